@@ -1,0 +1,65 @@
+# Helpers shared by every folder's CMakeLists.txt.
+include(GoogleTest)
+
+# zelt_library(<target> [DEPS <targets>...]): a library from every .cpp below the calling folder,
+# except those in ui/ subfolders, which go into the GUI library (zelt_gui) instead.
+function(zelt_library target)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(core_sources "")
+  set(ui_sources "")
+  foreach(src IN LISTS all_sources)
+    file(RELATIVE_PATH rel ${CMAKE_CURRENT_SOURCE_DIR} ${src})
+    if(rel MATCHES "(^|/)ui/")
+      list(APPEND ui_sources ${src})
+    else()
+      list(APPEND core_sources ${src})
+    endif()
+  endforeach()
+  add_library(${target} STATIC ${core_sources})
+  target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  if(ui_sources)
+    set_property(GLOBAL APPEND PROPERTY ZELT_UI_SOURCES ${ui_sources})
+  endif()
+  set_property(GLOBAL APPEND PROPERTY ZELT_LIBRARIES ${target})
+endfunction()
+
+# zelt_test(<target> [GUI] [LIBS <targets>...]): one test executable from the .cpp files of the calling
+# folder; GUI tests carry the label "gui" and are run under Xvfb by scripts/test.
+function(zelt_test target)
+  cmake_parse_arguments(ARG "GUI" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${target} ${sources})
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_compile_definitions(${target} PRIVATE ZELT_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
+  if(ARG_GUI)
+    gtest_discover_tests(${target} PROPERTIES LABELS gui DISCOVERY_TIMEOUT 60)
+  else()
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
+  endif()
+endfunction()
+
+# Adds every direct or nested subfolder of the calling folder that has its own CMakeLists.txt,
+# so that a new area needs no edit of a shared file.
+function(zelt_add_subfolders)
+  file(GLOB_RECURSE lists CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+       ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
+  list(SORT lists)
+  set(added "")
+  foreach(l IN LISTS lists)
+    get_filename_component(dir ${l} DIRECTORY)
+    # Skip folders nested in a folder already added: that folder adds them itself if it wants to.
+    set(nested FALSE)
+    foreach(a IN LISTS added)
+      if(dir MATCHES "^${a}/")
+        set(nested TRUE)
+      endif()
+    endforeach()
+    if(NOT nested)
+      add_subdirectory(${dir})
+      list(APPEND added ${dir})
+    endif()
+  endforeach()
+endfunction()

@@ -1,11 +1,23 @@
 #include <QApplication>
 #include <QMainWindow>
+#include <clocale>
+
+#include "base/Messages.h"
+#include "platform/ui/QtUserInterface.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  // Numbers in files never depend on the user's locale.
+  std::setlocale(LC_NUMERIC, "C");
   QMainWindow frame;
   frame.setWindowTitle("ZELT");
   frame.resize(1024, 768);
+  QtUserInterface ui(&frame);
+  setUserInterface(&ui);
+  utSetProgressWindow(&ui);
   frame.show();
-  return app.exec();
+  const int result = app.exec();
+  utSetProgressWindow(nullptr);
+  setUserInterface(nullptr);
+  return result;
 }

@@ -1,0 +1,1 @@
+zelt_bench(bench_progress progress_bench.cpp LIBS zelt_base)

@@ -1,0 +1,28 @@
+#include "platform/BusyState.h"
+
+#include <atomic>
+
+#include "platform/UserInterface.h"
+
+namespace {
+std::atomic<int> busyCount{0};
+}
+
+void ouSetBusy(bool busy) {
+  if (busy) {
+    if (busyCount.fetch_add(1) == 0) userInterface().setWaitCursor(true);
+  } else {
+    int count = busyCount.load();
+    while (count > 0 && !busyCount.compare_exchange_weak(count, count - 1)) {
+    }
+    if (count == 1) userInterface().setWaitCursor(false);
+  }
+}
+
+int ouIsBusy() { return busyCount.load() > 0 ? 1 : 0; }
+
+int ouBusyCount() { return busyCount.load(); }
+
+int ouEscapePressed() { return userInterface().escapePressed() ? 1 : 0; }
+
+void ouResetBusy() { busyCount.store(0); }

@@ -1,0 +1,47 @@
+#include "platform/MessageBoxes.h"
+
+#include "platform/BusyState.h"
+
+int ouMessageBox(const MessageBoxRequest& request) {
+  int saved = 0;
+  while (ouIsBusy()) {
+    ouSetBusy(false);
+    ++saved;
+  }
+  // Put the count back even when the box throws (a test recorder may), so the busy state is never lost.
+  struct Restore {
+    int saved;
+    ~Restore() {
+      for (int i = 0; i < saved; ++i) ouSetBusy(true);
+    }
+  } restore{saved};
+  MessageBoxRequest shown = request;
+  if (shown.caption.empty()) shown.caption = ouApplicationName();
+  return userInterface().messageBox(shown);
+}
+
+int ouMessageYesNoCancel(int type, const std::string& text, const char* yesCaption, const char* noCaption,
+                         const char* cancelCaption) {
+  MessageBoxRequest request;
+  request.text = text;
+  request.buttons = MessageButtons::YesNoCancel;
+  switch (type) {
+    case 0:
+    case 1: request.icon = MessageIcon::Information; break;
+    case 2: request.icon = MessageIcon::Warning; break;
+    case 3: request.icon = MessageIcon::Error; break;
+    default: request.icon = MessageIcon::None; break;
+  }
+  if (yesCaption) request.yesLabel = yesCaption;
+  if (noCaption) request.noLabel = noCaption;
+  if (cancelCaption) request.cancelLabel = cancelCaption;
+  switch (ouMessageBox(request)) {
+    case IDYES: return 1;
+    case IDNO: return 0;
+    default: return -1;
+  }
+}
+
+void ouBeep() { userInterface().beep(); }
+
+const char* ouApplicationName() { return "ZELT"; }

@@ -1,0 +1,16 @@
+#pragma once
+// The layer's message boxes. Both show the box with the busy count at zero while it is up, so that
+// the interface does not treat itself as busy while it waits for the answer.
+#include <string>
+
+#include "platform/UserInterface.h"
+
+// The framework's standard message box; returns the button id.
+int ouMessageBox(const MessageBoxRequest& request);
+// A question with Yes, No and Cancel; null captions keep the standard labels. Icons: types 0 and 1
+// information, 2 warning, 3 error, others none. 1 yes, 0 no, -1 cancel or closed.
+int ouMessageYesNoCancel(int type, const std::string& text, const char* yesCaption, const char* noCaption,
+                         const char* cancelCaption);
+void ouBeep();
+// The caption of every message box: the application's name.
+const char* ouApplicationName();

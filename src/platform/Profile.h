@@ -1,0 +1,10 @@
+#pragma once
+// The application profile: per-user values under the key "ZELT", kept in an INI file in the user's
+// configuration folder.
+#include <string>
+
+bool ouWriteProfileString(const std::string& section, const std::string& name, const std::string& value);
+// The value, or the default when the profile holds none.
+std::string ouGetProfileString(const std::string& section, const std::string& name, const std::string& fallback);
+// Points the profile at another file (tests use a temporary one); an empty path restores the user's.
+void ouSetProfileFile(const std::string& path);

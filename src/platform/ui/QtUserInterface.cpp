@@ -1,0 +1,137 @@
+#include "platform/ui/QtUserInterface.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QThread>
+
+namespace {
+
+// Runs the call on the UI thread and waits for it, so the model code may speak from any thread.
+template <typename F>
+auto onUiThread(QObject* context, F call) {
+  using Result = decltype(call());
+  if (QThread::currentThread() == context->thread()) return call();
+  if constexpr (std::is_void_v<Result>) {
+    QMetaObject::invokeMethod(context, call, Qt::BlockingQueuedConnection);
+  } else {
+    Result result{};
+    QMetaObject::invokeMethod(context, [&] { result = call(); }, Qt::BlockingQueuedConnection);
+    return result;
+  }
+}
+
+QMessageBox::Icon qtIcon(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::Question: return QMessageBox::Question;
+    case MessageIcon::Warning: return QMessageBox::Warning;
+    case MessageIcon::Error: return QMessageBox::Critical;
+    case MessageIcon::None: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+void relabel(QMessageBox& box, QMessageBox::StandardButton button, const std::string& label) {
+  if (!label.empty()) box.button(button)->setText(QString::fromStdString(label));
+}
+
+}  // namespace
+
+QtUserInterface::QtUserInterface(QMainWindow* frame) : frame_(frame), progress_(new QProgressBar(frame)) {
+  progress_->setRange(0, 100);
+  progress_->setMaximumWidth(200);
+  progress_->hide();
+  frame_->statusBar()->addPermanentWidget(progress_);
+  qApp->installEventFilter(this);
+}
+
+int QtUserInterface::messageBox(const MessageBoxRequest& request) {
+  return onUiThread(frame_, [&] {
+    QMessageBox box(qtIcon(request.icon), QString::fromStdString(request.caption),
+                    QString::fromStdString(request.text), QMessageBox::NoButton, frame_);
+    switch (request.buttons) {
+      case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+      case MessageButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+      case MessageButtons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        relabel(box, QMessageBox::Yes, request.yesLabel);
+        relabel(box, QMessageBox::No, request.noLabel);
+        relabel(box, QMessageBox::Cancel, request.cancelLabel);
+        break;
+    }
+    switch (box.exec()) {
+      case QMessageBox::Ok: return int(IDOK);
+      case QMessageBox::Yes: return int(IDYES);
+      case QMessageBox::No: return int(IDNO);
+      default: return request.buttons == MessageButtons::Ok ? int(IDOK) : int(IDCANCEL);
+    }
+  });
+}
+
+void QtUserInterface::beep() {
+  onUiThread(frame_, [] { QApplication::beep(); });
+}
+
+void QtUserInterface::setWaitCursor(bool busy) {
+  onUiThread(frame_, [busy] {
+    if (busy)
+      QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+      QGuiApplication::restoreOverrideCursor();
+  });
+}
+
+void QtUserInterface::setStatusBarMessage(const std::string& text, int kind) {
+  onUiThread(frame_, [&] { frame_->statusBar()->showMessage(QString::fromStdString(text)); });
+}
+
+void QtUserInterface::clearStatusBarMessage() {
+  onUiThread(frame_, [&] { frame_->statusBar()->clearMessage(); });
+}
+
+void QtUserInterface::updateMainWindowTitle() {
+  onUiThread(frame_, [&] {
+    if (titleUpdater) titleUpdater();
+  });
+}
+
+void QtUserInterface::flushDrawing() {
+  onUiThread(frame_, [&] {
+    if (drawingFlusher) drawingFlusher();
+  });
+}
+
+bool QtUserInterface::escapePressed() { return escapeHeld_.load(); }
+
+bool QtUserInterface::eventFilter(QObject* watched, QEvent* event) {
+  // Qt offers no asynchronous key state, so the Escape key's presses and releases are tracked as
+  // they pass through the application.
+  if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Escape && !key->isAutoRepeat())
+      escapeHeld_.store(event->type() == QEvent::KeyPress);
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void QtUserInterface::setRange(int low, int high) {
+  onUiThread(frame_, [&] { progress_->setRange(low, high); });
+}
+
+void QtUserInterface::setPosition(int position) {
+  onUiThread(frame_, [&] { progress_->setValue(position); });
+}
+
+bool QtUserInterface::setVisible(bool visible) {
+  return onUiThread(frame_, [&] {
+    const bool was = progress_->isVisible();
+    progress_->setVisible(visible);
+    return was;
+  });
+}

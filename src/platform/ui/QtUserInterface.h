@@ -1,0 +1,43 @@
+#pragma once
+// The program's user-interface service: Qt message boxes over the main window, the wait cursor, the
+// status bar and its progress bar. Calls from other threads are carried out on the UI thread.
+#include <QObject>
+#include <atomic>
+#include <functional>
+
+#include "platform/UserInterface.h"
+
+class QMainWindow;
+class QProgressBar;
+
+class QtUserInterface final : public QObject, public UserInterface, public ProgressControl {
+ public:
+  // Builds the progress bar in the frame's status bar, hidden.
+  explicit QtUserInterface(QMainWindow* frame);
+
+  int messageBox(const MessageBoxRequest& request) override;
+  void beep() override;
+  void setWaitCursor(bool busy) override;
+  void setStatusBarMessage(const std::string& text, int kind) override;
+  void clearStatusBarMessage() override;
+  void updateMainWindowTitle() override;
+  void flushDrawing() override;
+  bool escapePressed() override;
+
+  void setRange(int low, int high) override;
+  void setPosition(int position) override;
+  bool setVisible(bool visible) override;
+
+  // The main frame rebuilds its title through this (project name, modified and busy markers).
+  std::function<void()> titleUpdater;
+  // The graphics window puts its drawing on the screen through this.
+  std::function<void()> drawingFlusher;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QMainWindow* frame_;
+  QProgressBar* progress_;
+  std::atomic<bool> escapeHeld_{false};
+};

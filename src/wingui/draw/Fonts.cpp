@@ -1,0 +1,30 @@
+#include "wingui/draw/Fonts.h"
+
+#include <deque>
+#include <mutex>
+
+namespace {
+std::mutex fontMutex;
+// A deque keeps the records in place as the table grows, so returned pointers stay valid.
+std::deque<drFont> fontTable;
+}  // namespace
+
+FontHandle drNewFont(const drFont& font) {
+  std::lock_guard lock(fontMutex);
+  drFont record = font;
+  if (record.faceName.size() > 32) record.faceName.resize(32);
+  fontTable.push_back(record);
+  return kStockFontCount + static_cast<FontHandle>(fontTable.size()) - 1;
+}
+
+const drFont* drGetFont(FontHandle handle) {
+  std::lock_guard lock(fontMutex);
+  const long index = static_cast<long>(handle) - kStockFontCount;
+  if (index < 0 || index >= static_cast<long>(fontTable.size())) return nullptr;
+  return &fontTable[static_cast<size_t>(index)];
+}
+
+void drFreeFonts() {
+  std::lock_guard lock(fontMutex);
+  fontTable.clear();
+}

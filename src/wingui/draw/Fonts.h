@@ -1,0 +1,31 @@
+#pragma once
+// Font records and font handles. A handle is either a stock font (0, 1, 2) or names a record in
+// the process-wide font table, which keeps every record for the life of the process.
+#include <string>
+
+struct drFont {
+  int height = 0;
+  int width = 0;
+  int escapement = 0;
+  int orientation = 0;
+  int weight = 0;
+  unsigned char italic = 0;
+  unsigned char underline = 0;
+  unsigned char strikeOut = 0;
+  unsigned char charSet = 0;
+  unsigned char outPrecision = 0;
+  unsigned char clipPrecision = 0;
+  unsigned char quality = 0;
+  unsigned char pitchAndFamily = 0;
+  std::string faceName;  // up to 32 characters
+};
+
+using FontHandle = int;
+constexpr FontHandle kStockFontCount = 3;
+
+// A new font record in the font table; returns its handle.
+FontHandle drNewFont(const drFont& font);
+// The record of a handle, or nullptr for a stock font or an unknown handle.
+const drFont* drGetFont(FontHandle handle);
+// Frees the font table; handles made before become unknown.
+void drFreeFonts();

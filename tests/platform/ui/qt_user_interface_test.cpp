@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+
+#include "base/Messages.h"
+#include "base/progress/Progress.h"
+#include "platform/ui/QtUserInterface.h"
+
+namespace {
+
+int argc = 1;
+char name[] = "zelt-test";
+char* argv[] = {name, nullptr};
+
+class QtUserInterfaceTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!qApp) new QApplication(argc, argv);
+  }
+  void SetUp() override {
+    frame.resize(400, 300);
+    frame.show();
+    setUserInterface(&ui);
+    utSetProgressWindow(&ui);
+  }
+  void TearDown() override {
+    utSetProgressWindow(nullptr);
+    setUserInterface(nullptr);
+  }
+  // Presses the button with the given text in the next modal box, once it is up.
+  static void pressLater(const QString& text, QString* seenText) {
+    QTimer::singleShot(50, [text, seenText] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      *seenText = box->text();
+      for (QAbstractButton* b : box->buttons())
+        if (b->text().remove('&') == text) b->click();
+    });
+  }
+
+  QMainWindow frame;
+  QtUserInterface ui{&frame};
+};
+
+TEST_F(QtUserInterfaceTest, MessageBoxesRunModallyAndReturnTheAnswer) {
+  QString seen;
+  pressLater("OK", &seen);
+  utMessage(2, "Careful");
+  EXPECT_EQ(seen, "Careful");
+
+  pressLater("Keep", &seen);
+  EXPECT_EQ(utMessageYesNoCancel(1, "Save the project?", "Keep", nullptr, nullptr), 1);
+  pressLater("No", &seen);
+  EXPECT_EQ(utMessageYesNoCancel(1, "Save the project?"), 0);
+  pressLater("Cancel", &seen);
+  unsigned char flag = 1;
+  utMessageOkCancel(1, "Go on?", &flag);
+  EXPECT_EQ(flag, 0);
+}
+
+TEST_F(QtUserInterfaceTest, ProgressShowsInTheStatusBar) {
+  auto* bar = frame.statusBar()->findChild<QProgressBar*>();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_FALSE(bar->isVisible());
+  {
+    EProgress progress;
+    progress.Begin("Reading", 0.01, 0.0);
+    progress.Update(0.42);
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->value(), 42);
+    EXPECT_EQ(frame.statusBar()->currentMessage(), "Reading (42%)");
+  }
+  EXPECT_FALSE(bar->isVisible());
+  EXPECT_TRUE(frame.statusBar()->currentMessage().isEmpty());
+}
+
+}  // namespace

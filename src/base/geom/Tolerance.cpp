@@ -1,0 +1,5 @@
+#include "base/geom/Tolerance.h"
+
+double gmTolerance = kDefaultGeometricTolerance;
+
+void gmResetTolerance() { gmTolerance = kDefaultGeometricTolerance; }

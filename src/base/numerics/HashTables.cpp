@@ -1,0 +1,230 @@
+#include "base/numerics/HashTables.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <initializer_list>
+#include <new>
+
+#include "base/Messages.h"
+
+namespace {
+
+constexpr double kCreationTolerance = 0.0001;
+constexpr double kNormalToleranceFactor = 0.001955;
+constexpr double kColourTolerance = 2.0;
+constexpr double kColourCellScale = 4.011764706;
+constexpr int kCellsPerAxis = 1023;
+constexpr double kMinBoxSize = 1e-6;
+
+bool isPrime(int n) {
+  for (int d = n / 2; d >= 2; --d)
+    if (n % d == 0) return false;
+  return true;
+}
+
+// Combines three cell indices the way the keys always have, in wrapping 32-bit arithmetic.
+int combineCells(int ix, int iy, int iz) {
+  std::uint32_t v = ((static_cast<std::uint32_t>(ix) * 1024u | static_cast<std::uint32_t>(iy)) % (1u << 22)) * 1024u |
+                    static_cast<std::uint32_t>(iz);
+  auto k = static_cast<std::int32_t>(v);
+  return k == INT_MIN ? INT_MAX : std::abs(k);
+}
+
+int bucketOf(const utHashTable& table, int key) { return key % table.bucketCount; }
+
+template <class Item>
+int storeItem(std::vector<Item>& items, utHashTable& table, const Item& item, int key, const char* routine) {
+  try {
+    if (table.count >= table.capacity) {
+      int grown = static_cast<int>(1.2 * table.capacity) + 1;
+      items.reserve(static_cast<std::size_t>(grown));
+      table.entries.reserve(static_cast<std::size_t>(grown));
+      table.capacity = grown;
+    }
+    items.push_back(item);
+    table.entries.push_back({-1, key});
+    ++table.count;
+    return 0;
+  } catch (const std::bad_alloc&) {
+    if (items.size() > static_cast<std::size_t>(table.count)) items.pop_back();
+    utOutOfMemory(routine);
+    return 1;
+  }
+}
+
+// Links a newly stored item into its bucket before the first item that `comesAfter` it, or at the end.
+template <class ComesAfter>
+void linkSorted(utHashTable& table, int bucket, int index, ComesAfter comesAfter) {
+  int* link = &table.heads[bucket];
+  while (*link >= 0 && !comesAfter(*link)) link = &table.entries[*link].next;
+  table.entries[index].next = *link;
+  *link = index;
+}
+
+// Grid of cells for points or unit vectors: the cell index of a coordinate along an axis.
+struct Grid {
+  double min[3], scale[3], offset;
+  int cell(double c, int axis) const { return static_cast<int>((c - min[axis] + offset) * scale[axis]); }
+  int key(const int cells[3]) const { return combineCells(cells[0], cells[1], cells[2]); }
+};
+
+double component(const Point3d& p, int axis) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; }
+
+bool within(const Point3d& a, const Point3d& b, double tol) {
+  return std::fabs(a.x - b.x) < tol && std::fabs(a.y - b.y) < tol && std::fabs(a.z - b.z) < tol;
+}
+
+int searchBucket(const utHashTable& table, const std::vector<Point3d>& items, int key, const Point3d& p) {
+  for (int i = table.heads[bucketOf(table, key)]; i >= 0; i = table.entries[i].next) {
+    if (items[i].x - p.x >= table.tolerance) break;  // chains run along ascending x
+    if (within(items[i], p, table.tolerance)) return i;
+  }
+  return -1;
+}
+
+// Finds p in its own cell or, near a cell border, in the neighbouring cells (single axes first, x before
+// y before z, then their combinations); else stores it.
+int storePoint(utHashTable& table, std::vector<Point3d>& items, const Point3d& p, const Grid& grid, int& found,
+               const char* routine) {
+  int home[3], step[3];
+  for (int a = 0; a < 3; ++a) {
+    double c = component(p, a);
+    home[a] = grid.cell(c, a);
+    step[a] = grid.cell(c + table.tolerance, a) > home[a] ? 1 : grid.cell(c - table.tolerance, a) < home[a] ? -1 : 0;
+  }
+  int key = grid.key(home);
+  found = 1;
+  int index = searchBucket(table, items, key, p);
+  static const int kNeighbourMasks[] = {1, 2, 4, 3, 5, 6, 7};
+  for (int mask : kNeighbourMasks) {
+    if (index >= 0) return index;
+    int cells[3];
+    bool usable = true;
+    for (int a = 0; a < 3; ++a) {
+      bool moved = mask & (1 << a);
+      usable = usable && (!moved || step[a] != 0);
+      cells[a] = home[a] + (moved ? step[a] : 0);
+    }
+    if (usable) index = searchBucket(table, items, grid.key(cells), p);
+  }
+  if (index >= 0) return index;
+  found = 0;
+  if (storeItem(items, table, p, key, routine) != 0) return -1;
+  index = table.count - 1;
+  linkSorted(table, bucketOf(table, key), index, [&](int other) { return items[other].x > p.x; });
+  return index;
+}
+
+int colourKey(const utColor& c) {
+  return combineCells(static_cast<int>(c.red * kColourCellScale), static_cast<int>(c.green * kColourCellScale),
+                      static_cast<int>(c.blue * kColourCellScale));
+}
+
+int findColour(const utHashTable& table, const std::vector<utColor>& colours, const utColor& c, int key) {
+  for (int i = table.heads[bucketOf(table, key)]; i >= 0; i = table.entries[i].next) {
+    const utColor& s = colours[i];
+    if (table.entries[i].key == key && std::abs(s.red - c.red) < kColourTolerance &&
+        std::abs(s.green - c.green) < kColourTolerance && std::abs(s.blue - c.blue) < kColourTolerance)
+      return i;
+  }
+  return -1;
+}
+
+}  // namespace
+
+std::unique_ptr<utHashTable> utHashTableInit(int wantedSize) {
+  int buckets = wantedSize <= 0 ? 1 : wantedSize;
+  while (buckets > 1 && !isPrime(buckets)) --buckets;
+  try {
+    auto table = std::make_unique<utHashTable>();
+    table->bucketCount = table->capacity = buckets;
+    table->heads.assign(static_cast<std::size_t>(buckets), -1);
+    table->entries.reserve(static_cast<std::size_t>(buckets));
+    return table;
+  } catch (const std::bad_alloc&) {
+    utOutOfMemory("utHashTableInit");
+    return nullptr;
+  }
+}
+
+void utHashTableReset(utHashTable& table) {
+  table.count = 0;
+  table.entries.clear();
+  table.heads.assign(table.heads.size(), -1);
+}
+
+int utHashPointKey(const Point3d& p, const Point3d& boxMin, const Point3d& boxSize) {
+  Grid grid{{boxMin.x, boxMin.y, boxMin.z},
+            {kCellsPerAxis / boxSize.x, kCellsPerAxis / boxSize.y, kCellsPerAxis / boxSize.z}, 0.0};
+  const int cells[3] = {grid.cell(p.x, 0), grid.cell(p.y, 1), grid.cell(p.z, 2)};
+  return grid.key(cells);
+}
+
+int utiStoreColor(std::vector<utColor>& items, utHashTable& table, const utColor& item, int key) {
+  return storeItem(items, table, item, key, "utiStoreColor");
+}
+int utiStoreEdge(std::vector<utEdge>& items, utHashTable& table, const utEdge& item, int key) {
+  return storeItem(items, table, item, key, "utiStoreEdge");
+}
+int utiStoreMpoint2(std::vector<Point2d>& items, utHashTable& table, const Point2d& item, int key) {
+  return storeItem(items, table, item, key, "utiStoreMpoint2");
+}
+int utiStoreNode(std::vector<Point3d>& items, utHashTable& table, const Point3d& item, int key) {
+  return storeItem(items, table, item, key, "utiStoreNode");
+}
+
+int utHashStoreNode(utHashTable& table, std::vector<Point3d>& nodes, const Point3d& p, Point3d boxSize,
+                    const Point3d& boxMin, int& found) {
+  for (double* s : {&boxSize.x, &boxSize.y, &boxSize.z}) {
+    *s = std::fabs(*s);
+    if (*s < kMinBoxSize) *s = 1.0;
+  }
+  if (table.tolerance == kCreationTolerance)
+    table.tolerance = std::max({boxSize.x, boxSize.y, boxSize.z}) * kCreationTolerance / kCellsPerAxis;
+  Grid grid{{boxMin.x, boxMin.y, boxMin.z},
+            {kCellsPerAxis / boxSize.x, kCellsPerAxis / boxSize.y, kCellsPerAxis / boxSize.z}, 0.0};
+  return storePoint(table, nodes, p, grid, found, "utiStoreNode");
+}
+
+int utHashStoreNormal(utHashTable& table, std::vector<Point3d>& normals, const Point3d& n, int& found) {
+  if (table.tolerance == kCreationTolerance) table.tolerance = kCreationTolerance * kNormalToleranceFactor;
+  // Components run from -1 to 1: cell (c + 1) x 511.
+  Grid grid{{0, 0, 0}, {511, 511, 511}, 1.0};
+  return storePoint(table, normals, n, grid, found, "utiStoreNode");
+}
+
+int utHashStoreColor(utHashTable& table, std::vector<utColor>& colours, const utColor& c, int& found) {
+  int key = colourKey(c);
+  int index = findColour(table, colours, c, key);
+  found = index >= 0;
+  if (found) return index;
+  if (utiStoreColor(colours, table, c, key) != 0) return -1;
+  index = table.count - 1;
+  linkSorted(table, bucketOf(table, key), index, [&](int other) { return colours[other].red > c.red; });
+  return index;
+}
+
+int utHashFindColor(const utHashTable& table, const std::vector<utColor>& colours, const utColor& c, int& found) {
+  int index = findColour(table, colours, c, colourKey(c));
+  found = index >= 0;
+  return index;
+}
+
+int utHashStoreEdge(utHashTable& table, std::vector<utEdge>& edges, int first, int second, int& found) {
+  int key = (std::abs(second) % 32767) | (std::abs(first) % 32767) << 15;
+  int bucket = bucketOf(table, key);
+  for (int i = table.heads[bucket]; i >= 0 && edges[i].first <= first; i = table.entries[i].next) {
+    // The key folds large end numbers together, so the second end is compared as well.
+    if (edges[i].first == first && edges[i].second == second) {
+      found = 1;
+      return i;
+    }
+  }
+  found = 0;
+  if (utiStoreEdge(edges, table, {first, second}, key) != 0) return -1;
+  int index = table.count - 1;
+  linkSorted(table, bucket, index, [&](int other) { return edges[other].first > first; });
+  return index;
+}

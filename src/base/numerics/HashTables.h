@@ -1,0 +1,62 @@
+#pragma once
+// Hash tables that give each distinct node, normal, colour or edge one index while builders add the
+// same item many times. The table maps an item to the index of its first occurrence in an item array
+// that the caller owns and that grows with the table's entries. Points and normals match within a
+// tolerance: the hash is a coarse grid over the items' box, chains are sorted along x so a search stops
+// early, and a point near a cell border is looked for in the neighbouring cells too.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "base/geom/Point3d.h"
+
+struct utHashEntry {
+  int next;  // index of the following item in the bucket's chain, -1 at the end
+  int key;
+};
+
+struct utHashTable {
+  int bucketCount = 1;  // a prime
+  int count = 0;
+  int capacity = 0;  // room reserved in the entries and in the caller's item array
+  double tolerance = 0.0001;
+  std::vector<int> heads;  // first item of each bucket's chain, -1 when empty
+  std::vector<utHashEntry> entries;
+};
+
+struct utColor {
+  std::uint8_t red = 0, green = 0, blue = 0, spare = 0;
+};
+
+struct utEdge {
+  int first = 0, second = 0;
+};
+
+// The largest prime not above the wanted size (1 for a size not above 0) becomes the bucket count and
+// the capacity. Null after utOutOfMemory("utHashTableInit").
+std::unique_ptr<utHashTable> utHashTableInit(int wantedSize);
+// Empties the table, keeping its capacity.
+void utHashTableReset(utHashTable& table);
+// Key of a point's grid cell in its box.
+int utHashPointKey(const Point3d& p, const Point3d& boxMin, const Point3d& boxSize);
+
+// Append the item and its entry {-1, key}, growing both arrays by 1.2 when full. 0, or 1 after an
+// out-of-memory report under the routine's own name (nothing stored).
+int utiStoreColor(std::vector<utColor>& items, utHashTable& table, const utColor& item, int key);
+int utiStoreEdge(std::vector<utEdge>& items, utHashTable& table, const utEdge& item, int key);
+int utiStoreMpoint2(std::vector<Point2d>& items, utHashTable& table, const Point2d& item, int key);
+int utiStoreNode(std::vector<Point3d>& items, utHashTable& table, const Point3d& item, int key);
+
+// Index of a stored node within the table's tolerance of p (found 1), else of p newly stored (found 0).
+// A table still at its creation tolerance takes the largest box size x 1e-4 / 1023. -1 when out of
+// memory.
+int utHashStoreNode(utHashTable& table, std::vector<Point3d>& nodes, const Point3d& p, Point3d boxSize,
+                    const Point3d& boxMin, int& found);
+// The same for unit vectors.
+int utHashStoreNormal(utHashTable& table, std::vector<Point3d>& normals, const Point3d& n, int& found);
+// Only equal colours are merged.
+int utHashStoreColor(utHashTable& table, std::vector<utColor>& colours, const utColor& c, int& found);
+// Index of a stored equal colour or -1; never stores.
+int utHashFindColor(const utHashTable& table, const std::vector<utColor>& colours, const utColor& c, int& found);
+// Edges are directed: (a, b) and (b, a) are different edges.
+int utHashStoreEdge(utHashTable& table, std::vector<utEdge>& edges, int first, int second, int& found);

@@ -1,0 +1,94 @@
+#include "base/numerics/HashTables.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+TEST(HashTables, PrimeBucketsAndGrowth) {
+  struct Case {
+    int wanted, buckets;
+  } cases[] = {{100, 97}, {4, 3}, {0, 1}, {-5, 1}, {2, 2}};
+  for (const Case& c : cases) EXPECT_EQ(utHashTableInit(c.wanted)->bucketCount, c.buckets);
+  auto table = utHashTableInit(100);
+  std::vector<Point3d> nodes;
+  for (int i = 0; i < 98; ++i) ASSERT_EQ(utiStoreNode(nodes, *table, {double(i), 0, 0}, i), 0);
+  EXPECT_EQ(table->capacity, 117);
+  for (int i = 98; i < 118; ++i) utiStoreNode(nodes, *table, {double(i), 0, 0}, i);
+  EXPECT_EQ(table->capacity, 141);
+  utHashTableReset(*table);
+  EXPECT_EQ(table->count, 0);
+  EXPECT_EQ(table->capacity, 141);
+}
+
+TEST(HashTables, NodesMergeWithinTolerance) {
+  auto table = utHashTableInit(101);
+  std::vector<Point3d> nodes;
+  const Point3d size{1, 1, 1}, min{0, 0, 0};
+  int found = -1;
+  EXPECT_EQ(utHashStoreNode(*table, nodes, {0, 0, 0}, size, min, found), 0);
+  EXPECT_EQ(found, 0);
+  EXPECT_EQ(utHashStoreNode(*table, nodes, {1e-9, 0, 0}, size, min, found), 0);
+  EXPECT_EQ(found, 1);
+  // Either side of a cell border (cells are 1/1023 wide), closer than the tolerance (~9.8e-8).
+  double border = 5.0 / 1023;
+  int a = utHashStoreNode(*table, nodes, {border - 2e-8, 0.5, 0.5}, size, min, found);
+  EXPECT_EQ(found, 0);
+  int b = utHashStoreNode(*table, nodes, {border + 2e-8, 0.5, 0.5}, size, min, found);
+  EXPECT_EQ(found, 1);
+  EXPECT_EQ(a, b);
+  // A corner: neighbours along two axes at once.
+  double by = 7.0 / 1023;
+  int c = utHashStoreNode(*table, nodes, {border + 2e-8, by + 2e-8, 0.25}, size, min, found);
+  int d = utHashStoreNode(*table, nodes, {border - 2e-8, by - 2e-8, 0.25}, size, min, found);
+  EXPECT_EQ(found, 1);
+  EXPECT_EQ(c, d);
+  utHashStoreNode(*table, nodes, {0.5, 0.5, 0.5}, size, min, found);
+  EXPECT_EQ(found, 0);
+  EXPECT_EQ(nodes.size(), 4u);
+}
+
+TEST(HashTables, ManyNodesKeepTheirIdentity) {
+  auto table = utHashTableInit(50);
+  std::vector<Point3d> nodes;
+  int found;
+  for (int round = 0; round < 2; ++round)
+    for (int i = 0; i < 20; ++i)
+      for (int j = 0; j < 20; ++j)
+        EXPECT_EQ(utHashStoreNode(*table, nodes, {i * 0.05, j * 0.05, 0}, {1, 1, 1}, {0, 0, 0}, found), i * 20 + j);
+  EXPECT_EQ(nodes.size(), 400u);
+}
+
+TEST(HashTables, NormalsColoursEdges) {
+  auto normals = utHashTableInit(31);
+  std::vector<Point3d> n;
+  int found;
+  int first = utHashStoreNormal(*normals, n, {0, 0, 1}, found);
+  EXPECT_EQ(utHashStoreNormal(*normals, n, {1e-8, 0, 1}, found), first);
+  EXPECT_EQ(found, 1);
+  utHashStoreNormal(*normals, n, {0, 1, 0}, found);
+  EXPECT_EQ(found, 0);
+
+  auto colours = utHashTableInit(31);
+  std::vector<utColor> c;
+  int red = utHashStoreColor(*colours, c, {255, 0, 0, 0}, found);
+  EXPECT_EQ(utHashStoreColor(*colours, c, {255, 0, 0, 9}, found), red);
+  EXPECT_EQ(utHashFindColor(*colours, c, {254, 0, 0, 0}, found), -1);
+  EXPECT_EQ(found, 0);
+  EXPECT_EQ(c.size(), 1u);
+
+  auto edges = utHashTableInit(31);
+  std::vector<utEdge> e;
+  int ab = utHashStoreEdge(*edges, e, 3, 5, found);
+  EXPECT_EQ(utHashStoreEdge(*edges, e, 3, 5, found), ab);
+  EXPECT_EQ(found, 1);
+  EXPECT_NE(utHashStoreEdge(*edges, e, 5, 3, found), ab);
+  EXPECT_EQ(found, 0);
+  // End numbers 32767 apart share a key but are different edges.
+  int far = utHashStoreEdge(*edges, e, 3, 5 + 32767, found);
+  EXPECT_EQ(found, 0);
+  EXPECT_NE(far, ab);
+}
+
+}  // namespace

@@ -1,10 +1,10 @@
 #include "base/text/ScanNumber.h"
 
 #include <charconv>
-#include <clocale>
 #include <cstdlib>
-#include <locale.h>
 #include <string>
+
+#include "base/text/CLocale.h"
 
 namespace {
 
@@ -27,11 +27,6 @@ bool skipToNumber(std::string_view text, SignedStart& start, bool& endOfText) {
   if (*p == '+' || *p == '-') ++p;
   start.digits = p;
   return p != end && *p != '+' && *p != '-';
-}
-
-locale_t cLocale() {
-  static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-  return locale;
 }
 
 // The rare over- and underflowing reals: strtod in the "C" locale gives the values scanf gives.

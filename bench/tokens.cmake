@@ -1,0 +1,1 @@
+zelt_bench(zelt_tokens_bench tokens_bench.cpp LIBS zelt_base)

@@ -1,0 +1,15 @@
+#include "base/io/AppendFile.h"
+
+#include <fstream>
+#include <vector>
+
+void utAppendFile(const std::string& destination, const std::string& source) {
+  constexpr std::size_t kMaximumBytes = 1'000'000;
+  std::ifstream in(source, std::ios::binary);
+  if (!in) return;
+  std::ofstream out(destination, std::ios::binary | std::ios::app);
+  if (!out) return;
+  std::vector<char> bytes(kMaximumBytes);
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  out.write(bytes.data(), in.gcount());
+}

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "base/io/AppendFile.h"
+#include "base/io/FileDates.h"
+#include "base/io/LogFile.h"
+#include "base/io/ProgramFolders.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string contentsOf(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+class FileServicesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::path(::testing::TempDir()) / "zelt-file-services";
+    fs::create_directories(folder_);
+  }
+  void TearDown() override {
+    utLogClose();
+    utSetLogFolder({});
+    fs::remove_all(folder_);
+  }
+  fs::path folder_;
+};
+
+TEST_F(FileServicesTest, LogAppendsInTheCLocaleAndIsDeleted) {
+  utSetLogFolder(folder_.string());
+  EXPECT_EQ(utLogFilePath(), (folder_ / "log.txt").string());
+  ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr);
+  utLogPrintf("value %.2f %s\n", 2.5, "%d");
+  std::setlocale(LC_ALL, "C");
+  EXPECT_EQ(utLogIsOpen(), 1);
+  utLogClose();
+  EXPECT_EQ(utLogIsOpen(), 0);
+  ASSERT_TRUE(utLogOpen());
+  utLogPrintf("again\n");
+  EXPECT_EQ(contentsOf(folder_ / "log.txt"), "value 2.50 %d\nagain\n");
+  utLogDelete();
+  EXPECT_EQ(utLogIsOpen(), 0);
+  EXPECT_FALSE(fs::exists(folder_ / "log.txt"));
+}
+
+TEST_F(FileServicesTest, AppendFile) {
+  std::ofstream(folder_ / "a") << "head;";
+  std::ofstream(folder_ / "b") << "tail";
+  utAppendFile((folder_ / "a").string(), (folder_ / "b").string());
+  EXPECT_EQ(contentsOf(folder_ / "a"), "head;tail");
+  utAppendFile((folder_ / "a").string(), (folder_ / "missing").string());
+  EXPECT_EQ(contentsOf(folder_ / "a"), "head;tail");
+}
+
+TEST_F(FileServicesTest, DatesAndSizes) {
+  const fs::path file = folder_ / "dated.txt";
+  std::ofstream(file) << "12345";
+  std::string text;
+  ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr);
+  EXPECT_EQ(ioGetFileDateText(file.string(), text), FILE_DATE_OK);
+  std::setlocale(LC_ALL, "C");
+  std::time_t time = 0;
+  ASSERT_EQ(ioGetFileTime(file.string(), time), FILE_DATE_OK);
+  char expected[100];
+  std::tm local{};
+  localtime_r(&time, &local);
+  std::strftime(expected, sizeof expected, "%b %d, %Y -- %H:%M:%S", &local);
+  EXPECT_EQ(text, expected) << "English month names whatever the locale";
+  EXPECT_EQ(ioGetFileSize(file.string()), 5u);
+  EXPECT_EQ(ioGetFileDateText((folder_ / "missing").string(), text), FILE_DATE_OTHER);
+  EXPECT_EQ(text, "");
+  EXPECT_EQ(ioGetFileDateText(std::string(5000, 'n'), text), FILE_DATE_NAME_TOO_LONG);
+  EXPECT_EQ(ioGetFileSize((folder_ / "missing").string()), 0u);
+}
+
+TEST(ProgramFolders, ProgramPathArgumentsAndCurrentDirectory) {
+  const std::string program = ouGetProgramPath();
+  EXPECT_TRUE(fs::exists(program)) << program;
+  EXPECT_EQ(ouGetProgramDirectory() + fs::path(program).filename().string(), program);
+  std::string current;
+  EXPECT_EQ(ouGetCurrentDirectoryCString(current), 0);
+  EXPECT_EQ(current.back(), '/');
+  ouSetArguments({"zelt", "-template", "my file.kvm"});
+  EXPECT_EQ(ouGetArgument(2), "my file.kvm");
+  EXPECT_EQ(ouGetArgument(3), "");
+  EXPECT_EQ(ouGetArgument(-1), "");
+}
+
+}  // namespace

@@ -1,0 +1,1 @@
+zelt_bench(bench_zopa zopa_bench.cpp LIBS zelt_zopa)

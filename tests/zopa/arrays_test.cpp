@@ -1,0 +1,115 @@
+// Arrays, attributes, appends and box reads: the storage primitives under every named entry.
+#include "ZopaFixture.h"
+
+#include "zopa/CreateProps.h"
+#include "zopa/ZopaAppend.h"
+#include "zopa/ZopaArrays.h"
+#include "zopa/ZopaAttributes.h"
+#include "zopa/ZopaQueries.h"
+#include "zopa/ZopaResult.h"
+#include "zopa/ZopaSlabs.h"
+#include "zopa/ZopaStringArrays.h"
+
+#include <numeric>
+
+namespace {
+
+class ArraysTest : public ZopaTest {};
+
+TEST_F(ArraysTest, ChunkRuleFollowsTheArraySize) {
+  const hid_t file = newFile();
+  const struct {
+    int n;
+    int level;
+    Dims chunks;
+    int deflate;
+  } cases[] = {{49, 5, {}, -1},      {50, 5, {10}, 5},    {5000, 5, {50}, 5},
+               {250000, 5, {1000}, 5}, {5000, -1, {}, -1}};
+  for (const auto& c : cases) {
+    std::vector<int> values(c.n);
+    std::iota(values.begin(), values.end(), 0);
+    const std::string name = "a" + std::to_string(c.n) + "_" + std::to_string(c.level);
+    ASSERT_GE(xfWriteIntArray(file, name.c_str(), c.n, values.data(), c.level), 0) << name;
+    const StoredLayout layout = storedLayout(file, name.c_str());
+    EXPECT_EQ(layout.dims, Dims{static_cast<hsize_t>(c.n)}) << name;
+    EXPECT_EQ(layout.maxDims, Dims{static_cast<hsize_t>(c.n)}) << name;
+    EXPECT_EQ(layout.chunks, c.chunks) << name;
+    EXPECT_EQ(layout.deflate, c.deflate) << name;
+    std::vector<int> read(c.n);
+    EXPECT_GE(xfReadIntArray(file, name.c_str(), c.n, read.data()), 0);
+    EXPECT_EQ(read, values);
+  }
+}
+
+TEST_F(ArraysTest, ReadersCheckClassThenShape) {
+  const hid_t file = newFile();
+  const int ints[3] = {1, 2, 3};
+  const float floats[2] = {1.5f, 2.5f};
+  xfWriteIntArray(file, "Ints", 3, ints, -1);
+  xfWriteFloatArray(file, "Floats", 2, floats, -1);
+  int readInts[4];
+  double readDoubles[2];
+  EXPECT_EQ(xfReadIntArray(file, "Ints", 4, readInts), XF_BAD_DATASET);
+  EXPECT_EQ(xfReadIntArray(file, "Floats", 2, readInts), XF_BAD_CLASS);
+  EXPECT_GE(xfReadDoubleArray(file, "Floats", 2, readDoubles), 0);
+  EXPECT_EQ(readDoubles[1], 2.5);
+  EXPECT_LT(xfWriteIntArray(file, "Ints", 3, ints, -1), 0);  // never overwritten
+  EXPECT_GE(xfReadIntArray(file, "Ints", 3, readInts), 0);
+  EXPECT_EQ(readInts[2], 3);
+  int code = 0;
+  xfGetDatasetType(file, "Floats", &code);
+  EXPECT_EQ(code, XF_TYPE_FLOAT);
+  char strings[4] = {'a', 'b', 'c', '\0'};
+  xfWriteStringArray(file, "Text", 1, 3, strings);
+  char small[3];
+  EXPECT_EQ(xfReadStringArray(file, "Text", 1, 3, small), XF_BAD_DATASET);
+}
+
+TEST_F(ArraysTest, AttributesOverwriteOnlyIntegers) {
+  const hid_t file = newFile();
+  const int one = 1;
+  const int two = 2;
+  const double value = 1.5;
+  EXPECT_GE(xfiWriteIntAttribute(file, "Count", 1, &one), 0);
+  EXPECT_GE(xfiWriteIntAttribute(file, "Count", 1, &two), 0);
+  int read = 0;
+  xfiReadIntAttribute(file, "Count", 1, &read);
+  EXPECT_EQ(read, 2);
+  EXPECT_GE(xfiWriteDoubleAttribute(file, "Origin", 1, &value), 0);
+  EXPECT_LT(xfiWriteDoubleAttribute(file, "Origin", 1, &value), 0);
+  int pair[2];
+  EXPECT_EQ(xfiReadIntAttribute(file, "Count", 2, pair), XF_BAD_COUNT);
+  EXPECT_EQ(xfiReadIntAttribute(file, "Origin", 1, pair), XF_BAD_CLASS);
+}
+
+TEST_F(ArraysTest, AppendsGrowWithinTheMaximumOnly) {
+  const hid_t file = newFile();
+  XfCreateProps props;
+  xfiInitCreateProps(&props, 2, true, -1);
+  xfiSetCreateDim(&props, 0, 5, H5S_UNLIMITED, 5);
+  xfiSetCreateDim(&props, 1, 10, 10, 10);
+  std::vector<float> initial(50, 0.0f);
+  ASSERT_GE(xfiCreateFloatDataset(file, "Rows", props, initial.data()), 0);
+  std::vector<float> rows(30);
+  std::iota(rows.begin(), rows.end(), 1.0f);
+  EXPECT_GE(xfiAppendFloatRows(file, "Rows", 3, 10, rows.data()), 0);
+  EXPECT_EQ(storedLayout(file, "Rows").dims, (Dims{8, 10}));
+  EXPECT_EQ(xfiAppendFloatRows(file, "Rows", 1, 9, rows.data()), XF_BAD_DATASET);
+  EXPECT_EQ(storedLayout(file, "Rows").dims, (Dims{8, 10}));
+  float row[10];
+  ASSERT_GE(xfiReadFloatSlab2D(file, "Rows", 6, 1, 0, 10, row), 0);
+  EXPECT_EQ(row[0], 11.0f);
+  EXPECT_EQ(xfiReadFloatSlab2D(file, "Rows", 8, 1, 0, 10, row), XF_BAD_COUNT);
+
+  const int fixed[3] = {1, 2, 3};
+  xfWriteIntArray(file, "Fixed", 3, fixed, -1);
+  EXPECT_EQ(xfiAppendInts1D(file, "Fixed", 1, fixed), XF_BAD_DATASET);
+}
+
+TEST_F(ArraysTest, CreatePropsRejectAnIndexBeyondTheRank) {
+  XfCreateProps props;
+  xfiInitCreateProps(&props, 2, false, -1);
+  EXPECT_EQ(xfiSetCreateDim(&props, 2, 1, 1, 1), XF_BAD_COUNT);
+}
+
+}  // namespace

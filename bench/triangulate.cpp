@@ -1,0 +1,126 @@
+// Points per second and peak heap of the Delaunay triangulator, side by side with CGAL's
+// Delaunay_triangulation_2 on the same points (when CGAL is installed).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "base/geom/Point3d.h"
+#include "geom/tin/ETriangulateClient.h"
+#include "geom/tin/tri/Triangulate.h"
+#include "triangulate_heap.h"
+
+#ifdef ZELT_BENCH_CGAL
+#include <CGAL/Delaunay_triangulation_2.h>
+#include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
+#endif
+
+namespace {
+
+enum PointSet { UNIFORM, LATTICE };
+
+// The same points for both triangulators, made once per size.
+const std::vector<Point3d>& pointsOf(PointSet set, int n) {
+  static std::vector<Point3d> cached;
+  static std::pair<PointSet, int> cachedKey{UNIFORM, -1};
+  if (cachedKey == std::make_pair(set, n)) return cached;
+  std::mt19937_64 random(42);
+  cached.clear();
+  if (set == UNIFORM) {
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    for (int i = 0; i < n; ++i) cached.push_back({u(random), u(random), 0.0});
+  } else {
+    const int side = static_cast<int>(std::lround(std::sqrt(static_cast<double>(n))));
+    for (int i = 0; i < side; ++i) {
+      for (int j = 0; j < side; ++j) cached.push_back({double(i), double(j), 0.0});
+    }
+    std::shuffle(cached.begin(), cached.end(), random);
+  }
+  cachedKey = {set, n};
+  return cached;
+}
+
+// Reads a point array and keeps only a count and checksum of the triangles, so that the measurement is
+// the triangulator's own work.
+class CountingClient : public ETriangulateClient {
+ public:
+  explicit CountingClient(const std::vector<Point3d>& points) : points_(points) {}
+  int GetCurrentPointIndex() override { return cursor_ + 1; }
+  void GetCurrentPoint(Point3d& point) override { point = points_[cursor_]; }
+  int GetNumPoints() override { return static_cast<int>(points_.size()); }
+  void NextPoint() override { ++cursor_; }
+  void Finish() override {}
+  void PrepareVertexArray() override {}
+  void AddTriangle(int i, int j, int k) override {
+    ++triangles;
+    checksum += static_cast<std::uint64_t>(i) * 3 + static_cast<std::uint64_t>(j) * 5 + static_cast<std::uint64_t>(k);
+  }
+  std::size_t triangles = 0;
+  std::uint64_t checksum = 0;
+
+ private:
+  const std::vector<Point3d>& points_;
+  int cursor_ = 0;
+};
+
+std::size_t zeltTriangulate(const std::vector<Point3d>& points) {
+  CountingClient client(points);
+  triTriangulate(client);
+  benchmark::DoNotOptimize(client.checksum);
+  return client.triangles;
+}
+
+// Runs the triangulation once outside the timing to find its peak heap beyond what was allocated before.
+template <class Triangulate>
+void reportPeak(benchmark::State& state, Triangulate triangulate) {
+  if (!heapCounting()) return;
+  const std::size_t before = heapCurrentBytes();
+  heapResetPeak();
+  const std::size_t triangles = triangulate();
+  state.counters["peak_MB"] = static_cast<double>(heapPeakBytes() - before) / 1e6;
+  state.counters["bytes_per_point"] =
+      static_cast<double>(heapPeakBytes() - before) / static_cast<double>(state.range(0));
+  state.counters["triangles"] = static_cast<double>(triangles);
+}
+
+void BM_ZeltTriangulate(benchmark::State& state, PointSet set) {
+  const std::vector<Point3d>& points = pointsOf(set, static_cast<int>(state.range(0)));
+  for (auto _ : state) benchmark::DoNotOptimize(zeltTriangulate(points));
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(points.size()));
+  reportPeak(state, [&] { return zeltTriangulate(points); });
+}
+
+#ifdef ZELT_BENCH_CGAL
+using Kernel = CGAL::Exact_predicates_inexact_constructions_kernel;
+using Delaunay = CGAL::Delaunay_triangulation_2<Kernel>;
+
+std::vector<Kernel::Point_2> cgalPoints(const std::vector<Point3d>& points) {
+  std::vector<Kernel::Point_2> result;
+  result.reserve(points.size());
+  for (const Point3d& p : points) result.emplace_back(p.x, p.y);
+  return result;
+}
+
+std::size_t cgalTriangulate(const std::vector<Kernel::Point_2>& points) {
+  Delaunay triangulation(points.begin(), points.end());
+  return triangulation.number_of_faces();
+}
+
+void BM_CgalTriangulate(benchmark::State& state, PointSet set) {
+  const std::vector<Kernel::Point_2> points = cgalPoints(pointsOf(set, static_cast<int>(state.range(0))));
+  for (auto _ : state) benchmark::DoNotOptimize(cgalTriangulate(points));
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(points.size()));
+  reportPeak(state, [&] { return cgalTriangulate(points); });
+}
+#endif
+
+}  // namespace
+
+BENCHMARK_CAPTURE(BM_ZeltTriangulate, uniform, UNIFORM)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ZeltTriangulate, lattice, LATTICE)->Arg(1000000)->Unit(benchmark::kMillisecond);
+#ifdef ZELT_BENCH_CGAL
+BENCHMARK_CAPTURE(BM_CgalTriangulate, uniform, UNIFORM)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_CgalTriangulate, lattice, LATTICE)->Arg(1000000)->Unit(benchmark::kMillisecond);
+#endif

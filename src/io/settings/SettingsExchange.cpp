@@ -3,52 +3,14 @@
 #include <algorithm>
 #include <cstring>
 #include <optional>
-#include <string_view>
 
+#include "base/io/IoExceptions.h"
+#include "base/io/TokenReader.h"
 #include "base/text/FormatReal.h"
 #include "base/text/ScanNumber.h"
 #include "io/settings/SettingsStore.h"
 
 namespace {
-
-// Splits a text at blanks (and, for font values, commas and tabs) into the tokens a scan reads.
-class Tokens {
- public:
-  Tokens(const std::string& text, const char* separators) : text_(text), separators_(separators) {}
-
-  std::optional<std::string_view> next() {
-    pos_ = text_.find_first_not_of(separators_, pos_);
-    if (pos_ == std::string_view::npos) return std::nullopt;
-    if (text_[pos_] == '"') return std::nullopt;
-    const size_t end = std::min(text_.find_first_of(separators_, pos_), text_.size());
-    const std::string_view token = text_.substr(pos_, end - pos_);
-    pos_ = end;
-    return token;
-  }
-
-  std::optional<int> number() {
-    const auto token = next();
-    long long value = 0;
-    if (!token || scanInteger(*token, value) != ScanResult::Converted) return std::nullopt;
-    return clampInteger<int>(value);
-  }
-
-  // A token in double quotes runs to the closing quote.
-  std::optional<std::string> quoted() {
-    pos_ = text_.find_first_not_of(separators_, pos_);
-    if (pos_ == std::string_view::npos || text_[pos_] != '"') return std::nullopt;
-    const size_t close = text_.find('"', pos_ + 1);
-    if (close == std::string_view::npos) return std::nullopt;
-    std::string token(text_.substr(pos_ + 1, close - pos_ - 1));
-    pos_ = close + 1;
-    return token;
-  }
-
- private:
-  std::string_view text_;
-  const char* separators_;
-  size_t pos_ = 0;
-};
 
 std::optional<int> readInt(const std::string& text) {
   long long value = 0;
@@ -154,14 +116,13 @@ int stExchangeColor(const std::string& section, const std::string& name, ColorRG
   }
   const auto text = readText(section, name, useProfile);
   if (!text) return 0;
-  Tokens tokens(*text, " \t");
-  const auto r = tokens.number();
-  const auto g = r ? tokens.number() : std::nullopt;
-  const auto b = g ? tokens.number() : std::nullopt;
-  if (!b) return 0;
-  value->red = static_cast<unsigned char>(*r & 0xff);
-  value->green = static_cast<unsigned char>(*g & 0xff);
-  value->blue = static_cast<unsigned char>(*b & 0xff);
+  std::string line = *text;
+  int rgb[3];
+  for (int& component : rgb)
+    if (!ioReadInt(line, component)) return 0;
+  value->red = static_cast<unsigned char>(rgb[0] & 0xff);
+  value->green = static_cast<unsigned char>(rgb[1] & 0xff);
+  value->blue = static_cast<unsigned char>(rgb[2] & 0xff);
   return 1;
 }
 
@@ -177,29 +138,25 @@ std::string stFormatFontValue(FontHandle handle) {
 }
 
 bool stParseFontValue(const std::string& text, FontHandle* handle) {
-  Tokens tokens(text, " ,\t");
-  const auto first = tokens.number();
-  if (!first) return false;
-  const auto second = tokens.number();
-  if (!second) {
-    *handle = *first;
+  std::string line = text;
+  int numbers[13];
+  if (!ioReadInt(line, numbers[0])) return false;
+  if (!ioReadInt(line, numbers[1])) {
+    *handle = numbers[0];
     return true;
   }
-  int numbers[13] = {*first, *second};
-  for (int i = 2; i < 13; ++i) {
-    const auto n = tokens.number();
-    if (!n) {
-      *handle = 2;
-      return false;
-    }
-    numbers[i] = *n;
-  }
-  const auto face = tokens.quoted();
-  if (!face) {
+  // The rest must all be there: the reader throws on the first that is missing.
+  const int oldMode = ioSetThrowMode(1);
+  drFont font;
+  try {
+    for (int i = 2; i < 13; ++i) ioReadInt(line, numbers[i]);
+    ioReadToken(line, font.faceName);
+  } catch (const ioexception&) {
+    ioSetThrowMode(oldMode);
     *handle = 2;
     return false;
   }
-  drFont font;
+  ioSetThrowMode(oldMode);
   font.height = numbers[0];
   font.width = numbers[1];
   font.escapement = numbers[2];
@@ -208,7 +165,6 @@ bool stParseFontValue(const std::string& text, FontHandle* handle) {
   unsigned char* bytes[] = {&font.italic,       &font.underline,     &font.strikeOut, &font.charSet,
                             &font.outPrecision, &font.clipPrecision, &font.quality,   &font.pitchAndFamily};
   for (int i = 0; i < 8; ++i) *bytes[i] = static_cast<unsigned char>(numbers[5 + i]);
-  font.faceName = *face;
   *handle = drNewFont(font);
   return true;
 }

@@ -2,31 +2,43 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <fstream>
 #include <vector>
 
+#include "base/io/LineReader.h"
+#include "base/text/PathParts.h"
+#include "io/settings/SettingsStoreState.h"
 #include "platform/Profile.h"
 
 namespace {
 
-struct Section {
-  std::string name;
-  std::vector<SettingsEntry> entries;
-};
-
 // A text that no real value equals, so that a value missing from the profile can be told apart.
 const char* const kNotFound = "\x01zelt-setting-not-found\x01";
 
-std::vector<Section> sections;
-int currentSection = 0;
-std::FILE* exportFile = nullptr;
-std::string startPath;
-std::string startDirectory;
+// Closes the file however the load ends.
+struct FileCloser {
+  std::FILE* file;
+  ~FileCloser() { std::fclose(file); }
+};
 
-void sortTable() {
+}  // namespace
+
+SettingsStoreState& settingsState() {
+  static SettingsStoreState state;
+  return state;
+}
+
+void stiBeginTable() {
+  SettingsStoreState& s = settingsState();
+  s.sections.clear();
+  s.sections.reserve(150);
+  s.currentSection = 0;
+}
+
+void stiFinishTable() {
+  auto& sections = settingsState().sections;
   std::stable_sort(sections.begin(), sections.end(),
-                   [](const Section& a, const Section& b) { return a.name < b.name; });
-  for (Section& s : sections) {
+                   [](const SettingsSection& a, const SettingsSection& b) { return a.name < b.name; });
+  for (SettingsSection& s : sections) {
     if (s.entries.size() >= 2)
       std::stable_sort(s.entries.begin(), s.entries.end(),
                        [](const SettingsEntry& a, const SettingsEntry& b) { return a.name < b.name; });
@@ -35,61 +47,59 @@ void sortTable() {
   sections.shrink_to_fit();
 }
 
-bool readLine(std::istream& in, std::string& line) {
-  if (!std::getline(in, line)) return false;
-  line.erase(std::remove(line.begin(), line.end(), '\r'), line.end());
-  return true;
-}
-
-}  // namespace
-
 bool stOpenTextExport(const std::string& path) {
-  exportFile = std::fopen(path.c_str(), "w");
-  currentSection = 0;
-  return exportFile != nullptr;
+  SettingsStoreState& s = settingsState();
+  s.exportFile = std::fopen(path.c_str(), "w");
+  s.currentSection = 0;
+  return s.exportFile != nullptr;
 }
 
 bool stBeginTextExport(const std::string& path) {
-  if (exportFile) std::fclose(exportFile);
-  exportFile = nullptr;
+  SettingsStoreState& s = settingsState();
+  if (s.exportFile) std::fclose(s.exportFile);
+  s.exportFile = nullptr;
   return stOpenTextExport(path);
 }
 
 bool stOpenTextUpdate(const std::string& path) {
-  if (exportFile) std::fclose(exportFile);
-  exportFile = std::fopen(path.c_str(), "r+");
-  currentSection = 0;
-  return exportFile != nullptr;
+  SettingsStoreState& s = settingsState();
+  if (s.exportFile) std::fclose(s.exportFile);
+  s.exportFile = std::fopen(path.c_str(), "r+");
+  s.currentSection = 0;
+  return s.exportFile != nullptr;
 }
 
 int stCloseSettings() {
-  if (exportFile) {
-    std::fclose(exportFile);
-    exportFile = nullptr;
+  SettingsStoreState& s = settingsState();
+  if (s.exportFile) {
+    std::fclose(s.exportFile);
+    s.exportFile = nullptr;
   }
-  return currentSection;
+  stiCloseIniGroup();
+  return s.currentSection;
 }
 
 bool stReadSettingsFile(const std::string& path) {
   if (path.empty()) return false;
-  std::ifstream in(path, std::ios::binary);
+  std::FILE* in = std::fopen(path.c_str(), "rb");
   if (!in) return false;
-  sections.clear();
-  sections.reserve(150);
-  currentSection = 0;
+  FileCloser closer{in};
+  ioSetLineNumber(in, 0);
+  stiBeginTable();
+  auto& sections = settingsState().sections;
   std::string line;
-  bool more = readLine(in, line);
+  bool more = ioReadLine(line, in);
   while (more) {
     if (line.empty() || line[0] != '[') {
-      more = readLine(in, line);
+      more = ioReadLine(line, in);
       continue;
     }
-    Section section;
+    SettingsSection section;
     const size_t first = line.find_first_not_of('[');
     const size_t last = line.find_last_not_of(']');
     section.name = first == std::string::npos || last < first ? "" : line.substr(first, last - first + 1);
     section.entries.reserve(21);
-    more = readLine(in, line);
+    more = ioReadLine(line, in);
     while (more && !line.empty() && line[0] != '[') {
       SettingsEntry entry;
       const size_t eq = line.find('=');
@@ -98,31 +108,38 @@ bool stReadSettingsFile(const std::string& path) {
         entry.value = line.substr(eq + 1);
       }
       section.entries.push_back(std::move(entry));
-      more = readLine(in, line);
+      more = ioReadLine(line, in);
     }
     sections.push_back(std::move(section));
   }
-  sortTable();
+  stiFinishTable();
   return true;
 }
 
-bool stHasSettings() { return !sections.empty(); }
+bool stHasSettings() { return !settingsState().sections.empty(); }
 
 void stClearSettings() {
-  sections.clear();
-  sections.shrink_to_fit();
-  currentSection = 0;
+  SettingsStoreState& s = settingsState();
+  s.sections.clear();
+  s.sections.shrink_to_fit();
+  s.currentSection = 0;
 }
 
 int stBeginSection(const std::string& section) {
-  if (exportFile) {
-    if (currentSection > 0) std::fputs("\n", exportFile);
-    std::fprintf(exportFile, "[%s]\n", section.c_str());
-    return ++currentSection;
+  SettingsStoreState& s = settingsState();
+  if (s.exportFile) {
+    if (s.currentSection > 0) std::fputs("\n", s.exportFile);
+    std::fprintf(s.exportFile, "[%s]\n", section.c_str());
+    return ++s.currentSection;
   }
-  if (!sections.empty()) {
+  if (s.iniGroup >= 0) {
+    s.names.push_back(section);
+    s.values.emplace_back();
+    return 0;
+  }
+  if (s.hdfFile < 0 && !s.sections.empty()) {
     const int found = stFindSection(section);
-    if (found >= 0) currentSection = found;
+    if (found >= 0) s.currentSection = found;
   }
   return 0;
 }
@@ -130,8 +147,14 @@ int stBeginSection(const std::string& section) {
 bool stWriteValue(const std::string& section, const std::string& name, const std::string& value,
                   unsigned char useProfile) {
   if (useProfile) return ouWriteProfileString(section, name, value);
-  if (exportFile) {
-    std::fprintf(exportFile, "%s=%s\n", name.c_str(), value.c_str());
+  SettingsStoreState& s = settingsState();
+  if (s.exportFile) {
+    std::fprintf(s.exportFile, "%s=%s\n", name.c_str(), value.c_str());
+    return true;
+  }
+  if (s.iniGroup >= 0) {
+    s.names.push_back(name);
+    s.values.push_back(value);
     return true;
   }
   return false;
@@ -139,7 +162,7 @@ bool stWriteValue(const std::string& section, const std::string& name, const std
 
 bool stReadValue(const std::string& section, const std::string& name, std::string& value,
                  unsigned char useProfile) {
-  if (!useProfile && !sections.empty()) {
+  if (!useProfile && stHasSettings()) {
     const SettingsEntry* entry = stFindValue(section, name);
     if (!entry) return false;
     value = entry->value;
@@ -152,22 +175,24 @@ bool stReadValue(const std::string& section, const std::string& name, std::strin
 }
 
 int stFindSection(const std::string& section) {
+  const auto& sections = settingsState().sections;
   const auto it = std::lower_bound(sections.begin(), sections.end(), section,
-                                   [](const Section& s, const std::string& n) { return s.name < n; });
+                                   [](const SettingsSection& s, const std::string& n) { return s.name < n; });
   if (it == sections.end() || it->name != section) return -1;
   return static_cast<int>(it - sections.begin());
 }
 
 const SettingsEntry* stFindValue(const std::string& section, const std::string& name) {
-  if (sections.empty()) return nullptr;
-  const bool cached = currentSection >= 0 && currentSection < static_cast<int>(sections.size()) &&
-                      sections[currentSection].name == section;
+  SettingsStoreState& s = settingsState();
+  if (s.sections.empty()) return nullptr;
+  const bool cached = s.currentSection >= 0 && s.currentSection < static_cast<int>(s.sections.size()) &&
+                      s.sections[s.currentSection].name == section;
   if (!cached) {
     const int found = stFindSection(section);
     if (found < 0) return nullptr;
-    currentSection = found;
+    s.currentSection = found;
   }
-  const std::vector<SettingsEntry>& entries = sections[currentSection].entries;
+  const std::vector<SettingsEntry>& entries = s.sections[s.currentSection].entries;
   const auto it = std::lower_bound(entries.begin(), entries.end(), name,
                                    [](const SettingsEntry& e, const std::string& n) { return e.name < n; });
   if (it == entries.end() || it->name != name) return nullptr;
@@ -175,11 +200,10 @@ const SettingsEntry* stFindValue(const std::string& section, const std::string& 
 }
 
 void stSetStartPath(const std::string& path) {
-  startPath = path;
-  const size_t slash = path.find_last_of("\\/");
-  startDirectory = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+  settingsState().startPath = path;
+  settingsState().startDirectory = ouGetFilePath(path);
 }
 
-std::string stGetStartPath() { return startPath; }
+std::string stGetStartPath() { return settingsState().startPath; }
 
-std::string stGetStartDirectory() { return startDirectory; }
+std::string stGetStartDirectory() { return settingsState().startDirectory; }

@@ -2,7 +2,10 @@
 // The settings store: named sections of name=value text pairs. Values are written to one sink at a
 // time (a text export file, the "Ini" group of an HDF5 file, or the application profile for values
 // flagged for it) and read from the section table loaded from a text file or an "Ini" group.
+#include <hdf5.h>
+
 #include <string>
+#include <vector>
 
 struct SettingsEntry {
   std::string name;
@@ -35,3 +38,15 @@ const SettingsEntry* stFindValue(const std::string& section, const std::string& 
 void stSetStartPath(const std::string& path);
 std::string stGetStartPath();
 std::string stGetStartDirectory();
+
+// The "Ini" group of an HDF5 file: the store writes a section as its name with an empty value, and
+// each entry as its name and value, into the datasets "Names" and "Values" when the store is closed.
+// fileId 0 opens (or creates) the file at the path, which the store then closes itself.
+bool stOpenIniGroupInFile(const std::string& path, hid_t fileId);
+// Writes into openGroup when given, else into the group "Ini" below location (opened or created).
+bool stOpenIniGroup(hid_t location, const hid_t* openGroup = nullptr);
+bool stReadSettingsGroup(hid_t location, const std::string& groupName);
+// A negative fileId reads the "Ini" group of the default settings file at the start path.
+bool stReadIniGroup(hid_t fileId);
+// Hands the pending names and values over when their lengths agree.
+bool stTakeIniLists(std::vector<std::string>& names, std::vector<std::string>& values);

@@ -2,15 +2,24 @@
 include(GoogleTest)
 
 # zelt_library(<target> [DEPS <targets>...]): a library from every .cpp below the calling folder,
-# except those in ui/ subfolders, which go into the GUI library (zelt_gui) instead.
+# except those in ui/ subfolders, which go into the GUI library (zelt_gui) instead, and those in
+# nested folders that have a CMakeLists.txt of their own: those are separate units, added here.
 function(zelt_library target)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  zelt_nested_units(units)
   file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   set(core_sources "")
   set(ui_sources "")
   foreach(src IN LISTS all_sources)
     file(RELATIVE_PATH rel ${CMAKE_CURRENT_SOURCE_DIR} ${src})
-    if(rel MATCHES "(^|/)ui/")
+    set(in_unit FALSE)
+    foreach(unit IN LISTS units)
+      if(rel MATCHES "^${unit}/")
+        set(in_unit TRUE)
+      endif()
+    endforeach()
+    if(in_unit)
+    elseif(rel MATCHES "(^|/)ui/")
       list(APPEND ui_sources ${src})
     else()
       list(APPEND core_sources ${src})
@@ -23,6 +32,9 @@ function(zelt_library target)
     set_property(GLOBAL APPEND PROPERTY ZELT_UI_SOURCES ${ui_sources})
   endif()
   set_property(GLOBAL APPEND PROPERTY ZELT_LIBRARIES ${target})
+  foreach(unit IN LISTS units)
+    add_subdirectory(${unit})
+  endforeach()
 endfunction()
 
 # zelt_test(<target> [GUI] [LIBS <targets>...]): one test executable from the .cpp files of the calling
@@ -41,25 +53,32 @@ function(zelt_test target)
   endif()
 endfunction()
 
-# Adds every direct or nested subfolder of the calling folder that has its own CMakeLists.txt,
-# so that a new area needs no edit of a shared file.
-function(zelt_add_subfolders)
+# The outermost folders below the calling folder that have a CMakeLists.txt of their own.
+function(zelt_nested_units out)
   file(GLOB_RECURSE lists CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
        ${CMAKE_CURRENT_SOURCE_DIR}/*/CMakeLists.txt)
   list(SORT lists)
-  set(added "")
+  set(units "")
   foreach(l IN LISTS lists)
     get_filename_component(dir ${l} DIRECTORY)
-    # Skip folders nested in a folder already added: that folder adds them itself if it wants to.
     set(nested FALSE)
-    foreach(a IN LISTS added)
-      if(dir MATCHES "^${a}/")
+    foreach(u IN LISTS units)
+      if(dir MATCHES "^${u}/")
         set(nested TRUE)
       endif()
     endforeach()
     if(NOT nested)
-      add_subdirectory(${dir})
-      list(APPEND added ${dir})
+      list(APPEND units ${dir})
     endif()
+  endforeach()
+  set(${out} ${units} PARENT_SCOPE)
+endfunction()
+
+# Adds every outermost subfolder of the calling folder that has its own CMakeLists.txt, so that a
+# new area needs no edit of a shared file. A folder added this way adds the units nested in it.
+function(zelt_add_subfolders)
+  zelt_nested_units(units)
+  foreach(unit IN LISTS units)
+    add_subdirectory(${unit})
   endforeach()
 endfunction()

@@ -1,0 +1,85 @@
+#include "base/geom/TetraSearch.h"
+
+#include "base/geom/Distances.h"
+#include "base/geom/Planes.h"
+#include "base/geom/Tolerance.h"
+
+namespace {
+
+// The first face of the tetrahedron that does not hold the point, or -1 when all four do.
+int faceTowards(const taTetraAccess& mesh, int tetra, const Point3d& q, double tol) {
+  Point3d p[4];
+  for (int i = 0; i < 4; ++i) p[i] = mesh.nodeLocation(mesh.tetraNode(tetra, i));
+  for (int face = 0; face < 4; ++face) {
+    const Point3d& a = p[(face + 1) % 4];
+    const Point3d& b = p[(face + 2) % 4];
+    const Point3d& c = p[(face + 3) % 4];
+    if (!taPointInsideFaceTol(a, b, c, p[face], q.x, q.y, q.z, tol)) return face;
+  }
+  return -1;
+}
+
+}  // namespace
+
+bool taPointInsideFace(const Point3d& a, const Point3d& b, const Point3d& c, const Point3d& opposite, double x,
+                       double y, double z) {
+  return taPointInsideFaceTol(a, b, c, opposite, x, y, z, gmTolerance);
+}
+
+bool taPointInsideFaceTol(const Point3d& a, const Point3d& b, const Point3d& c, const Point3d& opposite,
+                          double x, double y, double z, double tol) {
+  return gmSideOfTrianglePlane(a, b, c, opposite, x, y, z, tol) != GM_OTHER_SIDE;
+}
+
+bool taPointOnPlaneTol(const Point3d& a, const Point3d& b, const Point3d& c, const Point3d& q, double tol) {
+  return gmSideOfTrianglePlane(a, b, c, a, q.x, q.y, q.z, tol) == GM_ON_PLANE;
+}
+
+void taWalkToPoint(const taTetraAccess& mesh, int& current, double x, double y, double z, bool& notFound) {
+  taWalkToPointTol(mesh, current, x, y, z, notFound, gmTolerance);
+}
+
+void taWalkToPointTol(const taTetraAccess& mesh, int& current, double x, double y, double z, bool& notFound,
+                      double tol) {
+  notFound = true;
+  int count = mesh.tetraCount();
+  if (count == 0) return;
+  if (current < 0 || current >= count) current = 0;
+  const Point3d q{x, y, z};
+  int previous = -1;
+  for (int step = 0; step < count; ++step) {
+    int face = faceTowards(mesh, current, q, tol);
+    int next = face < 0 ? -1 : mesh.tetraNeighbour(current, face);
+    if (face < 0 || next == previous) {
+      notFound = false;
+      return;
+    }
+    if (next < 0) return;
+    previous = current;
+    current = next;
+  }
+}
+
+bool taInCircumsphere(const taTetraAccess& mesh, int tetra, int node, double tol) {
+  return gmDistanceSquared3D(mesh.nodeLocation(node), mesh.circumcentre(tetra)) < mesh.circumradius2(tetra) + tol;
+}
+
+bool taNodeOnHull(const taTetraAccess& mesh, int node) {
+  for (int k = 0; k < mesh.nodeTetraCount(node); ++k) {
+    int tetra = mesh.nodeTetra(node, k);
+    // The faces through the node are those opposite the other three nodes.
+    for (int face = 0; face < 4; ++face)
+      if (mesh.tetraNode(tetra, face) != node && mesh.tetraNeighbour(tetra, face) < 0) return true;
+  }
+  return false;
+}
+
+std::array<Point3d, 4> gmNormalizeVertexPointAboutRangeAverage(const taTetraAccess& mesh, int tetra,
+                                                               const Point3d& offset) {
+  std::array<Point3d, 4> nodes;
+  for (int i = 0; i < 4; ++i) {
+    Point3d p = mesh.nodeLocation(mesh.tetraNode(tetra, i));
+    nodes[i] = {p.x + offset.x, p.y + offset.y, p.z + offset.z};
+  }
+  return nodes;
+}

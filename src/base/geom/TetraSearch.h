@@ -1,0 +1,31 @@
+#pragma once
+// Point location and hull tests in a tetrahedralisation. Side tests use gmSideOfTrianglePlane: a face
+// holds a point on its inner side (that of the opposite node) or within the tolerance of its plane.
+#include <array>
+
+#include "base/geom/TetraAccess.h"
+
+// (x, y, z) on the side of face abc where the opposite node lies, or within the tolerance of the plane.
+bool taPointInsideFace(const Point3d& a, const Point3d& b, const Point3d& c, const Point3d& opposite, double x,
+                       double y, double z);
+bool taPointInsideFaceTol(const Point3d& a, const Point3d& b, const Point3d& c, const Point3d& opposite,
+                          double x, double y, double z, double tol);
+// q within tol of the plane through a, b and c (a degenerate triangle holds every point).
+bool taPointOnPlaneTol(const Point3d& a, const Point3d& b, const Point3d& c, const Point3d& q, double tol);
+
+// Walks from current (-1: the first tetrahedron) towards the point, leaving each tetrahedron by the
+// first face (0 to 3) that does not hold it. Stops, found, in the tetrahedron holding the point, or
+// where the walk would step back to the tetrahedron it left one step before (a point on or near their
+// shared face); notFound when it steps off the hull or exceeds one step per tetrahedron. current is the
+// last tetrahedron visited.
+void taWalkToPoint(const taTetraAccess& mesh, int& current, double x, double y, double z, bool& notFound);
+void taWalkToPointTol(const taTetraAccess& mesh, int& current, double x, double y, double z, bool& notFound,
+                      double tol);
+
+// Squared distance from the node to the tetrahedron's circumcentre < squared radius + tol.
+bool taInCircumsphere(const taTetraAccess& mesh, int tetra, int node, double tol);
+// Some tetrahedron using the node has a face through the node without a neighbour.
+bool taNodeOnHull(const taTetraAccess& mesh, int node);
+// The four nodes of the tetrahedron moved by offset (back from a centred frame).
+std::array<Point3d, 4> gmNormalizeVertexPointAboutRangeAverage(const taTetraAccess& mesh, int tetra,
+                                                               const Point3d& offset);

@@ -1,0 +1,100 @@
+#include "uikit/ui/CanvasWindowZELT.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "uikit/ui/CanvasHost.h"
+#include "uikit/ui/KitControl.h"
+
+namespace {
+
+int buttonNumber(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton: return 1;
+    case Qt::MiddleButton: return 2;
+    case Qt::RightButton: return 3;
+    default: return 0;
+  }
+}
+
+// The record of a mouse event; a move reports the first button held, left before middle before right.
+mouseeventrec decode(const QMouseEvent* event, int button, bool doubleClick) {
+  mouseeventrec rec;
+  rec.shift = (event->modifiers() & Qt::ShiftModifier) ? 1 : 0;
+  rec.control = (event->modifiers() & Qt::ControlModifier) ? 1 : 0;
+  rec.doubleClick = doubleClick ? 1 : 0;
+  rec.button = button;
+  return rec;
+}
+
+}  // namespace
+
+CCanvasWindowZELT::CCanvasWindowZELT(int id, QWidget* parent)
+    : QWidget(parent), m_background(palette().color(QPalette::Button)) {
+  setKitControlId(this, id);
+  setMouseTracking(true);
+  setFocusPolicy(Qt::ClickFocus);
+}
+
+CanvasHost* CCanvasWindowZELT::host() const { return dynamic_cast<CanvasHost*>(parentWidget()); }
+
+QColor CCanvasWindowZELT::SetBackgroundColor(const QColor& color) {
+  const QColor old = m_background;
+  m_background = color;
+  update();
+  return old;
+}
+
+void CCanvasWindowZELT::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), m_background);
+  if (CanvasHost* h = host()) h->OnCanvasDraw(kitControlId(this), width(), height(), &painter, this);
+}
+
+void CCanvasWindowZELT::mousePressEvent(QMouseEvent* event) {
+  setFocus(Qt::MouseFocusReason);
+  mouseeventrec rec = decode(event, buttonNumber(event->button()), false);
+  const QPoint p = event->position().toPoint();
+  if (CanvasHost* h = host()) h->OnCanvasButtonDown(kitControlId(this), p.x(), p.y(), &rec);
+}
+
+void CCanvasWindowZELT::mouseDoubleClickEvent(QMouseEvent* event) {
+  mouseeventrec rec = decode(event, buttonNumber(event->button()), true);
+  const QPoint p = event->position().toPoint();
+  if (CanvasHost* h = host()) h->OnCanvasButtonDown(kitControlId(this), p.x(), p.y(), &rec);
+}
+
+void CCanvasWindowZELT::mouseReleaseEvent(QMouseEvent* event) {
+  mouseeventrec rec = decode(event, buttonNumber(event->button()), false);
+  const QPoint p = event->position().toPoint();
+  if (CanvasHost* h = host()) h->OnCanvasButtonUp(kitControlId(this), p.x(), p.y(), &rec);
+}
+
+void CCanvasWindowZELT::mouseMoveEvent(QMouseEvent* event) {
+  kitNotifyHover(this);
+  const Qt::MouseButtons held = event->buttons();
+  const int button = (held & Qt::LeftButton) ? 1 : (held & Qt::MiddleButton) ? 2 : (held & Qt::RightButton) ? 3 : 0;
+  mouseeventrec rec = decode(event, button, false);
+  const QPoint p = event->position().toPoint();
+  CanvasHost* h = host();
+  if (!h) return;
+  if (button != 0)
+    h->OnCanvasDrag(kitControlId(this), p.x(), p.y(), &rec);
+  else
+    h->OnCanvasMouseMove(kitControlId(this), p.x(), p.y(), &rec);
+}
+
+void CCanvasWindowZELT::keyPressEvent(QKeyEvent* event) {
+  CanvasHost* h = host();
+  if (!h) return;
+  const unsigned repeat = event->isAutoRepeat() ? 1u : 0u;
+  h->OnCanvasKeyDown(kitControlId(this), event->key(), repeat, event->nativeScanCode());
+  if (!event->text().isEmpty())
+    h->OnCanvasChar(kitControlId(this), event->text().at(0).unicode(), repeat, event->nativeScanCode());
+}
+
+void CCanvasWindowZELT::keyReleaseEvent(QKeyEvent* event) {
+  if (CanvasHost* h = host())
+    h->OnCanvasKeyUp(kitControlId(this), event->key(), event->isAutoRepeat() ? 1u : 0u, event->nativeScanCode());
+}

@@ -1,0 +1,178 @@
+#include "uikit/ui/DialogItems.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+
+#include "base/Messages.h"
+#include "base/text/FormatReal.h"
+#include "base/text/ScanNumber.h"
+#include "uikit/ui/BuddyValue.h"
+#include "uikit/ui/EditZELTInt.h"
+#include "uikit/ui/KitControl.h"
+
+namespace {
+
+QString controlText(QWidget* control) {
+  if (auto* edit = qobject_cast<QLineEdit*>(control)) return edit->text();
+  return control->property("text").toString();
+}
+
+void setControlText(QWidget* control, const QString& text) {
+  if (auto* edit = qobject_cast<QLineEdit*>(control))
+    edit->setText(text);
+  else
+    control->setProperty("text", text);
+}
+
+}  // namespace
+
+bool dlgEnableItem(QWidget* dialog, int id, bool enable) {
+  QWidget* control = kitDialogItem(dialog, id);
+  if (!control) return false;
+  if (control->isEnabled() != enable) {
+    control->setEnabled(enable);
+    control->update();
+  }
+  return true;
+}
+
+bool dlgSetItemEnabled(QWidget* dialog, int id, int enable) { return dlgEnableItem(dialog, id, enable != 0); }
+bool dlgEnableItemOn(QWidget* dialog, int id) { return dlgEnableItem(dialog, id, true); }
+bool dlgDisableItem(QWidget* dialog, int id, unsigned char disable) { return dlgEnableItem(dialog, id, disable == 0); }
+
+int dlgEnableItemRange(QWidget* parent, int first, int last, unsigned char enable) {
+  int found = 0;
+  for (int id = first; id <= last; ++id) found += dlgEnableItem(parent, id, enable != 0) ? 1 : 0;
+  return found;
+}
+
+int dlgDisableItemRange(QWidget* parent, int first, int last, unsigned char disable) {
+  return dlgEnableItemRange(parent, first, last, disable ? 0 : 1);
+}
+
+bool dlgShowItem(QWidget* dialog, int id, int show) {
+  QWidget* control = kitDialogItem(dialog, id);
+  if (!control) return false;
+  control->setVisible(show != 0);
+  return true;
+}
+
+bool dlgShowItemOn(QWidget* dialog, int id) { return dlgShowItem(dialog, id, 1); }
+
+int dlgShowItemRange(QWidget* parent, int first, int last, unsigned char show) {
+  int found = 0;
+  for (int id = first; id <= last; ++id) found += dlgShowItem(parent, id, show) ? 1 : 0;
+  return found;
+}
+
+bool dlgSetItemText(QWidget* parent, int id, const QString& text) {
+  QWidget* control = kitDialogItem(parent, id);
+  if (!control) return false;
+  setControlText(control, text);
+  return true;
+}
+
+bool dlgSetItemDouble(QWidget* dialog, int id, double value, int decimals) {
+  QWidget* control = kitDialogItem(dialog, id);
+  if (!control) return false;
+  if (auto* edit = dynamic_cast<CEditZELTFloat*>(control))
+    edit->SetDouble(value, decimals);
+  else
+    setControlText(control, QString::fromStdString(ouFormatReal(value, decimals, 15, 0)));
+  return true;
+}
+
+bool dlgSetItemInt(QWidget* dialog, int id, int value) {
+  QWidget* control = kitDialogItem(dialog, id);
+  if (!control) return false;
+  if (auto* edit = dynamic_cast<CEditZELTFloat*>(control))
+    edit->SetInt(value);
+  else
+    setControlText(control, QString::number(value));
+  return true;
+}
+
+bool dlgPairControls(QWidget* dialog, int firstId, int secondId) {
+  auto* first = dynamic_cast<KitBuddy*>(kitDialogItem(dialog, firstId));
+  auto* second = dynamic_cast<KitBuddy*>(kitDialogItem(dialog, secondId));
+  if (!first || !second) return false;
+  first->LinkBuddy(secondId);
+  second->LinkBuddy(firstId);
+  return true;
+}
+
+bool dlgMoveControl(QWidget* parent, QWidget* control, int dx, int dy, int dw, int dh) {
+  if (!parent || !control) return false;
+  control->setGeometry(control->x() + dx, control->y() + dy, control->width() + dw, control->height() + dh);
+  return true;
+}
+
+void dlgMoveItem(QWidget* parent, int id, int dx, int dy, int dw, int dh) {
+  dlgMoveControl(parent, kitDialogItem(parent, id), dx, dy, dw, dh);
+}
+
+void dlgDDXDouble(CDataExchange& dx, int id, double& value, int decimals) {
+  QWidget* control = kitDialogItem(dx.dialog, id);
+  if (!control) return;
+  if (auto* edit = dynamic_cast<CEditZELTFloat*>(control)) {
+    if (!dx.m_bSaveAndValidate)
+      edit->SetDouble(value, decimals);
+    else if (auto* integerEdit = dynamic_cast<CEditZELTInt*>(edit))
+      value = integerEdit->GetInt();
+    else
+      value = edit->GetDouble();
+    return;
+  }
+  if (!dx.m_bSaveAndValidate) {
+    setControlText(control, QString::fromStdString(ouFormatReal(value, decimals, 15, 0)));
+  } else if (scanDouble(controlText(control).toStdString(), value) != ScanResult::Converted) {
+    utMessage(MSG_ERROR, "Please enter a number.");
+    dx.Fail();
+  }
+}
+
+void dlgDDXInt(CDataExchange& dx, int id, int& value) {
+  QWidget* control = kitDialogItem(dx.dialog, id);
+  if (!control) return;
+  if (auto* edit = dynamic_cast<CEditZELTFloat*>(control)) {
+    if (!dx.m_bSaveAndValidate)
+      edit->SetInt(value);
+    else if (auto* integerEdit = dynamic_cast<CEditZELTInt*>(edit))
+      value = integerEdit->GetInt();
+    else
+      truncateToInteger(edit->GetDouble(), value);
+    return;
+  }
+  long long number = 0;
+  if (!dx.m_bSaveAndValidate) {
+    setControlText(control, QString::number(value));
+  } else if (scanInteger(controlText(control).toStdString(), number) == ScanResult::Converted) {
+    value = clampInteger<int>(number);
+  } else {
+    utMessage(MSG_ERROR, "Please enter an integer.");
+    dx.Fail();
+  }
+}
+
+void dlgDDXText(CDataExchange& dx, int id, std::string& value) {
+  QWidget* control = kitDialogItem(dx.dialog, id);
+  if (!control) return;
+  if (dx.m_bSaveAndValidate)
+    value = controlText(control).toStdString();
+  else
+    setControlText(control, QString::fromStdString(value));
+}
+
+void dlgDDXBoolCheck(CDataExchange& dx, int id, unsigned char& value) {
+  auto* box = qobject_cast<QCheckBox*>(kitDialogItem(dx.dialog, id));
+  if (!box) return;
+  if (dx.m_bSaveAndValidate)
+    value = static_cast<unsigned char>(box->checkState() == Qt::Checked ? 1 : box->checkState() == Qt::PartiallyChecked ? 2 : 0);
+  else
+    box->setCheckState(value == 2 ? Qt::PartiallyChecked : value ? Qt::Checked : Qt::Unchecked);
+}
+
+void dlgDDXCheckByte(CDataExchange& dx, int id, unsigned char& value) {
+  dlgDDXBoolCheck(dx, id, value);
+  if (dx.m_bSaveAndValidate && value) value = 1;
+}

@@ -1,0 +1,187 @@
+#include "uikit/ui/DialogZELT.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QSizeGrip>
+#include <QThread>
+#include <algorithm>
+
+#include "base/Messages.h"
+#include "base/units/Units.h"
+#include "platform/UserInterface.h"
+#include "uikit/KitFrame.h"
+#include "uikit/ui/DialogItems.h"
+#include "uikit/ui/TabDialogZELT.h"
+
+namespace {
+
+constexpr int kFirstSizeGripId = 13214;
+
+KitRect toKitRect(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
+
+std::vector<KitRect> monitorRects() {
+  std::vector<KitRect> monitors;
+  for (QScreen* screen : QGuiApplication::screens()) monitors.push_back(toKitRect(screen->geometry()));
+  return monitors;
+}
+
+}  // namespace
+
+CDialogZELT::CDialogZELT(int templateId, QWidget* parent) : QDialog(parent), m_nDialogKey(templateId) {
+  setMouseTracking(true);
+}
+
+int CDialogZELT::DoModal() {
+  if (QThread::currentThread() != qApp->thread()) return 3;
+  userInterface().clearStatusBarMessage();
+  const int result = exec();
+  userInterface().clearStatusBarMessage();
+  return result;
+}
+
+bool CDialogZELT::UpdateData(bool save) {
+  CDataExchange dx{this, save, false};
+  DoDataExchange(dx);
+  return !dx.failed;
+}
+
+void CDialogZELT::DoDataExchange(CDataExchange&) {
+  bindButton(IDC_KIT_OK, &CDialogZELT::OnOK);
+  bindButton(IDC_KIT_CANCEL, &CDialogZELT::OnCancel);
+  bindButton(IDC_KIT_HELP, &CDialogZELT::OnHelp);
+}
+
+// Like the first exchange that subclasses a control, binding happens once per button.
+void CDialogZELT::bindButton(int id, void (CDialogZELT::*handler)()) {
+  if (std::find(m_boundButtons.begin(), m_boundButtons.end(), id) != m_boundButtons.end()) return;
+  auto* button = qobject_cast<QAbstractButton*>(kitDialogItem(this, id));
+  if (!button) return;
+  m_boundButtons.push_back(id);
+  connect(button, &QAbstractButton::clicked, this, [this, handler] { (this->*handler)(); });
+}
+
+bool CDialogZELT::OnInitDialog() {
+  utWaitCursor(1);
+  UpdateData(false);
+  UpdateUnitsLabels();
+  utWaitCursor(0);
+  m_cxLast = width();
+  m_cyLast = height();
+  if (m_cxMinTrack == -1 && m_cyMinTrack == -1) SetMinTrackSize(width(), height());
+  if (minimumSize() != maximumSize()) m_nFlags |= 0x1;
+  if (m_nFlags & 0x1)
+    createSizeGrip();
+  else if (m_nPosMemory == POS_MEMORY_POSITION_AND_SIZE)
+    m_nPosMemory = POS_MEMORY_POSITION;
+  restorePlacement();
+  return true;
+}
+
+void CDialogZELT::createSizeGrip() {
+  if (m_sizeGrip) return;
+  int id = kFirstSizeGripId;
+  while (kitDialogItem(this, id)) ++id;
+  m_sizeGrip = new QSizeGrip(this);
+  setKitControlId(m_sizeGrip, id);
+  m_sizeGrip->move(width() - m_sizeGrip->sizeHint().width(), height() - m_sizeGrip->sizeHint().height());
+  m_sizeGrip->show();
+}
+
+void CDialogZELT::restorePlacement() {
+  const KitRect now{x(), y(), x() + width(), y() + height()};
+  const KitRect stored = dlgReadPlacement(m_nDialogKey, m_nPosMemory, now).value_or(now);
+  if (m_nPosMemory == POS_MEMORY_NONE || m_nDialogKey <= 0) return;
+  const KitRect placed = dlgKeepOnDesktop(stored, monitorRects());
+  move(placed.left, placed.top);
+  if (m_nPosMemory == POS_MEMORY_POSITION_AND_SIZE) resize(placed.width(), placed.height());
+}
+
+void CDialogZELT::showEvent(QShowEvent* event) {
+  if (!m_initialised) {
+    m_initialised = true;
+    OnInitDialog();
+  }
+  QDialog::showEvent(event);
+}
+
+void CDialogZELT::hideEvent(QHideEvent* event) {
+  if (m_initialised && !event->spontaneous()) {
+    for (QWidget* child : findChildren<QWidget*>())
+      if (kitControlId(child) != 0) kitFrame().clearControlHint(m_nDialogKey, kitControlId(child));
+    dlgWritePlacement(m_nDialogKey, m_nPosMemory, {x(), y(), x() + width(), y() + height()});
+    m_cxMinTrack = m_cyMinTrack = m_cxLast = m_cyLast = -1;
+    m_hints.reset();
+    m_initialised = false;
+  }
+  QDialog::hideEvent(event);
+}
+
+void CDialogZELT::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  const int cx = width(), cy = height();
+  if ((m_nFlags & 0x1) && m_cxMinTrack != -1 && m_cyMinTrack != -1 && (cx != m_cxLast || cy != m_cyLast)) {
+    const int dx = cx - m_cxLast, dy = cy - m_cyLast;
+    if (m_sizeGrip) m_sizeGrip->move(m_sizeGrip->x() + dx, m_sizeGrip->y() + dy);
+    OnResize(dx, dy);
+  }
+  m_cxLast = cx;
+  m_cyLast = cy;
+}
+
+void CDialogZELT::mouseMoveEvent(QMouseEvent* event) {
+  ShowControlHint(-1);
+  QDialog::mouseMoveEvent(event);
+}
+
+void CDialogZELT::OnOK() {
+  for (CTabDialogZELT* tab : m_tabDialogs)
+    if (!tab->Validate()) return;
+  for (CTabDialogZELT* tab : m_tabDialogs) tab->Commit();
+  if (UpdateData(true)) EndDialog(1);
+}
+
+void CDialogZELT::OnCancel() {
+  for (CTabDialogZELT* tab : m_tabDialogs) tab->Cancel();
+  EndDialog(2);
+}
+
+void CDialogZELT::OnHelp() {
+  const std::string path = kitFrame().helpFilePath();
+  bool htmlHelp = false;
+  const int context = dlgHelpContext(path, m_nDialogKey, htmlHelp);
+  kitFrame().openHelp(path, htmlHelp, context);
+}
+
+bool CDialogZELT::GetUnitsText(int id, char* text) { return gnGetUnitsLabel(id, text); }
+
+void CDialogZELT::ShowControlHint(int id) {
+  if (!m_hints.changeTo(id)) return;
+  const std::string text = dlgControlHint(kitFrame().controlHint(m_nDialogKey, id), id);
+  if (text.empty())
+    userInterface().clearStatusBarMessage();
+  else
+    userInterface().setStatusBarMessage(text, 0);
+}
+
+void CDialogZELT::UpdateUnitsLabels() {
+  for (QLabel* label : findChildren<QLabel*>()) {
+    char text[256] = "";
+    const int id = kitControlId(label);
+    if (id != 0 && GetUnitsText(id, text)) label->setText(QString::fromUtf8(text));
+  }
+}
+
+void CDialogZELT::SetMinTrackSize(int cx, int cy) {
+  m_cxMinTrack = cx;
+  m_cyMinTrack = cy;
+  if (cx != -1 && cy != -1) setMinimumSize(cx, cy);
+}
+
+bool CDialogZELT::MoveControl(QWidget* control, int dx, int dy, int dw, int dh) {
+  return dlgMoveControl(this, control, dx, dy, dw, dh);
+}
+
+void CDialogZELT::RegisterTabDialog(CTabDialogZELT* tab) { m_tabDialogs.push_back(tab); }

@@ -1,0 +1,20 @@
+#pragma once
+// The units dialog (Edit > Units...): one drop-down list per quantity.
+#include "uikit/ui/DialogZELT.h"
+
+class QComboBox;
+
+class CDlgUnits : public CDialogZELT {
+ public:
+  explicit CDlgUnits(QWidget* parent = nullptr);
+
+ protected:
+  bool OnInitDialog() override;
+  void OnOK() override;
+
+ private:
+  QComboBox* m_combos[5];
+};
+
+// Shows the units dialog; on OK the new units are in effect and the project is marked modified.
+void gnDoUnitsDialog();

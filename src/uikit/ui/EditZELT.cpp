@@ -1,0 +1,83 @@
+#include "uikit/ui/EditZELT.h"
+
+#include <QFocusEvent>
+#include <QFontDatabase>
+#include <QKeyEvent>
+
+#include "base/text/FormatReal.h"
+#include "uikit/ui/KitControl.h"
+
+CEditZELT::CEditZELT(int id, QWidget* parent) : QLineEdit(parent) {
+  setKitControlId(this, id);
+  setMouseTracking(true);
+}
+
+void CEditZELT::SetDouble(double value, int decimals) {
+  SetWindowText(QString::fromStdString(ouFormatReal(value, decimals, 15, 0)));
+}
+
+void CEditZELT::SetInt(int value) { SetWindowText(QString::number(value)); }
+
+void CEditZELT::SetText(const QString& text) {
+  m_savedText = text;
+  SetWindowText(text);
+}
+
+bool CEditZELT::SetWindowText(const QString& text) {
+  setText(text);
+  return true;
+}
+
+void CEditZELT::SetBlankAllowed(bool allowed) {
+  m_blankAllowed = allowed;
+  repaint();
+}
+
+void CEditZELT::SetFixedFont(bool on) {
+  if (on == m_fixedFont) return;
+  m_fixedFont = on;
+  if (on) {
+    m_savedFont = font();
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPixelSize(12);
+    fixed.setWeight(QFont::Light);
+    setFont(fixed);
+  } else {
+    setFont(m_savedFont);
+  }
+}
+
+void CEditZELT::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape) {
+    if (text() != m_savedText) {
+      SetWindowText(m_savedText);
+      event->accept();  // the dialog stays open; a second Escape cancels it
+    } else {
+      event->ignore();
+    }
+    return;
+  }
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    clearFocus();  // commits the field before the dialog acts on Enter
+    QLineEdit::keyPressEvent(event);
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void CEditZELT::focusInEvent(QFocusEvent* event) {
+  m_savedText = text();
+  QLineEdit::focusInEvent(event);
+  if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) selectAll();
+  m_hasFocus = true;
+}
+
+void CEditZELT::focusOutEvent(QFocusEvent* event) {
+  m_hasFocus = false;
+  QLineEdit::focusOutEvent(event);
+}
+
+void CEditZELT::mouseMoveEvent(QMouseEvent* event) {
+  kitNotifyHover(this);
+  QLineEdit::mouseMoveEvent(event);
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The kit's text edit: Escape first restores the text the field had when it was entered, Enter
+// leaves a single-line field (committing it) and still presses the default button, a field
+// entered with Tab has its text selected, and hovering is reported to the dialog.
+#include <QLineEdit>
+
+class CEditZELT : public QLineEdit {
+ public:
+  CEditZELT(int id, QWidget* parent);
+
+  virtual void Show(bool show) { setVisible(show); }
+  virtual void SetDouble(double value, int decimals);
+  virtual void SetInt(int value);
+  // Sets the text and makes it the one Escape restores.
+  void SetText(const QString& text);
+  void SetBlankAllowed(bool allowed);
+  void SetFixedFont(bool on);
+
+ protected:
+  // Puts a text into the field through the field's own filter; false when refused.
+  virtual bool SetWindowText(const QString& text);
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+  QString m_savedText;
+  bool m_hasFocus = false;
+  bool m_blankAllowed = false;
+
+ private:
+  bool m_fixedFont = false;
+  QFont m_savedFont;
+};

@@ -1,0 +1,118 @@
+#include "uikit/ui/EditZELTFloat.h"
+
+#include <QFocusEvent>
+#include <QValidator>
+
+#include "base/text/ScanNumber.h"
+#include "uikit/NumberText.h"
+#include "uikit/ui/DialogItems.h"
+#include "uikit/ui/KitControl.h"
+
+namespace {
+
+// Guards every way text reaches the field by the user (typing, pasting, dropping, the context menu).
+class NumberValidator final : public QValidator {
+ public:
+  NumberValidator(std::string accepted, QObject* parent) : QValidator(parent), accepted_(std::move(accepted)) {}
+  State validate(QString& input, int&) const override {
+    return isAcceptableNumberText(input.toStdString(), accepted_) ? Acceptable : Invalid;
+  }
+
+ private:
+  std::string accepted_;
+};
+
+}  // namespace
+
+CEditZELTFloat::CEditZELTFloat(int id, QWidget* parent) : CEditZELTFloat(id, parent, false) {}
+
+CEditZELTFloat::CEditZELTFloat(int id, QWidget* parent, bool integer)
+    : CEditZELT(id, parent), m_value(integer), m_accepted(numberAcceptedCharacters(integer)) {
+  setValidator(new NumberValidator(m_accepted, this));
+  connect(this, &QLineEdit::textChanged, this, [this] { PushToBuddy(); });
+}
+
+double CEditZELTFloat::GetDouble() const { return m_hasFocus ? m_value.readText(text().toStdString()) : m_value.value(); }
+
+void CEditZELTFloat::SetDouble(double value, int decimals) {
+  m_value.setDouble(value, decimals);
+  UpdateText();
+}
+
+void CEditZELTFloat::SetInt(int value) {
+  m_value.setInt(value);
+  UpdateText();
+}
+
+void CEditZELTFloat::SetDoubleRange(double a, double b) {
+  if (m_value.setRange(a, b)) UpdateText();
+}
+
+void CEditZELTFloat::SetIntRange(int a, int b) { SetDoubleRange(a, b); }
+
+void CEditZELTFloat::SetDecimals(int decimals) {
+  m_value.setDecimals(decimals);
+  UpdateText();
+}
+
+void CEditZELTFloat::SetMaxDecimals(int maxDecimals) {
+  m_value.setMaxDecimals(maxDecimals);
+  UpdateText();
+}
+
+void CEditZELTFloat::UpdateText() {
+  if (m_blankAllowed && !m_value.isInteger() && text().isEmpty()) return;
+  SetWindowText(QString::fromStdString(m_value.formatText()));
+}
+
+bool CEditZELTFloat::SetWindowText(const QString& newText) {
+  if (!acceptSetText(newText.toStdString(), text().toStdString(), m_accepted)) return false;
+  setText(newText);
+  return true;
+}
+
+void CEditZELTFloat::focusInEvent(QFocusEvent* event) {
+  CEditZELT::focusInEvent(event);
+  UpdateText();
+  if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) selectAll();
+  m_savedText = text();
+}
+
+void CEditZELTFloat::focusOutEvent(QFocusEvent* event) {
+  if (text() != m_savedText) m_value.commitText(text().toStdString());
+  CEditZELT::focusOutEvent(event);
+  UpdateText();
+}
+
+void CEditZELTFloat::LinkBuddy(int buddyId) {
+  m_buddyId = buddyId;
+  PushToBuddy();
+}
+
+void CEditZELTFloat::PushToBuddy() {
+  if (!parentWidget() || m_buddyId <= 0) return;
+  BuddyValue value;
+  value.kind = BuddyValue::Real;
+  value.real = GetDouble();
+  value.decimals = m_value.decimals();
+  if (auto* buddy = dynamic_cast<KitBuddy*>(kitDialogItem(parentWidget(), m_buddyId)))
+    buddy->TakeBuddyValue(value);
+  else
+    dlgSetItemDouble(parentWidget(), m_buddyId, value.real, value.decimals);
+}
+
+void CEditZELTFloat::TakeBuddyValue(const BuddyValue& value) {
+  const int savedBuddy = m_buddyId;
+  m_buddyId = 0;  // what this control shows now is not pushed back
+  switch (value.kind) {
+    case BuddyValue::Integer: SetInt(value.integer); break;
+    case BuddyValue::Real: SetDouble(value.real, value.decimals); break;
+    case BuddyValue::Text: {
+      double number = 0.0;  // the leading number of the text, 0 when there is none
+      scanDouble(value.text ? value.text : "", number);
+      SetDouble(number, -1);
+      break;
+    }
+  }
+  m_buddyId = savedBuddy;
+}

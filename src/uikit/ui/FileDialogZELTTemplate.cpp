@@ -1,0 +1,60 @@
+#include "uikit/ui/FileDialogZELTTemplate.h"
+
+#include <QLineEdit>
+#include <filesystem>
+
+CFileDialogZELTTemplate::CFileDialogZELTTemplate(const std::string& title, bool open, bool multiple,
+                                                 const std::string& filter, int* filterIndex, std::string* folder,
+                                                 std::vector<std::string>* names, bool overwritePrompt, QWidget* parent)
+    : QFileDialog(parent, QString::fromStdString(title)),
+      m_open(open),
+      m_types(parseFileFilter(filter)),
+      m_pFilterIndex(filterIndex),
+      m_pFolder(folder),
+      m_pNames(names) {
+  // Qt's own dialog: the same on every desktop and drivable by tests.
+  setOption(QFileDialog::DontUseNativeDialog);
+  setAcceptMode(open ? AcceptOpen : AcceptSave);
+  setFileMode(open ? (multiple ? ExistingFiles : ExistingFile) : AnyFile);
+  if (!overwritePrompt) setOption(QFileDialog::DontConfirmOverwrite);
+  QStringList nameFilters;
+  for (const FileTypeFilter& type : m_types) nameFilters << QString::fromStdString(qtNameFilter(type));
+  setNameFilters(nameFilters);
+  const std::string start = folder && !folder->empty() ? *folder : std::filesystem::current_path().string() + "/";
+  setDirectory(QString::fromStdString(start));
+  if (filterIndex && *filterIndex >= 0 && *filterIndex < nameFilters.size()) selectNameFilter(nameFilters[*filterIndex]);
+  if (names && names->size() == 1) selectFile(QString::fromStdString(names->front()));
+  OnTypeChange(selectedNameFilter());
+  connect(this, &QFileDialog::filterSelected, this, &CFileDialogZELTTemplate::OnTypeChange);
+  if (auto* nameBox = findChild<QLineEdit*>("fileNameEdit"))
+    connect(nameBox, &QLineEdit::textEdited, this, [this] { OnFileNameChange(); });
+}
+
+void CFileDialogZELTTemplate::OnTypeChange(const QString& nameFilter) {
+  const int index = nameFilters().indexOf(nameFilter);
+  if (index < 0 || index >= static_cast<int>(m_types.size())) return;
+  m_strPattern = m_types[index].patterns;
+  m_strExt = filterExtension(m_strPattern);
+  if (m_pFilterIndex) *m_pFilterIndex = index;
+  if (m_open) return;
+  const std::string defaultExt = saveDefaultExtension(m_strPattern);
+  setDefaultSuffix(QString::fromStdString(defaultExt));
+  if (defaultExt.empty()) return;
+  // The typed name takes the new type's extension.
+  auto* nameBox = findChild<QLineEdit*>("fileNameEdit");
+  if (!nameBox) return;
+  const std::string fixed = fixSaveFileName(nameBox->text().toStdString(), defaultExt, m_strPattern);
+  nameBox->setText(QString::fromStdString(fixed));
+}
+
+int CFileDialogZELTTemplate::DoModal() {
+  if (exec() != QDialog::Accepted) return 0;
+  std::vector<std::string> paths;
+  for (const QString& path : selectedFiles()) paths.push_back(path.toStdString());
+  FileDialogResult result = splitChosenFiles(paths);
+  if (m_pNames) *m_pNames = std::move(result.names);
+  if (m_pFolder) *m_pFolder = result.folder;
+  std::error_code ignored;  // a folder that vanished meanwhile leaves the current directory
+  std::filesystem::current_path(result.folder, ignored);
+  return 1;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Control ids and hover notices of the kit. Dialogs find their controls by number, as dialog
+// templates numbered them; every kit control tells the nearest kit dialog or page that the mouse
+// is over it, and that window shows the control's hint in the status bar.
+#include <QWidget>
+
+class KitHintHost {
+ public:
+  virtual ~KitHintHost() = default;
+  // The mouse is over the control with this id.
+  virtual void controlHovered(int controlId) = 0;
+};
+
+void setKitControlId(QWidget* control, int id);
+// 0 for a widget without an id.
+int kitControlId(const QWidget* control);
+// The descendant of parent with that id (depth first), or nullptr.
+QWidget* kitDialogItem(const QWidget* parent, int id);
+// The hover notice: sent to the nearest enclosing KitHintHost.
+void kitNotifyHover(QWidget* control);

@@ -1,0 +1,99 @@
+#include "uikit/ui/PropertySheetZELT.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include "platform/UserInterface.h"
+#include "uikit/KitFrame.h"
+#include "uikit/ui/ButtonZELT.h"
+#include "uikit/ui/PropertyPageZELT.h"
+#include "uikit/ui/TabDialogZELT.h"
+
+CPropertySheetZELT::CPropertySheetZELT(const QString& caption, unsigned options, QWidget* parent, int startPage)
+    : QDialog(parent), m_bHelpButton((options & SHEET_HELP_BUTTON) ? 1 : 0), m_tabs(new CTabDialogZELT(startPage, this)) {
+  setWindowTitle(caption);
+  setMouseTracking(true);
+  auto* buttons = new QHBoxLayout;
+  if (m_bHelpButton) {
+    auto* help = new CButtonZELT("&Help", IDC_KIT_HELP, this);
+    connect(help, &QPushButton::clicked, this, &CPropertySheetZELT::OnHelp);
+    buttons->addWidget(help);
+  }
+  buttons->addStretch();
+  auto* ok = new CButtonZELT("OK", IDC_KIT_OK, this);
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &CPropertySheetZELT::accept);
+  auto* cancel = new CButtonZELT("Cancel", IDC_KIT_CANCEL, this);
+  connect(cancel, &QPushButton::clicked, this, &CPropertySheetZELT::reject);
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  if (options & SHEET_APPLY_BUTTON) {
+    auto* apply = new CButtonZELT("&Apply", 0x3021, this);
+    connect(apply, &QPushButton::clicked, this, [this] {
+      if (m_tabs->Validate()) m_tabs->Commit();
+    });
+    buttons->addWidget(apply);
+  }
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(m_tabs);
+  layout->addLayout(buttons);
+}
+
+void CPropertySheetZELT::AddPage(CPropertyPageZELT* page) { m_tabs->AddItem(page); }
+
+int CPropertySheetZELT::DoModal() {
+  if (QThread::currentThread() != qApp->thread()) return 3;
+  userInterface().clearStatusBarMessage();
+  const int result = exec() == QDialog::Accepted ? 1 : 2;
+  userInterface().clearStatusBarMessage();
+  return result;
+}
+
+int CPropertySheetZELT::GetActiveIndex() const { return m_tabs->currentIndex(); }
+
+CPropertyPageZELT* CPropertySheetZELT::GetActivePage() const {
+  return dynamic_cast<CPropertyPageZELT*>(m_tabs->currentWidget());
+}
+
+void CPropertySheetZELT::showEvent(QShowEvent* event) {
+  if (!m_attached) {
+    m_attached = true;
+    m_tabs->Attach();
+  }
+  QDialog::showEvent(event);
+}
+
+void CPropertySheetZELT::controlHovered(int controlId) {
+  const std::string text = sheetButtonHint(controlId);
+  if (text.empty())
+    userInterface().clearStatusBarMessage();
+  else
+    userInterface().setStatusBarMessage(text, 0);
+}
+
+void CPropertySheetZELT::mouseMoveEvent(QMouseEvent* event) {
+  userInterface().clearStatusBarMessage();
+  QDialog::mouseMoveEvent(event);
+}
+
+void CPropertySheetZELT::accept() {
+  if (!m_tabs->Validate()) return;
+  m_tabs->Commit();
+  QDialog::accept();
+}
+
+void CPropertySheetZELT::reject() {
+  m_tabs->Cancel();
+  QDialog::reject();
+}
+
+void CPropertySheetZELT::OnHelp() {
+  CPropertyPageZELT* page = GetActivePage();
+  if (!page) return;
+  const std::string path = kitFrame().helpFilePath();
+  bool htmlHelp = false;
+  const int context = dlgHelpContext(path, page->m_nPageKey, htmlHelp);
+  kitFrame().openHelp(path, htmlHelp, context);
+}

@@ -1,0 +1,86 @@
+#include "uikit/ui/TabDialogZELT.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTabBar>
+
+#include "uikit/ui/DialogZELT.h"
+#include "uikit/ui/PropertyPageZELT.h"
+
+namespace {
+
+std::vector<QWidget*> tabStops(QWidget* page) {
+  std::vector<QWidget*> stops;
+  for (QWidget* w : page->findChildren<QWidget*>())
+    if (w->isEnabled() && w->isVisibleTo(page) && (w->focusPolicy() & Qt::TabFocus)) stops.push_back(w);
+  return stops;
+}
+
+}  // namespace
+
+CTabDialogZELT::CTabDialogZELT(int startPage, QWidget* parent) : QTabWidget(parent), m_nStartPage(startPage) {
+  tabBar()->installEventFilter(this);
+}
+
+void CTabDialogZELT::AddItem(CPropertyPageZELT* page) { m_pages.push_back(page); }
+
+void CTabDialogZELT::Attach() {
+  for (CPropertyPageZELT* page : m_pages) addTab(page, page->windowTitle());
+  if (m_pages.empty()) return;
+  m_nStartPage = std::clamp(m_nStartPage, 0, static_cast<int>(m_pages.size()) - 1);
+  setCurrentIndex(m_nStartPage);
+  m_nPrevPage = -1;
+  OnSelChange(m_nStartPage);
+  connect(this, &QTabWidget::currentChanged, this, &CTabDialogZELT::OnSelChange);
+  for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+    if (auto* dialog = dynamic_cast<CDialogZELT*>(w)) {
+      dialog->RegisterTabDialog(this);
+      break;
+    }
+}
+
+bool CTabDialogZELT::OnSelChanging() {
+  const int current = currentIndex();
+  if (current < 0 || current >= static_cast<int>(m_pages.size())) {
+    m_nPrevPage = -1;
+    return true;
+  }
+  if (!m_pages[current]->OnKillActive()) return false;
+  m_nPrevPage = current;
+  return true;
+}
+
+void CTabDialogZELT::OnSelChange(int index) {
+  if (index < 0 || index >= static_cast<int>(m_pages.size())) return;
+  const bool focusWasInside = m_nPrevPage >= 0 && m_pages[m_nPrevPage]->isAncestorOf(QApplication::focusWidget());
+  if (focusWasInside) EnterPage(false);
+  m_pages[index]->OnSetActive();
+}
+
+bool CTabDialogZELT::eventFilter(QObject* watched, QEvent* event) {
+  // A click on another tab first asks the page being left; a refusal keeps it.
+  if (watched == tabBar() && event->type() == QEvent::MouseButtonPress) {
+    const int target = tabBar()->tabAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+    if (target >= 0 && target != currentIndex() && !OnSelChanging()) return true;
+  }
+  return QTabWidget::eventFilter(watched, event);
+}
+
+bool CTabDialogZELT::EnterPage(bool backward) {
+  auto* page = currentWidget();
+  if (!page) return false;
+  const std::vector<QWidget*> stops = tabStops(page);
+  if (stops.empty()) return false;
+  (backward ? stops.back() : stops.front())->setFocus(backward ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+  return true;
+}
+
+bool CTabDialogZELT::Validate() { return OnSelChanging(); }
+
+void CTabDialogZELT::Commit() {
+  for (CPropertyPageZELT* page : m_pages) page->OnOK();
+}
+
+void CTabDialogZELT::Cancel() {
+  for (CPropertyPageZELT* page : m_pages) page->OnCancel();
+}

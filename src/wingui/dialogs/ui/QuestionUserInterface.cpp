@@ -1,0 +1,34 @@
+#include "wingui/dialogs/ui/QuestionUserInterface.h"
+
+#include <QApplication>
+#include <QThread>
+
+#include "wingui/dialogs/ui/DlgYesNoCancel.h"
+
+namespace {
+
+int askOnThisThread(const MessageBoxRequest& request) {
+  CDlgYesNoCancel dialog(QApplication::activeWindow());
+  dialog.m_text = QString::fromStdString(request.text);
+  dialog.m_yesCaption = QString::fromStdString(request.yesLabel);
+  dialog.m_noCaption = QString::fromStdString(request.noLabel);
+  dialog.m_cancelCaption = QString::fromStdString(request.cancelLabel);
+  dialog.m_type = request.icon == MessageIcon::Warning ? 2 : request.icon == MessageIcon::Error ? 3 : 0;
+  dialog.DoModal();
+  switch (dialog.Answer()) {
+    case 1: return IDYES;
+    case 0: return IDNO;
+    default: return IDCANCEL;
+  }
+}
+
+}  // namespace
+
+int QuestionUserInterface::messageBox(const MessageBoxRequest& request) {
+  const bool ownCaptions = !request.yesLabel.empty() || !request.noLabel.empty() || !request.cancelLabel.empty();
+  if (request.buttons != MessageButtons::YesNoCancel || !ownCaptions) return inner_.messageBox(request);
+  if (QThread::currentThread() == thread()) return askOnThisThread(request);
+  int answer = IDCANCEL;
+  QMetaObject::invokeMethod(this, [&] { answer = askOnThisThread(request); }, Qt::BlockingQueuedConnection);
+  return answer;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The user-interface service with the layer's question dialog: a Yes/No/Cancel question that
+// brings its own captions runs CDlgYesNoCancel (where "NONE" hides a button); everything else goes
+// to the wrapped service. The main frame installs it over its QtUserInterface.
+#include <QObject>
+
+#include "platform/UserInterface.h"
+
+class QuestionUserInterface final : public QObject, public UserInterface {
+ public:
+  explicit QuestionUserInterface(UserInterface& inner) : inner_(inner) {}
+
+  int messageBox(const MessageBoxRequest& request) override;
+  void beep() override { inner_.beep(); }
+  void setWaitCursor(bool busy) override { inner_.setWaitCursor(busy); }
+  void setStatusBarMessage(const std::string& text, int kind) override { inner_.setStatusBarMessage(text, kind); }
+  void clearStatusBarMessage() override { inner_.clearStatusBarMessage(); }
+  void updateMainWindowTitle() override { inner_.updateMainWindowTitle(); }
+  void flushDrawing() override { inner_.flushDrawing(); }
+  bool escapePressed() override { return inner_.escapePressed(); }
+
+ private:
+  UserInterface& inner_;
+};

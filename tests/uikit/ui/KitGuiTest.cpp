@@ -1,0 +1,289 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/Profile.h"
+#include "uikit/KitFrame.h"
+#include "uikit/ui/ButtonZELT.h"
+#include "uikit/ui/DialogItems.h"
+#include "uikit/ui/DialogZELT.h"
+#include "uikit/ui/EditZELTFloat.h"
+#include "uikit/ui/FileDialogZELTTemplate.h"
+#include "uikit/ui/PropertyPageZELT.h"
+#include "uikit/ui/TabDialogZELT.h"
+#include "uikit/ui/TreeCtrlZELT.h"
+#include "uikit/ui/TreeCtrlZELTM.h"
+#include "uikit/ui/TreeNotices.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int argc = 1;
+char name[] = "zelt-test";
+char* argv[] = {name, nullptr};
+
+class KitGuiTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!qApp) new QApplication(argc, argv);
+  }
+  void SetUp() override {
+    dir = fs::path(::testing::TempDir()) / ("zelt-kitgui-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    ouSetProfileFile((dir / "profile.ini").string());
+  }
+  void TearDown() override {
+    ouSetProfileFile("");
+    fs::remove_all(dir);
+  }
+  fs::path dir;
+};
+
+class RecordingFrame : public KitFrame {
+ public:
+  std::string helpFilePath() override { return helpPath; }
+  void openHelp(const std::string& path, bool html, int context) override { opened.push_back(context); }
+  void setProjectModifiedFlags(unsigned) override {}
+  std::string controlHint(int, int) override { return {}; }
+  void clearControlHint(int, int) override {}
+  std::string helpPath;
+  std::vector<int> opened;
+};
+
+// A page that refuses to be left while told to, and counts its commits.
+class TestPage : public CPropertyPageZELT {
+ public:
+  explicit TestPage(int key) : CPropertyPageZELT(key) {}
+  bool OnKillActive() override { return !refuse; }
+  void OnOK() override { ++commits; }
+  bool refuse = false;
+  int commits = 0;
+};
+
+class TestDialog : public CDialogZELT {
+ public:
+  explicit TestDialog(int key) : CDialogZELT(key) {
+    new CButtonZELT("OK", IDC_KIT_OK, this);
+    new CButtonZELT("Help", IDC_KIT_HELP, this);
+    resize(300, 200);
+  }
+};
+
+TEST_F(KitGuiTest, DialogRemembersItsPlacePerKey) {
+  {
+    TestDialog dialog(4228);
+    dialog.show();
+    dialog.move(120, 90);
+    dialog.resize(340, 260);
+    QTest::qWait(20);
+    dialog.hide();
+  }
+  EXPECT_EQ(ouGetProfileString("DlgPos", "xSize4228", ""), "340");
+  TestDialog again(4228);
+  again.show();
+  EXPECT_EQ(again.pos(), QPoint(120, 90));
+  EXPECT_EQ(again.size(), QSize(340, 260));
+  TestDialog other(-1);
+  other.show();
+  other.hide();
+  EXPECT_EQ(ouGetProfileString("DlgPos", "xPos-1", "none"), "none");
+}
+
+TEST_F(KitGuiTest, OkCommitsOnlyWhenEveryTabPageAccepts) {
+  TestDialog dialog(100);
+  auto* tabs = new CTabDialogZELT(5, &dialog);
+  auto* first = new TestPage(1);
+  auto* second = new TestPage(2);
+  tabs->AddItem(first);
+  tabs->AddItem(second);
+  tabs->Attach();
+  EXPECT_EQ(tabs->currentIndex(), 1) << "a start page beyond the last starts on the last";
+  dialog.show();
+  second->refuse = true;
+  QTest::mouseClick(static_cast<QPushButton*>(kitDialogItem(&dialog, IDC_KIT_OK)), Qt::LeftButton);
+  EXPECT_TRUE(dialog.isVisible());
+  EXPECT_EQ(first->commits + second->commits, 0);
+  second->refuse = false;
+  dialog.OnOK();
+  EXPECT_FALSE(dialog.isVisible());
+  EXPECT_EQ(dialog.result(), 1);
+  EXPECT_EQ(first->commits + second->commits, 2);
+}
+
+TEST_F(KitGuiTest, HelpOpensTheTopicOfTheKey) {
+  RecordingFrame frame;
+  setKitFrame(&frame);
+  TestDialog dialog(4228);
+  dialog.show();
+  frame.helpPath = "zelt.hlp";
+  QTest::mouseClick(static_cast<QPushButton*>(kitDialogItem(&dialog, IDC_KIT_HELP)), Qt::LeftButton);
+  frame.helpPath = "zelt.chm";
+  QTest::mouseClick(static_cast<QPushButton*>(kitDialogItem(&dialog, IDC_KIT_HELP)), Qt::LeftButton);
+  EXPECT_EQ(frame.opened, (std::vector<int>{228, 4228}));
+  setKitFrame(nullptr);
+}
+
+TEST_F(KitGuiTest, RealEditFiltersAndClampsWhenLeft) {
+  QWidget parent;
+  auto* edit = new CEditZELTFloat(3, &parent);
+  auto* other = new QLineEdit(&parent);
+  other->move(0, 40);
+  edit->SetDoubleRange(10, 0);
+  parent.show();
+  parent.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&parent));
+  edit->setFocus();
+  QTest::keyClicks(edit, "1x2");
+  EXPECT_EQ(edit->text().right(2), "12");
+  edit->selectAll();
+  QTest::keyClicks(edit, "12");
+  other->setFocus();
+  EXPECT_EQ(edit->text(), "10.0");
+  EXPECT_EQ(edit->GetDouble(), 10.0);
+  edit->setFocus();
+  edit->selectAll();
+  QTest::keyClicks(edit, "1.5.e-3");
+  EXPECT_EQ(edit->text(), "1.5e-3");
+  QTest::keyClick(edit, Qt::Key_Escape);
+  EXPECT_EQ(edit->text(), "10.0") << "Escape restores the text the field was entered with";
+}
+
+TEST_F(KitGuiTest, LinkedEditsFollowEachOtherWithoutEcho) {
+  QWidget parent;
+  auto* a = new CEditZELTFloat(30, &parent);
+  auto* b = new CEditZELTFloat(31, &parent);
+  ASSERT_TRUE(dlgPairControls(&parent, 30, 31));
+  a->SetDouble(2.5, 1);
+  EXPECT_EQ(b->text(), "2.5");
+  b->SetDouble(7, 2);
+  EXPECT_EQ(a->text(), "7.00") << "the decimals travel with the value";
+}
+
+class TreeParent : public QWidget, public TreeCtrlParent {
+ public:
+  long OnTreeNotice(QTreeWidget*, TreeNotice notice, const TreeNoticeArgs& args) override {
+    notices.push_back(notice);
+    if (notice == TREE_CHECK_CHANGING && refuseChecks) return 1;
+    if (notice == TREE_DELETE_SELECTED) deleted = args.items;
+    return 0;
+  }
+  std::vector<int> notices;
+  std::vector<QTreeWidgetItem*> deleted;
+  bool refuseChecks = false;
+};
+
+void clickCheckBox(CTreeCtrlZELT* tree, QTreeWidgetItem* item) {
+  const QRect r = tree->visualItemRect(item);
+  for (int x = r.left(); x < r.right(); ++x) {
+    const QPoint p(x, r.center().y());
+    if (tree->IsOnCheckBox(item, p)) {
+      QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, p);
+      return;
+    }
+  }
+  FAIL() << "no check box on the item";
+}
+
+TEST_F(KitGuiTest, TreeCheckClicksPropagateThroughTheBranch) {
+  TreeParent parent;
+  auto* tree = new CTreeCtrlZELT(1, &parent);
+  tree->resize(300, 300);
+  tree->EnableCheckBoxes(true);
+  QTreeWidgetItem* root = tree->InsertItemChecked("root", nullptr, 0);
+  QTreeWidgetItem* folder = tree->InsertItemChecked("folder", root, 0);
+  QTreeWidgetItem* a = tree->InsertItemChecked("a", folder, 0);
+  QTreeWidgetItem* b = tree->InsertItemChecked("b", folder, 0);
+  tree->expandAll();
+  parent.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+
+  clickCheckBox(tree, root);
+  for (auto* item : {root, folder, a, b}) EXPECT_EQ(tree->GetCheck(item), 1) << item->text(0).toStdString();
+  EXPECT_EQ(tree->currentItem(), nullptr) << "a check-box click does not select";
+  clickCheckBox(tree, b);
+  EXPECT_EQ(tree->GetCheck(b), 0);
+  EXPECT_EQ(tree->GetCheck(folder), 2);
+  EXPECT_EQ(tree->GetCheck(root), 2);
+  clickCheckBox(tree, b);
+  EXPECT_EQ(tree->GetCheck(root), 1);
+
+  parent.refuseChecks = true;
+  clickCheckBox(tree, root);
+  for (auto* item : {root, folder, a, b}) EXPECT_EQ(tree->GetCheck(item), 1) << "refused";
+  EXPECT_EQ(parent.notices.back(), TREE_CHECK_CLICKED);
+}
+
+TEST_F(KitGuiTest, MultiSelectionTreeCtrlAndShiftClicks) {
+  TreeParent parent;
+  auto* tree = new CTreeCtrlZELTM(1, &parent);
+  tree->resize(300, 300);
+  tree->SetMultipleSelection(true);
+  std::vector<QTreeWidgetItem*> items;
+  for (const char* text : {"a", "b", "c", "d", "e"}) items.push_back(tree->InsertItemChecked(text, nullptr, -1));
+  parent.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+  const auto click = [&](int i, Qt::KeyboardModifiers keys) {
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, keys, tree->visualItemRect(items[i]).center());
+  };
+  const auto selected = [&] {
+    std::string s;
+    for (auto* i : tree->GetSelectedItems()) s += i->text(0).toStdString();
+    return s;
+  };
+
+  click(0, Qt::NoModifier);
+  click(2, Qt::ControlModifier);
+  click(4, Qt::ControlModifier);
+  EXPECT_EQ(selected(), "ace");
+  click(2, Qt::ControlModifier);
+  EXPECT_EQ(selected(), "ae");
+  EXPECT_EQ(tree->GetCaret(), items[4]) << "deselecting leaves the caret";
+
+  click(3, Qt::NoModifier);
+  click(1, Qt::ShiftModifier);
+  EXPECT_EQ(selected(), "bcd");
+  EXPECT_EQ(tree->GetCaret(), items[1]);
+  QTest::keyClick(tree, Qt::Key_Up, Qt::ShiftModifier);
+  EXPECT_EQ(selected(), "abcd");
+
+  QTest::keyClick(tree, Qt::Key_Delete);
+  EXPECT_EQ(parent.deleted.size(), 4u);
+  click(2, Qt::NoModifier);
+  EXPECT_EQ(selected(), "c") << "a plain click on a selected item leaves it alone selected";
+}
+
+TEST_F(KitGuiTest, FileDialogReturnsFolderNamesAndType) {
+  for (const char* f : {"a.txt", "b.txt", "c.dat"}) std::ofstream(dir / f) << "x";
+  const std::string filter("Text (*.txt)\0*.txt\0Data (*.dat)\0*.dat\0\0", 40);
+  int type = 1;
+  std::string folder = dir.string() + "/";
+  std::vector<std::string> names;
+  CFileDialogZELTTemplate dialog("Open", true, true, filter, &type, &folder, &names);
+  QTimer::singleShot(100, [&] {
+    dialog.selectNameFilter(dialog.nameFilters()[0]);
+    emit dialog.filterSelected(dialog.nameFilters()[0]);
+    dialog.findChild<QLineEdit*>("fileNameEdit")->setText("\"a.txt\" \"b.txt\"");
+    QMetaObject::invokeMethod(&dialog, "accept", Qt::QueuedConnection);
+  });
+  QTimer::singleShot(2000, [] {
+    if (QWidget* stuck = QApplication::activeModalWidget()) {
+      ADD_FAILURE() << "still up: " << stuck->metaObject()->className() << " " << stuck->windowTitle().toStdString();
+      stuck->close();
+    }
+  });
+  ASSERT_EQ(dialog.DoModal(), 1);
+  EXPECT_EQ(type, 0) << "the type index follows the user's choice";
+  EXPECT_EQ(fs::path(folder), dir);
+  EXPECT_EQ(names, (std::vector<std::string>{"a.txt", "b.txt"}));
+  EXPECT_EQ(fs::current_path(), dir) << "the chosen folder becomes the current directory";
+}
+
+}  // namespace

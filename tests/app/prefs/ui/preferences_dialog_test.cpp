@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTimer>
+
+#include "app/prefs/ModelExecutables.h"
+#include "app/prefs/Preferences.h"
+#include "app/prefs/ui/CDlgPreferences.h"
+#include "app/prefs/ui/CDlgPrefsGeneral.h"
+#include "io/settings/SettingsStore.h"
+#include "platform/Profile.h"
+#include "platform/RecordingUserInterface.h"
+#include "platform/process/FakeProgram.h"
+
+namespace {
+
+int argc = 1;
+char name[] = "zelt-test";
+char* argv[] = {name, nullptr};
+
+class PreferencesDialogTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!qApp) new QApplication(argc, argv);
+  }
+  void SetUp() override {
+    ouSetProfileFile(dir.folder() + "profile.ini");
+    prefsrec() = PreferencesRecord{};
+    prefsrec().general.compressionFactor = 6;
+    prefsrec().tins.minLengthRatio = 0.5;
+  }
+  void TearDown() override { ouSetProfileFile(""); }
+
+  // Runs the dialog; the step acts on it once it is up and closes it.
+  static bool runDialog(int page, std::function<void(CDlgPreferences&)> step) {
+    QTimer::singleShot(0, [step] {
+      auto* dialog = qobject_cast<CDlgPreferences*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      step(*dialog);
+    });
+    return EditPreferences(page);
+  }
+
+  FakeProgramFolder dir;
+  RecordingUserInterface ui;
+};
+
+TEST_F(PreferencesDialogTest, CancelUndoesChangesOnEveryPageAndAFactoryReset) {
+  ui.queueAnswer(IDOK);
+  const bool accepted = runDialog(-1, [](CDlgPreferences& d) {
+    EXPECT_EQ(d.CurrentPageIndex(), PREFS_GENERAL);
+    prefsrec().scatter2d.defaultValue = 9;  // as a page would
+    modelExecutables().useModelWrapper = 0;
+    for (auto* b : d.findChildren<QAbstractButton*>())
+      if (b->text() == "Restore Factory Preferences") b->click();
+    EXPECT_EQ(prefsrec().general.compressionFactor, 1);
+    d.reject();
+  });
+  EXPECT_FALSE(accepted);
+  EXPECT_EQ(prefsrec().general.compressionFactor, 6);
+  EXPECT_DOUBLE_EQ(prefsrec().tins.minLengthRatio, 0.5);
+  EXPECT_DOUBLE_EQ(prefsrec().scatter2d.defaultValue, 0);
+  EXPECT_EQ(modelExecutables().useModelWrapper, 1);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "This will change all your preferences back to their original factory settings.");
+}
+
+TEST_F(PreferencesDialogTest, FactoryResetThenOkWritesTheFactoryValues) {
+  ui.queueAnswer(IDOK);
+  EXPECT_TRUE(runDialog(PREFS_TINS, [](CDlgPreferences& d) {
+    EXPECT_EQ(d.CurrentPageIndex(), PREFS_TINS);
+    for (auto* b : d.findChildren<QAbstractButton*>())
+      if (b->text() == "Restore Factory Preferences") b->click();
+    d.accept();
+  }));
+  EXPECT_EQ(prefsrec().general.compressionFactor, 1);
+  EXPECT_EQ(ouGetProfileString("Preferences", "ZOPA Compression Factor", ""), "1");
+}
+
+}  // namespace

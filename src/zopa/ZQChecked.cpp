@@ -8,6 +8,7 @@
 #include "zopa/ZopaQueries.h"
 #include "zopa/ZopaState.h"
 #include "zopa/ZopaStringArrays.h"
+#include "zopa/ZopaXsecs.h"
 
 hid_t zqCreateGenericGroup(hid_t loc, const char* path, hid_t* group) {
   return zqCheckStatus(xfCreateGenericGroup(loc, path, group));
@@ -42,6 +43,9 @@ int zqGetNumGridGroups(hid_t loc, int* count, int* longest) {
 int zqGetGridGroupPaths(hid_t loc, int numPaths, int slotLength, std::vector<std::string>* paths) {
   return zqCheckStatus(xfGetGridGroupPaths(loc, numPaths, slotLength, paths));
 }
+hid_t zqCreateXsecGroup(hid_t loc, const char* path, hid_t* group) {
+  return zqCheckStatus(xfCreateXsecGroup(loc, path, group));
+}
 int zqGetNumXsecGroups(hid_t loc, int* count, int* longest) {
   return zqCheckStatus(xfGetNumXsecGroups(loc, count, longest));
 }
@@ -49,6 +53,16 @@ int zqGetXsecGroupPaths(hid_t loc, int numPaths, int slotLength, std::vector<std
   return zqCheckStatus(xfGetXsecGroupPaths(loc, numPaths, slotLength, paths));
 }
 int zqGetNumOpenObjects(hid_t fileId, int* count) { return zqCheckStatus(xfGetNumOpenObjects(fileId, count)); }
+int zqGetOpenObjectInfo(hid_t fileId, int count, std::vector<XfOpenObject>* objects) {
+  return zqCheckStatus(xfGetOpenObjectInfo(fileId, count, objects));
+}
+int zqGetOpenObjects(hid_t fileId, std::vector<XfOpenObject>* objects) {
+  objects->clear();
+  int count = 0;
+  zqGetNumOpenObjects(fileId, &count);
+  zqGetOpenObjectInfo(fileId, count, objects);
+  return count;
+}
 int zqGetNumErrorMessages(int* count) { return zqCheckStatus(xfGetNumErrorMessages(count)); }
 
 int zqWriteStringArray(hid_t loc, const char* name, int count, int length, const char* data) {

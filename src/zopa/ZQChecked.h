@@ -4,6 +4,8 @@
 // result throws ZQFileError.
 #include <hdf5.h>
 
+#include "zopa/ZopaFile.h"
+
 #include <string>
 #include <vector>
 
@@ -22,9 +24,14 @@ int zqGetNumMeshGroups(hid_t loc, int* count, int* longest);
 int zqGetMeshGroupPaths(hid_t loc, int numPaths, int slotLength, std::vector<std::string>* paths);
 int zqGetNumGridGroups(hid_t loc, int* count, int* longest);
 int zqGetGridGroupPaths(hid_t loc, int numPaths, int slotLength, std::vector<std::string>* paths);
+hid_t zqCreateXsecGroup(hid_t loc, const char* path, hid_t* group);
 int zqGetNumXsecGroups(hid_t loc, int* count, int* longest);
 int zqGetXsecGroupPaths(hid_t loc, int numPaths, int slotLength, std::vector<std::string>* paths);
 int zqGetNumOpenObjects(hid_t fileId, int* count);
+int zqGetOpenObjectInfo(hid_t fileId, int count, std::vector<XfOpenObject>* objects);
+// Replaces the list with a record of every identifier still open in the file; their number.
+// Throws ZQFileError when they can't be counted or described.
+int zqGetOpenObjects(hid_t fileId, std::vector<XfOpenObject>* objects);
 int zqGetNumErrorMessages(int* count);
 
 // Arrays.

@@ -115,12 +115,3 @@ int xfiAppendBlock(hid_t loc, const char* name, int grow, const hsize_t* block, 
                    hid_t memType, const void* values) {
   return appendBlock(loc, name, grow, std::vector<hsize_t>(block, block + rank), wanted, memType, values);
 }
-
-herr_t xfiTruncateFirstDimension(hid_t dataset, hsize_t size) {
-  H5Handle space = h5DatasetSpace(dataset);
-  std::vector<hsize_t> dims;
-  if (!space.valid() || !xfiSimpleExtent(space.get(), &dims, nullptr) || dims.empty()) return XF_BAD_DATASET;
-  if (dims[0] <= size) return 0;
-  dims[0] = size;
-  return H5Dset_extent(dataset, dims.data());
-}

@@ -23,9 +23,6 @@ int xfiWriteFloatsAt1D(hid_t loc, const char* name, hsize_t start, hsize_t n, co
 int xfiWriteFloatsAt2D(hid_t loc, const char* name, hsize_t start1, hsize_t count1, hsize_t start2, hsize_t count2,
                        const float* values);
 
-// Shrinks the first dimension of an open dataset back down to `size` entries (a rolled-back append).
-herr_t xfiTruncateFirstDimension(hid_t dataset, hsize_t size);
-
 // The common append: a block of the given sizes along dimension `grow`, checked as described above.
 int xfiAppendBlock(hid_t loc, const char* name, int grow, const hsize_t* block, int rank, H5T_class_t wanted,
                    hid_t memType, const void* values);

@@ -93,6 +93,15 @@ int xfiReadStringAttribute(hid_t loc, const char* name, std::string* text) {
   return status;
 }
 
+int xfiWriteIntValue(hid_t loc, const char* name, int value) { return xfiWriteIntAttribute(loc, name, 1, &value); }
+int xfiReadIntValue(hid_t loc, const char* name, int* value) { return xfiReadIntAttribute(loc, name, 1, value); }
+int xfiWriteDoubleValue(hid_t loc, const char* name, double value) {
+  return xfiWriteDoubleAttribute(loc, name, 1, &value);
+}
+int xfiReadDoubleValue(hid_t loc, const char* name, double* value) {
+  return xfiReadDoubleAttribute(loc, name, 1, value);
+}
+
 int xfiAttributeExists(hid_t loc, const char* name, bool* exists) {
   XfErrorsOff probe;
   *exists = H5Aexists(loc, name) > 0;

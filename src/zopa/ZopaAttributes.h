@@ -20,5 +20,11 @@ int xfiReadDoubleAttribute(hid_t loc, const char* name, int n, double* values);
 // Reads a one-element string attribute; the open is a probe, so a missing attribute adds no message.
 int xfiReadStringAttribute(hid_t loc, const char* name, std::string* text);
 
+// One-value forms of the writers and readers above.
+int xfiWriteIntValue(hid_t loc, const char* name, int value);
+int xfiReadIntValue(hid_t loc, const char* name, int* value);
+int xfiWriteDoubleValue(hid_t loc, const char* name, double value);
+int xfiReadDoubleValue(hid_t loc, const char* name, double* value);
+
 // Always 1; the flag tells whether the attribute exists (probe).
 int xfiAttributeExists(hid_t loc, const char* name, bool* exists);

@@ -7,6 +7,7 @@
 #include "zopa/ZopaAttributes.h"
 #include "zopa/ZopaQueries.h"
 #include "zopa/ZopaResult.h"
+#include "zopa/ZopaRollback.h"
 #include "zopa/ZopaState.h"
 
 #include <algorithm>
@@ -18,50 +19,6 @@
 namespace {
 
 constexpr float kLargestFloat = std::numeric_limits<float>::max();
-
-// What each time-step dataset looked like before the step, so that a failure can be undone.
-class StepRollback {
-public:
-  StepRollback(hid_t group, std::initializer_list<const char*> names) : group_(group) {
-    XfErrorsOff probe;
-    for (const char* name : names) {
-      Entry entry{name, false, 0};
-      H5Handle dataset = h5OpenDataset(group, name);
-      if (dataset.valid()) {
-        entry.existed = true;
-        H5Handle space = h5DatasetSpace(dataset.get());
-        std::vector<hsize_t> dims;
-        if (space.valid() && xfiSimpleExtent(space.get(), &dims, nullptr) && !dims.empty()) entry.size = dims[0];
-      }
-      entries_.push_back(entry);
-    }
-  }
-  bool existed(const char* name) const {
-    return std::any_of(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.name == name && e.existed; });
-  }
-  // Returns the failure after putting every dataset back as it was.
-  int undo(int failure) const {
-    XfErrorsOff quiet;
-    for (const Entry& entry : entries_) {
-      if (!entry.existed) {
-        H5Ldelete(group_, entry.name.c_str(), H5P_DEFAULT);
-        continue;
-      }
-      H5Handle dataset = h5OpenDataset(group_, entry.name.c_str());
-      if (dataset.valid()) xfiTruncateFirstDimension(dataset.get(), entry.size);
-    }
-    return failure;
-  }
-
-private:
-  struct Entry {
-    std::string name;
-    bool existed;
-    hsize_t size;
-  };
-  hid_t group_;
-  std::vector<Entry> entries_;
-};
 
 int createGrowing(hid_t group, const char* name, hid_t fileType, hid_t memType, std::vector<hsize_t> dims,
                   std::vector<hsize_t> maxDims, std::vector<hsize_t> chunks, int compression, const void* values,
@@ -127,7 +84,7 @@ int xfiAppendTimestep(hid_t group, double time, int n, const void* values, const
   int compression = -1;
   const int read = xfiReadIntAttribute(group, "DatasetCompression", 1, &compression);
   if (read < 0) return read;
-  const StepRollback before(group, {"Values", "Times", "Mins", "Maxs"});
+  const XfStepRollback before(group, {"Values", "Times", "Mins", "Maxs"});
   const bool hasMins = before.existed("Mins");
   if (hasMins != before.existed("Maxs")) return XF_SLOT_OR_PAIR;
 

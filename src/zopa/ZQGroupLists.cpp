@@ -1,0 +1,34 @@
+#include "zopa/ZQGroupLists.h"
+
+#include "zopa/ZQexception.h"
+#include "zopa/ZopaGroupSearch.h"
+#include "zopa/ZopaGroups.h"
+
+int zqListGroupsOfType(hid_t loc, const char* type, std::vector<std::string>* paths, bool descend) {
+  paths->clear();
+  int count = 0;
+  int longest = 0;
+  zqCheckStatus(xfiCountGroupsOfType(loc, type, &count, &longest, descend));
+  if (count < 1 || longest < 1) return 1;
+  zqCheckStatus(xfiGetGroupPathsOfType(loc, type, count, longest, paths, descend));
+  return 1;
+}
+
+int zqListScalarDatasetGroups(hid_t loc, std::vector<std::string>* paths, bool descend) {
+  return zqListGroupsOfType(loc, XF_DATASET_SCALAR, paths, descend);
+}
+
+int zqListMaterialSimulationGroups(hid_t loc, std::vector<std::string>* paths, bool descend) {
+  return zqListGroupsOfType(loc, XF_MATERIAL_SIMULATION, paths, descend);
+}
+
+int zqListMultiDatasetGroups(hid_t loc, std::vector<std::string>* paths) {
+  int count = 0;
+  int longest = 0;
+  zqCheckStatus(xfGetNumMultiDatasetGroups(loc, &count, &longest));
+  if (count < 1 || longest < 1) return 1;
+  std::vector<std::string> found;
+  zqCheckStatus(xfGetMultiDatasetGroupPaths(loc, count, longest, &found));
+  *paths = std::move(found);
+  return 1;
+}

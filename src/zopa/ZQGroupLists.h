@@ -1,0 +1,14 @@
+#pragma once
+// Lists of the paths of the groups of one type below a location (the group search of the
+// procedural library). 1; throws ZQFileError.
+#include <hdf5.h>
+
+#include <string>
+#include <vector>
+
+// Empties the list, then appends the paths; descend also searches inside groups of other types.
+int zqListGroupsOfType(hid_t loc, const char* type, std::vector<std::string>* paths, bool descend);
+int zqListScalarDatasetGroups(hid_t loc, std::vector<std::string>* paths, bool descend);
+int zqListMaterialSimulationGroups(hid_t loc, std::vector<std::string>* paths, bool descend);
+// "MULTI DATASETS" groups; the list keeps its contents when there is none.
+int zqListMultiDatasetGroups(hid_t loc, std::vector<std::string>* paths);

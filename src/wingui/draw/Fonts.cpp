@@ -7,6 +7,21 @@ namespace {
 std::mutex fontMutex;
 // A deque keeps the records in place as the table grows, so returned pointers stay valid.
 std::deque<drFont> fontTable;
+
+drFont makeDefaultFont() {
+  drFont font;
+  font.height = -(8 * 96 / 72);
+  font.weight = 400;
+  font.outPrecision = 3;   // stroke
+  font.clipPrecision = 2;  // stroke
+  font.quality = 1;        // draft
+  font.pitchAndFamily = 0x10 | 2;  // roman family, variable pitch
+  font.faceName = "Arial";
+  return font;
+}
+
+drFont defaultFont = makeDefaultFont();
+bool defaultFontChosen = false;
 }  // namespace
 
 FontHandle drNewFont(const drFont& font) {
@@ -27,4 +42,20 @@ const drFont* drGetFont(FontHandle handle) {
 void drFreeFonts() {
   std::lock_guard lock(fontMutex);
   fontTable.clear();
+}
+
+const drFont& drDefaultFont() { return defaultFont; }
+
+void drSetDefaultFont(const drFont& font) {
+  defaultFont = font;
+  defaultFontChosen = true;
+}
+
+bool drIsDefaultFontChosen() { return defaultFontChosen; }
+
+FontHandle drAddFont() { return drNewFont(defaultFont); }
+
+void drResetDefaultFont() {
+  defaultFont = makeDefaultFont();
+  defaultFontChosen = false;
 }

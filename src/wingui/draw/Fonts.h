@@ -29,3 +29,13 @@ FontHandle drNewFont(const drFont& font);
 const drFont* drGetFont(FontHandle handle);
 // Frees the font table; handles made before become unknown.
 void drFreeFonts();
+
+// The default font: "Arial", 8 points at 96 pixels per inch, normal weight, draft quality,
+// roman family with variable pitch. The stock fonts 0, 1 and 2 stand for it.
+const drFont& drDefaultFont();
+// Replaces the default font (the user chose another one) and marks it chosen.
+void drSetDefaultFont(const drFont& font);
+bool drIsDefaultFontChosen();
+// A copy of the default font in the font table; returns its handle.
+FontHandle drAddFont();
+void drResetDefaultFont();

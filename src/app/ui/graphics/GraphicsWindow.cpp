@@ -1,0 +1,228 @@
+#include "app/ui/graphics/GraphicsWindow.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QOpenGLContext>
+#include <QOpenGLExtraFunctions>
+#include <QOpenGLFramebufferObject>
+
+#include "platform/BusyState.h"
+#include "wingui/draw/CurrentWindow.h"
+#include "wingui/draw/DisplayLists.h"
+#include "wingui/draw/DrawState.h"
+#include "wingui/draw/Primitives2D.h"
+
+namespace {
+
+const QEvent::Type kRedrawRequest = static_cast<QEvent::Type>(QEvent::User + 310);
+
+int buttonNumber(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton: return 1;
+    case Qt::MiddleButton: return 2;
+    case Qt::RightButton: return 3;
+    default: return 0;
+  }
+}
+
+int keyCode(int key) {
+  switch (key) {
+    case Qt::Key_Backspace: return kEventBackspace;
+    case Qt::Key_Tab: return kEventTab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return kEventReturn;
+    case Qt::Key_Escape: return kEventEscape;
+    case Qt::Key_Left: return kEventLeft;
+    case Qt::Key_Up: return kEventUp;
+    case Qt::Key_Right: return kEventRight;
+    case Qt::Key_Down: return kEventDown;
+    case Qt::Key_Delete: return kEventDelete;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+CGraphicsWindow::CGraphicsWindow(int windowId, QWidget* parent) : QOpenGLWidget(parent), windowId_(windowId) {
+  setFocusPolicy(Qt::StrongFocus);
+  setMouseTracking(true);
+  // Partial updates keep what the layer drew between frames.
+  setUpdateBehavior(QOpenGLWidget::PartialUpdate);
+}
+
+CGraphicsWindow::~CGraphicsWindow() {
+  drUnregisterGraphicsWindow(windowId_, -1);
+  if (record_.isOpenGL()) drReleaseDrawingRecord(&record_);
+  QOpenGLWidget::makeCurrent();
+  framebuffer_.reset();
+  QOpenGLWidget::doneCurrent();
+}
+
+void CGraphicsWindow::makeFramebuffer(int width, int height) {
+  framebuffer_ = std::make_unique<QOpenGLFramebufferObject>(std::max(width, 1), std::max(height, 1),
+                                                            QOpenGLFramebufferObject::CombinedDepthStencil);
+}
+
+void CGraphicsWindow::initializeGL() {
+  const int w = static_cast<int>(width() * devicePixelRatioF()), h = static_cast<int>(height() * devicePixelRatioF());
+  makeFramebuffer(w, h);
+  framebuffer_->bind();
+  drInitDrawingRecord(&record_, this, kRecordOpenGL, w, h, true);
+  drRegisterGraphicsWindow(windowId_, -1, &record_);
+}
+
+void CGraphicsWindow::resizeGL(int width, int height) {
+  if (!framebuffer_ || (record_.width == width && record_.height == height)) return;
+  // The context lives on across a resize, so the display and font lists stay valid.
+  makeFramebuffer(width, height);
+  record_.width = width;
+  record_.height = height;
+  if (drState().current == &record_) makeCurrent();
+  if (resized_) resized_();
+  requestRedraw();
+}
+
+void CGraphicsWindow::paintGL() {
+  if (!framebuffer_) return;
+  QOpenGLExtraFunctions* f = context()->extraFunctions();
+  f->glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_->handle());
+  f->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, defaultFramebufferObject());
+  f->glBlitFramebuffer(0, 0, framebuffer_->width(), framebuffer_->height(), 0, 0, framebuffer_->width(),
+                       framebuffer_->height(), GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  // Whatever the layer draws next goes to its own picture again.
+  framebuffer_->bind();
+}
+
+void CGraphicsWindow::makeCurrent() {
+  QOpenGLWidget::makeCurrent();
+  if (framebuffer_) framebuffer_->bind();
+}
+
+void CGraphicsWindow::doneCurrent() { QOpenGLWidget::doneCurrent(); }
+
+void CGraphicsWindow::present() { update(); }
+
+QImage CGraphicsWindow::grabPicture() {
+  QOpenGLWidget::makeCurrent();
+  QImage image = framebuffer_ ? framebuffer_->toImage() : QImage();
+  if (framebuffer_) framebuffer_->bind();
+  return image;
+}
+
+void CGraphicsWindow::replayDisplayLists() {
+  drClearCurrentWindow();
+  drDrawDisplayLists();
+  drFlush();
+}
+
+void CGraphicsWindow::redrawNow() {
+  if (!record_.isOpenGL()) return;
+  int number, item;
+  drGetCurrentGraphicsWindow(&number, &item);
+  drSetCurrentGraphicsWindow(windowId_, -1);
+  if (redraw_)
+    redraw_();
+  else
+    replayDisplayLists();
+  if (number != windowId_) drSetCurrentGraphicsWindow(number, item);
+}
+
+void CGraphicsWindow::requestRedraw() {
+  if (redrawPending_) return;
+  redrawPending_ = true;
+  QCoreApplication::postEvent(this, new QEvent(kRedrawRequest));
+}
+
+int CGraphicsWindow::takePendingRedraws() {
+  if (!redrawPending_) return 0;
+  QCoreApplication::removePostedEvents(this, kRedrawRequest);
+  redrawPending_ = false;
+  return 1;
+}
+
+bool CGraphicsWindow::event(QEvent* event) {
+  if (event->type() != kRedrawRequest) return QOpenGLWidget::event(event);
+  redrawPending_ = false;
+  if (!IsRefreshPaused()) {
+    GraphicsEvent repaint;
+    repaint.code = kEventRepaint;
+    post(repaint);
+  }
+  return true;
+}
+
+void CGraphicsWindow::post(GraphicsEvent event) {
+  event.window = windowId_;
+  if (sink_) sink_(event);
+}
+
+GraphicsEvent CGraphicsWindow::mouseEvent(int code, const QMouseEvent& event, int button) const {
+  GraphicsEvent e;
+  e.code = code;
+  e.button = button;
+  e.shift = event.modifiers() & Qt::ShiftModifier;
+  e.control_key = event.modifiers() & Qt::ControlModifier;
+  e.x = static_cast<int>(event.position().x());
+  e.y = static_cast<int>(event.position().y());
+  return e;
+}
+
+void CGraphicsWindow::mousePressEvent(QMouseEvent* event) {
+  const int button = buttonNumber(event->button());
+  if (button == 0 || ouIsBusy()) return;
+  setFocus();
+  grabMouse();
+  post(mouseEvent(windowId_, *event, button));
+}
+
+void CGraphicsWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+  const int button = buttonNumber(event->button());
+  if (button == 0 || ouIsBusy()) return;
+  GraphicsEvent e = mouseEvent(windowId_, *event, button);
+  e.doubleClick = true;
+  post(e);
+}
+
+void CGraphicsWindow::mouseReleaseEvent(QMouseEvent* event) {
+  releaseMouse();  // also while busy
+  const int button = buttonNumber(event->button());
+  if (button == 0 || ouIsBusy()) return;
+  post(mouseEvent(kEventButtonUp, *event, button));
+}
+
+void CGraphicsWindow::mouseMoveEvent(QMouseEvent* event) {
+  if (ouIsBusy()) return;
+  const Qt::MouseButtons buttons = event->buttons();
+  if (buttons == Qt::NoButton) {
+    post(mouseEvent(kEventMouseMove, *event, 0));
+    return;
+  }
+  const int button = (buttons & Qt::LeftButton) ? 1 : (buttons & Qt::RightButton) ? 3 : 2;
+  post(mouseEvent(kEventMouseDrag, *event, button));
+}
+
+void CGraphicsWindow::keyReleaseEvent(QKeyEvent* event) {
+  const int code = keyCode(event->key());
+  if (code == 0 || ouIsBusy()) {
+    QOpenGLWidget::keyReleaseEvent(event);
+    return;
+  }
+  GraphicsEvent e;
+  e.code = code;
+  e.shift = event->modifiers() & Qt::ShiftModifier;
+  e.control_key = event->modifiers() & Qt::ControlModifier;
+  e.forced = false;
+  post(e);
+}
+
+void CGraphicsWindow::closeEvent(QCloseEvent* event) {
+  // The application thread decides; the window closes when it is told to.
+  event->ignore();
+  GraphicsEvent e;
+  e.code = kEventClose;
+  e.control = -1;
+  post(e);
+}

@@ -1,0 +1,73 @@
+#pragma once
+// A graphics window: an OpenGL surface bound to a drawing record. The layer draws into the
+// window's framebuffer object whenever it likes (outside painting, as it always has); painting
+// only shows that picture. Mouse, keys and close become layer events for the application thread;
+// redraw requests are coalesced into one repaint.
+#include <QOpenGLWidget>
+
+#include <functional>
+#include <memory>
+
+#include "app/ui/graphics/GraphicsEvents.h"
+#include "wingui/draw/DrawingRecord.h"
+
+class QOpenGLFramebufferObject;
+
+class CGraphicsWindow : public QOpenGLWidget, public drSurface {
+ public:
+  // windowId: the layer's window number (0 for the main graphics window).
+  CGraphicsWindow(int windowId, QWidget* parent = nullptr);
+  ~CGraphicsWindow() override;
+
+  int windowId() const { return windowId_; }
+  drDrawingRecord& record() { return record_; }
+
+  // Where the window's events go; without a sink they are dropped.
+  void setEventSink(GraphicsEventSink sink) { sink_ = std::move(sink); }
+  // Draws the scene into the record when a repaint is due; the default replays the display lists.
+  void setRedrawHandler(std::function<void()> handler) { redraw_ = std::move(handler); }
+  // Runs after the surface changed size (the main window fits the view there).
+  void setResizeHandler(std::function<void()> handler) { resized_ = std::move(handler); }
+  // Asks for a redraw; a burst of requests costs one.
+  void requestRedraw();
+  // Withdraws a pending redraw request; returns how many were pending (0 or 1).
+  int takePendingRedraws();
+  // Redraws the scene now: the window becomes current for drawing.
+  void redrawNow();
+  // The picture as an image (for tests and captures).
+  QImage grabPicture();
+
+  // drSurface
+  void makeCurrent() override;
+  void doneCurrent() override;
+  void present() override;
+
+ protected:
+  // The main graphics window redraws at once instead of posting the repaint event.
+  virtual bool IsRefreshPaused() { return false; }
+  void post(GraphicsEvent event);
+
+  void initializeGL() override;
+  void resizeGL(int width, int height) override;
+  void paintGL() override;
+  bool event(QEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  GraphicsEvent mouseEvent(int code, const QMouseEvent& event, int button) const;
+  void replayDisplayLists();
+  void makeFramebuffer(int width, int height);
+
+  int windowId_;
+  drDrawingRecord record_;
+  std::unique_ptr<QOpenGLFramebufferObject> framebuffer_;
+  GraphicsEventSink sink_;
+  std::function<void()> redraw_;
+  std::function<void()> resized_;
+  bool redrawPending_ = false;
+};

@@ -1,0 +1,79 @@
+#include "app/ui/graphics/MainGraphicsWindow.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include "app/view/ViewTransform.h"
+#include "platform/BusyState.h"
+
+namespace {
+
+constexpr std::array<int, 6> kPaneWidths{80, 80, 80, 80, 60, 110};
+
+QString number(double value) { return QString::number(value, 'g', 15); }
+
+GraphicsPointInfo viewPointInfo(int x, int y) {
+  GraphicsPointInfo info;
+  Point3d world;
+  if (maScreenToWorld({x, y}, &world) == 0) info.world = world;
+  return info;
+}
+
+}  // namespace
+
+bool CMainGraphicsSurface::IsRefreshPaused() {
+  redrawNow();
+  return true;
+}
+
+CMainGraphicsWindow::CMainGraphicsWindow(QWidget* parent)
+    : QWidget(parent), surface_(new CMainGraphicsSurface(this)), statusBar_(new QStatusBar(this)),
+      pointInfo_(viewPointInfo) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(surface_, 1);
+  layout->addWidget(statusBar_);
+  for (size_t i = 0; i < panes_.size(); ++i) {
+    panes_[i] = new QLabel(statusBar_);
+    panes_[i]->setMinimumWidth(kPaneWidths[i]);
+    statusBar_->addPermanentWidget(panes_[i]);
+  }
+  surface_->installEventFilter(this);
+  setRefreshQueue(this);
+  UpdateCoordinatePanes(-1, -1);
+}
+
+CMainGraphicsWindow::~CMainGraphicsWindow() {
+  if (refreshQueue() == this) setRefreshQueue(nullptr);
+}
+
+bool CMainGraphicsWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == surface_ && event->type() == QEvent::MouseMove && !ouIsBusy()) {
+    const auto* move = static_cast<QMouseEvent*>(event);
+    UpdateCoordinatePanes(static_cast<int>(move->position().x()), static_cast<int>(move->position().y()));
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void CMainGraphicsWindow::UpdateCoordinatePanes(int x, int y) {
+  const GraphicsPointInfo info = x < 0 || y < 0 ? GraphicsPointInfo{} : pointInfo_(x, y);
+  panes_[0]->setText(info.world ? "X: " + number(info.world->x) : "?  ");
+  panes_[1]->setText(info.world ? "Y: " + number(info.world->y) : "?  ");
+  panes_[2]->setText(info.world ? "Z: " + number(info.world->z) : "?  ");
+  panes_[3]->setText(info.function ? "F: " + number(*info.function) : "?");
+  panes_[4]->setText(info.id ? QString("ID: %1").arg(*info.id) : "?");
+  QString indices;
+  if (info.i) indices += QString("I: %1 ").arg(*info.i);
+  if (info.j) indices += QString(" J: %1 ").arg(*info.j);
+  if (info.k) indices += QString(" K: %1 ").arg(*info.k);
+  panes_[5]->setText(indices);
+}
+
+QString CMainGraphicsWindow::paneText(int pane) const { return panes_[static_cast<size_t>(pane)]->text(); }
+
+int CMainGraphicsWindow::takePendingRefreshRequests() { return surface_->takePendingRedraws(); }
+
+void CMainGraphicsWindow::postRefreshRequest() { surface_->requestRedraw(); }

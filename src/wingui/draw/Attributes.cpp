@@ -1,0 +1,151 @@
+#include "wingui/draw/Attributes.h"
+
+#include <GL/gl.h>
+
+#include "wingui/draw/DrawState.h"
+#include "wingui/draw/DrawingRecord.h"
+#include "wingui/draw/PensAndPatterns.h"
+#include "wingui/draw/Primitive.h"
+
+namespace {
+
+void reselectPenAndBrush() {
+  const drDrawState& s = drState();
+  drSelectPenAndBrush(s.lineStyle, s.fillPatterns ? s.fillPattern : 0, s.current);
+}
+
+}  // namespace
+
+uint32_t drSetColor(const drColor& color) {
+  drDrawState& s = drState();
+  if (!s.current) return s.color;
+  if (drCurrentGLRecord()) glColor4ub(color.red, color.green, color.blue, s.alpha);
+  const uint32_t packed = drColorToRGB(color);
+  if (packed == s.color) return packed;
+  s.color = packed;
+  reselectPenAndBrush();
+  return packed;
+}
+
+uint32_t drSetColorIndex(int number) {
+  drColor color;
+  drSetColorFromRGB(&color, drGetStandardColorPacked(number));
+  return drSetColor(color);
+}
+
+uint32_t drSetRampColor(double t) {
+  drColor color;
+  return drSetRampColorGet(t, &color);
+}
+
+uint32_t drSetRampColorGet(double t, drColor* color) {
+  *color = {};
+  if (!drState().current) return 0;
+  drRampColor(t, color);
+  return drSetColor(*color);
+}
+
+uint32_t drGetStandardColorRGB(uint32_t* packed, int number) {
+  drColor color;
+  *packed = drGetStandardColor(number, &color) == 0 ? drColorToRGB(color) : 0;
+  return *packed;
+}
+
+uint32_t drGetStandardColorPacked(int number) {
+  uint32_t packed;
+  return drGetStandardColorRGB(&packed, number);
+}
+
+int drSetDrawMode(int mode) {
+  drDrawState& s = drState();
+  const int previous = s.drawMode;
+  if (!s.current) return previous;
+  if (drCurrentGLRecord()) {
+    drClosePrimitive();
+    switch (mode) {
+      case 1: glEnable(GL_COLOR_LOGIC_OP); glLogicOp(GL_XOR); break;
+      case 2: glEnable(GL_COLOR_LOGIC_OP); glLogicOp(GL_OR); break;
+      case 3: glEnable(GL_COLOR_LOGIC_OP); glLogicOp(GL_AND_REVERSE); break;
+      default: glDisable(GL_COLOR_LOGIC_OP); glLogicOp(GL_COPY); break;
+    }
+  }
+  s.drawMode = (mode >= 1 && mode <= 3) ? mode : 0;
+  return previous;
+}
+
+void drSetLineAttributes(int pattern, int width) {
+  drDrawState& s = drState();
+  if (!s.current) return;
+  const int style = (pattern == 1 || pattern == 3) ? 2 : (pattern == 2 ? 3 : 0);
+  if (width < 1) width = 0;
+  if (drCurrentGLRecord()) {
+    drClosePrimitive();
+    glLineWidth(static_cast<GLfloat>(width * s.fontScale));
+  }
+  if (style == s.lineStyle && width == s.lineWidth) return;
+  s.lineStyle = style;
+  s.lineWidth = width;
+  reselectPenAndBrush();
+}
+
+int drSetFillMode(int on) {
+  drDrawState& s = drState();
+  if (s.fillPatterns == (on != 0)) return 0;
+  s.fillPatterns = on != 0;
+  if (s.current) reselectPenAndBrush();
+  return 1;
+}
+
+void drSetFillPattern(int pattern) {
+  drDrawState& s = drState();
+  if (!s.current || pattern == s.fillPattern) return;
+  s.fillPattern = pattern;
+  reselectPenAndBrush();
+}
+
+int drSetPointSize(double size) {
+  drDrawState& s = drState();
+  s.pointSize = size * s.fontScale;
+  if (drCurrentGLRecord()) {
+    drClosePrimitive();
+    glPointSize(static_cast<GLfloat>(2.0 * s.pointSize));
+  }
+  return 0;
+}
+
+int drSetTransparency(int on, double transparency) {
+  drDrawState& s = drState();
+  if (drCurrentGLRecord()) drClosePrimitive();
+  if (!on) {
+    if (drCurrentGLRecord()) glDisable(GL_BLEND);
+    s.blending = false;
+    return 0;
+  }
+  if (drCurrentGLRecord()) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE_MINUS_SRC_ALPHA, GL_SRC_ALPHA);
+  }
+  s.blending = true;
+  s.alpha = static_cast<unsigned char>(static_cast<int>(transparency * 255.0));
+  return s.alpha;
+}
+
+float drIncrementPolygonOffset(int up) {
+  drDrawState& s = drState();
+  if (drCurrentGLRecord()) drClosePrimitive();
+  s.polygonOffset += up ? 1.0f : -1.0f;
+  if (s.polygonOffset + 1.01f < 2.0f) s.polygonOffset = 2.0f;
+  if (s.listDefersOffset) return s.polygonOffset;
+  if (drCurrentGLRecord()) drApplyPolygonOffset(s.polygonOffset);
+  return 0.0f;
+}
+
+void drSetPolygonOffsetUnits(int flag) {
+  if (drCurrentGLRecord()) drApplyPolygonOffset(flag == 1 ? 1.0f : 2.0f);
+}
+
+void drGetBackgroundColor(drColor* color) {
+  if (!drState().current) return;
+  *color = drState().background;
+  color->alpha = 0;
+}

@@ -1,0 +1,136 @@
+#include "wingui/draw/DisplayLists.h"
+
+#include <GL/gl.h>
+
+#include "wingui/draw/DrawState.h"
+#include "wingui/draw/DrawingRecord.h"
+#include "wingui/draw/Lighting.h"
+#include "wingui/draw/PensAndPatterns.h"
+#include "wingui/draw/Primitive.h"
+
+namespace {
+
+// The list being recorded: its window and name (the chain may move records around).
+struct Recording {
+  drDrawingRecord* record = nullptr;
+  std::string name;
+};
+Recording recording;
+
+drDisplayList* recordedList() {
+  return recording.record ? recording.record->lists.find(recording.name) : nullptr;
+}
+
+}  // namespace
+
+int drBeginDisplayList(const std::string& name, unsigned char shown) {
+  drDrawingRecord* record = drCurrentGLRecord();
+  if (!record) return 0;
+  if (recording.record)
+    drEndDisplayList();
+  else
+    drClosePrimitive();
+  drDisplayList* list = record->lists.moveToEnd(name);
+  if (!list) {
+    const GLuint number = glGenLists(1);
+    if (number == 0) return 0;
+    list = &record->lists.append({name, number, false, false});
+  }
+  list->shown = shown != 0;
+  glNewList(list->number, GL_COMPILE);
+  recording = {record, name};
+  if (name == kSelectionsListName) {
+    drState().listDefersOffset = true;
+    drApplyPolygonOffset(1.0f);
+    list->shown = true;
+  }
+  return 1;
+}
+
+int drBeginDisplayList(const std::string& name) { return drBeginDisplayList(name, 0); }
+
+int drEndDisplayList() {
+  if (!recording.record) return 0;
+  drClosePrimitive();
+  drDrawState& s = drState();
+  if (s.listDefersOffset) {
+    drApplyPolygonOffset(s.polygonOffset);
+    s.listDefersOffset = false;
+  }
+  glEndList();
+  recording = {};
+  return 0;
+}
+
+bool drIsRecordingDisplayList() { return recording.record != nullptr; }
+
+void drDrawDisplayLists() {
+  drDrawingRecord* record = drCurrentGLRecord();
+  if (!record) return;
+  drClosePrimitive();
+  if (drGetLightingState().lighting) drApplyLighting(drGetLightingState());
+  for (const drDisplayList* list : record->lists.replayOrder()) {
+    if (list->noDepthWrite) {
+      const int wasOff = drSetDepthWriteOff(1);
+      glCallList(list->number);
+      drSetDepthWriteOff(static_cast<unsigned char>(wasOff));
+    } else {
+      glCallList(list->number);
+    }
+  }
+  glFlush();
+}
+
+void drCallDisplayList(const std::string& name) {
+  drDrawingRecord* record = drCurrentGLRecord();
+  if (!record) return;
+  drClosePrimitive();
+  for (const drDisplayList& list : record->lists.lists())
+    if (list.shown && list.name == name) glCallList(list.number);
+}
+
+int drShowDisplayList(const std::string& name, unsigned char moveToEnd) {
+  drDrawingRecord* record = drState().current;
+  if (!record) return 1;
+  drDisplayList* list = moveToEnd ? record->lists.moveToEnd(name) : record->lists.find(name);
+  if (!list) return 1;
+  list->shown = true;
+  return 0;
+}
+
+int drHideDisplayList(const std::string& name) {
+  drDrawingRecord* record = drState().current;
+  if (!record) return 1;
+  drDisplayList* list = record->lists.find(name);
+  if (!list || !list->shown) return 1;
+  list->shown = false;
+  return 0;
+}
+
+int drDeleteDisplayList(const std::string& name) {
+  drDrawingRecord* record = drCurrentGLRecord();
+  if (!record) return 0;
+  // Deleting the list under recording would leave glNewList without its list: refused.
+  if (recording.record == record && recording.name == name) return 0;
+  drClosePrimitive();
+  const unsigned number = record->lists.remove(name);
+  if (number == 0) return 0;
+  glDeleteLists(number, 1);
+  return 1;
+}
+
+int drSetDepthWriteOff(unsigned char on) {
+  if (!drCurrentGLRecord()) return 0;
+  drClosePrimitive();
+  GLboolean mask = GL_TRUE;
+  glGetBooleanv(GL_DEPTH_WRITEMASK, &mask);
+  const int wasOff = mask ? 0 : 1;
+  if (drDisplayList* list = recordedList()) {
+    if (on) list->noDepthWrite = true;
+    return wasOff;
+  }
+  glDepthMask(on ? GL_FALSE : GL_TRUE);
+  return wasOff;
+}
+
+void drResetDisplayListState() { recording = {}; }

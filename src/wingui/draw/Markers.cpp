@@ -1,0 +1,67 @@
+#include "wingui/draw/Markers.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+
+#include "wingui/draw/DrawState.h"
+#include "wingui/draw/DrawingRecord.h"
+#include "wingui/draw/Primitive.h"
+#include "wingui/draw/Primitives2D.h"
+#include "wingui/draw/Projection.h"
+#include "wingui/draw/ViewLink.h"
+
+namespace {
+int shapeIndexOf(int shape) { return shape == 1 ? 0 : 1; }
+}  // namespace
+
+int drMarkerSizeIndex() { return static_cast<int>(drState().pointSize / drState().fontScale + 0.5); }
+
+int drLayerFontGlyph3D(double x, double y, double z, int glyph, int sizeIndex) {
+  drDrawingRecord* record = drCurrentGLRecord();
+  sizeIndex = std::clamp(sizeIndex, 1, kLayerFontSizes);
+  if (!record || record->layerFontBases[static_cast<size_t>(sizeIndex - 1)] == 0) return 0;
+  drClosePrimitive();
+  const Point3d p = drGetProjectionMode() == kProjectScreen ? Point3d{x, y, z} : drViewToOffsetSpace(x, y, z);
+  glRasterPos3d(p.x, p.y, p.z);
+  glCallList(record->layerFontBases[static_cast<size_t>(sizeIndex - 1)] + static_cast<GLuint>(glyph));
+  return 0;
+}
+
+void drMarkerAt(double x, double y, double z, int shapeIndex, int sizeIndex) {
+  drLayerFontGlyph3D(x, y, z, shapeIndex, sizeIndex);
+}
+
+int drPoint(double x, double y, int shape) {
+  const drDrawState& s = drState();
+  if (!drCurrentGLRecord()) return 0;
+  if (drGetProjectionMode() == kProjectScreen) {
+    drMarkerAt(x, y, 0.0, shapeIndexOf(shape), drMarkerSizeIndex());
+    return 0;
+  }
+  const double px = (x + 0.5) * s.outputScaleX;
+  const double py = (y + 0.5) * s.outputScaleY;
+  drPixelModeScope pixels;
+  if (s.pointSize < 1.0) {
+    drBeginPrimitive(kPrimPoints);
+    glVertex2i(static_cast<int>(px), static_cast<int>(py));
+    drClosePrimitive();
+    return 0;
+  }
+  const double size = s.pointSize;
+  const int left = static_cast<int>(px - size), top = static_cast<int>(py - size);
+  const int right = static_cast<int>(px + size + 2), bottom = static_cast<int>(py + size + 2);
+  if (shape == 1)
+    drFillEllipse(left, top, right - left, bottom - top);
+  else
+    drFillRectangle(left, top, right - left, bottom - top);
+  drClosePrimitive();
+  return 0;
+}
+
+void drPoint3D(double x, double y, double z, int shape) {
+  if (!drCurrentGLRecord()) return;
+  drMarkerAt(x, y, z, shapeIndexOf(shape), drMarkerSizeIndex());
+}
+
+void drPoint3DXYZ(double x, double y, double z, int shape) { drPoint3D(x, y, z, shape); }

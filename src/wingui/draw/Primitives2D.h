@@ -1,0 +1,31 @@
+#pragma once
+// Lines, polygons, rectangles, ellipses, clearing and flushing on the current window. Coordinates
+// are pixels (top-left origin) unless world coordinates are said. In the screen projection mode
+// the primitives send their coordinates as given and keep runs of lines and rectangles in one
+// glBegin block; in the world modes the pixel primitives keep the rounding and output scaling of
+// the layer's device drawing, and draw on the same surface through a temporary screen projection.
+#include "base/geom/Point3d.h"
+
+int drClearWindow(int unused);
+int drClearCurrentWindow();
+void drMoveTo(double x, double y);
+void drMoveToFraction(const Point2d& fraction);
+int drLineTo(double x, double y);
+int drLineToFraction(const Point2d& fraction);
+int drLineRel(int dx, int dy);
+void drMoveRel(int dx, int dy);
+int drClosedPolyline(int n, const Point2d* points);
+// The 3D pen point, in offset space (z magnified, rotation centre subtracted).
+void drMoveTo3D(double x, double y, double z);
+int drLine3D(const Point3d& point);
+// Filled, no outline; every call draws one separate polygon.
+int drPolygon(int n, const Point2d* points);
+void drFillRectangle(int x, int y, int width, int height);
+void drFrameRectangle(int x, int y, int width, int height);
+void drFillEllipse(int x, int y, int width, int height);
+void drFillPie(int x, int y, int width, int height, int startDegrees, int sweepDegrees);
+// Always a whole ellipse outline on OpenGL, whatever the angles.
+void drArc(int x, int y, int width, int height, int startDegrees, int endDegrees);
+// Ends a frame: closes the open primitive, flushes, and shows the picture.
+void drFlush();
+void drFlushOpenGL();

@@ -1,0 +1,164 @@
+#include "wingui/draw/Text.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "wingui/draw/Attributes.h"
+#include "wingui/draw/DrawState.h"
+#include "wingui/draw/DrawingRecord.h"
+#include "wingui/draw/GlyphBitmap.h"
+#include "wingui/draw/Primitive.h"
+#include "wingui/draw/Primitives2D.h"
+#include "wingui/draw/Projection.h"
+#include "wingui/draw/ViewLink.h"
+
+namespace {
+
+constexpr int kFirstChar = 32;
+constexpr int kCharCount = 224;
+
+FontHandle fontKey(FontHandle font) { return font > 2 ? font : 0; }
+
+const drFont& fontRecord(FontHandle font) {
+  const drFont* record = font > 2 ? drGetFont(font) : nullptr;
+  return record ? *record : drDefaultFont();
+}
+
+unsigned buildFontLists(FontHandle font) {
+  const GLuint base = glGenLists(kCharCount);
+  if (base == 0) return 0;
+  std::vector<drGlyphBitmap> glyphs(kCharCount);
+  if (drGlyphRasterizer* rasterizer = drGetGlyphRasterizer())
+    for (int i = 0; i < kCharCount; ++i)
+      glyphs[static_cast<size_t>(i)] = rasterizer->glyph(fontRecord(font), drGetFontScale(), kFirstChar + i);
+  drCompileGlyphLists(base, glyphs);
+  return base;
+}
+
+void callTextLists(const std::string& text) {
+  glListBase(drState().textListBase);
+  glCallLists(static_cast<GLsizei>(text.size()), GL_UNSIGNED_BYTE, text.data());
+}
+
+Point3d rasterPoint(double x, double y, double z) {
+  if (drGetProjectionMode() == kProjectScreen) return {x, y, z};
+  return drViewToOffsetSpace(x, y, z);
+}
+
+}  // namespace
+
+int drSetFont(FontHandle font) {
+  drDrawingRecord* record = drCurrentGLRecord();
+  if (!record) return 0;
+  drClosePrimitive();
+  const FontHandle key = fontKey(font);
+  auto it = std::find_if(record->fontLists.begin(), record->fontLists.end(),
+                         [key](const drFontLists& f) { return f.font == key; });
+  unsigned base = it != record->fontLists.end() ? it->base : 0;
+  if (base == 0) {
+    base = buildFontLists(key);
+    if (base == 0) return 0;
+    record->fontLists.push_back({key, base});
+  }
+  drState().textListBase = base - kFirstChar;
+  return 1;
+}
+
+int drText3D(const std::string& text, const Point3d& point, int dx, int dy) {
+  if (!drCurrentGLRecord()) return 0;
+  drClosePrimitive();
+  glPushAttrib(GL_LIST_BIT);
+  GLint viewport[4] = {0, 0, 0, 0};
+  const bool shifted = dx != 0 || dy != 0;
+  if (shifted) {
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glViewport(viewport[0] + dx, viewport[1] + dy, viewport[2] + dx, viewport[3] + dy);
+  }
+  const Point3d p = rasterPoint(point.x, point.y, point.z);
+  glRasterPos3f(static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z));
+  callTextLists(text);
+  if (shifted) glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+  glPopAttrib();
+  return 0;
+}
+
+void drTextWithFont3D(const std::string& text, double x, double y, double z, uint32_t color) {
+  if (!drCurrentGLRecord()) return;
+  drClosePrimitive();
+  glPushAttrib(GL_LIST_BIT | GL_CURRENT_BIT);
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glRotated(drGetTextAngle(), 0.0, 0.0, 1.0);
+  glColor4ub(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF, drState().alpha);
+  const Point3d p = rasterPoint(x, y, z);
+  glRasterPos3f(static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.z));
+  callTextLists(text);
+  glPopMatrix();
+  glPopAttrib();
+}
+
+int drTextPacked3D(const std::string& text, double x, double y, double z, int, uint32_t color, FontHandle font) {
+  if (!drState().current) return 1;
+  drSetFont(font);
+  drTextWithFont3D(text, x, y, z, color);
+  return 1;
+}
+
+int drTextColor3D(const std::string& text, double x, double y, double z, FontHandle font, int alignment,
+                  const drColor& color) {
+  return drTextPacked3D(text, x, y, z, alignment, drColorToRGB(color), font);
+}
+
+int drTextCellHeight(FontHandle font) {
+  drGlyphRasterizer* rasterizer = drGetGlyphRasterizer();
+  if (!rasterizer) return 0;
+  int ascent = 0, descent = 0;
+  rasterizer->metrics(fontRecord(font), drGetFontScale(), &ascent, &descent);
+  return ascent + descent;
+}
+
+int drTextAtPoint(const std::string& text, const Point3d& point, const drColor* background,
+                  const double* angleDegrees, FontHandle font, int dx, int dy) {
+  if (text.empty()) return 0;
+  if (!drCurrentGLRecord()) return 1;
+  double x = point.x, y = point.y;
+  if (drGetProjectionMode() != kProjectScreen) drViewWorldToScreen(point.x, point.y, point.z, &x, &y);
+  x += dx;
+  y += dy;
+  drGlyphRasterizer* rasterizer = drGetGlyphRasterizer();
+  const drFont& record = fontRecord(font);
+  const int width = rasterizer ? rasterizer->textWidth(record, drGetFontScale(), text) : 0;
+  int ascent = 0, descent = 0;
+  if (rasterizer) rasterizer->metrics(record, drGetFontScale(), &ascent, &descent);
+  double left = x, baseline = y;
+  if (angleDegrees) {
+    // Bottom-centre aligned, then moved half the cell height down: centred on the point.
+    double angle = std::fmod(*angleDegrees, 360.0);
+    if (angle < 0.0) angle += 360.0;
+    const double a = static_cast<int>(angle) * M_PI / 180.0;
+    const int cell = ascent + descent;
+    x += cell * std::sin(a) / 2.0;
+    y += cell * std::cos(a) / 2.0;
+    left = x - width / 2.0;
+    baseline = y - descent;
+  }
+  drPixelModeScope pixels;
+  if (background) {
+    const uint32_t textColor = drState().color;
+    drSetColor(*background);
+    drFillRectangle(static_cast<int>(left), static_cast<int>(baseline) - ascent, width, ascent + descent);
+    drClosePrimitive();
+    drColor restore;
+    drSetColorFromRGB(&restore, textColor);
+    drSetColor(restore);
+  }
+  drSetFont(font);
+  glPushAttrib(GL_LIST_BIT);
+  glRasterPos2d(static_cast<int>(left), static_cast<int>(baseline));
+  callTextLists(text);
+  glPopAttrib();
+  return 1;
+}

@@ -1,0 +1,302 @@
+#include "wingui/draw/Textures.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+
+#include "wingui/draw/Attributes.h"
+#include "wingui/draw/DrawState.h"
+#include "wingui/draw/DrawingRecord.h"
+#include "wingui/draw/Lighting.h"
+#include "wingui/draw/PensAndPatterns.h"
+#include "wingui/draw/Primitive.h"
+#include "wingui/draw/Primitives3D.h"
+#include "wingui/draw/ViewLink.h"
+
+namespace {
+
+constexpr GLuint kImageTexture = 100;
+constexpr int kPatternSide = 16;
+// Colours darker than this get white pattern lines.
+constexpr double kDarkValue = 70.0 / 255.0;
+
+drIntervalRamp interval;
+bool intervalInUse = false;
+
+double intervalCoordinate(double v) {
+  const drIntervalRamp& r = interval;
+  const double range = r.maximum - r.minimum;
+  if (range > 1e-6 && (v <= r.minimum || v >= r.maximum)) return (v - r.minimum) / range;
+  const int g = r.texelsPerInterval;
+  const int n = static_cast<int>(r.breaks.size());
+  int k = 0;
+  while (k < n && v > r.breaks[static_cast<size_t>(k)]) ++k;
+  if (k == n) return ((n - 1) * (g + 1) + 1) / static_cast<double>(r.width);
+  const int f = k == 0 ? 0 : k - 1;
+  if (f == k) return (f * (g + 1) + 1) / static_cast<double>(r.width);
+  const double t = (v - r.breaks[static_cast<size_t>(f)]) /
+                   (r.breaks[static_cast<size_t>(k)] - r.breaks[static_cast<size_t>(f)]);
+  return static_cast<int>(f * (g + 1) + 1 + g * t) / static_cast<double>(r.width);
+}
+
+void whiteWithAlpha() { glColor4ub(255, 255, 255, drState().alpha); }
+
+void valuedVertex(const drValuedPoint& p) {
+  glTexCoord1d(drValueToRampCoordinate(p.value));
+  drVertexWorld({p.x, p.y, p.z});
+}
+
+}  // namespace
+
+void drSetIntervalRamp(const drIntervalRamp& ramp) {
+  interval = ramp;
+  intervalInUse = true;
+}
+
+void drClearIntervalRamp() { intervalInUse = false; }
+
+double drValueToRampCoordinate(double value) {
+  if (intervalInUse) return intervalCoordinate(value);
+  double minimum, maximum;
+  drGetColorRampRange(&minimum, &maximum);
+  return (value - minimum) / (maximum - minimum);
+}
+
+void drBeginTexture2D(int width, int height, const unsigned char* rgb) {
+  if (!drCurrentGLRecord()) return;
+  drClosePrimitive();
+  const GLint filter = drGetTextureSmoothing() ? GL_LINEAR : GL_NEAREST;
+  glBindTexture(GL_TEXTURE_2D, kImageTexture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, 3, width, height, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb);
+  drState().imageLoaded = true;
+}
+
+int drTexturedPolygon3D(int count, const Point3d* points, const Point3d* normals, const double* texCoords,
+                        const int* vertexCounts) {
+  if (!drCurrentGLRecord()) return 0;
+  drClosePrimitive();
+  glEnable(GL_TEXTURE_2D);
+  glBindTexture(GL_TEXTURE_2D, kImageTexture);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+  whiteWithAlpha();
+  const bool useNormals = normals && drGetLightingState().lighting;
+  int vertex = 0;
+  for (int polygon = 0; polygon < count; ++polygon) {
+    const int n = vertexCounts[polygon];
+    drBeginPrimitive(n == 3 ? kPrimFilledTriangles : kPrimFilledPolygon);
+    for (int i = 0; i < n; ++i, ++vertex) {
+      glTexCoord2f(static_cast<float>(texCoords[2 * vertex]), static_cast<float>(texCoords[2 * vertex + 1]));
+      if (useNormals) glNormal3d(normals[vertex].x, normals[vertex].y, normals[vertex].z);
+      drVertexWorld(points[vertex]);
+    }
+    if (n != 3) drClosePrimitive();
+  }
+  drClosePrimitive();
+  glDisable(GL_TEXTURE_2D);
+  return 0;
+}
+
+int drBeginColorTexture(unsigned char smoothing) {
+  const std::vector<drColor>& texels = drGetColorRampTable();
+  if (texels.empty() || !drCurrentGLRecord()) return 0;
+  drClosePrimitive();
+  const GLint filter = smoothing ? GL_LINEAR : GL_NEAREST;
+  glTexParameteri(GL_TEXTURE_1D, GL_TEXTURE_MIN_FILTER, filter);
+  glTexParameteri(GL_TEXTURE_1D, GL_TEXTURE_MAG_FILTER, filter);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage1D(GL_TEXTURE_1D, 0, 4, static_cast<GLsizei>(texels.size()), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               texels.data());
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+  glTexParameteri(GL_TEXTURE_1D, GL_TEXTURE_WRAP_S, GL_CLAMP);
+  glEnable(GL_TEXTURE_1D);
+  drState().texture1D = true;
+  return 1;
+}
+
+void drEndColorTexture() {
+  if (drCurrentGLRecord()) {
+    drClosePrimitive();
+    glDisable(GL_TEXTURE_1D);
+    glDisable(GL_TEXTURE_GEN_S);
+  }
+  drState().texture1D = false;
+}
+
+int drIsColorTextureOn() { return drState().texture1D ? 1 : 0; }
+
+std::vector<unsigned char> drPatternTexels(int pattern, const drColor& color) {
+  std::vector<unsigned char> texels;
+  const drPatternBitmap* bitmap = drGetPatternBitmap(pattern);
+  if (!bitmap) return texels;
+  double h, s, v;
+  drRGBToHSV(color, &h, &s, &v);
+  const unsigned char line = v < kDarkValue ? 255 : 0;
+  for (int row = kPatternSide - 1; row >= 0; --row) {
+    for (int x = 0; x < kPatternSide; ++x) {
+      const bool black = ((*bitmap)[static_cast<size_t>(row)] >> (15 - x)) & 1;
+      texels.insert(texels.end(), {black ? line : color.red, black ? line : color.green, black ? line : color.blue});
+    }
+  }
+  return texels;
+}
+
+void drDrawBitmap(int pattern, const drColor& color, int repeatSize) {
+  const std::vector<unsigned char> texels = drPatternTexels(pattern, color);
+  if (texels.empty() || !drCurrentGLRecord()) return;
+  drSetColor(color);
+  // Each call makes its own texture name; the pattern fills are few and live with the context.
+  GLuint name = 0;
+  glGenTextures(1, &name);
+  glBindTexture(GL_TEXTURE_2D, name);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, 3, kPatternSide, kPatternSide, 0, GL_RGB, GL_UNSIGNED_BYTE, texels.data());
+  drBeginPatternTexture();
+  drState().patternRepeat = repeatSize;
+}
+
+int drBeginPatternTexture() {
+  drIncrementPolygonOffset(1);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glEnable(GL_TEXTURE_2D);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+  glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+  whiteWithAlpha();
+  drState().texture2D = true;
+  return 1;
+}
+
+float drEndTexture2D() {
+  if (drCurrentGLRecord()) {
+    drClosePrimitive();
+    glDisable(GL_TEXTURE_2D);
+  }
+  drState().texture2D = false;
+  return drIncrementPolygonOffset(0);
+}
+
+Point2d drPatternTexCoord(const Point3d& point, const Point3d* facetNormal, double zMagnification, int repeat) {
+  const double r = repeat != 0 ? repeat : 1;
+  if (!facetNormal) return {point.x / r, point.y / r};
+  const double nx = std::fabs(facetNormal->x), ny = std::fabs(facetNormal->y), nz = std::fabs(facetNormal->z);
+  if (nz - nx > 1e-6 && nz - ny > 1e-6) return {point.x / r, point.y / r};
+  if (nx - nz > 1e-6 && nx - ny > 1e-6) return {point.y / r, point.z * zMagnification / r};
+  return {point.x / r, point.z * zMagnification / r};
+}
+
+void drMoveTo3DValue(const drValuedPoint& point) {
+  drState().pen3d = drViewToOffsetSpace(point.x, point.y, point.z);
+  drState().penValue = point.value;
+}
+
+void drLineTo3DValue(double x, double y, double z, double value) {
+  drDrawState& s = drState();
+  if (!drCurrentGLRecord()) return;
+  drBeginPrimitive(kPrimLines);
+  const Point3d p = drViewToOffsetSpace(x, y, z);
+  whiteWithAlpha();
+  const Point3d& a = s.pen3d;
+  const bool penFirst = a.x < p.x || (a.x == p.x && (a.y < p.y || (a.y == p.y && a.z < p.z)));
+  auto emit = [](const Point3d& q, double v) {
+    glTexCoord1d(drValueToRampCoordinate(v));
+    glVertex3d(q.x, q.y, q.z);
+  };
+  if (penFirst) {
+    emit(a, s.penValue);
+    emit(p, value);
+  } else {
+    emit(p, value);
+    emit(a, s.penValue);
+  }
+  s.pen3d = p;
+  s.penValue = value;
+}
+
+int drPolygon3DSmooth(int n, const drValuedPoint* points, const Point3d* normals, int colorMode,
+                      const drColor* colors, int fill) {
+  if (!drCurrentGLRecord() || n < 1) return 0;
+  const drDrawState& s = drState();
+  const bool textured = s.texture1D || s.texture2D;
+  if (s.texture1D) {
+    fill = 1;
+    if (s.openPrimitive == kPrimNone) glDisable(GL_TEXTURE_GEN_S);
+  }
+  drBeginPrimitive(drPolygonPrimitive(n, fill != 0));
+  if (textured)
+    whiteWithAlpha();
+  else if (colorMode == 1 && colors)
+    glColor4ub(colors[0].red, colors[0].green, colors[0].blue, s.alpha);
+  const bool smooth = drGetLightingState().smooth != 0;
+  if (normals && !smooth) glNormal3d(normals[n].x, normals[n].y, normals[n].z);
+  for (int i = 0; i < n; ++i) {
+    if (normals && smooth) glNormal3d(normals[i].x, normals[i].y, normals[i].z);
+    if (s.texture1D)
+      glTexCoord1d(drValueToRampCoordinate(points[i].value));
+    else if (colorMode > 1 && colors && !textured)
+      glColor4ub(colors[i].red, colors[i].green, colors[i].blue, s.alpha);
+    drVertexWorld({points[i].x, points[i].y, points[i].z});
+  }
+  if (n != 3 && n != 4) drClosePrimitive();
+  return 0;
+}
+
+int drTriangleFanValues(int n, const drValuedPoint* points, const Point3d* normals, int reverse) {
+  if (!drState().texture1D || !drCurrentGLRecord()) return 1;
+  drClosePrimitive();
+  if (reverse) {
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    glFrontFace(GL_CW);
+  }
+  whiteWithAlpha();
+  const bool smooth = drGetLightingState().smooth != 0;
+  glBegin(GL_TRIANGLE_FAN);
+  if (normals && !smooth) glNormal3d(normals[n].x, normals[n].y, normals[n].z);
+  for (int i = 0; i < n; ++i) {
+    if (normals && smooth) glNormal3d(normals[i].x, normals[i].y, normals[i].z);
+    valuedVertex(points[i]);
+  }
+  glEnd();
+  if (reverse) glFrontFace(GL_CCW);
+  return 0;
+}
+
+int drTriangleStripValues(int n, const drValuedPoint* points, const Point3d* normals, int fill) {
+  if (!drState().texture1D || !drCurrentGLRecord()) return 1;
+  drClosePrimitive();
+  if (fill) {
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    glDisable(GL_TEXTURE_GEN_S);
+  }
+  whiteWithAlpha();
+  glBegin(GL_TRIANGLE_STRIP);
+  for (int i = 0; i < n; ++i) {
+    if (normals) glNormal3d(normals[i].x, normals[i].y, normals[i].z);
+    valuedVertex(points[i]);
+  }
+  glEnd();
+  return 0;
+}
+
+uint32_t drAverageColor(const std::vector<uint32_t>& colors) {
+  if (colors.empty()) return 0;
+  uint64_t r = 0, g = 0, b = 0;
+  for (uint32_t c : colors) {
+    r += c & 0xFF;
+    g += (c >> 8) & 0xFF;
+    b += (c >> 16) & 0xFF;
+  }
+  const uint64_t n = colors.size();
+  return static_cast<uint32_t>(r / n | (g / n) << 8 | (b / n) << 16);
+}
+
+void drResetTextures() {
+  interval = drIntervalRamp{};
+  intervalInUse = false;
+}

@@ -1,0 +1,52 @@
+#pragma once
+// Image textures, pattern textures and colour-ramp shading of values. Values carried by vertices
+// become coordinates of a 1D texture holding the colour ramp, spread linearly over the ramp's
+// range or, with the interval ramp, one texel run per interval between break values.
+#include <cstdint>
+#include <vector>
+
+#include "base/geom/Point3d.h"
+#include "wingui/draw/Colors.h"
+
+struct drIntervalRamp {
+  int width = 0;            // texture width in texels
+  int texelsPerInterval = 0;
+  double minimum = 0.0;
+  double maximum = 0.0;
+  std::vector<double> breaks;  // ascending
+};
+
+struct drValuedPoint {
+  double x = 0.0, y = 0.0, z = 0.0, value = 0.0;
+};
+
+void drSetIntervalRamp(const drIntervalRamp& ramp);  // and uses it
+void drClearIntervalRamp();
+double drValueToRampCoordinate(double value);
+
+void drBeginTexture2D(int width, int height, const unsigned char* rgb);
+// Texture coordinates are two per vertex; vertexCounts one per polygon.
+int drTexturedPolygon3D(int count, const Point3d* points, const Point3d* normals, const double* texCoords,
+                        const int* vertexCounts);
+int drBeginColorTexture(unsigned char smoothing);
+void drEndColorTexture();
+int drIsColorTextureOn();
+// Nothing for a number outside 1..19 or an unloaded pattern.
+void drDrawBitmap(int pattern, const drColor& color, int repeatSize);
+int drBeginPatternTexture();
+float drEndTexture2D();
+// Planar texture coordinates of a pattern-textured vertex, from the facet normal's dominant axis.
+Point2d drPatternTexCoord(const Point3d& point, const Point3d* facetNormal, double zMagnification, int repeat);
+// The pattern picture as 16 x 16 RGB texels, bottom row first: white pattern pixels take the colour;
+// black ones stay black, or turn white on a dark colour.
+std::vector<unsigned char> drPatternTexels(int pattern, const drColor& color);
+
+void drMoveTo3DValue(const drValuedPoint& point);
+void drLineTo3DValue(double x, double y, double z, double value);
+int drPolygon3DSmooth(int n, const drValuedPoint* points, const Point3d* normals, int colorMode,
+                      const drColor* colors, int fill);
+int drTriangleFanValues(int n, const drValuedPoint* points, const Point3d* normals, int reverse);
+int drTriangleStripValues(int n, const drValuedPoint* points, const Point3d* normals, int fill);
+// Per-channel integer average of packed colours; 0 for none.
+uint32_t drAverageColor(const std::vector<uint32_t>& colors);
+void drResetTextures();

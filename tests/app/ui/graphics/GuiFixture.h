@@ -1,0 +1,25 @@
+#pragma once
+// One application object per test binary, made after the compatibility profile is chosen.
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include "app/ui/graphics/GraphicsWindow.h"
+#include "app/ui/graphics/SurfaceFormat.h"
+
+inline void ensureApplication() {
+  static int argc = 1;
+  static char name[] = "zelt-test";
+  static char* argv[] = {name, nullptr};
+  if (qApp) return;
+  drUseCompatibilityProfile();
+  new QApplication(argc, argv);
+}
+
+// Shows the window and waits until its drawing record is set up.
+inline bool showAndWait(CGraphicsWindow& window) {
+  window.show();
+  QElapsedTimer timer;
+  timer.start();
+  while (!window.record().isOpenGL() && timer.elapsed() < 5000) QApplication::processEvents();
+  return window.record().isOpenGL();
+}

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStatusBar>
+
+#include "GuiFixture.h"
+#include "app/ui/graphics/MainGraphicsWindow.h"
+#include "app/view/ViewRecord.h"
+#include "wingui/draw/CurrentWindow.h"
+
+namespace {
+
+class GraphicsWindowTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ensureApplication(); }
+  std::vector<GraphicsEvent> events;
+  GraphicsEventSink collect() {
+    return [this](const GraphicsEvent& e) { events.push_back(e); };
+  }
+};
+
+void sendMouse(QWidget& target, QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons buttons) {
+  QMouseEvent event(type, at, target.mapToGlobal(at), button, buttons, Qt::ShiftModifier);
+  QApplication::sendEvent(&target, &event);
+}
+
+TEST_F(GraphicsWindowTest, MouseAndKeysBecomeLayerEvents) {
+  CGraphicsWindow window(3);
+  window.resize(100, 100);
+  ASSERT_TRUE(showAndWait(window));
+  window.setEventSink(collect());
+  sendMouse(window, QEvent::MouseButtonPress, {10, 20}, Qt::LeftButton, Qt::LeftButton);
+  sendMouse(window, QEvent::MouseMove, {11, 21}, Qt::NoButton, Qt::LeftButton);
+  sendMouse(window, QEvent::MouseButtonRelease, {12, 22}, Qt::LeftButton, Qt::NoButton);
+  sendMouse(window, QEvent::MouseMove, {13, 23}, Qt::NoButton, Qt::NoButton);
+  QKeyEvent del(QEvent::KeyRelease, Qt::Key_Delete, Qt::NoModifier);
+  QApplication::sendEvent(&window, &del);
+  QKeyEvent letter(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier);
+  QApplication::sendEvent(&window, &letter);
+  ASSERT_EQ(events.size(), 5u);
+  EXPECT_EQ(events[0].code, 3);  // a press carries the window id
+  EXPECT_EQ(events[0].button, 1);
+  EXPECT_TRUE(events[0].shift);
+  EXPECT_EQ(events[0].x, 10);
+  EXPECT_EQ(events[1].code, kEventMouseDrag);
+  EXPECT_EQ(events[2].code, kEventButtonUp);
+  EXPECT_EQ(events[3].code, kEventMouseMove);
+  EXPECT_EQ(events[4].code, kEventDelete);
+  EXPECT_FALSE(events[4].forced);
+}
+
+TEST_F(GraphicsWindowTest, ABurstOfRedrawRequestsPostsOneRepaint) {
+  CGraphicsWindow window(4);
+  window.resize(100, 100);
+  ASSERT_TRUE(showAndWait(window));
+  QApplication::processEvents();
+  window.setEventSink(collect());
+  for (int i = 0; i < 10; ++i) window.requestRedraw();
+  QApplication::processEvents();
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].code, kEventRepaint);
+  EXPECT_EQ(events[0].window, 4);
+}
+
+TEST_F(GraphicsWindowTest, MainWindowRedrawsAtOnceAndShowsCoordinates) {
+  maResetViewRecord();
+  CMainGraphicsWindow main;
+  main.resize(400, 300);
+  main.show();
+  ASSERT_TRUE(showAndWait(main.graphics()));
+  QApplication::processEvents();
+  int redraws = 0;
+  main.graphics().setRedrawHandler([&redraws] { ++redraws; });
+  main.graphics().setEventSink(collect());
+  for (int i = 0; i < 10; ++i) main.graphics().requestRedraw();
+  QApplication::processEvents();
+  EXPECT_EQ(redraws, 1);
+  EXPECT_TRUE(events.empty()) << "no repaint event: the main window drew already";
+
+  // A paused refresh is withdrawn and asked for again afterwards.
+  main.graphics().requestRedraw();
+  EXPECT_EQ(main.takePendingRefreshRequests(), 1);
+  QApplication::processEvents();
+  EXPECT_EQ(redraws, 1);
+
+  maSetViewAngles(0, 90);
+  maSetScreenTransform(10.0, -10.0, 0.0, 100.0);
+  sendMouse(main.graphics(), QEvent::MouseMove, {25, 50}, Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(main.paneText(0), "X: 2.5");
+  EXPECT_EQ(main.paneText(1), "Y: 5");
+  EXPECT_EQ(main.paneText(2), "Z: 0");
+  EXPECT_EQ(main.paneText(3), "?");
+  maSetViewAngles(30, 45);  // an oblique view has no point under the cursor
+  sendMouse(main.graphics(), QEvent::MouseMove, {25, 50}, Qt::NoButton, Qt::NoButton);
+  EXPECT_EQ(main.paneText(0), "?  ");
+  drSetCurrentGraphicsWindow(-1, -1);
+}
+
+}  // namespace

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include "GuiFixture.h"
+#include "app/ui/graphics/QtGlyphRasterizer.h"
+#include "wingui/draw/Attributes.h"
+#include "wingui/draw/CurrentWindow.h"
+#include "wingui/draw/DisplayLists.h"
+#include "wingui/draw/DrawState.h"
+#include "wingui/draw/Markers.h"
+#include "wingui/draw/Primitives2D.h"
+#include "wingui/draw/Primitives3D.h"
+#include "wingui/draw/Projection.h"
+#include "wingui/draw/Text.h"
+
+namespace {
+
+class OffscreenRenderTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ensureApplication(); }
+  void SetUp() override {
+    drResetDrawState();
+    drSetGlyphRasterizer(&rasterizer);
+    window.resize(200, 150);
+    ASSERT_TRUE(showAndWait(window));
+    ASSERT_EQ(drSetCurrentGraphicsWindow(5, -1), 0);
+    drSetBackgroundColor({255, 255, 255, 0}, -1, -1);
+    drClearCurrentWindow();
+  }
+  void TearDown() override {
+    drSetCurrentGraphicsWindow(-1, -1);
+    drSetGlyphRasterizer(nullptr);
+  }
+  // Whether any pixel of the box has the colour.
+  static bool boxHas(const QImage& image, QRect box, QRgb color) {
+    for (int y = box.top(); y <= box.bottom(); ++y)
+      for (int x = box.left(); x <= box.right(); ++x)
+        if ((image.pixel(x, y) & 0xFFFFFF) == (color & 0xFFFFFF)) return true;
+    return false;
+  }
+
+  QtGlyphRasterizer rasterizer;
+  CGraphicsWindow window{5};
+};
+
+TEST_F(OffscreenRenderTest, PolygonLineTextAndMarkerGiveTheirPixels) {
+  drSetProjectionMode(kProjectScreen);
+  drSetColor({255, 0, 0, 0});
+  const Point2d square[4] = {{20, 20}, {80, 20}, {80, 60}, {20, 60}};
+  drPolygon(4, square);
+  drSetColor({0, 0, 255, 0});
+  drMoveTo(10, 100);
+  drLineTo(190, 100);
+  drSetColor({0, 0, 0, 0});
+  drTextAtPoint("HHHH", {120, 40, 0}, nullptr, nullptr, 0, 0, 0);
+  drSetColor({0, 160, 0, 0});
+  drSetPointSize(5);
+  drPoint(150, 125, 1);
+  drSetProjectionMode(kProjectWorld);
+  drFlush();
+
+  const QImage image = window.grabPicture();
+  ASSERT_EQ(image.size(), QSize(200, 150));
+  EXPECT_EQ(image.pixel(50, 40) & 0xFFFFFF, 0xFF0000u) << "inside the polygon";
+  EXPECT_EQ(image.pixel(5, 5) & 0xFFFFFF, 0xFFFFFFu) << "background";
+  EXPECT_EQ(image.pixel(90, 40) & 0xFFFFFF, 0xFFFFFFu) << "right of the polygon";
+  EXPECT_TRUE(boxHas(image, QRect(100, 99, 1, 4), qRgb(0, 0, 255))) << "the line";
+  EXPECT_FALSE(boxHas(image, QRect(100, 90, 1, 6), qRgb(0, 0, 255))) << "above the line";
+  EXPECT_TRUE(boxHas(image, QRect(118, 25, 40, 18), qRgb(0, 0, 0))) << "the text";
+  EXPECT_TRUE(boxHas(image, QRect(149, 124, 4, 4), qRgb(0, 160, 0))) << "the marker's centre";
+  EXPECT_FALSE(boxHas(image, QRect(130, 105, 6, 6), qRgb(0, 160, 0))) << "outside the marker";
+}
+
+TEST_F(OffscreenRenderTest, DisplayListsReplayInRecordingOrderWithSelectionsLast) {
+  // Identity matrices: world points are normalised device coordinates.
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  auto recordSquare = [](const char* name, drColor color, double left) {
+    drBeginDisplayList(name, 1);
+    const Point3d corners[4] = {{left, -0.5, 0}, {left + 1, -0.5, 0}, {left + 1, 0.5, 0}, {left, 0.5, 0}};
+    drPolygon3D(4, corners, nullptr, 1, &color, 0, 1);
+    drEndDisplayList();
+  };
+  drSetLighting(0, 0, 0, 0, 1.0, 0.5f, 0.5f);
+  recordSquare("selections", {0, 255, 0, 0}, -0.25);
+  recordSquare("A", {255, 0, 0, 0}, -0.75);
+  recordSquare("B", {0, 0, 255, 0}, -0.5);
+  recordSquare("A", {255, 0, 0, 0}, -0.75);  // recorded again: drawn after B
+  drClearCurrentWindow();
+  drDrawDisplayLists();
+  drFlush();
+  const QImage image = window.grabPicture();
+  EXPECT_EQ(image.pixel(60, 75) & 0xFFFFFF, 0xFF0000u) << "A over B";
+  EXPECT_EQ(image.pixel(100, 75) & 0xFFFFFF, 0x00FF00u) << "selections over everything";
+  EXPECT_EQ(image.pixel(140, 75) & 0xFFFFFF, 0x00FF00u);
+  EXPECT_EQ(drHideDisplayList("selections"), 0);
+  drClearCurrentWindow();
+  drDrawDisplayLists();
+  EXPECT_EQ(window.grabPicture().pixel(100, 75) & 0xFFFFFF, 0xFF0000u);
+  EXPECT_EQ(drDeleteDisplayList("A"), 1);
+  EXPECT_EQ(drDeleteDisplayList("A"), 0);
+}
+
+TEST_F(OffscreenRenderTest, ProjectionModesSaveAndRestore) {
+  drSetLighting(1, 1, 0, 0, 0.4, 0.25f, 0.75f);
+  EXPECT_EQ(drSetProjectionMode(kProjectScreen), 0);
+  EXPECT_FALSE(glIsEnabled(GL_LIGHTING));
+  EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
+  EXPECT_EQ(drSetProjectionMode(kProjectWorld), kProjectScreen);
+  EXPECT_TRUE(glIsEnabled(GL_LIGHTING));
+  EXPECT_DOUBLE_EQ(drGetLightingState().ambient, 0.4);
+  EXPECT_FLOAT_EQ(drGetLightingState().lightX, 0.25f);
+  EXPECT_EQ(drSetProjectionMode(kProjectWorld), 0);
+  EXPECT_EQ(drSetProjectionMode(3), 1);
+  EXPECT_EQ(drGetProjectionMode(), kProjectWorld);
+}
+
+TEST_F(OffscreenRenderTest, AttributeSetters) {
+  EXPECT_EQ(drIncrementPolygonOffset(0), 0.0f);
+  EXPECT_EQ(drState().polygonOffset, 1.0f);
+  drIncrementPolygonOffset(0);
+  EXPECT_EQ(drState().polygonOffset, 2.0f);  // below 0.99: back to the default
+  drIncrementPolygonOffset(1);
+  EXPECT_EQ(drState().polygonOffset, 3.0f);
+  EXPECT_EQ(drSetTransparency(1, 0.25), 63);
+  EXPECT_EQ(drSetDrawMode(1), 0);
+  EXPECT_EQ(drSetDrawMode(0), 1);
+  drSetPointSize(2.5);
+  GLfloat size = 0;
+  glGetFloatv(GL_POINT_SIZE, &size);
+  EXPECT_FLOAT_EQ(size, 5.0f);
+  drSetLineAttributes(3, 2);
+  EXPECT_EQ(drState().lineStyle, 2);
+  drSetLineAttributes(4, -1);
+  EXPECT_EQ(drState().lineStyle, 0);
+  EXPECT_EQ(drState().lineWidth, 0);
+}
+
+TEST_F(OffscreenRenderTest, DepthWriteOffWhileRecordingMarksTheList) {
+  drBeginDisplayList("wells", 1);
+  EXPECT_EQ(drSetDepthWriteOff(1), 0);
+  GLboolean mask = GL_FALSE;
+  glGetBooleanv(GL_DEPTH_WRITEMASK, &mask);
+  EXPECT_TRUE(mask) << "the mask itself is left alone";
+  drEndDisplayList();
+  EXPECT_TRUE(window.record().lists.find("wells")->noDepthWrite);
+}
+
+TEST_F(OffscreenRenderTest, NoSwitchWhileAListIsRecorded) {
+  drBeginDisplayList("x", 1);
+  EXPECT_EQ(drSetCurrentGraphicsWindow(-1, -1), 1);
+  drEndDisplayList();
+  EXPECT_EQ(drSetCurrentGraphicsWindow(77, -1), 1) << "a window never made";
+  EXPECT_EQ(drState().current, &window.record());
+}
+
+}  // namespace

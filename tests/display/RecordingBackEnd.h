@@ -1,0 +1,10 @@
+#pragma once
+// A drawing back end for headless tests: each callback of the table appends one line of text,
+// so a test compares what a drawing sent through the table.
+#include <string>
+#include <vector>
+
+#include "display/DrawCallbacks.h"
+
+std::vector<std::string>& recordedCalls();
+const dpDrawingCallbacks& recordingCallbacks();

@@ -1,0 +1,7 @@
+#pragma once
+// Checking a dataset's values after a simulator run.
+class functionrec;
+
+// Reads every step until a value that is not finite turns up; such a dataset is marked unreadable.
+// With showMessage the first one found is reported. Returns whether the message was shown.
+bool fniCheckDataSetValues(functionrec* dataset, bool showMessage);

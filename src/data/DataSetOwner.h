@@ -1,0 +1,43 @@
+#pragma once
+// The data objects that carry datasets (TINs, boreholes, meshes, grids, scatter sets) as the
+// dataset code sees them. Each object subsystem implements EDataSetOwner and registers its current
+// object under its binary object type code (1 the active TIN, 3 the 2D mesh, 7 the 3D grid, ...).
+// The registry is module state; a new project empties it.
+#include "platform/Guid.h"
+
+class functionlisttype;
+
+// Where an object's values lie: one per point or node and one flag per cell or element, or, for
+// grids, the cell counts from which both follow.
+struct DataSetOwnerShape {
+  int numPoints = 0;     // vertices, sample points, nodes or scatter points
+  int numCells = 0;      // elements (meshes); the same as numPoints for point sets
+  bool isGrid = false;
+  bool cellCentred = false;  // grids: values at cell centres, else at the nodes
+  int ni = 0, nj = 0, nk = 0;  // grid cell counts in the current numbering order; nk 0 for 2D grids
+};
+
+class EDataSetOwner {
+ public:
+  virtual ~EDataSetOwner() = default;
+  virtual DataSetOwnerShape GetShape() const = 0;
+  // The null GUID for objects that are not named by GUID in dataset files.
+  virtual Guid GetGuid() const = 0;
+  virtual functionlisttype& GetScalarDataSetList() = 0;
+  virtual functionlisttype& GetVectorDataSetList() = 0;
+};
+
+// Binary object type codes of the owners.
+enum DataSetObjectType {
+  OBJECT_TIN = 1, OBJECT_BOREHOLES = 2, OBJECT_MESH2D = 3, OBJECT_GRID2D = 4, OBJECT_SCAT2D = 5,
+  OBJECT_MESH3D = 6, OBJECT_GRID3D = 7, OBJECT_SCAT3D = 8, OBJECT_GRID3D_LAYER = 12, OBJECT_MESH1D = 13,
+};
+
+// Registers (or with null forgets) the current object of a type; the owner is not owned.
+void fnSetDataSetOwner(int objectType, EDataSetOwner* owner);
+EDataSetOwner* fnGetDataSetOwner(int objectType);
+void fnResetDataSetOwners();
+
+// The owner GUID written into dataset headers for a module kind: the active TIN's (0) or active
+// scatter set's (5, 8); the null GUID otherwise.
+Guid fnGetOwnerGuid(int moduleKind);

@@ -1,0 +1,35 @@
+#pragma once
+// Building file-backed datasets from values held in memory: the dataset's own binary file is
+// written from start to end, each step record keeps the offset of its step, and the steps are sorted
+// by time. The dataset then reads its values back from that file on demand.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/DataSetList.h"
+#include "data/VectorValue.h"
+
+class ETreeItem;
+class EDataSetNode;
+
+struct VectorSteps {
+  std::string name;
+  double refTime = DATASET_NONE;
+  std::vector<std::vector<EVector3f>> values;
+  std::vector<std::vector<unsigned char>> flags;  // per step; empty (or an empty entry): no flags
+  std::vector<double> times;                      // required: one per step
+  std::vector<float> minima;
+  std::vector<float> maxima;
+  int nc = 0;
+};
+
+// A scalar dataset in the list (or, with existing, filled into that dataset) for the owner of the
+// module kind. Every step needs the same number of values (at least one), minima and maxima; times
+// may be left out (all 0). Made active in the list. Null after a report, and for inconsistent input.
+functionrec* fnNewFunctionToScalarList(functionlisttype* list, int moduleKind, const EDataSetList::ScalarSteps& steps,
+                                       ETreeItem* parent, EDataSetNode* item, functionrec* existing);
+// The vector twin; flags are written as 0 and 1.
+functionrec* fnNewFunctionToVectorList(functionlisttype* list, int moduleKind, const VectorSteps& steps,
+                                       ETreeItem* parent, EDataSetNode* item, functionrec* existing);
+// An unowned scalar dataset "double dataset" holding float64 values in one step.
+std::unique_ptr<functionrec> fnNewDoubleDataset(const std::vector<double>& values);

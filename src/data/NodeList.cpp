@@ -1,0 +1,164 @@
+#include "data/NodeList.h"
+
+#include <algorithm>
+
+#include "data/DataSetLifecycle.h"
+
+namespace {
+
+// The link that owns the node: the list's first or the previous node's next.
+std::unique_ptr<noderec>& owningLink(nodelistrec* list, noderec* node) {
+  return node->previous ? node->previous->next : list->first;
+}
+
+std::unique_ptr<noderec> unlink(nodelistrec* list, noderec* node) {
+  std::unique_ptr<noderec> taken = std::move(owningLink(list, node));
+  if (list->last == node) list->last = node->previous;
+  if (taken->next) taken->next->previous = node->previous;
+  owningLink(list, node) = std::move(taken->next);
+  node->previous = nullptr;
+  --list->numNodes;
+  return taken;
+}
+
+void pushFront(nodelistrec* list, std::unique_ptr<noderec> node) {
+  node->previous = nullptr;
+  node->next = std::move(list->first);
+  if (node->next) node->next->previous = node.get();
+  if (!list->last) list->last = node.get();
+  list->first = std::move(node);
+  ++list->numNodes;
+}
+
+void pushBack(nodelistrec* list, std::unique_ptr<noderec> node) {
+  if (!list->last) return pushFront(list, std::move(node));
+  node->previous = list->last;
+  list->last->next = std::move(node);
+  list->last = list->last->next.get();
+  ++list->numNodes;
+}
+
+void dropDataSets(nodelistrec* list) {
+  list->datasetsCurrent = false;
+  fnDeleteFunctionList(list->scalarDataSets);
+  fnDeleteFunctionList(list->vectorDataSets);
+  list->elevationPending = true;
+}
+
+}  // namespace
+
+nodelistrec::~nodelistrec() {
+  while (first) first = std::move(first->next);  // no deep recursion on long lists
+}
+
+noderec* noNewNode(nodelistrec* list, bool append, bool dropDatasets) {
+  if (!list) return nullptr;
+  auto node = std::make_unique<noderec>();
+  noderec* created = node.get();
+  if (append) {
+    pushBack(list, std::move(node));
+  } else {
+    pushFront(list, std::move(node));
+  }
+  created->id = ++list->maxNodeId;
+  if (dropDatasets) dropDataSets(list);
+  return created;
+}
+
+int noDeleteNode(nodelistrec* list, noderec** node) {
+  if (!list || !node || !*node) return list ? list->numNodes : 0;
+  unlink(list, *node);
+  *node = nullptr;
+  return list->numNodes;
+}
+
+void noDeleteFlaggedNodes(nodelistrec* list) {
+  if (!list) return;
+  for (noderec* node = list->first.get(); node;) {
+    noderec* next = node->next.get();
+    if (node->flags & NODE_MARKED_FOR_REMOVAL) noDeleteNode(list, &node);
+    node = next;
+  }
+}
+
+void noDeleteAllNodes(nodelistrec* list) {
+  if (!list) return;
+  list->datasetsCurrent = false;
+  list->elevationPending = false;
+  while (list->first) list->first = std::move(list->first->next);
+  fnDeleteFunctionList(list->scalarDataSets);
+  fnDeleteFunctionList(list->vectorDataSets);
+  list->numNodes = list->maxNodeId = 0;
+  list->last = nullptr;
+}
+
+void noRenumberNodes(nodelistrec* list) {
+  if (!list) return;
+  int id = 0;
+  for (noderec* node = list->first.get(); node; node = node->next.get()) node->id = ++id;
+}
+
+void noComputeMaxNodeId(nodelistrec* list) {
+  if (!list) return;
+  list->maxNodeId = 0;
+  for (const noderec* node = list->first.get(); node; node = node->next.get()) {
+    list->maxNodeId = std::max(list->maxNodeId, node->id);
+  }
+}
+
+noderec* noFindNodeById(const nodelistrec* list, int id) {
+  for (noderec* node = list->first.get(); node; node = node->next.get()) {
+    if (node->id == id) return node;
+  }
+  return nullptr;
+}
+
+double noFindClosestNode(const nodelistrec* list, double x, double y, double z, noderec** nearest) {
+  *nearest = nullptr;
+  double best = 3.4028235e38;
+  for (noderec* node = list->first.get(); node; node = node->next.get()) {
+    // Coordinates one at a time: most nodes drop out after the first square.
+    double d = (node->x - x) * (node->x - x);
+    if (*nearest && d > best) continue;
+    d += (node->y - y) * (node->y - y);
+    if (*nearest && d > best) continue;
+    d += (node->z - z) * (node->z - z);
+    if (!*nearest || d < best) {
+      best = d;
+      *nearest = node;
+    }
+  }
+  return best;
+}
+
+void noGetNodeExtents(const nodelistrec* list, double& xmin, double& xmax, double& ymin, double& ymax, double& zmin,
+                      double& zmax) {
+  xmin = ymin = zmin = DBL_MAX;
+  xmax = ymax = zmax = -DBL_MAX;
+  for (const noderec* node = list->first.get(); node; node = node->next.get()) {
+    xmin = std::min(xmin, node->x), xmax = std::max(xmax, node->x);
+    ymin = std::min(ymin, node->y), ymax = std::max(ymax, node->y);
+    zmin = std::min(zmin, node->z), zmax = std::max(zmax, node->z);
+  }
+}
+
+void noAppendNodeList(nodelistrec* receiver, nodelistrec* giver) {
+  if (!giver->first) return;
+  noderec* giverLast = giver->last;
+  const int count = giver->numNodes;
+  if (receiver->last) {
+    giver->first->previous = receiver->last;
+    receiver->last->next = std::move(giver->first);
+  } else {
+    receiver->first = std::move(giver->first);
+  }
+  receiver->last = giverLast;
+  receiver->numNodes += count;
+  giver->numNodes = 0;
+  giver->last = nullptr;
+}
+
+void noMoveNodeToList(noderec* node, nodelistrec* giver, nodelistrec* receiver) {
+  pushFront(receiver, unlink(giver, node));
+  receiver->maxNodeId = std::max(receiver->maxNodeId, node->id);
+}

@@ -1,0 +1,58 @@
+#pragma once
+// The doubly linked node lists of the meshes: each node is owned by its predecessor's next link (the
+// first by the list), ids run 1.. in creation order. A node list carries the mesh's dataset lists,
+// because dataset values are tied to the node numbering: creating nodes with the drop switch deletes
+// them. Element uses and subdomains belong to the mesh records that embed this list.
+#include <cfloat>
+#include <memory>
+
+#include "data/DataSetList.h"
+
+struct noderec {
+  noderec* previous = nullptr;
+  std::unique_ptr<noderec> next;
+  int id = 0;
+  double x = 0.0, y = 0.0, z = 0.0;
+  void* link = nullptr;                 // set by the mesh code for nodes linked to another mesh
+  unsigned char flags = 0x0A;           // 0x04 selected, 0x10 marked for removal
+  int number = -1;
+};
+
+constexpr unsigned char NODE_SELECTED = 0x04;
+constexpr unsigned char NODE_MARKED_FOR_REMOVAL = 0x10;
+
+struct nodelistrec {
+  functionlisttype scalarDataSets;
+  functionlisttype vectorDataSets;
+  int numNodes = 0;
+  int maxNodeId = 0;
+  std::unique_ptr<noderec> first;
+  bool datasetsCurrent = false;  // cleared whenever the datasets are dropped
+  bool elevationPending = false;  // the node elevation dataset is to be rebuilt
+  noderec* last = nullptr;
+
+  nodelistrec() = default;
+  nodelistrec(const nodelistrec&) = delete;
+  nodelistrec& operator=(const nodelistrec&) = delete;
+  ~nodelistrec();
+};
+
+// Appends (or inserts at the front) a node with the next id; with dropDataSets deletes both dataset
+// lists and sets the elevation-pending byte. Null list: nothing.
+noderec* noNewNode(nodelistrec* list, bool append, bool dropDataSets);
+// Unlinks and frees the node, clears the pointer and returns the new count.
+int noDeleteNode(nodelistrec* list, noderec** node);
+void noDeleteFlaggedNodes(nodelistrec* list);
+void noDeleteAllNodes(nodelistrec* list);
+void noRenumberNodes(nodelistrec* list);
+void noComputeMaxNodeId(nodelistrec* list);
+noderec* noFindNodeById(const nodelistrec* list, int id);
+// Squared distance of the nearest node (the first of equally near ones); 3.4028235e38 and null
+// for an empty list.
+double noFindClosestNode(const nodelistrec* list, double x, double y, double z, noderec** node);
+void noGetNodeExtents(const nodelistrec* list, double& xmin, double& xmax, double& ymin, double& ymax, double& zmin,
+                      double& zmax);
+// Moves every node of the giver behind the receiver's last node; ids are kept.
+void noAppendNodeList(nodelistrec* receiver, nodelistrec* giver);
+// Moves one node to the front of the receiver.
+void noMoveNodeToList(noderec* node, nodelistrec* giver, nodelistrec* receiver);

@@ -1,0 +1,148 @@
+#include <filesystem>
+
+#include "DataSetFixtures.h"
+#include "data/DataSetExport.h"
+#include "data/DataSetImport.h"
+#include "data/DataSetLifecycle.h"
+#include "data/FileBackedDataSets.h"
+#include "base/text/GuidText.h"
+
+namespace {
+
+using Writer = bool (*)(const std::string&, functionrec*, int, int);
+using Reader = bool (*)(const std::string&, const DataSetImportTarget&);
+
+struct Format {
+  const char* name;
+  Writer write;
+  Reader read;
+  bool doubleTimes;  // the binary step block holds times in the file's 4-byte float width
+};
+
+const Format FORMATS[] = {{"binary", fnWriteBinaryDataset, fnReadBinaryDataSetFile, false},
+                          {"ascii", fnWriteAsciiDataset, fnReadAsciiDataSetFile, true}};
+
+class ExportImportTest : public DataSetTest, public ::testing::WithParamInterface<Format> {
+ protected:
+  void SetUp() override {
+    DataSetTest::SetUp();
+    mesh.shape.numPoints = 3;
+    mesh.shape.numCells = 2;
+    fnSetDataSetOwner(OBJECT_MESH2D, &mesh);
+    target = {&mesh.scalars, &mesh.vectors, 3, 3, 2, nullptr, {}};
+  }
+  void TearDown() override {
+    fnDeleteFunctionList(source);
+    fnDeleteFunctionList(mesh.scalars);
+    fnDeleteFunctionList(mesh.vectors);
+    std::filesystem::remove(path);
+    DataSetTest::TearDown();
+  }
+  FakeOwner mesh;
+  functionlisttype source;
+  DataSetImportTarget target;
+  std::string path = ioUniqueFileName(".dat");
+};
+
+// Values and times that need every digit, steps with and without flags, a reference time.
+EDataSetList::ScalarSteps scalarSteps() {
+  EDataSetList::ScalarSteps steps;
+  steps.name = "Head (active)";
+  steps.refTime = 38000.123456789012;
+  steps.values = {{0.1f, 1.0f / 3.0f, -2.5e-7f}, {3.4e38f, 7.0f, 1e-30f}, {1.0f, 2.0f, 3.0f}};
+  steps.flags = {{1, 0}, {}, {0, 1}};
+  steps.times = {0.1, 1.0 / 3.0, 86400.5};
+  steps.nc = 2;
+  return steps;
+}
+
+void expectSameSteps(functionrec& a, functionrec& b, bool doubleTimes) {
+  ASSERT_EQ(a.NumTimestepRecords(), b.NumTimestepRecords());
+  for (int step = 0; step < a.NumTimestepRecords(); ++step) {
+    std::vector<float> va, vb;
+    std::vector<unsigned char> fa, fb;
+    ASSERT_TRUE(a.GetScalarValues(step, va, fa));
+    ASSERT_TRUE(b.GetScalarValues(step, vb, fb));
+    EXPECT_EQ(va, vb) << step;
+    EXPECT_EQ(fa, fb) << step;
+    const double time = doubleTimes ? a.GetTime(step) : static_cast<float>(a.GetTime(step));
+    EXPECT_EQ(b.GetTime(step), time) << step;
+  }
+}
+
+}  // namespace
+
+TEST_P(ExportImportTest, ScalarDataSetRoundTrips) {
+  functionrec* original = source.NewScalarDataSet(3, scalarSteps(), nullptr, nullptr);
+  ASSERT_TRUE(GetParam().write(path, original, OBJECT_MESH2D, VALUE_KIND_SCALAR));
+  ASSERT_TRUE(GetParam().read(path, target));
+  ASSERT_EQ(mesh.scalars.count(), 1);
+  functionrec* imported = mesh.scalars.head();
+  EXPECT_EQ(imported->GetName(), "Head");
+  EXPECT_EQ(imported->GetRefTime(), original->GetRefTime());
+  expectSameSteps(*original, *imported, GetParam().doubleTimes);
+}
+
+TEST_P(ExportImportTest, VectorDataSetRoundTripsWithItsMagnitude) {
+  VectorSteps steps;
+  steps.name = "Velocity";
+  steps.values = {{{0.1f, 0.2f, 0.3f}, {1, 2, 2}, {0, 0, 0}}, {{3, 4, 0}, {1e-3f, 0, 0}, {-1, -1, -1}}};
+  steps.flags = {{1, 1}, {0, 1}};
+  steps.times = {1.5, 2.5};
+  steps.minima = {0, 0};
+  steps.maxima = {3, 5};
+  steps.nc = 2;
+  functionrec* original = fnNewFunctionToVectorList(&source, 3, steps, nullptr, nullptr, nullptr);
+  ASSERT_NE(original, nullptr);
+  ASSERT_TRUE(GetParam().write(path, original, OBJECT_MESH2D, VALUE_KIND_VECTOR));
+  ASSERT_TRUE(GetParam().read(path, target));
+  ASSERT_EQ(mesh.vectors.count(), 1);
+  functionrec* imported = mesh.vectors.head();
+  for (int step = 0; step < 2; ++step) {
+    std::vector<EVector3f> va, vb;
+    std::vector<unsigned char> fa, fb;
+    ASSERT_TRUE(original->GetVectorValues(step, va, fa));
+    ASSERT_TRUE(imported->GetVectorValues(step, vb, fb));
+    EXPECT_EQ(va, vb);
+    EXPECT_EQ(fa, fb);
+    EXPECT_EQ(imported->GetTime(step), steps.times[step]);
+  }
+  ASSERT_EQ(mesh.scalars.count(), 1);
+  EXPECT_EQ(mesh.scalars.head()->GetName(), "Velocity_Mag");
+  EXPECT_EQ(mesh.scalars.head()->GetTimestepMax(1), 5.0);
+}
+
+TEST_P(ExportImportTest, FileOfAnotherSizeIsRefused) {
+  functionrec* original = source.NewScalarDataSet(3, scalarSteps(), nullptr, nullptr);
+  ASSERT_TRUE(GetParam().write(path, original, OBJECT_MESH2D, VALUE_KIND_SCALAR));
+  target.nd = 4;
+  EXPECT_FALSE(GetParam().read(path, target));
+  EXPECT_EQ(mesh.scalars.count(), 0);
+  EXPECT_EQ(ui.messages.back().icon, MessageIcon::Warning);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, ExportImportTest, ::testing::ValuesIn(FORMATS),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DataSetTest, AsciiExportLinesAndCutName) {
+  FakeOwner tin;
+  tin.shape.numPoints = tin.shape.numCells = 1;
+  tin.guid = newGuid();
+  fnSetDataSetOwner(OBJECT_TIN, &tin);
+  functionlisttype list;
+  EDataSetList::ScalarSteps steps;
+  steps.name = "Head(active)";
+  steps.values = {{0.1f}};
+  steps.nc = 1;
+  functionrec* d = list.NewScalarDataSet(0, steps, nullptr, nullptr);
+  const std::string path = ioUniqueFileName();
+  ASSERT_TRUE(fnWriteAsciiDataset(path, d, OBJECT_TIN, VALUE_KIND_SCALAR));
+  std::ifstream in(path);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  EXPECT_EQ(lines, (std::vector<std::string>{"DATASET", "OBJTYPE \"tin\"", "BEGSCL", "OBJGUID " + utGuidToText(tin.guid),
+                                             "ND      1", "NC      1", "NAME \"Head(active)\"", "TS 0 0", "0.1",
+                                             "ENDDS"}));
+  std::filesystem::remove(path);
+  fnDeleteFunctionList(list);
+}

@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "data/DataSetLifecycle.h"
+#include "data/NodeBuckets.h"
+#include "data/NodeList.h"
+
+namespace {
+
+std::vector<int> ids(const nodelistrec& list) {
+  std::vector<int> result;
+  for (const noderec* n = list.first.get(); n; n = n->next.get()) result.push_back(n->id);
+  return result;
+}
+
+}  // namespace
+
+TEST(NodeList, CreationOrderAndIds) {
+  nodelistrec appended, prepended;
+  for (int i = 0; i < 3; ++i) noNewNode(&appended, true, false), noNewNode(&prepended, false, false);
+  EXPECT_EQ(ids(appended), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(ids(prepended), (std::vector<int>{3, 2, 1}));
+
+  noderec* last = appended.last;
+  noDeleteNode(&appended, &last);
+  EXPECT_EQ(appended.last->id, 2);
+  noNewNode(&appended, true, false);  // ids keep counting from the largest ever given
+  EXPECT_EQ(ids(appended), (std::vector<int>{1, 2, 4}));
+
+  noAppendNodeList(&appended, &prepended);
+  EXPECT_EQ(ids(appended), (std::vector<int>{1, 2, 4, 3, 2, 1}));
+  EXPECT_EQ(prepended.numNodes, 0);
+  noRenumberNodes(&appended);
+  EXPECT_EQ(ids(appended), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+
+  noDeleteAllNodes(&appended);
+  EXPECT_EQ(noNewNode(&appended, true, false)->id, 1);
+  EXPECT_EQ(appended.first.get(), appended.last);
+}
+
+TEST(NodeList, NewNodeCanDropTheDataSets) {
+  nodelistrec mesh;
+  fnNewFunction(mesh.scalarDataSets, nullptr, nullptr);
+  fnNewFunction(mesh.vectorDataSets, nullptr, nullptr);
+  noNewNode(&mesh, true, true);
+  EXPECT_EQ(mesh.scalarDataSets.count(), 0);
+  EXPECT_EQ(mesh.vectorDataSets.count(), 0);
+  EXPECT_TRUE(mesh.elevationPending);
+}
+
+TEST(NodeList, ClosestNodeAndExtents) {
+  nodelistrec mesh;
+  noderec* dummy = nullptr;
+  EXPECT_EQ(noFindClosestNode(&mesh, 0, 0, 0, &dummy), 3.4028235e38);
+  EXPECT_EQ(dummy, nullptr);
+  noderec* a = noNewNode(&mesh, true, false);
+  noderec* b = noNewNode(&mesh, true, false);
+  a->x = -1, b->x = 1;
+  noderec* found = nullptr;
+  EXPECT_EQ(noFindClosestNode(&mesh, 0, 0, 0, &found), 1.0);
+  EXPECT_EQ(found, a);  // equally near: the first in the list
+  EXPECT_EQ(noFindNodeById(&mesh, 2), b);
+}
+
+TEST(NodeBuckets, GridOfTenNodesPerBucket) {
+  nodelistrec mesh;
+  for (int i = 0; i < 1000; ++i) {
+    noderec* n = noNewNode(&mesh, true, false);
+    n->x = i % 40, n->y = i / 40;  // 40 x 25 points on a near-square area
+  }
+  // Stretch y so the area is square.
+  for (noderec* n = mesh.first.get(); n; n = n->next.get()) n->y *= 39.0 / 24.0;
+  NodeBuckets buckets;
+  noBuildMeshNodeBuckets(&mesh, false, buckets);
+  int nx = 0, ny = 0;
+  noGetNodeBucketCounts(nx, ny);
+  EXPECT_EQ(nx, 10);
+  EXPECT_EQ(ny, 10);
+  noderec* corner = noFindNearestNodeInBucket(buckets, -100, -100, 0);  // outside: the edge bucket
+  ASSERT_NE(corner, nullptr);
+  EXPECT_EQ(corner->id, 1);
+
+  nodelistrec sparse;
+  noderec* p = noNewNode(&sparse, true, false);
+  noderec* q = noNewNode(&sparse, true, false);
+  q->x = 100, q->y = 100;
+  for (int i = 0; i < 40; ++i) noNewNode(&sparse, true, false)->x = 100;  // a column at x = 100
+  noBuildMeshNodeBuckets(&sparse, false, buckets);
+  EXPECT_EQ(noFindNearestNodeInBucket(buckets, 10, 90, 0), nullptr);  // empty bucket: neighbours not searched
+  EXPECT_EQ(noFindNearestNodeInBucket(buckets, 1, 1, 0), p);
+  noResetNodeBuckets();
+}

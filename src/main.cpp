@@ -1,23 +1,18 @@
 #include <QApplication>
-#include <QMainWindow>
 #include <clocale>
+#include <string>
+#include <vector>
 
-#include "base/Messages.h"
-#include "platform/ui/QtUserInterface.h"
+#include "app/shell/ui/CMdiApp.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  QApplication application(argc, argv);
   // Numbers in files never depend on the user's locale.
   std::setlocale(LC_NUMERIC, "C");
-  QMainWindow frame;
-  frame.setWindowTitle("ZELT");
-  frame.resize(1024, 768);
-  QtUserInterface ui(&frame);
-  setUserInterface(&ui);
-  utSetProgressWindow(&ui);
-  frame.show();
-  const int result = app.exec();
-  utSetProgressWindow(nullptr);
-  setUserInterface(nullptr);
-  return result;
+  // The frame closes the application itself, once the application thread has ended.
+  application.setQuitOnLastWindowClosed(false);
+  const std::vector<std::string> arguments(argv, argv + argc);
+  CMdiApp app;
+  if (!app.InitInstance(arguments)) return 1;
+  return application.exec();
 }

@@ -7,7 +7,7 @@
 // Button ids returned by a message box; the values the message routines have always compared against.
 enum MessageBoxButton { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
 
-enum class MessageButtons { Ok, OkCancel, YesNoCancel };
+enum class MessageButtons { Ok, OkCancel, YesNo, YesNoCancel };
 
 // Icon of a message box; the message type (0..3) of the message routines maps onto it.
 enum class MessageIcon { None, Information, Question, Warning, Error };

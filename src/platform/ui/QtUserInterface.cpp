@@ -58,6 +58,7 @@ int QtUserInterface::messageBox(const MessageBoxRequest& request) {
     switch (request.buttons) {
       case MessageButtons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
       case MessageButtons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+      case MessageButtons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
       case MessageButtons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         relabel(box, QMessageBox::Yes, request.yesLabel);

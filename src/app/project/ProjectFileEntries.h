@@ -1,0 +1,14 @@
+#pragma once
+// The entry points of the project files that the shell calls: saving the project and opening any
+// file by its type. The project-file subsystem installs the routines behind them; until it has, a
+// save saves nothing and an open opens nothing, and both say so by returning false.
+#include <functional>
+#include <string>
+
+// Saves the project (mode as the project writer takes it); true only when it was written.
+bool daSaveProject(int mode);
+// Opens a file by its type into the project; true when it was read.
+bool daOpenFileByType(const std::string& path);
+
+void daSetProjectSaver(std::function<bool(int mode)> saver);
+void daSetFileOpener(std::function<bool(const std::string& path)> opener);

@@ -1,0 +1,10 @@
+#pragma once
+// Project files held open while the project uses them, so that a second instance cannot write them.
+// The lock is an exclusive advisory lock, which every instance of the program takes before writing.
+#include <string>
+
+// False when the file cannot be opened or another process holds its lock (not reported here).
+// Locking a path that is already held succeeds and changes nothing.
+bool daLockProjectFile(const std::string& path);
+// Releases every lock; failures while closing are ignored.
+void daUnlockProjectFiles();

@@ -1,0 +1,60 @@
+#include "app/shell/ApplicationMain.h"
+
+#include "app/project/DeleteAllData.h"
+#include "app/project/ProjectFileEntries.h"
+#include "app/project/ProjectState.h"
+#include "base/Messages.h"
+#include "platform/UserInterface.h"
+#include "wingui/events/EventQueue.h"
+#include "wingui/events/EventWait.h"
+#include "wingui/os/GuiThreadCall.h"
+#include "wingui/redraw/DisplayDirty.h"
+#include "wingui/startup/LayerStartup.h"
+#include "wingui/windows/WindowRecords.h"
+
+namespace {
+
+constexpr int kMainGraphicsWindow = 0;
+
+void flushWhenDirty() {
+  if (!IsDisplayDirty()) return;
+  userInterface().flushDrawing();
+  SetDisplayDirty(false);
+}
+
+bool isQuitRequest(const wnWaitResult& event) {
+  if (event.code == WN_MENU_COMMAND) {
+    int popup = 0, item = 0;
+    return wnGetMenuSelection(&popup, &item) == 0 && item == kExitMenuItem;
+  }
+  // The event's window reaches us as the graphics-window number; -1 is the frame.
+  return event.code == WN_CLOSE && (event.window == kMainGraphicsWindow || event.window == -1);
+}
+
+}  // namespace
+
+void AskQuit(bool* quit) {
+  if (testProjectModifiedFlags(PM_ALL) == 0) {
+    *quit = true;
+    return;
+  }
+  switch (utMessageYesNoCancel(MSG_WARNING, "Do you want to save the changes you made to the project before quitting KVX?")) {
+    case 1: *quit = daSaveProject(1); break;
+    case 0: *quit = true; break;
+    default: break;
+  }
+}
+
+void ApplicationMain() {
+  bool quit = false;
+  // A closing layer (the session ends under us) ends the loop too: its waits return at once.
+  while (!quit && !wnIsClosing()) {
+    const wnWaitResult event = wnWaitForEvent(WN_WAIT_MENU_BAR | WN_WAIT_COMMANDS, {}, {kMainGraphicsWindow});
+    flushWhenDirty();
+    if (isQuitRequest(event)) AskQuit(&quit);
+    flushWhenDirty();
+  }
+  wnHideMainWindow();
+  daDeleteAllData(-1);
+  ouRunInGuiThread(wnResetTables);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The module the user works in and the interactive tool in force. The module decides the main menu
+// and the tool palette; switching it makes the palette's default tool current.
+enum Module {
+  MODULE_NONE = -1,
+  MODULE_TIN = 0,
+  MODULE_BOREHOLE,
+  MODULE_SOLID,
+  MODULE_2DMESH,
+  MODULE_2DGRID,
+  MODULE_2DSCAT,
+  MODULE_3DMESH,
+  MODULE_3DGRID,
+  MODULE_3DSCAT,
+  MODULE_MAP,
+  MODULE_GIS,
+  MODULE_1DMESH,
+  MODULE_COUNT
+};
+
+// The main frame, told on the UI thread when the module changed; it shows the module's menu,
+// palette and button (tnModuleMenuNumber, tnModulePalette).
+class ModuleSwitchHost {
+ public:
+  virtual ~ModuleSwitchHost() = default;
+  virtual void moduleChanged(int module) = 0;
+};
+void tnSetModuleSwitchHost(ModuleSwitchHost* host);
+
+int tnGetCurrentModule();
+// -1 when the module already is current (nothing changes), else the new module.
+int tnSetCurrentModule(int module);
+void tnSelectFirstModule();
+int tnGetCurrentTool();
+void tnSetCurrentTool(int tool);
+int tnGetCurrentPalette();
+
+// The module's main-menu number: the module number with GIS (10) and 1D Mesh (11) exchanged.
+int tnModuleMenuNumber(int module);
+int tnModulePalette(int module);
+int tnModuleDefaultTool(int module);
+// The cursor number of a tool: 7 pan, 5 zoom, 8 rotate, 9 knife, 2 cross hair, 0 arrow.
+int tnToolCursor(int tool);
+// The module's name on its module button.
+const char* tnModuleName(int module);
+
+// No module, tool "Select Vertices", palette 0; for a new session and for tests.
+void tnResetModuleState();

@@ -1,0 +1,29 @@
+#include "app/shell/StartupOperation.h"
+
+#include "app/project/ProjectFileEntries.h"
+#include "app/shell/CurrentModule.h"
+#include "app/shell/StartupSwitches.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+void SetStartModule() {
+  const int module = startupSwitches().startModule;
+  if (module > 0)
+    tnSetCurrentModule(module);
+  else
+    tnSelectFirstModule();
+}
+
+bool OpenStartupFiles() {
+  std::vector<std::string>& files = startupSwitches().startupFiles;
+  if (files.empty()) return true;
+  bool allOpened = true;
+  for (const std::string& file : files) {
+    if (!daOpenFileByType(file)) {
+      allOpened = false;
+      break;
+    }
+  }
+  files.clear();
+  drRequestRedraw(0);
+  return allOpened;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The application: brings the program up on the UI thread (start-up switches, main frame, window
+// layer and application thread, start-up operation) and takes it down again.
+#include <memory>
+#include <string>
+#include <vector>
+
+class CMainFrame;
+class QtGuiThreadCaller;
+class QtUserInterface;
+
+class CMdiApp {
+ public:
+  CMdiApp();
+  ~CMdiApp();
+  CMdiApp(const CMdiApp&) = delete;
+  CMdiApp& operator=(const CMdiApp&) = delete;
+
+  // Start-up with the program's arguments (its path first); false ends the program at once. Needs a
+  // running QApplication.
+  bool InitInstance(const std::vector<std::string>& arguments);
+  CMainFrame* frame() const { return frame_.get(); }
+
+ private:
+  bool StartUp();
+
+  std::unique_ptr<QtGuiThreadCaller> caller_;
+  std::unique_ptr<CMainFrame> frame_;
+  std::unique_ptr<QtUserInterface> ui_;
+};

@@ -1,0 +1,44 @@
+#include "wingui/os/GuiThreadCall.h"
+
+#include <mutex>
+#include <thread>
+
+namespace {
+
+std::mutex callerMutex;
+GuiThreadCaller* installedCaller = nullptr;
+std::thread::id guiThread;  // default (no thread) until a caller is first installed
+
+}  // namespace
+
+void ouSetGuiThreadCaller(GuiThreadCaller* caller) {
+  std::lock_guard lock(callerMutex);
+  installedCaller = caller;
+  if (caller) guiThread = std::this_thread::get_id();
+}
+
+bool ouIsGuiThread() {
+  std::lock_guard lock(callerMutex);
+  return guiThread == std::thread::id() || std::this_thread::get_id() == guiThread;
+}
+
+int ouCallInGuiThread(const std::function<int()>& routine) {
+  GuiThreadCaller* caller = nullptr;
+  {
+    std::lock_guard lock(callerMutex);
+    const bool here = guiThread == std::thread::id() || std::this_thread::get_id() == guiThread;
+    if (!here) {
+      if (!installedCaller) return 0;
+      caller = installedCaller;
+    }
+  }
+  // The lock is not held while the UI thread runs the routine: the routine may call back in here.
+  return caller ? caller->callBlocking(routine) : routine();
+}
+
+void ouRunInGuiThread(const std::function<void()>& routine) {
+  ouCallInGuiThread([&] {
+    routine();
+    return 0;
+  });
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Running a routine on the UI thread. Only the UI thread may touch windows and drawing surfaces;
+// code on the application thread reaches them through ouCallInGuiThread, which blocks until the UI
+// thread has run the routine and hands back its result.
+#include <functional>
+
+// What carries a call over to the UI thread; installed by the window layer's Qt glue.
+class GuiThreadCaller {
+ public:
+  virtual ~GuiThreadCaller() = default;
+  // Runs the routine on the UI thread, blocking the caller until it has run; returns its result.
+  virtual int callBlocking(const std::function<int()>& routine) = 0;
+};
+
+// Installs the caller (not owned) and records the calling thread as the UI thread. Null uninstalls
+// it: the frame is gone, and calls from other threads return 0 without running from then on.
+void ouSetGuiThreadCaller(GuiThreadCaller* caller);
+// True on the UI thread. Before any caller was installed (headless runs) every thread counts.
+bool ouIsGuiThread();
+// Runs the routine on the UI thread and returns its result: directly when already there, else
+// through the installed caller, or 0 when the frame is gone.
+int ouCallInGuiThread(const std::function<int()>& routine);
+// Same for a routine without result.
+void ouRunInGuiThread(const std::function<void()>& routine);

@@ -1,0 +1,45 @@
+#include "wingui/startup/LayerStartup.h"
+
+#include <thread>
+
+#include "wingui/events/EventQueue.h"
+#include "wingui/events/EventWait.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+std::thread applicationThread;
+LayerHost* layerHost = nullptr;
+
+void runApplicationThread(std::function<void()> applicationMain) {
+  applicationMain();
+  wnSetClosing(true);
+  wnSetRunning(false);
+  layerHost->applicationThreadEnded();
+}
+
+}  // namespace
+
+int wnStartup(LayerHost* host, std::function<void()> applicationMain) {
+  if (applicationThread.joinable()) return 0;
+  layerHost = host;
+  wnSetClosing(false);
+  wnSetRunning(true);
+  drInstallRefreshQueue();
+  applicationThread = std::thread(runApplicationThread, std::move(applicationMain));
+  return 1;
+}
+
+int wnIsStopped() { return wnIsRunning() ? 0 : 1; }
+
+void wnHideMainWindow() {
+  wnSetClosing(true);
+  if (layerHost) layerHost->hideMainWindow();
+}
+
+void wnShutdown() {
+  if (applicationThread.joinable()) applicationThread.join();
+  wnFreeEventPools();
+  wnResetWaitState();
+  drResetRedrawRequests();
+}

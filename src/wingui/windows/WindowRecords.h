@@ -1,0 +1,78 @@
+#pragma once
+// The legacy layer's records of the windows it manages, found by window number. A number n names
+// record id n % 1000 + 1000 (truncating remainder), so n and n + 1000 are the same window; events
+// and waits compare numbers as id % 1000. A lookup may create the window; creation happens on the
+// UI thread, and a lookup from the application thread that must create hands it over there.
+#include <cstdint>
+
+struct drDrawing;  // a window's drawing record, owned by the drawing routines
+
+// The window behind a record, implemented by the Qt windows; every call comes on the UI thread
+// except postRedrawMessage, which never blocks and may come from either thread.
+class LegacyWindow {
+ public:
+  virtual ~LegacyWindow() = default;
+  virtual void show() = 0;
+  // Brings the window to the top and gives it the focus.
+  virtual void activate() = 0;
+  // Queues a redraw message to the window, delivered later on the UI thread (wnDeliverRedraw).
+  virtual void postRedrawMessage(int number) = 0;
+  // Drops the damage the system would repaint, because a repaint event will cover it.
+  virtual void validate() = 0;
+  // Closes the window for good; the record no longer refers to it afterwards.
+  virtual void destroy() = 0;
+};
+
+// Makes the windows of new records; installed by the frame. Either may return null.
+class WindowFactory {
+ public:
+  virtual ~WindowFactory() = default;
+  virtual LegacyWindow* createGraphicsWindow(int number) = 0;
+  virtual LegacyWindow* createDialog(int number) = 0;
+};
+void wnSetWindowFactory(WindowFactory* factory);
+
+enum wnWindowFlags : std::uint16_t {
+  WN_DIALOG = 0x01,
+  WN_SHOWN = 0x02,
+  WN_CHILD = 0x04,
+  WN_MDI_CHILD = 0x08,
+  WN_VALUES_SAVED = 0x20,
+};
+
+// One control of a dialog, in its window's list in creation order.
+struct controlrec {
+  int key = 0;              // dialog item id
+  std::uint32_t kind = 0;   // control kind bit
+  std::uint16_t state = 0;  // per-control state bits of the value bindings
+  controlrec* next = nullptr;
+};
+
+struct windowrec {
+  std::uint16_t id = 0;
+  LegacyWindow* window = nullptr;  // not owned: the window belongs to Qt's parent chain
+  std::uint16_t flags = 0;
+  int focusItem = 0;
+  controlrec* firstControl = nullptr;
+  controlrec* lastControl = nullptr;
+  drDrawing* drawing = nullptr;
+  drDrawing* overlayDrawing = nullptr;
+};
+
+inline int wnRecordId(int number) { return number % 1000 + 1000; }
+inline int wnWindowNumber(int id) { return id % 1000; }
+
+// The record of a window number, or null. isDialog matters only when the record is created; create 0
+// makes it a pure lookup. Null after the layer has closed and for number 999 (never a window).
+windowrec* wnGetWindowRecord(int number, bool isDialog, bool create);
+// The control record with that key, appended when absent and create is set; null for a null window.
+controlrec* wnGetSubWindowRecord(windowrec* window, int key, bool create);
+windowrec* wnFindWindowRecordByHandle(const LegacyWindow* window);
+// Attaches a window that the program made itself (an MDI graphics window) to a new record.
+windowrec* wnAttachGraphicsWindow(int number, LegacyWindow* window);
+// Destroys the window and its record; 1, or 0 when the record is not in the table.
+int wnDestroyWindowRecord(windowrec* record);
+// 1 when the record exists and has been shown.
+int wnIsWindowShown(int number);
+// Destroys every record; for the layer's shutdown and a fresh start.
+void wnResetTables();

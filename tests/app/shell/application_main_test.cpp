@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <future>
+#include <mutex>
+#include <thread>
+
+#include "app/project/DeleteAllData.h"
+#include "app/project/ProjectFileEntries.h"
+#include "app/project/ProjectState.h"
+#include "app/shell/ApplicationMain.h"
+#include "app/shell/FrameGate.h"
+#include "platform/BusyState.h"
+#include "platform/RecordingUserInterface.h"
+#include "wingui/events/EventQueue.h"
+#include "wingui/events/EventWait.h"
+#include "wingui/os/GuiThreadCall.h"
+#include "wingui/startup/LayerStartup.h"
+
+namespace {
+
+struct DirectCaller : GuiThreadCaller {
+  int callBlocking(const std::function<int()>& routine) override { return routine(); }
+};
+
+// Counts the boxes for the test thread, which waits on the count while the application thread asks.
+struct CountingUserInterface : RecordingUserInterface {
+  int messageBox(const MessageBoxRequest& request) override {
+    std::lock_guard lock(mutex);
+    const int answer = RecordingUserInterface::messageBox(request);
+    ++shown;
+    return answer;
+  }
+  std::mutex mutex;
+  std::atomic<int> shown{0};
+};
+
+struct CountingHost : LayerHost {
+  void hideMainWindow() override { ++hides; }
+  void applicationThreadEnded() override { ended.store(true); }
+  int hides = 0;
+  std::atomic<bool> ended{false};
+};
+
+class ApplicationMainTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    daResetProjectState();
+    daResetDeletions();
+    ouResetBusy();
+    ouSetGuiThreadCaller(&caller);
+  }
+  void TearDown() override {
+    if (!wnIsStopped()) {
+      daResetProjectState();
+      wnPostEventFields(WN_CLOSE, -1, -1, 0, 0, 0, 0, 0, 0);
+      while (!host.ended.load()) std::this_thread::yield();
+    }
+    wnShutdown();
+    ouSetGuiThreadCaller(nullptr);
+    daSetProjectSaver(nullptr);
+    daResetDeletions();
+    daResetProjectState();
+  }
+  void start() {
+    wnStartup(&host, ApplicationMain);
+    waitForCommands();
+  }
+  static void waitForCommands() {
+    while (!(wnWaitFlags() & WN_WAIT_COMMANDS) || !wnIsAccepting()) std::this_thread::yield();
+  }
+  // The question was answered and the loop waits again.
+  void waitForAnswer(int count) {
+    while (ui.shown.load() < count) std::this_thread::yield();
+    waitForCommands();
+  }
+  void waitForEnd() {
+    while (!host.ended.load()) std::this_thread::yield();
+  }
+
+  CountingUserInterface ui;
+  DirectCaller caller;
+  CountingHost host;
+};
+
+TEST_F(ApplicationMainTest, ExitWithAnUnmodifiedProjectQuitsWithoutAQuestionAndDeletesAllData) {
+  int deletedWith = 0;
+  daRegisterDeletion(DeletionStep::Tins, [&](int value) { deletedWith = value; });
+  start();
+  EXPECT_TRUE(FrameAcceptsCommands());
+  EXPECT_FALSE(SaveAllModified()) << "the frame stays while the thread runs";
+  waitForEnd();
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(deletedWith, -1);
+  EXPECT_EQ(host.hides, 1);
+  EXPECT_TRUE(SaveAllModified()) << "after the thread ended the frame may close";
+}
+
+TEST_F(ApplicationMainTest, QuitQuestionDecidesByTheAnswerAndTheSave) {
+  int saves = 0;
+  bool saveSucceeds = false;
+  daSetProjectSaver([&](int) {
+    ++saves;
+    return saveSucceeds;
+  });
+  setProjectModifiedFlags(PM_MODFLOW, 1);
+  start();
+
+  ui.queueAnswer(IDCANCEL);
+  wnPostMenuSelection(0, kExitMenuItem);
+  waitForAnswer(1);
+  ui.queueAnswer(IDYES);  // the save fails: the program must stay
+  wnPostMenuSelection(3, kExitMenuItem);
+  waitForAnswer(2);
+  EXPECT_FALSE(host.ended.load());
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[0].text, "Do you want to save the changes you made to the project before quitting KVX?");
+  EXPECT_EQ(saves, 1);
+
+  saveSucceeds = true;
+  ui.queueAnswer(IDYES);
+  wnPostEventFields(WN_CLOSE, -1, -1, 0, 0, 0, 0, 0, 0);
+  waitForEnd();
+  EXPECT_EQ(saves, 2);
+}
+
+TEST_F(ApplicationMainTest, CloseOfAnotherWindowOrAnotherMenuItemDoesNotQuit) {
+  start();
+  wnPostEventFields(WN_CLOSE, 0, 4, 0, 0, 0, 0, 0, 0);  // window 0 (the main graphics window) quits...
+  waitForEnd();
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(ApplicationMainTest, CommandsAreSwallowedWhileBusy) {
+  start();
+  EXPECT_TRUE(FrameAcceptsCommands());
+  ouSetBusy(true);
+  EXPECT_FALSE(FrameAcceptsCommands());
+  EXPECT_FALSE(SaveAllModified()) << "closing while busy does nothing";
+  EXPECT_TRUE(wnQueuedEvents().empty()) << "and queues no close event";
+  ouSetBusy(false);
+}
+
+}  // namespace

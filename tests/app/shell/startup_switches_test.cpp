@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "app/shell/StartupSwitches.h"
+#include "base/io/ProgramFolders.h"
+#include "platform/RecordingUserInterface.h"
+#include "wingui/os/TempFolder.h"
+
+namespace {
+
+struct SwitchCase {
+  const char* name;
+  std::vector<std::string> arguments;  // after the program's path
+  int module;
+  std::vector<std::string> files;
+  bool errorShown;
+};
+
+class StartupSwitchesTest : public ::testing::TestWithParam<SwitchCase> {
+ protected:
+  void TearDown() override { ouResetTempFolder(); }
+  RecordingUserInterface ui;
+};
+
+TEST_P(StartupSwitchesTest, ReadsModuleFilesAndErrors) {
+  const SwitchCase& c = GetParam();
+  std::vector<std::string> arguments{"/opt/zelt/zelt"};
+  arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+  ReadStartupSwitches(arguments);
+  EXPECT_EQ(startupSwitches().startModule, c.module);
+  EXPECT_EQ(startupSwitches().startupFiles, c.files);
+  ASSERT_EQ(ui.messages.size(), c.errorShown ? 1u : 0u);
+  if (c.errorShown) {
+    EXPECT_EQ(ui.messages[0].text, kStartupSwitchErrorText);
+    EXPECT_EQ(ui.messages[0].icon, MessageIcon::Warning);
+  }
+}
+
+const SwitchCase kSwitchCases[] = {
+    {"NoArguments", {}, 0, {}, false},
+    {"ModuleTin", {"-dm", "tin"}, 0, {}, false},
+    {"ModuleInCapitals", {"-DM", "3DGRID"}, 7, {}, false},
+    {"ModuleGis", {"-dm", "gis"}, 10, {}, false},
+    {"UnknownModule", {"-dm", "foo"}, 0, {}, true},
+    {"ModuleSwitchLast", {"-dm"}, 0, {}, false},
+    {"Files", {"-f", "a", "b"}, 0, {"a", "b"}, false},
+    {"BareFile", {"site.kvj"}, 0, {"site.kvj"}, false},
+    {"FilesThenModule", {"-f", "a", "-dm", "map"}, 9, {"a"}, false},
+    {"FilesFollowedBySwitch", {"-f", "-dm", "tin"}, 0, {}, true},
+    {"UnknownSwitchAlone", {"-bogus"}, 0, {}, true},
+    {"UnknownSwitchAfterFiles", {"-f", "a", "-bogus", "b"}, 0, {"a", "b"}, false},
+    {"UnknownSwitchAfterFilesLast", {"a", "-bogus"}, 0, {"a"}, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, StartupSwitchesTest, ::testing::ValuesIn(kSwitchCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(StartupSwitches, TemplateTempdirAndLaunchTests) {
+  RecordingUserInterface ui;
+  ReadStartupSwitches({"zelt"});
+  EXPECT_EQ(startupSwitches().templatePath, ouGetProgramDirectory() + "normal.kvm");
+  EXPECT_EQ(wnGetTempDirectorySetting(), gTempFolderNotDefined);
+
+  ReadStartupSwitches({"zelt", "-template", "/x/my.kvm", "-tempdir", "/scratch", "-launch_tests"});
+  EXPECT_EQ(startupSwitches().templatePath, "/x/my.kvm");
+  EXPECT_EQ(wnGetTempDirectorySetting(), "/scratch/");
+  EXPECT_TRUE(startupSwitches().launchTests);
+  ouResetTempFolder();  // /scratch does not exist here; start-up meets no earlier setting
+  ReadStartupSwitches({"zelt", "-tempdir", "/scratch/"});
+  EXPECT_EQ(wnGetTempDirectorySetting(), "/scratch/");
+  EXPECT_TRUE(ui.messages.empty());
+  ouResetTempFolder();
+}
+
+}  // namespace

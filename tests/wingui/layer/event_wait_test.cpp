@@ -1,0 +1,90 @@
+#include <future>
+#include <thread>
+
+#include "LayerFixture.h"
+#include "wingui/os/GuiThreadCall.h"
+
+namespace {
+
+// Runs UI-thread steps on the calling thread; enough for waits whose windows are fakes.
+struct DirectCaller : GuiThreadCaller {
+  int callBlocking(const std::function<int()>& routine) override { return routine(); }
+};
+
+class EventWaitTest : public LayerTest {
+ protected:
+  void SetUp() override {
+    LayerTest::SetUp();
+    ouSetGuiThreadCaller(&caller);
+  }
+  void TearDown() override {
+    // Ends a wait a failed test left open.
+    wnSetClosing(true);
+    if (pending.valid()) pending.wait();
+    ouSetGuiThreadCaller(nullptr);
+    LayerTest::TearDown();
+  }
+  // Starts the wait on an application thread and returns once it accepts events.
+  void startWait(int flags, std::vector<int> dialogs, std::vector<int> windows) {
+    pending = std::async(std::launch::async, [=] { return wnWaitForEvent(flags, dialogs, windows); });
+    while (!wnIsAccepting()) std::this_thread::yield();
+  }
+  wnWaitResult result() { return pending.get(); }
+
+  DirectCaller caller;
+  std::future<wnWaitResult> pending;
+};
+
+TEST_F(EventWaitTest, EndsOnlyOnAWantedWindowAndDropsTheRest) {
+  startWait(0, {}, {4});
+  post(WN_RETURN, 7);
+  post(WN_SIZE, 1004);
+  const wnWaitResult got = result();
+  EXPECT_EQ(got.code, WN_SIZE);
+  EXPECT_EQ(got.window, 4);
+  EXPECT_EQ(got.dialog, -1);
+  EXPECT_TRUE(wnQueuedEvents().empty());
+  EXPECT_FALSE(wnIsAccepting());
+  EXPECT_EQ(factory.windows.at(4)->shows, 1) << "the wanted window is shown before the wait";
+}
+
+TEST_F(EventWaitTest, ADialogEventNamesTheDialog) {
+  startWait(0, {5}, {});
+  post(WN_RETURN, 1005);
+  const wnWaitResult got = result();
+  EXPECT_EQ(got.dialog, 5);
+  EXPECT_EQ(got.window, -1);
+  EXPECT_EQ(wnGetModalWaitWindow(), wnGetWindowRecord(5, true, false));
+}
+
+TEST_F(EventWaitTest, MenuCommandsEndTheWaitOnlyWhenCommandsAreAllowed) {
+  startWait(0, {}, {4});
+  wnPostMenuSelection(0, 17);
+  post(WN_RETURN, 4);
+  EXPECT_EQ(result().code, WN_RETURN);
+
+  startWait(WN_WAIT_COMMANDS, {}, {4});
+  EXPECT_EQ(wnWaitFlags(), WN_WAIT_COMMANDS);
+  wnPostMenuSelection(2, 17);
+  EXPECT_EQ(result().code, WN_MENU_COMMAND);
+  EXPECT_EQ(wnWaitFlags(), 0);
+  int popup = 0, item = 0;
+  EXPECT_EQ(wnGetMenuSelection(&popup, &item), 0);
+  EXPECT_EQ(popup * 100 + item, 217);
+  EXPECT_EQ(wnGetMenuSelection(&popup, &item), 1) << "a selection is read once";
+}
+
+TEST_F(EventWaitTest, TheQuitEventEndsAnyWait) {
+  startWait(0, {8}, {});
+  wnPostEventFields(WN_CLOSE, -1, -1, 0, 0, 0, 0, 0, 0);
+  const wnWaitResult got = result();
+  EXPECT_EQ(got.code, WN_CLOSE);
+  EXPECT_EQ(got.window, -1);
+}
+
+TEST_F(EventWaitTest, DoesNotWaitOnTheUiThread) {
+  EXPECT_EQ(wnWaitForEvent(WN_WAIT_COMMANDS, {}, {0}).code, 1);
+  EXPECT_FALSE(wnIsAccepting());
+}
+
+}  // namespace

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/RecordingUserInterface.h"
+#include "wingui/os/FileUtilities.h"
+#include "wingui/os/TempFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class OsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = fs::temp_directory_path() / ("zelt-os-test-" + std::to_string(getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root);
+    ouResetTempFolder();
+  }
+  void TearDown() override {
+    fs::permissions(root, fs::perms::owner_all);
+    fs::remove_all(root);
+    ouResetTempFolder();
+  }
+  std::string write(const std::string& name, const std::string& text) {
+    const std::string path = (root / name).string();
+    std::ofstream(path) << text;
+    return path;
+  }
+  static std::string read(const std::string& path) {
+    std::ifstream in(path);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+
+  fs::path root;
+  RecordingUserInterface ui;
+};
+
+TEST_F(OsTest, MoveKeepsOrReplacesTheTargetAndNeverLosesItOnFailure) {
+  const std::string from = write("a.txt", "new");
+  const std::string to = write("b.txt", "old");
+  EXPECT_EQ(ouMoveFile(from, to, true), 0);
+  EXPECT_EQ(read(from), "new");
+  EXPECT_EQ(read(to), "old");
+
+  EXPECT_EQ(ouMoveFile((root / "missing.txt").string(), to, false), 0) << "a failed move is reported";
+  EXPECT_EQ(read(to), "old") << "and leaves the target in place";
+
+  EXPECT_EQ(ouMoveFile(from, to, false), 1);
+  EXPECT_FALSE(fs::exists(from));
+  EXPECT_EQ(read(to), "new");
+}
+
+TEST_F(OsTest, MakeDirectoryTellsCreatedFromExisting) {
+  const std::string folder = (root / "sub").string();
+  EXPECT_EQ(ouMakeDirectory(folder), 0);
+  EXPECT_EQ(ouMakeDirectory(folder), 1);
+}
+
+TEST_F(OsTest, CheckFileNamesTheExistingFilesJoinedWithAnd) {
+  write("one", "");
+  write("three", "");
+  EXPECT_EQ(ouCheckFile(root.string(), {"two"}), 1);
+  EXPECT_TRUE(ui.messages.empty());
+  ui.queueAnswer(IDYES);
+  EXPECT_EQ(ouCheckFile(root.string(), {"one", "two", "three"}), 1);
+  EXPECT_EQ(ui.messages.back().text, "The following files already exist: one and three. Replace?");
+  ui.queueAnswer(IDNO);
+  EXPECT_EQ(ouCheckFile(root.string(), {"one"}), 0);
+  EXPECT_EQ(ui.messages.back().text, "The file one already exists. Replace?");
+}
+
+TEST_F(OsTest, AWritableTempdirSwitchIsTheBaseWithItsSeparator) {
+  wnSetTempDirectory(root.string());
+  EXPECT_EQ(ouGetTempBase(), root.string() + "/");
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(ouGetTempDirectory(), root.string() + "/KVX_" + std::to_string(getpid()) + "/");
+  EXPECT_TRUE(fs::is_directory(root / ("KVX_" + std::to_string(getpid()))));
+}
+
+TEST_F(OsTest, AnUnwritableTempdirIsForgottenForThisUsersOwnBase) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes everywhere";
+  const fs::path locked = root / "locked";
+  fs::create_directory(locked);
+  fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+  wnSetTempDirectory(locked.string());
+  const std::string base = ouGetTempBase();
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_EQ(ui.messages.front().text,
+            "No write permissions in specified directory " + locked.string() + "/ for temp files.");
+  EXPECT_EQ(wnGetTempDirectorySetting(), gTempFolderNotDefined);
+  EXPECT_NE(base.find("ZELT-" + std::to_string(getuid()) + "/"), std::string::npos);
+  fs::permissions(locked, fs::perms::owner_all);
+}
+
+TEST_F(OsTest, StaleFoldersOfEndedProcessesGoAndLiveOnesStay) {
+  wnSetTempDirectory(root.string());
+  const fs::path live = root / ("KVX_" + std::to_string(getpid()));
+  const fs::path stale = root / "KVX_999999999";
+  const fs::path other = root / "notes_12";
+  for (const fs::path& folder : {live, stale, other}) fs::create_directory(folder);
+  std::ofstream(stale / "left.tmp") << "x";
+  ouRemoveStaleTempDirectories();
+  EXPECT_TRUE(fs::exists(live));
+  EXPECT_FALSE(fs::exists(stale));
+  EXPECT_TRUE(fs::exists(other));
+}
+
+}  // namespace

@@ -197,4 +197,32 @@ TEST_F(TriPredicatesTest, SignsMatchExactArithmeticWhenOnlyTheLastStageDecides) 
   EXPECT_GT(zeros, 500);
 }
 
+// Grid points, the usual cocircular input: rectangles and near-rectangles whose sides straddle 2^12 grid
+// steps, on grids of several powers of two and far from the origin, where the exactness of the plain
+// evaluation has to be proven before it can be trusted.
+TEST_F(TriPredicatesTest, SignsMatchExactArithmeticOnGrids) {
+  std::mt19937_64 random(4242);
+  std::uniform_int_distribution<std::int64_t> side(4090, 4100), corner(-3, 3), nudge(-1, 1);
+  std::uniform_int_distribution<int> power(0, 20);
+  const double offsets[] = {0.0, 1e6, std::ldexp(1.0, 45)};
+  int zeros = 0;
+  for (double offset : offsets) {
+    for (int trial = 0; trial < 2000; ++trial) {
+      const double step = std::ldexp(1.0, power(random));
+      const double x1 = offset + step * static_cast<double>(corner(random));
+      const double y1 = offset + step * static_cast<double>(corner(random));
+      const double x2 = x1 + step * static_cast<double>(side(random) / (1 + trial % 3));
+      const double y2 = y1 + step * static_cast<double>(side(random) / (1 + trial % 5));
+      double p[4][2] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
+      p[trial % 4][trial % 2] += step * static_cast<double>(nudge(random));
+      const int expected = exactInCircle(p[0], p[1], p[2], p[3]);
+      ASSERT_EQ(sign(triInCircle(p[0], p[1], p[2], p[3])), expected) << offset << " " << trial;
+      ASSERT_EQ(sign(triInCircle(p[1], p[0], p[2], p[3])), -expected);
+      ASSERT_EQ(sign(triInCircle(p[3], p[1], p[2], p[0])), -expected);
+      zeros += expected == 0;
+    }
+  }
+  EXPECT_GT(zeros, 1000);
+}
+
 }  // namespace

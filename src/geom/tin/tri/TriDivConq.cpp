@@ -1,11 +1,12 @@
 #include "geom/tin/tri/TriDivConq.h"
 
+#include <cstdint>
 #include <new>
 #include <vector>
 
 #include "base/Messages.h"
 #include "geom/tin/tri/TriMerge.h"
-#include "geom/tin/tri/TriPredicates.h"
+#include "geom/tin/tri/TriFastPredicates.h"
 #include "geom/tin/tri/TriSort.h"
 
 namespace {
@@ -48,7 +49,7 @@ void triangulateTriple(const trisortrec* s, trihandlerec& farLeft, trihandlerec&
   trihandlerec t1 = triNewTriangle();
   trihandlerec t2 = triNewTriangle();
   trihandlerec t3 = triNewTriangle();
-  const double area = triOrientation(p[0]->xy, p[1]->xy, p[2]->xy);
+  const double area = triOrientationFiltered(p[0]->xy, p[1]->xy, p[2]->xy);
   if (area == 0.0) {
     triSetOrigin(mid, p[0]);
     triSetDestination(mid, p[1]);
@@ -106,6 +107,28 @@ void triangulateTriple(const trisortrec* s, trihandlerec& farLeft, trihandlerec&
   farRight = area > 0.0 ? t2 : triNextEdge(farLeft);
 }
 
+// Rewrites the vertex pool in the order of the arranged array, whose halves at every level are the halves
+// of the recursion, so that the merges find the vertices of one region close together in memory instead of
+// scattered in reading order. The vertices carry their numbers along. Only an optimisation: skipped when
+// the temporary array of numbers cannot be had.
+void gatherVertices(trisortrec* array, int count) {
+  std::vector<std::int32_t> numbers;
+  try {
+    numbers.resize(static_cast<std::size_t>(count));
+  } catch (const std::bad_alloc&) {
+    return;
+  }
+  for (int k = 0; k < count; ++k) numbers[k] = array[k].vertex->number;
+  triPoolRewind(&triState.vertexPool);
+  for (int k = 0; k < count; ++k) {
+    trivertexrec* vertex = triNextVertex();
+    vertex->xy[0] = array[k].xy[0];
+    vertex->xy[1] = array[k].xy[1];
+    vertex->number = numbers[k];
+    array[k].vertex = vertex;
+  }
+}
+
 }  // namespace
 
 void triTriangulateRange(trisortrec* array, int count, int axis, trihandlerec& farLeft, trihandlerec& farRight) {
@@ -158,6 +181,7 @@ bool triDivConqDelaunay() {
     if (divider >= 2) triAlternateCuts(sorted.data(), divider, 1);
     triAlternateCuts(sorted.data() + divider, distinct - divider, 1);
   }
+  gatherVertices(sorted.data(), distinct);
   trihandlerec farLeft, farRight;
   try {
     triTriangulateRange(sorted.data(), distinct, 0, farLeft, farRight);

@@ -7,7 +7,9 @@
 #include "geom/tin/tri/TriMesh.h"
 
 // Triangulates the vertex pool into the triangle pool; every vertex has a pool slot and the triangle pool
-// and dummy triangle are initialised. False, after an out-of-memory report, when the sort array or a
+// and dummy triangle are initialised, and the vertices numbered (the pool is rewritten in the
+// order of the recursion, numbers travelling with their vertices; slots past the distinct vertices are left
+// stale). False, after an out-of-memory report, when the sort array or a
 // triangle could not be had: the triangle pool then holds no valid triangulation.
 bool triDivConqDelaunay();
 // The recursion over array[0..count): on return farLeft's origin is the range's first vertex and

@@ -1,15 +1,17 @@
 #include "geom/tin/tri/TriMerge.h"
 
-#include "geom/tin/tri/TriPredicates.h"
+#include "geom/tin/tri/TriFastPredicates.h"
 
 namespace {
 
-double orientation(const trivertexrec* a, const trivertexrec* b, const trivertexrec* c) {
-  return triOrientation(a->xy, b->xy, c->xy);
+[[gnu::always_inline]] inline double orientation(const trivertexrec* a, const trivertexrec* b,
+                                                 const trivertexrec* c) {
+  return triOrientationFiltered(a->xy, b->xy, c->xy);
 }
 
-double inCircle(const trivertexrec* a, const trivertexrec* b, const trivertexrec* c, const trivertexrec* d) {
-  return triInCircle(a->xy, b->xy, c->xy, d->xy);
+[[gnu::always_inline]] inline double inCircle(const trivertexrec* a, const trivertexrec* b, const trivertexrec* c,
+                                              const trivertexrec* d) {
+  return triInCircleFiltered(a->xy, b->xy, c->xy, d->xy);
 }
 
 // After a horizontal cut the hull handles must point at the bottommost and topmost vertices of each

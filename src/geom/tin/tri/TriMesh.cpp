@@ -18,17 +18,6 @@ bool triInitTrianglePool() {
   return true;
 }
 
-trihandlerec triNewTriangle() {
-  auto* triangle = static_cast<tritrianglerec*>(triPoolAlloc(&triState.trianglePool));
-  if (!triangle) throw TriOutOfMemory{};
-  const std::uintptr_t outside = reinterpret_cast<std::uintptr_t>(&triState.dummy);
-  for (int i = 0; i < 3; ++i) {
-    triangle->neighbour[i] = outside;
-    triangle->vertex[i] = nullptr;
-  }
-  return {triangle, 0};
-}
-
 void triKillTriangle(tritrianglerec* triangle) {
   triangle->vertex[0] = nullptr;
   triangle->vertex[1] = nullptr;

@@ -100,7 +100,16 @@ void triDummyInit();
 bool triInitTrianglePool();
 // A new triangle linked to the dummy triangle on all sides, with empty vertex slots, as orientation 0.
 // Throws TriOutOfMemory when the pool cannot grow.
-trihandlerec triNewTriangle();
+inline trihandlerec triNewTriangle() {
+  auto* triangle = static_cast<tritrianglerec*>(triPoolAlloc(&triState.trianglePool));
+  if (!triangle) throw TriOutOfMemory{};
+  const std::uintptr_t outside = reinterpret_cast<std::uintptr_t>(&triState.dummy);
+  for (int i = 0; i < 3; ++i) {
+    triangle->neighbour[i] = outside;
+    triangle->vertex[i] = nullptr;
+  }
+  return {triangle, 0};
+}
 // Empties the triangle's vertex slots and returns it to the pool.
 void triKillTriangle(tritrianglerec* triangle);
 // The next live triangle of the triangle pool's traversal, or null.

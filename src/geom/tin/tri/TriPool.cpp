@@ -52,33 +52,20 @@ bool triPoolInit(tripoolrec* pool, int wordType, int alignment, int requestedSiz
   return true;
 }
 
-void* triPoolAlloc(tripoolrec* pool) {
-  if (pool->freeStack) {
-    void* item = pool->freeStack;
-    std::memcpy(&pool->freeStack, item, sizeof(void*));
-    ++pool->liveItems;
-    return item;
-  }
-  if (pool->uncutItems == 0) {
-    void* successor = nextBlockOf(pool->currentBlock);
+void* triPoolAllocInNextBlock(tripoolrec* pool) {
+  void* successor = nextBlockOf(pool->currentBlock);
+  if (!successor) {
+    successor = allocateBlock(pool);
     if (!successor) {
-      successor = allocateBlock(pool);
-      if (!successor) {
-        utOutOfMemory("triPoolAlloc");
-        return nullptr;
-      }
-      *static_cast<void**>(pool->currentBlock) = successor;
+      utOutOfMemory("triPoolAlloc");
+      return nullptr;
     }
-    pool->currentBlock = successor;
-    pool->nextItem = firstItemOf(pool, successor);
-    pool->uncutItems = pool->itemsPerBlock;
+    *static_cast<void**>(pool->currentBlock) = successor;
   }
-  void* item = pool->nextItem;
-  pool->nextItem += pool->itemSize;
-  --pool->uncutItems;
-  ++pool->highWaterItems;
-  ++pool->liveItems;
-  return item;
+  pool->currentBlock = successor;
+  pool->nextItem = firstItemOf(pool, successor);
+  pool->uncutItems = pool->itemsPerBlock;
+  return triPoolAlloc(pool);
 }
 
 void triPoolDealloc(tripoolrec* pool, void* item) {

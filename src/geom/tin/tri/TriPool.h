@@ -9,6 +9,7 @@
 // Block layout: one pointer to the next block of the chain, then the items, the first one at the next
 // multiple of the alignment past that pointer (a full alignment further when already aligned).
 #include <cstddef>
+#include <cstring>
 
 // Items per block: 4092 rather than 4096, so that a block with its header stays below a power of two.
 constexpr int triItemsPerBlock = 4092;
@@ -40,8 +41,27 @@ struct tripoolrec {
 // whole alignments) and allocates the first block. False, after an out-of-memory report "triPoolInit",
 // when the block cannot be had; the pool then has no first block.
 bool triPoolInit(tripoolrec* pool, int wordType, int alignment, int requestedSize, int itemsPerBlock);
+// Moves to the next block, allocating it when the chain ends there, and cuts its first item; null after an
+// out-of-memory report "triPoolAlloc". For triPoolAlloc only.
+void* triPoolAllocInNextBlock(tripoolrec* pool);
+
 // An item of the pool, or null after an out-of-memory report "triPoolAlloc". Its contents are undefined.
-void* triPoolAlloc(tripoolrec* pool);
+// Inline: it runs once per triangle of the merge.
+inline void* triPoolAlloc(tripoolrec* pool) {
+  if (pool->freeStack) {
+    void* item = pool->freeStack;
+    std::memcpy(&pool->freeStack, item, sizeof(void*));
+    ++pool->liveItems;
+    return item;
+  }
+  if (pool->uncutItems == 0) return triPoolAllocInNextBlock(pool);
+  void* item = pool->nextItem;
+  pool->nextItem += pool->itemSize;
+  --pool->uncutItems;
+  ++pool->highWaterItems;
+  ++pool->liveItems;
+  return item;
+}
 // Pushes the item on the free stack; it is the next one handed out.
 void triPoolDealloc(tripoolrec* pool, void* item);
 // Starts a traversal over all items cut so far, in slot order.

@@ -1,8 +1,11 @@
 #include "geom/tin/tri/TriPredicates.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "geom/tin/tri/TriExpansion.h"
+#include "geom/tin/tri/TriFastPredicates.h"
 
 using namespace tri;
 
@@ -45,22 +48,7 @@ void triInitPredicates() {
 // =====================================================================================================
 
 double triOrientation(const double* a, const double* b, const double* c) {
-  const double detLeft = (a[0] - c[0]) * (b[1] - c[1]);
-  const double detRight = (a[1] - c[1]) * (b[0] - c[0]);
-  const double det = detLeft - detRight;
-  double detsum;
-  if (detLeft > 0.0) {
-    if (detRight <= 0.0) return det;
-    detsum = detLeft + detRight;
-  } else if (detLeft < 0.0) {
-    if (detRight >= 0.0) return det;
-    detsum = -detLeft - detRight;
-  } else {
-    return det;
-  }
-  const double errorBound = bounds.orientation[0] * detsum;
-  if (det >= errorBound || -det >= errorBound) return det;
-  return triOrientationAdapt(a, b, c, detsum);
+  return triOrientationFiltered(a, b, c);
 }
 
 double triOrientationAdapt(const double* a, const double* b, const double* c, double detsum) {
@@ -100,30 +88,7 @@ double triOrientationAdapt(const double* a, const double* b, const double* c, do
 // =====================================================================================================
 
 double triInCircle(const double* a, const double* b, const double* c, const double* d) {
-  const double adx = a[0] - d[0];
-  const double bdx = b[0] - d[0];
-  const double cdx = c[0] - d[0];
-  const double ady = a[1] - d[1];
-  const double bdy = b[1] - d[1];
-  const double cdy = c[1] - d[1];
-
-  const double bdxcdy = bdx * cdy;
-  const double cdxbdy = cdx * bdy;
-  const double aLift = adx * adx + ady * ady;
-  const double cdxady = cdx * ady;
-  const double adxcdy = adx * cdy;
-  const double bLift = bdx * bdx + bdy * bdy;
-  const double adxbdy = adx * bdy;
-  const double bdxady = bdx * ady;
-  const double cLift = cdx * cdx + cdy * cdy;
-
-  const double det = aLift * (bdxcdy - cdxbdy) + bLift * (cdxady - adxcdy) + cLift * (adxbdy - bdxady);
-  const double permanent = (std::fabs(bdxcdy) + std::fabs(cdxbdy)) * aLift +
-                           (std::fabs(cdxady) + std::fabs(adxcdy)) * bLift +
-                           (std::fabs(adxbdy) + std::fabs(bdxady)) * cLift;
-  const double errorBound = bounds.inCircle[0] * permanent;
-  if (det > errorBound || -det > errorBound) return det;
-  return triInCircleAdapt(a, b, c, d, permanent);
+  return triInCircleFiltered(a, b, c, d);
 }
 
 namespace {
@@ -279,6 +244,89 @@ void minorTails(double x1, double x1t, double y2, double y2t, double x2, double 
   minorTailTail.length = 4;
 }
 
+// True when the differences of a, b, c to d are moderate (0 or of magnitude in [2^-200, 2^200]) and every
+// difference, product, lift and sum of the plain evaluation is free of rounding error; det is then the
+// determinant itself. Points on a common grid, integer coordinates say, are often exactly cocircular and
+// pass this for a fraction of the cost of the exact expansions. Within the moderate range nothing can
+// underflow or overflow, which the error-free transformations below rely on.
+bool plainEvaluationIsExact(const double* a, const double* b, const double* c, const double* d, double& det) {
+  const double adx = a[0] - d[0];
+  const double bdx = b[0] - d[0];
+  const double cdx = c[0] - d[0];
+  const double ady = a[1] - d[1];
+  const double bdy = b[1] - d[1];
+  const double cdy = c[1] - d[1];
+  const auto moderate = [](double x) {
+    const double m = std::fabs(x);
+    return x == 0.0 || (m >= 0x1p-200 && m <= 0x1p200);
+  };
+  if (!(moderate(adx) & moderate(bdx) & moderate(cdx) & moderate(ady) & moderate(bdy) & moderate(cdy))) return false;
+
+  // The common case first: differences that are integer multiples k 2^e of one power of two with
+  // |k| < 2^12 keep every intermediate an integer multiple of 2^4e below 2^52 2^4e, hence exact.
+  // Scaled by a power of two so that the largest is below 2^12, each must then be an integer.
+  const double largest = std::fmax(std::fmax(std::fmax(std::fabs(adx), std::fabs(bdx)), std::fabs(cdx)),
+                                   std::fmax(std::fmax(std::fabs(ady), std::fabs(bdy)), std::fabs(cdy)));
+  if (largest == 0.0) {
+    det = 0.0;
+    return true;
+  }
+  const std::uint64_t exponentField = (std::bit_cast<std::uint64_t>(largest) >> 52) & 0x7ff;
+  const double scale = std::bit_cast<double>((2057 - exponentField) << 52);  // 2^(12 - 1 - floor(log2 largest))
+  constexpr double roundingShift = 0x1.8p52;  // adding and removing it rounds |x| < 2^51 to an integer
+  const auto integral = [scale](double x) {
+    const double scaled = x * scale;
+    return (scaled + roundingShift) - roundingShift == scaled;
+  };
+  if (integral(adx) & integral(bdx) & integral(cdx) & integral(ady) & integral(bdy) & integral(cdy)) {
+    det = (adx * adx + ady * ady) * (bdx * cdy - cdx * bdy) + (bdx * bdx + bdy * bdy) * (cdx * ady - adx * cdy) +
+          (cdx * cdx + cdy * cdy) * (adx * bdy - bdx * ady);
+    return true;
+  }
+  if ((twoDiffTail(a[0], d[0], adx) != 0.0) | (twoDiffTail(b[0], d[0], bdx) != 0.0) |
+      (twoDiffTail(c[0], d[0], cdx) != 0.0) | (twoDiffTail(a[1], d[1], ady) != 0.0) |
+      (twoDiffTail(b[1], d[1], bdy) != 0.0) | (twoDiffTail(c[1], d[1], cdy) != 0.0)) {
+    return false;
+  }
+
+  bool inexact = false;
+  const auto product = [&inexact](double x, double y) {
+    double p, error;
+    twoProduct(x, y, p, error);
+    inexact |= error != 0.0;
+    return p;
+  };
+  const auto difference = [&inexact](double x, double y) {
+    const double r = x - y;
+    inexact |= twoDiffTail(x, y, r) != 0.0;
+    return r;
+  };
+  const auto total = [&inexact](double x, double y) {
+    double r, error;
+    twoSum(x, y, r, error);
+    inexact |= error != 0.0;
+    return r;
+  };
+  const auto lift = [&](double x, double y) {
+    double xx, yy, error;
+    square(x, xx, error);
+    inexact |= error != 0.0;
+    square(y, yy, error);
+    inexact |= error != 0.0;
+    return total(xx, yy);
+  };
+
+  const double bc = difference(product(bdx, cdy), product(cdx, bdy));
+  const double ca = difference(product(cdx, ady), product(adx, cdy));
+  const double ab = difference(product(adx, bdy), product(bdx, ady));
+  if (inexact) return false;
+  const double aTerm = product(lift(adx, ady), bc);
+  const double bTerm = product(lift(bdx, bdy), ca);
+  const double cTerm = product(lift(cdx, cdy), ab);
+  det = total(total(aTerm, bTerm), cTerm);
+  return !inexact;
+}
+
 }  // namespace
 
 double triInCircleAdapt(const double* a, const double* b, const double* c, const double* d, double permanent) {
@@ -288,6 +336,9 @@ double triInCircleAdapt(const double* a, const double* b, const double* c, const
   const double ady = a[1] - d[1];
   const double bdy = b[1] - d[1];
   const double cdy = c[1] - d[1];
+
+  double plain;
+  if (plainEvaluationIsExact(a, b, c, d, plain)) return plain;
 
   // Stage 2: the determinant of the rounded differences, exactly.
   const Expansion<4> bc = exactMinor(bdx, cdy, cdx, bdy);

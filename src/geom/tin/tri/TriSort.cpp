@@ -8,38 +8,56 @@ namespace {
 
 std::uint32_t randomState = 1;
 
-// The vertex's key along the axis: its coordinate on the axis first, the other one for ties.
-struct Key {
-  double primary;
-  double secondary;
+// The order along an axis: the coordinate on the axis first, the other one for ties. A template, so that
+// the keys are read at fixed offsets in the inner loops.
+template <int Axis>
+struct AxisOrder {
+  static bool before(const trisortrec& v, const trisortrec& pivot) {
+    return v.xy[Axis] < pivot.xy[Axis] || (v.xy[Axis] == pivot.xy[Axis] && v.xy[1 - Axis] < pivot.xy[1 - Axis]);
+  }
+  static bool after(const trisortrec& v, const trisortrec& pivot) {
+    return v.xy[Axis] > pivot.xy[Axis] || (v.xy[Axis] == pivot.xy[Axis] && v.xy[1 - Axis] > pivot.xy[1 - Axis]);
+  }
 };
 
-Key keyOf(const trisortrec& v, int axis) { return {v.xy[axis], v.xy[1 - axis]}; }
-
-bool isBefore(Key k, Key pivot) {
-  return k.primary < pivot.primary || (k.primary == pivot.primary && k.secondary < pivot.secondary);
-}
-
-bool isAfter(Key k, Key pivot) {
-  return k.primary > pivot.primary || (k.primary == pivot.primary && k.secondary > pivot.secondary);
-}
-
-void orderPair(trisortrec* array, int axis) {
-  if (isAfter(keyOf(array[0], axis), keyOf(array[1], axis))) std::swap(array[0], array[1]);
+template <int Axis>
+void orderPair(trisortrec* array) {
+  if (AxisOrder<Axis>::after(array[0], array[1])) std::swap(array[0], array[1]);
 }
 
 // Hoare partition around a random pivot: afterwards every slot before left is not after the pivot and
-// every slot past right is not before it.
-void partition(trisortrec* array, int count, int axis, int& left, int& right) {
-  const Key pivot = keyOf(array[triRandomIndex(static_cast<std::uint32_t>(count))], axis);
-  left = -1;
-  right = count;
-  while (left < right) {
-    ++left;
-    while (left <= right && isBefore(keyOf(array[left], axis), pivot)) ++left;
-    --right;
-    while (left <= right && isAfter(keyOf(array[right], axis), pivot)) --right;
-    if (left < right) std::swap(array[left], array[right]);
+// every slot past right is not before it. The scans need no bounds checks: the pivot's own slot stops
+// both on the first pass, and afterwards the two slots just swapped stop them.
+template <int Axis>
+void partition(trisortrec* array, int count, int& left, int& right) {
+  const trisortrec pivot = array[triRandomIndex(static_cast<std::uint32_t>(count))];
+  int l = -1;
+  int r = count;
+  while (l < r) {
+    ++l;
+    while (AxisOrder<Axis>::before(array[l], pivot)) ++l;
+    --r;
+    while (AxisOrder<Axis>::after(array[r], pivot)) --r;
+    if (l < r) std::swap(array[l], array[r]);
+  }
+  left = l;
+  right = r;
+}
+
+template <int Axis>
+void splitAtMedian(trisortrec* array, int count, int median) {
+  while (count >= 2) {
+    if (count == 2) {
+      orderPair<Axis>(array);
+      return;
+    }
+    int left, right;
+    partition<Axis>(array, count, left, right);
+    if (left > median) splitAtMedian<Axis>(array, left, median);
+    if (right >= median - 1) return;
+    array += right + 1;
+    count -= right + 1;
+    median -= right + 1;
   }
 }
 
@@ -57,11 +75,11 @@ void triSortVertices(trisortrec* array, int count) {
   // The upper part is sorted by looping rather than by a call, so the stack only grows with the lower.
   while (count >= 2) {
     if (count == 2) {
-      orderPair(array, 0);
+      orderPair<0>(array);
       return;
     }
     int left, right;
-    partition(array, count, 0, left, right);
+    partition<0>(array, count, left, right);
     if (left > 1) triSortVertices(array, left);
     if (right >= count - 2) return;
     array += right + 1;
@@ -70,18 +88,10 @@ void triSortVertices(trisortrec* array, int count) {
 }
 
 void triSplitAtMedian(trisortrec* array, int count, int median, int axis) {
-  while (count >= 2) {
-    if (count == 2) {
-      orderPair(array, axis);
-      return;
-    }
-    int left, right;
-    partition(array, count, axis, left, right);
-    if (left > median) triSplitAtMedian(array, left, median, axis);
-    if (right >= median - 1) return;
-    array += right + 1;
-    count -= right + 1;
-    median -= right + 1;
+  if (axis == 0) {
+    splitAtMedian<0>(array, count, median);
+  } else {
+    splitAtMedian<1>(array, count, median);
   }
 }
 

@@ -46,8 +46,9 @@ void triTriangulate(ETriangulateClient& client) {
   triInitPredicates();
   const bool read = triReadVertices(client);
   if (read && triState.pointCount > 2 && triInitTrianglePool()) {
-    const bool built = triDivConqDelaunay();
+    // Numbered before the triangulation, which moves the vertices within their pool.
     triNumberVertices();
+    const bool built = triDivConqDelaunay();
     if (built) {
       triReportTriangles(client);
     } else {

@@ -10,6 +10,9 @@
 
 namespace {
 
+// ACTTS and MAPTS times are written with every digit: matched within 2^-52.
+constexpr double STEP_TIME_TOLERANCE = 2.220446049250313e-16;
+
 // The cards of one ASCII dataset file, read line by line.
 class AsciiImport {
  public:
@@ -17,6 +20,13 @@ class AsciiImport {
       : file_(file), fileName_(std::move(fileName)), target_(target) {}
 
   bool run() {
+    const bool read = readCards();
+    chosen_.Apply();
+    return read;
+  }
+
+ private:
+  bool readCards() {
     std::string line;
     while (ioReadLine(line, file_)) {
       std::string card;
@@ -26,7 +36,6 @@ class AsciiImport {
     return !inDataSet_ || endDataSet();
   }
 
- private:
   bool fail(const std::string& line) {
     utMessage(MSG_ERROR, "Cannot read line containing \"" + line + "\" in " + fileName_ + ".");
     return false;
@@ -36,6 +45,7 @@ class AsciiImport {
     const std::string line = card + " " + rest;
     if (card == "BEGSCL" || card == "BEGVEC") {
       current_ = ImportedDataSet{};
+      current_.timeTolerance = STEP_TIME_TOLERANCE;
       current_.vector = card == "BEGVEC";
       current_.refTime = refTime_;
       inDataSet_ = true;
@@ -54,6 +64,10 @@ class AsciiImport {
       }
     } else if (card == "NAME") {
       if (!ioReadToken(rest, current_.name)) return fail(line);
+    } else if (card == "ACTTS" || card == "MAPTS") {
+      double time = 0.0;
+      if (!ioReadDouble(rest, time)) return fail(line);
+      (card == "ACTTS" ? current_.activeTime : current_.mappedTime) = time;
     } else if (card == "TS") {
       return step(rest, line);
     } else if (card == "ENDDS") {
@@ -97,13 +111,14 @@ class AsciiImport {
 
   bool endDataSet() {
     inDataSet_ = false;
-    return current_.times.empty() || fniBuildImportedDataSet(current_, target_);
+    return current_.times.empty() || fniBuildImportedDataSet(current_, target_, chosen_);
   }
 
   std::FILE* file_;
   std::string fileName_;
   const DataSetImportTarget& target_;
   ImportedDataSet current_;
+  ImportedActiveSteps chosen_;
   bool inDataSet_ = false;
   double refTime_ = DATASET_NONE;
 };

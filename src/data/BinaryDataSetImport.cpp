@@ -13,6 +13,9 @@
 
 namespace {
 
+// ACTTS and MAPTS name a step by its time in 4-byte floats: matched within 2^-23.
+constexpr double STEP_TIME_TOLERANCE = 1.1920929e-7;
+
 void reportError(const std::string& text) {
   ouBeep();
   utMessage(MSG_ERROR, text);
@@ -38,6 +41,7 @@ class BinaryImport {
     switch (code) {
       case CARD_BEGSCL: case CARD_BEGVEC:
         current_ = ImportedDataSet{};
+        current_.timeTolerance = STEP_TIME_TOLERANCE;
         current_.vector = code == CARD_BEGVEC;
         current_.headerTag = vectorType_;
         current_.refTime = refTime_;
@@ -69,10 +73,13 @@ class BinaryImport {
       case CARD_TS: return step();
       case CARD_ENDDS: return endDataSet();
       case CARD_ACTTS: case CARD_MAPTS: {
-        double ignored = 0;
-        if (daReadReal(file_, 4, header_.swapped, ignored)) return true;
-        reportError("Error reading from binary file (current ts time)");
-        return false;
+        double time = 0;
+        if (!daReadReal(file_, 4, header_.swapped, time)) {
+          reportError("Error reading from binary file (current ts time)");
+          return false;
+        }
+        (code == CARD_ACTTS ? current_.activeTime : current_.mappedTime) = time;
+        return true;
       }
       default: return true;
     }
@@ -80,6 +87,7 @@ class BinaryImport {
 
   // A dataset that the file did not close is kept with the steps it has.
   bool finish() { return !inDataSet_ || endDataSet(); }
+  void applyActiveSteps() const { chosen_.Apply(); }
 
  private:
   bool readInt(std::int32_t& value, const char* what) {
@@ -124,7 +132,7 @@ class BinaryImport {
     inDataSet_ = false;
     vectorType_ = 0;
     const bool hasSteps = !current_.times.empty();
-    return !hasSteps || fniBuildImportedDataSet(current_, target_);
+    return !hasSteps || fniBuildImportedDataSet(current_, target_, chosen_);
   }
 
   std::FILE* file_;
@@ -132,11 +140,27 @@ class BinaryImport {
   BinaryDatasetHeader header_;
   const DataSetImportTarget& target_;
   ImportedDataSet current_;
+  ImportedActiveSteps chosen_;
   bool inDataSet_ = false;
   std::int32_t vectorType_ = 0;
   std::int32_t nd_ = 0, nc_ = 0;
   double refTime_ = DATASET_NONE;
 };
+
+// Every card up to the end of the file; false when the read stopped.
+bool readCards(std::FILE* file, const BinaryDatasetHeader& header, std::int64_t length, BinaryImport& import) {
+  while (ftello(file) < length) {
+    if (header.markers && !daSkipMarker(file)) return false;
+    std::int32_t code = 0;
+    if (!daReadInt32(file, header.swapped, code)) {
+      reportError("Error reading from binary file (card)");
+      return false;
+    }
+    if (!import.card(code)) return false;
+    if (header.markers && !daSkipMarker(file)) return false;
+  }
+  return import.finish();
+}
 
 }  // namespace
 
@@ -150,15 +174,7 @@ bool fnReadBinaryDataSetFile(const std::string& path, const DataSetImportTarget&
     return false;
   }
   BinaryImport import(file.get(), fileName, header, target);
-  while (ftello(file.get()) < length) {
-    if (header.markers && !daSkipMarker(file.get())) return false;
-    std::int32_t code = 0;
-    if (!daReadInt32(file.get(), header.swapped, code)) {
-      reportError("Error reading from binary file (card)");
-      return false;
-    }
-    if (!import.card(code)) return false;
-    if (header.markers && !daSkipMarker(file.get())) return false;
-  }
-  return import.finish();
+  const bool read = readCards(file.get(), header, length, import);
+  import.applyActiveSteps();
+  return read;
 }

@@ -14,6 +14,9 @@
 #include "data/DataSetNode.h"
 #include "data/RefTime.h"
 #include "data/UnreadableDataSets.h"
+#include "data/ZopaDataSetGroup.h"
+#include "data/ZopaStepReads.h"
+#include "zopa/ZQexception.h"
 
 namespace {
 
@@ -85,7 +88,22 @@ timesteprec* functionrec::NewTimeStep() {
 }
 
 void functionrec::EnsureTimesteps() {
-  if (timesteps_.empty() && loadMode == LOAD_SOLUTION_BACKED) LoadFromSolution();
+  if (!timesteps_.empty()) return;
+  if (loadMode == LOAD_ZOPA_BACKED) LoadZopaHeader();
+  if (loadMode == LOAD_SOLUTION_BACKED) LoadFromSolution();
+}
+
+bool functionrec::LoadZopaHeader() {
+  bool loaded = false;
+  try {
+    ZopaDataSetGroup access(filePath_, groupPath, true);
+    if (access.valid()) fniLoadZopaHeader(*this, access.group());
+    loaded = access.valid();
+  } catch (const ZQFileError&) {
+    fniDropZopaErrors();
+  }
+  if (!loaded) MarkUnreadable();
+  return loaded;
 }
 
 timesteprec* functionrec::GetTimestep(int step) const {
@@ -233,6 +251,7 @@ bool functionrec::ReadStep(int step, const timesteprec*& record) {
 }
 
 bool functionrec::GetScalarValues(int step, std::vector<float>& values, std::vector<unsigned char>& active) {
+  if (loadMode == LOAD_ZOPA_BACKED) return fniReadZopaScalarStep(*this, step, values, active);
   const timesteprec* record = nullptr;
   bool read = ReadStep(step, record) &&
               fniGetScalarDataFromBinaryFile(filePath_, record->filePosition, numActive_, numValues_, values, active);
@@ -242,6 +261,7 @@ bool functionrec::GetScalarValues(int step, std::vector<float>& values, std::vec
 }
 
 bool functionrec::GetScalarValuesDouble(int step, std::vector<double>& values, std::vector<unsigned char>& active) {
+  if (loadMode == LOAD_ZOPA_BACKED) return fniReadZopaScalarStep(*this, step, values, active);
   const timesteprec* record = nullptr;
   bool read = ReadStep(step, record) &&
               fniGetScalarDataFromBinaryFile(filePath_, record->filePosition, numActive_, numValues_, values, active);
@@ -251,6 +271,7 @@ bool functionrec::GetScalarValuesDouble(int step, std::vector<double>& values, s
 }
 
 bool functionrec::GetVectorValues(int step, std::vector<EVector3f>& values, std::vector<unsigned char>& active) {
+  if (loadMode == LOAD_ZOPA_BACKED) return fniReadZopaVectorStep(*this, step, values, active);
   const timesteprec* record = nullptr;
   bool read = ReadStep(step, record) &&
               fniGetVectorDataFromBinaryFile(filePath_, record->filePosition, numActive_, numValues_, values, active);
@@ -260,21 +281,22 @@ bool functionrec::GetVectorValues(int step, std::vector<EVector3f>& values, std:
 }
 
 bool functionrec::GetScalarDatum(int step, int index, float& value, unsigned char* active) {
+  if (loadMode == LOAD_ZOPA_BACKED) {
+    double read = 0.0;
+    if (!fniReadZopaScalarDatum(*this, step, index, read, active)) return false;
+    value = static_cast<float>(read);
+    return true;
+  }
   const timesteprec* record = nullptr;
   return ReadStep(step, record) &&
          fniGetScalarDatumFromBinaryFile(filePath_, record->filePosition, index, active, numActive_, value);
 }
 
 bool functionrec::GetScalarDatumDouble(int step, int index, double& value, unsigned char* active) {
+  if (loadMode == LOAD_ZOPA_BACKED) return fniReadZopaScalarDatum(*this, step, index, value, active);
   const timesteprec* record = nullptr;
   return ReadStep(step, record) &&
          fniGetScalarDatumFromBinaryFile(filePath_, record->filePosition, index, active, numActive_, value);
-}
-
-bool functionrec::SetScalarDatum(int step, int index, const float* values, int count, const unsigned char* active) {
-  const timesteprec* record = loadMode == LOAD_FILE_BACKED ? GetTimestep(std::max(step, 0)) : nullptr;
-  return record && fniSetScalarDatumInBinaryFile(values, active, filePath_, record->filePosition, index,
-                                                 numActive_, count);
 }
 
 bool functionrec::LoadFromSolution() {

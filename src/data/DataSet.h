@@ -88,8 +88,11 @@ class functionrec : public EDataSet {
   // --- Time steps
   // Appends a fresh step record and counts it; null (reported) when it cannot be allocated.
   timesteprec* NewTimeStep();
-  // Loads the step records of a solution-backed dataset that has none in memory.
+  // Loads the step records of a ZOPA- or solution-backed dataset that has none in memory.
   void EnsureTimesteps();
+  // Reads the step records of a ZOPA-backed dataset from its group; false (marked unreadable) when
+  // the file or group cannot be read.
+  bool LoadZopaHeader();
   timesteprec* GetTimestep(int step) const;
   int GetTimestepIndex(const timesteprec* record) const;
   int SetCurrentTimestepRecord(const timesteprec* record);
@@ -136,7 +139,18 @@ class functionrec : public EDataSet {
   bool GetScalarDatumDouble(int step, int index, double& value, unsigned char* active);
   // Overwrites count values (and their flags, when the step carries flags) from index (from 1) in
   // the backing file; the file keeps its length. False for datasets that are not file-backed.
+  // A ZOPA-backed dataset of floats becomes file-backed first; one of integers is written into its
+  // ZOPA file.
   bool SetScalarDatum(int step, int index, const float* values, int count, const unsigned char* active);
+
+  // --- ZOPA
+  // Copies a ZOPA-backed dataset step by step into a binary file of its own and makes it file-backed.
+  // False after a report, the dataset still ZOPA-backed.
+  bool ConvertToFileBacked();
+  // Save the dataset as a scalar (vector) dataset group under parent, an open ZOPA group (hid_t);
+  // an empty name means the dataset's own. False when a step cannot be read or the file written.
+  bool WriteToZopa(std::int64_t parent, const std::string& name, bool writeActive, int compression);
+  bool WriteVectorToZopa(std::int64_t parent, int compression, bool writeActive, const std::string& name);
 
   // --- Solution-backed datasets
   // The reader that fills a solution-backed dataset on first need (set by the solution reader).
@@ -152,7 +166,7 @@ class functionrec : public EDataSet {
   double maximum;                      // over all steps
   double minimum;
   int headerTag = 0;                   // written on card 150 of vector headers
-  std::string groupPath;               // ZOPA group of a ZOPA-backed dataset
+  std::string groupPath;               // ZOPA group of a ZOPA-backed dataset, from the file's root
   int id = DATASET_NONE_INT;
   int valueKind = VALUE_KIND_UNKNOWN;
   Guid guid;

@@ -24,8 +24,12 @@ struct ExportSizes {
   Guid owner;
 };
 
-bool checkDataset(const functionrec* dataset) {
-  if (dataset) return true;
+// Also loads the step records of a dataset that reads from a ZOPA group.
+bool checkDataset(functionrec* dataset) {
+  if (dataset) {
+    dataset->EnsureTimesteps();
+    return true;
+  }
   ouBeep();
   utMessage(MSG_WARNING, "No data currently defined");
   return false;

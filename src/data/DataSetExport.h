@@ -15,3 +15,6 @@ std::string fnObjectKeyword(int objectCode);
 // deleting the ASCII file / leaving the binary file without its end card).
 bool fnWriteAsciiDataset(const std::string& path, functionrec* dataset, int objectCode, int valueKind);
 bool fnWriteBinaryDataset(const std::string& path, functionrec* dataset, int objectCode, int valueKind);
+// A ZOPA file holding the dataset in the group "Datasets" (named by the object's GUID). False when the
+// file cannot be written or a step cannot be read; no file is left then.
+bool fnWriteZopaDatasetFile(const std::string& path, functionrec* dataset, int objectCode, int valueKind);

@@ -2,6 +2,7 @@
 // Reading dataset files (binary version 3000 or ASCII) into one known object: every dataset of the
 // file becomes a file-backed dataset of the object's lists, with its own backing file. Choosing the
 // object of a TIN or scatter-set file by id or GUID belongs to those objects.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -23,3 +24,10 @@ struct DataSetImportTarget {
 // True when the whole file was read. Datasets read completely before a failure stay in the lists.
 bool fnReadBinaryDataSetFile(const std::string& path, const DataSetImportTarget& target);
 bool fnReadAsciiDataSetFile(const std::string& path, const DataSetImportTarget& target);
+// Every dataset of a ZOPA file, each copied into a backing file of its own; the one stored with an
+// active step becomes its list's active dataset. Refused with a warning when the file's first dataset
+// has another number of values than the object.
+bool fnReadZopaDataSetFile(const std::string& path, const DataSetImportTarget& target);
+// Number of values of the first scalar (1000) or vector (2000) dataset of an open ZOPA file (hid_t);
+// false, with number untouched, when there is none.
+bool fnGetZopaDatasetSize(std::int64_t file, int& number, int valueKind);

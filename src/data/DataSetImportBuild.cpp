@@ -24,7 +24,35 @@ EDataSetNode* makeNode(const DataSetImportTarget& target, bool vector) {
   return target.makeNode ? target.makeNode(vector) : nullptr;
 }
 
+// The first step whose time matches the card's time; -1 when none does.
+int matchingStep(const functionrec& dataset, double time, double tolerance) {
+  for (int step = 0; step < dataset.NumTimestepRecords(); ++step) {
+    const double t = dataset.GetTime(step);
+    if (std::fabs(time - t) <= std::fabs((time + t) * tolerance)) return step;
+  }
+  return -1;
+}
+
 }  // namespace
+
+void ImportedActiveSteps::Choose(functionrec* dataset, functionlisttype* list, const ImportedDataSet& read) {
+  const int active = read.activeTime ? matchingStep(*dataset, *read.activeTime, read.timeTolerance) : -1;
+  const int mapped = read.mappedTime ? matchingStep(*dataset, *read.mappedTime, read.timeTolerance) : -1;
+  // The active step wins as the dataset's current step when both cards match.
+  if (mapped >= 0) choices_.push_back({dataset, list, mapped, true});
+  if (active >= 0) choices_.push_back({dataset, list, active, false});
+}
+
+void ImportedActiveSteps::Apply() const {
+  for (const Choice& choice : choices_) {
+    choice.dataset->SetCurrentTimestep(choice.step);
+    if (choice.mapped) {
+      choice.list->setSecondActive(choice.dataset);
+    } else {
+      choice.list->SetActive(choice.dataset);
+    }
+  }
+}
 
 void fniReportSizeMismatch(const std::string& fileName, int read, int expected) {
   ouBeep();
@@ -33,7 +61,8 @@ void fniReportSizeMismatch(const std::string& fileName, int read, int expected) 
                              std::to_string(expected) + ").");
 }
 
-bool fniBuildImportedDataSet(const ImportedDataSet& read, const DataSetImportTarget& target) {
+bool fniBuildImportedDataSet(const ImportedDataSet& read, const DataSetImportTarget& target,
+                             ImportedActiveSteps& chosen) {
   EDataSetList::ScalarSteps scalar;
   scalar.nc = target.nc;
   scalar.refTime = read.refTime;
@@ -67,8 +96,10 @@ bool fniBuildImportedDataSet(const ImportedDataSet& read, const DataSetImportTar
     }
     functionrec* dataset = fnNewFunctionToVectorList(target.vectors, target.moduleKind, steps, target.parent,
                                                      makeNode(target, true), nullptr);
-    if (dataset) dataset->headerTag = read.headerTag;
-    return dataset != nullptr;
+    if (!dataset) return false;
+    dataset->headerTag = read.headerTag;
+    chosen.Choose(dataset, target.vectors, read);
+    return true;
   }
   scalar.name = read.name;
   scalar.values = read.scalars;
@@ -81,6 +112,8 @@ bool fniBuildImportedDataSet(const ImportedDataSet& read, const DataSetImportTar
   if (!target.scalars) return false;
   functionrec* dataset = fnNewFunctionToScalarList(target.scalars, target.moduleKind, scalar, target.parent,
                                                    makeNode(target, false), nullptr);
-  if (dataset && read.hasGuid) dataset->guid = read.guid;
-  return dataset != nullptr;
+  if (!dataset) return false;
+  if (read.hasGuid) dataset->guid = read.guid;
+  chosen.Choose(dataset, target.scalars, read);
+  return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The part both dataset-file readers share: one dataset gathered from a file, then built.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,34 @@ struct ImportedDataSet {
   std::vector<std::vector<float>> scalars;
   std::vector<std::vector<EVector3f>> vectors;
   std::vector<std::vector<unsigned char>> flags;
+  // ACTTS and MAPTS: the times of the steps that become the active and the mapped (elevation) step,
+  // matched within timeTolerance (relative).
+  std::optional<double> activeTime;
+  std::optional<double> mappedTime;
+  double timeTolerance = 0.0;
+};
+
+// The active and mapped datasets that an import's ACTTS and MAPTS cards chose. They are applied once
+// the whole file is read, because every dataset built makes itself its list's active dataset.
+class ImportedActiveSteps {
+ public:
+  // Notes the built dataset's choices (when its cards name a step it has).
+  void Choose(functionrec* dataset, functionlisttype* list, const ImportedDataSet& read);
+  // In file order: the dataset's current step, and the list's active or second active dataset.
+  void Apply() const;
+
+ private:
+  struct Choice {
+    functionrec* dataset;
+    functionlisttype* list;
+    int step;
+    bool mapped;
+  };
+  std::vector<Choice> choices_;
 };
 
 // Builds the dataset (and, for vectors, its magnitude dataset "<name>_Mag") in the target's lists.
-bool fniBuildImportedDataSet(const ImportedDataSet& read, const DataSetImportTarget& target);
+bool fniBuildImportedDataSet(const ImportedDataSet& read, const DataSetImportTarget& target,
+                             ImportedActiveSteps& chosen);
 // The warning of a file whose sizes do not fit the object.
 void fniReportSizeMismatch(const std::string& fileName, int read, int expected);

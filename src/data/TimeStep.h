@@ -4,7 +4,9 @@
 #include <cstdint>
 
 struct timesteprec {
-  std::int64_t filePosition = 0;  // position of the step block (its STAT field) in the binary file
+  // Position of the step block (its STAT field) in the binary file; for a ZOPA-backed dataset the row
+  // of the step in its group.
+  std::int64_t filePosition = 0;
   double time = 0.0;              // in the project's current time unit
   double maximum = -DBL_MAX;
   double minimum = DBL_MAX;

@@ -6,6 +6,8 @@
 #include "data/DataSetLifecycle.h"
 #include "data/FileBackedDataSets.h"
 #include "base/text/GuidText.h"
+#include "data/BinaryDatasetWriter.h"
+#include "data/LittleEndianWrite.h"
 
 namespace {
 
@@ -145,4 +147,71 @@ TEST_F(DataSetTest, AsciiExportLinesAndCutName) {
                                              "ENDDS"}));
   std::filesystem::remove(path);
   fnDeleteFunctionList(list);
+}
+
+namespace {
+
+// Two datasets whose cards name steps by time: the first its active step, the second its mapped one.
+std::string asciiWithStepCards(const std::string& activeTime) {
+  std::string text = "DATASET\nOBJTYPE \"mesh2d\"\n";
+  for (const char* name : {"A", "B"}) {
+    text += std::string("BEGSCL\nND 3\nNC 2\nNAME \"") + name + "\"\n";
+    text += name[0] == 'A' ? "ACTTS " + activeTime + "\n" : "MAPTS 20\n";
+    for (const char* time : {"0", "10", "20"}) text += std::string("TS 0 ") + time + "\n1\n2\n3\n";
+    text += "ENDDS\n";
+  }
+  return text;
+}
+
+}  // namespace
+
+// The cards' choices hold whatever the datasets read after them do to the list.
+TEST_F(DataSetTest, ActiveAndMappedStepCardsChooseDataSetsAndSteps) {
+  FakeOwner mesh;
+  mesh.shape.numPoints = 3;
+  mesh.shape.numCells = 2;
+  fnSetDataSetOwner(OBJECT_MESH2D, &mesh);
+  const DataSetImportTarget target{&mesh.scalars, &mesh.vectors, 3, 3, 2, nullptr, {}};
+  const std::string path = ioUniqueFileName(".dat");
+  struct Case {
+    const char* activeTime;
+    const char* expectedActive;
+    int expectedStep;
+  } const cases[] = {{"10", "A", 1}, {"10.000000001", "B", 2}};
+  for (const Case& c : cases) {
+    {
+      std::ofstream out(path, std::ios::binary);
+      out << asciiWithStepCards(c.activeTime);
+    }
+    ASSERT_TRUE(fnReadAsciiDataSetFile(path, target)) << c.activeTime;
+    functionrec* active = mesh.scalars.GetActive(false);
+    ASSERT_NE(active, nullptr);
+    EXPECT_EQ(active->GetName(), c.expectedActive) << c.activeTime;
+    EXPECT_EQ(active->GetCurrentTimestep(), c.expectedStep) << c.activeTime;
+    EXPECT_EQ(mesh.scalars.secondActive()->GetName(), "B") << c.activeTime;
+    fnDeleteFunctionList(mesh.scalars);
+  }
+  std::filesystem::remove(path);
+}
+
+TEST_F(DataSetTest, BinaryActiveStepCardMatchesWithinFloatPrecision) {
+  FakeOwner mesh;
+  mesh.shape.numPoints = 2;
+  mesh.shape.numCells = 1;
+  fnSetDataSetOwner(OBJECT_MESH2D, &mesh);
+  const std::string path = ioUniqueFileName(".dat");
+  {
+    FilePtr file = fnInitializeBinaryFile(BINARY_DATASET_VERSION, OBJECT_MESH2D, path, 4);
+    ASSERT_TRUE(file);
+    ASSERT_TRUE(fnWriteBinaryScalarHeader(2, 1, 0, "Head", DATASET_NONE, newGuid(), file.get(), Guid{}));
+    ASSERT_TRUE(ioWriteInt32LE(file.get(), CARD_ACTTS) && ioWriteFloatLE(file.get(), 0.1f));
+    const std::vector<float> values{1, 2};
+    for (double time : {0.0, 0.1, 0.2}) ASSERT_TRUE(fnWriteBinaryScalarTimestep(2, 1, {}, values, time, file.get()));
+    ASSERT_TRUE(fnWriteBinaryDatasetEnd(file.get()));
+  }
+  ASSERT_TRUE(fnReadBinaryDataSetFile(path, {&mesh.scalars, &mesh.vectors, 3, 2, 1, nullptr, {}}));
+  ASSERT_NE(mesh.scalars.GetActive(false), nullptr);
+  EXPECT_EQ(mesh.scalars.GetActive(false)->GetCurrentTimestep(), 1);
+  fnDeleteFunctionList(mesh.scalars);
+  std::filesystem::remove(path);
 }

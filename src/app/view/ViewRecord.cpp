@@ -35,14 +35,6 @@ int maClassifyViewAngles(double bearing, double dip) {
   return kViewOblique;
 }
 
-void maSetViewAngles(double bearing, double dip) {
-  viewrec& v = maGetView();
-  v.bearing[kCurrentView] = bearing;
-  v.dip[kCurrentView] = dip;
-  v.mode = maClassifyViewAngles(bearing, dip);
-  maUpdateViewMatrix();
-}
-
 void maUpdateViewMatrix() {
   viewrec& v = maGetView();
   const double theta = v.bearing[kCurrentView] * kRadians;

@@ -50,7 +50,8 @@ void maResetViewRecord();
 // Mode of a bearing and dip: exact comparisons; (0, 0) front, (90, 0) side, (0, 90) plan,
 // (180, -90) from below, anything else oblique.
 int maClassifyViewAngles(double bearing, double dip);
-// Sets the current angles, the mode and the rotation matrix.
+// New angles for the current look-at point and size: the old view becomes the previous one, and
+// mode, up vector, camera and screen transform are recomputed (defined with the fitting routines).
 void maSetViewAngles(double bearing, double dip);
 // The rotation of the current bearing and dip (plan view gives the identity).
 void maUpdateViewMatrix();

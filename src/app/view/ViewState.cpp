@@ -1,8 +1,10 @@
 #include "app/view/ViewState.h"
 
+#include "app/view/ViewFit.h"
 #include "app/view/ViewRecord.h"
 #include "app/view/ViewTransform.h"
 #include "wingui/draw/DrawingRecord.h"
+#include "wingui/draw/PolyLineXor2D.h"
 #include "wingui/draw/ViewLink.h"
 
 namespace {
@@ -18,32 +20,33 @@ void translate(double point[3]) {
 }  // namespace
 
 void maSaveViewState(drViewBlock* block) {
-  const viewrec& v = maGetView();
-  for (int i = 0; i < 3; ++i) {
-    block->bearing[i] = v.bearing[i];
-    block->dip[i] = v.dip[i];
-    block->width[i] = v.width[i];
-    block->height[i] = v.height[i];
-    block->depth[i] = v.depth[i];
-    block->at[i] = v.at[i];
-  }
-  block->offset = v.offset;
-  block->zMagnification = maGetZMagnification();
+  viewparamsrec p;
+  maGetViewParametersRecord(&p);
+  block->bearing = {p.bearing, p.previousBearing, p.obliqueBearing};
+  block->dip = {p.dip, p.previousDip, p.obliqueDip};
+  block->width = {p.width, p.previousWidth, p.obliqueWidth};
+  block->height = {p.height, p.previousHeight, p.obliqueHeight};
+  block->depth = {p.depth, p.previousDepth, p.obliqueDepth};
+  block->at = {p.at, p.previousAt, p.obliqueAt};
+  block->offset = p.offset;
+  block->zMagnification = p.zMagnification;
 }
 
 void maRestoreViewState(const drViewBlock& block) {
-  viewrec& v = maGetView();
-  for (int i = 0; i < 3; ++i) {
-    v.bearing[i] = block.bearing[i];
-    v.dip[i] = block.dip[i];
-    v.width[i] = block.width[i];
-    v.height[i] = block.height[i];
-    v.depth[i] = block.depth[i];
-    v.at[i] = block.at[i];
-  }
-  v.offset = block.offset;
-  maSetZMagnification(block.zMagnification);
-  maSetViewAngles(block.bearing[kCurrentView], block.dip[kCurrentView]);
+  viewparamsrec p;
+  p.zMagnification = block.zMagnification;
+  p.bearing = block.bearing[kCurrentView], p.previousBearing = block.bearing[kPreviousView];
+  p.obliqueBearing = block.bearing[kObliqueView];
+  p.dip = block.dip[kCurrentView], p.previousDip = block.dip[kPreviousView], p.obliqueDip = block.dip[kObliqueView];
+  p.width = block.width[kCurrentView], p.previousWidth = block.width[kPreviousView];
+  p.obliqueWidth = block.width[kObliqueView];
+  p.height = block.height[kCurrentView], p.previousHeight = block.height[kPreviousView];
+  p.obliqueHeight = block.height[kObliqueView];
+  p.depth = block.depth[kCurrentView], p.previousDepth = block.depth[kPreviousView];
+  p.obliqueDepth = block.depth[kObliqueView];
+  p.at = block.at[kCurrentView], p.previousAt = block.at[kPreviousView], p.obliqueAt = block.at[kObliqueView];
+  p.offset = block.offset;
+  maSetViewParametersRecord(p);
 }
 
 void maLinkDrawingLayer() {
@@ -55,4 +58,5 @@ void maLinkDrawingLayer() {
   link.saveView = maSaveViewState;
   link.restoreView = maRestoreViewState;
   drSetViewLink(link);
+  drSetScreenPointSnap([](IntPoint2d& screen, Point3d* world) { return maSnapScreenPoint(screen, world) == 0; });
 }

@@ -1,0 +1,84 @@
+#pragma once
+// The data extents: the bounding box of everything the project shows, in world coordinates and in
+// view coordinates (rotated and z-magnified, for framing a turned view), with the coordinate
+// tolerances derived from it. Each kind of object contributes through an extents provider that its
+// module registers; the providers run in the order of their rank.
+#include <functional>
+
+#include "base/geom/Point3d.h"
+
+// Option bits of ComputeDataExtents.
+enum : int {
+  kExtentsNoAnnotations = 1,  // leave out drawing objects, axes and texts
+  kExtentsEveryObject = 2,    // count objects whatever their display state
+  kExtentsDisplayedGrid = 4,  // the 3D grid counts only its displayed part
+  kExtentsViewBox = 8,        // also compute the view box
+};
+
+// Parts of ComputeDataExtents.
+enum : int { kExtentsAllParts = 0, kExtentsCadOnly = 1, kExtentsImagesOnly = 2 };
+
+struct maExtentsBox {
+  Point3d min, max;
+};
+
+// An empty box: minima at the largest double, maxima at its negative.
+maExtentsBox maEmptyExtentsBox();
+
+// What a provider is handed: the options and part asked for, and the boxes to grow.
+class maExtentsScan {
+ public:
+  maExtentsScan(int options, int part, maExtentsBox& world, maExtentsBox& view);
+  int options() const { return options_; }
+  int part() const { return part_; }
+  bool everyObject() const { return (options_ & kExtentsEveryObject) != 0; }
+  // Grows the world box by the point and, when the view box is asked for, the view box by the
+  // point in view coordinates. Marks the scan as having found something.
+  void add(const Point3d& point);
+  bool found() const { return found_; }
+
+ private:
+  int options_, part_;
+  maExtentsBox& world_;
+  maExtentsBox& view_;
+  bool found_ = false;
+};
+
+using maExtentsProvider = std::function<void(maExtentsScan&)>;
+
+// Registers a provider under a name (registering the name again replaces it). Rank orders the
+// providers as the kinds are listed: TINs 1, solids 2, ... drawing objects and axes 15.
+void maRegisterExtentsProvider(const char* name, int rank, maExtentsProvider provider);
+void maUnregisterExtentsProvider(const char* name);
+
+// Each output may be null.
+void GetDataExtents(double* minX, double* minY, double* minZ, double* maxX, double* maxY, double* maxZ);
+void SetDataExtents(double minX, double minY, double minZ, double maxX, double maxY, double maxZ);
+void GetViewDataExtents(double* minX, double* minY, double* minZ, double* maxX, double* maxY, double* maxZ);
+// Grows the stored world box by the point, and with withView the stored view box too.
+void ExtendDataExtents(const Point3d& point, bool withView);
+// Grows the given boxes instead of the stored ones.
+void ExtendDataExtentsBoxes(const Point3d& point, bool withView, maExtentsBox& world, maExtentsBox& view);
+
+// Recomputes both boxes and the tolerances from the registered providers. Nothing found: *empty is
+// set and both boxes become all zeros.
+void ComputeDataExtents(bool* empty, int options, int part);
+// The Frame command: fits the view to the data with a 5% margin (an empty project frames 0..100 on
+// each axis). Returns 1 when the fit moved the view's offset, so the display lists must be rebuilt.
+int FrameAllData(int displayedGridPart, int part);
+// Switches to a standard view (type as maSetStandardView) and frames the data; false when the view
+// was that one already.
+bool SetStandardViewAndFrame(int view);
+
+// The xy diagonal over 1e9, at least 1e-9; the z range over 1e9, at least 1e-6.
+double ComputeXYTolerance(double x1, double x2, double y1, double y2);
+double ComputeZTolerance(double z1, double z2);
+double GetXYTolerance();
+double GetZTolerance();
+
+// Plan-view images that fill the data extents exactly are framed without margin; the image module
+// reports the union of its shown images' boxes here (false when none is shown).
+void maSetImageExtentsSource(std::function<bool(maExtentsBox&)> source);
+
+// Empties the boxes and resets the tolerances (a new project); the providers stay registered.
+void maResetDataExtents();

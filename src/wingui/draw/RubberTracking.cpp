@@ -1,0 +1,46 @@
+#include "wingui/draw/RubberTracking.h"
+
+#include <cstdlib>
+
+#include "wingui/draw/CurrentWindow.h"
+#include "wingui/draw/PolyLineXor2D.h"
+#include "wingui/draw/TrackWindow.h"
+
+namespace {
+
+int buttonBit(int button) {
+  switch (button) {
+    case 1: return kTrackLeftButton;
+    case 2: return kTrackMiddleButton;
+    case 3: return kTrackRightButton;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+bool drIsDragDistance(int dx, int dy) { return std::abs(dx) > 4 || std::abs(dy) > 4; }
+
+int ouDetectDragOn(drTrackWindow& window, int x, int y, int button) {
+  const int bit = buttonBit(button);
+  drTrackInput input;
+  while (bit && (window.buttonsDown() & bit)) {
+    int cx, cy;
+    window.cursor(&cx, &cy);
+    if (drIsDragDistance(cx - x, cy - y)) return 1;
+    if (!window.next(input)) return 0;
+  }
+  return 0;
+}
+
+int ouDetectDrag(int number, int item, int x, int y, int button) {
+  std::unique_ptr<drTrackWindow> window = drMakeTrackWindow(drGetDrawingRecord(number, item));
+  return window ? ouDetectDragOn(*window, x, y, button) : 0;
+}
+
+int drTrackRubberPolyline(std::vector<IntPoint2d>* points, unsigned char options) {
+  EPolyLineXor2D polyline(*points, options & 1);
+  const int result = polyline.Track();
+  *points = polyline.vertices();
+  return result == kPolyFinished ? 1 : 0;
+}

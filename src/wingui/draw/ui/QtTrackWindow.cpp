@@ -1,0 +1,187 @@
+#include "wingui/draw/ui/QtTrackWindow.h"
+
+#include <QCursor>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWheelEvent>
+#include <QWidget>
+
+#include "wingui/draw/DrawingRecord.h"
+
+namespace {
+
+// The graphics windows' redraw request (the layer's message 0x536).
+const QEvent::Type kRedrawRequest = static_cast<QEvent::Type>(QEvent::User + 310);
+
+int buttonBits(Qt::MouseButtons buttons) {
+  return ((buttons & Qt::LeftButton) ? kTrackLeftButton : 0) | ((buttons & Qt::MiddleButton) ? kTrackMiddleButton : 0) |
+         ((buttons & Qt::RightButton) ? kTrackRightButton : 0);
+}
+
+int trackKey(int qtKey) {
+  switch (qtKey) {
+    case Qt::Key_Escape: return kTrackEscape;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return kTrackReturn;
+    case Qt::Key_Backspace: return kTrackBackspace;
+    case Qt::Key_Delete: return kTrackDelete;
+    default: return kTrackOtherKey;
+  }
+}
+
+int qtKey(int key) {
+  switch (key) {
+    case kTrackEscape: return Qt::Key_Escape;
+    case kTrackReturn: return Qt::Key_Return;
+    case kTrackBackspace: return Qt::Key_Backspace;
+    case kTrackDelete: return Qt::Key_Delete;
+    default: return 0;
+  }
+}
+
+drTrackInputKind pressKind(Qt::MouseButton button, bool doubleClick) {
+  switch (button) {
+    case Qt::LeftButton: return doubleClick ? kTrackLeftDouble : kTrackLeftDown;
+    case Qt::RightButton: return doubleClick ? kTrackRightDouble : kTrackRightDown;
+    default: return kTrackMiddleDown;
+  }
+}
+
+}  // namespace
+
+QtTrackWindow::QtTrackWindow(drDrawingRecord* record, QWidget* widget) : drLayerTrackWindow(record), widget_(widget) {
+  const QPoint at = widget->mapFromGlobal(QCursor::pos());
+  x_ = at.x();
+  y_ = at.y();
+  buttons_ = buttonBits(QGuiApplication::mouseButtons());
+  widget->installEventFilter(this);
+}
+
+QtTrackWindow::~QtTrackWindow() {
+  if (widget_) widget_->removeEventFilter(this);
+}
+
+void QtTrackWindow::push(const drTrackInput& input) {
+  queue_.push_back(input);
+}
+
+bool QtTrackWindow::next(drTrackInput& input) {
+  while (queue_.empty()) {
+    if (!widget_) return false;
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+  input = queue_.front();
+  queue_.pop_front();
+  return true;
+}
+
+void QtTrackWindow::cursor(int* x, int* y) {
+  *x = x_;
+  *y = y_;
+}
+
+void QtTrackWindow::capture() {
+  if (!widget_) return;
+  capturing_ = true;
+  widget_->setFocus();
+  widget_->grabMouse();
+  widget_->grabKeyboard();
+}
+
+void QtTrackWindow::release() {
+  capturing_ = false;
+  if (!widget_) return;
+  widget_->releaseMouse();
+  widget_->releaseKeyboard();
+}
+
+void QtTrackWindow::swallowKey(int key) {
+  awaitedRelease_ = qtKey(key);
+  QTimer timeout;
+  timeout.setSingleShot(true);
+  timeout.start(1000);  // a release that never comes must not hang the program
+  while (awaitedRelease_ && timeout.isActive() && widget_) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  awaitedRelease_ = 0;
+  if (widget_) {
+    QCoreApplication::removePostedEvents(widget_, QEvent::KeyPress);
+    QCoreApplication::removePostedEvents(widget_, QEvent::KeyRelease);
+  }
+}
+
+bool QtTrackWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != widget_) return false;
+  drTrackInput in;
+  switch (event->type()) {
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease: {
+      const auto* e = static_cast<QMouseEvent*>(event);
+      x_ = static_cast<int>(e->position().x());
+      y_ = static_cast<int>(e->position().y());
+      buttons_ = buttonBits(e->buttons());
+      if (!capturing_) return false;  // drag detection only watches
+      in.x = x_, in.y = y_, in.buttons = buttons_;
+      in.shift = e->modifiers() & Qt::ShiftModifier;
+      in.ctrl = e->modifiers() & Qt::ControlModifier;
+      if (event->type() == QEvent::MouseMove) {
+        in.kind = kTrackMove;
+      } else if (event->type() == QEvent::MouseButtonRelease) {
+        if (e->button() == Qt::MiddleButton) return true;
+        in.kind = e->button() == Qt::LeftButton ? kTrackLeftUp : kTrackRightUp;
+      } else {
+        const bool doubleClick = event->type() == QEvent::MouseButtonDblClick;
+        if (doubleClick && e->button() == Qt::MiddleButton) return true;
+        in.kind = pressKind(e->button(), doubleClick);
+      }
+      push(in);
+      return true;
+    }
+    case QEvent::Wheel:
+      if (!capturing_) return false;
+      in.kind = kTrackWheel;
+      in.x = x_, in.y = y_;
+      push(in);
+      return true;
+    case QEvent::KeyPress: {
+      if (!capturing_) return false;
+      const auto* e = static_cast<QKeyEvent*>(event);
+      in.kind = kTrackKeyDown;
+      in.key = trackKey(e->key());
+      if (in.key != kTrackOtherKey) push(in);
+      return true;
+    }
+    case QEvent::KeyRelease: {
+      const auto* e = static_cast<QKeyEvent*>(event);
+      const bool awaited = awaitedRelease_ && e->key() == awaitedRelease_;
+      if (awaited) awaitedRelease_ = 0;
+      return capturing_ || awaited;
+    }
+    case QEvent::FocusOut:
+      if (!capturing_) return false;
+      in.kind = kTrackFocusLost;
+      push(in);
+      return false;
+    default:
+      if (event->type() == kRedrawRequest && capturing_) {
+        // The redraw has replaced the picture once the request is handled: draw the figure again then.
+        QTimer::singleShot(0, this, [this] {
+          drTrackInput repainted;
+          repainted.kind = kTrackRepainted;
+          push(repainted);
+        });
+      }
+      return false;
+  }
+}
+
+void wnInstallQtTracking() {
+  drSetTrackWindowFactory([](drDrawingRecord* record) -> std::unique_ptr<drTrackWindow> {
+    auto* widget = dynamic_cast<QWidget*>(record->surface);
+    if (!widget) return nullptr;
+    return std::make_unique<QtTrackWindow>(record, widget);
+  });
+}

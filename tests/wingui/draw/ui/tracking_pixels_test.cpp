@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include "app/ui/graphics/GraphicsWindow.h"
+#include "app/ui/graphics/SurfaceFormat.h"
+#include "wingui/draw/Attributes.h"
+#include "wingui/draw/CurrentWindow.h"
+#include "wingui/draw/DrawState.h"
+#include "wingui/draw/PolyLineXor2D.h"
+#include "wingui/draw/Primitives2D.h"
+#include "wingui/draw/Projection.h"
+#include "wingui/draw/WindowImage.h"
+#include "wingui/draw/ui/QtTrackWindow.h"
+
+namespace {
+
+void ensureApplication() {
+  static int argc = 1;
+  static char name[] = "zelt-test";
+  static char* argv[] = {name, nullptr};
+  if (qApp) return;
+  drUseCompatibilityProfile();
+  new QApplication(argc, argv);
+}
+
+class TrackingPixelsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ensureApplication(); }
+  void SetUp() override {
+    drResetDrawState();
+    wnInstallQtTracking();
+    window.resize(120, 100);
+    window.show();
+    while (!window.record().isOpenGL()) QApplication::processEvents();
+    ASSERT_EQ(drSetCurrentGraphicsWindow(7, -1), 0);
+    drSetBackgroundColor({255, 255, 255, 0}, -1, -1);
+    drClearCurrentWindow();
+    // A scene under the band: a red block.
+    drSetProjectionMode(kProjectScreen);
+    drSetColor({255, 0, 0, 0});
+    drFillRectangle(30, 30, 40, 30);
+    drSetProjectionMode(kProjectWorld);
+    drFlush();
+  }
+  void TearDown() override { drSetCurrentGraphicsWindow(-1, -1); }
+
+  void post(QEvent::Type type, QPoint at, Qt::MouseButton button) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
+    QCoreApplication::postEvent(&window, new QMouseEvent(type, at, window.mapToGlobal(at), button, held, Qt::NoModifier));
+  }
+  void postKey(int key) {
+    QCoreApplication::postEvent(&window, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+    QCoreApplication::postEvent(&window, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
+  }
+
+  CGraphicsWindow window{7};
+};
+
+TEST_F(TrackingPixelsTest, BandDrawsOverTheSceneAndLeavesNoMarks) {
+  const QImage before = window.grabPicture();
+  QImage during;
+  QTimer::singleShot(0, [&] {
+    post(QEvent::MouseMove, {10, 10}, Qt::NoButton);
+    post(QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton);
+    post(QEvent::MouseMove, {100, 80}, Qt::NoButton);
+    post(QEvent::MouseButtonPress, {100, 80}, Qt::LeftButton);
+    post(QEvent::MouseMove, {10, 80}, Qt::NoButton);
+    QTimer::singleShot(50, [&] {
+      during = window.grabPicture();
+      postKey(Qt::Key_Escape);
+    });
+  });
+  EPolyLineXor2D band;
+  EXPECT_EQ(band.Track(), kPolyCancelled);
+  ASSERT_FALSE(during.isNull());
+  EXPECT_NE(during.pixel(55, 45), before.pixel(55, 45)) << "the band crosses the red block";
+  EXPECT_NE(during.pixel(55, 80), before.pixel(55, 80)) << "the rubber segment";
+  EXPECT_EQ(window.grabPicture(), before) << "escape leaves the picture as it was";
+}
+
+TEST_F(TrackingPixelsTest, WindowImageReadsBackIntoPaddedBitmaps) {
+  int w = 0, h = 0;
+  const std::vector<uint32_t> rows = drGetWindowImage(&w, &h);
+  ASSERT_EQ(w, 120);
+  ASSERT_EQ(h, 100);
+  EXPECT_EQ(rows[static_cast<size_t>(40) * w + 50], 0x0000FFu) << "red first in the colour record order";
+  EXPECT_EQ(rows[0], 0xFFFFFFu);
+
+  // A 10-pixel-wide piece: rows of 30 bytes padded to 32 both ways.
+  std::vector<uint32_t> piece;
+  for (int y = 28; y < 32; ++y)
+    for (int x = 25; x < 35; ++x) piece.push_back(rows[static_cast<size_t>(y) * w + x]);
+  const drBitmap bitmap = drBitmapFromPixels(piece, 10, 4);
+  const std::vector<unsigned char> dib = drBitmapToDIB(bitmap, 24, false);
+  ASSERT_EQ(dib.size(), 40u + 32u * 4u);
+  EXPECT_EQ(dib[20], 128) << "image size 4 rows of 32 bytes";
+  // Bottom-up DIB: its first row is the piece's last (y 31), blue-green-red; x 30 is red.
+  EXPECT_EQ(dib[40 + 5 * 3 + 2], 255);
+  EXPECT_EQ(dib[40 + 5 * 3 + 0], 0);
+  const std::vector<unsigned char> gl = drBitmapToPixels(bitmap, 4, 0);
+  ASSERT_EQ(gl.size(), 32u * 4u);
+  // Rows from the bottom, red-green-blue: the top row (y 28) is white, the bottom (y 31) is red at x 30.
+  EXPECT_EQ(gl[3 * 32 + 5 * 3 + 1], 255);
+  EXPECT_EQ(gl[0 * 32 + 5 * 3 + 0], 255);
+  EXPECT_EQ(gl[0 * 32 + 5 * 3 + 1], 0);
+  EXPECT_TRUE(drBitmapToPixels(bitmap, 3, 0).empty());
+
+  // Writing the image back restores a cleared picture.
+  drClearCurrentWindow();
+  drSetWindowImage(rows, w, h);
+  int w2, h2;
+  EXPECT_EQ(drGetWindowImage(&w2, &h2), rows);
+}
+
+}  // namespace

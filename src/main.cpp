@@ -4,15 +4,24 @@
 #include <vector>
 
 #include "app/shell/ui/CMdiApp.h"
+#include "app/ui/graphics/QtGlyphRasterizer.h"
+#include "app/ui/graphics/SurfaceFormat.h"
 
 int main(int argc, char** argv) {
+  drUseCompatibilityProfile();
   QApplication application(argc, argv);
   // Numbers in files never depend on the user's locale.
   std::setlocale(LC_NUMERIC, "C");
   // The frame closes the application itself, once the application thread has ended.
   application.setQuitOnLastWindowClosed(false);
+  QtGlyphRasterizer glyphs;
+  drSetGlyphRasterizer(&glyphs);
   const std::vector<std::string> arguments(argv, argv + argc);
-  CMdiApp app;
-  if (!app.InitInstance(arguments)) return 1;
-  return application.exec();
+  int result = 1;
+  {
+    CMdiApp app;
+    if (app.InitInstance(arguments)) result = application.exec();
+  }
+  drSetGlyphRasterizer(nullptr);
+  return result;
 }

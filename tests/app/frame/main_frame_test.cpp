@@ -3,22 +3,34 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QThread>
+#include <QToolBar>
 #include <QTimer>
 #include <chrono>
 #include <filesystem>
 #include <future>
 
+#include "app/commands/CommandRouter.h"
+#include "app/commands/CommandTable.h"
+#include "app/commands/MainMenus.h"
+#include "app/commands/ToolBars.h"
+#include "app/frame/ui/CMainKVXFrame.h"
+#include "app/frame/ui/CommandActions.h"
 #include "app/project/ProjectState.h"
 #include "app/shell/CurrentModule.h"
-#include "app/shell/ui/CMainFrame.h"
 #include "app/shell/ui/CMdiApp.h"
+#include "app/ui/graphics/MainGraphicsWindow.h"
+#include "app/ui/graphics/SurfaceFormat.h"
 #include "platform/BusyState.h"
 #include "platform/Profile.h"
 #include "wingui/events/EventWait.h"
 #include "wingui/os/GuiThreadCall.h"
+#include "wingui/redraw/RedrawRequests.h"
 #include "wingui/startup/LayerStartup.h"
+#include "wingui/windows/WindowRecords.h"
 
 namespace {
 
@@ -29,7 +41,10 @@ char* argv[] = {name, nullptr};
 class MainFrameTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    if (!qApp) new QApplication(argc, argv);
+    if (!qApp) {
+      drUseCompatibilityProfile();
+      new QApplication(argc, argv);
+    }
     ouSetProfileFile((std::filesystem::temp_directory_path() / "zelt-frame-test.ini").string());
   }
   void SetUp() override {
@@ -53,6 +68,8 @@ class MainFrameTest : public ::testing::Test {
     app->frame()->onClosed = [this] { closed = true; };
     processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; });
   }
+  QAction* command(int id) { return app->frame()->actions().command(id); }
+  QAction* moduleButton(int module) { return command(cmButtonOfModule(module)); }
   // Runs the UI thread's event loop until the condition holds (or ten seconds have passed).
   static bool processUntil(const std::function<bool()>& done) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -80,14 +97,15 @@ class MainFrameTest : public ::testing::Test {
 TEST_F(MainFrameTest, OpensInTheModuleOfTheSwitchAndGatesCommandsWhileBusy) {
   start({"zelt", "-dm", "3dgrid"});
   EXPECT_EQ(tnGetCurrentModule(), MODULE_3DGRID);
-  EXPECT_TRUE(app->frame()->moduleAction(MODULE_3DGRID)->isChecked());
+  EXPECT_TRUE(moduleButton(MODULE_3DGRID)->isChecked());
 
   ouSetBusy(true);
-  app->frame()->moduleAction(MODULE_MAP)->trigger();
+  moduleButton(MODULE_MAP)->trigger();
   EXPECT_EQ(tnGetCurrentModule(), MODULE_3DGRID) << "a command while busy is swallowed";
-  EXPECT_TRUE(app->frame()->moduleAction(MODULE_3DGRID)->isChecked());
+  EXPECT_TRUE(moduleButton(MODULE_3DGRID)->isChecked());
+  EXPECT_FALSE(moduleButton(MODULE_MAP)->isChecked());
   ouSetBusy(false);
-  app->frame()->moduleAction(MODULE_MAP)->trigger();
+  moduleButton(MODULE_MAP)->trigger();
   EXPECT_EQ(tnGetCurrentModule(), MODULE_MAP) << "and is not run later either, only when given again";
 }
 
@@ -117,9 +135,120 @@ TEST_F(MainFrameTest, TheQuitQuestionComesOnlyForAModifiedProjectAndCancelKeepsT
 
   setProjectModifiedFlags(PM_ALL, 0);
   EXPECT_FALSE(app->frame()->windowTitle().endsWith(" *"));
-  app->frame()->exitAction()->trigger();
+  command(37440)->trigger();
   EXPECT_TRUE(processUntil([this] { return closed; })) << "no question for an unmodified project";
   EXPECT_TRUE(wnIsStopped());
+}
+
+std::vector<std::string> menuTitles(QMenuBar* bar) {
+  std::vector<std::string> titles;
+  for (QAction* action : bar->actions()) titles.push_back(action->text().toStdString());
+  return titles;
+}
+
+std::vector<std::string> expectedTitles(int number) {
+  std::vector<std::string> titles;
+  for (const MenuNode& popup : cmMainMenu(number)->items) titles.push_back(popup.text);
+  return titles;
+}
+
+std::vector<int> buttonIds(QToolBar* bar) {
+  std::vector<int> ids;
+  for (QAction* action : bar->actions())
+    if (!action->isSeparator()) ids.push_back(CommandActions::commandIdOf(action));
+  return ids;
+}
+
+std::vector<int> paletteIds(int module) {
+  std::vector<int> ids;
+  for (const ToolButtonDef& button : cmFindToolBar(cmDynamicToolBarName(tnModulePalette(module)))->buttons)
+    if (button.id) ids.push_back(button.id);
+  return ids;
+}
+
+TEST_F(MainFrameTest, EachModuleShowsItsMenuPaletteAndButton) {
+  start({"zelt"});
+  CMainKVXFrame* frame = app->frame();
+  QToolBar* dynamic = frame->toolBar(kDynamicToolBar);
+  for (int module = MODULE_TIN; module <= MODULE_GIS; ++module) {
+    SCOPED_TRACE(module);
+    moduleButton(module)->trigger();
+    EXPECT_EQ(tnGetCurrentModule(), module);
+    EXPECT_EQ(menuTitles(frame->menuBar()), expectedTitles(tnModuleMenuNumber(module)));
+    EXPECT_EQ(buttonIds(dynamic), paletteIds(module));
+    EXPECT_FALSE(dynamic->isHidden());
+    for (int other = MODULE_TIN; other <= MODULE_GIS; ++other)
+      EXPECT_EQ(moduleButton(other)->isChecked(), other == module) << other;
+  }
+  EXPECT_EQ(menuTitles(frame->menuBar()),
+            (std::vector<std::string>{"&File", "&Edit", "&Display", "&GIS", "&Selection", "&Window", "&Help"}));
+
+  // The 1D mesh has no button; other parts of the program switch to it.
+  tnSetCurrentModule(MODULE_1DMESH);
+  EXPECT_EQ(menuTitles(frame->menuBar()), expectedTitles(10));
+  EXPECT_EQ(buttonIds(dynamic), (std::vector<int>{38652, 38653, 38687}));
+
+  // Ctrl+M steps on from the 1D mesh to the TINs, then to the boreholes.
+  command(37764)->trigger();
+  EXPECT_EQ(tnGetCurrentModule(), MODULE_TIN);
+  command(37764)->trigger();
+  EXPECT_EQ(tnGetCurrentModule(), MODULE_BOREHOLE);
+}
+
+TEST_F(MainFrameTest, ToolsBarsAndMenuStatesKeepStillWhileBusy) {
+  start({"zelt", "-dm", "tin"});
+  command(32801)->trigger();
+  EXPECT_EQ(tnGetCurrentTool(), 32801);
+  EXPECT_TRUE(command(32801)->isChecked());
+  EXPECT_FALSE(command(33024)->isChecked());
+
+  ouSetBusy(true);
+  tnSetCurrentTool(32800);
+  app->frame()->actions().updateCommands();
+  EXPECT_TRUE(command(32801)->isChecked()) << "no rule runs while busy";
+  ouSetBusy(false);
+  app->frame()->actions().updateCommands();
+  EXPECT_TRUE(command(32800)->isChecked());
+
+  QToolBar* tinTools = app->frame()->toolBar("TB_DYNTOOLS_TIN");
+  ASSERT_TRUE(tinTools->isHidden());
+  command(38242)->trigger();
+  EXPECT_FALSE(tinTools->isHidden()) << "View > TIN Tools shows the bar";
+  EXPECT_TRUE(command(38242)->isChecked());
+  command(38242)->trigger();
+  EXPECT_TRUE(tinTools->isHidden()) << "and a second time hides it";
+
+  EXPECT_FALSE(command(37147)->isEnabled()) << "a module command without its module is disabled";
+  EXPECT_TRUE(command(37348)->isEnabled()) << "Preferences... has its handler";
+}
+
+TEST_F(MainFrameTest, TheGraphicsWindowsRightClickMenuShowsItsListWithTheRulesStates) {
+  start({"zelt", "-dm", "tin"});
+  // Stands in for the display module's Frame Image; the other items' modules are not there.
+  cmSetCommandHandler(37315, [] {});
+  std::vector<std::pair<std::string, bool>> seen;
+  QTimer::singleShot(100, [&seen] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions()) seen.emplace_back(action->text().toStdString(), action->isEnabled());
+    menu->close();
+  });
+  EXPECT_EQ(app->frame()->trackPopupMenu(536, QPoint(-1, -1), true), 0);
+  const std::vector<std::pair<std::string, bool>> expected{
+      {"Screen Capture", false}, {"Paste Text", false}, {"Frame", true}, {"New", true}};
+  EXPECT_EQ(seen, expected);
+  cmRemoveCommandHandler(37315);
+}
+
+TEST_F(MainFrameTest, TheMainGraphicsWindowIsWindowZeroOfTheLayerAndDraws) {
+  start({"zelt"});
+  CGraphicsWindow& graphics = app->frame()->graphicsWindow()->graphics();
+  ASSERT_TRUE(processUntil([&] { return graphics.record().isOpenGL(); }));
+  const windowrec* record = wnGetWindowRecord(0, false, false);
+  ASSERT_NE(record, nullptr);
+  EXPECT_NE(record->window, nullptr);
+  EXPECT_EQ(drRequestRedraw(0), 0) << "the layer's redraw request reaches the window";
+  EXPECT_FALSE(graphics.grabPicture().isNull());
 }
 
 }  // namespace

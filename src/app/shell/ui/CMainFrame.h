@@ -1,26 +1,19 @@
 #pragma once
-// The main frame: status bar, the module buttons and the File menu. It lets menu and tool-bar
-// commands through only while the application thread waits for them (swallowing them otherwise),
-// keeps its title in step with the project, and closes only by the hand-shake with the application
-// thread: a close request becomes the close event, and the frame closes for good once the thread
-// has ended.
+// The base of the program's main frame: window placement, the title, and closing by the hand-shake
+// with the application thread (a close request becomes the close event, and the frame closes for
+// good once the thread has ended). Its commands run only while the application thread waits for
+// them and are swallowed otherwise.
 #include <QMainWindow>
 #include <functional>
 
-#include "app/shell/CurrentModule.h"
 #include "wingui/startup/LayerStartup.h"
 
-class QAction;
-class QActionGroup;
-
-class CMainFrame final : public QMainWindow, public LayerHost, public ModuleSwitchHost {
+class CMainFrame : public QMainWindow, public LayerHost {
  public:
   CMainFrame();
 
   // Runs a command when the frame lets commands through now; returns whether it ran.
   bool runCommand(const std::function<void()>& handler);
-  QAction* moduleAction(int module) const;
-  QAction* exitAction() const { return exitAction_; }
   // Called once the frame has closed for good.
   std::function<void()> onClosed;
   // Shows the project's title (the user-interface service's title hook calls this).
@@ -30,18 +23,10 @@ class CMainFrame final : public QMainWindow, public LayerHost, public ModuleSwit
   void hideMainWindow() override;
   void applicationThreadEnded() override;
 
-  // ModuleSwitchHost: checks the module's button.
-  void moduleChanged(int module) override;
-
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void createModuleBar();
-  void createFileMenu();
   void restorePlacement();
   void savePlacement();
-
-  QActionGroup* modules_ = nullptr;
-  QAction* exitAction_ = nullptr;
 };

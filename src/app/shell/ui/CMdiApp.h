@@ -1,11 +1,11 @@
 #pragma once
-// The application: brings the program up on the UI thread (start-up switches, main frame, window
-// layer and application thread, start-up operation) and takes it down again.
+// The application: brings the program up on the UI thread (start-up switches, main frame with its
+// graphics window, window layer and application thread, start-up operation) and takes it down again.
 #include <memory>
 #include <string>
 #include <vector>
 
-class CMainFrame;
+class CMainKVXFrame;
 class QtGuiThreadCaller;
 class QtUserInterface;
 
@@ -19,12 +19,12 @@ class CMdiApp {
   // Start-up with the program's arguments (its path first); false ends the program at once. Needs a
   // running QApplication.
   bool InitInstance(const std::vector<std::string>& arguments);
-  CMainFrame* frame() const { return frame_.get(); }
+  CMainKVXFrame* frame() const { return frame_.get(); }
 
  private:
   bool StartUp();
 
   std::unique_ptr<QtGuiThreadCaller> caller_;
-  std::unique_ptr<CMainFrame> frame_;
+  std::unique_ptr<CMainKVXFrame> frame_;
   std::unique_ptr<QtUserInterface> ui_;
 };

@@ -1,0 +1,44 @@
+#include "app/commands/CommandRouter.h"
+
+#include <map>
+
+#include "app/commands/CommandTable.h"
+#include "app/commands/UpdateRules.h"
+#include "app/shell/CurrentModule.h"
+#include "app/shell/FrameGate.h"
+
+namespace {
+
+std::map<int, std::function<void()>> handlers;
+
+void runForward(int id) {
+  const auto found = handlers.find(id);
+  if (found != handlers.end()) found->second();
+}
+
+}  // namespace
+
+void cmSetCommandHandler(int id, std::function<void()> handler) { handlers[id] = std::move(handler); }
+
+bool cmHasCommandHandler(int id) { return handlers.count(id) > 0; }
+
+void cmRemoveCommandHandler(int id) {
+  handlers.erase(id);
+  cmRemoveCommandRules(id);
+}
+
+void cmResetCommandHandlers() { handlers.clear(); }
+
+bool cmRunCommand(int id) {
+  if (!FrameAcceptsCommands()) return false;
+  const CommandRow* row = cmFindCommand(id);
+  if (!row) return true;
+  switch (row->kind) {
+    case CommandKind::ModuleButton: tnSetCurrentModule(cmModuleOfButton(id)); break;
+    case CommandKind::NextModule: tnSetCurrentModule(cmNextModule(tnGetCurrentModule())); break;
+    case CommandKind::Tool: tnSetCurrentTool(id); break;
+    case CommandKind::NoCommandEntry: break;
+    case CommandKind::Forward: runForward(id); break;
+  }
+  return true;
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The one path of every command: a menu item, tool-bar button, accelerator or right-click item
+// reaches cmRunCommand with its id. The frame's gate comes first (commands run only while the
+// application thread waits for them; at other times they are swallowed), then the command table
+// says what the id does.
+#include <functional>
+
+// Registers the handler of a forwarded command (its owner does this when it starts); replaces an
+// earlier one.
+void cmSetCommandHandler(int id, std::function<void()> handler);
+bool cmHasCommandHandler(int id);
+// Forgets the handler and the rules of a command whose owner goes away.
+void cmRemoveCommandHandler(int id);
+// Forgets every handler; for tests.
+void cmResetCommandHandlers();
+
+// Runs the command if the frame lets commands through now; returns whether it was let through.
+// Ids outside the table, ids without a command entry and forwarded ids without a handler do nothing.
+bool cmRunCommand(int id);

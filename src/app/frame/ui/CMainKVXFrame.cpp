@@ -1,0 +1,259 @@
+#include "app/frame/ui/CMainKVXFrame.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDockWidget>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+
+#include "app/commands/CommandRouter.h"
+#include "app/commands/CommandTable.h"
+#include "app/commands/MainMenus.h"
+#include "app/commands/PopupMenus.h"
+#include "app/commands/ToolBars.h"
+#include "app/commands/UpdateRules.h"
+#include "app/frame/ui/CommandActions.h"
+#include "app/frame/ui/MainGraphicsHost.h"
+#include "app/prefs/ui/CDlgPreferences.h"
+#include "app/shell/ApplicationMain.h"
+#include "app/ui/graphics/MainGraphicsWindow.h"
+#include "uikit/ui/DlgUnits.h"
+#include "wingui/events/EventQueue.h"
+
+namespace {
+
+constexpr int kEditXyzfBar = 37835;
+constexpr int kExit = 37440, kPreferences = 37348, kUnits = 37361;
+constexpr int kHelp = 37728, kQuickTour = 37727;
+constexpr int kSelectObjects = 37981, kOrthoModeButton = 38270;
+constexpr int kTimeStepWindow = 4533;
+constexpr int kIdleUpdateMs = 250;
+
+Qt::ToolBarArea areaOf(ToolBarPlace place) {
+  switch (place) {
+    case ToolBarPlace::Left: return Qt::LeftToolBarArea;
+    case ToolBarPlace::Bottom: return Qt::BottomToolBarArea;
+    case ToolBarPlace::Top:
+    case ToolBarPlace::Floating: return Qt::TopToolBarArea;
+  }
+  return Qt::TopToolBarArea;
+}
+
+// The help file sits beside the program.
+QString helpFilePath() { return QCoreApplication::applicationDirPath() + "/kvx60.chm"; }
+
+QDockWidget* makePane(QMainWindow* frame, const QString& title, const QString& name) {
+  auto* pane = new QDockWidget(title, frame);
+  pane->setObjectName(name);
+  pane->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+  pane->setWidget(new QLabel(pane));
+  return pane;
+}
+
+}  // namespace
+
+CMainKVXFrame::CMainKVXFrame()
+    : mdi_(new QMdiArea(this)), actions_(new CommandActions(this, [this](int id) { return routeCommand(id); })) {
+  setObjectName("MainKVXFrame");
+  setCentralWidget(mdi_);
+  createGraphicsWindow();
+  createToolBars();
+  createPanes();
+  registerFrameCommands();
+  auto* idle = new QTimer(this);
+  connect(idle, &QTimer::timeout, actions_, &CommandActions::updateCommands);
+  idle->start(kIdleUpdateMs);
+}
+
+CMainKVXFrame::~CMainKVXFrame() {
+  // The layer's record of window 0 must not outlive the window.
+  if (windowrec* record = wnFindWindowRecordByHandle(graphicsHost_.get())) wnDestroyWindowRecord(record);
+  tnSetModuleSwitchHost(nullptr);
+  for (const ToolBarDef& bar : cmFrameToolBars()) cmRemoveCommandHandler(bar.viewCommand);
+  for (int id : {kEditXyzfBar, kExit, kPreferences, kUnits, kHelp, kQuickTour}) cmRemoveCommandHandler(id);
+}
+
+QToolBar* CMainKVXFrame::toolBar(const std::string& name) const {
+  const auto found = bars_.find(name);
+  return found == bars_.end() ? nullptr : found->second;
+}
+
+void CMainKVXFrame::setExplorerWidget(QWidget* explorer) { explorer_->setWidget(explorer); }
+
+void CMainKVXFrame::createGraphicsWindow() {
+  graphics_ = new CMainGraphicsWindow;
+  graphicsChild_ = mdi_->addSubWindow(graphics_);
+  graphicsChild_->setWindowTitle("Main Graphics Window");
+  graphicsChild_->showMaximized();
+  graphicsHost_ = std::make_unique<MainGraphicsHost>(graphicsChild_, graphics_);
+  auto& surface = graphics_->graphics();
+  surface.setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(&surface, &QWidget::customContextMenuRequested, this, [this, &surface](const QPoint& point) {
+    trackPopupMenu(kPopupNothingSelected, surface.mapToGlobal(point), false);
+  });
+}
+
+void CMainKVXFrame::attachGraphicsWindow() { wnAttachGraphicsWindow(0, graphicsHost_.get()); }
+
+void CMainKVXFrame::createToolBars() {
+  for (const ToolBarDef& def : cmFrameToolBars()) {
+    auto* bar = new QToolBar(QString::fromStdString(def.caption), this);
+    bar->setObjectName(QString::fromStdString(def.name));
+    bar->setIconSize(QSize(24, 24));
+    fillToolBar(bar, def);
+    addToolBar(areaOf(def.place), bar);
+    bar->setVisible(def.shownAtStart);
+    bars_[def.name] = bar;
+    registerBarToggle(def.viewCommand, bar, def.place == ToolBarPlace::Floating);
+    if (def.name == "TB_MACROS") {
+      // The coordinate bar's place is next to the macros; its fields come with interactive editing.
+      coordinateBar_ = new QToolBar("Edit XYZF", this);
+      coordinateBar_->setObjectName("EditXYZF");
+      addToolBar(Qt::TopToolBarArea, coordinateBar_);
+      coordinateBar_->hide();
+      registerBarToggle(kEditXyzfBar, coordinateBar_, false);
+    }
+  }
+  addDropDown(kSelectObjects, kPopupSelectObjects);
+  addDropDown(kOrthoModeButton, kPopupViewMode);
+}
+
+void CMainKVXFrame::fillToolBar(QToolBar* bar, const ToolBarDef& def) {
+  bar->clear();
+  for (const ToolButtonDef& button : def.buttons) {
+    if (button.id == 0)
+      bar->addSeparator();
+    else
+      bar->addAction(actions_->command(button.id));
+  }
+}
+
+void CMainKVXFrame::addDropDown(int button, int menuNumber) {
+  auto* menu = new QMenu(this);
+  actions_->fillMenu(menu, *cmPopupMenu(menuNumber), true);
+  actions_->command(button)->setMenu(menu);
+}
+
+void CMainKVXFrame::createPanes() {
+  explorer_ = makePane(this, "Project Explorer", "ProjectExplorer");
+  timeSteps_ = makePane(this, "Time Step Window", "TimeStepWindow");
+  miniGrid_ = makePane(this, "Mini Grid", "MiniGrid");
+  miniGrid_->setAllowedAreas(Qt::AllDockWidgetAreas);
+  addDockWidget(Qt::LeftDockWidgetArea, explorer_);
+  splitDockWidget(explorer_, timeSteps_, Qt::Vertical);
+  addDockWidget(Qt::LeftDockWidgetArea, miniGrid_);
+  resizeDocks({explorer_}, {257}, Qt::Horizontal);
+  resizeDocks({explorer_}, {300}, Qt::Vertical);
+  timeSteps_->hide();
+  miniGrid_->hide();
+}
+
+void CMainKVXFrame::showPane(bool show, int which) {
+  (which == kTimeStepWindow ? timeSteps_ : miniGrid_)->setVisible(show);
+}
+
+void CMainKVXFrame::registerBarToggle(int id, QWidget* bar, bool floatWhenShown) {
+  if (id == 0) return;
+  cmSetCommandHandler(id, [this, bar, floatWhenShown] {
+    const bool show = bar->isHidden();
+    bar->setVisible(show);
+    // A module tool bar comes up near the frame's upper left corner.
+    if (show && floatWhenShown) bar->raise();
+  });
+  cmSetEnableRule(id, [] { return true; });
+  cmSetCheckRule(id, [bar] { return !bar->isHidden(); });
+}
+
+void CMainKVXFrame::registerFrameCommands() {
+  cmSetCommandHandler(kExit, [] { wnPostMenuSelection(0, kExitMenuItem); });
+  cmSetCommandHandler(kPreferences, [this] { EditPreferences(-1, this); });
+  cmSetEnableRule(kPreferences, [] { return true; });
+  cmSetCommandHandler(kUnits, [] { gnDoUnitsDialog(); });
+  cmSetEnableRule(kUnits, [] { return true; });
+  cmSetCommandHandler(kHelp, [] { QDesktopServices::openUrl(QUrl::fromLocalFile(helpFilePath())); });
+  // A browser cannot open the help file at a topic; the tour starts from its first page.
+  cmSetCommandHandler(kQuickTour, [] { QDesktopServices::openUrl(QUrl::fromLocalFile(helpFilePath())); });
+}
+
+void CMainKVXFrame::takeFocusFromBars() {
+  // A pending edit in the coordinate bar or the explorer is applied before the command runs.
+  QWidget* focus = QApplication::focusWidget();
+  if (!focus) return;
+  if (coordinateBar_->isAncestorOf(focus) || explorer_->isAncestorOf(focus)) focus->clearFocus();
+}
+
+bool CMainKVXFrame::routeCommand(int id) {
+  takeFocusFromBars();
+  switch (id) {
+    case kCommandCascade: return runCommand([this] { mdi_->cascadeSubWindows(); });
+    case kCommandTile: return runCommand([this] { mdi_->tileSubWindows(); });
+    case kCommandTileHorizontally: return runCommand([this] { tileHorizontally(); });
+    default: return cmRunCommand(id);
+  }
+}
+
+void CMainKVXFrame::tileHorizontally() {
+  const auto windows = mdi_->subWindowList();
+  if (windows.isEmpty()) return;
+  const int height = mdi_->viewport()->height() / static_cast<int>(windows.size());
+  int top = 0;
+  for (QMdiSubWindow* window : windows) {
+    window->showNormal();
+    window->setGeometry(0, top, mdi_->viewport()->width(), height);
+    top += height;
+  }
+}
+
+int CMainKVXFrame::LoadMainMenu(int number) {
+  const MenuNode* menu = cmMainMenu(number);
+  if (!menu) return 1;
+  auto* bar = new QMenuBar(this);
+  for (const MenuNode& popup : menu->items) actions_->fillMenu(bar->addMenu(QString::fromStdString(popup.text)), popup, true);
+  setMenuBar(bar);
+  return 0;
+}
+
+int CMainKVXFrame::ShowModuleToolBar(int palette) {
+  QToolBar* dynamic = toolBar(kDynamicToolBar);
+  const ToolBarDef* def = cmFindToolBar(cmDynamicToolBarName(palette));
+  if (!def) {
+    dynamic->hide();
+    return 1;
+  }
+  fillToolBar(dynamic, *def);
+  dynamic->show();
+  return 0;
+}
+
+void CMainKVXFrame::SwapGridPalette(int which) {
+  if (const ToolBarDef* def = cmFindToolBar(cmGridPaletteName(which))) fillToolBar(toolBar(kDynamicToolBar), *def);
+}
+
+int CMainKVXFrame::trackPopupMenu(int number, QPoint screenPoint, bool returnCommand) {
+  const MenuNode* node = cmPopupMenu(number);
+  if (!node) return -1;
+  if (screenPoint.x() < 0 && screenPoint.y() < 0) screenPoint = graphics_->mapToGlobal(QPoint(10, 5));
+  QMenu menu(this);
+  actions_->fillMenu(&menu, *node, !returnCommand);
+  const QAction* chosen = menu.exec(screenPoint);
+  return returnCommand && chosen ? CommandActions::commandIdOf(chosen) : 0;
+}
+
+QMenu* CMainKVXFrame::createPopupMenu() {
+  auto* menu = new QMenu(this);
+  actions_->fillMenu(menu, *cmPopupMenu(kPopupToolBarList), true);
+  return menu;
+}
+
+void CMainKVXFrame::moduleChanged(int module) {
+  LoadMainMenu(tnModuleMenuNumber(module));
+  ShowModuleToolBar(tnModulePalette(module));
+  actions_->updateCommands();
+}

@@ -1,0 +1,80 @@
+#pragma once
+// The program's main frame: the main graphics window in the MDI area, the tool bars and docking
+// panes, the main menu of the current module, and the one way by which every menu item, tool-bar
+// button, accelerator and right-click item reaches the command router.
+#include <QPoint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/shell/CurrentModule.h"
+#include "app/shell/ui/CMainFrame.h"
+
+class CMainGraphicsWindow;
+class CommandActions;
+class MainGraphicsHost;
+class QDockWidget;
+class QMdiArea;
+class QMdiSubWindow;
+class QToolBar;
+struct ToolBarDef;
+
+class CMainKVXFrame final : public CMainFrame, public ModuleSwitchHost {
+ public:
+  CMainKVXFrame();
+  ~CMainKVXFrame() override;
+
+  CMainGraphicsWindow* graphicsWindow() const { return graphics_; }
+  QMdiArea* mdiArea() const { return mdi_; }
+  // A tool bar by resource name ("TB_MODULES", "TB_DYNTOOLS0", "TB_DYNTOOLS_TIN", ...), or null.
+  QToolBar* toolBar(const std::string& name) const;
+  QDockWidget* explorerPane() const { return explorer_; }
+  // Puts the project explorer into its pane.
+  void setExplorerWidget(QWidget* explorer);
+  CommandActions& actions() { return *actions_; }
+
+  // Makes window 0 the layer's: attaches it to its record and lets drawing start.
+  void attachGraphicsWindow();
+  // The frame's pre-step and gate, then the command; false when the command was swallowed.
+  bool routeCommand(int id);
+  // Loads the main menu "MAINMENU<number>"; 0 when loaded, 1 (menu unchanged) for a number without one.
+  int LoadMainMenu(int number);
+  // Shows the palette of a tool palette number in the dynamic-tools bar; 0 when shown, 1 when the
+  // number has none and the bar is hidden.
+  int ShowModuleToolBar(int palette);
+  // Loads the 3D grid's first (1) or second (2) palette into the dynamic-tools bar.
+  void SwapGridPalette(int which);
+  // Shows a numbered pop-up menu at a screen point. Posting: the chosen item runs as a command and
+  // 0 comes back; returning: the chosen id comes back (0 for none) and does not run.
+  int trackPopupMenu(int number, QPoint screenPoint, bool returnCommand);
+  // Shows or hides the Time Step Window (4533) or else the Mini Grid.
+  void showPane(bool show, int which);
+
+  // ModuleSwitchHost: the module's menu, palette and button.
+  void moduleChanged(int module) override;
+
+ protected:
+  QMenu* createPopupMenu() override;
+
+ private:
+  void createGraphicsWindow();
+  void createToolBars();
+  void createPanes();
+  void registerFrameCommands();
+  void registerBarToggle(int id, QWidget* bar, bool floatWhenShown);
+  void fillToolBar(QToolBar* bar, const ToolBarDef& def);
+  void addDropDown(int button, int menuNumber);
+  void takeFocusFromBars();
+  void tileHorizontally();
+
+  QMdiArea* mdi_;
+  CommandActions* actions_;
+  CMainGraphicsWindow* graphics_ = nullptr;
+  QMdiSubWindow* graphicsChild_ = nullptr;
+  std::unique_ptr<MainGraphicsHost> graphicsHost_;
+  std::map<std::string, QToolBar*> bars_;
+  QToolBar* coordinateBar_ = nullptr;
+  QDockWidget* explorer_ = nullptr;
+  QDockWidget* timeSteps_ = nullptr;
+  QDockWidget* miniGrid_ = nullptr;
+};

@@ -1,0 +1,101 @@
+#include "app/frame/ui/CommandActions.h"
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QWidget>
+
+#include "app/commands/Accelerators.h"
+#include "app/commands/CommandTable.h"
+#include "app/commands/MenuNode.h"
+#include "app/commands/UpdateRules.h"
+#include "app/frame/ui/ToolIcons.h"
+
+namespace {
+
+constexpr const char* kCommandId = "commandId";
+
+// A command's own text without its accelerator label, for tool tips.
+QString plainText(const std::string& text) {
+  QString plain = QString::fromStdString(text).section('\t', 0, 0);
+  return plain.remove('&');
+}
+
+}  // namespace
+
+CommandActions::CommandActions(QWidget* owner, std::function<bool(int)> route)
+    : QObject(owner), owner_(owner), route_(std::move(route)) {
+  for (const AcceleratorDef& key : cmAccelerators()) {
+    QAction* action = command(key.id);
+    action->setShortcut(QKeySequence(QString::fromLatin1(key.keys)));
+    owner_->addAction(action);
+  }
+}
+
+QAction* CommandActions::command(int id) {
+  const auto found = commands_.find(id);
+  if (found != commands_.end()) return found->second;
+  const CommandRow* row = cmFindCommand(id);
+  const QString text = row ? plainText(row->text) : QString();
+  auto* action = new QAction(toolIcon(id, text), text, this);
+  action->setProperty(kCommandId, id);
+  if (!text.isEmpty()) action->setToolTip(text);
+  connect(action, &QAction::triggered, this, [this, action, id] {
+    if (route_(id)) {
+      updateCommands();
+    } else if (action->isCheckable()) {
+      // A swallowed command leaves the button's mark as it was before the click.
+      action->setChecked(!action->isChecked());
+    }
+  });
+  commands_[id] = action;
+  apply(action, id);
+  return action;
+}
+
+void CommandActions::fillMenu(QMenu* menu, const MenuNode& node, bool routeItems) {
+  for (const MenuNode& item : node.items) {
+    if (item.isPopup())
+      fillMenu(menu->addMenu(QString::fromStdString(item.text)), item, routeItems);
+    else
+      menu->addAction(makeItem(menu, item, routeItems));
+  }
+  connect(menu, &QMenu::aboutToShow, this, [this, menu] { updateMenu(menu); });
+}
+
+QAction* CommandActions::makeItem(QMenu* menu, const MenuNode& item, bool routeItem) {
+  auto* action = new QAction(QString::fromStdString(item.text), menu);
+  action->setProperty(kCommandId, item.id);
+  if (routeItem)
+    connect(action, &QAction::triggered, this, [this, id = item.id] {
+      if (route_(id)) updateCommands();
+    });
+  apply(action, item.id);
+  return action;
+}
+
+void CommandActions::updateCommands() {
+  for (const auto& [id, action] : commands_) apply(action, id);
+}
+
+void CommandActions::updateMenu(QMenu* menu) {
+  for (QAction* action : menu->actions()) {
+    if (QMenu* sub = action->menu())
+      updateMenu(sub);
+    else if (const int id = commandIdOf(action))
+      apply(action, id);
+  }
+}
+
+int CommandActions::commandIdOf(const QAction* action) { return action->property(kCommandId).toInt(); }
+
+void CommandActions::apply(QAction* action, int id) {
+  const CommandUiState state = cmUpdateCommand(id);
+  if (state.enabled) action->setEnabled(*state.enabled);
+  const std::optional<bool> mark = state.checked ? state.checked : state.radio;
+  if (mark) {
+    action->setCheckable(true);
+    action->setChecked(*mark);
+  }
+  if (state.text) action->setText(QString::fromStdString(*state.text));
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The Qt face of the command table: one QAction per command id for tool bars and accelerators, and
+// menus built from the menu data whose items run the same commands. Every item runs its update rule
+// when its menu opens; tool-bar buttons run theirs when the program is idle. Choosing any of them
+// goes the one way of every command: the frame's pre-step, then the command router.
+#include <QObject>
+#include <functional>
+#include <map>
+
+struct MenuNode;
+class QAction;
+class QMenu;
+class QWidget;
+
+class CommandActions final : public QObject {
+ public:
+  // route: what choosing an item does with its id; false when the command was swallowed.
+  CommandActions(QWidget* owner, std::function<bool(int id)> route);
+
+  // The action of a command id, made on first use with the table's text, tool tip and icon.
+  QAction* command(int id);
+  // Fills the menu with the node's items (pop-ups become sub-menus) and keeps them up to date;
+  // with routeItems a chosen item runs its command, else the caller reads the chosen id.
+  void fillMenu(QMenu* menu, const MenuNode& node, bool routeItems);
+  // Runs the update rule of every command action (tool bars, accelerators).
+  void updateCommands();
+  // Runs the update rules of the menu's items and its sub-menus' items.
+  void updateMenu(QMenu* menu);
+  // The command id of an action made here, 0 for another action.
+  static int commandIdOf(const QAction* action);
+
+ private:
+  void apply(QAction* action, int id);
+  QAction* makeItem(QMenu* menu, const MenuNode& item, bool routeItem);
+
+  QWidget* owner_;
+  std::function<bool(int)> route_;
+  std::map<int, QAction*> commands_;
+};

@@ -1,12 +1,15 @@
 #include "uikit/ui/DialogItems.h"
 
 #include <QCheckBox>
+#include <QRadioButton>
+#include <vector>
 #include <QLineEdit>
 
 #include "base/Messages.h"
 #include "base/text/FormatReal.h"
 #include "base/text/ScanNumber.h"
 #include "uikit/ui/BuddyValue.h"
+#include "uikit/ui/ColorButton.h"
 #include "uikit/ui/EditZELTInt.h"
 #include "uikit/ui/KitControl.h"
 
@@ -101,6 +104,19 @@ bool dlgPairControls(QWidget* dialog, int firstId, int secondId) {
   return true;
 }
 
+void dlgPushBuddyValue(QWidget* parent, int buddyId, const BuddyValue& value) {
+  if (!parent || buddyId <= 0) return;
+  if (auto* buddy = dynamic_cast<KitBuddy*>(kitDialogItem(parent, buddyId))) {
+    buddy->TakeBuddyValue(value);
+    return;
+  }
+  switch (value.kind) {
+    case BuddyValue::Integer: dlgSetItemInt(parent, buddyId, value.integer); break;
+    case BuddyValue::Real: dlgSetItemDouble(parent, buddyId, value.real, value.decimals); break;
+    case BuddyValue::Text: dlgSetItemText(parent, buddyId, QString::fromUtf8(value.text ? value.text : "")); break;
+  }
+}
+
 bool dlgMoveControl(QWidget* parent, QWidget* control, int dx, int dy, int dw, int dh) {
   if (!parent || !control) return false;
   control->setGeometry(control->x() + dx, control->y() + dy, control->width() + dw, control->height() + dh);
@@ -175,4 +191,33 @@ void dlgDDXBoolCheck(CDataExchange& dx, int id, unsigned char& value) {
 void dlgDDXCheckByte(CDataExchange& dx, int id, unsigned char& value) {
   dlgDDXBoolCheck(dx, id, value);
   if (dx.m_bSaveAndValidate && value) value = 1;
+}
+
+void dlgDDXRadio(CDataExchange& dx, int firstId, int& value) {
+  std::vector<QRadioButton*> group;
+  for (int id = firstId;; ++id) {
+    auto* radio = qobject_cast<QRadioButton*>(kitDialogItem(dx.dialog, id));
+    if (!radio) break;
+    group.push_back(radio);
+  }
+  if (dx.m_bSaveAndValidate) {
+    value = -1;
+    for (std::size_t i = 0; i < group.size(); ++i)
+      if (group[i]->isChecked()) value = static_cast<int>(i);
+    return;
+  }
+  for (std::size_t i = 0; i < group.size(); ++i) group[i]->setChecked(static_cast<int>(i) == value);
+}
+
+void dlgDDXColor(CDataExchange& dx, int id, unsigned char& red, unsigned char& green, unsigned char& blue) {
+  auto* button = dynamic_cast<CColorButton*>(kitDialogItem(dx.dialog, id));
+  if (!button) return;
+  if (!dx.m_bSaveAndValidate) {
+    button->SetColor(static_cast<uint32_t>(red) | static_cast<uint32_t>(green) << 8 | static_cast<uint32_t>(blue) << 16);
+    return;
+  }
+  const uint32_t colour = button->GetColor();
+  red = colour & 0xFF;
+  green = (colour >> 8) & 0xFF;
+  blue = (colour >> 16) & 0xFF;
 }

@@ -8,6 +8,7 @@
 #include "uikit/ui/DataExchange.h"
 
 class QWidget;
+struct BuddyValue;
 
 bool dlgEnableItem(QWidget* dialog, int id, bool enable);
 bool dlgSetItemEnabled(QWidget* dialog, int id, int enable);
@@ -26,6 +27,9 @@ bool dlgSetItemDouble(QWidget* dialog, int id, double value, int decimals);
 bool dlgSetItemInt(QWidget* dialog, int id, int value);
 // Links two numeric controls (edit and slider, or two edits) so each shows the other's value.
 bool dlgPairControls(QWidget* dialog, int firstId, int secondId);
+// Hands a linked control's value to the parent's control buddyId: a kit buddy takes it, any other
+// control shows the number as text. Nothing without a parent or for an id of 0 or less.
+void dlgPushBuddyValue(QWidget* parent, int buddyId, const BuddyValue& value);
 
 // Moves the control's left and top by (dx, dy) and its right and bottom by (dx + dw, dy + dh).
 bool dlgMoveControl(QWidget* parent, QWidget* control, int dx, int dy, int dw, int dh);
@@ -37,3 +41,8 @@ void dlgDDXText(CDataExchange& dx, int id, std::string& value);
 // Check boxes: saving stores 0, 1 or 2 (indeterminate); the byte form stores 1 for any check.
 void dlgDDXBoolCheck(CDataExchange& dx, int id, unsigned char& value);
 void dlgDDXCheckByte(CDataExchange& dx, int id, unsigned char& value);
+// A radio group given by its first button's id: the group is that button and the radio buttons with
+// the ids after it; value is the index of the checked one, -1 when none.
+void dlgDDXRadio(CDataExchange& dx, int firstId, int& value);
+// A colour button: loading sets red | green << 8 | blue << 16, saving stores its colour's bytes.
+void dlgDDXColor(CDataExchange& dx, int id, unsigned char& red, unsigned char& green, unsigned char& blue);

@@ -90,15 +90,11 @@ void CEditZELTFloat::LinkBuddy(int buddyId) {
 }
 
 void CEditZELTFloat::PushToBuddy() {
-  if (!parentWidget() || m_buddyId <= 0) return;
   BuddyValue value;
   value.kind = BuddyValue::Real;
   value.real = GetDouble();
   value.decimals = m_value.decimals();
-  if (auto* buddy = dynamic_cast<KitBuddy*>(kitDialogItem(parentWidget(), m_buddyId)))
-    buddy->TakeBuddyValue(value);
-  else
-    dlgSetItemDouble(parentWidget(), m_buddyId, value.real, value.decimals);
+  dlgPushBuddyValue(parentWidget(), m_buddyId, value);
 }
 
 void CEditZELTFloat::TakeBuddyValue(const BuddyValue& value) {

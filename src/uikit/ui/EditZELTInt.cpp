@@ -3,21 +3,16 @@
 #include "base/text/ScanNumber.h"
 
 #include "uikit/ui/DialogItems.h"
-#include "uikit/ui/KitControl.h"
 
 CEditZELTInt::CEditZELTInt(int id, QWidget* parent) : CEditZELTFloat(id, parent, true) {}
 
 int CEditZELTInt::GetInt() const { return static_cast<int>(GetDouble()); }
 
 void CEditZELTInt::PushToBuddy() {
-  if (!parentWidget() || m_buddyId <= 0) return;
   BuddyValue value;
   value.kind = BuddyValue::Integer;
   value.integer = GetInt();
-  if (auto* buddy = dynamic_cast<KitBuddy*>(kitDialogItem(parentWidget(), m_buddyId)))
-    buddy->TakeBuddyValue(value);
-  else
-    dlgSetItemInt(parentWidget(), m_buddyId, value.integer);
+  dlgPushBuddyValue(parentWidget(), m_buddyId, value);
 }
 
 void CEditZELTInt::TakeBuddyValue(const BuddyValue& value) {

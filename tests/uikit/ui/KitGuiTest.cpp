@@ -286,4 +286,20 @@ TEST_F(KitGuiTest, FileDialogReturnsFolderNamesAndType) {
   EXPECT_EQ(fs::current_path(), dir) << "the chosen folder becomes the current directory";
 }
 
+TEST_F(KitGuiTest, SaveDialogGivesTheTypedNameTheTypesExtension) {
+  const std::string filter("Text (*.txt)\0*.txt\0All files (*.*)\0*.*\0\0", 40);
+  int type = 0;
+  std::string folder = dir.string() + "/";
+  std::vector<std::string> names{"report"};
+  CFileDialogZELTTemplate dialog("Save As", false, false, filter, &type, &folder, &names);
+  QTimer::singleShot(100, [&] {
+    EXPECT_EQ(dialog.findChild<QLineEdit*>("fileNameEdit")->text(), "report.txt");
+    QMetaObject::invokeMethod(&dialog, "accept", Qt::QueuedConnection);
+  });
+  ASSERT_EQ(dialog.DoModal(), 1);
+  EXPECT_EQ(type, 0);
+  EXPECT_EQ(folder, dir.string() + "/") << "one file: the folder with its separator";
+  EXPECT_EQ(names, (std::vector<std::string>{"report.txt"}));
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "platform/MessageBoxes.h"
 #include "uikit/ui/ButtonZELT.h"
+#include "wingui/dialogs/BusyLift.h"
 
 namespace {
 
@@ -49,6 +50,11 @@ CDlgYesNoCancel::CDlgYesNoCancel(QWidget* parent)
   layout->addLayout(top);
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);  // the dialog fits its text
+}
+
+int CDlgYesNoCancel::DoModal() {
+  BusyLift idle;
+  return CDialogZELT::DoModal();
 }
 
 bool CDlgYesNoCancel::OnInitDialog() {

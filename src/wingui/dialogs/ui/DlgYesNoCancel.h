@@ -13,6 +13,8 @@ class CDlgYesNoCancel : public CDialogZELT {
 
   // 1 yes, 0 no, -1 cancel.
   int Answer() const { return m_answer; }
+  // Runs with the layer's busy count at zero.
+  int DoModal() override;
 
   QString m_text, m_yesCaption, m_noCaption, m_cancelCaption;
   int m_type = 0;  // 0 information, 1 question, 2 warning, 3 error

@@ -1,0 +1,33 @@
+#include "uikit/ControlRules.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+double scaleOf(int decimals) { return std::pow(10.0, decimals); }
+
+}  // namespace
+
+int sliderPosition(double value, int decimals) { return static_cast<int>(std::trunc(value * scaleOf(decimals))); }
+
+double sliderValue(int position, int decimals) { return position / scaleOf(decimals); }
+
+int scrolledPosition(const ScrollState& bar, int code, int thumbPosition) {
+  const auto within = [&](int p) { return std::clamp(p, bar.minimum, std::max(bar.minimum, bar.maximum)); };
+  switch (code) {
+    case SCROLL_LINE_UP: return within(bar.position - 1);
+    case SCROLL_LINE_DOWN: return within(bar.position + 1);
+    case SCROLL_PAGE_UP: return within(bar.position - bar.page);
+    case SCROLL_PAGE_DOWN: return within(bar.position + bar.page);
+    case SCROLL_THUMB_POSITION:
+    case SCROLL_THUMB_TRACK: return thumbPosition;
+    case SCROLL_TOP: return bar.minimum;
+    case SCROLL_BOTTOM: return bar.maximum;
+    default: return bar.position;
+  }
+}
+
+int comboDropWidth(int controlWidth, int widestItem, int edgeWidth, int scrollBarWidth) {
+  return std::max(controlWidth, widestItem + 2 * edgeWidth + scrollBarWidth);
+}

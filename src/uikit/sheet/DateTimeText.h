@@ -1,0 +1,20 @@
+#pragma once
+// Dates of the date cells: an automation date (days since 30 December 1899, the fraction the time
+// of day) and its text "M/d/yyyy h:mm:ss AM", the short date and time of the default regional
+// settings. The text is the same whatever the process locale is.
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct GridDateTime {
+  double date = 0.0;
+  int status = 0;  // 0 valid, 1 invalid
+};
+
+// The date with its time of day when withTime is set, else the date alone.
+std::string formatGridDateTime(double date, bool withTime);
+// "M/d/yyyy", optionally followed by "h:mm", "h:mm:ss" and "AM"/"PM" (24-hour clock without them).
+// Nothing for a text that is no valid date.
+std::optional<double> parseGridDateTime(std::string_view text);
+// The current local date and time.
+double currentGridDateTime();

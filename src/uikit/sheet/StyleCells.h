@@ -1,0 +1,72 @@
+#pragma once
+// Cells that show a colour or a drawing style as a swatch rather than as text: the owner's colour
+// cell, and the colour, pattern, line, symbol, text-style and point cells, which keep their own
+// copy of a style record. Their text is always empty.
+#include <optional>
+
+#include "uikit/sheet/GridCell.h"
+
+// A colour the owner sets with text and colours of its own; it never edits.
+class CGridColorCell : public CGridCell {
+ public:
+  CellEditor editorKind() const override { return CellEditor::None; }
+  bool Edit(int) override { return false; }
+};
+
+// Symbol and text-style colour meaning "no colour" (drawn black).
+constexpr int STYLE_NO_COLOR = int(0xff000000u);
+
+struct PatternStyle {
+  int color = 0;
+  int pattern = 0;
+};
+struct LineStyle {
+  int color = 0;
+  int style = 0;  // 1 dotted, anything else solid
+  int width = 1;
+};
+struct SymbolStyle {
+  int color = 0;
+  int symbol = 0;
+  int size = 0;
+};
+struct TextStyle {
+  int color = 0;
+  int font = 0;  // the owner's font reference; 0 to 2 the default font
+};
+struct PointStyle {
+  int color = 0;
+  int radius = 1;
+};
+
+template <typename Record>
+class GridStyleCell : public CGridCell {
+ public:
+  void SetText(std::string_view) override {}
+  // The cell keeps its own copy; nothing leaves it without a record.
+  void SetData(const std::optional<Record>& record) { m_record = record; }
+  const std::optional<Record>& GetData() const { return m_record; }
+  CellEditor editorKind() const override { return CellEditor::None; }
+  bool Edit(int) override { return false; }
+
+ private:
+  std::optional<Record> m_record;
+};
+
+class CGridCellColorCtrl : public CGridCell {
+ public:
+  void SetText(std::string_view) override {}
+  void SetData(GridColor color) { m_color = color; }
+  GridColor GetData() const { return m_color; }
+  CellEditor editorKind() const override { return CellEditor::None; }
+  bool Edit(int) override { return false; }
+
+ private:
+  GridColor m_color = 0;
+};
+
+class CGridCellPatternCtrl : public GridStyleCell<PatternStyle> {};
+class CGridCellLineCtrl : public GridStyleCell<LineStyle> {};
+class CGridCellSymbolCtrl : public GridStyleCell<SymbolStyle> {};
+class CGridCellTextCtrl : public GridStyleCell<TextStyle> {};
+class CGridCellPointCtrl : public GridStyleCell<PointStyle> {};

@@ -1,0 +1,20 @@
+#pragma once
+// Draws the grid's cells by kind and makes the in-place editor a cell asks for: a text edit, a
+// drop-down list or a date picker.
+#include <QStyledItemDelegate>
+
+class CGridCtrl;
+
+class GridCellDelegate : public QStyledItemDelegate {
+ public:
+  explicit GridCellDelegate(CGridCtrl& grid);
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+  void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
+  void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+ private:
+  CGridCtrl& m_grid;
+};

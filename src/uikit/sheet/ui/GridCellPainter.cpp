@@ -1,0 +1,146 @@
+#include "uikit/sheet/ui/GridCellPainter.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QWidget>
+
+#include "uikit/sheet/ButtonCells.h"
+#include "uikit/sheet/ComboCell.h"
+#include "uikit/sheet/CurveCell.h"
+#include "uikit/sheet/StyleCells.h"
+#include "uikit/sheet/TimeCell.h"
+
+namespace {
+
+QColor qColorOf(int color) {
+  if (color == STYLE_NO_COLOR) return Qt::black;
+  return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+void drawPushButton(QPainter& painter, QWidget* grid, const QRect& rect, const QString& label, bool enabled,
+                    bool pressed) {
+  QStyleOptionButton option;
+  option.initFrom(grid);
+  option.rect = rect;
+  option.text = label;
+  option.state = QStyle::State_Raised | (pressed ? QStyle::State_Sunken : QStyle::State_None);
+  if (enabled) option.state |= QStyle::State_Enabled;
+  grid->style()->drawControl(QStyle::CE_PushButton, &option, &painter, grid);
+}
+
+void drawDropButton(QPainter& painter, QWidget* grid, const QRect& rect) {
+  QStyleOption option;
+  option.initFrom(grid);
+  option.rect = rect;
+  grid->style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &option, &painter, grid);
+  option.rect = rect.adjusted(2, 2, -2, -2);
+  grid->style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &option, &painter, grid);
+}
+
+void drawCheckbox(QPainter& painter, QWidget* grid, const CGridCellCheckbox& cell, const QRect& rect,
+                  bool selected) {
+  const int side = CGridCellCheckbox::BoxSide(rect.width(), rect.height());
+  QStyleOptionButton option;
+  option.initFrom(grid);
+  option.rect = QRect(rect.left() + 1, rect.top() + 1, side, side);
+  option.state = (cell.GetData() ? QStyle::State_On : QStyle::State_Off) |
+                 (cell.IsDisabled() ? QStyle::State_None : QStyle::State_Enabled);
+  grid->style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, &painter, grid);
+  painter.setPen(selected ? Qt::white : grid->palette().color(QPalette::Text));
+  const QRect text(rect.left() + side + 5, rect.top(), rect.width() - side - 5, rect.height());
+  painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
+                   painter.fontMetrics().elidedText(QString::fromStdString(cell.GetText()), Qt::ElideRight,
+                                                    text.width()));
+}
+
+// The swatch of a style cell: (L + 4, T, R - 15, B) with its drop button (R - 15, T, R - 4, B).
+void drawStyleSwatch(QPainter& painter, QWidget* grid, const CGridCell& cell, const QRect& rect) {
+  const QRect swatch(QPoint(rect.left() + 4, rect.top()), QPoint(rect.right() - 15, rect.bottom()));
+  const QRect button(QPoint(rect.right() - 14, rect.top()), QPoint(rect.right() - 4, rect.bottom()));
+  QColor fill;
+  if (const auto* color = dynamic_cast<const CGridCellColorCtrl*>(&cell)) {
+    fill = qColorOf(int(color->GetData()));
+  } else if (const auto* pattern = dynamic_cast<const CGridCellPatternCtrl*>(&cell)) {
+    if (!pattern->GetData()) return;
+    fill = qColorOf(pattern->GetData()->color);
+  }
+  drawPushButton(painter, grid, swatch, {}, !cell.IsDisabled(), false);
+  drawDropButton(painter, grid, button);
+  const QRect inner = swatch.adjusted(4, 4, -4, -4);
+  if (fill.isValid()) {
+    painter.fillRect(inner, fill);
+    painter.setPen(Qt::black);
+    painter.drawRect(inner);
+  } else if (const auto* line = dynamic_cast<const CGridCellLineCtrl*>(&cell); line && line->GetData()) {
+    QPen pen(qColorOf(line->GetData()->color), line->GetData()->width);
+    pen.setStyle(line->GetData()->style == 1 ? Qt::DotLine : Qt::SolidLine);
+    painter.setPen(pen);
+    painter.drawLine(swatch.left() + 4, swatch.center().y(), swatch.right() - 4, swatch.center().y());
+  } else if (const auto* point = dynamic_cast<const CGridCellPointCtrl*>(&cell); point && point->GetData()) {
+    const int r = point->GetData()->radius;
+    painter.setBrush(qColorOf(point->GetData()->color));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(swatch.center(), r, r);
+  } else if (const auto* symbol = dynamic_cast<const CGridCellSymbolCtrl*>(&cell); symbol && symbol->GetData()) {
+    painter.setPen(qColorOf(symbol->GetData()->color));
+    painter.drawText(swatch, Qt::AlignCenter, QString(QChar('A' + symbol->GetData()->symbol)));
+  } else if (const auto* text = dynamic_cast<const CGridCellTextCtrl*>(&cell); text && text->GetData()) {
+    painter.setPen(qColorOf(text->GetData()->color));
+    painter.drawText(inner, Qt::AlignBottom | Qt::AlignLeft | Qt::TextSingleLine, QStringLiteral("AaBbCc"));
+  }
+}
+
+bool isStyleCell(const CGridCell& cell) {
+  return dynamic_cast<const CGridCellColorCtrl*>(&cell) || dynamic_cast<const CGridCellPatternCtrl*>(&cell) ||
+         dynamic_cast<const CGridCellLineCtrl*>(&cell) || dynamic_cast<const CGridCellPointCtrl*>(&cell) ||
+         dynamic_cast<const CGridCellSymbolCtrl*>(&cell) || dynamic_cast<const CGridCellTextCtrl*>(&cell);
+}
+
+bool isPressed(const GridRect* pressed, const GridRect& area) {
+  return pressed && pressed->left == area.left && pressed->top == area.top;
+}
+
+}  // namespace
+
+QRect cellArea(const QRect& cellRect, const GridRect& area) {
+  return QRect(cellRect.left() + area.left, cellRect.top() + area.top, area.width(), area.height());
+}
+
+bool cellDrawsOwnText(const CGridCell& cell) {
+  return dynamic_cast<const CGridCellCheckbox*>(&cell) || dynamic_cast<const CGridCellButton*>(&cell) ||
+         isStyleCell(cell);
+}
+
+void paintCellExtras(QPainter& painter, QWidget* grid, const CGridCell& cell, const QRect& cellRect,
+                     const GridButtonMetrics& metrics, bool selected, const GridRect* pressed) {
+  const int w = cellRect.width();
+  const int h = cellRect.height();
+  painter.save();
+  if (const auto* checkbox = dynamic_cast<const CGridCellCheckbox*>(&cell)) {
+    drawCheckbox(painter, grid, *checkbox, cellRect, selected);
+  } else if (dynamic_cast<const CGridCellButton*>(&cell)) {
+    const GridRect area{4, 0, w - 4, h};
+    drawPushButton(painter, grid, cellArea(cellRect, area), QString::fromStdString(cell.GetText()),
+                   !cell.IsDisabled(), isPressed(pressed, area));
+  } else if (dynamic_cast<const CGridCellTextAndButton*>(&cell)) {
+    const GridRect area = dotsButtonRect(w, h, metrics);
+    drawPushButton(painter, grid, cellArea(cellRect, area), QStringLiteral("..."), !cell.IsDisabled(),
+                   isPressed(pressed, area));
+  } else if (const auto* curve = dynamic_cast<const CGridCellFltXYCrv*>(&cell)) {
+    const GridRect upper = CGridCellFltXYCrv::UpperButton(w, h, metrics);
+    const bool live = !cell.IsDisabled() && curve->GetMode() != CURVE_CONSTANT;
+    drawPushButton(painter, grid, cellArea(cellRect, upper), QStringLiteral("..."), live, isPressed(pressed, upper));
+    drawDropButton(painter, grid, cellArea(cellRect, CGridCellFltXYCrv::LowerButton(w, h, metrics)));
+  } else if (const auto* combo = dynamic_cast<const CGridCellCombo*>(&cell); combo && combo->GetShowButton()) {
+    if (isEditableCell(cell))
+      drawDropButton(painter, grid, cellArea(cellRect, {w - metrics.buttonWidth(w), 0, w, metrics.buttonHeight(h)}));
+  } else if (const auto* time = dynamic_cast<const CGridCellTimeCtrl*>(&cell)) {
+    if (isEditableCell(cell) && time->GetShowButton() && time->GetData())
+      drawDropButton(painter, grid, cellArea(cellRect, {w - metrics.buttonWidth(w), 0, w, metrics.buttonHeight(h)}));
+  } else if (isStyleCell(cell) && w > 8 + 4 && h > 4) {
+    drawStyleSwatch(painter, grid, cell, cellRect);
+  }
+  painter.restore();
+}

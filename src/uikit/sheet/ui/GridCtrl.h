@@ -1,0 +1,79 @@
+#pragma once
+// The kit's grid window on Qt's item views: a table of cells (GridTable) with fixed header rows and
+// columns, in-place editors chosen by the cell kind, buttons and check boxes inside cells, paste
+// and clear as user edits, and notifications to the owning dialog (GridNotifyHandler).
+#include <QPersistentModelIndex>
+#include <QTableView>
+#include <memory>
+#include <string>
+
+#include "uikit/sheet/GridTable.h"
+
+class GridItemModel;
+
+class CGridCtrl : public QTableView, public GridNotifyTarget {
+ public:
+  explicit CGridCtrl(QWidget* parent = nullptr);
+  ~CGridCtrl() override;
+
+  void SetRowCount(int rows);
+  void SetColumnCount(int columns);
+  void SetFixedRowCount(int rows);
+  void SetFixedColumnCount(int columns);
+  int GetRowCount() const { return m_table->GetRowCount(); }
+  int GetColumnCount() const { return m_table->GetColumnCount(); }
+  void SetColumnWidth(int column, int width) { setColumnWidth(column, width); }
+  // The height of every row, and of rows added later.
+  void SetDefaultRowHeight(int height);
+  int GetDefaultRowHeight() const;
+  bool SetItemText(int row, int column, const std::string& text);
+  std::string GetItemText(int row, int column) const { return m_table->GetItemText(row, column); }
+  bool SetItemState(int row, int column, unsigned state);
+  unsigned GetItemState(int row, int column) const { return m_table->GetItemState(row, column); }
+  void SetEditable(bool editable) { m_table->SetEditable(editable); }
+  CGridCell* GetCell(int row, int column) const { return m_table->GetCell(row, column); }
+  void SetFocusCell(int row, int column);
+  int GetFocusRow() const { return m_table->GetFocusRow(); }
+  int GetFocusColumn() const { return m_table->GetFocusColumn(); }
+  // Pastes text (rows by lines, columns by tabs) at the focus cell as user edits.
+  void PasteText(const std::string& text);
+  // Clears the selected cells as user edits.
+  void ClearSelection();
+  // Repaints every cell after the cells were changed directly.
+  void Refresh();
+
+  GridButtonMetrics ButtonMetrics() const;
+  // The area of the cell's button held down by the mouse, or null.
+  const GridRect* PressedArea(const QModelIndex& index) const;
+  // Whether the editor opening on the index is the cell's drop-down list.
+  bool OpensListOn(const QModelIndex& index) const { return index == m_listIndex; }
+
+  // Notifications leave for the nearest enclosing GridNotifyHandler.
+  int gridNotify(int code, int row, int column) override;
+
+ protected:
+  CGridCtrl(QWidget* parent, std::unique_ptr<GridTable> table);
+  GridTable& table() const { return *m_table; }
+  // Opens the cell's drop-down list, as a click on its drop button does.
+  void OpenListEditor(const QModelIndex& index);
+  // Runs a cell's own reaction to a press at the cell-relative point; true when it took the press.
+  bool ClickCell(const QModelIndex& index, const QPoint& cellPoint);
+
+  bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+  void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+  void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void openEditor(const QModelIndex& index, int key);
+
+  std::unique_ptr<GridTable> m_table;
+  GridItemModel* m_model;
+  QPersistentModelIndex m_pressedIndex;
+  GridRect m_pressedArea;
+  QPersistentModelIndex m_listIndex;
+  int m_programmaticKey = GRID_KEY_MOUSE;  // the starting key of an edit opened without an event
+};

@@ -1,0 +1,32 @@
+#pragma once
+// The drop-down list that edits a list cell in place: it opens dropped down on the cell's options
+// with the current text chosen, and in drop-down-list style a choice ends the edit.
+#include <QComboBox>
+#include <string>
+#include <vector>
+
+class CInPlaceList : public QComboBox {
+  Q_OBJECT
+ public:
+  // editable: drop-down style, where free text may be typed into the list's edit field.
+  CInPlaceList(QWidget* parent, const std::vector<std::string>& options, bool editable);
+
+  // The first option that begins with the text is chosen; without one an editable list shows the
+  // text in its edit field.
+  void SetInitialText(const QString& text);
+  QString initialText() const { return m_initialText; }
+  // The widest option plus a scroll bar and a "0", at most 200 pixels.
+  int GetCorrectDropWidth() const;
+
+ signals:
+  // A choice was made in drop-down-list style: the edit ends.
+  void choiceMade();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void showPopup() override;
+
+ private:
+  QString m_initialText;
+  bool m_droppedOnce = false;
+};

@@ -1,0 +1,37 @@
+#include "uikit/sheet/ui/InPlaceTimeCtrl.h"
+
+#include <QLocale>
+#include <cmath>
+
+#include "uikit/sheet/PickerFormat.h"
+
+namespace {
+
+const QDate kDateZero(1899, 12, 30);
+
+}  // namespace
+
+QDateTime dateTimeFromGridDate(double date) {
+  const double days = std::floor(date);
+  const int seconds = int(std::lround((date - days) * 86400.0));
+  return QDateTime(kDateZero.addDays(qint64(days)), QTime(0, 0)).addSecs(seconds);
+}
+
+double gridDateFromDateTime(const QDateTime& dateTime) {
+  return double(kDateZero.daysTo(dateTime.date())) + dateTime.time().msecsSinceStartOfDay() / 86400000.0;
+}
+
+CInPlaceTimeCtrl::CInPlaceTimeCtrl(QWidget* parent, const GridDateTime& value, bool withTime)
+    : QDateTimeEdit(parent), m_withTime(withTime) {
+  setCalendarPopup(true);
+  const QLocale locale;
+  setDisplayFormat(QString::fromStdString(datePickerFormat(locale.dateFormat(QLocale::ShortFormat).toStdString(),
+                                                           locale.timeFormat(QLocale::ShortFormat).toStdString(),
+                                                           withTime))
+                       .trimmed());
+  setDateTime(dateTimeFromGridDate(value.date));
+}
+
+GridDateTime CInPlaceTimeCtrl::value() const { return {gridDateFromDateTime(dateTime()), 0}; }
+
+std::string CInPlaceTimeCtrl::EndEditText() const { return formatGridDateTime(value().date, m_withTime); }

@@ -1,0 +1,27 @@
+#pragma once
+// Rectangle and oval dialog: the outline's line values, whether the shape is filled and outlined,
+// and the fill's pattern and colour.
+#include "uikit/ui/DlgChooseLineStyle.h"
+
+class CColorButtonPattern;
+class CToggleBoxZELT;
+
+class CDlgChooseRectOvalAtts : public CDlgChooseLineStyle {
+ public:
+  CDlgChooseRectOvalAtts(int width, int style, bool filled, int pattern, uint32_t fillColour, bool outline,
+                         uint32_t lineColour, QWidget* parent = nullptr);
+
+  bool m_bFilled;
+  int m_nPattern;
+  uint32_t m_crFill;
+  bool m_bOutline;
+
+ protected:
+  bool OnInitDialog() override;
+  void OnOK() override;
+
+ private:
+  CToggleBoxZELT* m_filled;
+  CToggleBoxZELT* m_outline;
+  CColorButtonPattern* m_fill;
+};

@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QTest>
+#include <tuple>
+#include <vector>
+
+#include "uikit/sheet/ButtonCells.h"
+#include "uikit/sheet/ComboCell.h"
+#include "uikit/sheet/CurveCell.h"
+#include "uikit/sheet/ui/GridNotifyHandler.h"
+#include "uikit/sheet/ui/InPlaceList.h"
+#include "uikit/sheet/ui/SpreadSheetZELT.h"
+
+namespace {
+
+int argc = 1;
+char name[] = "zelt-test";
+char* argv[] = {name, nullptr};
+
+class TableDialog : public QDialog, public GridNotifyHandler {
+ public:
+  int OnGridNotify(QWidget*, int code, int row, int column) override {
+    heard.emplace_back(code, row, column);
+    return 0;
+  }
+  int count(int code) const {
+    int n = 0;
+    for (const auto& h : heard) n += std::get<0>(h) == code;
+    return n;
+  }
+  std::vector<std::tuple<int, int, int>> heard;
+};
+
+std::unique_ptr<SpreadSheetCellKind> kindOf(int column, int kind) {
+  auto descriptor = std::make_unique<SpreadSheetCellKind>();
+  descriptor->column = column;
+  descriptor->kind = kind;
+  return descriptor;
+}
+
+// A dialog with a spreadsheet: header row, columns integer, check box, list, curve.
+class SpreadSheetGuiTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!qApp) new QApplication(argc, argv);
+  }
+  void SetUp() override {
+    dialog.resize(500, 300);
+    sheet = new CSpreadSheetZELT(&dialog);
+    sheet->setGeometry(10, 10, 480, 200);
+    sheet->SetColumnCount(4);
+    sheet->SetRowCount(4);
+    sheet->SetFixedRowCount(1);
+    sheet->SetColumnKind(kindOf(0, SHEET_INT));
+    auto checkbox = kindOf(1, SHEET_CHECKBOX);
+    checkbox->label = "active";
+    sheet->SetColumnKind(std::move(checkbox));
+    auto combo = kindOf(2, SHEET_COMBO);
+    combo->options = {"Confined", "Unconfined"};
+    sheet->SetColumnKind(std::move(combo));
+    sheet->SetColumnKind(kindOf(3, SHEET_CURVE));
+    for (int c = 0; c < 4; ++c) sheet->SetColumnWidth(c, 110);
+    sheet->SetItemText(0, 0, "Layer");
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  }
+
+  // The open text editor (closed ones linger until their deferred deletion).
+  QLineEdit* openEditor() {
+    for (QLineEdit* edit : sheet->findChildren<QLineEdit*>())
+      if (edit->isVisible()) return edit;
+    return nullptr;
+  }
+
+  QRect cellRect(int row, int column) { return sheet->visualRect(sheet->model()->index(row, column)); }
+
+  // Types the text into the cell's editor and commits it with Return.
+  void typeInto(int row, int column, const QString& text) {
+    sheet->SetFocusCell(row, column);
+    sheet->setFocus();
+    QTest::keyClick(sheet, Qt::Key_F2);
+    QLineEdit* edit = openEditor();
+    ASSERT_NE(edit, nullptr);
+    edit->selectAll();
+    if (text.isEmpty())
+      QTest::keyClick(edit, Qt::Key_Backspace);
+    else
+      QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QApplication::processEvents();  // the delegate commits through a queued call
+  }
+
+  TableDialog dialog;
+  CSpreadSheetZELT* sheet = nullptr;
+};
+
+TEST_F(SpreadSheetGuiTest, TypedNumbersAreParsedAndAnEmptyEntryKeepsThem) {
+  typeInto(1, 0, "12abc");
+  EXPECT_EQ(sheet->GetItemText(1, 0), "12");
+  EXPECT_EQ(dialog.count(GRID_BEGIN_EDIT), 1);
+  EXPECT_EQ(dialog.count(GRID_END_EDIT), 1);
+  typeInto(1, 0, "");
+  EXPECT_EQ(sheet->GetItemText(1, 0), "12");
+  EXPECT_EQ(dialog.count(GRID_END_EDIT), 1);
+  // Typing a character on a cell opens its editor with that character.
+  sheet->SetFocusCell(2, 0);
+  QTest::keyClicks(sheet, "7");
+  ASSERT_NE(openEditor(), nullptr);
+  QTest::keyClick(openEditor(), Qt::Key_Return);
+  QApplication::processEvents();
+  EXPECT_EQ(sheet->GetItemText(2, 0), "7");
+}
+
+TEST_F(SpreadSheetGuiTest, CheckBoxClicksAndSpaceReachTheDialog) {
+  const QRect rect = cellRect(1, 1);
+  const QPoint box = rect.topLeft() + QPoint(5, 5);
+  QTest::mouseClick(sheet->viewport(), Qt::LeftButton, {}, box);
+  EXPECT_EQ(dynamic_cast<CGridCellCheckbox*>(sheet->GetCell(1, 1))->GetData(), 1);
+  EXPECT_EQ(dialog.heard.back(), std::make_tuple(int(GRID_CELL_CHANGED), 1, 1));
+
+  // Pressed on the box but released elsewhere: nothing.
+  QTest::mousePress(sheet->viewport(), Qt::LeftButton, {}, box);
+  QTest::mouseRelease(sheet->viewport(), Qt::LeftButton, {}, rect.center() + QPoint(30, 0));
+  EXPECT_EQ(dynamic_cast<CGridCellCheckbox*>(sheet->GetCell(1, 1))->GetData(), 1);
+
+  sheet->SetFocusCell(2, 1);
+  QTest::keyClick(sheet, Qt::Key_Space);
+  EXPECT_EQ(dynamic_cast<CGridCellCheckbox*>(sheet->GetCell(2, 1))->GetData(), 1);
+  EXPECT_EQ(dialog.count(GRID_CELL_CHANGED), 2);
+  EXPECT_EQ(sheet->GetItemText(2, 1), "active");
+}
+
+TEST_F(SpreadSheetGuiTest, ListOpensFromItsButtonAndAChoiceEndsTheEdit) {
+  const QRect rect = cellRect(1, 2);
+  QTest::mouseClick(sheet->viewport(), Qt::LeftButton, {}, rect.topLeft() + QPoint(10, 5));
+  EXPECT_EQ(sheet->findChild<CInPlaceList*>(), nullptr);  // left of the button: no list
+  QTest::mouseClick(sheet->viewport(), Qt::LeftButton, {}, QPoint(rect.right() - 3, rect.top() + 4));
+  auto* list = sheet->findChild<CInPlaceList*>();
+  ASSERT_NE(list, nullptr);
+  list->hidePopup();
+  list->setCurrentIndex(1);
+  emit list->activated(1);
+  QApplication::processEvents();
+  EXPECT_EQ(sheet->GetItemText(1, 2), "Unconfined");
+  EXPECT_EQ(dynamic_cast<CGridCellCombo*>(sheet->GetCell(1, 2))->GetData(), 1);
+}
+
+TEST_F(SpreadSheetGuiTest, CurveCellModeListAndEditRequest) {
+  sheet->SetFocusCell(1, 3);
+  sheet->setFocus();
+  QTest::keyClick(sheet, Qt::Key_F5);
+  auto* list = sheet->findChild<CInPlaceList*>();
+  ASSERT_NE(list, nullptr);
+  list->hidePopup();
+  list->setCurrentIndex(1);
+  emit list->activated(1);
+  QApplication::processEvents();
+  auto* curve = dynamic_cast<CGridCellFltXYCrv*>(sheet->GetCell(1, 3));
+  EXPECT_EQ(curve->GetMode(), CURVE_TRANSIENT);
+  EXPECT_EQ(sheet->GetItemText(1, 3), "<transient>");
+
+  const int before = dialog.count(GRID_CELL_CHANGED);
+  QTest::keyClick(sheet, Qt::Key_F6);
+  EXPECT_EQ(dialog.count(GRID_CELL_CHANGED), before + 1);
+}
+
+TEST_F(SpreadSheetGuiTest, RowHeightFitsTheWindow) {
+  sheet->SetDefaultRowHeight(17);
+  sheet->PreSubclassWindow();
+  const int rows = sheet->viewport()->height() / sheet->GetDefaultRowHeight();
+  EXPECT_EQ(sheet->viewport()->height(), rows * sheet->GetDefaultRowHeight());
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include "uikit/ui/BuddyValue.h"
+#include "uikit/ui/CheckButtonsZELT.h"
+#include "uikit/ui/DialogItems.h"
+#include "uikit/ui/DlgShadingOpts.h"
+#include "uikit/ui/EditZELTFloat.h"
+#include "uikit/ui/KitControl.h"
+#include "uikit/ui/SliderCtrlZELT.h"
+#include "wingui/draw/Lighting.h"
+
+namespace {
+
+int argc = 1;
+char name[] = "zelt-test";
+char* argv[] = {name, nullptr};
+
+class LightingAndSliderTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!qApp) new QApplication(argc, argv);
+  }
+  void TearDown() override {
+    drSetLightingDialogRunner(nullptr);
+    drResetLighting();
+  }
+};
+
+TEST_F(LightingAndSliderTest, RealSliderTakesABuddysValueInItsScale) {
+  QWidget dialog;
+  CSliderCtrlZELTFloat slider(6, &dialog);
+  slider.SetDecimals(2);
+  slider.SetRange(0.0, 1.0);
+  BuddyValue value;
+  value.kind = BuddyValue::Real;
+  value.real = 0.257;
+  value.decimals = -1;
+  slider.TakeBuddyValue(value);
+  EXPECT_EQ(slider.value(), 25);
+  EXPECT_DOUBLE_EQ(slider.GetPos(), 0.25);
+
+  slider.SetLineSize(0.05);
+  slider.SetDecimals(3);
+  EXPECT_EQ(slider.maximum(), 1000);
+  EXPECT_DOUBLE_EQ(slider.GetLineSize(), 0.05) << "the real step survives a change of scale";
+  EXPECT_DOUBLE_EQ(slider.GetPos(), 0.257) << "the stored value comes back in the finer scale";
+}
+
+TEST_F(LightingAndSliderTest, SliderAndEditFollowEachOtherWithoutEcho) {
+  QWidget dialog;
+  CSliderCtrlZELTFloat slider(6, &dialog);
+  CEditZELTFloat edit(7, &dialog);
+  slider.SetDecimals(2);
+  slider.SetRange(0.0, 1.0);
+  slider.SetLineSize(0.01);
+  edit.SetDoubleRange(0.0, 1.0);
+  edit.SetDouble(0.4, 2);
+  ASSERT_TRUE(dlgPairControls(&dialog, 7, 6));
+  EXPECT_EQ(slider.value(), 40);
+  edit.SetDouble(0.75, 2);
+  EXPECT_EQ(slider.value(), 75) << "the edit's value moves the slider";
+  slider.triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  QApplication::processEvents();
+  EXPECT_EQ(edit.text(), "0.76") << "a slider step shows in the edit";
+}
+
+TEST_F(LightingAndSliderTest, LightingDialogPlacesTheLightAndFollowsTheLightSourceCheck) {
+  kitInstallLightingDialog();
+  drLighting start;
+  start.lightSource = 1;
+  start.ambient = 0.3;
+  bool checked = false;
+  QTimer::singleShot(100, [&checked] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog) return ADD_FAILURE() << "no dialog";
+    EXPECT_EQ(dialog->windowTitle(), "Lighting Options");
+    auto* edit = dynamic_cast<CEditZELTFloat*>(kitDialogItem(dialog, 7));
+    EXPECT_EQ(edit->text(), "0.30");
+    QWidget* canvas = kitDialogItem(dialog, 5);
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, QPoint(canvas->width() / 4, canvas->height() / 2));
+    QTest::mouseClick(kitDialogItem(dialog, 11), Qt::LeftButton);
+    for (int id : {12, 6, 7, 1037, 15}) EXPECT_FALSE(kitDialogItem(dialog, id)->isEnabled()) << id;
+    QTest::mouseClick(kitDialogItem(dialog, 11), Qt::LeftButton);
+    for (int id : {12, 6, 7, 1037, 15}) EXPECT_TRUE(kitDialogItem(dialog, id)->isEnabled()) << id;
+    checked = true;
+    QTest::mouseClick(kitDialogItem(dialog, 1), Qt::LeftButton);
+  });
+  drShadingOptions options(start);
+  CDlgShadingOpts dialog(options);
+  ASSERT_EQ(dialog.DoModal(), 1);
+  EXPECT_TRUE(checked);
+  EXPECT_FLOAT_EQ(dialog.Options().result().lightX, 0.25f);
+  EXPECT_FLOAT_EQ(dialog.Options().result().lightY, 0.5f);
+  EXPECT_DOUBLE_EQ(drGetLightingState().ambient, drLighting{}.ambient)
+      << "the preview gives the layer's lighting back after drawing";
+
+  QTimer::singleShot(100, [] {
+    if (QWidget* d = QApplication::activeModalWidget()) QTest::mouseClick(kitDialogItem(d, 2), Qt::LeftButton);
+  });
+  EXPECT_EQ(drLightingDialog(), 0) << "cancel through the layer's entry";
+}
+
+}  // namespace

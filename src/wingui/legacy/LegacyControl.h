@@ -1,0 +1,45 @@
+#pragma once
+// The window side of a control in a legacy dialog, as the value bindings see it: its class and its
+// content (text, check state, chosen item, checked radio button). Implemented by the Qt controls
+// and, in tests, by plain objects.
+#include <string>
+
+class LegacySheet;
+
+enum class LegacyClass {
+  Static,
+  Edit,
+  PushButton,
+  CheckBox,
+  RadioButton,
+  ComboBox,
+  ListBox,
+  ScrollBar,
+  RadioGroup,
+  SpreadSheet,
+  Other,
+};
+
+class LegacyControl {
+ public:
+  virtual ~LegacyControl() = default;
+  virtual LegacyClass controlClass() const = 0;
+  virtual std::string text() const { return {}; }
+  virtual void setText(const std::string&) {}
+  // Check boxes and radio buttons: 0 clear, 1 checked.
+  virtual int check() const { return 0; }
+  virtual void setCheck(int) {}
+  // Lists and combo boxes: the item data of the chosen item (-1 none); choosing by item data.
+  virtual int chosenData() const { return -1; }
+  virtual void chooseData(int) {}
+  // Radio groups: the position of the checked button (-1 none); checking one by position.
+  virtual int checkedButton() const { return -1; }
+  // False, changing nothing, for a position outside the group.
+  virtual bool checkButton(int) { return false; }
+  // The item id of the next control of this control's dialog group (wrapping round to the group's
+  // first), as the dialog's tab order groups them; the control's own id when it is alone.
+  virtual int nextInGroup() const = 0;
+  // Spreadsheets: the cells; null for every other control.
+  virtual LegacySheet* sheet() { return nullptr; }
+  virtual void redraw() {}
+};

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "FakeControls.h"
+#include "base/text/FormatReal.h"
+#include "wingui/legacy/BoundValues.h"
+#include "wingui/legacy/DialogCommands.h"
+
+namespace {
+
+using BoundValuesTest = BindingTest;
+
+TEST_F(BoundValuesTest, NumbersNAndNPlus1000NameOneDialog) {
+  FakeControl& edit = add(5, 10, LegacyClass::Edit);
+  int value = 3;
+  ASSERT_EQ(wnBindInt(1005, 10, &value), 1);
+  EXPECT_EQ(edit.content, "3");
+  EXPECT_EQ(wnGetWindowRecord(5, true, false), wnGetWindowRecord(1005, true, false));
+  EXPECT_EQ(wnBindInt(5, 10, nullptr), 0);
+}
+
+TEST_F(BoundValuesTest, TypedIntegersAreClampedIntoTheRangeAndShownAgain) {
+  FakeControl& edit = add(5, 10, LegacyClass::Edit);
+  int value = 3;
+  wnBindInt(5, 10, &value);
+  EXPECT_EQ(wnSetIntRange(5, 10, 10, 1), 0);
+  struct Case {
+    const char* typed;
+    int stored;
+  };
+  for (const Case c : {Case{"25", 10}, Case{"-4", 1}, Case{"7", 7}, Case{"12abc", 10}}) {
+    edit.content = c.typed;
+    EXPECT_EQ(wnReadItemValue(wnDialogControl(5, 10), false), 1);
+    EXPECT_EQ(value, c.stored) << c.typed;
+    EXPECT_EQ(edit.content, std::to_string(c.stored)) << c.typed;
+  }
+}
+
+TEST_F(BoundValuesTest, RealsClampToTheRangeWhichStaysWithinALimit) {
+  FakeControl& edit = add(5, 11, LegacyClass::Edit);
+  double value = 2e16;
+  wnBindReal(5, 11, &value, 2);
+  wnSetRealRange(5, 11, -1e20, 1e20);
+  EXPECT_EQ(value, 1e15);
+  edit.content = "";
+  wnReadItemValue(wnDialogControl(5, 11), false);
+  EXPECT_EQ(value, 0.0);
+  EXPECT_EQ(edit.content, ouFormatReal(0.0, 2, 15, 0));
+}
+
+TEST_F(BoundValuesTest, ChecksListsAndRadioGroups) {
+  FakeControl& box = add(5, 20, LegacyClass::CheckBox);
+  FakeControl& group = add(5, 21, LegacyClass::RadioGroup);
+  unsigned char on = 1;
+  int choice = 2;
+  wnBindByte(5, 20, &on);
+  wnBindIndex(5, 21, &choice);
+  EXPECT_EQ(box.checked, 1);
+  EXPECT_EQ(group.checked, 2);
+  choice = 5;  // beyond the three buttons: nothing changes
+  EXPECT_EQ(wnShowBoundValue(wnDialogControl(5, 21), false), 0);
+  EXPECT_EQ(group.checked, 2);
+  group.checked = -1;
+  wnReadItemValue(wnDialogControl(5, 21), false);
+  EXPECT_EQ(choice, -1);
+}
+
+TEST_F(BoundValuesTest, CancelRestoresTheValuesOfTheFirstShow) {
+  FakeControl& edit = add(5, 10, LegacyClass::Edit);
+  add(5, 12, LegacyClass::Edit);
+  int count = 4;
+  std::string name = "well";
+  wnBindInt(5, 10, &count);
+  wnBindText(5, 12, &name);
+  wnSaveBoundValues(5);
+  EXPECT_EQ(wnValuesChanged(5), 0);
+  edit.content = "9";
+  wnReadItemValue(wnDialogControl(5, 10), false);
+  wnSetText(5, 12, "pump");
+  EXPECT_EQ(wnValuesChanged(5), 1);
+  EXPECT_EQ(wnControlChanged(5, 10), 1);
+  wnRestoreValues(5);
+  EXPECT_EQ(count, 4);
+  EXPECT_EQ(name, "well");
+  EXPECT_EQ(edit.content, "4");
+  EXPECT_EQ(wnValuesChanged(5), 0);
+}
+
+TEST_F(BoundValuesTest, GettersReadThroughATemporaryBinding) {
+  FakeControl& edit = add(5, 10, LegacyClass::Edit);
+  edit.content = "2.5";
+  double real = 0;
+  int integer = 7;
+  EXPECT_EQ(wnGetReal(5, 10, real), 0);
+  EXPECT_EQ(real, 2.5);
+  EXPECT_EQ(wnGetInt(5, 10, integer), 0);
+  EXPECT_EQ(integer, 2);
+  EXPECT_EQ(wnGetInt(5, 99, integer), 1);
+  EXPECT_EQ(integer, 0);
+}
+
+TEST_F(BoundValuesTest, ASecondLinkIsRefused) {
+  RecordingUserInterface ui;
+  add(5, 10, LegacyClass::ScrollBar);
+  add(5, 11, LegacyClass::Edit);
+  add(5, 12, LegacyClass::Edit);
+  EXPECT_EQ(wnLinkItems(5, 10, 11), 1);
+  EXPECT_EQ(wnLinkItems(5, 10, 11), 1);
+  EXPECT_EQ(wnLinkItems(5, 10, 12), 0);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Multiple Binding");
+}
+
+TEST_F(BoundValuesTest, EditsCommitWhenTheyLoseTheFocus) {
+  FakeControl& edit = add(5, 10, LegacyClass::Edit);
+  int value = 1;
+  wnBindInt(5, 10, &value);
+  windowrec* dialog = wnGetWindowRecord(5, true, false);
+  dialog->flags |= WN_SHOWN;
+  wnSetAccepting(true);
+  wnDialogCommand(5, 10, NOTIFY_FOCUS_GAINED);
+  EXPECT_EQ(dialog->focusItem, 10);
+  edit.content = "8";
+  EXPECT_EQ(wnDialogCommand(5, 10, NOTIFY_FOCUS_LOST), 1);
+  EXPECT_EQ(value, 8);
+  EXPECT_EQ(dialog->focusItem, 0);
+  ASSERT_EQ(wnQueuedEvents().size(), 2u);  // the focus gain and the commit
+  EXPECT_EQ(wnQueuedEvents()[1].code, 10);
+
+  // OK commits the edit that still has the focus before its own event.
+  wnDialogCommand(5, 10, NOTIFY_FOCUS_GAINED);
+  edit.content = "6";
+  wnDialogCommand(5, 1, 0);
+  EXPECT_EQ(value, 6);
+}
+
+TEST_F(BoundValuesTest, RadioButtonReadsItsGroupAndAGroupWithoutOneEnds) {
+  // Group 1: buttons 30, 31 and the radio group 32, in a ring.
+  add(5, 30, LegacyClass::RadioButton, 31);
+  add(5, 31, LegacyClass::RadioButton, 32);
+  add(5, 32, LegacyClass::RadioGroup, 30);
+  EXPECT_EQ(wnRadioGroupItem(5, 30), 32);
+  // Regression: buttons 40 and 41 form a group with no radio-group control; the walk used to
+  // circle for ever.
+  add(5, 40, LegacyClass::RadioButton, 41);
+  add(5, 41, LegacyClass::RadioButton, 40);
+  EXPECT_EQ(wnRadioGroupItem(5, 40), 40);
+  // A ring that does not pass the button again ends too.
+  add(5, 50, LegacyClass::RadioButton, 51);
+  add(5, 51, LegacyClass::RadioButton, 52);
+  add(5, 52, LegacyClass::RadioButton, 51);
+  EXPECT_EQ(wnRadioGroupItem(5, 50), 50);
+}
+
+TEST_F(BoundValuesTest, NotShownDialogsIgnoreCommands) {
+  add(5, 10, LegacyClass::Edit);
+  EXPECT_EQ(wnDialogCommand(5, 10, NOTIFY_FOCUS_GAINED), 0);
+  EXPECT_EQ(wnDialogCommand(77, 10, 0), 0);
+}
+
+}  // namespace

@@ -250,34 +250,49 @@ bool functionrec::ReadStep(int step, const timesteprec*& record) {
   return record != nullptr;
 }
 
-bool functionrec::GetScalarValues(int step, std::vector<float>& values, std::vector<unsigned char>& active) {
-  if (loadMode == LOAD_ZOPA_BACKED) return fniReadZopaScalarStep(*this, step, values, active);
+namespace {
+
+// The binary readers by value type, so that one step read serves every kind of value.
+bool readFileStep(const std::string& path, std::int64_t offset, int nc, int nd, std::vector<float>& values,
+                  std::vector<unsigned char>& active) {
+  return fniGetScalarDataFromBinaryFile(path, offset, nc, nd, values, active);
+}
+
+bool readFileStep(const std::string& path, std::int64_t offset, int nc, int nd, std::vector<double>& values,
+                  std::vector<unsigned char>& active) {
+  return fniGetScalarDataFromBinaryFile(path, offset, nc, nd, values, active);
+}
+
+bool readFileStep(const std::string& path, std::int64_t offset, int nc, int nd, std::vector<EVector3f>& values,
+                  std::vector<unsigned char>& active) {
+  return fniGetVectorDataFromBinaryFile(path, offset, nc, nd, values, active);
+}
+
+}  // namespace
+
+template <typename Value>
+bool functionrec::ReadFileStep(int step, std::vector<Value>& values, std::vector<unsigned char>& active) {
   const timesteprec* record = nullptr;
-  bool read = ReadStep(step, record) &&
-              fniGetScalarDataFromBinaryFile(filePath_, record->filePosition, numActive_, numValues_, values, active);
+  const bool read =
+      ReadStep(step, record) && readFileStep(filePath_, record->filePosition, numActive_, numValues_, values, active);
   if (record && !read) MarkUnreadable();
   if (!read) values.clear(), active.clear();
   return read;
+}
+
+bool functionrec::GetScalarValues(int step, std::vector<float>& values, std::vector<unsigned char>& active) {
+  if (loadMode == LOAD_ZOPA_BACKED) return fniReadZopaScalarStep(*this, step, values, active);
+  return ReadFileStep(step, values, active);
 }
 
 bool functionrec::GetScalarValuesDouble(int step, std::vector<double>& values, std::vector<unsigned char>& active) {
   if (loadMode == LOAD_ZOPA_BACKED) return fniReadZopaScalarStep(*this, step, values, active);
-  const timesteprec* record = nullptr;
-  bool read = ReadStep(step, record) &&
-              fniGetScalarDataFromBinaryFile(filePath_, record->filePosition, numActive_, numValues_, values, active);
-  if (record && !read) MarkUnreadable();
-  if (!read) values.clear(), active.clear();
-  return read;
+  return ReadFileStep(step, values, active);
 }
 
 bool functionrec::GetVectorValues(int step, std::vector<EVector3f>& values, std::vector<unsigned char>& active) {
   if (loadMode == LOAD_ZOPA_BACKED) return fniReadZopaVectorStep(*this, step, values, active);
-  const timesteprec* record = nullptr;
-  bool read = ReadStep(step, record) &&
-              fniGetVectorDataFromBinaryFile(filePath_, record->filePosition, numActive_, numValues_, values, active);
-  if (record && !read) MarkUnreadable();
-  if (!read) values.clear(), active.clear();
-  return read;
+  return ReadFileStep(step, values, active);
 }
 
 bool functionrec::GetScalarDatum(int step, int index, float& value, unsigned char* active) {

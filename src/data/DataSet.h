@@ -143,6 +143,11 @@ class functionrec : public EDataSet {
   // ZOPA file.
   bool SetScalarDatum(int step, int index, const float* values, int count, const unsigned char* active);
 
+  // For a dataset of the 3D grid: clamps every step that reaches beyond the dataset's range (which
+  // the caller sets to the range wanted) into it, writing the clamped steps at the end of the
+  // dataset's file, then makes the dataset's range that of its steps.
+  void TruncatetoMinMax();
+
   // --- ZOPA
   // Copies a ZOPA-backed dataset step by step into a binary file of its own and makes it file-backed.
   // False after a report, the dataset still ZOPA-backed.
@@ -179,6 +184,9 @@ class functionrec : public EDataSet {
 
  private:
   bool ReadStep(int step, const timesteprec*& record);
+  // One step read from the binary file (modes 0 and 2); a failure marks the dataset unreadable.
+  template <typename Value>
+  bool ReadFileStep(int step, std::vector<Value>& values, std::vector<unsigned char>& active);
   bool LoadIfSolutionBacked();
 
   std::string filePath_;

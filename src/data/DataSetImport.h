@@ -3,11 +3,11 @@
 // file becomes a file-backed dataset of the object's lists, with its own backing file. Choosing the
 // object of a TIN or scatter-set file by id or GUID belongs to those objects.
 #include <cstdint>
-#include <functional>
 #include <string>
 
+#include "data/DataSetNode.h"
+
 class ETreeItem;
-class EDataSetNode;
 class functionlisttype;
 
 struct DataSetImportTarget {
@@ -17,8 +17,7 @@ struct DataSetImportTarget {
   int nd = 0;  // values per step the object needs
   int nc = 0;  // activity flags per step
   ETreeItem* parent = nullptr;
-  // Makes the tree node of a new dataset (vector or not); empty: datasets without nodes.
-  std::function<EDataSetNode*(bool vector)> makeNode;
+  DataSetNodeMaker makeNode;
 };
 
 // True when the whole file was read. Datasets read completely before a failure stay in the lists.

@@ -1,6 +1,7 @@
 #pragma once
 // What a dataset needs of its project-tree node. The project explorer's scalar and vector dataset
 // nodes implement this; the dataset code reaches the tree through it alone.
+#include <functional>
 #include <string>
 
 class ETreeItem;
@@ -38,4 +39,10 @@ class EDataSetNode {
   virtual std::string GetPath() const = 0;
   // Name of the parent node (the solution folder of a solution dataset).
   virtual std::string GetParentName() const = 0;
+  // The node's parent item; null when the node is not in the tree.
+  virtual ETreeItem* GetParentItem() const = 0;
 };
+
+// Makes the tree node of a new dataset (a vector dataset node or a scalar one); the tree owns it
+// once inserted. An empty maker makes datasets without nodes.
+using DataSetNodeMaker = std::function<EDataSetNode*(bool vector)>;

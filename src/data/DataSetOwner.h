@@ -3,6 +3,8 @@
 // dataset code sees them. Each object subsystem implements EDataSetOwner and registers its current
 // object under its binary object type code (1 the active TIN, 3 the 2D mesh, 7 the 3D grid, ...).
 // The registry is module state; a new project empties it.
+#include <vector>
+
 #include "platform/Guid.h"
 
 class functionlisttype;
@@ -25,6 +27,10 @@ class EDataSetOwner {
   virtual Guid GetGuid() const = 0;
   virtual functionlisttype& GetScalarDataSetList() = 0;
   virtual functionlisttype& GetVectorDataSetList() = 0;
+  // Whether value index (from 0) of a step with these activity flags is active: a grid node is
+  // active when any cell around it is. The default numbers cells and nodes with i running fastest,
+  // then j, then k; a grid numbered otherwise answers for itself.
+  virtual bool IsValueActive(int index, const std::vector<unsigned char>& flags) const;
 };
 
 // Binary object type codes of the owners.
@@ -38,6 +44,14 @@ void fnSetDataSetOwner(int objectType, EDataSetOwner* owner);
 EDataSetOwner* fnGetDataSetOwner(int objectType);
 void fnResetDataSetOwners();
 
+// Whether value index (from 0) of a step is active on an object of the binary type: never on the
+// boreholes (2) and types above 8, always on meshes (3, 6), by the registered grid for grids (4, 7),
+// else by the value's own flag. A step without flags has every value active.
+bool utIsValueActive(int index, const std::vector<unsigned char>& flags, int objectType);
+
+// The owner GUID written into dataset headers for an object type: the active TIN's (1) or active
+// scatter set's (5, 8); the null GUID otherwise.
+Guid fnGetObjectOwnerGuid(int objectType);
 // The owner GUID written into dataset headers for a module kind: the active TIN's (0) or active
 // scatter set's (5, 8); the null GUID otherwise.
 Guid fnGetOwnerGuid(int moduleKind);

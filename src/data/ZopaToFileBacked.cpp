@@ -6,31 +6,29 @@
 #include "data/BinaryDatasetWriter.h"
 #include "data/DataSet.h"
 #include "data/DataSetNode.h"
+#include "data/DataSetSteps.h"
 
 namespace {
 
 // Writes one step read from the dataset's ZOPA group; its offset, 0 when it could not be read or written.
+template <typename Value>
 std::int64_t copyStep(functionrec& dataset, int step, std::FILE* file) {
-  const int nd = dataset.GetNumValues(), nc = dataset.GetNumActive();
-  const double time = dataset.GetTime(step);
+  std::vector<Value> values;
   std::vector<unsigned char> flags;
-  if (dataset.valueKind == VALUE_KIND_VECTOR) {
-    std::vector<EVector3f> values;
-    return dataset.GetVectorValues(step, values, flags) ? fnWriteBinaryVectorTimestep(nd, nc, flags, values, time, file)
-                                                         : 0;
-  }
-  std::vector<float> values;
-  return dataset.GetScalarValues(step, values, flags) ? fnWriteBinaryScalarTimestep(nd, nc, flags, values, time, file)
-                                                       : 0;
+  if (!fniReadStep(dataset, step, values, flags)) return 0;
+  return fniWriteStep(dataset.GetNumValues(), dataset.GetNumActive(), flags, values, dataset.GetTime(step), file);
+}
+
+std::int64_t copyStep(functionrec& dataset, int step, std::FILE* file) {
+  return dataset.valueKind == VALUE_KIND_VECTOR ? copyStep<EVector3f>(dataset, step, file)
+                                                : copyStep<float>(dataset, step, file);
 }
 
 bool writeHeader(const functionrec& dataset, std::FILE* file) {
-  const int nd = dataset.GetNumValues(), nc = dataset.GetNumActive();
-  if (dataset.valueKind == VALUE_KIND_VECTOR) {
-    return fnWriteBinaryVectorHeader(nd, nc, 0, dataset.headerTag, dataset.GetName(), dataset.GetRefTime(), file,
-                                     Guid{}) != 0;
-  }
-  return fnWriteBinaryScalarHeader(nd, nc, 0, dataset.GetName(), dataset.GetRefTime(), dataset.guid, file, Guid{}) != 0;
+  return fniWriteDataSetHeader(dataset.valueKind == VALUE_KIND_VECTOR,
+                               {dataset.GetNumValues(), dataset.GetNumActive(), dataset.GetName(),
+                                dataset.GetRefTime(), dataset.guid, dataset.headerTag, Guid{}},
+                               file);
 }
 
 // Every step's offset in the new file; false when the header or a step could not be written.

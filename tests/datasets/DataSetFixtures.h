@@ -25,16 +25,21 @@ class FakeNode : public EDataSetNode {
   void SetDataSet(functionrec* d) override { dataset = d; }
   void SetOwnerList(functionlisttype* list) override { owner = list; }
   functionlisttype* GetOwnerList() const override { return owner; }
-  bool InsertUnder(ETreeItem*) override { return acceptInsert; }
+  bool InsertUnder(ETreeItem* parent) override {
+    if (acceptInsert) parentItem = parent;
+    return acceptInsert;
+  }
   void RemoveFromTree() override { removed = true; }
   std::string GetPath() const override { return "Project/" + (dataset ? dataset->GetName() : std::string()); }
   std::string GetParentName() const override { return "solution"; }
+  ETreeItem* GetParentItem() const override { return parentItem; }
 
   int activations = 0;
   functionrec* dataset = nullptr;
   functionlisttype* owner = nullptr;
   bool acceptInsert = true;
   bool removed = false;
+  ETreeItem* parentItem = nullptr;
 
  private:
   int treeKind_;

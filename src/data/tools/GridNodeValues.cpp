@@ -1,0 +1,46 @@
+#include "data/tools/GridNodeValues.h"
+
+#include <algorithm>
+#include <cmath>
+
+float noInverseDistanceMean(const std::vector<float>& values, const std::vector<double>& distances) {
+  if (values.empty()) return 0.0f;
+  if (values.size() == 1) return values.front();
+  double weighted = 0.0, total = 0.0;
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    if (distances[k] == 0.0) return values[k];  // the node sits on the centroid
+    const double w = 1.0 / (distances[k] * distances[k]);
+    weighted += w * values[k];
+    total += w;
+  }
+  return static_cast<float>(weighted / total);
+}
+
+std::vector<NodeValue> noMapCellValuesToNodes(const EGrid3DNodeCells& grid, const std::vector<float>& cellValues,
+                                              const std::vector<unsigned char>& cellActive, float low, float high) {
+  std::vector<NodeValue> nodes(static_cast<std::size_t>(std::max(grid.NumNodes(), 0)));
+  std::vector<int> cells;
+  std::vector<float> values;
+  std::vector<double> distances;
+  for (std::size_t n = 0; n < nodes.size(); ++n) {
+    const int nodeId = static_cast<int>(n) + 1;
+    grid.GetNodeCells(nodeId, cells);
+    values.clear();
+    distances.clear();
+    const Point3d at = grid.GetNodeLocation(nodeId);
+    for (int cell : cells) {
+      const std::size_t c = static_cast<std::size_t>(cell - 1);
+      if (c >= cellValues.size() || (!cellActive.empty() && (c >= cellActive.size() || !cellActive[c]))) continue;
+      const Point3d centre = grid.GetCellCentroid(cell);
+      values.push_back(cellValues[c]);
+      distances.push_back(std::hypot(at.x - centre.x, at.y - centre.y, at.z - centre.z));
+    }
+    if (values.empty()) continue;
+    // Clamped as the display expects: first to the maximum, then to the minimum.
+    float v = noInverseDistanceMean(values, distances);
+    if (v > high) v = high;
+    if (v < low) v = low;
+    nodes[n] = {v, true};
+  }
+  return nodes;
+}

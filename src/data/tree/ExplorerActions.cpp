@@ -1,0 +1,23 @@
+#include "data/tree/ExplorerActions.h"
+
+#include <map>
+
+namespace {
+std::map<std::string, ExplorerAction>& actions() {
+  static std::map<std::string, ExplorerAction> map;
+  return map;
+}
+}  // namespace
+
+void ptSetExplorerAction(const std::string& text, ExplorerAction action) { actions()[text] = std::move(action); }
+
+bool ptHasExplorerAction(const std::string& text) { return actions().count(text) > 0; }
+
+bool ptRunExplorerAction(const std::string& text, const std::vector<ETreeItem*>& nodes) {
+  auto it = actions().find(text);
+  if (it == actions().end()) return false;
+  it->second(nodes);
+  return true;
+}
+
+void ptClearExplorerActions() { actions().clear(); }

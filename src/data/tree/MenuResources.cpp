@@ -1,0 +1,83 @@
+// The menu resources that the explorer's nodes name; their commands are the main frame's.
+#include <algorithm>
+#include <map>
+
+#include "data/tree/ExplorerMenus.h"
+
+namespace {
+enum Command {
+  CMD_DELETE = 37355, CMD_DELETE_DATASET = 38306, CMD_NEW_FOLDER = 38311, CMD_EXPORT = 38312,
+  CMD_DISPLAY_OPTIONS = 37322, CMD_PROPERTIES = 37349, CMD_IMPORT_DATASET = 38537, CMD_TRANSFORM = 38332,
+};
+
+MenuEntry cmd(const char* text, int id) { return {MenuEntry::Command, text, id, {}}; }
+MenuEntry separator() { return {MenuEntry::Separator, "", 0, {}}; }
+MenuEntry sub(const char* text, std::vector<MenuEntry> children) { return {MenuEntry::Submenu, text, 0, std::move(children)}; }
+
+const std::map<int, std::vector<MenuEntry>>& resources() {
+  static const std::map<int, std::vector<MenuEntry>> menus = {
+      {687, {cmd("New Folder", CMD_NEW_FOLDER), cmd("Delete", CMD_DELETE), cmd("Export...", CMD_EXPORT),
+             cmd("Display Options...", CMD_DISPLAY_OPTIONS), separator(), cmd("Properties...", CMD_PROPERTIES)}},
+      {597, {cmd("New Folder", CMD_NEW_FOLDER), cmd("Delete", CMD_DELETE), cmd("Display Options...", CMD_DISPLAY_OPTIONS),
+             separator(), cmd("New TIN...", 37928), cmd("Export...", CMD_EXPORT), separator(),
+             cmd("Properties...", CMD_PROPERTIES)}},
+      {690, {cmd("New Folder", CMD_NEW_FOLDER), cmd("Delete", CMD_DELETE), cmd("Display Options...", CMD_DISPLAY_OPTIONS),
+             separator(),
+             sub("Convert To", {cmd("2D Scatter Points", 37894), cmd("TIN", 38499), cmd("3D Tets", 37896)}),
+             sub("Modify", {cmd("Triangulate", 37886), cmd("Renumber", 37887), cmd("Merge Triangles", 37889),
+                            cmd("Split Quadrilaterals", 37890), cmd("Convert Elements", 37891),
+                            cmd("Refine Elements", 37892), cmd("Relax Elements...", 37893)}),
+             cmd("Import Data Set...", CMD_IMPORT_DATASET), cmd("Export...", CMD_EXPORT),
+             cmd("Export UTEXAS...", 38636), cmd("Transform...", CMD_TRANSFORM), separator(),
+             cmd("Properties...", CMD_PROPERTIES)}},
+      {691, {cmd("New Folder", CMD_NEW_FOLDER), cmd("Delete", CMD_DELETE), cmd("Display Options...", CMD_DISPLAY_OPTIONS),
+             separator(),
+             sub("Convert To", {cmd("2D Scatter Points", 37145), cmd("TIN", 37151), cmd("2D Mesh", 37144)}),
+             cmd("Import Data Set...", CMD_IMPORT_DATASET), cmd("Export...", CMD_EXPORT),
+             cmd("Transform...", CMD_TRANSFORM), separator(), cmd("Properties...", CMD_PROPERTIES)}},
+      {692, {cmd("New Folder", CMD_NEW_FOLDER), cmd("Delete", CMD_DELETE_DATASET),
+             cmd("Display Options...", CMD_DISPLAY_OPTIONS), separator(),
+             sub("Convert To", {cmd("3D Scatter Points", 37463), cmd("2D Mesh", 37462)}),
+             sub("Modify", {cmd("Tessellate", 37471), cmd("Renumber", 37470), cmd("Refine Elements...", 37469)}),
+             cmd("Import Data Set...", CMD_IMPORT_DATASET), cmd("Export...", CMD_EXPORT),
+             cmd("Transform...", CMD_TRANSFORM), separator(), cmd("Properties...", CMD_PROPERTIES)}},
+      {664, {cmd("New Folder", CMD_NEW_FOLDER), cmd("Delete", CMD_DELETE), cmd("Display Options...", CMD_DISPLAY_OPTIONS),
+             separator(),
+             sub("Convert To", {cmd("3D Scatter points", 37206), cmd("3D Mesh", 37205), cmd("2D Grid", 37204)}),
+             cmd("New MODFLOW", 37485), cmd("New Material Set", 38360), cmd("Import Data Set...", CMD_IMPORT_DATASET),
+             cmd("Export...", CMD_EXPORT), cmd("Transform...", CMD_TRANSFORM), separator(),
+             cmd("Properties...", CMD_PROPERTIES)}},
+      {717, {cmd("Add Data...", 37864), cmd("Add Shapefile Data...", 38557), separator(),
+             cmd("Display Options...", CMD_DISPLAY_OPTIONS)}},
+      {688, {cmd("New Folder", CMD_NEW_FOLDER), cmd("Delete", CMD_DELETE)}},
+      {696, {cmd("New Folder", CMD_NEW_FOLDER), cmd("Delete", CMD_DELETE), cmd("Display Options...", CMD_DISPLAY_OPTIONS),
+             separator(), cmd("Hide", 37317), cmd("Show", 37332), cmd("Isolate", 37318)}},
+      {665, {cmd("Delete", CMD_DELETE)}},
+      {693, {cmd("New Folder", CMD_NEW_FOLDER), cmd("Delete", CMD_DELETE), cmd("Display Options...", CMD_DISPLAY_OPTIONS)}},
+      {718, {cmd("Delete", CMD_DELETE)}},
+      {721, {cmd("Delete", CMD_DELETE), separator(), cmd("Export...", CMD_EXPORT)}},
+      {727, {cmd("New Folder", CMD_NEW_FOLDER), cmd("Delete", CMD_DELETE)}},
+  };
+  return menus;
+}
+
+std::vector<MenuEntry> withoutCommands(const std::vector<MenuEntry>& entries, const std::vector<int>& removed) {
+  std::vector<MenuEntry> kept;
+  for (const MenuEntry& e : entries) {
+    if (e.kind == MenuEntry::Command && std::count(removed.begin(), removed.end(), e.id)) continue;
+    MenuEntry copy = e;
+    if (e.kind == MenuEntry::Submenu) copy.children = withoutCommands(e.children, removed);
+    if (e.kind == MenuEntry::Submenu && copy.children.empty()) continue;
+    // No separator at the start, at the end or next to another.
+    if (e.kind == MenuEntry::Separator && (kept.empty() || kept.back().kind == MenuEntry::Separator)) continue;
+    kept.push_back(std::move(copy));
+  }
+  if (!kept.empty() && kept.back().kind == MenuEntry::Separator) kept.pop_back();
+  return kept;
+}
+}  // namespace
+
+std::vector<MenuEntry> ptMenuResource(int resourceId, const std::vector<int>& removed) {
+  auto it = resources().find(resourceId);
+  return it == resources().end() ? std::vector<MenuEntry>{} : withoutCommands(it->second, removed);
+}

@@ -1,0 +1,82 @@
+#include "data/tree/RootItems.h"
+
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
+
+namespace {
+struct RootRow {
+  const char* name;
+  int kind;
+  const char* tag;
+  int moduleKind;
+  int icon;
+  int menu;
+};
+
+// By root slot; slot 14 never holds a root.
+constexpr RootRow kRoots[TREE_ROOT_SLOTS] = {
+    {"Display Themes", TI_DISPLAY_TEMPLATES_FOLDER, "Root", MK_NONE, 70, 727},
+    {"TIN Data", TI_ROOT, "Root", MK_TIN, 46, 597},
+    {"Borehole Data", TI_ROOT, "Root", MK_BOREHOLE, 47, 687},
+    {"Solid Data", TI_ROOT, "Root", MK_SOLID, 48, 687},
+    {"2D Mesh Data", TI_MESH2D, "TIMESH2D", MK_MESH2D, 49, 690},
+    {"2D Grid Data", TI_GRID2D, "TIGRID2D", MK_GRID2D, 50, 691},
+    {"2D Scatter Data", TI_ROOT, "Root", MK_SCAT2D, 51, 687},
+    {"3D Mesh Data", TI_MESH3D, "TIMESH3D", MK_MESH3D, 52, 692},
+    {"3D Grid Data", TI_GRID3D, "TIGRID3D", MK_GRID3D, 53, 664},
+    {"3D Scatter Data", TI_ROOT, "Root", MK_SCAT3D, 54, 687},
+    {"Map Data", TI_MAP, "TIMAP", MK_MAP, 55, 693},
+    {"GIS Layers", TI_GIS, "TIGIS", MK_GIS, 56, 717},
+    {"Images", TI_ROOT, "TIIMAGEFOLDER", MK_NONE, 57, 718},
+    {"CAD", TI_ROOT, "TICADFOLDER", MK_NONE, 58, 721},
+    {"", TI_ROOT, "Root", MK_NONE, 23, -1},
+    {"1D Mesh Data", TI_MESH1D, "TIMESH1D", MK_MESH1D, 73, 687},
+};
+
+bool g_mapCheckFlag = false;
+}  // namespace
+
+ETreeItemRoot::ETreeItemRoot(int slot)
+    : ETreeItemKVX(TI_ROOT),
+      m_slot(slot),
+      m_moduleKind(kRoots[slot].moduleKind),
+      m_icon(kRoots[slot].icon),
+      m_menu(kRoots[slot].menu),
+      m_tag(kRoots[slot].tag) {
+  SetItemName(kRoots[slot].name);
+  SetKind(kRoots[slot].kind);
+}
+
+int ETreeItemRoot::IsVisible() const { return ptGetItemCheck(this) == 1 ? 1 : 0; }
+
+bool ETreeItemRoot::CanAccept(const ETreeItem* dragged) const { return ptGetOwnerItem(dragged) == this; }
+
+void ptSetMapCheckFlag(bool on) { g_mapCheckFlag = on; }
+int ETreeItemMapRoot::GetCheckState() const { return g_mapCheckFlag ? 0 : -1; }
+int ETreeItemMapRoot::IsVisible() const { return g_mapCheckFlag ? ETreeItemRoot::IsVisible() : -1; }
+
+void ETreeItemGISRoot::GetMainMenuCommands(std::vector<int>& commands, int) const {
+  commands.push_back(38557);  // Add Shapefile Data...
+  commands.push_back(38312);  // Export...
+}
+
+std::unique_ptr<ETreeItem> ptNewRootItem(int slot) {
+  switch (slot) {
+    case 0: return std::make_unique<ETreeItemDisplayTemplatesRoot>();
+    case 1: return std::make_unique<ETreeItemTinRoot>();
+    case 2: return std::make_unique<ETreeItemBhRoot>();
+    case 3: return std::make_unique<ETreeItemSolidRoot>();
+    case 4: return std::make_unique<ETreeItem2dMeshRoot>();
+    case 5: return std::make_unique<ETreeItem2dGridRoot>();
+    case 6: return std::make_unique<ETreeItem2DScatRoot>();
+    case 7: return std::make_unique<ETreeItem3dMeshRoot>();
+    case 8: return std::make_unique<ETreeItem3dGridRoot>();
+    case 9: return std::make_unique<ETreeItem3DScatRoot>();
+    case 10: return std::make_unique<ETreeItemMapRoot>();
+    case 11: return std::make_unique<ETreeItemGISRoot>();
+    case 12: return std::make_unique<ETreeItemImageRoot>();
+    case 13: return std::make_unique<ETreeItemCADRoot>();
+    case 15: return std::make_unique<ETreeItem1DMeshRoot>();
+    default: return nullptr;
+  }
+}

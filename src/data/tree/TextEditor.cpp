@@ -1,0 +1,64 @@
+#include "data/tree/TextEditor.h"
+
+#include "base/Messages.h"
+#include "platform/BusyState.h"
+#include "platform/ChildProcess.h"
+#include "platform/Profile.h"
+#include "platform/UserInterface.h"
+#include "wingui/os/GuiThreadCall.h"
+
+namespace {
+TextEditorDialogs* g_dialogs = nullptr;
+
+// Lowers the busy state completely for the time of the dialogs and raises it again on every way out.
+class BusyPause {
+ public:
+  BusyPause() {
+    while (ouIsBusy()) {
+      ouSetBusy(false);
+      ++m_levels;
+    }
+    if (m_levels) userInterface().updateMainWindowTitle();
+  }
+  ~BusyPause() {
+    for (int i = 0; i < m_levels; ++i) ouSetBusy(true);
+    if (m_levels) userInterface().updateMainWindowTitle();
+  }
+  BusyPause(const BusyPause&) = delete;
+  BusyPause& operator=(const BusyPause&) = delete;
+
+ private:
+  int m_levels = 0;
+};
+
+bool viewFile(std::string file, bool& ask) {
+  BusyPause pause;
+  if (file.empty() && !(g_dialogs && g_dialogs->chooseFile(file))) return false;
+  std::string editor = ouGetProfileString("Generals", "DefEd", "");
+  if (ask || editor.empty()) {
+    bool neverAsk = !ask;
+    if (!g_dialogs || !g_dialogs->chooseEditor(file, editor, neverAsk)) return false;
+    ask = !neverAsk;
+    ouWriteProfileString("Generals", "DefEd", editor);
+  }
+  return utStartEditor(editor, file);
+}
+}  // namespace
+
+void utSetTextEditorDialogs(TextEditorDialogs* dialogs) { g_dialogs = dialogs; }
+
+bool utStartEditor(const std::string& program, const std::string& file) {
+  std::string error;
+  if (StartProgram(ChildStart{{program, file}, ""}, false, nullptr, error)) return true;
+  utMessage(MSG_ERROR, "Could not start \"" + program + "\" to open \"" + file + "\": " + error);
+  return false;
+}
+
+bool utViewFileInEditor(const std::string& file) {
+  return ouCallInGuiThread([&] {
+    bool ask = ouGetProfileString("Generals", "AskEd", "1") != "0";
+    const bool started = viewFile(file, ask);
+    ouWriteProfileString("Generals", "AskEd", ask ? "1" : "0");
+    return started ? 1 : 0;
+  }) != 0;
+}

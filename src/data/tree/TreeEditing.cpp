@@ -1,0 +1,162 @@
+#include "data/tree/TreeEditing.h"
+
+#include <algorithm>
+#include <map>
+
+#include "base/Messages.h"
+#include "data/tree/ProjectTree.h"
+#include "data/tree/Questions.h"
+#include "data/tree/TreeItem.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeNames.h"
+#include "data/tree/TreeServices.h"
+
+namespace {
+bool contains(const std::vector<ETreeItem*>& nodes, const ETreeItem* node) {
+  return std::find(nodes.begin(), nodes.end(), node) != nodes.end();
+}
+
+bool isInSubtreeOf(const ETreeItem* node, const ETreeItem* top) {
+  for (const ETreeItem* n = node; n; n = ptGetParentItem(n))
+    if (n == top) return true;
+  return false;
+}
+
+// Nodes whose ancestor is also dragged move with it.
+std::vector<ETreeItem*> topmostOf(const std::vector<ETreeItem*>& selection) {
+  std::vector<ETreeItem*> top;
+  for (ETreeItem* n : selection) {
+    bool below = false;
+    for (ETreeItem* p = ptGetParentItem(n); p && !below; p = ptGetParentItem(p)) below = contains(selection, p);
+    if (!below) top.push_back(n);
+  }
+  return top;
+}
+
+ETreeItem* sameNamedSibling(const ETreeItem* node, const ETreeItem* parent) {
+  for (ETreeItem* c = ptGetFirstChildItem(parent); c; c = ptGetNextSiblingItem(c))
+    if (c != node && c->GetKind() == node->GetKind() && c->GetName() == node->GetName()) return c;
+  return nullptr;
+}
+
+// The replacement the user agreed to: the old same-named node goes, with its object.
+void removeSameNamedSiblings(ETreeItem* node) {
+  if (node->AllowsDuplicateNames()) return;
+  while (ETreeItem* old = sameNamedSibling(node, ptGetParentItem(node))) ptDeleteItemAndObject(old, true);
+}
+
+void moveOne(ETreeItem* node, ETreeItem* newParent, ETreeItem* after) {
+  ETreeItem* oldParent = ptGetParentItem(node);
+  // The old parent re-picks its active child while the node still stands among its siblings.
+  if (oldParent && oldParent != newParent && oldParent->GetActiveChild() == node) oldParent->OnChildRemoved(node);
+  ptMoveItem(node, newParent, after);
+  newParent->SetActiveChild(node);
+  node->OnMoved(newParent, oldParent);
+  removeSameNamedSiblings(node);
+  node->OnOrderChanged();
+}
+}  // namespace
+
+bool ptRenameByUser(ETreeItem* node, std::string text) {
+  if (!node) return false;
+  if (ptRemoveInvalidNameChars(text) > 0)
+    utMessage(MSG_INFO,
+              "The names of project explorer items cannot contain \"/, \\, !, *, ?, \", <, >, or |.\" These "
+              "characters have been removed from the specified name.");
+  if (text.find_first_not_of(' ') == std::string::npos) {
+    utMessage(MSG_INFO,
+              "Unable to rename item.  Project explorer item names must contain at least one valid character.");
+    return false;
+  }
+  std::string message;
+  if (ptFindNameConflict(ptGetParentItem(node), node, text, message)) {
+    utMessage(MSG_WARNING, message);
+    return false;
+  }
+  node->SetName(text);
+  ptTree().Changed(node);
+  return true;
+}
+
+bool ptDeleteByKey(ETreeItem* node) {
+  if (!node || !node->CanDelete()) return false;
+  ptDeleteItemAndObject(node, true);
+  return true;
+}
+
+void ptDeleteNodes(const std::vector<ETreeItem*>& nodes) {
+  for (ETreeItem* node : topmostOf(nodes))
+    if (node->IsInTree()) ptDeleteByKey(node);
+}
+
+bool ptCanDrop(ETreeItem* target, ETreeItem* dragged, const std::vector<ETreeItem*>& selection) {
+  if (!target || !dragged || contains(selection, target) || target == dragged) return false;
+  for (ETreeItem* node : selection)
+    if (isInSubtreeOf(target, node) || !target->CanAccept(node)) return false;
+  return true;
+}
+
+bool ptConfirmDrop(ETreeItem* target, const std::vector<ETreeItem*>& selection) {
+  if (!target) return false;
+  std::map<int, bool> decided;
+  for (ETreeItem* node : selection) {
+    if (decided[node->GetKind()]) continue;
+    ETreeItem* oldParent = ptGetParentItem(node);
+    if (!oldParent) return false;
+    const bool sameKind = node->GetKind() != TI_FOLDER && target->GetKind() == node->GetKind();
+    ETreeItem* newParent = target->CanHaveChildren() && !sameKind ? target : ptGetParentItem(target);
+    if (!newParent) return false;
+    bool cancel = false;
+    decided[node->GetKind()] = node->ConfirmMove(newParent, oldParent, cancel);
+    if (cancel) return false;
+  }
+  return true;
+}
+
+bool ptDropRule(const ETreeItem* target, const ETreeItem* dragged, bool& into) {
+  if (target->GetKind() != TI_CONMOD || dragged->GetKind() != TI_COVER) return false;
+  into = true;
+  return true;
+}
+
+bool ptDropsInto(ETreeItem* target, ETreeItem* dragged, const std::vector<ETreeItem*>& selection) {
+  if (!target || !dragged || contains(selection, target) || target == dragged) return false;
+  if (!ptGetParentItem(target) || target->GetKind() == TI_FOLDER) return true;
+  for (ETreeItem* node : selection) {
+    bool into = false;
+    if (ptDropRule(target, node, into)) return into;
+    if (!target->CanHaveChildren()) continue;
+    if (node->GetKind() == target->GetKind()) return false;
+    if (ptGetOwnerItem(node) == target) return true;
+  }
+  return false;
+}
+
+bool ptAskReplace(ETreeItem* node, ETreeItem* newParent) {
+  if (!node || !newParent || node->AllowsDuplicateNames()) return true;
+  ETreeItem* existing = sameNamedSibling(node, newParent);
+  if (!existing || ptGetParentItem(node) == newParent) return true;
+  bool yes = false;
+  utAskYesNo(MSG_WARNING, ptNameConflictText(node->GetName()) + " Would you like to replace the existing item?",
+             &yes, nullptr);
+  return yes;
+}
+
+bool ptDropSelection(ETreeItem* target, ETreeItem* dragged, const std::vector<ETreeItem*>& selection) {
+  if (!ptCanDrop(target, dragged, selection) || !ptConfirmDrop(target, selection)) return false;
+  const bool into = ptDropsInto(target, dragged, selection);
+  ETreeItem* newParent = into ? target : ptGetParentItem(target);
+  if (!newParent) return false;
+  const std::vector<ETreeItem*> moving = topmostOf(selection);
+  for (ETreeItem* node : moving)
+    if (!ptAskReplace(node, newParent)) return false;
+  TimeStepWindow* timeSteps = ptTree().GetTimeStepWindow();
+  ETreeItem* after = into ? nullptr : target;
+  for (ETreeItem* node : moving) {
+    if (timeSteps) timeSteps->Hold(true);
+    moveOne(node, newParent, after);
+    after = node;
+    if (timeSteps) timeSteps->Hold(false);
+  }
+  return true;
+}

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "data/tools/SolutionFolder.h"
+#include "data/tools/SolutionModels.h"
+#include "data/tree/FolderItems.h"
+#include "data/tree/ProjectTree.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
+#include "platform/RecordingUserInterface.h"
+
+namespace {
+
+class SolutionFolderTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ptResetTree(); }
+  void TearDown() override { ptResetTree(); }
+
+  static std::vector<std::string> childNames(const ETreeItem* parent) {
+    std::vector<std::string> names;
+    for (ETreeItem* c = ptGetFirstChildItem(parent); c; c = ptGetNextSiblingItem(c)) names.push_back(c->GetName());
+    return names;
+  }
+  RecordingUserInterface ui;
+};
+
+TEST_F(SolutionFolderTest, ReadingASolutionAgainReplacesItsFolder) {
+  ETreeItemSolution* first = fnNewSolution(nullptr, MK_GRID3D, "/runs/site.mfs", SOLUTION_MODFLOW);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->GetName(), "site (MODFLOW)");
+  ETreeItem* root = ptGetModuleRoot(MK_GRID3D);
+  ASSERT_EQ(ptGetParentItem(first), root);
+  // A folder of the same name deeper down, inside a user folder, is replaced too.
+  ETreeItem* folder = ptNewFolder(root, false);
+  ASSERT_NE(fnNewSolution(folder, MK_GRID3D, "C:\\runs\\site.mfs", SOLUTION_MODFLOW), nullptr);
+  EXPECT_EQ(childNames(root), std::vector<std::string>{"New Folder"});
+  EXPECT_EQ(childNames(folder), std::vector<std::string>{"site (MODFLOW)"});
+
+  ETreeItemSolution* again = fnNewSolution(nullptr, MK_GRID3D, "/runs/site.mfs", SOLUTION_MODFLOW);
+  ASSERT_NE(again, nullptr);
+  EXPECT_TRUE(childNames(folder).empty());
+  ETreeItemSolution* transport = fnNewSolution(nullptr, MK_GRID3D, "/runs/site.ucn", SOLUTION_MT3DMS);
+  EXPECT_EQ(childNames(root), (std::vector<std::string>{"New Folder", "site (MODFLOW)", "site (MT3DMS)"}));
+  EXPECT_EQ(fnFindSolutionFolder(root, "site (MT3DMS)", SOLUTION_MT3DMS), transport);
+  EXPECT_EQ(fnFindSolutionFolder(root, "site (MT3DMS)", SOLUTION_MODFLOW), nullptr);
+  EXPECT_EQ(again->GetSolution()->filePath, "/runs/site.mfs");
+  EXPECT_EQ(again->GetObjectId(), SOLUTION_MODFLOW);
+}
+
+TEST_F(SolutionFolderTest, AStochasticFolderOfTheSameNameIsReplacedWhateverItsModel) {
+  ETreeItem* root = ptGetOrCreateRootItem(ptGetRootIndex(MK_GRID3D));
+  ETreeItem* runs = ptInsertItem(root, std::make_unique<ETreeItemSTOFolder>(), false, nullptr);
+  ASSERT_NE(runs, nullptr);
+  ptRenameItem(runs, "site (MODFLOW)");
+  fnNewSolution(root, MK_GRID3D, "site.mfs", SOLUTION_MODFLOW);
+  EXPECT_EQ(childNames(root), std::vector<std::string>{"site (MODFLOW)"});
+  EXPECT_EQ(ptGetFirstChildItem(root)->GetKind(), TI_SOLUTION);
+}
+
+TEST(SolutionModelsTest, NamesSuffixesAndTags) {
+  EXPECT_EQ(fnGetSolutionFolderName("C:\\runs\\site.mfs", SOLUTION_MODFLOW, true), "site (MODFLOW)(STO)");
+  EXPECT_EQ(fnGetSolutionFolderName("site.dat", 10, false), "site ");
+  EXPECT_EQ(fnGetModelName(10), "OTHER");
+  EXPECT_EQ(fnGetModelTypeFromName("OTHER"), 0);
+  EXPECT_EQ(fnGetModelTypeFromName("SEEP2D"), SOLUTION_SEEP2D);
+  EXPECT_EQ(fnGetModelTypeTag(SOLUTION_FEMWATER), "FEMWSOL");
+  EXPECT_EQ(fnGetModelTypeTag(2), "");
+  EXPECT_EQ(fnGetSolutionModelFromModelCode(6), SOLUTION_SEEP2D);
+  EXPECT_EQ(fnGetSolutionModelFromModelCode(1), 2);
+  EXPECT_EQ(fnGetSolutionModelFromModelCode(42), 12);
+}
+
+TEST(SolutionModelsTest, PropertiesOnlyForModflowWithTenStatistics) {
+  auto modflow = std::make_unique<solutionrec>();
+  modflow->modelType = SOLUTION_MODFLOW;
+  modflow->sswr = 12.5;
+  ETreeItemSolution folder(std::move(modflow));
+  std::vector<int> hidden;
+  folder.GetMainMenuCommands(hidden, 1);
+  EXPECT_TRUE(hidden.empty());
+  std::vector<std::pair<std::string, double>> rows;
+  folder.GetSolution()->GetStatistics(rows);
+  ASSERT_EQ(rows.size(), 10u);
+  EXPECT_EQ(rows[0].first, "Mean Residual (Head)");
+  EXPECT_EQ(rows[9].second, 12.5);
+
+  auto seep = std::make_unique<solutionrec>();
+  seep->modelType = SOLUTION_SEEP2D;
+  ETreeItemSolution seepFolder(std::move(seep));
+  seepFolder.GetMainMenuCommands(hidden, 1);
+  EXPECT_EQ(hidden, std::vector<int>{COMMAND_SOLUTION_PROPERTIES});
+}
+
+}  // namespace

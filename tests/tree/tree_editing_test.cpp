@@ -1,0 +1,89 @@
+#include "data/tree/ExplorerActions.h"
+#include "data/tree/ExplorerMenus.h"
+#include "data/tree/FolderItems.h"
+#include "data/tree/TextMenu.h"
+#include "data/tree/TreeEditing.h"
+#include "tree/TreeFixture.h"
+
+using EditingTest = TreeTest;
+
+TEST_F(EditingTest, TextMenuNumbersEntriesAndBuildsSubmenus) {
+  const auto menu = ptBuildTextMenu({"One", "SEPARATOR", "SUB_MENU 2 Title", "Four", "Five", "Six"});
+  ASSERT_EQ(menu.size(), 4u);
+  EXPECT_EQ(menu[0].id, 1);
+  EXPECT_EQ(menu[1].kind, MenuEntry::Separator);
+  EXPECT_EQ(menu[2].kind, MenuEntry::Submenu);
+  EXPECT_EQ(menu[2].text, "Title");
+  ASSERT_EQ(menu[2].children.size(), 2u);
+  EXPECT_EQ(menu[2].children[0].id, 4);
+  EXPECT_EQ(menu[2].children[1].id, 5);
+  EXPECT_EQ(menu[3].id, 6);
+}
+
+TEST_F(EditingTest, UserRenameRules) {
+  ETreeItem* root = ptGetOrCreateRootItem(1);
+  ETreeItem* folder = ptNewFolder(root, false);
+  add<TestObjectNode>(root, TI_TIN, "tin");
+  EXPECT_TRUE(ptRenameByUser(folder, "tin"));  // a sibling of another kind may share the name
+  EXPECT_FALSE(ptRenameByUser(folder, "**"));
+  EXPECT_EQ(folder->GetName(), "tin");
+  EXPECT_EQ(ui.messages.back().text,
+            "Unable to rename item.  Project explorer item names must contain at least one valid character.");
+}
+
+TEST_F(EditingTest, DropPlacesByKindAndRules) {
+  ETreeItem* root = ptGetOrCreateRootItem(1);
+  auto* t1 = add<TestObjectNode>(root, TI_TIN, "t1");
+  auto* t2 = add<TestObjectNode>(root, TI_TIN, "t2");
+  ETreeItem* folder = ptNewFolder(root, false);
+  // Onto another TIN: beside it; onto a folder: its first child.
+  EXPECT_FALSE(ptDropsInto(t1, t2, {t2}));
+  ASSERT_TRUE(ptDropSelection(folder, t1, {t1}));
+  EXPECT_EQ(ptGetFirstChildItem(folder), t1);
+  // Nothing is dropped on itself or into its own subtree.
+  EXPECT_FALSE(ptDropSelection(folder, folder, {folder}));
+  EXPECT_FALSE(ptCanDrop(t1, folder, {folder}));
+  // A coverage dropped on a conceptual model goes into it.
+  ETreeItem* map = ptGetOrCreateRootItem(10);
+  auto* model = add<TestObjectNode>(map, TI_CONMOD, "model");
+  auto* cover = add<TestObjectNode>(map, TI_COVER, "cover");
+  ASSERT_TRUE(ptDropSelection(model, cover, {cover}));
+  EXPECT_EQ(ptGetParentItem(cover), model);
+}
+
+TEST_F(EditingTest, DeletingASelectionWithAFolderAndItsChildDeletesEachOnce) {
+  ETreeItem* root = ptGetOrCreateRootItem(1);
+  ETreeItem* folder = ptNewFolder(root, false);
+  auto* tin = add<TestObjectNode>(folder, TI_TIN, "t");
+  auto* other = add<TestObjectNode>(root, TI_TIN, "o");
+  ptDeleteNodes({folder, tin, other});
+  EXPECT_EQ(TestObjectNode::objectsDeleted, 2);
+  EXPECT_FALSE(ptRootItemExists(1));
+}
+
+TEST_F(EditingTest, MenusOfferOnlyServedEntries) {
+  ETreeItem* root = ptGetOrCreateRootItem(1);
+  ETreeItem* a = ptNewFolder(root, false);
+  ETreeItem* b = ptNewFolder(root, false);
+  add<TestObjectNode>(a, TI_TIN, "t1");
+  auto* solid = add<TestObjectNode>(b, TI_SOLID, "s");
+  std::vector<std::string> texts;
+  a->BuildContextMenu(texts);
+  EXPECT_EQ(texts, (std::vector<std::string>{"New Folder", "Delete", "Rename"}));
+  std::vector<ETreeItem*> exported;
+  ptSetExplorerAction("Export...", [&](const std::vector<ETreeItem*>& nodes) { exported = nodes; });
+  texts.clear();
+  a->BuildContextMenu(texts);
+  EXPECT_EQ(texts.back(), "Export...");
+  texts.clear();
+  ptGetMultiSelectMenuTexts({a, b}, texts);
+  EXPECT_TRUE(texts.empty());  // a TIN and a solid
+  ETreeItem* doomed = solid;
+  ptDeleteItem(doomed, false);
+  add<TestObjectNode>(b, TI_TIN, "t2");
+  ptGetMultiSelectMenuTexts({a, b}, texts);
+  EXPECT_EQ(texts, std::vector<std::string>{"Export..."});
+  ptDoMultiSelectAction({a, b}, "Export...");
+  EXPECT_EQ(exported.size(), 2u);
+  ptClearExplorerActions();
+}

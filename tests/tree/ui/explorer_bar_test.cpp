@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTest>
+#include <QTimer>
+
+#include "data/DataSet.h"
+#include "data/tree/FolderItems.h"
+#include "data/tree/RootItems.h"
+#include "data/tree/TreeServices.h"
+#include "data/tree/ui/DlgTimeStepKVX.h"
+#include "data/tree/ui/DlgTreeKVX.h"
+#include "data/tree/ui/ExplorerTreeCtrl.h"
+#include "platform/RecordingUserInterface.h"
+#include "tree/TreeFixture.h"
+
+namespace {
+int argc = 1;
+char name[] = "zelt-test";
+char* argv[] = {name, nullptr};
+
+class ExplorerBarTest : public TreeTest {
+ protected:
+  static void SetUpTestSuite() {
+    if (!qApp) new QApplication(argc, argv);
+  }
+  void SetUp() override {
+    TreeTest::SetUp();
+    bar = std::make_unique<CDlgTreeKVX>();
+    bar->resize(300, 400);
+    bar->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(bar.get()));
+  }
+  void TearDown() override {
+    bar.reset();
+    TreeTest::TearDown();
+  }
+  QTreeWidgetItem* entry(const ETreeItem* node) { return bar->EntryOf(node); }
+  QPoint centre(const ETreeItem* node) {
+    bar->Tree()->scrollToItem(entry(node));
+    return bar->Tree()->visualItemRect(entry(node)).center();
+  }
+  void click(const ETreeItem* node) { QTest::mouseClick(bar->Tree()->viewport(), Qt::LeftButton, {}, centre(node)); }
+  void drag(const ETreeItem* from, const ETreeItem* to) {
+    QWidget* viewport = bar->Tree()->viewport();
+    QTest::mousePress(viewport, Qt::LeftButton, {}, centre(from));
+    for (QPoint at : {centre(from) + QPoint(0, 20), centre(to)}) {
+      QMouseEvent move(QEvent::MouseMove, at, viewport->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, {});
+      QApplication::sendEvent(viewport, &move);
+    }
+    QTest::qWait(ExplorerTreeCtrl::kDropDelayMs + 50);
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, centre(to));
+  }
+  // Types into the open label editor and commits it.
+  void typeName(const QString& text) {
+    QApplication::processEvents();
+    QLineEdit* editor = labelEditor();
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();
+  }
+
+  // The open label editor of the tree, if any.
+  QLineEdit* labelEditor() const {
+    for (QLineEdit* editor : bar->Tree()->viewport()->findChildren<QLineEdit*>())
+      if (editor->isVisible()) return editor;
+    return nullptr;
+  }
+  bool labelEditorOpen() const { return labelEditor() != nullptr; }
+
+  std::unique_ptr<CDlgTreeKVX> bar;
+};
+}  // namespace
+
+TEST_F(ExplorerBarTest, MirrorsTheTreeAndShowsTheActiveNodeBold) {
+  ETreeItem* root = ptGetOrCreateRootItem(1);
+  auto* tin = add<TestObjectNode>(root, TI_TIN, "tin", STORE_TIN);
+  ASSERT_NE(entry(tin), nullptr);
+  EXPECT_EQ(entry(tin)->parent(), entry(root));
+  click(tin);
+  EXPECT_TRUE(entry(tin)->font(0).bold());
+  EXPECT_EQ(ptTree().Selection(), std::vector<ETreeItem*>{tin});
+  ETreeItem* doomed = tin;
+  ptDeleteItem(doomed, false);
+  EXPECT_EQ(entry(root)->childCount(), 0);
+}
+
+TEST_F(ExplorerBarTest, RenameInPlaceCleansRefusesAndReopens) {
+  ETreeItem* root = ptGetOrCreateRootItem(1);
+  ETreeItem* other = ptNewFolder(root, false);
+  ptRenameItem(other, "taken");
+  ETreeItem* folder = ptNewFolder(root, true);  // opens the label editor
+  typeName("a*b");
+  EXPECT_EQ(folder->GetName(), "ab");
+  EXPECT_EQ(entry(folder)->text(0), "ab");
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_NE(ui.messages.back().text.find("These characters have been removed"), std::string::npos);
+
+  bar->editLabel(folder);
+  typeName("taken");
+  EXPECT_EQ(folder->GetName(), "ab");
+  EXPECT_EQ(entry(folder)->text(0), "ab");
+  EXPECT_EQ(ui.messages.back().text, "This folder already contains an item  named \"taken.\"");
+  QApplication::processEvents();
+  EXPECT_TRUE(labelEditorOpen());  // the edit reopens
+}
+
+TEST_F(ExplorerBarTest, DraggingIntoAFolderAsksBeforeReplacing) {
+  ETreeItem* root = ptGetOrCreateRootItem(1);
+  ETreeItem* target = ptNewFolder(root, false);
+  ptRenameItem(target, "target");
+  auto* old = add<TestObjectNode>(target, TI_TIN, "tin");
+  auto* moving = add<TestObjectNode>(root, TI_TIN, "tin");
+  bar->Tree()->expandAll();
+
+  ui.queueAnswer(IDNO);
+  drag(moving, target);
+  EXPECT_EQ(ptGetParentItem(moving), root);
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_NE(ui.messages.back().text.find("Would you like to replace the existing item?"), std::string::npos);
+
+  ui.queueAnswer(IDYES);
+  drag(moving, target);
+  EXPECT_EQ(ptGetParentItem(moving), target);
+  EXPECT_EQ(entry(moving)->parent(), entry(target));
+  EXPECT_EQ(childNames(target), std::vector<std::string>{"tin"});
+  EXPECT_EQ(TestObjectNode::objectsDeleted, 1);  // the replaced node went with its object
+  (void)old;
+}
+
+TEST_F(ExplorerBarTest, DroppingANodeOnItselfAsksNothing) {
+  ETreeItem* folder = ptNewFolder(ptGetOrCreateRootItem(1), false);
+  drag(folder, folder);
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(ptGetParentItem(folder), ptGetRootItem(1));
+}
+
+TEST_F(ExplorerBarTest, BlankAreaMenuCollapsesAndUnchecks) {
+  ETreeItem* root = ptGetOrCreateRootItem(1);
+  ETreeItem* folder = ptNewFolder(root, false);
+  ptSetItemCheck(root, 1);
+  ContextMenu menu = ptPrepareContextMenu(nullptr, 0, 0);
+  std::unique_ptr<QMenu> popup(bar->BuildMenu(menu, bar.get()));
+  QStringList texts;
+  for (QAction* a : popup->actions()) texts << a->text();
+  EXPECT_EQ(texts, (QStringList{"Collapse all", "Uncheck all"}));
+  ptRunContextCommand(menu, popup->actions()[1]->data().toInt());
+  EXPECT_EQ(ptGetItemCheck(root), 0);
+  EXPECT_EQ(ptGetItemCheck(folder), 0);
+}
+
+TEST_F(ExplorerBarTest, RootMenuNewFolderStartsEditingTheNewFolder) {
+  ETreeItem* root = ptGetOrCreateRootItem(1);
+  click(root);
+  ContextMenu menu = ptPrepareContextMenu(root, 0, 0);
+  ASSERT_EQ(menu.kind, ContextMenu::Resource);
+  ptRunContextCommand(menu, 38311);
+  ASSERT_EQ(childNames(root), std::vector<std::string>{"New Folder"});
+  EXPECT_TRUE(labelEditorOpen());
+}
+
+TEST_F(ExplorerBarTest, TimeStepWindowListsTheStepsOfTheSelectedDataset) {
+  CDlgTimeStepKVX steps;
+  functionrec dataset;
+  for (double t : {0.0, 2.5, 10.0}) dataset.SetTime(dataset.NumTimestepRecords(), t), dataset.NewTimeStep();
+  ETreeItem* root = ptGetOrCreateRootItem(1);
+  auto* tin = add<TestObjectNode>(root, TI_TIN, "tin", STORE_TIN);
+  auto* node = add<TestObjectNode>(tin, TI_FUNC, "heads", STORE_SCALAR);
+  node->object = &dataset;
+  bar->Tree()->expandAll();
+  click(node);
+  ASSERT_EQ(steps.List()->count(), dataset.GetNumTimesteps());
+  EXPECT_TRUE(steps.List()->item(0)->text().startsWith("1.  "));
+  EXPECT_FALSE(steps.DatesBox()->isEnabled());
+  EXPECT_TRUE(steps.WantsShown());
+  steps.List()->setCurrentRow(1);
+  EXPECT_EQ(dataset.GetCurrentTimestep(), 1);
+  click(tin);
+  EXPECT_EQ(steps.List()->count(), 0);
+  EXPECT_FALSE(steps.WantsShown());
+}

@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include "wingui/draw/Fonts.h"
+#include "wingui/output/PrintLayout.h"
+#include "wingui/output/ScaleBar.h"
+
+namespace {
+
+// A letter-size page at 600 dots per inch with quarter-inch unprintable margins.
+drPrinterMetrics letterPrinter() { return {600, 8.5 * 600, 11.0 * 600, 150.0, 150.0}; }
+
+drPrintSettings laidOut(int windowWidth = 400, int windowHeight = 300, double world = 1000.0) {
+  drPrintSettings s;
+  drPrintSettingsInit(&s);
+  drComputePrintLayout(&s, letterPrinter(), windowWidth, windowHeight, world);
+  return s;
+}
+
+TEST(PrintLayout, FitsThePictureWithinTheMargins) {
+  const drPrintSettings s = laidOut();
+  EXPECT_DOUBLE_EQ(s.paperWidth, 8.5);
+  EXPECT_DOUBLE_EQ(s.paperHeight, 11.0);
+  EXPECT_DOUBLE_EQ(s.scaleX, 6.5 / 400);  // width limits: 9 / 300 is larger
+  EXPECT_DOUBLE_EQ(s.scaleY, s.scaleX);
+  EXPECT_DOUBLE_EQ(s.scale, 1000.0 / 6.5);
+  int w, h;
+  drPrintedPictureSize(s, &w, &h);
+  EXPECT_EQ(w, 3900);
+  EXPECT_EQ(h, 2925);
+}
+
+TEST(PrintLayout, KeepAspectTiesBothScalesToAnyMargin) {
+  drPrintSettings s = laidOut();
+  s.left = 2.0;
+  drMarginsChanged(&s, 1000.0);
+  EXPECT_DOUBLE_EQ(s.scaleX, 5.5 / 400);
+  EXPECT_DOUBLE_EQ(s.scaleY, 5.5 / 400);
+  s.keepAspect = false;
+  drMarginsChanged(&s, 1000.0);
+  EXPECT_DOUBLE_EQ(s.scaleY, 9.0 / 300);
+}
+
+TEST(PrintLayout, UnitsRoundTrip) {
+  drPrintSettings s = laidOut();
+  const drPrintSettings before = s;
+  drSetPrintUnits(&s, 1);
+  EXPECT_DOUBLE_EQ(s.left, 2.54);
+  EXPECT_NEAR(s.scale, before.scale / 2.54, 1e-9);
+  EXPECT_EQ(drLengthText(s, s.paperWidth), "21.590 cm");
+  drSetPrintUnits(&s, 1);
+  EXPECT_DOUBLE_EQ(s.left, 2.54) << "already centimetres";
+  drSetPrintUnits(&s, 0);
+  EXPECT_NEAR(s.left, before.left, 1e-12);
+  EXPECT_NEAR(s.paperHeight, before.paperHeight, 1e-12);
+  EXPECT_NEAR(s.scale, before.scale, 1e-9);
+  EXPECT_EQ(drLengthText(s, 1.5), "1.500\"");
+}
+
+TEST(PrintLayout, TypedScaleIsKeptBetweenTheFittingScaleAndAHundredTimesIt) {
+  const double fitting = drFittingScale(laidOut(), 1000.0, 0.25, 0.25);
+  const struct {
+    double entry, expected;
+  } cases[] = {{0.0, fitting}, {1e6, 100 * fitting}, {500.0, 500.0}};
+  drPrintSettings s;
+  for (const auto& c : cases) {
+    s = laidOut();  // applying a scale moves the right margin, which the fitting scale reads
+    EXPECT_DOUBLE_EQ(drApplyDrawingScale(&s, c.entry, 1000.0, letterPrinter()), c.expected) << c.entry;
+  }
+  // 1000 world units at 500 per inch print 2 inches wide; the right margin takes the rest.
+  EXPECT_DOUBLE_EQ(s.pictureWidth * s.scaleX, 2.0);
+  EXPECT_DOUBLE_EQ(s.right, 8.5 - 1.0 - 2.0);
+}
+
+TEST(PrintLayout, PaperOrientationAndOversizedMargins) {
+  drPrintSettings s = laidOut();
+  s.landscape = true;
+  drSetPaper(&s, 8.5, 11.0);
+  EXPECT_DOUBLE_EQ(s.paperWidth, 11.0);
+  EXPECT_DOUBLE_EQ(s.paperHeight, 8.5);
+  EXPECT_FALSE(drSetOrientation(&s, true)) << "a second Landscape changes nothing";
+  EXPECT_TRUE(drSetOrientation(&s, false));
+  EXPECT_DOUBLE_EQ(s.paperWidth, 8.5);
+
+  s.top = s.bottom = 6.0;
+  drRefreshPaperLayout(&s, letterPrinter(), 1000.0);
+  EXPECT_DOUBLE_EQ(s.top, 0.25);
+  EXPECT_DOUBLE_EQ(s.bottom, 0.25);
+  EXPECT_DOUBLE_EQ(s.left, 1.0);
+}
+
+TEST(PrintLayout, PreviewCentresThePageOnTheSpareAxis) {
+  drPrintSettings s = laidOut();
+  const drPreviewLayout wide = drLayoutPreview(s, 203, 113);  // room 200 x 110: wider than the paper
+  EXPECT_EQ(wide.page.height, 110);
+  EXPECT_EQ(wide.page.width, 85);
+  EXPECT_EQ(wide.page.x, 58);  // (200 - 85) / 2 rounded
+  EXPECT_EQ(wide.page.y, 0);
+  const drPreviewLayout tall = drLayoutPreview(s, 88, 303);
+  EXPECT_EQ(tall.page.width, 85);
+  EXPECT_EQ(tall.page.x, 0);
+  EXPECT_GT(tall.page.y, 0);
+  EXPECT_LT(tall.marginLeft, tall.marginRight);
+  EXPECT_EQ(tall.picture.x, tall.marginLeft);
+}
+
+TEST(ScaleBar, TextsByUnitsAndCoordinateSystem) {
+  const struct {
+    bool centimetres, geographic;
+    double value;
+    const char* expected;
+  } cases[] = {{false, false, 1000.0, "(1 inch = 1000.000 m)"},
+               {true, false, 12.3456, "(1 cm = 12.346 m)"},
+               {false, true, 0.5, "(1 inch = 0.50000 deg)"},
+               {true, true, 0.25, "(1 cm = 0.25000 deg)"}};
+  for (const auto& c : cases) {
+    drScaleBarJob job;
+    job.centimetres = c.centimetres;
+    job.geographic = c.geographic;
+    job.scaleValue = c.value;
+    job.unitsLabel = "m";
+    EXPECT_EQ(drScaleBarText(job), c.expected);
+  }
+}
+
+TEST(ScaleBar, BoxesSitAtTheBottomCentreOfTheOutput) {
+  drScaleBarJob job;
+  job.pageWidth = 400;
+  job.pageHeight = 300;
+  job.pixelsPerInch = 600;
+  job.outputScaleX = job.outputScaleY = 2.0;
+  const drScaleBarLayout bar = drLayoutScaleBar(job);
+  // Anchor (400, 599.8); one inch is 600 pixels: boxes 300 wide, 30 high.
+  EXPECT_EQ(bar.boxes[0].x, -200);
+  EXPECT_EQ(bar.boxes[1].x, 100);
+  EXPECT_EQ(bar.boxes[0].width, 300);
+  EXPECT_EQ(bar.boxes[0].height, 30);
+  EXPECT_EQ(bar.boxes[2].y, 570);
+  EXPECT_EQ(bar.boxes[0].y, 540);
+  EXPECT_TRUE(bar.boxes[0].filled && bar.boxes[3].filled);
+  EXPECT_FALSE(bar.boxes[1].filled || bar.boxes[2].filled);
+  EXPECT_EQ(bar.textX, 460);
+  EXPECT_EQ(bar.textY, 570);
+}
+
+TEST(ScaleBar, FontTexts) {
+  EXPECT_EQ(drFontToText(0), "1");
+  EXPECT_EQ(drFontToText(1), "1");
+  EXPECT_EQ(drFontToText(2), "2");
+  drFont font;
+  font.height = -13;
+  font.weight = 700;
+  font.italic = 1;
+  font.faceName = "Courier New";
+  EXPECT_EQ(drFontToText(drNewFont(font)), "-13 0 0 0 700 1 0 0 0 0 0 0 0 \"Courier New\"");
+  drFreeFonts();
+}
+
+}  // namespace

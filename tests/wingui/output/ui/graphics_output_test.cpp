@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <QClipboard>
+#include <QFile>
+#include <QImage>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include "app/ui/graphics/GuiFixture.h"
+#include "app/ui/graphics/QtGlyphRasterizer.h"
+#include "platform/RecordingUserInterface.h"
+#include "wingui/draw/Attributes.h"
+#include "wingui/draw/CurrentWindow.h"
+#include "wingui/draw/DrawState.h"
+#include "wingui/draw/Primitives2D.h"
+#include "wingui/draw/Projection.h"
+#include "wingui/output/ScaleBar.h"
+#include "wingui/output/ui/GraphicsOutput.h"
+
+namespace {
+
+// A white scene with a red box at (20, 20), 60 x 40 window pixels.
+void drawScene() {
+  drSetBackgroundColor({255, 255, 255, 0}, -1, -1);
+  drClearCurrentWindow();
+  drSetProjectionMode(kProjectWorld);
+  drSetColor({255, 0, 0, 0});
+  drFillRectangle(20, 20, 60, 40);
+}
+
+class GraphicsOutputTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ensureApplication(); }
+  void SetUp() override {
+    drResetDrawState();
+    drSetGlyphRasterizer(&rasterizer);
+    window.resize(200, 150);
+    ASSERT_TRUE(showAndWait(window));
+    ASSERT_EQ(drSetCurrentGraphicsWindow(3, -1), 0);
+    ASSERT_TRUE(folder.isValid());
+  }
+  void TearDown() override {
+    drSetCurrentGraphicsWindow(-1, -1);
+    drSetGlyphRasterizer(nullptr);
+  }
+  std::string path(const char* name) const { return folder.filePath(name).toStdString(); }
+
+  QtGlyphRasterizer rasterizer;
+  CGraphicsWindow window{3};
+  QTemporaryDir folder;
+  RecordingUserInterface ui;
+};
+
+TEST_F(GraphicsOutputTest, ImageFilesAtScaleTwoAreTwiceTheWindow) {
+  for (int format : {0, 1, 2, 3}) {
+    const std::string file = path(("scene" + std::to_string(format)).c_str());
+    ASSERT_TRUE(drSaveGraphicsImage(drawScene, file, 2.0, true, format, 90, -1)) << format;
+    const QImage image(QString::fromStdString(file));
+    ASSERT_FALSE(image.isNull()) << "format " << format;
+    EXPECT_EQ(image.size(), QSize(400, 300)) << "format " << format;
+    const QColor inside = image.pixelColor(100, 70), outside = image.pixelColor(300, 250);
+    EXPECT_GT(inside.red(), 200) << "format " << format;
+    EXPECT_LT(inside.green(), 60) << "format " << format;
+    EXPECT_GT(outside.green(), 200) << "format " << format;
+    EXPECT_FALSE(image.hasAlphaChannel()) << "opaque without a transparent colour";
+  }
+  EXPECT_TRUE(ui.messages.empty());
+  // The job leaves the window current with every factor 1.
+  int number, item;
+  drGetCurrentGraphicsWindow(&number, &item);
+  EXPECT_EQ(number, 3);
+  EXPECT_EQ(drState().outputScaleX, 1.0);
+  EXPECT_EQ(drState().fontScale, 1.0);
+  EXPECT_EQ(window.grabPicture().size(), QSize(200, 150));
+}
+
+TEST_F(GraphicsOutputTest, RefusedJobsWriteNothing) {
+  EXPECT_FALSE(drSaveGraphicsImage(drawScene, path("x.png"), 1.0, false, 4, 100, -1));
+  EXPECT_FALSE(drSaveGraphicsImage(drawScene, "", 1.0, false, 2, 100, -1));
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(path("x.png"))));
+  EXPECT_TRUE(drSaveGraphicsImage(drawScene, path("missing/folder/x.png"), 1.0, false, 2, 100, -1));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Could not write file.");
+  drSetCurrentGraphicsWindow(-1, -1);
+  EXPECT_FALSE(drSaveGraphicsImage(drawScene, path("y.png"), 1.0, false, 2, 100, -1));
+  EXPECT_EQ(ui.beeps, 1);
+}
+
+TEST_F(GraphicsOutputTest, PngTransparentColourGetsAlphaZero) {
+  const std::string file = path("clear.png");
+  ASSERT_TRUE(drSaveGraphicsImage(drawScene, file, 1.0, false, 2, 100, 0x00FFFFFF));
+  const QImage image(QString::fromStdString(file));
+  EXPECT_EQ(qAlpha(image.pixel(5, 5)), 0);
+  EXPECT_EQ(qAlpha(image.pixel(50, 40)), 255);
+}
+
+TEST_F(GraphicsOutputTest, ClipboardGetsTwiceTheWindow) {
+  drCopyGraphicsToClipboard(drawScene, 2.0, true);
+  EXPECT_EQ(QGuiApplication::clipboard()->image().size(), QSize(400, 300));
+}
+
+TEST_F(GraphicsOutputTest, PrintingToPdfGivesAPageWithTheViewAndTheScaleBar) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  const QString pdf = QString::fromStdString(path("page.pdf"));
+  printer.setOutputFileName(pdf);
+  drPrintSettings settings;
+  drComputePrintLayout(&settings, {printer.resolution(), 8.5 * printer.resolution(), 11.0 * printer.resolution(), 0, 0},
+                       200, 150, 1000.0);
+  settings.showScaleLegend = true;
+  drSetScaleBarUnits(false, "m");
+  ASSERT_TRUE(drPrintGraphics(printer, settings, drawScene));
+  QFile file(pdf);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  EXPECT_TRUE(bytes.startsWith("%PDF"));
+  EXPECT_TRUE(bytes.contains("/Type /Page"));
+  EXPECT_TRUE(bytes.contains("/Subtype /Image")) << "the view goes on the page as an image";
+
+  // The same job's picture: the scale bar's filled box and its text under the view.
+  settings.resolution = 100;  // a smaller picture with the same geometry
+  drScaleBarJob bar = drScaleBarJobFromSettings(settings, 200, 150);
+  const double factor = 100 * settings.scaleX;
+  bar.outputScaleX = bar.outputScaleY = factor;
+  const QImage image = drRenderGraphics(drawScene, factor, factor, factor, kOutputPrinter, [&] { drDrawScaleBar(bar); });
+  const drScaleBarLayout layout = drLayoutScaleBar(bar);
+  EXPECT_EQ(drScaleBarText(bar), "(1 inch = 153.846 m)");
+  const drScaleBarBox& filled = layout.boxes[3];
+  EXPECT_LT(QColor(image.pixel(filled.x + filled.width / 2, filled.y + filled.height / 2)).value(), 60);
+  int dark = 0;
+  for (int y = layout.textY - 20; y < std::min(image.height(), layout.textY + 20); ++y)
+    for (int x = layout.textX; x < std::min(image.width(), layout.textX + 150); ++x)
+      dark += QColor(image.pixel(x, y)).value() < 100;
+  EXPECT_GT(dark, 20) << "the scale text is drawn";
+}
+
+}  // namespace

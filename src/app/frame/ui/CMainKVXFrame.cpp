@@ -1,8 +1,6 @@
 #include "app/frame/ui/CMainKVXFrame.h"
 
 #include <QApplication>
-#include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDockWidget>
 #include <QLabel>
 #include <QMdiArea>
@@ -11,7 +9,6 @@
 #include <QMenuBar>
 #include <QTimer>
 #include <QToolBar>
-#include <QUrl>
 
 #include "app/commands/CommandRouter.h"
 #include "app/commands/CommandTable.h"
@@ -20,10 +17,17 @@
 #include "app/commands/ToolBars.h"
 #include "app/commands/UpdateRules.h"
 #include "app/frame/ui/CommandActions.h"
+#include "app/frame/ui/MainFrameKit.h"
 #include "app/frame/ui/MainGraphicsHost.h"
+#include "app/frame/ui/ViewCommands.h"
+#include "app/prefs/Preferences.h"
 #include "app/prefs/ui/CDlgPreferences.h"
 #include "app/shell/ApplicationMain.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
+#include "data/tree/ExplorerMenus.h"
+#include "data/tree/ProjectTree.h"
+#include "data/tree/ui/DlgTimeStepKVX.h"
+#include "data/tree/ui/DlgTreeKVX.h"
 #include "uikit/ui/DlgUnits.h"
 #include "wingui/events/EventQueue.h"
 
@@ -46,16 +50,15 @@ Qt::ToolBarArea areaOf(ToolBarPlace place) {
   return Qt::TopToolBarArea;
 }
 
-// The help file sits beside the program.
-QString helpFilePath() { return QCoreApplication::applicationDirPath() + "/kvx60.chm"; }
-
 QDockWidget* makePane(QMainWindow* frame, const QString& title, const QString& name) {
   auto* pane = new QDockWidget(title, frame);
   pane->setObjectName(name);
   pane->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
-  pane->setWidget(new QLabel(pane));
   return pane;
 }
+
+// The explorer's menu-resource commands take the one way of every command.
+void routeExplorerCommand(int id) { cmRunCommand(id); }
 
 }  // namespace
 
@@ -67,6 +70,7 @@ CMainKVXFrame::CMainKVXFrame()
   createToolBars();
   createPanes();
   registerFrameCommands();
+  ptSetCommandRouter(routeExplorerCommand);
   auto* idle = new QTimer(this);
   connect(idle, &QTimer::timeout, actions_, &CommandActions::updateCommands);
   idle->start(kIdleUpdateMs);
@@ -76,6 +80,8 @@ CMainKVXFrame::~CMainKVXFrame() {
   // The layer's record of window 0 must not outlive the window.
   if (windowrec* record = wnFindWindowRecordByHandle(graphicsHost_.get())) wnDestroyWindowRecord(record);
   tnSetModuleSwitchHost(nullptr);
+  ptSetCommandRouter(nullptr);
+  removeViewCommands();
   for (const ToolBarDef& bar : cmFrameToolBars()) cmRemoveCommandHandler(bar.viewCommand);
   for (int id : {kEditXyzfBar, kExit, kPreferences, kUnits, kHelp, kQuickTour}) cmRemoveCommandHandler(id);
 }
@@ -86,6 +92,10 @@ QToolBar* CMainKVXFrame::toolBar(const std::string& name) const {
 }
 
 void CMainKVXFrame::setExplorerWidget(QWidget* explorer) { explorer_->setWidget(explorer); }
+
+void CMainKVXFrame::preferencesChanged() {
+  explorerTree_->SetSwitchesModuleOnSelect(prefsrec().general.changeModuleOnTreeSelection);
+}
 
 void CMainKVXFrame::createGraphicsWindow() {
   graphics_ = new CMainGraphicsWindow;
@@ -146,6 +156,12 @@ void CMainKVXFrame::createPanes() {
   timeSteps_ = makePane(this, "Time Step Window", "TimeStepWindow");
   miniGrid_ = makePane(this, "Mini Grid", "MiniGrid");
   miniGrid_->setAllowedAreas(Qt::AllDockWidgetAreas);
+  miniGrid_->setWidget(new QLabel(miniGrid_));
+  explorerTree_ = new CDlgTreeKVX(explorer_);
+  setExplorerWidget(explorerTree_);
+  // The time-step window shows and hides its pane itself, so it is made inside it.
+  timeStepWindow_ = new CDlgTimeStepKVX(timeSteps_);
+  timeSteps_->setWidget(timeStepWindow_);
   addDockWidget(Qt::LeftDockWidgetArea, explorer_);
   splitDockWidget(explorer_, timeSteps_, Qt::Vertical);
   addDockWidget(Qt::LeftDockWidgetArea, miniGrid_);
@@ -173,13 +189,15 @@ void CMainKVXFrame::registerBarToggle(int id, QWidget* bar, bool floatWhenShown)
 
 void CMainKVXFrame::registerFrameCommands() {
   cmSetCommandHandler(kExit, [] { wnPostMenuSelection(0, kExitMenuItem); });
-  cmSetCommandHandler(kPreferences, [this] { EditPreferences(-1, this); });
+  cmSetCommandHandler(kPreferences, [this] {
+    if (EditPreferences(-1, this)) preferencesChanged();
+  });
   cmSetEnableRule(kPreferences, [] { return true; });
   cmSetCommandHandler(kUnits, [] { gnDoUnitsDialog(); });
   cmSetEnableRule(kUnits, [] { return true; });
-  cmSetCommandHandler(kHelp, [] { QDesktopServices::openUrl(QUrl::fromLocalFile(helpFilePath())); });
-  // A browser cannot open the help file at a topic; the tour starts from its first page.
-  cmSetCommandHandler(kQuickTour, [] { QDesktopServices::openUrl(QUrl::fromLocalFile(helpFilePath())); });
+  cmSetCommandHandler(kHelp, [] { openFrameHelp(frameHelpFilePath()); });
+  cmSetCommandHandler(kQuickTour, [] { openFrameHelp(frameHelpFilePath()); });
+  registerViewCommands();
 }
 
 void CMainKVXFrame::takeFocusFromBars() {
@@ -250,6 +268,11 @@ QMenu* CMainKVXFrame::createPopupMenu() {
   auto* menu = new QMenu(this);
   actions_->fillMenu(menu, *cmPopupMenu(kPopupToolBarList), true);
   return menu;
+}
+
+void CMainKVXFrame::applicationThreadEnded() {
+  QMetaObject::invokeMethod(this, [] { ptTree().SetShuttingDown(true); }, Qt::QueuedConnection);
+  CMainFrame::applicationThreadEnded();
 }
 
 void CMainKVXFrame::moduleChanged(int module) {

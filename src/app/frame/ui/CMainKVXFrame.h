@@ -10,6 +10,8 @@
 #include "app/shell/CurrentModule.h"
 #include "app/shell/ui/CMainFrame.h"
 
+class CDlgTimeStepKVX;
+class CDlgTreeKVX;
 class CMainGraphicsWindow;
 class CommandActions;
 class MainGraphicsHost;
@@ -29,8 +31,13 @@ class CMainKVXFrame final : public CMainFrame, public ModuleSwitchHost {
   // A tool bar by resource name ("TB_MODULES", "TB_DYNTOOLS0", "TB_DYNTOOLS_TIN", ...), or null.
   QToolBar* toolBar(const std::string& name) const;
   QDockWidget* explorerPane() const { return explorer_; }
+  QDockWidget* timeStepPane() const { return timeSteps_; }
+  CDlgTreeKVX* explorerTree() const { return explorerTree_; }
+  CDlgTimeStepKVX* timeStepWindow() const { return timeStepWindow_; }
   // Puts the project explorer into its pane.
   void setExplorerWidget(QWidget* explorer);
+  // Takes up the preferences that the frame's panes follow; after reading and after editing them.
+  void preferencesChanged();
   CommandActions& actions() { return *actions_; }
 
   // Makes window 0 the layer's: attaches it to its record and lets drawing start.
@@ -52,6 +59,8 @@ class CMainKVXFrame final : public CMainFrame, public ModuleSwitchHost {
 
   // ModuleSwitchHost: the module's menu, palette and button.
   void moduleChanged(int module) override;
+  // From the application thread's last act: the explorer stops its activation notices first.
+  void applicationThreadEnded() override;
 
  protected:
   QMenu* createPopupMenu() override;
@@ -76,5 +85,7 @@ class CMainKVXFrame final : public CMainFrame, public ModuleSwitchHost {
   QToolBar* coordinateBar_ = nullptr;
   QDockWidget* explorer_ = nullptr;
   QDockWidget* timeSteps_ = nullptr;
+  CDlgTreeKVX* explorerTree_ = nullptr;
+  CDlgTimeStepKVX* timeStepWindow_ = nullptr;
   QDockWidget* miniGrid_ = nullptr;
 };

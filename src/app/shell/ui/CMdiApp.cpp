@@ -6,7 +6,9 @@
 #include <filesystem>
 
 #include "app/frame/ui/CMainKVXFrame.h"
+#include "app/frame/ui/MainFrameKit.h"
 #include "app/prefs/SettingsLoader.h"
+#include "app/project/DeleteAllData.h"
 #include "app/project/ProjectFileEntries.h"
 #include "app/project/ProjectState.h"
 #include "app/shell/ApplicationMain.h"
@@ -14,13 +16,24 @@
 #include "app/shell/StartupOperation.h"
 #include "app/shell/StartupSwitches.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
+#include "app/view/DataExtents.h"
+#include "app/view/ViewFit.h"
 #include "base/Messages.h"
 #include "base/io/ProgramFolders.h"
 #include "base/io/TempFolder.h"
+#include "data/tree/ProjectTree.h"
+#include "data/tree/TreeItem.h"
 #include "platform/Profile.h"
 #include "platform/ui/QtUserInterface.h"
-#include "wingui/events/EventQueue.h"
+#include "uikit/ui/DlgShadingOpts.h"
+#include "wingui/dialogs/ui/QtQuestionAsker.h"
+#include "wingui/dialogs/ui/QuestionUserInterface.h"
+#include "wingui/draw/CurrentWindow.h"
 #include "wingui/draw/GLSetup.h"
+#include "wingui/draw/Lighting.h"
+#include "wingui/draw/ui/QtTrackWindow.h"
+#include "wingui/events/EventQueue.h"
+#include "wingui/os/GuiThreadCall.h"
 #include "wingui/os/TempFolder.h"
 #include "wingui/startup/LayerStartup.h"
 #include "wingui/ui/QtGuiThreadCaller.h"
@@ -30,6 +43,16 @@ namespace {
 
 // The project-modified bits that loading the defaults and the template may have set.
 constexpr unsigned kStartupClearedFlags = 1855;
+
+// A new project empties the explorer last, once every owner has taken its nodes away. The tree
+// belongs to the UI thread; the deletion may run on the application thread.
+void registerTreeDeletion() {
+  static const bool registered = [] {
+    daRegisterDeletion(DeletionStep::ProjectTree, [](int) { ouRunInGuiThread(ptResetTree); });
+    return true;
+  }();
+  (void)registered;
+}
 
 void changeToStartFolder() {
   const std::string folder = ouGetProfileString("MainFrame", "startdir", "");
@@ -52,28 +75,41 @@ CMdiApp::~CMdiApp() {
     wnShutdown();
   }
   tnSetModuleSwitchHost(nullptr);
+  ptSetModuleSwitchRoutine(nullptr);
   ioSetTempFolderSource({});
   utSetProgressWindow(nullptr);
-  if (ui_ && &userInterface() == ui_.get()) setUserInterface(nullptr);
+  if (questions_ && &userInterface() == questions_.get()) setUserInterface(nullptr);
+  if (asker_) setQuestionAsker(nullptr);
+  if (kit_) setKitFrame(nullptr);
 }
 
 bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   std::srand(static_cast<unsigned>(std::time(nullptr) >> 1));
   ouSetArguments(arguments);
   caller_ = std::make_unique<QtGuiThreadCaller>();
+  kitInstallLightingDialog();
+  wnInstallQtTracking();
 
   frame_ = std::make_unique<CMainKVXFrame>();
   ui_ = std::make_unique<QtUserInterface>(frame_.get());
   ui_->titleUpdater = [frame = frame_.get()] { frame->updateTitle(); };
   ui_->drawingFlusher = [frame = frame_.get()] { frame->graphicsWindow()->graphics().update(); };
-  setUserInterface(ui_.get());
+  questions_ = std::make_unique<QuestionUserInterface>(*ui_);
+  setUserInterface(questions_.get());
   utSetProgressWindow(ui_.get());
+  asker_ = std::make_unique<QtQuestionAsker>();
+  setQuestionAsker(asker_.get());
+  kit_ = std::make_unique<MainFrameKit>();
+  setKitFrame(kit_.get());
   // Read with the frame's creation, so a wrong switch is told in a box, and before the application
   // thread exists.
   ReadStartupSwitches(arguments);
+  frame_->preferencesChanged();
   ioSetTempFolderSource(ouGetTempDirectory);
   frame_->onClosed = [] { QCoreApplication::quit(); };
   tnSetModuleSwitchHost(frame_.get());
+  ptSetModuleSwitchRoutine(tnSetCurrentModule);
+  registerTreeDeletion();
   wnResetTables();
   frame_->attachGraphicsWindow();
 
@@ -91,6 +127,10 @@ bool CMdiApp::StartUp() {
   SetStartModule();
   // The switch tells the frame only of a change; the first menu and palette are loaded either way.
   frame_->moduleChanged(tnGetCurrentModule());
+  drSetCurrentGraphicsWindow(0, -1);
+  maResetView();
+  drSetLighting(1, 0, 0, 1, 0.3, 0.7f, 0.1f);
+  FrameAllData(0, 0);
   drSetDrawingReady();
   setProjectModifiedFlags(kStartupClearedFlags, 0);
   OpenStartupFiles();

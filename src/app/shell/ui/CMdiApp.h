@@ -6,8 +6,11 @@
 #include <vector>
 
 class CMainKVXFrame;
+class MainFrameKit;
 class QtGuiThreadCaller;
+class QtQuestionAsker;
 class QtUserInterface;
+class QuestionUserInterface;
 
 class CMdiApp {
  public:
@@ -27,4 +30,8 @@ class CMdiApp {
   std::unique_ptr<QtGuiThreadCaller> caller_;
   std::unique_ptr<CMainKVXFrame> frame_;
   std::unique_ptr<QtUserInterface> ui_;
+  // Captioned Yes/No/Cancel questions get the layer's own dialog; the rest go to ui_.
+  std::unique_ptr<QuestionUserInterface> questions_;
+  std::unique_ptr<QtQuestionAsker> asker_;
+  std::unique_ptr<MainFrameKit> kit_;
 };

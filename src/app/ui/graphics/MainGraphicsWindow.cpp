@@ -42,12 +42,7 @@ CMainGraphicsWindow::CMainGraphicsWindow(QWidget* parent)
     statusBar_->addPermanentWidget(panes_[i]);
   }
   surface_->installEventFilter(this);
-  setRefreshQueue(this);
   UpdateCoordinatePanes(-1, -1);
-}
-
-CMainGraphicsWindow::~CMainGraphicsWindow() {
-  if (refreshQueue() == this) setRefreshQueue(nullptr);
 }
 
 bool CMainGraphicsWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -73,7 +68,3 @@ void CMainGraphicsWindow::UpdateCoordinatePanes(int x, int y) {
 }
 
 QString CMainGraphicsWindow::paneText(int pane) const { return panes_[static_cast<size_t>(pane)]->text(); }
-
-int CMainGraphicsWindow::takePendingRefreshRequests() { return surface_->takePendingRedraws(); }
-
-void CMainGraphicsWindow::postRefreshRequest() { surface_->requestRedraw(); }

@@ -9,7 +9,6 @@
 
 #include "app/ui/graphics/GraphicsWindow.h"
 #include "base/geom/Point3d.h"
-#include "platform/RefreshPauser.h"
 
 class QLabel;
 class QStatusBar;
@@ -30,10 +29,9 @@ class CMainGraphicsSurface final : public CGraphicsWindow {
   bool IsRefreshPaused() override;
 };
 
-class CMainGraphicsWindow final : public QWidget, public RefreshQueue {
+class CMainGraphicsWindow final : public QWidget {
  public:
   explicit CMainGraphicsWindow(QWidget* parent = nullptr);
-  ~CMainGraphicsWindow() override;
 
   CGraphicsWindow& graphics() { return *surface_; }
   // The coordinates under a window point; the default converts the point with the view.
@@ -42,10 +40,6 @@ class CMainGraphicsWindow final : public QWidget, public RefreshQueue {
   void UpdateCoordinatePanes(int x, int y);
   QString paneText(int pane) const;
   QStatusBar* statusBar() const { return statusBar_; }
-
-  // RefreshQueue: the refresh pauser holds requests back while a message box is up.
-  int takePendingRefreshRequests() override;
-  void postRefreshRequest() override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -80,7 +80,7 @@ TEST_F(GraphicsWindowTest, MainWindowRedrawsAtOnceAndShowsCoordinates) {
 
   // A paused refresh is withdrawn and asked for again afterwards.
   main.graphics().requestRedraw();
-  EXPECT_EQ(main.takePendingRefreshRequests(), 1);
+  EXPECT_EQ(main.graphics().takePendingRedraws(), 1);
   QApplication::processEvents();
   EXPECT_EQ(redraws, 1);
 

@@ -1,0 +1,58 @@
+#include "app/frame/ui/ViewCommands.h"
+
+#include <array>
+
+#include "app/commands/CommandRouter.h"
+#include "app/project/ProjectState.h"
+#include "app/view/DataExtents.h"
+#include "app/view/ui/ViewDialogs.h"
+#include "display/DispAtt.h"
+#include "wingui/draw/CurrentWindow.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+struct StandardViewCommand {
+  int id;
+  int view;  // as maSetStandardView
+};
+
+// Menu items and tool-bar buttons of the standard views.
+constexpr std::array<StandardViewCommand, 9> kStandardViews{{
+    {37718, 2}, {32816, 2},  // plan
+    {37716, 0}, {32818, 0},  // front
+    {37720, 1}, {32819, 1},  // side
+    {37717, 3}, {32817, 3},  // oblique
+    {37719, 4},              // previous
+}};
+constexpr int kViewAngle = 37721, kWindowBounds = 37715, kFrameImage = 37315, kFrameButton = 32826;
+
+void frameWindowZero() {
+  drSetCurrentGraphicsWindow(0, -1);
+  FrameAllData(0, 0);
+}
+
+}  // namespace
+
+void registerViewCommands() {
+  for (const StandardViewCommand& command : kStandardViews)
+    cmSetCommandHandler(command.id, [view = command.view] { SetStandardViewAndFrame(view); });
+  cmSetCommandHandler(kViewAngle, [] {
+    if (!maEditViewAngle()) return;
+    setProjectModifiedFlags(PM_DATA, 1);
+    drRequestRedraw(0);
+  });
+  cmSetCommandHandler(kWindowBounds, [] {
+    drSetCurrentGraphicsWindow(0, -1);
+    if (!maWindowBounds()) return;
+    dpSetRebuildAll(1);
+    drRequestRedraw(0);
+  });
+  cmSetCommandHandler(kFrameImage, frameWindowZero);
+  cmSetCommandHandler(kFrameButton, frameWindowZero);
+}
+
+void removeViewCommands() {
+  for (const StandardViewCommand& command : kStandardViews) cmRemoveCommandHandler(command.id);
+  for (int id : {kViewAngle, kWindowBounds, kFrameImage, kFrameButton}) cmRemoveCommandHandler(id);
+}

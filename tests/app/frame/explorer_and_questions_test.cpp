@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDockWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTimer>
+#include <chrono>
+#include <filesystem>
+#include <future>
+
+#include "app/frame/ui/CMainKVXFrame.h"
+#include "app/frame/ui/CommandActions.h"
+#include "app/prefs/Preferences.h"
+#include "app/project/DeleteAllData.h"
+#include "app/project/ProjectState.h"
+#include "app/shell/CurrentModule.h"
+#include "app/shell/ui/CMdiApp.h"
+#include "app/ui/graphics/SurfaceFormat.h"
+#include "app/view/ViewRecord.h"
+#include "base/Messages.h"
+#include "data/tree/ProjectTree.h"
+#include "data/tree/TreeItem.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
+#include "data/tree/ui/DlgTimeStepKVX.h"
+#include "data/tree/ui/DlgTreeKVX.h"
+#include "data/tree/ui/ExplorerTreeCtrl.h"
+#include "platform/BusyState.h"
+#include "platform/Profile.h"
+#include "wingui/dialogs/ui/DlgYesNoCancel.h"
+#include "wingui/draw/Lighting.h"
+#include "wingui/events/EventWait.h"
+#include "wingui/startup/LayerStartup.h"
+
+namespace {
+
+int argc = 1;
+char name[] = "zelt-test";
+char* argv[] = {name, nullptr};
+
+// The program as a user starts it, with "-dm tin"; it closes the way File > Exit does.
+class ExplorerAndQuestionsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!qApp) {
+      drUseCompatibilityProfile();
+      new QApplication(argc, argv);
+    }
+    ouSetProfileFile((std::filesystem::temp_directory_path() / "zelt-explorer-test.ini").string());
+  }
+  void SetUp() override {
+    daResetProjectState();
+    tnResetModuleState();
+    ouResetBusy();
+    app = std::make_unique<CMdiApp>();
+    ASSERT_TRUE(app->InitInstance({"zelt", "-dm", "tin"}));
+    app->frame()->onClosed = [this] { closed = true; };
+    processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; });
+  }
+  void TearDown() override {
+    setProjectModifiedFlags(PM_ALL, 0);
+    if (!wnIsStopped()) {
+      app->frame()->close();
+      processUntil([] { return wnIsStopped() != 0; });
+      processUntil([this] { return closed; });
+    }
+    app.reset();
+    ptResetTree();
+  }
+  static bool processUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+  }
+  ExplorerTreeCtrl* tree() { return app->frame()->explorerTree()->Tree(); }
+  QTreeWidgetItem* entryOf(ETreeItem* node) { return app->frame()->explorerTree()->EntryOf(node); }
+  QAction* command(int id) { return app->frame()->actions().command(id); }
+
+  std::unique_ptr<CMdiApp> app;
+  bool closed = false;
+};
+
+TEST_F(ExplorerAndQuestionsTest, TheExplorerPaneHoldsTheTreeWithItsRootsAndANewProjectEmptiesIt) {
+  CMainKVXFrame* frame = app->frame();
+  ASSERT_NE(frame->explorerTree(), nullptr);
+  EXPECT_EQ(frame->explorerPane()->widget(), frame->explorerTree());
+  EXPECT_EQ(frame->timeStepPane()->widget(), frame->timeStepWindow());
+  EXPECT_TRUE(frame->timeStepPane()->isHidden()) << "no dataset with time steps is selected";
+
+  // Made out of order, the roots stand in slot order.
+  ptGetOrCreateRootItem(SLOT_MAP);
+  ptGetOrCreateRootItem(SLOT_BOREHOLE);
+  ASSERT_EQ(tree()->topLevelItemCount(), 2);
+  EXPECT_EQ(tree()->topLevelItem(0)->text(0), "Borehole Data");
+  EXPECT_EQ(tree()->topLevelItem(1)->text(0), "Map Data");
+
+  daDeleteAllData(0);
+  EXPECT_EQ(tree()->topLevelItemCount(), 0);
+  EXPECT_TRUE(ptTree().TopLevel().empty());
+}
+
+TEST_F(ExplorerAndQuestionsTest, SelectingARootSwitchesTheModuleAsThePreferenceSays) {
+  const bool saved = prefsrec().general.changeModuleOnTreeSelection;
+  for (const bool switches : {false, true}) {
+    SCOPED_TRACE(switches);
+    tnSetCurrentModule(MODULE_TIN);
+    prefsrec().general.changeModuleOnTreeSelection = switches;
+    app->frame()->preferencesChanged();
+    tree()->SelectByClick(entryOf(ptGetOrCreateRootItem(SLOT_MAP)), Qt::NoModifier);
+    EXPECT_EQ(tnGetCurrentModule(), switches ? MODULE_MAP : MODULE_TIN);
+  }
+  prefsrec().general.changeModuleOnTreeSelection = saved;
+}
+
+TEST_F(ExplorerAndQuestionsTest, ARightClickOnARootShowsItsMenu) {
+  QTreeWidgetItem* entry = entryOf(ptGetOrCreateRootItem(SLOT_MAP));
+  QStringList seen;
+  QTimer::singleShot(100, [&seen] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions())
+      if (!action->isSeparator()) seen << action->text();
+    menu->close();
+  });
+  const QPoint at = tree()->visualItemRect(entry).center();
+  QMouseEvent press(QEvent::MouseButtonPress, at, tree()->viewport()->mapToGlobal(at), Qt::RightButton,
+                    Qt::RightButton, Qt::NoModifier);
+  QApplication::sendEvent(tree()->viewport(), &press);
+  EXPECT_TRUE(seen.contains("New Folder")) << seen.join(", ").toStdString();
+}
+
+TEST_F(ExplorerAndQuestionsTest, ACaptionedQuestionShowsTheLayersDialogOnEitherThread) {
+  for (const bool fromApplicationThread : {false, true}) {
+    SCOPED_TRACE(fromApplicationThread);
+    QString text;
+    QTimer::singleShot(100, [&text] {
+      auto* dialog = dynamic_cast<CDlgYesNoCancel*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      text = dialog->m_text;
+      for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+        if (button->text() == "Drop") button->click();
+    });
+    auto ask = [] { return utMessageYesNoCancel(1, "Keep the mesh?", "Keep", "Drop", "NONE"); };
+    int answer = -2;
+    if (fromApplicationThread) {
+      auto asked = std::async(std::launch::async, ask);
+      ASSERT_TRUE(processUntil([&] { return asked.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+      answer = asked.get();
+    } else {
+      answer = ask();
+    }
+    EXPECT_EQ(text, "Keep the mesh?");
+    EXPECT_EQ(answer, 0);
+  }
+}
+
+TEST_F(ExplorerAndQuestionsTest, StartUpSetsTheLightAndTheViewCommandsWork) {
+  const drLighting& light = drGetLightingState();
+  EXPECT_EQ(light.lightSource, 0);
+  EXPECT_EQ(light.fourth, 1);
+  EXPECT_DOUBLE_EQ(light.ambient, 0.3);
+  EXPECT_EQ(maGetView().mode, kViewPlan);
+
+  struct Case {
+    int id;
+    int mode;
+  };
+  for (const Case c : {Case{37716, kViewFront}, Case{37720, kViewSide}, Case{37718, kViewPlan}, Case{32817, kViewOblique}}) {
+    SCOPED_TRACE(c.id);
+    app->frame()->actions().updateCommands();
+    ASSERT_TRUE(command(c.id)->isEnabled());
+    command(c.id)->trigger();
+    EXPECT_EQ(maGetView().mode, c.mode);
+  }
+  for (int id : {37721, 37715, 37315, 37719}) {
+    app->frame()->actions().updateCommands();
+    EXPECT_TRUE(command(id)->isEnabled()) << id;
+  }
+}
+
+}  // namespace

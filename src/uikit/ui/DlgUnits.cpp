@@ -62,5 +62,5 @@ void CDlgUnits::OnOK() {
 
 void gnDoUnitsDialog() {
   CDlgUnits dialog;
-  if (dialog.DoModal() == 1) kitFrame().setProjectModifiedFlags(0x2);
+  if (dialog.DoModal() == 1) kitFrame().setProjectModifiedFlags(0x1);  // general project data
 }

@@ -3,6 +3,7 @@
 // prompt, bounds and a "no value yet" state. A typed text is read and clamped into the bounds, so
 // the value always lies within them.
 #include <string>
+#include <vector>
 
 class EGetData {
  public:
@@ -72,6 +73,16 @@ class EGetString : public EGetData {
 
  private:
   std::string m_value;
+};
+
+// What the list dialog shows and where it leaves the choice: one row per name, in order; a single
+// chosen row, or (multiple) one ticked flag per row. An empty caption keeps the dialog's own.
+struct SelectFromListRecord {
+  std::string caption;
+  std::vector<std::string> names;
+  int selected = -1;
+  bool multiple = false;
+  std::vector<unsigned char> ticked;
 };
 
 // Duplicate-node options, for the whole run: the tolerance and the action (0 select, 1 remove).

@@ -1,0 +1,256 @@
+#include "wingui/legacy/ui/SpreadSheetWindow.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollBar>
+
+#include "platform/MessageBoxes.h"
+#include "wingui/legacy/ControlBindings.h"
+#include "wingui/legacy/DialogCommands.h"
+
+namespace {
+
+QRect toQRect(const SheetRect& r) { return QRect(r.left, r.top, r.width(), r.height()); }
+
+// Header boxes and locked or blank cells stand out; ordinary cells are sunk in.
+void drawRaised(QPainter& p, const QRect& r, const QPalette& pal, bool bottom, bool right) {
+  p.fillRect(r, pal.button());
+  p.setPen(pal.light().color());
+  p.drawLine(r.left() + 1, r.top() + 1, r.right(), r.top() + 1);
+  p.drawLine(r.left() + 1, r.top() + 1, r.left() + 1, r.bottom());
+  p.setPen(pal.dark().color());
+  if (bottom) p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+  if (right) p.drawLine(r.right(), r.top(), r.right(), r.bottom());
+}
+
+void drawSunken(QPainter& p, const QRect& r, const QPalette& pal, bool bottom, bool right) {
+  p.fillRect(r, Qt::white);
+  p.setPen(pal.dark().color());
+  p.drawLine(r.left(), r.top(), r.right(), r.top());
+  p.drawLine(r.left(), r.top(), r.left(), r.bottom());
+  p.setPen(pal.light().color());
+  if (bottom) p.drawLine(r.left(), r.bottom(), r.right(), r.bottom());
+  if (right) p.drawLine(r.right(), r.top(), r.right(), r.bottom());
+}
+
+}  // namespace
+
+SpreadSheetWindow::SpreadSheetWindow(int number, int item, QWidget* parent)
+    : QWidget(parent),
+      m_number(number),
+      m_item(item),
+      m_geometry(m_sheet),
+      m_editor(new QLineEdit(this)),
+      m_vertical(new QScrollBar(Qt::Vertical, this)),
+      m_horizontal(new QScrollBar(Qt::Horizontal, this)) {
+  setObjectName(kWindowClass);
+  setFocusPolicy(Qt::ClickFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  m_editor->setFrame(false);
+  m_editor->setTextMargins(0, 0, 0, 0);
+  m_editor->hide();
+  m_editor->installEventFilter(this);
+  m_vertical->hide();
+  m_horizontal->hide();
+  connect(m_editor, &QLineEdit::textEdited, this, [this] {
+    m_changed = true;
+    notify();
+  });
+  connect(m_vertical, &QScrollBar::actionTriggered, this, [this](int action) { scrolled(true, action); });
+  connect(m_horizontal, &QScrollBar::actionTriggered, this, [this](int action) { scrolled(false, action); });
+  if (m_number) wnAttachControl(m_number, m_item, this);
+}
+
+SpreadSheetWindow::~SpreadSheetWindow() {
+  if (m_number) wnAttachControl(m_number, m_item, nullptr);
+}
+
+void SpreadSheetWindow::notify() {
+  if (m_number) wnDialogCommand(m_number, m_item, NOTIFY_SELECTION_CHANGED);
+}
+
+void SpreadSheetWindow::redraw() {
+  m_geometry.UpdateScrollBars();
+  placeChildren();
+  update();
+}
+
+void SpreadSheetWindow::placeChildren() {
+  m_syncing = true;
+  const unsigned flags = m_sheet.flags();
+  m_vertical->setVisible(flags & SHEET_VSCROLL);
+  m_horizontal->setVisible(flags & SHEET_HSCROLL);
+  m_vertical->setGeometry(toQRect(m_geometry.VerticalBarRect()));
+  m_horizontal->setGeometry(toQRect(m_geometry.HorizontalBarRect()));
+  m_vertical->setRange(0, m_geometry.VerticalMaximum());
+  m_horizontal->setRange(0, m_geometry.HorizontalMaximum());
+  m_vertical->setValue(m_geometry.VerticalPosition());
+  m_horizontal->setValue(m_geometry.HorizontalPosition());
+  m_syncing = false;
+  if (editing()) {
+    const int row = m_sheet.CurrentRow(), column = m_sheet.CurrentColumn();
+    m_editor->setVisible(m_geometry.IsCellVisible(row, column, true));
+    m_editor->setGeometry(toQRect(m_geometry.EditorRect(row, column)));
+  }
+}
+
+void SpreadSheetWindow::resizeEvent(QResizeEvent*) {
+  m_geometry.SetClientSize(width(), height());
+  redraw();
+}
+
+void SpreadSheetWindow::scrolled(bool vertical, int action) {
+  if (m_syncing) return;
+  if (editing()) {
+    setFocus();
+    m_editor->hide();
+    m_sheet.SetFlag(SHEET_EDITING, false);
+  }
+  static const std::pair<int, SheetScrollCode> codes[] = {
+      {QAbstractSlider::SliderSingleStepSub, SCROLL_LINE_UP}, {QAbstractSlider::SliderSingleStepAdd, SCROLL_LINE_DOWN},
+      {QAbstractSlider::SliderPageStepSub, SCROLL_PAGE_UP},   {QAbstractSlider::SliderPageStepAdd, SCROLL_PAGE_DOWN},
+      {QAbstractSlider::SliderMove, SCROLL_TRACK}};
+  QScrollBar* bar = vertical ? m_vertical : m_horizontal;
+  for (const auto& [qtAction, code] : codes)
+    if (qtAction == action && m_geometry.Scroll(vertical, code, bar->sliderPosition())) {
+      placeChildren();
+      update();
+      if (code == SCROLL_TRACK) notify();
+    }
+}
+
+void SpreadSheetWindow::BeginEdit(int row, int column, bool selectAll) {
+  m_sheet.SetCurrentCell(row, column);
+  if (!m_sheet.CellEditable(row, column)) {
+    setFocus();
+    m_editor->hide();
+    m_sheet.SetFlag(SHEET_EDITING, false);
+    return;
+  }
+  if (m_geometry.MakeCellVisible(row, column)) update();
+  m_sheet.SetFlag(SHEET_EDITING, true);
+  m_editor->setFont(font());
+  m_editor->setText(QString::fromStdString(m_sheet.Cell(row, column)->text));
+  m_changed = false;
+  placeChildren();
+  m_editor->show();
+  m_editor->raise();
+  m_editor->setFocus();
+  if (selectAll) m_editor->selectAll();
+}
+
+void SpreadSheetWindow::commitEditor() {
+  if (!m_changed) return;
+  m_changed = false;
+  if (!m_sheet.CommitEdit(m_editor->text().toStdString())) ouBeep();
+  update();
+}
+
+bool SpreadSheetWindow::holdOutOfRange() {
+  if (!m_sheet.CurrentOutOfRange()) return false;
+  ouBeep();
+  BeginEdit(m_sheet.CurrentRow(), m_sheet.CurrentColumn(), true);
+  return true;
+}
+
+void SpreadSheetWindow::Key(int key) {
+  commitEditor();
+  if (holdOutOfRange()) return;
+  const int columns = m_sheet.Columns(), rows = m_sheet.Rows();
+  if (!m_sheet.Key(key)) {
+    ouBeep();
+    return;
+  }
+  if (m_sheet.Columns() != columns || m_sheet.Rows() != rows) redraw();
+  BeginEdit(m_sheet.CurrentRow(), m_sheet.CurrentColumn(), true);
+}
+
+void SpreadSheetWindow::mousePressEvent(QMouseEvent*) {
+  if (editing()) setFocus();
+}
+
+void SpreadSheetWindow::mouseReleaseEvent(QMouseEvent* event) {
+  commitEditor();
+  int row = 0, column = 0;
+  if (!m_geometry.CellAtPoint(event->position().x(), event->position().y(), row, column)) {
+    ouBeep();
+    return;
+  }
+  if (holdOutOfRange()) return;
+  if (!m_sheet.CellEditable(row, column)) {
+    ouBeep();
+    return;
+  }
+  BeginEdit(row, column, false);
+  notify();
+}
+
+bool SpreadSheetWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != m_editor) return QWidget::eventFilter(watched, event);
+  if (event->type() == QEvent::FocusOut) {
+    commitEditor();
+    if (m_editor->isVisible()) holdOutOfRange();
+  } else if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    int code = 0;
+    switch (key->key()) {
+      case Qt::Key_Up: code = SHEET_UP; break;
+      case Qt::Key_Down:
+      case Qt::Key_Return:
+      case Qt::Key_Enter: code = SHEET_DOWN; break;
+      case Qt::Key_Backtab: code = SHEET_LEFT; break;
+      case Qt::Key_Tab: code = (key->modifiers() & Qt::ShiftModifier) ? SHEET_LEFT : SHEET_NEXT_COLUMN; break;
+      default: return false;
+    }
+    m_editor->selectAll();
+    Key(code);
+    return true;
+  }
+  return false;
+}
+
+void SpreadSheetWindow::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const QPalette& pal = palette();
+  p.fillRect(rect(), pal.light());
+  p.fillRect(rect().adjusted(3, 3, -3, -3), pal.button());
+  p.setPen(pal.dark().color());
+  p.drawRect(rect().adjusted(0, 0, -1, -1));
+  p.setFont(font());
+  const QColor textColour = isEnabled() ? pal.windowText().color() : QColor(0x80, 0x80, 0x80);
+  const SheetVisibleRange v = m_geometry.Layout();
+  const int rowHeaderWidth = m_sheet.ColumnHeader(-1).size;
+  const int columnHeaderHeight = m_sheet.RowHeader(-1).size;
+  const auto text = [&](const QRect& r, const std::string& s, int flags) {
+    p.setPen(textColour);
+    p.drawText(r, flags | Qt::TextSingleLine, QString::fromStdString(s));
+  };
+  // Column headers above the cells, row headers to their left.
+  for (int c = v.firstColumn, x = v.area.left; c <= v.lastColumn; x += m_sheet.ColumnHeader(c++).size) {
+    const QRect box(x, v.area.top - columnHeaderHeight - 3, m_sheet.ColumnHeader(c).size, columnHeaderHeight);
+    if (box.right() >= v.area.right - 2) break;
+    drawRaised(p, box, pal, true, true);
+    text(box, m_sheet.ColumnHeader(c).label, Qt::AlignCenter);
+  }
+  for (int r = v.firstRow, y = v.area.top; r <= v.lastRow; y += m_sheet.RowHeader(r++).size) {
+    const QRect box(v.area.left - rowHeaderWidth - 3, y, rowHeaderWidth, m_sheet.RowHeader(r).size);
+    if (box.bottom() >= v.area.bottom - 2) break;
+    drawRaised(p, box, pal, true, true);
+    text(box, m_sheet.RowHeader(r).label, Qt::AlignCenter);
+  }
+  p.setPen(pal.dark().color());
+  p.drawRect(toQRect(v.area).adjusted(-1, -1, 0, 0));
+  p.setClipRect(toQRect(v.area));
+  for (int r = v.firstRow; r <= v.lastRow; ++r)
+    for (int c = v.firstColumn; c <= v.lastColumn; ++c) {
+      const LegacySheetCell* cell = m_sheet.Cell(r, c);
+      const QRect box = toQRect(m_geometry.CellRect(r, c));
+      const bool bottom = box.bottom() + 1 < v.area.bottom, right = box.right() + 1 < v.area.right;
+      if (cell->flags & (CELL_BLANK | CELL_LOCKED))
+        drawRaised(p, box, pal, bottom, right);
+      else
+        drawSunken(p, box, pal, bottom, right);
+      if (!(cell->flags & CELL_BLANK)) text(box.adjusted(9, 6, 0, 0), cell->text, Qt::AlignLeft | Qt::AlignTop);
+    }
+}

@@ -1,0 +1,133 @@
+#include <QLineEdit>
+#include <QTest>
+
+#include "wingui/legacy/FakeControls.h"
+#include "wingui/legacy/SheetAccess.h"
+#include "wingui/legacy/ui/GuiTestSupport.h"
+#include "wingui/legacy/ui/SpreadSheetWindow.h"
+
+namespace {
+
+constexpr int kDialog = 77, kItem = 5;
+
+class SpreadSheetGui : public BindingTest {
+ protected:
+  static void SetUpTestSuite() { ensureApplication(); }
+  void SetUp() override {
+    BindingTest::SetUp();
+    window = std::make_unique<SpreadSheetWindow>(kDialog, kItem, nullptr);
+    window->resize(400, 300);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  }
+  void TearDown() override {
+    window.reset();
+    BindingTest::TearDown();
+  }
+  void click(int row, int column) {
+    const SheetRect r = window->geometry().CellRect(row, column);
+    QTest::mouseClick(window.get(), Qt::LeftButton, {}, QPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+  }
+  // Replaces the editor's text as the user would, then presses a key in it.
+  void type(const QString& text, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QLineEdit* editor = window->editor();
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, key, modifiers);
+  }
+  std::pair<int, int> current() const {
+    return {window->sheet()->CurrentRow(), window->sheet()->CurrentColumn()};
+  }
+  RecordingUserInterface ui;
+  std::unique_ptr<SpreadSheetWindow> window;
+};
+
+}  // namespace
+
+TEST_F(SpreadSheetGui, TypedCellsReachTheBoundVariables) {
+  int counts[3] = {1, 2, 3};
+  double levels[3] = {0.5, 1.5, 2.5};
+  std::string names[3] = {"a", "b", "c"};
+  ASSERT_EQ(wnSetSpreadsheetSize(kDialog, kItem, 3, 3), 0);
+  ASSERT_EQ(wnBindSpreadsheetInts(kDialog, kItem, 3, 0, 0, {counts}), 0);
+  ASSERT_EQ(wnBindSpreadsheetReals(kDialog, kItem, 3, 0, 1, {levels}, 2), 0);
+  ASSERT_EQ(wnBindSpreadsheetTexts(kDialog, kItem, 3, 0, 2, {names}), 0);
+  ASSERT_EQ(wnSetSpreadsheetColumnLabel(kDialog, kItem, 0, "Count"), 0);
+  EXPECT_EQ(window->sheet()->Cell(0, 1)->text, "0.50");
+
+  click(0, 0);
+  ASSERT_TRUE(window->editing());
+  EXPECT_TRUE(window->editor()->isVisible());
+  EXPECT_EQ(window->editor()->text(), "1");
+  const SheetRect editorRect = window->geometry().EditorRect(0, 0);
+  EXPECT_EQ(window->editor()->geometry().topLeft(), QPoint(editorRect.left, editorRect.top));
+
+  type("12abc", Qt::Key_Return);
+  EXPECT_EQ(counts[0], 12);
+  EXPECT_EQ(window->sheet()->Cell(0, 0)->text, "12");
+  EXPECT_EQ(current(), std::pair(1, 0)) << "Return moves down";
+
+  type("abc", Qt::Key_Tab);
+  EXPECT_EQ(counts[1], 0);
+  EXPECT_EQ(current(), std::pair(1, 1));
+
+  type("7.25", Qt::Key_Tab);
+  EXPECT_EQ(levels[1], 7.25);
+  EXPECT_EQ(window->sheet()->Cell(1, 1)->text, "7.25");
+  type("zed", Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(names[1], "zed");
+  EXPECT_EQ(current(), std::pair(1, 1)) << "Shift+Tab moves left";
+
+  const int beeps = ui.beeps;
+  QTest::keyClick(window->editor(), Qt::Key_Tab);
+  QTest::keyClick(window->editor(), Qt::Key_Tab);
+  EXPECT_EQ(current(), std::pair(1, 2));
+  EXPECT_EQ(ui.beeps, beeps + 1) << "Tab in the last column beeps and stays";
+  EXPECT_EQ(window->sheet()->Columns(), 3);
+
+  int dummy[1] = {0};
+  EXPECT_EQ(wnBindSpreadsheetInts(kDialog, 6, 1, 0, 0, {dummy}), 1) << "not a spreadsheet";
+  EXPECT_EQ(wnGetSpreadsheet(kDialog, 6), nullptr);
+}
+
+TEST_F(SpreadSheetGui, LockedCellsLongTextsAndRangesBeep) {
+  int values[3] = {1, 2, 3};
+  wnSetSpreadsheetSize(kDialog, kItem, 3, 3);
+  wnBindSpreadsheetInts(kDialog, kItem, 3, 0, 0, {values});
+  wnLockSpreadsheetCells(kDialog, kItem, -1, 2, true);
+  window->sheet()->SetCellRange(2, 0, 0, 10);
+
+  click(0, 1);
+  EXPECT_EQ(current(), std::pair(0, 1)) << "the other columns stay editable";
+  int beeps = ui.beeps;
+  click(0, 2);
+  EXPECT_EQ(ui.beeps, beeps + 1) << "a locked cell";
+  EXPECT_EQ(current(), std::pair(0, 1));
+
+  window->sheet()->SetCellText(0, 1, "kept");
+  window->BeginEdit(0, 1, true);
+  beeps = ui.beeps;
+  type(QString(60, 'x'), Qt::Key_Down);
+  EXPECT_EQ(ui.beeps, beeps + 1) << "too long for the 20-character cells";
+  EXPECT_EQ(window->sheet()->Cell(0, 1)->text, "kept");
+
+  window->BeginEdit(2, 0, true);
+  beeps = ui.beeps;
+  type("50", Qt::Key_Up);
+  EXPECT_EQ(values[2], 50);
+  EXPECT_EQ(current(), std::pair(2, 0)) << "a value outside the range holds the cell";
+  EXPECT_GT(ui.beeps, beeps);
+  EXPECT_TRUE(window->editing());
+  type("5", Qt::Key_Up);
+  EXPECT_EQ(values[2], 5);
+  EXPECT_EQ(current(), std::pair(1, 0));
+}
+
+TEST_F(SpreadSheetGui, ScrollingFollowsTheEditedCell) {
+  EXPECT_EQ(window->sheet()->Columns(), 20) << "a new spreadsheet has 20 x 20 cells";
+  EXPECT_TRUE(window->sheet()->flags() & SHEET_VSCROLL);
+  window->BeginEdit(19, 0, true);
+  EXPECT_TRUE(window->geometry().IsCellVisible(19, 0, false));
+  EXPECT_GT(window->geometry().VerticalPosition(), 0);
+  EXPECT_TRUE(window->editor()->isVisible());
+}

@@ -57,6 +57,8 @@ void maLinkDrawingLayer() {
   link.pixelSize = maGetPixelSize;
   link.saveView = maSaveViewState;
   link.restoreView = maRestoreViewState;
+  link.obliqueAlpha = maGetObliqueAlpha;
+  link.obliqueTheta = maGetObliqueTheta;
   drSetViewLink(link);
   drSetScreenPointSnap([](IntPoint2d& screen, Point3d* world) { return maSnapScreenPoint(screen, world) == 0; });
 }

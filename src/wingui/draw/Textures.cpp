@@ -2,6 +2,7 @@
 
 #include <GL/gl.h>
 
+#include <cfloat>
 #include <cmath>
 
 #include "wingui/draw/Attributes.h"
@@ -23,22 +24,6 @@ constexpr double kDarkValue = 70.0 / 255.0;
 drIntervalRamp interval;
 bool intervalInUse = false;
 
-double intervalCoordinate(double v) {
-  const drIntervalRamp& r = interval;
-  const double range = r.maximum - r.minimum;
-  if (range > 1e-6 && (v <= r.minimum || v >= r.maximum)) return (v - r.minimum) / range;
-  const int g = r.texelsPerInterval;
-  const int n = static_cast<int>(r.breaks.size());
-  int k = 0;
-  while (k < n && v > r.breaks[static_cast<size_t>(k)]) ++k;
-  if (k == n) return ((n - 1) * (g + 1) + 1) / static_cast<double>(r.width);
-  const int f = k == 0 ? 0 : k - 1;
-  if (f == k) return (f * (g + 1) + 1) / static_cast<double>(r.width);
-  const double t = (v - r.breaks[static_cast<size_t>(f)]) /
-                   (r.breaks[static_cast<size_t>(k)] - r.breaks[static_cast<size_t>(f)]);
-  return static_cast<int>(f * (g + 1) + 1 + g * t) / static_cast<double>(r.width);
-}
-
 void whiteWithAlpha() { glColor4ub(255, 255, 255, drState().alpha); }
 
 void valuedVertex(const drValuedPoint& p) {
@@ -48,7 +33,36 @@ void valuedVertex(const drValuedPoint& p) {
 
 }  // namespace
 
-void drSetIntervalRamp(const drIntervalRamp& ramp) {
+void drIntervalRamp::SetValues(const std::vector<double>& values, int minimumCount) {
+  breaks.clear();
+  if (values.empty()) return;
+  if (static_cast<int>(values.size()) < minimumCount) breaks.push_back(-DBL_MAX);
+  breaks.insert(breaks.end(), values.begin(), values.end());
+  minimum = values.front();
+  maximum = values.back();
+}
+
+double drIntervalRamp::Lookup(double v) const {
+  const double range = maximum - minimum;
+  const bool linear = std::fabs(range) > 1e-6;
+  if (linear && (v <= minimum || v >= maximum)) return (v - minimum) / range;
+  const int n = static_cast<int>(breaks.size());
+  // Without values or a texture width there are no texel runs to aim at.
+  if (n == 0 || width <= 0) return linear ? (v - minimum) / range : 0.0;
+  const int g = texelsPerInterval;
+  const double w = width;
+  int b = 0;
+  while (b < n && v > breaks[static_cast<size_t>(b)]) ++b;
+  if (b == n) return std::trunc((n - 1) * (g + 1) + 1.0) / w;
+  const int f = b == 0 ? 0 : b - 1;
+  if (f == b) return std::trunc(f * (g + 1) + 1.0) / w;
+  const double low = breaks[static_cast<size_t>(f)], high = breaks[static_cast<size_t>(b)];
+  // Halved, so the padding value -DBL_MAX below the first contour cannot overflow to infinity.
+  const double fraction = (v / 2 - low / 2) / (high / 2 - low / 2);
+  return std::trunc(f * (g + 1) + 1 + g * fraction) / w;
+}
+
+void drSetContourRamp(const drIntervalRamp& ramp) {
   interval = ramp;
   intervalInUse = true;
 }
@@ -56,7 +70,7 @@ void drSetIntervalRamp(const drIntervalRamp& ramp) {
 void drClearIntervalRamp() { intervalInUse = false; }
 
 double drValueToRampCoordinate(double value) {
-  if (intervalInUse) return intervalCoordinate(value);
+  if (intervalInUse) return interval.Lookup(value);
   double minimum, maximum;
   drGetColorRampRange(&minimum, &maximum);
   return (value - minimum) / (maximum - minimum);
@@ -74,6 +88,24 @@ void drBeginTexture2D(int width, int height, const unsigned char* rgb) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, 3, width, height, 0, GL_RGB, GL_UNSIGNED_BYTE, rgb);
   drState().imageLoaded = true;
+}
+
+void drMakeTexture(unsigned* texture, int size, const unsigned char* bgr) {
+  if (!drCurrentGLRecord()) return;
+  drClosePrimitive();
+  if (texture) glGenTextures(1, texture);
+  glBindTexture(GL_TEXTURE_2D, texture ? *texture : kImageTexture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  // Without mipmaps the default minifying filter would leave the texture unusable.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, size, size, 0, GL_BGR, GL_UNSIGNED_BYTE, bgr);
+}
+
+void drDeleteTextures(int count, const unsigned* textures) {
+  if (count > 0 && drCurrentGLRecord()) glDeleteTextures(count, textures);
 }
 
 int drTexturedPolygon3D(int count, const Point3d* points, const Point3d* normals, const double* texCoords,

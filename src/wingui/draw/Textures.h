@@ -14,17 +14,30 @@ struct drIntervalRamp {
   double minimum = 0.0;
   double maximum = 0.0;
   std::vector<double> breaks;  // ascending
+
+  // Takes ascending contour values; below minimumCount values a lowest value of -DBL_MAX is put
+  // first. The range becomes the given first and last value. An empty list only empties the ramp.
+  void SetValues(const std::vector<double>& values, int minimumCount);
+  void Clear() { breaks.clear(); }
+  // The texture coordinate of a value: linear at and beyond the range ends, else the texel run of
+  // its interval. Linear also while the ramp has no values or no texture width to divide by.
+  double Lookup(double value) const;
 };
 
 struct drValuedPoint {
   double x = 0.0, y = 0.0, z = 0.0, value = 0.0;
 };
 
-void drSetIntervalRamp(const drIntervalRamp& ramp);  // and uses it
+// Copies the ramp into the layer and maps every coloured vertex through it from then on.
+void drSetContourRamp(const drIntervalRamp& ramp);
 void drClearIntervalRamp();
 double drValueToRampCoordinate(double value);
 
 void drBeginTexture2D(int width, int height, const unsigned char* rgb);
+// Makes a texture object in *texture (or, for null, fills the shared image texture) from a size x
+// size image of blue-green-red bytes, clamped at the edges.
+void drMakeTexture(unsigned* texture, int size, const unsigned char* bgr);
+void drDeleteTextures(int count, const unsigned* textures);
 // Texture coordinates are two per vertex; vertexCounts one per polygon.
 int drTexturedPolygon3D(int count, const Point3d* points, const Point3d* normals, const double* texCoords,
                         const int* vertexCounts);

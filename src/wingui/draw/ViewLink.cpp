@@ -32,3 +32,7 @@ void drViewSave(drViewBlock* block) {
 void drViewRestore(const drViewBlock& block) {
   if (link.restoreView) link.restoreView(block);
 }
+
+double drViewObliqueAlpha() { return link.obliqueAlpha ? link.obliqueAlpha() : 90.0; }
+
+double drViewObliqueTheta() { return link.obliqueTheta ? link.obliqueTheta() : 0.0; }

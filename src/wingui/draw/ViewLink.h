@@ -15,6 +15,8 @@ struct drViewLink {
   double (*pixelSize)() = nullptr;
   void (*saveView)(drViewBlock* block) = nullptr;
   void (*restoreView)(const drViewBlock& block) = nullptr;
+  double (*obliqueAlpha)() = nullptr;  // dip of the current view, degrees
+  double (*obliqueTheta)() = nullptr;  // bearing of the current view, degrees
 };
 
 void drSetViewLink(const drViewLink& link);
@@ -26,3 +28,6 @@ void drViewWorldToScreen(double x, double y, double z, double* screenX, double* 
 double drViewPixelSize();
 void drViewSave(drViewBlock* block);
 void drViewRestore(const drViewBlock& block);
+// The current view's dip and bearing; a plan view (90, 0) until the view is linked.
+double drViewObliqueAlpha();
+double drViewObliqueTheta();

@@ -70,7 +70,7 @@ TEST(DisplayListChain, RemoveTakesFirstMatchOnly) {
 }
 
 TEST(IntervalRamp, TexelCoordinates) {
-  drSetIntervalRamp({16, 4, 0.0, 20.0, {0.0, 10.0, 20.0}});
+  drSetContourRamp({16, 4, 0.0, 20.0, {0.0, 10.0, 20.0}});
   struct Case {
     double value, expected;
   } cases[] = {{5, 3.0 / 16}, {10, 5.0 / 16}, {15, 8.0 / 16}, {20, 1.0}, {-1, -0.05}};

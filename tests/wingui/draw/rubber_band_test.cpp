@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "wingui/draw/PolyLineXor2D.h"
+#include "wingui/draw/RubberBands.h"
 #include "wingui/draw/RubberTracking.h"
 #include "wingui/draw/TrackWindow.h"
 
@@ -163,6 +164,80 @@ TEST(DragDetection, MoreThanFourPixelsIsADrag) {
   notPressed.script = {move(200, 200)};
   EXPECT_EQ(ouDetectDragOn(notPressed, 100, 100, 1), 0);
   EXPECT_EQ(ouDetectDrag(42, -1, 0, 0, 1), 0) << "unknown window";
+}
+
+drTrackInput held(int x, int y, int buttons) {
+  drTrackInput in = move(x, y);
+  in.buttons = buttons;
+  return in;
+}
+
+TEST(RubberLineAndBox, FollowTheHeldButtonAndLeaveNothingBehind) {
+  struct Case {
+    bool box;
+    int startButtons;
+    std::vector<drTrackInput> script;
+    int result;
+    IntPoint2d first, second;
+  } cases[] = {
+      // A line dragged with the right button ends where the button came up.
+      {false, kTrackRightButton, {held(30, 40, kTrackRightButton), held(60, 20, kTrackRightButton), held(60, 20, 0)}, 1,
+       {10, 10}, {60, 20}},
+      // No button down: ends at once on the start.
+      {false, 0, {held(50, 50, 0)}, 1, {10, 10}, {10, 10}},
+      // A box dragged up and to the left comes back normalised.
+      {true, kTrackLeftButton, {held(5, 30, kTrackLeftButton), held(2, 3, kTrackLeftButton), held(2, 3, 0)}, 1,
+       {2, 3}, {10, 10}},
+  };
+  for (const Case& c : cases) {
+    ScriptedWindow window;
+    window.x = 10, window.y = 10, window.buttons = c.startButtons;
+    window.script.assign(c.script.begin(), c.script.end());
+    IntPoint2d first{10, 10}, second;
+    const int result = c.box ? drTrackRubberBoxOn(window, &first, &second, 1)
+                             : drTrackRubberLineOn(window, &first, &second, 1);
+    EXPECT_EQ(result, c.result);
+    EXPECT_EQ(first.x, c.first.x);
+    EXPECT_EQ(first.y, c.first.y);
+    EXPECT_EQ(second.x, c.second.x);
+    EXPECT_EQ(second.y, c.second.y);
+    EXPECT_TRUE(window.visible().empty()) << "every drawn band was erased";
+  }
+}
+
+TEST(RubberLineAndBox, BandIsOnScreenWhileTrackingWithAnArrowHeadOnLongLines) {
+  ScriptedWindow window;
+  window.x = 10, window.y = 10, window.buttons = kTrackLeftButton;
+  window.script = {held(20, 10, kTrackLeftButton), held(40, 10, kTrackLeftButton), held(40, 10, 0)};
+  std::vector<size_t> shown;
+  window.afterEach = [&] { shown.push_back(window.visible().size()); };
+  IntPoint2d start{10, 10}, end;
+  EXPECT_EQ(drTrackRubberLineOn(window, &start, &end, 1), 1);
+  // 10 pixels: the shaft alone; 30 pixels: shaft and two head strokes.
+  ASSERT_GE(shown.size(), 2u);
+  EXPECT_EQ(shown[0], 1u);
+  EXPECT_EQ(shown[1], 3u);
+}
+
+TEST(RubberLineAndBox, EscapeCancelsOnlyWhenAllowed) {
+  for (int allowed : {1, 0}) {
+    ScriptedWindow window;
+    window.x = 10, window.y = 10, window.buttons = kTrackLeftButton;
+    drTrackInput escape = key(kTrackEscape);
+    escape.x = 40, escape.y = 40, escape.buttons = kTrackLeftButton;
+    window.script = {held(30, 30, kTrackLeftButton), escape, held(50, 50, 0)};
+    IntPoint2d corner{10, 10}, opposite;
+    EXPECT_EQ(drTrackRubberBoxOn(window, &corner, &opposite, allowed), allowed ? 0 : 1);
+    EXPECT_EQ(opposite.x, allowed ? 40 : 50);
+    EXPECT_TRUE(window.visible().empty());
+  }
+}
+
+TEST(RubberLineAndBox, WithoutACurrentWindowNothingIsTracked) {
+  IntPoint2d start{3, 4}, end{0, 0};
+  EXPECT_EQ(drTrackRubberLine(&start, &end, 1), 0);
+  EXPECT_EQ(end.x, 3);
+  EXPECT_EQ(drTrackRubberBox(&start, &end, 1), 0);
 }
 
 }  // namespace

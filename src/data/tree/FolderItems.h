@@ -51,6 +51,7 @@ class ETreeItemBhDataFolder : public ETreeItemKVX {
   void GetIcons(int& normal, int& active) const override { normal = active = 23; }
   std::string GetTypeTag() const override { return "TIBRHOLEDATAFOLDER"; }
   int GetContextMenuId() const override { return 688; }
+  int GetDefaultParentSlot() const override { return 2; }
   bool CanHaveChildren() const override { return true; }
   bool CanAccept(const ETreeItem* dragged) const override;
   bool IsPlain() const override { return true; }

@@ -8,6 +8,7 @@ namespace {
 enum Command {
   CMD_DELETE = 37355, CMD_DELETE_DATASET = 38306, CMD_NEW_FOLDER = 38311, CMD_EXPORT = 38312,
   CMD_DISPLAY_OPTIONS = 37322, CMD_PROPERTIES = 37349, CMD_IMPORT_DATASET = 38537, CMD_TRANSFORM = 38332,
+  CMD_IMAGE_TRANSFORM = 38579,
 };
 
 MenuEntry cmd(const char* text, int id) { return {MenuEntry::Command, text, id, {}}; }
@@ -56,6 +57,16 @@ const std::map<int, std::vector<MenuEntry>>& resources() {
       {693, {cmd("New Folder", CMD_NEW_FOLDER), cmd("Delete", CMD_DELETE), cmd("Display Options...", CMD_DISPLAY_OPTIONS)}},
       {718, {cmd("Delete", CMD_DELETE)}},
       {721, {cmd("Delete", CMD_DELETE), separator(), cmd("Export...", CMD_EXPORT)}},
+      {716, {cmd("Delete", CMD_DELETE), separator(), cmd("Attribute Table...", 40374),
+             cmd("Join Table To Layer...", 40413), cmd("Zoom To Layer", 38561),
+             cmd("Set Layer Transparency...", 38559), cmd("Convert To 2D Scatter Points", 38560), separator(),
+             cmd("Properties...", 40375)}},
+      {719, {cmd("Delete", CMD_DELETE), separator(), cmd("Register Image...", 38571),
+             cmd("Export World File...", 38572), cmd("Crop Collar", 38573), cmd("Uncrop Collar", 38609),
+             cmd("Zoom To Image Extents", 38578), cmd("Transform...", CMD_IMAGE_TRANSFORM)}},
+      {720, {cmd("Delete", CMD_DELETE), separator(), cmd("Zoom To Images Extents", 38578),
+             cmd("Transform...", CMD_IMAGE_TRANSFORM)}},
+      {726, {cmd("View File", 38607)}},
       {727, {cmd("New Folder", CMD_NEW_FOLDER), cmd("Delete", CMD_DELETE)}},
   };
   return menus;

@@ -54,8 +54,8 @@ class ETreeItem {
   virtual void DoContextAction(const std::string& text);
   void SetAllowDuplicateNames(bool allow) { m_allowDuplicateNames = allow; }
   virtual bool AllowsDuplicateNames() const { return m_allowDuplicateNames; }
-  // Inserts the node where its class keeps it; the node, or null when it has no such place.
-  virtual ETreeItem* InsertInDefaultParent() { return nullptr; }
+  // The root slot under whose root the class keeps new nodes (ptInsertInDefaultParent); -1: none.
+  virtual int GetDefaultParentSlot() const { return -1; }
   // The display flag of the node's object: 0 or 1, -1 when it has none.
   virtual int IsVisible() const = 0;
   // The user changed the check box.

@@ -49,6 +49,12 @@ ETreeItem* ptInsertItem(ETreeItem* parent, std::unique_ptr<ETreeItem> item, bool
   return inserted;
 }
 
+ETreeItem* ptInsertInDefaultParent(std::unique_ptr<ETreeItem> item) {
+  const int slot = item ? item->GetDefaultParentSlot() : -1;
+  ETreeItem* root = slot >= 0 ? ptGetOrCreateRootItem(slot) : nullptr;
+  return root ? ptInsertItem(root, std::move(item), false, nullptr) : nullptr;
+}
+
 bool ptDeleteItem(ETreeItem*& item, bool deleteEmptyParent) {
   if (!item) return false;
   if (ETreeItem* parent = ptGetParentItem(item)) {

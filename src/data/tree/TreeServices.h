@@ -20,6 +20,9 @@ int ptGetSiblingIndex(const ETreeItem* item);
 // expanded when asked, and also when it has neither a parent nor other children. A node the tree
 // cannot take (its parent is not in the tree) is destroyed and null is returned.
 ETreeItem* ptInsertItem(ETreeItem* parent, std::unique_ptr<ETreeItem> item, bool expand, ETreeItem* after);
+// Inserts the item last under the root of its default slot (created when missing). Null, with the
+// item destroyed, when its class has no such place.
+ETreeItem* ptInsertInDefaultParent(std::unique_ptr<ETreeItem> item);
 // Deletes the node and its subtree (their objects stay). With deleteEmptyParent, a parent that
 // wants it and is left empty goes too. False for null; the reference is nulled.
 bool ptDeleteItem(ETreeItem*& item, bool deleteEmptyParent);

@@ -1,0 +1,36 @@
+#pragma once
+// "Reference Time": asks for the date and time of day at which a dataset's or a time series' times
+// begin. Each picker has a box in front of it; a picker whose box is cleared holds no value, and
+// the chosen time is then invalid.
+#include "data/RefTime.h"
+#include "uikit/ui/DialogZELT.h"
+
+class QCheckBox;
+class QDateEdit;
+class QTimeEdit;
+
+class CDlgRefTime : public CDialogZELT {
+ public:
+  explicit CDlgRefTime(const EDate& value, QWidget* parent = nullptr);
+
+  QDateEdit* DateControl() const { return m_date; }
+  QTimeEdit* TimeControl() const { return m_time; }
+  QCheckBox* DateSet() const { return m_dateSet; }
+  QCheckBox* TimeSet() const { return m_timeSet; }
+
+  EDate m_value;
+
+ protected:
+  bool OnInitDialog() override;
+  void OnOK() override;
+
+ private:
+  QDateEdit* m_date;
+  QTimeEdit* m_time;
+  QCheckBox* m_dateSet;
+  QCheckBox* m_timeSet;
+};
+
+// Runs the dialog on the value. A value without a calendar date (year 1899) starts from now; Cancel
+// keeps the starting value.
+void utChooseReferenceTime(EDate& value);

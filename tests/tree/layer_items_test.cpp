@@ -1,0 +1,225 @@
+#include <algorithm>
+
+#include "data/tree/ExplorerMenus.h"
+#include "data/tree/FolderItems.h"
+#include "data/tree/LayerItems.h"
+#include "tree/TreeFixture.h"
+
+namespace {
+class FakeDrawing : public TreeDrawingServices {
+ public:
+  void ImageOrderChanged() override { ++orderChanges; }
+  void RenameCadLayer(int index, const std::string& name) override { renamed.push_back({index, name}); }
+  bool GetCadLayerFlags(std::vector<bool>& out) override {
+    out = flags;
+    return readable;
+  }
+  void SetCadLayerFlags(const std::vector<bool>& in) override {
+    flags = in;
+    ++flagWrites;
+  }
+  int orderChanges = 0, flagWrites = 0;
+  bool readable = true;
+  std::vector<bool> flags{true, false};
+  std::vector<std::pair<int, std::string>> renamed;
+};
+
+struct LayerLog {
+  int removed = 0, destroyed = 0, opened = 0, movedTo = -1;
+};
+
+class FakeLayer : public ETreeGisLayer {
+ public:
+  FakeLayer(std::string name, LayerLog& log) : name(std::move(name)), log(log) {}
+  ~FakeLayer() override { ++log.destroyed; }
+  std::string GetLayerName() const override { return name; }
+  void RenameLayer(const std::string& n) override { name = n; }
+  bool IsLayerVisible() const override { return visible; }
+  void SetLayerVisible(bool v, bool) override { visible = v; }
+  void OpenLayer() override { ++log.opened; }
+  void RemoveFromMap() override { ++log.removed; }
+  void MoveToIndex(int index) override { log.movedTo = index; }
+  std::string name;
+  bool visible = true;
+  LayerLog& log;
+};
+
+class FakeImage : public ETreeImageObject {
+ public:
+  std::string GetImageName() const override { return "air photo"; }
+  bool IsImageVisible() const override { return visible; }
+  void SetImageVisible(bool v) override { visible = v; }
+  bool IsCollarCropped() const override { return cropped; }
+  void DeleteImage() override { ++deleted; }
+  bool visible = true, cropped = false;
+  int deleted = 0;
+};
+
+class LayerItemsTest : public TreeTest {
+ protected:
+  void SetUp() override {
+    TreeTest::SetUp();
+    ptSetDrawingServices(&drawing);
+  }
+  void TearDown() override {
+    TreeTest::TearDown();
+    ptSetDrawingServices(nullptr);
+  }
+  std::unique_ptr<ETreeGisLayer> layer(const std::string& name) { return std::make_unique<FakeLayer>(name, log); }
+  static std::vector<int> removedCommands(const ETreeItem& node) {
+    std::vector<int> commands;
+    node.GetMainMenuCommands(commands, 1);
+    return commands;
+  }
+
+  FakeDrawing drawing;
+  LayerLog log;
+};
+
+TEST_F(LayerItemsTest, CadLayerNamesTakeUnderscoresInTreeAndDrawing) {
+  ETreeItem* first = ptInsertInDefaultParent(std::make_unique<ETreeItemCADLayer>("road edges"));
+  ETreeItem* second = ptInsertInDefaultParent(std::make_unique<ETreeItemCADLayer>("wells"));
+  ASSERT_TRUE(first && second);
+  EXPECT_EQ(ptGetParentItem(first), ptGetRootItem(SLOT_CAD));
+  EXPECT_EQ(first->GetName(), "road_edges");
+  EXPECT_TRUE(ptRenameItem(second, "new well field"));
+  EXPECT_EQ(second->GetName(), "new_well_field");
+  ASSERT_EQ(drawing.renamed.size(), 1u);
+  EXPECT_EQ(drawing.renamed[0], (std::pair<int, std::string>{1, "new_well_field"}));
+}
+
+TEST_F(LayerItemsTest, CadLayerVisibilityFollowsTheFlagOfItsIndex) {
+  ETreeItem* first = ptInsertInDefaultParent(std::make_unique<ETreeItemCADLayer>("a"));
+  ETreeItem* second = ptInsertInDefaultParent(std::make_unique<ETreeItemCADLayer>("b"));
+  EXPECT_EQ(first->IsVisible(), 1);
+  EXPECT_EQ(second->IsVisible(), 0);
+  EXPECT_EQ(ptGetItemCheck(second), 0);
+  second->SetVisible(0, true);
+  EXPECT_EQ(drawing.flagWrites, 0);
+  second->SetVisible(1, true);
+  EXPECT_EQ(drawing.flags, (std::vector<bool>{true, true}));
+  drawing.readable = false;
+  drawing.flags = {false, false};
+  EXPECT_EQ(first->IsVisible(), 1);
+  first->DoContextAction("Anything");
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Programming error: right mouse action not defined.  Contact technical support.");
+}
+
+TEST_F(LayerItemsTest, GisFactoriesMakeTheKindsTagsAndPlaces) {
+  struct Case {
+    std::unique_ptr<ETreeItem> (*make)(std::unique_ptr<ETreeGisLayer>);
+    int kind;
+    const char* tag;
+    int icon;
+  };
+  const Case cases[] = {
+      {ptNewGenericPolyItem, TI_GENERICPOLYGON, "TIGENERICPOLYGON", 27},
+      {ptNewGenericArcItem, TI_GENERICARC, "TIGENERICARC", 28},
+      {ptNewGenericPointItem, TI_GENERICPOINT, "TIGENERICPOINT", 29},
+      {ptNewGisTinItem, TI_GISTIN, "TIGISTIN", 31},
+      {ptNewGisRasterItem, TI_GISRASTER, "TIGISRASTER", 30},
+      {ptNewGisCadItem, TI_GISCAD, "TIGISCAD", 27},
+      {ptNewShapePolyItem, TI_SHAPEPOLY, "TISHAPEPOLY", 27},
+      {ptNewShapeArcItem, TI_SHAPEARC, "TISHAPEARC", 28},
+      {ptNewShapePointItem, TI_SHAPEPOINT, "TISHAPEPOINT", 29},
+  };
+  for (const Case& c : cases) {
+    ETreeItem* node = ptInsertInDefaultParent(c.make(layer(c.tag)));
+    ASSERT_TRUE(node) << c.tag;
+    int normal = 0, active = 0;
+    node->GetIcons(normal, active);
+    EXPECT_EQ(node->GetKind(), c.kind);
+    EXPECT_EQ(node->GetTypeTag(), c.tag);
+    EXPECT_EQ(ptKindFromTypeTag(c.tag), c.kind);
+    EXPECT_EQ(normal, c.icon);
+    EXPECT_EQ(node->GetName(), c.tag);
+    EXPECT_EQ(node->GetModuleKind(), MK_GIS);
+    EXPECT_EQ(ptGetParentItem(node), ptGetRootItem(SLOT_GIS));
+    EXPECT_EQ(ptGetItemCheck(node), 1);
+  }
+}
+
+TEST_F(LayerItemsTest, LayerMenusLeaveOutWhatTheLayerCannotDo) {
+  struct Case {
+    std::unique_ptr<ETreeItem> (*make)(std::unique_ptr<ETreeGisLayer>);
+    std::vector<int> removed;
+  };
+  const Case cases[] = {
+      {ptNewGisTinItem, {40374, 40413, 38560}}, {ptNewGisCadItem, {40374, 40413, 38560}},
+      {ptNewGisRasterItem, {40413, 38560}},     {ptNewShapePolyItem, {38560}},
+      {ptNewShapePointItem, {}},                {ptNewGenericPointItem, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(removedCommands(*c.make(layer("x"))), c.removed);
+  FakeImage image;
+  ETreeItemImage node(&image);
+  EXPECT_EQ(removedCommands(node), std::vector<int>{38609});
+  image.cropped = true;
+  EXPECT_EQ(removedCommands(node), std::vector<int>{38573});
+}
+
+TEST_F(LayerItemsTest, LayersRenameOpenAndLeaveTheirMapWhenDeleted) {
+  ETreeItem* node = ptInsertInDefaultParent(ptNewShapeArcItem(layer("roads")));
+  EXPECT_TRUE(ptRenameItem(node, "main roads"));
+  EXPECT_EQ(node->GetName(), "main roads");
+  node->Open();
+  EXPECT_EQ(log.opened, 1);
+  ptDeleteItemAndObject(node, true);
+  EXPECT_EQ(log.removed, 1);
+  EXPECT_EQ(log.destroyed, 1);
+  EXPECT_EQ(ptGetRootItem(SLOT_GIS), nullptr);
+}
+
+TEST_F(LayerItemsTest, DropsAcceptOnlyTheirOwnFamily) {
+  auto generic = ptNewGenericArcItem(layer("a"));
+  auto shape = ptNewShapeArcItem(layer("b"));
+  auto raster = ptNewGisRasterItem(layer("c"));
+  auto tin = ptNewGisTinItem(layer("d"));
+  EXPECT_TRUE(generic->CanAccept(ptNewGenericPointItem(layer("e")).get()));
+  EXPECT_FALSE(generic->CanAccept(shape.get()));
+  EXPECT_TRUE(shape->CanAccept(raster.get()));
+  EXPECT_FALSE(shape->CanAccept(tin.get()));
+  EXPECT_FALSE(shape->CanAccept(generic.get()));
+  ETreeItem* first = ptInsertInDefaultParent(std::move(shape));
+  ETreeItem* second = ptInsertInDefaultParent(std::move(raster));
+  ptMoveItem(second, ptGetRootItem(SLOT_GIS), nullptr);
+  first->OnOrderChanged();
+  EXPECT_EQ(log.movedTo, 1);
+}
+
+TEST_F(LayerItemsTest, ImageNodesShowTheImageAndFreeIt) {
+  FakeImage image;
+  EXPECT_EQ(ptNewImageItem(&image), nullptr);
+  ETreeItem* node = ptInsertInDefaultParent(std::make_unique<ETreeItemImage>(&image));
+  ASSERT_TRUE(node);
+  EXPECT_EQ(ptGetParentItem(node), ptGetRootItem(SLOT_IMAGES));
+  EXPECT_EQ(node->GetName(), "air photo");
+  ptRenameItem(node, "other");
+  EXPECT_EQ(node->GetName(), "air photo");
+  EXPECT_EQ(node->GetModuleKind(), MK_MAP);
+  node->SetVisible(0, true);
+  EXPECT_FALSE(image.visible);
+  EXPECT_EQ(node->IsVisible(), 0);
+  node->OnOrderChanged();
+  EXPECT_EQ(drawing.orderChanges, 1);
+  FakeImage other;
+  ETreeItemImage second(&other);
+  EXPECT_TRUE(node->CanAccept(&second));
+  ptDeleteItemAndObject(node, false);
+  EXPECT_EQ(image.deleted, 1);
+}
+
+TEST_F(LayerItemsTest, NodeMenusComeFromTheirResources) {
+  auto names = [](const std::vector<MenuEntry>& entries) {
+    std::vector<std::string> texts;
+    for (const MenuEntry& e : entries) texts.push_back(e.kind == MenuEntry::Separator ? "-" : e.text);
+    return texts;
+  };
+  EXPECT_EQ(names(ptMenuResource(716, {40374, 40413, 38560})),
+            (std::vector<std::string>{"Delete", "-", "Zoom To Layer", "Set Layer Transparency...", "-",
+                                      "Properties..."}));
+  EXPECT_EQ(names(ptMenuResource(720, {})),
+            (std::vector<std::string>{"Delete", "-", "Zoom To Images Extents", "Transform..."}));
+  EXPECT_EQ(names(ptMenuResource(726, {})), std::vector<std::string>{"View File"});
+}
+}  // namespace

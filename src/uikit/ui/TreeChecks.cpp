@@ -104,3 +104,15 @@ bool TreeChecks::IsOnCheckBox(QTreeWidgetItem* item, const QPoint& pos) const {
   const QRect box = tree_->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, tree_);
   return box.contains(pos);
 }
+
+void TreeChecks::DeleteItem(QTreeWidgetItem* item, bool notice) {
+  if (notice) {
+    TreeNoticeArgs args;
+    args.item = item;
+    sendTreeNotice(tree_, TREE_DELETE_ITEM, args);
+  }
+  QTreeWidgetItem* oldParent = item->parent();
+  const bool hadBox = GetCheck(item) != CHECK_NONE;
+  delete item;  // a QTreeWidgetItem is owned by its tree; deleting it is how Qt removes it
+  if (hadBox) UpdateCheckOf(oldParent);
+}

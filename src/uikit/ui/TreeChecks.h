@@ -27,6 +27,8 @@ class TreeChecks {
   void UpdateCheckOf(QTreeWidgetItem* parent);
   // A click on the item's check box: toggle, spread down and up, then the click notice.
   void ClickCheck(QTreeWidgetItem* item);
+  // With notice the parent hears of it first (1747); the old parent's check is recomputed.
+  void DeleteItem(QTreeWidgetItem* item, bool notice);
   // Whether pos (viewport coordinates) lies on the item's check indicator.
   bool IsOnCheckBox(QTreeWidgetItem* item, const QPoint& pos) const;
 

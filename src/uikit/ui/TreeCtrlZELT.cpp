@@ -1,11 +1,20 @@
 #include "uikit/ui/TreeCtrlZELT.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 
+#include "uikit/TreeDragRules.h"
 #include "uikit/TristateCheck.h"
 #include "uikit/ui/KitControl.h"
 #include "uikit/ui/TreeNotices.h"
+
+namespace {
+// The drag image hangs this far up and left of the mouse.
+const QPoint kDragHotSpot(6, 6);
+}  // namespace
 
 CTreeCtrlZELT::CTreeCtrlZELT(int id, QWidget* parent) : QTreeWidget(parent) {
   setKitControlId(this, id);
@@ -26,9 +35,12 @@ CTreeCtrlZELT::CTreeCtrlZELT(int id, QWidget* parent) : QTreeWidget(parent) {
   });
 }
 
+CTreeCtrlZELT::~CTreeCtrlZELT() = default;
+
 QTreeWidgetItem* CTreeCtrlZELT::InsertItemChecked(const QString& text, QTreeWidgetItem* parent, int check) {
   auto* item = parent ? new QTreeWidgetItem(parent, {text}) : new QTreeWidgetItem(this, {text});
-  item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);  // the kit toggles, with its notices
+  // The kit toggles checks itself, with its notices; labels edit only where the edit triggers allow.
+  item->setFlags((item->flags() & ~Qt::ItemIsUserCheckable) | Qt::ItemIsEditable);
   if (m_checks.enabled()) TreeChecks::ShowCheck(item, check);
   return item;
 }
@@ -43,26 +55,15 @@ void CTreeCtrlZELT::SelectItem(QTreeWidgetItem* item) {
 
 void CTreeCtrlZELT::DeleteItem(QTreeWidgetItem* item, bool notice) {
   if (!item) return;
-  if (notice) {
-    TreeNoticeArgs args;
-    args.item = item;
-    sendTreeNotice(this, TREE_DELETE_ITEM, args);
-  }
-  if (m_rememberedItem == item) m_rememberedItem = nullptr;
-  QTreeWidgetItem* oldParent = item->parent();
-  const bool hadBox = GetCheck(item) != CHECK_NONE;
-  delete item;  // a QTreeWidgetItem is owned by its tree; deleting it is how Qt removes it
-  if (hadBox) m_checks.UpdateCheckOf(oldParent);
+  if (m_rememberedItem && IsInBranch(m_rememberedItem, item)) m_rememberedItem = nullptr;
+  if (m_pressed && IsInBranch(m_pressed, item)) m_pressed = nullptr;
+  m_drag.forget(item);
+  m_labels.forget(item);
+  m_checks.DeleteItem(item, notice);
 }
 
 QTreeWidgetItem* CTreeCtrlZELT::CopyItem(QTreeWidgetItem* source, QTreeWidgetItem* parent, QTreeWidgetItem* after) {
-  auto* copy = new QTreeWidgetItem(*source);  // text, icon, data and check indicator, no children
-  qDeleteAll(copy->takeChildren());
-  if (parent) {
-    parent->insertChild(after ? parent->indexOfChild(after) + 1 : parent->childCount(), copy);
-  } else {
-    insertTopLevelItem(after ? indexOfTopLevelItem(after) + 1 : topLevelItemCount(), copy);
-  }
+  QTreeWidgetItem* copy = treeInsertCopy(this, source, parent, after);
   OnItemCopied(source, copy);
   TreeNoticeArgs args{source, copy};
   sendTreeNotice(this, TREE_ITEM_COPIED, args);
@@ -75,12 +76,60 @@ QTreeWidgetItem* CTreeCtrlZELT::CopyBranch(QTreeWidgetItem* source, QTreeWidgetI
   return copy;
 }
 
+QPixmap CTreeCtrlZELT::CreateDragImage(QTreeWidgetItem* item) const {
+  const QIcon icon = item->icon(0);
+  const QSize iconSize = icon.isNull() ? QSize(0, 0) : this->iconSize();
+  const QFontMetrics metrics(font());
+  const int gap = icon.isNull() ? 0 : 4;
+  const QSize size(iconSize.width() + gap + metrics.horizontalAdvance(item->text(0)) + 2,
+                   std::max(iconSize.height(), metrics.height()));
+  QPixmap image(size);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  if (!icon.isNull()) icon.paint(&painter, QRect(QPoint(0, (size.height() - iconSize.height()) / 2), iconSize));
+  painter.setFont(font());
+  painter.setPen(Qt::black);
+  painter.drawText(QRect(iconSize.width() + gap, 0, size.width(), size.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                   item->text(0));
+  return image;
+}
+
+void CTreeCtrlZELT::BeginDrag(QTreeWidgetItem* item, const QPoint& globalPos) {
+  if (!m_dragEnabled || !item) return;
+  const QPixmap image = CreateDragImage(item);
+  if (image.isNull()) return;
+  m_dragImage = std::make_unique<QLabel>(this, Qt::ToolTip | Qt::FramelessWindowHint);
+  m_dragImage->setAttribute(Qt::WA_TransparentForMouseEvents);
+  m_dragImage->setAttribute(Qt::WA_TranslucentBackground);
+  m_dragImage->setAttribute(Qt::WA_ShowWithoutActivating);
+  m_dragImage->setPixmap(image);
+  m_dragImage->resize(image.size());
+  m_dragImage->move(globalPos - kDragHotSpot);
+  m_dragImage->show();
+  m_drag.setMouse(viewport()->mapFromGlobal(globalPos));
+  m_drag.start(item, GetCheck(item));
+}
+
+void CTreeCtrlZELT::moveDragImage() {
+  if (m_dragImage) m_dragImage->move(viewport()->mapToGlobal(m_drag.mouse()) - kDragHotSpot);
+}
+
+void CTreeCtrlZELT::endDrag() {
+  m_drag.stop();
+  m_dragImage.reset();
+}
+
 void CTreeCtrlZELT::mousePressEvent(QMouseEvent* event) {
   const QPoint pos = event->position().toPoint();
   QTreeWidgetItem* item = itemAt(pos);
-  if (event->button() == Qt::LeftButton && IsOnCheckBox(item, pos)) {
-    m_checks.ClickCheck(item);  // a check-box click does not select
-    return;
+  if (event->button() == Qt::LeftButton) {
+    m_buttonDownMs = treeTickCount();
+    if (IsOnCheckBox(item, pos)) {
+      m_checks.ClickCheck(item);  // a check-box click does not select
+      return;
+    }
+    m_pressed = item && visualItemRect(item).contains(pos) ? item : nullptr;
+    m_pressPoint = pos;
   }
   if (event->button() == Qt::RightButton) {
     if (IsOnCheckBox(item, pos)) return;
@@ -96,7 +145,83 @@ void CTreeCtrlZELT::mousePressEvent(QMouseEvent* event) {
 
 void CTreeCtrlZELT::mouseMoveEvent(QMouseEvent* event) {
   kitNotifyHover(this);
-  QTreeWidget::mouseMoveEvent(event);
+  const QPoint pos = event->position().toPoint();
+  if (!m_drag.dragging() && m_pressed && (event->buttons() & Qt::LeftButton) &&
+      (pos - m_pressPoint).manhattanLength() >= QApplication::startDragDistance()) {
+    QTreeWidgetItem* item = m_pressed;
+    m_pressed = nullptr;
+    BeginDrag(item, event->globalPosition().toPoint());
+  }
+  if (!m_drag.dragging()) {
+    QTreeWidget::mouseMoveEvent(event);
+    return;
+  }
+  m_drag.setMouse(pos);
+  moveDragImage();
+  if (QTreeWidgetItem* over = itemAt(pos)) {
+    TreeNoticeArgs args{over, m_drag.dragged};
+    m_drag.showTarget(over, sendTreeNotice(this, TREE_CAN_DROP, args) != 0, Qt::ArrowCursor);
+  } else {
+    m_drag.showRefused();
+  }
+}
+
+void CTreeCtrlZELT::mouseReleaseEvent(QMouseEvent* event) {
+  QTreeWidget::mouseReleaseEvent(event);
+  m_pressed = nullptr;
+  if (event->button() != Qt::LeftButton || !m_drag.dragging()) return;
+  endDrag();
+  dropDragged();
+}
+
+void CTreeCtrlZELT::dropDragged() {
+  QTreeWidgetItem* dragged = m_drag.dragged;
+  QTreeWidgetItem* target = m_drag.target;
+  if (!dragged || !target) return;
+  TreeNoticeArgs ask{target, dragged};
+  if (!sendTreeNotice(this, TREE_CAN_DROP, ask)) return;
+  if (treeDropTooQuick(m_buttonDownMs, treeTickCount())) return;
+  if (IsInBranch(target, dragged)) return;
+  TreeNoticeArgs inside;
+  inside.item = target;
+  const bool asChild = sendTreeNotice(this, TREE_DROP_INSIDE, inside) != 0;
+  QTreeWidgetItem* parent = asChild ? target : target->parent();
+  TreeNoticeArgs newParent{dragged, parent};
+  if (!sendTreeNotice(this, TREE_DROP_PARENT, newParent)) return;
+
+  const int check = m_drag.draggedCheck;
+  QTreeWidgetItem* moved = CopyBranch(dragged, parent, asChild ? TREE_FIRST : target);
+  TreeNoticeArgs movedArgs{dragged, moved};
+  sendTreeNotice(this, TREE_ITEM_MOVED, movedArgs);
+  DeleteItem(dragged, false);
+  TreeNoticeArgs done;
+  done.item = moved;
+  sendTreeNotice(this, TREE_MOVE_DONE, done);
+  SelectItem(moved);
+  target->setExpanded(true);
+  SetCheck(moved, check);
+  UpdateParentCheck(moved);
+  m_drag.clearInsertMark();
+}
+
+void CTreeCtrlZELT::mouseDoubleClickEvent(QMouseEvent* event) {
+  const QPoint pos = event->position().toPoint();
+  QTreeWidgetItem* item = itemAt(pos);
+  if (event->button() == Qt::LeftButton && item && item == currentItem() && visualItemRect(item).contains(pos) &&
+      item->childCount() == 0) {
+    TreeNoticeArgs args;
+    args.item = item;
+    sendTreeNotice(this, TREE_ACTIVATE, args);
+  }
+  QTreeWidget::mouseDoubleClickEvent(event);
+}
+
+void CTreeCtrlZELT::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && m_drag.dragging()) {
+    endDrag();
+    return;
+  }
+  QTreeWidget::keyPressEvent(event);
 }
 
 void CTreeCtrlZELT::keyReleaseEvent(QKeyEvent* event) {
@@ -111,4 +236,25 @@ void CTreeCtrlZELT::keyReleaseEvent(QKeyEvent* event) {
     return;
   }
   QTreeWidget::keyReleaseEvent(event);
+}
+
+void CTreeCtrlZELT::paintEvent(QPaintEvent* event) {
+  QTreeWidget::paintEvent(event);
+  QPainter painter(viewport());
+  m_drag.paint(painter);
+}
+
+bool CTreeCtrlZELT::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+  QTreeWidgetItem* item = itemFromIndex(index);
+  if (!m_labels.mayOpen(item, trigger, state() == EditingState)) return false;
+  const bool wasEditing = state() == EditingState;
+  const bool result = QTreeWidget::edit(index, trigger, event);
+  if (!wasEditing && state() == EditingState) m_labels.opened(item, indexWidget(index));
+  return result;
+}
+
+void CTreeCtrlZELT::commitData(QWidget* editor) {
+  const QString oldText = m_labels.textBefore();
+  QTreeWidget::commitData(editor);
+  m_labels.committed(oldText);
 }

@@ -1,15 +1,21 @@
 #include "uikit/ui/TreeCtrlZELTM.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
 #include <algorithm>
+
+#include "uikit/TreeDragRules.h"
 
 #include "uikit/TristateCheck.h"
 #include "uikit/ui/KitControl.h"
 #include "uikit/ui/TreeNotices.h"
 
-CTreeCtrlZELTM::CTreeCtrlZELTM(int id, QWidget* parent) : QTreeWidget(parent) {
+CTreeCtrlZELTM::CTreeCtrlZELTM(int id, QWidget* parent) : QTreeWidget(parent), m_editTimer(new QTimer(this)) {
   setKitControlId(this, id);
+  connect(m_editTimer, &QTimer::timeout, this, [this] { editTimerFired(); });
   setHeaderHidden(true);
   setMouseTracking(true);
   // The tree keeps its selection itself; the view only draws it.
@@ -36,9 +42,35 @@ CTreeCtrlZELTM::CTreeCtrlZELTM(int id, QWidget* parent) : QTreeWidget(parent) {
 
 QTreeWidgetItem* CTreeCtrlZELTM::InsertItemChecked(const QString& text, QTreeWidgetItem* parent, int check) {
   auto* item = parent ? new QTreeWidgetItem(parent, {text}) : new QTreeWidgetItem(this, {text});
-  item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
+  // The kit toggles checks itself, with its notices; labels edit only where the edit triggers allow.
+  item->setFlags((item->flags() & ~Qt::ItemIsUserCheckable) | Qt::ItemIsEditable);
   if (m_checks.enabled()) TreeChecks::ShowCheck(item, check);
   return item;
+}
+
+void CTreeCtrlZELTM::DeleteItem(QTreeWidgetItem* item, bool notice) {
+  if (!item) return;
+  for (QTreeWidgetItem** p : {&m_rememberedItem, &m_pressed, &m_anchor})
+    if (*p && IsInBranch(*p, item)) *p = nullptr;
+  m_drag.forget(item);
+  m_labels.forget(item);
+  m_checks.DeleteItem(item, notice);
+}
+
+QTreeWidgetItem* CTreeCtrlZELTM::CopyItem(QTreeWidgetItem* source, QTreeWidgetItem* parent, QTreeWidgetItem* after) {
+  QTreeWidgetItem* copy = treeInsertCopy(this, source, parent, after);
+  copy->setSelected(false);
+  OnItemCopied(source, copy);
+  TreeNoticeArgs args{source, copy};
+  sendTreeNotice(this, TREE_ITEM_COPIED, args);
+  return copy;
+}
+
+QTreeWidgetItem* CTreeCtrlZELTM::CopyBranch(QTreeWidgetItem* source, QTreeWidgetItem* parent,
+                                            QTreeWidgetItem* after) {
+  QTreeWidgetItem* copy = CopyItem(source, parent, after);
+  for (int i = 0; i < source->childCount(); ++i) CopyBranch(source->child(i), copy, nullptr);
+  return copy;
 }
 
 std::vector<QTreeWidgetItem*> CTreeCtrlZELTM::visibleItems() const {
@@ -129,12 +161,32 @@ void CTreeCtrlZELTM::mousePressEvent(QMouseEvent* event) {
     sendTreeNotice(this, TREE_CONTEXT_MENU, args);
     return;
   }
-  if (event->button() != Qt::LeftButton || !item) {
+  if (event->button() == Qt::LeftButton) {
+    m_buttonDownMs = treeTickCount();
+    m_leftDown = true;
+  }
+  const bool onLabel = item && visualItemRect(item).contains(pos);
+  if (event->button() == Qt::LeftButton && onLabel && item == currentItem() && GetSelectedCount() < 2 &&
+      !(event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier)) && (editTriggers() & SelectedClicked)) {
+    // A second click on the lone caret: edit its label unless a double click follows.
+    setFocus(Qt::MouseFocusReason);
+    ClearSelection(false);
+    setCaret(item);
+    item->setSelected(true);
+    m_anchor = m_pressed = item;
+    m_clickPoint = pos;
+    m_pendingEdit = true;
+    m_editTimer->start(QApplication::doubleClickInterval());
+    return;
+  }
+  dropPendingEdit();
+  if (event->button() != Qt::LeftButton || !onLabel) {
     QTreeWidget::mousePressEvent(event);
     return;
   }
   setFocus(Qt::MouseFocusReason);
   m_pressed = item;
+  m_clickPoint = pos;
   if (item->isSelected()) {
     // Decided at the release, so that pressing on a selection can start dragging all of it.
     m_pendingClick = true;
@@ -145,19 +197,158 @@ void CTreeCtrlZELTM::mousePressEvent(QMouseEvent* event) {
 }
 
 void CTreeCtrlZELTM::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) m_leftDown = false;
   if (m_pendingClick && m_pressed) SelectByClick(m_pressed, m_pendingKeys);
   m_pendingClick = false;
   m_pressed = nullptr;
   QTreeWidget::mouseReleaseEvent(event);
+  if (event->button() != Qt::LeftButton || !m_drag.dragging()) return;
+  m_drag.stop();
+  dropSelection();
+  m_drag.clearInsertMark();
 }
 
 void CTreeCtrlZELTM::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint pos = event->position().toPoint();
+  if (m_pressed && (event->buttons() & Qt::LeftButton) && !m_drag.dragging() &&
+      (pos - m_clickPoint).manhattanLength() >= QApplication::startDragDistance()) {
+    if (m_pendingClick && !m_pressed->isSelected()) SelectByClick(m_pressed, m_pendingKeys);
+    m_pendingClick = false;
+    dropPendingEdit();
+    QTreeWidgetItem* item = m_pressed;
+    m_pressed = nullptr;
+    BeginDrag(item);
+  }
+  if (m_drag.dragging()) {
+    m_drag.setMouse(pos);
+    if (QTreeWidgetItem* over = itemAt(pos)) {
+      TreeNoticeArgs args{over, m_drag.dragged};
+      m_drag.showTarget(over, sendTreeNotice(this, TREE_CAN_DROP, args) != 0,
+                        treeDragCursor(GetSelectedCount() > 1));
+    } else {
+      m_drag.showRefused();
+    }
+  }
   kitNotifyHover(this);
   // Item-view rubber-band and drag selection would bypass the tree's own rules.
   if (!(event->buttons() & Qt::LeftButton)) QTreeWidget::mouseMoveEvent(event);
 }
 
+void CTreeCtrlZELTM::BeginDrag(QTreeWidgetItem* item) {
+  if (!m_dragEnabled || !item) return;
+  m_drag.setMouse(m_clickPoint);
+  m_drag.start(item, GetCheck(item));
+}
+
+void CTreeCtrlZELTM::dropSelection() {
+  QTreeWidgetItem* target = m_drag.target;
+  if (!target || !m_drag.dragged) return;
+  TreeNoticeArgs ask{target, m_drag.dragged};
+  if (!sendTreeNotice(this, TREE_CAN_DROP, ask)) return;
+  if (sendTreeNotice(this, TREE_PARENT_DROPS, ask)) return;
+  if (treeDropTooQuick(m_buttonDownMs, treeTickCount())) return;
+
+  const std::vector<QTreeWidgetItem*> items = GetSelectedItems();
+  const bool targetSelected = target->isSelected();
+  std::vector<QTreeWidgetItem*> moved;
+  // Last to first, each going to the same place, so that the moved items keep their order.
+  for (auto it = items.rbegin(); it != items.rend(); ++it) {
+    QTreeWidgetItem* item = *it;
+    m_drag.dragged = item;
+    m_drag.draggedCheck = GetCheck(item);
+    if (IsInBranch(target, item)) continue;
+    // The parent's skip applies to the item it was asked about, not to the rest of the drop.
+    m_skipMove = false;
+    TreeNoticeArgs each{target, item};
+    const bool inside = sendTreeNotice(this, TREE_DROP_INSIDE_EACH, each) != 0;
+    if (inside && m_skipMove) continue;
+    QTreeWidgetItem* parent = inside ? target : target->parent();
+    TreeNoticeArgs newParent{item, parent};
+    if (!sendTreeNotice(this, TREE_DROP_PARENT, newParent)) break;
+    QTreeWidgetItem* copy = CopyBranch(item, parent, inside ? TREE_FIRST : target);
+    moved.push_back(copy);
+    TreeNoticeArgs movedArgs{item, copy};
+    sendTreeNotice(this, TREE_ITEM_MOVED, movedArgs);
+    const int check = m_drag.draggedCheck;
+    item->setSelected(false);
+    DeleteItem(item, false);
+    TreeNoticeArgs done;
+    done.item = copy;
+    sendTreeNotice(this, TREE_MOVE_DONE, done);
+    target->setExpanded(true);
+    SetCheck(copy, check);
+    UpdateParentCheck(copy);
+    TreeNoticeArgs placed{copy, nullptr};
+    sendTreeNotice(this, TREE_ITEM_PLACED, placed);
+    if (target->isSelected() != targetSelected) target->setSelected(targetSelected);
+  }
+  m_skipMove = false;
+  ClearSelection(false);
+  if (!moved.empty()) {
+    SelectRange(moved.front(), moved.back());
+    m_anchor = moved.front();
+  }
+  m_drag.dragged = nullptr;
+}
+
+void CTreeCtrlZELTM::dropPendingEdit() {
+  m_pendingEdit = false;
+  m_editTimer->stop();
+}
+
+void CTreeCtrlZELTM::editTimerFired() {
+  if (m_leftDown) return;  // the edit waits for the button to come up
+  const bool pending = m_pendingEdit;
+  dropPendingEdit();
+  if (pending && currentItem()) editItem(currentItem());
+}
+
+void CTreeCtrlZELTM::mouseDoubleClickEvent(QMouseEvent* event) {
+  dropPendingEdit();
+  const QPoint pos = event->position().toPoint();
+  QTreeWidgetItem* item = itemAt(pos);
+  if (event->button() != Qt::LeftButton || !item) {
+    QTreeWidget::mouseDoubleClickEvent(event);
+    return;
+  }
+  m_leftDown = true;  // the second press of the pair; its release follows
+  if (IsOnCheckBox(item, pos)) return;
+  // The view's own double click would replay the press, and with it the slow-click edit.
+  const bool branch = item->childCount() > 0 && !item->font(0).bold();
+  if (item == currentItem() && visualItemRect(item).contains(pos) && !branch) {
+    TreeNoticeArgs args;
+    args.item = item;
+    sendTreeNotice(this, TREE_ACTIVATE, args);
+  } else if (item->childCount() > 0) {
+    item->setExpanded(!item->isExpanded());
+  }
+}
+
+void CTreeCtrlZELTM::paintEvent(QPaintEvent* event) {
+  QTreeWidget::paintEvent(event);
+  QPainter painter(viewport());
+  m_drag.paint(painter);
+}
+
+bool CTreeCtrlZELTM::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+  // The tree times the slow second click itself; the view's own timing would edit a second time.
+  if (trigger == SelectedClicked) return false;
+  QTreeWidgetItem* item = itemFromIndex(index);
+  if (!m_labels.mayOpen(item, trigger, state() == EditingState)) return false;
+  const bool wasEditing = state() == EditingState;
+  const bool result = QTreeWidget::edit(index, trigger, event);
+  if (!wasEditing && state() == EditingState) m_labels.opened(item, indexWidget(index));
+  return result;
+}
+
+void CTreeCtrlZELTM::commitData(QWidget* editor) {
+  const QString oldText = m_labels.textBefore();
+  QTreeWidget::commitData(editor);
+  m_labels.committed(oldText);
+}
+
 void CTreeCtrlZELTM::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && m_drag.dragging()) m_drag.stop();
   QTreeWidgetItem* caret = currentItem();
   const bool up = event->key() == Qt::Key_Up, down = event->key() == Qt::Key_Down;
   if ((up || down) && caret) {

@@ -1,11 +1,15 @@
 #pragma once
 // The kit's multi-selection tree (the project explorer's base): any number of selected items with
 // the current item as caret, Windows-style Ctrl-click, Shift-click and Shift-arrow selection, the
-// check boxes of TreeChecks.h and the parent notices of TreeNotices.h.
+// check boxes of TreeChecks.h, moving the whole selection by drag and drop, a label edit started by a
+// slow second click, and the parent notices of TreeNotices.h.
 #include <QTreeWidget>
 #include <vector>
 
 #include "uikit/ui/TreeChecks.h"
+#include "uikit/ui/TreeDrag.h"
+
+class QTimer;
 
 class CTreeCtrlZELTM : public QTreeWidget {
  public:
@@ -16,7 +20,21 @@ class CTreeCtrlZELTM : public QTreeWidget {
   QTreeWidgetItem* InsertItemChecked(const QString& text, QTreeWidgetItem* parent, int check);
   int GetCheck(QTreeWidgetItem* item) const { return TreeChecks::GetCheck(item); }
   void SetCheck(QTreeWidgetItem* item, int check) { m_checks.SetCheck(item, check); }
+  void SetChildrenCheck(QTreeWidgetItem* item, int check) { m_checks.SetChildrenCheck(item, check); }
+  virtual void UpdateParentCheck(QTreeWidgetItem* item) { m_checks.UpdateParentCheck(item); }
   bool IsOnCheckBox(QTreeWidgetItem* item, const QPoint& pos) const { return m_checks.IsOnCheckBox(item, pos); }
+  // With notice the parent is told first; the old parent's check is recomputed unless it says no.
+  void DeleteItem(QTreeWidgetItem* item, bool notice);
+  // after: the item to follow, nullptr for the end, TREE_FIRST for the first place.
+  QTreeWidgetItem* CopyItem(QTreeWidgetItem* source, QTreeWidgetItem* parent, QTreeWidgetItem* after);
+  QTreeWidgetItem* CopyBranch(QTreeWidgetItem* source, QTreeWidgetItem* parent, QTreeWidgetItem* after);
+  static bool IsInBranch(const QTreeWidgetItem* item, const QTreeWidgetItem* branch) {
+    return treeIsInBranch(item, branch);
+  }
+  virtual void OnItemCopied(QTreeWidgetItem* source, QTreeWidgetItem* copy) {}
+  // Starts dragging the selection; this tree shows the drag by its cursor alone.
+  virtual void BeginDrag(QTreeWidgetItem* item);
+  bool IsDragging() const { return m_drag.dragging(); }
 
   int GetSelectedCount() const;
   std::vector<QTreeWidgetItem*> GetSelectedItems() const;
@@ -26,19 +44,42 @@ class CTreeCtrlZELTM : public QTreeWidget {
   void SelectByClick(QTreeWidgetItem* item, Qt::KeyboardModifiers keys);
   QTreeWidgetItem* GetCaret() const { return currentItem(); }
 
+  QTreeWidgetItem* m_rememberedItem = nullptr;
+  // The owner's switch: no drag starts while it is off.
+  bool m_dragEnabled = false;
+  // Set by the parent while it answers 1768: the item in hand stays where it is.
+  bool m_skipMove = false;
+
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+  bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+  void commitData(QWidget* editor) override;
 
  private:
+  void dropSelection();
+  void editTimerFired();
+  void dropPendingEdit();
   std::vector<QTreeWidgetItem*> visibleItems() const;
   void setCaret(QTreeWidgetItem* item);
   void notifySelChanged(QTreeWidgetItem* item);
 
   TreeChecks m_checks{this, true};
+  TreeDrag m_drag{this, nullptr};
+  TreeLabelEdit m_labels{this, [this](QWidget* editor) {
+                            commitData(editor);
+                            closeEditor(editor, QAbstractItemDelegate::NoHint);
+                          }};
+  QTimer* m_editTimer;
+  bool m_pendingEdit = false;
+  bool m_leftDown = false;
+  long m_buttonDownMs = 0;
+  QPoint m_clickPoint;
   bool m_multiSelect = false;
   QTreeWidgetItem* m_anchor = nullptr;
   QTreeWidgetItem* m_pressed = nullptr;

@@ -1,0 +1,312 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "uikit/ui/TreeCtrlZELT.h"
+#include "uikit/ui/TreeCtrlZELTM.h"
+#include "uikit/ui/TreeNotices.h"
+
+namespace {
+
+int argc = 1;
+char name[] = "zelt-test";
+char* argv[] = {name, nullptr};
+
+class TreeDragGuiTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!qApp) new QApplication(argc, argv);
+  }
+};
+
+// Answers every notice from a table (0 when absent) and records what came.
+class AnsweringParent : public QWidget, public TreeCtrlParent {
+ public:
+  long OnTreeNotice(QTreeWidget*, TreeNotice notice, const TreeNoticeArgs& args) override {
+    notices.push_back(notice);
+    if (notice == TREE_LABEL_CHANGED) oldTexts.push_back(args.oldText.toStdString());
+    if (onNotice) onNotice(notice, args);
+    const auto answer = answers.find(notice);
+    return answer == answers.end() ? 0 : answer->second;
+  }
+  int count(TreeNotice notice) const { return static_cast<int>(std::count(notices.begin(), notices.end(), notice)); }
+  std::map<int, long> answers{{TREE_CAN_DROP, 1}, {TREE_DROP_PARENT, 1}};
+  std::function<void(TreeNotice, const TreeNoticeArgs&)> onNotice;
+  std::vector<int> notices;
+  std::vector<std::string> oldTexts;
+};
+
+// The tree as text: "a(b c) d" for a with children b and c, then d.
+std::string shape(QTreeWidgetItem* item) {
+  std::string s = item->text(0).toStdString();
+  if (item->childCount() == 0) return s;
+  s += "(";
+  for (int i = 0; i < item->childCount(); ++i) s += (i ? " " : "") + shape(item->child(i));
+  return s + ")";
+}
+std::string shape(QTreeWidget* tree) {
+  std::string s;
+  for (int i = 0; i < tree->topLevelItemCount(); ++i) s += (i ? " " : "") + shape(tree->topLevelItem(i));
+  return s;
+}
+
+QTreeWidgetItem* find(QTreeWidget* tree, const char* text) {
+  const auto found = tree->findItems(text, Qt::MatchExactly | Qt::MatchRecursive);
+  return found.isEmpty() ? nullptr : found.front();
+}
+
+void moveWithButton(QWidget* viewport, const QPoint& p) {
+  QMouseEvent move(QEvent::MouseMove, p, viewport->mapToGlobal(p), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(viewport, &move);
+}
+
+// Presses on from, drags over to, holds for holdMs and lets go there.
+void drag(QTreeWidget* tree, QTreeWidgetItem* from, QTreeWidgetItem* to, int holdMs = 250) {
+  QWidget* vp = tree->viewport();
+  const QPoint start = tree->visualItemRect(from).center(), end = tree->visualItemRect(to).center();
+  QTest::mousePress(vp, Qt::LeftButton, {}, start);
+  moveWithButton(vp, start + QPoint(0, QApplication::startDragDistance() + 1));
+  moveWithButton(vp, end);
+  QTest::qWait(holdMs);
+  QTest::mouseRelease(vp, Qt::LeftButton, {}, end);
+}
+
+struct PlainTree {
+  PlainTree() {
+    tree = new CTreeCtrlZELT(1, &parent);
+    tree->resize(300, 300);
+    tree->m_dragEnabled = true;
+    tree->InsertItemChecked("a", nullptr, -1);
+    QTreeWidgetItem* b = tree->InsertItemChecked("b", nullptr, -1);
+    tree->InsertItemChecked("b1", b, -1);
+    tree->InsertItemChecked("c", nullptr, -1);
+    tree->expandAll();
+    parent.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&parent));
+  }
+  AnsweringParent parent;
+  CTreeCtrlZELT* tree;
+};
+
+TEST_F(TreeDragGuiTest, DroppedBranchMovesInsideOrAfterTheTarget) {
+  {
+    PlainTree t;
+    t.parent.answers[TREE_DROP_INSIDE] = 1;
+    drag(t.tree, find(t.tree, "a"), find(t.tree, "c"));
+    EXPECT_EQ(shape(t.tree), "b(b1) c(a)");
+    EXPECT_EQ(t.tree->currentItem(), find(t.tree, "a")) << "the moved item is selected";
+    EXPECT_TRUE(find(t.tree, "c")->isExpanded());
+    EXPECT_FALSE(t.tree->IsDragging());
+    EXPECT_EQ(t.parent.count(TREE_ITEM_MOVED), 1);
+    EXPECT_EQ(t.parent.count(TREE_MOVE_DONE), 1);
+  }
+  {
+    PlainTree t;  // 1760 answers 0: right after the target, the whole branch along
+    drag(t.tree, find(t.tree, "b"), find(t.tree, "c"));
+    EXPECT_EQ(shape(t.tree), "a c b(b1)");
+    EXPECT_EQ(t.parent.count(TREE_ITEM_COPIED), 2);
+  }
+}
+
+TEST_F(TreeDragGuiTest, DropsThatMoveNothing) {
+  const struct {
+    const char *what, *from, *to;
+    int holdMs;
+    std::map<int, long> answers;
+  } cases[] = {
+      {"on itself", "b", "b", 250, {}},
+      {"on its own descendant", "b", "b1", 250, {}},
+      {"released too quickly", "a", "c", 0, {}},
+      {"refused by the parent", "a", "c", 250, {{TREE_CAN_DROP, 0}}},
+      {"new parent refused", "a", "c", 250, {{TREE_DROP_PARENT, 0}}},
+  };
+  for (const auto& c : cases) {
+    PlainTree t;
+    for (const auto& [notice, answer] : c.answers) t.parent.answers[notice] = answer;
+    drag(t.tree, find(t.tree, c.from), find(t.tree, c.to), c.holdMs);
+    EXPECT_EQ(shape(t.tree), "a b(b1) c") << c.what;
+    EXPECT_EQ(t.parent.count(TREE_ITEM_MOVED), 0) << c.what;
+  }
+  {
+    PlainTree t;
+    t.tree->m_dragEnabled = false;
+    drag(t.tree, find(t.tree, "a"), find(t.tree, "c"));
+    EXPECT_EQ(shape(t.tree), "a b(b1) c") << "dragging switched off";
+    EXPECT_EQ(t.parent.count(TREE_CAN_DROP), 0);
+  }
+}
+
+TEST_F(TreeDragGuiTest, EscapeCancelsTheDrag) {
+  PlainTree t;
+  QWidget* vp = t.tree->viewport();
+  const QPoint start = t.tree->visualItemRect(find(t.tree, "a")).center();
+  const QPoint end = t.tree->visualItemRect(find(t.tree, "c")).center();
+  QTest::mousePress(vp, Qt::LeftButton, {}, start);
+  moveWithButton(vp, end);
+  ASSERT_TRUE(t.tree->IsDragging());
+  moveWithButton(vp, QPoint(5, 290));
+  EXPECT_EQ(vp->cursor().shape(), Qt::ForbiddenCursor) << "over no item";
+  moveWithButton(vp, end);
+  QTest::keyClick(t.tree, Qt::Key_Escape);
+  EXPECT_FALSE(t.tree->IsDragging());
+  EXPECT_EQ(vp->cursor().shape(), Qt::ArrowCursor);
+  QTest::qWait(250);
+  QTest::mouseRelease(vp, Qt::LeftButton, {}, end);
+  EXPECT_EQ(shape(t.tree), "a b(b1) c");
+}
+
+TEST_F(TreeDragGuiTest, DraggingNearTheBottomScrollsAndTargetsTheLastVisibleItem) {
+  AnsweringParent parent;
+  auto* tree = new CTreeCtrlZELT(1, &parent);
+  tree->resize(200, 120);
+  tree->m_dragEnabled = true;
+  for (int i = 0; i < 40; ++i) tree->InsertItemChecked(QString::number(i), nullptr, -1);
+  parent.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+  QWidget* vp = tree->viewport();
+  const QPoint start = tree->visualItemRect(tree->topLevelItem(0)).center();
+  QTest::mousePress(vp, Qt::LeftButton, {}, start);
+  moveWithButton(vp, start + QPoint(0, 10));
+  const QPoint below(20, vp->height() + 40);
+  moveWithButton(vp, below);
+  QTest::qWait(800);
+  EXPECT_GT(tree->verticalScrollBar()->value(), 0);
+  QTest::qWait(300);  // past the quick-click limit
+  QTest::mouseRelease(vp, Qt::LeftButton, {}, below);
+  // The target came from the scrolling: the item at the bottom edge, which is in view.
+  QTreeWidgetItem* moved = tree->currentItem();
+  ASSERT_NE(moved, nullptr);
+  EXPECT_EQ(moved->text(0), "0");
+  QTreeWidgetItem* above = tree->itemAbove(moved);
+  ASSERT_NE(above, nullptr);
+  EXPECT_TRUE(vp->rect().intersects(tree->visualItemRect(above))) << "dropped after an item the user could see";
+}
+
+TEST_F(TreeDragGuiTest, LabelEditAsksFirstAndReportsTheOldText) {
+  PlainTree t;
+  t.tree->setEditTriggers(QAbstractItemView::SelectedClicked);
+  QTreeWidgetItem* a = find(t.tree, "a");
+  const QPoint p = t.tree->visualItemRect(a).center();
+
+  t.parent.answers[TREE_BEGIN_EDIT] = 1;
+  QTest::mouseClick(t.tree->viewport(), Qt::LeftButton, {}, p);
+  QTest::qWait(QApplication::doubleClickInterval() + 50);
+  QTest::mouseClick(t.tree->viewport(), Qt::LeftButton, {}, p);
+  QTest::qWait(QApplication::doubleClickInterval() + 100);
+  EXPECT_EQ(t.parent.count(TREE_BEGIN_EDIT), 1);
+  EXPECT_EQ(t.tree->findChild<QLineEdit*>(), nullptr) << "the parent said no";
+
+  t.parent.answers[TREE_BEGIN_EDIT] = 0;
+  QTest::mouseClick(t.tree->viewport(), Qt::LeftButton, {}, p);
+  QTest::qWait(QApplication::doubleClickInterval() + 100);
+  auto* editor = t.tree->findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr) << "a slow second click edits";
+  editor->selectAll();
+  QTest::keyClicks(editor, "alpha");
+  QTest::keyClick(editor, Qt::Key_Return);
+  EXPECT_EQ(a->text(0).toStdString(), "alpha");
+  EXPECT_EQ(t.parent.oldTexts, std::vector<std::string>{"a"});
+
+  t.tree->editItem(a);
+  editor = t.tree->findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClicks(editor, "zzz");
+  QTest::keyClick(editor, Qt::Key_Escape);
+  EXPECT_EQ(a->text(0).toStdString(), "alpha") << "a cancelled edit keeps the text";
+  EXPECT_EQ(t.parent.oldTexts.size(), 1u);
+}
+
+struct MultiTree {
+  MultiTree() {
+    tree = new CTreeCtrlZELTM(1, &parent);
+    tree->resize(300, 300);
+    tree->SetMultipleSelection(true);
+    tree->m_dragEnabled = true;
+    for (const char* text : {"a", "b", "c", "folder"}) tree->InsertItemChecked(text, nullptr, -1);
+    tree->InsertItemChecked("x", find(tree, "folder"), -1);
+    tree->expandAll();
+    parent.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&parent));
+  }
+  void click(const char* text, Qt::KeyboardModifiers keys = {}) {
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, keys, tree->visualItemRect(find(tree, text)).center());
+  }
+  std::string selected() const {
+    std::string s;
+    for (auto* i : tree->GetSelectedItems()) s += i->text(0).toStdString();
+    return s;
+  }
+  AnsweringParent parent;
+  CTreeCtrlZELTM* tree;
+};
+
+TEST_F(TreeDragGuiTest, MultiSelectionDropMovesEverySelectedItemInOrder) {
+  MultiTree t;
+  t.parent.answers[TREE_DROP_INSIDE_EACH] = 1;
+  t.click("a");
+  t.click("b", Qt::ControlModifier);
+  t.click("c", Qt::ControlModifier);
+  ASSERT_EQ(t.selected(), "abc");
+  drag(t.tree, find(t.tree, "b"), find(t.tree, "folder"));
+  EXPECT_EQ(shape(t.tree), "folder(a b c x)");
+  EXPECT_EQ(t.selected(), "abc") << "the moved items, selected as a range";
+  EXPECT_EQ(t.parent.count(TREE_ITEM_PLACED), 3);
+  EXPECT_FALSE(t.tree->IsDragging());
+}
+
+TEST_F(TreeDragGuiTest, MultiSelectionDropSkipsOnlyTheItemTheParentKeeps) {
+  MultiTree t;
+  t.parent.answers[TREE_DROP_INSIDE_EACH] = 1;
+  t.parent.onNotice = [&](TreeNotice notice, const TreeNoticeArgs& args) {
+    if (notice == TREE_DROP_INSIDE_EACH && args.item->text(0) == "b") t.tree->m_skipMove = true;
+  };
+  t.click("a");
+  t.click("c", Qt::ShiftModifier);
+  drag(t.tree, find(t.tree, "a"), find(t.tree, "folder"));
+  EXPECT_EQ(shape(t.tree), "b folder(a c x)");
+
+  MultiTree parentDrops;
+  parentDrops.parent.answers[TREE_PARENT_DROPS] = 1;
+  parentDrops.click("a");
+  drag(parentDrops.tree, find(parentDrops.tree, "a"), find(parentDrops.tree, "folder"));
+  EXPECT_EQ(shape(parentDrops.tree), "a b c folder(x)") << "the parent did the drop itself";
+}
+
+TEST_F(TreeDragGuiTest, SlowSecondClickEditsAndDoubleClickDoesNot) {
+  MultiTree t;
+  t.tree->setEditTriggers(QAbstractItemView::SelectedClicked);
+  const int wait = QApplication::doubleClickInterval() + 100;
+  t.click("b");
+  QTest::qWait(wait);
+  EXPECT_EQ(t.tree->findChild<QLineEdit*>(), nullptr) << "a first click only selects";
+
+  QTest::mouseDClick(t.tree->viewport(), Qt::LeftButton, {}, t.tree->visualItemRect(find(t.tree, "b")).center());
+  QTest::qWait(wait);
+  EXPECT_EQ(t.tree->findChild<QLineEdit*>(), nullptr) << "a double click does not edit";
+  EXPECT_EQ(t.parent.count(TREE_ACTIVATE), 1);
+
+  t.click("b");
+  EXPECT_EQ(t.tree->findChild<QLineEdit*>(), nullptr) << "the edit waits for the double-click time";
+  QTest::qWait(wait);
+  auto* editor = t.tree->findChild<QLineEdit*>();
+  ASSERT_NE(editor, nullptr);
+  editor->selectAll();
+  QTest::keyClicks(editor, "beta");
+  QTest::keyClick(editor, Qt::Key_Return);
+  EXPECT_EQ(find(t.tree, "beta"), t.tree->currentItem());
+  EXPECT_EQ(t.parent.oldTexts, std::vector<std::string>{"b"});
+
+  t.click("a");
+  t.click("c", Qt::ControlModifier);
+  t.click("c");
+  QTest::qWait(wait);
+  EXPECT_EQ(t.tree->findChild<QLineEdit*>(), nullptr) << "no edit from a click among several selected";
+}
+
+}  // namespace

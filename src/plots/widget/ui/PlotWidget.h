@@ -1,0 +1,50 @@
+#pragma once
+// The program's chart: axes with ticks and labels, series drawn as lines and points, a legend and
+// titles, painted with QPainter from a plChartData. Mouse clicks on it become chart notices that
+// its host window hands to the plot that owns the chart.
+#include <QImage>
+#include <QWidget>
+#include <functional>
+
+#include "plots/widget/PlotChart.h"
+
+class QPainter;
+
+// Chart notices (the code passed to the host's notice handler).
+enum plChartNotice { kPlotNoticeClick = 1, kPlotNoticeDoubleClick = 2, kPlotNoticeContextMenu = 3 };
+
+class CPlotWidget : public QWidget {
+ public:
+  CPlotWidget(int kind, int plotId, QWidget* parent);
+
+  int Kind() const { return m_nKind; }
+  void SetKind(int kind) { m_nKind = kind; }
+  int PlotId() const { return m_nPlotId; }
+  // A number unique among the charts of this session.
+  int ChartId() const { return m_nChartId; }
+  const plChartData& Data() const { return m_data; }
+  void SetData(const plChartData& data);
+  // The layout of the last paint (or of the current size when not yet painted).
+  plChartLayout Layout() const;
+  // The chart drawn over white into an image of the given size.
+  QImage RenderImage(const QSize& size) const;
+  // Called with each notice; the host routes it on.
+  void SetNoticeHandler(std::function<void(int code)> handler) { m_notice = std::move(handler); }
+
+  static void Paint(QPainter& painter, const QRect& area, const plChartData& data);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+ private:
+  int m_nKind;
+  int m_nPlotId;
+  int m_nChartId;
+  plChartData m_data;
+  std::function<void(int)> m_notice;
+};
+
+// The colour of the program's 0x00BBGGRR values.
+QColor plColour(uint32_t bgr);

@@ -1,0 +1,206 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMouseEvent>
+#include <QPointer>
+#include <cmath>
+
+#include "platform/BusyState.h"
+#include "plots/widget/ui/PlotWidget.h"
+#include "plots/widget/ui/PlotWindows.h"
+
+namespace {
+
+void ensureApplication() {
+  static int argc = 1;
+  static char name[] = "zelt-test";
+  static char* argv[] = {name, nullptr};
+  if (!qApp) new QApplication(argc, argv);
+}
+
+bool isBlack(QRgb c) { return qRed(c) < 80 && qGreen(c) < 80 && qBlue(c) < 80; }
+
+TEST(PlotWidgetPaint, AxisBoxAndPointsWhereTheMappingPutsThem) {
+  ensureApplication();
+  plChartData data;
+  data.title = "Heads";
+  data.xTitle = "Time";
+  plSeries red{"Well 1", {0.0, 10.0}, {0.0, 10.0}, 0x0000FF, false, true, 7};
+  plSeries blue{"", {5.0}, {2.0}, 0xFF0000, false, true, 7};
+  data.series = {red, blue};
+  CPlotWidget chart(0, 1, nullptr);
+  chart.resize(400, 300);
+  chart.SetData(data);
+  const QImage image = chart.RenderImage(QSize(400, 300));
+  const plChartLayout layout = chart.Layout();
+
+  // The box's left edge (the y axis) and its bottom edge (the x axis).
+  const int midY = layout.plot.y + layout.plot.height / 2, midX = layout.plot.x + layout.plot.width / 3;
+  EXPECT_TRUE(isBlack(image.pixel(layout.plot.x, midY)));
+  EXPECT_TRUE(isBlack(image.pixel(midX, layout.plot.bottom())));
+  EXPECT_EQ(image.pixel(layout.plot.x + 3, midY + 3), qRgb(255, 255, 255)) << "inside is white";
+  // A tick below the x axis at its first tick value.
+  const int tickX = static_cast<int>(std::lround(layout.xMap.toPixel(plTickValues(layout.x)[1])));
+  EXPECT_TRUE(isBlack(image.pixel(tickX, layout.plot.bottom() + kPlotTickLength - 1)));
+
+  struct Case {
+    double x, y;
+    QRgb colour;
+  } cases[] = {{5.0, 2.0, qRgb(0, 0, 255)}, {10.0, 10.0, qRgb(255, 0, 0)}};
+  for (const Case& c : cases) {
+    const int px = static_cast<int>(std::lround(layout.xMap.toPixel(c.x)));
+    const int py = static_cast<int>(std::lround(layout.yMap.toPixel(c.y)));
+    // Away from the box's edge, where a corner point is half clipped.
+    EXPECT_EQ(image.pixel(px - 1, py + 1), c.colour) << c.x << ", " << c.y;
+  }
+  // The legend's frame right of the box.
+  EXPECT_TRUE(isBlack(image.pixel(layout.legend.x, layout.legend.y + layout.legend.height / 2)));
+}
+
+TEST(PlotWidgetPaint, LinesJoinPointsAndGapsBreakThem) {
+  ensureApplication();
+  plChartData data;
+  data.showLegend = false;
+  data.fixedX = data.fixedY = true;
+  data.xMin = 0.0, data.xMax = 10.0, data.yMin = 0.0, data.yMax = 10.0;
+  data.series = {{"", {1.0, 4.0, std::nan(""), 6.0, 9.0}, {5.0, 5.0, 5.0, 5.0, 5.0}, 0x00FF00, true, false}};
+  CPlotWidget chart(0, 1, nullptr);
+  chart.resize(300, 200);
+  chart.SetData(data);
+  const QImage image = chart.RenderImage(QSize(300, 200));
+  const plChartLayout layout = chart.Layout();
+  const int py = static_cast<int>(std::lround(layout.yMap.toPixel(5.0)));
+  auto at = [&](double x) { return image.pixel(static_cast<int>(std::lround(layout.xMap.toPixel(x))), py); };
+  EXPECT_EQ(at(2.5), qRgb(0, 255, 0));
+  EXPECT_EQ(at(7.5), qRgb(0, 255, 0));
+  EXPECT_EQ(at(5.0), qRgb(255, 255, 255)) << "no line across the gap";
+}
+
+class PlotWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ensureApplication();
+    ouResetBusy();
+    wnResetPlotWindows();
+    main = std::make_unique<QMainWindow>();
+    mdi = new QMdiArea(main.get());
+    main->setCentralWidget(mdi);
+    main->setGeometry(100, 100, 600, 400);
+    main->show();
+    plInstallPlotWindows(main.get(), mdi);
+    main->installEventFilter(&closed);
+  }
+  void TearDown() override {
+    ouResetBusy();
+    plInstallPlotWindows(nullptr, nullptr);
+    main.reset();
+    QApplication::processEvents();
+    wnResetPlotWindows();
+  }
+
+  struct ClosedRecorder : QObject {
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == kPlotClosedEvent) plotIds.push_back(static_cast<PlotClosedEvent*>(event)->plotId);
+      return false;
+    }
+    std::vector<int> plotIds;
+  } closed;
+  std::unique_ptr<QMainWindow> main;
+  QMdiArea* mdi = nullptr;
+};
+
+TEST_F(PlotWindowTest, SameKeyGivesTheSameChartInEitherKind) {
+  for (bool top : {true, false}) {
+    const int key = top ? 7 : 8;
+    CPlotWidget* chart = wnCreatePlotWindow(3, "Heads", key, -1, nullptr, nullptr, top);
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->Kind(), 3);
+    EXPECT_EQ(chart->PlotId(), key);
+    EXPECT_EQ(wnCreatePlotWindowBool(4, "Again", key, -1, nullptr, nullptr, top), chart);
+    EXPECT_EQ(chart->Kind(), 3) << "the found chart is left as it was";
+    EXPECT_EQ(wnFindPlotWindow(key), chart->ChartId());
+  }
+  EXPECT_EQ(CPlotWindowTop::Count(), 1);
+  EXPECT_EQ(mdi->subWindowList().size(), 1);
+}
+
+TEST_F(PlotWindowTest, ClosingWhileBusyIsRefusedThenTellsTheOwner) {
+  for (bool top : {true, false}) {
+    closed.plotIds.clear();
+    CPlotWidget* chart = wnCreatePlotWindow(0, "Flows", 12, -1, nullptr, nullptr, top);
+    ASSERT_NE(chart, nullptr);
+    const int id = chart->ChartId();
+    ouSetBusy(true);
+    EXPECT_EQ(wnClosePlotWindow(id), 0);
+    EXPECT_TRUE(closed.plotIds.empty());
+    EXPECT_EQ(wnFindPlotWindow(12), id);
+    ouSetBusy(false);
+    EXPECT_EQ(wnClosePlotWindow(id), 1);
+    EXPECT_EQ(closed.plotIds, std::vector<int>{12}) << (top ? "top" : "mdi");
+    EXPECT_EQ(wnFindPlotWindow(12), 0);
+    QApplication::processEvents();
+  }
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(CPlotWindowTop::Count(), 0);
+}
+
+TEST_F(PlotWindowTest, ChartFillsTheWindowAfterResizing) {
+  CPlotWidget* chart = wnCreatePlotWindow(0, "Heads", 3, -1, nullptr, nullptr, true);
+  ASSERT_NE(chart, nullptr);
+  QWidget* window = chart->window();
+  window->resize(321, 234);
+  QApplication::processEvents();
+  EXPECT_EQ(chart->geometry(), QRect(0, 0, 321, 234));
+}
+
+TEST_F(PlotWindowTest, PlacementWithoutARectangle) {
+  CPlotWindowTop* full = new CPlotWindowTop;  // parented to the main window
+  ASSERT_TRUE(full->Create(0, "Full", 1, nullptr));
+  EXPECT_EQ(full->geometry(), main->geometry());
+  CPlotWindowTop* quarter = new CPlotWindowTop;
+  plChartData data;
+  data.title = "From data";
+  ASSERT_TRUE(quarter->CreateFromData(data, "Quarter", nullptr, 2));
+  const QRect m = main->geometry();
+  EXPECT_EQ(quarter->geometry(), QRect(m.x(), m.y(), m.width() / 2, m.height() / 2));
+  EXPECT_EQ(quarter->Chart()->Data().title, "From data");
+}
+
+TEST_F(PlotWindowTest, NoticesReachThePlotUnlessBusy) {
+  std::vector<int> codes;
+  plSetChartNoticeHandler([&](int code, CPlotWidget*, int plotId) {
+    codes.push_back(code * 100 + plotId);
+    return 1;
+  });
+  CPlotWidget* chart = wnCreatePlotWindow(0, "Heads", 4, -1, nullptr, nullptr, true);
+  ASSERT_NE(chart, nullptr);
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(5, 5), chart->mapToGlobal(QPointF(5, 5)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(chart, &press);
+  ouSetBusy(true);
+  QApplication::sendEvent(chart, &press);
+  ouSetBusy(false);
+  EXPECT_EQ(codes, std::vector<int>{kPlotNoticeClick * 100 + 4});
+  plSetChartNoticeHandler({});
+}
+
+TEST_F(PlotWindowTest, ChartInAControlReplacesTheOldOne) {
+  QWidget control(main.get());
+  control.setGeometry(10, 10, 200, 120);
+  CPlotWidget* first = wnCreatePlotWindow(0, "", 0, 61, &control, nullptr, false);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->PlotId(), 61);
+  EXPECT_EQ(first->geometry(), QRect(0, 0, 200, 120));
+  QPointer<CPlotWidget> old(first);
+  CPlotWidget* second = wnCreatePlotWindow(0, "", 0, 61, &control, nullptr, false);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(plCanvasChart(&control), second);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(old.isNull());
+  EXPECT_EQ(wnCreatePlotWindow(0, "", 0, 61, nullptr, nullptr, false), nullptr) << "no control";
+}
+
+}  // namespace

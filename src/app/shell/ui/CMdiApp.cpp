@@ -23,6 +23,8 @@
 #include "base/io/TempFolder.h"
 #include "data/tree/ProjectTree.h"
 #include "data/tree/TreeItem.h"
+#include "data/tree/ui/TreeDialogs.h"
+#include "plots/widget/ui/PlotWindows.h"
 #include "platform/Profile.h"
 #include "platform/ui/QtUserInterface.h"
 #include "uikit/ui/DlgShadingOpts.h"
@@ -101,6 +103,8 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   setQuestionAsker(asker_.get());
   kit_ = std::make_unique<MainFrameKit>();
   setKitFrame(kit_.get());
+  ptInstallTreeDialogs();
+  plInstallPlotWindows(frame_.get(), frame_->mdiArea());
   // Read with the frame's creation, so a wrong switch is told in a box, and before the application
   // thread exists.
   ReadStartupSwitches(arguments);

@@ -1,0 +1,333 @@
+#include "data/tools/ui/DlgFnDataSetInfo.h"
+
+#include <QCheckBox>
+#include <QDateTimeEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "base/Messages.h"
+#include "base/text/FormatReal.h"
+#include "data/DataSet.h"
+#include "data/RefTime.h"
+#include "data/tools/items/DataSetItems.h"
+#include "data/tree/DateFormat.h"
+#include "uikit/ControlHints.h"
+#include "uikit/ui/ButtonZELT.h"
+#include "uikit/ui/KitControl.h"
+
+// Bars of the histogram of the current step, tallest bar to the top.
+class HistogramView : public QWidget {
+ public:
+  explicit HistogramView(QWidget* parent) : QWidget(parent) { setMinimumSize(240, 140); }
+  void SetCounts(std::vector<int> counts) {
+    m_counts = std::move(counts);
+    update();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    const int top = m_counts.empty() ? 0 : *std::max_element(m_counts.begin(), m_counts.end());
+    if (top <= 0) return;
+    const double w = static_cast<double>(width()) / m_counts.size();
+    for (std::size_t j = 0; j < m_counts.size(); ++j) {
+      const int h = static_cast<int>((height() - 4) * static_cast<double>(m_counts[j]) / top);
+      painter.fillRect(QRectF(j * w + 1, height() - h, w - 2, h), QColor(70, 110, 180));
+    }
+  }
+
+ private:
+  std::vector<int> m_counts;
+};
+
+namespace {
+
+enum {
+  IDC_USE_DATES = 2373, IDC_PROPERTIES = 1783, IDC_ALL_STATS = 2374, IDC_STATISTICS = 1784, IDC_CANVAS = 1010,
+  IDC_INTERVALS = 1791, IDC_EDIT_VALUES = 239, IDC_EDIT_FLAGS = 3,
+};
+
+QString number(double value, int digits = -1, int flags = 0) {
+  return QString::fromStdString(ouFormatReal(value, digits, 15, flags));
+}
+
+void setCell(QTableWidget* table, int row, int column, const QString& text, bool editable = false) {
+  auto* item = new QTableWidgetItem(text);
+  if (!editable) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+  table->setItem(row, column, item);
+}
+
+QDateTime toQt(const EDate& date) {
+  const reftimerec r = fnRefTimeFromDate(date);
+  return QDateTime(QDate(r.year, r.month, r.day), QTime(r.hour, r.minute, static_cast<int>(r.seconds)));
+}
+
+EDate fromQt(const QDateTime& t) {
+  reftimerec r;
+  r.year = t.date().year();
+  r.month = t.date().month();
+  r.day = t.date().day();
+  r.hour = t.time().hour();
+  r.minute = t.time().minute();
+  r.seconds = t.time().second();
+  return fnDateFromRefTime(r);
+}
+
+}  // namespace
+
+int& fnHistogramIntervals() {
+  static int intervals = 10;
+  return intervals;
+}
+
+CDlgFnDataSetInfo::CDlgFnDataSetInfo(functionrec* dataset, int valueKind, int numValues, int numCells,
+                                     QWidget* parent)
+    : CDialogZELT(3410, parent),
+      m_dataset(dataset),
+      m_valueKind(valueKind),
+      m_numValues(numValues),
+      m_numCells(numCells),
+      m_name(dataset ? dataset->GetName() : std::string()),
+      m_useDates(new QCheckBox("Use dates/times", this)),
+      m_allSteps(new QCheckBox("Show all time step stats.", this)),
+      m_properties(new QTableWidget(8, 2, this)),
+      m_statistics(new QTableWidget(9, 2, this)),
+      m_intervals(new QSpinBox(this)),
+      m_view(new HistogramView(this)),
+      m_values(new CButtonZELT("Edit Time Step...", IDC_EDIT_VALUES, this)),
+      m_activity(new CButtonZELT("Edit Inactive Flags...", IDC_EDIT_FLAGS, this)) {
+  setWindowTitle("Data Set Info");
+  m_nFlags |= 0x1;
+  setKitControlId(m_useDates, IDC_USE_DATES);
+  setKitControlId(m_allSteps, IDC_ALL_STATS);
+  setKitControlId(m_properties, IDC_PROPERTIES);
+  setKitControlId(m_statistics, IDC_STATISTICS);
+  setKitControlId(m_intervals, IDC_INTERVALS);
+  setKitControlId(m_view, IDC_CANVAS);
+  for (QTableWidget* table : {m_properties, m_statistics}) {
+    table->horizontalHeader()->hide();
+    table->verticalHeader()->hide();
+  }
+  const char* const properties[] = {"Name:", "Number of values:", "Number of time steps:", "Min data set value:",
+                                     "Max data set value:", "First time step time:", "Last time step time:"};
+  for (int r = 0; r < 7; ++r) setCell(m_properties, r + 1, 0, properties[r]);
+  const char* const statistics[] = {"Time step number:", "Time:", "Min value:", "Max value:", "Range:",
+                                     "Mean:", "Median:", "Standard deviation:"};
+  for (int r = 0; r < 8; ++r) setCell(m_statistics, r + 1, 0, statistics[r]);
+
+  auto* left = new QVBoxLayout;
+  left->addWidget(new QLabel("Data set:", this));
+  left->addWidget(m_useDates);
+  left->addWidget(m_properties, 1);
+  left->addWidget(new QLabel("Time step:", this));
+  left->addWidget(m_allSteps);
+  left->addWidget(m_statistics, 1);
+  auto* right = new QVBoxLayout;
+  right->addWidget(new QLabel("Active time step histogram:", this));
+  right->addWidget(m_view, 1);
+  auto* intervals = new QHBoxLayout;
+  intervals->addWidget(new QLabel("Intervals:", this));
+  intervals->addWidget(m_intervals);
+  right->addLayout(intervals);
+  auto* columns = new QHBoxLayout;
+  columns->addLayout(left, 1);
+  columns->addLayout(right, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(new CButtonZELT("Help...", IDC_KIT_HELP, this));
+  buttons->addWidget(m_values);
+  buttons->addWidget(m_activity);
+  buttons->addStretch();
+  auto* ok = new CButtonZELT("OK", IDC_KIT_OK, this);
+  ok->setDefault(true);
+  buttons->addWidget(ok);
+  buttons->addWidget(new CButtonZELT("Cancel", IDC_KIT_CANCEL, this));
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(columns, 1);
+  layout->addLayout(buttons);
+
+  connect(m_useDates, &QCheckBox::toggled, this, [this] { ApplyDates(); });
+  connect(m_allSteps, &QCheckBox::toggled, this, [this] { FillStatistics(); });
+  connect(m_intervals, &QSpinBox::valueChanged, this, [this] { UpdateHistogram(); });
+  connect(m_values, &QPushButton::clicked, this, [this] { EditValues(); });
+  connect(m_activity, &QPushButton::clicked, this, [this] { EditActivity(); });
+}
+
+bool CDlgFnDataSetInfo::OnInitDialog() {
+  CDialogZELT::OnInitDialog();
+  setWindowTitle(m_valueKind == 2000 ? "Vector Data Set Info" : "Scalar Data Set Info");
+  if (!m_dataset) return true;
+  const int steps = m_dataset->GetNumTimesteps();
+  setCell(m_properties, 1, 1, QString::fromStdString(m_name), fnInfoNameEditable(*m_dataset));
+  setCell(m_properties, 2, 1, number(m_numValues, 0));
+  setCell(m_properties, 3, 1, number(steps, 0));
+  m_valuesEditable = fnInfoValuesEditable(*m_dataset);
+  m_values->setText(m_valuesEditable ? "Edit Values..." : "View Values...");
+  m_activity->setEnabled(m_valuesEditable);
+  m_intervals->setRange(1, 100);
+  m_intervals->setValue(fnHistogramIntervals());
+  const bool transient = steps > 1;
+  m_useDates->setEnabled(transient);
+  m_allSteps->setEnabled(transient);
+  m_allSteps->setChecked(false);
+  m_useDates->setChecked(transient && m_dataset->GetRefTime() != DATASET_NONE);
+  FillStatistics();
+  ApplyDates();
+  return true;
+}
+
+void CDlgFnDataSetInfo::FillStatistics() {
+  if (!m_dataset) return;
+  utWaitCursor(1);
+  m_dataset->valueKind = m_valueKind;
+  m_stats = fnComputeStepStatistics(*m_dataset, m_valueKind == 2000);
+  utWaitCursor(0);
+  setCell(m_properties, 4, 1, number(m_dataset->minimum));
+  setCell(m_properties, 5, 1, number(m_dataset->maximum));
+  const int current = std::max(m_dataset->GetCurrentTimestep(), 0);
+  std::vector<int> shown;
+  if (m_allSteps->isChecked()) {
+    for (int s = 0; s < m_dataset->GetNumTimesteps(); ++s) shown.push_back(s);
+  } else {
+    shown.push_back(current);
+  }
+  m_statistics->setColumnCount(static_cast<int>(shown.size()) + 1);
+  for (std::size_t c = 0; c < shown.size() && !m_stats.means.empty(); ++c) {
+    const int s = shown[c];
+    const int column = static_cast<int>(c) + 1;
+    const double lo = m_dataset->GetTimestepMin(s), hi = m_dataset->GetTimestepMax(s);
+    setCell(m_statistics, 1, column, number(s, 0));
+    setCell(m_statistics, 3, column, number(lo));
+    setCell(m_statistics, 4, column, number(hi));
+    setCell(m_statistics, 5, column, number(hi - lo));
+    const auto at = static_cast<std::size_t>(s);
+    if (at < m_stats.means.size()) {
+      setCell(m_statistics, 6, column, number(m_stats.means[at]));
+      setCell(m_statistics, 7, column, number(m_stats.medians[at]));
+      setCell(m_statistics, 8, column, number(m_stats.deviations[at]));
+    }
+  }
+  m_activity->setEnabled(m_valuesEditable);
+  ApplyDates();
+  UpdateHistogram();
+}
+
+void CDlgFnDataSetInfo::ApplyDates() {
+  if (!m_dataset) return;
+  const int steps = m_dataset->GetNumTimesteps();
+  const bool dates = m_useDates->isChecked();
+  const double ref = m_dataset->GetRefTime();
+  // The reference date is today at midnight for a dataset that has none yet.
+  EDate start{ref, true};
+  if (ref == DATASET_NONE) start = fromQt(QDateTime(QDate::currentDate(), QTime(0, 0)));
+  m_properties->removeCellWidget(6, 1);
+  m_refDate = nullptr;
+  if (dates) {
+    m_refDate = new QDateTimeEdit(toQt(start), m_properties);
+    m_refDate->setEnabled(m_valuesEditable);
+    m_properties->setCellWidget(6, 1, m_refDate);
+  } else {
+    setCell(m_properties, 6, 1, steps > 0 ? number(m_dataset->GetTime(0), -1, FORMAT_SINGLE) : QString());
+  }
+  auto stepText = [&](int s) {
+    if (!dates) return number(m_dataset->GetTime(s), -1, FORMAT_SINGLE);
+    // A step's date is the reference date plus its time in the current time units.
+    const EDate at{start.days + fnTimeSpanFromCurrentUnits(m_dataset->GetTime(s)), true};
+    return QString::fromStdString(utFormatDateTime(at, DT_DATE | DT_TIME));
+  };
+  setCell(m_properties, 7, 1, steps > 0 ? stepText(steps - 1) : number(DATASET_NONE, -1, FORMAT_SINGLE));
+  for (int c = 1; c < m_statistics->columnCount(); ++c) {
+    const QTableWidgetItem* step = m_statistics->item(1, c);
+    if (step) setCell(m_statistics, 2, c, stepText(step->text().toInt()));
+  }
+}
+
+void CDlgFnDataSetInfo::UpdateHistogram() {
+  if (!m_dataset) return;
+  const int step = std::max(m_dataset->GetCurrentTimestep(), 0);
+  std::vector<float> values;
+  std::vector<unsigned char> flags;
+  if (m_valueKind == 2000) {
+    std::vector<EVector3f> vectors;
+    m_dataset->GetVectorValues(step, vectors, flags);
+    for (const EVector3f& v : vectors) values.push_back(std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z));
+  } else {
+    m_dataset->GetScalarValues(step, values, flags);
+  }
+  if (values.size() > static_cast<std::size_t>(m_numValues) && m_numValues > 0) values.resize(m_numValues);
+  m_histogram = fnComputeHistogram(values, m_dataset->GetTimestepMin(step), m_dataset->GetTimestepMax(step),
+                                   m_intervals->value());
+  const bool single = m_histogram.counts.size() == 1 && m_intervals->value() != 1;
+  m_intervals->setEnabled(!single);
+  if (single) {
+    const QSignalBlocker quiet(m_intervals);
+    m_intervals->setValue(1);
+  }
+  m_view->SetCounts(m_histogram.counts);
+}
+
+void CDlgFnDataSetInfo::EditValues() {
+  const auto& edit = fnGetDataSetItemServices().editValues;
+  if (!m_dataset || !edit || !edit(*m_dataset, m_valueKind, m_numValues, m_numCells)) return;
+  FillStatistics();
+  if (const auto& modified = fnGetDataSetItemServices().setProjectModified) modified();
+}
+
+void CDlgFnDataSetInfo::EditActivity() {
+  const auto& edit = fnGetDataSetItemServices().editActivity;
+  if (!m_dataset || !edit || !edit(*m_dataset, m_numValues, m_numCells)) return;
+  FillStatistics();
+  if (const auto& modified = fnGetDataSetItemServices().setProjectModified) modified();
+}
+
+void CDlgFnDataSetInfo::OnOK() {
+  if (!m_dataset) {
+    CDialogZELT::OnOK();
+    return;
+  }
+  fnHistogramIntervals() = m_intervals->value();
+  const DataSetItemServices& services = fnGetDataSetItemServices();
+  const ETreeItemFunc* node = dynamic_cast<const ETreeItemFunc*>(m_dataset->GetTreeItem());
+  if (services.refreshActive && node) services.refreshActive(m_valueKind == 2000, node->GetModuleKind());
+  QTableWidgetItem* cell = m_properties->item(1, 1);
+  std::string name = cell ? cell->text().toStdString() : std::string();
+  std::string message;
+  switch (fnCheckInfoName(name, message)) {
+    case NAME_EMPTY:
+      utMessage(MSG_WARNING, message);
+      m_properties->setFocus();
+      return;
+    case NAME_INVALID:
+      utMessage(MSG_WARNING, message);
+      if (cell) cell->setText(QString());
+      return;
+    case NAME_CLEANED:
+      utMessage(MSG_WARNING, message);
+      if (cell) cell->setText(QString::fromStdString(name));
+      break;
+    case NAME_OK:
+      break;
+  }
+  m_dataset->SetRefTime(m_useDates->isChecked() && m_refDate ? fromQt(m_refDate->dateTime()).days : DATASET_NONE);
+  m_dataset->SetName(name);
+  m_name = m_dataset->GetName();
+  if (services.requestRedraw) services.requestRedraw();
+  CDialogZELT::OnOK();
+}
+
+void fnInstallDataSetInfoDialog() {
+  DataSetItemServices services = fnGetDataSetItemServices();
+  services.showInformation = [](functionrec& dataset, int valueKind, int numValues, int numCells) {
+    CDlgFnDataSetInfo dialog(&dataset, valueKind, numValues, numCells);
+    return dialog.DoModal() == 1;
+  };
+  fnSetDataSetItemServices(std::move(services));
+}

@@ -1,0 +1,61 @@
+#pragma once
+// "Data Set Info": a dataset's properties, per-step statistics and a histogram of its current step;
+// renames the dataset, sets or removes its reference date, and opens the value and activity editors.
+#include "data/tools/DataSetDialogs.h"
+#include "uikit/ui/DialogZELT.h"
+
+class QCheckBox;
+class QDateTimeEdit;
+class QSpinBox;
+class QTableWidget;
+class QPushButton;
+class HistogramView;
+
+class CDlgFnDataSetInfo : public CDialogZELT {
+ public:
+  // valueKind 1000 scalar, 2000 vector; the counts are the owning object's.
+  CDlgFnDataSetInfo(functionrec* dataset, int valueKind, int numValues, int numCells, QWidget* parent = nullptr);
+
+  // The dataset after OK (an editor may have replaced it).
+  functionrec* GetDataSet() const { return m_dataset; }
+  std::string GetName() const { return m_name; }
+
+  QTableWidget* Properties() const { return m_properties; }
+  QTableWidget* Statistics() const { return m_statistics; }
+  QSpinBox* Intervals() const { return m_intervals; }
+  const Histogram& CurrentHistogram() const { return m_histogram; }
+
+ protected:
+  bool OnInitDialog() override;
+  void OnOK() override;
+
+ private:
+  void FillStatistics();
+  void UpdateHistogram();
+  void ApplyDates();
+  void EditValues();
+  void EditActivity();
+
+  functionrec* m_dataset;
+  int m_valueKind;
+  int m_numValues, m_numCells;
+  std::string m_name;
+  bool m_valuesEditable = true;
+  StepStatistics m_stats;
+  Histogram m_histogram;
+  QCheckBox* m_useDates;
+  QCheckBox* m_allSteps;
+  QTableWidget* m_properties;
+  QTableWidget* m_statistics;
+  QSpinBox* m_intervals;
+  HistogramView* m_view;
+  QPushButton* m_values;
+  QPushButton* m_activity;
+  QDateTimeEdit* m_refDate = nullptr;
+};
+
+// The interval count the information dialogs start from; kept for the session.
+int& fnHistogramIntervals();
+
+// Lets the dataset nodes open this dialog for their Properties command.
+void fnInstallDataSetInfoDialog();

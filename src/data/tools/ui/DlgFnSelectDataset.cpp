@@ -1,0 +1,199 @@
+#include "data/tools/ui/DlgFnSelectDataset.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "data/DataSet.h"
+#include "data/DataSetList.h"
+#include "data/tools/DataSetDialogs.h"
+#include "data/tools/items/DataSetItems.h"
+#include "data/tools/ui/DlgFnDataSetInfo.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
+#include "uikit/ControlHints.h"
+#include "uikit/ui/ButtonZELT.h"
+#include "uikit/ui/KitControl.h"
+
+namespace {
+
+enum { IDC_TREE = 1066, IDC_STEPS = 17, IDC_ALL_STEPS = 21, IDC_INFO = 15 };
+
+ETreeItem* itemOf(const QTreeWidgetItem* entry) {
+  return entry ? static_cast<ETreeItem*>(entry->data(0, Qt::UserRole).value<void*>()) : nullptr;
+}
+
+functionrec* datasetOf(const ETreeItem* item) {
+  const auto* node = dynamic_cast<const ETreeItemFunc*>(item);
+  return node ? node->GetDataSet() : nullptr;
+}
+
+void markModified() {
+  if (const auto& modified = fnGetDataSetItemServices().setProjectModified) modified();
+}
+
+}  // namespace
+
+CDlgFnSelectDataset::CDlgFnSelectDataset(ETreeItem* root, bool allowAllSteps, bool allSteps, int numValues,
+                                         int numCells, functionrec* initial, QWidget* parent)
+    : CDialogZELT(144, parent),
+      m_dataset(initial),
+      m_allowAllSteps(allowAllSteps),
+      m_allSteps(allSteps),
+      m_root(root),
+      m_numValues(numValues),
+      m_numCells(numCells),
+      m_showDates(ptTimeStepShowsDates()),
+      m_tree(new QTreeWidget(this)),
+      m_steps(new QListWidget(this)),
+      m_all(new QCheckBox("All time steps", this)) {
+  setWindowTitle("Select Data Set");
+  setKitControlId(m_tree, IDC_TREE);
+  setKitControlId(m_steps, IDC_STEPS);
+  setKitControlId(m_all, IDC_ALL_STEPS);
+  m_tree->setHeaderHidden(true);
+  auto* info = new CButtonZELT("Info...", IDC_INFO, this);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(new QLabel("Solution:", this));
+  layout->addWidget(m_tree, 2);
+  layout->addWidget(new QLabel("Time steps:", this));
+  layout->addWidget(m_steps, 1);
+  auto* row = new QHBoxLayout;
+  row->addWidget(m_all);
+  row->addStretch();
+  row->addWidget(info);
+  layout->addLayout(row);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(new CButtonZELT("Help...", IDC_KIT_HELP, this));
+  buttons->addStretch();
+  auto* ok = new CButtonZELT("OK", IDC_KIT_OK, this);
+  ok->setDefault(true);
+  buttons->addWidget(ok);
+  buttons->addWidget(new CButtonZELT("Cancel", IDC_KIT_CANCEL, this));
+  layout->addLayout(buttons);
+
+  connect(m_tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* entry) { SelectItem(entry); });
+  connect(m_steps, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (row < 0) return;
+    m_step = row;
+    UpdateControls();
+  });
+  connect(m_all, &QCheckBox::toggled, this, [this](bool checked) {
+    m_allSteps = checked;
+    UpdateControls();
+  });
+  connect(info, &QPushButton::clicked, this, [this] { ShowInfo(); });
+}
+
+bool CDlgFnSelectDataset::OnInitDialog() {
+  CDialogZELT::OnInitDialog();
+  m_tree->clear();
+  std::vector<QTreeWidgetItem*> entries;
+  QTreeWidgetItem* chosen = nullptr;
+  for (const DataSetTreeEntry& e : fnBuildDataSetTree(m_root, fnSelectDialogFolderKinds())) {
+    auto* entry = e.parent < 0 ? new QTreeWidgetItem(m_tree) : new QTreeWidgetItem(entries[e.parent]);
+    entry->setText(0, QString::fromStdString(e.item->GetName()));
+    entry->setData(0, Qt::UserRole, QVariant::fromValue<void*>(e.item));
+    entries.push_back(entry);
+    functionrec* d = datasetOf(e.item);
+    if (!d) continue;
+    const auto* node = dynamic_cast<const ETreeItemFunc*>(e.item);
+    functionlisttype* list = node ? node->GetOwnerList() : nullptr;
+    if (d == m_dataset || (!m_dataset && m_datasetsOnly && list && list->GetActive(true) == d)) chosen = entry;
+  }
+  m_tree->expandAll();
+  if (chosen) {
+    SelectItem(chosen);
+  } else {
+    FillSteps();
+  }
+  return true;
+}
+
+QTreeWidgetItem* CDlgFnSelectDataset::EntryOf(const ETreeItem* item) const {
+  for (QTreeWidgetItemIterator it(m_tree); *it; ++it)
+    if (itemOf(*it) == item) return *it;
+  return nullptr;
+}
+
+void CDlgFnSelectDataset::SelectItem(QTreeWidgetItem* entry) {
+  ETreeItem* item = itemOf(entry);
+  if (!item) return;
+  m_selected = item;
+  const int kind = item->GetKind();
+  const bool folderLike = kind == TI_FOLDER || kind == TI_SOLUTION || (kind >= TI_MESH2D && kind <= TI_GRID3D);
+  if (kind != TI_FUNC && m_datasetsOnly && folderLike) {
+    // Only datasets may be chosen: the selection moves on to the dataset the folder leads to.
+    if (QTreeWidgetItem* target = EntryOf(fnDataSetItemFrom(item))) {
+      SelectItem(target);
+      return;
+    }
+  }
+  m_tree->setCurrentItem(entry);
+  m_tree->scrollToItem(entry);
+  if (kind == TI_FUNC) {
+    m_dataset = datasetOf(item);
+    FillSteps();
+  } else if (m_datasetsOnly) {
+    FillSteps();
+  }
+}
+
+void CDlgFnSelectDataset::FillSteps() {
+  const QSignalBlocker quiet(m_steps);
+  m_steps->clear();
+  if (m_dataset) {
+    for (const std::string& line : fnTimestepLines(*m_dataset, m_showDates))
+      m_steps->addItem(QString::fromStdString(line));
+    m_step = std::max(m_dataset->GetCurrentTimestep(), 0);
+  }
+  UpdateControls();
+}
+
+void CDlgFnSelectDataset::UpdateControls() {
+  const TimestepControls c = fnTimestepControls(m_dataset, m_showSteps, m_allowAllSteps, m_allSteps);
+  const QSignalBlocker quietList(m_steps);
+  const QSignalBlocker quietBox(m_all);
+  m_steps->setEnabled(c.listEnabled);
+  m_all->setEnabled(c.allStepsEnabled);
+  m_all->setChecked(c.allStepsChecked);
+  if (c.listEnabled) m_steps->setCurrentRow(m_step);
+  if (!m_showSteps && m_steps->count() > 0) m_steps->setCurrentRow(0);
+}
+
+void CDlgFnSelectDataset::ShowInfo() {
+  if (!m_dataset) return;
+  if (m_dataset->GetNumTimesteps() > 1) m_dataset->SetCurrentTimestep(m_step);
+  CDlgFnDataSetInfo info(m_dataset, 1000, m_numValues, m_numCells, this);
+  if (info.DoModal() != 1) return;
+  m_dataset = info.GetDataSet();
+  if (QTreeWidgetItem* entry = m_tree->currentItem()) {
+    entry->setData(0, Qt::UserRole, QVariant::fromValue<void*>(dynamic_cast<ETreeItem*>(m_dataset->GetTreeItem())));
+    entry->setText(0, QString::fromStdString(m_dataset->GetName()));
+  }
+  markModified();
+}
+
+functionrec* fnSelectDataset(ETreeItem* root, bool allowAllSteps, bool* allSteps, int* step, int numValues,
+                             int numCells, functionrec* initial) {
+  CDlgFnSelectDataset dialog(root, allowAllSteps, allSteps && *allSteps, numValues, numCells, initial);
+  if (dialog.DoModal() != 1) return nullptr;
+  if (step) *step = dialog.m_step;
+  if (allSteps) *allSteps = dialog.m_allSteps;
+  markModified();
+  return dialog.m_dataset;
+}
+
+ETreeItem* fnSelectTreeItem(ETreeItem* root, bool allowAllSteps, bool allSteps, int step, int numValues, int numCells,
+                            bool datasetsOnly, functionrec* initial) {
+  CDlgFnSelectDataset dialog(root, allowAllSteps, allSteps, numValues, numCells, initial);
+  dialog.m_datasetsOnly = datasetsOnly;
+  dialog.m_showSteps = false;
+  dialog.m_step = step;
+  if (dialog.DoModal() != 1) return nullptr;
+  markModified();
+  return dialog.m_selected;
+}

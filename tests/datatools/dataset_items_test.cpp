@@ -1,0 +1,187 @@
+#include "DataSetItemsFixture.h"
+
+namespace {
+
+using DataSetItemsTest = DataSetItemsFixture;
+
+TEST_F(DataSetItemsTest, DuplicatingHeadGivesCopyOfHeadInTheSameFolder) {
+  ETreeItem* folder = ptNewFolder(root, false);
+  functionrec* head = scalar("head", folder, {{1, 2, 3}, {4, 5, 6}});
+  ASSERT_NE(head, nullptr);
+  ETreeItem* copyNode = node(head)->Duplicate(folder);
+  ASSERT_NE(copyNode, nullptr);
+  EXPECT_EQ(copyNode->GetName(), "Copy of head");
+  EXPECT_EQ(childNames(folder), (std::vector<std::string>{"head", "Copy of head"}));
+  auto* copy = static_cast<functionrec*>(static_cast<ETreeItemFunc*>(copyNode)->GetObject());
+  EXPECT_EQ(copy->GetName(), "Copy of head");
+  EXPECT_EQ(copy->GetNumTimesteps(), 2);
+  std::vector<float> values;
+  std::vector<unsigned char> flags;
+  ASSERT_TRUE(copy->GetScalarValues(1, values, flags));
+  EXPECT_EQ(values, (std::vector<float>{4, 5, 6}));
+  EXPECT_EQ(grid.scalars.count(), 2);
+}
+
+TEST_F(DataSetItemsTest, DuplicatingATransientVectorKeepsStepsCurrentStepAndRanges) {
+  functionrec* v = vector("velocity", root, 3);
+  ASSERT_NE(v, nullptr);
+  v->SetCurrentTimestep(2);
+  auto* copyNode = dynamic_cast<ETreeItemFunc*>(node(v)->Duplicate(root));
+  ASSERT_NE(copyNode, nullptr);
+  EXPECT_EQ(copyNode->GetKind(), TI_VFUNC);
+  functionrec* copy = copyNode->GetDataSet();
+  EXPECT_EQ(copy->GetNumTimesteps(), 3);
+  EXPECT_EQ(copy->GetCurrentTimestep(), 2);
+  for (int s = 0; s < 3; ++s) {
+    EXPECT_EQ(copy->GetTimestepMin(s), v->GetTimestepMin(s));
+    EXPECT_EQ(copy->GetTimestepMax(s), v->GetTimestepMax(s));
+    EXPECT_EQ(copy->GetTime(s), v->GetTime(s));
+  }
+  std::vector<EVector3f> values;
+  std::vector<unsigned char> flags;
+  ASSERT_TRUE(copy->GetVectorValues(2, values, flags));
+  EXPECT_EQ(values[1], (EVector3f{0, 6, 9}));
+  EXPECT_TRUE(fnIsVectorFunction(copy));
+}
+
+TEST_F(DataSetItemsTest, DuplicatingInsideASolutionFolderPutsTheCopyAtTheObject) {
+  ETreeItemSolution* folder = fnNewSolution(root, MK_GRID3D, "/runs/site.mfs", SOLUTION_MODFLOW);
+  ASSERT_NE(folder, nullptr);
+  functionrec* head = scalar("head", folder);
+  ETreeItem* copy = node(head)->Duplicate(folder);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(ptGetParentItem(copy), root);
+  EXPECT_EQ(childNames(folder), std::vector<std::string>{"head"});
+}
+
+TEST_F(DataSetItemsTest, ACopyThatCannotReadItsSourceLeavesNothing) {
+  functionrec* head = scalar("head", root);
+  head->SetFilePath("/nonexistent/folder/head.dat");
+  EXPECT_EQ(fnCopyFunction(head, root), nullptr);
+  EXPECT_EQ(grid.scalars.count(), 1);
+  EXPECT_EQ(childNames(root), std::vector<std::string>{"head"});
+  EXPECT_EQ(fnCopyFunction(nullptr, root), nullptr);
+}
+
+TEST_F(DataSetItemsTest, RenameAndDeleteRulesFollowTheObject) {
+  struct Case {
+    int moduleKind;
+    int datasets;
+    bool elevation;  // the dataset asked about is the list's second active one
+    bool canRename, canDelete;
+  };
+  const Case cases[] = {
+      {MK_MESH2D, 1, false, true, false}, {MK_MESH2D, 2, false, true, true}, {MK_TIN, 1, false, true, false},
+      {MK_GRID3D, 2, true, false, false}, {MK_GRID3D, 2, false, true, true}, {MK_MESH1D, 2, true, true, false},
+      {MK_SCAT2D, 1, true, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.moduleKind);
+    ptResetTree();
+    functionlisttype list;
+    ETreeItem* moduleRoot = ptGetOrCreateRootItem(ptGetRootIndex(c.moduleKind));
+    functionrec* first = nullptr;
+    for (int i = 0; i < c.datasets; ++i) {
+      functionrec* d = scalar("d" + std::to_string(i), moduleRoot, {{1, 2}}, &list);
+      if (!first) first = d;
+    }
+    list.setSecondActive(c.elevation ? first : nullptr);
+    EXPECT_EQ(node(first)->CanRename(), c.canRename);
+    EXPECT_EQ(node(first)->CanDelete(), c.canDelete);
+    ptResetTree();
+    fnDeleteFunctionList(list);
+  }
+  ETreeItemFunc orphan(nullptr, nullptr);
+  EXPECT_FALSE(orphan.CanRename());
+  EXPECT_FALSE(orphan.CanDelete());
+  EXPECT_EQ(orphan.GetName(), "I pity the fool...");
+}
+
+TEST_F(DataSetItemsTest, HiddenCommandsByFolderDataCodeAndKind) {
+  ETreeItemSolution* folder = fnNewSolution(root, MK_GRID3D, "/runs/site.mfs", SOLUTION_MODFLOW);
+  struct Case {
+    bool inFolder;
+    bool vector;
+    int dataCode;
+    std::vector<int> hidden;
+  };
+  const std::vector<Case> cases = {
+      {false, false, 0, {38636, 38683, 38700}},
+      {true, false, 0, {38308, 37355, 38306, 38636, 38683, 38700}},
+      {false, false, 4, {38683, 38700}},
+      {false, false, 12, {38636, 38683}},
+      {false, false, 20, {38636, 38683}},
+      {false, true, 0, {38636, 38700}},
+  };
+  for (const Case& c : cases) {
+    functionrec* d = c.vector ? vector("v", c.inFolder ? folder : root) : scalar("s", c.inFolder ? folder : root);
+    d->dataCode = c.dataCode;
+    std::vector<int> hidden;
+    node(d)->GetMainMenuCommands(hidden, 1);
+    EXPECT_EQ(hidden, c.hidden) << c.dataCode << (c.vector ? " vector" : " scalar");
+  }
+}
+
+TEST_F(DataSetItemsTest, DeletingTheNodeDeletesTheDataSet) {
+  functionrec* a = scalar("a", root);
+  scalar("b", root);
+  ETreeItem* item = node(a);
+  ptDeleteItemAndObject(item, false);
+  EXPECT_EQ(grid.scalars.count(), 1);
+  EXPECT_EQ(childNames(root), std::vector<std::string>{"b"});
+}
+
+TEST_F(DataSetItemsTest, RenamingTheNodeRenamesTheDataSetUniquely) {
+  functionrec* a = scalar("a", root);
+  functionrec* b = scalar("b", root);
+  ASSERT_TRUE(ptRenameItem(node(b), "a"));
+  EXPECT_NE(b->GetName(), "a");
+  EXPECT_EQ(b->GetName(), node(b)->GetName());
+  EXPECT_EQ(a->GetName(), "a");
+  EXPECT_EQ(node(a)->GetTypeTag(), "TIFUNC");
+  int normal = 0, active = 0;
+  node(a)->GetIcons(normal, active);
+  EXPECT_EQ(std::vector<int>({normal, active}), std::vector<int>({7, 18}));
+}
+
+TEST_F(DataSetItemsTest, ActivatingInASolutionFolderBringsItsVectorAlongAndLeavingItReleasesIt) {
+  ETreeItemSolution* folder = fnNewSolution(root, MK_GRID3D, "/runs/site.mfs", SOLUTION_MODFLOW);
+  functionrec* outside = scalar("elevation", root);
+  functionrec* head = scalar("head", folder);
+  functionrec* velocity = vector("velocity", folder);
+  int refreshes = 0;
+  DataSetItemServices hooks;
+  hooks.refreshActive = [&](bool, int) { ++refreshes; };
+  fnSetDataSetItemServices(hooks);
+
+  node(outside)->MakeActive();
+  node(head)->MakeActive();
+  EXPECT_TRUE(ptIsActiveItem(node(head)));
+  EXPECT_TRUE(ptIsActiveItem(node(velocity)));
+  EXPECT_EQ(grid.vectors.GetActive(false), velocity);
+  EXPECT_TRUE(fnCrossActivationGuard());
+
+  node(outside)->MakeActive();
+  EXPECT_TRUE(ptIsActiveItem(node(outside)));
+  EXPECT_FALSE(ptIsActiveItem(node(velocity)));
+  EXPECT_EQ(grid.vectors.GetActive(false), nullptr);
+  EXPECT_GT(refreshes, 0);
+}
+
+TEST_F(DataSetItemsTest, SplittingAFolderVectorPutsXYZAtTheObject) {
+  ETreeItemSolution* folder = fnNewSolution(root, MK_GRID3D, "/runs/site.mfs", SOLUTION_MODFLOW);
+  functionrec* v = vector("v", folder, 2);
+  ASSERT_TRUE(node(v)->CreateXYZScalars());
+  EXPECT_EQ(childNames(root), (std::vector<std::string>{"site (MODFLOW)", "v X", "v Y", "v Z"}));
+  functionrec* z = fnFindDataSetByName(&grid.scalars, "v Z");
+  ASSERT_NE(z, nullptr);
+  EXPECT_EQ(z->GetNumTimesteps(), 2);
+  std::vector<float> values;
+  std::vector<unsigned char> flags;
+  ASSERT_TRUE(z->GetScalarValues(1, values, flags));
+  EXPECT_EQ(values, (std::vector<float>{0, 6}));
+  EXPECT_EQ(z->GetTimestepMin(1), 0);
+  EXPECT_EQ(z->GetTimestepMax(1), 6);
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTimer>
+#include <QTreeWidget>
+#include <functional>
+
+#include "DataSetItemsFixture.h"
+#include "data/tools/ui/DlgDataCalculator.h"
+#include "data/tools/ui/DlgFnDataSetInfo.h"
+#include "data/tools/ui/DlgFnSelectDataset.h"
+
+namespace {
+int argc = 1;
+char name[] = "zelt-test";
+char* argv[] = {name, nullptr};
+
+class DataSetDialogsGuiTest : public DataSetItemsFixture {
+ protected:
+  static void SetUpTestSuite() {
+    if (!qApp) new QApplication(argc, argv);
+  }
+  static void whenModal(std::function<void(QWidget*)> step) {
+    QTimer::singleShot(0, [step] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      ASSERT_TRUE(dialog);
+      step(dialog);
+    });
+  }
+};
+
+TEST_F(DataSetDialogsGuiTest, SelectingATransientDatasetWithAllSteps) {
+  functionrec* steady = scalar("steady", root, {{1, 2}});
+  functionrec* transient = scalar("transient", root, {{1, 2}, {3, 4}, {5, 6}});
+  vector("velocity", root);
+  transient->SetCurrentTimestep(1);
+  whenModal([&](QWidget* widget) {
+    auto* dialog = dynamic_cast<CDlgFnSelectDataset*>(widget);
+    ASSERT_TRUE(dialog);
+    // The root and the two scalar datasets; the vector dataset is not offered.
+    EXPECT_EQ(dialog->Tree()->topLevelItem(0)->childCount(), 2);
+    EXPECT_EQ(dialog->Steps()->count(), 3);
+    EXPECT_TRUE(dialog->Steps()->isEnabled());
+    EXPECT_EQ(dialog->Steps()->currentRow(), 1);
+    dialog->AllSteps()->click();
+    EXPECT_FALSE(dialog->Steps()->isEnabled());
+    dialog->EndDialog(1);
+  });
+  bool all = false;
+  int step = -1;
+  EXPECT_EQ(fnSelectDataset(root, true, &all, &step, 2, 2, transient), transient);
+  EXPECT_TRUE(all);
+  EXPECT_EQ(step, 1);
+
+  whenModal([&](QWidget* widget) {
+    auto* dialog = dynamic_cast<CDlgFnSelectDataset*>(widget);
+    EXPECT_FALSE(dialog->Steps()->isEnabled());
+    EXPECT_FALSE(dialog->AllSteps()->isEnabled());
+    dialog->EndDialog(2);
+  });
+  step = 7;
+  EXPECT_EQ(fnSelectDataset(root, true, &all, &step, 2, 2, steady), nullptr);
+  EXPECT_EQ(step, 7);
+}
+
+TEST_F(DataSetDialogsGuiTest, InformationShowsStatisticsAndRenames) {
+  functionrec* d = scalar("head", root, {{1, 2, 3, 4}});
+  CDlgFnDataSetInfo dialog(d, 1000, 4, 4);
+  whenModal([&](QWidget*) {
+    EXPECT_EQ(dialog.windowTitle(), "Scalar Data Set Info");
+    EXPECT_EQ(dialog.Statistics()->item(6, 1)->text(), "2.5");
+    EXPECT_EQ(dialog.Statistics()->item(7, 1)->text(), "3.0");
+    EXPECT_EQ(dialog.CurrentHistogram().counts.size(), static_cast<std::size_t>(dialog.Intervals()->value()));
+    dialog.Properties()->item(1, 1)->setText("water/level");
+    static_cast<CDialogZELT&>(dialog).OnOK();
+  });
+  EXPECT_EQ(dialog.DoModal(), 1);
+  EXPECT_EQ(d->GetName(), "waterlevel");
+  EXPECT_EQ(ui.messages.back().text.find("These characters will be removed.") != std::string::npos, true);
+  EXPECT_EQ(d->GetRefTime(), DATASET_NONE);
+}
+
+TEST_F(DataSetDialogsGuiTest, CalculatorComputesAndRefusesTheReservedName) {
+  scalar("a", root, {{1, 2}});
+  scalar("b", root, {{3, 4}});
+  CDlgDataCalculator dialog(root, &grid.scalars, 2, 2);
+  whenModal([&](QWidget*) {
+    EXPECT_EQ(dialog.Tree()->topLevelItem(0)->child(1)->text(0), "b. b");
+    dialog.Expression()->setText("a+b");
+    dialog.ResultName()->setText("elevation");
+    dialog.Compute();
+    EXPECT_EQ(grid.scalars.count(), 2);
+    dialog.ResultName()->setText("sum");
+    dialog.Compute();
+    EXPECT_EQ(grid.scalars.count(), 3);
+    EXPECT_EQ(dialog.Expression()->text(), "");
+    EXPECT_EQ(dialog.ResultName()->text(), "new data set");
+    EXPECT_EQ(dialog.Tree()->topLevelItem(0)->childCount(), 3);
+    dialog.Insert("sqrt(?\?)", 5, 2);
+    EXPECT_EQ(dialog.Expression()->selectedText(), "??");
+    dialog.EndDialog(1);
+  });
+  dialog.DoModal();
+  functionrec* sum = fnFindDataSetByName(&grid.scalars, "sum");
+  ASSERT_NE(sum, nullptr);
+  std::vector<float> values;
+  std::vector<unsigned char> flags;
+  ASSERT_TRUE(sum->GetScalarValues(0, values, flags));
+  EXPECT_EQ(values, (std::vector<float>{4, 6}));
+}
+
+}  // namespace

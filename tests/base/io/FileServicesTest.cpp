@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <clocale>
 #include <filesystem>
@@ -25,7 +26,8 @@ std::string contentsOf(const fs::path& path) {
 class FileServicesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::path(::testing::TempDir()) / "zelt-file-services";
+    // One folder per test process: the tests of this suite run in parallel.
+    folder_ = fs::path(::testing::TempDir()) / ("zelt-file-services-" + std::to_string(::getpid()));
     fs::create_directories(folder_);
   }
   void TearDown() override {

@@ -40,25 +40,7 @@ MenuNode editMenu(const std::string& title, int number) {
 }
 
 MenuNode toolbarsMenu(int number) {
-  MenuNode menu = cmPopup("Toolbars", {
-      cmItem("Modules", 38240),
-      cmItem("Macros", 37838),
-      cmItem("Edit XYZF", 37835),
-      cmItem("Static Tools", 38409),
-      cmItem("Dynamic Tools ", 38262),
-      cmItem("Drawing", 37837),
-      cmItem("TIN Tools", 38242),
-      cmItem("Borehole Tools", 38410),
-      cmItem("Solid Tools", 38411),
-      cmItem("2D Grid Tools", 38246),
-      cmItem("2D Mesh Tools", 38412),
-      cmItem("2D Scatter Tools", 38413),
-      cmItem("3D Mesh Tools", 38414),
-      cmItem("3D Grid Tools", 38415),
-      cmItem("3D Scatter tools", 38416),
-      cmItem("Map Tools", 38417),
-      cmItem("GIS Tools", 38419),
-  });
+  MenuNode menu = cmPopup("Toolbars", cmToolbarItems());
   if (number == 10) {
     const auto afterSolidTools = menu.items.begin() + 9;
     menu.items.insert(afterSolidTools, cmItem("1D Mesh Tools", 38651));
@@ -782,4 +764,18 @@ const MenuNode* cmMainMenu(int number) {
     return all;
   }();
   return number >= 0 && number < kMainMenuCount ? &menus[static_cast<size_t>(number)] : nullptr;
+}
+
+std::vector<MenuNode> cmToolbarItems() {
+  return {
+      cmItem("Modules", 38240),          cmItem("Macros", 37838),
+      cmItem("Edit XYZF", 37835),        cmItem("Static Tools", 38409),
+      cmItem("Dynamic Tools ", 38262),   cmItem("Drawing", 37837),
+      cmItem("TIN Tools", 38242),        cmItem("Borehole Tools", 38410),
+      cmItem("Solid Tools", 38411),      cmItem("2D Grid Tools", 38246),
+      cmItem("2D Mesh Tools", 38412),    cmItem("2D Scatter Tools", 38413),
+      cmItem("3D Mesh Tools", 38414),    cmItem("3D Grid Tools", 38415),
+      cmItem("3D Scatter tools", 38416), cmItem("Map Tools", 38417),
+      cmItem("GIS Tools", 38419),
+  };
 }

@@ -8,3 +8,6 @@ constexpr int kMainMenuCount = 12;
 
 // The menu bar of that number, or null for a number without a menu.
 const MenuNode* cmMainMenu(int number);
+
+// The tool-bar toggles, shared by the Display menu's "Toolbars" and the docking-bar menu 632.
+std::vector<MenuNode> cmToolbarItems();

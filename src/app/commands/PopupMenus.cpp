@@ -1,5 +1,7 @@
 #include "app/commands/PopupMenus.h"
 
+#include "app/commands/MainMenus.h"
+
 #include <map>
 
 namespace {
@@ -381,26 +383,7 @@ const std::map<int, MenuNode>& popupMenus() {
             cmItem("Export...", 38312),
             cmItem("Properties...", 37349),
         })},
-      {632, cmPopup("Nothing",
-        {
-            cmItem("Modules", 38240),
-            cmItem("Macros", 37838),
-            cmItem("Edit XYZF", 37835),
-            cmItem("Static Tools", 38409),
-            cmItem("Dynamic Tools ", 38262),
-            cmItem("Drawing", 37837),
-            cmItem("TIN Tools", 38242),
-            cmItem("Borehole Tools", 38410),
-            cmItem("Solid Tools", 38411),
-            cmItem("2D Grid Tools", 38246),
-            cmItem("2D Mesh Tools", 38412),
-            cmItem("2D Scatter Tools", 38413),
-            cmItem("3D Mesh Tools", 38414),
-            cmItem("3D Grid Tools", 38415),
-            cmItem("3D Scatter tools", 38416),
-            cmItem("Map Tools", 38417),
-            cmItem("GIS Tools", 38419),
-        })},
+      {632, cmPopup("Nothing", cmToolbarItems())},
       {654, cmPopup("View Mode",
         {
             cmItem("General Mode", 37316),

@@ -23,6 +23,7 @@ struct drPrintSettings {
   bool keepAspect = true;
   bool landscape = false;
   int paperCode = 0;  // the printer's paper size id (0: the printer's default)
+  int paperSource = 0;  // the printer's paper source id (0: the printer's default)
 };
 
 // What the printer reports, in its own pixels.

@@ -1,0 +1,31 @@
+#pragma once
+// The margins page of "Page Setup": the four margins and "Maintain aspect ratio"; every change
+// refits the picture and recomputes the drawing scale.
+#include <array>
+
+#include "wingui/output/ui/PrintSetupPage.h"
+
+class QCheckBox;
+class QLineEdit;
+
+enum PrintMarginIds {
+  IDC_MARGIN_TOP = 1042,
+  IDC_MARGIN_BOTTOM = 1044,
+  IDC_MARGIN_LEFT = 1046,
+  IDC_MARGIN_RIGHT = 1048,
+  IDC_KEEP_ASPECT = 4,
+};
+
+class CDlgPrintSetup1 : public CPrintSetupPage {
+ public:
+  explicit CDlgPrintSetup1(drPrintSetupContext* context, QWidget* parent = nullptr);
+  bool OnSetActive() override;
+
+ private:
+  void OnMarginChanged(int index);
+  void OnKeepAspect();
+  void Recompute();
+
+  std::array<QLineEdit*, 4> m_margins{};  // top, bottom, left, right
+  QCheckBox* m_keepAspect;
+};

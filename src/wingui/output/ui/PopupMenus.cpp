@@ -1,0 +1,103 @@
+#include "wingui/output/ui/PopupMenus.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+ouMenuProvider* g_provider = nullptr;
+
+// The sub-menus of a menu, depth first, after the menu itself.
+void collectMenus(QWidget* menu, std::vector<QWidget*>* out) {
+  out->push_back(menu);
+  for (QAction* action : menu->actions())
+    if (QMenu* sub = action->menu()) collectMenus(sub, out);
+}
+
+QAction* findCommand(QWidget* menu, int command) {
+  for (QAction* action : menu->actions()) {
+    if (QMenu* sub = action->menu()) {
+      if (QAction* found = findCommand(sub, command)) return found;
+    } else if (g_provider && g_provider->commandOf(action) == command) {
+      return action;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void ouSetMenuProvider(ouMenuProvider* provider) { g_provider = provider; }
+
+ouQMenuAccess::ouQMenuAccess(QWidget* menu, const ouMenuProvider* provider) : m_menu(menu), m_provider(provider) {}
+
+QAction* ouQMenuAccess::at(int position) const { return m_menu->actions().at(position); }
+
+int ouQMenuAccess::itemCount() const { return m_menu ? static_cast<int>(m_menu->actions().size()) : 0; }
+
+bool ouQMenuAccess::isSeparator(int position) const { return at(position)->isSeparator(); }
+
+int ouQMenuAccess::command(int position) const {
+  QAction* action = at(position);
+  return action->isSeparator() || action->menu() || !m_provider ? 0 : m_provider->commandOf(action);
+}
+
+wnMenuAccess* ouQMenuAccess::subMenu(int position) {
+  QMenu* sub = at(position)->menu();
+  if (!sub) return nullptr;
+  std::unique_ptr<ouQMenuAccess>& access = m_subMenus[sub];
+  if (!access) access = std::make_unique<ouQMenuAccess>(sub, m_provider);
+  return access.get();
+}
+
+void ouQMenuAccess::removeItem(int position) {
+  QAction* action = at(position);
+  m_menu->removeAction(action);
+  if (action->parent() == m_menu.data()) action->deleteLater();
+}
+
+int ouTrackPopupMenu(int resourceId, QWidget* window, int x, int y, bool returnCommand,
+                     const std::vector<int>& commandsToHide) {
+  if (!g_provider) return 0;
+  QMenu menu(window);
+  if (!g_provider->fillPopupMenu(resourceId, &menu, !returnCommand)) return 0;
+  QPoint at(x, y);
+  if (x < 0 && y < 0 && window) at = window->mapToGlobal(QPoint(10, 5));
+  if (!commandsToHide.empty()) {
+    ouQMenuAccess access(&menu, g_provider);
+    ouRemovePopupCommands(access, commandsToHide);
+  }
+  if (menu.actions().isEmpty()) return 0;
+  g_provider->updateMenu(&menu);
+  QAction* chosen = menu.exec(at);
+  if (returnCommand) return chosen ? g_provider->commandOf(chosen) : 0;
+  return 1;
+}
+
+void wnRemoveMenuCommands(const std::vector<int>& commands) {
+  QMenuBar* bar = g_provider ? g_provider->mainMenuBar() : nullptr;
+  if (!bar) return;
+  ouQMenuAccess access(bar, g_provider);
+  wnRemoveMenuCommandsFrom(access, commands);
+  bar->update();
+}
+
+std::string ouGetMenuItemText(int menuNumber, int position) {
+  QMenuBar* bar = g_provider ? g_provider->mainMenuBar() : nullptr;
+  if (!bar) return {};
+  std::vector<QWidget*> menus;
+  collectMenus(bar, &menus);
+  if (menuNumber < 0 || menuNumber >= static_cast<int>(menus.size())) return {};
+  const QList<QAction*> items = menus[menuNumber]->actions();
+  if (position < 0 || position >= items.size()) return {};
+  return items[position]->text().toStdString();
+}
+
+bool ouSetMenuItemText(int command, const std::string& text) {
+  QMenuBar* bar = g_provider ? g_provider->mainMenuBar() : nullptr;
+  QAction* action = bar ? findCommand(bar, command) : nullptr;
+  if (!action) return false;
+  action->setText(QString::fromStdString(text));
+  return true;
+}

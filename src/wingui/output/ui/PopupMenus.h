@@ -1,0 +1,63 @@
+#pragma once
+// Context menus and the main menu through Qt: menu resources belong to the program, which installs
+// an ouMenuProvider; this layer shows pop-ups, hides commands with the separator rules and reads or
+// changes item texts.
+#include <QPointer>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "wingui/output/MenuEdits.h"
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QWidget;
+
+class ouMenuProvider {
+ public:
+  virtual ~ouMenuProvider() = default;
+  // Fills menu with the pop-up of the menu resource; false when there is no such resource. With
+  // routeItems a chosen item runs as a command of the program; else only its id is read.
+  virtual bool fillPopupMenu(int resourceId, QMenu* menu, bool routeItems) = 0;
+  // Brings the enabled and checked states of the menu's items and sub-menus up to date.
+  virtual void updateMenu(QMenu* menu) = 0;
+  // The command id of an item the provider made, 0 for any other.
+  virtual int commandOf(const QAction* action) const = 0;
+  // The main window's menu bar; null when it has none.
+  virtual QMenuBar* mainMenuBar() = 0;
+};
+
+// Not owned; null takes the provider away (pop-ups are then empty).
+void ouSetMenuProvider(ouMenuProvider* provider);
+
+// wnMenuAccess over a Qt menu or menu bar (anything whose actions are its items).
+class ouQMenuAccess final : public wnMenuAccess {
+ public:
+  ouQMenuAccess(QWidget* menu, const ouMenuProvider* provider);
+  int itemCount() const override;
+  bool isSeparator(int position) const override;
+  int command(int position) const override;
+  wnMenuAccess* subMenu(int position) override;
+  void removeItem(int position) override;
+
+ private:
+  QAction* at(int position) const;
+
+  QPointer<QWidget> m_menu;
+  const ouMenuProvider* m_provider;
+  std::map<QMenu*, std::unique_ptr<ouQMenuAccess>> m_subMenus;
+};
+
+// Shows the pop-up of the menu resource at the screen point (both negative: at (10, 5) of the
+// window's client area) without the listed commands. With returnCommand the chosen id comes back
+// (0 when dismissed) and nothing runs; otherwise the choice runs and true (1) tells it was shown.
+int ouTrackPopupMenu(int resourceId, QWidget* window, int x, int y, bool returnCommand,
+                     const std::vector<int>& commandsToHide);
+// Removes the listed commands from the main menu; a sub-menu left empty goes too.
+void wnRemoveMenuCommands(const std::vector<int>& commands);
+// Menu number 0 is the menu bar; its sub-menus follow depth first from 1. Empty when there is none.
+std::string ouGetMenuItemText(int menuNumber, int position);
+// Replaces the text of the command's item anywhere in the main menu; false when it is not there.
+bool ouSetMenuItemText(int command, const std::string& text);

@@ -1,0 +1,260 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+
+#include "app/ui/graphics/GuiFixture.h"
+#include "platform/RecordingUserInterface.h"
+#include "uikit/ui/KitControl.h"
+#include "uikit/ControlHints.h"
+#include "wingui/draw/CurrentWindow.h"
+#include "wingui/output/ui/CDlgPrintSetup1.h"
+#include "wingui/output/ui/CDlgPrintSetup2.h"
+#include "wingui/output/ui/CDlgPrintSetup3.h"
+#include "wingui/output/ui/CPshPrint.h"
+#include "wingui/output/ui/PopupMenus.h"
+#include "wingui/output/ui/PrintWindow.h"
+#include "wingui/output/FakePrinter.h"  // the test folder's printer
+
+namespace {
+
+template <typename T>
+T* item(QWidget* sheet, int id) {
+  T* control = dynamic_cast<T*>(kitDialogItem(sheet, id));
+  EXPECT_NE(control, nullptr) << "control " << id;
+  return control;
+}
+
+QTabWidget* tabsOf(QWidget* sheet) { return sheet->findChild<QTabWidget*>(); }
+
+void typeInto(QWidget* sheet, int id, const QString& text) {
+  QLineEdit* edit = item<QLineEdit>(sheet, id);
+  edit->selectAll();
+  QTest::keyClicks(edit, text);
+  QTest::keyClick(edit, Qt::Key_Tab);
+}
+
+// Runs what the user does in the sheet once it is up, then presses OK or Cancel.
+void whenShown(std::function<void(QDialog*)> act, int button) {
+  QTimer::singleShot(0, [act, button] {
+    auto* sheet = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(sheet, nullptr);
+    act(sheet);
+    item<QAbstractButton>(sheet, button)->click();
+  });
+}
+
+class PageSetupTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ensureApplication(); }
+  void SetUp() override {
+    drResetPrintLayout();
+    drSetPrinterAccess(&printer);
+    window.resize(200, 100);
+    ASSERT_TRUE(showAndWait(window));
+  }
+  void TearDown() override {
+    drSetCurrentGraphicsWindow(-1, -1);
+    drSetPrinterAccess(nullptr);
+  }
+
+  FakePrinter printer;
+  CGraphicsWindow window{3};
+  RecordingUserInterface ui;
+};
+
+TEST_F(PageSetupTest, TypedValuesReachThePrintSettingsOnOk) {
+  whenShown(
+      [](QDialog* sheet) {
+        typeInto(sheet, IDC_MARGIN_LEFT, "0.5");
+        typeInto(sheet, IDC_MARGIN_TOP, "2");
+        tabsOf(sheet)->setCurrentIndex(1);
+        item<QAbstractButton>(sheet, IDC_LANDSCAPE)->click();
+        EXPECT_EQ(item<QLabel>(sheet, IDC_PAPER_WIDTH)->text().trimmed(), "11.000\"");
+        tabsOf(sheet)->setCurrentIndex(2);
+        item<QAbstractButton>(sheet, IDC_SCALE_LEGEND)->click();
+        item<QAbstractButton>(sheet, IDC_CENTIMETERS)->click();
+        EXPECT_EQ(item<QLabel>(sheet, IDC_SCALE_LABEL)->text(), "1 cm. =");
+      },
+      IDC_KIT_OK);
+  ASSERT_TRUE(drPrintWindow(3, -1, {}, true));
+  const drPrintSettings& s = drPrintLayout();
+  EXPECT_EQ(s.units, 1);
+  EXPECT_NEAR(s.left, 0.5 * 2.54, 1e-9);
+  EXPECT_NEAR(s.top, 2 * 2.54, 1e-9);
+  EXPECT_TRUE(s.landscape);
+  EXPECT_NEAR(s.paperWidth, 11 * 2.54, 1e-9);
+  EXPECT_NEAR(s.paperHeight, 8.5 * 2.54, 1e-9);
+  EXPECT_TRUE(s.showScaleLegend);
+  // Landscape 11 x 8.5 less the margins, over the 200 x 100 window, keeping its aspect.
+  EXPECT_NEAR(s.scaleX, std::min((11 - 1.5) / 200, (8.5 - 3) / 100) * 2.54, 1e-9);
+  EXPECT_DOUBLE_EQ(s.scaleX, s.scaleY);
+}
+
+TEST_F(PageSetupTest, CancelKeepsTheOldSettings) {
+  ASSERT_TRUE(drChoosePrinter(3, -1));
+  const drPrintSettings before = drPrintLayout();
+  whenShown(
+      [](QDialog* sheet) {
+        typeInto(sheet, IDC_MARGIN_RIGHT, "3");
+        item<QAbstractButton>(sheet, IDC_KEEP_ASPECT)->click();
+        tabsOf(sheet)->setCurrentIndex(2);
+        item<QAbstractButton>(sheet, IDC_CENTIMETERS)->click();
+      },
+      IDC_KIT_CANCEL);
+  EXPECT_FALSE(drPrintWindow(3, -1, {}, true));
+  const drPrintSettings& s = drPrintLayout();
+  EXPECT_EQ(s.right, before.right);
+  EXPECT_EQ(s.keepAspect, before.keepAspect);
+  EXPECT_EQ(s.units, before.units);
+  EXPECT_EQ(s.scaleX, before.scaleX);
+}
+
+TEST_F(PageSetupTest, ScaleEntriesAreKeptWithinFittingAndHundredTimesIt) {
+  // The fitting scale of a 200-pixel-wide view (world width 200) on letter paper, margins 1 inch
+  // left and right with the quarter-inch offset at the left: 200 / (8.5 - 1 - 0.25).
+  const double fitting = 200.0 / 7.25;
+  struct Case {
+    const char* entry;
+    double expected;
+  };
+  const Case cases[] = {{"0", fitting}, {"1000000", 100 * fitting}, {"50", 50.0}};
+  for (const Case& c : cases) {
+    drResetPrintLayout();
+    whenShown(
+        [&c](QDialog* sheet) {
+          tabsOf(sheet)->setCurrentIndex(2);
+          typeInto(sheet, IDC_DRAWING_SCALE, c.entry);
+        },
+        IDC_KIT_OK);
+    ASSERT_TRUE(drPrintWindow(3, -1, {}, true)) << c.entry;
+    EXPECT_NEAR(drPrintLayout().scale, c.expected, 1e-9) << c.entry;
+  }
+}
+
+TEST_F(PageSetupTest, PaperListSelectsThePrintersDefaultAndSetsThePaper) {
+  ASSERT_TRUE(drChoosePrinter(3, -1));
+  CPshPrint sheet("Page Setup", 3, -1);
+  whenShown(
+      [](QDialog* s) {
+        tabsOf(s)->setCurrentIndex(1);
+        QComboBox* papers = item<QComboBox>(s, IDC_PAPER_SIZE);
+        EXPECT_EQ(papers->currentText(), "Letter");
+        EXPECT_EQ(item<QComboBox>(s, IDC_PAPER_SOURCE)->currentText(), "Manual");
+        papers->setCurrentIndex(papers->findText("Tabloid"));
+        EXPECT_EQ(item<QLabel>(s, IDC_PAPER_HEIGHT)->text().trimmed(), "17.000\"");
+        // Landscape twice exchanges the sizes once.
+        item<QAbstractButton>(s, IDC_LANDSCAPE)->click();
+        item<QAbstractButton>(s, IDC_LANDSCAPE)->click();
+      },
+      IDC_KIT_OK);
+  ASSERT_EQ(sheet.DoModal(), 1);
+  EXPECT_EQ(drPrintLayout().paperCode, 3);
+  EXPECT_EQ(drPrintLayout().paperSource, 4);
+  EXPECT_DOUBLE_EQ(drPrintLayout().paperWidth, 17.0);
+  EXPECT_DOUBLE_EQ(drPrintLayout().paperHeight, 11.0);
+}
+
+TEST_F(PageSetupTest, NoPrinterNoSheet) {
+  printer.present = false;
+  EXPECT_FALSE(drPrintWindow(3, -1, {}, true));
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// Pop-ups built from a text: "1 - 2 [3 4]" is command 1, a separator, command 2, a sub-menu of 3, 4.
+class TestMenus : public ouMenuProvider {
+ public:
+  bool fillPopupMenu(int resourceId, QMenu* menu, bool) override {
+    if (resourceId != 7) return false;
+    fill(menu, {1, 0, 2, 0, 3});
+    return true;
+  }
+  void updateMenu(QMenu*) override { ++updates; }
+  int commandOf(const QAction* action) const override { return action->property("id").toInt(); }
+  QMenuBar* mainMenuBar() override { return &bar; }
+
+  static void fill(QWidget* menu, std::initializer_list<int> ids) {
+    for (int id : ids) {
+      auto* action = new QAction(id ? QString("Item %1").arg(id) : QString(), menu);
+      action->setSeparator(id == 0);
+      action->setProperty("id", id);
+      menu->addAction(action);
+    }
+  }
+  QMenuBar bar;
+  int updates = 0;
+};
+
+class PopupMenuTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ensureApplication(); }
+  void SetUp() override { ouSetMenuProvider(&menus); }
+  void TearDown() override { ouSetMenuProvider(nullptr); }
+  TestMenus menus;
+};
+
+TEST_F(PopupMenuTest, ChoiceIsReturnedAndDismissalGivesZero) {
+  QWidget owner;
+  owner.setGeometry(100, 100, 200, 100);
+  owner.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+  struct Case {
+    std::vector<int> hide;
+    int choose;  // position to trigger, -1 dismisses
+    int expected;
+    int items;
+  };
+  const Case cases[] = {{{}, 2, 2, 5}, {{}, -1, 0, 5}, {{2}, 2, 3, 3}, {{1, 2, 3}, -1, 0, 0}};
+  for (const Case& c : cases) {
+    int shownItems = 0;
+    QPoint shownAt;
+    QTimer::singleShot(50, [&] {
+      auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!popup) return;
+      shownItems = static_cast<int>(popup->actions().size());
+      shownAt = popup->pos();
+      if (c.choose < 0)
+        popup->close();
+      else
+        popup->actions().at(c.choose)->trigger();
+    });
+    EXPECT_EQ(ouTrackPopupMenu(7, &owner, -1, -1, true, c.hide), c.expected);
+    EXPECT_EQ(shownItems, c.items) << "a separator between two hidden commands goes too";
+    if (c.items) {
+      const QPoint corner = owner.mapToGlobal(QPoint(10, 5));
+      EXPECT_LE((shownAt - corner).manhattanLength(), 40) << "opens near the window's top-left corner";
+    }
+  }
+  EXPECT_EQ(ouTrackPopupMenu(8, &owner, 0, 0, true, {}), 0) << "no such menu";
+}
+
+TEST_F(PopupMenuTest, MainMenuTextsByNumberAndCommand) {
+  TestMenus::fill(&menus.bar, {});
+  QMenu* file = menus.bar.addMenu("&File");
+  TestMenus::fill(file, {10, 0, 11});
+  QMenu* recent = file->addMenu("Recent");
+  TestMenus::fill(recent, {12});
+  QMenu* edit = menus.bar.addMenu("&Edit");
+  TestMenus::fill(edit, {20});
+  struct Case {
+    int number, position;
+    const char* text;
+  };
+  const Case cases[] = {{0, 0, "&File"}, {1, 2, "Item 11"}, {1, 1, ""}, {2, 0, "Item 12"},
+                        {3, 0, "Item 20"}, {4, 0, ""}, {1, 9, ""}};
+  for (const Case& c : cases) EXPECT_EQ(ouGetMenuItemText(c.number, c.position), c.text) << c.number << c.position;
+  EXPECT_TRUE(ouSetMenuItemText(12, "Last project"));
+  EXPECT_EQ(ouGetMenuItemText(2, 0), "Last project");
+  EXPECT_FALSE(ouSetMenuItemText(99, "x"));
+  wnRemoveMenuCommands({20});
+  EXPECT_EQ(menus.bar.actions().size(), 1) << "the emptied Edit menu leaves the bar";
+}
+
+}  // namespace

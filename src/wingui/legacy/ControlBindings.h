@@ -39,6 +39,8 @@ struct ControlBinding {
   int enableState = ENABLE_NORMAL;
   bool disabled = false;
   double step = 0.0;  // scroll step; 0 = computed
+  int groupFirst = 0;  // radio groups: the item ids of their first and last buttons
+  int groupLast = -1;
 };
 
 // The binding record of a control (made on first use); null for a null record.

@@ -42,4 +42,6 @@ class LegacyControl {
   // Spreadsheets: the cells; null for every other control.
   virtual LegacySheet* sheet() { return nullptr; }
   virtual void redraw() {}
+  // Gives the control the keyboard focus, selecting all its text when asked (edits).
+  virtual void takeFocus(bool /*selectAll*/) {}
 };

@@ -47,6 +47,10 @@ class LegacySheet {
   // Keeps the cells that still fit (texts of new cells empty) and the header entries.
   void Resize(int columns, int rows, int maxTextLength);
   unsigned flags() const { return m_flags; }
+  // The title band above the column headers; height 0 means no title.
+  const std::string& Title() const { return m_title; }
+  int TitleHeight() const { return m_titleHeight; }
+  void SetTitle(const std::string& title, int height) { m_title = title, m_titleHeight = height > 0 ? height : 0; }
   void SetFlag(unsigned flag, bool on) { m_flags = on ? (m_flags | flag) : (m_flags & ~flag); }
 
   // Index -1 is the row-label column (width) or the column-label row (height). Setting beyond the
@@ -125,6 +129,8 @@ class LegacySheet {
   std::vector<LegacySheetHeader> m_rowHeaders;
   int m_maxTextLength = 50;
   unsigned m_flags = 0;
+  std::string m_title;
+  int m_titleHeight = 0;
   int m_currentRow = 0;
   int m_currentColumn = 0;
 };

@@ -28,7 +28,7 @@ SheetVisibleRange SheetGeometry::layoutAt(int vPos, int hPos) const {
   a = {kBorder, kBorder, m_width - kBorder, m_height - kBorder};
   if (flags & SHEET_HSCROLL) a.bottom -= kScrollBarSize;
   if (flags & SHEET_VSCROLL) a.right -= kScrollBarSize;
-  a.top += m_sheet.RowHeader(-1).size + kInset;
+  a.top += m_sheet.TitleHeight() + m_sheet.RowHeader(-1).size + kInset;
   a.left += m_sheet.ColumnHeader(-1).size + kInset;
   a.right -= kInset;
   a.bottom -= kInset;
@@ -78,10 +78,15 @@ SheetRect SheetGeometry::EditorRect(int row, int column) const {
   return {cell.left + 7 + 2, cell.top + 4 + 2, cell.right - 2, cell.bottom + 1 - 2};
 }
 
+SheetRect SheetGeometry::TitleRect() const {
+  if (m_sheet.TitleHeight() <= 0) return {};
+  return {kBorder, kBorder, m_width - kBorder, kBorder + m_sheet.TitleHeight()};
+}
+
 SheetRect SheetGeometry::VerticalBarRect() const {
   const unsigned flags = m_sheet.flags();
   if (!(flags & SHEET_VSCROLL)) return {};
-  const int top = kBorder + m_sheet.RowHeader(-1).size;
+  const int top = kBorder + m_sheet.TitleHeight() + m_sheet.RowHeader(-1).size;
   const int bottom = m_height - kBorder - ((flags & SHEET_HSCROLL) ? kScrollBarSize : 0);
   return {m_width - kBorder - kScrollBarSize, top, m_width - kBorder, bottom};
 }

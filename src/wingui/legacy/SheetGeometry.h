@@ -35,6 +35,8 @@ class SheetGeometry {
   bool CellAtPoint(int x, int y, int& row, int& column) const;
   // The in-place editor over a cell: its text then stands where the cell's text is drawn.
   SheetRect EditorRect(int row, int column) const;
+  // The band the title is centred in, above the column headers; empty without a title.
+  SheetRect TitleRect() const;
   SheetRect VerticalBarRect() const;
   SheetRect HorizontalBarRect() const;
 

@@ -27,11 +27,13 @@ struct FakeControl : LegacyControl {
   }
   int nextInGroup() const override { return next; }
   LegacySheet* sheet() override { return kind == LegacyClass::SpreadSheet ? &cells : nullptr; }
+  void takeFocus(bool selectAll) override { focus = selectAll ? 2 : 1; }
 
   LegacyClass kind;
   int next;
   std::string content;
   int checked = -1;
+  int focus = 0;  // 1 focused, 2 focused with all text selected
   LegacySheet cells;
 };
 

@@ -85,3 +85,26 @@ TEST(SheetGeometry, LargeTableScrollsAndMakesCellsVisible) {
   }
   EXPECT_EQ(f.geometry.CellRect(8, 0).top, 29) << "the first visible row starts the area";
 }
+
+TEST(SheetGeometry, TitleBandPushesHeadersCellsAndTheVerticalBarDown) {
+  struct Case {
+    int titleHeight;
+    SheetRect title, area;
+    int lastFullRow, vBarTop;
+  } cases[] = {
+      {0, SheetRect{}, SheetRect{59, 29, 376, 276}, 11, 26},
+      {24, SheetRect{6, 6, 394, 30}, SheetRect{59, 53, 376, 276}, 10, 50},
+      {-5, SheetRect{}, SheetRect{59, 29, 376, 276}, 11, 26},  // no band for a negative height
+  };
+  for (const Case& c : cases) {
+    Fixture f(20, 20);
+    f.sheet.SetTitle("Heads", c.titleHeight);
+    f.geometry.UpdateScrollBars();
+    const SheetVisibleRange v = f.geometry.Layout();
+    EXPECT_EQ(f.geometry.TitleRect(), c.title) << c.titleHeight;
+    EXPECT_EQ(v.area, c.area) << c.titleHeight;
+    EXPECT_EQ(v.lastFullRow, c.lastFullRow) << c.titleHeight;
+    EXPECT_EQ(f.geometry.VerticalBarRect().top, c.vBarTop) << c.titleHeight;
+    EXPECT_EQ(f.geometry.CellRect(0, 0).top, c.area.top) << c.titleHeight;
+  }
+}

@@ -226,6 +226,7 @@ void SpreadSheetWindow::paintEvent(QPaintEvent*) {
     p.setPen(textColour);
     p.drawText(r, flags | Qt::TextSingleLine, QString::fromStdString(s));
   };
+  if (m_sheet.TitleHeight() > 0) text(toQRect(m_geometry.TitleRect()), m_sheet.Title(), Qt::AlignCenter);
   // Column headers above the cells, row headers to their left.
   for (int c = v.firstColumn, x = v.area.left; c <= v.lastColumn; x += m_sheet.ColumnHeader(c++).size) {
     const QRect box(x, v.area.top - columnHeaderHeight - 3, m_sheet.ColumnHeader(c).size, columnHeaderHeight);

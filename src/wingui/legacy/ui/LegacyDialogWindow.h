@@ -1,0 +1,35 @@
+#pragma once
+// A legacy dialog: a modeless Qt dialog whose controls are known by item id. Their commands go
+// through the dialog command handling, so bound variables hold what the user committed; closing the
+// window asks the application thread for Cancel instead of hiding it.
+#include <QDialog>
+#include <vector>
+
+#include "wingui/legacy/LegacyDialog.h"
+#include "wingui/windows/WindowRecords.h"
+
+class LegacyDialogWindow : public QDialog, public LegacyWindow {
+ public:
+  explicit LegacyDialogWindow(int number, QWidget* parent = nullptr);
+  ~LegacyDialogWindow() override;
+
+  int number() const { return m_number; }
+  // Controls register themselves in tab order; a group start opens a new dialog group.
+  void addItem(int item, bool groupStart);
+  int nextInGroup(int item) const { return wnNextGroupItem(m_items, item); }
+
+  void show() override;
+  void activate() override;
+  void postRedrawMessage(int number) override;
+  void validate() override {}
+  void destroy() override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  // Escape: one Cancel event, the window stays until the application thread closes it.
+  void reject() override;
+
+ private:
+  int m_number;
+  std::vector<DialogItem> m_items;
+};

@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPainter>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -17,37 +16,13 @@
 #include "base/text/FormatReal.h"
 #include "data/DataSet.h"
 #include "data/RefTime.h"
+#include "data/tools/HistogramPlot.h"
 #include "data/tools/items/DataSetItems.h"
+#include "data/tools/ui/PlotHistogram.h"
 #include "data/tree/DateFormat.h"
 #include "uikit/ControlHints.h"
 #include "uikit/ui/ButtonZELT.h"
 #include "uikit/ui/KitControl.h"
-
-// Bars of the histogram of the current step, tallest bar to the top.
-class HistogramView : public QWidget {
- public:
-  explicit HistogramView(QWidget* parent) : QWidget(parent) { setMinimumSize(240, 140); }
-  void SetCounts(std::vector<int> counts) {
-    m_counts = std::move(counts);
-    update();
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    painter.fillRect(rect(), Qt::white);
-    const int top = m_counts.empty() ? 0 : *std::max_element(m_counts.begin(), m_counts.end());
-    if (top <= 0) return;
-    const double w = static_cast<double>(width()) / m_counts.size();
-    for (std::size_t j = 0; j < m_counts.size(); ++j) {
-      const int h = static_cast<int>((height() - 4) * static_cast<double>(m_counts[j]) / top);
-      painter.fillRect(QRectF(j * w + 1, height() - h, w - 2, h), QColor(70, 110, 180));
-    }
-  }
-
- private:
-  std::vector<int> m_counts;
-};
 
 namespace {
 
@@ -84,11 +59,6 @@ EDate fromQt(const QDateTime& t) {
 
 }  // namespace
 
-int& fnHistogramIntervals() {
-  static int intervals = 10;
-  return intervals;
-}
-
 CDlgFnDataSetInfo::CDlgFnDataSetInfo(functionrec* dataset, int valueKind, int numValues, int numCells,
                                      QWidget* parent)
     : CDialogZELT(3410, parent),
@@ -102,7 +72,7 @@ CDlgFnDataSetInfo::CDlgFnDataSetInfo(functionrec* dataset, int valueKind, int nu
       m_properties(new QTableWidget(8, 2, this)),
       m_statistics(new QTableWidget(9, 2, this)),
       m_intervals(new QSpinBox(this)),
-      m_view(new HistogramView(this)),
+      m_view(new EPlotHistogram(300, "Histogram", IDC_CANVAS, 3410, this)),
       m_values(new CButtonZELT("Edit Time Step...", IDC_EDIT_VALUES, this)),
       m_activity(new CButtonZELT("Edit Inactive Flags...", IDC_EDIT_FLAGS, this)) {
   setWindowTitle("Data Set Info");
@@ -113,6 +83,7 @@ CDlgFnDataSetInfo::CDlgFnDataSetInfo(functionrec* dataset, int valueKind, int nu
   setKitControlId(m_statistics, IDC_STATISTICS);
   setKitControlId(m_intervals, IDC_INTERVALS);
   setKitControlId(m_view, IDC_CANVAS);
+  m_view->setMinimumSize(260, 160);
   for (QTableWidget* table : {m_properties, m_statistics}) {
     table->horizontalHeader()->hide();
     table->verticalHeader()->hide();
@@ -173,13 +144,16 @@ bool CDlgFnDataSetInfo::OnInitDialog() {
   m_values->setText(m_valuesEditable ? "Edit Values..." : "View Values...");
   m_activity->setEnabled(m_valuesEditable);
   m_intervals->setRange(1, 100);
-  m_intervals->setValue(fnHistogramIntervals());
+  m_intervals->setValue(fnHistogramSettings().intervals);
   const bool transient = steps > 1;
   m_useDates->setEnabled(transient);
   m_allSteps->setEnabled(transient);
   m_allSteps->setChecked(false);
   m_useDates->setChecked(transient && m_dataset->GetRefTime() != DATASET_NONE);
   FillStatistics();
+  // The boundary labels start in a format that suits the size of the values.
+  fnInitialHistogramPrecision(fnHistogramSettings(), m_dataset->minimum, m_dataset->maximum);
+  UpdateHistogram();
   ApplyDates();
   return true;
 }
@@ -271,7 +245,7 @@ void CDlgFnDataSetInfo::UpdateHistogram() {
     const QSignalBlocker quiet(m_intervals);
     m_intervals->setValue(1);
   }
-  m_view->SetCounts(m_histogram.counts);
+  m_view->SetHistogram(m_histogram, "Frequency");
 }
 
 void CDlgFnDataSetInfo::EditValues() {
@@ -293,7 +267,7 @@ void CDlgFnDataSetInfo::OnOK() {
     CDialogZELT::OnOK();
     return;
   }
-  fnHistogramIntervals() = m_intervals->value();
+  fnHistogramSettings().intervals = m_intervals->value();
   const DataSetItemServices& services = fnGetDataSetItemServices();
   const ETreeItemFunc* node = dynamic_cast<const ETreeItemFunc*>(m_dataset->GetTreeItem());
   if (services.refreshActive && node) services.refreshActive(m_valueKind == 2000, node->GetModuleKind());

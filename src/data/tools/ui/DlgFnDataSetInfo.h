@@ -9,7 +9,7 @@ class QDateTimeEdit;
 class QSpinBox;
 class QTableWidget;
 class QPushButton;
-class HistogramView;
+class EPlotHistogram;
 
 class CDlgFnDataSetInfo : public CDialogZELT {
  public:
@@ -24,6 +24,7 @@ class CDlgFnDataSetInfo : public CDialogZELT {
   QTableWidget* Statistics() const { return m_statistics; }
   QSpinBox* Intervals() const { return m_intervals; }
   const Histogram& CurrentHistogram() const { return m_histogram; }
+  EPlotHistogram* HistogramChart() const { return m_view; }
 
  protected:
   bool OnInitDialog() override;
@@ -48,14 +49,11 @@ class CDlgFnDataSetInfo : public CDialogZELT {
   QTableWidget* m_properties;
   QTableWidget* m_statistics;
   QSpinBox* m_intervals;
-  HistogramView* m_view;
+  EPlotHistogram* m_view;
   QPushButton* m_values;
   QPushButton* m_activity;
   QDateTimeEdit* m_refDate = nullptr;
 };
-
-// The interval count the information dialogs start from; kept for the session.
-int& fnHistogramIntervals();
 
 // Lets the dataset nodes open this dialog for their Properties command.
 void fnInstallDataSetInfoDialog();

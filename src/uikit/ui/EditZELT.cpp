@@ -3,11 +3,23 @@
 #include <QFocusEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include "base/text/FormatReal.h"
 #include "uikit/ui/KitControl.h"
+#include "uikit/ui/ToolTipZELT.h"
 
-CEditZELT::CEditZELT(int id, QWidget* parent) : QLineEdit(parent) {
+namespace {
+
+// Every kit edit kind shares one last hover position.
+KitPoint g_editLastHover = kNoHoverPosition;
+
+}  // namespace
+
+CEditZELT::CEditZELT(int id, QWidget* parent)
+    : QLineEdit(parent),
+      m_tipDriver(new HoverTipDriver(this, g_editLastHover, [this] { return text(); }, [this] { return m_toolTips; })) {
+  g_editLastHover = kNoHoverPosition;
   setKitControlId(this, id);
   setMouseTracking(true);
 }
@@ -77,7 +89,10 @@ void CEditZELT::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
 }
 
+CToolTipZELT* CEditZELT::Tip() const { return m_tipDriver->Tip(); }
+
 void CEditZELT::mouseMoveEvent(QMouseEvent* event) {
   kitNotifyHover(this);
+  m_tipDriver->MouseMoved(event->position().toPoint());
   QLineEdit::mouseMoveEvent(event);
 }

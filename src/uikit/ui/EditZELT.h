@@ -1,8 +1,12 @@
 #pragma once
 // The kit's text edit: Escape first restores the text the field had when it was entered, Enter
 // leaves a single-line field (committing it) and still presses the default button, a field
-// entered with Tab has its text selected, and hovering is reported to the dialog.
+// entered with Tab has its text selected, and hovering is reported to the dialog. With tool tips
+// enabled, a text wider than the field shows whole in a hover tip.
 #include <QLineEdit>
+
+class CToolTipZELT;
+class HoverTipDriver;
 
 class CEditZELT : public QLineEdit {
  public:
@@ -15,6 +19,9 @@ class CEditZELT : public QLineEdit {
   void SetText(const QString& text);
   void SetBlankAllowed(bool allowed);
   void SetFixedFont(bool on);
+  // Lets the hover tip of a truncated text show (off at construction).
+  void EnableToolTips(bool enable) { m_toolTips = enable; }
+  CToolTipZELT* Tip() const;
 
  protected:
   // Puts a text into the field through the field's own filter; false when refused.
@@ -31,4 +38,6 @@ class CEditZELT : public QLineEdit {
  private:
   bool m_fixedFont = false;
   QFont m_savedFont;
+  bool m_toolTips = false;
+  HoverTipDriver* m_tipDriver;  // child of this edit
 };

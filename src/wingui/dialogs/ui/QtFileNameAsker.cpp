@@ -1,0 +1,33 @@
+#include "wingui/dialogs/ui/QtFileNameAsker.h"
+
+#include <QApplication>
+
+#include "uikit/ui/FileDialogZELTTemplate.h"
+#include "wingui/dialogs/BusyLift.h"
+#include "wingui/os/GuiThreadCall.h"
+
+bool QtFileNameAsker::askFileNames(const FileNameRequest& request, std::string& folder,
+                                   std::vector<std::string>& names) {
+  return ouCallInGuiThread([&] {
+           int filterIndex = request.filterIndex;
+           std::string start = request.path;
+           std::vector<std::string> chosen;
+           if (!request.initialName.empty()) chosen.push_back(request.initialName);
+           CFileDialogZELTTemplate dialog(request.title, request.open, request.multiple, request.filter, &filterIndex,
+                                          &start, &chosen, request.overwritePrompt, QApplication::activeWindow());
+           // A save dialog takes its extension from the file type; an open dialog completes a bare
+           // typed name with the caller's extension.
+           if (request.open && !request.defaultExtension.empty())
+             dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
+           BusyLift idle;
+           if (dialog.DoModal() != 1) return 0;
+           folder = start;
+           names = std::move(chosen);
+           return 1;
+         }) == 1;
+}
+
+void wnInstallFileDialogs() {
+  static QtFileNameAsker asker;
+  setFileNameAsker(&asker);
+}

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCursor>
+#include <QMouseEvent>
+#include <QTest>
+
+#include "uikit/HoverTip.h"
+#include "uikit/ui/EditZELT.h"
+#include "uikit/ui/StaticZELT.h"
+#include "uikit/ui/ToolTipZELT.h"
+
+namespace {
+
+int argc = 1;
+char name[] = "zelt-test";
+char* argv[] = {name, nullptr};
+
+const QString kLong = "C:\\models\\a site with a long name\\runs\\final result of the calibration.h5";
+
+class HoverTipGuiTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!qApp) new QApplication(argc, argv);
+  }
+  void SetUp() override {
+    window.setGeometry(100, 100, 400, 200);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  }
+  QWidget window;
+};
+
+// The mouse goes to p in the control and the control hears of it.
+void moveTo(QWidget* control, QPoint p) {
+  QCursor::setPos(control->mapToGlobal(p));
+  QMouseEvent move(QEvent::MouseMove, QPointF(p), QPointF(control->mapToGlobal(p)), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(control, &move);
+}
+
+bool tipUp(CToolTipZELT* tip) { return tip && tip->isVisible(); }
+
+TEST_F(HoverTipGuiTest, TruncatedStaticShowsItsFullTextAfterARestAndMovingHidesIt) {
+  auto* label = new CStaticZELT(10, &window);
+  label->setGeometry(10, 10, 120, 20);
+  label->SetFullText("  " + kLong + " ");
+  label->setText("shown part");
+  label->show();
+  moveTo(label, {20, 8});
+  QTest::qWait(kHoverTipDelayMs / 2);
+  EXPECT_FALSE(tipUp(label->Tip())) << "not before the mouse rested a second";
+  QTest::qWait(kHoverTipDelayMs / 2 + 300);
+  ASSERT_TRUE(tipUp(label->Tip()));
+  EXPECT_EQ(label->Tip()->text(), kLong) << "trimmed at both ends";
+  EXPECT_GE(label->Tip()->geometry().top(), label->mapToGlobal(QPoint(20, 8)).y()) << "below the pointer";
+
+  moveTo(label, {40, 8});
+  EXPECT_EQ(label->Tip(), nullptr) << "a move to a new place removes the tip at once";
+  QTest::qWait(kHoverTipDelayMs + 300);
+  EXPECT_TRUE(tipUp(label->Tip())) << "and it comes back after the next rest";
+
+  QCursor::setPos(window.mapToGlobal(QPoint(300, 150)));
+  QTest::qWait(kHoverTipRepeatMs + 300);
+  EXPECT_EQ(label->Tip(), nullptr) << "leaving the control removes the tip at the next tick";
+}
+
+TEST_F(HoverTipGuiTest, TextThatFitsOrAnEditWithoutToolTipsNeverShowsATip) {
+  auto* label = new CStaticZELT(10, &window);
+  label->setGeometry(10, 10, 300, 20);
+  label->SetFullText("short");
+  auto* quiet = new CEditZELT(11, &window);
+  quiet->setGeometry(10, 40, 80, 20);
+  quiet->setText(kLong);
+  auto* tipped = new CEditZELT(12, &window);
+  tipped->setGeometry(10, 70, 80, 20);
+  tipped->setText(kLong);
+  tipped->EnableToolTips(true);
+  for (QWidget* w : {static_cast<QWidget*>(label), static_cast<QWidget*>(quiet), static_cast<QWidget*>(tipped)})
+    w->show();
+
+  moveTo(label, {20, 8});
+  QTest::qWait(kHoverTipDelayMs + 300);
+  EXPECT_FALSE(tipUp(label->Tip())) << "a text that fits";
+  moveTo(quiet, {20, 8});
+  QTest::qWait(kHoverTipDelayMs + 300);
+  EXPECT_FALSE(tipUp(quiet->Tip())) << "an edit with tool tips off";
+  moveTo(tipped, {25, 8});  // the edits share their last hover position
+  QTest::qWait(kHoverTipDelayMs + 300);
+  ASSERT_TRUE(tipUp(tipped->Tip())) << "an edit with tool tips on";
+  EXPECT_EQ(tipped->Tip()->text(), kLong);
+}
+
+TEST_F(HoverTipGuiTest, WhiteSpaceOnlyTextLeavesTheTipHidden) {
+  CToolTipZELT tip;
+  ASSERT_TRUE(tip.Create(&window));
+  EXPECT_FALSE(tip.ShowText(" \t ", QPoint(5, 5), window.font()));
+  EXPECT_FALSE(tip.isVisible());
+  EXPECT_TRUE(tip.ShowText(" text ", QPoint(5, 5), window.font()));
+  EXPECT_TRUE(tip.isVisible());
+  const QFontMetrics metrics(window.font());
+  EXPECT_EQ(tip.width(), metrics.horizontalAdvance("text") + 7);
+  EXPECT_EQ(tip.height(), metrics.height() + 5);
+}
+
+TEST_F(HoverTipGuiTest, FileNameStaticShowsThePathShortenedAndExchangesItWhole) {
+  auto* fileName = new CStaticFileName(20, &window);
+  fileName->setGeometry(10, 10, 330, 20);
+  fileName->show();
+  fileName->setText("before");
+  fileName->SetFileName("");
+  EXPECT_EQ(fileName->text(), "before") << "an empty path leaves the shown text";
+
+  CDataExchange dx;
+  dx.dialog = &window;
+  std::string path = kLong.toStdString();
+  dlgDDXFileName(dx, 20, path);
+  EXPECT_EQ(fileName->GetFileName(), path);
+  EXPECT_TRUE(fileName->text().contains("...")) << fileName->text().toStdString();
+  EXPECT_TRUE(fileName->text().endsWith(".h5"));
+  EXPECT_LE(QFontMetrics(fileName->font()).horizontalAdvance(fileName->text()), fileName->contentsRect().width());
+
+  fileName->resize(2000, 20);
+  EXPECT_EQ(fileName->text(), kLong) << "widening shows the whole path again";
+
+  dx.m_bSaveAndValidate = true;
+  std::string saved;
+  dlgDDXFileName(dx, 20, saved);
+  EXPECT_EQ(saved, path);
+
+  auto* plain = new CStaticZELT(21, &window);
+  plain->setText("plain.txt");
+  dlgDDXFileName(dx, 21, saved);
+  EXPECT_EQ(saved, "plain.txt") << "any other control gives its text";
+}
+
+}  // namespace

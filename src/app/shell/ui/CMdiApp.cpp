@@ -28,7 +28,10 @@
 #include "platform/Profile.h"
 #include "platform/ui/QtUserInterface.h"
 #include "uikit/ui/DlgShadingOpts.h"
+#include "wingui/dialogs/ui/QtFileNameAsker.h"
 #include "wingui/dialogs/ui/QtQuestionAsker.h"
+#include "wingui/output/PrintWindow.h"
+#include "wingui/output/ui/PrintWindow.h"
 #include "wingui/dialogs/ui/QuestionUserInterface.h"
 #include "wingui/draw/CurrentWindow.h"
 #include "wingui/draw/GLSetup.h"
@@ -82,6 +85,7 @@ CMdiApp::~CMdiApp() {
   utSetProgressWindow(nullptr);
   if (questions_ && &userInterface() == questions_.get()) setUserInterface(nullptr);
   if (asker_) setQuestionAsker(nullptr);
+  setFileNameAsker(nullptr);
   if (kit_) setKitFrame(nullptr);
 }
 
@@ -104,6 +108,8 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   kit_ = std::make_unique<MainFrameKit>();
   setKitFrame(kit_.get());
   ptInstallTreeDialogs();
+  wnInstallFileDialogs();
+  drSetPrinterAccess(drQtPrinterAccess());
   plInstallPlotWindows(frame_.get(), frame_->mdiArea());
   // Read with the frame's creation, so a wrong switch is told in a box, and before the application
   // thread exists.

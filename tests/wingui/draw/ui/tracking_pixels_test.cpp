@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/ui/graphics/GuiFixture.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -17,15 +19,6 @@
 #include "wingui/draw/ui/QtTrackWindow.h"
 
 namespace {
-
-void ensureApplication() {
-  static int argc = 1;
-  static char name[] = "zelt-test";
-  static char* argv[] = {name, nullptr};
-  if (qApp) return;
-  drUseCompatibilityProfile();
-  new QApplication(argc, argv);
-}
 
 class TrackingPixelsTest : public ::testing::Test {
  protected:

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "app/ui/graphics/GuiFixture.h"
+
 #include <GL/gl.h>
 
 #include <QApplication>
@@ -15,15 +17,6 @@
 #include "wingui/draw/WindowImage.h"
 
 namespace {
-
-void ensureApplication() {
-  static int argc = 1;
-  static char name[] = "zelt-test";
-  static char* argv[] = {name, nullptr};
-  if (qApp) return;
-  drUseCompatibilityProfile();
-  new QApplication(argc, argv);
-}
 
 class TriadRasterPixelsTest : public ::testing::Test {
  protected:

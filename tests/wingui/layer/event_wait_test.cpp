@@ -24,10 +24,11 @@ class EventWaitTest : public LayerTest {
     ouSetGuiThreadCaller(nullptr);
     LayerTest::TearDown();
   }
-  // Starts the wait on an application thread and returns once it accepts events.
+  // Starts the wait on an application thread and returns once it accepts events and has raised its
+  // flags: the queue opens before commands are let through, so a command posted earlier is swallowed.
   void startWait(int flags, std::vector<int> dialogs, std::vector<int> windows) {
     pending = std::async(std::launch::async, [=] { return wnWaitForEvent(flags, dialogs, windows); });
-    while (!wnIsAccepting()) std::this_thread::yield();
+    while (!wnIsAccepting() || wnWaitFlags() != flags) std::this_thread::yield();
   }
   wnWaitResult result() { return pending.get(); }
 

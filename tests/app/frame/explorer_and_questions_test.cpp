@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <future>
 
+#include "RunningProgramFixture.h"
 #include "app/frame/ui/CMainKVXFrame.h"
 #include "app/frame/ui/CommandActions.h"
 #include "app/prefs/Preferences.h"
@@ -36,53 +37,15 @@
 
 namespace {
 
-int argc = 1;
-char name[] = "zelt-test";
-char* argv[] = {name, nullptr};
-
-// The program as a user starts it, with "-dm tin"; it closes the way File > Exit does.
-class ExplorerAndQuestionsTest : public ::testing::Test {
+// The program as a user starts it, with "-dm tin".
+class ExplorerAndQuestionsTest : public RunningProgramFixture {
  protected:
-  static void SetUpTestSuite() {
-    if (!qApp) {
-      drUseCompatibilityProfile();
-      new QApplication(argc, argv);
-    }
-    ouSetProfileFile((std::filesystem::temp_directory_path() / "zelt-explorer-test.ini").string());
-  }
   void SetUp() override {
-    daResetProjectState();
-    tnResetModuleState();
-    ouResetBusy();
-    app = std::make_unique<CMdiApp>();
-    ASSERT_TRUE(app->InitInstance({"zelt", "-dm", "tin"}));
-    app->frame()->onClosed = [this] { closed = true; };
-    processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; });
-  }
-  void TearDown() override {
-    setProjectModifiedFlags(PM_ALL, 0);
-    if (!wnIsStopped()) {
-      app->frame()->close();
-      processUntil([] { return wnIsStopped() != 0; });
-      processUntil([this] { return closed; });
-    }
-    app.reset();
-    ptResetTree();
-  }
-  static bool processUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      QApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
+    RunningProgramFixture::SetUp();
+    start({"zelt", "-dm", "tin"});
   }
   ExplorerTreeCtrl* tree() { return app->frame()->explorerTree()->Tree(); }
   QTreeWidgetItem* entryOf(ETreeItem* node) { return app->frame()->explorerTree()->EntryOf(node); }
-  QAction* command(int id) { return app->frame()->actions().command(id); }
-
-  std::unique_ptr<CMdiApp> app;
-  bool closed = false;
 };
 
 TEST_F(ExplorerAndQuestionsTest, TheExplorerPaneHoldsTheTreeWithItsRootsAndANewProjectEmptiesIt) {

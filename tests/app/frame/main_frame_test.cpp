@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <future>
 
+#include "RunningProgramFixture.h"
 #include "app/commands/CommandRouter.h"
 #include "app/commands/CommandTable.h"
 #include "app/commands/MainMenus.h"
@@ -34,51 +35,9 @@
 
 namespace {
 
-int argc = 1;
-char name[] = "zelt-test";
-char* argv[] = {name, nullptr};
-
-class MainFrameTest : public ::testing::Test {
+class MainFrameTest : public RunningProgramFixture {
  protected:
-  static void SetUpTestSuite() {
-    if (!qApp) {
-      drUseCompatibilityProfile();
-      new QApplication(argc, argv);
-    }
-    ouSetProfileFile((std::filesystem::temp_directory_path() / "zelt-frame-test.ini").string());
-  }
-  void SetUp() override {
-    daResetProjectState();
-    tnResetModuleState();
-    ouResetBusy();
-  }
-  void TearDown() override {
-    // Leaves the program the way File > Exit does on an unmodified project.
-    setProjectModifiedFlags(PM_ALL, 0);
-    if (app && !wnIsStopped()) {
-      app->frame()->close();
-      processUntil([] { return wnIsStopped() != 0; });
-      processUntil([this] { return closed; });
-    }
-    app.reset();
-  }
-  void start(std::vector<std::string> arguments) {
-    app = std::make_unique<CMdiApp>();
-    ASSERT_TRUE(app->InitInstance(arguments));
-    app->frame()->onClosed = [this] { closed = true; };
-    processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; });
-  }
-  QAction* command(int id) { return app->frame()->actions().command(id); }
   QAction* moduleButton(int module) { return command(cmButtonOfModule(module)); }
-  // Runs the UI thread's event loop until the condition holds (or ten seconds have passed).
-  static bool processUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      QApplication::processEvents(QEventLoop::AllEvents, 10);
-    }
-    return true;
-  }
   // Presses the button with the given text in the next question box, once it is up.
   static void answerLater(const QString& text, QString* seen) {
     QTimer::singleShot(50, [text, seen] {
@@ -89,9 +48,6 @@ class MainFrameTest : public ::testing::Test {
         if (b->text().remove('&') == text) b->click();
     });
   }
-
-  std::unique_ptr<CMdiApp> app;
-  bool closed = false;
 };
 
 TEST_F(MainFrameTest, OpensInTheModuleOfTheSwitchAndGatesCommandsWhileBusy) {

@@ -1,0 +1,76 @@
+#pragma once
+// The program as a user starts it, on the test's UI thread; TearDown closes it the way File > Exit does on an
+// unmodified project, so every test leaves the next one a clean process state.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/frame/ui/CMainKVXFrame.h"
+#include "app/frame/ui/CommandActions.h"
+#include "app/project/ProjectState.h"
+#include "app/shell/CurrentModule.h"
+#include "app/shell/ui/CMdiApp.h"
+#include "app/ui/graphics/SurfaceFormat.h"
+#include "data/tree/ProjectTree.h"
+#include "platform/BusyState.h"
+#include "platform/Profile.h"
+#include "wingui/events/EventWait.h"
+#include "wingui/startup/LayerStartup.h"
+
+class RunningProgramFixture : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    static int argc = 1;
+    static char name[] = "zelt-test";
+    static char* argv[] = {name, nullptr};
+    if (!qApp) {
+      drUseCompatibilityProfile();
+      new QApplication(argc, argv);
+    }
+    ouSetProfileFile((std::filesystem::temp_directory_path() /
+                      ("zelt-frame-test-" + std::to_string(QCoreApplication::applicationPid()) + ".ini"))
+                         .string());
+  }
+  void SetUp() override {
+    daResetProjectState();
+    tnResetModuleState();
+    ouResetBusy();
+  }
+  void TearDown() override {
+    setProjectModifiedFlags(PM_ALL, 0);
+    if (app && !wnIsStopped()) {
+      app->frame()->close();
+      processUntil([] { return wnIsStopped() != 0; });
+      processUntil([this] { return closed; });
+    }
+    app.reset();
+    ptResetTree();
+  }
+  // Starts the program with the given command line and waits until it takes commands.
+  void start(std::vector<std::string> arguments) {
+    app = std::make_unique<CMdiApp>();
+    ASSERT_TRUE(app->InitInstance(arguments));
+    app->frame()->onClosed = [this] { closed = true; };
+    processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; });
+  }
+  QAction* command(int id) { return app->frame()->actions().command(id); }
+  // Runs the UI thread's event loop until the condition holds (or ten seconds have passed).
+  static bool processUntil(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > deadline) return false;
+      QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+  }
+
+  std::unique_ptr<CMdiApp> app;
+  bool closed = false;
+};

@@ -1,44 +1,8 @@
+#include "CcfFakes.h"
 #include "DataSetItemsFixture.h"
 #include "data/tools/items/CcfItems.h"
 
 namespace {
-
-// A record of a 2 x 1 x 2 grid (four cells) whose term t at step s holds t * 10 + s + cell.
-class FakeRecord : public ECcfRecord {
- public:
-  FakeRecord(std::vector<int> terms, int steps) : terms_(std::move(terms)), steps_(steps) {}
-  std::string GetName() const override { return "site.ccf"; }
-  bool IsRead() const override { return read > 0; }
-  void Read() override { ++read; }
-  int GetNumTimesteps() const override { return steps_; }
-  double GetTime(int step) const override { return 100.0 * (step + 1); }
-  int GetCurrentTimestep() const override { return current; }
-  void SetCurrentTimestep(int step) override { current = step; }
-  double GetRefTime() const override { return DATASET_NONE; }
-  bool HasTerm(int term) const override { return std::find(terms_.begin(), terms_.end(), term) != terms_.end(); }
-  std::vector<float> GetTermValues(int term, int step) const override {
-    if (!HasTerm(term) || !read) return {};
-    std::vector<float> v(4);
-    for (int c = 0; c < 4; ++c) v[c] = static_cast<float>(term * 10 + step + c) * (step % 2 ? -1.0f : 1.0f);
-    return v;
-  }
-  int read = 0;
-  int current = 0;
-
- private:
-  std::vector<int> terms_;
-  int steps_;
-};
-
-class FakeStore : public ECcfStore {
- public:
-  void SetCurrent(ECcfRecord* record) override { current = record; }
-  void Delete(ECcfRecord* record) override { deleted = record; }
-  void GetDimensions(int& a, int& b, int& c) const override { a = 2, b = 1, c = 2; }
-  bool IsCellActive(int cell) const override { return cell != 3; }
-  ECcfRecord* current = nullptr;
-  ECcfRecord* deleted = nullptr;
-};
 
 class CcfItemsTest : public DataSetItemsFixture {
  protected:
@@ -94,11 +58,21 @@ TEST_F(CcfItemsTest, TheTableHasOneRowPerCellLayerFirst) {
   FakeRecord record({0, 13}, 2);
   record.Read();
   record.current = 1;
-  const CcfTable table = fnBuildCcfTable(record, store);
-  EXPECT_EQ(table.columns, (std::vector<std::string>{"id", "k", "i", "j", "Active", "Storage", "Right"}));
-  ASSERT_EQ(table.rows.size(), 4u);
-  EXPECT_EQ(table.rows[1], (std::vector<std::string>{"2", "1", "2", "1", "1", "-2.0", "-132.0"}));
-  EXPECT_EQ(table.rows[2], (std::vector<std::string>{"3", "2", "1", "1", "0", "-3.0", "-133.0"}));
+  const EAttTable table = fnBuildCcfTable(record, store);
+  std::vector<std::string> names;
+  for (int c = 0; c < table.GetNumColumns(); ++c) {
+    names.push_back(table.GetColumnName(c));
+    EXPECT_EQ(table.GetColumnValueType(c), ATT_STRING);
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"id", "k", "i", "j", "Active", "Storage", "Right"}));
+  ASSERT_EQ(table.GetNumRows(), 4);
+  auto row = [&](int r) {
+    std::vector<std::string> values(table.GetNumColumns());
+    for (int c = 0; c < table.GetNumColumns(); ++c) table.GetStringValue(r, c, values[c]);
+    return values;
+  };
+  EXPECT_EQ(row(1), (std::vector<std::string>{"2", "1", "2", "1", "1", "-2.0", "-132.0"}));
+  EXPECT_EQ(row(2), (std::vector<std::string>{"3", "2", "1", "1", "0", "-3.0", "-133.0"}));
 }
 
 TEST_F(CcfItemsTest, TimestepOfARecord) {

@@ -125,12 +125,14 @@ TEST_F(HistogramPlotTest, ChartHasOneBarPerInterval) {
   EXPECT_EQ(chart.yTitle, "Frequency");
   ASSERT_EQ(chart.series.size(), 1u);
   const plSeries& bars = chart.series[0];
-  // Four corners per bar and a gap between bars.
-  ASSERT_EQ(bars.x.size(), 3u * 4u + 2u);
-  EXPECT_DOUBLE_EQ(bars.y[6], 5.0);
-  EXPECT_DOUBLE_EQ(bars.x[6], 1.0);
-  EXPECT_DOUBLE_EQ(bars.x[7], 2.0);
-  EXPECT_TRUE(std::isnan(bars.x[4]));
+  ASSERT_TRUE(bars.bars);
+  ASSERT_EQ(bars.x.size(), 3u);
+  // The middle bar fills its interval, 1 .. 2, up to its count.
+  const plBox middle = plBarBox(bars, 1);
+  EXPECT_DOUBLE_EQ(middle.x0, 1.0);
+  EXPECT_DOUBLE_EQ(middle.x1, 2.0);
+  EXPECT_DOUBLE_EQ(middle.y0, 0.0);
+  EXPECT_DOUBLE_EQ(middle.y1, 5.0);
   EXPECT_TRUE(chart.fixedX && chart.fixedY);
   EXPECT_DOUBLE_EQ(chart.xMax, 3.0);
   EXPECT_DOUBLE_EQ(chart.yMax, 5.0);

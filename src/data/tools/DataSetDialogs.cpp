@@ -15,16 +15,24 @@
 
 namespace {
 
-void addBranch(ETreeItem* item, int parent, const std::vector<int>& folderKinds,
+bool isOneOf(int kind, const std::vector<int>& kinds) {
+  return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+}
+
+bool holdsDataSetOf(const ETreeItem* item, const std::vector<int>& datasetKinds) {
+  return std::any_of(datasetKinds.begin(), datasetKinds.end(),
+                     [item](int kind) { return item->HasDescendantOfKind(kind); });
+}
+
+void addBranch(ETreeItem* item, int parent, const std::vector<int>& folderKinds, const std::vector<int>& datasetKinds,
                std::vector<DataSetTreeEntry>& entries) {
   for (ETreeItem* c = ptGetFirstChildItem(item); c; c = ptGetNextSiblingItem(c)) {
     const int kind = c->GetKind();
-    if (kind == TI_FUNC) {
+    if (isOneOf(kind, datasetKinds)) {
       entries.push_back({c, parent});
-    } else if (std::find(folderKinds.begin(), folderKinds.end(), kind) != folderKinds.end() &&
-               c->HasDescendantOfKind(TI_FUNC)) {
+    } else if ((folderKinds.empty() || isOneOf(kind, folderKinds)) && holdsDataSetOf(c, datasetKinds)) {
       entries.push_back({c, parent});
-      addBranch(c, static_cast<int>(entries.size()) - 1, folderKinds, entries);
+      addBranch(c, static_cast<int>(entries.size()) - 1, folderKinds, datasetKinds, entries);
     }
   }
 }
@@ -35,11 +43,12 @@ const ETreeItemFunc* nodeOf(const functionrec& dataset) {
 
 }  // namespace
 
-std::vector<DataSetTreeEntry> fnBuildDataSetTree(ETreeItem* root, const std::vector<int>& folderKinds) {
+std::vector<DataSetTreeEntry> fnBuildDataSetTree(ETreeItem* root, const std::vector<int>& folderKinds,
+                                                 const std::vector<int>& datasetKinds) {
   std::vector<DataSetTreeEntry> entries;
   if (!root) return entries;
   entries.push_back({root, -1});
-  addBranch(root, 0, folderKinds, entries);
+  addBranch(root, 0, folderKinds, datasetKinds, entries);
   return entries;
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "data/tree/TreeKinds.h"
+
 class ETreeItem;
 class functionlisttype;
 class functionrec;
@@ -15,9 +17,11 @@ struct DataSetTreeEntry {
   ETreeItem* item = nullptr;
   int parent = -1;
 };
-// The root, then in tree order every scalar dataset node below it and every node of the folder
-// kinds that holds one somewhere below; nothing else (vector datasets included).
-std::vector<DataSetTreeEntry> fnBuildDataSetTree(ETreeItem* root, const std::vector<int>& folderKinds);
+// The root, then in tree order every dataset node of the dataset kinds below it (scalar datasets
+// unless told otherwise) and every node of the folder kinds (of any kind when none are given) that
+// holds one somewhere below; nothing else.
+std::vector<DataSetTreeEntry> fnBuildDataSetTree(ETreeItem* root, const std::vector<int>& folderKinds,
+                                                 const std::vector<int>& datasetKinds = {TI_FUNC});
 // The folder kinds of the select-dataset dialog and of the calculator.
 const std::vector<int>& fnSelectDialogFolderKinds();
 const std::vector<int>& fnCalculatorFolderKinds();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "base/text/FormatReal.h"
 #include "data/tools/DataSetDialogs.h"
@@ -83,23 +82,15 @@ plChartData fnHistogramChartData(const Histogram& histogram, const std::string& 
   chart.title = title;
   chart.yTitle = yTitle;
   chart.showLegend = false;
-  // Each bar is its own outline; a NaN between two bars lifts the pen.
   plSeries bars;
   bars.colour = kBarColour;
-  bars.points = false;
-  const double gap = std::numeric_limits<double>::quiet_NaN();
+  bars.bars = true;
+  bars.lines = bars.points = false;
   int top = 0;
   for (std::size_t j = 0; j < histogram.counts.size(); ++j) {
-    const double x0 = static_cast<double>(j), x1 = x0 + 1.0, h = histogram.counts[j];
     top = std::max(top, histogram.counts[j]);
-    if (j > 0) {
-      bars.x.push_back(gap);
-      bars.y.push_back(gap);
-    }
-    for (auto [x, y] : {std::pair{x0, 0.0}, {x0, h}, {x1, h}, {x1, 0.0}}) {
-      bars.x.push_back(x);
-      bars.y.push_back(y);
-    }
+    bars.x.push_back(static_cast<double>(j) + 0.5);
+    bars.y.push_back(histogram.counts[j]);
   }
   chart.series.push_back(std::move(bars));
   chart.fixedX = chart.fixedY = true;

@@ -41,6 +41,7 @@ HistogramPrecisionControls fnHistogramPrecisionControls(int option);
 // The option after a click on "Auto precision" (autoBox) or "Scientific notation".
 int fnHistogramPrecisionClick(bool autoBox, bool nowChecked);
 
-// The chart of a histogram: interval j spans x = j .. j + 1 and rises to its count; the x axis is
-// fixed to 0 .. intervals and the y axis starts at 0 and reaches the largest count.
+// The chart of a histogram: one filled bar per interval, interval j spanning x = j .. j + 1 and
+// rising to its count; the x axis is fixed to 0 .. intervals and the y axis starts at 0 and
+// reaches the largest count.
 plChartData fnHistogramChartData(const Histogram& histogram, const std::string& title, const std::string& yTitle);

@@ -49,6 +49,26 @@ functionrec* store(const EDataSetList::ScalarSteps& steps, ETreeItem* parent, ED
                                    nullptr);
 }
 
+// The probability dataset of the runs, with the reference dataset's steps, under the folder (the
+// 3D grid's root without one), made active and shown. Null when there is nothing to count.
+functionrec* storeProbability(ThresholdInput& input, functionrec* reference, const std::string& title,
+                              ETreeItem* folder) {
+  input.numValues = gridValueCount(true);
+  // Without a run there is nothing to count: no dataset rather than one of zeros.
+  if (!reference || input.runs.empty() || input.numValues <= 0) return nullptr;
+  reference->GetTimes(input.times);
+  if (input.times.empty()) input.times.assign(std::max(reference->GetNumTimesteps(), 1), 0.0);
+  EDataSetList::ScalarSteps steps = fnComputeThresholdProbability(input, title);
+  steps.refTime = DATASET_NONE;
+  steps.nc = static_cast<int>(input.activity.size());
+  EDataSetNodePool pool;
+  functionrec* result = store(steps, folder ? folder : ptGetModuleRoot(MK_GRID3D), pool);
+  const DataSetItemServices& services = fnGetDataSetItemServices();
+  if (result && services.refreshActive) services.refreshActive(false, MK_GRID3D);
+  if (result && services.requestRedraw) services.requestRedraw();
+  return result;
+}
+
 }  // namespace
 
 int fnStatisticalAnalysis(ETreeItem* folder) {
@@ -100,7 +120,6 @@ functionrec* fnThresholdProbability(const std::vector<thresholdrec>& conditions,
   input.matches = matches;
   input.useAnd = useAnd;
   input.activity = activity;
-  input.numValues = gridValueCount(true);
   functionrec* reference = nullptr;
   for (ETreeItem* solution : solutions) {
     const solutionrec* record = fnGetSolutionRecord(solution);
@@ -113,17 +132,21 @@ functionrec* fnThresholdProbability(const std::vector<thresholdrec>& conditions,
     }
     input.runs.push_back(std::move(datasets));
   }
-  // Without a run there is nothing to count: no dataset rather than one of zeros.
-  if (!reference || input.runs.empty() || input.numValues <= 0) return nullptr;
-  reference->GetTimes(input.times);
-  if (input.times.empty()) input.times.assign(std::max(reference->GetNumTimesteps(), 1), 0.0);
-  EDataSetList::ScalarSteps steps = fnComputeThresholdProbability(input, title);
-  steps.refTime = DATASET_NONE;
-  steps.nc = static_cast<int>(activity.size());
-  EDataSetNodePool pool;
-  functionrec* result = store(steps, folder ? folder : ptGetModuleRoot(MK_GRID3D), pool);
-  const DataSetItemServices& services = fnGetDataSetItemServices();
-  if (result && services.refreshActive) services.refreshActive(false, MK_GRID3D);
-  if (result && services.requestRedraw) services.requestRedraw();
-  return result;
+  return storeProbability(input, reference, title, folder);
+}
+
+functionrec* fnThresholdProbabilityOther(const std::vector<thresholdrec>& conditions,
+                                         const std::vector<functionrec*>& realisations, const std::string& title,
+                                         ETreeItem* folder, bool useAnd, const std::vector<unsigned char>& activity) {
+  ThresholdInput input;
+  input.conditions = conditions;
+  input.useAnd = useAnd;
+  input.activity = activity;
+  functionrec* reference = nullptr;
+  for (functionrec* realisation : realisations) {
+    if (!realisation) continue;
+    if (!reference) reference = realisation;
+    input.runs.push_back({realisation});
+  }
+  return storeProbability(input, reference, title, folder);
 }

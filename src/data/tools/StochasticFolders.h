@@ -27,3 +27,9 @@ functionrec* fnThresholdProbability(const std::vector<thresholdrec>& conditions,
                                     const std::vector<ETreeItem*>& solutions, const std::string& title,
                                     ETreeItem* folder, bool useAnd, const ThresholdMatch& matches,
                                     const std::vector<unsigned char>& activity);
+
+// The same over loose datasets: each realisation is one run and every condition tests it. Step t of
+// the result counts step t of the realisations; the first realisation gives the steps.
+functionrec* fnThresholdProbabilityOther(const std::vector<thresholdrec>& conditions,
+                                         const std::vector<functionrec*>& realisations, const std::string& title,
+                                         ETreeItem* folder, bool useAnd, const std::vector<unsigned char>& activity);

@@ -72,7 +72,16 @@ bool readScalars(functionrec* d, int step, std::size_t count, std::vector<float>
   return d->GetScalarValues(step, values, ignored) && values.size() == count;
 }
 
+const EFlowGrid*& flowGrid() {
+  static const EFlowGrid* grid = nullptr;
+  return grid;
+}
+
 }  // namespace
+
+void fnSetFlowGrid(const EFlowGrid* grid) { flowGrid() = grid; }
+
+const EFlowGrid* fnGetFlowGrid() { return flowGrid(); }
 
 int EFlowGrid::GetPointIndex(int i, int j, int k) const {
   const std::array<int, 3> n = GetPointCounts();

@@ -29,6 +29,11 @@ class EFlowGrid {
   std::array<int, 3> GetPointCounts() const;
 };
 
+// The 3D grid's geometry as the velocity sees it: the grid registers it (not owned) while it exists
+// and takes it back (null) when it goes; null when there is no 3D grid.
+void fnSetFlowGrid(const EFlowGrid* grid);
+const EFlowGrid* fnGetFlowGrid();
+
 // The velocity vector dataset (named name) and its magnitude dataset, one step per head step.
 // Along each direction the head gradient is the mean of the differences to the neighbours there
 // (one at an edge, 0 with a single point); the z direction's velocity is scaled by anisotropy
@@ -43,4 +48,5 @@ functionrec* fnComputeVelocityDataSet(const EFlowGrid& grid, double anisotropy, 
 functionrec* fnComputeMassFluxDataSet(const std::string& name, functionrec* velocity, functionrec* concentration);
 
 inline constexpr const char* FLUX_TIMES_TEXT = "Transient data sets must have the same times for each timestep";
+inline constexpr const char* FLOW_NO_GRID_TEXT = "There is no 3D grid to compute the velocity on.";
 inline constexpr const char* FLOW_SIZE_TEXT = "The data sets must have one value for each point of the 3D grid.";

@@ -8,19 +8,33 @@ int plTextMetrics::textWidth(const std::string& text) const {
   return width ? width(text) : static_cast<int>(text.size()) * 7;
 }
 
+plBox plBarBox(const plSeries& series, std::size_t i) {
+  const double half = std::fabs(series.barWidth) / 2.0;
+  return {series.x[i] - half, series.x[i] + half, 0.0, series.y[i]};
+}
+
 bool plDataRange(const plChartData& chart, double* xMin, double* xMax, double* yMin, double* yMax) {
   constexpr double inf = std::numeric_limits<double>::infinity();
   *xMin = *yMin = inf;
   *xMax = *yMax = -inf;
   bool any = false;
+  auto widen = [&](double x, double y) {
+    *xMin = std::min(*xMin, x);
+    *xMax = std::max(*xMax, x);
+    *yMin = std::min(*yMin, y);
+    *yMax = std::max(*yMax, y);
+  };
   for (const plSeries& s : chart.series) {
     const size_t n = std::min(s.x.size(), s.y.size());
     for (size_t i = 0; i < n; ++i) {
       if (!std::isfinite(s.x[i]) || !std::isfinite(s.y[i])) continue;
-      *xMin = std::min(*xMin, s.x[i]);
-      *xMax = std::max(*xMax, s.x[i]);
-      *yMin = std::min(*yMin, s.y[i]);
-      *yMax = std::max(*yMax, s.y[i]);
+      if (s.bars) {
+        const plBox bar = plBarBox(s, i);
+        widen(bar.x0, bar.y0);
+        widen(bar.x1, bar.y1);
+      } else {
+        widen(s.x[i], s.y[i]);
+      }
       any = true;
     }
   }

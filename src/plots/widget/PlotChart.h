@@ -2,6 +2,7 @@
 // What one chart shows (titles, series of points and lines, legend, axis ranges) and where it goes
 // in a window: the plot rectangle, the axes fitted to the data, and the legend's place. The widget
 // only paints what this layout says.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -16,7 +17,18 @@ struct plSeries {
   bool lines = true;
   bool points = true;
   int pointSize = 5;  // pixels across a point's square
+  // A bar series draws each point as a filled bar from 0 up (or down) to y, barWidth wide and
+  // centred on x; lines and points are then not drawn.
+  bool bars = false;
+  double barWidth = 1.0;
 };
+
+// A box in data coordinates.
+struct plBox {
+  double x0 = 0.0, x1 = 0.0, y0 = 0.0, y1 = 0.0;
+};
+// The data box of bar i of a bar series: x0 < x1, y0 the baseline 0 and y1 the value.
+plBox plBarBox(const plSeries& series, std::size_t i);
 
 struct plChartData {
   std::string title;
@@ -52,7 +64,7 @@ struct plChartLayout {
 constexpr int kPlotTickLength = 5;
 constexpr int kPlotPadding = 8;
 
-// The data's range over every series (points with a non-finite coordinate are skipped); false
-// when there is no such point.
+// The data's range over every series (points with a non-finite coordinate are skipped; a bar
+// counts with its whole box, baseline included); false when there is no such point.
 bool plDataRange(const plChartData& chart, double* xMin, double* xMax, double* yMin, double* yMax);
 plChartLayout plLayoutChart(const plChartData& chart, int width, int height, const plTextMetrics& text);

@@ -58,7 +58,7 @@ struct GridButtonMetrics {
 };
 
 // Which in-place editor a cell edits with.
-enum class CellEditor { None, Text, List, DatePicker };
+enum class CellEditor { None, Text, List, DatePicker, StylePicker };
 
 // What the grid does with a mouse press on a cell.
 enum class CellClick {

@@ -39,27 +39,41 @@ struct PointStyle {
   int radius = 1;
 };
 
-template <typename Record>
-class GridStyleCell : public CGridCell {
+// A cell edited with one of the kit's style pickers: a click anywhere on an enabled cell that has a
+// value opens it, and the mouse opens it no other way. The spreadsheet makes these cells read-only,
+// which keeps the grid's text editor away but not the picker.
+class GridPickerCell : public CGridCell {
  public:
   void SetText(std::string_view) override {}
+  CellEditor editorKind() const override { return CellEditor::StylePicker; }
+  bool Edit(int key) override;
+  CellClickAction OnClickDown(int x, int y, int width, int height, const GridButtonMetrics& metrics) override;
+
+ protected:
+  virtual bool HasValue() const { return true; }
+
+ private:
+  bool m_inClick = false;
+};
+
+template <typename Record>
+class GridStyleCell : public GridPickerCell {
+ public:
   // The cell keeps its own copy; nothing leaves it without a record.
   void SetData(const std::optional<Record>& record) { m_record = record; }
   const std::optional<Record>& GetData() const { return m_record; }
-  CellEditor editorKind() const override { return CellEditor::None; }
-  bool Edit(int) override { return false; }
+
+ protected:
+  bool HasValue() const override { return m_record.has_value(); }
 
  private:
   std::optional<Record> m_record;
 };
 
-class CGridCellColorCtrl : public CGridCell {
+class CGridCellColorCtrl : public GridPickerCell {
  public:
-  void SetText(std::string_view) override {}
   void SetData(GridColor color) { m_color = color; }
   GridColor GetData() const { return m_color; }
-  CellEditor editorKind() const override { return CellEditor::None; }
-  bool Edit(int) override { return false; }
 
  private:
   GridColor m_color = 0;

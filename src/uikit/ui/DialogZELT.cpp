@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QSizeGrip>
 #include <QThread>
 #include <algorithm>
 
@@ -14,6 +13,7 @@
 #include "platform/UserInterface.h"
 #include "uikit/KitFrame.h"
 #include "uikit/ui/DialogItems.h"
+#include "uikit/ui/ScrollBarDrag.h"
 #include "uikit/ui/TabDialogZELT.h"
 
 namespace {
@@ -84,7 +84,7 @@ void CDialogZELT::createSizeGrip() {
   if (m_sizeGrip) return;
   int id = kFirstSizeGripId;
   while (kitDialogItem(this, id)) ++id;
-  m_sizeGrip = new QSizeGrip(this);
+  m_sizeGrip = new CScrollBarDrag(this);
   setKitControlId(m_sizeGrip, id);
   m_sizeGrip->move(width() - m_sizeGrip->sizeHint().width(), height() - m_sizeGrip->sizeHint().height());
   m_sizeGrip->show();

@@ -9,11 +9,12 @@
 #include "uikit/ui/CanvasHost.h"
 #include "uikit/ui/DataExchange.h"
 #include "uikit/ui/KitControl.h"
+#include "uikit/ui/KitNotices.h"
 
 class CTabDialogZELT;
-class QSizeGrip;
+class CScrollBarDrag;
 
-class CDialogZELT : public QDialog, public KitHintHost, public CanvasHost {
+class CDialogZELT : public QDialog, public KitHintHost, public KitNoticeReceiver, public CanvasHost {
  public:
   // The dialog key is the template id; -1 (no template) turns position memory and hints off.
   explicit CDialogZELT(int templateId = -1, QWidget* parent = nullptr);
@@ -65,7 +66,7 @@ class CDialogZELT : public QDialog, public KitHintHost, public CanvasHost {
   HintTracker m_hints;
   std::vector<CTabDialogZELT*> m_tabDialogs;
   std::vector<int> m_boundButtons;
-  QSizeGrip* m_sizeGrip = nullptr;
+  CScrollBarDrag* m_sizeGrip = nullptr;
   bool m_initialised = false;
   int m_cxLast = -1, m_cyLast = -1;
   int m_cxMinTrack = -1, m_cyMinTrack = -1;

@@ -1,7 +1,6 @@
 #include "uikit/ui/EditZELT.h"
 
 #include <QFocusEvent>
-#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -45,19 +44,7 @@ void CEditZELT::SetBlankAllowed(bool allowed) {
   repaint();
 }
 
-void CEditZELT::SetFixedFont(bool on) {
-  if (on == m_fixedFont) return;
-  m_fixedFont = on;
-  if (on) {
-    m_savedFont = font();
-    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fixed.setPixelSize(12);
-    fixed.setWeight(QFont::Light);
-    setFont(fixed);
-  } else {
-    setFont(m_savedFont);
-  }
-}
+void CEditZELT::SetFixedFont(bool on) { m_fixedFont.Set(this, on); }
 
 void CEditZELT::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {

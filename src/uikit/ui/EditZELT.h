@@ -5,6 +5,8 @@
 // enabled, a text wider than the field shows whole in a hover tip.
 #include <QLineEdit>
 
+#include "uikit/ui/FixedFont.h"
+
 class CToolTipZELT;
 class HoverTipDriver;
 
@@ -36,8 +38,7 @@ class CEditZELT : public QLineEdit {
   bool m_blankAllowed = false;
 
  private:
-  bool m_fixedFont = false;
-  QFont m_savedFont;
+  FixedFontSwitch m_fixedFont;
   bool m_toolTips = false;
   HoverTipDriver* m_tipDriver;  // child of this edit
 };

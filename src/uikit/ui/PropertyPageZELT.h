@@ -9,8 +9,9 @@
 #include "uikit/ui/CanvasHost.h"
 #include "uikit/ui/DataExchange.h"
 #include "uikit/ui/KitControl.h"
+#include "uikit/ui/KitNotices.h"
 
-class CPropertyPageZELT : public QWidget, public KitHintHost, public CanvasHost {
+class CPropertyPageZELT : public QWidget, public KitHintHost, public KitNoticeReceiver, public CanvasHost {
  public:
   explicit CPropertyPageZELT(int templateId, QWidget* parent = nullptr);
 
@@ -19,6 +20,11 @@ class CPropertyPageZELT : public QWidget, public KitHintHost, public CanvasHost 
   virtual bool OnKillActive() { return true; }
   virtual void OnOK();
   virtual void OnCancel() {}
+  // Wizard pages: 0 lets the sheet move to the neighbouring page, -1 keeps the page (a handler
+  // that shows another page itself answers -1 or 0 alike). Finish ends the wizard unless false.
+  virtual int OnWizardBack() { return 0; }
+  virtual int OnWizardNext() { return 0; }
+  virtual bool OnWizardFinish() { return true; }
   virtual bool GetUnitsText(int id, char* text);
   virtual void ShowControlHint(int id);
   bool UpdateData(bool save);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
+#include <QTabBar>
 #include <QThread>
 #include <QVBoxLayout>
 
@@ -12,7 +13,10 @@
 #include "uikit/ui/TabDialogZELT.h"
 
 CPropertySheetZELT::CPropertySheetZELT(const QString& caption, unsigned options, QWidget* parent, int startPage)
-    : QDialog(parent), m_bHelpButton((options & SHEET_HELP_BUTTON) ? 1 : 0), m_tabs(new CTabDialogZELT(startPage, this)) {
+    : QDialog(parent),
+      m_bHelpButton((options & SHEET_HELP_BUTTON) ? 1 : 0),
+      m_tabs(new CTabDialogZELT(startPage, this)),
+      m_wizard(options & SHEET_WIZARD) {
   setWindowTitle(caption);
   setMouseTracking(true);
   auto* buttons = new QHBoxLayout;
@@ -22,12 +26,27 @@ CPropertySheetZELT::CPropertySheetZELT(const QString& caption, unsigned options,
     buttons->addWidget(help);
   }
   buttons->addStretch();
-  auto* ok = new CButtonZELT("OK", IDC_KIT_OK, this);
-  ok->setDefault(true);
-  connect(ok, &QPushButton::clicked, this, &CPropertySheetZELT::accept);
+  if (m_wizard) {
+    m_tabs->tabBar()->hide();
+    auto* back = new CButtonZELT("< &Back", IDC_WIZARD_BACK, this);
+    auto* next = new CButtonZELT("&Next >", IDC_WIZARD_NEXT, this);
+    auto* finish = new CButtonZELT("Finish", IDC_WIZARD_FINISH, this);
+    next->setDefault(true);
+    connect(back, &QPushButton::clicked, this, &CPropertySheetZELT::PressBack);
+    connect(next, &QPushButton::clicked, this, &CPropertySheetZELT::PressNext);
+    connect(finish, &QPushButton::clicked, this, &CPropertySheetZELT::PressFinish);
+    for (QPushButton* b : {back, next, finish}) buttons->addWidget(b);
+    m_back = back;
+    m_next = next;
+    m_finish = finish;
+  } else {
+    auto* ok = new CButtonZELT("OK", IDC_KIT_OK, this);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &CPropertySheetZELT::accept);
+    buttons->addWidget(ok);
+  }
   auto* cancel = new CButtonZELT("Cancel", IDC_KIT_CANCEL, this);
   connect(cancel, &QPushButton::clicked, this, &CPropertySheetZELT::reject);
-  buttons->addWidget(ok);
   buttons->addWidget(cancel);
   if (options & SHEET_APPLY_BUTTON) {
     auto* apply = new CButtonZELT("&Apply", 0x3021, this);
@@ -46,7 +65,8 @@ void CPropertySheetZELT::AddPage(CPropertyPageZELT* page) { m_tabs->AddItem(page
 int CPropertySheetZELT::DoModal() {
   if (QThread::currentThread() != qApp->thread()) return 3;
   userInterface().clearStatusBarMessage();
-  const int result = exec() == QDialog::Accepted ? 1 : 2;
+  const int code = exec();
+  const int result = code == ID_WIZFINISH ? ID_WIZFINISH : code == QDialog::Accepted ? 1 : 2;
   userInterface().clearStatusBarMessage();
   return result;
 }
@@ -55,6 +75,41 @@ int CPropertySheetZELT::GetActiveIndex() const { return m_tabs->currentIndex(); 
 
 CPropertyPageZELT* CPropertySheetZELT::GetActivePage() const {
   return dynamic_cast<CPropertyPageZELT*>(m_tabs->currentWidget());
+}
+
+void CPropertySheetZELT::SetActivePage(int index) {
+  if (!m_attached) {
+    m_attached = true;
+    m_tabs->Attach();
+  }
+  m_tabs->setCurrentIndex(index);
+}
+
+void CPropertySheetZELT::SetWizardButtons(unsigned buttons) {
+  if (!m_wizard) return;
+  m_back->setEnabled(buttons & WIZARD_BACK);
+  m_next->setEnabled(buttons & WIZARD_NEXT);
+  m_finish->setEnabled(buttons & WIZARD_FINISH);
+}
+
+void CPropertySheetZELT::StepPage(int answer, int from, int step) {
+  const int to = from + step;
+  if (answer == 0 && GetActiveIndex() == from && to >= 0 && to < m_tabs->count()) SetActivePage(to);
+}
+
+void CPropertySheetZELT::PressBack() {
+  CPropertyPageZELT* page = GetActivePage();
+  if (m_wizard && page && m_back->isEnabled()) StepPage(page->OnWizardBack(), GetActiveIndex(), -1);
+}
+
+void CPropertySheetZELT::PressNext() {
+  CPropertyPageZELT* page = GetActivePage();
+  if (m_wizard && page && m_next->isEnabled()) StepPage(page->OnWizardNext(), GetActiveIndex(), 1);
+}
+
+void CPropertySheetZELT::PressFinish() {
+  CPropertyPageZELT* page = GetActivePage();
+  if (m_wizard && page && m_finish->isEnabled() && page->OnWizardFinish()) done(ID_WIZFINISH);
 }
 
 void CPropertySheetZELT::showEvent(QShowEvent* event) {

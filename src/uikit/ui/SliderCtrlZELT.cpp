@@ -75,6 +75,26 @@ double CSliderCtrlZELTFloat::SetPageSize(double x) {
   return old;
 }
 
+void CSliderCtrlZELTFloat::GetRange(double& minimum, double& maximum) const {
+  minimum = m_dMinimum;
+  maximum = m_dMaximum;
+}
+
+void CSliderCtrlZELTFloat::SetRangeMin(double x) {
+  m_dMinimum = x;
+  setMinimum(::sliderPosition(x, m_nDecimals));
+}
+
+void CSliderCtrlZELTFloat::SetRangeMax(double x) {
+  m_dMaximum = x;
+  setMaximum(::sliderPosition(x, m_nDecimals));
+}
+
+void CSliderCtrlZELTFloat::SetTicFreq(double x) {
+  setTickInterval(std::max(1, ::sliderPosition(x, m_nDecimals)));
+  if (tickPosition() == QSlider::NoTicks) setTickPosition(QSlider::TicksBelow);
+}
+
 void CSliderCtrlZELTFloat::SetRange(double a, double b) {
   m_dMinimum = std::min(a, b);
   m_dMaximum = std::max(a, b);

@@ -33,7 +33,12 @@ class CSliderCtrlZELTFloat : public CSliderCtrlZELT {
   double SetPageSize(double x);
   double GetRangeMin() const { return m_dMinimum; }
   double GetRangeMax() const { return m_dMaximum; }
+  void GetRange(double& minimum, double& maximum) const;
+  void SetRangeMin(double x);
+  void SetRangeMax(double x);
   void SetRange(double a, double b);
+  // Tick marks every x.
+  void SetTicFreq(double x);
   // Keeps the range, the value and the real line and page steps; the steps are at least one
   // position of the new scale.
   void SetDecimals(int decimals);

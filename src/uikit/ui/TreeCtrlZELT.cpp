@@ -16,7 +16,7 @@ namespace {
 const QPoint kDragHotSpot(6, 6);
 }  // namespace
 
-CTreeCtrlZELT::CTreeCtrlZELT(int id, QWidget* parent) : QTreeWidget(parent) {
+CTreeCtrlZELT::CTreeCtrlZELT(int id, QWidget* parent) : LabelEditTree(parent) {
   setKitControlId(this, id);
   setHeaderHidden(true);
   setMouseTracking(true);
@@ -242,19 +242,4 @@ void CTreeCtrlZELT::paintEvent(QPaintEvent* event) {
   QTreeWidget::paintEvent(event);
   QPainter painter(viewport());
   m_drag.paint(painter);
-}
-
-bool CTreeCtrlZELT::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
-  QTreeWidgetItem* item = itemFromIndex(index);
-  if (!m_labels.mayOpen(item, trigger, state() == EditingState)) return false;
-  const bool wasEditing = state() == EditingState;
-  const bool result = QTreeWidget::edit(index, trigger, event);
-  if (!wasEditing && state() == EditingState) m_labels.opened(item, indexWidget(index));
-  return result;
-}
-
-void CTreeCtrlZELT::commitData(QWidget* editor) {
-  const QString oldText = m_labels.textBefore();
-  QTreeWidget::commitData(editor);
-  m_labels.committed(oldText);
 }

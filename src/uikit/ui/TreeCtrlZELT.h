@@ -3,15 +3,15 @@
 // branches by drag and drop, in-place label editing, and the parent notices of TreeNotices.h; the
 // tree never changes the objects behind its items.
 #include <QPixmap>
-#include <QTreeWidget>
 #include <memory>
 
+#include "uikit/ui/LabelEditTree.h"
 #include "uikit/ui/TreeChecks.h"
 #include "uikit/ui/TreeDrag.h"
 
 class QLabel;
 
-class CTreeCtrlZELT : public QTreeWidget {
+class CTreeCtrlZELT : public LabelEditTree {
  public:
   CTreeCtrlZELT(int id, QWidget* parent);
   ~CTreeCtrlZELT() override;
@@ -53,8 +53,6 @@ class CTreeCtrlZELT : public QTreeWidget {
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
-  bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
-  void commitData(QWidget* editor) override;
 
  private:
   void endDrag();
@@ -63,10 +61,6 @@ class CTreeCtrlZELT : public QTreeWidget {
 
   TreeChecks m_checks{this, false};
   TreeDrag m_drag{this, [this] { moveDragImage(); }};
-  TreeLabelEdit m_labels{this, [this](QWidget* editor) {
-                            commitData(editor);
-                            closeEditor(editor, QAbstractItemDelegate::NoHint);
-                          }};
   std::unique_ptr<QLabel> m_dragImage;
   long m_buttonDownMs = 0;
   QTreeWidgetItem* m_pressed = nullptr;

@@ -13,7 +13,7 @@
 #include "uikit/ui/KitControl.h"
 #include "uikit/ui/TreeNotices.h"
 
-CTreeCtrlZELTM::CTreeCtrlZELTM(int id, QWidget* parent) : QTreeWidget(parent), m_editTimer(new QTimer(this)) {
+CTreeCtrlZELTM::CTreeCtrlZELTM(int id, QWidget* parent) : LabelEditTree(parent), m_editTimer(new QTimer(this)) {
   setKitControlId(this, id);
   connect(m_editTimer, &QTimer::timeout, this, [this] { editTimerFired(); });
   setHeaderHidden(true);
@@ -328,23 +328,6 @@ void CTreeCtrlZELTM::paintEvent(QPaintEvent* event) {
   QTreeWidget::paintEvent(event);
   QPainter painter(viewport());
   m_drag.paint(painter);
-}
-
-bool CTreeCtrlZELTM::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
-  // The tree times the slow second click itself; the view's own timing would edit a second time.
-  if (trigger == SelectedClicked) return false;
-  QTreeWidgetItem* item = itemFromIndex(index);
-  if (!m_labels.mayOpen(item, trigger, state() == EditingState)) return false;
-  const bool wasEditing = state() == EditingState;
-  const bool result = QTreeWidget::edit(index, trigger, event);
-  if (!wasEditing && state() == EditingState) m_labels.opened(item, indexWidget(index));
-  return result;
-}
-
-void CTreeCtrlZELTM::commitData(QWidget* editor) {
-  const QString oldText = m_labels.textBefore();
-  QTreeWidget::commitData(editor);
-  m_labels.committed(oldText);
 }
 
 void CTreeCtrlZELTM::keyPressEvent(QKeyEvent* event) {

@@ -3,15 +3,15 @@
 // the current item as caret, Windows-style Ctrl-click, Shift-click and Shift-arrow selection, the
 // check boxes of TreeChecks.h, moving the whole selection by drag and drop, a label edit started by a
 // slow second click, and the parent notices of TreeNotices.h.
-#include <QTreeWidget>
 #include <vector>
 
+#include "uikit/ui/LabelEditTree.h"
 #include "uikit/ui/TreeChecks.h"
 #include "uikit/ui/TreeDrag.h"
 
 class QTimer;
 
-class CTreeCtrlZELTM : public QTreeWidget {
+class CTreeCtrlZELTM : public LabelEditTree {
  public:
   CTreeCtrlZELTM(int id, QWidget* parent);
 
@@ -58,8 +58,8 @@ class CTreeCtrlZELTM : public QTreeWidget {
   void keyReleaseEvent(QKeyEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
-  bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
-  void commitData(QWidget* editor) override;
+  // The tree times the slow second click itself; the view's own timing would edit a second time.
+  bool OpensEditOn(EditTrigger trigger) const override { return trigger != SelectedClicked; }
 
  private:
   void dropSelection();
@@ -71,10 +71,6 @@ class CTreeCtrlZELTM : public QTreeWidget {
 
   TreeChecks m_checks{this, true};
   TreeDrag m_drag{this, nullptr};
-  TreeLabelEdit m_labels{this, [this](QWidget* editor) {
-                            commitData(editor);
-                            closeEditor(editor, QAbstractItemDelegate::NoHint);
-                          }};
   QTimer* m_editTimer;
   bool m_pendingEdit = false;
   bool m_leftDown = false;

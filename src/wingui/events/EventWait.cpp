@@ -132,6 +132,8 @@ void wnActivateWantedWindow() {
 
 windowrec* wnGetModalWaitWindow() { return modalWaitWindow.load(); }
 
+void wnSetModalWaitWindow(windowrec* dialog) { modalWaitWindow.store(dialog); }
+
 void wnClearModalWaitWindow() { modalWaitWindow.store(nullptr); }
 
 void wnResetWaitState() {

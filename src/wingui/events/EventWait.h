@@ -38,6 +38,8 @@ void wnActivateWantedWindow();
 // The dialog that the current wait is for, or null.
 struct windowrec;
 windowrec* wnGetModalWaitWindow();
+// UI thread: an activated legacy dialog becomes the modal wait window.
+void wnSetModalWaitWindow(windowrec* dialog);
 void wnClearModalWaitWindow();
 // Forgets the published wait and the last menu selection; for a new session and for tests.
 void wnResetWaitState();

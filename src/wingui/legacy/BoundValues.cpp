@@ -9,6 +9,7 @@
 #include "wingui/events/EventQueue.h"
 #include "wingui/legacy/LegacyControl.h"
 #include "wingui/legacy/LegacySheet.h"
+#include "wingui/legacy/ScrollValues.h"
 
 namespace {
 
@@ -24,7 +25,6 @@ class QuietQueue {
   bool m_accepting;
 };
 
-unsigned kindOf(const ControlBinding& b) { return b.binding & BIND_KIND_MASK; }
 bool hasRange(const ControlBinding& b) { return b.binding & BIND_RANGE; }
 bool isBound(const ControlBinding& b) { return !std::holds_alternative<std::monostate>(b.variable); }
 
@@ -109,6 +109,10 @@ int showBinding(ControlBinding& b) {
       if (LegacySheet* sheet = control.sheet()) shown = sheet->ShowCurrentCell();
       break;
     case LegacyClass::ScrollBar:
+      shown = wnShowScrollBar(b);
+      break;
+    case LegacyClass::Canvas:
+    case LegacyClass::IconButton:
     case LegacyClass::Other:
       break;
   }
@@ -124,8 +128,19 @@ struct Content {
   std::string text;
 };
 
-Content contentOf(const LegacyControl& control) {
+// A bar's thumb only shows its value, so the value read is the bound one, reals to their digits.
+Content scrollBarContent(const ControlBinding& b) {
+  if (auto* i = std::get_if<int*>(&b.variable)) return {true, **i, {}};
+  if (auto* d = std::get_if<double*>(&b.variable)) return {false, 0, ouFormatReal(**d, b.digits, 15, 0)};
+  if (auto* s = std::get_if<std::string*>(&b.variable)) return {false, 0, **s};
+  return {true, 0, {}};
+}
+
+Content contentOf(const ControlBinding& b) {
+  const LegacyControl& control = *b.control;
   switch (control.controlClass()) {
+    case LegacyClass::ScrollBar:
+      return scrollBarContent(b);
     case LegacyClass::CheckBox:
       return {true, control.check(), {}};
     case LegacyClass::ComboBox:
@@ -150,7 +165,7 @@ int readBinding(ControlBinding& b, bool refreshLinked) {
     if (LegacySheet* sheet = b.control->sheet()) sheet->StoreCurrentCell();
     return 1;
   }
-  const Content content = contentOf(*b.control);
+  const Content content = contentOf(b);
   const long long integer = content.isInteger ? content.integer : readInteger(content.text);
   if (auto* c = std::get_if<unsigned char*>(&b.variable)) {
     **c = static_cast<unsigned char>(integer & 0xFF);
@@ -316,7 +331,7 @@ int wnShowBoundValues(windowrec* window, int* focusItem) {
   if (focusItem) *focusItem = 0;
   for (controlrec* c = window->firstControl; c; c = c->next) {
     ControlBinding& b = *wnControlBinding(c);
-    if ((c->state & 0x10) && focusItem) *focusItem = c->key;
+    if ((c->state & STATE_FOCUS_REQUEST) && focusItem) *focusItem = c->key;
     if (isBound(b) && !sheetOf(b)) wnShowBoundValue(c, false);
   }
   return 1;
@@ -351,9 +366,10 @@ int wnSetByte(int number, int item, unsigned char value) { return setValue(numbe
 
 void wnSaveBoundValues(int number) {
   forEachBinding(number, [](ControlBinding& b) {
+    // An unbound scroll bar keeps its number in the saved value, so only bound values are saved.
     if (LegacySheet* sheet = sheetOf(b))
       sheet->SaveValues();
-    else
+    else if (isBound(b))
       b.saved = valueOf(b.variable);
   });
 }

@@ -3,8 +3,11 @@
 // digits, the value saved when the dialog was first shown (for Cancel), and the control's window.
 // The application thread binds and reads; the dialog's command handling reads too, so that a bound
 // variable always holds what the user last committed.
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "wingui/windows/WindowRecords.h"
 
@@ -12,7 +15,8 @@ class LegacyControl;
 
 enum BindingKind : unsigned {
   BIND_BYTE = 1,
-  BIND_INDEX = 2,  // list, combo or radio-group index
+  BIND_INDEX = 2,    // list, combo or radio-group index
+  BIND_PICTURE = 4,  // canvases and icon buttons: the control has a picture
   BIND_INT = 8,
   BIND_REAL = 16,
   BIND_TEXT = 32,
@@ -20,9 +24,27 @@ enum BindingKind : unsigned {
   BIND_KIND_MASK = 0x7F,
   BIND_RANGE = 0x1000,
   BIND_LINKED = 0x4000,
+  BIND_ICON_FLAG_SET = 0x40000000,    // icon buttons: the flag given with the picture
+  BIND_ICON_FLAG_CLEAR = 0x80000000,
+};
+
+// Bits of controlrec::state.
+enum ControlStateBit : std::uint16_t {
+  STATE_SCROLL_TWICE = 0x01,  // a scroll bar queues its thumb-release event twice
+  STATE_MARKED = 0x02,
+  STATE_OWNS_PICTURE = 0x04,
+  STATE_FOCUS_REQUEST = 0x10,
+  STATE_LATCHING = 0x40,  // an icon button that stays pressed
 };
 
 enum EnableState { ENABLE_NORMAL = 0, ENABLE_RELEASED = 1, ENABLE_READ_ONLY = 2 };
+
+// The picture of a canvas or icon button: 0xAARRGGBB pixels, row after row.
+struct ControlPicture {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint32_t> pixels;
+};
 
 using BoundVariable = std::variant<std::monostate, unsigned char*, int*, double*, std::string*>;
 using SavedValue = std::variant<std::monostate, unsigned char, int, double, std::string>;
@@ -41,6 +63,8 @@ struct ControlBinding {
   double step = 0.0;  // scroll step; 0 = computed
   int groupFirst = 0;  // radio groups: the item ids of their first and last buttons
   int groupLast = -1;
+  std::shared_ptr<const ControlPicture> picture;
+  int pictureId = -1;  // icon buttons: the picture shown; -1 none
 };
 
 // The binding record of a control (made on first use); null for a null record.

@@ -26,9 +26,14 @@ CheckControlLayout wnCheckControlLayout(int width, int height, bool textOnLeft) 
   return layout;
 }
 
-void wnBlendDisableMask(std::uint32_t* pixels, int width, int height, int stride) {
+void wnBlendDisableMask(std::uint32_t* pixels, int width, int height, int stride, int phase) {
   for (int y = 0; y < height; ++y)
-    for (int x = (y & 1); x < width; x += 2) pixels[y * stride + x] |= 0x00C0C0C0u;
+    for (int x = ((y + phase) & 1); x < width; x += 2) pixels[y * stride + x] |= 0x00C0C0C0u;
+}
+
+bool wnShowsPicture(controlrec* control) {
+  const ControlBinding* b = wnControlBinding(control);
+  return b && (control->state & STATE_OWNS_PICTURE) && (b->binding & BIND_PICTURE) && b->picture;
 }
 
 IconButtonState::Press IconButtonState::Pressed(bool showsPicture, bool latching) {

@@ -6,6 +6,8 @@
 
 #include "wingui/legacy/SheetGeometry.h"
 
+struct controlrec;
+
 enum CheckGlyphLook { GLYPH_CLEAR = 0, GLYPH_CHECKED = 1, GLYPH_DISABLED_CLEAR = 2, GLYPH_DISABLED_CHECKED = 3, GLYPH_SHADED = 4 };
 
 int wnCheckBoxLook(bool checked, int enableState, bool disabled);
@@ -23,8 +25,13 @@ struct CheckControlLayout {
 CheckControlLayout wnCheckControlLayout(int width, int height, bool textOnLeft);
 
 // Brightens every other pixel (a one-pixel checkerboard, the top-left one included) by OR-ing light
-// grey into it; 0xAARRGGBB pixels, stride in pixels.
-void wnBlendDisableMask(std::uint32_t* pixels, int width, int height, int stride);
+// grey into it; 0xAARRGGBB pixels, stride in pixels. A block that starts at odd x + y within a
+// larger pattern passes phase 1, which leaves its top-left pixel alone.
+void wnBlendDisableMask(std::uint32_t* pixels, int width, int height, int stride, int phase = 0);
+
+// A canvas or icon button shows its picture when its record owns one, its binding says it has
+// one, and there is one.
+bool wnShowsPicture(controlrec* control);
 
 enum IconButtonLook { ICON_UP = 0, ICON_PRESSED = 1, ICON_LATCHED = 2 };
 

@@ -17,6 +17,8 @@ enum class LegacyClass {
   ScrollBar,
   RadioGroup,
   SpreadSheet,
+  Canvas,      // "CanvasWndCls"
+  IconButton,  // "IconButtonCls"
   Other,
 };
 
@@ -44,4 +46,17 @@ class LegacyControl {
   virtual void redraw() {}
   // Gives the control the keyboard focus, selecting all its text when asked (edits).
   virtual void takeFocus(bool /*selectAll*/) {}
+  // Scroll bars: the thumb position (0..65535) and whether the bar stands upright.
+  virtual int thumb() const { return 0; }
+  virtual void setThumb(int) {}
+  virtual bool vertical() const { return false; }
+  // Scroll bars bound to a text: shows it in the control before the bar in its dialog group.
+  virtual void setLabelText(const std::string&) {}
+  // Icon buttons: 0 up, 1 pressed, 2 latched.
+  virtual int look() const { return 0; }
+  virtual void setLook(int) {}
+  // Shows or hides the control; lets it take input or not (the Qt controls get both from
+  // LegacyWidget).
+  virtual void setShown(bool) {}
+  virtual void setUsable(bool) {}
 };

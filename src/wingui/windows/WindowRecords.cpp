@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "wingui/events/EventQueue.h"
+#include "wingui/legacy/CustomDialogs.h"
 #include "wingui/os/GuiThreadCall.h"
 #include "wingui/records/RecordPool.h"
 
@@ -51,25 +52,48 @@ void freeControls(windowrec* record) {
   record->firstControl = record->lastControl = nullptr;
 }
 
-// UI thread: makes the record and its window, or nothing when the window cannot be made.
+void removeLocked(windowrec* record) {
+  auto& bucket = bucketOf(record->id);
+  bucket.erase(std::find(bucket.begin(), bucket.end(), record));
+  if (lastHit == record) lastHit = nullptr;
+}
+
+// UI thread: makes the record and its window, or nothing when the window cannot be made. The record
+// is in the table while its window is made, so that the window's controls find it as they attach.
 windowrec* createOnGuiThread(int id, bool isDialog) {
   if (windowrec* existing = find(id)) return existing;
   const int number = wnWindowNumber(id);
   if (number == 999 || !factory) return nullptr;
-  LegacyWindow* window = isDialog ? factory->createDialog(number) : factory->createGraphicsWindow(number);
-  if (!window) return nullptr;
   windowrec* record = windowPool.take();
   record->id = static_cast<std::uint16_t>(id);
-  record->window = window;
   record->flags = isDialog ? WN_DIALOG : WN_CHILD;
-  std::lock_guard lock(tableMutex);
-  insertLocked(record);
+  {
+    std::lock_guard lock(tableMutex);
+    insertLocked(record);
+  }
+  record->window = isDialog ? factory->createDialog(number) : factory->createGraphicsWindow(number);
+  if (!record->window) {
+    {
+      std::lock_guard lock(tableMutex);
+      removeLocked(record);
+    }
+    freeControls(record);
+    windowPool.give(record);
+    return nullptr;
+  }
+  // A custom dialog whose controls cannot be built is refused as a whole, never half made.
+  if (isDialog && !wnBuildCustomDialogControls(record)) {
+    wnDestroyWindowRecord(record);
+    return nullptr;
+  }
   return record;
 }
 
 }  // namespace
 
 void wnSetWindowFactory(WindowFactory* windowFactory) { factory = windowFactory; }
+
+WindowFactory* wnWindowFactory() { return factory; }
 
 windowrec* wnGetWindowRecord(int number, bool isDialog, bool create) {
   if (wnIsClosing()) return nullptr;
@@ -115,16 +139,27 @@ windowrec* wnAttachGraphicsWindow(int number, LegacyWindow* window) {
   return record;
 }
 
+windowrec* wnGetPageRecord(int number) {
+  if (wnIsClosing()) return nullptr;
+  const int id = wnRecordId(number);
+  if (wnWindowNumber(id) == 999) return nullptr;
+  std::lock_guard lock(tableMutex);
+  if (windowrec* existing = findLocked(id)) return existing;
+  windowrec* record = windowPool.take();
+  record->id = static_cast<std::uint16_t>(id);
+  record->flags = WN_DIALOG;
+  insertLocked(record);
+  return record;
+}
+
 int wnDestroyWindowRecord(windowrec* record) {
   if (!record) return 1;
   return ouCallInGuiThread([record] {
     {
       std::lock_guard lock(tableMutex);
-      auto& bucket = bucketOf(record->id);
-      const auto found = std::find(bucket.begin(), bucket.end(), record);
-      if (found == bucket.end()) return 0;
-      bucket.erase(found);
-      if (lastHit == record) lastHit = nullptr;
+      const auto& bucket = bucketOf(record->id);
+      if (std::find(bucket.begin(), bucket.end(), record) == bucket.end()) return 0;
+      removeLocked(record);
     }
     if (record->window) record->window->destroy();
     freeControls(record);

@@ -31,6 +31,8 @@ class WindowFactory {
   virtual LegacyWindow* createDialog(int number) = 0;
 };
 void wnSetWindowFactory(WindowFactory* factory);
+// The installed factory, or null.
+WindowFactory* wnWindowFactory();
 
 enum wnWindowFlags : std::uint16_t {
   WN_DIALOG = 0x01,
@@ -63,13 +65,18 @@ inline int wnRecordId(int number) { return number % 1000 + 1000; }
 inline int wnWindowNumber(int id) { return id % 1000; }
 
 // The record of a window number, or null. isDialog matters only when the record is created; create 0
-// makes it a pure lookup. Null after the layer has closed and for number 999 (never a window).
+// makes it a pure lookup. Null after the layer has closed and for number 999 (never a window). A new
+// custom dialog gets the controls of its resource chain; one whose controls cannot be built is
+// refused (null, with the message shown).
 windowrec* wnGetWindowRecord(int number, bool isDialog, bool create);
 // The control record with that key, appended when absent and create is set; null for a null window.
 controlrec* wnGetSubWindowRecord(windowrec* window, int key, bool create);
 windowrec* wnFindWindowRecordByHandle(const LegacyWindow* window);
 // Attaches a window that the program made itself (an MDI graphics window) to a new record.
 windowrec* wnAttachGraphicsWindow(int number, LegacyWindow* window);
+// UI thread: the record of a property page, made as a dialog record without a window when absent;
+// the page sets its window when it first opens. Null for number 999 and after the layer has closed.
+windowrec* wnGetPageRecord(int number);
 // Destroys the window and its record; 1, or 0 when the record is not in the table.
 int wnDestroyWindowRecord(windowrec* record);
 // 1 when the record exists and has been shown.

@@ -8,6 +8,7 @@
 #include "uikit/sheet/NumberCells.h"
 #include "uikit/sheet/PickerFormat.h"
 #include "uikit/sheet/RowHeightFit.h"
+#include "uikit/sheet/StyleCells.h"
 #include "uikit/sheet/TimeCell.h"
 
 namespace {
@@ -130,6 +131,31 @@ TEST(ButtonCells, PressOnlyInsideTheirButtons) {
   text.SetState(CELL_DISABLED);
   EXPECT_EQ(text.OnClickDown(50, 5, 60, 20, metrics).action, CellClick::NotHandled);
   EXPECT_FALSE(text.Edit(GRID_KEY_MOUSE));
+}
+
+TEST(StyleCells, AClickOpensThePickerOnlyOnAnEnabledCellWithAStyle) {
+  CGridCellColorCtrl colour;
+  CGridCellLineCtrl line;
+  line.SetData(LineStyle{0, 1, 3});
+  CGridCellLineCtrl bare;
+  CGridCellPointCtrl disabled;
+  disabled.SetData(PointStyle{0, 2});
+  disabled.SetState(CELL_DISABLED);
+  struct Case {
+    const char* name;
+    GridPickerCell* cell;
+    bool opens;
+  } cases[] = {
+      {"colour", &colour, true}, {"line", &line, true}, {"no record", &bare, false}, {"disabled", &disabled, false}};
+  for (const Case& c : cases) {
+    EXPECT_FALSE(c.cell->Edit(GRID_KEY_MOUSE)) << c.name << ": the mouse opens it only through a click";
+    const CellClickAction click = c.cell->OnClickDown(3, 3, 60, 20, metrics);
+    EXPECT_EQ(click.action == CellClick::OpenEditor, c.opens) << c.name;
+    EXPECT_EQ(c.cell->Edit(GRID_KEY_MOUSE), c.opens) << c.name;
+    EXPECT_FALSE(c.cell->Edit(GRID_KEY_MOUSE)) << c.name << ": one click, one picker";
+  }
+  line.SetText("ignored");
+  EXPECT_EQ(line.GetText(), "");
 }
 
 TEST(ButtonMetrics, NarrowCellsGetNarrowerButtons) {

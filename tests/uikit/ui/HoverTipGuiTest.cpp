@@ -7,7 +7,7 @@
 
 #include "uikit/HoverTip.h"
 #include "uikit/ui/EditZELT.h"
-#include "uikit/ui/StaticZELT.h"
+#include "uikit/ui/StaticFileName.h"
 #include "uikit/ui/ToolTipZELT.h"
 
 namespace {

@@ -48,6 +48,13 @@ TEST_F(LightingAndSliderTest, RealSliderTakesABuddysValueInItsScale) {
   EXPECT_EQ(slider.maximum(), 1000);
   EXPECT_DOUBLE_EQ(slider.GetLineSize(), 0.05) << "the real step survives a change of scale";
   EXPECT_DOUBLE_EQ(slider.GetPos(), 0.257) << "the stored value comes back in the finer scale";
+
+  slider.SetRangeMax(2.5);
+  slider.SetRangeMin(0.5);
+  double low = 0, high = 0;
+  slider.GetRange(low, high);
+  EXPECT_EQ(std::pair(low, high), std::pair(0.5, 2.5));
+  EXPECT_EQ(std::pair(slider.minimum(), slider.maximum()), std::pair(500, 2500));
 }
 
 TEST_F(LightingAndSliderTest, SliderAndEditFollowEachOtherWithoutEcho) {

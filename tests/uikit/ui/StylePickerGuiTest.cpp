@@ -130,7 +130,10 @@ TEST_F(StylePickerTest, LineButtonTakesTheDialogsValues) {
     auto* width = dynamic_cast<CEditZELTInt*>(kitDialogItem(modal, 5));
     ASSERT_NE(width, nullptr);
     EXPECT_EQ(width->text(), "3");
-    width->setFocus();
+    // Focus moves only within the active window, so the edit is left as after a user's click.
+    modal->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(modal));
+    width->setFocus(Qt::MouseFocusReason);
     width->setText("70");
     width->clearFocus();
     EXPECT_EQ(width->GetInt(), 50) << "the width edit clamps to 1..50";

@@ -28,12 +28,26 @@ struct FakeControl : LegacyControl {
   int nextInGroup() const override { return next; }
   LegacySheet* sheet() override { return kind == LegacyClass::SpreadSheet ? &cells : nullptr; }
   void takeFocus(bool selectAll) override { focus = selectAll ? 2 : 1; }
+  int thumb() const override { return position; }
+  void setThumb(int p) override { position = p; }
+  bool vertical() const override { return upright; }
+  int look() const override { return shownLook; }
+  void setLook(int l) override { shownLook = l; }
+  void setLabelText(const std::string& text) override { label = text; }
+  void setShown(bool visible) override { shown = visible; }
+  void setUsable(bool canUse) override { usable = canUse; }
 
   LegacyClass kind;
   int next;
   std::string content;
   int checked = -1;
   int focus = 0;  // 1 focused, 2 focused with all text selected
+  int position = 0;
+  bool upright = false;
+  bool shown = true;
+  bool usable = true;
+  int shownLook = -1;
+  std::string label;
   LegacySheet cells;
 };
 

@@ -202,6 +202,28 @@ TEST_F(LegacyDialogTest, DisableMaskBrightensEveryOtherPixel) {
   for (int i = 0; i < 12; ++i) EXPECT_EQ(pixels[i], expected[i]) << i;
 }
 
+TEST_F(LegacyDialogTest, DisableMaskKeepsItsCheckerboardInABlockStartingOnAnOddSquare) {
+  std::uint32_t pixels[2 * 2] = {};
+  wnBlendDisableMask(pixels, 2, 2, 2, 1);
+  EXPECT_EQ((std::vector<std::uint32_t>(pixels, pixels + 4)),
+            (std::vector<std::uint32_t>{0, 0xC0C0C0u, 0xC0C0C0u, 0}));
+}
+
+TEST_F(LegacyDialogTest, APictureShowsOnlyWhenOwnedMarkedAndPresent) {
+  struct Case {
+    bool owned, marked, present, shows;
+  } cases[] = {{true, true, true, true}, {false, true, true, false}, {true, false, true, false}, {true, true, false, false}};
+  for (const Case& c : cases) {
+    controlrec* record = wnDialogControl(5, 40);
+    record->state = c.owned ? std::uint16_t(STATE_OWNS_PICTURE) : std::uint16_t(0);
+    ControlBinding* b = wnControlBinding(record);
+    b->binding = c.marked ? unsigned(BIND_PICTURE) : 0u;
+    b->picture = c.present ? std::make_shared<ControlPicture>() : nullptr;
+    EXPECT_EQ(wnShowsPicture(record), c.shows) << c.owned << c.marked << c.present;
+  }
+  EXPECT_FALSE(wnShowsPicture(nullptr));
+}
+
 TEST_F(LegacyDialogTest, IconButtonPressMoveAndRelease) {
   {  // released inside: one event, on the release
     IconButtonState s;

@@ -17,8 +17,12 @@
 #include "app/commands/ToolBars.h"
 #include "app/commands/UpdateRules.h"
 #include "app/frame/ui/CommandActions.h"
+#include "app/frame/ui/DataSetCommands.h"
+#include "app/frame/ui/FrameMenuProvider.h"
 #include "app/frame/ui/MainFrameKit.h"
 #include "app/frame/ui/MainGraphicsHost.h"
+#include "app/frame/ui/OutputCommands.h"
+#include "app/frame/ui/RecentFileMenu.h"
 #include "app/frame/ui/ViewCommands.h"
 #include "app/prefs/Preferences.h"
 #include "app/prefs/ui/CDlgPreferences.h"
@@ -29,7 +33,9 @@
 #include "data/tree/ui/DlgTimeStepKVX.h"
 #include "data/tree/ui/DlgTreeKVX.h"
 #include "uikit/ui/DlgUnits.h"
+#include "uikit/ui/SizingControlBarCFZELT.h"
 #include "wingui/events/EventQueue.h"
+#include "wingui/output/ui/PopupMenus.h"
 
 namespace {
 
@@ -50,8 +56,7 @@ Qt::ToolBarArea areaOf(ToolBarPlace place) {
   return Qt::TopToolBarArea;
 }
 
-QDockWidget* makePane(QMainWindow* frame, const QString& title, const QString& name) {
-  auto* pane = new QDockWidget(title, frame);
+QDockWidget* makePane(QDockWidget* pane, const QString& name) {
   pane->setObjectName(name);
   pane->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
   return pane;
@@ -63,9 +68,13 @@ void routeExplorerCommand(int id) { cmRunCommand(id); }
 }  // namespace
 
 CMainKVXFrame::CMainKVXFrame()
-    : mdi_(new QMdiArea(this)), actions_(new CommandActions(this, [this](int id) { return routeCommand(id); })) {
+    : mdi_(new QMdiArea(this)),
+      actions_(new CommandActions(this, [this](int id) { return routeCommand(id); })),
+      menus_(std::make_unique<FrameMenuProvider>(this, actions_)) {
   setObjectName("MainKVXFrame");
   setCentralWidget(mdi_);
+  recentFiles_ = new RecentFileMenu(this, [this](const std::function<void()>& open) { return runCommand(open); });
+  actions_->setHoverHandler([this](int id) { SetMessageString(id, nullptr); });
   createGraphicsWindow();
   createToolBars();
   createPanes();
@@ -82,6 +91,8 @@ CMainKVXFrame::~CMainKVXFrame() {
   tnSetModuleSwitchHost(nullptr);
   ptSetCommandRouter(nullptr);
   removeViewCommands();
+  removeOutputCommands();
+  removeDataSetCommands();
   for (const ToolBarDef& bar : cmFrameToolBars()) cmRemoveCommandHandler(bar.viewCommand);
   for (int id : {kEditXyzfBar, kExit, kPreferences, kUnits, kHelp, kQuickTour}) cmRemoveCommandHandler(id);
 }
@@ -152,9 +163,14 @@ void CMainKVXFrame::addDropDown(int button, int menuNumber) {
 }
 
 void CMainKVXFrame::createPanes() {
-  explorer_ = makePane(this, "Project Explorer", "ProjectExplorer");
-  timeSteps_ = makePane(this, "Time Step Window", "TimeStepWindow");
-  miniGrid_ = makePane(this, "Mini Grid", "MiniGrid");
+  // The explorer and the time steps sit in captioned docking bars; the Mini Grid is a plain bar.
+  auto* explorer = new CSizingControlBarCFZELT("Project Explorer", this);
+  auto* timeSteps = new CSizingControlBarCFZELT("Time Step Window", this);
+  explorer->SetCaptionMode(true);
+  timeSteps->SetCaptionMode(true);
+  explorer_ = makePane(explorer, "ProjectExplorer");
+  timeSteps_ = makePane(timeSteps, "TimeStepWindow");
+  miniGrid_ = makePane(new QDockWidget("Mini Grid", this), "MiniGrid");
   miniGrid_->setAllowedAreas(Qt::AllDockWidgetAreas);
   miniGrid_->setWidget(new QLabel(miniGrid_));
   explorerTree_ = new CDlgTreeKVX(explorer_);
@@ -198,6 +214,8 @@ void CMainKVXFrame::registerFrameCommands() {
   cmSetCommandHandler(kHelp, [] { openFrameHelp(frameHelpFilePath()); });
   cmSetCommandHandler(kQuickTour, [] { openFrameHelp(frameHelpFilePath()); });
   registerViewCommands();
+  registerOutputCommands(&graphics_->graphics(), this);
+  registerDataSetCommands();
 }
 
 void CMainKVXFrame::takeFocusFromBars() {
@@ -235,6 +253,8 @@ int CMainKVXFrame::LoadMainMenu(int number) {
   auto* bar = new QMenuBar(this);
   for (const MenuNode& popup : menu->items) actions_->fillMenu(bar->addMenu(QString::fromStdString(popup.text)), popup, true);
   setMenuBar(bar);
+  // The File menu comes first in every main menu.
+  recentFiles_->attach(bar->actions().isEmpty() ? nullptr : bar->actions().first()->menu());
   return 0;
 }
 
@@ -255,13 +275,7 @@ void CMainKVXFrame::SwapGridPalette(int which) {
 }
 
 int CMainKVXFrame::trackPopupMenu(int number, QPoint screenPoint, bool returnCommand) {
-  const MenuNode* node = cmPopupMenu(number);
-  if (!node) return -1;
-  if (screenPoint.x() < 0 && screenPoint.y() < 0) screenPoint = graphics_->mapToGlobal(QPoint(10, 5));
-  QMenu menu(this);
-  actions_->fillMenu(&menu, *node, !returnCommand);
-  const QAction* chosen = menu.exec(screenPoint);
-  return returnCommand && chosen ? CommandActions::commandIdOf(chosen) : 0;
+  return ouTrackPopupMenu(number, graphics_, screenPoint.x(), screenPoint.y(), returnCommand, {});
 }
 
 QMenu* CMainKVXFrame::createPopupMenu() {

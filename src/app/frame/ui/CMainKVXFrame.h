@@ -14,11 +14,13 @@ class CDlgTimeStepKVX;
 class CDlgTreeKVX;
 class CMainGraphicsWindow;
 class CommandActions;
+class FrameMenuProvider;
 class MainGraphicsHost;
 class QDockWidget;
 class QMdiArea;
 class QMdiSubWindow;
 class QToolBar;
+class RecentFileMenu;
 struct ToolBarDef;
 
 class CMainKVXFrame final : public CMainFrame, public ModuleSwitchHost {
@@ -39,6 +41,10 @@ class CMainKVXFrame final : public CMainFrame, public ModuleSwitchHost {
   // Takes up the preferences that the frame's panes follow; after reading and after editing them.
   void preferencesChanged();
   CommandActions& actions() { return *actions_; }
+  // The program's menus for the layer's pop-up and main-menu routines (the start-up installs it).
+  FrameMenuProvider& menuProvider() { return *menus_; }
+  // The File menu's recent files.
+  RecentFileMenu& recentFiles() { return *recentFiles_; }
 
   // Makes window 0 the layer's: attaches it to its record and lets drawing start.
   void attachGraphicsWindow();
@@ -51,8 +57,9 @@ class CMainKVXFrame final : public CMainFrame, public ModuleSwitchHost {
   int ShowModuleToolBar(int palette);
   // Loads the 3D grid's first (1) or second (2) palette into the dynamic-tools bar.
   void SwapGridPalette(int which);
-  // Shows a numbered pop-up menu at a screen point. Posting: the chosen item runs as a command and
-  // 0 comes back; returning: the chosen id comes back (0 for none) and does not run.
+  // Shows a numbered pop-up menu at a screen point ((-1, -1): near the graphics window's corner)
+  // through the layer's pop-up routine. Posting: the chosen item runs as a command and 1 comes back
+  // once the menu was shown; returning: the chosen id comes back (0 for none) and does not run.
   int trackPopupMenu(int number, QPoint screenPoint, bool returnCommand);
   // Shows or hides the Time Step Window (4533) or else the Mini Grid.
   void showPane(bool show, int which);
@@ -78,6 +85,8 @@ class CMainKVXFrame final : public CMainFrame, public ModuleSwitchHost {
 
   QMdiArea* mdi_;
   CommandActions* actions_;
+  std::unique_ptr<FrameMenuProvider> menus_;
+  RecentFileMenu* recentFiles_;
   CMainGraphicsWindow* graphics_ = nullptr;
   QMdiSubWindow* graphicsChild_ = nullptr;
   std::unique_ptr<MainGraphicsHost> graphicsHost_;

@@ -48,6 +48,7 @@ QAction* CommandActions::command(int id) {
       action->setChecked(!action->isChecked());
     }
   });
+  announceHover(action, id);
   commands_[id] = action;
   apply(action, id);
   return action;
@@ -70,8 +71,15 @@ QAction* CommandActions::makeItem(QMenu* menu, const MenuNode& item, bool routeI
     connect(action, &QAction::triggered, this, [this, id = item.id] {
       if (route_(id)) updateCommands();
     });
+  announceHover(action, item.id);
   apply(action, item.id);
   return action;
+}
+
+void CommandActions::announceHover(QAction* action, int id) {
+  connect(action, &QAction::hovered, this, [this, id] {
+    if (hover_) hover_(id);
+  });
 }
 
 void CommandActions::updateCommands() {

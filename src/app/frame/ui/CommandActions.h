@@ -28,12 +28,16 @@ class CommandActions final : public QObject {
   void updateMenu(QMenu* menu);
   // The command id of an action made here, 0 for another action.
   static int commandIdOf(const QAction* action);
+  // Runs with the command id when the mouse moves onto an item or a button (the status-bar prompt).
+  void setHoverHandler(std::function<void(int id)> hover) { hover_ = std::move(hover); }
 
  private:
   void apply(QAction* action, int id);
+  void announceHover(QAction* action, int id);
   QAction* makeItem(QMenu* menu, const MenuNode& item, bool routeItem);
 
   QWidget* owner_;
   std::function<bool(int)> route_;
+  std::function<void(int)> hover_;
   std::map<int, QAction*> commands_;
 };

@@ -7,6 +7,7 @@
 #include "app/shell/FrameGate.h"
 #include "base/io/ProgramFolders.h"
 #include "platform/Profile.h"
+#include "wingui/output/MenuPrompts.h"
 
 namespace {
 
@@ -31,6 +32,19 @@ bool CMainFrame::runCommand(const std::function<void()>& handler) {
 }
 
 void CMainFrame::updateTitle() { setWindowTitle(QString::fromStdString(daWindowTitle())); }
+
+int CMainFrame::SetMessageString(int id, const std::string* text) {
+  std::string prompt;
+  if (text)
+    prompt = *text;
+  else
+    // Only commands added to menus at run time carry a prompt; the others show an empty line.
+    wnGetMenuItemPrompt(id, &prompt);
+  statusBar()->showMessage(QString::fromStdString(prompt));
+  const int previous = m_nIDLastMessage;
+  m_nIDLastMessage = id;
+  return previous;
+}
 
 void CMainFrame::hideMainWindow() {
   QMetaObject::invokeMethod(this, [this] { hide(); }, Qt::QueuedConnection);

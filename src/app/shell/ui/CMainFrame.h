@@ -5,6 +5,7 @@
 // them and are swallowed otherwise.
 #include <QMainWindow>
 #include <functional>
+#include <string>
 
 #include "wingui/startup/LayerStartup.h"
 
@@ -18,6 +19,9 @@ class CMainFrame : public QMainWindow, public LayerHost {
   std::function<void()> onClosed;
   // Shows the project's title (the user-interface service's title hook calls this).
   void updateTitle();
+  // Shows a text in the status bar; without a text, the prompt of the string id (a menu item's
+  // command). Remembers the id and returns the id of the text shown before.
+  int SetMessageString(int id, const std::string* text);
 
   // LayerHost: both come from the application thread and are queued to the UI thread.
   void hideMainWindow() override;
@@ -29,4 +33,6 @@ class CMainFrame : public QMainWindow, public LayerHost {
  private:
   void restorePlacement();
   void savePlacement();
+
+  int m_nIDLastMessage = 0;
 };

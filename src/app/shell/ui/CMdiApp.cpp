@@ -5,9 +5,12 @@
 #include <ctime>
 #include <filesystem>
 
+#include "app/commands/CommandRouter.h"
 #include "app/frame/ui/CMainKVXFrame.h"
+#include "app/frame/ui/FrameMenuProvider.h"
 #include "app/frame/ui/MainFrameKit.h"
 #include "app/prefs/SettingsLoader.h"
+#include "app/shell/ProgramSettingsHost.h"
 #include "app/project/DeleteAllData.h"
 #include "app/project/ProjectFileEntries.h"
 #include "app/project/ProjectState.h"
@@ -21,16 +24,28 @@
 #include "base/Messages.h"
 #include "base/io/ProgramFolders.h"
 #include "base/io/TempFolder.h"
+#include "data/tools/items/DataSetItemCommands.h"
+#include "data/tools/items/DataSetItems.h"
+#include "data/tools/ui/DataSetEditors.h"
 #include "data/tree/ProjectTree.h"
 #include "data/tree/TreeItem.h"
+#include "data/tools/ui/DlgCCFProp.h"
 #include "data/tree/ui/TreeDialogs.h"
 #include "plots/widget/ui/PlotWindows.h"
 #include "platform/Profile.h"
 #include "platform/ui/QtUserInterface.h"
 #include "uikit/ui/DlgShadingOpts.h"
+#include "uikit/ui/QtFolderAsker.h"
 #include "wingui/dialogs/ui/QtFileNameAsker.h"
 #include "wingui/dialogs/ui/QtQuestionAsker.h"
+#include "wingui/legacy/HelpFile.h"
+#include "wingui/legacy/ProgramInformation.h"
+#include "wingui/legacy/ui/ApplicationTitle.h"
+#include "wingui/legacy/ui/LegacyDialogFactory.h"
+#include "wingui/legacy/ui/LegacyPropertySheetWindow.h"
+#include "wingui/output/MenuPrompts.h"
 #include "wingui/output/PrintWindow.h"
+#include "wingui/output/ui/PopupMenus.h"
 #include "wingui/output/ui/PrintWindow.h"
 #include "wingui/dialogs/ui/QuestionUserInterface.h"
 #include "wingui/draw/CurrentWindow.h"
@@ -54,6 +69,21 @@ constexpr unsigned kStartupClearedFlags = 1855;
 void registerTreeDeletion() {
   static const bool registered = [] {
     daRegisterDeletion(DeletionStep::ProjectTree, [](int) { ouRunInGuiThread(ptResetTree); });
+    return true;
+  }();
+  (void)registered;
+}
+
+// A new project starts with no printer chosen for its page layout and no prompts of commands
+// that were added to the menus at run time.
+void registerLayerResets() {
+  static const bool registered = [] {
+    daRegisterDeletion(DeletionStep::SettingsTable, [](int) {
+      ouRunInGuiThread([] {
+        drResetPrintLayout();
+        wnResetMenuPrompts();
+      });
+    });
     return true;
   }();
   (void)registered;
@@ -86,6 +116,8 @@ CMdiApp::~CMdiApp() {
   if (questions_ && &userInterface() == questions_.get()) setUserInterface(nullptr);
   if (asker_) setQuestionAsker(nullptr);
   setFileNameAsker(nullptr);
+  ouSetMenuProvider(nullptr);
+  setFolderAsker(nullptr);
   if (kit_) setKitFrame(nullptr);
 }
 
@@ -108,9 +140,17 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   kit_ = std::make_unique<MainFrameKit>();
   setKitFrame(kit_.get());
   ptInstallTreeDialogs();
+  fnInstallDataSetEditors();
+  for (int id : {CMD_DATASET_PROPERTIES, CMD_DATASET_VIEW_VALUES})
+    cmSetCommandHandler(id, [id] { fnRunDataSetItemCommand(id); });
+  fnInstallCcfValuesDialog();
   wnInstallFileDialogs();
+  kitInstallFolderChooser();
   drSetPrinterAccess(drQtPrinterAccess());
+  ouSetMenuProvider(&frame_->menuProvider());
   plInstallPlotWindows(frame_.get(), frame_->mdiArea());
+  wnInstallLegacyDialogs(frame_.get(), frame_->mdiArea());
+  wnInstallPropertySheets(frame_.get());
   // Read with the frame's creation, so a wrong switch is told in a box, and before the application
   // thread exists.
   ReadStartupSwitches(arguments);
@@ -120,16 +160,20 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   tnSetModuleSwitchHost(frame_.get());
   ptSetModuleSwitchRoutine(tnSetCurrentModule);
   registerTreeDeletion();
+  registerLayerResets();
   wnResetTables();
   frame_->attachGraphicsWindow();
 
   changeToStartFolder();
+  wnAddProgramInformation({"KVX", "kvx60.chm", 0});
+  wnSetApplicationTitle(frame_.get());
   frame_->show();
   if (!wnStartup(frame_.get(), ApplicationMain)) return false;
   return StartUp();
 }
 
 bool CMdiApp::StartUp() {
+  shInstallSettingsHost();
   LoadDefaults(2, "", -1);
   const std::string& templatePath = startupSwitches().templatePath;
   std::error_code ignored;
@@ -144,6 +188,7 @@ bool CMdiApp::StartUp() {
   drSetDrawingReady();
   setProjectModifiedFlags(kStartupClearedFlags, 0);
   OpenStartupFiles();
+  ouSetHelpFile(frameHelpFilePath());
   daUpdateWindowTitle();
   return true;
 }

@@ -2,14 +2,19 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
 #include <QOpenGLFramebufferObject>
+#include <QUrl>
+#include <atomic>
 
 #include "platform/BusyState.h"
+#include "wingui/dialogs/DroppedFiles.h"
 #include "wingui/draw/CurrentWindow.h"
 #include "wingui/draw/DisplayLists.h"
 #include "wingui/draw/DrawState.h"
@@ -18,6 +23,17 @@
 namespace {
 
 const QEvent::Type kRedrawRequest = static_cast<QEvent::Type>(QEvent::User + 310);
+
+std::atomic<int> g_graphicsWindowCount{0};
+
+// The local files of a drop; other kinds of dragged data give none.
+std::vector<std::string> droppedFileNames(const QMimeData* data) {
+  std::vector<std::string> names;
+  if (!data) return names;
+  for (const QUrl& url : data->urls())
+    if (url.isLocalFile()) names.push_back(url.toLocalFile().toStdString());
+  return names;
+}
 
 int buttonNumber(Qt::MouseButton button) {
   switch (button) {
@@ -51,6 +67,19 @@ CGraphicsWindow::CGraphicsWindow(int windowId, QWidget* parent) : QOpenGLWidget(
   setMouseTracking(true);
   // Partial updates keep what the layer drew between frames.
   setUpdateBehavior(QOpenGLWidget::PartialUpdate);
+  ++g_graphicsWindowCount;
+}
+
+int CGraphicsWindow::GraphicsWindowCount() { return g_graphicsWindowCount; }
+
+std::optional<QCursor> CGraphicsWindow::SetToolCursor(std::optional<QCursor> cursor) {
+  std::optional<QCursor> previous = std::move(toolCursor_);
+  toolCursor_ = std::move(cursor);
+  if (toolCursor_)
+    setCursor(*toolCursor_);
+  else
+    unsetCursor();
+  return previous;
 }
 
 CGraphicsWindow::~CGraphicsWindow() {
@@ -123,11 +152,15 @@ void CGraphicsWindow::redrawNow() {
   int number, item;
   drGetCurrentGraphicsWindow(&number, &item);
   drSetCurrentGraphicsWindow(windowId_, -1);
+  drawScene();
+  if (number != windowId_) drSetCurrentGraphicsWindow(number, item);
+}
+
+void CGraphicsWindow::drawScene() {
   if (redraw_)
     redraw_();
   else
     replayDisplayLists();
-  if (number != windowId_) drSetCurrentGraphicsWindow(number, item);
 }
 
 void CGraphicsWindow::requestRedraw() {
@@ -225,4 +258,17 @@ void CGraphicsWindow::closeEvent(QCloseEvent* event) {
   e.code = kEventClose;
   e.control = -1;
   post(e);
+}
+
+void CGraphicsWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!droppedFileNames(event->mimeData()).empty()) event->acceptProposedAction();
+}
+
+void CGraphicsWindow::dropEvent(QDropEvent* event) {
+  if (ouIsBusy()) return;
+  const std::vector<std::string> names = droppedFileNames(event->mimeData());
+  if (names.empty()) return;
+  event->acceptProposedAction();
+  wnDropFiles(windowId_, -1, &names);
+  if (HandleDroppedFiles() == 0) wnDropFiles(windowId_, -1, nullptr);
 }

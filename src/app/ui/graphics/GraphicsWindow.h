@@ -3,10 +3,12 @@
 // window's framebuffer object whenever it likes (outside painting, as it always has); painting
 // only shows that picture. Mouse, keys and close become layer events for the application thread;
 // redraw requests are coalesced into one repaint.
+#include <QCursor>
 #include <QOpenGLWidget>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/ui/graphics/GraphicsEvents.h"
 #include "wingui/draw/DrawingRecord.h"
@@ -34,8 +36,15 @@ class CGraphicsWindow : public QOpenGLWidget, public drSurface {
   int takePendingRedraws();
   // Redraws the scene now: the window becomes current for drawing.
   void redrawNow();
+  // Draws the scene into the current drawing record, the window's own or an output job's.
+  void drawScene();
   // The picture as an image (for tests and captures).
   QImage grabPicture();
+  // Makes the cursor (none: the arrow) the current tool's cursor over the window, at once; returns
+  // the cursor it replaces.
+  std::optional<QCursor> SetToolCursor(std::optional<QCursor> cursor);
+  // How many graphics windows the process has made so far.
+  static int GraphicsWindowCount();
 
   // drSurface
   void makeCurrent() override;
@@ -46,6 +55,9 @@ class CGraphicsWindow : public QOpenGLWidget, public drSurface {
   // The main graphics window redraws at once instead of posting the repaint event.
   virtual bool IsRefreshPaused() { return false; }
   void post(GraphicsEvent event);
+  // Asked after a drop once the names wait in the layer's dropped-file list; nonzero when the
+  // window dealt with the drop itself, else the layer queues its dropped-files event.
+  virtual int HandleDroppedFiles() { return 0; }
 
   void initializeGL() override;
   void resizeGL(int width, int height) override;
@@ -57,6 +69,8 @@ class CGraphicsWindow : public QOpenGLWidget, public drSurface {
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   GraphicsEvent mouseEvent(int code, const QMouseEvent& event, int button) const;
@@ -70,4 +84,5 @@ class CGraphicsWindow : public QOpenGLWidget, public drSurface {
   std::function<void()> redraw_;
   std::function<void()> resized_;
   bool redrawPending_ = false;
+  std::optional<QCursor> toolCursor_;
 };

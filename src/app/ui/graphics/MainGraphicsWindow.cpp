@@ -5,8 +5,10 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "app/project/ProjectFileEntries.h"
 #include "app/view/ViewTransform.h"
 #include "platform/BusyState.h"
+#include "wingui/dialogs/DroppedFiles.h"
 
 namespace {
 
@@ -22,6 +24,16 @@ GraphicsPointInfo viewPointInfo(int x, int y) {
 }
 
 }  // namespace
+
+CMainGraphicsSurface::CMainGraphicsSurface(QWidget* parent) : CGraphicsWindow(0, parent) { setAcceptDrops(true); }
+
+int CMainGraphicsSurface::HandleDroppedFiles() {
+  std::vector<std::string> names;
+  wnTakeDroppedFiles(names);
+  for (const std::string& name : names)
+    if (!daOpenFileByType(name)) break;
+  return 1;
+}
 
 bool CMainGraphicsSurface::IsRefreshPaused() {
   redrawNow();

@@ -21,12 +21,14 @@ struct GraphicsPointInfo {
   std::optional<int> i, j, k;
 };
 
+// Files dropped on it are opened one after another, up to the first that cannot be read.
 class CMainGraphicsSurface final : public CGraphicsWindow {
  public:
-  explicit CMainGraphicsSurface(QWidget* parent) : CGraphicsWindow(0, parent) {}
+  explicit CMainGraphicsSurface(QWidget* parent);
 
  protected:
   bool IsRefreshPaused() override;
+  int HandleDroppedFiles() override;
 };
 
 class CMainGraphicsWindow final : public QWidget {

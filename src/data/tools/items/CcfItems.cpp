@@ -44,29 +44,38 @@ int fnGetCcfTimestep(const ECcfRecord* record, int n) {
   return n >= 0 && n < record->GetNumTimesteps() ? n : -1;
 }
 
-CcfTable fnBuildCcfTable(ECcfRecord& record, const ECcfStore& store) {
-  CcfTable table;
-  table.columns = {"id", "k", "i", "j", "Active"};
+EAttTable fnBuildCcfTable(ECcfRecord& record, const ECcfStore& store) {
+  EAttTable table;
+  std::vector<std::string> names = {"id", "k", "i", "j", "Active"};
   const int step = record.GetCurrentTimestep();
   std::vector<std::vector<float>> terms;
   for (int t = 0; t < CCF_TERM_COUNT; ++t) {
     if (!record.HasTerm(t)) continue;
-    table.columns.push_back(mfGetCCFTermName(t));
+    names.push_back(mfGetCCFTermName(t));
     terms.push_back(record.GetTermValues(t, step));
   }
   int a = 0, b = 0, c = 0;
   store.GetDimensions(a, b, c);
+  std::vector<std::vector<std::string>> columns(names.size());
   int cell = 1;
   for (int k = 1; k <= c; ++k)
     for (int i = 1; i <= a; ++i)
       for (int j = 1; j <= b; ++j, ++cell) {
-        std::vector<std::string> row = {whole(cell), whole(k), whole(i), whole(j), store.IsCellActive(cell) ? "1" : "0"};
-        for (const std::vector<float>& values : terms) {
-          const std::size_t at = static_cast<std::size_t>(cell - 1);
-          row.push_back(at < values.size() ? ouFormatReal(values[at], -1, 15, FORMAT_MAX_DIGITS) : std::string());
-        }
-        table.rows.push_back(std::move(row));
+        columns[0].push_back(whole(cell));
+        columns[1].push_back(whole(k));
+        columns[2].push_back(whole(i));
+        columns[3].push_back(whole(j));
+        columns[4].push_back(store.IsCellActive(cell) ? "1" : "0");
+        const std::size_t at = static_cast<std::size_t>(cell - 1);
+        for (std::size_t t = 0; t < terms.size(); ++t)
+          columns[5 + t].push_back(at < terms[t].size() ? ouFormatReal(terms[t][at], -1, 15, FORMAT_MAX_DIGITS)
+                                                        : std::string());
       }
+  for (std::size_t n = 0; n < names.size(); ++n) {
+    EAttColumn column({names[n], ATT_STRING, ATT_EDIT_NONE, 0});
+    column.AppendStringValues(columns[n]);
+    table.AddColumn(column);
+  }
   return table;
 }
 

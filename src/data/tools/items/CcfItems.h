@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/tree/TreeItem.h"
+#include "map/attributes/AttTable.h"
 
 constexpr int CCF_TERM_COUNT = 16;
 constexpr int MENU_CCF = 670;
@@ -52,13 +53,9 @@ ECcfStore* fnGetCcfStore();
 // whatever n, else step n; -1 for a null record or past the last step.
 int fnGetCcfTimestep(const ECcfRecord* record, int n);
 
-// The values table of a record's current step: "id", "k", "i", "j", "Active" and one column per
-// term present; one row per cell, k outermost.
-struct CcfTable {
-  std::vector<std::string> columns;
-  std::vector<std::vector<std::string>> rows;
-};
-CcfTable fnBuildCcfTable(ECcfRecord& record, const ECcfStore& store);
+// The values table of a record's current step, all columns text: "id", "k", "i", "j", "Active" and
+// one column per term present; one row per cell, k outermost.
+EAttTable fnBuildCcfTable(ECcfRecord& record, const ECcfStore& store);
 
 class ETreeItemCcfFunc : public ETreeItemKVX {
  public:

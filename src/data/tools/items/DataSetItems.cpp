@@ -324,9 +324,7 @@ void ETreeItemFunc::ViewValues() {
   if (!m_dataset || !m_list || !services().editValues) return;
   int nd = 0, nc = 0;
   GetOwnerCounts(nd, nc);
-  if (services().editValues(*m_dataset, GetValueKind(), nd, nc) && services().setProjectModified) {
-    services().setProjectModified();
-  }
+  services().editValues(*m_dataset, GetValueKind(), nd, nc, false);
 }
 
 bool ETreeItemFunc::ShowProperties() {

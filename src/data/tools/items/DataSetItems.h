@@ -12,7 +12,7 @@
 
 class functionlisttype;
 class functionrec;
-struct CcfTable;
+class EAttTable;
 
 // Menu resources and commands of the dataset nodes.
 enum DataSetItemCommand {
@@ -39,15 +39,19 @@ struct DataSetItemServices {
   std::function<void(bool vector, int moduleKind)> refreshActive;
   std::function<void()> requestRedraw;
   std::function<void()> setProjectModified;
-  // The value editor and the information dialog on a dataset; value kind 1000 or 2000; true on OK.
-  std::function<bool(functionrec& dataset, int valueKind, int numValues, int numCells)> editValues;
+  // The value editor on a dataset (values typed in only when editable); value kind 1000 or 2000.
+  // Answers the dataset after OK, which replaces the one given when values were written (that one
+  // is deleted then), and null on Cancel.
+  std::function<functionrec*(functionrec& dataset, int valueKind, int numValues, int numCells, bool editable)>
+      editValues;
+  // The information dialog on a dataset; true on OK.
   std::function<bool(functionrec& dataset, int valueKind, int numValues, int numCells)> showInformation;
-  // The activity editor on a scalar dataset; true on OK.
-  std::function<bool(functionrec& dataset, int numValues, int numCells)> editActivity;
+  // The activity editor on a scalar dataset; answers as the value editor does.
+  std::function<functionrec*(functionrec& dataset, int numValues, int numCells)> editActivity;
   std::function<void(const std::vector<functionrec*>& datasets, int moduleKind)> exportDataSets;
   std::function<void(functionrec& dataset)> extractWaterTable;
   // The flow-values dialog on a cell-by-cell flow table.
-  std::function<void(const CcfTable& table)> showCcfTable;
+  std::function<void(const EAttTable& table)> showCcfTable;
 };
 void fnSetDataSetItemServices(DataSetItemServices services);
 const DataSetItemServices& fnGetDataSetItemServices();
@@ -99,7 +103,7 @@ class ETreeItemFunc : public ETreeItemKVX, public EDataSetNode {
 
   // Value kind of the node's dataset: 1000 scalar, 2000 vector.
   int GetValueKind() const { return GetKind() == 2 ? 2000 : 1000; }
-  // The dataset value editor; the project is marked modified on OK.
+  // The dataset value editor, showing the values only.
   virtual void ViewValues();
   // Three scalar datasets "<name> X", " Y" and " Z" from a vector dataset; false when none was made.
   virtual bool CreateXYZScalars();

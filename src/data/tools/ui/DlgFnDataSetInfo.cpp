@@ -250,14 +250,22 @@ void CDlgFnDataSetInfo::UpdateHistogram() {
 
 void CDlgFnDataSetInfo::EditValues() {
   const auto& edit = fnGetDataSetItemServices().editValues;
-  if (!m_dataset || !edit || !edit(*m_dataset, m_valueKind, m_numValues, m_numCells)) return;
-  FillStatistics();
-  if (const auto& modified = fnGetDataSetItemServices().setProjectModified) modified();
+  if (!m_dataset || !edit) return;
+  TakeEditedDataSet(edit(*m_dataset, m_valueKind, m_numValues, m_numCells, m_valuesEditable));
 }
 
 void CDlgFnDataSetInfo::EditActivity() {
   const auto& edit = fnGetDataSetItemServices().editActivity;
-  if (!m_dataset || !edit || !edit(*m_dataset, m_numValues, m_numCells)) return;
+  if (!m_dataset || !edit) return;
+  TakeEditedDataSet(edit(*m_dataset, m_numValues, m_numCells));
+}
+
+void CDlgFnDataSetInfo::TakeEditedDataSet(functionrec* edited) {
+  // An editor that wrote its edits has replaced the dataset; the old one no longer exists.
+  if (!edited || edited == m_dataset) return;
+  m_dataset = edited;
+  m_name = m_dataset->GetName();
+  setCell(m_properties, 1, 1, QString::fromStdString(m_name), fnInfoNameEditable(*m_dataset));
   FillStatistics();
   if (const auto& modified = fnGetDataSetItemServices().setProjectModified) modified();
 }

@@ -36,6 +36,7 @@ class CDlgFnDataSetInfo : public CDialogZELT {
   void ApplyDates();
   void EditValues();
   void EditActivity();
+  void TakeEditedDataSet(functionrec* edited);
 
   functionrec* m_dataset;
   int m_valueKind;

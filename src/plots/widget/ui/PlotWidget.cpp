@@ -20,7 +20,22 @@ plTextMetrics metricsOf(const QFontMetrics& fm) {
   return text;
 }
 
+// Filled bars with a dark outline, so that neighbouring bars of one colour stay apart.
+void drawBars(QPainter& p, const plSeries& s, const plChartLayout& layout) {
+  p.setPen(QPen(Qt::black, 1));
+  p.setBrush(plColour(s.colour));
+  const size_t n = std::min(s.x.size(), s.y.size());
+  for (size_t i = 0; i < n; ++i) {
+    if (!std::isfinite(s.x[i]) || !std::isfinite(s.y[i])) continue;
+    const plBox bar = plBarBox(s, i);
+    const QPointF a(layout.xMap.toPixel(bar.x0), layout.yMap.toPixel(bar.y0));
+    const QPointF b(layout.xMap.toPixel(bar.x1), layout.yMap.toPixel(bar.y1));
+    p.drawRect(QRectF(a, b).normalized());
+  }
+}
+
 void drawSeries(QPainter& p, const plSeries& s, const plChartLayout& layout) {
+  if (s.bars) return drawBars(p, s, layout);
   const QColor colour = plColour(s.colour);
   const size_t n = std::min(s.x.size(), s.y.size());
   if (s.lines) {
@@ -138,11 +153,15 @@ void CPlotWidget::Paint(QPainter& p, const QRect& area, const plChartData& data)
       if (s.name.empty()) continue;
       const int mid = y + fm.height() / 2;
       const QColor c = plColour(s.colour);
-      if (s.lines) {
-        p.setPen(QPen(c, 1));
-        p.drawLine(legend.left() + kPlotPadding, mid, legend.left() + kPlotPadding + 20, mid);
+      if (s.bars) {
+        p.fillRect(legend.left() + kPlotPadding + 4, mid - 5, 12, 10, c);
+      } else {
+        if (s.lines) {
+          p.setPen(QPen(c, 1));
+          p.drawLine(legend.left() + kPlotPadding, mid, legend.left() + kPlotPadding + 20, mid);
+        }
+        if (s.points) p.fillRect(legend.left() + kPlotPadding + 10 - 2, mid - 2, 5, 5, c);
       }
-      if (s.points) p.fillRect(legend.left() + kPlotPadding + 10 - 2, mid - 2, 5, 5, c);
       p.setPen(Qt::black);
       p.drawText(QRect(legend.left() + kPlotPadding + 30, y, legend.width(), fm.height()), Qt::AlignLeft | Qt::AlignVCenter,
                  QString::fromStdString(s.name));

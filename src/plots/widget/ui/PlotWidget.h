@@ -1,7 +1,7 @@
 #pragma once
-// The program's chart: axes with ticks and labels, series drawn as lines and points, a legend and
-// titles, painted with QPainter from a plChartData. Mouse clicks on it become chart notices that
-// its host window hands to the plot that owns the chart.
+// The program's chart: axes with ticks and labels, series drawn as lines and points or as filled
+// bars, a legend and titles, painted with QPainter from a plChartData. Mouse clicks on it become
+// chart notices that its host window hands to the plot that owns the chart.
 #include <QImage>
 #include <QWidget>
 #include <functional>

@@ -9,6 +9,7 @@
 #include "uikit/sheet/ui/GridCellPainter.h"
 #include "uikit/sheet/ui/GridCtrl.h"
 #include "uikit/sheet/ui/InPlaceList.h"
+#include "uikit/sheet/ui/InPlaceStylePicker.h"
 #include "uikit/sheet/ui/InPlaceTimeCtrl.h"
 
 GridCellDelegate::GridCellDelegate(CGridCtrl& grid) : QStyledItemDelegate(&grid), m_grid(grid) {}
@@ -58,6 +59,15 @@ QWidget* GridCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewI
       if (!time || !time->GetData()) return nullptr;
       return new CInPlaceTimeCtrl(parent, *time->GetData(), time->GetWithTime());
     }
+    case CellEditor::StylePicker:
+      return createInPlaceStylePicker(*cell, parent, m_grid.EditStartPoint(), [this](QWidget* picker) {
+        auto* self = const_cast<GridCellDelegate*>(this);
+        const int key = dynamic_cast<InPlaceStylePicker*>(picker)->LastKey();
+        emit self->commitData(picker);
+        emit self->closeEditor(picker, key == Qt::Key_Tab       ? QAbstractItemDelegate::EditNextItem
+                                       : key == Qt::Key_Backtab ? QAbstractItemDelegate::EditPreviousItem
+                                                                : QAbstractItemDelegate::NoHint);
+      });
     case CellEditor::Text: {
       auto* edit = new QLineEdit(parent);
       edit->setFrame(false);
@@ -78,7 +88,14 @@ void GridCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) 
 }
 
 void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
-  if (auto* list = qobject_cast<CInPlaceList*>(editor)) {
+  if (auto* picker = dynamic_cast<InPlaceStylePicker*>(editor)) {
+    // The cell takes the picked value and says so; the end of the edit follows with no text.
+    if (CGridCell* cell = m_grid.GetCell(index.row(), index.column())) {
+      picker->StoreInto(*cell);
+      m_grid.gridNotify(GRID_CELL_CHANGED, index.row(), index.column());
+    }
+    model->setData(index, QString());
+  } else if (auto* list = qobject_cast<CInPlaceList*>(editor)) {
     model->setData(index, list->currentText());
   } else if (auto* time = dynamic_cast<CInPlaceTimeCtrl*>(editor)) {
     model->setData(index, QString::fromStdString(time->EndEditText()));
@@ -90,9 +107,16 @@ void GridCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, 
 void GridCellDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
                                             const QModelIndex& index) const {
   const CGridCell* cell = m_grid.GetCell(index.row(), index.column());
-  if (cell && qobject_cast<QLineEdit*>(editor))
+  if (dynamic_cast<InPlaceStylePicker*>(editor))
+    editor->setGeometry(option.rect.adjusted(4, 0, -4, 0));
+  else if (cell && qobject_cast<QLineEdit*>(editor))
     editor->setGeometry(
         cellArea(option.rect, cell->GetEditRect(option.rect.width(), option.rect.height(), m_grid.ButtonMetrics())));
   else
     editor->setGeometry(option.rect);
+}
+
+bool GridCellDelegate::eventFilter(QObject* object, QEvent* event) {
+  if (dynamic_cast<InPlaceStylePicker*>(object)) return false;
+  return QStyledItemDelegate::eventFilter(object, event);
 }

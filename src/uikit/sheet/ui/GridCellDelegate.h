@@ -1,6 +1,6 @@
 #pragma once
 // Draws the grid's cells by kind and makes the in-place editor a cell asks for: a text edit, a
-// drop-down list or a date picker.
+// drop-down list, a date picker or a style picker.
 #include <QStyledItemDelegate>
 
 class CGridCtrl;
@@ -14,6 +14,10 @@ class GridCellDelegate : public QStyledItemDelegate {
   void setEditorData(QWidget* editor, const QModelIndex& index) const override;
   void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
   void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+ protected:
+  // Style pickers end their edits themselves: their popups and dialogs take the focus meanwhile.
+  bool eventFilter(QObject* object, QEvent* event) override;
 
  private:
   CGridCtrl& m_grid;

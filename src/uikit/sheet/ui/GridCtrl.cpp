@@ -10,6 +10,7 @@
 #include "uikit/sheet/ui/GridCellDelegate.h"
 #include "uikit/sheet/ui/GridItemModel.h"
 #include "uikit/sheet/ui/GridNotifyHandler.h"
+#include "uikit/sheet/ui/InPlaceStylePicker.h"
 
 namespace {
 
@@ -109,14 +110,21 @@ int CGridCtrl::gridNotify(int code, int row, int column) {
   return 0;
 }
 
+void CGridCtrl::OnColourPickerNotice(ColourPickerNotice notice, uint32_t, int) {
+  if (notice != CPN_SELCHANGE) return;
+  if (auto* picker = dynamic_cast<InPlaceStylePicker*>(indexWidget(currentIndex()))) picker->EndEdit();
+}
+
 bool CGridCtrl::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
   const bool opens = trigger == QAbstractItemView::AllEditTriggers || (editTriggers() & trigger);
   if (!opens || !index.isValid() || state() == QAbstractItemView::EditingState)
     return QTableView::edit(index, trigger, event);
   CGridCell* cell = GetCell(index.row(), index.column());
   const bool list = OpensListOn(index);
-  if (!cell || (!list && (!m_table->IsCellEditable(index.row(), index.column()) ||
-                          cell->editorKind() == CellEditor::None)))
+  // A style cell's click opens its picker on a read-only cell too; keys never do.
+  const bool picker = !event && cell && cell->editorKind() == CellEditor::StylePicker;
+  if (!cell || (!list && !picker &&
+                (!m_table->IsCellEditable(index.row(), index.column()) || cell->editorKind() == CellEditor::None)))
     return false;
   const int key = event && event->type() == QEvent::KeyPress ? startingKey(*static_cast<QKeyEvent*>(event))
                                                              : m_programmaticKey;
@@ -158,6 +166,7 @@ bool CGridCtrl::ClickCell(const QModelIndex& index, const QPoint& cellPoint) {
   const CellClickAction click =
       cell->OnClickDown(cellPoint.x(), cellPoint.y(), rect.width(), rect.height(), ButtonMetrics());
   if (click.action == CellClick::NotHandled) return false;
+  m_clickPoint = cellPoint;
   setCurrentIndex(index);
   switch (click.action) {
     case CellClick::PressButton:
@@ -174,6 +183,7 @@ bool CGridCtrl::ClickCell(const QModelIndex& index, const QPoint& cellPoint) {
     case CellClick::NotHandled:
       break;
   }
+  m_clickPoint = QPoint(-1, -1);
   return true;
 }
 

@@ -8,10 +8,11 @@
 #include <string>
 
 #include "uikit/sheet/GridTable.h"
+#include "uikit/ui/ColourPickerNotices.h"
 
 class GridItemModel;
 
-class CGridCtrl : public QTableView, public GridNotifyTarget {
+class CGridCtrl : public QTableView, public GridNotifyTarget, public ColourPickerParent {
  public:
   explicit CGridCtrl(QWidget* parent = nullptr);
   ~CGridCtrl() override;
@@ -47,9 +48,13 @@ class CGridCtrl : public QTableView, public GridNotifyTarget {
   const GridRect* PressedArea(const QModelIndex& index) const;
   // Whether the editor opening on the index is the cell's drop-down list.
   bool OpensListOn(const QModelIndex& index) const { return index == m_listIndex; }
+  // The cell-relative point of the press that is opening an edit; negative when no press is.
+  QPoint EditStartPoint() const { return m_clickPoint; }
 
   // Notifications leave for the nearest enclosing GridNotifyHandler.
   int gridNotify(int code, int row, int column) override;
+  // A style picker open on a cell ends its edit once its value changed.
+  void OnColourPickerNotice(ColourPickerNotice notice, uint32_t colour, int controlId) override;
 
  protected:
   CGridCtrl(QWidget* parent, std::unique_ptr<GridTable> table);
@@ -76,4 +81,5 @@ class CGridCtrl : public QTableView, public GridNotifyTarget {
   GridRect m_pressedArea;
   QPersistentModelIndex m_listIndex;
   int m_programmaticKey = GRID_KEY_MOUSE;  // the starting key of an edit opened without an event
+  QPoint m_clickPoint{-1, -1};
 };

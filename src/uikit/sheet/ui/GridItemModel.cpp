@@ -41,7 +41,9 @@ QVariant GridItemModel::data(const QModelIndex& index, int role) const {
 
 Qt::ItemFlags GridItemModel::flags(const QModelIndex& index) const {
   Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-  if (m_table.IsCellEditable(index.row(), index.column())) flags |= Qt::ItemIsEditable;
+  const CGridCell* cell = m_table.GetCell(index.row(), index.column());
+  const bool picker = cell && cell->editorKind() == CellEditor::StylePicker && !cell->IsDisabled();
+  if (picker || m_table.IsCellEditable(index.row(), index.column())) flags |= Qt::ItemIsEditable;
   return flags;
 }
 

@@ -8,14 +8,16 @@
 #include "wingui/legacy/ControlBindings.h"
 #include "wingui/legacy/ControlLooks.h"
 #include "wingui/legacy/DialogCommands.h"
+#include "wingui/legacy/EnableStates.h"
 #include "wingui/legacy/LegacyDialog.h"
+#include "wingui/legacy/PropertySheets.h"
+#include "wingui/legacy/ui/ControlAttachment.h"
+#include "wingui/legacy/ui/DialogHelp.h"
 #include "wingui/legacy/ui/LegacyDialogWindow.h"
 
 namespace {
 
-ControlBinding* bindingOf(int number, int item) {
-  return wnControlBinding(wnGetSubWindowRecord(wnGetWindowRecord(number, true, false), item, false));
-}
+ControlBinding* bindingOf(int number, int item) { return wnFindDialogBinding(number, item); }
 
 int enableStateOf(int number, int item) {
   const ControlBinding* b = bindingOf(number, item);
@@ -23,14 +25,10 @@ int enableStateOf(int number, int item) {
 }
 
 void attach(LegacyDialogWindow* dialog, int item, LegacyControl* control, bool groupStart) {
-  dialog->addItem(item, groupStart);
-  wnAttachControl(dialog->number(), item, control);
+  wnAttachDialogControl(dialog, item, control, groupStart);
 }
 
-// Never makes a record: the dialog may be going away with its record already gone.
-void detach(int number, int item) {
-  if (ControlBinding* b = bindingOf(number, item)) b->control = nullptr;
-}
+void detach(int number, int item) { wnDetachDialogControl(number, item); }
 
 // The 2 x 2 checkerboard of dark grey and white that fills a shaded edit.
 QBrush shadedBrush() {
@@ -43,7 +41,7 @@ QBrush shadedBrush() {
 }  // namespace
 
 LegacyEdit::LegacyEdit(LegacyDialogWindow* dialog, int item, bool groupStart)
-    : QLineEdit(dialog), m_dialog(dialog), m_number(dialog->number()), m_item(item) {
+    : LegacyWidget(dialog), m_dialog(dialog), m_number(dialog->number()), m_item(item) {
   setObjectName("Edit");
   attach(dialog, item, this, groupStart);
 }
@@ -75,11 +73,22 @@ void LegacyEdit::focusOutEvent(QFocusEvent* event) {
   wnDialogCommand(m_number, m_item, NOTIFY_FOCUS_LOST);
 }
 
+bool LegacyEdit::event(QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride) {
+    event->accept();
+    return true;
+  }
+  return LegacyWidget::event(event);
+}
+
 void LegacyEdit::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     // Leaving the edit commits it before the Enter event reaches the application thread.
     m_dialog->setFocus(Qt::OtherFocusReason);
-    wnQueueControlEvent(m_number, 1, -1, false);
+    if (m_singleLine)
+      wnQueueControlEvent(m_number, 1, 1, true);
+    else
+      wnQueueControlEvent(m_number, 1, -1, false);
     return;
   }
   QLineEdit::keyPressEvent(event);
@@ -93,6 +102,7 @@ void LegacyEdit::mouseReleaseEvent(QMouseEvent* event) {
     if (after != b->enableState) {
       b->enableState = after;
       if (after == ENABLE_READ_ONLY) m_dialog->setFocus(Qt::OtherFocusReason);
+      setUsable(wnControlUsable(*b));
       redraw();
       return;
     }
@@ -116,12 +126,16 @@ void LegacyEdit::paintEvent(QPaintEvent* event) {
 }
 
 LegacyPushButton::LegacyPushButton(LegacyDialogWindow* dialog, int item, const QString& caption, bool groupStart)
-    : QPushButton(caption, dialog), m_dialog(dialog), m_number(dialog->number()), m_item(item) {
+    : LegacyWidget(caption, dialog), m_dialog(dialog), m_number(dialog->number()), m_item(item) {
   setObjectName("Button");
   setAutoDefault(false);
   attach(dialog, item, this, groupStart);
   connect(this, &QPushButton::clicked, this, [this] {
-    if (!ouIsBusy()) wnDialogCommand(m_number, m_item, 0);
+    if (ouIsBusy()) return;
+    if (m_item == WN_HELP_ITEM)
+      wnOpenDialogHelp(m_number);
+    else
+      wnDialogCommand(m_number, m_item, 0);
   });
 }
 
@@ -131,7 +145,7 @@ int LegacyPushButton::nextInGroup() const { return m_dialog->nextInGroup(m_item)
 
 LegacyCheckButton::LegacyCheckButton(LegacyDialogWindow* dialog, int item, bool radio, const QString& caption,
                                      bool groupStart)
-    : QAbstractButton(dialog), m_dialog(dialog), m_number(dialog->number()), m_item(item), m_radio(radio) {
+    : LegacyWidget(dialog), m_dialog(dialog), m_number(dialog->number()), m_item(item), m_radio(radio) {
   setObjectName("Button");
   QAbstractButton::setText(caption);
   setFocusPolicy(Qt::StrongFocus);
@@ -196,7 +210,7 @@ void LegacyCheckButton::paintEvent(QPaintEvent*) {
 }
 
 LegacyRadioGroup::LegacyRadioGroup(LegacyDialogWindow* dialog, int item, int firstButton, int lastButton)
-    : QWidget(dialog), m_dialog(dialog), m_number(dialog->number()), m_item(item), m_first(firstButton), m_last(lastButton) {
+    : LegacyWidget(dialog), m_dialog(dialog), m_number(dialog->number()), m_item(item), m_first(firstButton), m_last(lastButton) {
   setObjectName(kWindowClass);
   setFocusPolicy(Qt::NoFocus);
   resize(0, 0);
@@ -229,7 +243,7 @@ bool LegacyRadioGroup::checkButton(int position) {
 }
 
 LegacyStatic::LegacyStatic(LegacyDialogWindow* dialog, int item, const QString& caption)
-    : QLabel(caption, dialog), m_dialog(dialog), m_number(dialog->number()), m_item(item) {
+    : LegacyWidget(caption, dialog), m_dialog(dialog), m_number(dialog->number()), m_item(item) {
   setObjectName("Static");
   wnAttachControl(dialog->number(), item, this);
 }

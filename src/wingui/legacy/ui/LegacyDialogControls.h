@@ -8,12 +8,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "wingui/legacy/LegacyControl.h"
+#include "wingui/legacy/ui/LegacyWidget.h"
 
 class LegacyDialogWindow;
 struct ControlBinding;
 
-class LegacyEdit : public QLineEdit, public LegacyControl {
+class LegacyEdit : public LegacyWidget<QLineEdit> {
  public:
   LegacyEdit(LegacyDialogWindow* dialog, int item, bool groupStart = true);
   ~LegacyEdit() override;
@@ -23,8 +23,12 @@ class LegacyEdit : public QLineEdit, public LegacyControl {
   int nextInGroup() const override;
   void redraw() override;
   void takeFocus(bool selectAll) override;
+  // A single-line edit takes Enter as OK of its dialog instead of the dialog's Enter.
+  void setSingleLine(bool singleLine) { m_singleLine = singleLine; }
 
  protected:
+  // Keys typed into an edit are the edit's: the frame's shortcuts wait until it loses the focus.
+  bool event(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -34,9 +38,10 @@ class LegacyEdit : public QLineEdit, public LegacyControl {
  private:
   LegacyDialogWindow* m_dialog;
   int m_number, m_item;  // the number outlives the dialog's part of the parent being destroyed
+  bool m_singleLine = false;
 };
 
-class LegacyPushButton : public QPushButton, public LegacyControl {
+class LegacyPushButton : public LegacyWidget<QPushButton> {
  public:
   LegacyPushButton(LegacyDialogWindow* dialog, int item, const QString& caption, bool groupStart = true);
   ~LegacyPushButton() override;
@@ -44,6 +49,7 @@ class LegacyPushButton : public QPushButton, public LegacyControl {
   std::string text() const override { return QPushButton::text().toStdString(); }
   void setText(const std::string& text) override { QPushButton::setText(QString::fromStdString(text)); }
   int nextInGroup() const override;
+  void takeFocus(bool) override { setFocus(Qt::OtherFocusReason); }
 
  private:
   LegacyDialogWindow* m_dialog;
@@ -51,7 +57,7 @@ class LegacyPushButton : public QPushButton, public LegacyControl {
 };
 
 // Check box or radio button drawn by the layer: the glyph shows the shaded state too.
-class LegacyCheckButton : public QAbstractButton, public LegacyControl {
+class LegacyCheckButton : public LegacyWidget<QAbstractButton> {
  public:
   LegacyCheckButton(LegacyDialogWindow* dialog, int item, bool radio, const QString& caption, bool groupStart);
   ~LegacyCheckButton() override;
@@ -66,6 +72,8 @@ class LegacyCheckButton : public QAbstractButton, public LegacyControl {
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
+  // The second click of a double click does not toggle: the press that comes with it is undone.
+  void mouseDoubleClickEvent(QMouseEvent*) override { setDown(false); }
   void paintEvent(QPaintEvent* event) override;
 
  private:
@@ -76,7 +84,7 @@ class LegacyCheckButton : public QAbstractButton, public LegacyControl {
 };
 
 // Holds no pixels: its value is the position of the checked button among first..last.
-class LegacyRadioGroup : public QWidget, public LegacyControl {
+class LegacyRadioGroup : public LegacyWidget<QWidget> {
  public:
   static constexpr const char* kWindowClass = "RadioGroupCls";
   LegacyRadioGroup(LegacyDialogWindow* dialog, int item, int firstButton, int lastButton);
@@ -92,7 +100,7 @@ class LegacyRadioGroup : public QWidget, public LegacyControl {
 };
 
 // Disabled, the text stays readable: word-wrapped grey on the button face.
-class LegacyStatic : public QLabel, public LegacyControl {
+class LegacyStatic : public LegacyWidget<QLabel> {
  public:
   LegacyStatic(LegacyDialogWindow* dialog, int item, const QString& caption);
   ~LegacyStatic() override;

@@ -1,7 +1,16 @@
 #include "wingui/legacy/ui/LegacyDialogWindow.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 
+#include "platform/BusyState.h"
+#include "wingui/events/Event.h"
+#include "wingui/legacy/ControlBindings.h"
+#include "wingui/legacy/EnableStates.h"
+#include "wingui/legacy/LegacyControl.h"
+#include "wingui/legacy/ui/CustomControlWidgets.h"
+#include "wingui/legacy/ui/DialogLook.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 LegacyDialogWindow::LegacyDialogWindow(int number, QWidget* parent) : QDialog(parent), m_number(number % 1000) {
@@ -39,9 +48,38 @@ void LegacyDialogWindow::destroy() {
   deleteLater();
 }
 
+bool LegacyDialogWindow::event(QEvent* event) {
+  if (event->type() == QEvent::Polish) wnApplyDialogLook(this, false, true);
+  return QDialog::event(event);
+}
+
 void LegacyDialogWindow::closeEvent(QCloseEvent* event) {
   event->ignore();
   wnQueueDialogClose(m_number);
 }
 
+void LegacyDialogWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    wnQueueControlEvent(m_number, WN_RETURN, -1, false);
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
 void LegacyDialogWindow::reject() { wnQueueControlEvent(m_number, 2, 2, false); }
+
+void LegacyDialogWindow::mouseReleaseEvent(QMouseEvent* event) {
+  QDialog::mouseReleaseEvent(event);
+  if (event->button() != Qt::LeftButton || ouIsBusy()) return;
+  const auto* control = dynamic_cast<LegacyControl*>(childAt(event->position().toPoint()));
+  const windowrec* record = control ? wnGetWindowRecord(m_number, true, false) : nullptr;
+  for (controlrec* c = record ? record->firstControl : nullptr; c; c = c->next)
+    if (wnControlBinding(c)->control == control) {
+      wnReleaseShadedEdit(m_number, c->key);
+      return;
+    }
+}
+
+bool LegacyDialogWindow::createCustomControl(const CustomControl& control) {
+  return wnCreateCustomControlWidget(this, control);
+}

@@ -5,10 +5,11 @@
 #include <QDialog>
 #include <vector>
 
+#include "wingui/legacy/CustomControls.h"
 #include "wingui/legacy/LegacyDialog.h"
 #include "wingui/windows/WindowRecords.h"
 
-class LegacyDialogWindow : public QDialog, public LegacyWindow {
+class LegacyDialogWindow : public QDialog, public LegacyWindow, public CustomControlHost {
  public:
   explicit LegacyDialogWindow(int number, QWidget* parent = nullptr);
   ~LegacyDialogWindow() override;
@@ -24,10 +25,21 @@ class LegacyDialogWindow : public QDialog, public LegacyWindow {
   void validate() override {}
   void destroy() override;
 
+  // Custom dialogs make their controls here, placed in the client area.
+  int clientWidth() const override { return width(); }
+  int clientHeight() const override { return height(); }
+  bool createCustomControl(const CustomControl& control) override;
+
  protected:
+  // The dialog look is applied as the dialog is first polished, when its controls are all there.
+  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  // Enter in any control that does not take it itself: the dialog's Enter event.
+  void keyPressEvent(QKeyEvent* event) override;
   // Escape: one Cancel event, the window stays until the application thread closes it.
   void reject() override;
+  // A shaded edit takes no input, so its release comes here: the click releases it.
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   int m_number;

@@ -37,7 +37,7 @@ void drawSunken(QPainter& p, const QRect& r, const QPalette& pal, bool bottom, b
 }  // namespace
 
 SpreadSheetWindow::SpreadSheetWindow(int number, int item, QWidget* parent)
-    : QWidget(parent),
+    : LegacyWidget(parent),
       m_number(number),
       m_item(item),
       m_geometry(m_sheet),

@@ -4,14 +4,14 @@
 // the LegacySheet; this window paints them and turns clicks and keys into edits and moves.
 #include <QWidget>
 
-#include "wingui/legacy/LegacyControl.h"
 #include "wingui/legacy/LegacySheet.h"
 #include "wingui/legacy/SheetGeometry.h"
+#include "wingui/legacy/ui/LegacyWidget.h"
 
 class QLineEdit;
 class QScrollBar;
 
-class SpreadSheetWindow : public QWidget, public LegacyControl {
+class SpreadSheetWindow : public LegacyWidget<QWidget> {
  public:
   static constexpr const char* kWindowClass = "SpreadSheetCls";
 

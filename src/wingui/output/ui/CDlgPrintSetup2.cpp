@@ -60,7 +60,6 @@ CDlgPrintSetup2::CDlgPrintSetup2(drPrintSetupContext* context, QWidget* parent)
   grid->addWidget(new QLabel("Height:", this), 3, 2);
   grid->addWidget(m_paperHeight, 3, 3);
   connect(m_paperCombo, &QComboBox::currentIndexChanged, this, [this] { OnPaperChanged(); });
-  connect(m_sourceCombo, &QComboBox::currentIndexChanged, this, [this] { OnSourceChanged(); });
   connect(m_portrait, &QRadioButton::clicked, this, [this] { SetOrientation(0); });
   connect(m_landscape, &QRadioButton::clicked, this, [this] { SetOrientation(1); });
 }
@@ -120,16 +119,18 @@ void CDlgPrintSetup2::OnPaperChanged() {
   const int index = m_paperCombo->currentIndex();
   if (index < 0 || index >= static_cast<int>(m_papers.size())) return;
   const drPaper& paper = m_papers[index];
-  Layout().paperCode = paper.code;
   Layout().landscape = !m_portrait->isChecked();
   drSetPaper(&Layout(), paper.width, paper.height);
   Refresh();
 }
 
-void CDlgPrintSetup2::OnSourceChanged() {
-  if (m_filling) return;
-  const int index = m_sourceCombo->currentIndex();
-  if (index >= 0 && index < static_cast<int>(m_sources.size())) Layout().paperSource = m_sources[index].code;
+void CDlgPrintSetup2::OnOK() {
+  // A page never shown has empty lists and leaves the layout's choices alone.
+  const int paper = m_paperCombo->currentIndex();
+  if (paper >= 0 && paper < static_cast<int>(m_papers.size())) Layout().paperCode = m_papers[paper].code;
+  const int source = m_sourceCombo->currentIndex();
+  if (source >= 0 && source < static_cast<int>(m_sources.size())) Layout().paperSource = m_sources[source].code;
+  CPrintSetupPage::OnOK();
 }
 
 void CDlgPrintSetup2::SetOrientation(int orientation) {

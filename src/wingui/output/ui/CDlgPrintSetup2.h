@@ -23,6 +23,8 @@ class CDlgPrintSetup2 : public CPrintSetupPage {
  public:
   explicit CDlgPrintSetup2(drPrintSetupContext* context, QWidget* parent = nullptr);
   bool OnSetActive() override;
+  // The chosen paper and source go into the layout, the lists' first selection as much as a change.
+  void OnOK() override;
   void Refresh();
 
  protected:
@@ -30,7 +32,6 @@ class CDlgPrintSetup2 : public CPrintSetupPage {
 
  private:
   void OnPaperChanged();
-  void OnSourceChanged();
   void SetOrientation(int orientation);
   void ShowOrientation();
 

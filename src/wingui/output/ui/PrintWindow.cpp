@@ -4,6 +4,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "base/Messages.h"
 #include "base/progress/Progress.h"
 #include "wingui/draw/CurrentWindow.h"
 #include "wingui/output/PrintWindow.h"
@@ -114,7 +115,13 @@ bool drPrintWindow(int number, int item, const drDrawRoutine& draw, bool showPag
   if (draw) {
     if (!drCheckPrintWindow(number, item) || !drComputePrintLayout(number, item)) return false;
     const drPrintSettings& s = drPrintLayout();
-    QPrinter printer(printerNamed(s.printerName), QPrinter::HighResolution);
+    // A printer the print system does not know would make Qt print on another one.
+    const QPrinterInfo target = printerNamed(s.printerName);
+    if (target.isNull()) {
+      utMessage(0, "Unable To Identify Printer");
+      return false;
+    }
+    QPrinter printer(target, QPrinter::HighResolution);
     if (s.paperCode > 0) printer.setPageSize(QPageSize(static_cast<QPageSize::PageSizeId>(s.paperCode - 1)));
     if (s.paperSource != 0) printer.setPaperSource(static_cast<QPrinter::PaperSource>(s.paperSource - 1));
     printer.setPageOrientation(s.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);

@@ -79,6 +79,37 @@ TEST(PlotWidgetPaint, LinesJoinPointsAndGapsBreakThem) {
   EXPECT_EQ(at(5.0), qRgb(255, 255, 255)) << "no line across the gap";
 }
 
+TEST(PlotWidgetPaint, BarsAreFilledFromTheBaselineToTheirValue) {
+  ensureApplication();
+  plChartData data;
+  data.showLegend = false;
+  data.fixedX = data.fixedY = true;
+  data.xMin = 0.0, data.xMax = 2.0, data.yMin = 0.0, data.yMax = 10.0;
+  plSeries bars{"", {0.5, 1.5}, {8.0, 4.0}, 0xFF0000, false, false};
+  bars.bars = true;
+  data.series = {bars};
+  CPlotWidget chart(0, 1, nullptr);
+  chart.resize(300, 200);
+  chart.SetData(data);
+  const QImage image = chart.RenderImage(QSize(300, 200));
+  const plChartLayout layout = chart.Layout();
+  auto at = [&](double x, double y) {
+    return image.pixel(static_cast<int>(std::lround(layout.xMap.toPixel(x))),
+                       static_cast<int>(std::lround(layout.yMap.toPixel(y))));
+  };
+  const QRgb blue = qRgb(0, 0, 255), white = qRgb(255, 255, 255);
+  EXPECT_EQ(at(0.5, 1.0), blue) << "filled near the baseline";
+  EXPECT_EQ(at(0.5, 7.0), blue) << "filled up to the value";
+  EXPECT_EQ(at(0.5, 9.0), white) << "nothing above the bar";
+  EXPECT_EQ(at(1.5, 3.0), blue);
+  EXPECT_EQ(at(1.5, 6.0), white) << "the second bar is lower";
+  // The outline where the bars meet, within a pixel of the mapped edge.
+  const int edge = static_cast<int>(std::lround(layout.xMap.toPixel(1.0)));
+  const int y = static_cast<int>(std::lround(layout.yMap.toPixel(2.0)));
+  EXPECT_TRUE(isBlack(image.pixel(edge - 1, y)) || isBlack(image.pixel(edge, y)) || isBlack(image.pixel(edge + 1, y)))
+      << "an outline parts neighbouring bars";
+}
+
 class PlotWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -1,9 +1,12 @@
+#include <QAction>
 #include <QTest>
 #include <QVBoxLayout>
 
 #include "base/text/FormatReal.h"
 #include "wingui/legacy/BoundValues.h"
+#include "wingui/legacy/EnableStates.h"
 #include "wingui/legacy/FakeControls.h"
+#include "wingui/legacy/ui/DialogLook.h"
 #include "wingui/legacy/ui/GuiTestSupport.h"
 #include "wingui/legacy/ui/LegacyDialogControls.h"
 #include "wingui/legacy/ui/LegacyDialogWindow.h"
@@ -158,4 +161,51 @@ TEST_F(LegacyDialogGui, ShadedRadioGroupIsReleasedByAClick) {
   QTest::mouseClick(radios[0], Qt::LeftButton, Qt::ShiftModifier);
   EXPECT_EQ(wnControlBinding(wnDialogControl(kDialog, kRadioGroup))->enableState, ENABLE_READ_ONLY);
   EXPECT_EQ(marks(), (std::vector<int>{0, 1, 0})) << "shading keeps the marks";
+}
+
+TEST_F(LegacyDialogGui, AShadedEditTakesNoInputUntilAClickReleasesIt) {
+  show();
+  ASSERT_EQ(wnSetReadOnly(kDialog, kLevel, true), 0);
+  EXPECT_FALSE(level->isEnabled());
+  QTest::mouseClick(level, Qt::LeftButton);  // reaches the dialog, which releases the edit
+  EXPECT_EQ(wnControlBinding(wnDialogControl(kDialog, kLevel))->enableState, ENABLE_RELEASED);
+  EXPECT_TRUE(level->isEnabled());
+  QTest::mouseClick(level, Qt::LeftButton, Qt::ShiftModifier);
+  EXPECT_EQ(wnControlBinding(wnDialogControl(kDialog, kLevel))->enableState, ENABLE_READ_ONLY);
+  EXPECT_FALSE(level->isEnabled());
+}
+
+TEST_F(LegacyDialogGui, EditsHaveTheDialogFontAndKeepTheirKeysFromTheFramesShortcuts) {
+  int triggered = 0;
+  auto* refresh = new QAction(dialog.get());
+  refresh->setShortcut(Qt::Key_F5);
+  dialog->addAction(refresh);
+  QObject::connect(refresh, &QAction::triggered, [&triggered] { ++triggered; });
+  show();
+  EXPECT_EQ(level->font(), wnDialogFont());
+  EXPECT_EQ(ok->font(), wnDialogFont());
+
+  level->setFocus();
+  QTest::keyClick(level, Qt::Key_F5);
+  EXPECT_EQ(triggered, 0) << "the edit has the key";
+  ok->setFocus();
+  QTest::keyClick(ok, Qt::Key_F5);
+  EXPECT_EQ(triggered, 1);
+}
+
+TEST_F(LegacyDialogGui, ASingleLineEditTakesEnterAsOkEvenWhileNobodyWaits) {
+  double value = 1.0;
+  wnBindReal(kDialog, kLevel, &value, 2);
+  wnApplyDialogLook(dialog.get(), true, false);
+  show();
+  wnSetAccepting(false);
+  typeInto(level, "7");
+  QTest::keyClick(level, Qt::Key_Return);
+  EXPECT_EQ(value, 7.0);
+  std::vector<wnEvent> events;
+  for (const wnEvent& e : wnQueuedEvents())
+    if (!wnIsRepaintCode(e.code)) events.push_back(e);
+  ASSERT_EQ(events.size(), 1u);
+  EXPECT_EQ(events[0].code, kOk);
+  EXPECT_EQ(events[0].control, kOk);
 }

@@ -22,6 +22,7 @@
 #include "wingui/output/ui/PopupMenus.h"
 #include "wingui/output/ui/PrintWindow.h"
 #include "wingui/output/FakePrinter.h"  // the test folder's printer
+#include "wingui/output/ui/PopupChooser.h"
 
 namespace {
 
@@ -34,8 +35,12 @@ T* item(QWidget* sheet, int id) {
 
 QTabWidget* tabsOf(QWidget* sheet) { return sheet->findChild<QTabWidget*>(); }
 
+// Types as the user does after clicking into the edit: it has the focus, so Tab leaves it.
 void typeInto(QWidget* sheet, int id, const QString& text) {
   QLineEdit* edit = item<QLineEdit>(sheet, id);
+  sheet->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(sheet));
+  edit->setFocus(Qt::MouseFocusReason);
   edit->selectAll();
   QTest::keyClicks(edit, text);
   QTest::keyClick(edit, Qt::Key_Tab);
@@ -117,9 +122,7 @@ TEST_F(PageSetupTest, CancelKeepsTheOldSettings) {
   EXPECT_EQ(s.scaleX, before.scaleX);
 }
 
-// Disabled: the typed drawing scale does not reach the layout yet (the scale stays at the fitting scale of
-// 200 / 6.5); the sheet or this test's offset arithmetic is still to be checked.
-TEST_F(PageSetupTest, DISABLED_ScaleEntriesAreKeptWithinFittingAndHundredTimesIt) {
+TEST_F(PageSetupTest, ScaleEntriesAreKeptWithinFittingAndHundredTimesIt) {
   // The fitting scale of a 200-pixel-wide view (world width 200) on letter paper, margins 1 inch
   // left and right with the quarter-inch offset at the left: 200 / (8.5 - 1 - 0.25).
   const double fitting = 200.0 / 7.25;
@@ -141,8 +144,8 @@ TEST_F(PageSetupTest, DISABLED_ScaleEntriesAreKeptWithinFittingAndHundredTimesIt
   }
 }
 
-// Disabled: the paper source chosen in the list is not stored yet (0 instead of 4).
-TEST_F(PageSetupTest, DISABLED_PaperListSelectsThePrintersDefaultAndSetsThePaper) {
+// The source list's first selection (the printer's default) is stored on OK without a change.
+TEST_F(PageSetupTest, PaperListSelectsThePrintersDefaultAndSetsThePaper) {
   ASSERT_TRUE(drChoosePrinter(3, -1));
   CPshPrint sheet("Page Setup", 3, -1);
   whenShown(
@@ -203,39 +206,28 @@ class PopupMenuTest : public ::testing::Test {
   TestMenus menus;
 };
 
-// Disabled: the menu stays open under the virtual display and the test never returns; to be checked.
-TEST_F(PopupMenuTest, DISABLED_ChoiceIsReturnedAndDismissalGivesZero) {
+TEST_F(PopupMenuTest, ChoiceIsReturnedAndDismissalGivesZero) {
   QWidget owner;
   owner.setGeometry(100, 100, 200, 100);
   owner.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
   struct Case {
     std::vector<int> hide;
-    int choose;  // position to trigger, -1 dismisses
+    int choose;  // position to choose, -1 dismisses
     int expected;
-    int items;
+    size_t items;
   };
   const Case cases[] = {{{}, 2, 2, 5}, {{}, -1, 0, 5}, {{2}, 2, 3, 3}, {{1, 2, 3}, -1, 0, 0}};
   for (const Case& c : cases) {
-    int shownItems = 0;
-    QPoint shownAt;
-    QTimer::singleShot(50, [&] {
-      auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-      if (!popup) return;
-      shownItems = static_cast<int>(popup->actions().size());
-      shownAt = popup->pos();
-      if (c.choose < 0)
-        popup->close();
-      else
-        popup->actions().at(c.choose)->trigger();
-    });
+    PopupChooser user(c.choose);
     EXPECT_EQ(ouTrackPopupMenu(7, &owner, -1, -1, true, c.hide), c.expected);
-    EXPECT_EQ(shownItems, c.items) << "a separator between two hidden commands goes too";
+    EXPECT_EQ(user.shown.size(), c.items) << "a separator between two hidden commands goes too";
     if (c.items) {
       const QPoint corner = owner.mapToGlobal(QPoint(10, 5));
-      EXPECT_LE((shownAt - corner).manhattanLength(), 40) << "opens near the window's top-left corner";
+      EXPECT_LE((user.shownAt - corner).manhattanLength(), 40) << "opens near the window's top-left corner";
     }
   }
+  EXPECT_EQ(menus.updates, 3) << "the items' states are brought up to date before each pop-up shows";
   EXPECT_EQ(ouTrackPopupMenu(8, &owner, 0, 0, true, {}), 0) << "no such menu";
 }
 

@@ -1,0 +1,31 @@
+#pragma once
+// What the dataset editors need of a data object beyond its dataset lists: the rows its value table
+// lists and the active bit of the points its values lie on. An object subsystem implements this
+// beside EDataSetOwner on the same object; the editors find it through the owner registry.
+#include <string>
+#include <vector>
+
+// One row of a value table.
+struct DataSetTableRow {
+  int valueIndex = 0;               // the value (or, per cell, the activity flag) the row shows, from 0
+  std::string id;                   // the object's id, a borehole's name or a scatter point's label
+  std::vector<int> indices;         // grids: i, j, or k, i, j (1-based, in the grid's numbering order)
+  std::vector<double> coordinates;  // x, y and, for 3D objects, z
+};
+
+class EDataSetObjectTable {
+ public:
+  virtual ~EDataSetObjectTable() = default;
+  // The rows in listing order: one per value, or one per cell (a grid's activity display).
+  virtual std::vector<DataSetTableRow> GetTableRows(bool perCell) const = 0;
+  // Whether a step's range counts the value at index: the active bit (0x1) of a vertex, node or
+  // point; for grids with values at cells the cell's activity.
+  virtual bool CountsValue(int index) const = 0;
+  // Sets or clears the active bit of the vertex or point the value at index lies on.
+  virtual void SetValueActive(int index, bool active) = 0;
+  // The object's activity changed: what it built from it (active-cell arrays, display data) is stale.
+  virtual void ActivityChanged() = 0;
+};
+
+// The value table of the registered object of a module kind; null when it has none.
+EDataSetObjectTable* fnGetObjectTable(int moduleKind);

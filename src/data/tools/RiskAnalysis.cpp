@@ -1,0 +1,59 @@
+#include "data/tools/RiskAnalysis.h"
+
+#include "base/Messages.h"
+#include "base/progress/Progress.h"
+#include "data/DataSet.h"
+#include "data/tools/RiskFolders.h"
+#include "data/tools/SolutionModels.h"
+#include "data/tools/StochasticFolders.h"
+#include "data/tools/items/DataSetItems.h"
+
+namespace {
+
+CaptureZoneAnalysis& captureZoneAnalysis() {
+  static CaptureZoneAnalysis analysis;
+  return analysis;
+}
+
+ParticlePlacementEditor& placementEditor() {
+  static ParticlePlacementEditor editor;
+  return editor;
+}
+
+}  // namespace
+
+void fnSetCaptureZoneAnalysis(CaptureZoneAnalysis analysis) { captureZoneAnalysis() = std::move(analysis); }
+
+bool fnHasCaptureZoneAnalysis() { return static_cast<bool>(captureZoneAnalysis()); }
+
+void fnSetParticlePlacementEditor(ParticlePlacementEditor editor) { placementEditor() = std::move(editor); }
+
+bool fnHasParticlePlacementEditor() { return static_cast<bool>(placementEditor()); }
+
+bool fnEditParticlePlacement(ParticlePlacement& placement) {
+  return placementEditor() && placementEditor()(placement);
+}
+
+void fnRunRiskAnalysis(const RiskAnalysisChoice& choice) {
+  EWaitCursor busy;
+  busy.Begin();
+  if (const auto& modified = fnGetDataSetItemServices().setProjectModified) modified();
+  if (!choice.threshold) {
+    if (captureZoneAnalysis()) captureZoneAnalysis()(choice.capture);
+    return;
+  }
+  functionrec* result = nullptr;
+  if (choice.model == RISK_OTHER_MODEL) {
+    result = fnThresholdProbabilityOther(choice.conditions, choice.realisations, choice.title, choice.folder,
+                                         choice.useAnd, {});
+  } else {
+    const std::string model = choice.model;
+    const ThresholdMatch matches = [model](EDataSet& dataset, const thresholdrec& condition) {
+      const auto* d = dynamic_cast<const functionrec*>(&dataset);
+      return d && obDatasetMatchesName(condition.name, model, *d);
+    };
+    result = fnThresholdProbability(choice.conditions, fnGetModelTypeFromName(model), choice.solutions,
+                                    choice.title, choice.folder, choice.useAnd, matches, {});
+  }
+  if (!result) utMessage(MSG_WARNING, RISK_NOTHING_TEXT);
+}

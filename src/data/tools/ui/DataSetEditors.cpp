@@ -1,0 +1,34 @@
+#include "data/tools/ui/DataSetEditors.h"
+
+#include <QApplication>
+
+#include "data/tools/items/DataSetItems.h"
+#include "data/tools/ui/DlgFnDataSetInfo.h"
+#include "data/tools/ui/DlgFnEditDataSet.h"
+#include "data/tools/ui/DlgFnInactiveFlags.h"
+#include "uikit/KitFrame.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+// The project-modified bit of edited data.
+constexpr unsigned PROJECT_DATA_MODIFIED = 0x2;
+}  // namespace
+
+void fnInstallDataSetEditors() {
+  fnInstallDataSetInfoDialog();
+  DataSetItemServices services = fnGetDataSetItemServices();
+  services.editValues = [](functionrec& dataset, int valueKind, int numValues, int numCells,
+                           bool editable) -> functionrec* {
+    CDlgFnEditDataSet dialog(&dataset, valueKind, numValues, numCells, editable, QApplication::activeWindow());
+    return dialog.DoModal() == 1 ? dialog.GetDataSet() : nullptr;
+  };
+  services.editActivity = [](functionrec& dataset, int numValues, int numCells) -> functionrec* {
+    CDlgFnInactiveFlags dialog(&dataset, numValues, numCells, QApplication::activeWindow());
+    return dialog.DoModal() == 1 ? dialog.GetDataSet() : nullptr;
+  };
+  if (!services.setProjectModified) {
+    services.setProjectModified = [] { kitFrame().setProjectModifiedFlags(PROJECT_DATA_MODIFIED); };
+  }
+  if (!services.requestRedraw) services.requestRedraw = [] { drRequestRedraw(0); };
+  fnSetDataSetItemServices(std::move(services));
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The windows of legacy dialog records in the running program. A dialog with a template is a
+// modeless dialog owned by the frame; a custom dialog is an MDI child of the frame's MDI area or a
+// child embedded in the frame, placed and titled by its resource. Graphics windows are the frame's
+// own (it attaches them to their records), so none is made here.
+#include "wingui/windows/WindowRecords.h"
+
+class QMainWindow;
+class QMdiArea;
+
+class LegacyDialogFactory : public WindowFactory {
+ public:
+  LegacyDialogFactory(QMainWindow* frame, QMdiArea* area) : m_frame(frame), m_area(area) {}
+  LegacyWindow* createGraphicsWindow(int number) override;
+  // Null when the number has neither a template nor a custom-dialog resource.
+  LegacyWindow* createDialog(int number) override;
+
+ private:
+  LegacyWindow* createCustomDialog(int number);
+
+  QMainWindow* m_frame;
+  QMdiArea* m_area;
+};
+
+// Installs the factory for the frame and its MDI area; call once both exist.
+void wnInstallLegacyDialogs(QMainWindow* frame, QMdiArea* area);

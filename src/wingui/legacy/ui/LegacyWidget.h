@@ -1,0 +1,29 @@
+#pragma once
+// A Qt widget that is a control of a legacy dialog: the layer shows, hides, enables and disables
+// it through LegacyControl, which maps straight onto the widget. Every such control ignores the
+// user while the program is busy, so that no event comes from a click while the application thread
+// works, and clears the status-bar text when the mouse comes onto it.
+#include <QEvent>
+
+#include "wingui/legacy/LegacyControl.h"
+
+// True for mouse, wheel, key and context-menu events.
+bool wnIsUserInput(const QEvent* event);
+// What the mouse coming onto a control does.
+void wnControlEntered();
+bool wnIsBusy();
+
+template <class Widget>
+class LegacyWidget : public Widget, public LegacyControl {
+ public:
+  using Widget::Widget;
+  void setShown(bool shown) override { Widget::setVisible(shown); }
+  void setUsable(bool usable) override { Widget::setEnabled(usable); }
+
+ protected:
+  bool event(QEvent* event) override {
+    if (wnIsUserInput(event) && wnIsBusy()) return true;
+    if (event->type() == QEvent::Enter) wnControlEntered();
+    return Widget::event(event);
+  }
+};

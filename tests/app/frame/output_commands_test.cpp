@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QDoubleSpinBox>
+#include <QImage>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
+#include <functional>
+
+#include "RunningProgramFixture.h"
+#include "app/commands/CommandRouter.h"
+#include "app/prefs/Preferences.h"
+#include "app/prefs/ui/CDlgCopyToClipScale.h"
+#include "app/project/DeleteAllData.h"
+#include "app/ui/graphics/MainGraphicsWindow.h"
+#include "uikit/ControlHints.h"
+#include "uikit/ui/KitControl.h"
+#include "wingui/output/FakePrinter.h"
+#include "wingui/output/MenuPrompts.h"
+#include "wingui/output/PrintWindow.h"
+#include "wingui/output/ui/CPshPrint.h"
+#include "wingui/output/ui/PopupChooser.h"
+#include "wingui/output/ui/PopupMenus.h"
+
+namespace {
+
+constexpr int kPageSetup = 37724, kPrint = 37448, kScreenCapture = 37352;
+constexpr int kPasteText = 37868, kFrameImage = 37315;
+
+QAction* findItem(QWidget* menu, int id) {
+  for (QAction* action : menu->actions()) {
+    if (QMenu* sub = action->menu()) {
+      if (QAction* found = findItem(sub, id)) return found;
+    } else if (CommandActions::commandIdOf(action) == id) {
+      return action;
+    }
+  }
+  return nullptr;
+}
+
+class OutputCommandsTest : public RunningProgramFixture {
+ protected:
+  void TearDown() override {
+    drSetPrinterAccess(nullptr);
+    RunningProgramFixture::TearDown();
+  }
+  // Starts the program and waits until its graphics window draws.
+  void startDrawing() {
+    start({"zelt"});
+    ASSERT_TRUE(processUntil([this] { return graphics().record().isOpenGL(); }));
+  }
+  void startWithPrinter() {
+    startDrawing();
+    drSetPrinterAccess(&printer);
+  }
+  CGraphicsWindow& graphics() { return app->frame()->graphicsWindow()->graphics(); }
+  // Chooses the command in the main menu, as the user does.
+  void choose(int id) {
+    QAction* item = findItem(app->frame()->menuBar(), id);
+    ASSERT_NE(item, nullptr) << id;
+    item->trigger();
+  }
+  // Runs act on the next modal window once it is up.
+  void whenModal(std::function<void(QWidget*)> act) {
+    modalPoll.disconnect();
+    QObject::connect(&modalPoll, &QTimer::timeout, [this, act] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (!modal || !modal->isVisible()) return;
+      modalPoll.stop();
+      act(modal);
+    });
+    modalPoll.start(10);
+  }
+
+  FakePrinter printer;
+  QTimer modalPoll;
+};
+
+TEST_F(OutputCommandsTest, PopUpsByNumberComeFromTheProgramsMenus) {
+  start({"zelt", "-dm", "tin"});
+  bool framed = false;
+  cmSetCommandHandler(kFrameImage, [&framed] { framed = true; });
+  QWidget* owner = app->frame()->graphicsWindow();
+  {
+    PopupChooser user(1);
+    EXPECT_EQ(ouTrackPopupMenu(536, owner, -1, -1, true, {kPasteText}), kFrameImage);
+    EXPECT_EQ(user.shown, (std::vector<std::string>{"Screen Capture", "Frame", "New"}));
+    EXPECT_FALSE(framed) << "the returning form only tells the choice";
+  }
+  {
+    PopupChooser user(2);
+    EXPECT_EQ(ouTrackPopupMenu(536, owner, -1, -1, false, {}), 1);
+    EXPECT_TRUE(framed) << "the posting form runs the chosen command";
+  }
+  EXPECT_EQ(ouGetMenuItemText(0, 0), "&File") << "the main menu is the frame's";
+  cmRemoveCommandHandler(kFrameImage);
+}
+
+TEST_F(OutputCommandsTest, PageSetupOpensTheSheetForGraphicsWindowZero) {
+  startWithPrinter();
+  QString caption;
+  whenModal([&caption](QWidget* sheet) {
+    ASSERT_NE(dynamic_cast<CPshPrint*>(sheet), nullptr);
+    caption = sheet->windowTitle();
+    auto* cancel = dynamic_cast<QAbstractButton*>(kitDialogItem(sheet, IDC_KIT_CANCEL));
+    ASSERT_NE(cancel, nullptr);
+    cancel->click();
+  });
+  choose(kPageSetup);
+  EXPECT_EQ(caption, "Page Setup");
+  EXPECT_EQ(drPrintLayout().windowNumber, 0);
+  EXPECT_EQ(drPrintLayout().windowItem, -1);
+  EXPECT_GT(drPrintLayout().pictureWidth, 0);
+}
+
+// The test's printer answers for its measurements only; the print system does not know it, so the
+// job is refused instead of going to whatever printer the system would take.
+TEST_F(OutputCommandsTest, PrintLaysOutGraphicsWindowZeroForThePrinter) {
+  startWithPrinter();
+  QString seen;
+  whenModal([&seen](QWidget* box) {
+    auto* message = qobject_cast<QMessageBox*>(box);
+    ASSERT_NE(message, nullptr);
+    seen = message->text();
+    message->accept();
+  });
+  choose(kPrint);
+  EXPECT_EQ(seen, "Unable To Identify Printer");
+  EXPECT_TRUE(drPrinterChosen());
+  EXPECT_EQ(drPrintLayout().windowNumber, 0);
+  EXPECT_GT(drPrintLayout().scaleX, 0.0) << "the layout is fitted to the printer's paper";
+}
+
+TEST_F(OutputCommandsTest, ScreenCaptureCopiesAtTheConfirmedScale) {
+  startDrawing();
+  prefsrec().images.showCopyScaleDialog = true;
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  clipboard->setText("before");
+  QSize window;  // as the copy takes it, right after the dialog (the frame may still settle its size)
+  auto answer = [this, &window](double scale, bool confirm) {
+    whenModal([this, &window, scale, confirm](QWidget* modal) {
+      auto* dialog = dynamic_cast<CDlgCopyToClipScale*>(modal);
+      ASSERT_NE(dialog, nullptr);
+      window = QSize(graphics().record().width, graphics().record().height);
+      dialog->scale->setValue(scale);
+      confirm ? dialog->accept() : dialog->reject();
+    });
+  };
+  answer(3.0, false);
+  choose(kScreenCapture);
+  EXPECT_EQ(clipboard->text(), "before") << "Cancel copies nothing";
+  ASSERT_TRUE(processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }));
+  answer(2.0, true);
+  choose(kScreenCapture);
+  EXPECT_EQ(clipboard->image().size(), window * 2);
+}
+
+TEST_F(OutputCommandsTest, ANewProjectForgetsThePrinterAndTheRunTimePrompts) {
+  startWithPrinter();
+  ASSERT_TRUE(drChoosePrinter(0, -1));
+  drPrintLayout().left = 2.5;
+  wnSetMenuItemPrompt(39424, "Run the script");
+  daDeleteAllData(0);
+  EXPECT_FALSE(drPrinterChosen());
+  EXPECT_EQ(drPrintLayout().left, 1.0);
+  std::string prompt;
+  EXPECT_EQ(wnGetMenuItemPrompt(39424, &prompt), 0);
+}
+
+}  // namespace

@@ -1,0 +1,159 @@
+#include <memory>
+
+#include "DataSetItemsFixture.h"
+#include "data/tools/RiskAnalysis.h"
+#include "data/tools/RiskFolders.h"
+#include "data/tools/StochasticFolders.h"
+
+namespace {
+
+constexpr int HEAD_CODE = 8;
+
+class RiskAnalysisTest : public DataSetItemsFixture {
+ protected:
+  void SetUp() override {
+    DataSetItemsFixture::SetUp();
+    grid.shape = {3, 3, true, true, 3, 1, 1};
+    folder = ptInsertItem(root, std::make_unique<ETreeItemFolder>(0), false, nullptr);
+  }
+  void TearDown() override {
+    fnSetCaptureZoneAnalysis({});
+    DataSetItemsFixture::TearDown();
+  }
+  // A solution folder of the model under the parent, holding one single-step dataset per entry.
+  ETreeItem* solution(ETreeItem* parent, int model, const std::vector<std::pair<std::string, std::vector<float>>>& data,
+                      int dataCode = HEAD_CODE) {
+    static int number = 0;
+    ETreeItem* s = fnNewSolution(parent, MK_GRID3D, "run" + std::to_string(++number) + ".sol", model);
+    for (const auto& [name, values] : data) scalar(name, s, {values})->dataCode = dataCode;
+    return s;
+  }
+  static std::vector<float> values(functionrec* d, int step = 0) {
+    std::vector<float> v;
+    std::vector<unsigned char> f;
+    d->GetScalarValues(step, v, f);
+    return v;
+  }
+  ETreeItem* folder = nullptr;
+};
+
+TEST_F(RiskAnalysisTest, FolderOffersItsModelsAndTheirCandidates) {
+  ETreeItem* sub = ptInsertItem(folder, std::make_unique<ETreeItemFolder>(0), false, nullptr);
+  ETreeItem* mf1 = solution(folder, SOLUTION_MODFLOW, {{"Head", {1, 2, 3}}});
+  ETreeItem* mt = solution(folder, SOLUTION_MT3DMS, {{"Toluene", {1, 1, 1}}, {"Benzene", {2, 2, 2}}}, 11);
+  ETreeItem* mf2 = solution(sub, SOLUTION_MODFLOW, {{"Head", {3, 2, 1}}});
+  EXPECT_EQ(ptGetFolderModelNames(folder), (std::vector<std::string>{"MODFLOW", "MT3DMS"}));
+  functionrec* loose = scalar("realisation 1", sub);
+  scalar("elsewhere", root);  // outside the folder
+  EXPECT_EQ(ptGetFolderModelNames(folder), (std::vector<std::string>{"MODFLOW", "MT3DMS", "OTHER"}));
+
+  std::vector<std::string> names;
+  std::vector<ETreeItem*> solutions;
+  ptGetModelSolutions(folder, "MODFLOW", names, solutions);
+  EXPECT_EQ(names, std::vector<std::string>{"Head"});
+  EXPECT_EQ(solutions, (std::vector<ETreeItem*>{mf2, mf1})) << "tree order: the subfolder comes first";
+  ptGetModelSolutions(folder, "MT3DMS", names, solutions);
+  EXPECT_EQ(names, (std::vector<std::string>{"Benzene", "Toluene"}));
+  EXPECT_EQ(solutions, std::vector<ETreeItem*>{mt});
+
+  std::vector<functionrec*> realisations;
+  ptGetFolderDatasets(folder, names, realisations);
+  EXPECT_EQ(names, std::vector<std::string>{"data set"});
+  EXPECT_EQ(realisations, std::vector<functionrec*>{loose});
+}
+
+TEST_F(RiskAnalysisTest, ResultRulesMatchByModelCodeAndName) {
+  struct Case {
+    const char* what;
+    int model;
+    const char* dataset;
+    int dataCode;
+    const char* condition;
+    const char* ruleModel;
+    bool matches;
+  } cases[] = {
+      {"MODFLOW heads by data code, any name", SOLUTION_MODFLOW, "Heads of run 1", 8, "Head", "MODFLOW", true},
+      {"MODFLOW other data codes", SOLUTION_MODFLOW, "Head", 9, "Head", "MODFLOW", false},
+      {"MODFLOW rule on an MT3DMS solution", SOLUTION_MT3DMS, "Head", 8, "Head", "MODFLOW", false},
+      {"MT3DMS species by name", SOLUTION_MT3DMS, "Benzene", 11, "Benzene", "MT3DMS", true},
+      {"MT3DMS another species", SOLUTION_MT3DMS, "Toluene", 11, "Benzene", "MT3DMS", false},
+      {"FEMWATER head", SOLUTION_FEMWATER, "any", 17, "Head", "FEMWATER", true},
+      {"FEMWATER head code, concentration asked", SOLUTION_FEMWATER, "any", 17, "Concentration", "FEMWATER", false},
+      {"SEEP2D pore pressure", SOLUTION_SEEP2D, "any", 4, "Pore Pressure", "SEEP2D", true},
+      {"unknown model", SOLUTION_MODFLOW, "Head", 8, "Head", "NOSUCH", false},
+  };
+  for (const Case& c : cases) {
+    ETreeItem* s = solution(folder, c.model, {{c.dataset, {1, 2, 3}}}, c.dataCode);
+    functionrec* d = fnGetSolutionFunctions(s).front()->GetDataSet();
+    EXPECT_EQ(obDatasetMatchesName(c.condition, c.ruleModel, *d), c.matches) << c.what;
+  }
+  // A dataset outside any solution folder matches no rule.
+  functionrec* loose = scalar("Head", folder);
+  loose->dataCode = 8;
+  EXPECT_FALSE(obDatasetMatchesName("Head", "MODFLOW", *loose));
+}
+
+TEST_F(RiskAnalysisTest, ThresholdChoiceTestsOnlyTheResultsTheModelRuleGives) {
+  bool modified = false;
+  DataSetItemServices services;
+  services.setProjectModified = [&] { modified = true; };
+  fnSetDataSetItemServices(services);
+  RiskAnalysisChoice choice;
+  choice.folder = folder;
+  choice.model = "MODFLOW";
+  // Each run also holds a drawdown (another data code) that the head condition must not test.
+  for (std::vector<float> heads : {std::vector<float>{11, 9, 20}, {12, 11, 5}}) {
+    ETreeItem* s = solution(folder, SOLUTION_MODFLOW, {{"Head", heads}});
+    scalar("Drawdown", s, {{0, 0, 0}})->dataCode = 30;
+    choice.solutions.push_back(s);
+  }
+  choice.conditions = {{"Head", true, 10.0}};
+  choice.title = "P head above 10";
+  fnRunRiskAnalysis(choice);
+  functionrec* p = fnFindDataSetByName(&grid.scalars, "P head above 10");
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(values(p), (std::vector<float>{1.0f, 0.5f, 0.5f}));
+  EXPECT_TRUE(modified);
+  EXPECT_TRUE(ui.messages.empty());
+
+  // A model without solutions in the folder: nothing to count, and the user is told.
+  choice.model = "MT3DMS";
+  choice.solutions.clear();
+  fnRunRiskAnalysis(choice);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, RISK_NOTHING_TEXT);
+}
+
+TEST_F(RiskAnalysisTest, LooseRealisationsAreRunsOfTheirOwn) {
+  // Two steps each; step t of the result counts step t of every realisation.
+  functionrec* a = scalar("a", folder, {{5, 15, 25}, {30, 30, 30}});
+  functionrec* b = scalar("b", folder, {{15, 15, 5}, {0, 30, 30}});
+  functionrec* p = fnThresholdProbabilityOther({{"data set", true, 10.0}, {"data set", false, 20.0}}, {a, b},
+                                               "between", folder, true, {});
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->GetNumTimesteps(), 2);
+  EXPECT_EQ(values(p, 0), (std::vector<float>{0.5f, 1.0f, 0.0f}));
+  EXPECT_EQ(values(p, 1), (std::vector<float>{0.0f, 0.0f, 0.0f}));
+  functionrec* either = fnThresholdProbabilityOther({{"data set", true, 20.0}, {"data set", false, 10.0}}, {a, b},
+                                                    "outside", folder, false, {});
+  ASSERT_NE(either, nullptr);
+  EXPECT_EQ(values(either, 0), (std::vector<float>{0.5f, 0.0f, 1.0f}));
+  EXPECT_EQ(fnThresholdProbabilityOther({{"data set", true, 1.0}}, {}, "none", folder, true, {}), nullptr);
+}
+
+TEST_F(RiskAnalysisTest, CaptureChoiceGoesToTheInstalledAnalysis) {
+  RiskAnalysisChoice choice;
+  choice.threshold = false;
+  choice.capture.folder = folder;
+  choice.capture.duration = 25.0;
+  fnRunRiskAnalysis(choice);  // nothing installed: nothing happens
+  std::vector<CaptureZoneRequest> requests;
+  fnSetCaptureZoneAnalysis([&](const CaptureZoneRequest& r) { requests.push_back(r); });
+  fnRunRiskAnalysis(choice);
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].folder, folder);
+  EXPECT_EQ(requests[0].duration, 25.0);
+  EXPECT_EQ(grid.scalars.count(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <tuple>
+#include <vector>
+
+#include "uikit/sheet/StyleCells.h"
+#include "uikit/sheet/ui/GridNotifyHandler.h"
+#include "uikit/sheet/ui/SpreadSheetZELT.h"
+#include "uikit/ui/ColorButton.h"
+#include "uikit/ui/ColourPopup.h"
+#include "uikit/ui/EditZELTInt.h"
+#include "uikit/ui/KitControl.h"
+
+namespace {
+
+int argc = 1;
+char name[] = "zelt-test";
+char* argv[] = {name, nullptr};
+
+enum { kColour = 0, kLine = 1, kPoint = 2 };
+constexpr int kRow = 1;
+
+class TableDialog : public QDialog, public GridNotifyHandler {
+ public:
+  int OnGridNotify(QWidget*, int code, int row, int column) override {
+    heard.emplace_back(code, row, column);
+    return 0;
+  }
+  std::vector<std::tuple<int, int, int>> heard;
+};
+
+// Runs action on the next modal window once it is up (and fails the test if none comes).
+void whenModal(std::function<void(QWidget*)> action) {
+  QTimer::singleShot(50, [action] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) {
+      ADD_FAILURE() << "no modal dialog came up";
+      return;
+    }
+    action(modal);
+  });
+}
+
+// A dialog with a spreadsheet of a colour, a line and a point column under a header row.
+class StyleCellPickerGui : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!qApp) new QApplication(argc, argv);
+  }
+  void SetUp() override {
+    dialog.resize(500, 200);
+    sheet = new CSpreadSheetZELT(&dialog);
+    sheet->setGeometry(10, 10, 480, 150);
+    sheet->SetColumnCount(3);
+    sheet->SetRowCount(3);
+    sheet->SetFixedRowCount(1);
+    const std::pair<int, int> kinds[] = {{kColour, SHEET_COLOR_PICKER}, {kLine, SHEET_LINE}, {kPoint, SHEET_POINT}};
+    for (auto [column, kind] : kinds) {
+      auto descriptor = std::make_unique<SpreadSheetCellKind>();
+      descriptor->column = column;
+      descriptor->kind = kind;
+      descriptor->color = 0xFF0000;
+      descriptor->width = 2;
+      descriptor->radius = 3;
+      sheet->SetColumnKind(std::move(descriptor));
+      sheet->SetColumnWidth(column, 120);
+    }
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  }
+
+  QRect cellRect(int row, int column) { return sheet->visualRect(sheet->model()->index(row, column)); }
+  void click(int row, int column, int fromRight) {
+    const QRect r = cellRect(row, column);
+    QTest::mouseClick(sheet->viewport(), Qt::LeftButton, {}, QPoint(r.right() - fromRight, r.center().y()));
+  }
+  CColorButton* openPicker() {
+    for (CColorButton* button : sheet->findChildren<CColorButton*>())
+      if (button->isVisible()) return button;
+    return nullptr;
+  }
+  bool heard(int code, int row, int column) const {
+    const auto& h = dialog.heard;
+    return std::find(h.begin(), h.end(), std::make_tuple(code, row, column)) != h.end();
+  }
+  template <typename Cell>
+  Cell* cell(int row, int column) {
+    return dynamic_cast<Cell*>(sheet->GetCell(row, column));
+  }
+
+  TableDialog dialog;
+  CSpreadSheetZELT* sheet = nullptr;
+};
+
+TEST_F(StyleCellPickerGui, ClickOpensTheStyleDialogAndTheChoiceComesBackIntoTheCell) {
+  whenModal([](QWidget* modal) {
+    auto* width = dynamic_cast<CEditZELTInt*>(kitDialogItem(modal, 5));
+    ASSERT_NE(width, nullptr);
+    EXPECT_EQ(width->text(), "2") << "the dialog starts from the cell's line";
+    width->setFocus();
+    width->setText("7");
+    width->clearFocus();
+    QTest::mouseClick(kitDialogItem(modal, 1), Qt::LeftButton);
+  });
+  click(kRow, kLine, 40);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return cell<CGridCellLineCtrl>(kRow, kLine)->GetData()->width == 7; }));
+  EXPECT_EQ(cell<CGridCellLineCtrl>(kRow, kLine)->GetData()->color, 0xFF0000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return openPicker() == nullptr; })) << "the picker closes with the choice";
+  EXPECT_TRUE(heard(GRID_CELL_CHANGED, kRow, kLine));
+  EXPECT_EQ(cell<CGridCellLineCtrl>(kRow + 1, kLine)->GetData()->width, 2) << "other rows keep theirs";
+}
+
+TEST_F(StyleCellPickerGui, RightEdgeDropsTheColourPopupDown) {
+  click(kRow, kColour, 2);
+  ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+  auto* popup = dynamic_cast<CColourPopup*>(QApplication::activePopupWidget());
+  ASSERT_NE(popup, nullptr);
+  QTest::keyClick(popup, Qt::Key_Right);
+  QTest::keyClick(popup, Qt::Key_Return);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return heard(GRID_CELL_CHANGED, kRow, kColour); }));
+  EXPECT_NE(cell<CGridCellColorCtrl>(kRow, kColour)->GetData(), 0xFF0000u);
+}
+
+TEST_F(StyleCellPickerGui, EscapeStaysInThePickerAndEnterEndsTheEdit) {
+  click(kRow, kColour, 2);
+  ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+  QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return openPicker() && openPicker()->hasFocus(); }));
+  QTest::keyClick(openPicker(), Qt::Key_Escape);
+  EXPECT_TRUE(dialog.isVisible()) << "Escape in a picker does not cancel the dialog";
+  ASSERT_NE(openPicker(), nullptr);
+  QTest::keyClick(openPicker(), Qt::Key_Return);
+  EXPECT_TRUE(heard(GRID_CELL_CHANGED, kRow, kColour));
+  EXPECT_EQ(cell<CGridCellColorCtrl>(kRow, kColour)->GetData(), 0xFF0000u);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return openPicker() == nullptr; }));
+}
+
+TEST_F(StyleCellPickerGui, DisabledCellsAndCellsWithoutAStyleOpenNothing) {
+  sheet->SetItemState(kRow, kPoint, sheet->GetItemState(kRow, kPoint) | CELL_DISABLED);
+  cell<CGridCellLineCtrl>(kRow, kLine)->SetData(std::nullopt);
+  for (int column : {kPoint, kLine}) {
+    click(kRow, column, 40);
+    QTest::qWait(20);
+    EXPECT_EQ(openPicker(), nullptr) << column;
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << column;
+    EXPECT_FALSE(heard(GRID_CELL_CHANGED, kRow, column)) << column;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMouseEvent>
+#include <QTest>
+#include <QToolButton>
+
+#include "platform/RecordingUserInterface.h"
+#include "uikit/ToolBarResources.h"
+#include "uikit/ui/BitmapButtonZELT.h"
+#include "uikit/ui/ButtonZELT.h"
+#include "uikit/ui/DialogToolBar.h"
+#include "uikit/ui/FlyoutToolBar.h"
+#include "uikit/ui/KitBitmaps.h"
+#include "uikit/ui/KitNotices.h"
+#include "uikit/ui/ListCtrlZELT.h"
+#include "uikit/ui/SizingControlBarCFZELT.h"
+
+namespace {
+
+int argc = 1;
+char name[] = "zelt-test";
+char* argv[] = {name, nullptr};
+
+class KitControlsGuiTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    if (!qApp) new QApplication(argc, argv);
+  }
+};
+
+// A window that records the notices it hears.
+class NoticeWindow : public QWidget, public KitNoticeReceiver {
+ public:
+  long OnKitNotice(KitNotice notice, int controlId, QWidget*, int value) override {
+    heard.push_back({notice, controlId, value});
+    return 7;
+  }
+  struct Heard {
+    int notice, controlId, value;
+    bool operator==(const Heard&) const = default;
+  };
+  std::vector<Heard> heard;
+};
+
+QImage solidImage(QSize size, QColor colour) {
+  QImage image(size, QImage::Format_RGB32);
+  image.fill(colour);
+  return image;
+}
+
+TEST_F(KitControlsGuiTest, DisabledBitmapButtonWithoutItsPictureShowsTheNormalOneDithered) {
+  kitAddBitmap(9001, solidImage({10, 10}, Qt::red));
+  QWidget dialog;
+  CBitmapButtonZELT button(21, &dialog);
+  button.resize(40, 30);
+  button.SetBitmaps(9001, 0, 0);
+  const QRgb face = button.palette().color(QPalette::Button).rgb();
+  // The picture is centred: its top-left pixel sits at (15, 10).
+  QImage shown = button.grab().toImage();
+  EXPECT_EQ(shown.pixel(15, 10), QColor(Qt::red).rgb());
+  EXPECT_EQ(shown.pixel(16, 10), QColor(Qt::red).rgb());
+
+  button.setEnabled(false);
+  shown = button.grab().toImage();
+  for (int y = 10; y < 20; ++y)
+    for (int x = 15; x < 25; ++x)
+      ASSERT_EQ(shown.pixel(x, y), (x - 15 + y - 10) % 2 ? face : QColor(Qt::red).rgb()) << x << "," << y;
+
+  button.SetBitmaps(9002);  // no such bitmap: the bare edge
+  shown = button.grab().toImage();
+  EXPECT_NE(shown.pixel(16, 10), QColor(Qt::red).rgb());
+}
+
+TEST_F(KitControlsGuiTest, ReflectingButtonsReportClicksToTheirOwnerElseTheirParent) {
+  NoticeWindow dialog, owner;
+  auto* text = new CButtonZELTReflect("Browse", 505, &dialog);
+  auto* picture = new CBitmapButtonZELTReflect(506, &dialog);
+  picture->resize(20, 20);
+  dialog.show();
+  QTest::mouseClick(text, Qt::LeftButton);
+  EXPECT_EQ(dialog.heard, (std::vector<NoticeWindow::Heard>{{KIT_BUTTON_CLICKED, 505, 0}}));
+  text->SetOwner(&owner);
+  picture->SetOwner(&owner);
+  EXPECT_EQ(text->ReportClick(), 7) << "the receiver's answer comes back";
+  QTest::mouseClick(picture, Qt::LeftButton);
+  EXPECT_EQ(dialog.heard.size(), 1u) << "with an owner the parent hears nothing";
+  EXPECT_EQ(owner.heard, (std::vector<NoticeWindow::Heard>{{KIT_BUTTON_CLICKED, 505, 0}, {KIT_BUTTON_CLICKED, 506, 0}}));
+}
+
+TEST_F(KitControlsGuiTest, SingleSelectionListKeepsItsSelectionBesideTheItems) {
+  QWidget dialog;
+  CListCtrlZELT list(3, &dialog);
+  list.resize(200, 200);
+  for (const char* label : {"alpha", "beta", "gamma"}) list.InsertItem(-1, label);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  const QPoint below(20, list.visualItemRect(list.item(2)).bottom() + 30);
+
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(1)).center());
+  EXPECT_EQ(list.GetSelectedItem(), 1);
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, below);
+  QTest::mouseClick(list.viewport(), Qt::RightButton, {}, below);
+  QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, below);
+  EXPECT_EQ(list.GetSelectedItem(), 1);
+
+  list.SetCheckBoxes(true);
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, below);
+  EXPECT_EQ(list.GetSelectedItem(), 1) << "with check boxes too";
+  EXPECT_EQ(list.item(0)->checkState(), Qt::Unchecked);
+
+  list.EnableEditLabels(true);
+  list.editItem(list.item(1));
+  auto* editor = qobject_cast<QLineEdit*>(list.indexWidget(list.currentIndex()));
+  ASSERT_NE(editor, nullptr) << "the label is open";
+  editor->setText("renamed");
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, below);
+  EXPECT_EQ(list.indexWidget(list.currentIndex()), nullptr) << "a click beside the items ends the edit";
+  EXPECT_EQ(list.item(1)->text(), "renamed");
+  EXPECT_EQ(list.GetSelectedItem(), 1);
+
+  list.SetMultiSelect(true);
+  list.SelectItem(0, false);
+  EXPECT_TRUE(list.item(0)->isSelected() && list.item(1)->isSelected());
+  list.SelectItem(2, true);
+  EXPECT_EQ(list.selectedItems().size(), 1);
+  EXPECT_EQ(list.GetSelectedItem(), 2);
+}
+
+// Tool-bar resources of the tests: two commands with a separator between, and a flyout of three.
+void addTestToolBars() {
+  QImage strip(32, 16, QImage::Format_RGB32);
+  strip.fill(Qt::blue);
+  kitAddBitmap(9100, strip);
+  kitAddToolBarResource(9100, {16, 16, {{37765, "Insert a row\nInsert row"}, {0, ""}, {37766, "Delete the row"}}});
+  QImage flyout(48, 16, QImage::Format_RGB32);
+  flyout.fill(Qt::green);
+  kitAddBitmap(9101, flyout);
+  kitAddToolBarResource(9101, {16, 16, {{40001, "Pan"}, {40002, "Zoom"}, {40003, "Rotate"}}});
+}
+
+TEST_F(KitControlsGuiTest, DialogToolBarReportsCommandsAndFollowsItsEnabledState) {
+  addTestToolBars();
+  RecordingUserInterface ui;
+  NoticeWindow dialog;
+  CDialogToolBar bar(62, &dialog);
+  EXPECT_FALSE(bar.LoadToolBar(9199, false, 0)) << "no such resource";
+  ASSERT_TRUE(bar.LoadToolBar(9100, true, 2));
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  EXPECT_EQ(bar.GetCheckedButton(), 2);
+  QToolBar* tools = bar.GetToolBar();
+  QWidget* insert = tools->widgetForAction(tools->actions()[0]);
+  EXPECT_GE(bar.width(), insert->width() * 2) << "the control is fitted around its buttons";
+
+  QTest::mouseClick(insert, Qt::LeftButton);
+  EXPECT_EQ(dialog.heard, (std::vector<NoticeWindow::Heard>{{KIT_TOOLBAR_COMMAND, 62, 37765}}));
+  EXPECT_EQ(bar.GetCheckedButton(), 0) << "the check group follows the click";
+  EXPECT_EQ(bar.SetCheckedButton(2), 3);
+  EXPECT_FALSE(tools->actions()[0]->isChecked());
+
+  QMouseEvent move(QEvent::MouseMove, insert->geometry().center(), tools->mapToGlobal(insert->geometry().center()),
+                   Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(tools, &move);
+  ASSERT_FALSE(ui.statusTexts.empty());
+  EXPECT_EQ(ui.statusTexts.back().text, "Insert a row");
+  EXPECT_EQ(tools->actions()[0]->toolTip(), "Insert a row");
+
+  bar.setEnabled(false);
+  for (QAction* action : tools->actions()) {
+    if (action->isSeparator()) continue;
+    EXPECT_FALSE(tools->widgetForAction(action)->isEnabled());
+  }
+  bar.setEnabled(true);
+  for (QAction* action : tools->actions()) {
+    if (action->isSeparator()) continue;
+    EXPECT_TRUE(tools->widgetForAction(action)->isEnabled());
+  }
+}
+
+TEST_F(KitControlsGuiTest, KeyColourBecomesTheButtonFace) {
+  // A key that is not grey: its red and blue must not be taken for each other.
+  QImage strip(2, 1, QImage::Format_RGB32);
+  strip.setPixel(0, 0, qRgb(0, 128, 255));
+  strip.setPixel(1, 0, qRgb(255, 128, 0));
+  const QImage keyed = kitKeyToFace(strip, QColor(0, 128, 255), QColor(200, 200, 200));
+  EXPECT_EQ(keyed.pixel(0, 0), qRgb(200, 200, 200));
+  EXPECT_EQ(keyed.pixel(1, 0), qRgb(255, 128, 0));
+  EXPECT_EQ(kitToolBarPictures(solidImage({48, 16}, Qt::red), {16, 16}).size(), 3u);
+  EXPECT_TRUE(kitToolBarPictures(QImage(), {16, 16}).empty());
+}
+
+void sendMouse(QWidget* to, QEvent::Type type, QPoint global, Qt::MouseButtons buttons) {
+  QMouseEvent event(type, to->mapFromGlobal(global), global, type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                    buttons, Qt::NoModifier);
+  QApplication::sendEvent(to, &event);
+}
+
+TEST_F(KitControlsGuiTest, HeldFlyoutButtonTakesTheToolChosenInItsPalette) {
+  addTestToolBars();
+  QMainWindow frame;
+  auto* bar = new CFOToolBar(&frame);
+  frame.addToolBar(bar);
+  ASSERT_TRUE(bar->LoadToolBar(9100));
+  bar->AddFlyout(0, 9101);
+  bar->MarkFlyoutButton(0);
+  std::vector<int> triggered;
+  QObject::connect(bar, &QToolBar::actionTriggered, [&](QAction* a) { triggered.push_back(a->data().toInt()); });
+  frame.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+  QWidget* button = bar->widgetForAction(bar->actions()[0]);
+  const QPoint onButton = button->mapToGlobal(button->rect().center());
+  const QImage marked = bar->actions()[0]->icon().pixmap(bar->iconSize()).toImage();
+  EXPECT_EQ(marked.pixel(15, 15), QColor(Qt::red).rgb()) << "the flyout mark";
+
+  QTest::mouseClick(button, Qt::LeftButton);
+  EXPECT_EQ(bar->OpenFlyout(), nullptr) << "a quick click opens nothing";
+  EXPECT_EQ(triggered, std::vector<int>{37765});
+
+  const auto holdAndReleaseOver = [&](int tool) {
+    sendMouse(button, QEvent::MouseButtonPress, onButton, Qt::LeftButton);
+    QTest::qWait(CFOToolBar::kHoldMs + 200);
+    CFlyout* flyout = bar->OpenFlyout();
+    if (!flyout) return;
+    const QPoint target = tool >= 0 ? flyout->mapToGlobal(flyout->actionGeometry(flyout->actions()[tool]).center())
+                                    : flyout->mapToGlobal(QPoint(-50, -50));
+    sendMouse(button, QEvent::MouseMove, target, Qt::LeftButton);
+    sendMouse(button, QEvent::MouseButtonRelease, target, Qt::NoButton);
+  };
+  holdAndReleaseOver(2);
+  EXPECT_EQ(bar->OpenFlyout(), nullptr);
+  EXPECT_EQ(bar->CommandOf(0), 40003);
+  EXPECT_EQ(bar->actions()[0]->icon().pixmap(bar->iconSize()).toImage().pixel(2, 2), QColor(Qt::green).rgb());
+  EXPECT_EQ(triggered, std::vector<int>{37765}) << "releasing over the palette is no click";
+
+  sendMouse(button, QEvent::MouseButtonPress, onButton, Qt::LeftButton);
+  QTest::qWait(CFOToolBar::kHoldMs + 200);
+  ASSERT_NE(bar->OpenFlyout(), nullptr) << "the button keeps its flyout under its new command";
+  sendMouse(button, QEvent::MouseButtonRelease, onButton, Qt::NoButton);
+
+  holdAndReleaseOver(-1);
+  EXPECT_EQ(bar->CommandOf(0), 40003) << "moving off the palette leaves the button";
+}
+
+TEST_F(KitControlsGuiTest, CaptionShowsTheFocusAndStandsUpWhenDockedAcross) {
+  QMainWindow frame;
+  auto* bar = new CSizingControlBarCFZELT("Project Explorer", &frame);
+  auto* inside = new QLineEdit(bar);
+  bar->setWidget(inside);
+  auto* outside = new QLineEdit(&frame);
+  frame.setCentralWidget(outside);
+  frame.addDockWidget(Qt::LeftDockWidgetArea, bar);
+  bar->SetCaptionMode(true);
+  frame.show();
+  frame.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+  inside->setFocus();
+  EXPECT_TRUE(bar->IsActive());
+  outside->setFocus();
+  EXPECT_FALSE(bar->IsActive());
+  EXPECT_FALSE(bar->features().testFlag(QDockWidget::DockWidgetVerticalTitleBar));
+  frame.addDockWidget(Qt::TopDockWidgetArea, bar);
+  EXPECT_TRUE(bar->features().testFlag(QDockWidget::DockWidgetVerticalTitleBar));
+  bar->SetCaptionMode(false);
+  EXPECT_EQ(bar->titleBarWidget(), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QVBoxLayout>
+#include <cstring>
+
+#include "platform/RecordingUserInterface.h"
+#include "wingui/legacy/BoundValues.h"
+#include "wingui/legacy/CustomControls.h"
+#include "wingui/legacy/FakeControls.h"
+#include "wingui/legacy/HelpFile.h"
+#include "wingui/legacy/LegacyResources.h"
+#include "wingui/legacy/PropertySheets.h"
+#include "wingui/legacy/ui/ApplicationTitle.h"
+#include "wingui/legacy/ui/DialogTemplates.h"
+#include "wingui/legacy/ui/GuiTestSupport.h"
+#include "wingui/legacy/ui/LegacyDialogControls.h"
+#include "wingui/legacy/ui/LegacyDialogFactory.h"
+#include "wingui/legacy/ui/LegacyMdiDialogWindow.h"
+#include "wingui/legacy/ui/LegacyPropertySheetWindow.h"
+
+namespace {
+
+enum { kMdiDialog = 40, kEmbedded = 41, kTemplate = 42, kPageA = 43, kPageB = 44, kBroken = 45 };
+enum { kEditType = 6, kMdiPlacement = 8, kEditItem = 7, kLevel = 10 };
+
+void put16(std::vector<std::uint8_t>& bytes, std::size_t at, int value) {
+  bytes[at] = std::uint8_t(value & 0xFF);
+  bytes[at + 1] = std::uint8_t((value >> 8) & 0xFF);
+}
+
+// The header of a custom dialog and of one of its controls share the layout words, the link to
+// the next control (bytes 20, 22) and the text at byte 26; word 18 is the dialog's placement and
+// word 12 the control's item id.
+std::vector<std::uint8_t> resource(int top, int bottom, int left, int right, int word12, int word18, unsigned nextId,
+                                   int nextType, const std::string& text) {
+  std::vector<std::uint8_t> bytes(26);
+  put16(bytes, 0, top);
+  put16(bytes, 2, bottom);
+  put16(bytes, 4, left);
+  put16(bytes, 6, right);
+  put16(bytes, 12, word12);
+  put16(bytes, 18, word18);
+  put16(bytes, 20, int(nextId));
+  put16(bytes, 22, nextType);
+  bytes.insert(bytes.end(), text.begin(), text.end());
+  bytes.push_back(0);
+  return bytes;
+}
+
+// A custom dialog with one edit (resource 700) across its width, 5 pixels in from either side.
+void addCustomDialog(int number, int placement, int right) {
+  wnAddResource("CUSTOMDIALOG", 1000 + number, resource(10, 210, 20, right, 0, placement, 700, kEditType, "Levels"));
+  wnAddResource("EDITTEXT", 700, resource(5, 25, 5, 20005, kEditItem, 0, kCustomChainEnd, 0, ""));
+}
+
+void addPageTemplate(int number) {
+  wnAddDialogTemplate(number, [](LegacyDialogWindow* dialog) {
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addWidget(new LegacyEdit(dialog, 1));
+    layout->addWidget(new LegacyEdit(dialog, kLevel));
+  });
+}
+
+template <class Widget>
+Widget* controlOf(int number, int item) {
+  return dynamic_cast<Widget*>(wnControlBinding(wnGetSubWindowRecord(wnGetWindowRecord(number, true, false), item,
+                                                                     false))
+                                   ->control);
+}
+
+// The program's frame with its MDI area, and the factory installed the way start-up installs it.
+class LegacyDialogFactoryGui : public BindingTest {
+ protected:
+  static void SetUpTestSuite() { ensureApplication(); }
+  void SetUp() override {
+    BindingTest::SetUp();
+    wnResetResources();
+    wnResetDialogTemplates();
+    wnResetPropertySheets();
+    area = new QMdiArea;
+    frame.setCentralWidget(area);
+    frame.resize(800, 600);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    wnInstallLegacyDialogs(&frame, area);
+    wnInstallPropertySheets(&frame);
+  }
+  void TearDown() override {
+    wnResetTables();
+    wnResetPropertySheets();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    wnResetResources();
+    wnResetDialogTemplates();
+    BindingTest::TearDown();
+  }
+
+  RecordingUserInterface ui;
+  QMainWindow frame;
+  QMdiArea* area = nullptr;
+};
+
+TEST_F(LegacyDialogFactoryGui, CustomDialogResourceMakesAnMdiChildWithItsControls) {
+  addCustomDialog(kMdiDialog, kMdiPlacement, 320);
+  windowrec* record = wnGetWindowRecord(kMdiDialog, true, true);
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->flags & (WN_DIALOG | WN_MDI_CHILD), WN_DIALOG | WN_MDI_CHILD);
+  auto* dialog = dynamic_cast<LegacyMdiDialogWindow*>(record->window);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_EQ(area->subWindowList(), QList<QMdiSubWindow*>{dialog->subWindow()});
+  EXPECT_EQ(dialog->windowTitle(), "Levels");
+  EXPECT_EQ(dialog->subWindow()->geometry(), QRect(20, 10, 300, 200));
+
+  auto* edit = controlOf<LegacyEdit>(kMdiDialog, kEditItem);
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(wnGetSubWindowRecord(record, kEditItem, false)->kind, KIND_EDIT);
+  EXPECT_EQ(edit->geometry(), QRect(5, 5, dialog->width() - 10, 20));
+  int level = 12;
+  ASSERT_EQ(wnBindInt(kMdiDialog, kEditItem, &level), 1);
+  EXPECT_EQ(edit->text(), "12");
+  EXPECT_EQ(wnShowWindowRecord(record), 1);
+  EXPECT_TRUE(dialog->subWindow()->isVisible());
+}
+
+TEST_F(LegacyDialogFactoryGui, OtherPlacementsEmbedTheDialogInTheFrame) {
+  addCustomDialog(kEmbedded, 0, 20010);
+  windowrec* record = wnGetWindowRecord(kEmbedded, true, true);
+  ASSERT_NE(record, nullptr);
+  EXPECT_EQ(record->flags & (WN_CHILD | WN_MDI_CHILD), WN_CHILD);
+  auto* dialog = dynamic_cast<LegacyDialogWindow*>(record->window);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_FALSE(dialog->isWindow());
+  EXPECT_EQ(dialog->parentWidget(), area);
+  EXPECT_EQ(dialog->geometry(), QRect(20, 10, area->width() - 10 - 20, 200));
+  EXPECT_TRUE(area->subWindowList().isEmpty());
+  EXPECT_NE(controlOf<LegacyEdit>(kEmbedded, kEditItem), nullptr);
+}
+
+TEST_F(LegacyDialogFactoryGui, TemplateDialogIsAModelessDialogOwnedByTheFrame) {
+  addPageTemplate(kTemplate);
+  windowrec* record = wnGetWindowRecord(kTemplate, true, true);
+  ASSERT_NE(record, nullptr);
+  auto* dialog = dynamic_cast<LegacyDialogWindow*>(record->window);
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(dialog->isWindow());
+  EXPECT_FALSE(dialog->isModal());
+  EXPECT_EQ(dialog->parentWidget(), &frame);
+  // The template's controls found the record while the window was being made.
+  int level = 4;
+  ASSERT_EQ(wnBindInt(kTemplate, kLevel, &level), 1);
+  EXPECT_EQ(controlOf<LegacyEdit>(kTemplate, kLevel)->text(), "4");
+}
+
+TEST_F(LegacyDialogFactoryGui, PropertySheetPagesComeFromTheirTemplates) {
+  addPageTemplate(kPageA);
+  addPageTemplate(kPageB);
+  auto* sheet = dynamic_cast<LegacyPropertySheetWindow*>(wnPropertySheet({kPageA, kPageB}, "Options", 1, 0));
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_TRUE(sheet->hasEveryPage());
+  EXPECT_EQ(sheet->parentWidget(), &frame);
+  EXPECT_EQ(sheet->windowTitle(), "Options");
+  EXPECT_EQ(sheet->currentPageNumber(), kPageB);
+  double depth = 2.5;
+  ASSERT_EQ(wnBindReal(kPageB, kLevel, &depth, 1), 1);
+  EXPECT_DOUBLE_EQ(std::stod(controlOf<LegacyEdit>(kPageB, kLevel)->text()), 2.5);
+  EXPECT_EQ(wnDestroyPropertySheet(sheet), 1);
+}
+
+TEST_F(LegacyDialogFactoryGui, DialogsWithoutDescriptionOrWithABrokenChainAreRefused) {
+  EXPECT_EQ(wnGetWindowRecord(kTemplate, true, true), nullptr);
+  EXPECT_EQ(wnGetWindowRecord(kTemplate, true, false), nullptr);
+
+  // The chain names an edit resource that does not exist.
+  wnAddResource("CUSTOMDIALOG", 1000 + kBroken, resource(0, 100, 0, 100, 0, kMdiPlacement, 701, kEditType, "Broken"));
+  EXPECT_EQ(wnGetWindowRecord(kBroken, true, true), nullptr);
+  EXPECT_EQ(wnGetWindowRecord(kBroken, true, false), nullptr);
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_EQ(ui.messages.back().text, "Fatal Tarquell Error\nFinding Control 701");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(area->subWindowList().isEmpty());
+}
+
+TEST_F(LegacyDialogFactoryGui, FirstTitleAndHelpFileComeFromTheProgramInformation) {
+  wnSetApplicationTitle(&frame);
+  EXPECT_EQ(frame.windowTitle(), "Application");
+  EXPECT_EQ(ouGetHelpFile(), "Tarquell.hlp");
+
+  std::vector<std::uint8_t> information(26);
+  put16(information, 24, 0);
+  for (const char* text : {"KVX", "kvx60.chm"}) information.insert(information.end(), text, text + strlen(text) + 1);
+  wnAddResource("MAINPROGRAMINFORMATION", 1, information);
+  wnSetApplicationTitle(&frame);
+  EXPECT_EQ(frame.windowTitle(), "KVX");
+  EXPECT_EQ(ouGetHelpFile(), "kvx60.chm");
+}
+
+}  // namespace

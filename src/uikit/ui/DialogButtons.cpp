@@ -5,12 +5,24 @@
 #include "uikit/ControlHints.h"
 #include "uikit/ui/ButtonZELT.h"
 
-QHBoxLayout* kitOkCancelRow(QWidget* dialog) {
-  auto* row = new QHBoxLayout;
-  row->addStretch();
+void kitAddOkCancel(QHBoxLayout* row, QWidget* dialog) {
   auto* ok = new CButtonZELT("OK", IDC_KIT_OK, dialog);
   ok->setDefault(true);
   row->addWidget(ok);
   row->addWidget(new CButtonZELT("Cancel", IDC_KIT_CANCEL, dialog));
+}
+
+QHBoxLayout* kitOkCancelRow(QWidget* dialog) {
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  kitAddOkCancel(row, dialog);
+  return row;
+}
+
+QHBoxLayout* kitHelpOkCancelRow(QWidget* dialog) {
+  auto* row = new QHBoxLayout;
+  row->addWidget(new CButtonZELT("Help...", IDC_KIT_HELP, dialog));
+  row->addStretch();
+  kitAddOkCancel(row, dialog);
   return row;
 }

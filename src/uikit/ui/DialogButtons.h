@@ -3,5 +3,9 @@
 class QHBoxLayout;
 class QWidget;
 
-// A row with OK (the default button) and Cancel, right-aligned; the dialog base binds them.
+// Appends OK (the default button) and Cancel to a row; the dialog base binds them.
+void kitAddOkCancel(QHBoxLayout* row, QWidget* dialog);
+// A row with OK and Cancel, right-aligned.
 QHBoxLayout* kitOkCancelRow(QWidget* dialog);
+// A row with "Help..." at the left and OK and Cancel at the right.
+QHBoxLayout* kitHelpOkCancelRow(QWidget* dialog);

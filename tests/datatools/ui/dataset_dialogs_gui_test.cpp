@@ -8,29 +8,14 @@
 #include <QTreeWidget>
 #include <functional>
 
+#include "DialogFixture.h"
 #include "DataSetItemsFixture.h"
 #include "data/tools/ui/DlgDataCalculator.h"
 #include "data/tools/ui/DlgFnDataSetInfo.h"
 #include "data/tools/ui/DlgFnSelectDataset.h"
 
 namespace {
-int argc = 1;
-char name[] = "zelt-test";
-char* argv[] = {name, nullptr};
-
-class DataSetDialogsGuiTest : public DataSetItemsFixture {
- protected:
-  static void SetUpTestSuite() {
-    if (!qApp) new QApplication(argc, argv);
-  }
-  static void whenModal(std::function<void(QWidget*)> step) {
-    QTimer::singleShot(0, [step] {
-      QWidget* dialog = QApplication::activeModalWidget();
-      ASSERT_TRUE(dialog);
-      step(dialog);
-    });
-  }
-};
+class DataSetDialogsGuiTest : public DialogFixture<DataSetItemsFixture> {};
 
 TEST_F(DataSetDialogsGuiTest, SelectingATransientDatasetWithAllSteps) {
   functionrec* steady = scalar("steady", root, {{1, 2}});

@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "DialogFixture.h"
 #include "DataSetEditingFixture.h"
 #include "data/tools/items/DataSetItemCommands.h"
 #include "data/tools/ui/DataSetEditors.h"
@@ -18,26 +19,11 @@
 #include "uikit/ui/CheckButtonsZELT.h"
 
 namespace {
-int argc = 1;
-char name[] = "zelt-test";
-char* argv[] = {name, nullptr};
-
-class DataSetEditorsGuiTest : public DataSetEditingFixture {
+class DataSetEditorsGuiTest : public DialogFixture<DataSetEditingFixture> {
  protected:
-  static void SetUpTestSuite() {
-    if (!qApp) new QApplication(argc, argv);
-  }
   void SetUp() override {
     DataSetEditingFixture::SetUp();
     fnInstallDataSetEditors();
-  }
-  static void whenModal(std::function<void(QWidget*)> step) {
-    QTimer::singleShot(0, [step] {
-      QWidget* dialog = QApplication::activeModalWidget();
-      ASSERT_TRUE(dialog);
-      ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
-      step(dialog);
-    });
   }
   static void click(QWidget* dialog, const QString& text) {
     for (QPushButton* button : dialog->findChildren<QPushButton*>())

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "DialogFixture.h"
 #include "DataSetItemsFixture.h"
 #include "data/tools/HistogramPlot.h"
 #include "data/tools/ui/DlgFnDataSetInfo.h"
@@ -11,15 +12,8 @@
 #include "data/tools/ui/PlotHistogram.h"
 
 namespace {
-int argc = 1;
-char name[] = "zelt-test";
-char* argv[] = {name, nullptr};
-
-class HistogramGuiTest : public DataSetItemsFixture {
+class HistogramGuiTest : public DialogFixture<DataSetItemsFixture> {
  protected:
-  static void SetUpTestSuite() {
-    if (!qApp) new QApplication(argc, argv);
-  }
   void SetUp() override {
     DataSetItemsFixture::SetUp();
     fnResetHistogramSettings();
@@ -27,13 +21,6 @@ class HistogramGuiTest : public DataSetItemsFixture {
   void TearDown() override {
     fnResetHistogramSettings();
     DataSetItemsFixture::TearDown();
-  }
-  static void whenModal(std::function<void(QWidget*)> step) {
-    QTimer::singleShot(0, [step] {
-      QWidget* dialog = QApplication::activeModalWidget();
-      ASSERT_TRUE(dialog);
-      step(dialog);
-    });
   }
 };
 

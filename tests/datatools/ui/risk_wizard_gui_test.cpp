@@ -8,6 +8,7 @@
 #include <QTimer>
 #include <memory>
 
+#include "DialogFixture.h"
 #include "DataSetItemsFixture.h"
 #include "data/tools/RiskAnalysis.h"
 #include "data/tools/ui/DlgRiskWizCap2.h"
@@ -20,15 +21,8 @@
 #include "uikit/ui/SliderCtrlZELT.h"
 
 namespace {
-int argc = 1;
-char name[] = "zelt-test";
-char* argv[] = {name, nullptr};
-
-class RiskWizardGuiTest : public DataSetItemsFixture {
+class RiskWizardGuiTest : public DialogFixture<DataSetItemsFixture> {
  protected:
-  static void SetUpTestSuite() {
-    if (!qApp) new QApplication(argc, argv);
-  }
   void SetUp() override {
     DataSetItemsFixture::SetUp();
     grid.shape = {3, 3, true, true, 3, 1, 1};

@@ -4,20 +4,12 @@
 #include <QTimer>
 #include <functional>
 
+#include "DialogFixture.h"
 #include "DataSetItemsFixture.h"
 #include "data/tools/ui/DlgScalarFuncsToVecFunc.h"
 
 namespace {
-int argc = 1;
-char name[] = "zelt-test";
-char* argv[] = {name, nullptr};
-
-class ScalarToVectorGuiTest : public DataSetItemsFixture {
- protected:
-  static void SetUpTestSuite() {
-    if (!qApp) new QApplication(argc, argv);
-  }
-};
+class ScalarToVectorGuiTest : public DialogFixture<DataSetItemsFixture> {};
 
 TEST_F(ScalarToVectorGuiTest, ChosenComponentsBuildTheVector) {
   functionrec* a = scalar("a", root, {{1, 2}});

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "DialogFixture.h"
 #include "CcfFakes.h"
 #include "DataSetItemsFixture.h"
 #include "data/tools/ui/DlgCCFProp.h"
@@ -14,10 +15,6 @@
 #include "uikit/ui/KitControl.h"
 
 namespace {
-int argc = 1;
-char name[] = "zelt-test";
-char* argv[] = {name, nullptr};
-
 EAttTable textTable(const std::vector<std::string>& names, int rows) {
   EAttTable t;
   for (const std::string& n : names) t.AddColumn(EAttColumn({n, ATT_STRING, ATT_EDIT_NONE, 0}));
@@ -27,21 +24,11 @@ EAttTable textTable(const std::vector<std::string>& names, int rows) {
   return t;
 }
 
-class TableDSGuiTest : public DataSetItemsFixture {
+class TableDSGuiTest : public DialogFixture<DataSetItemsFixture> {
  protected:
-  static void SetUpTestSuite() {
-    if (!qApp) new QApplication(argc, argv);
-  }
   void TearDown() override {
     fnSetCcfStore(nullptr);
     DataSetItemsFixture::TearDown();
-  }
-  static void whenModal(std::function<void(QWidget*)> step) {
-    QTimer::singleShot(0, [step] {
-      QWidget* dialog = QApplication::activeModalWidget();
-      ASSERT_TRUE(dialog);
-      step(dialog);
-    });
   }
 };
 

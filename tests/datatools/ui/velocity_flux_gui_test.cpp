@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "DialogFixture.h"
 #include "DataSetItemsFixture.h"
 #include "data/tools/VelocityFlux.h"
 #include "data/tools/ui/DlgContamFluxDataSetTab.h"
@@ -14,10 +15,6 @@
 #include "uikit/ui/EditZELTFloat.h"
 
 namespace {
-int argc = 1;
-char name[] = "zelt-test";
-char* argv[] = {name, nullptr};
-
 // Three cells 10 wide along x, with the world's axes.
 class RowOfCells : public EFlowGrid {
  public:
@@ -30,11 +27,8 @@ class RowOfCells : public EFlowGrid {
   std::array<double, 3> LocalToWorld(const std::array<double, 3>& v) const override { return v; }
 };
 
-class VelocityFluxGuiTest : public DataSetItemsFixture {
+class VelocityFluxGuiTest : public DialogFixture<DataSetItemsFixture> {
  protected:
-  static void SetUpTestSuite() {
-    if (!qApp) new QApplication(argc, argv);
-  }
   void SetUp() override {
     DataSetItemsFixture::SetUp();
     grid.shape = {3, 3, true, true, 3, 1, 1};

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "uikit/ui/DialogButtons.h"
 #include "base/Messages.h"
 #include "base/text/FormatReal.h"
 #include "data/DataSet.h"
@@ -117,10 +118,7 @@ CDlgFnDataSetInfo::CDlgFnDataSetInfo(functionrec* dataset, int valueKind, int nu
   buttons->addWidget(m_values);
   buttons->addWidget(m_activity);
   buttons->addStretch();
-  auto* ok = new CButtonZELT("OK", IDC_KIT_OK, this);
-  ok->setDefault(true);
-  buttons->addWidget(ok);
-  buttons->addWidget(new CButtonZELT("Cancel", IDC_KIT_CANCEL, this));
+  kitAddOkCancel(buttons, this);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(columns, 1);
   layout->addLayout(buttons);

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "uikit/ui/DialogButtons.h"
 #include "base/Messages.h"
 #include "base/text/FormatReal.h"
 #include "data/BinaryDatasetWriter.h"
@@ -72,13 +73,7 @@ CDlgFnEditDataSet::CDlgFnEditDataSet(functionrec* dataset, int valueKind, int nu
   auto* top = new QHBoxLayout;
   top->addLayout(labels, 1);
   top->addWidget(m_display);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(new CButtonZELT("Help...", IDC_KIT_HELP, this));
-  buttons->addStretch();
-  auto* ok = new CButtonZELT("OK", IDC_KIT_OK, this);
-  ok->setDefault(true);
-  buttons->addWidget(ok);
-  buttons->addWidget(new CButtonZELT("Cancel", IDC_KIT_CANCEL, this));
+  auto* buttons = kitHelpOkCancelRow(this);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
   layout->addWidget(m_sheet, 1);

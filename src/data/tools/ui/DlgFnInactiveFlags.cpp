@@ -9,6 +9,7 @@
 #include <cmath>
 #include <new>
 
+#include "uikit/ui/DialogButtons.h"
 #include "base/Messages.h"
 #include "base/text/FormatReal.h"
 #include "base/text/ScanNumber.h"
@@ -59,13 +60,7 @@ CDlgFnInactiveFlags::CDlgFnInactiveFlags(functionrec* dataset, int numValues, in
   auto* body = new QHBoxLayout;
   body->addWidget(m_sheet, 1);
   body->addLayout(choices);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(new CButtonZELT("Help...", IDC_KIT_HELP, this));
-  buttons->addStretch();
-  auto* ok = new CButtonZELT("OK", IDC_KIT_OK, this);
-  ok->setDefault(true);
-  buttons->addWidget(ok);
-  buttons->addWidget(new CButtonZELT("Cancel", IDC_KIT_CANCEL, this));
+  auto* buttons = kitHelpOkCancelRow(this);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(body, 1);
   layout->addLayout(buttons);

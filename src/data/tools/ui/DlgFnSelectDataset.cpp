@@ -7,6 +7,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "uikit/ui/DialogButtons.h"
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
 #include "data/tools/DataSetDialogs.h"
@@ -66,13 +67,7 @@ CDlgFnSelectDataset::CDlgFnSelectDataset(ETreeItem* root, bool allowAllSteps, bo
   row->addStretch();
   row->addWidget(info);
   layout->addLayout(row);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(new CButtonZELT("Help...", IDC_KIT_HELP, this));
-  buttons->addStretch();
-  auto* ok = new CButtonZELT("OK", IDC_KIT_OK, this);
-  ok->setDefault(true);
-  buttons->addWidget(ok);
-  buttons->addWidget(new CButtonZELT("Cancel", IDC_KIT_CANCEL, this));
+  auto* buttons = kitHelpOkCancelRow(this);
   layout->addLayout(buttons);
 
   connect(m_tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* entry) { SelectItem(entry); });

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "uikit/ui/DialogButtons.h"
 #include "data/tools/items/DataSetItems.h"
 #include "data/tree/TreeItem.h"
 #include "uikit/ui/ButtonZELT.h"
@@ -48,12 +49,7 @@ CDlgScalarFuncsToVecFunc::CDlgScalarFuncsToVecFunc(const std::vector<ETreeItem*>
       });
     }
   }
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  auto* ok = new CButtonZELT("OK", IDC_KIT_OK, this);
-  ok->setDefault(true);
-  buttons->addWidget(ok);
-  buttons->addWidget(new CButtonZELT("Cancel", IDC_KIT_CANCEL, this));
+  auto* buttons = kitOkCancelRow(this);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(grid);
   layout->addLayout(buttons);

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "uikit/ui/DialogButtons.h"
 #include "plots/series/XYSeries.h"
 #include "uikit/ControlHints.h"
 #include "uikit/sheet/NumberCells.h"
@@ -30,10 +31,7 @@ CDlgXYSeries::CDlgXYSeries(int id, const std::string& xTitle, const std::string&
   connect(remove, &QPushButton::clicked, this, [this] { DeleteFocusRow(); });
   buttons->addWidget(remove);
   buttons->addStretch();
-  auto* ok = new CButtonZELT("OK", IDC_KIT_OK, this);
-  ok->setDefault(true);
-  buttons->addWidget(ok);
-  buttons->addWidget(new CButtonZELT("Cancel", IDC_KIT_CANCEL, this));
+  kitAddOkCancel(buttons, this);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(m_grid);
   layout->addLayout(buttons);

@@ -35,6 +35,12 @@ enum ControlStateBit : std::uint16_t {
   STATE_OWNS_PICTURE = 0x04,
   STATE_FOCUS_REQUEST = 0x10,
   STATE_LATCHING = 0x40,  // an icon button that stays pressed
+  // Canvases: the frame drawn round the control, one at a time; none of them gives an etched frame.
+  STATE_FRAME_NONE = 0x1000,
+  STATE_FRAME_SUNKEN_TWICE = 0x2000,
+  STATE_FRAME_SUNKEN = 0x4000,
+  STATE_FRAME_RAISED = 0x8000,
+  STATE_FRAME_MASK = 0xF000,
 };
 
 enum EnableState { ENABLE_NORMAL = 0, ENABLE_RELEASED = 1, ENABLE_READ_ONLY = 2 };

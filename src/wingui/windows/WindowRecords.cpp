@@ -9,6 +9,7 @@
 #include "wingui/legacy/CustomDialogs.h"
 #include "wingui/os/GuiThreadCall.h"
 #include "wingui/records/RecordPool.h"
+#include "wingui/windows/GraphicsWindows.h"
 
 namespace {
 
@@ -66,12 +67,15 @@ windowrec* createOnGuiThread(int id, bool isDialog) {
   if (number == 999 || !factory) return nullptr;
   windowrec* record = windowPool.take();
   record->id = static_cast<std::uint16_t>(id);
-  record->flags = isDialog ? WN_DIALOG : WN_CHILD;
+  record->flags = isDialog ? WN_DIALOG : 0;
   {
     std::lock_guard lock(tableMutex);
     insertLocked(record);
   }
-  record->window = isDialog ? factory->createDialog(number) : factory->createGraphicsWindow(number);
+  if (isDialog)
+    record->window = factory->createDialog(number);
+  else
+    wnCreateGraphicsWindow(record);
   if (!record->window) {
     {
       std::lock_guard lock(tableMutex);

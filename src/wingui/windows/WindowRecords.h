@@ -4,6 +4,7 @@
 // and waits compare numbers as id % 1000. A lookup may create the window; creation happens on the
 // UI thread, and a lookup from the application thread that must create hands it over there.
 #include <cstdint>
+#include <string>
 
 struct drDrawing;  // a window's drawing record, owned by the drawing routines
 
@@ -21,13 +22,15 @@ class LegacyWindow {
   virtual void validate() = 0;
   // Closes the window for good; the record no longer refers to it afterwards.
   virtual void destroy() = 0;
+  // Shows the cursor of that number (wnCursorNumber) over the window from now on.
+  virtual void showCursor(int cursorNumber) = 0;
 };
 
 // Makes the windows of new records; installed by the frame. Either may return null.
 class WindowFactory {
  public:
   virtual ~WindowFactory() = default;
-  virtual LegacyWindow* createGraphicsWindow(int number) = 0;
+  virtual LegacyWindow* createGraphicsWindow(int number, const std::string& title) = 0;
   virtual LegacyWindow* createDialog(int number) = 0;
 };
 void wnSetWindowFactory(WindowFactory* factory);
@@ -54,6 +57,7 @@ struct windowrec {
   std::uint16_t id = 0;
   LegacyWindow* window = nullptr;  // not owned: the window belongs to Qt's parent chain
   std::uint16_t flags = 0;
+  int cursor = 0;  // cursor number shown over the window; the arrow at creation
   int focusItem = 0;
   controlrec* firstControl = nullptr;
   controlrec* lastControl = nullptr;

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 
 #include "wingui/events/EventQueue.h"
 #include "wingui/events/EventWait.h"
@@ -17,12 +18,17 @@ struct FakeWindow : LegacyWindow {
   void postRedrawMessage(int number) override { posted.push_back(number); }
   void validate() override { ++validations; }
   void destroy() override { ++destroys; }
+  void showCursor(int cursorNumber) override { cursor = cursorNumber; }
   int shows = 0, activations = 0, validations = 0, destroys = 0;
+  int cursor = -1;  // the cursor shown; -1 none asked for
   std::vector<int> posted;
 };
 
 struct FakeFactory : WindowFactory {
-  LegacyWindow* createGraphicsWindow(int number) override { return make(number); }
+  LegacyWindow* createGraphicsWindow(int number, const std::string& title) override {
+    titles[number] = title;
+    return make(number);
+  }
   LegacyWindow* createDialog(int number) override { return make(number); }
   FakeWindow* make(int number) {
     auto& window = windows[number];
@@ -30,6 +36,7 @@ struct FakeFactory : WindowFactory {
     return window.get();
   }
   std::map<int, std::unique_ptr<FakeWindow>> windows;
+  std::map<int, std::string> titles;  // of the graphics windows
 };
 
 class LayerTest : public ::testing::Test {

@@ -36,12 +36,14 @@ struct FakeControl : LegacyControl {
   void setLabelText(const std::string& text) override { label = text; }
   void setShown(bool visible) override { shown = visible; }
   void setUsable(bool canUse) override { usable = canUse; }
+  void redraw() override { ++redraws; }
 
   LegacyClass kind;
   int next;
   std::string content;
   int checked = -1;
   int focus = 0;  // 1 focused, 2 focused with all text selected
+  int redraws = 0;
   int position = 0;
   bool upright = false;
   bool shown = true;
@@ -57,10 +59,11 @@ struct NoWindow : LegacyWindow {
   void postRedrawMessage(int) override {}
   void validate() override {}
   void destroy() override {}
+  void showCursor(int) override {}
 };
 
 struct NoWindowFactory : WindowFactory {
-  LegacyWindow* createGraphicsWindow(int) override { return &window; }
+  LegacyWindow* createGraphicsWindow(int, const std::string&) override { return &window; }
   LegacyWindow* createDialog(int) override { return &window; }
   NoWindow window;
 };

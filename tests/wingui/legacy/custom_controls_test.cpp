@@ -21,7 +21,7 @@ struct HostWindow : NoWindow, CustomControlHost {
 };
 
 struct HostFactory : WindowFactory {
-  LegacyWindow* createGraphicsWindow(int) override { return nullptr; }
+  LegacyWindow* createGraphicsWindow(int, const std::string&) override { return nullptr; }
   LegacyWindow* createDialog(int) override { return &host; }
   HostWindow host;
 };

@@ -5,6 +5,7 @@
 #include "app/ui/graphics/MainGraphicsWindow.h"
 #include "wingui/events/EventQueue.h"
 #include "wingui/redraw/RedrawRequests.h"
+#include "wingui/windows/ui/LayerCursors.h"
 
 namespace {
 
@@ -51,4 +52,8 @@ void MainGraphicsHost::validate() {
 void MainGraphicsHost::destroy() {
   // The frame owns the window; the layer lets go of it as the program ends.
   if (window_) window_->graphics().setEventSink({});
+}
+
+void MainGraphicsHost::showCursor(int cursorNumber) {
+  if (window_) window_->graphics().setCursor(ouLoadCursor(cursorNumber));
 }

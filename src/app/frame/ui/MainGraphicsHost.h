@@ -19,6 +19,7 @@ class MainGraphicsHost final : public LegacyWindow {
   // The layer found a repaint due: the window draws it at once (the event only wakes the thread).
   void validate() override;
   void destroy() override;
+  void showCursor(int cursorNumber) override;
 
  private:
   QPointer<QMdiSubWindow> child_;

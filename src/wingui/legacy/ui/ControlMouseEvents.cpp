@@ -13,6 +13,11 @@ int wnMouseButtonCode(const QMouseEvent* event) {
   }
 }
 
+int wnHeldButtonCode(const QMouseEvent* event) {
+  const Qt::MouseButtons held = event->buttons();
+  return held & Qt::LeftButton ? 1 : held & Qt::MiddleButton ? 2 : held & Qt::RightButton ? 3 : 0;
+}
+
 void wnPostControlMouseEvent(int code, int number, int item, const QMouseEvent* event, int button, bool doubleClick) {
   const QPoint at = event->position().toPoint();
   const Qt::KeyboardModifiers keys = event->modifiers();

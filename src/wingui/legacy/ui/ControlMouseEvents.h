@@ -5,5 +5,7 @@ class QMouseEvent;
 
 // 0 none, 1 left, 2 middle, 3 right.
 int wnMouseButtonCode(const QMouseEvent* event);
+// The button held during a move, by the same codes; the left one first when several are down.
+int wnHeldButtonCode(const QMouseEvent* event);
 // An event of the control's dialog for item, at the mouse's position in the control.
 void wnPostControlMouseEvent(int code, int number, int item, const QMouseEvent* event, int button, bool doubleClick);

@@ -1,5 +1,7 @@
 #include "wingui/legacy/ui/DialogLook.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <charconv>
 
 #include "platform/Profile.h"
@@ -26,6 +28,21 @@ QFont makeDialogFont() {
   return font;
 }
 
+// Marks an edit that has been moved down, so that a dialog given its look again keeps it in place.
+constexpr char kEditLowered[] = "legacyEditLowered";
+
+// Edits sit lower by a third of how much taller the system font's lines are than the dialog
+// font's; negative when the dialog font is the taller.
+int editOffset() {
+  return (QFontMetrics(QApplication::font()).height() - QFontMetrics(wnDialogFont()).height()) / 3;
+}
+
+void lowerOnce(LegacyEdit* edit) {
+  if (edit->property(kEditLowered).toBool()) return;
+  edit->setProperty(kEditLowered, true);
+  edit->move(edit->pos() + QPoint(0, editOffset()));
+}
+
 }  // namespace
 
 const QFont& wnDialogFont() {
@@ -39,6 +56,10 @@ void wnApplyDialogLook(LegacyDialogWindow* dialog, bool singleLine, bool setFont
     if (setFont) child->setFont(wnDialogFont());
     // An edit keeps the variant it was first given.
     auto* edit = dynamic_cast<LegacyEdit*>(child);
-    if (edit && singleLine) edit->setSingleLine(true);
+    if (!edit) continue;
+    if (singleLine)
+      edit->setSingleLine(true);
+    else
+      lowerOnce(edit);
   }
 }

@@ -9,5 +9,7 @@ class LegacyDialogWindow;
 
 const QFont& wnDialogFont();
 // Gives every control of the dialog the dialog font (when setFont is set) and makes its edits
-// single-line edits when singleLine is set; an edit once made single-line stays so.
+// single-line edits when singleLine is set; an edit once made single-line stays so. Otherwise each
+// edit is moved down once by a third of the line-height difference between the system font and
+// the dialog font, which lines its text up with the statics beside it.
 void wnApplyDialogLook(LegacyDialogWindow* dialog, bool singleLine, bool setFont);

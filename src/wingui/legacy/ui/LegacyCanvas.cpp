@@ -32,6 +32,20 @@ int keyCode(int key) {
   }
 }
 
+// The frame that the program chose for the canvas; the control's own edge carries it, as Qt draws
+// nothing outside a widget.
+void drawFrame(QPainter& p, const QRect& rect, const QPalette& palette, unsigned state) {
+  // A resource may give several frame bits; the first in this order wins.
+  if (state & STATE_FRAME_RAISED)
+    qDrawShadePanel(&p, rect, palette, false, 1, nullptr);
+  else if (state & STATE_FRAME_SUNKEN_TWICE)
+    qDrawWinPanel(&p, rect, palette, true, nullptr);
+  else if (state & STATE_FRAME_SUNKEN)
+    qDrawShadePanel(&p, rect, palette, true, 1, nullptr);
+  else if (!(state & STATE_FRAME_NONE))
+    qDrawShadeRect(&p, rect, palette, true, 1, 0, nullptr);
+}
+
 }  // namespace
 
 LegacyCanvas::LegacyCanvas(LegacyDialogWindow* dialog, int item, bool groupStart)
@@ -62,7 +76,7 @@ void LegacyCanvas::paintEvent(QPaintEvent*) {
       p.drawImage(rect(), m_surface->picture());
     else
       p.fillRect(rect(), palette().button());
-    qDrawShadePanel(&p, rect(), palette(), true, 1, nullptr);
+    drawFrame(p, rect(), palette(), record ? record->state : 0);
     return;
   }
   QImage picture = wnPictureImage(*wnControlBinding(record)->picture).scaled(size());
@@ -88,8 +102,7 @@ void LegacyCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
 // Moves count only over the active dialog, so that a canvas under another window stays quiet.
 void LegacyCanvas::mouseMoveEvent(QMouseEvent* event) {
   if (!m_dialog->isActiveWindow()) return;
-  const Qt::MouseButtons held = event->buttons();
-  const int button = held & Qt::LeftButton ? 1 : held & Qt::MiddleButton ? 2 : held & Qt::RightButton ? 3 : 0;
+  const int button = wnHeldButtonCode(event);
   wnPostControlMouseEvent(button ? WN_DRAG : WN_MOVE, m_number, m_item, event, button, false);
 }
 

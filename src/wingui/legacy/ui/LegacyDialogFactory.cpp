@@ -9,6 +9,7 @@
 #include "wingui/legacy/CustomDialogs.h"
 #include "wingui/legacy/ui/DialogTemplates.h"
 #include "wingui/legacy/ui/LegacyDialogWindow.h"
+#include "wingui/legacy/ui/LegacyGraphicsWindow.h"
 #include "wingui/legacy/ui/LegacyMdiDialogWindow.h"
 
 namespace {
@@ -23,7 +24,9 @@ QRect layoutRect(const CustomDialogHeader& header, QSize extent) {
 
 }  // namespace
 
-LegacyWindow* LegacyDialogFactory::createGraphicsWindow(int) { return nullptr; }
+LegacyWindow* LegacyDialogFactory::createGraphicsWindow(int number, const std::string& title) {
+  return new LegacyGraphicsWindow(number, QString::fromStdString(title), m_area);
+}
 
 LegacyWindow* LegacyDialogFactory::createDialog(int number) {
   const DialogTemplate* build = wnFindDialogTemplate(number);

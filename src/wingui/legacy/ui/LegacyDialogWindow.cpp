@@ -12,6 +12,7 @@
 #include "wingui/legacy/ui/CustomControlWidgets.h"
 #include "wingui/legacy/ui/DialogLook.h"
 #include "wingui/redraw/RedrawRequests.h"
+#include "wingui/windows/ui/LayerCursors.h"
 
 LegacyDialogWindow::LegacyDialogWindow(int number, QWidget* parent) : QDialog(parent), m_number(number % 1000) {
   setModal(false);
@@ -30,6 +31,8 @@ void LegacyDialogWindow::show() {
   windowrec* record = wnGetWindowRecord(m_number, true, false);
   // Commands count only from a shown dialog, and the focus given below is already one.
   if (record) record->flags |= WN_SHOWN;
+  // A page record may have had its cursor set before its window was made.
+  if (record) showCursor(record->cursor);
   QDialog::show();
   wnPrepareDialogShow(record);
 }
@@ -47,6 +50,8 @@ void LegacyDialogWindow::destroy() {
   hide();
   deleteLater();
 }
+
+void LegacyDialogWindow::showCursor(int cursorNumber) { setCursor(ouLoadCursor(cursorNumber)); }
 
 bool LegacyDialogWindow::event(QEvent* event) {
   if (event->type() == QEvent::Polish) wnApplyDialogLook(this, false, true);

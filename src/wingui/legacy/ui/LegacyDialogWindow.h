@@ -24,6 +24,8 @@ class LegacyDialogWindow : public QDialog, public LegacyWindow, public CustomCon
   void postRedrawMessage(int number) override;
   void validate() override {}
   void destroy() override;
+  // Controls without a cursor of their own (canvases) show the dialog's.
+  void showCursor(int cursorNumber) override;
 
   // Custom dialogs make their controls here, placed in the client area.
   int clientWidth() const override { return width(); }

@@ -23,7 +23,7 @@ constexpr int kDialog = 12;
 enum { kIcon = 40, kCanvas = 41, kBar = 42, kLevel = 43, kCheck = 44, kList = 45 };
 
 struct DialogFactory : WindowFactory {
-  LegacyWindow* createGraphicsWindow(int) override { return nullptr; }
+  LegacyWindow* createGraphicsWindow(int, const std::string&) override { return nullptr; }
   LegacyWindow* createDialog(int) override { return dialog; }
   LegacyDialogWindow* dialog = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "wingui/legacy/LegacyResources.h"
 #include "wingui/legacy/PropertySheets.h"
 #include "wingui/legacy/ui/ApplicationTitle.h"
+#include "wingui/legacy/ui/DialogLook.h"
 #include "wingui/legacy/ui/DialogTemplates.h"
 #include "wingui/legacy/ui/GuiTestSupport.h"
 #include "wingui/legacy/ui/LegacyDialogControls.h"
@@ -121,6 +122,22 @@ TEST_F(LegacyDialogFactoryGui, CustomDialogResourceMakesAnMdiChildWithItsControl
   EXPECT_EQ(edit->text(), "12");
   EXPECT_EQ(wnShowWindowRecord(record), 1);
   EXPECT_TRUE(dialog->subWindow()->isVisible());
+}
+
+TEST_F(LegacyDialogFactoryGui, EditsSitLowerByAThirdOfHowMuchTallerTheSystemFontIs) {
+  const QFont system = QApplication::font();
+  QFont tall = system;
+  tall.setPixelSize(60);
+  QApplication::setFont(tall);
+  const int offset = (QFontMetrics(tall).height() - QFontMetrics(wnDialogFont()).height()) / 3;
+  ASSERT_GT(offset, 5);
+  addCustomDialog(kMdiDialog, kMdiPlacement, 320);
+  windowrec* record = wnGetWindowRecord(kMdiDialog, true, true);
+  ASSERT_NE(record, nullptr);
+  ASSERT_EQ(wnShowWindowRecord(record), 1);
+  wnApplyDialogLook(dynamic_cast<LegacyDialogWindow*>(record->window), false, true);
+  QApplication::setFont(system);
+  EXPECT_EQ(controlOf<LegacyEdit>(kMdiDialog, kEditItem)->y(), 5 + offset) << "moved down once, however often";
 }
 
 TEST_F(LegacyDialogFactoryGui, OtherPlacementsEmbedTheDialogInTheFrame) {

@@ -17,7 +17,7 @@ constexpr int kDialog = 7;
 enum { kOk = 1, kCancel = 2, kLevel = 10, kOther = 11, kFirstRadio = 20, kRadioGroup = 23 };
 
 struct DialogFactory : WindowFactory {
-  LegacyWindow* createGraphicsWindow(int) override { return nullptr; }
+  LegacyWindow* createGraphicsWindow(int, const std::string&) override { return nullptr; }
   LegacyWindow* createDialog(int) override { return dialog; }
   LegacyDialogWindow* dialog = nullptr;
 };

@@ -27,7 +27,7 @@ enum { kFirst = 1, kLevel = 10, kLevels = 21, kColours = 22, kNotes = 23, kTempl
 // Each page number gets a dialog titled by its number with an edit as item 1 and one as item 10;
 // a dialog made by the test beforehand is handed out as it is.
 struct PageFactory : WindowFactory {
-  LegacyWindow* createGraphicsWindow(int) override { return nullptr; }
+  LegacyWindow* createGraphicsWindow(int, const std::string&) override { return nullptr; }
   LegacyWindow* createDialog(int number) override {
     if (ready.count(number)) return ready[number];
     if (number == missing) return nullptr;

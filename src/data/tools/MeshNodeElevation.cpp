@@ -1,0 +1,65 @@
+#include "data/tools/MeshNodeElevation.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <new>
+
+#include "base/Messages.h"
+#include "data/BinaryDatasetWriter.h"
+#include "data/DataSet.h"
+#include "data/DataSetList.h"
+#include "data/DataSetOwner.h"
+#include "data/tools/ElevationDataSetFile.h"
+
+namespace {
+
+constexpr const char* BUILDER = "noBuildNodeElevationFunction";
+
+// The 1D mesh keeps its ids as they are and has no vector elevation role to set.
+void buildMeshElevation(ENodeElevationMesh& mesh, bool oneDimensional) {
+  if (!oneDimensional) mesh.UpdateIds();
+  const std::vector<NodeElevation> nodes = mesh.GetNodeElevations();
+  if (nodes.empty()) return;
+  const int numNodes = static_cast<int>(nodes.size());
+  const int moduleKind = mesh.GetModuleKind();
+  functionlisttype& scalars = mesh.GetScalarDataSetList();
+  bool created = false;
+  functionrec* dataset =
+      fnPrepareElevationDataSet(scalars, moduleKind, "default", numNodes, mesh.NumElements(), created);
+  if (!dataset) return;
+  if (created && !oneDimensional) mesh.GetVectorDataSetList().setSecondActive(mesh.GetVectorDataSetList().head());
+
+  FilePtr file = fnOpenElevationFile(*dataset, fnGetBinaryObjectType(moduleKind), BUILDER);
+  if (!file) return;
+  std::vector<float> values;
+  try {
+    values.assign(nodes.size(), 0.0f);
+  } catch (const std::bad_alloc&) {
+    utOutOfMemory(BUILDER);
+    return;
+  }
+  double minimum = DBL_MAX, maximum = -DBL_MAX;
+  for (const NodeElevation& node : nodes) {
+    if (node.id < 1 || node.id > numNodes) continue;
+    const float v = static_cast<float>(node.z);
+    values[node.id - 1] = v;
+    minimum = std::min(minimum, static_cast<double>(v));
+    maximum = std::max(maximum, static_cast<double>(v));
+  }
+  mesh.SetCurrentValues(values);
+  if (!fnWriteElevationStep(*dataset, file.get(), values, {}, minimum, maximum)) return;
+  mesh.SetElevationBuilt();
+  scalars.SetActive(dataset);
+}
+
+}  // namespace
+
+void noBuildNodeElevationFunction(ENodeElevationMesh* mesh) {
+  if (mesh) buildMeshElevation(*mesh, false);
+}
+
+void noBuild1DMeshNodeElevationFunction() {
+  if (auto* mesh = dynamic_cast<ENodeElevationMesh*>(fnGetDataSetOwner(OBJECT_MESH1D))) {
+    buildMeshElevation(*mesh, true);
+  }
+}

@@ -1,0 +1,170 @@
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+#include "wingui/draw/CurrentWindow.h"
+#include "wingui/draw/Primitives2D.h"
+#include "wingui/events/Event.h"
+#include "wingui/events/EventQueue.h"
+#include "wingui/legacy/FakeControls.h"
+#include "wingui/legacy/ItemLooks.h"
+#include "wingui/legacy/LegacyResources.h"
+#include "wingui/legacy/ui/CanvasSurface.h"
+#include "wingui/legacy/ui/GuiTestSupport.h"
+#include "wingui/legacy/ui/LegacyCanvas.h"
+#include "wingui/legacy/ui/LegacyDialogFactory.h"
+#include "wingui/legacy/ui/LegacyGraphicsWindow.h"
+#include "wingui/legacy/ui/LegacyDialogWindow.h"
+#include "wingui/windows/WindowCursors.h"
+#include "wingui/windows/ui/LayerCursors.h"
+
+namespace {
+
+constexpr int kGraphics = 21;
+constexpr int kDialog = 22;
+constexpr int kCanvas = 5;
+
+// The frame with its MDI area and the factory installed as at start-up.
+class LegacyGraphicsWindowGui : public BindingTest {
+ protected:
+  static void SetUpTestSuite() { ensureApplication(); }
+  void SetUp() override {
+    BindingTest::SetUp();
+    wnResetResources();
+    area = new QMdiArea;
+    frame.setCentralWidget(area);
+    frame.resize(640, 480);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    wnInstallLegacyDialogs(&frame, area);
+  }
+  void TearDown() override {
+    drSetCurrentGraphicsWindow(-1, -1);
+    wnResetTables();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    wnResetResources();
+    BindingTest::TearDown();
+  }
+  static QRgb pixel(QWidget* w, int x, int y) { return w->grab().toImage().pixel(x, y) & 0xFFFFFF; }
+  // A dialog window for the next dialog record, in place of the factory's.
+  LegacyDialogWindow* makeDialog() {
+    dialogs.dialog = new LegacyDialogWindow(kDialog, &frame);
+    wnSetWindowFactory(&dialogs);
+    return dialogs.dialog;
+  }
+  // The mouse events queued, leaving out the repaints that showing and sizing bring.
+  static std::vector<wnEvent> mouseEvents() {
+    std::vector<wnEvent> result;
+    for (const wnEvent& e : wnQueuedEvents())
+      if (!wnIsRepaintCode(e.code) && !wnIsMoveCode(e.code)) result.push_back(e);
+    return result;
+  }
+
+  struct OneDialog : WindowFactory {
+    LegacyWindow* createGraphicsWindow(int, const std::string&) override { return nullptr; }
+    LegacyWindow* createDialog(int) override { return dialog; }
+    LegacyDialogWindow* dialog = nullptr;
+  } dialogs;
+  QMainWindow frame;
+  QMdiArea* area = nullptr;
+};
+
+TEST_F(LegacyGraphicsWindowGui, ANewGraphicsRecordGetsAnMdiWindowTheLayerDrawsInto) {
+  std::vector<std::uint8_t> bytes(26);
+  for (char c : std::string("Plan view")) bytes.push_back(std::uint8_t(c));
+  bytes.push_back(0);
+  wnAddResource("GRAPHWIN", 1000 + kGraphics, bytes);
+
+  windowrec* record = wnGetWindowRecord(kGraphics, false, true);
+  ASSERT_NE(record, nullptr);
+  auto* window = dynamic_cast<LegacyGraphicsWindow*>(record->window);
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(area->subWindowList().size(), 1);
+  EXPECT_EQ(area->subWindowList().front()->widget(), window);
+  EXPECT_EQ(window->windowTitle(), "Plan view");
+  area->subWindowList().front()->resize(200, 150);
+  ASSERT_EQ(wnShowWindowRecord(record), 1);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  ASSERT_NE(window->surface(), nullptr);
+
+  ASSERT_EQ(drSetCurrentGraphicsWindow(kGraphics, -1), 0);
+  drSetBackgroundColorRGB(0xFF0000u, -1, -1);  // blue
+  drClearCurrentWindow();
+  drFlush();
+  EXPECT_EQ(pixel(window, 20, 20), 0x0000FFu);
+
+  drSetCurrentGraphicsWindow(-1, -1);
+
+  wnSetAccepting(false);  // the window's mouse events are forced in
+  QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(12, 8));
+  const std::vector<wnEvent> events = mouseEvents();
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_EQ(events[0].code, kGraphics) << "a press carries the window's number";
+  EXPECT_EQ(events[0].window, kGraphics);
+  EXPECT_EQ(events[0].x, 12);
+  EXPECT_EQ(events[1].code, WN_BUTTON_UP);
+
+  EXPECT_EQ(wnDestroyWindowRecord(record), 1);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(area->subWindowList().isEmpty());
+  EXPECT_EQ(drSetCurrentGraphicsWindow(kGraphics, -1), 1) << "the drawing record went with the window";
+}
+
+TEST_F(LegacyGraphicsWindowGui, WindowsAndTheirCanvasesShowTheCursorOfTheirRecord) {
+  windowrec* graphics = wnGetWindowRecord(kGraphics, false, true);
+  ASSERT_NE(graphics, nullptr);
+  EXPECT_EQ(ouSetWindowCursor(kGraphics, -1, CURSOR_CROSS_HAIR), CURSOR_ARROW);
+  EXPECT_EQ(dynamic_cast<QWidget*>(graphics->window)->cursor().shape(), Qt::CrossCursor);
+
+  LegacyDialogWindow* dialog = makeDialog();
+  auto* canvas = new LegacyCanvas(dialog, kCanvas);
+  EXPECT_EQ(ouSetWindowCursor(kDialog, kCanvas, CURSOR_TEXT), CURSOR_ARROW);
+  EXPECT_EQ(canvas->cursor().shape(), Qt::IBeamCursor);
+  EXPECT_EQ(ouSetWindowCursor(kDialog, kCanvas, CURSOR_ZOOM_IN), CURSOR_TEXT);
+  EXPECT_EQ(canvas->cursor().shape(), Qt::BitmapCursor);
+  EXPECT_FALSE(canvas->cursor().pixmap().isNull());
+}
+
+TEST_F(LegacyGraphicsWindowGui, CursorNumbersAndTheirFallBack) {
+  const std::pair<int, Qt::CursorShape> table[] = {
+      {CURSOR_ARROW, Qt::ArrowCursor},          {CURSOR_TEXT, Qt::IBeamCursor},
+      {CURSOR_CROSS_HAIR, Qt::CrossCursor},     {CURSOR_WAIT, Qt::WaitCursor},
+      {CURSOR_NOT_ALLOWED, Qt::ForbiddenCursor}, {CURSOR_PAN, Qt::OpenHandCursor},
+      {CURSOR_TREE_SEVERAL, Qt::DragCopyCursor}, {CURSOR_TREE_ONE, Qt::DragMoveCursor},
+      {711, Qt::ArrowCursor},                   {-1, Qt::ArrowCursor},
+  };
+  for (const auto& [number, shape] : table) EXPECT_EQ(ouLoadCursor(number).shape(), shape) << number;
+  // The tool cursors the platform lacks are pictures of their own, each a different one.
+  std::vector<QImage> drawn;
+  for (int number : {CURSOR_ZOOM_IN, CURSOR_ZOOM_OUT, CURSOR_ROTATE, CURSOR_KNIFE, CURSOR_PAN_UP, CURSOR_PAN_DOWN}) {
+    const QCursor cursor = ouLoadCursor(number);
+    ASSERT_EQ(cursor.shape(), Qt::BitmapCursor) << number;
+    const QImage image = cursor.pixmap().toImage();
+    for (const QImage& other : drawn) EXPECT_NE(image, other) << number;
+    drawn.push_back(image);
+  }
+}
+
+TEST_F(LegacyGraphicsWindowGui, ACanvasDrawsTheFrameItsLookAsksFor) {
+  LegacyDialogWindow* dialog = makeDialog();
+  auto* canvas = new LegacyCanvas(dialog, kCanvas);
+  canvas->setGeometry(10, 10, 40, 40);
+  ASSERT_EQ(wnShowWindowRecord(wnGetWindowRecord(kDialog, true, true)), 1);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+  const QPalette& colours = canvas->palette();
+  const QRgb light = colours.light().color().rgb() & 0xFFFFFF, dark = colours.dark().color().rgb() & 0xFFFFFF;
+  const QRgb inside = pixel(canvas, 20, 20);
+
+  ASSERT_EQ(wnSetButtonLook(kDialog, kCanvas, LOOK_RAISED), 0);
+  EXPECT_EQ(pixel(canvas, 0, 0), light);
+  EXPECT_EQ(pixel(canvas, 39, 39), dark);
+  ASSERT_EQ(wnSetButtonLook(kDialog, kCanvas, LOOK_SUNKEN), 0);
+  EXPECT_EQ(pixel(canvas, 0, 0), dark);
+  EXPECT_EQ(pixel(canvas, 39, 39), light);
+  ASSERT_EQ(wnSetButtonLook(kDialog, kCanvas, LOOK_NO_FRAME), 0);
+  EXPECT_EQ(pixel(canvas, 0, 0), inside);
+  EXPECT_EQ(pixel(canvas, 39, 39), inside);
+}
+
+}  // namespace

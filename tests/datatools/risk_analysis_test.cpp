@@ -1,40 +1,20 @@
 #include <memory>
 
-#include "DataSetItemsFixture.h"
+#include "RiskFolderFixture.h"
 #include "data/tools/RiskAnalysis.h"
 #include "data/tools/RiskFolders.h"
 #include "data/tools/StochasticFolders.h"
 
 namespace {
 
-constexpr int HEAD_CODE = 8;
-
-class RiskAnalysisTest : public DataSetItemsFixture {
+class RiskAnalysisTest : public RiskFolderFixture {
  protected:
-  void SetUp() override {
-    DataSetItemsFixture::SetUp();
-    grid.shape = {3, 3, true, true, 3, 1, 1};
-    folder = ptInsertItem(root, std::make_unique<ETreeItemFolder>(0), false, nullptr);
-  }
-  void TearDown() override {
-    fnSetCaptureZoneAnalysis({});
-    DataSetItemsFixture::TearDown();
-  }
-  // A solution folder of the model under the parent, holding one single-step dataset per entry.
-  ETreeItem* solution(ETreeItem* parent, int model, const std::vector<std::pair<std::string, std::vector<float>>>& data,
-                      int dataCode = HEAD_CODE) {
-    static int number = 0;
-    ETreeItem* s = fnNewSolution(parent, MK_GRID3D, "run" + std::to_string(++number) + ".sol", model);
-    for (const auto& [name, values] : data) scalar(name, s, {values})->dataCode = dataCode;
-    return s;
-  }
   static std::vector<float> values(functionrec* d, int step = 0) {
     std::vector<float> v;
     std::vector<unsigned char> f;
     d->GetScalarValues(step, v, f);
     return v;
   }
-  ETreeItem* folder = nullptr;
 };
 
 TEST_F(RiskAnalysisTest, FolderOffersItsModelsAndTheirCandidates) {

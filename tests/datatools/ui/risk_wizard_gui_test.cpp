@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "DialogFixture.h"
-#include "DataSetItemsFixture.h"
+#include "RiskFolderFixture.h"
 #include "data/tools/RiskAnalysis.h"
 #include "data/tools/ui/DlgRiskWizCap2.h"
 #include "data/tools/ui/DlgRiskWizPage1.h"
@@ -21,23 +21,10 @@
 #include "uikit/ui/SliderCtrlZELT.h"
 
 namespace {
-class RiskWizardGuiTest : public DialogFixture<DataSetItemsFixture> {
+class RiskWizardGuiTest : public DialogFixture<RiskFolderFixture> {
  protected:
-  void SetUp() override {
-    DataSetItemsFixture::SetUp();
-    grid.shape = {3, 3, true, true, 3, 1, 1};
-    folder = ptInsertItem(root, std::make_unique<ETreeItemFolder>(0), false, nullptr);
-  }
-  void TearDown() override {
-    fnSetCaptureZoneAnalysis({});
-    fnSetParticlePlacementEditor({});
-    DataSetItemsFixture::TearDown();
-  }
   ETreeItem* solution(int model, std::vector<float> heads) {
-    static int number = 0;
-    ETreeItem* s = fnNewSolution(folder, MK_GRID3D, "run" + std::to_string(++number) + ".sol", model);
-    scalar(model == SOLUTION_MODFLOW ? "Head" : "Benzene", s, {std::move(heads)})->dataCode = 8;
-    return s;
+    return RiskFolderFixture::solution(folder, model, {{model == SOLUTION_MODFLOW ? "Head" : "Benzene", std::move(heads)}});
   }
   static void selectModel(CDlgRiskWizPage1* page, const char* model) {
     const auto found = page->Models()->findItems(model, Qt::MatchExactly);
@@ -45,7 +32,6 @@ class RiskWizardGuiTest : public DialogFixture<DataSetItemsFixture> {
     page->Models()->setCurrentItem(found.front());
   }
   static QPushButton* button(CRiskWiz& wizard, int id) { return dynamic_cast<QPushButton*>(kitDialogItem(&wizard, id)); }
-  ETreeItem* folder = nullptr;
 };
 
 TEST_F(RiskWizardGuiTest, OnlyModflowSolutionsOfferCaptureZones) {

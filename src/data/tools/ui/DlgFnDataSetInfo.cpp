@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/ui/QtDates.h"
 #include "uikit/ui/DialogButtons.h"
 #include "base/Messages.h"
 #include "base/text/FormatReal.h"
@@ -40,22 +41,6 @@ void setCell(QTableWidget* table, int row, int column, const QString& text, bool
   auto* item = new QTableWidgetItem(text);
   if (!editable) item->setFlags(item->flags() & ~Qt::ItemIsEditable);
   table->setItem(row, column, item);
-}
-
-QDateTime toQt(const EDate& date) {
-  const reftimerec r = fnRefTimeFromDate(date);
-  return QDateTime(QDate(r.year, r.month, r.day), QTime(r.hour, r.minute, static_cast<int>(r.seconds)));
-}
-
-EDate fromQt(const QDateTime& t) {
-  reftimerec r;
-  r.year = t.date().year();
-  r.month = t.date().month();
-  r.day = t.date().day();
-  r.hour = t.time().hour();
-  r.minute = t.time().minute();
-  r.seconds = t.time().second();
-  return fnDateFromRefTime(r);
 }
 
 }  // namespace
@@ -199,11 +184,11 @@ void CDlgFnDataSetInfo::ApplyDates() {
   const double ref = m_dataset->GetRefTime();
   // The reference date is today at midnight for a dataset that has none yet.
   EDate start{ref, true};
-  if (ref == DATASET_NONE) start = fromQt(QDateTime(QDate::currentDate(), QTime(0, 0)));
+  if (ref == DATASET_NONE) start = fnDateFromQt(QDateTime(QDate::currentDate(), QTime(0, 0)));
   m_properties->removeCellWidget(6, 1);
   m_refDate = nullptr;
   if (dates) {
-    m_refDate = new QDateTimeEdit(toQt(start), m_properties);
+    m_refDate = new QDateTimeEdit(fnQtDateTime(start), m_properties);
     m_refDate->setEnabled(m_valuesEditable);
     m_properties->setCellWidget(6, 1, m_refDate);
   } else {
@@ -296,7 +281,7 @@ void CDlgFnDataSetInfo::OnOK() {
     case NAME_OK:
       break;
   }
-  m_dataset->SetRefTime(m_useDates->isChecked() && m_refDate ? fromQt(m_refDate->dateTime()).days : DATASET_NONE);
+  m_dataset->SetRefTime(m_useDates->isChecked() && m_refDate ? fnDateFromQt(m_refDate->dateTime()).days : DATASET_NONE);
   m_dataset->SetName(name);
   m_name = m_dataset->GetName();
   if (services.requestRedraw) services.requestRedraw();

@@ -10,6 +10,7 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
+#include "data/ui/QtDates.h"
 #include "uikit/ControlHints.h"
 #include "uikit/ui/ButtonZELT.h"
 
@@ -25,17 +26,6 @@ QHBoxLayout* pickerRow(QCheckBox* set, QWidget* picker) {
   return row;
 }
 
-EDate now() {
-  const QDateTime t = QDateTime::currentDateTime();
-  reftimerec r;
-  r.year = t.date().year();
-  r.month = t.date().month();
-  r.day = t.date().day();
-  r.hour = t.time().hour();
-  r.minute = t.time().minute();
-  r.seconds = t.time().second();
-  return fnDateFromRefTime(r);
-}
 }  // namespace
 
 CDlgRefTime::CDlgRefTime(const EDate& value, QWidget* parent)
@@ -101,7 +91,7 @@ void CDlgRefTime::OnOK() {
 }
 
 void utChooseReferenceTime(EDate& value) {
-  if (value.valid && fnRefTimeFromDate(value).year == 1899) value = now();
+  if (value.valid && fnRefTimeFromDate(value).year == 1899) value = fnDateFromQt(QDateTime::currentDateTime());
   CDlgRefTime dialog(value, QApplication::activeWindow());
   dialog.DoModal();
   value = fnDateFromRefTime(fnRefTimeFromDate(dialog.m_value));

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "support/ModalDialogs.h"
 #include "uikit/ui/ColorButton.h"
 #include "uikit/ui/ColorButtonStyles.h"
 #include "uikit/ui/ColourPickerNotices.h"
@@ -27,18 +28,6 @@ class StylePickerTest : public ::testing::Test {
     if (!qApp) new QApplication(argc, argv);
   }
 };
-
-// Runs action on the next modal window once it is up (and fails the test if none comes).
-void whenModal(std::function<void(QWidget*)> action) {
-  QTimer::singleShot(50, [action] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal) {
-      ADD_FAILURE() << "no modal dialog came up";
-      return;
-    }
-    action(modal);
-  });
-}
 
 struct Notice {
   int notice;

@@ -8,6 +8,7 @@
 #include <tuple>
 #include <vector>
 
+#include "support/ModalDialogs.h"
 #include "uikit/sheet/StyleCells.h"
 #include "uikit/sheet/ui/GridNotifyHandler.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
@@ -33,18 +34,6 @@ class TableDialog : public QDialog, public GridNotifyHandler {
   }
   std::vector<std::tuple<int, int, int>> heard;
 };
-
-// Runs action on the next modal window once it is up (and fails the test if none comes).
-void whenModal(std::function<void(QWidget*)> action) {
-  QTimer::singleShot(50, [action] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal) {
-      ADD_FAILURE() << "no modal dialog came up";
-      return;
-    }
-    action(modal);
-  });
-}
 
 // A dialog with a spreadsheet of a colour, a line and a point column under a header row.
 class StyleCellPickerGui : public ::testing::Test {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 #include "base/io/FileNames.h"
 #include "base/io/RelativePaths.h"
@@ -61,7 +62,8 @@ TEST(RelativePaths, MakeFullWithoutFilesOnDisk) {
 class ProjectFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    root_ = fs::temp_directory_path() / ("zelt-paths-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    // One folder per process: ctest runs each test in a process of its own, side by side.
+    root_ = fs::temp_directory_path() / ("zelt-paths-" + std::to_string(::getpid()));
     fs::create_directories(root_ / "Proj" / "data");
     fs::create_directories(root_ / "Proj" / "Maps");
     std::ofstream(root_ / "Proj" / "Maps" / "Wells.shp") << "x";

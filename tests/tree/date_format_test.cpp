@@ -1,20 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "tree/DateOf.h"
 #include "data/tree/DateFormat.h"
 #include "data/tree/PerformanceTimer.h"
 
 namespace {
-EDate dateOf(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
-  reftimerec r;
-  r.year = year;
-  r.month = month;
-  r.day = day;
-  r.hour = hour;
-  r.minute = minute;
-  r.seconds = second;
-  return fnDateFromRefTime(r);
-}
-
 class DateFormatTest : public ::testing::Test {
  protected:
   void TearDown() override { utSetUserDateFormats("", ""); }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 
+#include "tree/DateOf.h"
 #include "data/tree/Questions.h"
 #include "data/tree/ui/DialogChooseTextEditor.h"
 #include "data/tree/ui/DlgComboBox.h"
@@ -131,17 +132,6 @@ TEST_F(TreeDialogsTest, ComboBoxAnswersOnOkAndKeepsTheChoiceOnCancel) {
   });
   EXPECT_TRUE(utAskComboBox("Layer", "Choose a layer", choices, &selected));
   EXPECT_EQ(selected, 2);
-}
-
-EDate dateOf(int year, int month, int day, int hour, int minute, int second) {
-  reftimerec r;
-  r.year = year;
-  r.month = month;
-  r.day = day;
-  r.hour = hour;
-  r.minute = minute;
-  r.seconds = second;
-  return fnDateFromRefTime(r);
 }
 
 TEST_F(TreeDialogsTest, ReferenceTimeTakesDateAndTimeFromTheirPickers) {

@@ -4,18 +4,12 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include "support/ModalDialogs.h"
 #include "app/view/ViewRecord.h"
 #include "app/view/ui/DlgWindbounds.h"
 #include "uikit/ui/KitControl.h"
 
 namespace {
-
-void ensureApplication() {
-  static int argc = 1;
-  static char name[] = "zelt-test";
-  static char* argv[] = {name, nullptr};
-  if (!qApp) new QApplication(argc, argv);
-}
 
 QString textOf(QWidget& dialog, int id) {
   QWidget* item = kitDialogItem(&dialog, id);

@@ -8,18 +8,12 @@
 #include <QPointer>
 #include <cmath>
 
+#include "support/ModalDialogs.h"
 #include "platform/BusyState.h"
 #include "plots/widget/ui/PlotWidget.h"
 #include "plots/widget/ui/PlotWindows.h"
 
 namespace {
-
-void ensureApplication() {
-  static int argc = 1;
-  static char name[] = "zelt-test";
-  static char* argv[] = {name, nullptr};
-  if (!qApp) new QApplication(argc, argv);
-}
 
 bool isBlack(QRgb c) { return qRed(c) < 80 && qGreen(c) < 80 && qBlue(c) < 80; }
 

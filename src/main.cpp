@@ -6,6 +6,7 @@
 #include "app/shell/ui/CMdiApp.h"
 #include "app/ui/graphics/QtGlyphRasterizer.h"
 #include "app/ui/graphics/SurfaceFormat.h"
+#include "platform/LeakCheckDrivers.h"
 
 int main(int argc, char** argv) {
   drUseCompatibilityProfile();
@@ -22,6 +23,9 @@ int main(int argc, char** argv) {
     CMdiApp app;
     if (app.InitInstance(arguments)) result = application.exec();
   }
+#if defined(__SANITIZE_ADDRESS__)
+  ouPinGraphicsDrivers();
+#endif
   drSetGlyphRasterizer(nullptr);
   return result;
 }

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
+
+#include "support/EventWaits.h"
 
 inline void ensureApplication() {
   static int argc = 1;
@@ -14,13 +17,20 @@ inline void ensureApplication() {
 }
 
 // Runs action on the next modal window once it is up (and fails the test if none comes).
+// A modal window already up when this is called is not the next one; the next one is ready once
+// it is active, since its edits take typed text only while they can have the focus.
 inline void whenModal(std::function<void(QWidget*)> action) {
-  QTimer::singleShot(50, [action] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal) {
-      ADD_FAILURE() << "no modal dialog came up";
-      return;
-    }
-    action(modal);
-  });
+  const QPointer<QWidget> current = QApplication::activeModalWidget();
+  whenReady(
+      [current] {
+        QWidget* modal = QApplication::activeModalWidget();
+        return modal && modal != current && modal->isActiveWindow();
+      },
+            [action] { action(QApplication::activeModalWidget()); }, "no modal dialog came up");
+}
+
+// Runs action on the next pop-up menu once it is up (and fails the test if none comes).
+inline void whenPopup(std::function<void(QWidget*)> action) {
+  whenReady([] { return QApplication::activePopupWidget() != nullptr; },
+            [action] { action(QApplication::activePopupWidget()); }, "no pop-up menu came up");
 }

@@ -23,6 +23,7 @@
 #include "platform/Profile.h"
 #include "wingui/events/EventWait.h"
 #include "wingui/startup/LayerStartup.h"
+#include "support/ModalDialogs.h"
 
 class RunningProgramFixture : public ::testing::Test {
  protected:

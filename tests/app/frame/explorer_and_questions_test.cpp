@@ -83,8 +83,8 @@ TEST_F(ExplorerAndQuestionsTest, SelectingARootSwitchesTheModuleAsThePreferenceS
 TEST_F(ExplorerAndQuestionsTest, ARightClickOnARootShowsItsMenu) {
   QTreeWidgetItem* entry = entryOf(ptGetOrCreateRootItem(SLOT_MAP));
   QStringList seen;
-  QTimer::singleShot(100, [&seen] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  whenPopup([&seen](QWidget* popup) {
+    auto* menu = qobject_cast<QMenu*>(popup);
     ASSERT_NE(menu, nullptr);
     for (QAction* action : menu->actions())
       if (!action->isSeparator()) seen << action->text();

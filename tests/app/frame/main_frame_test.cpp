@@ -40,8 +40,8 @@ class MainFrameTest : public RunningProgramFixture {
   QAction* moduleButton(int module) { return command(cmButtonOfModule(module)); }
   // Presses the button with the given text in the next question box, once it is up.
   static void answerLater(const QString& text, QString* seen) {
-    QTimer::singleShot(50, [text, seen] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    whenModal([text, seen](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
       ASSERT_NE(box, nullptr);
       *seen = box->text();
       for (QAbstractButton* b : box->buttons())
@@ -183,8 +183,8 @@ TEST_F(MainFrameTest, TheGraphicsWindowsRightClickMenuShowsItsListWithTheRulesSt
   // Stands in for the display module's Frame Image; the other items' modules are not there.
   cmSetCommandHandler(37315, [] {});
   std::vector<std::pair<std::string, bool>> seen;
-  QTimer::singleShot(100, [&seen] {
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  whenPopup([&seen](QWidget* popup) {
+    auto* menu = qobject_cast<QMenu*>(popup);
     ASSERT_NE(menu, nullptr);
     for (QAction* action : menu->actions()) seen.emplace_back(action->text().toStdString(), action->isEnabled());
     menu->close();

@@ -11,6 +11,7 @@
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
 #include "platform/ui/QtUserInterface.h"
+#include "support/ModalDialogs.h"
 
 namespace {
 
@@ -35,8 +36,8 @@ class QtUserInterfaceTest : public ::testing::Test {
   }
   // Presses the button with the given text in the next modal box, once it is up.
   static void pressLater(const QString& text, QString* seenText) {
-    QTimer::singleShot(50, [text, seenText] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    whenModal([text, seenText](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
       ASSERT_NE(box, nullptr);
       *seenText = box->text();
       for (QAbstractButton* b : box->buttons())

@@ -12,6 +12,7 @@
 #include "uikit/ui/KitControl.h"
 #include "uikit/ui/SliderCtrlZELT.h"
 #include "wingui/draw/Lighting.h"
+#include "support/ModalDialogs.h"
 
 namespace {
 
@@ -81,8 +82,7 @@ TEST_F(LightingAndSliderTest, LightingDialogPlacesTheLightAndFollowsTheLightSour
   start.lightSource = 1;
   start.ambient = 0.3;
   bool checked = false;
-  QTimer::singleShot(100, [&checked] {
-    QWidget* dialog = QApplication::activeModalWidget();
+  whenModal([&checked](QWidget* dialog) {
     if (!dialog) return ADD_FAILURE() << "no dialog";
     EXPECT_EQ(dialog->windowTitle(), "Lighting Options");
     auto* edit = dynamic_cast<CEditZELTFloat*>(kitDialogItem(dialog, 7));

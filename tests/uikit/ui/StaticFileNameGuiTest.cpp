@@ -15,6 +15,7 @@
 #include "uikit/ui/QtFolderAsker.h"
 #include "uikit/ui/StaticFileName.h"
 #include "wingui/dialogs/FileNames.h"
+#include "support/ModalDialogs.h"
 
 namespace {
 
@@ -138,8 +139,8 @@ TEST_F(StaticFileNameGuiTest, FolderBrowseRunsTheFolderDialog) {
   dialog.fileName->AttachBrowseButton(0, true, "", "Folder...", true);
   dialog.show();
   QString title;
-  QTimer::singleShot(100, [&] {
-    auto* chooser = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+  whenModal([&](QWidget* modal) {
+    auto* chooser = qobject_cast<QFileDialog*>(modal);
     if (!chooser) return ADD_FAILURE() << "no folder dialog";
     title = chooser->windowTitle();
     chooser->setDirectory(QString::fromStdString(folder.string()));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/ui/graphics/GuiFixture.h"
+#include "support/EventWaits.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -62,10 +63,13 @@ TEST_F(TrackingPixelsTest, BandDrawsOverTheSceneAndLeavesNoMarks) {
     post(QEvent::MouseMove, {100, 80}, Qt::NoButton);
     post(QEvent::MouseButtonPress, {100, 80}, Qt::LeftButton);
     post(QEvent::MouseMove, {10, 80}, Qt::NoButton);
-    QTimer::singleShot(50, [&] {
-      during = window.grabPicture();
-      postKey(Qt::Key_Escape);
-    });
+    // The first paint of a fresh window can outlast any fixed delay: wait for the band itself.
+    whenReady([&] { return window.grabPicture().pixel(55, 80) != before.pixel(55, 80); },
+              [&] {
+                during = window.grabPicture();
+                postKey(Qt::Key_Escape);
+              },
+              "the band never showed");
   });
   EPolyLineXor2D band;
   EXPECT_EQ(band.Track(), kPolyCancelled);

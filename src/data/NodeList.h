@@ -2,11 +2,14 @@
 // The doubly linked node lists of the meshes: each node is owned by its predecessor's next link (the
 // first by the list), ids run 1.. in creation order. A node list carries the mesh's dataset lists,
 // because dataset values are tied to the node numbering: creating nodes with the drop switch deletes
-// them. Element uses and subdomains belong to the mesh records that embed this list.
+// them. Each node heads the list of the elements that use it (cells owned by the elements); subdomains
+// belong to the mesh records that embed this list.
 #include <cfloat>
 #include <memory>
 
 #include "data/DataSetList.h"
+
+struct elementlinkrec;
 
 struct noderec {
   noderec* previous = nullptr;
@@ -14,6 +17,7 @@ struct noderec {
   int id = 0;
   double x = 0.0, y = 0.0, z = 0.0;
   void* link = nullptr;                 // set by the mesh code for nodes linked to another mesh
+  elementlinkrec* elementUses = nullptr;  // the link cells of the elements that use the node; owned by them
   unsigned char flags = 0x0A;           // 0x04 selected, 0x10 marked for removal
   int number = -1;
 };

@@ -1,0 +1,129 @@
+#pragma once
+// Mesh elements and grid cells. The elements of a mesh are a doubly linked list headed by the mesh's
+// element list; an element points at its nodes (owned by the mesh's node list) and owns one link
+// cell per node slot, by which it is threaded into that node's list of the elements that use it.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "base/geom/Point3d.h"
+#include "data/NodeList.h"
+
+struct elementrec;
+
+// One cell of a node's element-use list.
+struct elementlinkrec {
+  elementlinkrec* next = nullptr;
+  elementrec* element = nullptr;
+};
+
+inline constexpr unsigned char ELEMENT_ACTIVE = 0x01;
+inline constexpr unsigned char ELEMENT_SHOWN = 0x02;
+inline constexpr unsigned char ELEMENT_SELECTED = 0x04;
+inline constexpr unsigned char ELEMENT_NEW = 0x08;
+
+struct elementrec {
+  elementrec* previous = nullptr;
+  elementrec* next = nullptr;
+  int id = 0;
+  int numNodes = 0;  // the shape: 3, 4, 6, 8 in a 2D mesh; 4, 5, 6, 8 in a 3D mesh
+  int material = 0;
+  Point3d centroid;
+  std::vector<noderec*> nodes;         // in shape order
+  std::vector<elementlinkrec> links;   // cell i threads the element into node i's use list
+  unsigned char order = 1;             // 2: quadratic, midside nodes at the odd positions
+  unsigned char mark = 0;              // scratch of whichever algorithm runs
+  unsigned char faceMask = 0;          // scratch bit per face
+  unsigned char flags = ELEMENT_ACTIVE | ELEMENT_SHOWN | ELEMENT_NEW;
+  int subdomain = -1;
+};
+
+struct elementlisttype {
+  int count = 0;
+  int lastId = 0;  // the next new element gets lastId + 1
+  elementrec* head = nullptr;
+};
+
+// Element records. Allocation failures are reported as out of memory with the routine's name.
+void elNewElement(elementlisttype* list, elementrec** element, int material, int numNodes, int subdomain);
+// Changes the node count; new slots get a null node and a fresh link cell. The element must not be
+// threaded into its nodes while resized. On failure both arrays are kept as they were and 1 returns.
+int elResizeElement(elementrec* element, int numNodes);
+void elDeleteElement(elementlisttype* list, elementrec** element);
+// Remove the element from its nodes' use lists first; a node left unused is deleted from the node
+// list (when given) if it carries the "created by the operation" flag, or always for the second form.
+void elDeleteElementAndFreeNodes(nodelistrec* nodes, elementlisttype* list, elementrec** element);
+void elDeleteElementAndOrphanNodes(nodelistrec* nodes, elementlisttype* list, elementrec** element);
+void elDeleteAllElements(elementlisttype* list);
+void elFreeAllElements(elementlisttype* list);
+void elInitElementList(elementlisttype* list);
+int elFreeElementList(elementlisttype* list);
+// Ids 1, 2, 3 ... in list order from the head; the last id is kept.
+void elRenumberElements(elementlisttype* list);
+// Moves the source's elements behind the destination's; ids are kept.
+void elAppendElementList(elementlisttype* destination, elementlisttype* source);
+// The list's last id becomes its largest id, or the subdomains' highest id when that is larger.
+void elResetLastElementId(elementlisttype* list, int subdomainHighestId = 0);
+// Position of the node in the element, or the node count when absent.
+int elGetNodeIndex(const elementrec* element, const noderec* node);
+void elComputeCentroid(elementrec* element);
+void elComputeAllCentroids(elementrec* element);
+elementrec* elFindElementById(const elementlisttype* list, int id);
+elementrec* elFindElementFrom(int id, elementrec* element);
+noderec* elFindNodeFrom(int id, noderec* node);
+// The element whose centroid lies nearest; the one nearer the head on ties; null for none.
+elementrec* elFindClosestElement(const elementlisttype* list, const Point3d& point);
+int elNodeCountFromTypeCode(int typeCode);
+
+// The point search of the mesh module starts from the element it found last; deleting that element
+// clears it.
+extern elementrec* elPointSearchHint;
+
+// Element-use lists of the nodes.
+void noAddElementToNode(noderec* node, elementrec* element, int slot);
+void noAddElementToNodes(elementrec* element);
+elementlinkrec* noRemoveElementFromNode(noderec* node, const elementrec* element);
+void noClearNodeElementLinks(nodelistrec* nodes);
+
+// Grid cells.
+// Per-cell data of the transport models: a sub-record freed through them, and an array.
+struct gridcelldata {
+  void* transport = nullptr;
+  std::vector<double> values;
+  ~gridcelldata();
+};
+
+inline constexpr unsigned char GRID_CELL_2D = 0x80;
+
+struct gridcellrec {
+  uint32_t id = 0xFFFFFFFFu;  // unnumbered
+  int16_t i = -1, j = -1, k = -1;
+  int material = 0;
+  unsigned char flag = 0;
+  std::unique_ptr<gridcelldata> data;
+  uint32_t scratch = 0;
+  unsigned char gridFlags = 2;  // bit 7: a cell of the 2D grid
+
+  gridcellrec() = default;
+  explicit gridcellrec(int material) : material(material) {}
+  gridcellrec(const gridcellrec&) = delete;
+  ~gridcellrec();
+  // Copies the numbering, material and flags; the scratch word stays, and the copy gets no cell data
+  // of its own (sharing one would free it twice).
+  gridcellrec& operator=(const gridcellrec& other);
+};
+
+// The grids answer whether a numbered cell is active; the grid module installs the answer.
+using elCellActivityQuery = bool (*)(uint32_t id, bool grid2D);
+void elSetCellActivityQuery(elCellActivityQuery query);
+
+void elNewGridCell(gridcellrec** cell, int material);
+int elIsGridCell2D(const gridcellrec* cell);
+// Asks the 2D or the 3D grid; without a grid every cell counts as active.
+bool elIsGridCellActive(const gridcellrec* cell);
+void elFreeGridCell(gridcellrec** cell);
+// Frees the first count cells and empties the array.
+void elFreeGridCellArray(std::vector<gridcellrec*>& cells, int count);
+
+// Frees a grid cell's transport sub-record (the transport models keep none yet).
+void mtFreeCellTransportData(void* subRecord);

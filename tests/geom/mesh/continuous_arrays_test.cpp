@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "geom/mesh/ContinuousArrays.h"
+
+namespace {
+
+TEST(ContinuousArrays, RowsLieOneAfterAnother) {
+  EContinuousArray2D<int> block;
+  EXPECT_EQ(block.Rows(), -1);
+  ASSERT_TRUE(block.SetSize(3, 8, -1));
+  EXPECT_EQ(block.Row(2), block.Data() + 16) << "row 2 starts at the seventeenth value";
+  for (int i = 0; i < 24; ++i) EXPECT_EQ(block.Data()[i], -1);
+  ASSERT_TRUE(block.SetSize(0, 8, -1));
+  EXPECT_EQ(block.Data(), nullptr);
+  EXPECT_EQ(block.Columns(), 8);
+  EContinuousArray2D<int> moved = std::move(block);
+  block.Clear();
+  EXPECT_EQ(block.Rows(), 0);
+}
+
+TEST(ContinuousArrays, SizesThatDoNotFitAreRefusedBeforeAllocating) {
+  EContinuousArray2D<char> block;
+  EXPECT_FALSE(block.SetSize(1 << 20, 1 << 20, 0));
+  EXPECT_EQ(block.Data(), nullptr);
+  EContinuousArray3D cube;
+  EXPECT_FALSE(cube.SetSize(2000, 2000, 2000, 0.0));
+  EXPECT_EQ(cube.Items(), nullptr);
+  EXPECT_TRUE(cube.SetSize(4, 0, 3, 0.0)) << "an empty extent allocates nothing";
+  EXPECT_EQ(cube.Items(), nullptr);
+  EXPECT_EQ(cube.Nk(), 3);
+}
+
+TEST(ContinuousArrays, APlaneIsABorrowedViewOfOneSlice) {
+  EContinuousArray3D cube;
+  ASSERT_TRUE(cube.SetSize(2, 3, 4, 0.0));
+  for (int i = 0; i < 24; ++i) cube.Items()[i] = i;
+  EContinuousArray2D<double>& plane = cube.Plane(1);
+  EXPECT_TRUE(plane.IsBorrowed());
+  EXPECT_EQ(plane.Data(), cube.Items() + 12);
+  EXPECT_EQ(plane.Rows(), 3);
+  EXPECT_EQ(*plane.Row(2), 20.0);
+  double outside[4] = {1, 2, 3, 4};
+  {
+    EContinuousArray2D<double> view;
+    view.Borrow(outside, 2, 2);
+    view.SetSize(1, 1, 0.0);  // a borrowed block survives a resize and the destructor
+  }
+  EXPECT_EQ(outside[3], 4.0);
+}
+
+}  // namespace

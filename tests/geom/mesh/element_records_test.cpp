@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include "MeshFixture.h"
+
+namespace {
+
+std::vector<int> idsOf(const elementlisttype& list) {
+  std::vector<int> ids;
+  for (const elementrec* e = list.head; e; e = e->next) ids.push_back(e->id);
+  return ids;
+}
+
+TEST(ElementRecords, IdsFollowTheLastIdAndRenumberingRunsFromTheHead) {
+  MeshFixture mesh;
+  noderec* n = mesh.node(0, 0, 0);
+  std::vector<elementrec*> made;
+  for (int i = 0; i < 5; ++i) made.push_back(mesh.elementOf({n, n, n}));
+  EXPECT_EQ(made[0]->id, 1);
+  EXPECT_EQ(made[0]->flags, 11);
+  EXPECT_EQ(made[0]->order, 1);
+  elementrec* third = made[2];
+  noRemoveElementFromNode(n, third);
+  noRemoveElementFromNode(n, third);
+  noRemoveElementFromNode(n, third);
+  elDeleteElement(&mesh.elements, &third);
+  EXPECT_EQ(third, nullptr);
+  EXPECT_EQ(mesh.elementOf({n, n, n})->id, 6);
+  EXPECT_EQ(mesh.elements.count, 5);
+  elRenumberElements(&mesh.elements);
+  EXPECT_EQ(idsOf(mesh.elements), (std::vector<int>{1, 2, 3, 4, 5}));
+  EXPECT_EQ(mesh.elements.head->centroid.x, 0.0);
+  EXPECT_EQ(mesh.elements.lastId, 6) << "renumbering keeps the last id";
+  elResetLastElementId(&mesh.elements);
+  EXPECT_EQ(mesh.elements.lastId, 5);
+}
+
+TEST(ElementRecords, DeletingTheHeadOrTheOnlyElementKeepsTheListWhole) {
+  MeshFixture mesh;
+  noderec* n = mesh.node(0, 0, 0);
+  elementrec* first = mesh.elementOf({n, n, n}, false);
+  elementrec* second = mesh.elementOf({n, n, n}, false);
+  elPointSearchHint = second;
+  elDeleteElement(&mesh.elements, &second);
+  EXPECT_EQ(mesh.elements.head, first);
+  EXPECT_EQ(first->previous, nullptr);
+  EXPECT_EQ(elPointSearchHint, nullptr) << "the search hint never points at a deleted element";
+  elDeleteElement(&mesh.elements, &first);
+  EXPECT_EQ(mesh.elements.head, nullptr);
+  EXPECT_EQ(mesh.elements.count, 0);
+}
+
+TEST(ElementRecords, ResizingKeepsOldSlotsAndGivesNewOnesFreshLinks) {
+  MeshFixture mesh;
+  std::vector<noderec*> corners = mesh.nodesAt(unitCubeCorners());
+  corners.resize(4);
+  elementrec* e = mesh.elementOf(corners, false);
+  EXPECT_EQ(elResizeElement(e, 4), 0);
+  EXPECT_EQ(elResizeElement(e, 8), 0);
+  EXPECT_EQ(e->numNodes, 8);
+  EXPECT_EQ(e->nodes[3], corners[3]);
+  for (int i = 4; i < 8; ++i) {
+    EXPECT_EQ(e->nodes[i], nullptr);
+    EXPECT_EQ(e->links[i].element, e);
+    EXPECT_EQ(e->links[i].next, nullptr);
+  }
+}
+
+TEST(ElementRecords, AppendingKeepsTheLargerLastId) {
+  struct Case {
+    int destinationElements, destinationLastId, sourceElements, sourceLastId, count, lastId;
+  };
+  const Case cases[] = {
+      {2, 7, 3, 4, 5, 7},  // the larger of the two
+      {0, 0, 2, 4, 2, 4},  // an empty destination takes the source's
+      {2, 7, 0, 0, 2, 7},  // an empty source changes nothing
+  };
+  for (const Case& c : cases) {
+    MeshFixture to, from;
+    noderec* n = to.node(0, 0, 0);
+    for (int i = 0; i < c.destinationElements; ++i) to.elementOf({n, n, n}, false);
+    for (int i = 0; i < c.sourceElements; ++i) from.elementOf({n, n, n}, false);
+    to.elements.lastId = c.destinationLastId;
+    from.elements.lastId = c.sourceLastId;
+    elAppendElementList(&to.elements, &from.elements);
+    EXPECT_EQ(to.elements.count, c.count);
+    EXPECT_EQ(to.elements.lastId, c.lastId);
+    EXPECT_EQ(idsOf(to.elements).size(), static_cast<size_t>(c.count)) << "the chain is linked whole";
+    EXPECT_EQ(from.elements.head, nullptr);
+    EXPECT_EQ(from.elements.count, 0);
+  }
+}
+
+TEST(ElementRecords, DeletingAnElementFreesOnlyTheNodesItsRuleNames) {
+  for (const bool orphans : {false, true}) {
+    MeshFixture mesh;
+    noderec* shared = mesh.node(0, 0, 0);
+    noderec* marked = mesh.node(1, 0, 0);
+    noderec* plain = mesh.node(0, 1, 0);
+    marked->flags |= NODE_MARKED_FOR_REMOVAL;
+    mesh.elementOf({shared, mesh.node(5, 5, 5), mesh.node(6, 5, 5)});
+    elementrec* e = mesh.elementOf({shared, marked, plain});
+    if (orphans)
+      elDeleteElementAndOrphanNodes(&mesh.nodes, &mesh.elements, &e);
+    else
+      elDeleteElementAndFreeNodes(&mesh.nodes, &mesh.elements, &e);
+    EXPECT_EQ(mesh.nodes.numNodes, orphans ? 3 : 4);
+    EXPECT_NE(shared->elementUses, nullptr) << "a node still in use stays";
+    EXPECT_EQ(mesh.elements.count, 1);
+  }
+}
+
+TEST(ElementRecords, TheClosestElementIsTheOneNearerTheHeadOnTies) {
+  MeshFixture mesh;
+  noderec* left = mesh.node(-1, 0, 0);
+  noderec* right = mesh.node(1, 0, 0);
+  elementrec* far = mesh.elementOf({left, left, left}, false);
+  elementrec* near = mesh.elementOf({right, right, right}, false);
+  (void)far;
+  EXPECT_EQ(elFindClosestElement(&mesh.elements, {0, 0, 0}), near) << "newest first: the head wins the tie";
+  EXPECT_EQ(elFindClosestElement(&mesh.elements, {-0.9, 0, 0}), far);
+  EXPECT_EQ(elFindElementById(&mesh.elements, 1), far);
+  EXPECT_EQ(elFindElementById(&mesh.elements, 9), nullptr);
+  EXPECT_EQ(elGetNodeIndex(near, left), 3) << "a missing node gives the node count";
+}
+
+TEST(ElementRecords, TypeCodesGiveNodeCounts) {
+  const std::pair<int, int> cases[] = {{201, 6}, {310, 6}, {210, 4}, {300, 4}, {211, 8},
+                                       {320, 8}, {330, 5}, {200, 3}, {0, 3}};
+  for (const auto& [code, count] : cases) EXPECT_EQ(elNodeCountFromTypeCode(code), count) << code;
+}
+
+TEST(GridCells, ANewCellIsUnnumberedAndACopyNeverSharesItsData) {
+  gridcellrec* cell = nullptr;
+  elNewGridCell(&cell, 4);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->id, 0xFFFFFFFFu);
+  EXPECT_EQ(cell->i, -1);
+  EXPECT_EQ(cell->k, -1);
+  EXPECT_EQ(cell->gridFlags, 2);
+  EXPECT_EQ(elIsGridCell2D(cell), 0);
+  EXPECT_TRUE(elIsGridCellActive(cell)) << "without a grid every cell counts";
+
+  cell->data = std::make_unique<gridcelldata>();
+  cell->data->values = {1.0, 2.0};
+  cell->gridFlags |= GRID_CELL_2D;
+  gridcellrec copy;
+  copy.scratch = 9;
+  copy = *cell;
+  EXPECT_EQ(copy.material, 4);
+  EXPECT_EQ(copy.scratch, 9u) << "the scratch word stays";
+  EXPECT_EQ(elIsGridCell2D(&copy), 1);
+  EXPECT_EQ(copy.data, nullptr) << "two cells would free one record";
+  std::vector<gridcellrec*> cells{cell};
+  elFreeGridCellArray(cells, 1);
+  EXPECT_TRUE(cells.empty());
+}
+
+}  // namespace

@@ -7,10 +7,9 @@
 #include "platform/UserInterface.h"
 #include "wingui/events/EventQueue.h"
 #include "wingui/events/EventWait.h"
-#include "wingui/os/GuiThreadCall.h"
 #include "wingui/redraw/DisplayDirty.h"
+#include "wingui/startup/LayerShutdown.h"
 #include "wingui/startup/LayerStartup.h"
-#include "wingui/windows/WindowRecords.h"
 
 namespace {
 
@@ -56,5 +55,5 @@ void ApplicationMain() {
   }
   wnHideMainWindow();
   daDeleteAllData(-1);
-  ouRunInGuiThread(wnResetTables);
+  drShutdown();
 }

@@ -16,11 +16,11 @@ constexpr int kSampleSymbolHeight = 30;
 }  // namespace
 
 QBrush kitPatternBrush(int pattern, const QColor& fore, const QColor& back) {
-  const drPatternBitmap* bitmap = drGetPatternBitmap(pattern);
-  if (!bitmap) return QBrush(fore);
-  QImage image(16, 16, QImage::Format_RGB32);
-  for (int row = 0; row < 16; ++row)
-    for (int x = 0; x < 16; ++x) image.setPixelColor(x, row, ((*bitmap)[row] >> (15 - x)) & 1 ? fore : back);
+  const drBrushTile tile = drPatternBrush(pattern, kitColourValue(fore), kitColourValue(back));
+  if (tile.side == 1) return QBrush(fore);
+  QImage image(tile.side, tile.side, QImage::Format_RGB32);
+  for (int row = 0; row < tile.side; ++row)
+    for (int x = 0; x < tile.side; ++x) image.setPixelColor(x, row, kitQColor(tile.pixels[static_cast<size_t>(row * tile.side + x)]));
   return QBrush(QPixmap::fromImage(image));
 }
 

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "base/Messages.h"
 #include "wingui/draw/DrawState.h"
 #include "wingui/draw/DrawingRecord.h"
 #include "wingui/draw/Primitive.h"
@@ -53,6 +54,16 @@ std::array<unsigned char, 128> drPatternStipple(int pattern) {
   return stipple;
 }
 
+drBrushTile drPatternBrush(int pattern, uint32_t color, uint32_t otherColor) {
+  const drPatternBitmap* bitmap = drGetPatternBitmap(pattern);
+  if (!bitmap) return {1, {color}};
+  drBrushTile tile{16, {}};
+  tile.pixels.reserve(256);
+  for (uint16_t bits : *bitmap)
+    for (int x = 0; x < 16; ++x) tile.pixels.push_back((bits >> (15 - x)) & 1 ? color : otherColor);
+  return tile;
+}
+
 int drSelectPenAndBrush(int style, int pattern, drDrawingRecord* record) {
   if (!record) return 0;
   if (!record->isOpenGL()) return 1;
@@ -77,3 +88,5 @@ int drApplyPolygonOffset(float offset) {
   glPolygonOffset(offset, offset);
   return 0;
 }
+
+void drPolygonOffsetObsolete() { utMessage(MSG_ERROR, "Error: You should use drIncrementPolygonOffset() instead."); }

@@ -32,27 +32,43 @@ void drawEllipse(double cx, double cy, double width, double height, bool filled)
   glPopMatrix();
 }
 
-// Angles in radians, counter-clockwise from +x as seen on the screen.
-void drawSector(double cx, double cy, double width, double height, double start, double end) {
-  if (end > 2.0 * M_PI) end -= 2.0 * M_PI;
-  if (std::fabs(end - start) < 0.001) {
-    drawEllipse(cx, cy, width, height, true);
-    return;
-  }
+// The end angle reduced into the first turn; the two angles then name a whole ellipse when they
+// (nearly) coincide.
+bool isWholeEllipse(double start, double* end) {
+  if (*end > 2.0 * M_PI) *end -= 2.0 * M_PI;
+  return std::fabs(*end - start) < 0.001;
+}
+
+// A partial disc (filled) or the arc of its rim (outline); angles in radians, counter-clockwise
+// from +x as seen on the screen.
+void drawPartialEllipse(double cx, double cy, double width, double height, double start, double end, bool filled) {
   if (width <= 0.0) return;
   drClosePrimitive();
   double sweep = (end - start) * 180.0 / M_PI;
   if (sweep < 0.0) sweep += 360.0;
   drQuadric quadric;
-  gluQuadricDrawStyle(quadric.get(), GLU_FILL);
+  gluQuadricDrawStyle(quadric.get(), filled ? GLU_FILL : GLU_LINE);
   glMatrixMode(GL_MODELVIEW);
   glPushMatrix();
   glTranslated(cx, cy, 0.0);
   glScaled(1.0, height / width, 1.0);
   // The quadric measures clockwise from +y; with screen y pointing down that is 90 degrees on
   // from the screen's +x, turning the same way.
-  gluPartialDisk(quadric.get(), 0.0, width / 2.0, 40, 1, 90.0 + start * 180.0 / M_PI, sweep);
+  gluPartialDisk(quadric.get(), filled ? 0.0 : width / 2.0, width / 2.0, 40, 1, 90.0 + start * 180.0 / M_PI, sweep);
   glPopMatrix();
+}
+
+// The sector (filled) or arc of the ellipse in the box, in pixels; a whole ellipse when the angles
+// coincide.
+void drawBoxSector(const drBox& box, double start, double end, bool filled) {
+  if (!drCurrentGLRecord()) return;
+  const double cx = (box.left + box.right) / 2.0, cy = (box.top + box.bottom) / 2.0;
+  const double width = box.right - box.left, height = box.bottom - box.top;
+  drPixelModeScope pixels;
+  if (isWholeEllipse(start, &end))
+    drawEllipse(cx, cy, width, height, filled);
+  else
+    drawPartialEllipse(cx, cy, width, height, start, end, filled);
 }
 
 }  // namespace
@@ -220,12 +236,14 @@ void drFillEllipse(int x, int y, int width, int height) {
   drawEllipse((left + right) / 2.0, (top + bottom) / 2.0, right - left, bottom - top, true);
 }
 
+void drFillSector(const drBox& box, double start, double end) { drawBoxSector(box, start, end, true); }
+
+void drOutlineArc(const drBox& box, double start, double end) { drawBoxSector(box, start, end, false); }
+
 void drFillPie(int x, int y, int width, int height, int startDegrees, int sweepDegrees) {
-  if (!drCurrentGLRecord()) return;
   const double start = startDegrees * M_PI / 180.0;
   const double end = (startDegrees + sweepDegrees) * M_PI / 180.0;
-  drPixelModeScope pixels;
-  drawSector(x + width / 2.0, y + height / 2.0, width, height, start, end);
+  drFillSector({double(x), double(y), double(x + width), double(y + height)}, start, end);
 }
 
 void drArc(int x, int y, int width, int height, int, int) {

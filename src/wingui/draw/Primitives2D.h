@@ -23,6 +23,16 @@ int drPolygon(int n, const Point2d* points);
 void drFillRectangle(int x, int y, int width, int height);
 void drFrameRectangle(int x, int y, int width, int height);
 void drFillEllipse(int x, int y, int width, int height);
+// A box in pixels, right and bottom exclusive.
+struct drBox {
+  double left = 0.0, top = 0.0, right = 0.0, bottom = 0.0;
+};
+// A filled sector of the ellipse in the box (a partial disc of 40 slices), angles in radians
+// counter-clockwise from +x; a whole ellipse when the angles coincide within 0.001 after an end
+// beyond 2 pi is reduced by 2 pi.
+void drFillSector(const drBox& box, double start, double end);
+// The arc of the same ellipse, or its whole outline when the angles coincide.
+void drOutlineArc(const drBox& box, double start, double end);
 void drFillPie(int x, int y, int width, int height, int startDegrees, int sweepDegrees);
 // Always a whole ellipse outline on OpenGL, whatever the angles.
 void drArc(int x, int y, int width, int height, int startDegrees, int endDegrees);

@@ -108,6 +108,32 @@ void drDeleteTextures(int count, const unsigned* textures) {
   if (count > 0 && drCurrentGLRecord()) glDeleteTextures(count, textures);
 }
 
+void drDrawTexturedQuads(int count, const unsigned* textures, const unsigned char* shown, bool smooth,
+                         const Point3d* corners, const double texCoords[8]) {
+  if (!drCurrentGLRecord()) return;
+  drClosePrimitive();
+  glEnable(GL_TEXTURE_2D);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_DECAL);
+  glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+  const GLint filter = smooth ? GL_LINEAR : GL_NEAREST;
+  for (int quad = 0; quad < count; ++quad) {
+    if (!shown[quad]) continue;
+    glBindTexture(GL_TEXTURE_2D, textures[quad]);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    const Point3d* corner = corners + 4 * quad;
+    const double z = drViewTranslateToRotationCentre(corner[0]).z;
+    glBegin(GL_QUADS);
+    for (int i = 0; i < 4; ++i) {
+      const Point3d p = drViewTranslateToRotationCentre(corner[i]);
+      glTexCoord2d(texCoords[2 * i], texCoords[2 * i + 1]);
+      glVertex3d(p.x, p.y, z);
+    }
+    glEnd();
+  }
+  glDisable(GL_TEXTURE_2D);
+}
+
 int drTexturedPolygon3D(int count, const Point3d* points, const Point3d* normals, const double* texCoords,
                         const int* vertexCounts) {
   if (!drCurrentGLRecord()) return 0;

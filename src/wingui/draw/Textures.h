@@ -38,6 +38,11 @@ void drBeginTexture2D(int width, int height, const unsigned char* rgb);
 // size image of blue-green-red bytes, clamped at the edges.
 void drMakeTexture(unsigned* texture, int size, const unsigned char* bgr);
 void drDeleteTextures(int count, const unsigned* textures);
+// Each shown texture replaces the colour of a filled quadrilateral: corners 4i..4i+3 (less the
+// rotation centre, all at the first corner's z) with the four texture coordinate pairs. Linear
+// filtering when smooth, else nearest. Texturing is off afterwards.
+void drDrawTexturedQuads(int count, const unsigned* textures, const unsigned char* shown, bool smooth,
+                         const Point3d* corners, const double texCoords[8]);
 // Texture coordinates are two per vertex; vertexCounts one per polygon.
 int drTexturedPolygon3D(int count, const Point3d* points, const Point3d* normals, const double* texCoords,
                         const int* vertexCounts);

@@ -9,7 +9,11 @@ void drSetViewLink(const drViewLink& newLink) { link = newLink; }
 double drViewZMagnification() { return link.zMagnification ? link.zMagnification() : 1.0; }
 
 Point3d drViewToOffsetSpace(double x, double y, double z) {
-  double p[3] = {x, y, z * drViewZMagnification()};
+  return drViewTranslateToRotationCentre({x, y, z * drViewZMagnification()});
+}
+
+Point3d drViewTranslateToRotationCentre(const Point3d& point) {
+  double p[3] = {point.x, point.y, point.z};
   if (link.translateToRotationCentre) link.translateToRotationCentre(p);
   return {p[0], p[1], p[2]};
 }

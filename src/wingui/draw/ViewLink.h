@@ -24,6 +24,8 @@ void drSetViewLink(const drViewLink& link);
 double drViewZMagnification();
 // A world point as OpenGL gets it: z magnified, then the rotation centre subtracted.
 Point3d drViewToOffsetSpace(double x, double y, double z);
+// The point less the rotation centre, z as given.
+Point3d drViewTranslateToRotationCentre(const Point3d& point);
 void drViewWorldToScreen(double x, double y, double z, double* screenX, double* screenY);
 double drViewPixelSize();
 void drViewSave(drViewBlock* block);

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "wingui/draw/FillPatterns.h"
 #include "wingui/events/EventQueue.h"
 #include "wingui/events/EventWait.h"
 #include "wingui/redraw/RedrawRequests.h"
@@ -26,6 +27,7 @@ int wnStartup(LayerHost* host, std::function<void()> applicationMain) {
   wnSetClosing(false);
   wnSetRunning(true);
   drInstallRefreshQueue();
+  drLoadFillPatterns();
   applicationThread = std::thread(runApplicationThread, std::move(applicationMain));
   return 1;
 }

@@ -51,6 +51,7 @@
 #include "wingui/draw/CurrentWindow.h"
 #include "wingui/draw/GLSetup.h"
 #include "wingui/draw/Lighting.h"
+#include "wingui/draw/ui/QtScreenSize.h"
 #include "wingui/draw/ui/QtTrackWindow.h"
 #include "wingui/events/EventQueue.h"
 #include "wingui/os/GuiThreadCall.h"
@@ -127,6 +128,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   caller_ = std::make_unique<QtGuiThreadCaller>();
   kitInstallLightingDialog();
   wnInstallQtTracking();
+  drInstallQtScreenSize();
 
   frame_ = std::make_unique<CMainKVXFrame>();
   ui_ = std::make_unique<QtUserInterface>(frame_.get());

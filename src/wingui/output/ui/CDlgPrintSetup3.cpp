@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "base/text/FormatReal.h"
+#include "uikit/ui/ColorButtonStyles.h"
 #include "uikit/ui/KitControl.h"
 
 namespace {
@@ -21,7 +22,10 @@ CDlgPrintSetup3::CDlgPrintSetup3(drPrintSetupContext* context, QWidget* parent)
       m_centimetres(new QRadioButton("Centimeters", this)),
       m_scaleLabel(new QLabel(this)),
       m_scale(new QLineEdit(this)),
-      m_legend(new QCheckBox("Display scale legend", this)) {
+      m_legend(new QCheckBox("Display scale legend", this)),
+      m_legendFont(new CColorButtonText(IDC_LEGEND_FONT, this)) {
+  m_legendFont->m_bPlainFont = true;
+  m_legendFont->m_strSample = "AaBbZz";
   setKitControlId(m_inches, IDC_INCHES);
   setKitControlId(m_centimetres, IDC_CENTIMETERS);
   setKitControlId(m_scaleLabel, IDC_SCALE_LABEL);
@@ -32,7 +36,8 @@ CDlgPrintSetup3::CDlgPrintSetup3(drPrintSetupContext* context, QWidget* parent)
   grid->addWidget(m_centimetres, 0, 1);
   grid->addWidget(m_scaleLabel, 1, 0);
   grid->addWidget(m_scale, 1, 1);
-  grid->addWidget(m_legend, 2, 0, 1, 2);
+  grid->addWidget(m_legend, 2, 0);
+  grid->addWidget(m_legendFont, 2, 1);
   connect(m_inches, &QRadioButton::clicked, this, [this] { SetUnits(0); });
   connect(m_centimetres, &QRadioButton::clicked, this, [this] { SetUnits(1); });
   connect(m_scale, &QLineEdit::editingFinished, this, [this] { OnScaleEntered(); });
@@ -49,6 +54,7 @@ bool CDlgPrintSetup3::OnSetActive() {
   ShowScale();
   FitPicture();
   m_legend->setChecked(Layout().showScaleLegend);
+  ShowLegendFont();
   m_filling = false;
   RedrawPreview();
   return CPrintSetupPage::OnSetActive();
@@ -77,5 +83,19 @@ void CDlgPrintSetup3::OnScaleEntered() {
   drApplyDrawingScale(&Layout(), entry, m_context->worldWidth, m_context->printer);
   ShowScale();
   ShowPictureSize();
+  RedrawPreview();
+}
+
+void CDlgPrintSetup3::ShowLegendFont() {
+  const drFont* font = drGetFont(Layout().legendFont);
+  m_legendFont->m_font = font ? std::optional<drFont>(*font) : std::nullopt;
+  m_legendFont->SetColor(Layout().legendColour);
+}
+
+void CDlgPrintSetup3::OnColourPickerNotice(ColourPickerNotice notice, uint32_t, int controlId) {
+  if (controlId != IDC_LEGEND_FONT || (notice != CPN_SELCHANGE && notice != CPN_SELENDOK)) return;
+  // A font left at the kit's default keeps the legend on the layer's default font.
+  if (m_legendFont->m_font) Layout().legendFont = drNewFont(*m_legendFont->m_font);
+  Layout().legendColour = m_legendFont->ShownColor();
   RedrawPreview();
 }

@@ -14,6 +14,7 @@
 #include "platform/RecordingUserInterface.h"
 #include "uikit/ui/KitControl.h"
 #include "uikit/ControlHints.h"
+#include "uikit/ui/ColorButtonStyles.h"
 #include "wingui/draw/CurrentWindow.h"
 #include "wingui/output/ui/CDlgPrintSetup1.h"
 #include "wingui/output/ui/CDlgPrintSetup2.h"
@@ -120,6 +121,40 @@ TEST_F(PageSetupTest, CancelKeepsTheOldSettings) {
   EXPECT_EQ(s.keepAspect, before.keepAspect);
   EXPECT_EQ(s.units, before.units);
   EXPECT_EQ(s.scaleX, before.scaleX);
+}
+
+TEST_F(PageSetupTest, LegendFontButtonExchangesFontAndColourWithTheSettings) {
+  whenShown(
+      [](QDialog* sheet) {
+        tabsOf(sheet)->setCurrentIndex(2);
+        auto* button = item<CColorButtonText>(sheet, IDC_LEGEND_FONT);
+        EXPECT_EQ(button->m_strSample, "AaBbZz");
+        EXPECT_FALSE(button->m_font.has_value()) << "the default legend font";
+        drFont chosen;
+        chosen.height = -17;
+        chosen.faceName = "Courier";
+        button->m_font = chosen;
+        button->OnPopupNotice(CPN_SELENDOK, 0x0000FF);
+      },
+      IDC_KIT_OK);
+  ASSERT_TRUE(drPrintWindow(3, -1, {}, true));
+  const drFont* stored = drGetFont(drPrintLayout().legendFont);
+  ASSERT_NE(stored, nullptr);
+  EXPECT_EQ(stored->faceName, "Courier");
+  EXPECT_EQ(stored->height, -17);
+  EXPECT_EQ(drPrintLayout().legendColour, 0x0000FFu);
+
+  // Shown again, the button starts from the settings.
+  whenShown(
+      [](QDialog* sheet) {
+        tabsOf(sheet)->setCurrentIndex(2);
+        auto* button = item<CColorButtonText>(sheet, IDC_LEGEND_FONT);
+        ASSERT_TRUE(button->m_font.has_value());
+        EXPECT_EQ(button->m_font->faceName, "Courier");
+        EXPECT_EQ(button->GetColor(), 0x0000FFu);
+      },
+      IDC_KIT_CANCEL);
+  EXPECT_FALSE(drPrintWindow(3, -1, {}, true));
 }
 
 TEST_F(PageSetupTest, ScaleEntriesAreKeptWithinFittingAndHundredTimesIt) {

@@ -1,0 +1,14 @@
+#pragma once
+// Drawing into, and copying from, a named graphics window or canvas control while the current
+// window stays current. Both run on the UI thread; called elsewhere they wait there.
+#include <optional>
+
+#include "wingui/draw/Colors.h"
+#include "wingui/draw/WindowImage.h"
+
+// Fills the whole canvas (number, item) with the colour (which becomes the drawing colour) and
+// shows it. 0, or 1 when there is no such window or canvas.
+int drFillCanvas(int number, int item, const drColor& color);
+// A copy of the picture of the window (item -1) or canvas; none when there is no such window or
+// it has no picture.
+std::optional<drBitmap> drCreateMemoryCopy(int number, int item);

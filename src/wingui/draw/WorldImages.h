@@ -1,0 +1,14 @@
+#pragma once
+// Pictures placed at world points of the current OpenGL window, drawn in their own pixel size.
+#include <cstdint>
+#include <vector>
+
+#include "wingui/draw/WindowImage.h"
+
+// Draws the bitmap with its lower-left corner at the world point (z magnified, rotation centre
+// subtracted); with transparency on its pixels carry the transparency's alpha. 0, or 1 without a
+// current OpenGL window or for a bitmap without its pixels. Runs on the UI thread.
+int drImage3D(double x, double y, double z, const drBitmap& bitmap);
+// A bitmap from pixels in the colour record's order stored column by column (the first column
+// from the top, then the next). Empty when the pixels are fewer than width x height.
+drBitmap drBitmapFromColumns(const std::vector<uint32_t>& pixels, int width, int height);

@@ -1,0 +1,5 @@
+#pragma once
+// The desktop's resolution from the primary screen.
+
+// Installs the reader behind ouGetScreenSize.
+void drInstallQtScreenSize();

@@ -1,0 +1,29 @@
+#include "wingui/startup/LayerShutdown.h"
+
+#include <cstdlib>
+
+#include "base/Messages.h"
+#include "wingui/draw/Fonts.h"
+#include "wingui/draw/PensAndPatterns.h"
+#include "wingui/events/EventQueue.h"
+#include "wingui/os/GuiThreadCall.h"
+#include "wingui/windows/WindowRecords.h"
+
+void wnDestroyAllWindows() {
+  wnSetClosing(true);
+  drClearPatternBitmaps();
+  wnResetTables();
+}
+
+void drShutdown() {
+  ouRunInGuiThread([] {
+    wnDestroyAllWindows();
+    drFreeFonts();
+  });
+}
+
+void wnTerminate(int code) {
+  if (code != 0) utMessage(MSG_WARNING, "Abnormal Program Termination");
+  drShutdown();
+  std::exit(code);
+}

@@ -1,0 +1,81 @@
+#include <cmath>
+
+#include "PixelWindowFixture.h"
+#include "wingui/draw/Arrows.h"
+#include "wingui/draw/FillPatterns.h"
+
+namespace {
+
+class PatternPixelsTest : public PixelWindowTest {
+ protected:
+  void SetUp() override {
+    PixelWindowTest::SetUp();
+    drLoadFillPatterns();
+  }
+  void TearDown() override {
+    PixelWindowTest::TearDown();
+    drClearPatternBitmaps();
+  }
+};
+
+TEST_F(PatternPixelsTest, PatternedFillShowsThePatternAndPatternsOffFillSolid) {
+  drSetFillMode(1);
+  drSetFillPattern(2);  // a vertical line every fourth column
+  drFillRectangle(20, 20, 40, 40);
+  drSetFillMode(0);
+  drFillRectangle(100, 20, 40, 40);
+  capture();
+
+  int ink = 0;
+  std::vector<int> inkColumns(4, 0);
+  for (int y = 25; y < 55; ++y)
+    for (int x = 24; x < 56; ++x)
+      if (at(x, y) == kBlack) {
+        ++ink;
+        ++inkColumns[static_cast<size_t>(x % 4)];
+      }
+  EXPECT_EQ(ink, 30 * 32 / 4) << "one column in four";
+  EXPECT_EQ(std::count(inkColumns.begin(), inkColumns.end(), 0), 3) << "all ink in one column phase";
+  for (int y = 25; y < 55; ++y)
+    for (int x = 104; x < 136; ++x) ASSERT_EQ(at(x, y), kBlack) << "patterns off: solid at " << x << "," << y;
+}
+
+TEST_F(PatternPixelsTest, DottedLineShowsTheStipple) {
+  drSetLineAttributes(1, 1);  // dots: two pixels on, two off
+  drMoveTo(10, 100);
+  drLineTo(150, 100);
+  drSetLineAttributes(0, 1);
+  drMoveTo(10, 110);
+  drLineTo(150, 110);
+  capture();
+
+  int on = 0, off = 0, solid = 0;
+  for (int x = 20; x < 140; ++x) {
+    (at(x, 100) == kBlack ? on : off) += 1;
+    solid += at(x, 110) == kBlack;
+  }
+  EXPECT_EQ(on, 60);
+  EXPECT_EQ(off, 60);
+  EXPECT_EQ(solid, 120);
+}
+
+TEST_F(PatternPixelsTest, SectorNearlyAFullTurnIsAWholeEllipseAndAQuarterStaysInItsQuadrant) {
+  drFillSector({10, 10, 70, 70}, 0.0, 2.0 * M_PI + 0.0005);
+  drFillSector({90, 10, 150, 70}, 0.0, M_PI / 2.0);
+  capture();
+  for (auto [x, y] : {std::pair{40, 40}, {15, 40}, {64, 40}, {40, 15}, {40, 64}, {20, 60}})
+    EXPECT_EQ(at(x, y), kBlack) << "whole ellipse at " << x << "," << y;
+  // Counter-clockwise from +x as seen: the quarter is the upper right one.
+  EXPECT_EQ(at(130, 25), kBlack);
+  for (auto [x, y] : {std::pair{105, 25}, {105, 55}, {130, 55}}) EXPECT_EQ(at(x, y), kWhite) << x << "," << y;
+}
+
+TEST_F(PatternPixelsTest, ArrowHeadIsFilledAtTheEnd) {
+  drArrowLine(20, 60, 120, 60);
+  capture();
+  EXPECT_EQ(at(60, 60), kBlack) << "shaft";
+  EXPECT_EQ(at(110, 57), kBlack) << "head, beside the line";
+  EXPECT_EQ(at(60, 57), kWhite) << "no head along the shaft";
+}
+
+}  // namespace

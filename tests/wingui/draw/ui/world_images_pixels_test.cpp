@@ -1,0 +1,91 @@
+#include "PixelWindowFixture.h"
+
+#include <GL/gl.h>
+
+#include "wingui/draw/Projection.h"
+#include "wingui/draw/Sprites.h"
+#include "wingui/draw/Textures.h"
+#include "wingui/draw/WorldImages.h"
+#include "wingui/legacy/ControlBindings.h"
+#include "wingui/legacy/LegacyResources.h"
+#include "wingui/legacy/ResourceBitmaps.h"
+
+namespace {
+
+constexpr uint32_t kScreenRed = 0xFF0000;  // 0x00RRGGBB, the screen's order
+constexpr uint32_t kRed = 0x0000FF;        // colour-record order, as captured
+
+class WorldImagesPixelsTest : public PixelWindowTest {
+ protected:
+  void SetUp() override {
+    PixelWindowTest::SetUp();
+    drSetProjectionMode(kProjectScreen);  // world points are pixels, y down
+  }
+  void TearDown() override {
+    wnResetResources();
+    PixelWindowTest::TearDown();
+  }
+  int countRed(int left, int top, int right, int bottom) const {
+    int n = 0;
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x < right; ++x) n += at(x, y) == kRed;
+    return n;
+  }
+};
+
+TEST_F(WorldImagesPixelsTest, ImageAndResourceBitmapStandAtTheirPoints) {
+  const drBitmap square{4, 4, std::vector<uint32_t>(16, kScreenRed)};
+  EXPECT_EQ(drImage3D(20, 30, 0, square), 0);
+  wnAddPicture(501, ControlPicture{5, 5, std::vector<uint32_t>(25, kScreenRed)});
+  EXPECT_EQ(drBitmap3D(100, 80, 0, 501), 0);
+  EXPECT_EQ(drBitmap3D(100, 80, 0, -1), 1);
+  EXPECT_EQ(drBitmap3D(100, 80, 0, 502), 1) << "no such resource";
+  EXPECT_EQ(drImage3D(0, 0, 0, drBitmap{4, 4, {}}), 1) << "a bitmap without its pixels";
+  capture();
+  EXPECT_EQ(countRed(0, 0, kWidth, 60), 16);
+  EXPECT_EQ(countRed(15, 20, 30, 35), 16) << "the square's lower-left corner at (20, 30)";
+  EXPECT_EQ(countRed(0, 60, kWidth, kHeight), 25);
+  EXPECT_EQ(countRed(95, 70, 110, 85), 25);
+}
+
+TEST_F(WorldImagesPixelsTest, TexturedQuadsShowOnlyTheShownTextures) {
+  unsigned textures[2] = {0, 0};
+  const std::vector<unsigned char> blueGreenRed(2 * 2 * 3, 0);  // black, 2 x 2
+  std::vector<unsigned char> red(2 * 2 * 3, 0);
+  for (size_t i = 2; i < red.size(); i += 3) red[i] = 255;
+  drMakeTexture(&textures[0], 2, red.data());
+  drMakeTexture(&textures[1], 2, blueGreenRed.data());
+  const Point3d corners[8] = {{10, 10, 0}, {50, 10, 0}, {50, 50, 0}, {10, 50, 0},
+                              {90, 10, 0}, {130, 10, 0}, {130, 50, 0}, {90, 50, 0}};
+  const double coords[8] = {0, 0, 1, 0, 1, 1, 0, 1};
+  const unsigned char shown[2] = {1, 0};
+  drDrawTexturedQuads(2, textures, shown, false, corners, coords);
+  EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+  capture();
+  drDeleteTextures(2, textures);
+  EXPECT_EQ(countRed(12, 12, 48, 48), 36 * 36);
+  EXPECT_EQ(at(110, 30), kWhite) << "the hidden quad is not drawn";
+}
+
+TEST_F(WorldImagesPixelsTest, SpriteDrawsWhereItIsAndStaysInsideTheWindow) {
+  std::srand(3);
+  drSprite sprite;
+  ASSERT_EQ(drSpriteLoad(&sprite, drBitmap{6, 6, std::vector<uint32_t>(36, kScreenRed)}), 0);
+  EXPECT_GE(sprite.x, 0);
+  EXPECT_LE(sprite.x, kWidth - 6);
+  sprite.x = kWidth - 6;
+  sprite.y = 0;
+  sprite.stepX = 1;
+  sprite.stepY = -1;
+  sprite.stepsLeft = 20;
+  EXPECT_EQ(drSpriteStep(&sprite), 0);
+  EXPECT_EQ(sprite.x, kWidth - 6) << "kept inside on the right";
+  EXPECT_EQ(sprite.y, 0) << "kept inside at the top";
+  EXPECT_EQ(sprite.stepsLeft, 19);
+  capture();
+  EXPECT_GT(countRed(kWidth - 7, 0, kWidth, 7), 0) << "drawn at its place";
+  drSpriteRelease(&sprite);
+  EXPECT_TRUE(sprite.pixels.empty());
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "LayerFixture.h"
+#include "platform/RecordingUserInterface.h"
+#include "wingui/draw/FillPatterns.h"
+#include "wingui/draw/Fonts.h"
+#include "wingui/startup/LayerShutdown.h"
+
+namespace {
+
+class LayerShutdownTest : public LayerTest {
+ protected:
+  void TearDown() override {
+    wnSetClosing(false);
+    drClearPatternBitmaps();
+    LayerTest::TearDown();
+  }
+};
+
+TEST_F(LayerShutdownTest, DestroyingAllWindowsClosesTheLayerAndFreesThePatterns) {
+  drLoadFillPatterns();
+  wnGetWindowRecord(3, false, true);
+  wnGetWindowRecord(14, true, true);
+  ASSERT_EQ(factory.windows.size(), 2u);
+
+  wnDestroyAllWindows();
+  EXPECT_EQ(factory.windows[3]->destroys, 1);
+  EXPECT_EQ(factory.windows[14]->destroys, 1);
+  EXPECT_EQ(wnGetWindowRecord(3, false, false), nullptr);
+  EXPECT_TRUE(wnIsClosing());
+  EXPECT_EQ(drGetPatternBitmap(1), nullptr);
+  EXPECT_EQ(drGetPatternBitmap(19), nullptr);
+}
+
+TEST_F(LayerShutdownTest, ShutdownAlsoFreesTheFontTable) {
+  const FontHandle font = drAddFont();
+  wnGetWindowRecord(5, false, true);
+  drShutdown();
+  EXPECT_EQ(factory.windows[5]->destroys, 1);
+  EXPECT_EQ(drGetFont(font), nullptr);
+}
+
+// The ending process tells on stderr which message box it recorded.
+void terminateAndTellWhatWasShown(int code) {
+  static RecordingUserInterface ui;
+  std::atexit([] { std::fprintf(stderr, "shown: %s\n", ui.messages.empty() ? "none" : ui.messages[0].text.c_str()); });
+  wnTerminate(code);
+}
+
+TEST(LayerTerminateTest, EndsTheProcessWithTheCodeAndTellsOnlyOfAnAbnormalEnd) {
+  struct Case {
+    int code;
+    const char* shown;
+  } cases[] = {{0, "none"}, {3, "Abnormal Program Termination"}};
+  for (const Case& c : cases)
+    EXPECT_EXIT(terminateAndTellWhatWasShown(c.code), ::testing::ExitedWithCode(c.code),
+                std::string("shown: ") + c.shown);
+}
+
+}  // namespace

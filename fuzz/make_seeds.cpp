@@ -1,5 +1,6 @@
 // Writes the fuzz targets' seeds with the project's own writers: a scalar and a vector dataset of a
-// mesh in every dataset format, the tree cards of a project, a GUID text and a short AVI film.
+// mesh in every dataset format, the tree cards of a project, a GUID text, a short AVI film and a
+// UNITS card; the calculator, whose expressions no writer makes, gets a few typed ones.
 // Usage: fuzz_seeds <folder>; each target's seeds go into <folder>/<target>/.
 #include <hdf5.h>
 
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "base/text/GuidText.h"
+#include "base/units/Units.h"
 #include "data/DataSetExport.h"
 #include "data/DataSetLifecycle.h"
 #include "data/DataSetList.h"
@@ -93,12 +95,16 @@ int main(int argc, char** argv) {
   RecordingUserInterface ui;
   const fs::path seeds = argv[1];
   for (const char* target :
-       {"binary_dataset", "binary_step", "ascii_dataset", "zopa_dataset", "text_readers", "guid", "tree_text", "avi"}) {
+       {"binary_dataset", "binary_step", "ascii_dataset", "zopa_dataset", "text_readers", "guid", "tree_text", "avi",
+        "units_card", "calculator"}) {
     fs::create_directories(seeds / target);
   }
   writeDataSets(seeds);
   writeText(seeds / "guid" / "guid", utGuidToText(newGuid()));
   writeTree(seeds);
   writeFilm(seeds);
+  writeText(seeds / "units_card" / "units", gnFormatUnitsCard());
+  const char* expressions[] = {"a+b*2", "max(a:all)-ave(a)", "sqrt(abs(a:1/(b-1)))^2", "log(trunc(a))+ln(b)"};
+  for (int i = 0; i < 4; ++i) writeText(seeds / "calculator" / std::to_string(i), expressions[i]);
   return 0;
 }

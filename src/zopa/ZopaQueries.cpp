@@ -106,9 +106,9 @@ namespace {
 // Reads a whole dataset after checking its shape; the class is checked only when one is wanted.
 int readExactShape(hid_t dataset, H5T_class_t wanted, hid_t memType, int rank, const hsize_t* sizes, void* values) {
   if (wanted != H5T_NO_CLASS && xfiDatasetClass(dataset) != wanted) return XF_BAD_DATASET;
-  H5Handle space = h5DatasetSpace(dataset);
   std::vector<hsize_t> dims;
-  if (!space.valid() || !xfiSimpleExtent(space.get(), &dims, nullptr)) return XF_BAD_DATASET;
+  // The stored element size counts as well as the shape: the library converts through a buffer of it.
+  if (!xfiStoredExtent(dataset, &dims)) return XF_BAD_DATASET;
   if (static_cast<int>(dims.size()) != rank) return XF_BAD_DATASET;
   for (int i = 0; i < rank; ++i)
     if (dims[i] != sizes[i]) return XF_BAD_DATASET;

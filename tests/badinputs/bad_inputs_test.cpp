@@ -111,6 +111,8 @@ TEST_F(BadInputTest, EveryBadInputEndsInAClearErrorAndLeavesTheProjectAsItWas) {
       {"zopa-2.bin", [](BadInputTest& t) { return t.importDataSets(fnReadZopaDataSetFile, "zopa-2.bin"); }, ""},
       {"zopa-3.bin", [](BadInputTest& t) { return t.importDataSets(fnReadZopaDataSetFile, "zopa-3.bin"); }, ""},
       {"zopa-4.bin", [](BadInputTest& t) { return t.importDataSets(fnReadZopaDataSetFile, "zopa-4.bin"); }, ""},
+      {"zopa-5.bin", [](BadInputTest& t) { return t.importDataSets(fnReadZopaDataSetFile, "zopa-5.bin"); },
+       "Could not read data set"},
       {"zopa-hdf5-1.bin", [](BadInputTest& t) { return t.importDataSets(fnReadZopaDataSetFile, "zopa-hdf5-1.bin"); },
        ""},
   };

@@ -22,7 +22,8 @@ class AsciiImport {
   bool run() {
     const bool read = readCards();
     chosen_.Apply();
-    return read;
+    if (read && !foundDataSet_) fniReportNoDataSet(fileName_);
+    return read && foundDataSet_;
   }
 
  private:
@@ -48,7 +49,7 @@ class AsciiImport {
       current_.timeTolerance = STEP_TIME_TOLERANCE;
       current_.vector = card == "BEGVEC";
       current_.refTime = refTime_;
-      inDataSet_ = true;
+      inDataSet_ = foundDataSet_ = true;
     } else if (card == "REFTIME") {
       if (!fnReadDataSetRefTime(rest, refTime_)) return fail(line);
       current_.refTime = refTime_;
@@ -120,6 +121,7 @@ class AsciiImport {
   ImportedDataSet current_;
   ImportedActiveSteps chosen_;
   bool inDataSet_ = false;
+  bool foundDataSet_ = false;
   double refTime_ = DATASET_NONE;
 };
 

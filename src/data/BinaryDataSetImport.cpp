@@ -45,7 +45,7 @@ class BinaryImport {
         current_.vector = code == CARD_BEGVEC;
         current_.headerTag = vectorType_;
         current_.refTime = refTime_;
-        inDataSet_ = true;
+        inDataSet_ = foundDataSet_ = true;
         return true;
       case CARD_VECTYPE: return readInt(vectorType_, "vectype") && (current_.headerTag = vectorType_, true);
       case CARD_OBJID: { std::int32_t id = 0; return readInt(id, "object_id"); }
@@ -67,7 +67,7 @@ class BinaryImport {
         std::string text;
         if (!readGuidText(text)) return false;
         current_.guid = utParseGuid(text);
-        current_.hasGuid = true;
+        current_.hasGuid = current_.guid != Guid{};  // a text that is no GUID leaves the dataset its own
         return true;
       }
       case CARD_TS: return step();
@@ -86,7 +86,13 @@ class BinaryImport {
   }
 
   // A dataset that the file did not close is kept with the steps it has.
-  bool finish() { return !inDataSet_ || endDataSet(); }
+  bool finish() {
+    if (!foundDataSet_) {
+      fniReportNoDataSet(fileName_);
+      return false;
+    }
+    return !inDataSet_ || endDataSet();
+  }
   void applyActiveSteps() const { chosen_.Apply(); }
 
  private:
@@ -142,6 +148,7 @@ class BinaryImport {
   ImportedDataSet current_;
   ImportedActiveSteps chosen_;
   bool inDataSet_ = false;
+  bool foundDataSet_ = false;
   std::int32_t vectorType_ = 0;
   std::int32_t nd_ = 0, nc_ = 0;
   double refTime_ = DATASET_NONE;
@@ -170,7 +177,12 @@ bool fnReadBinaryDataSetFile(const std::string& path, const DataSetImportTarget&
   std::error_code error;
   const auto length = static_cast<std::int64_t>(std::filesystem::file_size(path, error));
   BinaryDatasetHeader header;
-  if (!file || error || !daReadBinaryHeader(file.get(), header) || header.version != BINARY_DATASET_VERSION) {
+  if (!file || error || !daReadBinaryHeader(file.get(), header)) return false;
+  if (header.version != BINARY_DATASET_VERSION) {
+    // The older scalar (1000) and vector (2000) files carry no cards to import by.
+    reportError("Cannot import " + fileName + ": binary data set files of version " +
+                std::to_string(header.version) + " are not supported (only version " +
+                std::to_string(BINARY_DATASET_VERSION) + ").");
     return false;
   }
   BinaryImport import(file.get(), fileName, header, target);

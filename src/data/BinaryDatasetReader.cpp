@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
 
 #include "base/Messages.h"
 #include "platform/MessageBoxes.h"
@@ -57,7 +58,17 @@ bool readReals(std::FILE* file, std::size_t count, int size, bool swapped, Out* 
   return true;
 }
 
+// Whether count items of size bytes can still follow in the file: counts come from headers and
+// callers, and nothing is allocated for bytes the file cannot hold.
+bool fileHolds(std::FILE* file, std::int64_t count, int size) {
+  struct stat status;
+  const std::int64_t position = ftello(file);
+  if (count < 0 || position < 0 || fstat(fileno(file), &status) != 0) return false;
+  return count <= (static_cast<std::int64_t>(status.st_size) - position) / size;
+}
+
 bool readFlags(std::FILE* file, int nc, int sizeflag, bool swapped, std::vector<unsigned char>& flags) {
+  if (!fileHolds(file, nc, sizeflag)) return false;
   flags.resize(nc);
   if (sizeflag == 1) return readBytes(file, flags.data(), nc);
   std::vector<unsigned char> bytes(static_cast<std::size_t>(nc) * sizeflag);
@@ -90,14 +101,14 @@ std::int64_t readStepStart(std::FILE* file, const BinaryDatasetHeader& header, i
     } else {
       std::uint64_t status = 0;
       if (!daReadWord(file, header.sizeflag, header.swapped, status)) {
-        if (!std::feof(file)) reportError("Error reading from binary file (STAT flag)");
+        reportError("Error reading from binary file (STAT flag)");
         return 0;
       }
       hasFlags = (status & 0xFF) != 0;
     }
   }
   if (!daReadReal(file, header.sizefloat, header.swapped, time)) {
-    if (!std::feof(file)) reportError(texts.time);
+    reportError(texts.time);
     return 0;
   }
   if (header.markers && !daSkipMarker(file)) return 0;
@@ -128,8 +139,9 @@ std::int64_t readScalarStep(std::FILE* file, const BinaryDatasetHeader& header, 
                             std::vector<Out>& values, std::vector<unsigned char>& flags) {
   const std::int64_t position = readStepStart(file, header, nc, time, flags, SCALAR_TEXTS);
   if (position == 0) return 0;
-  values.resize(nd);
-  if (!readReals(file, nd, header.sizefloat, header.swapped, values.data())) {
+  const bool fits = fileHolds(file, nd, header.sizefloat);
+  if (fits) values.resize(nd);
+  if (!fits || !readReals(file, nd, header.sizefloat, header.swapped, values.data())) {
     reportError(header.sizefloat == 4 ? "Error reading scalar binary file, (floatarray)"
                                       : "Out of memory reading binary scalar file");
     return 0;
@@ -246,10 +258,11 @@ std::int64_t daReadBinaryVectorTimestep(std::FILE* file, const BinaryDatasetHead
                                         std::vector<unsigned char>& flags) {
   const std::int64_t position = readStepStart(file, header, nc, time, flags, VECTOR_TEXTS);
   if (position == 0) return 0;
-  values.resize(nd);
   static_assert(sizeof(EVector3f) == 3 * sizeof(float));
-  if (!readReals(file, static_cast<std::size_t>(nd) * 3, header.sizefloat, header.swapped,
-                 reinterpret_cast<float*>(values.data()))) {
+  const bool fits = fileHolds(file, nd, 3 * header.sizefloat);
+  if (fits) values.resize(nd);
+  if (!fits || !readReals(file, static_cast<std::size_t>(nd) * 3, header.sizefloat, header.swapped,
+                          reinterpret_cast<float*>(values.data()))) {
     reportError(header.sizefloat == 4 ? "Error reading vector binary file, (vector)"
                                       : "Error reading vector binary file, (doublevector)");
     return 0;

@@ -24,8 +24,9 @@ bool daReadBinaryHeader(std::FILE* file, BinaryDatasetHeader& header);
 
 // Read one step at the current position (behind its card code): status (version 3000), time,
 // activity flags (empty when the step has none) and nd values. Return the position of the step's
-// first byte, or 0 after reporting a failure. The outputs are resized, so reused arrays cost no
-// allocation.
+// first byte, or 0 after reporting a failure (also for a file cut short inside the step, and for
+// counts that the rest of the file cannot hold, which are refused before anything is allocated).
+// The outputs are resized, so reused arrays cost no allocation.
 std::int64_t daReadBinaryScalarTimestepAsFloat(std::FILE* file, const BinaryDatasetHeader& header, int nd, int nc,
                                                double& time, std::vector<float>& values,
                                                std::vector<unsigned char>& flags);

@@ -98,9 +98,11 @@ bool readDatum(const std::string& path, std::int64_t offset, int index, unsigned
   const int i = index - 1;
   std::string errors;
   bool read = false;
-  FilePtr file = openFile(path, "rb");
+  FilePtr file = i >= 0 ? openFile(path, "rb") : nullptr;
   BinaryDatasetHeader header;
-  if (!file) {
+  if (i < 0) {
+    errors = "Error reading scalar binary file";
+  } else if (!file) {
     ouBeep();
     errors = "Couldn't open binary scalar file, " + name;
   } else if (!daReadBinaryHeader(file.get(), header)) {
@@ -120,7 +122,7 @@ bool readDatum(const std::string& path, std::int64_t offset, int index, unsigned
     read = daReadBinaryScalarTimestep(file.get(), header, nd, nc, time, values, flags) != 0;
     if (read) {
       value = static_cast<Value>(values[i]);
-      if (flag && !flags.empty()) *flag = flags[i];
+      if (flag && static_cast<std::size_t>(i) < flags.size()) *flag = flags[i];
     }
   } else {
     BinaryDatumOffsets offsets;
@@ -128,7 +130,7 @@ bool readDatum(const std::string& path, std::int64_t offset, int index, unsigned
     double real = 0.0;
     if (fniGetBinaryDatumOffsets(file.get(), name, offset, index, nc, offsets, errors)) {
       read = true;
-      if (flag && offsets.stepHasFlags) {
+      if (flag && offsets.stepHasFlags && i < nc) {
         read = seekTo(file.get(), offsets.flagOffset, name, errors) &&
                daReadWord(file.get(), offsets.sizeflag, false, word);
         *flag = static_cast<unsigned char>(word);
@@ -183,10 +185,14 @@ bool fniGetScalarDatumFromBinaryFile(const std::string& path, std::int64_t offse
 
 bool fniGetBinaryDatumOffsets(std::FILE* file, const std::string& fileName, std::int64_t offset, int index, int nc,
                               BinaryDatumOffsets& offsets, std::string& errors) {
+  const int i = index - 1;
+  if (i < 0) {  // a position before the step's first value
+    errors += "Error reading scalar binary file";
+    return false;
+  }
   BinaryDatasetHeader header;
   if (!daReadBinaryHeader(file, header)) return false;
   if (header.swapped || header.markers) return false;
-  const int i = index - 1;
   if (header.version != 1000 && header.version != 3000) {
     ouBeep();
     errors += "Error reading binary scalar file " + fileName + ". (It does not appear to be the correct format)";
@@ -255,7 +261,8 @@ bool fniSetScalarDatumInBinaryFile(const float* values, const unsigned char* fla
       utMessage(MSG_ERROR, errors);
       return false;
     }
-    for (int k = 0; k < count; ++k) {
+    // Only values with a cell of their own have a flag; writing further would overwrite values.
+    for (int k = 0; k < count && index - 1 + k < nc; ++k) {
       unsigned char entry[4] = {flags[k], 0, 0, 0};
       if (!ioWriteBytes(file.get(), entry, offsets.sizeflag)) return writeFailed();
     }

@@ -18,8 +18,8 @@ bool fniGetScalarDataFromBinaryFile(const std::string& path, std::int64_t offset
 bool fniGetVectorDataFromBinaryFile(const std::string& path, std::int64_t offset, int nc, int nd,
                                     std::vector<EVector3f>& values, std::vector<unsigned char>& flags);
 
-// One value, index from 1, and its activity flag (1 when the step has no flags). The value is 0
-// after a failure, which is reported once.
+// One value, index from 1, and its activity flag (1 when the step has no flags or none for that
+// index, which is beyond nc). The value is 0 after a failure, which is reported once.
 bool fniGetScalarDatumFromBinaryFile(const std::string& path, std::int64_t offset, int index, unsigned char* flag,
                                      int nc, float& value);
 bool fniGetScalarDatumFromBinaryFile(const std::string& path, std::int64_t offset, int index, unsigned char* flag,
@@ -38,7 +38,7 @@ struct BinaryDatumOffsets {
 bool fniGetBinaryDatumOffsets(std::FILE* file, const std::string& fileName, std::int64_t offset, int index, int nc,
                               BinaryDatumOffsets& offsets, std::string& errors);
 
-// Overwrites count values from index (from 1), and their flags when the step carries flags and
-// flags are given; the file keeps its length. Values already written stay written on a failure.
+// Overwrites count values from index (from 1), and the flags of those below nc when the step carries
+// flags and flags are given; the file keeps its length. Values already written stay written on a failure.
 bool fniSetScalarDatumInBinaryFile(const float* values, const unsigned char* flags, const std::string& path,
                                    std::int64_t offset, int index, int nc, int count);

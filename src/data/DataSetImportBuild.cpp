@@ -61,6 +61,10 @@ void fniReportSizeMismatch(const std::string& fileName, int read, int expected) 
                              std::to_string(expected) + ").");
 }
 
+void fniReportNoDataSet(const std::string& fileName) {
+  utMessage(MSG_ERROR, "No data set found in " + fileName + ".");
+}
+
 bool fniBuildImportedDataSet(const ImportedDataSet& read, const DataSetImportTarget& target,
                              ImportedActiveSteps& chosen) {
   EDataSetList::ScalarSteps scalar;

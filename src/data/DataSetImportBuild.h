@@ -50,3 +50,5 @@ bool fniBuildImportedDataSet(const ImportedDataSet& read, const DataSetImportTar
                              ImportedActiveSteps& chosen);
 // The warning of a file whose sizes do not fit the object.
 void fniReportSizeMismatch(const std::string& fileName, int read, int expected);
+// The error of a file that holds no dataset at all: reading it would otherwise look like success.
+void fniReportNoDataSet(const std::string& fileName);

@@ -99,7 +99,7 @@ int zqReadVarStringList(hid_t loc, const char* name, std::vector<std::string>* l
   H5Handle type = h5DatasetType(dataset.get());
   H5Handle space = h5DatasetSpace(dataset.get());
   std::vector<hsize_t> dims;
-  if (!type.valid() || !space.valid() || !xfiSimpleExtent(space.get(), &dims, nullptr) || dims.empty() || dims[0] < 1)
+  if (!type.valid() || !space.valid() || !xfiStoredExtent(dataset.get(), &dims) || dims.empty() || dims[0] < 1)
     return -1;
   if (H5Tis_variable_str(type.get()) <= 0) return -1;
   std::vector<char*> texts(static_cast<size_t>(H5Sget_simple_extent_npoints(space.get())), nullptr);

@@ -1,6 +1,7 @@
 #include "zopa/ZopaAttributes.h"
 
 #include "zopa/H5Handle.h"
+#include "zopa/ZopaQueries.h"
 #include "zopa/ZopaResult.h"
 #include "zopa/ZopaState.h"
 
@@ -79,6 +80,8 @@ int xfiReadStringAttribute(hid_t loc, const char* name, std::string* text) {
   if (!attr.valid()) return static_cast<int>(attr.get());
   H5Handle stored(H5Aget_type(attr.get()), H5Tclose);
   if (!stored.valid() || H5Tget_class(stored.get()) != H5T_STRING) return XF_BAD_CLASS;
+  // A damaged header may give any size: no string is longer than the file that holds it.
+  if (!xfiFileCanHold(loc, H5Tget_size(stored.get()))) return XF_BAD_DATASPACE;
   const size_t size = H5Tget_size(stored.get()) + 1;
   H5Handle memType(H5Tcopy(H5T_C_S1), H5Tclose);
   H5Tset_size(memType.get(), size);

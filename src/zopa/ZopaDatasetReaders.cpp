@@ -22,13 +22,12 @@ bool isDataset(hid_t group, Kind kind) {
   return kind == Kind::Scalar ? scalar : kind == Kind::Vector ? vector : scalar || vector;
 }
 
-// The current sizes of a dataset of the group, or an empty list.
+// The current sizes of a dataset of the group, or an empty list (also for sizes that the file
+// does not really hold).
 std::vector<hsize_t> extentOf(hid_t group, const char* name) {
   std::vector<hsize_t> dims;
   H5Handle dataset = h5OpenDataset(group, name);
-  if (!dataset.valid()) return {};
-  H5Handle space = h5DatasetSpace(dataset.get());
-  if (!space.valid() || !xfiSimpleExtent(space.get(), &dims, nullptr)) return {};
+  if (!dataset.valid() || !xfiStoredExtent(dataset.get(), &dims)) return {};
   return dims;
 }
 

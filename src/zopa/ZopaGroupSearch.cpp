@@ -7,6 +7,7 @@
 #include "zopa/ZopaState.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -19,6 +20,8 @@ struct SearchState {
   int slotLength = 0;                    // list mode
   int capacity = 0;
   std::vector<std::string>* paths = nullptr;
+  // Groups already walked, by address: hard links can make a group its own descendant.
+  std::set<haddr_t> visited;
 };
 
 int noteMatch(hid_t member, SearchState* state) {
@@ -47,6 +50,8 @@ int xfpRecurseCountGroups(hid_t loc, SearchState* state) {
   } else if (kind != H5I_GROUP) {
     return XF_FAILURE;
   }
+  H5O_info_t own;
+  if (H5Oget_info2(group, &own, H5O_INFO_BASIC) < 0 || !state->visited.insert(own.addr).second) return XF_FAILURE;
   H5G_info_t info;
   if (H5Gget_info(group, &info) < 0) return XF_FAILURE;
   for (hsize_t i = 0; i < info.nlinks; ++i) {
@@ -56,7 +61,7 @@ int xfpRecurseCountGroups(hid_t loc, SearchState* state) {
       if (H5Oget_info_by_idx2(group, ".", H5_INDEX_NAME, H5_ITER_INC, i, &object, H5O_INFO_BASIC, H5P_DEFAULT) < 0)
         continue;
     }
-    if (object.type != H5O_TYPE_GROUP) continue;
+    if (object.type != H5O_TYPE_GROUP || state->visited.count(object.addr)) continue;
     const ssize_t length = H5Lget_name_by_idx(group, ".", H5_INDEX_NAME, H5_ITER_INC, i, nullptr, 0, H5P_DEFAULT);
     if (length < 0) {
       xfiAddErrorMessage("Error in xfpRecurseCountGroups. The length of a group's name could not be found.");

@@ -1,5 +1,7 @@
 #include "zopa/ZopaQueries.h"
 
+#include <limits>
+
 #include "zopa/H5Handle.h"
 #include "zopa/ZopaResult.h"
 #include "zopa/ZopaState.h"
@@ -18,6 +20,39 @@ bool xfiSimpleExtent(hid_t space, std::vector<hsize_t>* dims, std::vector<hsize_
   if (H5Sget_simple_extent_dims(space, dims->data(), max.data()) < 0) return false;
   if (maxDims) *maxDims = std::move(max);
   return true;
+}
+
+namespace {
+
+// Deflate never shrinks data by more than about 1032:1.
+constexpr hsize_t kDeflateRatio = 1032;
+
+bool isCompressed(hid_t dataset) {
+  H5Handle plist(H5Dget_create_plist(dataset), H5Pclose);
+  return !plist.valid() || H5Pget_nfilters(plist.get()) != 0;
+}
+
+}  // namespace
+
+bool xfiStoredExtent(hid_t dataset, std::vector<hsize_t>* dims) {
+  H5Handle space = h5DatasetSpace(dataset);
+  H5Handle type = h5DatasetType(dataset);
+  if (!space.valid() || !type.valid() || !xfiSimpleExtent(space.get(), dims, nullptr)) return false;
+  hsize_t bytes = H5Tget_size(type.get());
+  if (bytes == 0) return false;
+  for (hsize_t size : *dims) {
+    if (size > static_cast<hsize_t>(std::numeric_limits<int>::max())) return false;
+    if (__builtin_mul_overflow(bytes, size, &bytes)) return false;
+  }
+  const hsize_t stored = H5Dget_storage_size(dataset);
+  const hsize_t ratio = isCompressed(dataset) ? kDeflateRatio : 1;
+  return bytes == 0 || bytes / ratio <= stored;
+}
+
+bool xfiFileCanHold(hid_t loc, hsize_t bytes) {
+  H5Handle file(H5Iget_file_id(loc), H5Fclose);
+  hsize_t fileSize = 0;
+  return file.valid() && H5Fget_filesize(file.get(), &fileSize) >= 0 && bytes <= fileSize;
 }
 
 int xfDatasetExists(hid_t loc, const char* name, bool* exists) {
@@ -71,9 +106,9 @@ namespace {
 // Reads a whole dataset after checking its shape; the class is checked only when one is wanted.
 int readExactShape(hid_t dataset, H5T_class_t wanted, hid_t memType, int rank, const hsize_t* sizes, void* values) {
   if (wanted != H5T_NO_CLASS && xfiDatasetClass(dataset) != wanted) return XF_BAD_DATASET;
-  H5Handle space = h5DatasetSpace(dataset);
   std::vector<hsize_t> dims;
-  if (!space.valid() || !xfiSimpleExtent(space.get(), &dims, nullptr)) return XF_BAD_DATASET;
+  // The stored element size counts as well as the shape: the library converts through a buffer of it.
+  if (!xfiStoredExtent(dataset, &dims)) return XF_BAD_DATASET;
   if (static_cast<int>(dims.size()) != rank) return XF_BAD_DATASET;
   for (int i = 0; i < rank; ++i)
     if (dims[i] != sizes[i]) return XF_BAD_DATASET;

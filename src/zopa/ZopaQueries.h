@@ -37,3 +37,10 @@ int xfiReadIntND(hid_t loc, const char* name, int rank, const hsize_t* dims, int
 H5T_class_t xfiDatasetClass(hid_t dataset);
 // Current and maximum sizes of a simple dataspace; false when not simple or unreadable.
 bool xfiSimpleExtent(hid_t space, std::vector<hsize_t>* dims, std::vector<hsize_t>* maxDims);
+// The current sizes of a dataset, checked against what its file really stores before any caller
+// allocates for them: false when a size exceeds an int, or the sizes times the element size exceed
+// the bytes the dataset occupies (times the best deflate ratio when it is compressed).
+bool xfiStoredExtent(hid_t dataset, std::vector<hsize_t>* dims);
+// Whether bytes can be held by the file of the object loc: a size read from a header (a string
+// type, say) is checked against it before anything is allocated.
+bool xfiFileCanHold(hid_t loc, hsize_t bytes);

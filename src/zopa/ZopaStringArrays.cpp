@@ -6,6 +6,7 @@
 #include "zopa/ZopaQueries.h"
 #include "zopa/ZopaResult.h"
 
+#include <limits>
 #include <vector>
 
 namespace {
@@ -36,10 +37,11 @@ int xfGetStringArrayInfo(hid_t loc, const char* name, int* count, int* size) {
   if (!dataset.valid()) return static_cast<int>(dataset.get());
   H5Handle type = h5DatasetType(dataset.get());
   if (!type.valid() || H5Tget_class(type.get()) != H5T_STRING) return XF_BAD_CLASS;
-  H5Handle space = h5DatasetSpace(dataset.get());
   std::vector<hsize_t> dims;
-  if (!space.valid() || !xfiSimpleExtent(space.get(), &dims, nullptr) || dims.size() != 1) return XF_BAD_DATASPACE;
-  *size = static_cast<int>(H5Tget_size(type.get()));
+  if (!xfiStoredExtent(dataset.get(), &dims) || dims.size() != 1) return XF_BAD_DATASPACE;
+  const size_t width = H5Tget_size(type.get());
+  if (width >= static_cast<size_t>(std::numeric_limits<int>::max())) return XF_BAD_DATASPACE;
+  *size = static_cast<int>(width);
   *count = static_cast<int>(dims[0]);
   return 1;
 }

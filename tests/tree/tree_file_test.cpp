@@ -138,7 +138,7 @@ TEST_F(TreeFileTest, TextFormFindsTinsThroughRegisteredIdsAndMakesUnknownTagsFol
   std::FILE* file = std::tmpfile();
   std::fputs(text, file);
   std::rewind(file);
-  EXPECT_TRUE(ptReadTreeText(file, 6.0));
+  EXPECT_FALSE(ptReadTreeText(file, 6.0));  // module 11 is unknown
   std::fclose(file);
   ETreeItem* odd = ptGetFirstChildItem(ptGetRootItem(1));
   ASSERT_NE(odd, nullptr);

@@ -1,5 +1,6 @@
 #include "base/io/LineReader.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <stdio.h>
@@ -82,10 +83,9 @@ bool ioReadLineChars(std::vector<char>& buffer, std::FILE* stream) {
         endedByLineFeed = true;
         break;
       }
-      if (position + 1 >= buffer.size()) {
-        // Grow by a fifth, and by at least one byte so that tiny buffers grow too.
-        buffer.resize(std::max(buffer.size() * 6 / 5, buffer.size() + 1));
-      }
+      // Grow by a fifth, and by at least one byte so that tiny buffers grow too, until the character
+      // and the terminator behind it both fit.
+      while (position + 1 >= buffer.size()) buffer.resize(std::max(buffer.size() * 6 / 5, buffer.size() + 1));
       buffer[position++] = static_cast<char>(c);
     }
   }

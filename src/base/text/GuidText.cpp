@@ -13,24 +13,22 @@ void appendHex(std::string& text, std::uint64_t value, int digits) {
   for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4) text.push_back(kHexDigits[(value >> shift) & 0xf]);
 }
 
-// The value of hexadecimal digits already checked by allHexDigits.
+// The value of hexadecimal digits already checked by isGuidForm.
 std::uint64_t hexValue(std::string_view digits) {
   std::uint64_t value = 0;
   std::from_chars(digits.data(), digits.data() + digits.size(), value, 16);
   return value;
 }
 
-bool hyphensInPlace(std::string_view text) {
-  for (std::size_t at : {8u, 13u, 18u, 23u}) {
-    if (text[at] != '-') return false;
-  }
-  return true;
-}
-
-bool allHexDigits(std::string_view text) {
-  for (char c : text) {
+// The 8-4-4-4-12 form exactly: hyphens at their four places and hexadecimal digits everywhere else,
+// so that the 32 digits the parser takes apart are always there.
+bool isGuidForm(std::string_view text) {
+  if (text.size() != kGuidTextLength) return false;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const char c = text[at];
+    const bool hyphenPlace = at == 8 || at == 13 || at == 18 || at == 23;
     const bool digit = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-    if (!digit) return false;
+    if (hyphenPlace ? c != '-' : !digit) return false;
   }
   return true;
 }
@@ -56,12 +54,11 @@ std::string utGuidToText(const Guid& guid) {
 void utSetGuidText(std::string& text, const Guid& guid) { text = utGuidToText(guid); }
 
 Guid utParseGuid(std::string_view text) {
-  if (text.size() != kGuidTextLength || !hyphensInPlace(text)) return {};
+  if (!isGuidForm(text)) return {};
   std::string digits;
   for (char c : text) {
     if (c != '-') digits.push_back(c);
   }
-  if (!allHexDigits(digits)) return {};
   const std::string_view hex(digits);
   Guid guid;
   guid.data1 = static_cast<std::uint32_t>(hexValue(hex.substr(0, 8)));

@@ -16,10 +16,12 @@ class ETreeItem;
 // the Display Themes root only. A negative group writes nothing; HDF5 failures throw ZQFileError.
 void ptWriteTreeHdf5(hid_t group, int saveMode);
 // Reads the HDF5 form. False when the group is missing or the tree is malformed (a module number
-// outside 0..15 is also reported); nodes placed before a failure stay placed.
+// outside 0..15, and nodes nested deeper than any explorer tree, are also reported); nodes placed
+// before a failure stay placed.
 bool ptReadTreeHdf5(hid_t group);
 // Reads the text form of older projects from the file's current position (module kinds 0..10; the
-// map module is skipped before version 5.0). A malformed tree ends the read; always true.
+// map module is skipped before version 5.0). A malformed tree ends the read and gives false, as the
+// HDF5 form does.
 bool ptReadTreeText(std::FILE* file, double version);
 
 // The node a card set names below parent: found by its kind's rule or, for folders, created. Null

@@ -20,6 +20,9 @@
 namespace {
 enum class Form { Hdf5, Text };
 
+// Explorer trees are a few folders deep; a file nesting deeper is damaged or made to exhaust the stack.
+constexpr int MAX_NODE_DEPTH = 256;
+
 // Lines of the tree: the HDF5 dataset's strings, or the rest of an open text file.
 class CardSource {
  public:
@@ -41,11 +44,16 @@ class CardSource {
 struct TreeReader {
   CardSource& source;
   Form form;
+  bool tooDeep = false;  // the nesting passed MAX_NODE_DEPTH: the read stops
 
   bool readsGuids() const { return form == Form::Hdf5; }
 
   // One node with its children; the node found or made, or null.
-  ETreeItem* readNode(int slot, ETreeItem* parent, ETreeItem* predecessor) {
+  ETreeItem* readNode(int slot, ETreeItem* parent, ETreeItem* predecessor, int depth) {
+    if (depth > MAX_NODE_DEPTH) {
+      tooDeep = true;
+      return nullptr;
+    }
     std::string name;
     int kind = TI_FOLDER, id = -1;
     Guid guid;
@@ -57,7 +65,8 @@ struct TreeReader {
       if (!ioReadToken(line, card)) return nullptr;
       bool read = true;
       if (card == "BEGTRNODE") {
-        if (ETreeItem* child = readNode(slot, result, childPredecessor)) childPredecessor = child;
+        if (ETreeItem* child = readNode(slot, result, childPredecessor, depth + 1)) childPredecessor = child;
+        if (tooDeep) return nullptr;
         continue;
       } else if (card == "TRTYPE") {
         std::string tag;
@@ -108,7 +117,7 @@ struct TreeReader {
   bool readModule(int slot) {
     std::string line, card;
     if (!source.next(line) || !ioReadToken(line, card) || card != "BEGTRNODE") return false;
-    return readNode(slot, nullptr, nullptr) != nullptr;
+    return readNode(slot, nullptr, nullptr, 1) != nullptr;
   }
 
   // Passes over a module's cards up to the next module or the end; the card that ended it.
@@ -117,6 +126,10 @@ struct TreeReader {
     while (source.next(line))
       if (ioReadToken(line, card) && (card == "BEGTRMOD" || card == "ENDTREE")) return line.insert(0, card + " ");
     return {};
+  }
+
+  const char* abortText() const {
+    return form == Form::Hdf5 ? "Error reading tree from HDF5. Aborting." : "Error reading tree from file. Aborting.";
   }
 
   // Reads module after module; false after a malformed tree.
@@ -130,22 +143,19 @@ struct TreeReader {
       if (card != "BEGTRMOD") continue;
       int n = -1;
       if (!ioReadInt(line, n)) return false;
-      if (form == Form::Hdf5) {
-        if (n < 0 || n >= TREE_ROOT_SLOTS || n == SLOT_UNUSED) {
-          utMessage(MSG_WARNING, "Error reading tree from HDF5. Aborting.");
-          return false;
-        }
-        if (!readModule(n)) return false;
-      } else {
-        if (n < MK_TIN || n > MK_GIS) {
-          utMessage(MSG_WARNING, "Error reading tree from file. Aborting.");
-          return false;
-        }
-        if (n == MK_MAP && version < 5.0) {
-          pending = skipModule();
-          continue;
-        }
-        if (!readModule(ptGetRootIndex(n))) return false;
+      const bool known = form == Form::Hdf5 ? n >= 0 && n < TREE_ROOT_SLOTS && n != SLOT_UNUSED
+                                            : n >= MK_TIN && n <= MK_GIS;
+      if (!known) {
+        utMessage(MSG_WARNING, abortText());
+        return false;
+      }
+      if (form == Form::Text && n == MK_MAP && version < 5.0) {
+        pending = skipModule();
+        continue;
+      }
+      if (!readModule(form == Form::Hdf5 ? n : ptGetRootIndex(n))) {
+        if (tooDeep) utMessage(MSG_WARNING, abortText());
+        return false;
       }
     }
     return true;
@@ -192,6 +202,5 @@ bool ptReadTreeHdf5(hid_t group) {
 
 bool ptReadTreeText(std::FILE* file, double version) {
   CardSource source(file);
-  readTree(source, Form::Text, version);
-  return true;
+  return readTree(source, Form::Text, version);
 }

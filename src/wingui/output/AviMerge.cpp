@@ -1,6 +1,8 @@
 #include "wingui/output/AviMerge.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "platform/UserInterface.h"
@@ -45,8 +47,12 @@ void blit(const drBitmap& picture, int x, int y, drBitmap* canvas) {
 }  // namespace
 
 avMergeSize avMergedFrameSize(int width1, int height1, int width2, int height2, int layout) {
-  if (layout == kMergeSideBySide) return {width1 + width2, std::max(height1, height2), width1, 0};
-  return {std::max(width1, width2), height1 + height2, 0, height1};
+  // Summed in 64 bits: a size that does not fit an int merges to nothing rather than wrapping.
+  const bool sideBySide = layout == kMergeSideBySide;
+  const int64_t sum = sideBySide ? int64_t{width1} + width2 : int64_t{height1} + height2;
+  if (sum > std::numeric_limits<int>::max()) return {};
+  if (sideBySide) return {static_cast<int>(sum), std::max(height1, height2), width1, 0};
+  return {std::max(width1, width2), static_cast<int>(sum), 0, height1};
 }
 
 int drGetAviFileInfo(const std::string& file, int* height, int* width, int* frameCount) {

@@ -1,5 +1,7 @@
 #include "wingui/output/AviReader.h"
 
+#include <algorithm>
+
 #include "wingui/output/AviHeaders.h"
 #include "wingui/output/Video1Codec.h"
 
@@ -10,7 +12,26 @@ bool isVideo1(uint32_t compression) {
          compression == avFourCC("cram");
 }
 
-bool readBytes(std::ifstream& file, avBytes& out, uint32_t size) {
+// Pictures larger than 8K video are not ones this program makes; the side bound also keeps the sums
+// of two sizes (a merge) within int, the area bound a canvas within 256 MB.
+constexpr int64_t kMaxSide = 1 << 15;
+constexpr int64_t kMaxPixels = int64_t{1} << 26;
+
+// Video 1 covers at most 1023 unchanged 4x4 blocks with one 2-byte code.
+constexpr int64_t kBlocksPerSkipCode = 1023;
+
+// The fewest bytes that code one whole frame: a picture size that no frame of the file could fill
+// is refused before a canvas is allocated for it.
+int64_t smallestFrameBytes(int64_t width, int64_t height, uint32_t compression, int bitCount) {
+  if (compression == 0) return (width * (bitCount / 8) + 3) / 4 * 4 * height;
+  const int64_t blocks = (width / 4) * (height / 4);
+  return (blocks + kBlocksPerSkipCode - 1) / kBlocksPerSkipCode * 2;
+}
+
+// Reads size bytes; a size beyond the end of the file is refused before anything is allocated.
+bool readBytes(std::ifstream& file, uint64_t fileSize, avBytes& out, uint32_t size) {
+  const std::streamoff at = file.tellg();
+  if (at < 0 || static_cast<uint64_t>(at) + size > fileSize) return false;
   out.resize(size);
   file.read(reinterpret_cast<char*>(out.data()), size);
   return static_cast<bool>(file);
@@ -49,7 +70,10 @@ bool AviReader::open(const std::string& path) {
   unsigned char type[4];
   if (!readCodeAndSize(file_, &code, &size) || code != avFourCC("RIFF")) return false;
   if (!file_.read(reinterpret_cast<char*>(type), 4) || avGet32(type) != avFourCC("AVI ")) return false;
-  const uint64_t end = 8 + static_cast<uint64_t>(size);
+  file_.seekg(0, std::ios::end);
+  fileSize_ = static_cast<uint64_t>(file_.tellg());
+  file_.seekg(12);
+  const uint64_t end = std::min<uint64_t>(8 + static_cast<uint64_t>(size), fileSize_);
   while (static_cast<uint64_t>(file_.tellg()) + 8 <= end && readCodeAndSize(file_, &code, &size)) {
     const uint64_t next = static_cast<uint64_t>(file_.tellg()) + size + (size & 1);
     if (code == avFourCC("LIST") && size >= 4 && file_.read(reinterpret_cast<char*>(type), 4)) {
@@ -65,7 +89,7 @@ bool AviReader::open(const std::string& path) {
 
 bool AviReader::readHeaderList(uint32_t size) {
   avBytes list;
-  if (!readBytes(file_, list, size)) return false;
+  if (!readBytes(file_, fileSize_, list, size)) return false;
   int streamNumber = -1;
   // Walks the header list and the stream lists inside it; a stream list starts with its header.
   std::vector<std::pair<size_t, size_t>> ranges{{0, list.size()}};
@@ -87,10 +111,15 @@ bool AviReader::readHeaderList(uint32_t size) {
       } else if (code == avFourCC("strf") && length >= kAviBitmapHeaderSize && stream.type == avFourCC("vids")) {
         const avBitmapHeader bitmap = avGetBitmapHeader(&list[data]);
         const bool rows = bitmap.compression == 0 && (bitmap.bitCount == 24 || bitmap.bitCount == 32);
-        if ((isVideo1(bitmap.compression) && bitmap.bitCount == 16) || rows) {
+        const int64_t width = bitmap.width, height = bitmap.height < 0 ? -int64_t{bitmap.height} : bitmap.height;
+        const bool sane = width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide &&
+                          width * height <= kMaxPixels &&
+                          smallestFrameBytes(width, height, bitmap.compression, bitmap.bitCount) <=
+                              static_cast<int64_t>(fileSize_);
+        if (((isVideo1(bitmap.compression) && bitmap.bitCount == 16) || rows) && sane) {
           videoStream_ = streamNumber;
-          width_ = bitmap.width;
-          height_ = bitmap.height < 0 ? -bitmap.height : bitmap.height;
+          width_ = static_cast<int>(width);
+          height_ = static_cast<int>(height);
           topDown_ = bitmap.height < 0;
           compression_ = bitmap.compression;
           bitCount_ = bitmap.bitCount;
@@ -106,6 +135,7 @@ bool AviReader::readHeaderList(uint32_t size) {
 
 void AviReader::scanMovie(uint64_t end) {
   if (videoStream_ < 0) return;
+  end = std::min(end, fileSize_);
   const char digits[2] = {static_cast<char>('0' + videoStream_ / 10), static_cast<char>('0' + videoStream_ % 10)};
   uint32_t code, size;
   while (static_cast<uint64_t>(file_.tellg()) + 8 <= end && readCodeAndSize(file_, &code, &size)) {
@@ -116,7 +146,8 @@ void AviReader::scanMovie(uint64_t end) {
     }
     const bool ours = static_cast<char>(code & 0xFF) == digits[0] && static_cast<char>((code >> 8) & 0xFF) == digits[1];
     const uint32_t kind = code >> 16;
-    if (ours && (kind == ('d' | 'c' << 8) || kind == ('d' | 'b' << 8))) frames_.push_back({data, size});
+    const bool whole = data + size <= end;
+    if (ours && whole && (kind == ('d' | 'c' << 8) || kind == ('d' | 'b' << 8))) frames_.push_back({data, size});
     file_.seekg(static_cast<std::streamoff>(data + size + (size & 1)));
   }
 }
@@ -126,7 +157,7 @@ bool AviReader::decodeFrame(int index) {
   avBytes data;
   file_.clear();
   file_.seekg(static_cast<std::streamoff>(chunk.offset));
-  if (!readBytes(file_, data, chunk.size)) return false;
+  if (!readBytes(file_, fileSize_, data, chunk.size)) return false;
   currentIndex_ = index;
   if (data.empty()) return true;  // an empty chunk repeats the previous picture
   if (isVideo1(compression_)) return avDecodeVideo1(data.data(), data.size(), &current_);

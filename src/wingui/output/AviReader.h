@@ -11,7 +11,9 @@
 
 class AviReader {
  public:
-  // False when the file cannot be read, is not an AVI file or has no video stream this reader decodes.
+  // False when the file cannot be read, is not an AVI file or has no video stream this reader decodes
+  // (also one whose picture is larger than 32768 on a side, 2^26 pixels, or any frame the file could
+  // hold).
   bool open(const std::string& path);
   int width() const { return width_; }
   int height() const { return height_; }
@@ -32,6 +34,7 @@ class AviReader {
   bool decodeFrame(int index);
 
   std::ifstream file_;
+  uint64_t fileSize_ = 0;
   int width_ = 0, height_ = 0;
   bool topDown_ = false;
   uint32_t compression_ = 0;

@@ -1,0 +1,110 @@
+// Writes the fuzz targets' seeds with the project's own writers: a scalar and a vector dataset of a
+// mesh in every dataset format, the tree cards of a project, a GUID text, a short AVI film and a
+// UNITS card; the calculator, whose expressions no writer makes, gets a few typed ones.
+// Usage: fuzz_seeds <folder>; each target's seeds go into <folder>/<target>/.
+#include <hdf5.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "base/text/GuidText.h"
+#include "base/units/Units.h"
+#include "data/DataSetExport.h"
+#include "data/DataSetLifecycle.h"
+#include "data/DataSetList.h"
+#include "data/DataSetOwner.h"
+#include "data/FileBackedDataSets.h"
+#include "data/tree/TreeFile.h"
+#include "data/tree/TreeServices.h"
+#include "platform/RecordingUserInterface.h"
+#include "wingui/output/AviWriter.h"
+#include "zopa/ZQStrings.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void writeText(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+void writeDataSets(const fs::path& seeds) {
+  functionlisttype list;
+  EDataSetList::ScalarSteps scalar;
+  scalar.name = "Head";
+  scalar.refTime = 38000.5;
+  scalar.values = {{0.1f, 1.0f / 3.0f, -2.5e-7f}, {3.4e38f, 7.0f, 1e-30f}};
+  scalar.flags = {{1, 0}, {}};
+  scalar.times = {0.1, 86400.5};
+  scalar.nc = 2;
+  VectorSteps vector;
+  vector.name = "Velocity";
+  vector.values = {{{0.1f, 0.2f, 0.3f}, {1, 2, 2}, {0, 0, 0}}};
+  vector.flags = {{0, 1}};
+  vector.times = {1.5};
+  vector.minima = {0};
+  vector.maxima = {3};
+  vector.nc = 2;
+  functionrec* datasets[] = {list.NewScalarDataSet(3, scalar, nullptr, nullptr),
+                             fnNewFunctionToVectorList(&list, 3, vector, nullptr, nullptr, nullptr)};
+  const int kinds[] = {VALUE_KIND_SCALAR, VALUE_KIND_VECTOR};
+  for (int i = 0; i < 2; ++i) {
+    const std::string name = kinds[i] == VALUE_KIND_SCALAR ? "scalar" : "vector";
+    fnWriteBinaryDataset((seeds / "binary_dataset" / name).string(), datasets[i], OBJECT_MESH2D, kinds[i]);
+    fnWriteBinaryDataset((seeds / "binary_step" / name).string(), datasets[i], OBJECT_MESH2D, kinds[i]);
+    fnWriteAsciiDataset((seeds / "ascii_dataset" / name).string(), datasets[i], OBJECT_MESH2D, kinds[i]);
+    fnWriteAsciiDataset((seeds / "text_readers" / name).string(), datasets[i], OBJECT_MESH2D, kinds[i]);
+    fnWriteZopaDatasetFile((seeds / "zopa_dataset" / name).string(), datasets[i], OBJECT_MESH2D, kinds[i]);
+  }
+  fnDeleteFunctionList(list);
+}
+
+// The cards the project writer stores, one a line, as the text form holds them.
+void writeTree(const fs::path& seeds) {
+  ptGetOrCreateRootItem(1);
+  const std::string scratch = (seeds / "tree.h5").string();
+  hid_t file = H5Fcreate(scratch.c_str(), H5F_ACC_TRUNC, H5P_DEFAULT, H5P_DEFAULT);
+  ptWriteTreeHdf5(file, 1);
+  hid_t group = H5Gopen2(file, "Tree", H5P_DEFAULT);
+  std::vector<std::string> lines;
+  zqReadStringList(group, "Tree", &lines);
+  H5Gclose(group);
+  H5Fclose(file);
+  fs::remove(scratch);
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  writeText(seeds / "tree_text" / "tree", text);
+}
+
+void writeFilm(const fs::path& seeds) {
+  avVideoFormat format;
+  format.width = 8;
+  format.height = 8;
+  AviWriter writer;
+  if (!writer.create((seeds / "avi" / "film").string(), format)) return;
+  for (std::uint32_t colour : {0x00FF0000u, 0x0000FF00u, 0x0000FF00u}) {
+    writer.writeFrame(drBitmap{8, 8, std::vector<std::uint32_t>(64, colour)});
+  }
+  writer.close();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) return 2;
+  RecordingUserInterface ui;
+  const fs::path seeds = argv[1];
+  for (const char* target :
+       {"binary_dataset", "binary_step", "ascii_dataset", "zopa_dataset", "text_readers", "guid", "tree_text", "avi",
+        "units_card", "calculator"}) {
+    fs::create_directories(seeds / target);
+  }
+  writeDataSets(seeds);
+  writeText(seeds / "guid" / "guid", utGuidToText(newGuid()));
+  writeTree(seeds);
+  writeFilm(seeds);
+  writeText(seeds / "units_card" / "units", gnFormatUnitsCard());
+  const char* expressions[] = {"a+b*2", "max(a:all)-ave(a)", "sqrt(abs(a:1/(b-1)))^2", "log(trunc(a))+ln(b)"};
+  for (int i = 0; i < 4; ++i) writeText(seeds / "calculator" / std::to_string(i), expressions[i]);
+  return 0;
+}

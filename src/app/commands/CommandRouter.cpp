@@ -29,6 +29,12 @@ void cmRemoveCommandHandler(int id) {
 
 void cmResetCommandHandlers() { handlers.clear(); }
 
+bool cmCommandIsHandled(int id) {
+  const CommandRow* row = cmFindCommand(id);
+  if (!row || row->kind == CommandKind::NoCommandEntry) return false;
+  return row->kind != CommandKind::Forward || cmHasCommandHandler(id);
+}
+
 bool cmRunCommand(int id) {
   if (!FrameAcceptsCommands()) return false;
   const CommandRow* row = cmFindCommand(id);

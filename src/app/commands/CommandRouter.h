@@ -14,6 +14,11 @@ void cmRemoveCommandHandler(int id);
 // Forgets every handler; for tests.
 void cmResetCommandHandlers();
 
+// True when the table gives the command something to do here: a module or tool switch, or a
+// forwarded command whose handler is registered. Other commands of a menu belong to the
+// application thread (the frame passes them on as legacy menu events).
+bool cmCommandIsHandled(int id);
+
 // Runs the command if the frame lets commands through now; returns whether it was let through.
 // Ids outside the table, ids without a command entry and forwarded ids without a handler do nothing.
 bool cmRunCommand(int id);

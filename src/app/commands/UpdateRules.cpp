@@ -4,6 +4,7 @@
 
 #include "app/commands/CommandRouter.h"
 #include "app/commands/CommandTable.h"
+#include "app/commands/DynamicMenuTexts.h"
 #include "app/shell/CurrentModule.h"
 #include "app/view/ViewRecord.h"
 #include "platform/BusyState.h"
@@ -224,6 +225,7 @@ CommandUiState cmUpdateCommand(int id) {
   if (shape == UpdateShape::Untouched && !isUnbuilt(id)) return ui;
   // While busy the menus keep the state they had.
   if (ouIsBusy()) return ui;
+  ui.text = cmDynamicMenuText(id);
   if (isUnbuilt(id)) {
     ui.enabled = false;
     if (cmIsToolShape(shape)) ui.checked = tnGetCurrentTool() == id;

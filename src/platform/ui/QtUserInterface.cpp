@@ -89,12 +89,15 @@ void QtUserInterface::setWaitCursor(bool busy) {
 }
 
 void QtUserInterface::setStatusBarMessage(const std::string& text, int kind) {
-  onUiThread(frame_, [&] { frame_->statusBar()->showMessage(QString::fromStdString(text)); });
+  onUiThread(frame_, [&] {
+    if (statusMessage)
+      statusMessage(text, kind);
+    else
+      frame_->statusBar()->showMessage(QString::fromStdString(text));
+  });
 }
 
-void QtUserInterface::clearStatusBarMessage() {
-  onUiThread(frame_, [&] { frame_->statusBar()->clearMessage(); });
-}
+void QtUserInterface::clearStatusBarMessage() { setStatusBarMessage({}, 0); }
 
 void QtUserInterface::updateMainWindowTitle() {
   onUiThread(frame_, [&] {

@@ -30,6 +30,9 @@ class QtUserInterface final : public QObject, public UserInterface, public Progr
 
   // The main frame rebuilds its title through this (project name, modified and busy markers).
   std::function<void()> titleUpdater;
+  // The main frame shows the program's status messages through this (text, kind: 1 red, 2 black,
+  // 0 a prompt, or clears the pane without a text).
+  std::function<void(const std::string& text, int kind)> statusMessage;
   // The graphics window puts its drawing on the screen through this.
   std::function<void()> drawingFlusher;
 

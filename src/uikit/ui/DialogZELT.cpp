@@ -13,20 +13,13 @@
 #include "platform/UserInterface.h"
 #include "uikit/KitFrame.h"
 #include "uikit/ui/DialogItems.h"
+#include "uikit/ui/FitWindowToMonitors.h"
 #include "uikit/ui/ScrollBarDrag.h"
 #include "uikit/ui/TabDialogZELT.h"
 
 namespace {
 
 constexpr int kFirstSizeGripId = 13214;
-
-KitRect toKitRect(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
-
-std::vector<KitRect> monitorRects() {
-  std::vector<KitRect> monitors;
-  for (QScreen* screen : QGuiApplication::screens()) monitors.push_back(toKitRect(screen->geometry()));
-  return monitors;
-}
 
 }  // namespace
 
@@ -94,7 +87,7 @@ void CDialogZELT::restorePlacement() {
   const KitRect now{x(), y(), x() + width(), y() + height()};
   const KitRect stored = dlgReadPlacement(m_nDialogKey, m_nPosMemory, now).value_or(now);
   if (m_nPosMemory == POS_MEMORY_NONE || m_nDialogKey <= 0) return;
-  const KitRect placed = dlgKeepOnDesktop(stored, monitorRects());
+  const KitRect placed = dlgKeepOnDesktop(stored, dlgMonitorRects());
   move(placed.left, placed.top);
   if (m_nPosMemory == POS_MEMORY_POSITION_AND_SIZE) resize(placed.width(), placed.height());
 }

@@ -92,6 +92,33 @@ void CTreeCtrlZELTM::setCaret(QTreeWidgetItem* item) {
   selectionModel()->setCurrentIndex(indexFromItem(item), QItemSelectionModel::NoUpdate);
 }
 
+void CTreeCtrlZELTM::setBranchExpanded(QTreeWidgetItem* item, bool expanded) {
+  if (!item) return;
+  item->setExpanded(expanded);
+  for (int i = 0; i < item->childCount(); ++i) setBranchExpanded(item->child(i), expanded);
+}
+
+void CTreeCtrlZELTM::CollapseBranch(QTreeWidgetItem* item) { setBranchExpanded(item, false); }
+
+void CTreeCtrlZELTM::ExpandBranch(QTreeWidgetItem* item) {
+  setBranchExpanded(item, true);
+  if (QTreeWidgetItem* caret = GetCaret()) scrollToItem(caret);
+}
+
+void CTreeCtrlZELTM::CollapseAll() {
+  for (int i = 0; i < topLevelItemCount(); ++i) CollapseBranch(topLevelItem(i));
+}
+
+void CTreeCtrlZELTM::ExpandAll() {
+  for (int i = 0; i < topLevelItemCount(); ++i) ExpandBranch(topLevelItem(i));
+}
+
+void CTreeCtrlZELTM::CollapseRootChildren() {
+  QTreeWidgetItem* root = topLevelItem(0);
+  if (!root) return;
+  for (int i = 0; i < root->childCount(); ++i) CollapseBranch(root->child(i));
+}
+
 void CTreeCtrlZELTM::ClearSelection(bool keepCaret) {
   if (!keepCaret) setCaret(nullptr);
   for (QTreeWidgetItem* i : visibleItems()) i->setSelected(false);

@@ -44,6 +44,15 @@ class CTreeCtrlZELTM : public LabelEditTree {
   void SelectByClick(QTreeWidgetItem* item, Qt::KeyboardModifiers keys);
   QTreeWidgetItem* GetCaret() const { return currentItem(); }
 
+  // Collapse or expand the item and every item below it; expanding then scrolls the caret into view.
+  void CollapseBranch(QTreeWidgetItem* item);
+  void ExpandBranch(QTreeWidgetItem* item);
+  // The same for every root item.
+  void CollapseAll();
+  void ExpandAll();
+  // Collapses the branches of the first root's children (the first root stays open).
+  void CollapseRootChildren();
+
   QTreeWidgetItem* m_rememberedItem = nullptr;
   // The owner's switch: no drag starts while it is off.
   bool m_dragEnabled = false;
@@ -67,6 +76,7 @@ class CTreeCtrlZELTM : public LabelEditTree {
   void dropPendingEdit();
   std::vector<QTreeWidgetItem*> visibleItems() const;
   void setCaret(QTreeWidgetItem* item);
+  void setBranchExpanded(QTreeWidgetItem* item, bool expanded);
   void notifySelChanged(QTreeWidgetItem* item);
 
   TreeChecks m_checks{this, true};

@@ -40,6 +40,8 @@ class RunningProgramFixture : public ::testing::Test {
                          .string());
   }
   void SetUp() override {
+    // Every test starts from the default bar layout, whatever the one before left.
+    ouWriteProfileString("ToolbarState", "State", "");
     daResetProjectState();
     tnResetModuleState();
     ouResetBusy();
@@ -62,9 +64,10 @@ class RunningProgramFixture : public ::testing::Test {
     processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; });
   }
   QAction* command(int id) { return app->frame()->actions().command(id); }
-  // Runs the UI thread's event loop until the condition holds (or ten seconds have passed).
-  static bool processUntil(const std::function<bool()>& done) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  // Runs the UI thread's event loop until the condition holds (or the limit has passed).
+  static bool processUntil(const std::function<bool()>& done,
+                           std::chrono::milliseconds limit = std::chrono::seconds(10)) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
     while (!done()) {
       if (std::chrono::steady_clock::now() > deadline) return false;
       QApplication::processEvents(QEventLoop::AllEvents, 10);

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDockWidget>
-#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -21,12 +20,14 @@
 #include "app/frame/ui/FrameMenuProvider.h"
 #include "app/frame/ui/MainFrameKit.h"
 #include "app/frame/ui/MainGraphicsHost.h"
+#include "app/frame/ui/MiniGrid.h"
 #include "app/frame/ui/OutputCommands.h"
 #include "app/frame/ui/RecentFileMenu.h"
 #include "app/frame/ui/ViewCommands.h"
 #include "app/prefs/Preferences.h"
 #include "app/prefs/ui/CDlgPreferences.h"
 #include "app/shell/ApplicationMain.h"
+#include "app/shell/FrameBars.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
 #include "data/tree/ExplorerMenus.h"
 #include "data/tree/ProjectTree.h"
@@ -35,6 +36,9 @@
 #include "uikit/ui/DlgUnits.h"
 #include "uikit/ui/SizingControlBarCFZELT.h"
 #include "wingui/events/EventQueue.h"
+#include "wingui/output/MainFrameRequests.h"
+#include "wingui/output/MenuCallbacks.h"
+#include "wingui/output/ui/MenuPositions.h"
 #include "wingui/output/ui/PopupMenus.h"
 
 namespace {
@@ -43,7 +47,6 @@ constexpr int kEditXyzfBar = 37835;
 constexpr int kExit = 37440, kPreferences = 37348, kUnits = 37361;
 constexpr int kHelp = 37728, kQuickTour = 37727;
 constexpr int kSelectObjects = 37981, kOrthoModeButton = 38270;
-constexpr int kTimeStepWindow = 4533;
 constexpr int kIdleUpdateMs = 250;
 
 Qt::ToolBarArea areaOf(ToolBarPlace place) {
@@ -62,8 +65,17 @@ QDockWidget* makePane(QDockWidget* pane, const QString& name) {
   return pane;
 }
 
+constexpr int kLastMainMenuNumber = 999;
+
 // The explorer's menu-resource commands take the one way of every command.
 void routeExplorerCommand(int id) { cmRunCommand(id); }
+
+// A menu command the frame has no handler for belongs to the application thread, which knows menu
+// items by place: it gets the legacy menu event of the item's pop-up number and position.
+void postLegacyMenuCommand(int id) {
+  int popup = -1, position = -1;
+  if (ouFindMenuPosition(&id, &popup, &position, true, nullptr)) wnPostMenuSelection(popup, position);
+}
 
 }  // namespace
 
@@ -78,14 +90,18 @@ CMainKVXFrame::CMainKVXFrame()
   createGraphicsWindow();
   createToolBars();
   createPanes();
+  restoreBarState();
   registerFrameCommands();
   ptSetCommandRouter(routeExplorerCommand);
+  installFrameRequests();
   auto* idle = new QTimer(this);
   connect(idle, &QTimer::timeout, actions_, &CommandActions::updateCommands);
   idle->start(kIdleUpdateMs);
 }
 
 CMainKVXFrame::~CMainKVXFrame() {
+  ouSetMainFrameRoutines({});
+  SetFrameBarRoutines({});
   // The layer's record of window 0 must not outlive the window.
   if (windowrec* record = wnFindWindowRecordByHandle(graphicsHost_.get())) wnDestroyWindowRecord(record);
   tnSetModuleSwitchHost(nullptr);
@@ -172,7 +188,8 @@ void CMainKVXFrame::createPanes() {
   timeSteps_ = makePane(timeSteps, "TimeStepWindow");
   miniGrid_ = makePane(new QDockWidget("Mini Grid", this), "MiniGrid");
   miniGrid_->setAllowedAreas(Qt::AllDockWidgetAreas);
-  miniGrid_->setWidget(new QLabel(miniGrid_));
+  miniGridBar_ = new CMiniGrid(miniGrid_);
+  miniGrid_->setWidget(miniGridBar_);
   explorerTree_ = new CDlgTreeKVX(explorer_);
   setExplorerWidget(explorerTree_);
   // The time-step window shows and hides its pane itself, so it is made inside it.
@@ -188,7 +205,7 @@ void CMainKVXFrame::createPanes() {
 }
 
 void CMainKVXFrame::showPane(bool show, int which) {
-  (which == kTimeStepWindow ? timeSteps_ : miniGrid_)->setVisible(show);
+  (which == kTimeStepPane ? timeSteps_ : miniGrid_)->setVisible(show);
 }
 
 void CMainKVXFrame::registerBarToggle(int id, QWidget* bar, bool floatWhenShown) {
@@ -231,8 +248,24 @@ bool CMainKVXFrame::routeCommand(int id) {
     case kCommandCascade: return runCommand([this] { mdi_->cascadeSubWindows(); });
     case kCommandTile: return runCommand([this] { mdi_->tileSubWindows(); });
     case kCommandTileHorizontally: return runCommand([this] { tileHorizontally(); });
-    default: return cmRunCommand(id);
+    default:
+      if (cmCommandIsHandled(id)) return cmRunCommand(id);
+      return runCommand([id] {
+        if (!ouRunMenuCallback(id)) postLegacyMenuCommand(id);
+      });
   }
+}
+
+void CMainKVXFrame::installFrameRequests() {
+  ouMainFrameRoutines routines;
+  routines.loadMainMenu = [this](int number) { return LoadMainMenu(number); };
+  routines.showModuleToolBar = [this](int number) { return ShowModuleToolBar(number); };
+  routines.title = [this] { return windowTitle().toStdString(); };
+  routines.setTitle = [this](const std::string& title) { setWindowTitle(QString::fromStdString(title)); };
+  routines.setTimerRoutine = [this](std::function<void()> routine) { SetTimerRoutine(std::move(routine)); };
+  ouSetMainFrameRoutines(std::move(routines));
+  SetFrameBarRoutines({[this] { miniGridBar_->RefreshMiniGrid(); },
+                       [this](bool show, int which) { showPane(show, which); }});
 }
 
 void CMainKVXFrame::tileHorizontally() {
@@ -248,11 +281,13 @@ void CMainKVXFrame::tileHorizontally() {
 }
 
 int CMainKVXFrame::LoadMainMenu(int number) {
-  const MenuNode* menu = cmMainMenu(number);
+  const MenuNode* menu = number >= 0 && number <= kLastMainMenuNumber ? cmMainMenu(number) : nullptr;
   if (!menu) return 1;
   auto* bar = new QMenuBar(this);
   for (const MenuNode& popup : menu->items) actions_->fillMenu(bar->addMenu(QString::fromStdString(popup.text)), popup, true);
   setMenuBar(bar);
+  ouSetSavedMenu(bar);
+  currentMainMenu_ = number;
   // The File menu comes first in every main menu.
   recentFiles_->attach(bar->actions().isEmpty() ? nullptr : bar->actions().first()->menu());
   return 0;

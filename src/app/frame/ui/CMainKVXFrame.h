@@ -13,6 +13,7 @@
 class CDlgTimeStepKVX;
 class CDlgTreeKVX;
 class CMainGraphicsWindow;
+class CMiniGrid;
 class CommandActions;
 class FrameMenuProvider;
 class MainGraphicsHost;
@@ -34,6 +35,8 @@ class CMainKVXFrame final : public CMainFrame, public ModuleSwitchHost {
   QToolBar* toolBar(const std::string& name) const;
   QDockWidget* explorerPane() const { return explorer_; }
   QDockWidget* timeStepPane() const { return timeSteps_; }
+  QDockWidget* miniGridPane() const { return miniGrid_; }
+  CMiniGrid* miniGrid() const { return miniGridBar_; }
   CDlgTreeKVX* explorerTree() const { return explorerTree_; }
   CDlgTimeStepKVX* timeStepWindow() const { return timeStepWindow_; }
   // Puts the project explorer into its pane.
@@ -52,6 +55,8 @@ class CMainKVXFrame final : public CMainFrame, public ModuleSwitchHost {
   bool routeCommand(int id);
   // Loads the main menu "MAINMENU<number>"; 0 when loaded, 1 (menu unchanged) for a number without one.
   int LoadMainMenu(int number);
+  // The number of the loaded main menu, -1 before the first.
+  int currentMainMenu() const { return currentMainMenu_; }
   // Shows the palette of a tool palette number in the dynamic-tools bar; 0 when shown, 1 when the
   // number has none and the bar is hidden.
   int ShowModuleToolBar(int palette);
@@ -82,6 +87,8 @@ class CMainKVXFrame final : public CMainFrame, public ModuleSwitchHost {
   void addDropDown(int button, int menuNumber);
   void takeFocusFromBars();
   void tileHorizontally();
+  // The layer's requests of the frame (main menu, module tool bar, title) reach these.
+  void installFrameRequests();
 
   QMdiArea* mdi_;
   CommandActions* actions_;
@@ -97,4 +104,6 @@ class CMainKVXFrame final : public CMainFrame, public ModuleSwitchHost {
   CDlgTreeKVX* explorerTree_ = nullptr;
   CDlgTimeStepKVX* timeStepWindow_ = nullptr;
   QDockWidget* miniGrid_ = nullptr;
+  CMiniGrid* miniGridBar_ = nullptr;
+  int currentMainMenu_ = -1;
 };

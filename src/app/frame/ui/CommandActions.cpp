@@ -59,20 +59,20 @@ void CommandActions::fillMenu(QMenu* menu, const MenuNode& node, bool routeItems
     if (item.isPopup())
       fillMenu(menu->addMenu(QString::fromStdString(item.text)), item, routeItems);
     else
-      menu->addAction(makeItem(menu, item, routeItems));
+      menu->addAction(makeItem(menu, QString::fromStdString(item.text), item.id, routeItems));
   }
   connect(menu, &QMenu::aboutToShow, this, [this, menu] { updateMenu(menu); });
 }
 
-QAction* CommandActions::makeItem(QMenu* menu, const MenuNode& item, bool routeItem) {
-  auto* action = new QAction(QString::fromStdString(item.text), menu);
-  action->setProperty(kCommandId, item.id);
+QAction* CommandActions::makeItem(QWidget* menu, const QString& text, int id, bool routeItem) {
+  auto* action = new QAction(text, menu);
+  action->setProperty(kCommandId, id);
   if (routeItem)
-    connect(action, &QAction::triggered, this, [this, id = item.id] {
+    connect(action, &QAction::triggered, this, [this, id] {
       if (route_(id)) updateCommands();
     });
-  announceHover(action, item.id);
-  apply(action, item.id);
+  announceHover(action, id);
+  apply(action, id);
   return action;
 }
 

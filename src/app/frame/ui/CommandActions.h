@@ -10,6 +10,7 @@
 struct MenuNode;
 class QAction;
 class QMenu;
+class QString;
 class QWidget;
 
 class CommandActions final : public QObject {
@@ -28,13 +29,14 @@ class CommandActions final : public QObject {
   void updateMenu(QMenu* menu);
   // The command id of an action made here, 0 for another action.
   static int commandIdOf(const QAction* action);
+  // A menu item of the command owned by the menu; with routeItem choosing it runs the command.
+  QAction* makeItem(QWidget* menu, const QString& text, int id, bool routeItem);
   // Runs with the command id when the mouse moves onto an item or a button (the status-bar prompt).
   void setHoverHandler(std::function<void(int id)> hover) { hover_ = std::move(hover); }
 
  private:
   void apply(QAction* action, int id);
   void announceHover(QAction* action, int id);
-  QAction* makeItem(QMenu* menu, const MenuNode& item, bool routeItem);
 
   QWidget* owner_;
   std::function<bool(int)> route_;

@@ -21,3 +21,7 @@ int FrameMenuProvider::commandOf(const QAction* action) const { return CommandAc
 
 // menuBar() would make an empty bar for a frame without one.
 QMenuBar* FrameMenuProvider::mainMenuBar() { return qobject_cast<QMenuBar*>(frame_->menuWidget()); }
+
+QAction* FrameMenuProvider::newCommandItem(QWidget* menu, const QString& text, int command) {
+  return actions_->makeItem(menu, text, command, true);
+}

@@ -14,6 +14,7 @@ class FrameMenuProvider final : public ouMenuProvider {
   void updateMenu(QMenu* menu) override;
   int commandOf(const QAction* action) const override;
   QMenuBar* mainMenuBar() override;
+  QAction* newCommandItem(QWidget* menu, const QString& text, int command) override;
 
  private:
   QMainWindow* frame_;

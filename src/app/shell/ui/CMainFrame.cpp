@@ -1,15 +1,21 @@
 #include "app/shell/ui/CMainFrame.h"
 
+#include <QByteArray>
 #include <QCloseEvent>
 #include <QStatusBar>
+#include <QTimerEvent>
 
 #include "app/project/ProjectState.h"
 #include "app/shell/FrameGate.h"
 #include "base/io/ProgramFolders.h"
 #include "platform/Profile.h"
+#include "uikit/ui/FitWindowToMonitors.h"
 #include "wingui/output/MenuPrompts.h"
 
 namespace {
+
+constexpr const char* kToolbarState = "ToolbarState";
+constexpr int kTimerIntervalMs = 1;
 
 int profileInt(const char* name) {
   return std::stoi(ouGetProfileString("MainFrame", name, "-1"));
@@ -40,10 +46,51 @@ int CMainFrame::SetMessageString(int id, const std::string* text) {
   else
     // Only commands added to menus at run time carry a prompt; the others show an empty line.
     wnGetMenuItemPrompt(id, &prompt);
-  statusBar()->showMessage(QString::fromStdString(prompt));
+  if (!m_bStatusMessage) showStatusText(QString::fromStdString(prompt), Qt::black);
   const int previous = m_nIDLastMessage;
   m_nIDLastMessage = id;
   return previous;
+}
+
+int CMainFrame::SetStatusBarMessage(int mode, const std::string& text) {
+  m_bStatusMessage = mode == 1 || mode == 2;
+  showStatusText(m_bStatusMessage ? QString::fromStdString(text) : QString(), mode == 1 ? Qt::red : Qt::black);
+  return 1;
+}
+
+void CMainFrame::ShowProgramStatus(const std::string& text, int kind) {
+  if (kind == 0 && !text.empty()) {
+    if (!m_bStatusMessage) showStatusText(QString::fromStdString(text), Qt::black);
+    return;
+  }
+  SetStatusBarMessage(kind, text);
+}
+
+void CMainFrame::showStatusText(const QString& text, const QColor& colour) {
+  QPalette palette = statusBar()->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  statusBar()->setPalette(palette);
+  statusBar()->showMessage(text);
+}
+
+void CMainFrame::SetTimerRoutine(std::function<void()> routine) {
+  m_timerRoutine = std::move(routine);
+  if (m_timerRoutine && !m_nTimer) m_nTimer = startTimer(kTimerIntervalMs);
+  if (!m_timerRoutine && m_nTimer) {
+    killTimer(m_nTimer);
+    m_nTimer = 0;
+  }
+}
+
+void CMainFrame::timerEvent(QTimerEvent* event) {
+  if (event->timerId() != m_nTimer) return QMainWindow::timerEvent(event);
+  // A copy: the routine may stop the timer.
+  if (const std::function<void()> routine = m_timerRoutine) routine();
+}
+
+void CMainFrame::restoreBarState() {
+  const std::string state = ouGetProfileString(kToolbarState, "State", "");
+  if (!state.empty()) restoreState(QByteArray::fromBase64(QByteArray::fromStdString(state)));
 }
 
 void CMainFrame::hideMainWindow() {
@@ -71,9 +118,11 @@ void CMainFrame::restorePlacement() {
     setGeometry(left, top, right - left, bottom - top);
   else
     resize(1024, 768);
+  FitWindowToMonitors(this);
 }
 
 void CMainFrame::savePlacement() {
+  ouWriteProfileString(kToolbarState, "State", saveState().toBase64().toStdString());
   if (!isMaximized()) {
     const QRect r = geometry();
     ouWriteProfileString("MainFrame", "left", std::to_string(r.left()));

@@ -133,6 +133,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   frame_ = std::make_unique<CMainKVXFrame>();
   ui_ = std::make_unique<QtUserInterface>(frame_.get());
   ui_->titleUpdater = [frame = frame_.get()] { frame->updateTitle(); };
+  ui_->statusMessage = [frame = frame_.get()](const std::string& text, int kind) { frame->ShowProgramStatus(text, kind); };
   ui_->drawingFlusher = [frame = frame_.get()] { frame->graphicsWindow()->graphics().update(); };
   questions_ = std::make_unique<QuestionUserInterface>(*ui_);
   setUserInterface(questions_.get());

@@ -15,20 +15,22 @@ void collectMenus(QWidget* menu, std::vector<QWidget*>* out) {
     if (QMenu* sub = action->menu()) collectMenus(sub, out);
 }
 
-QAction* findCommand(QWidget* menu, int command) {
+}  // namespace
+
+void ouSetMenuProvider(ouMenuProvider* provider) { g_provider = provider; }
+
+QAction* ouFindCommandAction(QWidget* menu, int command) {
   for (QAction* action : menu->actions()) {
     if (QMenu* sub = action->menu()) {
-      if (QAction* found = findCommand(sub, command)) return found;
-    } else if (g_provider && g_provider->commandOf(action) == command) {
+      if (QAction* found = ouFindCommandAction(sub, command)) return found;
+    } else if (!action->isSeparator() && g_provider && g_provider->commandOf(action) == command) {
       return action;
     }
   }
   return nullptr;
 }
 
-}  // namespace
-
-void ouSetMenuProvider(ouMenuProvider* provider) { g_provider = provider; }
+ouMenuProvider* ouGetMenuProvider() { return g_provider; }
 
 ouQMenuAccess::ouQMenuAccess(QWidget* menu, const ouMenuProvider* provider) : m_menu(menu), m_provider(provider) {}
 
@@ -96,7 +98,7 @@ std::string ouGetMenuItemText(int menuNumber, int position) {
 
 bool ouSetMenuItemText(int command, const std::string& text) {
   QMenuBar* bar = g_provider ? g_provider->mainMenuBar() : nullptr;
-  QAction* action = bar ? findCommand(bar, command) : nullptr;
+  QAction* action = bar ? ouFindCommandAction(bar, command) : nullptr;
   if (!action) return false;
   action->setText(QString::fromStdString(text));
   return true;

@@ -13,6 +13,7 @@
 class QAction;
 class QMenu;
 class QMenuBar;
+class QString;
 class QWidget;
 
 class ouMenuProvider {
@@ -27,15 +28,19 @@ class ouMenuProvider {
   virtual int commandOf(const QAction* action) const = 0;
   // The main window's menu bar; null when it has none.
   virtual QMenuBar* mainMenuBar() = 0;
+  // A new item for the menu (or menu bar) that runs the command the way the program's own items do.
+  virtual QAction* newCommandItem(QWidget* menu, const QString& text, int command) = 0;
 };
 
 // Not owned; null takes the provider away (pop-ups are then empty).
 void ouSetMenuProvider(ouMenuProvider* provider);
+ouMenuProvider* ouGetMenuProvider();
 
 // wnMenuAccess over a Qt menu or menu bar (anything whose actions are its items).
 class ouQMenuAccess final : public wnMenuAccess {
  public:
   ouQMenuAccess(QWidget* menu, const ouMenuProvider* provider);
+  QWidget* widget() const { return m_menu; }
   int itemCount() const override;
   bool isSeparator(int position) const override;
   int command(int position) const override;
@@ -59,5 +64,7 @@ int ouTrackPopupMenu(int resourceId, QWidget* window, int x, int y, bool returnC
 void wnRemoveMenuCommands(const std::vector<int>& commands);
 // Menu number 0 is the menu bar; its sub-menus follow depth first from 1. Empty when there is none.
 std::string ouGetMenuItemText(int menuNumber, int position);
+// The first item of the command in the menu or its sub-menus, depth first; null when none.
+QAction* ouFindCommandAction(QWidget* menu, int command);
 // Replaces the text of the command's item anywhere in the main menu; false when it is not there.
 bool ouSetMenuItemText(int command, const std::string& text);

@@ -220,6 +220,11 @@ class TestMenus : public ouMenuProvider {
   void updateMenu(QMenu*) override { ++updates; }
   int commandOf(const QAction* action) const override { return action->property("id").toInt(); }
   QMenuBar* mainMenuBar() override { return &bar; }
+  QAction* newCommandItem(QWidget* menu, const QString& text, int command) override {
+    auto* action = new QAction(text, menu);
+    action->setProperty("id", command);
+    return action;
+  }
 
   static void fill(QWidget* menu, std::initializer_list<int> ids) {
     for (int id : ids) {

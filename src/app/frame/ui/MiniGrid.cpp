@@ -1,0 +1,48 @@
+#include "app/frame/ui/MiniGrid.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <algorithm>
+
+#include "app/shell/FrameBars.h"
+
+namespace {
+
+constexpr int kCanvasId = 63, kFieldId = 66;
+constexpr int kCanvasSize = 48;
+constexpr const char* kDefaultLabel = "Lay (k):";
+
+}  // namespace
+
+CMiniGrid::CMiniGrid(QWidget* parent)
+    : QWidget(parent), m_canvas(new QFrame(this)), m_label(new QLabel(kDefaultLabel, this)), m_field(new QSpinBox(this)) {
+  setWindowTitle("Mini Grid");
+  m_canvas->setObjectName(QString::number(kCanvasId));
+  m_canvas->setFixedSize(kCanvasSize, kCanvasSize);
+  static_cast<QFrame*>(m_canvas)->setFrameShape(QFrame::StyledPanel);
+  m_field->setObjectName(QString::number(kFieldId));
+  auto* layout = new QHBoxLayout(this);
+  layout->addWidget(m_canvas);
+  layout->addWidget(m_label);
+  layout->addWidget(m_field);
+  RefreshMiniGrid();
+}
+
+void CMiniGrid::RefreshMiniGrid() {
+  const std::optional<MiniGridSlice> slice = GetMiniGridSlice();
+  // Setting the range and value is not the user's choice of a slice.
+  const QSignalBlocker quiet(m_field);
+  m_field->setEnabled(slice.has_value());
+  if (slice) {
+    m_label->setText(QString::fromStdString(slice->label));
+    m_field->setRange(1, std::max(1, slice->count));
+    m_field->setValue(slice->current);
+  } else {
+    m_label->setText(kDefaultLabel);
+    m_field->setRange(1, 1);
+  }
+  update();
+}

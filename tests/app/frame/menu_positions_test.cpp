@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+
+#include "RunningProgramFixture.h"
+#include "app/shell/ApplicationMain.h"
+#include "platform/BusyState.h"
+#include "wingui/output/MainFrameRequests.h"
+#include "wingui/output/MenuCallbacks.h"
+#include "wingui/output/ui/MenuPositions.h"
+#include "wingui/output/ui/PopupMenus.h"
+#include "wingui/output/ui/PopupChooser.h"
+
+namespace {
+
+constexpr int kEditDelete = 37355, kEditSelectAll = 37358, kEditUnselectAll = 37362;
+constexpr int kFileExit = 37440;
+constexpr int kEditMenu = 1;
+constexpr int kUnhandled = 39990;  // in no table: the frame has nothing to run for it
+
+class MenuPositionsTest : public RunningProgramFixture {
+ protected:
+  void SetUp() override {
+    RunningProgramFixture::SetUp();
+    ouResetMainMenuRequest();
+    ouResetMenuCallbacks();
+  }
+  QMenuBar* bar() { return app->frame()->menuBar(); }
+  QAction* item(int popup, int position) {
+    int command = 0;
+    if (!ouFindMenuPosition(&command, &popup, &position, false, nullptr)) return nullptr;
+    return ouFindCommandAction(bar(), command);
+  }
+  static int code(int command) {
+    int popup = 0, position = 0;
+    ouFindMenuPosition(&command, &popup, &position, true, nullptr);
+    return popup * 100 + position;
+  }
+};
+
+TEST_F(MenuPositionsTest, TheProgramsMenuBarIsNumberedFromItsFirstPopUp) {
+  start({"zelt"});
+  // The graphics window is a maximised child: Qt shows its buttons beside the bar, not in it.
+  EXPECT_EQ(code(kEditDelete), 100);
+  EXPECT_EQ(code(kEditSelectAll), 101);
+  EXPECT_EQ(code(kFileExit) / 100, 0);
+  EXPECT_EQ(code(kUnhandled), -101) << "-1 and -1 for a command in no menu";
+}
+
+TEST_F(MenuPositionsTest, MainMenuRequestsLoadOnlyNewNumbersAndFailForMissingMenus) {
+  start({"zelt"});
+  CMainKVXFrame* frame = app->frame();
+  QMenuBar* before = bar();
+  const int current = frame->currentMainMenu();
+  EXPECT_EQ(frame->LoadMainMenu(1000), 1);
+  EXPECT_EQ(bar(), before) << "a number without a menu keeps the menu";
+  EXPECT_EQ(frame->currentMainMenu(), current);
+
+  EXPECT_EQ(ouSetMainMenu(5, false), 0);
+  EXPECT_EQ(frame->currentMainMenu(), 5);
+  frame->LoadMainMenu(2);
+  EXPECT_EQ(ouSetMainMenu(5, false), 0);
+  EXPECT_EQ(frame->currentMainMenu(), 2) << "the number already asked for sends nothing";
+  EXPECT_EQ(ouSetMainMenu(5, true), 0);
+  EXPECT_EQ(frame->currentMainMenu(), 5) << "forced, it loads again";
+  EXPECT_EQ(ouSetMainMenu(1000, true), 1);
+  EXPECT_EQ(frame->currentMainMenu(), 5);
+  EXPECT_EQ(ouGetSavedMenu(), bar());
+}
+
+TEST_F(MenuPositionsTest, PositionEditsActOnTheNumberedPopUp) {
+  start({"zelt"});
+  const int count = ouMenuItemCount(kEditMenu);
+  ASSERT_GT(count, 3);
+  EXPECT_EQ(ouMenuItemCount(99), -1);
+
+  EXPECT_EQ(ouInsertMenuItem(kEditMenu, 1, "-", 0, nullptr), 0);
+  EXPECT_EQ(ouIsSeparatorAt(kEditMenu, 1), 1);
+  EXPECT_EQ(ouIsSeparatorAt(kEditMenu, 0), 0);
+  EXPECT_EQ(ouInsertMenuItem(kEditMenu, 500, "Late Item", kUnhandled, nullptr), kUnhandled);
+  EXPECT_EQ(ouMenuItemCount(kEditMenu), count + 2);
+  EXPECT_EQ(code(kUnhandled), 100 + count + 1) << "a position beyond the end appends";
+  EXPECT_EQ(ouInsertMenuItem(99, 0, "Nowhere", kUnhandled, nullptr), 0);
+
+  EXPECT_EQ(ouCheckMenuItemAt(kEditMenu, 0, true), 1);
+  EXPECT_TRUE(item(kEditMenu, 0)->isChecked());
+  EXPECT_EQ(ouCheckMenuItemAt(kEditMenu, 1, true), 0) << "a separator has no command";
+  EXPECT_EQ(ouGrayMenuItemAt(kEditMenu, 0), 1);
+  EXPECT_FALSE(item(kEditMenu, 0)->isEnabled());
+  EXPECT_EQ(ouEnableMenuItemAt(kEditMenu, 0), 1);
+  EXPECT_TRUE(item(kEditMenu, 0)->isEnabled());
+  EXPECT_EQ(ouEnableMenuItemAt(99, 0), 0);
+
+  // Delete, separator, Select All, Unselect All: a radio range over the three commands.
+  EXPECT_EQ(ouCheckMenuRadioAt(kEditMenu, 0, 3, 5), 0) << "outside the range: nothing done";
+  EXPECT_TRUE(item(kEditMenu, 0)->isChecked());
+  EXPECT_EQ(ouCheckMenuRadioAt(kEditMenu, 0, 3, 2), 0);
+  EXPECT_FALSE(item(kEditMenu, 0)->isChecked());
+  EXPECT_TRUE(item(kEditMenu, 2)->isChecked());
+  EXPECT_FALSE(item(kEditMenu, 3)->isChecked());
+  EXPECT_EQ(code(kEditUnselectAll), 103);
+
+  EXPECT_EQ(ouRemoveMenuItemAt(kEditMenu, 1), 1);
+  EXPECT_EQ(ouIsSeparatorAt(kEditMenu, 1), 0);
+  const int popUps = static_cast<int>(bar()->actions().size());
+  EXPECT_EQ(ouRemoveMenuItemAt(kEditMenu, -1), 1) << "the pop-up itself";
+  EXPECT_EQ(bar()->actions().size(), popUps - 1);
+  EXPECT_EQ(ouRemoveMenuItemAt(99, 0), 0);
+}
+
+TEST_F(MenuPositionsTest, MergedMenusCopyItemsAndJoinPopUpsByName) {
+  start({"zelt"});
+  ASSERT_EQ(ouSetMainMenu(1, true), 0);  // its Window menu is "&Window"
+  QMenu other;
+  QMenu* edit = other.addMenu(bar()->actions().at(kEditMenu)->text());
+  edit->addAction(ouGetMenuProvider()->newCommandItem(edit, "Extra", kUnhandled));
+  QMenu* tools = other.addMenu("Tools");
+  tools->addAction(ouGetMenuProvider()->newCommandItem(tools, "Tool", kUnhandled + 1));
+  const int editCount = ouMenuItemCount(kEditMenu);
+  const int popUps = static_cast<int>(bar()->actions().size());
+  int windowMenu = 0;
+  while (windowMenu < popUps && bar()->actions().at(windowMenu)->text() != "&Window") ++windowMenu;
+  ASSERT_LT(windowMenu, popUps);
+
+  EXPECT_EQ(ouMergeMenu(bar(), &other, true), popUps + 1);
+  EXPECT_EQ(ouMenuItemCount(kEditMenu), editCount + 1) << "merged into the Edit menu of the same name";
+  EXPECT_EQ(code(kUnhandled), 100 + editCount);
+  EXPECT_EQ(bar()->actions().at(windowMenu)->text(), "Tools") << "a new pop-up goes before Window";
+  EXPECT_EQ(ouMergeMenu(bar(), new QMenu(bar()), false), popUps + 1) << "an empty menu adds nothing";
+}
+
+TEST_F(MenuPositionsTest, RunTimeCommandsTakeTheFirstFreeIdAndRunTheirRoutine) {
+  start({"zelt"});
+  std::vector<int> ran;
+  const auto record = [&ran](int id) { ran.push_back(id); };
+  const int at = kEditMenu * 100 + 2;
+  const int first = ouAddMenuItemWithCallback(at, "Run Script", "Script", record);
+  EXPECT_EQ(first, kFirstRunTimeCommand);
+  EXPECT_EQ(ouAddMenuItemWithCallback(at, "Other", "", record), kFirstRunTimeCommand + 1);
+  EXPECT_EQ(item(kEditMenu, 3)->text(), "Run &Script") << "the mnemonic marks its first occurrence";
+  EXPECT_EQ(item(kEditMenu, 2)->text(), "Other");
+  ASSERT_EQ(ouRemoveMenuItemAt(kEditMenu, 3), 1);
+  EXPECT_EQ(ouAddMenuItemWithCallback(at, "Again", "x", record), kFirstRunTimeCommand) << "the freed id comes back";
+  EXPECT_EQ(item(kEditMenu, 2)->text(), "Again") << "a mnemonic not in the text is left out";
+
+  item(kEditMenu, 2)->trigger();
+  EXPECT_EQ(ran, std::vector<int>{kFirstRunTimeCommand});
+  ouSetBusy(true);
+  item(kEditMenu, 3)->trigger();
+  ouSetBusy(false);
+  EXPECT_EQ(ran.size(), 1u) << "swallowed while busy";
+}
+
+TEST_F(MenuPositionsTest, AnUnhandledMenuCommandReachesTheApplicationThreadByItsPlace) {
+  start({"zelt"});
+  // The application thread quits on the legacy menu item 17 of pop-up 0 (File > Exit): a command the
+  // frame does not know, put at that place, must reach it as that item.
+  while (ouMenuItemCount(0) < kExitMenuItem) ouInsertMenuItem(0, 0, "-", 0, nullptr);
+  ASSERT_EQ(ouInsertMenuItem(0, kExitMenuItem, "Leave", kUnhandled, nullptr), kUnhandled);
+  ASSERT_EQ(code(kUnhandled), kExitMenuItem);
+  QAction* leave = item(0, kExitMenuItem);
+
+  ouSetBusy(true);
+  leave->trigger();
+  ouSetBusy(false);
+  EXPECT_FALSE(processUntil([] { return wnIsStopped() != 0; }, std::chrono::milliseconds(300)))
+      << "while busy the command is swallowed";
+  leave->trigger();
+  EXPECT_TRUE(processUntil([] { return wnIsStopped() != 0; }));
+  EXPECT_TRUE(processUntil([this] { return closed; }));
+}
+
+TEST_F(MenuPositionsTest, APopUpFromAListGivesTheChosenPosition) {
+  start({"zelt"});
+  QWidget* window = app->frame();
+  EXPECT_EQ(ouPopupFromList(window, 10, 10, {}), -1);
+  EXPECT_EQ(ouPopupFromList(nullptr, 10, 10, {"a"}), -1);
+  {
+    PopupChooser chooser(2);
+    EXPECT_EQ(ouPopupFromList(window, -1, -1, {"first", "", "third"}), 2);
+    EXPECT_EQ(chooser.shown, (std::vector<std::string>{"first", "", "third"}));
+    EXPECT_EQ(chooser.shownAt, window->mapToGlobal(QPoint(10, 5)));
+  }
+  PopupChooser dismiss(-1);
+  EXPECT_EQ(ouPopupFromList(window, 20, 20, {"only"}), -1);
+}
+
+TEST_F(MenuPositionsTest, ProgramMessagesKeepMenuPromptsOffUntilCleared) {
+  start({"zelt"});
+  CMainKVXFrame* frame = app->frame();
+  QStatusBar* status = frame->statusBar();
+  const std::string prompt = "A menu prompt";
+  EXPECT_EQ(frame->SetStatusBarMessage(1, "Computing"), 1);
+  EXPECT_EQ(status->currentMessage(), "Computing");
+  EXPECT_EQ(status->palette().color(QPalette::WindowText), QColor(Qt::red));
+  frame->SetMessageString(0, &prompt);
+  EXPECT_EQ(status->currentMessage(), "Computing") << "the menu prompt waits";
+  frame->SetStatusBarMessage(2, "Done");
+  EXPECT_EQ(status->palette().color(QPalette::WindowText), QColor(Qt::black));
+  frame->SetStatusBarMessage(0, "ignored");
+  EXPECT_EQ(status->currentMessage(), "");
+  frame->SetMessageString(0, &prompt);
+  EXPECT_EQ(status->currentMessage(), "A menu prompt");
+}
+
+TEST_F(MenuPositionsTest, TheTimerRoutineRunsUntilTakenAway) {
+  start({"zelt"});
+  int calls = 0;
+  ouSetTimerCallback([&calls] {
+    if (++calls == 3) ouSetTimerCallback({});
+  });
+  ASSERT_TRUE(processUntil([&calls] { return calls >= 3; }));
+  bool later = false;
+  QTimer::singleShot(30, [&later] { later = true; });
+  processUntil([&later] { return later; });
+  EXPECT_EQ(calls, 3);
+
+  std::string old;
+  ouGetMainWindowTitle("Title for the test", &old);
+  EXPECT_FALSE(old.empty());
+  ouGetMainWindowTitle(nullptr, &old);
+  EXPECT_EQ(old, "Title for the test");
+}
+
+TEST_F(MenuPositionsTest, TheToolBarLayoutComesBackOnTheNextStart) {
+  start({"zelt"});
+  QToolBar* macros = app->frame()->toolBar("TB_MACROS");
+  ASSERT_NE(macros, nullptr);
+  app->frame()->addToolBar(Qt::BottomToolBarArea, macros);
+  const bool shown = macros->isHidden();
+  macros->setVisible(shown);
+  app->frame()->close();
+  ASSERT_TRUE(processUntil([this] { return closed; }));
+  app.reset();
+  closed = false;
+
+  start({"zelt"});
+  macros = app->frame()->toolBar("TB_MACROS");
+  EXPECT_EQ(app->frame()->toolBarArea(macros), Qt::BottomToolBarArea);
+  EXPECT_EQ(!macros->isHidden(), shown);
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "wingui/legacy/ui/LegacyListControls.h"
 
+#include <QAbstractItemView>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -61,6 +62,32 @@ void LegacyListBox::addChoice(const QString& text, int data) {
   choice->setData(Qt::UserRole, data);
 }
 
+std::vector<std::string> LegacyListBox::itemTexts() const {
+  std::vector<std::string> texts;
+  for (int row = 0; row < count(); ++row) texts.push_back(item(row)->text().toStdString());
+  return texts;
+}
+
+void LegacyListBox::setItems(const std::vector<std::string>& texts) {
+  clear();
+  for (int position = 0; position < int(texts.size()); ++position)
+    addChoice(QString::fromStdString(texts[position]), position);
+}
+
+bool LegacyListBox::selectPosition(int position) {
+  if (position < -1 || position >= count()) return false;
+  if (position < 0)
+    clearSelection();
+  else
+    setCurrentRow(position);
+  return true;
+}
+
+void LegacyListBox::setCaret(int position) {
+  if (position >= 0 && position < count())
+    selectionModel()->setCurrentIndex(model()->index(position, 0), QItemSelectionModel::NoUpdate);
+}
+
 void LegacyListBox::paintEvent(QPaintEvent* event) {
   const int state = enableStateOf(m_number, m_item);
   if (state == ENABLE_READ_ONLY) {
@@ -110,6 +137,28 @@ int LegacyComboBox::chosenData() const { return currentIndex() < 0 ? -1 : curren
 void LegacyComboBox::chooseData(int data) {
   const int index = findData(data);
   if (index >= 0) setCurrentIndex(index);
+}
+
+std::vector<std::string> LegacyComboBox::itemTexts() const {
+  std::vector<std::string> texts;
+  for (int index = 0; index < count(); ++index) texts.push_back(itemText(index).toStdString());
+  return texts;
+}
+
+void LegacyComboBox::setItems(const std::vector<std::string>& texts) {
+  clear();
+  for (int position = 0; position < int(texts.size()); ++position)
+    addChoice(QString::fromStdString(texts[position]), position);
+}
+
+bool LegacyComboBox::selectPosition(int position) {
+  if (position < -1 || position >= count()) return false;
+  setCurrentIndex(position);
+  return true;
+}
+
+void LegacyComboBox::setDropDownWidth(int characters) {
+  view()->setMinimumWidth(characters * fontMetrics().averageCharWidth());
 }
 
 // The keyboard cannot enter a shaded combo: the focus goes on past it, the way it came.

@@ -30,8 +30,10 @@ class LegacyWidget : public Widget, public LegacyControl {
     Widget::setAutoFillBackground(true);
   }
   void setFixedFont() override { Widget::setFont(wnFixedControlFont()); }
-  // A font with nothing set lets the control take its dialog's font again.
-  void resetFont() override { Widget::setFont(QFont()); }
+  void resetFont() override {
+    const QWidget* dialog = Widget::parentWidget();
+    Widget::setFont(dialog ? dialog->font() : QFont());
+  }
 
  protected:
   bool event(QEvent* event) override {

@@ -270,16 +270,16 @@ TEST_F(LegacyGraphicsWindowGui, DialogControlsTakeItemsTextsFontsAndSelections) 
   ASSERT_EQ(wnGetClientOrigin(kDialog, 10, &x, &y), 0);
   EXPECT_EQ(QPoint(x, y), QPoint(15, 25));
 
-  const QFont dialogFont = edit->font();
   ASSERT_EQ(wnSetControlFixedFont(kDialog, 10), 0);
   EXPECT_EQ(edit->font().pixelSize(), 12);
   EXPECT_TRUE(QFontInfo(edit->font()).fixedPitch());
   ASSERT_EQ(wnDeleteControlFont(kDialog, 10), 0);
-  EXPECT_EQ(edit->font(), dialogFont);
+  EXPECT_EQ(edit->font(), dialog->font());
 }
 
 TEST_F(LegacyGraphicsWindowGui, ADialogCallsItsPaintCallbackAndTakesDropsWhenAsked) {
   LegacyDialogWindow* dialog = makeDialog();
+  ASSERT_NE(wnGetWindowRecord(kDialog, true, true), nullptr);
   ASSERT_EQ(wnSetPaintCallback(kDialog, countPaint), 0);
   EXPECT_FALSE(dialog->acceptDrops());
   ASSERT_EQ(wnAcceptDroppedFiles(kDialog, -1), 0);

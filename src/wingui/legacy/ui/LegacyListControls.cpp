@@ -30,6 +30,14 @@ bool releaseOrShade(int number, int item, const QMouseEvent* event) {
   return true;
 }
 
+// The program's items replace the control's, each with its position as item data.
+template <class Control>
+void replaceChoices(Control& control, const std::vector<std::string>& texts) {
+  control.clear();
+  for (int position = 0; position < int(texts.size()); ++position)
+    control.addChoice(QString::fromStdString(texts[position]), position);
+}
+
 }  // namespace
 
 LegacyListBox::LegacyListBox(LegacyDialogWindow* dialog, int item, bool groupStart)
@@ -68,11 +76,7 @@ std::vector<std::string> LegacyListBox::itemTexts() const {
   return texts;
 }
 
-void LegacyListBox::setItems(const std::vector<std::string>& texts) {
-  clear();
-  for (int position = 0; position < int(texts.size()); ++position)
-    addChoice(QString::fromStdString(texts[position]), position);
-}
+void LegacyListBox::setItems(const std::vector<std::string>& texts) { replaceChoices(*this, texts); }
 
 bool LegacyListBox::selectPosition(int position) {
   if (position < -1 || position >= count()) return false;
@@ -145,11 +149,7 @@ std::vector<std::string> LegacyComboBox::itemTexts() const {
   return texts;
 }
 
-void LegacyComboBox::setItems(const std::vector<std::string>& texts) {
-  clear();
-  for (int position = 0; position < int(texts.size()); ++position)
-    addChoice(QString::fromStdString(texts[position]), position);
-}
+void LegacyComboBox::setItems(const std::vector<std::string>& texts) { replaceChoices(*this, texts); }
 
 bool LegacyComboBox::selectPosition(int position) {
   if (position < -1 || position >= count()) return false;

@@ -113,6 +113,7 @@ int showBinding(ControlBinding& b) {
       break;
     case LegacyClass::Canvas:
     case LegacyClass::IconButton:
+    case LegacyClass::Frame:
     case LegacyClass::Other:
       break;
   }
@@ -260,7 +261,7 @@ bool changed(const ControlBinding& b) {
 // A binding of the kind for one read or show, over the caller's variable.
 template <typename T>
 int withTemporary(int number, int item, T* variable, unsigned kind, int digits, bool read) {
-  ControlBinding* b = wnControlBinding(wnGetSubWindowRecord(wnGetWindowRecord(number, true, false), item, false));
+  ControlBinding* b = wnFindDialogBinding(number, item);
   if (!b || !b->control) return read ? 0 : 1;
   ControlBinding temporary = *b;
   temporary.variable = variable;
@@ -271,7 +272,7 @@ int withTemporary(int number, int item, T* variable, unsigned kind, int digits, 
 
 template <typename T>
 int setValue(int number, int item, T value, unsigned kind, int digits) {
-  ControlBinding* b = wnControlBinding(wnGetSubWindowRecord(wnGetWindowRecord(number, true, false), item, false));
+  ControlBinding* b = wnFindDialogBinding(number, item);
   if (!b || !b->control) return 1;
   if (LegacySheet* sheet = sheetOf(*b)) return sheet->SetCurrentValue(value, digits);
   if (T** bound = std::get_if<T*>(&b->variable)) {
@@ -355,6 +356,10 @@ int wnGetByte(int number, int item, unsigned char& value) {
   return withTemporary(number, item, &value, BIND_BYTE, 0, true);
 }
 
+int wnGetIndex(int number, int item, int& value) {
+  return withTemporary(number, item, &value, BIND_INDEX, 0, true);
+}
+
 int wnSetInt(int number, int item, int value) { return setValue(number, item, value, BIND_INT, 0); }
 int wnSetReal(int number, int item, double value, int digits) {
   return setValue(number, item, value, BIND_REAL, digits);
@@ -392,7 +397,7 @@ void wnRestoreValues(int number) {
 }
 
 int wnControlChanged(int number, int item) {
-  ControlBinding* b = wnControlBinding(wnGetSubWindowRecord(wnGetWindowRecord(number, true, false), item, false));
+  ControlBinding* b = wnFindDialogBinding(number, item);
   return b && changed(*b) ? 1 : 0;
 }
 
@@ -403,7 +408,7 @@ int wnStoreDialogValues(windowrec* window) {
 }
 
 int wnUnbindControl(int number, int item) {
-  ControlBinding* b = wnControlBinding(wnGetSubWindowRecord(wnGetWindowRecord(number, true, false), item, false));
+  ControlBinding* b = wnFindDialogBinding(number, item);
   if (!b) return 1;
   b->variable = std::monostate{};
   b->binding &= ~BIND_KIND_MASK;

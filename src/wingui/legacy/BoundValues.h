@@ -37,6 +37,8 @@ int wnGetInt(int number, int item, int& value);
 int wnGetReal(int number, int item, double& value);
 int wnGetText(int number, int item, std::string& value);
 int wnGetByte(int number, int item, unsigned char& value);
+// Lists and combos read the chosen item's data, radio groups the checked button's position.
+int wnGetIndex(int number, int item, int& value);
 // Setters store into the bound variable when there is one and show the value; 1 on a missing window.
 int wnSetInt(int number, int item, int value);
 int wnSetReal(int number, int item, double value, int digits);

@@ -15,6 +15,17 @@ controlrec* wnDialogControl(int number, int item) {
   return wnGetSubWindowRecord(wnGetWindowRecord(number, true, true), item, true);
 }
 
+controlrec* wnFindDialogControl(int number, int item) {
+  return wnGetSubWindowRecord(wnGetWindowRecord(number, true, false), item, false);
+}
+
+ControlBinding* wnFindDialogBinding(int number, int item) { return wnControlBinding(wnFindDialogControl(number, item)); }
+
+LegacyControl* wnFindControl(int number, int item) {
+  const ControlBinding* binding = wnFindDialogBinding(number, item);
+  return binding ? binding->control : nullptr;
+}
+
 void wnAttachControl(int number, int item, LegacyControl* control) {
   if (ControlBinding* binding = wnControlBinding(wnDialogControl(number, item))) binding->control = control;
 }

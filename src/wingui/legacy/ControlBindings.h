@@ -43,6 +43,12 @@ enum ControlStateBit : std::uint16_t {
   STATE_FRAME_MASK = 0xF000,
 };
 
+// Bits of ControlBinding::flags that the program sets for the controls' own use.
+enum ControlFlagBit : unsigned {
+  CONTROL_OPTION = 0x02,   // wnSetControlFlag
+  CONTROL_MARK = 0x10000,  // wnMarkControl
+};
+
 enum EnableState { ENABLE_NORMAL = 0, ENABLE_RELEASED = 1, ENABLE_READ_ONLY = 2 };
 
 // The picture of a canvas or icon button: 0xAARRGGBB pixels, row after row.
@@ -71,12 +77,19 @@ struct ControlBinding {
   int groupLast = -1;
   std::shared_ptr<const ControlPicture> picture;
   int pictureId = -1;  // icon buttons: the picture shown; -1 none
+  unsigned flags = 0;  // ControlFlagBit
+  bool frameErased = false;  // canvases: the frame of the look is painted over in the face colour
 };
 
 // The binding record of a control (made on first use); null for a null record.
 ControlBinding* wnControlBinding(controlrec* control);
 // The control record of a dialog item, created with the dialog's record when absent.
 controlrec* wnDialogControl(int number, int item);
+// The item's control record, binding and control (its window side) when they exist; never made
+// here, so the dialog may be going away with its record already gone.
+controlrec* wnFindDialogControl(int number, int item);
+ControlBinding* wnFindDialogBinding(int number, int item);
+LegacyControl* wnFindControl(int number, int item);
 // Makes the control the window side of that dialog item.
 void wnAttachControl(int number, int item, LegacyControl* control);
 // Forgets every binding; for a new project and between tests.

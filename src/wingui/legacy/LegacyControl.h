@@ -3,6 +3,7 @@
 // content (text, check state, chosen item, checked radio button). Implemented by the Qt controls
 // and, in tests, by plain objects.
 #include <string>
+#include <vector>
 
 class LegacySheet;
 
@@ -19,6 +20,7 @@ enum class LegacyClass {
   SpreadSheet,
   Canvas,      // "CanvasWndCls"
   IconButton,  // "IconButtonCls"
+  Frame,       // the frame rectangle of custom dialogs
   Other,
 };
 
@@ -34,6 +36,19 @@ class LegacyControl {
   // Lists and combo boxes: the item data of the chosen item (-1 none); choosing by item data.
   virtual int chosenData() const { return -1; }
   virtual void chooseData(int) {}
+  // Lists and combo boxes: the items' texts; replacing them all, each with its position as data.
+  virtual std::vector<std::string> itemTexts() const { return {}; }
+  virtual void setItems(const std::vector<std::string>&) {}
+  // Lists and combo boxes: selects the item at the position, none for -1; false (nothing changed)
+  // for a position that names no item.
+  virtual bool selectPosition(int) { return false; }
+  // List boxes: the caret on the item at the position, the selection left alone.
+  virtual void setCaret(int) {}
+  // Combo boxes: the drop-down list at least this many average characters of its font wide.
+  virtual void setDropDownWidth(int) {}
+  // Edits: the selected characters (start, count), and selecting characters start .. start + count.
+  virtual void selection(int& start, int& count) const { start = count = 0; }
+  virtual void selectText(int, int) {}
   // Radio groups: the position of the checked button (-1 none); checking one by position.
   virtual int checkedButton() const { return -1; }
   // False, changing nothing, for a position outside the group.
@@ -59,4 +74,11 @@ class LegacyControl {
   // LegacyWidget).
   virtual void setShown(bool) {}
   virtual void setUsable(bool) {}
+  // The background in a grey of the level (0 black to 255 white).
+  virtual void setGrey(int) {}
+  // A fixed-pitch font 12 pixels high; and back to the dialog's font.
+  virtual void setFixedFont() {}
+  virtual void resetFont() {}
+  // Spreadsheets: the first column and row shown.
+  virtual void setSheetOrigin(int, int) {}
 };

@@ -14,10 +14,6 @@ namespace {
 
 std::vector<int> dialogStack;
 
-ControlBinding* bindingOf(int number, int item) {
-  return wnControlBinding(wnGetSubWindowRecord(wnGetWindowRecord(number, true, false), item, false));
-}
-
 }  // namespace
 
 int wnNextGroupItem(const std::vector<DialogItem>& items, int item) {
@@ -86,7 +82,7 @@ int wnEnableStateAfterRelease(int state, bool shift) {
 }
 
 int wnCheckBoxRelease(int number, int item, bool shift) {
-  ControlBinding* b = bindingOf(number, item);
+  ControlBinding* b = wnFindDialogBinding(number, item);
   if (!b || !b->control) return 0;
   const int before = b->enableState;
   const int after = b->disabled ? before : wnEnableStateAfterRelease(before, shift);
@@ -99,10 +95,10 @@ int wnCheckBoxRelease(int number, int item, bool shift) {
 }
 
 int wnRadioButtonRelease(int number, int item, bool shift) {
-  ControlBinding* b = bindingOf(number, item);
+  ControlBinding* b = wnFindDialogBinding(number, item);
   if (!b || !b->control) return 0;
   const int groupItem = wnRadioGroupItem(number, item);
-  ControlBinding* group = groupItem != item ? bindingOf(number, groupItem) : nullptr;
+  ControlBinding* group = groupItem != item ? wnFindDialogBinding(number, groupItem) : nullptr;
   bool check = true;
   if (group) {
     if (group->enableState == ENABLE_READ_ONLY)
@@ -120,10 +116,10 @@ int wnRadioButtonRelease(int number, int item, bool shift) {
 }
 
 void wnSetRadioGroupChecks(int number, int clickedItem, int groupItem) {
-  const ControlBinding* group = bindingOf(number, groupItem);
+  const ControlBinding* group = wnFindDialogBinding(number, groupItem);
   if (!group) return;
   for (int item = group->groupFirst; item <= group->groupLast; ++item) {
-    ControlBinding* b = bindingOf(number, item);
+    ControlBinding* b = wnFindDialogBinding(number, item);
     if (!b || !b->control) continue;
     // A shaded group keeps its marks and shades every button.
     if (group->enableState == ENABLE_READ_ONLY) {

@@ -214,26 +214,26 @@ void LegacySheet::StoreCurrentCell() {
   }
 }
 
-int LegacySheet::SetCurrentValue(int value, int) {
-  grow(m_currentRow, m_currentColumn);
-  LegacySheetCell& cell = cellAt(m_currentRow, m_currentColumn);
+int LegacySheet::SetCellValue(int row, int column, int value, int) {
+  grow(row, column);
+  LegacySheetCell& cell = cellAt(row, column);
   if (auto* i = std::get_if<int*>(&cell.variable)) **i = value;
   cell.text = std::to_string(value);
   return 1;
 }
 
-int LegacySheet::SetCurrentValue(double value, int digits) {
-  grow(m_currentRow, m_currentColumn);
-  LegacySheetCell& cell = cellAt(m_currentRow, m_currentColumn);
+int LegacySheet::SetCellValue(int row, int column, double value, int digits) {
+  grow(row, column);
+  LegacySheetCell& cell = cellAt(row, column);
   if (auto* d = std::get_if<double*>(&cell.variable)) **d = value;
   cell.digits = digits;
   cell.text = ouFormatReal(value, digits, 15, 0);
   return 1;
 }
 
-int LegacySheet::SetCurrentValue(const std::string& value, int) {
-  grow(m_currentRow, m_currentColumn);
-  LegacySheetCell& cell = cellAt(m_currentRow, m_currentColumn);
+int LegacySheet::SetCellValue(int row, int column, const std::string& value, int) {
+  grow(row, column);
+  LegacySheetCell& cell = cellAt(row, column);
   if (auto* s = std::get_if<std::string*>(&cell.variable)) **s = value;
   cell.text = value.substr(0, 255);
   return 1;
@@ -283,30 +283,39 @@ void LegacySheet::RestoreValues() {
     }
 }
 
-void LegacySheet::ReadCells(int firstColumn, int firstRow, int columnCount, int rowCount,
-                            const std::vector<int*>& out) const {
-  for (int i = 0; i < columnCount && firstColumn + i < Columns() && i < int(out.size()); ++i)
+int LegacySheet::ReadCells(int firstColumn, int firstRow, int columnCount, int rowCount,
+                           const std::vector<int*>& out) const {
+  if (firstColumn < 0 || firstRow < 0) return firstColumn;
+  int i = 0;
+  for (; i < columnCount && firstColumn + i < Columns() && i < int(out.size()); ++i)
     for (int j = 0; j < rowCount && firstRow + j < m_rows; ++j) {
       long long value = 0;
       if (scanInteger(m_cells[firstColumn + i][firstRow + j].text, value) != ScanResult::Converted) value = 0;
       out[i][j] = clampInteger<int>(value);
     }
+  return firstColumn + i;
 }
 
-void LegacySheet::ReadCells(int firstColumn, int firstRow, int columnCount, int rowCount,
-                            const std::vector<double*>& out) const {
-  for (int i = 0; i < columnCount && firstColumn + i < Columns() && i < int(out.size()); ++i)
+int LegacySheet::ReadCells(int firstColumn, int firstRow, int columnCount, int rowCount,
+                           const std::vector<double*>& out) const {
+  if (firstColumn < 0 || firstRow < 0) return firstColumn;
+  int i = 0;
+  for (; i < columnCount && firstColumn + i < Columns() && i < int(out.size()); ++i)
     for (int j = 0; j < rowCount && firstRow + j < m_rows; ++j) {
       double value = 0.0;
       if (scanDouble(m_cells[firstColumn + i][firstRow + j].text, value) != ScanResult::Converted) value = 0.0;
       out[i][j] = value;
     }
+  return firstColumn + i;
 }
 
-void LegacySheet::ReadCells(int firstColumn, int firstRow, int columnCount, int rowCount,
-                            const std::vector<std::string*>& out) const {
-  for (int i = 0; i < columnCount && firstColumn + i < Columns() && i < int(out.size()); ++i)
+int LegacySheet::ReadCells(int firstColumn, int firstRow, int columnCount, int rowCount,
+                           const std::vector<std::string*>& out) const {
+  if (firstColumn < 0 || firstRow < 0) return firstColumn;
+  int i = 0;
+  for (; i < columnCount && firstColumn + i < Columns() && i < int(out.size()); ++i)
     for (int j = 0; j < rowCount && firstRow + j < m_rows; ++j) out[i][j] = m_cells[firstColumn + i][firstRow + j].text;
+  return firstColumn + i;
 }
 
 std::string wnSheetColumnName(int index) {

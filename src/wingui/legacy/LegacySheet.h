@@ -101,20 +101,40 @@ class LegacySheet {
   int ShowCurrentCell();
   // The current cell's text read into its variable.
   void StoreCurrentCell();
-  int SetCurrentValue(int value, int digits);
-  int SetCurrentValue(double value, int digits);
-  int SetCurrentValue(const std::string& value, int digits);
+  int SetCurrentValue(int value, int digits) { return SetCellValue(m_currentRow, m_currentColumn, value, digits); }
+  int SetCurrentValue(double value, int digits) { return SetCellValue(m_currentRow, m_currentColumn, value, digits); }
+  int SetCurrentValue(const std::string& value, int digits) {
+    return SetCellValue(m_currentRow, m_currentColumn, value, digits);
+  }
   int SetCurrentValue(unsigned char, int) { return 1; }
+  // Writes the value into the cell's variable when it is bound to one of that kind and shows it as
+  // the cell's text ("%d", the real formatter with the digits kept in the cell, or the text);
+  // grows the table to hold the cell. 1.
+  int SetCellValue(int row, int column, int value, int digits);
+  int SetCellValue(int row, int column, double value, int digits);
+  int SetCellValue(int row, int column, const std::string& value, int digits);
+  // columns[i][j] goes into cell (firstColumn + i, firstRow + j) as SetCellValue puts it; a table
+  // too small for the block grows to hold it and one row and column more. A block with a negative
+  // corner is refused.
+  template <typename T>
+  void SetBlock(int rows, int firstRow, int firstColumn, const std::vector<const T*>& columns, int digits) {
+    const int columnCount = int(columns.size());
+    if (rows <= 0 || columnCount == 0 || firstRow < 0 || firstColumn < 0) return;
+    if (firstColumn + columnCount > Columns() || firstRow + rows > m_rows) grow(firstRow + rows, firstColumn + columnCount);
+    for (int i = 0; i < columnCount; ++i)
+      for (int j = 0; j < rows; ++j) SetCellValue(firstRow + j, firstColumn + i, columns[i][j], digits);
+  }
 
   void SaveValues();
   bool ValuesChanged() const;
   void RestoreValues();
 
-  // Reads the block (clipped to the table) into columns[i][j]; "%ld", "%lf" or the text.
-  void ReadCells(int firstColumn, int firstRow, int columnCount, int rowCount, const std::vector<int*>& out) const;
-  void ReadCells(int firstColumn, int firstRow, int columnCount, int rowCount, const std::vector<double*>& out) const;
-  void ReadCells(int firstColumn, int firstRow, int columnCount, int rowCount,
-                 const std::vector<std::string*>& out) const;
+  // Reads the block (clipped to the table) into columns[i][j]; "%ld", "%lf" or the text. Returns
+  // the column after the last one read; a block with a negative corner reads nothing.
+  int ReadCells(int firstColumn, int firstRow, int columnCount, int rowCount, const std::vector<int*>& out) const;
+  int ReadCells(int firstColumn, int firstRow, int columnCount, int rowCount, const std::vector<double*>& out) const;
+  int ReadCells(int firstColumn, int firstRow, int columnCount, int rowCount,
+                const std::vector<std::string*>& out) const;
 
  private:
   void grow(int row, int column);

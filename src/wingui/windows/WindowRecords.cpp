@@ -18,6 +18,7 @@ constexpr int kBucketCount = 10;
 RecordPool<windowrec> windowPool;
 RecordPool<controlrec> controlPool;
 WindowFactory* factory = nullptr;
+LegacyDesktop* desktop = nullptr;
 
 // Both threads look records up; the table is changed on the UI thread only, under this lock.
 std::mutex tableMutex;
@@ -98,6 +99,10 @@ windowrec* createOnGuiThread(int id, bool isDialog) {
 void wnSetWindowFactory(WindowFactory* windowFactory) { factory = windowFactory; }
 
 WindowFactory* wnWindowFactory() { return factory; }
+
+void wnSetDesktop(LegacyDesktop* installed) { desktop = installed; }
+
+LegacyDesktop* wnDesktop() { return desktop; }
 
 windowrec* wnGetWindowRecord(int number, bool isDialog, bool create) {
   if (wnIsClosing()) return nullptr;

@@ -5,8 +5,14 @@
 // UI thread, and a lookup from the application thread that must create hands it over there.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 struct drDrawing;  // a window's drawing record, owned by the drawing routines
+
+// A rectangle in screen pixels: its top-left corner and its size.
+struct WindowRect {
+  int x = 0, y = 0, width = 0, height = 0;
+};
 
 // The window behind a record, implemented by the Qt windows; every call comes on the UI thread
 // except postRedrawMessage, which never blocks and may come from either thread.
@@ -24,7 +30,38 @@ class LegacyWindow {
   virtual void destroy() = 0;
   // Shows the cursor of that number (wnCursorNumber) over the window from now on.
   virtual void showCursor(int cursorNumber) = 0;
+
+  // The window with its frame, and its client area, in screen pixels.
+  virtual WindowRect frameRect() const = 0;
+  virtual WindowRect clientRect() const = 0;
+  // The screen rectangle of the dialog item's control; false when the window has no such child.
+  virtual bool itemRect(int item, WindowRect& rect) const = 0;
+  // Moves the window's frame to (x, y) of its parent's client area (of the screen for a window
+  // without parent); a width or height below 0 keeps the frame's size. False when refused.
+  virtual bool place(int x, int y, int width, int height) = 0;
+  virtual void setTitle(const std::string& text) = 0;
+  // From now on files dropped on the window become its dropped-files event.
+  virtual void acceptDroppedFiles() = 0;
+  // Shows a pop-up menu of the texts (an empty text is a separator) at the screen point and waits
+  // for the user: the chosen text's position, or -1 when the menu was dismissed.
+  virtual int trackPopupMenu(const std::vector<std::string>& texts, int x, int y) = 0;
 };
+
+// What the layer asks of the main frame and the screen; installed with the window factory.
+class LegacyDesktop {
+ public:
+  virtual ~LegacyDesktop() = default;
+  // The mouse cursor in screen pixels.
+  virtual void cursorPosition(int& x, int& y) const = 0;
+  // The top-left corner of the main frame's client area (between its bars) in screen pixels.
+  virtual void frameClientOrigin(int& x, int& y) const = 0;
+  // Gives the keyboard focus to the main frame.
+  virtual void focusFrame() = 0;
+};
+// Not owned; null takes it away.
+void wnSetDesktop(LegacyDesktop* desktop);
+// The installed desktop, or null.
+LegacyDesktop* wnDesktop();
 
 // Makes the windows of new records; installed by the frame. Either may return null.
 class WindowFactory {
@@ -53,6 +90,9 @@ struct controlrec {
   controlrec* next = nullptr;
 };
 
+// Called after each paint of a custom dialog or property page.
+using wnPaintCallback = void (*)();
+
 struct windowrec {
   std::uint16_t id = 0;
   LegacyWindow* window = nullptr;  // not owned: the window belongs to Qt's parent chain
@@ -63,6 +103,7 @@ struct windowrec {
   controlrec* lastControl = nullptr;
   drDrawing* drawing = nullptr;
   drDrawing* overlayDrawing = nullptr;
+  wnPaintCallback paintCallback = nullptr;
 };
 
 inline int wnRecordId(int number) { return number % 1000 + 1000; }

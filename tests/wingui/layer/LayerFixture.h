@@ -19,9 +19,36 @@ struct FakeWindow : LegacyWindow {
   void validate() override { ++validations; }
   void destroy() override { ++destroys; }
   void showCursor(int cursorNumber) override { cursor = cursorNumber; }
+  WindowRect frameRect() const override { return frame; }
+  WindowRect clientRect() const override { return client; }
+  bool itemRect(int item, WindowRect& rect) const override {
+    const auto found = items.find(item);
+    if (found == items.end()) return false;
+    rect = found->second;
+    return true;
+  }
+  bool place(int x, int y, int width, int height) override {
+    placed.push_back({x, y, width, height});
+    return true;
+  }
+  void setTitle(const std::string& text) override { title = text; }
+  void acceptDroppedFiles() override { acceptsDrops = true; }
+  int trackPopupMenu(const std::vector<std::string>& texts, int x, int y) override {
+    menuTexts = texts;
+    menuAt = {x, y, 0, 0};
+    return menuChoice;
+  }
   int shows = 0, activations = 0, validations = 0, destroys = 0;
   int cursor = -1;  // the cursor shown; -1 none asked for
   std::vector<int> posted;
+  WindowRect frame, client;
+  std::map<int, WindowRect> items;  // screen rectangles of the dialog items
+  std::vector<WindowRect> placed;
+  std::string title;
+  bool acceptsDrops = false;
+  std::vector<std::string> menuTexts;
+  WindowRect menuAt;
+  int menuChoice = -1;
 };
 
 struct FakeFactory : WindowFactory {

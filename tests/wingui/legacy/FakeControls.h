@@ -4,6 +4,8 @@
 
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/RecordingUserInterface.h"
 #include "wingui/events/EventQueue.h"
@@ -37,6 +39,24 @@ struct FakeControl : LegacyControl {
   void setShown(bool visible) override { shown = visible; }
   void setUsable(bool canUse) override { usable = canUse; }
   void redraw() override { ++redraws; }
+  std::vector<std::string> itemTexts() const override { return items; }
+  void setItems(const std::vector<std::string>& texts) override {
+    items = texts;
+    selected = -1;
+  }
+  bool selectPosition(int position) override {
+    if (position < -1 || position >= int(items.size())) return false;
+    selected = position;
+    return true;
+  }
+  void setCaret(int position) override { caret = position; }
+  void setDropDownWidth(int characters) override { dropDownWidth = characters; }
+  void selection(int& start, int& count) const override { start = selectionStart, count = selectionCount; }
+  void selectText(int start, int count) override { selectionStart = start, selectionCount = count; }
+  void setGrey(int level) override { grey = level; }
+  void setFixedFont() override { fixedFont = true; }
+  void resetFont() override { fixedFont = false; }
+  void setSheetOrigin(int column, int row) override { origin = {column, row}; }
 
   LegacyClass kind;
   int next;
@@ -51,6 +71,12 @@ struct FakeControl : LegacyControl {
   int shownLook = -1;
   std::string label;
   LegacySheet cells;
+  std::vector<std::string> items;
+  int selected = -1, caret = -1, dropDownWidth = 0;
+  int selectionStart = 0, selectionCount = 0;
+  int grey = -1;
+  bool fixedFont = false;
+  std::pair<int, int> origin{-1, -1};
 };
 
 struct NoWindow : LegacyWindow {
@@ -60,6 +86,13 @@ struct NoWindow : LegacyWindow {
   void validate() override {}
   void destroy() override {}
   void showCursor(int) override {}
+  WindowRect frameRect() const override { return {}; }
+  WindowRect clientRect() const override { return {}; }
+  bool itemRect(int, WindowRect&) const override { return false; }
+  bool place(int, int, int, int) override { return false; }
+  void setTitle(const std::string&) override {}
+  void acceptDroppedFiles() override {}
+  int trackPopupMenu(const std::vector<std::string>&, int, int) override { return -1; }
 };
 
 struct NoWindowFactory : WindowFactory {

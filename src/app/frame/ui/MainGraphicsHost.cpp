@@ -57,3 +57,7 @@ void MainGraphicsHost::destroy() {
 void MainGraphicsHost::showCursor(int cursorNumber) {
   if (window_) window_->graphics().setCursor(ouLoadCursor(cursorNumber));
 }
+
+QWidget* MainGraphicsHost::frameWidget() const { return child_; }
+
+QWidget* MainGraphicsHost::clientWidget() const { return window_; }

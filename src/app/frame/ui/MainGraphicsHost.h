@@ -3,12 +3,12 @@
 // go to the application thread's queue, and the layer's redraw messages reach it on this thread.
 #include <QPointer>
 
-#include "wingui/windows/WindowRecords.h"
+#include "wingui/windows/ui/QtLegacyWindow.h"
 
 class CMainGraphicsWindow;
 class QMdiSubWindow;
 
-class MainGraphicsHost final : public LegacyWindow {
+class MainGraphicsHost final : public QtLegacyWindow {
  public:
   MainGraphicsHost(QMdiSubWindow* child, CMainGraphicsWindow* window);
 
@@ -20,6 +20,10 @@ class MainGraphicsHost final : public LegacyWindow {
   void validate() override;
   void destroy() override;
   void showCursor(int cursorNumber) override;
+
+ protected:
+  QWidget* frameWidget() const override;
+  QWidget* clientWidget() const override;
 
  private:
   QPointer<QMdiSubWindow> child_;

@@ -5,16 +5,15 @@
 #include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
 #include <QOpenGLFramebufferObject>
-#include <QUrl>
 #include <atomic>
 
 #include "platform/BusyState.h"
 #include "wingui/dialogs/DroppedFiles.h"
+#include "wingui/dialogs/ui/DroppedFileNames.h"
 #include "wingui/draw/CurrentWindow.h"
 #include "wingui/draw/DisplayLists.h"
 #include "wingui/draw/DrawState.h"
@@ -25,15 +24,6 @@ namespace {
 const QEvent::Type kRedrawRequest = static_cast<QEvent::Type>(QEvent::User + 310);
 
 std::atomic<int> g_graphicsWindowCount{0};
-
-// The local files of a drop; other kinds of dragged data give none.
-std::vector<std::string> droppedFileNames(const QMimeData* data) {
-  std::vector<std::string> names;
-  if (!data) return names;
-  for (const QUrl& url : data->urls())
-    if (url.isLocalFile()) names.push_back(url.toLocalFile().toStdString());
-  return names;
-}
 
 int buttonNumber(Qt::MouseButton button) {
   switch (button) {
@@ -261,12 +251,12 @@ void CGraphicsWindow::closeEvent(QCloseEvent* event) {
 }
 
 void CGraphicsWindow::dragEnterEvent(QDragEnterEvent* event) {
-  if (!droppedFileNames(event->mimeData()).empty()) event->acceptProposedAction();
+  if (!wnDroppedFileNames(event->mimeData()).empty()) event->acceptProposedAction();
 }
 
 void CGraphicsWindow::dropEvent(QDropEvent* event) {
   if (ouIsBusy()) return;
-  const std::vector<std::string> names = droppedFileNames(event->mimeData());
+  const std::vector<std::string> names = wnDroppedFileNames(event->mimeData());
   if (names.empty()) return;
   event->acceptProposedAction();
   wnDropFiles(windowId_, -1, &names);

@@ -1,6 +1,5 @@
 #include "wingui/legacy/ui/ControlAttachment.h"
 
-#include "wingui/legacy/ControlBindings.h"
 #include "wingui/legacy/ui/LegacyDialogWindow.h"
 
 void wnAttachDialogControl(LegacyDialogWindow* dialog, int item, LegacyControl* control, bool groupStart) {
@@ -11,9 +10,3 @@ void wnAttachDialogControl(LegacyDialogWindow* dialog, int item, LegacyControl* 
 void wnDetachDialogControl(int number, int item) {
   if (ControlBinding* b = wnFindDialogBinding(number, item)) b->control = nullptr;
 }
-
-controlrec* wnFindDialogControl(int number, int item) {
-  return wnGetSubWindowRecord(wnGetWindowRecord(number, true, false), item, false);
-}
-
-ControlBinding* wnFindDialogBinding(int number, int item) { return wnControlBinding(wnFindDialogControl(number, item)); }

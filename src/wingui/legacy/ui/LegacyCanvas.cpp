@@ -76,7 +76,9 @@ void LegacyCanvas::paintEvent(QPaintEvent*) {
       p.drawImage(rect(), m_surface->picture());
     else
       p.fillRect(rect(), palette().button());
-    drawFrame(p, rect(), palette(), record ? record->state : 0);
+    const ControlBinding* binding = wnControlBinding(record);
+    const bool erased = binding && binding->frameErased;
+    drawFrame(p, rect(), palette(), erased ? STATE_FRAME_NONE : (record ? record->state : 0));
     return;
   }
   QImage picture = wnPictureImage(*wnControlBinding(record)->picture).scaled(size());

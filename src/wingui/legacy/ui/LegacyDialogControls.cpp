@@ -58,6 +58,12 @@ void LegacyEdit::redraw() {
   update();
 }
 
+void LegacyEdit::selection(int& start, int& count) const {
+  // Without a selection the caret is an empty one.
+  start = hasSelectedText() ? selectionStart() : cursorPosition();
+  count = int(selectedText().size());
+}
+
 void LegacyEdit::takeFocus(bool selectAll) {
   setFocus(Qt::OtherFocusReason);
   if (selectAll) QLineEdit::selectAll();

@@ -23,6 +23,8 @@ class LegacyEdit : public LegacyWidget<QLineEdit> {
   int nextInGroup() const override;
   void redraw() override;
   void takeFocus(bool selectAll) override;
+  void selection(int& start, int& count) const override;
+  void selectText(int start, int count) override { setSelection(start, count); }
   // A single-line edit takes Enter as OK of its dialog instead of the dialog's Enter.
   void setSingleLine(bool singleLine) { m_singleLine = singleLine; }
 

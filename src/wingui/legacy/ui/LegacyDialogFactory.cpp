@@ -11,6 +11,7 @@
 #include "wingui/legacy/ui/LegacyDialogWindow.h"
 #include "wingui/legacy/ui/LegacyGraphicsWindow.h"
 #include "wingui/legacy/ui/LegacyMdiDialogWindow.h"
+#include "wingui/windows/ui/QtLegacyDesktop.h"
 
 namespace {
 
@@ -62,4 +63,7 @@ void wnInstallLegacyDialogs(QMainWindow* frame, QMdiArea* area) {
   static std::unique_ptr<LegacyDialogFactory> factory;
   factory = std::make_unique<LegacyDialogFactory>(frame, area);
   wnSetWindowFactory(factory.get());
+  static std::unique_ptr<QtLegacyDesktop> desktop;
+  desktop = std::make_unique<QtLegacyDesktop>(frame);
+  wnSetDesktop(desktop.get());
 }

@@ -22,5 +22,5 @@ class LegacyDialogFactory : public WindowFactory {
   QMdiArea* m_area;
 };
 
-// Installs the factory for the frame and its MDI area; call once both exist.
+// Installs the factory and the desktop for the frame and its MDI area; call once both exist.
 void wnInstallLegacyDialogs(QMainWindow* frame, QMdiArea* area);

@@ -1,10 +1,13 @@
 #include "wingui/legacy/ui/LegacyDialogWindow.h"
 
 #include <QCloseEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "platform/BusyState.h"
+#include "wingui/dialogs/DroppedFiles.h"
+#include "wingui/dialogs/ui/DroppedFileNames.h"
 #include "wingui/events/Event.h"
 #include "wingui/legacy/ControlBindings.h"
 #include "wingui/legacy/EnableStates.h"
@@ -56,6 +59,25 @@ void LegacyDialogWindow::showCursor(int cursorNumber) { setCursor(ouLoadCursor(c
 bool LegacyDialogWindow::event(QEvent* event) {
   if (event->type() == QEvent::Polish) wnApplyDialogLook(this, false, true);
   return QDialog::event(event);
+}
+
+void LegacyDialogWindow::paintEvent(QPaintEvent* event) {
+  QDialog::paintEvent(event);
+  const windowrec* record = wnFindWindowRecordByHandle(this);
+  if (record && record->paintCallback) record->paintCallback();
+}
+
+void LegacyDialogWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!wnDroppedFileNames(event->mimeData()).empty()) event->acceptProposedAction();
+}
+
+void LegacyDialogWindow::dropEvent(QDropEvent* event) {
+  if (ouIsBusy()) return;
+  const std::vector<std::string> names = wnDroppedFileNames(event->mimeData());
+  if (names.empty()) return;
+  event->acceptProposedAction();
+  wnDropFiles(m_number, -1, &names);
+  wnDropFiles(m_number, -1, nullptr);
 }
 
 void LegacyDialogWindow::closeEvent(QCloseEvent* event) {

@@ -7,9 +7,9 @@
 
 #include "wingui/legacy/CustomControls.h"
 #include "wingui/legacy/LegacyDialog.h"
-#include "wingui/windows/WindowRecords.h"
+#include "wingui/windows/ui/QtLegacyWindow.h"
 
-class LegacyDialogWindow : public QDialog, public LegacyWindow, public CustomControlHost {
+class LegacyDialogWindow : public QDialog, public QtLegacyWindow, public CustomControlHost {
  public:
   explicit LegacyDialogWindow(int number, QWidget* parent = nullptr);
   ~LegacyDialogWindow() override;
@@ -33,6 +33,13 @@ class LegacyDialogWindow : public QDialog, public LegacyWindow, public CustomCon
   bool createCustomControl(const CustomControl& control) override;
 
  protected:
+  QWidget* frameWidget() const override { return const_cast<LegacyDialogWindow*>(this); }
+  QWidget* clientWidget() const override { return const_cast<LegacyDialogWindow*>(this); }
+  // After the dialog painted, the program may draw over it (the record's paint callback).
+  void paintEvent(QPaintEvent* event) override;
+  // Files dropped on a dialog that accepts them become its dropped-files event.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
   // The dialog look is applied as the dialog is first polished, when its controls are all there.
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;

@@ -10,7 +10,7 @@ class LegacyFrame : public LegacyWidget<QFrame> {
  public:
   LegacyFrame(LegacyDialogWindow* dialog, int item);
   ~LegacyFrame() override;
-  LegacyClass controlClass() const override { return LegacyClass::Other; }
+  LegacyClass controlClass() const override { return LegacyClass::Frame; }
   int nextInGroup() const override { return m_item; }
 
  private:

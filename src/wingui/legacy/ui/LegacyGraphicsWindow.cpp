@@ -28,6 +28,11 @@ LegacyGraphicsWindow::LegacyGraphicsWindow(int number, const QString& title, QMd
   if (area) m_subWindow = area->addSubWindow(this);
 }
 
+QWidget* LegacyGraphicsWindow::frameWidget() const {
+  if (m_subWindow) return m_subWindow;
+  return const_cast<LegacyGraphicsWindow*>(this);
+}
+
 LegacyGraphicsWindow::~LegacyGraphicsWindow() {
   // A record that outlives its window must not reach it again.
   if (windowrec* record = wnFindWindowRecordByHandle(this)) record->window = nullptr;

@@ -7,13 +7,13 @@
 #include <QWidget>
 #include <memory>
 
-#include "wingui/windows/WindowRecords.h"
+#include "wingui/windows/ui/QtLegacyWindow.h"
 
 class CanvasSurface;
 class QMdiArea;
 class QMdiSubWindow;
 
-class LegacyGraphicsWindow : public QWidget, public LegacyWindow {
+class LegacyGraphicsWindow : public QWidget, public QtLegacyWindow {
  public:
   LegacyGraphicsWindow(int number, const QString& title, QMdiArea* area);
   ~LegacyGraphicsWindow() override;
@@ -29,6 +29,8 @@ class LegacyGraphicsWindow : public QWidget, public LegacyWindow {
   void showCursor(int cursorNumber) override;
 
  protected:
+  QWidget* frameWidget() const override;
+  QWidget* clientWidget() const override { return const_cast<LegacyGraphicsWindow*>(this); }
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;

@@ -1,5 +1,6 @@
 #include "wingui/legacy/ui/LegacyListControls.h"
 
+#include <QAbstractItemView>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -27,6 +28,14 @@ bool releaseOrShade(int number, int item, const QMouseEvent* event) {
   b->enableState = after;
   wnQueueControlEvent(number, item, item, false);
   return true;
+}
+
+// The program's items replace the control's, each with its position as item data.
+template <class Control>
+void replaceChoices(Control& control, const std::vector<std::string>& texts) {
+  control.clear();
+  for (int position = 0; position < int(texts.size()); ++position)
+    control.addChoice(QString::fromStdString(texts[position]), position);
 }
 
 }  // namespace
@@ -59,6 +68,28 @@ void LegacyListBox::chooseData(int data) {
 void LegacyListBox::addChoice(const QString& text, int data) {
   auto* choice = new QListWidgetItem(text, this);
   choice->setData(Qt::UserRole, data);
+}
+
+std::vector<std::string> LegacyListBox::itemTexts() const {
+  std::vector<std::string> texts;
+  for (int row = 0; row < count(); ++row) texts.push_back(item(row)->text().toStdString());
+  return texts;
+}
+
+void LegacyListBox::setItems(const std::vector<std::string>& texts) { replaceChoices(*this, texts); }
+
+bool LegacyListBox::selectPosition(int position) {
+  if (position < -1 || position >= count()) return false;
+  if (position < 0)
+    clearSelection();
+  else
+    setCurrentRow(position);
+  return true;
+}
+
+void LegacyListBox::setCaret(int position) {
+  if (position >= 0 && position < count())
+    selectionModel()->setCurrentIndex(model()->index(position, 0), QItemSelectionModel::NoUpdate);
 }
 
 void LegacyListBox::paintEvent(QPaintEvent* event) {
@@ -110,6 +141,24 @@ int LegacyComboBox::chosenData() const { return currentIndex() < 0 ? -1 : curren
 void LegacyComboBox::chooseData(int data) {
   const int index = findData(data);
   if (index >= 0) setCurrentIndex(index);
+}
+
+std::vector<std::string> LegacyComboBox::itemTexts() const {
+  std::vector<std::string> texts;
+  for (int index = 0; index < count(); ++index) texts.push_back(itemText(index).toStdString());
+  return texts;
+}
+
+void LegacyComboBox::setItems(const std::vector<std::string>& texts) { replaceChoices(*this, texts); }
+
+bool LegacyComboBox::selectPosition(int position) {
+  if (position < -1 || position >= count()) return false;
+  setCurrentIndex(position);
+  return true;
+}
+
+void LegacyComboBox::setDropDownWidth(int characters) {
+  view()->setMinimumWidth(characters * fontMetrics().averageCharWidth());
 }
 
 // The keyboard cannot enter a shaded combo: the focus goes on past it, the way it came.

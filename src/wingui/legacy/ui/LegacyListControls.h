@@ -20,6 +20,10 @@ class LegacyListBox : public LegacyWidget<QListWidget> {
   void chooseData(int data) override;
   void redraw() override { viewport()->update(); }
   void addChoice(const QString& text, int data);
+  std::vector<std::string> itemTexts() const override;
+  void setItems(const std::vector<std::string>& texts) override;
+  bool selectPosition(int position) override;
+  void setCaret(int position) override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -43,6 +47,10 @@ class LegacyComboBox : public LegacyWidget<QComboBox> {
   void chooseData(int data) override;
   void redraw() override { update(); }
   void addChoice(const QString& text, int data) { addItem(text, data); }
+  std::vector<std::string> itemTexts() const override;
+  void setItems(const std::vector<std::string>& texts) override;
+  bool selectPosition(int position) override;
+  void setDropDownWidth(int characters) override;
 
  protected:
   void focusInEvent(QFocusEvent* event) override;

@@ -30,6 +30,11 @@ LegacyMdiDialogWindow::~LegacyMdiDialogWindow() {
   if (record && wnGetModalWaitWindow() == record) wnClearModalWaitWindow();
 }
 
+QWidget* LegacyMdiDialogWindow::frameWidget() const {
+  if (m_subWindow) return m_subWindow;
+  return LegacyDialogWindow::frameWidget();
+}
+
 void LegacyMdiDialogWindow::show() {
   if (m_subWindow) m_subWindow->show();
   if (!m_created) {

@@ -22,6 +22,7 @@ class LegacyMdiDialogWindow : public LegacyDialogWindow {
   void destroy() override;
 
  protected:
+  QWidget* frameWidget() const override;
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 

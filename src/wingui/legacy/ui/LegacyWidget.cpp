@@ -1,6 +1,7 @@
 #include "wingui/legacy/ui/LegacyWidget.h"
 
 #include <QEvent>
+#include <QFontDatabase>
 
 #include "platform/BusyState.h"
 #include "platform/UserInterface.h"
@@ -24,3 +25,11 @@ bool wnIsUserInput(const QEvent* event) {
 void wnControlEntered() { userInterface().clearStatusBarMessage(); }
 
 bool wnIsBusy() { return ouIsBusy() != 0; }
+
+QFont wnFixedControlFont() {
+  QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  font.setPixelSize(12);
+  font.setWeight(QFont::Light);
+  font.setFixedPitch(true);
+  return font;
+}

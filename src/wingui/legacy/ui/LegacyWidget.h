@@ -4,6 +4,8 @@
 // user while the program is busy, so that no event comes from a click while the application thread
 // works, and clears the status-bar text when the mouse comes onto it.
 #include <QEvent>
+#include <QFont>
+#include <QPalette>
 
 #include "wingui/legacy/LegacyControl.h"
 
@@ -12,6 +14,8 @@ bool wnIsUserInput(const QEvent* event);
 // What the mouse coming onto a control does.
 void wnControlEntered();
 bool wnIsBusy();
+// The fixed-pitch font that the program may give a control: light, 12 pixels high.
+QFont wnFixedControlFont();
 
 template <class Widget>
 class LegacyWidget : public Widget, public LegacyControl {
@@ -19,6 +23,17 @@ class LegacyWidget : public Widget, public LegacyControl {
   using Widget::Widget;
   void setShown(bool shown) override { Widget::setVisible(shown); }
   void setUsable(bool usable) override { Widget::setEnabled(usable); }
+  void setGrey(int level) override {
+    QPalette palette = Widget::palette();
+    palette.setColor(Widget::backgroundRole(), QColor(level, level, level));
+    Widget::setPalette(palette);
+    Widget::setAutoFillBackground(true);
+  }
+  void setFixedFont() override { Widget::setFont(wnFixedControlFont()); }
+  void resetFont() override {
+    const QWidget* dialog = Widget::parentWidget();
+    Widget::setFont(dialog ? dialog->font() : QFont());
+  }
 
  protected:
   bool event(QEvent* event) override {

@@ -76,6 +76,13 @@ void SpreadSheetWindow::redraw() {
   update();
 }
 
+void SpreadSheetWindow::setSheetOrigin(int column, int row) {
+  m_geometry.Scroll(false, SCROLL_POSITION, column);
+  m_geometry.Scroll(true, SCROLL_POSITION, row);
+  placeChildren();
+  update();
+}
+
 void SpreadSheetWindow::placeChildren() {
   m_syncing = true;
   const unsigned flags = m_sheet.flags();

@@ -24,6 +24,8 @@ class SpreadSheetWindow : public LegacyWidget<QWidget> {
   LegacySheet* sheet() override { return &m_sheet; }
   // Lays the control out again after its table changed.
   void redraw() override;
+  // Scrolls as far as the scroll ranges allow.
+  void setSheetOrigin(int column, int row) override;
 
   const SheetGeometry& geometry() const { return m_geometry; }
   QLineEdit* editor() const { return m_editor; }

@@ -1,13 +1,20 @@
+#include <QApplication>
+#include <QComboBox>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 #include "wingui/draw/CurrentWindow.h"
 #include "wingui/draw/Primitives2D.h"
 #include "wingui/events/Event.h"
 #include "wingui/events/EventQueue.h"
 #include "wingui/legacy/FakeControls.h"
+#include "wingui/legacy/BoundValues.h"
+#include "wingui/legacy/ControlItems.h"
+#include "wingui/legacy/ControlOptions.h"
 #include "wingui/legacy/ItemLooks.h"
 #include "wingui/legacy/LegacyResources.h"
 #include "wingui/legacy/ui/CanvasSurface.h"
@@ -15,8 +22,13 @@
 #include "wingui/legacy/ui/LegacyCanvas.h"
 #include "wingui/legacy/ui/LegacyDialogFactory.h"
 #include "wingui/legacy/ui/LegacyGraphicsWindow.h"
+#include "wingui/legacy/ui/LegacyDialogControls.h"
 #include "wingui/legacy/ui/LegacyDialogWindow.h"
+#include "wingui/legacy/ui/LegacyListControls.h"
+#include "wingui/windows/PopupMenuTexts.h"
 #include "wingui/windows/WindowCursors.h"
+#include "wingui/windows/WindowGeometry.h"
+#include "wingui/windows/WindowOperations.h"
 #include "wingui/windows/ui/LayerCursors.h"
 
 namespace {
@@ -159,12 +171,124 @@ TEST_F(LegacyGraphicsWindowGui, ACanvasDrawsTheFrameItsLookAsksFor) {
   ASSERT_EQ(wnSetButtonLook(kDialog, kCanvas, LOOK_RAISED), 0);
   EXPECT_EQ(pixel(canvas, 0, 0), light);
   EXPECT_EQ(pixel(canvas, 39, 39), dark);
+  ASSERT_EQ(wnDrawControlFrame(wnDialogControl(kDialog, kCanvas), true), 0);
+  EXPECT_EQ(pixel(canvas, 0, 0), inside) << "an erased frame";
+  ASSERT_EQ(wnDrawControlFrame(wnDialogControl(kDialog, kCanvas), false), 0);
+  EXPECT_EQ(pixel(canvas, 0, 0), light);
   ASSERT_EQ(wnSetButtonLook(kDialog, kCanvas, LOOK_SUNKEN), 0);
   EXPECT_EQ(pixel(canvas, 0, 0), dark);
   EXPECT_EQ(pixel(canvas, 39, 39), light);
   ASSERT_EQ(wnSetButtonLook(kDialog, kCanvas, LOOK_NO_FRAME), 0);
   EXPECT_EQ(pixel(canvas, 0, 0), inside);
   EXPECT_EQ(pixel(canvas, 39, 39), inside);
+}
+
+int paints = 0;
+void countPaint() { ++paints; }
+
+QPoint globalOrigin(const QWidget* widget) { return widget->mapToGlobal(QPoint(0, 0)); }
+
+TEST_F(LegacyGraphicsWindowGui, AGraphicsWindowMovesAndMeasuresInsideTheFrame) {
+  windowrec* record = wnGetWindowRecord(kGraphics, false, true);
+  ASSERT_NE(record, nullptr);
+  auto* window = dynamic_cast<LegacyGraphicsWindow*>(record->window);
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(wnMoveResizeWindow(kGraphics, false, 20, 30, 300, 200), 0);
+  QMdiSubWindow* child = area->subWindowList().at(0);
+  EXPECT_TRUE(child->isVisible()) << "moving shows the window";
+  QTRY_COMPARE(child->geometry(), QRect(20, 30, 300, 200));
+
+  int width = 0, height = 0, x = 0, y = 0;
+  ASSERT_EQ(wnGetClientSize(kGraphics, -1, &width, &height), 0);
+  EXPECT_EQ(QSize(width, height), window->size());
+  ASSERT_EQ(wnGetClientOrigin(kGraphics, -1, &x, &y), 0);
+  EXPECT_EQ(QPoint(x, y), globalOrigin(window) - globalOrigin(area));
+  ASSERT_EQ(wnGetWindowTopRight(kGraphics, &x, &y), 0);
+  EXPECT_EQ(QPoint(x, y), globalOrigin(area->viewport()) + QPoint(320, 30));
+  ASSERT_EQ(wnSetWindowTitle(kGraphics, "Cross section"), 0);
+  EXPECT_EQ(child->windowTitle(), "Cross section");
+
+  QCursor::setPos(globalOrigin(window) + QPoint(7, 9));
+  QTRY_COMPARE(QCursor::pos(), globalOrigin(window) + QPoint(7, 9));
+  ASSERT_EQ(ouGetMousePosition(kGraphics, -1, nullptr, nullptr, &x, &y), 0);
+  EXPECT_EQ(QPoint(x, y), QPoint(7, 9));
+}
+
+TEST_F(LegacyGraphicsWindowGui, APopupMenuOfTextsAnswersThePositionChosen) {
+  ASSERT_NE(wnGetWindowRecord(kGraphics, false, true), nullptr);
+  wnShowWindowRecord(wnGetWindowRecord(kGraphics, false, false));
+  QStringList shown;
+  QTimer picker;
+  picker.setInterval(10);
+  QObject::connect(&picker, &QTimer::timeout, [&] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    picker.stop();
+    for (const QAction* action : menu->actions()) shown << (action->isSeparator() ? "-" : action->text());
+    menu->setActiveAction(menu->actions().at(2));
+    QTest::keyClick(menu, Qt::Key_Return);
+  });
+  picker.start();
+  EXPECT_EQ(wnTrackPopupMenuItems(kGraphics, -1, -1, -1, {"Copy", "", "Paste"}), 2);
+  EXPECT_EQ(shown, (QStringList{"Copy", "-", "Paste"}));
+}
+
+TEST_F(LegacyGraphicsWindowGui, DialogControlsTakeItemsTextsFontsAndSelections) {
+  LegacyDialogWindow* dialog = makeDialog();
+  auto* edit = new LegacyEdit(dialog, 10);
+  edit->setGeometry(15, 25, 100, 20);
+  auto* combo = new LegacyComboBox(dialog, 11);
+  auto* list = new LegacyListBox(dialog, 12);
+  ASSERT_EQ(wnShowWindowRecord(wnGetWindowRecord(kDialog, true, true)), 1);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+
+  int index = 5;
+  wnBindIndex(kDialog, 11, &index);
+  ASSERT_EQ(wnSetComboBoxItems(kDialog, 11, {"Head", "Flux"}, true), 0);
+  EXPECT_EQ(combo->count(), 2);
+  EXPECT_EQ(combo->currentText(), "Flux");
+  ASSERT_EQ(wnSetListBoxItems(kDialog, 12, {"one", "two", "three"}), 0);
+  EXPECT_EQ(list->currentRow(), 2) << "the caret on the last item";
+  EXPECT_TRUE(list->selectedItems().isEmpty());
+  std::vector<std::string> texts;
+  ASSERT_EQ(wnGetListBoxTexts(kDialog, 12, texts), 0);
+  EXPECT_EQ(texts, (std::vector<std::string>{"one", "two", "three"}));
+  ASSERT_EQ(wnSetSelection(kDialog, 12, 1), 0);
+  int chosen = -1;
+  EXPECT_EQ(wnGetIndex(kDialog, 12, chosen), 1);
+  EXPECT_EQ(chosen, 1);
+
+  std::string text = "Porosity";
+  ASSERT_EQ(wnEditControlText(kDialog, 10, text, false), 0);
+  ASSERT_EQ(wnSelectEditText(kDialog, 10, 1, 4), 0);
+  int start = 0, count = 0;
+  ASSERT_EQ(wnGetEditSelection(kDialog, 10, &start, &count), 0);
+  EXPECT_EQ(edit->selectedText(), "oros");
+  EXPECT_EQ(start, 1);
+  EXPECT_EQ(count, 4);
+  int x = 0, y = 0;
+  ASSERT_EQ(wnGetClientOrigin(kDialog, 10, &x, &y), 0);
+  EXPECT_EQ(QPoint(x, y), QPoint(15, 25));
+
+  ASSERT_EQ(wnSetControlFixedFont(kDialog, 10), 0);
+  EXPECT_EQ(edit->font().pixelSize(), 12);
+  EXPECT_TRUE(QFontInfo(edit->font()).fixedPitch());
+  ASSERT_EQ(wnDeleteControlFont(kDialog, 10), 0);
+  EXPECT_EQ(edit->font(), dialog->font());
+}
+
+TEST_F(LegacyGraphicsWindowGui, ADialogCallsItsPaintCallbackAndTakesDropsWhenAsked) {
+  LegacyDialogWindow* dialog = makeDialog();
+  ASSERT_NE(wnGetWindowRecord(kDialog, true, true), nullptr);
+  ASSERT_EQ(wnSetPaintCallback(kDialog, countPaint), 0);
+  EXPECT_FALSE(dialog->acceptDrops());
+  ASSERT_EQ(wnAcceptDroppedFiles(kDialog, -1), 0);
+  EXPECT_TRUE(dialog->acceptDrops());
+  paints = 0;
+  ASSERT_EQ(wnShowWindowRecord(wnGetWindowRecord(kDialog, true, false)), 1);
+  QTRY_VERIFY(paints > 0);
+  ASSERT_EQ(wnCloseDialog(kDialog), 0);
+  EXPECT_EQ(wnGetWindowRecord(kDialog, true, false), nullptr);
 }
 
 }  // namespace

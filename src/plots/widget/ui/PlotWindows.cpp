@@ -220,8 +220,8 @@ QWidget* plMainWindow() { return state().mainWindow; }
 void plCloseAllPlotWindows() {
   std::vector<CPlotHost*> hosts;
   if (QWidget* main = state().mainWindow)
-    for (CPlotWindowTop* top : main->findChildren<CPlotWindowTop*>(Qt::FindDirectChildrenOnly))
-      hosts.push_back(top);
+    for (QWidget* child : main->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))  // the windows have no meta-object
+      if (auto* top = dynamic_cast<CPlotWindowTop*>(child)) hosts.push_back(top);
   if (QMdiArea* area = state().mdiArea)
     for (QMdiSubWindow* sub : area->subWindowList())
       if (auto* plot = dynamic_cast<CPlotWindow*>(sub)) hosts.push_back(plot);

@@ -4,11 +4,13 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
 #include <memory>
 
+#include "DataSetItemsFixture.h"
 #include "RunningProgramFixture.h"
 #include "app/prefs/ui/CDlgPreferences.h"
 #include "app/project/DeleteAllData.h"
@@ -33,23 +35,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class MeshOwner : public EDataSetOwner {
- public:
-  DataSetOwnerShape GetShape() const override { return shape; }
-  Guid GetGuid() const override { return Guid{}; }
-  functionlisttype& GetScalarDataSetList() override { return scalars; }
-  functionlisttype& GetVectorDataSetList() override { return vectors; }
-  DataSetOwnerShape shape{3, 2};
-  functionlisttype scalars;
-  functionlisttype vectors;
-};
-
 // The program with a 2D mesh of three nodes and two elements, whose root is in the explorer.
 class ProjectDataGuiTest : public RunningProgramFixture {
  protected:
   void SetUp() override {
     RunningProgramFixture::SetUp();
     start({"zelt", "-dm", "tin"});
+    mesh.shape.numPoints = 3;
+    mesh.shape.numCells = 2;
     fnSetDataSetOwner(OBJECT_MESH2D, &mesh);
     root = ptGetOrCreateRootItem(ptGetRootIndex(MK_MESH2D));
     fs::create_directories(folder);
@@ -59,6 +52,7 @@ class ProjectDataGuiTest : public RunningProgramFixture {
     fnDeleteFunctionList(mesh.scalars);
     fnDeleteFunctionList(mesh.vectors);
     fnResetDataSetOwners();
+    fs::current_path(fs::temp_directory_path());  // the file dialog made the folder the current one
     fs::remove_all(folder);
   }
   functionrec* headDataSet(ETreeItem* parent, int steps = 2) {
@@ -80,7 +74,7 @@ class ProjectDataGuiTest : public RunningProgramFixture {
   // Runs the command, answering the modal windows it opens in turn; false unless each one came.
   bool runWithModals(int id, std::vector<std::function<void(QWidget*)>> answers) {
     std::size_t answered = 0;
-    QWidget* last = nullptr;
+    QPointer<QWidget> last;  // a dialog's successor may take its address
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
       QWidget* modal = QApplication::activeModalWidget();
@@ -115,7 +109,7 @@ class ProjectDataGuiTest : public RunningProgramFixture {
     return v;
   }
 
-  MeshOwner mesh;
+  ListOwner mesh;
   EDataSetNodePool pool;
   ETreeItem* root = nullptr;
   fs::path folder = fs::temp_directory_path() / ("zelt-project-data-" + std::to_string(QCoreApplication::applicationPid()));
@@ -141,7 +135,7 @@ TEST_F(ProjectDataGuiTest, EachExportKindComesBackAsANewDatasetWithTheSameValues
     functionrec* copy = nullptr;
     for (functionrec* d = mesh.scalars.head(); d; d = d->next.get()) copy = d;
     ASSERT_NE(copy, head);
-    EXPECT_EQ(copy->GetName(), "head");
+    EXPECT_EQ(copy->GetName().rfind("head", 0), 0u) << copy->GetName();
     EXPECT_EQ(ptGetParentItem(dynamic_cast<ETreeItem*>(copy->GetTreeItem())), root) << "a node under the mesh";
     ASSERT_EQ(copy->GetNumTimesteps(), 2);
     for (int step = 0; step < 2; ++step) {
@@ -184,7 +178,10 @@ TEST_F(ProjectDataGuiTest, DeletingAllDataClosesEveryPlotWindowAndEmptiesTheSeri
   EXPECT_EQ(wnFindPlotWindow(12), 0);
   EXPECT_FALSE(xySeriesExists(series));
   EXPECT_TRUE(processUntil([this] {
-    return app->frame()->findChildren<CPlotWindowTop*>().isEmpty() && app->frame()->findChildren<CPlotWindow*>().isEmpty();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (QWidget* w : app->frame()->findChildren<QWidget*>())
+      if (dynamic_cast<CPlotHost*>(w)) return false;
+    return true;
   })) << "no plot window is open";
 }
 

@@ -137,16 +137,7 @@ void functionrec::GetTimes(std::vector<double>& times, bool asDates) {
 
 void functionrec::GetTimestepLabels(std::vector<std::string>& labels, bool asDates) {
   EnsureTimesteps();
-  const bool dates = asDates && refTime_ != DATASET_NONE;
-  for (const auto& record : timesteps_) {
-    if (!dates) {
-      labels.push_back(ouFormatReal(record->time, -1, 15, 0));
-      continue;
-    }
-    std::string label;
-    fnFormatRefTimeDate(fnRefTimeFromDate(EDate{refTime_, true}), record->time, label);
-    labels.push_back(label);
-  }
+  for (const auto& record : timesteps_) labels.push_back(fnFormatTimestepLabel(record->time, refTime_, asDates));
 }
 
 int functionrec::FindTimestepIndex(double time) {
@@ -328,6 +319,13 @@ bool functionrec::LoadFromSolution() {
   loading = false;
   fniCheckDataSetValues(this, false);
   return true;
+}
+
+std::string fnFormatTimestepLabel(double time, double refTime, bool asDates) {
+  if (!asDates || refTime == DATASET_NONE) return ouFormatReal(time, -1, 15, 0);
+  std::string label;
+  fnFormatRefTimeDate(fnRefTimeFromDate(EDate{refTime, true}), time, label);
+  return label;
 }
 
 bool fnIsTransient(const functionrec* dataset) { return dataset && dataset->NumTimestepRecords() >= 2; }

@@ -198,6 +198,9 @@ class functionrec : public EDataSet {
   SolutionLoader solutionLoader_;
 };
 
+// A step's label in the time-step lists: its time as a number, or with asDates and a reference time
+// the date and time it stands for.
+std::string fnFormatTimestepLabel(double time, double refTime, bool asDates);
 // True with two or more steps in memory.
 bool fnIsTransient(const functionrec* dataset);
 void fnSortTimesteps(functionrec* dataset);

@@ -45,11 +45,16 @@ void dropDataSets(nodelistrec* list) {
   list->elevationPending = true;
 }
 
+double mergeTolerance = 0.0;
+
+// One node at a time: freeing the chain through its links would recurse once per node.
+void freeNodes(std::unique_ptr<noderec>& first) {
+  while (first) first = std::move(first->next);
+}
+
 }  // namespace
 
-nodelistrec::~nodelistrec() {
-  while (first) first = std::move(first->next);  // no deep recursion on long lists
-}
+nodelistrec::~nodelistrec() { freeNodes(first); }
 
 noderec* noNewNode(nodelistrec* list, bool append, bool dropDatasets) {
   if (!list) return nullptr;
@@ -63,6 +68,22 @@ noderec* noNewNode(nodelistrec* list, bool append, bool dropDatasets) {
   created->id = ++list->maxNodeId;
   if (dropDatasets) dropDataSets(list);
   return created;
+}
+
+noderec* noNewListNode(nodelistrec* list, bool append, bool dropDatasets) {
+  return list ? noNewNode(list, append, dropDatasets) : nullptr;
+}
+
+void noResetNodeList(nodelistrec* list) {
+  if (!list) return;
+  list->datasetsCurrent = false;
+  list->elevationPending = false;
+  list->scalarDataSets.Clear();
+  list->vectorDataSets.Clear();
+  list->numNodes = 0;
+  list->maxNodeId = 0;
+  list->last = nullptr;
+  freeNodes(list->first);
 }
 
 int noDeleteNode(nodelistrec* list, noderec** node) {
@@ -83,13 +104,9 @@ void noDeleteFlaggedNodes(nodelistrec* list) {
 
 void noDeleteAllNodes(nodelistrec* list) {
   if (!list) return;
-  list->datasetsCurrent = false;
-  list->elevationPending = false;
-  while (list->first) list->first = std::move(list->first->next);
   fnDeleteFunctionList(list->scalarDataSets);
   fnDeleteFunctionList(list->vectorDataSets);
-  list->numNodes = list->maxNodeId = 0;
-  list->last = nullptr;
+  noResetNodeList(list);
 }
 
 void noRenumberNodes(nodelistrec* list) {
@@ -162,3 +179,9 @@ void noMoveNodeToList(noderec* node, nodelistrec* giver, nodelistrec* receiver) 
   pushFront(receiver, unlink(giver, node));
   receiver->maxNodeId = std::max(receiver->maxNodeId, node->id);
 }
+
+void noSetMergeTolerance(double xmin, double ymin, double xmax, double ymax) {
+  mergeTolerance = ((xmax - xmin) + (ymax - ymin)) * 0.5 / 1e9;
+}
+
+double noGetMergeTolerance() { return mergeTolerance; }

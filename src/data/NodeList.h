@@ -44,6 +44,11 @@ struct nodelistrec {
 // Appends (or inserts at the front) a node with the next id; with dropDataSets deletes both dataset
 // lists and sets the elevation-pending byte. Null list: nothing.
 noderec* noNewNode(nodelistrec* list, bool append, bool dropDataSets);
+// noNewNode for a list that may be null (then nothing is made).
+noderec* noNewListNode(nodelistrec* list, bool append, bool dropDataSets);
+// Starts the list afresh: both bytes cleared, no nodes, both dataset lists cleared as
+// functionlisttype::Clear clears them (no backing file or tree node is deleted). Null list: nothing.
+void noResetNodeList(nodelistrec* list);
 // Unlinks and frees the node, clears the pointer and returns the new count.
 int noDeleteNode(nodelistrec* list, noderec** node);
 void noDeleteFlaggedNodes(nodelistrec* list);
@@ -60,3 +65,8 @@ void noGetNodeExtents(const nodelistrec* list, double& xmin, double& xmax, doubl
 void noAppendNodeList(nodelistrec* receiver, nodelistrec* giver);
 // Moves one node to the front of the receiver.
 void noMoveNodeToList(noderec* node, nodelistrec* giver, nodelistrec* receiver);
+
+// The program-wide distance within which the mesh generator merges a new node into an existing one:
+// half the extents' x plus y size, times 1e-9.
+void noSetMergeTolerance(double xmin, double ymin, double xmax, double ymax);
+double noGetMergeTolerance();

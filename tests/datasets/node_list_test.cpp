@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "data/DataSetLifecycle.h"
 #include "data/NodeBuckets.h"
 #include "data/NodeList.h"
@@ -45,6 +48,40 @@ TEST(NodeList, NewNodeCanDropTheDataSets) {
   EXPECT_EQ(mesh.scalarDataSets.count(), 0);
   EXPECT_EQ(mesh.vectorDataSets.count(), 0);
   EXPECT_TRUE(mesh.elevationPending);
+}
+
+TEST(NodeList, ResettingForgetsTheDataSetsButLeavesTheirFiles) {
+  for (const bool reset : {true, false}) {
+    SCOPED_TRACE(reset ? "reset" : "delete all");
+    nodelistrec mesh;
+    functionrec* dataset = fnNewFunction(mesh.scalarDataSets, nullptr, nullptr);
+    const std::string file = dataset->GetFilePath();
+    std::ofstream(file) << "values";
+    for (int i = 0; i < 3; ++i) noNewListNode(&mesh, true, false);
+    mesh.elevationPending = mesh.datasetsCurrent = true;
+    if (reset)
+      noResetNodeList(&mesh);
+    else
+      noDeleteAllNodes(&mesh);
+    EXPECT_EQ(mesh.numNodes, 0);
+    EXPECT_EQ(mesh.maxNodeId, 0);
+    EXPECT_EQ(mesh.first, nullptr);
+    EXPECT_EQ(mesh.last, nullptr);
+    EXPECT_FALSE(mesh.elevationPending || mesh.datasetsCurrent);
+    EXPECT_EQ(mesh.scalarDataSets.count(), 0);
+    EXPECT_EQ(std::filesystem::exists(file), reset) << "only deleting removes a dataset's backing file";
+    std::filesystem::remove(file);
+    EXPECT_EQ(noNewListNode(&mesh, true, false)->id, 1);
+  }
+  EXPECT_EQ(noNewListNode(nullptr, true, false), nullptr);
+  noResetNodeList(nullptr);
+}
+
+TEST(NodeList, MergeToleranceIsAMillionthOfAThousandthOfTheMeanExtent) {
+  noSetMergeTolerance(0, 0, 100, 50);
+  EXPECT_DOUBLE_EQ(noGetMergeTolerance(), 7.5e-8);
+  noSetMergeTolerance(-10, 5, 10, 5);
+  EXPECT_DOUBLE_EQ(noGetMergeTolerance(), 1e-8);
 }
 
 TEST(NodeList, ClosestNodeAndExtents) {

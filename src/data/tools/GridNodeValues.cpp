@@ -16,6 +16,23 @@ float noInverseDistanceMean(const std::vector<float>& values, const std::vector<
   return static_cast<float>(weighted / total);
 }
 
+void noCollectNodeCells(const EGrid3DNodeCells& grid, int nodeId, std::size_t numCells,
+                        const std::vector<unsigned char>& cellActive, std::vector<int>& cells,
+                        std::vector<double>& distances) {
+  grid.GetNodeCells(nodeId, cells);
+  const Point3d at = grid.GetNodeLocation(nodeId);
+  distances.clear();
+  auto inactive = [&](int cell) {
+    const std::size_t c = static_cast<std::size_t>(cell - 1);
+    return c >= numCells || (!cellActive.empty() && (c >= cellActive.size() || !cellActive[c]));
+  };
+  cells.erase(std::remove_if(cells.begin(), cells.end(), inactive), cells.end());
+  for (int cell : cells) {
+    const Point3d centre = grid.GetCellCentroid(cell);
+    distances.push_back(std::hypot(at.x - centre.x, at.y - centre.y, at.z - centre.z));
+  }
+}
+
 std::vector<NodeValue> noMapCellValuesToNodes(const EGrid3DNodeCells& grid, const std::vector<float>& cellValues,
                                               const std::vector<unsigned char>& cellActive, float low, float high) {
   std::vector<NodeValue> nodes(static_cast<std::size_t>(std::max(grid.NumNodes(), 0)));
@@ -23,19 +40,10 @@ std::vector<NodeValue> noMapCellValuesToNodes(const EGrid3DNodeCells& grid, cons
   std::vector<float> values;
   std::vector<double> distances;
   for (std::size_t n = 0; n < nodes.size(); ++n) {
-    const int nodeId = static_cast<int>(n) + 1;
-    grid.GetNodeCells(nodeId, cells);
+    noCollectNodeCells(grid, static_cast<int>(n) + 1, cellValues.size(), cellActive, cells, distances);
+    if (cells.empty()) continue;
     values.clear();
-    distances.clear();
-    const Point3d at = grid.GetNodeLocation(nodeId);
-    for (int cell : cells) {
-      const std::size_t c = static_cast<std::size_t>(cell - 1);
-      if (c >= cellValues.size() || (!cellActive.empty() && (c >= cellActive.size() || !cellActive[c]))) continue;
-      const Point3d centre = grid.GetCellCentroid(cell);
-      values.push_back(cellValues[c]);
-      distances.push_back(std::hypot(at.x - centre.x, at.y - centre.y, at.z - centre.z));
-    }
-    if (values.empty()) continue;
+    for (int cell : cells) values.push_back(cellValues[static_cast<std::size_t>(cell - 1)]);
     // Clamped as the display expects: first to the maximum, then to the minimum.
     float v = noInverseDistanceMean(values, distances);
     if (v > high) v = high;

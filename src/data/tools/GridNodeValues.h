@@ -26,6 +26,12 @@ struct NodeValue {
 // is. The first value when there is only one; 0 for none.
 float noInverseDistanceMean(const std::vector<float>& values, const std::vector<double>& distances);
 
+// The active cells around a node (cell ids from 1; cells past the values or, with flags, inactive are
+// left out) and their distances from the node.
+void noCollectNodeCells(const EGrid3DNodeCells& grid, int nodeId, std::size_t numCells,
+                        const std::vector<unsigned char>& cellActive, std::vector<int>& cells,
+                        std::vector<double>& distances);
+
 // Node i - 1 for node id i. Cell values and flags by cell id - 1; empty flags: every cell active.
 // Node values are clamped to low..high; nodes without an active cell get 0 and are inactive.
 std::vector<NodeValue> noMapCellValuesToNodes(const EGrid3DNodeCells& grid, const std::vector<float>& cellValues,

@@ -34,6 +34,8 @@ constexpr RootRow kRoots[TREE_ROOT_SLOTS] = {
 };
 
 bool g_mapCheckFlag = false;
+DataSetImportRoutine dataSetImport = nullptr;
+
 }  // namespace
 
 ETreeItemRoot::ETreeItemRoot(int slot)
@@ -79,4 +81,14 @@ std::unique_ptr<ETreeItem> ptNewRootItem(int slot) {
     case 15: return std::make_unique<ETreeItem1DMeshRoot>();
     default: return nullptr;
   }
+}
+
+void ptSetDataSetImportRoutine(DataSetImportRoutine routine) { dataSetImport = routine; }
+
+void ETreeItemMeshRoot::ImportDataset() {
+  if (dataSetImport) dataSetImport(this);
+}
+
+void ETreeItemGridRoot::ImportDataset() {
+  if (dataSetImport) dataSetImport(this);
 }

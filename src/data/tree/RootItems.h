@@ -6,6 +6,10 @@
 
 #include "data/tree/TreeItem.h"
 
+// Reads a dataset file into the object of a mesh or grid root; the dataset tools install it.
+using DataSetImportRoutine = void (*)(ETreeItem* item);
+void ptSetDataSetImportRoutine(DataSetImportRoutine routine);
+
 class ETreeItemRoot : public ETreeItemKVX {
  public:
   // The root of a slot: name, kind, tag, module kind, icon and menu as that slot's root has them.
@@ -64,6 +68,7 @@ class ETreeItemMeshRoot : public ETreeItemRoot {
   bool IsRoot() const override { return true; }
   bool DeleteParentWhenEmpty() const override { return false; }
   bool KeepsChildChecks() const override { return true; }
+  void ImportDataset() override;
 };
 class ETreeItem2dMeshRoot : public ETreeItemMeshRoot {
  public:
@@ -79,6 +84,7 @@ class ETreeItemGridRoot : public ETreeItemRoot {
   bool IsRoot() const override { return true; }
   bool DeleteParentWhenEmpty() const override { return false; }
   void OnChildRemoved(ETreeItem*) override {}
+  void ImportDataset() override;
 };
 class ETreeItem2dGridRoot : public ETreeItemGridRoot {
  public:

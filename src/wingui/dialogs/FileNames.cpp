@@ -27,6 +27,10 @@ int askFileNames(bool open, const std::string& title, std::string& path, std::st
 
 void setFileNameAsker(FileNameAsker* asker) { g_asker = asker ? asker : &g_cancelling; }
 
+bool ouAskFileNames(const FileNameRequest& request, std::string& folder, std::vector<std::string>& names) {
+  return g_asker->askFileNames(request, folder, names);
+}
+
 std::string joinChosenNames(const std::vector<std::string>& names, bool quoted) {
   std::string list;
   for (const std::string& name : names) {

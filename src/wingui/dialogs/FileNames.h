@@ -15,6 +15,7 @@ struct FileNameRequest {
   std::string defaultExtension;
   bool multiple = false;
   bool overwritePrompt = true;  // save dialogs only
+  int* chosenFilterIndex = nullptr;  // out, when given: the 0-based type the user confirmed
 };
 
 class FileNameAsker {
@@ -26,6 +27,9 @@ class FileNameAsker {
 
 // Installs the asker (not owned); nullptr restores the cancelling default.
 void setFileNameAsker(FileNameAsker* asker);
+
+// Asks through the installed asker; true when confirmed.
+bool ouAskFileNames(const FileNameRequest& request, std::string& folder, std::vector<std::string>& names);
 
 // The list text of the chosen names: one after the other; with quoted set each one in double
 // quotes, separated by a space, as a multiple choice of the open dialog hands them out.

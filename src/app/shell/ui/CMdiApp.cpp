@@ -14,6 +14,7 @@
 #include "app/project/DeleteAllData.h"
 #include "app/project/ProjectFileEntries.h"
 #include "app/project/ProjectState.h"
+#include "app/project/ui/ProjectDataHooks.h"
 #include "app/shell/ApplicationMain.h"
 #include "app/shell/CurrentModule.h"
 #include "app/shell/StartupOperation.h"
@@ -147,6 +148,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   for (int id : {CMD_DATASET_PROPERTIES, CMD_DATASET_VIEW_VALUES})
     cmSetCommandHandler(id, [id] { fnRunDataSetItemCommand(id); });
   fnInstallCcfValuesDialog();
+  daInstallProjectDataHooks();
   wnInstallFileDialogs();
   kitInstallFolderChooser();
   drSetPrinterAccess(drQtPrinterAccess());

@@ -6,13 +6,9 @@
 #include "data/tools/items/DataSetItems.h"
 #include "data/tree/TreeServices.h"
 
-bool fnRunDataSetItemCommand(int commandId) {
-  std::vector<ETreeItem*> selected;
-  ptGetSelectedItems(selected);
-  if (selected.size() != 1) return false;
-  ETreeItem* node = selected.front();
-  if (commandId == CMD_DATASET_PROPERTIES) return node->ShowProperties();
-  if (commandId != CMD_DATASET_VIEW_VALUES) return false;
+namespace {
+
+bool viewValues(ETreeItem* node) {
   if (auto* dataset = dynamic_cast<ETreeItemFunc*>(node)) {
     dataset->ViewValues();
     return true;
@@ -22,4 +18,23 @@ bool fnRunDataSetItemCommand(int commandId) {
     return true;
   }
   return false;
+}
+
+}  // namespace
+
+bool fnRunDataSetItemCommand(int commandId) {
+  std::vector<ETreeItem*> selected;
+  ptGetSelectedItems(selected);
+  if (commandId == CMD_DATASET_EXPORT) {
+    for (ETreeItem* node : selected) node->Export();
+    return !selected.empty();
+  }
+  if (selected.size() != 1) return false;
+  ETreeItem* node = selected.front();
+  switch (commandId) {
+    case CMD_DATASET_PROPERTIES: return node->ShowProperties();
+    case CMD_DATASET_VIEW_VALUES: return viewValues(node);
+    case CMD_IMPORT_DATASET: node->ImportDataset(); return true;
+    default: return false;
+  }
 }

@@ -5,7 +5,7 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-#include "data/tree/TimeStepList.h"
+#include "data/tools/TimeStepList.h"
 #include "data/tree/TreeServices.h"
 #include "uikit/ui/KitControl.h"
 

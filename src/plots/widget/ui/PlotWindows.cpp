@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QPointer>
+#include <vector>
 
 #include "platform/BusyState.h"
 #include "plots/widget/ui/PlotWidget.h"
@@ -68,12 +69,24 @@ void CPlotHost::OnCommand(int code) {
 
 bool CPlotHost::AllowClose(QWidget* owner) {
   if (ouIsBusy()) return false;
-  if (owner) {
-    PlotClosedEvent closed(m_nPlotId, m_chart);
-    QCoreApplication::sendEvent(owner, &closed);
-  }
+  TellClosed(owner);
   Unregister();
   return true;
+}
+
+void CPlotHost::TellClosed(QWidget* owner) {
+  if (!owner) return;
+  PlotClosedEvent closed(m_nPlotId, m_chart);
+  QCoreApplication::sendEvent(owner, &closed);
+}
+
+void CPlotHost::Discard() {
+  if (m_discarded) return;
+  m_discarded = true;
+  TellClosed(state().mainWindow ? state().mainWindow.data() : m_self->parentWidget());
+  Unregister();
+  m_self->hide();
+  m_self->deleteLater();
 }
 
 void CPlotHost::Unregister() {
@@ -203,6 +216,17 @@ void plInstallPlotWindows(QWidget* mainWindow, QMdiArea* mdiArea) {
 }
 
 QWidget* plMainWindow() { return state().mainWindow; }
+
+void plCloseAllPlotWindows() {
+  std::vector<CPlotHost*> hosts;
+  if (QWidget* main = state().mainWindow)
+    for (QWidget* child : main->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))  // the windows have no meta-object
+      if (auto* top = dynamic_cast<CPlotWindowTop*>(child)) hosts.push_back(top);
+  if (QMdiArea* area = state().mdiArea)
+    for (QMdiSubWindow* sub : area->subWindowList())
+      if (auto* plot = dynamic_cast<CPlotWindow*>(sub)) hosts.push_back(plot);
+  for (CPlotHost* host : hosts) host->Discard();
+}
 
 CPlotWidget* plCanvasChart(QWidget* window) {
   return window ? window->findChild<CPlotWidget*>(kCanvasPlot, Qt::FindDirectChildrenOnly) : nullptr;

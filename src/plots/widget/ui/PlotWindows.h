@@ -35,6 +35,9 @@ class CPlotHost : public wnPlotWindow {
   int PlotId() const { return m_nPlotId; }
   // The window is in the registry and leaves it when it closes or is destroyed.
   void SetRegistered() { m_registered = true; }
+  // Closes the window whatever the busy state: the owner is told, the registry forgets it at once and
+  // the window is hidden and destroyed when control returns to the event loop.
+  void Discard();
 
   std::string title() const override;
   void setTitle(const std::string& text) override;
@@ -51,12 +54,15 @@ class CPlotHost : public wnPlotWindow {
   void OnCommand(int code);
   // False while busy (the close is refused); otherwise tells the owner and leaves the registry.
   bool AllowClose(QWidget* owner);
+  // Sends the closed notice to the owner, when there is one.
+  void TellClosed(QWidget* owner);
   void Unregister();
 
   QWidget* m_self;
   CPlotWidget* m_chart = nullptr;
   int m_nPlotId = -1;
   bool m_registered = false;
+  bool m_discarded = false;
 };
 
 class CPlotWindowTop : public QWidget, public CPlotHost {
@@ -96,6 +102,9 @@ class CPlotWindow : public QMdiSubWindow, public CPlotHost {
  private:
   QMdiArea* m_area;
 };
+
+// Closes every plot window, top-level and MDI, as deleting all data does ("Plots All").
+void plCloseAllPlotWindows();
 
 // The main window that owns top-level plot windows and the MDI area of the MDI ones; installs the
 // registry's factory that makes them (chart kind 0). Null main window: uninstalls.

@@ -23,6 +23,7 @@ bool QtFileNameAsker::askFileNames(const FileNameRequest& request, std::string& 
            if (dialog.DoModal() != 1) return 0;
            folder = start;
            names = std::move(chosen);
+           if (request.chosenFilterIndex) *request.chosenFilterIndex = filterIndex;
            return 1;
          }) == 1;
 }

@@ -1,0 +1,62 @@
+#include "app/project/ui/ProjectDataHooks.h"
+
+#include <QApplication>
+
+#include "app/commands/CommandRouter.h"
+#include "app/prefs/ui/CDlgPreferences.h"
+#include "app/project/DeleteAllData.h"
+#include "data/NodeBuckets.h"
+#include "data/UnreadableDataSets.h"
+#include "data/tools/DataSetFileCommands.h"
+#include "data/tools/items/DataSetItemCommands.h"
+#include "data/tools/items/DataSetItems.h"
+#include "data/tree/ExplorerActions.h"
+#include "io/settings/SettingsStore.h"
+#include "plots/series/XYSeries.h"
+#include "plots/widget/ui/PlotWindows.h"
+#include "wingui/os/GuiThreadCall.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+// The page the explorer's "Preferences..." opens.
+constexpr int kExplorerPreferencesPage = 2;
+
+void registerDeletions() {
+  // The plot windows and the series they show belong to the UI thread.
+  daRegisterDeletion(DeletionStep::Plots, [](int) {
+    ouRunInGuiThread([] {
+      plCloseAllPlotWindows();
+      xyDeleteAllSeries();
+    });
+  });
+  daRegisterDeletion(DeletionStep::SettingsTable, [](int) { stClearSettings(); });
+  daRegisterDeletion(DeletionStep::Meshes, [](int) { noResetNodeBuckets(); });
+  daRegisterDeletion(DeletionStep::ProjectTree, [](int) { fnResetUnreadableDataSets(); });
+}
+
+void installDataSetCommands() {
+  fnInstallDataSetFileCommands();
+  for (int id : {int(CMD_DATASET_EXPORT), CMD_IMPORT_DATASET}) cmSetCommandHandler(id, [id] { fnRunDataSetItemCommand(id); });
+  // Datasets found unreadable since the last redraw are told of before the next one.
+  DataSetItemServices services = fnGetDataSetItemServices();
+  services.requestRedraw = [] {
+    fnReportUnreadableDataSets();
+    drRequestRedraw(0);
+  };
+  fnSetDataSetItemServices(std::move(services));
+  ptSetExplorerAction("Preferences...", [](const std::vector<ETreeItem*>&) {
+    EditPreferences(kExplorerPreferencesPage, QApplication::activeWindow());
+  });
+}
+
+}  // namespace
+
+void daInstallProjectDataHooks() {
+  static const bool installed = [] {
+    registerDeletions();
+    return true;
+  }();
+  (void)installed;
+  installDataSetCommands();
+}

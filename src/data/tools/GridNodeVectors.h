@@ -1,0 +1,26 @@
+#pragma once
+// Vectors at the nodes of the 3D grid from its active vector dataset, and the current step's range
+// of vector magnitudes. A cell-centred grid maps its cells' vectors to the nodes as its scalars are
+// mapped (without clamping); a mesh-centred grid gives node i vector i.
+#include <vector>
+
+#include "data/VectorValue.h"
+
+class EGrid3DNodeCells;
+
+struct NodeVector {
+  EVector3f vector;
+  bool active = false;  // cell-centred: at least one active cell touches the node
+};
+
+// Node i - 1 for node id i, from the current step of the 3D grid's active vector dataset (its working
+// vectors when it has them); empty without a dataset or values. When the step has no activity flags
+// and the dataset no working vectors, the step's range is recomputed (fnUpdateVectorStepRange).
+std::vector<NodeVector> noMap3DGridVectorsToNodes(const EGrid3DNodeCells& grid);
+
+// The current-step maximum and minimum of the active vector dataset of the 2D (module kind 4) or 3D
+// (7) grid become the largest and smallest magnitude of the active vectors, and widen the dataset's
+// range. Vectors are per cell (cell-centred) or per node; null: the dataset's current step. Active
+// flags per vector, empty when all are active. Other module kinds change nothing.
+void fnUpdateVectorStepRange(const std::vector<EVector3f>* vectors, int moduleKind,
+                             const std::vector<unsigned char>& active);

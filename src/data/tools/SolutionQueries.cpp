@@ -1,0 +1,63 @@
+#include "data/tools/SolutionQueries.h"
+
+#include "data/DataSet.h"
+#include "data/DataSetChecks.h"
+#include "data/DataSetList.h"
+#include "data/tools/SolutionFolder.h"
+#include "data/tools/SolutionModels.h"
+#include "data/tools/items/CcfItems.h"
+#include "data/tools/items/DataSetItems.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
+
+namespace {
+
+const ETreeItem* nodeOf(const functionrec* dataset) {
+  return dataset ? dynamic_cast<const ETreeItem*>(dataset->GetTreeItem()) : nullptr;
+}
+
+}  // namespace
+
+bool fnIsSolutionFunction(const functionrec* dataset) {
+  const ETreeItem* node = nodeOf(dataset);
+  return node && node->HasAncestorOfKind(TI_SOLUTION);
+}
+
+int fnGetSolutionModel(const functionrec* dataset) {
+  const ETreeItem* node = nodeOf(dataset);
+  const solutionrec* record = node ? fnGetSolutionRecord(ptGetParentItem(node)) : nullptr;
+  return record ? record->modelType : 0;
+}
+
+bool fnIsModflowSolutionFunction(const functionrec* dataset) { return fnGetSolutionModel(dataset) == SOLUTION_MODFLOW; }
+
+bool fnIsMt3dSolutionFunction(const functionrec* dataset) { return fnGetSolutionModel(dataset) == SOLUTION_MT3DMS; }
+
+void fnGetSolutionCcfFunctions(const ETreeItem* folder, std::vector<ECcfRecord*>& records) {
+  if (!folder || folder->GetKind() != TI_SOLUTION) return;
+  for (ETreeItem* c = ptGetFirstChildItem(folder); c; c = ptGetNextSiblingItem(c)) {
+    if (c->GetKind() != TI_CCFFUNC) continue;
+    if (ECcfRecord* record = static_cast<ETreeItemCcfFunc*>(c)->GetRecord()) records.push_back(record);
+  }
+}
+
+functionrec* fnGetActiveSolutionDataSet(const ETreeItem* item) {
+  for (ETreeItemFunc* node : fnGetSolutionFunctions(item)) {
+    if (node->GetKind() != TI_FUNC && node->GetKind() != TI_VFUNC) continue;
+    functionrec* dataset = node->GetDataSet();
+    functionlisttype* list = node->GetOwnerList();
+    if (dataset && list && list->GetActive(true) == dataset) return dataset;
+  }
+  return nullptr;
+}
+
+void fniCheckSolutionDataSets(const ETreeItem* item) {
+  if (!item || item->GetKind() != TI_SOLUTION) return;
+  std::vector<ETreeItem*> scalars;
+  ptFindItemsOfKind(item, TI_FUNC, scalars);
+  bool showMessage = true;
+  for (ETreeItem* node : scalars) {
+    functionrec* dataset = static_cast<ETreeItemFunc*>(node)->GetDataSet();
+    if (dataset && fniCheckDataSetValues(dataset, showMessage)) showMessage = false;
+  }
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Questions other code asks about solution folders: whether a dataset belongs to a solution and of
+// which model, which dataset a folder stands for, and its flow records. A dataset without a tree
+// node belongs to no solution.
+#include <vector>
+
+class ECcfRecord;
+class ETreeItem;
+class functionrec;
+
+// True when the dataset's node lies inside a solution folder, at any depth.
+bool fnIsSolutionFunction(const functionrec* dataset);
+// The model type of the solution folder that directly holds the dataset's node; 0 when the parent is
+// no solution folder or the folder has no record.
+int fnGetSolutionModel(const functionrec* dataset);
+bool fnIsModflowSolutionFunction(const functionrec* dataset);
+bool fnIsMt3dSolutionFunction(const functionrec* dataset);
+// Appends the flow records of the flow nodes directly inside the folder, in tree order.
+void fnGetSolutionCcfFunctions(const ETreeItem* folder, std::vector<ECcfRecord*>& records);
+// For a solution folder, the first scalar or vector dataset among its children that is the active
+// dataset of its own list (the list chooses one first); null otherwise.
+functionrec* fnGetActiveSolutionDataSet(const ETreeItem* item);
+// After a run: checks the values of every scalar dataset below a solution folder, telling the user of
+// the first one that is not finite only.
+void fniCheckSolutionDataSets(const ETreeItem* item);

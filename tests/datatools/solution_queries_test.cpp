@@ -1,0 +1,148 @@
+#include <cmath>
+#include <limits>
+
+#include "CcfFakes.h"
+#include "DataSetItemsFixture.h"
+#include "data/tools/SolutionQueries.h"
+#include "data/tools/TimeStepList.h"
+
+namespace {
+
+class SolutionQueriesTest : public DataSetItemsFixture {
+ protected:
+  void SetUp() override {
+    DataSetItemsFixture::SetUp();
+    modflow = fnNewSolution(root, MK_GRID3D, "/runs/site.mfs", SOLUTION_MODFLOW);
+    transport = fnNewSolution(root, MK_GRID3D, "/runs/site.ucn", SOLUTION_MT3DMS);
+  }
+  void TearDown() override {
+    ptSetActiveDataRefresh(nullptr);
+    DataSetItemsFixture::TearDown();
+  }
+  ETreeItem* flowNode(ETreeItem* parent, FakeRecord& record) {
+    return ptInsertItem(parent, std::make_unique<ETreeItemCcfFunc>(&record, 0), false, nullptr);
+  }
+  static std::vector<std::vector<float>> steps(int n) {
+    std::vector<std::vector<float>> values;
+    for (int i = 0; i < n; ++i) values.push_back({float(i), float(i + 1), float(i + 2)});
+    return values;
+  }
+  ETreeItemSolution* modflow = nullptr;
+  ETreeItemSolution* transport = nullptr;
+};
+
+TEST_F(SolutionQueriesTest, QueriesAnswerForDatasetsInsideAndOutsideSolutionFolders) {
+  ETreeItem* userFolder = ptNewFolder(modflow, false);
+  FakeRecord flowA({0}, 2), flowB({0}, 2);
+  flowNode(modflow, flowA);
+  struct Case {
+    const char* name;
+    functionrec* dataset;
+    bool inSolution;
+    int model;
+  };
+  const Case cases[] = {
+      {"head in the MODFLOW folder", scalar("head", modflow), true, SOLUTION_MODFLOW},
+      {"conc in the MT3DMS folder", scalar("conc", transport), true, SOLUTION_MT3DMS},
+      {"in a user folder inside a solution", scalar("nested", userFolder), true, 0},
+      {"on the grid itself", scalar("elev", root), false, 0},
+      {"without a node", nullptr, false, 0},
+  };
+  flowNode(modflow, flowB);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(fnIsSolutionFunction(c.dataset), c.inSolution);
+    EXPECT_EQ(fnGetSolutionModel(c.dataset), c.model);
+    EXPECT_EQ(fnIsModflowSolutionFunction(c.dataset), c.model == SOLUTION_MODFLOW);
+    EXPECT_EQ(fnIsMt3dSolutionFunction(c.dataset), c.model == SOLUTION_MT3DMS);
+  }
+  std::vector<ECcfRecord*> records;
+  fnGetSolutionCcfFunctions(modflow, records);
+  EXPECT_EQ(records, (std::vector<ECcfRecord*>{&flowA, &flowB})) << "in tree order";
+  fnGetSolutionCcfFunctions(root, records);
+  EXPECT_EQ(records.size(), 2u) << "a node that is no solution folder adds nothing";
+}
+
+TEST_F(SolutionQueriesTest, AFolderStandsForItsDatasetThatIsActiveInItsList) {
+  functionrec* elevation = scalar("elevation", root);
+  functionrec* head = scalar("head", modflow);
+  grid.scalars.SetActive(elevation);
+  EXPECT_EQ(fnGetActiveSolutionDataSet(modflow), nullptr) << "the active dataset lies outside the folder";
+  grid.scalars.SetActive(head);
+  EXPECT_EQ(fnGetActiveSolutionDataSet(modflow), head);
+  EXPECT_EQ(fnGetActiveSolutionDataSet(transport), nullptr) << "a folder without datasets";
+  EXPECT_EQ(fnGetActiveSolutionDataSet(node(head)), nullptr) << "not a folder";
+  functionrec* flow = vector("flow", transport);
+  grid.vectors.SetActive(flow);
+  EXPECT_EQ(fnGetActiveSolutionDataSet(transport), flow) << "a vector dataset counts too";
+}
+
+TEST_F(SolutionQueriesTest, CheckingASolutionToldOfTheFirstInvalidDatasetOnly) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  scalar("good", modflow);
+  functionrec* bad1 = scalar("bad1", modflow, {{1, nan, 3}});
+  functionrec* bad2 = scalar("bad2", ptNewFolder(modflow, false), {{nan, 2, 3}});
+  fniCheckSolutionDataSets(modflow);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_NE(ui.messages[0].text.find("\"bad1\" in solution \"site (MODFLOW)\""), std::string::npos);
+  EXPECT_TRUE(bad1->unreadable);
+  EXPECT_TRUE(bad2->unreadable) << "datasets at any depth below the folder are checked";
+  fniCheckSolutionDataSets(root);
+  EXPECT_EQ(ui.messages.size(), 1u) << "only solution folders are checked";
+}
+
+TEST_F(SolutionQueriesTest, TheTimeStepListShowsAFoldersActiveDatasetAndAFlowNodesSteps) {
+  functionrec* head = scalar("head", modflow, steps(3));
+  FakeRecord twoSteps({0}, 2), oneStep({0}, 1);
+  ETreeItem* flow = flowNode(modflow, twoSteps);
+  ETreeItem* steady = flowNode(modflow, oneStep);
+  twoSteps.current = 1;
+  grid.scalars.SetActive(head);
+  head->SetCurrentTimestep(2);
+
+  const TimeStepEntries folderList = ptTimeStepEntries({modflow}, false);
+  EXPECT_EQ(folderList.entries, (std::vector<std::string>{"1.  0.0", "2.  10.0", "3.  20.0"}));
+  EXPECT_EQ(folderList.selected, 2);
+  const TimeStepEntries flowList = ptTimeStepEntries({flow}, true);
+  EXPECT_EQ(flowList.entries, (std::vector<std::string>{"1.  100.0", "2.  200.0"}));
+  EXPECT_EQ(flowList.selected, 1);
+  EXPECT_FALSE(flowList.datesEnabled);
+  EXPECT_TRUE(ptHasTimeSteps(modflow));
+  EXPECT_FALSE(ptHasTimeSteps(steady));
+  EXPECT_TRUE(ptTimeStepEntries({steady}, false).entries.empty());
+  EXPECT_FALSE(ptHasTimeSteps(transport)) << "no active dataset";
+}
+
+int refreshedModule = -1;
+
+TEST_F(SolutionQueriesTest, StepNOfOneDatasetOfASolutionIsEveryDatasetsAndTheFlowsStepN) {
+  ptSetActiveDataRefresh([](int moduleKind) { refreshedModule = moduleKind; });
+  functionrec* head = scalar("head", modflow, steps(3));
+  functionrec* drawdown = scalar("drawdown", modflow, steps(3));
+  functionrec* velocity = vector("velocity", modflow, 3);
+  functionrec* outside = scalar("outside", root, steps(3));
+  functionrec* conc = scalar("conc", transport, steps(3));
+  FakeRecord flowRecord({0}, 3);
+  ETreeItem* flow = flowNode(modflow, flowRecord);
+
+  refreshedModule = -1;
+  EXPECT_TRUE(ptApplyTimeStep(node(drawdown), 2));
+  for (functionrec* d : {head, drawdown, velocity}) EXPECT_EQ(d->GetCurrentTimestep(), 2) << d->GetName();
+  EXPECT_EQ(flowRecord.current, 2) << "a MODFLOW solution's flow record follows";
+  EXPECT_EQ(outside->GetCurrentTimestep(), 0);
+  EXPECT_EQ(conc->GetCurrentTimestep(), 0);
+  EXPECT_EQ(refreshedModule, MK_GRID3D);
+  EXPECT_FALSE(ptApplyTimeStep(node(drawdown), 2)) << "the active step again changes nothing";
+  EXPECT_FALSE(ptApplyTimeStep(node(drawdown), 3)) << "past the last step";
+
+  EXPECT_TRUE(ptApplyTimeStep(flow, 1));
+  EXPECT_EQ(flowRecord.current, 1);
+  for (functionrec* d : {head, drawdown, velocity}) EXPECT_EQ(d->GetCurrentTimestep(), 1) << d->GetName();
+
+  // A folder stands for its active dataset.
+  grid.scalars.SetActive(conc);
+  EXPECT_TRUE(ptApplyTimeStep(transport, 1));
+  EXPECT_EQ(conc->GetCurrentTimestep(), 1);
+}
+
+}  // namespace

@@ -335,9 +335,11 @@ Draw mapPart(void (*mark)(QPainter&), void (*badge)(QPainter&) = selectBadge) {
   };
 }
 
-Draw withBadge(void (*scene)(QPainter&), void (*badge)(QPainter&)) {
-  return [scene, badge](QPainter& p) {
+// A scene, a part drawn over it (none: null) and a badge.
+Draw compose(void (*scene)(QPainter&), void (*part)(QPainter&), void (*badge)(QPainter&)) {
+  return [scene, part, badge](QPainter& p) {
     scene(p);
+    if (part) part(p);
     badge(p);
   };
 }
@@ -444,8 +446,8 @@ const std::map<int, Picture>& pictures() {
                  p.drawPolygon(QPolygonF(QList<QPointF>{{2, 8}, {8, 3}, {22, 3}, {22, 17}, {16, 22}, {2, 22}}));
                  selectBadge(p);
                }}},
-      {33537, {nullptr, withBadge(markedSection, selectBadge)}},
-      {33538, {nullptr, withBadge(plainSection, createBadge)}},
+      {33537, {nullptr, compose(markedSection, nullptr, selectBadge)}},
+      {33538, {nullptr, compose(plainSection, nullptr, createBadge)}},
       // 2D mesh tools.
       {33792, {nullptr, net(meshNet, {}, 3)}},
       {33793, {nullptr, net(meshNet, {0})}},
@@ -477,7 +479,7 @@ const std::map<int, Picture>& pictures() {
       // 2D scatter tools.
       {34304, {nullptr, scatterPick(false, false)}},
       {34305, {nullptr, scatterPick(false, true)}},
-      {34306, {nullptr, withBadge(scatterScene, createBadge)}},
+      {34306, {nullptr, compose(scatterScene, nullptr, createBadge)}},
       // 3D mesh tools.
       {34560, {nullptr, [](QPainter& p) {
                  drawMeshBox(p);
@@ -510,21 +512,13 @@ const std::map<int, Picture>& pictures() {
                  markPath(p, {{2, 20}, {2, 9}, {9, 2}, {22, 4}});
                  selectBadge(p);
                }}},
-      {34565, {nullptr, [](QPainter& p) {
-                 drawMeshBox(p);
-                 well(p);
-                 selectBadge(p);
-               }}},
+      {34565, {nullptr, compose(drawMeshBox, well, selectBadge)}},
       {34566, {nullptr, [](QPainter& p) {
                  drawMeshBox(p);
                  drawPolygon(p, {{5, 6}, {18, 8}, {18, 19}, {5, 17}}, markColour());
                  selectBadge(p);
                }}},
-      {37771, {nullptr, [](QPainter& p) {
-                 drawMeshBox(p);
-                 particles(p);
-                 selectBadge(p);
-               }}},
+      {37771, {nullptr, compose(drawMeshBox, particles, selectBadge)}},
       {34567, {nullptr, [](QPainter& p) {
                  drawMeshBox(p);
                  drawPolygon(p, {{5, 6}, {18, 8}, {18, 19}, {5, 17}}, QColor(240, 220, 150));
@@ -577,11 +571,7 @@ const std::map<int, Picture>& pictures() {
                  drawPolygon(p, {{5, 6}, {18, 6}, {18, 19}, {5, 19}}, markColour());
                  selectBadge(p);
                }}},
-      {34827, {nullptr, [](QPainter& p) {
-                 drawGridBox(p);
-                 particles(p);
-                 selectBadge(p);
-               }}},
+      {34827, {nullptr, compose(drawGridBox, particles, selectBadge)}},
       {34822, {nullptr, [](QPainter& p) { gridBoundary(p, 0); }}},
       {34823, {nullptr, [](QPainter& p) { gridBoundary(p, 1); }}},
       {34824, {nullptr, [](QPainter& p) { gridBoundary(p, 2); }}},
@@ -593,9 +583,9 @@ const std::map<int, Picture>& pictures() {
       // 3D scatter tools.
       {35072, {nullptr, scatterPick(true, false)}},
       {35073, {nullptr, scatterPick(true, true)}},
-      {38204, {nullptr, withBadge(scatterBoxScene, createBadge)}},
+      {38204, {nullptr, compose(scatterBoxScene, nullptr, createBadge)}},
       // Map tools.
-      {37981, {nullptr, withBadge(drawMap, selectBadge)}},
+      {37981, {nullptr, compose(drawMap, nullptr, selectBadge)}},
       {35328, {nullptr, mapPart([](QPainter& p) { markNode(p, mapArcA().back()); })}},
       {35329, {nullptr, mapPart([](QPainter& p) { markNode(p, mapArcA()[2]); })}},
       {35330, {nullptr, mapPart([](QPainter& p) { markPath(p, mapArcA()); })}},
@@ -660,7 +650,7 @@ const std::map<int, Picture>& pictures() {
                  markNode(p, {8, 8});
                  selectBadge(p);
                }}},
-      {38653, {nullptr, withBadge(mesh1D, createBadge)}},
+      {38653, {nullptr, compose(mesh1D, nullptr, createBadge)}},
       {38687, {nullptr, [](QPainter& p) {
                  mesh1D(p);
                  markPath(p, {{8, 8}, {15, 8}});

@@ -2,20 +2,41 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 
 #include "RunningProgramFixture.h"
 #include "app/prefs/Preferences.h"
 #include "app/shell/ui/CDlgAboutKVX.h"
 #include "app/shell/ui/CDlgWelcomeKVX.h"
-#include "support/ModalDialogs.h"
 #include "uikit/ui/CCredits.h"
 #include "uikit/ui/KitControl.h"
 
 namespace {
 
 constexpr int kAbout = 37729, kQuickTour = 37727;
+
+// Runs action on the next modal window once it is up, checking while the event loop runs (the
+// welcome dialog comes up inside the start-up); a modal window already up is not the next one.
+void whenModal(std::function<void(QWidget*)> action) {
+  auto* poll = new QTimer;
+  const QPointer<QWidget> before = QApplication::activeModalWidget();
+  QObject::connect(poll, &QTimer::timeout, [poll, deadline = QDeadlineTimer(10000), before, action] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == before) modal = nullptr;
+    if (!modal && !deadline.hasExpired()) return;
+    poll->stop();
+    poll->deleteLater();
+    if (!modal) {
+      ADD_FAILURE() << "no modal dialog came up";
+      return;
+    }
+    action(modal);
+  });
+  poll->start(10);
+}
 
 class WelcomeAndAboutTest : public RunningProgramFixture {
  protected:

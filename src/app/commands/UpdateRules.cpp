@@ -222,9 +222,13 @@ CommandUiState cmUpdateCommand(int id) {
     ui.enabled = true;
     return ui;
   }
-  if (shape == UpdateShape::Untouched && !isUnbuilt(id)) return ui;
   // While busy the menus keep the state they had.
   if (ouIsBusy()) return ui;
+  // No rule touches these; only a missing handler kept them disabled, so its arrival enables them.
+  if (shape == UpdateShape::Untouched && !isUnbuilt(id)) {
+    ui.enabled = true;
+    return ui;
+  }
   ui.text = cmDynamicMenuText(id);
   if (isUnbuilt(id)) {
     ui.enabled = false;

@@ -3,8 +3,8 @@
 // few shapes; the frame runs it whenever a menu opens and, for tool-bar buttons, when idle. A rule
 // never runs a command: it reads the busy state, the current module and tool, the view state and the
 // rules that the subsystems owning the commands register. While busy, every rule but the shapes
-// Untouched and EnabledAlways leaves its item as it was. A plain forwarded command whose handler is
-// not registered yet (its module is not built) is disabled.
+// EnabledAlways leaves its item as it was. A plain forwarded command whose handler is not registered
+// yet (its module is not built) is disabled; an Untouched one is enabled once its handler is there.
 #include <functional>
 #include <optional>
 #include <string>
@@ -14,7 +14,7 @@
 
 enum class UpdateShape {
   None,            // no update entry: never touched except to disable an unbuilt command
-  Untouched,       // the entry calls nothing, also while busy
+  Untouched,       // no rule: enabled while its handler is registered
   EnabledAlways,   // enabled, also while busy
   Enabled,
   Tool,            // checked while it is the current tool

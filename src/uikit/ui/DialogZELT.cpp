@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QThread>
@@ -20,6 +21,23 @@
 namespace {
 
 constexpr int kFirstSizeGripId = 13214;
+
+// The program's main window: the visible main window among the top-level windows.
+QWidget* mainWindow() {
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (window->isVisible() && qobject_cast<QMainWindow*>(window)) return window;
+  return nullptr;
+}
+
+// A dialog that has no stored place opens centred on its parent's window or the main window.
+void centreOnMainWindow(QWidget* dialog) {
+  const QWidget* over = dialog->parentWidget() ? dialog->parentWidget()->window() : mainWindow();
+  if (!over || !over->isVisible()) return;
+  QRect centred(QPoint(), dialog->frameGeometry().size());
+  centred.moveCenter(over->frameGeometry().center());
+  const KitRect placed = dlgKeepOnDesktop(kitRectOf(centred), dlgMonitorRects());
+  dialog->move(placed.left, placed.top);
+}
 
 }  // namespace
 
@@ -85,9 +103,12 @@ void CDialogZELT::createSizeGrip() {
 
 void CDialogZELT::restorePlacement() {
   const KitRect now{x(), y(), x() + width(), y() + height()};
-  const KitRect stored = dlgReadPlacement(m_nDialogKey, m_nPosMemory, now).value_or(now);
-  if (m_nPosMemory == POS_MEMORY_NONE || m_nDialogKey <= 0) return;
-  const KitRect placed = dlgKeepOnDesktop(stored, dlgMonitorRects());
+  const std::optional<KitRect> stored = dlgReadPlacement(m_nDialogKey, m_nPosMemory, now);
+  if (!stored || m_nPosMemory == POS_MEMORY_NONE || m_nDialogKey <= 0) {
+    centreOnMainWindow(this);
+    return;
+  }
+  const KitRect placed = dlgKeepOnDesktop(*stored, dlgMonitorRects());
   move(placed.left, placed.top);
   if (m_nPosMemory == POS_MEMORY_POSITION_AND_SIZE) resize(placed.width(), placed.height());
 }

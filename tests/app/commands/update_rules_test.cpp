@@ -52,6 +52,10 @@ TEST_F(UpdateRulesTest, ACommandOfAModuleNotBuiltIsDisabledUntilItsHandlerComes)
   cmRemoveCommandHandler(37348);
   EXPECT_EQ(cmUpdateCommand(37348).enabled, false);
   EXPECT_FALSE(cmUpdateCommand(37930).enabled) << "an item without a command entry is left alone";
+  // The macro buttons have no rule: a handler registered after the bar was built still enables them.
+  EXPECT_EQ(cmUpdateCommand(32825).enabled, false) << "Refresh button without its handler";
+  cmSetCommandHandler(32825, [] {});
+  EXPECT_EQ(cmUpdateCommand(32825).enabled, true);
 }
 
 TEST_F(UpdateRulesTest, ToolsAndModuleButtonsFollowTheCurrentToolAndModule) {

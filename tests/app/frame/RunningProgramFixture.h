@@ -14,6 +14,7 @@
 
 #include "app/frame/ui/CMainKVXFrame.h"
 #include "app/frame/ui/CommandActions.h"
+#include "app/prefs/Preferences.h"
 #include "app/project/ProjectState.h"
 #include "app/shell/CurrentModule.h"
 #include "app/shell/ui/CMdiApp.h"
@@ -38,7 +39,10 @@ class RunningProgramFixture : public ::testing::Test {
     ouSetProfileFile((std::filesystem::temp_directory_path() /
                       ("zelt-frame-test-" + std::to_string(QCoreApplication::applicationPid()) + ".ini"))
                          .string());
+    // Tests start the program as a returning user, who has turned the welcome dialog off.
+    showWelcomeDialog(false);
   }
+  static void showWelcomeDialog(bool show) { ExchangeWelcomeDialog(1, &show); }
   void SetUp() override {
     // Every test starts from the default bar layout, whatever the one before left.
     ouWriteProfileString("ToolbarState", "State", "");
@@ -46,7 +50,9 @@ class RunningProgramFixture : public ::testing::Test {
     tnResetModuleState();
     ouResetBusy();
   }
-  void TearDown() override {
+  void TearDown() override { stop(); }
+  // Closes the program as File > Exit does on an unmodified project.
+  void stop() {
     setProjectModifiedFlags(PM_ALL, 0);
     if (app && !wnIsStopped()) {
       app->frame()->close();
@@ -54,6 +60,7 @@ class RunningProgramFixture : public ::testing::Test {
       processUntil([this] { return closed; });
     }
     app.reset();
+    closed = false;
     ptResetTree();
   }
   // Starts the program with the given command line and waits until it takes commands.

@@ -3,10 +3,15 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QImage>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 
@@ -18,17 +23,33 @@
 #include "app/ui/graphics/MainGraphicsWindow.h"
 #include "uikit/ControlHints.h"
 #include "uikit/ui/KitControl.h"
+#include "wingui/dialogs/FileNames.h"
 #include "wingui/output/FakePrinter.h"
 #include "wingui/output/MenuPrompts.h"
 #include "wingui/output/PrintWindow.h"
 #include "wingui/output/ui/CPshPrint.h"
 #include "wingui/output/ui/PopupChooser.h"
 #include "wingui/output/ui/PopupMenus.h"
+#include "wingui/output/ui/PrintWindow.h"
 
 namespace {
 
 constexpr int kPageSetup = 37724, kPrint = 37448, kScreenCapture = 37352;
 constexpr int kPasteText = 37868, kFrameImage = 37315;
+
+// The save dialog's answer: a fixed file, or Cancel when the name is empty.
+class FixedFileName final : public FileNameAsker {
+ public:
+  bool askFileNames(const FileNameRequest& request, std::string& folder, std::vector<std::string>& names) override {
+    asked = request;
+    if (name.empty()) return false;
+    folder = this->folder;
+    names = {name};
+    return true;
+  }
+  std::string folder, name;
+  FileNameRequest asked;
+};
 
 QAction* findItem(QWidget* menu, int id) {
   for (QAction* action : menu->actions()) {
@@ -132,6 +153,45 @@ TEST_F(OutputCommandsTest, PrintLaysOutGraphicsWindowZeroForThePrinter) {
   EXPECT_TRUE(drPrinterChosen());
   EXPECT_EQ(drPrintLayout().windowNumber, 0);
   EXPECT_GT(drPrintLayout().scaleX, 0.0) << "the layout is fitted to the printer's paper";
+}
+
+// Without a printer, Page Setup lays out a PDF page and Print writes it to the file the user names.
+TEST_F(OutputCommandsTest, WithoutAPrinterPrintWritesAPdfFile) {
+  if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a printer";
+  startDrawing();
+  drSetPrinterAccess(drQtPrinterAccess());
+  QString caption;
+  whenModal([&caption](QWidget* sheet) {
+    caption = sheet->windowTitle();
+    auto* ok = dynamic_cast<QAbstractButton*>(kitDialogItem(sheet, IDC_KIT_OK));
+    ASSERT_NE(ok, nullptr);
+    ok->click();
+  });
+  choose(kPageSetup);
+  EXPECT_EQ(caption, "Page Setup");
+  EXPECT_EQ(drPrintLayout().printerName, "PDF File");
+  EXPECT_GT(drPrintLayout().scaleX, 0.0);
+
+  QTemporaryDir dir;
+  FixedFileName files;
+  setFileNameAsker(&files);
+  ASSERT_TRUE(processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }));
+  choose(kPrint);
+  EXPECT_FALSE(files.asked.open);
+  EXPECT_EQ(files.asked.defaultExtension, "pdf");
+  EXPECT_TRUE(QDir(dir.path()).isEmpty()) << "Cancel writes nothing";
+
+  files.folder = dir.path().toStdString() + "/";
+  files.name = "view.pdf";
+  ASSERT_TRUE(processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }));
+  choose(kPrint);
+  setFileNameAsker(nullptr);
+  QProcess pdfinfo;
+  pdfinfo.start("pdfinfo", {dir.filePath("view.pdf")});
+  ASSERT_TRUE(pdfinfo.waitForFinished(30000));
+  const QString info = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+  EXPECT_EQ(pdfinfo.exitCode(), 0) << pdfinfo.readAllStandardError().toStdString();
+  EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+1\\n"))) << info.toStdString();
 }
 
 TEST_F(OutputCommandsTest, ScreenCaptureCopiesAtTheConfirmedScale) {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -95,6 +96,24 @@ TEST_F(KitGuiTest, DialogRemembersItsPlacePerKey) {
   other.show();
   other.hide();
   EXPECT_EQ(ouGetProfileString("DlgPos", "xPos-1", "none"), "none");
+}
+
+TEST_F(KitGuiTest, ADialogWithoutAStoredPlaceOpensCentredOnTheMainWindow) {
+  QMainWindow main;
+  main.setGeometry(300, 200, 600, 400);
+  main.show();
+  const QPoint centre = main.frameGeometry().center();
+  int left = 0;
+  for (int key : {-1, 4230}) {
+    TestDialog dialog(key);
+    dialog.show();
+    EXPECT_LE((dialog.frameGeometry().center() - centre).manhattanLength(), 2) << key;
+    left = dialog.x();
+    dialog.hide();
+  }
+  EXPECT_GT(left, 0);
+  EXPECT_EQ(ouGetProfileString("DlgPos", "xPos4230", ""), std::to_string(left))
+      << "the place it was left at is stored, not the screen's corner";
 }
 
 TEST_F(KitGuiTest, OkCommitsOnlyWhenEveryTabPageAccepts) {

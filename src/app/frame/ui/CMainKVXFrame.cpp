@@ -28,6 +28,8 @@
 #include "app/prefs/ui/CDlgPreferences.h"
 #include "app/shell/ApplicationMain.h"
 #include "app/shell/FrameBars.h"
+#include "app/shell/ui/CDlgAboutKVX.h"
+#include "app/shell/ui/CDlgWelcomeKVX.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
 #include "data/tree/ExplorerMenus.h"
 #include "data/tree/ProjectTree.h"
@@ -36,6 +38,7 @@
 #include "uikit/ui/DlgUnits.h"
 #include "uikit/ui/SizingControlBarCFZELT.h"
 #include "wingui/events/EventQueue.h"
+#include "wingui/legacy/ui/DialogHelp.h"
 #include "wingui/output/MainFrameRequests.h"
 #include "wingui/output/MenuCallbacks.h"
 #include "wingui/output/ui/MenuPositions.h"
@@ -45,7 +48,7 @@ namespace {
 
 constexpr int kEditXyzfBar = 37835;
 constexpr int kExit = 37440, kPreferences = 37348, kUnits = 37361;
-constexpr int kHelp = 37728, kQuickTour = 37727;
+constexpr int kHelp = 37728, kQuickTour = 37727, kAbout = 37729;
 constexpr int kSelectObjects = 37981, kOrthoModeButton = 38270;
 constexpr int kIdleUpdateMs = 250;
 
@@ -110,7 +113,7 @@ CMainKVXFrame::~CMainKVXFrame() {
   removeOutputCommands();
   removeDataSetCommands();
   for (const ToolBarDef& bar : cmFrameToolBars()) cmRemoveCommandHandler(bar.viewCommand);
-  for (int id : {kEditXyzfBar, kExit, kPreferences, kUnits, kHelp, kQuickTour}) cmRemoveCommandHandler(id);
+  for (int id : {kEditXyzfBar, kExit, kPreferences, kUnits, kHelp, kQuickTour, kAbout}) cmRemoveCommandHandler(id);
 }
 
 QToolBar* CMainKVXFrame::toolBar(const std::string& name) const {
@@ -229,7 +232,8 @@ void CMainKVXFrame::registerFrameCommands() {
   cmSetCommandHandler(kUnits, [] { gnDoUnitsDialog(); });
   cmSetEnableRule(kUnits, [] { return true; });
   cmSetCommandHandler(kHelp, [] { openFrameHelp(frameHelpFilePath()); });
-  cmSetCommandHandler(kQuickTour, [] { openFrameHelp(frameHelpFilePath()); });
+  cmSetCommandHandler(kQuickTour, [] { wnShowHelpTopic(kQuickTourHelpTopic); });
+  cmSetCommandHandler(kAbout, [this] { ShowAboutBox(this); });
   registerViewCommands();
   registerOutputCommands(&graphics_->graphics(), this);
   registerDataSetCommands();

@@ -4,6 +4,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QWidget>
+#include <map>
 
 #include "app/commands/Accelerators.h"
 #include "app/commands/CommandTable.h"
@@ -14,6 +15,12 @@
 namespace {
 
 constexpr const char* kCommandId = "commandId";
+
+// The file buttons have no text of their own; they take the names of the desktop's standard actions.
+const std::map<int, QString>& fileButtonNames() {
+  static const std::map<int, QString> names{{32848, "New"}, {32849, "Open"}, {32850, "Save"}, {32851, "Print"}};
+  return names;
+}
 
 // A command's own text without its accelerator label, for tool tips.
 QString plainText(const std::string& text) {
@@ -36,8 +43,9 @@ QAction* CommandActions::command(int id) {
   const auto found = commands_.find(id);
   if (found != commands_.end()) return found->second;
   const CommandRow* row = cmFindCommand(id);
-  const QString text = row ? plainText(row->text) : QString();
-  auto* action = new QAction(toolIcon(id, text), text, this);
+  QString text = row ? plainText(row->text) : QString();
+  if (const auto name = fileButtonNames().find(id); text.isEmpty() && name != fileButtonNames().end()) text = name->second;
+  auto* action = new QAction(toolIcon(id), text, this);
   action->setProperty(kCommandId, id);
   if (!text.isEmpty()) action->setToolTip(text);
   connect(action, &QAction::triggered, this, [this, action, id] {

@@ -7,7 +7,8 @@
 
 // The help file: "kvx60.chm" in the folder of the start-up template.
 std::string frameHelpFilePath();
-// A browser cannot open a help file at a topic: every topic opens the file itself.
+// A browser cannot open a help file at a topic: every topic opens the file itself. A missing file
+// is told to the user with the path it was looked for at.
 void openFrameHelp(const std::string& path);
 
 class MainFrameKit final : public KitFrame {

@@ -1,7 +1,9 @@
 #pragma once
-// The tool-bar pictures of the program, drawn here: a tile in the colour of the command's palette
-// with a short label taken from the command's text.
+// The tool-bar pictures of the program. Standard actions (new, open, save, print, pan, zoom,
+// rotate, help) take the desktop theme's icon, with a picture of the same kind drawn here when the
+// theme has none; module and tool buttons get pictograms of this program's objects, each one
+// distinct within its tool bar. Qt greys the pictures of disabled buttons.
 #include <QIcon>
 
-// An empty icon for commands that are not on any tool bar.
-QIcon toolIcon(int id, const QString& text);
+// A null icon for commands that are on no tool bar.
+QIcon toolIcon(int id);

@@ -26,10 +26,17 @@ constexpr std::array<StandardViewCommand, 9> kStandardViews{{
     {37719, 4},              // previous
 }};
 constexpr int kViewAngle = 37721, kWindowBounds = 37715, kFrameImage = 37315, kFrameButton = 32826;
+constexpr int kRefresh = 37324, kRefreshButton = 32825;
 
 void frameWindowZero() {
   drSetCurrentGraphicsWindow(0, -1);
   FrameAllData(0, 0);
+}
+
+// Rebuilds and redraws the whole display.
+void refreshDisplay() {
+  dpSetRebuildAll(1);
+  drRequestRedraw(0);
 }
 
 }  // namespace
@@ -50,9 +57,11 @@ void registerViewCommands() {
   });
   cmSetCommandHandler(kFrameImage, frameWindowZero);
   cmSetCommandHandler(kFrameButton, frameWindowZero);
+  cmSetCommandHandler(kRefresh, refreshDisplay);
+  cmSetCommandHandler(kRefreshButton, refreshDisplay);
 }
 
 void removeViewCommands() {
   for (const StandardViewCommand& command : kStandardViews) cmRemoveCommandHandler(command.id);
-  for (int id : {kViewAngle, kWindowBounds, kFrameImage, kFrameButton}) cmRemoveCommandHandler(id);
+  for (int id : {kViewAngle, kWindowBounds, kFrameImage, kFrameButton, kRefresh, kRefreshButton}) cmRemoveCommandHandler(id);
 }

@@ -28,6 +28,13 @@ std::unique_ptr<CPrefsPage> makePage(int index, PreferencesRecord& record) {
   }
 }
 
+// Pages are made when shown; each is made once here to measure it.
+QSize largestPageSize() {
+  QSize largest;
+  for (int index = 0; index < PREFS_PAGE_COUNT; ++index) largest = largest.expandedTo(makePage(index, prefsrec())->sizeHint());
+  return largest;
+}
+
 }  // namespace
 
 CDlgPreferences::CDlgPreferences(int page, QWidget* parent) : QDialog(parent) {
@@ -41,9 +48,16 @@ CDlgPreferences::CDlgPreferences(int page, QWidget* parent) : QDialog(parent) {
   connect(buttons, &QDialogButtonBox::rejected, this, &CDlgPreferences::reject);
   connect(factory, &QPushButton::clicked, this, &CDlgPreferences::RestoreFactoryPreferences);
 
+  // Names in full, and one size for every page: the largest page's.
+  pages_->setFixedWidth(pages_->sizeHintForColumn(0) + 2 * pages_->frameWidth() + pages_->spacing() + 16);
+  auto* pageArea = new QWidget(this);
+  pageArea->setLayout(frame_);
+  frame_->setContentsMargins(0, 0, 0, 0);
+  pageArea->setMinimumSize(largestPageSize());
+
   auto* body = new QHBoxLayout;
   body->addWidget(pages_);
-  body->addLayout(frame_, 1);
+  body->addWidget(pageArea, 1);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(body);
   layout->addWidget(buttons);

@@ -41,6 +41,11 @@ CDlgPrefsModels::CDlgPrefsModels(PreferencesRecord& record, QWidget* parent) : C
     connect(browse, &QPushButton::clicked, this, [this, row] { Browse(row); });
     grid_->setCellWidget(row, 2, browse);
   }
+  // Every model's row shows without scrolling.
+  grid_->resizeColumnToContents(0);
+  grid_->setMinimumHeight(grid_->horizontalHeader()->sizeHint().height() + grid_->verticalHeader()->length() +
+                          2 * grid_->frameWidth());
+  grid_->setMinimumWidth(grid_->columnWidth(0) + 320 + grid_->columnWidth(2) + 2 * grid_->frameWidth());
   form_->addRow(grid_);
   useWrapper_ = AddCheck("Use Model Wrapper");
 }

@@ -10,6 +10,7 @@ class CDlgPrefsModels : public CPrefsPage {
   explicit CDlgPrefsModels(PreferencesRecord& record, QWidget* parent = nullptr);
   void Load() override;
   bool Store() override;
+  QTableWidget* Grid() const { return grid_; }
 
  private:
   void Browse(int row);

@@ -1,6 +1,6 @@
 #include "app/shell/ui/CMdiApp.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -19,6 +19,8 @@
 #include "app/shell/CurrentModule.h"
 #include "app/shell/StartupOperation.h"
 #include "app/shell/StartupSwitches.h"
+#include "app/shell/ui/CDlgWelcomeKVX.h"
+#include "app/shell/ui/ProgramPicture.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
 #include "app/view/DataExtents.h"
 #include "app/view/ViewFit.h"
@@ -131,6 +133,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   wnInstallQtTracking();
   drInstallQtScreenSize();
 
+  QApplication::setWindowIcon(programIcon());
   frame_ = std::make_unique<CMainKVXFrame>();
   ui_ = std::make_unique<QtUserInterface>(frame_.get());
   ui_->titleUpdater = [frame = frame_.get()] { frame->updateTitle(); };
@@ -192,8 +195,9 @@ bool CMdiApp::StartUp() {
   FrameAllData(0, 0);
   drSetDrawingReady();
   setProjectModifiedFlags(kStartupClearedFlags, 0);
-  OpenStartupFiles();
   ouSetHelpFile(frameHelpFilePath());
+  ShowWelcomeDialog(frame_.get());
+  OpenStartupFiles();
   daUpdateWindowTitle();
   return true;
 }

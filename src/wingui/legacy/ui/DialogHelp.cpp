@@ -13,3 +13,10 @@ int wnOpenDialogHelp(int number) {
   kitFrame().openHelp(path, htmlHelp, context);
   return 1;
 }
+
+int wnShowHelpTopic(int topic) {
+  const std::string path = ouGetHelpFile();
+  if (path.find(".chm") == std::string::npos) return 0;
+  kitFrame().openHelp(path, true, topic);
+  return 1;
+}

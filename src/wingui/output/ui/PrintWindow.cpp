@@ -3,9 +3,11 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <memory>
 
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
+#include "wingui/dialogs/FileNames.h"
 #include "wingui/draw/CurrentWindow.h"
 #include "wingui/output/PrintWindow.h"
 #include "wingui/output/ui/CPshPrint.h"
@@ -15,21 +17,44 @@ namespace {
 // Codes are Qt's ids plus one, so that 0 keeps meaning "the printer's default".
 int codeOf(int qtId) { return qtId + 1; }
 
+// A machine without a printer prints into a PDF file through this stand-in printer.
+const char* const kPdfPrinter = "PDF File";
+
+bool isPdfPrinter(const std::string& name) {
+  return name == kPdfPrinter || (name.empty() && QPrinterInfo::defaultPrinter().isNull());
+}
+
 QPrinterInfo printerNamed(const std::string& name) {
   return name.empty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(QString::fromStdString(name));
+}
+
+// The named printer, or a PDF writer for the stand-in; the page is still to be set.
+std::unique_ptr<QPrinter> makePrinter(const std::string& name) {
+  if (!isPdfPrinter(name)) return std::make_unique<QPrinter>(printerNamed(name), QPrinter::HighResolution);
+  auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  printer->setOutputFormat(QPrinter::PdfFormat);
+  return printer;
+}
+
+// Asks where the PDF goes; false when the user cancelled.
+bool choosePdfFile(QPrinter& printer) {
+  std::string folder, name = "print.pdf";
+  if (!ouGetSaveFileName("Print to PDF File", folder, name, "PDF Files (*.pdf)|*.pdf|", 0, "pdf", false, true))
+    return false;
+  printer.setOutputFileName(QString::fromStdString(folder + name));
+  return true;
 }
 
 // The paper sizes and sources of the system's printers, through Qt's print support.
 class QtPrinterAccess final : public drPrinterAccess {
  public:
   bool metrics(const std::string& name, drPrinterMetrics* metrics) override {
-    const QPrinterInfo info = printerNamed(name);
-    if (info.isNull()) return false;
-    QPrinter printer(info, QPrinter::HighResolution);
-    const int resolution = printer.resolution();
+    if (!isPdfPrinter(name) && printerNamed(name).isNull()) return false;
+    const std::unique_ptr<QPrinter> printer = makePrinter(name);
+    const int resolution = printer->resolution();
     if (resolution <= 0) return false;
     // Both sizes in pixels of the horizontal resolution, so either divides back to inches.
-    const QRectF paper = printer.paperRect(QPrinter::Inch), page = printer.pageRect(QPrinter::Inch);
+    const QRectF paper = printer->paperRect(QPrinter::Inch), page = printer->pageRect(QPrinter::Inch);
     metrics->resolution = resolution;
     metrics->physicalWidth = paper.width() * resolution;
     metrics->physicalHeight = paper.height() * resolution;
@@ -39,27 +64,29 @@ class QtPrinterAccess final : public drPrinterAccess {
   }
   bool defaultPrinter(std::string* name) override {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) return false;
-    *name = info.printerName().toStdString();
+    *name = info.isNull() ? kPdfPrinter : info.printerName().toStdString();
     return true;
   }
   std::vector<drPaper> papers(const std::string& name) override {
     std::vector<drPaper> papers;
-    for (const QPageSize& size : printerNamed(name).supportedPageSizes()) {
+    for (const QPageSize& size : pageSizes(name)) {
       const QSizeF inches = size.size(QPageSize::Inch);
       papers.push_back({size.name().toStdString(), codeOf(size.id()), inches.width(), inches.height()});
     }
     return papers;
   }
-  // Qt does not list a printer's bins; these two every driver takes.
+  // Qt does not list a printer's bins; these two every driver takes. A file has none to choose.
   std::vector<drPaperSource> sources(const std::string& name) override {
+    if (isPdfPrinter(name)) return {{sourceName(QPrinter::Auto), codeOf(QPrinter::Auto)}};
     if (printerNamed(name).isNull()) return {};
     return {{sourceName(QPrinter::Auto), codeOf(QPrinter::Auto)}, {sourceName(QPrinter::Manual), codeOf(QPrinter::Manual)}};
   }
   int defaultPaper(const std::string& name) override {
+    if (isPdfPrinter(name)) return codeOf(makePrinter(name)->pageLayout().pageSize().id());
     return codeOf(printerNamed(name).defaultPageSize().id());
   }
   int defaultSource(const std::string& name) override {
+    if (isPdfPrinter(name)) return codeOf(QPrinter::Auto);
     const QPrinterInfo info = printerNamed(name);
     if (info.isNull()) return 0;
     QPrinter printer(info);
@@ -67,6 +94,14 @@ class QtPrinterAccess final : public drPrinterAccess {
   }
 
  private:
+  // A PDF takes every standard paper size.
+  static QList<QPageSize> pageSizes(const std::string& name) {
+    if (!isPdfPrinter(name)) return printerNamed(name).supportedPageSizes();
+    QList<QPageSize> sizes;
+    for (int id = 0; id <= QPageSize::LastPageSize; ++id)
+      if (id != QPageSize::Custom) sizes.append(QPageSize(static_cast<QPageSize::PageSizeId>(id)));
+    return sizes;
+  }
   static std::string sourceName(QPrinter::PaperSource source) {
     switch (source) {
       case QPrinter::OnlyOne: return "Only One";
@@ -116,18 +151,19 @@ bool drPrintWindow(int number, int item, const drDrawRoutine& draw, bool showPag
     if (!drCheckPrintWindow(number, item) || !drComputePrintLayout(number, item)) return false;
     const drPrintSettings& s = drPrintLayout();
     // A printer the print system does not know would make Qt print on another one.
-    const QPrinterInfo target = printerNamed(s.printerName);
-    if (target.isNull()) {
+    const bool toPdf = isPdfPrinter(s.printerName);
+    if (!toPdf && printerNamed(s.printerName).isNull()) {
       utMessage(0, "Unable To Identify Printer");
       return false;
     }
-    QPrinter printer(target, QPrinter::HighResolution);
-    if (s.paperCode > 0) printer.setPageSize(QPageSize(static_cast<QPageSize::PageSizeId>(s.paperCode - 1)));
-    if (s.paperSource != 0) printer.setPaperSource(static_cast<QPrinter::PaperSource>(s.paperSource - 1));
-    printer.setPageOrientation(s.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    const std::unique_ptr<QPrinter> printer = makePrinter(s.printerName);
+    if (toPdf && !choosePdfFile(*printer)) return false;
+    if (s.paperCode > 0) printer->setPageSize(QPageSize(static_cast<QPageSize::PageSizeId>(s.paperCode - 1)));
+    if (s.paperSource != 0) printer->setPaperSource(static_cast<QPrinter::PaperSource>(s.paperSource - 1));
+    printer->setPageOrientation(s.landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     EWaitCursor wait;
     wait.Begin();
-    return drPrintGraphics(printer, s, draw);
+    return drPrintGraphics(*printer, s, draw);
   }
   return true;
 }

@@ -2,12 +2,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QListWidget>
 #include <QTimer>
 
 #include "app/prefs/ModelExecutables.h"
 #include "app/prefs/Preferences.h"
 #include "app/prefs/ui/CDlgPreferences.h"
 #include "app/prefs/ui/CDlgPrefsGeneral.h"
+#include "app/prefs/ui/CDlgPrefsModels.h"
 #include "io/settings/SettingsStore.h"
 #include "platform/Profile.h"
 #include "platform/RecordingUserInterface.h"
@@ -45,6 +47,28 @@ class PreferencesDialogTest : public ::testing::Test {
   FakeProgramFolder dir;
   RecordingUserInterface ui;
 };
+
+TEST_F(PreferencesDialogTest, EveryPageFitsOneSizeWithItsNamesInFullAndEveryModelRowShows) {
+  runDialog(PREFS_MODELS, [](CDlgPreferences& d) {
+    auto* list = d.findChild<QListWidget*>();
+    ASSERT_NE(list, nullptr);
+    auto* models = dynamic_cast<CDlgPrefsModels*>(d.CurrentPage());
+    ASSERT_NE(models, nullptr);
+    QTableWidget* grid = models->Grid();
+    const int last = grid->rowCount() - 1;
+    EXPECT_LE(grid->rowViewportPosition(last) + grid->rowHeight(last), grid->viewport()->height())
+        << "the last model's row is cut off";
+    const QSize size = d.size();
+    for (int page = 0; page < PREFS_PAGE_COUNT; ++page) {
+      list->setCurrentRow(page);
+      QApplication::processEvents();
+      EXPECT_EQ(d.size(), size) << "page " << page;
+      for (int row = 0; row < list->count(); ++row)
+        EXPECT_LE(list->visualItemRect(list->item(row)).right(), list->viewport()->width()) << row;
+    }
+    d.reject();
+  });
+}
 
 TEST_F(PreferencesDialogTest, CancelUndoesChangesOnEveryPageAndAFactoryReset) {
   ui.queueAnswer(IDOK);

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDeadlineTimer>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+
+#include "RunningProgramFixture.h"
+#include "app/prefs/Preferences.h"
+#include "app/shell/ui/CDlgAboutKVX.h"
+#include "app/shell/ui/CDlgWelcomeKVX.h"
+#include "uikit/ui/CCredits.h"
+#include "uikit/ui/KitControl.h"
+
+namespace {
+
+constexpr int kAbout = 37729, kQuickTour = 37727;
+
+// Runs action on the next modal window once it is up, checking while the event loop runs (the
+// welcome dialog comes up inside the start-up); a modal window already up is not the next one.
+void whenModal(std::function<void(QWidget*)> action) {
+  auto* poll = new QTimer;
+  const QPointer<QWidget> before = QApplication::activeModalWidget();
+  QObject::connect(poll, &QTimer::timeout, [poll, deadline = QDeadlineTimer(10000), before, action] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == before) modal = nullptr;
+    if (!modal && !deadline.hasExpired()) return;
+    poll->stop();
+    poll->deleteLater();
+    if (!modal) {
+      ADD_FAILURE() << "no modal dialog came up";
+      return;
+    }
+    action(modal);
+  });
+  poll->start(10);
+}
+
+class WelcomeAndAboutTest : public RunningProgramFixture {
+ protected:
+  static void click(QWidget* dialog, int id) {
+    auto* button = qobject_cast<QAbstractButton*>(kitDialogItem(dialog, id));
+    ASSERT_NE(button, nullptr) << id;
+    button->click();
+  }
+  // Accepts the message box that comes up next and keeps its text.
+  static void acceptMessage(QString* text) {
+    whenModal([text](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      ASSERT_NE(box, nullptr);
+      *text = box->text();
+      box->accept();
+    });
+  }
+  static bool welcomePreference() {
+    bool show = true;
+    ExchangeWelcomeDialog(0, &show);
+    return show;
+  }
+};
+
+TEST_F(WelcomeAndAboutTest, TheFirstStartWelcomesTheUserUntilTheBoxIsUnticked) {
+  showWelcomeDialog(true);
+  QString seenTitle, tourMessage;
+  bool ticked = false;
+  whenModal([&](QWidget* modal) {
+    auto* welcome = dynamic_cast<CDlgWelcomeKVX*>(modal);
+    ASSERT_NE(welcome, nullptr);
+    seenTitle = welcome->windowTitle();
+    ticked = welcome->ShowAtStartupBox()->isChecked();
+    // The Quick Tour leaves the dialog up; without a help file it says which file it looked for.
+    acceptMessage(&tourMessage);
+    click(welcome, 4);
+    welcome->ShowAtStartupBox()->setChecked(false);
+    click(welcome, 1);
+  });
+  start({"zelt"});
+  EXPECT_EQ(seenTitle, "Welcome to KVX");
+  EXPECT_TRUE(ticked);
+  EXPECT_TRUE(tourMessage.contains("kvx60.chm")) << tourMessage.toStdString();
+  EXPECT_FALSE(welcomePreference());
+  EXPECT_FALSE(prefsrec().general.showWelcomeDialog) << "Preferences must not write the flag back on";
+
+  // The next start goes straight to work.
+  stop();
+  bool welcomedAgain = false;
+  QTimer guard;
+  QObject::connect(&guard, &QTimer::timeout, [&welcomedAgain] {
+    if (auto* welcome = dynamic_cast<CDlgWelcomeKVX*>(QApplication::activeModalWidget())) {
+      welcomedAgain = true;
+      welcome->EndDialog(2);
+    }
+  });
+  guard.start(10);
+  start({"zelt"});
+  guard.stop();
+  EXPECT_FALSE(welcomedAgain);
+}
+
+TEST_F(WelcomeAndAboutTest, AWelcomeLeftTickedComesAgain) {
+  showWelcomeDialog(true);
+  whenModal([](QWidget* modal) { click(modal, 1); });
+  start({"zelt"});
+  EXPECT_TRUE(welcomePreference());
+}
+
+TEST_F(WelcomeAndAboutTest, HelpAboutShowsTheAboutBoxAndQuickTourTellsOfAMissingHelpFile) {
+  start({"zelt"});
+  ASSERT_TRUE(command(kAbout)->isEnabled());
+  whenModal([&](QWidget* modal) {
+    auto* about = dynamic_cast<CDlgAboutKVX*>(modal);
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->Credits(), kitDialogItem(about, 5));
+    click(about, 1);
+  });
+  command(kAbout)->trigger();
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+  QString message;
+  ASSERT_TRUE(processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }));
+  acceptMessage(&message);
+  command(kQuickTour)->trigger();
+  EXPECT_TRUE(message.contains("kvx60.chm")) << message.toStdString();
+}
+
+}  // namespace

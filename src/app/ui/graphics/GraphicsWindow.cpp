@@ -13,6 +13,7 @@
 #include <QUrl>
 #include <atomic>
 
+#include "display/QuickRedraw.h"
 #include "platform/BusyState.h"
 #include "wingui/dialogs/DroppedFiles.h"
 #include "wingui/draw/CurrentWindow.h"
@@ -141,18 +142,16 @@ QImage CGraphicsWindow::grabPicture() {
   return image;
 }
 
-void CGraphicsWindow::replayDisplayLists() {
-  drClearCurrentWindow();
-  drDrawDisplayLists();
-  drFlush();
+void CGraphicsWindow::redrawNow() {
+  runCurrent([this] { drawScene(); });
 }
 
-void CGraphicsWindow::redrawNow() {
+void CGraphicsWindow::runCurrent(const std::function<void()>& work) {
   if (!record_.isOpenGL()) return;
   int number, item;
   drGetCurrentGraphicsWindow(&number, &item);
   drSetCurrentGraphicsWindow(windowId_, -1);
-  drawScene();
+  work();
   if (number != windowId_) drSetCurrentGraphicsWindow(number, item);
 }
 
@@ -160,7 +159,7 @@ void CGraphicsWindow::drawScene() {
   if (redraw_)
     redraw_();
   else
-    replayDisplayLists();
+    dpQuickRedraw();
 }
 
 void CGraphicsWindow::requestRedraw() {

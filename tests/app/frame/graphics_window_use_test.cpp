@@ -14,7 +14,8 @@
 #include "app/ui/graphics/MainGraphicsWindow.h"
 #include "app/view/ViewRecord.h"
 #include "app/view/ViewTransform.h"
-#include "wingui/windows/ui/LayerCursors.h"
+#include "wingui/draw/AxisTriad.h"
+#include "wingui/draw/Colors.h"
 
 namespace {
 
@@ -107,6 +108,18 @@ TEST_F(GraphicsWindowUseTest, TheWheelZoomsAtTheCursorAndDragsMoveTheView) {
   const double widthBeforeBox = maGetView().width[kCurrentView];
   drag(graphics, Qt::LeftButton, {10, 10}, {10 + graphics.width() / 4, 10 + graphics.height() / 4});
   EXPECT_NEAR(maGetView().width[kCurrentView], widthBeforeBox / 4, widthBeforeBox * 0.01);
+}
+
+TEST_F(GraphicsWindowUseTest, TheSceneStartsOnTheGreyBackgroundWithTheTriad) {
+  CGraphicsWindow& graphics = startAndShowGraphics();
+  drColor grey;
+  drGetStandardColor(18, &grey);
+  const QColor expected(grey.red, grey.green, grey.blue);
+  EXPECT_TRUE(processUntil([&] {
+    const QImage picture = graphics.grabPicture();
+    return picture.pixelColor(picture.width() - 3, 3) == expected;
+  })) << "standard colour 18, not black";
+  EXPECT_EQ(drGetAxisTriad().shown, 1);
 }
 
 TEST_F(GraphicsWindowUseTest, TheCursorFollowsTheToolAndTheViewKeys) {

@@ -4,7 +4,11 @@
 #include <array>
 #include <atomic>
 
+#include "app/prefs/Preferences.h"
+#include "data/tree/TreeServices.h"
 #include "wingui/os/GuiThreadCall.h"
+#include "wingui/windows/WindowCursors.h"
+#include "wingui/windows/WindowRecords.h"
 
 namespace {
 
@@ -29,8 +33,8 @@ constexpr std::array<ModuleEntry, MODULE_COUNT> kModules{{
     {"1D Mesh", 17, 38652},
 }};
 
-constexpr int kPan = 0x8020, kZoom = 0x8021, kRotate = 0x8022;
 constexpr int kSelectVertices = 0x8100;
+constexpr int kMainGraphicsWindow = 0;
 
 // Tools that create or place something and show the cross hair.
 constexpr int kCrossHairTools[]{
@@ -66,6 +70,7 @@ int tnSetCurrentModule(int module) {
   currentPalette.store(tnModulePalette(module));
   tnSetCurrentTool(tnModuleDefaultTool(module));
   tellHost(module);
+  if (prefsrec().general.scrollTreeOnModuleChange) ptEnsureItemVisible(ptGetModuleRoot(module));
   return module;
 }
 
@@ -73,7 +78,16 @@ void tnSelectFirstModule() { tnSetCurrentModule(MODULE_TIN); }
 
 int tnGetCurrentTool() { return currentTool.load(); }
 
-void tnSetCurrentTool(int tool) { currentTool.store(tool); }
+void tnSetCurrentTool(int tool) {
+  currentTool.store(tool);
+  tnSetToolCursor();
+}
+
+void tnSetToolCursor() {
+  // Only a graphics window that exists takes the cursor; asking the layer for one would make it.
+  if (wnGetWindowRecord(kMainGraphicsWindow, false, false))
+    ouSetWindowCursor(kMainGraphicsWindow, -1, tnToolCursor(currentTool.load()));
+}
 
 int tnGetCurrentPalette() { return currentPalette.load(); }
 
@@ -88,9 +102,9 @@ int tnModulePalette(int module) { return validModule(module) ? kModules[module].
 int tnModuleDefaultTool(int module) { return validModule(module) ? kModules[module].defaultTool : kSelectVertices; }
 
 int tnToolCursor(int tool) {
-  if (tool == kPan) return 7;
-  if (tool == kZoom) return 5;
-  if (tool == kRotate) return 8;
+  if (tool == kToolPan) return 7;
+  if (tool == kToolZoom) return 5;
+  if (tool == kToolRotate) return 8;
   if (contains(kKnifeTools, tool)) return 9;
   if (contains(kCrossHairTools, tool)) return 2;
   return 0;

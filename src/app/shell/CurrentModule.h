@@ -18,6 +18,9 @@ enum Module {
   MODULE_COUNT
 };
 
+// The view tools of every module's palette.
+constexpr int kToolPan = 0x8020, kToolZoom = 0x8021, kToolRotate = 0x8022;
+
 // The main frame, told on the UI thread when the module changed; it shows the module's menu,
 // palette and button (tnModuleMenuNumber, tnModulePalette).
 class ModuleSwitchHost {
@@ -32,7 +35,10 @@ int tnGetCurrentModule();
 int tnSetCurrentModule(int module);
 void tnSelectFirstModule();
 int tnGetCurrentTool();
+// Also gives the main graphics window the tool's cursor.
 void tnSetCurrentTool(int tool);
+// The main graphics window takes the current tool's cursor (when the window exists).
+void tnSetToolCursor();
 int tnGetCurrentPalette();
 
 // The module's main-menu number: the module number with GIS (10) and 1D Mesh (11) exchanged.

@@ -2,6 +2,7 @@
 
 #include "app/project/ProjectState.h"
 #include "app/shell/CurrentModule.h"
+#include "app/shell/DisplaySettings.h"
 #include "app/view/ViewFit.h"
 
 // Projects are not yet read from or written to project files, so the settings always come from
@@ -30,4 +31,5 @@ void ProgramSettingsHost::AfterLoad() { setProjectModifiedFlags(PM_ALL, 0); }
 void shInstallSettingsHost() {
   static ProgramSettingsHost host;
   SetSettingsLoaderHost(&host);
+  SetSettingsGroupExchange(SettingsGroup::DisplaySettings, ExchangeDisplaySettings);
 }

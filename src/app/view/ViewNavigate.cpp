@@ -69,7 +69,8 @@ void maPan(int dx, int dy, int savePrevious) {
   const Point3d delta{u * side.x + w * v.up.x, u * side.y + w * v.up.y, u * side.z + w * v.up.z};
   v.at[kCurrentView] = sub(v.at[kCurrentView], delta);
   eye = sub(eye, delta);
-  maAnglesFromEye(eye, v.at[kCurrentView], v.up.z, &v.dip[kCurrentView], &v.bearing[kCurrentView]);
+  // Eye and look-at point move together, so the angles stay; working them out again from the eye
+  // drifted a plan view's dip off 90 degrees, and a few pans later it was no plan view any more.
   maLookAt(eye, v.at[kCurrentView], v.up);
   maSetViewBounds(0, 0, 0, 0, 0, 0, 0, 0, 0);
   rememberIfOblique();

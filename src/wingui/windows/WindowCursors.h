@@ -17,6 +17,7 @@ enum wnCursorNumber {
   CURSOR_PAN_DOWN = 11,
   CURSOR_TREE_SEVERAL = 12,
   CURSOR_TREE_ONE = 13,
+  CURSOR_ZOOM_DRAG = 711,  // the graphics window's zoom key: up and down zoom
 };
 
 // Stores the cursor in the record of window number (a dialog when item is not -1, else a graphics

@@ -11,6 +11,7 @@
 #include <QOpenGLFramebufferObject>
 #include <atomic>
 
+#include "display/QuickRedraw.h"
 #include "platform/BusyState.h"
 #include "wingui/dialogs/DroppedFiles.h"
 #include "wingui/dialogs/ui/DroppedFileNames.h"
@@ -131,18 +132,16 @@ QImage CGraphicsWindow::grabPicture() {
   return image;
 }
 
-void CGraphicsWindow::replayDisplayLists() {
-  drClearCurrentWindow();
-  drDrawDisplayLists();
-  drFlush();
+void CGraphicsWindow::redrawNow() {
+  runCurrent([this] { drawScene(); });
 }
 
-void CGraphicsWindow::redrawNow() {
+void CGraphicsWindow::runCurrent(const std::function<void()>& work) {
   if (!record_.isOpenGL()) return;
   int number, item;
   drGetCurrentGraphicsWindow(&number, &item);
   drSetCurrentGraphicsWindow(windowId_, -1);
-  drawScene();
+  work();
   if (number != windowId_) drSetCurrentGraphicsWindow(number, item);
 }
 
@@ -150,7 +149,7 @@ void CGraphicsWindow::drawScene() {
   if (redraw_)
     redraw_();
   else
-    replayDisplayLists();
+    dpQuickRedraw();
 }
 
 void CGraphicsWindow::requestRedraw() {

@@ -26,7 +26,7 @@ class CGraphicsWindow : public QOpenGLWidget, public drSurface {
 
   // Where the window's events go; without a sink they are dropped.
   void setEventSink(GraphicsEventSink sink) { sink_ = std::move(sink); }
-  // Draws the scene into the record when a repaint is due; the default replays the display lists.
+  // Draws the scene into the record when a repaint is due; the default is the quick redraw.
   void setRedrawHandler(std::function<void()> handler) { redraw_ = std::move(handler); }
   // Runs after the surface changed size (the main window fits the view there).
   void setResizeHandler(std::function<void()> handler) { resized_ = std::move(handler); }
@@ -36,6 +36,9 @@ class CGraphicsWindow : public QOpenGLWidget, public drSurface {
   int takePendingRedraws();
   // Redraws the scene now: the window becomes current for drawing.
   void redrawNow();
+  // Runs the work with this window current for drawing and the view, then makes the window that
+  // was current before current again. Nothing runs before the window has its drawing record.
+  void runCurrent(const std::function<void()>& work);
   // Draws the scene into the current drawing record, the window's own or an output job's.
   void drawScene();
   // The picture as an image (for tests and captures).
@@ -74,7 +77,6 @@ class CGraphicsWindow : public QOpenGLWidget, public drSurface {
 
  private:
   GraphicsEvent mouseEvent(int code, const QMouseEvent& event, int button) const;
-  void replayDisplayLists();
   void makeFramebuffer(int width, int height);
 
   int windowId_;

@@ -1,18 +1,22 @@
 #include "app/ui/graphics/MainGraphicsWindow.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-#include "app/project/ProjectFileEntries.h"
 #include "app/view/ViewTransform.h"
 #include "platform/BusyState.h"
-#include "wingui/dialogs/DroppedFiles.h"
+#include "platform/UserInterface.h"
 
 namespace {
 
 constexpr std::array<int, 6> kPaneWidths{80, 80, 80, 80, 60, 110};
+constexpr int kAnimationPaneWidth = 16;
+// However the frame arranges its windows, the scene keeps at least this much room.
+constexpr QSize kMinimumDrawingArea(100, 100);
+constexpr QSize kPreferredDrawingArea(640, 480);
 
 QString number(double value) { return QString::number(value, 'g', 15); }
 
@@ -24,21 +28,6 @@ GraphicsPointInfo viewPointInfo(int x, int y) {
 }
 
 }  // namespace
-
-CMainGraphicsSurface::CMainGraphicsSurface(QWidget* parent) : CGraphicsWindow(0, parent) { setAcceptDrops(true); }
-
-int CMainGraphicsSurface::HandleDroppedFiles() {
-  std::vector<std::string> names;
-  wnTakeDroppedFiles(names);
-  for (const std::string& name : names)
-    if (!daOpenFileByType(name)) break;
-  return 1;
-}
-
-bool CMainGraphicsSurface::IsRefreshPaused() {
-  redrawNow();
-  return true;
-}
 
 CMainGraphicsWindow::CMainGraphicsWindow(QWidget* parent)
     : QWidget(parent), surface_(new CMainGraphicsSurface(this)), statusBar_(new QStatusBar(this)),
@@ -53,9 +42,34 @@ CMainGraphicsWindow::CMainGraphicsWindow(QWidget* parent)
     panes_[i]->setMinimumWidth(kPaneWidths[i]);
     statusBar_->addPermanentWidget(panes_[i]);
   }
+  animationPane_ = new QLabel(statusBar_);
+  animationPane_->setFixedWidth(kAnimationPaneWidth);
+  statusBar_->addPermanentWidget(animationPane_);
+  surface_->setMinimumSize(kMinimumDrawingArea);
   surface_->installEventFilter(this);
   UpdateCoordinatePanes(-1, -1);
+  shSetGraphicsStatusTarget(this);
 }
+
+CMainGraphicsWindow::~CMainGraphicsWindow() { shSetGraphicsStatusTarget(nullptr); }
+
+QSize CMainGraphicsWindow::sizeHint() const {
+  return kPreferredDrawingArea + QSize(0, statusBar_->sizeHint().height());
+}
+
+void CMainGraphicsWindow::closeEvent(QCloseEvent* event) {
+  // The surface posts the close of window 0; the application thread asks whether to quit.
+  event->ignore();
+  surface_->close();
+}
+
+void CMainGraphicsWindow::ShowStatusText(const std::string& text) { userInterface().setStatusBarMessage(text, 0); }
+
+void CMainGraphicsWindow::KeepInfoText(const std::string& text) { infoText_ = QString::fromStdString(text); }
+
+void CMainGraphicsWindow::SetTipText(const std::string& text) { animationPane_->setToolTip(QString::fromStdString(text)); }
+
+QString CMainGraphicsWindow::tipText() const { return animationPane_->toolTip(); }
 
 bool CMainGraphicsWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == surface_ && event->type() == QEvent::MouseMove && !ouIsBusy()) {

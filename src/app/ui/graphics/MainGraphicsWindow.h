@@ -1,13 +1,15 @@
 #pragma once
 // The program's main graphics window (window 0): the graphics surface over a status bar that shows
 // the coordinates under the cursor. A refresh request redraws at once instead of posting a repaint.
+// Closing it asks the application thread whether to quit; it never goes away on its own.
 #include <QWidget>
 
 #include <array>
 #include <functional>
 #include <optional>
 
-#include "app/ui/graphics/GraphicsWindow.h"
+#include "app/shell/GraphicsStatus.h"
+#include "app/ui/graphics/MainGraphicsSurface.h"
 #include "base/geom/Point3d.h"
 
 class QLabel;
@@ -21,19 +23,10 @@ struct GraphicsPointInfo {
   std::optional<int> i, j, k;
 };
 
-// Files dropped on it are opened one after another, up to the first that cannot be read.
-class CMainGraphicsSurface final : public CGraphicsWindow {
- public:
-  explicit CMainGraphicsSurface(QWidget* parent);
-
- protected:
-  bool IsRefreshPaused() override;
-  int HandleDroppedFiles() override;
-};
-
-class CMainGraphicsWindow final : public QWidget {
+class CMainGraphicsWindow final : public QWidget, public GraphicsStatusTarget {
  public:
   explicit CMainGraphicsWindow(QWidget* parent = nullptr);
+  ~CMainGraphicsWindow() override;
 
   CGraphicsWindow& graphics() { return *surface_; }
   // The coordinates under a window point; the default converts the point with the view.
@@ -42,13 +35,27 @@ class CMainGraphicsWindow final : public QWidget {
   void UpdateCoordinatePanes(int x, int y);
   QString paneText(int pane) const;
   QStatusBar* statusBar() const { return statusBar_; }
+  const QString& infoText() const { return infoText_; }
+  // The tool tip over the status bar's animation pane.
+  QString tipText() const;
+
+  // GraphicsStatusTarget
+  void ShowStatusText(const std::string& text) override;
+  void KeepInfoText(const std::string& text) override;
+  void SetTipText(const std::string& text) override;
+
+  // Room for the scene in any arrangement of the frame's windows.
+  QSize sizeHint() const override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   CMainGraphicsSurface* surface_;
   QStatusBar* statusBar_;
   std::array<QLabel*, 6> panes_{};
+  QLabel* animationPane_;
+  QString infoText_;
   std::function<GraphicsPointInfo(int, int)> pointInfo_;
 };

@@ -91,6 +91,7 @@ QCursor ouLoadCursor(int number) {
     case CURSOR_PAN_DOWN: return panArrow(false);
     case CURSOR_TREE_SEVERAL: return Qt::DragCopyCursor;
     case CURSOR_TREE_ONE: return Qt::DragMoveCursor;
+    case CURSOR_ZOOM_DRAG: return Qt::SizeVerCursor;
     default: return Qt::ArrowCursor;
   }
 }

@@ -6,7 +6,9 @@
 
 #include "GuiFixture.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
+#include "app/shell/GraphicsStatus.h"
 #include "app/view/ViewRecord.h"
+#include "platform/RecordingUserInterface.h"
 #include "wingui/draw/CurrentWindow.h"
 
 namespace {
@@ -95,6 +97,24 @@ TEST_F(GraphicsWindowTest, MainWindowRedrawsAtOnceAndShowsCoordinates) {
   sendMouse(main.graphics(), QEvent::MouseMove, {25, 50}, Qt::NoButton, Qt::NoButton);
   EXPECT_EQ(main.paneText(0), "?  ");
   drSetCurrentGraphicsWindow(-1, -1);
+}
+
+TEST_F(GraphicsWindowTest, StatusTextsReachTheMainWindowOnlyWhileItExists) {
+  RecordingUserInterface ui;
+  SetGraphicsInfoText("before the window");
+  {
+    CMainGraphicsWindow main;
+    ShowGraphicsStatusText("Select a vertex");
+    SetGraphicsInfoText("3 vertices");
+    SetStatusBarTipText("Reading the project");
+    ASSERT_EQ(ui.statusTexts.size(), 1u);
+    EXPECT_EQ(ui.statusTexts[0].text, "Select a vertex");
+    EXPECT_EQ(main.infoText(), "3 vertices");
+    EXPECT_EQ(main.tipText(), "Reading the project");
+  }
+  ShowGraphicsStatusText("after the window");
+  SetStatusBarTipText("after the window");
+  EXPECT_EQ(ui.statusTexts.size(), 1u) << "without the window the texts go nowhere";
 }
 
 }  // namespace

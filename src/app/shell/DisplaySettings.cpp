@@ -1,0 +1,157 @@
+#include "app/shell/DisplaySettings.h"
+
+#include "app/names/NameTables.h"
+#include "app/prefs/IniVersion.h"
+#include "app/view/ViewFit.h"
+#include "app/view/ViewRecord.h"
+#include "app/view/ViewSettings.h"
+#include "display/DispAtt.h"
+#include "io/settings/SettingsExchange.h"
+#include "io/settings/SettingsStore.h"
+#include "wingui/draw/Attributes.h"
+#include "wingui/draw/AxisTriad.h"
+#include "wingui/draw/Colors.h"
+#include "wingui/draw/CurrentWindow.h"
+#include "wingui/draw/Lighting.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+constexpr int kMainGraphicsWindow = 0;
+constexpr int kDefaultBackgroundColor = 18;
+constexpr int kDefaultTriadLength = 50;
+
+struct LightingSettings {
+  int lightSource = 0;
+  int smooth = 1;
+  double ambient = 0.3;
+  float lightX = 0.7f;
+  float lightY = 0.1f;
+};
+
+void exchangeLightingKeys(const char* section, LightingSettings& s, unsigned char write) {
+  stExchangeInt(section, "Use light source", &s.lightSource, write, 0);
+  stExchangeInt(section, "Smooth", &s.smooth, write, 0);
+  stExchangeDouble(section, "Ambient light", &s.ambient, write, 0);
+  stExchangeFloat(section, "Light position x", &s.lightX, write, 0);
+  stExchangeFloat(section, "Light position y", &s.lightY, write, 0);
+}
+
+LightingSettings currentLighting() {
+  const drLighting& state = drGetLightingState();
+  return {state.lightSource, state.smooth, state.ambient, state.lightX, state.lightY};
+}
+
+void applyLighting(const LightingSettings& s) {
+  const drLighting& state = drGetLightingState();
+  drSetLighting(state.lighting, s.lightSource, s.smooth, state.fourth, s.ambient, s.lightX, s.lightY);
+}
+
+ColorRGB standardColor(int number) {
+  drColor color;
+  drGetStandardColor(number, &color);
+  return {color.red, color.green, color.blue};
+}
+
+ColorRGB currentBackground() {
+  drColor color;
+  drGetBackgroundColor(&color);
+  return {color.red, color.green, color.blue};
+}
+
+void applyBackground(const ColorRGB& rgb) {
+  drColor color{};
+  color.red = rgb.red;
+  color.green = rgb.green;
+  color.blue = rgb.blue;
+  // The main graphics window keeps it as its own, also while another window is current.
+  drSetBackgroundColor(color, kMainGraphicsWindow, -1);
+}
+
+EDispAtt currentTriadAttribute() {
+  const drAxisTriad triad = drGetAxisTriad();
+  EDispAtt att;
+  att.SetOn(triad.shown);
+  att.SetColor(triad.color);
+  return att;
+}
+
+EDispAtt defaultTriadAttribute() {
+  EDispAtt att;
+  att.SetOn(1);
+  drColor color{};
+  color.red = gInitialTriadColor.red;
+  color.green = gInitialTriadColor.green;
+  color.blue = gInitialTriadColor.blue;
+  att.SetColor(color);
+  return att;
+}
+
+}  // namespace
+
+void ExchangeLighting(int mode, bool withLighting, bool withBackground) {
+  constexpr const char* kSection = "Lighting/Shading";
+  LightingSettings lighting = mode == 1 ? currentLighting() : LightingSettings{};
+  ColorRGB background = mode == 1 ? currentBackground() : standardColor(kDefaultBackgroundColor);
+  if (mode != 2) {
+    const unsigned char write = mode == 1 ? 1 : 0;
+    stBeginSection(kSection);
+    if (withBackground) stExchangeColor(kSection, "Background Color", &background, write, 0);
+    if (withLighting) exchangeLightingKeys(kSection, lighting, write);
+  }
+  if (mode == 1) return;
+  if (withBackground) applyBackground(background);
+  if (withLighting) applyLighting(lighting);
+  drRequestRedraw(kMainGraphicsWindow);
+}
+
+void ExchangeTriadSettings(int mode) {
+  constexpr const char* kSection = "Triad Options";
+  EDispAtt att = mode == 1 ? currentTriadAttribute() : defaultTriadAttribute();
+  int length = mode == 1 ? drGetAxisTriad().width : kDefaultTriadLength;
+  if (mode != 2) {
+    stBeginSection(kSection);
+    att.Exchange(kSection, "Triad", mode);
+    stExchangeInt(kSection, "Triad length", &length, mode == 1 ? 1 : 0, 0);
+  }
+  if (mode == 1) return;
+  const drAxisTriad triad = drGetAxisTriad();
+  drSetAxisTriad(att.IsOn(), triad.x, triad.y, length, length, att.GetColorRef());
+}
+
+void ReadViewingSettings(int mode) {
+  if (mode == 1) {
+    maExchangeViewSettings(1);
+    return;
+  }
+  maResetView();
+  maSetZMagnification(1.0);
+  if (mode == 2) return;
+  if (GetIniVersion() >= INI_VERSION_VIEW_EXCHANGE) {
+    maExchangeViewSettings(0);
+    const viewrec& v = maGetView();
+    maSetViewAngles(v.bearing[kCurrentView], v.dip[kCurrentView]);
+    return;
+  }
+  // Older tables: the oblique angles, the z magnification and the world box.
+  constexpr const char* kSection = "Viewing";
+  double theta = 0, alpha = 90, k = 1;
+  double minX = -25, maxX = 125, minY = -5, maxY = 105, minZ = 0, maxZ = 1;
+  const struct {
+    const char* key;
+    double* value;
+  } keys[] = {{"Oblique View Theta", &theta}, {"Oblique View Alpha", &alpha}, {"Z Magnification Factor", &k},
+              {"X World Minimum", &minX},     {"X World Maximum", &maxX},     {"Y World Minimum", &minY},
+              {"Y World Maximum", &maxY},     {"Z World Minimum", &minZ},     {"Z World Maximum", &maxZ}};
+  for (const auto& key : keys) stExchangeDouble(kSection, key.key, key.value, 0, 0);
+  if (k < 0.001) k = 1;
+  maSetZMagnification(k);
+  maSetViewAngles(theta, alpha);
+  maSetViewBounds(1, 1, minX, minY, minZ, maxX, maxY, maxZ, 0);
+}
+
+void ExchangeDisplaySettings(int mode) {
+  ReadViewingSettings(mode);
+  ExchangeTriadSettings(mode);
+  ExchangeLighting(mode, true, true);
+}

@@ -1,0 +1,206 @@
+#include "app/ui/graphics/MainGraphicsSurface.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QRubberBand>
+#include <QWheelEvent>
+#include <cstdlib>
+
+#include "app/project/ProjectFileEntries.h"
+#include "app/shell/CurrentModule.h"
+#include "app/view/ViewFit.h"
+#include "app/view/ViewNavigate.h"
+#include "platform/BusyState.h"
+#include "wingui/dialogs/DroppedFiles.h"
+#include "wingui/events/EventQueue.h"
+#include "wingui/windows/WindowCursors.h"
+#include "wingui/windows/ui/LayerCursors.h"
+
+namespace {
+
+// A press becomes a zoom box once the mouse moved more than this many pixels.
+constexpr int kDragThreshold = 4;
+
+bool isViewKey(int key) { return key == Qt::Key_F2 || key == Qt::Key_F3 || key == Qt::Key_F4; }
+
+int viewKeyCursor(int key) {
+  switch (key) {
+    case Qt::Key_F2: return CURSOR_PAN;
+    case Qt::Key_F3: return CURSOR_ZOOM_DRAG;
+    default: return CURSOR_ROTATE;
+  }
+}
+
+bool takesInput() { return !ouIsBusy() && !wnIsClosing(); }
+
+QPoint pixel(const QPointF& position) { return position.toPoint(); }
+
+}  // namespace
+
+CMainGraphicsSurface::CMainGraphicsSurface(QWidget* parent) : CGraphicsWindow(0, parent) {
+  setAcceptDrops(true);
+  // The view follows the window's new shape, so screen and world coordinates stay in step.
+  setResizeHandler([this] { runCurrent([] { maSetViewBounds(0, 1, 0, 0, 0, 0, 0, 0, 0); }); });
+}
+
+int CMainGraphicsSurface::HandleDroppedFiles() {
+  std::vector<std::string> names;
+  wnTakeDroppedFiles(names);
+  for (const std::string& name : names)
+    if (!daOpenFileByType(name)) break;
+  return 1;
+}
+
+bool CMainGraphicsSurface::IsRefreshPaused() {
+  redrawNow();
+  return true;
+}
+
+void CMainGraphicsSurface::changeView(const std::function<void()>& change) {
+  runCurrent([this, &change] {
+    change();
+    drawScene();
+  });
+}
+
+void CMainGraphicsSurface::showViewCursor() {
+  int number = tnToolCursor(tnGetCurrentTool());
+  if (viewKey_ != 0)
+    number = viewKeyCursor(viewKey_);
+  else if (tnGetCurrentTool() == kToolZoom && (QGuiApplication::keyboardModifiers() & Qt::ShiftModifier))
+    number = CURSOR_ZOOM_OUT;
+  setCursor(ouLoadCursor(number));
+}
+
+bool CMainGraphicsSurface::event(QEvent* event) {
+  // A right press that zoomed or turned the view is not also a click for the context menu.
+  if (event->type() == QEvent::ContextMenu && swallowContextMenu_) {
+    swallowContextMenu_ = false;
+    event->accept();
+    return true;
+  }
+  return CGraphicsWindow::event(event);
+}
+
+void CMainGraphicsSurface::wheelEvent(QWheelEvent* event) {
+  const QPoint at = pixel(event->position());
+  const int delta = event->angleDelta().y();
+  if (!takesInput() || delta == 0 || !rect().contains(at)) return;
+  event->accept();
+  changeView([&] { maZoomAtCursor(at.x(), at.y(), delta); });
+  requestRedraw();
+}
+
+void CMainGraphicsSurface::keyPressEvent(QKeyEvent* event) {
+  if (takesInput() && !event->isAutoRepeat() && (isViewKey(event->key()) || event->key() == Qt::Key_Shift)) {
+    if (isViewKey(event->key())) viewKey_ = event->key();
+    showViewCursor();
+    return;
+  }
+  CGraphicsWindow::keyPressEvent(event);
+}
+
+void CMainGraphicsSurface::keyReleaseEvent(QKeyEvent* event) {
+  if (!event->isAutoRepeat() && (isViewKey(event->key()) || event->key() == Qt::Key_Shift)) {
+    if (event->key() == viewKey_) viewKey_ = 0;
+    showViewCursor();
+    return;
+  }
+  CGraphicsWindow::keyReleaseEvent(event);
+}
+
+ViewDragKind CMainGraphicsSurface::dragFor(const QMouseEvent& event) const {
+  const Qt::MouseButton button = event.button();
+  if (button == Qt::MiddleButton) return ViewDragKind::Pan;
+  if (button != Qt::LeftButton && button != Qt::RightButton) return ViewDragKind::None;
+  if (viewKey_ == Qt::Key_F2) return ViewDragKind::Pan;
+  if (viewKey_ == Qt::Key_F3) return ViewDragKind::Zoom;
+  const Qt::MouseButton other = button == Qt::LeftButton ? Qt::RightButton : Qt::LeftButton;
+  if (viewKey_ == Qt::Key_F4 || (event.buttons() & other)) return ViewDragKind::Rotate;
+  if (button != Qt::LeftButton) return ViewDragKind::None;
+  if (tnGetCurrentTool() == kToolPan) return ViewDragKind::Pan;
+  if (tnGetCurrentTool() == kToolRotate) return ViewDragKind::Rotate;
+  return ViewDragKind::None;
+}
+
+void CMainGraphicsSurface::mousePressEvent(QMouseEvent* event) {
+  if (!takesInput()) return;
+  swallowContextMenu_ = false;
+  const QPoint at = pixel(event->position());
+  const ViewDragKind kind = dragFor(*event);
+  if (kind != ViewDragKind::None) {
+    setFocus();
+    grabMouse();
+    drag_.Begin(kind, at.x(), at.y());
+    if (event->button() == Qt::MiddleButton) setCursor(ouLoadCursor(CURSOR_PAN));
+    swallowContextMenu_ = event->button() == Qt::RightButton;
+    return;
+  }
+  if (startZoomTool(*event)) return;
+  CGraphicsWindow::mousePressEvent(event);
+}
+
+bool CMainGraphicsSurface::startZoomTool(const QMouseEvent& event) {
+  const Qt::MouseButton button = event.button();
+  if (tnGetCurrentTool() != kToolZoom || (button != Qt::LeftButton && button != Qt::RightButton)) return false;
+  setFocus();
+  grabMouse();
+  zoom_ = {true, button == Qt::RightButton || (event.modifiers() & Qt::ShiftModifier), false,
+           pixel(event.position())};
+  swallowContextMenu_ = button == Qt::RightButton;
+  return true;
+}
+
+void CMainGraphicsSurface::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint at = pixel(event->position());
+  if (drag_.Active()) {
+    if (takesInput()) changeView([&] { drag_.MoveTo(at.x(), at.y()); });
+    return;
+  }
+  if (zoom_.active) {
+    if (std::abs(at.x() - zoom_.start.x()) > kDragThreshold || std::abs(at.y() - zoom_.start.y()) > kDragThreshold)
+      zoom_.dragged = true;
+    if (!zoom_.dragged) return;
+    if (!band_) band_ = new QRubberBand(QRubberBand::Rectangle, this);
+    band_->setGeometry(QRect(zoom_.start, at).normalized());
+    band_->show();
+    return;
+  }
+  CGraphicsWindow::mouseMoveEvent(event);
+}
+
+void CMainGraphicsSurface::mouseReleaseEvent(QMouseEvent* event) {
+  if (drag_.Active()) {
+    releaseMouse();
+    drag_.End();
+    showViewCursor();
+    requestRedraw();
+    return;
+  }
+  if (zoom_.active) {
+    releaseMouse();
+    finishZoomTool(pixel(event->position()));
+    return;
+  }
+  CGraphicsWindow::mouseReleaseEvent(event);
+}
+
+void CMainGraphicsSurface::finishZoomTool(QPoint end) {
+  if (band_) band_->hide();
+  const ZoomPress press = zoom_;
+  zoom_ = {};
+  if (!takesInput()) return;
+  changeView([&] {
+    const QPoint& start = press.start;
+    if (press.dragged && press.out)
+      maZoomOutToRectangle(start.x(), start.y(), end.x(), end.y());
+    else if (press.dragged)
+      maZoomToRectangle(start.x(), start.y(), end.x(), end.y());
+    else if (press.out)
+      maZoomOutAt(start.x(), start.y());
+    else
+      maZoomInAt(start.x(), start.y());
+  });
+  requestRedraw();
+}

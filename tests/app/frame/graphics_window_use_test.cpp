@@ -1,0 +1,175 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include "RunningProgramFixture.h"
+#include "app/commands/CommandTable.h"
+#include "app/ui/graphics/MainGraphicsWindow.h"
+#include "app/view/ViewRecord.h"
+#include "app/view/ViewTransform.h"
+#include "wingui/draw/AxisTriad.h"
+#include "wingui/draw/Colors.h"
+
+namespace {
+
+class GraphicsWindowUseTest : public RunningProgramFixture {
+ protected:
+  // Starts the program and waits until the main graphics window draws and has a size.
+  CGraphicsWindow& startAndShowGraphics() {
+    start({"zelt"});
+    CGraphicsWindow& graphics = app->frame()->graphicsWindow()->graphics();
+    EXPECT_TRUE(processUntil([&] { return graphics.record().isOpenGL() && graphics.record().width > 100; }));
+    return graphics;
+  }
+  QMdiSubWindow* graphicsChild() {
+    for (QMdiSubWindow* child : app->frame()->mdiArea()->subWindowList())
+      if (child->widget() == app->frame()->graphicsWindow()) return child;
+    return nullptr;
+  }
+  static Point3d worldAt(QPoint pixel) {
+    Point3d world;
+    EXPECT_EQ(maScreenToWorld({pixel.x(), pixel.y()}, &world), 0);
+    return world;
+  }
+  static QPointF pixelOf(const Point3d& world) {
+    double x, y;
+    maWorldToScreen(world, &x, &y);
+    return {x, y};
+  }
+  static void drag(QWidget& target, Qt::MouseButton button, QPoint from, QPoint to, int steps = 4) {
+    QMouseEvent press(QEvent::MouseButtonPress, from, target.mapToGlobal(from), button, button, Qt::NoModifier);
+    QApplication::sendEvent(&target, &press);
+    for (int step = 1; step <= steps; ++step) {
+      const QPoint at = from + (to - from) * step / steps;
+      QMouseEvent move(QEvent::MouseMove, at, target.mapToGlobal(at), Qt::NoButton, button, Qt::NoModifier);
+      QApplication::sendEvent(&target, &move);
+    }
+    QMouseEvent release(QEvent::MouseButtonRelease, to, target.mapToGlobal(to), button, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &release);
+  }
+  static void key(QWidget& target, QEvent::Type type, int code) {
+    QKeyEvent event(type, code, Qt::NoModifier);
+    QApplication::sendEvent(&target, &event);
+  }
+  // Presses the button in the next question box as soon as one is up (or gives up after ten seconds);
+  // the box's text lands in seen.
+  static void answerWhenAsked(const QString& button, QString* seen) {
+    auto* poll = new QTimer;
+    auto waited = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, [poll, button, seen, waited] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box && (*waited += 20) < 10000) return;
+      poll->deleteLater();
+      poll->stop();
+      if (!box) return;
+      *seen = box->text();
+      for (QAbstractButton* b : box->buttons())
+        if (b->text().remove('&') == button) b->click();
+    });
+    poll->start(20);
+  }
+};
+
+TEST_F(GraphicsWindowUseTest, TheWheelZoomsAtTheCursorAndDragsMoveTheView) {
+  CGraphicsWindow& graphics = startAndShowGraphics();
+  const QPoint cursor(graphics.width() / 3, graphics.height() / 4);
+  const Point3d underCursor = worldAt(cursor);
+  const double oldWidth = maGetView().width[kCurrentView];
+  QWheelEvent wheel(cursor, graphics.mapToGlobal(cursor), {}, {0, 120}, Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(&graphics, &wheel);
+  EXPECT_LT(maGetView().width[kCurrentView], oldWidth) << "the view width of Edit View shrinks";
+  EXPECT_NEAR(pixelOf(underCursor).x(), cursor.x(), 1.0) << "the point under the cursor stays there";
+  EXPECT_NEAR(pixelOf(underCursor).y(), cursor.y(), 1.0);
+
+  // The middle button pans with any tool; the Pan tool pans with the left button.
+  for (const auto& [tool, button] : {std::pair{0x8100, Qt::MiddleButton}, std::pair{kToolPan, Qt::LeftButton}}) {
+    command(tool)->trigger();
+    ASSERT_TRUE(processUntil([tool = tool] { return tnGetCurrentTool() == tool; }));
+    const QPoint from(50, 60), to(90, 40);
+    const Point3d grabbed = worldAt(from);
+    drag(graphics, button, from, to);
+    // Within half a pixel: the grabbed point was read through the precision rounding.
+    EXPECT_NEAR(pixelOf(grabbed).x(), to.x(), 0.5) << "tool " << tool << ": the picture moves with the mouse";
+    EXPECT_NEAR(pixelOf(grabbed).y(), to.y(), 0.5);
+    EXPECT_EQ(maGetView().mode, kViewPlan) << "a plan view stays one";
+  }
+
+  // The Zoom tool fits a dragged box into the window.
+  command(kToolZoom)->trigger();
+  ASSERT_TRUE(processUntil([] { return tnGetCurrentTool() == kToolZoom; }));
+  const double widthBeforeBox = maGetView().width[kCurrentView];
+  drag(graphics, Qt::LeftButton, {10, 10}, {10 + graphics.width() / 4, 10 + graphics.height() / 4});
+  EXPECT_NEAR(maGetView().width[kCurrentView], widthBeforeBox / 4, widthBeforeBox * 0.01);
+}
+
+TEST_F(GraphicsWindowUseTest, TheSceneStartsOnTheGreyBackgroundWithTheTriad) {
+  CGraphicsWindow& graphics = startAndShowGraphics();
+  drColor grey;
+  drGetStandardColor(18, &grey);
+  const QColor expected(grey.red, grey.green, grey.blue);
+  EXPECT_TRUE(processUntil([&] {
+    const QImage picture = graphics.grabPicture();
+    return picture.pixelColor(picture.width() - 3, 3) == expected;
+  })) << "standard colour 18, not black";
+  EXPECT_EQ(drGetAxisTriad().shown, 1);
+}
+
+TEST_F(GraphicsWindowUseTest, TheCursorFollowsTheToolAndTheViewKeys) {
+  CGraphicsWindow& graphics = startAndShowGraphics();
+  const struct {
+    int tool;
+    Qt::CursorShape shape;
+  } tools[] = {{kToolPan, Qt::OpenHandCursor}, {0x8104, Qt::CrossCursor}, {0x8100, Qt::ArrowCursor}};
+  for (const auto& t : tools) {
+    command(t.tool)->trigger();
+    EXPECT_TRUE(processUntil([&] { return graphics.cursor().shape() == t.shape; })) << std::hex << t.tool;
+  }
+  const struct {
+    int key;
+    Qt::CursorShape shape;
+  } keys[] = {{Qt::Key_F2, Qt::OpenHandCursor}, {Qt::Key_F3, Qt::SizeVerCursor}, {Qt::Key_F4, Qt::BitmapCursor}};
+  for (const auto& k : keys) {
+    key(graphics, QEvent::KeyPress, k.key);
+    EXPECT_EQ(graphics.cursor().shape(), k.shape) << "while the view key is held";
+    key(graphics, QEvent::KeyRelease, k.key);
+    EXPECT_EQ(graphics.cursor().shape(), Qt::ArrowCursor) << "then the tool's cursor again";
+  }
+
+  // With F3 held a left drag zooms by its vertical moves: a quarter of the height down is half again.
+  const double oldWidth = maGetView().width[kCurrentView];
+  key(graphics, QEvent::KeyPress, Qt::Key_F3);
+  drag(graphics, Qt::LeftButton, {100, 100}, {100, 100 + graphics.height() / 4}, 1);
+  key(graphics, QEvent::KeyRelease, Qt::Key_F3);
+  EXPECT_NEAR(maGetView().width[kCurrentView], oldWidth * 1.5, oldWidth * 0.02);
+}
+
+TEST_F(GraphicsWindowUseTest, ClosingTheGraphicsChildAsksToQuitAndCascadeKeepsItsDrawingArea) {
+  CGraphicsWindow& graphics = startAndShowGraphics();
+  QMdiSubWindow* child = graphicsChild();
+  ASSERT_NE(child, nullptr);
+  setProjectModifiedFlags(PM_MODFLOW, 1);
+  QString seen;
+  answerWhenAsked("Cancel", &seen);
+  child->close();
+  ASSERT_TRUE(processUntil([&] { return !seen.isEmpty() && (wnWaitFlags() & WN_WAIT_COMMANDS); }));
+  EXPECT_EQ(seen, "Do you want to save the changes you made to the project before quitting KVX?");
+  EXPECT_FALSE(wnIsStopped());
+  EXPECT_TRUE(child->isVisible()) << "the window stays";
+  setProjectModifiedFlags(PM_ALL, 0);
+
+  for (int arrangement : {kCommandCascade, kCommandTile, kCommandCascade}) {
+    command(arrangement)->trigger();
+    EXPECT_TRUE(processUntil([&] { return graphics.width() >= 100 && graphics.height() >= 100; }))
+        << arrangement << ": " << graphics.width() << " x " << graphics.height();
+  }
+}
+
+}  // namespace

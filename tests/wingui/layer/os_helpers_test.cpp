@@ -17,9 +17,11 @@
 #include "wingui/os/FileUtilities.h"
 #include "wingui/os/GuiThreadCall.h"
 #include "wingui/os/KeyboardMouse.h"
+#include "wingui/os/MemoryStatus.h"
 #include "wingui/os/NumberHelpers.h"
 #include "wingui/os/TextHelpers.h"
 #include "wingui/os/TextTables.h"
+#include "wingui/os/WindowPlacement.h"
 
 namespace fs = std::filesystem;
 
@@ -290,6 +292,31 @@ TEST(DesktopTest, ClickOrDragAndClicksOnlyOnTheUiThread) {
   EXPECT_EQ(ouWaitForClick(x, y), 1);
   EXPECT_EQ(std::async(std::launch::async, [&] { return ouWaitForClick(x, y); }).get(), -1);
   ouSetGuiThreadCaller(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WindowPlacementTest, CodesAgainstTheClientSize) {
+  const struct {
+    int code, client, window, coordinate;
+  } cases[] = {
+      {10000, 400, 100, 0},      {12500, 400, 100, 100}, {20000, 400, 100, 400}, {-10000, 400, 100, 150},
+      {-9999, 400, 100, -9599}, {-1, 400, 100, 399},    {0, 400, 100, 0},       {9999, 400, 100, 9999},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ouPlacementCoordinate(c.code, c.client, c.window), c.coordinate) << c.code;
+  const int position = (-10000 << 16) | (15000 & 0xFFFF);
+  EXPECT_EQ(ouPlacementYCode(position), 15000);
+  EXPECT_EQ(ouPlacementXCode(position), -10000);
+}
+
+TEST(MemoryStatusTest, TellsTheMachinesMemory) {
+  long long total = -1, available = -1;
+  ouGetMemoryStatus(&total, &available, nullptr, nullptr);
+  EXPECT_GT(total, 0);
+  EXPECT_GT(available, 0);
+  EXPECT_LE(available, total);
 }
 
 }  // namespace

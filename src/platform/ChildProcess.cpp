@@ -98,6 +98,15 @@ ChildProcess::~ChildProcess() {
 
 bool ChildProcess::start(const ChildStart& start, std::string& error) {
   ignoreBrokenPipeSignal();
+  if (start.shareStreams) {
+    const int parentStreams[3] = {-1, -1, -1};
+    pid_t pid = -1;
+    if (spawn(start, parentStreams, pid, error) != 0) return false;
+    pid_ = pid;
+    exited_ = false;
+    exitCode_ = -1;
+    return true;
+  }
   Pipe input, output, errors;
   if (!input.open() || !output.open() || !errors.open()) {
     error = std::strerror(errno);
@@ -169,6 +178,16 @@ int ChildProcess::waitForExit() {
     exited_ = true;
   }
   return exitCode_;
+}
+
+bool ChildProcess::pollExit() {
+  if (pid_ <= 0) return false;
+  if (exited_) return true;
+  siginfo_t info{};
+  if (::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid == 0)
+    return false;
+  waitForExit();
+  return true;
 }
 
 void ChildProcess::kill() {

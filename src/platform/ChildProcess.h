@@ -11,6 +11,7 @@
 struct ChildStart {
   std::vector<std::string> arguments;  // arguments[0] is the program
   std::string workingFolder;           // empty: the program's current folder
+  bool shareStreams = false;           // the child uses this program's standard streams, no pipes
 };
 
 // A child whose standard input, output and error are pipes held by this object. Reading, writing,
@@ -40,6 +41,9 @@ class ChildProcess {
   // signal ended it); -1 when no child was started.
   int waitForExit();
   bool hasExited() const { return exited_; }
+  // Without blocking: true, with the child reaped, once it has ended; false while it runs or when
+  // no child was started.
+  bool pollExit();
   // Kills the child's process group unless the child has already been reaped.
   void kill();
   // Closes the parent's ends of the three pipes.

@@ -1,5 +1,7 @@
 #include "platform/MessageBoxes.h"
 
+#include <cerrno>
+
 #include "platform/BusyState.h"
 
 int ouMessageBox(const MessageBoxRequest& request) {
@@ -40,6 +42,21 @@ int ouMessageYesNoCancel(int type, const std::string& text, const char* yesCapti
     case IDNO: return 0;
     default: return -1;
   }
+}
+
+void ouErrorBox(const std::string& text) {
+  MessageBoxRequest request;
+  request.text = text;
+  request.icon = MessageIcon::Warning;
+  std::string title;
+  request.caption = userInterface().mainWindowTitle(title) ? title.substr(0, title.find('-')) : "Application Error";
+  userInterface().messageBox(request);
+}
+
+void ouCheckNoSpace() {
+  if (errno != ENOSPC && errno != EFBIG) return;
+  ouErrorBox("Error: No space left on device!");
+  errno = 0;
 }
 
 void ouBeep() { userInterface().beep(); }

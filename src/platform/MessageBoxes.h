@@ -11,6 +11,12 @@ int ouMessageBox(const MessageBoxRequest& request);
 // information, 2 warning, 3 error, others none. 1 yes, 0 no, -1 cancel or closed.
 int ouMessageYesNoCancel(int type, const std::string& text, const char* yesCaption, const char* noCaption,
                          const char* cancelCaption);
+// A warning box with OK. Its caption is the main window's title cut at its first '-' (dropping the
+// document part), or "Application Error" without a main window. The busy count stays as it is.
+void ouErrorBox(const std::string& text);
+// When errno tells that the device is full or the file too large, shows
+// "Error: No space left on device!" and clears errno.
+void ouCheckNoSpace();
 void ouBeep();
 // The caption of every message box: the application's name.
 const char* ouApplicationName();

@@ -29,6 +29,10 @@ class RecordingUserInterface : public UserInterface {
   void updateMainWindowTitle() override { ++titleUpdates; }
   void flushDrawing() override { ++flushes; }
   bool escapePressed() override { return escapeHeld; }
+  bool mainWindowTitle(std::string& title) override {
+    title = mainTitle;
+    return hasMainWindow;
+  }
 
   std::vector<MessageBoxRequest> messages;
   std::vector<StatusText> statusTexts;
@@ -39,6 +43,8 @@ class RecordingUserInterface : public UserInterface {
   int titleUpdates = 0;
   int flushes = 0;
   bool escapeHeld = false;
+  bool hasMainWindow = false;
+  std::string mainTitle;
 
  private:
   std::deque<int> answers_;

@@ -46,6 +46,8 @@ class UserInterface {
   virtual void flushDrawing() = 0;
   // True while the Escape key is held down.
   virtual bool escapePressed() = 0;
+  // The main window's title; false when there is no main window.
+  virtual bool mainWindowTitle(std::string& title) { return false; }
 };
 
 // The service in force. Before any is installed, a console service answers: it writes messages to

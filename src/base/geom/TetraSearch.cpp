@@ -35,6 +35,26 @@ bool taPointOnPlaneTol(const Point3d& a, const Point3d& b, const Point3d& c, con
   return gmSideOfTrianglePlane(a, b, c, a, q.x, q.y, q.z, tol) == GM_ON_PLANE;
 }
 
+bool taPointOnFacePlane(const Point3d& a, const Point3d& b, const Point3d& c, const Point3d& q) {
+  return taPointOnPlaneTol(a, b, c, q, gmTolerance);
+}
+
+bool taVertexOnFacePlane(const trTinAccess& tin, int v0, int v1, int v2, const Point3d& q) {
+  return taPointOnFacePlane(tin.vertexLocation(v0), tin.vertexLocation(v1), tin.vertexLocation(v2), q);
+}
+
+bool taVertexStrictlyInsideFace(const trTinAccess& tin, int v0, int v1, int v2, const Point3d& reference,
+                                const Point3d& q) {
+  return gmSideOfTrianglePlane(tin.vertexLocation(v0), tin.vertexLocation(v1), tin.vertexLocation(v2), reference,
+                               q.x, q.y, q.z, gmTolerance) == GM_SAME_SIDE;
+}
+
+bool taNodeStrictlyInsideFace(const taTetraAccess& mesh, int n0, int n1, int n2, const Point3d& reference,
+                              const Point3d& q, double tol) {
+  return gmSideOfTrianglePlane(mesh.nodeLocation(n0), mesh.nodeLocation(n1), mesh.nodeLocation(n2), reference, q.x,
+                               q.y, q.z, tol) == GM_SAME_SIDE;
+}
+
 void taWalkToPoint(const taTetraAccess& mesh, int& current, double x, double y, double z, bool& notFound) {
   taWalkToPointTol(mesh, current, x, y, z, notFound, gmTolerance);
 }

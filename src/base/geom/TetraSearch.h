@@ -4,6 +4,7 @@
 #include <array>
 
 #include "base/geom/TetraAccess.h"
+#include "base/geom/TinAccess.h"
 
 // (x, y, z) on the side of face abc where the opposite node lies, or within the tolerance of the plane.
 bool taPointInsideFace(const Point3d& a, const Point3d& b, const Point3d& c, const Point3d& opposite, double x,
@@ -12,6 +13,18 @@ bool taPointInsideFaceTol(const Point3d& a, const Point3d& b, const Point3d& c, 
                           double x, double y, double z, double tol);
 // q within tol of the plane through a, b and c (a degenerate triangle holds every point).
 bool taPointOnPlaneTol(const Point3d& a, const Point3d& b, const Point3d& c, const Point3d& q, double tol);
+// q within gmTolerance of the plane through a, b and c.
+bool taPointOnFacePlane(const Point3d& a, const Point3d& b, const Point3d& c, const Point3d& q);
+// The same for the face through three vertices of a TIN.
+bool taVertexOnFacePlane(const trTinAccess& tin, int v0, int v1, int v2, const Point3d& q);
+// q strictly on the reference point's side of the face through three TIN vertices, farther than
+// gmTolerance from its plane.
+bool taVertexStrictlyInsideFace(const trTinAccess& tin, int v0, int v1, int v2, const Point3d& reference,
+                                const Point3d& q);
+// The same for the face through three nodes of a tetrahedralisation, with the reference point given
+// (a TIN vertex's location) and an explicit tolerance.
+bool taNodeStrictlyInsideFace(const taTetraAccess& mesh, int n0, int n1, int n2, const Point3d& reference,
+                              const Point3d& q, double tol);
 
 // Walks from current (-1: the first tetrahedron) towards the point, leaving each tetrahedron by the
 // first face (0 to 3) that does not hold it. Stops, found, in the tetrahedron holding the point, or

@@ -27,10 +27,20 @@ std::string ouGetProgramPath() {
 
 std::string ouGetProgramDirectory() { return ouGetFilePath(ouGetProgramPath()); }
 
-int ouGetCurrentDirectoryCString(std::string& text) {
+std::string ouGetCurrentDirectory() {
   std::error_code error;
-  text = withTrailingSeparator(std::filesystem::current_path(error).string());
+  return withTrailingSeparator(std::filesystem::current_path(error).string());
+}
+
+int ouGetCurrentDirectoryCString(std::string& text) {
+  text = ouGetCurrentDirectory();
   return 0;
+}
+
+int ouSetCurrentDirectory(const std::string& path) {
+  std::error_code error;
+  std::filesystem::current_path(path, error);
+  return error ? 1 : 0;
 }
 
 void ouSetArguments(std::vector<std::string> list) { arguments() = std::move(list); }

@@ -113,6 +113,11 @@ void QtUserInterface::flushDrawing() {
 
 bool QtUserInterface::escapePressed() { return escapeHeld_.load(); }
 
+bool QtUserInterface::mainWindowTitle(std::string& title) {
+  title = onUiThread(frame_, [this] { return frame_->windowTitle().toStdString(); });
+  return true;
+}
+
 bool QtUserInterface::eventFilter(QObject* watched, QEvent* event) {
   // Qt offers no asynchronous key state, so the Escape key's presses and releases are tracked as
   // they pass through the application.

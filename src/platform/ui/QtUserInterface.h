@@ -23,6 +23,7 @@ class QtUserInterface final : public QObject, public UserInterface, public Progr
   void updateMainWindowTitle() override;
   void flushDrawing() override;
   bool escapePressed() override;
+  bool mainWindowTitle(std::string& title) override;
 
   void setRange(int low, int high) override;
   void setPosition(int position) override;

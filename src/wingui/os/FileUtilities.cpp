@@ -1,10 +1,16 @@
 #include "wingui/os/FileUtilities.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
 
 #include "platform/MessageBoxes.h"
 
@@ -25,6 +31,35 @@ std::string joinNames(const std::vector<std::string>& names) {
     text += names[i];
   }
   return text;
+}
+
+bool opensForReading(const std::string& path) {
+  std::error_code ignored;
+  return !fs::is_directory(path, ignored) && std::ifstream(path).is_open();
+}
+
+// The entries of text between separators, empty ones dropped.
+void appendSplit(std::vector<std::string>& out, const std::string& text, char separator) {
+  std::istringstream in(text);
+  for (std::string entry; std::getline(in, entry, separator);)
+    if (!entry.empty()) out.push_back(entry);
+}
+
+// Deletes the files of an open folder; 0, or the first failure as ouDeleteFolderFiles reports it.
+int deleteFiles(DIR* listing, const std::string& folder, bool check) {
+  while (dirent* entry = ::readdir(listing)) {
+    const std::string name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    if (check) return 1;
+    const std::string path = folder + "/" + name;
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0) return 3;
+    if (S_ISDIR(info.st_mode)) return 2;
+    // A write-protected file is the user's to keep, as the system this layer stands for refuses it.
+    if (!S_ISLNK(info.st_mode) && !(info.st_mode & S_IWUSR)) return 3;
+    if (::unlink(path.c_str()) != 0) return errno == EACCES || errno == EPERM ? 3 : errno;
+  }
+  return 0;
 }
 
 }  // namespace
@@ -73,4 +108,31 @@ int ouCheckFile(const std::string& folder, const std::vector<std::string>& names
   request.icon = MessageIcon::Question;
   request.buttons = MessageButtons::YesNo;
   return ouMessageBox(request) == IDYES ? 1 : 0;
+}
+
+int ouDeleteFolderFiles(const std::string& folder, bool check) {
+  std::unique_ptr<DIR, int (*)(DIR*)> listing(::opendir(folder.c_str()), ::closedir);
+  if (!listing) return 3;
+  const int walk = deleteFiles(listing.get(), folder, check);
+  listing.reset();
+  // A folder that still holds something cannot be removed: its walk result is the answer.
+  if (walk != 0) return walk;
+  if (::rmdir(folder.c_str()) != 0) return errno == EACCES || errno == EPERM ? 3 : errno;
+  return 0;
+}
+
+int ouFindFileOnPath(std::string& name, const std::string& extraFolders) {
+  if (opensForReading(name)) return 1;
+  std::vector<std::string> folders;
+  if (const char* path = std::getenv("PATH")) appendSplit(folders, path, ':');
+  folders.push_back(".");
+  appendSplit(folders, extraFolders, ';');
+  for (const std::string& folder : folders) {
+    const std::string candidate = folder + "/" + name;
+    if (opensForReading(candidate)) {
+      name = candidate;
+      return 1;
+    }
+  }
+  return 0;
 }

@@ -1,5 +1,6 @@
 #include "wingui/os/GuiThreadCall.h"
 
+#include <atomic>
 #include <mutex>
 #include <thread>
 
@@ -8,6 +9,8 @@ namespace {
 std::mutex callerMutex;
 GuiThreadCaller* installedCaller = nullptr;
 std::thread::id guiThread;  // default (no thread) until a caller is first installed
+std::atomic<int> guardedResult{0};
+constexpr int kGuardedCallRunning = -1;
 
 }  // namespace
 
@@ -42,3 +45,16 @@ void ouRunInGuiThread(const std::function<void()>& routine) {
     return 0;
   });
 }
+
+int ouCallInGuiThreadGuarded(const std::function<int()>& routine) {
+  int kept = 0;
+  if (!guardedResult.compare_exchange_strong(kept, kGuardedCallRunning)) return kept;
+  struct Release {
+    ~Release() { guardedResult.store(0); }
+  } release;
+  return ouCallInGuiThread(routine);
+}
+
+void ouClearGuardedResult() { guardedResult.store(0); }
+
+int ouGetGuardedResult() { return guardedResult.load(); }

@@ -22,3 +22,10 @@ bool ouIsGuiThread();
 int ouCallInGuiThread(const std::function<int()>& routine);
 // Same for a routine without result.
 void ouRunInGuiThread(const std::function<void()>& routine);
+
+// ouCallInGuiThread that refuses to nest: while a guarded call runs, the kept guarded result is -1
+// and another guarded call returns it without running its routine. A non-zero kept result is
+// returned as it is; after a call that ran, the kept result is 0 again.
+int ouCallInGuiThreadGuarded(const std::function<int()>& routine);
+void ouClearGuardedResult();
+int ouGetGuardedResult();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <list>
+#include <utility>
 
 namespace {
 
@@ -40,7 +41,7 @@ Entry* byKey(int key) {
 }  // namespace
 
 void wnSetPlotWindowFactory(wnPlotWindowFactory factory) { registry().factory = std::move(factory); }
-void wnSetPlotWindowHook(std::function<void(int, int)> hook) { registry().hook = std::move(hook); }
+ouGuiCallback ouSetGuiCallback(ouGuiCallback hook) { return std::exchange(registry().hook, std::move(hook)); }
 
 int wnOpenPlotWindow(const wnPlotWindowData& data, int key, bool top) {
   if (const Entry* e = byKey(key)) return e->id;

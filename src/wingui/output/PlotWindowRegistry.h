@@ -32,8 +32,10 @@ struct wnPlotWindowData {
 // be made. The window registers nothing itself: the registry adds what the factory returns.
 using wnPlotWindowFactory = std::function<wnPlotWindow*(const wnPlotWindowData& data, int key, bool top, int* id)>;
 void wnSetPlotWindowFactory(wnPlotWindowFactory factory);
-// Called with (key, id) whenever a plot window leaves the registry.
-void wnSetPlotWindowHook(std::function<void(int key, int id)> hook);
+// The hook called with (key, id) whenever a plot window leaves the registry, before it is unlinked.
+using ouGuiCallback = std::function<void(int key, int id)>;
+// Stores the hook (empty for none) and returns the previous one.
+ouGuiCallback ouSetGuiCallback(ouGuiCallback hook);
 
 // The id of the key's window, made when there is none; 0 when it cannot be made.
 int wnOpenPlotWindow(const wnPlotWindowData& data, int key, bool top);

@@ -62,6 +62,22 @@ bool holds(const StarMesh& mesh, int t, const Point3d& q) {
   return true;
 }
 
+// Only the vertices of a TIN: enough for the face forms that read vertex locations.
+class VerticesOnly : public trTinAccess {
+ public:
+  explicit VerticesOnly(std::vector<Point3d> vertices) : vertices_(std::move(vertices)) {}
+  int triangleCount() const override { return 0; }
+  int triangleVertex(int, int) const override { return -1; }
+  int adjacentTriangle(int, int) const override { return -1; }
+  int vertexCount() const override { return static_cast<int>(vertices_.size()); }
+  Point3d vertexLocation(int v) const override { return vertices_[v]; }
+  float vertexValue(int) const override { return 0; }
+  void setTriangleVertex(int, int, int) override {}
+
+ private:
+  std::vector<Point3d> vertices_;
+};
+
 class TetraSearchTest : public ::testing::Test {
  protected:
   void SetUp() override { gmResetTolerance(); }
@@ -75,6 +91,33 @@ TEST_F(TetraSearchTest, FaceSideTests) {
   EXPECT_TRUE(taPointInsideFaceTol(a, b, c, top, 0.2, 0.2, -0.05, 0.1));
   EXPECT_TRUE(taPointOnPlaneTol(a, b, c, {3, 4, 0.05}, 0.1));
   EXPECT_FALSE(taPointOnPlaneTol(a, b, c, {3, 4, 0.2}, 0.1));
+}
+
+TEST_F(TetraSearchTest, RecordFormsOfTheFaceTests) {
+  // The face z = 0 through (0, 0, 0), (1, 0, 0), (0, 1, 0), seen from the reference point above it;
+  // nodes 0 to 2 of the star mesh are the same three points.
+  const VerticesOnly tin({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+  const StarMesh mesh;
+  const Point3d top{0, 0, 1};
+  struct Case {
+    const char* name;
+    Point3d q;
+    bool strictly;         // gmTolerance
+    bool strictlyTol01;    // tolerance 0.1
+    bool onPlane;          // gmTolerance
+  } cases[] = {
+      {"above", {0.2, 0.2, 0.5}, true, true, false},
+      {"above within 0.1", {0.2, 0.2, 0.05}, true, false, false},
+      {"on the plane, outside the triangle", {5, 5, 0}, false, false, true},
+      {"below", {0.2, 0.2, -0.5}, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(taVertexStrictlyInsideFace(tin, 0, 1, 2, top, c.q), c.strictly);
+    EXPECT_EQ(taNodeStrictlyInsideFace(mesh, 0, 1, 2, top, c.q, 0.1), c.strictlyTol01);
+    EXPECT_EQ(taVertexOnFacePlane(tin, 0, 1, 2, c.q), c.onPlane);
+    EXPECT_EQ(taPointOnFacePlane({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, c.q), c.onPlane);
+  }
 }
 
 TEST_F(TetraSearchTest, WalkToPoint) {

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "base/Messages.h"
 #include "platform/BusyState.h"
+#include "platform/MessageBoxes.h"
 #include "platform/RecordingUserInterface.h"
 #include "platform/RefreshPauser.h"
 
@@ -129,6 +132,49 @@ TEST_F(MessagesTest, PendingRefreshesCollapseToOneAfterTheBox) {
   EXPECT_EQ(queue.posted, 1);
   utMessage(0, "b");
   EXPECT_EQ(queue.posted, 1) << "no refresh was pending, none is asked for";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MessagesTest, ErrorBoxTakesTheMainTitleBeforeItsFirstDash) {
+  const struct {
+    bool hasMainWindow;
+    const char* mainTitle;
+    const char* caption;
+  } cases[] = {
+      {true, "ZELT - model.kvx - extra", "ZELT "},
+      {true, "ZELT", "ZELT"},
+      {false, "", "Application Error"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mainTitle);
+    ui.hasMainWindow = c.hasMainWindow;
+    ui.mainTitle = c.mainTitle;
+    ouErrorBox("broken");
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.back().caption, c.caption);
+    EXPECT_EQ(ui.messages.back().icon, MessageIcon::Warning);
+    EXPECT_EQ(ui.messages.back().buttons, MessageButtons::Ok);
+  }
+}
+
+TEST_F(MessagesTest, NoSpaceCheckReportsAFullDeviceOnceAndClearsTheError) {
+  for (int error : {ENOSPC, EFBIG}) {
+    ui.messages.clear();
+    errno = error;
+    ouCheckNoSpace();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Error: No space left on device!");
+    EXPECT_EQ(errno, 0);
+    ouCheckNoSpace();
+    EXPECT_EQ(ui.messages.size(), 1u) << "the error was cleared";
+  }
+  errno = ENOENT;
+  ouCheckNoSpace();
+  EXPECT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(errno, ENOENT) << "other errors are left alone";
 }
 
 }  // namespace

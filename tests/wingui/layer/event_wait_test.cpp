@@ -2,6 +2,8 @@
 #include <thread>
 
 #include "LayerFixture.h"
+#include "platform/RecordingUserInterface.h"
+#include "wingui/events/WaitForUser.h"
 #include "wingui/os/GuiThreadCall.h"
 
 namespace {
@@ -86,6 +88,29 @@ TEST_F(EventWaitTest, TheQuitEventEndsAnyWait) {
 TEST_F(EventWaitTest, DoesNotWaitOnTheUiThread) {
   EXPECT_EQ(wnWaitForEvent(WN_WAIT_COMMANDS, {}, {0}).code, 1);
   EXPECT_FALSE(wnIsAccepting());
+}
+
+TEST_F(EventWaitTest, WaitForUserEndsOnEscapeOrOnAClickOrReturnInWindowZero) {
+  RecordingUserInterface ui;
+  const struct {
+    int code;
+    int result;
+  } cases[] = {{WN_ESCAPE, 0}, {WN_RETURN, 2}, {0, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.code);
+    ui.statusClears = 0;
+    auto waiting = std::async(std::launch::async, [] { return utWaitForUser("Next step"); });
+    while (!wnIsAccepting()) std::this_thread::yield();
+    post(WN_SIZE, 0);    // other events of the window are dropped
+    post(WN_ESCAPE, 3);  // and so are other windows' events
+    post(c.code, 0);
+    EXPECT_EQ(waiting.get(), c.result);
+    ASSERT_FALSE(ui.statusTexts.empty());
+    EXPECT_EQ(ui.statusTexts.back().text, "Next step");
+    EXPECT_EQ(ui.statusTexts.back().kind, 1);
+    EXPECT_EQ(ui.statusClears, 1);
+  }
+  EXPECT_EQ(utWaitForUser("on the UI thread"), 2) << "no wait on the UI thread";
 }
 
 }  // namespace

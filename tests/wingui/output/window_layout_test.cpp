@@ -135,7 +135,7 @@ TEST_F(PlotWindowRegistryTest, OneWindowPerKeyOfEitherKind) {
 
 TEST_F(PlotWindowRegistryTest, ForgettingCallsTheHookAndUnlinks) {
   std::vector<std::pair<int, int>> forgotten;
-  wnSetPlotWindowHook([&](int key, int id) { forgotten.push_back({key, id}); });
+  EXPECT_FALSE(ouSetGuiCallback([&](int key, int id) { forgotten.push_back({key, id}); }));
   const int mdi = wnOpenPlotWindow({"a"}, 5, false);
   const int top = wnOpenPlotWindow({"b"}, 6, true);
   wnSetPlotWindowPartner(top, 77);
@@ -146,6 +146,7 @@ TEST_F(PlotWindowRegistryTest, ForgettingCallsTheHookAndUnlinks) {
   EXPECT_EQ(wnFindPlotWindow(6), 0);
   ASSERT_EQ(forgotten.size(), 2u);
   EXPECT_EQ(forgotten[0], std::make_pair(5, mdi));
+  EXPECT_TRUE(ouSetGuiCallback({})) << "the previous hook comes back";
 }
 
 }  // namespace

@@ -59,6 +59,7 @@
 #include "wingui/events/EventQueue.h"
 #include "wingui/os/GuiThreadCall.h"
 #include "wingui/os/TempFolder.h"
+#include "wingui/os/ui/QtDesktop.h"
 #include "wingui/startup/LayerStartup.h"
 #include "wingui/ui/QtGuiThreadCaller.h"
 #include "wingui/windows/WindowRecords.h"
@@ -135,6 +136,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
 
   QApplication::setWindowIcon(programIcon());
   frame_ = std::make_unique<CMainKVXFrame>();
+  ouInstallQtDesktop(frame_.get());
   ui_ = std::make_unique<QtUserInterface>(frame_.get());
   ui_->titleUpdater = [frame = frame_.get()] { frame->updateTitle(); };
   ui_->statusMessage = [frame = frame_.get()](const std::string& text, int kind) { frame->ShowProgramStatus(text, kind); };

@@ -18,6 +18,7 @@ class QuestionUserInterface final : public QObject, public UserInterface {
   void updateMainWindowTitle() override { inner_.updateMainWindowTitle(); }
   void flushDrawing() override { inner_.flushDrawing(); }
   bool escapePressed() override { return inner_.escapePressed(); }
+  bool mainWindowTitle(std::string& title) override { return inner_.mainWindowTitle(title); }
 
  private:
   UserInterface& inner_;

@@ -144,7 +144,7 @@ TEST_F(LegacyGraphicsWindowGui, CursorNumbersAndTheirFallBack) {
       {CURSOR_CROSS_HAIR, Qt::CrossCursor},     {CURSOR_WAIT, Qt::WaitCursor},
       {CURSOR_NOT_ALLOWED, Qt::ForbiddenCursor}, {CURSOR_PAN, Qt::OpenHandCursor},
       {CURSOR_TREE_SEVERAL, Qt::DragCopyCursor}, {CURSOR_TREE_ONE, Qt::DragMoveCursor},
-      {711, Qt::ArrowCursor},                   {-1, Qt::ArrowCursor},
+      {CURSOR_ZOOM_DRAG, Qt::SizeVerCursor},    {-1, Qt::ArrowCursor},
   };
   for (const auto& [number, shape] : table) EXPECT_EQ(ouLoadCursor(number).shape(), shape) << number;
   // The tool cursors the platform lacks are pictures of their own, each a different one.

@@ -101,8 +101,8 @@ TEST_F(ExplorerAndQuestionsTest, ACaptionedQuestionShowsTheLayersDialogOnEitherT
   for (const bool fromApplicationThread : {false, true}) {
     SCOPED_TRACE(fromApplicationThread);
     QString text;
-    QTimer::singleShot(100, [&text] {
-      auto* dialog = dynamic_cast<CDlgYesNoCancel*>(QApplication::activeModalWidget());
+    whenModal([&text](QWidget* modal) {
+      auto* dialog = dynamic_cast<CDlgYesNoCancel*>(modal);
       ASSERT_NE(dialog, nullptr);
       text = dialog->m_text;
       for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())

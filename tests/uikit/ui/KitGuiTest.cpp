@@ -22,6 +22,7 @@
 #include "uikit/ui/TreeCtrlZELT.h"
 #include "uikit/ui/TreeCtrlZELTM.h"
 #include "uikit/ui/TreeNotices.h"
+#include "support/ModalDialogs.h"
 
 namespace {
 
@@ -286,18 +287,22 @@ TEST_F(KitGuiTest, FileDialogReturnsFolderNamesAndType) {
   std::string folder = dir.string() + "/";
   std::vector<std::string> names;
   CFileDialogZELTTemplate dialog("Open", true, true, filter, &type, &folder, &names);
-  QTimer::singleShot(100, [&] {
+  whenReady([&] { return dialog.isVisible(); }, [&] {
     dialog.selectNameFilter(dialog.nameFilters()[0]);
     emit dialog.filterSelected(dialog.nameFilters()[0]);
     dialog.findChild<QLineEdit*>("fileNameEdit")->setText("\"a.txt\" \"b.txt\"");
     QMetaObject::invokeMethod(&dialog, "accept", Qt::QueuedConnection);
-  });
-  QTimer::singleShot(2000, [] {
+  }, "the file dialog never showed");
+  // Ends a dialog that never takes the answer; it lives only as long as this test.
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] {
     if (QWidget* stuck = QApplication::activeModalWidget()) {
       ADD_FAILURE() << "still up: " << stuck->metaObject()->className() << " " << stuck->windowTitle().toStdString();
       stuck->close();
     }
   });
+  guard.start(30000);
   ASSERT_EQ(dialog.DoModal(), 1);
   EXPECT_EQ(type, 0) << "the type index follows the user's choice";
   EXPECT_EQ(fs::path(folder), dir);

@@ -146,9 +146,13 @@ TEST_F(StaticFileNameGuiTest, FolderBrowseRunsTheFolderDialog) {
     chooser->setDirectory(QString::fromStdString(folder.string()));
     QMetaObject::invokeMethod(chooser, "accept", Qt::QueuedConnection);
   });
-  QTimer::singleShot(3000, [] {
+  // Ends a chooser that never takes the answer; it lives only as long as this test.
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] {
     if (QWidget* stuck = QApplication::activeModalWidget()) stuck->close();
   });
+  guard.start(30000);
   EXPECT_TRUE(dialog.fileName->Browse());
   EXPECT_EQ(title, "Select directory");
   EXPECT_EQ(dialog.fileName->GetFileName(), folder.string() + "/") << "the folder alone, with its separator";

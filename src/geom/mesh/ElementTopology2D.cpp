@@ -6,6 +6,8 @@
 #include "app/view/ViewRecord.h"
 #include "base/geom/Angles.h"
 #include "base/geom/Lines.h"
+#include "platform/BusyState.h"
+#include "platform/MessageBoxes.h"
 
 double el2DMeshDuplicateTolerance = 0.001;
 
@@ -282,6 +284,63 @@ bool elSwapEdge(elementrec* a, elementrec* b) {
   elComputeCentroid(a);
   elComputeCentroid(b);
   return true;
+}
+
+void elSwapEdgesIterate(elementlisttype* list, std::vector<elementrec*>& selection, int option, bool* abort,
+                        elSwapIfBetter swapIfBetter) {
+  for (elementrec* e = list->head; e; e = e->next) e->mark = selection.empty() ? 1 : 0;
+  for (elementrec* e : selection) e->mark = 1;
+  bool changed = true;
+  while (changed && !*abort) {
+    changed = false;
+    for (elementrec* e = list->head; e && !*abort; e = e->next) {
+      if (!e->mark) continue;
+      for (int k = 0, step = 0; step < elNumCorners(e); ++step, k = elNextCorner(e, k)) {
+        elementrec* neighbor = elGetEdgeNeighbor(e, k);
+        if (neighbor && neighbor->mark && swapIfBetter(e, neighbor, option)) changed = true;
+      }
+      if (ouEscapePressed()) {
+        *abort = true;
+        ouBeep();
+      }
+    }
+  }
+  selection.clear();
+}
+
+void elCreateMidsideNodes(nodelistrec* nodes, elementrec* element, bool* failed) {
+  *failed = false;
+  const int n = element->numNodes;
+  std::vector<noderec*> placed;
+  for (int k = 1; k <= n / 2; ++k) {
+    noderec* from = element->nodes[(2 * k - 2) % n];
+    noderec* to = element->nodes[(2 * k) % n];
+    noderec* midside = nullptr;
+    bool linear = false;
+    // The neighbour across the edge holds it the other way round.
+    elFindMidsideNode(to, from, &midside, &linear);
+    if (linear) {
+      *failed = true;
+      for (noderec* node : placed) {
+        element->nodes[elGetNodeIndex(element, node)] = nullptr;
+        if (!node->elementUses) noDeleteNode(nodes, &node);
+      }
+      return;
+    }
+    if (!midside) {
+      midside = noNewNode(nodes, true, false);
+      if (!midside) {
+        *failed = true;
+        return;
+      }
+      midside->flags |= NODE_MARKED_FOR_REMOVAL;  // made by this operation
+      midside->x = (from->x + to->x) / 2.0;
+      midside->y = (from->y + to->y) / 2.0;
+      midside->z = (from->z + to->z) / 2.0;
+      placed.push_back(midside);
+    }
+    element->nodes[2 * k - 1] = midside;
+  }
 }
 
 void elSortNodesByAngle(std::vector<noderec*>& nodes, int start) {

@@ -57,6 +57,20 @@ bool elOverlapsNeighbors(const elementrec* element);
 // angle at the diagonal's ends is 10 degrees or less; false, with nothing changed, otherwise.
 bool elSwapEdge(elementrec* a, elementrec* b);
 
+// The mesh module's decision for one pair of adjacent triangles: swap their diagonal when that
+// improves them, and tell whether it did.
+using elSwapIfBetter = bool (*)(elementrec* a, elementrec* b, int option);
+// Iterated swapping over the marked triangles (all of the list when the selection is empty), pass
+// after pass while a pass changed something; Escape between elements sets the abort flag. The
+// selection is emptied.
+void elSwapEdgesIterate(elementlisttype* list, std::vector<elementrec*>& selection, int option, bool* abort,
+                        elSwapIfBetter swapIfBetter);
+
+// Fills the odd positions of an element that already has its quadratic node count, sharing the
+// midside nodes its neighbours have and adding the others (flagged as made by this operation) to
+// the node list. A linear neighbour undoes the conversion; either failure sets failed.
+void elCreateMidsideNodes(nodelistrec* nodes, elementrec* element, bool* failed);
+
 // Sorts the nodes by angle about their mean, then rotates so that the node first at start leads.
 void elSortNodesByAngle(std::vector<noderec*>& nodes, int start);
 

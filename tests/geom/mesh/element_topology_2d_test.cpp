@@ -133,3 +133,55 @@ TEST(ElementTopology2D, TheBucketSearchClampsToTheGrid) {
 }
 
 }  // namespace
+
+namespace {
+
+// Makes a linear triangle quadratic the way a conversion does: corners to the even positions.
+void growToQuadratic(elementrec* e) {
+  for (noderec* node : e->nodes) noRemoveElementFromNode(node, e);
+  const std::vector<noderec*> corners = e->nodes;
+  ASSERT_EQ(elResizeElement(e, 6), 0);
+  for (int i = 0; i < 6; ++i) e->nodes[i] = i % 2 ? nullptr : corners[i / 2];
+  e->order = 2;
+  for (int i = 0; i < 6; i += 2) noAddElementToNode(e->nodes[i], e, i);
+}
+
+TEST(ElementTopology2D, NeighboursConvertedInTurnShareTheirMidsideNode) {
+  {
+    Square square;
+    growToQuadratic(square.lower);
+    bool failed = false;
+    elCreateMidsideNodes(&square.nodes, square.lower, &failed);
+    EXPECT_TRUE(failed) << "the upper triangle is still linear";
+    EXPECT_EQ(square.nodes.numNodes, 4) << "the conversion is undone";
+    EXPECT_EQ(square.lower->nodes[1], nullptr);
+  }
+  Square square;
+  growToQuadratic(square.lower);
+  growToQuadratic(square.upper);
+  bool failed = true;
+  elCreateMidsideNodes(&square.nodes, square.lower, &failed);
+  EXPECT_FALSE(failed);
+  EXPECT_EQ(square.nodes.numNodes, 7);
+  elCreateMidsideNodes(&square.nodes, square.upper, &failed);
+  EXPECT_FALSE(failed);
+  EXPECT_EQ(square.nodes.numNodes, 9) << "the shared edge's midside node is used twice";
+  EXPECT_EQ(square.lower->nodes[5], square.upper->nodes[1]);
+  EXPECT_DOUBLE_EQ(square.lower->nodes[5]->x, 0.5);
+}
+
+TEST(ElementTopology2D, IteratedSwappingAsksTheMeshForEveryMarkedPair) {
+  Square square;
+  std::vector<elementrec*> selection;
+  bool abort = false;
+  static int asked;
+  asked = 0;
+  elSwapEdgesIterate(&square.elements, selection, 0, &abort, [](elementrec*, elementrec*, int) {
+    ++asked;
+    return false;
+  });
+  EXPECT_EQ(asked, 2) << "each triangle asks once across the shared edge; nothing changed, so one pass";
+  EXPECT_FALSE(abort);
+}
+
+}  // namespace

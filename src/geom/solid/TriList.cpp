@@ -4,18 +4,25 @@
 #include <cmath>
 #include <algorithm>
 #include <new>
-#include <tuple>
+#include <unordered_map>
 
 #include "base/Messages.h"
 #include "wingui/draw/Lighting.h"
 
 namespace {
 
-// Exact ordering of normals, x first, so that equal normals share one index.
-struct NormalOrder {
-  bool operator()(const Point3d& a, const Point3d& b) const {
-    return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z);
+// Exact equality of normals, so that equal normals share one index. Indices follow the order of first
+// appearance, so a hash table gives the same numbering an ordered map would, in linear time; -0 and 0
+// are one value, as they compare equal.
+struct NormalHash {
+  size_t operator()(const Point3d& n) const {
+    size_t h = 0;
+    for (double v : {n.x + 0.0, n.y + 0.0, n.z + 0.0}) h = h * 1000003u ^ std::hash<double>()(v);
+    return h;
   }
+};
+struct NormalEqual {
+  bool operator()(const Point3d& a, const Point3d& b) const { return a.x == b.x && a.y == b.y && a.z == b.z; }
 };
 
 Point3d faceNormal(const Point3d& p0, const Point3d& p1, const Point3d& p2) {
@@ -161,7 +168,8 @@ std::vector<Point3d> soAveragePartNormals(std::vector<trianglerec>& triangles, c
     for (int t = 0; t < numTriangles; ++t)
       for (int corner : triangles[t].corner) incident[fill[corner]++] = t;
 
-    std::map<Point3d, int, NormalOrder> index;
+    std::unordered_map<Point3d, int, NormalHash, NormalEqual> index;
+    index.reserve(static_cast<size_t>(numTriangles) * 2);
     const auto indexOf = [&index](const Point3d& normal) {
       return index.emplace(normal, static_cast<int>(index.size())).first->second;
     };

@@ -61,7 +61,7 @@ void soTranslateTriList(trilistrec* list, const Point3d& vector);
 // Smoothed corner normals and flat face normals: corners average the face normals of the triangles
 // around their point that lie within 60 degrees; equal normals share one index. Writes the indices
 // into the triangles and returns the distinct normals (empty, reported, when out of memory).
-// Linear in the triangles apart from one ordered-map lookup per corner.
+// Linear in the triangles: one hash lookup per corner.
 std::vector<Point3d> soAveragePartNormals(std::vector<trianglerec>& triangles, const std::vector<Point3d>& points,
                                           int numTriangles, int numPoints, int& numNormals);
 // As soAveragePartNormals, but no normals at all (count 0) when not forced and lighting is off.

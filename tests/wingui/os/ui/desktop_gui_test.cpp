@@ -8,17 +8,13 @@
 #include "wingui/os/KeyboardMouse.h"
 #include "wingui/os/ui/QtDesktop.h"
 #include "wingui/os/ui/WindowMoves.h"
+#include "support/ModalDialogs.h"
 
 namespace {
 
 class DesktopGuiTest : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "zelt-test";
-    static char* argv[] = {name, nullptr};
-    if (!qApp) new QApplication(argc, argv);
-  }
+  static void SetUpTestSuite() { ensureApplication(); }
   void SetUp() override {
     frame = new QMainWindow;
     client = new QWidget;

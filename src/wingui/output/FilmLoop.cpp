@@ -87,15 +87,20 @@ int drOpenFilmLoop(const std::string& name, int source, int frameCount, int qual
 }
 
 int drAddFilmLoopFrame(int source, int frameIndex, const drBitmap* picture, int scalePercent, int chartId) {
-  FilmLoopState& state = loop();
-  if (!state.writer || frameIndex != state.writer->framesWritten()) return -1;
+  if (!loop().writer) return -1;
   drBitmap frame;
   if (picture && scalePercent != 100)
     frame = *picture;
   else if (source == kFilmLoopChartSource ? !chartPicture(chartId, &frame)
                                           : source == kFilmLoopWindowHandle || !windowPicture(source, &frame))
     return -1;
-  if (!state.writer->writeFrame(frame)) return -1;
+  return drAddFilmLoopPicture(frameIndex, frame);
+}
+
+int drAddFilmLoopPicture(int frameIndex, const drBitmap& picture) {
+  FilmLoopState& state = loop();
+  if (!state.writer || frameIndex != state.writer->framesWritten()) return -1;
+  if (!state.writer->writeFrame(picture)) return -1;
   return ++state.frameCounter;
 }
 

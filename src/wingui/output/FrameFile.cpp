@@ -1,6 +1,8 @@
 #include "wingui/output/FrameFile.h"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -295,3 +297,108 @@ uint32_t ouReadBits(int n, const std::vector<uint32_t>& words, int* wordIndex, i
   }
   return result;
 }
+
+namespace {
+
+// Reads 32-bit values and doubles of a packed record, byte-swapped when the file is of the other order.
+struct PackedReader {
+  std::istream& in;
+  bool swap = false;
+  bool u32(uint32_t* value) {
+    if (!getU32(in, value)) return false;
+    if (swap) *value = ouSwapInt(*value);
+    return true;
+  }
+  bool real(double* value) {
+    if (!getDouble(in, value)) return false;
+    if (swap) *value = ouSwapDouble(*value);
+    return true;
+  }
+  // count values, each followed by 4 unused bytes unless packed.
+  bool list(std::vector<uint32_t>* values, bool packed) {
+    uint32_t count;
+    if (!u32(&count) || count > (1u << 26)) return false;
+    values->resize(count);
+    for (uint32_t& v : *values)
+      if (!u32(&v) || (!packed && !in.ignore(4))) return false;
+    return true;
+  }
+};
+
+std::optional<std::vector<uint32_t>> decodePackedPixels(size_t count, const std::vector<uint32_t>& colours,
+                                                        const std::vector<uint32_t>& words) {
+  static constexpr int kIndexBits[4] = {0, 4, 8, 32};
+  std::vector<uint32_t> pixels;
+  pixels.reserve(count);
+  int word = 0, offset = 0;
+  uint32_t previous = 0;
+  auto colourOf = [&](uint32_t index) -> std::optional<uint32_t> {
+    if (index >= colours.size()) return std::nullopt;
+    return colours[index] & 0x00FFFFFF;
+  };
+  while (pixels.size() < count) {
+    if (static_cast<size_t>(word) >= words.size()) return std::nullopt;
+    const uint32_t operation = ouReadBits(2, words, &word, &offset, false);
+    size_t repeat = 1;
+    int indexSize = static_cast<int>(operation);
+    if (operation == 0) {
+      repeat = ouReadBits(ouReadBits(1, words, &word, &offset, false) ? 16 : 8, words, &word, &offset, false);
+      indexSize = static_cast<int>(ouReadBits(2, words, &word, &offset, false));
+    }
+    const uint32_t index = indexSize == 0 ? previous : ouReadBits(kIndexBits[indexSize], words, &word, &offset, false);
+    const std::optional<uint32_t> colour = colourOf(index);
+    if (!colour || repeat > count - pixels.size()) return std::nullopt;
+    previous = index;
+    pixels.insert(pixels.end(), repeat, *colour);
+  }
+  return pixels;
+}
+
+int writePackedFrame(int frameIndex, bool swappedForm) {
+  FrameFileState& state = frames();
+  if (!state.file.is_open()) return -1;
+  state.file.clear();
+  if (frameIndex == 0) state.file.seekg(0);
+  const std::optional<drBitmap> picture = drReadPackedFrame(state.file, swappedForm);
+  return picture ? drAddFilmLoopPicture(frameIndex, *picture) : -1;
+}
+
+}  // namespace
+
+std::optional<drBitmap> drReadPackedFrame(std::istream& in, bool swappedForm) {
+  PackedReader read{in};
+  uint32_t marker;
+  if (!read.u32(&marker)) return std::nullopt;
+  if (marker != 43 && marker != 44) {
+    if (!swappedForm) return std::nullopt;
+    read.swap = true;
+    marker = ouSwapInt(marker);
+    if (marker != 43 && marker != 44) return std::nullopt;
+  }
+  if (marker == 44) {
+    uint32_t kind;
+    double start, span, red, green, blue;
+    if (!read.u32(&kind) || !read.real(&start) || !read.real(&span) || !read.real(&red)) return std::nullopt;
+    if (swappedForm) {
+      double unused;  // only the first of the triple is used, as a grey
+      if (!read.real(&unused) || !read.real(&unused)) return std::nullopt;
+      green = blue = red;
+    } else if (!read.real(&green) || !read.real(&blue)) {
+      return std::nullopt;
+    }
+    auto byte = [](double c) { return static_cast<unsigned char>(std::lround(std::clamp(c, 0.0, 1.0) * 255.0)); };
+    drColor base{byte(red), byte(green), byte(blue), 0};
+    drSetPaletteRamp(static_cast<int>(kind), &base, start, start + span);
+  }
+  uint32_t width, height;
+  std::vector<uint32_t> colours, words;
+  if (!read.u32(&width) || !read.u32(&height) || width == 0 || height == 0 || width > 65536 || height > 65536 ||
+      !read.list(&colours, swappedForm) || !read.list(&words, swappedForm))
+    return std::nullopt;
+  const auto pixels = decodePackedPixels(static_cast<size_t>(width) * height, colours, words);
+  if (!pixels) return std::nullopt;
+  return drBitmapFromPixels(*pixels, static_cast<int>(width), static_cast<int>(height));
+}
+
+int drWritePackedFrame(int frameIndex) { return writePackedFrame(frameIndex, false); }
+int drWritePackedFrameSwapped(int frameIndex) { return writePackedFrame(frameIndex, true); }

@@ -5,6 +5,7 @@
 // and data length (32-bit each) and the rows of 32-bit pixels, top row first; 0x30000000 codes
 // the data as (byte, count) runs of at most 255. All numbers little-endian.
 #include <cstdint>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,3 +55,13 @@ int drCountBinaryRecords(const std::string& name, int sizeKind);
 uint32_t ouReadBits(int n, const std::vector<uint32_t>& words, int* wordIndex, int* bitOffset, bool bigEndian);
 uint32_t ouSwapInt(uint32_t value);
 double ouSwapDouble(double value);
+
+// Reads the next packed frame of the open frame file (from its start for frame 0), sets the ramp
+// a "," record carries, and writes the picture to the film loop as frame frameIndex. The film-loop
+// frame counter, or -1 when the record cannot be read or no film loop is open. The swapped form
+// packs colours and code words without the unused words, carries a grey in place of the colour
+// and is read in the other byte order when its marker is neither "+" nor ",".
+int drWritePackedFrame(int frameIndex);
+int drWritePackedFrameSwapped(int frameIndex);
+// The picture of one packed record read from the stream; none when it is damaged.
+std::optional<drBitmap> drReadPackedFrame(std::istream& in, bool swappedForm);

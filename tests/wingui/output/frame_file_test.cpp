@@ -3,6 +3,7 @@
 #include <bit>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <unistd.h>
 
 #include "wingui/draw/Colors.h"
@@ -166,6 +167,88 @@ TEST_F(FrameFileTest, BinaryRecordsAreCountedInEitherByteOrder) {
       EXPECT_EQ(drCountBinaryRecords(path("packed.bin"), kind), 3) << swap << kind;
     }
   EXPECT_EQ(drCountBinaryRecords(path("missing.bin"), 1), -1);
+}
+
+// Appends bits most significant first to 32-bit words.
+struct BitWriter {
+  std::vector<uint32_t> words;
+  int used = 32;
+  void put(int n, uint32_t value) {
+    for (int i = n - 1; i >= 0; --i) {
+      if (used == 32) words.push_back(0), used = 0;
+      words.back() |= ((value >> i) & 1u) << (31 - used++);
+    }
+  }
+};
+
+// A 3 x 2 packed frame using every operation: a run with a 4-bit index, one pixel each with a 4- and
+// an 8-bit index, and a run of the previous index with a 16-bit count.
+std::string packedRecord(bool swappedForm, bool otherOrder) {
+  BitWriter bits;
+  bits.put(2, 0), bits.put(1, 0), bits.put(8, 3), bits.put(2, 1), bits.put(4, 1);
+  bits.put(2, 1), bits.put(4, 2);
+  bits.put(2, 2), bits.put(8, 0);
+  bits.put(2, 0), bits.put(1, 1), bits.put(16, 1), bits.put(2, 0);
+  std::string out;
+  auto u32 = [&](uint32_t v) {
+    if (otherOrder) v = ouSwapInt(v);
+    out.append(reinterpret_cast<const char*>(&v), 4);
+  };
+  auto real = [&](double v) {
+    if (otherOrder) v = ouSwapDouble(v);
+    out.append(reinterpret_cast<const char*>(&v), 8);
+  };
+  u32(44), u32(1), real(5.0), real(10.0);
+  real(1.0), real(swappedForm ? 9.0 : 0.0), real(swappedForm ? 9.0 : 0.0);
+  u32(3), u32(2);
+  const uint32_t colours[3] = {0x0000FF, 0x00FF00, 0xFF0000};  // red in the low byte
+  u32(3);
+  for (uint32_t c : colours) u32(c), swappedForm ? void() : u32(0);
+  u32(static_cast<uint32_t>(bits.words.size()));
+  for (uint32_t w : bits.words) u32(w), swappedForm ? void() : u32(0);
+  return out;
+}
+
+TEST(PackedFrames, BothFormsDecodeAndTheSwappedReaderTakesTheOtherByteOrder) {
+  const std::vector<uint32_t> expected = {0x00FF00, 0x00FF00, 0x00FF00, 0x0000FF, 0xFF0000, 0xFF0000};
+  struct Case {
+    bool swappedForm, otherOrder, readable;
+  } cases[] = {{false, false, true}, {true, false, true}, {true, true, true}, {false, true, false}};
+  for (const Case& c : cases) {
+    std::istringstream in(packedRecord(c.swappedForm, c.otherOrder));
+    const std::optional<drBitmap> frame = drReadPackedFrame(in, c.swappedForm);
+    ASSERT_EQ(frame.has_value(), c.readable) << c.swappedForm << c.otherOrder;
+    if (!frame) continue;
+    EXPECT_EQ(frame->width, 3);
+    EXPECT_EQ(frame->pixels, expected) << c.swappedForm << c.otherOrder;
+    int kind;
+    double start, span;
+    drColor base;
+    drGetPaletteRamp(&kind, &start, &span, &base);
+    EXPECT_EQ(kind, 1);
+    EXPECT_EQ(start, 5.0);
+    EXPECT_EQ(span, 10.0);
+    EXPECT_EQ(base.green, c.swappedForm ? 255 : 0) << "the swapped form carries a grey";
+  }
+  std::string cut = packedRecord(false, false);
+  cut.resize(cut.size() - 8);
+  std::istringstream in(cut);
+  EXPECT_FALSE(drReadPackedFrame(in, false)) << "a record cut short";
+  drResetColors();
+}
+
+TEST_F(FrameFileTest, APackedFrameIsWrittenToTheFilmLoop) {
+  std::ofstream(path("packed.bin"), std::ios::binary) << packedRecord(false, false) << packedRecord(false, false);
+  drSetFilmLoopHooks({[](int, drBitmap* picture) {
+    *picture = {3, 2, std::vector<uint32_t>(6, 0)};
+    return true;
+  }});
+  ASSERT_EQ(drOpenFilmLoop(path("packed.avi"), 5, 2, 0, 100, 7, 10), 0);
+  ASSERT_EQ(drOpenFrameFile(path("packed.bin")), 0);
+  EXPECT_EQ(drWritePackedFrame(0), 1);
+  EXPECT_EQ(drWritePackedFrame(1), 2) << "the next record follows";
+  EXPECT_EQ(drWritePackedFrame(2), -1) << "the file has no more records";
+  EXPECT_EQ(drCloseFilmLoop(), 1);
 }
 
 }  // namespace

@@ -61,3 +61,22 @@ std::optional<drBitmap> drCreateMemoryCopy(int number, int item) {
   });
   return copy;
 }
+
+std::optional<drBitmap> drCopyWindowImage(int number) {
+  if (number == -1) return std::nullopt;
+  return drCreateMemoryCopy(number, -1);
+}
+
+int drPutWindowPicture(int number, int item, const std::vector<uint32_t>& rows, int width, int height) {
+  return ouCallInGuiThread([&] {
+    TargetWindowScope target(number, item);
+    if (!target.entered()) return 1;
+    int windowWidth = 0, windowHeight = 0;
+    drGetWindowSize(&windowWidth, &windowHeight);
+    if (windowWidth != width || windowHeight != height ||
+        rows.size() != static_cast<size_t>(width) * static_cast<size_t>(height))
+      return 1;
+    drSetWindowImage(rows, width, height);
+    return 0;
+  });
+}

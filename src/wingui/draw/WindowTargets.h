@@ -12,3 +12,8 @@ int drFillCanvas(int number, int item, const drColor& color);
 // A copy of the picture of the window (item -1) or canvas; none when there is no such window or
 // it has no picture.
 std::optional<drBitmap> drCreateMemoryCopy(int number, int item);
+// A copy of graphics window number's own picture; none for number -1 or a missing window.
+std::optional<drBitmap> drCopyWindowImage(int number);
+// Writes rows (colour-record order, top row first, the size of the window's picture) over the
+// picture of the window (item -1) or canvas. 0, or 1 when there is no such window or the size differs.
+int drPutWindowPicture(int number, int item, const std::vector<uint32_t>& rows, int width, int height);

@@ -7,6 +7,7 @@
 #include "base/io/UniqueFileName.h"
 #include "wingui/draw/CurrentWindow.h"
 #include "wingui/draw/DrawingRecord.h"
+#include "wingui/draw/WindowTargets.h"
 #include "wingui/output/AviWriter.h"
 
 namespace {
@@ -102,6 +103,14 @@ int drAddFilmLoopPicture(int frameIndex, const drBitmap& picture) {
   if (!state.writer || frameIndex != state.writer->framesWritten()) return -1;
   if (!state.writer->writeFrame(picture)) return -1;
   return ++state.frameCounter;
+}
+
+int drAddFrameFromPixels(int number, int frameIndex, const std::vector<uint32_t>& pixels) {
+  const drDrawingRecord* record = drGetDrawingRecord(number, -1);
+  if (!loop().writer || !record) return -1;
+  const int width = record->width, height = record->height;
+  if (drPutWindowPicture(number, -1, pixels, width, height) != 0) return -1;
+  return drAddFilmLoopPicture(frameIndex, drBitmapFromPixels(pixels, width, height));
 }
 
 int drCloseFilmLoop() {

@@ -14,6 +14,10 @@
 #include "wingui/draw/DrawState.h"
 #include "wingui/draw/Primitives2D.h"
 #include "wingui/draw/Projection.h"
+#include "wingui/draw/DrawingRecord.h"
+#include "wingui/draw/WindowTargets.h"
+#include "wingui/output/AviReader.h"
+#include "wingui/output/FilmLoop.h"
 #include "wingui/output/ScaleBar.h"
 #include "wingui/output/ui/GraphicsOutput.h"
 
@@ -132,6 +136,33 @@ TEST_F(GraphicsOutputTest, PrintingToPdfGivesAPageWithTheViewAndTheScaleBar) {
     for (int x = layout.textX; x < std::min(image.width(), layout.textX + 150); ++x)
       dark += QColor(image.pixel(x, y)).value() < 100;
   EXPECT_GT(dark, 20) << "the scale text is drawn";
+}
+
+TEST_F(GraphicsOutputTest, PixelsGoIntoTheWindowAndTheFilmLoopAndTheWindowCopyShowsThem) {
+  const drDrawingRecord* record = drGetDrawingRecord(3, -1);
+  ASSERT_NE(record, nullptr);
+  const int width = record->width, height = record->height;
+  drSetFilmLoopHooks({[&](int, drBitmap* picture) {
+    *picture = {width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height, 0)};
+    return true;
+  }});
+  std::vector<uint32_t> pixels(static_cast<size_t>(width) * height, 0x000000FF);  // red, colour-record order
+  EXPECT_EQ(drAddFrameFromPixels(3, 0, pixels), -1) << "no film loop open";
+  ASSERT_EQ(drOpenFilmLoop(path("pixels.avi"), 5, 1, 0, 100, 7, 10), 0);
+  EXPECT_EQ(drAddFrameFromPixels(3, 0, {1, 2, 3}), -1) << "too few pixels";
+  EXPECT_EQ(drAddFrameFromPixels(3, 0, pixels), 1);
+  EXPECT_EQ(drCloseFilmLoop(), 1);
+  drResetFilmLoop();
+
+  const std::optional<drBitmap> copy = drCopyWindowImage(3);
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->width, width);
+  EXPECT_EQ(copy->pixels[static_cast<size_t>(width) * (height / 2) + width / 2], 0x00FF0000u);
+  EXPECT_FALSE(drCopyWindowImage(-1));
+  EXPECT_FALSE(drCopyWindowImage(77));
+  AviReader reader;
+  ASSERT_TRUE(reader.open(path("pixels.avi")));
+  EXPECT_EQ(reader.frameCount(), 1);
 }
 
 }  // namespace

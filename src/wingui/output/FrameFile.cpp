@@ -232,6 +232,35 @@ std::optional<drBitmap> drReadStoredFrame(int index) {
   return drBitmapFromPixels(pixels, static_cast<int>(header.width), static_cast<int>(header.height));
 }
 
+int drDrawStoredFrame(int index, int number, int item, drPixelRect source, drPixelRect destination) {
+  const std::optional<drBitmap> frame = drReadStoredFrame(index);
+  std::optional<drBitmap> picture = drCreateMemoryCopy(number, item);
+  if (!frame || !picture || source.width <= 0 || source.height <= 0) return 1;
+  // Nearest-pixel stretch; pixels outside either picture are left out.
+  for (int y = std::max(0, destination.top); y < std::min(picture->height, destination.top + destination.height); ++y)
+    for (int x = std::max(0, destination.left); x < std::min(picture->width, destination.left + destination.width);
+         ++x) {
+      const int fx = source.left + (x - destination.left) * source.width / destination.width;
+      const int fy = source.top + (y - destination.top) * source.height / destination.height;
+      if (fx < 0 || fy < 0 || fx >= frame->width || fy >= frame->height) continue;
+      picture->pixels[static_cast<size_t>(y) * picture->width + x] =
+          frame->pixels[static_cast<size_t>(fy) * frame->width + fx];
+    }
+  // The picture is in screen order; the swap back to colour-record order is the same swap.
+  const drBitmap rows = drBitmapFromPixels(picture->pixels, picture->width, picture->height);
+  return drPutWindowPicture(number, item, rows.pixels, rows.width, rows.height);
+}
+
+int drShowStoredFrame(int index, int number, int item) {
+  const std::optional<drBitmap> frame = drReadStoredFrame(index);
+  const std::optional<drBitmap> picture = drCreateMemoryCopy(number, item);
+  if (!frame || !picture) return 1;
+  const drPixelRect whole{0, 0, frame->width, frame->height};
+  const drPixelRect centred{(picture->width - frame->width) / 2, (picture->height - frame->height) / 2, frame->width,
+                            frame->height};
+  return drDrawStoredFrame(index, number, item, whole, centred);
+}
+
 int drWriteStoredFrame(int index) {
   const std::optional<drBitmap> picture = drReadStoredFrame(index);
   return picture ? drAddFilmLoopPicture(index, *picture) : -1;

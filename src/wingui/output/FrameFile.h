@@ -35,6 +35,14 @@ bool drReadFramePalette();
 // The picture of frame index with its ramp restored; none for an index beyond the count or a
 // damaged record.
 std::optional<drBitmap> drReadStoredFrame(int index);
+struct drPixelRect {
+  int left, top, width, height;
+};
+// Stretches the source rectangle of stored frame index into the destination rectangle of the
+// picture of the window (item -1) or canvas. 0; 1 for a missing frame or window.
+int drDrawStoredFrame(int index, int number, int item, drPixelRect source, drPixelRect destination);
+// Draws stored frame index centred into the window or canvas (0; 1 for a missing frame or window).
+int drShowStoredFrame(int index, int number, int item);
 // Writes frame index of the frame file to the open film loop as frame index (the picture placed
 // at the loop frame's top-left). The film-loop frame counter, or -1 when either is missing.
 int drWriteStoredFrame(int index);

@@ -18,6 +18,7 @@
 #include "wingui/draw/WindowTargets.h"
 #include "wingui/output/AviReader.h"
 #include "wingui/output/FilmLoop.h"
+#include "wingui/output/FrameFile.h"
 #include "wingui/output/ScaleBar.h"
 #include "wingui/output/ui/GraphicsOutput.h"
 
@@ -163,6 +164,27 @@ TEST_F(GraphicsOutputTest, PixelsGoIntoTheWindowAndTheFilmLoopAndTheWindowCopySh
   AviReader reader;
   ASSERT_TRUE(reader.open(path("pixels.avi")));
   EXPECT_EQ(reader.frameCount(), 1);
+}
+
+TEST_F(GraphicsOutputTest, StoredFramesAreShownCentredOrStretchedIntoTheWindow) {
+  const drDrawingRecord* record = drGetDrawingRecord(3, -1);
+  ASSERT_NE(record, nullptr);
+  const int width = record->width, height = record->height;
+  ASSERT_EQ(drPutWindowPicture(3, -1, std::vector<uint32_t>(static_cast<size_t>(width) * height, 0x00FFFFFF),
+                               width, height), 0);
+  ASSERT_EQ(drOpenFrameFile(""), 0);
+  ASSERT_EQ(drWriteFrameImage(2, 2, {0x000000FF, 0x000000FF, 0x0000FF00, 0x0000FF00}), 0);  // red over green
+  EXPECT_EQ(drShowStoredFrame(1, 3, -1), 1) << "beyond the frame count";
+  ASSERT_EQ(drShowStoredFrame(0, 3, -1), 0);
+  auto at = [&](int x, int y) { return drCopyWindowImage(3)->pixels[static_cast<size_t>(y) * width + x]; };
+  EXPECT_EQ(at((width - 2) / 2, (height - 2) / 2), 0x00FF0000u);
+  EXPECT_EQ(at((width - 2) / 2, (height - 2) / 2 + 1), 0x0000FF00u);
+  EXPECT_EQ(at(0, 0), 0x00FFFFFFu);
+  ASSERT_EQ(drDrawStoredFrame(0, 3, -1, {0, 0, 2, 2}, {0, 0, 10, 10}), 0);
+  EXPECT_EQ(at(9, 4), 0x00FF0000u);
+  EXPECT_EQ(at(9, 5), 0x0000FF00u);
+  EXPECT_EQ(at(10, 5), 0x00FFFFFFu);
+  EXPECT_EQ(drCloseFrameFile(), 0);
 }
 
 }  // namespace

@@ -234,21 +234,7 @@ std::optional<drBitmap> drReadStoredFrame(int index) {
 
 int drDrawStoredFrame(int index, int number, int item, drPixelRect source, drPixelRect destination) {
   const std::optional<drBitmap> frame = drReadStoredFrame(index);
-  std::optional<drBitmap> picture = drCreateMemoryCopy(number, item);
-  if (!frame || !picture || source.width <= 0 || source.height <= 0) return 1;
-  // Nearest-pixel stretch; pixels outside either picture are left out.
-  for (int y = std::max(0, destination.top); y < std::min(picture->height, destination.top + destination.height); ++y)
-    for (int x = std::max(0, destination.left); x < std::min(picture->width, destination.left + destination.width);
-         ++x) {
-      const int fx = source.left + (x - destination.left) * source.width / destination.width;
-      const int fy = source.top + (y - destination.top) * source.height / destination.height;
-      if (fx < 0 || fy < 0 || fx >= frame->width || fy >= frame->height) continue;
-      picture->pixels[static_cast<size_t>(y) * picture->width + x] =
-          frame->pixels[static_cast<size_t>(fy) * frame->width + fx];
-    }
-  // The picture is in screen order; the swap back to colour-record order is the same swap.
-  const drBitmap rows = drBitmapFromPixels(picture->pixels, picture->width, picture->height);
-  return drPutWindowPicture(number, item, rows.pixels, rows.width, rows.height);
+  return frame ? drStretchIntoWindow(*frame, number, item, source, destination) : 1;
 }
 
 int drShowStoredFrame(int index, int number, int item) {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "wingui/draw/WindowImage.h"
+#include "wingui/draw/WindowTargets.h"
 
 constexpr uint32_t kFramePaletteCode = 0x08000000;
 constexpr uint32_t kFrameRunLengthCode = 0x30000000;
@@ -35,9 +35,6 @@ bool drReadFramePalette();
 // The picture of frame index with its ramp restored; none for an index beyond the count or a
 // damaged record.
 std::optional<drBitmap> drReadStoredFrame(int index);
-struct drPixelRect {
-  int left, top, width, height;
-};
 // Stretches the source rectangle of stored frame index into the destination rectangle of the
 // picture of the window (item -1) or canvas. 0; 1 for a missing frame or window.
 int drDrawStoredFrame(int index, int number, int item, drPixelRect source, drPixelRect destination);

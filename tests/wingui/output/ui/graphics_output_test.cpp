@@ -185,6 +185,13 @@ TEST_F(GraphicsOutputTest, StoredFramesAreShownCentredOrStretchedIntoTheWindow) 
   EXPECT_EQ(at(9, 5), 0x0000FF00u);
   EXPECT_EQ(at(10, 5), 0x00FFFFFFu);
   EXPECT_EQ(drCloseFrameFile(), 0);
+
+  // A memory image covers the whole window.
+  ASSERT_EQ(drShowMemoryImage({1, 2, {0x000000FF, 0x0000FF00}}, 3, -1), 0);  // blue over green, screen order
+  EXPECT_EQ(at(0, 0), 0x000000FFu);
+  EXPECT_EQ(at(width - 1, height / 2 - 1), 0x000000FFu);
+  EXPECT_EQ(at(width - 1, height - 1), 0x0000FF00u);
+  EXPECT_EQ(drShowMemoryImage({1, 1, {0}}, 77, -1), 1) << "no such window";
 }
 
 }  // namespace

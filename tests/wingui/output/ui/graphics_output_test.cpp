@@ -193,5 +193,4 @@ TEST_F(GraphicsOutputTest, StoredFramesAreShownCentredOrStretchedIntoTheWindow) 
   EXPECT_EQ(at(width - 1, height - 1), 0x0000FF00u);
   EXPECT_EQ(drShowMemoryImage({1, 1, {0}}, 77, -1), 1) << "no such window";
 }
-
 }  // namespace

@@ -316,6 +316,14 @@ int drSetPaletteRamp(int kind, drColor* baseColor, double start, double end) {
 
 int drGetColorRampMode() { return state.mapping.mode; }
 
+void drGetPaletteRamp(int* kind, double* start, double* span, drColor* baseColor) {
+  const RampMapping& m = state.mapping;
+  *kind = m.mode == 2 ? 3 : m.mode;
+  *start = m.start;
+  *span = m.span;
+  *baseColor = m.base;
+}
+
 void drResetColors() {
   auto source = state.paletteSource;
   state = ColorState{};

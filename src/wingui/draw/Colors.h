@@ -85,6 +85,8 @@ int drRampColorPacked(double t, uint32_t* value);
 // 10/20/30 nothing (returns the kind), any other the colour cube. Returns 0 otherwise.
 int drSetPaletteRamp(int kind, drColor* baseColor, double start, double end);
 int drGetColorRampMode();
+// The ramp in force as drSetPaletteRamp set it: the kind that selects it again, start, span, base colour.
+void drGetPaletteRamp(int* kind, double* start, double* span, drColor* baseColor);
 
 // Back to the start-up state: ramp, mapping, custom and aux colours.
 void drResetColors();

@@ -1,5 +1,7 @@
 #include "wingui/draw/WindowTargets.h"
 
+#include <algorithm>
+
 #include "wingui/draw/Attributes.h"
 #include "wingui/draw/CurrentWindow.h"
 #include "wingui/draw/DrawState.h"
@@ -60,4 +62,51 @@ std::optional<drBitmap> drCreateMemoryCopy(int number, int item) {
     if (!pixels.empty()) copy = drBitmapFromPixels(pixels, width, height);
   });
   return copy;
+}
+
+std::optional<drBitmap> drCopyWindowImage(int number) {
+  if (number == -1) return std::nullopt;
+  return drCreateMemoryCopy(number, -1);
+}
+
+int drPutWindowPicture(int number, int item, const std::vector<uint32_t>& rows, int width, int height) {
+  return ouCallInGuiThread([&] {
+    TargetWindowScope target(number, item);
+    if (!target.entered()) return 1;
+    int windowWidth = 0, windowHeight = 0;
+    drGetWindowSize(&windowWidth, &windowHeight);
+    if (windowWidth != width || windowHeight != height ||
+        rows.size() != static_cast<size_t>(width) * static_cast<size_t>(height))
+      return 1;
+    drSetWindowImage(rows, width, height);
+    return 0;
+  });
+}
+
+int drStretchIntoWindow(const drBitmap& bitmap, int number, int item, drPixelRect source, drPixelRect destination) {
+  std::optional<drBitmap> picture = drCreateMemoryCopy(number, item);
+  if (!picture || source.width <= 0 || source.height <= 0) return 1;
+  for (int y = std::max(0, destination.top); y < std::min(picture->height, destination.top + destination.height); ++y)
+    for (int x = std::max(0, destination.left); x < std::min(picture->width, destination.left + destination.width);
+         ++x) {
+      const int fx = source.left + (x - destination.left) * source.width / destination.width;
+      const int fy = source.top + (y - destination.top) * source.height / destination.height;
+      if (fx < 0 || fy < 0 || fx >= bitmap.width || fy >= bitmap.height) continue;
+      picture->pixels[static_cast<size_t>(y) * picture->width + x] =
+          bitmap.pixels[static_cast<size_t>(fy) * bitmap.width + fx];
+    }
+  // The picture is in screen order; the swap back to colour-record order is the same swap.
+  const drBitmap rows = drBitmapFromPixels(picture->pixels, picture->width, picture->height);
+  return drPutWindowPicture(number, item, rows.pixels, rows.width, rows.height);
+}
+
+int drShowMemoryImage(const drBitmap& bitmap, int number, int item) {
+  int width = 0, height = 0;
+  if (ouCallInGuiThread([&] {
+        TargetWindowScope target(number, item);
+        if (target.entered()) drGetWindowSize(&width, &height);
+        return target.entered() ? 0 : 1;
+      }) != 0)
+    return 1;
+  return drStretchIntoWindow(bitmap, number, item, {0, 0, bitmap.width, bitmap.height}, {0, 0, width, height});
 }

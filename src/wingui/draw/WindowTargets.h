@@ -12,3 +12,18 @@ int drFillCanvas(int number, int item, const drColor& color);
 // A copy of the picture of the window (item -1) or canvas; none when there is no such window or
 // it has no picture.
 std::optional<drBitmap> drCreateMemoryCopy(int number, int item);
+// A copy of graphics window number's own picture; none for number -1 or a missing window.
+std::optional<drBitmap> drCopyWindowImage(int number);
+// Writes rows (colour-record order, top row first, the size of the window's picture) over the
+// picture of the window (item -1) or canvas. 0, or 1 when there is no such window or the size differs.
+int drPutWindowPicture(int number, int item, const std::vector<uint32_t>& rows, int width, int height);
+
+struct drPixelRect {
+  int left, top, width, height;
+};
+// Stretches (nearest pixel) the source rectangle of the bitmap into the destination rectangle of
+// the picture of the window (item -1) or canvas; pixels outside either are left out. 0, or 1 when
+// there is no such window or the source is empty.
+int drStretchIntoWindow(const drBitmap& bitmap, int number, int item, drPixelRect source, drPixelRect destination);
+// Stretches the whole bitmap over the window's or canvas's picture; 0, or 1 without a window.
+int drShowMemoryImage(const drBitmap& bitmap, int number, int item);

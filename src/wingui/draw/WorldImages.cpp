@@ -7,9 +7,26 @@
 #include "wingui/draw/ViewLink.h"
 #include "wingui/os/GuiThreadCall.h"
 
+namespace {
+
+// Draws rows from the bottom up at the world point's raster position.
+void drawAtWorldPoint(double x, double y, double z, int width, int height, GLenum format,
+                      const std::vector<unsigned char>& pixels) {
+  drClosePrimitive();
+  const Point3d p = drViewToOffsetSpace(x, y, z);
+  glRasterPos3d(p.x, p.y, p.z);
+  glDrawPixels(width, height, format, GL_UNSIGNED_BYTE, pixels.data());
+}
+
+bool hasPixels(const drBitmap& bitmap) {
+  return !bitmap.pixels.empty() && bitmap.pixels.size() == static_cast<size_t>(bitmap.width) * bitmap.height;
+}
+
+}  // namespace
+
 int drImage3D(double x, double y, double z, const drBitmap& bitmap) {
   return ouCallInGuiThread([&] {
-    if (!drCurrentGLRecord() || bitmap.pixels.size() != static_cast<size_t>(bitmap.width) * bitmap.height) return 1;
+    if (!drCurrentGLRecord() || !hasPixels(bitmap)) return 1;
     GLint alignment = 4;
     glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
     unsigned char alpha = 0;
@@ -17,10 +34,27 @@ int drImage3D(double x, double y, double z, const drBitmap& bitmap) {
     drGetTransparency(&alpha, &transparent);
     const std::vector<unsigned char> pixels = drBitmapToPixels(bitmap, alignment, transparent ? 1 : 0, alpha);
     if (pixels.empty()) return 1;
-    drClosePrimitive();
-    const Point3d p = drViewToOffsetSpace(x, y, z);
-    glRasterPos3d(p.x, p.y, p.z);
-    glDrawPixels(bitmap.width, bitmap.height, transparent ? GL_RGBA : GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    drawAtWorldPoint(x, y, z, bitmap.width, bitmap.height, transparent ? GL_RGBA : GL_RGB, pixels);
+    return 0;
+  });
+}
+
+int drDrawTransparentBitmap(double x, double y, double z, const drBitmap& bitmap, drColor key) {
+  return ouCallInGuiThread([&] {
+    if (!drCurrentGLRecord() || !hasPixels(bitmap)) return 1;
+    // Four bytes a pixel need no row padding; alpha kind 1 with alpha 1 makes every pixel opaque.
+    std::vector<unsigned char> pixels = drBitmapToPixels(bitmap, 4, 1, 1);
+    for (size_t i = 0; i + 3 < pixels.size(); i += 4)
+      if (pixels[i] == key.red && pixels[i + 1] == key.green && pixels[i + 2] == key.blue) pixels[i + 3] = 0;
+    glPushAttrib(GL_COLOR_BUFFER_BIT | GL_ENABLE_BIT | GL_PIXEL_MODE_BIT);
+    glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glDisable(GL_BLEND);
+    glEnable(GL_ALPHA_TEST);
+    glAlphaFunc(GL_GREATER, 0.5f);
+    drawAtWorldPoint(x, y, z, bitmap.width, bitmap.height, GL_RGBA, pixels);
+    glPopClientAttrib();
+    glPopAttrib();
     return 0;
   });
 }

@@ -3,12 +3,16 @@
 #include <cstdint>
 #include <vector>
 
+#include "wingui/draw/Colors.h"
 #include "wingui/draw/WindowImage.h"
 
 // Draws the bitmap with its lower-left corner at the world point (z magnified, rotation centre
 // subtracted); with transparency on its pixels carry the transparency's alpha. 0, or 1 without a
 // current OpenGL window or for a bitmap without its pixels. Runs on the UI thread.
 int drImage3D(double x, double y, double z, const drBitmap& bitmap);
+// Draws the bitmap like drImage3D with every pixel of the key colour left out, so that what is
+// beneath shows through. 0, or 1 without a current OpenGL window or for a bitmap without its pixels.
+int drDrawTransparentBitmap(double x, double y, double z, const drBitmap& bitmap, drColor key);
 // A bitmap from pixels in the colour record's order stored column by column (the first column
 // from the top, then the next). Empty when the pixels are fewer than width x height.
 drBitmap drBitmapFromColumns(const std::vector<uint32_t>& pixels, int width, int height);

@@ -7,6 +7,7 @@
 #include "base/io/UniqueFileName.h"
 #include "wingui/draw/CurrentWindow.h"
 #include "wingui/draw/DrawingRecord.h"
+#include "wingui/draw/WindowTargets.h"
 #include "wingui/output/AviWriter.h"
 
 namespace {
@@ -87,16 +88,29 @@ int drOpenFilmLoop(const std::string& name, int source, int frameCount, int qual
 }
 
 int drAddFilmLoopFrame(int source, int frameIndex, const drBitmap* picture, int scalePercent, int chartId) {
-  FilmLoopState& state = loop();
-  if (!state.writer || frameIndex != state.writer->framesWritten()) return -1;
+  if (!loop().writer) return -1;
   drBitmap frame;
   if (picture && scalePercent != 100)
     frame = *picture;
   else if (source == kFilmLoopChartSource ? !chartPicture(chartId, &frame)
                                           : source == kFilmLoopWindowHandle || !windowPicture(source, &frame))
     return -1;
-  if (!state.writer->writeFrame(frame)) return -1;
+  return drAddFilmLoopPicture(frameIndex, frame);
+}
+
+int drAddFilmLoopPicture(int frameIndex, const drBitmap& picture) {
+  FilmLoopState& state = loop();
+  if (!state.writer || frameIndex != state.writer->framesWritten()) return -1;
+  if (!state.writer->writeFrame(picture)) return -1;
   return ++state.frameCounter;
+}
+
+int drAddFrameFromPixels(int number, int frameIndex, const std::vector<uint32_t>& pixels) {
+  const drDrawingRecord* record = drGetDrawingRecord(number, -1);
+  if (!loop().writer || !record) return -1;
+  const int width = record->width, height = record->height;
+  if (drPutWindowPicture(number, -1, pixels, width, height) != 0) return -1;
+  return drAddFilmLoopPicture(frameIndex, drBitmapFromPixels(pixels, width, height));
 }
 
 int drCloseFilmLoop() {

@@ -28,6 +28,13 @@ int drOpenFilmLoop(const std::string& name, int source, int frameCount, int qual
 // when scalePercent is not 100. frameIndex must be the next frame. Returns the frame counter after
 // the write, or -1 when no film loop is open or the source cannot be read.
 int drAddFilmLoopFrame(int source, int frameIndex, const drBitmap* picture, int scalePercent, int chartId);
+// Adds the picture as frame frameIndex (the next frame), placed at the frame's top-left. The frame
+// counter after the write, or -1 when no film loop is open.
+int drAddFilmLoopPicture(int frameIndex, const drBitmap& picture);
+// Writes the pixels (colour-record order, rows from the top, the size of graphics window number's
+// drawing record) over that window's picture and to the film loop as frame frameIndex. The frame
+// counter after the write, or -1 without a film loop, the window or the right number of pixels.
+int drAddFrameFromPixels(int number, int frameIndex, const std::vector<uint32_t>& pixels);
 // Writes the index and closes the file; returns 1 when it was written whole, 0 otherwise
 // (also when no film loop was open).
 int drCloseFilmLoop();

@@ -12,6 +12,7 @@
 #include "wingui/output/AviReader.h"
 #include "wingui/output/AviWriter.h"
 #include "wingui/output/FilmLoop.h"
+#include "wingui/output/FilmPlayer.h"
 #include "wingui/output/Video1Codec.h"
 
 namespace {
@@ -292,6 +293,46 @@ TEST_F(AviTest, FilmLoopFromAChartWritesEveryFrameAtTheFirstFramesSize) {
   ASSERT_TRUE(reader.readFrame(0, &frame));
   EXPECT_EQ(pixelAt(frame, 19, 15), avFromRGB555(avToRGB555(0x00FF00)));
   EXPECT_EQ(pixelAt(frame, 20, 0), kWhite);
+}
+
+// Keeps the loops it is given; "open" until the test closes it.
+class FakePlayer final : public FilmPlayerWindow {
+ public:
+  bool isOpen() const override { return film != nullptr; }
+  bool open(std::unique_ptr<AviReader> opened) override {
+    ++opens;
+    film = std::move(opened);
+    return true;
+  }
+  std::unique_ptr<AviReader> film;
+  int opens = 0;
+};
+
+TEST_F(AviTest, PlayerOpensAWrittenLoopOnceAndRefusesWhatItCannotOpen) {
+  const std::string file = path("play.avi");
+  writeFile(file, 16, 8, 4, [](int i) { return filled(16, 8, 0x00101010u * (i + 1)); });
+  FakePlayer player;
+  drSetFilmPlayerWindow(&player);
+  EXPECT_EQ(drPlayFilmLoopFile(file, false), -1) << "no graphics window 0 to anchor the player";
+  EXPECT_EQ(drPlayFilmLoopFile(path("missing.avi"), true), 0);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Error opening AVI window");
+  EXPECT_EQ(ui.messages[0].caption, "Error");
+  EXPECT_EQ(ui.messages[0].icon, MessageIcon::Error);
+
+  EXPECT_EQ(drPlayFilmLoop(file, true, 3), 4);
+  EXPECT_EQ(drGetFilmLoopFrameCounter(), 4);
+  ASSERT_TRUE(player.film);
+  drBitmap frame;
+  ASSERT_TRUE(player.film->readFrame(3, &frame));
+  EXPECT_EQ(pixelAt(frame, 0, 0), avFromRGB555(avToRGB555(0x00404040)));
+
+  EXPECT_EQ(drPlayFilmLoopFile(file, true), 0) << "a second request while the player is open";
+  EXPECT_EQ(player.opens, 1);
+  player.film.reset();
+  EXPECT_EQ(drPlayFilmLoopFile(file, true), 4) << "plays again once the player is closed";
+  drSetFilmPlayerWindow(nullptr);
+  EXPECT_EQ(drPlayFilmLoopFile(file, true), 0) << "no player window can be made";
 }
 
 }  // namespace

@@ -48,6 +48,7 @@
 #include "wingui/legacy/ui/LegacyPropertySheetWindow.h"
 #include "wingui/output/MenuPrompts.h"
 #include "wingui/output/PrintWindow.h"
+#include "wingui/output/ui/FilmPlayerWindow.h"
 #include "wingui/output/ui/PopupMenus.h"
 #include "wingui/output/ui/PrintWindow.h"
 #include "wingui/dialogs/ui/QuestionUserInterface.h"
@@ -121,6 +122,7 @@ CMdiApp::~CMdiApp() {
   if (questions_ && &userInterface() == questions_.get()) setUserInterface(nullptr);
   if (asker_) setQuestionAsker(nullptr);
   setFileNameAsker(nullptr);
+  drInstallFilmPlayer(nullptr);
   ouSetMenuProvider(nullptr);
   setFolderAsker(nullptr);
   if (kit_) setKitFrame(nullptr);
@@ -160,6 +162,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   ouSetMenuProvider(&frame_->menuProvider());
   plInstallPlotWindows(frame_.get(), frame_->mdiArea());
   wnInstallLegacyDialogs(frame_.get(), frame_->mdiArea());
+  drInstallFilmPlayer(frame_->mdiArea());
   wnInstallPropertySheets(frame_.get());
   // Read with the frame's creation, so a wrong switch is told in a box, and before the application
   // thread exists.

@@ -48,6 +48,21 @@ TEST_F(WorldImagesPixelsTest, ImageAndResourceBitmapStandAtTheirPoints) {
   EXPECT_EQ(countRed(95, 70, 110, 85), 25);
 }
 
+TEST_F(WorldImagesPixelsTest, TheKeyColourOfATransparentBitmapLetsTheWindowShowThrough) {
+  constexpr uint32_t kScreenGreen = 0x00FF00;
+  drBitmap bitmap{8, 4, std::vector<uint32_t>(32, kScreenRed)};  // left half red, right half the key
+  for (int y = 0; y < 4; ++y)
+    for (int x = 4; x < 8; ++x) bitmap.pixels[static_cast<size_t>(y) * 8 + x] = kScreenGreen;
+  EXPECT_EQ(drDrawTransparentBitmap(20, 30, 0, bitmap, {0, 255, 0, 0}), 0);
+  EXPECT_EQ(drDrawTransparentBitmap(20, 30, 0, drBitmap{4, 4, {}}, {0, 255, 0, 0}), 1);
+  capture();
+  EXPECT_EQ(countRed(15, 20, 30, 35), 16) << "the opaque half at the point";
+  int green = 0;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) green += at(x, y) == 0x00FF00;  // the same in either order
+  EXPECT_EQ(green, 0) << "the key colour is left out";
+}
+
 TEST_F(WorldImagesPixelsTest, TexturedQuadsShowOnlyTheShownTextures) {
   unsigned textures[2] = {0, 0};
   const std::vector<unsigned char> blueGreenRed(2 * 2 * 3, 0);  // black, 2 x 2

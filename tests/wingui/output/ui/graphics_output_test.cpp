@@ -14,6 +14,11 @@
 #include "wingui/draw/DrawState.h"
 #include "wingui/draw/Primitives2D.h"
 #include "wingui/draw/Projection.h"
+#include "wingui/draw/DrawingRecord.h"
+#include "wingui/draw/WindowTargets.h"
+#include "wingui/output/AviReader.h"
+#include "wingui/output/FilmLoop.h"
+#include "wingui/output/FrameFile.h"
 #include "wingui/output/ScaleBar.h"
 #include "wingui/output/ui/GraphicsOutput.h"
 
@@ -134,4 +139,58 @@ TEST_F(GraphicsOutputTest, PrintingToPdfGivesAPageWithTheViewAndTheScaleBar) {
   EXPECT_GT(dark, 20) << "the scale text is drawn";
 }
 
+TEST_F(GraphicsOutputTest, PixelsGoIntoTheWindowAndTheFilmLoopAndTheWindowCopyShowsThem) {
+  const drDrawingRecord* record = drGetDrawingRecord(3, -1);
+  ASSERT_NE(record, nullptr);
+  const int width = record->width, height = record->height;
+  drSetFilmLoopHooks({[&](int, drBitmap* picture) {
+    *picture = {width, height, std::vector<uint32_t>(static_cast<size_t>(width) * height, 0)};
+    return true;
+  }});
+  std::vector<uint32_t> pixels(static_cast<size_t>(width) * height, 0x000000FF);  // red, colour-record order
+  EXPECT_EQ(drAddFrameFromPixels(3, 0, pixels), -1) << "no film loop open";
+  ASSERT_EQ(drOpenFilmLoop(path("pixels.avi"), 5, 1, 0, 100, 7, 10), 0);
+  EXPECT_EQ(drAddFrameFromPixels(3, 0, {1, 2, 3}), -1) << "too few pixels";
+  EXPECT_EQ(drAddFrameFromPixels(3, 0, pixels), 1);
+  EXPECT_EQ(drCloseFilmLoop(), 1);
+  drResetFilmLoop();
+
+  const std::optional<drBitmap> copy = drCopyWindowImage(3);
+  ASSERT_TRUE(copy);
+  EXPECT_EQ(copy->width, width);
+  EXPECT_EQ(copy->pixels[static_cast<size_t>(width) * (height / 2) + width / 2], 0x00FF0000u);
+  EXPECT_FALSE(drCopyWindowImage(-1));
+  EXPECT_FALSE(drCopyWindowImage(77));
+  AviReader reader;
+  ASSERT_TRUE(reader.open(path("pixels.avi")));
+  EXPECT_EQ(reader.frameCount(), 1);
+}
+
+TEST_F(GraphicsOutputTest, StoredFramesAreShownCentredOrStretchedIntoTheWindow) {
+  const drDrawingRecord* record = drGetDrawingRecord(3, -1);
+  ASSERT_NE(record, nullptr);
+  const int width = record->width, height = record->height;
+  ASSERT_EQ(drPutWindowPicture(3, -1, std::vector<uint32_t>(static_cast<size_t>(width) * height, 0x00FFFFFF),
+                               width, height), 0);
+  ASSERT_EQ(drOpenFrameFile(""), 0);
+  ASSERT_EQ(drWriteFrameImage(2, 2, {0x000000FF, 0x000000FF, 0x0000FF00, 0x0000FF00}), 0);  // red over green
+  EXPECT_EQ(drShowStoredFrame(1, 3, -1), 1) << "beyond the frame count";
+  ASSERT_EQ(drShowStoredFrame(0, 3, -1), 0);
+  auto at = [&](int x, int y) { return drCopyWindowImage(3)->pixels[static_cast<size_t>(y) * width + x]; };
+  EXPECT_EQ(at((width - 2) / 2, (height - 2) / 2), 0x00FF0000u);
+  EXPECT_EQ(at((width - 2) / 2, (height - 2) / 2 + 1), 0x0000FF00u);
+  EXPECT_EQ(at(0, 0), 0x00FFFFFFu);
+  ASSERT_EQ(drDrawStoredFrame(0, 3, -1, {0, 0, 2, 2}, {0, 0, 10, 10}), 0);
+  EXPECT_EQ(at(9, 4), 0x00FF0000u);
+  EXPECT_EQ(at(9, 5), 0x0000FF00u);
+  EXPECT_EQ(at(10, 5), 0x00FFFFFFu);
+  EXPECT_EQ(drCloseFrameFile(), 0);
+
+  // A memory image covers the whole window.
+  ASSERT_EQ(drShowMemoryImage({1, 2, {0x000000FF, 0x0000FF00}}, 3, -1), 0);  // blue over green, screen order
+  EXPECT_EQ(at(0, 0), 0x000000FFu);
+  EXPECT_EQ(at(width - 1, height / 2 - 1), 0x000000FFu);
+  EXPECT_EQ(at(width - 1, height - 1), 0x0000FF00u);
+  EXPECT_EQ(drShowMemoryImage({1, 1, {0}}, 77, -1), 1) << "no such window";
+}
 }  // namespace

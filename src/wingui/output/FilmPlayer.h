@@ -1,0 +1,25 @@
+#pragma once
+// Playing a film loop in the player window. The window is made by the GUI, which installs it
+// here; this code opens the loop, keeps one player at a time and reports the loop's length.
+#include <memory>
+#include <string>
+
+#include "wingui/output/AviReader.h"
+
+class FilmPlayerWindow {
+ public:
+  virtual ~FilmPlayerWindow() = default;
+  virtual bool isOpen() const = 0;
+  // Shows the opened loop in a new player window; false when no window can be made.
+  virtual bool open(std::unique_ptr<AviReader> film) = 0;
+};
+
+// Installs the player window (not owned); null: no player can be made.
+void drSetFilmPlayerWindow(FilmPlayerWindow* player);
+
+// Plays the loop on the UI thread. Returns its number of frames (also kept as the film-loop frame
+// counter); 0 when a player is open already, no player can be made or the file cannot be opened
+// ("Error opening AVI window" is shown then); -1 when graphics window 0 is missing, which anchors
+// the player unless it is played from a chart.
+int drPlayFilmLoop(const std::string& name, bool fromChart, int chartId);
+int drPlayFilmLoopFile(const std::string& name, bool fromChart);

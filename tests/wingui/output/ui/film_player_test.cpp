@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <functional>
+#include <set>
+
+#include "app/ui/graphics/GuiFixture.h"
+#include "wingui/output/AviWriter.h"
+#include "wingui/output/FilmPlayer.h"
+#include "wingui/output/ui/FilmPlayerWindow.h"
+
+namespace {
+
+// Processes events until the condition holds; false after ten seconds (busy machines are slow).
+bool waitUntil(const std::function<bool()>& condition) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!condition()) {
+    if (timer.elapsed() > 10000) return false;
+    QApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  return true;
+}
+
+TEST(FilmPlayerWindow, ALoopFromTheAviWriterPlaysInAChildWindowOfTheClientArea) {
+  ensureApplication();
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const std::string file = folder.filePath("loop.avi").toStdString();
+  AviWriter writer;
+  ASSERT_TRUE(writer.create(file, {24, 16, 1, 20, 10000, "test"}));
+  const uint32_t colours[3] = {0x00FF0000, 0x0000FF00, 0x000000FF};  // exact in 5 bits a channel
+  for (uint32_t colour : colours) ASSERT_TRUE(writer.writeFrame({24, 16, std::vector<uint32_t>(24 * 16, colour)}));
+  ASSERT_TRUE(writer.close());
+
+  QMdiArea area;
+  area.resize(300, 200);
+  area.show();
+  drInstallFilmPlayer(&area);
+  ASSERT_EQ(drPlayFilmLoopFile(file, true), 3);
+  QMdiSubWindow* player = drFilmPlayerSubWindow();
+  ASSERT_NE(player, nullptr);
+  EXPECT_EQ(drPlayFilmLoopFile(file, true), 0) << "one player at a time";
+
+  // Every frame comes on screen in turn as the loop runs.
+  auto* view = qobject_cast<QLabel*>(player->widget());
+  ASSERT_NE(view, nullptr);
+  std::set<QRgb> seen;
+  EXPECT_TRUE(waitUntil([&] {
+    const QPixmap shown = view->pixmap();
+    if (!shown.isNull()) seen.insert(shown.toImage().pixel(5, 5) & 0xFFFFFF);
+    return player->isVisible() && seen.size() == 3;
+  }));
+  EXPECT_EQ(seen, (std::set<QRgb>{0xFF0000, 0x00FF00, 0x0000FF}));
+  EXPECT_EQ(view->size(), QSize(24, 16));
+
+  player->close();
+  ASSERT_TRUE(waitUntil([] { return drFilmPlayerSubWindow() == nullptr; }));
+  EXPECT_EQ(drPlayFilmLoopFile(file, true), 3) << "a closed player makes room for a new one";
+  drInstallFilmPlayer(nullptr);
+}
+
+}  // namespace

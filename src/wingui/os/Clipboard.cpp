@@ -9,6 +9,11 @@ void ouCopyTextToClipboard(const std::vector<std::string>& lines) {
   ouRunInGuiThread([&] { ouDesktop().setClipboardText(text); });
 }
 
+int drClearClipboard(int, int) {
+  ouRunInGuiThread([] { ouDesktop().clearClipboard(); });
+  return 0;
+}
+
 std::optional<std::string> ouReadClipboardText() {
   std::string text;
   if (!ouCallInGuiThread([&] { return ouDesktop().clipboardText(text) ? 1 : 0; })) return std::nullopt;

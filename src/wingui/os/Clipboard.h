@@ -8,3 +8,6 @@
 void ouCopyTextToClipboard(const std::vector<std::string>& lines);
 // The clipboard's plain text, or none when it holds no text.
 std::optional<std::string> ouReadClipboardText();
+// Empties the clipboard for the window (number, item); the window plays no part on this desktop.
+// Returns 0.
+int drClearClipboard(int number, int item);

@@ -8,6 +8,7 @@ class HeadlessDesktop final : public Desktop {
  public:
   void setClipboardText(const std::string&) override {}
   bool clipboardText(std::string&) override { return false; }
+  void clearClipboard() override {}
   bool isKeyDown(ouKey) override { return false; }
   bool isMouseButtonDown(int) override { return false; }
   void pumpMessages() override {}

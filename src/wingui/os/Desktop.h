@@ -14,6 +14,8 @@ class Desktop {
   virtual void setClipboardText(const std::string& text) = 0;
   // UI thread: the clipboard's plain text; false when it holds none.
   virtual bool clipboardText(std::string& text) = 0;
+  // UI thread: empties the clipboard.
+  virtual void clearClipboard() = 0;
   // Either thread.
   virtual bool isKeyDown(ouKey key) = 0;
   // Either thread. 1 the primary (left) button, 2 the middle one, 3 the secondary (right) one.

@@ -235,6 +235,7 @@ struct FakeDesktop : Desktop {
     text = clipboard;
     return !clipboard.empty();
   }
+  void clearClipboard() override { clipboard.clear(); }
   bool isKeyDown(ouKey key) override { return keys[key]; }
   bool isMouseButtonDown(int button) override { return buttons[button]; }
   void pumpMessages() override { ++pumps; }
@@ -252,6 +253,8 @@ TEST(DesktopTest, ClipboardLinesEndInLineFeedThenCarriageReturn) {
   EXPECT_FALSE(ouReadClipboardText().has_value());
   ouCopyTextToClipboard({"a\tb", "c"});
   EXPECT_EQ(desktop.clipboard, "a\tb\n\rc\n\r");
+  EXPECT_EQ(drClearClipboard(0, -1), 0);
+  EXPECT_FALSE(ouReadClipboardText().has_value());
   EXPECT_EQ(ouReadClipboardText(), "a\tb\n\rc\n\r");
 }
 

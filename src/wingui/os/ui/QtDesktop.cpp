@@ -107,6 +107,8 @@ void QtDesktop::setClipboardText(const std::string& text) {
   QGuiApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
+void QtDesktop::clearClipboard() { QGuiApplication::clipboard()->clear(); }
+
 bool QtDesktop::clipboardText(std::string& text) {
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
   if (!data || !data->hasText()) return false;

@@ -18,6 +18,7 @@ class QtDesktop final : public QObject, public Desktop {
 
   void setClipboardText(const std::string& text) override;
   bool clipboardText(std::string& text) override;
+  void clearClipboard() override;
   bool isKeyDown(ouKey key) override;
   bool isMouseButtonDown(int button) override;
   void pumpMessages() override;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "geom/solid/TriList.h"
+
 namespace {
 
 maGridFrameSource g_source;
@@ -53,6 +55,14 @@ void GridToWorldCoordinates(double x, double y, double z, double* wx, double* wy
   *wx += frame->origin.x;
   *wy += frame->origin.y;
   if (which == kGrid3d) *wz = z + frame->origin.z;
+}
+
+void GridToWorldTriList(trilistrec* list, int which) {
+  if (!list) return;
+  const auto toWorld = [which](Point3d& p) { GridToWorldCoordinates(p.x, p.y, p.z, &p.x, &p.y, &p.z, which); };
+  for (Point3d& p : list->points) toWorld(p);
+  toWorld(list->min);
+  toWorld(list->max);
 }
 
 void RotateGridVector(double x, double y, double z, Point3d* vector) {

@@ -7,6 +7,8 @@
 
 #include "base/geom/Point3d.h"
 
+struct trilistrec;
+
 // Which grid: the 3D grid or the 2D grid.
 enum : int { kGrid2d = 0, kGrid3d = 1 };
 
@@ -26,5 +28,7 @@ void WorldToGridCoordinates(double x, double y, double z, double* gx, double* gy
 void WorldToGridPoint(const Point3d& point, Point3d* grid, int which);
 // Grid to world, the inverse.
 void GridToWorldCoordinates(double x, double y, double z, double* wx, double* wy, double* wz, int which);
+// Every point of the triangle list and its bounding-box corners, grid to world, in place.
+void GridToWorldTriList(trilistrec* list, int which);
 // The 3D grid's rotation alone, without translation (a copy when its angle is 0 or there is no grid).
 void RotateGridVector(double x, double y, double z, Point3d* vector);

@@ -8,6 +8,7 @@
 #include "RunningProgramFixture.h"
 #include "app/shell/ApplicationMain.h"
 #include "platform/BusyState.h"
+#include "wingui/os/TextTables.h"
 #include "wingui/output/MainFrameRequests.h"
 #include "wingui/output/MenuCallbacks.h"
 #include "wingui/output/ui/MenuPositions.h"
@@ -102,6 +103,15 @@ TEST_F(MenuPositionsTest, PositionEditsActOnTheNumberedPopUp) {
   EXPECT_TRUE(item(kEditMenu, 2)->isChecked());
   EXPECT_FALSE(item(kEditMenu, 3)->isChecked());
   EXPECT_EQ(code(kEditUnselectAll), 103);
+
+  ouResetTextTables();
+  EXPECT_EQ(ouSetMenuItemIdText(kEditMenu, 0, "Deletes the selection"), 0);
+  int command = 0, popup = kEditMenu, position = 0;
+  ASSERT_EQ(ouFindMenuPosition(&command, &popup, &position, false, nullptr), 1);
+  EXPECT_NE(ouSetIdText(command, nullptr), nullptr) << "stored under the command id";
+  EXPECT_EQ(ouSetMenuItemIdText(kEditUnselectAll, -1, "By id"), 0);
+  EXPECT_EQ(ouSetMenuItemIdText(99, 0, "Nowhere"), 1);
+  EXPECT_EQ(ouSetMenuItemIdText(1, -1, "No such command"), 1);
 
   EXPECT_EQ(ouRemoveMenuItemAt(kEditMenu, 1), 1);
   EXPECT_EQ(ouIsSeparatorAt(kEditMenu, 1), 0);

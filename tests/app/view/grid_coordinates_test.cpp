@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/view/GridCoordinates.h"
+#include "geom/solid/TriList.h"
 
 namespace {
 
@@ -45,6 +46,19 @@ TEST_F(GridCoordinatesTest, TheGridsAxesAreTurnedByItsAngle) {
   EXPECT_NEAR(v.x, -1, 1e-12) << "rotation only, no translation";
   EXPECT_NEAR(v.y, std::sqrt(3.0), 1e-12);
   EXPECT_DOUBLE_EQ(v.z, 9);
+}
+
+TEST_F(GridCoordinatesTest, ATriangleListMovesWithItsBoundingBox) {
+  trilistrec list;
+  list.points = {{0, 0, 0}, {1, 0, 5}};
+  list.numPoints = 2;
+  soComputeTriListExtents(&list);
+  GridToWorldTriList(&list, kGrid2d);
+  EXPECT_DOUBLE_EQ(list.points[1].x, 11);
+  EXPECT_DOUBLE_EQ(list.points[1].y, 20);
+  EXPECT_DOUBLE_EQ(list.max.x, 11) << "the box's corners move too";
+  EXPECT_DOUBLE_EQ(list.min.y, 20);
+  EXPECT_DOUBLE_EQ(list.max.z, 5);
 }
 
 TEST_F(GridCoordinatesTest, WithoutTheGridPointsAreCopied) {

@@ -253,9 +253,9 @@ TEST(DesktopTest, ClipboardLinesEndInLineFeedThenCarriageReturn) {
   EXPECT_FALSE(ouReadClipboardText().has_value());
   ouCopyTextToClipboard({"a\tb", "c"});
   EXPECT_EQ(desktop.clipboard, "a\tb\n\rc\n\r");
+  EXPECT_EQ(ouReadClipboardText(), "a\tb\n\rc\n\r");
   EXPECT_EQ(drClearClipboard(0, -1), 0);
   EXPECT_FALSE(ouReadClipboardText().has_value());
-  EXPECT_EQ(ouReadClipboardText(), "a\tb\n\rc\n\r");
 }
 
 TEST(DesktopTest, KeyAndButtonState) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "wingui/os/GuiThreadCall.h"
+#include "wingui/os/TextTables.h"
 #include "wingui/output/MenuNumbering.h"
 #include "wingui/output/ui/PopupMenus.h"
 
@@ -124,6 +125,14 @@ int ouFindMenuPosition(int* command, int* popup, int* position, bool byId, QWidg
     ouQMenuAccess access(target, ouGetMenuProvider());
     return wnFindMenuPositionIn(access, command, popup, position, byId);
   });
+}
+
+int ouSetMenuItemIdText(int popup, int position, const std::string& text) {
+  int command = popup, foundPopup = popup, foundPosition = position;
+  const bool byId = position == -1;
+  if (!ouFindMenuPosition(&command, &foundPopup, &foundPosition, byId, nullptr) || command <= 0) return 1;
+  ouSetIdText(command, text.c_str());
+  return 0;
 }
 
 int ouInsertMenuItem(int popup, int position, const std::string& text, int command, QWidget* menu) {

@@ -17,6 +17,10 @@ QWidget* ouGetSavedMenu();
 // On the given menu, else the main window's, else the saved one; 0 when there is no menu or no item.
 int ouFindMenuPosition(int* command, int* popup, int* position, bool byId, QWidget* menu);
 
+// Stores the text for the item's command id in the id text table; with position -1 the pop-up
+// number is a command id, looked up by id. 0 on success, 1 when the item is not found.
+int ouSetMenuItemIdText(int popup, int position, const std::string& text);
+
 // Inserts into the menu when given, else into the numbered pop-up, at the position (appending at or
 // beyond the end); a text beginning with "-" inserts a separator. The command id, 0 on failure.
 int ouInsertMenuItem(int popup, int position, const std::string& text, int command, QWidget* menu);

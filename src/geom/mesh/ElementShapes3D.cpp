@@ -78,7 +78,66 @@ int extremeFace(const elementrec* element, double sign) {
   return best;
 }
 
+elGridCellCornerQuery gridCellCorners = nullptr;
+
+const int (*volumeSplit(int numNodes, int* pieces))[4] {
+  switch (numNodes) {
+    case 4: *pieces = 1; return kTetSplit;
+    case 5: *pieces = 2; return kPyramidSplit;
+    case 6: *pieces = 3; return kWedgeSplit;
+    case 8: *pieces = 5; return kHexSplit;
+    default: *pieces = 0; return nullptr;
+  }
+}
+
+double splitVolume(int numNodes, const Point3d* corners) {
+  int pieces = 0;
+  const int(*split)[4] = volumeSplit(numNodes, &pieces);
+  double volume = 0.0;
+  for (int t = 0; t < pieces; ++t)
+    volume += std::fabs(gmTetrahedronVolume(corners[split[t][0]], corners[split[t][1]], corners[split[t][2]],
+                                            corners[split[t][3]]));
+  return volume;
+}
+
+// The closed surface of a shape from its corner points: triangular faces as they stand, quadrilateral
+// faces as a fan of four about their centre, of which only the face's own outline is drawn.
+void buildSurface(int numNodes, const Point3d* corners, trilistrec* list) {
+  list->points.assign(corners, corners + numNodes);
+  list->triangles.clear();
+  for (int f = 0; f < 6; ++f) {
+    const int* face = elFaceNodeTable(numNodes, f);
+    if (!face) break;
+    if (face[3] == kNoFaceCorner) {
+      trianglerec t;
+      elInitTriangle(&t, face[0], face[1], face[2], 0);
+      list->triangles.push_back(t);
+      continue;
+    }
+    Point3d centre;
+    for (int i = 0; i < 4; ++i) {
+      const Point3d& p = list->points[face[i]];
+      centre = {centre.x + p.x / 4.0, centre.y + p.y / 4.0, centre.z + p.z / 4.0};
+    }
+    const int middle = static_cast<int>(list->points.size());
+    list->points.push_back(centre);
+    for (int i = 0; i < 4; ++i) {
+      trianglerec t;
+      elInitTriangle(&t, face[i], face[(i + 1) % 4], middle, 2);
+      list->triangles.push_back(t);
+    }
+  }
+}
+
+std::vector<Point3d> cornersOf(const elementrec* element) {
+  std::vector<Point3d> corners;
+  for (const noderec* node : element->nodes) corners.push_back(at(node));
+  return corners;
+}
+
 }  // namespace
+
+void elSetGridCellCornerQuery(elGridCellCornerQuery query) { gridCellCorners = query; }
 
 const int* elFaceNodeTable(int numNodes, int face) {
   if (face < 0) return nullptr;
@@ -241,22 +300,13 @@ double elComputeFaceArea(const elementrec* element, int face) {
 }
 
 double elComputeVolume(const elementrec* element) {
-  const int(*split)[4] = nullptr;
-  int pieces = 0;
-  switch (element->numNodes) {
-    case 4: split = kTetSplit, pieces = 1; break;
-    case 5: split = kPyramidSplit, pieces = 2; break;
-    case 6: split = kWedgeSplit, pieces = 3; break;
-    case 8: split = kHexSplit, pieces = 5; break;
-    default: return 0.0;
-  }
-  double volume = 0.0;
-  for (int t = 0; t < pieces; ++t) {
-    const auto& n = element->nodes;
-    volume += std::fabs(
-        gmTetrahedronVolume(at(n[split[t][0]]), at(n[split[t][1]]), at(n[split[t][2]]), at(n[split[t][3]])));
-  }
-  return volume;
+  return splitVolume(element->numNodes, cornersOf(element).data());
+}
+
+double elComputeGridCellVolume(uint32_t cellId) {
+  Point3d corners[8];
+  if (!gridCellCorners || !gridCellCorners(cellId, corners)) return 0.0;
+  return splitVolume(8, corners);
 }
 
 int elGetBottomFace(const elementrec* element) { return extremeFace(element, -1.0); }
@@ -285,35 +335,17 @@ void elInitTriangle(trianglerec* triangle, int a, int b, int c, int type) {
 }
 
 void elBuildElementTrilist(const elementrec* element, trilistrec* list) {
-  list->points.clear();
-  list->triangles.clear();
-  for (const noderec* node : element->nodes) list->points.push_back(at(node));
-  for (int f = 0; f < elNumFaces(element); ++f) {
-    const int* corners = elFaceNodeTable(element->numNodes, f);
-    if (elNumFaceNodes(element, f) == 3) {
-      trianglerec t;
-      elInitTriangle(&t, corners[0], corners[1], corners[2], 0);
-      list->triangles.push_back(t);
-      continue;
-    }
-    // A quadrilateral face is a fan around its centre: only the face's own outline is drawn.
-    Point3d centre;
-    for (int i = 0; i < 4; ++i) {
-      const Point3d& p = list->points[corners[i]];
-      centre = {centre.x + p.x / 4.0, centre.y + p.y / 4.0, centre.z + p.z / 4.0};
-    }
-    const int middle = static_cast<int>(list->points.size());
-    list->points.push_back(centre);
-    for (int i = 0; i < 4; ++i) {
-      trianglerec t;
-      elInitTriangle(&t, corners[i], corners[(i + 1) % 4], middle, 2);
-      list->triangles.push_back(t);
-    }
-  }
+  buildSurface(element->numNodes, cornersOf(element).data(), list);
   list->numPoints = static_cast<int>(list->points.size());
   list->numTriangles = static_cast<int>(list->triangles.size());
   list->normals.assign(1, Point3d{0.0, 0.0, 1.0});
   list->numNormals = 1;
+}
+
+void elBuildGridCellTrilist(const gridcellrec* cell, trilistrec* list) {
+  Point3d corners[8];
+  if (!gridCellCorners || !gridCellCorners(cell->id, corners)) return;
+  buildSurface(8, corners, list);
 }
 
 void elWedgeToPyramid(const elementrec* wedge, elementrec* pyramid, int removed) {

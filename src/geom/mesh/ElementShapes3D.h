@@ -37,9 +37,15 @@ int elGetNeighborFace(const elementrec* element, const elementrec* neighbor);
 // where the given face of the neighbour meets it; -1 when there is none.
 int elGetCorrespondingFace(const elementrec* element, const elementrec* neighbor, int neighborFace);
 
+// The eight corners of a numbered 3D grid cell in hexahedron order; the grid module installs it.
+using elGridCellCornerQuery = bool (*)(uint32_t cellId, Point3d corners[8]);
+void elSetGridCellCornerQuery(elGridCellCornerQuery query);
+
 double elComputeFaceArea(const elementrec* element, int face);
 // Sum of the absolute volumes of a fixed split into tetrahedra; 0 for other node counts.
 double elComputeVolume(const elementrec* element);
+// The hexahedron volume of a 3D grid cell from the grid's corners; 0 without a grid.
+double elComputeGridCellVolume(uint32_t cellId);
 int elGetBottomFace(const elementrec* element);
 int elGetTopFace(const elementrec* element);
 // Whether the face's unit normal, with the view's z magnification, points up (z at least -1e-6).
@@ -48,6 +54,9 @@ bool elFaceFacesUp(const elementrec* element, int face);
 // The closed surface of one element: its nodes, a centre point per quadrilateral face, triangles in
 // face order (type 0 for a triangular face; four of type 2 for a quadrilateral) and one normal.
 void elBuildElementTrilist(const elementrec* element, trilistrec* list);
+// The hexahedron surface of a 3D grid cell from the grid's corners: points and triangles only (the
+// caller sets the counts); nothing without a grid.
+void elBuildGridCellTrilist(const gridcellrec* cell, trilistrec* list);
 void elInitTriangle(trianglerec* triangle, int a, int b, int c, int type);
 
 // Shapes left when a mesh edge collapses onto one of its nodes.

@@ -161,3 +161,26 @@ TEST(ElementValidity, ShapesAreValidOnlyInTheirOwnOrientation) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ElementShapes, GridCellsTakeTheirCornersFromTheGrid) {
+  gridcellrec cell;
+  cell.id = 7;
+  trilistrec list;
+  EXPECT_EQ(elComputeGridCellVolume(7), 0.0) << "no grid";
+  elSetGridCellCornerQuery([](uint32_t id, Point3d corners[8]) {
+    if (id != 7) return false;
+    const std::vector<Point3d> cube = unitCubeCorners();
+    std::copy(cube.begin(), cube.end(), corners);
+    return true;
+  });
+  EXPECT_DOUBLE_EQ(elComputeGridCellVolume(7), 1.0);
+  elBuildGridCellTrilist(&cell, &list);
+  EXPECT_EQ(list.points.size(), 14u);
+  EXPECT_EQ(list.triangles.size(), 24u);
+  EXPECT_EQ(list.numPoints, 0) << "the caller sets the counts";
+  elSetGridCellCornerQuery(nullptr);
+}
+
+}  // namespace

@@ -2,7 +2,6 @@
 
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QTimer>
 #include <QToolBar>
 
 #include "RunningProgramFixture.h"
@@ -223,9 +222,11 @@ TEST_F(MenuPositionsTest, TheTimerRoutineRunsUntilTakenAway) {
     if (++calls == 3) ouSetTimerCallback({});
   });
   ASSERT_TRUE(processUntil([&calls] { return calls >= 3; }));
-  bool later = false;
-  QTimer::singleShot(30, [&later] { later = true; });
-  processUntil([&later] { return later; });
+  // A second routine that sees three more ticks proves the first one no longer runs.
+  int probeCalls = 0;
+  ouSetTimerCallback([&probeCalls] { ++probeCalls; });
+  ASSERT_TRUE(processUntil([&probeCalls] { return probeCalls >= 3; }));
+  ouSetTimerCallback({});
   EXPECT_EQ(calls, 3);
 
   std::string old;

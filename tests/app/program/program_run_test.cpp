@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 
 // After Qt: Xlib defines macros (Status, Bool) that Qt headers must not see.
 #include <X11/Xatom.h>
@@ -79,9 +78,9 @@ TEST(ProgramRun, QuitsWithExitCodeZeroWhenItsMainWindowIsClosed) {
 
   Window window = 0;
   const auto deadline = Clock::now() + std::chrono::seconds(120);
-  while (!(window = findMainWindow(display)) && Clock::now() < deadline &&
-         program.state() == QProcess::Running)
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  // Between looks, wait on the program itself: an early end stops the wait at once.
+  while (!(window = findMainWindow(display)) && Clock::now() < deadline && !program.waitForFinished(100)) {
+  }
   ASSERT_NE(window, 0u) << "the main window never came up";
 
   askToClose(display, window);

@@ -216,7 +216,7 @@ TEST_F(ChildProgramTest, ANoWaitChildIsPolledUntilItEnds) {
   int polled = 0;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
   while ((polled = ouPollChildProcess(&exitCode)) == 0 && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    std::this_thread::yield();
   EXPECT_EQ(polled, 1);
   EXPECT_EQ(exitCode, 3);
   EXPECT_EQ(ouPollChildProcess(&exitCode), -1) << "an ended child is forgotten";

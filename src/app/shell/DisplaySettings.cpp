@@ -21,30 +21,23 @@ constexpr int kMainGraphicsWindow = 0;
 constexpr int kDefaultBackgroundColor = 18;
 constexpr int kDefaultTriadLength = 50;
 
-struct LightingSettings {
-  int lightSource = 0;
-  int smooth = 1;
-  double ambient = 0.3;
-  float lightX = 0.7f;
-  float lightY = 0.1f;
-};
+// The settings' defaults over the layer's state: the lighting switch and the fourth value stay.
+drLighting defaultLighting() {
+  drLighting s = drGetLightingState();
+  s.lightSource = 0;
+  s.smooth = 1;
+  s.ambient = 0.3;
+  s.lightX = 0.7f;
+  s.lightY = 0.1f;
+  return s;
+}
 
-void exchangeLightingKeys(const char* section, LightingSettings& s, unsigned char write) {
+void exchangeLightingKeys(const char* section, drLighting& s, unsigned char write) {
   stExchangeInt(section, "Use light source", &s.lightSource, write, 0);
   stExchangeInt(section, "Smooth", &s.smooth, write, 0);
   stExchangeDouble(section, "Ambient light", &s.ambient, write, 0);
   stExchangeFloat(section, "Light position x", &s.lightX, write, 0);
   stExchangeFloat(section, "Light position y", &s.lightY, write, 0);
-}
-
-LightingSettings currentLighting() {
-  const drLighting& state = drGetLightingState();
-  return {state.lightSource, state.smooth, state.ambient, state.lightX, state.lightY};
-}
-
-void applyLighting(const LightingSettings& s) {
-  const drLighting& state = drGetLightingState();
-  drSetLighting(state.lighting, s.lightSource, s.smooth, state.fourth, s.ambient, s.lightX, s.lightY);
 }
 
 ColorRGB standardColor(int number) {
@@ -91,7 +84,7 @@ EDispAtt defaultTriadAttribute() {
 
 void ExchangeLighting(int mode, bool withLighting, bool withBackground) {
   constexpr const char* kSection = "Lighting/Shading";
-  LightingSettings lighting = mode == 1 ? currentLighting() : LightingSettings{};
+  drLighting lighting = mode == 1 ? drGetLightingState() : defaultLighting();
   ColorRGB background = mode == 1 ? currentBackground() : standardColor(kDefaultBackgroundColor);
   if (mode != 2) {
     const unsigned char write = mode == 1 ? 1 : 0;
@@ -101,7 +94,7 @@ void ExchangeLighting(int mode, bool withLighting, bool withBackground) {
   }
   if (mode == 1) return;
   if (withBackground) applyBackground(background);
-  if (withLighting) applyLighting(lighting);
+  if (withLighting) drApplyLighting(lighting);
   drRequestRedraw(kMainGraphicsWindow);
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/view/ViewRecord.h"
 #include "base/geom/Tetrahedra.h"
+#include "geom/mesh/NodeGeometry.h"
 
 namespace {
 
@@ -30,11 +31,6 @@ constexpr int kPyramidSplit[2][4] = {{0, 1, 2, 4}, {2, 3, 0, 4}};
 constexpr int kWedgeSplit[3][4] = {{0, 1, 2, 4}, {0, 5, 3, 4}, {0, 2, 5, 4}};
 constexpr int kHexSplit[5][4] = {{0, 1, 2, 5}, {0, 2, 3, 7}, {0, 2, 7, 5}, {0, 5, 7, 4}, {2, 7, 5, 6}};
 
-Point3d at(const noderec* node) { return {node->x, node->y, node->z}; }
-Point3d minus(const Point3d& a, const Point3d& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-Point3d cross(const Point3d& u, const Point3d& v) {
-  return {u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
-}
 double length(const Point3d& v) { return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z); }
 Point3d unit(const Point3d& v) {
   const double l = length(v);
@@ -55,8 +51,9 @@ Point3d diagonalNormal(const elementrec* element, int face) {
   noderec *a, *b, *c, *d;
   int count;
   elGetFaceNodes(element, face, &a, &b, &c, &d, &count);
-  if (count == 4) return unit(cross(minus(at(c), at(a)), minus(at(d), at(b))));
-  return unit(cross(minus(at(b), at(a)), minus(at(c), at(b))));
+  if (count == 4)
+    return unit(elCross(elMinus(elNodePoint(c), elNodePoint(a)), elMinus(elNodePoint(d), elNodePoint(b))));
+  return unit(elCross(elMinus(elNodePoint(b), elNodePoint(a)), elMinus(elNodePoint(c), elNodePoint(b))));
 }
 
 // The face through the extreme node whose normal points furthest down (sign -1) or up (sign 1).
@@ -131,7 +128,7 @@ void buildSurface(int numNodes, const Point3d* corners, trilistrec* list) {
 
 std::vector<Point3d> cornersOf(const elementrec* element) {
   std::vector<Point3d> corners;
-  for (const noderec* node : element->nodes) corners.push_back(at(node));
+  for (const noderec* node : element->nodes) corners.push_back(elNodePoint(node));
   return corners;
 }
 
@@ -294,8 +291,9 @@ double elComputeFaceArea(const elementrec* element, int face) {
   noderec *a, *b, *c, *d;
   int count;
   elGetFaceNodes(element, face, &a, &b, &c, &d, &count);
-  double area = length(cross(minus(at(b), at(a)), minus(at(c), at(a)))) / 2.0;
-  if (count == 4) area += length(cross(minus(at(c), at(a)), minus(at(d), at(a)))) / 2.0;
+  double area = length(elCross(elMinus(elNodePoint(b), elNodePoint(a)), elMinus(elNodePoint(c), elNodePoint(a)))) / 2.0;
+  if (count == 4)
+    area += length(elCross(elMinus(elNodePoint(c), elNodePoint(a)), elMinus(elNodePoint(d), elNodePoint(a)))) / 2.0;
   return area;
 }
 
@@ -316,9 +314,9 @@ bool elFaceFacesUp(const elementrec* element, int face) {
   noderec *a, *b, *c, *d;
   int count;
   elGetFaceNodes(element, face, &a, &b, &c, &d, &count);
-  Point3d normal = cross(minus(at(c), at(b)), minus(at(a), at(b)));
+  Point3d normal = elCross(elMinus(elNodePoint(c), elNodePoint(b)), elMinus(elNodePoint(a), elNodePoint(b)));
   if (count == 4) {
-    const Point3d second = cross(minus(at(d), at(c)), minus(at(a), at(c)));
+    const Point3d second = elCross(elMinus(elNodePoint(d), elNodePoint(c)), elMinus(elNodePoint(a), elNodePoint(c)));
     normal = {normal.x + second.x, normal.y + second.y, normal.z + second.z};
   }
   normal = unit(normal);
@@ -358,6 +356,7 @@ void elPyramidToTet(const elementrec* pyramid, elementrec* tetrahedron, int remo
   static constexpr int kFromPyramid[5][4] = {{4, 2, 3, 1}, {4, 3, 2, 0}, {4, 0, 1, 3}, {4, 1, 0, 2}, {4, 1, 2, 3}};
   for (int i = 0; i < 4; ++i) tetrahedron->nodes[i] = pyramid->nodes[kFromPyramid[removed][i]];
   const auto& n = tetrahedron->nodes;
-  if (gmTetrahedronVolume(at(n[0]), at(n[1]), at(n[2]), at(n[3])) < 1.1920928955078125e-07)
+  const double volume = gmTetrahedronVolume(elNodePoint(n[0]), elNodePoint(n[1]), elNodePoint(n[2]), elNodePoint(n[3]));
+  if (volume < 1.1920928955078125e-07)
     std::swap(tetrahedron->nodes[0], tetrahedron->nodes[3]);
 }

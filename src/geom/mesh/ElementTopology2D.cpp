@@ -6,6 +6,7 @@
 #include "app/view/ViewRecord.h"
 #include "base/geom/Angles.h"
 #include "base/geom/Lines.h"
+#include "geom/mesh/NodeGeometry.h"
 #include "platform/BusyState.h"
 #include "platform/MessageBoxes.h"
 
@@ -15,12 +16,7 @@ namespace {
 
 constexpr double kMinSwapAngle = 0.17453292519943295;  // 10 degrees
 
-Point3d at(const noderec* node) { return {node->x, node->y, node->z}; }
 Point3d plan(const noderec* node) { return {node->x, node->y, 0.0}; }
-Point3d minus(const Point3d& a, const Point3d& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-Point3d cross(const Point3d& u, const Point3d& v) {
-  return {u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
-}
 double signedArea(const Point3d& a, const Point3d& b, const Point3d& c) {
   return ((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2.0;
 }
@@ -35,10 +31,11 @@ Point3d meanOfNodes(const elementrec* element) {
 // about the centroid. Stops early when visit returns true, and tells whether it did.
 template <typename Visit>
 bool anySubTriangle(const elementrec* element, Visit visit) {
-  if (element->numNodes == 3) return visit(at(element->nodes[0]), at(element->nodes[1]), at(element->nodes[2]));
+  const auto& n = element->nodes;
+  if (element->numNodes == 3) return visit(elNodePoint(n[0]), elNodePoint(n[1]), elNodePoint(n[2]));
   const Point3d centre = meanOfNodes(element);
   for (int k = 0; k < element->numNodes; ++k)
-    if (visit(at(element->nodes[k]), at(element->nodes[(k + 1) % element->numNodes]), centre)) return true;
+    if (visit(elNodePoint(n[k]), elNodePoint(n[(k + 1) % element->numNodes]), centre)) return true;
   return false;
 }
 
@@ -73,7 +70,7 @@ void relinkAfter(elementrec* element, Change change) {
 }
 
 double planAngle(const noderec* vertex, const noderec* from, const noderec* to) {
-  return gmAngleBetweenVectors(minus(plan(from), plan(vertex)), minus(plan(to), plan(vertex)));
+  return gmAngleBetweenVectors(elMinus(plan(from), plan(vertex)), elMinus(plan(to), plan(vertex)));
 }
 
 }  // namespace
@@ -193,14 +190,17 @@ double elComputeArea2D(const elementrec* element) {
 
 bool elHasTinyTriangle(const elementrec* element) {
   return anySubTriangle(element,
-                        [](const Point3d& a, const Point3d& b, const Point3d& c) { return signedArea(a, b, c) < 1e-6; });
+                        [](const Point3d& a, const Point3d& b, const Point3d& c) {
+                          return signedArea(a, b, c) < 1e-6;
+                        });
 }
 
 void elComputeNormal2D(Point3d* normal, const elementrec* element) {
   const auto& n = element->nodes;
-  *normal = cross(minus(at(n[2]), at(n[1])), minus(at(n[0]), at(n[1])));
+  *normal = elCross(elMinus(elNodePoint(n[2]), elNodePoint(n[1])), elMinus(elNodePoint(n[0]), elNodePoint(n[1])));
   if (element->numNodes == 3) return;
-  const Point3d second = cross(minus(at(n[3]), at(n[2])), minus(at(n[0]), at(n[2])));
+  const Point3d second =
+      elCross(elMinus(elNodePoint(n[3]), elNodePoint(n[2])), elMinus(elNodePoint(n[0]), elNodePoint(n[2])));
   *normal = {(normal->x + second.x) / 2.0, (normal->y + second.y) / 2.0, (normal->z + second.z) / 2.0};
 }
 

@@ -4,15 +4,12 @@
 
 #include "base/geom/Planes.h"
 #include "base/geom/Tolerance.h"
+#include "geom/mesh/NodeGeometry.h"
 
 namespace {
 
 using Corners = std::vector<Point3d>;
 
-Point3d minus(const Point3d& a, const Point3d& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-Point3d cross(const Point3d& u, const Point3d& v) {
-  return {u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
-}
 double dot(const Point3d& a, const Point3d& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
 // p lies within the tolerance of the plane through a, b, c.
@@ -31,7 +28,7 @@ bool sameSide(const Point3d& a, const Point3d& b, const Point3d& c, const Point3
 // ((u - v) x (w - u)) . (x - u) > 0 for the convexity tests, written as the tests name their points.
 bool bulges(const Point3d& a, const Point3d& b, const Point3d& c, const Point3d& d, const Point3d& e,
             const Point3d& f) {
-  return dot(cross(minus(a, b), minus(c, d)), minus(e, f)) > 0.0;
+  return dot(elCross(elMinus(a, b), elMinus(c, d)), elMinus(e, f)) > 0.0;
 }
 
 bool validPyramid(const Corners& p) {

@@ -1,12 +1,12 @@
-// trRetriangulateTin on 10^6 random vertices beside triTriangulate with a client that discards its
-// triangles, on the same points in the same run: the ratio of the two is the TIN's overhead.
+// trRetriangulateTin on 10^6 random vertices beside triTriangulate with a client that keeps only a count
+// of the triangles, on the same points in the same run: the ratio of the two is the TIN's overhead.
 #include <benchmark/benchmark.h>
 
 #include <random>
 #include <vector>
 
 #include "base/geom/Point3d.h"
-#include "geom/tin/ETriangulateClient.h"
+#include "counting_client.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/TinTriangulation.h"
 #include "geom/tin/tri/Triangulate.h"
@@ -26,28 +26,12 @@ const std::vector<Point3d>& randomPoints() {
   return points;
 }
 
-// Reads the points and throws every triangle away.
-class DiscardingClient : public ETriangulateClient {
- public:
-  explicit DiscardingClient(const std::vector<Point3d>& points) : points_(points) {}
-  int GetCurrentPointIndex() override { return cursor_ + 1; }
-  void GetCurrentPoint(Point3d& point) override { point = points_[cursor_]; }
-  int GetNumPoints() override { return static_cast<int>(points_.size()); }
-  void NextPoint() override { ++cursor_; }
-  void Finish() override {}
-  void PrepareVertexArray() override {}
-  void AddTriangle(int i, int j, int k) override { benchmark::DoNotOptimize(i + j + k); }
-
- private:
-  const std::vector<Point3d>& points_;
-  int cursor_ = 0;
-};
-
-void BM_TriangulateDiscarding(benchmark::State& state) {
+void BM_TriangulateCounting(benchmark::State& state) {
   const std::vector<Point3d>& points = randomPoints();
   for (auto _ : state) {
-    DiscardingClient client(points);
+    CountingClient client(points);
     triTriangulate(client);
+    benchmark::DoNotOptimize(client.checksum);
   }
   state.SetItemsProcessed(state.iterations() * kPoints);
 }
@@ -68,5 +52,5 @@ void BM_RetriangulateTin(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_TriangulateDiscarding)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TriangulateCounting)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RetriangulateTin)->Unit(benchmark::kMillisecond);

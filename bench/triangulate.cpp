@@ -10,6 +10,7 @@
 #include "base/geom/Point3d.h"
 #include "geom/tin/ETriangulateClient.h"
 #include "geom/tin/tri/Triangulate.h"
+#include "counting_client.h"
 #include "triangulate_heap.h"
 
 #ifdef ZELT_BENCH_CGAL
@@ -41,29 +42,6 @@ const std::vector<Point3d>& pointsOf(PointSet set, int n) {
   cachedKey = {set, n};
   return cached;
 }
-
-// Reads a point array and keeps only a count and checksum of the triangles, so that the measurement is
-// the triangulator's own work.
-class CountingClient : public ETriangulateClient {
- public:
-  explicit CountingClient(const std::vector<Point3d>& points) : points_(points) {}
-  int GetCurrentPointIndex() override { return cursor_ + 1; }
-  void GetCurrentPoint(Point3d& point) override { point = points_[cursor_]; }
-  int GetNumPoints() override { return static_cast<int>(points_.size()); }
-  void NextPoint() override { ++cursor_; }
-  void Finish() override {}
-  void PrepareVertexArray() override {}
-  void AddTriangle(int i, int j, int k) override {
-    ++triangles;
-    checksum += static_cast<std::uint64_t>(i) * 3 + static_cast<std::uint64_t>(j) * 5 + static_cast<std::uint64_t>(k);
-  }
-  std::size_t triangles = 0;
-  std::uint64_t checksum = 0;
-
- private:
-  const std::vector<Point3d>& points_;
-  int cursor_ = 0;
-};
 
 std::size_t zeltTriangulate(const std::vector<Point3d>& points) {
   CountingClient client(points);

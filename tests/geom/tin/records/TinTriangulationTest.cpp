@@ -17,6 +17,13 @@ class TinTriangulationTest : public TinTest {
     for (const tintrianglerec* t = tin.triangles.head; t; t = t->next) EXPECT_EQ(t->id, ++expected);
     EXPECT_EQ(expected, tin.triangles.count);
   }
+  // A TIN's only triangle, selected.
+  static tintrianglerec* addSelectedTriangle(tinrec& tin) {
+    auto v = addVertices(tin, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+    tintrianglerec* t = addTriangle(tin.triangles, v[0], v[1], v[2]);
+    trSetTriangleSelected(*t, true);
+    return t;
+  }
   static bool anythingSelected(const tinrec& tin) {
     for (const tintrianglerec* t = tin.triangles.head; t; t = t->next) {
       if (t->flags & TRIANGLE_SELECTED) return true;
@@ -65,9 +72,7 @@ TEST_F(TinTriangulationTest, ASliverOnTheHullGoesButTheRestStays) {
 
 TEST_F(TinTriangulationTest, FinishDeletesOnlyTheSelectedTrianglesOfItsOwnList) {
   tinrec* other = tnNewTin(false, nullptr, "other");
-  auto w = addVertices(*other, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
-  tintrianglerec* foreign = addTriangle(other->triangles, w[0], w[1], w[2]);
-  trSetTriangleSelected(*foreign, true);
+  tintrianglerec* foreign = addSelectedTriangle(*other);
 
   tinrec* tin = tnNewTin(false, nullptr, "t");
   addVertices(*tin, {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}});
@@ -85,9 +90,7 @@ TEST_F(TinTriangulationTest, FinishDeletesOnlyTheSelectedTrianglesOfItsOwnList) 
 
 TEST_F(TinTriangulationTest, RetriangulatingReplacesTheTrianglesAndClearsTheSelections) {
   tinrec* other = tnNewTin(false, nullptr, "other");
-  auto w = addVertices(*other, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
-  tintrianglerec* foreign = addTriangle(other->triangles, w[0], w[1], w[2]);
-  trSetTriangleSelected(*foreign, true);
+  tintrianglerec* foreign = addSelectedTriangle(*other);
 
   tinrec* tin = tnNewTin(false, nullptr, "t");
   std::mt19937 random(7);

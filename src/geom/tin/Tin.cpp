@@ -94,7 +94,9 @@ tinrec* tnNewTin(bool createTreeItem, ETreeItem* parent, const std::string& prop
     utOutOfMemory("tnNewTin");
     return nullptr;
   }
+  // Cleaned before it is made unique, so that cleaning cannot make it equal to another TIN's name.
   std::string name = proposedName;
+  ptRemoveInvalidNameChars(name);
   utMakeUniqueName(names, name);
   tnSetTinName(tin, name.c_str());
   tin->next = firstTin;

@@ -20,6 +20,7 @@ TEST_F(TinListTest, NewTinsTakeTheNextFreeNameAndGoToTheFront) {
       {{"tin (1)", "tin (2)"}, "tin (1)", "tin (3)"},
       {{"A"}, "A", "A (2)"},
       {{"A (7)"}, "A (7)", "A (8)"},
+      {{"ab"}, "a/b", "ab (2)"},  // cleaned first, then made unique
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.proposed);

@@ -34,6 +34,7 @@
 #include "data/tree/TreeItem.h"
 #include "data/tools/ui/DlgCCFProp.h"
 #include "data/tree/ui/TreeDialogs.h"
+#include "geom/tin/TinModule.h"
 #include "plots/widget/ui/PlotWindows.h"
 #include "platform/Profile.h"
 #include "platform/ui/QtUserInterface.h"
@@ -156,6 +157,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
     cmSetCommandHandler(id, [id] { fnRunDataSetItemCommand(id); });
   fnInstallCcfValuesDialog();
   daInstallProjectDataHooks();
+  tnInstallTinModule();
   wnInstallFileDialogs();
   kitInstallFolderChooser();
   drSetPrinterAccess(drQtPrinterAccess());

@@ -84,7 +84,8 @@ void seGetChosenTins(std::vector<tinrec*>& tins, bool fromExplorer) {
   ptGetSelectedItemsOfKind(items, TI_TIN);
   // A TIN node stands for its tinrec (null once the TIN is gone).
   for (ETreeItem* item : items)
-    if (auto* tin = static_cast<tinrec*>(static_cast<ETreeItemKVX*>(item)->GetObject())) tins.push_back(tin);
+    if (auto* node = dynamic_cast<ETreeItemKVX*>(item))
+      if (auto* tin = static_cast<tinrec*>(node->GetObject())) tins.push_back(tin);
 }
 
 bool seInsertVertexIntoSelectedVertices(vertexrec* vertex, bool toggle) {

@@ -207,4 +207,43 @@ TEST_F(TinCardFileTest, AFileThatCannotBeWrittenIsReported) {
   EXPECT_EQ(ui.messages[0].text, "Error: Could not open the file, " + file + ", for writing.  Check permission.");
 }
 
+// Mutated copies of a valid file: any of them may fail the read, none may crash it, and every TIN left
+// has triangles whose corners are vertices of its own list.
+TEST_F(TinCardFileTest, MutatedFilesLeaveOnlySoundTins) {
+  makeTin("a", kSquare, {{1, 2, 3}, {1, 3, 4}});
+  makeTin("b", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{1, 2, 3}});
+  bool failed = false;
+  const std::string file = path(".tin");
+  daWriteTINFile(file, tnGetTins(), failed);
+  const std::string valid = contents(file);
+  const char replacements[] = {'0', '9', '-', '\n', ' ', '"', 'x', '\0'};
+  unsigned seed = 12345;
+  auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 8) & 0xffffff; };
+  for (int round = 0; round < 400; ++round) {
+    std::string mutated = valid;
+    const int edits = 1 + static_cast<int>(next() % 4);
+    for (int e = 0; e < edits && !mutated.empty(); ++e) {
+      const size_t at = next() % mutated.size();
+      switch (next() % 3) {
+        case 0: mutated[at] = replacements[next() % sizeof(replacements)]; break;
+        case 1: mutated.insert(at, std::to_string(next() % 100000)); break;
+        default: mutated.resize(at); break;
+      }
+    }
+    tnResetTinModule();
+    read(write(mutated));
+    for (const tinrec* tin : tnGetTins()) {
+      int count = 0;
+      for (const tintrianglerec* t = tin->triangles.head; t; t = t->next, ++count) {
+        for (const vertexrec* corner : t->corner) {
+          const vertexrec* v = tin->vertices.head;
+          while (v && v != corner) v = v->next;
+          ASSERT_NE(v, nullptr) << "round " << round;
+        }
+      }
+      ASSERT_EQ(count, tin->triangles.count) << "round " << round;
+    }
+  }
+}
+
 }  // namespace

@@ -83,6 +83,11 @@ void tnDuplicateCommand() {
   setProjectModifiedFlags(0x1, 1);
 }
 
+void tnPropertiesCommand() {
+  const std::vector<ETreeItem*> nodes = explorerTinNodes();
+  if (nodes.size() == 1) nodes.front()->ShowProperties();
+}
+
 void tnLockAllVerticesCommand() { tnSetLockAllVertices(tnGetLockAllVertices() ? 0 : 1); }
 
 void tnTriangulateCommand() {
@@ -106,6 +111,8 @@ void tnInstallTinCommands(std::function<void()> openTinSettings) {
   cmSetCommandHandler(CMD_LOCK_ALL_VERTICES, tnLockAllVerticesCommand);
   cmSetCommandHandler(CMD_TRIANGULATE_TIN, tnTriangulateCommand);
   cmSetCommandHandler(CMD_TIN_SETTINGS, std::move(openTinSettings));
+  cmSetCommandHandler(CMD_PROPERTIES, tnPropertiesCommand);
+  cmSetEnableRule(CMD_PROPERTIES, [] { return explorerTinNodes().size() == 1; });
   cmSetEnableRule(CMD_NEW_TIN, [] { return tnGetTinMenuState().newTin; });
   cmSetEnableRule(CMD_MAKE_TIN_ACTIVE, [] { return tnGetTinMenuState().makeActive; });
   cmSetEnableRule(CMD_DUPLICATE_TIN, [] { return tnGetTinMenuState().duplicate; });

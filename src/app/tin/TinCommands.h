@@ -10,7 +10,7 @@ struct tinrec;
 
 enum TinCommandId {
   CMD_NEW_TIN = 37928, CMD_LOCK_ALL_VERTICES = 37929, CMD_TRIANGULATE_TIN = 37940, CMD_MAKE_TIN_ACTIVE = 37946,
-  CMD_DUPLICATE_TIN = 38194, CMD_TIN_SETTINGS = 38647,
+  CMD_DUPLICATE_TIN = 38194, CMD_TIN_SETTINGS = 38647, CMD_PROPERTIES = 37349,
 };
 
 // The TINs a command acts on: those selected in the explorer, else the selected TINs, else the
@@ -23,6 +23,8 @@ void tnNewTinCommand();
 void tnMakeActiveCommand();
 void tnDuplicateCommand();
 void tnLockAllVerticesCommand();
+// "Properties..." of the explorer's menu for one selected TIN node.
+void tnPropertiesCommand();
 // Asks once when a TIN already has triangles ("Retriangulating will delete existing triangles.");
 // Cancel keeps them.
 void tnTriangulateCommand();

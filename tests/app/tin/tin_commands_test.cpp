@@ -6,13 +6,12 @@
 
 #include "app/tin/TinCommands.h"
 #include "app/tin/TinFileOpener.h"
-#include "data/tree/ProjectTree.h"
+#include "geom/tin/records/TinFixture.h"
 #include "data/tree/TreeServices.h"
 #include "edit/selection/TinSelections.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/TinLinks.h"
 #include "geom/tin/items/TinTreeItem.h"
-#include "platform/RecordingUserInterface.h"
 
 namespace {
 
@@ -42,32 +41,24 @@ TEST(TinMenuState, FlagsFollowTheTinsAndTheSelection) {
   EXPECT_TRUE(tnBuildTinMenuState({.tinsExist = true, .selectedTins = 2, .mesh2dExists = true}).fillBetweenTinsTo3DMesh);
 }
 
-class TinCommandsTest : public ::testing::Test {
+class TinCommandsTest : public TinTest {
  protected:
   void SetUp() override {
-    ptResetTree();
-    tnResetTinModule();
+    TinTest::SetUp();
     seInstallTinSelections();
     tnInstallTinTreeItems();
   }
   void TearDown() override {
-    tnResetTinModule();
+    TinTest::TearDown();
     tnSetTreeItemLink({});
     tnSetSelectionLink(nullptr);
-    ptResetTree();
   }
   static tinrec* squareTin() {
     tinrec* tin = tnNewTin(true, nullptr, "tin (1)");
-    for (const Point3d& p : {Point3d{0, 0, 0}, Point3d{1, 0, 0}, Point3d{1, 1, 0}, Point3d{0, 1.2, 0}}) {
-      vertexrec* v = nullptr;
-      vrAddVertex(tin->vertices, v, true);
-      v->x = p.x;
-      v->y = p.y;
-    }
+    addVertices(*tin, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1.2, 0}});
     tnSetActiveTin(tin);
     return tin;
   }
-  RecordingUserInterface ui;
 };
 
 TEST_F(TinCommandsTest, TriangulateAsksOnlyWhenTrianglesExistAndCancelKeepsThem) {

@@ -1,7 +1,7 @@
 // The TIN's explorer node, its Properties rows and Duplicate.
 #include <gtest/gtest.h>
 
-#include "data/tree/ProjectTree.h"
+#include "geom/tin/records/TinFixture.h"
 #include "data/tree/TreeServices.h"
 #include "edit/selection/TinSelections.h"
 #include "geom/tin/Tin.h"
@@ -10,7 +10,6 @@
 #include "geom/tin/items/TinObjectCommands.h"
 #include "geom/tin/items/TinProperties.h"
 #include "geom/tin/items/TinTreeItem.h"
-#include "platform/RecordingUserInterface.h"
 #include "wingui/dialogs/Questions.h"
 
 namespace {
@@ -30,38 +29,27 @@ class OffsetAnswer : public QuestionAsker {
   std::string asked;
 };
 
-class TinItemsTest : public ::testing::Test {
+class TinItemsTest : public TinTest {
  protected:
   void SetUp() override {
-    ptResetTree();
-    tnResetTinModule();
+    TinTest::SetUp();
     seInstallTinSelections();
     tnInstallTinTreeItems();
     setQuestionAsker(&answers);
   }
   void TearDown() override {
     setQuestionAsker(nullptr);
-    tnResetTinModule();
+    TinTest::TearDown();
     tnSetTreeItemLink({});
     tnSetSelectionLink(nullptr);
     tnSetMaterialAccess({});
-    ptResetTree();
   }
 
+  // One triangle over x 1000..2000 and z 0..10.
   static tinrec* makeTin(const std::string& name) {
     tinrec* tin = tnNewTin(true, nullptr, name);
-    const Point3d points[] = {{1000, 0, 0}, {2000, 0, 10}, {2000, 500, 5}};
-    vertexrec* corners[3];
-    for (int i = 0; i < 3; ++i) {
-      vrAddVertex(tin->vertices, corners[i], true);
-      corners[i]->x = points[i].x;
-      corners[i]->y = points[i].y;
-      corners[i]->z = points[i].z;
-    }
-    tintrianglerec* t = nullptr;
-    trNewTriangle(tin->triangles, t);
-    for (int k = 0; k < 3; ++k) t->corner[k] = corners[k];
-    trLinkTriangleToVertices(t);
+    const auto corners = addVertices(*tin, {{1000, 0, 0}, {2000, 0, 10}, {2000, 500, 5}});
+    addTriangle(tin->triangles, corners[0], corners[1], corners[2]);
     return tin;
   }
 
@@ -71,7 +59,6 @@ class TinItemsTest : public ::testing::Test {
     throw std::runtime_error("no row " + label);
   }
 
-  RecordingUserInterface ui;
   OffsetAnswer answers;
 };
 

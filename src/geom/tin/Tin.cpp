@@ -18,6 +18,7 @@
 #include "geom/solid/TriList.h"
 #include "geom/tin/TinLinks.h"
 #include "geom/tin/TriangleListHelpers.h"
+#include "geom/tin/VertexDataSets.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -234,6 +235,12 @@ int tnGetTinNameList(std::vector<std::string>& names) {
     names.push_back(tin == active ? tin->name + " (active)" : tin->name);
   }
   return activeIndex;
+}
+
+void tnApplyElevationDataset(functionrec* dataset, tinrec* tin) {
+  if (!dataset) return;
+  if (!tin) tin = tnGetActiveTin();
+  if (tin) vrSetZFromFunction(dataset, tin->vertices);
 }
 
 void tnSetTinVisible(tinrec* tin, bool visible, bool updateTree) {

@@ -13,6 +13,7 @@
 #include "platform/Guid.h"
 
 class ETreeItem;
+class functionrec;
 struct trilistrec;
 
 // A display cache kept with a TIN between drawings (contour loops, contour-label positions); the
@@ -115,6 +116,10 @@ void tnMakeSelectedTinActive();
 void tnReplaceActiveTin(tinrec* tin);
 // The TINs' names in list order, the active one's followed by " (active)"; returns its position.
 int tnGetTinNameList(std::vector<std::string>& names);
+
+// The dataset's current values become the z of the TIN's vertices (null TIN: the active one);
+// nothing without a dataset or a current step.
+void tnApplyElevationDataset(functionrec* dataset, tinrec* tin);
 
 // --- Visibility, switches and rebuild bits
 void tnSetTinVisible(tinrec* tin, bool visible, bool updateTree);

@@ -34,9 +34,10 @@ void selectThinBoundaryTriangles(double ratio, trianglelistrec& triangles) {
     trSetTriangleSelected(*t, true);
     pending.emplace_back(t, edge);
   };
+  // The thinness test is cheaper than the neighbour walk and rarely passes, so it goes first.
   for (tintrianglerec* t = triangles.head; t; t = t->next) {
     for (int i = 0; i < 3; ++i) {
-      if (!trAdjacentTriangle(t, i)) trySelect(t, i);
+      if (isThinAcross(*t, i, ratio) && !trAdjacentTriangle(t, i)) trySelect(t, i);
     }
   }
   while (!pending.empty()) {

@@ -9,10 +9,14 @@
 #include "base/Messages.h"
 #include "base/io/UniqueFileName.h"
 #include "data/DataSet.h"
+#include "data/BinaryDatasetWriter.h"
+#include "data/DataSetLifecycle.h"
 #include "data/DataSetList.h"
 #include "data/DataSetOwner.h"
 #include "data/tools/ElevationDataSetFile.h"
+#include "data/tools/items/DataSetItems.h"
 #include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
 #include "geom/tin/Tin.h"
 
 namespace {
@@ -29,6 +33,32 @@ Guid ownerGuid(const vertexlistrec& list) {
   return newGuid();
 }
 
+// The value of every vertex at its id - 1 and their range; the vertices must be numbered 1..n.
+struct VertexValues {
+  std::vector<float> values;
+  double minimum = DBL_MAX, maximum = -DBL_MAX;
+};
+
+bool allocateValues(VertexValues& result, int n, const char* builder) {
+  try {
+    result.values.assign(static_cast<std::size_t>(n), 0.0f);
+    return true;
+  } catch (const std::bad_alloc&) {
+    utOutOfMemory(builder);
+    return false;
+  }
+}
+
+template <class ValueOf>
+void fillValues(VertexValues& result, vertexlistrec& list, ValueOf valueOf) {
+  for (vertexrec* v = list.head; v; v = v->next) {
+    const float value = valueOf(*v);
+    result.values[v->id - 1] = value;
+    result.minimum = std::min(result.minimum, double(value));
+    result.maximum = std::max(result.maximum, double(value));
+  }
+}
+
 bool currentStep(functionrec* dataset, int& step) {
   if (!dataset || dataset->GetNumTimesteps() < 1) return false;
   step = dataset->GetCurrentTimestep();
@@ -41,13 +71,8 @@ void vrBuildVertexElevationFunction(vertexlistrec& list, ETreeItem* parent) {
   vrNumberVertices(list);
   const int n = list.count;
   // Everything that can fail comes before the old dataset is emptied, so a failure keeps it.
-  std::vector<float> values;
-  try {
-    values.assign(static_cast<std::size_t>(n), 0.0f);
-  } catch (const std::bad_alloc&) {
-    utOutOfMemory(BUILDER);
-    return;
-  }
+  VertexValues values;
+  if (!allocateValues(values, n, BUILDER)) return;
   const std::string path = ioUniqueFileName();
   FilePtr file = fnOpenElevationFile(path, OBJECT_TIN, BUILDER);
   if (!file) return;
@@ -63,18 +88,38 @@ void vrBuildVertexElevationFunction(vertexlistrec& list, ETreeItem* parent) {
   dataset->SetFilePath(path);
   if (created) list.vectors.setSecondActive(list.vectors.head());
 
-  double minimum = DBL_MAX, maximum = -DBL_MAX;
-  for (vertexrec* v = list.head; v; v = v->next) {
-    const float value = static_cast<float>(v->z);
-    v->scalarValue = value;
-    values[v->id - 1] = value;
-    minimum = std::min(minimum, double(value));
-    maximum = std::max(maximum, double(value));
+  fillValues(values, list, [](vertexrec& v) { return v.scalarValue = static_cast<float>(v.z); });
+  if (!fnWriteElevationStep(*dataset, file.get(), values.values, {}, values.minimum, values.maximum,
+                            ownerGuid(list))) {
+    return;
   }
-  if (!fnWriteElevationStep(*dataset, file.get(), values, {}, minimum, maximum, ownerGuid(list))) return;
   list.dataSetsCurrent = true;
   list.scalars.SetActive(dataset);
   vrSetElevationUpdateFlag(false);
+}
+
+functionrec* vrBuildFuncFromScalars(vertexlistrec& list, const std::string& name, int ownerKind, ETreeItem* parent) {
+  constexpr const char* builder = "vrBuildFuncFromScalars";
+  vrNumberVertices(list);
+  const int n = list.count;
+  VertexValues values;
+  if (!allocateValues(values, n, builder)) return nullptr;
+  EDataSetNodePool pool;
+  functionrec* dataset = fnNewFunction(list.scalars, pool.Make(false), parent ? parent : ptGetModuleRoot(ownerKind));
+  if (!dataset) return nullptr;
+  dataset->SetName(name);
+  dataset->valueKind = VALUE_KIND_SCALAR;
+  dataset->SetNumValues(n);
+  dataset->SetNumActive(n);
+  // fnInitializeBinaryFile tells of its own failure; the dataset then has no values.
+  FilePtr file = fnInitializeBinaryFile(BINARY_DATASET_VERSION, fnGetBinaryObjectType(ownerKind), dataset->GetFilePath(), 4);
+  if (!file) return dataset;
+  fillValues(values, list, [](vertexrec& v) { return v.scalarValue; });
+  const Guid owner = ownerKind == MK_TIN ? ownerGuid(list) : fnGetOwnerGuid(ownerKind);
+  if (fnWriteElevationStep(*dataset, file.get(), values.values, {}, values.minimum, values.maximum, owner)) {
+    list.dataSetsCurrent = true;
+  }
+  return dataset;
 }
 
 void vrLoadScalarsFromFunction(vertexlistrec& list, functionrec* dataset) {

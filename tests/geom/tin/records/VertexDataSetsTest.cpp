@@ -81,6 +81,25 @@ TEST_F(VertexDataSetsTest, DatasetValuesGoBackIntoTheVertices) {
   EXPECT_EQ(tin->vertices.head->next->scalarValue, 0.0f);
 }
 
+TEST_F(VertexDataSetsTest, ScalarValuesBecomeANewDatasetEachTime) {
+  int k = 0;
+  for (vertexrec* v = tin->vertices.head; v; v = v->next) v->scalarValue = float(10 * ++k);
+  functionrec* first = vrBuildFuncFromScalars(tin->vertices, "values", 0, nullptr);
+  functionrec* second = vrBuildFuncFromScalars(tin->vertices, "values", 0, nullptr);
+  ASSERT_NE(first, nullptr);
+  EXPECT_NE(first, second);
+  EXPECT_EQ(first->GetName(), "values");
+  EXPECT_EQ(tin->vertices.scalars.count(), 2);
+  EXPECT_EQ(tin->vertices.scalars.GetActive(false), nullptr);
+  EXPECT_EQ(stepValues(first), (std::vector<float>{10, 20, 30}));
+
+  // Applied as elevations, the values become the active TIN's z.
+  tnApplyElevationDataset(first, nullptr);
+  EXPECT_EQ(tin->vertices.head->next->z, 20);
+  tnApplyElevationDataset(nullptr, tin);
+  EXPECT_EQ(tin->vertices.head->next->z, 20);
+}
+
 TEST_F(VertexDataSetsTest, DeletingAVertexDropsDatasetsBuiltFromTheVertices) {
   vrBuildVertexElevationFunction(tin->vertices, nullptr);
   vertexrec* v = tin->vertices.head;

@@ -1,5 +1,9 @@
 // The TIN's explorer node, its Properties rows and Duplicate.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "geom/tin/records/TinFixture.h"
 #include "data/tree/TreeServices.h"
@@ -10,6 +14,7 @@
 #include "geom/tin/items/TinObjectCommands.h"
 #include "geom/tin/items/TinProperties.h"
 #include "geom/tin/items/TinTreeItem.h"
+#include "wingui/dialogs/FileNames.h"
 #include "wingui/dialogs/Questions.h"
 
 namespace {
@@ -150,6 +155,44 @@ TEST_F(TinItemsTest, MakeActiveClearsTheSelectionsFirst) {
   EXPECT_EQ(tnGetActiveTin(), second);
   EXPECT_TRUE(seSelectedTriangles().empty());
   EXPECT_FALSE(first->triangles.head->flags & TRIANGLE_SELECTED);
+}
+
+class SaveAnswer : public FileNameAsker {
+ public:
+  bool askFileNames(const FileNameRequest& request, std::string& folder, std::vector<std::string>& names) override {
+    asked = request;
+    folder = std::filesystem::temp_directory_path().string();
+    names = {"zelt-export-" + std::to_string(::getpid()) + ".tin"};
+    return confirm;
+  }
+  bool confirm = true;
+  FileNameRequest asked;
+};
+
+TEST_F(TinItemsTest, ExportWritesTheTinsGivenOrNothingWhenCancelled) {
+  tinrec* a = makeTin("a");
+  tinrec* b = makeTin("b");
+  SaveAnswer save;
+  setFileNameAsker(&save);
+  const auto file = std::filesystem::temp_directory_path() / ("zelt-export-" + std::to_string(::getpid()) + ".tin");
+  std::filesystem::remove(file);
+  save.confirm = false;
+  tnExportTins("a", {b, a});
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_EQ(save.asked.title, "Export TINs");
+  EXPECT_EQ(save.asked.initialName, "a");
+  EXPECT_EQ(save.asked.filter, kTinFileFilter);
+
+  save.confirm = true;
+  tnExportTins("a", {b, a});
+  setFileNameAsker(nullptr);
+  std::ifstream in(file);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const size_t first = text.find("TNAM \"b\""), second = text.find("TNAM \"a\"");
+  EXPECT_EQ(text.rfind("TIN\nBEGT\n", 0), 0u);
+  EXPECT_LT(first, second);
+  EXPECT_NE(second, std::string::npos);
+  std::filesystem::remove(file);
 }
 
 }  // namespace

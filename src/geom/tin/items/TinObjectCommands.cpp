@@ -31,7 +31,7 @@ ETreeItem* tnDuplicateTin(tinrec* tin, ETreeItem* parent) {
 void tnExportTins(const std::string& fileName, const std::vector<tinrec*>& tins) {
   std::string folder;
   std::string chosen = fileName;
-  if (!ouGetSaveFileName("Export TINs", folder, chosen, kTinFileFilter, 0, ".tin", false, true)) return;
+  if (!ouGetSaveFileName("Export TINs", folder, chosen, kTinFileFilter, 0, "tin", false, true)) return;
   if (tins.empty()) return;
   bool failed = false;
   daWriteTINFile((std::filesystem::path(folder) / chosen).string(), tins, failed);

@@ -1,6 +1,6 @@
 // Writes the fuzz targets' seeds with the project's own writers: a scalar and a vector dataset of a
-// mesh in every dataset format, the tree cards of a project, a GUID text, a short AVI film and a
-// UNITS card; the calculator, whose expressions no writer makes, gets a few typed ones.
+// mesh in every dataset format, the tree cards of a project, a GUID text, a short AVI film, a TIN
+// card file and a UNITS card; the calculator, whose expressions no writer makes, gets a few typed ones.
 // Usage: fuzz_seeds <folder>; each target's seeds go into <folder>/<target>/.
 #include <hdf5.h>
 
@@ -18,6 +18,9 @@
 #include "data/FileBackedDataSets.h"
 #include "data/tree/TreeFile.h"
 #include "data/tree/TreeServices.h"
+#include "geom/tin/Tin.h"
+#include "geom/tin/TinTriangulation.h"
+#include "io/datafiles/tin/TinCardFile.h"
 #include "platform/RecordingUserInterface.h"
 #include "wingui/output/AviWriter.h"
 #include "zopa/ZQStrings.h"
@@ -88,6 +91,25 @@ void writeFilm(const fs::path& seeds) {
   writer.close();
 }
 
+// Two TINs, the second hidden and without triangles, as the TIN export writes them.
+void writeTins(const fs::path& seeds) {
+  tinrec* surface = tnNewTin(false, nullptr, "ground surface");
+  for (const Point3d& p : {Point3d{0, 0, 1.5}, Point3d{10, 0, 2}, Point3d{10, 10, 3.25}, Point3d{0, 10, -1e-3},
+                           Point3d{5, 4, 1e6}}) {
+    vertexrec* v = nullptr;
+    vrAddVertex(surface->vertices, v, true);
+    v->x = p.x;
+    v->y = p.y;
+    v->z = p.z;
+  }
+  trTriangulateTinVertices(surface->vertices, surface->triangles);
+  tinrec* hidden = tnNewTin(false, nullptr, "hidden");
+  tnSetTinVisible(hidden, false, false);
+  bool failed = false;
+  daWriteTINFile((seeds / "tin_card" / "tins").string(), {surface, hidden}, failed);
+  tnResetTinModule();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -96,13 +118,14 @@ int main(int argc, char** argv) {
   const fs::path seeds = argv[1];
   for (const char* target :
        {"binary_dataset", "binary_step", "ascii_dataset", "zopa_dataset", "text_readers", "guid", "tree_text", "avi",
-        "units_card", "calculator"}) {
+        "units_card", "calculator", "tin_card"}) {
     fs::create_directories(seeds / target);
   }
   writeDataSets(seeds);
   writeText(seeds / "guid" / "guid", utGuidToText(newGuid()));
   writeTree(seeds);
   writeFilm(seeds);
+  writeTins(seeds);
   writeText(seeds / "units_card" / "units", gnFormatUnitsCard());
   const char* expressions[] = {"a+b*2", "max(a:all)-ave(a)", "sqrt(abs(a:1/(b-1)))^2", "log(trunc(a))+ln(b)"};
   for (int i = 0; i < 4; ++i) writeText(seeds / "calculator" / std::to_string(i), expressions[i]);

@@ -1,5 +1,6 @@
 #include "geom/tin/Tin.h"
 
+#include <algorithm>
 #include <new>
 #include <set>
 
@@ -67,6 +68,20 @@ std::vector<tinrec*> tnGetTins() {
   std::vector<tinrec*> tins;
   for (tinrec* tin = firstTin; tin; tin = tin->next) tins.push_back(tin);
   return tins;
+}
+
+void tnMoveTinsToEnd(const std::vector<tinrec*>& tins) {
+  std::vector<tinrec*> order;
+  for (tinrec* tin = firstTin; tin; tin = tin->next)
+    if (std::find(tins.begin(), tins.end(), tin) == tins.end()) order.push_back(tin);
+  for (tinrec* tin : tins)
+    if (tin) order.push_back(tin);
+  tinrec** link = &firstTin;
+  for (tinrec* tin : order) {
+    *link = tin;
+    link = &tin->next;
+  }
+  *link = nullptr;
 }
 
 void tnInitTin(tinrec& tin) {

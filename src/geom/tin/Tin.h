@@ -73,6 +73,9 @@ tinrec* tnGetFirstTin();
 int tnGetTinCount();
 // Every TIN in list order.
 std::vector<tinrec*> tnGetTins();
+// Puts the given TINs (members of the list) after all others, in the order given: readers keep the
+// TINs of a file in file order behind the TINs that were there before.
+void tnMoveTinsToEnd(const std::vector<tinrec*>& tins);
 
 // --- Records
 // Every field to its initial value: visible, name "tin (1)", default material, all rebuild bits,

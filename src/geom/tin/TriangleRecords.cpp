@@ -5,6 +5,7 @@
 
 #include "base/Messages.h"
 #include "geom/tin/Tin.h"
+#include "geom/tin/TinLinks.h"
 #include "geom/tin/TriangleListHelpers.h"
 #include "geom/tin/VertexList.h"
 
@@ -31,6 +32,8 @@ void trDeleteTriangle(trianglelistrec& list, tintrianglerec*& triangle) {
   if (triangle->prev) triangle->prev->next = triangle->next;
   else list.head = triangle->next;
   if (triangle->next) triangle->next->prev = triangle->prev;
+  // The triangle selection never holds a freed triangle.
+  if (triangle->flags & TRIANGLE_SELECTED) trSetTriangleSelected(*triangle, false);
   delete triangle;
   triangle = nullptr;
   --list.count;

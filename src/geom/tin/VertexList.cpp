@@ -46,11 +46,17 @@ vertexrec* tail(const vertexlistrec& list) {
   return v;
 }
 
+// A vertex leaves the vertex selection before it is freed, so the selection never holds a freed one.
+void destroyVertex(vertexrec* vertex) {
+  if (vertex->flags & VERTEX_SELECTED) vrSetVertexSelected(*vertex, false);
+  delete vertex;
+}
+
 void freeVertices(vertexlistrec& list) {
   vertexrec* v = list.head;
   while (v) {
     vertexrec* next = v->next;
-    delete v;
+    destroyVertex(v);
     v = next;
   }
   list.head = nullptr;
@@ -105,7 +111,7 @@ void vrFreeVertexList(vertexlistrec& list) {
 void vriDeleteVertex(vertexlistrec& list, vertexrec*& vertex) {
   if (!vertex) return;
   unlink(list, *vertex);
-  delete vertex;
+  destroyVertex(vertex);
   vertex = nullptr;
 }
 

@@ -21,6 +21,7 @@
 #include "app/shell/StartupSwitches.h"
 #include "app/shell/ui/CDlgWelcomeKVX.h"
 #include "app/shell/ui/ProgramPicture.h"
+#include "app/tin/ui/TinModuleInstall.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
 #include "app/view/DataExtents.h"
 #include "app/view/ViewFit.h"
@@ -158,6 +159,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   fnInstallCcfValuesDialog();
   daInstallProjectDataHooks();
   tnInstallTinModule();
+  tnInstallTinInterface();
   wnInstallFileDialogs();
   kitInstallFolderChooser();
   drSetPrinterAccess(drQtPrinterAccess());

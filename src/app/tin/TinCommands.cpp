@@ -1,0 +1,123 @@
+#include "app/tin/TinCommands.h"
+
+#include "app/commands/CommandRouter.h"
+#include "app/commands/UpdateRules.h"
+#include "app/project/ProjectState.h"
+#include "app/shell/CurrentModule.h"
+#include "base/Messages.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
+#include "edit/selection/TinSelections.h"
+#include "geom/tin/Tin.h"
+#include "geom/tin/TinTriangulation.h"
+#include "geom/tin/items/TinObjectCommands.h"
+#include "geom/tin/items/TinTreeItem.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+constexpr int kTinVertexTool = 33026;
+
+std::vector<ETreeItem*> explorerTinNodes() {
+  std::vector<ETreeItem*> nodes;
+  ptGetSelectedItemsOfKind(nodes, TI_TIN);
+  return nodes;
+}
+
+// The selected TINs: the explorer's when TIN nodes are selected there, else the graphics selection.
+std::vector<tinrec*> selectedTins() {
+  std::vector<tinrec*> tins;
+  seGetChosenTins(tins, true);
+  if (tins.empty()) seGetChosenTins(tins, false);
+  return tins;
+}
+
+}  // namespace
+
+std::vector<tinrec*> tnGetTinsToActOn() {
+  std::vector<tinrec*> tins = selectedTins();
+  if (tins.empty())
+    if (tinrec* active = tnGetActiveTin()) tins.push_back(active);
+  return tins;
+}
+
+TinMenuState tnGetTinMenuState() {
+  TinMenuFacts facts;
+  facts.tinsExist = tnGetTinCount() > 0;
+  facts.selectedTins = static_cast<int>(selectedTins().size());
+  facts.activeTinExists = facts.tinsExist && tnGetActiveTin();
+  facts.vertexStringsSelected = !seSelectedVertexStrings().empty();
+  facts.verticesSelected = !seSelectedVertices().empty();
+  return tnBuildTinMenuState(facts);
+}
+
+void tnNewTinCommand() {
+  const bool vertexTool = tnGetCurrentTool() == kTinVertexTool;
+  if (vertexTool) seClearSelectedTins(true);
+  tinrec* tin = tnNewTin(true, nullptr, "tin (1)");
+  if (!tin) return;
+  tnSetActiveTin(tin);
+  setProjectModifiedFlags(0x1, 1);
+  tnSetCurrentModule(MK_TIN);
+  drRequestRedraw(0);
+}
+
+void tnMakeActiveCommand() {
+  const std::vector<ETreeItem*> nodes = explorerTinNodes();
+  if (nodes.size() == 1) {
+    nodes.front()->MakeActive();
+    return;
+  }
+  if (nodes.size() > 1) {
+    utMessage(MSG_WARNING, "You must select only one TIN.");
+    return;
+  }
+  tnMakeSelectedTinActive();
+}
+
+void tnDuplicateCommand() {
+  for (tinrec* tin : tnGetTinsToActOn()) {
+    ETreeItem* parent = tin->treeItem ? ptGetParentItem(tin->treeItem) : nullptr;
+    if (!tnDuplicateTin(tin, parent)) return;
+  }
+  setProjectModifiedFlags(0x1, 1);
+}
+
+void tnPropertiesCommand() {
+  const std::vector<ETreeItem*> nodes = explorerTinNodes();
+  if (nodes.size() == 1) nodes.front()->ShowProperties();
+}
+
+void tnLockAllVerticesCommand() { tnSetLockAllVertices(tnGetLockAllVertices() ? 0 : 1); }
+
+void tnTriangulateCommand() {
+  const std::vector<tinrec*> tins = tnGetTinsToActOn();
+  for (const tinrec* tin : tins) {
+    if (tin->triangles.count == 0) continue;
+    bool ok = false;
+    utMessageOkCancel(MSG_WARNING, "Retriangulating will delete existing triangles.", &ok);
+    if (!ok) return;
+    break;
+  }
+  for (tinrec* tin : tins) trRetriangulateTin(tin);
+  setProjectModifiedFlags(0x1, 1);
+  drRequestRedraw(0);
+}
+
+void tnInstallTinCommands(std::function<void()> openTinSettings) {
+  cmSetCommandHandler(CMD_NEW_TIN, tnNewTinCommand);
+  cmSetCommandHandler(CMD_MAKE_TIN_ACTIVE, tnMakeActiveCommand);
+  cmSetCommandHandler(CMD_DUPLICATE_TIN, tnDuplicateCommand);
+  cmSetCommandHandler(CMD_LOCK_ALL_VERTICES, tnLockAllVerticesCommand);
+  cmSetCommandHandler(CMD_TRIANGULATE_TIN, tnTriangulateCommand);
+  cmSetCommandHandler(CMD_TIN_SETTINGS, std::move(openTinSettings));
+  cmSetCommandHandler(CMD_PROPERTIES, tnPropertiesCommand);
+  cmSetEnableRule(CMD_PROPERTIES, [] { return explorerTinNodes().size() == 1; });
+  cmSetEnableRule(CMD_NEW_TIN, [] { return tnGetTinMenuState().newTin; });
+  cmSetEnableRule(CMD_MAKE_TIN_ACTIVE, [] { return tnGetTinMenuState().makeActive; });
+  cmSetEnableRule(CMD_DUPLICATE_TIN, [] { return tnGetTinMenuState().duplicate; });
+  cmSetEnableRule(CMD_LOCK_ALL_VERTICES, [] { return tnGetTinMenuState().lockAllVertices; });
+  cmSetCheckRule(CMD_LOCK_ALL_VERTICES, [] { return tnGetLockAllVertices() != 0; });
+  cmSetEnableRule(CMD_TRIANGULATE_TIN, [] { return tnGetTinMenuState().triangulate; });
+  cmSetEnableRule(CMD_TIN_SETTINGS, [] { return tnGetTinMenuState().tinSettings; });
+}

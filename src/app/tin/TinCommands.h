@@ -1,0 +1,34 @@
+#pragma once
+// The commands of the TINs menu that act on TINs as a whole: New TIN, Make Active, Duplicate, Lock
+// All Vertices, TIN Settings and Triangulate, with their enabling from the TIN menu state.
+#include <functional>
+#include <vector>
+
+#include "app/tin/TinMenuState.h"
+
+struct tinrec;
+
+enum TinCommandId {
+  CMD_NEW_TIN = 37928, CMD_LOCK_ALL_VERTICES = 37929, CMD_TRIANGULATE_TIN = 37940, CMD_MAKE_TIN_ACTIVE = 37946,
+  CMD_DUPLICATE_TIN = 38194, CMD_TIN_SETTINGS = 38647, CMD_PROPERTIES = 37349,
+};
+
+// The TINs a command acts on: those selected in the explorer, else the selected TINs, else the
+// active TIN (none when there is no TIN).
+std::vector<tinrec*> tnGetTinsToActOn();
+// The menu state of the project as it stands.
+TinMenuState tnGetTinMenuState();
+
+void tnNewTinCommand();
+void tnMakeActiveCommand();
+void tnDuplicateCommand();
+void tnLockAllVerticesCommand();
+// "Properties..." of the explorer's menu for one selected TIN node.
+void tnPropertiesCommand();
+// Asks once when a TIN already has triangles ("Retriangulating will delete existing triangles.");
+// Cancel keeps them.
+void tnTriangulateCommand();
+
+// Registers the handlers and the enable and check rules; the settings command opens the preferences
+// through the given routine (the GUI's preferences dialog on its TIN page).
+void tnInstallTinCommands(std::function<void()> openTinSettings);

@@ -1,0 +1,33 @@
+#include "app/tin/ui/TinModuleInstall.h"
+
+#include <QApplication>
+
+#include "app/prefs/ui/CDlgPreferences.h"
+#include "app/project/DeleteAllData.h"
+#include "app/tin/TinCommands.h"
+#include "app/tin/TinFileOpener.h"
+#include "edit/properties/ui/CDlgSelectionInfo.h"
+#include "edit/selection/TinSelections.h"
+#include "geom/tin/items/TinTreeItem.h"
+#include "geom/tin/items/ui/CDlgSelTinTree.h"
+
+namespace {
+
+// The TIN page of the preferences.
+constexpr int kTinPreferencesPage = 3;
+
+}  // namespace
+
+void tnInstallTinInterface() {
+  static const bool registered = [] {
+    daRegisterDeletion(DeletionStep::Selections, [](int) { seUnselectAll(); });
+    return true;
+  }();
+  (void)registered;
+  seInstallTinSelections();
+  tnInstallTinTreeItems();
+  seInstallPropertySheet();
+  tnInstallTinPicker();
+  daInstallTinFileOpener();
+  tnInstallTinCommands([] { EditPreferences(kTinPreferencesPage, QApplication::activeWindow()); });
+}

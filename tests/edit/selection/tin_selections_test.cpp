@@ -1,0 +1,72 @@
+// The TIN selections: members carry the selected bit, toggling and clearing keep both in step, and a
+// record freed while selected leaves its list.
+#include <gtest/gtest.h>
+
+#include "edit/selection/TinSelections.h"
+#include "geom/tin/TinLinks.h"
+#include "geom/tin/records/TinFixture.h"
+
+namespace {
+
+class TinSelectionsTest : public TinTest {
+ protected:
+  void SetUp() override {
+    TinTest::SetUp();
+    seInstallTinSelections();
+  }
+  void TearDown() override {
+    TinTest::TearDown();
+    tnSetSelectionLink(nullptr);
+  }
+  static tinrec* triangleTin(const char* name) {
+    tinrec* tin = tnNewTin(false, nullptr, name);
+    const auto v = addVertices(*tin, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+    addTriangle(tin->triangles, v[0], v[1], v[2]);
+    return tin;
+  }
+};
+
+TEST_F(TinSelectionsTest, TogglingKeepsListsAndBitsInStep) {
+  tinrec* a = triangleTin("a");
+  tinrec* b = triangleTin("b");
+  seInsertTinIntoSelectedTins(b, true, true);
+  EXPECT_EQ(tnGetActiveTin(), b);
+  seInsertTinIntoSelectedTins(a, true, false);
+  EXPECT_EQ(seSelectedTins(), (std::vector<tinrec*>{b, a}));
+  seInsertTinIntoSelectedTins(b, true, false);
+  EXPECT_FALSE(b->flags & TIN_SELECTED);
+  EXPECT_EQ(tnGetActiveTin(), a);  // the active TIN moved on to the selection's first
+
+  vertexrec* v = a->vertices.head;
+  EXPECT_TRUE(seInsertVertexIntoSelectedVertices(v, false));
+  EXPECT_FALSE(seInsertVertexIntoSelectedVertices(v, false));
+  EXPECT_TRUE(v->flags & VERTEX_SELECTED);
+  EXPECT_TRUE(seInsertVertexIntoSelectedVertices(v, true));
+  EXPECT_TRUE(seSelectedVertices().empty());
+
+  tintrianglerec* t = a->triangles.head;
+  EXPECT_TRUE(seInsertTriangleIntoSelectedTriangles(t, SE_TRIANGLE_NO_REDRAW));
+  EXPECT_FALSE(seInsertTriangleIntoSelectedTriangles(t, SE_TRIANGLE_NO_REDRAW));
+  seUnselectAll();
+  EXPECT_FALSE(t->flags & TRIANGLE_SELECTED);
+  EXPECT_FALSE(a->flags & TIN_SELECTED);
+  EXPECT_TRUE(seSelectedTins().empty() && seSelectedTriangles().empty());
+}
+
+TEST_F(TinSelectionsTest, FreedRecordsLeaveTheirSelections) {
+  tinrec* a = triangleTin("a");
+  tinrec* b = triangleTin("b");
+  seInsertVertexIntoSelectedVertices(b->vertices.head, false);
+  seInsertTriangleIntoSelectedTriangles(a->triangles.head, SE_TRIANGLE_NO_REDRAW);
+  seInsertTinIntoSelectedTins(b, true, false);
+  tnDeleteTin(b);
+  EXPECT_TRUE(seSelectedVertices().empty());
+  EXPECT_EQ(seSelectedTins(), std::vector<tinrec*>{});
+
+  tintrianglerec* t = a->triangles.head;
+  trUnlinkTriangleFromVertices(t);
+  trDeleteTriangle(a->triangles, t);
+  EXPECT_TRUE(seSelectedTriangles().empty());
+}
+
+}  // namespace

@@ -1,0 +1,198 @@
+// The TIN's explorer node, its Properties rows and Duplicate.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "geom/tin/records/TinFixture.h"
+#include "data/tree/TreeServices.h"
+#include "edit/selection/TinSelections.h"
+#include "geom/tin/Tin.h"
+#include "geom/tin/TinLinks.h"
+#include "geom/tin/cards/TinMaterials.h"
+#include "geom/tin/items/TinObjectCommands.h"
+#include "geom/tin/items/TinProperties.h"
+#include "geom/tin/items/TinTreeItem.h"
+#include "wingui/dialogs/FileNames.h"
+#include "wingui/dialogs/Questions.h"
+
+namespace {
+
+class OffsetAnswer : public QuestionAsker {
+ public:
+  bool askText(const std::string&, const std::string&, std::string&) override { return false; }
+  bool askInt(const std::string&, const std::string&, int&, int, int) override { return false; }
+  bool askReal(const std::string& title, const std::string& prompt, double& value, int, double, double, int) override {
+    asked = title + "|" + prompt + "|" + std::to_string(value);
+    if (!confirm) return false;
+    value = offset;
+    return true;
+  }
+  bool confirm = true;
+  double offset = 10.0;
+  std::string asked;
+};
+
+class TinItemsTest : public TinTest {
+ protected:
+  void SetUp() override {
+    TinTest::SetUp();
+    seInstallTinSelections();
+    tnInstallTinTreeItems();
+    setQuestionAsker(&answers);
+  }
+  void TearDown() override {
+    setQuestionAsker(nullptr);
+    TinTest::TearDown();
+    tnSetTreeItemLink({});
+    tnSetSelectionLink(nullptr);
+    tnSetMaterialAccess({});
+  }
+
+  // One triangle over x 1000..2000 and z 0..10.
+  static tinrec* makeTin(const std::string& name) {
+    tinrec* tin = tnNewTin(true, nullptr, name);
+    const auto corners = addVertices(*tin, {{1000, 0, 0}, {2000, 0, 10}, {2000, 500, 5}});
+    addTriangle(tin->triangles, corners[0], corners[1], corners[2]);
+    return tin;
+  }
+
+  static const PropertyItem& row(const std::vector<PropertyItem>& rows, const std::string& label) {
+    for (const PropertyItem& item : rows)
+      if (item.label == label) return item;
+    throw std::runtime_error("no row " + label);
+  }
+
+  OffsetAnswer answers;
+};
+
+TEST_F(TinItemsTest, EveryTinHasANodeUnderTheTinRootInCreationOrder) {
+  tinrec* first = makeTin("tin (1)");
+  tinrec* second = makeTin("tin (1)");
+  ETreeItem* root = ptGetRootItem(1);
+  ASSERT_NE(root, nullptr);
+  ETreeItem* a = ptGetFirstChildItem(root);
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(tnGetItemTin(a), first);
+  EXPECT_EQ(tnGetItemTin(ptGetNextSiblingItem(a)), second);
+  EXPECT_EQ(ptGetItemText(ptGetNextSiblingItem(a)), "tin (2)");
+
+  ptRenameItem(a, "surface");
+  EXPECT_EQ(first->name, "surface");
+  EXPECT_EQ(ptGetItemText(a), "surface");
+
+  ETreeItem* node = second->treeItem;
+  tnDeleteTin(second);
+  EXPECT_EQ(ptGetNextSiblingItem(a), nullptr);
+  (void)node;
+}
+
+TEST_F(TinItemsTest, PropertiesShowExtentsFromTheFirstVertexAndTakeEditsBack) {
+  tnSetMaterialAccess({[](int id) { return id; },
+                       [] { return std::vector<TinMaterial>{{1, "clay"}, {2, "sand"}}; }});
+  tinrec* tin = makeTin("tin (1)");
+  tin->materialId = 1;
+  std::vector<PropertyItem> rows = tnGetTinPropertyRows(*tin);
+  EXPECT_EQ(row(rows, "Min x:").realValue, 1000);
+  EXPECT_EQ(row(rows, "Max x:").realValue, 2000);
+  EXPECT_EQ(row(rows, "Min z:").realValue, 0);
+  EXPECT_EQ(row(rows, "Number triangles:").intValue, 1);
+  EXPECT_DOUBLE_EQ(row(rows, "TIN area:").realValue, 1000 * 500 / 2.0);
+  EXPECT_EQ(row(rows, "TIN material:").intValue, 0);
+  EXPECT_EQ(rows[0].label, "TIN name:");
+
+  rows[0].text = "renamed";
+  rows[1].intValue = 1;
+  rows[2].intValue = -4;
+  tin->rebuildFlags = 0;
+  tnApplyTinPropertyRows(*tin, rows);
+  EXPECT_EQ(tin->name, "renamed");
+  EXPECT_EQ(ptGetItemText(tin->treeItem), "renamed");
+  EXPECT_EQ(tin->materialId, 2);
+  EXPECT_EQ(tin->rebuildFlags, unsigned(TIN_REBUILD_TRIANGLES | TIN_REBUILD_FACES));
+  EXPECT_EQ(tin->horizonId, -4);
+
+  // A TIN whose material is not in the list keeps it whatever is chosen.
+  tin->materialId = 9;
+  tnApplyTinPropertyRows(*tin, rows);
+  EXPECT_EQ(tin->materialId, 9);
+}
+
+TEST_F(TinItemsTest, DuplicateAsksTheOffsetAndCancelMakesNoCopy) {
+  tinrec* tin = makeTin("tin (1)");
+  answers.confirm = false;
+  EXPECT_EQ(tin->treeItem->Duplicate(ptGetParentItem(tin->treeItem)), nullptr);
+  EXPECT_EQ(tnGetTinCount(), 1);
+  EXPECT_EQ(answers.asked, "Duplicate TIN|Z offset:|10.000000");
+
+  answers.confirm = true;
+  ETreeItem* copyNode = tin->treeItem->Duplicate(ptGetParentItem(tin->treeItem));
+  ASSERT_NE(copyNode, nullptr);
+  tinrec* copy = tnGetItemTin(copyNode);
+  EXPECT_EQ(copy->name, "tin (2)");
+  EXPECT_EQ(copy->vertices.head->z, 10.0);
+  EXPECT_EQ(copy->vertices.head->next->z, 20.0);
+  EXPECT_EQ(tin->vertices.head->z, 0.0);
+}
+
+TEST_F(TinItemsTest, HidingThroughTheCheckBoxDropsTheCachesOnce) {
+  tinrec* tin = makeTin("tin (1)");
+  tin->rebuildFlags = 0;
+  tin->treeItem->SetVisible(1, false);
+  EXPECT_EQ(tin->rebuildFlags, 0u);
+  tin->treeItem->SetVisible(0, false);
+  EXPECT_FALSE(tin->flags & TIN_VISIBLE);
+  EXPECT_EQ(tin->rebuildFlags, unsigned(TIN_REBUILD_ALL));
+}
+
+TEST_F(TinItemsTest, MakeActiveClearsTheSelectionsFirst) {
+  tinrec* first = makeTin("a");
+  tinrec* second = makeTin("b");
+  tnSetActiveTin(first);
+  seInsertTriangleIntoSelectedTriangles(first->triangles.head, SE_TRIANGLE_NO_REDRAW);
+  second->treeItem->MakeActive();
+  EXPECT_EQ(tnGetActiveTin(), second);
+  EXPECT_TRUE(seSelectedTriangles().empty());
+  EXPECT_FALSE(first->triangles.head->flags & TRIANGLE_SELECTED);
+}
+
+class SaveAnswer : public FileNameAsker {
+ public:
+  bool askFileNames(const FileNameRequest& request, std::string& folder, std::vector<std::string>& names) override {
+    asked = request;
+    folder = std::filesystem::temp_directory_path().string();
+    names = {"zelt-export-" + std::to_string(::getpid()) + ".tin"};
+    return confirm;
+  }
+  bool confirm = true;
+  FileNameRequest asked;
+};
+
+TEST_F(TinItemsTest, ExportWritesTheTinsGivenOrNothingWhenCancelled) {
+  tinrec* a = makeTin("a");
+  tinrec* b = makeTin("b");
+  SaveAnswer save;
+  setFileNameAsker(&save);
+  const auto file = std::filesystem::temp_directory_path() / ("zelt-export-" + std::to_string(::getpid()) + ".tin");
+  std::filesystem::remove(file);
+  save.confirm = false;
+  tnExportTins("a", {b, a});
+  EXPECT_FALSE(std::filesystem::exists(file));
+  EXPECT_EQ(save.asked.title, "Export TINs");
+  EXPECT_EQ(save.asked.initialName, "a");
+  EXPECT_EQ(save.asked.filter, kTinFileFilter);
+
+  save.confirm = true;
+  tnExportTins("a", {b, a});
+  setFileNameAsker(nullptr);
+  std::ifstream in(file);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const size_t first = text.find("TNAM \"b\""), second = text.find("TNAM \"a\"");
+  EXPECT_EQ(text.rfind("TIN\nBEGT\n", 0), 0u);
+  EXPECT_LT(first, second);
+  EXPECT_NE(second, std::string::npos);
+  std::filesystem::remove(file);
+}
+
+}  // namespace

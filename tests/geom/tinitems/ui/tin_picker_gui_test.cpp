@@ -1,0 +1,67 @@
+// The TIN picker: it shows the TIN branch of the explorer, opens on the preselected TIN, and only a
+// TIN node becomes the choice.
+#include <gtest/gtest.h>
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "base/text/GuidText.h"
+#include "geom/tin/TinLinks.h"
+#include "geom/tin/items/TinTreeItem.h"
+#include "geom/tin/items/ui/CDlgSelTinTree.h"
+#include "geom/tin/records/TinFixture.h"
+#include "support/ModalDialogs.h"
+
+namespace {
+
+class TinPickerGuiTest : public TinTest {
+ protected:
+  void SetUp() override {
+    ensureApplication();
+    TinTest::SetUp();
+    tnInstallTinTreeItems();
+  }
+  void TearDown() override {
+    TinTest::TearDown();
+    tnSetTreeItemLink({});
+  }
+  static QPushButton* okButton(QWidget* dialog) {
+    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+      if (button->text() == "OK") return button;
+    return nullptr;
+  }
+};
+
+TEST_F(TinPickerGuiTest, OpensOnThePreselectedTinAndOnlyTinsAreChosen) {
+  tnNewTin(true, nullptr, "a");
+  tinrec* b = tnNewTin(true, nullptr, "b");
+  CDlgSelTinTree dialog(nullptr, utGuidToText(b->guid));
+  whenModal([&](QWidget* modal) {
+    QTreeWidget* tree = dialog.Tree();
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    QTreeWidgetItem* root = tree->topLevelItem(0);
+    EXPECT_EQ(root->text(0), "TIN Data");
+    ASSERT_EQ(root->childCount(), 2);
+    EXPECT_EQ(dialog.ChosenTin(), b);
+    tree->setCurrentItem(root);  // the root is no TIN: the choice stays
+    EXPECT_EQ(dialog.ChosenTin(), b);
+    tree->setCurrentItem(root->child(0));
+    okButton(modal)->click();
+  });
+  EXPECT_EQ(dialog.DoModal(), 1);
+  EXPECT_EQ(dialog.ChosenTin()->name, "a");
+}
+
+TEST_F(TinPickerGuiTest, ADeletedTinLeavesNothingChosen) {
+  tnNewTin(true, nullptr, "a");
+  tinrec* gone = tnNewTin(true, nullptr, "gone");
+  const std::string guid = utGuidToText(gone->guid);
+  tnDeleteTin(gone);
+  CDlgSelTinTree dialog(nullptr, guid);
+  whenModal([&](QWidget* modal) { okButton(modal)->click(); });
+  EXPECT_EQ(dialog.DoModal(), 1);
+  EXPECT_EQ(dialog.ChosenTin(), nullptr);
+}
+
+}  // namespace

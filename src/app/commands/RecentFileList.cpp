@@ -9,8 +9,8 @@
 namespace {
 
 constexpr const char* kSection = "Recent";
-// After an addition the entry at this index goes, which keeps the five most recent files.
-constexpr size_t kRemoveIndex = 5;
+// After an addition the entries from this index on go, which keeps the five most recent files.
+constexpr size_t kDefaultRemoveIndex = 5;
 
 std::string slotName(size_t index) { return "File" + std::to_string(index + 1); }
 
@@ -22,7 +22,7 @@ bool isReadableFile(const std::string& path) {
 
 }  // namespace
 
-CRecentFileList::CRecentFileList() : m_arrNames(kRecentFileSlots) {}
+CRecentFileList::CRecentFileList() : m_arrNames(kRecentFileSlots), m_removeIndex(kDefaultRemoveIndex) {}
 
 std::vector<std::string> CRecentFileList::nonEmptyEntries() const {
   std::vector<std::string> names;
@@ -44,7 +44,13 @@ void CRecentFileList::Add(const std::string& path) {
   if (earlier != m_arrNames.end()) m_arrNames.erase(earlier);
   m_arrNames.insert(m_arrNames.begin(), full);
   m_arrNames.resize(kRecentFileSlots);
-  Remove(kRemoveIndex);
+  std::fill(m_arrNames.begin() + static_cast<std::ptrdiff_t>(m_removeIndex), m_arrNames.end(), std::string());
+}
+
+bool CRecentFileList::SetRemoveIndex(int index) {
+  if (index < 1 || index > kRecentFileSlots) return false;
+  m_removeIndex = static_cast<size_t>(index);
+  return true;
 }
 
 void CRecentFileList::RemoveUnreadable() {

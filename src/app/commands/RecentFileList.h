@@ -1,7 +1,8 @@
 #pragma once
 // The File menu's recent-file list: sixteen slots kept in the profile section "Recent" as "File1" to
-// "File16", the most recent first. Every addition then drops the entry at index 5, so at most five
-// files are ever kept. The menu shows each entry as command 39168 + its index.
+// "File16", the most recent first. Every addition then drops the entries from the remove index on
+// (5 at start), so at most that many files are kept. The menu shows each entry as command 39168 +
+// its index.
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ class CRecentFileList {
   // Puts the path (made absolute) first; an earlier entry of the same path moves up instead of
   // doubling. Then trims the list to its kept size.
   void Add(const std::string& path);
+  // The number of files kept from the next addition on, 1 to 16; false (and the number unchanged)
+  // for any other value, which would drop the file just added or reach past the slots.
+  bool SetRemoveIndex(int index);
+  int removeIndex() const { return static_cast<int>(m_removeIndex); }
   // Empties every slot whose file cannot be opened for reading and closes the gaps.
   void RemoveUnreadable();
 
@@ -34,6 +39,7 @@ class CRecentFileList {
   void Remove(size_t index);
 
   std::vector<std::string> m_arrNames;
+  size_t m_removeIndex;
 };
 
 // The menu text of a path: the path itself when it fits into the length, else its first component,

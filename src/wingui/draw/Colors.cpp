@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "wingui/draw/DisplayPalette.h"
+
 namespace {
 
 constexpr std::array<drColor, kStandardColorCount> kStandardColors{{
@@ -21,6 +23,11 @@ struct RampMapping {
   double span = 240.0;
   drColor base;
 };
+
+bool sameMapping(const RampMapping& a, const RampMapping& b) {
+  return a.mode == b.mode && a.start == b.start && a.span == b.span && a.base.red == b.base.red &&
+         a.base.green == b.base.green && a.base.blue == b.base.blue;
+}
 
 struct ColorState {
   std::array<uint32_t, kCustomColorCount> custom{};
@@ -283,6 +290,7 @@ int drRampColorPacked(double t, uint32_t* value) {
 
 int drSetPaletteRamp(int kind, drColor* baseColor, double start, double end) {
   RampMapping& m = state.mapping;
+  const RampMapping before = m;
   const double span = end - start;
   switch (kind) {
     case 0:
@@ -311,6 +319,9 @@ int drSetPaletteRamp(int kind, drColor* baseColor, double start, double end) {
       m.span = 240.0;
       break;
   }
+  // The cube's entries never change; the ramp kinds put their colours first in the palette.
+  const bool rampKind = kind == 0 || kind == 1 || kind == 3;
+  if (rampKind && !sameMapping(before, m)) drFillPaletteFromRamp();
   return 0;
 }
 
@@ -328,4 +339,5 @@ void drResetColors() {
   auto source = state.paletteSource;
   state = ColorState{};
   state.paletteSource = source;
+  drResetPalette();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The colour vocabulary of the drawing layer: the colour record, the twenty standard colours,
 // packed values, hue/saturation/value, the colour ramp table and the value-to-colour mapping.
-// The program always runs on a true-colour display, so the palette of 8-bit displays is not kept:
-// the display class is fixed at 20 and the palette steps of the mapping are skipped.
+// The program always runs on a true-colour display: the display class is fixed at 20, and the
+// logical palette is kept only for pictures given as palette indexes (DisplayPalette.h).
 #include <cstdint>
 #include <vector>
 

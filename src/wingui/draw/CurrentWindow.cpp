@@ -88,7 +88,7 @@ drDrawingRecord* drGetDrawingRecord(int number, int item) {
 }
 
 int drSetCurrentGraphicsWindow(int number, int item) {
-  if (drIsRecordingDisplayList()) return 1;
+  if (drIsRecordingDisplayList() || drState().recordingPicture) return 1;
   if (number == -1 && item == -1) {
     drDrawState& s = drState();
     leaveCurrent();

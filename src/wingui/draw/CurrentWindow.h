@@ -15,7 +15,8 @@ void drUnregisterGraphicsWindow(int number, int item);
 drDrawingRecord* drGetDrawingRecord(int number, int item);
 
 // (-1, -1) leaves no window current and returns 0. Returns 1, leaving the current window, while
-// a display list is being recorded or when the window was never registered; else 0.
+// a display list or a picture for the clipboard is being recorded or when the window was never
+// registered; else 0.
 int drSetCurrentGraphicsWindow(int number, int item);
 // Makes a record current that is not registered (an off-screen rendering); same rules.
 int drSetCurrentDrawingRecord(drDrawingRecord* record);

@@ -31,6 +31,9 @@ struct drDrawState {
   double outputScaleX = 1.0;
   double outputScaleY = 1.0;
   int outputKind = 0;  // 0 on screen, else the print or export job's kind
+  // A window's drawing is being recorded for the clipboard: the current window stays and clearing
+  // is skipped until the recording ends.
+  bool recordingPicture = false;
 
   double textAngle = 0.0;
   bool textAngleChanged = false;

@@ -75,7 +75,8 @@ void drawBoxSector(const drBox& box, double start, double end, bool filled) {
 
 int drClearWindow(int) {
   drDrawingRecord* record = drCurrentGLRecord();
-  if (!record) return 0;
+  // A recorded picture starts white and keeps everything drawn into it.
+  if (!record || drState().recordingPicture) return 0;
   drClosePrimitive();
   const drColor& bg = drState().background;
   glClearColor(bg.red / 255.0f, bg.green / 255.0f, bg.blue / 255.0f, 1.0f);

@@ -8,10 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "wingui/draw/DisplayPalette.h"
 #include "wingui/draw/DrawState.h"
 #include "wingui/draw/DrawingRecord.h"
 #include "wingui/draw/Primitive.h"
 #include "wingui/draw/WindowImage.h"
+#include "wingui/os/GuiThreadCall.h"
 
 namespace {
 
@@ -76,5 +78,22 @@ int drPutPixelRow(int row, int first, int last, uint32_t* pixels) {
   if (!record || last < first) return 1;
   if (fewColors()) drDitherRow(pixels, first, last);
   copyPixels(first, row, last - first + 1, 1, std::vector<uint32_t>(pixels + first, pixels + last + 1));
+  return 1;
+}
+
+int drPutIndexedImage(const std::vector<std::vector<unsigned char>>& rows) {
+  ouRunInGuiThread([&rows] {
+    drDrawingRecord* record = drCurrentGLRecord();
+    if (!record) return;
+    const size_t count = std::min(rows.size(), static_cast<size_t>(std::max(0, record->height)));
+    for (size_t row = 0; row < count; ++row) {
+      const std::vector<unsigned char>& indexes = rows[rows.size() - 1 - row];
+      const size_t width = std::min(indexes.size(), static_cast<size_t>(std::max(0, record->width)));
+      if (width == 0) continue;
+      std::vector<uint32_t> pixels(width);
+      for (size_t x = 0; x < width; ++x) pixels[x] = drColorToRGB(drGetPaletteEntry(indexes[x]));
+      drPutPixelRow(static_cast<int>(row), 0, static_cast<int>(width) - 1, pixels.data());
+    }
+  });
   return 1;
 }

@@ -110,3 +110,33 @@ int drShowMemoryImage(const drBitmap& bitmap, int number, int item) {
     return 1;
   return drStretchIntoWindow(bitmap, number, item, {0, 0, bitmap.width, bitmap.height}, {0, 0, width, height});
 }
+
+int drGetImagePixels(int number, int item, int* paletteSize, std::vector<uint16_t>* palette, int* width, int* height,
+                     std::vector<unsigned char>* pixels) {
+  std::optional<drBitmap> picture;
+  if (number == -1) {
+    ouRunInGuiThread([&picture] {
+      int w = 0, h = 0;
+      const std::vector<uint32_t> rows = drGetWindowImage(&w, &h);
+      if (!rows.empty()) picture = drBitmapFromPixels(rows, w, h);
+    });
+  } else {
+    picture = drCreateMemoryCopy(number, item);
+  }
+  if (!picture) return 1;
+  constexpr size_t kHeaderBytes = 40, kPixelBytes = 3;
+  const std::vector<unsigned char> dib = drBitmapToDIB(*picture, 24, false);
+  const size_t rowBytes = static_cast<size_t>(drDIBRowBytes(picture->width, 24));
+  const size_t packedRow = static_cast<size_t>(picture->width) * kPixelBytes;
+  pixels->clear();
+  pixels->reserve(packedRow * static_cast<size_t>(picture->height));
+  for (int row = 0; row < picture->height; ++row) {
+    const auto start = dib.begin() + static_cast<std::ptrdiff_t>(kHeaderBytes + static_cast<size_t>(row) * rowBytes);
+    pixels->insert(pixels->end(), start, start + static_cast<std::ptrdiff_t>(packedRow));
+  }
+  *paletteSize = 0;
+  palette->clear();
+  *width = picture->width;
+  *height = picture->height;
+  return 0;
+}

@@ -1,7 +1,9 @@
 #pragma once
 // Drawing into, and copying from, a named graphics window or canvas control while the current
 // window stays current. Both run on the UI thread; called elsewhere they wait there.
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "wingui/draw/Colors.h"
 #include "wingui/draw/WindowImage.h"
@@ -27,3 +29,10 @@ struct drPixelRect {
 int drStretchIntoWindow(const drBitmap& bitmap, int number, int item, drPixelRect source, drPixelRect destination);
 // Stretches the whole bitmap over the window's or canvas's picture; 0, or 1 without a window.
 int drShowMemoryImage(const drBitmap& bitmap, int number, int item);
+
+// The picture of the window (item -1) or canvas, number -1 the current window, as 24-bit pixels:
+// width x height x 3 bytes, blue-green-red, the bottom row first (a device-independent bitmap's
+// rows without their padding). A true-colour display has no palette: its size is 0 and the list
+// empty. 0, or 1 when there is no such window or picture.
+int drGetImagePixels(int number, int item, int* paletteSize, std::vector<uint16_t>* palette, int* width, int* height,
+                     std::vector<unsigned char>* pixels);

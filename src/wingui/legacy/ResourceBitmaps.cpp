@@ -1,5 +1,7 @@
 #include "wingui/legacy/ResourceBitmaps.h"
 
+#include <utility>
+
 #include "wingui/draw/WorldImages.h"
 #include "wingui/legacy/ControlBindings.h"
 #include "wingui/legacy/LegacyResources.h"
@@ -9,6 +11,13 @@ std::optional<drBitmap> wnLoadResourceBitmap(int number) {
   if (!picture) return std::nullopt;
   // Pictures keep 0x00RRGGBB words, the screen's order.
   return drBitmap{picture->width, picture->height, picture->pixels};
+}
+
+int drLoadBitmapRecord(int number, std::vector<drBitmap>* records) {
+  std::optional<drBitmap> bitmap = wnLoadResourceBitmap(number);
+  if (!bitmap) return 1;
+  records->push_back(std::move(*bitmap));
+  return 0;
 }
 
 int drBitmap3D(double x, double y, double z, int number) {

@@ -9,6 +9,7 @@
 
 #include "base/io/UniqueFileName.h"
 #include "wingui/draw/Colors.h"
+#include "wingui/draw/DrawState.h"
 #include "wingui/draw/WindowTargets.h"
 #include "wingui/os/TempFolder.h"
 #include "wingui/output/FilmLoop.h"
@@ -22,6 +23,7 @@ struct FrameFileState {
   std::string temporaryName;  // set when the layer made the file
   std::vector<std::streamoff> offsets;
   uint32_t formatCode = kFramePaletteCode;
+  bool stretch = false;
   int currentFrame = 0;
 };
 
@@ -126,6 +128,7 @@ void closeFile(FrameFileState& state, bool* ok) {
 }  // namespace
 
 void drSetFrameFormatCode(uint32_t code) { frames().formatCode = code; }
+void drSetFrameStretch(bool stretch) { frames().stretch = stretch; }
 
 int drOpenFrameFile(const std::string& name) {
   FrameFileState& state = frames();
@@ -241,10 +244,14 @@ int drShowStoredFrame(int index, int number, int item) {
   const std::optional<drBitmap> frame = drReadStoredFrame(index);
   const std::optional<drBitmap> picture = drCreateMemoryCopy(number, item);
   if (!frame || !picture) return 1;
+  // A print or export job draws the scene itself; a frame has no place in it.
+  if (drState().outputKind != 0) return 0;
   const drPixelRect whole{0, 0, frame->width, frame->height};
-  const drPixelRect centred{(picture->width - frame->width) / 2, (picture->height - frame->height) / 2, frame->width,
-                            frame->height};
-  return drDrawStoredFrame(index, number, item, whole, centred);
+  const drPixelRect target = frames().stretch ? drPixelRect{0, 0, picture->width, picture->height}
+                                              : drPixelRect{(picture->width - frame->width) / 2,
+                                                            (picture->height - frame->height) / 2, frame->width,
+                                                            frame->height};
+  return drDrawStoredFrame(index, number, item, whole, target);
 }
 
 int drWriteStoredFrame(int index) {

@@ -18,6 +18,8 @@ constexpr uint32_t kFrameRawCode = 0xA0000000;
 
 // The code new frames are written with (kFramePaletteCode at start).
 void drSetFrameFormatCode(uint32_t code);
+// Whether drShowStoredFrame stretches a frame over the whole window (off at start: centred).
+void drSetFrameStretch(bool stretch);
 
 // Opens the file for reading and writing and indexes its records, or makes a new temporary file
 // named "tmp..." in the temporary folder when the name is empty (deleted again on close). An open
@@ -38,7 +40,8 @@ std::optional<drBitmap> drReadStoredFrame(int index);
 // Stretches the source rectangle of stored frame index into the destination rectangle of the
 // picture of the window (item -1) or canvas. 0; 1 for a missing frame or window.
 int drDrawStoredFrame(int index, int number, int item, drPixelRect source, drPixelRect destination);
-// Draws stored frame index centred into the window or canvas (0; 1 for a missing frame or window).
+// Draws stored frame index into the window or canvas, stretched over it when the stretch option is
+// on, else centred; nothing while a print or export job runs. 0; 1 for a missing frame or window.
 int drShowStoredFrame(int index, int number, int item);
 // Writes frame index of the frame file to the open film loop as frame index (the picture placed
 // at the loop frame's top-left). The film-loop frame counter, or -1 when either is missing.

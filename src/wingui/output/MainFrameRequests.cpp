@@ -1,6 +1,7 @@
 #include "wingui/output/MainFrameRequests.h"
 
 #include <atomic>
+#include <cstdio>
 
 #include "wingui/os/GuiThreadCall.h"
 
@@ -22,6 +23,17 @@ int ouSetMainMenu(int number, bool force) {
   return 0;
 }
 
+int ouMainMenuName(long number, char* buffer, size_t size) {
+  if (!buffer) return 0;
+  const std::string digits = std::to_string(number);
+  if (size < digits.size() + 10) {
+    if (size > 0) buffer[0] = '\0';
+    return 0;
+  }
+  std::snprintf(buffer, size, "MainMenu%s", digits.c_str());
+  return 1;
+}
+
 void ouResetMainMenuRequest() { g_askedMenu = -1; }
 
 int ouSetModuleToolBar(int number) {
@@ -33,6 +45,15 @@ void ouGetMainWindowTitle(const char* newTitle, std::string* oldTitle) {
     if (oldTitle && g_frame.title) *oldTitle = g_frame.title();
     if (newTitle && g_frame.setTitle) g_frame.setTitle(newTitle);
   });
+}
+
+int ouGetActivePlotWindow(int* subWindow) {
+  int registryId = -1;
+  const int plotId = ouCallInGuiThread([&registryId] {
+    return g_frame.activePlotWindow ? g_frame.activePlotWindow(&registryId) : 0;
+  });
+  if (subWindow) *subWindow = plotId ? registryId : -1;
+  return plotId;
 }
 
 void ouSetTimerCallback(std::function<void()> routine) {

@@ -4,27 +4,26 @@
 
 namespace {
 
-std::function<void(const std::string&)> g_add;
-std::function<std::vector<std::string>()> g_list;
+ouRecentFileRoutines g_routines;
 
 }  // namespace
 
 void ouAddRecentFile(const std::string& path) {
   ouRunInGuiThread([&path] {
-    if (g_add) g_add(path);
+    if (g_routines.add) g_routines.add(path);
   });
 }
 
 int ouGetRecentFiles(std::vector<std::string>& list) {
   list.clear();
   ouRunInGuiThread([&list] {
-    if (g_list) list = g_list();
+    if (g_routines.list) list = g_routines.list();
   });
   return 0;
 }
 
-void ouSetRecentFileRoutines(std::function<void(const std::string&)> add,
-                             std::function<std::vector<std::string>()> list) {
-  g_add = std::move(add);
-  g_list = std::move(list);
+int ouSetRecentFileValue(int value) {
+  return ouCallInGuiThread([value] { return g_routines.setValue && g_routines.setValue(value) ? 0 : 1; });
 }
+
+void ouSetRecentFileRoutines(ouRecentFileRoutines routines) { g_routines = std::move(routines); }

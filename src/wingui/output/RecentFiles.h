@@ -10,6 +10,14 @@ void ouAddRecentFile(const std::string& path);
 // Any thread: replaces the list's contents by the non-empty recent files, most recent first; returns 0.
 int ouGetRecentFiles(std::vector<std::string>& list);
 
+// Any thread: how many files the list keeps from the next addition on (1 to 16). 0 when the frame
+// took the value, 1 when it refused it or there is no frame.
+int ouSetRecentFileValue(int value);
+
+struct ouRecentFileRoutines {
+  std::function<void(const std::string&)> add;
+  std::function<std::vector<std::string>()> list;
+  std::function<bool(int)> setValue;  // false when the value is refused
+};
 // The frame's routines, run on the UI thread; empty routines uninstall them.
-void ouSetRecentFileRoutines(std::function<void(const std::string&)> add,
-                             std::function<std::vector<std::string>()> list);
+void ouSetRecentFileRoutines(ouRecentFileRoutines routines);

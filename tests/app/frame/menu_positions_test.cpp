@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QMenuBar>
+#include <QPointer>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -8,8 +9,11 @@
 #include "app/shell/ApplicationMain.h"
 #include "platform/BusyState.h"
 #include "wingui/os/TextTables.h"
+#include "plots/widget/ui/PlotWidget.h"
+#include "plots/widget/ui/PlotWindows.h"
 #include "wingui/output/MainFrameRequests.h"
 #include "wingui/output/MenuCallbacks.h"
+#include "wingui/output/ui/MenuBar.h"
 #include "wingui/output/ui/MenuPositions.h"
 #include "wingui/output/ui/PopupMenus.h"
 #include "wingui/output/ui/PopupChooser.h"
@@ -17,7 +21,7 @@
 namespace {
 
 constexpr int kEditDelete = 37355, kEditSelectAll = 37358, kEditUnselectAll = 37362;
-constexpr int kFileExit = 37440;
+constexpr int kFileExit = 37440, kPreferences = 37348;
 constexpr int kEditMenu = 1;
 constexpr int kUnhandled = 39990;  // in no table: the frame has nothing to run for it
 
@@ -252,6 +256,44 @@ TEST_F(MenuPositionsTest, TheToolBarLayoutComesBackOnTheNextStart) {
   macros = app->frame()->toolBar("TB_MACROS");
   EXPECT_EQ(app->frame()->toolBarArea(macros), Qt::BottomToolBarArea);
   EXPECT_EQ(!macros->isHidden(), shown);
+}
+
+TEST_F(MenuPositionsTest, TheMenuBarIsMeasuredUpdatedAndTakenAway) {
+  start({"zelt"});
+  CMainKVXFrame* frame = app->frame();
+  EXPECT_EQ(ouHasNoMenu(), 0);
+  EXPECT_GT(ouMenuBarHeight(), 0);
+  QAction* preferences = ouFindCommandAction(frame->menuWidget(), kPreferences);
+  ASSERT_NE(preferences, nullptr);
+  preferences->setEnabled(false);
+  ouUpdateMenuItems(nullptr);
+  EXPECT_TRUE(preferences->isEnabled()) << "the command's own rule enables it again";
+
+  QPointer<QWidget> removed = frame->menuWidget();
+  EXPECT_EQ(ouRemoveMenuBar(), 0);
+  EXPECT_EQ(frame->menuWidget(), nullptr);
+  EXPECT_EQ(ouGetSavedMenu(), nullptr);
+  EXPECT_EQ(ouHasNoMenu(), 1);
+  EXPECT_EQ(ouMenuBarHeight(), 0);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(removed.isNull()) << "the bar is destroyed";
+  EXPECT_EQ(ouRemoveMenuBar(), 0) << "nothing left to remove";
+  ASSERT_EQ(ouSetMainMenu(frame->currentMainMenu(), true), 0);
+  EXPECT_EQ(ouHasNoMenu(), 0) << "the next main menu brings a bar back";
+}
+
+TEST_F(MenuPositionsTest, TheActivePlotWindowIsNamedByItsPlotIdAndRegistryId) {
+  start({"zelt"});
+  int sub = 0;
+  EXPECT_EQ(ouGetActivePlotWindow(&sub), 0) << "the main graphics window is no plot window";
+  EXPECT_EQ(sub, -1);
+  CPlotWidget* chart = wnCreatePlotWindow(0, "Heads", 42, -1, nullptr, nullptr, false);
+  ASSERT_NE(chart, nullptr);
+  ASSERT_TRUE(processUntil([] { return ouGetActivePlotWindow(nullptr) == 42; }));
+  ouGetActivePlotWindow(&sub);
+  EXPECT_EQ(sub, chart->ChartId());
+  EXPECT_EQ(wnClosePlotWindow(sub), 1) << "the second number closes the window";
+  EXPECT_TRUE(processUntil([&sub] { return ouGetActivePlotWindow(&sub) == 0 && sub == -1; }));
 }
 
 }  // namespace

@@ -92,6 +92,20 @@ TEST_F(RecentFilesAndPromptsTest, RecentFilesStandBeforeExitOpenWhenChosenAndGoW
   EXPECT_EQ(fileMenuTail(), std::vector<std::string>{"Exit"});
 }
 
+TEST_F(RecentFilesAndPromptsTest, TheRecentFileValueSetsHowManyFilesAreKept) {
+  start({"zelt"});
+  std::vector<std::string> files;
+  for (const char* name : {"a.kvj", "b.kvj", "c.kvj", "d.kvj"}) files.push_back(makeFile(name));
+  for (int refused : {0, -1, 17}) EXPECT_EQ(ouSetRecentFileValue(refused), 1) << refused;
+  EXPECT_EQ(ouSetRecentFileValue(2), 0);
+  for (const std::string& file : files) ouAddRecentFile(file);
+  std::vector<std::string> listed;
+  ouGetRecentFiles(listed);
+  EXPECT_EQ(listed, (std::vector<std::string>{files[3], files[2]}));
+  EXPECT_EQ(ouGetProfileString("Recent", "File3", ""), "");
+  EXPECT_EQ(fileMenuTail().size(), 4u) << "a separator, two files and Exit";
+}
+
 TEST_F(RecentFilesAndPromptsTest, DroppedFilesOpenInOrderUpToTheFirstThatFails) {
   start({"zelt"});
   CGraphicsWindow& surface = app->frame()->graphicsWindow()->graphics();

@@ -40,6 +40,11 @@ void whenModal(std::function<void(QWidget*)> action) {
 
 class WelcomeAndAboutTest : public RunningProgramFixture {
  protected:
+  // A test that leaves the welcome box on would have the next start wait on it.
+  void TearDown() override {
+    RunningProgramFixture::TearDown();
+    showWelcomeDialog(false);
+  }
   static void click(QWidget* dialog, int id) {
     auto* button = qobject_cast<QAbstractButton*>(kitDialogItem(dialog, id));
     ASSERT_NE(button, nullptr) << id;

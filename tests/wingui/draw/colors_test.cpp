@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "wingui/draw/Colors.h"
+#include "wingui/draw/DisplayPalette.h"
 
 namespace {
 
@@ -121,6 +122,29 @@ TEST_F(ColorsTest, PaletteRampInterpolatesBetweenBreaks) {
   drSetCurrentPaletteSource(nullptr);
   drRampColor(0.5, &c);
   EXPECT_TRUE(same(c, 0, 0, 0));
+}
+
+TEST_F(ColorsTest, PaletteHoldsSystemColoursAndTheCubeUntilARampComesIn) {
+  struct Entry {
+    int index, r, g, b;
+  };
+  const Entry setUp[] = {{0, 255, 255, 255}, {8, 153, 102, 51}, {19, 51, 153, 51}, {20, 0, 0, 0},
+                         {21, 51, 0, 0},     {26, 0, 51, 0},    {56, 0, 0, 51},   {235, 255, 255, 255},
+                         {236, 0, 0, 0},     {-1, 0, 0, 0}};
+  for (const Entry& e : setUp) EXPECT_TRUE(same(drGetPaletteEntry(e.index), e.r, e.g, e.b)) << e.index;
+
+  drColor red{255, 0, 0, 0};
+  drSetPaletteRamp(1, &red, 0.0, 1.0);
+  EXPECT_TRUE(same(drGetPaletteEntry(0), 0, 0, 0)) << "the ramp at 0";
+  EXPECT_TRUE(same(drGetPaletteEntry(5), 127, 0, 0)) << "the ramp at 0.25";
+  EXPECT_TRUE(same(drGetPaletteEntry(21), 51, 0, 0)) << "the cube stays";
+  drSetPaletteRamp(20, &red, 0.0, 1.0);
+  drSetPaletteRamp(2, &red, 0.0, 1.0);
+  EXPECT_TRUE(same(drGetPaletteEntry(5), 127, 0, 0)) << "no-op and cube kinds leave the ramp entries";
+  drSetPaletteRamp(0, &red, 0.0, 240.0);
+  EXPECT_TRUE(same(drGetPaletteEntry(10), 0, 255, 0)) << "the hue ramp at 0.5 is hue 120";
+  drResetColors();
+  EXPECT_TRUE(same(drGetPaletteEntry(10), 153, 51, 51)) << "the system colour again";
 }
 
 TEST_F(ColorsTest, CompareHelpers) {

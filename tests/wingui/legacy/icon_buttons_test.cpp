@@ -4,6 +4,7 @@
 #include "wingui/legacy/ControlLooks.h"
 #include "wingui/legacy/IconButtons.h"
 #include "wingui/legacy/LegacyResources.h"
+#include "wingui/legacy/ResourceBitmaps.h"
 
 namespace {
 
@@ -17,6 +18,16 @@ class IconButtonsTest : public BindingTest {
     BindingTest::TearDown();
   }
 };
+
+TEST_F(IconButtonsTest, ABitmapResourceJoinsTheListOfMemoryPicturesOnlyWhenItExists) {
+  wnAddPicture(5, ControlPicture{2, 1, {0x00FF0000u, 0x0000FF00u}});
+  std::vector<drBitmap> records;
+  EXPECT_EQ(drLoadBitmapRecord(5, &records), 0);
+  EXPECT_EQ(drLoadBitmapRecord(6, &records), 1);
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].width, 2);
+  EXPECT_EQ(records[0].pixels, (std::vector<uint32_t>{0x00FF0000u, 0x0000FF00u}));
+}
 
 TEST_F(IconButtonsTest, TheProgramGivesAButtonItsPictureValuesAndLook) {
   wnAddPicture(5, ControlPicture{1, 1, {0xFF00FF00u}});

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TextMenu.h"
+#include "wingui/output/MainFrameRequests.h"
 #include "wingui/output/MenuNumbering.h"
 
 namespace {
@@ -87,6 +88,23 @@ TEST_F(MenuNumbering, GetPopupFindsNestedPopUpsWithTheirParent) {
   EXPECT_EQ(ouGetPopup(*bar, 6, &parent, &position), nullptr);
   EXPECT_EQ(parent, nullptr);
   EXPECT_EQ(position, -1);
+}
+
+TEST(MainMenuName, NeedsRoomForTheDigitsPlusTenCharacters) {
+  struct Case {
+    long number;
+    size_t size;
+    int result;
+    const char* text;
+  };
+  const Case cases[] = {{7, 11, 1, "MainMenu7"},   {7, 10, 0, ""},          {123, 13, 1, "MainMenu123"},
+                        {123, 12, 0, ""},          {-4, 12, 1, "MainMenu-4"}, {-4, 11, 0, ""}};
+  for (const Case& c : cases) {
+    char buffer[32] = "untouched";
+    EXPECT_EQ(ouMainMenuName(c.number, buffer, c.size), c.result) << c.number << " in " << c.size;
+    EXPECT_STREQ(buffer, c.text) << c.number << " in " << c.size;
+  }
+  EXPECT_EQ(ouMainMenuName(7, nullptr, 20), 0);
 }
 
 }  // namespace

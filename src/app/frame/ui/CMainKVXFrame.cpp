@@ -35,6 +35,7 @@
 #include "data/tree/ProjectTree.h"
 #include "data/tree/ui/DlgTimeStepKVX.h"
 #include "data/tree/ui/DlgTreeKVX.h"
+#include "plots/widget/ui/PlotWindows.h"
 #include "uikit/ui/DlgUnits.h"
 #include "uikit/ui/SizingControlBarCFZELT.h"
 #include "wingui/events/EventQueue.h"
@@ -267,9 +268,20 @@ void CMainKVXFrame::installFrameRequests() {
   routines.title = [this] { return windowTitle().toStdString(); };
   routines.setTitle = [this](const std::string& title) { setWindowTitle(QString::fromStdString(title)); };
   routines.setTimerRoutine = [this](std::function<void()> routine) { SetTimerRoutine(std::move(routine)); };
+  routines.activePlotWindow = [this](int* registryId) { return ActivePlotWindow(registryId); };
   ouSetMainFrameRoutines(std::move(routines));
   SetFrameBarRoutines({[this] { miniGridBar_->RefreshMiniGrid(); },
                        [this](bool show, int which) { showPane(show, which); }});
+}
+
+int CMainKVXFrame::ActivePlotWindow(int* registryId) const {
+  // The current child, not the active one: the answer holds while another application has the focus.
+  const CPlotHost* plot = dynamic_cast<CPlotWindow*>(mdi_->currentSubWindow());
+  if (!plot) plot = dynamic_cast<CPlotWindowTop*>(QApplication::activeWindow());
+  *registryId = -1;
+  if (!plot || !plot->isShown() || plot->RegistryId() == -1) return 0;
+  *registryId = plot->RegistryId();
+  return plot->PlotId();
 }
 
 void CMainKVXFrame::tileHorizontally() {

@@ -68,6 +68,9 @@ class CMainKVXFrame final : public CMainFrame, public ModuleSwitchHost {
   int trackPopupMenu(int number, QPoint screenPoint, bool returnCommand);
   // Shows or hides the Time Step Window (4533) or else the Mini Grid.
   void showPane(bool show, int which);
+  // The plot id of the active MDI child, or else of the active top-level window, when it is a
+  // visible plot window, with its registry id; 0 and -1 otherwise.
+  int ActivePlotWindow(int* registryId) const;
 
   // ModuleSwitchHost: the module's menu, palette and button.
   void moduleChanged(int module) override;

@@ -19,11 +19,12 @@ QString itemText(size_t index, const std::string& path) {
 RecentFileMenu::RecentFileMenu(QObject* owner, std::function<bool(const std::function<void()>&)> gate)
     : QObject(owner), m_gate(std::move(gate)) {
   m_list.ReadList();
-  ouSetRecentFileRoutines([this](const std::string& path) { AddRecentFile(path); },
-                          [this] { return GetRecentFiles(); });
+  ouSetRecentFileRoutines({[this](const std::string& path) { AddRecentFile(path); },
+                           [this] { return GetRecentFiles(); },
+                           [this](int value) { return m_list.SetRemoveIndex(value); }});
 }
 
-RecentFileMenu::~RecentFileMenu() { ouSetRecentFileRoutines({}, {}); }
+RecentFileMenu::~RecentFileMenu() { ouSetRecentFileRoutines({}); }
 
 void RecentFileMenu::AddRecentFile(const std::string& path) {
   m_list.Add(path);

@@ -53,6 +53,8 @@ wnRect CPlotHost::frameRect() const {
 void CPlotHost::moveTo(const wnRect& rect) { m_self->setGeometry(toQRect(rect)); }
 int CPlotHost::requestClose() { return m_self->close() ? 1 : 0; }
 
+int CPlotHost::RegistryId() const { return m_chart ? m_chart->ChartId() : -1; }
+
 bool CPlotHost::MakeChart(QWidget* client, int kind, int plotId, const plChartData* data) {
   m_chart = new CPlotWidget(kind, plotId, client);
   if (data) m_chart->SetData(*data);
@@ -92,7 +94,7 @@ void CPlotHost::Discard() {
 void CPlotHost::Unregister() {
   if (!m_registered || !m_chart) return;
   m_registered = false;
-  wnForgetPlotWindow(m_nPlotId, m_chart->ChartId());
+  wnForgetPlotWindow(m_nPlotId, RegistryId());
 }
 
 // ---- top-level window
@@ -200,7 +202,7 @@ void plInstallPlotWindows(QWidget* mainWindow, QMdiArea* mdiArea) {
         return nullptr;
       }
       window->SetRegistered();
-      *id = window->Chart()->ChartId();
+      *id = window->RegistryId();
       return window;
     }
     if (!state().mdiArea) return nullptr;
@@ -210,7 +212,7 @@ void plInstallPlotWindows(QWidget* mainWindow, QMdiArea* mdiArea) {
       return nullptr;
     }
     window->SetRegistered();
-    *id = window->Chart()->ChartId();
+    *id = window->RegistryId();
     return window;
   });
 }

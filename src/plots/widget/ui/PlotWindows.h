@@ -33,6 +33,9 @@ class CPlotHost : public wnPlotWindow {
  public:
   CPlotWidget* Chart() const { return m_chart; }
   int PlotId() const { return m_nPlotId; }
+  // The window's second number: the id the plot-window registry knows it by (its chart's id, with
+  // which wnClosePlotWindow closes it); -1 without a chart.
+  int RegistryId() const;
   // The window is in the registry and leaves it when it closes or is destroyed.
   void SetRegistered() { m_registered = true; }
   // Closes the window whatever the busy state: the owner is told, the registry forgets it at once and

@@ -1,10 +1,9 @@
 #include "wingui/output/ui/GraphicsOutput.h"
 
-#include <GL/gl.h>
-
 #include <QClipboard>
+#include <QImageWriter>
+#include <QMimeDatabase>
 #include <QGuiApplication>
-#include <QOpenGLFramebufferObject>
 #include <QPainter>
 #include <QPrinter>
 
@@ -15,47 +14,12 @@
 
 #include "base/Messages.h"
 #include "platform/UserInterface.h"
-#include "wingui/draw/CurrentWindow.h"
 #include "wingui/draw/DrawState.h"
 #include "wingui/draw/DrawingRecord.h"
-#include "wingui/draw/Lighting.h"
-#include "wingui/draw/ViewLink.h"
 #include "wingui/output/ScaleBar.h"
+#include "wingui/output/ui/OffscreenJob.h"
 
 namespace {
-
-// The job's surface: the window's context with the job's framebuffer bound.
-class JobSurface final : public drSurface {
- public:
-  JobSurface(drSurface* window, QOpenGLFramebufferObject* framebuffer) : window_(window), framebuffer_(framebuffer) {}
-  void makeCurrent() override {
-    window_->makeCurrent();
-    framebuffer_->bind();
-  }
-  void doneCurrent() override { window_->doneCurrent(); }
-  void present() override {}
-
- private:
-  drSurface* window_;
-  QOpenGLFramebufferObject* framebuffer_;
-};
-
-void setOutputFactors(double scaleX, double scaleY, double lineFactor, int kind) {
-  drDrawState& s = drState();
-  s.outputScaleX = scaleX;
-  s.outputScaleY = scaleY;
-  s.fontScale = lineFactor;
-  s.outputKind = kind;
-}
-
-// Step 4 of the job: the layer's state for a fresh context over the whole output.
-void prepareJobContext(int width, int height) {
-  drSetupContextState();
-  glViewport(0, 0, width, height);
-  glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glColor3ub(255, 0, 0);
-}
 
 const char* mimeOfFormat(int format) {
   switch (format) {
@@ -65,14 +29,6 @@ const char* mimeOfFormat(int format) {
     case 3: return "image/tiff";
     default: return nullptr;
   }
-}
-
-const char* qtFormatOfMime(const std::string& mime) {
-  if (mime == "image/bmp") return "BMP";
-  if (mime == "image/jpeg") return "JPEG";
-  if (mime == "image/png") return "PNG";
-  if (mime == "image/tiff") return "TIFF";
-  return nullptr;
 }
 
 void showPrintError(const char* text) {
@@ -87,55 +43,11 @@ void showPrintError(const char* text) {
 
 QImage drRenderGraphics(const drDrawRoutine& draw, double scaleX, double scaleY, double lineFactor, int kind,
                         const std::function<void()>& overlay) {
-  drDrawingRecord* source = drCurrentGLRecord();
-  if (!source || !source->surface) return {};
-  int number, item;
-  drGetCurrentGraphicsWindow(&number, &item);
-  const int width = std::max(1, static_cast<int>(source->width * scaleX));
-  const int height = std::max(1, static_cast<int>(source->height * scaleY));
-
-  // The view, light and background in force, for the job's record.
-  auto view = std::make_unique<drViewBlock>();
-  if (source->view) *view = *source->view;
-  drViewSave(view.get());
-  view->lighting = drGetLightingState();
-  view->background = drState().background;
-
-  source->surface->makeCurrent();
-  auto framebuffer =
-      std::make_unique<QOpenGLFramebufferObject>(width, height, QOpenGLFramebufferObject::CombinedDepthStencil);
-  JobSurface surface(source->surface, framebuffer.get());
-  surface.makeCurrent();
-  setOutputFactors(scaleX, scaleY, lineFactor, kind);
-  drDrawingRecord job;
-  drInitDrawingRecord(&job, &surface, kRecordOpenGL, width, height, false);
-  job.view = std::move(view);
-  // The job shares the window's context, so it replays the window's display lists.
-  std::swap(job.lists, source->lists);
-  drSetCurrentDrawingRecord(&job);
-  prepareJobContext(width, height);
+  drOffscreenJob job;
+  if (!job.begin(scaleX, scaleY, lineFactor, kind)) return {};
   if (draw) draw();
   if (overlay) overlay();
-  // The layer draws with a transparency byte of 0; the picture itself is opaque.
-  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT);
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  glFinish();
-  QImage image = framebuffer->toImage().convertToFormat(QImage::Format_RGB32);
-
-  drState().outputKind = 0;
-  std::swap(job.lists, source->lists);
-  drReleaseDrawingRecord(&job);
-  if (number >= 0)
-    drSetCurrentGraphicsWindow(number, item);
-  else
-    drSetCurrentDrawingRecord(source);
-  source->surface->makeCurrent();
-  framebuffer.reset();
-  source->surface->makeCurrent();  // binds the window's own picture again
-  setOutputFactors(1.0, 1.0, 1.0, 0);
-  return image;
+  return job.finish();
 }
 
 void drCopyGraphicsToClipboard(const drDrawRoutine& draw, double scale, bool scaleLines) {
@@ -147,10 +59,22 @@ void drCopyGraphicsToClipboard(const drDrawRoutine& draw, double scale, bool sca
   if (!image.isNull()) QGuiApplication::clipboard()->setImage(image);
 }
 
+int ouGetEncoderClsid(const std::string& mimeType, std::string* format) {
+  const qsizetype index = QImageWriter::supportedMimeTypes().indexOf(QByteArray::fromStdString(mimeType));
+  if (index < 0) return -1;
+  const QList<QByteArray> formats = QImageWriter::supportedImageFormats();
+  for (const QString& suffix : QMimeDatabase().mimeTypeForName(QString::fromStdString(mimeType)).suffixes()) {
+    if (!formats.contains(suffix.toLatin1())) continue;
+    if (format) *format = suffix.toStdString();
+    return static_cast<int>(index);
+  }
+  return -1;
+}
+
 bool ouSaveBitmapImage(int transparentColour, const std::string& fileName, const QImage& image, const char* mimeType,
                        int quality) {
-  const char* format = qtFormatOfMime(mimeType);
-  if (!format) return false;
+  std::string format;
+  if (ouGetEncoderClsid(mimeType, &format) < 0) return false;
   QImage out = image;
   if (std::string(mimeType) == "image/png" && transparentColour != -1) {
     out = image.convertToFormat(QImage::Format_ARGB32);
@@ -162,7 +86,7 @@ bool ouSaveBitmapImage(int transparentColour, const std::string& fileName, const
     }
   }
   const bool jpeg = std::string(mimeType) == "image/jpeg";
-  return out.save(QString::fromStdString(fileName), format, jpeg ? quality : 100);
+  return out.save(QString::fromStdString(fileName), format.c_str(), jpeg ? quality : 100);
 }
 
 bool drSaveGraphicsImage(const drDrawRoutine& draw, const std::string& fileName, double scale, bool scaleLines,

@@ -30,7 +30,10 @@ void drCopyGraphicsToClipboard(const drDrawRoutine& draw, double scale, bool sca
 // (the job still counts as run).
 bool drSaveGraphicsImage(const drDrawRoutine& draw, const std::string& fileName, double scale, bool scaleLines,
                          int format, int quality, int transparentColour);
-// Writes an image; a PNG with a transparent colour (0x00BBGGRR, -1 none) gets alpha 0 wherever the
+// The index of the image writer whose MIME type is the text (its list order), with the format name
+// that selects it in *format; -1 when no writer of that type is installed.
+int ouGetEncoderClsid(const std::string& mimeType, std::string* format);
+// Writes an image with the writer of the MIME type (false when there is none); a PNG with a transparent colour (0x00BBGGRR, -1 none) gets alpha 0 wherever the
 // pixel has that colour. True when written.
 bool ouSaveBitmapImage(int transparentColour, const std::string& fileName, const QImage& image,
                        const char* mimeType, int quality);

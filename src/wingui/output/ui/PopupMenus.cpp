@@ -3,6 +3,9 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
+#include <charconv>
+#include <optional>
 
 namespace {
 
@@ -59,22 +62,48 @@ void ouQMenuAccess::removeItem(int position) {
   if (action->parent() == m_menu.data()) action->deleteLater();
 }
 
-int ouTrackPopupMenu(int resourceId, QWidget* window, int x, int y, bool returnCommand,
-                     const std::vector<int>& commandsToHide) {
-  if (!g_provider) return 0;
+namespace {
+
+// As ouTrackPopupMenu, but -1 when there is no such menu or nothing in it to show.
+int trackMenuResource(int resourceId, QWidget* window, int x, int y, bool returnCommand,
+                      const std::vector<int>& commandsToHide) {
+  if (!g_provider) return -1;
   QMenu menu(window);
-  if (!g_provider->fillPopupMenu(resourceId, &menu, !returnCommand)) return 0;
+  if (!g_provider->fillPopupMenu(resourceId, &menu, !returnCommand)) return -1;
   QPoint at(x, y);
   if (x < 0 && y < 0 && window) at = window->mapToGlobal(QPoint(10, 5));
   if (!commandsToHide.empty()) {
     ouQMenuAccess access(&menu, g_provider);
     ouRemovePopupCommands(access, commandsToHide);
   }
-  if (menu.actions().isEmpty()) return 0;
+  if (menu.actions().isEmpty()) return -1;
   g_provider->updateMenu(&menu);
   QAction* chosen = menu.exec(at);
   if (returnCommand) return chosen ? g_provider->commandOf(chosen) : 0;
   return 1;
+}
+
+// A menu resource name is its number, written plainly or after "#".
+std::optional<int> menuResourceNumber(const std::string& name) {
+  const char* first = name.data() + (name.starts_with('#') ? 1 : 0);
+  const char* last = name.data() + name.size();
+  int number = 0;
+  const auto [end, error] = std::from_chars(first, last, number);
+  if (error != std::errc() || end != last || first == last) return std::nullopt;
+  return number;
+}
+
+}  // namespace
+
+int ouTrackPopupMenu(int resourceId, QWidget* window, int x, int y, bool returnCommand,
+                     const std::vector<int>& commandsToHide) {
+  return std::max(0, trackMenuResource(resourceId, window, x, y, returnCommand, commandsToHide));
+}
+
+int ouTrackMenuResource(const std::string& name, QWidget* window, int x, int y, bool returnCommand) {
+  const std::optional<int> number = menuResourceNumber(name);
+  if (!window || !number) return -1;
+  return trackMenuResource(*number, window, x, y, returnCommand, {});
 }
 
 void wnRemoveMenuCommands(const std::vector<int>& commands) {

@@ -60,6 +60,9 @@ class ouQMenuAccess final : public wnMenuAccess {
 // (0 when dismissed) and nothing runs; otherwise the choice runs and true (1) tells it was shown.
 int ouTrackPopupMenu(int resourceId, QWidget* window, int x, int y, bool returnCommand,
                      const std::vector<int>& commandsToHide);
+// The same for a menu resource named by its number ("632" or "#632"), with nothing hidden: -1 when
+// there is no window, no menu of that name or nothing in it to show.
+int ouTrackMenuResource(const std::string& name, QWidget* window, int x, int y, bool returnCommand);
 // Removes the listed commands from the main menu; a sub-menu left empty goes too.
 void wnRemoveMenuCommands(const std::vector<int>& commands);
 // Menu number 0 is the menu bar; its sub-menus follow depth first from 1. Empty when there is none.

@@ -9,6 +9,7 @@
 #include "app/ui/graphics/GraphicsWindow.h"
 #include "app/ui/graphics/SurfaceFormat.h"
 #include "wingui/draw/AxisTriad.h"
+#include "wingui/draw/Colors.h"
 #include "wingui/draw/CurrentWindow.h"
 #include "wingui/draw/DrawState.h"
 #include "wingui/draw/Lighting.h"
@@ -105,6 +106,23 @@ TEST_F(TriadRasterPixelsTest, PixelsRowsAndBlocksLandWhereTheySay) {
   drSetCurrentGraphicsWindow(-1, -1);
   EXPECT_EQ(drSetPixel(0, 0, {}), 1);
   EXPECT_EQ(drPutPixelBlock(0, 0, 1, 1, block), 1);
+}
+
+TEST_F(TriadRasterPixelsTest, IndexedRowsShowThePaletteColoursFromTheBottomUp) {
+  drResetColors();
+  // Palette entries: 0 white, 1 black, 9 red, 15 blue, 21 the cube's darkest red.
+  const std::vector<std::vector<unsigned char>> picture{std::vector<unsigned char>(200, 21), {1, 9, 0}, {15}};
+  EXPECT_EQ(drPutIndexedImage(picture), 1);
+  const std::vector<uint32_t> rows = image();
+  EXPECT_EQ(at(rows, 0, 119), 0xFF0000u) << "the last row is the window's lowest";
+  EXPECT_EQ(at(rows, 1, 119), 0xFFFFFFu) << "a short row leaves the rest alone";
+  EXPECT_EQ(at(rows, 0, 118), 0x000000u);
+  EXPECT_EQ(at(rows, 1, 118), 0x0000FFu);
+  EXPECT_EQ(at(rows, 2, 118), 0xFFFFFFu);
+  EXPECT_EQ(at(rows, 159, 117), 0x000033u) << "a row wider than the window is cut at its edge";
+  EXPECT_EQ(at(rows, 0, 116), 0xFFFFFFu);
+  drSetCurrentGraphicsWindow(-1, -1);
+  EXPECT_EQ(drPutIndexedImage(picture), 1) << "nothing to draw into";
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "wingui/output/FrameFile.h"
 #include "wingui/output/ScaleBar.h"
 #include "wingui/output/ui/GraphicsOutput.h"
+#include "wingui/output/ui/WindowClipboard.h"
 
 namespace {
 
@@ -55,6 +56,24 @@ class GraphicsOutputTest : public ::testing::Test {
   QTemporaryDir folder;
   RecordingUserInterface ui;
 };
+
+TEST_F(GraphicsOutputTest, ImageWritersAreFoundByMimeType) {
+  struct Case {
+    const char* mime;
+    const char* formats;  // the names that may select the writer
+  };
+  for (const Case& c : {Case{"image/bmp", "bmp dib"}, Case{"image/jpeg", "jpg jpeg"}, Case{"image/png", "png"}}) {
+    std::string format;
+    EXPECT_GE(ouGetEncoderClsid(c.mime, &format), 0) << c.mime;
+    EXPECT_NE(std::string(c.formats).find(format), std::string::npos) << c.mime << " gives " << format;
+  }
+  std::string untouched = "none";
+  EXPECT_EQ(ouGetEncoderClsid("image/x-no-such-type", &untouched), -1);
+  EXPECT_EQ(untouched, "none");
+  const std::string file = path("unknown.img");
+  EXPECT_FALSE(ouSaveBitmapImage(-1, file, QImage(4, 4, QImage::Format_RGB32), "image/x-no-such-type", 100));
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(file)));
+}
 
 TEST_F(GraphicsOutputTest, ImageFilesAtScaleTwoAreTwiceTheWindow) {
   for (int format : {0, 1, 2, 3}) {
@@ -184,6 +203,21 @@ TEST_F(GraphicsOutputTest, StoredFramesAreShownCentredOrStretchedIntoTheWindow) 
   EXPECT_EQ(at(9, 4), 0x00FF0000u);
   EXPECT_EQ(at(9, 5), 0x0000FF00u);
   EXPECT_EQ(at(10, 5), 0x00FFFFFFu);
+
+  // Stretched, the frame covers the whole window: red above green.
+  drSetFrameStretch(true);
+  ASSERT_EQ(drShowStoredFrame(0, 3, -1), 0);
+  drSetFrameStretch(false);
+  EXPECT_EQ(at(0, 0), 0x00FF0000u);
+  EXPECT_EQ(at(width - 1, height / 2 - 1), 0x00FF0000u);
+  EXPECT_EQ(at(width - 1, height - 1), 0x0000FF00u);
+  // While a print or export job runs, nothing is drawn.
+  ASSERT_EQ(drPutWindowPicture(3, -1, std::vector<uint32_t>(static_cast<size_t>(width) * height, 0x00FFFFFF),
+                               width, height), 0);
+  drState().outputKind = kOutputPng;
+  EXPECT_EQ(drShowStoredFrame(0, 3, -1), 0);
+  drState().outputKind = 0;
+  EXPECT_EQ(at(width / 2, height / 2), 0x00FFFFFFu);
   EXPECT_EQ(drCloseFrameFile(), 0);
 
   // A memory image covers the whole window.
@@ -193,4 +227,44 @@ TEST_F(GraphicsOutputTest, StoredFramesAreShownCentredOrStretchedIntoTheWindow) 
   EXPECT_EQ(at(width - 1, height - 1), 0x0000FF00u);
   EXPECT_EQ(drShowMemoryImage({1, 1, {0}}, 77, -1), 1) << "no such window";
 }
+TEST_F(GraphicsOutputTest, WindowPicturesAreCopiedOrRecordedToTheClipboard) {
+  drawScene();
+  drFlush();
+  ASSERT_EQ(drCopyImageToClipboard(3, -1), 0);
+  const QImage copied = QGuiApplication::clipboard()->image();
+  EXPECT_EQ(copied.size(), QSize(200, 150));
+  EXPECT_EQ(copied.pixelColor(50, 35), QColor(255, 0, 0));
+  EXPECT_EQ(copied.pixelColor(150, 125), QColor(255, 255, 255));
+  EXPECT_EQ(drCopyImageToClipboard(77, -1), 1);
+
+  // Recorded: the drawing lands on the clipboard, not in the window.
+  ASSERT_EQ(drPutWindowPicture(3, -1, std::vector<uint32_t>(200 * 150, 0x00FFFFFF), 200, 150), 0);
+  ASSERT_EQ(drBeginMetafile(3, -1, false), 0);
+  EXPECT_TRUE(drIsRecordingMetafile());
+  EXPECT_EQ(drBeginMetafile(3, -1, false), 1) << "one recording at a time";
+  EXPECT_EQ(drSetCurrentGraphicsWindow(-1, -1), 1) << "the window stays current while recording";
+  drawScene();
+  ASSERT_EQ(drEndMetafile(3, 0, false), 0);
+  EXPECT_FALSE(drIsRecordingMetafile());
+  const QImage recorded = QGuiApplication::clipboard()->image();
+  EXPECT_EQ(recorded.size(), QSize(200, 150));
+  EXPECT_EQ(recorded.pixelColor(50, 35), QColor(255, 0, 0));
+  EXPECT_EQ(recorded.pixelColor(150, 125), QColor(255, 255, 255));
+  EXPECT_EQ(recorded.dotsPerMeterX(), 6667) << "15 hundredths of a millimetre to the pixel";
+  EXPECT_TRUE(recorded.text("Description").isEmpty());
+  EXPECT_EQ(drCopyWindowImage(3)->pixels[35 * 200 + 50], 0x00FFFFFFu) << "the window's own picture is untouched";
+  int number = -1, item = 0;
+  drGetCurrentGraphicsWindow(&number, &item);
+  EXPECT_EQ(number, 3);
+
+  ASSERT_EQ(drBeginMetafile(3, -1, true), 0);
+  drawScene();
+  ASSERT_EQ(drEndMetafile(3, 0, true), 0);
+  EXPECT_EQ(QGuiApplication::clipboard()->image().text("Description"), "TORB Product");
+  EXPECT_EQ(drEndMetafile(3, 0, true), 1) << "no recording";
+  EXPECT_EQ(drBeginMetafile(77, -1, false), 1);
+  EXPECT_FALSE(drIsRecordingMetafile());
+  EXPECT_EQ(drMetafilePictureExtents(400, 300), std::make_pair(6000, 4500));
+}
+
 }  // namespace

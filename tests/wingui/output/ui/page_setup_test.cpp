@@ -271,6 +271,29 @@ TEST_F(PopupMenuTest, ChoiceIsReturnedAndDismissalGivesZero) {
   EXPECT_EQ(ouTrackPopupMenu(8, &owner, 0, 0, true, {}), 0) << "no such menu";
 }
 
+TEST_F(PopupMenuTest, AMenuResourceIsNamedByItsNumber) {
+  QWidget owner;
+  owner.setGeometry(100, 100, 200, 100);
+  owner.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+  {
+    PopupChooser user(2);
+    EXPECT_EQ(ouTrackMenuResource("#7", &owner, -1, -1, true), 2);
+  }
+  {
+    PopupChooser user(-1);
+    EXPECT_EQ(ouTrackMenuResource("7", &owner, 150, 150, true), 0) << "dismissed";
+    EXPECT_EQ(user.shownAt, QPoint(150, 150));
+  }
+  {
+    PopupChooser user(0);
+    EXPECT_EQ(ouTrackMenuResource("7", &owner, 150, 150, false), 1) << "shown, the choice reported as usual";
+  }
+  for (const char* name : {"#8", "MENU7", "", "#", "7x"})
+    EXPECT_EQ(ouTrackMenuResource(name, &owner, 0, 0, true), -1) << '"' << name << '"';
+  EXPECT_EQ(ouTrackMenuResource("7", nullptr, 0, 0, true), -1) << "no window";
+}
+
 TEST_F(PopupMenuTest, MainMenuTextsByNumberAndCommand) {
   TestMenus::fill(&menus.bar, {});
   QMenu* file = menus.bar.addMenu("&File");

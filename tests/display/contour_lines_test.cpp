@@ -12,6 +12,7 @@
 #include "display/RecordingBackEnd.h"
 #include "display/contour/ContourChaining.h"
 #include "display/contour/ContourLines.h"
+#include "display/contour/ContourListOwners.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "platform/RecordingUserInterface.h"
 #include "wingui/draw/DrawState.h"
@@ -248,6 +249,20 @@ TEST_F(ContourLinesTest, PlaneContoursLieOnTheirValues) {
     for (const Point3d& p : entry.loops[0].points) EXPECT_NEAR(entry.value, p.x, 1e-9);
     EXPECT_NEAR(100.0, std::fabs(entry.loops[0].points.front().y - entry.loops[0].points.back().y), 1e-9);
   }
+}
+
+TEST(ContourListOwners, FreeingReachesTheRegisteredKinds) {
+  std::string freed;
+  cnSetContourListFreer(ContourListOwner::Tins, [&] { freed += "T"; });
+  cnSetContourListFreer(ContourListOwner::Grid2D, [&] { freed += "G"; });
+  cnSetContourListFreer(ContourListOwner::CrossSections, [&] { freed += "X"; });
+  cnFreeAllTinContourLists();
+  cnFreeAllXSectContourLists();
+  cnFreeAllContourLists();
+  EXPECT_EQ("TXTGX", freed);
+  cnResetContourListFreers();
+  cnFreeAllContourLists();
+  EXPECT_EQ("TXTGX", freed);
 }
 
 }  // namespace

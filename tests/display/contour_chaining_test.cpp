@@ -107,6 +107,18 @@ TEST_F(ContourChainingTest, EndsWithinTheToleranceChain) {
   EXPECT_EQ(1u, list.values[0].loops.size());
 }
 
+// A segment whose two ends coincide within the tolerance is walked through, not looped on.
+TEST_F(ContourChainingTest, ASegmentShorterThanTheToleranceEndsNoWalk) {
+  const Point3d nearB{1 + 1e-7, 0, 5};
+  const Segments segments{{kA, kB}, {kB, nearB}, {nearB, kC}};
+  const std::vector<contourlooprec> lines = chain(segments);
+  ASSERT_EQ(1u, lines.size());
+  EXPECT_EQ(4u, lines[0].points.size());
+  expectFollowsSegments(lines[0], segments);
+  const Segments alone{{kB, nearB}};
+  EXPECT_EQ(1u, chain(alone).size());
+}
+
 TEST_F(ContourChainingTest, ASortedRecordIsLeftAlone) {
   contourlistrec list;
   list.values.push_back({1.0, {}});

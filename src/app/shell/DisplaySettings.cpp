@@ -6,6 +6,7 @@
 #include "app/view/ViewRecord.h"
 #include "app/view/ViewSettings.h"
 #include "display/DispAtt.h"
+#include "display/contour/ContourOptionSlots.h"
 #include "io/settings/SettingsExchange.h"
 #include "io/settings/SettingsStore.h"
 #include "wingui/draw/Attributes.h"
@@ -147,4 +148,6 @@ void ExchangeDisplaySettings(int mode) {
   ReadViewingSettings(mode);
   ExchangeTriadSettings(mode);
   ExchangeLighting(mode, true, true);
+  cnExchangeContourOptionSlots(mode);
+  cnExchangeLabelOptions(mode);
 }

@@ -8,6 +8,7 @@
 #include "app/shell/ProgramSettingsHost.h"
 #include "app/view/ViewFit.h"
 #include "app/view/ViewRecord.h"
+#include "display/contour/ContourOptionSlots.h"
 #include "io/settings/SettingsExchange.h"
 #include "wingui/draw/Attributes.h"
 #include "wingui/draw/AxisTriad.h"
@@ -37,6 +38,7 @@ class DisplaySettingsTest : public PrefsFixture {
     SetSettingsLoaderHost(nullptr);
     SetSettingsGroupExchange(SettingsGroup::DisplaySettings, {});
     drResetDrawState();
+    cnResetContourOptions();
     PrefsFixture::TearDown();
   }
   static drColor background() {
@@ -96,6 +98,26 @@ TEST_F(DisplaySettingsTest, TablesOlderThanTheViewExchangeGiveTheViewByItsLegacy
   EXPECT_NEAR(v.dip[kCurrentView], 60, 1e-9);
   EXPECT_EQ(maGetZMagnification(), 1) << "a factor below 0.001 is taken as 1";
   EXPECT_NEAR(v.offset.x, 200, 1e-9) << "the view is fitted to the stored world box";
+}
+
+TEST_F(DisplaySettingsTest, TheSettingsFileCarriesContourOptionsOfSlots0To8AndTheLabelOptions) {
+  LoadDefaults(2, "", -1);
+  cnGetContourOptions(0).numContours = 7;
+  cnGetContourOptions(8).useSplines = true;
+  cnGetContourOptions(9).numContours = 9;
+  cnGetLabelOptions().spacing = 3;
+  const std::string file = dir.folder() + "contours.ini";
+  LoadDefaults(1, file, -1);
+
+  LoadDefaults(2, "", -1);
+  ASSERT_EQ(cnGetContourOptions(0).numContours, 15);
+  ASSERT_EQ(cnGetLabelOptions().spacing, 20);
+  cnGetContourOptions(9).numContours = 4;
+  LoadDefaults(0, file, -1);
+  EXPECT_EQ(cnGetContourOptions(0).numContours, 7);
+  EXPECT_TRUE(cnGetContourOptions(8).useSplines);
+  EXPECT_EQ(cnGetContourOptions(9).numContours, 4) << "the 1D mesh's slot is not stored";
+  EXPECT_EQ(cnGetLabelOptions().spacing, 3);
 }
 
 }  // namespace

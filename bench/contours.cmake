@@ -1,0 +1,1 @@
+zelt_bench(bench_contour_chaining contour_chaining_bench.cpp LIBS zelt_display)

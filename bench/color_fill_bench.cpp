@@ -1,13 +1,15 @@
 // The single-pass colour fill of a TIN of about 10^6 triangles against a plain loop that writes
 // every triangle's three texture coordinates into an array: the fill should stay within twice the
-// loop's time. Both write the same coordinates; the fill's drawing back end stands in for the
-// graphics driver and records what it would send.
+// loop's time. Both map values to coordinates with the drawing layer's own routine and write the
+// same coordinates; the fill's drawing back end stands in for the graphics driver and records the
+// coordinates it would send.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "display/ColorFill.h"
 #include "display/DrawCallbacks.h"
+#include "wingui/draw/Colors.h"
 #include "wingui/draw/Textures.h"
 
 namespace {
@@ -42,12 +44,14 @@ const Tin& tin() {
 }
 
 std::vector<double> texCoords;
-size_t written = 0;
+double* next = nullptr;  // where the fill's next coordinate goes
 
 dpDrawingCallbacks recordingTexCoords() {
   dpDrawingCallbacks table = dpWindowLayerCallbacks();
   table.valuePolygon = [](int n, const double* corners, const Point3d*, int, const drColor*, int, int) {
-    for (int i = 0; i < n; ++i) texCoords[written++] = drValueToRampCoordinate(corners[4 * i + 3]);
+    double* out = next;
+    for (int i = 0; i < n; ++i) out[i] = drValueToRampCoordinate(corners[4 * i + 3]);
+    next = out + n;
   };
   return table;
 }
@@ -56,9 +60,13 @@ void BM_TexCoordLoop(benchmark::State& state) {
   const Tin& t = tin();
   const size_t triangles = t.corners.size() / 3;
   texCoords.assign(t.corners.size(), 0.0);
-  const double low = 0.0, high = 100.0;
+  drClearIntervalRamp();
+  drSetColorRampSize(kTextureSize);
+  const std::vector<drColor> ramp(kTextureSize);
+  drSetColorRamp(ramp.data(), kTextureSize, 0.0, 100.0, 0);
   for (auto _ : state) {
-    for (size_t k = 0; k < 3 * triangles; ++k) texCoords[k] = (t.values[static_cast<size_t>(t.corners[k])] - low) / (high - low);
+    for (size_t k = 0; k < 3 * triangles; ++k)
+      texCoords[k] = drValueToRampCoordinate(t.values[static_cast<size_t>(t.corners[k])]);
     benchmark::DoNotOptimize(texCoords.data());
   }
   state.counters["triangles"] = static_cast<double>(triangles);
@@ -76,7 +84,7 @@ void BM_SinglePassColorFill(benchmark::State& state) {
   request.rangeLow = request.colorLow = 0.0;
   request.rangeHigh = request.colorHigh = 100.0;
   for (auto _ : state) {
-    written = 0;
+    next = texCoords.data();
     cnBeginColorFill(request, kTextureSize);
     for (size_t k = 0; k < t.corners.size(); k += 3) {
       const size_t a = static_cast<size_t>(t.corners[k]), b = static_cast<size_t>(t.corners[k + 1]),
@@ -89,7 +97,7 @@ void BM_SinglePassColorFill(benchmark::State& state) {
   }
   cnFreeColorFill();
   dpSetDrawingCallbacks(nullptr);
-  if (written != 3 * triangles) state.SkipWithError("the fill did not draw every triangle in one pass");
+  if (next != texCoords.data() + 3 * triangles) state.SkipWithError("the fill did not draw every triangle in one pass");
   state.counters["triangles"] = static_cast<double>(triangles);
 }
 BENCHMARK(BM_SinglePassColorFill)->Unit(benchmark::kMillisecond);

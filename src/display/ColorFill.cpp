@@ -83,28 +83,33 @@ int rangeCutFlags() {
   return (r.fillBelow ? 0 : kFillCutBelow) | (r.fillAbove ? 0 : kFillCutAbove);
 }
 
-void drawPolygon(const cnFillPolygon& p) {
-  if (p.count == 2) {
-    drMoveTo3DValue({p.vertices[0][0], p.vertices[0][1], p.vertices[0][2], p.vertices[0][3]});
-    drLineTo3DValue(p.vertices[1][0], p.vertices[1][1], p.vertices[1][2], p.vertices[1][3]);
+// vertices: count x (x, y, z, value); normals: one per vertex or null.
+void drawVertices(int count, const double* vertices, const Point3d* normals) {
+  if (count == 2) {
+    drMoveTo3DValue({vertices[0], vertices[1], vertices[2], vertices[3]});
+    drLineTo3DValue(vertices[4], vertices[5], vertices[6], vertices[7]);
+    return;
+  }
+  if (!normals) {
+    dpDrawPolygon(count, vertices, nullptr, 0, nullptr, 0, 1);
     return;
   }
   // The polygon routine takes the face normal after the corners'.
-  Point3d normals[5];
-  if (p.hasNormals) {
-    Point3d sum;
-    for (int i = 0; i < p.count; ++i) {
-      normals[i] = p.normals[i];
-      sum = {sum.x + p.normals[i].x, sum.y + p.normals[i].y, sum.z + p.normals[i].z};
-    }
-    gmNormalizeVector(sum, normals[p.count]);
+  Point3d withFace[5];
+  Point3d sum;
+  for (int i = 0; i < count; ++i) {
+    withFace[i] = normals[i];
+    sum = {sum.x + normals[i].x, sum.y + normals[i].y, sum.z + normals[i].z};
   }
-  dpDrawPolygon(p.count, &p.vertices[0][0], p.hasNormals ? normals : nullptr, 0, nullptr, p.hasNormals ? 1 : 0, 1);
+  gmNormalizeVector(sum, withFace[count]);
+  dpDrawPolygon(count, vertices, withFace, 0, nullptr, 1, 1);
 }
+
+void drawPolygon(const cnFillPolygon& p) { drawVertices(p.count, &p.vertices[0][0], p.hasNormals ? p.normals : nullptr); }
 
 cnFillPolygon makePolygon(int count, const double* vertices, const Point3d* normals, int flag) {
   cnFillPolygon p;
-  p.count = std::clamp(count, 0, 4);
+  p.count = count;
   for (int i = 0; i < p.count; ++i) {
     for (int c = 0; c < 4; ++c) p.vertices[i][c] = vertices[4 * i + c];
     if (normals) p.normals[i] = normals[i];
@@ -112,21 +117,6 @@ cnFillPolygon makePolygon(int count, const double* vertices, const Point3d* norm
   p.hasNormals = normals != nullptr;
   p.flag = flag;
   return p;
-}
-
-void fillOrLineTriangle(const Point3d corners[3], const double values[3], bool fillPass) {
-  if (!fillPass) {
-    if (fill.lineContourer) fill.lineContourer(corners, values);
-    return;
-  }
-  double vertices[12];
-  for (int i = 0; i < 3; ++i) {
-    vertices[4 * i] = corners[i].x;
-    vertices[4 * i + 1] = corners[i].y;
-    vertices[4 * i + 2] = corners[i].z;
-    vertices[4 * i + 3] = values[i];
-  }
-  cnAddFillPolygon(3, vertices, nullptr, 0);
 }
 
 }  // namespace
@@ -208,12 +198,13 @@ std::vector<drColor> cnGetFillColors(int flags, int count, double& low, double& 
 }
 
 void cnAddFillPolygon(int count, const double* vertices, const Point3d* normals, int flag) {
-  if (!fill.prepared) return;
-  const cnFillPolygon polygon = makePolygon(count, vertices, normals, flag);
+  if (!fill.prepared || count < 2 || count > 4) return;
+  // A single pass stores nothing: the polygon goes to the drawing as it comes.
   if (fill.bands.empty()) {
-    drawPolygon(polygon);
+    drawVertices(count, vertices, normals);
     return;
   }
+  const cnFillPolygon polygon = makePolygon(count, vertices, normals, flag);
   double low = polygon.vertices[0][3], high = low;
   for (int i = 1; i < polygon.count; ++i) {
     low = std::min(low, polygon.vertices[i][3]);
@@ -254,9 +245,14 @@ void cnSetTriangleLineContourer(cnTriangleLineContourer contourer) { fill.lineCo
 
 void cnContourFillOrLineTriangle(const Point3d& p1, const Point3d& p2, const Point3d& p3, double value1,
                                  double value2, double value3, bool fillPass) {
-  const Point3d corners[3] = {p1, p2, p3};
-  const double values[3] = {value1, value2, value3};
-  fillOrLineTriangle(corners, values, fillPass);
+  if (!fillPass) {
+    const Point3d corners[3] = {p1, p2, p3};
+    const double values[3] = {value1, value2, value3};
+    if (fill.lineContourer) fill.lineContourer(corners, values);
+    return;
+  }
+  const double vertices[12] = {p1.x, p1.y, p1.z, value1, p2.x, p2.y, p2.z, value2, p3.x, p3.y, p3.z, value3};
+  cnAddFillPolygon(3, vertices, nullptr, 0);
 }
 
 void cnContourFillOrLineTriangleFloat(const Point3d& p1, const Point3d& p2, const Point3d& p3, float value1,
@@ -267,7 +263,7 @@ void cnContourFillOrLineTriangleFloat(const Point3d& p1, const Point3d& p2, cons
 void cnContourMeshElement(int nodeCount, const Point3d* nodes, const double* values, const double* centreValue,
                           bool fillPass) {
   if (nodeCount == 3) {
-    fillOrLineTriangle(nodes, values, fillPass);
+    cnContourFillOrLineTriangle(nodes[0], nodes[1], nodes[2], values[0], values[1], values[2], fillPass);
     return;
   }
   if (nodeCount < 3) return;
@@ -282,8 +278,6 @@ void cnContourMeshElement(int nodeCount, const Point3d* nodes, const double* val
   const double middle = centreValue ? *centreValue : mean;
   for (int i = 0; i < nodeCount; ++i) {
     const int next = (i + 1) % nodeCount;
-    const Point3d corners[3] = {nodes[i], nodes[next], centre};
-    const double cornerValues[3] = {values[i], values[next], middle};
-    fillOrLineTriangle(corners, cornerValues, fillPass);
+    cnContourFillOrLineTriangle(nodes[i], nodes[next], centre, values[i], values[next], middle, fillPass);
   }
 }

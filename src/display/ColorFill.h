@@ -64,7 +64,7 @@ bool cnIsColorFillPrepared();
 // the range by a little more than one texel, returned in low and high.
 std::vector<drColor> cnGetFillColors(int flags, int count, double& low, double& high);
 // Stores the polygon (vertices: count x (x, y, z, value); normals: one per vertex or null) in the
-// bands it overlaps, or draws it at once in a single pass.
+// bands it overlaps, or draws it at once in a single pass. A count outside 2..4 is ignored.
 void cnAddFillPolygon(int count, const double* vertices, const Point3d* normals, int flag);
 void cnDrawColorFill();
 // Loads the texture of a pass; std::out_of_range for an index outside the band list.

@@ -48,25 +48,26 @@ TEST_F(ColorRampTest, DefaultHueRampRunsFromBlueToRed) {
   EXPECT_EQ(colorAt(1.5), (Rgb{0, 0, 255}));
 }
 
-TEST_F(ColorRampTest, IntensityRampDarkensThenFadesTheBrightenedColour) {
+// An intensity ramp of the colour over the whole intensity range, handed to the drawing layer.
+paColorRampSettings& useIntensityRamp(const drColor& color) {
   paColorRampSettings& s = paGetColorRampSettings();
   s.method = kRampIntensity;
-  s.rampColor = {0, 128, 0, 0};
+  s.rampColor = color;
   s.minHue = 0.0;
   s.maxHue = 360.0;
   dpSetColorRamp(0);
+  return s;
+}
+
+TEST_F(ColorRampTest, IntensityRampDarkensThenFadesTheBrightenedColour) {
+  useIntensityRamp({0, 128, 0, 0});
   EXPECT_EQ(colorAt(0.0), (Rgb{0, 0, 0}));
   EXPECT_EQ(colorAt(0.5), (Rgb{0, 255, 0}));
   EXPECT_EQ(colorAt(1.0), (Rgb{255, 255, 255}));
 }
 
 TEST_F(ColorRampTest, BlackIntensityRampBecomesWhiteInTheSettings) {
-  paColorRampSettings& s = paGetColorRampSettings();
-  s.method = kRampIntensity;
-  s.rampColor = {0, 0, 0, 0};
-  s.minHue = 0.0;
-  s.maxHue = 360.0;
-  dpSetColorRamp(0);
+  const paColorRampSettings& s = useIntensityRamp({0, 0, 0, 0});
   EXPECT_EQ(s.rampColor.red, 1);
   EXPECT_EQ(colorAt(0.5), (Rgb{255, 255, 255}));
 }

@@ -154,17 +154,22 @@ TEST_F(VectorArrowsTest, OrdinalTextFollowsTheWholeNumber) {
   for (const auto& c : cases) EXPECT_EQ(arVectorOrdinalText(c.n), c.text) << c.n;
 }
 
-TEST_F(VectorArrowsTest, ArrowsAreOutlinedAndColouredByMagnitude) {
-  vectoroptionsrec& o = arGetVectorOptions();
-  o.varyColorWithMagnitude = true;
-  const float vectors[6] = {1, 0, 0, 3, 0, 0};
-  const double positions[6] = {0, 0, 0, 0, 5, 0};
+// The calls that drawing two arrows, coloured by magnitude, sends through the callback table.
+const std::vector<std::string>& drawTwoArrows(const float vectors[6], const double positions[6], const drColor& color) {
+  arGetVectorOptions().varyColorWithMagnitude = true;
   trilistrec* list = soInitTriList();
-  ASSERT_TRUE(ariCreateArrowTrilist(2, list, vectors, positions));
+  EXPECT_TRUE(ariCreateArrowTrilist(2, list, vectors, positions));
   recordedCalls().clear();
   dpSetDrawingCallbacks(&recordingCallbacks());
-  arDrawArrows(list, {1, 2, 3, 0});
-  const std::vector<std::string>& calls = recordedCalls();
+  arDrawArrows(list, color);
+  soFreeTriList(list);
+  return recordedCalls();
+}
+
+TEST_F(VectorArrowsTest, ArrowsAreOutlinedAndColouredByMagnitude) {
+  const float vectors[6] = {1, 0, 0, 3, 0, 0};
+  const double positions[6] = {0, 0, 0, 0, 5, 0};
+  const std::vector<std::string>& calls = drawTwoArrows(vectors, positions, {1, 2, 3, 0});
   ASSERT_FALSE(calls.empty());
   EXPECT_EQ(calls[0], "color 1,2,3");
   EXPECT_EQ(calls[1], "fraction 0");
@@ -173,20 +178,13 @@ TEST_F(VectorArrowsTest, ArrowsAreOutlinedAndColouredByMagnitude) {
   EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("move", 0) == 0; }), 8);
   EXPECT_EQ(std::count_if(calls.begin(), calls.end(), [](const std::string& c) { return c.rfind("draw", 0) == 0; }),
             2 * 16);
-  soFreeTriList(list);
 }
 
 TEST_F(VectorArrowsTest, OneMagnitudeTakesTheRampsEnd) {
-  arGetVectorOptions().varyColorWithMagnitude = true;
   const float vectors[6] = {2, 0, 0, 0, 2, 0};
   const double positions[6] = {0, 0, 0, 1, 1, 0};
-  trilistrec* list = soInitTriList();
-  ASSERT_TRUE(ariCreateArrowTrilist(2, list, vectors, positions));
-  recordedCalls().clear();
-  dpSetDrawingCallbacks(&recordingCallbacks());
-  arDrawArrows(list, {0, 0, 0, 0});
-  EXPECT_EQ(std::count(recordedCalls().begin(), recordedCalls().end(), "fraction 1"), 2);
-  soFreeTriList(list);
+  const std::vector<std::string>& calls = drawTwoArrows(vectors, positions, {0, 0, 0, 0});
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "fraction 1"), 2);
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include "app/prefs/Preferences.h"
 #include "base/geom/Vectors.h"
 #include "display/DrawCallbacks.h"
+#include "display/contour/ContourOptionSlots.h"
 #include "wingui/draw/Attributes.h"
+#include "wingui/draw/DrawingRecord.h"
 #include "wingui/draw/Textures.h"
 
 namespace {
@@ -176,6 +178,21 @@ void cnBeginColorFill(const cnFillRequest& request, int textureSize) {
   fill.prepared = true;
   if (fill.bands.empty()) loadPassTexture(transparencyFlag() | rangeCutFlags(), values.front(), values.back());
 }
+
+cnFillRequest cnGetFillRequest(const EContourOptions& options) {
+  cnFillRequest r;
+  const int n = options.GetNumValues(kValuesInUse);
+  for (int i = 0; i < n; ++i) r.values.push_back(options.GetValue(i, kValuesInUse));
+  r.rangeLow = r.colorLow = options.GetMinValue();
+  r.rangeHigh = r.colorHigh = options.GetMaxValue();
+  r.cutAtRange = options.useSpecifiedRange || options.intervalOption == kContourBySpecified;
+  r.fillBelow = options.fillBelow;
+  r.fillAbove = options.fillAbove;
+  r.transparency = options.transparency;
+  return r;
+}
+
+void cnBeginColorFill() { cnBeginColorFill(cnGetFillRequest(cnGetCurrentContourOptions()), drGetMaxTextureSize()); }
 
 bool cnIsColorFillPrepared() { return fill.prepared; }
 

@@ -12,6 +12,8 @@
 #include "base/geom/Point3d.h"
 #include "wingui/draw/Colors.h"
 
+class EContourOptions;
+
 // Texture flags of a pass.
 enum cnFillFlag { kFillCutBelow = 1, kFillCutAbove = 2, kFillTransparent = 4 };
 
@@ -56,9 +58,15 @@ std::vector<double> cnGroupFillBands(const std::vector<double>& values, int text
 const std::vector<cnFillBand>& cnGetFillBands();
 const std::vector<cnFillPolygon>& cnGetFillPolygons();
 
+// What the contour options ask of a fill: their values in use, their range (first and last
+// specified values, the specified range, or the time step's or data's range) for both the bands
+// and the colours, "Fill Below"/"Fill Above" and the transparency.
+cnFillRequest cnGetFillRequest(const EContourOptions& options);
 // Prepares the fill of one object (textureSize: the drawing context's largest texture). Nothing is
 // prepared with fewer than two band values or fewer than two texels.
 void cnBeginColorFill(const cnFillRequest& request, int textureSize);
+// The same for the current contour options and the drawing context's texture size.
+void cnBeginColorFill();
 bool cnIsColorFillPrepared();
 // The count texels of a pass over [low, high] by the prepared request's colours; a cut side widens
 // the range by a little more than one texel, returned in low and high.

@@ -7,6 +7,9 @@
 #include "display/ColorFill.h"
 #include "display/ColorRampSettings.h"
 #include "display/DrawCallbacks.h"
+#include "display/FillPalette.h"
+#include "display/Palettes.h"
+#include "display/contour/ContourOptions.h"
 #include "display/RecordingBackEnd.h"
 #include "wingui/draw/Colors.h"
 
@@ -172,6 +175,56 @@ TEST_F(ColorFillTest, LinePassGoesToTheLineContourer) {
   cnSetTriangleLineContourer(nullptr);
   EXPECT_EQ(contoured, 6);
   EXPECT_TRUE(drawnPolygons().empty());
+}
+
+TEST_F(ColorFillTest, SpecifiedValuesFillBetweenTheirEnds) {
+  EContourOptions options;
+  options.intervalOption = kContourBySpecified;
+  options.specifiedValues = {2, 4, 6};
+  options.fillBelow = false;
+  options.transparency = 0.25;
+  const cnFillRequest r = cnGetFillRequest(options);
+  EXPECT_EQ(r.values, (std::vector<double>{2, 4, 6}));
+  EXPECT_EQ(r.rangeLow, 2);
+  EXPECT_EQ(r.colorHigh, 6);
+  EXPECT_TRUE(r.cutAtRange);
+  EXPECT_FALSE(r.fillBelow);
+  EXPECT_EQ(r.transparency, 0.25);
+  options.intervalOption = kContourByCount;
+  options.dataMin = 0;
+  options.dataMax = 16;
+  options.ComputeValues(false);
+  EXPECT_FALSE(cnGetFillRequest(options).cutAtRange) << "the data's range is filled whole";
+}
+
+TEST_F(ColorFillTest, SpecifiedColoursFillThroughAPaletteOfTheirOwn) {
+  paDeleteAllPalettes();
+  paInstallPaletteSource();
+  EContourOptions options;
+  options.method = kContourColorFill;
+  options.intervalOption = kContourBySpecified;
+  options.specifyColors = true;
+  options.specifiedValues = {0, 10, 20};
+  options.specifiedColors = {0x0000FF, 0x00FF00};  // red, green; the last value's colour is not used
+  for (int pass = 0; pass < 2; ++pass) cnUpdateFillPalette(options, 0);
+  ASSERT_EQ(paGetPaletteCount(), 1) << "the palette of the slot is replaced";
+  const paletterec* palette = paGetCurrentPalette();
+  ASSERT_NE(palette, nullptr);
+  EXPECT_EQ(palette->name, "TIN Specified contour colors");
+  EXPECT_EQ(palette->values, (std::vector<double>{5, 15}));
+  EXPECT_EQ(palette->minimum, 0);
+  EXPECT_EQ(palette->maximum, 20);
+  drColor c;
+  drRampColor(0.1, &c);
+  EXPECT_EQ(c.red, 255) << "values up to the first midpoint take the first colour";
+  drRampColor(0.9, &c);
+  EXPECT_EQ(c.green, 255);
+
+  options.method = kContourLinear;
+  cnUpdateFillPalette(options, 0);
+  drRampColor(0.0, &c);
+  EXPECT_EQ(c.blue, 255) << "back to the hue ramp of the settings";
+  paDeleteAllPalettes();
 }
 
 }  // namespace

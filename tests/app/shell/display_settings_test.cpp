@@ -8,6 +8,7 @@
 #include "app/shell/ProgramSettingsHost.h"
 #include "app/view/ViewFit.h"
 #include "app/view/ViewRecord.h"
+#include "display/ColorRampSettings.h"
 #include "io/settings/SettingsExchange.h"
 #include "wingui/draw/Attributes.h"
 #include "wingui/draw/AxisTriad.h"
@@ -96,6 +97,18 @@ TEST_F(DisplaySettingsTest, TablesOlderThanTheViewExchangeGiveTheViewByItsLegacy
   EXPECT_NEAR(v.dip[kCurrentView], 60, 1e-9);
   EXPECT_EQ(maGetZMagnification(), 1) << "a factor below 0.001 is taken as 1";
   EXPECT_NEAR(v.offset.x, 200, 1e-9) << "the view is fitted to the stored world box";
+}
+
+TEST_F(DisplaySettingsTest, AReadColourRampOfNoMethodBecomesTheHueRampAndReachesTheDrawingLayer) {
+  const std::string file = dir.file("ramp.ini", "[Color Ramp Options]\nRamp Hues/Intensity=0\nMin Hue=120\n");
+  LoadDefaults(0, file, -1);
+  EXPECT_EQ(paGetColorRampSettings().method, kRampHue);
+  drColor low;
+  drRampColor(0.0, &low);
+  EXPECT_EQ(low.green, 255) << "hue 120";
+  EXPECT_EQ(low.blue, 0);
+  LoadDefaults(2, "", -1);
+  EXPECT_EQ(paGetColorRampSettings().minHue, 240);
 }
 
 }  // namespace

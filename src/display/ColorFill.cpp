@@ -200,7 +200,7 @@ std::vector<drColor> cnGetFillColors(int flags, int count, double& low, double& 
   std::vector<drColor> colors(static_cast<size_t>(std::max(count, 0)));
   if (count < 2) return colors;
   const bool both = (flags & kFillCutBelow) && (flags & kFillCutAbove);
-  const double step = (high - low) / (both ? count - 2 : count - 1);
+  const double step = (high - low) / std::max(both ? count - 2 : count - 1, 1);
   if (flags & kFillCutBelow) low -= kCutMargin * step;
   if (flags & kFillCutAbove) high += kCutMargin * step;
   const cnFillRequest& r = fill.request;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/view/DataExtents.h"
+#include "display/FillPalette.h"
 #include "io/settings/SettingsExchange.h"
 #include "io/settings/SettingsStore.h"
 
@@ -67,6 +68,7 @@ void cnSelectContourOptions(int slot) {
   s.coarseTolerance = std::max(static_cast<float>(range / 1e6), 1e-6f);
   if (current.useSplines) cnUpdateSplineStep();
   current.ComputeValues(false);
+  cnUpdateFillPalette(current, slot);
   if (validSlot(slot)) s.slots[slot] = current;
 }
 

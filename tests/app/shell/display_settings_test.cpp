@@ -9,6 +9,7 @@
 #include "app/view/ViewFit.h"
 #include "app/view/ViewRecord.h"
 #include "display/contour/ContourOptionSlots.h"
+#include "display/ColorRampSettings.h"
 #include "io/settings/SettingsExchange.h"
 #include "wingui/draw/Attributes.h"
 #include "wingui/draw/AxisTriad.h"
@@ -118,6 +119,18 @@ TEST_F(DisplaySettingsTest, TheSettingsFileCarriesContourOptionsOfSlots0To8AndTh
   EXPECT_TRUE(cnGetContourOptions(8).useSplines);
   EXPECT_EQ(cnGetContourOptions(9).numContours, 4) << "the 1D mesh's slot is not stored";
   EXPECT_EQ(cnGetLabelOptions().spacing, 3);
+}
+
+TEST_F(DisplaySettingsTest, AReadColourRampOfNoMethodBecomesTheHueRampAndReachesTheDrawingLayer) {
+  const std::string file = dir.file("ramp.ini", "[Color Ramp Options]\nRamp Hues/Intensity=0\nMin Hue=120\n");
+  LoadDefaults(0, file, -1);
+  EXPECT_EQ(paGetColorRampSettings().method, kRampHue);
+  drColor low;
+  drRampColor(0.0, &low);
+  EXPECT_EQ(low.green, 255) << "hue 120";
+  EXPECT_EQ(low.blue, 0);
+  LoadDefaults(2, "", -1);
+  EXPECT_EQ(paGetColorRampSettings().minHue, 240);
 }
 
 }  // namespace

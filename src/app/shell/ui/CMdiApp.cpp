@@ -34,6 +34,7 @@
 #include "data/tree/TreeItem.h"
 #include "data/tools/ui/DlgCCFProp.h"
 #include "data/tree/ui/TreeDialogs.h"
+#include "geom/tin/TinDisplayLists.h"
 #include "geom/tin/TinModule.h"
 #include "plots/widget/ui/PlotWindows.h"
 #include "platform/Profile.h"
@@ -158,6 +159,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   fnInstallCcfValuesDialog();
   daInstallProjectDataHooks();
   tnInstallTinModule();
+  tnInstallTinDisplay();
   wnInstallFileDialogs();
   kitInstallFolderChooser();
   drSetPrinterAccess(drQtPrinterAccess());

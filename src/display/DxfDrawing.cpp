@@ -17,19 +17,15 @@ void section(std::ostream& out, const char* name) {
   group(out, 2, name);
 }
 
+// The line-type table: the one line type the entities use.
+constexpr std::pair<int, const char*> kLineTypeTable[] = {
+    {0, "TABLE"}, {2, "LTYPE"},      {70, "1"}, {0, "LTYPE"}, {2, "CONTINUOUS"}, {70, "0"},
+    {3, "Solid line"}, {72, "65"},   {73, "0"}, {40, "0.0"}, {0, "ENDTAB"},
+};
+
 void writeTables(std::ostream& out, const std::vector<std::string>& layers) {
   section(out, "TABLES");
-  group(out, 0, "TABLE");
-  group(out, 2, "LTYPE");
-  group(out, 70, "1");
-  group(out, 0, "LTYPE");
-  group(out, 2, "CONTINUOUS");
-  group(out, 70, "0");
-  group(out, 3, "Solid line");
-  group(out, 72, "65");
-  group(out, 73, "0");
-  group(out, 40, "0.0");
-  group(out, 0, "ENDTAB");
+  for (const auto& [code, value] : kLineTypeTable) group(out, code, value);
   group(out, 0, "TABLE");
   group(out, 2, "LAYER");
   group(out, 70, std::to_string(layers.size()));

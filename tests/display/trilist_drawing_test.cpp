@@ -6,9 +6,11 @@
 #include "app/view/ViewRecord.h"
 #include "display/DispAtt.h"
 #include "display/DrawCallbacks.h"
+#include "display/ElementDrawing.h"
 #include "display/RecordingBackEnd.h"
 #include "display/TriListDrawing.h"
 #include "display/TriListEdges.h"
+#include "geom/mesh/MeshFixture.h"
 #include "geom/solid/TriList.h"
 #include "platform/RecordingUserInterface.h"
 #include "wingui/draw/DrawState.h"
@@ -126,6 +128,37 @@ TEST_F(TriListDrawingTest, SuppressedEdgesAndLineRecords) {
   list.triangles[1].type = 4;  // a segment 1-3
   dpDisplayMtriListEdges(&list, 0.0);
   EXPECT_EQ(recordedCalls(), (std::vector<std::string>{"move 0 0 0", "draw 1 0 0", "move 1 0 0", "draw 1 1 0"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TriListDrawingTest, ElementEdgesAllOrOnlyOnTheBoundaryOfShownElements) {
+  MeshFixture mesh;
+  auto n = mesh.nodesAt({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {2, 0, 0}});
+  elementrec* triangle = mesh.elementOf({n[0], n[1], n[3]});
+  mesh.elementOf({n[1], n[2], n[3]});
+  elementrec* quad = mesh.elementOf({n[1], n[4], n[2], n[2]});
+  struct Case {
+    const char* name;
+    elementrec* element;
+    bool all;
+    unsigned char flags;
+    int lines;
+  };
+  const Case cases[] = {
+      {"triangle, all edges", triangle, true, ELEMENT_SHOWN, 3},
+      {"triangle, boundary only", triangle, false, ELEMENT_SHOWN, 2},
+      {"not shown", triangle, true, ELEMENT_ACTIVE, 0},
+      {"four nodes, all edges", quad, true, ELEMENT_SHOWN, 4},
+  };
+  for (const Case& k : cases) {
+    recordedCalls().clear();
+    k.element->flags = k.flags;
+    dpDrawElementEdges(*k.element, k.all);
+    EXPECT_EQ(lineCount(), k.lines) << k.name;
+  }
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "geom/tin/Tin.h"
 #include "io/settings/SettingsExchange.h"
-#include "wingui/draw/Colors.h"
+#include "wingui/draw/Attributes.h"
 
 namespace {
 
@@ -10,24 +10,18 @@ constexpr const char* kSection = "TIN Display Options";
 
 tinDisplayOptions options;
 
-uint32_t standardColor(int number) {
-  drColor color;
-  drGetStandardColor(number, &color);
-  return drColorToRGB(color);
-}
-
 void setDefaults() {
   options = tinDisplayOptions{};
-  options.vertices.SetAll(1, standardColor(1), 2);
-  options.triangles.SetAll(1, standardColor(1), 1, 0);
+  options.vertices.SetAll(1, drGetStandardColorPacked(1), 2);
+  options.triangles.SetAll(1, drGetStandardColorPacked(1), 1, 0);
   options.faces.SetAll(0, 0);
-  options.boundary.SetAll(0, standardColor(12), 1, 0);
-  options.thiessen.SetAll(0, standardColor(6), 1, 0);
-  options.circumcircles.SetAll(0, standardColor(15), 1, 0);
-  options.vertexNumbers.SetAllFormat(0, standardColor(1), 2, 0, 0, 0, 0, nullptr);
-  options.scalarValues.SetAllFormat(0, standardColor(1), 2, 0, 0, 4, 0, nullptr);
+  options.boundary.SetAll(0, drGetStandardColorPacked(12), 1, 0);
+  options.thiessen.SetAll(0, drGetStandardColorPacked(6), 1, 0);
+  options.circumcircles.SetAll(0, drGetStandardColorPacked(15), 1, 0);
+  options.vertexNumbers.SetAllFormat(0, drGetStandardColorPacked(1), 2, 0, 0, 0, 0, nullptr);
+  options.scalarValues.SetAllFormat(0, drGetStandardColorPacked(1), 2, 0, 0, 4, 0, nullptr);
   options.contours.SetAll(0, 0);
-  options.vectors.SetAll(0, standardColor(1));
+  options.vectors.SetAll(0, drGetStandardColorPacked(1));
   options.textureMap.SetAll(0, 0);
   tnSetLockAllVertices(1);
 }

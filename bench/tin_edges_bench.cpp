@@ -40,7 +40,7 @@ tinrec& gridTin() {
     for (int j = 0; j <= kCells; ++j)
       for (int i = 0; i <= kCells; ++i) {
         vertexrec* p = nullptr;
-        vrAddVertex(t->vertices, p, true);
+        vrAddVertex(t->vertices, p, false);  // pushed at the head: appending walks the list
         p->x = i, p->y = j, p->z = 0.0;
         v.push_back(p);
       }

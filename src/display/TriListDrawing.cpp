@@ -31,7 +31,7 @@ void dpSetTriangleFacing(trilistrec& list) {
     trianglerec& t = list.triangles[static_cast<size_t>(i)];
     const auto& p = list.points;
     Point3d n = faceNormal(p[t.corner[0]], p[t.corner[1]], p[t.corner[2]]);
-    maWorldToView(n.x, n.y, n.z, false);
+    maMagnifyNormal(n);
     t.frontFacing = n.z >= 0.0 ? 1 : 0;
   }
 }

@@ -4,7 +4,8 @@
 // into colour) when it has those.
 struct trilistrec;
 
-// Marks each triangle front-facing or not by the sign of its face normal's z after the view rotation.
+// Marks each triangle front-facing or not by the sign of its face normal's z once magnified as the
+// view magnifies z and turned by the view rotation.
 void dpSetTriangleFacing(trilistrec& list);
 
 // A smoothing angle above 1e-6 degrees makes the list's averaged normals first (once; they are kept

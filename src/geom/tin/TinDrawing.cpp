@@ -14,6 +14,7 @@
 #include "geom/tin/TinDisplayOptions.h"
 #include "platform/BusyState.h"
 #include "wingui/draw/DrawState.h"
+#include "wingui/draw/Primitives2D.h"
 #include "wingui/draw/Primitives3D.h"
 
 namespace {
@@ -64,6 +65,12 @@ void dpDisplayAllTriangles(const trianglelistrec& list, bool* stopped) {
       return;
     }
   }
+}
+
+void dpiDrawScreenTriangle(const tintrianglerec& triangle) {
+  Point2d screen[3];
+  for (int i = 0; i < 3; ++i) maWorldToScreen(at(triangle.corner[i]), &screen[i].x, &screen[i].y);
+  drPolygon(3, screen);
 }
 
 void dpiDrawTinBoundaryEdges(const trianglelistrec& list) {

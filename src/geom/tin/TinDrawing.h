@@ -14,6 +14,8 @@ class EDispAttPoint;
 void dpDisplayAllTriangles(const trianglelistrec& list, bool* stopped);
 // The triangle's three edges; with a set, only those not drawn yet.
 void dpiDrawTriangleEdges(const tintrianglerec& triangle, dpEdgeSet* edges);
+// The triangle as a filled polygon in screen pixels, straight to the window.
+void dpiDrawScreenTriangle(const tintrianglerec& triangle);
 // The edges without a neighbouring triangle.
 void dpiDrawTinBoundaryEdges(const trianglelistrec& list);
 // In plan view only: each triangle's circumcircle.

@@ -36,12 +36,13 @@ class TinDisplayTest : public ::testing::Test {
     tnResetTinModule();
     dpResetDrawCallbacks();
     dpResetDispAttState();
-    dpResetSceneSteps();
     drResetDrawState();
     maResetViewRecord();
     cnResetContourOptions();
     tnInstallTinDisplay();
     tnExchangeDisplayOptions(2);
+    // The TIN step is added once per process; each test starts from it alone.
+    dpResetSceneSteps();
     dpAddSceneStep(dpSceneStep::Tins, dpDisplayTins);
     recordedCalls().clear();
     dpSetDrawingCallbacks(&recordingCallbacks());

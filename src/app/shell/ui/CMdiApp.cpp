@@ -36,6 +36,7 @@
 #include "data/tree/TreeItem.h"
 #include "data/tools/ui/DlgCCFProp.h"
 #include "data/tree/ui/TreeDialogs.h"
+#include "geom/tin/TinDisplayLists.h"
 #include "geom/tin/TinModule.h"
 #include "plots/widget/ui/PlotWindows.h"
 #include "platform/Profile.h"
@@ -162,6 +163,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   tnInstallTinModule();
   tnInstallTinInterface();
   arInstallVectorOptionsCommand();
+  tnInstallTinDisplay();
   wnInstallFileDialogs();
   kitInstallFolderChooser();
   drSetPrinterAccess(drQtPrinterAccess());

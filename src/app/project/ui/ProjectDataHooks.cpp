@@ -3,10 +3,13 @@
 #include <QApplication>
 
 #include "app/commands/CommandRouter.h"
+#include "app/prefs/SettingsLoader.h"
 #include "app/prefs/ui/CDlgPreferences.h"
 #include "app/project/DeleteAllData.h"
 #include "data/NodeBuckets.h"
 #include "data/UnreadableDataSets.h"
+#include "data/materials/MaterialList.h"
+#include "data/materials/MaterialSettings.h"
 #include "data/tools/DataSetFileCommands.h"
 #include "data/tools/items/DataSetItemCommands.h"
 #include "data/tools/items/DataSetItems.h"
@@ -33,6 +36,7 @@ void registerDeletions() {
   daRegisterDeletion(DeletionStep::SettingsTable, [](int) { stClearSettings(); });
   daRegisterDeletion(DeletionStep::Meshes, [](int) { noResetNodeBuckets(); });
   daRegisterDeletion(DeletionStep::ProjectTree, [](int) { fnResetUnreadableDataSets(); });
+  daRegisterDeletion(DeletionStep::MaterialsAndTprogs, [](int) { mlDeleteAllMaterials(); });
 }
 
 void installDataSetCommands() {
@@ -55,6 +59,7 @@ void installDataSetCommands() {
 void daInstallProjectDataHooks() {
   static const bool installed = [] {
     registerDeletions();
+    SetSettingsGroupExchange(SettingsGroup::Materials, mlMaterialSettings);
     return true;
   }();
   (void)installed;

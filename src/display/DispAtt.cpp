@@ -100,8 +100,7 @@ EDispAtt::SwatchBox EDispAtt::legendSwatch(int x, int y) {
 void EDispAtt::drawFramedText(const SwatchBox& box, int x, int y, const std::string& text) {
   drColor background;
   drGetBackgroundColor(&background);
-  // White frames and text over a black background, black over anything else.
-  dpSetColorIndex(nearestStandardColor(background) == 1 ? 0 : 1);
+  dpSetColorIndex(dpGetLegendContrastColor());
   dpSetLineStyle(0, 1);
   drFrameRectangle(box.left, box.top, box.width, box.height);
   drClosePrimitive();
@@ -114,6 +113,13 @@ void EDispAtt::DrawLegendSample(int x, int y, const std::string& text) {
   drFillRectangle(box.left, box.top, box.width, box.height);
   drClosePrimitive();
   drawFramedText(box, x, y, text);
+}
+
+int dpGetLegendContrastColor() {
+  drColor background;
+  drGetBackgroundColor(&background);
+  // White frames and text over a black background, black over anything else.
+  return nearestStandardColor(background) == 1 ? 0 : 1;
 }
 
 // ---------------------------------------------------------------- concrete kinds

@@ -167,6 +167,9 @@ class EDispAttRiver : public EDispAttSymbol, public EDispAttLine {
   bool operator!=(const EDispAttRiver& other) const { return !(*this == other); }
 };
 
+// The standard colour of legend frames and texts: 0 when the background is nearest to standard
+// colour 1, else 1.
+int dpGetLegendContrastColor();
 void dpSetRebuildAll(unsigned char on);
 unsigned char dpGetRebuildAll();
 // While the switch is on, first ORs the bits into the word; whether any of the bits is set.

@@ -18,8 +18,11 @@ class FakeDrawing : public TreeDrawingServices {
     flags = in;
     ++flagWrites;
   }
+  bool HasCadData() override { return !layerNames.empty(); }
+  std::vector<std::string> GetCadLayerNames() override { return layerNames; }
   int orderChanges = 0, flagWrites = 0;
   bool readable = true;
+  std::vector<std::string> layerNames;
   std::vector<bool> flags{true, false};
   std::vector<std::pair<int, std::string>> renamed;
 };
@@ -86,6 +89,19 @@ TEST_F(LayerItemsTest, CadLayerNamesTakeUnderscoresInTreeAndDrawing) {
   EXPECT_EQ(second->GetName(), "new_well_field");
   ASSERT_EQ(drawing.renamed.size(), 1u);
   EXPECT_EQ(drawing.renamed[0], (std::pair<int, std::string>{1, "new_well_field"}));
+}
+
+TEST_F(LayerItemsTest, RebuildingCadLayersFollowsTheLoadedDrawing) {
+  ptInsertInDefaultParent(std::make_unique<ETreeItemCADLayer>("old"));
+  drawing.layerNames = {"c", "a", "b"};
+  EXPECT_EQ(ptRebuildCadLayerItems(), 1);
+  EXPECT_EQ(childNames(ptGetRootItem(SLOT_CAD)), (std::vector<std::string>{"c", "a", "b"}));
+  EXPECT_EQ(ptRebuildCadLayerItems(), 1);
+  EXPECT_EQ(childNames(ptGetRootItem(SLOT_CAD)), (std::vector<std::string>{"c", "a", "b"})) << "no layer twice";
+
+  drawing.layerNames.clear();
+  ptRebuildCadLayerItems();
+  EXPECT_FALSE(ptRootItemExists(SLOT_CAD)) << "no drawing, no CAD root";
 }
 
 TEST_F(LayerItemsTest, CadLayerVisibilityFollowsTheFlagOfItsIndex) {

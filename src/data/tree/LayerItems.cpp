@@ -131,6 +131,15 @@ void ETreeItemCADLayer::SetVisible(int checkState, bool) {
 
 int ETreeItemCADLayer::GetModuleKind() const { return MK_MAP; }
 
+int ptRebuildCadLayerItems() {
+  ETreeItem* root = ptGetRootItem(SLOT_CAD);
+  ptDeleteItem(root, false);
+  if (!g_services || !g_services->HasCadData()) return 1;
+  for (const std::string& name : g_services->GetCadLayerNames())
+    ptInsertInDefaultParent(std::make_unique<ETreeItemCADLayer>(name));
+  return 1;
+}
+
 // --- GIS layers
 
 ETreeItemGisLayerBase::ETreeItemGisLayerBase(int kind, std::unique_ptr<ETreeGisLayer> layer)

@@ -31,9 +31,17 @@ class TreeDrawingServices {
   // The display flags of the CAD layers by index; false when they cannot be read.
   virtual bool GetCadLayerFlags(std::vector<bool>& flags) = 0;
   virtual void SetCadLayerFlags(const std::vector<bool>& flags) = 0;
+  virtual bool HasCadData() = 0;
+  // The loaded drawing's layer names in its layer order.
+  virtual std::vector<std::string> GetCadLayerNames() = 0;
 };
 // Installs the services (not owned); null: image order and CAD layer changes reach nothing.
 void ptSetDrawingServices(TreeDrawingServices* services);
+
+// After a drawing was read or made, and after a project was read: the CAD root goes with all its
+// nodes, then, when a drawing is loaded, one layer node per drawing layer is made in layer order
+// under a new CAD root. Returns 1.
+int ptRebuildCadLayerItems();
 
 // A GIS layer that a GIS node holds and owns.
 class ETreeGisLayer {

@@ -226,8 +226,7 @@ ETreeItem* ptFindDescendantOfKindNamed(const ETreeItem* item, int kind, const st
   return nullptr;
 }
 
-namespace {
-std::vector<std::string> splitPath(const std::string& path) {
+std::vector<std::string> ptSplitItemPath(const std::string& path) {
   std::vector<std::string> names;
   int position = 0;
   while (position >= 0) {
@@ -236,6 +235,8 @@ std::vector<std::string> splitPath(const std::string& path) {
   }
   return names;
 }
+
+namespace {
 
 // Children of start (the top level for null) in order: first match of the level's name, descending.
 ETreeItem* findByNames(const ETreeItem* start, const std::vector<std::string>& names, size_t level, bool& ended) {
@@ -254,7 +255,7 @@ ETreeItem* findByNames(const ETreeItem* start, const std::vector<std::string>& n
 }  // namespace
 
 ETreeItem* ptFindItemByPath(const ETreeItem* start, const std::string& path) {
-  const std::vector<std::string> names = splitPath(path);
+  const std::vector<std::string> names = ptSplitItemPath(path);
   if (names.empty()) return nullptr;
   bool ended = false;
   return findByNames(start, names, 0, ended);

@@ -82,6 +82,8 @@ ETreeItem* ptFindDescendantByNameAndKind(const ETreeItem* item, const std::strin
 ETreeItem* ptFindDescendantOfKindNamed(const ETreeItem* item, int kind, const std::string& name, bool firstLevelOnly);
 
 // --- Name paths ("\" between names)
+// The names between the "\" of the path; empty names are dropped.
+std::vector<std::string> ptSplitItemPath(const std::string& path);
 ETreeItem* ptFindItemByPath(const ETreeItem* start, const std::string& path);
 std::string ptGetItemNamePath(const ETreeItem* item);
 bool ptGetRelativeItemPath(const ETreeItem* upper, const ETreeItem* item, std::vector<std::string>& names);

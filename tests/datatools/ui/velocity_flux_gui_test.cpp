@@ -9,7 +9,7 @@
 #include "data/tools/ui/DlgContamFluxDataSetTab.h"
 #include "data/tools/ui/DlgVelAndContamFluxCalc.h"
 #include "data/tools/ui/DlgVelocityDataSetTab.h"
-#include "data/tools/ui/ETreeItemCtrl.h"
+#include "data/tree/ui/ETreeItemCtrl.h"
 #include "uikit/ControlHints.h"
 #include "uikit/ui/EditZELT.h"
 #include "uikit/ui/EditZELTFloat.h"

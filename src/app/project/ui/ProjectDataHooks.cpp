@@ -3,11 +3,14 @@
 #include <QApplication>
 
 #include "app/commands/CommandRouter.h"
+#include "app/prefs/SettingsLoader.h"
 #include "app/prefs/ui/CDlgPreferences.h"
 #include "app/project/DeleteAllData.h"
 #include "data/NodeBuckets.h"
 #include "display/Palettes.h"
 #include "data/UnreadableDataSets.h"
+#include "data/materials/MaterialList.h"
+#include "data/materials/MaterialSettings.h"
 #include "data/tools/DataSetFileCommands.h"
 #include "data/tools/items/DataSetItemCommands.h"
 #include "data/tools/items/DataSetItems.h"
@@ -35,6 +38,7 @@ void registerDeletions() {
   daRegisterDeletion(DeletionStep::SettingsTable, [](int) { stClearSettings(); });
   daRegisterDeletion(DeletionStep::Meshes, [](int) { noResetNodeBuckets(); });
   daRegisterDeletion(DeletionStep::ProjectTree, [](int) { fnResetUnreadableDataSets(); });
+  daRegisterDeletion(DeletionStep::MaterialsAndTprogs, [](int) { mlDeleteAllMaterials(); });
 }
 
 void installDataSetCommands() {
@@ -58,6 +62,7 @@ void daInstallProjectDataHooks() {
   static const bool installed = [] {
     registerDeletions();
     paInstallPaletteSource();
+    SetSettingsGroupExchange(SettingsGroup::Materials, mlMaterialSettings);
     return true;
   }();
   (void)installed;

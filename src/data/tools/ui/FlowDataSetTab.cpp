@@ -6,9 +6,9 @@
 
 #include "base/Messages.h"
 #include "data/tools/items/DataSetItems.h"
-#include "data/tools/ui/ETreeItemCtrl.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
+#include "data/tree/ui/ETreeItemCtrl.h"
 #include "uikit/ui/ButtonZELT.h"
 #include "uikit/ui/EditZELT.h"
 
@@ -62,14 +62,16 @@ CFlowDataSetTab::CFlowDataSetTab(int templateId, const char* title, std::vector<
 
 bool CFlowDataSetTab::OnInitDialog() {
   CPropertyPageZELT::OnInitDialog();
-  m_tree->Fill(ptGetModuleRoot(MK_GRID3D), m_treeKinds);
+  m_tree->clear();
+  m_tree->AddSubtreeOfKinds(ptGetModuleRoot(MK_GRID3D), m_treeKinds, true, nullptr);
+  m_tree->ExpandAll();
   return true;
 }
 
 void CFlowDataSetTab::MapSelection(int index) {
   const PathField& field = m_fields[index];
-  const ETreeItem* selected = m_tree->GetSelectedItem({field.kind});
-  if (!selected) {
+  const ETreeItem* selected = CETreeItemCtrl::GetNode(m_tree->currentItem());
+  if (!selected || selected->GetKind() != field.kind) {
     if (field.wrongSelection) utMessage(MSG_WARNING, field.wrongSelection);
     return;
   }

@@ -1,0 +1,13 @@
+#pragma once
+// The conductivity/permeability flag of the FEMWATER and WASH123D inputs and its "MP1" card:
+// 0 when their conductivities are hydraulic conductivities, 1 when they are permeabilities.
+#include <cstdio>
+#include <string>
+
+int mlGetMP1Flag();
+void mlSetMP1Flag(int flag);
+// Writes the line "MP1  <flag>"; false when the file refuses it.
+bool mlWriteMP1Card(std::FILE* file);
+// Reads the flag from the rest of an "MP1" card line (the card name already taken off); false,
+// with the flag unchanged, when the line holds no number.
+bool mlReadMP1Card(std::string& line);

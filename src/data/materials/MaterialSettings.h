@@ -1,0 +1,8 @@
+#pragma once
+// The material settings: the template material's property records, the material legend's display
+// attribute "Material Color Legend" (off by default) and the pattern scale (default 50).
+// mode 2 resets them to their defaults, 0 resets then reads them from the settings store, 1
+// writes them.
+void mlMaterialSettings(int mode);
+int mlGetPatternScale();
+bool mlIsLegendOn();

@@ -1,0 +1,135 @@
+// Property records: built-in defaults, the template's settings, property keys and the MP1 card.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "base/io/TokenReader.h"
+#include "data/materials/MP1Card.h"
+#include "data/materials/Material.h"
+#include "data/materials/MaterialList.h"
+#include "data/materials/MaterialPropertyKeys.h"
+#include "data/materials/MaterialSettings.h"
+#include "data/materials/MaterialTemplate.h"
+#include "io/settings/SettingsStore.h"
+
+namespace {
+
+TEST(MaterialRecords, NewMaterialsStartWithTheBuiltInDefaults) {
+  const materialrec m(1, nullptr, 0);
+  EXPECT_EQ(m.femwater->kxx, 0.03);
+  EXPECT_EQ(m.femwater->kzz, 0.01);
+  EXPECT_EQ(m.femwater->tortuosity, 1.0);
+  EXPECT_EQ(m.femwater->effPorosityRatio, 1.0);
+  EXPECT_EQ(m.seep2d->k1, 1.0);
+  EXPECT_EQ(m.seep2d->k2, 1.0);
+  EXPECT_EQ(m.seep2d->ho, -1.0);
+  EXPECT_EQ(m.seep2d->kro, 0.0001);
+  EXPECT_EQ(m.modflow->horizAnisotropy, 1.0);
+  EXPECT_EQ(m.modflow->vertAnisotropy, 3.0);
+  EXPECT_EQ(m.modflow->porosity, 0.3);
+  EXPECT_EQ(m.wash->moistureCurve, -1);
+  EXPECT_EQ(m.wash->relCondCurve, -1);
+  EXPECT_EQ(m.wash->waterCapCurve, -1);
+}
+
+class MaterialSettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { saved = mlGetTemplateMaterial(); }
+  void TearDown() override {
+    mlGetTemplateMaterial() = saved;
+    stClearSettings();
+    std::filesystem::remove(path);
+  }
+  void readSettings(const std::string& text) {
+    std::ofstream(path) << text;
+    ASSERT_TRUE(stReadSettingsFile(path));
+  }
+
+  materialrec saved{1, nullptr, 0};
+  std::string path = (std::filesystem::temp_directory_path() / "material_settings_test.txt").string();
+};
+
+TEST_F(MaterialSettingsTest, ReadSettingsChangeOnlyMaterialsMadeAfterwards) {
+  const materialrec before(1, nullptr, 0);
+  readSettings(
+      "[FEMWATER Material Properties]\nKxx (permeability)=5\n"
+      "[SEEP2D Material Properties]\nk1=2.5\nk2=0.5\n"
+      "[Materials]\nMaterial Pattern Scale=30\nDisplay Material Color Legend=1\n");
+  mlMaterialSettings(0);
+
+  const materialrec after(2, nullptr, 0);
+  EXPECT_EQ(after.femwater->kxx, 5.0);
+  EXPECT_EQ(after.femwater->kyy, 0.03) << "a value the settings lack keeps its default";
+  EXPECT_EQ(after.seep2d->k1, 2.5);
+  EXPECT_EQ(after.seep2d->k2, 0.5);
+  EXPECT_EQ(before.femwater->kxx, 0.03);
+  EXPECT_EQ(mlGetPatternScale(), 30);
+  EXPECT_TRUE(mlIsLegendOn());
+
+  mlMaterialSettings(2);
+  EXPECT_EQ(mlGetPatternScale(), 50);
+  EXPECT_FALSE(mlIsLegendOn());
+}
+
+TEST_F(MaterialSettingsTest, WrittenSettingsReadBack) {
+  mlGetTemplateMaterial().modflow->vertAnisotropy = 7.0;
+  mlGetTemplateMaterial().wash->effPorosity = 0.25;
+  ASSERT_TRUE(stOpenTextExport(path));
+  mlMaterialSettings(1);
+  stCloseSettings();
+
+  mlGetTemplateMaterial() = materialrec(1, nullptr, 0);
+  ASSERT_TRUE(stReadSettingsFile(path));
+  mlMaterialSettings(0);
+  EXPECT_EQ(mlGetTemplateMaterial().modflow->vertAnisotropy, 7.0);
+  EXPECT_EQ(mlGetTemplateMaterial().wash->effPorosity, 0.25);
+}
+
+TEST(MaterialPropertyKeys, KeysReachTheirModflowFields) {
+  materialrec m(1, nullptr, 0);
+  m.modflow->porosity = 0.25;
+  m.modflow->longDispersivity = 4.0;
+  struct Case {
+    const char* key;
+    double value;
+  };
+  for (const Case& c : {Case{"POR", 0.25}, Case{"LONGDISP", 4.0}, Case{"VANI", 3.0}, Case{"XYZ", 0.0}})
+    EXPECT_EQ(mlGetModflowProperty(&m, c.key), c.value) << c.key;
+  EXPECT_EQ(mlGetModflowProperty(nullptr, "POR"), 0.0);
+
+  for (const char* key : {"HK", "VK", "HANI", "VANI", "SS", "SY"}) {
+    mlSetModflowProperty(&m, key, 9.0);
+    EXPECT_EQ(mlGetModflowProperty(&m, key), 9.0) << key;
+  }
+  mlSetModflowProperty(&m, "POR", 9.0);
+  EXPECT_EQ(m.modflow->porosity, 0.25) << "porosity is read-only by key";
+  mlSetModflowProperty(nullptr, "HK", 1.0);
+}
+
+TEST(MP1Card, FlagRoundTripsThroughTheCard) {
+  for (int flag : {1, 0}) {
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    mlSetMP1Flag(flag);
+    ASSERT_TRUE(mlWriteMP1Card(file));
+    std::rewind(file);
+    char text[32] = {};
+    ASSERT_NE(std::fgets(text, sizeof text, file), nullptr);
+    std::fclose(file);
+    EXPECT_EQ(std::string(text), "MP1  " + std::to_string(flag) + "\n");
+
+    mlSetMP1Flag(1 - flag);
+    std::string line = text, card;
+    ASSERT_TRUE(ioReadToken(line, card));
+    EXPECT_EQ(card, "MP1");
+    ASSERT_TRUE(mlReadMP1Card(line));
+    EXPECT_EQ(mlGetMP1Flag(), flag);
+  }
+  std::string empty;
+  EXPECT_FALSE(mlReadMP1Card(empty));
+  EXPECT_EQ(mlGetMP1Flag(), 0) << "a card without a number leaves the flag";
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include "app/project/DeleteAllData.h"
 #include "app/tin/TinCommands.h"
 #include "app/tin/TinFileOpener.h"
+#include "app/tin/TinMaterialLinks.h"
 #include "edit/properties/ui/CDlgSelectionInfo.h"
 #include "edit/selection/TinSelections.h"
 #include "geom/tin/items/TinTreeItem.h"
@@ -24,6 +25,7 @@ void tnInstallTinInterface() {
     return true;
   }();
   (void)registered;
+  tnInstallMaterialLinks();
   seInstallTinSelections();
   tnInstallTinTreeItems();
   seInstallPropertySheet();

@@ -5,6 +5,7 @@
 #include "app/view/ViewFit.h"
 #include "app/view/ViewRecord.h"
 #include "app/view/ViewSettings.h"
+#include "display/ColorRampSettings.h"
 #include "display/DispAtt.h"
 #include "io/settings/SettingsExchange.h"
 #include "io/settings/SettingsStore.h"
@@ -147,4 +148,9 @@ void ExchangeDisplaySettings(int mode) {
   ReadViewingSettings(mode);
   ExchangeTriadSettings(mode);
   ExchangeLighting(mode, true, true);
+  paExchangeColorRampSettings(mode);
+  if (mode == 1) return;
+  // A solid colour is no ramp method; the options never offer it.
+  if (paGetColorRampSettings().method == kRampSolid) paGetColorRampSettings().method = kRampHue;
+  dpSetColorRamp(0);
 }

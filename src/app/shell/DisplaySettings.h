@@ -12,5 +12,6 @@ void ExchangeTriadSettings(int mode);
 // "Viewing": the current view. Tables older than the view exchange give the view by its oblique
 // angles, z magnification and world box; those are read and the view fitted to them.
 void ReadViewingSettings(int mode);
-// Every display group this program has so far, in the loader's slot for display settings.
+// Every display group this program has so far, in the loader's slot for display settings. After a
+// read or reset the drawing layer takes the colour ramp of the settings.
 void ExchangeDisplaySettings(int mode);

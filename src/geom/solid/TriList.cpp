@@ -76,6 +76,14 @@ void soFreeTriList(trilistrec*& list) {
   list = nullptr;
 }
 
+void soFreeTriListChain(trilistrec*& list) {
+  while (list) {
+    trilistrec* next = list->next;
+    soFreeTriList(list);
+    list = next;
+  }
+}
+
 int soComputeTriListExtents(trilistrec* list) {
   if (!list) return 0;
   Point3d lo{DBL_MAX, DBL_MAX, DBL_MAX}, hi{-DBL_MAX, -DBL_MAX, -DBL_MAX};

@@ -47,6 +47,8 @@ trilistrec* soInitTriList();
 trilistrec* soCopyMtriList(const trilistrec* list);
 // Frees one list (not the chain behind it) and clears the caller's pointer; null is left alone.
 void soFreeTriList(trilistrec*& list);
+// Frees the list and every list chained behind it.
+void soFreeTriListChain(trilistrec*& list);
 // Recomputes the extents from the points and returns the point count; a null list gives 0.
 int soComputeTriListExtents(trilistrec* list);
 // Enclosed volume of a closed outward-facing surface (negative when it faces inward); 0 for none.

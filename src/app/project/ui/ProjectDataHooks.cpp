@@ -6,6 +6,7 @@
 #include "app/prefs/ui/CDlgPreferences.h"
 #include "app/project/DeleteAllData.h"
 #include "data/NodeBuckets.h"
+#include "display/Palettes.h"
 #include "data/UnreadableDataSets.h"
 #include "data/tools/DataSetFileCommands.h"
 #include "data/tools/items/DataSetItemCommands.h"
@@ -30,6 +31,7 @@ void registerDeletions() {
       xyDeleteAllSeries();
     });
   });
+  daRegisterDeletion(DeletionStep::ContourLabelsAndPalettes, [](int) { paDeleteAllPalettes(); });
   daRegisterDeletion(DeletionStep::SettingsTable, [](int) { stClearSettings(); });
   daRegisterDeletion(DeletionStep::Meshes, [](int) { noResetNodeBuckets(); });
   daRegisterDeletion(DeletionStep::ProjectTree, [](int) { fnResetUnreadableDataSets(); });
@@ -55,6 +57,7 @@ void installDataSetCommands() {
 void daInstallProjectDataHooks() {
   static const bool installed = [] {
     registerDeletions();
+    paInstallPaletteSource();
     return true;
   }();
   (void)installed;

@@ -15,6 +15,7 @@
 #include "app/project/ProjectFileEntries.h"
 #include "app/project/ProjectState.h"
 #include "app/project/ui/ProjectDataHooks.h"
+#include "display/ui/VectorOptionsCommand.h"
 #include "app/shell/ApplicationMain.h"
 #include "app/shell/CurrentModule.h"
 #include "app/shell/StartupOperation.h"
@@ -156,6 +157,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
     cmSetCommandHandler(id, [id] { fnRunDataSetItemCommand(id); });
   fnInstallCcfValuesDialog();
   daInstallProjectDataHooks();
+  arInstallVectorOptionsCommand();
   wnInstallFileDialogs();
   kitInstallFolderChooser();
   drSetPrinterAccess(drQtPrinterAccess());

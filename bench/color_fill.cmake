@@ -1,0 +1,1 @@
+zelt_bench(bench_color_fill color_fill_bench.cpp LIBS zelt_display)

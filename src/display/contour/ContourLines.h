@@ -1,0 +1,39 @@
+#pragma once
+// Contour lines of a scalar on a triangulated surface: each triangle adds its segments to the
+// object's contour list, the segments are chained when splines or labels need whole lines, and the
+// lines are drawn with the current contour options (bold every n-th, colour by value, splines).
+// The display-list builders of the object kinds select their contour options first and hand in
+// the triangles they want contoured.
+#include "base/geom/Point3d.h"
+#include "display/contour/ContourList.h"
+
+// Where automatic labels go while the lines are drawn; the contour label module implements it.
+class ContourLabelSink {
+ public:
+  virtual ~ContourLabelSink() = default;
+  virtual bool empty() const = 0;
+  // Places the labels of one smoothed line of the value (its length is known by then).
+  virtual void labelLine(const contourlooprec& line, double value) = 0;
+};
+
+// Adds the triangle's segments of every contour value it crosses; nothing for a missing list or a
+// triangle whose values differ by no more than the value tolerance. Cost: a few comparisons for a
+// triangle outside the values, then one bisection and one cut per value crossed.
+void cnContourTriangle(contourlistrec* list, const Point3d& a, const Point3d& b, const Point3d& c, double fa,
+                       double fb, double fc);
+// The twin for the single-precision values of grids, with the coarse tolerance.
+void cnContourTriangleFloat(contourlistrec* list, const Point3d& a, const Point3d& b, const Point3d& c, float fa,
+                            float fb, float fc);
+// Chains the list when splines are on or labels are shown; a tolerance of 0 takes the global one.
+// The number of segments chained, 0 when nothing was done.
+int cnSortContours(contourlistrec* list, double xyTolerance, double zTolerance);
+// Draws every line with the current contour options; labels, when shown and the sink is empty, are
+// made along the way. Escape stops the drawing between values; what was drawn stays.
+void cnDrawContourLines(contourlistrec* list, ContourLabelSink* labels);
+// The lines of one value as straight pieces: polylines when sorted, else one piece a segment.
+void cniDrawContourValue(const contourvalueentry& entry, bool sorted);
+// The lines of one value as spline spans, labelled when makeLabels is set.
+void cniDrawSmoothContourValue(contourvalueentry& entry, bool makeLabels, ContourLabelSink* labels);
+// A cubic Hermite span blended towards the chord by the spline tension, in 10 pieces; one straight
+// piece when the chord is shorter than the spline step.
+void cniDrawSplineSpan(const Point3d& p0, const Point3d& t0, const Point3d& p1, const Point3d& t1);

@@ -1,0 +1,8 @@
+#pragma once
+// The "Vector Options" command of the TIN, mesh and grid menus.
+
+// Shows the dialog on a copy of the options; on OK the options take the edits, the project is
+// marked modified and the main window redrawn. Runs the dialog on the UI thread.
+void arVectorOptions();
+// Binds the command to every menu's "Vector Options..." item.
+void arInstallVectorOptionsCommand();

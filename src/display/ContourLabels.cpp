@@ -6,6 +6,11 @@
 #include "app/view/ViewRecord.h"
 #include "app/view/ViewTransform.h"
 #include "base/Messages.h"
+#include "base/text/FormatReal.h"
+#include "display/DispAtt.h"
+#include "display/DrawCallbacks.h"
+#include "display/contour/ContourOptionSlots.h"
+#include "wingui/draw/Attributes.h"
 #include "wingui/os/NumberHelpers.h"
 
 namespace {
@@ -22,21 +27,30 @@ bool samePoint(const Point3d& a, const Point3d& b, double tolerance) {
   return std::fabs(a.x - b.x) <= tolerance && std::fabs(a.y - b.y) <= tolerance && std::fabs(a.z - b.z) <= tolerance;
 }
 
-}  // namespace
-
-double cniLabelAngle(const Point3d& a, const Point3d& b) {
-  double angle;
-  if (maGetViewMode() == 2) {
-    angle = std::atan2(a.y - b.y, a.x - b.x) * kDegrees;
-  } else {
-    double ax, ay, bx, by;
-    maWorldToScreen(a, &ax, &ay);
-    maWorldToScreen(b, &bx, &by);
-    angle = std::atan2(-(ay - by), ax - bx) * kDegrees;
-  }
+// Into 0..90 or 270..360 so the text never reads upside down; a full turn is given as 0.
+double foldAngle(double angle) {
   if (std::fabs(angle) > 90.0) angle += 180.0;
   if (angle < 0.0) angle += 360.0;
   return angle >= 360.0 ? angle - 360.0 : angle;
+}
+
+double screenAngle(const Point3d& a, const Point3d& b) {
+  double ax, ay, bx, by;
+  maWorldToScreen(a, &ax, &ay);
+  maWorldToScreen(b, &bx, &by);
+  return foldAngle(std::atan2(-(ay - by), ax - bx) * kDegrees);
+}
+
+std::string labelText(double value, const EDispAttFontKVX& attribute) {
+  if (attribute.autoformat) return ouFormatReal(value, -1, 15, 0);
+  return ouFormatReal(value, attribute.precision, 15, attribute.scientific ? FORMAT_EXPONENT : 0);
+}
+
+}  // namespace
+
+double cniLabelAngle(const Point3d& a, const Point3d& b) {
+  if (maGetViewMode() != 2) return screenAngle(a, b);
+  return foldAngle(std::atan2(a.y - b.y, a.x - b.x) * kDegrees);
 }
 
 contourlabelrec* cniNewLabel(double value, const Point3d& a, const Point3d& b, contourlabelrec*& head) {
@@ -96,6 +110,38 @@ void cniLabelContourLine(const std::vector<Point3d>& points, bool closed, double
     }
   }
 }
+
+void ContourLabelList::labelLine(const contourlooprec& line, double value) {
+  ContourLabelOptions& options = cnGetLabelOptions();
+  if (options.autospace) cnAutoLabelSpacing();
+  cniLabelContourLine(line.points, line.closed, line.length, options.spacing, value, head_);
+}
+
+void cniDrawContourLabel(contourlabelrec& label, const EDispAttFontKVX& attribute) {
+  drColor fill;
+  const drColor* box = nullptr;
+  if (attribute.fillMode == 2) {
+    drGetBackgroundColor(&fill);
+    box = &fill;
+  } else if (attribute.fillMode == 3) {
+    fill = attribute.fillColor;
+    box = &fill;
+  }
+  const std::string text = labelText(label.value, attribute);
+  if (!cnGetLabelOptions().parallel) return dpDrawTextRotated(text, label.midpoint, box, nullptr, attribute.font, 0, 0);
+  if (!anglesValid) label.angle = screenAngle(label.midpoint, label.endPoint);
+  dpDrawTextRotated(text, label.midpoint, box, &label.angle, attribute.font, 0, 0);
+}
+
+void cnDrawContourLabels(contourlabelrec* head, bool& stop) {
+  stop = false;
+  const EDispAttFontKVX& attribute = cnGetLabelOptions().attributes;
+  dpSetDispAtt(attribute);
+  for (contourlabelrec* label = head; label && !stop; label = label->next) cniDrawContourLabel(*label, attribute);
+  anglesValid = true;
+}
+
+void cnCopyLabelAttributes(EDispAttFontKVX& attribute) { attribute = cnGetLabelOptions().attributes; }
 
 void cnSetLabelAnglesValid(bool valid) { anglesValid = valid; }
 

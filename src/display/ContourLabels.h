@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "base/geom/Point3d.h"
+#include "display/contour/ContourLines.h"
+
+class EDispAttFontKVX;
 
 struct contourlabelrec {
   contourlabelrec* next = nullptr;
@@ -39,6 +42,28 @@ bool cniAddLabel(contourlabelrec* label, contourlabelrec*& head);
 // the spans where the running length passes the next label position (never on the first span).
 void cniLabelContourLine(const std::vector<Point3d>& points, bool closed, double length, double spacing, double value,
                          contourlabelrec*& head);
+
+// The automatic labels of an object's label list, made while its contours are drawn: spaced by
+// the label options ("Autospace" first recomputes the spacing from the data extents).
+class ContourLabelList : public ContourLabelSink {
+ public:
+  explicit ContourLabelList(contourlabelrec*& head) : head_(head) {}
+  bool empty() const override { return head_ == nullptr; }
+  void labelLine(const contourlooprec& line, double value) override;
+
+ private:
+  contourlabelrec*& head_;
+};
+
+// Draws every label of a list in the label attribute while stop stays clear (it is cleared first),
+// then marks the angles valid.
+void cnDrawContourLabels(contourlabelrec* head, bool& stop);
+// One label: its value in the attribute's number format, on a box of the background or fill colour
+// by the fill mode; along the contour (the angle recomputed on screen while the angles are not
+// valid) when "Parallel" is on, else horizontal.
+void cniDrawContourLabel(contourlabelrec& label, const EDispAttFontKVX& attribute);
+// The label text attribute, for the builders that set up a label display list.
+void cnCopyLabelAttributes(EDispAttFontKVX& attribute);
 
 // The flag that says the stored angles match the view; the view clears it when it changes.
 void cnSetLabelAnglesValid(bool valid);

@@ -12,6 +12,7 @@
 #include "base/Messages.h"
 #include "display/DrawCallbacks.h"
 #include "display/PlotAxesGeometry.h"
+#include "display/VectorFont.h"
 #include "geom/solid/TriList.h"
 #include "plots/widget/TickInterval.h"
 
@@ -24,6 +25,7 @@ axiGridLengthsSource gridLengths;
 axiTextSource textSource;
 
 constexpr int kMaxAutoTicks = 20;
+constexpr int kFontSubdivision = 10;
 // A tick within this fraction of an interval beyond the maximum still counts as inside.
 constexpr double kTickSlack = 1e-9;
 
@@ -120,8 +122,9 @@ void translate(trilistrec* list, const Point3d& by) {
 // A text's strokes in box coordinates, squeezed in z about its centre so that the view's z
 // magnification draws it undistorted.
 trilistrec* makeText(const std::string& text, const Point3d& direction, const Point3d& up, double height) {
-  if (!textSource) return nullptr;
-  trilistrec* list = textSource(text, direction, up, height);
+  const double anchor[2] = {0.0, 0.0};
+  trilistrec* list = textSource ? textSource(text, direction, up, height)
+                                : ftGenerateFont(text, kFontSubdivision, direction, up, {}, anchor, height);
   if (!list) return nullptr;
   soComputeTriListExtents(list);
   const double k = maGetZMagnification();

@@ -19,7 +19,8 @@ void axiSetGridLengthsSource(axiGridLengthsSource source);
 bool axiGridExists(int which);
 
 // A text as strokes along direction with the given up hint and height, starting at the origin;
-// null for an empty text or when no font is available. The font module installs it.
+// null for an empty text. The built-in vector font unless another source is installed (a test's
+// stand-in); installing null restores the font.
 using axiTextSource = std::function<trilistrec*(const std::string& text, const Point3d& direction,
                                                 const Point3d& up, double height)>;
 void axiSetTextSource(axiTextSource source);

@@ -6,6 +6,9 @@
 #include "app/view/ViewFit.h"
 #include "app/view/ViewRecord.h"
 #include "display/ContourLabels.h"
+#include "display/DrawCallbacks.h"
+#include "display/contour/ContourOptionSlots.h"
+#include "display/RecordingBackEnd.h"
 #include "wingui/draw/DrawState.h"
 #include "wingui/draw/DrawingRecord.h"
 
@@ -110,6 +113,66 @@ TEST_F(ContourLabelsTest, TwoHandPlacedLabelsAtOnePointKeepOne) {
   EXPECT_TRUE(cniAddLabel(elsewhere, labels));
   EXPECT_EQ(countLabels(labels), 2);
   EXPECT_EQ(labels, elsewhere) << "newest first";
+}
+
+// What a drawn label reached the text callback with.
+struct DrawnText {
+  std::string text;
+  bool filled;
+  bool turned;
+  double angle;
+};
+std::vector<DrawnText> drawnTexts;
+
+TEST_F(ContourLabelsTest, LabelsAreDrawnAlongTheContourOrHorizontally) {
+  dpDrawingCallbacks table = recordingCallbacks();
+  table.text = [](const char* text, const Point3d*, const drColor* fill, const double* angle, FontHandle, int, int) {
+    drawnTexts.push_back({text, fill != nullptr, angle != nullptr, angle ? *angle : 0.0});
+  };
+  dpSetDrawingCallbacks(&table);
+  cnExchangeLabelOptions(2);
+  EDispAttFontKVX& attribute = cnGetLabelOptions().attributes;
+  attribute.autoformat = 1;
+  attribute.fillMode = 3;
+  maSetStandardView(2);
+  // Left to right along x: the chord folds to a full turn, which a filled label draws at 0.
+  cniNewLabel(12.5, {0, 0, 0}, {10, 0, 0}, labels);
+  bool stop = true;
+  cnSetLabelAnglesValid(true);
+  cnDrawContourLabels(labels, stop);
+  ASSERT_EQ(drawnTexts.size(), 1u);
+  EXPECT_EQ(drawnTexts[0].text, "12.5");
+  EXPECT_TRUE(drawnTexts[0].filled);
+  EXPECT_TRUE(drawnTexts[0].turned);
+  EXPECT_EQ(drawnTexts[0].angle, 0);
+  EXPECT_FALSE(stop) << "the stop flag is cleared before drawing";
+
+  // With "Parallel" off the text is horizontal.
+  cnGetLabelOptions().parallel = 0;
+  attribute.fillMode = 0;
+  drawnTexts.clear();
+  cnDrawContourLabels(labels, stop);
+  ASSERT_EQ(drawnTexts.size(), 1u);
+  EXPECT_FALSE(drawnTexts[0].turned);
+  EXPECT_FALSE(drawnTexts[0].filled);
+  drawnTexts.clear();
+  dpSetDrawingCallbacks(nullptr);
+  cnExchangeLabelOptions(2);
+}
+
+TEST_F(ContourLabelsTest, ALabelListTakesLabelsOnlyWhileEmpty) {
+  cnExchangeLabelOptions(2);
+  cnGetLabelOptions().autospace = false;
+  cnGetLabelOptions().spacing = 10;
+  ContourLabelList sink(labels);
+  EXPECT_TRUE(sink.empty());
+  contourlooprec line;
+  line.points = {{0, 0, 0}, {5, 0, 0}};
+  line.length = 5;
+  sink.labelLine(line, 4);
+  EXPECT_FALSE(sink.empty());
+  EXPECT_EQ(labels->value, 4);
+  cnExchangeLabelOptions(2);
 }
 
 }  // namespace

@@ -225,6 +225,16 @@ TEST_F(PlotAxesTest, ExtentsCoverTheBuiltGeometryOnlyWhileTheAxesAreOn) {
   EXPECT_FALSE(axes().GetExtents(low, high));
 }
 
+TEST_F(PlotAxesTest, WithoutAStandInTheNumbersAndLabelsAreVectorFontStrokes) {
+  axiSetTextSource(nullptr);
+  axes().Build();
+  const plotaxisrec& axis = axes().axes[0];
+  ASSERT_NE(axis.numberLists, nullptr);
+  ASSERT_NE(axis.labelLists, nullptr);
+  EXPECT_GT(axis.labelLists->numTriangles, 1) << "an X is two strokes at least";
+  EXPECT_EQ(axis.labelLists->triangles[0].type, 4) << "strokes are segments";
+}
+
 TEST_F(PlotAxesTest, SettingsRoundTripKeepsTheLineSwitchApartFromTheDisplayedFlag) {
   plotaxesrec& a = axes();
   a.axes[1].displayed = true;

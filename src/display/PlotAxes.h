@@ -96,6 +96,8 @@ class plotaxesrec : public EDispAtt {
 
 // The program's plot-axes options.
 plotaxesrec& dpGetPlotAxes();
+// Lets the data extents include the built axes (not when annotations are left out).
+void dpRegisterPlotAxesExtents();
 // Back to the defaults with no geometry (a new start; tests begin clean with it).
 void dpResetPlotAxes();
 

@@ -466,3 +466,12 @@ bool plotaxesrec::GetExtents(Point3d& low, Point3d& high) const {
   }
   return found;
 }
+
+void dpRegisterPlotAxesExtents() {
+  maRegisterExtentsProvider("plot axes", 15, [](maExtentsScan& scan) {
+    Point3d low, high;
+    if (scan.options() & kExtentsNoAnnotations || !dpGetPlotAxes().GetExtents(low, high)) return;
+    scan.add(low);
+    scan.add(high);
+  });
+}

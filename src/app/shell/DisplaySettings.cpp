@@ -6,6 +6,7 @@
 #include "app/view/ViewRecord.h"
 #include "app/view/ViewSettings.h"
 #include "display/ColorRampSettings.h"
+#include "display/PlotAxes.h"
 #include "display/DispAtt.h"
 #include "io/settings/SettingsExchange.h"
 #include "io/settings/SettingsStore.h"
@@ -149,6 +150,7 @@ void ExchangeDisplaySettings(int mode) {
   ExchangeTriadSettings(mode);
   ExchangeLighting(mode, true, true);
   paExchangeColorRampSettings(mode);
+  dpGetPlotAxes().Exchange(mode);
   if (mode == 1) return;
   // A solid colour is no ramp method; the options never offer it.
   if (paGetColorRampSettings().method == kRampSolid) paGetColorRampSettings().method = kRampHue;

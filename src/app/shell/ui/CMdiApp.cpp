@@ -16,6 +16,8 @@
 #include "app/project/ProjectState.h"
 #include "app/project/ui/ProjectDataHooks.h"
 #include "display/ui/VectorOptionsCommand.h"
+#include "display/ui/ContourLabelOptionsCommand.h"
+#include "display/PlotAxes.h"
 #include "app/shell/ApplicationMain.h"
 #include "app/shell/CurrentModule.h"
 #include "app/shell/StartupOperation.h"
@@ -158,6 +160,8 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   fnInstallCcfValuesDialog();
   daInstallProjectDataHooks();
   arInstallVectorOptionsCommand();
+  cnInstallContourLabelOptionsCommand();
+  dpRegisterPlotAxesExtents();
   wnInstallFileDialogs();
   kitInstallFolderChooser();
   drSetPrinterAccess(drQtPrinterAccess());

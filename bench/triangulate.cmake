@@ -1,6 +1,6 @@
 # Delaunay triangulator: points per second and peak heap, beside CGAL's Delaunay_triangulation_2 when
 # CGAL (Debian's libcgal-dev) is installed; without it only our own numbers are measured.
-zelt_bench(bench_triangulate triangulate.cpp LIBS zelt_tin)
+zelt_bench(bench_triangulate triangulate.cpp LIBS zelt_tri)
 target_sources(bench_triangulate PRIVATE triangulate_heap.cpp)
 set(CGAL_DO_NOT_WARN_ABOUT_CMAKE_BUILD_TYPE TRUE)
 find_package(CGAL QUIET)

@@ -20,10 +20,12 @@ bool dpToolShowsVertices(int tool) {
          tool == TOOL_CREATE_ARC;
 }
 
-void dpPlotClickRefresh(bool shiftDown) {
+void dpRequestRefresh(bool shiftDown) {
   if (shiftDown) shiftRefresh = true;
   drRequestRedraw(0);
 }
+
+void dpPlotClickRefresh(bool shiftDown) { dpRequestRefresh(shiftDown); }
 
 bool dpTakeShiftRefresh() {
   const bool was = shiftRefresh;

@@ -14,7 +14,9 @@ bool dpToolShowsVertices(int tool);
 // lists are rebuilt from scratch (the Shift-refresh flag), then the main window is redrawn. The
 // caller tells whether Shift is down, so the display code needs no keyboard of its own.
 void dpPlotClickRefresh(bool shiftDown);
-// The display-list builders take the flag: its state, cleared.
+// Display > Refresh does the same: with Shift every list is rebuilt, without only the flagged ones.
+void dpRequestRefresh(bool shiftDown);
+// The draw routine takes the flag as its force flag: its state, cleared.
 bool dpTakeShiftRefresh();
 
 // The main frame enables many display commands by it. No command switch exists that could turn the

@@ -111,6 +111,10 @@ bool dpSetDrawingTarget(bool toCad) {
   return state.cadPoints;
 }
 
+bool dpIsDrawingToCad() {
+  return state.cad && (state.table == state.cad || state.table == state.cadPointsAsSymbols);
+}
+
 void dpSetColorByFraction(double fraction) { table().setColorByFraction(fraction); }
 void dpSetColorIndex(int number) { table().setColorIndex(number); }
 void dpSetColor(const drColor& color) { table().setColor(&color); }

@@ -50,6 +50,8 @@ void dpRegisterCadCallbacks(const dpDrawingCallbacks* callbacks, const dpDrawing
 // True installs the CAD recorder (with the points setting, symbols are recorded as points); false
 // the window layer. Returns the points setting when installing the recorder, false otherwise.
 bool dpSetDrawingTarget(bool toCad);
+// True while the CAD recorder's table is installed.
+bool dpIsDrawingToCad();
 
 void dpSetColorByFraction(double fraction);
 void dpSetColorIndex(int number);

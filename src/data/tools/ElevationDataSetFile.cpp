@@ -25,14 +25,14 @@ void fnResetFunctionFile(functionrec& dataset) {
 }
 
 functionrec* fnPrepareElevationDataSet(functionlisttype& scalars, int moduleKind, const std::string& name,
-                                       int numValues, int numCells, bool& created) {
+                                       int numValues, int numCells, bool& created, ETreeItem* parent) {
   functionrec* dataset = scalars.secondActive();
   created = dataset == nullptr;
   if (dataset) {
     fnResetFunctionFile(*dataset);
   } else {
     EDataSetNodePool pool;
-    dataset = fnNewFunction(scalars, pool.Make(false), ptGetModuleRoot(moduleKind));
+    dataset = fnNewFunction(scalars, pool.Make(false), parent ? parent : ptGetModuleRoot(moduleKind));
     if (!dataset) return nullptr;
     dataset->SetName(name);
     dataset->valueKind = VALUE_KIND_SCALAR;
@@ -47,15 +47,20 @@ functionrec* fnPrepareElevationDataSet(functionlisttype& scalars, int moduleKind
 }
 
 FilePtr fnOpenElevationFile(const functionrec& dataset, int objectType, const char* builder) {
-  FilePtr file = fnInitializeBinaryFile(BINARY_DATASET_VERSION, objectType, dataset.GetFilePath(), 4);
+  return fnOpenElevationFile(dataset.GetFilePath(), objectType, builder);
+}
+
+FilePtr fnOpenElevationFile(const std::string& path, int objectType, const char* builder) {
+  FilePtr file = fnInitializeBinaryFile(BINARY_DATASET_VERSION, objectType, path, 4);
   if (!file) utMessage(MSG_ERROR, std::string("Error in fnInitializeBinaryFile called from ") + builder + ".");
   return file;
 }
 
 bool fnWriteElevationStep(functionrec& dataset, std::FILE* file, const std::vector<float>& values,
-                          const std::vector<unsigned char>& flags, double minimum, double maximum) {
+                          const std::vector<unsigned char>& flags, double minimum, double maximum,
+                          const Guid& owner) {
   const int nd = dataset.GetNumValues(), nc = dataset.GetNumActive();
-  if (fnWriteBinaryScalarHeader(nd, nc, 0, dataset.GetName(), DATASET_NONE, dataset.guid, file, Guid{}) == 0) {
+  if (fnWriteBinaryScalarHeader(nd, nc, 0, dataset.GetName(), DATASET_NONE, dataset.guid, file, owner) == 0) {
     return false;
   }
   timesteprec* step = fnAddTimestep(&dataset);

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "data/OpenFile.h"
+#include "platform/Guid.h"
 
+class ETreeItem;
 class functionlisttype;
 class functionrec;
 
@@ -21,15 +23,19 @@ void fnResetFunctionFile(functionrec& dataset);
 // after fnResetFunctionFile, or, when the list has none, a new dataset of that name with its node
 // under the module's root, made the list's second active dataset (created reports which). Either way
 // it takes the object's current counts and no reference time. Null when no dataset could be made.
+// A given parent takes the new dataset's node in place of the module's root.
 functionrec* fnPrepareElevationDataSet(functionlisttype& scalars, int moduleKind, const std::string& name,
-                                       int numValues, int numCells, bool& created);
+                                       int numValues, int numCells, bool& created, ETreeItem* parent = nullptr);
 
 // Initialises the dataset's binary file for the object type; on failure shows "Error in
 // fnInitializeBinaryFile called from <builder>." and answers null.
 FilePtr fnOpenElevationFile(const functionrec& dataset, int objectType, const char* builder);
+FilePtr fnOpenElevationFile(const std::string& path, int objectType, const char* builder);
 
 // Writes the scalar header and the single step at time 0 (with the activity flags when there are
 // any: one per cell) and records the step, its range and the dataset's range, making step 0
 // current. False after the writer has reported a failure; the dataset is then left without steps.
+// The header names the owner by its GUID when one is given.
 bool fnWriteElevationStep(functionrec& dataset, std::FILE* file, const std::vector<float>& values,
-                          const std::vector<unsigned char>& flags, double minimum, double maximum);
+                          const std::vector<unsigned char>& flags, double minimum, double maximum,
+                          const Guid& owner = Guid{});

@@ -17,6 +17,7 @@ struct trianglerec {
   // edges from edge 0; 4 marks a two-point segment (corners 0 and 1 only).
   int type = 0;
   int partId = 0;  // an edge between two different parts is always drawn
+  unsigned char frontFacing = 1;  // faces the viewer in the view of the last shaded drawing
 };
 
 inline constexpr double kTriListEmptyMin = 1e40;

@@ -1,12 +1,17 @@
 #include "app/frame/ui/ViewCommands.h"
 
+#include <QGuiApplication>
+
 #include <array>
 
 #include "app/commands/CommandRouter.h"
 #include "app/project/ProjectState.h"
 #include "app/view/DataExtents.h"
 #include "app/view/ui/ViewDialogs.h"
+#include "display/ConvertToCad.h"
 #include "display/DispAtt.h"
+#include "display/DisplaySwitches.h"
+#include "display/DxfRecorder.h"
 #include "wingui/draw/CurrentWindow.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -26,18 +31,15 @@ constexpr std::array<StandardViewCommand, 9> kStandardViews{{
     {37719, 4},              // previous
 }};
 constexpr int kViewAngle = 37721, kWindowBounds = 37715, kFrameImage = 37315, kFrameButton = 32826;
-constexpr int kRefresh = 37324, kRefreshButton = 32825;
+constexpr int kRefresh = 37324, kRefreshButton = 32825, kConvertToCad = 37343;
 
 void frameWindowZero() {
   drSetCurrentGraphicsWindow(0, -1);
   FrameAllData(0, 0);
 }
 
-// Rebuilds and redraws the whole display.
-void refreshDisplay() {
-  dpSetRebuildAll(1);
-  drRequestRedraw(0);
-}
+// Redraws the display; with Shift held every list is rebuilt, otherwise only the changed ones.
+void refreshDisplay() { dpRequestRefresh(QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier); }
 
 }  // namespace
 
@@ -59,9 +61,11 @@ void registerViewCommands() {
   cmSetCommandHandler(kFrameButton, frameWindowZero);
   cmSetCommandHandler(kRefresh, refreshDisplay);
   cmSetCommandHandler(kRefreshButton, refreshDisplay);
+  dxRegisterRecorder(false);
+  cmSetCommandHandler(kConvertToCad, dpConvertToCad);
 }
 
 void removeViewCommands() {
   for (const StandardViewCommand& command : kStandardViews) cmRemoveCommandHandler(command.id);
-  for (int id : {kViewAngle, kWindowBounds, kFrameImage, kFrameButton, kRefresh, kRefreshButton}) cmRemoveCommandHandler(id);
+  for (int id : {kViewAngle, kWindowBounds, kFrameImage, kFrameButton, kRefresh, kRefreshButton, kConvertToCad}) cmRemoveCommandHandler(id);
 }

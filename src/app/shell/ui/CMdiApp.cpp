@@ -37,6 +37,8 @@
 #include "data/tree/TreeItem.h"
 #include "data/tools/ui/DlgCCFProp.h"
 #include "data/tree/ui/TreeDialogs.h"
+#include "geom/tin/TinDisplayLists.h"
+#include "geom/tin/TinModule.h"
 #include "plots/widget/ui/PlotWindows.h"
 #include "platform/Profile.h"
 #include "platform/ui/QtUserInterface.h"
@@ -162,6 +164,8 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   arInstallVectorOptionsCommand();
   cnInstallContourLabelOptionsCommand();
   dpRegisterPlotAxesExtents();
+  tnInstallTinModule();
+  tnInstallTinDisplay();
   wnInstallFileDialogs();
   kitInstallFolderChooser();
   drSetPrinterAccess(drQtPrinterAccess());

@@ -11,6 +11,7 @@
 #include "app/shell/CurrentModule.h"
 #include "app/view/ViewFit.h"
 #include "app/view/ViewNavigate.h"
+#include "display/DrawScene.h"
 #include "platform/BusyState.h"
 #include "wingui/dialogs/DroppedFiles.h"
 #include "wingui/events/EventQueue.h"
@@ -40,6 +41,8 @@ QPoint pixel(const QPointF& position) { return position.toPoint(); }
 
 CMainGraphicsSurface::CMainGraphicsSurface(QWidget* parent) : CGraphicsWindow(0, parent) {
   setAcceptDrops(true);
+  // The main window draws the whole scene: lists brought up to date, then replayed with overlays.
+  setRedrawHandler([] { dpDisplayAll(); });
   // The view follows the window's new shape, so screen and world coordinates stay in step.
   setResizeHandler([this] { runCurrent([] { maSetViewBounds(0, 1, 0, 0, 0, 0, 0, 0, 0); }); });
 }
@@ -58,9 +61,10 @@ bool CMainGraphicsSurface::IsRefreshPaused() {
 }
 
 void CMainGraphicsSurface::changeView(const std::function<void()>& change) {
-  runCurrent([this, &change] {
+  // Every step of a drag replays the lists as they stand; the redraw requested at its end rebuilds.
+  runCurrent([&change] {
     change();
-    drawScene();
+    dpRedrawDisplayLists();
   });
 }
 

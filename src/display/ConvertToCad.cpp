@@ -1,0 +1,37 @@
+#include "display/ConvertToCad.h"
+
+#include "app/view/ViewRecord.h"
+#include "base/Messages.h"
+#include "display/CadData.h"
+#include "display/DispAtt.h"
+#include "display/DrawCallbacks.h"
+#include "display/DrawScene.h"
+#include "display/DxfRecorder.h"
+#include "wingui/os/GuiThreadCall.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+constexpr int kPlanView = 2;
+
+}  // namespace
+
+void dpConvertToCad() {
+  if (dxHaveCADData()) {
+    const int answer = utMessageYesNoCancel(MSG_QUESTION, "Do you wish to delete your existing CAD data");
+    if (answer < 0) return;
+    if (answer == 1) dxDeleteCADData();
+  }
+  dxBeginRecording(&dxGetCADData());
+  dpSetDrawingTarget(true);
+  dpSetRebuildAll(1);
+  ouCallInGuiThread(dpDisplayAll);
+  dpSetDrawingTarget(false);
+  dxEndRecording();
+  // The recording pass cleared the lists' rebuild flags without compiling the window's lists.
+  dpSetRebuildAll(1);
+  if (maGetViewMode() == kPlanView || maGetZMagnification() == 1.0)
+    drRequestRedraw(0);
+  else
+    utMessage(MSG_WARNING, "CAD data will only be displayed in plan view because the Z Magnification is not 1.0.");
+}

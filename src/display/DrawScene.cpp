@@ -1,0 +1,150 @@
+#include "display/DrawScene.h"
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "app/project/ProjectState.h"
+#include "app/view/BackgroundGrid.h"
+#include "base/Messages.h"
+#include "base/progress/Progress.h"
+#include "data/UnreadableDataSets.h"
+#include "display/DispAtt.h"
+#include "display/DispException.h"
+#include "display/DisplayListBuild.h"
+#include "display/DisplaySwitches.h"
+#include "display/DrawCallbacks.h"
+#include "display/SceneSteps.h"
+#include "wingui/draw/AxisTriad.h"
+#include "wingui/draw/DisplayLists.h"
+#include "wingui/draw/Primitive.h"
+#include "wingui/draw/Primitives2D.h"
+#include "wingui/os/GuiThreadCall.h"
+
+namespace {
+
+// The project-modified bits that drawing must leave as it found them.
+constexpr unsigned kModifiedBits[] = {PM_DATA,     PM_MODFLOW,   PM_TRANSPORT, PM_MODPATH, PM_SEEP2D,
+                                      PM_FEMWATER, PM_REACTIONS, PM_UTCHEM,    PM_ADH};
+
+constexpr std::array<const char*, 13> kLegendLists{
+    "Legend_Material",      "Legend_Femwater",      "Legend_Modflow",      "Legend_Mt3d",
+    "Legend_Utchem",        "Legend_Scatter",       "Legend_BHSample",     "Legend_3DScatterData",
+    "Legend_2DScatterData", "Legend_ContourOrIso",  "Legend_VectorArrows", "Legend_Particles",
+    "Legend_FillCell"};
+
+// The force flag of the pass in progress; the overlay pass builds the contour labels with it.
+unsigned char passForce = 0;
+
+unsigned modifiedBitsSet() {
+  unsigned set = 0;
+  for (unsigned bit : kModifiedBits)
+    if (testProjectModifiedFlags(bit)) set |= bit;
+  return set;
+}
+
+// Puts back exactly the bits that were set before the pass: one modified kind stays one.
+void restoreModifiedBits(unsigned before) {
+  if (modifiedBitsSet() == before) return;
+  const unsigned cleared = PM_ALL & ~before;
+  if (cleared) setProjectModifiedFlags(cleared, 0);
+  if (before) setProjectModifiedFlags(before, 1);
+}
+
+// Runs one phase; reports a DispException as the draw routine does. True when the phase ended early;
+// aborted tells whether the end counts as an aborted pass.
+bool runPhase(const std::function<void()>& phase, bool& aborted) {
+  try {
+    phase();
+    return false;
+  } catch (const DispException& e) {
+    const std::string text = e.what();
+    if (text == kDispEscape) {
+      aborted = true;
+    } else if (text == kDispGLFailed) {
+      utMessage(MSG_WARNING, text);
+      aborted = true;
+    } else {
+      utMessage(MSG_WARNING, "Error in function: " + text);
+    }
+    return true;
+  }
+}
+
+void buildPhase(unsigned char force) {
+  dpRunSceneSteps(dpSceneStep::Boreholes, dpSceneStep::Map, force, true);
+  dpDisplayTransparentLists(force);
+  dpRunSceneSteps(dpSceneStep::Selections, dpSceneStep::Legends, force, true);
+}
+
+// A builder cut short by an exception leaves its list open; it is closed hidden before the replay.
+void closeOpenList() {
+  if (drIsRecordingDisplayList()) dpEndDisplayList();
+}
+
+}  // namespace
+
+int dpDisplayAll() {
+  EStatusBarPrompt prompt;
+  prompt.Set("Updating display...");
+  fnReportUnreadableDataSets();
+  const unsigned modifiedBefore = modifiedBitsSet();
+  dpClearLegendFlags();
+  dpSetDrawingInProgress(true);
+  passForce = dpTakeShiftRefresh() ? 1 : 0;
+
+  bool aborted = false;
+  const bool cutShort = runPhase([] { buildPhase(passForce); }, aborted);
+  closeOpenList();
+  if (dpRedrawDisplayLists()) aborted = true;
+
+  dpRunSceneSteps(dpSceneStep::FreeScratch, dpSceneStep::FreeScratch, 0, false);
+  prompt.Clear();
+  restoreModifiedBits(modifiedBefore);
+  passForce = 0;
+  // A rebuild-all request stands until a pass has reached every builder.
+  if (!cutShort) dpSetRebuildAll(0);
+  dpSetDrawingInProgress(false);
+  return aborted ? 1 : 0;
+}
+
+int dpRedrawDisplayLists() {
+  bool aborted = false;
+  runPhase(
+      [] {
+        dpClearWindow();
+        dpRunSceneSteps(dpSceneStep::Images, dpSceneStep::GisLayers, 0, false);
+        if (IsBackgroundGridShown()) DrawBackgroundGrid();
+      },
+      aborted);
+  drDrawDisplayLists();
+  runPhase(dpiDrawOverlays, aborted);
+  drFlush();
+  return aborted ? 1 : 0;
+}
+
+void dpiDrawOverlays() {
+  dpRunSceneSteps(dpSceneStep::BoreholePlots, dpSceneStep::CadData, passForce, false);
+  dpDisplayAllContourLabels(passForce);
+  dpRunSceneSteps(dpSceneStep::ToolHandles, dpSceneStep::DrawingObjects, passForce, false);
+  dpCheckEscape();
+  drClosePrimitive();
+  dpCallLegendLists();
+  if (drGetAxisTriad().shown) drDrawAxisTriad();
+}
+
+void dpDisplayAllContourLabels(unsigned char force) {
+  dpRunSceneSteps(dpSceneStep::ModaemLabels, dpSceneStep::CrossSectionLabels, force, false);
+}
+
+void dpDisplayTransparentLists(unsigned char force) {
+  dpRunSceneSteps(dpSceneStep::TinTranslucent, dpSceneStep::MapPolygons, force, true);
+}
+
+void dpCallLegendLists() {
+  for (const char* name : kLegendLists) drCallDisplayList(name);
+}
+
+int dpUpdateDisplay() { return ouCallInGuiThread(dpDisplayAll); }
+
+dpUpdateDisplayRoutine dpGetUpdateDisplayRoutine() { return dpUpdateDisplay; }

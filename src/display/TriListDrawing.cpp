@@ -1,0 +1,72 @@
+#include "display/TriListDrawing.h"
+
+#include <array>
+
+#include "app/view/ViewTransform.h"
+#include "base/geom/Vectors.h"
+#include "display/DisplayListBuild.h"
+#include "display/DrawCallbacks.h"
+#include "geom/solid/TriList.h"
+
+namespace {
+
+constexpr double kSmoothingThreshold = 1e-6;
+
+Point3d faceNormal(const Point3d& a, const Point3d& b, const Point3d& c) {
+  Point3d cross, unit;
+  gmCrossProduct({b.x - a.x, b.y - a.y, b.z - a.z}, {c.x - a.x, c.y - a.y, c.z - a.z}, cross);
+  return gmNormalizeVector(cross, unit);
+}
+
+void makeNormals(trilistrec& list) {
+  if (list.numNormals > 0) return;
+  list.normals =
+      soComputeTriListNormals(list.triangles, list.points, list.numTriangles, list.numPoints, list.numNormals, true);
+}
+
+}  // namespace
+
+void dpSetTriangleFacing(trilistrec& list) {
+  for (int i = 0; i < list.numTriangles; ++i) {
+    trianglerec& t = list.triangles[static_cast<size_t>(i)];
+    const auto& p = list.points;
+    Point3d n = faceNormal(p[t.corner[0]], p[t.corner[1]], p[t.corner[2]]);
+    maWorldToView(n.x, n.y, n.z, false);
+    t.frontFacing = n.z >= 0.0 ? 1 : 0;
+  }
+}
+
+bool dpDisplayTrilist(trilistrec* list, double smoothingAngle) {
+  if (!list || list->numTriangles <= 0) return false;
+  drColor color;
+  dpGetColor(&color);
+  if (smoothingAngle > kSmoothingThreshold) {
+    makeNormals(*list);
+    dpSetTriangleFacing(*list);
+  }
+  const bool withNormals = list->numNormals > 0;
+  const bool withValues = list->pointValues.size() >= static_cast<size_t>(list->numPoints) && list->numPoints > 0;
+  for (int i = 0; i < list->numTriangles; ++i) {
+    const trianglerec& t = list->triangles[static_cast<size_t>(i)];
+    std::array<Point3d, 3> corners;
+    std::array<double, 12> valued{};
+    std::array<Point3d, 4> normals;
+    for (int k = 0; k < 3; ++k) {
+      corners[k] = list->points[static_cast<size_t>(t.corner[k])];
+      valued[4 * k] = corners[k].x;
+      valued[4 * k + 1] = corners[k].y;
+      valued[4 * k + 2] = corners[k].z;
+      if (withValues) valued[4 * k + 3] = list->pointValues[static_cast<size_t>(t.corner[k])];
+      if (withNormals) normals[k] = list->normals[static_cast<size_t>(t.cornerNormal[k])];
+    }
+    if (withNormals) normals[3] = faceNormal(corners[0], corners[1], corners[2]);
+    const Point3d* normalArg = withNormals ? normals.data() : nullptr;
+    const int useNormals = withNormals ? 1 : 0;
+    if (withValues)
+      dpDrawPolygon(3, valued.data(), normalArg, 1, &color, useNormals, 1);
+    else
+      dpDrawFacet(3, corners.data(), normalArg, 1, &color, useNormals, 1);
+    dpCheckEscape();
+  }
+  return true;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Drawing a whole triangle list into the display list being compiled: shaded in the current colour,
+// with per-corner normals when the list has them and per-point values (which the colour ramp turns
+// into colour) when it has those.
+struct trilistrec;
+
+// Marks each triangle front-facing or not by the sign of its face normal's z after the view rotation.
+void dpSetTriangleFacing(trilistrec& list);
+
+// A smoothing angle above 1e-6 degrees makes the list's averaged normals first (once; they are kept
+// in the list) and marks the triangles' facing. False for a null or empty list (nothing drawn), else
+// true. Throws DispException "Escape" after the triangle during which Escape was found down.
+bool dpDisplayTrilist(trilistrec* list, double smoothingAngle);

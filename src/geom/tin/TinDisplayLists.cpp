@@ -1,0 +1,287 @@
+#include "geom/tin/TinDisplayLists.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "app/view/ViewRecord.h"
+#include "base/geom/DisplayNormals.h"
+#include "base/geom/Vectors.h"
+#include "base/progress/Progress.h"
+#include "base/text/GuidText.h"
+#include "display/DispAtt.h"
+#include "display/DispException.h"
+#include "display/DisplayListBuild.h"
+#include "display/DrawCallbacks.h"
+#include "display/NumberFormat.h"
+#include "display/SceneSteps.h"
+#include "display/contour/ContourLines.h"
+#include "display/contour/ContourOptionSlots.h"
+#include "display/contour/ContourOptions.h"
+#include "geom/tin/Tin.h"
+#include "geom/tin/TinDisplayOptions.h"
+#include "geom/tin/TinDrawing.h"
+#include "geom/tin/TinLinks.h"
+#include "geom/tin/VertexDataSets.h"
+#include "platform/BusyState.h"
+#include "wingui/draw/Attributes.h"
+#include "wingui/draw/DrawState.h"
+#include "wingui/draw/Text.h"
+
+namespace {
+
+constexpr int kPlanView = 2;
+constexpr int kTinContourSlot = 0;
+constexpr int kProgressTriangles = 1000;
+
+TinMaterialLookup materialLookup = nullptr;
+
+// The contour lines of a TIN's scalar values, kept between drawings.
+struct TinContourCache : ETinDisplayCache {
+  ContourListPtr list;
+};
+
+bool hasVertices(const tinrec& tin) { return tin.vertices.count > 0 && tin.vertices.head; }
+bool hasTriangles(const tinrec& tin) { return tin.triangles.count > 0 && tin.triangles.head; }
+bool isVisible(const tinrec& tin) { return (tin.flags & TIN_VISIBLE) != 0; }
+
+std::string listName(const char* format, const std::string& text) {
+  std::string name(format);
+  return name.replace(name.find("%s"), 2, text);
+}
+
+drColor materialColor(const tinrec& tin) {
+  drColor color = tnGetDisplayOptions().triangles.GetColor();
+  int pattern = 0;
+  if (materialLookup) materialLookup(tin.materialId, &color, &pattern);
+  return color;
+}
+
+int contourMethod() { return cnGetContourOptions(kTinContourSlot).method; }
+
+// One TIN list through the common pattern: the rebuild bit, the option, the TIN's visibility.
+void buildTinList(tinrec& tin, unsigned char force, const char* format, unsigned bit, const EDispAtt& option,
+                  std::function<bool()> body, std::function<void()> onShown = {}) {
+  dpListBuild b;
+  b.name = listName(format, utGuidToText(tin.guid));
+  b.layer = listName(format, tin.name);
+  b.needsRebuild = dpTestRebuildFlag(tin.rebuildFlags, bit);
+  b.optionOn = option.IsOn() != 0;
+  b.objectShown = isVisible(tin);
+  b.body = std::move(body);
+  b.markBuilt = [&tin, bit] { tin.rebuildFlags &= ~bit; };
+  b.onShown = std::move(onShown);
+  dpBuildList(b, force);
+}
+
+// The mean unit normal of the triangles around each vertex, z magnified as the view shows it.
+std::unordered_map<const vertexrec*, Point3d> vertexNormals(const tinrec& tin) {
+  std::unordered_map<const vertexrec*, Point3d> sums;
+  const double k = maGetZMagnification();
+  for (const tintrianglerec* t = tin.triangles.head; t; t = t->next) {
+    const vertexrec *a = t->corner[0], *b = t->corner[1], *c = t->corner[2];
+    Point3d n;
+    gmCrossProduct({b->x - a->x, b->y - a->y, (b->z - a->z) * k}, {c->x - a->x, c->y - a->y, (c->z - a->z) * k}, n);
+    maNormalizeInPlace(n);
+    for (const vertexrec* v : t->corner) {
+      Point3d& sum = sums[v];
+      sum = {sum.x + n.x, sum.y + n.y, sum.z + n.z};
+    }
+  }
+  for (auto& [vertex, sum] : sums) maNormalizeInPlace(sum);
+  return sums;
+}
+
+bool drawFaces(tinrec& tin) {
+  if (!hasVertices(tin) || !hasTriangles(tin)) return false;
+  const auto normals = vertexNormals(tin);
+  const drColor color = materialColor(tin);
+  dpSetColor(color);
+  drIncrementPolygonOffset(1);
+  drIncrementPolygonOffset(1);
+  bool stopped = false;
+  for (const tintrianglerec* t = tin.triangles.head; t && !stopped; t = t->next) {
+    Point3d corners[3], cornerNormals[4];
+    for (int i = 0; i < 3; ++i) {
+      corners[i] = {t->corner[i]->x, t->corner[i]->y, t->corner[i]->z};
+      cornerNormals[i] = normals.at(t->corner[i]);
+    }
+    gmCrossProduct({corners[1].x - corners[0].x, corners[1].y - corners[0].y, corners[1].z - corners[0].z},
+                   {corners[2].x - corners[0].x, corners[2].y - corners[0].y, corners[2].z - corners[0].z},
+                   cornerNormals[3]);
+    maNormalizeInPlace(cornerNormals[3]);
+    dpDrawFacet(3, corners, cornerNormals, 1, &color, 1, 1);
+    stopped = ouEscapePressed() != 0;
+  }
+  drIncrementPolygonOffset(0);
+  drIncrementPolygonOffset(0);
+  return stopped;
+}
+
+bool drawEdges(tinrec& tin) {
+  if (!hasVertices(tin) || !hasTriangles(tin)) return false;
+  const tinDisplayOptions& o = tnGetDisplayOptions();
+  const drColor material = materialColor(tin);
+  if (o.edgeWhichColor == kTinEdgeTriangle)
+    dpSetColor(o.triangles.GetColor());
+  else if (o.edgeWhichColor == kTinEdgeMaterialAlways)
+    dpSetColor(material);
+  else if (o.contours.IsOn() && contourMethod() == kContourColorFill)
+    dpSetColor(o.triangles.GetColor());
+  else if (o.faces.IsOn())
+    dpSetContrastColor(material, true);
+  else
+    dpSetColor(material);
+  dpSetLineStyle(o.triangles.style, o.triangles.width);
+  bool stopped = false;
+  dpDisplayAllTriangles(tin.triangles, &stopped);
+  return stopped;
+}
+
+bool drawContours(tinrec& tin) {
+  const int method = contourMethod();
+  if (!hasTriangles(tin) || (method != kContourLinear && method != kContourLinearAndFill)) return false;
+  cnSelectContourOptions(kTinContourSlot);
+  return tnDrawTinContourLines(tin);
+}
+
+// Escape aside, the segments of every triangle go into the list; progress shows for large TINs.
+bool buildContourSegments(tinrec& tin, contourlistrec& list) {
+  EProgress progress;
+  const bool withProgress = tin.triangles.count > kProgressTriangles;
+  if (withProgress) progress.Begin("Creating contours", 0.01);
+  int done = 0;
+  for (const tintrianglerec* t = tin.triangles.head; t; t = t->next) {
+    const vertexrec *a = t->corner[0], *b = t->corner[1], *c = t->corner[2];
+    cnContourTriangle(&list, {a->x, a->y, a->z}, {b->x, b->y, b->z}, {c->x, c->y, c->z}, a->scalarValue,
+                      b->scalarValue, c->scalarValue);
+    if (ouEscapePressed()) return true;
+    if (withProgress) progress.Update(static_cast<double>(++done) / tin.triangles.count);
+  }
+  return false;
+}
+
+bool drawScalarLabels(tinrec& tin) {
+  if (!hasVertices(tin)) return false;
+  const tinDisplayOptions& o = tnGetDisplayOptions();
+  dpSetColor(o.scalarValues.GetColor());
+  const int dx = static_cast<int>(std::round(drGetOutputScaleX()));
+  const int dy = o.vertexNumbers.IsOn() ? static_cast<int>(std::round(-6.0 * drGetOutputScaleY())) : 0;
+  for (const vertexrec* v = tin.vertices.head; v; v = v->next) {
+    dpDrawTextRotated(dpFormatNumber(v->scalarValue, o.scalarValues), {v->x, v->y, v->z}, nullptr, nullptr, o.scalarValues.font, dx, dy);
+  }
+  return false;
+}
+
+bool inPlanView() { return maGetViewMode() == kPlanView; }
+
+// The contour options of TINs contour the active TIN's current scalar values.
+bool activeTinContourData(ContourDataInfo& info) {
+  const tinrec* tin = tnGetActiveTin();
+  if (!tin || !hasVertices(*tin)) return false;
+  double lo = tin->vertices.head->scalarValue, hi = lo;
+  for (const vertexrec* v = tin->vertices.head; v; v = v->next) {
+    lo = std::min<double>(lo, v->scalarValue);
+    hi = std::max<double>(hi, v->scalarValue);
+  }
+  info.name = tin->name;
+  info.contoursOn = tnGetDisplayOptions().contours.IsOn() != 0;
+  info.dataMin = info.stepMin = lo;
+  info.dataMax = info.stepMax = hi;
+  return true;
+}
+
+// A TIN whose data is gone: every builder forced leaves its list empty. Escape held ends it early;
+// the lists not reached keep their rebuild bits, which freeing the data set.
+void releaseTinLists(tinrec& tin) {
+  try {
+    tnDisplayTinLists(tin, 1);
+  } catch (const DispException&) {
+  }
+}
+
+}  // namespace
+
+void tnSetMaterialLookup(TinMaterialLookup lookup) { materialLookup = lookup; }
+
+bool tnDrawTinContourLines(tinrec& tin) {
+  auto* cache = dynamic_cast<TinContourCache*>(tin.contours.get());
+  if (!cache && hasVertices(tin) && isVisible(tin) && hasTriangles(tin)) {
+    auto made = std::make_unique<TinContourCache>();
+    if (!cnNewContourListRecord(made->list)) return false;
+    if (buildContourSegments(tin, *made->list)) return true;
+    cnSortContours(made->list.get(), 0.0, 0.0);
+    cache = made.get();
+    tin.contours = std::move(made);
+  }
+  if (cache) cnDrawContourLines(cache->list.get(), nullptr);
+  return false;
+}
+
+void tnDisplayTinLists(tinrec& tin, unsigned char force) {
+  tinDisplayOptions& o = tnGetDisplayOptions();
+  buildTinList(tin, force, "TIN_%s_faces", TIN_REBUILD_FACES, o.faces, [&tin] { return drawFaces(tin); });
+  buildTinList(tin, force, "TIN_%s_tri", TIN_REBUILD_TRIANGLES, o.triangles, [&tin] { return drawEdges(tin); });
+  buildTinList(tin, force, "TIN_%s_vert", TIN_REBUILD_VERTICES, o.vertices, [&tin, &o] {
+    if (hasVertices(tin)) dpDisplayVertices(tin.vertices, o.vertices);
+    return false;
+  });
+  buildTinList(tin, force, "TIN_%s_lcontour", TIN_REBUILD_CONTOUR_LINES, o.contours,
+               [&tin] { return drawContours(tin); }, [] { dpSetContourLegendFlag(1); });
+  buildTinList(tin, force, "TIN_%s_bound", TIN_REBUILD_BOUNDARY, o.boundary, [&tin, &o] {
+    if (!hasTriangles(tin)) return false;
+    dpSetDispAtt(o.boundary);
+    dpiDrawTinBoundaryEdges(tin.triangles);
+    return false;
+  });
+  buildTinList(tin, force, "TIN_%s_circs", TIN_REBUILD_CIRCUMCIRCLES, o.circumcircles, [&tin, &o] {
+    if (!inPlanView() || !hasTriangles(tin)) return false;
+    dpSetDispAtt(o.circumcircles);
+    dpiDrawCircumcircles(tin.triangles);
+    return false;
+  });
+  buildTinList(tin, force, "TIN_%s_polyg", TIN_REBUILD_POLYGONS, o.thiessen, [&tin, &o] {
+    if (!inPlanView() || !hasTriangles(tin)) return false;
+    dpSetDispAtt(o.thiessen);
+    dpiDrawVoronoiEdges(tin.triangles);
+    return false;
+  });
+  // Text lists select their font before compiling, so its glyph lists are not made inside the list.
+  drSetFont(o.vertexNumbers.font);
+  buildTinList(tin, force, "TIN_%s_vert_num", TIN_REBUILD_VERTEX_NUMBERS, o.vertexNumbers, [&tin, &o] {
+    drSetFont(o.vertexNumbers.font);
+    if (!hasVertices(tin)) return false;
+    dpSetColor(o.vertexNumbers.GetColor());
+    dpDrawVertexNumbers(tin);
+    return false;
+  });
+  drSetFont(o.scalarValues.font);
+  buildTinList(tin, force, "TIN_%s_scal", TIN_REBUILD_SCALARS, o.scalarValues, [&tin, &o] {
+    drSetFont(o.scalarValues.font);
+    return drawScalarLabels(tin);
+  });
+}
+
+void dpDisplayTins(unsigned char force) {
+  for (tinrec* tin : tnGetTins()) {
+    if (tin->vertices.changed) {
+      vrBuildVertexElevationFunction(tin->vertices, tin->treeItem);
+      tin->vertices.changed = false;
+    }
+    tnDisplayTinLists(*tin, force);
+  }
+}
+
+void tnInstallTinDisplay() {
+  static const bool stepAdded = [] {
+    tnExchangeDisplayOptions(2);
+    dpAddSceneStep(dpSceneStep::Tins, dpDisplayTins);
+    return true;
+  }();
+  (void)stepAdded;
+  tnSetDisplayListRelease(releaseTinLists);
+  cnSetContourDataSource(kTinContourSlot, activeTinContourData);
+}

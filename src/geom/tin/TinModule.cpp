@@ -1,0 +1,38 @@
+#include "geom/tin/TinModule.h"
+
+#include <utility>
+
+#include "app/project/DeleteAllData.h"
+#include "app/view/DataExtents.h"
+#include "geom/tin/Tin.h"
+#include "map/attributes/TinChooser.h"
+
+namespace {
+
+// TINs count in the data extents when shown, or always when every object is asked for.
+void addTinExtents(maExtentsScan& scan) {
+  if (scan.part() != kExtentsAllParts) return;
+  for (const tinrec* tin = tnGetFirstTin(); tin; tin = tin->next) {
+    if (!scan.everyObject() && !(tin->flags & TIN_VISIBLE)) continue;
+    for (const vertexrec* v = tin->vertices.head; v; v = v->next) scan.add({v->x, v->y, v->z});
+  }
+}
+
+}  // namespace
+
+void tnInstallTinModule() {
+  static const bool registered = [] {
+    daRegisterDeletion(DeletionStep::Tins, [](int) {
+      tnDeleteAllTins();
+      tnClearPointLocationHint();
+    });
+    maRegisterExtentsProvider("TINs", 1, addTinExtents);
+    return true;
+  }();
+  (void)registered;
+  tnInstallTinChooser(nullptr);
+}
+
+void tnInstallTinChooser(std::function<std::optional<std::string>(const std::string& guid)> picker) {
+  tnSetTinChooser({[] { return tnGetFirstTin() != nullptr; }, std::move(picker)});
+}

@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "app/view/ViewRecord.h"
+#include "display/CadData.h"
+#include "display/ConvertToCad.h"
+#include "display/DispAtt.h"
+#include "display/DisplayListBuild.h"
+#include "display/DrawCallbacks.h"
+#include "display/DxfDrawing.h"
+#include "display/DxfRecorder.h"
+#include "display/SceneSteps.h"
+#include "platform/RecordingUserInterface.h"
+#include "wingui/draw/DrawState.h"
+#include "wingui/draw/GlyphBitmap.h"
+#include "wingui/draw/TextExtent.h"
+
+namespace {
+
+// Glyphs 6 pixels wide, fully inked over 10 rows.
+struct BlockRasterizer : drGlyphRasterizer {
+  drGlyphBitmap glyph(const drFont&, double, int) override {
+    drGlyphBitmap g;
+    g.width = 6;
+    g.height = 10;
+    g.originY = 2;
+    g.bits.assign(10, 0);
+    for (int row = 0; row < 10; ++row) g.setPixel(1, row);
+    return g;
+  }
+  void metrics(const drFont&, double, int* ascent, int* descent) override {
+    *ascent = 8;
+    *descent = 2;
+  }
+  int textWidth(const drFont&, double, const std::string& text) override { return 6 * int(text.size()); }
+};
+
+double number(const dxEntity& e, int code) {
+  for (const auto& [c, value] : e.groups)
+    if (c == code) return std::stod(value);
+  ADD_FAILURE() << "no group " << code << " in " << e.type;
+  return 0.0;
+}
+
+class ConvertToCadTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dpResetDrawCallbacks();
+    dpResetDispAttState();
+    dpResetSceneSteps();
+    drResetDrawState();
+    drSetGlyphRasterizer(&rasterizer);
+    dxDeleteCADData();
+    dxRegisterRecorder(false);
+    maResetViewRecord();
+    maSetViewAngles(0.0, 90.0);
+    maSetScreenTransform(10.0, -10.0, 200.0, 100.0);
+  }
+  void TearDown() override {
+    dpResetSceneSteps();
+    dpResetDrawCallbacks();
+    drSetGlyphRasterizer(nullptr);
+    dxDeleteCADData();
+    maResetViewRecord();
+  }
+
+  // A TIN's edge list: named by its GUID, written to the layer named after the TIN.
+  static void addTinEdges(const std::string& guid, const std::string& name, double x) {
+    dpAddSceneStep(dpSceneStep::Tins, [=](unsigned char force) {
+      dpListBuild b;
+      b.name = "TIN_" + guid + "_tri";
+      b.layer = "TIN_" + name + "_tri";
+      b.needsRebuild = true;
+      b.optionOn = b.objectShown = true;
+      b.body = [x] {
+        dpDrawLine({x, 0, 0}, {x, 1, 0});
+        return false;
+      };
+      dpBuildList(b, force);
+    });
+  }
+
+  RecordingUserInterface ui;
+  BlockRasterizer rasterizer;
+};
+
+TEST_F(ConvertToCadTest, TwoTinsOfOneNameWriteToOneLayerAndTheWindowLayerIsBackAfterwards) {
+  addTinEdges("{11111111-0000-0000-0000-000000000001}", "plane", 1.0);
+  addTinEdges("{11111111-0000-0000-0000-000000000002}", "plane", 2.0);
+  dpConvertToCad();
+
+  EXPECT_EQ(&dpGetDrawingCallbacks(), &dpWindowLayerCallbacks());
+  const dxDrawing& cad = dxGetCADData();
+  EXPECT_EQ(cad.layers(), (std::vector<std::string>{"TIN_plane_tri"}));
+  ASSERT_EQ(cad.entities().size(), 2u);
+  for (const dxEntity& e : cad.entities()) {
+    EXPECT_EQ(e.type, "LINE");
+    EXPECT_EQ(e.layer, "TIN_plane_tri");
+  }
+  std::ostringstream file;
+  cad.write(file);
+  EXPECT_NE(file.str().find("$ACADVER\n  1\nAC1009"), std::string::npos);
+  EXPECT_NE(file.str().find("LAYER\n  2\nTIN_plane_tri\n"), std::string::npos);
+  EXPECT_EQ(file.str().substr(file.str().size() - 8), "  0\nEOF\n");
+}
+
+TEST_F(ConvertToCadTest, LabelIsRecordedCentredOnItsPointAndSizedInWorldUnits) {
+  int w = 0, h = 0, d = 0;
+  ASSERT_EQ(drGetTextExtent("k=10", 2, &w, &h, &d, true), 0);
+  struct Case {
+    const char* name;
+    const double* angle;
+  };
+  const double zero = 0.0;
+  for (const Case& k : {Case{"angle 0", &zero}, Case{"no angle", nullptr}}) {
+    dxDrawing drawing;
+    dxBeginRecording(&drawing);
+    dpSetDrawingTarget(true);
+    dpDrawTextRotated("k=10", {3.0, 4.0, 0.0}, nullptr, k.angle, 2, 0, 0);
+    dpSetDrawingTarget(false);
+    dxEndRecording();
+    ASSERT_EQ(drawing.entities().size(), 1u) << k.name;
+    const dxEntity& text = drawing.entities()[0];
+    EXPECT_EQ(text.type, "TEXT");
+    const double height = number(text, 40);
+    EXPECT_DOUBLE_EQ(height, (h + d) / 10.0) << k.name;
+    EXPECT_DOUBLE_EQ(number(text, 10) + w / 20.0, 3.0) << k.name;
+    EXPECT_DOUBLE_EQ(number(text, 20) + height / 2.0, 4.0) << k.name;
+    EXPECT_DOUBLE_EQ(number(text, 50), 0.0) << k.name;
+  }
+}
+
+TEST_F(ConvertToCadTest, CancelKeepsTheCadDataYesReplacesItNoAppends) {
+  addTinEdges("{g}", "first", 1.0);
+  dpConvertToCad();
+  ASSERT_EQ(dxGetCADData().entities().size(), 1u);
+
+  ui.queueAnswer(IDCANCEL);
+  dpConvertToCad();
+  EXPECT_EQ(dxGetCADData().entities().size(), 1u);
+  ui.queueAnswer(IDNO);
+  dpConvertToCad();
+  EXPECT_EQ(dxGetCADData().entities().size(), 2u);
+  ui.queueAnswer(IDYES);
+  dpConvertToCad();
+  EXPECT_EQ(dxGetCADData().entities().size(), 1u);
+  EXPECT_EQ(ui.messages.size(), 3u);
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/view/ViewRecord.h"
+#include "display/DispAtt.h"
+#include "display/DrawCallbacks.h"
+#include "display/ElementDrawing.h"
+#include "display/RecordingBackEnd.h"
+#include "display/TriListDrawing.h"
+#include "display/TriListEdges.h"
+#include "geom/mesh/MeshFixture.h"
+#include "geom/solid/TriList.h"
+#include "platform/RecordingUserInterface.h"
+#include "wingui/draw/DrawState.h"
+
+namespace {
+
+// The recording back end, with facets telling whether corner normals came with them.
+std::vector<std::string> facets;
+
+dpDrawingCallbacks withNormalFlags() {
+  dpDrawingCallbacks table = recordingCallbacks();
+  table.facet = [](int n, const Point3d*, const Point3d* normals, int, const drColor*, int useNormals, int) {
+    facets.push_back(std::to_string(n) + (normals && useNormals ? " smooth" : " flat"));
+  };
+  table.valuePolygon = [](int n, const double* corners, const Point3d*, int, const drColor*, int, int) {
+    facets.push_back(std::to_string(n) + " values " + std::to_string(int(corners[3])));
+  };
+  return table;
+}
+
+// Two triangles over the unit square sharing the diagonal 1-2; the second lifted to fold it.
+trilistrec square(double lift, int secondPart) {
+  trilistrec list;
+  list.points = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, lift}};
+  list.numPoints = 4;
+  trianglerec t0, t1;
+  t0.corner[0] = 0, t0.corner[1] = 1, t0.corner[2] = 2, t0.neighbor[1] = 2;
+  t1.corner[0] = 1, t1.corner[1] = 3, t1.corner[2] = 2, t1.neighbor[2] = 1, t1.partId = secondPart;
+  list.triangles = {t0, t1};
+  list.numTriangles = 2;
+  return list;
+}
+
+int lineCount() {
+  int lines = 0;
+  for (const std::string& call : recordedCalls()) lines += call.rfind("draw ", 0) == 0;
+  return lines;
+}
+
+class TriListDrawingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dpResetDrawCallbacks();
+    dpResetDispAttState();
+    drResetDrawState();
+    maResetViewRecord();
+    recordedCalls().clear();
+    facets.clear();
+    table = withNormalFlags();
+    dpSetDrawingCallbacks(&table);
+  }
+  void TearDown() override { dpResetDrawCallbacks(); }
+
+  RecordingUserInterface ui;
+  dpDrawingCallbacks table;
+};
+
+TEST_F(TriListDrawingTest, ShadingFollowsTheNormalsTheListHas) {
+  EXPECT_FALSE(dpDisplayTrilist(nullptr, 30.0));
+  trilistrec empty;
+  EXPECT_FALSE(dpDisplayTrilist(&empty, 30.0));
+  EXPECT_TRUE(recordedCalls().empty() && facets.empty());
+
+  trilistrec flat = square(0.0, 0);
+  EXPECT_TRUE(dpDisplayTrilist(&flat, 0.0));
+  EXPECT_EQ(facets, (std::vector<std::string>{"3 flat", "3 flat"})) << "no normals made at angle 0";
+  EXPECT_EQ(flat.numNormals, 0);
+
+  facets.clear();
+  EXPECT_TRUE(dpDisplayTrilist(&flat, 30.0));
+  EXPECT_GT(flat.numNormals, 0) << "normals are made once and kept";
+  facets.clear();
+  EXPECT_TRUE(dpDisplayTrilist(&flat, 0.0));
+  EXPECT_EQ(facets, (std::vector<std::string>{"3 smooth", "3 smooth"})) << "kept normals are used at angle 0";
+
+  trilistrec valued = square(0.0, 0);
+  valued.pointValues = {7, 8, 9, 10};
+  facets.clear();
+  dpDisplayTrilist(&valued, 0.0);
+  EXPECT_EQ(facets, (std::vector<std::string>{"3 values 7", "3 values 8"}));
+}
+
+TEST_F(TriListDrawingTest, EscapeStopsAfterTheTriangle) {
+  trilistrec list = square(0.0, 0);
+  ui.escapeHeld = true;
+  EXPECT_THROW(dpDisplayTrilist(&list, 0.0), std::runtime_error);
+  EXPECT_EQ(facets.size(), 1u);
+}
+
+TEST_F(TriListDrawingTest, EdgesAreDrawnOnceAndFilteredByFeatureAngleAndGroup) {
+  struct Case {
+    const char* name;
+    double lift;
+    int secondPart;
+    double angle;
+    int lines;
+  };
+  const Case cases[] = {
+      {"shared edge drawn once", 0.0, 0, 0.0, 5},
+      {"coplanar neighbours lose their shared edge", 0.0, 0, 30.0, 4},
+      {"a material boundary is kept", 0.0, 1, 30.0, 5},
+      {"a fold steeper than the angle is kept", 2.0, 0, 30.0, 5},
+  };
+  for (const Case& k : cases) {
+    recordedCalls().clear();
+    trilistrec list = square(k.lift, k.secondPart);
+    EXPECT_TRUE(dpDisplayMtriListEdges(&list, k.angle)) << k.name;
+    EXPECT_EQ(lineCount(), k.lines) << k.name;
+  }
+}
+
+TEST_F(TriListDrawingTest, SuppressedEdgesAndLineRecords) {
+  trilistrec list = square(0.0, 0);
+  list.triangles[0].type = 2;  // only edge 0-1
+  list.triangles[1].type = 4;  // a segment 1-3
+  dpDisplayMtriListEdges(&list, 0.0);
+  EXPECT_EQ(recordedCalls(), (std::vector<std::string>{"move 0 0 0", "draw 1 0 0", "move 1 0 0", "draw 1 1 0"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TriListDrawingTest, ElementEdgesAllOrOnlyOnTheBoundaryOfShownElements) {
+  MeshFixture mesh;
+  auto n = mesh.nodesAt({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {2, 0, 0}});
+  elementrec* triangle = mesh.elementOf({n[0], n[1], n[3]});
+  mesh.elementOf({n[1], n[2], n[3]});
+  elementrec* quad = mesh.elementOf({n[1], n[4], n[2], n[2]});
+  struct Case {
+    const char* name;
+    elementrec* element;
+    bool all;
+    unsigned char flags;
+    int lines;
+  };
+  const Case cases[] = {
+      {"triangle, all edges", triangle, true, ELEMENT_SHOWN, 3},
+      {"triangle, boundary only", triangle, false, ELEMENT_SHOWN, 2},
+      {"not shown", triangle, true, ELEMENT_ACTIVE, 0},
+      {"four nodes, all edges", quad, true, ELEMENT_SHOWN, 4},
+  };
+  for (const Case& k : cases) {
+    recordedCalls().clear();
+    k.element->flags = k.flags;
+    dpDrawElementEdges(*k.element, k.all);
+    EXPECT_EQ(lineCount(), k.lines) << k.name;
+  }
+}
+
+}  // namespace

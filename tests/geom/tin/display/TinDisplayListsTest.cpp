@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/view/ViewRecord.h"
+#include "base/text/GuidText.h"
+#include "data/tree/ProjectTree.h"
+#include "display/CadData.h"
+#include "display/ConvertToCad.h"
+#include "display/DispAtt.h"
+#include "display/DrawCallbacks.h"
+#include "display/DrawScene.h"
+#include "display/DxfDrawing.h"
+#include "display/DxfRecorder.h"
+#include "display/RecordingBackEnd.h"
+#include "display/SceneSteps.h"
+#include "display/contour/ContourOptionSlots.h"
+#include "geom/tin/Tin.h"
+#include "geom/tin/TinDisplayLists.h"
+#include "geom/tin/TinDisplayOptions.h"
+#include "geom/tin/TinDrawing.h"
+#include "geom/tin/TinTriangulation.h"
+#include "platform/RecordingUserInterface.h"
+#include "wingui/draw/DrawState.h"
+
+namespace {
+
+class TinDisplayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ptResetTree();
+    tnResetTinModule();
+    dpResetDrawCallbacks();
+    dpResetDispAttState();
+    dpResetSceneSteps();
+    drResetDrawState();
+    maResetViewRecord();
+    cnResetContourOptions();
+    tnInstallTinDisplay();
+    tnExchangeDisplayOptions(2);
+    dpAddSceneStep(dpSceneStep::Tins, dpDisplayTins);
+    recordedCalls().clear();
+    dpSetDrawingCallbacks(&recordingCallbacks());
+  }
+  void TearDown() override {
+    dpResetSceneSteps();
+    dpResetDrawCallbacks();
+    dxDeleteCADData();
+    tnResetTinModule();
+    ptResetTree();
+  }
+
+  // A TIN over the points, triangulated, each vertex's scalar its z.
+  static tinrec* makeTin(const std::string& name, const std::vector<Point3d>& points) {
+    tinrec* tin = tnNewTin(false, nullptr, name);
+    for (const Point3d& p : points) {
+      vertexrec* v = nullptr;
+      vrAddVertex(tin->vertices, v, true);
+      v->x = p.x, v->y = p.y, v->z = p.z;
+      v->scalarValue = static_cast<float>(p.z);
+    }
+    trTriangulateTinVertices(tin->vertices, tin->triangles);
+    tin->vertices.changed = false;
+    return tin;
+  }
+
+  static std::vector<std::string> begun() {
+    std::vector<std::string> names;
+    for (const std::string& call : recordedCalls())
+      if (call.rfind("begin ", 0) == 0) names.push_back(call.substr(6, call.rfind(' ') - 6));
+    return names;
+  }
+
+  RecordingUserInterface ui;
+};
+
+TEST_F(TinDisplayTest, TwoTrianglesSharingAnEdgeGiveFiveLines) {
+  tinrec* tin = makeTin("square", {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+  ASSERT_EQ(tin->triangles.count, 2);
+  bool stopped = false;
+  dpDisplayAllTriangles(tin->triangles, &stopped);
+  int lines = 0;
+  for (const std::string& call : recordedCalls()) lines += call.rfind("draw ", 0) == 0;
+  EXPECT_EQ(lines, 5);
+  EXPECT_FALSE(stopped);
+}
+
+TEST_F(TinDisplayTest, NewTinWithDefaultOptionsBuildsOnlyItsEdgesAndVertices) {
+  tinrec* tin = makeTin("square", {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+  const std::string guid = utGuidToText(tin->guid);
+  EXPECT_EQ(dpDisplayAll(), 0);
+  EXPECT_EQ(begun(), (std::vector<std::string>{"TIN_" + guid + "_tri", "TIN_" + guid + "_vert"}));
+
+  recordedCalls().clear();
+  dpDisplayAll();
+  EXPECT_TRUE(begun().empty()) << "nothing changed, nothing compiled";
+}
+
+TEST_F(TinDisplayTest, FreeingATinEmptiesItsLists) {
+  tinrec* tin = makeTin("square", {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+  tnFreeTinData(*tin);
+  const std::vector<std::string> lists = begun();
+  EXPECT_EQ(lists.size(), 9u);
+  for (const std::string& call : recordedCalls())
+    EXPECT_TRUE(call.rfind("begin ", 0) == 0 || call == "end" || call.rfind("color", 0) == 0 ||
+                call.rfind("line-style", 0) == 0)
+        << call;
+}
+
+TEST_F(TinDisplayTest, TwoTinsOfOneNameHaveTheirOwnListsButOneCadLayer) {
+  tinrec* first = makeTin("plane", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+  tinrec* second = makeTin("plane", {{5, 0, 0}, {6, 0, 0}, {5, 1, 0}});
+  tnSetTinName(second, "plane");
+  ASSERT_EQ(first->name, second->name);
+  dpDisplayAll();
+  const std::vector<std::string> lists = begun();
+  EXPECT_NE(std::find(lists.begin(), lists.end(), "TIN_" + utGuidToText(first->guid) + "_tri"), lists.end());
+  EXPECT_NE(std::find(lists.begin(), lists.end(), "TIN_" + utGuidToText(second->guid) + "_tri"), lists.end());
+
+  dpResetDrawCallbacks();
+  dxRegisterRecorder(false);
+  dpConvertToCad();
+  const dxDrawing& cad = dxGetCADData();
+  EXPECT_EQ(cad.layers(), (std::vector<std::string>{"TIN_plane_tri", "TIN_plane_vert"}));
+  int lines = 0;
+  for (const dxEntity& e : cad.entities()) lines += e.type == "LINE" && e.layer == "TIN_plane_tri";
+  EXPECT_EQ(lines, 6);
+  EXPECT_EQ(&dpGetDrawingCallbacks(), &dpWindowLayerCallbacks());
+}
+
+TEST_F(TinDisplayTest, ContoursOfAPlaneLieOnEvenSixteenths) {
+  std::vector<Point3d> points;
+  for (int j = 0; j <= 10; ++j)
+    for (int i = 0; i <= 10; ++i) points.push_back({10.0 * i, 10.0 * j, 10.0 * i});
+  tinrec* tin = makeTin("plane", points);
+  tnSetActiveTin(tin);
+  tnGetDisplayOptions().contours.SetOn(1);
+  dpDisplayAll();
+
+  // Every point drawn into the contour-line list lies on one of the 15 levels, and each level shows.
+  const std::string contourList = "TIN_" + utGuidToText(tin->guid) + "_lcontour";
+  bool inContours = false;
+  int contourPoints = 0;
+  std::set<long> levels;
+  for (const std::string& call : recordedCalls()) {
+    if (call.rfind("begin ", 0) == 0) inContours = call == "begin " + contourList + " 0";
+    if (!inContours || (call.rfind("move ", 0) != 0 && call.rfind("draw ", 0) != 0)) continue;
+    const double k = std::stod(call.substr(5)) / 6.25;
+    ++contourPoints;
+    EXPECT_NEAR(k, std::round(k), 1e-9) << call;
+    levels.insert(std::lround(k));
+  }
+  EXPECT_GT(contourPoints, 0);
+  EXPECT_EQ(levels, (std::set<long>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
+  ASSERT_NE(tin->contours, nullptr) << "the segments are cached with the TIN";
+}
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "display/contour/ContourOptionSlots.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/TinDisplayLists.h"
+#include "geom/tin/TinContourLabels.h"
 #include "geom/tin/TinDisplayOptions.h"
 #include "geom/tin/TinDrawing.h"
 #include "geom/tin/TinTriangulation.h"
@@ -157,6 +159,31 @@ TEST_F(TinDisplayTest, ContoursOfAPlaneLieOnEvenSixteenths) {
   EXPECT_GT(contourPoints, 0);
   EXPECT_EQ(levels, (std::set<long>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
   ASSERT_NE(tin->contours, nullptr) << "the segments are cached with the TIN";
+}
+
+TEST_F(TinDisplayTest, ShownLabelsPutTheContourValuesOnTheLines) {
+  std::vector<Point3d> points;
+  for (int j = 0; j <= 10; ++j)
+    for (int i = 0; i <= 10; ++i) points.push_back({10.0 * i, 10.0 * j, 10.0 * i});
+  tinrec* tin = makeTin("plane", points);
+  tnSetActiveTin(tin);
+  tnGetDisplayOptions().contours.SetOn(1);
+  cnGetLabelOptions().attributes.SetOn(1);
+  tnInstallTinContourLabels();
+  dpDisplayAll();
+  ASSERT_NE(tin->contourLabels, nullptr);
+  int labels = 0;
+  for (const std::string& call : recordedCalls()) {
+    if (call.rfind("text ", 0) != 0) continue;
+    ++labels;
+    // "text <value> <x> <y> <font>": each label sits on its contour, x = its value.
+    std::istringstream fields(call.substr(5));
+    double value = 0, x = 0;
+    fields >> value >> x;
+    EXPECT_NEAR(x, value, 1e-9) << call;
+  }
+  // Every 3rd of the 15 values is labelled: at least one label on each of those 5 lines.
+  EXPECT_GE(labels, 5);
 }
 
 }  // namespace

@@ -281,7 +281,10 @@ void tickEnds(int style, bool maxSide, const Point3d& p, const Point3d& k, Point
   second = add(p, scaled(k, outward ? 1.0 : -1.0));
 }
 
-void drawChain(const trilistrec* head) {
+// Every segment of a chain, solid, in the given width and colour.
+void drawChain(const trilistrec* head, int width, const drColor& color) {
+  dpSetLineStyle(0, width);
+  dpSetColor(color);
   for (; head; head = head->next) {
     for (int t = 0; t < head->numTriangles; ++t) {
       const trianglerec& segment = head->triangles[t];
@@ -433,18 +436,10 @@ void plotaxesrec::Draw() {
   for (int a : drawnAxes) {
     const plotaxisrec& axis = axes[a];
     if (!axis.displayed) continue;
-    dpSetLineStyle(0, axis.line.width);
-    dpSetColor(axis.line.GetColor());
-    drawChain(axis.lineLists);
-    dpSetLineStyle(0, 1);
-    dpSetColor(axis.labelAtt.GetColor());
-    drawChain(axis.labelLists);
-    dpSetLineStyle(0, axis.ticks.width);
-    dpSetColor(axis.ticks.GetColor());
-    drawChain(axis.tickLists);
-    dpSetLineStyle(0, 1);
-    dpSetColor(axis.numbersAtt.GetColor());
-    drawChain(axis.numberLists);
+    drawChain(axis.lineLists, axis.line.width, axis.line.GetColor());
+    drawChain(axis.labelLists, 1, axis.labelAtt.GetColor());
+    drawChain(axis.tickLists, axis.ticks.width, axis.ticks.GetColor());
+    drawChain(axis.numberLists, 1, axis.numbersAtt.GetColor());
   }
 }
 

@@ -70,6 +70,16 @@ class TinDisplayTest : public ::testing::Test {
     return tin;
   }
 
+  // z = x over 0..100 on a 10 x 10 lattice, active, with contours on.
+  static tinrec* makeContouredPlane() {
+    std::vector<Point3d> points;
+    for (int j = 0; j <= 10; ++j)
+      for (int i = 0; i <= 10; ++i) points.push_back({10.0 * i, 10.0 * j, 10.0 * i});
+    tinrec* tin = makeTin("plane", points);
+    tnSetActiveTin(tin);
+    tnGetDisplayOptions().contours.SetOn(1);
+    return tin;
+  }
   static std::vector<std::string> begun() {
     std::vector<std::string> names;
     for (const std::string& call : recordedCalls())
@@ -135,12 +145,7 @@ TEST_F(TinDisplayTest, TwoTinsOfOneNameHaveTheirOwnListsButOneCadLayer) {
 }
 
 TEST_F(TinDisplayTest, ContoursOfAPlaneLieOnEvenSixteenths) {
-  std::vector<Point3d> points;
-  for (int j = 0; j <= 10; ++j)
-    for (int i = 0; i <= 10; ++i) points.push_back({10.0 * i, 10.0 * j, 10.0 * i});
-  tinrec* tin = makeTin("plane", points);
-  tnSetActiveTin(tin);
-  tnGetDisplayOptions().contours.SetOn(1);
+  tinrec* tin = makeContouredPlane();
   dpDisplayAll();
 
   // Every point drawn into the contour-line list lies on one of the 15 levels, and each level shows.
@@ -162,12 +167,7 @@ TEST_F(TinDisplayTest, ContoursOfAPlaneLieOnEvenSixteenths) {
 }
 
 TEST_F(TinDisplayTest, ShownLabelsPutTheContourValuesOnTheLines) {
-  std::vector<Point3d> points;
-  for (int j = 0; j <= 10; ++j)
-    for (int i = 0; i <= 10; ++i) points.push_back({10.0 * i, 10.0 * j, 10.0 * i});
-  tinrec* tin = makeTin("plane", points);
-  tnSetActiveTin(tin);
-  tnGetDisplayOptions().contours.SetOn(1);
+  tinrec* tin = makeContouredPlane();
   cnGetLabelOptions().attributes.SetOn(1);
   tnInstallTinContourLabels();
   dpDisplayAll();

@@ -163,13 +163,13 @@ void plotaxesrec::Exchange(int mode) {
   for (int i = 0; i < 12; ++i) axes[i].Exchange(kSection, i, mode);
   EDispAtt::Exchange(kSection, "Display Axes", mode);
   exchangeBool("Use Expo. Not.", exponential, mode);
-  const char* const xyz[3] = {"X", "Y", "Z"};
   for (int d = 0; d < 3; ++d) {
-    exchangeInt(std::string(xyz[d]) + "Auto", scaling[d], mode);
-    exchangeInt(std::string("Label Every ") + xyz[d], labelEvery[d], mode);
-    exchangeDouble(std::string("Min ") + xyz[d], min[d], mode);
-    exchangeDouble(std::string("Max ") + xyz[d], max[d], mode);
-    exchangeDouble(std::string("Tick Interval ") + xyz[d], tickInterval[d], mode);
+    const char* const xyz = kAxisNames[d];
+    exchangeInt(std::string(xyz) + "Auto", scaling[d], mode);
+    exchangeInt(std::string("Label Every ") + xyz, labelEvery[d], mode);
+    exchangeDouble(std::string("Min ") + xyz, min[d], mode);
+    exchangeDouble(std::string("Max ") + xyz, max[d], mode);
+    exchangeDouble(std::string("Tick Interval ") + xyz, tickInterval[d], mode);
   }
   if (mode == 0) Invalidate();
 }

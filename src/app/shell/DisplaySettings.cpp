@@ -6,6 +6,7 @@
 #include "app/view/ViewRecord.h"
 #include "app/view/ViewSettings.h"
 #include "display/ColorRampSettings.h"
+#include "display/PlotAxes.h"
 #include "display/DispAtt.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "io/settings/SettingsExchange.h"
@@ -152,6 +153,7 @@ void ExchangeDisplaySettings(int mode) {
   cnExchangeContourOptionSlots(mode);
   cnExchangeLabelOptions(mode);
   paExchangeColorRampSettings(mode);
+  dpGetPlotAxes().Exchange(mode);
   if (mode == 1) return;
   // A solid colour is no ramp method; the options never offer it.
   if (paGetColorRampSettings().method == kRampSolid) paGetColorRampSettings().method = kRampHue;

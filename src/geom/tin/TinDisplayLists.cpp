@@ -22,6 +22,7 @@
 #include "display/contour/ContourOptionSlots.h"
 #include "display/contour/ContourOptions.h"
 #include "geom/tin/Tin.h"
+#include "geom/tin/TinContourLabels.h"
 #include "geom/tin/TinDisplayOptions.h"
 #include "geom/tin/TinDrawing.h"
 #include "geom/tin/TinLinks.h"
@@ -216,8 +217,9 @@ bool tnDrawTinContourLines(tinrec& tin) {
     cnSortContours(made->list.get(), 0.0, 0.0);
     cache = made.get();
     tin.contours = std::move(made);
+    tin.contourLabels.reset();  // new lines get fresh labels
   }
-  if (cache) cnDrawContourLines(cache->list.get(), nullptr);
+  if (cache) cnDrawContourLines(cache->list.get(), &tnContourLabelSink(tin));
   return false;
 }
 
@@ -279,6 +281,7 @@ void tnInstallTinDisplay() {
   static const bool stepAdded = [] {
     tnExchangeDisplayOptions(2);
     dpAddSceneStep(dpSceneStep::Tins, dpDisplayTins);
+    tnInstallTinContourLabels();
     return true;
   }();
   (void)stepAdded;

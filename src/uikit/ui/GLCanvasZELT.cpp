@@ -7,7 +7,7 @@
 #include "wingui/draw/CurrentWindow.h"
 #include "wingui/draw/DrawState.h"
 
-CGLCanvasZELT::CGLCanvasZELT(int id, QWidget* parent) : QOpenGLWidget(parent) {
+CGLCanvasZELT::CGLCanvasZELT(int id, QWidget* parent, bool ownView) : QOpenGLWidget(parent), m_ownView(ownView) {
   setKitControlId(this, id);
   setMouseTracking(true);
 }
@@ -30,7 +30,7 @@ void CGLCanvasZELT::doneCurrent() { QOpenGLWidget::doneCurrent(); }
 void CGLCanvasZELT::initializeGL() {
   const qreal ratio = devicePixelRatioF();
   drInitDrawingRecord(&m_record, this, kRecordOpenGL, static_cast<int>(width() * ratio),
-                      static_cast<int>(height() * ratio), false);
+                      static_cast<int>(height() * ratio), m_ownView);
 }
 
 void CGLCanvasZELT::resizeGL(int width, int height) {

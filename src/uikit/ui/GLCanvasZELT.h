@@ -10,7 +10,9 @@ class CanvasHost;
 
 class CGLCanvasZELT : public QOpenGLWidget, public drSurface {
  public:
-  CGLCanvasZELT(int id, QWidget* parent);
+  // With ownView the canvas keeps a view of its own while it is current (a scene preview), so
+  // fitting it leaves the graphics windows' views alone.
+  CGLCanvasZELT(int id, QWidget* parent, bool ownView = false);
   ~CGLCanvasZELT() override;
 
   void makeCurrent() override;
@@ -28,4 +30,5 @@ class CGLCanvasZELT : public QOpenGLWidget, public drSurface {
   CanvasHost* host() const;
 
   drDrawingRecord m_record;
+  bool m_ownView;
 };

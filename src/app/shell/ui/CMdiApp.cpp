@@ -16,6 +16,8 @@
 #include "app/project/ProjectState.h"
 #include "app/project/ui/ProjectDataHooks.h"
 #include "display/ui/VectorOptionsCommand.h"
+#include "display/ui/ContourLabelOptionsCommand.h"
+#include "display/PlotAxes.h"
 #include "app/shell/ApplicationMain.h"
 #include "app/shell/CurrentModule.h"
 #include "app/shell/StartupOperation.h"
@@ -160,6 +162,8 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
     cmSetCommandHandler(id, [id] { fnRunDataSetItemCommand(id); });
   fnInstallCcfValuesDialog();
   daInstallProjectDataHooks();
+  cnInstallContourLabelOptionsCommand();
+  dpRegisterPlotAxesExtents();
   tnInstallTinModule();
   tnInstallTinInterface();
   arInstallVectorOptionsCommand();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "display/contour/ContourOptionSlots.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/TinDisplayLists.h"
+#include "geom/tin/TinContourLabels.h"
 #include "geom/tin/TinDisplayOptions.h"
 #include "geom/tin/TinDrawing.h"
 #include "geom/tin/TinTriangulation.h"
@@ -69,6 +71,16 @@ class TinDisplayTest : public ::testing::Test {
     return tin;
   }
 
+  // z = x over 0..100 on a 10 x 10 lattice, active, with contours on.
+  static tinrec* makeContouredPlane() {
+    std::vector<Point3d> points;
+    for (int j = 0; j <= 10; ++j)
+      for (int i = 0; i <= 10; ++i) points.push_back({10.0 * i, 10.0 * j, 10.0 * i});
+    tinrec* tin = makeTin("plane", points);
+    tnSetActiveTin(tin);
+    tnGetDisplayOptions().contours.SetOn(1);
+    return tin;
+  }
   static std::vector<std::string> begun() {
     std::vector<std::string> names;
     for (const std::string& call : recordedCalls())
@@ -134,12 +146,7 @@ TEST_F(TinDisplayTest, TwoTinsOfOneNameHaveTheirOwnListsButOneCadLayer) {
 }
 
 TEST_F(TinDisplayTest, ContoursOfAPlaneLieOnEvenSixteenths) {
-  std::vector<Point3d> points;
-  for (int j = 0; j <= 10; ++j)
-    for (int i = 0; i <= 10; ++i) points.push_back({10.0 * i, 10.0 * j, 10.0 * i});
-  tinrec* tin = makeTin("plane", points);
-  tnSetActiveTin(tin);
-  tnGetDisplayOptions().contours.SetOn(1);
+  tinrec* tin = makeContouredPlane();
   dpDisplayAll();
 
   // Every point drawn into the contour-line list lies on one of the 15 levels, and each level shows.
@@ -158,6 +165,26 @@ TEST_F(TinDisplayTest, ContoursOfAPlaneLieOnEvenSixteenths) {
   EXPECT_GT(contourPoints, 0);
   EXPECT_EQ(levels, (std::set<long>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}));
   ASSERT_NE(tin->contours, nullptr) << "the segments are cached with the TIN";
+}
+
+TEST_F(TinDisplayTest, ShownLabelsPutTheContourValuesOnTheLines) {
+  tinrec* tin = makeContouredPlane();
+  cnGetLabelOptions().attributes.SetOn(1);
+  tnInstallTinContourLabels();
+  dpDisplayAll();
+  ASSERT_NE(tin->contourLabels, nullptr);
+  int labels = 0;
+  for (const std::string& call : recordedCalls()) {
+    if (call.rfind("text ", 0) != 0) continue;
+    ++labels;
+    // "text <value> <x> <y> <font>": each label sits on its contour, x = its value.
+    std::istringstream fields(call.substr(5));
+    double value = 0, x = 0;
+    fields >> value >> x;
+    EXPECT_NEAR(x, value, 1e-9) << call;
+  }
+  // Every 3rd of the 15 values is labelled: at least one label on each of those 5 lines.
+  EXPECT_GE(labels, 5);
 }
 
 }  // namespace

@@ -1,0 +1,110 @@
+#include "display/ui/DlgContourLabelOpts.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "uikit/ui/CheckButtonsZELT.h"
+#include "uikit/ui/ColorButtonStyles.h"
+#include "uikit/ui/DialogButtons.h"
+#include "uikit/ui/DialogItems.h"
+#include "uikit/ui/EditZELTFloat.h"
+
+namespace {
+
+enum {
+  IDD_CONTOUR_LABEL_OPTIONS = 147, IDC_LABEL_STYLE = 1058, IDC_AUTOSPACE = 26, IDC_SPACING = 4,
+  IDC_CLOSEST = 23, IDC_UNDER_CURSOR = 24, IDC_HORIZONTAL = 29, IDC_PARALLEL = 30,
+};
+
+// The button shows no fill as mode 1; the attribute keeps any mode other than 2 and 3 as none.
+constexpr int kButtonNoFill = 1;
+
+uint32_t packed(const drColor& c) { return c.red | c.green << 8 | c.blue << 16; }
+
+bool autospaceChecked(QWidget* dialog) {
+  auto* box = qobject_cast<QAbstractButton*>(kitDialogItem(dialog, IDC_AUTOSPACE));
+  return box && box->isChecked();
+}
+
+}  // namespace
+
+CDlgContourLabelOpts::CDlgContourLabelOpts(const ContourLabelOptions& options, QWidget* parent)
+    : CDialogZELT(IDD_CONTOUR_LABEL_OPTIONS, parent), m_options(options), m_style(new CColorButtonText(IDC_LABEL_STYLE, this)) {
+  setWindowTitle("Contour Label Options");
+  if (m_options.autospace) {
+    cnAutoLabelSpacing();
+    m_options.spacing = cnGetLabelOptions().spacing;
+  }
+  auto* layout = new QVBoxLayout(this);
+  auto* styleRow = new QHBoxLayout;
+  styleRow->addWidget(new QLabel("Contour label", this));
+  styleRow->addWidget(m_style);
+  layout->addLayout(styleRow);
+  layout->addWidget(new CToggleBoxZELT("Automatically determine label spacing", IDC_AUTOSPACE, this));
+  auto* spacingRow = new QHBoxLayout;
+  spacingRow->addWidget(new QLabel("Label spacing:", this));
+  spacingRow->addWidget(new CEditZELTFloat(IDC_SPACING, this));
+  layout->addLayout(spacingRow);
+  auto* value = new QGroupBox("Label value", this);
+  auto* valueLayout = new QVBoxLayout(value);
+  valueLayout->addWidget(new CRadioButtonZELT("Value of closest contour", IDC_CLOSEST, value));
+  valueLayout->addWidget(new CRadioButtonZELT("Value under cursor", IDC_UNDER_CURSOR, value));
+  layout->addWidget(value);
+  auto* orientation = new QGroupBox("Label orientation", this);
+  auto* orientationLayout = new QVBoxLayout(orientation);
+  orientationLayout->addWidget(new CRadioButtonZELT("Always horizontal", IDC_HORIZONTAL, orientation));
+  orientationLayout->addWidget(new CRadioButtonZELT("Parallel to contour", IDC_PARALLEL, orientation));
+  layout->addWidget(orientation);
+  layout->addLayout(kitOkCancelRow(this));
+  connect(qobject_cast<QAbstractButton*>(kitDialogItem(this, IDC_AUTOSPACE)), &QAbstractButton::clicked, this,
+          [this] { OnAutospace(); });
+}
+
+bool CDlgContourLabelOpts::OnInitDialog() {
+  CDialogZELT::OnInitDialog();
+  const EDispAttFontKVX& att = m_options.attributes;
+  m_style->m_strSample = "123";
+  m_style->SetColor(att.GetColorRef());
+  if (const drFont* font = drGetFont(att.font)) m_style->m_font = *font;
+  m_style->m_bAutoPrecision = att.autoformat != 0;
+  m_style->m_bScientific = att.scientific != 0;
+  m_style->m_nPrecision = att.precision;
+  m_style->m_nFillMode = att.fillMode == 2 || att.fillMode == 3 ? att.fillMode : kButtonNoFill;
+  m_style->m_crFill = packed(att.fillColor);
+  UpdateData(false);
+  dlgEnableItem(this, IDC_SPACING, !m_options.autospace);
+  return true;
+}
+
+void CDlgContourLabelOpts::DoDataExchange(CDataExchange& dx) {
+  CDialogZELT::DoDataExchange(dx);
+  unsigned char autospace = m_options.autospace;
+  dlgDDXCheckByte(dx, IDC_AUTOSPACE, autospace);
+  m_options.autospace = autospace != 0;
+  dlgDDXDouble(dx, IDC_SPACING, m_options.spacing, -1);
+  dlgDDXRadio(dx, IDC_CLOSEST, m_options.placement);
+  dlgDDXRadio(dx, IDC_HORIZONTAL, m_options.parallel);
+  if (!dx.m_bSaveAndValidate) return;
+  EDispAttFontKVX& att = m_options.attributes;
+  if (m_style->GetColor() != att.GetColorRef()) att.SetColorRef(m_style->GetColor());
+  if (m_style->m_font) att.font = drNewFont(*m_style->m_font);
+  att.autoformat = m_style->m_bAutoPrecision ? 1 : 0;
+  att.scientific = m_style->m_bScientific ? 1 : 0;
+  att.precision = m_style->m_nPrecision;
+  att.fillMode = m_style->m_nFillMode == kButtonNoFill ? 0 : m_style->m_nFillMode;
+  drSetColorValue(&att.fillColor, m_style->m_crFill);
+  att.SetDirty(1);
+}
+
+void CDlgContourLabelOpts::OnAutospace() {
+  const bool automatic = autospaceChecked(this);
+  dlgEnableItem(this, IDC_SPACING, !automatic);
+  if (!automatic) return;
+  const double typed = cnGetLabelOptions().spacing;
+  cnAutoLabelSpacing();
+  m_options.spacing = cnGetLabelOptions().spacing;
+  cnGetLabelOptions().spacing = typed;  // the global options change only on OK
+  dlgSetItemDouble(this, IDC_SPACING, m_options.spacing, -1);
+}

@@ -12,6 +12,8 @@
 #include "base/geom/Vectors.h"
 #include "base/progress/Progress.h"
 #include "base/text/GuidText.h"
+#include "display/ColorFill.h"
+#include "display/ColorRampSettings.h"
 #include "display/DispAtt.h"
 #include "display/DispException.h"
 #include "display/DisplayListBuild.h"
@@ -31,6 +33,7 @@
 #include "wingui/draw/Attributes.h"
 #include "wingui/draw/DrawState.h"
 #include "wingui/draw/Text.h"
+#include "wingui/draw/Textures.h"
 
 namespace {
 
@@ -149,6 +152,28 @@ bool drawContours(tinrec& tin) {
   return tnDrawTinContourLines(tin);
 }
 
+// The colour-filled contours of the TIN's scalar values with contour-option slot 0, one texture
+// pass or several; the drawing layer's texture, blending and ramp are put back afterwards.
+bool drawFilledContours(tinrec& tin) {
+  const int method = contourMethod();
+  if (!hasTriangles(tin) || (method != kContourColorFill && method != kContourLinearAndFill)) return false;
+  cnSelectContourOptions(kTinContourSlot);
+  cnBeginColorFill();
+  bool stopped = false;
+  for (const tintrianglerec* t = tin.triangles.head; t && !stopped; t = t->next) {
+    const vertexrec *a = t->corner[0], *b = t->corner[1], *c = t->corner[2];
+    cnContourFillOrLineTriangleFloat({a->x, a->y, a->z}, {b->x, b->y, b->z}, {c->x, c->y, c->z}, a->scalarValue,
+                                     b->scalarValue, c->scalarValue, true);
+    stopped = ouEscapePressed() != 0;
+  }
+  if (!stopped) cnDrawColorFill();
+  cnFreeColorFill();
+  drSetTransparency(0, 1.0);
+  drEndColorTexture();
+  dpSetColorRamp(0);
+  return stopped;
+}
+
 // Escape aside, the segments of every triangle go into the list; progress shows for large TINs.
 bool buildContourSegments(tinrec& tin, contourlistrec& list) {
   EProgress progress;
@@ -231,6 +256,8 @@ void tnDisplayTinLists(tinrec& tin, unsigned char force) {
     if (hasVertices(tin)) dpDisplayVertices(tin.vertices, o.vertices);
     return false;
   });
+  buildTinList(tin, force, "TIN_%s_fcontour", TIN_REBUILD_FILLED_CONTOURS, o.contours,
+               [&tin] { return drawFilledContours(tin); }, [] { dpSetContourLegendFlag(1); });
   buildTinList(tin, force, "TIN_%s_lcontour", TIN_REBUILD_CONTOUR_LINES, o.contours,
                [&tin] { return drawContours(tin); }, [] { dpSetContourLegendFlag(1); });
   buildTinList(tin, force, "TIN_%s_bound", TIN_REBUILD_BOUNDARY, o.boundary, [&tin, &o] {

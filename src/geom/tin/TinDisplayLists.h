@@ -11,8 +11,9 @@ using TinMaterialLookup = bool (*)(int materialId, drColor* color, int* fillPatt
 // Installed by the material list; until then the edges and faces take the "Triangle" colour.
 void tnSetMaterialLookup(TinMaterialLookup lookup);
 
-// The TIN's lists in drawing order: faces, triangles, vertices, contour lines, boundary,
-// circumcircles, Thiessen polygons, vertex numbers, scalar values. Throws DispException "Escape".
+// The TIN's lists in drawing order: faces, triangles, vertices, filled contours, contour lines,
+// boundary, circumcircles, Thiessen polygons, vertex numbers, scalar values. Throws DispException
+// "Escape".
 void tnDisplayTinLists(tinrec& tin, unsigned char force);
 // Every TIN's lists, after bringing stale elevation datasets up to date.
 void dpDisplayTins(unsigned char force);

@@ -196,3 +196,35 @@ TEST_F(TinItemsTest, ExportWritesTheTinsGivenOrNothingWhenCancelled) {
 }
 
 }  // namespace
+
+namespace {
+
+// A new TIN shown in its sheet stays on OK and goes on Cancel; without one the selection's first serves.
+TEST_F(TinItemsTest, ANewTinIsKeptOnOkAndDeletedOnCancel) {
+  bool confirm = true;
+  std::string shownName;
+  seSetPropertySheetRunner([&](std::vector<PropertyItem>& rows, const std::string&) {
+    shownName = rows.front().text;
+    return confirm;
+  });
+  tinrec* tin = makeTin("kept");
+  EXPECT_FALSE(tnEditNewTin(&tin));
+  EXPECT_EQ(tin, tnGetFirstTin());
+
+  confirm = false;
+  tinrec* dropped = makeTin("dropped");
+  EXPECT_TRUE(tnEditNewTin(&dropped));
+  EXPECT_EQ(dropped, nullptr);
+  EXPECT_EQ(tnGetTinCount(), 1);
+
+  tinrec* none = nullptr;
+  seClearSelectedTins(true);
+  EXPECT_FALSE(tnEditNewTin(&none)) << "nothing selected";
+  seInsertTinIntoSelectedTins(tin, false, false);
+  confirm = true;
+  EXPECT_FALSE(tnEditNewTin(&none));
+  EXPECT_EQ(shownName, "kept");
+  seSetPropertySheetRunner({});
+}
+
+}  // namespace

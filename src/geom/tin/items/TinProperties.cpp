@@ -6,6 +6,7 @@
 
 #include "app/project/ProjectState.h"
 #include "base/units/Units.h"
+#include "edit/selection/TinSelections.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/cards/TinMaterials.h"
 #include "wingui/redraw/RedrawRequests.h"
@@ -88,5 +89,17 @@ bool tnEditTinProperties(tinrec* tin) {
   std::vector<PropertyItem> rows = tnGetTinPropertyRows(*tin);
   if (!seShowProperties(rows, "Properties")) return false;
   tnApplyTinPropertyRows(*tin, rows);
+  return true;
+}
+
+bool tnEditNewTin(tinrec** tin) {
+  tinrec* shown = *tin;
+  if (!shown) {
+    if (seSelectedTins().empty()) return false;
+    shown = seSelectedTins().front();
+  }
+  if (tnEditTinProperties(shown)) return false;
+  tnDeleteTin(shown);
+  *tin = nullptr;
   return true;
 }

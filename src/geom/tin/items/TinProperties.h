@@ -14,3 +14,7 @@ std::vector<PropertyItem> tnGetTinPropertyRows(const tinrec& tin);
 void tnApplyTinPropertyRows(tinrec& tin, const std::vector<PropertyItem>& rows);
 // Shows the sheet; true on OK.
 bool tnEditTinProperties(tinrec* tin);
+// A TIN just made by a command, or with a null pointer the first TIN of the TIN selection, shown in
+// its sheet: OK keeps it (false), Cancel deletes it and nulls the pointer (true). False when there
+// is no TIN to show.
+bool tnEditNewTin(tinrec** tin);

@@ -29,6 +29,10 @@ class RecentFilesAndPromptsTest : public RunningProgramFixture {
   void SetUp() override {
     RunningProgramFixture::SetUp();
     CRecentFileList().WriteList();  // an empty list from earlier tests' profile
+  }
+  // The program installs its own file opener at start-up; the test's replaces it afterwards.
+  void start(std::vector<std::string> arguments) {
+    RunningProgramFixture::start(std::move(arguments));
     daSetFileOpener([this](const std::string& path) {
       opened.push_back(path);
       return path.find("unreadable") == std::string::npos;

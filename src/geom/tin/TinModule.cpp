@@ -4,7 +4,9 @@
 
 #include "app/project/DeleteAllData.h"
 #include "app/view/DataExtents.h"
+#include "data/tools/ElevationUpdates.h"
 #include "geom/tin/Tin.h"
+#include "geom/tin/VertexDataSets.h"
 #include "map/attributes/TinChooser.h"
 
 namespace {
@@ -20,6 +22,15 @@ void addTinExtents(maExtentsScan& scan) {
 
 }  // namespace
 
+void tnUpdateElevationDataSets() {
+  for (tinrec* tin : tnGetTins()) {
+    vertexlistrec& list = tin->vertices;
+    if (list.count == 0 || (list.scalars.secondActive() && !list.changed)) continue;
+    vrBuildVertexElevationFunction(list, tin->treeItem);
+    list.changed = false;
+  }
+}
+
 void tnInstallTinModule() {
   static const bool registered = [] {
     daRegisterDeletion(DeletionStep::Tins, [](int) {
@@ -27,6 +38,7 @@ void tnInstallTinModule() {
       tnClearPointLocationHint();
     });
     maRegisterExtentsProvider("TINs", 1, addTinExtents);
+    fnRegisterElevationUpdate(ElevationUpdateStep::Tins, tnUpdateElevationDataSets);
     return true;
   }();
   (void)registered;

@@ -23,7 +23,7 @@ struct TessDeleter {
 // Everything the callbacks see; deques keep the addresses handed to GLU valid until the end.
 struct TessRun {
   drTessSink* sink = nullptr;
-  std::deque<std::array<GLdouble, 3>> coords;
+  drPointList coords;
   std::deque<drTessVertex> vertices;
   GLenum error = 0;
 };
@@ -72,9 +72,10 @@ void contour(GLUtesselator* tess, TessRun& run, const drRing& ring, const drRing
   for (size_t i = 0; i < ring.size(); ++i) {
     const Point3d& p = ring[i];
     const Point3d plane = drViewToOffsetSpace(p.x, p.y, planeZ);
-    run.coords.push_back({plane.x, plane.y, plane.z});
+    const double point[3] = {plane.x, plane.y, plane.z};
+    double* added = drAddPoint3(run.coords, point);
     run.vertices.push_back({drViewToOffsetSpace(p.x, p.y, p.z), withNormals ? (*normals)[i] : Point3d{}});
-    gluTessVertex(tess, run.coords.back().data(), &run.vertices.back());
+    gluTessVertex(tess, added, &run.vertices.back());
   }
   gluTessEndContour(tess);
 }
@@ -96,6 +97,11 @@ class GLSink : public drTessSink {
 };
 
 }  // namespace
+
+double* drAddPoint3(drPointList& list, const double point[3]) {
+  list.push_back({point[0], point[1], point[2]});
+  return list.back().data();
+}
 
 bool drTessellateRings(const drRing& outer, const drRing* outerNormals, const std::vector<drRing>* holes,
                        const std::vector<drRing>* holeNormals, bool outlines, drTessSink& sink) {

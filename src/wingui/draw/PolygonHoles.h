@@ -2,6 +2,8 @@
 // Polygons with holes (map polygons, solid faces) cut into triangles or outlined by the GLU
 // tessellator. Rings are world points; what reaches OpenGL is in offset space (z magnified,
 // rotation centre subtracted).
+#include <array>
+#include <deque>
 #include <vector>
 
 #include "base/geom/Point3d.h"
@@ -21,6 +23,11 @@ class drTessSink {
   virtual void vertex(const drTessVertex& vertex) = 0;
   virtual void end() = 0;
 };
+
+// The layer's growing point list: points keep their addresses while the list grows, as the
+// tessellator holds them until it ends. Appends one and returns the new element.
+using drPointList = std::deque<std::array<double, 3>>;
+double* drAddPoint3(drPointList& list, const double point[3]);
 
 // Tessellates the outer ring and the holes in the horizontal plane at the outer ring's mean height,
 // each vertex keeping its own height. Filled output is triangles only; outlines are one line loop

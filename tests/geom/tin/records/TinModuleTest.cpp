@@ -1,5 +1,7 @@
 #include "app/project/DeleteAllData.h"
 #include "app/view/DataExtents.h"
+#include "data/DataSetList.h"
+#include "data/tools/ElevationUpdates.h"
 #include "geom/tin/TinModule.h"
 #include "map/attributes/TinChooser.h"
 #include "TinFixture.h"
@@ -47,6 +49,29 @@ TEST_F(TinModuleTest, TheProjectsDeletionEmptiesTheListAndTheChooserSeesIt) {
   EXPECT_EQ(tnGetFirstTin(), nullptr);
   EXPECT_EQ(tnGetTinCount(), 0);
   EXPECT_FALSE(tnProjectHasTins());
+}
+
+// The program-wide update builds the missing elevation datasets and the stale ones, and only those.
+TEST_F(TinModuleTest, TheElevationUpdateRebuildsMissingAndChangedTinDatasetsOnly) {
+  tinrec* fresh = tnNewTin(false, nullptr, "fresh");
+  addVertices(*fresh, {{0, 0, 1}, {1, 0, 2}, {0, 1, 3}});
+  fresh->vertices.changed = false;
+  tinrec* empty = tnNewTin(false, nullptr, "empty");
+  fnUpdateElevationFunctions();
+  functionrec* built = fresh->vertices.scalars.secondActive();
+  ASSERT_NE(built, nullptr) << "a TIN without an elevation dataset gets one";
+  EXPECT_EQ(empty->vertices.scalars.secondActive(), nullptr);
+
+  fnUpdateElevationFunctions();
+  EXPECT_EQ(fresh->vertices.scalars.secondActive(), built) << "a current dataset is left alone";
+  fresh->vertices.head->z = 7;
+  fresh->vertices.changed = true;
+  fnUpdateElevationFunctions();
+  EXPECT_FALSE(fresh->vertices.changed);
+  std::vector<float> values;
+  std::vector<unsigned char> flags;
+  ASSERT_TRUE(fresh->vertices.scalars.secondActive()->GetScalarValues(0, values, flags));
+  EXPECT_EQ(values.front(), 7);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 
 #include "app/view/ViewRecord.h"
 #include "base/geom/DisplayNormals.h"
-#include "base/geom/Vectors.h"
 #include "base/progress/Progress.h"
 #include "base/text/GuidText.h"
 #include "display/ColorFill.h"
@@ -84,12 +83,10 @@ void buildTinList(tinrec& tin, unsigned char force, const char* format, unsigned
 // The mean unit normal of the triangles around each vertex, z magnified as the view shows it.
 std::unordered_map<const vertexrec*, Point3d> vertexNormals(const tinrec& tin) {
   std::unordered_map<const vertexrec*, Point3d> sums;
-  const double k = maGetZMagnification();
   for (const tintrianglerec* t = tin.triangles.head; t; t = t->next) {
     const vertexrec *a = t->corner[0], *b = t->corner[1], *c = t->corner[2];
     Point3d n;
-    gmCrossProduct({b->x - a->x, b->y - a->y, (b->z - a->z) * k}, {c->x - a->x, c->y - a->y, (c->z - a->z) * k}, n);
-    maNormalizeInPlace(n);
+    maDisplayNormalPoints({a->x, a->y, a->z}, {b->x, b->y, b->z}, {c->x, c->y, c->z}, n);
     for (const vertexrec* v : t->corner) {
       Point3d& sum = sums[v];
       sum = {sum.x + n.x, sum.y + n.y, sum.z + n.z};
@@ -109,14 +106,13 @@ bool drawFaces(tinrec& tin) {
   bool stopped = false;
   for (const tintrianglerec* t = tin.triangles.head; t && !stopped; t = t->next) {
     Point3d corners[3], cornerNormals[4];
+    double triangle[9];
     for (int i = 0; i < 3; ++i) {
       corners[i] = {t->corner[i]->x, t->corner[i]->y, t->corner[i]->z};
       cornerNormals[i] = normals.at(t->corner[i]);
+      triangle[3 * i] = corners[i].x, triangle[3 * i + 1] = corners[i].y, triangle[3 * i + 2] = corners[i].z;
     }
-    gmCrossProduct({corners[1].x - corners[0].x, corners[1].y - corners[0].y, corners[1].z - corners[0].z},
-                   {corners[2].x - corners[0].x, corners[2].y - corners[0].y, corners[2].z - corners[0].z},
-                   cornerNormals[3]);
-    maNormalizeInPlace(cornerNormals[3]);
+    maPlaneNormal(triangle, cornerNormals[3]);
     dpDrawFacet(3, corners, cornerNormals, 1, &color, 1, 1);
     stopped = ouEscapePressed() != 0;
   }

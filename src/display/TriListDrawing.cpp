@@ -26,7 +26,7 @@ void makeNormals(trilistrec& list) {
 
 }  // namespace
 
-void dpSetTriangleFacing(trilistrec& list) {
+void dpiMarkFrontFacing(trilistrec& list) {
   for (int i = 0; i < list.numTriangles; ++i) {
     trianglerec& t = list.triangles[static_cast<size_t>(i)];
     const auto& p = list.points;
@@ -42,7 +42,7 @@ bool dpDisplayTrilist(trilistrec* list, double smoothingAngle) {
   dpGetColor(&color);
   if (smoothingAngle > kSmoothingThreshold) {
     makeNormals(*list);
-    dpSetTriangleFacing(*list);
+    dpiMarkFrontFacing(*list);
   }
   const bool withNormals = list->numNormals > 0;
   const bool withValues = list->pointValues.size() >= static_cast<size_t>(list->numPoints) && list->numPoints > 0;

@@ -6,7 +6,7 @@ struct trilistrec;
 
 // Marks each triangle front-facing or not by the sign of its face normal's z once magnified as the
 // view magnifies z and turned by the view rotation.
-void dpSetTriangleFacing(trilistrec& list);
+void dpiMarkFrontFacing(trilistrec& list);
 
 // A smoothing angle above 1e-6 degrees makes the list's averaged normals first (once; they are kept
 // in the list) and marks the triangles' facing. False for a null or empty list (nothing drawn), else

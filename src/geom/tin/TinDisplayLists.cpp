@@ -80,25 +80,9 @@ void buildTinList(tinrec& tin, unsigned char force, const char* format, unsigned
   dpBuildList(b, force);
 }
 
-// The mean unit normal of the triangles around each vertex, z magnified as the view shows it.
-std::unordered_map<const vertexrec*, Point3d> vertexNormals(const tinrec& tin) {
-  std::unordered_map<const vertexrec*, Point3d> sums;
-  for (const tintrianglerec* t = tin.triangles.head; t; t = t->next) {
-    const vertexrec *a = t->corner[0], *b = t->corner[1], *c = t->corner[2];
-    Point3d n;
-    maDisplayNormalPoints({a->x, a->y, a->z}, {b->x, b->y, b->z}, {c->x, c->y, c->z}, n);
-    for (const vertexrec* v : t->corner) {
-      Point3d& sum = sums[v];
-      sum = {sum.x + n.x, sum.y + n.y, sum.z + n.z};
-    }
-  }
-  for (auto& [vertex, sum] : sums) maNormalizeInPlace(sum);
-  return sums;
-}
-
 bool drawFaces(tinrec& tin) {
   if (!hasVertices(tin) || !hasTriangles(tin)) return false;
-  const auto normals = vertexNormals(tin);
+  const TinVertexNormals normals = dpTinVertexNormals(tin.triangles);
   const drColor color = materialColor(tin);
   dpSetColor(color);
   drIncrementPolygonOffset(1);

@@ -6,6 +6,7 @@
 
 #include "app/view/ViewRecord.h"
 #include "app/view/ViewTransform.h"
+#include "base/geom/DisplayNormals.h"
 #include "base/geom/Point3d.h"
 #include "display/DispAtt.h"
 #include "display/DrawCallbacks.h"
@@ -60,6 +61,46 @@ void dpDisplayAllTriangles(const trianglelistrec& list, bool* stopped) {
   if (!edges) return;
   for (const tintrianglerec* t = list.head; t; t = t->next) {
     dpiDrawTriangleEdges(*t, edges.get());
+    if (ouEscapePressed()) {
+      if (stopped) *stopped = true;
+      return;
+    }
+  }
+}
+
+TinVertexNormals dpTinVertexNormals(const trianglelistrec& list) {
+  TinVertexNormals sums;
+  for (const tintrianglerec* t = list.head; t; t = t->next) {
+    Point3d n;
+    maDisplayNormalPoints(at(t->corner[0]), at(t->corner[1]), at(t->corner[2]), n);
+    for (const vertexrec* v : t->corner) {
+      Point3d& sum = sums[v];
+      sum = {sum.x + n.x, sum.y + n.y, sum.z + n.z};
+    }
+  }
+  for (auto& [vertex, sum] : sums) maNormalizeInPlace(sum);
+  return sums;
+}
+
+void dpiDrawValueTriangle(const tintrianglerec& triangle, const TinVertexNormals& normals) {
+  double corners[12], points[9];
+  Point3d cornerNormals[4];
+  for (int i = 0; i < 3; ++i) {
+    const vertexrec* v = triangle.corner[i];
+    corners[4 * i] = points[3 * i] = v->x;
+    corners[4 * i + 1] = points[3 * i + 1] = v->y;
+    corners[4 * i + 2] = points[3 * i + 2] = v->z;
+    corners[4 * i + 3] = v->scalarValue;
+    cornerNormals[i] = normals.at(v);
+  }
+  maPlaneNormal(points, cornerNormals[3]);
+  dpDrawPolygon(3, corners, cornerNormals, 0, nullptr, 1, 1);
+}
+
+void dpDisplayValueTriangles(const trianglelistrec& list, bool* stopped) {
+  const TinVertexNormals normals = dpTinVertexNormals(list);
+  for (const tintrianglerec* t = list.head; t; t = t->next) {
+    dpiDrawValueTriangle(*t, normals);
     if (ouEscapePressed()) {
       if (stopped) *stopped = true;
       return;

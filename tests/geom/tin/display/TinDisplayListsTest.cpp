@@ -187,4 +187,32 @@ TEST_F(TinDisplayTest, ShownLabelsPutTheContourValuesOnTheLines) {
   EXPECT_GE(labels, 5);
 }
 
+// A plane's value triangles carry each vertex's value, and every vertex normal equals the face normal.
+TEST_F(TinDisplayTest, ValueTrianglesOfAPlaneCarryValuesAndTheFaceNormal) {
+  tinrec* tin = makeTin("tilted", {{0, 0, 0}, {1, 0, 1}, {1, 1, 1}, {0, 1, 0}});
+  static std::vector<std::vector<double>> drawn;
+  drawn.clear();
+  dpDrawingCallbacks capture = recordingCallbacks();
+  capture.valuePolygon = [](int n, const double* corners, const Point3d* normals, int colorMode, const drColor*,
+                            int useNormals, int) {
+    ASSERT_EQ(n, 3);
+    EXPECT_EQ(colorMode, 0);
+    EXPECT_EQ(useNormals, 1);
+    for (int i = 0; i < 4; ++i) {
+      if (i < 3) EXPECT_DOUBLE_EQ(corners[4 * i + 3], corners[4 * i]) << "value is z, z is x";
+      drawn.push_back({normals[i].x, normals[i].y, normals[i].z});
+    }
+  };
+  dpSetDrawingCallbacks(&capture);
+  bool stopped = false;
+  dpDisplayValueTriangles(tin->triangles, &stopped);
+  EXPECT_FALSE(stopped);
+  ASSERT_EQ(drawn.size(), 8u) << "two triangles, three vertex normals and the face normal each";
+  for (const auto& n : drawn) {
+    EXPECT_NEAR(n[0], -std::sqrt(0.5), 1e-9);
+    EXPECT_NEAR(n[1], 0.0, 1e-9);
+    EXPECT_NEAR(n[2], std::sqrt(0.5), 1e-9);
+  }
+}
+
 }  // namespace

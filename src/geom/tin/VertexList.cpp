@@ -25,6 +25,7 @@ void dropDataSets(vertexlistrec& list) {
 }
 
 void unlink(vertexlistrec& list, vertexrec& vertex) {
+  list.extentsCached = false;
   if (vertex.prev) vertex.prev->next = vertex.next;
   else list.head = vertex.next;
   if (vertex.next) vertex.next->prev = vertex.prev;
@@ -33,6 +34,7 @@ void unlink(vertexlistrec& list, vertexrec& vertex) {
 }
 
 void pushFront(vertexlistrec& list, vertexrec& vertex) {
+  list.extentsCached = false;
   vertex.prev = nullptr;
   vertex.next = list.head;
   if (list.head) list.head->prev = &vertex;
@@ -61,6 +63,7 @@ void freeVertices(vertexlistrec& list) {
   }
   list.head = nullptr;
   list.count = 0;
+  list.extentsCached = false;
 }
 
 }  // namespace
@@ -79,6 +82,7 @@ void vrInitVertexList(vertexlistrec& list) {
   list.vectors.Clear();
   list.count = 0;
   list.head = nullptr;
+  list.extentsCached = false;
   list.changed = false;
 }
 
@@ -90,6 +94,7 @@ bool vrAddVertex(vertexlistrec& list, vertexrec*& vertex, bool append) {
     last->next = vertex;
     vertex->prev = last;
     ++list.count;
+    list.extentsCached = false;
   } else {
     pushFront(list, *vertex);
   }
@@ -144,6 +149,7 @@ int vrAppendVertexList(vertexlistrec& destination, vertexlistrec& source) {
     last->next = source.head;
     source.head->prev = last;
     destination.count += moved;
+    destination.extentsCached = false;
   } else {
     destination.dataSetsCurrent = source.dataSetsCurrent;
     destination.reservedFlag = source.reservedFlag;
@@ -157,8 +163,11 @@ int vrAppendVertexList(vertexlistrec& destination, vertexlistrec& source) {
   }
   source.head = nullptr;
   source.count = 0;
+  source.extentsCached = false;
   return moved;
 }
+
+void vrForgetExtents(vertexlistrec& list) { list.extentsCached = false; }
 
 void vrNumberVertices(vertexlistrec& list) {
   int id = 0;

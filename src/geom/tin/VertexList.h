@@ -54,7 +54,9 @@ struct vertexlistrec {
   functionlisttype vectors;
   int count = 0;
   vertexrec* head = nullptr;
-  bool extentsCached = false;  // the plan extents below are filled (by the point-location code)
+  // The plan extents below are filled (by the point-location code). Every change of the list clears the
+  // flag; code that moves vertices in place calls vrForgetExtents.
+  bool extentsCached = false;
   double cachedExtents[4] = {0, 0, 0, 0};  // x min, y min, x max, y max
   bool changed = false;  // vertices were added or datasets dropped since the elevation dataset was built
 };
@@ -79,6 +81,8 @@ bool vrDeleteVertex(vertexlistrec& list, vertexrec*& vertex, int flags);
 void vrDeleteVertexById(vertexlistrec& list, int id);
 
 // --- Moving and ordering
+// Vertices were moved in place: the cached plan extents no longer hold.
+void vrForgetExtents(vertexlistrec& list);
 // Unlinks the vertex from the source and pushes it at the head of the destination (null: only
 // unlinked). Nothing for null.
 void vrMoveVertex(vertexrec* vertex, vertexlistrec& source, vertexlistrec* destination);

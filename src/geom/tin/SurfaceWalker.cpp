@@ -16,27 +16,23 @@ constexpr int kDefaultStepLimit = 1000;
 constexpr double kExtentMargin = 0.02;
 
 int currentKind = SW_KIND_CURRENT;
-vertexlistrec *tinVertices = nullptr;
-trianglelistrec *tinTriangles = nullptr;
+vertexlistrec* tinVertices = nullptr;
+trianglelistrec* tinTriangles = nullptr;
 int stepLimit = kDefaultStepLimit;
 
-int kindOf(const swhandlerec &handle) {
-  return handle.kind == SW_KIND_CURRENT ? currentKind : handle.kind;
-}
+int kindOf(const swhandlerec& handle) { return handle.kind == SW_KIND_CURRENT ? currentKind : handle.kind; }
 
-tintrianglerec *triangleOf(const swhandlerec &handle) {
-  return handle.kind == SW_KIND_TIN
-             ? static_cast<tintrianglerec *>(handle.entity)
-             : nullptr;
+tintrianglerec* triangleOf(const swhandlerec& handle) {
+  return handle.kind == SW_KIND_TIN ? static_cast<tintrianglerec*>(handle.entity) : nullptr;
 }
 
 // An empty handle that keeps the kind it was asked for.
-void emptyHandle(swhandlerec &handle, int kind) {
+void emptyHandle(swhandlerec& handle, int kind) {
   swInitHandle(handle);
   handle.kind = kind;
 }
 
-bool inside(const swhandlerec &h, double x, double y, int &failing) {
+bool inside(const swhandlerec& h, double x, double y, int& failing) {
   const double tol = gmTolerance;
   if (!gmPointOnSideOfLine(h.p, h.q, h.r, x, y, tol, nullptr))
     failing = 0;
@@ -49,108 +45,93 @@ bool inside(const swhandlerec &h, double x, double y, int &failing) {
   return false;
 }
 
-bool contains(const swhandlerec &h, double x, double y) {
+bool contains(const swhandlerec& h, double x, double y) {
   return gmPointInTriangle2D(h.p, h.q, h.r, x, y, gmTolerance);
 }
 
-const Point3d &corner(const swhandlerec &h, int i) {
-  return i == 0 ? h.p : i == 1 ? h.q : h.r;
-}
+const Point3d& corner(const swhandlerec& h, int i) { return i == 0 ? h.p : i == 1 ? h.q : h.r; }
 
 // Points on the two sides of the line through a and b (or on it) give products
 // of opposite sign.
-double side(const Point3d &a, const Point3d &b, double x, double y) {
+double side(const Point3d& a, const Point3d& b, double x, double y) {
   return (b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x);
 }
 
-} // namespace
+}  // namespace
 
-void swSetTinSource(vertexlistrec *vertices, trianglelistrec *triangles) {
+void swSetTinSource(vertexlistrec* vertices, trianglelistrec* triangles) {
   currentKind = SW_KIND_TIN;
   tinVertices = vertices;
   tinTriangles = triangles;
 }
 
 bool swHasTriangles(int kind) {
-  if (kind == SW_KIND_CURRENT)
-    kind = currentKind;
+  if (kind == SW_KIND_CURRENT) kind = currentKind;
   return kind == SW_KIND_TIN && tinTriangles && tinTriangles->head;
 }
 
 bool swHasPoints(int kind) {
-  if (kind == SW_KIND_CURRENT)
-    kind = currentKind;
+  if (kind == SW_KIND_CURRENT) kind = currentKind;
   return kind == SW_KIND_TIN && tinVertices && tinVertices->head;
 }
 
 void swSetStepLimit(int kind) {
-  if (kind == SW_KIND_CURRENT)
-    kind = currentKind;
+  if (kind == SW_KIND_CURRENT) kind = currentKind;
   stepLimit = kDefaultStepLimit;
-  if (kind == SW_KIND_TIN && tinTriangles)
-    stepLimit = tinTriangles->count;
+  if (kind == SW_KIND_TIN && tinTriangles) stepLimit = tinTriangles->count;
 }
 
-void swInitHandle(swhandlerec &handle) {
+void swInitHandle(swhandlerec& handle) {
   handle.index = 0;
   handle.p = handle.q = handle.r = {0, 0, 0};
   handle.kind = SW_KIND_CURRENT;
   handle.entity = nullptr;
 }
 
-void swSetTinHandle(swhandlerec &handle, tintrianglerec *triangle, int index) {
+void swSetTinHandle(swhandlerec& handle, tintrianglerec* triangle, int index) {
   handle.kind = SW_KIND_TIN;
   handle.entity = triangle;
-  if (!triangle)
-    return;
+  if (!triangle) return;
   handle.index = index;
-  Point3d *corners[3] = {&handle.p, &handle.q, &handle.r};
-  double *values[3] = {&handle.valueP, &handle.valueQ, &handle.valueR};
+  Point3d* corners[3] = {&handle.p, &handle.q, &handle.r};
+  double* values[3] = {&handle.valueP, &handle.valueQ, &handle.valueR};
   for (int i = 0; i < 3; ++i) {
-    const vertexrec *v = triangle->corner[i];
+    const vertexrec* v = triangle->corner[i];
     *corners[i] = {v->x, v->y, v->scalarValue};
     *values[i] = v->scalarValue;
   }
 }
 
-bool swIsEmptyHandle(const swhandlerec &handle) {
-  return !handle.entity || handle.kind < 1 || handle.kind > 4;
-}
+bool swIsEmptyHandle(const swhandlerec& handle) { return !handle.entity || handle.kind < 1 || handle.kind > 4; }
 
-bool swSameHandle(const swhandlerec &a, const swhandlerec &b) {
+bool swSameHandle(const swhandlerec& a, const swhandlerec& b) {
   return a.kind == b.kind && a.kind == SW_KIND_TIN && a.entity == b.entity;
 }
 
-void swRefreshHandle(swhandlerec &handle) {
+void swRefreshHandle(swhandlerec& handle) {
   const int kind = kindOf(handle);
-  if (!swHasTriangles(kind))
-    return emptyHandle(handle, kind);
-  if (kind == SW_KIND_TIN)
-    swSetTinHandle(handle, static_cast<tintrianglerec *>(handle.entity),
-                   handle.index);
+  if (!swHasTriangles(kind)) return emptyHandle(handle, kind);
+  if (kind == SW_KIND_TIN) swSetTinHandle(handle, static_cast<tintrianglerec*>(handle.entity), handle.index);
 }
 
-double swTriangleArea(const swhandlerec &h) {
-  return 0.5 * (h.r.x * h.p.y + h.q.y * h.p.x + h.q.x * h.r.y - h.p.y * h.q.x -
-                h.r.x * h.q.y - h.p.x * h.r.y);
+double swTriangleArea(const swhandlerec& h) {
+  return 0.5 * (h.r.x * h.p.y + h.q.y * h.p.x + h.q.x * h.r.y - h.p.y * h.q.x - h.r.x * h.q.y - h.p.x * h.r.y);
 }
 
-void swFirstTriangle(swhandlerec &handle) {
+void swFirstTriangle(swhandlerec& handle) {
   const int kind = kindOf(handle);
-  if (!swHasTriangles(kind))
-    return emptyHandle(handle, kind);
+  if (!swHasTriangles(kind)) return emptyHandle(handle, kind);
   swSetTinHandle(handle, tinTriangles->head, 0);
 }
 
-void swNextTriangle(const swhandlerec &handle, swhandlerec &out) {
-  const tintrianglerec *t = triangleOf(handle);
-  if (!t)
-    return swInitHandle(out);
+void swNextTriangle(const swhandlerec& handle, swhandlerec& out) {
+  const tintrianglerec* t = triangleOf(handle);
+  if (!t) return swInitHandle(out);
   swSetTinHandle(out, t->next, 0);
 }
 
-int swStepAcrossEdge(const swhandlerec &handle, int edge, swhandlerec &out) {
-  const tintrianglerec *t = triangleOf(handle);
+int swStepAcrossEdge(const swhandlerec& handle, int edge, swhandlerec& out) {
+  const tintrianglerec* t = triangleOf(handle);
   const int kind = handle.kind;
   if (!t || edge < 0 || edge > 2) {
     emptyHandle(out, kind);
@@ -158,9 +139,9 @@ int swStepAcrossEdge(const swhandlerec &handle, int edge, swhandlerec &out) {
   }
   // The neighbour holds the edge the other way round: the far end followed by
   // the near one.
-  const vertexrec *from = t->corner[(edge + 1) % 3];
-  const vertexrec *to = t->corner[edge];
-  tintrianglerec *neighbour = trTriangleWithEdge(from, to);
+  const vertexrec* from = t->corner[(edge + 1) % 3];
+  const vertexrec* to = t->corner[edge];
+  tintrianglerec* neighbour = trTriangleWithEdge(from, to);
   if (!neighbour) {
     emptyHandle(out, kind);
     return -1;
@@ -170,25 +151,23 @@ int swStepAcrossEdge(const swhandlerec &handle, int edge, swhandlerec &out) {
   return j;
 }
 
-int swStepBeforeEdge(const swhandlerec &handle, int edge, swhandlerec &out) {
+int swStepBeforeEdge(const swhandlerec& handle, int edge, swhandlerec& out) {
   return swStepAcrossEdge(handle, (edge + 2) % 3, out);
 }
 
-int swStepAndTurn(const swhandlerec &handle, int edge, swhandlerec &out) {
+int swStepAndTurn(const swhandlerec& handle, int edge, swhandlerec& out) {
   const int shared = swStepAcrossEdge(handle, edge, out);
   return shared < 0 ? -1 : (shared + 1) % 3;
 }
 
 namespace {
 
-int turnUntilBoundary(const swhandlerec &handle, int edge, swhandlerec &out,
-                      int turn) {
+int turnUntilBoundary(const swhandlerec& handle, int edge, swhandlerec& out, int turn) {
   swhandlerec current = handle, next;
   int tried = (edge + turn) % 3;
   for (int steps = 0; steps <= stepLimit; ++steps) {
     const int shared = swStepAcrossEdge(current, tried, next);
-    if (shared < 0)
-      break;
+    if (shared < 0) break;
     current = next;
     tried = (shared + turn) % 3;
   }
@@ -196,15 +175,14 @@ int turnUntilBoundary(const swhandlerec &handle, int edge, swhandlerec &out,
   return tried;
 }
 
-} // namespace
+}  // namespace
 
-int swTurnToBoundary(const swhandlerec &handle, int edge, swhandlerec &out) {
+int swTurnToBoundary(const swhandlerec& handle, int edge, swhandlerec& out) {
   swSetStepLimit(kindOf(handle));
   return turnUntilBoundary(handle, edge, out, 1);
 }
 
-int swTurnToBoundaryBack(const swhandlerec &handle, int edge,
-                         swhandlerec &out) {
+int swTurnToBoundaryBack(const swhandlerec& handle, int edge, swhandlerec& out) {
   swSetStepLimit(kindOf(handle));
   return turnUntilBoundary(handle, edge, out, 2);
 }
@@ -213,127 +191,98 @@ namespace {
 
 // The start of every walk: the current kind's first triangle when the handle is
 // empty.
-bool startWalk(swhandlerec &handle) {
-  if (handle.kind == SW_KIND_CURRENT)
-    handle.kind = currentKind;
-  if (!swHasTriangles(handle.kind))
-    return false;
+bool startWalk(swhandlerec& handle) {
+  if (handle.kind == SW_KIND_CURRENT) handle.kind = currentKind;
+  if (!swHasTriangles(handle.kind)) return false;
   swSetStepLimit(handle.kind);
-  if (swIsEmptyHandle(handle))
-    swFirstTriangle(handle);
+  if (swIsEmptyHandle(handle)) swFirstTriangle(handle);
   return !swIsEmptyHandle(handle);
 }
 
-} // namespace
+}  // namespace
 
-bool swLocateByWalking(double x, double y, swhandlerec &handle) {
-  if (!startWalk(handle))
-    return false;
+bool swLocateByWalking(double x, double y, swhandlerec& handle) {
+  if (!startWalk(handle)) return false;
   for (int steps = 0;;) {
     int failing = 0;
-    if (inside(handle, x, y, failing))
-      return true;
+    if (inside(handle, x, y, failing)) return true;
     swhandlerec next;
     swStepAcrossEdge(handle, failing, next);
     handle = next;
-    if (swIsEmptyHandle(handle))
-      return false;
-    if (++steps > stepLimit)
-      return false;
+    if (swIsEmptyHandle(handle)) return false;
+    if (++steps > stepLimit) return false;
   }
 }
 
-bool swLocateByWalkingTolerant(double x, double y, swhandlerec &handle) {
-  if (!startWalk(handle))
-    return false;
+bool swLocateByWalkingTolerant(double x, double y, swhandlerec& handle) {
+  if (!startWalk(handle)) return false;
   const double tol = gmTolerance;
   for (int steps = 0;;) {
-    const bool fails[3] = {
-        !gmPointOnSideOfLine(handle.p, handle.q, handle.r, x, y, tol, nullptr),
-        !gmPointOnSideOfLine(handle.q, handle.r, handle.p, x, y, tol, nullptr),
-        !gmPointOnSideOfLine(handle.r, handle.p, handle.q, x, y, tol, nullptr)};
-    if (!fails[0] && !fails[1] && !fails[2])
-      return true;
+    const bool fails[3] = {!gmPointOnSideOfLine(handle.p, handle.q, handle.r, x, y, tol, nullptr),
+                           !gmPointOnSideOfLine(handle.q, handle.r, handle.p, x, y, tol, nullptr),
+                           !gmPointOnSideOfLine(handle.r, handle.p, handle.q, x, y, tol, nullptr)};
+    if (!fails[0] && !fails[1] && !fails[2]) return true;
     swhandlerec next;
     bool stepped = false;
     for (int e = 0; e < 3 && !stepped; ++e)
-      if (fails[e])
-        stepped = swStepAcrossEdge(handle, e, next) >= 0;
-    if (!stepped)
-      return false;
+      if (fails[e]) stepped = swStepAcrossEdge(handle, e, next) >= 0;
+    if (!stepped) return false;
     handle = next;
-    if (++steps > stepLimit)
-      return false;
+    if (++steps > stepLimit) return false;
   }
 }
 
-bool swLocateAlongLine(double x, double y, swhandlerec &handle) {
-  if (!startWalk(handle))
-    return false;
-  const Point3d start{(handle.p.x + handle.q.x + handle.r.x) / 3.0,
-                      (handle.p.y + handle.q.y + handle.r.y) / 3.0, 0};
+bool swLocateAlongLine(double x, double y, swhandlerec& handle) {
+  if (!startWalk(handle)) return false;
+  const Point3d start{(handle.p.x + handle.q.x + handle.r.x) / 3.0, (handle.p.y + handle.q.y + handle.r.y) / 3.0, 0};
   const Point3d target{x, y, 0};
   const double tol = gmTolerance;
   for (int steps = 0;;) {
     int failing = 0;
-    if (inside(handle, x, y, failing))
-      return true;
+    if (inside(handle, x, y, failing)) return true;
     // Cross the edge that the point lies beyond and that the segment from the
     // start passes through.
     int crossed = -1;
     for (int e = 0; e < 3 && crossed < 0; ++e) {
-      const Point3d &a = corner(handle, e);
-      const Point3d &b = corner(handle, (e + 1) % 3);
-      if (gmPointOnSideOfLine(a, b, corner(handle, (e + 2) % 3), x, y, tol,
-                              nullptr))
-        continue;
-      const double sa = side(start, target, a.x, a.y),
-                   sb = side(start, target, b.x, b.y);
-      if (sa * sb <= 0.0)
-        crossed = e;
+      const Point3d& a = corner(handle, e);
+      const Point3d& b = corner(handle, (e + 1) % 3);
+      if (gmPointOnSideOfLine(a, b, corner(handle, (e + 2) % 3), x, y, tol, nullptr)) continue;
+      const double sa = side(start, target, a.x, a.y), sb = side(start, target, b.x, b.y);
+      if (sa * sb <= 0.0) crossed = e;
     }
-    if (crossed < 0)
-      crossed = failing;
+    if (crossed < 0) crossed = failing;
     swhandlerec next;
     swStepAcrossEdge(handle, crossed, next);
     handle = next;
-    if (swIsEmptyHandle(handle))
-      return false;
-    if (++steps > stepLimit)
-      return false;
+    if (swIsEmptyHandle(handle)) return false;
+    if (++steps > stepLimit) return false;
   }
 }
 
-bool swLocateNearNode(double x, double y, swhandlerec &handle) {
-  if (handle.kind == SW_KIND_CURRENT)
-    handle.kind = currentKind;
-  if (handle.kind != SW_KIND_TIN || !swHasPoints(handle.kind) ||
-      !swHasTriangles(handle.kind))
-    return false;
-  const vertexrec *nearest = nullptr;
+bool swLocateNearNode(double x, double y, swhandlerec& handle) {
+  if (handle.kind == SW_KIND_CURRENT) handle.kind = currentKind;
+  if (handle.kind != SW_KIND_TIN || !swHasPoints(handle.kind) || !swHasTriangles(handle.kind)) return false;
+  const vertexrec* nearest = nullptr;
   double best = DBL_MAX;
-  for (const vertexrec *v = tinVertices->head; v; v = v->next) {
+  for (const vertexrec* v = tinVertices->head; v; v = v->next) {
     const double d = (v->x - x) * (v->x - x) + (v->y - y) * (v->y - y);
-    if (d < best)
-      best = d, nearest = v;
+    if (d < best) best = d, nearest = v;
   }
   swhandlerec tested;
   swInitHandle(tested);
-  for (const trianglelinkrec *link = nearest->triangleLinks; link;
-       link = link->next) {
+  for (const trianglelinkrec* link = nearest->triangleLinks; link; link = link->next) {
     swSetTinHandle(tested, link->triangle, 0);
     if (contains(tested, x, y)) {
       handle = tested;
       return true;
     }
   }
-  if (!swLocateByWalking(x, y, tested))
-    return false;
+  if (!swLocateByWalking(x, y, tested)) return false;
   handle = tested;
   return true;
 }
 
-bool swLocateBySearch(double x, double y, swhandlerec &handle) {
+bool swLocateBySearch(double x, double y, swhandlerec& handle) {
   swhandlerec h;
   swInitHandle(h);
   h.kind = kindOf(handle);
@@ -350,61 +299,51 @@ bool swLocateBySearch(double x, double y, swhandlerec &handle) {
 }
 
 bool swTinExtentsContain(double x, double y, int kind) {
-  if (kind == SW_KIND_CURRENT)
-    kind = currentKind;
-  if (kind != SW_KIND_TIN)
-    return swHasTriangles(kind);
-  if (!tinVertices || !tinVertices->head)
-    return false;
-  vertexlistrec &list = *tinVertices;
+  if (kind == SW_KIND_CURRENT) kind = currentKind;
+  if (kind != SW_KIND_TIN) return swHasTriangles(kind);
+  if (!tinVertices || !tinVertices->head) return false;
+  vertexlistrec& list = *tinVertices;
   if (!list.extentsCached) {
     double minX = DBL_MAX, minY = DBL_MAX, maxX = -DBL_MAX, maxY = -DBL_MAX;
-    for (const vertexrec *v = list.head; v; v = v->next) {
+    for (const vertexrec* v = list.head; v; v = v->next) {
       minX = std::min(minX, v->x), maxX = std::max(maxX, v->x);
       minY = std::min(minY, v->y), maxY = std::max(maxY, v->y);
     }
-    const double dx = kExtentMargin * (maxX - minX),
-                 dy = kExtentMargin * (maxY - minY);
+    const double dx = kExtentMargin * (maxX - minX), dy = kExtentMargin * (maxY - minY);
     list.cachedExtents[0] = minX - dx, list.cachedExtents[1] = minY - dy;
     list.cachedExtents[2] = maxX + dx, list.cachedExtents[3] = maxY + dy;
     list.extentsCached = true;
   }
-  const double *e = list.cachedExtents;
+  const double* e = list.cachedExtents;
   return x >= e[0] && x <= e[2] && y >= e[1] && y <= e[3];
 }
 
-void swInterpolate(const swhandlerec &handle, double x, double y,
-                   double *values, int mode, double tolerance) {
+void swInterpolate(const swhandlerec& handle, double x, double y, double* values, int mode, double tolerance) {
   const int n = std::max(mode, 1);
-  double corners[2][3] = {{handle.valueP, handle.valueQ, handle.valueR},
-                          {0, 0, 0}};
-  if (const tintrianglerec *t = triangleOf(handle); t && mode != 1) {
+  double corners[2][3] = {{handle.valueP, handle.valueQ, handle.valueR}, {0, 0, 0}};
+  if (const tintrianglerec* t = triangleOf(handle); t && mode != 1) {
     for (int i = 0; i < 3; ++i) {
-      const vertexrec *v = t->corner[i];
+      const vertexrec* v = t->corner[i];
       corners[0][i] = mode == 2 ? v->vectorValue[0] : v->scalarValue;
       corners[1][i] = v->vectorValue[1];
     }
   }
   for (int k = 0; k < n && k < 2; ++k) {
     double a = 0, b = 0, c = 0, d = 0;
-    gmPlaneThroughPointsTol({handle.p.x, handle.p.y, corners[k][0]},
-                            {handle.q.x, handle.q.y, corners[k][1]},
-                            {handle.r.x, handle.r.y, corners[k][2]}, a, b, c, d,
-                            tolerance);
-    if (std::fabs(c) < tolerance)
-      c = tolerance;
+    gmPlaneThroughPointsTol({handle.p.x, handle.p.y, corners[k][0]}, {handle.q.x, handle.q.y, corners[k][1]},
+                            {handle.r.x, handle.r.y, corners[k][2]}, a, b, c, d, tolerance);
+    if (std::fabs(c) < tolerance) c = tolerance;
     values[k] = -(a * x + b * y + d) / c;
   }
 }
 
-bool swGetEntityFlag(const swhandlerec &handle) {
-  const tintrianglerec *t = triangleOf(handle);
+bool swGetEntityFlag(const swhandlerec& handle) {
+  const tintrianglerec* t = triangleOf(handle);
   return t && t->workMask != 0;
 }
 
-void swSetEntityFlag(swhandlerec &handle) {
-  if (tintrianglerec *t = triangleOf(handle))
-    t->workMask = 1;
+void swSetEntityFlag(swhandlerec& handle) {
+  if (tintrianglerec* t = triangleOf(handle)) t->workMask = 1;
 }
 
-int swElementNodeFlag(const swhandlerec &, int) { return 1; }
+int swElementNodeFlag(const swhandlerec&, int) { return 1; }

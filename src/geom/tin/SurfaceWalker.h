@@ -13,7 +13,7 @@ struct tintrianglerec;
 enum : int { SW_KIND_CURRENT = 0, SW_KIND_MESH = 1, SW_KIND_TIN = 3 };
 
 struct swhandlerec {
-  int index = 0;  // for a TIN triangle, the edge through which the handle was last entered
+  int index = 0;                               // for a TIN triangle, the edge through which the handle was last entered
   Point3d p{0, 0, 0}, q{0, 0, 0}, r{0, 0, 0};  // corners; for TIN triangles z is the vertex's value
   double valueP = 0.0, valueQ = 0.0, valueR = 0.0;
   int kind = SW_KIND_CURRENT;

@@ -6,5 +6,6 @@
 struct vertexlistrec;
 struct tintrianglerec;
 
-// Draws each non-null triangle as the display shows the TIN that owns the vertex list, then flushes.
+// Draws each non-null triangle as the display shows the TIN that owns the vertex list (else the active
+// TIN: an edit may hold the vertices in a list of its own for a while), then flushes.
 void tnDrawEditedTriangles(vertexlistrec& vertices, std::initializer_list<tintrianglerec*> triangles);

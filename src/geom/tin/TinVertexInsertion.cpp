@@ -15,195 +15,153 @@
 
 namespace {
 
-Point3d at(const vertexrec *v) { return {v->x, v->y, v->z}; }
+Point3d at(const vertexrec* v) { return {v->x, v->y, v->z}; }
 
 // Corner k of t becomes v, moving the link node from the old corner's list to
 // v's.
-void setCorner(tintrianglerec *t, int k, vertexrec *v) {
-  if (t->corner[k])
-    trUnlinkTriangleFromVertex(*t->corner[k], t);
+void setCorner(tintrianglerec* t, int k, vertexrec* v) {
+  if (t->corner[k]) trUnlinkTriangleFromVertex(*t->corner[k], t);
   t->corner[k] = v;
   trLinkTriangleToVertex(v, t, k);
 }
 
 // The edge of t that runs from a to b, or -1.
-int edgeFromTo(const tintrianglerec *t, const vertexrec *a,
-               const vertexrec *b) {
+int edgeFromTo(const tintrianglerec* t, const vertexrec* a, const vertexrec* b) {
   for (int i = 0; i < 3; ++i)
-    if (t->corner[i] == a && t->corner[(i + 1) % 3] == b)
-      return i;
+    if (t->corner[i] == a && t->corner[(i + 1) % 3] == b) return i;
   return -1;
 }
 
-void swapAcross(vertexlistrec &vertices, tintrianglerec *t, const vertexrec *a,
-                const vertexrec *b, bool redraw) {
+void swapAcross(vertexlistrec& vertices, tintrianglerec* t, const vertexrec* a, const vertexrec* b, bool redraw) {
   const int e = edgeFromTo(t, a, b);
-  if (e < 0)
-    return;
+  if (e < 0) return;
   bool swapped = false;
   trSwapIfNotDelaunay(vertices, t, trAdjacentTriangle(t, e), swapped, redraw);
 }
 
-bool makeTriangle(trianglelistrec &list, tintrianglerec *&t, vertexrec *a,
-                  vertexrec *b, vertexrec *c) {
+bool makeTriangle(trianglelistrec& list, tintrianglerec*& t, vertexrec* a, vertexrec* b, vertexrec* c) {
   trNewTriangle(list, t);
-  if (!t)
-    return false;
+  if (!t) return false;
   t->corner[0] = a, t->corner[1] = b, t->corner[2] = c;
   return true;
 }
 
-bool turnsLeftOrStraight(const vertexrec *a, const vertexrec *b,
-                         const vertexrec *c) {
+bool turnsLeftOrStraight(const vertexrec* a, const vertexrec* b, const vertexrec* c) {
   return gmIsLeftOrStraight(at(a), at(b), at(c));
 }
 
 // Plan distance from p to the segment a-b.
-double distanceToSegment(const vertexrec *p, const vertexrec *a,
-                         const vertexrec *b) {
+double distanceToSegment(const vertexrec* p, const vertexrec* a, const vertexrec* b) {
   const double dx = b->x - a->x, dy = b->y - a->y, length2 = dx * dx + dy * dy;
-  double s =
-      length2 > 0.0 ? ((p->x - a->x) * dx + (p->y - a->y) * dy) / length2 : 0.0;
+  double s = length2 > 0.0 ? ((p->x - a->x) * dx + (p->y - a->y) * dy) / length2 : 0.0;
   s = std::fmax(0.0, std::fmin(1.0, s));
   return gmDistance2DCoords(p->x, p->y, a->x + s * dx, a->y + s * dy);
 }
 
 // The hull edge nearest to p among those p is not strictly inside of; false
 // when there is none.
-bool nearestFacingHullEdge(const trianglelistrec &list, const vertexrec *p,
-                           tintrianglerec *&edgeTriangle, int &edge) {
+bool nearestFacingHullEdge(const trianglelistrec& list, const vertexrec* p, tintrianglerec*& edgeTriangle, int& edge) {
   double best = DBL_MAX;
-  for (tintrianglerec *t = list.head; t; t = t->next)
+  for (tintrianglerec* t = list.head; t; t = t->next)
     for (int i = 0; i < 3; ++i) {
       const vertexrec *a = t->corner[i], *b = t->corner[(i + 1) % 3];
-      if (trAdjacentTriangle(t, i) || gmIsLeftTurn(at(a), at(b), at(p)))
-        continue;
+      if (trAdjacentTriangle(t, i) || gmIsLeftTurn(at(a), at(b), at(p))) continue;
       const double d = distanceToSegment(p, a, b);
-      if (d < best)
-        best = d, edgeTriangle = t, edge = i;
+      if (d < best) best = d, edgeTriangle = t, edge = i;
     }
   return best < DBL_MAX;
 }
 
-void firstTriangle(vertexlistrec &vertices, trianglelistrec &triangles,
-                   bool redraw) {
-  if (vertices.count != 3)
-    return;
+void firstTriangle(vertexlistrec& vertices, trianglelistrec& triangles, bool redraw) {
+  if (vertices.count != 3) return;
   vertexrec *a = vertices.head, *b = a->next, *c = b->next;
-  if (gmTriangleIsDegenerate2D(at(a), at(b), at(c), gmTolerance))
-    return;
-  tintrianglerec *t = nullptr;
-  if (!makeTriangle(triangles, t, a, b, c))
-    return;
-  if (trSignedArea2(*t) < 0.0)
-    std::swap(t->corner[0], t->corner[1]);
+  if (gmTriangleIsDegenerate2D(at(a), at(b), at(c), gmTolerance)) return;
+  tintrianglerec* t = nullptr;
+  if (!makeTriangle(triangles, t, a, b, c)) return;
+  if (trSignedArea2(*t) < 0.0) std::swap(t->corner[0], t->corner[1]);
   trLinkTriangleToVertices(t);
-  if (redraw)
-    tnDrawEditedTriangles(vertices, {t});
+  if (redraw) tnDrawEditedTriangles(vertices, {t});
 }
 
-} // namespace
+}  // namespace
 
-bool trSwapTest(int apexIndex, const tintrianglerec *t,
-                const tintrianglerec *n) {
+bool trSwapTest(int apexIndex, const tintrianglerec* t, const tintrianglerec* n) {
   const double tol = gmTolerance, tie = 10.0 * tol;
-  if (std::fabs(trSignedArea2(*t)) < tol)
-    return true;
+  if (std::fabs(trSignedArea2(*t)) < tol) return true;
   double cx = 0, cy = 0, r2 = 0;
-  gmCircumcircle2D(at(t->corner[0]), at(t->corner[1]), at(t->corner[2]), cx, cy,
-                   r2, tol);
-  const vertexrec *p = n->corner[apexIndex];
+  gmCircumcircle2D(at(t->corner[0]), at(t->corner[1]), at(t->corner[2]), cx, cy, r2, tol);
+  const vertexrec* p = n->corner[apexIndex];
   const double r = std::sqrt(r2), d = gmDistance2DCoords(p->x, p->y, cx, cy);
-  if (r - d > tol)
-    return true;
-  if (d - r > tol)
-    return false;
+  if (r - d > tol) return true;
+  if (d - r > tol) return false;
   // Four points on one circle: only a rectangle is decided, by where p lies
   // from the centre.
-  const vertexrec *a = n->corner[(apexIndex + 1) % 3];
-  const vertexrec *b = n->corner[(apexIndex + 2) % 3];
-  const vertexrec *q = nullptr;
-  for (const vertexrec *c : t->corner)
-    if (c != a && c != b)
-      q = c;
-  if (!q)
-    return false;
+  const vertexrec* a = n->corner[(apexIndex + 1) % 3];
+  const vertexrec* b = n->corner[(apexIndex + 2) % 3];
+  const vertexrec* q = nullptr;
+  for (const vertexrec* c : t->corner)
+    if (c != a && c != b) q = c;
+  if (!q) return false;
   const double pb = gmDistance2D(at(p), at(b)), aq = gmDistance2D(at(a), at(q));
   const double pa = gmDistance2D(at(p), at(a)), bq = gmDistance2D(at(b), at(q));
-  if (!(std::fabs(pb - aq) < tie && std::fabs(pa - bq) < tie))
-    return false;
+  if (!(std::fabs(pb - aq) < tie && std::fabs(pa - bq) < tie)) return false;
   const double dx = p->x - cx, dy = p->y - cy;
-  if (std::fabs(dy) <= tie)
-    return false;
+  if (std::fabs(dy) <= tie) return false;
   return dy > 0.0 ? dx > -tie : dx < tie;
 }
 
-void trSwapIfNotDelaunay(vertexlistrec &vertices, tintrianglerec *t,
-                         tintrianglerec *n, bool &swapped, bool redraw) {
+void trSwapIfNotDelaunay(vertexlistrec& vertices, tintrianglerec* t, tintrianglerec* n, bool& swapped, bool redraw) {
   swapped = false;
-  if (!t || !n)
-    return;
+  if (!t || !n) return;
   const int ne = trNeighborEdgeIndexFrom(n, t);
   const int te = trNeighborEdgeIndex(t, n);
-  if (ne < 0 || te < 0)
-    return;
+  if (ne < 0 || te < 0) return;
   // n = (b, a, p) from ne on; t = (a, b, q) from te on.
   const int apex = (ne + 2) % 3;
-  if (!trSwapTest(apex, t, n))
-    return;
-  vertexrec *a = t->corner[te];
-  vertexrec *b = t->corner[(te + 1) % 3];
-  vertexrec *p = n->corner[apex];
-  vertexrec *q = t->corner[(te + 2) % 3];
-  setCorner(t, (te + 1) % 3, p); // t = (a, p, q)
-  setCorner(n, (ne + 1) % 3, q); // n = (b, q, p)
+  if (!trSwapTest(apex, t, n)) return;
+  vertexrec* a = t->corner[te];
+  vertexrec* b = t->corner[(te + 1) % 3];
+  vertexrec* p = n->corner[apex];
+  vertexrec* q = t->corner[(te + 2) % 3];
+  setCorner(t, (te + 1) % 3, p);  // t = (a, p, q)
+  setCorner(n, (ne + 1) % 3, q);  // n = (b, q, p)
   swapped = true;
-  if (redraw)
-    tnDrawEditedTriangles(vertices, {t, n});
+  if (redraw) tnDrawEditedTriangles(vertices, {t, n});
   swapAcross(vertices, t, a, p, redraw);
   swapAcross(vertices, n, p, b, redraw);
 }
 
-bool trInsertVertex(vertexlistrec &vertices, trianglelistrec &triangles,
-                    vertexrec *p, tintrianglerec *t, bool redraw, bool swap) {
+bool trInsertVertex(vertexlistrec& vertices, trianglelistrec& triangles, vertexrec* p, tintrianglerec* t, bool redraw,
+                    bool swap) {
   int k = 0;
   bool onEdge = false;
   for (int i = 0; i < 3 && !onEdge; ++i)
-    if (gmPointOnLine(at(t->corner[i]), at(t->corner[(i + 1) % 3]), p->x, p->y,
-                      gmTolerance))
-      k = i, onEdge = true;
-  vertexrec *A = t->corner[k];
-  vertexrec *B = t->corner[(k + 1) % 3];
-  vertexrec *C = t->corner[(k + 2) % 3];
-  tintrianglerec *n = onEdge ? trAdjacentTriangle(t, k) : nullptr;
-  vertexrec *D =
-      n ? n->corner[(trNeighborEdgeIndexFrom(n, t) + 2) % 3] : nullptr;
+    if (gmPointOnLine(at(t->corner[i]), at(t->corner[(i + 1) % 3]), p->x, p->y, gmTolerance)) k = i, onEdge = true;
+  vertexrec* A = t->corner[k];
+  vertexrec* B = t->corner[(k + 1) % 3];
+  vertexrec* C = t->corner[(k + 2) % 3];
+  tintrianglerec* n = onEdge ? trAdjacentTriangle(t, k) : nullptr;
+  vertexrec* D = n ? n->corner[(trNeighborEdgeIndexFrom(n, t) + 2) % 3] : nullptr;
 
   // Every new triangle is made before anything changes, so a failure leaves the
   // TIN as it was.
   tintrianglerec *t2 = nullptr, *t3 = nullptr;
-  if (!makeTriangle(triangles, t2, A, p, C))
-    return false;
+  if (!makeTriangle(triangles, t2, A, p, C)) return false;
   const bool needsThird = !onEdge || n;
   if (needsThird) {
-    const bool made = n ? makeTriangle(triangles, t3, p, A, D)
-                        : makeTriangle(triangles, t3, A, B, p);
+    const bool made = n ? makeTriangle(triangles, t3, p, A, D) : makeTriangle(triangles, t3, A, B, p);
     if (!made) {
       trDeleteTriangle(triangles, t2);
       return false;
     }
   }
-  setCorner(t, k, p); // t = (p, B, C)
+  setCorner(t, k, p);  // t = (p, B, C)
   trLinkTriangleToVertices(t2);
-  if (t3)
-    trLinkTriangleToVertices(t3);
-  if (n)
-    setCorner(n, trVertexIndex(n, A), p); // n = (B, p, D)
+  if (t3) trLinkTriangleToVertices(t3);
+  if (n) setCorner(n, trVertexIndex(n, A), p);  // n = (B, p, D)
 
-  if (redraw)
-    tnDrawEditedTriangles(vertices, {t, t2, t3, n});
-  if (!swap)
-    return true;
+  if (redraw) tnDrawEditedTriangles(vertices, {t, t2, t3, n});
+  if (!swap) return true;
   if (!onEdge) {
     swapAcross(vertices, t2, C, A, redraw);
     swapAcross(vertices, t3, A, B, redraw);
@@ -220,82 +178,72 @@ bool trInsertVertex(vertexlistrec &vertices, trianglelistrec &triangles,
   return true;
 }
 
-void trNextHullEdge(tintrianglerec *&t, int &e) {
-  const vertexrec *v = t->corner[(e + 1) % 3];
+void trNextHullEdge(tintrianglerec*& t, int& e) {
+  const vertexrec* v = t->corner[(e + 1) % 3];
   int i = (e + 1) % 3;
-  while (tintrianglerec *n = trAdjacentTriangle(t, i)) {
+  while (tintrianglerec* n = trAdjacentTriangle(t, i)) {
     t = n;
     i = trVertexIndex(n, v);
   }
   e = i;
 }
 
-void trPreviousHullEdge(tintrianglerec *&t, int &e) {
-  const vertexrec *v = t->corner[e];
+void trPreviousHullEdge(tintrianglerec*& t, int& e) {
+  const vertexrec* v = t->corner[e];
   int i = (e + 2) % 3;
-  while (tintrianglerec *n = trAdjacentTriangle(t, i)) {
+  while (tintrianglerec* n = trAdjacentTriangle(t, i)) {
     t = n;
     i = (trVertexIndex(n, v) + 2) % 3;
   }
   e = i;
 }
 
-void trInsertExteriorVertex(vertexlistrec &vertices, trianglelistrec &triangles,
-                            vertexrec *p, bool redraw) {
+void trInsertExteriorVertex(vertexlistrec& vertices, trianglelistrec& triangles, vertexrec* p, bool redraw) {
   EWaitCursor wait;
-  if (!triangles.head)
-    return firstTriangle(vertices, triangles, redraw);
-  tintrianglerec *t = nullptr;
+  if (!triangles.head) return firstTriangle(vertices, triangles, redraw);
+  tintrianglerec* t = nullptr;
   int e = 0;
-  if (!nearestFacingHullEdge(triangles, p, t, e))
-    return;
-  const auto sees = [p](const tintrianglerec *h, int i) {
+  if (!nearestFacingHullEdge(triangles, p, t, e)) return;
+  const auto sees = [p](const tintrianglerec* h, int i) {
     return turnsLeftOrStraight(h->corner[(i + 1) % 3], h->corner[i], p);
   };
-  const tintrianglerec *start = t;
+  const tintrianglerec* start = t;
   const int startEdge = e;
   const int hullLimit = 3 * triangles.count + 3;
   for (int steps = 0; !sees(t, e) && steps < hullLimit; ++steps) {
     trNextHullEdge(t, e);
-    if (t == start && e == startEdge)
-      return;
+    if (t == start && e == startEdge) return;
   }
   trianglelistrec made;
-  std::vector<tintrianglerec *> added;
+  std::vector<tintrianglerec*> added;
   for (int steps = 0; sees(t, e) && steps < hullLimit; ++steps) {
-    tintrianglerec *previous = t;
+    tintrianglerec* previous = t;
     int previousEdge = e;
     trPreviousHullEdge(previous, previousEdge);
-    tintrianglerec *fresh = nullptr;
-    if (!makeTriangle(made, fresh, p, t->corner[(e + 1) % 3], t->corner[e]))
-      break;
+    tintrianglerec* fresh = nullptr;
+    if (!makeTriangle(made, fresh, p, t->corner[(e + 1) % 3], t->corner[e])) break;
     trLinkTriangleToVertices(fresh);
     added.push_back(fresh);
-    if (redraw)
-      tnDrawEditedTriangles(vertices, {fresh});
-    if (previous == added.front())
-      break;
+    if (redraw) tnDrawEditedTriangles(vertices, {fresh});
+    if (previous == added.front()) break;
     t = previous, e = previousEdge;
   }
-  for (tintrianglerec *fresh : added)
+  for (tintrianglerec* fresh : added)
     for (int i = 0; i < 3; ++i) {
       bool swapped = false;
-      trSwapIfNotDelaunay(vertices, fresh, trAdjacentTriangle(fresh, i),
-                          swapped, redraw);
+      trSwapIfNotDelaunay(vertices, fresh, trAdjacentTriangle(fresh, i), swapped, redraw);
     }
   trAppendTriangleList(triangles, made);
 }
 
-void trMakeDelaunay(vertexlistrec &vertices, trianglelistrec &triangles,
-                    bool redraw) {
+void trMakeDelaunay(vertexlistrec& vertices, trianglelistrec& triangles, bool redraw) {
   bool any = true;
   while (any) {
     any = false;
-    for (tintrianglerec *t = triangles.head; t; t = t->next)
+    for (tintrianglerec* t = triangles.head; t; t = t->next)
       for (int i = 0; i < 3; ++i) {
         bool swapped = false;
-        trSwapIfNotDelaunay(vertices, t, trAdjacentTriangle(t, i), swapped,
-                            redraw);
+        trSwapIfNotDelaunay(vertices, t, trAdjacentTriangle(t, i), swapped, redraw);
         any = any || swapped;
       }
   }

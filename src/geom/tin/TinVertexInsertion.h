@@ -14,12 +14,11 @@ struct vertexrec;
 bool trSwapTest(int apexIndex, const tintrianglerec* t, const tintrianglerec* n);
 // Swaps the shared edge when the test asks for it and carries on across the two outer edges of the
 // far triangle; swapped tells whether this call swapped. Nothing without a neighbour.
-void trSwapIfNotDelaunay(vertexlistrec& vertices, tintrianglerec* t, tintrianglerec* n, bool& swapped,
-                         bool redraw);
+void trSwapIfNotDelaunay(vertexlistrec& vertices, tintrianglerec* t, tintrianglerec* n, bool& swapped, bool redraw);
 // Inserts p, which lies in t, splitting t (and its neighbour when p is on their shared edge). False
 // when a new triangle could not be made: the TIN is then as before.
-bool trInsertVertex(vertexlistrec& vertices, trianglelistrec& triangles, vertexrec* p, tintrianglerec* t,
-                    bool redraw, bool swap);
+bool trInsertVertex(vertexlistrec& vertices, trianglelistrec& triangles, vertexrec* p, tintrianglerec* t, bool redraw,
+                    bool swap);
 // Joins a vertex outside the hull to the hull edges it sees from the nearest facing one backwards, or
 // makes the first triangle of a TIN from its three vertices.
 void trInsertExteriorVertex(vertexlistrec& vertices, trianglelistrec& triangles, vertexrec* p, bool redraw);

@@ -1,11 +1,11 @@
 #include <cmath>
 #include <string>
 
+#include "TinFixture.h"
 #include "base/geom/Lines.h"
 #include "base/geom/Tolerance.h"
 #include "geom/tin/SurfaceWalker.h"
 #include "geom/tin/TinTriangulation.h"
-#include "TinFixture.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ TEST_F(SurfaceWalkerTest, EveryLocatorFindsInsidePointsEdgesAndVerticesAndRefuse
   struct Case {
     double x, y;
     bool found;
-  } cases[] = {{0.3, 0.2, true}, {3.7, 3.9, true}, {2.0, 1.5, true}, {2.0, 2.0, true},
+  } cases[] = {{0.3, 0.2, true}, {3.7, 3.9, true}, {2.0, 1.5, true},  {2.0, 2.0, true},
                {0.0, 0.0, true}, {4.0, 4.0, true}, {5.0, 1.0, false}, {-0.1, 2.0, false}};
   using Locator = bool (*)(double, double, swhandlerec&);
   const Locator locators[] = {swLocateByWalking, swLocateByWalkingTolerant, swLocateAlongLine, swLocateNearNode,

@@ -11,73 +11,64 @@
 namespace {
 
 class TinVertexInsertionTest : public TinTest {
-protected:
+ protected:
   // The unit square split by the diagonal from (0,0) to (1,1).
-  tinrec *square() {
-    tinrec *tin = tnNewTin(false, nullptr, "square");
+  tinrec* square() {
+    tinrec* tin = tnNewTin(false, nullptr, "square");
     v = addVertices(*tin, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
     addTriangle(tin->triangles, v[0], v[1], v[2]);
     addTriangle(tin->triangles, v[0], v[2], v[3]);
     return tin;
   }
-  static int trianglesAround(const vertexrec *p) {
+  static int trianglesAround(const vertexrec* p) {
     int n = 0;
-    for (const trianglelinkrec *l = p->triangleLinks; l; l = l->next)
-      ++n;
+    for (const trianglelinkrec* l = p->triangleLinks; l; l = l->next) ++n;
     return n;
   }
-  static void expectCounterClockwise(const tinrec &tin) {
-    for (const tintrianglerec *t = tin.triangles.head; t; t = t->next)
-      EXPECT_GT(trSignedArea2(*t), 0.0);
+  static void expectCounterClockwise(const tinrec& tin) {
+    for (const tintrianglerec* t = tin.triangles.head; t; t = t->next) EXPECT_GT(trSignedArea2(*t), 0.0);
   }
   // Each triangle as its sorted corner ids: the triangulation whatever the
   // corner order.
-  static std::set<std::set<int>> shape(const tinrec &tin) {
+  static std::set<std::set<int>> shape(const tinrec& tin) {
     std::set<std::set<int>> s;
-    for (const tintrianglerec *t = tin.triangles.head; t; t = t->next)
+    for (const tintrianglerec* t = tin.triangles.head; t; t = t->next)
       s.insert({t->corner[0]->id, t->corner[1]->id, t->corner[2]->id});
     return s;
   }
-  std::vector<vertexrec *> v;
+  std::vector<vertexrec*> v;
 };
 
-TEST_F(TinVertexInsertionTest,
-       AVertexOnAnInnerEdgeAHullEdgeOrInsideSplitsIntoFourTwoOrThree) {
+TEST_F(TinVertexInsertionTest, AVertexOnAnInnerEdgeAHullEdgeOrInsideSplitsIntoFourTwoOrThree) {
   struct Case {
     Point3d p;
     int around, total;
-  } cases[] = {
-      {{0.5, 0.5, 0}, 4, 4}, {{0.5, 0.0, 0}, 2, 3}, {{0.7, 0.2, 0}, 3, 4}};
+  } cases[] = {{{0.5, 0.5, 0}, 4, 4}, {{0.5, 0.0, 0}, 2, 3}, {{0.7, 0.2, 0}, 3, 4}};
   // Without swaps the split itself shows; with them the total stays and the TIN
   // is still sound.
   for (bool swap : {false, true})
-    for (const Case &c : cases) {
+    for (const Case& c : cases) {
       tnResetTinModule();
-      tinrec *tin = square();
-      vertexrec *p = addVertices(*tin, {c.p})[0];
-      tintrianglerec *holder = nullptr;
-      for (tintrianglerec *t = tin->triangles.head; t && !holder; t = t->next)
-        if (gmPointInTriangle2D({t->corner[0]->x, t->corner[0]->y, 0},
-                                {t->corner[1]->x, t->corner[1]->y, 0},
-                                {t->corner[2]->x, t->corner[2]->y, 0}, c.p.x,
-                                c.p.y, 1e-9))
+      tinrec* tin = square();
+      vertexrec* p = addVertices(*tin, {c.p})[0];
+      tintrianglerec* holder = nullptr;
+      for (tintrianglerec* t = tin->triangles.head; t && !holder; t = t->next)
+        if (gmPointInTriangle2D({t->corner[0]->x, t->corner[0]->y, 0}, {t->corner[1]->x, t->corner[1]->y, 0},
+                                {t->corner[2]->x, t->corner[2]->y, 0}, c.p.x, c.p.y, 1e-9))
           holder = t;
       ASSERT_NE(holder, nullptr);
-      ASSERT_TRUE(trInsertVertex(tin->vertices, tin->triangles, p, holder,
-                                 false, swap));
-      if (!swap)
-        EXPECT_EQ(trianglesAround(p), c.around) << c.p.x << ", " << c.p.y;
+      ASSERT_TRUE(trInsertVertex(tin->vertices, tin->triangles, p, holder, false, swap));
+      if (!swap) EXPECT_EQ(trianglesAround(p), c.around) << c.p.x << ", " << c.p.y;
       EXPECT_EQ(tin->triangles.count, c.total);
       expectCounterClockwise(*tin);
       expectLinksExact(*tin);
     }
 }
 
-TEST_F(TinVertexInsertionTest,
-       ARectangleKeepsTheLowerLeftToUpperRightDiagonal) {
+TEST_F(TinVertexInsertionTest, ARectangleKeepsTheLowerLeftToUpperRightDiagonal) {
   for (bool startRight : {true, false}) {
     tnResetTinModule();
-    tinrec *tin = tnNewTin(false, nullptr, "rectangle");
+    tinrec* tin = tnNewTin(false, nullptr, "rectangle");
     v = addVertices(*tin, {{0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {0, 1, 0}});
     if (startRight) {
       addTriangle(tin->triangles, v[0], v[1], v[2]);
@@ -86,11 +77,10 @@ TEST_F(TinVertexInsertionTest,
       addTriangle(tin->triangles, v[0], v[1], v[3]);
       addTriangle(tin->triangles, v[1], v[2], v[3]);
     }
-    for (tintrianglerec *t = tin->triangles.head; t; t = t->next) {
+    for (tintrianglerec* t = tin->triangles.head; t; t = t->next) {
       bool swapped = false;
       for (int i = 0; i < 3; ++i)
-        if (tintrianglerec *n = trAdjacentTriangle(t, i))
-          trSwapIfNotDelaunay(tin->vertices, t, n, swapped, false);
+        if (tintrianglerec* n = trAdjacentTriangle(t, i)) trSwapIfNotDelaunay(tin->vertices, t, n, swapped, false);
     }
     EXPECT_EQ(shape(*tin), (std::set<std::set<int>>{{1, 2, 3}, {1, 3, 4}}));
     expectCounterClockwise(*tin);
@@ -98,26 +88,22 @@ TEST_F(TinVertexInsertionTest,
   }
 }
 
-TEST_F(TinVertexInsertionTest,
-       MakeDelaunayRestoresTheTriangulationAndLeavesADelaunayOneAlone) {
-  tinrec *tin = tnNewTin(false, nullptr, "lattice");
+TEST_F(TinVertexInsertionTest, MakeDelaunayRestoresTheTriangulationAndLeavesADelaunayOneAlone) {
+  tinrec* tin = tnNewTin(false, nullptr, "lattice");
   for (int j = 0; j < 6; ++j)
-    for (int i = 0; i < 6; ++i)
-      addVertices(*tin, {{i + 0.13 * (j % 2), j + 0.07 * (i % 3), 0}});
+    for (int i = 0; i < 6; ++i) addVertices(*tin, {{i + 0.13 * (j % 2), j + 0.07 * (i % 3), 0}});
   trTriangulateTinVertices(tin->vertices, tin->triangles);
   const auto delaunay = shape(*tin);
   trMakeDelaunay(tin->vertices, tin->triangles, false);
   EXPECT_EQ(shape(*tin), delaunay);
 
   // Swap one interior edge away from Delaunay, then let the pass bring it back.
-  tintrianglerec *t = tin->triangles.head;
+  tintrianglerec* t = tin->triangles.head;
   int e = 0;
-  while (!trAdjacentTriangle(t, e))
-    t = t->next ? t->next : t, e = (e + 1) % 3;
-  tintrianglerec *n = trAdjacentTriangle(t, e);
+  while (!trAdjacentTriangle(t, e)) t = t->next ? t->next : t, e = (e + 1) % 3;
+  tintrianglerec* n = trAdjacentTriangle(t, e);
   const int ne = trNeighborEdgeIndexFrom(n, t);
-  vertexrec *a = t->corner[e], *b = t->corner[(e + 1) % 3],
-            *q = t->corner[(e + 2) % 3], *p = n->corner[(ne + 2) % 3];
+  vertexrec *a = t->corner[e], *b = t->corner[(e + 1) % 3], *q = t->corner[(e + 2) % 3], *p = n->corner[(ne + 2) % 3];
   trUnlinkTriangleFromVertices(t);
   trUnlinkTriangleFromVertices(n);
   t->corner[0] = a, t->corner[1] = p, t->corner[2] = q;
@@ -130,24 +116,21 @@ TEST_F(TinVertexInsertionTest,
   expectLinksExact(*tin);
 }
 
-TEST_F(TinVertexInsertionTest,
-       ExteriorVerticesMakeTheFirstTriangleOrJoinTheHull) {
-  tinrec *collinear = tnNewTin(false, nullptr, "line");
+TEST_F(TinVertexInsertionTest, ExteriorVerticesMakeTheFirstTriangleOrJoinTheHull) {
+  tinrec* collinear = tnNewTin(false, nullptr, "line");
   auto line = addVertices(*collinear, {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}});
-  trInsertExteriorVertex(collinear->vertices, collinear->triangles, line[2],
-                         false);
+  trInsertExteriorVertex(collinear->vertices, collinear->triangles, line[2], false);
   EXPECT_EQ(collinear->triangles.count, 0);
 
-  tinrec *clockwise = tnNewTin(false, nullptr, "cw");
+  tinrec* clockwise = tnNewTin(false, nullptr, "cw");
   auto cw = addVertices(*clockwise, {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}});
-  trInsertExteriorVertex(clockwise->vertices, clockwise->triangles, cw[2],
-                         false);
+  trInsertExteriorVertex(clockwise->vertices, clockwise->triangles, cw[2], false);
   ASSERT_EQ(clockwise->triangles.count, 1);
   expectCounterClockwise(*clockwise);
   expectLinksExact(*clockwise);
 
-  tinrec *tin = square();
-  vertexrec *p = addVertices(*tin, {{2.0, 0.5, 0}})[0];
+  tinrec* tin = square();
+  vertexrec* p = addVertices(*tin, {{2.0, 0.5, 0}})[0];
   trInsertExteriorVertex(tin->vertices, tin->triangles, p, false);
   EXPECT_EQ(tin->triangles.count, 3);
   EXPECT_EQ(trianglesAround(p), 1);
@@ -155,4 +138,4 @@ TEST_F(TinVertexInsertionTest,
   expectLinksExact(*tin);
 }
 
-} // namespace
+}  // namespace

@@ -1,0 +1,112 @@
+#include <cmath>
+#include <vector>
+
+#include "TinFixture.h"
+#include "data/DataSetList.h"
+#include "geom/tin/TinPolygonTriangulation.h"
+#include "geom/tin/TinSubdivision.h"
+#include "geom/tin/TinTriangulation.h"
+
+namespace {
+
+class TinPolygonTest : public TinTest {
+ protected:
+  static double area(const trianglelistrec& list) {
+    double sum = 0;
+    for (const tintrianglerec* t = list.head; t; t = t->next) {
+      EXPECT_GT(trSignedArea2(*t), 0.0) << "counter-clockwise";
+      sum += trSignedArea2(*t) / 2;
+    }
+    return sum;
+  }
+};
+
+TEST_F(TinPolygonTest, ClockwiseRingsFillWithCounterClockwiseTrianglesAndKeepEveryVertex) {
+  struct Case {
+    std::vector<Point3d> ring;  // clockwise
+    int triangles;
+    double area;
+  } cases[] = {
+      {{{0, 0, 0}, {0, 1, 0}, {1, 0, 0}}, 1, 0.5},
+      {{{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}}, 2, 1.0},
+      // A pentagon whose corner (1, 0.5) points inwards: the notch must stay uncovered.
+      {{{0, 0, 0}, {0, 1, 0}, {2, 1, 0}, {1, 0.5, 0}, {2, 0, 0}}, 3, 1.5},
+  };
+  for (const Case& c : cases) {
+    vertexlistrec polygon;
+    trianglelistrec triangles;
+    std::vector<vertexrec*> ring;
+    for (const Point3d& p : c.ring) {
+      vertexrec* v = nullptr;
+      vrAddVertex(polygon, v, true);
+      v->x = p.x, v->y = p.y;
+      ring.push_back(v);
+    }
+    trTriangulatePolygon(polygon, triangles, false);
+    EXPECT_EQ(triangles.count, c.triangles);
+    EXPECT_NEAR(area(triangles), c.area, 1e-12);
+    EXPECT_EQ(polygon.count, static_cast<int>(c.ring.size()));
+    int listed = 0;
+    for (const vertexrec* v = polygon.head; v; v = v->next) ++listed;
+    EXPECT_EQ(listed, polygon.count) << "the list is linear again and holds every vertex";
+    while (tintrianglerec* t = triangles.head) trDeleteTriangleAndUnlink(triangles, t);
+  }
+}
+
+// A counter-clockwise ring turns left at every corner: no ear, one full turn, the list as it was.
+TEST_F(TinPolygonTest, ARingWithoutAnEarStopsAndRestoresTheList) {
+  vertexlistrec polygon;
+  trianglelistrec triangles;
+  for (const Point3d& p : {Point3d{0, 0, 0}, Point3d{1, 0, 0}, Point3d{1, 1, 0}, Point3d{0, 1, 0}}) {
+    vertexrec* v = nullptr;
+    vrAddVertex(polygon, v, true);
+    v->x = p.x, v->y = p.y;
+  }
+  trTriangulatePolygon(polygon, triangles, false);
+  EXPECT_EQ(triangles.count, 0);
+  EXPECT_EQ(polygon.count, 4);
+}
+
+class TinSubdivisionTest : public TinTest {
+ protected:
+  // Vertices on the plane z = x + 2y, triangulated.
+  tinrec* planeTin(std::initializer_list<Point3d> plan) {
+    tinrec* tin = tnNewTin(false, nullptr, "plane");
+    for (const Point3d& p : plan) addVertices(*tin, {{p.x, p.y, p.x + 2 * p.y}});
+    trTriangulateTinVertices(tin->vertices, tin->triangles);
+    return tin;
+  }
+};
+
+TEST_F(TinSubdivisionTest, FactorsMakeTheExpectedVerticesAndTrianglesOnTheOldSurface) {
+  struct Case {
+    std::initializer_list<Point3d> plan;
+    int factor, vertices, triangles;
+  } cases[] = {
+      {{{0, 0, 0}, {4, 0, 0}, {0, 4, 0}}, 2, 6, 4},
+      {{{0, 0, 0}, {4, 0, 0}, {0, 4, 0}}, 4, 15, 16},
+      // A shared edge gets factor - 1 new vertices, once: 4 corners + 5 edges x 2 + 2 inside.
+      {{{0, 0, 0}, {3, 0, 0}, {3, 3, 0}, {0, 3, 0}}, 3, 16, 18},
+  };
+  for (const Case& c : cases) {
+    tnResetTinModule();
+    tinrec* tin = planeTin(c.plan);
+    trSubdivideTriangles(*tin, c.factor);
+    EXPECT_EQ(tin->vertices.count, c.vertices) << "factor " << c.factor;
+    EXPECT_EQ(tin->triangles.count, c.triangles) << "factor " << c.factor;
+    for (const vertexrec* v = tin->vertices.head; v; v = v->next) EXPECT_NEAR(v->z, v->x + 2 * v->y, 1e-9);
+    EXPECT_EQ(tin->vertices.scalars.count(), 1) << "only the elevation dataset";
+    EXPECT_EQ(tin->vertices.vectors.count(), 0);
+    expectLinksExact(*tin);
+  }
+}
+
+TEST_F(TinSubdivisionTest, ATinWithoutTrianglesStaysAsItIs) {
+  tinrec* tin = tnNewTin(false, nullptr, "points");
+  addVertices(*tin, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+  trSubdivideTriangles(*tin, 4);
+  EXPECT_EQ(tin->vertices.count, 3);
+  EXPECT_EQ(tin->triangles.count, 0);
+}
+
+}  // namespace

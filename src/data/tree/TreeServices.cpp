@@ -58,7 +58,8 @@ ETreeItem* ptInsertInDefaultParent(std::unique_ptr<ETreeItem> item) {
 bool ptDeleteItem(ETreeItem*& item, bool deleteEmptyParent) {
   if (!item) return false;
   if (ETreeItem* parent = ptGetParentItem(item)) {
-    parent->DeleteChildItem(item);
+    // The explorer window mirrors the tree, so the tree changes only on its thread.
+    onTreeThread([&] { parent->DeleteChildItem(item); });
     if (deleteEmptyParent && parent->DeleteParentWhenEmpty() && !ptGetFirstChildItem(parent))
       ptDeleteItem(parent, true);
     return true;

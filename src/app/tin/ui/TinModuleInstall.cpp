@@ -2,11 +2,14 @@
 
 #include <QApplication>
 
+#include "app/commands/CommandRouter.h"
+#include "app/commands/UpdateRules.h"
 #include "app/prefs/ui/CDlgPreferences.h"
 #include "app/project/DeleteAllData.h"
 #include "app/tin/TinCommands.h"
 #include "app/tin/TinFileOpener.h"
 #include "app/tin/TinMaterialLinks.h"
+#include "app/tin/ui/DlgTriSubdiv.h"
 #include "edit/properties/ui/CDlgSelectionInfo.h"
 #include "edit/selection/TinSelections.h"
 #include "geom/tin/items/TinTreeItem.h"
@@ -32,4 +35,6 @@ void tnInstallTinInterface() {
   tnInstallTinPicker();
   daInstallTinFileOpener();
   tnInstallTinCommands([] { EditPreferences(kTinPreferencesPage, QApplication::activeWindow()); });
+  cmSetCommandHandler(CMD_SUBDIVIDE_TIN, tnSubdivideCommand);
+  cmSetEnableRule(CMD_SUBDIVIDE_TIN, [] { return tnGetTinMenuState().subdivideTin; });
 }

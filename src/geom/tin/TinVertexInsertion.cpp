@@ -32,6 +32,20 @@ int edgeFromTo(const tintrianglerec* t, const vertexrec* a, const vertexrec* b) 
   return -1;
 }
 
+// The edge te of t that n holds the other way round, as n's edge ne; by the corners alone, since the
+// neighbour lookups through the link lists are what insertion spends its time on.
+bool sharedEdge(const tintrianglerec* t, const tintrianglerec* n, int& te, int& ne) {
+  for (int i = 0; i < 3; ++i) {
+    const vertexrec *a = t->corner[i], *b = t->corner[(i + 1) % 3];
+    for (int j = 0; j < 3; ++j)
+      if (n->corner[j] == b && n->corner[(j + 1) % 3] == a) {
+        te = i, ne = j;
+        return true;
+      }
+  }
+  return false;
+}
+
 void swapAcross(vertexlistrec& vertices, tintrianglerec* t, const vertexrec* a, const vertexrec* b, bool redraw) {
   const int e = edgeFromTo(t, a, b);
   if (e < 0) return;
@@ -113,9 +127,8 @@ bool trSwapTest(int apexIndex, const tintrianglerec* t, const tintrianglerec* n)
 void trSwapIfNotDelaunay(vertexlistrec& vertices, tintrianglerec* t, tintrianglerec* n, bool& swapped, bool redraw) {
   swapped = false;
   if (!t || !n) return;
-  const int ne = trNeighborEdgeIndexFrom(n, t);
-  const int te = trNeighborEdgeIndex(t, n);
-  if (ne < 0 || te < 0) return;
+  int te = -1, ne = -1;
+  if (!sharedEdge(t, n, te, ne)) return;
   // n = (b, a, p) from ne on; t = (a, b, q) from te on.
   const int apex = (ne + 2) % 3;
   if (!trSwapTest(apex, t, n)) return;

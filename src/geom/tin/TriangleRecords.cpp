@@ -72,13 +72,6 @@ void trReverseTriangleList(trianglelistrec& list) {
   }
 }
 
-int trVertexIndex(const tintrianglerec* triangle, const vertexrec* vertex) {
-  if (!triangle) return 0;
-  if (triangle->corner[1] == vertex) return 1;
-  if (triangle->corner[2] == vertex) return 2;
-  return 0;
-}
-
 void trLinkTriangleToVertex(vertexrec* vertex, tintrianglerec* triangle, int k) {
   if (!vertex || !triangle) return;
   trianglelinkrec& link = triangle->link[k];

@@ -58,8 +58,14 @@ int trAppendTriangleList(trianglelistrec& destination, trianglelistrec& source);
 void trReverseTriangleList(trianglelistrec& list);
 
 // --- Corner links
-// The corner index of the vertex (which must be a corner), 0 for a null triangle.
-int trVertexIndex(const tintrianglerec* triangle, const vertexrec* vertex);
+// The corner index of the vertex (which must be a corner), 0 for a null triangle. Inline: every
+// neighbour lookup calls it for each triangle around a vertex.
+inline int trVertexIndex(const tintrianglerec* triangle, const vertexrec* vertex) {
+  if (!triangle) return 0;
+  if (triangle->corner[1] == vertex) return 1;
+  if (triangle->corner[2] == vertex) return 2;
+  return 0;
+}
 // Pushes link k of the triangle at the head of the vertex's list; nothing for null.
 void trLinkTriangleToVertex(vertexrec* vertex, tintrianglerec* triangle, int k);
 // Removes the first node of the vertex's list that belongs to the triangle; nothing when absent.

@@ -6,6 +6,10 @@
 
 #include "app/tin/TinCommands.h"
 #include "app/tin/TinFileOpener.h"
+#include "app/tin/TinVisibility.h"
+#include "app/project/ProjectState.h"
+#include "app/shell/CurrentModule.h"
+#include "edit/visibility/ObjectVisibility.h"
 #include "geom/tin/records/TinFixture.h"
 #include "data/tree/TreeServices.h"
 #include "edit/selection/TinSelections.h"
@@ -103,6 +107,69 @@ TEST_F(TinCommandsTest, OpeningATinFileListsItsTinsUnderTheRootInFileOrder) {
   EXPECT_FALSE(daOpenTinFile(other));
   ASSERT_FALSE(ui.messages.empty());
   EXPECT_EQ(ui.messages.back().text, "Unknown file type.");
+}
+
+class TinVisibilityTest : public TinCommandsTest {
+ protected:
+  void SetUp() override {
+    TinCommandsTest::SetUp();
+    tnInstallTinVisibility();
+    tnSetCurrentTool(kSelectTins);
+    setProjectModifiedFlags(PM_ALL, 0);
+  }
+  void TearDown() override {
+    dpClearVisibilityKinds();
+    TinCommandsTest::TearDown();
+  }
+  static bool visible(const tinrec* tin) { return (tin->flags & TIN_VISIBLE) != 0; }
+  // Two TINs, neither selected (a new TIN's explorer node selects it).
+  static std::pair<tinrec*, tinrec*> twoTins() {
+    tinrec* a = squareTin();
+    tinrec* b = squareTin();
+    seClearSelectedTins(true);
+    return {a, b};
+  }
+  static constexpr int kSelectTins = 0x8102;
+};
+
+TEST_F(TinVisibilityTest, HideWarnsWithoutASelectionOrOnAHiddenTinAndOtherwiseHidesAndClears) {
+  auto [a, b] = twoTins();
+  dpHideSelected();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "There are no selected objects to hide");
+
+  tnSetTinVisible(b, false, true);
+  seInsertTinIntoSelectedTins(b, false, false);
+  dpHideSelected();
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[1].text, "Object is already hidden.");
+  EXPECT_FALSE(testProjectModifiedFlags(PM_DATA));
+
+  seInsertTinIntoSelectedTins(a, false, false);
+  dpHideSelected();
+  EXPECT_EQ(ui.messages.size(), 2u);
+  EXPECT_FALSE(visible(a));
+  EXPECT_TRUE(seSelectedTins().empty());
+  EXPECT_TRUE(testProjectModifiedFlags(PM_DATA));
+}
+
+TEST_F(TinVisibilityTest, IsolateShowsOnlyTheSelectedTinsAndShowBringsBackSelectedHiddenOnes) {
+  auto [a, b] = twoTins();
+  dpIsolateSelected();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "You must select a tin(s) to isolate.");
+
+  seInsertTinIntoSelectedTins(a, false, false);
+  dpIsolateSelected();
+  EXPECT_TRUE(visible(a));
+  EXPECT_FALSE(visible(b));
+
+  dpShowHidden();
+  EXPECT_EQ(ui.messages.back().text, "No selected objects to show.");
+  seInsertTinIntoSelectedTins(b, false, false);
+  dpShowHidden();
+  EXPECT_TRUE(visible(b));
+  EXPECT_TRUE(seSelectedTins().empty());
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "display/DispAtt.h"
 #include "display/DisplaySwitches.h"
 #include "display/DxfRecorder.h"
+#include "edit/visibility/ObjectVisibility.h"
 #include "wingui/draw/CurrentWindow.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -32,6 +33,8 @@ constexpr std::array<StandardViewCommand, 9> kStandardViews{{
 }};
 constexpr int kViewAngle = 37721, kWindowBounds = 37715, kFrameImage = 37315, kFrameButton = 32826;
 constexpr int kRefresh = 37324, kRefreshButton = 32825, kConvertToCad = 37343;
+constexpr int kHide = 37317, kShow = 37332, kIsolate = 37318, kHideButton = 32820, kShowButton = 32821,
+              kIsolateButton = 32822;
 
 void frameWindowZero() {
   drSetCurrentGraphicsWindow(0, -1);
@@ -63,9 +66,14 @@ void registerViewCommands() {
   cmSetCommandHandler(kRefreshButton, refreshDisplay);
   dxRegisterRecorder(false);
   cmSetCommandHandler(kConvertToCad, dpConvertToCad);
+  for (int id : {kHide, kHideButton}) cmSetCommandHandler(id, dpHideSelected);
+  for (int id : {kShow, kShowButton}) cmSetCommandHandler(id, dpShowHidden);
+  for (int id : {kIsolate, kIsolateButton}) cmSetCommandHandler(id, dpIsolateSelected);
 }
 
 void removeViewCommands() {
   for (const StandardViewCommand& command : kStandardViews) cmRemoveCommandHandler(command.id);
-  for (int id : {kViewAngle, kWindowBounds, kFrameImage, kFrameButton, kRefresh, kRefreshButton, kConvertToCad}) cmRemoveCommandHandler(id);
+  for (int id : {kViewAngle, kWindowBounds, kFrameImage, kFrameButton, kRefresh, kRefreshButton, kConvertToCad, kHide,
+                 kShow, kIsolate, kHideButton, kShowButton, kIsolateButton})
+    cmRemoveCommandHandler(id);
 }

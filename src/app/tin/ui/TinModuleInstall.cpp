@@ -9,6 +9,7 @@
 #include "app/tin/TinCommands.h"
 #include "app/tin/TinFileOpener.h"
 #include "app/tin/TinMaterialLinks.h"
+#include "app/tin/TinVisibility.h"
 #include "app/tin/ui/DlgTriSubdiv.h"
 #include "edit/properties/ui/CDlgSelectionInfo.h"
 #include "edit/selection/TinSelections.h"
@@ -25,6 +26,7 @@ constexpr int kTinPreferencesPage = 3;
 void tnInstallTinInterface() {
   static const bool registered = [] {
     daRegisterDeletion(DeletionStep::Selections, [](int) { seUnselectAll(); });
+    tnInstallTinVisibility();
     return true;
   }();
   (void)registered;

@@ -1,0 +1,49 @@
+#include "app/tin/TinVisibility.h"
+
+#include "edit/selection/TinSelections.h"
+#include "edit/visibility/ObjectVisibility.h"
+#include "geom/tin/Tin.h"
+
+namespace {
+
+constexpr int kSelectTins = 0x8102;
+
+bool visible(const tinrec* tin) { return (tin->flags & TIN_VISIBLE) != 0; }
+
+void hideSelected(dpHideOutcome& outcome) {
+  for (tinrec* tin : seSelectedTins()) {
+    if (!visible(tin)) {
+      outcome.already = true;
+      continue;
+    }
+    tnSetTinVisible(tin, false, true);
+    outcome.hidden = true;
+  }
+}
+
+bool showHidden() {
+  bool shown = false;
+  for (tinrec* tin : seSelectedTins())
+    if (!visible(tin)) tnSetTinVisible(tin, true, true), shown = true;
+  return shown;
+}
+
+bool isolateSelected() {
+  for (tinrec* tin : tnGetTins()) tnSetTinVisible(tin, false, true);
+  for (tinrec* tin : seSelectedTins()) tnSetTinVisible(tin, true, true);
+  return true;
+}
+
+}  // namespace
+
+void tnInstallTinVisibility() {
+  dpVisibilityKind tins;
+  tins.order = 0;
+  tins.tools = {kSelectTins};
+  tins.hideSelected = hideSelected;
+  tins.showHidden = showHidden;
+  tins.anySelected = [] { return !seSelectedTins().empty(); };
+  tins.isolateSelected = isolateSelected;
+  tins.isolateWithoutSelection = "You must select a tin(s) to isolate.";
+  dpAddVisibilityKind(std::move(tins));
+}

@@ -145,3 +145,4 @@ TEST_F(MaterialsWorkListTest, OkSetsTheDefaultMaterial) {
 }
 
 }  // namespace
+

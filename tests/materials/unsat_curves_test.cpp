@@ -8,6 +8,7 @@
 
 #include "base/units/Units.h"
 #include "data/materials/CurveGeneratorSession.h"
+#include "data/materials/MaterialSettings.h"
 #include "plots/series/XYSeries.h"
 #include "platform/RecordingUserInterface.h"
 
@@ -127,6 +128,8 @@ TEST_F(UnsatCurvesTest, SessionFillsItsSeriesAndCancelDeletesThem) {
   accepted.params.minHead = -2;
   accepted.Accept();
   EXPECT_EQ(mlCurveGeneratorParams().minHead, -2);
+  mlMaterialSettings(2);
+  EXPECT_EQ(mlCurveGeneratorParams().minHead, -10) << "loading the material settings resets the generator";
 }
 
 }  // namespace

@@ -177,17 +177,18 @@ void CDlgMaterialsEditor::UpdateButtons() {
 
 void CDlgMaterialsEditor::OnNew() {
   StoreCurrent();
-  AddRow(m_list.Materials()[m_list.AddNew()]);
-  LoadCurrent();
-  SelectRow(m_list.CurrentIndex());
-  UpdateButtons();
+  ShowAdded(m_list.AddNew());
 }
 
 void CDlgMaterialsEditor::OnCopy() {
   StoreCurrent();
-  AddRow(m_list.Materials()[m_list.CopyCurrent()]);
+  ShowAdded(m_list.CopyCurrent());
+}
+
+void CDlgMaterialsEditor::ShowAdded(int index) {
+  AddRow(m_list.Materials()[index]);
   LoadCurrent();
-  SelectRow(m_list.CurrentIndex());
+  SelectRow(index);
   UpdateButtons();
 }
 
@@ -206,17 +207,16 @@ void CDlgMaterialsEditor::OnDelete() {
 void CDlgMaterialsEditor::OnMoveUp() {
   StoreCurrent();
   const int from = m_list.CurrentIndex();
-  const int to = m_list.MoveUp();
-  SetRow(from, m_list.Materials()[from]);
-  SetRow(to, m_list.Materials()[to]);
-  SelectRow(to);
-  UpdateButtons();
+  ShowMoved(from, m_list.MoveUp());
 }
 
 void CDlgMaterialsEditor::OnMoveDown() {
   StoreCurrent();
   const int from = m_list.CurrentIndex();
-  const int to = m_list.MoveDown();
+  ShowMoved(from, m_list.MoveDown());
+}
+
+void CDlgMaterialsEditor::ShowMoved(int from, int to) {
   SetRow(from, m_list.Materials()[from]);
   SetRow(to, m_list.Materials()[to]);
   SelectRow(to);

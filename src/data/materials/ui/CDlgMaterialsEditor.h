@@ -54,6 +54,9 @@ class CDlgMaterialsEditor : public CDialogZELT {
   void AddRow(const materialrec& m);
   void SetRow(int row, const materialrec& m);
   void SelectRow(int row);
+  // The rows after a material was added at index, or moved from one row to another.
+  void ShowAdded(int index);
+  void ShowMoved(int from, int to);
   void OnRowSelected();
   void OnNameEdited(QTreeWidgetItem* item, int column);
   void StoreCurrent();

@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "base/io/TokenReader.h"
 #include "data/materials/MP1Card.h"
@@ -48,7 +51,9 @@ class MaterialSettingsTest : public ::testing::Test {
   }
 
   materialrec saved{1, nullptr, 0};
-  std::string path = (std::filesystem::temp_directory_path() / "material_settings_test.txt").string();
+  // One file per process: the tests of this fixture run side by side as separate processes.
+  std::string path = (std::filesystem::temp_directory_path() /
+                      ("material_settings_test-" + std::to_string(getpid()) + ".txt")).string();
 };
 
 TEST_F(MaterialSettingsTest, ReadSettingsChangeOnlyMaterialsMadeAfterwards) {

@@ -18,6 +18,13 @@ bool validIndex(int index) { return index >= 0 && index < static_cast<int>(mater
 
 int mlGetNumMaterials() { return static_cast<int>(materials.size()); }
 
+const std::vector<materialrec>& mlGetMaterials() { return materials; }
+
+void mlReplaceMaterials(std::vector<materialrec> list) {
+  materials = std::move(list);
+  mlRebuildMaterialIndex();
+}
+
 materialrec* mlGetMaterialByIndex(int index) { return validIndex(index) ? &materials[index] : nullptr; }
 
 int mlGetMaterialId(int index) { return validIndex(index) ? materials[index].id : -1; }

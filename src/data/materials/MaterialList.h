@@ -8,6 +8,10 @@
 class materialrec;
 
 int mlGetNumMaterials();
+// The list in the user's order.
+const std::vector<materialrec>& mlGetMaterials();
+// Puts the given list in place of the whole list (the editor's OK) and rebuilds the id map.
+void mlReplaceMaterials(std::vector<materialrec> list);
 // Null or -1 outside 0..count-1.
 materialrec* mlGetMaterialByIndex(int index);
 int mlGetMaterialId(int index);

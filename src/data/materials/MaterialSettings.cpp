@@ -4,6 +4,7 @@
 
 #include "data/materials/Material.h"
 #include "data/materials/MaterialTemplate.h"
+#include "data/materials/UnsatCurveParams.h"
 #include "display/DispAtt.h"
 #include "io/settings/SettingsExchange.h"
 
@@ -116,10 +117,17 @@ void exchangeSettings(materialrec& templateMaterial, int mode) {
 
 void mlMaterialSettings(int mode) {
   materialrec& templateMaterial = mlGetTemplateMaterial();
-  if (mode == 0 || mode == 2) resetSettings(templateMaterial);
+  if (mode == 0 || mode == 2) {
+    resetSettings(templateMaterial);
+    mlResetCurveGeneratorParams();
+  }
   if (mode == 0 || mode == 1) exchangeSettings(templateMaterial, mode);
 }
 
 int mlGetPatternScale() { return patternScale; }
 
+void mlSetPatternScale(int scale) { patternScale = scale; }
+
 bool mlIsLegendOn() { return legendAttribute.IsOn() != 0; }
+
+void mlSetLegendOn(bool on) { legendAttribute.SetOn(on ? 1 : 0); }

@@ -5,4 +5,6 @@
 // writes them.
 void mlMaterialSettings(int mode);
 int mlGetPatternScale();
+void mlSetPatternScale(int scale);
 bool mlIsLegendOn();
+void mlSetLegendOn(bool on);

@@ -47,6 +47,15 @@ int xyCopySeries(int id) {
 
 bool xySeriesExists(int id) { return findSeries(id) != nullptr; }
 
+std::string xyGetSeriesName(int id) {
+  const Series* s = findSeries(id);
+  return s ? s->name : std::string();
+}
+
+void xySetSeriesName(int id, const std::string& name) {
+  if (Series* s = findSeries(id)) s->name = name;
+}
+
 void xyDeleteSeries(int& id) {
   store().series.erase(id);
   id = -1;

@@ -14,6 +14,9 @@ int xyNewSeries(const std::string& listName, const std::vector<double>& x, const
 // A new series with the source's list, name and points; -1 when the id is not a series.
 int xyCopySeries(int id);
 bool xySeriesExists(int id);
+// Empty for an id that names no series.
+std::string xyGetSeriesName(int id);
+void xySetSeriesName(int id, const std::string& name);
 // Deletes the series and sets the id to -1.
 void xyDeleteSeries(int& id);
 // Empties the store and starts the ids at 1 again; a new project calls it.

@@ -17,6 +17,7 @@
 #include "app/commands/UpdateRules.h"
 #include "app/frame/ui/CommandActions.h"
 #include "app/frame/ui/DataSetCommands.h"
+#include "app/frame/ui/MaterialCommands.h"
 #include "app/frame/ui/FrameMenuProvider.h"
 #include "app/frame/ui/MainFrameKit.h"
 #include "app/frame/ui/MainGraphicsHost.h"
@@ -238,6 +239,7 @@ void CMainKVXFrame::registerFrameCommands() {
   registerViewCommands();
   registerOutputCommands(&graphics_->graphics(), this);
   registerDataSetCommands();
+  registerMaterialCommands();
 }
 
 void CMainKVXFrame::takeFocusFromBars() {

@@ -1,0 +1,4 @@
+#pragma once
+// Edit > Materials...: the materials editor, then a redraw when the materials changed.
+
+void registerMaterialCommands();

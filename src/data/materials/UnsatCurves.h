@@ -1,0 +1,27 @@
+#pragma once
+// The three curves of the unsaturated zone against pressure head that FEMWATER and WASH123D take
+// from a material: moisture content, relative conductivity and water capacity, built as a linear
+// front (two points each) or from the van Genuchten equations and thinned to a number of points or
+// to a percent change between points.
+#include <vector>
+
+#include "data/materials/UnsatCurveParams.h"
+
+struct UnsatCurve {
+  std::vector<double> head;  // pressure head (L), increasing
+  std::vector<double> value;
+};
+
+struct UnsatCurves {
+  UnsatCurve moisture, relativeConductivity, waterCapacity;
+};
+
+// van Genuchten functions at head h <= 0 (m = 1 - 1/n).
+double mlVgEffectiveSaturation(const VanGenuchtenParams& p, double h);
+double mlVgRelativeConductivity(const VanGenuchtenParams& p, double h);
+double mlVgWaterCapacity(const VanGenuchtenParams& p, double h);
+
+// Computes the curves of the parameters (preset values resolved in the current length unit).
+// False, with "ComputeCurves2" reported as out of memory and the curves left as they were, when
+// the work arrays cannot be had.
+bool mlComputeUnsatCurves(const curvegenparams& params, UnsatCurves& curves);

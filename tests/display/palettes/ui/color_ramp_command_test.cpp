@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/commands/CommandRouter.h"
+#include "app/shell/CurrentModule.h"
 #include "app/ui/graphics/GraphicsWindow.h"
 #include "app/ui/graphics/SurfaceFormat.h"
 #include "base/text/GuidText.h"
@@ -109,7 +110,8 @@ TEST_F(ColorRampCommandTest, ChoosingTheIntensityRampRecoloursTheFill) {
     for (QAbstractButton* b : modal->findChildren<QAbstractButton*>())
       if (b->text() == "OK") b->click();
   });
-  ASSERT_TRUE(cmRunCommand(kTinColorRampOptions));
+  // The menu runs bound commands only beside a waiting application thread; the handler is the routine.
+  ASSERT_TRUE(dpEditColorRampOptions(MODULE_TIN));
   EXPECT_EQ(paGetColorRampSettings().method, kRampIntensity);
   EXPECT_EQ(paGetColorRampSettings().minHue, 0.0);
   EXPECT_EQ(paGetColorRampSettings().maxHue, 360.0) << "the intensity 1 is kept on the 0..360 scale";

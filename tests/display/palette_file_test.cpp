@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "display/PaletteFile.h"
+#include "display/PaletteListFixture.h"
 #include "display/Palettes.h"
 #include "platform/RecordingUserInterface.h"
 
@@ -18,27 +19,19 @@ namespace {
 namespace fs = std::filesystem;
 
 std::unique_ptr<paletterec> palette(const std::string& name, std::vector<double> values, std::vector<drColor> colors) {
-  auto p = std::make_unique<paletterec>();
-  p->name = name;
-  p->values = std::move(values);
-  p->colors = std::move(colors);
-  return p;
+  return makePalette(name, 0, std::move(values), std::move(colors));
 }
 
-std::vector<std::string> names() {
-  std::vector<std::string> result;
-  for (int i = 0; i < paGetPaletteCount(); ++i) result.push_back(paGetPalette(i)->name);
-  return result;
-}
+std::vector<std::string> names() { return paletteNames(); }
 
-class PaletteFileTest : public ::testing::Test {
+class PaletteFileTest : public PaletteListTest {
  protected:
   void SetUp() override {
-    paDeleteAllPalettes();
+    PaletteListTest::SetUp();
     path = (fs::path(::testing::TempDir()) / ("zelt-palettes-" + std::to_string(::getpid()) + ".pal")).string();
   }
   void TearDown() override {
-    paDeleteAllPalettes();
+    PaletteListTest::TearDown();
     fs::remove(path);
   }
   void write(const std::string& text) { std::ofstream(path, std::ios::binary) << text; }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "display/PaletteHdf5.h"
+#include "display/PaletteListFixture.h"
 #include "display/Palettes.h"
 #include "zopa/H5Handle.h"
 #include "zopa/ZQChecked.h"
@@ -20,30 +21,22 @@ namespace fs = std::filesystem;
 
 std::unique_ptr<paletterec> palette(const std::string& name, int useValues, std::vector<double> values,
                                     std::vector<drColor> colors) {
-  auto p = std::make_unique<paletterec>();
-  p->name = name;
-  p->useValues = useValues;
-  p->values = std::move(values);
-  p->colors = std::move(colors);
+  auto p = makePalette(name, useValues, std::move(values), std::move(colors));
   if (useValues) p->minimum = 0.0, p->maximum = 100.0;
   return p;
 }
 
-std::vector<std::string> names() {
-  std::vector<std::string> result;
-  for (int i = 0; i < paGetPaletteCount(); ++i) result.push_back(paGetPalette(i)->name);
-  return result;
-}
+std::vector<std::string> names() { return paletteNames(); }
 
-class PaletteHdf5Test : public ::testing::Test {
+class PaletteHdf5Test : public PaletteListTest {
  protected:
   void SetUp() override {
-    paDeleteAllPalettes();
+    PaletteListTest::SetUp();
     path = (fs::path(::testing::TempDir()) / ("zelt-palettes-" + std::to_string(::getpid()) + ".h5")).string();
     fs::remove(path);
   }
   void TearDown() override {
-    paDeleteAllPalettes();
+    PaletteListTest::TearDown();
     fs::remove(path);
   }
   void save() {

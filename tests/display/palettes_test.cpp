@@ -4,27 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "display/PaletteListFixture.h"
 #include "display/Palettes.h"
 
 namespace {
 
-std::unique_ptr<paletterec> named(const std::string& name) {
-  auto palette = std::make_unique<paletterec>();
-  palette->name = name;
-  return palette;
-}
+std::unique_ptr<paletterec> named(const std::string& name) { return makePalette(name); }
 
-std::vector<std::string> names() {
-  std::vector<std::string> result;
-  for (int i = 0; i < paGetPaletteCount(); ++i) result.push_back(paGetPalette(i)->name);
-  return result;
-}
+std::vector<std::string> names() { return paletteNames(); }
 
-class PalettesTest : public ::testing::Test {
- protected:
-  void SetUp() override { paDeleteAllPalettes(); }
-  void TearDown() override { paDeleteAllPalettes(); }
-};
+class PalettesTest : public PaletteListTest {};
 
 TEST_F(PalettesTest, UnnamedPalettesTakeTheSmallestFreeNumber) {
   EXPECT_EQ(paAddPalette(named(""))->name, "Palette1");
@@ -92,7 +81,8 @@ TEST_F(PalettesTest, LoadedPalettesReplaceOlderOnesOfTheirName) {
   const int firstLoaded = paGetPaletteCount();
   for (const char* name : {"y", "w", "y"}) paAddPalette(named(name));
   paReplacePalettesOnLoad(firstLoaded);
-  EXPECT_EQ(names(), (std::vector<std::string>{"x", "z", "y", "w", "y"}));
+  // Only the older "y" goes; a user's palette that happens to be named "deletepalnow" stays.
+  EXPECT_EQ(names(), (std::vector<std::string>{"x", "deletepalnow", "z", "y", "w", "y"}));
 }
 
 }  // namespace

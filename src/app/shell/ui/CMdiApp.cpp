@@ -16,6 +16,7 @@
 #include "app/project/ProjectState.h"
 #include "app/project/ui/ProjectDataHooks.h"
 #include "display/ui/VectorOptionsCommand.h"
+#include "display/ui/ColorRampOptionsCommand.h"
 #include "display/ui/ContourLabelOptionsCommand.h"
 #include "display/PlotAxes.h"
 #include "app/shell/ApplicationMain.h"
@@ -163,6 +164,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   fnInstallCcfValuesDialog();
   daInstallProjectDataHooks();
   cnInstallContourLabelOptionsCommand();
+  dpInstallColorRampOptionsCommand();
   dpRegisterPlotAxesExtents();
   tnInstallTinModule();
   tnInstallTinInterface();

@@ -120,6 +120,8 @@ void mlMaterialSettings(int mode) {
   if (mode == 0 || mode == 1) exchangeSettings(templateMaterial, mode);
 }
 
+bool mlIsLegendDirty() { return legendAttribute.IsDirty() != 0; }
+
 int mlGetPatternScale() { return patternScale; }
 
 bool mlIsLegendOn() { return legendAttribute.IsOn() != 0; }

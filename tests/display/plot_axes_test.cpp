@@ -9,6 +9,8 @@
 #include "app/view/ViewRecord.h"
 #include "display/PlotAxes.h"
 #include "display/PlotAxesGeometry.h"
+#include "display/PlotAxisList.h"
+#include "display/RecordingBackEnd.h"
 #include "geom/solid/TriList.h"
 #include "io/settings/SettingsStore.h"
 #include "wingui/draw/DrawState.h"
@@ -267,6 +269,37 @@ TEST_F(PlotAxesTest, SettingsRoundTripKeepsTheLineSwitchApartFromTheDisplayedFla
   stClearSettings();
   a.Exchange(0);
   EXPECT_FALSE(a.axes[1].displayed) << "no section: every default stays";
+}
+
+TEST_F(PlotAxesTest, ThePlotAxisListIsCompiledWhenItsOptionsChangeAndShownWhileOn) {
+  dpSetDrawingCallbacks(&recordingCallbacks());
+  const auto compiled = [] {
+    for (const std::string& call : recordedCalls())
+      if (call == "begin PlotAxis 0") return true;
+    return false;
+  };
+  const auto lines = [] {
+    int n = 0;
+    for (const std::string& call : recordedCalls()) n += call.rfind("draw ", 0) == 0;
+    return n;
+  };
+  recordedCalls().clear();
+  axes().SetDirty(1);
+  dpDisplayPlotAxisList(0);
+  EXPECT_TRUE(compiled());
+  EXPECT_GT(lines(), 0) << "axes, ticks and tick numbers are strokes";
+  EXPECT_FALSE(texts.empty()) << "tick numbers are made";
+
+  recordedCalls().clear();
+  dpDisplayPlotAxisList(0);
+  EXPECT_FALSE(compiled()) << "unchanged options keep the list";
+
+  axes().SetOn(0);
+  axes().SetDirty(1);
+  recordedCalls().clear();
+  dpDisplayPlotAxisList(0);
+  EXPECT_FALSE(compiled()) << "switched off, the list is only hidden";
+  dpSetDrawingCallbacks(nullptr);
 }
 
 }  // namespace

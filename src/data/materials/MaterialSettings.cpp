@@ -124,6 +124,8 @@ void mlMaterialSettings(int mode) {
   if (mode == 0 || mode == 1) exchangeSettings(templateMaterial, mode);
 }
 
+bool mlIsLegendDirty() { return legendAttribute.IsDirty() != 0; }
+
 int mlGetPatternScale() { return patternScale; }
 
 void mlSetPatternScale(int scale) { patternScale = scale; }

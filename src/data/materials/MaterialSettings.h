@@ -4,6 +4,8 @@
 // mode 2 resets them to their defaults, 0 resets then reads them from the settings store, 1
 // writes them.
 void mlMaterialSettings(int mode);
+// The legend attribute's dirty flag: the material legend's list is compiled while it is set.
+bool mlIsLegendDirty();
 int mlGetPatternScale();
 void mlSetPatternScale(int scale);
 bool mlIsLegendOn();

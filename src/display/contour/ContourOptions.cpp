@@ -51,6 +51,10 @@ void cnSetContourDataSource(int slot, ContourDataSource source) {
   if (slot >= 0 && slot < kSlotCount) dataSources()[slot] = std::move(source);
 }
 
+bool cnGetContourDataInfo(int slot, ContourDataInfo& info) {
+  return slot >= 0 && slot < kSlotCount && dataSources()[slot] && dataSources()[slot](info);
+}
+
 void cnResetContourDataSources() { dataSources().fill(nullptr); }
 
 double cnRoundToDecade(double x) { return std::pow(10.0, std::trunc(std::log10(x))); }
@@ -227,9 +231,8 @@ void EContourOptions::UpdateDataRange(int slotNumber) {
 void EContourOptions::GetDataSetInfo(int slotNumber, std::string& text, int onFlag, bool& hasData) {
   text = "*** No data set exists ***";
   dataMin = dataMax = stepMin = stepMax = kNoContourValue;
-  if (slotNumber < 0 || slotNumber >= kSlotCount || !dataSources()[slotNumber]) return;
   ContourDataInfo info;
-  if (!dataSources()[slotNumber](info)) return;
+  if (!cnGetContourDataInfo(slotNumber, info)) return;
   hasData = true;
   if (onFlag == -1) onFlag = info.contoursOn ? 1 : 0;
   text = onFlag ? info.name : "*** Contours turned off ***";

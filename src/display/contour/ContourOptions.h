@@ -32,6 +32,8 @@ struct ContourDataInfo {
 // registers its own for its slot; a slot without one has no data.
 using ContourDataSource = std::function<bool(ContourDataInfo&)>;
 void cnSetContourDataSource(int slot, ContourDataSource source);
+// Asks the slot's source; false when the slot has none or its kind has no active data set.
+bool cnGetContourDataInfo(int slot, ContourDataInfo& info);
 
 class EContourOptions {
  public:

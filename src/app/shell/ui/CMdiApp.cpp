@@ -15,6 +15,9 @@
 #include "app/project/ProjectFileEntries.h"
 #include "app/project/ProjectState.h"
 #include "app/project/ui/ProjectDataHooks.h"
+#include "data/materials/MaterialLegendList.h"
+#include "display/LegendLists.h"
+#include "display/PlotAxisList.h"
 #include "display/ui/VectorOptionsCommand.h"
 #include "display/ui/ColorRampOptionsCommand.h"
 #include "display/ui/ContourLabelOptionsCommand.h"
@@ -166,6 +169,9 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   cnInstallContourLabelOptionsCommand();
   dpInstallColorRampOptionsCommand();
   dpRegisterPlotAxesExtents();
+  dpInstallPlotAxisList();
+  dpInstallLegendLists();
+  mlInstallMaterialLegendList();
   tnInstallTinModule();
   tnInstallTinInterface();
   arInstallVectorOptionsCommand();

@@ -1,0 +1,75 @@
+#include "display/LegendLists.h"
+
+#include <string>
+
+#include "display/ColorLegend.h"
+#include "display/ColorRampSettings.h"
+#include "display/DrawCallbacks.h"
+#include "display/LegendLayout.h"
+#include "display/SceneSteps.h"
+#include "display/VectorLegend.h"
+#include "display/VectorOptions.h"
+#include "display/contour/ContourLegend.h"
+#include "wingui/draw/Projection.h"
+#include "wingui/draw/Text.h"
+
+namespace {
+
+// A colour legend list is built while the colour options' legend is on and its kind is shown;
+// it draws nothing (and leaves the frame where it was) otherwise.
+void buildColorLegendList(const char* name, bool kindShown, dpLegendFrame& frame, unsigned char force,
+                          void (*draw)(dpLegendFrame&)) {
+  const bool on = paGetColorRampSettings().displayLegend && kindShown;
+  dpListBuild b;
+  b.name = name;
+  b.needsRebuild = on;
+  b.optionOn = on;
+  b.objectShown = true;
+  b.body = [on, &frame, draw] {
+    if (on) draw(frame);
+    return false;
+  };
+  dpBuildLegendList(std::move(b), frame.text.font, force);
+}
+
+void drawVectorLegend(dpLegendFrame& frame) {
+  if (!arGetVectorOptions().varyColorWithMagnitude) return;
+  if (!arGetVectorLegendInfo(frame.minimum, frame.maximum, frame.title)) return;
+  frame.scientific = dpLegendNeedsScientific(frame.minimum, frame.maximum);
+  dpSetColorRamp(0);
+  dpiDrawColorLegend(frame);
+  frame.scientific = false;
+}
+
+void buildContourLegend(dpLegendFrame& frame, unsigned char force) {
+  buildColorLegendList("Legend_ContourOrIso", dpGetContourLegendFlag() || dpGetIsoLegendFlag(), frame, force,
+                       cnDrawContourLegends);
+}
+
+void buildVectorLegend(dpLegendFrame& frame, unsigned char force) {
+  buildColorLegendList("Legend_VectorArrows", dpGetVectorLegendFlag() != 0, frame, force, drawVectorLegend);
+}
+
+}  // namespace
+
+void dpBuildLegendList(dpListBuild build, FontHandle font, unsigned char force) {
+  drSetFont(font);
+  build.body = [font, body = std::move(build.body)] {
+    drSetFont(font);
+    drSetProjectionMode(kProjectScreen);
+    const bool stopped = body && body();
+    drSetProjectionMode(kProjectWorld);
+    return stopped;
+  };
+  dpBuildList(build, force);
+}
+
+void dpInstallLegendLists() {
+  static const bool stepAdded = [] {
+    dpAddSceneStep(dpSceneStep::Legends, dpDisplayLegends);
+    return true;
+  }();
+  (void)stepAdded;
+  dpSetColorLegend(dpColorLegend::ContourOrIso, buildContourLegend);
+  dpSetColorLegend(dpColorLegend::VectorArrows, buildVectorLegend);
+}

@@ -1,0 +1,42 @@
+#include "display/VectorLegend.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "display/VectorOptions.h"
+
+namespace {
+
+std::vector<arShownVectorSource>& sources() {
+  static std::vector<arShownVectorSource> list;
+  return list;
+}
+
+}  // namespace
+
+void arAddShownVectorSource(arShownVectorSource source) {
+  if (source) sources().push_back(std::move(source));
+}
+
+void arResetShownVectorSources() { sources().clear(); }
+
+bool arGetVectorLegendInfo(double& minimum, double& maximum, std::string& title) {
+  title = "__NONE__";
+  bool any = false;
+  for (const arShownVectorSource& source : sources()) {
+    arShownVectors shown;
+    if (!source(shown)) continue;
+    const std::string name = shown.time.empty() ? shown.name : shown.name + " : " + shown.time;
+    title = !any || title == name ? name : "VECTOR";
+    minimum = any ? std::min(minimum, shown.minimum) : shown.minimum;
+    maximum = any ? std::max(maximum, shown.maximum) : shown.maximum;
+    any = true;
+  }
+  if (!any) return false;
+  const vectoroptionsrec& options = arGetVectorOptions();
+  if (options.colorSpecifiedRange) {
+    minimum = options.rangeMin;
+    maximum = options.rangeMax;
+  }
+  return maximum != minimum;
+}

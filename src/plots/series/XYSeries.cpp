@@ -9,6 +9,8 @@ struct Series {
   std::string name;
   std::vector<double> x;
   std::vector<double> y;
+  int fileId = 0;
+  int flags = 0;
 };
 
 // Ids grow with every addition, so the map keeps the series in the order they were made.
@@ -27,6 +29,8 @@ Series* findSeries(int id) {
   return found == store().series.end() ? nullptr : &found->second;
 }
 
+int withFlags(int flags, int mask, int set) { return (set & 0xFF) ? flags | mask : flags & ~mask; }
+
 int addSeries(Series series) {
   Store& s = store();
   s.series.emplace(++s.lastId, std::move(series));
@@ -37,12 +41,12 @@ int addSeries(Series series) {
 
 int xyNewSeries(const std::string& listName, const std::vector<double>& x, const std::vector<double>& y,
                 const std::string& name) {
-  return addSeries({listName, name, x, y});
+  return addSeries({listName, name, x, y, 0, 0});
 }
 
 int xyCopySeries(int id) {
   const Series* source = findSeries(id);
-  return source ? addSeries(*source) : -1;
+  return source ? addSeries({source->listName, source->name, source->x, source->y, 0, 0}) : -1;
 }
 
 bool xySeriesExists(int id) { return findSeries(id) != nullptr; }
@@ -75,3 +79,32 @@ void xySetSeriesValues(int id, const std::vector<double>& x, const std::vector<d
     s->y = y;
   }
 }
+
+void xySetSeriesFileId(int id, int fileId) {
+  if (Series* s = findSeries(id)) s->fileId = fileId;
+}
+
+int xyGetSeriesIdByFileId(int fileId) {
+  for (const auto& [id, series] : store().series)
+    if (series.fileId == fileId) return id;
+  return -1;
+}
+
+void xySetAllSeriesFileIds(int fileId) {
+  for (auto& entry : store().series) entry.second.fileId = fileId;
+}
+
+int xyGetSeriesFlags(int id) {
+  const Series* s = findSeries(id);
+  return s ? s->flags : 0;
+}
+
+void xySetSeriesFlags(int id, int mask, int set) {
+  if (Series* s = findSeries(id)) s->flags = withFlags(s->flags, mask, set);
+}
+
+void xySetAllSeriesFlags(int mask, int set) {
+  for (auto& entry : store().series) entry.second.flags = withFlags(entry.second.flags, mask, set);
+}
+
+int xyGetLastSeriesId() { return store().lastId; }

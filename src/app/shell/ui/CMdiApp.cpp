@@ -15,6 +15,7 @@
 #include "app/project/ProjectFileEntries.h"
 #include "app/project/ProjectState.h"
 #include "app/project/ui/ProjectDataHooks.h"
+#include "display/themes/ui/DisplayThemeCommands.h"
 #include "display/ui/VectorOptionsCommand.h"
 #include "display/ui/ContourLabelOptionsCommand.h"
 #include "display/PlotAxes.h"
@@ -167,6 +168,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   tnInstallTinModule();
   tnInstallTinInterface();
   arInstallVectorOptionsCommand();
+  dpInstallDisplayThemeCommands();
   tnInstallTinDisplay();
   wnInstallFileDialogs();
   kitInstallFolderChooser();

@@ -5,10 +5,8 @@
 #include "app/view/ViewFit.h"
 #include "app/view/ViewRecord.h"
 #include "app/view/ViewSettings.h"
-#include "display/ColorRampSettings.h"
-#include "display/PlotAxes.h"
 #include "display/DispAtt.h"
-#include "display/contour/ContourOptionSlots.h"
+#include "display/DisplaySettingsExchange.h"
 #include "io/settings/SettingsExchange.h"
 #include "io/settings/SettingsStore.h"
 #include "wingui/draw/Attributes.h"
@@ -146,16 +144,11 @@ void ReadViewingSettings(int mode) {
   maSetViewBounds(1, 1, minX, minY, minZ, maxX, maxY, maxZ, 0);
 }
 
-void ExchangeDisplaySettings(int mode) {
-  ReadViewingSettings(mode);
-  ExchangeTriadSettings(mode);
-  ExchangeLighting(mode, true, true);
-  cnExchangeContourOptionSlots(mode);
-  cnExchangeLabelOptions(mode);
-  paExchangeColorRampSettings(mode);
-  dpGetPlotAxes().Exchange(mode);
-  if (mode == 1) return;
-  // A solid colour is no ramp method; the options never offer it.
-  if (paGetColorRampSettings().method == kRampSolid) paGetColorRampSettings().method = kRampHue;
-  dpSetColorRamp(0);
+void ExchangeDisplaySettings(int mode) { dpExchangeDisplaySettings(mode, nullptr); }
+
+void shInstallDisplaySettingsExchanges() {
+  dpSetDisplaySettingsExchange(DisplayCategory::View, ReadViewingSettings);
+  dpSetDisplaySettingsExchange(DisplayCategory::Triad, ExchangeTriadSettings);
+  dpSetDisplaySettingsExchange(DisplayCategory::Background, [](int mode) { ExchangeLighting(mode, false, true); });
+  dpSetDisplaySettingsExchange(DisplayCategory::Lighting, [](int mode) { ExchangeLighting(mode, true, false); });
 }

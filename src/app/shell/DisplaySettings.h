@@ -12,7 +12,9 @@ void ExchangeTriadSettings(int mode);
 // "Viewing": the current view. Tables older than the view exchange give the view by its oblique
 // angles, z magnification and world box; those are read and the view fitted to them.
 void ReadViewingSettings(int mode);
-// Every display group this program has so far (view, triad, lighting, contour options, contour
-// label options and the colour ramp), in the loader's slot for display settings. After a read or
-// reset the drawing layer takes the colour ramp of the settings.
+// Every display setting (dpExchangeDisplaySettings with no choice), in the loader's slot for
+// display settings.
 void ExchangeDisplaySettings(int mode);
+// Plugs the view, the triad, the background colour and the lighting into the exchange of all
+// display settings.
+void shInstallDisplaySettingsExchanges();

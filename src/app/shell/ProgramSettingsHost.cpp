@@ -31,5 +31,6 @@ void ProgramSettingsHost::AfterLoad() { setProjectModifiedFlags(PM_ALL, 0); }
 void shInstallSettingsHost() {
   static ProgramSettingsHost host;
   SetSettingsLoaderHost(&host);
+  shInstallDisplaySettingsExchanges();
   SetSettingsGroupExchange(SettingsGroup::DisplaySettings, ExchangeDisplaySettings);
 }

@@ -7,6 +7,10 @@ std::map<std::string, ExplorerAction>& actions() {
   static std::map<std::string, ExplorerAction> map;
   return map;
 }
+SelectionAction& selectionAction() {
+  static SelectionAction action;
+  return action;
+}
 }  // namespace
 
 void ptSetExplorerAction(const std::string& text, ExplorerAction action) { actions()[text] = std::move(action); }
@@ -21,3 +25,9 @@ bool ptRunExplorerAction(const std::string& text, const std::vector<ETreeItem*>&
 }
 
 void ptClearExplorerActions() { actions().clear(); }
+
+void ptSetSelectionAction(SelectionAction action) { selectionAction() = std::move(action); }
+
+void ptRunSelectionAction(ETreeItem* node) {
+  if (selectionAction()) selectionAction()(node);
+}

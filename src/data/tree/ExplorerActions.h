@@ -17,3 +17,9 @@ bool ptHasExplorerAction(const std::string& text);
 // Runs the registered work; false when there is none.
 bool ptRunExplorerAction(const std::string& text, const std::vector<ETreeItem*>& nodes);
 void ptClearExplorerActions();
+
+// Work of other modules that follows the user's selection of a node, after the node was made
+// active (the display themes bound to its name are applied). One routine; an empty one clears it.
+using SelectionAction = std::function<void(ETreeItem* node)>;
+void ptSetSelectionAction(SelectionAction action);
+void ptRunSelectionAction(ETreeItem* node);

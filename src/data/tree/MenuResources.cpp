@@ -81,7 +81,9 @@ const std::map<int, std::vector<MenuEntry>>& resources() {
       {720, {cmd("Delete", CMD_DELETE), separator(), cmd("Zoom To Images Extents", 38578),
              cmd("Transform...", CMD_IMAGE_TRANSFORM)}},
       {726, {cmd("View File", 38607)}},
-      {727, {cmd("New Folder", CMD_NEW_FOLDER), cmd("Delete", CMD_DELETE)}},
+      {727, {cmd("New Folder", CMD_NEW_FOLDER), cmd("Delete", CMD_DELETE), separator(), cmd("New Display Theme", 38616)}},
+      {728, {cmd("Delete", CMD_DELETE), cmd("Duplicate", 38307), cmd("Rename", 38308), separator(),
+             cmd("Update With Current Display", 38617), cmd("Properties...", 38618)}},
   };
   return menus;
 }

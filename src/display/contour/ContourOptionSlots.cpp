@@ -83,11 +83,6 @@ void cnMakeContourOptionsCurrent(int slot) {
 
 void cnSetCurrentContourOptions(const EContourOptions& options) { state().current = options; }
 
-void cnExchangeContourOptionSlots(int mode) {
-  constexpr int kStoredSlots = 9;
-  for (int slot = 0; slot < kStoredSlots; ++slot) cnGetContourOptions(slot).Exchange(mode, slot);
-}
-
 std::string cnGetContourSlotName(int slot) {
   static const char* const kNames[kContourSlotCount] = {
       "TIN", "2D Mesh", "2D Grid", "3D Mesh", "3D Grid", "Map", "SEEP2D Flow Lines", "SEEP2D Phreatic Surface", "", ""};

@@ -24,9 +24,6 @@ void cnSelectFlowLineContourOptions(double interval);
 void cnMakeContourOptionsCurrent(int slot);
 void cnSetCurrentContourOptions(const EContourOptions& options);
 
-// The display settings' exchange of slots 0 to 8 (slot 9 is not stored); modes as Exchange.
-void cnExchangeContourOptionSlots(int mode);
-
 // "TIN", "2D Mesh", ...; empty for slots 8 and 9.
 std::string cnGetContourSlotName(int slot);
 // TIN 0 -> 0, 2D mesh 3 -> 1, 2D grid 4 -> 2, 3D mesh 6 -> 3, 3D grid 7 -> 4, map 9 -> 5, 1D mesh 11 -> 9,

@@ -15,6 +15,7 @@
 #include "display/ColorRampSettings.h"
 #include "display/DispAtt.h"
 #include "display/DispException.h"
+#include "display/DisplaySettingsExchange.h"
 #include "display/DisplayListBuild.h"
 #include "display/DrawCallbacks.h"
 #include "display/NumberFormat.h"
@@ -287,6 +288,7 @@ void dpDisplayTins(unsigned char force) {
 void tnInstallTinDisplay() {
   static const bool stepAdded = [] {
     tnExchangeDisplayOptions(2);
+    dpSetDisplaySettingsExchange(DisplayCategory::Tins, tnExchangeDisplayOptions);
     dpAddSceneStep(dpSceneStep::Tins, dpDisplayTins);
     tnInstallTinContourLabels();
     return true;

@@ -3,6 +3,9 @@
 // never reused until the store is emptied, the name of the list it belongs to ("no list" for none),
 // a name and its points in the order given. Owners keep only ids; an id that names no series is
 // never an error: every routine answers with its neutral value (-1, 0, false, empty) instead.
+// Card files refer to series by the number a series file listed them under (the file number) and
+// write only the series marked with an option bit; the lookups below walk the store in the order
+// the series were made, oldest first.
 #include <string>
 #include <vector>
 
@@ -27,3 +30,21 @@ void xyGetXValues(int id, std::vector<double>& x);
 void xyGetYValues(int id, std::vector<double>& y);
 // Replaces the points (x and y of equal length).
 void xySetSeriesValues(int id, const std::vector<double>& x, const std::vector<double>& y);
+
+// Option bit marking a series to be written with the file being written.
+inline constexpr int XY_WRITE_WITH_FILE = 8;
+
+// The file number the series was last read under; 0 for a series never read from a file.
+void xySetSeriesFileId(int id, int fileId);
+// The id of the oldest series with the file number, or -1 when none has it.
+int xyGetSeriesIdByFileId(int fileId);
+void xySetAllSeriesFileIds(int fileId);
+
+// The option bits of a series (0 for no series). A set flag of which only the low byte counts:
+// non-zero sets the mask's bits, zero clears them; other bits are never touched.
+int xyGetSeriesFlags(int id);
+void xySetSeriesFlags(int id, int mask, int set);
+void xySetAllSeriesFlags(int mask, int set);
+
+// The last id handed out (0 while the store has been empty since its start).
+int xyGetLastSeriesId();

@@ -18,6 +18,7 @@
 #include "data/materials/MaterialLegendList.h"
 #include "display/LegendLists.h"
 #include "display/PlotAxisList.h"
+#include "display/themes/ui/DisplayThemeCommands.h"
 #include "display/ui/VectorOptionsCommand.h"
 #include "display/ui/ColorRampOptionsCommand.h"
 #include "display/ui/ContourLabelOptionsCommand.h"
@@ -175,6 +176,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   tnInstallTinModule();
   tnInstallTinInterface();
   arInstallVectorOptionsCommand();
+  dpInstallDisplayThemeCommands();
   tnInstallTinDisplay();
   wnInstallFileDialogs();
   kitInstallFolderChooser();

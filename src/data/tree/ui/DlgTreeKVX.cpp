@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "data/tree/ExplorerActions.h"
 #include "data/tree/TreeEditing.h"
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeServices.h"
@@ -167,6 +168,7 @@ void CDlgTreeKVX::OnSelectionChanged(QTreeWidgetItem* entry, bool pending) {
   if (!pending) {
     node->MakeActive();
     if (m_switchModule) node->SwitchToModule();
+    ptRunSelectionAction(node);
   }
   ptTree().NotifyActiveChanged(nullptr);
 }

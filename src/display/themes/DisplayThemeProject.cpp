@@ -1,0 +1,59 @@
+#include "display/themes/DisplayThemeProject.h"
+
+#include <memory>
+#include <vector>
+
+#include "base/text/GuidText.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
+#include "display/themes/DisplayTheme.h"
+#include "display/themes/DisplayThemeFile.h"
+#include "zopa/ZQChecked.h"
+#include "zopa/ZQStrings.h"
+
+namespace {
+
+const char* const kCount = "Num. Templates";
+const char* const kNames = "Template names";
+const char* const kGuids = "Template GUIDs";
+
+}  // namespace
+
+void dpWriteHdf5DisplayThemes(hid_t file, int compression) {
+  const std::vector<EDisplayTheme*> themes = dpGetDisplayThemes();
+  if (themes.empty()) return;
+  H5Handle templates = dpCreateThemeTemplatesGroup(file);
+  const int count = static_cast<int>(themes.size());
+  zqWriteIntArray(templates.get(), kCount, 1, &count, compression);
+  std::vector<std::string> names, guids;
+  for (const EDisplayTheme* theme : themes) {
+    names.push_back(theme->GetName());
+    guids.push_back(utGuidToText(theme->GetGuid()));
+  }
+  zqWriteStringList(templates.get(), kNames, names);
+  zqWriteStringList(templates.get(), kGuids, guids);
+  for (const EDisplayTheme* theme : themes) {
+    std::vector<std::string> settingNames, settingValues;
+    theme->ReadStoredSettings(settingNames, settingValues);
+    theme->WriteToGroup(settingNames, settingValues, templates.get(), compression);
+  }
+}
+
+void dpReadHdf5DisplayThemes(hid_t file, const std::string& path) {
+  H5Handle templates = dpOpenThemeTemplatesGroup(file);
+  if (!templates.valid()) return;
+  ETreeItem* root = ptGetOrCreateRootItem(SLOT_DISPLAY_THEMES);
+  int count = 0;
+  if (dpDatasetExists(templates.get(), kCount)) zqReadIntArray(templates.get(), kCount, 1, &count);
+  std::vector<std::string> names, guids;
+  if (count > 0 && dpDatasetExists(templates.get(), kNames) && dpDatasetExists(templates.get(), kGuids)) {
+    zqReadStringList(templates.get(), kNames, &names);
+    zqReadStringList(templates.get(), kGuids, &guids);
+  }
+  if (names.empty() || names.size() != guids.size()) return;
+  for (size_t i = 0; i < names.size(); ++i) {
+    auto theme = std::make_unique<EDisplayTheme>(names[i], path, utParseGuid(guids[i]));
+    EDisplayTheme* created = EDisplayTheme::CreateTreeItem(std::move(theme), root);
+    if (created) created->ReadFromFile(nullptr, nullptr, templates.get());
+  }
+}

@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeLookups.h"
+#include "data/tree/TreeServices.h"
+#include "display/contour/ContourOptionSlots.h"
+#include "display/themes/DisplayTheme.h"
+#include "display/themes/DisplayThemeFile.h"
+#include "display/themes/DisplayThemeProject.h"
+#include "display/themes/ThemeFixture.h"
+#include "zopa/H5Handle.h"
+#include "zopa/ZQChecked.h"
+#include "zopa/ZQFileRegistry.h"
+#include "zopa/ZQStrings.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class ThemeProjectTest : public ThemeTest {
+ protected:
+  // Saves the explorer's themes into a new project file, empties the explorer and reads them back.
+  void saveAndReopen() {
+    hid_t file = -1;
+    zqCreateFile(project, &file, true);
+    dpWriteHdf5DisplayThemes(file, -1);
+    zqCloseFile(file);
+    ptDeleteAllRoots();
+    readProject();
+  }
+  void readProject() {
+    hid_t file = -1;
+    ASSERT_GE(zqOpenFile(project, &file, true), 0);
+    dpReadHdf5DisplayThemes(file, project);
+    zqCloseFile(file);
+  }
+
+  std::string project = dir.folder() + "model.kvj";
+};
+
+TEST_F(ThemeProjectTest, SavedThemesComeBackWithNamesIdentifiersChoicesAndSettings) {
+  cnGetContourOptions(0).interval = 3.0;
+  EDisplayTheme* first = capturedTheme("Plan");
+  first->GetData().objectNames = {"Top", "base"};
+  first->GetData().autoUpdate = true;
+  // Edited after the capture: the save keeps the edit, not the flags the capture stored.
+  first->GetData().datasetFlags[kThemeColorRamp] = 0;
+  cnGetContourOptions(0).interval = 5.0;
+  EDisplayTheme* second = capturedTheme("Oblique");
+  const Guid firstGuid = first->GetGuid();
+
+  saveAndReopen();
+  const std::vector<EDisplayTheme*> themes = dpGetDisplayThemes();
+  ASSERT_EQ(themes.size(), 2u);
+  EXPECT_EQ(themes[0]->GetName(), "Plan");
+  EXPECT_EQ(themes[1]->GetName(), "Oblique");
+  EXPECT_EQ(themes[0]->GetGuid(), firstGuid);
+  EXPECT_EQ(themes[0]->GetFile(), project);
+  EXPECT_EQ(themes[0]->GetData().objectNames, (std::vector<std::string>{"Top", "base"}));
+  EXPECT_TRUE(themes[0]->GetData().autoUpdate);
+  EXPECT_EQ(themes[0]->GetData().datasetFlags[kThemeColorRamp], 0);
+  EXPECT_EQ(themes[1]->GetData().datasetFlags[kThemeColorRamp], 1);
+
+  cnGetContourOptions(0).interval = 9.0;
+  ASSERT_TRUE(themes[0]->Apply());
+  EXPECT_EQ(cnGetContourOptions(0).interval, 3.0);
+  ASSERT_TRUE(themes[1]->Apply());
+  EXPECT_EQ(cnGetContourOptions(0).interval, 5.0);
+  (void)second;
+}
+
+TEST_F(ThemeProjectTest, ADuplicateAppliesLikeItsSourceBeforeAndAfterASave) {
+  cnGetContourOptions(0).interval = 3.0;
+  EDisplayTheme* source = capturedTheme();
+  EDisplayTheme* copy = EDisplayTheme::Duplicate(*source, nullptr);
+  ASSERT_NE(copy, nullptr);
+  cnGetContourOptions(0).interval = 9.0;
+  ASSERT_TRUE(copy->Apply());
+  EXPECT_EQ(cnGetContourOptions(0).interval, 3.0);
+
+  saveAndReopen();
+  // Duplicating a theme read from the project reads the project file.
+  EDisplayTheme* again = EDisplayTheme::Duplicate(*dpGetDisplayThemes()[1], nullptr);
+  ASSERT_NE(again, nullptr);
+  for (EDisplayTheme* theme : dpGetDisplayThemes()) {
+    cnGetContourOptions(0).interval = 9.0;
+    ASSERT_TRUE(theme->Apply()) << theme->GetName();
+    EXPECT_EQ(cnGetContourOptions(0).interval, 3.0) << theme->GetName();
+  }
+}
+
+TEST_F(ThemeProjectTest, CapturingAThemeOfTheProjectMovesItToAFileOfItsOwn) {
+  capturedTheme();
+  saveAndReopen();
+  const std::string before = contents(project);
+  EDisplayTheme* theme = dpGetDisplayThemes().front();
+  cnGetContourOptions(0).interval = 7.0;
+  theme->UpdateFromDisplay();
+  EXPECT_NE(theme->GetFile(), project);
+  EXPECT_EQ(contents(project), before);
+  cnGetContourOptions(0).interval = 9.0;
+  ASSERT_TRUE(theme->Apply());
+  EXPECT_EQ(cnGetContourOptions(0).interval, 7.0);
+  // Deleting a theme of the project leaves the project file alone.
+  ptDeleteAllRoots();
+  EXPECT_TRUE(fs::exists(project));
+}
+
+TEST_F(ThemeProjectTest, ListsOfUnequalLengthReadNoThemes) {
+  hid_t file = -1;
+  zqCreateFile(project, &file, true);
+  {
+    H5Handle templates = dpCreateThemeTemplatesGroup(file);
+    const int count = 2;
+    zqWriteIntArray(templates.get(), "Num. Templates", 1, &count, -1);
+    zqWriteStringList(templates.get(), "Template names", {"One", "Two"});
+    zqWriteStringList(templates.get(), "Template GUIDs", {"00000000-0000-0000-0000-000000000001"});
+  }
+  zqCloseFile(file);
+  readProject();
+  EXPECT_TRUE(dpGetDisplayThemes().empty());
+}
+
+TEST_F(ThemeProjectTest, AProjectWithoutThemesWritesNoGroup) {
+  hid_t file = -1;
+  zqCreateFile(project, &file, true);
+  dpWriteHdf5DisplayThemes(file, -1);
+  EXPECT_FALSE(dpOpenThemeTemplatesGroup(file).valid());
+  zqCloseFile(file);
+}
+
+}  // namespace

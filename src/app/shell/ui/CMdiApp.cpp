@@ -17,6 +17,7 @@
 #include "app/project/ui/ProjectDataHooks.h"
 #include "display/ui/VectorOptionsCommand.h"
 #include "display/ui/ContourLabelOptionsCommand.h"
+#include "display/ui/ContourOptionsCommand.h"
 #include "display/PlotAxes.h"
 #include "app/shell/ApplicationMain.h"
 #include "app/shell/CurrentModule.h"
@@ -163,6 +164,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   fnInstallCcfValuesDialog();
   daInstallProjectDataHooks();
   cnInstallContourLabelOptionsCommand();
+  cnInstallContourOptionsCommand();
   dpRegisterPlotAxesExtents();
   tnInstallTinModule();
   tnInstallTinInterface();

@@ -7,6 +7,7 @@
 #include "app/tin/TinCommands.h"
 #include "app/tin/TinFileOpener.h"
 #include "app/tin/TinMaterialLinks.h"
+#include "app/tin/ui/TinDataCommands.h"
 #include "edit/properties/ui/CDlgSelectionInfo.h"
 #include "edit/selection/TinSelections.h"
 #include "geom/tin/items/TinTreeItem.h"
@@ -32,4 +33,5 @@ void tnInstallTinInterface() {
   tnInstallTinPicker();
   daInstallTinFileOpener();
   tnInstallTinCommands([] { EditPreferences(kTinPreferencesPage, QApplication::activeWindow()); });
+  tnInstallTinDataCommands();
 }

@@ -1,0 +1,38 @@
+#include "app/tin/ui/TinDataCommands.h"
+
+#include "app/commands/CommandRouter.h"
+#include "app/commands/UpdateRules.h"
+#include "data/tools/ui/DlgDataCalculator.h"
+#include "geom/tin/Tin.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+constexpr int kTinDataCalculator = 37649;
+constexpr int kMainGraphicsWindow = 0;
+
+bool activeTinHasData() {
+  const tinrec* tin = tnGetActiveTin();
+  return tin && tin->vertices.count > 0 && (tin->vertices.scalars.count() > 0 || tin->vertices.vectors.count() > 0);
+}
+
+}  // namespace
+
+void tnDataCalculatorCommand() {
+  tinrec* tin = tnGetActiveTin();
+  if (!tin) return;
+  dsRunDataCalculator(tin->treeItem, &tin->vertices.scalars, tin->vertices.count, tin->vertices.count);
+  tnSetAllRebuildFlags(true);
+  drRequestRedraw(kMainGraphicsWindow);
+}
+
+void tnInstallTinDataCommands() {
+  cmSetCommandHandler(kTinDataCalculator, tnDataCalculatorCommand);
+  CommandFacts facts = cmDefaultCommandFacts();
+  facts.moduleMenuFacts = [] {
+    ModuleMenuFacts menu;
+    menu.tinHasData = activeTinHasData();
+    return menu;
+  };
+  cmSetCommandFacts(facts);
+}

@@ -200,6 +200,7 @@ CDlgGeneralContours::CDlgGeneralContours(int module, int onFlag, QWidget* parent
 bool CDlgGeneralContours::OnInitDialog() {
   CPropertyPageZELT::OnInitDialog();
   m_filling = true;
+  ShowDataInfo();
   m_options.ComputeValues(true);
   m_method->setCurrentIndex(m_options.method);
   m_interval->setCurrentIndex(m_options.intervalOption);
@@ -228,7 +229,6 @@ bool CDlgGeneralContours::OnInitDialog() {
   setChecked(this, IDC_SPECIFIED_RANGE, m_options.useSpecifiedRange);
   dlgSetItemDouble(this, IDC_RANGE_MIN, m_options.rangeMin, -1);
   dlgSetItemDouble(this, IDC_RANGE_MAX, m_options.rangeMax, -1);
-  ShowDataInfo();
   m_filling = false;
   OnChange();
   return true;
@@ -339,10 +339,10 @@ void CDlgGeneralContours::FillGrid() {
   m_grid->SetColumnCount(columns);
   m_grid->SetRowCount(kFirstRow + static_cast<int>(grid.rows.size()));
   m_grid->SetFixedRowCount(kFirstRow);
-  if (grid.colorColumn) {
+  for (int c = 0; c < columns; ++c) {
     auto kind = std::make_unique<SpreadSheetCellKind>();
-    kind->column = colorColumn;
-    kind->kind = SHEET_COLOR_PICKER;
+    kind->column = c;
+    kind->kind = grid.colorColumn && c == colorColumn ? SHEET_COLOR_PICKER : SHEET_REMOVE_KIND;
     m_grid->SetColumnKind(std::move(kind));
   }
   m_grid->SetItemText(0, 0, grid.bands ? "Start Value" : "Value");

@@ -4,9 +4,6 @@
 
 namespace {
 
-// The name a palette gets before the replacement walk deletes it.
-constexpr const char* kReplacedName = "deletepalnow";
-
 struct PaletteList {
   std::vector<std::unique_ptr<paletterec>> palettes;
   int current = -1;
@@ -65,6 +62,8 @@ bool paSetCurrentPalette(std::unique_ptr<paletterec> palette) {
   return false;
 }
 
+void paSetCurrentPaletteIndex(int index) { list.current = paGetPalette(index) ? index : -1; }
+
 paletterec* paGetCurrentPalette() { return paGetPalette(list.current); }
 
 int paGetCurrentPaletteIndex() { return list.current; }
@@ -82,6 +81,12 @@ paletterec* paGetPalette(int index) {
   return list.palettes[static_cast<size_t>(index)].get();
 }
 
+paletterec* paReplacePalette(int index, std::unique_ptr<paletterec> palette) {
+  if (!paGetPalette(index)) return nullptr;
+  list.palettes[static_cast<size_t>(index)] = std::move(palette);
+  return paGetPalette(index);
+}
+
 bool paDeletePalette(int index) {
   if (!paGetPalette(index)) return false;
   list.palettes.erase(list.palettes.begin() + index);
@@ -95,14 +100,21 @@ void paDeleteAllPalettes() { list.palettes.clear(); }
 void paReplacePalettesOnLoad(int firstLoaded) {
   const int count = paGetPaletteCount();
   firstLoaded = std::clamp(firstLoaded, 0, count);
-  for (int older = 0; older < firstLoaded; ++older) {
-    paletterec& palette = *list.palettes[static_cast<size_t>(older)];
+  // Replaced palettes are marked by index, not renamed: a palette the user named like a marker
+  // would otherwise be deleted with them.
+  std::vector<bool> replaced(static_cast<size_t>(firstLoaded), false);
+  for (int older = 0; older < firstLoaded; ++older)
     for (int loaded = firstLoaded; loaded < count; ++loaded)
-      if (palette.name == list.palettes[static_cast<size_t>(loaded)]->name) palette.name = kReplacedName;
-  }
-  for (int i = count - 1; i >= 0; --i)
-    if (list.palettes[static_cast<size_t>(i)]->name == kReplacedName) paDeletePalette(i);
+      if (paGetPalette(older)->name == paGetPalette(loaded)->name) replaced[static_cast<size_t>(older)] = true;
+  for (int i = firstLoaded - 1; i >= 0; --i)
+    if (replaced[static_cast<size_t>(i)]) paDeletePalette(i);
 }
+
+void paRemovePalettesFrom(int first) {
+  if (first >= 0 && first < paGetPaletteCount()) list.palettes.erase(list.palettes.begin() + first, list.palettes.end());
+}
+
+bool paIsValidPaletteName(const std::string& name) { return name.find('"') == std::string::npos; }
 
 int paGetNewPaletteCount() { return list.newPalettes; }
 void paCountNewPalette() { ++list.newPalettes; }

@@ -30,6 +30,8 @@ paletterec* paAddPalette(std::unique_ptr<paletterec> palette);
 // (false). The owning form appends a palette from outside, makes it current and returns false.
 bool paSetCurrentPalette(paletterec* palette);
 bool paSetCurrentPalette(std::unique_ptr<paletterec> palette);
+// Makes the palette at the index current; an index outside the list leaves no palette current.
+void paSetCurrentPaletteIndex(int index);
 // The current palette; null when the list is empty or the current index lies outside it.
 paletterec* paGetCurrentPalette();
 int paGetCurrentPaletteIndex();
@@ -37,6 +39,8 @@ int paGetCurrentPaletteIndex();
 int paFindPalette(const std::string& name);
 int paGetPaletteCount();
 paletterec* paGetPalette(int index);  // null outside the list
+// Puts the palette in place of the one at the index, which is freed; null when no palette has it.
+paletterec* paReplacePalette(int index, std::unique_ptr<paletterec> palette);
 // Removes the palette; a current index at or beyond the new last index moves to it. False when
 // no palette has the index.
 bool paDeletePalette(int index);
@@ -45,6 +49,11 @@ void paDeleteAllPalettes();
 // After a reader appended palettes from index firstLoaded on: an older palette named like a loaded
 // one is removed, so the loaded one replaces it (at the end of the list).
 void paReplacePalettesOnLoad(int firstLoaded);
+// Takes back an append that failed half-way: the palettes from index first on are removed and the
+// current index is left exactly as it was.
+void paRemovePalettesFrom(int first);
+// Palette files quote names and have no escape, so a name may not hold a double quote.
+bool paIsValidPaletteName(const std::string& name);
 // Palettes made with the new palette dialog since the program started; never reset.
 int paGetNewPaletteCount();
 void paCountNewPalette();

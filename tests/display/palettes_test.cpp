@@ -92,7 +92,8 @@ TEST_F(PalettesTest, LoadedPalettesReplaceOlderOnesOfTheirName) {
   const int firstLoaded = paGetPaletteCount();
   for (const char* name : {"y", "w", "y"}) paAddPalette(named(name));
   paReplacePalettesOnLoad(firstLoaded);
-  EXPECT_EQ(names(), (std::vector<std::string>{"x", "z", "y", "w", "y"}));
+  // Only the older "y" goes; a user's palette that happens to be named "deletepalnow" stays.
+  EXPECT_EQ(names(), (std::vector<std::string>{"x", "deletepalnow", "z", "y", "w", "y"}));
 }
 
 }  // namespace

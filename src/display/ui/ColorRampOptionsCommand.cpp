@@ -1,37 +1,70 @@
 #include "display/ui/ColorRampOptionsCommand.h"
 
+#include <utility>
+
+#include "app/commands/CommandRouter.h"
 #include "app/project/ProjectState.h"
 #include "app/shell/CurrentModule.h"
-#include "display/contour/ContourListOwners.h"
+#include "display/ColorRampSettings.h"
+#include "display/DispAtt.h"
 #include "display/contour/ContourOptionSlots.h"
+#include "display/ui/CDlgColorOptions.h"
+#include "wingui/os/GuiThreadCall.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
+// "Color Ramp Options..." of the TIN, borehole, 2D mesh, 2D grid, 2D scatter, 3D mesh, 3D grid,
+// 3D scatter and map menus, with the module each passes.
+constexpr std::pair<int, int> kRampCommands[] = {
+    {37650, MODULE_TIN},    {37288, MODULE_BOREHOLE}, {37154, MODULE_2DMESH}, {37136, MODULE_2DGRID},
+    {37165, MODULE_2DSCAT}, {37215, MODULE_3DMESH},   {37191, MODULE_3DGRID}, {37228, MODULE_3DSCAT},
+    {38268, MODULE_MAP}};
 constexpr int kCurrentModule = 12;
 constexpr int kMainGraphicsWindow = 0;
+constexpr double kDegrees = 360.0;
 
-ColorOptionsDialog& colorOptionsDialog() {
-  static ColorOptionsDialog dialog;
-  return dialog;
+bool editRampSettings(int module) {
+  if (module == kCurrentModule) module = tnGetCurrentModule();
+  const int slot = cnGetContourSlotForModule(module);
+  EContourOptions& contours = cnGetContourOptions(slot);
+  contours.UpdateDataRange(slot);
+  const double dataLow = contours.dataMin, dataHigh = contours.dataMax;
+
+  paColorRampSettings& settings = paGetColorRampSettings();
+  int method = settings.method;
+  drColor color = settings.rampColor;
+  // The dialog works in ramp units: degrees for the hue ramp, intensities 0 to 1 otherwise.
+  const double scale = method == kRampHue ? 1.0 : kDegrees;
+  double low = settings.minHue / scale, high = settings.maxHue / scale;
+  bool legend = settings.displayLegend;
+  CDlgColorOptions dialog(method, color, low, high, &dataLow, &dataHigh, nullptr, legend);
+  dialog.m_legendText = cnGetLabelOptions().legendText;
+  const bool ok = dialog.DoModal() == 1;
+  if (ok) {
+    const double back = method == kRampHue ? 1.0 : kDegrees;
+    settings.method = method;
+    settings.rampColor = color;
+    settings.minHue = low * back;
+    settings.maxHue = high * back;
+    settings.displayLegend = legend;
+    cnGetLabelOptions().legendText = dialog.m_legendText;
+    dpSetRebuildAll(1);
+  }
+  // The dialog drew its scales through the drawing layer's ramp; put back the settings' ramp.
+  dpSetColorRamp(0);
+  return ok;
 }
 
 }  // namespace
 
-void cnSetColorOptionsDialog(ColorOptionsDialog dialog) { colorOptionsDialog() = std::move(dialog); }
-
-bool cnHasColorRampOptions() { return static_cast<bool>(colorOptionsDialog()); }
-
-bool cnColorRampOptions(int module) {
-  if (!colorOptionsDialog()) return false;
-  if (module == kCurrentModule) module = tnGetCurrentModule();
-  const int slot = cnGetContourSlotForModule(module);
-  cnMakeContourOptionsCurrent(slot);
-  EContourOptions& current = cnGetCurrentContourOptions();
-  current.UpdateDataRange(slot);
-  if (!colorOptionsDialog()(module, current.GetMinValue(), current.GetMaxValue())) return false;
-  cnMarkContoursForRebuild();
+bool dpEditColorRampOptions(int module) {
+  if (!ouCallInGuiThread([module] { return editRampSettings(module) ? 1 : 0; })) return false;
   setProjectModifiedFlags(PM_DATA, 1);
   drRequestRedraw(kMainGraphicsWindow);
   return true;
+}
+
+void dpInstallColorRampOptionsCommand() {
+  for (const auto& [id, module] : kRampCommands) cmSetCommandHandler(id, [module = module] { dpEditColorRampOptions(module); });
 }

@@ -1,15 +1,11 @@
 #pragma once
-// The colour ramp options of a contoured module kind, opened by the "Color Ramp..." buttons of the
-// contour options. The colour options dialog is installed by the palette module; until it is, the
-// buttons stay disabled.
-#include <functional>
+// "Color Ramp Options...": the colour options dialog over the colour ramp settings, from every
+// module's Data menu and the contour options' "Color Ramp..." buttons.
 
-// Runs the colour options dialog on the contour range [min, max] of the module's slot; true on OK,
-// with the chosen ramp in force.
-using ColorOptionsDialog = std::function<bool(int module, double min, double max)>;
-void cnSetColorOptionsDialog(ColorOptionsDialog dialog);
-bool cnHasColorRampOptions();
-// The dialog for a module kind (12: the current module) with its slot's contour range; on OK every
-// contoured object is marked for rebuilding, the project is marked modified and a redraw requested.
-// True on OK; false without an installed dialog.
-bool cnColorRampOptions(int module);
+// Runs the colour options dialog on copies of the colour ramp settings, with the data range of the
+// module's contour options (module 12: the current module). On OK the settings and the legend text
+// take the edits, every display list is rebuilt, the project is marked modified and the main window
+// redrawn. True on OK. Runs the dialog on the UI thread.
+bool dpEditColorRampOptions(int module);
+// Binds the command to every Data menu's "Color Ramp Options..." item.
+void dpInstallColorRampOptionsCommand();

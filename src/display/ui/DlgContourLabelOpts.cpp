@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "display/ui/TextStyleButton.h"
 #include "uikit/ui/CheckButtonsZELT.h"
 #include "uikit/ui/ColorButtonStyles.h"
 #include "uikit/ui/DialogButtons.h"
@@ -17,11 +18,6 @@ enum {
   IDD_CONTOUR_LABEL_OPTIONS = 147, IDC_LABEL_STYLE = 1058, IDC_AUTOSPACE = 26, IDC_SPACING = 4,
   IDC_CLOSEST = 23, IDC_UNDER_CURSOR = 24, IDC_HORIZONTAL = 29, IDC_PARALLEL = 30,
 };
-
-// The button shows no fill as mode 1; the attribute keeps any mode other than 2 and 3 as none.
-constexpr int kButtonNoFill = 1;
-
-uint32_t packed(const drColor& c) { return c.red | c.green << 8 | c.blue << 16; }
 
 bool autospaceChecked(QWidget* dialog) {
   auto* box = qobject_cast<QAbstractButton*>(kitDialogItem(dialog, IDC_AUTOSPACE));
@@ -64,15 +60,8 @@ CDlgContourLabelOpts::CDlgContourLabelOpts(const ContourLabelOptions& options, Q
 
 bool CDlgContourLabelOpts::OnInitDialog() {
   CDialogZELT::OnInitDialog();
-  const EDispAttFontKVX& att = m_options.attributes;
   m_style->m_strSample = "123";
-  m_style->SetColor(att.GetColorRef());
-  if (const drFont* font = drGetFont(att.font)) m_style->m_font = *font;
-  m_style->m_bAutoPrecision = att.autoformat != 0;
-  m_style->m_bScientific = att.scientific != 0;
-  m_style->m_nPrecision = att.precision;
-  m_style->m_nFillMode = att.fillMode == 2 || att.fillMode == 3 ? att.fillMode : kButtonNoFill;
-  m_style->m_crFill = packed(att.fillColor);
+  dpLoadTextStyleButton(*m_style, m_options.attributes);
   UpdateData(false);
   dlgEnableItem(this, IDC_SPACING, !m_options.autospace);
   return true;
@@ -86,16 +75,7 @@ void CDlgContourLabelOpts::DoDataExchange(CDataExchange& dx) {
   dlgDDXDouble(dx, IDC_SPACING, m_options.spacing, -1);
   dlgDDXRadio(dx, IDC_CLOSEST, m_options.placement);
   dlgDDXRadio(dx, IDC_HORIZONTAL, m_options.parallel);
-  if (!dx.m_bSaveAndValidate) return;
-  EDispAttFontKVX& att = m_options.attributes;
-  if (m_style->GetColor() != att.GetColorRef()) att.SetColorRef(m_style->GetColor());
-  if (m_style->m_font) att.font = drNewFont(*m_style->m_font);
-  att.autoformat = m_style->m_bAutoPrecision ? 1 : 0;
-  att.scientific = m_style->m_bScientific ? 1 : 0;
-  att.precision = m_style->m_nPrecision;
-  att.fillMode = m_style->m_nFillMode == kButtonNoFill ? 0 : m_style->m_nFillMode;
-  drSetColorValue(&att.fillColor, m_style->m_crFill);
-  att.SetDirty(1);
+  if (dx.m_bSaveAndValidate) dpStoreTextStyleButton(*m_style, m_options.attributes);
 }
 
 void CDlgContourLabelOpts::OnAutospace() {

@@ -316,10 +316,6 @@ void CDlgGeneralContours::ApplyStates() {
   dlgEnableItem(this, IDC_FILL_ABOVE, s.fillAboveBelow);
   dlgEnableItem(this, IDC_SPECIFY_COLORS, s.specifyColors);
   dlgEnableItem(this, IDC_GRID, s.grid);
-  if (!cnHasColorRampOptions()) {
-    dlgEnableItem(this, IDC_FILL_RAMP, false);
-    dlgEnableItem(this, IDC_LINE_RAMP, false);
-  }
   const int option = m_options.intervalOption;
   dlgShowItem(this, IDC_NUM_CONTOURS, option == kContourByCount);
   dlgShowItem(this, IDC_INTERVAL, option == kContourByInterval);
@@ -392,7 +388,7 @@ int CDlgGeneralContours::OnGridNotify(QWidget*, int code, int row, int column) {
 }
 
 void CDlgGeneralContours::OnColorRamp() {
-  if (!cnColorRampOptions(m_module)) return;
+  if (!dpEditColorRampOptions(m_module)) return;
   OnChange();
 }
 

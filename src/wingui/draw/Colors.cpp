@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "wingui/draw/DisplayPalette.h"
+#include "wingui/draw/PaletteColor.h"
 
 namespace {
 
@@ -54,23 +55,26 @@ drColor paletteRampColor(double t) {
   const drColorPalette* palette = state.paletteSource ? state.paletteSource() : nullptr;
   if (!palette || palette->breaks.empty() || palette->colors.size() < palette->breaks.size()) return {};
   if (palette->valueRange) t = palette->minimum + (palette->maximum - palette->minimum) * t;
-  const auto& v = palette->breaks;
-  const auto& c = palette->colors;
-  if (t <= v.front()) return {c.front().red, c.front().green, c.front().blue, 0};
-  if (t >= v.back()) return {c[v.size() - 1].red, c[v.size() - 1].green, c[v.size() - 1].blue, 0};
-  for (size_t i = 0; i + 1 < v.size(); ++i) {
-    if (v[i] <= t && t <= v[i + 1]) {
-      const double f = (t - v[i]) / (v[i + 1] - v[i]);
-      auto mix = [f](unsigned char a, unsigned char b) {
-        return static_cast<unsigned char>(a + static_cast<int>((b - a) * f));
-      };
-      return {mix(c[i].red, c[i + 1].red), mix(c[i].green, c[i + 1].green), mix(c[i].blue, c[i + 1].blue), 0};
-    }
-  }
-  return {};
+  return drPaletteColorAt(palette->breaks, palette->colors, t);
 }
 
 }  // namespace
+
+drColor drPaletteColorAt(const std::vector<double>& values, const std::vector<drColor>& colors, double v) {
+  if (values.empty() || colors.size() < values.size()) return {};
+  const auto& c = colors;
+  const size_t last = values.size() - 1;
+  if (v <= values.front()) return {c.front().red, c.front().green, c.front().blue, 0};
+  if (v >= values.back()) return {c[last].red, c[last].green, c[last].blue, 0};
+  for (size_t i = 0; i < last; ++i) {
+    if (!(values[i] <= v && v <= values[i + 1])) continue;
+    // Equal neighbours enclose only their own value: the first entry's colour, no division by 0.
+    const double f = values[i + 1] > values[i] ? (v - values[i]) / (values[i + 1] - values[i]) : 0.0;
+    auto mix = [f](unsigned char a, unsigned char b) { return static_cast<unsigned char>(a + static_cast<int>((b - a) * f)); };
+    return {mix(c[i].red, c[i + 1].red), mix(c[i].green, c[i + 1].green), mix(c[i].blue, c[i + 1].blue), 0};
+  }
+  return {};
+}
 
 int drGetStandardColor(int number, drColor* color) {
   if (number < 0 || number >= kStandardColorCount) return 1;

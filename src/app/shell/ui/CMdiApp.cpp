@@ -16,6 +16,7 @@
 #include "app/project/ProjectState.h"
 #include "app/project/ui/ProjectDataHooks.h"
 #include "display/ui/VectorOptionsCommand.h"
+#include "display/ui/ColorRampOptionsCommand.h"
 #include "display/ui/ContourLabelOptionsCommand.h"
 #include "display/ui/ContourOptionsCommand.h"
 #include "display/PlotAxes.h"
@@ -165,6 +166,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   daInstallProjectDataHooks();
   cnInstallContourLabelOptionsCommand();
   cnInstallContourOptionsCommand();
+  dpInstallColorRampOptionsCommand();
   dpRegisterPlotAxesExtents();
   tnInstallTinModule();
   tnInstallTinInterface();

@@ -1,0 +1,124 @@
+// "Color Ramp Options..." from the TIN Data menu: choosing the intensity ramp recolours a TIN
+// shown with colour fill.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QElapsedTimer>
+
+#include <string>
+#include <vector>
+
+#include "app/commands/CommandRouter.h"
+#include "app/ui/graphics/GraphicsWindow.h"
+#include "app/ui/graphics/SurfaceFormat.h"
+#include "base/text/GuidText.h"
+#include "data/tree/ProjectTree.h"
+#include "display/ColorRampSettings.h"
+#include "display/DispAtt.h"
+#include "display/DrawCallbacks.h"
+#include "display/DrawScene.h"
+#include "display/Palettes.h"
+#include "display/SceneSteps.h"
+#include "display/contour/ContourOptionSlots.h"
+#include "display/ui/ColorRampOptionsCommand.h"
+#include "geom/tin/Tin.h"
+#include "geom/tin/TinDisplayLists.h"
+#include "geom/tin/TinDisplayOptions.h"
+#include "geom/tin/TinTriangulation.h"
+#include "platform/RecordingUserInterface.h"
+#include "support/ModalDialogs.h"
+#include "wingui/draw/Colors.h"
+#include "wingui/draw/CurrentWindow.h"
+#include "wingui/draw/DrawState.h"
+
+namespace {
+
+constexpr int kTinColorRampOptions = 37650;
+
+class ColorRampCommandTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    drUseCompatibilityProfile();
+    ensureApplication();
+  }
+  void SetUp() override {
+    ptResetTree();
+    tnResetTinModule();
+    dpResetDrawCallbacks();
+    dpResetDispAttState();
+    drResetDrawState();
+    cnResetContourOptions();
+    paDeleteAllPalettes();
+    paExchangeColorRampSettings(2);
+    tnInstallTinDisplay();
+    tnExchangeDisplayOptions(2);
+    dpResetSceneSteps();
+    dpAddSceneStep(dpSceneStep::Tins, dpDisplayTins);
+    dpInstallColorRampOptionsCommand();
+    window.resize(64, 48);
+    window.show();
+    QElapsedTimer timer;
+    timer.start();
+    while (!window.record().isOpenGL() && timer.elapsed() < 10000) QApplication::processEvents();
+    ASSERT_TRUE(window.record().isOpenGL());
+    ASSERT_EQ(drSetCurrentGraphicsWindow(21, -1), 0);
+  }
+  void TearDown() override {
+    dpResetSceneSteps();
+    drSetCurrentGraphicsWindow(-1, -1);
+    tnResetTinModule();
+    ptResetTree();
+    cmResetCommandHandlers();
+  }
+
+  // z = x over 0..100 on a lattice, each vertex's scalar its z, shown with colour-filled contours.
+  static tinrec* makeFilledPlane() {
+    tinrec* tin = tnNewTin(false, nullptr, "plane");
+    for (int j = 0; j <= 4; ++j)
+      for (int i = 0; i <= 4; ++i) {
+        vertexrec* v = nullptr;
+        vrAddVertex(tin->vertices, v, true);
+        v->x = 25.0 * i, v->y = 25.0 * j, v->z = 25.0 * i;
+        v->scalarValue = static_cast<float>(v->z);
+      }
+    trTriangulateTinVertices(tin->vertices, tin->triangles);
+    tnSetActiveTin(tin);
+    tnGetDisplayOptions().contours.SetOn(1);
+    cnGetContourOptions(0).method = kContourColorFill;
+    return tin;
+  }
+
+  RecordingUserInterface ui;
+  CGraphicsWindow window{21};
+};
+
+TEST_F(ColorRampCommandTest, ChoosingTheIntensityRampRecoloursTheFill) {
+  tinrec* tin = makeFilledPlane();
+  ASSERT_GT(tin->triangles.count, 0);
+  ASSERT_EQ(paGetColorRampSettings().method, kRampHue);
+  dpDisplayAll();
+  const std::vector<drColor> hueFill = drGetColorRampTable();
+  ASSERT_FALSE(hueFill.empty());
+  EXPECT_EQ(hueFill.front().blue, 255) << "the default hue ramp starts at blue";
+  ASSERT_NE(window.record().lists.find("TIN_" + utGuidToText(tin->guid) + "_fcontour"), nullptr);
+
+  ASSERT_TRUE(cmCommandIsHandled(kTinColorRampOptions));
+  whenModal([](QWidget* modal) {
+    for (QAbstractButton* b : modal->findChildren<QAbstractButton*>())
+      if (b->text() == "Intensity ramp") b->click();
+    for (QAbstractButton* b : modal->findChildren<QAbstractButton*>())
+      if (b->text() == "OK") b->click();
+  });
+  ASSERT_TRUE(cmRunCommand(kTinColorRampOptions));
+  EXPECT_EQ(paGetColorRampSettings().method, kRampIntensity);
+  EXPECT_EQ(paGetColorRampSettings().minHue, 0.0);
+  EXPECT_EQ(paGetColorRampSettings().maxHue, 360.0) << "the intensity 1 is kept on the 0..360 scale";
+
+  dpDisplayAll();
+  const std::vector<drColor>& intensityFill = drGetColorRampTable();
+  ASSERT_EQ(intensityFill.size(), hueFill.size());
+  const drColor& low = intensityFill.front();
+  EXPECT_EQ(low.red + low.green + low.blue, 0) << "the intensity ramp starts at black: the fill was rebuilt";
+}
+
+}  // namespace

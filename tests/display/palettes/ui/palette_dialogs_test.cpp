@@ -1,0 +1,184 @@
+// The palette dialogs: the colour table, the new palette dialog and the colour options dialog's
+// palette edits, each run modally with the test acting on the dialog once it is up.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "display/ColorRampSettings.h"
+#include "display/Palettes.h"
+#include "display/ui/CDlgColorOptions.h"
+#include "display/ui/CDlgNewPalette.h"
+#include "display/ui/CDlgPaletteTable.h"
+#include "platform/RecordingUserInterface.h"
+#include "app/ui/graphics/SurfaceFormat.h"
+#include "support/ModalDialogs.h"
+#include "uikit/sheet/GridCell.h"
+#include "uikit/sheet/StyleCells.h"
+#include "uikit/sheet/ui/SpreadSheetZELT.h"
+#include "uikit/ui/EditZELTFloat.h"
+#include "uikit/ui/KitControl.h"
+
+namespace {
+
+QAbstractButton* button(QWidget* dialog, const QString& text) {
+  for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+    if (b->text() == text) return b;
+  ADD_FAILURE() << "no button " << text.toStdString();
+  return nullptr;
+}
+
+paletterec* addFraction(const std::string& name, std::vector<double> values) {
+  auto p = std::make_unique<paletterec>();
+  p->name = name;
+  for (size_t i = 0; i < values.size(); ++i) p->colors.push_back({static_cast<unsigned char>(10 * (i + 1)), 0, 0, 0});
+  p->values = std::move(values);
+  return paAddPalette(std::move(p));
+}
+
+std::vector<int> reds(const paletterec& p) {
+  std::vector<int> result;
+  for (const drColor& c : p.colors) result.push_back(c.red);
+  return result;
+}
+
+class PaletteDialogsTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    drUseCompatibilityProfile();
+    ensureApplication();
+  }
+  void SetUp() override { paDeleteAllPalettes(); }
+  void TearDown() override { paDeleteAllPalettes(); }
+
+  RecordingUserInterface ui;
+};
+
+TEST_F(PaletteDialogsTest, TypedValuesAreKeptOnTheScaleAndOkSortsTheRows) {
+  paletterec* palette = addFraction("p", {0.1});
+  CDlgPaletteTable dialog(0);
+  whenModal([&](QWidget*) {
+    CSpreadSheetZELT* grid = dialog.Grid();
+    EXPECT_EQ(grid->GetItemText(1, 2), "0.1000");
+    const struct {
+      const char* typed;
+      const char* shown;
+    } edits[] = {{"1.5", "1.0000"}, {"-3", "0.0000"}, {"0.8", "0.8000"}, {"lots", "lots"}};
+    for (const auto& e : edits) {
+      grid->SetItemText(1, 2, e.typed);
+      dialog.OnGridNotify(grid, GRID_END_EDIT, 1, 2);
+      EXPECT_EQ(grid->GetItemText(1, 2), e.shown) << e.typed;
+    }
+    grid->SetItemText(1, 2, "0.8");
+    grid->SetItemText(2, 2, "0.2");
+    dynamic_cast<CGridCellColorCtrl*>(grid->GetCell(2, 1))->SetData(0x0000FF);
+    grid->SetItemText(3, 2, "");  // a colour without a value is dropped
+    button(&dialog, "OK")->click();
+  });
+  ASSERT_EQ(dialog.DoModal(), 1);
+  EXPECT_EQ(palette->values, (std::vector<double>{0.2, 0.8}));
+  EXPECT_EQ(palette->colors[0].red, 255) << "0.2 keeps its own colour";
+  EXPECT_EQ(palette->colors[1].red, 10);
+}
+
+TEST_F(PaletteDialogsTest, CancelLeavesThePaletteUnchanged) {
+  paletterec* palette = addFraction("p", {0.1, 0.9});
+  CDlgPaletteTable dialog(0);
+  whenModal([&](QWidget*) {
+    dialog.Grid()->SetItemText(1, 2, "");
+    button(&dialog, "Cancel")->click();
+  });
+  EXPECT_EQ(dialog.DoModal(), 2);
+  EXPECT_EQ(palette->values, (std::vector<double>{0.1, 0.9}));
+}
+
+TEST_F(PaletteDialogsTest, NewPaletteDialogBuildsTheChosenRampAndProposesTheNextName) {
+  const int made = paGetNewPaletteCount();
+  CDlgNewPalette dialog;
+  whenModal([&](QWidget* modal) {
+    auto* kinds = modal->findChild<QComboBox*>();
+    ASSERT_NE(kinds, nullptr);
+    EXPECT_EQ(kinds->currentText(), "Intensity Ramp");
+    kinds->setCurrentIndex(2);
+    emit kinds->activated(2);
+    auto* count = qobject_cast<QLineEdit*>(kitDialogItem(modal, 23));
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->text(), "10");
+    dynamic_cast<CEditZELTFloat*>(count)->SetInt(7);
+    emit count->textEdited("7");
+    EXPECT_EQ(qobject_cast<QLineEdit*>(kitDialogItem(modal, 171))->text().toStdString(),
+              "Palette" + std::to_string(made + 1));
+    button(modal, "OK")->click();
+  });
+  const drColor blue{0, 0, 255, 0};
+  std::unique_ptr<paletterec> palette = dialog.GetNewPalette(&blue);
+  ASSERT_NE(palette, nullptr);
+  EXPECT_EQ(palette->count(), 7);
+  EXPECT_EQ(palette->colors[1].green, 255);  // yellow
+  EXPECT_EQ(palette->colors[4].blue, 255);   // blue
+  EXPECT_EQ(palette->colors[6].red, 255);    // red again
+  EXPECT_EQ(palette->minimum, kPaletteNoRange);
+  EXPECT_EQ(paGetNewPaletteCount(), made + 1);
+}
+
+struct RampInputs {
+  int method = kRampPalette;
+  drColor color{0, 128, 0, 0};
+  double low = 0.0, high = 1.0;
+  bool legend = false;
+};
+
+TEST_F(PaletteDialogsTest, ReverseMirrorsTheSelectedPalette) {
+  paletterec* palette = addFraction("p", {0.0, 0.25, 1.0});
+  paSetCurrentPalette(palette);
+  RampInputs in;
+  CDlgColorOptions dialog(in.method, in.color, in.low, in.high, nullptr, nullptr, nullptr, in.legend);
+  whenModal([&](QWidget* modal) {
+    button(modal, "Reverse")->click();
+    button(modal, "OK")->click();
+  });
+  EXPECT_EQ(dialog.DoModal(), 1);
+  EXPECT_EQ(palette->values, (std::vector<double>{0.0, 0.75, 1.0}));
+  EXPECT_EQ(reds(*palette), (std::vector<int>{30, 20, 10}));
+  EXPECT_EQ(in.method, kRampPalette);
+}
+
+TEST_F(PaletteDialogsTest, UserDefinedWithoutPalettesOpensAsTheIntensityRamp) {
+  RampInputs in;
+  in.high = 0.8;
+  CDlgColorOptions dialog(in.method, in.color, in.low, in.high, nullptr, nullptr, nullptr, in.legend);
+  whenModal([&](QWidget* modal) {
+    EXPECT_TRUE(qobject_cast<QAbstractButton*>(kitDialogItem(modal, 13))->isChecked());
+    EXPECT_FALSE(kitDialogItem(modal, 2006)->isEnabled()) << "solid colour is never offered";
+    button(modal, "Hue ramp")->click();
+    button(modal, "OK")->click();
+  });
+  EXPECT_EQ(dialog.DoModal(), 1);
+  EXPECT_EQ(in.method, kRampHue);
+  EXPECT_EQ(in.low, 0.0);
+  EXPECT_EQ(in.high, 240.0);
+}
+
+TEST_F(PaletteDialogsTest, DeletingEveryPaletteThenOkStoresTheIntensityRamp) {
+  paSetCurrentPalette(addFraction("only", {0.0, 1.0}));
+  RampInputs in;
+  in.low = 0.5, in.high = 0.5;
+  CDlgColorOptions dialog(in.method, in.color, in.low, in.high, nullptr, nullptr, nullptr, in.legend);
+  whenModal([&](QWidget* modal) {
+    button(modal, "Delete Palette")->click();
+    EXPECT_FALSE(kitDialogItem(modal, 173)->isEnabled());
+    button(modal, "OK")->click();
+  });
+  EXPECT_EQ(dialog.DoModal(), 1);
+  EXPECT_EQ(paGetPaletteCount(), 0);
+  EXPECT_EQ(in.method, kRampIntensity);
+  EXPECT_EQ(in.low, 0.0);
+  EXPECT_EQ(in.high, 1.0);
+}
+
+}  // namespace

@@ -5,6 +5,8 @@
 #include "app/view/DataExtents.h"
 #include "app/view/ViewFit.h"
 #include "app/view/ViewRecord.h"
+#include "app/view/ViewTransform.h"
+#include "display/ContourLabelEditing.h"
 #include "display/ContourLabels.h"
 #include "display/DrawCallbacks.h"
 #include "display/contour/ContourOptionSlots.h"
@@ -173,6 +175,67 @@ TEST_F(ContourLabelsTest, ALabelListTakesLabelsOnlyWhileEmpty) {
   EXPECT_FALSE(sink.empty());
   EXPECT_EQ(labels->value, 4);
   cnExchangeLabelOptions(2);
+}
+
+// The values 10, 20 and 30 as specified contour values.
+EContourOptions specifiedTens() {
+  EContourOptions options(0);
+  options.intervalOption = kContourBySpecified;
+  options.specifiedValues = {10, 20, 30};
+  return options;
+}
+
+TEST_F(ContourLabelsTest, TheNearestContourValueTakesTheLowerOfTwoEquallyNear) {
+  const EContourOptions options = specifiedTens();
+  struct Case {
+    double value;
+    double nearest;
+  } cases[] = {{15, 10}, {25, 20}, {16, 20}, {-100, 10}, {1e9, 30}, {20, 20}};
+  for (const Case& c : cases) {
+    double nearest = 0;
+    ASSERT_TRUE(cniNearestContourValue(c.value, options, nearest)) << c.value;
+    EXPECT_EQ(nearest, c.nearest) << c.value;
+  }
+  EContourOptions none(0);
+  none.intervalOption = kContourBySpecified;
+  double unused = 0;
+  EXPECT_FALSE(cniNearestContourValue(5, none, unused));
+}
+
+TEST_F(ContourLabelsTest, APlacedLabelReadsTheNearestContourOrTheValueThereOnce) {
+  cnExchangeLabelOptions(2);
+  const EContourOptions options = specifiedTens();
+  ASSERT_TRUE(cniPlaceLabel({1, 2, 3}, 14, options, labels, "test"));
+  EXPECT_EQ(labels->value, 10);
+  EXPECT_EQ(labels->angle, 0);
+  EXPECT_NEAR(labels->endPoint.x - labels->midpoint.x, 1e-9, 1e-15);
+  EXPECT_FALSE(cniPlaceLabel({1, 2, 3}, 26, options, labels, "test")) << "a label sits there already";
+
+  cnGetLabelOptions().placement = 1;
+  ASSERT_TRUE(cniPlaceLabel({4, 2, 3}, 14, options, labels, "test"));
+  EXPECT_EQ(labels->value, 14);
+
+  cnGetLabelOptions().placement = 0;
+  EContourOptions none(0);
+  none.intervalOption = kContourBySpecified;
+  EXPECT_FALSE(cniPlaceLabel({7, 2, 3}, 14, none, labels, "test")) << "no contour value to write";
+  cnExchangeLabelOptions(2);
+}
+
+TEST_F(ContourLabelsTest, AClickDeletesTheNewestLabelWhoseBoxHoldsItAndMissesElsewhere) {
+  const EContourOptions options = specifiedTens();
+  dpSetDrawingCallbacks(&recordingCallbacks());
+  maSetStandardView(2);
+  cniPlaceLabel({50, 50, 0}, 10, options, labels, "test");
+  cniPlaceLabel({50.0001, 50, 0}, 20, options, labels, "test");
+  const IntPoint2d centre = maWorldToScreenRounded({50, 50, 0});
+
+  EXPECT_FALSE(cniDeleteLabelAt({centre.x + 200, centre.y + 200}, labels));
+  ASSERT_TRUE(cniDeleteLabelAt(centre, labels));
+  ASSERT_NE(labels, nullptr);
+  EXPECT_EQ(labels->value, 10) << "the newer label went first";
+  EXPECT_EQ(labels->next, nullptr);
+  dpSetDrawingCallbacks(nullptr);
 }
 
 }  // namespace

@@ -265,4 +265,18 @@ TEST(ContourListOwners, FreeingReachesTheRegisteredKinds) {
   EXPECT_EQ("TXTGX", freed);
 }
 
+TEST(ContourListOwners, LabelFreeingAndRebuildMarksReachTheirOwnRoutines) {
+  std::string done;
+  cnSetContourOwnerAction(ContourListOwner::Tins, ContourOwnerAction::FreeLabels, [&] { done += "t"; });
+  cnSetContourOwnerAction(ContourListOwner::Tins, ContourOwnerAction::MarkForRebuild, [&] { done += "m"; });
+  cnSetContourOwnerAction(ContourListOwner::CrossSections, ContourOwnerAction::FreeLabels, [&] { done += "x"; });
+  cnFreeAllContourLists();
+  EXPECT_EQ(done, "") << "freeing the lists leaves the labels";
+  cnFreeAllContourLabels();
+  cnFreeAllXSectContourLabels();
+  cnMarkContoursForRebuild();
+  EXPECT_EQ(done, "txxm");
+  cnResetContourListFreers();
+}
+
 }  // namespace

@@ -5,29 +5,46 @@
 namespace {
 
 constexpr int kOwnerCount = static_cast<int>(ContourListOwner::CrossSections) + 1;
+constexpr int kActionCount = static_cast<int>(ContourOwnerAction::MarkForRebuild) + 1;
 
-std::array<std::function<void()>, kOwnerCount>& freers() {
-  static std::array<std::function<void()>, kOwnerCount> routines;
-  return routines;
+using OwnerRoutines = std::array<std::array<std::function<void()>, kActionCount>, kOwnerCount>;
+
+OwnerRoutines& routines() {
+  static OwnerRoutines table;
+  return table;
 }
 
-void freeLists(ContourListOwner owner) {
-  const std::function<void()>& freer = freers()[static_cast<int>(owner)];
-  if (freer) freer();
+void run(ContourListOwner owner, ContourOwnerAction action) {
+  const std::function<void()>& routine = routines()[static_cast<int>(owner)][static_cast<int>(action)];
+  if (routine) routine();
+}
+
+void runForAll(ContourOwnerAction action) {
+  for (int owner = 0; owner < kOwnerCount; ++owner) run(static_cast<ContourListOwner>(owner), action);
 }
 
 }  // namespace
 
+void cnSetContourOwnerAction(ContourListOwner owner, ContourOwnerAction action, std::function<void()> routine) {
+  routines()[static_cast<int>(owner)][static_cast<int>(action)] = std::move(routine);
+}
+
 void cnSetContourListFreer(ContourListOwner owner, std::function<void()> freer) {
-  freers()[static_cast<int>(owner)] = std::move(freer);
+  cnSetContourOwnerAction(owner, ContourOwnerAction::FreeLists, std::move(freer));
 }
 
-void cnFreeAllContourLists() {
-  for (int owner = 0; owner < kOwnerCount; ++owner) freeLists(static_cast<ContourListOwner>(owner));
+void cnFreeAllContourLists() { runForAll(ContourOwnerAction::FreeLists); }
+
+void cnFreeAllTinContourLists() { run(ContourListOwner::Tins, ContourOwnerAction::FreeLists); }
+
+void cnFreeAllXSectContourLists() { run(ContourListOwner::CrossSections, ContourOwnerAction::FreeLists); }
+
+void cnFreeAllContourLabels() { runForAll(ContourOwnerAction::FreeLabels); }
+
+void cnFreeAllXSectContourLabels() { run(ContourListOwner::CrossSections, ContourOwnerAction::FreeLabels); }
+
+void cnMarkContoursForRebuild() { runForAll(ContourOwnerAction::MarkForRebuild); }
+
+void cnResetContourListFreers() {
+  for (auto& owner : routines()) owner.fill(nullptr);
 }
-
-void cnFreeAllTinContourLists() { freeLists(ContourListOwner::Tins); }
-
-void cnFreeAllXSectContourLists() { freeLists(ContourListOwner::CrossSections); }
-
-void cnResetContourListFreers() { freers().fill(nullptr); }

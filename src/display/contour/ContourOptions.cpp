@@ -228,13 +228,14 @@ void EContourOptions::UpdateDataRange(int slotNumber) {
   GetDataSetInfo(slotNumber, text, 0, hasData);
 }
 
-void EContourOptions::GetDataSetInfo(int slotNumber, std::string& text, int onFlag, bool& hasData) {
+void EContourOptions::GetDataSetInfo(int slotNumber, std::string& text, int onFlag, bool& hasData, bool* contoursOn) {
   text = "*** No data set exists ***";
   dataMin = dataMax = stepMin = stepMax = kNoContourValue;
   ContourDataInfo info;
   if (!cnGetContourDataInfo(slotNumber, info)) return;
   hasData = true;
   if (onFlag == -1) onFlag = info.contoursOn ? 1 : 0;
+  if (contoursOn) *contoursOn = onFlag != 0;
   text = onFlag ? info.name : "*** Contours turned off ***";
   dataMin = info.dataMin;
   dataMax = info.dataMax;

@@ -51,7 +51,8 @@ class EContourOptions {
   double GetValue(int index, int which) const;
   void UpdateDataRange(int slot);
   // onFlag -1 takes the kind's own contour switch; the text names the data or says why there is none.
-  void GetDataSetInfo(int slot, std::string& text, int onFlag, bool& hasData);
+  // contoursOn, when given, receives the switch in force.
+  void GetDataSetInfo(int slot, std::string& text, int onFlag, bool& hasData, bool* contoursOn = nullptr);
   drColor GetColorForValue(double value) const;
   // The line attributes and colour method of the current method (the fill pair for lines with fill).
   EDispAttLine& GetLineAttributes();

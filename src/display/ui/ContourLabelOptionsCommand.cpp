@@ -3,7 +3,7 @@
 #include "app/commands/CommandRouter.h"
 #include "app/project/ProjectState.h"
 #include "display/ui/DlgContourLabelOpts.h"
-#include "geom/tin/TinContourLabels.h"
+#include "display/contour/ContourListOwners.h"
 #include "wingui/os/GuiThreadCall.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -17,7 +17,7 @@ bool editLabelOptions() {
   CDlgContourLabelOpts dialog(cnGetLabelOptions());
   if (dialog.DoModal() != 1) return false;
   cnGetLabelOptions() = dialog.m_options;
-  cnFreeAllTinContourLabels();
+  cnFreeAllContourLabels();
   return true;
 }
 

@@ -4,6 +4,7 @@
 #include "app/project/ProjectState.h"
 #include "display/VectorOptions.h"
 #include "display/ui/CDlgVectorOpts.h"
+#include "geom/tin/Tin.h"
 #include "wingui/os/GuiThreadCall.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -26,6 +27,8 @@ void arVectorOptions() {
   if (!ouCallInGuiThread([] { return editVectorOptions() ? 1 : 0; })) return;
   setProjectModifiedFlags(PM_DATA, 1);
   drRequestRedraw(kMainGraphicsWindow);
+  // The mesh and grid arrow lists join here with their modules.
+  for (tinrec* tin : tnGetTins()) tin->rebuildFlags |= TIN_REBUILD_VECTORS;
 }
 
 void arInstallVectorOptionsCommand() {

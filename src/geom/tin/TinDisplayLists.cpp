@@ -20,10 +20,13 @@
 #include "display/DrawCallbacks.h"
 #include "display/NumberFormat.h"
 #include "display/SceneSteps.h"
+#include "display/VectorArrows.h"
+#include "display/contour/ContourListOwners.h"
 #include "display/contour/ContourLines.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "display/contour/ContourOptions.h"
 #include "geom/tin/Tin.h"
+#include "geom/tin/TinArrows.h"
 #include "geom/tin/TinContourLabels.h"
 #include "geom/tin/TinDisplayOptions.h"
 #include "geom/tin/TinDrawing.h"
@@ -201,6 +204,25 @@ bool activeTinContourData(ContourDataInfo& info) {
   return true;
 }
 
+bool drawArrows(tinrec& tin) {
+  if (!hasVertices(tin)) return false;
+  arCreateTinArrows(tin);
+  if (tin.arrowGeometry) arDrawArrows(tin.arrowGeometry, tnGetDisplayOptions().vectors.GetColor());
+  return false;
+}
+
+void freeTinContourLists() {
+  for (tinrec* tin : tnGetTins()) {
+    tin->contours.reset();
+    tin->rebuildFlags |= TIN_REBUILD_FILLED_CONTOURS | TIN_REBUILD_CONTOUR_LINES;
+  }
+}
+
+void markTinContoursForRebuild() {
+  for (tinrec* tin : tnGetTins())
+    tin->rebuildFlags |= TIN_REBUILD_FILLED_CONTOURS | TIN_REBUILD_CONTOUR_LINES | TIN_REBUILD_CONTOUR_LABELS;
+}
+
 // A TIN whose data is gone: every builder forced leaves its list empty. Escape held ends it early;
 // the lists not reached keep their rebuild bits, which freeing the data set.
 void releaseTinLists(tinrec& tin) {
@@ -241,6 +263,7 @@ void tnDisplayTinLists(tinrec& tin, unsigned char force) {
                [&tin] { return drawFilledContours(tin); }, [] { dpSetContourLegendFlag(1); });
   buildTinList(tin, force, "TIN_%s_lcontour", TIN_REBUILD_CONTOUR_LINES, o.contours,
                [&tin] { return drawContours(tin); }, [] { dpSetContourLegendFlag(1); });
+  buildTinList(tin, force, "TIN_%s_vect_aro", TIN_REBUILD_VECTORS, o.vectors, [&tin] { return drawArrows(tin); });
   buildTinList(tin, force, "TIN_%s_bound", TIN_REBUILD_BOUNDARY, o.boundary, [&tin, &o] {
     if (!hasTriangles(tin)) return false;
     dpSetDispAtt(o.boundary);
@@ -296,4 +319,7 @@ void tnInstallTinDisplay() {
   (void)stepAdded;
   tnSetDisplayListRelease(releaseTinLists);
   cnSetContourDataSource(kTinContourSlot, activeTinContourData);
+  cnSetContourOwnerAction(ContourListOwner::Tins, ContourOwnerAction::FreeLists, freeTinContourLists);
+  cnSetContourOwnerAction(ContourListOwner::Tins, ContourOwnerAction::FreeLabels, cnFreeAllTinContourLabels);
+  cnSetContourOwnerAction(ContourListOwner::Tins, ContourOwnerAction::MarkForRebuild, markTinContoursForRebuild);
 }

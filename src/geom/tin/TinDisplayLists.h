@@ -12,7 +12,7 @@ using TinMaterialLookup = bool (*)(int materialId, drColor* color, int* fillPatt
 void tnSetMaterialLookup(TinMaterialLookup lookup);
 
 // The TIN's lists in drawing order: faces, triangles, vertices, filled contours, contour lines,
-// boundary, circumcircles, Thiessen polygons, vertex numbers, scalar values. Throws DispException
+// vector arrows, boundary, circumcircles, Thiessen polygons, vertex numbers, scalar values. Throws DispException
 // "Escape".
 void tnDisplayTinLists(tinrec& tin, unsigned char force);
 // Every TIN's lists, after bringing stale elevation datasets up to date.
@@ -22,5 +22,6 @@ void dpDisplayTins(unsigned char force);
 // cache is dropped).
 bool tnDrawTinContourLines(tinrec& tin);
 // The TIN lists in the draw routine's TIN step and the default options (both once), the lists'
-// release when a TIN's data is freed, and the TINs' contour data.
+// release when a TIN's data is freed, the TINs' contour data, and the freeing and rebuild marks of
+// their contours and labels when the contour or label options change.
 void tnInstallTinDisplay();

@@ -52,12 +52,12 @@ int xyCopySeries(int id) {
 bool xySeriesExists(int id) { return findSeries(id) != nullptr; }
 
 std::string xyGetSeriesName(int id) {
-  const Series* s = findSeries(id);
+  const CTimeSeriesCurve* s = findSeries(id);
   return s ? s->name : std::string();
 }
 
 void xySetSeriesName(int id, const std::string& name) {
-  if (Series* s = findSeries(id)) s->name = name;
+  if (CTimeSeriesCurve* s = findSeries(id)) s->name = name;
 }
 
 void xyDeleteSeries(int& id) {

@@ -22,6 +22,7 @@
 #include "display/ui/VectorOptionsCommand.h"
 #include "display/ui/ColorRampOptionsCommand.h"
 #include "display/ui/ContourLabelOptionsCommand.h"
+#include "display/ui/ContourOptionsCommand.h"
 #include "display/PlotAxes.h"
 #include "app/shell/ApplicationMain.h"
 #include "app/shell/CurrentModule.h"
@@ -168,6 +169,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   fnInstallCcfValuesDialog();
   daInstallProjectDataHooks();
   cnInstallContourLabelOptionsCommand();
+  cnInstallContourOptionsCommand();
   dpInstallColorRampOptionsCommand();
   dpRegisterPlotAxesExtents();
   dpInstallPlotAxisList();

@@ -11,6 +11,7 @@
 #include "app/tin/TinMaterialLinks.h"
 #include "app/tin/TinVisibility.h"
 #include "app/tin/ui/DlgTriSubdiv.h"
+#include "app/tin/ui/TinDataCommands.h"
 #include "edit/properties/ui/CDlgSelectionInfo.h"
 #include "edit/selection/TinSelections.h"
 #include "geom/tin/items/TinTreeItem.h"
@@ -39,4 +40,5 @@ void tnInstallTinInterface() {
   tnInstallTinCommands([] { EditPreferences(kTinPreferencesPage, QApplication::activeWindow()); });
   cmSetCommandHandler(CMD_SUBDIVIDE_TIN, tnSubdivideCommand);
   cmSetEnableRule(CMD_SUBDIVIDE_TIN, [] { return tnGetTinMenuState().subdivideTin; });
+  tnInstallTinDataCommands();
 }

@@ -19,7 +19,11 @@
 #include "display/DxfRecorder.h"
 #include "display/RecordingBackEnd.h"
 #include "display/SceneSteps.h"
+#include "display/contour/ContourListOwners.h"
 #include "display/contour/ContourOptionSlots.h"
+#include "data/FileBackedDataSets.h"
+#include "display/VectorOptions.h"
+#include "geom/solid/TriList.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/TinDisplayLists.h"
 #include "geom/tin/TinContourLabels.h"
@@ -117,7 +121,7 @@ TEST_F(TinDisplayTest, FreeingATinEmptiesItsLists) {
   tinrec* tin = makeTin("square", {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
   tnFreeTinData(*tin);
   const std::vector<std::string> lists = begun();
-  EXPECT_EQ(lists.size(), 10u);
+  EXPECT_EQ(lists.size(), 11u) << "every list of the TIN, the arrows too";
   for (const std::string& call : recordedCalls())
     EXPECT_TRUE(call.rfind("begin ", 0) == 0 || call == "end" || call.rfind("color", 0) == 0 ||
                 call.rfind("line-style", 0) == 0)
@@ -213,6 +217,57 @@ TEST_F(TinDisplayTest, ValueTrianglesOfAPlaneCarryValuesAndTheFaceNormal) {
     EXPECT_NEAR(n[1], 0.0, 1e-9);
     EXPECT_NEAR(n[2], std::sqrt(0.5), 1e-9);
   }
+}
+
+TEST_F(TinDisplayTest, ActiveVerticesGetAnArrowEachAlongTheirVector) {
+  tinrec* tin = makeContouredPlane();
+  tnGetDisplayOptions().vectors.SetOn(1);
+  dpDisplayAll();
+  EXPECT_EQ(tin->arrowGeometry, nullptr) << "no vector dataset, no arrows";
+
+  VectorSteps steps;
+  steps.name = "flow";
+  steps.values = {std::vector<EVector3f>(tin->vertices.count, EVector3f{2, 0, 0})};
+  steps.times = {0.0};
+  steps.minima = {2.0f};
+  steps.maxima = {2.0f};
+  ASSERT_NE(fnNewFunctionToVectorList(&tin->vertices.vectors, 0, steps, nullptr, nullptr, nullptr), nullptr);
+  tin->vertices.head->flags &= ~VERTEX_ACTIVE;  // an inactive vertex has no arrow
+  arExchangeVectorOptions(2);
+  arGetVectorOptions().autoComputeLength = false;
+  arGetVectorOptions().length = 5;
+  tin->rebuildFlags |= TIN_REBUILD_VECTORS;
+  recordedCalls().clear();
+  dpDisplayAll();
+  EXPECT_NE(std::find(begun().begin(), begun().end(), "TIN_" + utGuidToText(tin->guid) + "_vect_aro"), begun().end());
+  ASSERT_NE(tin->arrowGeometry, nullptr);
+  EXPECT_EQ(tin->arrowGeometry->numPoints, (tin->vertices.count - 1) * 11);
+  EXPECT_EQ(tin->arrowGeometry->numTriangles, (tin->vertices.count - 1) * 8);
+  // The tip lies the arrow's length along +x from the foot, midway between stem points 0 and 8.
+  const trilistrec& arrows = *tin->arrowGeometry;
+  const Point3d foot{(arrows.points[0].x + arrows.points[8].x) / 2, (arrows.points[0].y + arrows.points[8].y) / 2, 0};
+  EXPECT_NEAR(arrows.points[1].x - foot.x, 5.0, 1e-9);
+  EXPECT_NEAR(arrows.points[1].y, foot.y, 1e-9);
+  arExchangeVectorOptions(2);
+}
+
+TEST_F(TinDisplayTest, NewContourOptionsDropTheCachedContoursAndLabels) {
+  tinrec* tin = makeContouredPlane();
+  cnGetLabelOptions().attributes.SetOn(1);
+  dpDisplayAll();
+  ASSERT_NE(tin->contours, nullptr);
+  ASSERT_NE(tin->contourLabels, nullptr);
+  EXPECT_FALSE(tin->rebuildFlags & TIN_REBUILD_CONTOUR_LINES);
+  cnFreeAllContourLists();
+  cnFreeAllContourLabels();
+  EXPECT_EQ(tin->contours, nullptr);
+  EXPECT_EQ(tin->contourLabels, nullptr);
+  EXPECT_TRUE(tin->rebuildFlags & TIN_REBUILD_FILLED_CONTOURS);
+  EXPECT_TRUE(tin->rebuildFlags & TIN_REBUILD_CONTOUR_LINES);
+  tin->rebuildFlags = 0;
+  cnMarkContoursForRebuild();
+  EXPECT_EQ(tin->rebuildFlags,
+            unsigned{TIN_REBUILD_FILLED_CONTOURS | TIN_REBUILD_CONTOUR_LINES | TIN_REBUILD_CONTOUR_LABELS});
 }
 
 }  // namespace

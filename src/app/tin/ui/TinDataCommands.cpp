@@ -1,0 +1,42 @@
+#include "app/tin/ui/TinDataCommands.h"
+
+#include "app/commands/CommandRouter.h"
+#include "app/commands/UpdateRules.h"
+#include "app/shell/CurrentModule.h"
+#include "data/tools/ui/DlgDataCalculator.h"
+#include "data/tree/TreeKinds.h"
+#include "geom/tin/Tin.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+constexpr int kTinDataCalculator = 37649;
+constexpr int kMainGraphicsWindow = 0;
+
+bool activeTinHasData() {
+  const tinrec* tin = tnGetActiveTin();
+  return tin && tin->vertices.count > 0 && (tin->vertices.scalars.count() > 0 || tin->vertices.vectors.count() > 0);
+}
+
+}  // namespace
+
+void tnDataCalculatorCommand() {
+  tinrec* tin = tnGetActiveTin();
+  if (!tin) return;
+  dsRunDataCalculator(tin->treeItem, &tin->vertices.scalars, tin->vertices.count, tin->vertices.count);
+  tnSetAllRebuildFlags(true);
+  drRequestRedraw(kMainGraphicsWindow);
+}
+
+void tnInstallTinDataCommands() {
+  cmSetCommandHandler(kTinDataCalculator, tnDataCalculatorCommand);
+  CommandFacts facts = cmDefaultCommandFacts();
+  facts.moduleMenuFacts = [] {
+    ModuleMenuFacts menu;
+    menu.tinHasData = activeTinHasData();
+    // Hide, Show and Isolate warn when nothing can change, so TINs to act on are enough.
+    menu.canHide = menu.canShow = menu.canIsolate = tnGetCurrentModule() == MK_TIN && tnGetTinCount() > 0;
+    return menu;
+  };
+  cmSetCommandFacts(facts);
+}

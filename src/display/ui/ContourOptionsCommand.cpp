@@ -1,0 +1,41 @@
+#include "display/ui/ContourOptionsCommand.h"
+
+#include "app/commands/CommandRouter.h"
+#include "app/commands/UpdateRules.h"
+#include "app/project/ProjectState.h"
+#include "app/shell/CurrentModule.h"
+#include "display/contour/ContourListOwners.h"
+#include "display/ui/DlgContourOptions.h"
+#include "wingui/os/GuiThreadCall.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+constexpr int kTinContourOptions = 37652;
+constexpr int kContourOptionsButton = 38665;
+constexpr int kMainGraphicsWindow = 0;
+
+bool contouredModule(int module) {
+  return module == MODULE_TIN || module == MODULE_2DMESH || module == MODULE_2DGRID || module == MODULE_3DMESH ||
+         module == MODULE_3DGRID || module == MODULE_MAP;
+}
+
+}  // namespace
+
+bool cnContourOptions(int onFlag, int module) {
+  const int accepted = ouCallInGuiThread([onFlag, module] {
+    CDlgContourOptions sheet(module, onFlag);
+    return sheet.DoModal() == 1 ? 1 : 0;
+  });
+  if (!accepted) return false;
+  cnMarkContoursForRebuild();
+  setProjectModifiedFlags(PM_DATA, 1);
+  drRequestRedraw(kMainGraphicsWindow);
+  return true;
+}
+
+void cnInstallContourOptionsCommand() {
+  cmSetCommandHandler(kTinContourOptions, [] { cnContourOptions(-1, MODULE_TIN); });
+  cmSetCommandHandler(kContourOptionsButton, [] { cnContourOptions(-1, tnGetCurrentModule()); });
+  cmSetEnableRule(kContourOptionsButton, [] { return contouredModule(tnGetCurrentModule()); });
+}

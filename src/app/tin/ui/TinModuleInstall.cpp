@@ -30,6 +30,6 @@ void tnInstallTinInterface() {
   tnInstallTinTreeItems();
   seInstallPropertySheet();
   tnInstallTinPicker();
-  daInstallTinFileOpener();
+  daInstallTinFileReader();
   tnInstallTinCommands([] { EditPreferences(kTinPreferencesPage, QApplication::activeWindow()); });
 }

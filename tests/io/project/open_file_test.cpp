@@ -1,32 +1,19 @@
 // The open dispatcher: each reader's result is the open's result, projects replace the project
 // and name it, ZOPA files and imports add to it, and other files name only an untitled project.
-#include <gtest/gtest.h>
+#include "ProjectFilesFixture.h"
 
-#include <filesystem>
-#include <fstream>
-
-#include <unistd.h>
-
-#include "app/project/DeleteAllData.h"
 #include "app/project/ProjectFileEntries.h"
-#include "app/project/ProjectState.h"
 #include "base/Messages.h"
-#include "io/project/OpenFile.h"
 #include "io/project/kinds/FileKinds.h"
 #include "platform/BusyState.h"
-#include "platform/RecordingUserInterface.h"
 #include "wingui/output/RecentFiles.h"
 
 namespace {
 
-class OpenFileTest : public ::testing::Test {
+class OpenFileTest : public ProjectFilesFixture {
  protected:
   void SetUp() override {
-    std::filesystem::create_directories(folder);
-    daResetProjectState();
-    daResetFileReaders();
-    daResetDeletions();
-    daRegisterDeletion(DeletionStep::Tins, [this](int) { ++deletions; });
+    ProjectFilesFixture::SetUp();
     ouSetRecentFileRoutines({[this](const std::string& path) { recent.push_back(path); }, {}, {}});
     for (int kind : {FK_PROJECT, FK_ZOPA, FK_TIN})
       daSetFileReader(kind, [this, kind](const FileReadRequest& request) {
@@ -35,28 +22,16 @@ class OpenFileTest : public ::testing::Test {
       });
   }
   void TearDown() override {
-    daResetFileReaders();
-    daResetDeletions();
     ouSetRecentFileRoutines({});
-    daResetProjectState();
-    std::filesystem::remove_all(folder);
-  }
-  std::string write(const std::string& name, const std::string& text) {
-    const std::string path = (folder / name).string();
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
+    ProjectFilesFixture::TearDown();
   }
 
   struct Read {
     int kind;
     unsigned options;
   };
-  std::filesystem::path folder = std::filesystem::temp_directory_path() /
-      ("zelt-open-file-test-" + std::to_string(::getpid()));
-  RecordingUserInterface ui;
   std::vector<Read> read;
   std::vector<std::string> recent;
-  int deletions = 0;
 };
 
 const std::string kHdf5Start = "\x89HDF\r\n\x1a\n";

@@ -1,60 +1,43 @@
 // Reading projects: text projects read their cards' files (materials first), a damaged HDF5
 // project shows the library's messages in one box and keeps the project, and a ".kvj" that is no
 // project is refused before anything is deleted.
-#include <gtest/gtest.h>
+#include "ProjectFilesFixture.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <unistd.h>
 
-#include "app/project/DeleteAllData.h"
-#include "app/project/ProjectFileLocks.h"
-#include "app/project/ProjectState.h"
-#include "io/project/OpenFile.h"
-#include "io/project/ProjectReader.h"
-#include "platform/RecordingUserInterface.h"
 #include "zopa/ZopaFile.h"
 #include "zopa/ZopaGroups.h"
 
 namespace {
 
-class ProjectReaderTest : public ::testing::Test {
+class ProjectReaderTest : public ProjectFilesFixture {
  protected:
   void SetUp() override {
-    std::filesystem::create_directories(folder);
-    daResetProjectState();
-    daResetFileReaders();
-    daResetProjectReaders();
-    daResetDeletions();
-    daRegisterDeletion(DeletionStep::Tins, [this](int) { ++deletions; });
+    ProjectFilesFixture::SetUp();
     daInstallProjectReader();
     for (const char* card : {"mat", "tin"})
       daSetProjectCardReader(card, [this, card](const std::string& path, std::string&) {
         cardsRead.push_back(std::string(card) + " " + std::filesystem::path(path).filename().string());
       });
   }
-  void TearDown() override {
-    daResetProjectReaders();
-    daResetFileReaders();
-    daResetDeletions();
-    daUnlockProjectFiles();
-    daResetProjectState();
-    std::filesystem::remove_all(folder);
-  }
-  std::string write(const std::string& name, const std::string& text) {
+  // A ZOPA project file with the given number of empty groups.
+  std::string writeZopaFile(const std::string& name, int groups) {
     const std::string path = (folder / name).string();
-    std::ofstream(path, std::ios::binary) << text;
+    hid_t file = -1;
+    EXPECT_GE(xfCreateFile(path.c_str(), &file, true), 0);
+    for (int i = 0; i < groups; ++i) {
+      hid_t group = -1;
+      EXPECT_GE(xfCreateGenericGroup(file, ("group" + std::to_string(i)).c_str(), &group), 0);
+      H5Gclose(group);
+    }
+    xfCloseFile(file);
     return path;
   }
 
-  std::filesystem::path folder = std::filesystem::temp_directory_path() /
-      ("zelt-project-reader-test-" + std::to_string(::getpid()));
-  RecordingUserInterface ui;
   std::vector<std::string> cardsRead;
-  int deletions = 0;
 };
 
 TEST_F(ProjectReaderTest, TextProjectReadsMaterialsFirstAndReportsMissingFiles) {
@@ -80,15 +63,7 @@ TEST_F(ProjectReaderTest, KvjThatIsNoProjectIsRefusedBeforeAnythingIsDeleted) {
 }
 
 TEST_F(ProjectReaderTest, HalfAProjectFileShowsTheReadErrorsAndKeepsTheProject) {
-  const std::string path = (folder / "p.kvj").string();
-  hid_t file = -1;
-  ASSERT_GE(xfCreateFile(path.c_str(), &file, true), 0);
-  for (int i = 0; i < 20; ++i) {
-    hid_t group = -1;
-    ASSERT_GE(xfCreateGenericGroup(file, ("group" + std::to_string(i)).c_str(), &group), 0);
-    H5Gclose(group);
-  }
-  xfCloseFile(file);
+  const std::string path = writeZopaFile("p.kvj", 20);
   std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
   daSetProjectPath((folder / "mine.kvj").string());
   EXPECT_FALSE(daReadFileByType(path, 2, "p.kvj", folder.string() + "/", OPEN_IMPORT_INTO_PROJECT));
@@ -101,10 +76,7 @@ TEST_F(ProjectReaderTest, HalfAProjectFileShowsTheReadErrorsAndKeepsTheProject) 
 }
 
 TEST_F(ProjectReaderTest, HdfProjectRunsItsGroupReadersAndLocksTheFile) {
-  const std::string path = (folder / "p.kvj").string();
-  hid_t file = -1;
-  ASSERT_GE(xfCreateFile(path.c_str(), &file, true), 0);
-  xfCloseFile(file);
+  const std::string path = writeZopaFile("p.kvj", 0);
   std::vector<ProjectReadStep> steps;
   for (ProjectReadStep step : {ProjectReadStep::Tree, ProjectReadStep::Materials})
     daSetProjectGroupReader(step, [&steps, step](ProjectReadContext& context) {

@@ -62,6 +62,14 @@ int utMessageYesNoCancel(int type, const std::string& text, const char* yesCapti
   return ouMessageYesNoCancel(type, text, yesCaption, noCaption, cancelCaption);
 }
 
+void utShowErrorList(const std::string& text, const std::string& title, const std::string& header) {
+  MessageBoxRequest request;
+  request.caption = title;
+  request.text = header + "\n\n" + text;
+  request.icon = MessageIcon::Error;
+  showPaused(request);
+}
+
 std::string utOutOfMemoryText(const char* routine) {
   std::string text = "This machine does not have enough memory to continue ";
   text += "this operation.  Save your data and exit. (";

@@ -14,6 +14,9 @@ void utMessageOkCancel(int type, const std::string& text, bool* flag);
 // 1 yes, 0 no, -1 cancel. Null captions keep the standard button labels.
 int utMessageYesNoCancel(int type, const std::string& text, const char* yesCaption = nullptr,
                          const char* noCaption = nullptr, const char* cancelCaption = nullptr);
+// Shows a list of errors in one box titled title: the header line, then the text (one message a
+// line), as the project reader and writer report what the data-format library collected.
+void utShowErrorList(const std::string& text, const std::string& title, const std::string& header);
 // Reports an allocation failure in the named routine; the caller decides what to do next.
 void utOutOfMemory(const char* routine);
 // 1 begin busy, 0 end busy once, 2 clear all busy levels then begin, -1 clear all busy levels.

@@ -65,7 +65,11 @@ hid_t xfOpenFile(const char* name, bool readOnly, hid_t* fileId) {
     XfErrorsOff probe;  // a missing or foreign file is an answer, not an HDF5 error to report
     if (H5Fis_hdf5(name) <= 0) return XF_NOT_HDF5;
   }
-  const hid_t file = H5Fopen(name, readOnly ? H5F_ACC_RDONLY : H5F_ACC_RDWR, H5P_DEFAULT);
+  // The program keeps its own lock on an open project file (flock); HDF5's lock of the same kind
+  // would refuse the file this process already holds, so HDF5 locking is off for files we open.
+  H5Handle access(H5Pcreate(H5P_FILE_ACCESS), H5Pclose);
+  H5Pset_file_locking(access.get(), false, true);
+  const hid_t file = H5Fopen(name, readOnly ? H5F_ACC_RDONLY : H5F_ACC_RDWR, access.get());
   *fileId = file;
   if (file < 0) return XF_NOT_ZOPA;
   std::string type;

@@ -1,10 +1,6 @@
 #pragma once
-// Opening files by their first token, as far as the kinds that can be read today: TIN card files
-// (first token "tin"). Installed behind daOpenFileByType until the project files bring the whole
-// table of kinds.
-#include <string>
+// TIN card files (kind 5, first token "tin") in the open dispatcher's table of readers and among
+// the cards of text projects.
 
-// True when the file was read (a TIN file whose read failed part way still counts: what was read
-// before the failure stays). Any other kind ends with "Unknown file type.".
-bool daOpenTinFile(const std::string& path);
-void daInstallTinFileOpener();
+// Registers the TIN card reader with the open dispatcher and the text project reader.
+void daInstallTinFileReader();

@@ -22,8 +22,14 @@ class CFileDialogZELTTemplate : public QFileDialog {
   // Called whenever the user edits the file name; empty here.
   virtual void OnFileNameChange() {}
 
+ protected:
+  // Keeps the type index and extension (and a save dialog's typed name) in step with the type; a
+  // derived dialog adds its own reaction after calling this.
+  virtual void OnTypeChange(const QString& nameFilter);
+  // The current type's extension without its dot; empty for "*.*".
+  const std::string& CurrentExtension() const { return m_strExt; }
+
  private:
-  void OnTypeChange(const QString& nameFilter);
 
   bool m_open;
   std::vector<FileTypeFilter> m_types;

@@ -10,6 +10,7 @@
 #include "app/project/ProjectState.h"
 #include "app/shell/CurrentModule.h"
 #include "edit/visibility/ObjectVisibility.h"
+#include "io/project/OpenFile.h"
 #include "geom/tin/records/TinFixture.h"
 #include "data/tree/TreeServices.h"
 #include "edit/selection/TinSelections.h"
@@ -94,19 +95,21 @@ TEST_F(TinCommandsTest, NewTinIsActiveAndLockAllVerticesToggles) {
   EXPECT_NE(tnGetLockAllVertices(), before);
 }
 
-TEST_F(TinCommandsTest, OpeningATinFileListsItsTinsUnderTheRootInFileOrder) {
+TEST_F(TinCommandsTest, OpeningATinFileGoesToTheTinReaderWhichListsItsTinsInFileOrder) {
   const std::string path = (std::filesystem::temp_directory_path() / "zelt-three.tin").string();
   std::ofstream(path) << "TIN\nBEGT\nTNAM \"north\"\nENDT\nBEGT\nTNAM \"south\"\nENDT\nBEGT\nTNAM \"east\"\nENDT\n";
-  ASSERT_TRUE(daOpenTinFile(path));
+  daInstallTinFileReader();
+  ASSERT_TRUE(daOpenFile(path, false));
   std::vector<std::string> names;
   for (ETreeItem* n = ptGetFirstChildItem(ptGetRootItem(1)); n; n = ptGetNextSiblingItem(n)) names.push_back(ptGetItemText(n));
   EXPECT_EQ(names, (std::vector<std::string>{"north", "south", "east"}));
 
   const std::string other = (std::filesystem::temp_directory_path() / "zelt-other.txt").string();
   std::ofstream(other) << "MESH2D\n";
-  EXPECT_FALSE(daOpenTinFile(other));
+  EXPECT_FALSE(daOpenFile(other, false));
   ASSERT_FALSE(ui.messages.empty());
-  EXPECT_EQ(ui.messages.back().text, "Unknown file type.");
+  EXPECT_EQ(ui.messages.back().text, "Error: zelt-other.txt is not a recognizable file by KVX");
+  daResetFileReaders();
 }
 
 class TinVisibilityTest : public TinCommandsTest {

@@ -14,6 +14,7 @@
 #include "geom/tin/items/TinObjectCommands.h"
 #include "geom/tin/items/TinProperties.h"
 #include "geom/tin/items/TinTreeItem.h"
+#include "io/project/kinds/FileFilters.h"
 #include "wingui/dialogs/FileNames.h"
 #include "wingui/dialogs/Questions.h"
 
@@ -181,7 +182,7 @@ TEST_F(TinItemsTest, ExportWritesTheTinsGivenOrNothingWhenCancelled) {
   EXPECT_FALSE(std::filesystem::exists(file));
   EXPECT_EQ(save.asked.title, "Export TINs");
   EXPECT_EQ(save.asked.initialName, "a");
-  EXPECT_EQ(save.asked.filter, kTinFileFilter);
+  EXPECT_EQ(save.asked.filter, fiGetFilterBuffer(FI_TIN_FILE));
 
   save.confirm = true;
   tnExportTins("a", {b, a});

@@ -46,6 +46,7 @@
 #include "data/tree/ui/TreeDialogs.h"
 #include "geom/tin/TinDisplayLists.h"
 #include "geom/tin/TinModule.h"
+#include "io/project/ui/ProjectFileInstall.h"
 #include "plots/widget/ui/PlotWindows.h"
 #include "platform/Profile.h"
 #include "platform/ui/QtUserInterface.h"
@@ -177,6 +178,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   mlInstallMaterialLegendList();
   tnInstallTinModule();
   tnInstallTinInterface();
+  daInstallProjectFiles();
   arInstallVectorOptionsCommand();
   dpInstallDisplayThemeCommands();
   tnInstallTinDisplay();

@@ -36,7 +36,7 @@ void tnInstallTinInterface() {
   tnInstallTinTreeItems();
   seInstallPropertySheet();
   tnInstallTinPicker();
-  daInstallTinFileOpener();
+  daInstallTinFileReader();
   tnInstallTinCommands([] { EditPreferences(kTinPreferencesPage, QApplication::activeWindow()); });
   cmSetCommandHandler(CMD_SUBDIVIDE_TIN, tnSubdivideCommand);
   cmSetEnableRule(CMD_SUBDIVIDE_TIN, [] { return tnGetTinMenuState().subdivideTin; });

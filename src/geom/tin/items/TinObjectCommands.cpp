@@ -4,7 +4,8 @@
 
 #include "geom/tin/Tin.h"
 #include "io/datafiles/tin/TinCardFile.h"
-#include "wingui/dialogs/FileNames.h"
+#include "io/project/kinds/FileDialogs.h"
+#include "io/project/kinds/FileFilters.h"
 #include "wingui/dialogs/UserQuestions.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -31,7 +32,7 @@ ETreeItem* tnDuplicateTin(tinrec* tin, ETreeItem* parent) {
 void tnExportTins(const std::string& fileName, const std::vector<tinrec*>& tins) {
   std::string folder;
   std::string chosen = fileName;
-  if (!ouGetSaveFileName("Export TINs", folder, chosen, kTinFileFilter, 0, "tin", false, true)) return;
+  if (!fiGetSaveFileName("Export TINs", folder, chosen, FI_TIN_FILE, nullptr)) return;
   if (tins.empty()) return;
   bool failed = false;
   daWriteTINFile((std::filesystem::path(folder) / chosen).string(), tins, failed);

@@ -11,6 +11,3 @@ struct tinrec;
 ETreeItem* tnDuplicateTin(tinrec* tin, ETreeItem* parent);
 // Shows "Export TINs" with the proposed file name; on OK writes the TINs in the order given.
 void tnExportTins(const std::string& fileName, const std::vector<tinrec*>& tins);
-
-// The file type of TIN card files in the save dialog.
-constexpr const char* kTinFileFilter = "Text KVX TIN File (*.tin)|*.tin||";

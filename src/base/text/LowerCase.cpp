@@ -1,0 +1,7 @@
+#include "base/text/LowerCase.h"
+
+std::string utLowerCase(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}

@@ -1,0 +1,6 @@
+#pragma once
+// Lower-casing of keywords, extensions and other ASCII text read from files, whatever the locale.
+#include <string>
+
+// The text with A-Z turned into a-z; other bytes (UTF-8 included) stay.
+std::string utLowerCase(std::string text);

@@ -1,0 +1,56 @@
+#pragma once
+// Reading a project: the HDF5 project file (a ZOPA file with one group per module) or the older
+// text project (first token "project", one card per line naming a data file). Each group and card
+// is read by the subsystem that owns its data, which registers its reader here; the reader fixes
+// the order, the file lock, how errors are collected and shown, and what follows a read.
+#include <hdf5.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+// The groups of an HDF5 project, in the order they are read.
+enum class ProjectReadStep {
+  Materials, DisplayTemplates, Grids, ObjectMeshes, BoreholeModule, XSects, MapData, ModelFiles, GridModule3D,
+  Particles, Solutions, Palettes, Images, Plots, DxfData, ArcObjects, GenericShapefiles, DrawingObjects, Tree, Ini,
+  Gridframe, Count
+};
+
+struct ProjectReadContext {
+  hid_t file = -1;
+  std::string path;
+  bool importIntoProject = false;
+  bool askAgain = true;  // cleared when the user answers "No to all" to a missing outside file
+};
+// Reads its group of the open file; false when it did not read its data (it has said why, except
+// for the materials, whose warning this reader gives). Library failures throw ZQFileError.
+using ProjectGroupReader = std::function<bool(ProjectReadContext& context)>;
+void daSetProjectGroupReader(ProjectReadStep step, ProjectGroupReader reader);
+
+// Reads the data file that a card of a text project or a super file names (made absolute against the project's
+// folder, and found to exist); rest is the line after the file name.
+using ProjectCardReader = std::function<void(const std::string& path, std::string& rest)>;
+// card: the keyword, lower case ("tin", "mat", ...).
+void daSetProjectCardReader(const std::string& card, ProjectCardReader reader);
+// Forgets every group and card reader; for tests.
+void daResetProjectReaders();
+
+// Whether the file is an HDF5 project or begins with "project"; otherwise "Unknown file type." is
+// shown. The open dispatcher asks before it empties the project for the read.
+bool daIsProjectFile(std::FILE* file, const std::string& path);
+// Reads an HDF5 or a text project (daIsProjectFile); true when it was read (then the project takes
+// the path, unless importing or reading the start-up template).
+bool daReadProject(std::FILE* file, const std::string& folder, const std::string& path, bool importIntoProject);
+// Reads the HDF5 project; also the reader of ZOPA files. On a library failure the collected
+// messages are shown as "File Read Errors"; what was read before stays.
+bool daiReadHdf5Project(const std::string& path, bool importIntoProject);
+// Reads a legacy super file (first token "super"): one card and file name a line, read by the card
+// readers of text projects; a bare name is taken from the super file's folder. Missing files are
+// reported and skipped.
+void daiReadSuperFile(std::FILE* file, const std::string& folder);
+// The steps after a read: elevations, view bounds, the project's name, the modified flag.
+void daiFinishProjectRead(const std::string& path, bool importIntoProject);
+
+// Registers the project reader with the open dispatcher for projects, templates, super files and
+// ZOPA files.
+void daInstallProjectReader();

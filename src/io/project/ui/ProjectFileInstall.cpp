@@ -1,0 +1,48 @@
+#include "io/project/ui/ProjectFileInstall.h"
+
+#include <QApplication>
+
+#include "app/commands/CommandRouter.h"
+#include "data/tree/TextEditor.h"
+#include "io/project/kinds/FileDialogRequest.h"
+#include "io/project/OpenFile.h"
+#include "io/project/ProjectReader.h"
+#include "io/project/ui/CDlgKVXOpenDialog.h"
+#include "io/project/ui/CDlgKVXSaveDialog.h"
+#include "wingui/dialogs/BusyLift.h"
+#include "wingui/os/GuiThreadCall.h"
+
+namespace {
+
+constexpr int kFileOpen = 37447, kFileOpenButton = 32849, kEditFile = 37439;
+
+bool runOpenDialog(EFileDialogRequest& request, const std::string& filter) {
+  CDlgKVXOpenDialog dialog(request.title, filter, &request.filterIndex, &request.folder, &request.files,
+                           request.multipleSelection, QApplication::activeWindow());
+  if (dialog.DoModal() != 1) return false;
+  request.importIntoProject = dialog.m_bImport != 0;
+  return true;
+}
+
+bool runSaveDialog(EFileDialogRequest& request, const std::string& filter) {
+  CDlgKVXSaveDialog dialog(request.title, filter, &request.filterIndex, &request.folder, &request.files,
+                           QApplication::activeWindow());
+  return dialog.DoModal() == 1;
+}
+
+bool runFileDialog(EFileDialogRequest& request, const std::string& filter) {
+  return ouCallInGuiThread([&] {
+           BusyLift idle;
+           return request.openMode ? runOpenDialog(request, filter) : runSaveDialog(request, filter);
+         }) == 1;
+}
+
+}  // namespace
+
+void daInstallProjectFiles() {
+  fiSetFileDialogRunner(runFileDialog);
+  daInstallFileOpener();
+  daInstallProjectReader();
+  for (int id : {kFileOpen, kFileOpenButton}) cmSetCommandHandler(id, [] { daOpenFile(std::nullopt, false); });
+  cmSetCommandHandler(kEditFile, [] { utViewFileInEditor(""); });
+}

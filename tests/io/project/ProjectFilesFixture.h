@@ -1,0 +1,48 @@
+#pragma once
+// A clean project for each test of the project files: a folder of its own, no readers, and a
+// counted deletion standing for the data that a project read replaces.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/project/DeleteAllData.h"
+#include "app/project/ProjectFileLocks.h"
+#include "app/project/ProjectState.h"
+#include "io/project/OpenFile.h"
+#include "io/project/ProjectReader.h"
+#include "platform/RecordingUserInterface.h"
+
+class ProjectFilesFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(folder);
+    resetAll();
+    daRegisterDeletion(DeletionStep::Tins, [this](int) { ++deletions; });
+  }
+  void TearDown() override {
+    resetAll();
+    std::filesystem::remove_all(folder);
+  }
+  std::string write(const std::string& name, const std::string& text) {
+    const std::string path = (folder / name).string();
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+  }
+
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("zelt-project-files-" + std::to_string(::getpid()));
+  RecordingUserInterface ui;
+  int deletions = 0;
+
+ private:
+  static void resetAll() {
+    daResetFileReaders();
+    daResetProjectReaders();
+    daResetDeletions();
+    daUnlockProjectFiles();
+    daResetProjectState();
+  }
+};

@@ -1,0 +1,127 @@
+// The open dispatcher: each reader's result is the open's result, projects replace the project
+// and name it, ZOPA files and imports add to it, and other files name only an untitled project.
+#include "ProjectFilesFixture.h"
+
+#include "app/project/ProjectFileEntries.h"
+#include "base/Messages.h"
+#include "io/project/kinds/FileKinds.h"
+#include "platform/BusyState.h"
+#include "wingui/output/RecentFiles.h"
+
+namespace {
+
+class OpenFileTest : public ProjectFilesFixture {
+ protected:
+  void SetUp() override {
+    ProjectFilesFixture::SetUp();
+    ouSetRecentFileRoutines({[this](const std::string& path) { recent.push_back(path); }, {}, {}});
+    for (int kind : {FK_PROJECT, FK_ZOPA, FK_TIN})
+      daSetFileReader(kind, [this, kind](const FileReadRequest& request) {
+        read.push_back({kind, request.options});
+        return request.fileName.find("bad") == std::string::npos;
+      });
+  }
+  void TearDown() override {
+    ouSetRecentFileRoutines({});
+    ProjectFilesFixture::TearDown();
+  }
+
+  struct Read {
+    int kind;
+    unsigned options;
+  };
+  std::vector<Read> read;
+  std::vector<std::string> recent;
+};
+
+const std::string kHdf5Start = "\x89HDF\r\n\x1a\n";
+
+TEST_F(OpenFileTest, ProjectReplacesTheDataAndNamesTheProjectWhileAZopaFileAddsToIt) {
+  setProjectModifiedFlags(PM_DATA, 1);
+  const std::string h5 = write("site.h5", kHdf5Start);
+  ASSERT_TRUE(daReadFileByType(h5, daGetFileKind(h5), "site.h5", folder.string() + "/", OPEN_PATH_GIVEN));
+  EXPECT_EQ(deletions, 0);
+  EXPECT_EQ(testProjectModifiedFlags(PM_DATA), 2);
+  EXPECT_EQ(daGetProjectFileName(), "site.kvj");  // an untitled project takes the name of what was read
+  EXPECT_FALSE(daIsProjectLoaded());
+
+  const std::string kvj = write("site2.kvj", "project\n");
+  ASSERT_TRUE(daReadFileByType(kvj, daGetFileKind(kvj), "site2.kvj", folder.string() + "/", OPEN_PATH_GIVEN));
+  EXPECT_EQ(deletions, 1);
+  EXPECT_EQ(testProjectModifiedFlags(PM_ALL), 0);
+  EXPECT_EQ(daGetProjectPath(), kvj);
+  EXPECT_TRUE(daIsProjectLoaded());
+  ASSERT_EQ(read.size(), 2u);
+  EXPECT_EQ(read[0].kind, FK_ZOPA);
+  EXPECT_EQ(read[1].kind, FK_PROJECT);
+  EXPECT_EQ(recent, (std::vector<std::string>{h5, kvj}));
+}
+
+TEST_F(OpenFileTest, ImportingAProjectKeepsTheDataAndTheName) {
+  daSetProjectPath("/somewhere/mine.kvj");
+  const std::string kvj = write("other.kvj", "project\n");
+  ASSERT_TRUE(daReadFileByType(kvj, FK_PROJECT, "other.kvj", folder.string() + "/", OPEN_IMPORT_INTO_PROJECT));
+  EXPECT_EQ(deletions, 0);
+  EXPECT_EQ(daGetProjectPath(), "/somewhere/mine.kvj");
+  ASSERT_EQ(read.size(), 1u);
+  EXPECT_EQ(read[0].options, unsigned(OPEN_IMPORT_INTO_PROJECT));
+}
+
+TEST_F(OpenFileTest, AFailedReadFailsTheOpenAndLeavesNameAndRecentFiles) {
+  const std::string tin = write("bad.tin", "TIN\n");
+  EXPECT_FALSE(daOpenFile(tin, false));
+  EXPECT_EQ(daGetProjectFileName(), "untitled.kvj");
+  EXPECT_TRUE(recent.empty());
+  const std::string project = write("bad.kvj", "project\n");
+  EXPECT_FALSE(daOpenFile(project, false));
+  EXPECT_FALSE(daIsProjectLoaded());
+  EXPECT_TRUE(recent.empty());
+}
+
+TEST_F(OpenFileTest, OnlyTheFirstFileNamesAnUntitledProject) {
+  ASSERT_TRUE(daOpenFile(write("north.tin", "tin\n"), true));
+  ASSERT_TRUE(daOpenFile(write("south.tin", "tin\n"), true));
+  EXPECT_EQ(daGetProjectFileName(), "north.kvj");
+  EXPECT_TRUE(recent.empty());  // asked for no recent-file entry
+}
+
+TEST_F(OpenFileTest, UnknownAndUnreadableKindsAreRefused) {
+  struct Case {
+    const char* name;
+    const char* text;
+    const char* message;
+  } const cases[] = {
+      {"notes.xyz", "hello\n", "Unknown file type."},
+      {"mesh.2dm", "MESH2D\n", "Error: mesh.2dm is not a recognizable file by KVX"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui.messages.clear();
+    EXPECT_FALSE(daOpenFile(write(c.name, c.text), false));
+    ASSERT_FALSE(ui.messages.empty());
+    EXPECT_EQ(ui.messages.back().text, c.message);
+  }
+  EXPECT_TRUE(read.empty());
+}
+
+TEST_F(OpenFileTest, TheProgramsFileOpenerIsTheDispatcher) {
+  daInstallFileOpener();
+  EXPECT_TRUE(daOpenFileByType(write("east.tin", "TIN\n")));
+  ASSERT_EQ(read.size(), 1u);
+  EXPECT_EQ(read[0].kind, FK_TIN);
+  EXPECT_EQ(read[0].options, unsigned(OPEN_PATH_GIVEN));
+  daSetFileOpener({});
+}
+
+TEST_F(OpenFileTest, MissingFileReportPutsTheWaitCursorsBack) {
+  utWaitCursor(1);
+  utWaitCursor(1);
+  daReportMissingFile("gone.tin");
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Error: the file gone.tin does not exist.");
+  EXPECT_EQ(ui.beeps, 1);
+  EXPECT_EQ(ouBusyCount(), 2);
+  utWaitCursor(-1);
+}
+
+}  // namespace

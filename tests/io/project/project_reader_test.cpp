@@ -1,0 +1,113 @@
+// Reading projects: text projects read their cards' files (materials first), a damaged HDF5
+// project shows the library's messages in one box and keeps the project, and a ".kvj" that is no
+// project is refused before anything is deleted.
+#include "ProjectFilesFixture.h"
+
+#include <filesystem>
+
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include "zopa/ZopaFile.h"
+#include "zopa/ZopaGroups.h"
+
+namespace {
+
+class ProjectReaderTest : public ProjectFilesFixture {
+ protected:
+  void SetUp() override {
+    ProjectFilesFixture::SetUp();
+    daInstallProjectReader();
+    for (const char* card : {"mat", "tin"})
+      daSetProjectCardReader(card, [this, card](const std::string& path, std::string&) {
+        cardsRead.push_back(std::string(card) + " " + std::filesystem::path(path).filename().string());
+      });
+  }
+  // A ZOPA project file with the given number of empty groups.
+  std::string writeZopaFile(const std::string& name, int groups) {
+    const std::string path = (folder / name).string();
+    hid_t file = -1;
+    EXPECT_GE(xfCreateFile(path.c_str(), &file, true), 0);
+    for (int i = 0; i < groups; ++i) {
+      hid_t group = -1;
+      EXPECT_GE(xfCreateGenericGroup(file, ("group" + std::to_string(i)).c_str(), &group), 0);
+      H5Gclose(group);
+    }
+    xfCloseFile(file);
+    return path;
+  }
+
+  std::vector<std::string> cardsRead;
+};
+
+TEST_F(ProjectReaderTest, TextProjectReadsMaterialsFirstAndReportsMissingFiles) {
+  write("a.tin", "TIN\n");
+  write("b.mat", "MAT\n");
+  const std::string project = write("site.kvj", "PROJECT\ntin a.tin\ntin gone.tin\nmat b.mat\nversion 6\n");
+  ASSERT_TRUE(daOpenFile(project, false));
+  EXPECT_EQ(cardsRead, (std::vector<std::string>{"mat b.mat", "tin a.tin"}));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Error: the file gone.tin does not exist.");
+  EXPECT_EQ(daGetProjectPath(), project);
+  EXPECT_TRUE(daIsProjectLoaded());
+}
+
+TEST_F(ProjectReaderTest, KvjThatIsNoProjectIsRefusedBeforeAnythingIsDeleted) {
+  daSetProjectPath((folder / "mine.kvj").string());
+  const std::string other = write("notes.kvj", "just some text\n");
+  EXPECT_FALSE(daReadFileByType(other, 2, "notes.kvj", folder.string() + "/", OPEN_PATH_GIVEN));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Unknown file type.");
+  EXPECT_EQ(deletions, 0);
+  EXPECT_EQ(daGetProjectFileName(), "mine.kvj");
+}
+
+TEST_F(ProjectReaderTest, HalfAProjectFileShowsTheReadErrorsAndKeepsTheProject) {
+  const std::string path = writeZopaFile("p.kvj", 20);
+  std::filesystem::resize_file(path, std::filesystem::file_size(path) / 2);
+  daSetProjectPath((folder / "mine.kvj").string());
+  EXPECT_FALSE(daReadFileByType(path, 2, "p.kvj", folder.string() + "/", OPEN_IMPORT_INTO_PROJECT));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].caption, "File Read Errors");
+  EXPECT_EQ(ui.messages[0].text.rfind("KVX couldn't read the file.  The error message(s) are shown below.\n\nZOPA errors:", 0),
+            0u);
+  EXPECT_EQ(deletions, 0);
+  EXPECT_EQ(daGetProjectFileName(), "mine.kvj");
+}
+
+TEST_F(ProjectReaderTest, HdfProjectRunsItsGroupReadersAndLocksTheFile) {
+  const std::string path = writeZopaFile("p.kvj", 0);
+  std::vector<ProjectReadStep> steps;
+  for (ProjectReadStep step : {ProjectReadStep::Tree, ProjectReadStep::Materials})
+    daSetProjectGroupReader(step, [&steps, step](ProjectReadContext& context) {
+      steps.push_back(step);
+      return context.file >= 0 && step != ProjectReadStep::Materials;
+    });
+  ASSERT_TRUE(daOpenFile(path, false));
+  EXPECT_EQ(steps, (std::vector<ProjectReadStep>{ProjectReadStep::Materials, ProjectReadStep::Tree}));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Could not read material data.");
+  EXPECT_EQ(daGetProjectPath(), path);
+  // Another open of the file (another instance) finds it locked.
+  const int other = ::open(path.c_str(), O_RDWR);
+  EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0);
+  ::close(other);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ProjectReaderTest, SuperFileReadsBareNamesBesideItAndNamesAnUnloadedProject) {
+  std::filesystem::create_directories(folder / "sub");
+  write("a.tin", "TIN\n");
+  write("sub/b.tin", "TIN\n");
+  const std::string super = write("old.sup", "SUPER\ntin a.tin\ntin ./sub/b.tin\ntin missing.tin\n");
+  ASSERT_TRUE(daOpenFile(super, false));
+  EXPECT_EQ(cardsRead, (std::vector<std::string>{"tin a.tin", "tin b.tin"}));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Error: the file missing.tin does not exist.");
+  EXPECT_EQ(daGetProjectFileName(), "old.kvj");
+}
+
+}  // namespace

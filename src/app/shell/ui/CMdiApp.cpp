@@ -18,6 +18,7 @@
 #include "display/ui/VectorOptionsCommand.h"
 #include "display/ui/ContourLabelOptionsCommand.h"
 #include "display/PlotAxes.h"
+#include "display/ToolOverlays.h"
 #include "app/shell/ApplicationMain.h"
 #include "app/shell/CurrentModule.h"
 #include "app/shell/StartupOperation.h"
@@ -168,6 +169,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   tnInstallTinInterface();
   arInstallVectorOptionsCommand();
   tnInstallTinDisplay();
+  dpInstallHighlightSteps();
   wnInstallFileDialogs();
   kitInstallFolderChooser();
   drSetPrinterAccess(drQtPrinterAccess());

@@ -6,6 +6,7 @@
 #include "app/project/DeleteAllData.h"
 #include "app/tin/TinCommands.h"
 #include "app/tin/TinFileOpener.h"
+#include "app/tin/TinMarkers.h"
 #include "app/tin/TinMaterialLinks.h"
 #include "edit/properties/ui/CDlgSelectionInfo.h"
 #include "edit/selection/TinSelections.h"
@@ -31,5 +32,6 @@ void tnInstallTinInterface() {
   seInstallPropertySheet();
   tnInstallTinPicker();
   daInstallTinFileOpener();
+  tnInstallTinMarkers();
   tnInstallTinCommands([] { EditPreferences(kTinPreferencesPage, QApplication::activeWindow()); });
 }

@@ -44,8 +44,6 @@ void dpSetOverlayTool(int tool) {
   if (markersChange) drRequestRedraw(kMainGraphicsWindow);
 }
 
-int dpGetOverlayTool() { return overlayTool; }
-
 void dpDrawToolHandles() {
   const dpToolOverlays* overlays = overlaysOf(overlayTool);
   if (!overlays || !overlays->markers) return;

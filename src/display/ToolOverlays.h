@@ -16,7 +16,6 @@ void dpSetToolOverlays(int tool, dpToolOverlays overlays);
 // from its cached scene (the display lists and the overlay pass), which takes the old markers off
 // exactly, whatever lay under them, and draws the new tool's markers.
 void dpSetOverlayTool(int tool);
-int dpGetOverlayTool();
 
 // Overlay pass: the current tool's object markers, in standard font 2.
 void dpDrawToolHandles();

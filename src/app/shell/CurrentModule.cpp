@@ -6,6 +6,7 @@
 
 #include "app/prefs/Preferences.h"
 #include "data/tree/TreeServices.h"
+#include "display/ToolOverlays.h"
 #include "wingui/os/GuiThreadCall.h"
 #include "wingui/windows/WindowCursors.h"
 #include "wingui/windows/WindowRecords.h"
@@ -80,6 +81,7 @@ int tnGetCurrentTool() { return currentTool.load(); }
 
 void tnSetCurrentTool(int tool) {
   currentTool.store(tool);
+  dpSetOverlayTool(tool);
   tnSetToolCursor();
 }
 

@@ -5,6 +5,8 @@
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
+#include "display/SelectionHighlights.h"
+#include "edit/selection/TinSelectionHighlights.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/TinLinks.h"
 #include "wingui/redraw/RedrawRequests.h"
@@ -94,6 +96,8 @@ bool seInsertVertexIntoSelectedVertices(vertexrec* vertex, bool toggle) {
   if (selected && !toggle) return false;
   vrSetVertexSelected(*vertex, !selected);
   mirror(selectedVertices, *vertex, VERTEX_SELECTED);
+  // Exclusive-or: the same highlight drawn again takes it off, without a redraw of the scene.
+  dpDrawHighlightOnWindow([vertex] { seHighlightSelectedVertex(*vertex, true); });
   return true;
 }
 
@@ -143,4 +147,5 @@ void seUnselectAll() {
 void seInstallTinSelections() {
   static SelectionLink link;
   tnSetSelectionLink(&link);
+  seInstallTinSelectionHighlights();
 }

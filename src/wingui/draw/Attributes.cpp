@@ -62,6 +62,7 @@ int drSetDrawMode(int mode) {
   if (!s.current) return previous;
   if (drCurrentGLRecord()) {
     drClosePrimitive();
+    if (!drHasLogicOps()) mode = 0;
     switch (mode) {
       case 1: glEnable(GL_COLOR_LOGIC_OP); glLogicOp(GL_XOR); break;
       case 2: glEnable(GL_COLOR_LOGIC_OP); glLogicOp(GL_OR); break;
@@ -71,6 +72,11 @@ int drSetDrawMode(int mode) {
   }
   s.drawMode = (mode >= 1 && mode <= 3) ? mode : 0;
   return previous;
+}
+
+bool drHasLogicOps() {
+  const drDrawingRecord* record = drCurrentGLRecord();
+  return record && !(record->flags & kRecordNoLogicOps);
 }
 
 void drSetLineAttributes(int pattern, int width) {

@@ -15,8 +15,12 @@ uint32_t drSetRampColorGet(double t, drColor* color);
 // Packed value of standard colour 0..19, 0 for any other number.
 uint32_t drGetStandardColorRGB(uint32_t* packed, int number);
 uint32_t drGetStandardColorPacked(int number);
-// 1 XOR, 2 OR, 3 AND-reverse, other copy; returns the previous mode.
+// 1 XOR, 2 OR, 3 AND-reverse, other copy; returns the previous mode. A record without logic
+// operations keeps painting as copy whatever the mode.
 int drSetDrawMode(int mode);
+// True when the current window is an OpenGL window with logic operations, so that an exclusive-or
+// figure drawn twice leaves the picture as it was.
+bool drHasLogicOps();
 // Pattern codes 1 and 3 draw dots, 2 dash-dot, others solid; widths below 1 become 0.
 void drSetLineAttributes(int pattern, int width);
 // Returns 0 when unchanged, else 1.

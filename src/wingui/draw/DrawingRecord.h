@@ -31,6 +31,8 @@ enum : unsigned {
   kRecordOpenGL = 0x8,
   kRecordFontChanged = 0x40,
   kRecordKeepsPicture = 0x4000,
+  // The surface has no logic operations: exclusive-or drawing paints as copy.
+  kRecordNoLogicOps = 0x8000,
 };
 
 // What a window keeps of the view, its light and its background while it is not current.

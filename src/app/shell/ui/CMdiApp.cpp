@@ -24,6 +24,7 @@
 #include "display/ui/ContourLabelOptionsCommand.h"
 #include "display/ui/ContourOptionsCommand.h"
 #include "display/PlotAxes.h"
+#include "display/ToolOverlays.h"
 #include "app/shell/ApplicationMain.h"
 #include "app/shell/CurrentModule.h"
 #include "app/shell/StartupOperation.h"
@@ -182,6 +183,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   arInstallVectorOptionsCommand();
   dpInstallDisplayThemeCommands();
   tnInstallTinDisplay();
+  dpInstallHighlightSteps();
   wnInstallFileDialogs();
   kitInstallFolderChooser();
   drSetPrinterAccess(drQtPrinterAccess());

@@ -8,6 +8,7 @@
 #include "app/project/DeleteAllData.h"
 #include "app/tin/TinCommands.h"
 #include "app/tin/TinFileOpener.h"
+#include "app/tin/TinMarkers.h"
 #include "app/tin/TinMaterialLinks.h"
 #include "app/tin/TinVisibility.h"
 #include "app/tin/ui/DlgTriSubdiv.h"
@@ -37,6 +38,7 @@ void tnInstallTinInterface() {
   seInstallPropertySheet();
   tnInstallTinPicker();
   daInstallTinFileReader();
+  tnInstallTinMarkers();
   tnInstallTinCommands([] { EditPreferences(kTinPreferencesPage, QApplication::activeWindow()); });
   cmSetCommandHandler(CMD_SUBDIVIDE_TIN, tnSubdivideCommand);
   cmSetEnableRule(CMD_SUBDIVIDE_TIN, [] { return tnGetTinMenuState().subdivideTin; });

@@ -90,7 +90,9 @@ void CGraphicsWindow::initializeGL() {
   const int w = static_cast<int>(width() * devicePixelRatioF()), h = static_cast<int>(height() * devicePixelRatioF());
   makeFramebuffer(w, h);
   framebuffer_->bind();
-  drInitDrawingRecord(&record_, this, kRecordOpenGL, w, h, true);
+  // OpenGL ES has no logic operations: exclusive-or figures are then taken off by redrawing instead.
+  const unsigned flags = kRecordOpenGL | (context()->isOpenGLES() ? kRecordNoLogicOps : 0u);
+  drInitDrawingRecord(&record_, this, flags, w, h, true);
   drRegisterGraphicsWindow(windowId_, -1, &record_);
 }
 

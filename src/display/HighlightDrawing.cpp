@@ -1,0 +1,54 @@
+#include "display/HighlightDrawing.h"
+
+#include <array>
+
+#include "display/DrawCallbacks.h"
+#include "wingui/draw/Attributes.h"
+#include "wingui/draw/DisplayLists.h"
+
+namespace {
+
+constexpr int kModuleKinds = 12;
+constexpr int kMapModule = 9;
+constexpr int kPointMarkerStyle = 1;
+
+std::array<std::function<int()>, kModuleKinds> pointSizes;
+
+bool validKind(int kind) { return kind >= 0 && kind < kModuleKinds; }
+
+}  // namespace
+
+dpHighlightScope::dpHighlightScope(bool enter) : entered_(enter) {
+  if (!entered_) return;
+  drColor selection;
+  dpGetHighlightColor(&selection);
+  dpSetColor(selection);
+  previousMode_ = drSetDrawMode(1);
+  drSetDepthWriteOff(1);
+  drSetPolygonOffsetUnits(1);
+}
+
+dpHighlightScope::~dpHighlightScope() {
+  if (!entered_) return;
+  drSetDepthWriteOff(0);
+  drSetDrawMode(previousMode_);
+  drSetPolygonOffsetUnits(0);
+}
+
+void dpSetModulePointSize(int kind, std::function<int()> size) {
+  if (validKind(kind)) pointSizes[kind] = std::move(size);
+}
+
+int dpGetModulePointSize(int kind) {
+  if (validKind(kind) && pointSizes[kind]) return pointSizes[kind]();
+  if (pointSizes[kMapModule]) return pointSizes[kMapModule]();
+  return kSelectionPointSize;
+}
+
+void dpHighlightPoint(double x, double y, double z, bool xorFlag, int kind) {
+  dpHighlightScope highlight(xorFlag);
+  drSetPointSize(2 * dpGetModulePointSize(kind));
+  dpDrawPoint(x, y, z, kPointMarkerStyle);
+}
+
+void dpResetHighlightDrawing() { pointSizes = {}; }

@@ -8,6 +8,9 @@
 #include "display/ColorRampSettings.h"
 #include "display/PlotAxes.h"
 #include "display/DispAtt.h"
+#include "display/GeneralDisplay.h"
+#include "display/GisDisplayOptions.h"
+#include "display/ImageSettings.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "io/settings/SettingsExchange.h"
 #include "io/settings/SettingsStore.h"
@@ -154,6 +157,9 @@ void ExchangeDisplaySettings(int mode) {
   cnExchangeLabelOptions(mode);
   paExchangeColorRampSettings(mode);
   dpGetPlotAxes().Exchange(mode);
+  dpExchangeDrawingGridOptions(mode);
+  dpExchangeGisDisplayOptions(mode);
+  dpExchangeImageSettings(mode);
   if (mode == 1) return;
   // A solid colour is no ramp method; the options never offer it.
   if (paGetColorRampSettings().method == kRampSolid) paGetColorRampSettings().method = kRampHue;

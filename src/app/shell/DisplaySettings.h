@@ -13,6 +13,7 @@ void ExchangeTriadSettings(int mode);
 // angles, z magnification and world box; those are read and the view fitted to them.
 void ReadViewingSettings(int mode);
 // Every display group this program has so far (view, triad, lighting, contour options, contour
-// label options and the colour ramp), in the loader's slot for display settings. After a read or
-// reset the drawing layer takes the colour ramp of the settings.
+// label options, the colour ramp, plot axes, drawing grid, GIS symbology and images), in the
+// loader's slot for display settings. After a read or reset the drawing layer takes the colour
+// ramp of the settings.
 void ExchangeDisplaySettings(int mode);

@@ -15,6 +15,7 @@
 #include "app/project/ProjectFileEntries.h"
 #include "app/project/ProjectState.h"
 #include "app/project/ui/ProjectDataHooks.h"
+#include "display/ui/DisplayOptionsCommand.h"
 #include "display/ui/VectorOptionsCommand.h"
 #include "display/ui/ContourLabelOptionsCommand.h"
 #include "display/ui/ContourOptionsCommand.h"
@@ -169,6 +170,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   tnInstallTinModule();
   tnInstallTinInterface();
   arInstallVectorOptionsCommand();
+  dpInstallDisplayOptionsCommand();
   tnInstallTinDisplay();
   wnInstallFileDialogs();
   kitInstallFolderChooser();

@@ -4,6 +4,8 @@
 
 #include "app/view/ViewRecord.h"
 #include "display/ColorRampSettings.h"
+#include "display/GeneralDisplay.h"
+#include "display/GisDisplayOptions.h"
 #include "display/DisplayThemeData.h"
 #include "display/PlotAxes.h"
 #include "display/VectorOptions.h"
@@ -56,10 +58,12 @@ void exchangeColorRamp(int mode) {
 std::array<std::function<void(int)>, kCategoryCount>& exchanges() {
   static std::array<std::function<void(int)>, kCategoryCount> table = [] {
     std::array<std::function<void(int)>, kCategoryCount> t;
+    t[static_cast<int>(DisplayCategory::DrawingGrid)] = dpExchangeDrawingGridOptions;
     t[static_cast<int>(DisplayCategory::PlotAxes)] = [](int mode) { dpGetPlotAxes().Exchange(mode); };
     t[static_cast<int>(DisplayCategory::ContourLabels)] = cnExchangeLabelOptions;
     t[static_cast<int>(DisplayCategory::Vectors)] = arExchangeVectorOptions;
     t[static_cast<int>(DisplayCategory::ColorRamp)] = exchangeColorRamp;
+    t[static_cast<int>(DisplayCategory::Gis)] = dpExchangeGisDisplayOptions;
     return t;
   }();
   return table;

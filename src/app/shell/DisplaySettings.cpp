@@ -7,6 +7,7 @@
 #include "app/view/ViewSettings.h"
 #include "display/DispAtt.h"
 #include "display/DisplaySettingsExchange.h"
+#include "display/ImageSettings.h"
 #include "io/settings/SettingsExchange.h"
 #include "io/settings/SettingsStore.h"
 #include "wingui/draw/Attributes.h"
@@ -144,7 +145,10 @@ void ReadViewingSettings(int mode) {
   maSetViewBounds(1, 1, minX, minY, minZ, maxX, maxY, maxZ, 0);
 }
 
-void ExchangeDisplaySettings(int mode) { dpExchangeDisplaySettings(mode, nullptr); }
+void ExchangeDisplaySettings(int mode) {
+  dpExchangeDisplaySettings(mode, nullptr);
+  dpExchangeImageSettings(mode);
+}
 
 void shInstallDisplaySettingsExchanges() {
   dpSetDisplaySettingsExchange(DisplayCategory::View, ReadViewingSettings);

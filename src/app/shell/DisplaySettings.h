@@ -12,8 +12,8 @@ void ExchangeTriadSettings(int mode);
 // "Viewing": the current view. Tables older than the view exchange give the view by its oblique
 // angles, z magnification and world box; those are read and the view fitted to them.
 void ReadViewingSettings(int mode);
-// Every display setting (dpExchangeDisplaySettings with no choice), in the loader's slot for
-// display settings.
+// Every display setting (dpExchangeDisplaySettings with no choice) and the image settings, in the
+// loader's slot for display settings.
 void ExchangeDisplaySettings(int mode);
 // Plugs the view, the triad, the background colour and the lighting into the exchange of all
 // display settings.

@@ -14,6 +14,7 @@
 
 namespace {
 CommandRouter g_router = nullptr;
+bool g_routingContextCommand = false;
 
 enum { CMD_RENAME = 38308, CMD_NEW_FOLDER = 38311, CMD_DELETE = 37355, CMD_DELETE_DATASET = 38306 };
 
@@ -60,6 +61,8 @@ void deleteSelected() {
 }  // namespace
 
 void ptSetCommandRouter(CommandRouter router) { g_router = router; }
+
+bool ptRunningContextCommand() { return g_routingContextCommand; }
 
 void ptGetBlankAreaMenuTexts(std::vector<std::string>& texts) {
   texts.clear();
@@ -162,6 +165,10 @@ void ptRunContextCommand(const ContextMenu& menu, int id) {
     } else if (id == CMD_DELETE || id == CMD_DELETE_DATASET) {
       deleteSelected();
     } else if (g_router) {
+      struct Routing {
+        Routing() { g_routingContextCommand = true; }
+        ~Routing() { g_routingContextCommand = false; }
+      } routing;
       g_router(id);
     }
     return;

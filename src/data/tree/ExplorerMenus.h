@@ -26,6 +26,9 @@ void ptRunContextCommand(const ContextMenu& menu, int id);
 // The main frame's command handling for menu-resource commands.
 using CommandRouter = void (*)(int commandId);
 void ptSetCommandRouter(CommandRouter router);
+// True while a command chosen from a node's menu runs: commands that act on the selection then
+// take the explorer's selected nodes.
+bool ptRunningContextCommand();
 
 // A menu resource of the tree's nodes, without the commands listed.
 std::vector<MenuEntry> ptMenuResource(int resourceId, const std::vector<int>& removed);

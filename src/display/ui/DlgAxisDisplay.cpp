@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "display/ui/ColorButtonLineWOStyle.h"
+#include "display/ui/DispAttExchange.h"
 #include "uikit/ui/CheckButtonsZELT.h"
 #include "uikit/ui/DialogButtons.h"
 #include "uikit/ui/DialogItems.h"
@@ -25,41 +26,10 @@ enum {
   IDC_NUMBERS = 242, IDC_NUMBERS_COLOR = 2063, IDC_NUMBER_SIZE_GIVEN = 2006, IDC_NUMBER_SIZE = 2825,
 };
 
-bool checked(QWidget* dialog, int id) {
-  auto* box = qobject_cast<QAbstractButton*>(kitDialogItem(dialog, id));
-  return box && box->isChecked();
-}
-
 void exchangeCheck(CDataExchange& dx, int id, bool& value) {
   unsigned char byte = value ? 1 : 0;
   dlgDDXCheckByte(dx, id, byte);
   value = byte != 0;
-}
-
-void exchangeOn(CDataExchange& dx, int id, EDispAtt& att) {
-  unsigned char on = att.IsOn();
-  dlgDDXCheckByte(dx, id, on);
-  if (dx.m_bSaveAndValidate && on != att.IsOn()) {
-    att.SetOn(on);
-    att.SetDirty(1);
-  }
-}
-
-void exchangeColor(CDataExchange& dx, CColorButton* button, EDispAtt& att) {
-  if (!dx.m_bSaveAndValidate) return button->SetColor(att.GetColorRef());
-  if (button->GetColor() == att.GetColorRef()) return;
-  att.SetColorRef(button->GetColor());
-  att.SetDirty(1);
-}
-
-void exchangeLine(CDataExchange& dx, CColorButtonLineWOStyle* button, EDispAttLine& att) {
-  exchangeColor(dx, button, att);
-  if (!dx.m_bSaveAndValidate) {
-    button->m_nWidth = att.width;
-  } else if (button->m_nWidth != att.width) {
-    att.width = button->m_nWidth;
-    att.SetDirty(1);
-  }
 }
 
 }  // namespace
@@ -120,10 +90,8 @@ bool CDlgAxisDisplay::OnInitDialog() {
 void CDlgAxisDisplay::DoDataExchange(CDataExchange& dx) {
   CDialogZELT::DoDataExchange(dx);
   exchangeCheck(dx, IDC_DISPLAY_AXIS, m_axis.displayed);
-  exchangeOn(dx, IDC_AXIS_LINE, m_axis.line);
-  exchangeLine(dx, m_lineButton, m_axis.line);
-  exchangeOn(dx, IDC_AXIS_LABEL, m_axis.labelAtt);
-  exchangeColor(dx, m_labelButton, m_axis.labelAtt);
+  DDX_DispAttLine(dx, IDC_AXIS_LINE_COLOR, IDC_AXIS_LINE, m_axis.line);
+  DDX_DispAtt(dx, IDC_AXIS_LABEL_COLOR, IDC_AXIS_LABEL, m_axis.labelAtt);
   dlgDDXText(dx, IDC_LABEL_TEXT, m_axis.label);
   exchangeCheck(dx, IDC_LABEL_SIZE_GIVEN, m_axis.labelSizeGiven);
   dlgDDXDouble(dx, IDC_LABEL_SIZE, m_axis.labelSize, -1);
@@ -131,34 +99,32 @@ void CDlgAxisDisplay::DoDataExchange(CDataExchange& dx) {
   int orientation = m_axis.labelOrientation == 0 ? 1 : 0;
   dlgDDXRadio(dx, IDC_PERPENDICULAR, orientation);
   m_axis.labelOrientation = orientation == 0 ? 1 : 0;
-  exchangeOn(dx, IDC_TICKS, m_axis.ticks);
-  exchangeLine(dx, m_ticksButton, m_axis.ticks);
+  DDX_DispAttLine(dx, IDC_TICKS_COLOR, IDC_TICKS, m_axis.ticks);
   exchangeCheck(dx, IDC_TICK_LENGTH_GIVEN, m_axis.tickLengthGiven);
   dlgDDXDouble(dx, IDC_TICK_LENGTH, m_axis.tickLength, -1);
   // Inside (2952), outside (2953), cross (2954).
   int style = m_axis.tickStyle == kTicksInside ? 0 : m_axis.tickStyle == kTicksOutside ? 1 : 2;
   dlgDDXRadio(dx, IDC_INSIDE, style);
   m_axis.tickStyle = style == 0 ? kTicksInside : style == 1 ? kTicksOutside : kTicksCross;
-  exchangeOn(dx, IDC_NUMBERS, m_axis.numbersAtt);
-  exchangeColor(dx, m_numbersButton, m_axis.numbersAtt);
+  DDX_DispAtt(dx, IDC_NUMBERS_COLOR, IDC_NUMBERS, m_axis.numbersAtt);
   exchangeCheck(dx, IDC_NUMBER_SIZE_GIVEN, m_axis.numberSizeGiven);
   dlgDDXDouble(dx, IDC_NUMBER_SIZE, m_axis.numberSize, -1);
 }
 
 void CDlgAxisDisplay::EnableControls() {
-  const bool axis = checked(this, IDC_DISPLAY_AXIS);
+  const bool axis = dlgIsChecked(this, IDC_DISPLAY_AXIS);
   auto part = [&](int box, std::initializer_list<int> ids) {
     dlgEnableItem(this, box, axis);
-    const bool on = axis && checked(this, box);
+    const bool on = axis && dlgIsChecked(this, box);
     for (int id : ids) dlgEnableItem(this, id, on);
     return on;
   };
   part(IDC_AXIS_LINE, {IDC_AXIS_LINE_COLOR});
   const bool label = part(IDC_AXIS_LABEL, {IDC_AXIS_LABEL_COLOR, IDC_LABEL_TEXT, IDC_LABEL_SIZE_GIVEN, IDC_PARALLEL,
                                            IDC_PERPENDICULAR});
-  dlgEnableItem(this, IDC_LABEL_SIZE, label && checked(this, IDC_LABEL_SIZE_GIVEN));
+  dlgEnableItem(this, IDC_LABEL_SIZE, label && dlgIsChecked(this, IDC_LABEL_SIZE_GIVEN));
   const bool ticks = part(IDC_TICKS, {IDC_TICKS_COLOR, IDC_TICK_LENGTH_GIVEN, IDC_OUTSIDE, IDC_INSIDE, IDC_CROSS});
-  dlgEnableItem(this, IDC_TICK_LENGTH, ticks && checked(this, IDC_TICK_LENGTH_GIVEN));
+  dlgEnableItem(this, IDC_TICK_LENGTH, ticks && dlgIsChecked(this, IDC_TICK_LENGTH_GIVEN));
   const bool numbers = part(IDC_NUMBERS, {IDC_NUMBERS_COLOR, IDC_NUMBER_SIZE_GIVEN});
-  dlgEnableItem(this, IDC_NUMBER_SIZE, numbers && checked(this, IDC_NUMBER_SIZE_GIVEN));
+  dlgEnableItem(this, IDC_NUMBER_SIZE, numbers && dlgIsChecked(this, IDC_NUMBER_SIZE_GIVEN));
 }

@@ -53,6 +53,11 @@ int dlgDisableItemRange(QWidget* parent, int first, int last, unsigned char disa
   return dlgEnableItemRange(parent, first, last, disable ? 0 : 1);
 }
 
+bool dlgIsChecked(QWidget* dialog, int id) {
+  auto* button = qobject_cast<QAbstractButton*>(kitDialogItem(dialog, id));
+  return button && button->isChecked();
+}
+
 bool dlgShowItem(QWidget* dialog, int id, int show) {
   QWidget* control = kitDialogItem(dialog, id);
   if (!control) return false;

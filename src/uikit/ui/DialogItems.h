@@ -17,6 +17,8 @@ bool dlgDisableItem(QWidget* dialog, int id, unsigned char disable);
 // Every id of [first, last]; the number of controls found.
 int dlgEnableItemRange(QWidget* parent, int first, int last, unsigned char enable);
 int dlgDisableItemRange(QWidget* parent, int first, int last, unsigned char disable);
+// Whether the check box or radio button with that id is checked; false when there is none.
+bool dlgIsChecked(QWidget* dialog, int id);
 bool dlgShowItem(QWidget* dialog, int id, int show);
 bool dlgShowItemOn(QWidget* dialog, int id);
 int dlgShowItemRange(QWidget* parent, int first, int last, unsigned char show);

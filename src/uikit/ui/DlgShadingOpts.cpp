@@ -1,7 +1,5 @@
 #include "uikit/ui/DlgShadingOpts.h"
 
-#include <GL/gl.h>
-
 #include <QApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,11 +11,8 @@
 #include "uikit/ui/DialogItems.h"
 #include "uikit/ui/EditZELTFloat.h"
 #include "uikit/ui/GLCanvasZELT.h"
+#include "uikit/ui/LightingPreview.h"
 #include "uikit/ui/SliderCtrlZELT.h"
-#include "wingui/draw/Attributes.h"
-#include "wingui/draw/Markers.h"
-#include "wingui/draw/Primitives3D.h"
-#include "wingui/draw/Projection.h"
 
 namespace {
 
@@ -25,7 +20,6 @@ enum {
   IDC_FRAME = 4, IDC_PREVIEW = 5, IDC_SLIDER = 6, IDC_AMBIENT = 7, IDC_USE_LIGHT = 11, IDC_SMOOTH = 12,
   IDC_CLICK_HINT = 15, IDC_AMBIENT_GROUP = 1037,
 };
-constexpr double kViewBox = 1.03;
 constexpr int kPreviewSize = 160;
 
 int runLightingDialog(drShadingOptions& options) {
@@ -123,26 +117,5 @@ void CDlgShadingOpts::OnCanvasButtonDown(int, int x, int y, mouseeventrec*) {
 void CDlgShadingOpts::OnCanvasDrag(int id, int x, int y, mouseeventrec* event) { OnCanvasButtonDown(id, x, y, event); }
 
 void CDlgShadingOpts::OnCanvasDraw(int, int width, int height, QPainter*, CCanvasWindowZELT*) {
-  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrtho(-kViewBox, kViewBox, -kViewBox, kViewBox, -kViewBox, kViewBox);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  // The layer's stored lighting is lent to the preview and given back after drawing.
-  const drLighting saved = drGetLightingState();
-  const drLighting shown = m_options.result();
-  const int useLight = m_options.useLight() ? 1 : 0;
-  drSetLighting(useLight, useLight, shown.smooth, shown.fourth, shown.ambient, shown.lightX, shown.lightY);
-  drSphere(1.0, 1, shown.smooth, drColor{255, 255, 255, 0});
-  if (useLight) {
-    const drPixelPoint mark = m_options.lightMark(width, height);
-    drPixelModeScope pixels;
-    drSetColor(drColor{0, 255, 0, 0});
-    drSetPointSize(2.5);
-    drPoint(mark.x, mark.y, 1);
-  }
-  glFlush();
-  drApplyLighting(saved);
+  kitDrawLightingPreview(m_options, width, height);
 }

@@ -19,6 +19,7 @@
 #include "display/LegendLists.h"
 #include "display/PlotAxisList.h"
 #include "display/themes/ui/DisplayThemeCommands.h"
+#include "display/ui/DisplayOptionsCommand.h"
 #include "display/ui/VectorOptionsCommand.h"
 #include "display/ui/ColorRampOptionsCommand.h"
 #include "display/ui/ContourLabelOptionsCommand.h"
@@ -182,6 +183,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   daInstallProjectFiles();
   arInstallVectorOptionsCommand();
   dpInstallDisplayThemeCommands();
+  dpInstallDisplayOptionsCommand();
   tnInstallTinDisplay();
   dpInstallHighlightSteps();
   wnInstallFileDialogs();

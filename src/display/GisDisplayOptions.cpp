@@ -1,0 +1,42 @@
+#include "display/GisDisplayOptions.h"
+
+#include "io/settings/SettingsExchange.h"
+#include "io/settings/SettingsStore.h"
+#include "wingui/draw/Attributes.h"
+
+namespace {
+
+constexpr int kSymbologyStandardColor = 1;
+
+}  // namespace
+
+gisdisplayrec::gisdisplayrec() {
+  const uint32_t color = drGetStandardColorPacked(kSymbologyStandardColor);
+  points.SetAll(1, color, 3);
+  lines.SetAll(1, color, 2, 0);
+  polygons.SetAll(1, color, 2, 0);
+  selection.red = 0;
+  selection.green = 0;
+  selection.blue = 255;
+}
+
+gisdisplayrec& dpGetGisDisplayOptions() {
+  static gisdisplayrec options;
+  return options;
+}
+
+void dpExchangeGisDisplayOptions(int mode) {
+  constexpr const char* kSection = "GIS Display Options";
+  gisdisplayrec& options = dpGetGisDisplayOptions();
+  if (mode != 1) options = gisdisplayrec();
+  if (mode != 0 && mode != 1) return;
+  stBeginSection(kSection);
+  options.points.Exchange(kSection, "GIS Point Atts", mode);
+  options.lines.Exchange(kSection, "GIS Line Atts", mode);
+  options.polygons.Exchange(kSection, "GIS Poly Atts", mode);
+  ColorRGB selection{options.selection.red, options.selection.green, options.selection.blue};
+  stExchangeColor(kSection, "GIS Selection Color", &selection, mode == 1 ? 1 : 0, 0);
+  options.selection.red = selection.red;
+  options.selection.green = selection.green;
+  options.selection.blue = selection.blue;
+}

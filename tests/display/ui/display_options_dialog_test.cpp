@@ -1,0 +1,126 @@
+// The lighting page of the display options, and the exchange of display attributes with a page's
+// controls.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+
+#include "app/view/ViewRecord.h"
+#include "data/tree/ProjectTree.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
+#include "display/GeneralDisplay.h"
+#include "display/ui/DispAttExchange.h"
+#include "display/ui/DisplayOptionsKinds.h"
+#include "display/ui/DlgDispOptsLightingOpts.h"
+#include "display/ui/DlgDispOptsTIN.h"
+#include "display/ui/DlgDisplayOptions.h"
+#include "geom/tin/Tin.h"
+#include "geom/tin/TinDisplayOptions.h"
+#include "geom/tin/VertexList.h"
+#include "support/ModalDialogs.h"
+#include "uikit/ui/ColorButtonStyles.h"
+#include "uikit/ui/DialogItems.h"
+#include "uikit/ui/EditZELTFloat.h"
+#include "uikit/ui/KitControl.h"
+#include "uikit/ui/TabDialogZELT.h"
+#include "wingui/draw/Colors.h"
+#include "wingui/draw/Lighting.h"
+
+namespace {
+
+enum {
+  IDC_TIN_CONTOURS = 26, IDC_TIN_EDGES_COLOR = 2226, IDC_TIN_EDGE_MODE = 1778, IDC_TIN_CONTOUR_OPTIONS = 54,
+  IDC_USE_LIGHT = 13, IDC_SMOOTH = 15, IDC_AMBIENT = 9, IDC_SLIDER = 6, IDC_CLICK_HINT = 17,
+  IDC_Z_MAGNIFICATION = 1000, IDC_BACKGROUND_COLOR = 2324,
+};
+
+QAbstractButton* button(QWidget* parent, int id) { return qobject_cast<QAbstractButton*>(kitDialogItem(parent, id)); }
+
+class DisplayOptionsDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ensureApplication();
+    ptResetTree();
+    tnResetTinModule();
+    tnExchangeDisplayOptions(2);
+    maResetViewRecord();
+    dpResetGeneralDisplay();
+    dpResetDispAttState();
+    dpRegisterDisplayOptionsPages();
+  }
+  void TearDown() override {
+    dpSetRebuildAll(0);
+    tnResetTinModule();
+    ptResetTree();
+    drResetLighting();
+  }
+};
+
+TEST_F(DisplayOptionsDialogTest, LightingPageFollowsUseLightSourceAndOkAppliesIt) {
+  drLighting lit = drGetLightingState();
+  lit.lightSource = 1;
+  CDlgDispOptsLightingOpts lightingPage;
+  lightingPage.ExchangeRecord(kToDialog, lit);
+  lightingPage.show();
+  lightingPage.OnSetActive();
+  for (int id : {IDC_SMOOTH, IDC_AMBIENT, IDC_SLIDER, IDC_CLICK_HINT}) EXPECT_TRUE(kitDialogItem(&lightingPage, id)->isEnabled());
+  button(&lightingPage, IDC_USE_LIGHT)->click();
+  for (int id : {IDC_SMOOTH, IDC_AMBIENT, IDC_SLIDER, IDC_CLICK_HINT}) EXPECT_FALSE(kitDialogItem(&lightingPage, id)->isEnabled()) << id;
+  lightingPage.OnOK();
+  drLighting back;
+  lightingPage.ExchangeRecord(kFromDialog, back);
+  EXPECT_EQ(back.lightSource, 0);
+
+  // A click outside the unit circle puts the marker on it.
+  lightingPage.m_options.clickAt(0, 0, 100, 100);
+  const drPixelPoint mark = lightingPage.m_options.lightMark(100, 100);
+  const double x = (mark.x / 50.0 - 1.0) * 1.03, y = (1.0 - mark.y / 50.0) * 1.03;
+  EXPECT_NEAR(x * x + y * y, 1.0, 1e-9);
+}
+
+TEST(DispAttExchange, ButtonsCarryOnlyTheValuesOfTheirClass) {
+  ensureApplication();
+  QWidget page;
+  auto* plain = new CColorButton(20, &page);
+  auto* line = new CColorButtonLine(21, &page);
+  auto* check = new QCheckBox(&page);
+  setKitControlId(check, 22);
+  (void)plain, (void)line;
+
+  // A plain colour button given to a point attribute: the colour goes, the radius stays.
+  EDispAttPoint point;
+  point.SetAll(1, 0x00000011, 4);
+  CDataExchange load{&page, false};
+  DDX_DispAttPoint(load, 20, -1, point);
+  plain->SetColor(0x00000022);
+  CDataExchange save{&page, true};
+  point.SetDirty(0);
+  DDX_DispAttPoint(save, 20, -1, point);
+  EXPECT_EQ(point.GetColorRef() & 0xFFFFFF, 0x22u);
+  EXPECT_EQ(point.radius, 4);
+  EXPECT_EQ(point.IsDirty(), 1);
+
+  // Without a button only the on flag is exchanged; an unchanged save keeps the dirty flag.
+  EDispAttLine edge;
+  edge.SetAll(1, 0x00000033, 3, 1);
+  DDX_DispAttLine(load, -1, 22, edge);
+  EXPECT_TRUE(check->isChecked());
+  edge.SetDirty(0);
+  DDX_DispAttLine(save, -1, 22, edge);
+  EXPECT_EQ(edge.IsDirty(), 0);
+  check->setChecked(false);
+  DDX_DispAttLine(save, -1, 22, edge);
+  EXPECT_EQ(edge.IsOn(), 0);
+  EXPECT_EQ(edge.IsDirty(), 1);
+
+  // The line button carries width and style.
+  DDX_DispAttLine(load, 21, -1, edge);
+  EXPECT_EQ(line->m_nWidth, 3);
+  line->m_nStyle = 0;
+  DDX_DispAttLine(save, 21, -1, edge);
+  EXPECT_EQ(edge.style, 0);
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+// Display > Display Options in the running program: the command opens the dialog with the entries of the
+// project, and turning the TIN's contours on rebuilds its contour list in the main window.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+
+#include "RunningProgramFixture.h"
+#include "app/ui/graphics/MainGraphicsWindow.h"
+#include "base/text/GuidText.h"
+#include "display/ui/DlgDisplayOptions.h"
+#include "geom/tin/Tin.h"
+#include "geom/tin/TinDisplayOptions.h"
+#include "uikit/ui/KitControl.h"
+#include "uikit/ui/TabDialogZELT.h"
+
+namespace {
+
+constexpr int kContoursCheck = 26;
+constexpr int kDisplayOptions = 37322;
+
+class DisplayOptionsCommandTest : public RunningProgramFixture {
+ protected:
+  void TearDown() override {
+    RunningProgramFixture::TearDown();
+    std::filesystem::remove(path);
+  }
+  // The program with a plane TIN (z = x over 0..100) open, drawn once in the main window.
+  void startWithTin() {
+    std::ofstream(path) << "TIN\nBEGT\nTNAM \"plane\"\nVERT 4\n0 0 0 0\n100 0 100 0\n100 100 100 0\n0 100 0 0\n"
+                           "TRI 2\n1 2 3\n1 3 4\nENDT\n";
+    start({"zelt", "-f", path});
+    ASSERT_TRUE(processUntil([] { return tnGetFirstTin() != nullptr; }));
+  }
+  const drDisplayList* contourList() {
+    const tinrec* tin = tnGetFirstTin();
+    if (!tin) return nullptr;
+    drDrawingRecord& record = app->frame()->graphicsWindow()->graphics().record();
+    return record.lists.find("TIN_" + utGuidToText(tin->guid) + "_lcontour");
+  }
+  std::string path = (std::filesystem::temp_directory_path() /
+                      ("zelt-display-options-" + std::to_string(QCoreApplication::applicationPid()) + ".tin"))
+                         .string();
+};
+
+TEST_F(DisplayOptionsCommandTest, TheCommandListsTheTinsEntriesAndContoursOnRebuildTheContourList) {
+  startWithTin();
+  ASSERT_EQ(tnGetDisplayOptions().contours.IsOn(), 0);
+  std::vector<std::string> texts;
+  // The dialog is found among the top-level windows: it need not be the active one here.
+  static CDlgDisplayOptions* shown = nullptr;
+  shown = nullptr;
+  whenReady(
+      [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+          if (auto* d = dynamic_cast<CDlgDisplayOptions*>(w); d && d->isVisible()) shown = d;
+        return shown != nullptr;
+      },
+      [&texts] {
+        CDlgDisplayOptions* dialog = shown;
+        texts = dialog->ListTexts();
+        auto* tinPage = dialog->TabOf(" TIN Data")->currentWidget();
+        qobject_cast<QAbstractButton*>(kitDialogItem(tinPage, kContoursCheck))->click();
+        qobject_cast<QAbstractButton*>(kitDialogItem(dialog, IDC_KIT_OK))->click();
+      },
+      "the Display Options dialog did not come up");
+  ASSERT_TRUE(command(kDisplayOptions)->isEnabled());
+  command(kDisplayOptions)->trigger();
+  EXPECT_TRUE(processUntil([&texts] { return !texts.empty() && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(texts, (std::vector<std::string>{" TIN Data", " Lighting Options", " Axes", " Drawing Grid"}));
+  EXPECT_EQ(tnGetDisplayOptions().contours.IsOn(), 1);
+  EXPECT_TRUE(processUntil([this] { return contourList() && contourList()->shown; }))
+      << "the redraw after OK rebuilds the TIN's contour list";
+  EXPECT_EQ(tnGetFirstTin()->rebuildFlags & TIN_REBUILD_CONTOUR_LINES, 0u);
+}
+
+}  // namespace

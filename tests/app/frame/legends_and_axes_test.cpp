@@ -125,14 +125,15 @@ TEST_F(LegendsAndAxesTest, PlotAxesBoxTheTinWithTickNumbers) {
   EXPECT_GE(high.y, 100.0);
   EXPECT_NE(axes.axes[0].numberLists, nullptr) << "the x axis carries tick numbers";
 
-  // The x axis runs along the box's lower y edge: its line colour shows there in plan view.
+  // The x axis runs along the box's lower y edge: its line colour shows there in plan view (the grab may
+  // carry any alpha, so colours compare without it).
   double x = 0.0, y = 0.0;
   maWorldToScreen({50.0, axes.axes[0].start.y, axes.axes[0].start.z}, &x, &y);
   const QColor line = qcolor(axes.axes[0].line.GetColor());
   EXPECT_TRUE(processUntil([&] {
     const QImage picture = graphics.grabPicture();
     for (int dy = -1; dy <= 1; ++dy)
-      if (picture.pixelColor(static_cast<int>(x), static_cast<int>(y) + dy) == line) return true;
+      if (picture.pixelColor(static_cast<int>(x), static_cast<int>(y) + dy).rgb() == line.rgb()) return true;
     return false;
   }));
 

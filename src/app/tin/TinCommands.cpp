@@ -32,6 +32,15 @@ std::vector<tinrec*> selectedTins() {
   return tins;
 }
 
+// The one TIN node selected in the explorer, else the "TIN Data" root when it alone is selected.
+ETreeItem* tnPropertiesNode() {
+  const std::vector<ETreeItem*> tins = explorerTinNodes();
+  if (!tins.empty()) return tins.size() == 1 ? tins.front() : nullptr;
+  std::vector<ETreeItem*> roots;
+  ptGetSelectedItemsOfKind(roots, TI_ROOT);
+  return roots.size() == 1 && roots.front()->GetModuleKind() == MK_TIN ? roots.front() : nullptr;
+}
+
 }  // namespace
 
 std::vector<tinrec*> tnGetTinsToActOn() {
@@ -84,8 +93,7 @@ void tnDuplicateCommand() {
 }
 
 void tnPropertiesCommand() {
-  const std::vector<ETreeItem*> nodes = explorerTinNodes();
-  if (nodes.size() == 1) nodes.front()->ShowProperties();
+  if (ETreeItem* node = tnPropertiesNode()) node->ShowProperties();
 }
 
 void tnLockAllVerticesCommand() { tnSetLockAllVertices(tnGetLockAllVertices() ? 0 : 1); }
@@ -112,7 +120,7 @@ void tnInstallTinCommands(std::function<void()> openTinSettings) {
   cmSetCommandHandler(CMD_TRIANGULATE_TIN, tnTriangulateCommand);
   cmSetCommandHandler(CMD_TIN_SETTINGS, std::move(openTinSettings));
   cmSetCommandHandler(CMD_PROPERTIES, tnPropertiesCommand);
-  cmSetEnableRule(CMD_PROPERTIES, [] { return explorerTinNodes().size() == 1; });
+  cmSetEnableRule(CMD_PROPERTIES, [] { return tnPropertiesNode() != nullptr; });
   cmSetEnableRule(CMD_NEW_TIN, [] { return tnGetTinMenuState().newTin; });
   cmSetEnableRule(CMD_MAKE_TIN_ACTIVE, [] { return tnGetTinMenuState().makeActive; });
   cmSetEnableRule(CMD_DUPLICATE_TIN, [] { return tnGetTinMenuState().duplicate; });

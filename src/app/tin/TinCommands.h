@@ -23,7 +23,7 @@ void tnNewTinCommand();
 void tnMakeActiveCommand();
 void tnDuplicateCommand();
 void tnLockAllVerticesCommand();
-// "Properties..." of the explorer's menu for one selected TIN node.
+// "Properties..." of the explorer's menu for one selected TIN node, or the TINs' summary for the root.
 void tnPropertiesCommand();
 // Asks once when a TIN already has triangles ("Retriangulating will delete existing triangles.");
 // Cancel keeps them.

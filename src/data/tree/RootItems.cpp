@@ -1,5 +1,7 @@
 #include "data/tree/RootItems.h"
 
+#include <map>
+
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 
@@ -47,6 +49,26 @@ ETreeItemRoot::ETreeItemRoot(int slot)
       m_tag(kRoots[slot].tag) {
   SetItemName(kRoots[slot].name);
   SetKind(kRoots[slot].kind);
+}
+
+namespace {
+
+std::map<int, std::function<void()>>& moduleStatistics() {
+  static std::map<int, std::function<void()>> byKind;
+  return byKind;
+}
+
+}  // namespace
+
+void ptSetModuleStatistics(int moduleKind, std::function<void()> show) {
+  moduleStatistics()[moduleKind] = std::move(show);
+}
+
+bool ETreeItemRoot::ShowProperties() {
+  const auto found = moduleStatistics().find(m_moduleKind);
+  if (found == moduleStatistics().end() || !found->second) return false;
+  found->second();
+  return true;
 }
 
 int ETreeItemRoot::IsVisible() const { return ptGetItemCheck(this) == 1 ? 1 : 0; }

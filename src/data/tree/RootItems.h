@@ -2,9 +2,14 @@
 // The module roots of the explorer, one per root slot: "Display Themes", "TIN Data" ... "1D Mesh
 // Data". A root is created when its slot is first asked for and deleted when it becomes empty.
 // The roots of the meshes and grids stand for the one mesh or grid of the project (IsRoot).
+#include <functional>
 #include <memory>
 
 #include "data/tree/TreeItem.h"
+
+// The summary of a module's data that its root shows as its properties, by module kind; each module
+// installs its own. A root without one shows nothing.
+void ptSetModuleStatistics(int moduleKind, std::function<void()> show);
 
 // Reads a dataset file into the object of a mesh or grid root; the dataset tools install it.
 using DataSetImportRoutine = void (*)(ETreeItem* item);
@@ -28,6 +33,7 @@ class ETreeItemRoot : public ETreeItemKVX {
   bool CanDelete() const override { return true; }
   bool DeleteParentWhenEmpty() const override { return true; }
   bool IsPartOfParent() const override { return false; }
+  bool ShowProperties() override;
   // Exactly the nodes this root owns.
   bool CanAccept(const ETreeItem* dragged) const override;
 

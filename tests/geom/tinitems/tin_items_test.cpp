@@ -6,13 +6,17 @@
 #include <fstream>
 
 #include "geom/tin/records/TinFixture.h"
+#include "data/tree/RootItems.h"
+#include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "edit/selection/TinSelections.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/TinLinks.h"
+#include "geom/tin/VertexDataSets.h"
 #include "geom/tin/cards/TinMaterials.h"
 #include "geom/tin/items/TinObjectCommands.h"
 #include "geom/tin/items/TinProperties.h"
+#include "geom/tin/items/TinStatistics.h"
 #include "geom/tin/items/TinTreeItem.h"
 #include "io/project/kinds/FileFilters.h"
 #include "wingui/dialogs/FileNames.h"
@@ -226,6 +230,41 @@ TEST_F(TinItemsTest, ANewTinIsKeptOnOkAndDeletedOnCancel) {
   EXPECT_FALSE(tnEditNewTin(&none));
   EXPECT_EQ(shownName, "kept");
   seSetPropertySheetRunner({});
+}
+
+TEST_F(TinItemsTest, TheTinSummaryCountsTinsAndTakesTheNewestTinsRange) {
+  EXPECT_FALSE(tnGetTinStatisticsRows().has_value());
+  tinrec* empty = tnNewTin(true, nullptr, "empty");
+  EXPECT_FALSE(tnGetTinStatisticsRows().has_value()) << "the newest TIN has no vertices";
+  tnDeleteTin(empty);
+
+  makeTin("older");
+  tinrec* newest = makeTin("newest");
+  newest->vertices.head->z = -4;  // no dataset yet: the vertices' z range
+  auto rows = tnGetTinStatisticsRows();
+  ASSERT_TRUE(rows.has_value());
+  EXPECT_EQ(row(*rows, "Number TINs:").intValue, 2);
+  EXPECT_EQ(row(*rows, "Max z:").realValue, 10.0);
+  EXPECT_EQ(row(*rows, "Min z:").realValue, -4.0);
+
+  newest->vertices.head->z = 3;
+  vrBuildVertexElevationFunction(newest->vertices, newest->treeItem);
+  newest->vertices.head->z = -100;  // the active dataset decides once there is one
+  rows = tnGetTinStatisticsRows();
+  EXPECT_EQ(row(*rows, "Min z:").realValue, 3.0);
+  EXPECT_EQ(row(*rows, "Max z:").realValue, 10.0);
+}
+
+TEST_F(TinItemsTest, TheTinRootShowsTheSummaryThatTheModuleInstalled) {
+  int shown = 0;
+  ptSetModuleStatistics(MK_TIN, [&shown] { ++shown; });
+  makeTin("one");
+  ETreeItem* root = ptGetRootItem(1);
+  ASSERT_NE(root, nullptr);
+  EXPECT_TRUE(root->ShowProperties());
+  EXPECT_EQ(shown, 1);
+  ptSetModuleStatistics(MK_TIN, {});
+  EXPECT_FALSE(root->ShowProperties());
 }
 
 }  // namespace

@@ -13,8 +13,11 @@
 #include "app/tin/TinVisibility.h"
 #include "app/tin/ui/DlgTriSubdiv.h"
 #include "app/tin/ui/TinDataCommands.h"
+#include "data/tree/RootItems.h"
+#include "data/tree/TreeKinds.h"
 #include "edit/properties/ui/CDlgSelectionInfo.h"
 #include "edit/selection/TinSelections.h"
+#include "geom/tin/items/TinStatistics.h"
 #include "geom/tin/items/TinTreeItem.h"
 #include "geom/tin/items/ui/CDlgSelTinTree.h"
 
@@ -29,6 +32,7 @@ void tnInstallTinInterface() {
   static const bool registered = [] {
     daRegisterDeletion(DeletionStep::Selections, [](int) { seUnselectAll(); });
     tnInstallTinVisibility();
+    ptSetModuleStatistics(MK_TIN, dpShowTinStatistics);
     return true;
   }();
   (void)registered;

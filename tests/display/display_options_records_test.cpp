@@ -33,7 +33,9 @@ class DisplayOptionsRecordsTest : public ::testing::Test {
   }
   // Writes with the exchange in mode 1 to a text export, then reads the file into the table.
   std::string saveAndRead(void (*exchange)(int)) {
-    const std::string path = ::testing::TempDir() + "/display-options.txt";
+    // One file per test: ctest runs the tests of this program side by side.
+    const std::string path = ::testing::TempDir() + "/display-options-" +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
     EXPECT_TRUE(stOpenTextExport(path));
     exchange(1);
     stCloseSettings();

@@ -32,24 +32,27 @@ void emptyHandle(swhandlerec& handle, int kind) {
   handle.kind = kind;
 }
 
+const Point3d& corner(const swhandlerec& h, int i) { return i == 0 ? h.p : i == 1 ? h.q : h.r; }
+
+// (x, y) lies beyond edge e: not on the opposite corner's side of it, nor within the tolerance of it.
+bool beyondEdge(const swhandlerec& h, int e, double x, double y) {
+  return !gmPointOnSideOfLine(corner(h, e), corner(h, (e + 1) % 3), corner(h, (e + 2) % 3), x, y, gmTolerance,
+                              nullptr);
+}
+
+// True when (x, y) lies in the triangle; otherwise failing is the first edge it lies beyond.
 bool inside(const swhandlerec& h, double x, double y, int& failing) {
-  const double tol = gmTolerance;
-  if (!gmPointOnSideOfLine(h.p, h.q, h.r, x, y, tol, nullptr))
-    failing = 0;
-  else if (!gmPointOnSideOfLine(h.q, h.r, h.p, x, y, tol, nullptr))
-    failing = 1;
-  else if (!gmPointOnSideOfLine(h.r, h.p, h.q, x, y, tol, nullptr))
-    failing = 2;
-  else
-    return true;
-  return false;
+  for (int e = 0; e < 3; ++e)
+    if (beyondEdge(h, e, x, y)) {
+      failing = e;
+      return false;
+    }
+  return true;
 }
 
 bool contains(const swhandlerec& h, double x, double y) {
   return gmPointInTriangle2D(h.p, h.q, h.r, x, y, gmTolerance);
 }
-
-const Point3d& corner(const swhandlerec& h, int i) { return i == 0 ? h.p : i == 1 ? h.q : h.r; }
 
 // Points on the two sides of the line through a and b (or on it) give products
 // of opposite sign.
@@ -216,11 +219,8 @@ bool swLocateByWalking(double x, double y, swhandlerec& handle) {
 
 bool swLocateByWalkingTolerant(double x, double y, swhandlerec& handle) {
   if (!startWalk(handle)) return false;
-  const double tol = gmTolerance;
   for (int steps = 0;;) {
-    const bool fails[3] = {!gmPointOnSideOfLine(handle.p, handle.q, handle.r, x, y, tol, nullptr),
-                           !gmPointOnSideOfLine(handle.q, handle.r, handle.p, x, y, tol, nullptr),
-                           !gmPointOnSideOfLine(handle.r, handle.p, handle.q, x, y, tol, nullptr)};
+    const bool fails[3] = {beyondEdge(handle, 0, x, y), beyondEdge(handle, 1, x, y), beyondEdge(handle, 2, x, y)};
     if (!fails[0] && !fails[1] && !fails[2]) return true;
     swhandlerec next;
     bool stepped = false;
@@ -236,17 +236,15 @@ bool swLocateAlongLine(double x, double y, swhandlerec& handle) {
   if (!startWalk(handle)) return false;
   const Point3d start{(handle.p.x + handle.q.x + handle.r.x) / 3.0, (handle.p.y + handle.q.y + handle.r.y) / 3.0, 0};
   const Point3d target{x, y, 0};
-  const double tol = gmTolerance;
   for (int steps = 0;;) {
     int failing = 0;
     if (inside(handle, x, y, failing)) return true;
-    // Cross the edge that the point lies beyond and that the segment from the
-    // start passes through.
+    // Cross the edge that the point lies beyond and that the segment from the start passes through.
     int crossed = -1;
     for (int e = 0; e < 3 && crossed < 0; ++e) {
+      if (!beyondEdge(handle, e, x, y)) continue;
       const Point3d& a = corner(handle, e);
       const Point3d& b = corner(handle, (e + 1) % 3);
-      if (gmPointOnSideOfLine(a, b, corner(handle, (e + 2) % 3), x, y, tol, nullptr)) continue;
       const double sa = side(start, target, a.x, a.y), sb = side(start, target, b.x, b.y);
       if (sa * sb <= 0.0) crossed = e;
     }

@@ -10,6 +10,7 @@
 #include "base/geom/Tolerance.h"
 #include "base/progress/Progress.h"
 #include "geom/tin/TinEditDrawing.h"
+#include "geom/tin/TinPolygonTriangulation.h"
 #include "geom/tin/TriangleRecords.h"
 #include "geom/tin/VertexList.h"
 
@@ -58,10 +59,6 @@ bool makeTriangle(trianglelistrec& list, tintrianglerec*& t, vertexrec* a, verte
   if (!t) return false;
   t->corner[0] = a, t->corner[1] = b, t->corner[2] = c;
   return true;
-}
-
-bool turnsLeftOrStraight(const vertexrec* a, const vertexrec* b, const vertexrec* c) {
-  return gmIsLeftOrStraight(at(a), at(b), at(c));
 }
 
 // Plan distance from p to the segment a-b.
@@ -218,7 +215,7 @@ void trInsertExteriorVertex(vertexlistrec& vertices, trianglelistrec& triangles,
   int e = 0;
   if (!nearestFacingHullEdge(triangles, p, t, e)) return;
   const auto sees = [p](const tintrianglerec* h, int i) {
-    return turnsLeftOrStraight(h->corner[(i + 1) % 3], h->corner[i], p);
+    return trVerticesTurnLeftOrStraight(h->corner[(i + 1) % 3], h->corner[i], p);
   };
   const tintrianglerec* start = t;
   const int startEdge = e;

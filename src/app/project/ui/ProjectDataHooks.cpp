@@ -11,6 +11,7 @@
 #include "data/UnreadableDataSets.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialSettings.h"
+#include "geom/scatter/interp/CurrentInterpOptions.h"
 #include "data/tools/DataSetFileCommands.h"
 #include "data/tools/items/DataSetItemCommands.h"
 #include "data/tools/items/DataSetItems.h"
@@ -63,6 +64,10 @@ void daInstallProjectDataHooks() {
     registerDeletions();
     paInstallPaletteSource();
     SetSettingsGroupExchange(SettingsGroup::Materials, mlMaterialSettings);
+    SetSettingsGroupExchange(SettingsGroup::Interpolation, [](int mode) {
+      inExchange2DInterpolationSettings(mode);
+      inExchange3DInterpolationSettings(mode);
+    });
     return true;
   }();
   (void)installed;

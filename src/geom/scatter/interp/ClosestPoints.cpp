@@ -1,0 +1,472 @@
+#include "geom/scatter/interp/ClosestPoints.h"
+
+#include <algorithm>
+#include <limits>
+#include <new>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "base/Messages.h"
+#include "base/geom/Lines.h"
+#include "geom/tin/TriangleRecords.h"
+#include "geom/tin/VertexList.h"
+
+namespace {
+
+constexpr double kEmptyDistance = std::numeric_limits<double>::max();
+constexpr int kMarkResetLimit = 2000000000;
+constexpr int kInitialRingCapacity = 300;
+
+std::vector<closestrec> closestVertices;
+int closestSize = -1;  // the n of the last sizing; -1 forces a reallocation
+
+std::vector<double> coefficients;
+
+std::vector<vertexrec*> rings[2];  // rings[0] the current ring, rings[1] the next one
+int ringCapacity = kInitialRingCapacity;
+
+tintrianglerec* searchStart = nullptr;
+int searchCounter = 1;
+int searchBase = 0;
+
+double planDistance2(const vertexrec* v, double x, double y) {
+  const double dx = v->x - x, dy = v->y - y;
+  return dx * dx + dy * dy;
+}
+
+double spaceDistance2(const vertexrec* v, double x, double y, double z) {
+  const double dx = v->x - x, dy = v->y - y, dz = v->z - z;
+  return dx * dx + dy * dy + dz * dz;
+}
+
+// Inserts before the first entry farther than d, when d beats the last of the n entries.
+void insertAscending(closestrec* array, int n, vertexrec* vertex, double d) {
+  if (n <= 0 || !(d < array[n - 1].distance2)) return;
+  int i = 0;
+  while (array[i].distance2 <= d) ++i;
+  for (int j = n - 1; j > i; --j) array[j] = array[j - 1];
+  array[i] = {vertex, d};
+}
+
+void resetMarksWhenOverflowing(vertexlistrec& vertices) {
+  if (searchCounter > kMarkResetLimit) iniResetSearchMarks(vertices);
+}
+
+bool reached(const vertexrec* v) { return v->mark >= searchBase; }
+
+// Heap on indexes 1..n, farthest at the root.
+void siftDown(closestrec* heap, int n, int i) {
+  for (;;) {
+    const int left = 2 * i;
+    if (left > n) return;
+    int child = left + 1 <= n ? left + 1 : left;
+    if (heap[left].distance2 > heap[child].distance2) child = left;
+    if (!(heap[i].distance2 < heap[child].distance2)) return;
+    std::swap(heap[i], heap[child]);
+    i = child;
+  }
+}
+
+// A candidate as a ring step enters it; true when the heap changed.
+bool offerToHeap(closestrec* heap, int n, int& heapCount, vertexrec* vertex, double d) {
+  if (heapCount > n) {
+    if (!(d < heap[1].distance2)) return false;
+    heap[1] = {vertex, d};
+    siftDown(heap, n, 1);
+    return true;
+  }
+  heap[heapCount++] = {vertex, d};
+  if (heapCount > n) {
+    for (int i = n / 2; i >= 1; --i) siftDown(heap, n, i);
+  }
+  return true;
+}
+
+// Appends to ring 0 (the current one) or 1 (the next one), doubling both rings when full.
+bool appendToRing(int which, int& count, vertexrec* vertex) {
+  if (count >= ringCapacity) {
+    try {
+      ringCapacity *= 2;
+      rings[0].resize(ringCapacity);
+      rings[1].resize(ringCapacity);
+    } catch (const std::bad_alloc&) {
+      utOutOfMemory("iniInsertNextLevelNeighbors");
+      iniFreeRingArrays();
+      return false;
+    }
+  }
+  rings[which][count++] = vertex;
+  return true;
+}
+
+// Moves the heap's 1..k filled entries to 0..k-1 with the farthest last (whether or not the heap
+// filled up, so the weights can trust the last entry) and ends them with an empty entry.
+int finishHeap(closestrec* heap, int heapCount, int n) {
+  const int k = std::min(heapCount - 1, n);
+  if (k <= 0) {
+    heap[0] = {nullptr, kEmptyDistance};
+    return 0;
+  }
+  int farthest = 1;
+  for (int i = 2; i <= k; ++i)
+    if (heap[i].distance2 > heap[farthest].distance2) farthest = i;
+  std::swap(heap[farthest], heap[k]);
+  for (int i = 0; i < k; ++i) heap[i] = heap[i + 1];
+  heap[k] = {nullptr, kEmptyDistance};
+  return k;
+}
+
+// Runs ring steps from the ring already in rings[0] until one changes nothing.
+void expandRings(int n, int& ringCount, closestrec* heap, int& heapCount, double x, double y, int quadrant) {
+  for (;;) {
+    const int level = searchCounter;
+    const bool changed = iniInsertNextLevelNeighbors(n, level, ringCount, heap, heapCount, x, y, quadrant);
+    std::swap(rings[0], rings[1]);
+    ++searchCounter;
+    if (!changed || ringCount == 0) return;
+  }
+}
+
+// Starts a search: a new base and level from the counter.
+int beginSearch(vertexlistrec& vertices) {
+  resetMarksWhenOverflowing(vertices);
+  ++searchCounter;
+  searchBase = searchCounter;
+  return searchCounter;
+}
+
+}  // namespace
+
+void iniSetEmpty(closestrec* entries, int n) {
+  for (int i = 0; i < n; ++i) entries[i] = {nullptr, kEmptyDistance};
+}
+
+// --- Shared arrays
+
+bool iniInitializeClosestVertices(int n) {
+  if (n == closestSize) return true;
+  try {
+    closestVertices.assign(static_cast<size_t>(std::max(n, 0)) + 1, closestrec{});
+  } catch (const std::bad_alloc&) {
+    utOutOfMemory("iniInitializeClosestVertices");
+    iniFreeClosestVertices();
+    return false;
+  }
+  closestSize = n;
+  return true;
+}
+
+void iniForceClosestReallocation() { closestSize = -1; }
+
+void iniFreeClosestVertices() {
+  std::vector<closestrec>().swap(closestVertices);
+  closestSize = -1;
+}
+
+closestrec* iniGetClosestVertices() { return closestVertices.empty() ? nullptr : closestVertices.data(); }
+
+bool inSetupUArray(int n) {
+  if (n <= 0) return true;
+  try {
+    coefficients.assign(static_cast<size_t>(n) * IN_COEFFICIENTS_PER_VERTEX, 0.0);
+  } catch (const std::bad_alloc&) {
+    utOutOfMemory("inSetupUArray");
+    return false;
+  }
+  return true;
+}
+
+bool inResizeUArray(int n) {
+  try {
+    coefficients.resize(static_cast<size_t>(std::max(n, 0)) * IN_COEFFICIENTS_PER_VERTEX, 0.0);
+  } catch (const std::bad_alloc&) {
+    utOutOfMemory("inResizeUArray");
+    return false;
+  }
+  return true;
+}
+
+void inFreeUArray() { std::vector<double>().swap(coefficients); }
+
+double* inGetUArray() { return coefficients.empty() ? nullptr : coefficients.data(); }
+
+double* iniCoefficients(const vertexrec& vertex) {
+  static double none[IN_COEFFICIENTS_PER_VERTEX];
+  const size_t start = static_cast<size_t>(vertex.id - 1) * IN_COEFFICIENTS_PER_VERTEX;
+  if (vertex.id < 1 || start + IN_COEFFICIENTS_PER_VERTEX > coefficients.size()) {
+    std::fill(std::begin(none), std::end(none), 0.0);
+    return none;
+  }
+  return coefficients.data() + start;
+}
+
+bool iniAllocateRingArrays() {
+  try {
+    rings[0].resize(ringCapacity);
+    rings[1].resize(ringCapacity);
+  } catch (const std::bad_alloc&) {
+    utOutOfMemory("inInitializeInterpolate2D");
+    iniFreeRingArrays();
+    return false;
+  }
+  return true;
+}
+
+void iniFreeRingArrays() {
+  std::vector<vertexrec*>().swap(rings[0]);
+  std::vector<vertexrec*>().swap(rings[1]);
+}
+
+void iniClearSearchStart() { searchStart = nullptr; }
+tintrianglerec*& iniSearchStart() { return searchStart; }
+
+void iniResetSearchMarks(vertexlistrec& vertices) {
+  for (vertexrec* v = vertices.head; v; v = v->next) v->mark = 0;
+  searchCounter = 1;
+  searchBase = 1;
+}
+
+// --- Quadrants and octants
+
+bool iniIsInQuadrant(double x, double y, int quadrant, const vertexrec* vertex) {
+  const double dx = vertex->x - x, dy = vertex->y - y;
+  switch (quadrant) {
+    case 0:
+      return dx > 0 && dy > 0;
+    case 1:
+      return dx > 0 && dy < 0;
+    case 2:
+      return dx < 0 && dy > 0;
+    case 3:
+      return dx < 0 && dy < 0;
+    default:
+      utMessage(MSG_WARNING, "Error in iniIsInQuadrant");
+      return false;
+  }
+}
+
+int iniOctantOf(double x, double y, double z, const vertexrec* vertex) {
+  const double dx = vertex->x - x, dy = vertex->y - y, dz = vertex->z - z;
+  if (dx == 0 || dy == 0 || dz == 0) return 1;
+  return 1 + (dx < 0 ? 4 : 0) + (dy < 0 ? 2 : 0) + (dz < 0 ? 1 : 0);
+}
+
+// --- Exhaustive searches
+
+void iniInsertClosest(closestrec* array, int n, vertexrec* vertex, double x, double y) {
+  insertAscending(array, n, vertex, planDistance2(vertex, x, y));
+}
+
+void iniFindClosestVertices(const vertexlistrec& vertices, double x, double y, int n, closestrec* array) {
+  iniSetEmpty(array, n);
+  for (vertexrec* v = vertices.head; v; v = v->next) iniInsertClosest(array, n, v, x, y);
+}
+
+void iniFindClosestToVertex(closestrec* array, const vertexlistrec& vertices, const vertexrec* vertex, int n) {
+  iniSetEmpty(array, n);
+  for (vertexrec* v = vertices.head; v; v = v->next)
+    if (v != vertex) iniInsertClosest(array, n, v, vertex->x, vertex->y);
+}
+
+void iniFindClosest3D(const vertexlistrec& vertices, double x, double y, double z, int n, closestrec* array) {
+  iniSetEmpty(array, n);
+  for (vertexrec* v = vertices.head; v; v = v->next) insertAscending(array, n, v, spaceDistance2(v, x, y, z));
+}
+
+namespace {
+
+int countFilled(const closestrec* block, int n) {
+  int filled = 0;
+  while (filled < n && block[filled].vertex) ++filled;
+  return filled;
+}
+
+// The fill-up block: every vertex not chosen yet, nearest first, into the places left.
+int fillUpRemaining(const vertexlistrec& vertices, double x, double y, int total, int filled, closestrec* array) {
+  if (filled >= total) return filled;
+  std::unordered_set<const vertexrec*> chosen;
+  for (int i = 0; i < filled; ++i) chosen.insert(array[i].vertex);
+  closestrec* block = array + filled;
+  const int room = total - filled;
+  for (vertexrec* v = vertices.head; v; v = v->next)
+    if (!chosen.count(v)) iniInsertClosest(block, room, v, x, y);
+  return filled + countFilled(block, room);
+}
+
+}  // namespace
+
+int iniFindClosestPerQuadrant(const vertexlistrec& vertices, double x, double y, int n, closestrec* array) {
+  iniSetEmpty(array, 4 * n);
+  int filled = 0;
+  for (int quadrant = 0; quadrant < 4; ++quadrant) {
+    closestrec* block = array + filled;
+    for (vertexrec* v = vertices.head; v; v = v->next)
+      if (iniIsInQuadrant(x, y, quadrant, v)) iniInsertClosest(block, n, v, x, y);
+    filled += countFilled(block, n);
+  }
+  return fillUpRemaining(vertices, x, y, 4 * n, filled, array);
+}
+
+int iniFindClosestPerOctant(const vertexlistrec& vertices, double x, double y, double z, int n, closestrec* array) {
+  const int total = 8 * n;
+  iniSetEmpty(array, total);
+  if (n <= 0) return 0;
+  std::vector<closestrec> candidates(static_cast<size_t>(8) * total);
+  iniSetEmpty(candidates.data(), 8 * total);
+  for (vertexrec* v = vertices.head; v; v = v->next) {
+    closestrec* block = candidates.data() + static_cast<size_t>(iniOctantOf(x, y, z, v) - 1) * total;
+    insertAscending(block, total, v, spaceDistance2(v, x, y, z));
+  }
+  int merged = 0;
+  for (int r = 0; r < total && merged < total; ++r) {
+    for (int octant = 0; octant < 8 && merged < total; ++octant) {
+      const closestrec& candidate = candidates[static_cast<size_t>(octant) * total + r];
+      if (!candidate.vertex) continue;
+      insertAscending(array, merged + 1, candidate.vertex, candidate.distance2);
+      ++merged;
+    }
+  }
+  return merged;
+}
+
+// --- Local searches
+
+bool iniInsertNextLevelNeighbors(int n, int level, int& ringCount, closestrec* heap, int& heapCount, double x, double y,
+                                 int quadrant) {
+  bool changed = false;
+  int nextCount = 0;
+  for (int i = 0; i < ringCount; ++i) {
+    vertexrec* v = rings[0][i];
+    if (v->mark != level) continue;
+    for (trianglelinkrec* link = v->triangleLinks; link; link = link->next) {
+      tintrianglerec* t = link->triangle;
+      const int k = trVertexIndex(t, v);
+      for (int j = 1; j <= 2; ++j) {
+        vertexrec* corner = t->corner[(k + j) % 3];
+        if (reached(corner)) continue;
+        corner->mark = level + 1;
+        if (!appendToRing(1, nextCount, corner)) return false;
+        if (quadrant != -1 && !iniIsInQuadrant(x, y, quadrant, corner)) continue;
+        if (offerToHeap(heap, n, heapCount, corner, planDistance2(corner, x, y))) changed = true;
+      }
+    }
+  }
+  ringCount = nextCount;
+  return changed;
+}
+
+int iniFindClosestLocal(trianglelistrec& triangles, vertexlistrec& vertices, double x, double y, int n,
+                        closestrec* array, int quadrant) {
+  if (n <= 0) return 0;
+  tintrianglerec* last = nullptr;
+  tintrianglerec* t = iniWalkToTriangle(triangles, searchStart, x, y, last);
+  if (!t) t = last;
+  if (!t) {
+    array[0] = {nullptr, kEmptyDistance};
+    return 0;
+  }
+  searchStart = t;
+  if (rings[0].size() < static_cast<size_t>(ringCapacity) && !iniAllocateRingArrays()) return 0;
+  const int level = beginSearch(vertices);
+  int heapCount = 1, ringCount = 0;
+  for (vertexrec* corner : t->corner) {
+    if (reached(corner)) continue;
+    corner->mark = level;
+    if (!appendToRing(0, ringCount, corner)) return 0;
+    if (quadrant == -1 || iniIsInQuadrant(x, y, quadrant, corner))
+      offerToHeap(array, n, heapCount, corner, planDistance2(corner, x, y));
+  }
+  expandRings(n, ringCount, array, heapCount, x, y, quadrant);
+  return finishHeap(array, heapCount, n);
+}
+
+void iniFindClosestToVertexLocal(int n, vertexlistrec& vertices, vertexrec* vertex, closestrec* array) {
+  if (n <= 0) return;
+  iniSetEmpty(array, n + 1);
+  if (rings[0].size() < static_cast<size_t>(ringCapacity) && !iniAllocateRingArrays()) return;
+  const int level = beginSearch(vertices);
+  vertex->mark = level;
+  int heapCount = 1, ringCount = 0;
+  const double x = vertex->x, y = vertex->y;
+  for (trianglelinkrec* link = vertex->triangleLinks; link; link = link->next) {
+    tintrianglerec* t = link->triangle;
+    const int k = trVertexIndex(t, vertex);
+    for (int j = 1; j <= 2; ++j) {
+      vertexrec* corner = t->corner[(k + j) % 3];
+      if (reached(corner)) continue;
+      corner->mark = level;
+      if (!appendToRing(0, ringCount, corner)) return;
+      offerToHeap(array, n, heapCount, corner, planDistance2(corner, x, y));
+    }
+  }
+  expandRings(n, ringCount, array, heapCount, x, y, -1);
+  finishHeap(array, heapCount, n);
+}
+
+int iniFindClosestPerQuadrantLocal(trianglelistrec& triangles, vertexlistrec& vertices, double x, double y, int n,
+                                   closestrec* array) {
+  iniSetEmpty(array, 4 * n);
+  int filled = 0;
+  for (int quadrant = 0; quadrant < 4; ++quadrant)
+    filled += iniFindClosestLocal(triangles, vertices, x, y, n, array + filled, quadrant);
+  return fillUpRemaining(vertices, x, y, 4 * n, filled, array);
+}
+
+int iniSelectWeightPoints(int n, vertexlistrec& vertices, double x, double y, trianglelistrec& triangles,
+                          closestrec*& array, bool& failed, bool useSubset, int nearestOption, int searchScheme) {
+  failed = false;
+  const int count = vertices.count;
+  auto size = [&](int entries) {
+    if (iniInitializeClosestVertices(entries)) {
+      array = iniGetClosestVertices();
+      return true;
+    }
+    failed = true;
+    array = nullptr;
+    return false;
+  };
+  if (!useSubset) {
+    if (!size(count)) return 0;
+    int i = 0, farthest = 0;
+    for (vertexrec* v = vertices.head; v && i < count; v = v->next, ++i) {
+      array[i] = {v, planDistance2(v, x, y)};
+      if (array[i].distance2 > array[farthest].distance2) farthest = i;
+    }
+    if (i > 0) std::swap(array[farthest], array[i - 1]);
+    return i;
+  }
+  if (nearestOption == 0) {
+    const int m = std::min(n, count);
+    if (!size(m)) return 0;
+    if (searchScheme == 0) {
+      iniFindClosestVertices(vertices, x, y, m, array);
+      return m;
+    }
+    return iniFindClosestLocal(triangles, vertices, x, y, m, array, -1);
+  }
+  if (!size(4 * n)) return 0;
+  if (searchScheme == 0) return iniFindClosestPerQuadrant(vertices, x, y, n, array);
+  return iniFindClosestPerQuadrantLocal(triangles, vertices, x, y, n, array);
+}
+
+tintrianglerec* iniWalkToTriangle(trianglelistrec& triangles, tintrianglerec* start, double x, double y,
+                                  tintrianglerec*& last) {
+  tintrianglerec* t = start ? start : triangles.head;
+  last = t;
+  for (int steps = 0; t && steps <= triangles.count; ++steps) {
+    int beyond = -1;
+    for (int i = 0; i < 3 && beyond < 0; ++i) {
+      const vertexrec* a = t->corner[i];
+      const vertexrec* b = t->corner[(i + 1) % 3];
+      const vertexrec* c = t->corner[(i + 2) % 3];
+      if (!gmPointOnSideOfLineG({a->x, a->y, 0}, {b->x, b->y, 0}, {c->x, c->y, 0}, x, y)) beyond = i;
+    }
+    if (beyond < 0) return t;
+    tintrianglerec* next = trAdjacentTriangle(t, beyond);
+    if (!next) return nullptr;
+    t = next;
+    last = t;
+  }
+  return nullptr;
+}

@@ -1,0 +1,109 @@
+#include <algorithm>
+#include <random>
+#include <set>
+#include <vector>
+
+#include "EngineFixture.h"
+#include "geom/scatter/interp/ClosestPoints.h"
+#include "geom/tin/TinTriangulation.h"
+
+namespace {
+
+std::set<const vertexrec*> chosen(const closestrec* entries, int n) {
+  std::set<const vertexrec*> result;
+  for (int i = 0; i < n; ++i)
+    if (entries[i].vertex) result.insert(entries[i].vertex);
+  return result;
+}
+
+TEST_F(EngineTest, QuadrantsAndOctantsLeaveTheAxesAlone) {
+  vertexrec* east = add({1, 0, 0, 0});
+  vertexrec* above = add({0, 0, 5, 0});
+  for (int q = 0; q < 4; ++q) EXPECT_FALSE(iniIsInQuadrant(0, 0, q, east));
+  EXPECT_EQ(iniOctantOf(0, 0, 0, above), 1);
+  EXPECT_EQ(iniOctantOf(1, 1, 1, add({0, 0, 0, 0})), 8);
+  EXPECT_FALSE(iniIsInQuadrant(0, 0, 4, east));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Error in iniIsInQuadrant");
+}
+
+TEST_F(EngineTest, EqualDistancesKeepListOrder) {
+  vertexrec* first = add({1, 0, 0, 0});
+  add({0, 1, 0, 0});
+  closestrec entries[3];
+  iniFindClosestVertices(vertices, 0, 0, 2, entries);
+  EXPECT_EQ(entries[0].vertex, first);
+}
+
+TEST_F(EngineTest, PerQuadrantFillsUpFromTheNearestLeftOver) {
+  // Six points in each of quadrants 0, 1, 2, none in 3, and two on the axes.
+  std::vector<vertexrec*> byQuadrant[3];
+  const double signs[3][2] = {{1, 1}, {1, -1}, {-1, 1}};
+  for (int q = 0; q < 3; ++q)
+    for (int k = 1; k <= 6; ++k) byQuadrant[q].push_back(add({signs[q][0] * k, signs[q][1] * (k + 0.5 * q), 0, 0}));
+  vertexrec* axis = add({0.5, 0, 0, 0});
+  add({0, 40, 0, 0});
+  std::vector<closestrec> entries(17);
+  const int found = iniFindClosestPerQuadrant(vertices, 0, 0, 4, entries.data());
+  ASSERT_EQ(found, 16);
+  const auto taken = chosen(entries.data(), 16);
+  for (int q = 0; q < 3; ++q)
+    for (int k = 0; k < 4; ++k) EXPECT_TRUE(taken.count(byQuadrant[q][k])) << q << " " << k;
+  // The fill-up block: the axis point and the three fifth points, nearer than the far axis point.
+  EXPECT_TRUE(taken.count(axis));
+  for (int q = 0; q < 3; ++q) EXPECT_TRUE(taken.count(byQuadrant[q][4]));
+}
+
+TEST_F(EngineTest, LocalSearchesFindWhatTheExhaustiveOnesFind) {
+  std::mt19937 random(7);
+  std::uniform_real_distribution<double> coordinate(0, 100);
+  for (int i = 0; i < 300; ++i) add({coordinate(random), coordinate(random), 0, 0});
+  trTriangulateTinVertices(vertices, triangles);
+  ASSERT_GT(triangles.count, 0);
+  iniResetSearchMarks(vertices);
+  const int n = 12;
+  std::vector<closestrec> local(4 * n + 1), global(4 * n + 1);
+  for (int t = 0; t < 40; ++t) {
+    const double x = coordinate(random), y = coordinate(random);
+    ASSERT_EQ(iniFindClosestLocal(triangles, vertices, x, y, n, local.data(), -1), n);
+    iniFindClosestVertices(vertices, x, y, n, global.data());
+    EXPECT_EQ(chosen(local.data(), n), chosen(global.data(), n)) << x << ", " << y;
+    EXPECT_EQ(local[n - 1].distance2, global[n - 1].distance2);  // the farthest is last
+
+    const int a = iniFindClosestPerQuadrantLocal(triangles, vertices, x, y, n, local.data());
+    const int b = iniFindClosestPerQuadrant(vertices, x, y, n, global.data());
+    ASSERT_EQ(a, b);
+    EXPECT_EQ(chosen(local.data(), a), chosen(global.data(), b));
+  }
+  vertexrec* v = vertices.head->next->next;
+  iniFindClosestToVertexLocal(n, vertices, v, local.data());
+  iniFindClosestToVertex(global.data(), vertices, v, n);
+  EXPECT_EQ(chosen(local.data(), n), chosen(global.data(), n));
+  EXPECT_FALSE(chosen(local.data(), n).count(v));
+}
+
+TEST_F(EngineTest, ALocalSearchThatFindsTooFewStillEndsWithTheFarthest) {
+  add({{0, 0, 0, 0}, {10, 0, 0, 0}, {0, 10, 0, 0}});
+  trTriangulateTinVertices(vertices, triangles);
+  iniResetSearchMarks(vertices);
+  closestrec entries[6];
+  // Near the top corner: left in heap order, the nearest corner would end up last.
+  const int found = iniFindClosestLocal(triangles, vertices, 1, 8, 5, entries, -1);
+  ASSERT_EQ(found, 3);
+  EXPECT_GE(entries[2].distance2, entries[0].distance2);
+  EXPECT_GE(entries[2].distance2, entries[1].distance2);
+  EXPECT_EQ(entries[3].vertex, nullptr);
+}
+
+TEST_F(EngineTest, PerOctantMergeTakesTheNearestOfEachOctantFirst) {
+  for (int octant = 0; octant < 8; ++octant) {
+    const double sx = octant & 4 ? -1 : 1, sy = octant & 2 ? -1 : 1, sz = octant & 1 ? -1 : 1;
+    for (int k = 1; k <= 3; ++k) add({sx * k, sy * k, sz * k, 0});
+  }
+  std::vector<closestrec> entries(17);
+  ASSERT_EQ(iniFindClosestPerOctant(vertices, 0, 0, 0, 2, entries.data()), 16);
+  for (int i = 0; i < 16; ++i) EXPECT_LE(std::fabs(entries[i].vertex->x), 2.0) << i;
+  for (int i = 1; i < 16; ++i) EXPECT_LE(entries[i - 1].distance2, entries[i].distance2);
+}
+
+}  // namespace

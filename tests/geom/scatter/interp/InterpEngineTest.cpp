@@ -1,0 +1,233 @@
+#include <cmath>
+#include <random>
+#include <string>
+
+#include "EngineFixture.h"
+#include "geom/scatter/interp/ClosestPoints.h"
+#include "geom/scatter/interp/Idw2D.h"
+#include "geom/scatter/interp/InterpOptions.h"
+#include "geom/scatter/interp/NodalFunctions.h"
+#include "geom/scatter/interp/TrianglePatches.h"
+#include "geom/tin/TinTriangulation.h"
+#include "geom/tin/TriangleRecords.h"
+
+namespace {
+
+double plane(double x, double y) { return 2 * x + 3 * y + 1; }
+
+TEST_F(EngineTest, PointCountChecksWarnWithTheirCounts) {
+  struct Case {
+    int method, nodal, points;
+    const char* start;  // empty: the check passes
+    int beeps;
+  } cases[] = {
+      {IN_LINEAR, 1, 2, "Sorry: At least 3 active scattered data points are required to use linear", 0},
+      {IN_LINEAR, 1, 3, "", 0},
+      {IN_IDW, 1, 3,
+       "Sorry: At least 4 active scattered data points are required to use IDW interpolation with gradient", 1},
+      {IN_IDW, 2, 5,
+       "Sorry: At least 6 active scattered data points are required to use IDW interpolation with quadratic", 1},
+      {IN_CLOUGH_TOCHER, 1, 5, "Sorry: At least 6 active scattered data points are required to use clough toucher", 1},
+      {7, 1, 50, "Unrecognized interpolation scheme", 1},
+  };
+  for (const Case& c : cases) {
+    vertexlistrec list;
+    for (int i = 0; i < c.points; ++i) {
+      vertexrec* v = nullptr;
+      vrAddVertex(list, v, true);
+    }
+    inSet2DMethod(c.method);
+    inGet2DVariables().idw.nodalFunction = c.nodal;
+    ui.messages.clear();
+    ui.beeps = 0;
+    const bool passed = inCheckInterpolate2D(list, "");
+    EXPECT_EQ(passed, std::string(c.start).empty()) << c.start;
+    if (!passed) {
+      ASSERT_EQ(ui.messages.size(), 1u);
+      EXPECT_EQ(ui.messages[0].text.rfind(c.start, 0), 0u) << ui.messages[0].text;
+    }
+    EXPECT_EQ(ui.beeps, c.beeps) << c.start;
+  }
+  vertexlistrec two;
+  vertexrec* v = nullptr;
+  vrAddVertex(two, v, true);
+  vrAddVertex(two, v, true);
+  inSet2DMethod(IN_LINEAR);
+  ui.messages.clear();
+  inCheckInterpolate2D(two, "the grid");
+  EXPECT_EQ(ui.messages.back().text,
+            "Sorry: At least 3 active scattered data points are required to use linear interpolation.\nYou only have "
+            "2.  The error is occuring in the grid");
+}
+
+TEST_F(EngineTest, ClassicAndFrankeNielsonWeights) {
+  EXPECT_EQ(iniClassicWeight(4.0, 2.0), 0.25);
+  EXPECT_DOUBLE_EQ(iniClassicWeight(4.0, 3.0), 1.0 / 8.0);
+  EXPECT_EQ(iniClassicWeight(0.0, 2.0), 1e10);
+  EXPECT_EQ(iniFrankeNielsonWeight(4.0, 4.0), 0.0);  // the farthest weighs nothing
+  EXPECT_EQ(iniFrankeNielsonWeight(4.0, 1e-21), 1e10);
+
+  add({{1, 0, 0, 0}, {0, 2, 0, 1}, {-4, 0, 0, 5}});
+  inDimensionVariables& v = inGet2DVariables();
+  v.method = IN_IDW;
+  v.idw = {};
+  v.idw.nodalFunction = 0;
+  v.idw.interpolationWeights = 1;
+  v.idw.nodalSearchScheme = v.idw.weightsSearchScheme = 0;
+  v.idw.useConstantExponent = true;
+  ASSERT_TRUE(inSetUpInterpolate2D(vertices, triangles, 1, 0));
+  bool failed = true;
+  // Weights 1, 1/4, 1/16 at the origin.
+  EXPECT_DOUBLE_EQ(inInterpolate2D(0, 0, vertices, triangles, failed, nullptr),
+                   (0.25 + 5.0 / 16) / (1 + 0.25 + 1.0 / 16));
+  EXPECT_FALSE(failed);
+  EXPECT_NEAR(inInterpolate2D(0, 2, vertices, triangles, failed, nullptr), 1.0, 1e-8);  // on a data point
+
+  // Franke-Nielson with the points all at one distance: each gets 1/k.
+  v.idw.useConstantExponent = false;
+  vertexlistrec ring;
+  for (auto [x, y, f] : {std::tuple{1.0, 0.0, 3.0}, {0.0, 1.0, 6.0}, {-1.0, 0.0, 9.0}}) {
+    vertexrec* p = nullptr;
+    vrAddVertex(ring, p, true);
+    p->x = x, p->y = y, p->scalarValue = static_cast<float>(f);
+  }
+  EXPECT_DOUBLE_EQ(inInterpolate2D(0, 0, ring, triangles, failed, nullptr), 6.0);
+}
+
+TEST_F(EngineTest, LinearAndCloughTocherReproduceAPlane) {
+  addGrid(5, plane);
+  std::mt19937 random(3);
+  std::uniform_real_distribution<double> inside(0.1, 3.9);
+  for (int method : {IN_LINEAR, IN_CLOUGH_TOCHER}) {
+    inSet2DMethod(method);
+    ASSERT_TRUE(inCheckInterpolate2D(vertices, ""));
+    ASSERT_TRUE(inSetUpInterpolate2D(vertices, triangles, 10, 0));
+    for (int i = 0; i < 20; ++i) {
+      const double x = inside(random), y = inside(random);
+      bool failed = false;
+      EXPECT_NEAR(inInterpolate2D(x, y, vertices, triangles, failed, nullptr), plane(x, y), 1e-6) << method;
+    }
+    inFinishStep2D(&vertices, triangles);
+    EXPECT_EQ(triangles.count, 0);
+  }
+}
+
+TEST_F(EngineTest, CloughTocherTakesCornerValuesAndAgreesAcrossEdges) {
+  vertexrec* a = add({0, 0, 0, 1});
+  vertexrec* b = add({4, 0, 0, 2});
+  vertexrec* c = add({0, 4, 0, -1});
+  vertexrec* d = add({5, 5, 0, 3});
+  ASSERT_TRUE(inSetupUArray(4));
+  const double gradients[4][2] = {{1, -2}, {0.5, 3}, {-1, 1}, {2, 2}};
+  int i = 0;
+  for (vertexrec* v : {a, b, c, d}) {
+    iniCoefficients(*v)[0] = gradients[i][0];
+    iniCoefficients(*v)[1] = gradients[i++][1];
+  }
+  tintrianglerec* left = nullptr;
+  tintrianglerec* right = nullptr;
+  trNewTriangle(triangles, left);
+  left->corner[0] = a, left->corner[1] = b, left->corner[2] = c;
+  trNewTriangle(triangles, right);
+  right->corner[0] = b, right->corner[1] = d, right->corner[2] = c;
+  iniSetUpCloughTocher(left);
+  EXPECT_NEAR(iniEvalCloughTocher(4, 0), 2.0, 1e-12);
+  // On the shared edge from b to c both patches give one cubic.
+  for (double t : {0.2, 0.5, 0.8}) {
+    const double x = 4 - 4 * t, y = 4 * t;
+    iniSetUpCloughTocher(left);
+    const double fromLeft = iniEvalCloughTocher(x, y);
+    iniSetUpCloughTocher(right);
+    EXPECT_NEAR(iniEvalCloughTocher(x, y), fromLeft, 1e-9) << t;
+  }
+  EXPECT_EQ(iniCloughTocherRegion(0.1, 0.5), 1);
+  EXPECT_EQ(iniCloughTocherRegion(-0.1, 0.5), 2);
+  EXPECT_EQ(iniCloughTocherRegion(0.0, -0.5), 0);
+}
+
+TEST_F(EngineTest, OutsideTheTriangulationAndTruncation) {
+  addGrid(3, plane);
+  inSet2DMethod(IN_LINEAR);
+  inSetDefaultExtrapolation(-7);
+  ASSERT_TRUE(inSetUpInterpolate2D(vertices, triangles, 1, 0));
+  bool failed = false;
+  EXPECT_EQ(inInterpolate2D(10, 10, vertices, triangles, failed, nullptr), -7);
+  inGet2DVariables().useLog = true;
+  inSetMinimumLogValue(1e-3);
+  EXPECT_DOUBLE_EQ(inInterpolate2D(10, 10, vertices, triangles, failed, nullptr), -3);
+  inGet2DVariables().useLog = false;
+
+  // Lower above upper: 2D clamps to the lower bound first, so the upper one wins.
+  inGet2DVariables().truncate = true;
+  inSetTruncationRange(5, 2);
+  EXPECT_EQ(inInterpolate2D(1, 1, vertices, triangles, failed, nullptr), 2);
+  vertexlistrec one;
+  vertexrec* p = nullptr;
+  vrAddVertex(one, p, true);
+  inGet3DVariables().truncate = true;
+  EXPECT_EQ(inInterpolate3D(0, 0, 0, one, nullptr, failed, nullptr), 5);
+}
+
+TEST_F(EngineTest, NodalFitsLeaveTheFarthestOutAndFailOnFlat3DSets) {
+  // The last (farthest) neighbour does not enter the 2D system.
+  vertexrec* n[4];
+  for (int i = 0; i < 4; ++i) n[i] = add({double(i + 1), double(i % 2), 0, double(i)});
+  closestrec entries[4];
+  for (int i = 0; i < 4; ++i) entries[i] = {n[i], n[i]->x * n[i]->x + n[i]->y * n[i]->y};
+  DoubleMatrix withValue, without;
+  std::vector<double> rhsWith, rhsWithout;
+  iniBuildQuadraticSystem(0, 0, 0, entries, 4, withValue, rhsWith);
+  n[3]->scalarValue = 1000;
+  iniBuildQuadraticSystem(0, 0, 0, entries, 4, without, rhsWithout);
+  EXPECT_EQ(rhsWith, rhsWithout);
+  EXPECT_EQ(withValue, without);
+
+  // Gradients from triangles: a vertex outside every triangle gets (0, 0).
+  vertexlistrec list;
+  vertexrec* v[4];
+  for (int i = 0; i < 4; ++i) vrAddVertex(list, v[i], true);
+  v[1]->x = 1, v[2]->y = 1, v[3]->x = 9, v[3]->y = 9;
+  v[1]->scalarValue = 2, v[2]->scalarValue = 3;
+  trianglelistrec one;
+  tintrianglerec* t = nullptr;
+  trNewTriangle(one, t);
+  t->corner[0] = v[0], t->corner[1] = v[1], t->corner[2] = v[2];
+  trLinkTriangleToVertices(t);
+  ASSERT_TRUE(inSetupUArray(4));
+  iniCoefficients(*v[3])[0] = 5;
+  iniComputeGradientsFromTriangles(list, one);
+  EXPECT_NEAR(iniCoefficients(*v[0])[0], 2, 1e-12);
+  EXPECT_NEAR(iniCoefficients(*v[0])[1], 3, 1e-12);
+  EXPECT_EQ(iniCoefficients(*v[3])[0], 0);
+  vrClearTriangleLinks(list);
+  trFreeTriangleList(one);
+
+  // Four 3D points in one plane z = const cannot fix a z slope.
+  vertexlistrec flat;
+  for (auto [x, y] : {std::pair{0.0, 0.0}, {1.0, 0.0}, {0.0, 1.0}, {1.0, 1.0}}) {
+    vertexrec* p = nullptr;
+    vrAddVertex(flat, p, true);
+    p->x = x, p->y = y, p->z = 2;
+  }
+  ASSERT_TRUE(inSetupUArray(4));
+  EXPECT_FALSE(iniComputeGlobal3DGradientsAtVertices(flat));
+  EXPECT_EQ(ui.messages.back().text,
+            "Error computing nodal functions. (Try using more scatter points in your subset definition).");
+}
+
+TEST_F(EngineTest, IdwWithGradientsFromQuadraticsIsExactOnAPlane) {
+  addGrid(6, plane);
+  inDimensionVariables& v = inGet2DVariables();
+  v.method = IN_IDW;
+  for (int weights : {0, 2}) {
+    v.idw.nodalFunction = 1;
+    v.idw.interpolationWeights = weights;
+    ASSERT_TRUE(inSetUpInterpolate2D(vertices, triangles, 1, 0));
+    bool failed = false;
+    EXPECT_NEAR(inInterpolate2D(2.3, 1.7, vertices, triangles, failed, nullptr), plane(2.3, 1.7), 1e-6) << weights;
+    EXPECT_NEAR(inInterpolate2D(2, 1, vertices, triangles, failed, nullptr), plane(2, 1), 1e-6) << weights;
+    inFinishStep2D(&vertices, triangles);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "geom/scatter/interp/CurrentInterpOptions.h"
+#include "geom/scatter/interp/InterpOptions.h"
+#include "io/settings/SettingsStore.h"
+#include "platform/RecordingUserInterface.h"
+
+namespace {
+
+// Reads a card block (after INTERPOPTBEG) into a fresh 2D record.
+bool readBlock(const std::string& text, EInterpOptions& options) {
+  std::FILE* file = std::tmpfile();
+  std::fputs(text.c_str(), file);
+  std::rewind(file);
+  const bool ok = options.ReadCards(file);
+  std::fclose(file);
+  return ok;
+}
+
+TEST(InterpOptionCards, CardsFollowTheirRules) {
+  RecordingUserInterface ui;
+  EInterpOptions options(true, false);
+  options.time = 3.0;
+  ASSERT_TRUE(readBlock("INTERPDATATIME 1 5.0\ninterpmethod 7\nINTERPLOG -3\nINTERPOPTEND\n", options));
+  EXPECT_TRUE(options.allTimeSteps);
+  EXPECT_EQ(options.time, 3.0);  // the time is read only when not all steps are taken
+  EXPECT_EQ(options.method, IN_LINEAR);
+  EXPECT_TRUE(options.useLog);
+  EXPECT_EQ(options.logMinimum, 1e-6);
+
+  EInterpOptions zeroLog(true, false);
+  ASSERT_TRUE(readBlock("INTERPLOG 0\n", zeroLog));  // no INTERPOPTEND before the end: still read
+  EXPECT_EQ(zeroLog.logMinimum, 0.0);
+
+  EInterpOptions idw(true, false);
+  ASSERT_TRUE(readBlock("INTERPMETHOD 1\nIDWOPTSBEG\nCOMPIDWINTWT 5 0 3 0\nIDWOPTSEND\nINTERPOPTEND\n", idw));
+  EXPECT_EQ(idw.idw.interpolationWeights, 1);
+  EXPECT_EQ(idw.idw.weightsSubset.nearestCount, 16);  // no subset read
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST(InterpOptionCards, WrittenCardsReadBackAndBadCardsFail) {
+  RecordingUserInterface ui;
+  EInterpOptions written(true, false);
+  written.scatterSetName = "wells 2";
+  written.dataSetName = "conc";
+  written.time = 10.0;
+  written.useLog = true;
+  written.logMinimum = 0.01;
+  written.truncate = true;
+  written.truncateOption = 1;
+  written.truncateMin = -2;
+  written.truncateMax = 7.5;
+  written.anisotropyRatio = 0.5;
+  written.anisotropyAzimuth = 30;
+  written.idw.nodalFunction = 0;
+  written.idw.useConstantExponent = true;
+  written.idw.weightExponent = 3;
+  written.idw.weightsSubset.Set(1, 12, 0);
+  std::FILE* file = std::tmpfile();
+  written.WriteCards(file);
+  std::rewind(file);
+  std::string first(64, '\0');
+  ASSERT_TRUE(std::fgets(first.data(), 64, file));
+  EXPECT_STREQ(first.c_str(), "INTERPOPTBEG\n");
+  EInterpOptions read(true, false);
+  ASSERT_TRUE(read.ReadCards(file));
+  std::fclose(file);
+  EXPECT_EQ(read.scatterSetName, "wells 2");
+  EXPECT_EQ(read.dataSetName, "conc");
+  EXPECT_EQ(read.time, 10.0);
+  EXPECT_EQ(read.logMinimum, 0.01);
+  EXPECT_EQ(read.truncateMax, 7.5);
+  EXPECT_EQ(read.anisotropyAzimuth, 30);
+  EXPECT_TRUE(read.idw.useConstantExponent);
+  EXPECT_EQ(read.idw.weightExponent, 3);
+  EXPECT_EQ(read.idw.weightsSubset.nearestOption, 1);
+  EXPECT_EQ(read.idw.weightsSubset.nearestCount, 12);
+  EXPECT_EQ(read.idw.weightsSubset.searchScheme, 0);
+
+  EInterpOptions bad(true, false);
+  EXPECT_FALSE(readBlock("INTERPMETHOD 2\nNOSUCHCARD 1\n", bad));
+  EXPECT_EQ(bad.method, 2);  // what was read before the failure stays
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Error reading interpolation options.");
+  // A failing sub-block is reported by its reader and again by the block's.
+  EXPECT_FALSE(readBlock("NNOPTSBEG\nNODFUNC x\n", bad));
+  EXPECT_EQ(ui.messages.size(), 3u);
+}
+
+TEST(InterpOptions, SettersTransformsAndNames) {
+  EInterpOptions threeD(false, false);
+  threeD.SetMethod(IN_LINEAR);
+  threeD.SetMethod(IN_CLOUGH_TOCHER);
+  EXPECT_EQ(threeD.method, IN_IDW);
+  threeD.SetMethod(IN_KRIGING);
+  EXPECT_EQ(threeD.method, IN_KRIGING);
+
+  EInterpOptions options(true, false);
+  options.SetNodalFunction(2);
+  EXPECT_EQ(options.GetMethodNames(false), "idw_quad");
+  EXPECT_EQ(options.GetMethodNames(true), "Inverse distance weighted, Quadratic");
+  options.SetNodalFunction(3);
+  EXPECT_EQ(options.idw.nodalFunction, 2);
+
+  double p[3] = {2, 3, 4};
+  options.anisotropyAzimuth = 45;
+  options.TransformPoints(p, 1);  // ratio 1: identity whatever the azimuth
+  EXPECT_DOUBLE_EQ(p[0], 2);
+  EXPECT_DOUBLE_EQ(p[1], 3);
+  options.anisotropyAzimuth = 0;
+  options.anisotropyRatio = 4;
+  options.TransformPoints(p, 1);
+  EXPECT_DOUBLE_EQ(p[0], 8);
+  EXPECT_DOUBLE_EQ(p[1], 3);
+  EXPECT_DOUBLE_EQ(p[2], 4);  // z stays in 2D
+}
+
+TEST(InterpOptions, ApplyAndGatherMapThe3DMethodCodes) {
+  EInterpOptions record(false, false);
+  record.method = IN_NATURAL_NEIGHBOR;
+  record.natNeigh.closestCount = 40;
+  record.Apply();
+  EXPECT_EQ(inGet3DMethod(), 1);
+  EInterpOptions gathered(false, false);
+  gathered.Gather();
+  EXPECT_EQ(gathered.method, 1);  // the variable's code comes back unchanged
+  record.method = IN_IDW;
+  record.idw.weightsSubset.Set(1, 7, 0);
+  record.Apply();
+  EXPECT_EQ(inGet3DMethod(), 0);
+  EXPECT_EQ(inGet3DVariables().idw.weightsCount, 7);
+  EXPECT_EQ(inGet3DVariables().idw.weightsSearchScheme, 1);  // 3D keeps no search scheme
+}
+
+class InterpSettingsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { stClearSettings(); }
+  void TearDown() override {
+    stClearSettings();
+    inExchange2DInterpolationSettings(2);
+    inExchange3DInterpolationSettings(2);
+  }
+  static void load(const std::string& text) {
+    const std::string path = ::testing::TempDir() + "/interp-settings.txt";
+    std::ofstream(path) << text;
+    ASSERT_TRUE(stReadSettingsFile(path));
+  }
+};
+
+TEST_F(InterpSettingsTest, OlderVerticalAnisotropyLoadsAsItsReciprocal) {
+  load("[3D Interpolation Options]\nVertical Anisotropy=4\nInterpolation Method=0\n");
+  inExchange3DInterpolationSettings(0);
+  EXPECT_DOUBLE_EQ(gInterpOptions3D().zScale, 0.25);
+  EXPECT_EQ(gInterpOptions3D().method, IN_IDW);
+
+  load("[3D Interpolation Options]\nVertical Anisotropy=4\nZ Scale=4\nInterpolation Method=2\n");
+  inExchange3DInterpolationSettings(0);
+  EXPECT_EQ(gInterpOptions3D().method, IN_KRIGING);
+  EXPECT_DOUBLE_EQ(gInterpOptions3D().zScale, 1.0);  // kriging keeps its own anisotropy
+}
+
+TEST_F(InterpSettingsTest, WeightsSubsetKeysKeepTheirStoredMeaningAndHiddenSurvivesReset) {
+  gInterpOptions2D().idw.weightsSubset = {1, 12, 0};
+  gInterpOptions2D().defaultToHidden = true;
+  const std::string path = ::testing::TempDir() + "/interp-settings-out.txt";
+  ASSERT_TRUE(stOpenTextExport(path));
+  inExchange2DInterpolationSettings(1);
+  stCloseSettings();
+  ASSERT_TRUE(stReadSettingsFile(path));
+  auto value = [](const char* key) {
+    const SettingsEntry* entry = stFindValue("2D Subset Definition", key);
+    return entry ? entry->value : std::string("missing");
+  };
+  EXPECT_EQ(value("Interpolation Weights # Of Nearest Points"), "1");
+  EXPECT_EQ(value("Interpolation Weights Search Method"), "12");
+  EXPECT_EQ(value("Interpolation Weights Nearest Point Option"), "0");
+
+  inExchange2DInterpolationSettings(2);
+  EXPECT_TRUE(inGet2DVariables().defaultToHidden);
+  EXPECT_EQ(inGet2DVariables().idw.weightsCount, 16);
+  inExchange2DInterpolationSettings(0);
+  EXPECT_EQ(gInterpOptions2D().idw.weightsSubset.nearestCount, 12);
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 class functionrec;
+struct scatterrec;
 struct vertexlistrec;
 
 // Method codes of the records (3D runs accept 1, 3 and 4 only).
@@ -95,6 +96,15 @@ class EInterpOptions {
   bool IsKriging() const { return method == IN_KRIGING; }
   void SetScatterSetName(const std::string& name) { scatterSetName = name; }
   void SetDataSetName(const std::string& name) { dataSetName = name; }
+
+  // --- The source: the set named (else the list's active set; its name is stored) and the set's
+  // dataset named (else its active one; its name and current step's time are stored). Null when
+  // there is nothing to take; nothing is reported.
+  scatterrec* FindScatterSet();
+  functionrec* FindDataSet(scatterrec* set);
+  // The proposed name of the interpolated dataset, e.g. "conc_idw_grad", "conc_10.00idw_grad",
+  // "conc_idw_grad_all", with "_log" under log interpolation; empty without a scatter set.
+  std::string GetDefaultDataSetName();
 
   // -1 for null; 0 with allTimeSteps; else the step whose time equals time within 2^-23 relative.
   int GetTimeStepIndex(functionrec* dataSet) const;

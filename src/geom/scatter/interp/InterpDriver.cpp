@@ -1,0 +1,196 @@
+#include "geom/scatter/interp/InterpDriver.h"
+
+#include <cfloat>
+#include <cmath>
+#include <new>
+
+#include "base/Messages.h"
+#include "base/progress/Progress.h"
+#include "data/DataSet.h"
+#include "geom/scatter/ScatterSet.h"
+#include "geom/scatter/interp/InterpEngine.h"
+#include "geom/scatter/interp/InterpOptions.h"
+#include "geom/scatter/interp/WeightRecording.h"
+
+bool scJackknifeActive = false;
+
+std::vector<int>& scPointIndexMap() {
+  static std::vector<int> map;
+  return map;
+}
+
+namespace {
+
+// Removes the vertex that came from the excluded point and renumbers the rest.
+void leaveOneOut(vertexlistrec& list, int excludedPointId) {
+  std::vector<int>& map = scPointIndexMap();
+  int position = 0;
+  for (vertexrec* v = list.head; v; v = v->next, ++position) {
+    const int source = map.empty() ? v->reserved : map[position];
+    if (source != excludedPointId - 1) continue;
+    vriDeleteVertex(list, v);
+    if (!map.empty()) map.erase(map.begin() + position);
+    break;
+  }
+  vrNumberVertices(list);
+}
+
+}  // namespace
+
+bool sciCreateInterpScalarArrays(sciInterpResults& results, int stepCount, int targetCount,
+                                 const EInterpOptions& options) {
+  try {
+    results.steps = stepCount;
+    results.times.assign(stepCount, 0.0);
+    results.values.assign(stepCount, std::vector<float>(targetCount, 0.0f));
+    if (options.IsKriging()) results.errors.assign(stepCount, std::vector<float>(targetCount, 0.0f));
+    for (int i = 0; i < 2; ++i) {
+      results.max[i].assign(stepCount, -FLT_MAX);
+      results.min[i].assign(stepCount, FLT_MAX);
+    }
+  } catch (const std::bad_alloc&) {
+    utOutOfMemory("sciCreateInterpScalarArrays");
+    sciFreeInterpScalarArrays(results);
+    return false;
+  }
+  return true;
+}
+
+void sciFreeInterpScalarArrays(sciInterpResults& results) { results = sciInterpResults{}; }
+
+bool scCheckSetForInterpolation(scatterrec* set, EInterpOptions& options, functionrec*& dataSet, int& step) {
+  if (!set) {
+    utMessage(MSG_WARNING, "No scatter set. Can not continue.");
+    return false;
+  }
+  dataSet = options.FindDataSet(set);
+  if (!dataSet) {
+    utMessage(MSG_WARNING, "No data set defined for scatter set " + set->name + ". Cannot continue.");
+    return false;
+  }
+  step = options.GetTimeStepIndex(dataSet);
+  if (step < 0) {
+    utMessage(MSG_WARNING, "No data defined for data set " + dataSet->GetName() + ". Cannot continue.");
+    return false;
+  }
+  return true;
+}
+
+std::unique_ptr<vertexlistrec> sciCreateTempVertexlist(scatterrec& set, functionrec& dataSet, int step,
+                                                      const EInterpOptions& options) {
+  auto list = std::make_unique<vertexlistrec>();
+  std::vector<float> values;
+  std::vector<unsigned char> active;
+  dataSet.GetScalarValues(step, values, active);
+  std::vector<int>& map = scPointIndexMap();
+  map.clear();
+  for (vertexrec* p = set.points.head; p; p = p->next) {
+    const int index = p->id - 1;
+    const bool taken = active.empty() ? (p->flags & VERTEX_ACTIVE) != 0
+                                      : index >= 0 && index < static_cast<int>(active.size()) && active[index];
+    if (!taken || index < 0 || index >= static_cast<int>(values.size())) continue;
+    vertexrec* v = nullptr;
+    vrAddVertex(*list, v, true);
+    v->x = p->x, v->y = p->y, v->z = p->z;
+    double value = values[index];
+    if (options.useLog) value = std::log10(value > 0 ? value : options.logMinimum);
+    v->scalarValue = static_cast<float>(value);
+    v->reserved = index;  // the scatter point the vertex came from
+    if (options.recordWeights) map.push_back(index);
+  }
+  if (options.recordWeights) inSetWeightPointMap(map);
+  return list;
+}
+
+bool sciInterpolateToPoints(const sciInterpRequest& request, EInterpOptions& options, sciInterpResults& results,
+                            bool& abort) {
+  scatterrec* set = options.FindScatterSet();
+  EWaitCursor busy;
+  busy.Begin();
+  EProgress progress;
+  const double range = std::max(request.progressEnd - request.progressStart, 0.0);
+  if (results.steps != 0 || !results.values.empty()) return false;
+  abort = false;
+  options.Apply();
+  functionrec* dataSet = nullptr;
+  int step = 0;
+  if (!scCheckSetForInterpolation(set, options, dataSet, step)) return false;
+  const int stepCount = options.allTimeSteps ? dataSet->GetNumTimesteps() : 1;
+  const int targetCount = request.targets ? static_cast<int>(request.targets->size() / 3) : 0;
+  if (!sciCreateInterpScalarArrays(results, stepCount, targetCount, options)) return false;
+  for (int k = 0; k < stepCount; ++k) results.times[k] = dataSet->GetTime(options.allTimeSteps ? k : step);
+
+  const bool is2D = options.Is2D();
+  if (is2D ? !inInitializeInterpolate2D() : !inInitializeInterpolate3D()) {
+    sciFreeInterpScalarArrays(results);
+    return false;
+  }
+  if (targetCount > 0) options.TransformPoints(request.targets->data(), targetCount);
+  const bool hasErrors = !results.errors.empty();
+  for (int s = step, k = 0; s < dataSet->GetNumTimesteps() && !abort; ++k) {
+    if (request.showProgress) {
+      std::string text = request.message;
+      if (text.empty()) {
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "Interpolating timestep : %.2f", dataSet->GetTime(s));
+        text = buffer;
+      }
+      progress.Begin(text.c_str(), 0.01, 0.0);
+      progress.ShowUpdate(request.progressStart);
+    }
+    options.SetTruncationBounds(dataSet, s);
+    std::unique_ptr<vertexlistrec> list = sciCreateTempVertexlist(*set, *dataSet, s, options);
+    if (scJackknifeActive) leaveOneOut(*list, request.excludedPointId);
+    options.TransformVertices(*list);
+    const bool counted = is2D ? inCheckInterpolate2D(*list, request.errorContext) : inCheckInterpolate3D(*list);
+    if (!counted) {
+      abort = true;
+    } else {
+      abort = is2D ? !inSetUpInterpolate2D(*list, set->triangles, targetCount, request.targetKind)
+                   : !inSetUpInterpolate3D(*list, nullptr, targetCount, request.targetKind);
+      double lastShown = request.progressStart;
+      const double* xyz = request.targets ? request.targets->data() : nullptr;
+      for (int l = 0; l < targetCount && !abort; ++l) {
+        if (request.targetKind != 5 && request.targetKind != 8) inSetCurrentTarget(l);
+        double variance = 0.0;
+        const double* p = xyz + 3 * l;
+        const double value = is2D ? inInterpolate2D(p[0], p[1], *list, set->triangles, abort, &variance)
+                                  : inInterpolate3D(p[0], p[1], p[2], *list, nullptr, abort, &variance);
+        float& stored = results.values[k][l];
+        stored = static_cast<float>(options.useLog ? std::pow(10.0, value) : value);
+        // After the back-transformation, so the default value is stored as it is.
+        if (request.excluded && l < static_cast<int>(request.excluded->size()) && (*request.excluded)[l])
+          stored = static_cast<float>(options.defaultExtrapolation);
+        results.max[0][k] = std::max(results.max[0][k], stored);
+        results.min[0][k] = std::min(results.min[0][k], stored);
+        if (hasErrors) {
+          results.errors[k][l] = static_cast<float>(variance);
+          results.max[1][k] = std::max(results.max[1][k], results.errors[k][l]);
+          results.min[1][k] = std::min(results.min[1][k], results.errors[k][l]);
+        }
+        if (request.showProgress) {
+          const double fraction = request.progressStart + static_cast<double>(l) / targetCount * range;
+          if (fraction > lastShown + 0.01) {
+            progress.ShowUpdate(fraction);
+            lastShown = fraction;
+          }
+        }
+      }
+      if (request.showProgress) progress.ShowUpdate(request.progressEnd);
+    }
+    s = options.allTimeSteps ? s + 1 : dataSet->GetNumTimesteps();
+    if (is2D) {
+      inFinishStep2D(list.get(), set->triangles);
+    } else {
+      inFinishStep3D(list.get(), nullptr);
+    }
+  }
+  if (abort) sciFreeInterpScalarArrays(results);
+  if (is2D) {
+    inEndInterpolate2D();
+  } else {
+    inEndInterpolate3D();
+  }
+  progress.End();
+  return true;
+}

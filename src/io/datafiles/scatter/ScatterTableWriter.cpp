@@ -10,8 +10,8 @@
 
 namespace {
 
-// Fixed-point with the decimals 15 significant digits need, at least one.
-std::string tableReal(double value) { return ouFormatReal(value, -1, 0, 0); }
+// The decimals 15 significant digits need (7 for dataset values), at least one.
+std::string tableReal(double value) { return ouFormatReal(value, -1, 15, 0); }
 
 void writeTable(const std::string& fileName, scatterrec& set, const std::vector<functionrec*>& datasets, bool is3D) {
   CardFile file = daOpenCardFileForWriting(fileName);
@@ -41,7 +41,7 @@ void writeTable(const std::string& fileName, scatterrec& set, const std::vector<
     if (is3D) std::fprintf(out, "%s\t", tableReal(v->z).c_str());
     for (const std::vector<float>& column : columns) {
       const double value = index < static_cast<int>(column.size()) ? column[static_cast<std::size_t>(index)] : 0.0;
-      std::fprintf(out, "%s\t", ouFormatReal(value, -1, 0, FORMAT_SINGLE).c_str());
+      std::fprintf(out, "%s\t", ouFormatReal(value, -1, 15, FORMAT_SINGLE).c_str());
     }
     std::fputc('\n', out);
   }

@@ -16,10 +16,11 @@
 #include "base/io/ResolvePath.h"
 #include "base/io/TokenReader.h"
 #include "data/tools/ElevationUpdates.h"
+#include "io/project/MeshGroupReaders.h"
 #include "io/project/OpenFile.h"
+#include "io/project/ZopaFailureReport.h"
 #include "io/project/kinds/FileKinds.h"
 #include "wingui/redraw/RedrawRequests.h"
-#include "zopa/ZQErrorReports.h"
 #include "zopa/ZQexception.h"
 #include "zopa/ZopaFile.h"
 
@@ -60,21 +61,9 @@ bool startsWithProjectCard(std::FILE* file) {
   return project;
 }
 
-// The library's collected messages as one box, or the exception's own text when it kept none.
-void reportReadFailure(const std::exception& failure) {
-  std::string text;
-  try {
-    if (zqGetErrorMessagesText(-1, &text) >= 0 && !text.empty()) {
-      utShowErrorList(text, kReadErrorsTitle, kReadErrorsHeader);
-      return;
-    }
-  } catch (const ZQexception&) {
-  }
-  utMessage(MSG_WARNING, failure.what());
-}
-
 void runGroupReaders(ProjectReadContext& context) {
   for (std::size_t step = 0; step < groupReaders().size(); ++step) {
+    if (static_cast<ProjectReadStep>(step) == ProjectReadStep::ObjectMeshes) daiReadHdf5MeshGroups(context);
     const ProjectGroupReader& reader = groupReaders()[step];
     if (reader && !reader(context) && static_cast<ProjectReadStep>(step) == ProjectReadStep::Materials)
       utMessage(MSG_WARNING, "Could not read material data.");
@@ -150,6 +139,7 @@ void daSetProjectCardReader(const std::string& card, ProjectCardReader reader) {
 void daResetProjectReaders() {
   groupReaders() = {};
   cardReaders().clear();
+  daResetProjectMeshGroupReaders();
 }
 
 bool daiReadHdf5Project(const std::string& path, bool importIntoProject) {
@@ -171,7 +161,7 @@ bool daiReadHdf5Project(const std::string& path, bool importIntoProject) {
       read = true;
     }
   } catch (const ZQexception& failure) {
-    reportReadFailure(failure);
+    daiReportZopaFailure(failure.what(), kReadErrorsTitle, kReadErrorsHeader);
   }
   if (context.file >= 0) xfCloseFile(context.file);
   utWaitCursor(0);

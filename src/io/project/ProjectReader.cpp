@@ -22,6 +22,7 @@
 #include "io/project/kinds/FileKinds.h"
 #include "wingui/redraw/RedrawRequests.h"
 #include "zopa/ZQexception.h"
+#include "zopa/ZQFileRegistry.h"
 #include "zopa/ZopaFile.h"
 
 namespace {
@@ -149,7 +150,9 @@ bool daiReadHdf5Project(const std::string& path, bool importIntoProject) {
   context.importIntoProject = importIntoProject;
   bool read = false;
   try {
-    if (xfOpenFile(path.c_str(), true, &context.file) < 0) throw ZQFileError();
+    // Through the library's open-file list, so that datasets read on demand from the file share
+    // this open and closing theirs leaves the reader's groups open.
+    if (zqOpenFile(path, &context.file, true) < 0) throw ZQFileError();
     // A template is shared by every new project; only a project file is kept from other writers.
     if (daGetFileKind(path) != FK_TEMPLATE && !daLockProjectFile(path)) {
       utMessage(MSG_ERROR, "Could not open the file " + path +
@@ -163,7 +166,12 @@ bool daiReadHdf5Project(const std::string& path, bool importIntoProject) {
   } catch (const ZQexception& failure) {
     daiReportZopaFailure(failure.what(), kReadErrorsTitle, kReadErrorsHeader);
   }
-  if (context.file >= 0) xfCloseFile(context.file);
+  if (context.file >= 0) {
+    try {
+      zqCloseFile(context.file);
+    } catch (const ZQexception&) {
+    }
+  }
   utWaitCursor(0);
   return read;
 }

@@ -11,6 +11,7 @@
 #include "geom/scatter/ScatterDisplayLists.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/scatter/items/ScatterTreeItem.h"
+#include "io/project/groups/ScatterGroups.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ void scInstallScatterInterface() {
   scInstallScatterTreeItems();
   scInstallScatterDisplay();
   daInstallScatterFileReaders();
+  daInstallScatterProjectGroups();
   ScatterCommandDialogs dialogs;
   dialogs.editDataColorOptions = scEditDataColorOptions;
   dialogs.openScatterSettings = [] { EditPreferences(kScatterPreferencesPage, QApplication::activeWindow()); };

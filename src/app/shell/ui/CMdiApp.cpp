@@ -32,6 +32,7 @@
 #include "app/shell/StartupSwitches.h"
 #include "app/shell/ui/CDlgWelcomeKVX.h"
 #include "app/shell/ui/ProgramPicture.h"
+#include "app/scatter/ui/ScatterModuleInstall.h"
 #include "app/tin/ui/TinModuleInstall.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
 #include "app/view/DataExtents.h"
@@ -47,6 +48,7 @@
 #include "data/tools/ui/DlgCCFProp.h"
 #include "data/tree/ui/TreeDialogs.h"
 #include "geom/tin/TinDisplayLists.h"
+#include "geom/scatter/ScatterModule.h"
 #include "geom/tin/TinModule.h"
 #include "io/project/ui/ProjectFileInstall.h"
 #include "plots/widget/ui/PlotWindows.h"
@@ -180,6 +182,8 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   mlInstallMaterialLegendList();
   tnInstallTinModule();
   tnInstallTinInterface();
+  scInstallScatterModule();
+  scInstallScatterInterface();
   daInstallProjectFiles();
   arInstallVectorOptionsCommand();
   dpInstallDisplayThemeCommands();

@@ -1,0 +1,47 @@
+#include "app/scatter/ScatterFileOpener.h"
+
+#include <cstdio>
+#include <string>
+
+#include "geom/scatter/ScatterSet.h"
+#include "io/datafiles/scatter/ScatterCardFile.h"
+#include "io/datafiles/scatter/ScatterTabularImport.h"
+#include "io/project/OpenFile.h"
+#include "io/project/ProjectReader.h"
+#include "io/project/kinds/FileKinds.h"
+
+namespace {
+
+// The kinds of the older tabular scatter point files (".sp2", ".sp3").
+constexpr int kTabular2D = 73, kTabular3D = 74;
+
+using CardReader = void (*)(std::FILE*, const std::string&);
+
+void readCardFile(const std::string& path, CardReader reader) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return;
+  reader(file, path);
+  std::fclose(file);
+}
+
+}  // namespace
+
+void daInstallScatterFileReaders() {
+  // The card readers report their own errors and keep what they read before one.
+  daSetFileReader(FK_SCATTER2D, [](const FileReadRequest& request) {
+    scRead2DScatterPointFile(request.file, request.fullPath);
+    return true;
+  });
+  daSetFileReader(FK_SCATTER3D, [](const FileReadRequest& request) {
+    scRead3DScatterPointFile(request.file, request.fullPath);
+    return true;
+  });
+  daSetFileReader(kTabular2D, [](const FileReadRequest& request) {
+    return scImportTabularScatterFile(request.fullPath, SCATTER_KIND_2D);
+  });
+  daSetFileReader(kTabular3D, [](const FileReadRequest& request) {
+    return scImportTabularScatterFile(request.fullPath, SCATTER_KIND_3D);
+  });
+  daSetProjectCardReader("scat2d", [](const std::string& path, std::string&) { readCardFile(path, scRead2DScatterPointFile); });
+  daSetProjectCardReader("scat3d", [](const std::string& path, std::string&) { readCardFile(path, scRead3DScatterPointFile); });
+}

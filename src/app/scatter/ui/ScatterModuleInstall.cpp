@@ -1,0 +1,35 @@
+#include "app/scatter/ui/ScatterModuleInstall.h"
+
+#include <QApplication>
+#include <utility>
+
+#include "app/prefs/ui/CDlgPreferences.h"
+#include "app/scatter/ScatterCommands.h"
+#include "app/scatter/ScatterFileOpener.h"
+#include "app/scatter/ui/DlgScatterDataColorOptions.h"
+#include "data/tools/ui/DlgDataCalculator.h"
+#include "geom/scatter/ScatterDisplayLists.h"
+#include "geom/scatter/ScatterSet.h"
+#include "geom/scatter/items/ScatterTreeItem.h"
+#include "io/project/groups/ScatterGroups.h"
+
+namespace {
+
+// The scatter page of the preferences.
+constexpr int kScatterPreferencesPage = 5;
+
+}  // namespace
+
+void scInstallScatterInterface() {
+  scInstallScatterTreeItems();
+  scInstallScatterDisplay();
+  daInstallScatterFileReaders();
+  daInstallScatterProjectGroups();
+  ScatterCommandDialogs dialogs;
+  dialogs.editDataColorOptions = scEditDataColorOptions;
+  dialogs.openScatterSettings = [] { EditPreferences(kScatterPreferencesPage, QApplication::activeWindow()); };
+  dialogs.runDataCalculator = [](scatterrec& set) {
+    dsRunDataCalculator(set.treeItem, &set.points.scalars, set.points.count, set.points.count);
+  };
+  scInstallScatterCommands(std::move(dialogs));
+}

@@ -1,0 +1,49 @@
+#include "geom/scatter/ScatterDataSets.h"
+
+#include "data/DataSetOwner.h"
+#include "data/tools/items/DataSetItems.h"
+#include "geom/scatter/ScatterSet.h"
+
+functionrec* scNewScatterDataSet(scatterrec& set, const EDataSetList::ScalarSteps& steps) {
+  // The header names the active set of the kind as the owner: make this set that one first.
+  scatterlisttype& list = scGetScatterList(set.kind);
+  scatterrec* active = list.active;
+  list.active = &set;
+  EDataSetNodePool pool;
+  functionrec* dataset = set.points.scalars.NewScalarDataSet(set.kind, steps, set.treeItem, pool.Make(false));
+  list.active = active;
+  if (dataset) set.points.scalars.SetActive(dataset);
+  return dataset;
+}
+
+namespace {
+
+// The active set of one list as the dataset code sees it.
+class ScatterOwner : public EDataSetOwner {
+ public:
+  explicit ScatterOwner(int kind) : kind_(kind) {}
+  DataSetOwnerShape GetShape() const override {
+    DataSetOwnerShape shape;
+    if (const scatterrec* set = Active()) shape.numPoints = shape.numCells = set->points.count;
+    return shape;
+  }
+  Guid GetGuid() const override {
+    const scatterrec* set = Active();
+    return set ? set->guid : Guid{};
+  }
+  functionlisttype& GetScalarDataSetList() override { return Active() ? Active()->points.scalars : empty_; }
+  functionlisttype& GetVectorDataSetList() override { return Active() ? Active()->points.vectors : empty_; }
+
+ private:
+  scatterrec* Active() const { return scGetActiveScatterSet(scGetScatterList(kind_)); }
+  int kind_;
+  functionlisttype empty_;
+};
+
+}  // namespace
+
+void scInstallScatterDataSetOwners() {
+  static ScatterOwner owner2D(SCATTER_KIND_2D), owner3D(SCATTER_KIND_3D);
+  fnSetDataSetOwner(OBJECT_SCAT2D, &owner2D);
+  fnSetDataSetOwner(OBJECT_SCAT3D, &owner3D);
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Datasets on a scatter set's points: a new file-backed scalar dataset with its explorer node under
+// the set's node, and the set's owner entries through which dataset files name the active sets.
+#include "data/DataSetList.h"
+
+struct scatterrec;
+
+// A scalar dataset of the given steps on the set's points, its node under the set's node, made the
+// set's active dataset. Null after a report (the dataset file could not be written).
+functionrec* scNewScatterDataSet(scatterrec& set, const EDataSetList::ScalarSteps& steps);
+
+// Registers the active 2D and 3D sets as the dataset owners of object types 5 and 8.
+void scInstallScatterDataSetOwners();

@@ -1,0 +1,36 @@
+#include "geom/scatter/ScatterModule.h"
+
+#include "app/project/DeleteAllData.h"
+#include "app/view/DataExtents.h"
+#include "geom/scatter/ScatterDataSets.h"
+#include "geom/scatter/ScatterSet.h"
+
+namespace {
+
+// Scatter sets come after TINs, solids and the meshes and grids in the extents' order.
+constexpr int kScatterExtentsRank = 6;
+
+void addScatterExtents(maExtentsScan& scan) {
+  if (scan.part() != kExtentsAllParts) return;
+  for (const scatterlisttype* list : {&scGet2DScatterList(), &scGet3DScatterList()}) {
+    for (const scatterrec* set = list->head; set; set = set->next) {
+      if (!scan.everyObject() && !set->visible) continue;
+      for (const vertexrec* v = set->points.head; v; v = v->next) scan.add({v->x, v->y, v->z});
+    }
+  }
+}
+
+}  // namespace
+
+void scInstallScatterModule() {
+  static const bool registered = [] {
+    daRegisterDeletion(DeletionStep::ScatterSets, [](int) {
+      scDeleteAllScatterSets(scGet2DScatterList());
+      scDeleteAllScatterSets(scGet3DScatterList());
+    });
+    maRegisterExtentsProvider("scatter sets", kScatterExtentsRank, addScatterExtents);
+    return true;
+  }();
+  (void)registered;
+  scInstallScatterDataSetOwners();
+}

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "base/text/GuidText.h"
+#include "data/tree/ProjectTree.h"
+#include "display/DispAtt.h"
+#include "display/DrawCallbacks.h"
+#include "display/RecordingBackEnd.h"
+#include "geom/scatter/ScatterDisplayLists.h"
+#include "geom/scatter/ScatterDisplayOptions.h"
+#include "geom/scatter/ScatterDrawing.h"
+#include "geom/scatter/ScatterSet.h"
+#include "platform/RecordingUserInterface.h"
+#include "wingui/draw/DrawState.h"
+
+namespace {
+
+// The recording table with texts recorded together with their pixel offsets.
+const dpDrawingCallbacks& offsetRecording() {
+  static const dpDrawingCallbacks table = [] {
+    dpDrawingCallbacks t = recordingCallbacks();
+    t.text = [](const char* text, const Point3d*, const drColor*, const double*, FontHandle, int dx, int dy) {
+      recordedCalls().push_back(std::string("text ") + text + " " + std::to_string(dx) + " " + std::to_string(dy));
+    };
+    return t;
+  }();
+  return table;
+}
+
+class ScatterDisplayTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ptResetTree();
+    scResetScatterModule();
+    dpResetDrawCallbacks();
+    dpResetDispAttState();
+    drResetDrawState();
+    scExchange2DDisplayOptions(2);
+    scExchange3DDisplayOptions(2);
+    recordedCalls().clear();
+    dpSetDrawingCallbacks(&offsetRecording());
+  }
+  void TearDown() override {
+    dpResetDrawCallbacks();
+    scResetScatterModule();
+    ptResetTree();
+    scExchange2DDisplayOptions(2);
+  }
+
+  static scatterrec* makeSet(std::initializer_list<Point3d> points) {
+    scatterrec* set = scCreateScatterSet(scGet2DScatterList(), false);
+    for (const Point3d& p : points) {
+      vertexrec* v = nullptr;
+      vrAddVertex(set->points, v, true);
+      v->x = p.x, v->y = p.y, v->z = p.z;
+      v->scalarValue = static_cast<float>(p.z);
+      v->name = "p" + std::to_string(v->id);
+    }
+    return set;
+  }
+  static int count(const std::string& prefix) {
+    return static_cast<int>(std::count_if(recordedCalls().begin(), recordedCalls().end(),
+                                          [&](const std::string& c) { return c.rfind(prefix, 0) == 0; }));
+  }
+
+  RecordingUserInterface ui;
+};
+
+TEST_F(ScatterDisplayTest, SymbolsDrawActivePointsAndInactiveOnesOnlyOnRequest) {
+  scatterrec* set = makeSet({{0, 0, 1}, {1, 0, 2}});
+  for (vertexrec* v = set->points.head; v; v = v->next) v->flags &= ~VERTEX_ACTIVE;
+  EXPECT_FALSE(dpDrawScatterSymbols(*set, set->symbolAtt, SCATTER_KIND_2D));
+  EXPECT_EQ(count("symbol"), 0);
+  scGetDisplayOptions(SCATTER_KIND_2D).inactivePoint.SetOn(1);
+  EXPECT_TRUE(dpDrawScatterSymbols(*set, set->symbolAtt, SCATTER_KIND_2D));
+  EXPECT_EQ(count("symbol"), 2);
+}
+
+TEST_F(ScatterDisplayTest, LabelOffsetsKeepTheThreeTextsApartAndFollowTheOutputScale) {
+  scatterrec* set = makeSet({{0, 0, 1.5}});
+  scatterdispopts& o = scGetDisplayOptions(SCATTER_KIND_2D);
+  o.pointLabels.SetOn(1), o.pointNumbers.SetOn(1), o.pointScalar.SetOn(1);
+  auto draw = [&] {
+    recordedCalls().clear();
+    dpDrawScatterNames(*set, o.pointLabels, SCATTER_KIND_2D);
+    dpDrawScatterNumbers(*set, SCATTER_KIND_2D);
+    dpDrawScatterValues(*set, o.pointScalar, SCATTER_KIND_2D);
+    return recordedCalls();
+  };
+  EXPECT_EQ(draw(), (std::vector<std::string>{"text p1 8 6", "text 1 8 -2", "text 1.5000 8 -12"}));
+  drState().outputScaleX = drState().outputScaleY = 2.0;
+  EXPECT_EQ(draw(), (std::vector<std::string>{"text p1 16 12", "text 1 16 -4", "text 1.5000 16 -24"}));
+  // A point without a name gets no name label.
+  set->points.head->name.clear();
+  EXPECT_FALSE(dpDrawScatterNames(*set, o.pointLabels, SCATTER_KIND_2D));
+}
+
+TEST_F(ScatterDisplayTest, AHiddenSetIsNeverRebuiltAndIsRebuiltWhenShownAgain) {
+  scatterrec* set = makeSet({{0, 0, 1}});
+  scSetScatterSetVisible(set, false, false);
+  scDrawScatterSet(*set, 0);
+  EXPECT_EQ(count("begin"), 0);
+  EXPECT_EQ(set->rebuildLists & SCATTER_LIST_SYMBOLS, SCATTER_LIST_SYMBOLS);
+  scSetScatterSetVisible(set, true, false);
+  scDrawScatterSet(*set, 0);
+  EXPECT_EQ(count("begin nodes_" + utGuidToText(set->guid)), 1);
+  EXPECT_EQ(count("symbol"), 1);
+  EXPECT_EQ(set->builtLists, SCATTER_LIST_SYMBOLS);
+  EXPECT_EQ(set->rebuildLists & SCATTER_LIST_SYMBOLS, 0u);
+  // Nothing changed: nothing is compiled again.
+  recordedCalls().clear();
+  scDrawScatterSet(*set, 0);
+  EXPECT_EQ(count("begin"), 0);
+  // Symbols off keep their rebuild bit.
+  set->rebuildLists = SCATTER_REBUILD_ALL;
+  set->symbolAtt.SetOn(0);
+  scDrawScatterSet(*set, 0);
+  EXPECT_EQ(set->rebuildLists & SCATTER_LIST_SYMBOLS, SCATTER_LIST_SYMBOLS);
+}
+
+TEST_F(ScatterDisplayTest, DataColoursUseTheSpecifiedRange) {
+  scatterrec* set = makeSet({{0, 0, 2}});
+  scatterdispopts& o = scGetDisplayOptions(SCATTER_KIND_2D);
+  o.colorOption = SCATTER_COLOR_DATA;
+  o.specifiedRange = true;
+  o.minValue = 0, o.maxValue = 1;
+  dpDrawScatterSymbols(*set, set->symbolAtt, SCATTER_KIND_2D);
+  EXPECT_EQ(count("fraction 1"), 1) << ::testing::PrintToString(recordedCalls());
+}
+
+TEST_F(ScatterDisplayTest, TheDataRangeEditsKeepMinimumBelowMaximum) {
+  double minimum = 5, maximum = 3;
+  scFixDataColorRangeAfterMinimum(minimum, maximum);
+  EXPECT_EQ(maximum, 6);
+  minimum = 5, maximum = 2;
+  scFixDataColorRangeAfterMaximum(minimum, maximum);
+  EXPECT_EQ(minimum, 1);
+  minimum = 1, maximum = 2;
+  scFixDataColorRangeAfterMinimum(minimum, maximum);
+  EXPECT_EQ(maximum, 2);
+}
+
+}  // namespace

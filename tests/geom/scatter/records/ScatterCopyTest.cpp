@@ -1,0 +1,104 @@
+#include <string>
+#include <vector>
+
+#include "data/DataSet.h"
+#include "geom/scatter/ScatterCopy.h"
+#include "ScatterFixture.h"
+#include "wingui/dialogs/Questions.h"
+
+namespace {
+
+// Answers every text question with the proposed text, or cancels.
+class NameAsker : public QuestionAsker {
+ public:
+  bool askText(const std::string& title, const std::string& prompt, std::string&) override {
+    asked.push_back(title + "|" + prompt);
+    return answer;
+  }
+  bool askInt(const std::string&, const std::string&, int&, int, int) override { return false; }
+  bool askReal(const std::string&, const std::string&, double&, int, double, double, int) override { return false; }
+  std::vector<std::string> asked;
+  bool answer = true;
+};
+
+class ScatterCopyTest : public ScatterTest {
+ protected:
+  void SetUp() override {
+    ScatterTest::SetUp();
+    setQuestionAsker(&asker);
+  }
+  void TearDown() override {
+    setQuestionAsker(nullptr);
+    ScatterTest::TearDown();
+  }
+  static std::vector<float> values(functionrec* d) {
+    std::vector<float> v;
+    std::vector<unsigned char> flags;
+    EXPECT_TRUE(d->GetScalarValues(0, v, flags));
+    return v;
+  }
+  static std::vector<double> xs(const scatterrec& set) {
+    std::vector<double> x;
+    for (const vertexrec* v = set.points.head; v; v = v->next) x.push_back(v->x);
+    return x;
+  }
+  NameAsker asker;
+};
+
+TEST_F(ScatterCopyTest, ADuplicateKeepsThePointsAndCarriesTheirValuesAsData) {
+  scatterrec* source = scCreateScatterSet(scGet2DScatterList(), false);
+  scSetScatterSetName(source, "wells");
+  addPoints(*source, {{1, 0, 5}, {2, 0, -1}, {3, 0, 7}});
+  source->visible = 0;
+  scatterrec* copy = scCopyScatterSet(source, SCATTER_KIND_2D);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->name, "set (1)");  // the next free name, not one made from "wells"
+  EXPECT_EQ(xs(*copy), (std::vector<double>{1, 2, 3}));
+  EXPECT_EQ(copy->visible, 0);
+  ASSERT_EQ(copy->points.scalars.count(), 1);
+  functionrec* data = copy->points.scalars.GetActive(false);
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->GetName(), "data");
+  EXPECT_EQ(values(data), (std::vector<float>{5, -1, 7}));
+  EXPECT_EQ(copy->points.head->next->scalarValue, -1.0f);
+  EXPECT_DOUBLE_EQ(copy->center.x, 2.0);
+  EXPECT_EQ(scGet2DScatterList().active, copy);
+  EXPECT_EQ(scCopyScatterSet(source, 7), nullptr);
+}
+
+TEST_F(ScatterCopyTest, MergingDropsCommonPointsAndReportsThem) {
+  scatterlisttype& list = scGet2DScatterList();
+  scatterrec* a = scCreateScatterSet(list, false);
+  addPoints(*a, {{0, 0, 1}, {1000, 0, 2}});
+  scatterrec* b = scCreateScatterSet(list, false);
+  // 1e-12 from a's first point: a duplicate at extents of 1000; 1 away is not.
+  addPoints(*b, {{1e-12, 1e-12, 1}, {500, 1, 3}});
+  scatterrec* unselected = scCreateScatterSet(list, false);
+  addPoints(*unselected, {{7, 7, 7}});
+  a->selected = b->selected = 1;
+
+  ASSERT_TRUE(scMergeSelectedScatterPointSets(SCATTER_KIND_2D, false));
+  scatterrec* merged = list.head;
+  EXPECT_EQ(merged->name, "New Merged Set");
+  EXPECT_EQ(asker.asked, (std::vector<std::string>{"Scatter Point Set Name|New scatter point set name:"}));
+  // Sets in list order (b before a), points in order: a's first point repeats b's first and is skipped.
+  EXPECT_EQ(xs(*merged), (std::vector<double>{1e-12, 500, 1000}));
+  functionrec* data = merged->points.scalars.GetActive(false);
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(data->GetName(), "merged data sets");
+  EXPECT_EQ(values(data), (std::vector<float>{1, 3, 2}));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "1 duplicate points encountered and removed.");
+  EXPECT_EQ(list.count, 4);  // the merged sets stay
+  for (const scatterrec* s = list.head; s; s = s->next) EXPECT_EQ(s->selected, 0);
+}
+
+TEST_F(ScatterCopyTest, ACancelledMergeMakesNothing) {
+  asker.answer = false;
+  scatterrec* a = scCreateScatterSet(scGet2DScatterList(), false);
+  a->selected = 1;
+  EXPECT_FALSE(scMergeSelectedScatterPointSets(SCATTER_KIND_2D, false));
+  EXPECT_EQ(scGet2DScatterList().count, 1);
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ScatterFixture.h"
+#include "base/text/UniqueName.h"
+
+namespace {
+
+using ScatterSetTest = ScatterTest;
+
+TEST_F(ScatterSetTest, NewSetsTakeTheNextNameAndTheSymbolCycleSharedByBothLists) {
+  scatterlisttype& list2D = scGet2DScatterList();
+  std::vector<int> symbols;
+  for (int i = 0; i < 3; ++i) symbols.push_back(scNewScatteredDataSet(list2D, SCATTER_KIND_2D)->symbolAtt.id);
+  EXPECT_EQ(symbols, (std::vector<int>{4, 5, 3}));
+  EXPECT_EQ(list2D.head->name, "set (3)");
+  EXPECT_EQ(list2D.head->next->name, "set (2)");
+  EXPECT_EQ(list2D.head->next->next->name, "set (1)");
+  EXPECT_EQ(list2D.active, list2D.head);
+  EXPECT_EQ(list2D.count, 3);
+  for (int i = 0; i < 7; ++i) scNewScatteredDataSet(scGet3DScatterList(), SCATTER_KIND_3D);
+  scatterrec* eleventh = scNewScatteredDataSet(list2D, SCATTER_KIND_2D);
+  EXPECT_EQ(eleventh->symbolAtt.id, 4);
+  EXPECT_EQ(eleventh->symbolAtt.size, 6);
+  EXPECT_TRUE(eleventh->symbolAtt.IsOn());
+  EXPECT_EQ(eleventh->visible, 1);
+  EXPECT_EQ(scGet3DScatterList().head->name, "set (7)");  // names are unique per list
+}
+
+TEST_F(ScatterSetTest, TheSetColourStandsOutAgainstTheBackground) {
+  struct Case {
+    drColor background;
+    drColor expected;
+    int counterAfter;
+  } cases[] = {
+      {{255, 255, 255, 0}, {153, 102, 0, 0}, 6},  // colours 0..4 are white or as bright as white
+      {{0, 0, 0, 0}, {255, 255, 102, 0}, 3},
+  };
+  for (const Case& c : cases) {
+    int counter = 0;
+    const drColor color = scPickSetColor(c.background, counter);
+    EXPECT_EQ(drColorToRGB(color), drColorToRGB(c.expected));
+    EXPECT_EQ(counter, c.counterAfter);
+  }
+}
+
+TEST_F(ScatterSetTest, TakenNamesAreMadeUniqueByTheBracketRule) {
+  scatterlisttype& list = scGet2DScatterList();
+  scatterrec* a = scNewScatteredDataSet(list, SCATTER_KIND_2D);
+  scSetScatterSetName(a, "set (1)x");
+  scatterrec* b = scNewScatteredDataSet(list, SCATTER_KIND_2D);
+  EXPECT_EQ(b->name, "set (1)");
+  scSetScatterSetName(b, "set (x)");
+  scSetScatterSetName(a, "set (1)");
+  // "set (1)" is taken: the next is "set (2)"; renaming to a taken name is allowed.
+  EXPECT_EQ(scNewScatteredDataSet(list, SCATTER_KIND_2D)->name, "set (2)");
+  scSetScatterSetName(list.head, "set (x)");
+  EXPECT_EQ(list.head->name, "set (x)");
+  scSetScatterSetName(list.head, "a/b\"c");
+  EXPECT_EQ(list.head->name, "abc");
+}
+
+TEST_F(ScatterSetTest, XInBracketsGetsASecondBracket) {
+  std::set<std::string> names{"set (x)"};
+  std::string name = "set (x)";
+  utMakeUniqueName(names, name);
+  EXPECT_EQ(name, "set (x) (2)");
+}
+
+TEST_F(ScatterSetTest, TheNameListMarksTheActiveSet) {
+  int count = -1, active = -1;
+  std::vector<std::string> names{"left over"};
+  scGetScatterSetNames(count, active, SCATTER_KIND_2D, names);
+  EXPECT_EQ(count, 0);
+  EXPECT_EQ(active, 0);
+  EXPECT_TRUE(names.empty());
+  scatterlisttype& list = scGet2DScatterList();
+  for (int i = 0; i < 3; ++i) scNewScatteredDataSet(list, SCATTER_KIND_2D);
+  scSetActiveScatterSet(list, list.head->next);
+  scGetScatterSetNames(count, active, SCATTER_KIND_2D, names);
+  EXPECT_EQ(count, 3);
+  EXPECT_EQ(active, 1);
+  EXPECT_EQ(names, (std::vector<std::string>{"set (3)", "set (2) (active)", "set (1)"}));
+}
+
+TEST_F(ScatterSetTest, DeletionKeepsAnActiveSetAndRefusesStrangers) {
+  scatterlisttype& list = scGet2DScatterList();
+  scatterrec* oldest = scNewScatteredDataSet(list, SCATTER_KIND_2D);
+  scatterrec* newest = scNewScatteredDataSet(list, SCATTER_KIND_2D);
+  scatterrec* deleted = newest;
+  scDeleteScatterSet(list, deleted);
+  EXPECT_EQ(deleted, nullptr);
+  EXPECT_EQ(list.active, oldest);
+  EXPECT_EQ(list.count, 1);
+
+  scatterrec* stranger = scNewScatteredDataSet(scGet3DScatterList(), SCATTER_KIND_3D);
+  scatterrec* kept = stranger;
+  scDeleteScatterSet(list, kept);
+  EXPECT_EQ(kept, stranger);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Error: attempt to delete a scattered data set that does not exist");
+  EXPECT_EQ(ui.beeps, 1);
+
+  scDeleteScatterSet(list, oldest);
+  EXPECT_EQ(list.head, nullptr);
+  EXPECT_EQ(list.active, nullptr);
+  EXPECT_EQ(list.count, 0);
+  EXPECT_EQ(scGetActiveScatterSet(list), nullptr);
+}
+
+TEST_F(ScatterSetTest, DeletingSelectedSetsWalksTheListOnce) {
+  scatterlisttype& list = scGet3DScatterList();
+  for (int i = 0; i < 4; ++i) scNewScatteredDataSet(list, SCATTER_KIND_3D);
+  std::vector<scatterrec*> sets = scGetScatterSets(list);  // set (4), (3), (2), (1)
+  sets[0]->selected = sets[1]->selected = sets[3]->selected = 1;
+  scDeleteSelectedScatterSets(list);
+  ASSERT_EQ(list.count, 1);
+  EXPECT_EQ(list.head->name, "set (2)");
+  EXPECT_EQ(list.active, list.head);
+}
+
+TEST_F(ScatterSetTest, TheCentreIsTheMiddleOfTheBoundingBox) {
+  scatterrec* set = scNewScatteredDataSet(scGet3DScatterList(), SCATTER_KIND_3D);
+  scComputeScatterSetCenter(set);
+  EXPECT_EQ(set->center.x, 0.0);
+  addPoints(*set, {{0, 10, -4}, {4, 0, 2}, {1, 2, 3}});
+  scComputeScatterSetCenter(set);
+  EXPECT_DOUBLE_EQ(set->center.x, 2.0);
+  EXPECT_DOUBLE_EQ(set->center.y, 5.0);
+  EXPECT_DOUBLE_EQ(set->center.z, -0.5);
+}
+
+TEST_F(ScatterSetTest, ReversingPutsTheSetsInTheOtherOrder) {
+  scatterlisttype& list = scGet2DScatterList();
+  for (int i = 0; i < 3; ++i) scNewScatteredDataSet(list, SCATTER_KIND_2D);
+  scReverseScatterList(list);
+  std::vector<std::string> names;
+  for (const scatterrec* s : scGetScatterSets(list)) names.push_back(s->name);
+  EXPECT_EQ(names, (std::vector<std::string>{"set (1)", "set (2)", "set (3)"}));
+}
+
+}  // namespace

@@ -1,0 +1,162 @@
+// Tables of scatter points: the tabular import's two forms and non-detect values, and the two
+// tab-delimited exports.
+#include <string>
+#include <vector>
+
+#include "data/DataSet.h"
+#include "geom/scatter/ScatterDataSets.h"
+#include "io/datafiles/scatter/ScatterTableWriter.h"
+#include "io/datafiles/scatter/ScatterTabularImport.h"
+#include "io/datafiles/scatter/ScatterTextExport.h"
+#include "ScatterFilesFixture.h"
+
+namespace {
+
+using ScatterTablesTest = ScatterFilesTest;
+
+std::vector<unsigned char> flagsOf(functionrec* d, int step = 0) {
+  std::vector<float> values;
+  std::vector<unsigned char> flags;
+  d->GetScalarValues(step, values, flags);
+  return flags;
+}
+
+TEST_F(ScatterTablesTest, SteadyTablesMakeOneDatasetPerColumnAndMarkExactNonDetects) {
+  const struct Case {
+    const char* nonDetect;
+    std::vector<unsigned char> flags;
+  } cases[] = {{"NONDETECT -999", {1, 0, 1}}, {"nodata 0.1", {1, 1, 1}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nonDetect);
+    scResetScatterModule();
+    const std::string file = write("wells.txt", std::string(c.nonDetect) +
+                                                    "\nid x y head material conc\n"
+                                                    "w1 0 0 0.1 3 1\n\nw2 1 0 -999 3 2\nw3 0 1 5 4 3\n");
+    ASSERT_TRUE(scImportTabularScatterFile(file, SCATTER_KIND_2D));
+    scatterrec* set = scGet2DScatterList().head;
+    EXPECT_EQ(set->name, "wells.txt");
+    ASSERT_EQ(set->points.count, 3);
+    EXPECT_EQ(set->points.head->name, "w1");
+    EXPECT_EQ(set->points.head->next->next->materialId, 4);
+    ASSERT_EQ(set->points.scalars.count(), 2);
+    functionrec* conc = set->points.scalars.head();  // made last-first: the list runs backwards
+    functionrec* head = conc->next.get();
+    EXPECT_EQ(conc->GetName(), "conc");
+    EXPECT_EQ(head->GetName(), "head");
+    EXPECT_EQ(flagsOf(head), c.flags);
+    EXPECT_EQ(head->GetTimestepMin(0), -999.0);  // a non-detect value counts in a steady range
+  }
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(ScatterTablesTest, SteadyHeadersThatCannotBeRead) {
+  std::string tooMany = "x y";
+  for (int i = 0; i < 47; ++i) tooMany += " v" + std::to_string(i);
+  const struct Case {
+    std::string text;
+    std::string message;
+    bool made;
+  } cases[] = {
+      {"X y\n1 2\n", "t.txt contains no data sets for the given scatter point set.", true},
+      {"x y ID\n", "", true},  // a header without data lines makes a set without points
+      {"v x y\n1 2 3\n", "Header in t.txt not consistent with file format.", false},  // "x" makes it steady
+      {"ID x y v\na 1 2\n", "The number of values on line 2 of t.txt does not correspond with the header of the same file.",
+       false},
+      {tooMany + "\n", "", true},
+      {tooMany + " one_more\n", "Header in t.txt not consistent with file format.", false},
+      // Only its first letter capital: not a non-detect line but the (transient) name line.
+      {"Nondetect 5\nx y v\n", "t.txt contains no timesteps for the given data set.", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    scResetScatterModule();
+    ui.messages.clear();
+    EXPECT_EQ(scImportTabularScatterFile(write("t.txt", c.text), SCATTER_KIND_2D), c.made);
+    EXPECT_EQ(scGet2DScatterList().count, c.made ? 1 : 0);
+    if (!c.message.empty()) {
+      ASSERT_EQ(ui.messages.size(), 1u);
+      EXPECT_EQ(ui.messages[0].text, c.message);
+    }
+  }
+}
+
+TEST_F(ScatterTablesTest, TransientTablesDecideLabelsOnTheFirstLine) {
+  const struct Case {
+    const char* lines;
+    std::string label;
+    double x;
+  } cases[] = {{"7 1 2 10 20 30\n8 3 4 -999 21 31\n", "7", 1}, {"1 2 10 20 30\n3 4 -999 21 31 5\n", "", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lines);
+    scResetScatterModule();
+    const std::string file =
+        write("t.txt", std::string("NONDETECT -999\nheads ignored\n0 5 10\n") + c.lines);
+    ASSERT_TRUE(scImportTabularScatterFile(file, SCATTER_KIND_2D));
+    const scatterrec* set = scGet2DScatterList().head;
+    EXPECT_EQ(set->points.head->name, c.label);
+    EXPECT_EQ(set->points.head->x, c.x);
+    functionrec* heads = set->points.scalars.head();
+    ASSERT_NE(heads, nullptr);
+    EXPECT_EQ(heads->GetName(), "heads");
+    ASSERT_EQ(heads->GetNumTimesteps(), 3);
+    const int first = heads->FindTimestepIndex(0.0);
+    EXPECT_EQ(flagsOf(heads, first), (std::vector<unsigned char>{1, 0}));
+    EXPECT_EQ(heads->GetTimestepMin(first), 10.0);  // the non-detect value is left out
+  }
+}
+
+TEST_F(ScatterTablesTest, TheActiveSetsTextExportWritesOneFilePerKind) {
+  scatterrec* set3D = scCreate3DScatterSet(scGet3DScatterList(), false);
+  scatterrec* set2D = scCreateScatterSet(scGet2DScatterList(), false);
+  for (int i = 1; i <= 3; ++i) {
+    vertexrec* v = nullptr;
+    vrAddVertex(set2D->points, v, true);
+    v->x = i, v->y = 2 * i;
+    v->name = i == 2 ? "b" : "";
+  }
+  vertexrec* only = nullptr;
+  vrAddVertex(set3D->points, only, true);
+  EDataSetList::ScalarSteps steps;
+  steps.name = "conc";
+  steps.values = {{1.5f, 2.0f, 3.0f}};
+  steps.flags = {{1, 1, 0}};
+  steps.nc = 3;
+  steps.times = {0.0};
+  ASSERT_NE(scNewScatterDataSet(*set2D, steps), nullptr);
+  scExportActiveScatterSetsAsText(path("scat.txt"));
+  EXPECT_EQ(contents(path("scat2d.txt")),
+            "NONDETECT -999\n\"id\"\t\"x\"\t\"y\"\t\"conc\"\t\n\"1\"\t1.0\t2.0\t1.5\t\n\"b\"\t2.0\t4.0\t2.0\t\n"
+            "\"3\"\t3.0\t6.0\t-999.0\t\n");
+  EXPECT_EQ(contents(path("scat3d.txt")), "\"id\"\t\"x\"\t\"y\"\t\"z\"\t\n\"1\"\t0.0\t0.0\t0.0\t\n");
+
+  scatterrec* gone = set3D;
+  scDeleteScatterSet(scGet3DScatterList(), gone);
+  scExportActiveScatterSetsAsText(path("only.txt"));
+  EXPECT_NE(contents(path("only.txt")).find("\"conc\""), std::string::npos);
+
+  scResetScatterModule();
+  scExportActiveScatterSetsAsText(path("none.txt"));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "There are no scatter points to export.");
+}
+
+TEST_F(ScatterTablesTest, TheSetTableHasAColumnPerStep) {
+  scatterrec* set = scCreateScatterSet(scGet2DScatterList(), false);
+  for (int i = 0; i < 2; ++i) {
+    vertexrec* v = nullptr;
+    vrAddVertex(set->points, v, true);
+    v->x = 1.5 * i, v->y = 2;
+  }
+  EDataSetList::ScalarSteps steps;
+  steps.name = "h";
+  steps.values = {{1.5f, 2.0f}, {3.0f, 4.25f}};
+  steps.times = {0.0, 10.0};
+  functionrec* transient = scNewScatterDataSet(*set, steps);
+  ASSERT_NE(transient, nullptr);
+  daWriteScatterText2D(path("t.txt"), *set, {transient});
+  EXPECT_EQ(contents(path("t.txt")), "X\tY\th|0.0\th|10.0\t\n0.0\t2.0\t1.5\t3.0\t\n1.5\t2.0\t2.0\t4.25\t\n");
+  daWriteScatterText2D(path("plain.txt"), *set, {});
+  EXPECT_EQ(contents(path("plain.txt")), "X\tY\t\n0.0\t2.0\t\n1.5\t2.0\t\n");
+}
+
+}  // namespace

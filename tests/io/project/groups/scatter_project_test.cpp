@@ -1,0 +1,146 @@
+// Scatter sets through a project file: saved, cleared and read back; damaged set groups are refused
+// before anything is built from them.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "app/project/ProjectFileLocks.h"
+#include "app/project/ProjectState.h"
+#include "data/DataSet.h"
+#include "data/materials/MaterialList.h"
+#include "data/tree/ProjectTree.h"
+#include "geom/scatter/ScatterDataSets.h"
+#include "geom/scatter/ScatterSet.h"
+#include "geom/scatter/items/ScatterTreeItem.h"
+#include "io/project/OpenFile.h"
+#include "io/project/ProjectReader.h"
+#include "io/project/ProjectWriter.h"
+#include "io/project/groups/ProjectGroupsInstall.h"
+#include "io/project/groups/ScatterGroups.h"
+#include "platform/RecordingUserInterface.h"
+#include "zopa/H5Handle.h"
+#include "zopa/ZQChecked.h"
+#include "zopa/ZQCheckedMeshes.h"
+#include "zopa/ZQStrings.h"
+#include "zopa/ZopaFile.h"
+#include "zopa/ZopaGroups.h"
+
+namespace {
+
+class ScatterProjectTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(folder);
+    clearProject();
+    scInstallScatterTreeItems();
+    daInstallProjectReader();
+    daInstallProjectGroups();
+    daInstallScatterProjectGroups();
+  }
+  void TearDown() override {
+    clearProject();
+    daResetProjectReaders();
+    daResetProjectWriters();
+    daResetFileReaders();
+    daResetProjectState();
+    std::filesystem::remove_all(folder);
+  }
+  static void clearProject() {
+    daUnlockProjectFiles();
+    scResetScatterModule();
+    ptResetTree();
+    mlClearMaterials();
+  }
+  bool save(const std::string& path) { return daiWriteHdf5Project(path, -1, PW_PROJECT); }
+  bool read(const std::string& path) {
+    clearProject();
+    return daiReadHdf5Project(path, false);
+  }
+  std::string path(const char* name) const { return (folder / name).string(); }
+
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("zelt-scatter-project-" + std::to_string(::getpid()));
+  RecordingUserInterface ui;
+};
+
+TEST_F(ScatterProjectTest, SetsPointsAndDatasetsRoundTripAndTheActiveSetStaysActive) {
+  scatterrec* empty = scCreateScatterSet(scGet2DScatterList(), true);
+  scSetScatterSetName(empty, "empty one");
+  scSetScatterSetVisible(empty, false, true);
+  empty->symbolAtt.SetColor({1, 2, 3, 0});
+  empty->symbolAtt.id = 9;
+  empty->symbolAtt.size = 7;
+  scatterrec* wells = scCreateScatterSet(scGet2DScatterList(), true);
+  scSetScatterSetName(wells, "wells");
+  for (int i = 0; i < 3; ++i) {
+    vertexrec* v = nullptr;
+    vrAddVertex(wells->points, v, true);
+    v->x = i, v->y = 2.0 * i, v->z = 0.5 * i;
+    v->materialId = 4 + i;
+    v->name = i == 1 ? "" : "p" + std::to_string(i);
+    if (i == 2) v->flags |= VERTEX_FIXED;
+  }
+  EDataSetList::ScalarSteps steps;
+  steps.name = "head";
+  steps.values = {{1, 2, 3}};
+  steps.times = {0};
+  ASSERT_NE(scNewScatterDataSet(*wells, steps), nullptr);
+  scatterrec* deep = scCreate3DScatterSet(scGet3DScatterList(), true);
+  scSetScatterSetName(deep, "deep");
+  // Marked "Active": without the mark the set read last (the empty one) would be active.
+  scSetActiveScatterSet(scGet2DScatterList(), wells);
+  const Guid emptyGuid = empty->guid, wellsGuid = wells->guid;
+
+  ASSERT_TRUE(save(path("p.h5")));
+  ASSERT_TRUE(read(path("p.h5")));
+  scatterlisttype& list = scGet2DScatterList();
+  ASSERT_EQ(list.count, 2);
+  scatterrec* backEmpty = scFindScatterSetByGuid(emptyGuid);
+  scatterrec* backWells = scFindScatterSetByGuid(wellsGuid);
+  ASSERT_NE(backEmpty, nullptr);
+  ASSERT_NE(backWells, nullptr);
+  EXPECT_EQ(list.active, backWells) << list.active->name;
+  EXPECT_EQ(backEmpty->name, "empty one");
+  EXPECT_EQ(backEmpty->points.count, 0);
+  EXPECT_EQ(backEmpty->visible, 0);
+  EXPECT_EQ(drColorToRGB(backEmpty->symbolAtt.GetColor()), drColorToRGB({1, 2, 3, 0}));
+  EXPECT_EQ(backEmpty->symbolAtt.id, 9);
+  EXPECT_EQ(backEmpty->symbolAtt.size, 7);
+  ASSERT_EQ(backWells->points.count, 3);
+  const vertexrec* v = backWells->points.head->next->next;
+  EXPECT_EQ(v->x, 2.0);
+  EXPECT_EQ(v->z, 1.0);
+  EXPECT_EQ(v->materialId, 6);
+  EXPECT_EQ(v->name, "p2");
+  EXPECT_NE(v->flags & VERTEX_FIXED, 0);
+  EXPECT_EQ(backWells->points.head->next->name, "");
+  ASSERT_EQ(backWells->points.scalars.count(), 1);
+  EXPECT_EQ(backWells->points.scalars.head()->GetName(), "head");
+  ASSERT_EQ(scGet3DScatterList().count, 1);
+  EXPECT_EQ(scGet3DScatterList().head->name, "deep");
+  EXPECT_EQ(scGet3DScatterList().head->kind, SCATTER_KIND_3D);
+}
+
+TEST_F(ScatterProjectTest, APointCountTheArraysCannotHoldIsRefused) {
+  scatterrec* set = scCreateScatterSet(scGet2DScatterList(), true);
+  scSetScatterSetName(set, "liar");
+  vertexrec* v = nullptr;
+  vrAddVertex(set->points, v, true);
+  ASSERT_TRUE(save(path("p.h5")));
+  {
+    hid_t file = -1;
+    ASSERT_GE(xfOpenFile(path("p.h5").c_str(), false, &file), 0);
+    const H5Handle owner(file, H5Fclose);
+    hid_t group = -1;
+    ASSERT_GE(xfOpenGroup(file, "2DScatterModule/Scatter1", &group), 0);
+    const H5Handle mesh(group, H5Gclose);
+    ASSERT_GE(zqSetNodeCount(mesh.get(), 2000000000), 0);
+  }
+  read(path("p.h5"));
+  EXPECT_EQ(scGet2DScatterList().count, 0);
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_EQ(ui.messages[0].text, "The scatter set: liar cannot be opened and will be deleted.");
+}
+
+}  // namespace

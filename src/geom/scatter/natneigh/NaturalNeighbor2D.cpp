@@ -1,0 +1,299 @@
+#include "geom/scatter/natneigh/NaturalNeighbor2D.h"
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <utility>
+
+#include "base/Messages.h"
+#include "base/geom/Tetrahedra.h"
+#include "base/geom/TinSearch.h"
+#include "base/geom/Tolerance.h"
+#include "base/progress/Progress.h"
+#include "geom/scatter/natneigh/NaturalNeighborOptions.h"
+#include "geom/scatter/natneigh/PlanarTriangulation.h"
+
+// ---------------------------------------------------------------------------------------------------
+// Run state
+// ---------------------------------------------------------------------------------------------------
+namespace {
+
+struct Run2D {
+  PlanarTriangulation tri;
+  std::vector<double> values;
+  std::vector<double> gradient;  // c0, c1 per point (gradient nodal functions)
+  Point3d windowMin, windowMax;
+  double jitterX = 0.0, jitterY = 0.0;
+  int startTriangle = -1;  // where the last location ended
+  std::vector<double> weight;
+  std::vector<unsigned short> mark;
+  std::vector<int> triangleStamp;  // circumcircle search: the evaluation that buffered the triangle
+  int stamp = 0;
+  std::vector<int> buffer;
+  bool tolSaved = false;
+  double savedTol = kDefaultGeometricTolerance;
+};
+
+Run2D gRun;
+std::minstd_rand gJitterRandom;
+
+// The jitter amplitude, a billionth of the half-width, keeps points off circumcircles exactly.
+double jitterAmplitude(double width) { return std::pow(10.0, std::log10(0.5 * width) - 9.0); }
+
+double nodalValue(int v, double x, double y) {
+  double f = gRun.values[v];
+  if (gRun.gradient.empty()) return f;
+  const Point3d& p = gRun.tri.points[v];
+  return f + gRun.gradient[2 * v] * (x - p.x) + gRun.gradient[2 * v + 1] * (y - p.y);
+}
+
+bool insideCircle(int t, double x, double y) {
+  const Point3d& c = gRun.tri.circles[t];
+  return c.z - ((c.x - x) * (c.x - x) + (c.y - y) * (c.y - y)) > gmTolerance;
+}
+
+// Appends to the buffer the triangles reachable from t whose circumcircle strictly holds (x, y).
+void collectTrianglesWithPointInside(int t, double x, double y) {
+  std::vector<int> pending{t};
+  while (!pending.empty()) {
+    int at = pending.back();
+    pending.pop_back();
+    for (int n : gRun.tri.across[at]) {
+      if (n < 0 || gRun.triangleStamp[n] == gRun.stamp || !insideCircle(n, x, y)) continue;
+      gRun.triangleStamp[n] = gRun.stamp;
+      gRun.buffer.push_back(n);
+      pending.push_back(n);
+    }
+  }
+}
+
+void startBuffer(int t) {
+  if (++gRun.stamp == 0) {  // wrapped: forget every old stamp
+    std::fill(gRun.triangleStamp.begin(), gRun.triangleStamp.end(), 0);
+    gRun.stamp = 1;
+  }
+  gRun.buffer.assign(1, t);
+  gRun.triangleStamp[t] = gRun.stamp;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Nodal functions
+// ---------------------------------------------------------------------------------------------------
+
+// (point, squared distance) pairs of the fit of point v, by the source option.
+std::vector<std::pair<int, double>> gradientCandidates(int v) {
+  const auto& pts = gRun.tri.points;
+  auto d2 = [&](int w) {
+    return (pts[w].x - pts[v].x) * (pts[w].x - pts[v].x) + (pts[w].y - pts[v].y) * (pts[w].y - pts[v].y);
+  };
+  std::vector<std::pair<int, double>> list;
+  const int source = nbGetNodalFunctionSource();
+  if (source == NB_FROM_NATURAL_NEIGHBORS) {
+    list.push_back({v, 0.0});
+    if (gRun.tri.vertexTriangle[v] < 0) return list;
+    startBuffer(gRun.tri.vertexTriangle[v]);
+    collectTrianglesWithPointInside(gRun.buffer[0], pts[v].x, pts[v].y);
+    for (int t : gRun.buffer)
+      for (int w : gRun.tri.corners[t])
+        if (std::none_of(list.begin(), list.end(), [&](const auto& e) { return e.first == w; }))
+          list.push_back({w, d2(w)});
+  } else {
+    for (int w = 0; w < int(pts.size()); ++w)
+      if (gRun.tri.vertexTriangle[w] >= 0) list.push_back({w, d2(w)});
+    if (source == NB_FROM_CLOSEST) {
+      std::size_t n = std::min(list.size(), std::size_t(std::max(nbGetNumClosestPoints(), 0)));
+      std::partial_sort(list.begin(), list.begin() + n, list.end(),
+                        [](const auto& a, const auto& b) { return a.second < b.second; });
+      list.resize(n);
+    }
+  }
+  return list;
+}
+
+bool fitGradient(int v) {
+  std::vector<std::pair<int, double>> list = gradientCandidates(v);
+  double largest = 0.0;
+  for (const auto& e : list) largest = std::max(largest, e.second);
+  const double r = 1.1 * std::sqrt(largest);
+  const Point3d& p = gRun.tri.points[v];
+  double sxx = 0, sxy = 0, syy = 0, sxf = 0, syf = 0;
+  for (const auto& [w, dist2] : list) {
+    if (dist2 <= gmTolerance) continue;
+    double d = std::sqrt(dist2);
+    double weight = ((r - d) / (r * d)) * ((r - d) / (r * d));
+    double dx = gRun.tri.points[w].x - p.x, dy = gRun.tri.points[w].y - p.y, df = gRun.values[w] - gRun.values[v];
+    sxx += weight * dx * dx, sxy += weight * dx * dy, syy += weight * dy * dy;
+    sxf += weight * dx * df, syf += weight * dy * df;
+  }
+  double det = sxx * syy - sxy * sxy;
+  if (std::fabs(det) < gmTolerance) {
+    utMessage(MSG_ERROR,
+              "Failed computing gradients!  Try increasing number of closest neighbors in Natural Neighbor options.");
+    return false;
+  }
+  gRun.gradient[2 * v] = (syy * sxf - sxy * syf) / det;
+  gRun.gradient[2 * v + 1] = (sxx * syf - sxy * sxf) / det;
+  return true;
+}
+
+// Fits every point from first on; progress is shown above 100 points. False at the first failure
+// unless failures are tolerated (the window corners).
+bool fitGradients(int first, bool tolerateFailures) {
+  const int n = int(gRun.tri.points.size());
+  gRun.gradient.resize(2 * std::size_t(n), 0.0);
+  EProgress progress;
+  const bool show = n - first > 100;
+  if (show) progress.Begin("Computing nodal functions", 0.01);
+  const int every = std::max((n - first) / 40, 1);
+  for (int v = first; v < n; ++v) {
+    if (gRun.tri.vertexTriangle[v] >= 0 && !fitGradient(v) && !tolerateFailures) return false;
+    if (show && (v - first) % every == 0) progress.Update(double(v - first) / (n - first));
+  }
+  return true;
+}
+
+bool triangulate() {
+  if (!gmTriangulatePoints(gRun.tri.points, gRun.tri)) {
+    utMessage(MSG_ERROR, "Interpolation failed because triangulization couldn't be performed.");
+    return false;
+  }
+  gRun.triangleStamp.assign(gRun.tri.corners.size(), 0);
+  gRun.stamp = 0;
+  return true;
+}
+
+// Circumcircle coordinates of the buffered triangles at p, blended over the nodal functions.
+double watsonInterpolate(double x, double y) {
+  for (int t : gRun.buffer)
+    for (int v : gRun.tri.corners[t]) gRun.weight[v] = 0.0, gRun.mark[v] = 0;
+  const Point3d p{x, y, 0.0};
+  double total = 0.0;
+  for (int t : gRun.buffer) {
+    const auto& c = gRun.tri.corners[t];
+    const Point3d& g = gRun.tri.circles[t];
+    Point3d centre[3];  // of (p, P1, P2), (p, P2, P3), (p, P3, P1)
+    for (int k = 0; k < 3; ++k) {
+      double r2;
+      gmCircumcircle2D(p, gRun.tri.points[c[k]], gRun.tri.points[c[(k + 1) % 3]], centre[k].x, centre[k].y, r2,
+                       gmTolerance);
+    }
+    auto area = [&](const Point3d& u, const Point3d& w) {
+      return 0.5 * ((u.y - g.y) * (w.x - g.x) - (u.x - g.x) * (w.y - g.y));
+    };
+    for (int k = 0; k < 3; ++k) {
+      double a = area(centre[k], centre[(k + 2) % 3]);
+      gRun.weight[c[k]] += a;
+      total += a;
+    }
+  }
+  double sum = 0.0;
+  for (int t : gRun.buffer) {
+    for (int v : gRun.tri.corners[t]) {
+      if (gRun.mark[v] != 0) continue;
+      gRun.mark[v] = 1;
+      double s = gRun.weight[v] / total;
+      gRun.weight[v] = s * s * (3 - 2 * s);
+      sum += gRun.weight[v];
+    }
+  }
+  double result = 0.0;
+  for (int t : gRun.buffer) {
+    for (int v : gRun.tri.corners[t]) {
+      if (gRun.mark[v] != 1) continue;
+      gRun.mark[v] = 2;
+      result += gRun.weight[v] / sum * nodalValue(v, x, y);
+    }
+  }
+  return result;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// Set-up, evaluation, clean-up
+// ---------------------------------------------------------------------------------------------------
+bool nbSetUpNaturalNeighborInterpolation(const std::vector<Point3d>& points, const std::vector<double>& values,
+                                         const nbTargetExtents* target, bool planView,
+                                         const nbCornerEstimate& cornerEstimate) {
+  nbFreeNaturalNeighborInterpolation();
+  if (points.empty()) {
+    utMessage(MSG_ERROR, "Interpolation failed because triangulization couldn't be performed.");
+    return false;
+  }
+  Point3d lo = points[0], hi = points[0];
+  auto include = [&](const Point3d& p) {
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+  };
+  for (const Point3d& p : points) include(p);
+  if (target) include(target->min), include(target->max);
+  gRun.savedTol = gmTolerance;
+  gRun.tolSaved = true;
+  gmTolerance = 1e-10 * std::sqrt((hi.x - lo.x) * (hi.x - lo.x) + (hi.y - lo.y) * (hi.y - lo.y));
+  const double widen = nbGetBoundingWindowPercent() * 0.01;
+  gRun.windowMin = {lo.x - widen * (hi.x - lo.x), lo.y - widen * (hi.y - lo.y), lo.z - widen * (hi.z - lo.z)};
+  gRun.windowMax = {hi.x + widen * (hi.x - lo.x), hi.y + widen * (hi.y - lo.y), hi.z + widen * (hi.z - lo.z)};
+
+  gRun.tri.points = points;
+  gRun.values = values;
+  if (!triangulate()) return false;
+  const bool fitted = nbGetNodalFunction() != NB_CONSTANT;
+  if (fitted && !fitGradients(0, false)) return false;
+  gRun.startTriangle = -1;
+
+  if (nbGetExtrapolateBeyondHull() && cornerEstimate) {
+    const Point3d& a = gRun.windowMin;
+    const Point3d& b = gRun.windowMax;
+    const double z = planView ? 0.0 : a.z;
+    const int first = int(gRun.tri.points.size());
+    for (const Point3d& corner : {Point3d{a.x, a.y, z}, Point3d{b.x, a.y, z}, Point3d{b.x, b.y, z}, Point3d{a.x, b.y, z}}) {
+      gRun.values.push_back(cornerEstimate(corner.x, corner.y));
+      gRun.tri.points.push_back(corner);
+    }
+    if (!triangulate()) return false;
+    if (fitted) fitGradients(first, true);
+    gRun.jitterX = jitterAmplitude(b.x - a.x);
+    gRun.jitterY = jitterAmplitude(b.y - a.y);
+  }
+  gRun.weight.assign(gRun.tri.points.size(), 0.0);
+  gRun.mark.assign(gRun.tri.points.size(), 0);
+  return true;
+}
+
+double nbNaturalNeighbor2D(double x, double y) {
+  if (gRun.tri.corners.empty()) return nbOutsideHullValue();
+  const int start = gRun.startTriangle >= 0 ? gRun.startTriangle : 0;
+  double jx = x, jy = y;
+  if (gRun.jitterX > 0 || gRun.jitterY > 0) {
+    jx += gRun.jitterX * (2.0 * double(gJitterRandom()) / 2147483647.0 - 1.0);
+    jy += gRun.jitterY * (2.0 * double(gJitterRandom()) / 2147483647.0 - 1.0);
+  }
+  PlanarTriangulationAccess access(gRun.tri);
+  bool outside = false;
+  int t = trWalkToPoint(access, start, jx, jy, outside);
+  if (outside) t = trFindTriangleLinear(access, jx, jy, outside);
+  if (outside) {
+    if (nbGetExtrapolateBeyondHull())
+      utMessage(MSG_ERROR,
+                "Error: Point found outside convex hull of data point using Watson's Natural Neighbor Coordinates.  "
+                "It shouldn't do that");
+    return nbOutsideHullValue();
+  }
+  gRun.startTriangle = t;
+  startBuffer(t);
+  collectTrianglesWithPointInside(t, jx, jy);
+  for (int b : gRun.buffer) {
+    for (int v : gRun.tri.corners[b]) {
+      const Point3d& p = gRun.tri.points[v];
+      if (std::fabs(p.x - x) < gmTolerance && std::fabs(p.y - y) < gmTolerance) return gRun.values[v];
+    }
+  }
+  return watsonInterpolate(jx, jy);
+}
+
+void nbFreeNaturalNeighborInterpolation() {
+  if (gRun.tolSaved) gmTolerance = gRun.savedTol;
+  gRun = Run2D{};
+}
+
+int nbPointCount2D() { return int(gRun.tri.points.size()); }

@@ -18,7 +18,7 @@
 // ---------------------------------------------------------------------------------------------------
 namespace {
 
-struct Run2D {
+struct NNState {
   PlanarTriangulation tri;
   std::vector<double> values;
   std::vector<double> gradient;  // c0, c1 per point (gradient nodal functions)
@@ -34,13 +34,13 @@ struct Run2D {
   double savedTol = kDefaultGeometricTolerance;
 };
 
-Run2D gRun;
+NNState gRun;
 std::minstd_rand gJitterRandom;
 
 // The jitter amplitude, a billionth of the half-width, keeps points off circumcircles exactly.
 double jitterAmplitude(double width) { return std::pow(10.0, std::log10(0.5 * width) - 9.0); }
 
-double nodalValue(int v, double x, double y) {
+double nbiNodalFunctionValue2D(int v, double x, double y) {
   double f = gRun.values[v];
   if (gRun.gradient.empty()) return f;
   const Point3d& p = gRun.tri.points[v];
@@ -53,7 +53,7 @@ bool insideCircle(int t, double x, double y) {
 }
 
 // Appends to the buffer the triangles reachable from t whose circumcircle strictly holds (x, y).
-void collectTrianglesWithPointInside(int t, double x, double y) {
+void nbiTrianglesWithPointInsideCircumcircle(int t, double x, double y) {
   std::vector<int> pending{t};
   while (!pending.empty()) {
     int at = pending.back();
@@ -92,7 +92,7 @@ std::vector<std::pair<int, double>> gradientCandidates(int v) {
     list.push_back({v, 0.0});
     if (gRun.tri.vertexTriangle[v] < 0) return list;
     startBuffer(gRun.tri.vertexTriangle[v]);
-    collectTrianglesWithPointInside(gRun.buffer[0], pts[v].x, pts[v].y);
+    nbiTrianglesWithPointInsideCircumcircle(gRun.buffer[0], pts[v].x, pts[v].y);
     for (int t : gRun.buffer)
       for (int w : gRun.tri.corners[t])
         if (std::none_of(list.begin(), list.end(), [&](const auto& e) { return e.first == w; }))
@@ -110,7 +110,7 @@ std::vector<std::pair<int, double>> gradientCandidates(int v) {
   return list;
 }
 
-bool fitGradient(int v) {
+bool nbiGradient2D(int v) {
   std::vector<std::pair<int, double>> list = gradientCandidates(v);
   double largest = 0.0;
   for (const auto& e : list) largest = std::max(largest, e.second);
@@ -138,7 +138,7 @@ bool fitGradient(int v) {
 
 // Fits every point from first on; progress is shown above 100 points. False at the first failure
 // unless failures are tolerated (the window corners).
-bool fitGradients(int first, bool tolerateFailures) {
+bool nbiFitGradients2D(int first, bool tolerateFailures) {
   const int n = int(gRun.tri.points.size());
   gRun.gradient.resize(2 * std::size_t(n), 0.0);
   EProgress progress;
@@ -146,7 +146,7 @@ bool fitGradients(int first, bool tolerateFailures) {
   if (show) progress.Begin("Computing nodal functions", 0.01);
   const int every = std::max((n - first) / 40, 1);
   for (int v = first; v < n; ++v) {
-    if (gRun.tri.vertexTriangle[v] >= 0 && !fitGradient(v) && !tolerateFailures) return false;
+    if (gRun.tri.vertexTriangle[v] >= 0 && !nbiGradient2D(v) && !tolerateFailures) return false;
     if (show && (v - first) % every == 0) progress.Update(double(v - first) / (n - first));
   }
   return true;
@@ -163,7 +163,7 @@ bool triangulate() {
 }
 
 // Circumcircle coordinates of the buffered triangles at p, blended over the nodal functions.
-double watsonInterpolate(double x, double y) {
+double nbiWatsonInterpolate2D(double x, double y) {
   for (int t : gRun.buffer)
     for (int v : gRun.tri.corners[t]) gRun.weight[v] = 0.0, gRun.mark[v] = 0;
   const Point3d p{x, y, 0.0};
@@ -201,7 +201,7 @@ double watsonInterpolate(double x, double y) {
     for (int v : gRun.tri.corners[t]) {
       if (gRun.mark[v] != 1) continue;
       gRun.mark[v] = 2;
-      result += gRun.weight[v] / sum * nodalValue(v, x, y);
+      result += gRun.weight[v] / sum * nbiNodalFunctionValue2D(v, x, y);
     }
   }
   return result;
@@ -238,7 +238,7 @@ bool nbSetUpNaturalNeighborInterpolation(const std::vector<Point3d>& points, con
   gRun.values = values;
   if (!triangulate()) return false;
   const bool fitted = nbGetNodalFunction() != NB_CONSTANT;
-  if (fitted && !fitGradients(0, false)) return false;
+  if (fitted && !nbiFitGradients2D(0, false)) return false;
   gRun.startTriangle = -1;
 
   if (nbGetExtrapolateBeyondHull() && cornerEstimate) {
@@ -251,7 +251,7 @@ bool nbSetUpNaturalNeighborInterpolation(const std::vector<Point3d>& points, con
       gRun.tri.points.push_back(corner);
     }
     if (!triangulate()) return false;
-    if (fitted) fitGradients(first, true);
+    if (fitted) nbiFitGradients2D(first, true);
     gRun.jitterX = jitterAmplitude(b.x - a.x);
     gRun.jitterY = jitterAmplitude(b.y - a.y);
   }
@@ -281,19 +281,19 @@ double nbNaturalNeighbor2D(double x, double y) {
   }
   gRun.startTriangle = t;
   startBuffer(t);
-  collectTrianglesWithPointInside(t, jx, jy);
+  nbiTrianglesWithPointInsideCircumcircle(t, jx, jy);
   for (int b : gRun.buffer) {
     for (int v : gRun.tri.corners[b]) {
       const Point3d& p = gRun.tri.points[v];
       if (std::fabs(p.x - x) < gmTolerance && std::fabs(p.y - y) < gmTolerance) return gRun.values[v];
     }
   }
-  return watsonInterpolate(jx, jy);
+  return nbiWatsonInterpolate2D(jx, jy);
 }
 
 void nbFreeNaturalNeighborInterpolation() {
   if (gRun.tolSaved) gmTolerance = gRun.savedTol;
-  gRun = Run2D{};
+  gRun = NNState{};
 }
 
 int nbPointCount2D() { return int(gRun.tri.points.size()); }

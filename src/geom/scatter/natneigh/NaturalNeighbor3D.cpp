@@ -23,7 +23,7 @@
 // ---------------------------------------------------------------------------------------------------
 namespace {
 
-struct Run3D {
+struct NNState3D {
   Point3d windowMin, windowMax;
   std::vector<double> volume;    // by vertex id - 1
   std::vector<double> gradient;  // c0, c1, c2 by vertex id - 1
@@ -33,11 +33,11 @@ struct Run3D {
   double savedTol = kDefaultGeometricTolerance;
 };
 
-Run3D gRun;
+NNState3D gRun;
 tetralistrec gScratch;
 int gVertexFlag = INT_MIN;
 
-int nextVertexFlag() {
+int nbNextVertexFlag() {
   if (gVertexFlag == INT_MAX) {
     utMessage(MSG_ERROR, "Error in nbNextVertexFlag");
     return gVertexFlag;
@@ -47,7 +47,7 @@ int nextVertexFlag() {
 
 Point3d locationOf(const vertexrec* v) { return {v->x, v->y, v->z}; }
 
-double nodalValue(const vertexrec* v, const Point3d& p) {
+double nbiNodalFunctionValue3D(const vertexrec* v, const Point3d& p) {
   double f = v->scalarValue;
   if (gRun.gradient.empty()) return f;
   const double* c = &gRun.gradient[3 * std::size_t(v->id - 1)];
@@ -56,7 +56,7 @@ double nodalValue(const vertexrec* v, const Point3d& p) {
 
 // The distinct other vertices of the tetrahedra linked to v, in link order.
 std::vector<vertexrec*> delaunayNeighbours(const vertexrec* v) {
-  const int flag = nextVertexFlag();
+  const int flag = nbNextVertexFlag();
   std::vector<vertexrec*> out;
   for (const tetralinkrec* l = v->tetraLinks; l; l = l->next) {
     const int at = std::find(l->tetra->vertex, l->tetra->vertex + 4, v) - l->tetra->vertex;
@@ -73,7 +73,7 @@ std::vector<vertexrec*> delaunayNeighbours(const vertexrec* v) {
 // ---------------------------------------------------------------------------------------------------
 // Nodal functions
 // ---------------------------------------------------------------------------------------------------
-bool fitGradient(vertexrec* v, vertexlistrec& list, int closest) {
+bool nbiGradient3D(vertexrec* v, vertexlistrec& list, int closest) {
   auto d2 = [&](const vertexrec* w) {
     return (w->x - v->x) * (w->x - v->x) + (w->y - v->y) * (w->y - v->y) + (w->z - v->z) * (w->z - v->z);
   };
@@ -86,7 +86,7 @@ bool fitGradient(vertexrec* v, vertexlistrec& list, int closest) {
     std::vector<tetrarec*> cavity{first};
     first->visit = ttIncrementFlag();
     ttTetraWithPointInsideCircumsphere(locationOf(v), first, first->visit, cavity);
-    const int flag = nextVertexFlag();
+    const int flag = nbNextVertexFlag();
     v->mark = flag;
     for (tetrarec* t : cavity)
       for (vertexrec* w : t->vertex)
@@ -130,7 +130,7 @@ bool fitGradient(vertexrec* v, vertexlistrec& list, int closest) {
 // ---------------------------------------------------------------------------------------------------
 
 // Sibson's blend at the vertex just inserted: each neighbour's lost volume over the vertex's own.
-double sibsonValue(const vertexrec* p) {
+double nbiSibsonValue3D(const vertexrec* p) {
   const double v0 = nbiVoronoiVolume(p, gRun.windowMin, gRun.windowMax);
   std::vector<vertexrec*> neighbours = delaunayNeighbours(p);
   double sum = 0.0;
@@ -142,11 +142,11 @@ double sibsonValue(const vertexrec* p) {
   }
   double result = 0.0;
   const Point3d at = locationOf(p);
-  for (std::size_t k = 0; k < neighbours.size(); ++k) result += weights[k] / sum * nodalValue(neighbours[k], at);
+  for (std::size_t k = 0; k < neighbours.size(); ++k) result += weights[k] / sum * nbiNodalFunctionValue3D(neighbours[k], at);
   return result;
 }
 
-double interpolateInsideHull(tetrarec* t, vertexrec& point, tetralistrec& tetras) {
+double nbiInterpolateInsideHull3D(tetrarec* t, vertexrec& point, tetralistrec& tetras) {
   for (const vertexrec* v : t->vertex)
     if (gmPointsEqual3D(v->x, v->y, v->z, point.x, point.y, point.z, gmTolerance)) return v->scalarValue;
   const Point3d p = locationOf(&point);
@@ -173,7 +173,7 @@ double interpolateInsideHull(tetrarec* t, vertexrec& point, tetralistrec& tetras
     made.push_back(n);
   }
   faFreeFacelist(faces);
-  const double value = sibsonValue(&point);
+  const double value = nbiSibsonValue3D(&point);
   for (auto it = made.rbegin(); it != made.rend(); ++it) taDeleteTetra(tetras, *it);
   for (tetrarec* c : cavity) {
     taLinkTetraToVertices(c);
@@ -182,10 +182,10 @@ double interpolateInsideHull(tetrarec* t, vertexrec& point, tetralistrec& tetras
   return value;
 }
 
-double extrapolateOutsideHull(tetrarec*& t, vertexrec& point, tetralistrec& tetras) {
+double nbiExtrapolateOutsideHull3D(tetrarec*& t, vertexrec& point, tetralistrec& tetras) {
   taFreeTetraList(gScratch);
   if (!ttInsertExteriorPoint(t, &point, &gScratch, tetras)) return nbOutsideHullValue();
-  const double value = sibsonValue(&point);
+  const double value = nbiSibsonValue3D(&point);
   while (point.tetraLinks) {
     tetrarec* added = point.tetraLinks->tetra;
     taDeleteTetra(tetras, added);
@@ -249,7 +249,7 @@ bool nbSetUp3DNaturalNeighborInterpolation(vertexlistrec& list, tetralistrec& te
     gRun.gradient.assign(3 * (std::size_t(maxId) + 1), 0.0);
     k = 0;
     for (vertexrec* v = list.head; v; v = v->next) {
-      if (!fitGradient(v, list, closest)) return false;
+      if (!nbiGradient3D(v, list, closest)) return false;
       progress.Update(share + double(++k) / n * (1 - share));
     }
   }
@@ -272,9 +272,9 @@ double nbNaturalNeighbor3D(double x, double y, double z, vertexlistrec& list, te
   gmWalkToTetra(access, t, {x, y, z}, gmTolerance, outside);
   double value;
   if (!outside)
-    value = interpolateInsideHull(t, point, tetras);
+    value = nbiInterpolateInsideHull3D(t, point, tetras);
   else if (nbGetExtrapolateBeyondHull())
-    value = extrapolateOutsideHull(t, point, tetras);
+    value = nbiExtrapolateOutsideHull3D(t, point, tetras);
   else
     value = nbOutsideHullValue();
   taLocationHint() = t;
@@ -286,7 +286,7 @@ void nbFreeNaturalNeighborInterpolation3D(tetralistrec& tetras, vertexlistrec& l
   taFreeTetraList(gScratch);
   vrClearTetraLinks(list);
   if (gRun.tolSaved) gmTolerance = gRun.savedTol;
-  gRun = Run3D{};
+  gRun = NNState3D{};
 }
 
 tetralistrec& nbGetScratchTetraList() { return gScratch; }

@@ -50,7 +50,7 @@ bool normalOf(int t, const int* tri, const double* normals, const Point3d* point
 }
 
 // In the neighbour's row, the reference to oldTriangle becomes one to newTriangle, sign kept.
-void replaceNeighbor(int* adj, int neighbor, int oldTriangle, int newTriangle) {
+void teReplaceNeighbor(int* adj, int neighbor, int oldTriangle, int newTriangle) {
   for (int k = 0; k < 3; ++k) {
     int& ref = adj[3 * neighbor + k];
     if (std::abs(ref) == oldTriangle + 1) ref = ref > 0 ? newTriangle + 1 : -(newTriangle + 1);
@@ -83,7 +83,7 @@ int edgeTowards(const int* adj, int t, int j) {
 
 // X lies strictly inside the circle through the corners of t (the angles opposite the shared edge k
 // sum to more than a half turn), in the plane of normal n.
-bool delaunaySwapTest(int t, int k, const Point3d& x, const Point3d& n, const int* tri, const Point3d* points) {
+bool teDelaunaySwapTest(int t, int k, const Point3d& x, const Point3d& n, const int* tri, const Point3d* points) {
   const Projection proj(n);
   const Point3d& p = points[corner(tri, t, k)];
   const Point3d& q = points[corner(tri, t, k + 1)];
@@ -170,8 +170,8 @@ void teSwapEdge(int lo, int hi, int* freeCounts, int* tri, int* adj, int type) {
   writeTriangle(lo, a, aRefs, aFree, tri, adj, freeCounts);
   writeTriangle(hi, b, bRefs, bFree, tri, adj, freeCounts);
   // The edges that changed triangle tell their neighbours.
-  if (px != 0) replaceNeighbor(adj, std::abs(px) - 1, hi, lo);
-  if (qr != 0) replaceNeighbor(adj, std::abs(qr) - 1, lo, hi);
+  if (px != 0) teReplaceNeighbor(adj, std::abs(px) - 1, hi, lo);
+  if (qr != 0) teReplaceNeighbor(adj, std::abs(qr) - 1, lo, hi);
 }
 
 int teSwapIfNeeded(int t, int r, int* tri, int* adj, const double* normals, int* freeCounts, const Point3d* points) {
@@ -197,7 +197,7 @@ int teSwapIfNeeded(int t, int r, int* tri, int* adj, const double* normals, int*
   }
   if (k < 0 || m < 0) return 0;
   const Point3d& x = points[corner(tri, j, m + 2)];
-  if (!delaunaySwapTest(t, k, x, nt, tri, points)) return 0;
+  if (!teDelaunaySwapTest(t, k, x, nt, tri, points)) return 0;
   const bool tIsLo = freeCounts[t] <= freeCounts[j];
   const int lo = tIsLo ? t : j, hi = tIsLo ? j : t;
   const int type = teSwapType(freeCounts[lo], freeCounts[hi], tIsLo ? k : m, tIsLo ? m : k);

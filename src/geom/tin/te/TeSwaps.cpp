@@ -7,6 +7,7 @@
 
 #include "base/geom/Vectors.h"
 #include "geom/tin/te/TeTolerance.h"
+#include "geom/tin/te/TeTriangles.h"
 
 // ---------------------------------------------------------------------------------------------------
 // Projection into the face plane
@@ -32,62 +33,13 @@ struct Projection {
   double dv(const Point3d& a, const Point3d& b) const { return coordinate(b, v) - coordinate(a, v); }
 };
 
-bool edgeIsFree(const int* freeCounts, int t, int edge) { return edge >= 3 - freeCounts[t]; }
-
-int corner(const int* tri, int t, int k) { return tri[3 * t + (k % 3)]; }
-
-// The unit normal of triangle t; false for a degenerate triangle.
-bool normalOf(int t, const int* tri, const double* normals, const Point3d* points, Point3d& n) {
-  if (normals) {
-    n = {normals[3 * t], normals[3 * t + 1], normals[3 * t + 2]};
-    return true;
-  }
-  Point3d a, b, c;
-  gmVectorBetween(a, points[corner(tri, t, 0)], points[corner(tri, t, 1)]);
-  gmVectorBetween(b, points[corner(tri, t, 0)], points[corner(tri, t, 2)]);
-  gmCrossProduct(a, b, c);
-  return gmNormalizeVectorLength(c, n) >= 0;
-}
-
-// In the neighbour's row, the reference to oldTriangle becomes one to newTriangle, sign kept.
-void teReplaceNeighbor(int* adj, int neighbor, int oldTriangle, int newTriangle) {
-  for (int k = 0; k < 3; ++k) {
-    int& ref = adj[3 * neighbor + k];
-    if (std::abs(ref) == oldTriangle + 1) ref = ref > 0 ? newTriangle + 1 : -(newTriangle + 1);
-  }
-}
-
-// Writes triangle t from three corners and their edges' references and kinds, fixed edges first.
-void writeTriangle(int t, const int corners[3], const int refs[3], const bool free[3], int* tri, int* adj,
-                   int* freeCounts) {
-  const int count = int(free[0]) + int(free[1]) + int(free[2]);
-  int start = 0;
-  for (; start < 3; ++start) {
-    bool ordered = true;
-    for (int k = 0; k < 3; ++k) ordered = ordered && (free[(start + k) % 3] == (k >= 3 - count));
-    if (ordered) break;
-  }
-  for (int k = 0; k < 3; ++k) {
-    tri[3 * t + k] = corners[(start + k) % 3];
-    adj[3 * t + k] = refs[(start + k) % 3];
-  }
-  freeCounts[t] = count;
-}
-
-// The edge of t whose reference names triangle j (either sign), or -1.
-int edgeTowards(const int* adj, int t, int j) {
-  for (int k = 0; k < 3; ++k)
-    if (std::abs(adj[3 * t + k]) == j + 1) return k;
-  return -1;
-}
-
 // X lies strictly inside the circle through the corners of t (the angles opposite the shared edge k
 // sum to more than a half turn), in the plane of normal n.
 bool teDelaunaySwapTest(int t, int k, const Point3d& x, const Point3d& n, const int* tri, const Point3d* points) {
   const Projection proj(n);
-  const Point3d& p = points[corner(tri, t, k)];
-  const Point3d& q = points[corner(tri, t, k + 1)];
-  const Point3d& r = points[corner(tri, t, k + 2)];
+  const Point3d& p = points[teCorner(tri, t, k)];
+  const Point3d& q = points[teCorner(tri, t, k + 1)];
+  const Point3d& r = points[teCorner(tri, t, k + 2)];
   const double cosR = proj.du(r, p) * proj.du(r, q) + proj.dv(r, p) * proj.dv(r, q);
   const double cosX = proj.du(x, p) * proj.du(x, q) + proj.dv(x, p) * proj.dv(x, q);
   if (cosR >= 0 && cosX >= 0) return false;
@@ -121,12 +73,12 @@ void teBuildAdjacency(const int* tri, int count, const int* freeCounts, int* adj
   for (int i = 0; i < count; ++i) {
     for (int k = 0; k < 3; ++k) {
       if (adj[3 * i + k] != 0) continue;
-      const int a = corner(tri, i, k), b = corner(tri, i, k + 1);
+      const int a = teCorner(tri, i, k), b = teCorner(tri, i, k + 1);
       for (int j = 0; j < count && adj[3 * i + k] == 0; ++j) {
         if (j == i) continue;
         for (int m = 0; m < 3; ++m) {
-          if (corner(tri, j, m) != b || corner(tri, j, m + 1) != a) continue;
-          const int sign = edgeIsFree(freeCounts, i, k) ? 1 : -1;
+          if (teCorner(tri, j, m) != b || teCorner(tri, j, m + 1) != a) continue;
+          const int sign = teEdgeIsFree(freeCounts, i, k) ? 1 : -1;
           adj[3 * i + k] = sign * (j + 1);
           adj[3 * j + m] = sign * (i + 1);
           break;
@@ -154,21 +106,21 @@ int teSwapType(int loCount, int hiCount, int eL, int eH) {
 
 void teSwapEdge(int lo, int hi, int* freeCounts, int* tri, int* adj, int type) {
   if (type < 0) return;
-  const int k = edgeTowards(adj, lo, hi), m = edgeTowards(adj, hi, lo);
+  const int k = teEdgeTowards(adj, lo, hi), m = teEdgeTowards(adj, hi, lo);
   if (k < 0 || m < 0) return;
   // lo = (p, q, r) across p -> q from hi = (q, p, x); the new diagonal joins r and x.
-  const int p = corner(tri, lo, k), q = corner(tri, lo, k + 1), r = corner(tri, lo, k + 2);
-  const int x = corner(tri, hi, m + 2);
+  const int p = teCorner(tri, lo, k), q = teCorner(tri, lo, k + 1), r = teCorner(tri, lo, k + 2);
+  const int x = teCorner(tri, hi, m + 2);
   const int qr = adj[3 * lo + (k + 1) % 3], rp = adj[3 * lo + (k + 2) % 3];
   const int px = adj[3 * hi + (m + 1) % 3], xq = adj[3 * hi + (m + 2) % 3];
-  const bool qrFree = edgeIsFree(freeCounts, lo, (k + 1) % 3), rpFree = edgeIsFree(freeCounts, lo, (k + 2) % 3);
-  const bool pxFree = edgeIsFree(freeCounts, hi, (m + 1) % 3), xqFree = edgeIsFree(freeCounts, hi, (m + 2) % 3);
+  const bool qrFree = teEdgeIsFree(freeCounts, lo, (k + 1) % 3), rpFree = teEdgeIsFree(freeCounts, lo, (k + 2) % 3);
+  const bool pxFree = teEdgeIsFree(freeCounts, hi, (m + 1) % 3), xqFree = teEdgeIsFree(freeCounts, hi, (m + 2) % 3);
   const int a[3] = {p, x, r}, aRefs[3] = {px, hi + 1, rp};
   const bool aFree[3] = {pxFree, true, rpFree};
   const int b[3] = {x, q, r}, bRefs[3] = {xq, qr, lo + 1};
   const bool bFree[3] = {xqFree, qrFree, true};
-  writeTriangle(lo, a, aRefs, aFree, tri, adj, freeCounts);
-  writeTriangle(hi, b, bRefs, bFree, tri, adj, freeCounts);
+  teWriteTriangle(lo, a, aRefs, aFree, tri, adj, freeCounts);
+  teWriteTriangle(hi, b, bRefs, bFree, tri, adj, freeCounts);
   // The edges that changed triangle tell their neighbours.
   if (px != 0) teReplaceNeighbor(adj, std::abs(px) - 1, hi, lo);
   if (qr != 0) teReplaceNeighbor(adj, std::abs(qr) - 1, lo, hi);
@@ -178,7 +130,7 @@ int teSwapIfNeeded(int t, int r, int* tri, int* adj, const double* normals, int*
   if (r <= 0) return 0;
   const int j = r - 1;
   Point3d nt, nj;
-  if (!normalOf(t, tri, normals, points, nt) || !normalOf(j, tri, normals, points, nj)) {
+  if (!teNormalOf(t, tri, normals, points, nt) || !teNormalOf(j, tri, normals, points, nj)) {
     std::fputs("Error: Degenerate triangle\n", stdout);
     return 0;
   }
@@ -186,8 +138,8 @@ int teSwapIfNeeded(int t, int r, int* tri, int* adj, const double* normals, int*
   const double tol = teGetTolerance();
   for (int k = 0; k < 3; ++k) {
     Point3d d;
-    if (std::fabs(gmDotProduct(gmVectorBetween(d, points[corner(tri, t, 0)], points[corner(tri, j, k)]), nt)) >= tol ||
-        std::fabs(gmDotProduct(gmVectorBetween(d, points[corner(tri, j, 0)], points[corner(tri, t, k)]), nj)) >= tol)
+    if (std::fabs(gmDotProduct(gmVectorBetween(d, points[teCorner(tri, t, 0)], points[teCorner(tri, j, k)]), nt)) >= tol ||
+        std::fabs(gmDotProduct(gmVectorBetween(d, points[teCorner(tri, j, 0)], points[teCorner(tri, t, k)]), nj)) >= tol)
       return 0;
   }
   int k = -1, m = -1;
@@ -196,7 +148,7 @@ int teSwapIfNeeded(int t, int r, int* tri, int* adj, const double* normals, int*
     if (adj[3 * j + e] == t + 1) m = e;
   }
   if (k < 0 || m < 0) return 0;
-  const Point3d& x = points[corner(tri, j, m + 2)];
+  const Point3d& x = points[teCorner(tri, j, m + 2)];
   if (!teDelaunaySwapTest(t, k, x, nt, tri, points)) return 0;
   const bool tIsLo = freeCounts[t] <= freeCounts[j];
   const int lo = tIsLo ? t : j, hi = tIsLo ? j : t;

@@ -62,7 +62,7 @@ double interpolateLinear(const PlanarTriangulation& tri, const PlanarTriangulati
 void BM_NaturalNeighborOverLinear(benchmark::State& state) {
   const Data& d = data();
   nbSetNodalFunction(NB_GRADIENT);
-  nbSetNodalFunctionSource(NB_FROM_NATURAL_NEIGHBORS);
+  nbSetNodalFunctionSource(NB_FROM_ALL);
   nbSetExtrapolateBeyondHull(false);
   PlanarTriangulation tri;
   gmTriangulatePoints(d.points, tri);

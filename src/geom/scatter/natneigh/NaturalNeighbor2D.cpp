@@ -10,6 +10,7 @@
 #include "base/geom/TinSearch.h"
 #include "base/geom/Tolerance.h"
 #include "base/progress/Progress.h"
+#include "geom/scatter/natneigh/BoundingWindow.h"
 #include "geom/scatter/natneigh/NaturalNeighborOptions.h"
 #include "geom/scatter/natneigh/PlanarTriangulation.h"
 
@@ -220,19 +221,15 @@ bool nbSetUpNaturalNeighborInterpolation(const std::vector<Point3d>& points, con
     utMessage(MSG_ERROR, "Interpolation failed because triangulization couldn't be performed.");
     return false;
   }
-  Point3d lo = points[0], hi = points[0];
-  auto include = [&](const Point3d& p) {
-    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
-    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
-  };
-  for (const Point3d& p : points) include(p);
-  if (target) include(target->min), include(target->max);
+  nbWindow window;
+  for (const Point3d& p : points) window.include(p);
+  if (target) window.include(target->min), window.include(target->max);
   gRun.savedTol = gmTolerance;
   gRun.tolSaved = true;
-  gmTolerance = 1e-10 * std::sqrt((hi.x - lo.x) * (hi.x - lo.x) + (hi.y - lo.y) * (hi.y - lo.y));
-  const double widen = nbGetBoundingWindowPercent() * 0.01;
-  gRun.windowMin = {lo.x - widen * (hi.x - lo.x), lo.y - widen * (hi.y - lo.y), lo.z - widen * (hi.z - lo.z)};
-  gRun.windowMax = {hi.x + widen * (hi.x - lo.x), hi.y + widen * (hi.y - lo.y), hi.z + widen * (hi.z - lo.z)};
+  gmTolerance = 1e-10 * window.diagonal(false);
+  window.widen(nbGetBoundingWindowPercent());
+  gRun.windowMin = window.min;
+  gRun.windowMax = window.max;
 
   gRun.tri.points = points;
   gRun.values = values;

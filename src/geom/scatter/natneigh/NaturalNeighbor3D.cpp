@@ -10,6 +10,7 @@
 #include "base/geom/Tolerance.h"
 #include "base/numerics/SmallMatrices.h"
 #include "base/progress/Progress.h"
+#include "geom/scatter/natneigh/BoundingWindow.h"
 #include "geom/scatter/natneigh/NaturalNeighborOptions.h"
 #include "geom/scatter/natneigh/ThiessenAreas.h"
 #include "geom/tin/VertexList.h"
@@ -44,8 +45,6 @@ int nbNextVertexFlag() {
   }
   return ++gVertexFlag;
 }
-
-Point3d locationOf(const vertexrec* v) { return {v->x, v->y, v->z}; }
 
 double nbiNodalFunctionValue3D(const vertexrec* v, const Point3d& p) {
   double f = v->scalarValue;
@@ -85,7 +84,7 @@ bool nbiGradient3D(vertexrec* v, vertexlistrec& list, int closest) {
     tetrarec* first = v->tetraLinks->tetra;
     std::vector<tetrarec*> cavity{first};
     first->visit = ttIncrementFlag();
-    ttTetraWithPointInsideCircumsphere(locationOf(v), first, first->visit, cavity);
+    ttTetraWithPointInsideCircumsphere(taVertexLocation(v), first, first->visit, cavity);
     const int flag = nbNextVertexFlag();
     v->mark = flag;
     for (tetrarec* t : cavity)
@@ -141,7 +140,7 @@ double nbiSibsonValue3D(const vertexrec* p) {
     sum += weights.back();
   }
   double result = 0.0;
-  const Point3d at = locationOf(p);
+  const Point3d at = taVertexLocation(p);
   for (std::size_t k = 0; k < neighbours.size(); ++k) result += weights[k] / sum * nbiNodalFunctionValue3D(neighbours[k], at);
   return result;
 }
@@ -149,7 +148,7 @@ double nbiSibsonValue3D(const vertexrec* p) {
 double nbiInterpolateInsideHull3D(tetrarec* t, vertexrec& point, tetralistrec& tetras) {
   for (const vertexrec* v : t->vertex)
     if (gmPointsEqual3D(v->x, v->y, v->z, point.x, point.y, point.z, gmTolerance)) return v->scalarValue;
-  const Point3d p = locationOf(&point);
+  const Point3d p = taVertexLocation(&point);
   std::vector<tetrarec*> cavity{t};
   t->visit = ttIncrementFlag();
   ttTetraWithPointInsideCircumsphere(p, t, t->visit, cavity);
@@ -217,21 +216,16 @@ bool nbSetUp3DNaturalNeighborInterpolation(vertexlistrec& list, tetralistrec& te
   taLocationHint() = nullptr;
   if (!tetras.head) return false;
 
-  Point3d lo{list.head->x, list.head->y, list.head->z}, hi = lo;
+  nbWindow window;
   int maxId = 0;
-  auto include = [&](const Point3d& p) {
-    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
-    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
-  };
-  for (const vertexrec* v = list.head; v; v = v->next) include(locationOf(v)), maxId = std::max(maxId, v->id);
-  if (target) include(target->min), include(target->max);
+  for (const vertexrec* v = list.head; v; v = v->next) window.include(taVertexLocation(v)), maxId = std::max(maxId, v->id);
+  if (target) window.include(target->min), window.include(target->max);
   gRun.savedTol = gmTolerance;
   gRun.tolSaved = true;
-  gmTolerance = 1e-9 * std::sqrt((hi.x - lo.x) * (hi.x - lo.x) + (hi.y - lo.y) * (hi.y - lo.y) +
-                                 (hi.z - lo.z) * (hi.z - lo.z));
-  const double widen = nbGetBoundingWindowPercent() * 0.01;
-  gRun.windowMin = {lo.x - widen * (hi.x - lo.x), lo.y - widen * (hi.y - lo.y), lo.z - widen * (hi.z - lo.z)};
-  gRun.windowMax = {hi.x + widen * (hi.x - lo.x), hi.y + widen * (hi.y - lo.y), hi.z + widen * (hi.z - lo.z)};
+  gmTolerance = 1e-9 * window.diagonal(true);
+  window.widen(nbGetBoundingWindowPercent());
+  gRun.windowMin = window.min;
+  gRun.windowMax = window.max;
 
   const bool fitted = nbGetNodalFunction() != NB_CONSTANT;
   const double share = fitted ? 0.5 : 1.0;

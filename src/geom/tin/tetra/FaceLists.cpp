@@ -18,17 +18,10 @@ facerec* gPool = nullptr;
 // faGetNextFaceAtEdge's table: kNextFace[corner][face], -1 where the face does not hold the corner.
 constexpr int kNextFace[4][4] = {{-1, 3, 1, 2}, {2, -1, 3, 0}, {3, 0, -1, 1}, {1, 2, 0, -1}};
 
-Point3d locationOf(const vertexrec* v) { return {v->x, v->y, v->z}; }
-
 // Side of the point relative to the plane of face (a, b, c), as seen against the reference corner.
 int sideOf(vertexrec* const face[3], const vertexrec* reference, const Point3d& point, double tol) {
-  return gmSideOfTrianglePlane(locationOf(face[0]), locationOf(face[1]), locationOf(face[2]),
-                               locationOf(reference), point.x, point.y, point.z, tol);
-}
-
-bool inCircumsphere(const tetrarec* t, const Point3d& p, double tol) {
-  double dx = p.x - t->cx, dy = p.y - t->cy, dz = p.z - t->cz;
-  return dx * dx + dy * dy + dz * dz < t->r2 + tol;
+  return gmSideOfTrianglePlane(taVertexLocation(face[0]), taVertexLocation(face[1]), taVertexLocation(face[2]),
+                               taVertexLocation(reference), point.x, point.y, point.z, tol);
 }
 
 // A pooled face with the given nodes, tetrahedron and index; null after an out-of-memory report.
@@ -147,7 +140,7 @@ bool faBuildCavityFacelist(facerec*& list, tetrarec* const* set, int count, cons
       taGetFaceVertices(t, f, nodes);
       const tetrarec* n = t->neighbor[f];
       bool keep = n ? n->visit != key
-                    : !gmTetrahedronIsDegenerate(locationOf(nodes[0]), locationOf(nodes[1]), locationOf(nodes[2]),
+                    : !gmTetrahedronIsDegenerate(taVertexLocation(nodes[0]), taVertexLocation(nodes[1]), taVertexLocation(nodes[2]),
                                                  point, tol);
       if (!keep) continue;
       facerec* record = makeFace(nodes[0], nodes[1], nodes[2], nullptr, -1);
@@ -175,7 +168,7 @@ bool faAddToFacelist(facerec*& list, tetralistrec& tetras, const Point3d& point,
       continue;
     }
     t->visit = key;
-    if (!inCircumsphere(t, point, sphereTol)) {
+    if (!taPointInCircumsphere(t, point, sphereTol)) {
       kept = current;
       current = current->next;
       continue;

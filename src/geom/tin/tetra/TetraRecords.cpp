@@ -31,8 +31,6 @@ int indexOf(const tetrarec* tetra, const vertexrec* vertex) {
   return 4;
 }
 
-Point3d locationOf(const vertexrec* v) { return {v->x, v->y, v->z}; }
-
 }  // namespace
 
 void vrLinkTetraToVertex(vertexrec* vertex, tetrarec* tetra, int i) {
@@ -199,22 +197,27 @@ int taGetFaceFromVertices(const tetrarec* tetra, const vertexrec* a, const verte
   return -1;
 }
 
-int taNextCwIndex(int face, int index) {
+namespace {
+
+// The vertex index `step` places on around face f (1 clockwise, 2 counter-clockwise); 0 after the
+// warning when the pair is bad.
+int nextOnFace(int face, int index, int step, const char* warning) {
   int k = face >= 0 && face < 4 ? positionOnFace(face, index) : -1;
   if (k < 0) {
-    utMessage(MSG_WARNING, "Bad combination of face and index in taNextCwIndex");
+    utMessage(MSG_WARNING, warning);
     return 0;
   }
-  return kFaceOrder[face][(k + 1) % 3];
+  return kFaceOrder[face][(k + step) % 3];
+}
+
+}  // namespace
+
+int taNextCwIndex(int face, int index) {
+  return nextOnFace(face, index, 1, "Bad combination of face and index in taNextCwIndex");
 }
 
 int taNextCcwIndex(int face, int index) {
-  int k = face >= 0 && face < 4 ? positionOnFace(face, index) : -1;
-  if (k < 0) {
-    utMessage(MSG_WARNING, "Bad combination of face and index in taNextCcwIndex");
-    return 0;
-  }
-  return kFaceOrder[face][(k + 2) % 3];
+  return nextOnFace(face, index, 2, "Bad combination of face and index in taNextCcwIndex");
 }
 
 int taFaceRightOfEdge(int i, int j) {
@@ -237,11 +240,18 @@ tetrarec* taNextTetraAroundEdge(const tetrarec* tetra, const vertexrec* a, const
 }
 
 double taTetraVolume(const tetrarec* tetra) {
-  return gmTetrahedronVolume(locationOf(tetra->vertex[0]), locationOf(tetra->vertex[1]),
-                             locationOf(tetra->vertex[2]), locationOf(tetra->vertex[3]));
+  return gmTetrahedronVolume(taVertexLocation(tetra->vertex[0]), taVertexLocation(tetra->vertex[1]),
+                             taVertexLocation(tetra->vertex[2]), taVertexLocation(tetra->vertex[3]));
+}
+
+Point3d taVertexLocation(const vertexrec* vertex) { return {vertex->x, vertex->y, vertex->z}; }
+
+bool taPointInCircumsphere(const tetrarec* tetra, const Point3d& p, double tol) {
+  double dx = p.x - tetra->cx, dy = p.y - tetra->cy, dz = p.z - tetra->cz;
+  return dx * dx + dy * dy + dz * dz < tetra->r2 + tol;
 }
 
 void taComputeCircumsphere(tetrarec* tetra, double tol) {
-  gmComputeCircumsphere(locationOf(tetra->vertex[0]), locationOf(tetra->vertex[1]), locationOf(tetra->vertex[2]),
-                        locationOf(tetra->vertex[3]), tetra->cx, tetra->cy, tetra->cz, tetra->r2, tol);
+  gmComputeCircumsphere(taVertexLocation(tetra->vertex[0]), taVertexLocation(tetra->vertex[1]), taVertexLocation(tetra->vertex[2]),
+                        taVertexLocation(tetra->vertex[3]), tetra->cx, tetra->cy, tetra->cz, tetra->r2, tol);
 }

@@ -15,6 +15,8 @@
 // index-based helpers (TetraRecordAccess.h). taResetTetraModule returns the pool to the heap.
 #include <climits>
 
+#include "base/geom/Point3d.h"
+
 struct vertexrec;
 struct tetrarec;
 
@@ -100,5 +102,9 @@ tetrarec* taNextTetraAroundEdge(const tetrarec* tetra, const vertexrec* a, const
 
 // Signed volume of the tetrahedron from its vertices' coordinates.
 double taTetraVolume(const tetrarec* tetra);
+// A vertex's coordinates as a point.
+Point3d taVertexLocation(const vertexrec* vertex);
+// Squared distance from the circumcentre below the squared radius plus tol.
+bool taPointInCircumsphere(const tetrarec* tetra, const Point3d& p, double tol);
 // Computes the circumsphere from the vertices' coordinates into the record.
 void taComputeCircumsphere(tetrarec* tetra, double tol);

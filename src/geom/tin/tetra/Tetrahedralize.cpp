@@ -27,8 +27,6 @@ double gPlaneTol = kDefaultGeometricTolerance;
 double gSphereTol = kDefaultGeometricTolerance;
 std::vector<char> gInserted;  // by vertex id, for one run
 
-Point3d locationOf(const vertexrec* v) { return {v->x, v->y, v->z}; }
-
 bool isInserted(const vertexrec* v) { return v->id >= 0 && v->id < int(gInserted.size()) && gInserted[v->id]; }
 void setInserted(const vertexrec* v, bool on) {
   if (v->id >= 0 && v->id < int(gInserted.size())) gInserted[v->id] = on;
@@ -41,7 +39,7 @@ bool samePoint(const vertexrec* a, const vertexrec* b) {
 }
 
 bool coplanar(vertexrec* const face[3], const vertexrec* v) {
-  return gmTetrahedronIsDegenerate(locationOf(face[0]), locationOf(face[1]), locationOf(face[2]), locationOf(v),
+  return gmTetrahedronIsDegenerate(taVertexLocation(face[0]), taVertexLocation(face[1]), taVertexLocation(face[2]), taVertexLocation(v),
                                    gPlaneTol);
 }
 
@@ -114,10 +112,7 @@ int ttIncrementFlag() {
   return ++gVisitCounter;
 }
 
-bool ttInsideCircumsphere(const tetrarec* t, const Point3d& p) {
-  double dx = p.x - t->cx, dy = p.y - t->cy, dz = p.z - t->cz;
-  return dx * dx + dy * dy + dz * dz < t->r2 + gSphereTol;
-}
+bool ttInsideCircumsphere(const tetrarec* t, const Point3d& p) { return taPointInCircumsphere(t, p, gSphereTol); }
 
 void ttTetraWithPointInsideCircumsphere(const Point3d& point, tetrarec* tetra, int stamp,
                                         std::vector<tetrarec*>& cavity) {
@@ -136,7 +131,7 @@ void ttTetraWithPointInsideCircumsphere(const Point3d& point, tetrarec* tetra, i
 }
 
 void ttInsertInteriorPoint(tetrarec*& tetra, vertexrec* vertex, tetralistrec& tetras) {
-  const Point3d p = locationOf(vertex);
+  const Point3d p = taVertexLocation(vertex);
   std::vector<tetrarec*> cavity{tetra};
   tetra->visit = ttIncrementFlag();
   ttTetraWithPointInsideCircumsphere(p, tetra, tetra->visit, cavity);
@@ -165,8 +160,8 @@ int visibleHullFace(tetrarec* t, const Point3d& p, int stamp) {
     t->faceStamp[f] = stamp;
     vertexrec* nodes[3];
     taGetFaceVertices(t, f, nodes);
-    if (gmSideOfTrianglePlane(locationOf(nodes[0]), locationOf(nodes[1]), locationOf(nodes[2]),
-                              locationOf(t->vertex[f]), p.x, p.y, p.z, gPlaneTol) == GM_OTHER_SIDE)
+    if (gmSideOfTrianglePlane(taVertexLocation(nodes[0]), taVertexLocation(nodes[1]), taVertexLocation(nodes[2]),
+                              taVertexLocation(t->vertex[f]), p.x, p.y, p.z, gPlaneTol) == GM_OTHER_SIDE)
       return f;
   }
   return -1;
@@ -175,7 +170,7 @@ int visibleHullFace(tetrarec* t, const Point3d& p, int stamp) {
 }  // namespace
 
 bool ttInsertExteriorPoint(tetrarec*& tetra, vertexrec* vertex, tetralistrec* keep, tetralistrec& tetras) {
-  const Point3d p = locationOf(vertex);
+  const Point3d p = taVertexLocation(vertex);
   int stamp = ttIncrementFlag();
   int face = visibleHullFace(tetra, p, stamp);
   if (face < 0) {
@@ -238,8 +233,8 @@ bool ttMakeFirstTetra(vertexlistrec& list, tetralistrec& tetras) {
     setInserted(at, true);
   }
   auto spans = [&] {
-    return v[3] && !gmTetrahedronIsDegenerate(locationOf(v[0]), locationOf(v[1]), locationOf(v[2]),
-                                              locationOf(v[3]), gPlaneTol);
+    return v[3] && !gmTetrahedronIsDegenerate(taVertexLocation(v[0]), taVertexLocation(v[1]), taVertexLocation(v[2]),
+                                              taVertexLocation(v[3]), gPlaneTol);
   };
   while (v[3] && !spans()) {
     setInserted(v[3], false);
@@ -272,7 +267,7 @@ void ttiInsertPoints(tetralistrec& tetras, vertexlistrec& list) {
     ++i;
     if (!isInserted(v)) {
       bool outside = false;
-      gmWalkToTetra(access, current, locationOf(v), gPlaneTol, outside);
+      gmWalkToTetra(access, current, taVertexLocation(v), gPlaneTol, outside);
       bool repeated = false;
       for (const vertexrec* corner : current->vertex) repeated = repeated || samePoint(corner, v);
       if (repeated) {

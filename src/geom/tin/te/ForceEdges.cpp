@@ -40,18 +40,21 @@ int across(const int* adj, int t, int k) {
   return ref == 0 ? -1 : std::abs(ref) - 1;
 }
 
-// Walks the segment from a: the edges it crosses go to crossed; returns the vertex it runs through
-// (b itself when it reaches b), or -1 when the turn around a goes round in circles or runs off the face.
-int collectCrossings(const Segment& s, int& t, const int* tri, const int* adj, std::deque<std::pair<int, int>>& crossed) {
+constexpr int kCrossesOpposite = -2;
+
+// Turns around a until the segment leaves the current triangle t through its edge opposite a
+// (kCrossesOpposite) or runs through a vertex of it (that vertex; b when the segment already is an
+// edge). -1 when the turn runs off the face or comes back to the triangle it left two steps before.
+int teFirstCrossing(const Segment& s, int& t, const int* tri, const int* adj) {
   const double tol = teGetTolerance();
   int twoBefore = -1, before = -1;
-  for (int turns = 0;; ++turns) {
+  for (int turns = 0; turns <= 10000; ++turns) {
     const int ia = positionOf(tri, t, s.a);
-    if (ia < 0 || turns > 10000) return -1;
+    if (ia < 0) return -1;
     const int nv = teCorner(tri, t, ia + 1), vv = teCorner(tri, t, ia + 2);
     if (nv == s.b || vv == s.b) return s.b;
     const double dN = s.left(nv), dV = s.left(vv);
-    int turnEdge = -1;
+    int turnEdge;
     if (std::fabs(dN) < tol) {
       if (s.runsThrough(nv)) return nv;
       turnEdge = (ia + 2) % 3;
@@ -65,29 +68,42 @@ int collectCrossings(const Segment& s, int& t, const int* tri, const int* adj, s
     } else if (teLeftOfLine(s.points[s.b], s.points[nv], s.points[vv], s.n) > tol) {
       turnEdge = ia;
     } else {
-      break;  // the segment leaves through the edge N -> V
+      return kCrossesOpposite;
     }
     const int next = across(adj, t, turnEdge);
     if (next < 0 || next == twoBefore) return -1;
     twoBefore = before, before = t, t = next;
   }
-  // Step on from triangle to triangle until b or a vertex on the segment.
-  int u = t;
-  int entry = (positionOf(tri, u, s.a) + 1) % 3;
+  return -1;
+}
+
+// From triangle t, left through edge `entry`, steps from triangle to triangle collecting the edges
+// crossed, until b (returned) or a vertex on the segment (returned); -1 when it runs off the face.
+int teNextCrossing(const Segment& s, int t, int entry, const int* tri, const int* adj,
+                   std::deque<std::pair<int, int>>& crossed) {
   for (int steps = 0; steps < 1000000; ++steps) {
-    crossed.push_back({teCorner(tri, u, entry), teCorner(tri, u, entry + 1)});
-    const int next = across(adj, u, entry);
+    crossed.push_back({teCorner(tri, t, entry), teCorner(tri, t, entry + 1)});
+    const int next = across(adj, t, entry);
     if (next < 0) return -1;
-    const int e = teEdgeTowards(adj, next, u);
-    u = next;
-    const int o = teCorner(tri, u, e + 2);
+    const int e = teEdgeTowards(adj, next, t);
+    t = next;
+    const int o = teCorner(tri, t, e + 2);
     if (o == s.b) return s.b;
-    if (std::fabs(s.left(o)) < tol) return o;
+    if (std::fabs(s.left(o)) < teGetTolerance()) return o;
+    // Out through the edge whose ends lie on either side of the segment.
     const bool oLeft = s.left(o) > 0;
-    const bool yLeft = s.left(teCorner(tri, u, e + 1)) > 0;
+    const bool yLeft = s.left(teCorner(tri, t, e + 1)) > 0;
     entry = oLeft != yLeft ? (e + 1) % 3 : (e + 2) % 3;
   }
   return -1;
+}
+
+// Walks the segment from a: the edges it crosses go to crossed; returns the vertex it runs through
+// (b itself when it reaches b), or -1.
+int collectCrossings(const Segment& s, int& t, const int* tri, const int* adj, std::deque<std::pair<int, int>>& crossed) {
+  const int first = teFirstCrossing(s, t, tri, adj);
+  if (first != kCrossesOpposite) return first;
+  return teNextCrossing(s, t, (positionOf(tri, t, s.a) + 1) % 3, tri, adj, crossed);
 }
 
 // Makes the edge a -> b fixed on both sides; with markFixed also in the free-edge counts.

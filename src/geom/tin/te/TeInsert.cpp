@@ -32,7 +32,7 @@ void copyNormal(double* normals, int from, int to) {
 }
 
 // Splits t (and its neighbour across edge k, if any) at point p on that edge.
-void splitOnEdge(int& count, int t, int k, int p, int* tri, int* adj, int* freeCounts, double* normals,
+void teSplitOnEdge(int& count, int t, int k, int p, int* tri, int* adj, int* freeCounts, double* normals,
                  const Point3d* points) {
   const int a = teCorner(tri, t, k), b = teCorner(tri, t, k + 1), c = teCorner(tri, t, k + 2);
   const int ref = adj[3 * t + k];
@@ -174,7 +174,7 @@ int teInsertPoint(int& count, int* tri, int* adj, int* freeCounts, double* norma
   }
   if (r < 0) return t;
   if (singleBit(r)) {
-    splitOnEdge(count, t, r == 1 ? 0 : r == 2 ? 1 : 2, p, tri, adj, freeCounts, normals, points);
+    teSplitOnEdge(count, t, r == 1 ? 0 : r == 2 ? 1 : 2, p, tri, adj, freeCounts, normals, points);
     return t;
   }
   splitInside(count, t, p, tri, adj, freeCounts, normals, points);

@@ -217,6 +217,7 @@ bool nbSetUpNaturalNeighborInterpolation(const std::vector<Point3d>& points, con
                                          const nbTargetExtents* target, bool planView,
                                          const nbCornerEstimate& cornerEstimate) {
   nbFreeNaturalNeighborInterpolation();
+  if (nbGetNodalFunction() == NB_QUADRATIC) return false;  // comes with the engine's quadratic fits
   if (points.empty()) {
     utMessage(MSG_ERROR, "Interpolation failed because triangulization couldn't be performed.");
     return false;

@@ -23,7 +23,8 @@ struct nbTargetExtents {
   Point3d min, max;
 };
 
-// Triangulates the points (x, y; z only for the corner points of a 3D-placed run), fits the nodal
+// Quadratic nodal functions are not fitted here yet: with that option the set-up returns false
+// at once. Triangulates the points (x, y; z only for the corner points of a 3D-placed run), fits the nodal
 // functions and, with extrapolation on and an estimate given, adds four corner points of the widened
 // window so that every target inside it is inside the hull. planView puts those corners at z = 0.
 // Sets gmTolerance for the run (nbFreeNaturalNeighborInterpolation restores it). False, after a

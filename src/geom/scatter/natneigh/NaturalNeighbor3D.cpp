@@ -211,6 +211,7 @@ double nbiExtrapolateOutsideHull3D(tetrarec*& t, vertexrec& point, tetralistrec&
 // ---------------------------------------------------------------------------------------------------
 bool nbSetUp3DNaturalNeighborInterpolation(vertexlistrec& list, tetralistrec& tetras, const nbTargetExtents* target) {
   nbFreeNaturalNeighborInterpolation3D(tetras, list);
+  if (nbGetNodalFunction() == NB_QUADRATIC) return false;  // comes with the engine's quadratic fits
   EProgress progress;
   ttTetrate(list, tetras, nbGetBoundingWindowPercent());
   taLocationHint() = nullptr;

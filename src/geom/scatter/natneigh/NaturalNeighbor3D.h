@@ -13,7 +13,8 @@
 struct vertexlistrec;
 struct tetralistrec;
 
-// Tetrahedralizes the vertex list (its values are the vertices' scalar values) into the empty
+// Quadratic nodal functions are not fitted here yet: with that option the set-up returns false
+// at once. Tetrahedralizes the vertex list (its values are the vertices' scalar values) into the empty
 // tetrahedron list, measures the Voronoi volumes and fits the nodal functions. Sets gmTolerance for
 // the run (the clean-up restores it). False, after a message, when the points span no volume or a
 // gradient cannot be fitted ("Failed computing gradients!  Try increasing number of closest

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "base/geom/Tolerance.h"
+#include "base/Messages.h"
 #include "geom/scatter/natneigh/PlanarTriangulation.h"
 #include "geom/tin/VertexList.h"
 #include "geom/tin/tetra/TetraRecords.h"
@@ -107,8 +107,6 @@ double clippedCellVolume(const Point3d& v, const std::vector<Point3d>& neighbour
   return volume;
 }
 
-bool hasVertex(const tetrarec* t, const vertexrec* v) { return std::find(t->vertex, t->vertex + 4, v) != t->vertex + 4; }
-
 }  // namespace
 
 double nbiThiessenArea(const PlanarTriangulation& tri, int v, const Point3d& windowMin, const Point3d& windowMax) {
@@ -187,13 +185,17 @@ double nbiVoronoiVolume(const vertexrec* v, const Point3d& windowMin, const Poin
     const Point3d u{d.x / length, d.y / length, d.z / length};
     const tetrarec* first = taNextTetraAroundEdge(nullptr, v, q);
     std::vector<Point3d> ring;
-    const tetrarec* t = first;
-    for (int guard = 0; t && guard < 10000; ++guard) {
+    for (const tetrarec* t = first; t;) {
       ring.push_back(minus({t->cx, t->cy, t->cz}, p));
       t = taNextTetraAroundEdge(t, v, q);
+      // A ring that does not close cannot bound the face: the measurement fails.
+      if (!t || ring.size() > 10000) {
+        utMessage(MSG_ERROR, ring.size() == 1 ? "failure in nbiComputeInteriorSurfaceArea()"
+                                              : "failure in nbiComputeInteriorSurfaceArea())");
+        return 0.0;
+      }
       if (t == first) break;
     }
-    if (t != first || !hasVertex(first, q)) return 0.0;
     double area = 0.5 * std::fabs(dot(vectorArea2(ring), u));
     sum += 0.5 * length * area;
   }

@@ -31,8 +31,7 @@ struct NNState {
   std::vector<int> triangleStamp;  // circumcircle search: the evaluation that buffered the triangle
   int stamp = 0;
   std::vector<int> buffer;
-  bool tolSaved = false;
-  double savedTol = kDefaultGeometricTolerance;
+  nbRunTolerance tolerance;
 };
 
 NNState gRun;
@@ -224,10 +223,8 @@ bool nbSetUpNaturalNeighborInterpolation(const std::vector<Point3d>& points, con
   }
   nbWindow window;
   for (const Point3d& p : points) window.include(p);
-  if (target) window.include(target->min), window.include(target->max);
-  gRun.savedTol = gmTolerance;
-  gRun.tolSaved = true;
-  gmTolerance = 1e-10 * window.diagonal(false);
+  window.include(target);
+  gRun.tolerance.set(1e-10 * window.diagonal(false));
   window.widen(nbGetBoundingWindowPercent());
   gRun.windowMin = window.min;
   gRun.windowMax = window.max;
@@ -290,7 +287,7 @@ double nbNaturalNeighbor2D(double x, double y) {
 }
 
 void nbFreeNaturalNeighborInterpolation() {
-  if (gRun.tolSaved) gmTolerance = gRun.savedTol;
+  gRun.tolerance.restore();
   gRun = NNState{};
 }
 

@@ -13,15 +13,11 @@
 #include <vector>
 
 #include "base/geom/Point3d.h"
+#include "geom/scatter/natneigh/BoundingWindow.h"
 
 // The interpolation engine's estimate at a corner of the bounding window (its inverse distance
 // weighting), used to cover the window when extrapolation is on.
 using nbCornerEstimate = std::function<double(double x, double y)>;
-
-// Extents of the object interpolated to; null when it adds nothing (the data's own extents count).
-struct nbTargetExtents {
-  Point3d min, max;
-};
 
 // Quadratic nodal functions are not fitted here yet: with that option the set-up returns false
 // at once. Triangulates the points (x, y; z only for the corner points of a 3D-placed run), fits the nodal

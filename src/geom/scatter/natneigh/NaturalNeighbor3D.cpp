@@ -30,8 +30,7 @@ struct NNState3D {
   std::vector<double> gradient;  // c0, c1, c2 by vertex id - 1
   std::vector<double> weight;    // by vertex id - 1
   int tempId = 0;                // id of the point being evaluated, one past the largest
-  bool tolSaved = false;
-  double savedTol = kDefaultGeometricTolerance;
+  nbRunTolerance tolerance;
 };
 
 NNState3D gRun;
@@ -220,10 +219,8 @@ bool nbSetUp3DNaturalNeighborInterpolation(vertexlistrec& list, tetralistrec& te
   nbWindow window;
   int maxId = 0;
   for (const vertexrec* v = list.head; v; v = v->next) window.include(taVertexLocation(v)), maxId = std::max(maxId, v->id);
-  if (target) window.include(target->min), window.include(target->max);
-  gRun.savedTol = gmTolerance;
-  gRun.tolSaved = true;
-  gmTolerance = 1e-9 * window.diagonal(true);
+  window.include(target);
+  gRun.tolerance.set(1e-9 * window.diagonal(true));
   window.widen(nbGetBoundingWindowPercent());
   gRun.windowMin = window.min;
   gRun.windowMax = window.max;
@@ -280,7 +277,7 @@ void nbFreeNaturalNeighborInterpolation3D(tetralistrec& tetras, vertexlistrec& l
   taFreeTetraList(tetras);
   taFreeTetraList(gScratch);
   vrClearTetraLinks(list);
-  if (gRun.tolSaved) gmTolerance = gRun.savedTol;
+  gRun.tolerance.restore();
   gRun = NNState3D{};
 }
 

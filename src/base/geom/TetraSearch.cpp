@@ -69,12 +69,16 @@ void taWalkToPointTol(const taTetraAccess& mesh, int& current, double x, double 
   int previous = -1;
   for (int step = 0; step < count; ++step) {
     int face = faceTowards(mesh, current, q, tol);
-    int next = face < 0 ? -1 : mesh.tetraNeighbour(current, face);
-    if (face < 0 || next == previous) {
+    if (face < 0) {
       notFound = false;
       return;
     }
-    if (next < 0) return;
+    int next = mesh.tetraNeighbour(current, face);
+    if (next < 0) return;  // off the hull (tested first: on the first step previous is -1 too)
+    if (next == previous) {
+      notFound = false;
+      return;
+    }
     previous = current;
     current = next;
   }

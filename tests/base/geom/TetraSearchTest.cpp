@@ -141,10 +141,14 @@ TEST_F(TetraSearchTest, WalkToPoint) {
       EXPECT_TRUE(holds(mesh, current, c.q));
     }
   }
-  int current = 2;
-  bool notFound = false;
-  taWalkToPoint(mesh, current, 2, 2, 2, notFound);
-  EXPECT_TRUE(notFound);
+  // Outside, from every start: also when the very first step leaves the hull (that step once counted
+  // as a back-and-forth and reported the point found).
+  for (int start = 0; start < 4; ++start) {
+    int current = start;
+    bool notFound = false;
+    taWalkToPoint(mesh, current, 2, 2, 2, notFound);
+    EXPECT_TRUE(notFound) << "from " << start;
+  }
 }
 
 TEST_F(TetraSearchTest, SpheresHullAndOffsets) {

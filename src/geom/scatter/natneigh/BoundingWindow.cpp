@@ -1,0 +1,45 @@
+#include "geom/scatter/natneigh/BoundingWindow.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/geom/Tolerance.h"
+
+void nbWindow::include(const Point3d& p) {
+  if (empty) {
+    min = max = p;
+    empty = false;
+    return;
+  }
+  min = {std::min(min.x, p.x), std::min(min.y, p.y), std::min(min.z, p.z)};
+  max = {std::max(max.x, p.x), std::max(max.y, p.y), std::max(max.z, p.z)};
+}
+
+void nbWindow::include(const nbTargetExtents* target) {
+  if (!target) return;
+  include(target->min);
+  include(target->max);
+}
+
+double nbWindow::diagonal(bool withZ) const {
+  const double dx = max.x - min.x, dy = max.y - min.y, dz = withZ ? max.z - min.z : 0.0;
+  return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+void nbWindow::widen(double percent) {
+  const double f = percent * 0.01;
+  const Point3d extent{max.x - min.x, max.y - min.y, max.z - min.z};
+  min = {min.x - f * extent.x, min.y - f * extent.y, min.z - f * extent.z};
+  max = {max.x + f * extent.x, max.y + f * extent.y, max.z + f * extent.z};
+}
+
+void nbRunTolerance::set(double tolerance) {
+  if (!saved_) former_ = gmTolerance;
+  saved_ = true;
+  gmTolerance = tolerance;
+}
+
+void nbRunTolerance::restore() {
+  if (saved_) gmTolerance = former_;
+  saved_ = false;
+}

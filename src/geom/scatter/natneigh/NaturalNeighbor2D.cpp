@@ -1,0 +1,294 @@
+#include "geom/scatter/natneigh/NaturalNeighbor2D.h"
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <utility>
+
+#include "base/Messages.h"
+#include "base/geom/Tetrahedra.h"
+#include "base/geom/TinSearch.h"
+#include "base/geom/Tolerance.h"
+#include "base/progress/Progress.h"
+#include "geom/scatter/natneigh/BoundingWindow.h"
+#include "geom/scatter/natneigh/NaturalNeighborOptions.h"
+#include "geom/scatter/natneigh/PlanarTriangulation.h"
+
+// ---------------------------------------------------------------------------------------------------
+// Run state
+// ---------------------------------------------------------------------------------------------------
+namespace {
+
+struct NNState {
+  PlanarTriangulation tri;
+  std::vector<double> values;
+  std::vector<double> gradient;  // c0, c1 per point (gradient nodal functions)
+  Point3d windowMin, windowMax;
+  double jitterX = 0.0, jitterY = 0.0;
+  int startTriangle = -1;  // where the last location ended
+  std::vector<double> weight;
+  std::vector<unsigned short> mark;
+  std::vector<int> triangleStamp;  // circumcircle search: the evaluation that buffered the triangle
+  int stamp = 0;
+  std::vector<int> buffer;
+  nbRunTolerance tolerance;
+};
+
+NNState gRun;
+std::minstd_rand gJitterRandom;
+
+// The jitter amplitude, a billionth of the half-width, keeps points off circumcircles exactly.
+double jitterAmplitude(double width) { return std::pow(10.0, std::log10(0.5 * width) - 9.0); }
+
+double nbiNodalFunctionValue2D(int v, double x, double y) {
+  double f = gRun.values[v];
+  if (gRun.gradient.empty()) return f;
+  const Point3d& p = gRun.tri.points[v];
+  return f + gRun.gradient[2 * v] * (x - p.x) + gRun.gradient[2 * v + 1] * (y - p.y);
+}
+
+bool insideCircle(int t, double x, double y) {
+  const Point3d& c = gRun.tri.circles[t];
+  return c.z - ((c.x - x) * (c.x - x) + (c.y - y) * (c.y - y)) > gmTolerance;
+}
+
+// Appends to the buffer the triangles reachable from t whose circumcircle strictly holds (x, y).
+void nbiTrianglesWithPointInsideCircumcircle(int t, double x, double y) {
+  std::vector<int> pending{t};
+  while (!pending.empty()) {
+    int at = pending.back();
+    pending.pop_back();
+    for (int n : gRun.tri.across[at]) {
+      if (n < 0 || gRun.triangleStamp[n] == gRun.stamp || !insideCircle(n, x, y)) continue;
+      gRun.triangleStamp[n] = gRun.stamp;
+      gRun.buffer.push_back(n);
+      pending.push_back(n);
+    }
+  }
+}
+
+void startBuffer(int t) {
+  if (++gRun.stamp == 0) {  // wrapped: forget every old stamp
+    std::fill(gRun.triangleStamp.begin(), gRun.triangleStamp.end(), 0);
+    gRun.stamp = 1;
+  }
+  gRun.buffer.assign(1, t);
+  gRun.triangleStamp[t] = gRun.stamp;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Nodal functions
+// ---------------------------------------------------------------------------------------------------
+
+// (point, squared distance) pairs of the fit of point v, by the source option.
+std::vector<std::pair<int, double>> gradientCandidates(int v) {
+  const auto& pts = gRun.tri.points;
+  auto d2 = [&](int w) {
+    return (pts[w].x - pts[v].x) * (pts[w].x - pts[v].x) + (pts[w].y - pts[v].y) * (pts[w].y - pts[v].y);
+  };
+  std::vector<std::pair<int, double>> list;
+  const int source = nbGetNodalFunctionSource();
+  if (source == NB_FROM_NATURAL_NEIGHBORS) {
+    list.push_back({v, 0.0});
+    if (gRun.tri.vertexTriangle[v] < 0) return list;
+    startBuffer(gRun.tri.vertexTriangle[v]);
+    nbiTrianglesWithPointInsideCircumcircle(gRun.buffer[0], pts[v].x, pts[v].y);
+    for (int t : gRun.buffer)
+      for (int w : gRun.tri.corners[t])
+        if (std::none_of(list.begin(), list.end(), [&](const auto& e) { return e.first == w; }))
+          list.push_back({w, d2(w)});
+  } else {
+    for (int w = 0; w < int(pts.size()); ++w)
+      if (gRun.tri.vertexTriangle[w] >= 0) list.push_back({w, d2(w)});
+    if (source == NB_FROM_CLOSEST) {
+      std::size_t n = std::min(list.size(), std::size_t(std::max(nbGetNumClosestPoints(), 0)));
+      std::partial_sort(list.begin(), list.begin() + n, list.end(),
+                        [](const auto& a, const auto& b) { return a.second < b.second; });
+      list.resize(n);
+    }
+  }
+  return list;
+}
+
+bool nbiGradient2D(int v) {
+  std::vector<std::pair<int, double>> list = gradientCandidates(v);
+  double largest = 0.0;
+  for (const auto& e : list) largest = std::max(largest, e.second);
+  const double r = 1.1 * std::sqrt(largest);
+  const Point3d& p = gRun.tri.points[v];
+  double sxx = 0, sxy = 0, syy = 0, sxf = 0, syf = 0;
+  for (const auto& [w, dist2] : list) {
+    if (dist2 <= gmTolerance) continue;
+    double d = std::sqrt(dist2);
+    double weight = ((r - d) / (r * d)) * ((r - d) / (r * d));
+    double dx = gRun.tri.points[w].x - p.x, dy = gRun.tri.points[w].y - p.y, df = gRun.values[w] - gRun.values[v];
+    sxx += weight * dx * dx, sxy += weight * dx * dy, syy += weight * dy * dy;
+    sxf += weight * dx * df, syf += weight * dy * df;
+  }
+  double det = sxx * syy - sxy * sxy;
+  if (std::fabs(det) < gmTolerance) {
+    utMessage(MSG_ERROR,
+              "Failed computing gradients!  Try increasing number of closest neighbors in Natural Neighbor options.");
+    return false;
+  }
+  gRun.gradient[2 * v] = (syy * sxf - sxy * syf) / det;
+  gRun.gradient[2 * v + 1] = (sxx * syf - sxy * sxf) / det;
+  return true;
+}
+
+// Fits every point from first on; progress is shown above 100 points. False at the first failure
+// unless failures are tolerated (the window corners).
+bool nbiFitGradients2D(int first, bool tolerateFailures) {
+  const int n = int(gRun.tri.points.size());
+  gRun.gradient.resize(2 * std::size_t(n), 0.0);
+  EProgress progress;
+  const bool show = n - first > 100;
+  if (show) progress.Begin("Computing nodal functions", 0.01);
+  const int every = std::max((n - first) / 40, 1);
+  for (int v = first; v < n; ++v) {
+    if (gRun.tri.vertexTriangle[v] >= 0 && !nbiGradient2D(v) && !tolerateFailures) return false;
+    if (show && (v - first) % every == 0) progress.Update(double(v - first) / (n - first));
+  }
+  return true;
+}
+
+bool triangulate() {
+  if (!gmTriangulatePoints(gRun.tri.points, gRun.tri)) {
+    utMessage(MSG_ERROR, "Interpolation failed because triangulization couldn't be performed.");
+    return false;
+  }
+  gRun.triangleStamp.assign(gRun.tri.corners.size(), 0);
+  gRun.stamp = 0;
+  return true;
+}
+
+// Circumcircle coordinates of the buffered triangles at p, blended over the nodal functions.
+double nbiWatsonInterpolate2D(double x, double y) {
+  for (int t : gRun.buffer)
+    for (int v : gRun.tri.corners[t]) gRun.weight[v] = 0.0, gRun.mark[v] = 0;
+  const Point3d p{x, y, 0.0};
+  double total = 0.0;
+  for (int t : gRun.buffer) {
+    const auto& c = gRun.tri.corners[t];
+    const Point3d& g = gRun.tri.circles[t];
+    Point3d centre[3];  // of (p, P1, P2), (p, P2, P3), (p, P3, P1)
+    for (int k = 0; k < 3; ++k) {
+      double r2;
+      gmCircumcircle2D(p, gRun.tri.points[c[k]], gRun.tri.points[c[(k + 1) % 3]], centre[k].x, centre[k].y, r2,
+                       gmTolerance);
+    }
+    auto area = [&](const Point3d& u, const Point3d& w) {
+      return 0.5 * ((u.y - g.y) * (w.x - g.x) - (u.x - g.x) * (w.y - g.y));
+    };
+    for (int k = 0; k < 3; ++k) {
+      double a = area(centre[k], centre[(k + 2) % 3]);
+      gRun.weight[c[k]] += a;
+      total += a;
+    }
+  }
+  double sum = 0.0;
+  for (int t : gRun.buffer) {
+    for (int v : gRun.tri.corners[t]) {
+      if (gRun.mark[v] != 0) continue;
+      gRun.mark[v] = 1;
+      double s = gRun.weight[v] / total;
+      gRun.weight[v] = s * s * (3 - 2 * s);
+      sum += gRun.weight[v];
+    }
+  }
+  double result = 0.0;
+  for (int t : gRun.buffer) {
+    for (int v : gRun.tri.corners[t]) {
+      if (gRun.mark[v] != 1) continue;
+      gRun.mark[v] = 2;
+      result += gRun.weight[v] / sum * nbiNodalFunctionValue2D(v, x, y);
+    }
+  }
+  return result;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// Set-up, evaluation, clean-up
+// ---------------------------------------------------------------------------------------------------
+bool nbSetUpNaturalNeighborInterpolation(const std::vector<Point3d>& points, const std::vector<double>& values,
+                                         const nbTargetExtents* target, bool planView,
+                                         const nbCornerEstimate& cornerEstimate) {
+  nbFreeNaturalNeighborInterpolation();
+  if (nbGetNodalFunction() == NB_QUADRATIC) return false;  // comes with the engine's quadratic fits
+  if (points.empty()) {
+    utMessage(MSG_ERROR, "Interpolation failed because triangulization couldn't be performed.");
+    return false;
+  }
+  nbWindow window;
+  for (const Point3d& p : points) window.include(p);
+  window.include(target);
+  gRun.tolerance.set(1e-10 * window.diagonal(false));
+  window.widen(nbGetBoundingWindowPercent());
+  gRun.windowMin = window.min;
+  gRun.windowMax = window.max;
+
+  gRun.tri.points = points;
+  gRun.values = values;
+  if (!triangulate()) return false;
+  const bool fitted = nbGetNodalFunction() != NB_CONSTANT;
+  if (fitted && !nbiFitGradients2D(0, false)) return false;
+  gRun.startTriangle = -1;
+
+  if (nbGetExtrapolateBeyondHull() && cornerEstimate) {
+    const Point3d& a = gRun.windowMin;
+    const Point3d& b = gRun.windowMax;
+    const double z = planView ? 0.0 : a.z;
+    const int first = int(gRun.tri.points.size());
+    for (const Point3d& corner : {Point3d{a.x, a.y, z}, Point3d{b.x, a.y, z}, Point3d{b.x, b.y, z}, Point3d{a.x, b.y, z}}) {
+      gRun.values.push_back(cornerEstimate(corner.x, corner.y));
+      gRun.tri.points.push_back(corner);
+    }
+    if (!triangulate()) return false;
+    if (fitted) nbiFitGradients2D(first, true);
+    gRun.jitterX = jitterAmplitude(b.x - a.x);
+    gRun.jitterY = jitterAmplitude(b.y - a.y);
+  }
+  gRun.weight.assign(gRun.tri.points.size(), 0.0);
+  gRun.mark.assign(gRun.tri.points.size(), 0);
+  return true;
+}
+
+double nbNaturalNeighbor2D(double x, double y) {
+  if (gRun.tri.corners.empty()) return nbOutsideHullValue();
+  const int start = gRun.startTriangle >= 0 ? gRun.startTriangle : 0;
+  double jx = x, jy = y;
+  if (gRun.jitterX > 0 || gRun.jitterY > 0) {
+    jx += gRun.jitterX * (2.0 * double(gJitterRandom()) / 2147483647.0 - 1.0);
+    jy += gRun.jitterY * (2.0 * double(gJitterRandom()) / 2147483647.0 - 1.0);
+  }
+  PlanarTriangulationAccess access(gRun.tri);
+  bool outside = false;
+  int t = trWalkToPoint(access, start, jx, jy, outside);
+  if (outside) t = trFindTriangleLinear(access, jx, jy, outside);
+  if (outside) {
+    if (nbGetExtrapolateBeyondHull())
+      utMessage(MSG_ERROR,
+                "Error: Point found outside convex hull of data point using Watson's Natural Neighbor Coordinates.  "
+                "It shouldn't do that");
+    return nbOutsideHullValue();
+  }
+  gRun.startTriangle = t;
+  startBuffer(t);
+  nbiTrianglesWithPointInsideCircumcircle(t, jx, jy);
+  for (int b : gRun.buffer) {
+    for (int v : gRun.tri.corners[b]) {
+      const Point3d& p = gRun.tri.points[v];
+      if (std::fabs(p.x - x) < gmTolerance && std::fabs(p.y - y) < gmTolerance) return gRun.values[v];
+    }
+  }
+  return nbiWatsonInterpolate2D(jx, jy);
+}
+
+void nbFreeNaturalNeighborInterpolation() {
+  gRun.tolerance.restore();
+  gRun = NNState{};
+}
+
+int nbPointCount2D() { return int(gRun.tri.points.size()); }

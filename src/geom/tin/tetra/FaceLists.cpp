@@ -1,0 +1,217 @@
+#include "geom/tin/tetra/FaceLists.h"
+
+#include <algorithm>
+#include <new>
+#include <utility>
+#include <vector>
+
+#include "base/Messages.h"
+#include "base/geom/Planes.h"
+#include "base/geom/Tetrahedra.h"
+#include "geom/tin/VertexList.h"
+#include "geom/tin/tetra/TetraRecords.h"
+
+namespace {
+
+facerec* gPool = nullptr;
+
+// faGetNextFaceAtEdge's table: kNextFace[corner][face], -1 where the face does not hold the corner.
+constexpr int kNextFace[4][4] = {{-1, 3, 1, 2}, {2, -1, 3, 0}, {3, 0, -1, 1}, {1, 2, 0, -1}};
+
+// Side of the point relative to the plane of face (a, b, c), as seen against the reference corner.
+int sideOf(vertexrec* const face[3], const vertexrec* reference, const Point3d& point, double tol) {
+  return gmSideOfTrianglePlane(taVertexLocation(face[0]), taVertexLocation(face[1]), taVertexLocation(face[2]),
+                               taVertexLocation(reference), point.x, point.y, point.z, tol);
+}
+
+// A pooled face with the given nodes, tetrahedron and index; null after an out-of-memory report.
+facerec* makeFace(vertexrec* a, vertexrec* b, vertexrec* c, tetrarec* tetra, int index) {
+  facerec* face = nullptr;
+  if (!faNewFace(face)) return nullptr;
+  face->node[0] = a, face->node[1] = b, face->node[2] = c;
+  face->tetra = tetra;
+  face->faceIndex = index;
+  return face;
+}
+
+}  // namespace
+
+bool faNewFace(facerec*& face) {
+  if (gPool) {
+    face = gPool;
+    gPool = gPool->next;
+  } else {
+    face = new (std::nothrow) facerec;
+    if (!face) {
+      utOutOfMemory("faNewFace");
+      return false;
+    }
+  }
+  *face = facerec{};
+  return true;
+}
+
+void faFreeFace(facerec*& face) {
+  if (!face) return;
+  face->next = gPool;
+  gPool = face;
+  face = nullptr;
+}
+
+void faFreeFacelist(facerec*& list) {
+  while (list) {
+    facerec* face = list;
+    list = list->next;
+    faFreeFace(face);
+  }
+}
+
+void faFreeFacePool() {
+  while (gPool) {
+    facerec* face = gPool;
+    gPool = gPool->next;
+    delete face;
+  }
+}
+
+int faGetNextFaceAtEdge(const tetrarec* tetra, const vertexrec* node, int face) {
+  int corner = 4;
+  for (int i = 0; i < 4; ++i)
+    if (tetra->vertex[i] == node) corner = i;
+  int next = corner < 4 && face >= 0 && face < 4 ? kNextFace[corner][face] : -1;
+  if (next < 0) {
+    utMessage(MSG_WARNING, "failure in faGetNextFaceAtEdge()\n");
+    return kNoFace;
+  }
+  return next;
+}
+
+bool faWalkToHullFace(tetrarec* tetra, int face, const vertexrec* node, tetrarec*& hullTetra, int& hullFace) {
+  int g = faGetNextFaceAtEdge(tetra, node, face);
+  tetrarec* t = tetra;
+  // Each step turns by one tetrahedron around the edge; more steps than records means a broken ring.
+  for (int steps = taPoolSize(); g != kNoFace && t->neighbor[g]; --steps) {
+    if (steps < 0) return false;
+    tetrarec* n = t->neighbor[g];
+    int h = taAdjacentTetraFace(t, n);
+    if (h == 4) return false;
+    t = n;
+    g = faGetNextFaceAtEdge(n, node, h);
+  }
+  if (g == kNoFace) return false;
+  hullTetra = t;
+  hullFace = g;
+  return true;
+}
+
+bool faBuildHorizonFacelist(facerec*& list, const Point3d& point, tetrarec* tetra, int face, int key, double tol) {
+  // An explicit stack in place of recursion: a large hull would otherwise nest as deep as it is wide.
+  std::vector<std::pair<tetrarec*, int>> pending{{tetra, face}};
+  while (!pending.empty()) {
+    auto [t, f] = pending.back();
+    pending.pop_back();
+    vertexrec* nodes[3];
+    taGetFaceVertices(t, f, nodes);
+    facerec* record = makeFace(nodes[0], nodes[1], nodes[2], t, f);
+    if (!record) return false;
+    record->next = list;
+    list = record;
+    for (vertexrec* node : nodes) {
+      tetrarec* hull = nullptr;
+      int hullFace = -1;
+      if (!faWalkToHullFace(t, f, node, hull, hullFace)) continue;
+      if (hull->faceStamp[hullFace] == key) continue;
+      hull->faceStamp[hullFace] = key;
+      vertexrec* seen[3];
+      taGetFaceVertices(hull, hullFace, seen);
+      if (sideOf(seen, hull->vertex[hullFace], point, tol) == GM_OTHER_SIDE) pending.push_back({hull, hullFace});
+    }
+  }
+  return true;
+}
+
+bool faBuildCavityFacelist(facerec*& list, tetrarec* const* set, int count, const Point3d& point, int key,
+                           double tol) {
+  list = nullptr;
+  for (int s = 0; s < count; ++s) {
+    tetrarec* t = set[s];
+    for (int f = 0; f < 4; ++f) {
+      vertexrec* nodes[3];
+      taGetFaceVertices(t, f, nodes);
+      const tetrarec* n = t->neighbor[f];
+      bool keep = n ? n->visit != key
+                    : !gmTetrahedronIsDegenerate(taVertexLocation(nodes[0]), taVertexLocation(nodes[1]), taVertexLocation(nodes[2]),
+                                                 point, tol);
+      if (!keep) continue;
+      facerec* record = makeFace(nodes[0], nodes[1], nodes[2], nullptr, -1);
+      if (!record) return false;
+      record->next = list;
+      list = record;
+    }
+  }
+  return true;
+}
+
+bool faAddToFacelist(facerec*& list, tetralistrec& tetras, const Point3d& point, int key, tetralistrec* removed,
+                     double planeTol, double sphereTol) {
+  std::vector<tetrarec*> gone;
+  bool ok = true;
+  facerec* tail = list;
+  while (tail && tail->next) tail = tail->next;
+  facerec* kept = nullptr;  // the last face kept before the current one
+  facerec* current = list;
+  while (current) {
+    tetrarec* t = current->tetra;
+    if (!t || t->visit == key) {
+      kept = current;
+      current = current->next;
+      continue;
+    }
+    t->visit = key;
+    if (!taPointInCircumsphere(t, point, sphereTol)) {
+      kept = current;
+      current = current->next;
+      continue;
+    }
+    int c = current->faceIndex;
+    for (int k = 1; k <= 3; ++k) {
+      int f = (c + k) % 4;
+      vertexrec* nodes[3];
+      taGetFaceVertices(t, f, nodes);
+      tetrarec* n = t->neighbor[f];
+      if (sideOf(nodes, t->vertex[f], point, planeTol) != GM_SAME_SIDE) continue;
+      if (n && std::find(gone.begin(), gone.end(), n) != gone.end()) continue;
+      facerec* record = makeFace(nodes[2], nodes[1], nodes[0], n, n ? taAdjacentTetraFace(t, n) : -1);
+      if (!record) {
+        ok = false;
+        break;
+      }
+      (tail ? tail->next : list) = record;
+      tail = record;
+    }
+    // The faces behind t can only be this one and later ones: t was not visited before.
+    for (facerec** at = kept ? &kept->next : &list; *at;) {
+      if ((*at)->tetra != t) {
+        at = &(*at)->next;
+        continue;
+      }
+      facerec* dropped = *at;
+      *at = dropped->next;
+      faFreeFace(dropped);
+    }
+    for (tail = kept ? kept : list; tail && tail->next;) tail = tail->next;
+    if (removed) {
+      tetrarec* copy = nullptr;
+      taNewTetra(*removed, copy);
+      if (copy) {
+        std::copy(std::begin(t->vertex), std::end(t->vertex), copy->vertex);
+        copy->cx = t->cx, copy->cy = t->cy, copy->cz = t->cz, copy->r2 = t->r2;
+      }
+    }
+    gone.push_back(t);
+    if (!ok) break;
+    current = kept ? kept->next : list;
+  }
+  for (tetrarec* t : gone) taDeleteTetra(tetras, t);
+  return ok;
+}

@@ -1,0 +1,46 @@
+#include "geom/tin/tetra/TetraCheck.h"
+
+#include "geom/tin/VertexList.h"
+#include "geom/tin/tetra/TetraRecords.h"
+
+namespace {
+
+bool linkedAt(const vertexrec* v, const tetrarec* t) {
+  for (const tetralinkrec* l = v->tetraLinks; l; l = l->next)
+    if (l->tetra == t) return true;
+  return false;
+}
+
+// The other tetrahedron holds the face of t the other way round and points back across it.
+bool sharesFaceBack(const tetrarec* t, int face) {
+  const tetrarec* n = t->neighbor[face];
+  vertexrec* v[3];
+  taGetFaceVertices(t, face, v);
+  for (int f = 0; f < 4; ++f) {
+    if (n->neighbor[f] != t) continue;
+    vertexrec* w[3];
+    taGetFaceVertices(n, f, w);
+    for (int r = 0; r < 3; ++r)
+      if (w[r] == v[2] && w[(r + 1) % 3] == v[1] && w[(r + 2) % 3] == v[0]) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::vector<std::string> taCheckTetrahedralization(const tetralistrec& tetras) {
+  std::vector<std::string> faults;
+  int count = 0;
+  for (const tetrarec* t = tetras.head; t; t = t->next, ++count) {
+    const std::string name = "tetrahedron " + std::to_string(t->id);
+    if (taTetraVolume(t) <= 0) faults.push_back(name + " has no positive volume");
+    for (int i = 0; i < 4; ++i) {
+      if (!linkedAt(t->vertex[i], t)) faults.push_back(name + " is missing from its vertex " + std::to_string(i));
+      if (t->neighbor[i] && !sharesFaceBack(t, i))
+        faults.push_back(name + " and its neighbour across face " + std::to_string(i) + " disagree");
+    }
+  }
+  if (count != tetras.count) faults.push_back("the list holds " + std::to_string(count) + " tetrahedra, not " +
+                                              std::to_string(tetras.count));
+  return faults;
+}

@@ -1,0 +1,311 @@
+#include "geom/tin/tetra/Tetrahedralize.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <unordered_map>
+#include <utility>
+
+#include "base/Messages.h"
+#include "base/geom/Planes.h"
+#include "base/geom/Tetrahedra.h"
+#include "base/geom/Tolerance.h"
+#include "base/progress/Progress.h"
+#include "geom/tin/VertexList.h"
+#include "geom/tin/tetra/FaceLists.h"
+#include "geom/tin/tetra/TetraRecordAccess.h"
+#include "geom/tin/tetra/TetraRecords.h"
+#include "platform/MessageBoxes.h"
+
+// ---------------------------------------------------------------------------------------------------
+// Module state
+// ---------------------------------------------------------------------------------------------------
+namespace {
+
+int gVisitCounter = INT_MIN + 1;
+double gPlaneTol = kDefaultGeometricTolerance;
+double gSphereTol = kDefaultGeometricTolerance;
+std::vector<char> gInserted;  // by vertex id, for one run
+
+bool isInserted(const vertexrec* v) { return v->id >= 0 && v->id < int(gInserted.size()) && gInserted[v->id]; }
+void setInserted(const vertexrec* v, bool on) {
+  if (v->id >= 0 && v->id < int(gInserted.size())) gInserted[v->id] = on;
+}
+
+// Every coordinate within the plane tolerance.
+bool samePoint(const vertexrec* a, const vertexrec* b) {
+  return std::fabs(a->x - b->x) <= gPlaneTol && std::fabs(a->y - b->y) <= gPlaneTol &&
+         std::fabs(a->z - b->z) <= gPlaneTol;
+}
+
+bool coplanar(vertexrec* const face[3], const vertexrec* v) {
+  return gmTetrahedronIsDegenerate(taVertexLocation(face[0]), taVertexLocation(face[1]), taVertexLocation(face[2]), taVertexLocation(v),
+                                   gPlaneTol);
+}
+
+// A new tetrahedron of the four vertices, with its circumsphere, linked into the tetrahedralization.
+tetrarec* addTetra(tetralistrec& tetras, vertexrec* a, vertexrec* b, vertexrec* c, vertexrec* d) {
+  tetrarec* t = nullptr;
+  taNewTetra(tetras, t);
+  if (!t) return nullptr;
+  t->vertex[0] = a, t->vertex[1] = b, t->vertex[2] = c, t->vertex[3] = d;
+  return t;
+}
+
+void finishTetra(tetrarec* t) {
+  taComputeCircumsphere(t, gPlaneTol);
+  taLinkTetraToVertices(t);
+  taLinkAllNeighbors(t);
+}
+
+// Puts the points and the program-wide tolerance back however a run ends. The points get their
+// stored coordinates back, not the centre added again, so that they are exactly where they were.
+class RunGuard {
+ public:
+  RunGuard(vertexlistrec& list, const Point3d& centre) : list_(list), savedTol_(gmTolerance) {
+    for (vertexrec* v = list.head; v; v = v->next) {
+      original_.emplace(v, Point3d{v->x, v->y, v->z});
+      v->x -= centre.x, v->y -= centre.y, v->z -= centre.z;
+    }
+    vrForgetExtents(list_);
+  }
+  ~RunGuard() { restore(); }
+  void restore() {
+    if (restored_) return;
+    restored_ = true;
+    // Vertices deleted during the run are no longer in the list, so their entries are never read.
+    for (vertexrec* v = list_.head; v; v = v->next) {
+      const Point3d& p = original_.at(v);
+      v->x = p.x, v->y = p.y, v->z = p.z;
+    }
+    vrForgetExtents(list_);
+    gmTolerance = savedTol_;
+    gInserted.clear();
+  }
+  RunGuard(const RunGuard&) = delete;
+  RunGuard& operator=(const RunGuard&) = delete;
+
+ private:
+  vertexlistrec& list_;
+  std::unordered_map<const vertexrec*, Point3d> original_;
+  double savedTol_;
+  bool restored_ = false;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// Shared building blocks
+// ---------------------------------------------------------------------------------------------------
+void ttSetTolerances(double planeTol, double sphereTol) {
+  gPlaneTol = planeTol;
+  gSphereTol = sphereTol;
+}
+double ttPlaneTolerance() { return gPlaneTol; }
+double ttSphereTolerance() { return gSphereTol; }
+
+int ttIncrementFlag() {
+  if (gVisitCounter == INT_MAX) {
+    utMessage(MSG_WARNING, "Error in ttIncrementFlag");
+    return gVisitCounter;
+  }
+  return ++gVisitCounter;
+}
+
+bool ttInsideCircumsphere(const tetrarec* t, const Point3d& p) { return taPointInCircumsphere(t, p, gSphereTol); }
+
+void ttTetraWithPointInsideCircumsphere(const Point3d& point, tetrarec* tetra, int stamp,
+                                        std::vector<tetrarec*>& cavity) {
+  std::vector<tetrarec*> pending{tetra};
+  while (!pending.empty()) {
+    tetrarec* t = pending.back();
+    pending.pop_back();
+    for (tetrarec* u : t->neighbor) {
+      if (!u || u->visit == stamp) continue;
+      u->visit = stamp;
+      if (!ttInsideCircumsphere(u, point)) continue;
+      cavity.push_back(u);
+      pending.push_back(u);
+    }
+  }
+}
+
+void ttInsertInteriorPoint(tetrarec*& tetra, vertexrec* vertex, tetralistrec& tetras) {
+  const Point3d p = taVertexLocation(vertex);
+  std::vector<tetrarec*> cavity{tetra};
+  tetra->visit = ttIncrementFlag();
+  ttTetraWithPointInsideCircumsphere(p, tetra, tetra->visit, cavity);
+  int inCavity = ttIncrementFlag();
+  for (tetrarec* t : cavity) t->visit = inCavity;
+  facerec* faces = nullptr;
+  faBuildCavityFacelist(faces, cavity.data(), int(cavity.size()), p, inCavity, gPlaneTol);
+  for (tetrarec* t : cavity) taDeleteTetra(tetras, t);
+  for (const facerec* f = faces; f; f = f->next) {
+    if (coplanar(f->node, vertex)) continue;
+    tetrarec* t = addTetra(tetras, vertex, f->node[0], f->node[2], f->node[1]);
+    if (!t) break;
+    if (taTetraVolume(t) < 0) std::swap(t->vertex[0], t->vertex[1]);
+    finishTetra(t);
+    tetra = t;
+  }
+  faFreeFacelist(faces);
+}
+
+namespace {
+
+// A hull face of t that the point sees beyond the plane tolerance, each face examined stamped; -1.
+int visibleHullFace(tetrarec* t, const Point3d& p, int stamp) {
+  for (int f = 0; f < 4; ++f) {
+    if (t->neighbor[f]) continue;
+    t->faceStamp[f] = stamp;
+    vertexrec* nodes[3];
+    taGetFaceVertices(t, f, nodes);
+    if (gmSideOfTrianglePlane(taVertexLocation(nodes[0]), taVertexLocation(nodes[1]), taVertexLocation(nodes[2]),
+                              taVertexLocation(t->vertex[f]), p.x, p.y, p.z, gPlaneTol) == GM_OTHER_SIDE)
+      return f;
+  }
+  return -1;
+}
+
+}  // namespace
+
+bool ttInsertExteriorPoint(tetrarec*& tetra, vertexrec* vertex, tetralistrec* keep, tetralistrec& tetras) {
+  const Point3d p = taVertexLocation(vertex);
+  int stamp = ttIncrementFlag();
+  int face = visibleHullFace(tetra, p, stamp);
+  if (face < 0) {
+    utMessage(MSG_WARNING, "failure in ttInsertExteriorPoint()");
+    // The walk ended beside the face it should have crossed: any hull face the point sees will do.
+    for (tetrarec* t = tetras.head; t && face < 0; t = t->next) {
+      face = visibleHullFace(t, p, stamp);
+      if (face >= 0) tetra = t;
+    }
+    if (face < 0) return false;
+  }
+  facerec* faces = nullptr;
+  bool ok = faBuildHorizonFacelist(faces, p, tetra, face, stamp, gPlaneTol) &&
+            faAddToFacelist(faces, tetras, p, stamp, keep, gPlaneTol, gSphereTol);
+  if (ok) {
+    for (const facerec* f = faces; f; f = f->next) {
+      if (coplanar(f->node, vertex)) continue;
+      tetrarec* t = addTetra(tetras, vertex, f->node[0], f->node[1], f->node[2]);
+      if (!t) break;
+      if (taTetraVolume(t) < 0) {
+        utMessage(MSG_ERROR, "INVERTED NEW ELEMENT!");
+        std::swap(t->vertex[0], t->vertex[1]);
+      }
+      finishTetra(t);
+      tetra = t;
+    }
+  }
+  faFreeFacelist(faces);
+  return ok;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The run
+// ---------------------------------------------------------------------------------------------------
+void ttMoveExtremePointsFirst(vertexlistrec& list, double windowPercent) {
+  double lo[4], hi[4];
+  vrGetVertexListExtents(lo[0], lo[1], lo[2], lo[3], hi[0], hi[1], hi[2], hi[3], list, windowPercent);
+  // x, y, z of each corner: false for the minimum, true for the maximum.
+  constexpr bool kCorners[8][3] = {{0, 0, 0}, {0, 0, 1}, {1, 0, 0}, {1, 1, 1},
+                                   {0, 1, 0}, {1, 1, 0}, {0, 1, 1}, {1, 0, 1}};
+  std::vector<vertexrec*> chosen;
+  for (const auto& corner : kCorners) {
+    Point3d c{corner[0] ? hi[0] : lo[0], corner[1] ? hi[1] : lo[1], corner[2] ? hi[2] : lo[2]};
+    vertexrec* nearest = nullptr;
+    double best = 0.0;
+    for (vertexrec* v = list.head; v; v = v->next) {
+      double d = (v->x - c.x) * (v->x - c.x) + (v->y - c.y) * (v->y - c.y) + (v->z - c.z) * (v->z - c.z);
+      if (!nearest || d < best) nearest = v, best = d;
+    }
+    if (nearest && std::find(chosen.begin(), chosen.end(), nearest) == chosen.end()) chosen.push_back(nearest);
+  }
+  for (vertexrec* v : chosen) vrMoveVertex(v, list, &list);
+}
+
+bool ttMakeFirstTetra(vertexlistrec& list, tetralistrec& tetras) {
+  vertexrec* v[4] = {nullptr, nullptr, nullptr, nullptr};
+  vertexrec* at = list.head;
+  for (int i = 0; i < 4 && at; ++i, at = at->next) {
+    v[i] = at;
+    setInserted(at, true);
+  }
+  auto spans = [&] {
+    return v[3] && !gmTetrahedronIsDegenerate(taVertexLocation(v[0]), taVertexLocation(v[1]), taVertexLocation(v[2]),
+                                              taVertexLocation(v[3]), gPlaneTol);
+  };
+  while (v[3] && !spans()) {
+    setInserted(v[3], false);
+    v[3] = v[3]->next;
+    if (v[3]) setInserted(v[3], true);
+  }
+  if (!v[3]) {
+    for (vertexrec* p : v)
+      if (p) setInserted(p, false);
+    ouBeep();
+    utMessage(MSG_WARNING, "Error: 3D scatter points ill-defined. (All 3D scatter points are co-planar)");
+    return false;
+  }
+  tetrarec* t = addTetra(tetras, v[0], v[1], v[2], v[3]);
+  if (!t) return false;
+  if (taTetraVolume(t) < 0) std::swap(t->vertex[0], t->vertex[1]);
+  finishTetra(t);
+  return true;
+}
+
+void ttiInsertPoints(tetralistrec& tetras, vertexlistrec& list) {
+  EProgress progress;
+  progress.Begin("Tesselating Mesh Nodes ...", 0.01);
+  TetraRecordAccess access;
+  tetrarec* current = tetras.head;
+  const int n = list.count;
+  int i = 0;
+  for (vertexrec* v = list.head; v && current;) {
+    vertexrec* next = v->next;
+    ++i;
+    if (!isInserted(v)) {
+      bool outside = false;
+      gmWalkToTetra(access, current, taVertexLocation(v), gPlaneTol, outside);
+      bool repeated = false;
+      for (const vertexrec* corner : current->vertex) repeated = repeated || samePoint(corner, v);
+      if (repeated) {
+        vrDeleteVertex(list, v, VR_DELETE_DATASETS);
+      } else {
+        setInserted(v, true);
+        if (outside)
+          ttInsertExteriorPoint(current, v, nullptr, tetras);
+        else
+          ttInsertInteriorPoint(current, v, tetras);
+      }
+    }
+    progress.Update(double(i) / n);
+    v = next;
+  }
+  progress.Update(1.0);
+  progress.End();
+}
+
+void ttTetrate(vertexlistrec& list, tetralistrec& tetras, double windowPercent) {
+  if (!list.head) return;
+  Point3d lo{list.head->x, list.head->y, list.head->z}, hi = lo;
+  int maxId = 0;
+  for (const vertexrec* v = list.head; v; v = v->next) {
+    lo = {std::min(lo.x, v->x), std::min(lo.y, v->y), std::min(lo.z, v->z)};
+    hi = {std::max(hi.x, v->x), std::max(hi.y, v->y), std::max(hi.z, v->z)};
+    maxId = std::max(maxId, v->id);
+  }
+  double diagonal = std::sqrt((hi.x - lo.x) * (hi.x - lo.x) + (hi.y - lo.y) * (hi.y - lo.y) +
+                              (hi.z - lo.z) * (hi.z - lo.z));
+  ttSetTolerances(diagonal / 1e10, diagonal * diagonal / 1e10);
+  RunGuard guard(list, {(lo.x + hi.x) / 2, (lo.y + hi.y) / 2, (lo.z + hi.z) / 2});
+  gmTolerance = gPlaneTol;
+  ttMoveExtremePointsFirst(list, windowPercent);
+  gInserted.assign(maxId + 1, 0);
+  if (!ttMakeFirstTetra(list, tetras)) return;
+  ttiInsertPoints(tetras, list);
+  // Back in place before the circumspheres are taken again, so they match the stored coordinates.
+  guard.restore();
+  for (tetrarec* t = tetras.head; t; t = t->next) taComputeCircumsphere(t, gPlaneTol);
+}

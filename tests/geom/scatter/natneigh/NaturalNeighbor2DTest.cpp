@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "base/Messages.h"
+#include "base/geom/Tolerance.h"
+#include "base/progress/Progress.h"
+#include "geom/scatter/natneigh/NaturalNeighbor2D.h"
+#include "geom/scatter/natneigh/NaturalNeighborOptions.h"
+#include "geom/scatter/natneigh/PlanarTriangulation.h"
+#include "geom/scatter/natneigh/ThiessenAreas.h"
+#include "platform/RecordingUserInterface.h"
+
+namespace {
+
+class SilentProgressControl : public ProgressControl {
+ public:
+  void setRange(int, int) override {}
+  void setPosition(int) override {}
+  bool setVisible(bool v) override { return std::exchange(visible_, v); }
+
+ private:
+  bool visible_ = false;
+};
+
+double plane(double x, double y) { return 2.0 * x - 3.0 * y + 5.0; }
+
+class NaturalNeighbor2DTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    nbResetOptions();
+    utResetProgress();
+    utSetProgressWindow(&control);
+  }
+  void TearDown() override {
+    nbFreeNaturalNeighborInterpolation();
+    nbResetOptions();
+    utSetProgressWindow(nullptr);
+    utResetProgress();
+    gmResetTolerance();
+  }
+
+  // n random points in [0, 100] x [0, 50] with values on the plane.
+  void samplePlane(int n, unsigned seed) {
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> u(0.0, 1.0);
+    points.clear(), values.clear();
+    for (int i = 0; i < n; ++i) {
+      Point3d p{100 * u(random), 50 * u(random), 0};
+      points.push_back(p);
+      values.push_back(plane(p.x, p.y));
+    }
+  }
+
+  bool statusShown(const std::string& prefix) const {
+    for (const auto& s : ui.statusTexts)
+      if (s.text.rfind(prefix, 0) == 0) return true;
+    return false;
+  }
+
+  RecordingUserInterface ui;
+  SilentProgressControl control;
+  std::vector<Point3d> points;
+  std::vector<double> values;
+};
+
+}  // namespace
+
+TEST_F(NaturalNeighbor2DTest, DataPointsGiveTheirOwnValueExactlyWhateverTheNodalFunction) {
+  points = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {4, 6, 0}, {7, 3, 0}};
+  values = {1.5, -2.25, 3.125, 8.0, 0.75, 4.5};
+  for (int nodal : {NB_CONSTANT, NB_GRADIENT}) {
+    SCOPED_TRACE(nodal);
+    nbSetNodalFunction(nodal);
+    nbSetExtrapolateBeyondHull(false);
+    ASSERT_TRUE(nbSetUpNaturalNeighborInterpolation(points, values, nullptr, true, {}));
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      EXPECT_EQ(nbNaturalNeighbor2D(points[i].x, points[i].y), values[i]);
+      EXPECT_EQ(nbNaturalNeighbor2D(points[i].x + 0.5 * gmTolerance, points[i].y), values[i]);
+    }
+    nbFreeNaturalNeighborInterpolation();
+  }
+}
+
+TEST_F(NaturalNeighbor2DTest, OutsideTheHullWithoutExtrapolationGivesTheOutsideValue) {
+  samplePlane(30, 3);
+  nbSetExtrapolateBeyondHull(false);
+  struct Case {
+    const char* name;
+    double defaultValue;
+    bool log;
+    double minLog;
+    double expected;
+  };
+  const Case cases[] = {
+      {"default value", -999.0, false, 1e-10, -999.0},
+      {"log10 of the minimum under log", -999.0, true, 1e-4, -4.0},
+  };
+  ASSERT_TRUE(nbSetUpNaturalNeighborInterpolation(points, values, nullptr, true, {}));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    nbSetOutsideHullValue(c.defaultValue, c.log, c.minLog);
+    EXPECT_DOUBLE_EQ(nbNaturalNeighbor2D(-20, 25), c.expected);
+    EXPECT_DOUBLE_EQ(nbNaturalNeighbor2D(50, 80), c.expected);
+  }
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(NaturalNeighbor2DTest, GradientsFromAllPointsReproduceAPlaneInsideTheHull) {
+  samplePlane(200, 11);
+  nbSetNodalFunction(NB_GRADIENT);
+  nbSetNodalFunctionSource(NB_FROM_ALL);
+  nbSetExtrapolateBeyondHull(false);
+  ASSERT_TRUE(nbSetUpNaturalNeighborInterpolation(points, values, nullptr, true, {}));
+  std::mt19937 random(5);
+  std::uniform_real_distribution<double> u(0.2, 0.8);
+  for (int i = 0; i < 200; ++i) {
+    double x = 100 * u(random), y = 50 * u(random);
+    EXPECT_NEAR(nbNaturalNeighbor2D(x, y), plane(x, y), 1e-8) << x << ", " << y;
+  }
+}
+
+TEST_F(NaturalNeighbor2DTest, WithExtrapolationTheWindowCornersCoverEveryTarget) {
+  samplePlane(50, 17);
+  // The data's box is [0, 100] x [0, 50], so the window is [-10, 110] x [-5, 55].
+  const Point3d box[] = {{0, 0, 0}, {100, 0, 0}, {100, 50, 0}, {0, 50, 0}};
+  for (int k = 0; k < 4; ++k) points[k] = box[k], values[k] = plane(box[k].x, box[k].y);
+  nbSetNodalFunction(NB_GRADIENT);
+  nbSetExtrapolateBeyondHull(true);
+  int estimates = 0;
+  auto estimate = [&](double x, double y) {
+    ++estimates;
+    return plane(x, y);
+  };
+  ASSERT_TRUE(nbSetUpNaturalNeighborInterpolation(points, values, nullptr, true, estimate));
+  EXPECT_EQ(estimates, 4);
+  EXPECT_EQ(nbPointCount2D(), 54);
+  // Just inside the widened window (10% beyond the data) the plane still comes back.
+  EXPECT_NEAR(nbNaturalNeighbor2D(-8, -4), plane(-8, -4), 1e-6);
+  EXPECT_NEAR(nbNaturalNeighbor2D(105, 52), plane(105, 52), 1e-6);
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(NaturalNeighbor2DTest, CollinearCandidatesFailTheGradientFit) {
+  points = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {5, 5, 0}};
+  values = {1, 2, 3, 4, 5};
+  nbSetNodalFunction(NB_GRADIENT);
+  nbSetNodalFunctionSource(NB_FROM_CLOSEST);
+  nbSetNumClosestPoints(2);  // the point itself and one other: a line
+  const double before = gmTolerance;
+  EXPECT_FALSE(nbSetUpNaturalNeighborInterpolation(points, values, nullptr, true, {}));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text,
+            "Failed computing gradients!  Try increasing number of closest neighbors in Natural Neighbor options.");
+  nbFreeNaturalNeighborInterpolation();
+  EXPECT_EQ(gmTolerance, before);
+}
+
+TEST_F(NaturalNeighbor2DTest, TheRunSetsTheToleranceAndTheCleanUpRestoresIt) {
+  samplePlane(20, 23);
+  gmTolerance = 4e-7;
+  ASSERT_TRUE(nbSetUpNaturalNeighborInterpolation(points, values, nullptr, true, {}));
+  EXPECT_NE(gmTolerance, 4e-7);
+  nbNaturalNeighbor2D(50, 25);
+  nbFreeNaturalNeighborInterpolation();
+  EXPECT_EQ(gmTolerance, 4e-7);
+  nbFreeNaturalNeighborInterpolation();
+  EXPECT_EQ(gmTolerance, 4e-7);
+}
+
+TEST_F(NaturalNeighbor2DTest, NodalFunctionProgressShowsOnlyAboveAHundredPoints) {
+  nbSetNodalFunction(NB_GRADIENT);
+  for (auto [n, shown] : {std::pair{100, false}, std::pair{101, true}}) {
+    SCOPED_TRACE(n);
+    ui.statusTexts.clear();
+    samplePlane(n, 29);
+    ASSERT_TRUE(nbSetUpNaturalNeighborInterpolation(points, values, nullptr, true, {}));
+    EXPECT_EQ(statusShown("Computing nodal functions"), shown);
+    nbFreeNaturalNeighborInterpolation();
+  }
+}
+
+TEST(ThiessenAreas, CellsOfARegularGridAreTheCellAreaInsideAndBoundedOnTheHull) {
+  // A 6 x 5 grid of spacing 2 x 3: Delaunay ties everywhere (cocircular squares).
+  std::vector<Point3d> points;
+  for (int j = 0; j < 5; ++j)
+    for (int i = 0; i < 6; ++i) points.push_back({2.0 * i, 3.0 * j, 0});
+  PlanarTriangulation tri;
+  ASSERT_TRUE(gmTriangulatePoints(points, tri));
+  const Point3d lo{-1, -1.5, 0}, hi{11, 13.5, 0};  // half a cell beyond the grid
+  double total = 0.0;
+  for (int v = 0; v < int(points.size()); ++v) total += nbiThiessenArea(tri, v, lo, hi);
+  EXPECT_NEAR(nbiThiessenArea(tri, 2 * 6 + 2, lo, hi), 6.0, 1e-12);  // interior vertex
+  EXPECT_NEAR(nbiThiessenArea(tri, 0, lo, hi), 6.0, 1e-12);          // hull corner, clipped by the window
+  EXPECT_NEAR(total, 12.0 * 15.0, 1e-9);                             // the cells tile the window
+}

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <random>
+#include <set>
+#include <vector>
+
+#include "base/geom/Tolerance.h"
+#include "geom/scatter/natneigh/NaturalNeighbor3D.h"
+#include "geom/scatter/natneigh/NaturalNeighborOptions.h"
+#include "geom/scatter/natneigh/ThiessenAreas.h"
+#include "geom/tin/VertexList.h"
+#include "geom/tin/tetra/FaceLists.h"
+#include "geom/tin/tetra/TetraCheck.h"
+#include "geom/tin/tetra/TetraRecords.h"
+#include "platform/RecordingUserInterface.h"
+
+namespace {
+
+double linear(double x, double y, double z) { return 1.0 + 0.5 * x - 0.25 * y + 2.0 * z; }
+
+class NaturalNeighbor3DTest : public ::testing::Test {
+ protected:
+  void SetUp() override { nbResetOptions(); }
+  void TearDown() override {
+    nbFreeNaturalNeighborInterpolation3D(tetras, vertices);
+    nbResetOptions();
+    faFreeFacePool();
+    taResetTetraModule();
+    gmResetTolerance();
+  }
+
+  void add(double x, double y, double z) {
+    vertexrec* v = nullptr;
+    vrAddVertex(vertices, v, true);
+    v->x = x, v->y = y, v->z = z;
+    v->scalarValue = float(linear(x, y, z));
+  }
+
+  // A 4 x 4 x 4 lattice of spacing 2 with a little random offset on the inner points, so that the
+  // interior of the hull is not made of ties only.
+  void latticeWithJitter(double offset) {
+    std::mt19937 random(13);
+    std::uniform_real_distribution<double> u(-offset, offset);
+    for (int i = 0; i < 4; ++i)
+      for (int j = 0; j < 4; ++j)
+        for (int k = 0; k < 4; ++k) {
+          bool inner = i > 0 && i < 3 && j > 0 && j < 3 && k > 0 && k < 3;
+          add(2.0 * i + (inner ? u(random) : 0), 2.0 * j + (inner ? u(random) : 0), 2.0 * k + (inner ? u(random) : 0));
+        }
+  }
+
+  std::set<std::array<int, 4>> tetraSignatures() const {
+    std::set<std::array<int, 4>> out;
+    for (const tetrarec* t = tetras.head; t; t = t->next) {
+      std::array<int, 4> ids{t->vertex[0]->id, t->vertex[1]->id, t->vertex[2]->id, t->vertex[3]->id};
+      std::sort(ids.begin(), ids.end());
+      out.insert(ids);
+    }
+    return out;
+  }
+
+  RecordingUserInterface ui;
+  vertexlistrec vertices;
+  tetralistrec tetras;
+};
+
+}  // namespace
+
+TEST_F(NaturalNeighbor3DTest, DataPointsAreExactAndOutsideGivesTheOutsideValue) {
+  latticeWithJitter(0.3);
+  nbSetNodalFunction(NB_CONSTANT);
+  nbSetExtrapolateBeyondHull(false);
+  nbSetOutsideHullValue(-1.0, false, 1e-10);
+  ASSERT_TRUE(nbSetUp3DNaturalNeighborInterpolation(vertices, tetras, nullptr));
+  for (const vertexrec* v = vertices.head; v; v = v->next)
+    EXPECT_EQ(nbNaturalNeighbor3D(v->x, v->y, v->z, vertices, tetras), double(v->scalarValue));
+  EXPECT_EQ(nbNaturalNeighbor3D(-3, 1, 1, vertices, tetras), -1.0);
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(NaturalNeighbor3DTest, GradientsReproduceALinearFieldAndEvaluationsLeaveTheTetrahedraAlone) {
+  latticeWithJitter(0.3);
+  nbSetNodalFunction(NB_GRADIENT);
+  nbSetNodalFunctionSource(NB_FROM_ALL);
+  nbSetExtrapolateBeyondHull(true);
+  ASSERT_TRUE(nbSetUp3DNaturalNeighborInterpolation(vertices, tetras, nullptr));
+  const auto before = tetraSignatures();
+  const Point3d inside[] = {{1.1, 2.3, 3.7}, {3.3, 0.4, 5.1}, {5.5, 5.2, 0.9}};
+  for (const Point3d& p : inside) EXPECT_NEAR(nbNaturalNeighbor3D(p.x, p.y, p.z, vertices, tetras), linear(p.x, p.y, p.z), 1e-6);
+  EXPECT_EQ(tetraSignatures(), before);
+  // Outside the hull with extrapolation on: the point is joined to the hull for one evaluation.
+  double outside = nbNaturalNeighbor3D(7.0, 3.0, 3.0, vertices, tetras);
+  EXPECT_NEAR(outside, linear(7.0, 3.0, 3.0), 1e-6);
+  EXPECT_EQ(tetraSignatures(), before);
+  EXPECT_TRUE(taCheckTetrahedralization(tetras).empty());
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(NaturalNeighbor3DTest, AnInteriorLatticeVertexHasTheCellVolumeAndTheToleranceComesBack) {
+  for (int i = 0; i < 4; ++i)
+    for (int j = 0; j < 4; ++j)
+      for (int k = 0; k < 4; ++k) add(2.0 * i, 3.0 * j, 1.0 * k);
+  gmTolerance = 2e-6;
+  nbSetNodalFunction(NB_CONSTANT);
+  ASSERT_TRUE(nbSetUp3DNaturalNeighborInterpolation(vertices, tetras, nullptr));
+  const Point3d lo{-1, -1.5, -0.5}, hi{7, 10.5, 3.5};
+  for (const vertexrec* v = vertices.head; v; v = v->next) {
+    if (v->x == 2 && v->y == 3 && v->z == 1) EXPECT_NEAR(nbiVoronoiVolume(v, lo, hi), 6.0, 1e-9);
+    if (v->x == 0 && v->y == 0 && v->z == 0) EXPECT_NEAR(nbiVoronoiVolume(v, lo, hi), 6.0, 1e-9);
+  }
+  nbFreeNaturalNeighborInterpolation3D(tetras, vertices);
+  EXPECT_EQ(gmTolerance, 2e-6);
+}
+
+TEST_F(NaturalNeighbor3DTest, FewerPointsThanTheClosestCountLowerItForThisRunOnly) {
+  latticeWithJitter(0.3);
+  nbSetNodalFunction(NB_GRADIENT);
+  nbSetNodalFunctionSource(NB_FROM_CLOSEST);
+  nbSetNumClosestPoints(500);
+  ASSERT_TRUE(nbSetUp3DNaturalNeighborInterpolation(vertices, tetras, nullptr));
+  EXPECT_EQ(nbGetNumClosestPoints(), 500);
+}
+
+TEST_F(NaturalNeighbor3DTest, ASingularGradientSystemFailsTheSetUp) {
+  latticeWithJitter(0.3);
+  nbSetNodalFunction(NB_GRADIENT);
+  nbSetNodalFunctionSource(NB_FROM_CLOSEST);
+  nbSetNumClosestPoints(3);  // the point and two others span no volume
+  EXPECT_FALSE(nbSetUp3DNaturalNeighborInterpolation(vertices, tetras, nullptr));
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_EQ(ui.messages.back().text,
+            "Failed computing gradients!  Try increasing number of closest neighbors in Natural Neighbor options.");
+}

@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "base/geom/Point3d.h"
+#include "geom/tin/te/ForceEdges.h"
+#include "geom/tin/te/TeInsert.h"
+#include "geom/tin/te/TeSwaps.h"
+#include "platform/RecordingUserInterface.h"
+
+namespace {
+
+// A square in the tilted plane z = 0.1 x, cut along the diagonal 0-2; the boundary is fixed.
+struct Face {
+  std::vector<Point3d> points = {{0, 0, 0}, {2, 0, 0.2}, {2, 2, 0.2}, {0, 2, 0}, {1, 1, 0.1}};
+  std::vector<int> tri;
+  std::vector<int> freeCounts;
+  std::vector<int> adj;
+  int count = 0;
+
+  Face(std::vector<int> triangles, std::vector<int> counts) : tri(std::move(triangles)), freeCounts(std::move(counts)) {
+    count = int(freeCounts.size());
+    adj.assign(tri.size(), 0);
+    teBuildAdjacency(tri.data(), count, freeCounts.data(), adj.data());
+  }
+  int force(std::vector<int>& polyline, bool markFixed) {
+    int start = 0;
+    return teForceSwap(polyline, start, points.data(), tri.data(), adj.data(), freeCounts.data(), nullptr, count,
+                       markFixed);
+  }
+  // The reference across the edge a-b (0 when the edge does not exist).
+  int edgeReference(int a, int b) const {
+    int t = 0, code = 0;
+    if (teFindEdgeTriangle(a, b, t, code, points.data(), tri.data(), adj.data(), nullptr, count, freeCounts.data()))
+      return 0;
+    return adj[3 * t + std::abs(code) - 1];
+  }
+  std::set<std::set<int>> triangles() const {
+    std::set<std::set<int>> out;
+    for (int t = 0; t < count; ++t) out.insert({tri[3 * t], tri[3 * t + 1], tri[3 * t + 2]});
+    return out;
+  }
+};
+
+}  // namespace
+
+TEST(TeForceSwap, AnExistingEdgeIsOnlyMarked) {
+  RecordingUserInterface ui;
+  Face face({0, 1, 2, 2, 3, 0}, {1, 1});
+  const auto before = face.triangles();
+  std::vector<int> polyline = {0, 2};
+  EXPECT_EQ(face.force(polyline, true), 0);
+  EXPECT_EQ(face.triangles(), before);
+  EXPECT_LT(face.edgeReference(0, 2), 0);
+  EXPECT_LT(face.edgeReference(2, 0), 0);
+  EXPECT_EQ(face.freeCounts, (std::vector<int>{0, 0}));
+  // Forcing it again changes no count.
+  EXPECT_EQ(face.force(polyline, true), 0);
+  EXPECT_EQ(face.freeCounts, (std::vector<int>{0, 0}));
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST(TeForceSwap, ACrossingDiagonalIsSwappedIntoPlaceAndFixed) {
+  RecordingUserInterface ui;
+  Face face({0, 1, 2, 2, 3, 0}, {1, 1});
+  std::vector<int> polyline = {1, 3};
+  EXPECT_EQ(face.force(polyline, true), 0);
+  EXPECT_EQ(face.triangles(), (std::set<std::set<int>>{{0, 1, 3}, {1, 2, 3}}));
+  EXPECT_LT(face.edgeReference(1, 3), 0);
+  EXPECT_EQ(face.freeCounts, (std::vector<int>{0, 0}));
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST(TeForceSwap, ASegmentThroughAVertexIsForcedAsTwoEdges) {
+  RecordingUserInterface ui;
+  // A fan of four triangles round the centre 4.
+  Face face({0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0, 4}, {1, 1, 1, 1});
+  std::vector<int> polyline = {0, 2};
+  EXPECT_EQ(face.force(polyline, false), 0);
+  EXPECT_EQ(polyline, (std::vector<int>{0, 4, 2}));
+  EXPECT_LT(face.edgeReference(0, 4), 0);
+  EXPECT_LT(face.edgeReference(4, 2), 0);
+  EXPECT_EQ(face.freeCounts, (std::vector<int>{1, 1, 1, 1})) << "without the flag the counts stay";
+}
+
+TEST(TeForceSwap, ASegmentAcrossAFixedEdgeWarnsAndStops) {
+  RecordingUserInterface ui;
+  Face face({0, 1, 2, 2, 3, 0}, {0, 0});
+  std::vector<int> polyline = {1, 3};
+  EXPECT_EQ(face.force(polyline, true), 1);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "This operation will result in an infinite loop.  Please contact ZELT.");
+}

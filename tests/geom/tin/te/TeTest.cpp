@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <vector>
+
+#include "base/geom/Point3d.h"
+#include "geom/tin/te/EarClipping.h"
+#include "geom/tin/te/TeSwaps.h"
+#include "geom/tin/te/TeTolerance.h"
+#include "platform/RecordingUserInterface.h"
+
+namespace {
+
+struct Cut {
+  int result = -1;
+  int n = 0;
+  std::vector<int> triangles, freeCounts;
+};
+
+Cut cutPolygon(const std::vector<Point3d>& points, std::vector<int> polygon, std::vector<int> boundary) {
+  Cut cut;
+  cut.n = int(polygon.size());
+  std::vector<int> corner(polygon.size());
+  std::vector<Point3d> normals(polygon.size());
+  cut.triangles.assign(3 * polygon.size(), -1);
+  cut.freeCounts.assign(polygon.size(), -1);
+  int count = 0;
+  cut.result = teTriangulatePolygon(points.data(), cut.n, polygon.data(), count, cut.triangles.data(),
+                                    cut.freeCounts.data(), boundary.data(), corner.data(), normals.data());
+  cut.triangles.resize(3 * count);
+  cut.freeCounts.resize(count);
+  return cut;
+}
+
+double triangleArea(const std::vector<Point3d>& p, const int* t) {
+  const Point3d &a = p[t[0]], &b = p[t[1]], &c = p[t[2]];
+  double ux = b.x - a.x, uy = b.y - a.y, uz = b.z - a.z, vx = c.x - a.x, vy = c.y - a.y, vz = c.z - a.z;
+  double cx = uy * vz - uz * vy, cy = uz * vx - ux * vz, cz = ux * vy - uy * vx;
+  return 0.5 * std::sqrt(cx * cx + cy * cy + cz * cz);
+}
+
+}  // namespace
+
+TEST(TeEarClipping, PolygonsBecomeTrianglesWithTheirBoundaryEdgesFirst) {
+  // A square standing upright in the plane x = 2 (so the projection drops x), an L-shape with a reflex
+  // corner in z = 0, and degenerate inputs.
+  const std::vector<Point3d> points = {{2, 0, 0}, {2, 1, 0}, {2, 1, 1}, {2, 0, 1},                  // 0-3
+                                       {0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}, {1, 2, 0}, {0, 2, 0},  // 4-9
+                                       {5, 5, 5}, {6, 6, 6}, {7, 7, 7}};                               // 10-12
+  struct Case {
+    const char* name;
+    std::vector<int> polygon, boundary;
+    int result;
+    int triangles;
+    double area;
+    std::vector<int> freeCounts;  // empty: not checked
+  };
+  const Case cases[] = {
+      {"three vertices", {0, 1, 2}, {0, 0, 0}, 0, 1, 0.5, {0}},
+      {"square, all boundary", {0, 1, 2, 3}, {1, 1, 1, 1}, 0, 2, 1.0, {1, 1}},
+      {"L-shape with a reflex corner", {4, 5, 6, 7, 8, 9}, {1, 1, 1, 1, 1, 1}, 0, 4, 3.0, {}},
+      {"repeated vertex", {0, 1, 1, 2, 3}, {1, 1, 1, 1, 1}, 1, 2, 1.0, {1, 1}},
+      {"all corners straight", {10, 11, 12, 11}, {1, 1, 1, 1}, 1, 0, 0.0, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Cut cut = cutPolygon(points, c.polygon, c.boundary);
+    EXPECT_EQ(cut.result, c.result);
+    ASSERT_EQ(int(cut.freeCounts.size()), c.triangles);
+    double area = 0.0;
+    for (int t = 0; t < c.triangles; ++t) area += triangleArea(points, &cut.triangles[3 * t]);
+    EXPECT_NEAR(area, c.area, 1e-12) << "the triangles tile the polygon without overlap";
+    if (!c.freeCounts.empty()) EXPECT_EQ(cut.freeCounts, c.freeCounts);
+  }
+}
+
+TEST(TeEarClipping, TheSquaresDiagonalIsEachTrianglesLastEdge) {
+  const std::vector<Point3d> points = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+  Cut cut = cutPolygon(points, {0, 1, 2, 3}, {1, 1, 1, 1});
+  ASSERT_EQ(cut.triangles.size(), 6u);
+  for (int t = 0; t < 2; ++t) {
+    // Edges 0 and 1 run along the square's sides: consecutive corners differ by one (mod 4).
+    for (int k = 0; k < 2; ++k) {
+      int a = cut.triangles[3 * t + k], b = cut.triangles[3 * t + k + 1];
+      EXPECT_EQ((b - a + 4) % 4, 1) << "triangle " << t << " edge " << k;
+    }
+    int a = cut.triangles[3 * t + 2], b = cut.triangles[3 * t];
+    EXPECT_EQ((b - a + 4) % 4, 2) << "the diagonal closes triangle " << t;
+  }
+}
+
+TEST(TeSwaps, ImprovingSwapsTheLongDiagonalOfAThinQuadAndStopsWithinTwoPasses) {
+  // Two triangles over the long diagonal of a flat rhombus, inside a tilted plane.
+  auto lift = [](double x, double y) { return Point3d{x, y, 0.3 * x + 0.2 * y}; };
+  const std::vector<Point3d> points = {lift(0, 0), lift(10, 0), lift(5, 1), lift(5, -1)};
+  std::vector<int> tri = {0, 3, 1, 1, 2, 0};  // both counter-clockwise seen from above
+  std::vector<int> freeCounts = {3, 3};
+  std::vector<int> adj(6);
+  const int passes = teImproveTriangulation(2, tri.data(), adj.data(), freeCounts.data(), points.data());
+  EXPECT_EQ(passes, 2) << "the second pass finds nothing more to swap";
+  std::set<std::set<int>> corners = {{tri[0], tri[1], tri[2]}, {tri[3], tri[4], tri[5]}};
+  EXPECT_EQ(corners, (std::set<std::set<int>>{{0, 2, 3}, {1, 2, 3}}));
+  // The new diagonal is free and each triangle names the other across it.
+  for (int t = 0; t < 2; ++t) {
+    int across = 0;
+    for (int k = 0; k < 3; ++k) across += adj[3 * t + k] == (1 - t) + 1;
+    EXPECT_EQ(across, 1);
+  }
+
+  // A fixed diagonal is never swapped, however thin the triangles.
+  std::vector<int> fixedTri = {1, 0, 3, 0, 1, 2};  // edge 0 of each is the diagonal
+  std::vector<int> fixedCounts = {2, 2};
+  EXPECT_EQ(teImproveTriangulation(2, fixedTri.data(), adj.data(), fixedCounts.data(), points.data()), 1);
+  EXPECT_EQ(fixedTri, (std::vector<int>{1, 0, 3, 0, 1, 2}));
+  EXPECT_EQ(adj[0], -2);
+  EXPECT_EQ(adj[3], -1);
+}
+
+TEST(TeSwaps, SwapTypesCoverOnlyFreeSharedEdges) {
+  struct Case {
+    int lo, hi, eL, eH, type;
+  };
+  const Case cases[] = {
+      {1, 1, 2, 2, 1},  {1, 2, 2, 1, 2},  {1, 2, 2, 2, 3},  {1, 3, 2, 0, 4},  {2, 2, 1, 2, 8},
+      {2, 3, 2, 2, 16}, {3, 3, 0, 0, 17}, {3, 3, 2, 2, 25}, {1, 1, 0, 2, -1}, {3, 1, 0, 2, -1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(teSwapType(c.lo, c.hi, c.eL, c.eH), c.type) << c.lo << c.hi << c.eL << c.eH;
+}
+
+TEST(TeSwaps, LeftOfLineIsSeenFromTheNormalsSide) {
+  const Point3d a{0, 0, 0}, b{1, 0, 0}, x{0.5, 2, 0};
+  EXPECT_DOUBLE_EQ(teLeftOfLine(x, a, b, {0, 0, 1}), 2.0);
+  EXPECT_DOUBLE_EQ(teLeftOfLine(x, a, b, {0, 0, -1}), -2.0);
+  EXPECT_DOUBLE_EQ(teProjectedLengthSquared(a, x, {0, 0, 1}), 4.25);
+}

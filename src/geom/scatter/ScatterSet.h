@@ -12,6 +12,7 @@
 #include "base/geom/Point3d.h"
 #include "display/DispAtt.h"
 #include "geom/tin/TriangleRecords.h"
+#include "geom/tin/tetra/TetraRecords.h"
 #include "geom/tin/VertexList.h"
 #include "platform/Guid.h"
 
@@ -34,12 +35,6 @@ enum : unsigned {
   SCATTER_REBUILD_ALL = 0xFFFFFFFFu,
 };
 
-// Tetrahedra of a 3D set's tetrahedralisation, built on demand by the interpolation; empty here.
-struct scattertetralistrec {
-  int count = 0;
-  void* head = nullptr;
-};
-
 struct scatterrec {
   explicit scatterrec(int kind);
   // Empties the set's display lists when any of them holds something; does not free the points
@@ -53,7 +48,7 @@ struct scatterrec {
   scatterrec* next = nullptr;       // next (older) set of the same list
   vertexlistrec points;             // the points and their datasets
   trianglelistrec triangles;        // 2D triangulation, built on demand; empty at creation
-  scattertetralistrec tetrahedra;   // 3D tetrahedralisation, built on demand; empty at creation
+  tetralistrec tetrahedra;          // 3D tetrahedralisation, built on demand; empty at creation
   EDispAttSymbol symbolAtt;         // on, colour, symbol size and symbol id of the points
   Point3d center{0, 0, 0};          // centre of the points' bounding box
   unsigned char selected = 0;       // the set is selected as a whole

@@ -12,6 +12,7 @@
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialSettings.h"
 #include "geom/scatter/interp/CurrentInterpOptions.h"
+#include "geom/scatter/interp/NaturalNeighborScheme.h"
 #include "data/tools/DataSetFileCommands.h"
 #include "data/tools/items/DataSetItemCommands.h"
 #include "data/tools/items/DataSetItems.h"
@@ -68,6 +69,7 @@ void daInstallProjectDataHooks() {
       inExchange2DInterpolationSettings(mode);
       inExchange3DInterpolationSettings(mode);
     });
+    inInstallNaturalNeighborScheme();
     return true;
   }();
   (void)installed;

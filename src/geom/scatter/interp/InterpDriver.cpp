@@ -77,7 +77,7 @@ bool scCheckSetForInterpolation(scatterrec* set, EInterpOptions& options, functi
 }
 
 std::unique_ptr<vertexlistrec> sciCreateTempVertexlist(scatterrec& set, functionrec& dataSet, int step,
-                                                      const EInterpOptions& options) {
+                                                       const EInterpOptions& options) {
   auto list = std::make_unique<vertexlistrec>();
   std::vector<float> values;
   std::vector<unsigned char> active;
@@ -136,7 +136,7 @@ bool sciInterpolateToPoints(const sciInterpRequest& request, EInterpOptions& opt
         text = buffer;
       }
       progress.Begin(text.c_str(), 0.01, 0.0);
-      progress.ShowUpdate(request.progressStart);
+      progress.Update(request.progressStart);
     }
     options.SetTruncationBounds(dataSet, s);
     std::unique_ptr<vertexlistrec> list = sciCreateTempVertexlist(*set, *dataSet, s, options);
@@ -147,15 +147,14 @@ bool sciInterpolateToPoints(const sciInterpRequest& request, EInterpOptions& opt
       abort = true;
     } else {
       abort = is2D ? !inSetUpInterpolate2D(*list, set->triangles, targetCount, request.targetKind)
-                   : !inSetUpInterpolate3D(*list, nullptr, targetCount, request.targetKind);
-      double lastShown = request.progressStart;
+                   : !inSetUpInterpolate3D(*list, &set->tetrahedra, targetCount, request.targetKind);
       const double* xyz = request.targets ? request.targets->data() : nullptr;
       for (int l = 0; l < targetCount && !abort; ++l) {
         if (request.targetKind != 5 && request.targetKind != 8) inSetCurrentTarget(l);
         double variance = 0.0;
         const double* p = xyz + 3 * l;
         const double value = is2D ? inInterpolate2D(p[0], p[1], *list, set->triangles, abort, &variance)
-                                  : inInterpolate3D(p[0], p[1], p[2], *list, nullptr, abort, &variance);
+                                  : inInterpolate3D(p[0], p[1], p[2], *list, &set->tetrahedra, abort, &variance);
         float& stored = results.values[k][l];
         stored = static_cast<float>(options.useLog ? std::pow(10.0, value) : value);
         // After the back-transformation, so the default value is stored as it is.
@@ -168,21 +167,15 @@ bool sciInterpolateToPoints(const sciInterpRequest& request, EInterpOptions& opt
           results.max[1][k] = std::max(results.max[1][k], results.errors[k][l]);
           results.min[1][k] = std::min(results.min[1][k], results.errors[k][l]);
         }
-        if (request.showProgress) {
-          const double fraction = request.progressStart + static_cast<double>(l) / targetCount * range;
-          if (fraction > lastShown + 0.01) {
-            progress.ShowUpdate(fraction);
-            lastShown = fraction;
-          }
-        }
+        if (request.showProgress) progress.Update(request.progressStart + static_cast<double>(l) / targetCount * range);
       }
-      if (request.showProgress) progress.ShowUpdate(request.progressEnd);
+      if (request.showProgress) progress.Update(request.progressEnd);
     }
     s = options.allTimeSteps ? s + 1 : dataSet->GetNumTimesteps();
     if (is2D) {
       inFinishStep2D(list.get(), set->triangles);
     } else {
-      inFinishStep3D(list.get(), nullptr);
+      inFinishStep3D(list.get(), &set->tetrahedra);
     }
   }
   if (abort) sciFreeInterpScalarArrays(results);

@@ -32,11 +32,11 @@ bool scCheckSetForInterpolation(scatterrec* set, EInterpOptions& options, functi
 // The active points of step `step` as a new vertex list (values as log10 under log interpolation);
 // fills the point index map when the options record weights.
 std::unique_ptr<vertexlistrec> sciCreateTempVertexlist(scatterrec& set, functionrec& dataSet, int step,
-                                                      const EInterpOptions& options);
+                                                       const EInterpOptions& options);
 
 struct sciInterpRequest {
-  std::vector<double>* targets = nullptr;  // x, y, z per target; transformed in place
-  int targetKind = 0;                      // 0 TIN, 3/6 meshes, 4/7 grids, 5/8 the scatter set itself
+  std::vector<double>* targets = nullptr;                // x, y, z per target; transformed in place
+  int targetKind = 0;                                    // 0 TIN, 3/6 meshes, 4/7 grids, 5/8 the scatter set itself
   const std::vector<unsigned char>* excluded = nullptr;  // non-zero: the default value
   bool showProgress = true;
   int excludedPointId = -1;  // the jackknife's point (1-based id), -1 none

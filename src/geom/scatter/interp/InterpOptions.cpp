@@ -5,7 +5,7 @@
 
 #include "data/DataSet.h"
 #include "geom/scatter/interp/CurrentInterpOptions.h"
-#include "geom/scatter/interp/NatNeighVariables.h"
+#include "geom/scatter/natneigh/NaturalNeighborOptions.h"
 #include "geom/tin/VertexList.h"
 
 namespace {

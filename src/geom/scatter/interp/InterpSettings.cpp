@@ -1,6 +1,6 @@
 #include "geom/scatter/interp/ClosestPoints.h"
 #include "geom/scatter/interp/CurrentInterpOptions.h"
-#include "geom/scatter/interp/NatNeighVariables.h"
+#include "geom/scatter/natneigh/NaturalNeighborOptions.h"
 #include "io/settings/SettingsExchange.h"
 #include "io/settings/SettingsStore.h"
 

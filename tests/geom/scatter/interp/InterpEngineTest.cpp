@@ -6,8 +6,10 @@
 #include "geom/scatter/interp/ClosestPoints.h"
 #include "geom/scatter/interp/Idw2D.h"
 #include "geom/scatter/interp/InterpOptions.h"
+#include "geom/scatter/interp/NaturalNeighborScheme.h"
 #include "geom/scatter/interp/NodalFunctions.h"
 #include "geom/scatter/interp/TrianglePatches.h"
+#include "geom/scatter/natneigh/NaturalNeighborOptions.h"
 #include "geom/tin/TinTriangulation.h"
 #include "geom/tin/TriangleRecords.h"
 
@@ -228,6 +230,24 @@ TEST_F(EngineTest, IdwWithGradientsFromQuadraticsIsExactOnAPlane) {
     EXPECT_NEAR(inInterpolate2D(2, 1, vertices, triangles, failed, nullptr), plane(2, 1), 1e-6) << weights;
     inFinishStep2D(&vertices, triangles);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EngineTest, NaturalNeighboursJoinTheDispatchAndKeepAPlane) {
+  addGrid(6, plane);
+  inSet2DMethod(IN_NATURAL_NEIGHBOR);
+  EXPECT_FALSE(inSetUpInterpolate2D(vertices, triangles, 1, 0));  // no scheme installed yet
+  inInstallNaturalNeighborScheme();
+  nbSetNodalFunction(1);
+  ASSERT_TRUE(inCheckInterpolate2D(vertices, ""));
+  ASSERT_TRUE(inSetUpInterpolate2D(vertices, triangles, 1, 0));
+  bool failed = false;
+  EXPECT_NEAR(inInterpolate2D(2.3, 1.6, vertices, triangles, failed, nullptr), plane(2.3, 1.6), 1e-6);
+  inFinishStep2D(&vertices, triangles);
+  inSetSchemeHooks(IN_NATURAL_NEIGHBOR, {});
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "data/materials/Material.h"
 #include "geom/grid/GridCreate.h"
 #include "geom/grid/GridDefaults.h"
+#include "geom/grid/GridDrawing.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int kProgressThreshold = 10000;
 constexpr unsigned char kCellVisible = 0x02;
-void (*shellStale)() = nullptr;
 
 struct AxisRule {
   double* length;
@@ -58,7 +58,7 @@ void takeGeometry(gridrec& g, const gridcreaterec& p) {
   g.iAxis = p.iAxis, g.jAxis = p.jAxis, g.kAxis = p.kAxis;
   g.numbering = p.numbering;
   g.rotation = p.rotation;
-  g.displayDirty = -1;
+  g.displayDirty = ~0u;
   geSetGridRotationMatrix(g);
   geSetGridInverseRotationMatrix(g);
 }
@@ -242,7 +242,7 @@ bool fdiBuild3DGrid(gridcreaterec& p, int materialId, const int* materials, cons
   }
   progress.End();
   markBuilt(g);
-  if (shellStale) shellStale();
+  gdMarkShellStale();
   return true;
 }
 
@@ -274,5 +274,3 @@ bool fdiBuildUnit3DGrid(int ni, int nj, int nk) {
   const materialrec* material = mlGetDefaultMaterial();
   return fdiBuild3DGrid(p, material ? material->id : 1, nullptr, nullptr, nullptr, true);
 }
-
-void fdiSetShellStaleHandler(void (*handler)()) { shellStale = handler; }

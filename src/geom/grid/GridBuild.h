@@ -27,6 +27,3 @@ bool fdiBuildGridFromEdges(gridcreaterec& params, int materialId, const int* mat
                            const unsigned char* visibility, const unsigned char* visibility2, bool is2D);
 // A 3D grid of unit cells, ni x nj x nk in the grid's current order, of the default material.
 bool fdiBuildUnit3DGrid(int ni, int nj, int nk);
-
-// The grid shell must be built again; the grid display installs the routine.
-void fdiSetShellStaleHandler(void (*handler)());

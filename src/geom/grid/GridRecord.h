@@ -47,7 +47,7 @@ struct gridrec {
   double elevation = 0.0;  // the flat 2D grid's z
   unsigned char visible = 1;
   ETreeItem* treeItem = nullptr;
-  int displayDirty = 0;  // bits of display lists to rebuild
+  unsigned displayDirty = 0;  // bits of display lists to rebuild
   unsigned char geometryChanged = 0;
   Guid guid;
   int moduleKind = kGridModule2D;

@@ -33,6 +33,8 @@
 #include "app/shell/ui/CDlgWelcomeKVX.h"
 #include "app/shell/ui/ProgramPicture.h"
 #include "app/tin/ui/TinModuleInstall.h"
+#include "app/grid/GridModuleInstall.h"
+#include "app/grid/ui/GridInterfaceInstall.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
 #include "app/view/DataExtents.h"
 #include "app/view/ViewFit.h"
@@ -180,6 +182,8 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   mlInstallMaterialLegendList();
   tnInstallTinModule();
   tnInstallTinInterface();
+  fdiInstallGridModule();
+  fdiInstallGridInterface();
   daInstallProjectFiles();
   arInstallVectorOptionsCommand();
   dpInstallDisplayThemeCommands();

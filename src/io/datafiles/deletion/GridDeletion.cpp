@@ -20,7 +20,7 @@ void emptyGrid(bool is2D) {
   fdiResetGrid(is2D);
   g.iAxis = iAxis, g.jAxis = jAxis;
   if (!is2D) g.numbering = numbering, g.kAxis = kAxis;
-  g.displayDirty = -1;
+  g.displayDirty = ~0u;
 }
 
 }  // namespace

@@ -34,6 +34,8 @@
 #include "app/shell/ui/ProgramPicture.h"
 #include "app/scatter/ui/ScatterModuleInstall.h"
 #include "app/tin/ui/TinModuleInstall.h"
+#include "app/grid/GridModuleInstall.h"
+#include "app/grid/ui/GridInterfaceInstall.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
 #include "app/view/DataExtents.h"
 #include "app/view/ViewFit.h"
@@ -184,6 +186,8 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   tnInstallTinInterface();
   scInstallScatterModule();
   scInstallScatterInterface();
+  fdiInstallGridModule();
+  fdiInstallGridInterface();
   daInstallProjectFiles();
   arInstallVectorOptionsCommand();
   dpInstallDisplayThemeCommands();

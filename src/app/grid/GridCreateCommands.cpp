@@ -1,0 +1,150 @@
+#include "app/grid/GridCreateCommands.h"
+
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "app/project/ProjectState.h"
+#include "app/shell/CurrentModule.h"
+#include "app/view/DataExtents.h"
+#include "base/Messages.h"
+#include "data/materials/Material.h"
+#include "data/materials/MaterialList.h"
+#include "geom/grid/GridBuild.h"
+#include "geom/grid/GridDefaults.h"
+#include "geom/grid/GridModels.h"
+#include "geom/grid/GridRecord.h"
+#include "io/datafiles/deletion/GridDeletion.h"
+#include "platform/MessageBoxes.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+constexpr int kMainGraphicsWindow = 0;
+constexpr unsigned kGridModified = 0x1;
+CreateGridDialog dialog;
+
+bool anyGridModelData() {
+  return fdiGridModelExists(GridModel::Modflow) || fdiGridModelExists(GridModel::Transport) ||
+         fdiGridModelExists(GridModel::Utchem);
+}
+
+int defaultMaterialId() {
+  const materialrec* m = mlGetDefaultMaterial();
+  return m ? m->id : 1;
+}
+
+bool askOkCancel(const std::string& text) {
+  bool ok = false;
+  utMessageOkCancel(MSG_WARNING, text, &ok);
+  return ok;
+}
+
+// The counts that equal the longest length within 2^-23 get 20 cells, the others their share.
+int cellsAlong(double length, double longest) {
+  if (std::fabs(length - longest) <= std::fabs(length + longest) * 1.1920929e-7) return 20;
+  const int n = static_cast<int>(std::lround(20.0 * length / longest));
+  return n < 1 ? 1 : n;
+}
+
+}  // namespace
+
+void fdiSetCreateGridDialog(CreateGridDialog d) { dialog = std::move(d); }
+
+const char* fdiModelDataText() {
+  const bool modflow = fdiGridModelExists(GridModel::Modflow);
+  const bool mt3dms = fdiTransportIsMt3dms();
+  if (fdiGridModelExists(GridModel::Modpath)) {
+    if (!modflow) return "MT3D";
+    return mt3dms ? "MODFLOW, MODPATH, and MT3D" : "MODFLOW and MODPATH";
+  }
+  if (fdiGridModelExists(GridModel::Utchem)) return "UTCHEM";
+  if (modflow) return mt3dms ? "MODFLOW and MT3D" : "MODFLOW";
+  return "MT3D";
+}
+
+bool fdiOkToReplace3DGrid() {
+  if (ge3DGrid().exists() && !askOkCancel("Only one 3D grid can be displayed; delete existing grid?")) return false;
+  if (!anyGridModelData()) return true;
+  ouBeep();
+  return askOkCancel(std::string("Defining a new grid will delete all current ") + fdiModelDataText() +
+                     " data. Delete data?");
+}
+
+void fdiCellCountsFromExtents(gridcreaterec& p) {
+  double longest = std::fmax(p.lengthX, p.lengthY);
+  if (!p.is2D) longest = std::fmax(longest, p.lengthZ);
+  if (std::fabs(longest) <= std::fabs(longest) * 1.1920929e-7) {
+    p.numCellsX = p.numCellsY = 1;
+    p.numCellsZ = p.is2D ? 0 : 1;
+    return;
+  }
+  p.numCellsX = cellsAlong(p.lengthX, longest);
+  p.numCellsY = cellsAlong(p.lengthY, longest);
+  p.numCellsZ = p.is2D ? 0 : cellsAlong(p.lengthZ, longest);
+}
+
+bool fdiRunCreateGridDialog(gridcreaterec& params, int source) {
+  gridcreaterec working = params;
+  working.orientationType = fdiRememberedCreateParams().orientationType;
+  working.gridType = geGrid(working.is2D).gridType;
+  if (!dialog || !dialog(working)) return false;
+  if (source == kCreateFrom3DGrid && !working.fromMap) fdiRememberedCreateParams() = working;
+  params = working;
+  geGrid(params.is2D).displayDirty |= 0x20;
+  setProjectModifiedFlags(kGridModified, 1);
+  drRequestRedraw(kMainGraphicsWindow);
+  return true;
+}
+
+bool fdiCreateGrid(bool is2D, int source, bool /*enterOrtho*/, int /*scatterChoice*/) {
+  gridcreaterec params = fdiRememberedCreateParams();
+  params.fromMap = 0;
+  params.is2D = is2D ? 1 : 0;
+  if (!fdiRunCreateGridDialog(params, source)) return false;
+  // Only now, with the new grid accepted, does the old one go (with the model data on a 3D grid);
+  // a build that fails leaves no partial grid.
+  if (is2D) {
+    daDelete2DGridData();
+    gridrec& g = ge2DGrid();
+    const int s = std::abs(g.iAxis) + std::abs(g.jAxis);
+    g.elevation = s == 3 ? params.originZ : s == 4 ? params.originY : params.originX;
+    if (fdiBuild2DGrid(params, defaultMaterialId(), nullptr, nullptr, nullptr, false)) return true;
+    daDelete2DGridData();
+    return false;
+  }
+  daDelete3DGridData(0);
+  try {
+    if (fdiBuild3DGrid(params, defaultMaterialId(), nullptr, nullptr, nullptr, false)) return true;
+    daDelete3DGridData(0);
+  } catch (const std::exception&) {
+    daDelete3DGridData(0);
+    utMessage(MSG_ERROR, std::string("There isn't enough memory available to create a grid ") +
+                             "this big.\nCreate a grid with fewer cells.");
+  }
+  return false;
+}
+
+namespace {
+
+bool finishCreate(bool built) {
+  if (built) {
+    FrameAllData(0, 0);
+    drRequestRedraw(kMainGraphicsWindow);
+  }
+  return built;
+}
+
+}  // namespace
+
+bool fdiCmdCreate2DGrid() {
+  if (ge2DGrid().exists() && !askOkCancel("Only one 2D grid can be displayed; delete existing grid?")) return false;
+  const bool built = finishCreate(fdiCreateGrid(true, kCreateFrom2DGrid, true, 0));
+  setProjectModifiedFlags(kGridModified, 1);
+  return built;
+}
+
+bool fdiCmdCreate3DGrid() {
+  if (!fdiOkToReplace3DGrid()) return false;
+  return finishCreate(fdiCreateGrid(false, kCreateFrom3DGrid, true, 0));
+}

@@ -1,0 +1,82 @@
+#include "app/grid/GridModuleInstall.h"
+
+#include "app/commands/ModuleMenuState.h"
+#include "app/prefs/SettingsLoader.h"
+#include "app/project/DeleteAllData.h"
+#include "app/view/DataExtents.h"
+#include "app/view/GridCoordinates.h"
+#include "display/SceneSteps.h"
+#include "geom/grid/GridDefaults.h"
+#include "geom/grid/GridDisplayLists.h"
+#include "geom/grid/GridDisplayOptions.h"
+#include "geom/grid/GridDrawing.h"
+#include "geom/grid/GridLocation.h"
+#include "geom/grid/GridQueries.h"
+#include "geom/grid/GridRecord.h"
+#include "io/datafiles/deletion/GridDeletion.h"
+
+namespace {
+
+constexpr int kGridExtentsRank = 9;
+
+// The 3D grid counts by its nodes, the 2D grid by its nodes too; shown grids only unless every
+// object is asked for.
+void addGridExtents(maExtentsScan& scan) {
+  if (scan.part() != kExtentsAllParts) return;
+  for (bool is2D : {false, true}) {
+    const gridrec& g = geGrid(is2D);
+    if (!g.exists() || (!scan.everyObject() && !g.visible)) continue;
+    for (const gridnoderec* n : g.nodes) {
+      Point3d p;
+      if (is2D) geGet2DNodeLocation(&p, n->id);
+      else geGet3DNodeLocation(&p, n->id);
+      scan.add(p);
+    }
+  }
+}
+
+std::optional<maGridFrame> gridFrame(int which) {
+  const gridrec& g = geGrid(which == kGrid2d);
+  if (!g.exists()) return std::nullopt;
+  return maGridFrame{{g.originX, g.originY, g.originZ}, g.rotation};
+}
+
+bool hasData(const gridrec& g) { return g.exists() && (g.scalarData.count() > 0 || g.vectorData.count() > 0); }
+
+}  // namespace
+
+void fdiInstallGridModule() {
+  static const bool registered = [] {
+    daRegisterDeletion(DeletionStep::Grids, [](int) {
+      daDelete3DGridData(0);
+      daDelete2DGridData();
+    });
+    maRegisterExtentsProvider("grids", kGridExtentsRank, addGridExtents);
+    SetSettingsGroupExchange(SettingsGroup::CreationDefaults, [](int mode) {
+      fdiExchangeCreateGridDefaults(mode);
+      fdiExchange2DGridDefaults(mode);
+      fdiExchange3DGridDefaults(mode);
+    });
+    SetSettingsGroupExchange(SettingsGroup::Grid3dDisplay, [](int mode) {
+      gdExchange2DGridDispOpts(mode);
+      gdExchange3DGridDispOpts(mode);
+    });
+    dpAddSceneStep(dpSceneStep::Grid2D, dpDisplay2DGridLists);
+    dpAddSceneStep(dpSceneStep::Grid3D, dpDisplay3DGridLists);
+    return true;
+  }();
+  (void)registered;
+  elSetCellActivityQuery([](uint32_t id, bool is2D) { return geGrid(is2D).IsCellActive(static_cast<int>(id)); });
+  geSetInactiveCellsDrawnQuery([] { return gd3DGridDisp.inactiveCell.IsOn() != 0; });
+  maSetGridFrameSource(gridFrame);
+}
+
+void fdiFillModuleMenuFacts(ModuleMenuFacts& facts) {
+  const gridrec& g3 = ge3DGrid();
+  const gridrec& g2 = ge2DGrid();
+  facts.grid3dExists = g3.exists();
+  facts.grid3dCellCentred = g3.gridType == kCellCentred;
+  facts.grid3dHasData = hasData(g3);
+  facts.grid2dExists = g2.exists();
+  facts.grid2dHasData = hasData(g2);
+}

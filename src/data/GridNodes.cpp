@@ -1,0 +1,24 @@
+#include "data/GridNodes.h"
+
+#include <algorithm>
+#include <new>
+
+#include "data/DataSetLifecycle.h"
+#include "data/DataSetList.h"
+
+gridnoderec* noNewGridNode(const GridNodeOwner& owner) {
+  if (owner.dataBound && *owner.dataBound) {
+    if (owner.scalars) fnDeleteFunctionList(*owner.scalars);
+    if (owner.vectors) fnDeleteFunctionList(*owner.vectors);
+    *owner.dataBound = 0;
+    if (owner.geometryChanged) *owner.geometryChanged = 1;
+  }
+  return new (std::nothrow) gridnoderec;
+}
+
+void noFreeGridNodes(std::vector<gridnoderec*>& nodes, int count) {
+  const int n = std::min<int>(count, static_cast<int>(nodes.size()));
+  for (int i = 0; i < n; ++i) delete nodes[i];
+  nodes.clear();
+  nodes.shrink_to_fit();
+}

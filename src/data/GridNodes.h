@@ -1,0 +1,38 @@
+#pragma once
+// The node records of the finite-difference grids. A grid keeps one pointer per node id (position
+// id - 1); the records carry the node's z and its current scalar value and vector, which the
+// dataset code keeps at the values of the grid's active datasets.
+#include <cstdint>
+#include <vector>
+
+#include "data/VectorValue.h"
+
+class functionlisttype;
+
+inline constexpr unsigned char GRID_NODE_ACTIVE = 0x01;  // a cell around the node is active
+inline constexpr unsigned char GRID_NODE_SHOWN = 0x02;
+inline constexpr unsigned char GRID_NODE_SELECTED = 0x04;
+
+struct gridnoderec {
+  int id = -1;
+  int16_t i = -1, j = -1, k = -1;
+  double z = 0.0;
+  float scalar = 0.0f;
+  EVector3f vector;
+  unsigned char flags = GRID_NODE_ACTIVE | GRID_NODE_SHOWN;
+};
+
+// What a node allocation needs of its grid: the datasets bound to the old geometry go on the first
+// new node of a rebuild.
+struct GridNodeOwner {
+  functionlisttype* scalars = nullptr;
+  functionlisttype* vectors = nullptr;
+  unsigned char* dataBound = nullptr;
+  unsigned char* geometryChanged = nullptr;
+};
+
+// A new node record (flags 3), or null when memory runs out. While the owner's dataBound is set it
+// first deletes every dataset of both lists, clears dataBound and sets geometryChanged.
+gridnoderec* noNewGridNode(const GridNodeOwner& owner);
+// Frees the first count records (fewer when the array is shorter) and empties the array.
+void noFreeGridNodes(std::vector<gridnoderec*>& nodes, int count);

@@ -1,0 +1,35 @@
+#include "data/materials/MaterialZones.h"
+
+#include "geom/solid/TriList.h"
+
+materialzone::~materialzone() {
+  soFreeTriList(trilist);
+  // Unlink iteratively: a long chain freed by recursion could exhaust the stack.
+  std::unique_ptr<materialzone> rest = std::move(next);
+  while (rest) rest = std::move(rest->next);
+}
+
+materialzone* mlFindMaterialzone(const std::unique_ptr<materialzone>& head, int id) {
+  for (materialzone* zone = head.get(); zone; zone = zone->next.get())
+    if (zone->id == id) return zone;
+  return nullptr;
+}
+
+materialzone* mlNewMaterialzone(std::unique_ptr<materialzone>& head, int& count, int id, bool* added) {
+  if (materialzone* zone = mlFindMaterialzone(head, id)) {
+    if (added) *added = false;
+    return zone;
+  }
+  auto zone = std::make_unique<materialzone>();
+  zone->id = id;
+  zone->next = std::move(head);
+  head = std::move(zone);
+  ++count;
+  if (added) *added = true;
+  return head.get();
+}
+
+void mlFreeMaterialzones(std::unique_ptr<materialzone>& head, int& count) {
+  head.reset();
+  count = 0;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Material zones: one entry per zone id of an object's cells or elements (a material id, or a
+// negative code such as -1 for inactive cells), each owning the triangle list that draws it. A
+// list is a singly linked chain; new zones go to the head, so it runs newest first.
+#include <memory>
+
+struct trilistrec;
+
+struct materialzone {
+  std::unique_ptr<materialzone> next;
+  unsigned char kind = 0;
+  unsigned char visible = 1;
+  double centreX = 0.0, centreY = 0.0, centreZ = 0.0;
+  trilistrec* trilist = nullptr;  // owned; freed with the zone
+  int id = 0;
+
+  materialzone() = default;
+  materialzone(const materialzone&) = delete;
+  materialzone& operator=(const materialzone&) = delete;
+  ~materialzone();
+};
+
+// The zone of that id in the list, added at the head (and counted) when missing. *added tells
+// which; may be null.
+materialzone* mlNewMaterialzone(std::unique_ptr<materialzone>& head, int& count, int id, bool* added = nullptr);
+materialzone* mlFindMaterialzone(const std::unique_ptr<materialzone>& head, int id);
+// Frees every zone with its triangle list; the count becomes 0.
+void mlFreeMaterialzones(std::unique_ptr<materialzone>& head, int& count);

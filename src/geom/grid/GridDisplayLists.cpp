@@ -1,0 +1,94 @@
+#include "geom/grid/GridDisplayLists.h"
+
+#include <utility>
+
+#include "data/tools/GridNodeElevation.h"
+#include "display/contour/ContourOptionSlots.h"
+#include "display/contour/ContourOptions.h"
+#include "geom/grid/GridAdapters.h"
+#include "geom/grid/GridDisplayOptions.h"
+#include "geom/grid/GridDrawing.h"
+#include "geom/grid/GridRecord.h"
+#include "wingui/draw/Attributes.h"
+
+namespace {
+
+constexpr int k2DContourSlot = 2;
+constexpr int k3DContourSlot = 4;
+
+bool methodDrawsFill(int method) { return method == kContourColorFill || method == kContourLinearAndFill; }
+bool methodDrawsLines(int method) { return method == kContourLinear || method == kContourLinearAndFill; }
+
+dpListBuild listBuild(gridrec& grid, const char* name, unsigned bit, bool optionOn, std::function<bool()> body) {
+  dpListBuild b;
+  b.name = name;
+  b.needsRebuild = dpTestRebuildFlag(grid.displayDirty, bit);
+  b.optionOn = optionOn;
+  b.objectShown = grid.exists() && grid.visible;
+  b.body = std::move(body);
+  b.markBuilt = [&grid, bit] { grid.displayDirty &= ~bit; };
+  return b;
+}
+
+// A contour body of the grid contouring, which is not built yet: the list stays empty.
+bool contoursNotYetDrawn() { return false; }
+
+}  // namespace
+
+std::vector<dpListBuild> gd3DGridListBuilds() {
+  gridrec& g = ge3DGrid();
+  const grid3ddisprec& o = gd3DGridDisp;
+  const int method = cnGetContourOptions(k3DContourSlot).method;
+  const bool contours = o.gridContours.IsOn() != 0;
+  const bool onFaces = o.contourType == kGridContours;
+  std::vector<dpListBuild> lists;
+  lists.push_back(listBuild(g, "3dGrid_Faces", kGridListFaces, o.faces.IsOn() != 0, [] {
+    drIncrementPolygonOffset(1);
+    gdDisplay3DGridFaces();
+    drIncrementPolygonOffset(0);
+    return false;
+  }));
+  lists.push_back(listBuild(g, "3dGrid_FilledContours", kGridListFilledContours,
+                            contours && onFaces && methodDrawsFill(method), contoursNotYetDrawn));
+  lists.push_back(listBuild(g, "3dGrid_Cells", kGridListCells, o.cells.IsOn() || o.inactiveCell.IsOn(), [] {
+    gdDisplay3DGridCells();
+    return false;
+  }));
+  lists.push_back(listBuild(g, "3dGrid_Shell", kGridListShell, o.gridShell.IsOn() != 0, [] {
+    gdDisplay3DGridShell();
+    return false;
+  }));
+  lists.push_back(listBuild(g, "3dGrid_LinearContours", kGridListLinearContours,
+                            contours && onFaces && methodDrawsLines(method), contoursNotYetDrawn));
+  lists.push_back(listBuild(g, "3dGrid_LayerFilledContours", kGridListLayerFilledContours,
+                            contours && !onFaces && methodDrawsFill(method), contoursNotYetDrawn));
+  lists.push_back(listBuild(g, "3dGrid_LayerLinearContours", kGridListLayerLinearContours,
+                            contours && !onFaces && methodDrawsLines(method), contoursNotYetDrawn));
+  return lists;
+}
+
+std::vector<dpListBuild> gd2DGridListBuilds() {
+  gridrec& g = ge2DGrid();
+  const grid2ddisprec& o = gd2DGridDisp;
+  std::vector<dpListBuild> lists;
+  // Built while inactive cells are drawn, shown only with the cell edges on.
+  dpListBuild cells = listBuild(g, "2dGrid_Cells", kGridListCells, o.cell.IsOn() || o.inactiveCell.IsOn(),
+                                gdDisplay2DGridCells);
+  cells.shownExtra = o.cell.IsOn() != 0;
+  lists.push_back(std::move(cells));
+  return lists;
+}
+
+void dpDisplay3DGridLists(unsigned char force) {
+  gridrec& g = ge3DGrid();
+  if (g.geometryChanged && g.exists()) {
+    Grid3DElevationAdapter adapter;
+    noBuildGridNodeElevationFunction(&adapter);
+    g.geometryChanged = 0;
+  }
+  for (const dpListBuild& b : gd3DGridListBuilds()) dpBuildList(b, force);
+}
+
+void dpDisplay2DGridLists(unsigned char force) {
+  for (const dpListBuild& b : gd2DGridListBuilds()) dpBuildList(b, force);
+}

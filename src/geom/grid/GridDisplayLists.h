@@ -1,0 +1,21 @@
+#pragma once
+// The fixed-name display lists of the grids: each list's rebuild bit in the grid's displayDirty,
+// the option that shows it, and its body. The contour lists keep their show rules here; their
+// bodies draw once the grid contouring exists.
+#include <vector>
+
+#include "display/DisplayListBuild.h"
+
+// Rebuild bits of the grid lists.
+enum : unsigned {
+  kGridListShell = 0x1, kGridListFilledContours = 0x2, kGridListLinearContours = 0x4,
+  kGridListLayerFilledContours = 0x8, kGridListLayerLinearContours = 0x10, kGridListCells = 0x20,
+  kGridListFaces = 0x8000,
+};
+
+// The decisions of every 3D (2D) grid list for one pass, in drawing order.
+std::vector<dpListBuild> gd3DGridListBuilds();
+std::vector<dpListBuild> gd2DGridListBuilds();
+// Builds and shows or hides the lists; throws DispException "Escape" when stopped.
+void dpDisplay3DGridLists(unsigned char force);
+void dpDisplay2DGridLists(unsigned char force);

@@ -1,0 +1,261 @@
+#include "geom/grid/GridDisplayOptions.h"
+
+#include <sstream>
+#include <string>
+
+#include "geom/grid/GridModels.h"
+#include "geom/grid/GridRecord.h"
+#include "io/settings/SettingsExchange.h"
+#include "io/settings/SettingsStore.h"
+#include "wingui/draw/Attributes.h"
+
+grid2ddisprec gd2DGridDisp;
+grid3ddisprec gd3DGridDisp;
+ptdisprec gdParticleDisp;
+
+namespace {
+
+const char* const k3DSection = "3D Grid Display Options";
+const char* const k2DSection = "2D Grid Display Options";
+const char* const kParticleSection = "Particle Display Options";
+
+uint32_t color(int number) { return drGetStandardColorPacked(number); }
+constexpr int kWhite = 0, kBlack = 1, kRed = 6, kBlue = 12, kGreen = 15;
+constexpr int kDefaultFont = 2;
+
+void setText(EDispAttFontKVX& a, int colorNumber, int autoformat = 0, int scientific = 0) {
+  a.SetAllFormat(0, color(colorNumber), kDefaultFont, autoformat, scientific, 0, 0, nullptr);
+}
+
+// An attribute stored by its on switch only, as a one-byte setting.
+void exchangeOnSwitch(const char* section, const char* key, EDispAtt& a, unsigned char mode) {
+  unsigned char on = a.IsOn();
+  stExchangeChar(section, key, &on, mode, 0);
+  if (mode == 0) a.SetOn(on);
+}
+
+void exchangeVisible(const char* section, gridrec& grid, unsigned char mode) {
+  unsigned char visible = grid.visible;
+  stExchangeChar(section, "Visible", &visible, mode, 0);
+  grid.SetVisible(visible != 0, true);
+}
+
+void exchangeByte(const char* section, const char* key, unsigned char& value, unsigned char mode) {
+  int wide = value;
+  stExchangeInt(section, key, &wide, mode, 0);
+  value = static_cast<unsigned char>(wide & 0xFF);
+}
+
+}  // namespace
+
+grid3ddisprec::grid3ddisprec() {
+  SetDefaults();
+  textureMap.SetAll(0, 0);
+}
+
+void grid3ddisprec::SetDefaults() {
+  trueLayerDisplay = true;
+  triadSize = 50;
+  cellEdgeColoring = kCellEdgesAuto;
+  cellFaceColoring = kFacesByData;
+  node.SetAll(0, color(kBlack), 2);
+  cells.SetAll(1, color(kBlack), 1, 0);
+  setText(cellNumber, kBlue);
+  setText(nodeNumber, kBlue);
+  layerBoundary.SetAll(0, color(kBlue), 2, 0);
+  gridShell.SetAll(0, color(kWhite), 2, 0);
+  inactiveCell.SetAll(0, color(kRed), 2, 0);
+  setText(ijkIndicesFill, kGreen);
+  ijkOrientation.SetAll(0, color(kGreen), 2, 0);
+  setText(ijkFont, kGreen);
+  setText(scalarValue, kBlack, 0, 4);
+  vectors.SetAll(0, color(kBlack));
+  gridContours.SetOn(0);
+  faces.SetOn(0);
+  isosurfaces.SetOn(0);
+}
+
+void grid3ddisprec::SetDirty(bool dirty) {
+  const unsigned char d = dirty ? 1 : 0;
+  for (EDispAtt* a : std::initializer_list<EDispAtt*>{&node, &cells, &cellNumber, &nodeNumber, &layerBoundary,
+                                                      &gridShell, &inactiveCell, &ijkIndicesFill, &ijkOrientation,
+                                                      &ijkFont, &scalarValue, &vectors, &gridContours, &textureMap})
+    a->SetDirty(d);
+}
+
+void grid2ddisprec::SetDefaults() {
+  triadSize = 50;
+  node.SetAll(0, color(kBlack), 2);
+  cell.SetAll(1, color(kBlack), 1, 0);
+  setText(cellNumber, kBlue);
+  setText(nodeNumber, kBlue);
+  gridBoundary.SetAll(0, color(kBlue), 2, 0);
+  inactiveCell.SetAll(0, color(kRed), 2, 0);
+  setText(ijIndices, kGreen);
+  ijOrientation.SetAll(0, color(kGreen), 2, 0);
+  setText(ijText, kGreen);
+  setText(scalarValue, kBlack, 1, 4);
+  vectors.SetAll(0, color(kBlack));
+  displayContours.SetOn(0);
+  cellMaterials.SetOn(0);
+}
+
+void grid2ddisprec::SetDirty(bool dirty) {
+  const unsigned char d = dirty ? 1 : 0;
+  for (EDispAtt* a : std::initializer_list<EDispAtt*>{&node, &cell, &cellNumber, &nodeNumber, &gridBoundary,
+                                                      &inactiveCell, &ijIndices, &ijOrientation, &ijText,
+                                                      &scalarValue, &vectors, &displayContours, &textureMap})
+    a->SetDirty(d);
+}
+
+ptdisprec::ptdisprec() { Exchange(2); }
+
+void ptdisprec::Exchange(int mode) {
+  if (mode == 0 || mode == 2) {
+    startingLocations.SetAll(1, color(kBlack), 3, 0);
+    endingLocations.SetAll(0, color(kBlack), 3, 0);
+    particles.SetAll(0, color(kWhite), 3, 0);
+    pathlines.SetAll(1, color(kBlue), 1, 0);
+    directionArrows.SetAll(0, color(kBlue), 1, 0);
+    captureZoneBoundary.SetAll(1, color(10), 2, 0);
+    captureZoneFill.SetAll(0, color(3), 0);
+    setText(startingLocationIndices, kBlack);
+    pathlineColorOption = 0, arrowLength = 10, arrowTimeInterval = 1000.0;
+    delineationOption = boundaryColorOption = polyFillColorOption = 0;
+    thinTriangleRatio = 0.98;
+    autoComputeColors = true, autoUpdate = true, particleDataChanged = false;
+  }
+  if (mode == 2) return;
+  const auto m = static_cast<unsigned char>(mode);
+  const char* s = kParticleSection;
+  if (mode == 1) stBeginSection(s);
+  startingLocations.Exchange(s, "Starting Locations", mode);
+  startingLocationIndices.Exchange(s, "Starting Locations Index", mode);
+  endingLocations.Exchange(s, "Ending Locations", mode);
+  particles.Exchange(s, "Particles", mode);
+  pathlines.Exchange(s, "Pathlines", mode);
+  directionArrows.Exchange(s, "Direction arrows", mode);
+  captureZoneBoundary.Exchange(s, "Capture Zone Boundary", mode);
+  captureZoneFill.Exchange(s, "Capture Zone Fill", mode);
+  stExchangeInt(s, "Pathline Color Option", &pathlineColorOption, m, 0);
+  stExchangeInt(s, "Length", &arrowLength, m, 0);
+  stExchangeDouble(s, "Time Interval", &arrowTimeInterval, m, 0);
+  stExchangeInt(s, "Delineation Option", &delineationOption, m, 0);
+  stExchangeInt(s, "Boundary Color Option", &boundaryColorOption, m, 0);
+  stExchangeInt(s, "Poly Fill Color Option", &polyFillColorOption, m, 0);
+  stExchangeBool(s, "Auto Compute Colors", &autoComputeColors, m, 0);
+  stExchangeBool(s, "Auto Update", &autoUpdate, m, 0);
+  stExchangeDouble(s, "Thin Triangle Ratio", &thinTriangleRatio, m, 0);
+  int count = static_cast<int>(userZoneColors.size());
+  if (mode == 0) count = 0;
+  stExchangeInt(s, "Zone Code Colors", &count, m, 0);
+  if (mode == 1) {
+    int index = 0;
+    for (const auto& [code, c] : userZoneColors) {
+      std::string text = std::to_string(code) + " " + std::to_string(c.red) + " " + std::to_string(c.green) + " " +
+                         std::to_string(c.blue);
+      stExchangeString(s, "Color " + std::to_string(index++), &text, m, 0);
+    }
+    return;
+  }
+  // An entry that is missing or does not parse adds nothing.
+  for (int i = 0; i < count; ++i) {
+    std::string text;
+    stExchangeString(s, "Color " + std::to_string(i), &text, m, 0);
+    std::istringstream in(text);
+    int code = 0, r = 0, g = 0, b = 0;
+    if (!(in >> code >> r >> g >> b)) continue;
+    drColor c;
+    c.red = static_cast<unsigned char>(r), c.green = static_cast<unsigned char>(g), c.blue = static_cast<unsigned char>(b);
+    userZoneColors[code] = c;
+  }
+}
+
+void ptdisprec::SetDirty(bool dirty) {
+  if (!dirty) return;
+  for (EDispAtt* a : std::initializer_list<EDispAtt*>{&startingLocations, &endingLocations, &particles, &pathlines,
+                                                      &directionArrows, &captureZoneBoundary, &captureZoneFill,
+                                                      &startingLocationIndices})
+    a->SetDirty(1);
+}
+
+drColor ptdisprec::GetZoneCodeColor(int code) const {
+  const std::map<int, drColor>& table = autoComputeColors ? autoZoneColors : userZoneColors;
+  const auto it = table.find(code);
+  if (it != table.end()) return it->second;
+  return drColor{};
+}
+
+void gdExchange3DGridDispOpts(int mode) {
+  grid3ddisprec& o = gd3DGridDisp;
+  gridrec& grid = ge3DGrid();
+  const bool trueLayerBefore = o.trueLayerDisplay;
+  if (mode == 0 || mode == 2) {
+    o.SetDefaults();
+    grid.SetVisible(true, true);
+  }
+  if (mode == 0 || mode == 1) {
+    const auto m = static_cast<unsigned char>(mode);
+    const char* s = k3DSection;
+    if (mode == 1) stBeginSection(s);
+    exchangeByte(s, "Contour Type", o.contourType, m);
+    exchangeByte(s, "Fill Cells Type", o.cellFaceColoring, m);
+    o.node.Exchange(s, "Node", mode);
+    stExchangeInt(s, "Display Cells Method", &o.cellEdgeColoring, m, 0);
+    exchangeVisible(s, grid, m);
+    o.cellNumber.Exchange(s, "Cell Number", mode);
+    o.nodeNumber.Exchange(s, "Node Number", mode);
+    o.gridShell.Exchange(s, "Grid Shell", mode);
+    o.cells.Exchange(s, "Cells", mode);
+    o.faces.Exchange(s, "Faces", mode);
+    o.inactiveCell.Exchange(s, "Inactive Cell", mode);
+    o.ijkOrientation.Exchange(s, "IJK Orientation", mode);
+    o.ijkFont.Exchange(s, "IJK Font", mode);
+    o.ijkIndicesFill.Exchange(s, "IJK Indices Fill", mode);
+    o.vectors.Exchange(s, "Vectors", mode);
+    o.layerBoundary.Exchange(s, "Layer Boundary", mode);
+    o.scalarValue.Exchange(s, "Scalar Value", mode);
+    o.isosurfaces.Exchange(s, "Display Isosurfaces", mode);
+    stExchangeInt(s, "IJK Axis Length", &o.triadSize, m, 0);
+    exchangeOnSwitch(s, "Display Grid Contours", o.gridContours, m);
+    stExchangeBool(s, "True Layer Display", &o.trueLayerDisplay, m, 0);
+    gdParticleDisp.Exchange(mode);
+  }
+  if (mode == 0 && o.trueLayerDisplay != trueLayerBefore) {
+    grid.geometryChanged = 1;
+    grid.boundaryListsCurrent = 0;
+  }
+}
+
+void gdExchange2DGridDispOpts(int mode) {
+  grid2ddisprec& o = gd2DGridDisp;
+  gridrec& grid = ge2DGrid();
+  if (mode == 0 || mode == 2) {
+    o.SetDefaults();
+    grid.SetVisible(true, true);
+  }
+  if (mode == 2) return;
+  const auto m = static_cast<unsigned char>(mode);
+  const char* s = k2DSection;
+  if (mode == 1) stBeginSection(s);
+  exchangeOnSwitch(s, "Display Cell Materials", o.cellMaterials, m);
+  stExchangeInt(s, "IJ Axis Length", &o.triadSize, m, 0);
+  exchangeOnSwitch(s, "Display Contours", o.displayContours, m);
+  o.vectors.Exchange(s, "Vectors", mode);
+  // The texture map is stored off: it shows again only when the stored value says so.
+  o.textureMap.SetOn(0);
+  exchangeVisible(s, grid, m);
+  o.node.Exchange(s, "Node", mode);
+  o.cell.Exchange(s, "Cell", mode);
+  o.cellNumber.Exchange(s, "Cell Number", mode);
+  o.nodeNumber.Exchange(s, "Node Number", mode);
+  o.ijOrientation.Exchange(s, "IJ Orientation", mode);
+  o.ijText.Exchange(s, "IJ Text", mode);
+  o.ijIndices.Exchange(s, "IJ Indices", mode);
+  o.inactiveCell.Exchange(s, "Inactive Cell", mode);
+  o.scalarValue.Exchange(s, "Scalar Value", mode);
+  o.gridBoundary.Exchange(s, "Grid Boundary", mode);
+  o.textureMap.Exchange(s, "Texture Map", mode);
+}
+
+bool gdIsTrueLayerDisplay() { return fdiGridModelExists(GridModel::Modflow) && gd3DGridDisp.trueLayerDisplay; }

@@ -1,0 +1,200 @@
+#include "geom/grid/GridDrawing.h"
+
+#include <cfloat>
+#include <cmath>
+
+#include "base/Messages.h"
+#include "data/materials/Material.h"
+#include "data/materials/MaterialList.h"
+#include "display/DispException.h"
+#include "display/DrawCallbacks.h"
+#include "display/TriListDrawing.h"
+#include "display/TriListEdges.h"
+#include "geom/grid/GridDisplayOptions.h"
+#include "geom/grid/GridLocation.h"
+#include "geom/grid/GridQueries.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/grid/GridZoneLists.h"
+#include "geom/solid/TriList.h"
+#include "platform/BusyState.h"
+
+namespace {
+
+bool shellBuilt = false;
+
+drColor materialColor(int id) {
+  const materialrec* m = mlGetMaterialById(id);
+  return m ? m->color : drColor{};
+}
+
+// Zones hidden by the user stay hidden across a rebuild: their ids and centres are kept and added
+// back, without lists, behind the rebuilt zones.
+void bringZonesUpToDate() {
+  gridrec& g = ge3DGrid();
+  if (g.boundaryListsCurrent) return;
+  std::unique_ptr<materialzone> hidden;
+  int hiddenCount = 0;
+  for (const materialzone* z = g.materialZones.get(); z; z = z->next.get()) {
+    if (z->visible) continue;
+    materialzone* copy = mlNewMaterialzone(hidden, hiddenCount, z->id);
+    copy->visible = 0;
+    copy->centreX = z->centreX, copy->centreY = z->centreY, copy->centreZ = z->centreZ;
+  }
+  gdBuildAllGridBoundaryTrilists();
+  for (materialzone* z = g.materialZones.get(); z; z = z->next.get())
+    if (mlFindMaterialzone(hidden, z->id)) z->visible = 0;
+  std::unique_ptr<materialzone>* tail = &g.materialZones;
+  while (*tail) tail = &(*tail)->next;
+  while (hidden) {
+    std::unique_ptr<materialzone> next = std::move(hidden->next);
+    if (!mlFindMaterialzone(g.materialZones, hidden->id)) {
+      *tail = std::move(hidden);
+      tail = &(*tail)->next;
+      ++g.numMaterialZones;
+    }
+    hidden = std::move(next);
+  }
+}
+
+Point3d normalOf(const trilistrec& list, int index) {
+  return index >= 0 && index < list.numNormals ? list.normals[index] : Point3d{0.0, 0.0, 1.0};
+}
+
+}  // namespace
+
+void gdiDisplayZoneTrilist(trilistrec* list, double angle) {
+  if (!list) return;
+  const gridrec& g = ge3DGrid();
+  if (angle > 1e-6) dpiMarkFrontFacing(*list);
+  for (int t = 0; t < list->numTriangles; ++t) {
+    const trianglerec& tri = list->triangles[t];
+    const auto cell = list->idMap.find(t);
+    if (cell != list->idMap.end()) dpSetColor(materialColor(g.cells[cell->second - 1]->material));
+    Point3d corners[3], normals[4];
+    for (int c = 0; c < 3; ++c) {
+      corners[c] = list->points[tri.corner[c]];
+      normals[c] = normalOf(*list, tri.cornerNormal[c]);
+    }
+    normals[3] = normalOf(*list, tri.faceNormal);
+    dpDrawFacet(3, corners, normals, 0, nullptr, list->numNormals > 0 ? 1 : 0, 1);
+    if (ouEscapePressed()) throw DispException("Escape");
+  }
+}
+
+bool gdDisplay3DGridFaces() {
+  const grid3ddisprec& o = gd3DGridDisp;
+  dpSetDispAtt(o.cells);
+  bringZonesUpToDate();
+  for (materialzone* z = ge3DGrid().materialZones.get(); z; z = z->next.get()) {
+    if (!z->visible) continue;
+    if (z->id == kInactiveZone) {
+      if (!o.inactiveCell.IsOn()) continue;
+      dpSetDispAtt(o.inactiveCell);
+    } else {
+      dpSetColor(materialColor(z->id));
+    }
+    gdiDisplayZoneTrilist(z->trilist, 0.0);
+  }
+  return true;
+}
+
+bool gdDisplay3DGridCells() {
+  const grid3ddisprec& o = gd3DGridDisp;
+  dpSetDispAtt(o.cells);
+  bringZonesUpToDate();
+  if (!o.cells.IsOn() && !o.inactiveCell.IsOn()) return true;
+  for (materialzone* z = ge3DGrid().materialZones.get(); z; z = z->next.get()) {
+    if (!z->visible) continue;
+    if (z->id == kInactiveZone) {
+      if (!o.inactiveCell.IsOn()) continue;
+      dpSetDispAtt(o.inactiveCell);
+    } else {
+      if (!o.cells.IsOn()) continue;
+      dpSetDispAtt(o.cells);
+      const drColor material = materialColor(z->id);
+      if (o.cellEdgeColoring == kCellEdgesMaterial) dpSetColor(material);
+      else if (o.cellEdgeColoring == kCellEdgesAuto && o.faces.IsOn()) dpSetContrastColor(material, true);
+      else if (o.cellEdgeColoring == kCellEdgesAuto) dpSetColor(material);
+    }
+    dpDisplayMtriListEdges(z->trilist, 0.0);
+  }
+  return true;
+}
+
+void gdMarkShellStale() { shellBuilt = false; }
+
+void gdiBuild3DGridShell() {
+  gridrec& g = ge3DGrid();
+  geSetGridRotationMatrix(g);
+  soFreeTriList(g.shellTrilist);
+  trilistrec* list = soInitTriList();
+  if (!list) return;
+  Point3d normals[6];
+  gdiInitFaceNormals(normals);
+  list->normals.assign(normals, normals + 6);
+  list->numNormals = 6;
+  const double b = g.originZ, t = g.originZ + g.lengthZ;
+  const double lx = g.lengthX, ly = g.lengthY;
+  const double corners[8][3] = {{0, 0, b},  {lx, 0, b},  {lx, 0, t},  {0, 0, t},
+                                {0, ly, b}, {lx, ly, b}, {lx, ly, t}, {0, ly, t}};
+  for (const auto& c : corners) {
+    Point3d p = geGridToWorld(g, c[0], c[1], 0.0);
+    p.z = c[2];
+    list->points.push_back(p);
+  }
+  const int edges[12][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6}, {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
+  for (const auto& e : edges) {
+    trianglerec r;
+    r.corner[0] = e[0], r.corner[1] = e[1], r.corner[2] = e[0];
+    r.type = 4;  // one segment from the first to the second point
+    list->triangles.push_back(r);
+  }
+  list->numPoints = 8;
+  list->numTriangles = 12;
+  soComputeTriListExtents(list);
+  g.shellTrilist = list;
+  shellBuilt = true;
+}
+
+void gdDisplay3DGridShell() {
+  if (!shellBuilt || !ge3DGrid().shellTrilist) gdiBuild3DGridShell();
+  dpSetDispAtt(gd3DGridDisp.gridShell);
+  dpDisplayMtriListEdges(ge3DGrid().shellTrilist, 0.0);
+}
+
+bool gdGet3DGridExtents(double* minX, double* maxX, double* minY, double* maxY, double* minZ, double* maxZ,
+                        bool activeOnly) {
+  Point3d lo{DBL_MAX, DBL_MAX, DBL_MAX}, hi{-DBL_MAX, -DBL_MAX, -DBL_MAX};
+  bool any = false;
+  for (const gridnoderec* n : ge3DGrid().nodes) {
+    if (activeOnly && !(n->flags & GRID_NODE_ACTIVE)) continue;
+    Point3d p;
+    geGet3DNodeLocation(&p, n->id);
+    lo = {std::fmin(lo.x, p.x), std::fmin(lo.y, p.y), std::fmin(lo.z, p.z)};
+    hi = {std::fmax(hi.x, p.x), std::fmax(hi.y, p.y), std::fmax(hi.z, p.z)};
+    any = true;
+  }
+  if (!any) lo = hi = {0.0, 0.0, 0.0};
+  *minX = lo.x, *maxX = hi.x, *minY = lo.y, *maxY = hi.y, *minZ = lo.z, *maxZ = hi.z;
+  return any;
+}
+
+bool gdDisplay2DGridCells() {
+  gridrec& g = ge2DGrid();
+  const grid2ddisprec& o = gd2DGridDisp;
+  if (!g.boundaryListsCurrent) gdBuildAll2DGridMaterialTrilists();
+  for (materialzone* z = g.materialZones.get(); z; z = z->next.get()) {
+    if (!z->trilist) continue;
+    if (z->id == kInactiveZone) {
+      if (!o.inactiveCell.IsOn()) continue;
+      dpSetDispAtt(o.inactiveCell);
+    } else {
+      if (!o.cell.IsOn()) continue;
+      dpSetDispAtt(o.cell);
+      if (o.cellEdgeColoring == kCellEdgesMaterial || (o.cellEdgeColoring == kCellEdgesAuto && !o.cellMaterials.IsOn()))
+        dpSetColor(materialColor(z->id));
+    }
+    dpDisplayMtriListEdges(z->trilist, 0.0);
+  }
+  return false;
+}

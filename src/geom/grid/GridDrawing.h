@@ -1,0 +1,22 @@
+#pragma once
+// Drawing the 3D grid from its zone lists: faces filled in their material colour, cell edges as the
+// outlines of the face quads, and the grid shell (the twelve edges of its box). Each routine runs
+// inside its display list and brings the zone lists up to date first. Faces coloured by data wait
+// for the cell shading; until it exists they take their material colour.
+struct trilistrec;
+
+bool gdDisplay3DGridFaces();
+bool gdDisplay3DGridCells();
+// One zone's triangles in per-cell material colours; angle above 1e-6 marks back faces first.
+// Throws DispException "Escape" when Escape is down.
+void gdiDisplayZoneTrilist(trilistrec* list, double angle);
+// Builds the shell when it is stale and draws its edges with the "Grid Shell" attribute.
+void gdDisplay3DGridShell();
+// Rebuilds the shell list (8 corners, 12 edge records) and marks it built.
+void gdiBuild3DGridShell();
+void gdMarkShellStale();
+// The node extents of the 3D grid (active nodes only with activeOnly); false, all 0, without nodes.
+bool gdGet3DGridExtents(double* minX, double* maxX, double* minY, double* maxY, double* minZ, double* maxZ,
+                        bool activeOnly);
+// The 2D grid's cell edges of every zone (the "Cell" and "Inactive Cell" attributes).
+bool gdDisplay2DGridCells();

@@ -1,0 +1,40 @@
+#pragma once
+// Where the grids lie in space: local node offsets (from the edge arrays, no origin or rotation),
+// world locations of nodes and cells, cell bounds, and which cell holds a world point. Local to
+// world rotates x and y by the grid's angle and adds the origin (z too for the 3D grid).
+#include "base/geom/Point3d.h"
+
+struct gridrec;
+struct gridcellrec;
+
+// The node offset of a node along world axis 1 (x), 2 (y) or 3 (z).
+double geNodeLocalOffset(const gridrec& grid, int axis, int i, int j, int k);
+double geGet3DNodeLocalX(int i, int j, int k);
+double geGet3DNodeLocalY(int i, int j, int k);
+double geGet3DNodeLocalZ(int i, int j, int k);
+void geGet3DNodeLocalXYZ(int i, int j, int k, Point3d* point);
+// Offsets along axes the 2D grid does not use are the origin's coordinate on that axis.
+double geGet2DNodeLocalX(int i, int j);
+double geGet2DNodeLocalY(int i, int j);
+double geGet2DNodeLocalZ(int i, int j);
+
+// Grid-local (x, y, z) to world for that grid.
+Point3d geGridToWorld(const gridrec& grid, double x, double y, double z);
+Point3d geWorldToGrid(const gridrec& grid, double x, double y, double z);
+
+void geGet3DNodeXYZ(Point3d* point, int i, int j, int k);
+void geGet3DNodeLocation(Point3d* point, int nodeId);
+void geGet2DNodeXYZ(Point3d* point, int i, int j);
+void geGet2DNodeLocation(Point3d* point, int nodeId);
+void geGet3DCellBounds(int i, int j, int k, double* minX, double* maxX, double* minY, double* maxY, double* minZ,
+                       double* maxZ);
+void geGet3DCellCentroid(Point3d* point, int cellId);
+void geGet2DCellCentroid(Point3d* point, int cellId);
+// The centre of the 3D grid's box, translated but not rotated.
+void geGet3DGridCentre(Point3d* point);
+
+// 0-based cell positions along x, y, z holding the point; -1 where it lies outside. A point on a
+// shared face belongs to the lower cell.
+void geLocate3DPoint(double x, double y, double z, int* px, int* py, int* pz);
+gridcellrec* geFind3DCellAtXYZ(double x, double y, double z);
+gridcellrec* geFind2DCellAtXYZ(double x, double y, double z);

@@ -1,0 +1,166 @@
+#include "geom/grid/GridRecord.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/shell/FrameBars.h"
+#include "data/DataSet.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
+#include "geom/solid/TriList.h"
+
+namespace {
+
+constexpr int kMiniGridBar = 685;
+GridActivitySource activitySource = nullptr;
+
+void setRotation(double matrix[4][4], double degrees) {
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c) matrix[r][c] = 0.0;
+  const double theta = degrees * 3.141592653589793 / 180.0;
+  matrix[0][0] = std::cos(theta);
+  matrix[0][1] = -std::sin(theta);
+  matrix[1][0] = std::sin(theta);
+  matrix[1][1] = std::cos(theta);
+}
+
+// The activity flags of the active scalar dataset at its current step; empty without one.
+std::vector<unsigned char> activeDataSetActivity(gridrec& grid) {
+  std::vector<unsigned char> activity;
+  functionrec* dataset = grid.scalarData.GetActive(true);
+  if (!dataset) return activity;
+  std::vector<float> values;
+  dataset->GetScalarValues(dataset->GetCurrentTimestep(), values, activity);
+  return activity;
+}
+
+}  // namespace
+
+gridrec::gridrec(int kind) : guid(newGuid()), moduleKind(kind) {}
+
+gridrec::~gridrec() = default;
+
+int gridrec::NumCells() const {
+  if (moduleKind == kGridModule2D) return countX * countY;
+  return countX * countY * countZ;
+}
+
+int gridrec::NumNodes() const {
+  if (moduleKind == kGridModule2D) return countX == 0 || countY == 0 ? 0 : (countX + 1) * (countY + 1);
+  if (countX == 0 || countY == 0 || countZ == 0) return 0;
+  return (countX + 1) * (countY + 1) * (countZ + 1);
+}
+
+int gridrec::GetDimensions(int* ni, int* nj, int* nk) const {
+  const int i = geAxisCellCount(*this, iAxis), j = geAxisCellCount(*this, jAxis);
+  if (ni) *ni = i;
+  if (nj) *nj = j;
+  if (moduleKind == kGridModule2D) return i * j;
+  const int k = geAxisCellCount(*this, kAxis);
+  if (nk) *nk = k;
+  return i * j * k;
+}
+
+int gridrec::CellIdFromIJ(int i, int j, int, int jAxisCode) const {
+  const int code = jAxisCode == -1 ? jAxis : jAxisCode;
+  const int absCode = std::abs(code);
+  const int n = absCode >= 1 && absCode <= 3 ? geAxisCellCount(*this, code) : code;
+  return j + (i - 1) * n;
+}
+
+void gridrec::CreateTreeItem() {
+  treeItem = ptGetOrCreateRootItem(ptGetRootIndex(moduleKind));
+  if (moduleKind == kGridModule3D) SendShowPane(true, kMiniGridBar);
+}
+
+void gridrec::DeleteTreeItem() {
+  if (treeItem) ptDeleteItem(treeItem, true);
+  treeItem = nullptr;
+  if (moduleKind == kGridModule3D) SendShowPane(false, kMiniGridBar);
+}
+
+void gridrec::SetVisible(bool on, bool updateTree) {
+  visible = on ? 1 : 0;
+  if (updateTree && treeItem) ptSetItemCheck(treeItem, on ? 1 : 0);
+}
+
+bool gridrec::IsCellActive(int id) {
+  if (activeCells.empty()) BuildActiveCells(nullptr);
+  if (id < 1 || id > static_cast<int>(activeCells.size())) return true;
+  return activeCells[id - 1];
+}
+
+void gridrec::SetCellActive(int id, bool active) {
+  if (activeCells.empty()) BuildActiveCells(nullptr);
+  if (id < 1 || id > static_cast<int>(activeCells.size())) return;
+  activeCells[id - 1] = active;
+}
+
+void gridrec::BuildActiveCells(const std::vector<unsigned char>* source) {
+  const int n = NumCells();
+  activeCells.assign(n, true);
+  std::vector<unsigned char> found;
+  if (!source) {
+    found = activeDataSetActivity(*this);
+    if (found.empty() && moduleKind != kGridModule2D && activitySource) found = activitySource();
+    source = &found;
+  }
+  const int m = std::min<int>(n, static_cast<int>(source->size()));
+  for (int i = 0; i < m; ++i) activeCells[i] = (*source)[i] != 0;
+}
+
+void gridrec::Reset() {
+  originX = originY = originZ = 0.0;
+  lengthX = lengthY = lengthZ = 0.0;
+  countX = countY = countZ = 0;
+  numbering = 0;
+  if (moduleKind == kGridModule2D) kAxis = 0;
+  else rotation = 0.0;
+  cells.clear();
+  cells.shrink_to_fit();
+  nodes.clear();
+  nodes.shrink_to_fit();
+  mlFreeMaterialzones(materialZones, numMaterialZones);
+  soFreeTriList(shellTrilist);
+  dataBound = 0;
+  geometryChanged = 0;
+  scalarData.Clear();
+  vectorData.Clear();
+  elevation = 0.0;
+  DeleteTreeItem();
+  visible = 1;
+  boundaryListsCurrent = 0;
+}
+
+GridNodeOwner gridrec::NodeOwner() { return {&scalarData, &vectorData, &dataBound, &geometryChanged}; }
+
+gridrec& ge2DGrid() {
+  static gridrec grid(kGridModule2D);
+  return grid;
+}
+
+gridrec& ge3DGrid() {
+  static gridrec grid(kGridModule3D);
+  return grid;
+}
+
+gridrec& geGrid(bool is2D) { return is2D ? ge2DGrid() : ge3DGrid(); }
+
+int geAxisCellCount(const gridrec& grid, int axisCode) {
+  switch (std::abs(axisCode)) {
+    case 1: return grid.countX;
+    case 2: return grid.countY;
+    case 3: return grid.countZ;
+    default: return 0;
+  }
+}
+
+int geNum2DGridCells() { return ge2DGrid().NumCells(); }
+int geNum3DGridCells() { return ge3DGrid().NumCells(); }
+int geNum2DGridNodes() { return ge2DGrid().NumNodes(); }
+int geNum3DGridNodes() { return ge3DGrid().NumNodes(); }
+
+void geSetGridRotationMatrix(gridrec& grid) { setRotation(grid.rotMatrix, grid.rotation); }
+void geSetGridInverseRotationMatrix(gridrec& grid) { setRotation(grid.invRotMatrix, -grid.rotation); }
+
+void fdiSetGridActivitySource(GridActivitySource source) { activitySource = source; }

@@ -1,0 +1,106 @@
+#pragma once
+// The finite-difference grids: exactly two long-lived records, the 2D grid and the 3D grid, filled
+// by the builders and emptied by the deletion routines, never reallocated. A grid exists exactly
+// when its cells array is non-empty. Cells and nodes are reached by id through cells[id - 1] and
+// nodes[id - 1]; the ids and (i, j, k) follow the signed axis codes and the numbering (see
+// GridQueries.h). The records are plain globals used from the command thread only.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "data/DataSetList.h"
+#include "data/GridNodes.h"
+#include "data/materials/MaterialZones.h"
+#include "geom/mesh/ElementRecords.h"
+#include "platform/Guid.h"
+
+class ETreeItem;
+struct trilistrec;
+
+inline constexpr int kGridModule2D = 4;
+inline constexpr int kGridModule3D = 7;
+
+// Grid types.
+inline constexpr int kMeshCentred = 0;
+inline constexpr int kCellCentred = 1;
+
+struct gridrec {
+  int gridType = kCellCentred;  // kCellCentred: values at cell centres; kMeshCentred: at the nodes
+  int numbering = 0;            // 0: j varies fastest, then i, then k; otherwise i fastest
+  int iAxis = -2, jAxis = 1, kAxis = -3;  // signed axis codes of i, j, k: 1 x, 2 y, 3 z
+  double originX = 0.0, originY = 0.0, originZ = 0.0;
+  double rotation = 0.0;  // degrees about the vertical axis
+  double lengthX = 0.0, lengthY = 0.0, lengthZ = 0.0;
+  double rotMatrix[4][4] = {};     // grid to world (the x-y block only)
+  double invRotMatrix[4][4] = {};  // world to grid
+  int countX = 0, countY = 0, countZ = 0;  // cells along the world axes; 0 for a 2D grid's unused axis
+  std::vector<double> edgesX, edgesY, edgesZ;  // count + 1 ascending offsets from 0 to the length
+  std::vector<gridcellrec*> cells;  // owned, by id - 1
+  std::vector<gridnoderec*> nodes;  // owned, by id - 1
+  std::unique_ptr<materialzone> materialZones;
+  int numMaterialZones = 0;
+  trilistrec* shellTrilist = nullptr;        // owned by the grid display
+  trilistrec* vectorArrowTrilist = nullptr;  // owned by the vector display
+  unsigned char dataBound = 0;  // the next node allocation deletes the datasets first
+  functionlisttype scalarData;
+  functionlisttype vectorData;
+  double elevation = 0.0;  // the flat 2D grid's z
+  unsigned char visible = 1;
+  ETreeItem* treeItem = nullptr;
+  unsigned displayDirty = 0;  // bits of display lists to rebuild
+  unsigned char geometryChanged = 0;
+  Guid guid;
+  int moduleKind = kGridModule2D;
+  std::vector<bool> activeCells;  // bit id - 1; empty until first asked
+  unsigned char boundaryListsCurrent = 0;
+
+  explicit gridrec(int moduleKind);
+  gridrec(const gridrec&) = delete;
+  gridrec& operator=(const gridrec&) = delete;
+  ~gridrec();
+
+  bool exists() const { return !cells.empty(); }
+  int NumCells() const;
+  int NumNodes() const;
+  // Cell counts along i, j (and k for the 3D grid; *nk untouched for the 2D grid); each may be
+  // null. Returns their product.
+  int GetDimensions(int* ni, int* nj, int* nk) const;
+  // j + (i - 1)·n, n the count of the axis |jAxisCode| names (-1: the grid's own); no range check.
+  int CellIdFromIJ(int i, int j, int iAxisCode, int jAxisCode) const;
+  void CreateTreeItem();
+  void DeleteTreeItem();
+  void SetVisible(bool on, bool updateTree);
+  // Ids outside the bits answer true (and are ignored by SetCellActive).
+  bool IsCellActive(int id);
+  void SetCellActive(int id, bool active);
+  // All bits set, then taken from the source (one byte per cell, non-zero active) or, without one,
+  // from the active scalar dataset's activity or the simulation data. A short source leaves the
+  // bits beyond it set.
+  void BuildActiveCells(const std::vector<unsigned char>* source);
+  // The record as after a deletion: geometry, counts and arrays cleared, the tree item deleted,
+  // datasets forgotten (the caller deleted them), visible again. Edges, matrices, GUID and active
+  // bits stay for the next build to overwrite.
+  void Reset();
+  // What a node allocation needs of this grid.
+  GridNodeOwner NodeOwner();
+};
+
+gridrec& ge2DGrid();
+gridrec& ge3DGrid();
+gridrec& geGrid(bool is2D);
+
+// The cell count along the world axis a signed code names (0 for a code outside 1..3).
+int geAxisCellCount(const gridrec& grid, int axisCode);
+
+int geNum2DGridCells();
+int geNum3DGridCells();
+int geNum2DGridNodes();
+int geNum3DGridNodes();
+
+void geSetGridRotationMatrix(gridrec& grid);
+void geSetGridInverseRotationMatrix(gridrec& grid);
+
+// The activity of the 3D grid's cells from the simulation data (one byte per cell id); empty when
+// no simulation decides it. The simulator modules install it.
+using GridActivitySource = std::vector<unsigned char> (*)();
+void fdiSetGridActivitySource(GridActivitySource source);

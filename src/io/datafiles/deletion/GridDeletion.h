@@ -1,0 +1,10 @@
+#pragma once
+// Deleting the 2D or the 3D grid with everything that hangs on it: selections, datasets, material
+// zones and boundary lists, the tree item, and (3D) the simulation data that only make sense with it.
+// The record keeps its kind and orientation for the next grid.
+
+// Bits of daDelete3DGridData's keep flags.
+enum : int { kKeepModflow = 1, kKeepModpath = 2, kKeepTransport = 4 };
+
+void daDelete2DGridData();
+void daDelete3DGridData(int keepFlags);

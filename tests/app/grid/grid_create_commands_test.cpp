@@ -1,0 +1,129 @@
+// Create Grid: the questions before a new 3D grid, and what a cancelled or accepted dialog leaves.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "app/grid/GridCreateCommands.h"
+#include "geom/grid/GridBuild.h"
+#include "geom/grid/GridDefaults.h"
+#include "geom/grid/GridModels.h"
+#include "geom/grid/GridRecord.h"
+#include "io/datafiles/deletion/GridDeletion.h"
+#include "platform/RecordingUserInterface.h"
+#include "platform/UserInterface.h"
+
+namespace {
+
+class GridCreateCommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fdiResetGridModelHooks();
+    fdiExchangeCreateGridDefaults(2);
+    fdiExchange3DGridDefaults(2);
+  }
+  void TearDown() override {
+    fdiSetCreateGridDialog(nullptr);
+    daDelete3DGridData(0);
+    fdiResetGridModelHooks();
+  }
+  // A model that exists until it is deleted.
+  void standIn(GridModel model, const char* name) {
+    present.insert(name);
+    fdiSetGridModelHooks(model, {[this, name] { return present.count(name) > 0; },
+                                 [this, name] { present.erase(name); }});
+  }
+  void buildOldGrid() {
+    gridcreaterec p;
+    p.lengthX = p.lengthY = p.lengthZ = 10.0;
+    p.numCellsX = p.numCellsY = p.numCellsZ = 2;
+    ASSERT_TRUE(fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false));
+  }
+
+  std::set<std::string> present;
+  RecordingUserInterface ui;
+};
+
+TEST_F(GridCreateCommandsTest, SecondQuestionNamesTheModelsOnTheGrid) {
+  struct Case {
+    bool modflow, modpath, transport, mt3dms, utchem;
+    const char* text;
+  };
+  const Case cases[] = {
+      {true, true, true, true, false, "MODFLOW, MODPATH, and MT3D"},
+      {true, true, true, false, false, "MODFLOW and MODPATH"},
+      {false, true, true, true, false, "MT3D"},
+      {false, false, false, false, true, "UTCHEM"},
+      {true, false, true, true, false, "MODFLOW and MT3D"},
+      {true, false, false, false, false, "MODFLOW"},
+      {false, false, true, false, false, "MT3D"},
+  };
+  for (const Case& c : cases) {
+    fdiResetGridModelHooks();
+    present.clear();
+    if (c.modflow) standIn(GridModel::Modflow, "MODFLOW");
+    if (c.modpath) standIn(GridModel::Modpath, "MODPATH");
+    if (c.transport) standIn(GridModel::Transport, "MT3DMS");
+    if (c.utchem) standIn(GridModel::Utchem, "UTCHEM");
+    fdiSetTransportIsMt3dmsQuery([c] { return c.mt3dms; });
+    EXPECT_STREQ(fdiModelDataText(), c.text);
+  }
+}
+
+TEST_F(GridCreateCommandsTest, CancelAnywhereKeepsTheOldGridAndItsModels) {
+  standIn(GridModel::Modflow, "MODFLOW");
+  standIn(GridModel::Modpath, "MODPATH");
+  standIn(GridModel::Transport, "MT3DMS");
+  fdiSetTransportIsMt3dmsQuery([] { return true; });
+  buildOldGrid();
+  int dialogRuns = 0;
+  fdiSetCreateGridDialog([&dialogRuns](gridcreaterec&) { return ++dialogRuns, false; });
+
+  ui.queueAnswer(IDCANCEL);  // the grid question
+  EXPECT_FALSE(fdiCmdCreate3DGrid());
+  ui.queueAnswer(IDOK);
+  ui.queueAnswer(IDCANCEL);  // the model question
+  EXPECT_FALSE(fdiCmdCreate3DGrid());
+  ui.queueAnswer(IDOK);
+  ui.queueAnswer(IDOK);  // both answered, then Cancel in the dialog
+  EXPECT_FALSE(fdiCmdCreate3DGrid());
+
+  ASSERT_GE(ui.messages.size(), 5u);
+  EXPECT_EQ(ui.messages[0].text, "Only one 3D grid can be displayed; delete existing grid?");
+  EXPECT_EQ(ui.messages[2].text, "Defining a new grid will delete all current MODFLOW, MODPATH, and MT3D data. "
+                                 "Delete data?");
+  EXPECT_EQ(dialogRuns, 1);
+  EXPECT_EQ(ge3DGrid().NumCells(), 8) << "the old grid stays";
+  EXPECT_EQ(present.size(), 3u) << "and so do the models";
+}
+
+TEST_F(GridCreateCommandsTest, AcceptedDialogReplacesTheGridAndIsRemembered) {
+  standIn(GridModel::Modflow, "MODFLOW");
+  buildOldGrid();
+  fdiSetCreateGridDialog([](gridcreaterec& p) {
+    p.numCellsX = 3, p.numCellsY = 4, p.numCellsZ = 5;
+    return true;
+  });
+  ui.queueAnswer(IDOK);
+  ui.queueAnswer(IDOK);
+  EXPECT_TRUE(fdiCmdCreate3DGrid());
+  EXPECT_EQ(ge3DGrid().NumCells(), 60);
+  EXPECT_TRUE(present.empty()) << "the model data went with the old grid";
+  EXPECT_EQ(fdiRememberedCreateParams().numCellsZ, 5);
+}
+
+TEST(GridCellCounts, LongestLengthGetsTwentyCells) {
+  gridcreaterec p;
+  p.lengthX = 100.0, p.lengthY = 26.0, p.lengthZ = 1.0;
+  fdiCellCountsFromExtents(p);
+  EXPECT_EQ(p.numCellsX, 20);
+  EXPECT_EQ(p.numCellsY, 5);
+  EXPECT_EQ(p.numCellsZ, 1) << "at least one cell";
+  p.is2D = 1;
+  p.lengthX = p.lengthY = 0.0;
+  fdiCellCountsFromExtents(p);
+  EXPECT_EQ(p.numCellsX, 1);
+  EXPECT_EQ(p.numCellsZ, 0);
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+// Building the grids and reading them back: ids, indices, records by id, neighbours, locations.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "GridFixture.h"
+#include "geom/grid/GridLocation.h"
+#include "geom/grid/GridQueries.h"
+
+namespace {
+
+using GridBuildQueryTest = GridFixture;
+
+TEST_F(GridBuildQueryTest, CellIdsFollowTheNumberingAndInvertForBothOrders) {
+  // 3 x 4 x 2 cells in the default order: i along -y (3 rows), j along +x (4 columns), k along -z.
+  for (int numbering : {0, 1}) {
+    SCOPED_TRACE(numbering);
+    daDelete3DGridData(0);
+    build3D(4, 3, 2, -2, 1, -3, numbering);
+    EXPECT_EQ(geGet3DCellId(2, 3, 2, kGrid3DOwnOrder, kGrid3DOwnOrder, kGrid3DOwnOrder), numbering == 0 ? 19 : 20);
+    EXPECT_EQ(geGet3DCellId(3, 4, 3, kGrid3DOwnOrder, kGrid3DOwnOrder, kGrid3DOwnOrder), -1);
+    const gridrec& g = ge3DGrid();
+    ASSERT_EQ(g.NumCells(), 24);
+    ASSERT_EQ(g.NumNodes(), 60);
+    for (int id = 1; id <= 24; ++id) {
+      int i = 0, j = 0, k = 0;
+      geGet3DCellIJK(id, &i, &j, &k, -1, 0, 0);
+      EXPECT_EQ(geGet3DCellId(i, j, k, kGrid3DOwnOrder, kGrid3DOwnOrder, kGrid3DOwnOrder), id);
+      const gridcellrec* cell = g.cells[id - 1];
+      EXPECT_EQ(static_cast<int>(cell->id), id);
+      EXPECT_EQ(cell->i, i);
+      EXPECT_EQ(cell->j, j);
+      EXPECT_EQ(cell->k, k);
+    }
+    for (int id = 1; id <= 60; ++id) {
+      const gridnoderec* node = g.nodes[id - 1];
+      EXPECT_EQ(node->id, id);
+      EXPECT_EQ(geGet3DNodeId(node->i, node->j, node->k), id);
+    }
+  }
+}
+
+TEST_F(GridBuildQueryTest, NeighboursStopAtTheGridsFaces) {
+  build3D(4, 3, 2);
+  const gridcellrec* top = geGet3DCell(1, 1, 1);
+  const gridcellrec* bottom = geGet3DCell(3, 4, 2);
+  EXPECT_EQ(geGet3DCellNeighbor(top, 5), nullptr);
+  EXPECT_EQ(geGet3DCellNeighbor(top, 1), nullptr);
+  EXPECT_EQ(geGet3DCellNeighbor(bottom, 4), nullptr);
+  EXPECT_EQ(geGet3DCellNeighbor(bottom, 2), nullptr);
+  EXPECT_EQ(geGet3DCellNeighbor(top, 4), geGet3DCell(1, 1, 2));
+  EXPECT_EQ(geGet3DCellNeighbor(top, 2), geGet3DCell(1, 2, 1));
+  int ids[8];
+  EXPECT_EQ(geGet3DNodeCellIds(geGet3DNodeId(1, 1, 1), ids), 1);
+  EXPECT_EQ(geGet3DNodeCellIds(geGet3DNodeId(2, 2, 2), ids), 8);
+}
+
+TEST_F(GridBuildQueryTest, NodesLieOnTheEdgesCountedAgainstNegativeAxes) {
+  build3D(4, 3, 2);
+  Point3d p;
+  // Node (1, 1, 1) is at the high-y, low-x, high-z corner of the default order.
+  geGet3DNodeLocation(&p, geGet3DNodeId(1, 1, 1));
+  EXPECT_DOUBLE_EQ(p.x, 0.0);
+  EXPECT_DOUBLE_EQ(p.y, 30.0);
+  EXPECT_DOUBLE_EQ(p.z, 20.0);
+  double x0, x1, y0, y1, z0, z1;
+  geGet3DCellBounds(1, 2, 2, &x0, &x1, &y0, &y1, &z0, &z1);
+  EXPECT_DOUBLE_EQ(x0, 10.0);
+  EXPECT_DOUBLE_EQ(x1, 20.0);
+  EXPECT_DOUBLE_EQ(y0, 20.0);
+  EXPECT_DOUBLE_EQ(z1, 10.0);
+}
+
+TEST_F(GridBuildQueryTest, EveryCentroidOfARotatedGridLocatesItsOwnCell) {
+  gridcreaterec p;
+  p.originX = 1000.0, p.originY = -50.0, p.originZ = 5.0;
+  p.lengthX = 100.0, p.lengthY = 60.0, p.lengthZ = 12.0;
+  p.numCellsX = 5, p.numCellsY = 4, p.numCellsZ = 3;
+  p.biasX = 1.3;
+  p.rotation = 30.0;
+  ASSERT_TRUE(fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false));
+  for (int id = 1; id <= ge3DGrid().NumCells(); ++id) {
+    Point3d c;
+    geGet3DCellCentroid(&c, id);
+    const gridcellrec* found = geFind3DCellAtXYZ(c.x, c.y, c.z);
+    ASSERT_NE(found, nullptr) << id;
+    EXPECT_EQ(static_cast<int>(found->id), id);
+  }
+  EXPECT_EQ(geFind3DCellAtXYZ(900.0, -50.0, 6.0), nullptr);
+}
+
+TEST_F(GridBuildQueryTest, BaseAndLimitAxesReplaceTheCountsAndAZeroCountIsRefused) {
+  gridcreaterec p;
+  p.lengthX = 100.0, p.lengthY = 100.0, p.lengthZ = 10.0;
+  p.useBaseX = 1, p.baseX = 10.0, p.biasX = 1.5, p.limitX = 50.0;
+  ASSERT_TRUE(fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false));
+  EXPECT_EQ(p.numCellsX, 5);
+  EXPECT_EQ(ge3DGrid().countX, 5);
+  daDelete3DGridData(0);
+  gridcreaterec zero;
+  zero.lengthX = zero.lengthY = zero.lengthZ = 10.0;
+  zero.numCellsY = 0;  // would divide by an empty sum
+  EXPECT_FALSE(fdiBuild3DGrid(zero, 1, nullptr, nullptr, nullptr, false));
+}
+
+TEST_F(GridBuildQueryTest, TwoDimensionalGridTakesTheElevationAndPlaneCounts) {
+  gridcreaterec p;
+  p.is2D = 1;
+  p.lengthX = 30.0, p.lengthY = 20.0;
+  p.numCellsX = 3, p.numCellsY = 2, p.numCellsZ = 7;
+  ge2DGrid().elevation = 4.5;
+  ASSERT_TRUE(fdiBuild2DGrid(p, 1, nullptr, nullptr, nullptr, false));
+  const gridrec& g = ge2DGrid();
+  EXPECT_EQ(g.countZ, 0);
+  EXPECT_EQ(g.NumCells(), 6);
+  EXPECT_EQ(g.NumNodes(), 12);
+  for (const gridnoderec* n : g.nodes) EXPECT_DOUBLE_EQ(n->z, 4.5);
+  int ids[4];
+  EXPECT_EQ(geGet2DNodeCellIds(1, ids, 0), 1);
+  for (const gridcellrec* c : g.cells) EXPECT_TRUE(elIsGridCell2D(c));
+}
+
+TEST_F(GridBuildQueryTest, ActivityFromAShortSourceLeavesTheRestActive) {
+  build3D(2, 2, 1);
+  gridrec& g = ge3DGrid();
+  const std::vector<unsigned char> two = {0, 1};
+  g.BuildActiveCells(&two);
+  EXPECT_FALSE(g.IsCellActive(1));
+  EXPECT_TRUE(g.IsCellActive(2));
+  EXPECT_TRUE(g.IsCellActive(4));
+  EXPECT_TRUE(g.IsCellActive(0));
+  EXPECT_TRUE(g.IsCellActive(5));
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+// Which grid lists a pass compiles and shows.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "GridFixture.h"
+#include "display/contour/ContourOptionSlots.h"
+#include "display/contour/ContourOptions.h"
+#include "geom/grid/GridDisplayLists.h"
+
+namespace {
+
+// Compiled: the pattern compiles a stale list only with its option on; shown: option, object and
+// the list's own conditions.
+struct Decision {
+  bool compiled, shown;
+};
+
+std::map<std::string, Decision> decide(const std::vector<dpListBuild>& builds) {
+  std::map<std::string, Decision> out;
+  for (const dpListBuild& b : builds)
+    out[b.name] = {b.needsRebuild && b.optionOn && b.objectShown, b.optionOn && b.objectShown && b.shownExtra};
+  return out;
+}
+
+using GridDisplayListTest = GridFixture;
+
+TEST_F(GridDisplayListTest, ContourTypeMovesContoursFromTheFacesToTheLayers) {
+  build3D(2, 2, 2);
+  const int savedMethod = cnGetContourOptions(4).method;
+  cnGetContourOptions(4).method = kContourLinearAndFill;
+  gd3DGridDisp.gridContours.SetOn(1);
+  gd3DGridDisp.contourType = kGridContours;
+  auto before = decide(gd3DGridListBuilds());
+  EXPECT_TRUE(before["3dGrid_FilledContours"].shown);
+  EXPECT_TRUE(before["3dGrid_LinearContours"].shown);
+  EXPECT_FALSE(before["3dGrid_LayerFilledContours"].shown);
+
+  gd3DGridDisp.contourType = kLayerContours;
+  auto after = decide(gd3DGridListBuilds());
+  for (const char* hidden : {"3dGrid_FilledContours", "3dGrid_LinearContours"}) {
+    EXPECT_FALSE(after[hidden].shown) << hidden;
+    EXPECT_FALSE(after[hidden].compiled) << hidden << " is hidden without being rebuilt";
+  }
+  for (const char* shown : {"3dGrid_LayerFilledContours", "3dGrid_LayerLinearContours"}) {
+    EXPECT_TRUE(after[shown].shown) << shown;
+    EXPECT_TRUE(after[shown].compiled) << shown;
+  }
+  cnGetContourOptions(4).method = savedMethod;
+}
+
+TEST_F(GridDisplayListTest, InactiveCellsAloneBuildTheTwoDimensionalCellsButHideThem) {
+  gridcreaterec p;
+  p.is2D = 1;
+  p.lengthX = p.lengthY = 10.0;
+  p.numCellsX = p.numCellsY = 2;
+  ASSERT_TRUE(fdiBuild2DGrid(p, 1, nullptr, nullptr, nullptr, false));
+  gd2DGridDisp.SetDefaults();
+  gd2DGridDisp.cell.SetOn(0);
+  gd2DGridDisp.inactiveCell.SetOn(1);
+  auto lists = decide(gd2DGridListBuilds());
+  EXPECT_TRUE(lists["2dGrid_Cells"].compiled);
+  EXPECT_FALSE(lists["2dGrid_Cells"].shown);
+  gd2DGridDisp.cell.SetOn(1);
+  EXPECT_TRUE(decide(gd2DGridListBuilds())["2dGrid_Cells"].shown);
+}
+
+}  // namespace

@@ -80,6 +80,11 @@ void noResetNodeList(nodelistrec* list) {
   list->elevationPending = false;
   list->scalarDataSets.Clear();
   list->vectorDataSets.Clear();
+  noFreeNodes(list);
+}
+
+void noFreeNodes(nodelistrec* list) {
+  if (!list) return;
   list->numNodes = 0;
   list->maxNodeId = 0;
   list->last = nullptr;

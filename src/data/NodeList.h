@@ -20,6 +20,11 @@ struct noderec {
   elementlinkrec* elementUses = nullptr;  // the link cells of the elements that use the node; owned by them
   unsigned char flags = 0x0A;           // 0x04 selected, 0x10 marked for removal
   int number = -1;
+  int mark = 0;                         // scratch of whichever mesh operation runs
+  float value = 0.0f;                   // the mesh's active node dataset at the node
+  void* boundaryLink = nullptr;         // the 3D mesh's boundary-node record while on its boundary
+  int subdomainRow = -1;                // 1-based row in the subdomain node store, -1 when not stored
+  unsigned char shareCount = 0;         // how many subdomains use the node
 };
 
 constexpr unsigned char NODE_SELECTED = 0x04;
@@ -49,6 +54,8 @@ noderec* noNewListNode(nodelistrec* list, bool append, bool dropDataSets);
 // Starts the list afresh: both bytes cleared, no nodes, both dataset lists cleared as
 // functionlisttype::Clear clears them (no backing file or tree node is deleted). Null list: nothing.
 void noResetNodeList(nodelistrec* list);
+// Frees every node; counts and the last id become 0, the datasets and both bytes stay.
+void noFreeNodes(nodelistrec* list);
 // Unlinks and frees the node, clears the pointer and returns the new count.
 int noDeleteNode(nodelistrec* list, noderec** node);
 void noDeleteFlaggedNodes(nodelistrec* list);

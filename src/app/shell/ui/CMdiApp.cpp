@@ -33,6 +33,7 @@
 #include "app/shell/ui/CDlgWelcomeKVX.h"
 #include "app/shell/ui/ProgramPicture.h"
 #include "app/scatter/ui/ScatterModuleInstall.h"
+#include "app/mesh/MeshModule.h"
 #include "app/tin/ui/TinModuleInstall.h"
 #include "app/grid/GridModuleInstall.h"
 #include "app/grid/ui/GridInterfaceInstall.h"
@@ -193,6 +194,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   dpInstallDisplayThemeCommands();
   dpInstallDisplayOptionsCommand();
   tnInstallTinDisplay();
+  meInstallMeshModule();
   dpInstallHighlightSteps();
   wnInstallFileDialogs();
   kitInstallFolderChooser();

@@ -1,0 +1,140 @@
+#include "app/mesh/Triangulate2DMesh.h"
+
+#include <string>
+
+#include "app/project/ProjectState.h"
+#include "base/Messages.h"
+#include "data/DataSetLifecycle.h"
+#include "geom/mesh/display/MeshDisplayOptions.h"
+#include "geom/mesh/record/MeshPointLocation.h"
+#include "geom/mesh/record/MeshRecord.h"
+#include "geom/mesh/record/MeshTriangulator.h"
+#include "base/progress/Progress.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+constexpr unsigned char kMidsideNode = 0x10;
+constexpr int kSmallNodeSet = 20;
+
+bool anySelected(const nodelistrec& nodes) {
+  for (const noderec* n = nodes.first.get(); n; n = n->next.get())
+    if (n->flags & NODE_SELECTED) return true;
+  return false;
+}
+
+// The nodes to triangulate move into the work list (each to its head): the selected ones, else all
+// but midside nodes.
+void chooseNodes(meshrec& mesh, nodelistrec& work) {
+  const bool selectedOnly = anySelected(mesh.nodes);
+  for (noderec* n = mesh.nodes.first.get(); n;) {
+    noderec* next = n->next.get();
+    const bool chosen = selectedOnly ? (n->flags & NODE_SELECTED) != 0 : (n->flags & kMidsideNode) == 0;
+    if (chosen) noMoveNodeToList(n, &mesh.nodes, &work);
+    n = next;
+  }
+}
+
+bool allOnOneLine(const nodelistrec& nodes) {
+  const noderec* a = nodes.first.get();
+  const noderec* b = a ? a->next.get() : nullptr;
+  for (; b; b = b->next.get())
+    if (!(b->x == a->x && b->y == a->y)) break;
+  if (!b) return true;
+  for (const noderec* n = nodes.first.get(); n; n = n->next.get())
+    if (!mePointOnLine({a->x, a->y, 0}, {b->x, b->y, 0}, {n->x, n->y, 0})) return false;
+  return true;
+}
+
+bool anyUsed(const nodelistrec& nodes) {
+  for (const noderec* n = nodes.first.get(); n; n = n->next.get())
+    if (n->elementUses) return true;
+  return false;
+}
+
+void deleteElementsUsing(meshrec& mesh, const nodelistrec& nodes) {
+  for (const noderec* n = nodes.first.get(); n; n = n->next.get())
+    while (n->elementUses) {
+      elementrec* e = n->elementUses->element;
+      elDeleteElementAndFreeNodes(&mesh.nodes, &mesh.elements, &e);
+    }
+}
+
+// Shifts the nodes by the centre of their box (sign -1) or back (+1), for accurate circumcircles.
+void shiftNodes(nodelistrec& nodes, const Point3d& centre, double sign) {
+  for (noderec* n = nodes.first.get(); n; n = n->next.get())
+    n->x += sign * centre.x, n->y += sign * centre.y, n->z += sign * centre.z;
+}
+
+Point3d boxCentre(const nodelistrec& nodes) {
+  double xmin, xmax, ymin, ymax, zmin, zmax;
+  noGetNodeExtents(&nodes, xmin, xmax, ymin, ymax, zmin, zmax);
+  return {(xmin + xmax) / 2, (ymin + ymax) / 2, (zmin + zmax) / 2};
+}
+
+// The nodes go back behind the mesh's own; the elements made join the mesh's.
+void returnWork(meshrec& mesh, nodelistrec& work, elementlisttype& elements) {
+  noAppendNodeList(&mesh.nodes, &work);
+  elAppendElementList(&mesh.elements, &elements);
+}
+
+void finishIds(meshrec& mesh) {
+  mesh.UpdateIds();
+  const int duplicates = meGetDuplicateNodeCount();
+  if (duplicates != 0) utMessage(MSG_INFO, "Number of duplicate nodes removed = " + std::to_string(duplicates));
+}
+
+}  // namespace
+
+void meTriangulate2DMesh() {
+  meshrec& mesh = me2DMesh();
+  nodelistrec work;
+  elementlisttype made;
+  meResetDuplicateNodeCount();
+  chooseNodes(mesh, work);
+
+  if (work.numNodes < 3) {
+    returnWork(mesh, work, made);
+    utMessage(MSG_WARNING, "Not enough nodes to triangulate");
+    return finishIds(mesh);
+  }
+  if (work.numNodes < kSmallNodeSet && allOnOneLine(work)) {
+    returnWork(mesh, work, made);
+    utMessage(MSG_WARNING, "Error: the three nodes are colinear.");
+    return finishIds(mesh);
+  }
+  if (mesh.elements.head && anyUsed(work)) {
+    bool ok = false;
+    utMessageOkCancel(MSG_WARNING, "Retriangulating will delete existing elements.  Continue???", &ok);
+    if (!ok) {
+      returnWork(mesh, work, made);
+      return finishIds(mesh);
+    }
+  }
+
+  fnDeleteFunctionList(mesh.nodes.scalarDataSets);
+  fnDeleteFunctionList(mesh.nodes.vectorDataSets);
+  fnDeleteFunctionList(mesh.elementDataSets);
+  meForgetRememberedHandle();
+  deleteElementsUsing(mesh, work);
+
+  meTriangulationEnd end;
+  {
+    EWaitCursor busy;
+    busy.Begin();
+    const Point3d centre = boxCentre(work);
+    shiftNodes(work, centre, -1.0);
+    end = work.numNodes < kSmallNodeSet ? meiTriangulateSmallNodeSet(work, made)
+                                        : meiTriangulateInEnclosingTriangle(made, work);
+    shiftNodes(work, centre, 1.0);
+  }
+  returnWork(mesh, work, made);
+  mesh.cellDisplay = false;
+  mesh.FreeNormalKeys();
+  mdSet2DMeshDispAttsChanged(true);
+  setProjectModifiedFlags(0x1, 1);
+  mesh.GetTreeItem();
+  noBuildNodeElevationFunction(&mesh);
+  if (end == meTriangulationEnd::Done) drRequestRedraw(0);
+  finishIds(mesh);
+}

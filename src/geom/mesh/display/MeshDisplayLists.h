@@ -1,0 +1,21 @@
+#pragma once
+// The fixed-name display lists of the 2D and 3D meshes. The meshes keep no rebuild word: a list is
+// rebuilt when the dirty flag of its display attribute is set, and the flag is cleared after a
+// complete build.
+#include "wingui/draw/Colors.h"
+
+struct EMesh2DDispOpts;
+
+// The edge colour of a 2D element group of the given material colour: method 1 the "Mesh Element"
+// colour; method 0 with "Element Materials" on standard colour 0 for a material darker than 70/255
+// (HSV value) and standard colour 1 otherwise, with it off the material colour (the "Mesh Element"
+// colour when colour-filled contours are shown); method 2 the material colour.
+drColor mdElementEdgeColor(const drColor& material, const EMesh2DDispOpts& options, bool colorFilledContours);
+
+// "2dMesh_Cells", "2dMesh_Boundary", "2dMesh_Nodes", after bringing a stale elevation dataset up to
+// date; then the Escape test.
+void dpDisplay2DMeshLists(unsigned char force);
+// "3dMesh_Elements", "3dMesh_Nodes", likewise.
+void dpDisplay3DMeshLists(unsigned char force);
+// Puts both into the draw routine's mesh steps and the display settings (once).
+void mdInstallMeshDisplay();

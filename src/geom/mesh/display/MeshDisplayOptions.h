@@ -1,0 +1,53 @@
+#pragma once
+// The display options of the 2D and 3D meshes: one global record each, kept in the settings store
+// under "2D Mesh Display Options" and "3D Mesh Display Options". Every change of a mesh marks its
+// record's attributes changed, so every cached drawing of that mesh is rebuilt at the next draw.
+#include "display/DispAtt.h"
+
+struct EMesh2DDispOpts {
+  EDispAttPoint node;               // "Node"
+  EDispAttLine meshElement;         // "Mesh Element"
+  EDispAttLine meshBoundary;        // "Mesh Boundary"
+  EDispAttFontKVX nodeNumber;       // "Node Number"
+  EDispAttFontKVX elementNumber;    // "Element Number"
+  EDispAttLine thinElement;         // "Thin Element"
+  EDispAttFontKVX scalarValue;      // "Scalar Value"
+  EDispAtt vectors;                 // "Vectors", read also as "Vector"
+  EDispAtt contours;                // "Contours"
+  EDispAtt elementMaterials;        // "Element Materials"
+  EDispAtt textureMap;              // "Texture Map"
+  int elementColorMethod = 0;       // 0 by material, 1 the "Mesh Element" colour, 2 the material colour
+  unsigned char changed = 0;        // not stored; the contour drawing reads it
+};
+
+struct EMesh3DDispOpts {
+  EDispAttPoint node;               // "Node"
+  EDispAttLine meshShell;           // "Mesh Shell"
+  EDispAttFontKVX nodeNumber;       // "Node Number"
+  EDispAttFontKVX elementNumber;    // "Element Number"
+  EDispAttFontKVX scalarValue;      // "Scalar Value"
+  EDispAtt vectors;                 // "Vectors", read also as "Vector"
+  EDispAttLine meshElement;         // "Mesh Element"; its on flag also "Display Elements"
+  EDispAtt contours;                // "Contours"
+  EDispAtt isosurfaces;             // "Isosurfaces"
+  EDispAtt meshFace;                // "Mesh Face"
+  EDispAtt textureMap;              // "Texture Map"
+  double shellFeatureAngle = 20.0;  // "Mesh Shell Feature Angle", degrees
+  int elementColorMethod = 0;       // "Mesh Element Color Method"
+  int elementDisplayMethod = 1;     // "Element Display Method"
+  unsigned char changed = 0;        // not stored
+};
+
+EMesh2DDispOpts& mdGet2DMeshDispOpts();
+EMesh3DDispOpts& mdGet3DMeshDispOpts();
+EDispAttPoint mdGet2DMeshNodeAtt();
+EDispAttPoint mdGet3DMeshNodeAtt();
+
+// Sets the dirty flag of every attribute of the record and its changed flag to the argument.
+void mdSet2DMeshDispAttsChanged(bool changed);
+void mdSet3DMeshDispAttsChanged(bool changed);
+
+// Mode 2 resets to the defaults (and makes the mesh visible); mode 0 resets and reads every key
+// present; mode 1 writes. "Vector" is read after "Vectors", so it wins when both are stored.
+void mdExchange2DMeshDispOpts(int mode);
+void mdExchange3DMeshDispOpts(int mode);

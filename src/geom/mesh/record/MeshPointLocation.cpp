@@ -1,0 +1,151 @@
+#include "geom/mesh/record/MeshPointLocation.h"
+
+#include <cmath>
+
+#include "base/geom/PointTests.h"
+#include "base/geom/Tolerance.h"
+#include "geom/mesh/ElementTopology2D.h"
+
+namespace {
+
+constexpr int kWalkTests = 999;
+
+mehandle remembered;
+
+Point3d at(const noderec* n) { return {n->x, n->y, n->z}; }
+
+bool isTriangle3(const elementrec* e) { return e->numNodes == 3; }
+
+// Signed distance of p from the line through a with unit normal (nx, ny).
+double offset(double nx, double ny, const Point3d& a, const Point3d& p) { return nx * (p.x - a.x) + ny * (p.y - a.y); }
+
+}  // namespace
+
+bool mePointOnLine(const Point3d& a, const Point3d& b, const Point3d& p) {
+  const double length = std::hypot(b.x - a.x, b.y - a.y);
+  if (length <= gmTolerance) return gmPointsEqual2D(a.x, a.y, p.x, p.y, gmTolerance);
+  const double nx = -(b.y - a.y) / length, ny = (b.x - a.x) / length;
+  return std::fabs(offset(nx, ny, b, p)) <= gmTolerance;
+}
+
+bool meThreePointsColinear(const Point3d& p0, const Point3d& p1, const Point3d& p2) {
+  return mePointOnLine(p0, p1, p2) || mePointOnLine(p1, p2, p0) || mePointOnLine(p2, p0, p1);
+}
+
+bool mePointLeftOfLine(const Point3d& a, const Point3d& b, const Point3d& p) {
+  if (meThreePointsColinear(a, b, p))
+    return std::hypot(p.x - a.x, p.y - a.y) - std::hypot(b.x - a.x, b.y - a.y) >= -gmTolerance;
+  return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x) > 0.0;
+}
+
+bool mePointOnLineOrSameSide(const Point3d& a, const Point3d& b, const Point3d& r, const Point3d& p) {
+  // The direction is formed at a thousandth of the coordinates, as the stored meshes were made.
+  const double dx = (b.x / 1000.0 - a.x / 1000.0) * 1000.0, dy = (b.y / 1000.0 - a.y / 1000.0) * 1000.0;
+  const double length = std::sqrt(dx * dx + dy * dy);
+  if (length <= gmTolerance) return gmPointsEqual2D(a.x, a.y, p.x, p.y, gmTolerance);
+  const double nx = -dy / length, ny = dx / length;
+  const double sp = offset(nx, ny, a, p);
+  if (std::fabs(sp) <= gmTolerance) return true;
+  const double sr = offset(nx, ny, a, r);
+  return (sp < 0.0 && sr < 0.0) || (sp > 0.0 && sr > 0.0);
+}
+
+double meTriangleSignedArea(const Point3d& p0, const Point3d& p1, const Point3d& p2) {
+  return (p0.x * (p1.y - p2.y) + p1.x * (p2.y - p0.y) + p2.x * (p0.y - p1.y)) / 2.0;
+}
+
+mehandle meFirstHandle(const elementlisttype& list) { return {list.head, 0}; }
+
+mehandle meNextHandle(const mehandle& handle) {
+  if (!handle.element) return {};
+  if (!isTriangle3(handle.element) && handle.position + 1 < handle.element->numNodes)
+    return {handle.element, handle.position + 1};
+  return {handle.element->next, 0};
+}
+
+void meHandleCorners(const mehandle& handle, Point3d corners[3]) {
+  const elementrec* e = handle.element;
+  if (isTriangle3(e)) {
+    for (int i = 0; i < 3; ++i) corners[i] = at(e->nodes[i]);
+    return;
+  }
+  const int n = e->numNodes;
+  corners[0] = at(e->nodes[handle.position]);
+  corners[1] = at(e->nodes[(handle.position + 1) % n]);
+  corners[2] = e->centroid;
+}
+
+mehandle meElementAcrossEdge(const elementrec* element, int a, int b) {
+  const noderec* nodeA = element->nodes[a];
+  const noderec* nodeB = element->nodes[b];
+  for (const elementlinkrec* use = nodeB->elementUses; use; use = use->next) {
+    elementrec* other = use->element;
+    if (other == element) continue;
+    const int positionB = elGetNodeIndex(other, nodeB);
+    if (other->nodes[(positionB + 1) % other->numNodes] == nodeA) return {other, positionB};
+  }
+  return {};
+}
+
+mehandle meHandleAcrossSide(const mehandle& handle, int side) {
+  const elementrec* e = handle.element;
+  if (isTriangle3(e)) return meElementAcrossEdge(e, side, (side + 1) % 3);
+  const int n = e->numNodes, k = handle.position;
+  if (side == 0) return meElementAcrossEdge(e, k, (k + 1) % n);
+  return {handle.element, side == 1 ? (k + 1) % n : (k + n - 1) % n};
+}
+
+bool mePointInHandle(const mehandle& handle, double x, double y) {
+  Point3d c[3];
+  meHandleCorners(handle, c);
+  const Point3d p{x, y, 0.0};
+  return mePointOnLineOrSameSide(c[0], c[1], c[2], p) && mePointOnLineOrSameSide(c[1], c[2], c[0], p) &&
+         mePointOnLineOrSameSide(c[2], c[0], c[1], p);
+}
+
+bool mePointInElement(elementrec* element, mehandle* handle, double x, double y) {
+  const int positions = isTriangle3(element) ? 1 : element->numNodes;
+  for (int k = 0; k < positions; ++k) {
+    if (!mePointInHandle({element, k}, x, y)) continue;
+    *handle = {element, k};
+    return true;
+  }
+  return false;
+}
+
+void meWalkToPoint(const elementlisttype& list, mehandle* handle, double x, double y, bool* notFound) {
+  *notFound = true;
+  if (!list.head) return;
+  if (!handle->element) *handle = meFirstHandle(list);
+  const Point3d p{x, y, 0.0};
+  for (int tests = 0; tests < kWalkTests; ++tests) {
+    Point3d c[3];
+    meHandleCorners(*handle, c);
+    int failing = -1;
+    for (int side = 0; side < 3 && failing < 0; ++side)
+      if (!mePointOnLineOrSameSide(c[side], c[(side + 1) % 3], c[(side + 2) % 3], p)) failing = side;
+    if (failing < 0) {
+      *notFound = false;
+      return;
+    }
+    const mehandle across = meHandleAcrossSide(*handle, failing);
+    if (!across.element) return;
+    *handle = across;
+  }
+}
+
+void meFindElementAtPoint(const elementlisttype& list, mehandle* handle, double x, double y, bool* notFound) {
+  *notFound = true;
+  if (!list.head) return;
+  *handle = remembered.element ? remembered : meFirstHandle(list);
+  meWalkToPoint(list, handle, x, y, notFound);
+  if (!*notFound) return;
+  for (mehandle h = meFirstHandle(list); h.element; h = meNextHandle(h)) {
+    if (!mePointInHandle(h, x, y)) continue;
+    *handle = remembered = h;
+    *notFound = false;
+    return;
+  }
+}
+
+void meForgetRememberedHandle() { remembered = {}; }

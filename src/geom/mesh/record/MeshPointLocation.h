@@ -1,0 +1,45 @@
+#pragma once
+// Plan-view geometry of 2D mesh elements: predicates with the global tolerance, a sub-triangle view
+// of mixed elements, and the walk that finds the element holding a point. A 3-node element is one
+// sub-triangle; any other 2D element has one per node position k: node k, node k + 1 and the
+// element's centroid, so side 0 of such a sub-triangle is a piece of the element's boundary.
+#include "base/geom/Point3d.h"
+#include "geom/mesh/ElementRecords.h"
+
+// One sub-triangle of a 2D element.
+struct mehandle {
+  elementrec* element = nullptr;
+  int position = 0;
+};
+
+// Within the tolerance of the line through a and b (a and b closer than the tolerance: p equals a).
+bool mePointOnLine(const Point3d& a, const Point3d& b, const Point3d& p);
+bool meThreePointsColinear(const Point3d& p0, const Point3d& p1, const Point3d& p2);
+// Strictly left of a to b; for three colinear points, p not nearer to a than b is.
+bool mePointLeftOfLine(const Point3d& a, const Point3d& b, const Point3d& p);
+// On the line ab within the tolerance, or strictly on r's side of it.
+bool mePointOnLineOrSameSide(const Point3d& a, const Point3d& b, const Point3d& r, const Point3d& p);
+// Positive for counter-clockwise corners.
+double meTriangleSignedArea(const Point3d& p0, const Point3d& p1, const Point3d& p2);
+
+mehandle meFirstHandle(const elementlisttype& list);
+// The next sub-triangle of the element, else position 0 of the next element.
+mehandle meNextHandle(const mehandle& handle);
+// The three corners; the third of a non-triangle is the centroid.
+void meHandleCorners(const mehandle& handle, Point3d corners[3]);
+// The element in which node a of the element directly follows node b (it holds the edge b to a),
+// at b's position; empty on the mesh boundary.
+mehandle meElementAcrossEdge(const elementrec* element, int a, int b);
+mehandle meHandleAcrossSide(const mehandle& handle, int side);
+// Inside or on a side.
+bool mePointInHandle(const mehandle& handle, double x, double y);
+bool mePointInElement(elementrec* element, mehandle* handle, double x, double y);
+
+// Walks from the handle (the first element when it is empty) to the sub-triangle holding the point.
+// Not found when the walk leaves the mesh or its 999 tests run out, so callers fall back to a scan.
+void meWalkToPoint(const elementlisttype& list, mehandle* handle, double x, double y, bool* notFound);
+// The walk from the remembered handle, then a scan of every sub-triangle; the scan's find becomes the
+// remembered handle.
+void meFindElementAtPoint(const elementlisttype& list, mehandle* handle, double x, double y, bool* notFound);
+// Code that deletes or rebuilds 2D elements forgets the remembered handle.
+void meForgetRememberedHandle();

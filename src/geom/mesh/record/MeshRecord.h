@@ -1,0 +1,101 @@
+#pragma once
+// The record of one finite-element mesh: its node list (which carries the node datasets), its
+// elements, the element datasets, its explorer root, GUID and the normal keys its drawing caches.
+// The project holds two of them for the whole run, the 2D mesh and the 3D mesh; commands that need
+// a global mesh as a workspace move its contents out into a temporary record and back.
+#include <cstdio>
+#include <set>
+#include <vector>
+
+#include "data/DataSetList.h"
+#include "data/NodeList.h"
+#include "data/tools/MeshNodeElevation.h"
+#include "geom/mesh/ElementRecords.h"
+#include "platform/Guid.h"
+
+class ETreeItem;
+struct MeshCardNames;
+
+// One node's place and id, as the block readers hand them out.
+struct MeshNodeRow {
+  double x = 0.0, y = 0.0, z = 0.0;
+  int id = 0;
+};
+
+struct meshrec : ENodeElevationMesh {
+  nodelistrec nodes;  // node datasets, count, last id, head and tail, both dataset state bytes
+  functionlisttype elementDataSets;
+  elementlisttype elements;
+  bool visible = true;              // mirrors the check box of the mesh's explorer root
+  ETreeItem* treeItem = nullptr;    // owned by the explorer
+  Guid guid;
+  int moduleKind;                   // 3 the 2D mesh, 6 the 3D mesh
+  std::vector<int> nodeKeys;        // normal key of node id i at i - 1
+  std::vector<int> elementKeys;     // normal key of element id i at i - 1
+  bool cellDisplay = false;         // 2D only: the cell display of a solution reader
+  bool shellListCurrent = false;    // 3D only
+  bool boundaryListsCurrent = false;  // 3D only
+
+  explicit meshrec(int moduleKind);
+  meshrec(const meshrec&) = delete;
+  meshrec& operator=(const meshrec&) = delete;
+  ~meshrec() override;
+
+  // Takes over the source's tree item, datasets, nodes and elements, leaving it empty so that it can
+  // be destroyed without touching what this record now holds. The GUID, the module kind and the
+  // normal-key caches of this record stay.
+  void TakeContentsFrom(meshrec& source);
+  // Frees this record's nodes and elements and takes over the source's; the datasets stay.
+  void TakeNodesAndElementsFrom(meshrec& source);
+  // Frees every element and node; the datasets, tree item and GUID stay.
+  void FreeNodesAndElements();
+  // Back to a new record of its kind: datasets (with their files), nodes, elements, caches and flags
+  // gone, visible; the tree item and the GUID stay.
+  void Reset();
+  // The cards of the mesh (MeshCards.h); false on a write error.
+  bool WriteCards(std::FILE* file, const MeshCardNames& names, bool hiddenSection);
+
+  // The explorer root of the mesh's module, made and bound on first use.
+  ETreeItem* GetTreeItem();
+  void SetTreeItem(ETreeItem* item);
+  void DeleteTreeItem();
+  void SetVisible(bool visible, bool updateTree);
+
+  // A plain mesh has one node block, even without nodes.
+  int GetNodeBlockCount() const { return 1; }
+  // Block 0: every node in list order; other blocks are empty.
+  std::vector<MeshNodeRow> ReadNodeBlock(int block) const;
+
+  // Cached keys; 0 for null, an empty cache or an id beyond the cache.
+  int GetNodeNormalKey(const noderec* node) const;
+  int GetElementNormalKey(const elementrec* element) const;
+  // Grows the element cache with zeros to hold the element's id; returns id - 1.
+  int SetElementNormalKey(const elementrec* element, int key);
+  void ComputeElementNormalKeys();
+  void ComputeNodeNormalKeys();
+  void ComputeNormalKeys();
+  void FreeNormalKeys();
+
+  // The most elements around one node and the most distinct nodes among them (the node included).
+  void GetConnectivityMaxima(int* maxNodes, int* maxElements) const;
+  // Fills the set with the elements' material ids and returns how many there are.
+  int CountMaterials(std::set<int>& materials) const;
+
+  // ENodeElevationMesh
+  int GetModuleKind() const override { return moduleKind; }
+  functionlisttype& GetScalarDataSetList() override { return nodes.scalarDataSets; }
+  functionlisttype& GetVectorDataSetList() override { return nodes.vectorDataSets; }
+  int NumElements() const override { return elements.count; }
+  void UpdateIds() override;
+  std::vector<NodeElevation> GetNodeElevations() const override;
+  void SetCurrentValues(const std::vector<float>& valuesById) override;
+  void SetElevationBuilt() override;
+};
+
+// The unit normal's key of an element by its type byte: triangles and quadrilaterals (linear and
+// quadratic) face up; the flat element types face (0, 0, 1); others give the zero vector.
+int meElementNormalKey(const elementrec* element);
+
+// The project's two meshes.
+meshrec& me2DMesh();
+meshrec& me3DMesh();

@@ -1,0 +1,85 @@
+// Mesh > Triangulate on the 2D mesh: its questions come before anything is deleted, colinear nodes
+// make no elements, duplicates are reported.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "app/mesh/Triangulate2DMesh.h"
+#include "geom/mesh/record/MeshRecord.h"
+#include "io/datafiles/mesh/MeshDeletion.h"
+#include "platform/RecordingUserInterface.h"
+
+namespace {
+
+class Triangulate2DMeshTest : public ::testing::Test {
+ protected:
+  void SetUp() override { daDelete2DMeshData(); }
+  void TearDown() override { daDelete2DMeshData(); }
+
+  static noderec* Node(double x, double y) {
+    noderec* n = noNewNode(&me2DMesh().nodes, true, false);
+    n->x = x, n->y = y, n->z = x + y;
+    return n;
+  }
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> texts;
+    for (const MessageBoxRequest& m : ui_.messages) texts.push_back(m.text);
+    return texts;
+  }
+
+  RecordingUserInterface ui_;
+};
+
+TEST_F(Triangulate2DMeshTest, LinesOfNodesEndWithTheColinearMessage) {
+  for (int count : {3, 4, 19}) {
+    SCOPED_TRACE(count);
+    daDelete2DMeshData();
+    ui_.messages.clear();
+    for (int i = 0; i < count; ++i) Node(i, 2.0 * i);
+    meTriangulate2DMesh();
+    EXPECT_EQ(Texts(), std::vector<std::string>{"Error: the three nodes are colinear."});
+    EXPECT_EQ(me2DMesh().elements.count, 0);
+    EXPECT_EQ(me2DMesh().nodes.numNodes, count);
+  }
+}
+
+TEST_F(Triangulate2DMeshTest, CancelAtTheQuestionKeepsElementsAndDataSets) {
+  std::mt19937 random(3);
+  for (int i = 0; i < 25; ++i) Node(random() % 1000, random() % 1000);
+  meTriangulate2DMesh();
+  meshrec& mesh = me2DMesh();
+  const int elements = mesh.elements.count;
+  ASSERT_GT(elements, 0);
+  ASSERT_GT(mesh.nodes.scalarDataSets.count(), 0) << "the elevation dataset is rebuilt";
+
+  ui_.messages.clear();
+  ui_.queueAnswer(IDCANCEL);
+  meTriangulate2DMesh();
+  EXPECT_EQ(Texts(), std::vector<std::string>{"Retriangulating will delete existing elements.  Continue???"});
+  EXPECT_EQ(mesh.elements.count, elements);
+  EXPECT_GT(mesh.nodes.scalarDataSets.count(), 0);
+  EXPECT_EQ(mesh.nodes.numNodes, 25);
+
+  ui_.queueAnswer(IDOK);
+  meTriangulate2DMesh();
+  EXPECT_EQ(mesh.elements.count, elements) << "the same nodes give the same triangulation";
+  for (const noderec* n = mesh.nodes.first.get(); n; n = n->next.get()) EXPECT_NE(n->elementUses, nullptr);
+}
+
+TEST_F(Triangulate2DMeshTest, DuplicatesAreReportedWithTheirCount) {
+  for (auto [x, y] : {std::pair{0.0, 0.0}, {10.0, 0.0}, {0.0, 10.0}, {10.0, 10.0}, {5.0, 4.0}, {5.0, 4.0}})
+    Node(x, y);
+  meTriangulate2DMesh();
+  EXPECT_EQ(Texts(), std::vector<std::string>{"Number of duplicate nodes removed = 1"});
+  EXPECT_EQ(me2DMesh().nodes.numNodes, 5);
+  EXPECT_EQ(me2DMesh().elements.count, 4);
+}
+
+TEST_F(Triangulate2DMeshTest, FewerThanThreeNodesAreNotEnough) {
+  Node(0, 0);
+  Node(1, 0);
+  meTriangulate2DMesh();
+  EXPECT_EQ(Texts(), std::vector<std::string>{"Not enough nodes to triangulate"});
+}
+
+}  // namespace

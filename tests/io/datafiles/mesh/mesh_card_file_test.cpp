@@ -1,0 +1,202 @@
+// MESH2D and MESH3D card files: what is written reads back the same, old card names and visibility
+// blocks are understood, and a bad file leaves the mesh as it was.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "geom/mesh/record/MeshRecord.h"
+#include "io/datafiles/mesh/MeshCardFile.h"
+#include "io/datafiles/mesh/MeshDeletion.h"
+#include "platform/RecordingUserInterface.h"
+
+namespace {
+
+class MeshCardFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Clear(); }
+  void TearDown() override { Clear(); }
+  static void Clear() {
+    daDelete2DMeshData();
+    daDelete3DMeshData();
+  }
+
+  std::string Path(const std::string& name) const {
+    return (std::filesystem::temp_directory_path() / ("zelt-meshcards-" + std::to_string(::getpid()) + name)).string();
+  }
+  std::string Write(const std::string& text) {
+    const std::string file = Path(".2dm");
+    std::ofstream(file, std::ios::binary) << text;
+    return file;
+  }
+  static std::string Contents(const std::string& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  static bool Read2D(const std::string& file) {
+    std::FILE* stream = std::fopen(file.c_str(), "rb");
+    const bool read = daRead2DMeshData(stream, file);
+    std::fclose(stream);
+    return read;
+  }
+  // True when read (the 3D reader answers the other way round).
+  static bool Read3D(const std::string& file) {
+    std::FILE* stream = std::fopen(file.c_str(), "rb");
+    const bool failed = daRead3DMeshData(stream, file);
+    std::fclose(stream);
+    return !failed;
+  }
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> texts;
+    for (const MessageBoxRequest& m : ui_.messages) texts.push_back(m.text);
+    return texts;
+  }
+
+  // Every element's nodes exist and list the element among their uses.
+  static bool Linked(const meshrec& mesh) {
+    for (const elementrec* e = mesh.elements.head; e; e = e->next)
+      for (const noderec* n : e->nodes) {
+        if (!n) return false;
+        bool found = false;
+        for (const elementlinkrec* use = n->elementUses; use && !found; use = use->next) found = use->element == e;
+        if (!found) return false;
+      }
+    return true;
+  }
+
+  RecordingUserInterface ui_;
+};
+
+TEST_F(MeshCardFileTest, OldCardNamesPickTheShapeOfTheFileKind) {
+  ASSERT_TRUE(Read2D(Write("MESH2D\nge4 1 1 2 3 4 1\ngn 1 0 0 0\nGN 2 1 0 0\nnd 3 1 1 0\nND 4 0 1 0\n")));
+  ASSERT_NE(me2DMesh().elements.head, nullptr);
+  EXPECT_EQ(me2DMesh().elements.head->numNodes, 4);
+
+  ASSERT_TRUE(Read3D(Write("MESH3D\nGE4 1 1 2 3 4 1\nND 1 0 0 0\nND 2 1 0 0\nND 3 0 1 0\nND 4 0 0 1\n")));
+  ASSERT_NE(me3DMesh().elements.head, nullptr);
+  EXPECT_EQ(me3DMesh().elements.head->numNodes, 4);
+}
+
+TEST_F(MeshCardFileTest, PyramidAndHiddenElementRoundTrip) {
+  const std::string text =
+      "MESH3D\n"
+      "E5P     1     1     2     3     4     5     7\n"
+      "E4T     2     1     2     3     5     2\n"
+      "ND     1 0.0 0.0 0.0\nND     2 1.0 0.0 0.0\nND     3 1.0 1.0 0.0\nND     4 0.0 1.0 0.0\nND     5 0.5 0.5 1.25\n"
+      "HIDDEN\n1 0 ";
+  const std::string file = Write(text);
+  ASSERT_TRUE(Read3D(file));
+  const std::string out = Path("-out.3dm");
+  ASSERT_TRUE(daWrite3DMeshFile(out));
+  EXPECT_EQ(Contents(out), text);
+  std::filesystem::remove(out);
+}
+
+TEST_F(MeshCardFileTest, HiddenBlockWrapsFortyFlagsToALine) {
+  std::string text = "MESH2D\n";
+  for (int i = 1; i <= 81; ++i) text += "E3T " + std::to_string(i) + " 1 2 3 1\n";
+  text += "ND 1 0 0 0\nND 2 1 0 0\nND 3 0 1 0\nHIDDEN\n";
+  for (int i = 1; i <= 81; ++i) text += i == 81 ? "0 " : "1 ";
+  ASSERT_TRUE(Read2D(Write(text)));
+  const std::string out = Path("-out.2dm");
+  ASSERT_TRUE(daWrite2DMeshFile(out));
+  const std::string written = Contents(out);
+  const std::string block = written.substr(written.find("HIDDEN\n") + 7);
+  std::string forty;
+  for (int i = 0; i < 40; ++i) forty += "1 ";
+  EXPECT_EQ(block, forty + "\n" + forty + "\n0 ");
+  std::filesystem::remove(out);
+}
+
+TEST_F(MeshCardFileTest, NodesAndElementsAreWrittenInIdOrder) {
+  ASSERT_TRUE(Read2D(Write("MESH2D\nE3T 9 7 3 5 2\nE3T 4 3 5 7 1\nND 7 0 1 0\nND 3 0 0 0\nND 5 1 0 0\n")));
+  const std::string out = Path("-out.2dm");
+  ASSERT_TRUE(daWrite2DMeshFile(out));
+  EXPECT_EQ(Contents(out),
+            "MESH2D\nE3T     4     3     5     7     1\nE3T     9     7     3     5     2\n"
+            "ND     3 0.0 0.0 0.0\nND     5 1.0 0.0 0.0\nND     7 0.0 1.0 0.0\n");
+  std::filesystem::remove(out);
+}
+
+TEST_F(MeshCardFileTest, VisibilityFlagCountsThatDoNotMatch) {
+  const std::string elements = "MESH2D\nE3T 1 1 2 3 1\nE3T 2 1 2 3 1\nE3T 3 1 2 3 1\nND 1 0 0 0\nND 2 1 0 0\nND 3 0 1 0\n";
+  // Five flags for three elements: the last two are ignored.
+  ASSERT_TRUE(Read2D(Write(elements + "HIDDEN\n0 1 0 0 0\n")));
+  std::vector<bool> shown;
+  for (const elementrec* e = me2DMesh().elements.head; e; e = e->next) shown.push_back(e->flags & ELEMENT_SHOWN);
+  EXPECT_EQ(shown, (std::vector<bool>{false, true, false}));
+  EXPECT_TRUE(Texts().empty());
+  // Two flags for three: every element visible, and a warning.
+  ASSERT_TRUE(Read2D(Write(elements + "HIDDEN\n0 0\n")));
+  for (const elementrec* e = me2DMesh().elements.head; e; e = e->next) EXPECT_TRUE(e->flags & ELEMENT_SHOWN);
+  EXPECT_EQ(Texts(), std::vector<std::string>{"The number of visibility flags does not match the number of elements.  "
+                                              "All elements will be visible."});
+}
+
+TEST_F(MeshCardFileTest, MissingMidsideNodesAreMadeAtTheMiddleOfTheirSides) {
+  ASSERT_TRUE(Read2D(Write("MESH2D\nE6T 1 1 11 2 12 3 13 1\nND 1 0 0 0\nND 2 2 0 0\nND 3 0 2 2\nND 12 5 5 5\n")));
+  const elementrec* e = me2DMesh().elements.head;
+  ASSERT_NE(e, nullptr);
+  const Point3d expected[3] = {{1, 0, 0}, {1, 1, 1}, {0, 1, 1}};
+  for (int k = 0; k < 3; ++k) {
+    const noderec* m = e->nodes[2 * k + 1];
+    EXPECT_EQ(m->id, 11 + k);
+    EXPECT_EQ(m->x, expected[k].x);
+    EXPECT_EQ(m->y, expected[k].y);
+    EXPECT_EQ(m->z, expected[k].z);
+    EXPECT_TRUE(m->flags & 0x10);
+  }
+}
+
+TEST_F(MeshCardFileTest, BadFilesAreRejectedAndTheMeshKept) {
+  ASSERT_TRUE(Read2D(Write("MESH2D\nE3T 1 1 2 3 1\nND 1 0 0 0\nND 2 1 0 0\nND 3 0 1 0\n")));
+  struct Case {
+    const char* name;
+    const char* text;
+  } cases[] = {
+      {"undefined node", "MESH2D\nE3T 1 1 2 9 1\nND 1 0 0 0\nND 2 1 0 0\n"},
+      {"no nodes", "MESH2D\nE3T 1 1 2 3 1\n"},
+      {"short element line", "MESH2D\nE3T 1 1 2\nND 1 0 0 0\n"},
+      {"node id repeated", "MESH2D\nND 1 0 0 0\nND 1 1 0 0\n"},
+      {"coordinate not a number", "MESH2D\nND 1 0 x 0\n"},
+      {"huge ids", "MESH2D\nE3T 2147483647 2147483647 2 3 1\nND 2147483647 0 0 0\nND 2 1 0 0\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui_.messages.clear();
+    EXPECT_FALSE(Read2D(Write(c.text)));
+    EXPECT_EQ(ui_.messages.size(), 1u);
+    EXPECT_EQ(me2DMesh().nodes.numNodes, 3);
+    EXPECT_EQ(me2DMesh().elements.count, 1);
+  }
+}
+
+TEST_F(MeshCardFileTest, MutatedFilesNeverCrash) {
+  const std::string seed =
+      "MESH2D\nE3T 1 1 2 3 1\nE4Q 2 2 4 5 3 2\nE6T 3 1 6 2 7 3 8 1\nND 1 0 0 0\nND 2 1 0 0\nND 3 0 1 0\n"
+      "ND 4 2 0 0\nND 5 2 1 0\nHIDDEN\n1 0 1\n";
+  std::mt19937 random(46);
+  const char bytes[] = "0123456789 -\nE3TNDHIDEN.x";
+  for (int run = 0; run < 300; ++run) {
+    std::string text = seed;
+    for (int m = 0; m < 4; ++m) {
+      const size_t at = random() % text.size();
+      switch (random() % 3) {
+        case 0: text[at] = bytes[random() % (sizeof bytes - 1)]; break;
+        case 1: text.erase(at, 1 + random() % 6); break;
+        default: text.insert(at, 1, bytes[random() % (sizeof bytes - 1)]);
+      }
+    }
+    Read2D(Write(text));
+    EXPECT_TRUE(Linked(me2DMesh())) << text;
+    Read3D(Write("MESH3D\n" + text.substr(text.find('\n') + 1)));
+    EXPECT_TRUE(Linked(me3DMesh())) << text;
+  }
+}
+
+}  // namespace

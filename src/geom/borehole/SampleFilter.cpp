@@ -179,3 +179,29 @@ bool bhNewFilter(const std::vector<double>& xIn, const std::vector<double>& yIn,
   }
   return true;
 }
+
+bool bhiFilterDataset(const std::vector<double>& keptPositions, const std::vector<double>& sourcePositions,
+                      const std::vector<double>& sourceValues, std::vector<double>& values) {
+  const std::size_t m = keptPositions.size();
+  const std::size_t n = std::min(sourcePositions.size(), sourceValues.size());
+  try {
+    values.clear();
+    values.reserve(m);
+  } catch (const std::bad_alloc&) {
+    utOutOfMemory("bhiFilterDataset");
+    return false;
+  }
+  std::size_t k = 0;
+  for (std::size_t i = 0; i < n && k < m; ++i) {
+    const double kept = keptPositions[k];
+    if (std::fabs(kept - sourcePositions[i]) < 1e-7) {
+      values.push_back(sourceValues[i]);
+      ++k;
+    } else if (i + 1 < n && sourcePositions[i + 1] < kept) {
+      const double fraction = (sourcePositions[i] - kept) / (sourcePositions[i] - sourcePositions[i + 1]);
+      values.push_back(sourceValues[i] + (sourceValues[i + 1] - sourceValues[i]) * fraction);
+      ++k;
+    }
+  }
+  return true;
+}

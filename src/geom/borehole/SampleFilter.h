@@ -36,6 +36,10 @@ struct samplefilterrec {
 // left alone. False when memory runs out.
 bool bhNewFilter(const std::vector<double>& xIn, const std::vector<double>& yIn, std::vector<double>& xOut,
                  std::vector<double>& yOut, int& count, bhfilteroptsrec options, bool keepEnds);
+// The source values at the kept positions (decreasing down the hole): a value whose position is
+// kept within 1e-7 is taken as it is, others are interpolated linearly between their neighbours.
+bool bhiFilterDataset(const std::vector<double>& keptPositions, const std::vector<double>& sourcePositions,
+                      const std::vector<double>& sourceValues, std::vector<double>& values);
 // The deflection angle at point i in degrees, between the steps from the previous point and to the
 // next one: 0 for a straight continuation, 180 for a reversal.
 double bhiDeflectionAngle(int i, const std::vector<double>& x, const std::vector<double>& y, int next, int previous);

@@ -122,6 +122,12 @@ TEST(SampleFilterTest, ADisabledFilterCopiesAndAnEmptyOneIsEmpty) {
   EXPECT_EQ(filter({}, {}, skipping(1)).count, 0);
 }
 
+TEST(SampleFilterTest, ResamplingTakesKeptPositionsAndInterpolatesBetweenOthers) {
+  std::vector<double> values;
+  ASSERT_TRUE(bhiFilterDataset({10, 7, 0}, {10, 8, 6, 0}, {1, 2, 4, 10}, values));
+  EXPECT_EQ(values, (std::vector<double>{1, 3, 10}));
+}
+
 TEST(SampleFilterTest, FilterRecordsCompareEveryFieldExactly) {
   const samplefilterrec base;
   samplefilterrec flag = base;

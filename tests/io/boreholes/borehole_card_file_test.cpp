@@ -66,7 +66,7 @@ TEST_F(BoreholeCardFileTest, WhatIsWrittenReadsBackWithWaterTablesAndSampleData)
   boreholerec* b = addBorehole("B", 5, 0, {8, -2});
   a->hasWaterTable = 1;
   a->waterTableElevation = 6.5;
-  b->SetVisible(false, true);
+  a->SetVisible(false, true);
   bhiAddSamplePoints(samplesDown(a, 2), a);
   bhiAddSamplePoints(samplesDown(b, 1), b);
   b->firstSampleIndex = 2;
@@ -75,7 +75,7 @@ TEST_F(BoreholeCardFileTest, WhatIsWrittenReadsBackWithWaterTablesAndSampleData)
   const Guid guidA = a->guid;
   bool failed = false;
   bhWriteBoreholeFile(failed, path_, all(), false);
-  EXPECT_NE(contents().find("BEGH\nHIDDEN\nBNAM \"B\""), std::string::npos);
+  EXPECT_NE(contents().find("BEGH\nHIDDEN\nBNAM \"A\""), std::string::npos);
   EXPECT_NE(contents().find("ACTDS \"sleeve\""), std::string::npos);
 
   bhDeleteAllBoreholes();
@@ -85,7 +85,8 @@ TEST_F(BoreholeCardFileTest, WhatIsWrittenReadsBackWithWaterTablesAndSampleData)
   EXPECT_EQ(back[0]->guid, guidA);
   EXPECT_EQ(back[0]->hasWaterTable, 1);
   EXPECT_EQ(back[0]->waterTableElevation, 6.5);
-  EXPECT_FALSE(back[1]->visible);
+  EXPECT_FALSE(back[0]->visible);  // the first borehole keeps its HIDDEN card
+  EXPECT_TRUE(back[1]->visible);
   EXPECT_EQ(back[1]->firstSampleIndex, 2);
   functionlisttype& datasets = bhGetSampleDataSets();
   ASSERT_EQ(datasets.count(), 2);

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "geom/borehole/BoreholeFixture.h"
+#include "io/project/ProjectWriter.h"
 #include "io/project/boreholes/BoreholeGroup.h"
 #include "zopa/ZQChecked.h"
 
@@ -23,7 +24,10 @@ class BoreholeGroupTest : public BoreholeTest {
   void save(Edit edit) {
     const hid_t file = H5Fcreate(path_.c_str(), H5F_ACC_TRUNC, H5P_DEFAULT, H5P_DEFAULT);
     const hid_t group = H5Gcreate2(file, "BoreholeModule", H5P_DEFAULT, H5P_DEFAULT, H5P_DEFAULT);
-    EXPECT_TRUE(daiWriteHdf5Boreholes(group, -1, path_));
+    ProjectWriteContext context;
+    context.file = file;
+    context.path = context.writePath = path_;
+    EXPECT_TRUE(daiWriteHdf5Boreholes(group, context));
     edit(group);
     H5Gclose(group);
     H5Fclose(file);
@@ -32,7 +36,7 @@ class BoreholeGroupTest : public BoreholeTest {
   bool load() {
     const hid_t file = H5Fopen(path_.c_str(), H5F_ACC_RDONLY, H5P_DEFAULT);
     const hid_t group = H5Gopen2(file, "BoreholeModule", H5P_DEFAULT);
-    const bool read = daiReadHdf5Boreholes(group);
+    const bool read = daiReadHdf5Boreholes(group, path_);
     H5Gclose(group);
     H5Fclose(file);
     return read;

@@ -32,6 +32,10 @@ bool ownedByThis(const ETreeItem* folder, const ETreeItem* dragged) {
 
 ETreeItemBrHole::ETreeItemBrHole(boreholerec* borehole) : ETreeItemKVX(TI_BRHOLE), m_borehole(borehole) {}
 
+ETreeItemBrHole::~ETreeItemBrHole() {
+  if (m_borehole && m_borehole->treeItem == this) m_borehole->treeItem = nullptr;
+}
+
 std::string ETreeItemBrHole::GetName() const { return m_borehole ? m_borehole->name : std::string(); }
 
 void ETreeItemBrHole::SetName(const std::string& name) {

@@ -9,6 +9,8 @@ struct boreholerec;
 class ETreeItemBrHole : public ETreeItemKVX {
  public:
   explicit ETreeItemBrHole(boreholerec* borehole);
+  // The borehole stays; it forgets its node.
+  ~ETreeItemBrHole() override;
 
   void SetBorehole(boreholerec* borehole) { m_borehole = borehole; }
   boreholerec* GetBorehole() const { return m_borehole; }

@@ -376,7 +376,6 @@ void BoreholeCardReader::Finish() {
   if (functionrec* active = activeName_.empty() ? nullptr : fnFindDataSetByName(&datasets, activeName_))
     datasets.SetActive(active);
   if (!bhFillCurrentSampleDataScalarArrays(head)) throw ReadAborted{};
-  if (head) head->SetVisible(true, true);
   if (!widthRead_) bhComputeDefaultWidth(head);
   bhDeleteSingleContactBoreholes(head, &datasets);
 }

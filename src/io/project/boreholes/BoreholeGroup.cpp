@@ -9,17 +9,19 @@
 #include "base/text/GuidText.h"
 #include "base/text/UniqueName.h"
 #include "data/DataSetList.h"
+#include "data/tree/TreeKinds.h"
 #include "data/tree/TreeLookups.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/SampleData.h"
+#include "io/project/ProjectWriter.h"
+#include "io/project/groups/DatasetGroups.h"
+#include "zopa/H5Handle.h"
 #include "zopa/ZQChecked.h"
 #include "zopa/ZQCheckedDatasets.h"
 #include "zopa/ZQStrings.h"
 #include "zopa/ZQexception.h"
 
 namespace {
-
-BoreholeDataSetGroupIO dataSetGroupIO;
 
 constexpr const char* kDataSetsGroup = "Datasets";
 
@@ -150,9 +152,8 @@ void makeBoreholes(const StoredBoreholes& s, std::vector<boreholerec*>& made) {
 
 }  // namespace
 
-void daSetBoreholeDataSetGroupIO(BoreholeDataSetGroupIO io) { dataSetGroupIO = std::move(io); }
-
-bool daiWriteHdf5Boreholes(hid_t group, int compression, const std::string& path) {
+bool daiWriteHdf5Boreholes(hid_t group, const ProjectWriteContext& context) {
+  const int compression = context.compression;
   std::vector<std::string> guids, names;
   std::vector<int> visible, hasWaterTable, contactCounts, material, hgu, horizon, sampleCounts;
   std::vector<double> waterTable, x, y, z, sx, sy, sz;
@@ -191,26 +192,24 @@ bool daiWriteHdf5Boreholes(hid_t group, int compression, const std::string& path
   }
   hid_t datasetsGroup = -1;
   zqCreateMultiDatasetsGroup(group, kDataSetsGroup, "noguid", &datasetsGroup);
-  const bool written = !datasets.head() || !dataSetGroupIO.write ||
-                       dataSetGroupIO.write(datasetsGroup, datasets, compression, path);
-  zqCloseGroup(datasetsGroup);
-  return written;
+  const H5Handle owner(datasetsGroup, H5Gclose);
+  return daiWriteHdf5ScalarDatasets(datasetsGroup, datasets, context);
 }
 
-bool daiReadHdf5Boreholes(hid_t group) {
+bool daiReadHdf5Boreholes(hid_t group, const std::string& path) {
   StoredBoreholes stored;
   if (!readStored(group, stored)) return false;
   std::vector<boreholerec*> made;
   makeBoreholes(stored, made);
   boreholerec*& head = bhGetBoreholeList();
   functionlisttype& datasets = bhGetSampleDataSets();
-  if (!stored.sampleCounts.empty() && dataSetGroupIO.read && H5Lexists(group, kDataSetsGroup, H5P_DEFAULT) > 0) {
-    const hid_t datasetsGroup = H5Gopen2(group, kDataSetsGroup, H5P_DEFAULT);
-    const bool read = datasetsGroup >= 0 &&
-                      dataSetGroupIO.read(datasetsGroup, datasets, static_cast<int>(stored.samples),
-                                          ptGetBoreholeDataFolder());
-    if (datasetsGroup >= 0) H5Gclose(datasetsGroup);
-    if (!read) {
+  if (!stored.sampleCounts.empty()) {
+    DatasetGroupOwner owner;
+    owner.scalars = &datasets;
+    owner.moduleKind = MK_BOREHOLE;
+    owner.numLocations = static_cast<int>(stored.samples);
+    owner.parent = ptGetBoreholeDataFolder();
+    if (!daiReadHdf5Datasets(group, owner, path)) {
       for (boreholerec* b : made) bhDeleteBorehole(b, head, nullptr);
       return false;
     }

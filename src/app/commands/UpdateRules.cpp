@@ -197,6 +197,7 @@ CommandFacts cmDefaultCommandFacts() {
 }
 
 void cmSetCommandFacts(CommandFacts newFacts) { facts = std::move(newFacts); }
+CommandFacts cmGetCommandFacts() { return facts; }
 
 void cmSetEnableRule(int id, std::function<bool()> rule) { enableRules[id] = std::move(rule); }
 void cmSetCheckRule(int id, std::function<bool()> rule) { checkRules[id] = std::move(rule); }

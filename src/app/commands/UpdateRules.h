@@ -54,6 +54,8 @@ struct CommandFacts {
 };
 CommandFacts cmDefaultCommandFacts();
 void cmSetCommandFacts(CommandFacts facts);
+// The facts in use, so that a module can add its own to them.
+CommandFacts cmGetCommandFacts();
 
 // The rules that the owners of commands register (enable, check mark, item text). A Rule command
 // without a registered enable rule is disabled.

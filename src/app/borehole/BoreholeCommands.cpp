@@ -1,0 +1,54 @@
+#include "app/borehole/BoreholeCommands.h"
+
+#include "app/borehole/BoreholeMenuState.h"
+#include "app/commands/CommandRouter.h"
+#include "app/commands/UpdateRules.h"
+#include "app/project/ProjectState.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
+#include "geom/borehole/Borehole.h"
+#include "geom/borehole/items/BoreholeObjectCommands.h"
+#include "geom/borehole/items/BoreholeTreeItems.h"
+
+namespace {
+
+std::vector<boreholerec*> selectedBoreholes() {
+  std::vector<ETreeItem*> items;
+  ptGetSelectedItemsOfKind(items, TI_BRHOLE);
+  std::vector<boreholerec*> boreholes;
+  for (ETreeItem* item : items)
+    if (boreholerec* b = bhGetItemBorehole(item)) boreholes.push_back(b);
+  return boreholes;
+}
+
+void exportSelectedNodes() {
+  std::vector<ETreeItem*> selected;
+  ptGetSelectedItems(selected);
+  for (ETreeItem* node : selected) node->Export();
+}
+
+}  // namespace
+
+void bhDuplicateSelectedCommand() {
+  for (boreholerec* b : selectedBoreholes()) {
+    ETreeItem* parent = b->treeItem ? ptGetParentItem(b->treeItem) : nullptr;
+    if (!bhDuplicateBorehole(b, parent)) return;
+  }
+}
+
+void bhExportSelectedCommand() { bhExportBoreholes("boreholes", selectedBoreholes()); }
+
+void bhInstallBoreholeCommands() {
+  cmSetCommandHandler(CMD_LOCK_ALL_BOREHOLES, [] { bhSetLockAllBoreholes(!bhGetLockAllBoreholes()); });
+  cmSetEnableRule(CMD_LOCK_ALL_BOREHOLES, [] { return bhGetBoreholeMenuState().lockAllBoreholes; });
+  cmSetCheckRule(CMD_LOCK_ALL_BOREHOLES, [] { return bhGetLockAllBoreholes(); });
+  cmSetCommandHandler(CMD_SOILS_TO_HGUS, [] { bhCopySoilAndHguIds(0); });
+  cmSetEnableRule(CMD_SOILS_TO_HGUS, [] { return bhGetBoreholeMenuState().soilsToHgus; });
+  cmSetCommandHandler(CMD_HGUS_TO_SOILS, [] { bhCopySoilAndHguIds(1); });
+  cmSetEnableRule(CMD_HGUS_TO_SOILS, [] { return bhGetBoreholeMenuState().hgusToSoils; });
+  cmSetEnableRule(CMD_BOREHOLE_EDITOR, [] { return bhGetBoreholeMenuState().boreholeEditor; });
+  cmSetCommandHandler(CMD_DUPLICATE_BOREHOLES, bhDuplicateSelectedCommand);
+  cmSetEnableRule(CMD_DUPLICATE_BOREHOLES, [] { return !selectedBoreholes().empty(); });
+  cmSetCommandHandler(CMD_EXPORT_SELECTED_BOREHOLES, bhExportSelectedCommand);
+  cmSetCommandHandler(CMD_EXPORT_NODES, exportSelectedNodes);
+}

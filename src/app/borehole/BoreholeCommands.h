@@ -1,0 +1,13 @@
+#pragma once
+// The Boreholes menu's commands and the borehole nodes' Duplicate and Export, bound to their ids.
+
+enum BoreholeCommandId {
+  CMD_BOREHOLE_EDITOR = 37298, CMD_LOCK_ALL_BOREHOLES = 37300, CMD_HGUS_TO_SOILS = 37984, CMD_SOILS_TO_HGUS = 37985,
+  CMD_DUPLICATE_BOREHOLES = 38196, CMD_EXPORT_NODES = 38312, CMD_EXPORT_SELECTED_BOREHOLES = 38527,
+};
+
+// Duplicates every borehole selected in the explorer, each into its own folder.
+void bhDuplicateSelectedCommand();
+// Exports the boreholes selected in the explorer, in selection order, as "boreholes".
+void bhExportSelectedCommand();
+void bhInstallBoreholeCommands();

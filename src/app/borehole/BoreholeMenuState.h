@@ -1,0 +1,18 @@
+#pragma once
+// The enable flags of the Boreholes menu, rebuilt on every update from what the project holds.
+// Items whose commands come with later modules (the editors, cross sections, horizons, conversions)
+// stay disabled.
+
+struct BoreholeMenuFacts {
+  bool boreholesExist = false;
+};
+
+struct BoreholeMenuState {
+  bool boreholeEditor = false;
+  bool lockAllBoreholes = false;
+  bool hgusToSoils = false;
+  bool soilsToHgus = false;
+};
+
+BoreholeMenuState bhBuildBoreholeMenuState(const BoreholeMenuFacts& facts);
+BoreholeMenuState bhGetBoreholeMenuState();

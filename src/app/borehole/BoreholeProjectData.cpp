@@ -1,0 +1,54 @@
+#include "app/borehole/BoreholeProjectData.h"
+
+#include "app/project/DeleteAllData.h"
+#include "display/DisplaySettingsExchange.h"
+#include "geom/borehole/Borehole.h"
+#include "geom/borehole/BoreholeDisplayOptions.h"
+#include "io/datafiles/borehole/BoreholeCardFile.h"
+#include "io/project/OpenFile.h"
+#include "io/project/GroupItems.h"
+#include "io/project/ProjectReader.h"
+#include "io/project/ProjectWriter.h"
+#include "io/project/boreholes/BoreholeGroup.h"
+#include "io/project/kinds/FileKinds.h"
+#include "wingui/redraw/RedrawRequests.h"
+#include "zopa/H5Handle.h"
+#include "zopa/ZQChecked.h"
+
+namespace {
+
+constexpr const char* kModuleGroup = "BoreholeModule";
+
+bool readModuleGroup(ProjectReadContext& context) {
+  if (!daiHasItem(context.file, kModuleGroup)) return true;
+  const H5Handle group = h5OpenGroup(context.file, kModuleGroup);
+  return group.valid() && daiReadHdf5Boreholes(group.get(), context.path);
+}
+
+// The group exists only while the project has boreholes.
+bool writeModuleGroup(ProjectWriteContext& context) {
+  if (!bhGetBoreholeList()) return true;
+  hid_t group = -1;
+  zqCreateGenericGroup(context.file, kModuleGroup, &group);
+  const H5Handle owner(group, H5Gclose);
+  return daiWriteHdf5Boreholes(group, context);
+}
+
+}  // namespace
+
+void bhInstallBoreholeProjectData() {
+  daSetFileReader(FK_BOREHOLE, [](const FileReadRequest& request) {
+    const bool read = daiReadBoreholeData(request.file, request.fileName) == 0;
+    drRequestRedraw(0);
+    return read;
+  });
+  daSetProjectGroupReader(ProjectReadStep::BoreholeModule, readModuleGroup);
+  daSetProjectGroupWriter(ProjectWriteStep::Boreholes, writeModuleGroup);
+  bhExchangeDisplayOptions(2);
+  dpSetDisplaySettingsExchange(DisplayCategory::Boreholes, bhExchangeDisplayOptions);
+  static const bool registered = [] {
+    daRegisterDeletion(DeletionStep::Boreholes, [](int) { bhDeleteAllBoreholes(); });
+    return true;
+  }();
+  (void)registered;
+}

@@ -1,0 +1,171 @@
+#include "geom/borehole/items/BoreholeTreeItems.h"
+
+#include <algorithm>
+
+#include "app/project/ProjectState.h"
+#include "base/Messages.h"
+#include "base/units/Units.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
+#include "edit/properties/PropertyItem.h"
+#include "geom/borehole/Borehole.h"
+#include "geom/borehole/BoreholeLinks.h"
+#include "geom/borehole/SampleData.h"
+#include "geom/borehole/items/BoreholeObjectCommands.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+// Every project-modified bit: a change to a borehole may touch every model built on it.
+constexpr unsigned kAllModifiedFlags = 0x73F;
+constexpr int kBoreholeRootSlot = 2;
+constexpr int kHorizonsEditor = 38286;
+constexpr int kLengthUnits = 20000;
+
+bool ownedByThis(const ETreeItem* folder, const ETreeItem* dragged) {
+  return dragged && ptGetOwnerItem(dragged) == folder;
+}
+
+}  // namespace
+
+// ============================================================================ One borehole
+
+ETreeItemBrHole::ETreeItemBrHole(boreholerec* borehole) : ETreeItemKVX(TI_BRHOLE), m_borehole(borehole) {}
+
+ETreeItemBrHole::~ETreeItemBrHole() {
+  if (m_borehole && m_borehole->treeItem == this) m_borehole->treeItem = nullptr;
+}
+
+std::string ETreeItemBrHole::GetName() const { return m_borehole ? m_borehole->name : std::string(); }
+
+void ETreeItemBrHole::SetName(const std::string& name) {
+  // The explorer hands back the name it made unique; the borehole takes it as it stands.
+  if (m_borehole) m_borehole->name = name;
+}
+
+int ETreeItemBrHole::IsVisible() const { return m_borehole && m_borehole->visible ? 1 : 0; }
+
+void ETreeItemBrHole::SetVisible(int checkState, bool redraw) {
+  if (!m_borehole) return;
+  const bool visible = checkState == 1;
+  if (visible == m_borehole->visible) return;
+  m_borehole->SetVisible(visible, redraw);
+  setProjectModifiedFlags(kAllModifiedFlags, 1);
+  drRequestRedraw(0);
+}
+
+bool ETreeItemBrHole::CanAccept(const ETreeItem* dragged) const {
+  if (!dragged) return false;
+  if (dragged->GetKind() == GetKind()) return true;
+  if (dragged->GetKind() != 0) return false;
+  return ptGetOwnerItem(dragged) == ptGetOwnerItem(this);
+}
+
+void ETreeItemBrHole::DeleteObject() {
+  if (!m_borehole) return;
+  boreholerec* borehole = m_borehole;
+  m_borehole = nullptr;
+  // The explorer deletes this node itself.
+  borehole->treeItem = nullptr;
+  bhDeleteBorehole(borehole, bhGetBoreholeList(), &bhGetSampleDataSets());
+  setProjectModifiedFlags(kAllModifiedFlags, 1);
+  drRequestRedraw(0);
+}
+
+ETreeItem* ETreeItemBrHole::Duplicate(ETreeItem* parent) {
+  if (!m_borehole) return nullptr;
+  boreholerec* copy = bhDuplicateBorehole(m_borehole, parent);
+  return copy ? copy->treeItem : nullptr;
+}
+
+Guid ETreeItemBrHole::GetGuid() const { return m_borehole ? m_borehole->guid : Guid{}; }
+
+void ETreeItemBrHole::SetGuid(const Guid& guid) {
+  if (m_borehole) m_borehole->SetGuid(guid);
+}
+
+void ETreeItemBrHole::Export() {
+  if (m_borehole) bhExportBoreholes(m_borehole->name, {m_borehole});
+}
+
+// ============================================================================ The folder
+
+ETreeItemBrHoleFolder::ETreeItemBrHoleFolder() : ETreeItemKVX(TI_BRHOLEFOLDER) { SetItemName("Boreholes"); }
+
+void ETreeItemBrHoleFolder::Open() { bhShowBoreholeFolderProperties(); }
+
+void ETreeItemBrHoleFolder::GetMainMenuCommands(std::vector<int>& commands, int) const {
+  commands.push_back(kHorizonsEditor);
+}
+
+bool ETreeItemBrHoleFolder::CanAccept(const ETreeItem* dragged) const { return ownedByThis(this, dragged); }
+
+void ETreeItemBrHoleFolder::Export() {
+  std::vector<ETreeItem*> items;
+  ptFindItemsOfKind(this, TI_BRHOLE, items);
+  std::vector<boreholerec*> boreholes;
+  for (ETreeItem* item : items)
+    if (boreholerec* b = bhGetItemBorehole(item)) boreholes.push_back(b);
+  bhExportBoreholes(GetName(), boreholes);
+}
+
+// ============================================================================ Module routines
+
+boreholerec* bhGetItemBorehole(const ETreeItem* item) {
+  const auto* node = dynamic_cast<const ETreeItemBrHole*>(item);
+  return node ? node->GetBorehole() : nullptr;
+}
+
+ETreeItem* bhGetBoreholeFolder() {
+  ETreeItem* root = ptGetOrCreateRootItem(kBoreholeRootSlot);
+  if (!root) return nullptr;
+  for (ETreeItem* child = ptGetFirstChildItem(root); child; child = ptGetNextSiblingItem(child))
+    if (child->GetKind() == TI_BRHOLEFOLDER) return child;
+  return ptInsertItem(root, std::make_unique<ETreeItemBrHoleFolder>(), true, nullptr);
+}
+
+void bhShowBoreholeFolderProperties() {
+  const boreholerec* head = bhGetBoreholeList();
+  if (!head) {
+    utMessage(MSG_WARNING, "There is no Borehole data.");
+    return;
+  }
+  double minX, minY, minZ, maxX, maxY, maxZ;
+  bhGetContactExtents(head, minX, minY, minZ, maxX, maxY, maxZ);
+  std::string units;
+  gnGetUnitsLabel(kLengthUnits, units);
+  std::vector<PropertyItem> rows{PropertyItem::Integer("Number Boreholes:", bhCountBoreholes(head), "", true),
+                                 PropertyItem::Real("Min x:", minX, units, true),
+                                 PropertyItem::Real("Min y:", minY, units, true),
+                                 PropertyItem::Real("Min z:", minZ, units, true),
+                                 PropertyItem::Real("Max y:", maxY, units, true),
+                                 PropertyItem::Real("Max x:", maxX, units, true),
+                                 PropertyItem::Real("Max z:", maxZ, units, true)};
+  seShowProperties(rows, "Properties");
+}
+
+void bhInstallBoreholeTreeItems() {
+  BoreholeTreeItemLink link;
+  link.create = [](boreholerec& borehole, ETreeItem* parent, bool insertionFlag) -> ETreeItem* {
+    auto item = std::make_unique<ETreeItemBrHole>(&borehole);
+    ETreeItemBrHole* node = item.get();
+    node->SetInsertionFlag(insertionFlag);
+    // The borehole's name is unique already; the explorer keeps it as it stands.
+    node->SetKeepNameAsGiven(true);
+    ETreeItem* inserted = ptInsertItem(parent ? parent : bhGetBoreholeFolder(), std::move(item), false, nullptr);
+    if (inserted) node->SetInsertionFlag(false), node->SetKeepNameAsGiven(false);
+    return inserted;
+  };
+  link.rename = [](ETreeItem* item, const std::string& name, bool unique) {
+    auto* node = dynamic_cast<ETreeItemBrHole*>(item);
+    if (!node) return;
+    node->SetKeepNameAsGiven(!unique);
+    ptRenameItem(node, name);
+    node->SetKeepNameAsGiven(false);
+  };
+  link.detach = [](ETreeItem* item) {
+    if (auto* node = dynamic_cast<ETreeItemBrHole*>(item)) node->SetBorehole(nullptr);
+  };
+  link.folder = bhGetBoreholeFolder;
+  bhSetTreeItemLink(std::move(link));
+}

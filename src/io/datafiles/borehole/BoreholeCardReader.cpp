@@ -1,0 +1,402 @@
+#include "io/datafiles/borehole/BoreholeCardFile.h"
+
+#include <strings.h>
+
+#include <algorithm>
+#include <new>
+#include <set>
+#include <tuple>
+#include <unordered_set>
+
+#include "base/Messages.h"
+#include "base/io/LineReader.h"
+#include "base/io/TokenReader.h"
+#include "base/progress/Progress.h"
+#include "base/text/GuidText.h"
+#include "base/text/UniqueName.h"
+#include "data/DataSet.h"
+#include "data/DataSetLifecycle.h"
+#include "data/DataSetList.h"
+#include "data/materials/MaterialList.h"
+#include "data/tree/ObjectGuidRegister.h"
+#include "data/tree/TreeKinds.h"
+#include "geom/borehole/Borehole.h"
+#include "geom/borehole/BoreholeDisplayOptions.h"
+#include "geom/borehole/SampleData.h"
+#include "io/datafiles/CardKeywords.h"
+#include "io/datafiles/FileReadingHelpers.h"
+
+namespace {
+
+enum BoreholeCard {
+  CARD_DISW = 0, CARD_BEGH = 1, CARD_HIDDEN = 2, CARD_ID = 4, CARD_BNAM = 5, CARD_WTE = 6, CARD_CONT = 7,
+  CARD_ENDH = 8, CARD_DSETS = 9, CARD_ACTDS = 10, CARD_SAMPPTS = 11, CARD_BEGX = 14, CARD_ENDX = 15,
+  CARD_GUID = 20, CARD_BEGTPROGS = 21,
+};
+
+constexpr long kProgressFileSize = 30000;
+constexpr int kSamplesPerProgressUpdate = 20;
+
+// A read that cannot go on; the message is already complete.
+struct ReadAborted {
+  std::string message;
+};
+
+std::string lineMessage(const char* format, int line) {
+  char text[512];
+  std::snprintf(text, sizeof text, format, line);
+  return text;
+}
+
+using Location = std::tuple<double, double, double>;
+
+// Contacts at one place have equal coordinates; their bits are hashed.
+struct LocationHash {
+  std::size_t operator()(const Location& p) const {
+    const auto bits = [](double v) { return std::hash<double>{}(v); };
+    return bits(std::get<0>(p)) * 0x9E3779B97F4A7C15ull ^ bits(std::get<1>(p)) * 0xC2B2AE3D27D4EB4Full ^
+           bits(std::get<2>(p));
+  }
+};
+
+class BoreholeCardReader {
+ public:
+  BoreholeCardReader(std::FILE* file, const std::string& fileName) : file_(file), size_(daGetFileSize(file)) {
+    if (size_ > kProgressFileSize) progress_.Begin(("Reading borehole file \"" + fileName + "\".").c_str(), 0.01);
+  }
+
+  int Read();
+
+ private:
+  bool NextLine(std::string& line);
+  [[noreturn]] void Fail(const char* format) { throw ReadAborted{lineMessage(format, line_)}; }
+  boreholerec* Current(const char* format) {
+    if (!current_) Fail(format);
+    return current_;
+  }
+  void ReadCard(std::string& line);
+  void BeginBorehole();
+  void ReadContacts(std::string& line);
+  void ReadSamples(std::string& line);
+  void ReadDataSetNames(std::string& line);
+  void CheckLocation(const contactrec& contact);
+  void SkipBlock(const char* endCard);
+  void BuildSampleDataSets();
+  void Finish();
+  void Undo();
+  void ShowProgress();
+
+  std::FILE* file_;
+  long size_;
+  EProgress progress_;
+  int line_ = 0;
+  boreholerec* oldTail_ = nullptr;  // the last borehole before the read; new ones follow it
+  double oldWidth_ = 0.0;
+  std::set<std::string> names_;  // the names given during this read
+  boreholerec* current_ = nullptr;
+  bool contactsRead_ = false;
+  int pendingId_ = 0;  // the ID card's number, registered again when the GUID changes
+  bool dataSetsSeen_ = false;
+  std::vector<std::string> dataSetNames_;
+  std::vector<std::vector<float>> values_;  // per dataset, the values of the new boreholes' samples
+  bool useFileNames_ = true;
+  std::string activeName_;
+  bool widthRead_ = false;
+  std::unordered_set<Location, LocationHash> locations_;
+  bool locationAsked_ = false;
+  bool skippedSections_ = false;
+  int samplesSinceUpdate_ = 0;
+};
+
+// A line missing at the end counts too: the message names the line that should have been there.
+bool BoreholeCardReader::NextLine(std::string& line) {
+  ++line_;
+  return ioReadLine(line, file_);
+}
+
+int BoreholeCardReader::Read() {
+  boreholerec*& head = bhGetBoreholeList();
+  for (boreholerec* b = head; b; b = b->next) {
+    oldTail_ = b;
+    for (const contactrec* c = b->contacts; c; c = c->below) locations_.insert({c->x, c->y, c->z});
+  }
+  oldWidth_ = bhGetDisplayOptions().width;
+  try {
+    std::string line;
+    while (NextLine(line)) ReadCard(line);
+    Finish();
+  } catch (const ReadAborted& aborted) {
+    progress_.End();
+    if (!aborted.message.empty()) utMessage(MSG_ERROR, aborted.message);
+    Undo();
+    return 1;
+  } catch (const std::bad_alloc&) {
+    progress_.End();
+    utOutOfMemory("daiReadBoreholeData");
+    Undo();
+    return 1;
+  }
+  progress_.End();
+  return 0;
+}
+
+void BoreholeCardReader::ReadCard(std::string& line) {
+  switch (daGetBoreholeCard(line)) {
+    case CARD_DISW: {
+      double w1 = 0.0, w2 = 0.0;
+      if (!ioReadDouble(line, w1)) Fail("Could not read DISW card on line %d.  Open aborted.");
+      bhGetDisplayOptions().width = ioReadDouble(line, w2) ? (w1 + w2) / 2.0 : w1;
+      widthRead_ = true;
+      break;
+    }
+    case CARD_BEGH:
+      BeginBorehole();
+      break;
+    case CARD_HIDDEN:
+      Current("HIDDEN card on line %d must come between BEGH and ENDH cards.  Open aborted.")->SetVisible(false, true);
+      break;
+    case CARD_ID: {
+      int id = 0;
+      if (!ioReadInt(line, id)) Fail("Could not read ID card on line %d.  Open aborted.");
+      ptRegisterObjectGuid(TI_BRHOLE, id, Current("ID card on line %d encountered before BEGH card.  Open aborted.")->guid);
+      pendingId_ = id;
+      break;
+    }
+    case CARD_BNAM: {
+      boreholerec* b = Current("BNAM card on line %d encountered before BEGH card.  Open aborted.");
+      std::string name;
+      ioReadToken(line, name);
+      names_.erase(b->name);
+      utMakeUniqueName(names_, name);
+      names_.insert(name);
+      b->SetName(name, false);
+      break;
+    }
+    case CARD_WTE: {
+      double z = 0.0;
+      if (!ioReadDouble(line, z)) Fail("Could not read WTE card on line %d.  Open aborted.");
+      boreholerec* b = Current("WTE card on line %d encountered before BEGH card.  Open aborted.");
+      b->hasWaterTable = 1;
+      b->waterTableElevation = z;
+      break;
+    }
+    case CARD_GUID: {
+      std::string text;
+      if (!ioReadToken(line, text) || text.empty()) Fail("Could not read GUID card on line %d.  Open aborted.");
+      boreholerec* b = Current("GUID card on line %d encountered before BEGH card.  Open aborted.");
+      // A GUID another borehole carries already (the same file opened twice) leaves the new one.
+      const Guid guid = utParseGuid(text);
+      if (guid != Guid{} && !bhFindBoreholeByGuid(guid)) b->SetGuid(guid);
+      if (pendingId_ != 0) ptRegisterObjectGuid(TI_BRHOLE, pendingId_, b->guid);
+      break;
+    }
+    case CARD_CONT:
+      ReadContacts(line);
+      break;
+    case CARD_SAMPPTS:
+      ReadSamples(line);
+      break;
+    case CARD_ENDH:
+      if (!current_) Fail("ENDH card on line %d encountered before BEGH card.  Open aborted.");
+      if (!contactsRead_)
+        Fail("ENDH card on line %d encountered before CONT card.  All boreholes must have at least 1 contact.  "
+             "Open aborted.");
+      current_ = nullptr;
+      ShowProgress();
+      break;
+    case CARD_DSETS:
+      if (!dataSetsSeen_) ReadDataSetNames(line);
+      break;
+    case CARD_ACTDS:
+      if (!dataSetsSeen_) Fail("DSETS card must come before ACTDS card (line %d in file).  Open aborted.");
+      if (!ioReadToken(line, activeName_)) Fail("Could not read ACTDS card on line %d.  Open aborted.");
+      if (std::find(dataSetNames_.begin(), dataSetNames_.end(), activeName_) == dataSetNames_.end())
+        Fail("The active dataset name following the ACTDS card on line %d does not match any of the dataset names "
+             "following the DSETS card.  Open aborted.");
+      break;
+    case CARD_BEGX:
+      SkipBlock("endx");
+      break;
+    case CARD_BEGTPROGS:
+      SkipBlock("endtprogs");
+      break;
+    default:
+      break;
+  }
+}
+
+void BoreholeCardReader::BeginBorehole() {
+  if (current_) Fail("BEGH card on line %d encountered before ENDH card.  Open aborted.");
+  if (!bhNewBorehole(bhGetBoreholeList(), current_, true, nullptr, &names_, false)) throw ReadAborted{};
+  contactsRead_ = false;
+  pendingId_ = 0;
+}
+
+void BoreholeCardReader::CheckLocation(const contactrec& contact) {
+  if (locations_.insert({contact.x, contact.y, contact.z}).second || locationAsked_) return;
+  locationAsked_ = true;
+  bool go = false;
+  utMessageOkCancel(MSG_WARNING,
+                    "At least some of the boreholes being imported are in the same location as existing holes.  "
+                    "Continue?",
+                    &go);
+  if (!go) throw ReadAborted{"Import aborted."};
+}
+
+// Contacts are added as their lines are read, never allocated from the count, so a count larger
+// than the file ends at the file's end with the contact-line error.
+void BoreholeCardReader::ReadContacts(std::string& line) {
+  int count = 0;
+  if (!ioReadInt(line, count)) Fail("Could not read CONT card on line %d.  Open aborted.");
+  if (count < 1) Fail("All boreholes must have at least 1 contact (line %d in file).  Open aborted.");
+  boreholerec* b = Current("CONT card on line %d encountered before BEGH card.  Open aborted.");
+  for (int i = 0; i < count; ++i) {
+    std::string data;
+    double x = 0.0, y = 0.0, z = 0.0;
+    if (!NextLine(data) || !ioReadDouble(data, x) || !ioReadDouble(data, y) || !ioReadDouble(data, z))
+      Fail("Could not read contact info on line %d. Open aborted.");
+    int ids[3] = {0, 0, 0};
+    if (!ioReadInt(data, ids[0])) Fail("Could not read HGU or soil ID info on line %d. Open aborted.");
+    const int given = 1 + (ioReadInt(data, ids[1]) ? 1 + (ioReadInt(data, ids[2]) ? 1 : 0) : 0);
+    const int soil = ids[0];
+    const int hgu = given == 3 ? ids[1] : soil;
+    const int horizon = given == 3 ? ids[2] : given == 2 ? ids[1] : 0;
+    for (int id : {soil, hgu})
+      if (id >= 0) mlEnsureMaterial(id);
+    contactrec* contact = bhAddContact(b, x, y, z, soil, hgu, horizon);
+    if (!contact) throw ReadAborted{};
+    CheckLocation(*contact);
+  }
+  bhSetEndPoints(b);
+  contactsRead_ = true;
+}
+
+void BoreholeCardReader::ReadSamples(std::string& line) {
+  int count = 0;
+  if (!ioReadInt(line, count)) Fail("Could not read SAMPPTS card on line %d. Open aborted.");
+  if (!dataSetsSeen_)
+    Fail("DSETS card must be included at top of file if SAMPPTS cards are to be used (line %d in file).  Open "
+         "aborted.");
+  boreholerec* b = Current("SAMPPTS card on line %d encountered before BEGH card.  Open aborted.");
+  std::vector<Point3d> points;
+  for (int i = 0; i < count; ++i) {
+    std::string data;
+    if (!NextLine(data)) Fail("Could not read sample point info on line %d. Open aborted.");
+    Point3d p;
+    if (!ioReadDouble(data, p.x) || !ioReadDouble(data, p.y) || !ioReadDouble(data, p.z))
+      Fail("Could not read sample xyz points on line %d. Open aborted.");
+    if (!points.empty() && p.z > points.back().z)
+      Fail("Sample points must be listed in order of highest elevation to lowest (line %d in file). Open aborted.");
+    for (std::vector<float>& dataset : values_) {
+      float value = 0.0f;
+      if (!ioReadFloat(data, value)) Fail("Could not read sample points dataset data on line %d. Open aborted.");
+      dataset.push_back(value);
+    }
+    points.push_back(p);
+    if (++samplesSinceUpdate_ % kSamplesPerProgressUpdate == 0) ShowProgress();
+  }
+  if (points.empty()) return;
+  const int before = static_cast<int>(values_.empty() ? 0 : values_.front().size()) - count;
+  bhiAddSamplePoints(points, b);
+  // The offset within this file's values; the existing datasets' length is added when they are built.
+  b->firstSampleIndex = before;
+}
+
+void BoreholeCardReader::ReadDataSetNames(std::string& line) {
+  int count = 0;
+  if (!ioReadInt(line, count) || count < 0) Fail("Could not read DSETS card on line %d.  Open aborted.");
+  std::vector<std::string> names;
+  for (int i = 0; i < count; ++i) {
+    std::string name;
+    if (!ioReadToken(line, name)) Fail("Could not read DSETS card on line %d.  Open aborted.");
+    names.push_back(name);
+  }
+  functionlisttype& existing = bhGetSampleDataSets();
+  if (count > 0 && existing.count() > 0) {
+    if (count != existing.count())
+      Fail("Borehole file has a different number of datasets than the existing boreholes (line %d in file).  New "
+           "boreholes must have the same number of datasets or none at all.  Open aborted.");
+    bool differ = false;
+    int i = 0;
+    for (const functionrec* d = existing.head(); d; d = d->next.get(), ++i) differ = differ || d->GetName() != names[i];
+    if (differ) {
+      const int answer = utMessageYesNoCancel(
+          MSG_WARNING, "Dataset names differ from existing dataset names.  Replace existing names?");
+      if (answer == -1) throw ReadAborted{};
+      useFileNames_ = answer == 1;
+    }
+  }
+  dataSetsSeen_ = true;
+  dataSetNames_ = std::move(names);
+  values_.assign(dataSetNames_.size(), {});
+}
+
+// Borehole cross sections and T-PROGS blocks wait for their modules; their lines are passed over.
+void BoreholeCardReader::SkipBlock(const char* endCard) {
+  if (!skippedSections_) {
+    utMessage(MSG_WARNING, "The borehole cross sections and T-PROGS data of this file were not read.");
+    skippedSections_ = true;
+  }
+  std::string line, card;
+  while (NextLine(line)) {
+    if (ioReadToken(line, card) && strcasecmp(card.c_str(), endCard) == 0) return;
+  }
+}
+
+// The file's values go after the existing values of every dataset; the new datasets are made in
+// memory first, so that a dataset that gives no values leaves everything as it was.
+void BoreholeCardReader::BuildSampleDataSets() {
+  if (values_.empty() || values_.front().empty()) return;
+  functionlisttype& existing = bhGetSampleDataSets();
+  std::vector<std::string> names = dataSetNames_;
+  std::vector<std::vector<float>> columns(values_.size());
+  int offset = 0;
+  int i = 0;
+  for (functionrec* d = existing.head(); d; d = d->next.get(), ++i) {
+    std::vector<unsigned char> flags;
+    if (!d->GetScalarValues(0, columns[i], flags) || columns[i].empty()) {
+      utOutOfMemory("daiReadBoreholeData");
+      throw ReadAborted{};
+    }
+    offset = static_cast<int>(columns[i].size());
+    if (!useFileNames_) names[i] = d->GetName();
+  }
+  for (std::size_t k = 0; k < columns.size(); ++k) columns[k].insert(columns[k].end(), values_[k].begin(), values_[k].end());
+  for (boreholerec* b = oldTail_ ? oldTail_->next : bhGetBoreholeList(); b; b = b->next)
+    if (b->firstSampleIndex >= 0) b->firstSampleIndex += offset;
+  fnDeleteFunctionList(existing);
+  bhAddSampleDataSets(nullptr, columns, names);
+}
+
+void BoreholeCardReader::Finish() {
+  if (current_) current_ = nullptr;
+  boreholerec*& head = bhGetBoreholeList();
+  if (head) BuildSampleDataSets();
+  functionlisttype& datasets = bhGetSampleDataSets();
+  if (functionrec* active = activeName_.empty() ? nullptr : fnFindDataSetByName(&datasets, activeName_))
+    datasets.SetActive(active);
+  if (!bhFillCurrentSampleDataScalarArrays(head)) throw ReadAborted{};
+  if (!widthRead_) bhComputeDefaultWidth(head);
+  bhDeleteSingleContactBoreholes(head, &datasets);
+}
+
+void BoreholeCardReader::Undo() {
+  boreholerec*& head = bhGetBoreholeList();
+  boreholerec*& added = oldTail_ ? oldTail_->next : head;
+  bhDeleteBoreholeList(added);
+  bhGetDisplayOptions().width = oldWidth_;
+}
+
+void BoreholeCardReader::ShowProgress() {
+  if (size_ <= kProgressFileSize) return;
+  double fraction = 0.0;
+  daGetFileFraction(file_, size_, fraction);
+  progress_.Update(fraction);
+}
+
+}  // namespace
+
+int daiReadBoreholeData(std::FILE* file, const std::string& fileName) {
+  BoreholeCardReader reader(file, fileName);
+  return reader.Read();
+}

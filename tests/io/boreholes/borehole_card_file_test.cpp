@@ -1,0 +1,177 @@
+// The borehole card file: the writer's exact text, reading back with sample data and water tables,
+// and the reader's all-or-nothing rule: any error leaves the project's boreholes as they were.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "base/text/GuidText.h"
+#include "geom/borehole/BoreholeDisplayOptions.h"
+#include "geom/borehole/BoreholeFixture.h"
+#include "io/datafiles/borehole/BoreholeCardFile.h"
+
+namespace {
+
+class BoreholeCardFileTest : public BoreholeTest {
+ protected:
+  void TearDown() override {
+    std::filesystem::remove(path_);
+    BoreholeTest::TearDown();
+  }
+  std::string write(const std::string& text) {
+    std::ofstream(path_, std::ios::binary) << text;
+    return path_;
+  }
+  int read(const std::string& file) {
+    std::FILE* stream = std::fopen(file.c_str(), "rb");
+    const int result = daiReadBoreholeData(stream, "b.bor");
+    std::fclose(stream);
+    return result;
+  }
+  std::string contents() const {
+    std::ifstream in(path_);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  static std::vector<boreholerec*> all() {
+    std::vector<boreholerec*> list;
+    for (boreholerec* b = bhGetBoreholeList(); b; b = b->next) list.push_back(b);
+    return list;
+  }
+  std::string lastMessage() const { return ui.messages.empty() ? "" : ui.messages.back().text; }
+
+  const std::string path_ =
+      (std::filesystem::temp_directory_path() / ("zelt-bhcards-" + std::to_string(::getpid()) + ".bor")).string();
+};
+
+TEST_F(BoreholeCardFileTest, TwoBoreholesWithoutSampleDataWriteTheirBlocks) {
+  boreholerec* a = addBorehole("A", 1, 2, {10, 0.5});
+  boreholerec* b = addBorehole("B", 3, 4, {7, 1});
+  b->contacts->horizonId = 4;
+  bhGetDisplayOptions().width = 2.5;
+  bool failed = false;
+  bhWriteBoreholeFile(failed, path_, all(), false);
+  EXPECT_FALSE(failed);
+  EXPECT_EQ(contents(), "BHOLE\nDISW 2.5\nDSETS 0\n"
+                        "BEGH\nBNAM \"A\"\nGUID " + utGuidToText(a->guid) + "\nCONT 2\n"
+                        "  1.0\t2.0\t10.0\t1\t1\t0\n  1.0\t2.0\t0.5\t2\t2\t0\nSAMPPTS 0\nENDH\n"
+                        "BEGH\nBNAM \"B\"\nGUID " + utGuidToText(b->guid) + "\nCONT 2\n"
+                        "  3.0\t4.0\t7.0\t1\t1\t4\n  3.0\t4.0\t1.0\t2\t2\t0\nSAMPPTS 0\nENDH\n");
+}
+
+TEST_F(BoreholeCardFileTest, WhatIsWrittenReadsBackWithWaterTablesAndSampleData) {
+  boreholerec* a = addBorehole("A", 0, 0, {10, 0});
+  boreholerec* b = addBorehole("B", 5, 0, {8, -2});
+  a->hasWaterTable = 1;
+  a->waterTableElevation = 6.5;
+  a->SetVisible(false, true);
+  bhiAddSamplePoints(samplesDown(a, 2), a);
+  bhiAddSamplePoints(samplesDown(b, 1), b);
+  b->firstSampleIndex = 2;
+  ASSERT_TRUE(bhAddSampleDataSets(a, {{1, 2, 3}, {4, 5, 6}}, {"cone", "sleeve"}));
+  bhGetSampleDataSets().SetActive(fnGetDataSetAt(&bhGetSampleDataSets(), 1));
+  const Guid guidA = a->guid;
+  bool failed = false;
+  bhWriteBoreholeFile(failed, path_, all(), false);
+  EXPECT_NE(contents().find("BEGH\nHIDDEN\nBNAM \"A\""), std::string::npos);
+  EXPECT_NE(contents().find("ACTDS \"sleeve\""), std::string::npos);
+
+  bhDeleteAllBoreholes();
+  ASSERT_EQ(read(path_), 0) << lastMessage();
+  const std::vector<boreholerec*> back = all();
+  ASSERT_EQ(back.size(), 2u);
+  EXPECT_EQ(back[0]->guid, guidA);
+  EXPECT_EQ(back[0]->hasWaterTable, 1);
+  EXPECT_EQ(back[0]->waterTableElevation, 6.5);
+  EXPECT_FALSE(back[0]->visible);  // the first borehole keeps its HIDDEN card
+  EXPECT_TRUE(back[1]->visible);
+  EXPECT_EQ(back[1]->firstSampleIndex, 2);
+  functionlisttype& datasets = bhGetSampleDataSets();
+  ASSERT_EQ(datasets.count(), 2);
+  EXPECT_EQ(values(fnGetDataSetAt(&datasets, 1)), (std::vector<float>{4, 5, 6}));
+  EXPECT_EQ(datasets.GetActive(false)->GetName(), "sleeve");
+  EXPECT_EQ(back[1]->sampleValues, (std::vector<float>{6}));
+}
+
+TEST_F(BoreholeCardFileTest, ASubsetExportCarriesNoSampleData) {
+  boreholerec* a = addBorehole("A", 0, 0, {10, 0});
+  bhiAddSamplePoints(samplesDown(a, 2), a);
+  ASSERT_TRUE(bhAddSampleDataSets(a, {{1, 2}}, {"cone"}));
+  bool failed = false;
+  bhWriteBoreholeFile(failed, path_, all(), true);
+  EXPECT_EQ(contents().find("SAMPPTS"), std::string::npos);
+  EXPECT_NE(contents().find("DSETS 0\n"), std::string::npos);
+  bhDeleteAllBoreholes();
+  ASSERT_EQ(read(path_), 0);
+  EXPECT_TRUE(bhGetBoreholeList()->samplePoints.empty());
+  EXPECT_EQ(bhGetSampleDataSets().count(), 0);
+}
+
+TEST_F(BoreholeCardFileTest, CardsReadWhateverTheirCaseWithOneToThreeIds) {
+  write("bhole\nBegH\nbnam \"Hole (2)\"\ncont 3\n0 0 10 5\n0 0 5 6 2\n0 0 0 7 8 9\nEndH\n"
+        "BEGH\nBNAM \"Hole (2)\"\nCONT 2\n1 1 1 1\n1 1 0 1\nENDH\n");
+  ASSERT_EQ(read(path_), 0) << lastMessage();
+  const std::vector<boreholerec*> back = all();
+  ASSERT_EQ(back.size(), 2u);
+  EXPECT_EQ(back[0]->name, "Hole (2)");
+  EXPECT_EQ(back[1]->name, "Hole (3)");
+  const contactrec* c = back[0]->contacts;
+  EXPECT_EQ((std::vector<int>{c->soilId, c->hguId, c->horizonId}), (std::vector<int>{5, 5, 0}));
+  c = c->below;
+  EXPECT_EQ((std::vector<int>{c->soilId, c->hguId, c->horizonId}), (std::vector<int>{6, 6, 2}));
+  c = c->below;
+  EXPECT_EQ((std::vector<int>{c->soilId, c->hguId, c->horizonId}), (std::vector<int>{7, 8, 9}));
+  EXPECT_EQ(back[0]->bottom.z, 0);
+}
+
+TEST_F(BoreholeCardFileTest, AnErrorNamesItsLineAndLeavesTheProjectAsItWas) {
+  boreholerec* old = addBorehole("old", 50, 50, {3, 1});
+  const Guid oldGuid = old->guid;
+  bhGetDisplayOptions().width = 4.0;
+  struct Case {
+    const char* file;
+    std::string message;
+  } cases[] = {
+      {"BHOLE\nDISW 9\nCONT 2\n", "CONT card on line 3 encountered before BEGH card.  Open aborted."},
+      {"BHOLE\nBEGH\nCONT 0\n", "All boreholes must have at least 1 contact (line 3 in file).  Open aborted."},
+      {"BHOLE\nBEGH\nCONT 2\n0 0 1 1\n", "Could not read contact info on line 5. Open aborted."},
+      {"BHOLE\nBEGH\nCONT 2000000000\n0 0 1 1\n", "Could not read contact info on line 5. Open aborted."},
+      {"BHOLE\nBEGH\nCONT 1\n0 0 1\n", "Could not read HGU or soil ID info on line 4. Open aborted."},
+      {"BHOLE\nBEGH\nENDH\n",
+       "ENDH card on line 3 encountered before CONT card.  All boreholes must have at least 1 contact.  Open "
+       "aborted."},
+      {"BHOLE\nDSETS 1 a\nACTDS b\n",
+       "The active dataset name following the ACTDS card on line 3 does not match any of the dataset names "
+       "following the DSETS card.  Open aborted."},
+      {"BHOLE\nBEGH\nSAMPPTS 1\n", "DSETS card must be included at top of file if SAMPPTS cards are to be used (line "
+                                   "3 in file).  Open aborted."},
+      {"BHOLE\nDSETS 1 a\nBEGH\nCONT 2\n0 0 9 1\n0 0 1 1\nSAMPPTS 2\n0 0 5 1\n0 0 6 1\n",
+       "Sample points must be listed in order of highest elevation to lowest (line 9 in file). Open aborted."},
+      // A complete borehole, then an error on the last line.
+      {"BHOLE\nBEGH\nBNAM \"new\"\nCONT 2\n0 0 9 1\n0 0 1 1\nENDH\nWTE 3\n",
+       "WTE card on line 8 encountered before BEGH card.  Open aborted."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    ui.messages.clear();
+    write(c.file);
+    EXPECT_EQ(read(path_), 1);
+    EXPECT_EQ(lastMessage(), c.message);
+    ASSERT_EQ(all().size(), 1u);
+    EXPECT_EQ(bhGetBoreholeList()->guid, oldGuid);
+    EXPECT_EQ(bhGetDisplayOptions().width, 4.0);
+  }
+}
+
+TEST_F(BoreholeCardFileTest, CancellingTheSameLocationQuestionAbortsTheImport) {
+  addBorehole("old", 0, 0, {10, 0});
+  write("BHOLE\nBEGH\nCONT 2\n0 0 10 1\n0 0 0 1\nENDH\n");
+  ui.queueAnswer(IDCANCEL);
+  EXPECT_EQ(read(path_), 1);
+  EXPECT_EQ(lastMessage(), "Import aborted.");
+  EXPECT_EQ(all().size(), 1u);
+}
+
+}  // namespace

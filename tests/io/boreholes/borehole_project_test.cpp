@@ -1,0 +1,79 @@
+// Boreholes through a whole project file: saved, cleared and read back with their water tables,
+// visibility, sample datasets and one explorer node each.
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "app/borehole/BoreholeProjectData.h"
+#include "app/project/ProjectFileLocks.h"
+#include "app/project/ProjectState.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
+#include "geom/borehole/BoreholeFixture.h"
+#include "io/project/OpenFile.h"
+#include "io/project/ProjectReader.h"
+#include "io/project/ProjectWriter.h"
+#include "io/project/groups/ProjectGroupsInstall.h"
+
+namespace {
+
+class BoreholeProjectTest : public BoreholeTest {
+ protected:
+  void SetUp() override {
+    BoreholeTest::SetUp();
+    std::filesystem::create_directories(folder);
+    daInstallProjectReader();
+    daInstallProjectGroups();
+    bhInstallBoreholeProjectData();
+  }
+  void TearDown() override {
+    daUnlockProjectFiles();
+    BoreholeTest::TearDown();
+    daResetProjectReaders();
+    daResetProjectWriters();
+    daResetFileReaders();
+    daResetProjectState();
+    std::filesystem::remove_all(folder);
+  }
+  static int boreholeNodes() {
+    std::vector<ETreeItem*> nodes;
+    for (int slot = 0; slot < TREE_ROOT_SLOTS; ++slot) ptFindItemsOfKind(ptGetRootItem(slot), TI_BRHOLE, nodes);
+    return static_cast<int>(nodes.size());
+  }
+
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("zelt-borehole-project-" + std::to_string(::getpid()));
+};
+
+TEST_F(BoreholeProjectTest, BoreholesWaterTablesAndSampleDatasetsSurviveASave) {
+  boreholerec* a = addBorehole("north", 0, 0, {10, 0}, true);
+  boreholerec* b = addBorehole("south", 50, 0, {8, -2}, true);
+  a->hasWaterTable = 1;
+  a->waterTableElevation = 7.25;
+  b->SetVisible(false, true);
+  bhiAddSamplePoints(samplesDown(a, 2), a);
+  bhiAddSamplePoints(samplesDown(b, 1), b);
+  b->firstSampleIndex = 2;
+  ASSERT_TRUE(bhAddSampleDataSets(a, {{4, 5, 6}}, {"cone"}));
+  const std::string project = (folder / "p.kvj").string();
+  ASSERT_TRUE(daiWriteHdf5Project(project, -1, PW_PROJECT));
+
+  daUnlockProjectFiles();
+  bhDeleteAllBoreholes();
+  ptResetTree();
+  ASSERT_TRUE(daiReadHdf5Project(project, false));
+  const boreholerec* north = bhGetBoreholeList();
+  ASSERT_NE(north, nullptr);
+  ASSERT_NE(north->next, nullptr);
+  EXPECT_EQ(north->name, "north");
+  EXPECT_EQ(north->waterTableElevation, 7.25);
+  EXPECT_EQ(north->hasWaterTable, 1);
+  EXPECT_FALSE(north->next->visible);
+  EXPECT_EQ(north->sampleValues, (std::vector<float>{4, 5}));
+  EXPECT_EQ(north->next->sampleValues, (std::vector<float>{6}));
+  ASSERT_EQ(bhGetSampleDataSets().count(), 1);
+  EXPECT_EQ(bhGetSampleDataSets().head()->GetName(), "cone");
+  EXPECT_EQ(boreholeNodes(), 2);
+}
+
+}  // namespace

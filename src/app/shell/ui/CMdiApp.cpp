@@ -32,6 +32,7 @@
 #include "app/shell/StartupSwitches.h"
 #include "app/shell/ui/CDlgWelcomeKVX.h"
 #include "app/shell/ui/ProgramPicture.h"
+#include "app/solid/ui/SolidModuleInstall.h"
 #include "app/tin/ui/TinModuleInstall.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
 #include "app/view/DataExtents.h"
@@ -185,6 +186,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   dpInstallDisplayThemeCommands();
   dpInstallDisplayOptionsCommand();
   tnInstallTinDisplay();
+  soInstallSolidModule();
   dpInstallHighlightSteps();
   wnInstallFileDialogs();
   kitInstallFolderChooser();

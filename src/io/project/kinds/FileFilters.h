@@ -13,6 +13,7 @@ enum FileDialogKind : int {
   FI_PROJECT_SAVE = 3,   // the project's Save As
   FI_PALETTE = 40,
   FI_TIN_FILE = 55,
+  FI_SOLID_FILE = 61,
 };
 
 // Appends the kind's pairs and a final "|" to text, and one code per pair to codes; either may be

@@ -9,6 +9,7 @@
 
 class ETreeItem;
 class functionlisttype;
+class functionrec;
 
 struct DataSetImportTarget {
   functionlisttype* scalars = nullptr;
@@ -27,6 +28,12 @@ bool fnReadAsciiDataSetFile(const std::string& path, const DataSetImportTarget& 
 // active step becomes its list's active dataset. Refused with a warning when the file's first dataset
 // has another number of values than the object.
 bool fnReadZopaDataSetFile(const std::string& path, const DataSetImportTarget& target);
+// One scalar or vector dataset group (path from the file's root) as a dataset of the target's list,
+// its node made by the target. With keepInFile the dataset loads its values from the group when
+// needed (a project file), else they are copied into a backing file of its own. Null, after a
+// message, when the group cannot be read or holds another number of values than the target.
+functionrec* fnReadZopaDataSetGroup(const std::string& file, const std::string& groupPath, bool vector,
+                                    const DataSetImportTarget& target, bool keepInFile);
 // Number of values of the first scalar (1000) or vector (2000) dataset of an open ZOPA file (hid_t);
 // false, with number untouched, when there is none.
 bool fnGetZopaDatasetSize(std::int64_t file, int& number, int valueKind);

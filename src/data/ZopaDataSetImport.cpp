@@ -98,44 +98,51 @@ void setOverallRange(functionrec& dataset) {
   }
 }
 
-// Reads the group's step records and copies its steps into the dataset's own file. The dataset is
-// not listed as unreadable on a failure: the import reports it.
-bool readInto(functionrec& dataset, const std::string& path, StoredIdentity& identity) {
+// Reads the group's step records; unless keepInFile, copies its steps into the dataset's own file.
+// False when the group cannot be read or holds another number of values than the object. The
+// dataset is not listed as unreadable on a failure: the caller reports it.
+bool readInto(functionrec& dataset, const std::string& path, StoredIdentity& identity, bool keepInFile) {
   try {
     ZopaDataSetGroup access(dataset.GetFilePath(), path, true);
     if (!access.valid()) return false;
+    int numValues = 0;
+    zqGetDatasetNumValues(access.group(), &numValues);
+    if (numValues != dataset.GetNumValues()) return false;
     readIdentity(access.group(), identity);
     fniLoadZopaHeader(dataset, access.group());
   } catch (const ZQFileError&) {
     fniDropZopaErrors();
     return false;
   }
+  if (keepInFile) return true;
   dataset.reportFailure = false;
   const bool converted = dataset.ConvertToFileBacked();
   dataset.reportFailure = true;
   return converted;
 }
 
-// One dataset of the file in the target's lists; false (and no dataset) when it cannot be read.
-bool importDataSet(const std::string& file, const ZopaDataSetGroupPath& group, const DataSetImportTarget& target) {
-  functionlisttype* list = group.vector ? target.vectors : target.scalars;
-  if (!list) return false;
-  EDataSetNode* node = target.makeNode ? target.makeNode(group.vector) : nullptr;
+}  // namespace
+
+functionrec* fnReadZopaDataSetGroup(const std::string& file, const std::string& groupPath, bool vector,
+                                    const DataSetImportTarget& target, bool keepInFile) {
+  functionlisttype* list = vector ? target.vectors : target.scalars;
+  if (!list) return nullptr;
+  EDataSetNode* node = target.makeNode ? target.makeNode(vector) : nullptr;
   functionrec* dataset = fnNewFunction(*list, node, target.parent);
-  if (!dataset) return false;
+  if (!dataset) return nullptr;
   dataset->SetNumValues(target.nd);
   dataset->SetNumActive(target.nc);
-  dataset->valueKind = group.vector ? VALUE_KIND_VECTOR : VALUE_KIND_SCALAR;
+  dataset->valueKind = vector ? VALUE_KIND_VECTOR : VALUE_KIND_SCALAR;
   dataset->loadMode = LOAD_ZOPA_BACKED;
   dataset->floatValues = true;
   dataset->SetFilePath(file);
-  dataset->groupPath = group.path;
+  dataset->groupPath = groupPath;
   StoredIdentity identity;
-  identity.name = groupName(group.path);
-  if (!readInto(*dataset, group.path, identity)) {
+  identity.name = groupName(groupPath);
+  if (!readInto(*dataset, groupPath, identity, keepInFile)) {
     utMessage(MSG_ERROR, "Could not read data set \"" + identity.name + "\" from " + ouGetFileName(file) + ".");
-    fnDeleteFunction(*list, &dataset);  // only its record: the imported file is not the dataset's own
-    return false;
+    fnDeleteFunction(*list, &dataset);  // only its record: the file read is not the dataset's own
+    return nullptr;
   }
   dataset->SetName(identity.name);
   dataset->id = identity.id;
@@ -144,10 +151,9 @@ bool importDataSet(const std::string& file, const ZopaDataSetGroupPath& group, c
     dataset->SetCurrentTimestep(identity.activeStep);
     list->SetActive(dataset);
   }
-  return true;
+  return dataset;
 }
 
-}  // namespace
 
 bool fnGetZopaDatasetSize(hid_t file, int& number, int valueKind) {
   try {
@@ -200,6 +206,7 @@ bool fnReadZopaDataSetFile(const std::string& path, const DataSetImportTarget& t
     return false;
   }
   bool all = true;
-  for (const ZopaDataSetGroupPath& group : groups) all = importDataSet(path, group, target) && all;
+  for (const ZopaDataSetGroupPath& group : groups)
+    all = fnReadZopaDataSetGroup(path, group.path, group.vector, target, false) != nullptr && all;
   return all;
 }

@@ -12,6 +12,7 @@ namespace {
 SettingsLoaderHost* loaderHost = nullptr;
 std::array<std::function<void(int)>, static_cast<size_t>(SettingsGroup::Count)> groupExchanges;
 bool initialised = false;
+std::int64_t projectSettingsFile = -1;
 
 void exchangeGroup(SettingsGroup group, int mode) {
   if (const auto& exchange = groupExchanges[static_cast<size_t>(group)]) exchange(mode);
@@ -37,6 +38,10 @@ bool openForWriting(const std::string& file, int group) {
 }  // namespace
 
 void SetSettingsLoaderHost(SettingsLoaderHost* host) { loaderHost = host; }
+
+void SetProjectSettingsFile(std::int64_t file) { projectSettingsFile = file; }
+
+std::int64_t GetProjectSettingsFile() { return projectSettingsFile; }
 
 void SetSettingsGroupExchange(SettingsGroup group, std::function<void(int mode)> exchange) {
   groupExchanges[static_cast<size_t>(group)] = std::move(exchange);

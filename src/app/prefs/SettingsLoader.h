@@ -3,6 +3,7 @@
 // a new project it resets them, and whenever a project is read or written it reads or writes them,
 // because projects carry a copy of the settings. Modules whose settings are kept elsewhere plug
 // their exchange routine into the slot of their group; the slots run in the order below.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -36,6 +37,11 @@ class SettingsLoaderHost {
   // After a read or reset: the background-grid flag and the project-modified bits.
   virtual void AfterLoad() = 0;
 };
+
+// The HDF5 project file being read or written, whose "Ini" group holds the project's copy of the
+// settings; -1 outside a project read or write.
+void SetProjectSettingsFile(std::int64_t file);
+std::int64_t GetProjectSettingsFile();
 
 // The host stays owned by the caller.
 void SetSettingsLoaderHost(SettingsLoaderHost* host);

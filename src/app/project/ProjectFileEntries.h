@@ -5,10 +5,11 @@
 #include <functional>
 #include <string>
 
-// Saves the project (mode as the project writer takes it); true only when it was written.
-bool daSaveProject(int mode);
+// Saves the project: to its own file, or through the Save As dialog when saveAs is set or the
+// project has no file yet; true only when it was written.
+bool daSaveProject(bool saveAs);
 // Opens a file by its type into the project; true when it was read.
 bool daOpenFileByType(const std::string& path);
 
-void daSetProjectSaver(std::function<bool(int mode)> saver);
+void daSetProjectSaver(std::function<bool(bool saveAs)> saver);
 void daSetFileOpener(std::function<bool(const std::string& path)> opener);

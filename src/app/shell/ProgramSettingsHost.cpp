@@ -4,16 +4,19 @@
 #include "app/shell/CurrentModule.h"
 #include "app/shell/DisplaySettings.h"
 #include "app/view/ViewFit.h"
+#include "io/settings/SettingsStore.h"
 
-// Projects are not yet read from or written to project files, so the settings always come from
-// the settings file and an empty project stands behind every reset.
-bool ProgramSettingsHost::ProjectFileOpen() { return false; }
+// The settings of a project live in the "Ini" group of its file while it is read or written;
+// otherwise they come from the settings file and an empty project stands behind every reset.
+bool ProgramSettingsHost::ProjectFileOpen() { return GetProjectSettingsFile() >= 0; }
 
-void ProgramSettingsHost::ReadProjectSettings() {}
+void ProgramSettingsHost::ReadProjectSettings() { stReadIniGroup(GetProjectSettingsFile()); }
 
-bool ProgramSettingsHost::OpenSettingsGroupForWriting(int) { return false; }
+bool ProgramSettingsHost::OpenSettingsGroupForWriting(int) {
+  return GetProjectSettingsFile() >= 0 && stOpenIniGroup(GetProjectSettingsFile());
+}
 
-void ProgramSettingsHost::CloseSettingsGroup() {}
+void ProgramSettingsHost::CloseSettingsGroup() { stCloseSettings(); }
 
 void ProgramSettingsHost::InitialiseOnce() { maResetView(); }
 

@@ -16,11 +16,13 @@
 #include "base/io/ResolvePath.h"
 #include "base/io/TokenReader.h"
 #include "data/tools/ElevationUpdates.h"
+#include "io/project/MeshGroupReaders.h"
 #include "io/project/OpenFile.h"
+#include "io/project/ZopaFailureReport.h"
 #include "io/project/kinds/FileKinds.h"
 #include "wingui/redraw/RedrawRequests.h"
-#include "zopa/ZQErrorReports.h"
 #include "zopa/ZQexception.h"
+#include "zopa/ZQFileRegistry.h"
 #include "zopa/ZopaFile.h"
 
 namespace {
@@ -60,21 +62,9 @@ bool startsWithProjectCard(std::FILE* file) {
   return project;
 }
 
-// The library's collected messages as one box, or the exception's own text when it kept none.
-void reportReadFailure(const std::exception& failure) {
-  std::string text;
-  try {
-    if (zqGetErrorMessagesText(-1, &text) >= 0 && !text.empty()) {
-      utShowErrorList(text, kReadErrorsTitle, kReadErrorsHeader);
-      return;
-    }
-  } catch (const ZQexception&) {
-  }
-  utMessage(MSG_WARNING, failure.what());
-}
-
 void runGroupReaders(ProjectReadContext& context) {
   for (std::size_t step = 0; step < groupReaders().size(); ++step) {
+    if (static_cast<ProjectReadStep>(step) == ProjectReadStep::ObjectMeshes) daiReadHdf5MeshGroups(context);
     const ProjectGroupReader& reader = groupReaders()[step];
     if (reader && !reader(context) && static_cast<ProjectReadStep>(step) == ProjectReadStep::Materials)
       utMessage(MSG_WARNING, "Could not read material data.");
@@ -150,6 +140,7 @@ void daSetProjectCardReader(const std::string& card, ProjectCardReader reader) {
 void daResetProjectReaders() {
   groupReaders() = {};
   cardReaders().clear();
+  daResetProjectMeshGroupReaders();
 }
 
 bool daiReadHdf5Project(const std::string& path, bool importIntoProject) {
@@ -159,7 +150,9 @@ bool daiReadHdf5Project(const std::string& path, bool importIntoProject) {
   context.importIntoProject = importIntoProject;
   bool read = false;
   try {
-    if (xfOpenFile(path.c_str(), true, &context.file) < 0) throw ZQFileError();
+    // Through the library's open-file list, so that datasets read on demand from the file share
+    // this open and closing theirs leaves the reader's groups open.
+    if (zqOpenFile(path, &context.file, true) < 0) throw ZQFileError();
     // A template is shared by every new project; only a project file is kept from other writers.
     if (daGetFileKind(path) != FK_TEMPLATE && !daLockProjectFile(path)) {
       utMessage(MSG_ERROR, "Could not open the file " + path +
@@ -171,9 +164,14 @@ bool daiReadHdf5Project(const std::string& path, bool importIntoProject) {
       read = true;
     }
   } catch (const ZQexception& failure) {
-    reportReadFailure(failure);
+    daiReportZopaFailure(failure.what(), kReadErrorsTitle, kReadErrorsHeader);
   }
-  if (context.file >= 0) xfCloseFile(context.file);
+  if (context.file >= 0) {
+    try {
+      zqCloseFile(context.file);
+    } catch (const ZQexception&) {
+    }
+  }
   utWaitCursor(0);
   return read;
 }

@@ -32,7 +32,8 @@ void daSetProjectGroupReader(ProjectReadStep step, ProjectGroupReader reader);
 using ProjectCardReader = std::function<void(const std::string& path, std::string& rest)>;
 // card: the keyword, lower case ("tin", "mat", ...).
 void daSetProjectCardReader(const std::string& card, ProjectCardReader reader);
-// Forgets every group and card reader; for tests.
+// The object groups (step ObjectMeshes) are read by kind: MeshGroupReaders.h.
+// Forgets every group, object group and card reader; for tests.
 void daResetProjectReaders();
 
 // Whether the file is an HDF5 project or begins with "project"; otherwise "Unknown file type." is

@@ -1,5 +1,5 @@
 #pragma once
-// A clean project for each test of the project files: a folder of its own, no readers, and a
+// A clean project for each test of the project files: a folder of its own, no readers or writers, and a
 // counted deletion standing for the data that a project read replaces.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -13,6 +13,9 @@
 #include "app/project/ProjectState.h"
 #include "io/project/OpenFile.h"
 #include "io/project/ProjectReader.h"
+#include "io/project/ProjectSaver.h"
+#include "io/project/ProjectWriter.h"
+#include "io/project/kinds/FileDialogRequest.h"
 #include "platform/RecordingUserInterface.h"
 
 class ProjectFilesFixture : public ::testing::Test {
@@ -41,6 +44,9 @@ class ProjectFilesFixture : public ::testing::Test {
   static void resetAll() {
     daResetFileReaders();
     daResetProjectReaders();
+    daResetProjectWriters();
+    daResetSaveAsWriters();
+    fiSetFileDialogRunner(nullptr);
     daResetDeletions();
     daUnlockProjectFiles();
     daResetProjectState();

@@ -9,7 +9,12 @@
 #include <sys/file.h>
 
 #include "zopa/ZopaFile.h"
+#include "io/project/MeshGroupReaders.h"
+#include "zopa/ZQChecked.h"
+#include "zopa/ZQCheckedMeshes.h"
+#include "zopa/ZQStrings.h"
 #include "zopa/ZopaGroups.h"
+#include "zopa/ZopaMesh.h"
 
 namespace {
 
@@ -108,6 +113,51 @@ TEST_F(ProjectReaderTest, SuperFileReadsBareNamesBesideItAndNamesAnUnloadedProje
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "Error: the file missing.tin does not exist.");
   EXPECT_EQ(daGetProjectFileName(), "old.kvj");
+}
+
+}  // namespace
+
+namespace {
+
+// Object groups go to the reader of their kind, told by "ReadAs", the module path or the element
+// type; a group of no known kind goes to the reader of "".
+TEST_F(ProjectReaderTest, ObjectGroupsReachTheReaderOfTheirKind) {
+  const std::string path = (folder / "p.kvj").string();
+  hid_t file = -1;
+  ASSERT_GE(xfCreateFile(path.c_str(), &file, true), 0);
+  auto meshGroup = [&](const char* name, const char* readAs, int type) {
+    hid_t group = -1;
+    EXPECT_GE(xfCreateMeshGroup(file, name, &group), 0);
+    if (readAs) {
+      hid_t properties = -1;
+      EXPECT_GE(zqOpenPropertyGroup(group, &properties), 0);
+      zqWriteStringList(properties, "ReadAs", {readAs});
+      H5Gclose(properties);
+    }
+    if (type > 0) zqWriteElementTypeSingle(group, type);
+    H5Gclose(group);
+  };
+  hid_t module = -1;
+  ASSERT_GE(xfCreateGenericGroup(file, "2DScatterModule", &module), 0);
+  H5Gclose(module);
+  meshGroup("a", "TIN", 200);
+  meshGroup("2DScatterModule/b", nullptr, 0);
+  meshGroup("c", nullptr, 300);
+  meshGroup("d", nullptr, 0);
+  meshGroup("e", "BHXSec", 0);
+  xfCloseFile(file);
+
+  std::vector<std::string> read;
+  for (const char* kind : {"TIN", "Scatterset2D", "Mesh3D", "", "XSec"})
+    daSetProjectMeshGroupReader(kind, [&read, kind](hid_t group, ProjectReadContext&) {
+      std::string name;
+      zqGetObjectPath(group, &name, true);
+      read.push_back(std::string(kind) + ":" + name);
+      return true;
+    });
+  ASSERT_TRUE(daOpenFile(path, false));
+  std::sort(read.begin(), read.end());
+  EXPECT_EQ(read, (std::vector<std::string>{":d", "Mesh3D:c", "Scatterset2D:2DScatterModule/b", "TIN:a", "XSec:e"}));
 }
 
 }  // namespace

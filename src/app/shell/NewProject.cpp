@@ -1,0 +1,43 @@
+#include "app/shell/NewProject.h"
+
+#include <fstream>
+
+#include "app/prefs/SettingsLoader.h"
+#include "app/project/DeleteAllData.h"
+#include "app/project/ProjectFileEntries.h"
+#include "app/project/ProjectFileLocks.h"
+#include "app/project/ProjectState.h"
+#include "app/shell/StartupSwitches.h"
+#include "app/view/DataExtents.h"
+#include "base/Messages.h"
+#include "base/progress/Progress.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+bool OpenStartupTemplate() {
+  const std::string& path = startupSwitches().templatePath;
+  if (path.empty() || !std::ifstream(path)) return false;
+  return daOpenFileByType(path);
+}
+
+void NewProject(bool ask, bool useTemplate) {
+  EWaitCursor busy;
+  if (ask && testProjectModifiedFlags(PM_ALL) != 0) {
+    const int answer = utMessageYesNoCancel(
+        MSG_WARNING, "This will delete all data. Do you want to save the changes you made to the project?");
+    if (answer < 0) return;
+    // A save cancelled in its dialog does not stop the new project.
+    if (answer == 1) daSaveProject(true);
+    setProjectModifiedFlags(PM_ALL, 0);
+  }
+  busy.Begin();
+  daSetProjectLoaded(false);
+  daUnlockProjectFiles();
+  daDeleteAllData(0);
+  setProjectModifiedFlags(PM_ALL, 0);
+  if (!useTemplate || !OpenStartupTemplate()) LoadDefaults(2, "", -1);
+  daSetProjectName(daGetProjectFolder(), "untitled");
+  FrameAllData(0, 0);
+  drRequestRedraw(0);
+  busy.End();
+  setProjectModifiedFlags(PM_ALL, 0);
+}

@@ -1,0 +1,89 @@
+#include "io/project/ProjectSaver.h"
+
+#include <map>
+
+#include "app/prefs/Preferences.h"
+#include "app/project/ProjectFileEntries.h"
+#include "app/project/ProjectState.h"
+#include "base/Messages.h"
+#include "base/progress/Progress.h"
+#include "io/project/FileSavingDefaults.h"
+#include "io/project/ProjectWriter.h"
+#include "io/project/kinds/FileDialogRequest.h"
+#include "io/project/kinds/FileFilters.h"
+#include "io/project/kinds/FileKinds.h"
+#include "wingui/output/RecentFiles.h"
+
+namespace {
+
+std::map<int, SaveAsWriter>& saveAsWriters() {
+  static std::map<int, SaveAsWriter> writers;
+  return writers;
+}
+
+// The Save As dialog; false on Cancel, else the chosen path, kind and "Model subfolders".
+bool askSaveAs(std::string& path, int& kind, bool& modelSubfolders) {
+  EFileDialogRequest request;
+  request.openMode = false;
+  request.title = "Save As";
+  request.dialogKind = FI_PROJECT_SAVE;
+  request.folder = daGetProjectFolder();
+  request.files = {daGetProjectFileName()};
+  request.saveModelsInProjectFolder = daGetModelSubfolders();
+  if (!request.DoModal() || request.files.empty() || request.files.front().empty()) return false;
+  path = request.folder + request.files.front();
+  modelSubfolders = request.saveModelsInProjectFolder;
+  const std::vector<int> codes = fiGetFilterCodes(FI_PROJECT_SAVE);
+  kind = request.filterIndex >= 0 && request.filterIndex < static_cast<int>(codes.size())
+             ? codes[static_cast<std::size_t>(request.filterIndex)]
+             : FK_PROJECT;
+  return true;
+}
+
+}  // namespace
+
+void daSetSaveAsWriter(int kind, SaveAsWriter writer) {
+  if (writer)
+    saveAsWriters()[kind] = std::move(writer);
+  else
+    saveAsWriters().erase(kind);
+}
+
+void daResetSaveAsWriters() { saveAsWriters().clear(); }
+
+bool daiSaveProjectAs(const std::string& path, int mode) {
+  if (mode == PW_PROJECT) daSetProjectPath(path);
+  EProgress progress;
+  progress.Begin("Saving File(s)");
+  // A failed write leaves the project marked modified and out of the recent files.
+  if (!daiWriteHdf5Project(path, GetCompressionFactor(), mode)) return false;
+  ouAddRecentFile(path);
+  setProjectModifiedFlags(PM_ALL, 0);
+  daSetProjectLoaded(true);
+  return true;
+}
+
+bool daiSaveProject(bool saveAs) {
+  if (!saveAs && daIsProjectLoaded()) return daiSaveProjectAs(daGetProjectPath(), PW_PROJECT);
+  std::string path;
+  int kind = FK_PROJECT;
+  bool modelSubfolders = true;
+  if (!askSaveAs(path, kind, modelSubfolders)) return false;
+  if (kind == FK_PROJECT || kind == FK_TEMPLATE) {
+    daSetModelSubfolders(modelSubfolders);
+    return daiSaveProjectAs(path, kind == FK_PROJECT ? PW_PROJECT : PW_TEMPLATE);
+  }
+  const auto writer = saveAsWriters().find(kind);
+  if (writer == saveAsWriters().end()) {
+    utMessage(MSG_ERROR, "KVX cannot save files of this type yet.");
+    return false;
+  }
+  return writer->second(path);
+}
+
+void daInstallProjectSaver() {
+  daSetProjectSaver(daiSaveProject);
+  daSetSaveAsWriter(FK_ZOPA, [](const std::string& path) {
+    return daiWriteHdf5Project(path, GetCompressionFactor(), PW_ZOPA);
+  });
+}

@@ -1,0 +1,26 @@
+#pragma once
+// File > Save and Save As, and the save questions of quit and File > New: the project goes to one
+// HDF5 project file (ProjectWriter.h), or Save As hands the chosen kind of file to the writer of
+// that kind and leaves the project alone.
+#include <functional>
+#include <string>
+
+// Writes the file of one kind that Save As offers besides projects and templates; true when it
+// was written. The writer checks that there is something to write and says why not.
+using SaveAsWriter = std::function<bool(const std::string& path)>;
+// Registers the writer of a kind (an empty one removes it).
+void daSetSaveAsWriter(int kind, SaveAsWriter writer);
+// Forgets every Save As writer; for tests.
+void daResetSaveAsWriters();
+
+// Saves the project: to its own file when it has one and saveAs is false, else to the file and kind
+// the Save As dialog names. True when the file was written. A project or template save clears the
+// modified flags, marks the project loaded and adds the path to the recent files; a failed write
+// keeps the flags and the title's " *".
+bool daiSaveProject(bool saveAs);
+// Writes the project (mode PW_PROJECT) or template (PW_TEMPLATE) file at path and does what
+// follows a save; the project takes the path in project mode.
+bool daiSaveProjectAs(const std::string& path, int mode);
+
+// Makes daiSaveProject the program's project saver (daSaveProject) and installs the ZOPA export.
+void daInstallProjectSaver();

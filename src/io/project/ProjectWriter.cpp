@@ -1,0 +1,197 @@
+#include "io/project/ProjectWriter.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "app/project/ProjectFileLocks.h"
+#include "base/Messages.h"
+#include "base/io/UniqueFileName.h"
+#include "io/project/ZopaFailureReport.h"
+#include "zopa/ZQFileRegistry.h"
+#include "zopa/ZQStrings.h"
+#include "zopa/ZQexception.h"
+#include "zopa/ZopaFile.h"
+
+namespace {
+
+constexpr const char* kWriteErrorsTitle = "File Write Errors";
+constexpr const char* kWriteErrorsHeader = "KVX couldn't write the file.  The error message(s) are shown below.";
+constexpr std::size_t kStepCount = static_cast<std::size_t>(ProjectWriteStep::Count);
+
+struct StepRule {
+  unsigned modes;       // bit per ProjectWriteMode
+  const char* warning;  // given when the writer returns false; null for none
+};
+
+constexpr unsigned bit(ProjectWriteMode mode) { return 1u << mode; }
+constexpr unsigned kZopaAndProject = bit(PW_ZOPA) | bit(PW_PROJECT);
+constexpr unsigned kProjectAndTemplate = bit(PW_PROJECT) | bit(PW_TEMPLATE);
+constexpr unsigned kProject = bit(PW_PROJECT);
+
+// In ProjectWriteStep order.
+constexpr std::array<StepRule, kStepCount> kStepRules{{
+    {kZopaAndProject, "Error writing 2D Grid data to ZOPA."},
+    {kZopaAndProject, "Error writing 3D Grid data to ZOPA."},
+    {kZopaAndProject, "Error writing 1D Mesh data to ZOPA."},
+    {kZopaAndProject, "Error writing 2D Mesh data to ZOPA."},
+    {kZopaAndProject, "Error writing 3D Mesh data to ZOPA."},
+    {kProjectAndTemplate, nullptr},  // display templates
+    {kProjectAndTemplate, "Error writing materials to ZOPA."},
+    {kProject, "Error writing map data to ZOPA."},
+    {kProject, "Error writing map attributes to ZOPA."},
+    {kProject, "Error writing TIN data to ZOPA."},
+    {kProject, "Error writing 2D Scatter data to ZOPA."},
+    {kProject, "Error writing 3D SCatter data to ZOPA."},
+    {kProject, "Error writing Solids data to ZOPA."},
+    {kProject, "Error writing Borehole data to ZOPA."},
+    {kProject, "Error writing xsect data to ZOPA."},
+    {kProject, nullptr},  // particles
+    {kProject, nullptr},  // model files
+    {kProject, nullptr},  // solutions
+    {kProject, nullptr},  // images
+    {kProject, nullptr},  // palettes
+    {kProject, nullptr},  // plots
+    {kProject, nullptr},  // dxf data: its writer names the drawing it could not save
+    {kProject, nullptr},  // ArcObjects
+    {kProject, nullptr},  // generic shapefiles
+    {kProject, "Error writing Drawing Objects to ZOPA."},
+    {kProject, "Error writing the grid frame to ZOPA."},
+    {kProjectAndTemplate, nullptr},  // tree
+    {kProjectAndTemplate, nullptr},  // settings
+}};
+
+std::array<ProjectGroupWriter, kStepCount>& groupWriters() {
+  static std::array<ProjectGroupWriter, kStepCount> writers;
+  return writers;
+}
+
+std::vector<std::function<void(const std::string&)>>& renameActions() {
+  static std::vector<std::function<void(const std::string&)>> actions;
+  return actions;
+}
+
+bool isHdf5File(const std::string& path) {
+  htri_t answer;
+  H5E_BEGIN_TRY { answer = H5Fis_hdf5(path.c_str()); }
+  H5E_END_TRY;
+  return answer > 0;
+}
+
+void writeItems(ProjectWriteContext& context) {
+  for (std::size_t step = 0; step < kStepCount; ++step) {
+    // "Project Type" stands between the mesh groups and the display templates; it is never read.
+    if (static_cast<ProjectWriteStep>(step) == ProjectWriteStep::DisplayTemplates && context.mode != PW_ZOPA)
+      zqWriteString(context.file, "Project Type", "KVX 6.0 1");
+    const StepRule& rule = kStepRules[step];
+    const ProjectGroupWriter& writer = groupWriters()[step];
+    if (!writer || (rule.modes & bit(static_cast<ProjectWriteMode>(context.mode))) == 0) continue;
+    if (!writer(context) && rule.warning) utMessage(MSG_WARNING, rule.warning);
+  }
+}
+
+// Writes the file at writePath; false after the failure was reported. The file is closed either way.
+bool writeFile(ProjectWriteContext& context) {
+  bool written = false;
+  try {
+    if (xfCreateFile(context.writePath.c_str(), &context.file, true) < 0) throw ZQFileError();
+    writeItems(context);
+    written = true;
+  } catch (const ZQexception&) {
+    daiReportZopaFailure("Could not write the file " + context.path + ".", kWriteErrorsTitle, kWriteErrorsHeader);
+  } catch (const std::exception& failure) {
+    utMessage(MSG_ERROR, "Could not write the file " + context.path + ": " + failure.what());
+  }
+  if (context.file >= 0 && xfCloseFile(context.file) < 0 && written) {
+    daiReportZopaFailure("Could not write the file " + context.path + ".", kWriteErrorsTitle, kWriteErrorsHeader);
+    written = false;
+  }
+  context.file = -1;
+  return written;
+}
+
+// Flushes the file's data, or the folder's entries, to the disk.
+bool syncToDisk(const std::string& path, int flags) {
+  const int descriptor = ::open(path.c_str(), flags);
+  if (descriptor < 0) return false;
+  const bool synced = ::fsync(descriptor) == 0;
+  ::close(descriptor);
+  return synced;
+}
+
+std::string folderOf(const std::string& path) {
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  return folder.empty() ? "." : folder;
+}
+
+// Puts the complete file at writePath in place of the file at path; false after a warning, the
+// project then stays in the file at writePath.
+bool replaceFile(const std::string& writePath, const std::string& path) {
+  std::error_code missing;
+  if (std::filesystem::exists(path, missing)) {
+    if (isHdf5File(path)) {
+      // The library must not keep reading the old file under the name of the new one.
+      hid_t open = -1;
+      while (zqFindOpenFile(path, &open)) zqReleaseFile(open);
+    } else if (std::rename(path.c_str(), (path + ".bak").c_str()) != 0) {
+      utMessage(MSG_WARNING, "Could not rename file " + writePath + " to " + path + ".");
+      return false;
+    }
+  }
+  if (std::rename(writePath.c_str(), path.c_str()) != 0) {
+    utMessage(MSG_WARNING, "Error saving project file.  Could not overwrite " + path +
+                               ".Check file permissions.  The project has been saved to a temporary file called " +
+                               writePath);
+    return false;
+  }
+  syncToDisk(folderOf(path), O_RDONLY | O_DIRECTORY);
+  return true;
+}
+
+}  // namespace
+
+void daSetProjectGroupWriter(ProjectWriteStep step, ProjectGroupWriter writer) {
+  groupWriters()[static_cast<std::size_t>(step)] = std::move(writer);
+}
+
+void daiOnProjectFileRenamed(std::function<void(const std::string& finalPath)> action) {
+  renameActions().push_back(std::move(action));
+}
+
+void daResetProjectWriters() {
+  groupWriters() = {};
+  renameActions().clear();
+}
+
+bool daiWriteHdf5Project(const std::string& path, int compression, int mode) {
+  utWaitCursor(1);
+  renameActions().clear();
+  ProjectWriteContext context;
+  context.path = path;
+  // Always through a new file beside the path: a save that fails or is killed midway leaves the
+  // old project as it was.
+  context.writePath = ioUniqueFileName("tmp", folderOf(path) + "/");
+  context.compression = compression;
+  context.mode = mode;
+  bool saved = writeFile(context);
+  if (saved && !syncToDisk(context.writePath, O_RDONLY)) {
+    utMessage(MSG_ERROR, "Could not write the file " + path + ".");
+    saved = false;
+  }
+  if (mode != PW_TEMPLATE) daUnlockProjectFiles();
+  if (saved) {
+    saved = replaceFile(context.writePath, path);
+    if (saved)
+      for (const auto& action : renameActions()) action(path);
+  } else {
+    std::remove(context.writePath.c_str());
+  }
+  renameActions().clear();
+  if (mode != PW_TEMPLATE) daLockProjectFile(path);
+  utWaitCursor(0);
+  return saved;
+}

@@ -1,0 +1,135 @@
+#include "io/project/groups/DatasetGroups.h"
+
+#include <cstdio>
+#include <set>
+#include <vector>
+
+#include "data/DataSet.h"
+#include "data/DataSetImport.h"
+#include "data/DataSetList.h"
+#include "data/DataSetNode.h"
+#include "data/tools/items/DataSetItems.h"
+#include "io/project/ProjectWriter.h"
+#include "zopa/H5Handle.h"
+#include "zopa/ZQChecked.h"
+#include "zopa/ZQCheckedDatasets.h"
+#include "zopa/ZQGroupLists.h"
+#include "zopa/ZQexception.h"
+
+namespace {
+
+// The dataset's name, or its name followed by 1, 2, ... when an earlier dataset took it.
+std::string uniqueName(const std::string& name, std::set<std::string>& taken) {
+  std::string unique = name;
+  for (int i = 1; taken.count(unique) != 0; ++i) unique = name + std::to_string(i);
+  taken.insert(unique);
+  return unique;
+}
+
+bool isSavedScalar(const functionrec& dataset) {
+  const EDataSetNode* node = dataset.GetTreeItem();
+  return node && node->GetTreeKind() == TREE_KIND_SCALAR_DATASET;
+}
+
+// The dataset loads its values from the project file from now on; its own temporary file goes.
+void moveIntoProjectFile(functionrec& dataset, const std::string& finalPath, const std::string& groupPath) {
+  if (dataset.loadMode == LOAD_FILE_BACKED && !dataset.floatValues) std::remove(dataset.GetFilePath().c_str());
+  const int current = dataset.GetCurrentTimestep();
+  dataset.DeleteTimesteps();
+  dataset.loadMode = LOAD_ZOPA_BACKED;
+  dataset.floatValues = true;
+  dataset.SetFilePath(finalPath);
+  dataset.groupPath = groupPath;
+  dataset.SetCurrentTimestep(current);
+}
+
+// A dataset that stays out of the new file must not go on reading the file being replaced.
+void keepOutOfProjectFile(functionrec& dataset, const std::string& projectPath) {
+  if (dataset.loadMode == LOAD_ZOPA_BACKED && dataset.GetFilePath() == projectPath) dataset.ConvertToFileBacked();
+}
+
+std::string objectPath(hid_t object) {
+  std::string path;
+  zqGetObjectPath(object, &path, true);
+  return path;
+}
+
+}  // namespace
+
+bool daiWriteHdf5ScalarDatasets(hid_t datasets, functionlisttype& list, const ProjectWriteContext& context) {
+  const functionrec* active = list.GetActive(false);
+  const std::string datasetsPath = objectPath(datasets);
+  std::set<std::string> taken;
+  bool all = true;
+  int position = 0;
+  for (functionrec* dataset = list.head(); dataset; dataset = dataset->next.get()) {
+    ++position;
+    if (!isSavedScalar(*dataset)) {
+      keepOutOfProjectFile(*dataset, context.path);
+      continue;
+    }
+    const std::string name = uniqueName(dataset->GetName(), taken);
+    dataset->id = position;
+    if (!dataset->WriteToZopa(datasets, name, dataset == active, context.compression)) {
+      keepOutOfProjectFile(*dataset, context.path);
+      all = false;
+      continue;
+    }
+    const std::string groupPath = datasetsPath + "/" + name;
+    daiOnProjectFileRenamed(
+        [dataset, groupPath](const std::string& finalPath) { moveIntoProjectFile(*dataset, finalPath, groupPath); });
+  }
+  H5Fflush(datasets, H5F_SCOPE_GLOBAL);
+  return all;
+}
+
+bool daiWriteHdf5VectorDatasets(hid_t datasets, functionlisttype& list, const ProjectWriteContext& context) {
+  const functionrec* active = list.GetActive(false);
+  std::set<std::string> taken;
+  bool all = true;
+  int position = 0;
+  for (functionrec* dataset = list.head(); dataset; dataset = dataset->next.get(), ++position) {
+    dataset->id = position;
+    keepOutOfProjectFile(*dataset, context.path);
+    const std::string name = uniqueName(dataset->GetName(), taken);
+    all = dataset->WriteVectorToZopa(datasets, context.compression, dataset == active, name) && all;
+  }
+  return all;
+}
+
+bool daiReadHdf5Datasets(hid_t ownerGroup, const DatasetGroupOwner& owner, const std::string& path) {
+  std::vector<std::string> containers;
+  zqListMultiDatasetGroups(ownerGroup, &containers);
+  if (containers.empty()) return true;
+  const H5Handle container = h5OpenGroup(ownerGroup, containers.front().c_str());
+  if (!container.valid()) return true;
+  const std::string containerPath = objectPath(container.get());
+
+  EDataSetNodePool nodes;
+  DataSetImportTarget target;
+  target.scalars = owner.scalars;
+  target.vectors = owner.vectors;
+  target.moduleKind = owner.moduleKind;
+  target.nd = owner.numLocations;
+  target.nc = owner.numLocations;
+  target.parent = owner.parent;
+  target.makeNode = nodes.Maker();
+  bool all = true;
+  for (bool vector : {false, true}) {
+    functionlisttype* list = vector ? owner.vectors : owner.scalars;
+    if (!list) continue;
+    int count = 0, longest = 0;
+    vector ? zqGetNumVectorDatasetGroups(container.get(), &count, &longest)
+           : zqGetNumScalarDatasetGroups(container.get(), &count, &longest);
+    if (count < 1) continue;
+    std::vector<std::string> groups;
+    vector ? zqGetVectorDatasetGroupPaths(container.get(), count, longest, &groups)
+           : zqGetScalarDatasetGroupPaths(container.get(), count, longest, &groups);
+    for (const std::string& group : groups)
+      all = fnReadZopaDataSetGroup(path, containerPath + "/" + group, vector, target, !vector) != nullptr && all;
+    // Without a stored active dataset the first one is; the active scalar gives the elevations.
+    list->GetActive(true);
+    if (!vector && owner.moduleKind != 7) list->setSecondActive(list->GetActive(false));
+  }
+  return all;
+}

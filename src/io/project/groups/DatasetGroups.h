@@ -1,0 +1,31 @@
+#pragma once
+// The datasets of one object in the project file: the object's "Datasets" group ("MULTI
+// DATASETS") holds one group per scalar and per vector dataset, named after the dataset and made
+// unique among the object's datasets ("head", "head1", "head2"). Once the project file has its
+// final name, each saved scalar dataset loads its values from it on demand.
+#include <hdf5.h>
+
+#include <string>
+
+class ETreeItem;
+class functionlisttype;
+struct ProjectWriteContext;
+
+// Writes the scalar datasets that have a scalar tree node into the open "Datasets" group; each
+// dataset's id becomes its place in the list, counted from 1. False when one could not be written.
+bool daiWriteHdf5ScalarDatasets(hid_t datasets, functionlisttype& list, const ProjectWriteContext& context);
+// Writes the vector datasets (ids counted from 0). False when one could not be written.
+bool daiWriteHdf5VectorDatasets(hid_t datasets, functionlisttype& list, const ProjectWriteContext& context);
+
+struct DatasetGroupOwner {
+  functionlisttype* scalars = nullptr;
+  functionlisttype* vectors = nullptr;
+  int moduleKind = 0;      // the object kind: 0 TIN, ...
+  int numLocations = 0;    // values per step the object needs
+  ETreeItem* parent = nullptr;  // the new datasets' nodes go under it
+};
+// Reads the datasets of the first "MULTI DATASETS" group below the owner's group of the project
+// file at path: scalar datasets load on demand from that file, vector datasets are copied into
+// files of their own. The stored active dataset (else the first) becomes active and gives the
+// object's elevations. True when everything was read or there was nothing to read.
+bool daiReadHdf5Datasets(hid_t ownerGroup, const DatasetGroupOwner& owner, const std::string& path);

@@ -1,0 +1,141 @@
+#include "io/project/groups/ModelFiles.h"
+
+#include <array>
+#include <filesystem>
+#include <map>
+#include <vector>
+
+#include "app/project/ProjectState.h"
+#include "base/io/RelativePaths.h"
+#include "io/project/GroupItems.h"
+#include "io/project/OpenFile.h"
+#include "zopa/ZQOpaqueData.h"
+#include "zopa/ZQStrings.h"
+#include "zopa/ZQexception.h"
+
+namespace {
+
+constexpr const char* kListName = "Model Files";
+
+struct ModelName {
+  int kind;
+  const char* name;
+  const char* extension;
+};
+// In the order the models are written and listed.
+constexpr std::array<ModelName, 10> kModels{{
+    {MK_MODFLOW, "MODFLOW", "mfs"},
+    {MK_MT3DMS, "MT3DMS", "mts"},
+    {MK_RT3D, "RT3D", "rts"},
+    {MK_SEAM3D, "SEAM3D", "viz"},
+    {MK_SEEP2D, "SEEP2D", "sps"},
+    {MK_FEMWATER, "FEMWATER", "fws"},
+    {MK_WASH123D, "WASH123D", "wss"},
+    {MK_ADH, "ADH", "ads"},
+    {MK_UTCHEM, "UTCHEM", "uts"},
+    {MK_ART3D, "ART3D", "art"},
+}};
+
+std::map<int, ModelFileWriter>& modelWriters() {
+  static std::map<int, ModelFileWriter> writers;
+  return writers;
+}
+
+bool isPlainFileName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos &&
+         name.find('\\') == std::string::npos;
+}
+
+// The names of the datasets directly in the group; other members are left out.
+std::vector<std::string> datasetNames(hid_t group) {
+  std::vector<std::string> names;
+  H5G_info_t info{};
+  if (H5Gget_info(group, &info) < 0) throw ZQFileError();
+  for (hsize_t i = 0; i < info.nlinks; ++i) {
+    const ssize_t length = H5Lget_name_by_idx(group, ".", H5_INDEX_NAME, H5_ITER_INC, i, nullptr, 0, H5P_DEFAULT);
+    if (length < 0) throw ZQFileError();
+    std::string name(static_cast<std::size_t>(length) + 1, '\0');
+    H5Lget_name_by_idx(group, ".", H5_INDEX_NAME, H5_ITER_INC, i, name.data(), name.size(), H5P_DEFAULT);
+    name.resize(static_cast<std::size_t>(length));
+    H5O_info_t object{};
+    if (H5Oget_info_by_name2(group, name.c_str(), &object, H5O_INFO_BASIC, H5P_DEFAULT) >= 0 &&
+        object.type == H5O_TYPE_DATASET)
+      names.push_back(name);
+  }
+  return names;
+}
+
+}  // namespace
+
+void daSetModelFileWriter(int kind, ModelFileWriter writer) {
+  if (writer.exists)
+    modelWriters()[kind] = std::move(writer);
+  else
+    modelWriters().erase(kind);
+}
+
+void daResetModelFileWriters() { modelWriters().clear(); }
+
+bool daAnyModelSimulationExists() {
+  for (const auto& [kind, writer] : modelWriters())
+    if (writer.exists()) return true;
+  return false;
+}
+
+std::string daGetModelSuperFileName(int kind) {
+  const std::string base = std::filesystem::path(daGetProjectFileName()).stem().string();
+  for (const ModelName& model : kModels)
+    if (model.kind == kind)
+      return daGetProjectFolder() + base + "_" + model.name + "/" + base + "." + model.extension;
+  return {};
+}
+
+bool daiWriteHdf5ModelFiles(hid_t group) {
+  std::vector<std::string> list;
+  for (const ModelName& model : kModels) {
+    const auto found = modelWriters().find(model.kind);
+    if (found == modelWriters().end() || !found->second.exists()) continue;
+    const ModelFileWriter& writer = found->second;
+    std::string name = writer.superFileName();
+    if (daGetModelSubfolders()) {
+      name = daGetModelSuperFileName(model.kind);
+      writer.setSuperFileName(name);
+    }
+    list.push_back(name);
+    std::error_code ignored;  // a folder that cannot be made leaves the writer to report it
+    std::filesystem::create_directories(std::filesystem::path(name).parent_path(), ignored);
+    writer.write();
+  }
+  if (!list.empty()) zqWriteStringList(group, kListName, list);
+  return true;
+}
+
+bool daiReadModelFiles(hid_t group) {
+  if (!daiHasItem(group, kListName)) return true;
+  std::vector<std::string> list;
+  zqReadStringList(group, kListName, &list);
+  for (std::string path : list) {
+    ioMakeFullPath(daGetProjectFolder(), path);
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(path, ignored)) {
+      daReportMissingFile(path);
+      continue;
+    }
+    daOpenFile(path, true);
+  }
+  return true;
+}
+
+bool daiExtractGroupFiles(hid_t group, const std::string& folder) {
+  bool all = true;
+  const std::vector<std::string> names = datasetNames(group);
+  for (const std::string& name : names) {
+    if (!isPlainFileName(name)) {
+      all = false;
+      continue;
+    }
+    const std::string path = (std::filesystem::path(folder) / name).string();
+    all = zqExportOpaqueData(path.c_str(), group, name.c_str()) >= 0 && all;
+  }
+  return all;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The simulations of a project live in their simulators' own files, not in the project file; the
+// group "Model Files" lists each simulation's super file. With "Model subfolders" on (section
+// "File Saving Defaults"), each simulation is written into a folder of its own beside the project,
+// named after the project and the model. Each model registers how to write its files.
+#include <hdf5.h>
+
+#include <functional>
+#include <string>
+
+#include "io/project/FileSavingDefaults.h"
+
+// Model kind codes, as the file kinds name their super files.
+enum ModelKind : int {
+  MK_FEMWATER = 19, MK_SEEP2D = 23, MK_MODFLOW = 26, MK_MT3DMS = 28, MK_RT3D = 30, MK_SEAM3D = 32,
+  MK_UTCHEM = 37, MK_ART3D = 43, MK_WASH123D = 52, MK_ADH = 54
+};
+
+struct ModelFileWriter {
+  std::function<bool()> exists;  // the model has a simulation
+  std::function<std::string()> superFileName;
+  std::function<void(const std::string& path)> setSuperFileName;
+  std::function<void()> write;  // writes the super file and every input file under their names
+};
+// Registers the model's writer (an empty one removes it).
+void daSetModelFileWriter(int kind, ModelFileWriter writer);
+void daResetModelFileWriters();
+// Whether any registered model has a simulation.
+bool daAnyModelSimulationExists();
+
+// The super file of the model in its folder beside the project: folder, base name, "_", model
+// name, the separator, base name and the model's extension. Empty for other kinds.
+std::string daGetModelSuperFileName(int kind);
+
+// Writes every existing simulation's files and the list "Model Files" into the open group.
+bool daiWriteHdf5ModelFiles(hid_t group);
+// Opens every super file the open group lists (made absolute against the project folder) with the
+// open dispatcher, without recent-file entries; listed files that are gone are reported.
+bool daiReadModelFiles(hid_t group);
+// Writes every dataset of the group into a file of the same name in the folder; names that are
+// not plain file names (a folder part, "..") are refused. False when one could not be written.
+bool daiExtractGroupFiles(hid_t group, const std::string& folder);

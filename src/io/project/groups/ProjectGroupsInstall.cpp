@@ -1,0 +1,109 @@
+#include "io/project/groups/ProjectGroupsInstall.h"
+
+#include "app/prefs/SettingsLoader.h"
+#include "data/tree/TreeFile.h"
+#include "display/PaletteHdf5.h"
+#include "display/themes/DisplayThemeProject.h"
+#include "geom/tin/Tin.h"
+#include "io/project/GroupItems.h"
+#include "io/project/MeshGroupReaders.h"
+#include "io/project/OpenFile.h"
+#include "io/project/ProjectReader.h"
+#include "io/project/ProjectWriter.h"
+#include "io/project/groups/MaterialGroup.h"
+#include "io/project/groups/ModelFiles.h"
+#include "io/project/groups/TinGroups.h"
+#include "zopa/H5Handle.h"
+#include "zopa/ZQChecked.h"
+#include "zopa/ZQexception.h"
+#include "zopa/ZopaGroups.h"
+
+namespace {
+
+H5Handle createGroup(hid_t file, const char* name) {
+  hid_t group = -1;
+  zqCreateGenericGroup(file, name, &group);
+  return {group, H5Gclose};
+}
+
+// Runs the settings exchange with the file's "Ini" group as the place of the settings.
+void exchangeProjectSettings(hid_t file, int mode) {
+  SetProjectSettingsFile(file);
+  LoadDefaults(mode, "", 0);
+  SetProjectSettingsFile(-1);
+}
+
+void installWriters() {
+  daSetProjectGroupWriter(ProjectWriteStep::DisplayTemplates, [](ProjectWriteContext& context) {
+    dpWriteHdf5DisplayThemes(context.file, context.compression);
+    return true;
+  });
+  daSetProjectGroupWriter(ProjectWriteStep::Materials, [](ProjectWriteContext& context) {
+    const H5Handle group = createGroup(context.file, "Material");
+    return daiWriteHdf5Materials(group.get(), context.compression);
+  });
+  daSetProjectGroupWriter(ProjectWriteStep::Tins, [](ProjectWriteContext& context) {
+    if (tnGetTinCount() == 0) return true;
+    const H5Handle group = createGroup(context.file, "TINModule");
+    return daiWriteHdf5Tins(group.get(), context);
+  });
+  daSetProjectGroupWriter(ProjectWriteStep::ModelFiles, [](ProjectWriteContext& context) {
+    if (!daAnyModelSimulationExists()) return true;
+    const H5Handle group = createGroup(context.file, "Model Files");
+    return daiWriteHdf5ModelFiles(group.get());
+  });
+  daSetProjectGroupWriter(ProjectWriteStep::Palettes, [](ProjectWriteContext& context) {
+    paWriteHdf5Palettes(context.file, context.compression);
+    return true;
+  });
+  daSetProjectGroupWriter(ProjectWriteStep::Tree, [](ProjectWriteContext& context) {
+    ptWriteTreeHdf5(context.file, context.mode);
+    return true;
+  });
+  daSetProjectGroupWriter(ProjectWriteStep::Ini, [](ProjectWriteContext& context) {
+    exchangeProjectSettings(context.file, 1);
+    return true;
+  });
+}
+
+void installReaders() {
+  daSetProjectGroupReader(ProjectReadStep::Materials, [](ProjectReadContext& context) {
+    if (!daiHasItem(context.file, "Material")) return true;
+    hid_t group = -1;
+    if (xfOpenGroup(context.file, "Material", &group) < 0) return false;
+    const H5Handle owner(group, H5Gclose);
+    return daiReadHdf5Materials(group, context.importIntoProject);
+  });
+  daSetProjectGroupReader(ProjectReadStep::DisplayTemplates, [](ProjectReadContext& context) {
+    dpReadHdf5DisplayThemes(context.file, context.path);
+    return true;
+  });
+  daSetProjectMeshGroupReader("TIN", daiReadHdf5Tin);
+  daSetProjectGroupReader(ProjectReadStep::ModelFiles, [](ProjectReadContext& context) {
+    if (!daiHasItem(context.file, "Model Files")) return true;
+    const H5Handle group = h5OpenGroup(context.file, "Model Files");
+    return group.valid() && daiReadModelFiles(group.get());
+  });
+  daSetProjectGroupReader(ProjectReadStep::Palettes, [](ProjectReadContext& context) {
+    paReadHdf5Palettes(context.file);
+    return true;
+  });
+  // An imported project keeps the tree of the project it joins.
+  daSetProjectGroupReader(ProjectReadStep::Tree, [](ProjectReadContext& context) {
+    return context.importIntoProject || ptReadTreeHdf5(context.file);
+  });
+  daSetProjectGroupReader(ProjectReadStep::Ini, [](ProjectReadContext& context) {
+    if (!daiHasItem(context.file, "Ini")) return true;
+    exchangeProjectSettings(context.file, 0);
+    daSetSettingsRead(true);
+    return true;
+  });
+}
+
+}  // namespace
+
+void daInstallProjectGroups() {
+  SetSettingsGroupExchange(SettingsGroup::FileSaving, daExchangeFileSavingDefaults);
+  installWriters();
+  installReaders();
+}

@@ -1,0 +1,257 @@
+// TINs, their datasets and the materials through a project file: saved, cleared, read back and
+// compared; damaged TIN groups are refused before anything is built from them; a dataset that
+// loads from the project file keeps its values when the file is saved over.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "app/project/ProjectFileLocks.h"
+#include "app/project/ProjectState.h"
+#include "data/DataSet.h"
+#include "data/materials/Material.h"
+#include "data/materials/MaterialList.h"
+#include "data/materials/MaterialRecords.h"
+#include "data/tree/ProjectTree.h"
+#include "geom/tin/Tin.h"
+#include "geom/tin/VertexDataSets.h"
+#include "geom/tin/items/TinTreeItem.h"
+#include "io/project/OpenFile.h"
+#include "io/project/ProjectReader.h"
+#include "io/project/ProjectWriter.h"
+#include "io/project/groups/ProjectGroupsInstall.h"
+#include "platform/RecordingUserInterface.h"
+#include "wingui/draw/Colors.h"
+#include "zopa/H5Handle.h"
+#include "zopa/ZQChecked.h"
+#include "zopa/ZQCheckedMeshes.h"
+#include "zopa/ZQStrings.h"
+#include "zopa/ZopaFile.h"
+#include "zopa/ZopaGroups.h"
+
+namespace {
+
+class TinProjectTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(folder);
+    clearProject();
+    tnInstallTinTreeItems();
+    daInstallProjectReader();
+    daInstallProjectGroups();
+  }
+  void TearDown() override {
+    clearProject();
+    daResetProjectReaders();
+    daResetProjectWriters();
+    daResetFileReaders();
+    daResetProjectState();
+    std::filesystem::remove_all(folder);
+  }
+  static void clearProject() {
+    daUnlockProjectFiles();
+    tnResetTinModule();
+    ptResetTree();
+    mlClearMaterials();
+  }
+  // A TIN of a square split in two triangles, its elevation dataset and, when asked, two more
+  // datasets asked to be named head.
+  static tinrec* makeTin(const std::string& name, double offset, bool heads) {
+    tinrec* tin = tnNewTin(true, nullptr, name);
+    const double corners[4][3] = {{0, 0, 1}, {10, 0, 2}, {10, 10, 3}, {0, 10, 4}};
+    std::vector<vertexrec*> v;
+    for (const auto& c : corners) {
+      vertexrec* vertex = nullptr;
+      vrAddVertex(tin->vertices, vertex, true);
+      vertex->x = c[0] + offset, vertex->y = c[1], vertex->z = c[2];
+      v.push_back(vertex);
+    }
+    for (const auto& t : {std::array{0, 1, 2}, std::array{0, 2, 3}}) {
+      tintrianglerec* triangle = nullptr;
+      trNewTriangle(tin->triangles, triangle);
+      for (int k = 0; k < 3; ++k) triangle->corner[k] = v[static_cast<std::size_t>(t[k])];
+      trLinkTriangleToVertices(triangle);
+    }
+    vrBuildVertexElevationFunction(tin->vertices, tin->treeItem);
+    if (heads) {
+      for (int round = 1; round <= 2; ++round) {
+        for (vertexrec* vertex : v) vertex->scalarValue = static_cast<float>(vertex->z * 10 * round);
+        vrBuildFuncFromScalars(tin->vertices, "head", 0, tin->treeItem);
+      }
+    }
+    return tin;
+  }
+  static std::vector<float> values(functionrec* dataset) {
+    std::vector<float> result;
+    std::vector<unsigned char> active;
+    EXPECT_TRUE(dataset->GetScalarValues(0, result, active)) << dataset->GetName();
+    return result;
+  }
+  static std::vector<functionrec*> datasets(tinrec* tin) {
+    std::vector<functionrec*> list;
+    for (functionrec* d = tin->vertices.scalars.head(); d; d = d->next.get()) list.push_back(d);
+    return list;
+  }
+  static std::vector<std::array<double, 3>> points(const tinrec* tin) {
+    std::vector<std::array<double, 3>> result;
+    for (const vertexrec* v = tin->vertices.head; v; v = v->next) result.push_back({v->x, v->y, v->z});
+    return result;
+  }
+  static std::vector<std::array<int, 3>> triangles(const tinrec* tin) {
+    std::vector<std::array<int, 3>> result;
+    for (const tintrianglerec* t = tin->triangles.head; t; t = t->next)
+      result.push_back({t->corner[0]->id, t->corner[1]->id, t->corner[2]->id});
+    return result;
+  }
+  bool read(const std::string& path) {
+    clearProject();
+    return daiReadHdf5Project(path, false);
+  }
+  std::string path(const char* name) const { return (folder / name).string(); }
+
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("zelt-tin-project-" + std::to_string(::getpid()));
+  RecordingUserInterface ui;
+};
+
+TEST_F(TinProjectTest, TinsDatasetsAndMaterialsRoundTrip) {
+  materialrec* clay = mlGetMaterialById(7);
+  clay->name = "clay";
+  drSetColorValue(&clay->color, 0x00336699u);
+  clay->pattern = 3;
+  mlNewModflowMatRec(clay->modflow);
+  clay->modflow->horizK = 12.5;
+  clay->modflow->porosity = 0.21;
+  tinrec* hidden = makeTin("hidden", 0, false);
+  tnSetTinVisible(hidden, false, true);
+  hidden->materialId = 7;
+  hidden->horizonId = 4;
+  tinrec* second = makeTin("second", 100, true);
+  tnSetActiveTin(second);
+  const Guid hiddenGuid = hidden->guid;
+  const auto hiddenPoints = points(hidden), secondPoints = points(second);
+  const auto hiddenTriangles = triangles(hidden);
+  std::vector<std::vector<float>> secondValues;
+  std::vector<std::string> secondNames;
+  for (functionrec* d : datasets(second)) {
+    secondValues.push_back(values(d));
+    secondNames.push_back(d->GetName());
+  }
+
+  const std::string project = path("p.kvj");
+  ASSERT_TRUE(daiWriteHdf5Project(project, 1, PW_PROJECT));
+  ASSERT_TRUE(read(project));
+
+  // The list keeps its order (newest first).
+  ASSERT_EQ(tnGetTinCount(), 2);
+  tinrec* other = tnGetTinByIndex(0);
+  tinrec* first = tnGetTinByIndex(1);
+  EXPECT_EQ(first->name, "hidden");
+  EXPECT_EQ(first->guid, hiddenGuid);
+  EXPECT_FALSE(first->flags & TIN_VISIBLE);
+  EXPECT_EQ(first->materialId, 7);
+  EXPECT_EQ(first->horizonId, 4);
+  EXPECT_EQ(points(first), hiddenPoints);
+  EXPECT_EQ(triangles(first), hiddenTriangles);
+  EXPECT_EQ(other->name, "second");
+  EXPECT_TRUE(other->flags & TIN_VISIBLE);
+  EXPECT_EQ(tnGetActiveTin(), other);
+  EXPECT_EQ(points(other), secondPoints);
+
+  const std::vector<functionrec*> read = datasets(other);
+  ASSERT_EQ(read.size(), 3u);
+  std::vector<std::string> names;
+  for (functionrec* d : read) names.push_back(d->GetName());
+  EXPECT_EQ(names, secondNames);
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    EXPECT_EQ(read[i]->loadMode, LOAD_ZOPA_BACKED);
+    EXPECT_EQ(values(read[i]), secondValues[i]);
+  }
+
+  const materialrec* material = mlGetMaterialById(7);
+  ASSERT_NE(material, nullptr);
+  EXPECT_EQ(material->name, "clay");
+  EXPECT_EQ(drColorToRGB(material->color) & 0xFFFFFFu, 0x336699u);
+  EXPECT_EQ(material->pattern, 3);
+  ASSERT_TRUE(material->modflow);
+  EXPECT_EQ(material->modflow->horizK, 12.5);
+  EXPECT_EQ(material->modflow->porosity, 0.21);
+  EXPECT_TRUE(ui.messages.empty()) << ui.messages.front().text;
+}
+
+// Datasets read on demand from the project file keep their values when that file is replaced by
+// a new save, whether they were written again (tree node) or not (no node).
+TEST_F(TinProjectTest, DatasetsBackedByTheProjectSurviveSavingOverIt) {
+  makeTin("one", 0, true);
+  const std::string project = path("p.kvj");
+  ASSERT_TRUE(daiWriteHdf5Project(project, -1, PW_PROJECT));
+  ASSERT_TRUE(read(project));
+  tinrec* tin = tnGetFirstTin();
+  std::vector<functionrec*> list = datasets(tin);
+  ASSERT_EQ(list.size(), 3u);
+  std::vector<std::vector<float>> before;
+  for (functionrec* d : list) before.push_back(values(d));
+  list[2]->DeleteTreeItem();  // no longer saved with the project
+
+  ASSERT_TRUE(daiWriteHdf5Project(project, -1, PW_PROJECT));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+  for (std::size_t i = 0; i < list.size(); ++i) EXPECT_EQ(values(list[i]), before[i]) << i;
+  EXPECT_EQ(list[0]->GetFilePath(), project);
+  EXPECT_NE(list[2]->GetFilePath(), project);
+}
+
+// Damaged TIN groups: counts that disagree with the arrays, and corners outside the vertices.
+TEST_F(TinProjectTest, DamagedTinGroupsAreRefused) {
+  const struct {
+    const char* fault;
+    int numNodes;
+    std::vector<int> corners;
+    int tinsRead;
+    int trianglesRead;
+  } cases[] = {
+      {"ok", 3, {1, 2, 3}, 1, 1},
+      {"missing corner drops the triangle", 3, {1, 2, 3, 1, 0, 2}, 1, 1},
+      {"corner beyond the vertices", 3, {1, 2, 4}, 0, 0},
+      {"negative corner", 3, {1, -2, 3}, 0, 0},
+      {"more nodes than locations", 1000000000, {1, 2, 3}, 0, 0},
+  };
+  for (const auto& c : cases) {
+    clearProject();
+    ui.messages.clear();
+    const std::string project = path("bad.kvj");
+    hid_t file = -1;
+    ASSERT_GE(xfCreateFile(project.c_str(), &file, true), 0);
+    hid_t module = -1, mesh = -1;
+    zqCreateGenericGroup(file, "TINModule", &module);
+    zqCreateMeshGroup(module, "TIN1", &mesh);
+    hid_t properties = -1;
+    zqOpenPropertyGroup(mesh, &properties);
+    zqWriteString(properties, "ReadAs", "TIN");
+    H5Gclose(properties);
+    const double xyz[3] = {0, 10, 0};
+    zqSetNodeCount(mesh, 3);
+    zqWriteNodeX(mesh, 3, xyz, -1);
+    zqWriteNodeY(mesh, 3, xyz);
+    zqWriteNodeZ(mesh, 3, xyz);
+    const int elements = static_cast<int>(c.corners.size() / 3);
+    zqSetElementCount(mesh, elements);
+    zqWriteElementTypeSingle(mesh, 200);
+    zqWriteElementNodeIds(mesh, elements, 3, c.corners.data(), -1);
+    zqSetNodeCount(mesh, c.numNodes);
+    H5Gclose(mesh);
+    H5Gclose(module);
+    xfCloseFile(file);
+
+    EXPECT_TRUE(daiReadHdf5Project(project, false)) << c.fault;
+    EXPECT_EQ(tnGetTinCount(), c.tinsRead) << c.fault;
+    if (c.tinsRead) {
+      EXPECT_EQ(tnGetFirstTin()->name, "TIN1");
+      EXPECT_EQ(tnGetFirstTin()->triangles.count, c.trianglesRead) << c.fault;
+    } else {
+      ASSERT_EQ(ui.messages.size(), 1u) << c.fault;
+      EXPECT_EQ(ui.messages[0].text, "The TIN: TIN1 cannot be opened and will be deleted.");
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+// Saving projects: the group writers run in order for the save mode, a writer that fails is warned
+// about, and the old project file stays byte for byte until the new one is complete.
+#include "ProjectFilesFixture.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "app/project/ProjectFileEntries.h"
+#include "io/project/kinds/FileFilters.h"
+#include "io/project/kinds/FileKinds.h"
+#include "zopa/ZQexception.h"
+#include "zopa/ZQChecked.h"
+#include "zopa/ZopaFile.h"
+
+namespace {
+
+std::string contents(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class ProjectWriterTest : public ProjectFilesFixture {
+ protected:
+  void SetUp() override {
+    ProjectFilesFixture::SetUp();
+    daInstallProjectSaver();
+  }
+  // Every step records itself; the step named fails returns false, the one named throws throws.
+  void recordSteps(std::vector<ProjectWriteStep> steps, ProjectWriteStep fails = ProjectWriteStep::Count,
+                   ProjectWriteStep throws = ProjectWriteStep::Count) {
+    for (ProjectWriteStep step : steps)
+      daSetProjectGroupWriter(step, [this, step, fails, throws](ProjectWriteContext& context) {
+        written.push_back(step);
+        hid_t group = -1;
+        zqCreateGenericGroup(context.file, ("step" + std::to_string(static_cast<int>(step))).c_str(), &group);
+        H5Gclose(group);
+        if (step == throws) {
+          H5Gclose(-7);  // leaves a message in the library's error list
+          throw ZQFileError();
+        }
+        return step != fails;
+      });
+  }
+  std::vector<std::string> filesInFolder() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  std::vector<ProjectWriteStep> written;
+};
+
+TEST_F(ProjectWriterTest, ModesWriteTheirStepsInOrder) {
+  using S = ProjectWriteStep;
+  recordSteps({S::Ini, S::Tins, S::Grid2D, S::Materials, S::Tree, S::Mesh3D, S::DisplayTemplates});
+  const struct {
+    int mode;
+    std::vector<S> steps;
+  } cases[] = {
+      {PW_PROJECT, {S::Grid2D, S::Mesh3D, S::DisplayTemplates, S::Materials, S::Tins, S::Tree, S::Ini}},
+      {PW_TEMPLATE, {S::DisplayTemplates, S::Materials, S::Tree, S::Ini}},
+      {PW_ZOPA, {S::Grid2D, S::Mesh3D}},
+  };
+  for (const auto& c : cases) {
+    written.clear();
+    const std::string path = (folder / ("m" + std::to_string(c.mode) + ".kvj")).string();
+    ASSERT_TRUE(daiWriteHdf5Project(path, -1, c.mode));
+    EXPECT_EQ(written, c.steps) << "mode " << c.mode;
+    hid_t file = -1;
+    ASSERT_GE(xfOpenFile(path.c_str(), true, &file), 0);
+    EXPECT_EQ(H5Lexists(file, "Project Type", H5P_DEFAULT) > 0, c.mode != PW_ZOPA);
+    xfCloseFile(file);
+  }
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(ProjectWriterTest, WriterThatFailsIsWarnedAboutAndTheSaveGoesOn) {
+  recordSteps({ProjectWriteStep::Tins, ProjectWriteStep::Materials, ProjectWriteStep::Ini}, ProjectWriteStep::Tins);
+  const std::string path = (folder / "p.kvj").string();
+  ASSERT_TRUE(daiWriteHdf5Project(path, -1, PW_PROJECT));
+  EXPECT_EQ(written.size(), 3u);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Error writing TIN data to ZOPA.");
+}
+
+TEST_F(ProjectWriterTest, ThrowingWriterLeavesTheOldProjectAndKeepsTheProjectModified) {
+  const std::string path = (folder / "p.kvj").string();
+  ASSERT_TRUE(daiWriteHdf5Project(path, -1, PW_PROJECT));
+  const std::string before = contents(path);
+  daSetProjectPath(path);
+  daSetProjectLoaded(true);
+  setProjectModifiedFlags(PM_DATA, 1);
+  recordSteps({ProjectWriteStep::Materials, ProjectWriteStep::Tins, ProjectWriteStep::Ini}, ProjectWriteStep::Count,
+              ProjectWriteStep::Tins);
+
+  EXPECT_FALSE(daSaveProject(false));
+  EXPECT_EQ(written, (std::vector<ProjectWriteStep>{ProjectWriteStep::Materials, ProjectWriteStep::Tins}));
+  EXPECT_EQ(contents(path), before);
+  EXPECT_EQ(filesInFolder(), std::vector<std::string>{"p.kvj"});
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].caption, "File Write Errors");
+  EXPECT_EQ(ui.messages[0].text.rfind("KVX couldn't write the file.  The error message(s) are shown below.", 0), 0u);
+  EXPECT_EQ(testProjectModifiedFlags(PM_DATA), 2);
+  EXPECT_EQ(daWindowTitle(), "p.kvj *");
+}
+
+TEST_F(ProjectWriterTest, SavingOverAnOldFileKeepsABackupOnlyOfATextProject) {
+  const struct {
+    bool hdf5;
+    std::vector<std::string> files;
+  } cases[] = {{true, {"p.kvj"}}, {false, {"p.kvj", "p.kvj.bak"}}};
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "p.kvj").string();
+    if (c.hdf5)
+      ASSERT_TRUE(daiWriteHdf5Project(path, -1, PW_PROJECT));
+    else
+      write("p.kvj", "PROJECT\ntin a.tin\n");
+    ASSERT_TRUE(daiWriteHdf5Project(path, -1, PW_PROJECT));
+    EXPECT_EQ(filesInFolder(), c.files);
+    EXPECT_GT(H5Fis_hdf5(path.c_str()), 0);
+    if (!c.hdf5) EXPECT_EQ(contents(path + ".bak"), "PROJECT\ntin a.tin\n");
+  }
+}
+
+TEST_F(ProjectWriterTest, SaveOfAnUntitledProjectAsksForTheFileAndKind) {
+  std::vector<EFileDialogRequest> asked;
+  int chosenKind = FK_PROJECT;
+  fiSetFileDialogRunner([&](EFileDialogRequest& request, const std::string&) {
+    asked.push_back(request);
+    request.folder = folder.string() + "/";
+    request.files = {chosenKind == FK_ZOPA ? "export.h5" : "chosen.kvj"};
+    const std::vector<int> codes = fiGetFilterCodes(request.dialogKind);
+    request.filterIndex = static_cast<int>(std::find(codes.begin(), codes.end(), chosenKind) - codes.begin());
+    return true;
+  });
+  setProjectModifiedFlags(PM_DATA, 1);
+  ASSERT_TRUE(daSaveProject(false));
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].title, "Save As");
+  EXPECT_FALSE(asked[0].openMode);
+  EXPECT_EQ(asked[0].files, std::vector<std::string>{"untitled.kvj"});
+  EXPECT_EQ(daGetProjectPath(), (folder / "chosen.kvj").string());
+  EXPECT_TRUE(daIsProjectLoaded());
+  EXPECT_EQ(testProjectModifiedFlags(PM_ALL), 0);
+
+  // Save As a ZOPA file writes that file and leaves the project as it was.
+  chosenKind = FK_ZOPA;
+  setProjectModifiedFlags(PM_DATA, 1);
+  ASSERT_TRUE(daSaveProject(true));
+  EXPECT_EQ(daGetProjectPath(), (folder / "chosen.kvj").string());
+  EXPECT_EQ(testProjectModifiedFlags(PM_DATA), 2);
+  EXPECT_GT(H5Fis_hdf5((folder / "export.h5").c_str()), 0);
+}
+
+}  // namespace

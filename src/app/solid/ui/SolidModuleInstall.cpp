@@ -6,6 +6,7 @@
 #include "app/solid/SolidCommands.h"
 #include "app/solid/SolidFileReaders.h"
 #include "app/solid/SolidPrimitives.h"
+#include "app/solid/SolidProjectGroups.h"
 #include "app/solid/ui/DlgCube.h"
 #include "app/solid/ui/DlgCylinder.h"
 #include "app/solid/ui/DlgPrism.h"
@@ -49,6 +50,7 @@ void soInstallSolidModule() {
   soInstallSolidTreeItems();
   soRegisterSolidDisplayOptionsPage();
   daInstallSolidFileReaders();
+  daInstallSolidProjectGroups();
   PrimitiveDialogs dialogs;
   dialogs.cube = spRunCubeDialog;
   dialogs.sphere = spRunSphereDialog;

@@ -117,7 +117,13 @@ void completeMeasures(solidrec& solid, const StoredSolid& s) {
 
 }  // namespace
 
-bool soWriteSolidGroup(solidrec* solid, hid_t parent, int compression, const std::string& projectFile) {
+void soCommitSolidPlace(solidrec& solid, const std::string& file, const std::string& groupPath) {
+  solid.triangles.SetPlace(file, groupPath);
+  solid.triangles.DropList();
+}
+
+bool soWriteSolidGroup(solidrec* solid, hid_t parent, int compression, const std::string& projectFile,
+                       const SolidPlaceCommit& commit) {
   if (!solid) return false;
   trilistrec* list = soGetSolidTriList(solid);
   // A solid whose stored triangles cannot be read would be saved empty: the save fails instead.
@@ -138,12 +144,14 @@ bool soWriteSolidGroup(solidrec* solid, hid_t parent, int compression, const std
   } catch (const ZQexception&) {
     return false;
   }
-  solid->triangles.SetPlace(projectFile, "/" + path);
-  solid->triangles.DropList();
+  if (commit)
+    commit(*solid, "/" + path);
+  else
+    soCommitSolidPlace(*solid, projectFile, "/" + path);
   return true;
 }
 
-bool soWriteSolidModule(hid_t root, int compression, const std::string& projectFile) {
+bool soWriteSolidModule(hid_t root, int compression, const std::string& projectFile, const SolidPlaceCommit& commit) {
   if (!soGetFirstSolid()) return true;
   hid_t opened = -1;
   try {
@@ -153,7 +161,7 @@ bool soWriteSolidModule(hid_t root, int compression, const std::string& projectF
   }
   H5Handle module(opened, closeGroup);
   for (solidrec* solid = soGetFirstSolid(); solid; solid = solid->next)
-    if (!soWriteSolidGroup(solid, module.get(), compression, projectFile)) return false;
+    if (!soWriteSolidGroup(solid, module.get(), compression, projectFile, commit)) return false;
   return true;
 }
 

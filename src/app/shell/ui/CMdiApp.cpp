@@ -34,6 +34,7 @@
 #include "app/shell/ui/ProgramPicture.h"
 #include "app/scatter/ui/ScatterModuleInstall.h"
 #include "app/mesh/MeshModule.h"
+#include "app/solid/ui/SolidModuleInstall.h"
 #include "app/tin/ui/TinModuleInstall.h"
 #include "app/grid/GridModuleInstall.h"
 #include "app/grid/ui/GridInterfaceInstall.h"
@@ -195,6 +196,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   dpInstallDisplayOptionsCommand();
   tnInstallTinDisplay();
   meInstallMeshModule();
+  soInstallSolidModule();
   dpInstallHighlightSteps();
   wnInstallFileDialogs();
   kitInstallFolderChooser();

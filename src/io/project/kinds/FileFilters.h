@@ -14,6 +14,7 @@ enum FileDialogKind : int {
   FI_PALETTE = 40,
   FI_TIN_FILE = 55,
   FI_BOREHOLE_EXPORT = 56,
+  FI_SOLID_FILE = 61,
 };
 
 // Appends the kind's pairs and a final "|" to text, and one code per pair to codes; either may be

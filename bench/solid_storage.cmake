@@ -1,0 +1,1 @@
+zelt_bench(solid_storage_bench solid_storage_bench.cpp LIBS zelt_solids)

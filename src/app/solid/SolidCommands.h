@@ -1,0 +1,28 @@
+#pragma once
+// The commands of the Solids menu and the solids' explorer menu, with the menu's enable flags. The
+// conversion items stay disabled until the conversions exist.
+#include <functional>
+
+enum SolidCommandId {
+  CMD_SOLID_CUBE = 37625, CMD_SOLID_CYLINDER = 37626, CMD_SOLID_MATERIALS = 37628, CMD_SOLID_PRISM = 37630,
+  CMD_SOLID_SPHERE = 37632, CMD_SOLID_EXPORT = 38483,
+};
+
+// The enable flags of the Solids menu, in the menu's order.
+struct SolidMenuState {
+  bool setOperations = false;
+  bool cube = false;
+  bool sphere = false;
+  bool cylinder = false;
+  bool prism = false;
+  bool materialProperties = false;
+  bool solidsToModflow = false;
+  bool solidsToHuf = false;
+  bool solidsToLayeredMesh = false;
+};
+SolidMenuState soGetSolidMenuState();
+
+// "Export..." of the explorer: the solids of the selected nodes into one file named "solids".
+void soExportSelectedSolidsCommand();
+// Registers the handlers and enable rules; the materials editor is the GUI's.
+void soInstallSolidCommands(std::function<void()> editMaterials);

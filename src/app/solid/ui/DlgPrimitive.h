@@ -1,0 +1,43 @@
+#pragma once
+// What the four primitive dialogs share: the name field (cleaned of the characters names may not
+// hold as it is typed), the material list with "Edit Materials...", and the check that a name was
+// given before OK closes the dialog.
+#include <QFormLayout>
+#include <string>
+
+#include "uikit/ui/DialogZELT.h"
+
+class CComboBoxZELT;
+class CEditZELT;
+class CEditZELTFloat;
+class CEditZELTInt;
+
+class CDlgPrimitive : public CDialogZELT {
+ public:
+  // kind names the primitive in the empty-name warning ("Sphere", "Cube", ...).
+  CDlgPrimitive(int templateId, const char* title, const char* kind, int materialListId, int editMaterialsId,
+                QWidget* parent);
+
+  std::string m_name;
+
+ protected:
+  bool OnInitDialog() override;
+  void DoDataExchange(CDataExchange& dx) override;
+  void OnOK() override;
+  // Adds a labelled real or integer field of the given id to the form.
+  CEditZELTFloat* addReal(const char* label, int id);
+  CEditZELTInt* addInteger(const char* label, int id);
+  // Call last in the subclass's constructor: the material row and the buttons.
+  void finishLayout();
+
+  QFormLayout* m_form;
+
+ private:
+  void fillMaterials();
+  void cleanName();
+
+  const char* m_kind;
+  CEditZELT* m_nameEdit;
+  CComboBoxZELT* m_materials;
+  int m_editMaterialsId;
+};

@@ -1,0 +1,66 @@
+#include "app/solid/ui/SolidModuleInstall.h"
+
+#include <QApplication>
+
+#include "app/project/DeleteAllData.h"
+#include "app/solid/SolidCommands.h"
+#include "app/solid/SolidFileReaders.h"
+#include "app/solid/SolidPrimitives.h"
+#include "app/solid/SolidProjectGroups.h"
+#include "app/solid/ui/DlgCube.h"
+#include "app/solid/ui/DlgCylinder.h"
+#include "app/solid/ui/DlgPrism.h"
+#include "app/solid/ui/DlgSphere.h"
+#include "app/view/DataExtents.h"
+#include "data/materials/ui/CDlgMaterialsEditor.h"
+#include "geom/solid/TriList.h"
+#include "geom/solid/items/SolidTreeItem.h"
+#include "geom/solid/records/Solid.h"
+#include "geom/solid/records/SolidDisplay.h"
+#include "geom/solid/records/ui/DlgDispOptsSolid.h"
+#include "wingui/draw/RubberTracking.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+constexpr int kSolidsExtentsRank = 2;
+constexpr unsigned char kClosedPolyline = 1;
+constexpr int kLastModelPage = -1;
+
+// Shown solids count in the data extents, or every solid when every object is asked for.
+void addSolidExtents(maExtentsScan& scan) {
+  if (scan.part() != kExtentsAllParts) return;
+  for (solidrec* solid : soGetSolids()) {
+    if (!scan.everyObject() && !solid->visible) continue;
+    scan.add(soGetSolidMin(solid));
+    scan.add(soGetSolidMax(solid));
+  }
+}
+
+}  // namespace
+
+void soInstallSolidModule() {
+  static const bool registered = [] {
+    daRegisterDeletion(DeletionStep::SolidsAndCrossSections, [](int) { soDeleteAllSolids(); });
+    maRegisterExtentsProvider("Solids", kSolidsExtentsRank, addSolidExtents);
+    soInstallSolidDisplay();
+    return true;
+  }();
+  (void)registered;
+  soInstallSolidTreeItems();
+  soRegisterSolidDisplayOptionsPage();
+  daInstallSolidFileReaders();
+  daInstallSolidProjectGroups();
+  PrimitiveDialogs dialogs;
+  dialogs.cube = spRunCubeDialog;
+  dialogs.sphere = spRunSphereDialog;
+  dialogs.cylinder = spRunCylinderDialog;
+  dialogs.prism = spRunPrismDialog;
+  dialogs.trackPolygon = [](std::vector<IntPoint2d>& points) {
+    return drTrackRubberPolyline(&points, kClosedPolyline) == 1;
+  };
+  spSetPrimitiveDialogs(std::move(dialogs));
+  soInstallSolidCommands([] {
+    if (mlEditMaterials(kLastModelPage)) drRequestRedraw(0);
+  });
+}

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "app/solid/SolidPrimitives.h"
+#include "data/materials/MaterialList.h"
+#include "data/tree/ProjectTree.h"
+#include "edit/properties/PropertyItem.h"
+#include "geom/solid/items/SolidProperties.h"
+#include "geom/solid/records/Solid.h"
+#include "platform/RecordingUserInterface.h"
+
+namespace {
+
+enum { ROW_MATERIAL = 1, ROW_BEGIN = 2, ROW_END = 3 };
+
+class SolidPropertiesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ptResetTree();
+    soResetSolidModule();
+  }
+  void TearDown() override {
+    seSetPropertySheetRunner({});
+    soResetSolidModule();
+    ptResetTree();
+  }
+  RecordingUserInterface ui;
+};
+
+TEST_F(SolidPropertiesTest, AnEndLayerAboveTheBeginWarnsAndShowsTheEnteredValuesAgain) {
+  solidrec* solid = spAddPrimitiveSolid("box", spBuildCubeList({}));
+  std::vector<std::vector<PropertyItem>> shown;
+  seSetPropertySheetRunner([&shown](std::vector<PropertyItem>& rows, const std::string&) {
+    shown.push_back(rows);
+    if (shown.size() == 1) {
+      rows[ROW_BEGIN].intValue = 3;
+      rows[ROW_END].intValue = 2;
+      return true;
+    }
+    if (shown.size() == 2) {
+      rows[ROW_END].intValue = 4;
+      return true;
+    }
+    return false;
+  });
+  soEditSolidProperties(solid);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_EQ(shown[1][ROW_BEGIN].intValue, 3);
+  EXPECT_EQ(shown[1][ROW_END].intValue, 2);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text,
+            "The \"End layer\" can not be less than the \"Begin layer\". Please adjust the layer assignments.");
+  EXPECT_EQ(solid->beginLayer, 3);
+  EXPECT_EQ(solid->endLayer, 4);
+  EXPECT_EQ(shown[0].back().label, "Volume:");
+  EXPECT_NEAR(shown[0].back().realValue, 1e6, 1e-6);
+}
+
+TEST_F(SolidPropertiesTest, AMaterialOutsideTheListIsKept) {
+  solidrec* solid = spAddPrimitiveSolid("box", spBuildCubeList({}));
+  mlEnsureMaterial(2);
+  solid->material = 987;
+  std::vector<PropertyItem> rows = soGetSolidPropertyRows(*solid);
+  rows[ROW_MATERIAL].intValue = 1;
+  soApplySolidPropertyRows(*solid, rows);
+  EXPECT_EQ(solid->material, 987);
+  solid->material = mlGetMaterialId(0);
+  rows = soGetSolidPropertyRows(*solid);
+  rows[ROW_MATERIAL].intValue = 1;
+  soApplySolidPropertyRows(*solid, rows);
+  EXPECT_EQ(solid->material, mlGetMaterialId(1));
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+#pragma once
+// Solid tests start and end with an empty solid list and explorer; boxes are the usual solids.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "data/tree/ProjectTree.h"
+#include "geom/solid/Primitives.h"
+#include "geom/solid/TriList.h"
+#include "geom/solid/records/Solid.h"
+#include "platform/RecordingUserInterface.h"
+#include "zopa/ZQFileRegistry.h"
+
+class SolidTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ptResetTree();
+    soResetSolidModule();
+  }
+  void TearDown() override {
+    soResetSolidModule();
+    ptResetTree();
+    zqCloseAllFiles();
+    std::filesystem::remove_all(folder);
+  }
+
+  // The closed box from the origin with the given edge lengths.
+  static trilistrec* boxList(double dx, double dy, double dz) {
+    primitiverec p;
+    p.ppiped.e1 = {dx, 0, 0}, p.ppiped.e2 = {0, dy, 0}, p.ppiped.e3 = {0, 0, dz};
+    prSetupPrimitive(p, PR_PPIPED);
+    trilistrec* list = nullptr;
+    prPrimitiveToTriList(PR_PPIPED, p, list, 2, 0, 0, 0);
+    return list;
+  }
+  static solidrec* newBox(const std::string& name, double size) {
+    solidrec* solid = soNewSolid(true, "", "", nullptr);
+    soSetSolidName(solid, name);
+    soSetSolidTriList(solid, boxList(size, size, size));
+    soUpdateSolidMeasures(solid);
+    return solid;
+  }
+  std::string file(const std::string& name) {
+    std::filesystem::create_directories(folder);
+    return (folder / name).string();
+  }
+
+  RecordingUserInterface ui;
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("zelt-solids-" + std::to_string(::getpid()) + "-" +
+                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+};

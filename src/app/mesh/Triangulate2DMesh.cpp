@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr unsigned char kMidsideNode = 0x10;
 constexpr int kSmallNodeSet = 20;
 
 bool anySelected(const nodelistrec& nodes) {
@@ -29,7 +28,7 @@ void chooseNodes(meshrec& mesh, nodelistrec& work) {
   const bool selectedOnly = anySelected(mesh.nodes);
   for (noderec* n = mesh.nodes.first.get(); n;) {
     noderec* next = n->next.get();
-    const bool chosen = selectedOnly ? (n->flags & NODE_SELECTED) != 0 : (n->flags & kMidsideNode) == 0;
+    const bool chosen = !(n->flags & NODE_MIDSIDE) && (!selectedOnly || (n->flags & NODE_SELECTED));
     if (chosen) noMoveNodeToList(n, &mesh.nodes, &work);
     n = next;
   }

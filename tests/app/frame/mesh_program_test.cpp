@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "ModalDialogs.h"
+#include "support/ModalDialogs.h"
 #include "RunningProgramFixture.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
 #include "data/tree/TreeServices.h"
@@ -56,8 +56,10 @@ TEST_F(MeshProgramTest, OpenedMeshIsInTheTreeAndDrawnAndTriangulateAsksFirst) {
       if (b->text().remove('&') == "Cancel") b->click();
   });
   ASSERT_TRUE(command(kTriangulate2DMesh)->isEnabled());
+  ASSERT_TRUE(processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }));
   command(kTriangulate2DMesh)->trigger();
-  ASSERT_TRUE(processUntil([&asked] { return !asked.isEmpty(); }));
+  ASSERT_TRUE(processUntil([&asked] { return !asked.isEmpty(); }))
+      << me2DMesh().elements.count << " elements, " << me2DMesh().nodes.numNodes << " nodes";
   EXPECT_EQ(asked, "Retriangulating will delete existing elements.  Continue???");
   EXPECT_EQ(me2DMesh().elements.count, 2);
   EXPECT_GT(me2DMesh().nodes.scalarDataSets.count(), 0);

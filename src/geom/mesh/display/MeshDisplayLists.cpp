@@ -13,8 +13,8 @@
 #include "display/SceneSteps.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "display/contour/ContourOptions.h"
-#include "geom/mesh/ElementShapes3D.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
+#include "geom/mesh/display/MeshEdgeHash.h"
 #include "geom/mesh/record/MeshRecord.h"
 
 namespace {
@@ -58,19 +58,6 @@ void buildMeshList(const char* name, EDispAtt& att, const meshrec& mesh, unsigne
 void drawNodes(const meshrec& mesh, const EDispAttPoint& att) {
   dpSetDispAtt(att);
   for (const noderec* n = mesh.nodes.first.get(); n; n = n->next.get()) dpDrawPoint(n->x, n->y, n->z, 0);
-}
-
-// Each face of a 3D element as a closed ring: shared edges are drawn twice, which looks the same.
-void draw3DElementEdges(const elementrec* e) {
-  if (!(e->flags & ELEMENT_SHOWN)) return;
-  for (int f = 0; f < elNumFaces(e); ++f) {
-    const int n = elNumFaceNodes(e, f);
-    for (int k = 0; k < n; ++k) {
-      const noderec* a = elGetFaceNode(e, f, k);
-      const noderec* b = elGetFaceNode(e, f, (k + 1) % n);
-      dpDrawLine({a->x, a->y, a->z}, {b->x, b->y, b->z});
-    }
-  }
 }
 
 bool draw2DCells(const meshrec& mesh, const EMesh2DDispOpts& o) {
@@ -120,7 +107,7 @@ void dpDisplay3DMeshLists(unsigned char force) {
   refreshElevation(mesh);
   buildMeshList("3dMesh_Elements", o.meshElement, mesh, force, [&] {
     dpSetDispAtt(o.meshElement);
-    for (const elementrec* e = mesh.elements.head; e; e = e->next) draw3DElementEdges(e);
+    mdDraw3DMeshElementEdges(mesh.elements);
     return false;
   });
   buildMeshList("3dMesh_Nodes", o.node, mesh, force, [&] {

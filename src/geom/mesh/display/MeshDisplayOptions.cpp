@@ -1,5 +1,6 @@
 #include "geom/mesh/display/MeshDisplayOptions.h"
 
+#include "geom/mesh/display/MeshEdgeHash.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "io/settings/SettingsExchange.h"
 #include "wingui/draw/Attributes.h"
@@ -84,6 +85,7 @@ void mdSet3DMeshDispAttsChanged(bool changed) {
                         &o.contours, &o.isosurfaces, &o.meshFace, &o.textureMap})
     att->SetDirty(changed ? 1 : 0);
   o.changed = changed ? 1 : 0;
+  if (changed) mdSet3DMeshEdgesDirty();
 }
 
 void mdExchange2DMeshDispOpts(int mode) {

@@ -1,5 +1,6 @@
 #include "geom/mesh/record/MeshPointLocation.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/geom/PointTests.h"
@@ -54,6 +55,30 @@ double meTriangleSignedArea(const Point3d& p0, const Point3d& p1, const Point3d&
   return (p0.x * (p1.y - p2.y) + p1.x * (p2.y - p0.y) + p2.x * (p0.y - p1.y)) / 2.0;
 }
 
+double meTriangleAreaRatio(const elementrec* element) {
+  const int i1 = 1, i2 = elNextCorner(element, i1), i3 = elNextCorner(element, i2);
+  const Point3d p[3] = {at(element->nodes[i1]), at(element->nodes[i2]), at(element->nodes[i3])};
+  double longest = 0.0;
+  for (int k = 0; k < 3; ++k) longest = std::max(longest, std::hypot(p[k].x - p[(k + 1) % 3].x, p[k].y - p[(k + 1) % 3].y));
+  return std::fabs(meTriangleSignedArea(p[0], p[1], p[2]) / longest / longest);
+}
+
+meSegmentCrossing meIntersectSegments(const Point3d& a1, const Point3d& a2, const Point3d& b1, const Point3d& b2) {
+  meSegmentCrossing c;
+  const double dax = a2.x - a1.x, day = a2.y - a1.y, dbx = b2.x - b1.x, dby = b2.y - b1.y;
+  const double det = dby * dax - dbx * day;
+  if (std::fabs(det) < gmTolerance) return c;
+  const double t = (dbx * (a1.y - b1.y) + dby * (b1.x - a1.x)) / det;
+  if (t < 0.0 || t > 1.0) return c;
+  const double s = std::fabs(dby) < std::fabs(dbx) ? (a1.x + dax * t - b1.x) / dbx : (a1.y + day * t - b1.y) / dby;
+  if (s < 0.0 || s > 1.0) return c;
+  c.found = true;
+  c.x = b1.x + dbx * s, c.y = b1.y + dby * s;
+  c.zOnB = b1.z + s * (b2.z - b1.z);
+  c.zOnA = a1.z + t * (a2.z - a1.z);
+  return c;
+}
+
 mehandle meFirstHandle(const elementlisttype& list) { return {list.head, 0}; }
 
 mehandle meNextHandle(const mehandle& handle) {
@@ -73,6 +98,80 @@ void meHandleCorners(const mehandle& handle, Point3d corners[3]) {
   corners[0] = at(e->nodes[handle.position]);
   corners[1] = at(e->nodes[(handle.position + 1) % n]);
   corners[2] = e->centroid;
+}
+
+noderec* meHandleNode(const mehandle& handle, int i, bool* none) {
+  const elementrec* e = handle.element;
+  *none = false;
+  if (isTriangle3(e)) return e->nodes[i];
+  if (i == 2) {
+    *none = true;
+    return nullptr;
+  }
+  return e->nodes[(handle.position + i) % e->numNodes];
+}
+
+int meHandleNodeIndex(const mehandle& handle, const noderec* node, bool* notFound) {
+  for (int i = 0; i < 3; ++i) {
+    bool none = false;
+    if (meHandleNode(handle, i, &none) == node && !none) {
+      *notFound = false;
+      return i;
+    }
+  }
+  *notFound = true;
+  return 0;
+}
+
+void meHandleCornersWithValues(const mehandle& handle, Point3d corners[3]) {
+  meHandleCorners(handle, corners);
+  const elementrec* e = handle.element;
+  if (isTriangle3(e)) {
+    for (int i = 0; i < 3; ++i) corners[i].z = e->nodes[i]->value;
+    return;
+  }
+  corners[0].z = e->nodes[handle.position]->value;
+  corners[1].z = e->nodes[(handle.position + 1) % e->numNodes]->value;
+  double sum = 0.0;
+  for (const noderec* n : e->nodes) sum += n->value;
+  corners[2].z = sum / e->numNodes;
+}
+
+double meHandleSignedArea(const mehandle& handle) {
+  Point3d c[3];
+  meHandleCorners(handle, c);
+  return meTriangleSignedArea(c[0], c[1], c[2]);
+}
+
+namespace {
+
+void planeThrough(const Point3d c[3], double* a, double* b, double* cc, double* d) {
+  const double x0 = c[0].x, y0 = c[0].y, w0 = c[0].z, x1 = c[1].x, y1 = c[1].y, w1 = c[1].z, x2 = c[2].x,
+               y2 = c[2].y, w2 = c[2].z;
+  *a = (w0 - w1) * y2 + y0 * (w1 - w2) + (w2 - w0) * y1;
+  *b = (x0 - x1) * w2 + w0 * (x1 - x2) + (x2 - x0) * w1;
+  *cc = (y0 - y1) * x2 + x0 * (y1 - y2) + (y2 - y0) * x1;
+  *d = -(*a * x0 + *b * y0 + *cc * w0);
+}
+
+}  // namespace
+
+void meHandlePlane(const mehandle& handle, double* a, double* b, double* c, double* d) {
+  Point3d corners[3];
+  meHandleCorners(handle, corners);
+  planeThrough(corners, a, b, c, d);
+}
+
+void meHandleValuePlane(const mehandle& handle, double* a, double* b, double* c, double* d) {
+  Point3d corners[3];
+  meHandleCornersWithValues(handle, corners);
+  planeThrough(corners, a, b, c, d);
+}
+
+double meHandleZAtPoint(const mehandle& handle, double x, double y) {
+  double a, b, c, d;
+  meHandlePlane(handle, &a, &b, &c, &d);
+  return -(a / c) * x - (b / c) * y - d / c;
 }
 
 mehandle meElementAcrossEdge(const elementrec* element, int a, int b) {

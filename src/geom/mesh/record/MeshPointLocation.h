@@ -22,11 +22,33 @@ bool mePointOnLineOrSameSide(const Point3d& a, const Point3d& b, const Point3d& 
 // Positive for counter-clockwise corners.
 double meTriangleSignedArea(const Point3d& p0, const Point3d& p1, const Point3d& p2);
 
+// Area of the triangle of position 1 and the next two corners over the square of its longest side.
+double meTriangleAreaRatio(const elementrec* element);
+// Plan crossing of segments a1-a2 and b1-b2 (ends included), with the z of each segment there.
+struct meSegmentCrossing {
+  bool found = false;
+  double x = 0.0, y = 0.0, zOnA = 0.0, zOnB = 0.0;
+};
+meSegmentCrossing meIntersectSegments(const Point3d& a1, const Point3d& a2, const Point3d& b1, const Point3d& b2);
+
 mehandle meFirstHandle(const elementlisttype& list);
 // The next sub-triangle of the element, else position 0 of the next element.
 mehandle meNextHandle(const mehandle& handle);
 // The three corners; the third of a non-triangle is the centroid.
 void meHandleCorners(const mehandle& handle, Point3d corners[3]);
+// Node i (0 to 2) of the sub-triangle; the centroid corner of a non-triangle is no node (null, and
+// the flag set).
+noderec* meHandleNode(const mehandle& handle, int i, bool* none);
+// The first i whose node is the given one; the flag is set when none is.
+int meHandleNodeIndex(const mehandle& handle, const noderec* node, bool* notFound);
+// The corners with the nodes' cached values in z; a centroid corner carries the mean of every node's.
+void meHandleCornersWithValues(const mehandle& handle, Point3d corners[3]);
+double meHandleSignedArea(const mehandle& handle);
+// The plane a x + b y + c w + d = 0 through the corners, w their z or their cached values.
+void meHandlePlane(const mehandle& handle, double* a, double* b, double* c, double* d);
+void meHandleValuePlane(const mehandle& handle, double* a, double* b, double* c, double* d);
+// z of the corners' plane at (x, y).
+double meHandleZAtPoint(const mehandle& handle, double x, double y);
 // The element in which node a of the element directly follows node b (it holds the edge b to a),
 // at b's position; empty on the mesh boundary.
 mehandle meElementAcrossEdge(const elementrec* element, int a, int b);

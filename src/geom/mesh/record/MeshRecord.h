@@ -16,6 +16,9 @@
 class ETreeItem;
 struct MeshCardNames;
 
+// The node flag of a quadratic element's midside node; such nodes are never triangulated.
+inline constexpr unsigned char NODE_MIDSIDE = 0x10;
+
 // One node's place and id, as the block readers hand them out.
 struct MeshNodeRow {
   double x = 0.0, y = 0.0, z = 0.0;

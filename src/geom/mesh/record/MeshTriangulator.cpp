@@ -11,14 +11,13 @@
 #include "data/materials/MaterialList.h"
 #include "geom/mesh/ElementTopology2D.h"
 #include "geom/mesh/record/MeshPointLocation.h"
+#include "geom/mesh/record/MeshRecord.h"
 #include "platform/BusyState.h"
 #include "platform/MessageBoxes.h"
 
 namespace {
 
-constexpr int kSmallNodeSet = 20;
 constexpr int kProgressNodes = 250;
-constexpr unsigned char kMidsideNode = 0x10;
 
 int duplicateNodes = 0;
 noderec* enclosing[3] = {nullptr, nullptr, nullptr};
@@ -82,7 +81,7 @@ std::vector<noderec*> insertionOrder(nodelistrec& nodes) {
   std::vector<noderec*> order;
   double xmin = INFINITY, ymin = INFINITY, xmax = -INFINITY, ymax = -INFINITY;
   for (noderec* n = nodes.first.get(); n; n = n->next.get()) {
-    if ((n->flags & kMidsideNode) || isEnclosingNode(n)) continue;
+    if ((n->flags & NODE_MIDSIDE) || isEnclosingNode(n)) continue;
     order.push_back(n);
     xmin = std::min(xmin, n->x), xmax = std::max(xmax, n->x);
     ymin = std::min(ymin, n->y), ymax = std::max(ymax, n->y);
@@ -346,7 +345,7 @@ bool meiMakeEnclosingTriangle(nodelistrec& nodes, elementlisttype& elements) {
   const double corners[3][2] = {{x0, y1}, {x0, y0}, {x1, y0}};
   for (int i = 0; i < 3; ++i) {
     enclosing[i] = noNewListNode(&nodes, false, true);
-    enclosing[i]->flags &= ~kMidsideNode;
+    enclosing[i]->flags &= ~NODE_MIDSIDE;
     enclosing[i]->x = corners[i][0], enclosing[i]->y = corners[i][1], enclosing[i]->z = 0.0;
   }
   if (newTriangle(elements, mlGetDefaultMaterialId(), enclosing[0], enclosing[1], enclosing[2])) return true;

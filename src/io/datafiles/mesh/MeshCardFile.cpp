@@ -21,7 +21,6 @@
 namespace {
 
 constexpr long kProgressBytes = 30000;
-constexpr unsigned char kMidsideNode = 0x10;
 
 // The cards of the two keyword tables, and what each element card makes.
 struct MeshCardKind {
@@ -152,7 +151,7 @@ class MeshCardReader {
     }
     noderec* node = noNewNode(&mesh_.nodes, true, false);
     node->id = id, node->x = x, node->y = y, node->z = z;
-    node->flags &= ~kMidsideNode;
+    node->flags &= ~NODE_MIDSIDE;
     nodes_[id] = node;
     ++nodeCount_;
     return true;
@@ -188,7 +187,7 @@ class MeshCardReader {
       // A missing midside node is made; it is moved to its side's middle below.
       noderec* node = noNewNode(&mesh_.nodes, true, false);
       node->id = id;
-      node->flags |= kMidsideNode;
+      node->flags |= NODE_MIDSIDE;
       nodes_[id] = node;
       return node;
     }
@@ -225,7 +224,7 @@ class MeshCardReader {
       const noderec* b = e->nodes[(k + 1) % e->numNodes];
       m->x = (a->x + b->x) / 2, m->y = (a->y + b->y) / 2, m->z = (a->z + b->z) / 2;
       m->value = static_cast<float>(m->z);
-      m->flags |= kMidsideNode;
+      m->flags |= NODE_MIDSIDE;
     }
   }
 

@@ -149,7 +149,7 @@ TEST_F(MeshCardFileTest, MissingMidsideNodesAreMadeAtTheMiddleOfTheirSides) {
     EXPECT_EQ(m->x, expected[k].x);
     EXPECT_EQ(m->y, expected[k].y);
     EXPECT_EQ(m->z, expected[k].z);
-    EXPECT_TRUE(m->flags & 0x10);
+    EXPECT_TRUE(m->flags & NODE_MIDSIDE);
   }
 }
 

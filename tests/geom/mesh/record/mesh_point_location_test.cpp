@@ -1,0 +1,94 @@
+// Plan predicates, sub-triangles and the walk of 2D mesh point location.
+#include <gtest/gtest.h>
+
+#include "base/geom/Tolerance.h"
+#include "geom/mesh/record/MeshPointLocation.h"
+#include "geom/mesh/record/MeshRecord.h"
+
+namespace {
+
+TEST(MeshPointLocation, NearlyColinearPointsAnswerByDistance) {
+  const double saved = gmTolerance;
+  gmTolerance = 1e-9;
+  EXPECT_TRUE(meThreePointsColinear({0, 0, 0}, {1, 0, 0}, {2, 1e-12, 0}));
+  EXPECT_TRUE(mePointLeftOfLine({0, 0, 0}, {1, 0, 0}, {2, -1e-12, 0})) << "farther than b";
+  EXPECT_FALSE(mePointLeftOfLine({0, 0, 0}, {2, 0, 0}, {1, 1e-12, 0})) << "nearer than b";
+  EXPECT_TRUE(mePointLeftOfLine({0, 0, 0}, {1, 0, 0}, {0.5, 1, 0}));
+  gmTolerance = saved;
+}
+
+TEST(MeshPointLocation, SegmentCrossings) {
+  struct Case {
+    const char* name;
+    Point3d a1, a2, b1, b2;
+    bool found;
+  } cases[] = {
+      {"crossing", {0, 0, 0}, {2, 2, 2}, {0, 2, 4}, {2, 0, 0}, true},
+      {"parallel", {0, 0, 0}, {2, 0, 0}, {0, 1, 0}, {2, 1, 0}, false},
+      {"beyond an end", {0, 0, 0}, {1, 1, 0}, {3, 0, 0}, {0, 3, 0}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const meSegmentCrossing x = meIntersectSegments(c.a1, c.a2, c.b1, c.b2);
+    EXPECT_EQ(x.found, c.found);
+    if (!c.found) continue;
+    EXPECT_DOUBLE_EQ(x.x, 1.0);
+    EXPECT_DOUBLE_EQ(x.y, 1.0);
+    EXPECT_DOUBLE_EQ(x.zOnA, 1.0);
+    EXPECT_DOUBLE_EQ(x.zOnB, 2.0);
+  }
+}
+
+// A 3 x 1 row of unit quadrilaterals: the walk crosses sub-triangles inside each before leaving it.
+class QuadRow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    noderec* n[8];
+    for (int i = 0; i < 4; ++i) {
+      n[i] = node(i, 0, i);
+      n[4 + i] = node(i, 1, i);
+    }
+    for (int i = 0; i < 3; ++i) {
+      elementrec* e = nullptr;
+      elNewElement(&mesh.elements, &e, 1, 4, -1);
+      e->nodes = {n[i], n[i + 1], n[5 + i], n[4 + i]};
+      noAddElementToNodes(e);
+      elComputeCentroid(e);
+    }
+  }
+  noderec* node(double x, double y, double z) {
+    noderec* n = noNewNode(&mesh.nodes, true, false);
+    n->x = x, n->y = y, n->z = z;
+    return n;
+  }
+  meshrec mesh{3};
+};
+
+TEST_F(QuadRow, WalkFindsThePointAndItsPlaneGivesZ) {
+  meForgetRememberedHandle();
+  mehandle h;  // from the first element, the head: the last quadrilateral made
+  bool notFound = true;
+  meWalkToPoint(mesh.elements, &h, 0.2, 0.5, &notFound);
+  ASSERT_FALSE(notFound);
+  EXPECT_EQ(h.element->nodes[0]->x, 0.0);
+  EXPECT_TRUE(mePointInHandle(h, 0.2, 0.5));
+  EXPECT_NEAR(meHandleZAtPoint(h, 0.2, 0.5), 0.2, 1e-12);
+  EXPECT_GT(meHandleSignedArea(h), 0.0);
+  bool none = false;
+  EXPECT_EQ(meHandleNode(h, 2, &none), nullptr);
+  EXPECT_TRUE(none) << "the centroid corner";
+
+  meWalkToPoint(mesh.elements, &h, 5.0, 0.5, &notFound);
+  EXPECT_TRUE(notFound) << "outside the mesh";
+  meFindElementAtPoint(mesh.elements, &h, 5.0, 0.5, &notFound);
+  EXPECT_TRUE(notFound);
+  meFindElementAtPoint(mesh.elements, &h, 2.5, 0.9, &notFound);
+  EXPECT_FALSE(notFound);
+  EXPECT_EQ(h.element->nodes[0]->x, 2.0);
+}
+
+TEST_F(QuadRow, AreaRatioOfASquaresTriangle) {
+  EXPECT_DOUBLE_EQ(meTriangleAreaRatio(mesh.elements.head), 0.25);
+}
+
+}  // namespace

@@ -32,6 +32,7 @@
 #include "app/shell/StartupSwitches.h"
 #include "app/shell/ui/CDlgWelcomeKVX.h"
 #include "app/shell/ui/ProgramPicture.h"
+#include "app/borehole/ui/BoreholeModuleInstall.h"
 #include "app/tin/ui/TinModuleInstall.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
 #include "app/view/DataExtents.h"
@@ -180,6 +181,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   mlInstallMaterialLegendList();
   tnInstallTinModule();
   tnInstallTinInterface();
+  bhInstallBoreholeModule();
   daInstallProjectFiles();
   arInstallVectorOptionsCommand();
   dpInstallDisplayThemeCommands();

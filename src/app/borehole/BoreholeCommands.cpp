@@ -21,12 +21,6 @@ std::vector<boreholerec*> selectedBoreholes() {
   return boreholes;
 }
 
-void exportSelectedNodes() {
-  std::vector<ETreeItem*> selected;
-  ptGetSelectedItems(selected);
-  for (ETreeItem* node : selected) node->Export();
-}
-
 }  // namespace
 
 void bhDuplicateSelectedCommand() {
@@ -50,5 +44,4 @@ void bhInstallBoreholeCommands() {
   cmSetCommandHandler(CMD_DUPLICATE_BOREHOLES, bhDuplicateSelectedCommand);
   cmSetEnableRule(CMD_DUPLICATE_BOREHOLES, [] { return !selectedBoreholes().empty(); });
   cmSetCommandHandler(CMD_EXPORT_SELECTED_BOREHOLES, bhExportSelectedCommand);
-  cmSetCommandHandler(CMD_EXPORT_NODES, exportSelectedNodes);
 }

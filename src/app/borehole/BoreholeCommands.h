@@ -1,9 +1,10 @@
 #pragma once
-// The Boreholes menu's commands and the borehole nodes' Duplicate and Export, bound to their ids.
+// The Boreholes menu's commands and the borehole nodes' Duplicate and multiple-selection Export,
+// bound to their ids (a single node's Export... is the explorer's, which asks the node).
 
 enum BoreholeCommandId {
   CMD_BOREHOLE_EDITOR = 37298, CMD_LOCK_ALL_BOREHOLES = 37300, CMD_HGUS_TO_SOILS = 37984, CMD_SOILS_TO_HGUS = 37985,
-  CMD_DUPLICATE_BOREHOLES = 38196, CMD_EXPORT_NODES = 38312, CMD_EXPORT_SELECTED_BOREHOLES = 38527,
+  CMD_DUPLICATE_BOREHOLES = 38196, CMD_EXPORT_SELECTED_BOREHOLES = 38527,
 };
 
 // Duplicates every borehole selected in the explorer, each into its own folder.

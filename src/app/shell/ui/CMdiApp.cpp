@@ -35,6 +35,7 @@
 #include "app/scatter/ui/ScatterModuleInstall.h"
 #include "app/mesh/MeshModule.h"
 #include "app/solid/ui/SolidModuleInstall.h"
+#include "app/borehole/ui/BoreholeModuleInstall.h"
 #include "app/tin/ui/TinModuleInstall.h"
 #include "app/grid/GridModuleInstall.h"
 #include "app/grid/ui/GridInterfaceInstall.h"
@@ -190,6 +191,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   scInstallScatterInterface();
   fdiInstallGridModule();
   fdiInstallGridInterface();
+  bhInstallBoreholeModule();
   daInstallProjectFiles();
   arInstallVectorOptionsCommand();
   dpInstallDisplayThemeCommands();

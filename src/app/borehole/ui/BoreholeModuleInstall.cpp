@@ -1,0 +1,50 @@
+#include "app/borehole/ui/BoreholeModuleInstall.h"
+
+#include "app/borehole/BoreholeCommands.h"
+#include "app/borehole/BoreholeProjectData.h"
+#include "app/commands/CommandRouter.h"
+#include "app/commands/UpdateRules.h"
+#include "data/DataSetList.h"
+#include "data/tools/ui/DlgDataCalculator.h"
+#include "data/tree/TreeLookups.h"
+#include "geom/borehole/Borehole.h"
+#include "geom/borehole/SampleData.h"
+#include "geom/borehole/items/BoreholeTreeItems.h"
+#include "geom/borehole/ui/CDlgDispOptsBorehole.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+constexpr int kBoreholeDataCalculator = 37287;
+
+// The calculator works on the sample datasets, one value per sample point of all boreholes.
+void dataCalculatorCommand() {
+  const int values = bhCountSamplePoints(bhGetBoreholeList());
+  dsRunDataCalculator(ptGetBoreholeDataFolder(), &bhGetSampleDataSets(), values, values);
+  bhFillCurrentSampleDataScalarArrays(bhGetBoreholeList());
+  for (boreholerec* b = bhGetBoreholeList(); b; b = b->next) b->rebuildFlags = -1;
+  drRequestRedraw(0);
+}
+
+// The module menus learn from the boreholes whether sample data exist, after what earlier modules
+// told them.
+void addSampleDataFact() {
+  CommandFacts facts = cmGetCommandFacts();
+  facts.moduleMenuFacts = [earlier = facts.moduleMenuFacts] {
+    ModuleMenuFacts menu = earlier ? earlier() : ModuleMenuFacts{};
+    menu.boreholeSampleData = bhCountSamplePoints(bhGetBoreholeList()) > 0 && bhGetSampleDataSets().head();
+    return menu;
+  };
+  cmSetCommandFacts(facts);
+}
+
+}  // namespace
+
+void bhInstallBoreholeModule() {
+  bhInstallBoreholeTreeItems();
+  bhInstallBoreholeProjectData();
+  bhInstallBoreholeCommands();
+  cmSetCommandHandler(kBoreholeDataCalculator, dataCalculatorCommand);
+  addSampleDataFact();
+  bhRegisterDisplayOptionsPage();
+}

@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <functional>
 
 #include "base/Messages.h"
 #include "data/materials/Material.h"
@@ -56,6 +57,21 @@ void bringZonesUpToDate() {
   }
 }
 
+// The edges of every drawn zone: the inactive zone with its attribute while inactive cells are
+// drawn, the others with the cell attribute in the colour the caller picks for the zone.
+void drawZoneEdges(gridrec& g, const EDispAttLine& cells, const EDispAttLine& inactive,
+                   const std::function<void(int zoneId)>& pickColor) {
+  for (materialzone* z = g.materialZones.get(); z; z = z->next.get()) {
+    if (!z->visible || !z->trilist) continue;
+    const bool inactiveZone = z->id == kInactiveZone;
+    const EDispAttLine& att = inactiveZone ? inactive : cells;
+    if (!att.IsOn()) continue;
+    dpSetDispAtt(att);
+    if (!inactiveZone) pickColor(z->id);
+    dpDisplayMtriListEdges(z->trilist, 0.0);
+  }
+}
+
 Point3d normalOf(const trilistrec& list, int index) {
   return index >= 0 && index < list.numNormals ? list.normals[index] : Point3d{0.0, 0.0, 1.0};
 }
@@ -102,22 +118,12 @@ bool gdDisplay3DGridCells() {
   const grid3ddisprec& o = gd3DGridDisp;
   dpSetDispAtt(o.cells);
   bringZonesUpToDate();
-  if (!o.cells.IsOn() && !o.inactiveCell.IsOn()) return true;
-  for (materialzone* z = ge3DGrid().materialZones.get(); z; z = z->next.get()) {
-    if (!z->visible) continue;
-    if (z->id == kInactiveZone) {
-      if (!o.inactiveCell.IsOn()) continue;
-      dpSetDispAtt(o.inactiveCell);
-    } else {
-      if (!o.cells.IsOn()) continue;
-      dpSetDispAtt(o.cells);
-      const drColor material = materialColor(z->id);
-      if (o.cellEdgeColoring == kCellEdgesMaterial) dpSetColor(material);
-      else if (o.cellEdgeColoring == kCellEdgesAuto && o.faces.IsOn()) dpSetContrastColor(material, true);
-      else if (o.cellEdgeColoring == kCellEdgesAuto) dpSetColor(material);
-    }
-    dpDisplayMtriListEdges(z->trilist, 0.0);
-  }
+  drawZoneEdges(ge3DGrid(), o.cells, o.inactiveCell, [&o](int zoneId) {
+    const drColor material = materialColor(zoneId);
+    if (o.cellEdgeColoring == kCellEdgesMaterial) dpSetColor(material);
+    else if (o.cellEdgeColoring == kCellEdgesAuto && o.faces.IsOn()) dpSetContrastColor(material, true);
+    else if (o.cellEdgeColoring == kCellEdgesAuto) dpSetColor(material);
+  });
   return true;
 }
 
@@ -183,18 +189,9 @@ bool gdDisplay2DGridCells() {
   gridrec& g = ge2DGrid();
   const grid2ddisprec& o = gd2DGridDisp;
   if (!g.boundaryListsCurrent) gdBuildAll2DGridMaterialTrilists();
-  for (materialzone* z = g.materialZones.get(); z; z = z->next.get()) {
-    if (!z->trilist) continue;
-    if (z->id == kInactiveZone) {
-      if (!o.inactiveCell.IsOn()) continue;
-      dpSetDispAtt(o.inactiveCell);
-    } else {
-      if (!o.cell.IsOn()) continue;
-      dpSetDispAtt(o.cell);
-      if (o.cellEdgeColoring == kCellEdgesMaterial || (o.cellEdgeColoring == kCellEdgesAuto && !o.cellMaterials.IsOn()))
-        dpSetColor(materialColor(z->id));
-    }
-    dpDisplayMtriListEdges(z->trilist, 0.0);
-  }
+  drawZoneEdges(g, o.cell, o.inactiveCell, [&o](int zoneId) {
+    if (o.cellEdgeColoring == kCellEdgesMaterial || (o.cellEdgeColoring == kCellEdgesAuto && !o.cellMaterials.IsOn()))
+      dpSetColor(materialColor(zoneId));
+  });
   return false;
 }

@@ -1,6 +1,7 @@
 #include "app/grid/ui/GridInterfaceInstall.h"
 
 #include "app/commands/CommandRouter.h"
+#include "app/commands/UpdateRules.h"
 #include "app/grid/GridCreateCommands.h"
 #include "app/grid/ui/CDlgCreateGrid.h"
 #include "app/project/ProjectState.h"
@@ -40,6 +41,7 @@ void fdiInstallGridInterface() {
   fdiSetCreateGridDialog(fdiShowCreateGridDialog);
   cmSetCommandHandler(CMD_CREATE_2D_GRID, [] { createGrid(true); });
   cmSetCommandHandler(CMD_CREATE_3D_GRID, [] { createGrid(false); });
+  cmSetEnableRule(CMD_CREATE_3D_GRID, [] { return true; });
   cmSetCommandHandler(CMD_2D_GRID_CALCULATOR, [] { dataCalculator(true); });
   cmSetCommandHandler(CMD_3D_GRID_CALCULATOR, [] { dataCalculator(false); });
 }

@@ -1,0 +1,75 @@
+// Building a 100 x 100 x 100 3D grid against a loop allocating the same cell and node records, and
+// building its boundary lists against a loop counting the exposed faces with the neighbour query.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "geom/grid/GridBuild.h"
+#include "geom/grid/GridCreate.h"
+#include "geom/grid/GridQueries.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/grid/GridZoneLists.h"
+#include "io/datafiles/deletion/GridDeletion.h"
+
+namespace {
+
+constexpr int kCells = 100;
+
+gridcreaterec cube() {
+  gridcreaterec p;
+  p.lengthX = p.lengthY = p.lengthZ = 1000.0;
+  p.numCellsX = p.numCellsY = p.numCellsZ = kCells;
+  return p;
+}
+
+void BM_Build3DGrid(benchmark::State& state) {
+  for (auto _ : state) {
+    gridcreaterec p = cube();
+    benchmark::DoNotOptimize(fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false));
+    state.PauseTiming();
+    daDelete3DGridData(0);
+    state.ResumeTiming();
+  }
+}
+
+void BM_AllocateCellAndNodeRecords(benchmark::State& state) {
+  const int cells = kCells * kCells * kCells, nodes = (kCells + 1) * (kCells + 1) * (kCells + 1);
+  for (auto _ : state) {
+    std::vector<gridnoderec*> nodeArray(nodes);
+    std::vector<gridcellrec*> cellArray(cells);
+    for (int n = 0; n < nodes; ++n) nodeArray[n] = new gridnoderec;
+    for (int c = 0; c < cells; ++c) elNewGridCell(&cellArray[c], 1);
+    benchmark::DoNotOptimize(cellArray.data());
+    state.PauseTiming();
+    noFreeGridNodes(nodeArray, nodes);
+    elFreeGridCellArray(cellArray, cells);
+    state.ResumeTiming();
+  }
+}
+
+void BM_BuildBoundaryLists(benchmark::State& state) {
+  gridcreaterec p = cube();
+  fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false);
+  for (auto _ : state) benchmark::DoNotOptimize(gdBuildAllGridBoundaryTrilists());
+  daDelete3DGridData(0);
+}
+
+void BM_CountExposedFaces(benchmark::State& state) {
+  gridcreaterec p = cube();
+  fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false);
+  gridrec& g = ge3DGrid();
+  for (auto _ : state) {
+    long exposed = 0;
+    for (const gridcellrec* c : g.cells)
+      for (int f = 0; f < 6; ++f) exposed += geGet3DCellNeighbor(c, f) == nullptr;
+    benchmark::DoNotOptimize(exposed);
+  }
+  daDelete3DGridData(0);
+}
+
+BENCHMARK(BM_Build3DGrid)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AllocateCellAndNodeRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildBoundaryLists)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CountExposedFaces)->Unit(benchmark::kMillisecond);
+
+}  // namespace

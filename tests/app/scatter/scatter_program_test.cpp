@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QLabel>
 #include <QPushButton>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +14,7 @@
 #include "geom/scatter/ScatterDisplayOptions.h"
 #include "geom/scatter/ScatterSet.h"
 #include "support/ModalDialogs.h"
+#include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -69,9 +69,13 @@ TEST_F(ScatterProgramTest, BothSetsAreListedDrawnAndOneCanBeHidden) {
 
 TEST_F(ScatterProgramTest, PropertiesShowTheSetNameRow) {
   QString labels;
-  whenModal([&labels](QWidget* sheet) {
-    for (QLabel* label : sheet->findChildren<QLabel*>()) labels += label->text() + "|";
-    sheet->close();
+  whenModal([&labels](QWidget* dialog) {
+    if (const auto* sheet = dialog->findChild<CSpreadSheetZELT*>()) {
+      for (int r = 0; r < sheet->GetRowCount(); ++r)
+        for (int c = 0; c < sheet->GetColumnCount(); ++c)
+          labels += QString::fromStdString(sheet->GetItemText(r, c)) + "|";
+    }
+    dialog->close();
   });
   scGet2DScatterList().head->treeItem->ShowProperties();
   EXPECT_TRUE(labels.contains("Scatter set name:")) << labels.toStdString();

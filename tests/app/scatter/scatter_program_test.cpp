@@ -30,7 +30,6 @@ class ScatterProgramTest : public RunningProgramFixture {
                            "BEGSET\nNAME  \"wells\"\nID   1\nSYMBOLID    4\nCOLOR\t255\t0\t0\nSIZE    8\nIXY 3\n"
                            "\"w1\" 0 0 1 0\n\"w2\" 100 0 1 0\n\"w3\" 50 80 1 1\nENDSET\n"
                            "BEGSET\nACTIVESET\nNAME  \"springs\"\nID   2\nIXY 2\n\"s1\" 20 40\n\"s2\" 70 30\nENDSET\n";
-    scGetDisplayOptions(SCATTER_KIND_2D).pointLabels.SetOn(1);
     start({"zelt", "-f", file.string()});
     ASSERT_TRUE(processUntil([] { return scGet2DScatterList().count == 2; }));
   }
@@ -55,6 +54,9 @@ TEST_F(ScatterProgramTest, BothSetsAreListedDrawnAndOneCanBeHidden) {
   EXPECT_EQ(ptGetParentItem(wells->treeItem), ptGetParentItem(springs->treeItem));
   EXPECT_EQ(scGet2DScatterList().active, springs);
 
+  // Labels on, as the display options would set them (the program reads its defaults at start).
+  scGetDisplayOptions(SCATTER_KIND_2D).pointLabels.SetOn(1);
+  wells->rebuildLists = springs->rebuildLists = SCATTER_REBUILD_ALL;
   drRequestRedraw(0);
   EXPECT_TRUE(processUntil([&] {
     return drawn(wells, SCATTER_LIST_SYMBOLS | SCATTER_LIST_LABELS) && drawn(springs, SCATTER_LIST_SYMBOLS);

@@ -12,6 +12,7 @@
 #include "display/SceneSteps.h"
 #include "geom/scatter/ScatterDisplayOptions.h"
 #include "geom/scatter/ScatterDrawing.h"
+#include "geom/scatter/ScatterLegend.h"
 #include "geom/scatter/ScatterLinks.h"
 #include "geom/scatter/ScatterSet.h"
 #include "wingui/draw/Text.h"
@@ -104,6 +105,7 @@ void scInstallScatterDisplay() {
     dpAddSceneStep(dpSceneStep::Scatter2D, dpDisplay2DScatterLists);
     dpAddSceneStep(dpSceneStep::Scatter3D, dpDisplay3DScatterLists);
     scSetDisplayListRelease(releaseLists);
+    scInstallScatterLegend();
     return true;
   }();
   (void)installed;

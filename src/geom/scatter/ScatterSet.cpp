@@ -5,6 +5,7 @@
 #include <new>
 #include <set>
 
+#include "app/shell/CurrentModule.h"
 #include "base/Messages.h"
 #include "base/text/UniqueName.h"
 #include "data/DataSet.h"
@@ -25,6 +26,8 @@ scatterlisttype list3D;
 int symbolCounter = 0;
 int colorCounter = 0;
 
+// The "Select Scatter Point Set(s)" tools of the 2D and 3D scatter modules.
+constexpr int kSelect2DSetsTool = 34305, kSelect3DSetsTool = 35073;
 constexpr int kSymbolCycle[10] = {4, 5, 3, 9, 7, 0, 1, 8, 2, 6};
 constexpr int kNewSetSymbolSize = 6;
 // A set colour must differ from the background by more than this in saturation and in value.
@@ -54,6 +57,12 @@ std::string uniqueSetName(const scatterlisttype& list) {
   std::string name = "set (1)";
   utMakeUniqueName(names, name);
   return name;
+}
+
+// The set tools show the active set highlighted: a change of it or of its name is redrawn at once.
+void redrawForSetTool() {
+  const int tool = tnGetCurrentTool();
+  if (tool == kSelect2DSetsTool || tool == kSelect3DSetsTool) drRequestRedraw(0);
 }
 
 void activateDataSetNode(functionlisttype& datasets) {
@@ -149,6 +158,11 @@ void scSetActiveScatterSet(scatterlisttype& list, scatterrec* set) {
   ptSetActiveItem(set->treeItem);
   activateDataSetNode(set->points.scalars);
   activateDataSetNode(set->points.vectors);
+  redrawForSetTool();
+}
+
+void scSetActiveScatterSetOfTool(scatterrec* set) {
+  scSetActiveScatterSet(tnGetCurrentTool() == kSelect2DSetsTool ? list2D : list3D, set);
 }
 
 scatterrec* scGetActiveScatterSet(scatterlisttype& list) {
@@ -186,6 +200,7 @@ void scSetScatterSetName(scatterrec* set, const std::string& text) {
   ptValidateItemName(name);
   set->name = name;
   if (set->treeItem) ptRenameItem(set->treeItem, name);
+  redrawForSetTool();
 }
 
 void scSetScatterSetVisible(scatterrec* set, bool visible, bool updateTree) {

@@ -94,6 +94,8 @@ scatterrec* scCreate3DScatterSet(scatterlisttype& list, bool makeTreeItem);
 // --- The active set
 // Also activates the set's node and its active datasets' nodes.
 void scSetActiveScatterSet(scatterlisttype& list, scatterrec* set);
+// The click handler of the select-set tools: the 2D list while the 2D tool is current, else the 3D.
+void scSetActiveScatterSetOfTool(scatterrec* set);
 // With none active, the first set becomes active; null only for an empty list.
 scatterrec* scGetActiveScatterSet(scatterlisttype& list);
 // The names in list order, the active one's followed by " (active)" with its position in

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QLabel>
 #include <QPushButton>
 #include <filesystem>
 #include <fstream>
@@ -15,6 +14,7 @@
 #include "geom/scatter/ScatterDisplayOptions.h"
 #include "geom/scatter/ScatterSet.h"
 #include "support/ModalDialogs.h"
+#include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -30,7 +30,6 @@ class ScatterProgramTest : public RunningProgramFixture {
                            "BEGSET\nNAME  \"wells\"\nID   1\nSYMBOLID    4\nCOLOR\t255\t0\t0\nSIZE    8\nIXY 3\n"
                            "\"w1\" 0 0 1 0\n\"w2\" 100 0 1 0\n\"w3\" 50 80 1 1\nENDSET\n"
                            "BEGSET\nACTIVESET\nNAME  \"springs\"\nID   2\nIXY 2\n\"s1\" 20 40\n\"s2\" 70 30\nENDSET\n";
-    scGetDisplayOptions(SCATTER_KIND_2D).pointLabels.SetOn(1);
     start({"zelt", "-f", file.string()});
     ASSERT_TRUE(processUntil([] { return scGet2DScatterList().count == 2; }));
   }
@@ -55,6 +54,9 @@ TEST_F(ScatterProgramTest, BothSetsAreListedDrawnAndOneCanBeHidden) {
   EXPECT_EQ(ptGetParentItem(wells->treeItem), ptGetParentItem(springs->treeItem));
   EXPECT_EQ(scGet2DScatterList().active, springs);
 
+  // Labels on, as the display options would set them (the program reads its defaults at start).
+  scGetDisplayOptions(SCATTER_KIND_2D).pointLabels.SetOn(1);
+  wells->rebuildLists = springs->rebuildLists = SCATTER_REBUILD_ALL;
   drRequestRedraw(0);
   EXPECT_TRUE(processUntil([&] {
     return drawn(wells, SCATTER_LIST_SYMBOLS | SCATTER_LIST_LABELS) && drawn(springs, SCATTER_LIST_SYMBOLS);
@@ -69,9 +71,13 @@ TEST_F(ScatterProgramTest, BothSetsAreListedDrawnAndOneCanBeHidden) {
 
 TEST_F(ScatterProgramTest, PropertiesShowTheSetNameRow) {
   QString labels;
-  whenModal([&labels](QWidget* sheet) {
-    for (QLabel* label : sheet->findChildren<QLabel*>()) labels += label->text() + "|";
-    sheet->close();
+  whenModal([&labels](QWidget* dialog) {
+    if (const auto* sheet = dialog->findChild<CSpreadSheetZELT*>()) {
+      for (int r = 0; r < sheet->GetRowCount(); ++r)
+        for (int c = 0; c < sheet->GetColumnCount(); ++c)
+          labels += QString::fromStdString(sheet->GetItemText(r, c)) + "|";
+    }
+    dialog->close();
   });
   scGet2DScatterList().head->treeItem->ShowProperties();
   EXPECT_TRUE(labels.contains("Scatter set name:")) << labels.toStdString();

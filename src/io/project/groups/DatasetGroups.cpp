@@ -4,6 +4,7 @@
 #include <set>
 #include <vector>
 
+#include "base/text/GuidText.h"
 #include "data/DataSet.h"
 #include "data/DataSetImport.h"
 #include "data/DataSetList.h"
@@ -132,4 +133,14 @@ bool daiReadHdf5Datasets(hid_t ownerGroup, const DatasetGroupOwner& owner, const
     if (!vector && owner.moduleKind != 7) list->setSecondActive(list->GetActive(false));
   }
   return all;
+}
+
+bool daiWriteHdf5ObjectDatasets(hid_t mesh, const Guid& owner, functionlisttype& scalars, functionlisttype& vectors,
+                                const ProjectWriteContext& context) {
+  hid_t opened = -1;
+  zqCreateMultiDatasetsGroup(mesh, "Datasets", utGuidToText(owner).c_str(), &opened);
+  const H5Handle datasets(opened, H5Gclose);
+  const bool scalarsWritten = daiWriteHdf5ScalarDatasets(datasets.get(), scalars, context);
+  const bool vectorsWritten = daiWriteHdf5VectorDatasets(datasets.get(), vectors, context);
+  return scalarsWritten && vectorsWritten;
 }

@@ -7,6 +7,7 @@
 
 #include <string>
 
+struct Guid;
 class ETreeItem;
 class functionlisttype;
 struct ProjectWriteContext;
@@ -16,6 +17,11 @@ struct ProjectWriteContext;
 bool daiWriteHdf5ScalarDatasets(hid_t datasets, functionlisttype& list, const ProjectWriteContext& context);
 // Writes the vector datasets (ids counted from 0). False when one could not be written.
 bool daiWriteHdf5VectorDatasets(hid_t datasets, functionlisttype& list, const ProjectWriteContext& context);
+
+// Creates the object's "Datasets" group ("MULTI DATASETS", "Guid" = the owner's GUID text) in its
+// open mesh group and writes both lists into it. False when a dataset could not be written.
+bool daiWriteHdf5ObjectDatasets(hid_t mesh, const Guid& owner, functionlisttype& scalars, functionlisttype& vectors,
+                                const ProjectWriteContext& context);
 
 struct DatasetGroupOwner {
   functionlisttype* scalars = nullptr;

@@ -66,15 +66,6 @@ void writePoints(hid_t mesh, scatterrec& set, int compression) {
   zqWriteStringList(properties.get(), "Label", labels);
 }
 
-bool writeDatasets(hid_t mesh, scatterrec& set, const ProjectWriteContext& context) {
-  hid_t opened = -1;
-  zqCreateMultiDatasetsGroup(mesh, "Datasets", utGuidToText(set.guid).c_str(), &opened);
-  const H5Handle datasets(opened, H5Gclose);
-  const bool scalars = daiWriteHdf5ScalarDatasets(datasets.get(), set.points.scalars, context);
-  const bool vectors = daiWriteHdf5VectorDatasets(datasets.get(), set.points.vectors, context);
-  return scalars && vectors;
-}
-
 struct StoredSet {
   std::string name;
   int kind = SCATTER_KIND_2D;
@@ -180,7 +171,8 @@ bool daiWriteHdf5ScatterSets(hid_t module, int kind, const ProjectWriteContext& 
     zqSetNodeCount(mesh.get(), set->points.count);
     if (set->points.count == 0) continue;
     writePoints(mesh.get(), *set, context.compression);
-    all = writeDatasets(mesh.get(), *set, context) && all;
+    vertexlistrec& points = set->points;
+    all = daiWriteHdf5ObjectDatasets(mesh.get(), set->guid, points.scalars, points.vectors, context) && all;
   }
   return all;
 }

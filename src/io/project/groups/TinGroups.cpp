@@ -65,15 +65,6 @@ void writeGeometry(hid_t mesh, tinrec& tin, int compression) {
   if (numElements > 0) zqWriteElementNodeIds(mesh, numElements, 3, ids.data(), compression);
 }
 
-bool writeDatasets(hid_t mesh, tinrec& tin, const ProjectWriteContext& context) {
-  hid_t opened = -1;
-  zqCreateMultiDatasetsGroup(mesh, "Datasets", utGuidToText(tin.guid).c_str(), &opened);
-  const H5Handle datasets(opened, H5Gclose);
-  const bool scalars = daiWriteHdf5ScalarDatasets(datasets.get(), tin.vertices.scalars, context);
-  const bool vectors = daiWriteHdf5VectorDatasets(datasets.get(), tin.vertices.vectors, context);
-  return scalars && vectors;
-}
-
 struct StoredTin {
   std::string name;
   int horizonId = 0;
@@ -177,7 +168,8 @@ bool daiWriteHdf5Tins(hid_t module, const ProjectWriteContext& context) {
     zqSetNodeCount(mesh.get(), tin->vertices.count);
     if (tin->vertices.count == 0) continue;
     writeGeometry(mesh.get(), *tin, context.compression);
-    all = writeDatasets(mesh.get(), *tin, context) && all;
+    vertexlistrec& points = tin->vertices;
+    all = daiWriteHdf5ObjectDatasets(mesh.get(), tin->guid, points.scalars, points.vectors, context) && all;
   }
   return all;
 }

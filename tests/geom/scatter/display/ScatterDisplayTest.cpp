@@ -12,6 +12,8 @@
 #include "geom/scatter/ScatterDisplayLists.h"
 #include "geom/scatter/ScatterDisplayOptions.h"
 #include "geom/scatter/ScatterDrawing.h"
+#include "geom/scatter/ScatterLegend.h"
+#include "display/LegendLayout.h"
 #include "geom/scatter/ScatterSet.h"
 #include "platform/RecordingUserInterface.h"
 #include "wingui/draw/DrawState.h"
@@ -141,6 +143,30 @@ TEST_F(ScatterDisplayTest, TheDataRangeEditsKeepMinimumBelowMaximum) {
   minimum = 1, maximum = 2;
   scFixDataColorRangeAfterMinimum(minimum, maximum);
   EXPECT_EQ(maximum, 2);
+}
+
+TEST_F(ScatterDisplayTest, TheSymbolLegendListsOnlyVisibleSetsAndNeedsItsSwitch) {
+  scatterrec* older = makeSet({{0, 0, 1}});
+  scSetScatterSetName(older, "older");
+  scatterrec* hidden = makeSet({{0, 0, 1}});
+  scSetScatterSetVisible(hidden, false, false);
+  scatterrec* newer = makeSet({{0, 0, 1}});
+  scSetScatterSetName(newer, "newer");
+  dpLegendPosition place{10, 300};
+  scDraw2DScatterLegend(place);
+  EXPECT_TRUE(recordedCalls().empty());  // the legend switch is off
+  scGetDisplayOptions(SCATTER_KIND_2D).pointSymbolsLegend.SetOn(1);
+  scDraw2DScatterLegend(place);
+  std::vector<std::string> texts;
+  for (const std::string& call : recordedCalls())
+    if (call.rfind("text ", 0) == 0) texts.push_back(call.substr(5, call.find(' ', 5) - 5));
+  // Newest first in the list: drawn from the bottom up, the title on top.
+  EXPECT_EQ(texts, (std::vector<std::string>{"older", "newer", "2D"}));
+  EXPECT_LT(place.y, 300);
+  recordedCalls().clear();
+  dpLegendPosition place3D{10, 300};
+  scDraw3DScatterLegend(place3D);
+  EXPECT_TRUE(recordedCalls().empty());  // no 3D set
 }
 
 }  // namespace

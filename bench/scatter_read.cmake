@@ -1,0 +1,1 @@
+zelt_bench(zelt_scatter_read_bench scatter_read_bench.cpp LIBS zelt_scatterfiles)

@@ -7,6 +7,7 @@
 #include "geom/tin/TinIntersection.h"
 #include "platform/BusyState.h"
 #include "wingui/draw/Attributes.h"
+#include "wingui/draw/CurrentWindow.h"
 #include "wingui/draw/Primitives2D.h"
 #include "wingui/draw/Projection.h"
 
@@ -54,4 +55,8 @@ bool tnIntersectTins(const std::vector<tinrec*>& tins, contourvalueentry* segmen
   return !error;
 }
 
-void tnIntersectTinsCommand() { tnIntersectTins(tnGetSelectedTins(), nullptr); }
+void tnIntersectTinsCommand() {
+  // The lines go onto the main graphics window.
+  drSetCurrentGraphicsWindow(0, -1);
+  tnIntersectTins(tnGetSelectedTins(), nullptr);
+}

@@ -23,6 +23,22 @@ namespace {
 constexpr int kTriangulate = 37940;
 constexpr int kSubdivide = 37939;
 constexpr int kAddBreaklines = 37943;
+constexpr int kIntersectTins = 37945;
+
+QPoint onScreen(const Point3d& p) {
+  double x = 0, y = 0;
+  maWorldToScreen(p, &x, &y);
+  return {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))};
+}
+
+// The bounding box of the pixels whose colours differ.
+QRect differingPixels(const QImage& a, const QImage& b) {
+  QRect box;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if ((a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF)) box |= QRect(x, y, 1, 1);
+  return box;
+}
 
 class TinEditCommandsTest : public RunningProgramFixture {
  protected:
@@ -61,18 +77,6 @@ class TinEditCommandsTest : public RunningProgramFixture {
       return same >= 5;
     });
     return last;
-  }
-  QPoint onScreen(const Point3d& p) {
-    double x = 0, y = 0;
-    maWorldToScreen(p, &x, &y);
-    return {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))};
-  }
-  static QRect differingPixels(const QImage& a, const QImage& b) {
-    QRect box;
-    for (int y = 0; y < a.height(); ++y)
-      for (int x = 0; x < a.width(); ++x)
-        if ((a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF)) box |= QRect(x, y, 1, 1);
-    return box;
   }
   static vertexrec* vertexAt(tinrec* tin, double x, double y) {
     for (vertexrec* v = tin->vertices.head; v; v = v->next)
@@ -157,6 +161,45 @@ TEST_F(TinEditCommandsTest, UnderColorFillErasingATrianglePaintsItsAreaInTheBack
   QRect triangleBox;
   for (const QPoint& c : corners) triangleBox |= QRect(c, QSize(1, 1));
   EXPECT_TRUE(triangleBox.adjusted(-3, -3, 3, 3).contains(changed)) << "nothing beyond the triangle";
+}
+
+// A plane and a tilted TIN read from one file.
+class TinIntersectCommandTest : public RunningProgramFixture {
+ protected:
+  void TearDown() override {
+    RunningProgramFixture::TearDown();
+    std::filesystem::remove(file);
+  }
+  std::filesystem::path file = std::filesystem::temp_directory_path() /
+                               ("zelt-crossing-" + std::to_string(QCoreApplication::applicationPid()) + ".tin");
+};
+
+TEST_F(TinIntersectCommandTest, TheCrossingLineIsDrawnAtOnceAndTheNextRedrawRemovesIt) {
+  // z = x and z = 100 - x over the same square cross along x = 50.
+  std::ofstream(file) << "TIN\nBEGT\nTNAM \"plane\"\nMAT 1\nVERT 4\n0 0 0 0\n100 0 100 0\n100 100 100 0\n0 100 0 0\n"
+                      << "TRI 2\n1 2 3\n1 3 4\nENDT\nBEGT\nTNAM \"tilted\"\nMAT 1\nVERT 4\n0 0 100 0\n100 0 0 0\n"
+                      << "100 100 0 0\n0 100 100 0\nTRI 2\n1 2 3\n1 3 4\nENDT\n";
+  start({"zelt", "-f", file.string()});
+  ASSERT_TRUE(processUntil([] { return tnGetTinCount() == 2; }));
+  CGraphicsWindow& graphics = app->frame()->graphicsWindow()->graphics();
+  for (tinrec* tin : tnGetTins()) seInsertTinIntoSelectedTins(tin, false, false);
+  app->frame()->actions().updateCommands();
+  ASSERT_TRUE(command(kIntersectTins)->isEnabled());
+  graphics.redrawNow();
+  processUntil([] { return false; }, std::chrono::milliseconds(300));
+  const QImage scene = graphics.grabPicture();
+
+  command(kIntersectTins)->trigger();
+  const QImage withLine = graphics.grabPicture();
+  EXPECT_TRUE(seSelectedTins().empty());
+  const QRect line = differingPixels(scene, withLine);
+  ASSERT_FALSE(line.isEmpty()) << "the line is drawn at once";
+  EXPECT_TRUE(line.adjusted(-3, -3, 3, 3).contains(onScreen({50, 0, 50})));
+  EXPECT_TRUE(line.adjusted(-3, -3, 3, 3).contains(onScreen({50, 100, 50})));
+
+  graphics.redrawNow();
+  EXPECT_TRUE(processUntil([&] { return !differingPixels(graphics.grabPicture(), withLine).isEmpty(); }))
+      << "the next redraw removes it";
 }
 
 }  // namespace

@@ -24,14 +24,6 @@ std::vector<ETreeItem*> explorerTinNodes() {
   return nodes;
 }
 
-// The selected TINs: the explorer's when TIN nodes are selected there, else the graphics selection.
-std::vector<tinrec*> selectedTins() {
-  std::vector<tinrec*> tins;
-  seGetChosenTins(tins, true);
-  if (tins.empty()) seGetChosenTins(tins, false);
-  return tins;
-}
-
 // The one TIN node selected in the explorer, else the "TIN Data" root when it alone is selected.
 ETreeItem* tnPropertiesNode() {
   const std::vector<ETreeItem*> tins = explorerTinNodes();
@@ -43,8 +35,15 @@ ETreeItem* tnPropertiesNode() {
 
 }  // namespace
 
+std::vector<tinrec*> tnGetSelectedTins() {
+  std::vector<tinrec*> tins;
+  seGetChosenTins(tins, true);
+  if (tins.empty()) seGetChosenTins(tins, false);
+  return tins;
+}
+
 std::vector<tinrec*> tnGetTinsToActOn() {
-  std::vector<tinrec*> tins = selectedTins();
+  std::vector<tinrec*> tins = tnGetSelectedTins();
   if (tins.empty())
     if (tinrec* active = tnGetActiveTin()) tins.push_back(active);
   return tins;
@@ -53,7 +52,7 @@ std::vector<tinrec*> tnGetTinsToActOn() {
 TinMenuState tnGetTinMenuState() {
   TinMenuFacts facts;
   facts.tinsExist = tnGetTinCount() > 0;
-  facts.selectedTins = static_cast<int>(selectedTins().size());
+  facts.selectedTins = static_cast<int>(tnGetSelectedTins().size());
   facts.activeTinExists = facts.tinsExist && tnGetActiveTin();
   facts.vertexStringsSelected = !seSelectedVertexStrings().empty();
   facts.verticesSelected = !seSelectedVertices().empty();

@@ -11,8 +11,11 @@ struct tinrec;
 enum TinCommandId {
   CMD_NEW_TIN = 37928, CMD_LOCK_ALL_VERTICES = 37929, CMD_TRIANGULATE_TIN = 37940, CMD_MAKE_TIN_ACTIVE = 37946,
   CMD_DUPLICATE_TIN = 38194, CMD_TIN_SETTINGS = 38647, CMD_PROPERTIES = 37349, CMD_SUBDIVIDE_TIN = 37939,
+  CMD_ADD_BREAKLINES = 37943, CMD_INTERSECT_TINS = 37945,
 };
 
+// The selected TINs: those selected in the explorer, else those selected in the graphics.
+std::vector<tinrec*> tnGetSelectedTins();
 // The TINs a command acts on: those selected in the explorer, else the selected TINs, else the
 // active TIN (none when there is no TIN).
 std::vector<tinrec*> tnGetTinsToActOn();

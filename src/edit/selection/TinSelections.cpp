@@ -136,12 +136,12 @@ void seClearSelectedVertexStrings(bool noRedraw) {
 
 const std::vector<std::vector<vertexrec*>>& seSelectedVertexStrings() { return selectedVertexStrings; }
 
-void seUnselectAll() {
+void seUnselectAll(bool noRedraw) {
   seClearSelectedVertices(true);
   clearList(selectedTriangles, TRIANGLE_SELECTED);
   seClearSelectedVertexStrings(true);
   seClearSelectedTins(true);
-  drRequestRedraw(0);
+  requestRedrawUnless(noRedraw);
 }
 
 void seInstallTinSelections() {

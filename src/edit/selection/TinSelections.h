@@ -39,8 +39,8 @@ void seAddSelectedVertexString(std::vector<vertexrec*> string);
 void seClearSelectedVertexStrings(bool noRedraw);
 const std::vector<std::vector<vertexrec*>>& seSelectedVertexStrings();
 
-// Clears every selection of this module.
-void seUnselectAll();
+// Clears every selection of this module; without noRedraw a redraw is requested.
+void seUnselectAll(bool noRedraw = false);
 
 // Links the lists to the TIN records; start-up calls it, and tests that want the lists.
 void seInstallTinSelections();

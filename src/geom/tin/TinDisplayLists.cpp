@@ -60,13 +60,6 @@ std::string listName(const char* format, const std::string& text) {
   return name.replace(name.find("%s"), 2, text);
 }
 
-drColor materialColor(const tinrec& tin) {
-  drColor color = tnGetDisplayOptions().triangles.GetColor();
-  int pattern = 0;
-  if (materialLookup) materialLookup(tin.materialId, &color, &pattern);
-  return color;
-}
-
 int contourMethod() { return cnGetContourOptions(kTinContourSlot).method; }
 
 // One TIN list through the common pattern: the rebuild bit, the option, the TIN's visibility.
@@ -87,7 +80,7 @@ void buildTinList(tinrec& tin, unsigned char force, const char* format, unsigned
 bool drawFaces(tinrec& tin) {
   if (!hasVertices(tin) || !hasTriangles(tin)) return false;
   const TinVertexNormals normals = dpTinVertexNormals(tin.triangles);
-  const drColor color = materialColor(tin);
+  const drColor color = tnGetTinMaterialColor(tin);
   dpSetColor(color);
   drIncrementPolygonOffset(1);
   drIncrementPolygonOffset(1);
@@ -111,19 +104,7 @@ bool drawFaces(tinrec& tin) {
 
 bool drawEdges(tinrec& tin) {
   if (!hasVertices(tin) || !hasTriangles(tin)) return false;
-  const tinDisplayOptions& o = tnGetDisplayOptions();
-  const drColor material = materialColor(tin);
-  if (o.edgeWhichColor == kTinEdgeTriangle)
-    dpSetColor(o.triangles.GetColor());
-  else if (o.edgeWhichColor == kTinEdgeMaterialAlways)
-    dpSetColor(material);
-  else if (o.contours.IsOn() && contourMethod() == kContourColorFill)
-    dpSetColor(o.triangles.GetColor());
-  else if (o.faces.IsOn())
-    dpSetContrastColor(material, true);
-  else
-    dpSetColor(material);
-  dpSetLineStyle(o.triangles.style, o.triangles.width);
+  tnSetTinEdgeAttributes(tin);
   bool stopped = false;
   dpDisplayAllTriangles(tin.triangles, &stopped);
   return stopped;
@@ -141,21 +122,10 @@ bool drawContours(tinrec& tin) {
 bool drawFilledContours(tinrec& tin) {
   const int method = contourMethod();
   if (!hasTriangles(tin) || (method != kContourColorFill && method != kContourLinearAndFill)) return false;
-  cnSelectContourOptions(kTinContourSlot);
-  cnBeginColorFill();
-  bool stopped = false;
-  for (const tintrianglerec* t = tin.triangles.head; t && !stopped; t = t->next) {
-    const vertexrec *a = t->corner[0], *b = t->corner[1], *c = t->corner[2];
-    cnContourFillOrLineTriangleFloat({a->x, a->y, a->z}, {b->x, b->y, b->z}, {c->x, c->y, c->z}, a->scalarValue,
-                                     b->scalarValue, c->scalarValue, true);
-    stopped = ouEscapePressed() != 0;
-  }
-  if (!stopped) cnDrawColorFill();
-  cnFreeColorFill();
-  drSetTransparency(0, 1.0);
-  drEndColorTexture();
-  dpSetColorRamp(0);
-  return stopped;
+  std::vector<const tintrianglerec*> triangles;
+  triangles.reserve(tin.triangles.count);
+  for (const tintrianglerec* t = tin.triangles.head; t; t = t->next) triangles.push_back(t);
+  return tnFillTinTriangles(triangles, true);
 }
 
 // Escape aside, the segments of every triangle go into the list; progress shows for large TINs.
@@ -165,9 +135,7 @@ bool buildContourSegments(tinrec& tin, contourlistrec& list) {
   if (withProgress) progress.Begin("Creating contours", 0.01);
   int done = 0;
   for (const tintrianglerec* t = tin.triangles.head; t; t = t->next) {
-    const vertexrec *a = t->corner[0], *b = t->corner[1], *c = t->corner[2];
-    cnContourTriangle(&list, {a->x, a->y, a->z}, {b->x, b->y, b->z}, {c->x, c->y, c->z}, a->scalarValue,
-                      b->scalarValue, c->scalarValue);
+    cnContourTinTriangle(&list, *t, false);
     if (ouEscapePressed()) return true;
     if (withProgress) progress.Update(static_cast<double>(++done) / tin.triangles.count);
   }
@@ -235,6 +203,54 @@ void releaseTinLists(tinrec& tin) {
 }  // namespace
 
 void tnSetMaterialLookup(TinMaterialLookup lookup) { materialLookup = lookup; }
+
+drColor tnGetTinMaterialColor(const tinrec& tin) {
+  drColor color = tnGetDisplayOptions().triangles.GetColor();
+  int pattern = 0;
+  if (materialLookup) materialLookup(tin.materialId, &color, &pattern);
+  return color;
+}
+
+void tnSetTinEdgeAttributes(const tinrec& tin) {
+  const tinDisplayOptions& o = tnGetDisplayOptions();
+  const drColor material = tnGetTinMaterialColor(tin);
+  if (o.edgeWhichColor == kTinEdgeTriangle)
+    dpSetColor(o.triangles.GetColor());
+  else if (o.edgeWhichColor == kTinEdgeMaterialAlways)
+    dpSetColor(material);
+  else if (o.contours.IsOn() && contourMethod() == kContourColorFill)
+    dpSetColor(o.triangles.GetColor());
+  else if (o.faces.IsOn())
+    dpSetContrastColor(material, true);
+  else
+    dpSetColor(material);
+  dpSetLineStyle(o.triangles.style, o.triangles.width);
+}
+
+void cnContourTinTriangle(contourlistrec* lines, const tintrianglerec& triangle, bool fillPass) {
+  const vertexrec *a = triangle.corner[0], *b = triangle.corner[1], *c = triangle.corner[2];
+  const Point3d pa{a->x, a->y, a->z}, pb{b->x, b->y, b->z}, pc{c->x, c->y, c->z};
+  if (fillPass)
+    cnContourFillOrLineTriangleFloat(pa, pb, pc, a->scalarValue, b->scalarValue, c->scalarValue, true);
+  else
+    cnContourTriangle(lines, pa, pb, pc, a->scalarValue, b->scalarValue, c->scalarValue);
+}
+
+bool tnFillTinTriangles(const std::vector<const tintrianglerec*>& triangles, bool pollEscape) {
+  cnSelectContourOptions(kTinContourSlot);
+  cnBeginColorFill();
+  bool stopped = false;
+  for (size_t i = 0; i < triangles.size() && !stopped; ++i) {
+    cnContourTinTriangle(nullptr, *triangles[i], true);
+    stopped = pollEscape && ouEscapePressed() != 0;
+  }
+  if (!stopped) cnDrawColorFill();
+  cnFreeColorFill();
+  drSetTransparency(0, 1.0);
+  drEndColorTexture();
+  dpSetColorRamp(0);
+  return stopped;
+}
 
 bool tnDrawTinContourLines(tinrec& tin) {
   auto* cache = dynamic_cast<TinContourCache*>(tin.contours.get());

@@ -2,14 +2,29 @@
 // The display lists of each TIN, built by the display's common builder pattern: one list per kind of
 // drawing ("TIN_%s_tri", ...), named with the TIN's GUID so that TINs of one name never share a
 // list, and written while recording for CAD to a layer named with the TIN's name.
+#include <vector>
+
 #include "wingui/draw/Colors.h"
 
 struct tinrec;
+struct tintrianglerec;
+struct contourlistrec;
 
 // The material list's colour and fill pattern of a material; false when it has no such material.
 using TinMaterialLookup = bool (*)(int materialId, drColor* color, int* fillPattern);
 // Installed by the material list; until then the edges and faces take the "Triangle" colour.
 void tnSetMaterialLookup(TinMaterialLookup lookup);
+// The colour of the TIN's material (the "Triangle" colour until the material list is installed).
+drColor tnGetTinMaterialColor(const tinrec& tin);
+// The colour and line style of the TIN's triangle edges: the "Triangle" colour when so chosen or under
+// colour-filled contours, the material's otherwise (its contrasting colour over drawn faces).
+void tnSetTinEdgeAttributes(const tinrec& tin);
+// The triangle's vertex values into the colour fill being made (fill pass), else its contour segments
+// into the list.
+void cnContourTinTriangle(contourlistrec* lines, const tintrianglerec& triangle, bool fillPass);
+// One colour-fill pass over the triangles with contour slot 0, the drawing layer's texture, blending and
+// ramp put back afterwards. With pollEscape, true when Escape stopped it.
+bool tnFillTinTriangles(const std::vector<const tintrianglerec*>& triangles, bool pollEscape);
 
 // The TIN's lists in drawing order: faces, triangles, vertices, filled contours, contour lines,
 // vector arrows, boundary, circumcircles, Thiessen polygons, vertex numbers, scalar values. Throws DispException

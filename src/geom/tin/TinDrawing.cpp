@@ -115,9 +115,12 @@ void dpiDrawScreenTriangle(const tintrianglerec& triangle) {
 }
 
 void dpiDrawTinBoundaryEdges(const trianglelistrec& list) {
-  for (const tintrianglerec* t = list.head; t; t = t->next)
-    for (int i = 0; i < 3; ++i)
-      if (!trAdjacentTriangle(t, i)) dpDrawLine(at(t->corner[i]), at(t->corner[(i + 1) % 3]));
+  for (const tintrianglerec* t = list.head; t; t = t->next) dpiDrawTriangleBoundaryEdges(*t);
+}
+
+void dpiDrawTriangleBoundaryEdges(const tintrianglerec& triangle) {
+  for (int i = 0; i < 3; ++i)
+    if (!trAdjacentTriangle(&triangle, i)) dpDrawLine(at(triangle.corner[i]), at(triangle.corner[(i + 1) % 3]));
 }
 
 void dpiDrawCircumcircles(const trianglelistrec& list) {

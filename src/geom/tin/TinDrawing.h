@@ -31,6 +31,7 @@ void dpDisplayValueTriangles(const trianglelistrec& list, bool* stopped);
 void dpiDrawScreenTriangle(const tintrianglerec& triangle);
 // The edges without a neighbouring triangle.
 void dpiDrawTinBoundaryEdges(const trianglelistrec& list);
+void dpiDrawTriangleBoundaryEdges(const tintrianglerec& triangle);
 // In plan view only: each triangle's circumcircle.
 void dpiDrawCircumcircles(const trianglelistrec& list);
 // In plan view only: the Voronoi edges, hull edges as rays leaving the window.

@@ -1,6 +1,7 @@
 #include "geom/tin/TinRecordAccess.h"
 
 #include "geom/tin/Tin.h"
+#include "geom/tin/TinVertexInsertion.h"
 
 namespace {
 
@@ -39,10 +40,7 @@ Point3d ETinRecordAccess::vertexLocation(int vertex) const {
 float ETinRecordAccess::vertexValue(int vertex) const { return vertices_[vertex]->scalarValue; }
 
 void ETinRecordAccess::setTriangleVertex(int triangle, int i, int vertex) {
-  tintrianglerec* t = triangles_[triangle];
-  if (t->corner[i]) trUnlinkTriangleFromVertex(*t->corner[i], t);
-  t->corner[i] = vertices_[vertex];
-  trLinkTriangleToVertex(t->corner[i], t, i);
+  trSetTriangleCorner(triangles_[triangle], i, vertices_[vertex]);
 }
 
 int ETinRecordAccess::triangleIndex(const tintrianglerec* triangle) const {

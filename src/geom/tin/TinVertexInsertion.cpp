@@ -18,14 +18,6 @@ namespace {
 
 Point3d at(const vertexrec* v) { return {v->x, v->y, v->z}; }
 
-// Corner k of t becomes v, moving the link node from the old corner's list to
-// v's.
-void setCorner(tintrianglerec* t, int k, vertexrec* v) {
-  if (t->corner[k]) trUnlinkTriangleFromVertex(*t->corner[k], t);
-  t->corner[k] = v;
-  trLinkTriangleToVertex(v, t, k);
-}
-
 // The edge of t that runs from a to b, or -1.
 int edgeFromTo(const tintrianglerec* t, const vertexrec* a, const vertexrec* b) {
   for (int i = 0; i < 3; ++i)
@@ -96,6 +88,12 @@ void firstTriangle(vertexlistrec& vertices, trianglelistrec& triangles, bool red
 
 }  // namespace
 
+void trSetTriangleCorner(tintrianglerec* triangle, int k, vertexrec* vertex) {
+  if (triangle->corner[k]) trUnlinkTriangleFromVertex(*triangle->corner[k], triangle);
+  triangle->corner[k] = vertex;
+  trLinkTriangleToVertex(vertex, triangle, k);
+}
+
 bool trSwapTest(int apexIndex, const tintrianglerec* t, const tintrianglerec* n) {
   const double tol = gmTolerance, tie = 10.0 * tol;
   if (std::fabs(trSignedArea2(*t)) < tol) return true;
@@ -133,8 +131,9 @@ void trSwapIfNotDelaunay(vertexlistrec& vertices, tintrianglerec* t, tintriangle
   vertexrec* b = t->corner[(te + 1) % 3];
   vertexrec* p = n->corner[apex];
   vertexrec* q = t->corner[(te + 2) % 3];
-  setCorner(t, (te + 1) % 3, p);  // t = (a, p, q)
-  setCorner(n, (ne + 1) % 3, q);  // n = (b, q, p)
+  if (redraw) tnEraseEditedTriangles(vertices, {t, n});
+  trSetTriangleCorner(t, (te + 1) % 3, p);  // t = (a, p, q)
+  trSetTriangleCorner(n, (ne + 1) % 3, q);  // n = (b, q, p)
   swapped = true;
   if (redraw) tnDrawEditedTriangles(vertices, {t, n});
   swapAcross(vertices, t, a, p, redraw);
@@ -165,10 +164,11 @@ bool trInsertVertex(vertexlistrec& vertices, trianglelistrec& triangles, vertexr
       return false;
     }
   }
-  setCorner(t, k, p);  // t = (p, B, C)
+  if (redraw) tnEraseEditedTriangles(vertices, {t, n});
+  trSetTriangleCorner(t, k, p);  // t = (p, B, C)
   trLinkTriangleToVertices(t2);
   if (t3) trLinkTriangleToVertices(t3);
-  if (n) setCorner(n, trVertexIndex(n, A), p);  // n = (B, p, D)
+  if (n) trSetTriangleCorner(n, trVertexIndex(n, A), p);  // n = (B, p, D)
 
   if (redraw) tnDrawEditedTriangles(vertices, {t, t2, t3, n});
   if (!swap) return true;

@@ -8,6 +8,9 @@ struct trianglelistrec;
 struct tintrianglerec;
 struct vertexrec;
 
+// Corner k becomes the vertex, the triangle's link moving from the old corner's list to the vertex's:
+// the one change of a triangle that insertion and swapping make.
+void trSetTriangleCorner(tintrianglerec* triangle, int k, vertexrec* vertex);
 // Whether the edge t shares with n should be swapped: n's corner apexIndex (opposite the shared edge)
 // lies inside t's plan circumcircle, or on it with the four points a rectangle whose tie rule asks for
 // it. A degenerate t is always swapped.

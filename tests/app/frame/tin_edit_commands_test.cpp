@@ -1,16 +1,44 @@
 // The TIN editing commands in the running program.
+#include <QImage>
 #include <QPushButton>
 #include <QSlider>
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
 #include "RunningProgramFixture.h"
+#include "app/ui/graphics/MainGraphicsWindow.h"
+#include "app/view/ViewTransform.h"
+#include "display/contour/ContourOptionSlots.h"
+#include "edit/selection/TinSelections.h"
 #include "geom/tin/Tin.h"
+#include "geom/tin/TinDisplayOptions.h"
+#include "geom/tin/TinTriangleRedraw.h"
+#include "wingui/draw/Attributes.h"
+#include "wingui/draw/Primitives2D.h"
 
 namespace {
 
 constexpr int kTriangulate = 37940;
 constexpr int kSubdivide = 37939;
+constexpr int kAddBreaklines = 37943;
+constexpr int kIntersectTins = 37945;
+
+QPoint onScreen(const Point3d& p) {
+  double x = 0, y = 0;
+  maWorldToScreen(p, &x, &y);
+  return {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))};
+}
+
+// The bounding box of the pixels whose colours differ.
+QRect differingPixels(const QImage& a, const QImage& b) {
+  QRect box;
+  for (int y = 0; y < a.height(); ++y)
+    for (int x = 0; x < a.width(); ++x)
+      if ((a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF)) box |= QRect(x, y, 1, 1);
+  return box;
+}
 
 class TinEditCommandsTest : public RunningProgramFixture {
  protected:
@@ -27,17 +55,41 @@ class TinEditCommandsTest : public RunningProgramFixture {
     ASSERT_TRUE(processUntil([] { return tnGetTinCount() == 1; }));
   }
   void TearDown() override {
+    seUnselectAll();
     RunningProgramFixture::TearDown();
     std::filesystem::remove(file);
   }
+  tinrec* triangulatedPlane() {
+    tinrec* tin = tnGetActiveTin();
+    command(kTriangulate)->trigger();
+    EXPECT_TRUE(processUntil([tin] { return tin->triangles.count > 0; }));
+    return tin;
+  }
+  CGraphicsWindow& graphics() { return app->frame()->graphicsWindow()->graphics(); }
+  // The picture once it has stopped changing: a redraw has been asked for and done.
+  QImage settledPicture() {
+    QImage last;
+    int same = 0;
+    processUntil([&] {
+      QImage now = graphics().grabPicture();
+      same = now == last ? same + 1 : 0;
+      last = now;
+      return same >= 5;
+    });
+    return last;
+  }
+  static vertexrec* vertexAt(tinrec* tin, double x, double y) {
+    for (vertexrec* v = tin->vertices.head; v; v = v->next)
+      if (v->x == x && v->y == y) return v;
+    return nullptr;
+  }
+
   std::filesystem::path file = std::filesystem::temp_directory_path() /
                                ("zelt-plane-" + std::to_string(QCoreApplication::applicationPid()) + ".tin");
 };
 
 TEST_F(TinEditCommandsTest, SubdivideWithFactorFourMakesSixteenTimesTheTrianglesAndKeepsOneDataset) {
-  tinrec* tin = tnGetActiveTin();
-  command(kTriangulate)->trigger();
-  ASSERT_TRUE(processUntil([tin] { return tin->triangles.count > 0; }));
+  tinrec* tin = triangulatedPlane();
   const int before = tin->triangles.count;
 
   whenModal([](QWidget* dialog) {
@@ -51,6 +103,103 @@ TEST_F(TinEditCommandsTest, SubdivideWithFactorFourMakesSixteenTimesTheTriangles
       << tin->triangles.count << " triangles";
   EXPECT_EQ(tin->vertices.scalars.count(), 1);
   EXPECT_EQ(tin->rebuildFlags, static_cast<unsigned>(TIN_REBUILD_ALL)) << "every list is drawn again";
+}
+
+TEST_F(TinEditCommandsTest, AddBreaklinesChainsTheSelectedStringThroughTheTinWithEdges) {
+  tinrec* tin = triangulatedPlane();
+  vertexrec* a = vertexAt(tin, 0, 0);
+  vertexrec* b = vertexAt(tin, 20, 10);
+  ASSERT_TRUE(a && b);
+  ASSERT_FALSE(vrVerticesConnected(a, b));
+  EXPECT_FALSE(command(kAddBreaklines)->isEnabled()) << "no vertex string selected";
+  seAddSelectedVertexString({a, b});
+  app->frame()->actions().updateCommands();
+  ASSERT_TRUE(command(kAddBreaklines)->isEnabled());
+  const int verticesBefore = tin->vertices.count;
+
+  command(kAddBreaklines)->trigger();
+  ASSERT_TRUE(processUntil([tin, verticesBefore] { return tin->vertices.count > verticesBefore; }));
+  // Every vertex on the segment, ordered along it, is joined to the next by an edge.
+  std::vector<vertexrec*> onSegment;
+  for (vertexrec* v = tin->vertices.head; v; v = v->next)
+    if (std::fabs(v->y - v->x / 2) < 1e-9 && v->x >= 0 && v->x <= 20) onSegment.push_back(v);
+  std::sort(onSegment.begin(), onSegment.end(), [](const vertexrec* p, const vertexrec* q) { return p->x < q->x; });
+  ASSERT_GE(onSegment.size(), 3u);
+  EXPECT_EQ(onSegment.front(), a);
+  EXPECT_EQ(onSegment.back(), b);
+  for (size_t i = 0; i + 1 < onSegment.size(); ++i) EXPECT_TRUE(vrVerticesConnected(onSegment[i], onSegment[i + 1])) << i;
+  EXPECT_EQ(tin->vertices.scalars.count(), 1) << "a new elevation dataset";
+  EXPECT_TRUE(seSelectedVertexStrings().empty());
+}
+
+TEST_F(TinEditCommandsTest, UnderColorFillErasingATrianglePaintsItsAreaInTheBackgroundColor) {
+  tinrec* tin = triangulatedPlane();
+  tnGetDisplayOptions().contours.SetOn(1);
+  cnGetContourOptions(0).method = kContourColorFill;
+  tin->rebuildFlags = TIN_REBUILD_ALL;
+  graphics().redrawNow();
+  const QImage filled = settledPicture();
+  const tintrianglerec* t = tin->triangles.head;
+  Point3d centre;
+  trTriangleCentroid(centre, *t);
+  const QPoint inside = onScreen(centre);
+  drColor background{};
+  graphics().runCurrent([&] { drGetBackgroundColor(&background); });
+  const QRgb backgroundRgb = qRgb(background.red, background.green, background.blue) & 0xFFFFFF;
+  ASSERT_NE(filled.pixel(inside) & 0xFFFFFF, backgroundRgb) << "the fill covers the triangle";
+
+  graphics().runCurrent([&] {
+    dpEraseTinTriangles(*tin, {t});
+    drFlush();
+  });
+  const QImage erased = graphics().grabPicture();
+  EXPECT_EQ(erased.pixel(inside) & 0xFFFFFF, backgroundRgb);
+  const QRect changed = differingPixels(filled, erased);
+  const QPoint corners[3] = {onScreen({t->corner[0]->x, t->corner[0]->y, t->corner[0]->z}),
+                             onScreen({t->corner[1]->x, t->corner[1]->y, t->corner[1]->z}),
+                             onScreen({t->corner[2]->x, t->corner[2]->y, t->corner[2]->z})};
+  QRect triangleBox;
+  for (const QPoint& c : corners) triangleBox |= QRect(c, QSize(1, 1));
+  EXPECT_TRUE(triangleBox.adjusted(-3, -3, 3, 3).contains(changed)) << "nothing beyond the triangle";
+}
+
+// A plane and a tilted TIN read from one file.
+class TinIntersectCommandTest : public RunningProgramFixture {
+ protected:
+  void TearDown() override {
+    RunningProgramFixture::TearDown();
+    std::filesystem::remove(file);
+  }
+  std::filesystem::path file = std::filesystem::temp_directory_path() /
+                               ("zelt-crossing-" + std::to_string(QCoreApplication::applicationPid()) + ".tin");
+};
+
+TEST_F(TinIntersectCommandTest, TheCrossingLineIsDrawnAtOnceAndTheNextRedrawRemovesIt) {
+  // z = x and z = 100 - x over the same square cross along x = 50.
+  std::ofstream(file) << "TIN\nBEGT\nTNAM \"plane\"\nMAT 1\nVERT 4\n0 0 0 0\n100 0 100 0\n100 100 100 0\n0 100 0 0\n"
+                      << "TRI 2\n1 2 3\n1 3 4\nENDT\nBEGT\nTNAM \"tilted\"\nMAT 1\nVERT 4\n0 0 100 0\n100 0 0 0\n"
+                      << "100 100 0 0\n0 100 100 0\nTRI 2\n1 2 3\n1 3 4\nENDT\n";
+  start({"zelt", "-f", file.string()});
+  ASSERT_TRUE(processUntil([] { return tnGetTinCount() == 2; }));
+  CGraphicsWindow& graphics = app->frame()->graphicsWindow()->graphics();
+  for (tinrec* tin : tnGetTins()) seInsertTinIntoSelectedTins(tin, false, false);
+  app->frame()->actions().updateCommands();
+  ASSERT_TRUE(command(kIntersectTins)->isEnabled());
+  graphics.redrawNow();
+  processUntil([] { return false; }, std::chrono::milliseconds(300));
+  const QImage scene = graphics.grabPicture();
+
+  command(kIntersectTins)->trigger();
+  const QImage withLine = graphics.grabPicture();
+  EXPECT_TRUE(seSelectedTins().empty());
+  const QRect line = differingPixels(scene, withLine);
+  ASSERT_FALSE(line.isEmpty()) << "the line is drawn at once";
+  EXPECT_TRUE(line.adjusted(-3, -3, 3, 3).contains(onScreen({50, 0, 50})));
+  EXPECT_TRUE(line.adjusted(-3, -3, 3, 3).contains(onScreen({50, 100, 50})));
+
+  graphics.redrawNow();
+  EXPECT_TRUE(processUntil([&] { return !differingPixels(graphics.grabPicture(), withLine).isEmpty(); }))
+      << "the next redraw removes it";
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/prefs/Preferences.h"
+#include "app/tin/TinBreaklines.h"
 #include "app/tin/TinCommands.h"
+#include "app/tin/TinIntersect.h"
 #include "app/tin/TinFileOpener.h"
 #include "app/tin/TinVisibility.h"
 #include "app/project/ProjectState.h"
@@ -16,6 +19,8 @@
 #include "edit/selection/TinSelections.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/TinLinks.h"
+#include "geom/tin/TinTriangulation.h"
+#include "geom/tin/VertexDataSets.h"
 #include "geom/tin/items/TinTreeItem.h"
 
 namespace {
@@ -110,6 +115,45 @@ TEST_F(TinCommandsTest, OpeningATinFileGoesToTheTinReaderWhichListsItsTinsInFile
   ASSERT_FALSE(ui.messages.empty());
   EXPECT_EQ(ui.messages.back().text, "Error: zelt-other.txt is not a recognizable file by KVX");
   daResetFileReaders();
+}
+
+TEST_F(TinCommandsTest, BreaklinesAndIntersectionWarnWithoutWhatTheyWorkOn) {
+  bkAddBreaklines();
+  EXPECT_TRUE(ui.messages.empty()) << "no TIN: nothing happens";
+  squareTin();
+  bkAddBreaklines();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "You must select one or more vertex strings first.");
+  tnIntersectTins({tnGetActiveTin()}, nullptr);
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[1].text, "You must select at least two tins.");
+}
+
+TEST_F(TinCommandsTest, AddingPointsAsksBeforeDroppingDatasetsAndCancelLeavesTheTinAsItWas) {
+  tinrec* tin = tnNewTin(true, nullptr, "diamond");
+  const std::vector<vertexrec*> v = addVertices(*tin, {{0, 0, 0}, {4, 0, 4}, {2, 0.5, 9}, {2, -0.6, 9}});
+  tnSetActiveTin(tin);
+  trTriangulateTinVertices(tin->vertices, tin->triangles);
+  vrBuildVertexElevationFunction(tin->vertices, tin->treeItem);
+  vrBuildFuncFromScalars(tin->vertices, "second", 0, tin->treeItem);
+  ASSERT_EQ(tin->vertices.scalars.count(), 2);
+  prefsrec().tins.breaklineMethod = 0;
+
+  seAddSelectedVertexString({v[0], v[1]});
+  ui.queueAnswer(2);  // Cancel
+  bkAddBreaklines();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Process breakline option will add suplementary points.  This will delete all data sets.");
+  EXPECT_EQ(tin->vertices.count, 4);
+  EXPECT_EQ(tin->vertices.scalars.count(), 2);
+  EXPECT_TRUE(seSelectedVertexStrings().empty()) << "the selection goes either way";
+
+  seAddSelectedVertexString({v[0], v[1]});
+  ui.queueAnswer(1);  // OK
+  bkAddBreaklines();
+  EXPECT_EQ(tin->vertices.count, 5) << "the foot of the perpendicular";
+  EXPECT_EQ(tin->vertices.scalars.count(), 1) << "only a new elevation dataset";
+  EXPECT_FALSE(tin->vertices.changed);
 }
 
 class TinVisibilityTest : public TinCommandsTest {

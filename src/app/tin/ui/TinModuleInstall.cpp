@@ -6,8 +6,10 @@
 #include "app/commands/UpdateRules.h"
 #include "app/prefs/ui/CDlgPreferences.h"
 #include "app/project/DeleteAllData.h"
+#include "app/tin/TinBreaklines.h"
 #include "app/tin/TinCommands.h"
 #include "app/tin/TinFileOpener.h"
+#include "app/tin/TinIntersect.h"
 #include "app/tin/TinMarkers.h"
 #include "app/tin/TinMaterialLinks.h"
 #include "app/tin/TinVisibility.h"
@@ -46,5 +48,9 @@ void tnInstallTinInterface() {
   tnInstallTinCommands([] { EditPreferences(kTinPreferencesPage, QApplication::activeWindow()); });
   cmSetCommandHandler(CMD_SUBDIVIDE_TIN, tnSubdivideCommand);
   cmSetEnableRule(CMD_SUBDIVIDE_TIN, [] { return tnGetTinMenuState().subdivideTin; });
+  cmSetCommandHandler(CMD_ADD_BREAKLINES, bkAddBreaklines);
+  cmSetEnableRule(CMD_ADD_BREAKLINES, [] { return tnGetTinMenuState().addBreaklines; });
+  cmSetCommandHandler(CMD_INTERSECT_TINS, tnIntersectTinsCommand);
+  cmSetEnableRule(CMD_INTERSECT_TINS, [] { return tnGetTinMenuState().intersectTins; });
   tnInstallTinDataCommands();
 }

@@ -4,25 +4,11 @@
 #include <numbers>
 
 #include "app/solid/SolidPrimitives.h"
-#include "data/tree/ProjectTree.h"
-#include "geom/solid/TriList.h"
-#include "geom/solid/records/Solid.h"
-#include "platform/RecordingUserInterface.h"
+#include "geom/solid/records/SolidFixture.h"
 
 namespace {
 
-class SolidPrimitivesTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ptResetTree();
-    soResetSolidModule();
-  }
-  void TearDown() override {
-    soResetSolidModule();
-    ptResetTree();
-  }
-  RecordingUserInterface ui;
-};
+using SolidPrimitivesTest = SolidTest;
 
 TEST_F(SolidPrimitivesTest, CubesFromTheOriginOrAroundTheCentre) {
   struct Case {

@@ -2,28 +2,20 @@
 
 #include "app/solid/SolidPrimitives.h"
 #include "data/materials/MaterialList.h"
-#include "data/tree/ProjectTree.h"
 #include "edit/properties/PropertyItem.h"
 #include "geom/solid/items/SolidProperties.h"
-#include "geom/solid/records/Solid.h"
-#include "platform/RecordingUserInterface.h"
+#include "geom/solid/records/SolidFixture.h"
 
 namespace {
 
 enum { ROW_MATERIAL = 1, ROW_BEGIN = 2, ROW_END = 3 };
 
-class SolidPropertiesTest : public ::testing::Test {
+class SolidPropertiesTest : public SolidTest {
  protected:
-  void SetUp() override {
-    ptResetTree();
-    soResetSolidModule();
-  }
   void TearDown() override {
     seSetPropertySheetRunner({});
-    soResetSolidModule();
-    ptResetTree();
+    SolidTest::TearDown();
   }
-  RecordingUserInterface ui;
 };
 
 TEST_F(SolidPropertiesTest, AnEndLayerAboveTheBeginWarnsAndShowsTheEnteredValuesAgain) {

@@ -1,6 +1,5 @@
 #include "app/solid/ui/DlgCube.h"
 
-#include <QApplication>
 #include <QLabel>
 
 #include "uikit/ui/CheckButtonsZELT.h"
@@ -62,10 +61,4 @@ void CDlgCube::DoDataExchange(CDataExchange& dx) {
   dlgDDXDouble(dx, IDC_DZ, m_values.dz, -1);
 }
 
-bool spRunCubeDialog(CubeValues& values) {
-  CDlgCube dialog(values, QApplication::activeWindow());
-  if (dialog.DoModal() != 1) return false;
-  values = dialog.m_values;
-  values.name = dialog.m_name;
-  return true;
-}
+bool spRunCubeDialog(CubeValues& values) { return spRunPrimitiveDialog<CDlgCube>(values); }

@@ -1,6 +1,5 @@
 #include "app/solid/ui/DlgCylinder.h"
 
-#include <QApplication>
 
 #include "uikit/ui/DialogItems.h"
 #include "uikit/ui/EditZELTInt.h"
@@ -42,10 +41,4 @@ void CDlgCylinder::DoDataExchange(CDataExchange& dx) {
   dlgDDXInt(dx, IDC_DIVISIONS, m_values.divisions);
 }
 
-bool spRunCylinderDialog(CylinderValues& values) {
-  CDlgCylinder dialog(values, QApplication::activeWindow());
-  if (dialog.DoModal() != 1) return false;
-  values = dialog.m_values;
-  values.name = dialog.m_name;
-  return true;
-}
+bool spRunCylinderDialog(CylinderValues& values) { return spRunPrimitiveDialog<CDlgCylinder>(values); }

@@ -2,6 +2,7 @@
 // What the four primitive dialogs share: the name field (cleaned of the characters names may not
 // hold as it is typed), the material list with "Edit Materials...", and the check that a name was
 // given before OK closes the dialog.
+#include <QApplication>
 #include <QFormLayout>
 #include <string>
 
@@ -41,3 +42,13 @@ class CDlgPrimitive : public CDialogZELT {
   CComboBoxZELT* m_materials;
   int m_editMaterialsId;
 };
+
+// Runs a primitive dialog on the values; on OK they take the dialog's values and name.
+template <class Dialog, class Values>
+bool spRunPrimitiveDialog(Values& values) {
+  Dialog dialog(values, QApplication::activeWindow());
+  if (dialog.DoModal() != 1) return false;
+  values = dialog.m_values;
+  values.name = dialog.m_name;
+  return true;
+}

@@ -1,6 +1,5 @@
 #include "app/solid/ui/DlgPrism.h"
 
-#include <QApplication>
 #include <QLabel>
 
 #include "uikit/ui/DialogItems.h"
@@ -35,10 +34,4 @@ void CDlgPrism::DoDataExchange(CDataExchange& dx) {
   dlgDDXDouble(dx, IDC_BOTTOM, m_values.bottom, -1);
 }
 
-bool spRunPrismDialog(PrismValues& values) {
-  CDlgPrism dialog(values, QApplication::activeWindow());
-  if (dialog.DoModal() != 1) return false;
-  values = dialog.m_values;
-  values.name = dialog.m_name;
-  return true;
-}
+bool spRunPrismDialog(PrismValues& values) { return spRunPrimitiveDialog<CDlgPrism>(values); }

@@ -1,6 +1,5 @@
 #include "app/solid/ui/DlgSphere.h"
 
-#include <QApplication>
 
 #include "uikit/ui/DialogItems.h"
 #include "uikit/ui/EditZELTInt.h"
@@ -35,10 +34,4 @@ void CDlgSphere::DoDataExchange(CDataExchange& dx) {
   dlgDDXInt(dx, IDC_DIVISIONS, m_values.divisions);
 }
 
-bool spRunSphereDialog(SphereValues& values) {
-  CDlgSphere dialog(values, QApplication::activeWindow());
-  if (dialog.DoModal() != 1) return false;
-  values = dialog.m_values;
-  values.name = dialog.m_name;
-  return true;
-}
+bool spRunSphereDialog(SphereValues& values) { return spRunPrimitiveDialog<CDlgSphere>(values); }

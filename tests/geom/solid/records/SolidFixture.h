@@ -1,6 +1,7 @@
 #pragma once
 // Solid tests start and end with an empty solid list and explorer; boxes are the usual solids.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>

@@ -1,5 +1,3 @@
-#include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdio>
@@ -8,26 +6,13 @@
 #include <string>
 
 #include "data/materials/MaterialList.h"
-#include "data/tree/ProjectTree.h"
-#include "geom/solid/Primitives.h"
-#include "geom/solid/TriList.h"
-#include "geom/solid/records/Solid.h"
+#include "geom/solid/records/SolidFixture.h"
 #include "io/datafiles/solid/SolidCardFile.h"
-#include "platform/RecordingUserInterface.h"
 
 namespace {
 
-class SolidCardFileTest : public ::testing::Test {
+class SolidCardFileTest : public SolidTest {
  protected:
-  void SetUp() override {
-    ptResetTree();
-    soResetSolidModule();
-  }
-  void TearDown() override {
-    soResetSolidModule();
-    ptResetTree();
-    std::filesystem::remove(path);
-  }
   int read() {
     std::FILE* file = std::fopen(path.c_str(), "rb");
     const int result = daiReadSolidData(file, path);
@@ -36,28 +21,17 @@ class SolidCardFileTest : public ::testing::Test {
   }
   void writeText(const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
-  RecordingUserInterface ui;
-  std::string path = (std::filesystem::temp_directory_path() /
-                      ("zelt-solids-" + std::to_string(::getpid()) + ".sol")).string();
+  std::string path = file("solids.sol");
 };
-
-trilistrec* box(double size) {
-  primitiverec p;
-  p.ppiped.e1 = {size, 0, 0}, p.ppiped.e2 = {0, size, 0}, p.ppiped.e3 = {0, 0, size};
-  prSetupPrimitive(p, PR_PPIPED);
-  trilistrec* list = nullptr;
-  prPrimitiveToTriList(PR_PPIPED, p, list, 2, 0, 0, 0);
-  return list;
-}
 
 TEST_F(SolidCardFileTest, WrittenSolidsReadBackAlike) {
   solidrec* a = soNewSolid(false, "", "", nullptr);
   soSetSolidName(a, "upper clay");
-  soSetSolidTriList(a, box(2.5));
+  soSetSolidTriList(a, boxList(2.5, 2.5, 2.5));
   a->material = mlEnsureMaterial(3), a->beginLayer = 2, a->endLayer = 4, a->useTopCellBias = 1;
   a->topCellBias = 0.3, a->minCellThickness = 0.25;
   solidrec* b = soNewSolid(false, "", "", nullptr);
-  soSetSolidTriList(b, box(1));
+  soSetSolidTriList(b, boxList(1, 1, 1));
   soSetSolidVisible(b, false, false);
   ASSERT_EQ(daWriteSolidFile(path, {a, b}), 0);
   const trilistrec written = *soGetSolidTriList(a);

@@ -5,6 +5,7 @@
 #include "app/prefs/SettingsLoader.h"
 #include "app/project/DeleteAllData.h"
 #include "app/project/ProjectFileEntries.h"
+#include "app/project/ProjectFileFlags.h"
 #include "app/project/ProjectFileLocks.h"
 #include "app/project/ProjectState.h"
 #include "app/shell/StartupSwitches.h"
@@ -31,6 +32,7 @@ void NewProject(bool ask, bool useTemplate) {
   }
   busy.Begin();
   daSetProjectLoaded(false);
+  daSetProjectHasFile(false);
   daUnlockProjectFiles();
   daDeleteAllData(0);
   setProjectModifiedFlags(PM_ALL, 0);

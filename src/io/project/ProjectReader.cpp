@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 
+#include "app/project/ProjectFileFlags.h"
 #include "app/project/ProjectFileLocks.h"
 #include "app/project/ProjectState.h"
 #include "app/view/DataExtents.h"
@@ -182,10 +183,12 @@ void daiFinishProjectRead(const std::string& path, bool importIntoProject) {
   drRequestRedraw(0);
   // The start-up template leaves the project untitled.
   if (!importIntoProject && utLowerCase(path).find("normal.kvm") == std::string::npos) daSetProjectPath(path);
+  if (!importIntoProject) daSetProjectHasFile(daGetFileKind(path) == FK_PROJECT);
   setProjectModifiedFlags(PM_DATA, 0);
 }
 
 bool daReadProject(std::FILE* file, const std::string& folder, const std::string& path, bool importIntoProject) {
+  daSetOldObsDataFlag(false);
   if (isHdf5File(path)) {
     if (!daiReadHdf5Project(path, importIntoProject)) return false;
     daiFinishProjectRead(path, importIntoProject);

@@ -4,6 +4,7 @@
 
 #include "app/prefs/Preferences.h"
 #include "app/project/ProjectFileEntries.h"
+#include "app/project/ProjectFileFlags.h"
 #include "app/project/ProjectState.h"
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
@@ -60,6 +61,7 @@ bool daiSaveProjectAs(const std::string& path, int mode) {
   ouAddRecentFile(path);
   setProjectModifiedFlags(PM_ALL, 0);
   daSetProjectLoaded(true);
+  daSetProjectHasFile(mode == PW_PROJECT);
   return true;
 }
 

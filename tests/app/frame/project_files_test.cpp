@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kFileOpen = 37447, kEditFile = 37439;
+constexpr int kFileOpen = 37447, kEditFile = 37439, kFileSaveAs = 37451, kFileNew = 37445;
 constexpr int kImportBox = 3041, kOptionsButton = 2302;
 
 // Picks the dialog's file type as the user's choice in its type list does.
@@ -90,6 +90,54 @@ TEST_F(ProjectFilesTest, TinFileAfterDashFOpensThroughTheDispatcherAndNamesThePr
   start({"zelt", "-f", path});
   EXPECT_EQ(tnGetTinCount(), 1);
   EXPECT_EQ(daGetProjectFileName(), "hills.kvj");
+}
+
+// File > Save As writes the project file the dialog names; the program started with "-f" and that
+// file finds the TINs again under the project's name; File > New empties the project.
+TEST_F(ProjectFilesTest, SaveAsWritesTheProjectThatDashFRestores) {
+  FakeProgramFolder dir;
+  const std::string path = dir.folder() + "p.kvj";
+  start({"zelt"});
+  for (const char* name : {"hills", "valley"}) {
+    tinrec* tin = tnNewTin(true, nullptr, name);
+    vertexrec* v[3] = {};
+    for (int i = 0; i < 3; ++i) {
+      vrAddVertex(tin->vertices, v[i], true);
+      v[i]->x = i == 1 ? 10 : 0, v[i]->y = i == 2 ? 10 : 0, v[i]->z = i;
+    }
+    tintrianglerec* triangle = nullptr;
+    trNewTriangle(tin->triangles, triangle);
+    for (int k = 0; k < 3; ++k) triangle->corner[k] = v[k];
+    trLinkTriangleToVertices(triangle);
+  }
+  tnSetTinVisible(tnGetTinByIndex(1), false, true);
+  // The dialog starts at the project's folder and name, which the user accepts.
+  daSetProjectName(dir.folder(), "p");
+  setProjectModifiedFlags(PM_DATA, 1);
+  whenModal([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), "Save As");
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  command(kFileSaveAs)->trigger();
+  ASSERT_TRUE(processUntil([] { return daIsProjectLoaded() && testProjectModifiedFlags(PM_ALL) == 0; }));
+  EXPECT_TRUE(std::filesystem::exists(path));
+  EXPECT_EQ(daWindowTitle(), "p.kvj");
+  stop();
+
+  start({"zelt", "-f", path});
+  ASSERT_EQ(tnGetTinCount(), 2);
+  // The list keeps its order, newest first.
+  EXPECT_EQ(tnGetTinByIndex(0)->name, "valley");
+  EXPECT_EQ(tnGetTinByIndex(1)->name, "hills");
+  EXPECT_FALSE(tnGetTinByIndex(1)->flags & TIN_VISIBLE);
+  EXPECT_EQ(tnGetTinByIndex(0)->triangles.count, 1);
+  EXPECT_EQ(daWindowTitle(), "p.kvj");
+
+  command(kFileNew)->trigger();
+  ASSERT_TRUE(processUntil([] { return tnGetTinCount() == 0; }));
+  EXPECT_EQ(daGetProjectFileName(), "untitled.kvj");
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 // about, and the old project file stays byte for byte until the new one is complete.
 #include "ProjectFilesFixture.h"
 
+#include <csignal>
 #include <fstream>
 #include <iterator>
 
 #include "app/project/ProjectFileEntries.h"
+#include "app/project/ProjectFileFlags.h"
 #include "io/project/kinds/FileFilters.h"
 #include "io/project/kinds/FileKinds.h"
 #include "zopa/ZQexception.h"
@@ -105,6 +107,22 @@ TEST_F(ProjectWriterTest, ThrowingWriterLeavesTheOldProjectAndKeepsTheProjectMod
   EXPECT_EQ(daWindowTitle(), "p.kvj *");
 }
 
+TEST_F(ProjectWriterTest, SaveKilledMidwayLeavesTheOldProject) {
+  const std::string path = (folder / "p.kvj").string();
+  ASSERT_TRUE(daiWriteHdf5Project(path, -1, PW_PROJECT));
+  const std::string before = contents(path);
+  daSetProjectGroupWriter(ProjectWriteStep::Tins, [](ProjectWriteContext& context) {
+    hid_t group = -1;
+    zqCreateGenericGroup(context.file, "TINModule", &group);
+    H5Fflush(context.file, H5F_SCOPE_GLOBAL);
+    std::raise(SIGKILL);
+    return true;
+  });
+  EXPECT_EXIT(daiWriteHdf5Project(path, -1, PW_PROJECT), ::testing::KilledBySignal(SIGKILL), "");
+  EXPECT_EQ(contents(path), before);
+  EXPECT_EQ(filesInFolder().size(), 2u);  // the project and the unfinished temporary file
+}
+
 TEST_F(ProjectWriterTest, SavingOverAnOldFileKeepsABackupOnlyOfATextProject) {
   const struct {
     bool hdf5;
@@ -144,6 +162,7 @@ TEST_F(ProjectWriterTest, SaveOfAnUntitledProjectAsksForTheFileAndKind) {
   EXPECT_EQ(asked[0].files, std::vector<std::string>{"untitled.kvj"});
   EXPECT_EQ(daGetProjectPath(), (folder / "chosen.kvj").string());
   EXPECT_TRUE(daIsProjectLoaded());
+  EXPECT_TRUE(daGetProjectHasFile());
   EXPECT_EQ(testProjectModifiedFlags(PM_ALL), 0);
 
   // Save As a ZOPA file writes that file and leaves the project as it was.

@@ -2,10 +2,14 @@
 
 #include "app/commands/CommandRouter.h"
 #include "app/commands/UpdateRules.h"
+#include "app/prefs/Preferences.h"
 #include "app/prefs/ui/CDlgCopyToClipScale.h"
 #include "app/ui/graphics/GraphicsWindow.h"
 #include "display/DispAtt.h"
+#include "io/project/ProjectSaver.h"
+#include "io/project/kinds/FileKinds.h"
 #include "wingui/draw/CurrentWindow.h"
+#include "wingui/os/GuiThreadCall.h"
 #include "wingui/output/ui/GraphicsOutput.h"
 #include "wingui/output/ui/PrintWindow.h"
 
@@ -16,6 +20,23 @@ constexpr int kPageSetup = 37724, kPrint = 37448, kPrintButton = 32851, kScreenC
 void printGraphics(const drDrawRoutine& draw, bool pageSetup) {
   dpSetRebuildAll(1);
   drPrintWindow(0, -1, draw, pageSetup);
+}
+
+// Save As of the graphics window as an image of the kind (format 0 bitmap, 1 JPEG, 2 PNG, 3 TIFF),
+// at the image scale of the save options.
+void installImageSaving(const drDrawRoutine& draw) {
+  for (const auto [kind, format] : {std::pair{FK_BITMAP, 0}, {FK_JPEG, 1}, {FK_PNG, 2}, {FK_TIFF, 3}})
+    daSetSaveAsWriter(kind, [draw, format](const std::string& path) {
+      return ouCallInGuiThread([&] {
+               const ImagesCadPreferences& images = prefsrec().images;
+               dpSetRebuildAll(1);
+               drSetCurrentGraphicsWindow(0, -1);
+               return drSaveGraphicsImage(draw, path, images.copyBitmapScale, true, format,
+                                          100 - images.jpegCompression, -1)
+                          ? 1
+                          : 0;
+             }) == 1;
+    });
 }
 
 }  // namespace
@@ -35,8 +56,10 @@ void registerOutputCommands(CGraphicsWindow* window, QWidget* parent) {
     drCopyGraphicsToClipboard(draw, scale, true);
   });
   cmSetEnableRule(kScreenCapture, [] { return true; });
+  installImageSaving(draw);
 }
 
 void removeOutputCommands() {
   for (int id : {kPageSetup, kPrint, kPrintButton, kScreenCapture}) cmRemoveCommandHandler(id);
+  for (int kind : {FK_BITMAP, FK_JPEG, FK_PNG, FK_TIFF}) daSetSaveAsWriter(kind, {});
 }

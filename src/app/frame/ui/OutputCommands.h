@@ -1,7 +1,7 @@
 #pragma once
 // The commands that send graphics window 0 out of the program: File > Page Setup..., File > Print...
-// (and its tool-bar button) and Edit > Screen Capture. Each draws the window's scene once more for
-// its output, with every display list rebuilt.
+// (and its tool-bar button), Edit > Screen Capture and the image kinds of File > Save As. Each draws
+// the window's scene once more for its output, with every display list rebuilt.
 
 class CGraphicsWindow;
 class QWidget;

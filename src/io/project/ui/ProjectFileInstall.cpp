@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "app/commands/CommandRouter.h"
+#include "app/commands/UpdateRules.h"
 #include "app/project/ProjectFileEntries.h"
 #include "app/shell/NewProject.h"
 #include "data/tree/TextEditor.h"
@@ -55,4 +56,5 @@ void daInstallProjectFiles() {
   for (int id : {kFileNew, kFileNewButton}) cmSetCommandHandler(id, [] { NewProject(true, true); });
   for (int id : {kFileSave, kFileSaveButton}) cmSetCommandHandler(id, [] { daSaveProject(false); });
   cmSetCommandHandler(kFileSaveAs, [] { daSaveProject(true); });
+  for (int id : {kFileSave, kFileSaveAs}) cmSetEnableRule(id, [] { return true; });
 }

@@ -1,0 +1,1 @@
+zelt_bench(bench_project_save project_save_bench.cpp LIBS zelt_projectgroups zelt_tinitems)

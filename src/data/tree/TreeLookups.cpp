@@ -122,6 +122,10 @@ void ptWarnInvalidCharacter() {
   warnInvalid(3, "You have entered one of the following invalid characters:", 27, 18,
               "It will be removed from the name");
 }
+void ptWarnRemovedNameCharacter() {
+  warnInvalid(0, "You have entered one of the following invalid characters:", 21, 13,
+              "It will be removed from the name");
+}
 void ptWarnInvalidCharacters() {
   warnInvalid(0, "You have entered one or more of the following invalid characters:", 30, 21,
               "All invalid characters will be removed");

@@ -44,6 +44,8 @@ ETreeItem* ptFindFolderByName(const ETreeItem* parent, const std::string& name);
 bool ptIsDuplicateFolderName(const ETreeItem* parent, const ETreeItem* node, const std::string& name,
                              std::string& message);
 void ptWarnInvalidCharacter();
+// The same warning as laid out by the dialogs that take the name of a new dataset.
+void ptWarnRemovedNameCharacter();
 void ptWarnInvalidCharacters();
 void ptWarnNameAllInvalid();
 // Sets the state on every descendant, deepest first, then on the node.

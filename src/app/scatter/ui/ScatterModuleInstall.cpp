@@ -5,7 +5,11 @@
 
 #include "app/prefs/ui/CDlgPreferences.h"
 #include "app/scatter/ScatterCommands.h"
+#include "app/scatter/InterpolateToTin.h"
+#include "app/scatter/InterpolationCommands.h"
 #include "app/scatter/ScatterFileOpener.h"
+#include "app/scatter/ui/DlgInterpOpts.h"
+#include "app/scatter/ui/DlgInterpToObject.h"
 #include "app/scatter/ui/DlgScatterDataColorOptions.h"
 #include "data/tools/ui/DlgDataCalculator.h"
 #include "geom/scatter/ScatterDisplayLists.h"
@@ -32,4 +36,6 @@ void scInstallScatterInterface() {
     dsRunDataCalculator(set.treeItem, &set.points.scalars, set.points.count, set.points.count);
   };
   scInstallScatterCommands(std::move(dialogs));
+  scSetInterpToObjectDialog(scRunInterpToObjectDialog);
+  scInstallInterpolationCommands(scRunInterpOptionsDialog);
 }

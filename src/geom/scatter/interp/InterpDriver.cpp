@@ -7,6 +7,7 @@
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
 #include "data/DataSet.h"
+#include "geom/scatter/ScatterPointEditing.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/scatter/interp/InterpEngine.h"
 #include "geom/scatter/interp/InterpOptions.h"
@@ -63,6 +64,8 @@ bool scCheckSetForInterpolation(scatterrec* set, EInterpOptions& options, functi
     utMessage(MSG_WARNING, "No scatter set. Can not continue.");
     return false;
   }
+  // An empty set has nothing to clean; refusing the clean-up stops the run.
+  if (set->points.count > 0 && !scRemoveDuplicatePoints(*set, set->kind == SCATTER_KIND_2D)) return false;
   dataSet = options.FindDataSet(set);
   if (!dataSet) {
     utMessage(MSG_WARNING, "No data set defined for scatter set " + set->name + ". Cannot continue.");

@@ -1,0 +1,70 @@
+#include "app/scatter/InterpolationCommands.h"
+
+#include <utility>
+
+#include "app/commands/CommandRouter.h"
+#include "app/commands/UpdateRules.h"
+#include "app/project/ProjectState.h"
+#include "app/scatter/InterpolateToTin.h"
+#include "base/Messages.h"
+#include "data/tree/ExplorerMenus.h"
+#include "geom/scatter/ScatterSet.h"
+#include "geom/scatter/interp/InterpOptions.h"
+#include "geom/tin/Tin.h"
+
+namespace {
+
+enum {
+  CMD_SCAT2D_INTERP_OPTIONS = 37169, CMD_SCAT2D_INTERP_TO_TIN = 37177, CMD_SCAT3D_INTERP_TO_TIN = 37235,
+  CMD_SCAT3D_INTERP_OPTIONS = 37237,
+};
+
+InterpOptionsDialog& optionsDialog() {
+  static InterpOptionsDialog dialog;
+  return dialog;
+}
+
+int editInterpolationOptions(int kind, EInterpOptions* options) {
+  if (!scGetScatterList(kind).head) {
+    utMessage(MSG_WARNING, "No scatter points defined!");
+    return 0;
+  }
+  EInterpOptions& record = options ? *options : (kind == SCATTER_KIND_2D ? gInterpOptions2D() : gInterpOptions3D());
+  if (!options) {
+    record.SetScatterSetName("");
+    record.SetDataSetName("");
+  }
+  EInterpOptions edited = record;
+  if (optionsDialog() && optionsDialog()(edited)) {
+    setProjectModifiedFlags(0x1, 1);
+    record = edited;
+  }
+  return 1;
+}
+
+bool activeSetHasDataSets(int kind) {
+  const scatterrec* set = scGetActiveScatterSet(scGetScatterList(kind));
+  return set && set->points.scalars.count() > 0;
+}
+
+}  // namespace
+
+int scEdit2DInterpolationOptions(EInterpOptions* options) {
+  return editInterpolationOptions(SCATTER_KIND_2D, options);
+}
+int scEdit3DInterpolationOptions(EInterpOptions* options) {
+  return editInterpolationOptions(SCATTER_KIND_3D, options);
+}
+
+void scInstallInterpolationCommands(InterpOptionsDialog editOptions) {
+  optionsDialog() = std::move(editOptions);
+  for (const int kind : {SCATTER_KIND_2D, SCATTER_KIND_3D}) {
+    const bool is2D = kind == SCATTER_KIND_2D;
+    const int options = is2D ? CMD_SCAT2D_INTERP_OPTIONS : CMD_SCAT3D_INTERP_OPTIONS;
+    const int toTin = is2D ? CMD_SCAT2D_INTERP_TO_TIN : CMD_SCAT3D_INTERP_TO_TIN;
+    cmSetCommandHandler(options, [is2D] { is2D ? scEdit2DInterpolationOptions(nullptr) : scEdit3DInterpolationOptions(nullptr); });
+    cmSetEnableRule(options, [kind] { return activeSetHasDataSets(kind); });
+    cmSetCommandHandler(toTin, [kind] { scInterpolateToActiveTin(false, kind, ptRunningContextCommand()); });
+    cmSetEnableRule(toTin, [kind] { return activeSetHasDataSets(kind) && tnGetActiveTin() != nullptr; });
+  }
+}

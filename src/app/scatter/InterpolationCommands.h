@@ -1,0 +1,17 @@
+#pragma once
+// The Interpolation menus of the 2D and 3D scatter modules: Interpolation Options and
+// Interpolate -> Active TIN, with their enabling.
+#include <functional>
+
+class EInterpOptions;
+
+// The options dialog on a record: true on OK, with the record changed.
+using InterpOptionsDialog = std::function<bool(EInterpOptions& options)>;
+
+// "Interpolation Options...": with none, the module's record, cleared of its set and dataset names
+// so the dialog starts from the active set. 0 after "No scatter points defined!" for an empty list.
+int scEdit2DInterpolationOptions(EInterpOptions* options);
+int scEdit3DInterpolationOptions(EInterpOptions* options);
+
+// Installs the handlers and rules of commands 37169, 37177, 37235 and 37237.
+void scInstallInterpolationCommands(InterpOptionsDialog editOptions);

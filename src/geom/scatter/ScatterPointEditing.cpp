@@ -1,0 +1,121 @@
+#include "geom/scatter/ScatterPointEditing.h"
+
+#include <algorithm>
+#include <string>
+
+#include "base/Messages.h"
+#include "base/numerics/HashTables.h"
+#include "data/DataSet.h"
+#include "data/DataSetList.h"
+#include "geom/scatter/ScatterDataSets.h"
+#include "geom/scatter/ScatterSet.h"
+
+namespace {
+
+constexpr int kNoDataSetsKind = 12;
+
+// One step with the positions taken out; the extremes over the remaining active values.
+void dropPositions(std::vector<float>& values, std::vector<unsigned char>& flags, const std::set<int>& positions) {
+  for (auto p = positions.rbegin(); p != positions.rend(); ++p) {
+    if (*p < static_cast<int>(values.size())) values.erase(values.begin() + *p);
+    if (*p < static_cast<int>(flags.size())) flags.erase(flags.begin() + *p);
+  }
+}
+
+void extremes(const std::vector<float>& values, const std::vector<unsigned char>& flags, float& lo, float& hi) {
+  lo = hi = values.empty() ? 0.0f : values.front();
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (!flags.empty() && !flags[i]) continue;
+    lo = std::min(lo, values[i]);
+    hi = std::max(hi, values[i]);
+  }
+}
+
+void shortenDataSets(scatterrec& set, const std::set<int>& positions) {
+  functionlisttype& list = set.points.scalars;
+  const functionrec* active = list.GetActive(false);
+  std::vector<functionrec*> originals;
+  for (functionrec* d = list.head(); d; d = d->next.get()) originals.push_back(d);
+  functionrec* newActive = nullptr;
+  // Each replacement goes to the tail, so after all of them the list is in its old order.
+  for (functionrec* old : originals) {
+    EDataSetList::ScalarSteps steps;
+    steps.name = old->GetName();
+    steps.refTime = old->GetRefTime();
+    for (int s = 0; s < old->GetNumTimesteps(); ++s) {
+      std::vector<float> values;
+      std::vector<unsigned char> flags;
+      old->GetScalarValues(s, values, flags);
+      dropPositions(values, flags, positions);
+      float lo = 0, hi = 0;
+      extremes(values, flags, lo, hi);
+      steps.values.push_back(std::move(values));
+      steps.flags.push_back(std::move(flags));
+      steps.times.push_back(old->GetTime(s));
+      steps.minima.push_back(lo);
+      steps.maxima.push_back(hi);
+    }
+    if (std::all_of(steps.flags.begin(), steps.flags.end(), [](const auto& f) { return f.empty(); }))
+      steps.flags.clear();
+    functionrec* made = scNewScatterDataSet(set, steps);
+    if (old == active) newActive = made;
+    list.DeleteDataSet(&old);
+  }
+  if (newActive) list.SetActive(newActive);
+  set.rebuildLists = SCATTER_REBUILD_ALL;
+}
+
+}  // namespace
+
+void scDeletePointsByIndex(scatterrec& set, const std::set<int>& positions, int kind) {
+  if (positions.empty() || set.points.count == 1 || kind == kNoDataSetsKind) return;
+  shortenDataSets(set, positions);
+  for (vertexrec* p = set.points.head; p;) {
+    vertexrec* doomed = p;
+    p = p->next;
+    if (positions.count(doomed->id - 1)) vriDeleteVertex(set.points, doomed);
+  }
+  vrNumberVertices(set.points);
+}
+
+bool scFindDuplicatePoints(std::vector<Point3d> points, std::set<int>& duplicates, bool is2D) {
+  if (points.empty()) return false;
+  if (is2D)
+    for (Point3d& p : points) p.z = 0.0;
+  Point3d lo = points.front(), hi = points.front();
+  for (const Point3d& p : points) {
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+  }
+  if (is2D) hi.z = -1.0;
+  Point3d size{hi.x - lo.x, hi.y - lo.y, hi.z - lo.z};
+  for (double* extent : {&size.x, &size.y, &size.z})
+    if (*extent <= 0.0) *extent = 1.0;
+  std::unique_ptr<utHashTable> table = utHashTableInit(static_cast<int>(points.size()));
+  if (!table) return false;
+  std::vector<Point3d> stored;
+  bool asked = false;
+  for (size_t i = 0; i < points.size(); ++i) {
+    int found = 0;
+    if (utHashStoreNode(*table, stored, points[i], size, lo, found) < 0) return false;
+    if (!found) continue;
+    if (!asked) {
+      bool ok = false;
+      utMessageOkCancel(MSG_WARNING, "There are duplicate nodes. delete them?", &ok);
+      if (!ok) return false;
+      asked = true;
+    }
+    duplicates.insert(static_cast<int>(i));
+  }
+  return true;
+}
+
+bool scRemoveDuplicatePoints(scatterrec& set, bool is2D) {
+  std::vector<Point3d> points;
+  for (const vertexrec* p = set.points.head; p; p = p->next) points.push_back({p->x, p->y, p->z});
+  std::set<int> duplicates;
+  const bool found = scFindDuplicatePoints(std::move(points), duplicates, is2D);
+  if (found && !duplicates.empty())
+    scDeletePointsByIndex(set, duplicates, is2D ? SCATTER_KIND_2D : SCATTER_KIND_3D);
+  return found;
+}

@@ -1,0 +1,73 @@
+// Points taken out of a scatter set keep every dataset in step; coincident points are found and,
+// once the user agrees, removed before interpolation.
+#include <set>
+#include <vector>
+
+#include "data/DataSet.h"
+#include "data/DataSetList.h"
+#include "geom/scatter/ScatterPointEditing.h"
+#include "geom/scatter/interp/InterpDriver.h"
+#include "geom/scatter/interp/InterpOptions.h"
+#include "io/datafiles/scatter/ScatterFilesFixture.h"
+#include "platform/UserInterface.h"
+
+namespace {
+
+class ScatterPointEditingTest : public ScatterFilesTest {
+ protected:
+  static std::vector<float> step(functionrec* d, int s) {
+    std::vector<float> values;
+    std::vector<unsigned char> active;
+    d->GetScalarValues(s, values, active);
+    return values;
+  }
+  static std::vector<int> ids(const scatterrec* set) {
+    std::vector<int> found;
+    for (const vertexrec* p = set->points.head; p; p = p->next) found.push_back(p->id);
+    return found;
+  }
+};
+
+TEST_F(ScatterPointEditingTest, DeletingPointsShortensEveryStepOfEveryDataSet) {
+  read2D(write("five.xy", "SCAT2D\nXYD 5 five 2 a b\n0 0 1 10\n1 0 2 20\n2 0 3 30\n3 0 4 40\n4 0 5 50\n"));
+  scatterrec* set = scGet2DScatterList().head;
+  ASSERT_NE(set, nullptr);
+  scDeletePointsByIndex(*set, {1, 3}, SCATTER_KIND_2D);
+  EXPECT_EQ(ids(set), (std::vector<int>{1, 2, 3}));
+  ASSERT_EQ(set->points.scalars.count(), 2);
+  functionrec* a = set->points.scalars.head();
+  functionrec* b = a->next.get();
+  EXPECT_EQ(a->GetName(), "a") << "the datasets keep their order";
+  EXPECT_EQ(b->GetName(), "b");
+  EXPECT_EQ(step(a, 0), (std::vector<float>{1, 3, 5}));
+  EXPECT_EQ(step(b, 0), (std::vector<float>{10, 30, 50}));
+  EXPECT_EQ(b->GetTimestepMin(0), 10);
+  EXPECT_EQ(b->GetTimestepMax(0), 50);
+
+  scDeletePointsByIndex(*set, {0}, 12);
+  scDeletePointsByIndex(*set, {}, SCATTER_KIND_2D);
+  EXPECT_EQ(ids(set).size(), 3u) << "kind 12 and no positions change nothing";
+}
+
+TEST_F(ScatterPointEditingTest, TheCheckBeforeInterpolationAsksOnceAboutDuplicates) {
+  const std::string file =
+      write("dup.xy", "SCAT2D\nXYD 4 dup 1 head\n0 0 1\n1 0 2\n0 0 3\n1 0 4\n");
+  EInterpOptions options(true, false);
+  functionrec* dataSet = nullptr;
+  int stepIndex = 0;
+
+  read2D(file);
+  ui.queueAnswer(IDCANCEL);
+  EXPECT_FALSE(scCheckSetForInterpolation(scGet2DScatterList().head, options, dataSet, stepIndex));
+  EXPECT_EQ(scGet2DScatterList().head->points.count, 4) << "refused: nothing deleted";
+
+  ui.messages.clear();
+  ui.queueAnswer(IDOK);
+  EXPECT_TRUE(scCheckSetForInterpolation(scGet2DScatterList().head, options, dataSet, stepIndex));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "There are duplicate nodes. delete them?");
+  EXPECT_EQ(ids(scGet2DScatterList().head), (std::vector<int>{1, 2}));
+  EXPECT_EQ(step(dataSet, 0), (std::vector<float>{1, 2}));
+}
+
+}  // namespace

@@ -1,12 +1,16 @@
 #pragma once
 // A triangulation client over a point array for the benchmarks: it keeps only a count and checksum of
 // the triangles, so that the measurement is the triangulator's own work.
+#include <benchmark/benchmark.h>
+
 #include <cstddef>
 #include <cstdint>
+#include <random>
 #include <vector>
 
 #include "base/geom/Point3d.h"
 #include "geom/tin/ETriangulateClient.h"
+#include "geom/tin/tri/Triangulate.h"
 
 class CountingClient : public ETriangulateClient {
  public:
@@ -28,3 +32,22 @@ class CountingClient : public ETriangulateClient {
   const std::vector<Point3d>& points_;
   int cursor_ = 0;
 };
+
+// count points with x, y and z drawn uniformly from [low, high), the same on every run.
+inline std::vector<Point3d> benchRandomPoints(int count, double low, double high) {
+  std::mt19937_64 random(42);
+  std::uniform_real_distribution<double> u(low, high);
+  std::vector<Point3d> result(count);
+  for (Point3d& p : result) p = {u(random), u(random), u(random)};
+  return result;
+}
+
+// The reference run: triTriangulate over the points with a client that only counts.
+inline void benchTriangulateCounting(benchmark::State& state, const std::vector<Point3d>& points) {
+  for (auto _ : state) {
+    CountingClient client(points);
+    triTriangulate(client);
+    benchmark::DoNotOptimize(client.checksum);
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(points.size()));
+}

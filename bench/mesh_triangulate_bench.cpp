@@ -2,7 +2,6 @@
 // keeps only a count of the triangles, on the same points in the same run.
 #include <benchmark/benchmark.h>
 
-#include <random>
 #include <vector>
 
 #include "base/geom/Point3d.h"
@@ -15,25 +14,11 @@ namespace {
 constexpr int kPoints = 100000;
 
 const std::vector<Point3d>& randomPoints() {
-  static const std::vector<Point3d> points = [] {
-    std::mt19937_64 random(42);
-    std::uniform_real_distribution<double> u(-500.0, 500.0);
-    std::vector<Point3d> result(kPoints);
-    for (Point3d& p : result) p = {u(random), u(random), u(random)};
-    return result;
-  }();
+  static const std::vector<Point3d> points = benchRandomPoints(kPoints, -500.0, 500.0);
   return points;
 }
 
-void BM_TriangulateCounting(benchmark::State& state) {
-  const std::vector<Point3d>& points = randomPoints();
-  for (auto _ : state) {
-    CountingClient client(points);
-    triTriangulate(client);
-    benchmark::DoNotOptimize(client.checksum);
-  }
-  state.SetItemsProcessed(state.iterations() * kPoints);
-}
+void BM_TriangulateCounting(benchmark::State& state) { benchTriangulateCounting(state, randomPoints()); }
 
 void BM_Triangulate2DMeshNodes(benchmark::State& state) {
   int elements = 0;

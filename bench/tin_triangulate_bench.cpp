@@ -2,7 +2,6 @@
 // of the triangles, on the same points in the same run: the ratio of the two is the TIN's overhead.
 #include <benchmark/benchmark.h>
 
-#include <random>
 #include <vector>
 
 #include "base/geom/Point3d.h"
@@ -16,25 +15,11 @@ namespace {
 constexpr int kPoints = 1000000;
 
 const std::vector<Point3d>& randomPoints() {
-  static const std::vector<Point3d> points = [] {
-    std::mt19937_64 random(42);
-    std::uniform_real_distribution<double> u(0.0, 1000.0);
-    std::vector<Point3d> result(kPoints);
-    for (Point3d& p : result) p = {u(random), u(random), u(random)};
-    return result;
-  }();
+  static const std::vector<Point3d> points = benchRandomPoints(kPoints, 0.0, 1000.0);
   return points;
 }
 
-void BM_TriangulateCounting(benchmark::State& state) {
-  const std::vector<Point3d>& points = randomPoints();
-  for (auto _ : state) {
-    CountingClient client(points);
-    triTriangulate(client);
-    benchmark::DoNotOptimize(client.checksum);
-  }
-  state.SetItemsProcessed(state.iterations() * kPoints);
-}
+void BM_TriangulateCounting(benchmark::State& state) { benchTriangulateCounting(state, randomPoints()); }
 
 void BM_RetriangulateTin(benchmark::State& state) {
   tinrec* tin = tnNewTin(false, nullptr, "bench");

@@ -35,6 +35,9 @@ const inSchemeHooks* schemeHooks(int method) {
   return it == schemes().end() ? nullptr : &it->second;
 }
 
+// The record code of a hooked 3D method variable (natural neighbour or kriging).
+int hookedMethodOf3D(int method3D) { return method3D == IN3D_KRIGING ? IN_KRIGING : IN_NATURAL_NEIGHBOR; }
+
 // The per-point start triangle of the walks from one target to the next.
 tintrianglerec* walkStart = nullptr;
 
@@ -268,7 +271,7 @@ bool inSetUpInterpolate3D(vertexlistrec& vertices, tetralistrec* tetrahedra, int
       return true;
     case IN3D_NATURAL_NEIGHBOR:
     case IN3D_KRIGING: {
-      const int method = v.method == IN3D_KRIGING ? IN_KRIGING : IN_NATURAL_NEIGHBOR;
+      const int method = hookedMethodOf3D(v.method);
       const inSchemeHooks* hooks = schemeHooks(method);
       if (!hooks || !hooks->setUp3D) {
         utMessage(MSG_WARNING, kUnrecognized);
@@ -341,7 +344,7 @@ double inInterpolate3D(double x, double y, double z, vertexlistrec& vertices, te
       break;
     case IN3D_NATURAL_NEIGHBOR:
     case IN3D_KRIGING: {
-      const int method = v.method == IN3D_KRIGING ? IN_KRIGING : IN_NATURAL_NEIGHBOR;
+      const int method = hookedMethodOf3D(v.method);
       if (const inSchemeHooks* hooks = schemeHooks(method); hooks && hooks->value3D)
         result = hooks->value3D(x, y, z, vertices, tetrahedra, variance);
       break;
@@ -378,7 +381,7 @@ void inFinishStep3D(vertexlistrec* vertices, tetralistrec* tetrahedra) {
   inFreeUArray();
   const int method3D = inGet3DVariables().method;
   if (method3D == IN3D_NATURAL_NEIGHBOR || method3D == IN3D_KRIGING) {
-    const int method = method3D == IN3D_KRIGING ? IN_KRIGING : IN_NATURAL_NEIGHBOR;
+    const int method = hookedMethodOf3D(method3D);
     if (const inSchemeHooks* hooks = schemeHooks(method); hooks && hooks->finish3D)
       hooks->finish3D(vertices, tetrahedra);
   }

@@ -216,26 +216,19 @@ void EInterpOptions::TransformVertices(vertexlistrec& vertices) const {
 }
 
 void EInterpOptions::Apply() const {
+  inDimensionVariables& v = is2D ? inGet2DVariables() : inGet3DVariables();
   if (is2D) {
-    inDimensionVariables& v = inGet2DVariables();
     v.method = method;
-    v.useLog = useLog;
-    v.truncate = truncate;
-    v.truncateOption = truncateOption;
-    v.truncateMin = truncateMin;
-    v.truncateMax = truncateMax;
-    v.defaultToHidden = defaultToHidden;
-    v.defaultToUnloaded = defaultToUnloaded;
-  } else {
-    inDimensionVariables& v = inGet3DVariables();
-    if (threeDMethodCode(method) >= 0) v.method = threeDMethodCode(method);
-    v.truncate = truncate;
-    v.truncateOption = truncateOption;
-    v.truncateMin = truncateMin;
-    v.truncateMax = truncateMax;
-    v.defaultToHidden = defaultToHidden;
-    v.defaultToUnloaded = defaultToUnloaded;
+    v.useLog = useLog;  // 3D runs take no log setting from a record
+  } else if (threeDMethodCode(method) >= 0) {
+    v.method = threeDMethodCode(method);
   }
+  v.truncate = truncate;
+  v.truncateOption = truncateOption;
+  v.truncateMin = truncateMin;
+  v.truncateMax = truncateMax;
+  v.defaultToHidden = defaultToHidden;
+  v.defaultToUnloaded = defaultToUnloaded;
   inSetDefaultExtrapolation(defaultExtrapolation);
   inSetMinimumLogValue(logMinimum);
   inSetZScale(zScale);

@@ -11,6 +11,7 @@
 #include "io/project/ProjectReader.h"
 #include "io/project/ProjectWriter.h"
 #include "io/project/groups/DatasetGroups.h"
+#include "io/project/groups/NumberedMeshGroups.h"
 #include "zopa/H5Handle.h"
 #include "zopa/ZQChecked.h"
 #include "zopa/ZQCheckedDatasets.h"
@@ -161,27 +162,19 @@ scatterrec* makeSet(const StoredSet& stored) {
 }  // namespace
 
 bool daiWriteHdf5ScatterSets(hid_t module, int kind, const ProjectWriteContext& context) {
-  bool all = true;
-  int k = 0;
-  for (scatterrec* set : scGetScatterSets(scGetScatterList(kind))) {
-    hid_t opened = -1;
-    zqCreateMeshGroup(module, ("Scatter" + std::to_string(++k)).c_str(), &opened);
-    const H5Handle mesh(opened, H5Gclose);
-    writeProperties(mesh.get(), *set);
-    zqSetNodeCount(mesh.get(), set->points.count);
-    if (set->points.count == 0) continue;
-    writePoints(mesh.get(), *set, context.compression);
-    vertexlistrec& points = set->points;
-    all = daiWriteHdf5ObjectDatasets(mesh.get(), set->guid, points.scalars, points.vectors, context) && all;
-  }
-  return all;
+  const std::vector<scatterrec*> sets = scGetScatterSets(scGetScatterList(kind));
+  return daiWriteNumberedMeshGroups(module, "Scatter", sets, [&context](hid_t mesh, scatterrec& set) {
+    writeProperties(mesh, set);
+    zqSetNodeCount(mesh, set.points.count);
+    if (set.points.count == 0) return true;
+    writePoints(mesh, set, context.compression);
+    return daiWriteHdf5ObjectDatasets(mesh, set.guid, set.points.scalars, set.points.vectors, context);
+  });
 }
 
 bool daiReadHdf5ScatterSet(hid_t group, ProjectReadContext& context) {
   StoredSet stored;
-  std::string path;
-  zqGetObjectPath(group, &path, false);
-  stored.name = path.substr(path.rfind('/') + 1);
+  stored.name = daiGroupLeafName(group);
   try {
     readProperties(group, stored);
     if (!readPoints(group, stored)) {

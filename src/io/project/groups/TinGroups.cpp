@@ -12,6 +12,7 @@
 #include "io/project/ProjectReader.h"
 #include "io/project/ProjectWriter.h"
 #include "io/project/groups/DatasetGroups.h"
+#include "io/project/groups/NumberedMeshGroups.h"
 #include "io/project/GroupItems.h"
 #include "zopa/H5Handle.h"
 #include "zopa/ZQChecked.h"
@@ -158,27 +159,18 @@ void applyProperties(tinrec& tin, const StoredTin& stored) {
 }  // namespace
 
 bool daiWriteHdf5Tins(hid_t module, const ProjectWriteContext& context) {
-  bool all = true;
-  int k = 0;
-  for (tinrec* tin : tnGetTins()) {
-    hid_t opened = -1;
-    zqCreateMeshGroup(module, ("TIN" + std::to_string(++k)).c_str(), &opened);
-    const H5Handle mesh(opened, H5Gclose);
-    writeProperties(mesh.get(), *tin);
-    zqSetNodeCount(mesh.get(), tin->vertices.count);
-    if (tin->vertices.count == 0) continue;
-    writeGeometry(mesh.get(), *tin, context.compression);
-    vertexlistrec& points = tin->vertices;
-    all = daiWriteHdf5ObjectDatasets(mesh.get(), tin->guid, points.scalars, points.vectors, context) && all;
-  }
-  return all;
+  return daiWriteNumberedMeshGroups(module, "TIN", tnGetTins(), [&context](hid_t mesh, tinrec& tin) {
+    writeProperties(mesh, tin);
+    zqSetNodeCount(mesh, tin.vertices.count);
+    if (tin.vertices.count == 0) return true;
+    writeGeometry(mesh, tin, context.compression);
+    return daiWriteHdf5ObjectDatasets(mesh, tin.guid, tin.vertices.scalars, tin.vertices.vectors, context);
+  });
 }
 
 bool daiReadHdf5Tin(hid_t group, ProjectReadContext& context) {
   StoredTin stored;
-  std::string path;
-  zqGetObjectPath(group, &path, false);
-  stored.name = path.substr(path.rfind('/') + 1);
+  stored.name = daiGroupLeafName(group);
   stored.materialId = mlGetDefaultMaterialId();
   try {
     readProperties(group, stored);

@@ -186,8 +186,14 @@ TEST_F(TinIntersectCommandTest, TheCrossingLineIsDrawnAtOnceAndTheNextRedrawRemo
   app->frame()->actions().updateCommands();
   ASSERT_TRUE(command(kIntersectTins)->isEnabled());
   graphics.redrawNow();
-  processUntil([] { return false; }, std::chrono::milliseconds(300));
-  const QImage scene = graphics.grabPicture();
+  // The scene is settled once two grabs in a row agree.
+  QImage scene = graphics.grabPicture();
+  ASSERT_TRUE(processUntil([&] {
+    const QImage next = graphics.grabPicture();
+    const bool settled = next == scene;
+    scene = next;
+    return settled;
+  }));
 
   command(kIntersectTins)->trigger();
   const QImage withLine = graphics.grabPicture();

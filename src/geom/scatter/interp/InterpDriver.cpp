@@ -27,8 +27,7 @@ void leaveOneOut(vertexlistrec& list, int excludedPointId) {
   std::vector<int>& map = scPointIndexMap();
   int position = 0;
   for (vertexrec* v = list.head; v; v = v->next, ++position) {
-    const int source = map.empty() ? v->reserved : map[position];
-    if (source != excludedPointId - 1) continue;
+    if (v->reserved != excludedPointId - 1) continue;
     vriDeleteVertex(list, v);
     if (!map.empty()) map.erase(map.begin() + position);
     break;

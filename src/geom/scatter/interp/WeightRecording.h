@@ -1,7 +1,6 @@
 #pragma once
 // Recording the normalised weight every scatter point receives at every target of a run (pilot
-// points turn them into multiplier arrays). Weights are buffered per point in chunks of 2000 targets
-// and stored once per chunk.
+// points turn them into multiplier arrays).
 #include <vector>
 
 void inBeginWeightRecording(int pointCount, int targetCount);

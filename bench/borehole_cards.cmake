@@ -1,1 +1,1 @@
-zelt_bench(zelt_borehole_cards_bench borehole_cards_bench.cpp LIBS zelt_boreholefile zelt_borehole zelt_base)
+zelt_bench(bench_borehole_cards borehole_cards_bench.cpp LIBS zelt_boreholefile zelt_borehole zelt_base)

@@ -67,8 +67,9 @@ void BM_CountExposedFaces(benchmark::State& state) {
   daDelete3DGridData(0);
 }
 
-BENCHMARK(BM_Build3DGrid)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AllocateCellAndNodeRecords)->Unit(benchmark::kMillisecond);
+// Several runs each: one run of either is dominated by first-touch page faults and the allocator's state.
+BENCHMARK(BM_Build3DGrid)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_AllocateCellAndNodeRecords)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK(BM_BuildBoundaryLists)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CountExposedFaces)->Unit(benchmark::kMillisecond);
 

@@ -1,1 +1,1 @@
-zelt_bench(zelt_hash_tables_bench hash_tables_bench.cpp LIBS zelt_base)
+zelt_bench(bench_hash_tables hash_tables_bench.cpp LIBS zelt_base)

@@ -1,1 +1,1 @@
-zelt_bench(zelt_scatter_read_bench scatter_read_bench.cpp LIBS zelt_scatterfiles)
+zelt_bench(bench_scatter_read scatter_read_bench.cpp LIBS zelt_scatterfiles)

@@ -1,1 +1,1 @@
-zelt_bench(solid_storage_bench solid_storage_bench.cpp LIBS zelt_solids)
+zelt_bench(bench_solid_storage solid_storage_bench.cpp LIBS zelt_solids)

@@ -1,1 +1,1 @@
-zelt_bench(zelt_tokens_bench tokens_bench.cpp LIBS zelt_base)
+zelt_bench(bench_tokens tokens_bench.cpp LIBS zelt_base)

@@ -11,10 +11,8 @@ namespace {
 Point3d at(const vertexrec* v) { return {v->x, v->y, v->z}; }
 
 void closeRing(vertexlistrec& list) {
-  vertexrec* last = list.head;
-  while (last->next) last = last->next;
-  last->next = list.head;
-  list.head->prev = last;
+  list.tail->next = list.head;
+  list.head->prev = list.tail;
 }
 
 // Opens the ring after its head's predecessor and hangs the ear tips behind it.
@@ -22,12 +20,14 @@ void openRing(vertexlistrec& polygon, vertexlistrec& work) {
   vertexrec* last = polygon.head->prev;
   last->next = nullptr;
   polygon.head->prev = nullptr;
+  polygon.tail = last;
   if (work.head) {
     last->next = work.head;
     work.head->prev = last;
+    polygon.tail = work.tail;
   }
   polygon.count += work.count;
-  work.head = nullptr;
+  work.head = work.tail = nullptr;
   work.count = 0;
 }
 
@@ -71,6 +71,7 @@ bool trCutEar(trianglelistrec& triangles, tintrianglerec*& triangle, vertexlistr
   p2->prev = nullptr;
   p2->next = work.head;
   if (work.head) work.head->prev = p2;
+  else work.tail = p2;
   work.head = p2;
   ++work.count;
   return true;

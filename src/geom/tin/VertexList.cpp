@@ -29,6 +29,7 @@ void unlink(vertexlistrec& list, vertexrec& vertex) {
   if (vertex.prev) vertex.prev->next = vertex.next;
   else list.head = vertex.next;
   if (vertex.next) vertex.next->prev = vertex.prev;
+  else list.tail = vertex.prev;
   vertex.next = vertex.prev = nullptr;
   --list.count;
 }
@@ -38,14 +39,9 @@ void pushFront(vertexlistrec& list, vertexrec& vertex) {
   vertex.prev = nullptr;
   vertex.next = list.head;
   if (list.head) list.head->prev = &vertex;
+  else list.tail = &vertex;
   list.head = &vertex;
   ++list.count;
-}
-
-vertexrec* tail(const vertexlistrec& list) {
-  vertexrec* v = list.head;
-  while (v && v->next) v = v->next;
-  return v;
 }
 
 // A vertex leaves the vertex selection before it is freed, so the selection never holds a freed one.
@@ -61,7 +57,7 @@ void freeVertices(vertexlistrec& list) {
     destroyVertex(v);
     v = next;
   }
-  list.head = nullptr;
+  list.head = list.tail = nullptr;
   list.count = 0;
   list.extentsCached = false;
 }
@@ -81,7 +77,7 @@ void vrInitVertexList(vertexlistrec& list) {
   list.scalars.Clear();
   list.vectors.Clear();
   list.count = 0;
-  list.head = nullptr;
+  list.head = list.tail = nullptr;
   list.extentsCached = false;
   list.changed = false;
 }
@@ -89,10 +85,11 @@ void vrInitVertexList(vertexlistrec& list) {
 bool vrAddVertex(vertexlistrec& list, vertexrec*& vertex, bool append) {
   vertex = new vertexrec;
   vriInitVertex(*vertex);
-  vertexrec* last = append ? tail(list) : nullptr;
+  vertexrec* last = append ? list.tail : nullptr;
   if (last) {
     last->next = vertex;
     vertex->prev = last;
+    list.tail = vertex;
     ++list.count;
     list.extentsCached = false;
   } else {
@@ -145,9 +142,10 @@ void vrMoveVertex(vertexrec* vertex, vertexlistrec& source, vertexlistrec* desti
 int vrAppendVertexList(vertexlistrec& destination, vertexlistrec& source) {
   const int moved = source.count;
   if (moved == 0 || !source.head) return 0;
-  if (vertexrec* last = tail(destination)) {
+  if (vertexrec* last = destination.tail) {
     last->next = source.head;
     source.head->prev = last;
+    destination.tail = source.tail;
     destination.count += moved;
     destination.extentsCached = false;
   } else {
@@ -157,11 +155,12 @@ int vrAppendVertexList(vertexlistrec& destination, vertexlistrec& source) {
     destination.vectors = std::move(source.vectors);
     destination.count = moved;
     destination.head = source.head;
+    destination.tail = source.tail;
     destination.extentsCached = source.extentsCached;
     std::copy(std::begin(source.cachedExtents), std::end(source.cachedExtents), destination.cachedExtents);
     destination.changed = source.changed;
   }
-  source.head = nullptr;
+  source.head = source.tail = nullptr;
   source.count = 0;
   source.extentsCached = false;
   return moved;
@@ -175,6 +174,7 @@ void vrNumberVertices(vertexlistrec& list) {
 }
 
 void vrReverseVertexList(vertexlistrec& list) {
+  list.tail = list.head;
   vertexrec* v = list.head;
   while (v) {
     std::swap(v->next, v->prev);
@@ -203,6 +203,7 @@ void vrSortVertexList(vertexlistrec& list) {
     order[i]->next = i + 1 < order.size() ? order[i + 1] : nullptr;
   }
   list.head = order.front();
+  list.tail = order.back();
 }
 
 void vrClearTriangleLinks(vertexlistrec& list) {

@@ -54,6 +54,7 @@ struct vertexlistrec {
   functionlisttype vectors;
   int count = 0;
   vertexrec* head = nullptr;
+  vertexrec* tail = nullptr;  // the last vertex, kept by every list routine so appending does not walk the list
   // The plan extents below are filled (by the point-location code). Every change of the list clears the
   // flag; code that moves vertices in place calls vrForgetExtents.
   bool extentsCached = false;

@@ -6,7 +6,6 @@
 #include <new>
 #include <set>
 #include <tuple>
-#include <unordered_set>
 
 #include "base/Messages.h"
 #include "base/io/LineReader.h"
@@ -50,15 +49,6 @@ std::string lineMessage(const char* format, int line) {
 
 using Location = std::tuple<double, double, double>;
 
-// Contacts at one place have equal coordinates; their bits are hashed.
-struct LocationHash {
-  std::size_t operator()(const Location& p) const {
-    const auto bits = [](double v) { return std::hash<double>{}(v); };
-    return bits(std::get<0>(p)) * 0x9E3779B97F4A7C15ull ^ bits(std::get<1>(p)) * 0xC2B2AE3D27D4EB4Full ^
-           bits(std::get<2>(p));
-  }
-};
-
 class BoreholeCardReader {
  public:
   BoreholeCardReader(std::FILE* file, const std::string& fileName) : file_(file), size_(daGetFileSize(file)) {
@@ -80,6 +70,7 @@ class BoreholeCardReader {
   void ReadSamples(std::string& line);
   void ReadDataSetNames(std::string& line);
   void CheckLocation(const contactrec& contact);
+  void AskAboutSharedLocations();
   void SkipBlock(const char* endCard);
   void BuildSampleDataSets();
   void Finish();
@@ -102,8 +93,9 @@ class BoreholeCardReader {
   bool useFileNames_ = true;
   std::string activeName_;
   bool widthRead_ = false;
-  std::unordered_set<Location, LocationHash> locations_;
-  bool locationAsked_ = false;
+  // Every contact location, the existing ones marked old; compared once at the end, since a sort of
+  // a flat array is many times cheaper than a hash set of a million contacts.
+  std::vector<std::pair<Location, bool>> locations_;
   bool skippedSections_ = false;
   int samplesSinceUpdate_ = 0;
 };
@@ -118,7 +110,7 @@ int BoreholeCardReader::Read() {
   boreholerec*& head = bhGetBoreholeList();
   for (boreholerec* b = head; b; b = b->next) {
     oldTail_ = b;
-    for (const contactrec* c = b->contacts; c; c = c->below) locations_.insert({c->x, c->y, c->z});
+    for (const contactrec* c = b->contacts; c; c = c->below) locations_.push_back({{c->x, c->y, c->z}, false});
   }
   oldWidth_ = bhGetDisplayOptions().width;
   try {
@@ -233,8 +225,18 @@ void BoreholeCardReader::BeginBorehole() {
 }
 
 void BoreholeCardReader::CheckLocation(const contactrec& contact) {
-  if (locations_.insert({contact.x, contact.y, contact.z}).second || locationAsked_) return;
-  locationAsked_ = true;
+  locations_.push_back({{contact.x, contact.y, contact.z}, true});
+}
+
+// Asked once when a new contact lies where an existing or an earlier new one does; the whole read is
+// undone on Cancel, so asking at the end leaves the same boreholes as asking at that contact.
+void BoreholeCardReader::AskAboutSharedLocations() {
+  std::sort(locations_.begin(), locations_.end());
+  bool shared = false;
+  for (std::size_t i = 1; i < locations_.size() && !shared; ++i)
+    shared = locations_[i].first == locations_[i - 1].first && locations_[i].second;
+  locations_.clear();
+  if (!shared) return;
   bool go = false;
   utMessageOkCancel(MSG_WARNING,
                     "At least some of the boreholes being imported are in the same location as existing holes.  "
@@ -250,8 +252,8 @@ void BoreholeCardReader::ReadContacts(std::string& line) {
   if (!ioReadInt(line, count)) Fail("Could not read CONT card on line %d.  Open aborted.");
   if (count < 1) Fail("All boreholes must have at least 1 contact (line %d in file).  Open aborted.");
   boreholerec* b = Current("CONT card on line %d encountered before BEGH card.  Open aborted.");
+  std::string data;  // one buffer for every line: a contact line is longer than a short string holds
   for (int i = 0; i < count; ++i) {
-    std::string data;
     double x = 0.0, y = 0.0, z = 0.0;
     if (!NextLine(data) || !ioReadDouble(data, x) || !ioReadDouble(data, y) || !ioReadDouble(data, z))
       Fail("Could not read contact info on line %d. Open aborted.");
@@ -370,6 +372,7 @@ void BoreholeCardReader::BuildSampleDataSets() {
 
 void BoreholeCardReader::Finish() {
   if (current_) current_ = nullptr;
+  AskAboutSharedLocations();
   boreholerec*& head = bhGetBoreholeList();
   if (head) BuildSampleDataSets();
   functionlisttype& datasets = bhGetSampleDataSets();

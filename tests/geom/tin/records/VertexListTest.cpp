@@ -8,10 +8,13 @@ class VertexListTest : public TinTest {
  protected:
   static std::vector<int> ids(const vertexlistrec& list) {
     std::vector<int> result;
+    const vertexrec* last = nullptr;
     for (const vertexrec* v = list.head; v; v = v->next) {
       result.push_back(v->id);
       if (v->next) EXPECT_EQ(v->next->prev, v);
+      last = v;
     }
+    EXPECT_EQ(list.tail, last);
     return result;
   }
   vertexlistrec list;
@@ -78,6 +81,37 @@ TEST_F(VertexListTest, AppendingKeepsTheDestinationFirstOrTakesTheWholeSource) {
   vrMoveVertex(destination.head, destination, &source);
   EXPECT_EQ(ids(source), std::vector<int>{10});
   EXPECT_EQ(destination.count, 2);
+}
+
+TEST_F(VertexListTest, AnAppendAfterEveryChangeOfTheListGoesToItsEnd) {
+  vertexrec* v = nullptr;
+  auto append = [&](vertexlistrec& to, int id) {
+    vrAddVertex(to, v, true);
+    v->id = id;
+  };
+  append(list, 1);
+  append(list, 2);
+  vrDeleteVertexById(list, 2);
+  append(list, 3);
+  EXPECT_EQ(ids(list), (std::vector<int>{1, 3}));
+  vrReverseVertexList(list);
+  append(list, 4);
+  EXPECT_EQ(ids(list), (std::vector<int>{3, 1, 4}));
+  vrSortVertexList(list);
+  append(list, 0);
+  EXPECT_EQ(ids(list), (std::vector<int>{1, 3, 4, 0}));
+  vertexlistrec other;
+  vrMoveVertex(list.tail, list, &other);
+  append(list, 5);
+  append(other, 6);
+  EXPECT_EQ(ids(list), (std::vector<int>{1, 3, 4, 5}));
+  EXPECT_EQ(ids(other), (std::vector<int>{0, 6}));
+  vrAppendVertexList(list, other);
+  append(list, 7);
+  EXPECT_EQ(ids(list), (std::vector<int>{1, 3, 4, 5, 0, 6, 7}));
+  vrFreeVertexList(list);
+  append(list, 8);
+  EXPECT_EQ(ids(list), std::vector<int>{8});
 }
 
 TEST_F(VertexListTest, ExtentsWidenOnlyTheCoordinates) {

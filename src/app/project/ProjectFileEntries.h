@@ -4,12 +4,16 @@
 // save saves nothing and an open opens nothing, and both say so by returning false.
 #include <functional>
 #include <string>
+#include <vector>
 
 // Saves the project: to its own file, or through the Save As dialog when saveAs is set or the
 // project has no file yet; true only when it was written.
 bool daSaveProject(bool saveAs);
 // Opens a file by its type into the project; true when it was read.
 bool daOpenFileByType(const std::string& path);
+// Opens the paths in order and stops at the first that is not read; the list is emptied either way
+// (the "-f" files of the start and files dropped on the main window). True when all were read.
+bool daOpenFiles(std::vector<std::string>& paths);
 
 void daSetProjectSaver(std::function<bool(bool saveAs)> saver);
 void daSetFileOpener(std::function<bool(const std::string& path)> opener);

@@ -16,14 +16,7 @@ void SetStartModule() {
 bool OpenStartupFiles() {
   std::vector<std::string>& files = startupSwitches().startupFiles;
   if (files.empty()) return true;
-  bool allOpened = true;
-  for (const std::string& file : files) {
-    if (!daOpenFileByType(file)) {
-      allOpened = false;
-      break;
-    }
-  }
-  files.clear();
+  const bool allOpened = daOpenFiles(files);
   drRequestRedraw(0);
   return allOpened;
 }

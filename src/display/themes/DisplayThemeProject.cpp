@@ -19,7 +19,7 @@ const char* const kGuids = "Template GUIDs";
 
 }  // namespace
 
-void dpWriteHdf5DisplayThemes(hid_t file, int compression) {
+void daiWriteHdf5DisplayTemplates(hid_t file, int compression) {
   const std::vector<EDisplayTheme*> themes = dpGetDisplayThemes();
   if (themes.empty()) return;
   H5Handle templates = dpCreateThemeTemplatesGroup(file);
@@ -39,7 +39,7 @@ void dpWriteHdf5DisplayThemes(hid_t file, int compression) {
   }
 }
 
-void dpReadHdf5DisplayThemes(hid_t file, const std::string& path) {
+void daiReadHdf5DisplayTemplates(hid_t file, const std::string& path) {
   H5Handle templates = dpOpenThemeTemplatesGroup(file);
   if (!templates.valid()) return;
   ETreeItem* root = ptGetOrCreateRootItem(SLOT_DISPLAY_THEMES);

@@ -8,9 +8,9 @@
 // Writes every theme of the explorer, in explorer order, into the project file being written;
 // nothing without themes. A theme whose stored settings cannot be read is written with its choice
 // alone (the failure is reported). Throws ZQFileError.
-void dpWriteHdf5DisplayThemes(hid_t file, int compression);
+void daiWriteHdf5DisplayTemplates(hid_t file, int compression);
 // Creates the themes stored in the project file being read (path: that file) under the "Display
 // Themes" root; they read their settings from that file until they are captured again. Nothing
 // when the group is missing, or the names and identifiers are missing, empty or of unequal length.
 // Throws ZQFileError for lists that exist but cannot be read.
-void dpReadHdf5DisplayThemes(hid_t file, const std::string& path);
+void daiReadHdf5DisplayTemplates(hid_t file, const std::string& path);

@@ -19,6 +19,7 @@
 #include "data/tools/ElevationUpdates.h"
 #include "io/project/MeshGroupReaders.h"
 #include "io/project/OpenFile.h"
+#include "io/project/ProjectCards.h"
 #include "io/project/ZopaFailureReport.h"
 #include "io/project/kinds/FileKinds.h"
 #include "wingui/redraw/RedrawRequests.h"
@@ -36,8 +37,9 @@ std::array<ProjectGroupReader, static_cast<std::size_t>(ProjectReadStep::Count)>
   return readers;
 }
 
-std::map<std::string, ProjectCardReader>& cardReaders() {
-  static std::map<std::string, ProjectCardReader> readers;
+// By project card code, so that every keyword of a code ("plv3dm", "3dfemgeo", "mesh3d") reads alike.
+std::map<int, ProjectCardReader>& cardReaders() {
+  static std::map<int, ProjectCardReader> readers;
   return readers;
 }
 
@@ -107,20 +109,21 @@ void readTextProject(std::FILE* file, const std::string& folder) {
   if (!folder.empty()) ouSetCurrentDirectory(folder);
   std::string line;
   // The materials come first, whichever line names them; later material cards are ignored.
-  const auto materials = cardReaders().find("mat");
+  const int materialCard = daiProjectCardCode("mat");
+  const auto materials = cardReaders().find(materialCard);
   std::rewind(file);
   ioSetLineNumber(file, 0);
   while (materials != cardReaders().end() && ioReadLine(line, file)) {
-    if (takeCard(line) != "mat") continue;
+    if (daiGetProjectCard(line) != materialCard) continue;
     readCardFile(materials->second, folder, line);
     break;
   }
   std::rewind(file);
   ioSetLineNumber(file, 0);
   while (ioReadLine(line, file)) {
-    const std::string card = takeCard(line);
+    const int card = daiGetProjectCard(line);
     const auto found = cardReaders().find(card);
-    if (card != "mat" && found != cardReaders().end()) readCardFile(found->second, folder, line);
+    if (card != materialCard && found != cardReaders().end()) readCardFile(found->second, folder, line);
   }
   utWaitCursor(0);
 }
@@ -132,10 +135,12 @@ void daSetProjectGroupReader(ProjectReadStep step, ProjectGroupReader reader) {
 }
 
 void daSetProjectCardReader(const std::string& card, ProjectCardReader reader) {
+  const int code = daiProjectCardCode(card);
+  if (code == kUnknownProjectCard) return;
   if (reader)
-    cardReaders()[card] = std::move(reader);
+    cardReaders()[code] = std::move(reader);
   else
-    cardReaders().erase(card);
+    cardReaders().erase(code);
 }
 
 void daResetProjectReaders() {
@@ -205,7 +210,7 @@ void daiReadSuperFile(std::FILE* file, const std::string& folder) {
   ioSetLineNumber(file, 0);
   std::string line;
   while (ioReadLine(line, file)) {
-    const auto found = cardReaders().find(takeCard(line));
+    const auto found = cardReaders().find(daiProjectCodeOfSuperFileCard(daiGetSuperFileCard(line)));
     if (found != cardReaders().end()) readSuperCardFile(found->second, folder, line);
   }
   fnUpdateElevationFunctions();

@@ -32,7 +32,7 @@ class ThemeProjectTest : public ThemeTest {
   void saveAndReopen() {
     hid_t file = -1;
     zqCreateFile(project, &file, true);
-    dpWriteHdf5DisplayThemes(file, -1);
+    daiWriteHdf5DisplayTemplates(file, -1);
     zqCloseFile(file);
     ptDeleteAllRoots();
     readProject();
@@ -40,7 +40,7 @@ class ThemeProjectTest : public ThemeTest {
   void readProject() {
     hid_t file = -1;
     ASSERT_GE(zqOpenFile(project, &file, true), 0);
-    dpReadHdf5DisplayThemes(file, project);
+    daiReadHdf5DisplayTemplates(file, project);
     zqCloseFile(file);
   }
 
@@ -133,7 +133,7 @@ TEST_F(ThemeProjectTest, ListsOfUnequalLengthReadNoThemes) {
 TEST_F(ThemeProjectTest, AProjectWithoutThemesWritesNoGroup) {
   hid_t file = -1;
   zqCreateFile(project, &file, true);
-  dpWriteHdf5DisplayThemes(file, -1);
+  daiWriteHdf5DisplayTemplates(file, -1);
   EXPECT_FALSE(dpOpenThemeTemplatesGroup(file).valid());
   zqCloseFile(file);
 }

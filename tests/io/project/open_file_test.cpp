@@ -4,6 +4,7 @@
 
 #include "app/project/ProjectFileEntries.h"
 #include "base/Messages.h"
+#include "io/project/ExternalFiles.h"
 #include "io/project/kinds/FileKinds.h"
 #include "platform/BusyState.h"
 #include "wingui/output/RecentFiles.h"
@@ -122,6 +123,51 @@ TEST_F(OpenFileTest, MissingFileReportPutsTheWaitCursorsBack) {
   EXPECT_EQ(ui.beeps, 1);
   EXPECT_EQ(ouBusyCount(), 2);
   utWaitCursor(-1);
+}
+
+TEST_F(OpenFileTest, OpeningAListStopsAtTheFirstFileNotReadAndEmptiesTheList) {
+  daInstallFileOpener();
+  std::vector<std::string> paths = {write("east.tin", "TIN\n"), (folder / "gone.tin").string(),
+                                    write("west.tin", "TIN\n")};
+  EXPECT_FALSE(daOpenFiles(paths));
+  EXPECT_EQ(read.size(), 1u);
+  EXPECT_TRUE(paths.empty());
+  paths = {write("west.tin", "TIN\n")};
+  EXPECT_TRUE(daOpenFiles(paths));
+  EXPECT_EQ(read.size(), 2u);
+  daSetFileOpener({});
+}
+
+// Headless, the browse dialog counts as cancelled, so a Yes finds nothing either.
+TEST_F(OpenFileTest, AMissingOutsideFileAsksUntilNoToAll) {
+  const std::string there = write("model.mfs", "x");
+  const struct {
+    std::string path;
+    bool askAgain;
+    int answer;
+    bool found, asked, askAgainAfter;
+  } cases[] = {
+      {there, true, 0, true, false, true},
+      {(folder / "gone.mfs").string(), false, 0, false, false, false},
+      {(folder / "gone.mfs").string(), true, IDNO, false, true, true},
+      {(folder / "gone.mfs").string(), true, IDYES, false, true, true},
+      {(folder / "gone.mfs").string(), true, IDCANCEL, false, true, false},
+  };
+  for (const auto& c : cases) {
+    ui.messages.clear();
+    if (c.answer) ui.queueAnswer(c.answer);
+    bool askAgain = c.askAgain;
+    std::string path = c.path;
+    EXPECT_EQ(daFindExternalFile(askAgain, path), c.found) << c.path << " " << c.answer;
+    EXPECT_EQ(!ui.messages.empty(), c.asked) << c.answer;
+    EXPECT_EQ(askAgain, c.askAgainAfter) << c.answer;
+    EXPECT_EQ(path, c.path);
+  }
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_EQ(ui.messages.back().text, "Can not find the external file referenced in the project: \"" +
+                                         (folder / "gone.mfs").string() +
+                                         "\".\n\nWould you like to browse for the file?");
+  EXPECT_EQ(ui.messages.back().cancelLabel, "No to all");
 }
 
 }  // namespace

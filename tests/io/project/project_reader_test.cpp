@@ -1,18 +1,18 @@
 // Reading projects: text projects read their cards' files (materials first), a damaged HDF5
 // project shows the library's messages in one box and keeps the project, and a ".kvj" that is no
 // project is refused before anything is deleted.
-#include "ProjectFilesFixture.h"
-
-#include <filesystem>
-
 #include <fcntl.h>
 #include <sys/file.h>
 
-#include "zopa/ZopaFile.h"
+#include <filesystem>
+
+#include "ProjectFilesFixture.h"
 #include "io/project/MeshGroupReaders.h"
+#include "io/project/ProjectCards.h"
 #include "zopa/ZQChecked.h"
 #include "zopa/ZQCheckedMeshes.h"
 #include "zopa/ZQStrings.h"
+#include "zopa/ZopaFile.h"
 #include "zopa/ZopaGroups.h"
 #include "zopa/ZopaMesh.h"
 
@@ -74,7 +74,8 @@ TEST_F(ProjectReaderTest, HalfAProjectFileShowsTheReadErrorsAndKeepsTheProject) 
   EXPECT_FALSE(daReadFileByType(path, 2, "p.kvj", folder.string() + "/", OPEN_IMPORT_INTO_PROJECT));
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].caption, "File Read Errors");
-  EXPECT_EQ(ui.messages[0].text.rfind("KVX couldn't read the file.  The error message(s) are shown below.\n\nZOPA errors:", 0),
+  EXPECT_EQ(ui.messages[0].text.rfind(
+                "KVX couldn't read the file.  The error message(s) are shown below.\n\nZOPA errors:", 0),
             0u);
   EXPECT_EQ(deletions, 0);
   EXPECT_EQ(daGetProjectFileName(), "mine.kvj");
@@ -113,6 +114,42 @@ TEST_F(ProjectReaderTest, SuperFileReadsBareNamesBesideItAndNamesAnUnloadedProje
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "Error: the file missing.tin does not exist.");
   EXPECT_EQ(daGetProjectFileName(), "old.kvj");
+}
+
+TEST_F(ProjectReaderTest, CardsAreToldByKeywordAndUnknownLinesStayWhole) {
+  const struct {
+    const char* line;
+    int project, super;
+    const char* rest;  // the line after a known project card
+  } cases[] = {
+      {"MAT b.mat", 0, 1, "b.mat"},
+      {"plv3dm m.3dm", 8, 9, "m.3dm"},
+      {"3dfemgeo m.3dm", 8, 9, "m.3dm"},
+      {"washsol w.dat", 28, 17, "w.dat"},
+      {"shapefile s", 31, 17, "s"},
+      {"super x", 37, 0, "super x"},
+      {"stngs s.ini", 17, 16, "s.ini"},
+      {"nonsense 1 2", 37, 17, "nonsense 1 2"},
+      {"", 37, 17, ""},
+  };
+  for (const auto& c : cases) {
+    std::string line = c.line, superLine = c.line;
+    EXPECT_EQ(daiGetProjectCard(line), c.project) << c.line;
+    EXPECT_EQ(line, c.rest) << c.line;
+    EXPECT_EQ(daiGetSuperFileCard(superLine), c.super) << c.line;
+  }
+  EXPECT_EQ(daiProjectCodeOfSuperFileCard(9), 8);
+  EXPECT_EQ(daiProjectCodeOfSuperFileCard(0), kUnknownProjectCard);
+}
+
+TEST_F(ProjectReaderTest, EveryKeywordOfACardReachesItsReader) {
+  daSetProjectCardReader("mesh3d", [this](const std::string& path, std::string&) {
+    cardsRead.push_back("mesh3d " + std::filesystem::path(path).filename().string());
+  });
+  write("a.3dm", "MESH3D\n");
+  const std::string project = write("site.kvj", "PROJECT\nplv3dm a.3dm\n3dfemgeo a.3dm\nMESH3D a.3dm\n");
+  ASSERT_TRUE(daOpenFile(project, false));
+  EXPECT_EQ(cardsRead, (std::vector<std::string>(3, "mesh3d a.3dm")));
 }
 
 }  // namespace

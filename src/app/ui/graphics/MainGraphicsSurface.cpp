@@ -50,8 +50,7 @@ CMainGraphicsSurface::CMainGraphicsSurface(QWidget* parent) : CGraphicsWindow(0,
 int CMainGraphicsSurface::HandleDroppedFiles() {
   std::vector<std::string> names;
   wnTakeDroppedFiles(names);
-  for (const std::string& name : names)
-    if (!daOpenFileByType(name)) break;
+  daOpenFiles(names);
   return 1;
 }
 

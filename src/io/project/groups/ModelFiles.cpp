@@ -8,6 +8,7 @@
 #include "app/project/ProjectState.h"
 #include "base/io/RelativePaths.h"
 #include "io/project/GroupItems.h"
+#include "io/project/ExternalFiles.h"
 #include "io/project/OpenFile.h"
 #include "zopa/ZQOpaqueData.h"
 #include "zopa/ZQStrings.h"
@@ -110,18 +111,13 @@ bool daiWriteHdf5ModelFiles(hid_t group) {
   return true;
 }
 
-bool daiReadModelFiles(hid_t group) {
+bool daiReadModelFiles(hid_t group, bool& askAgain) {
   if (!daiHasItem(group, kListName)) return true;
   std::vector<std::string> list;
   zqReadStringList(group, kListName, &list);
   for (std::string path : list) {
     ioMakeFullPath(daGetProjectFolder(), path);
-    std::error_code ignored;
-    if (!std::filesystem::is_regular_file(path, ignored)) {
-      daReportMissingFile(path);
-      continue;
-    }
-    daOpenFile(path, true);
+    if (daFindExternalFile(askAgain, path)) daOpenFile(path, true);
   }
   return true;
 }

@@ -35,8 +35,8 @@ std::string daGetModelSuperFileName(int kind);
 // Writes every existing simulation's files and the list "Model Files" into the open group.
 bool daiWriteHdf5ModelFiles(hid_t group);
 // Opens every super file the open group lists (made absolute against the project folder) with the
-// open dispatcher, without recent-file entries; listed files that are gone are reported.
-bool daiReadModelFiles(hid_t group);
+// open dispatcher, without recent-file entries; for a listed file that is gone the user may browse.
+bool daiReadModelFiles(hid_t group, bool& askAgain);
 // Writes every dataset of the group into a file of the same name in the folder; names that are
 // not plain file names (a folder part, "..") are refused. False when one could not be written.
 bool daiExtractGroupFiles(hid_t group, const std::string& folder);

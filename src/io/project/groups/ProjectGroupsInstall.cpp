@@ -35,7 +35,7 @@ void exchangeProjectSettings(hid_t file, int mode) {
 
 void installWriters() {
   daSetProjectGroupWriter(ProjectWriteStep::DisplayTemplates, [](ProjectWriteContext& context) {
-    dpWriteHdf5DisplayThemes(context.file, context.compression);
+    daiWriteHdf5DisplayTemplates(context.file, context.compression);
     return true;
   });
   daSetProjectGroupWriter(ProjectWriteStep::Materials, [](ProjectWriteContext& context) {
@@ -75,14 +75,14 @@ void installReaders() {
     return daiReadHdf5Materials(group, context.importIntoProject);
   });
   daSetProjectGroupReader(ProjectReadStep::DisplayTemplates, [](ProjectReadContext& context) {
-    dpReadHdf5DisplayThemes(context.file, context.path);
+    daiReadHdf5DisplayTemplates(context.file, context.path);
     return true;
   });
   daSetProjectMeshGroupReader("TIN", daiReadHdf5Tin);
   daSetProjectGroupReader(ProjectReadStep::ModelFiles, [](ProjectReadContext& context) {
     if (!daiHasItem(context.file, "Model Files")) return true;
     const H5Handle group = h5OpenGroup(context.file, "Model Files");
-    return group.valid() && daiReadModelFiles(group.get());
+    return group.valid() && daiReadModelFiles(group.get(), context.askAgain);
   });
   daSetProjectGroupReader(ProjectReadStep::Palettes, [](ProjectReadContext& context) {
     paReadHdf5Palettes(context.file);

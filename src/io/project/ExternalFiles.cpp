@@ -1,0 +1,24 @@
+#include "io/project/ExternalFiles.h"
+
+#include <filesystem>
+
+#include "io/project/kinds/FileDialogs.h"
+#include "io/project/kinds/FileFilters.h"
+#include "platform/MessageBoxes.h"
+
+bool daFindExternalFile(bool& askAgain, std::string& path) {
+  std::error_code ignored;
+  if (std::filesystem::is_regular_file(path, ignored)) return true;
+  if (!askAgain) return false;
+  const std::string question = "Can not find the external file referenced in the project: \"" + path +
+                               "\".\n\nWould you like to browse for the file?";
+  const int answer = ouMessageYesNoCancel(2, question, "Yes", "No", "No to all");
+  if (answer < 0) askAgain = false;
+  if (answer != 1) return false;
+  const std::filesystem::path missing(path);
+  std::string folder = missing.parent_path().string();
+  std::string name = missing.filename().string();
+  if (!fiGetOpenFileName("Open", folder, name, FI_ALL_FILES, nullptr)) return false;
+  path = (std::filesystem::path(folder) / name).string();
+  return true;
+}

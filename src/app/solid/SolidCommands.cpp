@@ -5,6 +5,7 @@
 #include "app/commands/CommandRouter.h"
 #include "app/commands/UpdateRules.h"
 #include "app/solid/SolidPrimitives.h"
+#include "app/view/DataExtents.h"
 #include "geom/solid/items/SolidExport.h"
 #include "geom/solid/items/SolidTreeItem.h"
 #include "wingui/redraw/RedrawRequests.h"
@@ -15,12 +16,36 @@ SolidMenuState soGetSolidMenuState() {
   return state;
 }
 
+namespace {
+
+void fitAllAndRedraw() {
+  FrameAllData(0, 0);
+  drRequestRedraw(0);
+}
+
+}  // namespace
+
+void soCube() {
+  spCreateCube();
+  fitAllAndRedraw();
+}
+
+void soSphere() {
+  spCreateSphere();
+  fitAllAndRedraw();
+}
+
+void soCylinder() {
+  spCreateCylinder();
+  fitAllAndRedraw();
+}
+
 void soExportSelectedSolidsCommand() { soExportSolids("solids", soGetSelectedItemSolids()); }
 
 void soInstallSolidCommands(std::function<void()> editMaterials) {
-  cmSetCommandHandler(CMD_SOLID_CUBE, spCreateCube);
-  cmSetCommandHandler(CMD_SOLID_SPHERE, spCreateSphere);
-  cmSetCommandHandler(CMD_SOLID_CYLINDER, spCreateCylinder);
+  cmSetCommandHandler(CMD_SOLID_CUBE, soCube);
+  cmSetCommandHandler(CMD_SOLID_SPHERE, soSphere);
+  cmSetCommandHandler(CMD_SOLID_CYLINDER, soCylinder);
   cmSetCommandHandler(CMD_SOLID_PRISM, [] {
     bool failed = false;
     spMakeAPrism(failed);

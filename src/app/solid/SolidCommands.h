@@ -22,6 +22,10 @@ struct SolidMenuState {
 };
 SolidMenuState soGetSolidMenuState();
 
+// Cube..., Sphere..., Cylinder...: the primitive's command, then the view fitted to all data and redrawn.
+void soCube();
+void soSphere();
+void soCylinder();
 // "Export..." of the explorer: the solids of the selected nodes into one file named "solids".
 void soExportSelectedSolidsCommand();
 // Registers the handlers and enable rules; the materials editor is the GUI's.

@@ -85,7 +85,11 @@ void CDlgPrimitive::cleanName() {
   m_nameEdit->setFocus();
 }
 
-void CDlgPrimitive::DoDataExchange(CDataExchange& dx) { dlgDDXText(dx, IDC_NAME, m_name); }
+// The base exchange binds OK, Cancel and Help to their handlers.
+void CDlgPrimitive::DoDataExchange(CDataExchange& dx) {
+  CDialogZELT::DoDataExchange(dx);
+  dlgDDXText(dx, IDC_NAME, m_name);
+}
 
 void CDlgPrimitive::OnOK() {
   if (m_nameEdit->text().trimmed().isEmpty()) {

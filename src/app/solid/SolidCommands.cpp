@@ -5,6 +5,8 @@
 #include "app/commands/CommandRouter.h"
 #include "app/commands/UpdateRules.h"
 #include "app/solid/SolidPrimitives.h"
+#include "app/solid/TinExtrusion.h"
+#include "app/tin/TinCommands.h"
 #include "app/view/DataExtents.h"
 #include "geom/solid/items/SolidExport.h"
 #include "geom/solid/items/SolidTreeItem.h"
@@ -53,6 +55,8 @@ void soInstallSolidCommands(std::function<void()> editMaterials) {
   });
   cmSetCommandHandler(CMD_SOLID_MATERIALS, std::move(editMaterials));
   cmSetCommandHandler(CMD_SOLID_EXPORT, soExportSelectedSolidsCommand);
+  cmSetCommandHandler(CMD_TIN_TO_EXTRUDED_SOLID, spExtrudeTinsCommand);
+  cmSetEnableRule(CMD_TIN_TO_EXTRUDED_SOLID, [] { return tnGetTinMenuState().tinToExtrudedSolid; });
   cmSetEnableRule(CMD_SOLID_CUBE, [] { return soGetSolidMenuState().cube; });
   cmSetEnableRule(CMD_SOLID_SPHERE, [] { return soGetSolidMenuState().sphere; });
   cmSetEnableRule(CMD_SOLID_CYLINDER, [] { return soGetSolidMenuState().cylinder; });

@@ -4,6 +4,8 @@
 #include <QAbstractButton>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -23,13 +25,14 @@
 #include "geom/solid/TriList.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/solid/records/SolidDisplay.h"
+#include "geom/tin/Tin.h"
 #include "uikit/ui/KitControl.h"
 #include "uikit/ui/TabDialogZELT.h"
 
 namespace {
 
 constexpr int kCube = 37625, kCylinder = 37626, kMaterials = 37628, kPrism = 37630, kSphere = 37632,
-              kExport = 38483, kObliqueView = 37717, kDisplayOptions = 37322;
+              kExport = 38483, kObliqueView = 37717, kDisplayOptions = 37322, kTinToExtrudedSolid = 37933;
 constexpr int kSolidFacesCheck = 8;
 
 void clickButton(QWidget* dialog, const QString& text) {
@@ -221,6 +224,41 @@ TEST_F(SolidCommandsTest, ExportWritesTheSelectedSolidsToACardFile) {
   ASSERT_TRUE(written);
   EXPECT_EQ(text.rfind("SOLID", 0), 0u);
   EXPECT_NE(text.find("SNAM \"New Cube\""), std::string::npos);
+}
+
+TEST_F(SolidCommandsTest, ATinExtrudedIsHiddenAndItsSolidDrawn) {
+  std::ofstream(file.string() + ".tin") << "TIN\nBEGT\nTNAM \"plane\"\nVERT 4\n0 0 0 0\n100 0 100 0\n100 100 100 0\n"
+                                           "0 100 0 0\nTRI 2\n1 2 3\n1 3 4\nENDT\n";
+  start({"zelt", "-f", file.string() + ".tin"});
+  std::filesystem::remove(file.string() + ".tin");
+  ASSERT_TRUE(processUntil([] { return tnGetActiveTin() != nullptr; }));
+  tinrec* tin = tnGetActiveTin();
+  app->frame()->actions().updateCommands();
+  // The plane rises from z 0 to 100: the proposed base is -100. The user switches to an offset, which
+  // shows its default 10, and enters -5.
+  QString title, baseShown, offsetShown, labelShown;
+  whenModal([&](QWidget* dialog) {
+    title = dialog->windowTitle();
+    auto* edit = qobject_cast<QLineEdit*>(kitDialogItem(dialog, 2849));
+    baseShown = edit->text();
+    qobject_cast<QAbstractButton*>(kitDialogItem(dialog, 3071))->click();
+    offsetShown = edit->text();
+    labelShown = qobject_cast<QLabel*>(kitDialogItem(dialog, 2810))->text();
+    edit->setText("-5");
+    clickButton(dialog, "OK");
+  });
+  ASSERT_TRUE(command(kTinToExtrudedSolid)->isEnabled());
+  command(kTinToExtrudedSolid)->trigger();
+  ASSERT_TRUE(processUntil([] { return soGetSolidCount() == 1; }));
+  EXPECT_EQ(title.toStdString(), "Extrude/Offset Tin->Solid");
+  EXPECT_EQ(baseShown.toDouble(), -100.0);
+  EXPECT_EQ(offsetShown.toDouble(), 10.0);
+  EXPECT_EQ(labelShown.toStdString(), "Distance:");
+  solidrec* solid = soGetFirstSolid();
+  EXPECT_EQ(solid->name, "plane");
+  EXPECT_NEAR(solid->volume, 100.0 * 100.0 * 5.0, 1e-6);
+  EXPECT_FALSE(tin->flags & TIN_VISIBLE);
+  EXPECT_TRUE(processUntil([solid] { return (solid->displayFlags & SOLID_EDGES_LIST) == 0; })) << "edges built";
 }
 
 TEST_F(SolidCommandsTest, ASolidCardFileOpensFromTheCommandLine) {

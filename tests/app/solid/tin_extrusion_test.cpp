@@ -12,6 +12,7 @@
 #include "geom/tin/Tin.h"
 #include "geom/tin/TriangleRecords.h"
 #include "geom/tin/VertexList.h"
+#include "support/SmallTins.h"
 
 namespace {
 
@@ -26,24 +27,11 @@ class TinExtrusionTest : public SolidTest {
     tnResetTinModule();
     SolidTest::TearDown();
   }
-  // A TIN of the points (ids 1..n) and the triangles given by 0-based point indices.
   static tinrec* makeTin(const std::string& name, const std::vector<Point3d>& points,
-                         const std::vector<std::array<int, 3>>& triangles) {
-    tinrec* tin = tnNewTin(false, nullptr, name);
-    std::vector<vertexrec*> vertices;
-    for (const Point3d& p : points) {
-      vertexrec* v = nullptr;
-      vrAddVertex(tin->vertices, v, true);
-      v->x = p.x, v->y = p.y, v->z = p.z;
-      vertices.push_back(v);
-    }
-    for (const auto& c : triangles) {
-      tintrianglerec* t = nullptr;
-      trNewTriangle(tin->triangles, t);
-      for (int k = 0; k < 3; ++k) t->corner[k] = vertices[static_cast<size_t>(c[static_cast<size_t>(k)])];
-      trLinkTriangleToVertices(t);
-    }
-    return tin;
+                         std::vector<std::array<int, 3>> triangles) {
+    for (auto& corners : triangles)
+      for (int& c : corners) ++c;
+    return makeSmallTin(name, points, triangles);
   }
   static tinrec* squareTin(const std::string& name, double z) {
     return makeTin(name, {{0, 0, z}, {10, 0, z}, {10, 10, z}, {0, 10, z}}, {{0, 1, 2}, {0, 2, 3}});

@@ -57,22 +57,22 @@ void loadChain(const trilistrec* list, sgSolidTables& tables) {
                                                          w.workSize, w.workMin, found);
         if (merged[static_cast<size_t>(k)] < 0) throw std::bad_alloc();
       }
-      tables.corners.push_back(merged);
-      tables.neighbors.push_back({0, 0, 0});
+      tables.corners.insert(tables.corners.end(), merged.begin(), merged.end());
+      tables.neighbors.insert(tables.neighbors.end(), 3, 0);
       tables.types.push_back(in.type);
-      tables.normals.push_back(unitNormal(w.points[static_cast<size_t>(merged[0])],
-                                          w.points[static_cast<size_t>(merged[1])],
-                                          w.points[static_cast<size_t>(merged[2])]));
+      const Point3d n = unitNormal(w.points[static_cast<size_t>(merged[0])], w.points[static_cast<size_t>(merged[1])],
+                                   w.points[static_cast<size_t>(merged[2])]);
+      tables.normals.insert(tables.normals.end(), {n.x, n.y, n.z});
       tables.classes.push_back({SG_UNCLASSIFIED, 0});
     }
 }
 
 void reserveTables(sgSolidTables& tables, int capacity) {
   const auto n = static_cast<size_t>(capacity);
-  tables.corners.reserve(n);
-  tables.neighbors.reserve(n);
+  tables.corners.reserve(3 * n);
+  tables.neighbors.reserve(3 * n);
   tables.types.reserve(n);
-  tables.normals.reserve(n);
+  tables.normals.reserve(3 * n);
   tables.classes.reserve(n);
 }
 
@@ -87,7 +87,7 @@ bool keptFromA(int operation, unsigned char c) {
 bool keptFromB(int operation, unsigned char c) { return c == (operation == SG_UNION ? SG_OUTSIDE : SG_INSIDE); }
 
 // A reversed triangle keeps its type: its inner edges stay in the places the type counts them from.
-std::array<int, 3> reversed(const std::array<int, 3>& c, int type) {
+std::array<int, 3> reversed(const int* c, int type) {
   switch (type) {
     case 1: return {c[2], c[1], c[0]};
     case 2: return {c[1], c[0], c[2]};
@@ -154,14 +154,15 @@ int sgiAssembleResult(int operation, trilistrec& result, const char* routine) {
   try {
     for (int t = 0; t < w.a.count(); ++t)
       if (keptFromA(operation, w.a.classes[static_cast<size_t>(t)][0])) {
-        kept.push_back(w.a.corners[static_cast<size_t>(t)]);
+        const int* c = w.a.triangle(t);
+        kept.push_back({c[0], c[1], c[2]});
         types.push_back(w.a.types[static_cast<size_t>(t)]);
       }
     for (int t = 0; t < w.b.count(); ++t)
       if (keptFromB(operation, w.b.classes[static_cast<size_t>(t)][0])) {
         const int type = w.b.types[static_cast<size_t>(t)];
-        const std::array<int, 3>& c = w.b.corners[static_cast<size_t>(t)];
-        kept.push_back(operation == SG_DIFFERENCE ? reversed(c, type) : c);
+        const int* c = w.b.triangle(t);
+        kept.push_back(operation == SG_DIFFERENCE ? reversed(c, type) : std::array<int, 3>{c[0], c[1], c[2]});
         types.push_back(type);
       }
     if (kept.empty()) return 1;

@@ -18,13 +18,19 @@ enum sgClass : unsigned char {
 };
 enum sgOperation { SG_UNION = 0, SG_DIFFERENCE = 1, SG_INTERSECTION = 2 };
 
+// Flat arrays, three entries per triangle, as the triangulation edits take them.
 struct sgSolidTables {
-  std::vector<std::array<int, 3>> corners;    // merged point indices
-  std::vector<std::array<int, 3>> neighbors;  // 1-based triangle across each edge, 0 for none
-  std::vector<int> types;                     // the input triangle's type
-  std::vector<Point3d> normals;               // unit normals
+  std::vector<int> corners;    // merged point indices
+  std::vector<int> neighbors;  // signed 1-based triangle across each edge, 0 for none
+  std::vector<int> types;      // the input triangle's type: its inner edges counted back from the last
+  std::vector<double> normals;  // unit normals
   std::vector<std::array<unsigned char, 2>> classes;  // class and the ray test's visited mark
-  int count() const { return static_cast<int>(corners.size()); }
+  int count() const { return static_cast<int>(types.size()); }
+  const int* triangle(int t) const { return &corners[3 * static_cast<size_t>(t)]; }
+  Point3d normal(int t) const {
+    const double* n = &normals[3 * static_cast<size_t>(t)];
+    return {n[0], n[1], n[2]};
+  }
 };
 
 struct sgSegment {

@@ -79,9 +79,9 @@ TEST_F(SetOpsWorkingSetTest, SharedCornersAreMergedAndNormalsPointOut) {
   for (const auto* tables : {&w.a, &w.b}) {
     const double centreX = tables == &w.a ? 5 : 15;
     for (int t = 0; t < tables->count(); ++t) {
-      const Point3d& n = tables->normals[static_cast<size_t>(t)];
+      const Point3d n = tables->normal(t);
       EXPECT_NEAR(n.x * n.x + n.y * n.y + n.z * n.z, 1.0, 1e-12);
-      const Point3d& p = w.points[static_cast<size_t>(tables->corners[static_cast<size_t>(t)][0])];
+      const Point3d& p = w.points[static_cast<size_t>(tables->triangle(t)[0])];
       EXPECT_GT(n.x * (p.x - centreX) + n.y * (p.y - 5) + n.z * (p.z - 5), 0.0) << "triangle " << t;
       EXPECT_EQ(tables->classes[static_cast<size_t>(t)][0], SG_UNCLASSIFIED);
     }

@@ -5,6 +5,9 @@
 #include "app/commands/CommandRouter.h"
 #include "app/commands/UpdateRules.h"
 #include "app/solid/SolidPrimitives.h"
+#include "app/solid/TinExtrusion.h"
+#include "app/tin/TinCommands.h"
+#include "app/view/DataExtents.h"
 #include "geom/solid/items/SolidExport.h"
 #include "geom/solid/items/SolidTreeItem.h"
 #include "wingui/redraw/RedrawRequests.h"
@@ -15,12 +18,36 @@ SolidMenuState soGetSolidMenuState() {
   return state;
 }
 
+namespace {
+
+void fitAllAndRedraw() {
+  FrameAllData(0, 0);
+  drRequestRedraw(0);
+}
+
+}  // namespace
+
+void soCube() {
+  spCreateCube();
+  fitAllAndRedraw();
+}
+
+void soSphere() {
+  spCreateSphere();
+  fitAllAndRedraw();
+}
+
+void soCylinder() {
+  spCreateCylinder();
+  fitAllAndRedraw();
+}
+
 void soExportSelectedSolidsCommand() { soExportSolids("solids", soGetSelectedItemSolids()); }
 
 void soInstallSolidCommands(std::function<void()> editMaterials) {
-  cmSetCommandHandler(CMD_SOLID_CUBE, spCreateCube);
-  cmSetCommandHandler(CMD_SOLID_SPHERE, spCreateSphere);
-  cmSetCommandHandler(CMD_SOLID_CYLINDER, spCreateCylinder);
+  cmSetCommandHandler(CMD_SOLID_CUBE, soCube);
+  cmSetCommandHandler(CMD_SOLID_SPHERE, soSphere);
+  cmSetCommandHandler(CMD_SOLID_CYLINDER, soCylinder);
   cmSetCommandHandler(CMD_SOLID_PRISM, [] {
     bool failed = false;
     spMakeAPrism(failed);
@@ -28,6 +55,8 @@ void soInstallSolidCommands(std::function<void()> editMaterials) {
   });
   cmSetCommandHandler(CMD_SOLID_MATERIALS, std::move(editMaterials));
   cmSetCommandHandler(CMD_SOLID_EXPORT, soExportSelectedSolidsCommand);
+  cmSetCommandHandler(CMD_TIN_TO_EXTRUDED_SOLID, spExtrudeTinsCommand);
+  cmSetEnableRule(CMD_TIN_TO_EXTRUDED_SOLID, [] { return tnGetTinMenuState().tinToExtrudedSolid; });
   cmSetEnableRule(CMD_SOLID_CUBE, [] { return soGetSolidMenuState().cube; });
   cmSetEnableRule(CMD_SOLID_SPHERE, [] { return soGetSolidMenuState().sphere; });
   cmSetEnableRule(CMD_SOLID_CYLINDER, [] { return soGetSolidMenuState().cylinder; });

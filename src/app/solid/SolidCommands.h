@@ -5,7 +5,7 @@
 
 enum SolidCommandId {
   CMD_SOLID_CUBE = 37625, CMD_SOLID_CYLINDER = 37626, CMD_SOLID_MATERIALS = 37628, CMD_SOLID_PRISM = 37630,
-  CMD_SOLID_SPHERE = 37632, CMD_SOLID_EXPORT = 38483,
+  CMD_SOLID_SPHERE = 37632, CMD_SOLID_EXPORT = 38483, CMD_TIN_TO_EXTRUDED_SOLID = 37933,
 };
 
 // The enable flags of the Solids menu, in the menu's order.
@@ -22,6 +22,10 @@ struct SolidMenuState {
 };
 SolidMenuState soGetSolidMenuState();
 
+// Cube..., Sphere..., Cylinder...: the primitive's command, then the view fitted to all data and redrawn.
+void soCube();
+void soSphere();
+void soCylinder();
 // "Export..." of the explorer: the solids of the selected nodes into one file named "solids".
 void soExportSelectedSolidsCommand();
 // Registers the handlers and enable rules; the materials editor is the GUI's.

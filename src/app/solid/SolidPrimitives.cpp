@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "app/project/ProjectState.h"
-#include "app/view/DataExtents.h"
 #include "app/view/ViewRecord.h"
 #include "app/view/ViewTransform.h"
 #include "base/Messages.h"
@@ -19,7 +18,6 @@
 #include "geom/tin/TriangleRecords.h"
 #include "geom/tin/TriangleListHelpers.h"
 #include "geom/tin/VertexList.h"
-#include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
@@ -32,11 +30,6 @@ trilistrec* tessellate(int type, primitiverec& primitive, double d1) {
   trilistrec* list = nullptr;
   if (!prPrimitiveToTriList(type, primitive, list, kSubdivisionMode, d1, 0, 0)) return nullptr;
   return list;
-}
-
-void fitAndRedraw() {
-  FrameAllData(0, 0);
-  drRequestRedraw(0);
 }
 
 // The ring's cap triangles as index triples, counter-clockwise in plan, by the TIN module's polygon
@@ -144,6 +137,15 @@ trilistrec* spBuildPrismList(const std::vector<Point2d>& ringIn, double top, dou
   return list;
 }
 
+std::vector<IntPoint2d> spPrismCorners(const std::vector<IntPoint2d>& tracked) {
+  std::vector<IntPoint2d> corners;
+  for (const IntPoint2d& p : tracked)
+    if (corners.empty() || p.x != corners.back().x || p.y != corners.back().y) corners.push_back(p);
+  if (corners.size() > 1 && corners.back().x == corners.front().x && corners.back().y == corners.front().y)
+    corners.pop_back();
+  return corners;
+}
+
 int spiGetSolidsElevationRange(double& maximum, double& minimum) {
   maximum = -DBL_MAX, minimum = DBL_MAX;
   int count = 0;
@@ -179,7 +181,6 @@ void spCreateCube() {
   utWaitCursor(1);
   spAddPrimitiveSolid(values.name, spBuildCubeList(values));
   utWaitCursor(0);
-  fitAndRedraw();
 }
 
 void spCreateSphere() {
@@ -187,14 +188,12 @@ void spCreateSphere() {
   if (!dialogs.sphere || !dialogs.sphere(values)) return;
   setProjectModifiedFlags(0x1, 1);
   spAddPrimitiveSolid(values.name, spBuildSphereList(values));
-  fitAndRedraw();
 }
 
 void spCreateCylinder() {
   CylinderValues values;
   if (!dialogs.cylinder || !dialogs.cylinder(values)) return;
   spAddPrimitiveSolid(values.name, spBuildCylinderList(values));
-  fitAndRedraw();
 }
 
 void spMakeAPrism(bool& failed) {
@@ -211,11 +210,10 @@ void spMakeAPrism(bool& failed) {
   values.solidCount = spiGetSolidsElevationRange(maximum, minimum);
   if (values.solidCount > 0) values.top = maximum, values.bottom = minimum;
   if (!dialogs.prism || !dialogs.prism(values)) return;
-  // The tracker repeats the first point at the end of a closed polygon: the ring is the rest.
   std::vector<Point2d> ring;
-  for (size_t i = 1; i < tracked.size(); ++i) {
+  for (const IntPoint2d& pixel : spPrismCorners(tracked)) {
     Point3d world;
-    maScreenToWorld(tracked[i], &world);
+    maScreenToWorld(pixel, &world);
     ring.push_back({world.x, world.y});
   }
   if (ring.size() < 3) return;

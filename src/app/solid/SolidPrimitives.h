@@ -54,6 +54,9 @@ trilistrec* spBuildCylinderList(const CylinderValues& values);
 // The prism over the ring (plan points, any orientation) from the bottom to the top elevation, facing
 // outward whichever elevation is higher; null for fewer than three points.
 trilistrec* spBuildPrismList(const std::vector<Point2d>& ring, double top, double bottom);
+// The corners of a polygon tracked in the window: the points in order without repeats. Enter on a
+// closed polygon adds the cursor point, which is the last corner clicked or the first one again.
+std::vector<IntPoint2d> spPrismCorners(const std::vector<IntPoint2d>& tracked);
 // The largest maximum z and the smallest minimum z of the solids; their number.
 int spiGetSolidsElevationRange(double& maximum, double& minimum);
 
@@ -61,7 +64,7 @@ int spiGetSolidsElevationRange(double& maximum, double& minimum);
 // nothing is made and the failure is reported; null then.
 solidrec* spAddPrimitiveSolid(const std::string& name, trilistrec* list);
 
-// The commands: dialog, solid, view fitted to the data and redrawn.
+// The commands: dialog and, on OK, the solid.
 void spCreateCube();
 void spCreateSphere();
 void spCreateCylinder();

@@ -59,6 +59,28 @@ TEST_F(SolidPrimitivesTest, PrismsFaceOutwardWhicheverWayTheRingRunsAndTheElevat
   EXPECT_EQ(spBuildPrismList({{0, 0}, {1, 0}}, 1, 0), nullptr);
 }
 
+// However the user ends the polygon (Enter at the last corner, Enter back at the first, a double click),
+// every corner clicked is a corner of the prism, once.
+TEST(PrismCornersTest, EveryClickedCornerOnce) {
+  using Pixels = std::vector<IntPoint2d>;
+  const Pixels square{{10, 10}, {90, 10}, {90, 90}, {10, 90}};
+  struct Case {
+    const char* name;
+    Pixels tracked;
+  } cases[] = {
+      {"Enter at the last corner", {{10, 10}, {90, 10}, {90, 90}, {10, 90}, {10, 90}}},
+      {"Enter back at the first corner", {{10, 10}, {90, 10}, {90, 90}, {10, 90}, {10, 10}}},
+      {"double click", square},
+      {"a corner clicked twice", {{10, 10}, {90, 10}, {90, 10}, {90, 90}, {10, 90}}},
+  };
+  for (const Case& c : cases) {
+    const Pixels corners = spPrismCorners(c.tracked);
+    ASSERT_EQ(corners.size(), square.size()) << c.name;
+    for (size_t i = 0; i < square.size(); ++i)
+      EXPECT_TRUE(corners[i].x == square[i].x && corners[i].y == square[i].y) << c.name << " corner " << i;
+  }
+}
+
 TEST_F(SolidPrimitivesTest, AFailedTessellationMakesNoSolid) {
   EXPECT_EQ(spAddPrimitiveSolid("ghost", nullptr), nullptr);
   EXPECT_EQ(soGetSolidCount(), 0);

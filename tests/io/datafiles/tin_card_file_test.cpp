@@ -11,6 +11,7 @@
 #include "data/tree/ObjectGuidRegister.h"
 #include "data/tree/TreeKinds.h"
 #include "geom/tin/Tin.h"
+#include "support/SmallTins.h"
 #include "io/datafiles/tin/TinCardFile.h"
 #include "platform/RecordingUserInterface.h"
 
@@ -46,27 +47,6 @@ class TinCardFileTest : public ::testing::Test {
     return text.str();
   }
 
-  static tinrec* makeTin(const std::string& name, const std::vector<Point3d>& points,
-                         const std::vector<std::array<int, 3>>& triangles) {
-    tinrec* tin = tnNewTin(false, nullptr, name);
-    std::vector<vertexrec*> vertices;
-    for (const Point3d& p : points) {
-      vertexrec* v = nullptr;
-      vrAddVertex(tin->vertices, v, true);
-      v->x = p.x;
-      v->y = p.y;
-      v->z = p.z;
-      vertices.push_back(v);
-    }
-    for (const auto& corners : triangles) {
-      tintrianglerec* t = nullptr;
-      trNewTriangle(tin->triangles, t);
-      for (int k = 0; k < 3; ++k) t->corner[k] = vertices[corners[k] - 1];
-      trLinkTriangleToVertices(t);
-    }
-    return tin;
-  }
-
   // Every triangle as the 1-based places of its corners in the vertex list, in list order.
   static std::vector<std::array<int, 3>> cornerPlaces(const tinrec* tin) {
     std::vector<std::array<int, 3>> result;
@@ -94,10 +74,10 @@ class TinCardFileTest : public ::testing::Test {
 const std::vector<Point3d> kSquare{{1000, 0, 0}, {2000, 0, 5}, {2000, 1000, 10}, {1000, 1000, 2.5}};
 
 TEST_F(TinCardFileTest, WrittenTinsReadBackTheSame) {
-  tinrec* first = makeTin("ground surface", kSquare, {{1, 2, 3}, {1, 3, 4}});
+  tinrec* first = makeSmallTin("ground surface", kSquare, {{1, 2, 3}, {1, 3, 4}});
   first->horizonId = 7;
   first->materialId = 3;
-  tinrec* second = makeTin("hidden one", {{0.1, 0.2, 1e-7}, {5, 0, 1e15}, {0, 5, -3}}, {{1, 2, 3}});
+  tinrec* second = makeSmallTin("hidden one", {{0.1, 0.2, 1e-7}, {5, 0, 1e15}, {0, 5, -3}}, {{1, 2, 3}});
   tnSetTinVisible(second, false, false);
   tnSetActiveTin(first);
   tnSetLockAllVertices(1);
@@ -137,7 +117,7 @@ TEST_F(TinCardFileTest, WrittenTinsReadBackTheSame) {
 }
 
 TEST_F(TinCardFileTest, TinsOfAFileFollowThoseThereInFileOrderAndClockwiseBecomesCounterClockwise) {
-  makeTin("old", kSquare, {});
+  makeSmallTin("old", kSquare, {});
   const std::string file = write(
       "TIN\n"
       "BEGT\nTNAM \"a\"\nVERT 3\n0 0 0 1\n0 1 0 1\n1 0 0 1\nTRI 1\n1 2 3\nENDT\n"
@@ -152,7 +132,7 @@ TEST_F(TinCardFileTest, TinsOfAFileFollowThoseThereInFileOrderAndClockwiseBecome
 }
 
 TEST_F(TinCardFileTest, AGuidAlreadyInUseGivesTheNewTinItsOwn) {
-  tinrec* existing = makeTin("existing", kSquare, {});
+  tinrec* existing = makeSmallTin("existing", kSquare, {});
   const std::string guid = utGuidToText(existing->guid);
   ASSERT_FALSE(read(write("TIN\nBEGT\nID 4\nGUID " + guid + "\nENDT\n")));
   ASSERT_EQ(tnGetTinCount(), 2);
@@ -210,8 +190,8 @@ TEST_F(TinCardFileTest, AFileThatCannotBeWrittenIsReported) {
 // Mutated copies of a valid file: any of them may fail the read, none may crash it, and every TIN left
 // has triangles whose corners are vertices of its own list.
 TEST_F(TinCardFileTest, MutatedFilesLeaveOnlySoundTins) {
-  makeTin("a", kSquare, {{1, 2, 3}, {1, 3, 4}});
-  makeTin("b", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{1, 2, 3}});
+  makeSmallTin("a", kSquare, {{1, 2, 3}, {1, 3, 4}});
+  makeSmallTin("b", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{1, 2, 3}});
   bool failed = false;
   const std::string file = path(".tin");
   daWriteTINFile(file, tnGetTins(), failed);

@@ -4,6 +4,7 @@
 
 #include "uikit/ui/CheckButtonsZELT.h"
 #include "uikit/ui/DialogItems.h"
+#include "uikit/ui/KitControl.h"
 #include "uikit/ui/EditZELTFloat.h"
 
 namespace {
@@ -25,7 +26,7 @@ CDlgCube::CDlgCube(const CubeValues& values, QWidget* parent)
   auto* centre = new CRadioButtonZELT("Specify cube center", IDC_CENTRE, this);
   m_form->addRow(origin);
   m_form->addRow(centre);
-  m_coordinateLabel->setProperty("id", IDC_LABEL);
+  setKitControlId(m_coordinateLabel, IDC_LABEL);
   m_form->addRow(m_coordinateLabel);
   addReal("X:", IDC_X);
   addReal("Y:", IDC_Y);

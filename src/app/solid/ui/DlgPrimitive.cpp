@@ -12,6 +12,7 @@
 #include "uikit/ui/ComboBoxZELT.h"
 #include "uikit/ui/DialogButtons.h"
 #include "uikit/ui/DialogItems.h"
+#include "uikit/ui/KitControl.h"
 #include "uikit/ui/EditZELT.h"
 #include "uikit/ui/EditZELTInt.h"
 
@@ -51,7 +52,7 @@ CEditZELTInt* CDlgPrimitive::addInteger(const char* label, int id) {
 void CDlgPrimitive::finishLayout() {
   m_form->addRow("Material:", m_materials);
   auto* edit = new QPushButton("Edit Materials...", this);
-  edit->setProperty("id", m_editMaterialsId);
+  setKitControlId(edit, m_editMaterialsId);
   m_form->addRow("", edit);
   connect(edit, &QPushButton::clicked, this, [this] {
     if (mlEditMaterials(kLastModelPage)) fillMaterials();
@@ -85,7 +86,11 @@ void CDlgPrimitive::cleanName() {
   m_nameEdit->setFocus();
 }
 
-void CDlgPrimitive::DoDataExchange(CDataExchange& dx) { dlgDDXText(dx, IDC_NAME, m_name); }
+// The base exchange binds OK, Cancel and Help to their handlers.
+void CDlgPrimitive::DoDataExchange(CDataExchange& dx) {
+  CDialogZELT::DoDataExchange(dx);
+  dlgDDXText(dx, IDC_NAME, m_name);
+}
 
 void CDlgPrimitive::OnOK() {
   if (m_nameEdit->text().trimmed().isEmpty()) {

@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "uikit/ui/DialogItems.h"
+#include "uikit/ui/KitControl.h"
 #include "base/text/FormatReal.h"
 
 namespace {
@@ -19,7 +20,7 @@ CDlgPrism::CDlgPrism(const PrismValues& values, QWidget* parent)
   const bool any = values.solidCount > 0;
   auto status = [this, any](const char* label, int id, double value) {
     auto* text = new QLabel(any ? QString::fromStdString(ouFormatReal(value, -1, 15, 0)) : QString("0.0"), this);
-    text->setProperty("id", id);
+    setKitControlId(text, id);
     text->setEnabled(any);
     m_form->addRow(label, text);
   };

@@ -9,6 +9,7 @@
 #include "app/solid/SolidProjectGroups.h"
 #include "app/solid/ui/DlgCube.h"
 #include "app/solid/ui/DlgCylinder.h"
+#include "app/solid/ui/DlgExtrudeTin.h"
 #include "app/solid/ui/DlgPrism.h"
 #include "app/solid/ui/DlgSphere.h"
 #include "app/view/DataExtents.h"
@@ -60,6 +61,7 @@ void soInstallSolidModule() {
     return drTrackRubberPolyline(&points, kClosedPolyline) == 1;
   };
   spSetPrimitiveDialogs(std::move(dialogs));
+  spSetExtrudeTinDialog(spRunExtrudeTinDialog);
   soInstallSolidCommands([] {
     if (mlEditMaterials(kLastModelPage)) drRequestRedraw(0);
   });

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <utility>
@@ -196,4 +197,52 @@ TEST(ThiessenAreas, CellsOfARegularGridAreTheCellAreaInsideAndBoundedOnTheHull) 
   EXPECT_NEAR(nbiThiessenArea(tri, 2 * 6 + 2, lo, hi), 6.0, 1e-12);  // interior vertex
   EXPECT_NEAR(nbiThiessenArea(tri, 0, lo, hi), 6.0, 1e-12);          // hull corner, clipped by the window
   EXPECT_NEAR(total, 12.0 * 15.0, 1e-9);                             // the cells tile the window
+}
+
+namespace {
+
+double quadratic(double x, double y) { return 0.02 * x * x - 0.03 * x * y + 0.05 * y * y - x + 2 * y + 1; }
+
+}  // namespace
+
+TEST_F(NaturalNeighbor2DTest, QuadraticNodalFunctionsReproduceAQuadraticWhereGradientsCannot) {
+  samplePlane(300, 31);
+  for (std::size_t i = 0; i < points.size(); ++i) values[i] = quadratic(points[i].x, points[i].y);
+  nbSetExtrapolateBeyondHull(false);
+  struct Case {
+    int nodal, source;
+    double tolerance;  // of the largest error inside the hull
+    bool exact;
+  };
+  const Case cases[] = {{NB_QUADRATIC, NB_FROM_ALL, 1e-6, true},
+                        {NB_QUADRATIC, NB_FROM_CLOSEST, 1e-6, true},
+                        {NB_GRADIENT, NB_FROM_ALL, 1e-3, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nodal * 10 + c.source);
+    nbSetNodalFunction(c.nodal);
+    nbSetNodalFunctionSource(c.source);
+    nbSetNumClosestPoints(20);
+    ASSERT_TRUE(nbSetUpNaturalNeighborInterpolation(points, values, nullptr, true, {}));
+    double largest = 0.0;
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> u(0.2, 0.8);
+    for (int i = 0; i < 200; ++i) {
+      double x = 100 * u(random), y = 50 * u(random);
+      largest = std::max(largest, std::fabs(nbNaturalNeighbor2D(x, y) - quadratic(x, y)));
+    }
+    EXPECT_EQ(largest < c.tolerance, c.exact) << largest;
+    nbFreeNaturalNeighborInterpolation();
+  }
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(NaturalNeighbor2DTest, TooFewCandidatesFailTheQuadraticFit) {
+  samplePlane(20, 37);
+  nbSetNodalFunction(NB_QUADRATIC);
+  nbSetNodalFunctionSource(NB_FROM_CLOSEST);
+  nbSetNumClosestPoints(4);  // the point, two others and the farthest, which weighs nothing
+  EXPECT_FALSE(nbSetUpNaturalNeighborInterpolation(points, values, nullptr, true, {}));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text,
+            "Failed computing quadratics!  Try increasing number of closest neighbors in Natural Neighbor options.");
 }

@@ -143,10 +143,14 @@ TEST_F(InterpolationProgramTest, NaturalNeighboursGiveTheTinThePlaneAndItsContou
 
 TEST_F(InterpolationProgramTest, TheMeshAndTheGridGetTheirDataSets) {
   QString toMesh, toGrid;
+  functionlisttype& meshData = me2DMesh().nodes.scalarDataSets;
+  const int before = meshData.count();  // the mesh's elevations
   runAndAccept(kInterpolateToMesh2D, toMesh);
-  ASSERT_TRUE(processUntil([] { return me2DMesh().nodes.scalarDataSets.count() == 1; }));
+  ASSERT_TRUE(processUntil([&meshData, before] { return meshData.count() == before + 1; }));
   EXPECT_EQ(toMesh, "head_idw_grad");
-  EXPECT_EQ(me2DMesh().nodes.scalarDataSets.head()->GetNumValues(), 3);
+  ASSERT_NE(meshData.GetActive(false), nullptr);
+  EXPECT_EQ(meshData.GetActive(false)->GetName(), "head_idw_grad");
+  EXPECT_EQ(meshData.GetActive(false)->GetNumValues(), 3);
 
   ASSERT_TRUE(processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }));
   whenModal([](QWidget* dialog) { press(dialog, "OK"); });
@@ -156,7 +160,8 @@ TEST_F(InterpolationProgramTest, TheMeshAndTheGridGetTheirDataSets) {
   runAndAccept(kInterpolateToGrid2D, toGrid);
   ASSERT_TRUE(processUntil([] { return ge2DGrid().scalarData.count() == 1; }));
   EXPECT_EQ(toGrid, "head_idw_grad");
-  EXPECT_EQ(ge2DGrid().scalarData.head()->GetNumValues(), ge2DGrid().NumCells());
+  const gridrec& grid = ge2DGrid();
+  EXPECT_EQ(grid.scalarData.head()->GetNumValues(), grid.gridType == kCellCentred ? grid.NumCells() : grid.NumNodes());
 }
 
 TEST_F(InterpolationProgramTest, TheNameLosesInvalidCharactersAndMustNotBeEmpty) {

@@ -14,6 +14,8 @@
 #include "geom/scatter/natneigh/BoundingWindow.h"
 #include "geom/scatter/natneigh/NaturalNeighborOptions.h"
 #include "geom/scatter/natneigh/PlanarTriangulation.h"
+#include "geom/scatter/natneigh/ThiessenAreas.h"
+#include "geom/scatter/natneigh/ThiessenStealing.h"
 
 // ---------------------------------------------------------------------------------------------------
 // Run state
@@ -33,6 +35,9 @@ struct NNState {
   int stamp = 0;
   std::vector<int> buffer;
   nbRunTolerance tolerance;
+  bool stealing = false;                     // Thiessen-area stealing (method switch 1)
+  std::vector<double> area;                  // stealing: every point's Thiessen area
+  std::vector<std::pair<int, int>> hull;     // stealing: the hull edges (triangle, edge)
 };
 
 NNState gRun;
@@ -71,12 +76,17 @@ void nbiTrianglesWithPointInsideCircumcircle(int t, double x, double y) {
   }
 }
 
-void startBuffer(int t) {
+void emptyBuffer() {
   if (++gRun.stamp == 0) {  // wrapped: forget every old stamp
     std::fill(gRun.triangleStamp.begin(), gRun.triangleStamp.end(), 0);
     gRun.stamp = 1;
   }
-  gRun.buffer.assign(1, t);
+  gRun.buffer.clear();
+}
+
+void startBuffer(int t) {
+  emptyBuffer();
+  gRun.buffer.push_back(t);
   gRun.triangleStamp[t] = gRun.stamp;
 }
 
@@ -244,6 +254,50 @@ double nbiWatsonInterpolate2D(double x, double y) {
   return result;
 }
 
+// Thiessen-area stealing: the neighbours' lost areas weigh their nodal functions at (x, y).
+double nbiStolenAreaBlend(const std::vector<std::pair<int, int>>& visibleHull, double x, double y) {
+  const auto weights = nbiStolenAreaWeights(gRun.tri, gRun.area, gRun.buffer, visibleHull, {x, y, 0.0},
+                                            gRun.windowMin, gRun.windowMax);
+  double sum = 0.0, result = 0.0;
+  for (const auto& [v, w] : weights) sum += w;
+  if (sum == 0.0) return nbOutsideHullValue();
+  for (const auto& [v, w] : weights) result += w / sum * nbiNodalFunctionValue2D(v, x, y);
+  return result;
+}
+
+// Outside the hull: the point steals from the hull vertices whose cells it reaches, over the hull
+// edges it sees and the triangles whose circumcircles hold it.
+double nbiExtrapolatePointOutsideConvexHull(double x, double y) {
+  std::vector<std::pair<int, int>> visible;
+  for (const auto& [t, e] : gRun.hull) {
+    const Point3d& a = gRun.tri.points[gRun.tri.corners[t][e]];
+    const Point3d& b = gRun.tri.points[gRun.tri.corners[t][(e + 1) % 3]];
+    const double turn = ((b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x)) /
+                        (std::hypot(b.x - a.x, b.y - a.y) * std::hypot(x - a.x, y - a.y));
+    if (turn < -1.74e-6) visible.push_back({t, e});
+  }
+  emptyBuffer();
+  for (const auto& [t, e] : visible) {
+    if (gRun.triangleStamp[t] == gRun.stamp || !insideCircle(t, x, y)) continue;
+    gRun.triangleStamp[t] = gRun.stamp;
+    gRun.buffer.push_back(t);
+    nbiTrianglesWithPointInsideCircumcircle(t, x, y);
+  }
+  return nbiStolenAreaBlend(visible, x, y);
+}
+
+// Stealing needs every point's Thiessen area and the hull edges.
+void prepareStealing() {
+  const int n = int(gRun.tri.points.size());
+  gRun.area.assign(n, 0.0);
+  for (int v = 0; v < n; ++v)
+    if (gRun.tri.vertexTriangle[v] >= 0) gRun.area[v] = nbiThiessenArea(gRun.tri, v, gRun.windowMin, gRun.windowMax);
+  gRun.hull.clear();
+  for (int t = 0; t < int(gRun.tri.corners.size()); ++t)
+    for (int e = 0; e < 3; ++e)
+      if (gRun.tri.across[t][e] < 0) gRun.hull.push_back({t, e});
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -272,7 +326,9 @@ bool nbSetUpNaturalNeighborInterpolation(const std::vector<Point3d>& points, con
   if (fitted && !nbiFitNodalFunctions2D(0, false)) return false;
   gRun.startTriangle = -1;
 
-  if (nbGetExtrapolateBeyondHull() && cornerEstimate) {
+  gRun.stealing = nbGetSibsonMode() != 0;
+  if (gRun.stealing) prepareStealing();
+  if (!gRun.stealing && nbGetExtrapolateBeyondHull() && cornerEstimate) {
     const Point3d& a = gRun.windowMin;
     const Point3d& b = gRun.windowMax;
     const double z = planView ? 0.0 : a.z;
@@ -299,6 +355,7 @@ double nbNaturalNeighbor2D(double x, double y) {
   bool outside = false;
   int t = trWalkToPoint(access, start, jx, jy, outside);
   if (outside) t = trFindTriangleLinear(access, jx, jy, outside);
+  if (outside && gRun.stealing && nbGetExtrapolateBeyondHull()) return nbiExtrapolatePointOutsideConvexHull(x, y);
   if (outside) {
     if (nbGetExtrapolateBeyondHull())
       utMessage(MSG_ERROR,
@@ -315,7 +372,7 @@ double nbNaturalNeighbor2D(double x, double y) {
       if (std::fabs(p.x - x) < gmTolerance && std::fabs(p.y - y) < gmTolerance) return gRun.values[v];
     }
   }
-  return nbiWatsonInterpolate2D(jx, jy);
+  return gRun.stealing ? nbiStolenAreaBlend({}, x, y) : nbiWatsonInterpolate2D(jx, jy);
 }
 
 void nbFreeNaturalNeighborInterpolation() {

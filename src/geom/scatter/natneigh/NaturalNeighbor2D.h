@@ -4,7 +4,10 @@
 // point's Thiessen polygon, measured from the circumcentres of the Delaunay triangles whose
 // circumcircles hold the point, so the triangulation is never changed. Each data point carries a
 // nodal function (its value, or a weighted least-squares gradient plane or quadratic) and the result
-// blends them with the smoothed weights t^2 (3 - 2t).
+// blends them with the smoothed weights t^2 (3 - 2t). Under method switch 1 the weights are the
+// areas stolen from the neighbours' Thiessen polygons instead, the point joining the triangulation
+// for one evaluation (ThiessenStealing.h); outside the hull the point then steals over the hull
+// edges it sees, and no corner points are added.
 //
 // One run: set-up, any number of evaluations, clean-up; the module state serves one run at a time.
 // Evaluation cost: a walk from the previous point's triangle plus the triangles whose circumcircle

@@ -246,3 +246,43 @@ TEST_F(NaturalNeighbor2DTest, TooFewCandidatesFailTheQuadraticFit) {
   EXPECT_EQ(ui.messages[0].text,
             "Failed computing quadratics!  Try increasing number of closest neighbors in Natural Neighbor options.");
 }
+
+TEST_F(NaturalNeighbor2DTest, StolenThiessenAreasWeighAsCircumcircleCoordinatesInside) {
+  samplePlane(80, 41);
+  for (std::size_t i = 0; i < points.size(); ++i) values[i] = quadratic(points[i].x, points[i].y);
+  nbSetNodalFunction(NB_CONSTANT);
+  nbSetExtrapolateBeyondHull(false);
+  std::mt19937 random(43);
+  std::uniform_real_distribution<double> u(0.3, 0.7);
+  std::vector<Point3d> targets;
+  for (int i = 0; i < 40; ++i) targets.push_back({100 * u(random), 50 * u(random), 0});
+  std::vector<double> circumcircle;
+  ASSERT_TRUE(nbSetUpNaturalNeighborInterpolation(points, values, nullptr, true, {}));
+  for (const Point3d& p : targets) circumcircle.push_back(nbNaturalNeighbor2D(p.x, p.y));
+  nbFreeNaturalNeighborInterpolation();
+
+  nbSetSibsonMode(1);
+  ASSERT_TRUE(nbSetUpNaturalNeighborInterpolation(points, values, nullptr, true, {}));
+  for (std::size_t i = 0; i < targets.size(); ++i)
+    EXPECT_NEAR(nbNaturalNeighbor2D(targets[i].x, targets[i].y), circumcircle[i], 1e-7) << i;
+  // The triangulation is as it was: the first target again gives the same value.
+  EXPECT_NEAR(nbNaturalNeighbor2D(targets[0].x, targets[0].y), circumcircle[0], 1e-7);
+  EXPECT_EQ(nbPointCount2D(), 80);
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(NaturalNeighbor2DTest, StealingBeyondTheHullBlendsTheHullVertices) {
+  samplePlane(60, 47);
+  nbSetSibsonMode(1);
+  nbSetNodalFunction(NB_GRADIENT);
+  nbSetNodalFunctionSource(NB_FROM_ALL);
+  nbSetExtrapolateBeyondHull(true);
+  ASSERT_TRUE(nbSetUpNaturalNeighborInterpolation(points, values, nullptr, true, {}));
+  const double inside = nbNaturalNeighbor2D(50, 25);
+  // Gradient planes of a plane are the plane: whatever the weights, the blend keeps it.
+  for (const Point3d& p : {Point3d{-5, 25, 0}, Point3d{104, 10, 0}, Point3d{50, 53, 0}})
+    EXPECT_NEAR(nbNaturalNeighbor2D(p.x, p.y), plane(p.x, p.y), 1e-6) << p.x << ", " << p.y;
+  EXPECT_EQ(nbNaturalNeighbor2D(50, 25), inside);
+  EXPECT_EQ(nbPointCount2D(), 60);
+  EXPECT_TRUE(ui.messages.empty());
+}

@@ -5,9 +5,13 @@
 #include "app/commands/CommandRouter.h"
 #include "app/commands/UpdateRules.h"
 #include "app/project/ProjectState.h"
+#include "app/scatter/InterpolateToGrid.h"
+#include "app/scatter/InterpolateToMesh.h"
 #include "app/scatter/InterpolateToTin.h"
 #include "base/Messages.h"
 #include "data/tree/ExplorerMenus.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/mesh/record/MeshRecord.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/scatter/interp/InterpOptions.h"
 #include "geom/tin/Tin.h"
@@ -18,6 +22,30 @@ enum {
   CMD_SCAT2D_INTERP_OPTIONS = 37169, CMD_SCAT2D_INTERP_TO_TIN = 37177, CMD_SCAT3D_INTERP_TO_TIN = 37235,
   CMD_SCAT3D_INTERP_OPTIONS = 37237,
 };
+
+// Interpolate -> 2D Mesh, 2D Grid, 3D Mesh, 3D Grid of each module, with the target's module kind.
+struct ObjectCommand {
+  int ids[2];  // 2D scatter, 3D scatter
+  int targetKind;
+};
+constexpr ObjectCommand kObjectCommands[] = {
+    {{37173, 37232}, 3}, {{37172, 37231}, 4}, {{37175, 37234}, 6}, {{37174, 37233}, 7}};
+
+bool targetExists(int targetKind) {
+  switch (targetKind) {
+    case 3: return me2DMesh().nodes.numNodes > 0;
+    case 6: return me3DMesh().nodes.numNodes > 0;
+    default: return geGrid(targetKind == kGridModule2D).exists();
+  }
+}
+
+void interpolateToObject(int targetKind, int scatterKind) {
+  const bool fromTree = ptRunningContextCommand();
+  if (targetKind == 3 || targetKind == 6)
+    scInterpolateFromScatteredDataToNodelist(false, targetKind, scatterKind, fromTree, true);
+  else
+    scInterpolateFromScatteredDataToGrid(false, targetKind, scatterKind, fromTree, nullptr);
+}
 
 InterpOptionsDialog& optionsDialog() {
   static InterpOptionsDialog dialog;
@@ -66,5 +94,10 @@ void scInstallInterpolationCommands(InterpOptionsDialog editOptions) {
     cmSetEnableRule(options, [kind] { return activeSetHasDataSets(kind); });
     cmSetCommandHandler(toTin, [kind] { scInterpolateToActiveTin(false, kind, ptRunningContextCommand()); });
     cmSetEnableRule(toTin, [kind] { return activeSetHasDataSets(kind) && tnGetActiveTin() != nullptr; });
+    for (const ObjectCommand& command : kObjectCommands) {
+      const int id = command.ids[is2D ? 0 : 1], target = command.targetKind;
+      cmSetCommandHandler(id, [target, kind] { interpolateToObject(target, kind); });
+      cmSetEnableRule(id, [target, kind] { return activeSetHasDataSets(kind) && targetExists(target); });
+    }
   }
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The Interpolation menus of the 2D and 3D scatter modules: Interpolation Options and
-// Interpolate -> Active TIN, with their enabling.
+// Interpolate -> Active TIN, 2D and 3D Mesh, 2D and 3D Grid, with their enabling.
 #include <functional>
 
 class EInterpOptions;
@@ -13,5 +13,6 @@ using InterpOptionsDialog = std::function<bool(EInterpOptions& options)>;
 int scEdit2DInterpolationOptions(EInterpOptions* options);
 int scEdit3DInterpolationOptions(EInterpOptions* options);
 
-// Installs the handlers and rules of commands 37169, 37177, 37235 and 37237.
+// Installs the handlers and rules of commands 37169, 37177, 37235, 37237 and of the mesh and grid
+// targets (37172 to 37175, 37231 to 37234).
 void scInstallInterpolationCommands(InterpOptionsDialog editOptions);

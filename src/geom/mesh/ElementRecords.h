@@ -94,6 +94,7 @@ struct gridcelldata {
 };
 
 inline constexpr unsigned char GRID_CELL_2D = 0x80;
+inline constexpr unsigned char GRID_CELL_VISIBLE = 0x02;  // in gridFlags
 
 struct gridcellrec {
   uint32_t id = 0xFFFFFFFFu;  // unnumbered

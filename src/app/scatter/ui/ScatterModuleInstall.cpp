@@ -7,6 +7,7 @@
 #include "app/scatter/ScatterCommands.h"
 #include "app/scatter/InterpolateToTin.h"
 #include "app/scatter/InterpolationCommands.h"
+#include "app/scatter/InterpolationTargetExtents.h"
 #include "app/scatter/ScatterFileOpener.h"
 #include "app/scatter/ui/DlgInterpOpts.h"
 #include "app/scatter/ui/DlgInterpToObject.h"
@@ -38,4 +39,5 @@ void scInstallScatterInterface() {
   scInstallScatterCommands(std::move(dialogs));
   scSetInterpToObjectDialog(scRunInterpToObjectDialog);
   scInstallInterpolationCommands(scRunInterpOptionsDialog);
+  sciInstallInterpolationTargetExtents();
 }

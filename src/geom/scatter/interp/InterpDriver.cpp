@@ -189,3 +189,12 @@ bool sciInterpolateToPoints(const sciInterpRequest& request, EInterpOptions& opt
   progress.End();
   return true;
 }
+
+bool scInterpolateToPoints(sciInterpRequest request, EInterpOptions& options, sciInterpResults& results,
+                           unsigned char& abort) {
+  request.message.clear();
+  bool stopped = abort != 0;
+  const bool ran = sciInterpolateToPoints(request, options, results, stopped);
+  abort = stopped ? 1 : 0;
+  return ran;
+}

@@ -50,6 +50,11 @@ struct sciInterpRequest {
 bool sciInterpolateToPoints(const sciInterpRequest& request, EInterpOptions& options, sciInterpResults& results,
                             bool& abort);
 
+// The same for callers outside the scatter module (grid layer contours): no progress message, and
+// the abort flag as a byte that is 0 or 1 after the run.
+bool scInterpolateToPoints(sciInterpRequest request, EInterpOptions& options, sciInterpResults& results,
+                           unsigned char& abort);
+
 // The jackknife's leave-one-out switch and the map from temporary vertices to scatter point indexes.
 extern bool scJackknifeActive;
 std::vector<int>& scPointIndexMap();

@@ -4,8 +4,10 @@
 
 #include "geom/scatter/interp/CurrentInterpOptions.h"
 #include "geom/scatter/interp/Idw2D.h"
+#include "geom/scatter/interp/Idw3D.h"
 #include "geom/scatter/interp/InterpEngine.h"
 #include "geom/scatter/interp/InterpOptions.h"
+#include "geom/scatter/natneigh/BoundingWindow.h"
 #include "geom/scatter/natneigh/NaturalNeighbor3D.h"
 #include "geom/scatter/natneigh/NaturalNeighborOptions.h"
 #include "geom/tin/TriangleRecords.h"
@@ -27,7 +29,10 @@ double cornerEstimate(vertexlistrec& vertices, double x, double y) {
   return value;
 }
 
-bool setUp2D(vertexlistrec& vertices, trianglelistrec&, int) {
+// Runs towards the TIN, the 2D mesh, the 2D grid or the set itself lie in plan view.
+bool planView(int targetKind) { return targetKind == 0 || targetKind == 3 || targetKind == 4 || targetKind == 5; }
+
+bool setUp2D(vertexlistrec& vertices, trianglelistrec&, int targetKind) {
   std::vector<Point3d> points;
   std::vector<double> values;
   for (vertexrec* v = vertices.head; v; v = v->next) {
@@ -35,8 +40,10 @@ bool setUp2D(vertexlistrec& vertices, trianglelistrec&, int) {
     values.push_back(v->scalarValue);
   }
   nbSetOutsideHullValue(inGetDefaultExtrapolation(), inGet2DVariables().useLog, inGetMinimumLogValue());
-  return nbSetUpNaturalNeighborInterpolation(
-      points, values, nullptr, true, [&vertices](double x, double y) { return cornerEstimate(vertices, x, y); });
+  nbTargetExtents target;
+  const bool hasTarget = nbGetTargetExtents(targetKind, target);
+  return nbSetUpNaturalNeighborInterpolation(points, values, hasTarget ? &target : nullptr, planView(targetKind),
+                                             [&vertices](double x, double y) { return cornerEstimate(vertices, x, y); });
 }
 
 // Callers without a tetrahedron list of their own share this one.
@@ -45,9 +52,20 @@ tetralistrec& tetraListOr(tetralistrec* tetrahedra) {
   return tetrahedra ? *tetrahedra : shared;
 }
 
-bool setUp3D(vertexlistrec& vertices, tetralistrec* tetrahedra, int) {
+bool setUp3D(vertexlistrec& vertices, tetralistrec* tetrahedra, int targetKind) {
   nbSetOutsideHullValue(inGetDefaultExtrapolation(), inGet3DVariables().useLog, inGetMinimumLogValue());
-  return nbSetUp3DNaturalNeighborInterpolation(vertices, tetraListOr(tetrahedra), nullptr);
+  nbTargetExtents target;
+  const bool hasTarget = nbGetTargetExtents(targetKind, target);
+  // The run divides the data's z by the z scale (as the targets'); the target's extents follow.
+  if (hasTarget && inGetZScale() != 0.0) {
+    target.min.z /= inGetZScale();
+    target.max.z /= inGetZScale();
+  }
+  return nbSetUp3DNaturalNeighborInterpolation(vertices, tetraListOr(tetrahedra), hasTarget ? &target : nullptr,
+                                               [&vertices](double x, double y, double z) {
+                                                 bool failed = false;
+                                                 return iniIdw3D(x, y, z, vertices, failed);
+                                               });
 }
 
 }  // namespace

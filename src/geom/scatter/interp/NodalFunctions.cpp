@@ -7,6 +7,7 @@
 
 #include "base/Messages.h"
 #include "base/geom/Planes.h"
+#include "base/numerics/BandNormalEquations.h"
 #include "base/numerics/LinearSolvers.h"
 #include "base/numerics/SmallMatrices.h"
 #include "base/progress/Progress.h"
@@ -21,19 +22,6 @@ namespace {
 constexpr double kCoincident = 1e-20;
 constexpr const char* kNodalFailure =
     "Error computing nodal functions. (Try using more scatter points in your subset definition).";
-
-// Adds w phi phi^T to the band-stored upper triangle and w phi df to the right-hand side.
-void accumulate(DoubleMatrix& matrix, std::vector<double>& rhs, const double* phi, int size, double w, double df) {
-  for (int k = 0; k < size; ++k) {
-    for (int l = k; l < size; ++l) matrix[k][l - k] += w * phi[k] * phi[l];
-    rhs[k] += w * phi[k] * df;
-  }
-}
-
-void clearSystem(DoubleMatrix& matrix, std::vector<double>& rhs, int size) {
-  matrix.assign(size, std::vector<double>(size, 0.0));
-  rhs.assign(size, 0.0);
-}
 
 // The 2D fits share everything but how many coefficients they keep.
 bool computeQuadratics2D(vertexlistrec& vertices, int searchScheme, int kept, const char* routine) {
@@ -101,7 +89,7 @@ size_t selectionStoreSize(const vertexlistrec& vertices) {
 
 void iniBuildQuadraticSystem(double x, double y, double f, const closestrec* neighbours, int k, DoubleMatrix& matrix,
                              std::vector<double>& rhs) {
-  clearSystem(matrix, rhs, 5);
+  mxClearBandSystem(matrix, rhs, 5);
   if (k <= 0) return;
   const double R2 = neighbours[k - 1].distance2;
   // The farthest entry would get weight 0: it is left out.
@@ -109,7 +97,7 @@ void iniBuildQuadraticSystem(double x, double y, double f, const closestrec* nei
     const vertexrec* w = neighbours[j].vertex;
     const double dx = w->x - x, dy = w->y - y;
     const double phi[5] = {dx, dy, dx * dx, dx * dy, dy * dy};
-    accumulate(matrix, rhs, phi, 5, iniFrankeNielsonWeight(R2, neighbours[j].distance2), w->scalarValue - f);
+    mxAddWeightedRow(matrix, rhs, phi, 5, iniFrankeNielsonWeight(R2, neighbours[j].distance2), w->scalarValue - f);
   }
 }
 
@@ -193,7 +181,7 @@ bool iniComputeGlobal3DGradientsAtVertices(vertexlistrec& vertices) {
 
 void iniBuild3DQuadraticSystem(double x, double y, double z, double f, const closestrec* selection, int k,
                                DoubleMatrix& matrix, std::vector<double>& rhs) {
-  clearSystem(matrix, rhs, 9);
+  mxClearBandSystem(matrix, rhs, 9);
   double R2 = 0.0;
   for (int j = 0; j < k; ++j)
     if (selection[j].vertex) R2 = std::max(R2, selection[j].distance2);
@@ -205,7 +193,7 @@ void iniBuild3DQuadraticSystem(double x, double y, double z, double f, const clo
     const double weight = std::pow((h - R) / (h * R), 2);
     const double dx = w->x - x, dy = w->y - y, dz = w->z - z;
     const double phi[9] = {dx, dy, dz, dx * dy, dx * dz, dy * dz, dx * dx, dy * dy, dz * dz};
-    accumulate(matrix, rhs, phi, 9, weight, w->scalarValue - f);
+    mxAddWeightedRow(matrix, rhs, phi, 9, weight, w->scalarValue - f);
   }
 }
 

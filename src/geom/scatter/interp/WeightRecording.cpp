@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data/PilotPointCells.h"
+
 namespace {
 
 struct Recording {
@@ -42,6 +44,17 @@ void inRecordWeight(int vertexId, double weight) {
 bool inGetRecordedWeights(int pointNumber, std::vector<double>& values) {
   if (!recording.active || pointNumber < 1 || pointNumber > recording.pointCount) return false;
   values = recording.stored[pointNumber - 1];
+  return true;
+}
+
+bool inCopyRecordedWeightsToCells(int pointNumber, std::vector<std::vector<double>>& layers) {
+  std::vector<double> weights;
+  if (!inGetRecordedWeights(pointNumber, weights)) return false;
+  const std::vector<PilotPointCell>& cells = gePilotPointCellList();
+  for (size_t i = 0; i < weights.size(); ++i) {
+    const PilotPointCell& at = cells.at(i);
+    layers.at(at.layer - 1).at(at.cell - 1) = weights[i];
+  }
   return true;
 }
 

@@ -11,5 +11,9 @@ void inSetCurrentTarget(int index);
 void inRecordWeight(int vertexId, double weight);
 // Every target's weight of one scatter point (1-based); false when none is recorded or n is out of range.
 bool inGetRecordedWeights(int pointNumber, std::vector<double>& values);
+// The same weights into per-layer arrays: target i's weight goes to layers[layer - 1][cell - 1] of
+// entry i of gePilotPointCellList. False as inGetRecordedWeights; std::out_of_range when an entry is
+// missing or lies outside the arrays.
+bool inCopyRecordedWeightsToCells(int pointNumber, std::vector<std::vector<double>>& layers);
 void inEndWeightRecording();
 bool inRecordingWeights();

@@ -2,8 +2,25 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
+#include <utility>
 
 #include "base/geom/Tolerance.h"
+
+namespace {
+
+nbTargetExtentsSource& targetExtentsSource() {
+  static nbTargetExtentsSource source;
+  return source;
+}
+
+}  // namespace
+
+void nbSetTargetExtentsSource(nbTargetExtentsSource source) { targetExtentsSource() = std::move(source); }
+
+bool nbGetTargetExtents(int targetKind, nbTargetExtents& extents) {
+  return targetExtentsSource() && targetExtentsSource()(targetKind, extents);
+}
 
 void nbWindow::include(const Point3d& p) {
   if (empty) {
@@ -31,6 +48,13 @@ void nbWindow::widen(double percent) {
   const Point3d extent{max.x - min.x, max.y - min.y, max.z - min.z};
   min = {min.x - f * extent.x, min.y - f * extent.y, min.z - f * extent.z};
   max = {max.x + f * extent.x, max.y + f * extent.y, max.z + f * extent.z};
+}
+
+double nbJitterAmplitude(double width) { return std::pow(10.0, std::log10(0.5 * width) - 9.0); }
+
+double nbJittered(double value, double amplitude) {
+  static std::minstd_rand random;
+  return amplitude > 0 ? value + amplitude * (2.0 * double(random()) / 2147483647.0 - 1.0) : value;
 }
 
 void nbRunTolerance::set(double tolerance) {

@@ -2,17 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 #include <utility>
 
 #include "base/Messages.h"
 #include "base/geom/Tetrahedra.h"
 #include "base/geom/TinSearch.h"
 #include "base/geom/Tolerance.h"
+#include "base/numerics/BandNormalEquations.h"
+#include "base/numerics/LinearSolvers.h"
 #include "base/progress/Progress.h"
 #include "geom/scatter/natneigh/BoundingWindow.h"
 #include "geom/scatter/natneigh/NaturalNeighborOptions.h"
 #include "geom/scatter/natneigh/PlanarTriangulation.h"
+#include "geom/scatter/natneigh/ThiessenAreas.h"
+#include "geom/scatter/natneigh/ThiessenStealing.h"
 
 // ---------------------------------------------------------------------------------------------------
 // Run state
@@ -22,7 +25,7 @@ namespace {
 struct NNState {
   PlanarTriangulation tri;
   std::vector<double> values;
-  std::vector<double> gradient;  // c0, c1 per point (gradient nodal functions)
+  std::vector<double> coefficients;  // kCoefficients per point (gradient or quadratic nodal functions)
   Point3d windowMin, windowMax;
   double jitterX = 0.0, jitterY = 0.0;
   int startTriangle = -1;  // where the last location ended
@@ -32,19 +35,25 @@ struct NNState {
   int stamp = 0;
   std::vector<int> buffer;
   nbRunTolerance tolerance;
+  bool stealing = false;                     // Thiessen-area stealing (method switch 1)
+  std::vector<double> area;                  // stealing: every point's Thiessen area
+  std::vector<std::pair<int, int>> hull;     // stealing: the hull edges (triangle, edge)
 };
 
 NNState gRun;
-std::minstd_rand gJitterRandom;
 
-// The jitter amplitude, a billionth of the half-width, keeps points off circumcircles exactly.
-double jitterAmplitude(double width) { return std::pow(10.0, std::log10(0.5 * width) - 9.0); }
+constexpr int kCoefficients = 5;
+
+double* coefficientsOf(int v) { return &gRun.coefficients[kCoefficients * std::size_t(v)]; }
 
 double nbiNodalFunctionValue2D(int v, double x, double y) {
   double f = gRun.values[v];
-  if (gRun.gradient.empty()) return f;
-  const Point3d& p = gRun.tri.points[v];
-  return f + gRun.gradient[2 * v] * (x - p.x) + gRun.gradient[2 * v + 1] * (y - p.y);
+  if (gRun.coefficients.empty()) return f;
+  const double* c = coefficientsOf(v);
+  const double dx = x - gRun.tri.points[v].x, dy = y - gRun.tri.points[v].y;
+  f += c[0] * dx + c[1] * dy;
+  if (nbGetNodalFunction() == NB_QUADRATIC) f += c[2] * dx * dx + c[3] * dx * dy + c[4] * dy * dy;
+  return f;
 }
 
 bool insideCircle(int t, double x, double y) {
@@ -67,12 +76,17 @@ void nbiTrianglesWithPointInsideCircumcircle(int t, double x, double y) {
   }
 }
 
-void startBuffer(int t) {
+void emptyBuffer() {
   if (++gRun.stamp == 0) {  // wrapped: forget every old stamp
     std::fill(gRun.triangleStamp.begin(), gRun.triangleStamp.end(), 0);
     gRun.stamp = 1;
   }
-  gRun.buffer.assign(1, t);
+  gRun.buffer.clear();
+}
+
+void startBuffer(int t) {
+  emptyBuffer();
+  gRun.buffer.push_back(t);
   gRun.triangleStamp[t] = gRun.stamp;
 }
 
@@ -80,8 +94,8 @@ void startBuffer(int t) {
 // Nodal functions
 // ---------------------------------------------------------------------------------------------------
 
-// (point, squared distance) pairs of the fit of point v, by the source option.
-std::vector<std::pair<int, double>> gradientCandidates(int v) {
+// (point, squared distance) pairs of the fit of point v, by the source option, the farthest last.
+std::vector<std::pair<int, double>> nodalCandidates(int v) {
   const auto& pts = gRun.tri.points;
   auto d2 = [&](int w) {
     return (pts[w].x - pts[v].x) * (pts[w].x - pts[v].x) + (pts[w].y - pts[v].y) * (pts[w].y - pts[v].y);
@@ -105,13 +119,17 @@ std::vector<std::pair<int, double>> gradientCandidates(int v) {
       std::partial_sort(list.begin(), list.begin() + n, list.end(),
                         [](const auto& a, const auto& b) { return a.second < b.second; });
       list.resize(n);
+      return list;
     }
   }
+  const auto farthest =
+      std::max_element(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+  if (farthest != list.end()) std::iter_swap(farthest, list.end() - 1);
   return list;
 }
 
 bool nbiGradient2D(int v) {
-  std::vector<std::pair<int, double>> list = gradientCandidates(v);
+  std::vector<std::pair<int, double>> list = nodalCandidates(v);
   double largest = 0.0;
   for (const auto& e : list) largest = std::max(largest, e.second);
   const double r = 1.1 * std::sqrt(largest);
@@ -131,22 +149,51 @@ bool nbiGradient2D(int v) {
               "Failed computing gradients!  Try increasing number of closest neighbors in Natural Neighbor options.");
     return false;
   }
-  gRun.gradient[2 * v] = (syy * sxf - sxy * syf) / det;
-  gRun.gradient[2 * v + 1] = (sxx * syf - sxy * sxf) / det;
+  coefficientsOf(v)[0] = (syy * sxf - sxy * syf) / det;
+  coefficientsOf(v)[1] = (sxx * syf - sxy * sxf) / det;
+  return true;
+}
+
+// The weighted quadratic fit over the candidates but the farthest, whose distance sets the weights'
+// reach (it would weigh 0); candidates on the point itself are left out.
+bool nbiQuadratic2D(int v) {
+  const std::vector<std::pair<int, double>> list = nodalCandidates(v);
+  DoubleMatrix matrix;
+  std::vector<double> rhs, solution;
+  mxClearBandSystem(matrix, rhs, kCoefficients);
+  const Point3d& p = gRun.tri.points[v];
+  const double r = list.empty() ? 0.0 : std::sqrt(list.back().second);
+  for (std::size_t k = 0; k + 1 < list.size(); ++k) {
+    const auto& [w, dist2] = list[k];
+    if (dist2 <= gmTolerance) continue;
+    const double d = std::sqrt(dist2);
+    const double weight = ((r - d) / (r * d)) * ((r - d) / (r * d));
+    const double dx = gRun.tri.points[w].x - p.x, dy = gRun.tri.points[w].y - p.y;
+    const double phi[kCoefficients] = {dx, dy, dx * dx, dx * dy, dy * dy};
+    mxAddWeightedRow(matrix, rhs, phi, kCoefficients, weight, gRun.values[w] - gRun.values[v]);
+  }
+  if (!mxSolveBandSymmetric(matrix, solution, rhs, kCoefficients, kCoefficients)) {
+    utMessage(MSG_ERROR,
+              "Failed computing quadratics!  Try increasing number of closest neighbors in Natural Neighbor options.");
+    return false;
+  }
+  std::copy(solution.begin(), solution.end(), coefficientsOf(v));
   return true;
 }
 
 // Fits every point from first on; progress is shown above 100 points. False at the first failure
 // unless failures are tolerated (the window corners).
-bool nbiFitGradients2D(int first, bool tolerateFailures) {
+bool nbiFitNodalFunctions2D(int first, bool tolerateFailures) {
   const int n = int(gRun.tri.points.size());
-  gRun.gradient.resize(2 * std::size_t(n), 0.0);
+  gRun.coefficients.resize(kCoefficients * std::size_t(n), 0.0);
+  const bool quadratic = nbGetNodalFunction() == NB_QUADRATIC;
   EProgress progress;
   const bool show = n - first > 100;
   if (show) progress.Begin("Computing nodal functions", 0.01);
   const int every = std::max((n - first) / 40, 1);
   for (int v = first; v < n; ++v) {
-    if (gRun.tri.vertexTriangle[v] >= 0 && !nbiGradient2D(v) && !tolerateFailures) return false;
+    const bool fitted = gRun.tri.vertexTriangle[v] < 0 || (quadratic ? nbiQuadratic2D(v) : nbiGradient2D(v));
+    if (!fitted && !tolerateFailures) return false;
     if (show && (v - first) % every == 0) progress.Update(double(v - first) / (n - first));
   }
   return true;
@@ -207,6 +254,50 @@ double nbiWatsonInterpolate2D(double x, double y) {
   return result;
 }
 
+// Thiessen-area stealing: the neighbours' lost areas weigh their nodal functions at (x, y).
+double nbiStolenAreaBlend(const std::vector<std::pair<int, int>>& visibleHull, double x, double y) {
+  const auto weights = nbiStolenAreaWeights(gRun.tri, gRun.area, gRun.buffer, visibleHull, {x, y, 0.0},
+                                            gRun.windowMin, gRun.windowMax);
+  double sum = 0.0, result = 0.0;
+  for (const auto& [v, w] : weights) sum += w;
+  if (sum == 0.0) return nbOutsideHullValue();
+  for (const auto& [v, w] : weights) result += w / sum * nbiNodalFunctionValue2D(v, x, y);
+  return result;
+}
+
+// Outside the hull: the point steals from the hull vertices whose cells it reaches, over the hull
+// edges it sees and the triangles whose circumcircles hold it.
+double nbiExtrapolatePointOutsideConvexHull(double x, double y) {
+  std::vector<std::pair<int, int>> visible;
+  for (const auto& [t, e] : gRun.hull) {
+    const Point3d& a = gRun.tri.points[gRun.tri.corners[t][e]];
+    const Point3d& b = gRun.tri.points[gRun.tri.corners[t][(e + 1) % 3]];
+    const double turn = ((b.x - a.x) * (y - a.y) - (b.y - a.y) * (x - a.x)) /
+                        (std::hypot(b.x - a.x, b.y - a.y) * std::hypot(x - a.x, y - a.y));
+    if (turn < -1.74e-6) visible.push_back({t, e});
+  }
+  emptyBuffer();
+  for (const auto& [t, e] : visible) {
+    if (gRun.triangleStamp[t] == gRun.stamp || !insideCircle(t, x, y)) continue;
+    gRun.triangleStamp[t] = gRun.stamp;
+    gRun.buffer.push_back(t);
+    nbiTrianglesWithPointInsideCircumcircle(t, x, y);
+  }
+  return nbiStolenAreaBlend(visible, x, y);
+}
+
+// Stealing needs every point's Thiessen area and the hull edges.
+void prepareStealing() {
+  const int n = int(gRun.tri.points.size());
+  gRun.area.assign(n, 0.0);
+  for (int v = 0; v < n; ++v)
+    if (gRun.tri.vertexTriangle[v] >= 0) gRun.area[v] = nbiThiessenArea(gRun.tri, v, gRun.windowMin, gRun.windowMax);
+  gRun.hull.clear();
+  for (int t = 0; t < int(gRun.tri.corners.size()); ++t)
+    for (int e = 0; e < 3; ++e)
+      if (gRun.tri.across[t][e] < 0) gRun.hull.push_back({t, e});
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -216,7 +307,6 @@ bool nbSetUpNaturalNeighborInterpolation(const std::vector<Point3d>& points, con
                                          const nbTargetExtents* target, bool planView,
                                          const nbCornerEstimate& cornerEstimate) {
   nbFreeNaturalNeighborInterpolation();
-  if (nbGetNodalFunction() == NB_QUADRATIC) return false;  // comes with the engine's quadratic fits
   if (points.empty()) {
     utMessage(MSG_ERROR, "Interpolation failed because triangulization couldn't be performed.");
     return false;
@@ -233,10 +323,12 @@ bool nbSetUpNaturalNeighborInterpolation(const std::vector<Point3d>& points, con
   gRun.values = values;
   if (!triangulate()) return false;
   const bool fitted = nbGetNodalFunction() != NB_CONSTANT;
-  if (fitted && !nbiFitGradients2D(0, false)) return false;
+  if (fitted && !nbiFitNodalFunctions2D(0, false)) return false;
   gRun.startTriangle = -1;
 
-  if (nbGetExtrapolateBeyondHull() && cornerEstimate) {
+  gRun.stealing = nbGetSibsonMode() != 0;
+  if (gRun.stealing) prepareStealing();
+  if (!gRun.stealing && nbGetExtrapolateBeyondHull() && cornerEstimate) {
     const Point3d& a = gRun.windowMin;
     const Point3d& b = gRun.windowMax;
     const double z = planView ? 0.0 : a.z;
@@ -246,9 +338,9 @@ bool nbSetUpNaturalNeighborInterpolation(const std::vector<Point3d>& points, con
       gRun.tri.points.push_back(corner);
     }
     if (!triangulate()) return false;
-    if (fitted) nbiFitGradients2D(first, true);
-    gRun.jitterX = jitterAmplitude(b.x - a.x);
-    gRun.jitterY = jitterAmplitude(b.y - a.y);
+    if (fitted) nbiFitNodalFunctions2D(first, true);
+    gRun.jitterX = nbJitterAmplitude(b.x - a.x);
+    gRun.jitterY = nbJitterAmplitude(b.y - a.y);
   }
   gRun.weight.assign(gRun.tri.points.size(), 0.0);
   gRun.mark.assign(gRun.tri.points.size(), 0);
@@ -258,15 +350,12 @@ bool nbSetUpNaturalNeighborInterpolation(const std::vector<Point3d>& points, con
 double nbNaturalNeighbor2D(double x, double y) {
   if (gRun.tri.corners.empty()) return nbOutsideHullValue();
   const int start = gRun.startTriangle >= 0 ? gRun.startTriangle : 0;
-  double jx = x, jy = y;
-  if (gRun.jitterX > 0 || gRun.jitterY > 0) {
-    jx += gRun.jitterX * (2.0 * double(gJitterRandom()) / 2147483647.0 - 1.0);
-    jy += gRun.jitterY * (2.0 * double(gJitterRandom()) / 2147483647.0 - 1.0);
-  }
+  const double jx = nbJittered(x, gRun.jitterX), jy = nbJittered(y, gRun.jitterY);
   PlanarTriangulationAccess access(gRun.tri);
   bool outside = false;
   int t = trWalkToPoint(access, start, jx, jy, outside);
   if (outside) t = trFindTriangleLinear(access, jx, jy, outside);
+  if (outside && gRun.stealing && nbGetExtrapolateBeyondHull()) return nbiExtrapolatePointOutsideConvexHull(x, y);
   if (outside) {
     if (nbGetExtrapolateBeyondHull())
       utMessage(MSG_ERROR,
@@ -283,7 +372,7 @@ double nbNaturalNeighbor2D(double x, double y) {
       if (std::fabs(p.x - x) < gmTolerance && std::fabs(p.y - y) < gmTolerance) return gRun.values[v];
     }
   }
-  return nbiWatsonInterpolate2D(jx, jy);
+  return gRun.stealing ? nbiStolenAreaBlend({}, x, y) : nbiWatsonInterpolate2D(jx, jy);
 }
 
 void nbFreeNaturalNeighborInterpolation() {

@@ -3,8 +3,11 @@
 // coordinates (Watson, 1992): the point's weight on each data point is the area it steals from that
 // point's Thiessen polygon, measured from the circumcentres of the Delaunay triangles whose
 // circumcircles hold the point, so the triangulation is never changed. Each data point carries a
-// nodal function (its value, or a weighted least-squares gradient plane) and the result blends them
-// with the smoothed weights t^2 (3 - 2t).
+// nodal function (its value, or a weighted least-squares gradient plane or quadratic) and the result
+// blends them with the smoothed weights t^2 (3 - 2t). Under method switch 1 the weights are the
+// areas stolen from the neighbours' Thiessen polygons instead, the point joining the triangulation
+// for one evaluation (ThiessenStealing.h); outside the hull the point then steals over the hull
+// edges it sees, and no corner points are added.
 //
 // One run: set-up, any number of evaluations, clean-up; the module state serves one run at a time.
 // Evaluation cost: a walk from the previous point's triangle plus the triangles whose circumcircle
@@ -19,14 +22,13 @@
 // weighting), used to cover the window when extrapolation is on.
 using nbCornerEstimate = std::function<double(double x, double y)>;
 
-// Quadratic nodal functions are not fitted here yet: with that option the set-up returns false
-// at once. Triangulates the points (x, y; z only for the corner points of a 3D-placed run), fits the nodal
+// Triangulates the points (x, y; z only for the corner points of a 3D-placed run), fits the nodal
 // functions and, with extrapolation on and an estimate given, adds four corner points of the widened
 // window so that every target inside it is inside the hull. planView puts those corners at z = 0.
 // Sets gmTolerance for the run (nbFreeNaturalNeighborInterpolation restores it). False, after a
 // message, when the points cannot be triangulated ("Interpolation failed because triangulization
-// couldn't be performed.") or a gradient cannot be fitted ("Failed computing gradients!  Try
-// increasing number of closest neighbors in Natural Neighbor options.").
+// couldn't be performed.") or a nodal function cannot be fitted ("Failed computing gradients!  Try
+// increasing number of closest neighbors in Natural Neighbor options.", "quadratics" for quadratics).
 bool nbSetUpNaturalNeighborInterpolation(const std::vector<Point3d>& points, const std::vector<double>& values,
                                          const nbTargetExtents* target, bool planView,
                                          const nbCornerEstimate& cornerEstimate);

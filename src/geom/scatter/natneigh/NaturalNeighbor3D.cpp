@@ -1,18 +1,21 @@
 #include "geom/scatter/natneigh/NaturalNeighbor3D.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <vector>
 
 #include "base/Messages.h"
 #include "base/geom/PointTests.h"
+#include "base/geom/Tetrahedra.h"
 #include "base/geom/Tolerance.h"
+#include "base/numerics/BandNormalEquations.h"
+#include "base/numerics/LinearSolvers.h"
 #include "base/numerics/SmallMatrices.h"
 #include "base/progress/Progress.h"
 #include "geom/scatter/natneigh/BoundingWindow.h"
 #include "geom/scatter/natneigh/NaturalNeighborOptions.h"
 #include "geom/scatter/natneigh/ThiessenAreas.h"
+#include "geom/scatter/natneigh/VisitFlags.h"
 #include "geom/tin/VertexList.h"
 #include "geom/tin/tetra/FaceLists.h"
 #include "geom/tin/tetra/TetraRecordAccess.h"
@@ -27,59 +30,70 @@ namespace {
 struct NNState3D {
   Point3d windowMin, windowMax;
   std::vector<double> volume;    // by vertex id - 1
-  std::vector<double> gradient;  // c0, c1, c2 by vertex id - 1
-  std::vector<double> weight;    // by vertex id - 1
+  std::vector<double> coefficients;  // kCoefficients by vertex id - 1 (gradient or quadratic)
+  std::vector<double> weight;        // by vertex id - 1
+  std::vector<int> visited;          // by vertex id - 1, against nbiNextVertexVisitedFlag
+  std::vector<vertexrec*> corners;   // circumsphere coordinates: the window corners added to the list
+  Point3d jitter;                    // circumsphere coordinates: amplitude per axis
   int tempId = 0;                // id of the point being evaluated, one past the largest
   nbRunTolerance tolerance;
 };
 
 NNState3D gRun;
 tetralistrec gScratch;
-int gVertexFlag = INT_MIN;
 
-int nbNextVertexFlag() {
-  if (gVertexFlag == INT_MAX) {
-    utMessage(MSG_ERROR, "Error in nbNextVertexFlag");
-    return gVertexFlag;
-  }
-  return ++gVertexFlag;
-}
+constexpr int kCoefficients = 9;
+constexpr double kCoincident = 1e-20;
+constexpr const char* kGradientFailure =
+    "Failed computing gradients!  Try increasing number of closest neighbors in Natural Neighbor options.";
+constexpr const char* kQuadraticFailure =
+    "Failed computing quadratics!  Try increasing number of closest neighbors in Natural Neighbor options.";
+
+double* coefficientsOf(const vertexrec* v) { return &gRun.coefficients[kCoefficients * std::size_t(v->id - 1)]; }
 
 double nbiNodalFunctionValue3D(const vertexrec* v, const Point3d& p) {
   double f = v->scalarValue;
-  if (gRun.gradient.empty()) return f;
-  const double* c = &gRun.gradient[3 * std::size_t(v->id - 1)];
-  return f + c[0] * (p.x - v->x) + c[1] * (p.y - v->y) + c[2] * (p.z - v->z);
+  if (gRun.coefficients.empty()) return f;
+  const double* c = coefficientsOf(v);
+  const double dx = p.x - v->x, dy = p.y - v->y, dz = p.z - v->z;
+  f += c[0] * dx + c[1] * dy + c[2] * dz;
+  if (nbGetNodalFunction() == NB_QUADRATIC)
+    f += c[3] * dx * dy + c[4] * dx * dz + c[5] * dy * dz + c[6] * dx * dx + c[7] * dy * dy + c[8] * dz * dz;
+  return f;
 }
 
-// The distinct other vertices of the tetrahedra linked to v, in link order.
-std::vector<vertexrec*> delaunayNeighbours(const vertexrec* v) {
-  const int flag = nbNextVertexFlag();
-  std::vector<vertexrec*> out;
-  for (const tetralinkrec* l = v->tetraLinks; l; l = l->next) {
-    const int at = std::find(l->tetra->vertex, l->tetra->vertex + 4, v) - l->tetra->vertex;
+// Calls visit once for each distinct other vertex of the tetrahedra linked to p, in link order and,
+// within a tetrahedron, from the vertex after p on; flag marks the vertices met.
+template <typename Visit>
+void forEachNeighbour(const vertexrec* p, int flag, Visit visit) {
+  for (const tetralinkrec* l = p->tetraLinks; l; l = l->next) {
+    const int at = std::find(l->tetra->vertex, l->tetra->vertex + 4, p) - l->tetra->vertex;
     for (int k = 1; k <= 3; ++k) {
-      vertexrec* w = l->tetra->vertex[(at + k) % 4];
-      if (w->mark == flag) continue;
-      w->mark = flag;
-      out.push_back(w);
+      const vertexrec* w = l->tetra->vertex[(at + k) % 4];
+      int& seen = gRun.visited[w->id - 1];
+      if (seen == flag) continue;
+      seen = flag;
+      visit(w);
     }
   }
-  return out;
 }
 
 // ---------------------------------------------------------------------------------------------------
 // Nodal functions
 // ---------------------------------------------------------------------------------------------------
-bool nbiGradient3D(vertexrec* v, vertexlistrec& list, int closest) {
+using Candidates = std::vector<std::pair<vertexrec*, double>>;
+
+// The (vertex, squared distance) pairs a nodal function of v is fitted from, by the source option:
+// v's natural neighbours (the vertices of the tetrahedra whose circumspheres hold v), its closest
+// vertices, or every vertex.
+Candidates nodalCandidates(vertexrec* v, vertexlistrec& list, int closest) {
   auto d2 = [&](const vertexrec* w) {
     return (w->x - v->x) * (w->x - v->x) + (w->y - v->y) * (w->y - v->y) + (w->z - v->z) * (w->z - v->z);
   };
-  std::vector<std::pair<vertexrec*, double>> candidates;
+  Candidates candidates;
   const int source = nbGetNodalFunctionSource();
   if (source == NB_FROM_NATURAL_NEIGHBORS) {
-    // The vertices of the tetrahedra whose circumspheres hold v, from its first tetrahedron.
-    if (!v->tetraLinks) return true;
+    if (!v->tetraLinks) return candidates;
     tetrarec* first = v->tetraLinks->tetra;
     std::vector<tetrarec*> cavity{first};
     first->visit = ttIncrementFlag();
@@ -99,28 +113,65 @@ bool nbiGradient3D(vertexrec* v, vertexlistrec& list, int closest) {
       candidates.resize(n);
     }
   }
+  return candidates;
+}
+
+double largestDistance(const Candidates& candidates) {
   double largest = 0.0;
   for (const auto& c : candidates) largest = std::max(largest, c.second);
-  const double r = std::sqrt(largest);
-  double a[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0}, b[3] = {0, 0, 0};
+  return std::sqrt(largest);
+}
+
+// The gradient's 3 x 3 system is solved whole, the quadratic's 9 x 9 one as a band.
+bool solveNormalEquations(DoubleMatrix& matrix, std::vector<double>& rhs, int size, double* out) {
+  if (size == 3) {
+    double a[9], b[3] = {rhs[0], rhs[1], rhs[2]};
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j) a[3 * i + j] = i <= j ? matrix[i][j - i] : matrix[j][i - j];
+    return mxSolve3x3(a, out, b);
+  }
+  std::vector<double> solution;
+  if (!mxSolveBandSymmetric(matrix, solution, rhs, size, size)) return false;
+  std::copy(solution.begin(), solution.end(), out);
+  return true;
+}
+
+// Weighted least squares of the candidates' differences in value over the basis of `size` terms.
+template <typename Basis>
+bool fitNodalFunction(vertexrec* v, const Candidates& candidates, int size, Basis basis, const char* failure) {
+  const double r = largestDistance(candidates);
+  DoubleMatrix matrix;
+  std::vector<double> rhs;
+  mxClearBandSystem(matrix, rhs, size);
   for (const auto& [w, dist2] : candidates) {
-    if (dist2 <= 1e-20) continue;
+    if (dist2 <= kCoincident) continue;
     const double d = std::sqrt(dist2);
     const double weight = ((r - d) / (r * d)) * ((r - d) / (r * d));
-    const double dx[3] = {w->x - v->x, w->y - v->y, w->z - v->z};
-    const double df = double(w->scalarValue) - double(v->scalarValue);
-    for (int i = 0; i < 3; ++i) {
-      for (int j = 0; j < 3; ++j) a[3 * i + j] += weight * dx[i] * dx[j];
-      b[i] += weight * dx[i] * df;
-    }
+    double phi[kCoefficients];
+    basis(w->x - v->x, w->y - v->y, w->z - v->z, phi);
+    mxAddWeightedRow(matrix, rhs, phi, size, weight, double(w->scalarValue) - double(v->scalarValue));
   }
-  double* c = &gRun.gradient[3 * std::size_t(v->id - 1)];
-  if (!mxSolve3x3(a, c, b)) {
-    utMessage(MSG_ERROR,
-              "Failed computing gradients!  Try increasing number of closest neighbors in Natural Neighbor options.");
+  if (!solveNormalEquations(matrix, rhs, size, coefficientsOf(v))) {
+    utMessage(MSG_ERROR, failure);
     return false;
   }
   return true;
+}
+
+bool nbiGradient3D(vertexrec* v, vertexlistrec& list, int closest) {
+  return fitNodalFunction(
+      v, nodalCandidates(v, list, closest), 3,
+      [](double dx, double dy, double dz, double* phi) { phi[0] = dx, phi[1] = dy, phi[2] = dz; }, kGradientFailure);
+}
+
+bool nbiQuadratic3D(vertexrec* v, vertexlistrec& list, int closest) {
+  return fitNodalFunction(
+      v, nodalCandidates(v, list, closest), kCoefficients,
+      [](double dx, double dy, double dz, double* phi) {
+        const double terms[kCoefficients] = {dx, dy, dz, dx * dy, dx * dz, dy * dz, dx * dx, dy * dy, dz * dz};
+        std::copy(terms, terms + kCoefficients, phi);
+      },
+      kQuadraticFailure);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -130,17 +181,70 @@ bool nbiGradient3D(vertexrec* v, vertexlistrec& list, int closest) {
 // Sibson's blend at the vertex just inserted: each neighbour's lost volume over the vertex's own.
 double nbiSibsonValue3D(const vertexrec* p) {
   const double v0 = nbiVoronoiVolume(p, gRun.windowMin, gRun.windowMax);
-  std::vector<vertexrec*> neighbours = delaunayNeighbours(p);
   double sum = 0.0;
-  std::vector<double> weights;
-  for (const vertexrec* v : neighbours) {
-    double t = (gRun.volume[v->id - 1] - nbiVoronoiVolume(v, gRun.windowMin, gRun.windowMax)) / v0;
-    weights.push_back(t * t * (3 - 2 * t));
-    sum += weights.back();
-  }
+  forEachNeighbour(p, nbiNextVertexVisitedFlag(), [&sum, v0](const vertexrec* v) {
+    const double t = (gRun.volume[v->id - 1] - nbiVoronoiVolume(v, gRun.windowMin, gRun.windowMax)) / v0;
+    gRun.weight[v->id - 1] = t * t * (3 - 2 * t);
+    sum += gRun.weight[v->id - 1];
+  });
   double result = 0.0;
   const Point3d at = taVertexLocation(p);
-  for (std::size_t k = 0; k < neighbours.size(); ++k) result += weights[k] / sum * nbiNodalFunctionValue3D(neighbours[k], at);
+  forEachNeighbour(p, nbiNextVertexVisitedFlag(), [&](const vertexrec* v) {
+    result += gRun.weight[v->id - 1] / sum * nbiNodalFunctionValue3D(v, at);
+  });
+  return result;
+}
+
+// Calls visit once for each distinct vertex of the buffered tetrahedra, in buffer and corner order;
+// flag marks the vertices met.
+template <typename Visit>
+void forEachBufferedVertex(const std::vector<tetrarec*>& buffer, int flag, Visit visit) {
+  for (const tetrarec* t : buffer)
+    for (const vertexrec* v : t->vertex) {
+      int& seen = gRun.visited[v->id - 1];
+      if (seen == flag) continue;
+      seen = flag;
+      visit(v);
+    }
+}
+
+Point3d circumcentre(const Point3d& a, const Point3d& b, const Point3d& c, const Point3d& d) {
+  Point3d centre;
+  double r2 = 0.0;
+  gmComputeCircumsphere(a, b, c, d, centre.x, centre.y, centre.z, r2, ttPlaneTolerance());
+  return centre;
+}
+
+// Circumsphere coordinates: each corner Qj of a buffered tetrahedron gains the volume between the
+// tetrahedron's circumcentre and the circumcentres of the three tetrahedra in which p takes the place
+// of another corner; the shares are smoothed and blend the nodal functions.
+double nbiWatsonInterpolate3D(const std::vector<tetrarec*>& buffer, const Point3d& p) {
+  for (const tetrarec* t : buffer)
+    for (const vertexrec* v : t->vertex) gRun.weight[v->id - 1] = 0.0;
+  double total = 0.0;
+  for (const tetrarec* t : buffer) {
+    Point3d q[4];
+    for (int k = 0; k < 4; ++k) q[k] = taVertexLocation(t->vertex[k]);
+    const Point3d g{t->cx, t->cy, t->cz};
+    const Point3d c[4] = {circumcentre(p, q[1], q[2], q[3]), circumcentre(q[0], q[3], q[2], p),
+                          circumcentre(q[0], q[1], q[3], p), circumcentre(q[0], q[2], q[1], p)};
+    for (int j = 0; j < 4; ++j) {
+      const int i0 = j == 0 ? 1 : 0, i1 = taNextCcwIndex(j, i0), i2 = taNextCcwIndex(j, i1);
+      const double volume = gmTetrahedronVolume(c[i0], c[i1], c[i2], g);
+      gRun.weight[t->vertex[j]->id - 1] += volume;
+      total += volume;
+    }
+  }
+  double sum = 0.0;
+  forEachBufferedVertex(buffer, nbiNextVertexVisitedFlag(), [total, &sum](const vertexrec* v) {
+    const double share = gRun.weight[v->id - 1] / total;
+    gRun.weight[v->id - 1] = share * share * (3 - 2 * share);
+    sum += gRun.weight[v->id - 1];
+  });
+  double result = 0.0;
+  forEachBufferedVertex(buffer, nbiNextVertexVisitedFlag(), [&](const vertexrec* v) {
+    result += gRun.weight[v->id - 1] / sum * nbiNodalFunctionValue3D(v, p);
+  });
   return result;
 }
 
@@ -151,6 +255,7 @@ double nbiInterpolateInsideHull3D(tetrarec* t, vertexrec& point, tetralistrec& t
   std::vector<tetrarec*> cavity{t};
   t->visit = ttIncrementFlag();
   ttTetraWithPointInsideCircumsphere(p, t, t->visit, cavity);
+  if (nbGetSibsonMode() == 0) return nbiWatsonInterpolate3D(cavity, p);
   const int inCavity = ttIncrementFlag();
   for (tetrarec* c : cavity) c->visit = inCavity;
   facerec* faces = nullptr;
@@ -208,9 +313,57 @@ double nbiExtrapolateOutsideHull3D(tetrarec*& t, vertexrec& point, tetralistrec&
 // ---------------------------------------------------------------------------------------------------
 // Set-up, evaluation, clean-up
 // ---------------------------------------------------------------------------------------------------
-bool nbSetUp3DNaturalNeighborInterpolation(vertexlistrec& list, tetralistrec& tetras, const nbTargetExtents* target) {
+namespace {
+
+// Fits the nodal functions of the vertices from `from` on, the progress going on from `start` to 1.
+// False at the first failure unless failures are tolerated (the window corners).
+bool fitNodalFunctions3D(vertexrec* from, vertexlistrec& list, int maxId, EProgress& progress, double start,
+                         bool tolerateFailures) {
+  const int n = list.count;
+  // Fewer points than the option asks for: this run takes them all.
+  const int closest = std::min(nbGetNumClosestPoints(), n - 1);
+  const bool quadratic = nbGetNodalFunction() == NB_QUADRATIC;
+  gRun.coefficients.resize(kCoefficients * (std::size_t(maxId) + 1), 0.0);
+  int k = 0;
+  for (vertexrec* v = from; v; v = v->next) {
+    const bool fitted = quadratic ? nbiQuadratic3D(v, list, closest) : nbiGradient3D(v, list, closest);
+    if (!fitted && !tolerateFailures) return false;
+    progress.Update(start + double(++k) / n * (1 - start));
+  }
+  return true;
+}
+
+// Circumsphere coordinates with extrapolation: the eight window corners join the tetrahedralization
+// with the estimates there, so every target inside the window is inside the hull.
+void addWindowCorners(vertexlistrec& list, tetralistrec& tetras, int& maxId, const nbCornerEstimate3D& estimate) {
+  const Point3d& a = gRun.windowMin;
+  const Point3d& b = gRun.windowMax;
+  const Point3d corners[8] = {{a.x, a.y, a.z}, {b.x, a.y, a.z}, {b.x, b.y, a.z}, {a.x, b.y, a.z},
+                              {a.x, a.y, b.z}, {b.x, a.y, b.z}, {b.x, b.y, b.z}, {a.x, b.y, b.z}};
+  double values[8];
+  for (int k = 0; k < 8; ++k) values[k] = estimate(corners[k].x, corners[k].y, corners[k].z);
+  TetraRecordAccess access;
+  for (int k = 0; k < 8; ++k) {
+    vertexrec* v = nullptr;
+    vrAddVertex(list, v, true);
+    v->x = corners[k].x, v->y = corners[k].y, v->z = corners[k].z;
+    v->scalarValue = float(values[k]);
+    v->id = ++maxId;
+    gRun.corners.push_back(v);
+    tetrarec* t = tetras.head;
+    bool outside = false;
+    gmWalkToTetra(access, t, corners[k], gmTolerance, outside);
+    if (outside) ttInsertExteriorPoint(t, v, nullptr, tetras);
+    else ttInsertInteriorPoint(t, v, tetras);
+  }
+  gRun.jitter = {nbJitterAmplitude(b.x - a.x), nbJitterAmplitude(b.y - a.y), nbJitterAmplitude(b.z - a.z)};
+}
+
+}  // namespace
+
+bool nbSetUp3DNaturalNeighborInterpolation(vertexlistrec& list, tetralistrec& tetras, const nbTargetExtents* target,
+                                           const nbCornerEstimate3D& cornerEstimate) {
   nbFreeNaturalNeighborInterpolation3D(tetras, list);
-  if (nbGetNodalFunction() == NB_QUADRATIC) return false;  // comes with the engine's quadratic fits
   EProgress progress;
   ttTetrate(list, tetras, nbGetBoundingWindowPercent());
   taLocationHint() = nullptr;
@@ -225,29 +378,29 @@ bool nbSetUp3DNaturalNeighborInterpolation(vertexlistrec& list, tetralistrec& te
   gRun.windowMin = window.min;
   gRun.windowMax = window.max;
 
+  const bool stealing = nbGetSibsonMode() != 0;
   const bool fitted = nbGetNodalFunction() != NB_CONSTANT;
-  const double share = fitted ? 0.5 : 1.0;
+  const double share = fitted && stealing ? 0.5 : (stealing ? 1.0 : 0.0);
   progress.Begin("Initializing natural neighbor interpolation...", 0.01);
-  gRun.volume.assign(std::size_t(maxId) + 1, 0.0);
-  const int n = list.count;
-  int k = 0;
-  for (const vertexrec* v = list.head; v; v = v->next) {
-    gRun.volume[v->id - 1] = nbiVoronoiVolume(v, gRun.windowMin, gRun.windowMax);
-    progress.Update(double(++k) / n * share);
-  }
-  if (fitted) {
-    // Fewer points than the option asks for: this run takes them all.
-    const int closest = std::min(nbGetNumClosestPoints(), n - 1);
-    gRun.gradient.assign(3 * (std::size_t(maxId) + 1), 0.0);
-    k = 0;
-    for (vertexrec* v = list.head; v; v = v->next) {
-      if (!nbiGradient3D(v, list, closest)) return false;
-      progress.Update(share + double(++k) / n * (1 - share));
+  if (stealing) {
+    gRun.volume.assign(std::size_t(maxId) + 1, 0.0);
+    int k = 0;
+    for (const vertexrec* v = list.head; v; v = v->next) {
+      gRun.volume[v->id - 1] = nbiVoronoiVolume(v, gRun.windowMin, gRun.windowMax);
+      progress.Update(double(++k) / list.count * share);
     }
   }
+  if (fitted && !fitNodalFunctions3D(list.head, list, maxId, progress, share, false)) return false;
   progress.Update(1.0);
+  if (!stealing && nbGetExtrapolateBeyondHull() && cornerEstimate) {
+    addWindowCorners(list, tetras, maxId, cornerEstimate);
+    // The corners were appended: fitting from the first of them fits just them.
+    if (fitted) fitNodalFunctions3D(gRun.corners.front(), list, maxId, progress, 1.0, true);
+  }
   gRun.tempId = maxId + 1;
   gRun.volume.resize(std::size_t(maxId) + 1);
+  gRun.weight.assign(std::size_t(maxId) + 1, 0.0);
+  gRun.visited.assign(std::size_t(maxId) + 1, nbiNextVertexVisitedFlag());
   return true;
 }
 
@@ -257,18 +410,21 @@ double nbNaturalNeighbor3D(double x, double y, double z, vertexlistrec& list, te
   if (!t) return nbOutsideHullValue();
   // The point being evaluated lives only for this call; it joins no vertex list.
   vertexrec point;
-  point.x = x, point.y = y, point.z = z;
+  point.x = nbJittered(x, gRun.jitter.x), point.y = nbJittered(y, gRun.jitter.y), point.z = nbJittered(z, gRun.jitter.z);
   point.id = gRun.tempId;
   bool outside = false;
   TetraRecordAccess access;
-  gmWalkToTetra(access, t, {x, y, z}, gmTolerance, outside);
-  double value;
-  if (!outside)
+  gmWalkToTetra(access, t, taVertexLocation(&point), gmTolerance, outside);
+  double value = nbOutsideHullValue();
+  if (!outside) {
     value = nbiInterpolateInsideHull3D(t, point, tetras);
-  else if (nbGetExtrapolateBeyondHull())
+  } else if (nbGetExtrapolateBeyondHull() && nbGetSibsonMode() != 0) {
     value = nbiExtrapolateOutsideHull3D(t, point, tetras);
-  else
-    value = nbOutsideHullValue();
+  } else if (nbGetExtrapolateBeyondHull()) {
+    utMessage(MSG_ERROR,
+              "Error: Point found outside convex hull of data point using Watson's Natural Neighbor Coordinates.  "
+              "It shouldn't do that");
+  }
   taLocationHint() = t;
   return value;
 }
@@ -277,6 +433,7 @@ void nbFreeNaturalNeighborInterpolation3D(tetralistrec& tetras, vertexlistrec& l
   taFreeTetraList(tetras);
   taFreeTetraList(gScratch);
   vrClearTetraLinks(list);
+  for (vertexrec*& corner : gRun.corners) vriDeleteVertex(list, corner);
   gRun.tolerance.restore();
   gRun = NNState3D{};
 }

@@ -96,4 +96,25 @@ TEST_F(InterpDriverTest, TooFewPointsStopTheRunAndFreeTheResults) {
   EXPECT_TRUE(results.values.empty());
 }
 
+TEST_F(InterpDriverTest, OutsideCallersGetTheAbortFlagAsZeroOrOne) {
+  read2D(write("two.xy", "SCAT2D\nXYD 2 two 1 head\n0 0 1\n1 0 2\n"));
+  const struct {
+    const char* set;
+    unsigned char expected;  // 1: stopped (too few points)
+  } cases[] = {{"grid", 0}, {"two", 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.set);
+    options.scatterSetName = c.set;
+    std::vector<double> targets = {0.5, 0.5, 0};
+    sciInterpRequest request;
+    request.targets = &targets;
+    request.showProgress = false;
+    sciInterpResults results;
+    unsigned char abort = 7;
+    ASSERT_TRUE(scInterpolateToPoints(request, options, results, abort));
+    EXPECT_EQ(abort, c.expected);
+    EXPECT_EQ(results.values.empty(), c.expected == 1);
+  }
+}
+
 }  // namespace

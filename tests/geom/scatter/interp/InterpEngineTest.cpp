@@ -9,6 +9,7 @@
 #include "geom/scatter/interp/NaturalNeighborScheme.h"
 #include "geom/scatter/interp/NodalFunctions.h"
 #include "geom/scatter/interp/TrianglePatches.h"
+#include "geom/scatter/natneigh/BoundingWindow.h"
 #include "geom/scatter/natneigh/NaturalNeighborOptions.h"
 #include "geom/tin/TinTriangulation.h"
 #include "geom/tin/TriangleRecords.h"
@@ -247,6 +248,36 @@ TEST_F(EngineTest, NaturalNeighboursJoinTheDispatchAndKeepAPlane) {
   bool failed = false;
   EXPECT_NEAR(inInterpolate2D(2.3, 1.6, vertices, triangles, failed, nullptr), plane(2.3, 1.6), 1e-6);
   inFinishStep2D(&vertices, triangles);
+  inSetSchemeHooks(IN_NATURAL_NEIGHBOR, {});
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EngineTest, TheTargetsExtentsWidenTheNaturalNeighbourWindow) {
+  addGrid(6, plane);  // data over [0, 5]^2: the 10% window ends at 5.5
+  inSet2DMethod(IN_NATURAL_NEIGHBOR);
+  inInstallNaturalNeighborScheme();
+  nbSetNodalFunction(1);
+  nbSetExtrapolateBeyondHull(true);
+  const int grid2D = 4, scatter2D = 5;
+  nbSetTargetExtentsSource([grid2D](int kind, nbTargetExtents& extents) {
+    if (kind != grid2D) return false;
+    extents = {{0, 0, 0}, {20, 20, 0}};
+    return true;
+  });
+  bool failed = false;
+  for (const int kind : {scatter2D, grid2D}) {
+    SCOPED_TRACE(kind);
+    ui.messages.clear();
+    ASSERT_TRUE(inSetUpInterpolate2D(vertices, triangles, 1, kind));
+    const double value = inInterpolate2D(15, 15, vertices, triangles, failed, nullptr);
+    // Beyond the data's window the point is outside every corner; within the target's it is covered.
+    EXPECT_EQ(ui.messages.empty(), kind == grid2D) << value;
+    inFinishStep2D(&vertices, triangles);
+  }
+  nbSetTargetExtentsSource(nullptr);
   inSetSchemeHooks(IN_NATURAL_NEIGHBOR, {});
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <utility>
@@ -196,4 +197,92 @@ TEST(ThiessenAreas, CellsOfARegularGridAreTheCellAreaInsideAndBoundedOnTheHull) 
   EXPECT_NEAR(nbiThiessenArea(tri, 2 * 6 + 2, lo, hi), 6.0, 1e-12);  // interior vertex
   EXPECT_NEAR(nbiThiessenArea(tri, 0, lo, hi), 6.0, 1e-12);          // hull corner, clipped by the window
   EXPECT_NEAR(total, 12.0 * 15.0, 1e-9);                             // the cells tile the window
+}
+
+namespace {
+
+double quadratic(double x, double y) { return 0.02 * x * x - 0.03 * x * y + 0.05 * y * y - x + 2 * y + 1; }
+
+}  // namespace
+
+TEST_F(NaturalNeighbor2DTest, QuadraticNodalFunctionsReproduceAQuadraticWhereGradientsCannot) {
+  samplePlane(300, 31);
+  for (std::size_t i = 0; i < points.size(); ++i) values[i] = quadratic(points[i].x, points[i].y);
+  nbSetExtrapolateBeyondHull(false);
+  struct Case {
+    int nodal, source;
+    double tolerance;  // of the largest error inside the hull
+    bool exact;
+  };
+  const Case cases[] = {{NB_QUADRATIC, NB_FROM_ALL, 1e-6, true},
+                        {NB_QUADRATIC, NB_FROM_CLOSEST, 1e-6, true},
+                        {NB_GRADIENT, NB_FROM_ALL, 1e-3, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nodal * 10 + c.source);
+    nbSetNodalFunction(c.nodal);
+    nbSetNodalFunctionSource(c.source);
+    nbSetNumClosestPoints(20);
+    ASSERT_TRUE(nbSetUpNaturalNeighborInterpolation(points, values, nullptr, true, {}));
+    double largest = 0.0;
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> u(0.2, 0.8);
+    for (int i = 0; i < 200; ++i) {
+      double x = 100 * u(random), y = 50 * u(random);
+      largest = std::max(largest, std::fabs(nbNaturalNeighbor2D(x, y) - quadratic(x, y)));
+    }
+    EXPECT_EQ(largest < c.tolerance, c.exact) << largest;
+    nbFreeNaturalNeighborInterpolation();
+  }
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(NaturalNeighbor2DTest, TooFewCandidatesFailTheQuadraticFit) {
+  samplePlane(20, 37);
+  nbSetNodalFunction(NB_QUADRATIC);
+  nbSetNodalFunctionSource(NB_FROM_CLOSEST);
+  nbSetNumClosestPoints(4);  // the point, two others and the farthest, which weighs nothing
+  EXPECT_FALSE(nbSetUpNaturalNeighborInterpolation(points, values, nullptr, true, {}));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text,
+            "Failed computing quadratics!  Try increasing number of closest neighbors in Natural Neighbor options.");
+}
+
+TEST_F(NaturalNeighbor2DTest, StolenThiessenAreasWeighAsCircumcircleCoordinatesInside) {
+  samplePlane(80, 41);
+  for (std::size_t i = 0; i < points.size(); ++i) values[i] = quadratic(points[i].x, points[i].y);
+  nbSetNodalFunction(NB_CONSTANT);
+  nbSetExtrapolateBeyondHull(false);
+  std::mt19937 random(43);
+  std::uniform_real_distribution<double> u(0.3, 0.7);
+  std::vector<Point3d> targets;
+  for (int i = 0; i < 40; ++i) targets.push_back({100 * u(random), 50 * u(random), 0});
+  std::vector<double> circumcircle;
+  ASSERT_TRUE(nbSetUpNaturalNeighborInterpolation(points, values, nullptr, true, {}));
+  for (const Point3d& p : targets) circumcircle.push_back(nbNaturalNeighbor2D(p.x, p.y));
+  nbFreeNaturalNeighborInterpolation();
+
+  nbSetSibsonMode(1);
+  ASSERT_TRUE(nbSetUpNaturalNeighborInterpolation(points, values, nullptr, true, {}));
+  for (std::size_t i = 0; i < targets.size(); ++i)
+    EXPECT_NEAR(nbNaturalNeighbor2D(targets[i].x, targets[i].y), circumcircle[i], 1e-7) << i;
+  // The triangulation is as it was: the first target again gives the same value.
+  EXPECT_NEAR(nbNaturalNeighbor2D(targets[0].x, targets[0].y), circumcircle[0], 1e-7);
+  EXPECT_EQ(nbPointCount2D(), 80);
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(NaturalNeighbor2DTest, StealingBeyondTheHullBlendsTheHullVertices) {
+  samplePlane(60, 47);
+  nbSetSibsonMode(1);
+  nbSetNodalFunction(NB_GRADIENT);
+  nbSetNodalFunctionSource(NB_FROM_ALL);
+  nbSetExtrapolateBeyondHull(true);
+  ASSERT_TRUE(nbSetUpNaturalNeighborInterpolation(points, values, nullptr, true, {}));
+  const double inside = nbNaturalNeighbor2D(50, 25);
+  // Gradient planes of a plane are the plane: whatever the weights, the blend keeps it.
+  for (const Point3d& p : {Point3d{-5, 25, 0}, Point3d{104, 10, 0}, Point3d{50, 53, 0}})
+    EXPECT_NEAR(nbNaturalNeighbor2D(p.x, p.y), plane(p.x, p.y), 1e-6) << p.x << ", " << p.y;
+  EXPECT_EQ(nbNaturalNeighbor2D(50, 25), inside);
+  EXPECT_EQ(nbPointCount2D(), 60);
+  EXPECT_TRUE(ui.messages.empty());
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <random>
 #include <set>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "geom/scatter/natneigh/NaturalNeighbor3D.h"
 #include "geom/scatter/natneigh/NaturalNeighborOptions.h"
 #include "geom/scatter/natneigh/ThiessenAreas.h"
+#include "geom/scatter/natneigh/VisitFlags.h"
 #include "geom/tin/VertexList.h"
 #include "geom/tin/tetra/FaceLists.h"
 #include "geom/tin/tetra/TetraCheck.h"
@@ -22,7 +24,10 @@ double linear(double x, double y, double z) { return 1.0 + 0.5 * x - 0.25 * y + 
 
 class NaturalNeighbor3DTest : public ::testing::Test {
  protected:
-  void SetUp() override { nbResetOptions(); }
+  void SetUp() override {
+    nbResetOptions();
+    nbSetSibsonMode(1);  // as the 3D runs of the engine
+  }
   void TearDown() override {
     nbFreeNaturalNeighborInterpolation3D(tetras, vertices);
     nbResetOptions();
@@ -132,4 +137,63 @@ TEST_F(NaturalNeighbor3DTest, ASingularGradientSystemFailsTheSetUp) {
   ASSERT_FALSE(ui.messages.empty());
   EXPECT_EQ(ui.messages.back().text,
             "Failed computing gradients!  Try increasing number of closest neighbors in Natural Neighbor options.");
+}
+
+TEST_F(NaturalNeighbor3DTest, QuadraticNodalFunctionsReproduceAQuadraticField) {
+  auto field = [](double x, double y, double z) { return 0.3 * x * x - 0.2 * y * z + 0.1 * x * z + z * z - y + 2; };
+  latticeWithJitter(0.3);
+  for (vertexrec* v = vertices.head; v; v = v->next) v->scalarValue = float(field(v->x, v->y, v->z));
+  nbSetNodalFunction(NB_QUADRATIC);
+  nbSetNodalFunctionSource(NB_FROM_ALL);
+  nbSetExtrapolateBeyondHull(false);
+  ASSERT_TRUE(nbSetUp3DNaturalNeighborInterpolation(vertices, tetras, nullptr));
+  const Point3d inside[] = {{1.1, 2.3, 3.7}, {3.3, 0.4, 5.1}, {5.5, 5.2, 0.9}, {2.9, 3.1, 3.0}};
+  // The values are stored as floats, so the fit is exact to their precision.
+  for (const Point3d& p : inside)
+    EXPECT_NEAR(nbNaturalNeighbor3D(p.x, p.y, p.z, vertices, tetras), field(p.x, p.y, p.z), 1e-4);
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST(NaturalNeighborVisitFlags, EachCounterStopsAtTheLargestIntWithItsOwnError) {
+  RecordingUserInterface ui;
+  nbResetVisitFlags(INT_MAX - 1);
+  EXPECT_EQ(nbNextVertexFlag(), INT_MAX);
+  EXPECT_EQ(nbiNextVertexVisitedFlag(), INT_MAX);
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(nbNextVertexFlag(), INT_MAX);
+  EXPECT_EQ(nbiNextVertexVisitedFlag(), INT_MAX);
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[0].text, "Error in nbNextVertexFlag");
+  EXPECT_EQ(ui.messages[1].text, "Error in nbiNextVertexVisitedFlag");
+  nbResetVisitFlags(INT_MIN);
+}
+
+TEST_F(NaturalNeighbor3DTest, CircumsphereCoordinatesKeepALinearFieldAndCoverTheWindowWithCorners) {
+  latticeWithJitter(0.3);  // the data's box is [0, 6]^3, the 10% window [-0.6, 6.6]^3
+  const int count = vertices.count;
+  nbSetSibsonMode(0);
+  nbSetNodalFunction(NB_GRADIENT);
+  nbSetNodalFunctionSource(NB_FROM_ALL);
+  nbSetExtrapolateBeyondHull(true);
+  int estimates = 0;
+  auto estimate = [&estimates](double x, double y, double z) {
+    ++estimates;
+    return linear(x, y, z);
+  };
+  ASSERT_TRUE(nbSetUp3DNaturalNeighborInterpolation(vertices, tetras, nullptr, estimate));
+  EXPECT_EQ(estimates, 8);
+  EXPECT_EQ(vertices.count, count + 8);
+  const Point3d inside[] = {{1.1, 2.3, 3.7}, {3.3, 0.4, 5.1}, {5.5, 5.2, 0.9}, {6.4, -0.5, 3.0}};
+  for (const Point3d& p : inside)
+    EXPECT_NEAR(nbNaturalNeighbor3D(p.x, p.y, p.z, vertices, tetras), linear(p.x, p.y, p.z), 1e-5) << p.x;
+  EXPECT_TRUE(ui.messages.empty());
+  // Beyond the window even the corners do not reach: the message, and the outside value.
+  nbSetOutsideHullValue(-7.0, false, 1e-10);
+  EXPECT_EQ(nbNaturalNeighbor3D(9, 3, 3, vertices, tetras), -7.0);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text,
+            "Error: Point found outside convex hull of data point using Watson's Natural Neighbor Coordinates.  "
+            "It shouldn't do that");
+  nbFreeNaturalNeighborInterpolation3D(tetras, vertices);
+  EXPECT_EQ(vertices.count, count) << "the corners are gone";
 }

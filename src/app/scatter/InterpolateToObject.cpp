@@ -1,0 +1,91 @@
+#include "app/scatter/InterpolateToObject.h"
+
+#include <utility>
+#include <vector>
+
+#include "data/DataSet.h"
+#include "data/DataSetList.h"
+#include "data/tools/items/DataSetItems.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
+#include "geom/scatter/ScatterSet.h"
+#include "geom/scatter/interp/InterpDriver.h"
+#include "geom/scatter/interp/InterpOptions.h"
+#include "geom/scatter/items/ScatterTreeItem.h"
+
+namespace {
+
+InterpToObjectDialog& interpToObjectDialog() {
+  static InterpToObjectDialog dialog;
+  return dialog;
+}
+
+scatterrec* selectedTreeSet(bool is2D) {
+  std::vector<ETreeItem*> items;
+  ptGetSelectedItemsOfKind(items, is2D ? TI_SCAT2D : TI_SCAT3D);
+  for (ETreeItem* item : items)
+    if (auto* node = dynamic_cast<ETreeItemScat*>(item)) return node->GetSet();
+  return nullptr;
+}
+
+scatterrec* markedSet(const scatterlisttype& list, bool is2D) {
+  scatterrec* found = nullptr;
+  for (scatterrec* s = list.head; s; s = s->next) {
+    if (!s->selected) continue;
+    if (is2D) return s;
+    found = s;
+  }
+  return found;
+}
+
+EDataSetList::ScalarSteps stepsOf(const std::string& name, double refTime, const sciInterpResults& results,
+                                  const std::vector<std::vector<float>>& values, int extremes) {
+  EDataSetList::ScalarSteps steps;
+  steps.name = name;
+  steps.refTime = refTime;
+  steps.values = values;
+  steps.times = results.times;
+  steps.minima = results.min[extremes];
+  steps.maxima = results.max[extremes];
+  return steps;
+}
+
+void addDataSet(const sciInterpTarget& target, const EDataSetList::ScalarSteps& steps) {
+  EDataSetNodePool pool;
+  EDataSetNode* node = target.treeItem ? pool.Make(false) : nullptr;
+  if (functionrec* made = target.dataSets->NewScalarDataSet(target.moduleKind, steps, target.treeItem, node))
+    target.dataSets->SetActive(made);
+}
+
+}  // namespace
+
+void scSetInterpToObjectDialog(InterpToObjectDialog dialog) { interpToObjectDialog() = std::move(dialog); }
+
+scatterrec* sciGetInterpolationScatterSet(bool fromTree, bool is2D) {
+  if (fromTree) return selectedTreeSet(is2D);
+  scatterlisttype& list = scGetScatterList(is2D ? SCATTER_KIND_2D : SCATTER_KIND_3D);
+  if (scatterrec* marked = markedSet(list, is2D)) return marked;
+  return scGetActiveScatterSet(list);
+}
+
+EInterpOptions& sciModuleInterpOptions(int scatterKind) {
+  return scatterKind == SCATTER_KIND_2D ? gInterpOptions2D() : gInterpOptions3D();
+}
+
+bool sciConfirmInterpolation(bool noDialog, const char* caption, EInterpOptions& options, scatterrec* set,
+                             int scatterKind, std::string& name, functionrec*& dataSet) {
+  int step = 0;
+  if (!scCheckSetForInterpolation(set, options, dataSet, step)) return false;
+  name = options.GetDefaultDataSetName();
+  return noDialog || (interpToObjectDialog() && interpToObjectDialog()(caption, options, scatterKind, name));
+}
+
+void sciAddInterpolatedDataSets(const sciInterpTarget& target, const std::string& name, EInterpOptions& options,
+                                const functionrec& checked, const sciInterpResults& results) {
+  // The dialog may have chosen another source; the new datasets take that one's reference time.
+  const functionrec* source = options.FindDataSet(options.FindScatterSet());
+  const double refTime = (source ? *source : checked).GetRefTime();
+  if (!results.errors.empty()) addDataSet(target, stepsOf(name + "_err", refTime, results, results.errors, 1));
+  addDataSet(target, stepsOf(name, refTime, results, results.values, 0));
+  if (const auto& refresh = fnGetDataSetItemServices().refreshActive) refresh(false, target.moduleKind);
+}

@@ -1,0 +1,6 @@
+#include "data/PilotPointCells.h"
+
+std::vector<PilotPointCell>& gePilotPointCellList() {
+  static std::vector<PilotPointCell> cells;
+  return cells;
+}

@@ -16,6 +16,7 @@
 #include "display/ui/DispAttExchange.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/SampleData.h"
+#include "plots/frame/ui/CDlgPlotOptions.h"
 #include "uikit/ui/ButtonZELT.h"
 #include "uikit/ui/CheckButtonsZELT.h"
 #include "uikit/ui/ColorButtonStyles.h"
@@ -34,7 +35,7 @@ enum {
   IDC_HORIZONS = 32, IDC_HORIZONS_FONT = 2112, IDC_SECTION_EDGES = 31, IDC_SECTION_EDGES_LINE = 2227,
   IDC_SECTION_EDGE_MODE = 1779, IDC_SECTION_FACES = 10, IDC_SOILS = 2952, IDC_HGUS = 2953, IDC_POINTS = 34,
   IDC_POINTS_BUTTON = 2126, IDC_POINTS_RAMP = 35, IDC_LINES = 36, IDC_LINES_BUTTON = 2109, IDC_LINES_RAMP = 37,
-  IDC_COLOR_RAMP = 3, IDC_PLOTS = 38, IDC_PLOTS_BUTTON = 2110, IDC_PLOT_LENGTH = 23, IDC_MAXIMUM = 28,
+  IDC_COLOR_RAMP = 3, IDC_PLOTS = 38, IDC_PLOTS_BUTTON = 2110, IDC_PLOT_LENGTH = 23, IDC_PLOT_OPTIONS = 210, IDC_MAXIMUM = 28,
   IDC_MINIMUM = 27, IDC_DIFFERENCE = 9, IDC_SPECIFIED_RANGE = 44, IDC_RANGE_MIN = 25, IDC_RANGE_MAX = 2127,
 };
 constexpr const char* kEdgeModes[] = {"Auto", "Specified", "Material"};
@@ -97,6 +98,7 @@ CDlgDispOptsBorehole::CDlgDispOptsBorehole(QWidget* parent) : CPropertyPageZELT(
   d->addWidget(new CToggleBoxZELT("Data plots", IDC_PLOTS, samples), 3, 0);
   d->addWidget(new CColorButtonLine(IDC_PLOTS_BUTTON, samples), 3, 1);
   d->addWidget(labelled(samples, "Horizontal length:", new CEditZELTFloat(IDC_PLOT_LENGTH, samples)), 3, 2);
+  d->addWidget(new CButtonZELT("Plot Options...", IDC_PLOT_OPTIONS, samples), 4, 2);
 
   auto* range = new QGroupBox("Data Range", this);
   auto* r = new QGridLayout(range);
@@ -123,6 +125,8 @@ CDlgDispOptsBorehole::CDlgDispOptsBorehole(QWidget* parent) : CPropertyPageZELT(
           [this] { UpdateControls(); });
   connect(qobject_cast<QAbstractButton*>(kitDialogItem(this, IDC_COLOR_RAMP)), &QAbstractButton::clicked, this,
           [] { dpEditColorRampOptions(MODULE_BOREHOLE); });
+  connect(qobject_cast<QAbstractButton*>(kitDialogItem(this, IDC_PLOT_OPTIONS)), &QAbstractButton::clicked, this,
+          [this] { plEditPlotOptions(bhGetSamplePlotOptions(), this); });
 }
 
 void CDlgDispOptsBorehole::TransferOptions(DisplayOptionsDirection direction, bhdispoptsrec& record) {
@@ -183,6 +187,7 @@ void CDlgDispOptsBorehole::UpdateControls() {
   dlgEnableItem(this, IDC_POINTS_RAMP, dlgIsChecked(this, IDC_POINTS));
   dlgEnableItem(this, IDC_LINES_RAMP, dlgIsChecked(this, IDC_LINES));
   dlgEnableItem(this, IDC_PLOT_LENGTH, dlgIsChecked(this, IDC_PLOTS));
+  dlgEnableItem(this, IDC_PLOT_OPTIONS, dlgIsChecked(this, IDC_PLOTS));
   const bool specified = dlgIsChecked(this, IDC_SPECIFIED_RANGE);
   dlgEnableItem(this, IDC_RANGE_MIN, specified);
   dlgEnableItem(this, IDC_RANGE_MAX, specified);

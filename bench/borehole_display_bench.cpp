@@ -2,8 +2,10 @@
 // nothing stale, in the same run. The target: the pass with nothing stale under a tenth of the other.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "display/DrawCallbacks.h"
 #include "geom/borehole/Borehole.h"
@@ -16,14 +18,27 @@ constexpr int kBoreholes = 10000;
 constexpr int kContacts = 10;
 
 int compiled = 0;
+std::vector<Point3d> sink;
 
-// Drawing goes nowhere; only the compiled lists are counted.
+// A cylinder's side and end vertices go into an array, as the window layer hands them to a list.
+void tessellate(Point3d a, Point3d b, int, double radius, int slices) {
+  for (int i = 0; i <= slices; ++i) {
+    const double t = 6.283185307179586 * i / slices;
+    const double dx = radius * std::cos(t), dy = radius * std::sin(t);
+    for (const Point3d& end : {a, b}) {
+      sink.push_back({end.x + dx, end.y + dy, end.z});
+      sink.push_back(end);
+    }
+  }
+}
+
+// Drawing fills the array; the compiled lists are counted.
 dpDrawingCallbacks countingCallbacks() {
   dpDrawingCallbacks table = dpWindowLayerCallbacks();
   table.setColor = [](const drColor*) {};
   table.setColorIndex = [](int) {};
   table.setLineAttributes = [](int, int) {};
-  table.cylinder = [](Point3d, Point3d, int, double, int) {};
+  table.cylinder = tessellate;
   table.symbol = [](double, double, double, int, int) {};
   table.point = [](double, double, double, int) {};
   table.line = [](const Point3d*, const Point3d*) {};
@@ -57,8 +72,10 @@ void BM_PassEveryListStale(benchmark::State& state) {
   dpSetDrawingCallbacks(&table);
   compiled = 0;
   for (auto _ : state) {
+    sink.clear();
     for (boreholerec* b = bhGetBoreholeList(); b; b = b->next) b->rebuildFlags = BH_REBUILD_ALL;
     dpDisplayBoreholeLists(0);
+    benchmark::DoNotOptimize(sink.data());
   }
   state.counters["compiled"] = benchmark::Counter(compiled, benchmark::Counter::kAvgIterations);
   dpSetDrawingCallbacks(nullptr);

@@ -37,12 +37,26 @@ std::string listText(const char* format, const std::string& value) {
   return text;
 }
 
+// The GUID text of the borehole whose lists are being built: the six lists of one borehole come
+// one after another, so it is formatted once for them.
+const std::string& guidText(const boreholerec& b) {
+  static const boreholerec* last = nullptr;
+  static Guid lastGuid;
+  static std::string text;
+  if (last != &b || !(lastGuid == b.guid)) {
+    last = &b, lastGuid = b.guid;
+    text = utGuidToText(b.guid);
+  }
+  return text;
+}
+
 // The common pattern for one list; draw runs while recording, after the font (when given) is set.
 void buildList(boreholerec& b, unsigned char force, const char* format, unsigned bit, bool optionOn,
                const EDispAttFont* font, const std::function<void()>& draw, bool alwaysStale = false) {
   dpListBuild build;
-  build.name = listText(format, utGuidToText(b.guid));
-  build.layer = listText(format, b.name);
+  build.name = listText(format, guidText(b));
+  // The readable name serves only drawings recorded for CAD.
+  if (dpIsDrawingToCad()) build.layer = listText(format, b.name);
   build.needsRebuild = alwaysStale || dpTestRebuildFlag(b.rebuildFlags, bit);
   build.optionOn = optionOn;
   build.objectShown = b.visible;

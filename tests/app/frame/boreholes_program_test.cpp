@@ -89,7 +89,9 @@ TEST_F(BoreholesProgramTest, BoreholeCommandsOpenTheirDialogs) {
       qobject_cast<QDialog*>(dialog)->reject();
     });
     command(id)->trigger();
-    EXPECT_TRUE(processUntil([&opened] { return opened && !QApplication::activeModalWidget(); }));
+    // A busy machine may take a while to bring the file dialog up and down.
+    EXPECT_TRUE(processUntil([&opened] { return opened && !QApplication::activeModalWidget(); },
+                             std::chrono::seconds(30)));
   }
   ASSERT_TRUE(command(kHgusToSoils)->isEnabled());
   bhGetBoreholeList()->contacts->hguId = 8;

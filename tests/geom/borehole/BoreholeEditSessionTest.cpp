@@ -20,6 +20,14 @@ class BoreholeEditSessionTest : public BoreholeTest {
     mlDeleteAllMaterials();
   }
 
+  // Two sample points each, values 1, 2 for a and 3, 4 for b in one dataset "p".
+  static void addTwoSamplesEach(boreholerec* a, boreholerec* b) {
+    bhiAddSamplePoints(samplesDown(a, 2), a);
+    bhiAddSamplePoints(samplesDown(b, 2), b);
+    b->firstSampleIndex = 2;
+    ASSERT_TRUE(bhAddSampleDataSets(a, {{1, 2, 3, 4}}, {"p"}));
+  }
+
   struct Contact {
     double z;
     int soil, hgu;
@@ -66,10 +74,7 @@ TEST_F(BoreholeEditSessionTest, ContactsAreInsertedDeletedAndKeptDescending) {
 TEST_F(BoreholeEditSessionTest, DiscardLeavesTheProjectAsItWas) {
   boreholerec* a = addBorehole("A", 0, 0, {10, 0}, true);
   boreholerec* b = addBorehole("B", 5, 5, {10, 0}, true);
-  bhiAddSamplePoints(samplesDown(a, 2), a);
-  bhiAddSamplePoints(samplesDown(b, 2), b);
-  b->firstSampleIndex = 2;
-  ASSERT_TRUE(bhAddSampleDataSets(a, {{1, 2, 3, 4}}, {"p"}));
+  addTwoSamplesEach(a, b);
   const std::vector<Contact> before = contacts(a);
   {
     EBoreholeEditSession session;
@@ -93,10 +98,7 @@ TEST_F(BoreholeEditSessionTest, DiscardLeavesTheProjectAsItWas) {
 TEST_F(BoreholeEditSessionTest, CommitPutsTheCopiesInPlaceWithTheNodes) {
   boreholerec* a = addBorehole("A", 0, 0, {10, 0}, true);
   boreholerec* b = addBorehole("B", 5, 5, {10, 0}, true);
-  bhiAddSamplePoints(samplesDown(a, 2), a);
-  bhiAddSamplePoints(samplesDown(b, 2), b);
-  b->firstSampleIndex = 2;
-  ASSERT_TRUE(bhAddSampleDataSets(a, {{1, 2, 3, 4}}, {"p"}));
+  addTwoSamplesEach(a, b);
   ETreeItem* nodeA = a->treeItem;
   ETreeItem* folder = ptGetParentItem(nodeA);
   const Guid guidA = a->guid;

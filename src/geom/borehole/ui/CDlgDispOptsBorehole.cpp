@@ -22,6 +22,7 @@
 #include "uikit/ui/ColorButtonStyles.h"
 #include "uikit/ui/ComboBoxZELT.h"
 #include "uikit/ui/DialogItems.h"
+#include "uikit/ui/LabelledField.h"
 #include "uikit/ui/EditZELTFloat.h"
 #include "uikit/ui/EditZELTInt.h"
 #include "uikit/ui/StaticZELT.h"
@@ -43,15 +44,6 @@ constexpr unsigned kEditModifiedFlag = 1;
 
 QComboBox* combo(QWidget* page, int id) { return qobject_cast<QComboBox*>(kitDialogItem(page, id)); }
 
-QWidget* labelled(QWidget* parent, const char* text, QWidget* field) {
-  auto* box = new QWidget(parent);
-  auto* row = new QHBoxLayout(box);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->addWidget(new QLabel(text, box));
-  row->addWidget(field);
-  return box;
-}
-
 CComboBoxZELT* modeCombo(int id, QWidget* parent) {
   auto* c = new CComboBoxZELT(id, parent);
   for (const char* mode : kEdgeModes) c->AddString(mode);
@@ -66,10 +58,10 @@ CDlgDispOptsBorehole::CDlgDispOptsBorehole(QWidget* parent) : CPropertyPageZELT(
   auto* s = new QGridLayout(strata);
   s->addWidget(new CToggleBoxZELT("Borehole edges", IDC_EDGES, strata), 0, 0);
   s->addWidget(new CColorButton(IDC_EDGES_COLOR, strata), 0, 1);
-  s->addWidget(labelled(strata, "Color:", modeCombo(IDC_EDGE_MODE, strata)), 0, 2);
+  s->addWidget(kitLabelledField(strata, "Color:", modeCombo(IDC_EDGE_MODE, strata)), 0, 2);
   s->addWidget(new CToggleBoxZELT("Borehole faces", IDC_FACES, strata), 1, 0);
-  s->addWidget(labelled(strata, "Diameter:", new CEditZELTFloat(IDC_DIAMETER, strata)), 2, 0);
-  s->addWidget(labelled(strata, "Num. slices:", new CEditZELTInt(IDC_SLICES, strata)), 2, 1);
+  s->addWidget(kitLabelledField(strata, "Diameter:", new CEditZELTFloat(IDC_DIAMETER, strata)), 2, 0);
+  s->addWidget(kitLabelledField(strata, "Num. slices:", new CEditZELTInt(IDC_SLICES, strata)), 2, 1);
   s->addWidget(new CToggleBoxZELT("Hole names", IDC_NAMES, strata), 3, 0);
   s->addWidget(new CColorButtonText(IDC_NAMES_FONT, strata), 3, 1);
   s->addWidget(new CToggleBoxZELT("Water table symbol", IDC_WATER_TABLE, strata), 4, 0);
@@ -78,7 +70,7 @@ CDlgDispOptsBorehole::CDlgDispOptsBorehole(QWidget* parent) : CPropertyPageZELT(
   s->addWidget(new CColorButtonText(IDC_HORIZONS_FONT, strata), 5, 1);
   s->addWidget(new CToggleBoxZELT("Cross sections edges", IDC_SECTION_EDGES, strata), 6, 0);
   s->addWidget(new CColorButtonLine(IDC_SECTION_EDGES_LINE, strata), 6, 1);
-  s->addWidget(labelled(strata, "Color:", modeCombo(IDC_SECTION_EDGE_MODE, strata)), 6, 2);
+  s->addWidget(kitLabelledField(strata, "Color:", modeCombo(IDC_SECTION_EDGE_MODE, strata)), 6, 2);
   s->addWidget(new CToggleBoxZELT("Cross section faces", IDC_SECTION_FACES, strata), 7, 0);
 
   auto* material = new QGroupBox("Material display", this);
@@ -97,7 +89,7 @@ CDlgDispOptsBorehole::CDlgDispOptsBorehole(QWidget* parent) : CPropertyPageZELT(
   d->addWidget(new CButtonZELT("Color Ramp Options...", IDC_COLOR_RAMP, samples), 2, 0);
   d->addWidget(new CToggleBoxZELT("Data plots", IDC_PLOTS, samples), 3, 0);
   d->addWidget(new CColorButtonLine(IDC_PLOTS_BUTTON, samples), 3, 1);
-  d->addWidget(labelled(samples, "Horizontal length:", new CEditZELTFloat(IDC_PLOT_LENGTH, samples)), 3, 2);
+  d->addWidget(kitLabelledField(samples, "Horizontal length:", new CEditZELTFloat(IDC_PLOT_LENGTH, samples)), 3, 2);
   d->addWidget(new CButtonZELT("Plot Options...", IDC_PLOT_OPTIONS, samples), 4, 2);
 
   auto* range = new QGroupBox("Data Range", this);
@@ -109,8 +101,8 @@ CDlgDispOptsBorehole::CDlgDispOptsBorehole(QWidget* parent) : CPropertyPageZELT(
   r->addWidget(new QLabel("Difference:", range), 2, 0);
   r->addWidget(new CStaticZELT(IDC_DIFFERENCE, range), 2, 1);
   r->addWidget(new CToggleBoxZELT("Use specified range", IDC_SPECIFIED_RANGE, range), 3, 0);
-  r->addWidget(labelled(range, "Min value:", new CEditZELTFloat(IDC_RANGE_MIN, range)), 4, 0);
-  r->addWidget(labelled(range, "Max value:", new CEditZELTFloat(IDC_RANGE_MAX, range)), 4, 1);
+  r->addWidget(kitLabelledField(range, "Min value:", new CEditZELTFloat(IDC_RANGE_MIN, range)), 4, 0);
+  r->addWidget(kitLabelledField(range, "Max value:", new CEditZELTFloat(IDC_RANGE_MAX, range)), 4, 1);
 
   auto* layout = new QVBoxLayout(this);
   for (QWidget* group : {static_cast<QWidget*>(strata), static_cast<QWidget*>(material),

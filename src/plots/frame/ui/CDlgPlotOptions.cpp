@@ -11,6 +11,7 @@
 #include "uikit/ui/ColorButtonStyles.h"
 #include "uikit/ui/DialogButtons.h"
 #include "uikit/ui/DialogItems.h"
+#include "uikit/ui/LabelledField.h"
 #include "uikit/ui/EditZELT.h"
 #include "uikit/ui/EditZELTFloat.h"
 #include "uikit/ui/EditZELTInt.h"
@@ -28,15 +29,6 @@ enum {
 // The side radios in side order: top, left, bottom, right.
 constexpr int kSideIds[4] = {IDC_TOP, IDC_LEFT, IDC_BOTTOM, IDC_RIGHT};
 
-QWidget* labelled(QWidget* parent, const char* text, QWidget* field) {
-  auto* box = new QWidget(parent);
-  auto* row = new QHBoxLayout(box);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->addWidget(new QLabel(text, box));
-  row->addWidget(field);
-  return box;
-}
-
 }  // namespace
 
 CDlgPlotOptions::CDlgPlotOptions(const plotrec& plot, QWidget* parent)
@@ -50,9 +42,9 @@ CDlgPlotOptions::CDlgPlotOptions(const plotrec& plot, QWidget* parent)
                plot.yTick, plot.yLabelStep, plot.yGridStep};
 
   auto* titles = new QGridLayout;
-  titles->addWidget(labelled(this, "Title 1:", new CEditZELT(IDC_TITLE1, this)), 0, 0);
+  titles->addWidget(kitLabelledField(this, "Title 1:", new CEditZELT(IDC_TITLE1, this)), 0, 0);
   titles->addWidget(new CColorButtonText(IDC_TITLE1_FONT, this), 0, 1);
-  titles->addWidget(labelled(this, "Title 2:", new CEditZELT(IDC_TITLE2, this)), 1, 0);
+  titles->addWidget(kitLabelledField(this, "Title 2:", new CEditZELT(IDC_TITLE2, this)), 1, 0);
   titles->addWidget(new CColorButtonText(IDC_TITLE2_FONT, this), 1, 1);
 
   auto* sides = new QGroupBox("Axis", this);
@@ -64,16 +56,16 @@ CDlgPlotOptions::CDlgPlotOptions(const plotrec& plot, QWidget* parent)
   s->addWidget(new CToggleBoxZELT("Display axis", IDC_SHOW_AXIS, sides), 0, 1);
   s->addWidget(new CToggleBoxZELT("Display ticks", IDC_SHOW_TICKS, sides), 1, 1);
   s->addWidget(new CToggleBoxZELT("Display numbers", IDC_SHOW_NUMBERS, sides), 2, 1);
-  s->addWidget(labelled(sides, "Axis", new CColorButtonLine(IDC_AXIS_LINE, sides)), 0, 2);
-  s->addWidget(labelled(sides, "Number font", new CColorButtonText(IDC_NUMBER_FONT, sides)), 2, 2);
-  s->addWidget(labelled(sides, "Tick size:", new CEditZELTInt(IDC_TICK_SIZE, sides)), 3, 2);
+  s->addWidget(kitLabelledField(sides, "Axis", new CColorButtonLine(IDC_AXIS_LINE, sides)), 0, 2);
+  s->addWidget(kitLabelledField(sides, "Number font", new CColorButtonText(IDC_NUMBER_FONT, sides)), 2, 2);
+  s->addWidget(kitLabelledField(sides, "Tick size:", new CEditZELTInt(IDC_TICK_SIZE, sides)), 3, 2);
 
   auto* axes = new QGroupBox(this);
   auto* a = new QGridLayout(axes);
   // The axis radios are their own group: the side radios sit in another box.
   a->addWidget(new CRadioButtonZELT("X Axis", IDC_X_AXIS, axes), 0, 0);
   a->addWidget(new CRadioButtonZELT("Y Axis", IDC_Y_AXIS, axes), 0, 1);
-  a->addWidget(labelled(axes, "Axis title:", new CEditZELT(IDC_AXIS_TITLE, axes)), 1, 0);
+  a->addWidget(kitLabelledField(axes, "Axis title:", new CEditZELT(IDC_AXIS_TITLE, axes)), 1, 0);
   a->addWidget(new CColorButtonText(IDC_AXIS_TITLE_FONT, axes), 1, 1);
   a->addWidget(new CToggleBoxZELT("Display grid", IDC_SHOW_GRID, axes), 2, 0);
   a->addWidget(new CColorButtonLine(IDC_GRID_LINE, axes), 2, 1);
@@ -83,11 +75,11 @@ CDlgPlotOptions::CDlgPlotOptions(const plotrec& plot, QWidget* parent)
   sc->addWidget(new CRadioButtonZELT("Manual scale", IDC_MANUAL_SCALE, scale));
   a->addWidget(scale, 3, 0, 1, 2);
   a->addWidget(new CToggleBoxZELT("Use log scale", IDC_LOG, axes), 4, 0);
-  a->addWidget(labelled(axes, "Min:", new CEditZELTFloat(IDC_MIN, axes)), 5, 0);
-  a->addWidget(labelled(axes, "Max:", new CEditZELTFloat(IDC_MAX, axes)), 5, 1);
-  a->addWidget(labelled(axes, "Tick interval:", new CEditZELTFloat(IDC_TICK, axes)), 6, 0);
-  a->addWidget(labelled(axes, "Label every Nth tick(s):", new CEditZELTInt(IDC_LABEL_STEP, axes)), 7, 0);
-  a->addWidget(labelled(axes, "Grid every Nth tick(s):", new CEditZELTInt(IDC_GRID_STEP, axes)), 7, 1);
+  a->addWidget(kitLabelledField(axes, "Min:", new CEditZELTFloat(IDC_MIN, axes)), 5, 0);
+  a->addWidget(kitLabelledField(axes, "Max:", new CEditZELTFloat(IDC_MAX, axes)), 5, 1);
+  a->addWidget(kitLabelledField(axes, "Tick interval:", new CEditZELTFloat(IDC_TICK, axes)), 6, 0);
+  a->addWidget(kitLabelledField(axes, "Label every Nth tick(s):", new CEditZELTInt(IDC_LABEL_STEP, axes)), 7, 0);
+  a->addWidget(kitLabelledField(axes, "Grid every Nth tick(s):", new CEditZELTInt(IDC_GRID_STEP, axes)), 7, 1);
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(titles);

@@ -39,6 +39,7 @@
 #include "uikit/ui/CheckButtonsZELT.h"
 #include "uikit/ui/DialogButtons.h"
 #include "uikit/ui/DialogItems.h"
+#include "uikit/ui/LabelledField.h"
 #include "uikit/ui/EditZELTFloat.h"
 #include "uikit/ui/KitControl.h"
 #include "wingui/redraw/RedrawRequests.h"
@@ -94,15 +95,6 @@ void setCheck(QWidget* dialog, int id, bool on) {
   if (auto* button = qobject_cast<QAbstractButton*>(kitDialogItem(dialog, id))) button->setChecked(on);
 }
 
-QWidget* labelled(QWidget* parent, const char* text, QWidget* field) {
-  auto* box = new QWidget(parent);
-  auto* row = new QHBoxLayout(box);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->addWidget(new QLabel(text, box));
-  row->addWidget(field);
-  return box;
-}
-
 }  // namespace
 
 CDlgBoreholeEditor::CDlgBoreholeEditor(boreholerec* borehole, QWidget* parent)
@@ -129,8 +121,8 @@ CDlgBoreholeEditor::CDlgBoreholeEditor(boreholerec* borehole, QWidget* parent)
   c->addWidget(new CToggleBoxZELT("Set water table elevation:", IDC_WATER_TABLE, contacts), 0, 0);
   c->addWidget(new CEditZELTFloat(IDC_WATER_TABLE_Z, contacts), 0, 1);
   c->addWidget(new CToggleBoxZELT("Show all x, y", IDC_SHOW_ALL_XY, contacts), 1, 0);
-  c->addWidget(labelled(contacts, "X :", new CEditZELTFloat(IDC_X, contacts)), 1, 1);
-  c->addWidget(labelled(contacts, "Y :", new CEditZELTFloat(IDC_Y, contacts)), 1, 2);
+  c->addWidget(kitLabelledField(contacts, "X :", new CEditZELTFloat(IDC_X, contacts)), 1, 1);
+  c->addWidget(kitLabelledField(contacts, "Y :", new CEditZELTFloat(IDC_Y, contacts)), 1, 2);
   c->addWidget(m_sheet, 2, 0, 1, 3);
   auto* contactButtons = new QHBoxLayout;
   contactButtons->addWidget(new CButtonZELT("Insert", IDC_INSERT, contacts));

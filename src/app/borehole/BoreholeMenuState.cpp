@@ -4,8 +4,9 @@
 
 BoreholeMenuState bhBuildBoreholeMenuState(const BoreholeMenuFacts& facts) {
   BoreholeMenuState state;
-  state.lockAllBoreholes = true;
-  state.hgusToSoils = state.soilsToHgus = facts.boreholesExist;
+  // One flag, always set, serves the editor and the two ID copies.
+  state.boreholeEditor = state.hgusToSoils = state.soilsToHgus = true;
+  state.lockAllBoreholes = facts.boreholesExist;
   return state;
 }
 

@@ -27,6 +27,7 @@ boreholerec* boreholeList = nullptr;
 boreholerec* projectTail = nullptr;
 bool boreholesLocked = true;
 BoreholeTreeItemLink treeItemLink;
+std::function<void(boreholerec&)> displayListRelease;
 
 std::set<std::string> namesOf(const boreholerec* head) {
   std::set<std::string> names;
@@ -74,7 +75,13 @@ bool sameWithin(double a, double b, double tolerance) { return std::fabs(a - b) 
 
 boreholerec::boreholerec() : guid(newGuid()) {}
 
-boreholerec::~boreholerec() { bhiFreeContactList(contacts); }
+boreholerec::~boreholerec() {
+  bhiFreeContactList(contacts);
+  samplePoints.clear();
+  sampleValues.clear();
+  // The lists are recorded once more from nothing, which leaves them empty.
+  if (ownsDisplayLists && displayListRelease) displayListRelease(*this);
+}
 
 void boreholerec::SetName(const std::string& text, bool unique) {
   name = text;
@@ -96,6 +103,7 @@ bool boreholerec::IsVertical() const {
 }
 
 void bhSetTreeItemLink(BoreholeTreeItemLink link) { treeItemLink = std::move(link); }
+void bhSetDisplayListRelease(std::function<void(boreholerec&)> release) { displayListRelease = std::move(release); }
 const BoreholeTreeItemLink& bhGetTreeItemLink() { return treeItemLink; }
 
 boreholerec*& bhGetBoreholeList() { return boreholeList; }
@@ -154,6 +162,18 @@ contactrec* bhAddContact(boreholerec* borehole, double x, double y, double z, in
   return contact;
 }
 
+void bhDeleteContact(contactrec* contact) {
+  boreholerec* b = contact->borehole;
+  if (contact->above)
+    contact->above->below = contact->below;
+  else
+    b->contacts = contact->below;
+  if (contact->below) contact->below->above = contact->above;
+  delete contact;
+  bhSetEndPoints(b);
+  b->rebuildFlags = BH_REBUILD_ALL;
+}
+
 bool bhiCopyBorehole(double x, double y, double z, const boreholerec* source, boreholerec*& destination) {
   destination->SetName(source->name + " copy", true);
   const Point3d offset{x - source->top.x, y - source->top.y, z - source->top.z};
@@ -193,6 +213,8 @@ bool bhCopyBoreholeList(boreholerec*& destination, boreholerec*& source) {
     copy->name = s->name;
     copy->guid = s->guid;
     copy->rebuildFlags = s->rebuildFlags;
+    // The copy's lists are its source's (one GUID names both): freeing the copy leaves them alone.
+    copy->ownsDisplayLists = false;
   }
   return true;
 }
@@ -246,6 +268,13 @@ void bhiFreeContactList(contactrec*& head) {
     delete head;
     head = below;
   }
+}
+
+contactrec* bhGetContactAtRow(const boreholerec* borehole, int row) {
+  if (row < 1) return nullptr;
+  contactrec* c = borehole->contacts;
+  for (int r = 1; c && r < row; ++r) c = c->below;
+  return c;
 }
 
 int bhCountBoreholeContacts(const boreholerec* borehole) {

@@ -19,6 +19,17 @@ struct boreholerec;
 // Bits of the flags bytes.
 enum : unsigned char { BH_SELECTED = 0x20, CONTACT_SELECTED = 0x40 };
 
+// Bits of boreholerec::rebuildFlags, one per display list ("%s" is the borehole's GUID text).
+enum : unsigned {
+  BH_LIST_SEGMENTS = 0x01,       // "BH_%s_faces"
+  BH_LIST_NAMES = 0x02,          // "BH_%s_names"
+  BH_LIST_HORIZONS = 0x04,       // "BH_%s_horz"
+  BH_LIST_WATER_TABLE = 0x10,    // "BH_%s_wt"
+  BH_LIST_SAMPLE_POINTS = 0x20,  // "BH_%s_pts"
+  BH_LIST_SAMPLE_LINES = 0x40,   // "BH_%s_lines"
+  BH_REBUILD_ALL = 0xFFFFFFFFu,
+};
+
 struct contactrec {
   double x = 0.0, y = 0.0, z = 0.0;
   boreholerec* borehole = nullptr;  // the owner
@@ -28,6 +39,11 @@ struct contactrec {
   unsigned char flags = 0;
   int soilId = -1;  // material of the segment below the contact
   int hguId = -1;   // hydrogeologic unit of the segment below the contact
+
+  // The HGU ID while the display shows HGUs, else the soil ID.
+  int GetDisplayId() const;
+  // Sets the soil and the HGU ID to the same value.
+  void SetIds(int id) { soilId = hguId = id; }
 };
 
 struct boreholerec {
@@ -49,6 +65,16 @@ struct boreholerec {
   bool IsVertical() const;
   int SampleCount() const { return static_cast<int>(samplePoints.size()); }
 
+  // The display pass's steps for this borehole: each list is recorded when forced or when its bit
+  // is set, its option on and the borehole visible, then shown or hidden. Throw DispException.
+  void DisplayAll(unsigned char force);
+  void DisplaySegments(unsigned char force);
+  void DisplayNames(unsigned char force);
+  void DisplayWaterTable(unsigned char force);
+  void DisplayHorizonIds(unsigned char force);
+  void DisplaySamplePoints(unsigned char force);
+  void DisplaySampleLines(unsigned char force);
+
   boreholerec* next = nullptr;
   unsigned char flags = 0;
   Guid guid;
@@ -63,7 +89,7 @@ struct boreholerec {
   std::string name;
   bool visible = true;
   ETreeItem* treeItem = nullptr;  // owned by the explorer
-  int rebuildFlags = -1;          // display lists to record again
+  unsigned rebuildFlags = BH_REBUILD_ALL;  // display lists to record again
   int firstSampleIndex = -1;      // position of the first sample point in the sample datasets
 };
 
@@ -82,12 +108,16 @@ bool bhNewBorehole(boreholerec*& head, boreholerec*& created, bool makeTreeItem,
 bool bhNewContact(contactrec*& contact, boreholerec* borehole);
 // Appends a contact below the bottom contact; the top and bottom points are left alone.
 contactrec* bhAddContact(boreholerec* borehole, double x, double y, double z, int soilId, int hguId, int horizonId);
+// Unlinks and frees the contact; the top or bottom point follows a new top or bottom contact. Every
+// list of the borehole is recorded again.
+void bhDeleteContact(contactrec* contact);
 // Copies the source into the destination moved so that its top lands on (x, y, z); the name gets
 // " copy" (made unique among its tree item's siblings). The destination keeps its GUID and, until
 // the sample datasets are copied, shares the source's sample range.
 bool bhiCopyBorehole(double x, double y, double z, const boreholerec* source, boreholerec*& destination);
 // Appends to the destination a copy of every source borehole at its place, with its name, GUID and
-// tree item pointer. False at the first failure.
+// tree item pointer; the copies draw through their sources' lists and own none. False at the first
+// failure.
 bool bhCopyBoreholeList(boreholerec*& destination, boreholerec*& source);
 
 // --- Contacts
@@ -100,6 +130,8 @@ void bhSortContacts(boreholerec* borehole);
 void bhSetEndPoints(boreholerec* borehole);
 void bhiFreeContactList(contactrec*& head);
 int bhCountBoreholeContacts(const boreholerec* borehole);
+// The contact at the row of a contact table (1: the top one), or null.
+contactrec* bhGetContactAtRow(const boreholerec* borehole, int row);
 
 // --- Deleting
 // Frees the contacts and sample arrays and cuts the borehole's values out of the sample datasets

@@ -4,6 +4,7 @@
 #include "display/DispAtt.h"
 
 struct boreholerec;
+struct plotrec;
 
 // How segment edges are coloured.
 enum BoreholeEdgeColor { kBhEdgeAuto = 0, kBhEdgeSpecified = 1, kBhEdgeMaterial = 2 };
@@ -37,9 +38,11 @@ struct bhdispoptsrec {
 };
 
 bhdispoptsrec& bhGetDisplayOptions();
+// The frame, axes and titles of the sample data plots beside the boreholes.
+plotrec& bhGetSamplePlotOptions();
 
 // The width from the boreholes: with one, 1.15 times 5% of its depth; with more, 1.15 times 1% of
 // the plan diagonal of all contacts; with none, unchanged.
 void bhComputeDefaultWidth(const boreholerec* head);
-// Mode 2 resets the options; mode 0 resets them and reads every key present; mode 1 writes them.
+// Mode 2 resets both records; mode 0 resets them and reads every key present; mode 1 writes them.
 void bhExchangeDisplayOptions(int mode);

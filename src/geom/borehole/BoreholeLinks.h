@@ -22,3 +22,7 @@ struct BoreholeTreeItemLink {
 };
 void bhSetTreeItemLink(BoreholeTreeItemLink link);
 const BoreholeTreeItemLink& bhGetTreeItemLink();
+
+// The display's emptying of a borehole's six lists, run when a borehole that owns its lists is
+// destroyed; until the display installs it, nothing is released.
+void bhSetDisplayListRelease(std::function<void(boreholerec& borehole)> release);

@@ -1,5 +1,8 @@
 // Boreholes in the running program: a borehole card file given with -f lists its boreholes in the
-// "Boreholes" folder, and the Boreholes menu's and the nodes' commands act on them.
+// "Boreholes" folder, the Boreholes menu's and the nodes' commands act on them, and a project saved
+// with File > Save As brings them back.
+#include <QAbstractButton>
+#include <QFileDialog>
 #include <filesystem>
 #include <fstream>
 
@@ -8,18 +11,27 @@
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
+#include "data/DataSet.h"
+#include "data/DataSetList.h"
 #include "geom/borehole/Borehole.h"
+#include "geom/borehole/SampleData.h"
+#include "geom/borehole/editor/ui/CDlgBoreholeEditor.h"
+#include "uikit/sheet/ui/SpreadSheetZELT.h"
+#include "uikit/ui/KitControl.h"
+#include "platform/process/FakeProgram.h"
 
 namespace {
 
-constexpr int kSoilsToHgus = 37985, kLockAllBoreholes = 37300, kDuplicate = 38196;
+constexpr int kSoilsToHgus = 37985, kHgusToSoils = 37984, kLockAllBoreholes = 37300, kDuplicate = 38196,
+              kFileSaveAs = 37451, kBoreholeEditor = 37298, kDataCalculator = 37287, kColorRampOptions = 37288, kExportSelected = 38527;
 
 class BoreholesProgramTest : public RunningProgramFixture {
  protected:
   void SetUp() override {
     RunningProgramFixture::SetUp();
-    std::ofstream(file) << "BHOLE\nDISW 1\nDSETS 0\n"
-                           "BEGH\nBNAM \"north\"\nCONT 2\n  0\t0\t10\t1\t3\t0\n  0\t0\t0\t2\t4\t0\nENDH\n"
+    std::ofstream(file) << "BHOLE\nDISW 1\nDSETS 1 \"cpt\"\nACTDS \"cpt\"\n"
+                           "BEGH\nBNAM \"north\"\nWTE 7.5\nCONT 2\n  0\t0\t10\t1\t3\t0\n  0\t0\t0\t2\t4\t0\n"
+                           "SAMPPTS 2\n0\t0\t9\t1.5\n0\t0\t2\t4.25\nENDH\n"
                            "BEGH\nBNAM \"south\"\nCONT 2\n  50\t0\t8\t1\t1\t0\n  50\t0\t-2\t2\t2\t0\nENDH\n";
     start({"zelt", "-f", file.string()});
     ASSERT_TRUE(processUntil([] { return bhCountBoreholes(bhGetBoreholeList()) == 2; }));
@@ -61,6 +73,95 @@ TEST_F(BoreholesProgramTest, MenuCommandsReachTheBoreholes) {
   command(kDuplicate)->trigger();
   EXPECT_TRUE(processUntil([] { return nodeNames().size() == 3; }));
   EXPECT_EQ(nodeNames().back(), "north copy");
+}
+
+// The commands that open a window open it from the Boreholes menu and the boreholes' menus.
+TEST_F(BoreholesProgramTest, BoreholeCommandsOpenTheirDialogs) {
+  tnSetCurrentModule(MODULE_BOREHOLE);
+  ptTree().Select(bhGetBoreholeList()->treeItem);
+  app->frame()->actions().updateCommands();
+  for (int id : {kDataCalculator, kColorRampOptions, kExportSelected}) {
+    SCOPED_TRACE(id);
+    ASSERT_TRUE(command(id)->isEnabled());
+    bool opened = false;
+    whenModal([&opened](QWidget* dialog) {
+      opened = true;
+      qobject_cast<QDialog*>(dialog)->reject();
+    });
+    command(id)->trigger();
+    // A busy machine may take a while to bring the file dialog up and down.
+    EXPECT_TRUE(processUntil([&opened] { return opened && !QApplication::activeModalWidget(); },
+                             std::chrono::seconds(30)));
+  }
+  ASSERT_TRUE(command(kHgusToSoils)->isEnabled());
+  bhGetBoreholeList()->contacts->hguId = 8;
+  command(kHgusToSoils)->trigger();
+  EXPECT_TRUE(processUntil([] { return bhGetBoreholeList()->contacts->soilId == 8; }));
+}
+
+// The editor opens on the first borehole; Cancel after an edit leaves the boreholes as they were,
+// OK puts the edited copy in place under the same node.
+TEST_F(BoreholesProgramTest, TheBoreholeEditorEditsCopiesUntilOk) {
+  ASSERT_TRUE(command(kBoreholeEditor)->isEnabled());
+  ETreeItem* northNode = bhGetBoreholeList()->treeItem;
+  for (int button : {2, 1}) {  // Cancel, then OK
+    SCOPED_TRACE(button);
+    whenModal([button](QWidget* modal) {
+      auto* editor = dynamic_cast<CDlgBoreholeEditor*>(modal);
+      ASSERT_NE(editor, nullptr);
+      ASSERT_NE(editor->CurrentBorehole(), nullptr);
+      EXPECT_EQ(editor->CurrentBorehole()->name, "north");
+      EXPECT_EQ(editor->Sheet()->GetColumnCount(), 7);
+      EXPECT_EQ(editor->Sheet()->GetRowCount(), 4) << "titles, two contacts, the empty row";
+      for (int canvas : {30, 31, 32}) EXPECT_NE(kitDialogItem(modal, canvas), nullptr) << canvas;
+      qobject_cast<QAbstractButton*>(kitDialogItem(modal, 7))->click();  // "Insert" below the bottom
+      EXPECT_EQ(editor->Sheet()->GetRowCount(), 5);
+      qobject_cast<QAbstractButton*>(kitDialogItem(modal, button))->click();
+    });
+    command(kBoreholeEditor)->trigger();
+    ASSERT_TRUE(processUntil([] { return !QApplication::activeModalWidget(); }));
+    EXPECT_EQ(bhCountBoreholeContacts(bhGetBoreholeList()), button == 2 ? 2 : 3);
+  }
+  EXPECT_EQ(bhCountBoreholes(bhGetBoreholeList()), 2);
+  EXPECT_EQ(bhGetBoreholeList()->treeItem, northNode);
+  EXPECT_EQ(bhGetBoreholeList()->bottom.z, -10);
+}
+
+// The project keeps what the card file gave: boreholes, the water table and the sample dataset.
+TEST_F(BoreholesProgramTest, SaveAsKeepsBoreholesWaterTablesAndSampleData) {
+  FakeProgramFolder dir;
+  const std::string path = dir.folder() + "wells.kvj";
+  daSetProjectName(dir.folder(), "wells");
+  setProjectModifiedFlags(PM_DATA, 1);
+  whenModal([](QWidget* modal) {
+    // Whatever comes up is closed, so that a wrong window fails the test instead of hanging it.
+    EXPECT_NE(qobject_cast<QFileDialog*>(modal), nullptr) << modal->windowTitle().toStdString();
+    qobject_cast<QDialog*>(modal)->accept();
+  });
+  command(kFileSaveAs)->trigger();
+  ASSERT_TRUE(processUntil([] { return testProjectModifiedFlags(PM_ALL) == 0; }));
+  ASSERT_TRUE(std::filesystem::exists(path));
+  stop();
+  // A new process starts without boreholes; this one must too, to show what the file brings back.
+  bhDeleteAllBoreholes();
+
+  start({"zelt", "-f", path});
+  ASSERT_TRUE(processUntil([] { return bhCountBoreholes(bhGetBoreholeList()) == 2; }));
+  EXPECT_EQ(nodeNames(), (std::vector<std::string>{"north", "south"}));
+  const boreholerec* north = bhGetBoreholeList();
+  EXPECT_TRUE(north->hasWaterTable);
+  EXPECT_EQ(north->waterTableElevation, 7.5);
+  EXPECT_FALSE(north->next->hasWaterTable);
+  ASSERT_EQ(north->SampleCount(), 2);
+  EXPECT_EQ(north->samplePoints[1].z, 2.0);
+  functionlisttype& datasets = bhGetSampleDataSets();
+  ASSERT_EQ(datasets.count(), 1);
+  EXPECT_EQ(datasets.head()->GetName(), "cpt");
+  std::vector<float> values;
+  std::vector<unsigned char> flags;
+  ASSERT_TRUE(datasets.head()->GetScalarValues(0, values, flags));
+  EXPECT_EQ(values, (std::vector<float>{1.5f, 4.25f}));
+  EXPECT_EQ(north->sampleValues, (std::vector<float>{1.5f, 4.25f}));
 }
 
 }  // namespace

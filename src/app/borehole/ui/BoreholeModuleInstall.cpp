@@ -8,6 +8,8 @@
 #include "data/tools/ui/DlgDataCalculator.h"
 #include "data/tree/TreeLookups.h"
 #include "geom/borehole/Borehole.h"
+#include "geom/borehole/BoreholeDisplay.h"
+#include "geom/borehole/editor/ui/CDlgBoreholeEditor.h"
 #include "geom/borehole/SampleData.h"
 #include "geom/borehole/items/BoreholeTreeItems.h"
 #include "geom/borehole/ui/CDlgDispOptsBorehole.h"
@@ -47,4 +49,7 @@ void bhInstallBoreholeModule() {
   cmSetCommandHandler(kBoreholeDataCalculator, dataCalculatorCommand);
   addSampleDataFact();
   bhRegisterDisplayOptionsPage();
+  bhInstallBoreholeDisplay();
+  cmSetCommandHandler(CMD_BOREHOLE_EDITOR, [] { bhRunBoreholeEditor(nullptr); });
+  bhSetBoreholeEditorRunner(bhRunBoreholeEditor);
 }

@@ -21,20 +21,20 @@ namespace {
 constexpr unsigned kEditModifiedFlag = 1;
 constexpr int kTabDelimited = 0;
 
-double viewDiagonal() {
+}  // namespace
+
+double bhViewDiagonal() {
   double minX, minY, minZ, maxX, maxY, maxZ;
   maGetViewExtents(&minX, &minY, &minZ, &maxX, &maxY, &maxZ);
   return std::hypot(maxX - minX, maxY - minY);
 }
 
-}  // namespace
-
-Point3d bhFindDuplicateLocation(const boreholerec* borehole, double diagonal) {
+Point3d bhFindDuplicateLocation(const boreholerec* borehole, double diagonal, const boreholerec* head) {
   const double d = 0.1 * diagonal;
   const double shift = d > 0.0 ? d : 10.0;
   Point3d place{borehole->bottom.x + shift, borehole->bottom.y + shift, borehole->top.z};
   std::set<std::pair<double, double>> tops;
-  for (const boreholerec* b = bhGetBoreholeList(); b; b = b->next) tops.insert({b->top.x, b->top.y});
+  for (const boreholerec* b = head; b; b = b->next) tops.insert({b->top.x, b->top.y});
   // A view without extent would give a step of 0 and never leave a taken place.
   const double step = d > 0.0 ? 0.1 * d : 1.0;
   while (tops.count({place.x, place.y})) place.x += step;
@@ -42,7 +42,7 @@ Point3d bhFindDuplicateLocation(const boreholerec* borehole, double diagonal) {
 }
 
 boreholerec* bhDuplicateBorehole(boreholerec* borehole, ETreeItem* parent) {
-  const Point3d place = bhFindDuplicateLocation(borehole, viewDiagonal());
+  const Point3d place = bhFindDuplicateLocation(borehole, bhViewDiagonal(), bhGetBoreholeList());
   boreholerec*& head = bhGetBoreholeList();
   boreholerec* copy = nullptr;
   if (!bhNewBorehole(head, copy, true, parent, nullptr, false)) return nullptr;

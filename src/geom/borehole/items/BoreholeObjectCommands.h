@@ -10,8 +10,10 @@ struct boreholerec;
 
 // The place of a duplicate: the borehole's bottom moved by a tenth of the view's plan diagonal d in x
 // and y (10 without a view extent), at its top z; moved east by d / 10 (1 when d is 0) while a
-// borehole's top already stands there.
-Point3d bhFindDuplicateLocation(const boreholerec* borehole, double viewDiagonal);
+// borehole of the list already has its top there.
+Point3d bhFindDuplicateLocation(const boreholerec* borehole, double viewDiagonal, const boreholerec* head);
+// The plan diagonal of the current view's visible area.
+double bhViewDiagonal();
 // A copy of the borehole at the free place, named with " copy", with its own sample values and a
 // node under the parent; null when it could not be made.
 boreholerec* bhDuplicateBorehole(boreholerec* borehole, ETreeItem* parent);

@@ -22,6 +22,8 @@ constexpr int kBoreholeRootSlot = 2;
 constexpr int kHorizonsEditor = 38286;
 constexpr int kLengthUnits = 20000;
 
+std::function<int(boreholerec*)> editorRunner;
+
 bool ownedByThis(const ETreeItem* folder, const ETreeItem* dragged) {
   return dragged && ptGetOwnerItem(dragged) == folder;
 }
@@ -93,6 +95,16 @@ void ETreeItemBrHole::Export() {
 ETreeItemBrHoleFolder::ETreeItemBrHoleFolder() : ETreeItemKVX(TI_BRHOLEFOLDER) { SetItemName("Boreholes"); }
 
 void ETreeItemBrHoleFolder::Open() { bhShowBoreholeFolderProperties(); }
+
+bool ETreeItemBrHoleFolder::ShowProperties() { return editorRunner && editorRunner(nullptr) == 1; }
+
+void ETreeItemBrHole::Open() {
+  if (m_borehole && editorRunner) editorRunner(m_borehole);
+}
+
+bool ETreeItemBrHole::ShowProperties() { return m_borehole && editorRunner && editorRunner(m_borehole) == 1; }
+
+void bhSetBoreholeEditorRunner(std::function<int(boreholerec*)> runner) { editorRunner = std::move(runner); }
 
 void ETreeItemBrHoleFolder::GetMainMenuCommands(std::vector<int>& commands, int) const {
   commands.push_back(kHorizonsEditor);

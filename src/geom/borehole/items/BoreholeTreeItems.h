@@ -2,6 +2,8 @@
 // The explorer nodes of the borehole module: one ETreeItemBrHole per borehole inside the
 // "Boreholes" folder (ETreeItemBrHoleFolder) under the module's root. A node and its borehole point
 // at each other; before either goes away it clears the other's pointer.
+#include <functional>
+
 #include "data/tree/TreeItem.h"
 
 struct boreholerec;
@@ -39,6 +41,9 @@ class ETreeItemBrHole : public ETreeItemKVX {
   void SetGuid(const Guid& guid) override;
   void Export() override;
   void* GetObject() const override { return m_borehole; }
+  // Both run the borehole editor on this borehole.
+  void Open() override;
+  bool ShowProperties() override;
   bool IsInserting() const { return m_insertion; }
 
  private:
@@ -54,6 +59,8 @@ class ETreeItemBrHoleFolder : public ETreeItemKVX {
   void GetIcons(int& normal, int& active) const override { normal = active = 61; }
   std::string GetTypeTag() const override { return "TIBRHOLEFOLDER"; }
   void Open() override;
+  // The borehole editor with no borehole chosen.
+  bool ShowProperties() override;
   int GetContextMenuId() const override { return 686; }
   void GetMainMenuCommands(std::vector<int>& commands, int selectedCount) const override;
   int GetDefaultParentSlot() const override { return 2; }
@@ -73,5 +80,7 @@ ETreeItem* bhGetBoreholeFolder();
 // The folder's summary: the number of boreholes and the box of their contacts, or "There is no
 // Borehole data." without boreholes.
 void bhShowBoreholeFolderProperties();
+// The borehole editor as the nodes run it (the dialog's result, 1 for OK); installed with the dialog.
+void bhSetBoreholeEditorRunner(std::function<int(boreholerec* borehole)> runner);
 // Makes the borehole records create, rename and detach their nodes through these classes.
 void bhInstallBoreholeTreeItems();

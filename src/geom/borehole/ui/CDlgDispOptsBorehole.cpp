@@ -16,11 +16,13 @@
 #include "display/ui/DispAttExchange.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/SampleData.h"
+#include "plots/frame/ui/CDlgPlotOptions.h"
 #include "uikit/ui/ButtonZELT.h"
 #include "uikit/ui/CheckButtonsZELT.h"
 #include "uikit/ui/ColorButtonStyles.h"
 #include "uikit/ui/ComboBoxZELT.h"
 #include "uikit/ui/DialogItems.h"
+#include "uikit/ui/LabelledField.h"
 #include "uikit/ui/EditZELTFloat.h"
 #include "uikit/ui/EditZELTInt.h"
 #include "uikit/ui/StaticZELT.h"
@@ -34,22 +36,13 @@ enum {
   IDC_HORIZONS = 32, IDC_HORIZONS_FONT = 2112, IDC_SECTION_EDGES = 31, IDC_SECTION_EDGES_LINE = 2227,
   IDC_SECTION_EDGE_MODE = 1779, IDC_SECTION_FACES = 10, IDC_SOILS = 2952, IDC_HGUS = 2953, IDC_POINTS = 34,
   IDC_POINTS_BUTTON = 2126, IDC_POINTS_RAMP = 35, IDC_LINES = 36, IDC_LINES_BUTTON = 2109, IDC_LINES_RAMP = 37,
-  IDC_COLOR_RAMP = 3, IDC_PLOTS = 38, IDC_PLOTS_BUTTON = 2110, IDC_PLOT_LENGTH = 23, IDC_MAXIMUM = 28,
+  IDC_COLOR_RAMP = 3, IDC_PLOTS = 38, IDC_PLOTS_BUTTON = 2110, IDC_PLOT_LENGTH = 23, IDC_PLOT_OPTIONS = 210, IDC_MAXIMUM = 28,
   IDC_MINIMUM = 27, IDC_DIFFERENCE = 9, IDC_SPECIFIED_RANGE = 44, IDC_RANGE_MIN = 25, IDC_RANGE_MAX = 2127,
 };
 constexpr const char* kEdgeModes[] = {"Auto", "Specified", "Material"};
 constexpr unsigned kEditModifiedFlag = 1;
 
 QComboBox* combo(QWidget* page, int id) { return qobject_cast<QComboBox*>(kitDialogItem(page, id)); }
-
-QWidget* labelled(QWidget* parent, const char* text, QWidget* field) {
-  auto* box = new QWidget(parent);
-  auto* row = new QHBoxLayout(box);
-  row->setContentsMargins(0, 0, 0, 0);
-  row->addWidget(new QLabel(text, box));
-  row->addWidget(field);
-  return box;
-}
 
 CComboBoxZELT* modeCombo(int id, QWidget* parent) {
   auto* c = new CComboBoxZELT(id, parent);
@@ -65,10 +58,10 @@ CDlgDispOptsBorehole::CDlgDispOptsBorehole(QWidget* parent) : CPropertyPageZELT(
   auto* s = new QGridLayout(strata);
   s->addWidget(new CToggleBoxZELT("Borehole edges", IDC_EDGES, strata), 0, 0);
   s->addWidget(new CColorButton(IDC_EDGES_COLOR, strata), 0, 1);
-  s->addWidget(labelled(strata, "Color:", modeCombo(IDC_EDGE_MODE, strata)), 0, 2);
+  s->addWidget(kitLabelledField(strata, "Color:", modeCombo(IDC_EDGE_MODE, strata)), 0, 2);
   s->addWidget(new CToggleBoxZELT("Borehole faces", IDC_FACES, strata), 1, 0);
-  s->addWidget(labelled(strata, "Diameter:", new CEditZELTFloat(IDC_DIAMETER, strata)), 2, 0);
-  s->addWidget(labelled(strata, "Num. slices:", new CEditZELTInt(IDC_SLICES, strata)), 2, 1);
+  s->addWidget(kitLabelledField(strata, "Diameter:", new CEditZELTFloat(IDC_DIAMETER, strata)), 2, 0);
+  s->addWidget(kitLabelledField(strata, "Num. slices:", new CEditZELTInt(IDC_SLICES, strata)), 2, 1);
   s->addWidget(new CToggleBoxZELT("Hole names", IDC_NAMES, strata), 3, 0);
   s->addWidget(new CColorButtonText(IDC_NAMES_FONT, strata), 3, 1);
   s->addWidget(new CToggleBoxZELT("Water table symbol", IDC_WATER_TABLE, strata), 4, 0);
@@ -77,7 +70,7 @@ CDlgDispOptsBorehole::CDlgDispOptsBorehole(QWidget* parent) : CPropertyPageZELT(
   s->addWidget(new CColorButtonText(IDC_HORIZONS_FONT, strata), 5, 1);
   s->addWidget(new CToggleBoxZELT("Cross sections edges", IDC_SECTION_EDGES, strata), 6, 0);
   s->addWidget(new CColorButtonLine(IDC_SECTION_EDGES_LINE, strata), 6, 1);
-  s->addWidget(labelled(strata, "Color:", modeCombo(IDC_SECTION_EDGE_MODE, strata)), 6, 2);
+  s->addWidget(kitLabelledField(strata, "Color:", modeCombo(IDC_SECTION_EDGE_MODE, strata)), 6, 2);
   s->addWidget(new CToggleBoxZELT("Cross section faces", IDC_SECTION_FACES, strata), 7, 0);
 
   auto* material = new QGroupBox("Material display", this);
@@ -96,7 +89,8 @@ CDlgDispOptsBorehole::CDlgDispOptsBorehole(QWidget* parent) : CPropertyPageZELT(
   d->addWidget(new CButtonZELT("Color Ramp Options...", IDC_COLOR_RAMP, samples), 2, 0);
   d->addWidget(new CToggleBoxZELT("Data plots", IDC_PLOTS, samples), 3, 0);
   d->addWidget(new CColorButtonLine(IDC_PLOTS_BUTTON, samples), 3, 1);
-  d->addWidget(labelled(samples, "Horizontal length:", new CEditZELTFloat(IDC_PLOT_LENGTH, samples)), 3, 2);
+  d->addWidget(kitLabelledField(samples, "Horizontal length:", new CEditZELTFloat(IDC_PLOT_LENGTH, samples)), 3, 2);
+  d->addWidget(new CButtonZELT("Plot Options...", IDC_PLOT_OPTIONS, samples), 4, 2);
 
   auto* range = new QGroupBox("Data Range", this);
   auto* r = new QGridLayout(range);
@@ -107,8 +101,8 @@ CDlgDispOptsBorehole::CDlgDispOptsBorehole(QWidget* parent) : CPropertyPageZELT(
   r->addWidget(new QLabel("Difference:", range), 2, 0);
   r->addWidget(new CStaticZELT(IDC_DIFFERENCE, range), 2, 1);
   r->addWidget(new CToggleBoxZELT("Use specified range", IDC_SPECIFIED_RANGE, range), 3, 0);
-  r->addWidget(labelled(range, "Min value:", new CEditZELTFloat(IDC_RANGE_MIN, range)), 4, 0);
-  r->addWidget(labelled(range, "Max value:", new CEditZELTFloat(IDC_RANGE_MAX, range)), 4, 1);
+  r->addWidget(kitLabelledField(range, "Min value:", new CEditZELTFloat(IDC_RANGE_MIN, range)), 4, 0);
+  r->addWidget(kitLabelledField(range, "Max value:", new CEditZELTFloat(IDC_RANGE_MAX, range)), 4, 1);
 
   auto* layout = new QVBoxLayout(this);
   for (QWidget* group : {static_cast<QWidget*>(strata), static_cast<QWidget*>(material),
@@ -123,6 +117,8 @@ CDlgDispOptsBorehole::CDlgDispOptsBorehole(QWidget* parent) : CPropertyPageZELT(
           [this] { UpdateControls(); });
   connect(qobject_cast<QAbstractButton*>(kitDialogItem(this, IDC_COLOR_RAMP)), &QAbstractButton::clicked, this,
           [] { dpEditColorRampOptions(MODULE_BOREHOLE); });
+  connect(qobject_cast<QAbstractButton*>(kitDialogItem(this, IDC_PLOT_OPTIONS)), &QAbstractButton::clicked, this,
+          [this] { plEditPlotOptions(bhGetSamplePlotOptions(), this); });
 }
 
 void CDlgDispOptsBorehole::TransferOptions(DisplayOptionsDirection direction, bhdispoptsrec& record) {
@@ -183,6 +179,7 @@ void CDlgDispOptsBorehole::UpdateControls() {
   dlgEnableItem(this, IDC_POINTS_RAMP, dlgIsChecked(this, IDC_POINTS));
   dlgEnableItem(this, IDC_LINES_RAMP, dlgIsChecked(this, IDC_LINES));
   dlgEnableItem(this, IDC_PLOT_LENGTH, dlgIsChecked(this, IDC_PLOTS));
+  dlgEnableItem(this, IDC_PLOT_OPTIONS, dlgIsChecked(this, IDC_PLOTS));
   const bool specified = dlgIsChecked(this, IDC_SPECIFIED_RANGE);
   dlgEnableItem(this, IDC_RANGE_MIN, specified);
   dlgEnableItem(this, IDC_RANGE_MAX, specified);

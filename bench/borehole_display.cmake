@@ -1,0 +1,1 @@
+zelt_bench(zelt_borehole_display_bench borehole_display_bench.cpp LIBS zelt_borehole zelt_base)

@@ -4,6 +4,7 @@
 
 #include "app/commands/CommandRouter.h"
 #include "app/commands/UpdateRules.h"
+#include "app/scatter/GridToScatter.h"
 #include "app/scatter/ScatterToTin.h"
 #include "app/tin/TinCommands.h"
 #include "base/Messages.h"
@@ -12,6 +13,7 @@
 #include "data/tree/Questions.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
+#include "geom/grid/GridRecord.h"
 #include "geom/scatter/ScatterConversions.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/tin/Tin.h"
@@ -49,6 +51,10 @@ void scInstallScatterConversionCommands() {
   for (int id : {int(CMD_SCAT2D_NEW_SET), int(CMD_SCAT3D_NEW_SET)}) cmSetEnableRule(id, [] { return true; });
   cmSetCommandHandler(CMD_TIN_TO_2D_SCATTER, scTinTo2DScatterPointsCommand);
   cmSetEnableRule(CMD_TIN_TO_2D_SCATTER, [] { return tnGetTinMenuState().tinTo2DScatterPoints; });
+  cmSetCommandHandler(CMD_GRID_TO_2D_SCATTER, scGridTo2DScatterPointsCommand);
+  cmSetEnableRule(CMD_GRID_TO_2D_SCATTER, [] { return ge2DGrid().exists(); });
+  cmSetCommandHandler(CMD_GRID_TO_3D_SCATTER, scGridTo3DScatterPointsCommand);
+  cmSetEnableRule(CMD_GRID_TO_3D_SCATTER, [] { return ge3DGrid().exists(); });
   cmSetCommandHandler(CMD_SCATTER_TO_TIN, [] { scScatterPointsToTinCommand(ptRunningContextCommand()); });
   // A set that exists is selected or made active by the command.
   cmSetEnableRule(CMD_SCATTER_TO_TIN, [] { return scGet2DScatterList().head != nullptr; });

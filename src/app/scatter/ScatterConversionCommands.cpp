@@ -5,6 +5,7 @@
 #include "app/commands/CommandRouter.h"
 #include "app/commands/UpdateRules.h"
 #include "app/scatter/GridToScatter.h"
+#include "app/scatter/MeshToScatter.h"
 #include "app/scatter/ScatterToTin.h"
 #include "app/tin/TinCommands.h"
 #include "base/Messages.h"
@@ -14,6 +15,7 @@
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/mesh/record/MeshRecord.h"
 #include "geom/scatter/ScatterConversions.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/tin/Tin.h"
@@ -55,6 +57,11 @@ void scInstallScatterConversionCommands() {
   cmSetEnableRule(CMD_GRID_TO_2D_SCATTER, [] { return ge2DGrid().exists(); });
   cmSetCommandHandler(CMD_GRID_TO_3D_SCATTER, scGridTo3DScatterPointsCommand);
   cmSetEnableRule(CMD_GRID_TO_3D_SCATTER, [] { return ge3DGrid().exists(); });
+  cmSetCommandHandler(CMD_MESH_TO_2D_SCATTER, scMeshTo2DScatterPointsCommand);
+  cmSetEnableRule(CMD_MESH_TO_2D_SCATTER, [] { return me2DMesh().nodes.first != nullptr; });
+  cmSetCommandHandler(CMD_MESH_TO_3D_SCATTER, scMeshTo3DScatterPointsCommand);
+  cmSetEnableRule(CMD_MESH_TO_3D_SCATTER,
+                  [] { return me3DMesh().nodes.first != nullptr || me3DMesh().elements.head != nullptr; });
   cmSetCommandHandler(CMD_SCATTER_TO_TIN, [] { scScatterPointsToTinCommand(ptRunningContextCommand()); });
   // A set that exists is selected or made active by the command.
   cmSetEnableRule(CMD_SCATTER_TO_TIN, [] { return scGet2DScatterList().head != nullptr; });

@@ -19,11 +19,15 @@
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeServices.h"
 #include "display/ui/DlgDisplayOptions.h"
+#include "geom/grid/GridBuild.h"
+#include "geom/grid/GridCreate.h"
+#include "geom/grid/GridRecord.h"
 #include "geom/scatter/ScatterDataSets.h"
 #include "geom/scatter/ScatterDisplayOptions.h"
 #include "geom/scatter/ScatterSet.h"
 #include "support/ModalDialogs.h"
 #include "geom/tin/Tin.h"
+#include "io/datafiles/deletion/GridDeletion.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/KitControl.h"
 #include "uikit/ui/TabDialogZELT.h"
@@ -31,9 +35,9 @@
 
 namespace {
 
-constexpr int kModuleTin = 0, kModule2DScatter = 5, kModule3DScatter = 8;
+constexpr int kModuleTin = 0, kModule2DGrid = 4, kModule2DScatter = 5, kModule3DScatter = 8;
 constexpr int kLockAll2D = 37855, kLockAll3D = 37856, kNewSet3D = 38213, kDisplayOptions = 37322;
-constexpr int kScatterToTin = 37186, kTinToScatter = 37949;
+constexpr int kScatterToTin = 37186, kTinToScatter = 37949, kGridTo2DScatter = 37145;
 
 class ScatterProgramTest : public RunningProgramFixture {
  protected:
@@ -232,6 +236,29 @@ TEST_F(ScatterProgramTest, TinToScatterPointsWithoutATinWarns) {
   });
   scTinTo2DScatterPointsCommand();
   EXPECT_EQ(text, "There must be TIN data to perform this operation.");
+}
+
+TEST_F(ScatterProgramTest, GridToScatterPointsAsksTheNameAndAddsASetOfTheCells) {
+  gridcreaterec p;
+  p.is2D = 1;
+  p.numCellsX = 3, p.numCellsY = 2;
+  p.lengthX = 30.0, p.lengthY = 20.0;
+  ge2DGrid().gridType = kCellCentred;
+  ASSERT_TRUE(fdiBuild2DGrid(p, 1, nullptr, nullptr, nullptr, false));
+  tnSetCurrentModule(kModule2DGrid);
+  ASSERT_TRUE(processUntil([this] { return command(kGridTo2DScatter)->isEnabled(); }));
+  QString title;
+  whenModal([&title](QWidget* dialog) {
+    title = dialog->windowTitle();
+    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+      if (button->text() == "OK") button->click();
+  });
+  command(kGridTo2DScatter)->trigger();
+  EXPECT_EQ(title, "Scatter Point Set Name");
+  ASSERT_EQ(scGet2DScatterList().count, 4);
+  EXPECT_EQ(scGet2DScatterList().active->name, "scatter");
+  EXPECT_EQ(scGet2DScatterList().active->points.count, 6);
+  daDelete2DGridData();
 }
 
 }  // namespace

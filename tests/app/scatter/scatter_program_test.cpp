@@ -22,12 +22,14 @@
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/mesh/record/MeshRecord.h"
 #include "geom/scatter/ScatterDataSets.h"
 #include "geom/scatter/ScatterDisplayOptions.h"
 #include "geom/scatter/ScatterSet.h"
 #include "support/ModalDialogs.h"
 #include "geom/tin/Tin.h"
 #include "io/datafiles/deletion/GridDeletion.h"
+#include "io/datafiles/mesh/MeshDeletion.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/KitControl.h"
 #include "uikit/ui/TabDialogZELT.h"
@@ -35,9 +37,10 @@
 
 namespace {
 
-constexpr int kModuleTin = 0, kModule2DGrid = 4, kModule2DScatter = 5, kModule3DScatter = 8;
+constexpr int kModuleTin = 0, kModule2DMesh = 3, kModule2DGrid = 4, kModule2DScatter = 5, kModule3DScatter = 8;
 constexpr int kLockAll2D = 37855, kLockAll3D = 37856, kNewSet3D = 38213, kDisplayOptions = 37322;
-constexpr int kScatterToTin = 37186, kTinToScatter = 37949, kGridTo2DScatter = 37145;
+constexpr int kScatterToTin = 37186, kTinToScatter = 37949, kGridTo2DScatter = 37145, kMeshToTin = 38499,
+              kMeshTo2DScatter = 37894;
 
 class ScatterProgramTest : public RunningProgramFixture {
  protected:
@@ -259,6 +262,45 @@ TEST_F(ScatterProgramTest, GridToScatterPointsAsksTheNameAndAddsASetOfTheCells) 
   EXPECT_EQ(scGet2DScatterList().active->name, "scatter");
   EXPECT_EQ(scGet2DScatterList().active->points.count, 6);
   daDelete2DGridData();
+}
+
+TEST_F(ScatterProgramTest, MeshToTinAndMeshToScatterPointsReachTheirHandlers) {
+  meshrec& mesh = me2DMesh();
+  elementrec* square = nullptr;
+  elNewElement(&mesh.elements, &square, 1, 4, -1);
+  for (const Point2d& p : {Point2d{0, 0}, Point2d{10, 0}, Point2d{10, 10}, Point2d{0, 10}}) {
+    noderec* node = noNewNode(&mesh.nodes, true, false);
+    node->x = p.x, node->y = p.y;
+    square->nodes[static_cast<std::size_t>(node->id - 1)] = node;
+  }
+  tnSetCurrentModule(kModule2DMesh);
+  ASSERT_TRUE(processUntil([this] { return command(kMeshToTin)->isEnabled(); }));
+  const QString question = "Delete existing 2D mesh data?";
+  auto answerNo = [&question](QWidget* w) { return showsText(w, question); };
+  auto clickNo = [](QWidget* box) {
+    for (QAbstractButton* button : box->findChildren<QAbstractButton*>())
+      if (button->text().remove('&') == "No") button->click();
+  };
+  whenShown([](QWidget* w) { return w->windowTitle() == "Properties"; }, [&](QWidget* properties) {
+    whenShown(answerNo, clickNo);
+    for (QPushButton* button : properties->findChildren<QPushButton*>())
+      if (button->text() == "OK") button->click();
+  });
+  command(kMeshToTin)->trigger();
+  ASSERT_NE(tnGetFirstTin(), nullptr);
+  EXPECT_EQ(tnGetFirstTin()->triangles.count, 2);
+
+  ASSERT_TRUE(processUntil([this] { return command(kMeshTo2DScatter)->isEnabled(); }));
+  whenModal([&](QWidget* name) {
+    whenShown(answerNo, clickNo);
+    for (QPushButton* button : name->findChildren<QPushButton*>())
+      if (button->text() == "OK") button->click();
+  });
+  command(kMeshTo2DScatter)->trigger();
+  EXPECT_EQ(scGet2DScatterList().count, 4);
+  EXPECT_EQ(scGet2DScatterList().active->points.count, 4);
+  EXPECT_NE(me2DMesh().elements.head, nullptr) << "No keeps the mesh";
+  daDelete2DMeshData();
 }
 
 }  // namespace

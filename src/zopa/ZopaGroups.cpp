@@ -98,6 +98,7 @@ hid_t xfCreatePropertyGroup(hid_t loc, hid_t* group) {
 hid_t xfOpenPropertyGroup(hid_t loc, hid_t* group) { return xfOpenGroup(loc, "PROPERTIES", group); }
 hid_t zqOpenPropertyGroup(hid_t loc, hid_t* group) { return openOrCreateTyped(loc, "PROPERTIES", group); }
 hid_t xfOpenNodePropertyGroup(hid_t mesh, hid_t* group) { return openOrCreateTyped(mesh, "Nodes/PROPERTIES", group); }
+hid_t zqOpenNodePropertyGroup(hid_t mesh, hid_t* group) { return xfOpenNodePropertyGroup(mesh, group); }
 hid_t xfOpenElementPropertyGroup(hid_t mesh, hid_t* group) {
   return openOrCreateTyped(mesh, "Elements/PROPERTIES", group);
 }

@@ -34,6 +34,8 @@ hid_t xfCreatePropertyGroup(hid_t loc, hid_t* group);
 hid_t xfOpenPropertyGroup(hid_t loc, hid_t* group);
 hid_t zqOpenPropertyGroup(hid_t loc, hid_t* group);
 hid_t xfOpenNodePropertyGroup(hid_t mesh, hid_t* group);
+// The project writers' name for xfOpenNodePropertyGroup: "Nodes/PROPERTIES" opened or created.
+hid_t zqOpenNodePropertyGroup(hid_t mesh, hid_t* group);
 hid_t xfOpenElementPropertyGroup(hid_t mesh, hid_t* group);
 hid_t xfOpenGridCellPropertyGroup(hid_t grid, hid_t* group);
 hid_t xfOpenGridNodePropertyGroup(hid_t grid, hid_t* group);

@@ -7,6 +7,15 @@ namespace {
 std::function<std::optional<MiniGridSlice>()> g_source;
 FrameBarRoutines g_routines;
 
+// Runs the frame's part on the UI thread when there is a frame; the frame's answer is 0 either way.
+int sendToFrame(const std::function<void(const FrameBarRoutines&)>& act) {
+  if (!g_routines.frame) return 0;
+  ouRunInGuiThread([&act] {
+    if (g_routines.frame) act(g_routines);
+  });
+  return 0;
+}
+
 }  // namespace
 
 void SetMiniGridSource(std::function<std::optional<MiniGridSlice>()> source) { g_source = std::move(source); }
@@ -15,14 +24,34 @@ std::optional<MiniGridSlice> GetMiniGridSlice() { return g_source ? g_source() :
 
 void SetFrameBarRoutines(FrameBarRoutines routines) { g_routines = std::move(routines); }
 
-void SendRefreshMiniGrid() {
-  ouRunInGuiThread([] {
-    if (g_routines.refreshMiniGrid) g_routines.refreshMiniGrid();
+const void* GetMainFrameWindow() { return g_routines.frame; }
+
+int NotifyOrthoMode(int) {
+  return sendToFrame([](const FrameBarRoutines&) {});
+}
+
+int SetGridToolBarVariant(int variant) {
+  return sendToFrame([variant](const FrameBarRoutines& frame) {
+    if ((variant == 1 || variant == 2) && frame.setGridToolBarVariant) frame.setGridToolBarVariant(variant);
   });
 }
 
-void SendShowPane(bool show, int which) {
-  ouRunInGuiThread([show, which] {
-    if (g_routines.showPane) g_routines.showPane(show, which);
+int RedrawMiniGridPicture() {
+  return sendToFrame([](const FrameBarRoutines& frame) {
+    if (frame.redrawMiniGridPicture) frame.redrawMiniGridPicture();
+  });
+}
+
+int UpdateMiniGridBar() {
+  return sendToFrame([](const FrameBarRoutines& frame) {
+    if (frame.refreshMiniGrid) frame.refreshMiniGrid();
+  });
+}
+
+int ShowFrameBar(int show, int bar) {
+  // Only the flag's low byte travels with the request.
+  const bool visible = (show & 0xFF) != 0;
+  return sendToFrame([visible, bar](const FrameBarRoutines& frame) {
+    if (frame.showPane) frame.showPane(visible, bar);
   });
 }

@@ -1,7 +1,9 @@
 #pragma once
-// The frame's Mini Grid bar and Time Step Window pane as the procedural code reaches them: requests
-// from either thread that the frame carries out on the UI thread, and the slice facts the Mini Grid
-// shows, which the 3D grid's ortho view supplies. Without a frame the requests do nothing.
+// The frame's bars as the procedural code reaches them without holding the frame: the "Dynamic
+// Tools" tool bar, the Mini Grid bar and the Time Step Window pane. Each sender asks the frame to
+// act on the UI thread and returns once it has (from either thread); without a frame it sends
+// nothing and returns 0. The frame's answer is always 0. Also the slice facts the Mini Grid shows,
+// which the 3D grid's ortho view supplies.
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,16 +19,31 @@ struct MiniGridSlice {
 void SetMiniGridSource(std::function<std::optional<MiniGridSlice>()> source);
 std::optional<MiniGridSlice> GetMiniGridSlice();
 
-// The pane number of the Time Step Window; any other number means the Mini Grid.
+// The bar number of ShowFrameBar for the Time Step Window; any other number (senders pass the Mini
+// Grid's own, 685) means the Mini Grid.
 constexpr int kTimeStepPane = 4533;
 
+// What the frame does for each sender; installed by the frame with its identity, taken away (all
+// empty, null frame) when it goes.
 struct FrameBarRoutines {
+  const void* frame = nullptr;
   std::function<void()> refreshMiniGrid;
+  std::function<void()> redrawMiniGridPicture;
   std::function<void(bool show, int which)> showPane;
+  std::function<void(int variant)> setGridToolBarVariant;
 };
 void SetFrameBarRoutines(FrameBarRoutines routines);
 
-// Reads the slice facts into the Mini Grid and repaints it.
-void SendRefreshMiniGrid();
-// Shows or hides the Time Step Window (kTimeStepPane) or else the Mini Grid.
-void SendShowPane(bool show, int which);
+// The main frame window; null before the frame exists.
+const void* GetMainFrameWindow();
+// The ortho view code (0 off; 1 or 2 by the grid's numbering); the frame takes note of nothing.
+int NotifyOrthoMode(int code);
+// 1 or 2 reloads the dynamic tools bar with the 3D grid palette of that variant; other values
+// change nothing.
+int SetGridToolBarVariant(int variant);
+// Repaints the Mini Grid's picture only; its label and field stay.
+int RedrawMiniGridPicture();
+// Reads the slice facts into the Mini Grid's label and field and repaints it.
+int UpdateMiniGridBar();
+// Shows (low byte of show not 0) or hides the Time Step Window (kTimeStepPane) or else the Mini Grid.
+int ShowFrameBar(int show, int bar);

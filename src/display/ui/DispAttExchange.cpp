@@ -56,6 +56,18 @@ void DDX_DispAttPoint(CDataExchange& dx, int buttonId, int checkId, EDispAttPoin
   });
 }
 
+void DDX_DispAttSymbol(CDataExchange& dx, int buttonId, int checkId, EDispAttSymbol& att) {
+  exchange<EDispAttSymbol, CColorButtonSymbol>(dx, buttonId, checkId, att, [&att](CColorButtonSymbol& b, bool save) {
+    if (save) {
+      att.size = b.m_nSize;
+      att.id = b.m_nSymbol;
+    } else {
+      b.m_nSize = att.size;
+      b.m_nSymbol = att.id;
+    }
+  });
+}
+
 void DDX_DispAttLine(CDataExchange& dx, int buttonId, int checkId, EDispAttLine& att) {
   exchange<EDispAttLine, CColorButtonLine>(dx, buttonId, checkId, att, [&att](CColorButtonLine& b, bool save) {
     if (save) {

@@ -70,13 +70,13 @@ int gridrec::CellIdFromIJ(int i, int j, int, int jAxisCode) const {
 
 void gridrec::CreateTreeItem() {
   treeItem = ptGetOrCreateRootItem(ptGetRootIndex(moduleKind));
-  if (moduleKind == kGridModule3D) SendShowPane(true, kMiniGridBar);
+  if (moduleKind == kGridModule3D) ShowFrameBar(true, kMiniGridBar);
 }
 
 void gridrec::DeleteTreeItem() {
   if (treeItem) ptDeleteItem(treeItem, true);
   treeItem = nullptr;
-  if (moduleKind == kGridModule3D) SendShowPane(false, kMiniGridBar);
+  if (moduleKind == kGridModule3D) ShowFrameBar(false, kMiniGridBar);
 }
 
 void gridrec::SetVisible(bool on, bool updateTree) {

@@ -3,6 +3,7 @@
 #include "data/DataSetOwner.h"
 #include "data/tools/items/DataSetItems.h"
 #include "geom/scatter/ScatterSet.h"
+#include "geom/tin/VertexDataSets.h"
 
 functionrec* scNewScatterDataSet(scatterrec& set, const EDataSetList::ScalarSteps& steps) {
   // The header names the active set of the kind as the owner: make this set that one first.
@@ -14,6 +15,14 @@ functionrec* scNewScatterDataSet(scatterrec& set, const EDataSetList::ScalarStep
   list.active = active;
   if (dataset) set.points.scalars.SetActive(dataset);
   return dataset;
+}
+
+void scApplyActiveDataSets(int kind) {
+  for (scatterrec* set = scGetScatterList(kind).head; set; set = set->next) {
+    vrApplyActiveDataSet(set->points);
+    if (kind == SCATTER_KIND_2D) scAddDataSet(set->points.scalars.GetActive(false), set);
+    set->rebuildLists = SCATTER_REBUILD_ALL;
+  }
 }
 
 namespace {

@@ -9,5 +9,9 @@ struct scatterrec;
 // set's active dataset. Null after a report (the dataset file could not be written).
 functionrec* scNewScatterDataSet(scatterrec& set, const EDataSetList::ScalarSteps& steps);
 
+// Every set of the kind's list takes the values and activity of its active dataset's current step;
+// a 2D set's points also take them as z. Each set is redrawn from its points.
+void scApplyActiveDataSets(int kind);
+
 // Registers the active 2D and 3D sets as the dataset owners of object types 5 and 8.
 void scInstallScatterDataSetOwners();

@@ -2,6 +2,7 @@
 
 #include "app/project/DeleteAllData.h"
 #include "app/view/DataExtents.h"
+#include "data/tools/items/DataSetItems.h"
 #include "geom/scatter/ScatterDataSets.h"
 #include "geom/scatter/ScatterSet.h"
 
@@ -29,6 +30,15 @@ void scInstallScatterModule() {
       scDeleteAllScatterSets(scGet3DScatterList());
     });
     maRegisterExtentsProvider("scatter sets", kScatterExtentsRank, addScatterExtents);
+    // A newly chosen scalar dataset of a scatter set reaches its points; other kinds go on as before.
+    DataSetItemServices services = fnGetDataSetItemServices();
+    services.refreshActive = [others = services.refreshActive](bool vector, int moduleKind) {
+      if (!vector && (moduleKind == SCATTER_KIND_2D || moduleKind == SCATTER_KIND_3D))
+        scApplyActiveDataSets(moduleKind);
+      else if (others)
+        others(vector, moduleKind);
+    };
+    fnSetDataSetItemServices(std::move(services));
     return true;
   }();
   (void)registered;

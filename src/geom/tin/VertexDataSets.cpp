@@ -140,7 +140,7 @@ void vrLoadScalarsFromFunction(vertexlistrec& list, functionrec* dataset) {
   }
 }
 
-void vrLoadActiveScalars(vertexlistrec& list) { vrLoadScalarsFromFunction(list, list.scalars.GetActive(true)); }
+void vrApplyActiveDataSet(vertexlistrec& list) { vrLoadScalarsFromFunction(list, list.scalars.GetActive(true)); }
 
 void vrLoadActiveVectors(vertexlistrec& list) {
   functionrec* dataset = list.vectors.head() ? list.vectors.GetActive(true) : nullptr;

@@ -20,7 +20,7 @@ functionrec* vrBuildFuncFromScalars(vertexlistrec& list, const std::string& name
 // step; without a dataset every scalar value becomes 0.
 void vrLoadScalarsFromFunction(vertexlistrec& list, functionrec* dataset);
 // vrLoadScalarsFromFunction with the active scalar dataset (one is picked when none is active).
-void vrLoadActiveScalars(vertexlistrec& list);
+void vrApplyActiveDataSet(vertexlistrec& list);
 // Each vertex's vector from the active vector dataset's current step, when the list has one.
 void vrLoadActiveVectors(vertexlistrec& list);
 // The dataset's current values become the vertices' z; nothing without a dataset or current step.

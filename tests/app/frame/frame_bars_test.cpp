@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QVariant>
 #include <QDockWidget>
 #include <QLabel>
 #include <QSpinBox>
+#include <QToolBar>
 #include <future>
 
 #include "RunningProgramFixture.h"
+#include "app/commands/ToolBars.h"
 #include "app/frame/ui/MiniGrid.h"
 #include "app/shell/FrameBars.h"
 
@@ -17,29 +21,79 @@ class FrameBarsTest : public RunningProgramFixture {
     SetMiniGridSource({});
     RunningProgramFixture::TearDown();
   }
+  // Runs a sender on another thread, as the application thread does, and waits for its answer.
+  static int fromApplicationThread(const std::function<int()>& send) {
+    auto answer = std::async(std::launch::async, send);
+    EXPECT_TRUE(processUntil([&] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+    return answer.get();
+  }
+  // The command ids of the bar's buttons in order, 0 for a separator.
+  static std::vector<int> buttonIds(const QToolBar* bar) {
+    std::vector<int> ids;
+    for (const QAction* action : bar->actions()) ids.push_back(action->isSeparator() ? 0 : action->property("commandId").toInt());
+    return ids;
+  }
 };
 
-TEST_F(FrameBarsTest, TheMiniGridFollowsTheOrthoSliceAndShowsOnRequest) {
+TEST(FrameBarSenders, WithoutAFrameNothingIsSentAndTheAnswerIsZero) {
+  EXPECT_EQ(GetMainFrameWindow(), nullptr);
+  EXPECT_EQ(ShowFrameBar(true, 685), 0);
+  EXPECT_EQ(UpdateMiniGridBar(), 0);
+  EXPECT_EQ(SetGridToolBarVariant(1), 0);
+}
+
+TEST_F(FrameBarsTest, TheMiniGridFollowsTheOrthoSliceOnlyWhenUpdated) {
   start({"zelt"});
+  EXPECT_EQ(GetMainFrameWindow(), app->frame());
   CMiniGrid* bar = app->frame()->miniGrid();
   EXPECT_FALSE(bar->field()->isEnabled()) << "no 3D grid";
   EXPECT_EQ(bar->label()->text(), "Lay (k):");
 
   SetMiniGridSource([] { return MiniGridSlice{"Row (i):", 12, 4}; });
-  // From the application thread's side, as the grid code sends it.
-  auto refresh = std::async(std::launch::async, [] { SendRefreshMiniGrid(); });
-  ASSERT_TRUE(processUntil([&] { return refresh.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }));
+  EXPECT_EQ(fromApplicationThread([] { return RedrawMiniGridPicture(); }), 0);
+  EXPECT_EQ(bar->label()->text(), "Lay (k):") << "a picture redraw leaves the label and field";
+  EXPECT_EQ(fromApplicationThread([] { return UpdateMiniGridBar(); }), 0);
   EXPECT_TRUE(bar->field()->isEnabled());
   EXPECT_EQ(bar->label()->text(), "Row (i):");
   EXPECT_EQ(bar->field()->maximum(), 12);
   EXPECT_EQ(bar->field()->value(), 4);
+  EXPECT_EQ(NotifyOrthoMode(1), 0);
+}
 
-  SendShowPane(true, 0);
-  EXPECT_FALSE(app->frame()->miniGridPane()->isHidden());
-  SendShowPane(true, kTimeStepPane);
-  EXPECT_FALSE(app->frame()->timeStepPane()->isHidden());
-  SendShowPane(false, 0);
-  EXPECT_TRUE(app->frame()->miniGridPane()->isHidden());
+TEST_F(FrameBarsTest, ShowFrameBarPicksThePaneByNumberAndReadsOnlyTheFlagsLowByte) {
+  start({"zelt"});
+  QDockWidget* miniGrid = app->frame()->miniGridPane();
+  QDockWidget* timeSteps = app->frame()->timeStepPane();
+  struct Case {
+    int show, bar;
+    QDockWidget* pane;
+    bool shown;
+  };
+  for (const Case& c : {Case{1, 685, miniGrid, true}, Case{0x100, 0, miniGrid, false}, Case{1, 0, miniGrid, true},
+                        Case{1, kTimeStepPane, timeSteps, true}, Case{1, kTimeStepPane, timeSteps, true},
+                        Case{0, 685, miniGrid, false}}) {
+    EXPECT_EQ(fromApplicationThread([c] { return ShowFrameBar(c.show, c.bar); }), 0);
+    EXPECT_EQ(!c.pane->isHidden(), c.shown) << c.show << " " << c.bar;
+  }
+}
+
+TEST_F(FrameBarsTest, OnlyVariantsOneAndTwoReloadTheDynamicToolsBar) {
+  start({"zelt"});
+  QToolBar* dynamic = app->frame()->toolBar(kDynamicToolBar);
+  const std::vector<int> before = buttonIds(dynamic);
+  for (int variant : {0, 3}) {
+    SetGridToolBarVariant(variant);
+    EXPECT_EQ(buttonIds(dynamic), before) << variant;
+  }
+  // Both palettes: eight buttons, the separator, four buttons ("Select i" 34819, "Add j Boundary" 34823).
+  for (int variant : {1, 2}) {
+    SetGridToolBarVariant(variant);
+    const std::vector<int> ids = buttonIds(dynamic);
+    ASSERT_EQ(ids.size(), 13U) << variant;
+    EXPECT_EQ(ids[3], 34819);
+    EXPECT_EQ(ids[8], 0);
+    EXPECT_EQ(ids[10], 34823);
+  }
 }
 
 }  // namespace

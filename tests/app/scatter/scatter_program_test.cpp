@@ -3,24 +3,44 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <memory>
+#include <tuple>
 #include <filesystem>
 #include <fstream>
 
 #include "app/frame/RunningProgramFixture.h"
+#include "app/scatter/ScatterConversionCommands.h"
 #include "app/shell/CurrentModule.h"
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeServices.h"
+#include "display/ui/DlgDisplayOptions.h"
+#include "geom/grid/GridBuild.h"
+#include "geom/grid/GridCreate.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/mesh/record/MeshRecord.h"
+#include "geom/scatter/ScatterDataSets.h"
 #include "geom/scatter/ScatterDisplayOptions.h"
 #include "geom/scatter/ScatterSet.h"
 #include "support/ModalDialogs.h"
+#include "geom/tin/Tin.h"
+#include "io/datafiles/deletion/GridDeletion.h"
+#include "io/datafiles/mesh/MeshDeletion.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
+#include "uikit/ui/KitControl.h"
+#include "uikit/ui/TabDialogZELT.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
-constexpr int kModule2DScatter = 5;
-constexpr int kLockAll2D = 37855, kDataColorOptions2D = 37164;
+constexpr int kModuleTin = 0, kModule2DMesh = 3, kModule2DGrid = 4, kModule2DScatter = 5, kModule3DScatter = 8;
+constexpr int kLockAll2D = 37855, kLockAll3D = 37856, kNewSet3D = 38213, kDisplayOptions = 37322;
+constexpr int kScatterToTin = 37186, kTinToScatter = 37949, kGridTo2DScatter = 37145, kMeshToTin = 38499,
+              kMeshTo2DScatter = 37894;
 
 class ScatterProgramTest : public RunningProgramFixture {
  protected:
@@ -29,9 +49,10 @@ class ScatterProgramTest : public RunningProgramFixture {
     std::ofstream(file) << "SCAT2D\n"
                            "BEGSET\nNAME  \"wells\"\nID   1\nSYMBOLID    4\nCOLOR\t255\t0\t0\nSIZE    8\nIXY 3\n"
                            "\"w1\" 0 0 1 0\n\"w2\" 100 0 1 0\n\"w3\" 50 80 1 1\nENDSET\n"
-                           "BEGSET\nACTIVESET\nNAME  \"springs\"\nID   2\nIXY 2\n\"s1\" 20 40\n\"s2\" 70 30\nENDSET\n";
+                           "BEGSET\nACTIVESET\nNAME  \"springs\"\nID   2\nIXY 2\n\"s1\" 20 40\n\"s2\" 70 30\nENDSET\n"
+                           "BEGSET\nXYD 4 heads 1 head\n0 0 5\n100 0 6\n50 80 7\n50 20 8\nENDSET\n";
     start({"zelt", "-f", file.string()});
-    ASSERT_TRUE(processUntil([] { return scGet2DScatterList().count == 2; }));
+    ASSERT_TRUE(processUntil([] { return scGet2DScatterList().count == 3; }));
   }
   void TearDown() override {
     RunningProgramFixture::TearDown();
@@ -39,6 +60,23 @@ class ScatterProgramTest : public RunningProgramFixture {
     std::filesystem::remove(file);
   }
   static bool drawn(const scatterrec* set, unsigned lists) { return (set->builtLists & lists) == lists; }
+  // Acts on the first shown top-level window that matches: under Xvfb a dialog need not become the
+  // active window, so it is looked for among all of them.
+  static void whenShown(std::function<bool(QWidget*)> match, std::function<void(QWidget*)> action) {
+    auto found = std::make_shared<QPointer<QWidget>>();
+    whenReady(
+        [match, found] {
+          for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && match(w)) *found = w;
+          return !found->isNull();
+        },
+        [action, found] { action(found->data()); }, "the window did not come up");
+  }
+  static bool showsText(QWidget* window, const QString& text) {
+    for (const QLabel* label : window->findChildren<QLabel*>())
+      if (label->text() == text) return true;
+    return false;
+  }
 
   std::filesystem::path file = std::filesystem::temp_directory_path() /
                                ("zelt-scatter-" + std::to_string(QCoreApplication::applicationPid()) + ".xy");
@@ -84,20 +122,185 @@ TEST_F(ScatterProgramTest, PropertiesShowTheSetNameRow) {
 }
 
 TEST_F(ScatterProgramTest, TheScatterMenuCommandsReachTheirHandlers) {
-  tnSetCurrentModule(kModule2DScatter);
-  ASSERT_TRUE(processUntil([this] { return command(kLockAll2D) && command(kLockAll2D)->isEnabled(); }));
-  const bool locked = scGetScatterLocked(SCATTER_KIND_2D);
-  command(kLockAll2D)->trigger();
-  EXPECT_EQ(scGetScatterLocked(SCATTER_KIND_2D), !locked);
+  // A 3D set with a dataset, so that the 3D module's data commands are enabled too.
+  tnSetCurrentModule(kModule3DScatter);
+  ASSERT_TRUE(processUntil([this] { return command(kNewSet3D)->isEnabled(); }));
+  command(kNewSet3D)->trigger();
+  scatterrec* set3D = scGet3DScatterList().active;
+  ASSERT_NE(set3D, nullptr);
+  for (double x : {0.0, 1.0}) {
+    vertexrec* v = nullptr;
+    vrAddVertex(set3D->points, v, true);
+    v->x = x;
+  }
+  EDataSetList::ScalarSteps steps;
+  steps.name = "c", steps.values = {{1.0f, 2.0f}}, steps.times = {0.0};
+  ASSERT_NE(scNewScatterDataSet(*set3D, steps), nullptr);
+  command(kNewSet3D)->trigger();  // the 3D list now holds two sets
+  scSetActiveScatterSet(scGet3DScatterList(), set3D);
+  scSetActiveScatterSet(scGet2DScatterList(), scGet2DScatterList().head->next->next);
+  for (scatterlisttype* list : {&scGet2DScatterList(), &scGet3DScatterList()})
+    for (scatterrec* s = list->head; s; s = s->next) s->selected = 1;  // Merge needs two marked sets
 
+  struct Case {
+    int module, id;
+    const char* title;  // of the dialog the command opens
+  };
+  for (const Case& c : {Case{kModule2DScatter, 37776, "Preferences"}, Case{kModule2DScatter, 37183, "Scatter Point Set Name"},
+                        Case{kModule2DScatter, 37163, "Data Calculator"}, Case{kModule2DScatter, 37164, "Scatter Data Color Options"},
+                        Case{kModule2DScatter, 37165, "Color Options"}, Case{kModule3DScatter, 38205, "Preferences"},
+                        Case{kModule3DScatter, 37245, "Scatter Point Set Name"}, Case{kModule3DScatter, 37226, "Data Calculator"},
+                        Case{kModule3DScatter, 37227, "Scatter Data Color Options"}, Case{kModule3DScatter, 37228, "Color Options"}}) {
+    tnSetCurrentModule(c.module);
+    ASSERT_TRUE(processUntil([&] { return command(c.id)->isEnabled(); })) << c.id;
+    QString title;
+    whenModal([&title](QWidget* dialog) {
+      title = dialog->windowTitle();
+      dialog->close();
+    });
+    command(c.id)->trigger();
+    EXPECT_EQ(title, c.title) << c.id;
+  }
+  for (const auto& [module, id, kind] : {std::tuple{kModule2DScatter, kLockAll2D, SCATTER_KIND_2D},
+                                         std::tuple{kModule3DScatter, kLockAll3D, SCATTER_KIND_3D}}) {
+    tnSetCurrentModule(module);
+    ASSERT_TRUE(processUntil([&] { return command(id)->isEnabled(); })) << id;
+    const bool locked = scGetScatterLocked(kind);
+    command(id)->trigger();
+    EXPECT_EQ(scGetScatterLocked(kind), !locked) << id;
+  }
+}
+
+TEST_F(ScatterProgramTest, TheDisplayOptionsPageEditsTheActiveSetsSymbolAndTheColourOption) {
+  tnSetCurrentModule(kModule2DScatter);
+  scatterrec* springs = scGet2DScatterList().head->next;
+  ASSERT_EQ(springs->symbolAtt.IsOn(), 1);
+  QString activeName;
+  bool optionsEnabledForData = false;
+  whenShown([](QWidget* w) { return dynamic_cast<CDlgDisplayOptions*>(w) != nullptr; }, [&](QWidget* dialog) {
+    auto* options = static_cast<CDlgDisplayOptions*>(dialog);
+    QWidget* page = options->TabOf(" 2D Scatter Data")->currentWidget();
+    activeName = qobject_cast<QLabel*>(kitDialogItem(page, 5))->text();
+    qobject_cast<QAbstractButton*>(kitDialogItem(page, 18))->click();
+    qobject_cast<QComboBox*>(kitDialogItem(page, 1778))->setCurrentIndex(SCATTER_COLOR_DATA);
+    optionsEnabledForData = kitDialogItem(page, 14)->isEnabled();
+    qobject_cast<QAbstractButton*>(kitDialogItem(dialog, IDC_KIT_OK))->click();
+  });
+  command(kDisplayOptions)->trigger();
+  EXPECT_EQ(activeName, "springs");
+  EXPECT_TRUE(optionsEnabledForData);
+  EXPECT_EQ(springs->symbolAtt.IsOn(), 0);
+  EXPECT_EQ(scGetDisplayOptions(SCATTER_KIND_2D).colorOption, SCATTER_COLOR_DATA);
+}
+
+TEST_F(ScatterProgramTest, ScatterPointsToTinMakesADrawnTinOfTheActivePointsAndNoKeepsTheSet) {
+  tnSetCurrentModule(kModule2DScatter);
+  scatterrec* heads = scGet2DScatterList().head->next->next;
+  scSetActiveScatterSet(scGet2DScatterList(), heads);
+  heads->points.head->next->next->next->flags &= ~VERTEX_ACTIVE;  // the point at z 8
+  ASSERT_TRUE(processUntil([this] { return command(kScatterToTin)->isEnabled(); }));
+  bool asked = false;
+  const QString question = "Delete active 2D scattered data?";
+  whenShown([](QWidget* w) { return w->windowTitle() == "Properties"; }, [&](QWidget* properties) {
+    whenShown([&](QWidget* w) { return showsText(w, question); }, [&asked](QWidget* box) {
+      asked = true;
+      for (QAbstractButton* button : box->findChildren<QAbstractButton*>())
+        if (button->text().remove('&') == "No") button->click();
+    });
+    for (QPushButton* button : properties->findChildren<QPushButton*>())
+      if (button->text() == "OK") button->click();
+  });
+  command(kScatterToTin)->trigger();
+  EXPECT_TRUE(asked);
+  EXPECT_EQ(scGet2DScatterList().count, 3) << "No keeps the set";
+  tinrec* tin = tnGetFirstTin();
+  ASSERT_NE(tin, nullptr);
+  std::vector<double> z;
+  for (const vertexrec* v = tin->vertices.head; v; v = v->next) z.push_back(v->z);
+  EXPECT_EQ(z, (std::vector<double>{5, 6, 7}));
+  EXPECT_EQ(tin->triangles.count, 1);
+  EXPECT_TRUE(processUntil([tin] { return (tin->rebuildFlags & TIN_REBUILD_TRIANGLES) == 0; })) << "drawn";
+
+  // And back: the TIN becomes a 2D set named after it.
+  tnSetCurrentModule(kModuleTin);
+  ASSERT_TRUE(processUntil([this] { return command(kTinToScatter)->isEnabled(); }));
+  command(kTinToScatter)->trigger();
+  ASSERT_EQ(scGet2DScatterList().count, 4);
+  EXPECT_EQ(scGet2DScatterList().active->name, tin->name);
+  EXPECT_EQ(scGet2DScatterList().active->points.count, 3);
+}
+
+TEST_F(ScatterProgramTest, TinToScatterPointsWithoutATinWarns) {
+  QString text;
+  whenModal([&text](QWidget* box) {
+    for (QLabel* label : box->findChildren<QLabel*>())
+      if (label->text().contains("TIN")) text = label->text();
+    box->close();
+  });
+  scTinTo2DScatterPointsCommand();
+  EXPECT_EQ(text, "There must be TIN data to perform this operation.");
+}
+
+TEST_F(ScatterProgramTest, GridToScatterPointsAsksTheNameAndAddsASetOfTheCells) {
+  gridcreaterec p;
+  p.is2D = 1;
+  p.numCellsX = 3, p.numCellsY = 2;
+  p.lengthX = 30.0, p.lengthY = 20.0;
+  ge2DGrid().gridType = kCellCentred;
+  ASSERT_TRUE(fdiBuild2DGrid(p, 1, nullptr, nullptr, nullptr, false));
+  tnSetCurrentModule(kModule2DGrid);
+  ASSERT_TRUE(processUntil([this] { return command(kGridTo2DScatter)->isEnabled(); }));
   QString title;
   whenModal([&title](QWidget* dialog) {
     title = dialog->windowTitle();
     for (QPushButton* button : dialog->findChildren<QPushButton*>())
-      if (button->text() == "Cancel") button->click();
+      if (button->text() == "OK") button->click();
   });
-  command(kDataColorOptions2D)->trigger();
-  EXPECT_EQ(title, "Scatter Data Color Options");
+  command(kGridTo2DScatter)->trigger();
+  EXPECT_EQ(title, "Scatter Point Set Name");
+  ASSERT_EQ(scGet2DScatterList().count, 4);
+  EXPECT_EQ(scGet2DScatterList().active->name, "scatter");
+  EXPECT_EQ(scGet2DScatterList().active->points.count, 6);
+  daDelete2DGridData();
+}
+
+TEST_F(ScatterProgramTest, MeshToTinAndMeshToScatterPointsReachTheirHandlers) {
+  meshrec& mesh = me2DMesh();
+  elementrec* square = nullptr;
+  elNewElement(&mesh.elements, &square, 1, 4, -1);
+  for (const Point2d& p : {Point2d{0, 0}, Point2d{10, 0}, Point2d{10, 10}, Point2d{0, 10}}) {
+    noderec* node = noNewNode(&mesh.nodes, true, false);
+    node->x = p.x, node->y = p.y;
+    square->nodes[static_cast<std::size_t>(node->id - 1)] = node;
+  }
+  tnSetCurrentModule(kModule2DMesh);
+  ASSERT_TRUE(processUntil([this] { return command(kMeshToTin)->isEnabled(); }));
+  const QString question = "Delete existing 2D mesh data?";
+  auto answerNo = [&question](QWidget* w) { return showsText(w, question); };
+  auto clickNo = [](QWidget* box) {
+    for (QAbstractButton* button : box->findChildren<QAbstractButton*>())
+      if (button->text().remove('&') == "No") button->click();
+  };
+  whenShown([](QWidget* w) { return w->windowTitle() == "Properties"; }, [&](QWidget* properties) {
+    whenShown(answerNo, clickNo);
+    for (QPushButton* button : properties->findChildren<QPushButton*>())
+      if (button->text() == "OK") button->click();
+  });
+  command(kMeshToTin)->trigger();
+  ASSERT_NE(tnGetFirstTin(), nullptr);
+  EXPECT_EQ(tnGetFirstTin()->triangles.count, 2);
+
+  ASSERT_TRUE(processUntil([this] { return command(kMeshTo2DScatter)->isEnabled(); }));
+  whenModal([&](QWidget* name) {
+    whenShown(answerNo, clickNo);
+    for (QPushButton* button : name->findChildren<QPushButton*>())
+      if (button->text() == "OK") button->click();
+  });
+  command(kMeshTo2DScatter)->trigger();
+  EXPECT_EQ(scGet2DScatterList().count, 4);
+  EXPECT_EQ(scGet2DScatterList().active->points.count, 4);
+  EXPECT_NE(me2DMesh().elements.head, nullptr) << "No keeps the mesh";
+  daDelete2DMeshData();
 }
 
 }  // namespace

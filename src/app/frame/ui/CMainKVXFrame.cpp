@@ -272,8 +272,13 @@ void CMainKVXFrame::installFrameRequests() {
   routines.setTimerRoutine = [this](std::function<void()> routine) { SetTimerRoutine(std::move(routine)); };
   routines.activePlotWindow = [this](int* registryId) { return ActivePlotWindow(registryId); };
   ouSetMainFrameRoutines(std::move(routines));
-  SetFrameBarRoutines({[this] { miniGridBar_->RefreshMiniGrid(); },
-                       [this](bool show, int which) { showPane(show, which); }});
+  FrameBarRoutines bars;
+  bars.frame = this;
+  bars.refreshMiniGrid = [this] { miniGridBar_->RefreshMiniGrid(); };
+  bars.redrawMiniGridPicture = [this] { miniGridBar_->canvas()->repaint(); };
+  bars.showPane = [this](bool show, int which) { showPane(show, which); };
+  bars.setGridToolBarVariant = [this](int variant) { SwapGridPalette(variant); };
+  SetFrameBarRoutines(std::move(bars));
 }
 
 int CMainKVXFrame::ActivePlotWindow(int* registryId) const {

@@ -5,12 +5,14 @@
 
 #include "app/prefs/ui/CDlgPreferences.h"
 #include "app/scatter/ScatterCommands.h"
+#include "app/scatter/ScatterConversionCommands.h"
 #include "app/scatter/InterpolateToTin.h"
 #include "app/scatter/InterpolationCommands.h"
 #include "app/scatter/InterpolationTargetExtents.h"
 #include "app/scatter/ScatterFileOpener.h"
 #include "app/scatter/ui/DlgInterpOpts.h"
 #include "app/scatter/ui/DlgInterpToObject.h"
+#include "app/scatter/ui/DlgDispOptsScatter.h"
 #include "app/scatter/ui/DlgScatterDataColorOptions.h"
 #include "data/tools/ui/DlgDataCalculator.h"
 #include "geom/scatter/ScatterDisplayLists.h"
@@ -28,6 +30,7 @@ constexpr int kScatterPreferencesPage = 5;
 void scInstallScatterInterface() {
   scInstallScatterTreeItems();
   scInstallScatterDisplay();
+  scRegisterDisplayOptionsPages();
   daInstallScatterFileReaders();
   daInstallScatterProjectGroups();
   ScatterCommandDialogs dialogs;
@@ -37,6 +40,7 @@ void scInstallScatterInterface() {
     dsRunDataCalculator(set.treeItem, &set.points.scalars, set.points.count, set.points.count);
   };
   scInstallScatterCommands(std::move(dialogs));
+  scInstallScatterConversionCommands();
   scSetInterpToObjectDialog(scRunInterpToObjectDialog);
   scInstallInterpolationCommands(scRunInterpOptionsDialog);
   sciInstallInterpolationTargetExtents();

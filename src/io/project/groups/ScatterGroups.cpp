@@ -28,7 +28,7 @@ constexpr const char* kReadAs3D = "Scatterset3D";
 
 H5Handle openNodeProperties(hid_t mesh) {
   hid_t opened = -1;
-  if (xfOpenNodePropertyGroup(mesh, &opened) < 0) throw ZQFileError();
+  if (zqOpenNodePropertyGroup(mesh, &opened) < 0) throw ZQFileError();
   return {opened, H5Gclose};
 }
 

@@ -2,7 +2,10 @@
 #include <vector>
 
 #include "data/DataSet.h"
+#include "data/tools/items/DataSetItems.h"
 #include "geom/scatter/ScatterCopy.h"
+#include "geom/scatter/ScatterDataSets.h"
+#include "geom/scatter/ScatterModule.h"
 #include "ScatterFixture.h"
 #include "wingui/dialogs/Questions.h"
 
@@ -99,6 +102,34 @@ TEST_F(ScatterCopyTest, ACancelledMergeMakesNothing) {
   a->selected = 1;
   EXPECT_FALSE(scMergeSelectedScatterPointSets(SCATTER_KIND_2D, false));
   EXPECT_EQ(scGet2DScatterList().count, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScatterCopyTest, ChoosingAnotherDatasetGivesThePointsItsValuesAndA2DSetItsElevations) {
+  scInstallScatterModule();
+  for (int kind : {SCATTER_KIND_2D, SCATTER_KIND_3D}) {
+    scatterrec* set = scCreateScatterSet(scGetScatterList(kind), false);
+    addPoints(*set, {{0, 0, 9}, {1, 0, 9}});
+    EDataSetList::ScalarSteps first, second;
+    first.name = "a", first.values = {{1.0f, 2.0f}}, first.times = {0.0};
+    second.name = "b", second.values = {{3.0f, 4.0f}}, second.times = {0.0};
+    second.flags = {{1, 0}};
+    second.nc = 2;
+    functionrec* b = scNewScatterDataSet(*set, second);
+    ASSERT_NE(b, nullptr);
+    ASSERT_NE(scNewScatterDataSet(*set, first), nullptr);
+    set->rebuildLists = 0;
+    set->points.scalars.SetActive(b);
+    fnGetDataSetItemServices().refreshActive(false, kind);
+    const vertexrec* point = set->points.head->next;
+    EXPECT_EQ(point->scalarValue, 4.0f) << kind;
+    EXPECT_FALSE(point->flags & VERTEX_ACTIVE);
+    EXPECT_EQ(point->z, kind == SCATTER_KIND_2D ? 4.0 : 9.0);
+    EXPECT_EQ(set->rebuildLists, SCATTER_REBUILD_ALL);
+  }
 }
 
 }  // namespace

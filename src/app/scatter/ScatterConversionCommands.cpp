@@ -1,0 +1,68 @@
+#include "app/scatter/ScatterConversionCommands.h"
+
+#include <vector>
+
+#include "app/commands/CommandRouter.h"
+#include "app/commands/UpdateRules.h"
+#include "app/scatter/GridToScatter.h"
+#include "app/scatter/MeshToScatter.h"
+#include "app/scatter/ScatterToTin.h"
+#include "app/tin/TinCommands.h"
+#include "base/Messages.h"
+#include "data/tools/ElevationUpdates.h"
+#include "data/tree/ExplorerMenus.h"
+#include "data/tree/Questions.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/mesh/record/MeshRecord.h"
+#include "geom/scatter/ScatterConversions.h"
+#include "geom/scatter/ScatterSet.h"
+#include "geom/tin/Tin.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+void scTinTo2DScatterPointsCommand() {
+  if (!tnGetFirstTin()) {
+    utMessage(MSG_WARNING, "There must be TIN data to perform this operation.");
+    return;
+  }
+  fnUpdateElevationFunctions();
+  for (tinrec* tin : tnGetTinsToActOn()) scConvertTinToScatterSet(tin, false);
+  drRequestRedraw(0);
+}
+
+void scScatterPointsToTinCommand(bool fromTree) {
+  if (!tnScatterToTins(fromTree)) return;
+  bool remove = false;
+  utAskYesNo(MSG_QUESTION, "Delete active 2D scattered data?", &remove, nullptr);
+  if (remove && fromTree) {
+    std::vector<ETreeItem*> items;
+    ptGetSelectedItemsOfKind(items, TI_SCAT2D);
+    for (ETreeItem* item : items) ptDeleteItemAndObject(item, false);
+  } else if (remove) {
+    scatterlisttype& list = scGet2DScatterList();
+    scatterrec* active = scGetActiveScatterSet(list);
+    if (active) scDeleteScatterSet(list, active);
+  }
+  drRequestRedraw(0);
+}
+
+void scInstallScatterConversionCommands() {
+  cmSetCommandHandler(CMD_SCAT2D_NEW_SET, [] { scNewScatterPointSetCommand(SCATTER_KIND_2D); });
+  cmSetCommandHandler(CMD_SCAT3D_NEW_SET, [] { scNewScatterPointSetCommand(SCATTER_KIND_3D); });
+  for (int id : {int(CMD_SCAT2D_NEW_SET), int(CMD_SCAT3D_NEW_SET)}) cmSetEnableRule(id, [] { return true; });
+  cmSetCommandHandler(CMD_TIN_TO_2D_SCATTER, scTinTo2DScatterPointsCommand);
+  cmSetEnableRule(CMD_TIN_TO_2D_SCATTER, [] { return tnGetTinMenuState().tinTo2DScatterPoints; });
+  cmSetCommandHandler(CMD_GRID_TO_2D_SCATTER, scGridTo2DScatterPointsCommand);
+  cmSetEnableRule(CMD_GRID_TO_2D_SCATTER, [] { return ge2DGrid().exists(); });
+  cmSetCommandHandler(CMD_GRID_TO_3D_SCATTER, scGridTo3DScatterPointsCommand);
+  cmSetEnableRule(CMD_GRID_TO_3D_SCATTER, [] { return ge3DGrid().exists(); });
+  cmSetCommandHandler(CMD_MESH_TO_2D_SCATTER, scMeshTo2DScatterPointsCommand);
+  cmSetEnableRule(CMD_MESH_TO_2D_SCATTER, [] { return me2DMesh().nodes.first != nullptr; });
+  cmSetCommandHandler(CMD_MESH_TO_3D_SCATTER, scMeshTo3DScatterPointsCommand);
+  cmSetEnableRule(CMD_MESH_TO_3D_SCATTER,
+                  [] { return me3DMesh().nodes.first != nullptr || me3DMesh().elements.head != nullptr; });
+  cmSetCommandHandler(CMD_SCATTER_TO_TIN, [] { scScatterPointsToTinCommand(ptRunningContextCommand()); });
+  // A set that exists is selected or made active by the command.
+  cmSetEnableRule(CMD_SCATTER_TO_TIN, [] { return scGet2DScatterList().head != nullptr; });
+}

@@ -1,0 +1,150 @@
+#include "app/tin/MeshToTin.h"
+
+#include <cmath>
+#include <unordered_map>
+
+#include "app/commands/CommandRouter.h"
+#include "app/commands/UpdateRules.h"
+#include "app/project/ProjectState.h"
+#include "base/Messages.h"
+#include "data/DataSetCopy.h"
+#include "data/DataSetLifecycle.h"
+#include "data/DataSetOwner.h"
+#include "data/materials/MaterialList.h"
+#include "data/tools/ElevationUpdates.h"
+#include "data/tools/items/DataSetItems.h"
+#include "data/tree/Questions.h"
+#include "edit/selection/TinSelections.h"
+#include "geom/mesh/record/MeshRecord.h"
+#include "geom/tin/Tin.h"
+#include "geom/tin/TriangleRecords.h"
+#include "geom/tin/VertexList.h"
+#include "geom/tin/items/TinProperties.h"
+#include "io/datafiles/mesh/MeshDeletion.h"
+#include "platform/MessageBoxes.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+constexpr int kTinModuleKind = 0;
+constexpr int kMeshToTin = 38499;
+
+struct VertexMaker {
+  tinrec& tin;
+  const std::unordered_map<const noderec*, int>* ranks;  // null: vertex ids are the node ids
+  std::unordered_map<const noderec*, vertexrec*> made;
+
+  vertexrec* of(const noderec* node) {
+    if (auto found = made.find(node); found != made.end()) return found->second;
+    vertexrec* v = nullptr;
+    if (!vrAddVertex(tin.vertices, v, true) || !v) return nullptr;
+    v->x = node->x, v->y = node->y, v->z = node->z;
+    v->id = ranks ? ranks->at(node) : node->id;
+    made[node] = v;
+    return v;
+  }
+};
+
+double planDistance(const vertexrec* a, const vertexrec* b) { return std::hypot(a->x - b->x, a->y - b->y); }
+
+bool addTriangle(tinrec& tin, vertexrec* a, vertexrec* b, vertexrec* c) {
+  tintrianglerec* t = nullptr;
+  trNewTriangle(tin.triangles, t);
+  if (!t) return false;
+  t->corner[0] = a, t->corner[1] = b, t->corner[2] = c;
+  if (trSignedArea2(*t) < 0) trReverseTriangle(*t);
+  trLinkTriangleToVertices(t);
+  return true;
+}
+
+// The triangles of one element on its corner nodes: every node of a linear element, every second
+// one of a quadratic element.
+bool addElement(tinrec& tin, VertexMaker& vertices, const elementrec& element) {
+  const bool quadratic = element.numNodes == 6 || element.numNodes == 8;
+  const int corners = element.numNodes == 3 || element.numNodes == 6 ? 3 : 4;
+  vertexrec* c[4] = {nullptr, nullptr, nullptr, nullptr};
+  for (int i = 0; i < corners; ++i) {
+    const auto slot = static_cast<std::size_t>(quadratic ? 2 * i : i);
+    if (slot >= element.nodes.size() || !element.nodes[slot] || !(c[i] = vertices.of(element.nodes[slot]))) return false;
+  }
+  if (corners == 3) return addTriangle(tin, c[0], c[1], c[2]);
+  if (planDistance(c[3], c[1]) < planDistance(c[2], c[0]))
+    return addTriangle(tin, c[3], c[1], c[2]) && addTriangle(tin, c[3], c[0], c[1]);
+  return addTriangle(tin, c[2], c[0], c[1]) && addTriangle(tin, c[3], c[0], c[2]);
+}
+
+void copyDataSets(tinrec& tin, functionlisttype& source, int count) {
+  if (!source.head()) return;
+  fnDeleteFunctionList(tin.vertices.scalars);
+  EDataSetNodePool pool;
+  if (!fnCopyScalarFunctionList(tin.vertices.scalars, source, count, count, OBJECT_MESH2D, OBJECT_TIN, tin.treeItem,
+                                pool.Maker())) {
+    ouBeep();
+    utMessage(MSG_WARNING, "Error copying scalar data set(s) to new TIN. (TIN created without scalar data sets)");
+  }
+}
+
+}  // namespace
+
+bool tnConvert2DMeshtoTin(tinrec** out, bool interactive) {
+  meshrec& mesh = me2DMesh();
+  if (mesh.elements.head) mlSetDefaultMaterialId(mesh.elements.head->material);
+  tinrec* tin = tnNewTin(interactive, nullptr, "tin (1)");
+  if (interactive && (tnEditNewTin(&tin) || !tin)) return false;
+  if (!tin) return false;
+  *out = tin;
+  std::unordered_map<const noderec*, int> ranks;
+  int kept = 0;
+  bool excluded = false;
+  for (const noderec* n = mesh.nodes.first.get(); n; n = n->next.get()) {
+    if (n->flags & NODE_MARKED_FOR_REMOVAL)
+      excluded = true;
+    else
+      ranks[n] = ++kept;
+  }
+  VertexMaker vertices{*tin, excluded ? &ranks : nullptr, {}};
+  for (const elementrec* e = mesh.elements.head; e; e = e->next) {
+    if (!addElement(*tin, vertices, *e)) {
+      utOutOfMemory("tnConvert2DMeshtoTin");
+      return false;
+    }
+  }
+  vrSortVertexList(tin->vertices);
+  if (excluded) {
+    functionlisttype scalars, vectors;
+    fnStripFunctionList(mesh.nodes, OBJECT_MESH2D, scalars, vectors);
+    copyDataSets(*tin, scalars, kept);
+    fnDeleteFunctionList(scalars);
+    fnDeleteFunctionList(vectors);
+  } else {
+    copyDataSets(*tin, mesh.nodes.scalarDataSets, mesh.nodes.numNodes);
+  }
+  if (interactive) {
+    tin->vertices.changed = false;
+    tnSetActiveTin(tin);
+    if (const auto& refresh = fnGetDataSetItemServices().refreshActive) refresh(false, kTinModuleKind);
+  }
+  return true;
+}
+
+void tnMeshToTinCommand(bool askDelete) {
+  if (!me2DMesh().elements.head) {
+    utMessage(MSG_WARNING, "There must be 2D Mesh elements to perform this operation.");
+    return;
+  }
+  fnUpdateElevationFunctions();
+  seClearSelectedTins(true);
+  tinrec* tin = nullptr;
+  if (tnConvert2DMeshtoTin(&tin, true)) {
+    setProjectModifiedFlags(0x1, 1);
+    bool remove = false;
+    if (askDelete) utAskYesNo(MSG_QUESTION, "Delete existing 2D mesh data?", &remove, nullptr);
+    if (remove) daDelete2DMeshData();
+  }
+  drRequestRedraw(0);
+}
+
+void tnInstallMeshToTinCommand() {
+  cmSetCommandHandler(kMeshToTin, [] { tnMeshToTinCommand(true); });
+  cmSetEnableRule(kMeshToTin, [] { return me2DMesh().elements.head != nullptr; });
+}

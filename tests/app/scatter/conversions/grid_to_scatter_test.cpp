@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/scatter/GridToScatter.h"
+#include "data/tree/ProjectTree.h"
+#include "geom/grid/GridBuild.h"
+#include "geom/grid/GridCreate.h"
+#include "geom/grid/GridDefaults.h"
+#include "geom/grid/GridLocation.h"
+#include "geom/grid/GridModels.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/mesh/ElementRecords.h"
+#include "geom/scatter/ScatterSet.h"
+#include "io/datafiles/deletion/GridDeletion.h"
+#include "platform/RecordingUserInterface.h"
+#include "wingui/dialogs/Questions.h"
+
+namespace {
+
+class NameAnswer : public QuestionAsker {
+ public:
+  bool askText(const std::string&, const std::string&, std::string& text) override {
+    proposed = text;
+    return answer;
+  }
+  bool askInt(const std::string&, const std::string&, int&, int, int) override { return false; }
+  bool askReal(const std::string&, const std::string&, double&, int, double, double, int) override { return false; }
+  bool answer = true;
+  std::string proposed;
+};
+
+class GridToScatterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ptResetTree();
+    scResetScatterModule();
+    fdiResetGridModelHooks();
+    fdiExchange2DGridDefaults(2);
+    fdiExchange3DGridDefaults(2);
+    setQuestionAsker(&asker);
+    elSetCellActivityQuery([](uint32_t id, bool is2D) { return geGrid(is2D).IsCellActive(static_cast<int>(id)); });
+  }
+  void TearDown() override {
+    setQuestionAsker(nullptr);
+    elSetCellActivityQuery(nullptr);
+    daDelete3DGridData(0);
+    daDelete2DGridData();
+    fdiResetGridModelHooks();
+    scResetScatterModule();
+    ptResetTree();
+  }
+  static gridcreaterec cells(int nx, int ny, int nz) {
+    gridcreaterec p;
+    p.is2D = nz == 0 ? 1 : 0;
+    p.numCellsX = nx, p.numCellsY = ny, p.numCellsZ = nz;
+    p.lengthX = 10.0 * nx, p.lengthY = 10.0 * ny, p.lengthZ = 10.0 * (nz == 0 ? 1 : nz);
+    return p;
+  }
+  static std::vector<int> ids(const scatterrec& set) {
+    std::vector<int> result;
+    for (const vertexrec* v = set.points.head; v; v = v->next) result.push_back(v->id);
+    return result;
+  }
+  NameAnswer asker;
+  RecordingUserInterface ui;
+};
+
+TEST_F(GridToScatterTest, A2DGridGivesOnePointPerCellOrPerNodeInItsOwnNumbering) {
+  for (const auto& [type, count] : {std::pair{kCellCentred, 200}, std::pair{kMeshCentred, 231}}) {
+    gridcreaterec p = cells(10, 20, 0);
+    ge2DGrid().gridType = type;  // the record's own setting decides, not the creation parameters
+    ASSERT_TRUE(fdiBuild2DGrid(p, 1, nullptr, nullptr, nullptr, false));
+    ASSERT_TRUE(scConvert2DGridToData());
+    EXPECT_EQ(asker.proposed, "scatter");
+    const scatterrec* set = scGet2DScatterList().active;
+    ASSERT_NE(set, nullptr);
+    EXPECT_EQ(set->points.count, count) << type;
+    std::vector<int> expected(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) expected[static_cast<std::size_t>(i)] = i + 1;
+    EXPECT_EQ(ids(*set), expected);
+    Point3d first;
+    if (type == kCellCentred) geGet2DCellCentroid(&first, 1); else geGet2DNodeLocation(&first, 1);
+    EXPECT_DOUBLE_EQ(set->points.head->x, first.x);
+    EXPECT_DOUBLE_EQ(set->points.head->y, first.y);
+    daDelete2DGridData();
+  }
+  asker.answer = false;
+  gridcreaterec p = cells(2, 2, 0);
+  ASSERT_TRUE(fdiBuild2DGrid(p, 1, nullptr, nullptr, nullptr, false));
+  EXPECT_FALSE(scConvert2DGridToData());
+  EXPECT_EQ(scGet2DScatterList().count, 2);
+}
+
+TEST_F(GridToScatterTest, A3DGridsPointsCarryTheirNumberMaterialAndActivity) {
+  const int materials[] = {3, 4, 5, 6};
+  ge3DGrid().gridType = kCellCentred;
+  gridcreaterec p = cells(2, 2, 1);
+  ASSERT_TRUE(fdiBuild3DGrid(p, 1, materials, nullptr, nullptr, false));
+  ge3DGrid().SetCellActive(2, false);
+  ASSERT_TRUE(scConvert3DGridToData());
+  const scatterrec* set = scGet3DScatterList().active;
+  ASSERT_NE(set, nullptr);
+  ASSERT_EQ(set->points.count, 4);
+  const vertexrec* second = set->points.head->next;
+  EXPECT_EQ(second->name, "2");
+  EXPECT_EQ(second->materialId, ge3DGrid().cells[1]->material);
+  EXPECT_FALSE(second->flags & VERTEX_ACTIVE);
+  EXPECT_TRUE(set->points.head->flags & VERTEX_ACTIVE);
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/scatter/MeshToScatter.h"
+#include "data/DataSet.h"
+#include "data/tree/ProjectTree.h"
+#include "geom/mesh/record/MeshRecord.h"
+#include "geom/scatter/ScatterSet.h"
+#include "io/datafiles/mesh/MeshDeletion.h"
+#include "platform/RecordingUserInterface.h"
+#include "wingui/dialogs/Questions.h"
+
+namespace {
+
+class SameName : public QuestionAsker {
+ public:
+  bool askText(const std::string&, const std::string&, std::string&) override { return true; }
+  bool askInt(const std::string&, const std::string&, int&, int, int) override { return false; }
+  bool askReal(const std::string&, const std::string&, double&, int, double, double, int) override { return false; }
+};
+
+class MeshToScatterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ptResetTree();
+    scResetScatterModule();
+    setQuestionAsker(&asker);
+  }
+  void TearDown() override {
+    setQuestionAsker(nullptr);
+    daDelete2DMeshData();
+    daDelete3DMeshData();
+    scResetScatterModule();
+    ptResetTree();
+  }
+  // Nodes 1..n at x = id, z = 10 id; the flagged ids are midside nodes. One dataset of 100 id.
+  static void nodes(meshrec& mesh, int n, std::vector<int> midside) {
+    EDataSetList::ScalarSteps steps;
+    steps.name = "h", steps.times = {0.0};
+    steps.values.resize(1);
+    for (int id = 1; id <= n; ++id) {
+      noderec* node = noNewNode(&mesh.nodes, true, false);
+      node->x = id, node->z = 10.0 * id;
+      for (int m : midside)
+        if (m == id) node->flags |= NODE_MIDSIDE;
+      steps.values[0].push_back(100.0f * static_cast<float>(id));
+    }
+    ASSERT_NE(mesh.nodes.scalarDataSets.NewScalarDataSet(mesh.moduleKind, steps, nullptr, nullptr), nullptr);
+  }
+  static std::vector<double> column(const scatterrec& set, double vertexrec::*field) {
+    std::vector<double> values;
+    for (const vertexrec* v = set.points.head; v; v = v->next) values.push_back(v->*field);
+    return values;
+  }
+  SameName asker;
+  RecordingUserInterface ui;
+};
+
+TEST_F(MeshToScatterTest, MidsideNodesAreLeftOutAndEveryValueStaysWithItsOwnPoint) {
+  nodes(me2DMesh(), 6, {2, 4, 6});  // one 6-node triangle: corners 1, 3, 5
+  ASSERT_TRUE(scConvertNodeListToData(true));
+  const scatterrec* set = scGet2DScatterList().active;
+  ASSERT_NE(set, nullptr);
+  EXPECT_EQ(column(*set, &vertexrec::x), (std::vector<double>{1, 3, 5}));
+  std::vector<int> ids;
+  for (const vertexrec* v = set->points.head; v; v = v->next) ids.push_back(v->id);
+  EXPECT_EQ(ids, (std::vector<int>{1, 2, 3}));
+  ASSERT_EQ(set->points.scalars.count(), 1);
+  EXPECT_EQ(column(*set, &vertexrec::z), (std::vector<double>{100, 300, 500})) << "values of the corner nodes";
+}
+
+TEST_F(MeshToScatterTest, A3DMeshGivesEveryNodeWithItsZAndItsId) {
+  nodes(me3DMesh(), 4, {2});
+  ASSERT_TRUE(scConvertNodeListToData(false));
+  const scatterrec* set = scGet3DScatterList().active;
+  ASSERT_NE(set, nullptr);
+  EXPECT_EQ(column(*set, &vertexrec::z), (std::vector<double>{10, 20, 30, 40}));
+  EXPECT_EQ(set->points.scalars.count(), 1);
+  EXPECT_EQ(scGet2DScatterList().count, 0);
+}
+
+}  // namespace

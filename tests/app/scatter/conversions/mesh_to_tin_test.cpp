@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/tin/MeshToTin.h"
+#include "data/DataSet.h"
+#include "data/tree/ProjectTree.h"
+#include "geom/mesh/record/MeshRecord.h"
+#include "geom/tin/Tin.h"
+#include "io/datafiles/mesh/MeshDeletion.h"
+#include "platform/RecordingUserInterface.h"
+
+namespace {
+
+class MeshToTinTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ptResetTree();
+    tnResetTinModule();
+  }
+  void TearDown() override {
+    daDelete2DMeshData();
+    tnResetTinModule();
+    ptResetTree();
+  }
+  // Nodes at the points, ids 1..n, the flagged ones excluded; one dataset of 100 id.
+  static std::vector<noderec*> nodes(std::vector<Point2d> points, std::vector<int> excluded) {
+    meshrec& mesh = me2DMesh();
+    std::vector<noderec*> made;
+    EDataSetList::ScalarSteps steps;
+    steps.name = "h", steps.times = {0.0};
+    steps.values.resize(1);
+    for (const Point2d& p : points) {
+      noderec* node = noNewNode(&mesh.nodes, true, false);
+      node->x = p.x, node->y = p.y;
+      for (int id : excluded)
+        if (id == node->id) node->flags |= NODE_MIDSIDE;
+      steps.values[0].push_back(100.0f * static_cast<float>(node->id));
+      made.push_back(node);
+    }
+    EXPECT_NE(mesh.nodes.scalarDataSets.NewScalarDataSet(mesh.moduleKind, steps, nullptr, nullptr), nullptr);
+    return made;
+  }
+  static void element(const std::vector<noderec*>& nodes) {
+    elementrec* e = nullptr;
+    elNewElement(&me2DMesh().elements, &e, 1, static_cast<int>(nodes.size()), -1);
+    ASSERT_NE(e, nullptr);
+    for (std::size_t i = 0; i < nodes.size(); ++i) e->nodes[i] = nodes[i];
+  }
+  RecordingUserInterface ui;
+};
+
+TEST_F(MeshToTinTest, AQuadrilateralSplitsIntoTwoCounterClockwiseTrianglesOnItsCorners) {
+  element(nodes({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {}));
+  tinrec* tin = nullptr;
+  ASSERT_TRUE(tnConvert2DMeshtoTin(&tin, false));
+  EXPECT_EQ(tin->vertices.count, 4);
+  ASSERT_EQ(tin->triangles.count, 2);
+  for (const tintrianglerec* t = tin->triangles.head; t; t = t->next) {
+    EXPECT_GT(trSignedArea2(*t), 0.0);
+    // Equal diagonals split along corners 0 and 2.
+    int onDiagonal = 0;
+    for (const vertexrec* c : t->corner) onDiagonal += c->id == 1 || c->id == 3;
+    EXPECT_EQ(onDiagonal, 2);
+  }
+  EXPECT_EQ(tin->vertices.scalars.count(), 1);
+}
+
+TEST_F(MeshToTinTest, ExcludedNodesGetNoVertexAndEveryValueLandsOnItsOwnNode) {
+  // A 6-node triangle: corners 1, 3, 5, midside nodes 2, 4, 6 excluded.
+  element(nodes({{0, 0}, {5, 0}, {10, 0}, {5, 5}, {0, 10}, {0, 5}}, {2, 4, 6}));
+  tinrec* tin = nullptr;
+  ASSERT_TRUE(tnConvert2DMeshtoTin(&tin, false));
+  ASSERT_EQ(tin->triangles.count, 1);
+  ASSERT_EQ(tin->vertices.count, 3);
+  functionrec* copied = tin->vertices.scalars.head();
+  ASSERT_NE(copied, nullptr);
+  std::vector<float> values;
+  std::vector<unsigned char> flags;
+  ASSERT_TRUE(copied->GetScalarValues(0, values, flags));
+  ASSERT_EQ(values.size(), 3U);
+  // Corner node k (1, 3, 5) carried 100 k; its vertex's value is at id - 1.
+  for (const vertexrec* v = tin->vertices.head; v; v = v->next) {
+    const int node = v->x == 0 && v->y == 0 ? 1 : v->x == 10 ? 3 : 5;
+    EXPECT_EQ(values[static_cast<std::size_t>(v->id - 1)], 100.0f * static_cast<float>(node)) << v->id;
+  }
+}
+
+}  // namespace

@@ -46,8 +46,16 @@ scatterrec* markedSet(const scatterlisttype& list, bool is2D) {
   return found;
 }
 
-EDataSetList::ScalarSteps stepsOf(const std::string& name, double refTime, const sciInterpResults& results,
-                                  const std::vector<std::vector<float>>& values, int extremes) {
+void addTinDataSet(tinrec& tin, const EDataSetList::ScalarSteps& steps) {
+  EDataSetNodePool pool;
+  if (functionrec* made = tin.vertices.scalars.NewScalarDataSet(kTinModuleKind, steps, tin.treeItem, pool.Make(false)))
+    tin.vertices.scalars.SetActive(made);
+}
+
+}  // namespace
+
+EDataSetList::ScalarSteps sciResultSteps(const std::string& name, double refTime, const sciInterpResults& results,
+                                         const std::vector<std::vector<float>>& values, int extremes) {
   EDataSetList::ScalarSteps steps;
   steps.name = name;
   steps.refTime = refTime;
@@ -58,15 +66,8 @@ EDataSetList::ScalarSteps stepsOf(const std::string& name, double refTime, const
   return steps;
 }
 
-void addTinDataSet(tinrec& tin, const EDataSetList::ScalarSteps& steps) {
-  EDataSetNodePool pool;
-  if (functionrec* made = tin.vertices.scalars.NewScalarDataSet(kTinModuleKind, steps, tin.treeItem, pool.Make(false)))
-    tin.vertices.scalars.SetActive(made);
-}
-
-}  // namespace
-
 void scSetInterpToObjectDialog(InterpToObjectDialog dialog) { interpToObjectDialog() = std::move(dialog); }
+const InterpToObjectDialog& scGetInterpToObjectDialog() { return interpToObjectDialog(); }
 
 scatterrec* sciGetInterpolationScatterSet(bool fromTree, bool is2D) {
   if (fromTree) return selectedTreeSet(is2D);
@@ -118,8 +119,8 @@ void scInterpolateFromScatterToActiveTin(bool noDialog, tinrec* tin, EInterpOpti
   // The dialog may have chosen another source; the new datasets take that one's reference time.
   const functionrec* source = options.FindDataSet(options.FindScatterSet());
   const double refTime = source ? source->GetRefTime() : dataSet->GetRefTime();
-  if (!results.errors.empty()) addTinDataSet(*tin, stepsOf(name + "_err", refTime, results, results.errors, 1));
-  addTinDataSet(*tin, stepsOf(name, refTime, results, results.values, 0));
+  if (!results.errors.empty()) addTinDataSet(*tin, sciResultSteps(name + "_err", refTime, results, results.errors, 1));
+  addTinDataSet(*tin, sciResultSteps(name, refTime, results, results.values, 0));
   if (const auto& refresh = fnGetDataSetItemServices().refreshActive) refresh(false, kTinModuleKind);
   sciFreeInterpScalarArrays(results);
 

@@ -4,8 +4,12 @@
 // the TIN, whose contours are then switched on.
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "data/DataSetList.h"
 
 class EInterpOptions;
+struct sciInterpResults;
 struct scatterrec;
 struct tinrec;
 
@@ -19,6 +23,11 @@ scatterrec* sciGetInterpolationScatterSet(bool fromTree, bool is2D);
 using InterpToObjectDialog =
     std::function<bool(const std::string& caption, EInterpOptions& options, int scatterKind, std::string& name)>;
 void scSetInterpToObjectDialog(InterpToObjectDialog dialog);
+const InterpToObjectDialog& scGetInterpToObjectDialog();
+
+// The driver's results (values or errors, with the extremes of index 0 or 1) as the steps of a new dataset.
+EDataSetList::ScalarSteps sciResultSteps(const std::string& name, double refTime, const sciInterpResults& results,
+                                         const std::vector<std::vector<float>>& values, int extremes);
 
 // Commands 37177 (kind 5) and 37235 (kind 8): the active dataset of the chosen set to the active TIN.
 void scInterpolateToActiveTin(bool noDialog, int scatterKind, bool fromTree);

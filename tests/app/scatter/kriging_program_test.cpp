@@ -12,7 +12,10 @@
 #include "app/frame/RunningProgramFixture.h"
 #include "app/scatter/ui/DlgJackknifeSummary.h"
 #include "data/DataSet.h"
+#include "geom/grid/GridBuild.h"
+#include "geom/grid/GridRecord.h"
 #include "geom/scatter/ScatterSet.h"
+#include <QMessageBox>
 #include "geom/scatter/interp/InterpOptions.h"
 #include "geom/scatter/kriging/KrigingData.h"
 #include "geom/scatter/kriging/KrigingOptions.h"
@@ -22,7 +25,10 @@
 
 namespace {
 
-enum { kInterpOptions2D = 37169, kInterpolateToTin2D = 37177, kJackknife2D = 37168, kSummary2D = 37171 };
+enum {
+  kInterpOptions2D = 37169, kInterpolateToTin2D = 37177, kJackknife2D = 37168, kSummary2D = 37171,
+  kGaussianOptions = 37902, kRunGaussian = 37952,
+};
 
 // Clicks the enabled button with the text (the option dialog has three "Options...").
 void press(QWidget* dialog, const QString& text) {
@@ -133,6 +139,29 @@ TEST_F(KrigingProgramTest, OptionsEditorAndKrigingToTheTin) {
   ASSERT_TRUE(processUntil([&mean] { return !mean.isEmpty() && !QApplication::activeModalWidget(); }));
   EXPECT_EQ(mean, "0");  // the active dataset against itself
   EXPECT_EQ(rms, "0");
+}
+
+TEST_F(KrigingProgramTest, GaussianSimulationNeedsACellCentredGrid) {
+  ASSERT_TRUE(fdiBuildUnit3DGrid(3, 4, 1));
+  QString title;
+  whenModal([&title](QWidget* dialog) {
+    title = dialog->windowTitle();
+    press(dialog, "Cancel");
+  });
+  trigger(kGaussianOptions);
+  ASSERT_TRUE(processUntil([&title] { return !title.isEmpty() && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(title, "Gaussian Simulations Options");
+
+  ge3DGrid().gridType = kMeshCentred;
+  QString information;
+  whenModal([&information](QWidget* box) {
+    information = qobject_cast<QMessageBox*>(box)->text();
+    qobject_cast<QMessageBox*>(box)->accept();
+  });
+  trigger(kRunGaussian);
+  ASSERT_TRUE(processUntil([&information] { return !information.isEmpty() && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(information, "Grid must be cell centered to run this simulation.");
+  ge3DGrid().gridType = kCellCentred;
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ void CRedirect::ReadStream(ChildProcess::Stream stream) {
 
 void CRedirect::ProcessThread() {
   onLauncherThread = true;
-  child_->waitForExit();
+  exitCode_ = child_->waitForExit();
   childEnded_ = true;
   // The end is announced only after both streams are drained, so every line comes before it.
   outputReader_.join();

@@ -36,6 +36,8 @@ class CRedirect {
   void TerminateChildProcess();
   // The child's process id; -1 until a start.
   int ProcessId() const { return processId_; }
+  // The child's exit code once it has ended (128 + signal when a signal ended it); -1 before.
+  int ExitCode() const { return exitCode_; }
 
   // True on the launcher's reader and watcher threads.
   static bool IsLauncherThread();
@@ -55,6 +57,7 @@ class CRedirect {
   void ReadStream(ChildProcess::Stream stream);
 
   int processId_ = -1;
+  std::atomic<int> exitCode_{-1};
   std::unique_ptr<ChildProcess> child_;
   std::atomic<bool> running_{false};
   std::atomic<bool> stopRequested_{false};

@@ -38,18 +38,6 @@ scatterrec* markedSet(const scatterlisttype& list, bool is2D) {
   return found;
 }
 
-EDataSetList::ScalarSteps stepsOf(const std::string& name, double refTime, const sciInterpResults& results,
-                                  const std::vector<std::vector<float>>& values, int extremes) {
-  EDataSetList::ScalarSteps steps;
-  steps.name = name;
-  steps.refTime = refTime;
-  steps.values = values;
-  steps.times = results.times;
-  steps.minima = results.min[extremes];
-  steps.maxima = results.max[extremes];
-  return steps;
-}
-
 void addDataSet(const sciInterpTarget& target, const EDataSetList::ScalarSteps& steps) {
   EDataSetNodePool pool;
   EDataSetNode* node = target.treeItem ? pool.Make(false) : nullptr;
@@ -60,6 +48,19 @@ void addDataSet(const sciInterpTarget& target, const EDataSetList::ScalarSteps& 
 }  // namespace
 
 void scSetInterpToObjectDialog(InterpToObjectDialog dialog) { interpToObjectDialog() = std::move(dialog); }
+const InterpToObjectDialog& scGetInterpToObjectDialog() { return interpToObjectDialog(); }
+
+EDataSetList::ScalarSteps sciResultSteps(const std::string& name, double refTime, const sciInterpResults& results,
+                                  const std::vector<std::vector<float>>& values, int extremes) {
+  EDataSetList::ScalarSteps steps;
+  steps.name = name;
+  steps.refTime = refTime;
+  steps.values = values;
+  steps.times = results.times;
+  steps.minima = results.min[extremes];
+  steps.maxima = results.max[extremes];
+  return steps;
+}
 
 scatterrec* sciGetInterpolationScatterSet(bool fromTree, bool is2D) {
   if (fromTree) return selectedTreeSet(is2D);
@@ -85,7 +86,7 @@ void sciAddInterpolatedDataSets(const sciInterpTarget& target, const std::string
   // The dialog may have chosen another source; the new datasets take that one's reference time.
   const functionrec* source = options.FindDataSet(options.FindScatterSet());
   const double refTime = (source ? *source : checked).GetRefTime();
-  if (!results.errors.empty()) addDataSet(target, stepsOf(name + "_err", refTime, results, results.errors, 1));
-  addDataSet(target, stepsOf(name, refTime, results, results.values, 0));
+  if (!results.errors.empty()) addDataSet(target, sciResultSteps(name + "_err", refTime, results, results.errors, 1));
+  addDataSet(target, sciResultSteps(name, refTime, results, results.values, 0));
   if (const auto& refresh = fnGetDataSetItemServices().refreshActive) refresh(false, target.moduleKind);
 }

@@ -3,6 +3,9 @@
 // the settings and the new dataset's name, and the datasets the results become.
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "data/DataSetList.h"
 
 class EInterpOptions;
 class ETreeItem;
@@ -23,6 +26,11 @@ EInterpOptions& sciModuleInterpOptions(int scatterKind);
 using InterpToObjectDialog =
     std::function<bool(const std::string& caption, EInterpOptions& options, int scatterKind, std::string& name)>;
 void scSetInterpToObjectDialog(InterpToObjectDialog dialog);
+const InterpToObjectDialog& scGetInterpToObjectDialog();
+
+// The driver's results (values or errors, with the extremes of index 0 or 1) as the steps of a new dataset.
+EDataSetList::ScalarSteps sciResultSteps(const std::string& name, double refTime, const sciInterpResults& results,
+                                         const std::vector<std::vector<float>>& values, int extremes);
 
 // Checks the set, proposes the dataset name and, unless noDialog, lets the user confirm both under
 // the caption. False when the run is to end (the check's warning, or Cancel). dataSet is the

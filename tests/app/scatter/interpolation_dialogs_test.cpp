@@ -73,11 +73,11 @@ TEST_P(InterpOptsRulesTest, ControlsFollowDimensionWeightsAndMethod) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, InterpOptsRulesTest,
-    ::testing::Values(OptionsCase{"idw2D", true, false, IN_IDW, "111011101000"},
-                      OptionsCase{"idw3D", false, false, IN_IDW, "001011111000"},
-                      OptionsCase{"natNeigh3D", false, false, IN_NATURAL_NEIGHBOR, "001011110100"},
-                      OptionsCase{"weights2D", true, true, IN_IDW, "000001101000"},
-                      OptionsCase{"kriging3D", false, true, IN_KRIGING, "000000000000"}),
+    ::testing::Values(OptionsCase{"idw2D", true, false, IN_IDW, "111111101000"},
+                      OptionsCase{"idw3D", false, false, IN_IDW, "001111111000"},
+                      OptionsCase{"natNeigh3D", false, false, IN_NATURAL_NEIGHBOR, "001111110100"},
+                      OptionsCase{"weights2D", true, true, IN_IDW, "000101101000"},
+                      OptionsCase{"kriging3D", false, true, IN_KRIGING, "000100000010"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(InterpSubDialogsTest, ThreeDAndWeightRecordingLimitTheChoices) {

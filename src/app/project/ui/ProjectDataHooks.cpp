@@ -13,6 +13,11 @@
 #include "data/materials/MaterialSettings.h"
 #include "geom/scatter/interp/CurrentInterpOptions.h"
 #include "geom/scatter/interp/NaturalNeighborScheme.h"
+#include "geom/scatter/kriging/KrigingOptions.h"
+#include "geom/scatter/kriging/KrigingGroups.h"
+#include "geom/scatter/kriging/KrigingScheme.h"
+#include "geom/scatter/kriging/StepKrigingData.h"
+#include "io/project/groups/DatasetGroups.h"
 #include "data/tools/DataSetFileCommands.h"
 #include "data/tools/items/DataSetItemCommands.h"
 #include "data/tools/items/DataSetItems.h"
@@ -40,6 +45,7 @@ void registerDeletions() {
   daRegisterDeletion(DeletionStep::SettingsTable, [](int) { stClearSettings(); });
   daRegisterDeletion(DeletionStep::Meshes, [](int) { noResetNodeBuckets(); });
   daRegisterDeletion(DeletionStep::ProjectTree, [](int) { fnResetUnreadableDataSets(); });
+  daRegisterDeletion(DeletionStep::ScatterSets, [](int) { krResetKrigingData(); });
   daRegisterDeletion(DeletionStep::MaterialsAndTprogs, [](int) { mlDeleteAllMaterials(); });
 }
 
@@ -70,6 +76,9 @@ void daInstallProjectDataHooks() {
       inExchange3DInterpolationSettings(mode);
     });
     inInstallNaturalNeighborScheme();
+    krInstallKriging();
+    daSetScalarDatasetGroupExtras({daiWriteHdf5DatasetKrigingOptions, daiReadHdf5DatasetKrigingOptions});
+    SetSettingsGroupExchange(SettingsGroup::Kriging, krExchangeKrigingSettings);
     return true;
   }();
   (void)installed;

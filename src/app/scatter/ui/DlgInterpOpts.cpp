@@ -12,6 +12,7 @@
 
 #include "app/scatter/ui/DlgIdwopts.h"
 #include "app/scatter/ui/DlgNatneighopts.h"
+#include "geom/scatter/kriging/ui/DlgKrigopts.h"
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
 #include "geom/scatter/ScatterSet.h"
@@ -118,6 +119,8 @@ CDlgInterpOpts::CDlgInterpOpts(const EInterpOptions& options, QWidget* parent)
           [this] { scRunIdwOptions(m_options.is2D, m_options.idw, m_options.recordWeights, this); });
   connect(button(this, IDC_NATNEIGH_OPTIONS), &QAbstractButton::clicked, this,
           [this] { scRunNatNeighOptions(m_options.natNeigh, m_options.recordWeights, this); });
+  connect(button(this, IDC_KRIGING_OPTIONS), &QAbstractButton::clicked, this,
+          [this] { krRunKrigingOptionsDialog(m_options.is2D, m_dataSet, m_dataSet ? m_step : -1, m_set, this); });
 }
 
 bool CDlgInterpOpts::OnInitDialog() {
@@ -238,9 +241,7 @@ void CDlgInterpOpts::enableControls() {
   const int method = m_options.method;
   dlgEnableItem(this, IDC_IDW_OPTIONS, method == IN_IDW);
   dlgEnableItem(this, IDC_NATNEIGH_OPTIONS, method == IN_NATURAL_NEIGHBOR);
-  // The engine has no kriging yet: neither the method nor its options can be chosen.
-  dlgEnableItem(this, IDC_KRIGING_OPTIONS, false);
-  dlgEnableItem(this, IDC_KRIGING, false);
+  dlgEnableItem(this, IDC_KRIGING_OPTIONS, method == IN_KRIGING);
   dlgEnableItem(this, IDC_LOG_MINIMUM, m_options.useLog);
   dlgEnableItem(this, IDC_ANISOTROPY, method != IN_KRIGING);
   dlgEnableItem(this, IDC_AZIMUTH, method != IN_KRIGING);

@@ -9,14 +9,17 @@
 #include "app/scatter/InterpolateToTin.h"
 #include "app/scatter/InterpolationCommands.h"
 #include "app/scatter/InterpolationTargetExtents.h"
+#include "app/scatter/KrigingCommands.h"
 #include "app/scatter/ScatterFileOpener.h"
+#include "app/scatter/ui/DlgDispOptsScatter.h"
 #include "app/scatter/ui/DlgInterpOpts.h"
 #include "app/scatter/ui/DlgInterpToObject.h"
-#include "app/scatter/ui/DlgDispOptsScatter.h"
+#include "app/scatter/ui/DlgJackknifeSummary.h"
 #include "app/scatter/ui/DlgScatterDataColorOptions.h"
 #include "data/tools/ui/DlgDataCalculator.h"
 #include "geom/scatter/ScatterDisplayLists.h"
 #include "geom/scatter/ScatterSet.h"
+#include "geom/scatter/kriging/ui/GaussianSimulation.h"
 #include "geom/scatter/items/ScatterTreeItem.h"
 #include "io/project/groups/ScatterGroups.h"
 
@@ -44,4 +47,5 @@ void scInstallScatterInterface() {
   scSetInterpToObjectDialog(scRunInterpToObjectDialog);
   scInstallInterpolationCommands(scRunInterpOptionsDialog);
   sciInstallInterpolationTargetExtents();
+  scInstallKrigingCommands({scShowJackknifeSummary, inGaussianSimulationOptions, inRunGaussianSimulation});
 }

@@ -22,6 +22,8 @@ std::vector<int>& scPointIndexMap() {
 
 namespace {
 
+sciSourceStep currentSource;
+
 // Removes the vertex that came from the excluded point and renumbers the rest.
 void leaveOneOut(vertexlistrec& list, int excludedPointId) {
   std::vector<int>& map = scPointIndexMap();
@@ -36,6 +38,8 @@ void leaveOneOut(vertexlistrec& list, int excludedPointId) {
 }
 
 }  // namespace
+
+const sciSourceStep& sciCurrentSourceStep() { return currentSource; }
 
 bool sciCreateInterpScalarArrays(sciInterpResults& results, int stepCount, int targetCount,
                                  const EInterpOptions& options) {
@@ -144,6 +148,7 @@ bool sciInterpolateToPoints(const sciInterpRequest& request, EInterpOptions& opt
     std::unique_ptr<vertexlistrec> list = sciCreateTempVertexlist(*set, *dataSet, s, options);
     if (scJackknifeActive) leaveOneOut(*list, request.excludedPointId);
     options.TransformVertices(*list);
+    currentSource = {dataSet, s};
     const bool counted = is2D ? inCheckInterpolate2D(*list, request.errorContext) : inCheckInterpolate3D(*list);
     if (!counted) {
       abort = true;
@@ -180,6 +185,7 @@ bool sciInterpolateToPoints(const sciInterpRequest& request, EInterpOptions& opt
       inFinishStep3D(list.get(), &set->tetrahedra);
     }
   }
+  currentSource = {};
   if (abort) sciFreeInterpScalarArrays(results);
   if (is2D) {
     inEndInterpolate2D();

@@ -55,6 +55,14 @@ bool sciInterpolateToPoints(const sciInterpRequest& request, EInterpOptions& opt
 bool scInterpolateToPoints(sciInterpRequest request, EInterpOptions& options, sciInterpResults& results,
                            unsigned char& abort);
 
+// The source dataset and step of the step being interpolated, for schemes that read data of the step
+// itself (kriging's model); dataSet is null outside a run.
+struct sciSourceStep {
+  functionrec* dataSet = nullptr;
+  int step = -1;
+};
+const sciSourceStep& sciCurrentSourceStep();
+
 // The jackknife's leave-one-out switch and the map from temporary vertices to scatter point indexes.
 extern bool scJackknifeActive;
 std::vector<int>& scPointIndexMap();

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "base/text/GuidText.h"
@@ -55,7 +56,14 @@ std::string objectPath(hid_t object) {
   return path;
 }
 
+ScalarDatasetGroupExtras& extras() {
+  static ScalarDatasetGroupExtras hooks;
+  return hooks;
+}
+
 }  // namespace
+
+void daSetScalarDatasetGroupExtras(ScalarDatasetGroupExtras hooks) { extras() = std::move(hooks); }
 
 bool daiWriteHdf5ScalarDatasets(hid_t datasets, functionlisttype& list, const ProjectWriteContext& context) {
   const functionrec* active = list.GetActive(false);
@@ -75,6 +83,10 @@ bool daiWriteHdf5ScalarDatasets(hid_t datasets, functionlisttype& list, const Pr
       keepOutOfProjectFile(*dataset, context.path);
       all = false;
       continue;
+    }
+    if (extras().write) {
+      const H5Handle group = h5OpenGroup(datasets, name.c_str());
+      if (group.valid()) extras().write(group.get(), *dataset, context.compression);
     }
     const std::string groupPath = datasetsPath + "/" + name;
     daiOnProjectFileRenamed(
@@ -126,8 +138,14 @@ bool daiReadHdf5Datasets(hid_t ownerGroup, const DatasetGroupOwner& owner, const
     std::vector<std::string> groups;
     vector ? zqGetVectorDatasetGroupPaths(container.get(), count, longest, &groups)
            : zqGetScalarDatasetGroupPaths(container.get(), count, longest, &groups);
-    for (const std::string& group : groups)
-      all = fnReadZopaDataSetGroup(path, containerPath + "/" + group, vector, target, !vector) != nullptr && all;
+    for (const std::string& group : groups) {
+      functionrec* read = fnReadZopaDataSetGroup(path, containerPath + "/" + group, vector, target, !vector);
+      all = read != nullptr && all;
+      if (read && !vector && extras().read) {
+        const H5Handle opened = h5OpenGroup(container.get(), group.c_str());
+        if (opened.valid()) extras().read(opened.get(), *read);
+      }
+    }
     // Without a stored active dataset the first one is; the active scalar gives the elevations.
     list->GetActive(true);
     if (!vector && owner.moduleKind != 7) list->setSecondActive(list->GetActive(false));

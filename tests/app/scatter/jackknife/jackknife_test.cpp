@@ -1,0 +1,97 @@
+// The jackknife over a scatter set read from a card file: the new datasets under kriging, the
+// point-count stop, and the summary statistics.
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "app/scatter/Jackknife.h"
+#include "data/DataSet.h"
+#include "geom/scatter/interp/CurrentInterpOptions.h"
+#include "geom/scatter/interp/InterpOptions.h"
+#include "geom/scatter/kriging/KrigingData.h"
+#include "geom/scatter/kriging/KrigingExtents.h"
+#include "geom/scatter/kriging/KrigingOptions.h"
+#include "geom/scatter/kriging/KrigingScheme.h"
+#include "geom/scatter/kriging/StepKrigingData.h"
+#include "io/datafiles/scatter/ScatterFilesFixture.h"
+
+namespace {
+
+class JackknifeTest : public ScatterFilesTest {
+ protected:
+  void SetUp() override {
+    ScatterFilesTest::SetUp();
+    krInstallKriging();
+    krGetKrigingOptions() = krigingrec{};
+    krResetKrigingGrid();
+    inExchange2DInterpolationSettings(2);
+    gInterpOptions2D() = EInterpOptions(true, false);
+  }
+  void TearDown() override {
+    krResetKrigingData();
+    ScatterFilesTest::TearDown();
+  }
+  scatterrec& readSet(const std::string& text) {
+    read2D(write("set.xy", text));
+    return *scGetActiveScatterSet(scGet2DScatterList());
+  }
+  static std::vector<std::string> dataSetNames(scatterrec& set) {
+    std::vector<std::string> names;
+    for (functionrec* d = set.points.scalars.head(); d; d = d->next.get()) names.push_back(d->GetName());
+    return names;
+  }
+};
+
+TEST_F(JackknifeTest, KrigingAddsTheErrorsThenTheEstimates) {
+  scatterrec& set = readSet("SCAT2D\nXYD 6 wells 1 conc\n0 0 1\n10 0 2\n0 10 3\n10 10 4\n5 5 2.5\n12 4 3\n");
+  functionrec* conc = set.points.scalars.head();
+  auto model = std::make_unique<EKrigingData>();
+  model->searchRadius = 100;
+  model->structures.push_back(std::make_unique<EVariogramStructure>());
+  model->structures[0]->contribution = 2, model->structures[0]->range = 20;
+  krSetKrigingData(conc, 0, std::move(model));
+  gInterpOptions2D().SetMethod(IN_KRIGING);
+
+  scJackKnife(SCATTER_KIND_2D, true);
+  ASSERT_EQ(dataSetNames(set), (std::vector<std::string>{"conc", "conc_krig_err", "conc_krig"}));
+  functionrec* estimates = conc->next->next.get();
+  std::vector<float> values, errors;
+  std::vector<unsigned char> active;
+  ASSERT_TRUE(estimates->GetScalarValues(0, values, active));
+  ASSERT_TRUE(conc->next->GetScalarValues(0, errors, active));
+  ASSERT_EQ(values.size(), 6u);
+  EXPECT_GT(values[4], 1.0f);  // the middle point from its four corners
+  EXPECT_LT(values[4], 4.0f);
+  for (float e : errors) EXPECT_GT(e, 0.0f);  // each point left out: never known exactly
+  for (const auto& message : ui.messages) ADD_FAILURE() << message.text;
+}
+
+TEST_F(JackknifeTest, TooFewPointsOnceOneIsLeftOutStopsWithoutDatasets) {
+  scatterrec& set = readSet("SCAT2D\nXYD 4 wells 1 conc\n0 0 1\n10 0 2\n0 10 3\n10 10 4\n");
+  gInterpOptions2D().SetMethod(IN_IDW);
+  gInterpOptions2D().idw.nodalFunction = 1;
+  scJackKnife(SCATTER_KIND_2D, true);
+  EXPECT_EQ(dataSetNames(set).size(), 1u);
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_NE(ui.messages.back().text.find("At least 4 active scattered data points"), std::string::npos);
+}
+
+TEST(JackknifeStatisticsTest, ComparedPointsOnly) {
+  const std::vector<float> base = {1, 2, 3, 4};
+  const scJackknifeErrors same = scJackknifeStatistics(base, {}, base, {});
+  EXPECT_EQ(same.compared, 4);
+  EXPECT_EQ(scFormatJackknifeStatistic(same, same.mean), "0");
+  EXPECT_EQ(scFormatJackknifeStatistic(same, same.rootMeanSquared), "0");
+
+  // Point 1 inactive in the base and point 3 in the estimates: errors of points 0 and 2 only.
+  const scJackknifeErrors some = scJackknifeStatistics(base, {1, 0, 1, 1}, {2, 0, 1, 0}, {1, 1, 1, 0});
+  EXPECT_EQ(some.compared, 2);
+  EXPECT_DOUBLE_EQ(some.mean, (-1.0 + 2.0) / 2);
+  EXPECT_DOUBLE_EQ(some.meanAbsolute, 1.5);
+  EXPECT_DOUBLE_EQ(some.rootMeanSquared, std::sqrt(2.5));
+
+  const scJackknifeErrors none = scJackknifeStatistics(base, {0, 0, 0, 0}, base, {});
+  EXPECT_EQ(scFormatJackknifeStatistic(none, none.mean), "");  // empty, not NaN
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+// Kriging in the running program: from the interpolation options to the kriging options, search
+// options and variogram editor, then Interpolate -> Active TIN with kriging, the jackknife and its
+// summary.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <filesystem>
+#include <fstream>
+
+#include "app/frame/RunningProgramFixture.h"
+#include "app/scatter/ui/DlgJackknifeSummary.h"
+#include "data/DataSet.h"
+#include "geom/grid/GridBuild.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/scatter/ScatterSet.h"
+#include <QMessageBox>
+#include "geom/scatter/interp/InterpOptions.h"
+#include "geom/scatter/kriging/KrigingData.h"
+#include "geom/scatter/kriging/KrigingOptions.h"
+#include "geom/scatter/kriging/StepKrigingData.h"
+#include "geom/tin/Tin.h"
+#include "support/ModalDialogs.h"
+
+namespace {
+
+enum {
+  kInterpOptions2D = 37169, kInterpolateToTin2D = 37177, kJackknife2D = 37168, kSummary2D = 37171,
+  kGaussianOptions = 37902, kRunGaussian = 37952,
+};
+
+// Clicks the enabled button with the text (the option dialog has three "Options...").
+void press(QWidget* dialog, const QString& text) {
+  for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+    if (button->text() == text && button->isEnabled()) return button->click();
+  ADD_FAILURE() << "no button " << text.toStdString();
+}
+
+class KrigingProgramTest : public RunningProgramFixture {
+ protected:
+  void SetUp() override {
+    RunningProgramFixture::SetUp();
+    gInterpOptions2D() = EInterpOptions(true, false);
+    krResetKrigingData();
+    std::ofstream(scatterFile) << "SCAT2D\nXYD 6 wells 1 conc\n0 0 1\n10 0 2\n0 10 3\n10 10 4\n5 5 2.5\n8 3 2\n";
+    std::ofstream(tinFile) << "TIN\nBEGT\nTNAM \"surface\"\nMAT 1\nVERT 3\n2 2 0 0\n9 2 0 0\n5 8 0 0\nENDT\n";
+    start({"zelt", "-f", scatterFile.string(), tinFile.string()});
+    ASSERT_TRUE(processUntil([] { return scGet2DScatterList().count == 1 && tnGetTinCount() == 1; }));
+  }
+  void TearDown() override {
+    RunningProgramFixture::TearDown();
+    krResetKrigingData();
+    std::filesystem::remove(scatterFile);
+    std::filesystem::remove(tinFile);
+  }
+  void trigger(int id) {
+    ASSERT_TRUE(processUntil([this, id] { return command(id)->isEnabled(); }));
+    command(id)->trigger();
+  }
+  static functionrec* conc() { return scGetActiveScatterSet(scGet2DScatterList())->points.scalars.head(); }
+
+  std::filesystem::path folder = std::filesystem::temp_directory_path();
+  std::string tag = std::to_string(QCoreApplication::applicationPid());
+  std::filesystem::path scatterFile = folder / ("zelt-krig-" + tag + ".xy");
+  std::filesystem::path tinFile = folder / ("zelt-krig-" + tag + ".tin");
+};
+
+TEST_F(KrigingProgramTest, OptionsEditorAndKrigingToTheTin) {
+  QString searchTitle, editorTitle;
+  bool fitted = false;
+  // Interpolation Options: Kriging, then its Options...
+  whenModal([&](QWidget* options) {
+    press(options, "Kriging");
+    whenModal([&](QWidget* kriging) {
+      EXPECT_EQ(kriging->windowTitle(), "Kriging Options");
+      whenModal([&](QWidget* search) {
+        searchTitle = search->windowTitle();
+        press(search, "OK");
+      });
+      press(kriging, "Search Options...");
+      whenModal([&](QWidget* editor) {
+        editorTitle = editor->windowTitle();
+        press(editor, "Standard  Variogram");
+        press(editor, "OK");
+      });
+      press(kriging, "Edit Variograms...");
+      press(kriging, "OK");
+    });
+    press(options, "Options...");
+    fitted = true;
+    press(options, "OK");
+  });
+  trigger(kInterpOptions2D);
+  ASSERT_TRUE(processUntil([&fitted] { return fitted && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(searchTitle, "Search Options");
+  EXPECT_EQ(editorTitle, "Variogram Editor");
+  EXPECT_EQ(gInterpOptions2D().method, IN_KRIGING);
+  const EKrigingData* data = krGetKrigingData(conc(), 0);
+  ASSERT_NE(data, nullptr);
+  ASSERT_EQ(data->expVariograms.size(), 1u);
+  ASSERT_EQ(data->structures.size(), 1u);
+  const EExpVariogram& variogram = *data->expVariograms[0];
+  EXPECT_EQ(variogram.name, "semivariogram_1");
+  EXPECT_DOUBLE_EQ(data->structures[0]->contribution, 0.625 * variogram.maxGamma);
+  EXPECT_DOUBLE_EQ(data->structures[0]->range, 0.75 * variogram.maxDistance);
+
+  // Interpolate -> Active TIN with kriging: the errors first, then the estimates.
+  whenModal([](QWidget* dialog) { press(dialog, "OK"); });
+  tinrec* tin = tnGetActiveTin();
+  const int before = tin->vertices.scalars.count();
+  trigger(kInterpolateToTin2D);
+  ASSERT_TRUE(processUntil([tin, before] { return tin->vertices.scalars.count() == before + 2; }));
+  functionrec* made = tin->vertices.scalars.GetActive(false);
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->GetName(), "conc_krig");
+  std::vector<float> values;
+  std::vector<unsigned char> active;
+  ASSERT_TRUE(made->GetScalarValues(0, values, active));
+  ASSERT_EQ(values.size(), 3u);
+  for (float v : values) {
+    EXPECT_GT(v, 0.5f);
+    EXPECT_LT(v, 4.5f);
+  }
+
+  // Jackknifing adds two datasets to the set; the summary compares conc with itself.
+  whenModal([](QWidget* dialog) { press(dialog, "OK"); });
+  trigger(kJackknife2D);
+  ASSERT_TRUE(processUntil([] { return scGetActiveScatterSet(scGet2DScatterList())->points.scalars.count() == 3; }));
+  QString mean, rms;
+  whenModal([&](QWidget* dialog) {
+    auto* summary = dynamic_cast<CDlgJackknifeSummary*>(dialog);
+    ASSERT_NE(summary, nullptr);
+    mean = summary->StatisticText(0);
+    rms = summary->StatisticText(2);
+    press(summary, "Done");
+  });
+  trigger(kSummary2D);
+  ASSERT_TRUE(processUntil([&mean] { return !mean.isEmpty() && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(mean, "0");  // the active dataset against itself
+  EXPECT_EQ(rms, "0");
+}
+
+TEST_F(KrigingProgramTest, GaussianSimulationNeedsACellCentredGrid) {
+  ASSERT_TRUE(fdiBuildUnit3DGrid(3, 4, 1));
+  QString title;
+  whenModal([&title](QWidget* dialog) {
+    title = dialog->windowTitle();
+    press(dialog, "Cancel");
+  });
+  trigger(kGaussianOptions);
+  ASSERT_TRUE(processUntil([&title] { return !title.isEmpty() && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(title, "Gaussian Simulations Options");
+
+  ge3DGrid().gridType = kMeshCentred;
+  QString information;
+  whenModal([&information](QWidget* box) {
+    information = qobject_cast<QMessageBox*>(box)->text();
+    qobject_cast<QMessageBox*>(box)->accept();
+  });
+  trigger(kRunGaussian);
+  ASSERT_TRUE(processUntil([&information] { return !information.isEmpty() && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(information, "Grid must be cell centered to run this simulation.");
+  ge3DGrid().gridType = kCellCentred;
+}
+
+}  // namespace

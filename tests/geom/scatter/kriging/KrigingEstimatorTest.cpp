@@ -1,0 +1,246 @@
+// The kriging estimator over plain vertex lists, the experimental variograms and the editor's
+// standard variogram.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include "geom/scatter/ScatterSet.h"
+#include "geom/scatter/kriging/ExpVariogram.h"
+#include "geom/scatter/kriging/KrigingData.h"
+#include "geom/scatter/kriging/KrigingEstimator.h"
+#include "geom/scatter/kriging/KrigingExtents.h"
+#include "geom/scatter/kriging/KrigingOptions.h"
+#include "geom/scatter/kriging/VariogramEditorState.h"
+#include "platform/RecordingUserInterface.h"
+
+namespace {
+
+struct ValuePoint {
+  double x, y, value;
+};
+
+class KrigingEstimatorTest : public ::testing::Test {
+ protected:
+  void SetUp() override { reset(); }
+  void TearDown() override {
+    krFreeKriging();
+    reset();
+  }
+  static void reset() {
+    krGetKrigingOptions() = krigingrec{};
+    krWorkingKrigingData() = EKrigingData{};
+    krResetKrigingGrid();
+  }
+  void add(vertexlistrec& list, std::initializer_list<ValuePoint> points) {
+    for (const ValuePoint& p : points) {
+      vertexrec* v = nullptr;
+      vrAddVertex(list, v, true);
+      v->x = p.x, v->y = p.y, v->scalarValue = static_cast<float>(p.value);
+    }
+  }
+  // A spherical model of sill 1 and range 20, the search radius 100.
+  EKrigingData model() {
+    EKrigingData data;
+    data.searchRadius = 100;
+    auto s = std::make_unique<EVariogramStructure>();
+    s->contribution = 1, s->range = 20;
+    data.structures.push_back(std::move(s));
+    return data;
+  }
+  bool setUp(vertexlistrec& list, const EKrigingData& data) {
+    return krCheckKrigingOptionsFor(&data, true) && krSetupKriging(true, list, &data);
+  }
+
+  vertexlistrec vertices;
+  RecordingUserInterface ui;
+};
+
+TEST_F(KrigingEstimatorTest, TargetOnADataPointReproducesItsValue) {
+  add(vertices, {{0, 0, 1}, {10, 0, 5}, {0, 10, 3}, {10, 10, 8}, {4, 7, 2}});
+  ASSERT_TRUE(setUp(vertices, model()));
+  double variance = -1;
+  EXPECT_NEAR(krEstimatePoint(0, variance, 4, 7, 0), 2.0, 1e-6);
+  EXPECT_NEAR(variance, 0.0, 1e-6);
+  const double between = krEstimatePoint(0, variance, 5, 5, 0);
+  EXPECT_GT(between, 1.0);
+  EXPECT_LT(between, 8.0);
+  EXPECT_GT(variance, 0.0);
+}
+
+TEST_F(KrigingEstimatorTest, DriftTermsNeedMoreNeighboursAndSingularSystemsGiveZero) {
+  krigingrec& k = krGetKrigingOptions();
+  k.method = 0;
+  k.drift[KR_DRIFT_X] = 1;  // two equations beside the neighbours
+  vertexlistrec two, three;
+  add(two, {{0, 0, 1}, {10, 3, 5}});
+  add(three, {{0, 0, 1}, {10, 3, 5}, {3, 10, 4}});
+  double variance = -1;
+  ASSERT_TRUE(setUp(two, model()));
+  EXPECT_EQ(krEstimatePoint(0, variance, 5, 5, 0), 0.0);
+  EXPECT_EQ(variance, -1);  // untouched
+  ASSERT_TRUE(setUp(three, model()));
+  EXPECT_NE(krEstimatePoint(0, variance, 5, 5, 0), 0.0);
+  EXPECT_NE(variance, -1);
+
+  // z is the same for every neighbour in 2D: the x·z column repeats the x column's pattern.
+  k.drift[KR_DRIFT_XZ] = 1;
+  add(vertices, {{0, 0, 1}, {10, 0, 5}, {0, 10, 3}, {10, 10, 8}, {4, 7, 2}, {7, 2, 6}});
+  ASSERT_TRUE(setUp(vertices, model()));
+  for (auto [x, y] : {std::pair{5.0, 5.0}, {4.0, 7.0}, {9.0, 1.0}})
+    EXPECT_EQ(krEstimatePoint(0, variance, x, y, 0), 0.0) << x << ", " << y;
+}
+
+TEST_F(KrigingEstimatorTest, OctantLimitAppliesWhateverTheSearchType) {
+  krGetKrigingOptions().maxPerOctant = 1;
+  // Two points in each of the four quadrants around (0, 0).
+  add(vertices, {{1, 1, 1}, {2, 2, 1}, {-1, 1, 2}, {-2, 2, 2}, {-1, -1, 3}, {-2, -2, 3}, {1, -1, 4}, {2, -2, 4}});
+  ASSERT_TRUE(setUp(vertices, model()));
+  double variance = 0;
+  krEstimatePoint(0, variance, 0, 0, 0);
+  EXPECT_EQ(krLastNeighbourCount(), 4);
+}
+
+TEST_F(KrigingEstimatorTest, UnsafeOptionsAndDataAreRefused) {
+  struct Case {
+    const char* name;
+    void (*prepare)(krigingrec&, EKrigingData&);
+    const char* message;
+  } cases[] = {
+      {"no points to use", [](krigingrec& k, EKrigingData&) { k.maxPoints = 0; },
+       "The maximum number of points to use for kriging is less than one."},
+      {"zero anisotropy", [](krigingrec&, EKrigingData& d) { d.structures[0]->anis1 = 0; },
+       "One of the anisotropies equals zero."},
+      {"zero radius", [](krigingrec&, EKrigingData& d) { d.searchRadius = 0; },
+       "The search radius is less than or equal to zero."},
+      {"no contribution", [](krigingrec&, EKrigingData& d) { d.structures.clear(); },
+       "The total contribution is less than or equal tozero."},
+      {"crossed cutoffs", [](krigingrec& k, EKrigingData&) { k.minCutoff = 5, k.maxCutoff = 1; },
+       "The minimum cutoff value is greater than the maximum cutoff."},
+  };
+  for (const Case& c : cases) {
+    reset();
+    EKrigingData data = model();
+    c.prepare(krGetKrigingOptions(), data);
+    ui.messages.clear();
+    EXPECT_FALSE(krCheckKrigingOptionsFor(&data, true)) << c.name;
+    ASSERT_EQ(ui.messages.size(), 1u) << c.name;
+    EXPECT_EQ(ui.messages[0].text, c.message) << c.name;
+  }
+  reset();
+  ui.messages.clear();
+  EXPECT_FALSE(krCheckKrigingOptionsFor(nullptr, true));
+  EXPECT_EQ(ui.messages.back().text, "Problem accessing kriging data for the scatter set");
+
+  // All points on one x: the block size would be 0.
+  add(vertices, {{3, 0, 1}, {3, 5, 2}, {3, 9, 4}});
+  const EKrigingData data = model();
+  EXPECT_FALSE(krSetupKriging(true, vertices, &data));
+  EXPECT_NE(ui.messages.back().text.find("Aborting."), std::string::npos);
+  double variance = 0;
+  EXPECT_EQ(krEstimatePoint(0, variance, 3, 3, 0), 0.0);
+}
+
+TEST_F(KrigingEstimatorTest, NeverSetRadiusBecomesTheDiagonal) {
+  add(vertices, {{0, 0, 1}, {30, 40, 2}});
+  krComputeExtents(true, vertices);
+  EXPECT_DOUBLE_EQ(krWorkingKrigingData().searchRadius, 50.0);
+}
+
+TEST(KrigingSolverTest, PivotsAndReportsSingularColumns) {
+  std::vector<double> a = {0, 2, 1, 1}, r = {4, 3}, s;
+  EXPECT_EQ(krSolveSystem(a, r, s, 2), 0);  // needs the row exchange
+  EXPECT_DOUBLE_EQ(s[0], 1.0);
+  EXPECT_DOUBLE_EQ(s[1], 2.0);
+  a = {1, 2, 2, 4}, r = {1, 2};
+  EXPECT_EQ(krSolveSystem(a, r, s, 2), 2);
+  a = {1}, r = {1};
+  EXPECT_EQ(krSolveSystem(a, r, s, 1), -1);
+}
+
+class ExpVariogramTest : public KrigingEstimatorTest {
+ protected:
+  scatterrec set{SCATTER_KIND_2D};
+  void TearDown() override {
+    vrFreeVertexList(set.points);
+    KrigingEstimatorTest::TearDown();
+  }
+};
+
+TEST_F(ExpVariogramTest, TwoPointsGiveTheOriginAndHalfTheSquaredDifference) {
+  add(set.points, {{0, 0, 1}, {0, 10, 4}});
+  EExpVariogram v;
+  v.lagDistance = 10, v.lagTolerance = 5, v.numLags = 10, v.azimuthBandwidth = 100;
+  krComputeExpVariogram(&set, true, v);
+  ASSERT_EQ(v.pointCount, 2);
+  EXPECT_EQ(v.distances[0], 0.0);
+  EXPECT_EQ(v.gammaValues[0], 0.0);
+  EXPECT_DOUBLE_EQ(v.distances[1], 10.0);
+  EXPECT_DOUBLE_EQ(v.gammaValues[1], 4.5);
+  EXPECT_DOUBLE_EQ(v.maxGamma, 4.5);
+
+  v.numLags = 0;
+  krComputeExpVariogram(&set, true, v);
+  EXPECT_EQ(ui.messages.back().text, "There are no lags defined!");
+  EXPECT_EQ(v.pointCount, 2);
+  v.numLags = -3;  // would leave too few slots
+  krComputeExpVariogram(&set, true, v);
+  EXPECT_EQ(ui.messages.back().text, "There are no lags defined!");
+
+  v.numLags = 10;
+  v.azimuthBandwidth = 0;
+  v.azimuth = 90;  // across the pair: nothing passes the bandwidth
+  krComputeExpVariogram(&set, true, v);
+  EXPECT_EQ(ui.messages.back().text, "There were no points calculated; bad lag parameters!");
+  EXPECT_EQ(v.pointCount, 0);
+}
+
+TEST_F(ExpVariogramTest, KindsThatSkipPairs) {
+  add(set.points, {{0, 0, -1}, {0, 10, 1}, {0, 20, 3}});
+  struct Case {
+    int type;
+    int points;  // retained slots plus the one below (-1 drops the log pairs at lag 20)
+  } cases[] = {{KR_PAIRWISE_RELATIVE, 3}, {KR_LOG_SEMIVARIOGRAM, 2}, {KR_SEMIMADOGRAM, 3}};
+  for (const Case& c : cases) {
+    EExpVariogram v;
+    v.variogramType = c.type;
+    v.lagDistance = 10, v.lagTolerance = 5, v.azimuthBandwidth = 100;
+    krComputeExpVariogram(&set, true, v);
+    EXPECT_EQ(v.pointCount, c.points) << c.type;
+  }
+  // -1 and 1 sum to 0: the pairwise relative variogram leaves that pair out, so lag 10 holds only 1 and 3.
+  EExpVariogram v;
+  v.variogramType = KR_PAIRWISE_RELATIVE;
+  v.lagDistance = 10, v.lagTolerance = 5, v.azimuthBandwidth = 100;
+  krComputeExpVariogram(&set, true, v);
+  EXPECT_DOUBLE_EQ(v.gammaValues[1], 0.5 * 1.0);  // (2 (3 - 1) / 4)^2 = 1
+}
+
+TEST_F(ExpVariogramTest, StandardVariogramFitsTheFirstStructure) {
+  add(set.points, {{0, 0, 1}, {10, 0, 3}, {0, 10, 2}, {10, 10, 6}, {5, 5, 4}, {20, 5, 1}});
+  krComputeExtents(true, set.points);  // the lag distance defaults to the grid's cell size
+  krVariogramEditor editor;
+  editor.set = &set;
+  editor.data.searchRadius = 100;
+  krStandardVariogram(editor);
+  ASSERT_EQ(editor.data.expVariograms.size(), 1u);
+  ASSERT_EQ(editor.data.structures.size(), 1u);
+  const EExpVariogram& v = *editor.data.expVariograms[0];
+  EXPECT_EQ(v.name, "semivariogram_1");
+  ASSERT_GT(v.pointCount, 1);
+  EXPECT_DOUBLE_EQ(editor.data.structures[0]->contribution, 0.625 * v.maxGamma);
+  EXPECT_DOUBLE_EQ(editor.data.structures[0]->range, 0.75 * v.maxDistance);
+
+  krSetStructureModel(editor, KR_POWER);
+  EXPECT_EQ(editor.data.structures[0]->range, 1.0);
+  EXPECT_DOUBLE_EQ(editor.data.structures[0]->contribution, 0.0625 * v.maxGamma);
+
+  krVariogramEditor flat;
+  scatterrec same{SCATTER_KIND_2D};
+  add(same.points, {{0, 0, 2}, {5, 0, 2}});
+  flat.set = &same;
+  EXPECT_FALSE(krNewExpVariogram(flat, false));
+  EXPECT_EQ(ui.messages.back().text, "All data set values are equal. Can not create experimental variogram.");
+  vrFreeVertexList(same.points);
+}
+
+}  // namespace

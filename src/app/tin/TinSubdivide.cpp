@@ -7,7 +7,7 @@
 void tnSubdivideTin(tinrec* tin, int factor) {
   if (!tin) return;
   seClearSelectedVertices(true);
-  seClearSelectedVertexStrings(true);
+  seClearVertexStrings(true);
   seClearSelectedTriangles();
   tin->contours.reset();
   trSubdivideTriangles(*tin, factor);

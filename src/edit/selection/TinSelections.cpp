@@ -1,13 +1,19 @@
 #include "edit/selection/TinSelections.h"
 
 #include <algorithm>
+#include <new>
 
+#include "base/Messages.h"
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "display/SelectionHighlights.h"
+#include "edit/selection/ScatterSetSelection.h"
 #include "edit/selection/TinSelectionHighlights.h"
+#include "geom/scatter/ScatterSet.h"
+#include "geom/tin/EdgeHash.h"
 #include "geom/tin/Tin.h"
+#include "geom/tin/TinHighlights.h"
 #include "geom/tin/TinLinks.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -16,12 +22,14 @@ namespace {
 std::vector<tinrec*> selectedTins;
 std::vector<vertexrec*> selectedVertices;
 std::vector<tintrianglerec*> selectedTriangles;
-std::vector<std::vector<vertexrec*>> selectedVertexStrings;
 
+// Brings the list in step with the record's bit. A record just selected is normally the list's last
+// already (the toggle pushes it first), which keeps selecting n records linear.
 template <class Record>
 void mirror(std::vector<Record*>& list, Record& record, unsigned char bit) {
-  const auto found = std::find(list.begin(), list.end(), &record);
   const bool selected = record.flags & bit;
+  if (selected && !list.empty() && list.back() == &record) return;
+  const auto found = std::find(list.begin(), list.end(), &record);
   if (selected && found == list.end()) list.push_back(&record);
   if (!selected && found != list.end()) list.erase(found);
 }
@@ -36,6 +44,37 @@ void requestRedrawUnless(bool noRedraw) {
   if (!noRedraw) drRequestRedraw(0);
 }
 
+// The shared toggle of the listed kinds. The list grows before the mark is set and anything is
+// drawn, so a failed allocation leaves neither a mark nor a highlight behind.
+template <class Record>
+bool toggle(std::vector<Record*>& list, Record* record, int flags, unsigned char bit, const char* routine,
+            void (*setMark)(Record&, bool), void (*highlight)(const Record&), void (*allFlag)(bool)) {
+  if (!record) return false;
+  const bool selected = record->flags & bit;
+  if (selected && !(flags & SE_MAY_UNSELECT)) {
+    seSetSelectionChanged(0);
+    return false;
+  }
+  if (!selected) {
+    try {
+      list.push_back(record);
+    } catch (const std::bad_alloc&) {
+      utOutOfMemory(routine);
+      return false;
+    }
+  } else {
+    allFlag(false);
+  }
+  setMark(*record, !selected);
+  mirror(list, *record, bit);
+  if (!(flags & SE_NO_DRAW)) dpDrawHighlightOnWindow([record, highlight] { highlight(*record); });
+  seSetSelectionChanged(1);
+  return true;
+}
+
+void highlightVertex(const vertexrec& vertex) { seHighlightSelectedVertex(vertex, true); }
+void highlightTriangle(const tintrianglerec& triangle) { dpHighlightTinTriangle(triangle, true); }
+
 class SelectionLink : public ETinSelectionLink {
  public:
   std::vector<tinrec*> SelectedTins() override { return selectedTins; }
@@ -48,9 +87,11 @@ class SelectionLink : public ETinSelectionLink {
   }
   void ClearSelectedVertices() override { seClearSelectedVertices(true); }
   void ClearSelectedTriangles() override { clearList(selectedTriangles, TRIANGLE_SELECTED); }
-  void ClearSelectedVertexStrings() override { seClearSelectedVertexStrings(true); }
-  // The edit tools keep no recycled edge records yet; there is nothing to release.
-  void ReleaseEdgePool() override {}
+  void ClearSelectedVertexStrings() override { seClearVertexStrings(true); }
+  void ReleaseEdgePool() override {
+    egEmptyEdgeHash();
+    egFreeEdgeStore();
+  }
 };
 
 }  // namespace
@@ -58,20 +99,33 @@ class SelectionLink : public ETinSelectionLink {
 void seInsertTinIntoSelectedTins(tinrec* tin, bool removeAllowed, bool makeActive) {
   if (!tin) return;
   if (tin->flags & TIN_SELECTED) {
-    if (!removeAllowed) return;
+    if (!removeAllowed) {
+      seSetSelectionChanged(0);
+      return;
+    }
     tnSetTinSelected(*tin, false);
     mirror(selectedTins, *tin, TIN_SELECTED);
     tnReplaceActiveTin(tin);
-    return;
+  } else {
+    tnSetTinSelected(*tin, true);
+    mirror(selectedTins, *tin, TIN_SELECTED);
+    if (makeActive) tnSetActiveTin(tin);
   }
-  tnSetTinSelected(*tin, true);
-  mirror(selectedTins, *tin, TIN_SELECTED);
-  if (makeActive) tnSetActiveTin(tin);
+  // The TIN's marker takes its new look (and the active mark) with the overlays of the next redraw.
+  drRequestRedraw(0);
+  seSetSelectionChanged(1);
 }
 
 void seClearSelectedTins(bool noRedraw) {
+  if (!selectedTins.empty()) seSetSelectionChanged(1);
   clearList(selectedTins, TIN_SELECTED);
   requestRedrawUnless(noRedraw);
+}
+
+void seSelectAllTins() {
+  const bool wasEmpty = selectedTins.empty();
+  for (tinrec* tin : tnGetTins())
+    if (!(tin->flags & TIN_SELECTED)) seInsertTinIntoSelectedTins(tin, false, !wasEmpty);
 }
 
 const std::vector<tinrec*>& seSelectedTins() { return selectedTins; }
@@ -90,57 +144,56 @@ void seGetChosenTins(std::vector<tinrec*>& tins, bool fromExplorer) {
       if (auto* tin = static_cast<tinrec*>(node->GetObject())) tins.push_back(tin);
 }
 
-bool seInsertVertexIntoSelectedVertices(vertexrec* vertex, bool toggle) {
-  if (!vertex) return false;
-  const bool selected = vertex->flags & VERTEX_SELECTED;
-  if (selected && !toggle) return false;
-  vrSetVertexSelected(*vertex, !selected);
-  mirror(selectedVertices, *vertex, VERTEX_SELECTED);
-  // Exclusive-or: the same highlight drawn again takes it off, without a redraw of the scene.
-  dpDrawHighlightOnWindow([vertex] { seHighlightSelectedVertex(*vertex, true); });
-  return true;
+bool seInsertVertexIntoSelectedVertices(vertexrec* vertex, int flags) {
+  return toggle(selectedVertices, vertex, flags, VERTEX_SELECTED, "seInsertVertexIntoSelectedVertices",
+                vrSetVertexSelected, highlightVertex, seSetAllVerticesSelected);
 }
 
-void seClearSelectedVertices(bool noRedraw) {
+void seClearSelectedVertices(bool noDraw) {
+  if (!selectedVertices.empty()) {
+    if (!noDraw)
+      dpDrawHighlightOnWindow([] {
+        for (const vertexrec* vertex : selectedVertices) seHighlightSelectedVertex(*vertex, true);
+      });
+    seSetSelectionChanged(1);
+  }
   clearList(selectedVertices, VERTEX_SELECTED);
-  requestRedrawUnless(noRedraw);
+  seSetAllVerticesSelected(false);
 }
 
 const std::vector<vertexrec*>& seSelectedVertices() { return selectedVertices; }
 
 bool seInsertTriangleIntoSelectedTriangles(tintrianglerec* triangle, int flags) {
-  if (!triangle) return false;
-  const bool selected = triangle->flags & TRIANGLE_SELECTED;
-  if (selected && !(flags & SE_TRIANGLE_TOGGLE)) return false;
-  trSetTriangleSelected(*triangle, !selected);
-  mirror(selectedTriangles, *triangle, TRIANGLE_SELECTED);
-  requestRedrawUnless(flags & SE_TRIANGLE_NO_REDRAW);
-  return true;
+  return toggle(selectedTriangles, triangle, flags, TRIANGLE_SELECTED, "seInsertTriangleIntoSelectedTriangles",
+                trSetTriangleSelected, highlightTriangle, seSetAllTrianglesSelected);
 }
 
 void seClearSelectedTriangles() {
+  if (!selectedTriangles.empty()) seSetSelectionChanged(1);
   clearList(selectedTriangles, TRIANGLE_SELECTED);
+  seSetAllTrianglesSelected(false);
   drRequestRedraw(0);
+}
+
+void seSelectAllTriangles() {
+  tinrec* tin = tnGetActiveTin();
+  if (!tin) return;
+  for (tintrianglerec* t = tin->triangles.head; t; t = t->next)
+    if (!(t->flags & TRIANGLE_SELECTED) && !seInsertTriangleIntoSelectedTriangles(t, 0)) return;
+  seSetAllTrianglesSelected(true);
 }
 
 const std::vector<tintrianglerec*>& seSelectedTriangles() { return selectedTriangles; }
 
-void seAddSelectedVertexString(std::vector<vertexrec*> string) {
-  if (!string.empty()) selectedVertexStrings.push_back(std::move(string));
-}
-
-void seClearSelectedVertexStrings(bool noRedraw) {
-  selectedVertexStrings.clear();
-  requestRedrawUnless(noRedraw);
-}
-
-const std::vector<std::vector<vertexrec*>>& seSelectedVertexStrings() { return selectedVertexStrings; }
-
 void seUnselectAll(bool noRedraw) {
   seClearSelectedVertices(true);
   clearList(selectedTriangles, TRIANGLE_SELECTED);
-  seClearSelectedVertexStrings(true);
+  seClearVertexStrings(true);
   seClearSelectedTins(true);
+  seClearSelectedScatterSets(scGet2DScatterList());
+  seClearSelectedScatterSets(scGet3DScatterList());
+  seSetAllVerticesSelected(false);
+  seSetAllTrianglesSelected(false);
   requestRedrawUnless(noRedraw);
 }
 

@@ -1,9 +1,14 @@
 #pragma once
-// The program-wide selections of the TIN module: selected TINs, vertices, triangles and vertex
-// strings. Each list mirrors the selected bit (0x4) of its records: a member has the bit, and the
-// records tell the lists when they change the bit themselves (ETinSelectionLink). Lists are kept in
-// selection order and never own their members; whoever frees a selected record unselects it first.
+// The program-wide selections of the TIN module: selected TINs, vertices (TIN vertices and scatter
+// points alike), triangles and vertex strings. Each list mirrors the selected bit (0x4) of its
+// records: a member has the bit, and the records tell the lists when they change the bit themselves
+// (ETinSelectionLink). Lists are kept in selection order and never own their members; whoever frees
+// a selected record unselects it first. A change of mark draws the entity's highlight once in
+// exclusive-or on the window (a second drawing removes it) and sets the selection-changed flag.
 #include <vector>
+
+#include "edit/selection/SelectionState.h"
+#include "edit/selection/VertexStrings.h"
 
 struct tinrec;
 struct tintrianglerec;
@@ -11,35 +16,36 @@ struct vertexrec;
 
 // --- TINs
 // Toggles the TIN: a selected TIN leaves the selection when removing is allowed (and the active TIN
-// moves on when it was this one); an unselected one joins it and, when asked, becomes active.
+// moves on when it was this one); an unselected one joins it and, when asked, becomes active. A
+// refused removal clears the changed flag.
 void seInsertTinIntoSelectedTins(tinrec* tin, bool removeAllowed, bool makeActive);
 // Unselects every TIN; without noRedraw a redraw is requested.
 void seClearSelectedTins(bool noRedraw);
+// Adds every TIN; a TIN added while others were selected becomes the active TIN.
+void seSelectAllTins();
 const std::vector<tinrec*>& seSelectedTins();
 // The TINs to act on: those of the explorer's selected TIN nodes when the command came from the
 // explorer, else the members of the TIN selection.
 void seGetChosenTins(std::vector<tinrec*>& tins, bool fromExplorer);
 
 // --- Vertices
-// Selects the vertex, or with toggle unselects a selected one. False for null.
-bool seInsertVertexIntoSelectedVertices(vertexrec* vertex, bool toggle);
-void seClearSelectedVertices(bool noRedraw);
+// Selects an unselected vertex (true). A selected one is unselected with SE_MAY_UNSELECT (true, and
+// the all-vertices flag cleared); without it nothing changes, the changed flag is cleared and the
+// answer is false. SE_NO_DRAW leaves the window alone. False for null.
+bool seInsertVertexIntoSelectedVertices(vertexrec* vertex, int flags);
+void seClearSelectedVertices(bool noDraw);
 const std::vector<vertexrec*>& seSelectedVertices();
 
 // --- Triangles
-enum { SE_TRIANGLE_TOGGLE = 1, SE_TRIANGLE_NO_REDRAW = 2 };
-// Selects the triangle, or with SE_TRIANGLE_TOGGLE unselects a selected one. True when its state
-// changed.
+// As the vertex toggle, with the all-triangles flag.
 bool seInsertTriangleIntoSelectedTriangles(tintrianglerec* triangle, int flags);
 void seClearSelectedTriangles();
+// Adds every triangle of the active TIN; sets the all-triangles flag.
+void seSelectAllTriangles();
 const std::vector<tintrianglerec*>& seSelectedTriangles();
 
-// --- Vertex strings (chains of vertices picked by the vertex-string tool)
-void seAddSelectedVertexString(std::vector<vertexrec*> string);
-void seClearSelectedVertexStrings(bool noRedraw);
-const std::vector<std::vector<vertexrec*>>& seSelectedVertexStrings();
-
-// Clears every selection of this module; without noRedraw a redraw is requested.
+// Clears every selection of this module and the all-selected flags; without noRedraw a redraw is
+// requested.
 void seUnselectAll(bool noRedraw = false);
 
 // Links the lists to the TIN records; start-up calls it, and tests that want the lists.

@@ -1,9 +1,12 @@
 #include "geom/scatter/ScatterPointEditing.h"
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <string>
 
 #include "base/Messages.h"
+#include "base/geom/Tolerance.h"
 #include "base/numerics/HashTables.h"
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
@@ -31,7 +34,11 @@ void extremes(const std::vector<float>& values, const std::vector<unsigned char>
   }
 }
 
-void shortenDataSets(scatterrec& set, const std::set<int>& positions) {
+using StepEdit = std::function<void(const functionrec& dataSet, int step, std::vector<float>&, std::vector<unsigned char>&)>;
+
+// Rebuilds every dataset of the set with each step's values and flags changed by edit (points taken
+// out or added, values set); the datasets keep their names, reference times, order and the active one.
+void rebuildDataSets(scatterrec& set, const StepEdit& edit) {
   functionlisttype& list = set.points.scalars;
   const functionrec* active = list.GetActive(false);
   std::vector<functionrec*> originals;
@@ -46,7 +53,7 @@ void shortenDataSets(scatterrec& set, const std::set<int>& positions) {
       std::vector<float> values;
       std::vector<unsigned char> flags;
       old->GetScalarValues(s, values, flags);
-      dropPositions(values, flags, positions);
+      edit(*old, s, values, flags);
       float lo = 0, hi = 0;
       extremes(values, flags, lo, hi);
       steps.values.push_back(std::move(values));
@@ -65,11 +72,24 @@ void shortenDataSets(scatterrec& set, const std::set<int>& positions) {
   set.rebuildLists = SCATTER_REBUILD_ALL;
 }
 
+// True when a point of the list lies at p: x and y within the geometric tolerance, and for a 3D set
+// z within the z tolerance.
+bool pointExists(const vertexlistrec& points, const Point3d& p, bool is3D) {
+  constexpr double kZTolerance = 1e-10;
+  for (const vertexrec* v = points.head; v; v = v->next)
+    if (std::fabs(v->x - p.x) <= gmTolerance && std::fabs(v->y - p.y) <= gmTolerance &&
+        (!is3D || std::fabs(v->z - p.z) <= kZTolerance))
+      return true;
+  return false;
+}
+
 }  // namespace
 
 void scDeletePointsByIndex(scatterrec& set, const std::set<int>& positions, int kind) {
   if (positions.empty() || set.points.count == 1 || kind == kNoDataSetsKind) return;
-  shortenDataSets(set, positions);
+  rebuildDataSets(set, [&positions](const functionrec&, int, std::vector<float>& values, std::vector<unsigned char>& flags) {
+    dropPositions(values, flags, positions);
+  });
   for (vertexrec* p = set.points.head; p;) {
     vertexrec* doomed = p;
     p = p->next;
@@ -118,4 +138,41 @@ bool scRemoveDuplicatePoints(scatterrec& set, bool is2D) {
   if (found && !duplicates.empty())
     scDeletePointsByIndex(set, duplicates, is2D ? SCATTER_KIND_2D : SCATTER_KIND_3D);
   return found;
+}
+
+vertexrec* scCreateScatterPoint(scatterrec& set, const Point3d& click, const ScatterPointDefaults& defaults) {
+  const bool is3D = set.kind != SCATTER_KIND_2D;
+  if (pointExists(set.points, {click.x, click.y, defaults.z}, is3D)) {
+    utMessage(MSG_WARNING, "Point already exists at that location.");
+    return nullptr;
+  }
+  vertexrec* point = nullptr;
+  if (!vrAddVertex(set.points, point, true)) return nullptr;
+  point->id = set.points.count;
+  point->x = click.x, point->y = click.y;
+  point->z = is3D ? defaults.z : defaults.value;
+  point->scalarValue = static_cast<float>(defaults.value);
+  const float value = point->scalarValue;
+  rebuildDataSets(set, [value](const functionrec&, int, std::vector<float>& values, std::vector<unsigned char>& flags) {
+    values.push_back(value);
+    if (!flags.empty()) flags.push_back(1);
+  });
+  scComputeScatterSetCenter(&set);
+  set.rebuildLists = SCATTER_REBUILD_ALL;
+  return point;
+}
+
+void scSetPointValues(scatterrec& set, const std::vector<vertexrec*>& points, float value) {
+  functionrec* active = set.points.scalars.GetActive(true);
+  if (!active) return;
+  const int current = active->GetCurrentTimestep();
+  rebuildDataSets(set, [&](const functionrec& dataSet, int step, std::vector<float>& values, std::vector<unsigned char>&) {
+    if (&dataSet != active || step != current) return;
+    for (const vertexrec* p : points)
+      if (p->id >= 1 && p->id <= static_cast<int>(values.size())) values[p->id - 1] = value;
+  });
+  for (vertexrec* p : points) {
+    p->scalarValue = value;
+    if (set.kind == SCATTER_KIND_2D) p->z = value;
+  }
 }

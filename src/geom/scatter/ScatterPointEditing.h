@@ -7,7 +7,23 @@
 #include "base/geom/Point3d.h"
 
 struct scatterrec;
+struct vertexrec;
 
+// What a new point takes: its value in every dataset and, in a 3D set, its z (a 2D point's z is its
+// value).
+struct ScatterPointDefaults {
+  double value = 0.0;
+  double z = 0.0;
+};
+
+// Appends a point at the clicked world place (x, y; z too for a 3D set) to the set, with the
+// defaults, and one value more in every step of every dataset. A point already there (x and y within
+// the geometric tolerance, and z for a 3D set) gives the warning "Point already exists at that
+// location." and nothing is added. The new point, or null.
+vertexrec* scCreateScatterPoint(scatterrec& set, const Point3d& click, const ScatterPointDefaults& defaults);
+// The points (of the set, numbered 1..n) take the value in the current step of the active dataset,
+// as their stored value and, in a 2D set, as their z. Nothing without an active dataset.
+void scSetPointValues(scatterrec& set, const std::vector<vertexrec*>& points, float value);
 // Removes the points at the 0-based positions from the set and every step of every dataset, then
 // numbers the points 1..n. Nothing for no positions, a set of one point, or kind 12.
 void scDeletePointsByIndex(scatterrec& set, const std::set<int>& positions, int kind);

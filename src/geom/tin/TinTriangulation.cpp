@@ -1,6 +1,7 @@
 #include "geom/tin/TinTriangulation.h"
 
 #include <cmath>
+#include <functional>
 
 #include "base/Messages.h"
 #include "geom/tin/Tin.h"
@@ -24,30 +25,6 @@ double edgeLength(const tintrianglerec& t, int i) {
 bool isThinAcross(const tintrianglerec& t, int edge, double ratio) {
   const double others = edgeLength(t, (edge + 1) % 3) + edgeLength(t, (edge + 2) % 3);
   return others <= 0.0 || edgeLength(t, edge) / others >= ratio;
-}
-
-void selectThinBoundaryTriangles(double ratio, trianglelistrec& triangles) {
-  // Each entry: a selected triangle and the edge that made it thin.
-  std::vector<std::pair<tintrianglerec*, int>> pending;
-  const auto trySelect = [&](tintrianglerec* t, int edge) {
-    if ((t->flags & TRIANGLE_SELECTED) || !isThinAcross(*t, edge, ratio)) return;
-    trSetTriangleSelected(*t, true);
-    pending.emplace_back(t, edge);
-  };
-  // The thinness test is cheaper than the neighbour walk and rarely passes, so it goes first.
-  for (tintrianglerec* t = triangles.head; t; t = t->next) {
-    for (int i = 0; i < 3; ++i) {
-      if (isThinAcross(*t, i, ratio) && !trAdjacentTriangle(t, i)) trySelect(t, i);
-    }
-  }
-  while (!pending.empty()) {
-    const auto [t, edge] = pending.back();
-    pending.pop_back();
-    for (int j = 1; j < 3; ++j) {
-      tintrianglerec* n = trAdjacentTriangle(t, (edge + j) % 3);
-      if (n) trySelect(n, trNeighborEdgeIndex(n, t));
-    }
-  }
 }
 
 }  // namespace
@@ -89,8 +66,35 @@ void ETriangulateClientTIN::AddTriangle(int i, int j, int k) {
   trLinkTriangleToVertices(t);
 }
 
+void trPeelThinBoundaryTriangles(double ratio, trianglelistrec& triangles,
+                                 const std::function<bool(tintrianglerec*)>& select) {
+  // Each entry: a selected triangle and the edge that made it thin.
+  std::vector<std::pair<tintrianglerec*, int>> pending;
+  const auto trySelect = [&](tintrianglerec* t, int edge) {
+    if ((t->flags & TRIANGLE_SELECTED) || !isThinAcross(*t, edge, ratio) || !select(t)) return;
+    pending.emplace_back(t, edge);
+  };
+  // The thinness test is cheaper than the neighbour walk and rarely passes, so it goes first.
+  for (tintrianglerec* t = triangles.head; t; t = t->next) {
+    for (int i = 0; i < 3; ++i) {
+      if (isThinAcross(*t, i, ratio) && !trAdjacentTriangle(t, i)) trySelect(t, i);
+    }
+  }
+  while (!pending.empty()) {
+    const auto [t, edge] = pending.back();
+    pending.pop_back();
+    for (int j = 1; j < 3; ++j) {
+      tintrianglerec* n = trAdjacentTriangle(t, (edge + j) % 3);
+      if (n) trySelect(n, trNeighborEdgeIndex(n, t));
+    }
+  }
+}
+
 void trRemoveThinBoundaryTriangles(double minLengthRatio, vertexlistrec&, trianglelistrec& triangles) {
-  selectThinBoundaryTriangles(minLengthRatio, triangles);
+  trPeelThinBoundaryTriangles(minLengthRatio, triangles, [](tintrianglerec* t) {
+    trSetTriangleSelected(*t, true);
+    return true;
+  });
   tintrianglerec* t = triangles.head;
   while (t) {
     tintrianglerec* next = t->next;

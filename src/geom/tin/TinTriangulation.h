@@ -2,11 +2,13 @@
 // Triangulating a TIN's vertices with the Delaunay triangulator: the client that reads a vertex
 // list and turns every delivered triangle into a TIN triangle linked into its corners, and the TIN's
 // entry points. A client lives for one run on the caller's stack and owns only its vertex array.
+#include <functional>
 #include <vector>
 
 #include "geom/tin/ETriangulateClient.h"
 
 struct tinrec;
+struct tintrianglerec;
 struct trianglelistrec;
 struct vertexlistrec;
 struct vertexrec;
@@ -37,6 +39,12 @@ class ETriangulateClientTIN : public ETriangulateClient {
   vertexrec* cursor_;
 };
 
+// Peels the thin triangles off the boundary: a triangle whose boundary edge is at least ratio times
+// the sum of its two other edges is offered to select (which marks it and answers true, or refuses
+// and ends that path), and the peeling goes on across its two other edges. A triangle is never
+// offered twice.
+void trPeelThinBoundaryTriangles(double ratio, trianglelistrec& triangles,
+                                 const std::function<bool(tintrianglerec*)>& select);
 // Selects every triangle of the list with a hull edge of length L1 for which L1 / (L2 + L3) reaches
 // the ratio (L2, L3 its other edges), going inward through the selected triangles' other edges, and
 // then deletes every selected triangle of the list, unlinking it from its corners. Selected triangles

@@ -45,8 +45,8 @@ TEST_F(TinSelectionsTest, TogglingKeepsListsAndBitsInStep) {
   EXPECT_TRUE(seSelectedVertices().empty());
 
   tintrianglerec* t = a->triangles.head;
-  EXPECT_TRUE(seInsertTriangleIntoSelectedTriangles(t, SE_TRIANGLE_NO_REDRAW));
-  EXPECT_FALSE(seInsertTriangleIntoSelectedTriangles(t, SE_TRIANGLE_NO_REDRAW));
+  EXPECT_TRUE(seInsertTriangleIntoSelectedTriangles(t, SE_NO_DRAW));
+  EXPECT_FALSE(seInsertTriangleIntoSelectedTriangles(t, SE_NO_DRAW));
   seUnselectAll();
   EXPECT_FALSE(t->flags & TRIANGLE_SELECTED);
   EXPECT_FALSE(a->flags & TIN_SELECTED);
@@ -57,7 +57,7 @@ TEST_F(TinSelectionsTest, FreedRecordsLeaveTheirSelections) {
   tinrec* a = triangleTin("a");
   tinrec* b = triangleTin("b");
   seInsertVertexIntoSelectedVertices(b->vertices.head, false);
-  seInsertTriangleIntoSelectedTriangles(a->triangles.head, SE_TRIANGLE_NO_REDRAW);
+  seInsertTriangleIntoSelectedTriangles(a->triangles.head, SE_NO_DRAW);
   seInsertTinIntoSelectedTins(b, true, false);
   tnDeleteTin(b);
   EXPECT_TRUE(seSelectedVertices().empty());

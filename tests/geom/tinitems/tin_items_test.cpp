@@ -155,7 +155,7 @@ TEST_F(TinItemsTest, MakeActiveClearsTheSelectionsFirst) {
   tinrec* first = makeTin("a");
   tinrec* second = makeTin("b");
   tnSetActiveTin(first);
-  seInsertTriangleIntoSelectedTriangles(first->triangles.head, SE_TRIANGLE_NO_REDRAW);
+  seInsertTriangleIntoSelectedTriangles(first->triangles.head, SE_NO_DRAW);
   second->treeItem->MakeActive();
   EXPECT_EQ(tnGetActiveTin(), second);
   EXPECT_TRUE(seSelectedTriangles().empty());

@@ -28,11 +28,14 @@
 #include "app/prefs/Preferences.h"
 #include "app/prefs/ui/CDlgPreferences.h"
 #include "app/shell/ApplicationMain.h"
+#include "app/shell/CurrentModule.h"
 #include "app/shell/FrameBars.h"
 #include "app/shell/ui/CDlgAboutKVX.h"
 #include "app/shell/ui/CDlgWelcomeKVX.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
 #include "data/tree/ExplorerMenus.h"
+#include "edit/tools/ToolDispatch.h"
+#include "edit/tools/ui/CEditWindowXYZFBar.h"
 #include "data/tree/ProjectTree.h"
 #include "data/tree/ui/DlgTimeStepKVX.h"
 #include "data/tree/ui/DlgTreeKVX.h"
@@ -110,6 +113,7 @@ CMainKVXFrame::~CMainKVXFrame() {
   // The layer's record of window 0 must not outlive the window.
   if (windowrec* record = wnFindWindowRecordByHandle(graphicsHost_.get())) wnDestroyWindowRecord(record);
   tnSetModuleSwitchHost(nullptr);
+  edSetToolContextMenuHost({});
   ptSetCommandRouter(nullptr);
   removeViewCommands();
   removeOutputCommands();
@@ -137,8 +141,20 @@ void CMainKVXFrame::createGraphicsWindow() {
   graphicsHost_ = std::make_unique<MainGraphicsHost>(graphicsChild_, graphics_);
   auto& surface = graphics_->graphics();
   surface.setContextMenuPolicy(Qt::CustomContextMenu);
+  // A right click goes to the current tool, which opens the pop-up of what lies under the cursor.
   connect(&surface, &QWidget::customContextMenuRequested, this, [this, &surface](const QPoint& point) {
-    trackPopupMenu(kPopupNothingSelected, surface.mapToGlobal(point), false);
+    if (!edDispatchesTool(tnGetCurrentTool())) {
+      trackPopupMenu(kPopupNothingSelected, surface.mapToGlobal(point), false);
+      return;
+    }
+    const Qt::KeyboardModifiers keys = QApplication::keyboardModifiers();
+    const int flags = MK_RBUTTON_FLAG | ((keys & Qt::ShiftModifier) ? MK_SHIFT_FLAG : 0) |
+                      ((keys & Qt::ControlModifier) ? MK_CONTROL_FLAG : 0);
+    static_cast<CMainGraphicsSurface&>(surface).runToolEvent(flags, point);
+  });
+  edSetToolContextMenuHost([this, &surface](int menu, int x, int y, const std::vector<int>& removed) {
+    const QPoint at = surface.mapToGlobal(QPoint(x, y));
+    ouTrackPopupMenu(menu, graphics_, at.x(), at.y(), false, removed);
   });
 }
 
@@ -155,9 +171,10 @@ void CMainKVXFrame::createToolBars() {
     bars_[def.name] = bar;
     registerBarToggle(def.viewCommand, bar, def.place == ToolBarPlace::Floating);
     if (def.name == "TB_MACROS") {
-      // The coordinate bar's place is next to the macros; its fields come with interactive editing.
+      // The coordinate bar's place is next to the macros.
       coordinateBar_ = new QToolBar("Edit XYZF", this);
       coordinateBar_->setObjectName("EditXYZF");
+      coordinateBar_->addWidget(new CEditWindowXYZFBar(coordinateBar_));
       addToolBar(Qt::TopToolBarArea, coordinateBar_);
       coordinateBar_->hide();
       registerBarToggle(kEditXyzfBar, coordinateBar_, false);

@@ -16,6 +16,7 @@
 #include "app/project/ProjectState.h"
 #include "app/project/ui/ProjectDataHooks.h"
 #include "data/materials/MaterialLegendList.h"
+#include "edit/tools/EditCommands.h"
 #include "display/LegendLists.h"
 #include "display/PlotAxisList.h"
 #include "display/themes/ui/DisplayThemeCommands.h"
@@ -187,6 +188,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   mlInstallMaterialLegendList();
   tnInstallTinModule();
   tnInstallTinInterface();
+  edInstallEditCommands();
   scInstallScatterModule();
   scInstallScatterInterface();
   fdiInstallGridModule();

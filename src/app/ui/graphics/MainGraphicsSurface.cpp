@@ -12,6 +12,8 @@
 #include "app/view/ViewFit.h"
 #include "app/view/ViewNavigate.h"
 #include "display/DrawScene.h"
+#include "edit/selection/VertexStrings.h"
+#include "edit/tools/ToolDispatch.h"
 #include "platform/BusyState.h"
 #include "wingui/dialogs/DroppedFiles.h"
 #include "wingui/events/EventQueue.h"
@@ -36,6 +38,20 @@ int viewKeyCursor(int key) {
 bool takesInput() { return !ouIsBusy() && !wnIsClosing(); }
 
 QPoint pixel(const QPointF& position) { return position.toPoint(); }
+
+// The string tools' actions of Backspace, Delete and Escape; 0 for other keys.
+int stringToolAction(int key) {
+  switch (key) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete: return SE_STRING_BACK_UP;
+    case Qt::Key_Escape: return SE_STRING_CLEAR;
+    default: return 0;
+  }
+}
+
+int modifierFlags(Qt::KeyboardModifiers modifiers) {
+  return ((modifiers & Qt::ShiftModifier) ? MK_SHIFT_FLAG : 0) | ((modifiers & Qt::ControlModifier) ? MK_CONTROL_FLAG : 0);
+}
 
 }  // namespace
 
@@ -96,6 +112,13 @@ void CMainGraphicsSurface::wheelEvent(QWheelEvent* event) {
 }
 
 void CMainGraphicsSurface::keyPressEvent(QKeyEvent* event) {
+  if (takesInput() && !event->isAutoRepeat()) {
+    const int action = stringToolAction(event->key());
+    bool taken = false;
+    if (action != 0 || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+      runCurrent([&] { taken = edToolKey(action == 0 ? SE_STRING_END : action); });
+    if (taken) return;
+  }
   if (takesInput() && !event->isAutoRepeat() && (isViewKey(event->key()) || event->key() == Qt::Key_Shift)) {
     if (isViewKey(event->key())) viewKey_ = event->key();
     showViewCursor();
@@ -141,7 +164,26 @@ void CMainGraphicsSurface::mousePressEvent(QMouseEvent* event) {
     return;
   }
   if (startZoomTool(*event)) return;
+  if (event->button() == Qt::LeftButton && edDispatchesTool(tnGetCurrentTool())) {
+    setFocus();
+    runToolEvent(MK_LBUTTON_FLAG | modifierFlags(event->modifiers()), at);
+    return;
+  }
   CGraphicsWindow::mousePressEvent(event);
+}
+
+void CMainGraphicsSurface::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && edDispatchesTool(tnGetCurrentTool())) {
+    const QPoint at = pixel(event->position());
+    if (takesInput()) runCurrent([&] { edToolDoubleClick(MK_LBUTTON_FLAG | modifierFlags(event->modifiers()), at.x(), at.y()); });
+    return;
+  }
+  CGraphicsWindow::mouseDoubleClickEvent(event);
+}
+
+void CMainGraphicsSurface::runToolEvent(int flags, QPoint at) {
+  if (!takesInput()) return;
+  runCurrent([&] { edToolMouseEvent(flags, at.x(), at.y()); });
 }
 
 bool CMainGraphicsSurface::startZoomTool(const QMouseEvent& event) {

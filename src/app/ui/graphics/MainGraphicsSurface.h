@@ -15,6 +15,9 @@ class QRubberBand;
 class CMainGraphicsSurface final : public CGraphicsWindow {
  public:
   explicit CMainGraphicsSurface(QWidget* parent);
+  // Hands a press (Windows-style mouse flags) at the window point to the current tool, with this
+  // window current; nothing while the program is busy.
+  void runToolEvent(int flags, QPoint at);
 
  protected:
   bool IsRefreshPaused() override;
@@ -25,6 +28,7 @@ class CMainGraphicsSurface final : public CGraphicsWindow {
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 

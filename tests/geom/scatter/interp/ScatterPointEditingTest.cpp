@@ -70,4 +70,25 @@ TEST_F(ScatterPointEditingTest, TheCheckBeforeInterpolationAsksOnceAboutDuplicat
   EXPECT_EQ(step(dataSet, 0), (std::vector<float>{1, 2}));
 }
 
+TEST_F(ScatterPointEditingTest, ACreatedPointExtendsEveryStepOnceAndASecondAtThatPlaceIsRefused) {
+  read2D(write("two.xy", "SCAT2D\nXYD 2 two 1 a\n0 0 1\n1 0 2\n"));
+  scatterrec* set = scGet2DScatterList().head;
+  ASSERT_NE(set, nullptr);
+  vertexrec* made = scCreateScatterPoint(*set, {5, 5, 0}, {7.0, 0.0});
+  ASSERT_NE(made, nullptr);
+  EXPECT_EQ(made->id, 3);
+  EXPECT_EQ(made->z, 7.0) << "a 2D point's z is its value";
+  functionrec* a = set->points.scalars.head();
+  EXPECT_EQ(a->GetName(), "a");
+  EXPECT_EQ(step(a, 0), (std::vector<float>{1, 2, 7}));
+  EXPECT_EQ(a->GetTimestepMax(0), 7);
+  EXPECT_EQ(set->center.x, 2.5);
+
+  EXPECT_EQ(scCreateScatterPoint(*set, {5, 5, 0}, {9.0, 0.0}), nullptr);
+  EXPECT_EQ(set->points.count, 3);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Point already exists at that location.");
+  EXPECT_EQ(step(set->points.scalars.head(), 0).size(), 3u);
+}
+
 }  // namespace

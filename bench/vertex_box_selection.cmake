@@ -1,0 +1,1 @@
+zelt_bench(bench_vertex_box_selection vertex_box_selection_bench.cpp LIBS zelt_selection)

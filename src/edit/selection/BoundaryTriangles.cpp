@@ -1,0 +1,23 @@
+#include "edit/selection/BoundaryTriangles.h"
+
+#include "base/Messages.h"
+#include "edit/selection/TinSelections.h"
+#include "geom/tin/Tin.h"
+#include "geom/tin/TinTriangulation.h"
+#include "wingui/draw/Primitives2D.h"
+
+void seSelectBoundaryTriangles(int flags, double ratio, trianglelistrec* triangles) {
+  if (!triangles) {
+    tinrec* tin = tnGetActiveTin();
+    if (!tin) return;
+    triangles = &tin->triangles;
+  }
+  if (!triangles->head) return;
+  utWaitCursor(1);
+  seSetSelectionChanged(0);
+  trPeelThinBoundaryTriangles(ratio, *triangles, [flags](tintrianglerec* t) {
+    return seInsertTriangleIntoSelectedTriangles(t, flags & SE_NO_DRAW);
+  });
+  if (seGetSelectionChanged() && !(flags & SE_NO_DRAW)) drFlush();
+  utWaitCursor(0);
+}

@@ -1,0 +1,9 @@
+#pragma once
+// "Select Boundary Triangles": the long thin triangles that can be peeled off a TIN's boundary join
+// the triangle selection.
+struct trianglelistrec;
+
+// Selects, through the triangle toggle (flags SE_NO_DRAW leaves the window alone), every triangle of
+// the list (null: the active TIN's) whose boundary edge is at least ratio times the sum of its other
+// two edges, going on inward from each; nothing without triangles.
+void seSelectBoundaryTriangles(int flags, double ratio, trianglelistrec* triangles);

@@ -1,0 +1,20 @@
+#pragma once
+// Picking whole objects by the marker drawn at their centre: TINs and scatter point sets. A marker
+// is caught when the click lies within 20 pixels of it in x and in y (a box, not a circle); the
+// closest wins and, on equal distances, the earlier in its list. Markers falling on the same pixel
+// as the chosen one are offered to the user one by one, latest in the list first.
+struct tinrec;
+struct scatterrec;
+struct scatterlisttype;
+
+// The TIN whose centre is closest to the click (x, y in window pixels); asks among coincident TINs
+// only with ask. found false (and the TIN null) when nothing was picked.
+void seiFindClosestTin(int x, int y, tinrec*& tin, bool& found, bool ask);
+// Adds the picked TIN to the selection (never removes it) and, when asked, makes it active.
+void sePickTin(int x, int y, bool makeActive);
+
+// The same over one list of scatter sets; always asks among coincident sets.
+void seFindClosestScatteredDataSet(int x, int y, const scatterlisttype& list, scatterrec*& set, bool& found);
+// With "Select Scatter Point Set(s)" current: flips the picked set of that tool's list and, when
+// asked, makes it the list's active set.
+void sePickScatteredDataSet(int x, int y, bool makeActive);

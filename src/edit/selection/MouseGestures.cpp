@@ -1,0 +1,63 @@
+#include "edit/selection/MouseGestures.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+#include "wingui/draw/CurrentWindow.h"
+#include "wingui/draw/RubberBands.h"
+#include "wingui/draw/RubberTracking.h"
+#include "wingui/draw/TrackWindow.h"
+
+namespace {
+
+// The window that watched the last drag, still holding the mouse with the inputs that came after.
+std::unique_ptr<drTrackWindow> dragWindow;
+
+}  // namespace
+
+std::unique_ptr<drTrackWindow> inTakeDragWindow() { return std::move(dragWindow); }
+
+void inReleaseDragWindow() {
+  if (dragWindow) dragWindow->release();
+  dragWindow.reset();
+}
+
+bool inWaitForMouseDrag(int window, int control, int x, int y, int button) {
+  inReleaseDragWindow();
+  std::unique_ptr<drTrackWindow> track = drMakeTrackWindow(drGetDrawingRecord(window, control));
+  if (!track) return false;
+  const drTrackInputKind release = button == 3 ? kTrackRightUp : kTrackLeftUp;
+  track->capture();
+  drTrackInput input;
+  bool dragged = false;
+  // The tools call this from the button's press, so the button is down when the watch starts.
+  while (track->next(input) && input.kind != release && input.kind != kTrackFocusLost) {
+    if (input.kind == kTrackMove && drIsDragDistance(input.x - x, input.y - y)) {
+      dragged = true;
+      break;
+    }
+  }
+  if (dragged) {
+    dragWindow = std::move(track);
+    return true;
+  }
+  track->release();
+  return false;
+}
+
+ScreenRect& inDragRectangle(int x, int y, ScreenRect& rect) {
+  inReleaseDragWindow();
+  drSetCurrentGraphicsWindow(0, -1);
+  IntPoint2d corner{x, y}, opposite{x, y};
+  drTrackRubberBox(&corner, &opposite, 0);
+  rect.left = std::min(corner.x, opposite.x);
+  rect.top = std::min(corner.y, opposite.y);
+  rect.right = std::max(corner.x, opposite.x);
+  rect.bottom = std::max(corner.y, opposite.y);
+  return rect;
+}
+
+bool inIsClickRectangle(const ScreenRect& rect) {
+  return std::abs(rect.right - rect.left) <= 2 && std::abs(rect.bottom - rect.top) <= 2;
+}

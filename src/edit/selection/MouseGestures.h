@@ -1,0 +1,25 @@
+#pragma once
+// The gestures every tool shares: telling a drag from a click, and the rubber-band box of an area
+// selection. They run on the UI thread while the button is held and follow the mouse themselves.
+#include <memory>
+
+class drTrackWindow;
+
+// Screen rectangle in window pixels, normalised: left <= right, top <= bottom.
+struct ScreenRect {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  bool Contains(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+};
+
+// True when the pointer leaves (x, y) by more than 4 pixels in x or y while the button (1 left,
+// 3 right) is held; false when the button is released first. Called from the button's press.
+bool inWaitForMouseDrag(int window, int control, int x, int y, int button);
+// After a drag: the window that told it, still holding the mouse and the inputs that followed, for
+// the routine that follows the drag (null when there is none). The tool event lets go of it at its end.
+std::unique_ptr<drTrackWindow> inTakeDragWindow();
+void inReleaseDragWindow();
+// Tracks a rubber box from (x, y) in the main graphics window until the button is released; the
+// box comes back normalised in rect.
+ScreenRect& inDragRectangle(int x, int y, ScreenRect& rect);
+// A box of at most 2 pixels each way is a click.
+bool inIsClickRectangle(const ScreenRect& rect);

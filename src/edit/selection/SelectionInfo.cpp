@@ -1,0 +1,157 @@
+#include "edit/selection/SelectionInfo.h"
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "app/shell/CurrentModule.h"
+#include "app/shell/GraphicsStatus.h"
+#include "base/text/FormatReal.h"
+#include "edit/selection/ScatterSetSelection.h"
+#include "edit/selection/TinSelections.h"
+#include "edit/selection/ToolIds.h"
+#include "geom/scatter/ScatterDisplayOptions.h"
+#include "geom/scatter/ScatterSet.h"
+#include "geom/tin/Tin.h"
+
+namespace {
+
+XYZFBarHost barHost;
+
+std::string real(double value) { return ouFormatReal(value, -1, 15, FORMAT_MAX_DIGITS); }
+
+// The z tolerance of the selection's data: a billionth of its z range, at least 1e-6.
+double zTolerance(const std::vector<vertexrec*>& vertices) {
+  double low = vertices.front()->z, high = low;
+  for (const vertexrec* v : vertices) low = std::min(low, v->z), high = std::max(high, v->z);
+  return std::max((high - low) / 1e9, 1e-6);
+}
+
+bool zDiffers(const std::vector<vertexrec*>& vertices) {
+  const double tolerance = zTolerance(vertices);
+  for (const vertexrec* v : vertices)
+    if (std::fabs(v->z - vertices.front()->z) > tolerance) return true;
+  return false;
+}
+
+void setPoint(XYZFInfo& info, const vertexrec& v) {
+  info.x = v.x, info.y = v.y, info.z = v.z, info.f = v.scalarValue;
+}
+
+bool tinVerticesInfo(XYZFInfo& info) {
+  info.kind = kToolSelectVertices;
+  const auto& selected = seSelectedVertices();
+  if (tnGetCurrentTool() != kToolSelectVertices || selected.empty()) return false;
+  const unsigned movable = tnGetLockAllVertices() ? kFieldReadOnly : kFieldEdit;
+  setPoint(info, *selected.front());
+  if (selected.size() == 1) {
+    info.text = "ID: " + std::to_string(selected.front()->id);
+    info.xFlags = info.yFlags = info.zFlags = movable;
+    info.fFlags = kFieldReadOnly;
+    return true;
+  }
+  info.text = "Number selected: " + std::to_string(selected.size());
+  info.xFlags = info.yFlags = kFieldOff;
+  info.zFlags = movable, info.fFlags = kFieldReadOnly;
+  if (zDiffers(selected)) info.zFlags |= XYZF_MIXED, info.fFlags |= XYZF_MIXED;
+  return true;
+}
+
+bool trianglesInfo(XYZFInfo& info) {
+  info.kind = kToolSelectTriangles;
+  const auto& selected = seSelectedTriangles();
+  if (selected.empty()) return false;
+  if (selected.size() == 1) {
+    info.text = "ID: " + std::to_string(selected.front()->id) +
+                "; Area: " + real(std::fabs(trSignedArea2(*selected.front())) / 2);
+    return true;
+  }
+  double total = 0.0;
+  for (const tintrianglerec* t : selected) total += std::fabs(trSignedArea2(*t)) / 2;
+  const int count = static_cast<int>(selected.size());
+  info.text = "Total Area: " + real(total) + "; Average Triangle Area: " + real(total / count) +
+              "; Number Selected: " + std::to_string(count);
+  return true;
+}
+
+bool tinsInfo(XYZFInfo& info) {
+  info.kind = kToolSelectTinsId;
+  const auto& selected = seSelectedTins();
+  if (selected.empty()) return false;
+  info.text = selected.size() == 1 ? "TIN name: " + selected.front()->name
+                                   : "Number of TINs selected " + std::to_string(selected.size());
+  return true;
+}
+
+bool scatterPointsInfo(XYZFInfo& info, int tool, int kind) {
+  info.kind = tool;
+  const auto& selected = seSelectedVertices();
+  if (tnGetCurrentTool() != tool || selected.empty()) return false;
+  scatterrec* set = scGetScatterList(kind).active;
+  const bool hasData = set && set->points.scalars.GetActive(false);
+  const unsigned value = hasData ? kFieldEdit : kFieldOff;
+  setPoint(info, *selected.front());
+  if (selected.size() == 1) {
+    info.text = "ID: " + std::to_string(selected.front()->id) + "  Label: " + selected.front()->name;
+    info.xFlags = info.yFlags = kFieldEdit;
+    info.zFlags = kind == SCATTER_KIND_2D ? kFieldOff : kFieldEdit;
+    info.fFlags = value;
+    return true;
+  }
+  info.text = "Number of selected points: " + std::to_string(selected.size());
+  info.xFlags = info.yFlags = kFieldOff;
+  info.zFlags = kind == SCATTER_KIND_2D ? kFieldOff : kFieldEdit;
+  info.fFlags = value;
+  if (zDiffers(selected)) {
+    if (kind != SCATTER_KIND_2D) info.zFlags |= XYZF_MIXED;
+    info.fFlags |= XYZF_MIXED;
+  }
+  return true;
+}
+
+bool scatterSetsInfo(XYZFInfo& info, int tool, int kind) {
+  info.kind = tool;
+  const scatterlisttype& list = scGetScatterList(kind);
+  const int count = seCountSelectedScatterSets(list);
+  if (count == 0) return false;
+  if (count > 1) {
+    info.text = " Number of selected scatter sets: " + std::to_string(count);
+    return true;
+  }
+  for (const scatterrec* s = list.head; s; s = s->next)
+    if (s->selectFlags & 0x1) info.text = "Name: " + s->name + "; Number of points: " + std::to_string(s->points.count);
+  return true;
+}
+
+}  // namespace
+
+XYZFInfo::XYZFInfo() { ewResetSelectionInfo(*this); }
+
+void ewResetSelectionInfo(XYZFInfo& info) {
+  constexpr double lowest = std::numeric_limits<double>::lowest(), highest = std::numeric_limits<double>::max();
+  info.kind = -1;
+  info.x = info.y = info.z = info.f = 0.0;
+  info.xMin = info.yMin = info.zMin = info.fMin = lowest;
+  info.xMax = info.yMax = info.zMax = info.fMax = highest;
+  info.xFlags = info.yFlags = info.zFlags = info.fFlags = 0;
+  info.text.clear();
+  info.text2.clear();
+}
+
+bool GetSelectionInfo(XYZFInfo& info) {
+  ewResetSelectionInfo(info);
+  return tinVerticesInfo(info) || trianglesInfo(info) || tinsInfo(info) ||
+         scatterPointsInfo(info, kToolSelectScatterPoints2D, SCATTER_KIND_2D) ||
+         scatterSetsInfo(info, kToolSelectScatterSet2D, SCATTER_KIND_2D) ||
+         scatterPointsInfo(info, kToolSelectScatterPoints3D, SCATTER_KIND_3D) ||
+         scatterSetsInfo(info, kToolSelectScatterSets3D, SCATTER_KIND_3D);
+}
+
+void ewUpdateXYZFBar() {
+  XYZFInfo info;
+  GetSelectionInfo(info);
+  ShowGraphicsStatusText(info.text);
+  if (barHost) barHost(info);
+}
+
+void ewSetXYZFBarHost(XYZFBarHost host) { barHost = std::move(host); }

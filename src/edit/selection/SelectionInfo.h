@@ -1,0 +1,38 @@
+#pragma once
+// What is selected, as the status line and the four fields X, Y, Z, F of the coordinate bar show it.
+// One builder per selectable kind fills the record; the first that claims the selection wins.
+#include <functional>
+#include <string>
+
+// Field state bits.
+enum : unsigned {
+  XYZF_ENABLED = 0x1,
+  XYZF_READ_ONLY = 0x2,
+  XYZF_MIXED = 0x4,  // the members differ: the field is shown empty
+  XYZF_RANGED = 0x8,
+};
+// Shorthands of the builders.
+constexpr unsigned kFieldEdit = XYZF_ENABLED;
+constexpr unsigned kFieldReadOnly = XYZF_ENABLED | XYZF_READ_ONLY;
+constexpr unsigned kFieldOff = XYZF_READ_ONLY | XYZF_MIXED;
+
+struct XYZFInfo {
+  int kind = -1;  // tool id of the kind that claimed the selection
+  double x = 0, y = 0, z = 0, f = 0;
+  double xMin, yMin, zMin, fMin;
+  double xMax, yMax, zMax, fMax;
+  unsigned xFlags = 0, yFlags = 0, zFlags = 0, fFlags = 0;
+  std::string text;
+  std::string text2;
+  XYZFInfo();
+};
+
+void ewResetSelectionInfo(XYZFInfo& info);
+// Resets the record and asks the builders in their order; true when one claimed the selection.
+bool GetSelectionInfo(XYZFInfo& info);
+
+// The coordinate bar re-reads the selection: the status line takes the text and the bar (when the
+// frame installed one) the fields.
+void ewUpdateXYZFBar();
+using XYZFBarHost = std::function<void(const XYZFInfo& info)>;
+void ewSetXYZFBarHost(XYZFBarHost host);

@@ -1,0 +1,19 @@
+#pragma once
+// Module state shared by every kind of selection: the selection-changed flag, which says that
+// highlights were drawn into the window and the drawing must be flushed after the event, and the
+// all-selected flags that tell commands the last select-all of a kind is still complete.
+
+void seSetSelectionChanged(unsigned char value);
+unsigned char seGetSelectionChanged();
+
+// Set by the select-alls of vertices and triangles; cleared as soon as one member is unselected.
+void seSetAllVerticesSelected(bool on);
+bool seGetAllVerticesSelected();
+void seSetAllTrianglesSelected(bool on);
+bool seGetAllTrianglesSelected();
+
+// Flags of the toggles: 0x1 the call may unselect a selected entity, 0x2 it draws no highlight.
+enum : int { SE_MAY_UNSELECT = 0x1, SE_NO_DRAW = 0x2 };
+
+// Every flag back to program start; a new project and tests.
+void seResetSelectionState();

@@ -1,0 +1,114 @@
+#include "edit/selection/VertexStrings.h"
+
+#include <algorithm>
+
+#include "base/Messages.h"
+#include "display/SelectionHighlights.h"
+#include "edit/selection/SelectionState.h"
+#include "edit/selection/TinPicking.h"
+#include "geom/tin/Tin.h"
+#include "geom/tin/TinHighlights.h"
+#include "wingui/draw/Primitives2D.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+std::vector<VertexString> strings;
+bool open = false;
+
+void drawMark(const vertexrec& v) {
+  dpDrawHighlightOnWindow([&v] { dpHighlightStringVertex(v, true); });
+}
+void drawSegment(const vertexrec& from, const vertexrec& to) {
+  dpDrawHighlightOnWindow([&from, &to] { dpHighlightStringSegment(from, to, true); });
+}
+
+vertexrec* nearestVertex(int x, int y) {
+  tinrec* tin = tnGetActiveTin();
+  return tin ? seFindClosestVertexIn(tin->vertices, x, y) : nullptr;
+}
+
+void click(const MouseToolEvent& event, int x, int y) {
+  vertexrec* vertex = nearestVertex(x, y);
+  if (!vertex) return;
+  if (open && strings.back().back() == vertex) {
+    if (event.doubleClick) open = false;
+    drFlush();
+    return;
+  }
+  if (open) {
+    drawSegment(*strings.back().back(), *vertex);
+    strings.back().push_back(vertex);
+  } else {
+    strings.push_back({vertex});
+    open = true;
+  }
+  drawMark(*vertex);
+  seSetSelectionChanged(1);
+  drFlush();
+}
+
+void backUp() {
+  if (!open) return;
+  VertexString& string = strings.back();
+  if (string.size() == 1) {
+    drawMark(*string.front());
+    strings.pop_back();
+    open = false;
+  } else {
+    drawSegment(*string[string.size() - 2], *string.back());
+    drawMark(*string.back());
+    string.pop_back();
+  }
+  seSetSelectionChanged(1);
+  drFlush();
+}
+
+}  // namespace
+
+void seUpdateVertexStringSelection(int action, const MouseToolEvent& event, int x, int y) {
+  if (!tnGetActiveTin()) return;
+  switch (action) {
+    case SE_STRING_CLICK: click(event, x, y); break;
+    case SE_STRING_END: open = false; break;
+    case SE_STRING_BACK_UP:
+    case SE_STRING_BACK_UP_KEY: backUp(); break;
+    case SE_STRING_CLEAR:
+      seClearVertexStrings(false);
+      drFlush();
+      drRequestRedraw(0);
+      break;
+    default: break;
+  }
+}
+
+bool seCheckVertexNotInString(int x, int y) {
+  if (!open) return true;
+  const vertexrec* vertex = nearestVertex(x, y);
+  if (!vertex) return true;
+  const VertexString& string = strings.back();
+  const bool inner = std::any_of(string.begin(), string.end() - 1, [vertex](const vertexrec* v) {
+    return v->x == vertex->x && v->y == vertex->y;
+  });
+  if (!inner) return true;
+  utMessage(MSG_WARNING, "You may not select a vertex that has already been selected.");
+  return false;
+}
+
+void seAddSelectedVertexString(VertexString string) {
+  if (!string.empty()) strings.push_back(std::move(string));
+}
+
+void seClearVertexStrings(bool noDraw) {
+  if (strings.empty()) return;
+  if (!noDraw)
+    dpDrawHighlightOnWindow([] {
+      for (const VertexString& string : strings) dpHighlightVertexString(string, true);
+    });
+  strings.clear();
+  open = false;
+  seSetSelectionChanged(1);
+}
+
+const std::vector<VertexString>& seSelectedVertexStrings() { return strings; }
+bool seIsVertexStringOpen() { return open; }

@@ -1,0 +1,157 @@
+#include "edit/tools/EditCommands.h"
+
+#include <set>
+#include <vector>
+
+#include "app/commands/CommandRouter.h"
+#include "app/commands/UpdateRules.h"
+#include "app/prefs/Preferences.h"
+#include "app/project/ProjectState.h"
+#include "app/shell/CurrentModule.h"
+#include "base/Messages.h"
+#include "edit/selection/BoundaryTriangles.h"
+#include "edit/selection/ScatterSetSelection.h"
+#include "edit/selection/SelectionInfo.h"
+#include "edit/selection/TinPicking.h"
+#include "edit/selection/TinSelections.h"
+#include "edit/selection/ToolIds.h"
+#include "edit/tools/TinTriangleEditing.h"
+#include "geom/scatter/ScatterPointEditing.h"
+#include "geom/scatter/ScatterSet.h"
+#include "geom/tin/Tin.h"
+#include "platform/MessageBoxes.h"
+#include "wingui/draw/CurrentWindow.h"
+#include "wingui/draw/Primitives2D.h"
+#include "wingui/draw/RubberTracking.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+enum { CMD_DELETE = 37355, CMD_SELECT_ALL = 37358, CMD_SELECT_WITH_POLY = 37360, CMD_UNSELECT_ALL = 37362, CMD_SELECT_BOUNDARY_TRIANGLES = 37941 };
+
+bool isScatterPointTool(int tool) { return tool == kToolSelectScatterPoints2D || tool == kToolSelectScatterPoints3D; }
+bool isScatterSetTool(int tool) { return tool == kToolSelectScatterSet2D || tool == kToolSelectScatterSets3D; }
+int scatterKindOf(int tool) {
+  return tool == kToolSelectScatterPoints2D || tool == kToolSelectScatterSet2D ? SCATTER_KIND_2D : SCATTER_KIND_3D;
+}
+
+// The selected points of the active set leave it, with every dataset kept in step; all of them take
+// the set with them.
+void deleteSelectedScatterPoints(int kind) {
+  scatterlisttype& list = scGetScatterList(kind);
+  scatterrec* set = list.active;
+  if (!set) return;
+  vrNumberVertices(set->points);
+  std::set<int> positions;
+  for (const vertexrec* v : seSelectedVertices()) positions.insert(v->id - 1);
+  seClearSelectedVertices(true);
+  if (static_cast<int>(positions.size()) == set->points.count) {
+    scDeleteScatterSet(list, set);
+    return;
+  }
+  scDeletePointsByIndex(*set, positions, kind);
+  scComputeScatterSetCenter(set);
+}
+
+}  // namespace
+
+bool seCanDeleteSelection() {
+  const int tool = tnGetCurrentTool();
+  if (tool == kToolSelectVertices || isScatterPointTool(tool)) return !seSelectedVertices().empty();
+  if (tool == kToolSelectTriangles) return !seSelectedTriangles().empty();
+  if (tool == kToolSelectTinsId) return !seSelectedTins().empty();
+  if (isScatterSetTool(tool)) return seCountSelectedScatterSets(scGetScatterList(scatterKindOf(tool))) > 0;
+  return false;
+}
+
+void utDeleteSelection() {
+  if (!seCanDeleteSelection()) return;
+  const int tool = tnGetCurrentTool();
+  tinrec* tin = tnGetActiveTin();
+  if (tool == kToolSelectVertices && tin)
+    etDeleteSelectedVertices(*tin, true);
+  else if (tool == kToolSelectTriangles && tin)
+    etDeleteSelectedTriangles(*tin);
+  else if (tool == kToolSelectTinsId)
+    tnDeleteSelectedTins();
+  else if (isScatterPointTool(tool))
+    deleteSelectedScatterPoints(scatterKindOf(tool));
+  else if (isScatterSetTool(tool))
+    scDeleteSelectedScatterSets(scGetScatterList(scatterKindOf(tool)));
+  setProjectModifiedFlags(0x1, 1);
+  ewUpdateXYZFBar();
+  drRequestRedraw(0);
+}
+
+void seSelectAllByTool() {
+  const int tool = tnGetCurrentTool();
+  tinrec* tin = tnGetActiveTin();
+  const bool tinShown = tin && (tin->flags & TIN_VISIBLE);
+  if (tool == kToolSelectVertices || tool == kToolSelectTriangles) {
+    if (!tinShown)
+      ouBeep();
+    else if (tool == kToolSelectVertices)
+      seSelectAllVertices(tin->vertices);
+    else
+      seSelectAllTriangles();
+  } else if (isScatterPointTool(tool)) {
+    if (scatterrec* set = scGetScatterList(scatterKindOf(tool)).active) seSelectAllVertices(set->points);
+  } else if (tool == kToolSelectTinsId) {
+    seSelectAllTins();
+  } else if (isScatterSetTool(tool)) {
+    seSelectAllScatterSets(scGetScatterList(scatterKindOf(tool)));
+  } else {
+    utMessage(MSG_WARNING, "You must choose one of the select tools first");
+    return;
+  }
+  drFlush();
+  // Outside a tool the window may not be current for drawing: the redraw shows every highlight.
+  drRequestRedraw(0);
+  ewUpdateXYZFBar();
+}
+
+void seSelectWithPolyByTool() {
+  std::vector<IntPoint2d> points;
+  drSetCurrentGraphicsWindow(0, -1);
+  drTrackRubberPolyline(&points, 1);
+  if (points.empty()) return;
+  const int tool = tnGetCurrentTool();
+  const int count = static_cast<int>(points.size());
+  if (tool == kToolSelectVertices || isScatterPointTool(tool)) {
+    if (vertexlistrec* list = seGetCurrentVertexList()) seSelectVerticesInPoly(*list, nullptr, points.data(), count);
+  } else if (tool == kToolSelectTriangles) {
+    seSelectTrianglesInPoly(nullptr, points.data(), count);
+  } else if (tool == kToolSelectTinsId) {
+    seSelectTinsInPoly(nullptr, points.data(), count);
+  } else if (isScatterSetTool(tool)) {
+    seSelectScatterSetsInPoly(scGetScatterList(scatterKindOf(tool)), nullptr, points.data(), count);
+  }
+  drFlush();
+  drRequestRedraw(0);
+  ewUpdateXYZFBar();
+}
+
+void seSelectBoundaryTrianglesCommand() {
+  const auto& selected = seSelectedTins();
+  tinrec* tin = selected.size() == 1 ? selected.front() : selected.empty() ? tnGetActiveTin() : nullptr;
+  if (!tin) return;
+  tnSetCurrentTool(kToolSelectTriangles);
+  seSelectBoundaryTriangles(0, prefsrec().tins.minLengthRatio, &tin->triangles);
+  ewUpdateXYZFBar();
+}
+
+void edInstallEditCommands() {
+  cmSetCommandHandler(CMD_DELETE, utDeleteSelection);
+  cmSetEnableRule(CMD_DELETE, seCanDeleteSelection);
+  cmSetCommandHandler(CMD_SELECT_ALL, seSelectAllByTool);
+  cmSetCommandHandler(CMD_SELECT_WITH_POLY, seSelectWithPolyByTool);
+  cmSetCommandHandler(CMD_SELECT_BOUNDARY_TRIANGLES, seSelectBoundaryTrianglesCommand);
+  cmSetEnableRule(CMD_SELECT_BOUNDARY_TRIANGLES, [] {
+    tinrec* tin = tnGetActiveTin();
+    return tin && tin->triangles.head;
+  });
+  cmSetCommandHandler(CMD_UNSELECT_ALL, [] {
+    seUnselectAll();
+    ewUpdateXYZFBar();
+  });
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The Edit menu's commands over the selection of the current tool: Delete, Select All, Select With
+// Poly and Unselect All, reached from the menu, their accelerators and the graphics window's pop-up menus.
+
+// True when the current tool's kind has something selected that Delete can remove.
+bool seCanDeleteSelection();
+// Deletes what is selected for the current tool: TIN vertices or triangles, TINs, scatter points or
+// scatter sets.
+void utDeleteSelection();
+// Selects every entity of the current tool's kind (adds only); other tools get a warning.
+void seSelectAllByTool();
+// The user draws a polygon; the entities of the current tool's kind inside it are added.
+void seSelectWithPolyByTool();
+
+// "Select Boundary Triangles" on the one selected TIN (none selected: the active TIN) with the
+// preferences' ratio; the tool becomes "Select Triangles".
+void seSelectBoundaryTrianglesCommand();
+
+// Registers the commands' handlers and enable rules; start-up calls it.
+void edInstallEditCommands();

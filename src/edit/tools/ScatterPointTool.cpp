@@ -1,0 +1,43 @@
+#include "edit/tools/ScatterPointTool.h"
+
+#include "app/prefs/Preferences.h"
+#include "app/project/ProjectState.h"
+#include "app/view/ViewRecord.h"
+#include "app/view/ViewTransform.h"
+#include "base/Messages.h"
+#include "edit/selection/TinSelections.h"
+#include "geom/scatter/ScatterPointEditing.h"
+#include "geom/scatter/ScatterSet.h"
+#include "geom/tin/VertexDataSets.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+void edCreateScatterPointTool(int kind, int x, int y) {
+  Point3d click;
+  if (maGetViewMode() != kViewPlan || maScreenToWorld({x, y}, &click) != 0) {
+    utMessage(MSG_WARNING, "You must be in plan view to create scatter points.");
+    return;
+  }
+  scatterlisttype& list = scGetScatterList(kind);
+  scatterrec* set = scGetActiveScatterSet(list);
+  if (set && !set->visible) {
+    utMessage(MSG_WARNING, "The active scatter point set must be visible to create new points.");
+    return;
+  }
+  const bool hadDataSet = set && set->points.scalars.head();
+  if (!set) {
+    set = kind == SCATTER_KIND_2D ? scCreateScatterSet(list, true) : scCreate3DScatterSet(list, true);
+    if (!set) return;
+    scSetActiveScatterSet(list, set);
+  }
+  const ScatterPreferences& prefs = kind == SCATTER_KIND_2D ? prefsrec().scatter2d : prefsrec().scatter3d;
+  vertexrec* point = scCreateScatterPoint(*set, click, {prefs.defaultValue, prefs.defaultZ});
+  if (!point) return;
+  if (!hadDataSet) {
+    functionrec* data = vrBuildFuncFromScalars(set->points, "data", kind, set->treeItem);
+    set->points.scalars.SetActive(data);
+  }
+  setProjectModifiedFlags(0x1, 1);
+  seClearSelectedVertices(true);
+  seInsertVertexIntoSelectedVertices(point, SE_NO_DRAW);
+  drRequestRedraw(0);
+}

@@ -1,0 +1,54 @@
+#include "edit/tools/SelectTool.h"
+
+#include "edit/selection/MouseGestures.h"
+#include "edit/tools/ToolDispatch.h"
+#include "wingui/draw/Primitives2D.h"
+
+namespace {
+
+constexpr int kMenuNothing = 536;
+
+void showKindMenu(const SelectKind& kind, int x, int y) {
+  edShowToolContextMenu(kind.count() < 2 ? kind.menu : kind.menuSeveral, x, y);
+}
+
+void click(const SelectKind& kind, const MouseToolEvent& event, int x, int y) {
+  const bool modifier = event.shift || event.control;
+  const bool right = event.button == 3;
+  void* object = kind.pick(x, y);
+  if (!object) {
+    kind.clear();
+    drFlush();
+    if (right) edShowToolContextMenu(kMenuNothing, x, y);
+    return;
+  }
+  if (!kind.isSelected(object)) {
+    if (!modifier) kind.clear();
+    kind.toggle(object, false);
+    drFlush();
+  } else if (!right && modifier) {
+    kind.toggle(object, true);
+    drFlush();
+  }
+  if (right) showKindMenu(kind, x, y);
+}
+
+}  // namespace
+
+void edRunSelectTool(const SelectKind& kind, const MouseToolEvent& event, int x, int y) {
+  if (!kind.available) {
+    if (event.button == 3) edShowToolContextMenu(kMenuNothing, x, y);
+    return;
+  }
+  if (event.button == 1 && inWaitForMouseDrag(0, -1, x, y, 1)) {
+    if (kind.drag) {
+      if (void* object = kind.pick(x, y)) {
+        kind.drag(object, event);
+        return;
+      }
+    }
+    if (!event.shift && !event.control) kind.clear();
+    if (!kind.dragSelect(x, y)) return;
+  }
+  click(kind, event, x, y);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The behaviour every select tool shares: a click picks the object under the cursor (Shift or
+// Control extend the selection), a drag draws a selection box or, when it starts on a movable object,
+// moves it, and the right button opens the kind's pop-up menu. A kind says how it is picked, marked
+// and moved; the tool does the rest.
+#include <functional>
+
+struct MouseToolEvent;
+
+struct SelectKind {
+  bool available = false;                         // the module has objects of the kind
+  std::function<void*(int x, int y)> pick;        // the object under the point, or null
+  std::function<bool(void* object)> isSelected;
+  std::function<void(void* object, bool mayUnselect)> toggle;
+  std::function<void()> clear;
+  std::function<bool(int x, int y)> dragSelect;   // tracks a box; true when it was a click
+  std::function<int()> count;
+  int menu = 536, menuSeveral = 536;              // pop-ups for one and for two or more selected
+  // Movable kinds: moves the selection after the drag was made on the object; null for the others.
+  std::function<void(void* object, const MouseToolEvent& event)> drag;
+};
+
+void edRunSelectTool(const SelectKind& kind, const MouseToolEvent& event, int x, int y);

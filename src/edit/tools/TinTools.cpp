@@ -1,0 +1,104 @@
+// The TIN module's tools: the select tools of vertices, triangles, TINs and vertex strings, and
+// Create Vertices.
+#include "edit/selection/MarkerPicking.h"
+#include "edit/selection/TinPicking.h"
+#include "edit/selection/TinSelections.h"
+#include "edit/selection/ToolIds.h"
+#include "edit/tools/ModuleTools.h"
+#include "edit/tools/SelectTool.h"
+#include "edit/tools/ToolDispatch.h"
+#include "edit/tools/TinVertexTool.h"
+#include "edit/tools/VertexDragging.h"
+#include "app/shell/CurrentModule.h"
+#include "geom/tin/Tin.h"
+
+namespace {
+
+tinrec* shownActiveTin() {
+  tinrec* tin = tnGetActiveTin();
+  return tin && (tin->flags & TIN_VISIBLE) ? tin : nullptr;
+}
+
+SelectKind vertexKind() {
+  SelectKind kind;
+  kind.available = seGetCurrentVertexList() != nullptr;
+  kind.pick = [](int x, int y) -> void* { return seFindClosestVertex(x, y); };
+  kind.isSelected = [](void* v) { return (static_cast<vertexrec*>(v)->flags & VERTEX_SELECTED) != 0; };
+  kind.toggle = [](void* v, bool mayUnselect) {
+    seInsertVertexIntoSelectedVertices(static_cast<vertexrec*>(v), mayUnselect ? SE_MAY_UNSELECT : 0);
+  };
+  kind.clear = [] { seClearSelectedVertices(false); };
+  kind.dragSelect = seDragSelectVertices;
+  kind.count = [] { return static_cast<int>(seSelectedVertices().size()); };
+  return kind;
+}
+
+SelectKind tinVertexKind() {
+  SelectKind kind = vertexKind();
+  kind.menu = kind.menuSeveral = 547;
+  kind.drag = [](void* object, const MouseToolEvent& event) {
+    auto* vertex = static_cast<vertexrec*>(object);
+    // A vertex not yet selected becomes the selection; a selected one moves with the others.
+    if (!(vertex->flags & VERTEX_SELECTED)) {
+      seClearSelectedVertices(false);
+      seInsertVertexIntoSelectedVertices(vertex, 0);
+    }
+    ewDragVertices(event.control, nullptr, kToolSelectVertices);
+  };
+  return kind;
+}
+
+SelectKind triangleKind() {
+  SelectKind kind;
+  kind.available = shownActiveTin() != nullptr;
+  kind.pick = [](int x, int y) -> void* {
+    tintrianglerec* triangle = nullptr;
+    return seFindTriangle(tnGetActiveTin()->triangles, x, y, triangle) == 0 ? triangle : nullptr;
+  };
+  kind.isSelected = [](void* t) { return (static_cast<tintrianglerec*>(t)->flags & TRIANGLE_SELECTED) != 0; };
+  kind.toggle = [](void* t, bool mayUnselect) {
+    seInsertTriangleIntoSelectedTriangles(static_cast<tintrianglerec*>(t), mayUnselect ? SE_MAY_UNSELECT : 0);
+  };
+  kind.clear = seClearSelectedTriangles;
+  kind.dragSelect = seDragSelectTriangles;
+  kind.count = [] { return static_cast<int>(seSelectedTriangles().size()); };
+  kind.menu = kind.menuSeveral = 548;
+  return kind;
+}
+
+SelectKind tinKind() {
+  SelectKind kind;
+  kind.available = tnGetActiveTin() != nullptr;
+  kind.pick = [](int x, int y) -> void* {
+    tinrec* tin = nullptr;
+    bool found = false;
+    seiFindClosestTin(x, y, tin, found, true);
+    return tin;
+  };
+  kind.isSelected = [](void* t) { return (static_cast<tinrec*>(t)->flags & TIN_SELECTED) != 0; };
+  kind.toggle = [](void* t, bool mayUnselect) { seInsertTinIntoSelectedTins(static_cast<tinrec*>(t), mayUnselect, true); };
+  kind.clear = [] { seClearSelectedTins(false); };
+  kind.dragSelect = seDragSelectTins;
+  kind.count = [] { return static_cast<int>(seSelectedTins().size()); };
+  kind.menu = 537;
+  kind.menuSeveral = 546;
+  return kind;
+}
+
+}  // namespace
+
+bool edTinToolEvent(MouseToolEvent event, int x, int y) {
+  switch (tnGetCurrentTool()) {
+    case kToolSelectVertices: edRunSelectTool(tinVertexKind(), event, x, y); return true;
+    case kToolSelectTriangles: edRunSelectTool(triangleKind(), event, x, y); return true;
+    case kToolSelectTinsId: edRunSelectTool(tinKind(), event, x, y); return true;
+    case kToolCreateVertices:
+      if (event.button == 1) edCreateVertexTool(x, y);
+      return true;
+    case kToolSelectVertexStrings:
+      if (event.button == 1 && shownActiveTin() && seCheckVertexNotInString(x, y))
+        seUpdateVertexStringSelection(SE_STRING_CLICK, event, x, y);
+      return true;
+    default: return false;
+  }
+}

@@ -1,0 +1,95 @@
+#include "edit/tools/ToolDispatch.h"
+
+#include "app/shell/CurrentModule.h"
+#include "edit/selection/MouseGestures.h"
+#include "edit/selection/SelectionInfo.h"
+#include "edit/selection/SelectionState.h"
+#include "edit/selection/ToolIds.h"
+#include "edit/selection/VertexStrings.h"
+#include "edit/tools/ModuleTools.h"
+#include "wingui/draw/Primitives2D.h"
+
+namespace {
+
+ToolContextMenuHost contextMenuHost;
+
+// The explorer's commands that a graphics-window pop-up never offers.
+const std::vector<int> kExplorerOnlyCommands = {38311, 38308, 38537, 38312, 38309, 38306, 38332};
+
+}  // namespace
+
+MouseToolEvent ouDecodeMouseFlags(int flags) {
+  MouseToolEvent event;
+  event.extra = (flags & MK_XBUTTON1_FLAG) ? 1 : 0;
+  event.shift = (flags & MK_SHIFT_FLAG) ? 1 : 0;
+  event.control = (flags & MK_CONTROL_FLAG) ? 1 : 0;
+  if (flags & MK_LBUTTON_FLAG)
+    event.button = 1;
+  else if (flags & MK_MBUTTON_FLAG)
+    event.button = 2;
+  else if (flags & MK_RBUTTON_FLAG)
+    event.button = 3;
+  return event;
+}
+
+bool edDispatchesTool(int tool) {
+  switch (tool) {
+    case kToolSelectVertices:
+    case kToolSelectTriangles:
+    case kToolSelectTinsId:
+    case kToolSelectVertexStrings:
+    case kToolCreateVertices:
+    case kToolSelectScatterPoints2D:
+    case kToolSelectScatterSet2D:
+    case kToolCreateScatterPoints2D:
+    case kToolSelectScatterPoints3D:
+    case kToolSelectScatterSets3D:
+    case kToolCreateScatterPoints3D: return true;
+    default: return false;
+  }
+}
+
+void edToolMouseEvent(int flags, int x, int y) {
+  edDispatchToolEvent(ouDecodeMouseFlags(flags), flags, x, y);
+  inReleaseDragWindow();
+  edFlushToolFeedback();
+}
+
+void edToolDoubleClick(int flags, int x, int y) {
+  MouseToolEvent event = ouDecodeMouseFlags(flags);
+  event.doubleClick = 1;
+  edDispatchToolEvent(event, flags, x, y);
+  edFlushToolFeedback();
+}
+
+bool edToolKey(int action) {
+  if (tnGetCurrentTool() != kToolSelectVertexStrings) return false;
+  seUpdateVertexStringSelection(action, MouseToolEvent{}, 0, 0);
+  edFlushToolFeedback();
+  return true;
+}
+
+void edDispatchToolEvent(MouseToolEvent event, int /*flags*/, int x, int y) {
+  // The view tools are run by the window itself; the other modules' handlers join with their modules.
+  const int tool = tnGetCurrentTool();
+  if (tool == kToolPan || tool == kToolZoom || tool == kToolRotate) return;
+  if (edTinToolEvent(event, x, y)) return;
+  if (ed2DScatterToolEvent(event, x, y)) return;
+  ed3DScatterToolEvent(event, x, y);
+}
+
+void edFlushToolFeedback() {
+  if (!seGetSelectionChanged()) return;
+  drFlush();
+  seSetSelectionChanged(0);
+  ewUpdateXYZFBar();
+}
+
+void edShowToolContextMenu(int menu, int x, int y, const std::vector<int>& extraIds) {
+  if (!contextMenuHost) return;
+  std::vector<int> removed = kExplorerOnlyCommands;
+  removed.insert(removed.end(), extraIds.begin(), extraIds.end());
+  contextMenuHost(menu, x, y, removed);
+}
+
+void edSetToolContextMenuHost(ToolContextMenuHost host) { contextMenuHost = std::move(host); }

@@ -1,0 +1,43 @@
+#pragma once
+// The mouse-tool dispatch of the main graphics window: a press (or a right click's context menu)
+// with a non-view tool current is decoded into a MouseToolEvent and offered to the module handlers in
+// a fixed order; the first that claims the current tool runs it. Tools run on the UI thread and
+// follow the mouse themselves until the button is released.
+#include <functional>
+#include <vector>
+
+#include "edit/selection/MouseToolEvent.h"
+
+// Windows-style mouse flags of a press, as the window passes them.
+enum : int {
+  MK_LBUTTON_FLAG = 0x01,
+  MK_RBUTTON_FLAG = 0x02,
+  MK_SHIFT_FLAG = 0x04,
+  MK_CONTROL_FLAG = 0x08,
+  MK_MBUTTON_FLAG = 0x10,
+  MK_XBUTTON1_FLAG = 0x20,
+};
+
+
+MouseToolEvent ouDecodeMouseFlags(int flags);
+
+// True for the tools the dispatch runs; the window leaves presses of other tools to the layer.
+bool edDispatchesTool(int tool);
+// Entry from the graphics window: x, y in client pixels.
+void edToolMouseEvent(int flags, int x, int y);
+// The window's double-click path: the event carries doubleClick = 1.
+void edToolDoubleClick(int flags, int x, int y);
+// Backspace and Delete (back up), Enter (end) and Escape (clear) while a string tool is current;
+// false when the current tool takes no keys.
+bool edToolKey(int action);
+void edDispatchToolEvent(MouseToolEvent event, int flags, int x, int y);
+// After every user event: when highlights were drawn, show them, clear the flag and refresh the
+// coordinate bar.
+void edFlushToolFeedback();
+
+// Shows the first pop-up of the menu resource at the window point, without the explorer's
+// own commands and the extra ids.
+void edShowToolContextMenu(int menu, int x, int y, const std::vector<int>& extraIds = {});
+// The main frame shows pop-up menus for the tools; tests record them.
+using ToolContextMenuHost = std::function<void(int menu, int x, int y, const std::vector<int>& removed)>;
+void edSetToolContextMenuHost(ToolContextMenuHost host);

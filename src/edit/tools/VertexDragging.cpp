@@ -1,0 +1,158 @@
+#include "edit/tools/VertexDragging.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "app/view/ViewRecord.h"
+#include "app/view/ViewTransform.h"
+#include "base/Messages.h"
+#include "base/geom/Tolerance.h"
+#include "edit/selection/MouseGestures.h"
+#include "edit/selection/SelectionInfo.h"
+#include "edit/selection/TinPicking.h"
+#include "edit/selection/TinSelections.h"
+#include "edit/selection/ToolIds.h"
+#include "geom/scatter/ScatterDisplayOptions.h"
+#include "geom/scatter/ScatterSet.h"
+#include "geom/tin/Tin.h"
+#include "platform/MessageBoxes.h"
+#include "wingui/draw/CurrentWindow.h"
+#include "wingui/draw/TrackWindow.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+bool isLocked(int kind) {
+  switch (kind) {
+    case kToolSelectVertices: return tnGetLockAllVertices() != 0;
+    case kToolSelectScatterPoints2D: return scGetScatterLocked(SCATTER_KIND_2D);
+    default: return scGetScatterLocked(SCATTER_KIND_3D);
+  }
+}
+
+// True when two vertices of the list share a location: x and y within the geometric tolerance and
+// z within a billionth of the list's z range (at least 1e-6).
+bool hasCoincidentVertices(const vertexlistrec& list) {
+  std::vector<const vertexrec*> sorted;
+  double low = 0, high = 0;
+  for (const vertexrec* v = list.head; v; v = v->next) {
+    if (sorted.empty()) low = high = v->z;
+    low = std::min(low, v->z), high = std::max(high, v->z);
+    sorted.push_back(v);
+  }
+  const double zTolerance = std::max((high - low) / 1e9, 1e-6);
+  std::sort(sorted.begin(), sorted.end(), [](const vertexrec* a, const vertexrec* b) { return a->x < b->x; });
+  for (size_t i = 0; i < sorted.size(); ++i)
+    for (size_t j = i + 1; j < sorted.size() && sorted[j]->x - sorted[i]->x <= gmTolerance; ++j)
+      if (std::fabs(sorted[j]->y - sorted[i]->y) <= gmTolerance && std::fabs(sorted[j]->z - sorted[i]->z) <= zTolerance)
+        return true;
+  return false;
+}
+
+// Moves one vertex, unless a TIN vertex would fold one of its triangles.
+void moveVertex(vertexrec& v, const Point3d& target) {
+  if (v.triangleLinks && ewiMoveFoldsTriangles(v, target.x, target.y)) return;
+  v.x = target.x, v.y = target.y, v.z = target.z;
+}
+
+// The plan location under the cursor, snapped; false outside plan view.
+bool locationUnderCursor(int x, int y, double z, Point3d& location) {
+  Point3d world;
+  if (maGetViewMode() != kViewPlan || maScreenToWorld({x, y}, &world) != 0) return false;
+  maSnapToGrid(world.x, world.y);
+  location = {world.x, world.y, z};
+  return true;
+}
+
+void markMoved(int kind) {
+  if (kind == kToolSelectVertices) {
+    tinrec* tin = tnGetActiveTin();
+    tin->contours.reset();
+    tin->contourLabels.reset();
+    tin->rebuildFlags = TIN_REBUILD_ALL;
+    vrForgetExtents(tin->vertices);
+    return;
+  }
+  scatterrec* set = scGetScatterList(kind == kToolSelectScatterPoints2D ? SCATTER_KIND_2D : SCATTER_KIND_3D).active;
+  scComputeScatterSetCenter(set);
+  set->rebuildLists = SCATTER_REBUILD_ALL;
+  vrForgetExtents(set->points);
+}
+
+// Follows the mouse with the selection until the left button is released.
+void followMouse(const std::vector<vertexrec*>& selected, int kind) {
+  std::unique_ptr<drTrackWindow> window = inTakeDragWindow();
+  if (!window) window = drMakeTrackWindow(drGetDrawingRecord(0, -1));
+  if (!window) return;
+  window->capture();
+  drTrackInput input;
+  // The drag began with the left button down; it ends with its release.
+  while (window->next(input) && input.kind != kTrackLeftUp && input.kind != kTrackFocusLost) {
+    if (input.kind != kTrackMove) continue;
+    Point3d target;
+    if (!locationUnderCursor(input.x, input.y, selected.front()->z, target)) continue;
+    for (vertexrec* v : selected) moveVertex(*v, {target.x, target.y, v->z});
+    markMoved(kind);
+    drRequestRedraw(0);
+  }
+  window->release();
+}
+
+}  // namespace
+
+bool ewiMoveFoldsTriangles(const vertexrec& vertex, double x, double y) {
+  for (const trianglelinkrec* link = vertex.triangleLinks; link; link = link->next) {
+    const tintrianglerec& t = *link->triangle;
+    const int k = t.corner[0] == &vertex ? 0 : t.corner[1] == &vertex ? 1 : 2;
+    const vertexrec& b = *t.corner[(k + 1) % 3];
+    const vertexrec& c = *t.corner[(k + 2) % 3];
+    const double area = ((b.x - x) * (c.y - y) - (c.x - x) * (b.y - y)) / 2;
+    if (area < 10 * gmTolerance) return true;
+  }
+  return false;
+}
+
+int ewDragVertices(int /*control*/, const Point3d* point, int kind) {
+  const std::vector<vertexrec*> selected = seSelectedVertices();
+  if (selected.empty()) return 1;
+  if (kind == kToolSelectScatterPoints2D && !point && maGetViewMode() != kViewPlan) return 1;
+  // Every mouse drag tests the lock, whatever the number of vertices it would move.
+  if (!point && isLocked(kind)) {
+    ouBeep();
+    utMessage(MSG_ERROR, "The vertices must be unlocked before moving them.");
+    return 1;
+  }
+  vertexlistrec* list = seGetCurrentVertexList();
+  if (!list) return 1;
+  std::vector<Point3d> saved;
+  for (const vertexrec* v : selected) saved.push_back({v->x, v->y, v->z});
+
+  if (point) {
+    for (vertexrec* v : selected) {
+      if (selected.size() == 1)
+        moveVertex(*v, *point);
+      else if (!(kind == kToolSelectVertices && tnGetLockAllVertices()))
+        v->z = point->z;
+    }
+  } else {
+    ewUpdateXYZFBar();
+    followMouse(selected, kind);
+  }
+
+  if (hasCoincidentVertices(*list)) {
+    for (size_t i = 0; i < selected.size(); ++i)
+      selected[i]->x = saved[i].x, selected[i]->y = saved[i].y, selected[i]->z = saved[i].z;
+    markMoved(kind);
+    drRequestRedraw(0);
+    utMessage(MSG_ERROR, "All vertices must have a unique location");
+    return 1;
+  }
+  if (kind == kToolSelectVertices)
+    for (vertexrec* v : selected) v->scalarValue = static_cast<float>(v->z);
+  markMoved(kind);
+  ewUpdateXYZFBar();
+  drRequestRedraw(0);
+  return 0;
+}

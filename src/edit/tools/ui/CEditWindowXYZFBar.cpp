@@ -1,0 +1,95 @@
+#include "edit/tools/ui/CEditWindowXYZFBar.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <cstdlib>
+#include <optional>
+
+#include "app/shell/CurrentModule.h"
+#include "base/text/FormatReal.h"
+#include "edit/selection/SelectionInfo.h"
+#include "edit/tools/TypedValues.h"
+
+namespace {
+
+// The whole text as a number; none for anything else (the locale's decimal point is always ".").
+std::optional<double> parseNumber(const QString& text) {
+  const QByteArray bytes = text.trimmed().toLatin1();
+  if (bytes.isEmpty()) return std::nullopt;
+  char* end = nullptr;
+  const double value = std::strtod(bytes.constData(), &end);
+  if (end != bytes.constData() + bytes.size()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+CEditWindowXYZFBar::CEditWindowXYZFBar(QWidget* parent) : QWidget(parent) {
+  setObjectName("XYZF Bar");
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(4, 0, 4, 0);
+  const char* names[] = {"X:", "Y:", "Z:", "F:"};
+  for (int i = 0; i < 4; ++i) {
+    labels_[i] = new QLabel(names[i], this);
+    edits_[i] = new QLineEdit(this);
+    edits_[i]->setObjectName(QString(names[i]).left(1));
+    edits_[i]->setFixedWidth(110);
+    edits_[i]->installEventFilter(this);
+    layout->addWidget(labels_[i]);
+    layout->addWidget(edits_[i]);
+  }
+  // Until the first refresh the fields are blank, read-only and disabled.
+  for (int i = 0; i < 4; ++i) {
+    edits_[i]->setReadOnly(true);
+    edits_[i]->setEnabled(false);
+    labels_[i]->setEnabled(false);
+  }
+  ewSetXYZFBarHost([this](const XYZFInfo& info) { OnRefresh(info); });
+}
+
+CEditWindowXYZFBar::~CEditWindowXYZFBar() { ewSetXYZFBarHost({}); }
+
+void CEditWindowXYZFBar::OnRefresh(const XYZFInfo& info) {
+  const double values[] = {info.x, info.y, info.z, info.f};
+  const unsigned flags[] = {info.xFlags, info.yFlags, info.zFlags, info.fFlags};
+  const bool none = info.xFlags == 0 && info.yFlags == 0 && info.zFlags == 0 && info.fFlags == 0;
+  for (int i = 0; i < 4; ++i) {
+    QLineEdit* e = edits_[i];
+    const bool enabled = !none && (flags[i] & XYZF_ENABLED);
+    e->setEnabled(enabled);
+    labels_[i]->setEnabled(enabled);
+    e->setReadOnly(!none && (flags[i] & XYZF_READ_ONLY));
+    if (none || (flags[i] & XYZF_MIXED))
+      e->clear();
+    else
+      e->setText(QString::fromStdString(ouFormatReal(values[i], -1, 15, FORMAT_MAX_DIGITS)));
+  }
+}
+
+bool CEditWindowXYZFBar::eventFilter(QObject* watched, QEvent* event) {
+  for (int i = 0; i < 4; ++i) {
+    if (watched != edits_[i]) continue;
+    if (event->type() == QEvent::FocusIn) focusTexts_[i] = edits_[i]->text();
+    if (event->type() == QEvent::FocusOut) applyField(i);
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void CEditWindowXYZFBar::applyField(int field) {
+  QLineEdit* e = edits_[field];
+  if (e->isReadOnly() || e->text() == focusTexts_[field]) return;
+  const std::optional<double> typed = parseNumber(e->text());
+  int refused = 1;
+  if (typed && field == FieldF) {
+    const std::optional<double> old = parseNumber(focusTexts_[field]);
+    refused = ewApplyTypedValue(tnGetCurrentTool(), static_cast<float>(*typed), static_cast<float>(old.value_or(-9999.0)));
+  } else if (typed) {
+    const double value = *typed;
+    refused = ewApplyTypedCoordinate(tnGetCurrentTool(), field == FieldX ? &value : nullptr,
+                                     field == FieldY ? &value : nullptr, field == FieldZ ? &value : nullptr);
+  }
+  if (refused) e->setText(focusTexts_[field]);
+}

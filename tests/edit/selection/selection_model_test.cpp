@@ -1,0 +1,203 @@
+// The toggles' flag rules and the changed and all-selected flags; picking whole TINs by their centre
+// markers with the 20-pixel box and the question among coincident markers.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/shell/CurrentModule.h"
+#include "app/view/ViewRecord.h"
+#include "app/view/ViewTransform.h"
+#include "edit/selection/BoundaryTriangles.h"
+#include "edit/selection/MarkerPicking.h"
+#include "edit/selection/TinPicking.h"
+#include "edit/selection/TinSelections.h"
+#include "edit/selection/ToolIds.h"
+#include "geom/tin/TinLinks.h"
+#include "geom/tin/records/TinFixture.h"
+#include "wingui/draw/DrawState.h"
+
+namespace {
+
+class SelectionModelTest : public TinTest {
+ protected:
+  void SetUp() override {
+    TinTest::SetUp();
+    seInstallTinSelections();
+    seResetSelectionState();
+    maResetViewRecord();
+    drResetDrawState();
+    // Plan view, one pixel per unit, y down on the screen.
+    maSetScreenTransform(1.0, -1.0, 0.0, 0.0);
+    maSetViewAngles(0, 90);
+  }
+  void TearDown() override {
+    seUnselectAll(true);
+    TinTest::TearDown();
+    tnSetSelectionLink(nullptr);
+    tnResetModuleState();
+  }
+  static tinrec* tinAt(const char* name, double x, double y) {
+    tinrec* tin = tnNewTin(false, nullptr, name);
+    addVertices(*tin, {{x, y, 0}});
+    tin->centroid = {x, y, 0};
+    return tin;
+  }
+  static IntPoint2d screenOf(const Point3d& p) {
+    double sx, sy;
+    maWorldToScreen(p, &sx, &sy);
+    return {static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy))};
+  }
+  RecordingUserInterface ui;
+};
+
+TEST_F(SelectionModelTest, VertexToggleFlags) {
+  tinrec* tin = tnNewTin(false, nullptr, "a");
+  vertexrec* v = addVertices(*tin, {{0, 0, 0}})[0];
+  ASSERT_TRUE(seInsertVertexIntoSelectedVertices(v, SE_NO_DRAW));
+  EXPECT_EQ(seGetSelectionChanged(), 1);
+  seSetAllVerticesSelected(true);
+
+  // An add-only toggle of a selected vertex is refused and resets the changed flag.
+  EXPECT_FALSE(seInsertVertexIntoSelectedVertices(v, 0));
+  EXPECT_TRUE(v->flags & VERTEX_SELECTED);
+  EXPECT_EQ(seGetSelectionChanged(), 0);
+  EXPECT_TRUE(seGetAllVerticesSelected());
+
+  EXPECT_TRUE(seInsertVertexIntoSelectedVertices(v, SE_MAY_UNSELECT | SE_NO_DRAW));
+  EXPECT_FALSE(v->flags & VERTEX_SELECTED);
+  EXPECT_TRUE(seSelectedVertices().empty());
+  EXPECT_EQ(seGetSelectionChanged(), 1);
+  EXPECT_FALSE(seGetAllVerticesSelected()) << "one unselected member ends the select-all";
+}
+
+TEST_F(SelectionModelTest, SelectAllTrianglesAddsEachOnceAndTheClearEndsIt) {
+  tinrec* tin = tnNewTin(false, nullptr, "a");
+  const auto v = addVertices(*tin, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}});
+  tintrianglerec* first = addTriangle(tin->triangles, v[0], v[1], v[2]);
+  addTriangle(tin->triangles, v[1], v[3], v[2]);
+  tnSetActiveTin(tin);
+  seInsertTriangleIntoSelectedTriangles(first, SE_NO_DRAW);
+  seSelectAllTriangles();
+  EXPECT_EQ(seSelectedTriangles().size(), 2u);
+  EXPECT_TRUE(seGetAllTrianglesSelected());
+  seClearSelectedTriangles();
+  EXPECT_FALSE(seGetAllTrianglesSelected());
+  for (const tintrianglerec* t = tin->triangles.head; t; t = t->next) EXPECT_FALSE(t->flags & TRIANGLE_SELECTED);
+
+  seSetSelectionChanged(0);
+  seClearSelectedTriangles();
+  EXPECT_EQ(seGetSelectionChanged(), 0) << "clearing an empty kind changes nothing";
+}
+
+TEST_F(SelectionModelTest, TinMarkersCatchClicksInABoxOfTwentyPixels) {
+  tinrec* tin = tinAt("a", 100, 100);
+  const IntPoint2d centre = screenOf(tin->centroid);
+  struct Case {
+    int dx, dy;
+    bool picked;
+  } cases[] = {{20, 0, true}, {21, 0, false}, {15, 15, true}, {0, -20, true}, {0, 21, false}};
+  for (const Case& c : cases) {
+    tinrec* found = nullptr;
+    bool picked = false;
+    seiFindClosestTin(centre.x + c.dx, centre.y + c.dy, found, picked, true);
+    EXPECT_EQ(picked, c.picked) << c.dx << "," << c.dy;
+    EXPECT_EQ(found, c.picked ? tin : nullptr);
+  }
+  EXPECT_TRUE(ui.messages.empty()) << "a single TIN is never asked about";
+}
+
+TEST_F(SelectionModelTest, CoincidentTinsAreOfferedLaterInTheListFirst) {
+  tinAt("first", 50, 50);
+  tinrec* second = tinAt("second", 50.2, 50);  // new TINs go to the front of the list
+  const IntPoint2d at = screenOf({50, 50, 0});
+  tinrec* found = nullptr;
+  bool picked = true;
+  ui.queueAnswer(IDNO);
+  ui.queueAnswer(IDNO);
+  seiFindClosestTin(at.x, at.y, found, picked, true);
+  EXPECT_FALSE(picked);
+  EXPECT_EQ(found, nullptr);
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[0].text, "Coincident TINs picked, do you want \"first\"?");
+  EXPECT_EQ(ui.messages[1].text, "Coincident TINs picked, do you want \"second\"?");
+
+  ui.messages.clear();
+  ui.queueAnswer(IDNO);
+  ui.queueAnswer(IDYES);
+  seiFindClosestTin(at.x, at.y, found, picked, true);
+  EXPECT_TRUE(picked);
+  EXPECT_EQ(found, second);
+}
+
+TEST_F(SelectionModelTest, AVertexClickTakesTheNearerWithinEightPixels) {
+  tinrec* tin = tnNewTin(false, nullptr, "a");
+  const auto v = addVertices(*tin, {{10, 10, 0}, {16, 10, 0}, {30, 10, 0}});
+  tnSetActiveTin(tin);
+  tnSetCurrentTool(kToolSelectVertices);
+  const IntPoint2d a = screenOf({10, 10, 0});
+  EXPECT_EQ(seFindClosestVertex(a.x + 2, a.y), v[0]);
+  EXPECT_EQ(seFindClosestVertex(a.x + 4, a.y), v[1]);
+  EXPECT_EQ(seFindClosestVertex(a.x + 3, a.y), v[0]) << "a tie goes to the first in the list";
+  EXPECT_EQ(seFindClosestVertex(a.x + 29, a.y), nullptr);
+  EXPECT_TRUE(sePickVertex(a.x, a.y));
+  EXPECT_TRUE(v[0]->flags & VERTEX_SELECTED);
+  EXPECT_TRUE(sePickVertex(a.x, a.y));
+  EXPECT_FALSE(v[0]->flags & VERTEX_SELECTED) << "a second click unselects";
+}
+
+TEST_F(SelectionModelTest, BoundaryTrianglesArePeeledWhileTheirBoundaryEdgeIsLong) {
+  tinrec* tin = tnNewTin(false, nullptr, "a");
+  // A square with a vertex just above the middle of its bottom edge: the sliver below it is thin.
+  const auto v = addVertices(*tin, {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {5, 0.2, 0}});
+  tintrianglerec* sliver = addTriangle(tin->triangles, v[0], v[1], v[4]);
+  addTriangle(tin->triangles, v[0], v[4], v[3]);
+  addTriangle(tin->triangles, v[4], v[1], v[2]);
+  addTriangle(tin->triangles, v[4], v[2], v[3]);
+  struct Case {
+    double ratio;
+    size_t selected;
+  } cases[] = {{0.97, 1}, {1.01, 0}, {0.4, 4}};
+  for (const Case& c : cases) {
+    seSelectBoundaryTriangles(SE_NO_DRAW, c.ratio, &tin->triangles);
+    EXPECT_EQ(seSelectedTriangles().size(), c.selected) << c.ratio;
+    if (c.selected == 1) EXPECT_EQ(seSelectedTriangles().front(), sliver);
+    seClearSelectedTriangles();
+  }
+}
+
+TEST_F(SelectionModelTest, VertexStringsGrowBackUpEndAndRefuseInnerVertices) {
+  tinrec* tin = tnNewTin(false, nullptr, "a");
+  const auto v = addVertices(*tin, {{10, 10, 0}, {40, 10, 0}, {70, 10, 0}});
+  tnSetActiveTin(tin);
+  tnSetCurrentTool(kToolSelectVertexStrings);
+  const MouseToolEvent click{}, doubleClick{0, 0, 0, 1, 0, 1, 0};
+  const auto at = [this, &v](int i) { return screenOf({v[i]->x, v[i]->y, 0}); };
+  const auto clickAt = [&](int i, const MouseToolEvent& event) {
+    if (seCheckVertexNotInString(at(i).x, at(i).y)) seUpdateVertexStringSelection(SE_STRING_CLICK, event, at(i).x, at(i).y);
+  };
+
+  clickAt(0, click);
+  ASSERT_EQ(seSelectedVertexStrings().size(), 1u);
+  seUpdateVertexStringSelection(SE_STRING_BACK_UP, click, 0, 0);
+  EXPECT_TRUE(seSelectedVertexStrings().empty()) << "backing up the only vertex removes the string";
+  EXPECT_FALSE(seIsVertexStringOpen());
+
+  clickAt(0, click);
+  clickAt(1, click);
+  clickAt(2, click);
+  clickAt(1, click);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "You may not select a vertex that has already been selected.");
+  clickAt(2, click);
+  EXPECT_TRUE(seIsVertexStringOpen()) << "a single click on the last vertex does nothing";
+  clickAt(2, doubleClick);
+  EXPECT_FALSE(seIsVertexStringOpen());
+  EXPECT_EQ(seSelectedVertexStrings().front(), (VertexString{v[0], v[1], v[2]}));
+
+  clickAt(1, click);
+  EXPECT_EQ(seSelectedVertexStrings().size(), 2u) << "after the end a click starts a new string";
+  seUpdateVertexStringSelection(SE_STRING_CLEAR, click, 0, 0);
+  EXPECT_TRUE(seSelectedVertexStrings().empty());
+}
+
+}  // namespace

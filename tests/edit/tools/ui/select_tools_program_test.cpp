@@ -1,0 +1,284 @@
+// The TIN and scatter select tools with the mouse in the running program: a click selects and reports
+// the vertex, a drag moves it, Delete removes the selection, Create Scatter Points refuses a second
+// point at one place, and a right click on empty space opens "Nothing".
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QStatusBar>
+#include <QTimer>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "app/frame/RunningProgramFixture.h"
+#include "app/ui/graphics/MainGraphicsWindow.h"
+#include "app/view/ViewTransform.h"
+#include "edit/selection/SelectionInfo.h"
+#include "edit/selection/TinSelections.h"
+#include "edit/tools/ui/CEditWindowXYZFBar.h"
+#include "geom/scatter/ScatterSet.h"
+#include "geom/tin/Tin.h"
+
+namespace {
+
+constexpr int kSelectVertices = 0x8100;
+constexpr int kCreateScatterPoints = 0x8602;
+constexpr int kDelete = 37355;
+constexpr int kEditXyzf = 37835;
+constexpr int kLockAllVertices = 37929;
+constexpr int kSelectTins = 0x8102;
+constexpr int kCreateVertices = 0x8104;
+
+class SelectToolsProgramTest : public RunningProgramFixture {
+ protected:
+  void SetUp() override {
+    RunningProgramFixture::SetUp();
+    // A 3 x 3 lattice 50 apart, z = x.
+    std::ofstream out(file);
+    out << "TIN\nBEGT\nTNAM \"lattice\"\nMAT 1\nVERT 9\n";
+    for (int j = 0; j <= 2; ++j)
+      for (int i = 0; i <= 2; ++i) out << 50 * i << ' ' << 50 * j << ' ' << 50 * i << " 0\n";
+    out << "ENDT\n";
+    // A second TIN of three vertices to the right.
+    out << "BEGT\nTNAM \"right\"\nMAT 1\nVERT 3\n200 0 0 0\n300 0 0 0\n250 100 0 0\nENDT\n";
+    out.close();
+    start({"zelt", "-f", file.string()});
+    ASSERT_TRUE(processUntil([] { return tnGetTinCount() == 2; }));
+    ASSERT_TRUE(processUntil([this] { return surface().record().isOpenGL() && surface().width() > 100; }));
+    settle();
+  }
+  void TearDown() override {
+    seUnselectAll(true);
+    RunningProgramFixture::TearDown();
+    std::filesystem::remove(file);
+  }
+  CGraphicsWindow& surface() { return app->frame()->graphicsWindow()->graphics(); }
+  // Waits until two grabs of the scene agree: the redraws asked for are done.
+  void settle() {
+    QImage last;
+    int same = 0;
+    processUntil([&] {
+      QImage now = surface().grabPicture();
+      same = now == last ? same + 1 : 0;
+      last = now;
+      return same >= 3;
+    });
+  }
+  void unlockVertices() {
+    ASSERT_TRUE(processUntil([this] { return command(kLockAllVertices)->isEnabled(); }));
+    command(kLockAllVertices)->trigger();
+    ASSERT_TRUE(processUntil([] { return tnGetLockAllVertices() == 0; }));
+  }
+  tinrec* tinNamed(const std::string& name) {
+    for (tinrec* tin : tnGetTins())
+      if (tin->name == name) return tin;
+    return nullptr;
+  }
+  // The second item of the next pop-up, which is then closed.
+  std::string secondItemOfPopupAfter(const std::function<void()>& open) {
+    std::string second;
+    whenPopup([&second](QWidget* popup) {
+      auto* menu = qobject_cast<QMenu*>(popup);
+      ASSERT_NE(menu, nullptr);
+      second = menu->actions().size() > 1 ? menu->actions()[1]->text().toStdString() : "-";
+      menu->close();
+    });
+    open();
+    EXPECT_TRUE(processUntil([&second] { return !second.empty(); }));
+    return second;
+  }
+  void rightClick(QPoint at) {
+    QCoreApplication::postEvent(&surface(), new QContextMenuEvent(QContextMenuEvent::Mouse, at, surface().mapToGlobal(at)));
+  }
+  void chooseTool(int tool) {
+    command(tool)->trigger();
+    ASSERT_TRUE(processUntil([tool] { return tnGetCurrentTool() == tool; }));
+  }
+  static QPoint onScreen(double x, double y, double z) {
+    double sx = 0, sy = 0;
+    maWorldToScreen({x, y, z}, &sx, &sy);
+    return {static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy))};
+  }
+  void post(QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+    QCoreApplication::postEvent(&surface(), new QMouseEvent(type, at, surface().mapToGlobal(at), Qt::LeftButton,
+                                                            held, Qt::NoModifier));
+  }
+  // A press, moves along the way, and the release, all queued at once: the tool reads them itself.
+  void leftGesture(QPoint from, QPoint to) {
+    post(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    if (from != to) {
+      // The drag is told from a click by the first move beyond 4 pixels; the moves after it move.
+      post(QEvent::MouseMove, (from + to) / 2, Qt::LeftButton);
+      post(QEvent::MouseMove, to, Qt::LeftButton);
+      post(QEvent::MouseMove, to, Qt::LeftButton);
+    }
+    post(QEvent::MouseButtonRelease, to, Qt::NoButton);
+  }
+  QString statusText() { return app->frame()->statusBar()->currentMessage(); }
+  // Focus in, new text, focus out: what a user typing into a bar field does.
+  static void type(QLineEdit* edit, const QString& text) {
+    QFocusEvent in(QEvent::FocusIn);
+    QApplication::sendEvent(edit, &in);
+    edit->setText(text);
+    QFocusEvent out(QEvent::FocusOut);
+    QApplication::sendEvent(edit, &out);
+  }
+
+  std::filesystem::path file = std::filesystem::temp_directory_path() / "zelt-select-tools.tin";
+};
+
+TEST_F(SelectToolsProgramTest, AClickSelectsAVertexADragMovesItAndDeleteRemovesIt) {
+  unlockVertices();
+  chooseTool(kSelectVertices);
+  tinrec* tin = tinNamed("lattice");
+  tnSetActiveTin(tin);
+  vertexrec* centre = nullptr;
+  for (vertexrec* v = tin->vertices.head; v; v = v->next)
+    if (v->x == 50 && v->y == 50) centre = v;
+  ASSERT_NE(centre, nullptr);
+
+  leftGesture(onScreen(50, 50, 50), onScreen(50, 50, 50));
+  ASSERT_TRUE(processUntil([centre] { return (centre->flags & VERTEX_SELECTED) != 0; }));
+  EXPECT_EQ(seSelectedVertices().size(), 1u);
+  EXPECT_TRUE(processUntil([&] { return statusText() == "ID: " + QString::number(centre->id); }))
+      << statusText().toStdString();
+
+  const QPoint from = onScreen(50, 50, 50);
+  const QPoint to = onScreen(60, 55, 50);
+  leftGesture(from, to);
+  ASSERT_TRUE(processUntil([centre] { return centre->x != 50; })) << "the drag moved the vertex";
+  EXPECT_NEAR(centre->x, 60, 1.0);
+  EXPECT_NEAR(centre->y, 55, 1.0);
+  EXPECT_TRUE(centre->flags & VERTEX_SELECTED);
+
+  ASSERT_TRUE(processUntil([this] { return command(kDelete)->isEnabled(); })) << "Delete follows the selection";
+  command(kDelete)->trigger();
+  ASSERT_TRUE(processUntil([tin] { return tin->vertices.count == 8; }));
+  EXPECT_TRUE(seSelectedVertices().empty());
+}
+
+TEST_F(SelectToolsProgramTest, AReleaseFourPixelsAwayIsAClickAndFiveADrag) {
+  unlockVertices();
+  chooseTool(kSelectVertices);
+  tinrec* tin = tnGetActiveTin();
+  for (int distance : {4, 5}) {
+    vertexrec* v = tin->vertices.head;
+    const Point3d before{v->x, v->y, v->z};
+    const QPoint from = onScreen(v->x, v->y, v->z);
+    post(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    post(QEvent::MouseMove, from + QPoint(distance, 0), Qt::LeftButton);
+    post(QEvent::MouseMove, from + QPoint(distance, 0), Qt::LeftButton);
+    post(QEvent::MouseButtonRelease, from + QPoint(distance, 0), Qt::NoButton);
+    ASSERT_TRUE(processUntil([v] { return (v->flags & VERTEX_SELECTED) != 0; })) << distance;
+    settle();
+    if (distance == 4)
+      EXPECT_EQ(v->x, before.x) << "a click only selects";
+    else
+      EXPECT_NE(v->x, before.x) << "a drag moves";
+    seUnselectAll(true);
+  }
+}
+
+TEST_F(SelectToolsProgramTest, TheBarShowsTheSelectionAndTypedValuesGoToIt) {
+  unlockVertices();
+  command(kEditXyzf)->trigger();
+  auto* bar = dynamic_cast<CEditWindowXYZFBar*>(app->frame()->findChild<QWidget*>("XYZF Bar"));
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(processUntil([bar] { return bar->isVisible(); }));
+  chooseTool(kSelectVertices);
+  ewUpdateXYZFBar();
+  for (auto field : {CEditWindowXYZFBar::FieldX, CEditWindowXYZFBar::FieldY, CEditWindowXYZFBar::FieldZ,
+                     CEditWindowXYZFBar::FieldF}) {
+    EXPECT_TRUE(bar->edit(field)->text().isEmpty());
+    EXPECT_FALSE(bar->edit(field)->isEnabled());
+  }
+
+  tinrec* tin = tnGetActiveTin();
+  vertexrec* a = tin->vertices.head;
+  vertexrec* b = a->next;
+  seInsertVertexIntoSelectedVertices(a, SE_NO_DRAW);
+  seInsertVertexIntoSelectedVertices(b, SE_NO_DRAW);
+  ewUpdateXYZFBar();
+  const Point3d oldA{a->x, a->y, a->z}, oldB{b->x, b->y, b->z};
+  type(bar->edit(CEditWindowXYZFBar::FieldZ), "10");
+  EXPECT_EQ(a->z, 10);
+  EXPECT_EQ(b->z, 10);
+  EXPECT_EQ(a->x, oldA.x);
+  EXPECT_EQ(b->y, oldB.y);
+
+  seInsertVertexIntoSelectedVertices(b, SE_MAY_UNSELECT | SE_NO_DRAW);
+  ewUpdateXYZFBar();
+  QLineEdit* f = bar->edit(CEditWindowXYZFBar::FieldF);
+  const QString before = f->text();
+  f->setReadOnly(false);  // typed as if the field took text: a TIN vertex refuses a value
+  type(f, "5");
+  EXPECT_EQ(f->text(), before) << "the refused value leaves the old text";
+  const QString zText = bar->edit(CEditWindowXYZFBar::FieldZ)->text();
+  type(bar->edit(CEditWindowXYZFBar::FieldZ), "abc");
+  EXPECT_EQ(a->z, 10) << "text that is no number is refused";
+  EXPECT_EQ(bar->edit(CEditWindowXYZFBar::FieldZ)->text(), zText);
+}
+
+TEST_F(SelectToolsProgramTest, CreateVerticesAddsAVertexOnceAtOnePlace) {
+  tinrec* tin = tinNamed("lattice");
+  tnSetActiveTin(tin);
+  chooseTool(kCreateVertices);
+  leftGesture(onScreen(25, 25, 0), onScreen(25, 25, 0));
+  ASSERT_TRUE(processUntil([tin] { return tin->vertices.count == 10; }));
+  EXPECT_EQ(seSelectedVertices().size(), 1u) << "the new vertex is the selection";
+
+  std::string error;
+  whenModal([&error](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    error = box->text().toStdString();
+    box->accept();
+  });
+  leftGesture(onScreen(25, 25, 0), onScreen(25, 25, 0));
+  ASSERT_TRUE(processUntil([&error] { return !error.empty(); }));
+  EXPECT_EQ(error, "error: vertex already exists at that location.");
+  EXPECT_EQ(tin->vertices.count, 10);
+}
+
+TEST_F(SelectToolsProgramTest, CreateScatterPointsTwiceAtOneSpotAddsOnePoint) {
+  chooseTool(kCreateScatterPoints);
+  const QPoint at = onScreen(25, 25, 0);
+  leftGesture(at, at);
+  ASSERT_TRUE(processUntil([] { return scGet2DScatterList().head && scGet2DScatterList().head->points.count == 1; }));
+  std::string warning;
+  whenModal([&warning](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    warning = box->text().toStdString();
+    box->accept();
+  });
+  leftGesture(at, at);
+  ASSERT_TRUE(processUntil([&warning] { return !warning.empty(); }));
+  EXPECT_EQ(warning, "Point already exists at that location.");
+  EXPECT_EQ(scGet2DScatterList().head->points.count, 1);
+  EXPECT_EQ(scGet2DScatterList().head->points.scalars.count(), 1) << "the new set got its \"data\" dataset";
+}
+
+TEST_F(SelectToolsProgramTest, ARightClickOpensThePopUpOfWhatIsUnderTheCursor) {
+  chooseTool(kSelectVertices);
+  EXPECT_EQ(secondItemOfPopupAfter([this] { rightClick(onScreen(25, 25, 25)); }), "Paste Text") << "536 \"Nothing\"";
+
+  chooseTool(kSelectTins);
+  settle();  // the markers are drawn, with the TINs' centres
+  tinrec* lattice = tinNamed("lattice");
+  tinrec* right = tinNamed("right");
+  const QPoint latticeCentre = onScreen(lattice->centroid.x, lattice->centroid.y, lattice->centroid.z);
+  EXPECT_EQ(secondItemOfPopupAfter([&] { rightClick(latticeCentre); }), "Duplicate...") << "537: one TIN";
+  EXPECT_TRUE(lattice->flags & TIN_SELECTED);
+  const QPoint rightCentre = onScreen(right->centroid.x, right->centroid.y, right->centroid.z);
+  QCoreApplication::postEvent(&surface(), new QMouseEvent(QEvent::MouseButtonPress, rightCentre, surface().mapToGlobal(rightCentre),
+                                                          Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier));
+  QCoreApplication::postEvent(&surface(), new QMouseEvent(QEvent::MouseButtonRelease, rightCentre, surface().mapToGlobal(rightCentre),
+                                                          Qt::LeftButton, Qt::NoButton, Qt::ShiftModifier));
+  ASSERT_TRUE(processUntil([right] { return (right->flags & TIN_SELECTED) != 0; }));
+  EXPECT_EQ(secondItemOfPopupAfter([&] { rightClick(rightCentre); }), "Duplicate ....") << "546: two TINs";
+}
+
+}  // namespace

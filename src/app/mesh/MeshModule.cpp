@@ -1,19 +1,71 @@
 #include "app/mesh/MeshModule.h"
 
+#include <string>
+
 #include "app/commands/CommandRouter.h"
+#include "app/commands/ModuleMenuState.h"
 #include "app/commands/UpdateRules.h"
 #include "app/mesh/MeshFileReaders.h"
 #include "app/mesh/Triangulate2DMesh.h"
+#include "app/prefs/SettingsLoader.h"
 #include "app/project/DeleteAllData.h"
+#include "data/tree/RootItems.h"
+#include "data/tree/TreeServices.h"
 #include "geom/mesh/display/MeshDisplayLists.h"
+#include "geom/mesh/display/MeshDisplayOptions.h"
+#include "geom/mesh/display/MeshModuleSettings.h"
+#include "geom/mesh/record/MeshDataSetOwners.h"
 #include "geom/mesh/record/MeshRecord.h"
+#include "io/datafiles/mesh/MeshCardFile.h"
 #include "io/datafiles/mesh/MeshDeletion.h"
+#include "io/project/groups/MeshGroups.h"
+#include "io/project/kinds/FileDialogRequest.h"
+#include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
 constexpr int kTriangulate2DMesh = 37886;
+constexpr int kLockAll2DMeshNodes = 37880;
+constexpr int kLockAll3DMeshNodes = 37468;
+constexpr int kExport2DMeshKind = 57;
+constexpr int kExport3DMeshKind = 58;
+constexpr int kMainGraphicsWindow = 0;
+
+bool hasData(const meshrec& mesh) {
+  return mesh.nodes.numNodes > 0 && (mesh.nodes.scalarDataSets.count() > 0 || mesh.nodes.vectorDataSets.count() > 0);
+}
+
+void lockAllNodes(bool is2D) {
+  mdToggleMeshNodesLocked(is2D);
+  if (is2D)
+    mdSet2DMeshDispAttsChanged(true);
+  else
+    mdSet3DMeshDispAttsChanged(true);
+  drRequestRedraw(kMainGraphicsWindow);
+}
+
+// Export... of a mesh root: the card file of its mesh, named after the root by default.
+void exportMesh(ETreeItem* root) {
+  const bool is2D = root->GetModuleKind() == MESH_KIND_2D;
+  EFileDialogRequest request;
+  request.openMode = false;
+  request.title = is2D ? "Export 2D Mesh" : "Export 3D Mesh";
+  request.dialogKind = is2D ? kExport2DMeshKind : kExport3DMeshKind;
+  request.files = {ptGetItemText(root) + (is2D ? ".2dm" : ".3dm")};
+  if (!request.DoModal() || request.files.empty() || request.files.front().empty()) return;
+  const std::string path = request.folder + request.files.front();
+  if (is2D)
+    daWrite2DMeshFile(path);
+  else
+    daWrite3DMeshFile(path);
+}
 
 }  // namespace
+
+void meFillModuleMenuFacts(ModuleMenuFacts& facts) {
+  facts.mesh2dHasData = hasData(me2DMesh());
+  facts.mesh3dHasData = hasData(me3DMesh());
+}
 
 void meInstallMeshModule() {
   static const bool registered = [] {
@@ -25,7 +77,20 @@ void meInstallMeshModule() {
   }();
   (void)registered;
   mdInstallMeshDisplay();
+  meInstallMeshDataSetOwners();
   daInstallMeshFileReaders();
+  daInstallMeshProjectGroups();
+  ptSetMeshExportRoutine(exportMesh);
+  SetSettingsGroupExchange(SettingsGroup::MeshOptions, [](int mode) {
+    mdExchange2DMeshSettings(mode);
+    mdExchange3DMeshSettings(mode);
+  });
   cmSetCommandHandler(kTriangulate2DMesh, meTriangulate2DMesh);
   cmSetEnableRule(kTriangulate2DMesh, [] { return me2DMesh().nodes.numNodes > 0; });
+  for (const bool is2D : {true, false}) {
+    const int lock = is2D ? kLockAll2DMeshNodes : kLockAll3DMeshNodes;
+    cmSetCommandHandler(lock, [is2D] { lockAllNodes(is2D); });
+    cmSetEnableRule(lock, [is2D] { return (is2D ? me2DMesh() : me3DMesh()).nodes.numNodes > 0; });
+    cmSetCheckRule(lock, [is2D] { return mdGetMeshNodesLocked(is2D); });
+  }
 }

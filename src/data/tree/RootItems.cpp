@@ -37,6 +37,7 @@ constexpr RootRow kRoots[TREE_ROOT_SLOTS] = {
 
 bool g_mapCheckFlag = false;
 DataSetImportRoutine dataSetImport = nullptr;
+MeshExportRoutine meshExport = nullptr;
 
 }  // namespace
 
@@ -109,6 +110,12 @@ void ptSetDataSetImportRoutine(DataSetImportRoutine routine) { dataSetImport = r
 
 void ETreeItemMeshRoot::ImportDataset() {
   if (dataSetImport) dataSetImport(this);
+}
+
+void ptSetMeshExportRoutine(MeshExportRoutine routine) { meshExport = routine; }
+
+void ETreeItemMeshRoot::Export() {
+  if (meshExport) meshExport(this);
 }
 
 void ETreeItemGridRoot::ImportDataset() {

@@ -14,6 +14,9 @@ void ptSetModuleStatistics(int moduleKind, std::function<void()> show);
 // Reads a dataset file into the object of a mesh or grid root; the dataset tools install it.
 using DataSetImportRoutine = void (*)(ETreeItem* item);
 void ptSetDataSetImportRoutine(DataSetImportRoutine routine);
+// Export... of the 2D and 3D mesh roots writes the mesh's card file; the mesh module installs it.
+using MeshExportRoutine = void (*)(ETreeItem* root);
+void ptSetMeshExportRoutine(MeshExportRoutine routine);
 
 class ETreeItemRoot : public ETreeItemKVX {
  public:
@@ -75,6 +78,7 @@ class ETreeItemMeshRoot : public ETreeItemRoot {
   bool DeleteParentWhenEmpty() const override { return false; }
   bool KeepsChildChecks() const override { return true; }
   void ImportDataset() override;
+  void Export() override;
 };
 class ETreeItem2dMeshRoot : public ETreeItemMeshRoot {
  public:

@@ -223,6 +223,17 @@ int elNodeCountFromTypeCode(int typeCode) {
   }
 }
 
+int elTypeCodeOfNodeCount(int numNodes, bool is2D) {
+  switch (numNodes) {
+    case 3: return 200;
+    case 4: return is2D ? 210 : 300;
+    case 5: return is2D ? 0 : 330;
+    case 6: return is2D ? 201 : 310;
+    case 8: return is2D ? 211 : 320;
+    default: return 0;
+  }
+}
+
 void noAddElementToNode(noderec* node, elementrec* element, int slot) {
   elementlinkrec& cell = element->links[slot];
   cell.element = element;

@@ -35,3 +35,10 @@ bool daiExtentIs(hid_t location, const char* path, int rows, int columns) {
   H5Sget_simple_extent_dims(space.get(), dims, nullptr);
   return dims[0] == static_cast<hsize_t>(rows) && dims[1] == static_cast<hsize_t>(columns);
 }
+
+void daiReadIntColumn(hid_t location, const char* name, int n, std::vector<int>& values) {
+  int size = 0;
+  if (!daiHasItem(location, name) || zqGetDatasetSize(location, name, &size) < 0 || size != n) return;
+  values.resize(static_cast<std::size_t>(n));
+  zqReadIntArray(location, name, n, values.data());
+}

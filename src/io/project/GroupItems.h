@@ -3,6 +3,8 @@
 // extent check that every count read from the file passes before anything is allocated for it.
 #include <hdf5.h>
 
+#include <vector>
+
 bool daiHasItem(hid_t location, const char* name);
 // Throws ZQFileError.
 void daiWriteIntItem(hid_t location, const char* name, int value);
@@ -11,3 +13,6 @@ void daiWriteIntItem(hid_t location, const char* name, int value);
 int daiReadIntItem(hid_t location, const char* name, int fallback);
 // True when the dataset at path is a simple two-dimensional array of rows x columns.
 bool daiExtentIs(hid_t location, const char* path, int rows, int columns);
+// Reads the int array only when it holds exactly n values (one per node, point or element); the
+// list stays empty otherwise. Throws ZQFileError when it cannot be read.
+void daiReadIntColumn(hid_t location, const char* name, int n, std::vector<int>& values);

@@ -17,16 +17,6 @@ std::map<std::string, ProjectMeshGroupReader>& meshGroupReaders() {
   return readers;
 }
 
-std::string readAsName(hid_t group) {
-  hid_t properties = -1;
-  if (!daiHasItem(group, "PROPERTIES") || xfOpenPropertyGroup(group, &properties) < 0) return {};
-  H5Handle owner(properties, H5Gclose);
-  std::vector<std::string> names;
-  if (!daiHasItem(properties, "ReadAs") || zqReadStringList(properties, "ReadAs", &names) < 0 || names.size() != 1)
-    return {};
-  return names.front();
-}
-
 std::string kindFromElementTypes(hid_t group) {
   if (!daiHasItem(group, "Elements")) return {};
   const H5Handle elements = h5OpenGroup(group, "Elements");
@@ -50,8 +40,18 @@ void daSetProjectMeshGroupReader(const std::string& kind, ProjectMeshGroupReader
 
 void daResetProjectMeshGroupReaders() { meshGroupReaders().clear(); }
 
+std::string daiReadMeshGroupReadAs(hid_t group) {
+  hid_t properties = -1;
+  if (!daiHasItem(group, "PROPERTIES") || xfOpenPropertyGroup(group, &properties) < 0) return {};
+  H5Handle owner(properties, H5Gclose);
+  std::vector<std::string> names;
+  if (!daiHasItem(properties, "ReadAs") || zqReadStringList(properties, "ReadAs", &names) < 0 || names.size() != 1)
+    return {};
+  return names.front();
+}
+
 std::string daiGetMeshGroupKindName(hid_t group) {
-  std::string name = readAsName(group);
+  std::string name = daiReadMeshGroupReadAs(group);
   if (!name.empty()) return name;
   std::string path;
   zqGetObjectPath(group, &path, false);

@@ -19,6 +19,8 @@ using ProjectMeshGroupReader = std::function<bool(hid_t group, ProjectReadContex
 void daSetProjectMeshGroupReader(const std::string& kind, ProjectMeshGroupReader reader);
 void daResetProjectMeshGroupReaders();
 
+// The group's "PROPERTIES"/"ReadAs" when that holds exactly one string, else "".
+std::string daiReadMeshGroupReadAs(hid_t group);
 // The group's kind name: its "PROPERTIES"/"ReadAs" when that holds exactly one string, else one
 // derived from its path or its first element type; "" when none applies.
 std::string daiGetMeshGroupKindName(hid_t group);

@@ -1,22 +1,33 @@
 // The 2D mesh in the running program: a MESH2D file opened from the command line shows its root in
-// the explorer and its elements in the main window; Triangulate asks before replacing them.
+// the explorer and its elements in the main window; Triangulate asks before replacing them; the
+// commands of the mesh's menus and explorer root open their dialogs; the mesh survives a project
+// save and reopen.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <filesystem>
 #include <fstream>
 
 #include "support/ModalDialogs.h"
 #include "RunningProgramFixture.h"
+#include "app/project/ProjectState.h"
+#include "app/shell/CurrentModule.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
+#include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
+#include "data/tree/ui/DlgTreeKVX.h"
+#include "data/tree/ui/ExplorerTreeCtrl.h"
+#include "geom/mesh/display/MeshModuleSettings.h"
 #include "geom/mesh/record/MeshRecord.h"
+#include "platform/process/FakeProgram.h"
 
 namespace {
 
 constexpr int kTriangulate2DMesh = 37886;
 constexpr int k2DMeshRootSlot = 4;
+constexpr int kLockAllNodes = 37880, kFileSaveAs = 37451;
 
 class MeshProgramTest : public RunningProgramFixture {
  protected:
@@ -71,6 +82,75 @@ TEST_F(MeshProgramTest, OpenedMeshIsInTheTreeAndDrawnAndTriangulateAsksFirst) {
   });
   command(kTriangulate2DMesh)->trigger();
   EXPECT_TRUE(processUntil([] { return me2DMesh().elements.count == 18; })) << me2DMesh().elements.count;
+  EXPECT_TRUE(processUntil([this] { return cellList() && cellList()->shown; }));
+}
+
+// Each command opens its window, which is closed unanswered; the explorer's commands act on the
+// selected mesh root.
+TEST_F(MeshProgramTest, TheMeshCommandsOpenTheirWindows) {
+  struct Case {
+    int id;
+    bool onRoot;
+    const char* title;  // "" for a dialog whose title is not checked
+  };
+  const Case cases[] = {
+      {37879, false, "Preferences"},       // 2D Mesh Settings...
+      {37153, false, ""},                  // Data Calculator...
+      {37156, false, ""},                  // Contour Options...
+      {38312, true, "Export 2D Mesh"},     // Export...
+      {38537, true, "Data Set Filename"},  // Import Data Set...
+  };
+  tnSetCurrentModule(MK_MESH2D);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.id);
+    if (c.onRoot) {
+      ExplorerTreeCtrl* tree = app->frame()->explorerTree()->Tree();
+      tree->SelectByClick(app->frame()->explorerTree()->EntryOf(ptGetRootItem(k2DMeshRootSlot)), Qt::NoModifier);
+    }
+    QString title;
+    bool opened = false;
+    whenModal([&](QWidget* dialog) {
+      opened = true;
+      title = dialog->windowTitle();
+      QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+    });
+    ASSERT_TRUE(processUntil([&] {
+      app->frame()->actions().updateCommands();
+      return command(c.id)->isEnabled();
+    })) << tnGetCurrentModule() << " module, " << me2DMesh().nodes.scalarDataSets.count() << " datasets";
+    command(c.id)->trigger();
+    ASSERT_TRUE(processUntil([&] { return opened && !QApplication::activeModalWidget(); }));
+    if (*c.title) EXPECT_EQ(title.toStdString(), c.title);
+  }
+
+  // The nodes start locked; the command unlocks them and its check mark follows.
+  app->frame()->actions().updateCommands();
+  ASSERT_TRUE(command(kLockAllNodes)->isChecked());
+  command(kLockAllNodes)->trigger();
+  EXPECT_FALSE(mdGetMeshNodesLocked(true));
+  app->frame()->actions().updateCommands();
+  EXPECT_FALSE(command(kLockAllNodes)->isChecked());
+}
+
+TEST_F(MeshProgramTest, TheMeshSurvivesAProjectSaveAndReopen) {
+  FakeProgramFolder dir;
+  const std::string project = dir.folder() + "m.kvj";
+  daSetProjectName(dir.folder(), "m");
+  setProjectModifiedFlags(PM_DATA, 1);
+  whenModal([](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  command(kFileSaveAs)->trigger();
+  ASSERT_TRUE(processUntil([] { return testProjectModifiedFlags(PM_ALL) == 0; }));
+  ASSERT_TRUE(std::filesystem::exists(project));
+  stop();
+
+  start({"zelt", "-f", project});
+  ASSERT_TRUE(processUntil([] { return me2DMesh().nodes.numNodes == 16; }));
+  EXPECT_EQ(me2DMesh().elements.count, 2);
+  EXPECT_NE(ptGetRootItem(k2DMeshRootSlot), nullptr);
   EXPECT_TRUE(processUntil([this] { return cellList() && cellList()->shown; }));
 }
 

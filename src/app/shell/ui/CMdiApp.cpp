@@ -34,7 +34,7 @@
 #include "app/shell/ui/CDlgWelcomeKVX.h"
 #include "app/shell/ui/ProgramPicture.h"
 #include "app/scatter/ui/ScatterModuleInstall.h"
-#include "app/mesh/MeshModule.h"
+#include "app/mesh/ui/MeshInterfaceInstall.h"
 #include "app/solid/ui/SolidModuleInstall.h"
 #include "app/borehole/ui/BoreholeModuleInstall.h"
 #include "app/tin/ui/TinModuleInstall.h"
@@ -199,7 +199,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   dpInstallDisplayThemeCommands();
   dpInstallDisplayOptionsCommand();
   tnInstallTinDisplay();
-  meInstallMeshModule();
+  meInstallMeshInterface();
   soInstallSolidModule();
   dpInstallHighlightSteps();
   wnInstallFileDialogs();

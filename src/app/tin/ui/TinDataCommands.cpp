@@ -4,6 +4,7 @@
 #include "app/commands/UpdateRules.h"
 #include "app/scatter/ScatterCommands.h"
 #include "app/grid/GridModuleInstall.h"
+#include "app/mesh/MeshModule.h"
 #include "app/shell/CurrentModule.h"
 #include "data/tools/ui/DlgDataCalculator.h"
 #include "data/tree/TreeKinds.h"
@@ -38,6 +39,7 @@ void tnInstallTinDataCommands() {
     menu.tinHasData = activeTinHasData();
     scFillMenuFacts(menu);
     fdiFillModuleMenuFacts(menu);
+    meFillModuleMenuFacts(menu);
     // Hide, Show and Isolate warn when nothing can change, so TINs to act on are enough.
     menu.canHide = menu.canShow = menu.canIsolate = tnGetCurrentModule() == MK_TIN && tnGetTinCount() > 0;
     return menu;

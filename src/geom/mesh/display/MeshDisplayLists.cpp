@@ -119,8 +119,10 @@ void dpDisplay3DMeshLists(unsigned char force) {
 
 void mdInstallMeshDisplay() {
   static const bool installed = [] {
+    mdExchange1DMeshDispOpts(2);
     mdExchange2DMeshDispOpts(2);
     mdExchange3DMeshDispOpts(2);
+    dpSetDisplaySettingsExchange(DisplayCategory::Mesh1D, mdExchange1DMeshDispOpts);
     dpSetDisplaySettingsExchange(DisplayCategory::Mesh2D, mdExchange2DMeshDispOpts);
     dpSetDisplaySettingsExchange(DisplayCategory::Mesh3D, mdExchange3DMeshDispOpts);
     dpAddSceneStep(dpSceneStep::Mesh2D, dpDisplay2DMeshLists);

@@ -7,9 +7,11 @@
 
 namespace {
 
+constexpr const char* k1DSection = "1D Mesh Display Options";
 constexpr const char* k2DSection = "2D Mesh Display Options";
 constexpr const char* k3DSection = "3D Mesh Display Options";
 
+EMesh1DDispOpts options1D;
 EMesh2DDispOpts options2D;
 EMesh3DDispOpts options3D;
 
@@ -22,6 +24,21 @@ void exchangeVisible(const char* section, meshrec& mesh, int mode) {
   unsigned char visible = mesh.visible ? 1 : 0;
   stExchangeChar(section, "Visible", &visible, static_cast<unsigned char>(mode), 0);
   mesh.SetVisible(visible != 0, true);
+}
+
+void setDefaults1D() {
+  EMesh1DDispOpts& o = options1D;
+  o.node.SetAll(1, black(), 2);
+  o.meshElement.SetAll(1, black(), 1, 0);
+  o.storageJunction.SetAll(1, blue(), 1, 0);
+  o.structure.SetAll(1, red(), 1, 0);
+  for (EDispAttFontKVX* number : {&o.nodeNumber, &o.elementNumber, &o.structureNumber, &o.storageJunctionNumber,
+                                  &o.riverJunctionNumber, &o.reachNumber})
+    number->SetAll(0, black(), 2);
+  o.scalarValue.SetAllFormat(0, black(), 2, 0, 0, 4, 0, nullptr);
+  o.vectors.SetAll(0, black());
+  o.contours.SetOn(0);
+  o.elementColorMethod = 0;
 }
 
 void setDefaults2D() {
@@ -60,6 +77,40 @@ void setDefaults3D() {
 }
 
 }  // namespace
+
+EMesh1DDispOpts& mdGet1DMeshDispOpts() { return options1D; }
+EDispAttPoint mdGet1DMeshNodeAtt() { return options1D.node; }
+
+void mdSet1DMeshDispAttsChanged(bool changed) {
+  EMesh1DDispOpts& o = options1D;
+  for (EDispAtt* att :
+       {static_cast<EDispAtt*>(&o.node), static_cast<EDispAtt*>(&o.meshElement),
+        static_cast<EDispAtt*>(&o.storageJunction), static_cast<EDispAtt*>(&o.structure),
+        static_cast<EDispAtt*>(&o.nodeNumber), static_cast<EDispAtt*>(&o.elementNumber),
+        static_cast<EDispAtt*>(&o.structureNumber), static_cast<EDispAtt*>(&o.storageJunctionNumber),
+        static_cast<EDispAtt*>(&o.riverJunctionNumber), static_cast<EDispAtt*>(&o.scalarValue),
+        static_cast<EDispAtt*>(&o.reachNumber), &o.vectors, &o.contours})
+    att->SetDirty(changed ? 1 : 0);
+}
+
+void mdExchange1DMeshDispOpts(int mode) {
+  if (mode == 0 || mode == 2) setDefaults1D();
+  if (mode != 0 && mode != 1) return;
+  EMesh1DDispOpts& o = options1D;
+  unsigned char visible = 1;
+  stExchangeChar(k1DSection, "Visible", &visible, static_cast<unsigned char>(mode), 0);
+  o.contours.Exchange(k1DSection, "Contours", mode);
+  o.node.Exchange(k1DSection, "Node", mode);
+  o.meshElement.Exchange(k1DSection, "Mesh Element", mode);
+  o.nodeNumber.Exchange(k1DSection, "Node Number", mode);
+  o.structureNumber.Exchange(k1DSection, "Structure Number", mode);
+  o.storageJunctionNumber.Exchange(k1DSection, "Storage Junction Number", mode);
+  o.riverJunctionNumber.Exchange(k1DSection, "River Junction Number", mode);
+  o.reachNumber.Exchange(k1DSection, "Reach Number", mode);
+  o.scalarValue.Exchange(k1DSection, "Scalar Value", mode);
+  o.vectors.Exchange(k1DSection, "Vectors", mode);
+  o.vectors.Exchange(k1DSection, "Vector", mode);
+}
 
 EMesh2DDispOpts& mdGet2DMeshDispOpts() { return options2D; }
 EMesh3DDispOpts& mdGet3DMeshDispOpts() { return options3D; }

@@ -1,6 +1,6 @@
 #pragma once
-// The display options of the 2D and 3D meshes: one global record each, kept in the settings store
-// under "2D Mesh Display Options" and "3D Mesh Display Options". Every change of a mesh marks its
+// The display options of the 1D, 2D and 3D meshes: one global record each, kept in the settings
+// store under "1D Mesh Display Options", "2D Mesh Display Options" and "3D Mesh Display Options". Every change of a mesh marks its
 // record's attributes changed, so every cached drawing of that mesh is rebuilt at the next draw.
 #include "display/DispAtt.h"
 
@@ -37,6 +37,30 @@ struct EMesh3DDispOpts {
   int elementDisplayMethod = 1;     // "Element Display Method"
   unsigned char changed = 0;        // not stored
 };
+
+struct EMesh1DDispOpts {
+  EDispAttPoint node;                      // "Node"
+  EDispAttLine meshElement;                // "Mesh Element"
+  EDispAttLine storageJunction;            // not stored
+  EDispAttLine structure;                  // not stored
+  EDispAttFontKVX nodeNumber;              // "Node Number"
+  EDispAttFontKVX elementNumber;           // not stored
+  EDispAttFontKVX structureNumber;         // "Structure Number"
+  EDispAttFontKVX storageJunctionNumber;   // "Storage Junction Number"
+  EDispAttFontKVX riverJunctionNumber;     // "River Junction Number"
+  EDispAttFontKVX scalarValue;             // "Scalar Value"
+  EDispAttFontKVX reachNumber;             // "Reach Number"
+  EDispAtt vectors;                        // "Vectors", read also as "Vector"
+  EDispAtt contours;                       // "Contours"
+  int elementColorMethod = 0;              // not stored
+};
+
+EMesh1DDispOpts& mdGet1DMeshDispOpts();
+EDispAttPoint mdGet1DMeshNodeAtt();
+// Sets the dirty flag of every attribute of the 1D record (it keeps no changed flag).
+void mdSet1DMeshDispAttsChanged(bool changed);
+// As the 2D exchange; "Visible" is always written as 1 and the value read is not used.
+void mdExchange1DMeshDispOpts(int mode);
 
 EMesh2DDispOpts& mdGet2DMeshDispOpts();
 EMesh3DDispOpts& mdGet3DMeshDispOpts();

@@ -194,6 +194,20 @@ mehandle meHandleAcrossSide(const mehandle& handle, int side) {
   return {handle.element, side == 1 ? (k + 1) % n : (k + n - 1) % n};
 }
 
+elementrec* meiElementAcrossEdgeBeforeNode(const elementrec* element, const noderec* node) {
+  const int position = elGetNodeIndex(element, node);
+  if (position >= element->numNodes) return nullptr;
+  return elGetEdgeNeighbor(element, elPrevCorner(element, position));
+}
+
+elementrec* meiElementAcrossEdgeAfterNode(const elementrec* element, const noderec* node) {
+  const int position = elGetNodeIndex(element, node);
+  if (position >= element->numNodes) return nullptr;
+  return elGetEdgeNeighbor(element, position);
+}
+
+noderec* meNextBoundaryNode(const noderec* node) { return elGetPrevBoundaryNode(node); }
+
 bool mePointInHandle(const mehandle& handle, double x, double y) {
   Point3d c[3];
   meHandleCorners(handle, c);

@@ -53,6 +53,13 @@ double meHandleZAtPoint(const mehandle& handle, double x, double y);
 // at b's position; empty on the mesh boundary.
 mehandle meElementAcrossEdge(const elementrec* element, int a, int b);
 mehandle meHandleAcrossSide(const mehandle& handle, int side);
+// The 2D neighbour across the element's side that ends at the node (before) or starts at it (after);
+// null on the mesh boundary or when the node is not the element's.
+elementrec* meiElementAcrossEdgeBeforeNode(const elementrec* element, const noderec* node);
+elementrec* meiElementAcrossEdgeAfterNode(const elementrec* element, const noderec* node);
+// A boundary node next to the node (for quadratic elements the midside node beside it); null for an
+// interior node.
+noderec* meNextBoundaryNode(const noderec* node);
 // Inside or on a side.
 bool mePointInHandle(const mehandle& handle, double x, double y);
 bool mePointInElement(elementrec* element, mehandle* handle, double x, double y);

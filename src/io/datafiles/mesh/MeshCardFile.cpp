@@ -12,11 +12,11 @@
 #include "data/materials/MaterialList.h"
 #include "data/tools/MeshNodeElevation.h"
 #include "geom/mesh/record/MeshCards.h"
-#include "geom/mesh/record/MeshPointLocation.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "io/datafiles/CardFiles.h"
 #include "io/datafiles/CardKeywords.h"
 #include "io/datafiles/FileReadingHelpers.h"
+#include "io/datafiles/mesh/MeshDeletion.h"
 
 namespace {
 
@@ -238,16 +238,12 @@ class MeshCardReader {
 };
 
 // Replaces the project's mesh with what the file holds; the mesh is untouched when the read fails.
-bool readInto(meshrec& mesh, std::FILE* file, const std::string& path, const MeshCardKind& kind) {
+bool readInto(std::FILE* file, const std::string& path, const MeshCardKind& kind) {
   EWaitCursor busy;
   busy.Begin();
   MeshCardReader reader(file, path, kind);
   if (!reader.Read()) return false;
-  mesh.Reset();
-  mesh.TakeNodesAndElementsFrom(reader.Mesh());
-  mesh.GetTreeItem();
-  meForgetRememberedHandle();
-  noBuildNodeElevationFunction(&mesh);
+  noBuildNodeElevationFunction(&daReplaceMeshWith(kind.is2D, reader.Mesh()));
   return true;
 }
 
@@ -274,6 +270,6 @@ bool daWrite3DMeshFile(const std::string& path) {
   return writeMesh(me3DMesh(), path, kMesh3D.header, meMesh3DCardNames());
 }
 
-bool daRead2DMeshData(std::FILE* file, const std::string& path) { return readInto(me2DMesh(), file, path, kMesh2D); }
+bool daRead2DMeshData(std::FILE* file, const std::string& path) { return readInto(file, path, kMesh2D); }
 
-bool daRead3DMeshData(std::FILE* file, const std::string& path) { return !readInto(me3DMesh(), file, path, kMesh3D); }
+bool daRead3DMeshData(std::FILE* file, const std::string& path) { return !readInto(file, path, kMesh3D); }

@@ -1,5 +1,15 @@
 #pragma once
 // Deleting the project's 2D or 3D mesh with what hangs on it: selection, datasets, tree item, nodes
-// and elements; the record stays, empty, for the next mesh.
+// and elements; the record stays, empty, for the next mesh. Readers of a mesh file or group read into
+// a fresh record and replace the project's mesh with it only once the whole mesh was read.
+struct meshrec;
+
 void daDelete2DMeshData();
 void daDelete3DMeshData();
+
+// With the mesh of that dimension holding nodes, asks "Only one 2D mesh can be displayed; delete
+// existing mesh?" (or 3D) with OK and Cancel; true when there is no mesh or the user chose OK.
+bool daMayReplaceMesh(bool is2D);
+// Deletes the project's mesh of that dimension and gives it the fresh record's nodes and elements;
+// the mesh gets its explorer root. Returns the project's mesh.
+meshrec& daReplaceMeshWith(bool is2D, meshrec& fresh);

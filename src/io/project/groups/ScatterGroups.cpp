@@ -100,14 +100,6 @@ void readProperties(hid_t mesh, StoredSet& stored) {
   stored.size = daiReadIntItem(group, "Size", 1);
 }
 
-// A per-point array is taken only when it holds exactly one value per point.
-void readIntColumn(hid_t group, const char* name, int n, std::vector<int>& values) {
-  int size = 0;
-  if (!daiHasItem(group, name) || zqGetDatasetSize(group, name, &size) < 0 || size != n) return;
-  values.resize(static_cast<std::size_t>(n));
-  zqReadIntArray(group, name, n, values.data());
-}
-
 // The stored point count must match the coordinate array before anything is allocated for it.
 bool readPoints(hid_t mesh, StoredSet& stored) {
   int n = 0;
@@ -122,8 +114,8 @@ bool readPoints(hid_t mesh, StoredSet& stored) {
   zqReadNodeZ(mesh, n, stored.z.data());
   if (!daiHasItem(mesh, "Nodes/PROPERTIES")) return true;
   const H5Handle properties = openNodeProperties(mesh);
-  readIntColumn(properties.get(), "Material", n, stored.material);
-  readIntColumn(properties.get(), "Fixed", n, stored.fixed);
+  daiReadIntColumn(properties.get(), "Material", n, stored.material);
+  daiReadIntColumn(properties.get(), "Fixed", n, stored.fixed);
   if (daiHasItem(properties.get(), "Label")) {
     zqReadStringList(properties.get(), "Label", &stored.labels);
     if (stored.labels.size() != count) stored.labels.clear();

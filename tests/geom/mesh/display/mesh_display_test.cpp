@@ -8,6 +8,7 @@
 #include "geom/mesh/display/MeshDisplayLists.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/display/MeshEdgeHash.h"
+#include "geom/mesh/display/MeshModuleSettings.h"
 #include "io/settings/SettingsStore.h"
 #include "wingui/draw/Attributes.h"
 
@@ -74,6 +75,30 @@ TEST(MeshDisplayOptions, VectorKeyIsReadAfterVectors) {
   EXPECT_EQ(mdGet2DMeshDispOpts().vectors.IsOn(), 1);
   mdExchange2DMeshDispOpts(2);
   EXPECT_EQ(mdGet2DMeshDispOpts().vectors.IsOn(), 0) << "the default";
+  stClearSettings();
+  std::filesystem::remove(path);
+}
+
+// A section that lacks keys keeps their defaults; every reset locks the nodes again.
+TEST(MeshModuleSettings, MissingKeysKeepDefaultsAndResetsLockTheNodes) {
+  const std::string path = (std::filesystem::temp_directory_path() /
+                            ("zelt-mesh-settings-" + std::to_string(::getpid()) + ".ini"))
+                               .string();
+  std::ofstream(path) << "[2D Meshes]\nDuplicate Tolerance=0.5\n[3D Meshes]\nNumber Of 3D Mesh Layers=7\n";
+  ASSERT_TRUE(stReadSettingsFile(path));
+  mdGet2DMeshSettings().stringIntervals = 3;
+  for (const bool is2D : {true, false})
+    if (mdGetMeshNodesLocked(is2D)) mdToggleMeshNodesLocked(is2D);
+  mdExchange2DMeshSettings(0);
+  mdExchange3DMeshSettings(0);
+  EXPECT_EQ(mdGet2DMeshSettings().duplicateTolerance, 0.5);
+  EXPECT_EQ(mdGet2DMeshSettings().stringIntervals, 9) << "the default";
+  EXPECT_EQ(mdGet2DMeshSettings().minInteriorQuadAngle, 65.0);
+  EXPECT_EQ(mdGetNumberOf3DMeshLayers(), 7);
+  EXPECT_TRUE(mdGetMeshNodesLocked(true));
+  EXPECT_TRUE(mdGetMeshNodesLocked(false));
+  mdExchange3DMeshSettings(2);
+  EXPECT_EQ(mdGetNumberOf3DMeshLayers(), 2);
   stClearSettings();
   std::filesystem::remove(path);
 }

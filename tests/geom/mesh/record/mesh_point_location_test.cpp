@@ -1,6 +1,8 @@
 // Plan predicates, sub-triangles and the walk of 2D mesh point location.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "base/geom/Tolerance.h"
 #include "geom/mesh/record/MeshPointLocation.h"
 #include "geom/mesh/record/MeshRecord.h"
@@ -89,6 +91,33 @@ TEST_F(QuadRow, WalkFindsThePointAndItsPlaneGivesZ) {
 
 TEST_F(QuadRow, AreaRatioOfASquaresTriangle) {
   EXPECT_DOUBLE_EQ(meTriangleAreaRatio(mesh.elements.head), 0.25);
+}
+
+// Three quadrilaterals in a row: the middle one's neighbours across the sides at its lower corners,
+// and boundary neighbours of a lower node; an interior node has none.
+TEST_F(QuadRow, NeighboursAcrossTheSidesAtANodeAndBoundaryNodes) {
+  elementrec* right = mesh.elements.head;  // made last
+  elementrec* middle = right->next;
+  elementrec* left = middle->next;
+  noderec* lowerLeft = middle->nodes[0];  // (1, 0), shared with the left element
+  EXPECT_EQ(meiElementAcrossEdgeBeforeNode(middle, lowerLeft), left) << "the side from (1, 1) down to (1, 0)";
+  EXPECT_EQ(meiElementAcrossEdgeAfterNode(middle, lowerLeft), nullptr) << "the bottom side is on the boundary";
+  EXPECT_EQ(meiElementAcrossEdgeAfterNode(middle, middle->nodes[1]), right);
+  EXPECT_EQ(meiElementAcrossEdgeAfterNode(middle, right->nodes[1]), nullptr) << "not a node of the element";
+  const noderec* next = meNextBoundaryNode(lowerLeft);
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next->y, 0.0);
+  EXPECT_EQ(std::abs(next->x - 1.0), 1.0);
+
+  noderec* centre = node(1.5, 0.5, 0);
+  noderec* ring[4] = {node(1, 0, 0), node(2, 0, 0), node(2, 1, 0), node(1, 1, 0)};
+  for (int k = 0; k < 4; ++k) {
+    elementrec* e = nullptr;
+    elNewElement(&mesh.elements, &e, 1, 3, -1);
+    e->nodes = {centre, ring[k], ring[(k + 1) % 4]};
+    noAddElementToNodes(e);
+  }
+  EXPECT_EQ(meNextBoundaryNode(centre), nullptr);
 }
 
 }  // namespace

@@ -1,0 +1,46 @@
+#include "app/mesh/ui/MeshInterfaceInstall.h"
+
+#include <QApplication>
+
+#include "app/commands/CommandRouter.h"
+#include "app/mesh/MeshModule.h"
+#include "app/prefs/ui/CDlgPreferences.h"
+#include "app/shell/CurrentModule.h"
+#include "data/tools/ui/DlgDataCalculator.h"
+#include "display/ui/ContourOptionsCommand.h"
+#include "geom/mesh/display/MeshDisplayOptions.h"
+#include "geom/mesh/record/MeshRecord.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+enum {
+  CMD_2D_MESH_SETTINGS = 37879,
+  CMD_2D_MESH_CALCULATOR = 37153, CMD_2D_MESH_CONTOUR_OPTIONS = 37156,
+  CMD_3D_MESH_CALCULATOR = 37214, CMD_3D_MESH_CONTOUR_OPTIONS = 37217,
+};
+// The 2D mesh page of the preferences.
+constexpr int kMeshPreferencesPage = 6;
+
+void dataCalculator(bool is2D) {
+  meshrec& mesh = is2D ? me2DMesh() : me3DMesh();
+  if (mesh.nodes.numNodes == 0) return;
+  dsRunDataCalculator(mesh.GetTreeItem(), &mesh.nodes.scalarDataSets, mesh.nodes.numNodes, mesh.elements.count);
+  if (is2D)
+    mdSet2DMeshDispAttsChanged(true);
+  else
+    mdSet3DMeshDispAttsChanged(true);
+  drRequestRedraw(0);
+}
+
+}  // namespace
+
+void meInstallMeshInterface() {
+  meInstallMeshModule();
+  cmSetCommandHandler(CMD_2D_MESH_SETTINGS,
+                      [] { EditPreferences(kMeshPreferencesPage, QApplication::activeWindow()); });
+  cmSetCommandHandler(CMD_2D_MESH_CALCULATOR, [] { dataCalculator(true); });
+  cmSetCommandHandler(CMD_3D_MESH_CALCULATOR, [] { dataCalculator(false); });
+  cmSetCommandHandler(CMD_2D_MESH_CONTOUR_OPTIONS, [] { cnContourOptions(-1, MODULE_2DMESH); });
+  cmSetCommandHandler(CMD_3D_MESH_CONTOUR_OPTIONS, [] { cnContourOptions(-1, MODULE_3DMESH); });
+}

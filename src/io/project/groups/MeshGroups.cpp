@@ -1,0 +1,315 @@
+#include "io/project/groups/MeshGroups.h"
+
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "base/Messages.h"
+#include "data/materials/MaterialList.h"
+#include "data/tools/MeshNodeElevation.h"
+#include "geom/mesh/display/MeshDisplayOptions.h"
+#include "geom/mesh/record/MeshIdSorts.h"
+#include "geom/mesh/record/MeshRecord.h"
+#include "io/datafiles/mesh/MeshDeletion.h"
+#include "io/project/GroupItems.h"
+#include "io/project/MeshGroupReaders.h"
+#include "io/project/ProjectReader.h"
+#include "io/project/ProjectWriter.h"
+#include "io/project/groups/DatasetGroups.h"
+#include "zopa/H5Handle.h"
+#include "zopa/ZQChecked.h"
+#include "zopa/ZQCheckedMeshes.h"
+#include "zopa/ZQGuids.h"
+#include "zopa/ZQStrings.h"
+#include "zopa/ZQexception.h"
+#include "zopa/ZopaGroups.h"
+
+namespace {
+
+constexpr const char* kReadAs2D = "Mesh2D";
+constexpr const char* kReadAs3D = "Mesh3D";
+
+H5Handle openPropertyGroup(hid_t (*open)(hid_t, hid_t*), hid_t mesh) {
+  hid_t opened = -1;
+  if (open(mesh, &opened) < 0) throw ZQFileError();
+  return {opened, H5Gclose};
+}
+
+// Nodes in the order of their ids; the place of each node (from 1) by its id.
+std::unordered_map<int, int> writeNodes(hid_t group, meshrec& mesh, int compression) {
+  std::vector<double> x, y, z;
+  std::vector<int> ids;
+  std::unordered_map<int, int> places;
+  for (const noderec* n = mesh.nodes.first.get(); n; n = n->next.get()) {
+    x.push_back(n->x), y.push_back(n->y), z.push_back(n->z);
+    ids.push_back(n->id);
+    places[n->id] = static_cast<int>(ids.size());
+  }
+  const int count = static_cast<int>(ids.size());
+  zqSetNodeCount(group, count);
+  if (count == 0) return places;
+  zqWriteNodeX(group, count, x.data(), compression);
+  zqWriteNodeY(group, count, y.data());
+  zqWriteNodeZ(group, count, z.data());
+  const H5Handle properties = openPropertyGroup(xfOpenNodePropertyGroup, group);
+  zqWriteIntArray(properties.get(), "Id", count, ids.data(), compression);
+  return places;
+}
+
+void writeElements(hid_t group, const meshrec& mesh, const std::unordered_map<int, int>& places, int compression) {
+  const int count = mesh.elements.count;
+  zqSetElementCount(group, count);
+  if (count == 0) return;
+  const bool is2D = mesh.moduleKind == MESH_KIND_2D;
+  int maxNodes = 0;
+  for (const elementrec* e = mesh.elements.head; e; e = e->next) maxNodes = std::max(maxNodes, e->numNodes);
+  std::vector<int> types, materials, ids, nodes;
+  nodes.reserve(static_cast<std::size_t>(count) * static_cast<std::size_t>(maxNodes));
+  for (const elementrec* e = mesh.elements.head; e; e = e->next) {
+    types.push_back(elTypeCodeOfNodeCount(e->numNodes, is2D));
+    materials.push_back(e->material);
+    ids.push_back(e->id);
+    for (int k = 0; k < maxNodes; ++k) nodes.push_back(k < e->numNodes ? places.at(e->nodes[k]->id) : 0);
+  }
+  zqWriteElementTypes(group, count, types.data(), compression);
+  zqWriteElementNodeIds(group, count, maxNodes, nodes.data(), compression);
+  const H5Handle properties = openPropertyGroup(xfOpenElementPropertyGroup, group);
+  zqWriteIntArray(properties.get(), "Material", count, materials.data(), compression);
+  zqWriteIntArray(properties.get(), "Id", count, ids.data(), compression);
+}
+
+// The node count of a stored type code; 0 for a code no shape has.
+int nodesOfTypeCode(int code) {
+  static const int known[] = {200, 201, 210, 211, 300, 310, 320, 330};
+  for (int k : known)
+    if (k == code) return elNodeCountFromTypeCode(code);
+  return 0;
+}
+
+// Builds the group's nodes and elements in a fresh record; false after telling the user what is wrong.
+bool buildMesh(meshrec& fresh, const MeshGroupNodes& nodes, const MeshGroupElements& elements, const char* label) {
+  const auto fail = [label](const std::string& why) {
+    utMessage(MSG_WARNING, std::string("The ") + label + " mesh cannot be read: " + why);
+    return false;
+  };
+  std::vector<noderec*> byPlace;
+  byPlace.reserve(static_cast<std::size_t>(nodes.count()));
+  std::unordered_set<int> ids;
+  for (int i = 0; i < nodes.count(); ++i) {
+    noderec* node = noNewNode(&fresh.nodes, true, false);
+    if (!node) return false;
+    node->id = nodes.ids.empty() ? i + 1 : nodes.ids[static_cast<std::size_t>(i)];
+    if (node->id < 1 || !ids.insert(node->id).second)
+      return fail("the node id " + std::to_string(node->id) + " is not a new positive id.");
+    node->x = nodes.x[static_cast<std::size_t>(i)];
+    node->y = nodes.y[static_cast<std::size_t>(i)];
+    node->z = nodes.z[static_cast<std::size_t>(i)];
+    node->value = static_cast<float>(node->z);
+    node->flags &= ~NODE_MIDSIDE;
+    byPlace.push_back(node);
+  }
+  // Made last first: each new element goes to the head, so the list ends in file order.
+  for (int j = elements.count() - 1; j >= 0; --j) {
+    const auto row = static_cast<std::size_t>(j);
+    const int numNodes = nodesOfTypeCode(elements.types[row]);
+    if (numNodes == 0 || numNodes > elements.maxNodes)
+      return fail("element " + std::to_string(j + 1) + " has the type " + std::to_string(elements.types[row]) + ".");
+    const int material =
+        elements.materials.empty() ? mlGetDefaultMaterialId() : mlEnsureMaterial(elements.materials[row]);
+    elementrec* e = nullptr;
+    elNewElement(&fresh.elements, &e, material, numNodes, -1);
+    if (!e) return false;
+    e->id = elements.ids.empty() ? j + 1 : elements.ids[row];
+    for (int k = 0; k < numNodes; ++k) {
+      const int place = elements.nodes[row * static_cast<std::size_t>(elements.maxNodes) + static_cast<std::size_t>(k)];
+      if (place < 1 || place > nodes.count())
+        return fail("element " + std::to_string(j + 1) + " names the node " + std::to_string(place) +
+                    ", which the mesh does not hold.");
+      e->nodes[static_cast<std::size_t>(k)] = byPlace[static_cast<std::size_t>(place - 1)];
+    }
+  }
+  const bool is2D = fresh.moduleKind == MESH_KIND_2D;
+  for (elementrec* e = fresh.elements.head; e; e = e->next) {
+    if (is2D && (e->numNodes == 6 || e->numNodes == 8))
+      for (int k = 1; k < e->numNodes; k += 2) e->nodes[static_cast<std::size_t>(k)]->flags |= NODE_MIDSIDE;
+    elComputeCentroid(e);
+    noAddElementToNodes(e);
+  }
+  fresh.UpdateIds();
+  return true;
+}
+
+struct StoredProperties {
+  bool visible = true;
+  Guid guid{};
+  bool hasGuid = false;
+};
+
+StoredProperties readProperties(hid_t group) {
+  StoredProperties stored;
+  if (!daiHasItem(group, "PROPERTIES")) return stored;
+  const H5Handle properties = openPropertyGroup(xfOpenPropertyGroup, group);
+  if (daiHasItem(properties.get(), "GUID")) stored.hasGuid = zqReadGuid(properties.get(), &stored.guid) >= 0;
+  stored.visible = daiReadIntItem(properties.get(), "Visible", 1) != 0;
+  return stored;
+}
+
+bool writeMeshModule(ProjectWriteContext& context, int kind) {
+  meshrec& mesh = kind == MESH_KIND_2D ? me2DMesh() : me3DMesh();
+  if (mesh.nodes.numNodes == 0) return true;
+  hid_t opened = -1;
+  zqCreateGenericGroup(context.file, kind == MESH_KIND_2D ? "2DMeshModule" : "3DMeshModule", &opened);
+  const H5Handle module(opened, H5Gclose);
+  return daiWriteHdf5Mesh(module.get(), kind, context);
+}
+
+}  // namespace
+
+void daiWriteHdf5MeshProperties(hid_t mesh, bool visible, const Guid& guid, const std::string& readAs) {
+  hid_t opened = -1;
+  zqOpenPropertyGroup(mesh, &opened);
+  const H5Handle properties(opened, H5Gclose);
+  daiWriteIntItem(properties.get(), "Visible", visible ? 1 : 0);
+  zqWriteGuid(properties.get(), guid);
+  zqWriteString(properties.get(), "ReadAs", readAs);
+}
+
+bool daiWriteHdf5Mesh(hid_t module, int kind, const ProjectWriteContext& context) {
+  const bool is2D = kind == MESH_KIND_2D;
+  meshrec& mesh = is2D ? me2DMesh() : me3DMesh();
+  bool nodesFailed = false, elementsFailed = false;
+  daSortNodesById(mesh.nodes, &nodesFailed);
+  daSortElementsById(mesh.elements, &elementsFailed);
+  if (nodesFailed || elementsFailed) return false;
+  hid_t opened = -1;
+  zqCreateMeshGroup(module, is2D ? "2DMesh" : "3DMesh", &opened);
+  const H5Handle group(opened, H5Gclose);
+  writeElements(group.get(), mesh, writeNodes(group.get(), mesh, context.compression), context.compression);
+  daiWriteHdf5MeshProperties(group.get(), mesh.visible, mesh.guid, is2D ? kReadAs2D : kReadAs3D);
+  return daiWriteHdf5ObjectDatasets(group.get(), mesh.guid, mesh.nodes.scalarDataSets, mesh.nodes.vectorDataSets,
+                                    context);
+}
+
+bool daiReadHdf5MeshNodes(hid_t mesh, MeshGroupNodes& nodes) {
+  nodes = {};
+  int count = 0;
+  zqGetNodeCount(mesh, &count);
+  if (count < 0) return false;
+  if (count == 0) return true;
+  if (!daiExtentIs(mesh, "Nodes/NodeLocs", count, 3)) return false;
+  const auto n = static_cast<std::size_t>(count);
+  nodes.x.resize(n), nodes.y.resize(n), nodes.z.resize(n);
+  zqReadNodeX(mesh, count, nodes.x.data());
+  zqReadNodeY(mesh, count, nodes.y.data());
+  zqReadNodeZ(mesh, count, nodes.z.data());
+  if (daiHasItem(mesh, "Nodes/PROPERTIES")) {
+    const H5Handle properties = openPropertyGroup(xfOpenNodePropertyGroup, mesh);
+    daiReadIntColumn(properties.get(), "Id", count, nodes.ids);
+  }
+  return true;
+}
+
+bool daiReadHdf5MeshElements(hid_t mesh, MeshGroupElements& elements) {
+  elements = {};
+  int count = 0;
+  zqGetElementCount(mesh, &count);
+  if (count < 0) return false;
+  if (count == 0) return true;
+  int maxNodes = 0;
+  if (!daiHasItem(mesh, "Elements/Nodeids")) return false;
+  zqGetMaxNodesPerElement(mesh, &maxNodes);
+  if (maxNodes < 1 || maxNodes > 8 || !daiExtentIs(mesh, "Elements/Nodeids", count, maxNodes)) return false;
+  bool uniform = false;
+  zqElementTypesAreUniform(mesh, &uniform);
+  if (!uniform) {
+    int stored = 0;
+    zqGetDatasetSize(mesh, "Elements/Types", &stored);
+    if (stored != count) return false;
+  }
+  const auto n = static_cast<std::size_t>(count);
+  elements.types.resize(n);
+  zqReadElementTypes(mesh, count, elements.types.data());
+  if (daiHasItem(mesh, "Elements/PROPERTIES")) {
+    const H5Handle properties = openPropertyGroup(xfOpenElementPropertyGroup, mesh);
+    daiReadIntColumn(properties.get(), "Material", count, elements.materials);
+    daiReadIntColumn(properties.get(), "Id", count, elements.ids);
+  }
+  elements.maxNodes = maxNodes;
+  elements.nodes.resize(n * static_cast<std::size_t>(maxNodes));
+  zqReadElementNodeIds(mesh, count, maxNodes, elements.nodes.data());
+  return true;
+}
+
+void daiListHdf5MeshGroups(hid_t group, std::vector<std::string>& paths) {
+  paths.clear();
+  int count = 0, longest = 0;
+  zqGetNumMeshGroups(group, &count, &longest);
+  if (count > 0) zqGetMeshGroupPaths(group, count, longest, &paths);
+}
+
+hid_t daiFindHdf53DMeshGroup(hid_t group) {
+  std::vector<std::string> paths;
+  try {
+    daiListHdf5MeshGroups(group, paths);
+    for (const std::string& path : paths) {
+      H5Handle mesh = h5OpenGroup(group, path.c_str());
+      if (mesh.valid() && daiReadMeshGroupReadAs(mesh.get()) == kReadAs3D) return mesh.release();
+    }
+  } catch (const ZQexception&) {
+  }
+  return -1;
+}
+
+bool daiReadHdf5Mesh(hid_t group, bool is2D, ProjectReadContext& context) {
+  const char* label = is2D ? "2D" : "3D";
+  meshrec fresh(is2D ? MESH_KIND_2D : MESH_KIND_3D);
+  MeshGroupNodes nodes;
+  MeshGroupElements elements;
+  StoredProperties stored;
+  try {
+    if (!daiReadHdf5MeshNodes(group, nodes) || !daiReadHdf5MeshElements(group, elements)) {
+      utMessage(MSG_WARNING, std::string("The ") + label + " mesh cannot be read: its counts do not match its arrays.");
+      return false;
+    }
+    stored = readProperties(group);
+  } catch (const ZQexception&) {
+    return false;
+  }
+  if (!buildMesh(fresh, nodes, elements, label)) return false;
+  meshrec& mesh = daReplaceMeshWith(is2D, fresh);
+  if (stored.hasGuid && stored.guid != Guid{}) mesh.guid = stored.guid;
+  mesh.SetVisible(stored.visible, true);
+  if (is2D)
+    mdSet2DMeshDispAttsChanged(true);
+  else
+    mdSet3DMeshDispAttsChanged(true);
+  DatasetGroupOwner owner;
+  owner.scalars = &mesh.nodes.scalarDataSets;
+  owner.vectors = &mesh.nodes.vectorDataSets;
+  owner.moduleKind = mesh.moduleKind;
+  owner.numLocations = mesh.nodes.numNodes;
+  owner.parent = mesh.GetTreeItem();
+  const bool datasetsRead = daiReadHdf5Datasets(group, owner, context.path);
+  if (mesh.nodes.scalarDataSets.count() == 0) noBuildNodeElevationFunction(&mesh);
+  return datasetsRead;
+}
+
+bool daReplaceMeshFromGroup(bool is2D, hid_t group, ProjectReadContext& context) {
+  if (!daMayReplaceMesh(is2D)) return true;
+  return daiReadHdf5Mesh(group, is2D, context);
+}
+
+void daInstallMeshProjectGroups() {
+  daSetProjectGroupWriter(ProjectWriteStep::Mesh2D,
+                          [](ProjectWriteContext& context) { return writeMeshModule(context, MESH_KIND_2D); });
+  daSetProjectGroupWriter(ProjectWriteStep::Mesh3D,
+                          [](ProjectWriteContext& context) { return writeMeshModule(context, MESH_KIND_3D); });
+  daSetProjectMeshGroupReader(kReadAs2D, [](hid_t group, ProjectReadContext& context) {
+    return daReplaceMeshFromGroup(true, group, context);
+  });
+  daSetProjectMeshGroupReader(kReadAs3D, [](hid_t group, ProjectReadContext& context) {
+    return daReplaceMeshFromGroup(false, group, context);
+  });
+}

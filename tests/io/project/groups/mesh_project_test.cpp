@@ -1,0 +1,298 @@
+// The 2D and 3D meshes through a project file: the stored layout (nodes in id order, elements naming
+// node places), a save and read that gives the same mesh back, and damaged groups that leave the
+// project's mesh as it was.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <vector>
+
+#include "app/project/ProjectFileLocks.h"
+#include "app/project/ProjectState.h"
+#include "data/materials/MaterialList.h"
+#include "data/tools/MeshNodeElevation.h"
+#include "data/tree/ProjectTree.h"
+#include "geom/mesh/record/MeshRecord.h"
+#include "io/datafiles/mesh/MeshDeletion.h"
+#include "io/project/OpenFile.h"
+#include "io/project/ProjectReader.h"
+#include "io/project/ProjectWriter.h"
+#include "io/project/groups/MeshGroups.h"
+#include "io/project/groups/ProjectGroupsInstall.h"
+#include "platform/RecordingUserInterface.h"
+#include "zopa/H5Handle.h"
+#include "zopa/ZQChecked.h"
+#include "zopa/ZQCheckedMeshes.h"
+#include "zopa/ZQStrings.h"
+#include "zopa/ZopaFile.h"
+#include "zopa/ZopaGroups.h"
+
+namespace {
+
+class MeshProjectTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(folder);
+    clearProject();
+    daInstallProjectReader();
+    daInstallProjectGroups();
+    daInstallMeshProjectGroups();
+  }
+  void TearDown() override {
+    clearProject();
+    daResetProjectReaders();
+    daResetProjectWriters();
+    daResetFileReaders();
+    daResetProjectState();
+    std::filesystem::remove_all(folder);
+  }
+  static void clearProject() {
+    daUnlockProjectFiles();
+    daDelete2DMeshData();
+    daDelete3DMeshData();
+    ptResetTree();
+    mlClearMaterials();
+  }
+  bool save(const std::string& path) { return daiWriteHdf5Project(path, -1, PW_PROJECT); }
+  bool read(const std::string& path) {
+    clearProject();
+    return daiReadHdf5Project(path, false);
+  }
+  std::string path(const char* name) const { return (folder / name).string(); }
+
+  static noderec* node(meshrec& mesh, int id, double x, double y, double z) {
+    noderec* n = noNewNode(&mesh.nodes, true, false);
+    n->id = id, n->x = x, n->y = y, n->z = z;
+    return n;
+  }
+  static elementrec* element(meshrec& mesh, int id, int material, const std::vector<noderec*>& corners) {
+    elementrec* e = nullptr;
+    elNewElement(&mesh.elements, &e, material, static_cast<int>(corners.size()), -1);
+    e->id = id;
+    for (size_t i = 0; i < corners.size(); ++i) e->nodes[i] = corners[i];
+    elComputeCentroid(e);
+    noAddElementToNodes(e);
+    return e;
+  }
+  // Nodes 7, 3, 5 in that list order; a triangle on 5, 7, 3 and a quadrilateral on 3, 5, 7, 1.
+  static void build2DMesh() {
+    meshrec& mesh = me2DMesh();
+    noderec* n7 = node(mesh, 7, 1, 1, 7);
+    noderec* n3 = node(mesh, 3, 0, 0, 3);
+    noderec* n5 = node(mesh, 5, 1, 0, 5);
+    noderec* n1 = node(mesh, 1, 0, 1, 1);
+    element(mesh, 2, 4, {n5, n7, n3});
+    element(mesh, 1, 9, {n3, n5, n7, n1});
+    mesh.UpdateIds();
+    mesh.GetTreeItem();
+    noBuildNodeElevationFunction(&mesh);
+  }
+
+  static std::vector<int> intArray(hid_t location, const char* name) {
+    int n = 0;
+    zqGetDatasetSize(location, name, &n);
+    std::vector<int> values(static_cast<size_t>(n));
+    zqReadIntArray(location, name, n, values.data());
+    return values;
+  }
+
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("zelt-mesh-project-" + std::to_string(::getpid()));
+  RecordingUserInterface ui;
+};
+
+TEST_F(MeshProjectTest, NodesAreStoredInIdOrderAndElementsNameTheirPlaces) {
+  build2DMesh();
+  ASSERT_TRUE(save(path("m.h5")));
+
+  hid_t file = -1;
+  ASSERT_GE(xfOpenFile(path("m.h5").c_str(), true, &file), 0);
+  const H5Handle owner(file, H5Fclose);
+  const H5Handle mesh = h5OpenGroup(file, "2DMeshModule/2DMesh");
+  ASSERT_TRUE(mesh.valid());
+  const H5Handle nodeProperties = h5OpenGroup(mesh.get(), "Nodes/PROPERTIES");
+  EXPECT_EQ(intArray(nodeProperties.get(), "Id"), (std::vector<int>{1, 3, 5, 7}));
+  std::vector<double> z(4);
+  zqReadNodeZ(mesh.get(), 4, z.data());
+  EXPECT_EQ(z, (std::vector<double>{1, 3, 5, 7}));
+  int maxNodes = 0;
+  zqGetMaxNodesPerElement(mesh.get(), &maxNodes);
+  ASSERT_EQ(maxNodes, 4);
+  std::vector<int> places(8);
+  zqReadElementNodeIds(mesh.get(), 2, 4, places.data());
+  // Element 1 (the quadrilateral) comes first by id; the triangle's fourth place is empty.
+  EXPECT_EQ(places, (std::vector<int>{2, 3, 4, 1, 3, 4, 2, 0}));
+  std::vector<int> types(2);
+  zqReadElementTypes(mesh.get(), 2, types.data());
+  EXPECT_EQ(types, (std::vector<int>{210, 200}));
+  const H5Handle elementProperties = h5OpenGroup(mesh.get(), "Elements/PROPERTIES");
+  EXPECT_EQ(intArray(elementProperties.get(), "Material"), (std::vector<int>{9, 4}));
+  EXPECT_EQ(intArray(elementProperties.get(), "Id"), (std::vector<int>{1, 2}));
+  const H5Handle properties = h5OpenGroup(mesh.get(), "PROPERTIES");
+  std::vector<std::string> readAs;
+  zqReadStringList(properties.get(), "ReadAs", &readAs);
+  EXPECT_EQ(readAs, (std::vector<std::string>{"Mesh2D"}));
+}
+
+TEST_F(MeshProjectTest, A2DMeshAnd3DMeshComeBackAsTheyWereSaved) {
+  build2DMesh();
+  me2DMesh().SetVisible(false, true);
+  const Guid guid2D = me2DMesh().guid;
+  const int datasets2D = me2DMesh().nodes.scalarDataSets.count();
+  meshrec& solid = me3DMesh();
+  std::vector<noderec*> n;
+  const double corners[6][3] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {0, 1, 1}};
+  for (int i = 0; i < 6; ++i) n.push_back(node(solid, i + 1, corners[i][0], corners[i][1], corners[i][2]));
+  noderec* apex = node(solid, 7, 0, 0, -1);
+  element(solid, 1, 2, {n[0], n[1], n[2], n[3], n[4], n[5]});
+  element(solid, 2, 3, {n[0], n[2], n[1], apex});
+  solid.UpdateIds();
+  solid.GetTreeItem();
+  ASSERT_TRUE(save(path("m.h5")));
+
+  {
+    hid_t file = -1;
+    ASSERT_GE(xfOpenFile(path("m.h5").c_str(), true, &file), 0);
+    const H5Handle owner(file, H5Fclose);
+    const H5Handle mesh = h5OpenGroup(file, "3DMeshModule/3DMesh");
+    std::vector<int> types(2);
+    zqReadElementTypes(mesh.get(), 2, types.data());
+    EXPECT_EQ(types, (std::vector<int>{310, 300}));
+    int maxNodes = 0;
+    zqGetMaxNodesPerElement(mesh.get(), &maxNodes);
+    EXPECT_EQ(maxNodes, 6);
+  }
+
+  ASSERT_TRUE(read(path("m.h5")));
+  const meshrec& plane = me2DMesh();
+  ASSERT_EQ(plane.nodes.numNodes, 4);
+  ASSERT_EQ(plane.elements.count, 2);
+  EXPECT_EQ(plane.guid, guid2D);
+  EXPECT_FALSE(plane.visible);
+  EXPECT_NE(plane.treeItem, nullptr);
+  EXPECT_EQ(plane.nodes.scalarDataSets.count(), datasets2D);
+  std::vector<int> nodeIds;
+  for (const noderec* p = plane.nodes.first.get(); p; p = p->next.get()) nodeIds.push_back(p->id);
+  EXPECT_EQ(nodeIds, (std::vector<int>{1, 3, 5, 7}));
+  const elementrec* quad = plane.elements.head;
+  ASSERT_EQ(quad->id, 1);
+  ASSERT_EQ(quad->numNodes, 4);
+  EXPECT_EQ(quad->material, 9);
+  EXPECT_EQ(quad->nodes[3]->id, 1);
+  EXPECT_EQ(quad->nodes[1]->z, 5.0);
+  const elementrec* triangle = quad->next;
+  EXPECT_EQ(triangle->numNodes, 3);
+  EXPECT_EQ(triangle->material, 4);
+  EXPECT_EQ(triangle->nodes[0]->id, 5);
+  int maxNodes = 0, maxElements = 0;
+  plane.GetConnectivityMaxima(&maxNodes, &maxElements);
+  EXPECT_EQ(maxElements, 2);  // the elements were linked into their nodes again
+
+  const meshrec& back3D = me3DMesh();
+  ASSERT_EQ(back3D.nodes.numNodes, 7);
+  ASSERT_EQ(back3D.elements.count, 2);
+  EXPECT_EQ(back3D.elements.head->numNodes, 6);
+  EXPECT_EQ(back3D.elements.head->next->nodes[3]->z, -1.0);
+}
+
+// A stored mesh group written by hand; each row damages it in one way.
+struct DamagedGroup {
+  const char* name;
+  int numNodes;        // stored count, the locations always hold 3 nodes
+  int numElements;     // stored count, Nodeids always holds 1 row
+  int type;            // of the one element
+  int places[3];
+  const char* message;  // a fragment of the warning, "" for none
+};
+
+TEST_F(MeshProjectTest, DamagedGroupsLeaveTheMeshAsItWas) {
+  const DamagedGroup cases[] = {
+      {"node count beyond the locations", 1000000, 1, 200, {1, 2, 3}, "counts do not match"},
+      {"element count beyond the rows", 3, 50000, 200, {1, 2, 3}, "counts do not match"},
+      {"element on an undefined node", 3, 1, 200, {1, 2, 9}, "names the node 9"},
+      {"element on node place 0", 3, 1, 200, {1, 0, 2}, "names the node 0"},
+      {"unknown type code", 3, 1, 999, {1, 2, 3}, "has the type 999"},
+      {"more nodes than columns", 3, 1, 210, {1, 2, 3}, "has the type 210"},
+  };
+  build2DMesh();
+  for (const DamagedGroup& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui.messages.clear();
+    const std::string file = path("damaged.h5");
+    std::filesystem::remove(file);
+    hid_t id = -1;
+    ASSERT_GE(xfCreateFile(file.c_str(), &id, true), 0);
+    const H5Handle owner(id, H5Fclose);
+    hid_t opened = -1;
+    zqCreateMeshGroup(id, "2DMesh", &opened);
+    const H5Handle mesh(opened, H5Gclose);
+    const double xyz[3] = {0, 1, 2};
+    zqSetNodeCount(mesh.get(), 3);
+    zqWriteNodeX(mesh.get(), 3, xyz, -1);
+    zqWriteNodeY(mesh.get(), 3, xyz);
+    zqWriteNodeZ(mesh.get(), 3, xyz);
+    zqSetElementCount(mesh.get(), 1);
+    zqWriteElementTypes(mesh.get(), 1, &c.type, -1);
+    zqWriteElementNodeIds(mesh.get(), 1, 3, c.places, -1);
+    zqSetNodeCount(mesh.get(), c.numNodes);
+    zqSetElementCount(mesh.get(), c.numElements);
+    ProjectReadContext context;
+    context.path = file;
+    EXPECT_FALSE(daiReadHdf5Mesh(mesh.get(), true, context));
+    EXPECT_EQ(me2DMesh().nodes.numNodes, 4);
+    EXPECT_EQ(me2DMesh().elements.count, 2);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_NE(ui.messages[0].text.find(c.message), std::string::npos) << ui.messages[0].text;
+  }
+}
+
+TEST_F(MeshProjectTest, ShortColumnsFallBackAndCancelKeepsTheMesh) {
+  const std::string file = path("plain.h5");
+  {
+    hid_t id = -1;
+    ASSERT_GE(xfCreateFile(file.c_str(), &id, true), 0);
+    const H5Handle owner(id, H5Fclose);
+    hid_t opened = -1;
+    zqCreateMeshGroup(id, "2DMesh", &opened);
+    const H5Handle mesh(opened, H5Gclose);
+    const double x[4] = {0, 1, 1, 0}, y[4] = {0, 0, 1, 1};
+    zqSetNodeCount(mesh.get(), 4);
+    zqWriteNodeX(mesh.get(), 4, x, -1);
+    zqWriteNodeY(mesh.get(), 4, y);
+    zqWriteNodeZ(mesh.get(), 4, x);
+    const int places[6] = {1, 2, 3, 1, 3, 4};
+    zqSetElementCount(mesh.get(), 2);
+    zqWriteElementTypeSingle(mesh.get(), 200);
+    zqWriteElementNodeIds(mesh.get(), 2, 3, places, -1);
+    hid_t properties = -1;
+    xfOpenElementPropertyGroup(mesh.get(), &properties);
+    const H5Handle propertiesOwner(properties, H5Gclose);
+    const int oneMaterial = 5;
+    zqWriteIntArray(properties, "Material", 1, &oneMaterial, -1);
+  }
+  hid_t id = -1;
+  ASSERT_GE(xfOpenFile(file.c_str(), true, &id), 0);
+  const H5Handle owner(id, H5Fclose);
+  const H5Handle mesh = h5OpenGroup(id, "2DMesh");
+  ProjectReadContext context;
+  context.path = file;
+
+  // Without stored ids the nodes and elements count from 1 in file order; one material for two
+  // elements is not used.
+  ASSERT_TRUE(daReplaceMeshFromGroup(true, mesh.get(), context));
+  ASSERT_EQ(me2DMesh().elements.count, 2);
+  EXPECT_EQ(me2DMesh().elements.head->id, 1);
+  EXPECT_EQ(me2DMesh().elements.head->nodes[2]->id, 3);
+  EXPECT_EQ(me2DMesh().elements.head->next->material, mlGetDefaultMaterialId());
+  EXPECT_EQ(me2DMesh().nodes.last->id, 4);
+  EXPECT_TRUE(ui.messages.empty());
+
+  // Reading it again asks first; Cancel (the unqueued answer) reads nothing and keeps the mesh.
+  me2DMesh().elements.head->material = 77;
+  EXPECT_TRUE(daReplaceMeshFromGroup(true, mesh.get(), context));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Only one 2D mesh can be displayed; delete existing mesh?");
+  EXPECT_EQ(me2DMesh().elements.head->material, 77);
+}
+
+}  // namespace

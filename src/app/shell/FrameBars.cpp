@@ -6,10 +6,14 @@ namespace {
 
 std::function<std::optional<MiniGridSlice>()> g_source;
 FrameBarRoutines g_routines;
+MiniGridActions g_actions;
 
 }  // namespace
 
 void SetMiniGridSource(std::function<std::optional<MiniGridSlice>()> source) { g_source = std::move(source); }
+
+void SetMiniGridActions(MiniGridActions actions) { g_actions = std::move(actions); }
+const MiniGridActions& GetMiniGridActions() { return g_actions; }
 
 std::optional<MiniGridSlice> GetMiniGridSlice() { return g_source ? g_source() : std::nullopt; }
 

@@ -5,6 +5,7 @@
 #include "geom/grid/GridDefaults.h"
 #include "geom/grid/GridZoneLists.h"
 #include "geom/grid/GridModels.h"
+#include "geom/grid/OrthoView.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 
@@ -42,4 +43,9 @@ void daDelete3DGridData(int keepFlags) {
   fdiDeleteGridModel(GridModel::Art3d);
   geClear3DCellSelection();
   emptyGrid(false);
+  orSetCurrentSlice(1);
+  if (orGetOrthoMode() == 1) {
+    orResetRememberedSlices();
+    orSetOrthoMode(0);
+  }
 }

@@ -24,20 +24,22 @@ namespace {
 constexpr unsigned char kCellVisible = 0x02;
 constexpr int kPlanViewMode = 2;
 
-// The in-plane counts (na, nb) of the direction and the cell (a, b) of slice s.
+constexpr unsigned char kShown = 0x1, kActive = 0x2;
+
+// The slice's cells (a, b), read once per build with whether each is shown and active: the two
+// passes over the lines then only index these arrays.
 struct SlicePlane {
   int direction, na, nb, slice;
-  gridcellrec* cell(int a, int b) const {
-    if (direction == kOrthoLayer) return geGet3DCell(a, b, slice);
-    if (direction == kOrthoColumn) return geGet3DCell(a, slice, b);
-    return geGet3DCell(slice, a, b);
-  }
+  std::vector<gridcellrec*> cells;
+  std::vector<unsigned char> state;
+
+  int index(int a, int b) const { return (a - 1) * nb + (b - 1); }
 };
 
 SlicePlane currentPlane() {
   int ni = 0, nj = 0, nk = 0;
   geGet3DGridDimensions(&ni, &nj, &nk);
-  SlicePlane p{orGetViewDirection(), ni, nj, 1};
+  SlicePlane p{orGetViewDirection(), ni, nj, 1, {}, {}};
   int count = nk;
   if (p.direction == kOrthoColumn) p.nb = nk, count = nj;
   else if (p.direction == kOrthoRow) p.na = nj, p.nb = nk, count = ni;
@@ -45,11 +47,28 @@ SlicePlane currentPlane() {
   return p;
 }
 
-bool isActive(const gridcellrec* c) { return ge3DGrid().IsCellActive(static_cast<int>(c->id)); }
-
-bool isShown(const gridcellrec* c) {
-  return c && (c->gridFlags & kCellVisible) && (isActive(c) || gd3DGridDisp.inactiveCell.IsOn());
+void readSliceCells(SlicePlane& p) {
+  gridrec& g = ge3DGrid();
+  if (g.activeCells.empty()) g.BuildActiveCells(nullptr);
+  const std::vector<bool>& activity = g.activeCells;
+  const bool inactiveShown = gd3DGridDisp.inactiveCell.IsOn() != 0;
+  p.cells.assign(static_cast<size_t>(p.na) * p.nb, nullptr);
+  p.state.assign(p.cells.size(), 0);
+  for (int a = 1; a <= p.na; ++a)
+    for (int b = 1; b <= p.nb; ++b) {
+      gridcellrec* c = p.direction == kOrthoLayer    ? geGet3DCell(a, b, p.slice)
+                       : p.direction == kOrthoColumn ? geGet3DCell(a, p.slice, b)
+                                                     : geGet3DCell(p.slice, a, b);
+      const int at = p.index(a, b);
+      p.cells[at] = c;
+      if (!c) continue;
+      const bool active = c->id > activity.size() || activity[c->id - 1];
+      const bool shown = (c->gridFlags & kCellVisible) && (inactiveShown || active);
+      p.state[at] = static_cast<unsigned char>((shown ? kShown : 0) | (active ? kActive : 0));
+    }
 }
+
+bool isActive(const gridcellrec* c) { return ge3DGrid().IsCellActive(static_cast<int>(c->id)); }
 
 // The list under construction: items up to the count, the last one open while a run is.
 struct Builder {
@@ -78,41 +97,38 @@ struct Builder {
   }
 };
 
-// One line of the slice: the cells after it (cur) against those before it (scratch), items placed
-// at the nodes the caller names.
-template <class NodeAt>
-void walkLine(Builder& b, std::vector<gridcellrec*>& scratch, int count, gridcellrec* (*after)(const SlicePlane&, int, int),
-              const SlicePlane& plane, int line, NodeAt nodeAt, bool layerLines, bool meshBreaks) {
+// One line of the slice: the cells after it (cur, by the caller's index) against the shown cells
+// before it (scratch, -1 for none), items placed at the nodes the caller names.
+template <class AfterIndex, class NodeAt>
+void walkLine(Builder& b, std::vector<int>& scratch, int count, const SlicePlane& plane, int line, AfterIndex after,
+              NodeAt nodeAt, bool layerLines, bool meshBreaks) {
   for (int p = 1; p <= count; ++p) {
-    gridcellrec* cur = after(plane, line, p);
-    gridcellrec* prev = scratch[p - 1];
-    const bool curShown = isShown(cur);
-    const bool segment = curShown || prev;
-    gridcellrec* colour = curShown ? cur : prev;
+    const int cur = after(line, p);
+    const int prev = scratch[p - 1];
+    const bool curShown = plane.state[cur] & kShown;
+    const int colour = curShown ? cur : prev;
     const auto [a, bIndex] = nodeAt(line, p);
-    if (segment) {
-      const bool colourActive = isActive(colour);
+    if (colour >= 0) {
+      gridcellrec* colourCell = plane.cells[colour];
+      const bool colourActive = plane.state[colour] & kActive;
       bool sameRun = false;
       if (b.open) {
         const gridcellrec* runColour = b.grid.edgeList[b.grid.edgeListCount].colourCell;
-        sameRun = runColour ? colourActive && colour->material == runColour->material : !colourActive;
+        sameRun = runColour ? colourActive && colourCell->material == runColour->material : !colourActive;
         if (meshBreaks) sameRun = false;
         if (!sameRun) b.close(a, bIndex, layerLines);
       }
-      if (!sameRun) b.start(a, bIndex, colourActive ? colour : nullptr, layerLines ? 0 : kOrthoStartIsCellPoint);
+      if (!sameRun) b.start(a, bIndex, colourActive ? colourCell : nullptr, layerLines ? 0 : kOrthoStartIsCellPoint);
     } else if (b.open) {
       b.close(a, bIndex, layerLines);
     }
-    scratch[p - 1] = curShown ? cur : nullptr;
+    scratch[p - 1] = curShown ? cur : -1;
   }
   if (b.open) {
     const auto [a, bIndex] = nodeAt(line, count + 1);
     b.close(a, bIndex, layerLines);
   }
 }
-
-gridcellrec* afterConstantA(const SlicePlane& plane, int line, int p) { return plane.cell(std::min(line, plane.na), p); }
-gridcellrec* afterConstantB(const SlicePlane& plane, int line, int p) { return plane.cell(p, std::min(line, plane.nb)); }
 
 // The world point of an in-plane node of the slice; a cell-centred grid's lines run through the
 // middle of the slice, between its two node planes.
@@ -171,9 +187,10 @@ void orBuildEdgeList() {
   orFreeEdgeList();
   gridrec& g = ge3DGrid();
   if (!g.exists()) return;
-  const SlicePlane plane = currentPlane();
+  SlicePlane plane = currentPlane();
   try {
     g.edgeList.resize(2 * (plane.na + plane.nb) + 4);
+    readSliceCells(plane);
   } catch (const std::bad_alloc&) {
     utOutOfMemory("orBuildEdgeList");
     orFreeEdgeList();
@@ -184,14 +201,20 @@ void orBuildEdgeList() {
   // every node interval its own run.
   const bool layerLines = plane.direction != kOrthoLayer;
   const bool meshBreaks = layerLines && g.gridType == kMeshCentred;
-  std::vector<gridcellrec*> scratch(plane.nb, nullptr);
+  // Pass A, the lines of constant a (the last line is coloured by the last row of cells), then pass
+  // B, the lines of constant b.
+  std::vector<int> scratch(plane.nb, -1);
   for (int line = 1; line <= plane.na + 1; ++line)
-    walkLine(builder, scratch, plane.nb, afterConstantA, plane, line,
-             [](int l, int p) { return std::pair{l, p}; }, false, false);
-  scratch.assign(plane.na, nullptr);
+    walkLine(
+        builder, scratch, plane.nb, plane, line,
+        [&plane](int l, int p) { return plane.index(std::min(l, plane.na), p); },
+        [](int l, int p) { return std::pair{l, p}; }, false, false);
+  scratch.assign(plane.na, -1);
   for (int line = 1; line <= plane.nb + 1; ++line)
-    walkLine(builder, scratch, plane.na, afterConstantB, plane, line,
-             [](int l, int p) { return std::pair{p, l}; }, layerLines, meshBreaks);
+    walkLine(
+        builder, scratch, plane.na, plane, line,
+        [&plane](int l, int p) { return plane.index(p, std::min(l, plane.nb)); },
+        [](int l, int p) { return std::pair{p, l}; }, layerLines, meshBreaks);
   g.edgeList.resize(g.edgeListCount);
   g.edgeList.shrink_to_fit();
   soFreeTriList(g.vectorArrowTrilist);

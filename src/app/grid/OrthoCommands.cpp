@@ -6,6 +6,7 @@
 #include "app/view/DataExtents.h"
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/LayerBoundaryEdges.h"
 #include "geom/grid/OrthoView.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -37,6 +38,7 @@ void orCmdOrthoMode() {
 void orCmdGeneralMode() {
   if (orGetOrthoMode() == 0) return;
   orSetOrthoMode(0);
+  gdiFreeBoundaryList();
   sliceContentChanged();
   drRequestRedraw(0);
   setProjectModifiedFlags(PM_DATA, 1);

@@ -9,6 +9,7 @@
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridDrawing.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/LayerBoundaryEdges.h"
 #include "geom/grid/OrthoEdgeList.h"
 #include "geom/grid/OrthoView.h"
 #include "wingui/draw/Attributes.h"
@@ -70,6 +71,12 @@ std::vector<dpListBuild> gd3DGridListBuilds() {
                             contours && !onFaces && methodDrawsFill(method), contoursNotYetDrawn));
   lists.push_back(listBuild(g, "3dGrid_LayerLinearContours", kGridListLayerLinearContours,
                             contours && !onFaces && methodDrawsLines(method), contoursNotYetDrawn));
+  lists.push_back(listBuild(g, "3dGrid_LayerBoundaries", kGridListLayerBoundaries, o.layerBoundary.IsOn() != 0, [] {
+    // In general mode every rebuild outlines afresh; in ortho mode the edge list build keeps it.
+    if (!orGetOrthoMode()) gdiFreeBoundaryList();
+    if (ge3DGrid().exists()) gdDrawLayerBoundaryEdges();
+    return false;
+  }));
   return lists;
 }
 

@@ -15,6 +15,7 @@
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/LayerBoundaryEdges.h"
 #include "geom/grid/OrthoView.h"
 #include "geom/solid/TriList.h"
 #include "platform/BusyState.h"
@@ -218,6 +219,8 @@ void orBuildEdgeList() {
   g.edgeList.resize(g.edgeListCount);
   g.edgeList.shrink_to_fit();
   soFreeTriList(g.vectorArrowTrilist);
+  gdiFreeBoundaryList();
+  gdBuildLayerBoundaryEdges();
   g.boundaryListsCurrent = 1;
 }
 

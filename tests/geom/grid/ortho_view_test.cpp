@@ -4,6 +4,7 @@
 
 #include "GridFixture.h"
 #include "geom/grid/GridQueries.h"
+#include "geom/grid/LayerBoundaryEdges.h"
 #include "geom/grid/OrthoEdgeList.h"
 #include "geom/grid/OrthoView.h"
 
@@ -122,6 +123,34 @@ TEST_F(OrthoViewTest, SliceLinesAreCutIntoRunsByMaterialAndVisibility) {
   for (int n = 0; n < ge3DGrid().edgeListCount; ++n) {
     const orthoedgerec& e = ge3DGrid().edgeList[n];
     EXPECT_FALSE(e.startA == 1 && e.startB == 1) << "no run along the hidden cell's outer edges";
+  }
+}
+
+TEST_F(OrthoViewTest, LayerBoundaryOutlinesTheActivePartOfTheSlice) {
+  gd3DGridDisp.layerBoundary.SetOn(1);
+  build3D(4, 3, 2);  // a layer of ni 3 x nj 4
+  enter(kOrthoLayer, 2);
+  orBuildEdgeList();
+  EXPECT_EQ(gdGetBoundaryEdges().size(), 2u * (3 + 4));
+  // An isolated inactive cell: four edges from its active neighbours, four more of its own while
+  // inactive cells are shown.
+  struct Case {
+    bool inactiveShown;
+    size_t ones, twos;
+  };
+  ge3DGrid().SetCellActive(static_cast<int>(geGet3DCell(2, 2, 2)->id), false);
+  for (const Case& c : {Case{false, 14 + 4, 0}, Case{true, 14 + 4, 4}}) {
+    gd3DGridDisp.inactiveCell.SetOn(c.inactiveShown ? 1 : 0);
+    orBuildEdgeList();
+    size_t ones = 0, twos = 0;
+    for (const gridboundaryedge& e : gdGetBoundaryEdges()) (e.value == 1 ? ones : twos) += 1;
+    EXPECT_EQ(ones, c.ones);
+    EXPECT_EQ(twos, c.twos);
+  }
+  // Every edge lies on the slice's centre plane: layer 2 of 0..20 is 0..10, centre 5.
+  for (const gridboundaryedge& e : gdGetBoundaryEdges()) {
+    EXPECT_DOUBLE_EQ(e.a.z, 5.0);
+    EXPECT_DOUBLE_EQ(e.b.z, 5.0);
   }
 }
 

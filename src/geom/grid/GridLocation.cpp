@@ -1,5 +1,6 @@
 #include "geom/grid/GridLocation.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -230,10 +231,19 @@ void geFind3DCellIJKAtXYZ(double x, double y, double z, int* i, int* j, int* k) 
   geCellPositionsTo3DIJK(p[0], p[1], p[2], i, j, k);
 }
 
+namespace {
+
+// A world point in the 2D grid's frame: x and y turned back by its rotation, z from its origin.
+std::array<double, 3> pointIn2DGridFrame(const gridrec& g, double x, double y, double z) {
+  const Point3d local = geWorldToGrid(g, x, y, z);
+  return {local.x, local.y, z - g.originZ};
+}
+
+}  // namespace
+
 gridcellrec* geFind2DCellAtXYZ(double x, double y, double z) {
   const gridrec& g = ge2DGrid();
-  const Point3d local = geWorldToGrid(g, x, y, z);
-  const double values[3] = {local.x, local.y, z - g.originZ};
+  const std::array<double, 3> values = pointIn2DGridFrame(g, x, y, z);
   int p[3] = {0, 0, 0};
   for (int code : {g.iAxis, g.jAxis}) {
     const int axis = std::abs(code);
@@ -245,8 +255,7 @@ gridcellrec* geFind2DCellAtXYZ(double x, double y, double z) {
 
 gridnoderec* geFind2DNodeAtXYZ(double x, double y, double z) {
   const gridrec& g = ge2DGrid();
-  const Point3d local = geWorldToGrid(g, x, y, z);
-  const double values[3] = {local.x, local.y, z - g.originZ};
+  const std::array<double, 3> values = pointIn2DGridFrame(g, x, y, z);
   int positions[3] = {0, 0, 0};
   for (int code : {g.iAxis, g.jAxis}) {
     const int axis = std::abs(code);

@@ -10,6 +10,7 @@
 #include "base/progress/Progress.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
+#include "data/materials/MaterialZones.h"
 #include "display/DrawCallbacks.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridLocation.h"
@@ -77,10 +78,7 @@ struct Builder {
   bool open = false;
 
   orthoedgerec& item() {
-    if (grid.edgeListCount >= static_cast<int>(grid.edgeList.size())) {
-      // Doubling keeps the appends amortised constant; new items start without flags.
-      grid.edgeList.resize(std::max<size_t>(1, grid.edgeList.size() * 2));
-    }
+    if (grid.edgeListCount >= static_cast<int>(grid.edgeList.size())) oriGrowEdgeList();
     return grid.edgeList[grid.edgeListCount];
   }
   void start(int a, int b, gridcellrec* colour, int16_t flags) {
@@ -142,11 +140,7 @@ Point3d slicePoint(int a, int b, int direction, int s0, int c) {
     return p;
   };
   Point3d p = node(s0);
-  if (ge3DGrid().gridType == kCellCentred) {
-    const Point3d q = node(c + 1);
-    if (maGetViewMode() == kPlanViewMode) p.z = (p.z + q.z) / 2.0;
-    else p.x = (p.x + q.x) / 2.0, p.y = (p.y + q.y) / 2.0;
-  }
+  if (ge3DGrid().gridType == kCellCentred) oriMidSlicePoint(&p, node(c + 1));
   return p;
 }
 
@@ -175,6 +169,47 @@ bool applyItemColour(const orthoedgerec& e) {
 
 }  // namespace
 
+void oriMidSlicePoint(Point3d* p, const Point3d& q) {
+  if (maGetViewMode() == kPlanViewMode) p->z = (p->z + q.z) / 2.0;
+  else p->x = (p->x + q.x) / 2.0, p->y = (p->y + q.y) / 2.0;
+}
+
+void oriGrowEdgeList() {
+  // Doubling keeps the appends amortised constant.
+  std::vector<orthoedgerec>& list = ge3DGrid().edgeList;
+  list.resize(std::max<size_t>(1, list.size() * 2));
+}
+
+void orComputeZoneCentres(int ci, int cj, int ck, int direction) {
+  gridrec& g = ge3DGrid();
+  if (!g.materialZones) {
+    for (int index = 0; index < mlGetNumMaterials(); ++index) {
+      const int id = mlGetMaterialId(index);
+      const bool used = std::any_of(g.cells.begin(), g.cells.end(), [id](const gridcellrec* c) { return c->material == id; });
+      if (used) mlNewMaterialzone(g.materialZones, g.numMaterialZones, id)->kind = 0;
+    }
+  }
+  const int slice = direction == kOrthoLayer ? ck : direction == kOrthoColumn ? cj : ci;
+  for (materialzone* z = g.materialZones.get(); z; z = z->next.get()) {
+    Point3d low{0, 0, 0}, high{0, 0, 0};
+    bool any = false;
+    for (const gridcellrec* c : g.cells) {
+      const int index = direction == kOrthoLayer ? c->k : direction == kOrthoColumn ? c->j : c->i;
+      if (c->material != z->id || index != slice) continue;
+      Point3d p;
+      geGet3DCellCentroid(&p, static_cast<int>(c->id));
+      if (!any) low = high = p;
+      low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
+      high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
+      any = true;
+    }
+    constexpr double kNoCentre = -82769.0;
+    z->centreX = any ? (low.x + high.x) / 2.0 : kNoCentre;
+    z->centreY = any ? (low.y + high.y) / 2.0 : kNoCentre;
+    z->centreZ = any ? (low.z + high.z) / 2.0 : kNoCentre;
+  }
+}
+
 void orFreeEdgeList() {
   gridrec& g = ge3DGrid();
   g.edgeList = {};
@@ -197,6 +232,12 @@ void orBuildEdgeList() {
     orFreeEdgeList();
     return;
   }
+  int ni = 0, nj = 0, nk = 0;
+  geGet3DGridDimensions(&ni, &nj, &nk);
+  if (plane.direction == kOrthoLayer) nk = plane.slice;
+  else if (plane.direction == kOrthoColumn) nj = plane.slice;
+  else ni = plane.slice;
+  orComputeZoneCentres(ni, nj, nk, plane.direction);
   Builder builder{g};
   // The layer lines of column and row views: the runs end at nodes, and a mesh-centred grid gives
   // every node interval its own run.

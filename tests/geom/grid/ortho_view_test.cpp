@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "GridFixture.h"
+#include "data/materials/MaterialZones.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/LayerBoundaryEdges.h"
 #include "geom/grid/OrthoEdgeList.h"
@@ -113,6 +114,12 @@ TEST_F(OrthoViewTest, SliceLinesAreCutIntoRunsByMaterialAndVisibility) {
     if (c->j == 2) c->material = 7;
   orBuildEdgeList();
   EXPECT_EQ(ge3DGrid().edgeListCount, 11);
+  // The zone centres sit in the slice: material 1 keeps column 1 (x 0..10, rows y 0..30).
+  const materialzone* zone = mlFindMaterialzone(ge3DGrid().materialZones, 1);
+  ASSERT_NE(zone, nullptr);
+  EXPECT_DOUBLE_EQ(zone->centreX, 5.0);
+  EXPECT_DOUBLE_EQ(zone->centreY, 15.0);
+  EXPECT_DOUBLE_EQ(zone->centreZ, 5.0);
   // A hidden corner cell leaves a gap where no shown cell is on either side.
   daDelete3DGridData(0);
   build3D(2, 3, 1);

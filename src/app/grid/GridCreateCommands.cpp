@@ -6,7 +6,9 @@
 
 #include "app/project/ProjectState.h"
 #include "app/shell/CurrentModule.h"
+#include "app/grid/OrthoCommands.h"
 #include "app/view/DataExtents.h"
+#include "app/view/ViewRecord.h"
 #include "base/Messages.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
@@ -23,6 +25,7 @@ namespace {
 constexpr int kMainGraphicsWindow = 0;
 constexpr unsigned kGridModified = 0x1;
 CreateGridDialog dialog;
+ScatterBoxLookup scatterBoxLookup;
 
 bool anyGridModelData() {
   return fdiGridModelExists(GridModel::Modflow) || fdiGridModelExists(GridModel::Transport) ||
@@ -50,6 +53,7 @@ int cellsAlong(double length, double longest) {
 }  // namespace
 
 void fdiSetCreateGridDialog(CreateGridDialog d) { dialog = std::move(d); }
+void fdiSetScatterBoxLookup(ScatterBoxLookup lookup) { scatterBoxLookup = std::move(lookup); }
 
 const char* fdiModelDataText() {
   const bool modflow = fdiGridModelExists(GridModel::Modflow);
@@ -84,10 +88,53 @@ void fdiCellCountsFromExtents(gridcreaterec& p) {
   p.numCellsZ = p.is2D ? 0 : cellsAlong(p.lengthZ, longest);
 }
 
-bool fdiRunCreateGridDialog(gridcreaterec& params, int source) {
+void fdiPadScatterExtents(Point3d& min, Point3d& max, bool plan) {
+  double largest = std::fmax(max.x - min.x, max.y - min.y);
+  if (!plan) largest = std::fmax(largest, max.z - min.z);
+  const double m = 0.1 * largest;
+  min = {min.x - m, min.y - m, min.z - m};
+  max = {max.x + m, max.y + m, max.z + m};
+  if (largest == 0.0) {
+    min.x -= 1.0, min.y -= 1.0, max.x += 1.0, max.y += 1.0;
+    if (!plan) min.z -= 1.0, max.z += 1.0;
+  }
+  const double spacing = maGetSnapSpacing2();
+  if (!(spacing > 0.0)) return;  // no spacing to round to
+  const double step = std::pow(10.0, static_cast<int>(std::log10(spacing)) + 1);
+  min = {std::floor(min.x / step) * step, std::floor(min.y / step) * step, std::floor(min.z / step) * step};
+  max = {std::ceil(max.x / step) * step, std::ceil(max.y / step) * step, std::ceil(max.z / step) * step};
+}
+
+namespace {
+
+// The proposed grid around a scatter set's box: no rotation, custom orientation, mesh-centred.
+void fitToScatterBox(gridcreaterec& p, int source, Point3d min, Point3d max) {
+  p.rotation = 0.0;
+  p.orientationType = kOrientationCustom;
+  p.numbering = 0;
+  p.gridType = kMeshCentred;
+  fdiPadScatterExtents(min, max, source == kCreateFrom2DScatter);
+  p.originX = min.x, p.originY = min.y, p.originZ = min.z;
+  p.lengthX = max.x - min.x, p.lengthY = max.y - min.y, p.lengthZ = max.z - min.z;
+  fdiCellCountsFromExtents(p);
+  if (p.is2D) {
+    p.numCellsZ = 0;
+    p.lengthZ = 0.0;
+    p.originZ = (min.z + max.z) / 2.0;
+  } else if (source == kCreateFrom2DScatter) {
+    p.numCellsZ = 1;
+  }
+}
+
+}  // namespace
+
+bool fdiRunCreateGridDialog(gridcreaterec& params, int source, const Point3d* scatterMin, const Point3d* scatterMax) {
   gridcreaterec working = params;
   working.orientationType = fdiRememberedCreateParams().orientationType;
   working.gridType = geGrid(working.is2D).gridType;
+  const bool fromScatter = source == kCreateFrom2DScatter || source == kCreateFrom3DScatter;
+  if (!working.fromMap && fromScatter && scatterMin && scatterMax)
+    fitToScatterBox(working, source, *scatterMin, *scatterMax);
   if (!dialog || !dialog(working)) return false;
   if (source == kCreateFrom3DGrid && !working.fromMap) fdiRememberedCreateParams() = working;
   params = working;
@@ -97,11 +144,16 @@ bool fdiRunCreateGridDialog(gridcreaterec& params, int source) {
   return true;
 }
 
-bool fdiCreateGrid(bool is2D, int source, bool /*enterOrtho*/, int /*scatterChoice*/) {
+bool fdiCreateGrid(bool is2D, int source, bool enterOrtho, int scatterChoice) {
   gridcreaterec params = fdiRememberedCreateParams();
   params.fromMap = 0;
   params.is2D = is2D ? 1 : 0;
-  if (!fdiRunCreateGridDialog(params, source)) return false;
+  Point3d boxMin, boxMax;
+  const bool fromScatter = source == kCreateFrom2DScatter || source == kCreateFrom3DScatter;
+  const bool haveBox = fromScatter && scatterBoxLookup &&
+                       scatterBoxLookup(source == kCreateFrom2DScatter, scatterChoice, boxMin, boxMax);
+  if (!fdiRunCreateGridDialog(params, source, haveBox ? &boxMin : nullptr, haveBox ? &boxMax : nullptr))
+    return false;
   // Only now, with the new grid accepted, does the old one go (with the model data on a 3D grid);
   // a build that fails leaves no partial grid.
   if (is2D) {
@@ -115,7 +167,10 @@ bool fdiCreateGrid(bool is2D, int source, bool /*enterOrtho*/, int /*scatterChoi
   }
   daDelete3DGridData(0);
   try {
-    if (fdiBuild3DGrid(params, defaultMaterialId(), nullptr, nullptr, nullptr, false)) return true;
+    if (fdiBuild3DGrid(params, defaultMaterialId(), nullptr, nullptr, nullptr, false)) {
+      if (enterOrtho) orCmdOrthoMode();
+      return true;
+    }
     daDelete3DGridData(0);
   } catch (const std::exception&) {
     daDelete3DGridData(0);

@@ -1,6 +1,7 @@
 #include "app/grid/GridModuleInstall.h"
 
 #include "app/commands/ModuleMenuState.h"
+#include "app/shell/FrameBars.h"
 #include "app/prefs/SettingsLoader.h"
 #include "app/project/DeleteAllData.h"
 #include "app/view/DataExtents.h"
@@ -13,6 +14,7 @@
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/OrthoView.h"
 #include "io/datafiles/deletion/GridDeletion.h"
 
 namespace {
@@ -69,6 +71,11 @@ void fdiInstallGridModule() {
   elSetCellActivityQuery([](uint32_t id, bool is2D) { return geGrid(is2D).IsCellActive(static_cast<int>(id)); });
   geSetInactiveCellsDrawnQuery([] { return gd3DGridDisp.inactiveCell.IsOn() != 0; });
   maSetGridFrameSource(gridFrame);
+  SetMiniGridSource([]() -> std::optional<MiniGridSlice> {
+    if (!orIsOrthoActive()) return std::nullopt;
+    return MiniGridSlice{orGetSliceLabel(), orGetNumSlices(), orGetCurrentSlice()};
+  });
+  SetMiniGridActions({orCanStep, orStepSlice, orSetCurrentSlice});
 }
 
 void fdiFillModuleMenuFacts(ModuleMenuFacts& facts) {
@@ -77,6 +84,7 @@ void fdiFillModuleMenuFacts(ModuleMenuFacts& facts) {
   facts.grid3dExists = g3.exists();
   facts.grid3dCellCentred = g3.gridType == kCellCentred;
   facts.grid3dHasData = hasData(g3);
+  facts.orthoMode = orGetOrthoMode() == 1;
   facts.grid2dExists = g2.exists();
   facts.grid2dHasData = hasData(g2);
 }

@@ -6,6 +6,7 @@ namespace {
 
 std::function<std::optional<MiniGridSlice>()> g_source;
 FrameBarRoutines g_routines;
+MiniGridActions g_actions;
 
 // Runs the frame's part on the UI thread when there is a frame; the frame's answer is 0 either way.
 int sendToFrame(const std::function<void(const FrameBarRoutines&)>& act) {
@@ -19,6 +20,9 @@ int sendToFrame(const std::function<void(const FrameBarRoutines&)>& act) {
 }  // namespace
 
 void SetMiniGridSource(std::function<std::optional<MiniGridSlice>()> source) { g_source = std::move(source); }
+
+void SetMiniGridActions(MiniGridActions actions) { g_actions = std::move(actions); }
+const MiniGridActions& GetMiniGridActions() { return g_actions; }
 
 std::optional<MiniGridSlice> GetMiniGridSlice() { return g_source ? g_source() : std::nullopt; }
 

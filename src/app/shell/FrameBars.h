@@ -19,6 +19,16 @@ struct MiniGridSlice {
 void SetMiniGridSource(std::function<std::optional<MiniGridSlice>()> source);
 std::optional<MiniGridSlice> GetMiniGridSlice();
 
+// What the Mini Grid's step buttons (0: the one against the slice axis, 1: along it) and its slice
+// field do; the ortho view installs them. Out-of-range slices are ignored by setSlice.
+struct MiniGridActions {
+  std::function<bool(int button)> canStep;
+  std::function<void(int button)> step;
+  std::function<void(int slice)> setSlice;
+};
+void SetMiniGridActions(MiniGridActions actions);
+const MiniGridActions& GetMiniGridActions();
+
 // The bar number of ShowFrameBar for the Time Step Window; any other number (senders pass the Mini
 // Grid's own, 685) means the Mini Grid.
 constexpr int kTimeStepPane = 4533;

@@ -141,7 +141,25 @@ int FrameAllData(int displayedGridPart, int part) {
   return moved;
 }
 
+namespace {
+
+std::function<std::optional<bool>(int view)> standardViewOverride;
+
+}  // namespace
+
+void SetStandardViewOverride(std::function<std::optional<bool>(int view)> override) {
+  standardViewOverride = std::move(override);
+}
+
 bool SetStandardViewAndFrame(int view) {
+  if (standardViewOverride && view >= 0 && view <= 2)
+    if (const std::optional<bool> changed = standardViewOverride(view)) {
+      if (*changed) {
+        FrameAllData(0, kExtentsAllParts);
+        setProjectModifiedFlags(PM_DATA, 1);
+      }
+      return *changed;
+    }
   const viewrec& v = maGetView();
   const int mode = v.mode;
   if (view == mode) return false;

@@ -4,6 +4,7 @@
 // tolerances derived from it. Each kind of object contributes through an extents provider that its
 // module registers; the providers run in the order of their rank.
 #include <functional>
+#include <optional>
 
 #include "base/geom/Point3d.h"
 
@@ -69,6 +70,10 @@ int FrameAllData(int displayedGridPart, int part);
 // Switches to a standard view (type as maSetStandardView) and frames the data; false when the view
 // was that one already.
 bool SetStandardViewAndFrame(int view);
+// While the override answers, the plan, front and side views (2, 0, 1) go to it instead (the 3D
+// grid's ortho mode picks a slice direction); its answer says whether anything changed, and a
+// change is framed and marks the project modified.
+void SetStandardViewOverride(std::function<std::optional<bool>(int view)> override);
 
 // The xy diagonal over 1e9, at least 1e-9; the z range over 1e9, at least 1e-6.
 double ComputeXYTolerance(double x1, double x2, double y1, double y2);

@@ -9,6 +9,9 @@
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridDrawing.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/LayerBoundaryEdges.h"
+#include "geom/grid/OrthoEdgeList.h"
+#include "geom/grid/OrthoView.h"
 #include "wingui/draw/Attributes.h"
 
 namespace {
@@ -43,6 +46,7 @@ std::vector<dpListBuild> gd3DGridListBuilds() {
   const bool onFaces = o.contourType == kGridContours;
   std::vector<dpListBuild> lists;
   lists.push_back(listBuild(g, "3dGrid_Faces", kGridListFaces, o.faces.IsOn() != 0, [] {
+    if (orGetOrthoMode()) return false;  // the slice is drawn by its cell lines
     drIncrementPolygonOffset(1);
     gdDisplay3DGridFaces();
     drIncrementPolygonOffset(0);
@@ -51,6 +55,9 @@ std::vector<dpListBuild> gd3DGridListBuilds() {
   lists.push_back(listBuild(g, "3dGrid_FilledContours", kGridListFilledContours,
                             contours && onFaces && methodDrawsFill(method), contoursNotYetDrawn));
   lists.push_back(listBuild(g, "3dGrid_Cells", kGridListCells, o.cells.IsOn() || o.inactiveCell.IsOn(), [] {
+    if (orGetOrthoMode()) return !orDrawEdgeList(1);
+    // Back in general mode the slice's runs give way to the zone lists.
+    if (!ge3DGrid().edgeList.empty()) orFreeEdgeList();
     gdDisplay3DGridCells();
     return false;
   }));
@@ -64,6 +71,12 @@ std::vector<dpListBuild> gd3DGridListBuilds() {
                             contours && !onFaces && methodDrawsFill(method), contoursNotYetDrawn));
   lists.push_back(listBuild(g, "3dGrid_LayerLinearContours", kGridListLayerLinearContours,
                             contours && !onFaces && methodDrawsLines(method), contoursNotYetDrawn));
+  lists.push_back(listBuild(g, "3dGrid_LayerBoundaries", kGridListLayerBoundaries, o.layerBoundary.IsOn() != 0, [] {
+    // In general mode every rebuild outlines afresh; in ortho mode the edge list build keeps it.
+    if (!orGetOrthoMode()) gdiFreeBoundaryList();
+    if (ge3DGrid().exists()) gdDrawLayerBoundaryEdges();
+    return false;
+  }));
   return lists;
 }
 

@@ -1,11 +1,14 @@
 #include "geom/grid/GridLocation.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
 
+#include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/GridTempLocations.h"
 
 namespace {
 
@@ -22,9 +25,6 @@ int cellPosition(const std::vector<double>& edges, double value) {
     if (edges[p + 1] >= value) return p;
   return n - 1;
 }
-
-// The index along a direction whose code is given, from a 0-based cell position.
-int indexFromPosition(int code, int position, int count) { return code > 0 ? position + 1 : count - position; }
 
 }  // namespace
 
@@ -82,10 +82,17 @@ Point3d geWorldToGrid(const gridrec& grid, double x, double y, double z) {
   return {m[0][0] * x + m[0][1] * y, m[1][0] * x + m[1][1] * y, z};
 }
 
+bool geGetCellTopBottom(const gridcellrec* cell, double* top, double* bottom) {
+  if (!cell || !cell->data || !cell->data->modflow) return false;
+  *top = cell->data->modflow->top;
+  *bottom = cell->data->modflow->bottom;
+  return true;
+}
+
 void geGet3DNodeXYZ(Point3d* point, int i, int j, int k) {
   const gridrec& g = ge3DGrid();
   const double x = geGet3DNodeLocalX(i, j, k), y = geGet3DNodeLocalY(i, j, k);
-  if (g.gridType == kCellCentred) {
+  if (g.gridType == kCellCentred && !gdIsTrueLayerDisplay()) {
     *point = geGridToWorld(g, x, y, geGet3DNodeLocalZ(i, j, k));
     return;
   }
@@ -99,8 +106,17 @@ void geGet3DNodeLocation(Point3d* point, int nodeId) {
   geGet3DNodeXYZ(point, i, j, k);
 }
 
+void geGet3DNodeLocationCached(Point3d* point, int nodeId) {
+  if (const Point3d* cached = geiTemp3DNodeLocation(nodeId)) *point = *cached;
+  else geGet3DNodeLocation(point, nodeId);
+}
+
 void geGet2DNodeXYZ(Point3d* point, int i, int j) {
   const gridrec& g = ge2DGrid();
+  if (const Point3d* cached = geiTemp2DNodeLocation(geGet2DNodeId(i, j, 0, g.jAxis))) {
+    *point = *cached;
+    return;
+  }
   const bool inPlan = std::abs(g.iAxis) + std::abs(g.jAxis) == 3;
   const double x = std::abs(g.iAxis) == 1 || std::abs(g.jAxis) == 1 ? geNodeLocalOffset(g, 1, i, j, 0) : 0.0;
   const double y = std::abs(g.iAxis) == 2 || std::abs(g.jAxis) == 2 ? geNodeLocalOffset(g, 2, i, j, 0) : 0.0;
@@ -108,7 +124,15 @@ void geGet2DNodeXYZ(Point3d* point, int i, int j) {
   *point = geGridToWorld(g, x, y, z);
 }
 
+void geGet2DNodeLocalXYZ(int i, int j, Point3d* point) {
+  *point = {geGet2DNodeLocalX(i, j), geGet2DNodeLocalY(i, j), geGet2DNodeLocalZ(i, j)};
+}
+
 void geGet2DNodeLocation(Point3d* point, int nodeId) {
+  if (const Point3d* cached = geiTemp2DNodeLocation(nodeId)) {
+    *point = *cached;
+    return;
+  }
   const gridnoderec* node = ge2DGrid().nodes[nodeId - 1];
   geGet2DNodeXYZ(point, node->i, node->j);
 }
@@ -121,9 +145,15 @@ void geGet3DCellBounds(int i, int j, int k, double* minX, double* maxX, double* 
   *minX = std::fmin(a.x, b.x), *maxX = std::fmax(a.x, b.x);
   *minY = std::fmin(a.y, b.y), *maxY = std::fmax(a.y, b.y);
   *minZ = std::fmin(a.z, b.z), *maxZ = std::fmax(a.z, b.z);
+  double top = 0.0, bottom = 0.0;
+  if (gdIsTrueLayerDisplay() && geGetCellTopBottom(geGet3DCell(i, j, k), &top, &bottom)) *minZ = bottom, *maxZ = top;
 }
 
 void geGet3DCellCentroid(Point3d* point, int cellId) {
+  if (const Point3d* cached = geiTemp3DCellCentroid(cellId)) {
+    *point = *cached;
+    return;
+  }
   const gridcellrec* c = ge3DGrid().cells[cellId - 1];
   double x0, x1, y0, y1, z0, z1;
   geGet3DCellBounds(c->i, c->j, c->k, &x0, &x1, &y0, &y1, &z0, &z1);
@@ -131,6 +161,10 @@ void geGet3DCellCentroid(Point3d* point, int cellId) {
 }
 
 void geGet2DCellCentroid(Point3d* point, int cellId) {
+  if (const Point3d* cached = geiTemp2DCellCentre(cellId)) {
+    *point = *cached;
+    return;
+  }
   const gridrec& g = ge2DGrid();
   int corners[4];
   geGet2DCellNodeIds(cellId, corners);
@@ -149,39 +183,108 @@ void geGet3DGridCentre(Point3d* point) {
   *point = {g.originX + half(g.edgesX), g.originY + half(g.edgesY), g.originZ + half(g.edgesZ)};
 }
 
+namespace {
+
+// Under true layers: the number of cells of the column, from the bottom layer up, below the first
+// whose range from bottom to top holds z; -1 when none does. True layers require the MODFLOW order.
+int trueLayerPosition(int px, int py, double z) {
+  const gridrec& g = ge3DGrid();
+  const int nk = g.countZ;
+  for (int k = nk, count = 0; k >= 1; --k, ++count) {
+    double top = 0.0, bottom = 0.0;
+    if (geGetCellTopBottom(geGet3DCell(g.countY - py, px + 1, k), &top, &bottom) && bottom <= z && z <= top)
+      return count;
+  }
+  return -1;
+}
+
+}  // namespace
+
 void geLocate3DPoint(double x, double y, double z, int* px, int* py, int* pz) {
   const gridrec& g = ge3DGrid();
   const Point3d local = geWorldToGrid(g, x, y, z);
   *px = cellPosition(g.edgesX, local.x);
   *py = cellPosition(g.edgesY, local.y);
-  *pz = cellPosition(g.edgesZ, local.z);
+  if (!gdIsTrueLayerDisplay()) *pz = cellPosition(g.edgesZ, local.z);
+  else *pz = *px < 0 || *py < 0 ? -1 : trueLayerPosition(*px, *py, z);
 }
 
 gridcellrec* geFind3DCellAtXYZ(double x, double y, double z) {
   int p[3];
   geLocate3DPoint(x, y, z, &p[0], &p[1], &p[2]);
   if (p[0] < 0 || p[1] < 0 || p[2] < 0) return nullptr;
-  const gridrec& g = ge3DGrid();
-  int index[3] = {0, 0, 0};
-  const int codes[3] = {g.iAxis, g.jAxis, g.kAxis};
-  for (int d = 0; d < 3; ++d) {
-    const int axis = std::abs(codes[d]);
-    index[d] = indexFromPosition(codes[d], p[axis - 1], geAxisCellCount(g, axis));
-  }
-  return geGet3DCell(index[0], index[1], index[2]);
+  return geGet3DCellAtPositions(p[0], p[0] + 1, p[1], p[1] + 1, p[2], p[2] + 1);
 }
+
+bool geFind3DColumnAtXY(double x, double y, double z, int* i, int* j, int* k) {
+  int p[3];
+  geLocate3DPoint(x, y, z, &p[0], &p[1], &p[2]);
+  if (p[0] < 0 || p[1] < 0) return false;
+  geCellPositionsTo3DIJK(p[0], p[1], 0, i, j, k);
+  return true;
+}
+
+void geFind3DCellIJKAtXYZ(double x, double y, double z, int* i, int* j, int* k) {
+  int p[3];
+  geLocate3DPoint(x, y, z, &p[0], &p[1], &p[2]);
+  *i = *j = *k = 0;
+  geCellPositionsTo3DIJK(p[0], p[1], p[2], i, j, k);
+}
+
+namespace {
+
+// A world point in the 2D grid's frame: x and y turned back by its rotation, z from its origin.
+std::array<double, 3> pointIn2DGridFrame(const gridrec& g, double x, double y, double z) {
+  const Point3d local = geWorldToGrid(g, x, y, z);
+  return {local.x, local.y, z - g.originZ};
+}
+
+}  // namespace
 
 gridcellrec* geFind2DCellAtXYZ(double x, double y, double z) {
   const gridrec& g = ge2DGrid();
-  const Point3d local = geWorldToGrid(g, x, y, z);
-  const double values[3] = {local.x, local.y, z - g.originZ};
-  const int codes[2] = {g.iAxis, g.jAxis};
-  int index[2] = {0, 0};
-  for (int d = 0; d < 2; ++d) {
-    const int axis = std::abs(codes[d]);
-    const int p = cellPosition(edgesOf(g, axis), values[axis - 1]);
-    if (p < 0) return nullptr;
-    index[d] = indexFromPosition(codes[d], p, geAxisCellCount(g, axis));
+  const std::array<double, 3> values = pointIn2DGridFrame(g, x, y, z);
+  int p[3] = {0, 0, 0};
+  for (int code : {g.iAxis, g.jAxis}) {
+    const int axis = std::abs(code);
+    p[axis - 1] = cellPosition(edgesOf(g, axis), values[axis - 1]);
+    if (p[axis - 1] < 0) return nullptr;
   }
-  return geGet2DCell(index[0], index[1]);
+  return geGet2DCellAtPositions(p[0], p[0] + 1, p[1], p[1] + 1, p[2], p[2] + 1);
+}
+
+gridnoderec* geFind2DNodeAtXYZ(double x, double y, double z) {
+  const gridrec& g = ge2DGrid();
+  const std::array<double, 3> values = pointIn2DGridFrame(g, x, y, z);
+  int positions[3] = {0, 0, 0};
+  for (int code : {g.iAxis, g.jAxis}) {
+    const int axis = std::abs(code);
+    const std::vector<double>& edges = edgesOf(g, axis);
+    const double value = values[axis - 1];
+    int found = -1;
+    for (size_t p = 0; p + 1 < edges.size() && found < 0; ++p)
+      if (edges[p] <= value && value <= edges[p + 1])
+        found = static_cast<int>(p) + (edges[p + 1] - value < value - edges[p] ? 1 : 0);
+    if (found < 0) return nullptr;
+    positions[axis - 1] = found;
+  }
+  return geGet2DNodeAtPositions(positions[0], positions[1], positions[2]);
+}
+
+int geFind2DCellNearestCorners(int cellId, double x, double y, int ids[4]) {
+  int corners[4];
+  geGet2DCellNodeIds(cellId, corners);
+  double distance[4];
+  double nearest = 0.0;
+  for (int c = 0; c < 4; ++c) {
+    Point3d p;
+    geGet2DNodeLocation(&p, corners[c]);
+    distance[c] = (p.x - x) * (p.x - x) + (p.y - y) * (p.y - y);
+    if (c == 0 || distance[c] < nearest) nearest = distance[c];
+  }
+  const double tolerance = nearest * 0x1p-52;
+  int count = 0;
+  for (int c = 0; c < 4; ++c)
+    if (distance[c] - nearest <= tolerance) ids[count++] = corners[c];
+  return count;
 }

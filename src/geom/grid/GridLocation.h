@@ -6,6 +6,7 @@
 
 struct gridrec;
 struct gridcellrec;
+struct gridnoderec;
 
 // The node offset of a node along world axis 1 (x), 2 (y) or 3 (z).
 double geNodeLocalOffset(const gridrec& grid, int axis, int i, int j, int k);
@@ -17,15 +18,23 @@ void geGet3DNodeLocalXYZ(int i, int j, int k, Point3d* point);
 double geGet2DNodeLocalX(int i, int j);
 double geGet2DNodeLocalY(int i, int j);
 double geGet2DNodeLocalZ(int i, int j);
+void geGet2DNodeLocalXYZ(int i, int j, Point3d* point);
 
 // Grid-local (x, y, z) to world for that grid.
 Point3d geGridToWorld(const gridrec& grid, double x, double y, double z);
 Point3d geWorldToGrid(const gridrec& grid, double x, double y, double z);
 
+// The top and bottom of a 3D cell from its MODFLOW block; false without one.
+bool geGetCellTopBottom(const gridcellrec* cell, double* top, double* bottom);
+
+// On a cell-centred grid without true layers z is the node's offset; otherwise the node record's z.
 void geGet3DNodeXYZ(Point3d* point, int i, int j, int k);
 void geGet3DNodeLocation(Point3d* point, int nodeId);
+// From the temporary node-location array while it holds points.
+void geGet3DNodeLocationCached(Point3d* point, int nodeId);
 void geGet2DNodeXYZ(Point3d* point, int i, int j);
 void geGet2DNodeLocation(Point3d* point, int nodeId);
+// Under true layers z runs from the cell's bottom to its top.
 void geGet3DCellBounds(int i, int j, int k, double* minX, double* maxX, double* minY, double* maxY, double* minZ,
                        double* maxZ);
 void geGet3DCellCentroid(Point3d* point, int cellId);
@@ -34,7 +43,16 @@ void geGet2DCellCentroid(Point3d* point, int cellId);
 void geGet3DGridCentre(Point3d* point);
 
 // 0-based cell positions along x, y, z holding the point; -1 where it lies outside. A point on a
-// shared face belongs to the lower cell.
+// shared face belongs to the lower cell. Under true layers the layer comes from the cells' tops and
+// bottoms.
 void geLocate3DPoint(double x, double y, double z, int* px, int* py, int* pz);
 gridcellrec* geFind3DCellAtXYZ(double x, double y, double z);
+// False outside the footprint; else the indices of the column's cell at the lowest z position.
+bool geFind3DColumnAtXY(double x, double y, double z, int* i, int* j, int* k);
+// Outputs 0, then the indices of the directions along the axes on which the point lies inside.
+void geFind3DCellIJKAtXYZ(double x, double y, double z, int* i, int* j, int* k);
 gridcellrec* geFind2DCellAtXYZ(double x, double y, double z);
+// The nearest node within the grid (halfway: the lower one); null outside.
+gridnoderec* geFind2DNodeAtXYZ(double x, double y, double z);
+// The corner ids of the cell nearest to (x, y) in the plane (ties within 2^-52); their number.
+int geFind2DCellNearestCorners(int cellId, double x, double y, int ids[4]);

@@ -1,6 +1,13 @@
 #include "geom/grid/GridQueries.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "app/view/ViewRecord.h"
+#include "base/geom/Point3d.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/GridZoneLists.h"
 
 namespace {
 
@@ -106,6 +113,67 @@ gridcellrec* geGet3DCell(int i, int j, int k) {
 
 gridnoderec* geGet3DNode(int i, int j, int k) { return ge3DGrid().nodes[geGet3DNodeId(i, j, k) - 1]; }
 
+namespace {
+
+// The index of a direction with the given code for a 0-based position along its axis.
+int indexAt(int code, int position, int count) { return code > 0 ? position + 1 : count - position; }
+
+// The 2D or 3D indices in the grid's order of 0-based positions along x, y, z; node positions
+// count one more node per axis.
+void indicesAt(const gridrec& g, const int positions[3], bool node, int out[3]) {
+  const int codes[3] = {g.iAxis, g.jAxis, g.kAxis};
+  for (int d = 0; d < 3; ++d) {
+    const int axis = std::abs(codes[d]);
+    if (axis < 1 || axis > 3) continue;
+    out[d] = indexAt(codes[d], positions[axis - 1], geAxisCellCount(g, axis) + (node ? 1 : 0));
+  }
+}
+
+}  // namespace
+
+gridnoderec* geGet2DNodeAtPositions(int px, int py, int pz) {
+  const int p[3] = {px, py, pz};
+  int ijk[3] = {0, 0, 0};
+  indicesAt(ge2DGrid(), p, true, ijk);
+  return geGet2DNode(ijk[0], ijk[1]);
+}
+
+gridnoderec* geGet3DNodeAtPositions(int px, int py, int pz) {
+  const int p[3] = {px, py, pz};
+  int ijk[3] = {0, 0, 0};
+  indicesAt(ge3DGrid(), p, true, ijk);
+  return geGet3DNode(ijk[0], ijk[1], ijk[2]);
+}
+
+gridcellrec* geGet2DCellAtPositions(int x0, int x1, int y0, int y1, int z0, int z1) {
+  const int p[3] = {std::min(x0, x1), std::min(y0, y1), std::min(z0, z1)};
+  int ijk[3] = {0, 0, 0};
+  indicesAt(ge2DGrid(), p, false, ijk);
+  return geGet2DCell(ijk[0], ijk[1]);
+}
+
+gridcellrec* geGet3DCellAtPositions(int x0, int x1, int y0, int y1, int z0, int z1) {
+  const gridrec& g = ge3DGrid();
+  const int p[3] = {std::min(x0, x1), std::min(y0, y1), std::min(z0, z1)};
+  for (int a = 0; a < 3; ++a)
+    if (p[a] < 0 || p[a] >= geAxisCellCount(g, a + 1)) return nullptr;
+  int ijk[3] = {0, 0, 0};
+  indicesAt(g, p, false, ijk);
+  return geGet3DCell(ijk[0], ijk[1], ijk[2]);
+}
+
+void geCellPositionsTo3DIJK(int px, int py, int pz, int* i, int* j, int* k) {
+  const gridrec& g = ge3DGrid();
+  const int p[3] = {px, py, pz};
+  const int codes[3] = {g.iAxis, g.jAxis, g.kAxis};
+  int* out[3] = {i, j, k};
+  for (int d = 0; d < 3; ++d) {
+    const int axis = std::abs(codes[d]);
+    if (axis < 1 || axis > 3 || p[axis - 1] == -1) continue;
+    *out[d] = indexAt(codes[d], p[axis - 1], geAxisCellCount(g, axis));
+  }
+}
+
 void geGet2DCellNodeIds(int cellId, int ids[4]) {
   const gridrec& g = ge2DGrid();
   const gridcellrec* c = g.cells[cellId - 1];
@@ -114,6 +182,18 @@ void geGet2DCellNodeIds(int cellId, int ids[4]) {
   ids[1] = geGet2DNodeId(i + 1, j, 0, g.jAxis);
   ids[2] = geGet2DNodeId(i + 1, j + 1, 0, g.jAxis);
   ids[3] = geGet2DNodeId(i, j + 1, 0, g.jAxis);
+}
+
+void geGet2DCellNodeIdsInPlane(int cellId, int ids[4]) {
+  geGet2DCellNodeIds(cellId, ids);
+  const gridrec& g = ge2DGrid();
+  // The sign of the normal axis's component of (i direction x j direction).
+  double di[3] = {0, 0, 0}, dj[3] = {0, 0, 0};
+  di[std::abs(g.iAxis) - 1] = g.iAxis > 0 ? 1.0 : -1.0;
+  dj[std::abs(g.jAxis) - 1] = g.jAxis > 0 ? 1.0 : -1.0;
+  const double cross[3] = {di[1] * dj[2] - di[2] * dj[1], di[2] * dj[0] - di[0] * dj[2], di[0] * dj[1] - di[1] * dj[0]};
+  const int normal = 6 - std::abs(g.iAxis) - std::abs(g.jAxis);
+  if (normal >= 1 && normal <= 3 && cross[normal - 1] < 0.0) std::swap(ids[1], ids[3]);
 }
 
 void geGet3DCellNodes(int cellId, int ids[8]) {
@@ -125,6 +205,35 @@ void geGet3DCellNodes(int cellId, int ids[8]) {
     ids[4 * layer + 2] = geGet3DNodeId(i + 1, j + 1, k + layer);
     ids[4 * layer + 3] = geGet3DNodeId(i, j + 1, k + layer);
   }
+}
+
+bool geiCornerWorldOrder(int from[8]) {
+  const gridrec& g = ge3DGrid();
+  const int codes[3] = {g.iAxis, g.jAxis, g.kAxis};
+  int seen = 0;
+  for (int code : codes) {
+    const int axis = std::abs(code);
+    if (axis < 1 || axis > 3) return false;
+    seen |= 1 << axis;
+  }
+  if (seen != 0xE) return false;
+  // Index offsets of the corners of geGet3DCellNodes; the slot of (x, y) ends within a face.
+  constexpr int kOffsets[8][3] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0},
+                                  {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
+  constexpr int kFaceSlot[2][2] = {{3, 0}, {2, 1}};  // [high y][high x]
+  for (int c = 0; c < 8; ++c) {
+    bool high[3] = {false, false, false};
+    for (int d = 0; d < 3; ++d) high[std::abs(codes[d]) - 1] = (kOffsets[c][d] == 1) == (codes[d] > 0);
+    from[(high[2] ? 4 : 0) + kFaceSlot[high[1]][high[0]]] = c;
+  }
+  return true;
+}
+
+void geGet3DCellNodesWorldOrder(int cellId, int ids[8]) {
+  int indexOrder[8];
+  geGet3DCellNodes(cellId, indexOrder);
+  for (int c = 0; c < 8; ++c) ids[c] = indexOrder[c];
+  geOrder3DCellCorners(ids, indexOrder);
 }
 
 int geGet2DNodeCellIds(int nodeId, int ids[4], int flags) {
@@ -192,6 +301,29 @@ int geGet3DNodeCellIds(int nodeId, int ids[8]) { return packed3DNodeCells(nodeId
 
 int geGet3DNodeActiveCellIds(int nodeId, int ids[8]) { return packed3DNodeCells(nodeId, ids, true); }
 
+void geGet3DFaceCells(const gridnoderec* const nodes[4], gridcellrec** lower, gridcellrec** upper) {
+  int n[3] = {0, 0, 0};
+  geGet3DGridDimensions(&n[0], &n[1], &n[2]);
+  // Corner indices; a face given by its first edge takes the other two one node layer along k.
+  int c[4][3];
+  for (int v = 0; v < 2; ++v) c[v][0] = nodes[v]->i, c[v][1] = nodes[v]->j, c[v][2] = nodes[v]->k;
+  for (int v = 2; v < 4; ++v) {
+    const gridnoderec* node = nodes[v] ? nodes[v] : nodes[v - 2];
+    c[v][0] = node->i, c[v][1] = node->j, c[v][2] = node->k + (nodes[v] ? 0 : 1);
+  }
+  for (int d = 0; d < 3; ++d) {
+    if (c[0][d] != c[1][d] || c[0][d] != c[2][d] || c[0][d] != c[3][d]) continue;
+    int cell[3];
+    for (int e = 0; e < 3; ++e) cell[e] = std::min({c[0][e], c[1][e], c[2][e]});
+    const int plane = c[0][d];
+    cell[d] = plane - 1;
+    *lower = plane == 1 ? nullptr : geGet3DCell(cell[0], cell[1], cell[2]);
+    cell[d] = plane;
+    *upper = plane == n[d] + 1 ? nullptr : geGet3DCell(cell[0], cell[1], cell[2]);
+    return;
+  }
+}
+
 gridcellrec* geGet2DCellNeighbor(const gridcellrec* cell, int direction) {
   int ni = 0, nj = 0;
   geGet2DGridDimensions(&ni, &nj);
@@ -218,6 +350,46 @@ gridnoderec* geGet3DNodeNeighbor(const gridnoderec* node, int direction) {
   geGet3DGridDimensions(&ni, &nj, &nk);
   const int i = node->i + kStep[direction][0], j = node->j + kStep[direction][1], k = node->k + kStep[direction][2];
   return inRange(i, ni + 1) && inRange(j, nj + 1) && inRange(k, nk + 1) ? geGet3DNode(i, j, k) : nullptr;
+}
+
+namespace {
+
+// The world slots of a node's neighbours for a grid of the given codes and index counts.
+void nodeNeighbors(const gridrec& g, const int codes[3], const int index[3], int (*idOf)(const int[3]),
+                   int ids[6]) {
+  for (int s = 0; s < 6; ++s) ids[s] = -1;
+  for (int axis = 1; axis <= 3; ++axis) {
+    int d = 0;
+    while (d < 3 && std::abs(codes[d]) != axis) ++d;
+    if (d == 3) continue;
+    const int m = index[d], n = geAxisCellCount(g, axis);
+    int up[3] = {index[0], index[1], index[2]}, down[3] = {index[0], index[1], index[2]};
+    up[d] = m + 1;
+    down[d] = m - 1;
+    const int upId = m <= n ? idOf(up) : -1, downId = m >= 2 ? idOf(down) : -1;
+    const bool positive = codes[d] > 0;
+    ids[2 * (axis - 1)] = positive ? upId : downId;
+    ids[2 * (axis - 1) + 1] = positive ? downId : upId;
+  }
+}
+
+}  // namespace
+
+void geGet2DNodeNeighbors(int nodeId, int ids[6]) {
+  const gridrec& g = ge2DGrid();
+  const gridnoderec* node = g.nodes[nodeId - 1];
+  const int codes[3] = {g.iAxis, g.jAxis, 0};
+  const int index[3] = {node->i, node->j, 0};
+  nodeNeighbors(g, codes, index, [](const int ijk[3]) { return geGet2DNodeId(ijk[0], ijk[1], 0, ge2DGrid().jAxis); },
+                ids);
+}
+
+void geGet3DNodeNeighbors(int nodeId, int ids[6]) {
+  const gridrec& g = ge3DGrid();
+  const gridnoderec* node = g.nodes[nodeId - 1];
+  const int codes[3] = {g.iAxis, g.jAxis, g.kAxis};
+  const int index[3] = {node->i, node->j, node->k};
+  nodeNeighbors(g, codes, index, [](const int ijk[3]) { return geGet3DNodeId(ijk[0], ijk[1], ijk[2]); }, ids);
 }
 
 void geClear3DCellSelection() {
@@ -257,6 +429,43 @@ bool geIs3DCellExposed(int cellId) {
     if (!drawInactive && !g.IsCellActive(static_cast<int>(n->id))) return true;
   }
   return false;
+}
+
+bool geIs3DFaceUp(const gridcellrec*, int face) {
+  Point3d normals[6];
+  gdiInitFaceNormals(normals);
+  // Stretching z by the magnification divides a normal's z by it; the view's own rotation plays no
+  // part in whether a face of the grid looks up.
+  Point3d normal = normals[face];
+  const double magnification = maGetZMagnification();
+  if (magnification > 0.0) normal.z /= magnification;
+  const double length = std::sqrt(normal.x * normal.x + normal.y * normal.y + normal.z * normal.z);
+  return length > 0.0 && normal.z / length >= 1e-6;
+}
+
+gridcellrec* geGetFirstActiveCellInColumn(int i, int j, int layers) {
+  for (int k = 1; k <= layers; ++k) {
+    gridcellrec* cell = geGet3DCell(i, j, k);
+    if (cell && ge3DGrid().IsCellActive(static_cast<int>(cell->id))) return cell;
+  }
+  return nullptr;
+}
+
+void geSet3DNodeLayerElevation(const gridnoderec* node) {
+  const gridrec& g = ge3DGrid();
+  const int codes[3] = {g.iAxis, g.jAxis, g.kAxis};
+  int d = 0;
+  while (d < 3 && std::abs(codes[d]) != 3) ++d;
+  if (d == 3) return;
+  const int index[3] = {node->i, node->j, node->k};
+  const double z = node->z;
+  const float scalar = node->scalar;
+  for (gridnoderec* other : g.nodes) {
+    const int otherIndex[3] = {other->i, other->j, other->k};
+    if (otherIndex[d] != index[d]) continue;
+    other->z = z;
+    other->scalar = scalar;
+  }
 }
 
 void geSetInactiveCellsDrawnQuery(bool (*query)()) { inactiveCellsDrawn = query; }

@@ -39,10 +39,35 @@ gridnoderec* geGet2DNode(int i, int j);
 gridcellrec* geGet3DCell(int i, int j, int k);
 gridnoderec* geGet3DNode(int i, int j, int k);
 
+// Records at 0-based positions along x, y, z (an axis the 2D grid does not use is ignored); no check.
+gridnoderec* geGet2DNodeAtPositions(int px, int py, int pz);
+gridnoderec* geGet3DNodeAtPositions(int px, int py, int pz);
+// The cell between two node positions along each axis (the smaller of each pair is the cell's);
+// the 2D form does no check, the 3D form answers null outside.
+gridcellrec* geGet2DCellAtPositions(int x0, int x1, int y0, int y1, int z0, int z1);
+gridcellrec* geGet3DCellAtPositions(int x0, int x1, int y0, int y1, int z0, int z1);
+// For each given axis (-1: skipped), the index of the direction along it goes to that direction's
+// output; the outputs of skipped axes keep their values.
+void geCellPositionsTo3DIJK(int px, int py, int pz, int* i, int* j, int* k);
+
 // Nodes of (i, j), (i + 1, j), (i + 1, j + 1), (i, j + 1).
 void geGet2DCellNodeIds(int cellId, int ids[4]);
+// The same four, slots 1 and 3 swapped where needed to run counter-clockwise seen from the positive
+// side of the axis normal to the grid's plane.
+void geGet2DCellNodeIdsInPlane(int cellId, int ids[4]);
 // The bottom four of (i, j, k) in that order, then the same with k + 1.
 void geGet3DCellNodes(int cellId, int ids[8]);
+// Where each corner of geGet3DCellNodes goes in world order: the lower-z face, then the upper,
+// each counter-clockwise from +z starting at (high x, low y). False when the 3D grid's codes do not
+// name three different axes.
+bool geiCornerWorldOrder(int from[8]);
+template <class T>
+void geOrder3DCellCorners(T out[8], const T in[8]) {
+  int from[8];
+  if (!geiCornerWorldOrder(from)) return;
+  for (int c = 0; c < 8; ++c) out[c] = in[from[c]];
+}
+void geGet3DCellNodesWorldOrder(int cellId, int ids[8]);
 // Cells around a 2D node in the order (i, j), (i, j-1), (i-1, j), (i-1, j-1); flags bit 0 active
 // only, bit 1 fixed slots 0, 3, 1, 2 (else packed); other slots -1. Returns how many.
 int geGet2DNodeCellIds(int nodeId, int ids[4], int flags);
@@ -52,11 +77,18 @@ int geGet3DNodeCellSlots(int nodeId, int ids[8]);
 // Packed: (i,j,k) (i,j,k-1) (i,j-1,k) (i,j-1,k-1) (i-1,j,k) (i-1,j,k-1) (i-1,j-1,k) (i-1,j-1,k-1).
 int geGet3DNodeCellIds(int nodeId, int ids[8]);
 int geGet3DNodeActiveCellIds(int nodeId, int ids[8]);
+// The cells on both sides of a face given by four nodes (or two: the edge and the same edge one
+// node layer further along k). Null below the first or above the last node plane; both left as
+// they were when the nodes share no index.
+void geGet3DFaceCells(const gridnoderec* const nodes[4], gridcellrec** lower, gridcellrec** upper);
 
 gridcellrec* geGet2DCellNeighbor(const gridcellrec* cell, int direction);
 gridnoderec* geGet2DNodeNeighbor(const gridnoderec* node, int direction);
 gridcellrec* geGet3DCellNeighbor(const gridcellrec* cell, int direction);
 gridnoderec* geGet3DNodeNeighbor(const gridnoderec* node, int direction);
+// Neighbouring node ids in the world slots +x, -x, +y, -y, +z, -z; -1 where none.
+void geGet2DNodeNeighbors(int nodeId, int ids[6]);
+void geGet3DNodeNeighbors(int nodeId, int ids[6]);
 
 void geClear3DCellSelection();
 void geClear2DCellSelection();
@@ -65,6 +97,12 @@ void geSet2DNodeActiveFlags();
 void geSet3DNodeActiveFlags();
 // A neighbour across some face is missing, hidden, or inactive while inactive cells are not drawn.
 bool geIs3DCellExposed(int cellId);
+// The face's normal (face order 0..5), stretched by the view's z magnification, points up.
+bool geIs3DFaceUp(const gridcellrec* cell, int face);
+// The first active cell (i, j, k) for k = 1 up to layers; null when none.
+gridcellrec* geGetFirstActiveCellInColumn(int i, int j, int layers);
+// Copies the node's elevation to every node sharing its index along the direction that runs along z.
+void geSet3DNodeLayerElevation(const gridnoderec* node);
 
 // Whether the 3D grid display draws inactive cells; the grid display installs the answer.
 void geSetInactiveCellsDrawnQuery(bool (*query)());

@@ -2,9 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "app/shell/FrameBars.h"
+#include "base/geom/DisplayNormals.h"
+#include "base/geom/Planes.h"
 #include "data/DataSet.h"
+#include "data/tools/items/CcfItems.h"
+#include "display/ContourLabels.h"
+#include "geom/grid/GridLocation.h"
+#include "geom/grid/GridQueries.h"
+#include "wingui/draw/DrawMath.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "geom/solid/TriList.h"
@@ -38,7 +46,7 @@ std::vector<unsigned char> activeDataSetActivity(gridrec& grid) {
 
 gridrec::gridrec(int kind) : guid(newGuid()), moduleKind(kind) {}
 
-gridrec::~gridrec() = default;
+gridrec::~gridrec() { cnFreeLinkedList(contourLabels); }
 
 int gridrec::NumCells() const {
   if (moduleKind == kGridModule2D) return countX * countY;
@@ -109,6 +117,94 @@ void gridrec::BuildActiveCells(const std::vector<unsigned char>* source) {
   for (int i = 0; i < m; ++i) activeCells[i] = (*source)[i] != 0;
 }
 
+void gridrec::BuildNormalKeys() {
+  BuildCellNormalKeys();
+  BuildNodeNormalKeys();
+}
+
+void gridrec::BuildCellNormalKeys() {
+  cellNormalKeys.assign(NumCells(), 0);
+  for (const gridcellrec* c : cells)
+    if (c && c->id >= 1 && c->id <= cellNormalKeys.size()) cellNormalKeys[c->id - 1] = drNormalToAngleKey(CellNormal(c));
+}
+
+void gridrec::BuildNodeNormalKeys() {
+  const int n = NumNodes();
+  nodeNormalKeys.assign(n, 0);
+  for (int p = 0; p < n && p < static_cast<int>(nodes.size()); ++p) {
+    int around[4];
+    const int count = geGet2DNodeCellIds(p + 1, around, 1);
+    int keys[4];
+    for (int c = 0; c < count; ++c) keys[c] = GetCellNormalKey(cells[around[c] - 1]);
+    const int id = nodes[p]->id;
+    if (id >= 1 && id <= n) nodeNormalKeys[id - 1] = MeanPackedKey(keys, count);
+  }
+}
+
+int gridrec::GetCellNormalKey(const gridcellrec* cell) const {
+  if (!cell || cell->id < 1 || cell->id > cellNormalKeys.size()) return 0;
+  return cellNormalKeys[cell->id - 1];
+}
+
+int gridrec::GetNodeNormalKey(const gridnoderec* node) const {
+  if (!node || node->id < 1 || node->id > static_cast<int>(nodeNormalKeys.size())) return 0;
+  return nodeNormalKeys[node->id - 1];
+}
+
+void gridrec::FreeNormalKeys() {
+  cellNormalKeys = {};
+  nodeNormalKeys = {};
+}
+
+Point3d gridrec::CellNormal(const gridcellrec* cell) const {
+  int ids[4];
+  geGet2DCellNodeIds(static_cast<int>(cell->id), ids);
+  Point3d p[4];
+  for (int c = 0; c < 4; ++c) geGet2DNodeLocation(&p[c], ids[c]);
+  Point3d a, b;
+  gmTriangleUnitNormal(a, p[0], p[1], p[2]);
+  gmTriangleUnitNormal(b, p[0], p[2], p[3]);
+  Point3d mean{(a.x + b.x) / 2.0, (a.y + b.y) / 2.0, (a.z + b.z) / 2.0};
+  maNormalizeInPlace(mean);
+  return mean;
+}
+
+void gridrec::MoveFrom(gridrec& source) {
+  gridType = source.gridType;
+  iAxis = source.iAxis;
+  jAxis = source.jAxis;
+  kAxis = 0;
+  originX = source.originX, originY = source.originY, originZ = source.originZ;
+  rotation = source.rotation;
+  lengthX = source.lengthX, lengthY = source.lengthY, lengthZ = source.lengthZ;
+  std::copy(&source.rotMatrix[0][0], &source.rotMatrix[0][0] + 16, &rotMatrix[0][0]);
+  std::copy(&source.invRotMatrix[0][0], &source.invRotMatrix[0][0] + 16, &invRotMatrix[0][0]);
+  countX = source.countX, countY = source.countY, countZ = 0;
+  edgesX = source.edgesX;
+  edgesY = source.edgesY;
+  contourList = std::move(source.contourList);
+  cnFreeLinkedList(contourLabels);
+  contourLabels = std::exchange(source.contourLabels, nullptr);
+  geometryChanged = source.geometryChanged;
+  dataBound = source.dataBound;
+  elevation = source.elevation;
+  layerContoursBuilt = source.layerContoursBuilt;
+  cells = std::exchange(source.cells, {});
+  nodes = std::exchange(source.nodes, {});
+  materialZones = std::move(source.materialZones);
+  numMaterialZones = std::exchange(source.numMaterialZones, 0);
+  shellTrilist = std::exchange(source.shellTrilist, nullptr);
+  vectorArrowTrilist = std::exchange(source.vectorArrowTrilist, nullptr);
+  edgeList = std::exchange(source.edgeList, {});
+  edgeListCount = std::exchange(source.edgeListCount, 0);
+  ccfData = std::exchange(source.ccfData, {});
+  nodeElevations = std::exchange(source.nodeElevations, {});
+  scalarData = std::move(source.scalarData);
+  vectorData = std::move(source.vectorData);
+  scalarData.GetActive(true);
+  vectorData.GetActive(true);
+}
+
 void gridrec::Reset() {
   originX = originY = originZ = 0.0;
   lengthX = lengthY = lengthZ = 0.0;
@@ -126,7 +222,11 @@ void gridrec::Reset() {
   geometryChanged = 0;
   scalarData.Clear();
   vectorData.Clear();
+  if (moduleKind != kGridModule2D) ccfData.clear();
+  edgeList = {};
+  edgeListCount = 0;
   elevation = 0.0;
+  nodeElevations = {};
   DeleteTreeItem();
   visible = 1;
   boundaryListsCurrent = 0;

@@ -10,11 +10,16 @@
 
 #include "data/DataSetList.h"
 #include "data/GridNodes.h"
+#include "base/geom/Point3d.h"
 #include "data/materials/MaterialZones.h"
+#include "display/contour/ContourList.h"
+#include "geom/grid/OrthoEdge.h"
 #include "geom/mesh/ElementRecords.h"
 #include "platform/Guid.h"
 
+class ECcfRecord;
 class ETreeItem;
+struct contourlabelrec;
 struct trilistrec;
 
 inline constexpr int kGridModule2D = 4;
@@ -41,16 +46,25 @@ struct gridrec {
   int numMaterialZones = 0;
   trilistrec* shellTrilist = nullptr;        // owned by the grid display
   trilistrec* vectorArrowTrilist = nullptr;  // owned by the vector display
+  std::vector<orthoedgerec> edgeList;        // the ortho slice's runs; the first edgeListCount are in use
+  int edgeListCount = 0;
+  ContourListPtr contourList;                // kept by the grid contouring
+  contourlabelrec* contourLabels = nullptr;  // owned, newest first
   unsigned char dataBound = 0;  // the next node allocation deletes the datasets first
   functionlisttype scalarData;
   functionlisttype vectorData;
+  std::vector<std::unique_ptr<ECcfRecord>> ccfData;  // the 3D grid's cell-by-cell flow records
+  std::vector<double> nodeElevations;                // by node id - 1; kept by some 2D edits
   double elevation = 0.0;  // the flat 2D grid's z
+  int layerContoursBuilt = 0;
   unsigned char visible = 1;
   ETreeItem* treeItem = nullptr;
   unsigned displayDirty = 0;  // bits of display lists to rebuild
   unsigned char geometryChanged = 0;
   Guid guid;
   int moduleKind = kGridModule2D;
+  std::vector<int> nodeNormalKeys;  // packed shading normals by node id - 1 (2D grid)
+  std::vector<int> cellNormalKeys;  // by cell id - 1
   std::vector<bool> activeCells;  // bit id - 1; empty until first asked
   unsigned char boundaryListsCurrent = 0;
 
@@ -77,6 +91,20 @@ struct gridrec {
   // from the active scalar dataset's activity or the simulation data. A short source leaves the
   // bits beyond it set.
   void BuildActiveCells(const std::vector<unsigned char>* source);
+  // The shading keys of the 2D grid: each cell's normal packed into angles, each node the byte-wise
+  // mean of the keys of the active cells around it (0 with none).
+  void BuildNormalKeys();
+  void BuildCellNormalKeys();
+  void BuildNodeNormalKeys();
+  // 0 for a null record or an id outside the keys.
+  int GetCellNormalKey(const gridcellrec* cell) const;
+  int GetNodeNormalKey(const gridnoderec* node) const;
+  void FreeNormalKeys();
+  // The unit normal of a 2D cell: the mean of the normals of its two corner triangles.
+  Point3d CellNormal(const gridcellrec* cell) const;
+  // Takes over a 2D grid: geometry copied, records, zones, lists and datasets moved (the source
+  // keeps none); numbering, edgesZ, visibility, tree item, GUID, kind, keys and activity untouched.
+  void MoveFrom(gridrec& source);
   // The record as after a deletion: geometry, counts and arrays cleared, the tree item deleted,
   // datasets forgotten (the caller deleted them), visible again. Edges, matrices, GUID and active
   // bits stay for the next build to overwrite.

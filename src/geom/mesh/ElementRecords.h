@@ -89,9 +89,16 @@ elementlinkrec* noRemoveElementFromNode(noderec* node, const elementrec* element
 void noClearNodeElementLinks(nodelistrec* nodes);
 
 // Grid cells.
-// Per-cell data of the transport models: a sub-record freed through them, and an array.
+// What the grid reads of a 3D cell's MODFLOW block: the cell's top and bottom elevation.
+struct gridcellmodflow {
+  double top = 0.0, bottom = 0.0;
+};
+
+// Per-cell data of the models: the transport sub-record freed through them, the MODFLOW block, and
+// an array.
 struct gridcelldata {
   void* transport = nullptr;
+  std::unique_ptr<gridcellmodflow> modflow;
   std::vector<double> values;
   ~gridcelldata();
 };

@@ -59,3 +59,14 @@ void drAngleKeyToNormal(int key, Point3d* unit) {
   unit->y = at((key >> 8) & 0xFF);
   unit->z = at(key & 0xFF);
 }
+
+int MeanPackedKey(const int* keys, int count) {
+  if (count <= 0) return 0;
+  int low = 0, middle = 0, high = 0;
+  for (int k = 0; k < count; ++k) {
+    low += keys[k] & 0xFF;
+    middle += (keys[k] >> 8) & 0xFF;
+    high += (keys[k] >> 16) & 0xFF;
+  }
+  return (high / count) * 65536 + (middle / count) * 256 + low / count;
+}

@@ -112,6 +112,44 @@ TEST_F(GridCreateCommandsTest, AcceptedDialogReplacesTheGridAndIsRemembered) {
   EXPECT_EQ(fdiRememberedCreateParams().numCellsZ, 5);
 }
 
+TEST_F(GridCreateCommandsTest, ScatterSetsProposeAGridAroundTheirPaddedBox) {
+  // The default second snap spacing, 0.01, rounds the padded box outward to tenths.
+  struct Case {
+    int source;
+    Point3d min, max;
+    Point3d origin, lengths;
+    int cellsZ;
+  };
+  const Case cases[] = {
+      // Coinciding 3D points: no extent, so one unit each way on every axis.
+      {kCreateFrom3DScatter, {5.03, 5.03, 5.03}, {5.03, 5.03, 5.03}, {4.0, 4.0, 4.0}, {2.1, 2.1, 2.1}, 20},
+      // A flat 2D set: a tenth of the larger plan extent each way; z padded by that too; one layer.
+      {kCreateFrom2DScatter, {0.0, 0.0, 5.0}, {10.0, 20.0, 5.0}, {-2.0, -2.0, 3.0}, {14.0, 24.0, 4.0}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    fdiSetScatterBoxLookup([&c](bool from2D, int, Point3d& min, Point3d& max) {
+      EXPECT_EQ(from2D, c.source == kCreateFrom2DScatter);
+      min = c.min, max = c.max;
+      return true;
+    });
+    gridcreaterec shown;
+    fdiSetCreateGridDialog([&shown](gridcreaterec& p) { return shown = p, false; });
+    EXPECT_FALSE(fdiCreateGrid(false, c.source, false, 0));
+    EXPECT_NEAR(shown.originX, c.origin.x, 1e-9);
+    EXPECT_NEAR(shown.originY, c.origin.y, 1e-9);
+    EXPECT_NEAR(shown.originZ, c.origin.z, 1e-9);
+    EXPECT_NEAR(shown.lengthX, c.lengths.x, 1e-9);
+    EXPECT_NEAR(shown.lengthY, c.lengths.y, 1e-9);
+    EXPECT_NEAR(shown.lengthZ, c.lengths.z, 1e-9);
+    EXPECT_EQ(shown.numCellsZ, c.cellsZ);
+    EXPECT_EQ(shown.orientationType, kOrientationCustom);
+    EXPECT_EQ(shown.gridType, kMeshCentred);
+    EXPECT_EQ(shown.rotation, 0.0);
+  }
+  fdiSetScatterBoxLookup(nullptr);
+}
+
 TEST(GridCellCounts, LongestLengthGetsTwentyCells) {
   gridcreaterec p;
   p.lengthX = 100.0, p.lengthY = 26.0, p.lengthZ = 1.0;

@@ -5,20 +5,25 @@
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QToolButton>
 #include <algorithm>
 
 #include "app/shell/FrameBars.h"
 
 namespace {
 
-constexpr int kCanvasId = 63, kFieldId = 66;
+constexpr int kCanvasId = 63, kFieldId = 66, kStepIds[2] = {64, 65};
 constexpr int kCanvasSize = 48;
 constexpr const char* kDefaultLabel = "Lay (k):";
 
 }  // namespace
 
 CMiniGrid::CMiniGrid(QWidget* parent)
-    : QWidget(parent), m_canvas(new QFrame(this)), m_label(new QLabel(kDefaultLabel, this)), m_field(new QSpinBox(this)) {
+    : QWidget(parent),
+      m_canvas(new QFrame(this)),
+      m_label(new QLabel(kDefaultLabel, this)),
+      m_field(new QSpinBox(this)),
+      m_step{new QToolButton(this), new QToolButton(this)} {
   setWindowTitle("Mini Grid");
   m_canvas->setObjectName(QString::number(kCanvasId));
   m_canvas->setFixedSize(kCanvasSize, kCanvasSize);
@@ -28,6 +33,17 @@ CMiniGrid::CMiniGrid(QWidget* parent)
   layout->addWidget(m_canvas);
   layout->addWidget(m_label);
   layout->addWidget(m_field);
+  for (int button : {0, 1}) {
+    m_step[button]->setObjectName(QString::number(kStepIds[button]));
+    m_step[button]->setArrowType(button == 0 ? Qt::DownArrow : Qt::UpArrow);
+    layout->addWidget(m_step[button]);
+    connect(m_step[button], &QToolButton::clicked, this, [this, button] { step(button); });
+  }
+  // A typed slice counts once the field is left or Enter is pressed; out-of-range ones are ignored.
+  connect(m_field, &QSpinBox::editingFinished, this, [this] {
+    if (const auto& setSlice = GetMiniGridActions().setSlice) setSlice(m_field->value());
+    RefreshMiniGrid();
+  });
   RefreshMiniGrid();
 }
 
@@ -44,5 +60,14 @@ void CMiniGrid::RefreshMiniGrid() {
     m_label->setText(kDefaultLabel);
     m_field->setRange(1, 1);
   }
+  for (int button : {0, 1}) {
+    const auto& canStep = GetMiniGridActions().canStep;
+    m_step[button]->setEnabled(slice.has_value() && canStep && canStep(button));
+  }
   update();
+}
+
+void CMiniGrid::step(int button) {
+  if (const auto& stepSlice = GetMiniGridActions().step) stepSlice(button);
+  RefreshMiniGrid();
 }

@@ -6,11 +6,14 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <cfloat>
 #include <cstdlib>
 
+#include "app/grid/ui/CDlgGridOrientation.h"
 #include "base/Messages.h"
+#include "geom/grid/GridOrientationChoice.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridRecord.h"
 #include "uikit/ui/CheckButtonsZELT.h"
@@ -24,7 +27,7 @@ namespace {
 
 enum {
   IDD_CREATE_GRID = 1055, IDC_ORIENTATION_TYPE = 35, IDC_ROTATION = 274,
-  IDC_MESH_CENTRED = 245, IDC_CELL_CENTRED = 14,
+  IDC_MESH_CENTRED = 245, IDC_CELL_CENTRED = 14, IDC_ORIENTATION = 301,
 };
 constexpr int kDecimals = 6;
 
@@ -73,7 +76,9 @@ CDlgCreateGrid::CDlgCreateGrid(const gridcreaterec& params, QWidget* parent)
       m_orientationType(new CComboBoxZELT(IDC_ORIENTATION_TYPE, this)),
       m_rotation(new CEditZELTFloat(IDC_ROTATION, this)),
       m_meshCentred(new CRadioButtonZELT("Mesh centered", IDC_MESH_CENTRED, this)),
-      m_cellCentred(new CRadioButtonZELT("Cell centered", IDC_CELL_CENTRED, this)) {
+      m_cellCentred(new CRadioButtonZELT("Cell centered", IDC_CELL_CENTRED, this)),
+      m_orientation(new QPushButton("Orientation...", this)) {
+  setKitControlId(m_orientation, IDC_ORIENTATION);
   setWindowTitle("Create Finite Difference Grid");
   auto* columns = new QHBoxLayout;
   const char* titles[3] = {"X-Dimension", "Y-Dimension", "Z-Dimension"};
@@ -93,6 +98,7 @@ CDlgCreateGrid::CDlgCreateGrid(const gridcreaterec& params, QWidget* parent)
   auto* below = new QFormLayout;
   below->addRow(label("Orientation / type:", 2872, this), m_orientationType);
   below->addRow(label("Rotation about Z-axis:", 273, this), m_rotation);
+  below->addRow(m_orientation);
   auto* typeBox = new QGroupBox("Grid type", this);
   auto* typeLayout = new QVBoxLayout(typeBox);
   typeLayout->addWidget(m_meshCentred);
@@ -106,6 +112,7 @@ CDlgCreateGrid::CDlgCreateGrid(const gridcreaterec& params, QWidget* parent)
   layout->addWidget(typeBox);
   layout->addLayout(kitHelpOkCancelRow(this));
   connect(m_orientationType, &QComboBox::activated, this, [this] { OnOrientationType(); });
+  connect(m_orientation, &QPushButton::clicked, this, [this] { OnOrientation(); });
   connect(m_axes[0].useBase, &QCheckBox::clicked, this, [this] { OnUseBaseX(); });
   connect(m_axes[1].useBase, &QCheckBox::clicked, this, [this] { OnUseBaseY(); });
   connect(m_axes[2].useBase, &QCheckBox::clicked, this, [this] { OnUseBaseZ(); });
@@ -180,6 +187,7 @@ void CDlgCreateGrid::UpdateControls() {
   const bool custom = m_params.is2D || m_params.orientationType == kOrientationCustom;
   m_meshCentred->setEnabled(custom);
   m_cellCentred->setEnabled(custom);
+  m_orientation->setEnabled(custom);
   EnableXControls(axisInUse(0));
   EnableYControls(axisInUse(1));
   EnableZControls(axisInUse(2));
@@ -216,6 +224,20 @@ void CDlgCreateGrid::OnOrientationType() {
 void CDlgCreateGrid::OnUseBaseX() { UpdateControls(); }
 void CDlgCreateGrid::OnUseBaseY() { UpdateControls(); }
 void CDlgCreateGrid::OnUseBaseZ() { UpdateControls(); }
+
+void CDlgCreateGrid::OnOrientation() {
+  int index[3], decrease[3];
+  const int codes[3] = {m_params.iAxis, m_params.jAxis, m_params.kAxis};
+  for (int d = 0; d < 3; ++d) fdiCodeToOrientation(codes[d], &index[d], &decrease[d]);
+  CDlgGridOrientation dialog(index[0], decrease[0], index[1], decrease[1], index[2], decrease[2], m_params.is2D != 0,
+                             this);
+  if (dialog.DoModal() != IDC_KIT_OK) return;
+  m_params.iAxis = fdiOrientationToCode(dialog.iAxisIndex, dialog.iDecrease);
+  m_params.jAxis = fdiOrientationToCode(dialog.jAxisIndex, dialog.jDecrease);
+  if (!m_params.is2D) m_params.kAxis = fdiOrientationToCode(dialog.kAxisIndex, dialog.kDecrease);
+  readControls();
+  UpdateControls();
+}
 
 void CDlgCreateGrid::OnOK() {
   readControls();

@@ -2,7 +2,6 @@
 // "Create Finite Difference Grid": per axis origin, length, and either a number of cells with a
 // bias or base and limit cell sizes; orientation type, rotation and grid type below. Works on a
 // copy of the parameters; OK keeps the dialog open while a length or a bias setting is invalid.
-// Custom axis directions ("Orientation...") come with the orientation dialog.
 #include <array>
 
 #include "geom/grid/GridCreate.h"
@@ -14,6 +13,7 @@ class CEditZELTInt;
 class CRadioButtonZELT;
 class CToggleBoxZELT;
 class QLabel;
+class QPushButton;
 
 class CDlgCreateGrid : public CDialogZELT {
  public:
@@ -29,6 +29,7 @@ class CDlgCreateGrid : public CDialogZELT {
   void OnUseBaseX();
   void OnUseBaseY();
   void OnUseBaseZ();
+  void OnOrientation();
 
  protected:
   bool OnInitDialog() override;
@@ -54,6 +55,7 @@ class CDlgCreateGrid : public CDialogZELT {
   CEditZELTFloat* m_rotation;
   CRadioButtonZELT* m_meshCentred;
   CRadioButtonZELT* m_cellCentred;
+  QPushButton* m_orientation;
 };
 
 // Runs the dialog on the parameters; true on OK with the accepted values in them.

@@ -1,21 +1,29 @@
 #include "app/grid/ui/GridInterfaceInstall.h"
 
+#include <cmath>
+
 #include "app/commands/CommandRouter.h"
 #include "app/commands/UpdateRules.h"
 #include "app/grid/GridCreateCommands.h"
+#include "app/grid/OrthoCommands.h"
 #include "app/grid/ui/CDlgCreateGrid.h"
 #include "app/project/ProjectState.h"
+#include "app/scatter/InterpolateToTin.h"
 #include "app/shell/CurrentModule.h"
 #include "data/tools/ui/DlgDataCalculator.h"
 #include "data/tree/TreeKinds.h"
+#include "app/view/DataExtents.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/OrthoView.h"
+#include "geom/scatter/ScatterSet.h"
+#include "geom/tin/VertexList.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
 enum {
   CMD_CREATE_2D_GRID = 37147, CMD_CREATE_3D_GRID = 37208, CMD_2D_GRID_CALCULATOR = 37135,
-  CMD_3D_GRID_CALCULATOR = 37189,
+  CMD_3D_GRID_CALCULATOR = 37189, CMD_GENERAL_MODE = 37316, CMD_ORTHO_MODE = 37323, CMD_ORTHO_BUTTON = 38270,
 };
 constexpr unsigned kGridModified = 0x1;
 
@@ -35,13 +43,36 @@ void dataCalculator(bool is2D) {
   drRequestRedraw(0);
 }
 
+// The box of the scatter set the interpolation commands would use; false without points.
+bool scatterSetBox(bool from2DSet, int fromTree, Point3d& min, Point3d& max) {
+  const scatterrec* set = sciGetInterpolationScatterSet(fromTree != 0, from2DSet);
+  if (!set || !set->points.head) return false;
+  min = max = {set->points.head->x, set->points.head->y, set->points.head->z};
+  for (const vertexrec* v = set->points.head; v; v = v->next) {
+    min = {std::fmin(min.x, v->x), std::fmin(min.y, v->y), std::fmin(min.z, v->z)};
+    max = {std::fmax(max.x, v->x), std::fmax(max.y, v->y), std::fmax(max.z, v->z)};
+  }
+  return true;
+}
+
 }  // namespace
 
 void fdiInstallGridInterface() {
+  fdiSetScatterBoxLookup(scatterSetBox);
   fdiSetCreateGridDialog(fdiShowCreateGridDialog);
   cmSetCommandHandler(CMD_CREATE_2D_GRID, [] { createGrid(true); });
   cmSetCommandHandler(CMD_CREATE_3D_GRID, [] { createGrid(false); });
   cmSetEnableRule(CMD_CREATE_3D_GRID, [] { return true; });
   cmSetCommandHandler(CMD_2D_GRID_CALCULATOR, [] { dataCalculator(true); });
   cmSetCommandHandler(CMD_3D_GRID_CALCULATOR, [] { dataCalculator(false); });
+  cmSetCommandHandler(CMD_GENERAL_MODE, orCmdGeneralMode);
+  cmSetCommandHandler(CMD_ORTHO_MODE, orCmdOrthoMode);
+  cmSetCommandHandler(CMD_ORTHO_BUTTON, orCmdOrthoMode);
+  SetStandardViewOverride([](int view) -> std::optional<bool> {
+    if (!orIsOrthoActive()) return std::nullopt;
+    return orSetOrthoPlane(view);
+  });
+  CommandFacts facts = cmGetCommandFacts();
+  facts.orthoViewDirection = orGetViewDirection;
+  cmSetCommandFacts(facts);
 }

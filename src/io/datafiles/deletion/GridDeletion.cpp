@@ -5,6 +5,8 @@
 #include "geom/grid/GridDefaults.h"
 #include "geom/grid/GridZoneLists.h"
 #include "geom/grid/GridModels.h"
+#include "geom/grid/LayerBoundaryEdges.h"
+#include "geom/grid/OrthoView.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 
@@ -42,4 +44,10 @@ void daDelete3DGridData(int keepFlags) {
   fdiDeleteGridModel(GridModel::Art3d);
   geClear3DCellSelection();
   emptyGrid(false);
+  gdiFreeBoundaryList();
+  orSetCurrentSlice(1);
+  if (orGetOrthoMode() == 1) {
+    orResetRememberedSlices();
+    orSetOrthoMode(0);
+  }
 }

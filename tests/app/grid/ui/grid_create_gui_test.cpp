@@ -2,12 +2,20 @@
 // and a second run that is cancelled.
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
+#include <QToolButton>
 #include <QMessageBox>
 #include <QAbstractButton>
 #include <vector>
 
+#include "app/commands/CommandRouter.h"
 #include "app/frame/RunningProgramFixture.h"
+#include "app/frame/ui/CMainKVXFrame.h"
+#include "app/frame/ui/MiniGrid.h"
+#include "geom/grid/GridDefaults.h"
+#include "geom/grid/OrthoView.h"
 #include "app/grid/ui/CDlgCreateGrid.h"
 #include "geom/grid/GridDisplayLists.h"
 #include "geom/grid/GridDisplayOptions.h"
@@ -89,6 +97,45 @@ TEST_F(GridCreateWindowTest, CreateGridDrawsTheGridAndASecondRunCanBeCancelled) 
   EXPECT_NE(ge3DGrid().treeItem, nullptr);
 }
 
+TEST_F(GridCreateWindowTest, NewGridOpensInOrthoModeAndTheMiniGridStepsThroughItsLayers) {
+  start({"zelt", "-dm", "3dgrid"});
+  ASSERT_TRUE(processUntil([this] { return command(kCreate3DGrid)->isEnabled(); }));
+  command(37718)->trigger();  // plan view
+  gridcreaterec& remembered = fdiRememberedCreateParams();
+  remembered.numCellsZ = 3, remembered.lengthZ = 30.0;
+  whenModal([](QWidget* dialog) { press(dialog, "OK"); });
+  command(kCreate3DGrid)->trigger();
+  ASSERT_TRUE(processUntil([] { return ge3DGrid().exists(); }));
+  EXPECT_EQ(orGetOrthoMode(), 1);
+  EXPECT_EQ(orGetViewDirection(), kOrthoLayer);
+  CMiniGrid* bar = app->frame()->miniGrid();
+  ASSERT_TRUE(processUntil([bar] { return bar->label()->text() == "Lay (k):" && bar->field()->isEnabled(); }));
+  // Each layer is drawn alone: 11 + 11 runs for a layer of 10 x 10 active cells.
+  auto drawnAlone = [](int slice) {
+    return processUntil([slice] {
+      const gridrec& g = ge3DGrid();
+      return orGetCurrentSlice() == slice && g.boundaryListsCurrent && g.edgeListCount == 22 &&
+             !(g.displayDirty & kGridListCells);
+    });
+  };
+  EXPECT_TRUE(drawnAlone(1));
+  EXPECT_FALSE(bar->stepButton(1)->isEnabled()) << "no layer above the first";
+  for (int slice : {2, 3}) {
+    bar->stepButton(0)->click();
+    EXPECT_TRUE(drawnAlone(slice));
+  }
+  EXPECT_FALSE(bar->stepButton(0)->isEnabled());
+  bar->stepButton(1)->click();
+  EXPECT_TRUE(drawnAlone(2));
+
+  ASSERT_TRUE(processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }));
+  command(37316)->trigger();  // Display > General Mode: the whole grid again, from its zone lists
+  EXPECT_TRUE(processUntil([bar] {
+    const gridrec& g = ge3DGrid();
+    return orGetOrthoMode() == 0 && g.edgeList.empty() && g.boundaryListsCurrent && !bar->field()->isEnabled();
+  }));
+}
+
 TEST_F(GridCreateWindowTest, BaseOfMoreThanHalfTheLengthKeepsTheDialogOpen) {
   start({"zelt"});
   gridcreaterec params;
@@ -110,6 +157,30 @@ TEST_F(GridCreateWindowTest, BaseOfMoreThanHalfTheLengthKeepsTheDialogOpen) {
   EXPECT_TRUE(warning.contains("For a bias in the X-dimension of 1.0 or greater, the base cell size must be smaller "
                                "than half the overall length."))
       << warning.toStdString();
+}
+
+TEST_F(GridCreateWindowTest, OrientationButtonTurnsTheChosenAxesIntoCodes) {
+  start({"zelt"});
+  for (int id : {37147, 37208, 37135, 37189}) EXPECT_TRUE(cmHasCommandHandler(id)) << id;
+  gridcreaterec params;
+  params.orientationType = kOrientationCustom;
+  bool buttonEnabled = false;
+  whenModal([&](QWidget* dialog) {
+    QWidget* button = kitDialogItem(dialog, 301);
+    buttonEnabled = button && button->isEnabled();
+    whenModal([&](QWidget* orientation) {
+      // i (along y, decreasing) takes x from j, which gets y; the directions keep their sense.
+      qobject_cast<QAbstractButton*>(kitDialogItem(orientation, 261))->click();
+      press(orientation, "OK");
+    });
+    qobject_cast<QAbstractButton*>(button)->click();
+    press(dialog, "OK");
+  });
+  ASSERT_TRUE(fdiShowCreateGridDialog(params));
+  EXPECT_TRUE(buttonEnabled);
+  EXPECT_EQ(params.iAxis, -1);
+  EXPECT_EQ(params.jAxis, 2);
+  EXPECT_EQ(params.kAxis, -3);
 }
 
 }  // namespace

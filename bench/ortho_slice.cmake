@@ -1,0 +1,1 @@
+zelt_bench(bench_ortho_slice ortho_slice_bench.cpp LIBS zelt_objectdeletion zelt_grid)

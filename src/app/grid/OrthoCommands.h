@@ -1,0 +1,8 @@
+#pragma once
+// Display > Ortho Mode and General Mode, and the standard views while ortho mode is on: they pick
+// the slice direction the view looks along instead of turning the view.
+
+void orCmdOrthoMode();
+void orCmdGeneralMode();
+// Plan, Front and Side View in ortho mode; true exactly when the direction changed.
+bool orSetOrthoPlane(int viewMode);

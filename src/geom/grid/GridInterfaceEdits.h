@@ -1,0 +1,21 @@
+#pragma once
+// What the insertion and merging of grid interfaces need beyond the queries: moving the indices of
+// the records beyond a point, copying a cell's attributes to a new cell, and releasing the 3D grid's
+// datasets from their geometry.
+struct gridcellrec;
+struct gridnoderec;
+
+// Walks from the record along the grid direction and adds the amount to i (direction 0), j (2) or
+// k (4, 3D only) of every record beyond it, the farthest first; the other directions change nothing.
+void geShift2DCellIndices(gridcellrec* cell, int direction, int amount);
+void geShift2DNodeIndices(gridnoderec* node, int direction, int amount);
+void geShift3DCellIndices(gridcellrec* cell, int direction, int amount);
+void geShift3DNodeIndices(gridnoderec* node, int direction, int amount);
+
+// Material, visible bit and the model data that exist (the MODFLOW block copied whole, an empty
+// record for MODPATH). Out of memory is reported and ends the copy.
+void geiCopyGridCellInfo(gridcellrec* target, const gridcellrec* source);
+
+// Unlinks the datasets shown by MODFLOW dataset and array nodes from their nodes; while the grid is
+// bound to its datasets, deletes them all and marks the geometry changed.
+void geRelease3DGridDatasets();

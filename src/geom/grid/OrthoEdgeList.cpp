@@ -1,0 +1,293 @@
+#include "geom/grid/OrthoEdgeList.h"
+
+#include <algorithm>
+#include <new>
+#include <vector>
+
+#include "app/view/DataExtents.h"
+#include "app/view/ViewRecord.h"
+#include "base/Messages.h"
+#include "base/progress/Progress.h"
+#include "data/materials/Material.h"
+#include "data/materials/MaterialList.h"
+#include "data/materials/MaterialZones.h"
+#include "display/DrawCallbacks.h"
+#include "geom/grid/GridDisplayOptions.h"
+#include "geom/grid/GridLocation.h"
+#include "geom/grid/GridQueries.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/grid/LayerBoundaryEdges.h"
+#include "geom/grid/OrthoView.h"
+#include "geom/solid/TriList.h"
+#include "platform/BusyState.h"
+
+namespace {
+
+constexpr unsigned char kCellVisible = 0x02;
+constexpr int kPlanViewMode = 2;
+
+constexpr unsigned char kShown = 0x1, kActive = 0x2;
+
+// The slice's cells (a, b), read once per build with whether each is shown and active: the two
+// passes over the lines then only index these arrays.
+struct SlicePlane {
+  int direction, na, nb, slice;
+  std::vector<gridcellrec*> cells;
+  std::vector<unsigned char> state;
+
+  int index(int a, int b) const { return (a - 1) * nb + (b - 1); }
+};
+
+SlicePlane currentPlane() {
+  int ni = 0, nj = 0, nk = 0;
+  geGet3DGridDimensions(&ni, &nj, &nk);
+  SlicePlane p{orGetViewDirection(), ni, nj, 1, {}, {}};
+  int count = nk;
+  if (p.direction == kOrthoColumn) p.nb = nk, count = nj;
+  else if (p.direction == kOrthoRow) p.na = nj, p.nb = nk, count = ni;
+  p.slice = std::clamp(orSliceToCellIndex(-1), 1, std::max(count, 1));
+  return p;
+}
+
+void readSliceCells(SlicePlane& p) {
+  gridrec& g = ge3DGrid();
+  if (g.activeCells.empty()) g.BuildActiveCells(nullptr);
+  const std::vector<bool>& activity = g.activeCells;
+  const bool inactiveShown = gd3DGridDisp.inactiveCell.IsOn() != 0;
+  p.cells.assign(static_cast<size_t>(p.na) * p.nb, nullptr);
+  p.state.assign(p.cells.size(), 0);
+  for (int a = 1; a <= p.na; ++a)
+    for (int b = 1; b <= p.nb; ++b) {
+      gridcellrec* c = p.direction == kOrthoLayer    ? geGet3DCell(a, b, p.slice)
+                       : p.direction == kOrthoColumn ? geGet3DCell(a, p.slice, b)
+                                                     : geGet3DCell(p.slice, a, b);
+      const int at = p.index(a, b);
+      p.cells[at] = c;
+      if (!c) continue;
+      const bool active = c->id > activity.size() || activity[c->id - 1];
+      const bool shown = (c->gridFlags & kCellVisible) && (inactiveShown || active);
+      p.state[at] = static_cast<unsigned char>((shown ? kShown : 0) | (active ? kActive : 0));
+    }
+}
+
+bool isActive(const gridcellrec* c) { return ge3DGrid().IsCellActive(static_cast<int>(c->id)); }
+
+// The list under construction: items up to the count, the last one open while a run is.
+struct Builder {
+  gridrec& grid;
+  bool open = false;
+
+  orthoedgerec& item() {
+    if (grid.edgeListCount >= static_cast<int>(grid.edgeList.size())) oriGrowEdgeList();
+    return grid.edgeList[grid.edgeListCount];
+  }
+  void start(int a, int b, gridcellrec* colour, int16_t flags) {
+    orthoedgerec& e = item();
+    e = orthoedgerec{};
+    e.startA = a, e.startB = b, e.colourCell = colour, e.flags = flags;
+    open = true;
+  }
+  void close(int a, int b, bool clearEndFlag) {
+    orthoedgerec& e = grid.edgeList[grid.edgeListCount];
+    e.endA = a, e.endB = b;
+    if (clearEndFlag) e.flags &= static_cast<int16_t>(~kOrthoEndIsCellPoint);
+    ++grid.edgeListCount;
+    open = false;
+  }
+};
+
+// One line of the slice: the cells after it (cur, by the caller's index) against the shown cells
+// before it (scratch, -1 for none), items placed at the nodes the caller names.
+template <class AfterIndex, class NodeAt>
+void walkLine(Builder& b, std::vector<int>& scratch, int count, const SlicePlane& plane, int line, AfterIndex after,
+              NodeAt nodeAt, bool layerLines, bool meshBreaks) {
+  for (int p = 1; p <= count; ++p) {
+    const int cur = after(line, p);
+    const int prev = scratch[p - 1];
+    const bool curShown = plane.state[cur] & kShown;
+    const int colour = curShown ? cur : prev;
+    const auto [a, bIndex] = nodeAt(line, p);
+    if (colour >= 0) {
+      gridcellrec* colourCell = plane.cells[colour];
+      const bool colourActive = plane.state[colour] & kActive;
+      bool sameRun = false;
+      if (b.open) {
+        const gridcellrec* runColour = b.grid.edgeList[b.grid.edgeListCount].colourCell;
+        sameRun = runColour ? colourActive && colourCell->material == runColour->material : !colourActive;
+        if (meshBreaks) sameRun = false;
+        if (!sameRun) b.close(a, bIndex, layerLines);
+      }
+      if (!sameRun) b.start(a, bIndex, colourActive ? colourCell : nullptr, layerLines ? 0 : kOrthoStartIsCellPoint);
+    } else if (b.open) {
+      b.close(a, bIndex, layerLines);
+    }
+    scratch[p - 1] = curShown ? cur : -1;
+  }
+  if (b.open) {
+    const auto [a, bIndex] = nodeAt(line, count + 1);
+    b.close(a, bIndex, layerLines);
+  }
+}
+
+// The world point of an in-plane node of the slice; a cell-centred grid's lines run through the
+// middle of the slice, between its two node planes.
+Point3d slicePoint(int a, int b, int direction, int s0, int c) {
+  auto node = [&](int plane) {
+    Point3d p;
+    if (direction == kOrthoLayer) geGet3DNodeXYZ(&p, a, b, plane);
+    else if (direction == kOrthoColumn) geGet3DNodeXYZ(&p, a, plane, b);
+    else geGet3DNodeXYZ(&p, plane, a, b);
+    return p;
+  };
+  Point3d p = node(s0);
+  if (ge3DGrid().gridType == kCellCentred) oriMidSlicePoint(&p, node(c + 1));
+  return p;
+}
+
+drColor materialColour(const gridcellrec* cell) {
+  const materialrec* m = mlGetMaterialById(cell->material);
+  return m ? m->color : drColor{};
+}
+
+// Applies the attribute and colour of an item; false when its attribute is off.
+bool applyItemColour(const orthoedgerec& e) {
+  const grid3ddisprec& o = gd3DGridDisp;
+  if (!e.colourCell || !isActive(e.colourCell)) {
+    if (!o.inactiveCell.IsOn()) return false;
+    dpSetDispAtt(o.inactiveCell);
+    return true;
+  }
+  if (!o.cells.IsOn()) return false;
+  dpSetDispAtt(o.cells);
+  const drColor material = materialColour(e.colourCell);
+  if (o.cellEdgeColoring == kCellEdgesMaterial) dpSetColor(material);
+  else if (o.cellEdgeColoring == kCellEdgesAuto && !o.faces.IsOn()) dpSetColor(material);
+  else if (o.cellEdgeColoring == kCellEdgesAuto && o.cellFaceColoring != kFacesByData)
+    dpSetContrastColor(material, true);
+  return true;
+}
+
+}  // namespace
+
+void oriMidSlicePoint(Point3d* p, const Point3d& q) {
+  if (maGetViewMode() == kPlanViewMode) p->z = (p->z + q.z) / 2.0;
+  else p->x = (p->x + q.x) / 2.0, p->y = (p->y + q.y) / 2.0;
+}
+
+void oriGrowEdgeList() {
+  // Doubling keeps the appends amortised constant.
+  std::vector<orthoedgerec>& list = ge3DGrid().edgeList;
+  list.resize(std::max<size_t>(1, list.size() * 2));
+}
+
+void orComputeZoneCentres(int ci, int cj, int ck, int direction) {
+  gridrec& g = ge3DGrid();
+  if (!g.materialZones) {
+    for (int index = 0; index < mlGetNumMaterials(); ++index) {
+      const int id = mlGetMaterialId(index);
+      const bool used = std::any_of(g.cells.begin(), g.cells.end(), [id](const gridcellrec* c) { return c->material == id; });
+      if (used) mlNewMaterialzone(g.materialZones, g.numMaterialZones, id)->kind = 0;
+    }
+  }
+  const int slice = direction == kOrthoLayer ? ck : direction == kOrthoColumn ? cj : ci;
+  for (materialzone* z = g.materialZones.get(); z; z = z->next.get()) {
+    Point3d low{0, 0, 0}, high{0, 0, 0};
+    bool any = false;
+    for (const gridcellrec* c : g.cells) {
+      const int index = direction == kOrthoLayer ? c->k : direction == kOrthoColumn ? c->j : c->i;
+      if (c->material != z->id || index != slice) continue;
+      Point3d p;
+      geGet3DCellCentroid(&p, static_cast<int>(c->id));
+      if (!any) low = high = p;
+      low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
+      high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
+      any = true;
+    }
+    constexpr double kNoCentre = -82769.0;
+    z->centreX = any ? (low.x + high.x) / 2.0 : kNoCentre;
+    z->centreY = any ? (low.y + high.y) / 2.0 : kNoCentre;
+    z->centreZ = any ? (low.z + high.z) / 2.0 : kNoCentre;
+  }
+}
+
+void orFreeEdgeList() {
+  gridrec& g = ge3DGrid();
+  g.edgeList = {};
+  g.edgeListCount = 0;
+  g.boundaryListsCurrent = 0;
+}
+
+void orBuildEdgeList() {
+  EWaitCursor busy;
+  busy.Begin();
+  orFreeEdgeList();
+  gridrec& g = ge3DGrid();
+  if (!g.exists()) return;
+  SlicePlane plane = currentPlane();
+  try {
+    g.edgeList.resize(2 * (plane.na + plane.nb) + 4);
+    readSliceCells(plane);
+  } catch (const std::bad_alloc&) {
+    utOutOfMemory("orBuildEdgeList");
+    orFreeEdgeList();
+    return;
+  }
+  int ni = 0, nj = 0, nk = 0;
+  geGet3DGridDimensions(&ni, &nj, &nk);
+  if (plane.direction == kOrthoLayer) nk = plane.slice;
+  else if (plane.direction == kOrthoColumn) nj = plane.slice;
+  else ni = plane.slice;
+  orComputeZoneCentres(ni, nj, nk, plane.direction);
+  Builder builder{g};
+  // The layer lines of column and row views: the runs end at nodes, and a mesh-centred grid gives
+  // every node interval its own run.
+  const bool layerLines = plane.direction != kOrthoLayer;
+  const bool meshBreaks = layerLines && g.gridType == kMeshCentred;
+  // Pass A, the lines of constant a (the last line is coloured by the last row of cells), then pass
+  // B, the lines of constant b.
+  std::vector<int> scratch(plane.nb, -1);
+  for (int line = 1; line <= plane.na + 1; ++line)
+    walkLine(
+        builder, scratch, plane.nb, plane, line,
+        [&plane](int l, int p) { return plane.index(std::min(l, plane.na), p); },
+        [](int l, int p) { return std::pair{l, p}; }, false, false);
+  scratch.assign(plane.na, -1);
+  for (int line = 1; line <= plane.nb + 1; ++line)
+    walkLine(
+        builder, scratch, plane.na, plane, line,
+        [&plane](int l, int p) { return plane.index(p, std::min(l, plane.nb)); },
+        [](int l, int p) { return std::pair{p, l}; }, layerLines, meshBreaks);
+  g.edgeList.resize(g.edgeListCount);
+  g.edgeList.shrink_to_fit();
+  soFreeTriList(g.vectorArrowTrilist);
+  gdiFreeBoundaryList();
+  gdBuildLayerBoundaryEdges();
+  g.boundaryListsCurrent = 1;
+}
+
+bool orDrawEdgeList(int mode) {
+  EWaitCursor busy;
+  busy.Begin();
+  gridrec& g = ge3DGrid();
+  if (!g.boundaryListsCurrent) orBuildEdgeList();
+  if (g.edgeListCount == 0) return true;
+  const bool colour = (mode & 0xFF) != 0;
+  if (colour) dpSetDispAtt(gd3DGridDisp.cells);
+  const int direction = orGetViewDirection();
+  const int s0 = orGetCurrentSlice();
+  const int c = std::max(orSliceToCellIndex(s0), 1);
+  for (int n = 0; n < g.edgeListCount; ++n) {
+    if (ouEscapePressed()) return false;
+    const orthoedgerec& e = g.edgeList[n];
+    if (colour && !applyItemColour(e)) continue;
+    const Point3d start = slicePoint(e.startA, e.startB, direction, s0, c);
+    const Point3d end = slicePoint(e.endA, e.endB, direction, s0, c);
+    if (colour) {
+      dpDrawLine(start, end);
+    } else {
+      ExtendDataExtents(start, false);
+      ExtendDataExtents(end, false);
+    }
+  }
+  return true;
+}

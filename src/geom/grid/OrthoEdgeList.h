@@ -1,0 +1,22 @@
+#pragma once
+// The cells of the ortho slice drawn as lines: the grid lines of the slice cut into maximal straight
+// runs, each coloured by one cell (its material, or as inactive). The list lives in the 3D grid's
+// edgeList; boundaryListsCurrent says it matches the grid, the direction and the slice.
+struct Point3d;
+
+// Rebuilds the list for the current direction and slice (empty for an empty grid; an allocation
+// failure is reported and leaves no list).
+void orBuildEdgeList();
+void orFreeEdgeList();
+// Places the centre of every material zone of the grid in the slice: the middle of the box of the
+// centroids of the zone's cells there, or (-82769, -82769, -82769) when the slice holds none. The
+// zones are made first (in reverse material order) when the grid has none. ci, cj, ck are the
+// grid's counts with the direction's own one replaced by the slice.
+void orComputeZoneCentres(int ci, int cj, int ck, int direction);
+// The middle of the slab between p and q: z in plan view, else x and y.
+void oriMidSlicePoint(Point3d* p, const Point3d& q);
+// Doubles the list's room; the new items start without flags.
+void oriGrowEdgeList();
+// Mode bits: low byte set draws in colour; 0 passes both ends of every run to the data extents.
+// Rebuilds a stale list first. False when Escape stopped the drawing.
+bool orDrawEdgeList(int mode);

@@ -1,0 +1,164 @@
+// The ortho view of the 3D grid: which direction a standard view picks, the slice numbers and steps,
+// the slice chosen on entering, and the slice's cell lines cut into runs.
+#include <gtest/gtest.h>
+
+#include "GridFixture.h"
+#include "data/materials/MaterialZones.h"
+#include "geom/grid/GridQueries.h"
+#include "geom/grid/LayerBoundaryEdges.h"
+#include "geom/grid/OrthoEdgeList.h"
+#include "geom/grid/OrthoView.h"
+
+namespace {
+
+class OrthoViewTest : public GridFixture {
+ protected:
+  void SetUp() override {
+    GridFixture::SetUp();
+    orSetViewDirection(kOrthoLayer);
+    orResetRememberedSlices();
+  }
+  void TearDown() override {
+    GridFixture::TearDown();  // deleting the grid leaves ortho mode
+    orSetViewDirection(kOrthoLayer);
+  }
+  static void enter(int direction, int slice) {
+    orSetOrthoMode(1);
+    orSetViewDirection(direction);
+    orSetCurrentSlice(slice);
+  }
+};
+
+TEST_F(OrthoViewTest, StandardViewsPickTheDirectionAcrossTheirAxis) {
+  build3D(4, 3, 2);  // default order: i along -y, j along +x, k along -z
+  EXPECT_EQ(orDirectionForViewMode(0), kOrthoRow);     // front looks across y
+  EXPECT_EQ(orDirectionForViewMode(1), kOrthoColumn);  // side across x
+  EXPECT_EQ(orDirectionForViewMode(2), kOrthoLayer);   // plan across z
+  daDelete3DGridData(0);
+  build3D(4, 3, 2, 2, 3, 1);  // k along x: the side view shows layers
+  EXPECT_EQ(orDirectionForViewMode(1), kOrthoLayer);
+  orSetViewDirection(kOrthoLayer);
+  EXPECT_EQ(orGetStepButtonBitmap(0), 304);
+  EXPECT_EQ(orGetStepButtonBitmap(1), 305);
+}
+
+TEST_F(OrthoViewTest, SlicesStepAgainstAndAlongThePhysicalAxis) {
+  build3D(2, 2, 3);
+  enter(kOrthoLayer, 2);
+  EXPECT_EQ(orGetSliceLabel(), "Lay (k):");
+  // k runs down: button 1 moves up (k - 1), button 0 down (k + 1).
+  orStepSlice(1);
+  EXPECT_EQ(orGetCurrentSlice(), 1);
+  EXPECT_FALSE(orCanStep(1));
+  orStepSlice(0);
+  orStepSlice(0);
+  EXPECT_EQ(orGetCurrentSlice(), 3);
+  EXPECT_FALSE(orCanStep(0));
+  EXPECT_TRUE(orCanStep(1));
+  for (int refused : {0, -1, 4, 3}) {
+    orSetCurrentSlice(refused);
+    EXPECT_EQ(orGetCurrentSlice(), 3) << refused;
+  }
+}
+
+TEST_F(OrthoViewTest, MeshCentredGridsOfferNodePlanes) {
+  ge3DGrid().gridType = kMeshCentred;
+  gridcreaterec p;
+  p.gridType = kMeshCentred;
+  p.lengthX = p.lengthY = 10.0, p.lengthZ = 100.0;
+  p.numCellsX = p.numCellsY = 1, p.numCellsZ = 10;
+  ASSERT_TRUE(fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false));
+  enter(kOrthoLayer, 11);
+  EXPECT_EQ(orGetNumSlices(), 11);
+  EXPECT_EQ(orGetCurrentSlice(), 11);
+  orSetCurrentSlice(12);
+  EXPECT_EQ(orGetCurrentSlice(), 11);
+  // Slice 11 (k = 11) is the bottom node plane; as a cell index it stays 11 for the caller to clamp.
+  EXPECT_EQ(orSliceToCellIndex(11), 11);
+  EXPECT_EQ(orCellIndexToSlice(10), 10);
+}
+
+TEST_F(OrthoViewTest, ChosenSliceFollowsSelectionThenVisibleActiveCells) {
+  build3D(2, 2, 4);
+  orSetOrthoMode(1);
+  orSetViewDirection(kOrthoLayer);
+  // k = 1 is hidden and k = 2 inactive: the walk (k upward for kAxis -3) passes them.
+  gridrec& g = ge3DGrid();
+  for (gridcellrec* c : g.cells) {
+    if (c->k == 1) c->gridFlags &= static_cast<unsigned char>(~0x02);
+    if (c->k == 2) g.SetCellActive(static_cast<int>(c->id), false);
+  }
+  EXPECT_EQ(orChooseSlice(), 3);
+  geGet3DCell(2, 2, 4)->gridFlags |= 0x04;  // a selected cell wins
+  EXPECT_EQ(orChooseSlice(), 4);
+  geClear3DCellSelection();
+  // A remembered slice comes back; one the walk finds empty is forgotten.
+  orSetCurrentSlice(4);
+  oriRememberSlice();
+  EXPECT_EQ(orChooseSlice(), 4);
+  orSetCurrentSlice(1);
+  oriRememberSlice();
+  EXPECT_EQ(orChooseSlice(), 3);
+}
+
+TEST_F(OrthoViewTest, SliceLinesAreCutIntoRunsByMaterialAndVisibility) {
+  // A layer slice of 3 x 2 cells (ni 3 rows, nj 2 columns): 4 lines of constant i, 3 of constant j.
+  build3D(2, 3, 1);
+  enter(kOrthoLayer, 1);
+  orBuildEdgeList();
+  EXPECT_EQ(ge3DGrid().edgeListCount, 7);
+  EXPECT_EQ(ge3DGrid().boundaryListsCurrent, 1);
+  // Column 2 of another material: each of the four lines of constant i crosses the border and
+  // splits in two; the lines of constant j stay whole.
+  for (gridcellrec* c : ge3DGrid().cells)
+    if (c->j == 2) c->material = 7;
+  orBuildEdgeList();
+  EXPECT_EQ(ge3DGrid().edgeListCount, 11);
+  // The zone centres sit in the slice: material 1 keeps column 1 (x 0..10, rows y 0..30).
+  const materialzone* zone = mlFindMaterialzone(ge3DGrid().materialZones, 1);
+  ASSERT_NE(zone, nullptr);
+  EXPECT_DOUBLE_EQ(zone->centreX, 5.0);
+  EXPECT_DOUBLE_EQ(zone->centreY, 15.0);
+  EXPECT_DOUBLE_EQ(zone->centreZ, 5.0);
+  // A hidden corner cell leaves a gap where no shown cell is on either side.
+  daDelete3DGridData(0);
+  build3D(2, 3, 1);
+  enter(kOrthoLayer, 1);
+  geGet3DCell(1, 1, 1)->gridFlags &= static_cast<unsigned char>(~0x02);
+  orBuildEdgeList();
+  ASSERT_EQ(ge3DGrid().edgeListCount, 7);
+  for (int n = 0; n < ge3DGrid().edgeListCount; ++n) {
+    const orthoedgerec& e = ge3DGrid().edgeList[n];
+    EXPECT_FALSE(e.startA == 1 && e.startB == 1) << "no run along the hidden cell's outer edges";
+  }
+}
+
+TEST_F(OrthoViewTest, LayerBoundaryOutlinesTheActivePartOfTheSlice) {
+  gd3DGridDisp.layerBoundary.SetOn(1);
+  build3D(4, 3, 2);  // a layer of ni 3 x nj 4
+  enter(kOrthoLayer, 2);
+  orBuildEdgeList();
+  EXPECT_EQ(gdGetBoundaryEdges().size(), 2u * (3 + 4));
+  // An isolated inactive cell: four edges from its active neighbours, four more of its own while
+  // inactive cells are shown.
+  struct Case {
+    bool inactiveShown;
+    size_t ones, twos;
+  };
+  ge3DGrid().SetCellActive(static_cast<int>(geGet3DCell(2, 2, 2)->id), false);
+  for (const Case& c : {Case{false, 14 + 4, 0}, Case{true, 14 + 4, 4}}) {
+    gd3DGridDisp.inactiveCell.SetOn(c.inactiveShown ? 1 : 0);
+    orBuildEdgeList();
+    size_t ones = 0, twos = 0;
+    for (const gridboundaryedge& e : gdGetBoundaryEdges()) (e.value == 1 ? ones : twos) += 1;
+    EXPECT_EQ(ones, c.ones);
+    EXPECT_EQ(twos, c.twos);
+  }
+  // Every edge lies on the slice's centre plane: layer 2 of 0..20 is 0..10, centre 5.
+  for (const gridboundaryedge& e : gdGetBoundaryEdges()) {
+    EXPECT_DOUBLE_EQ(e.a.z, 5.0);
+    EXPECT_DOUBLE_EQ(e.b.z, 5.0);
+  }
+}
+
+}  // namespace

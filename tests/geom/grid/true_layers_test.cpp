@@ -1,0 +1,108 @@
+// True layers: nodes placed between the MODFLOW tops and bottoms of the cells round them, and the
+// water table snapped into an ortho section and restored.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "GridFixture.h"
+#include "geom/grid/GridQueries.h"
+#include "geom/grid/OrthoView.h"
+#include "geom/grid/TrueLayers.h"
+#include "geom/grid/WaterTableSnap.h"
+
+namespace {
+
+class TrueLayersTest : public GridFixture {
+ protected:
+  void SetUp() override {
+    GridFixture::SetUp();
+    fdiSetGridModelHooks(GridModel::Modflow, {[] { return true; }, [] {}});
+  }
+  void TearDown() override {
+    gdSetWaterTableSource({});
+    GridFixture::TearDown();
+    orSetViewDirection(kOrthoLayer);
+  }
+  // Layer k of the 2 x 2 x 2 grid: top 30 - 10 k + 10, bottom 30 - 10 k, unless changed.
+  static void giveBlocks() {
+    for (gridcellrec* c : ge3DGrid().cells) {
+      c->data = std::make_unique<gridcelldata>();
+      c->data->modflow = std::make_unique<gridcellmodflow>();
+      c->data->modflow->bottom = 30.0 - 10.0 * c->k;
+      c->data->modflow->top = c->data->modflow->bottom + 10.0;
+    }
+  }
+  static gridcellmodflow& blockOf(int i, int j, int k) { return *geGet3DCell(i, j, k)->data->modflow; }
+};
+
+TEST_F(TrueLayersTest, NodesTakeTheBottomsAboveAndOnlyTheSupportedNumbering) {
+  build3D(2, 2, 2);
+  giveBlocks();
+  // The centre node of the middle node layer sees the bottoms 12, 10, 10, 12 in slot order.
+  blockOf(2, 2, 1).bottom = 12.0, blockOf(2, 1, 1).bottom = 12.0;
+  blockOf(1, 2, 1).bottom = 10.0, blockOf(1, 1, 1).bottom = 10.0;
+  tlPositionGridNodes();
+  EXPECT_DOUBLE_EQ(geGet3DNode(2, 2, 2)->z, 11.0);
+  EXPECT_DOUBLE_EQ(geGet3DNode(1, 1, 1)->z, 30.0) << "the top node layer takes the tops below";
+  EXPECT_DOUBLE_EQ(geGet3DNode(3, 3, 3)->z, 10.0) << "the bottom corner takes the one bottom above it";
+
+  daDelete3DGridData(0);
+  build3D(2, 2, 2, 1, 2, 3);
+  giveBlocks();
+  for (gridnoderec* n : ge3DGrid().nodes) n->z = -5.0;
+  tlPositionGridNodes();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages.back().text, "Grid orientation not supported with true layer.");
+  for (const gridnoderec* n : ge3DGrid().nodes) EXPECT_EQ(n->z, -5.0);
+}
+
+TEST_F(TrueLayersTest, TopsAndBottomsFollowTheirNeighbours) {
+  build3D(2, 2, 3);
+  giveBlocks();
+  blockOf(1, 1, 1).bottom = 17.0;
+  blockOf(1, 1, 2).bottom = 3.0;
+  tlSetTopsFromBottomsAbove(1, 99, 2, 2, 3);
+  EXPECT_EQ(blockOf(1, 1, 2).top, 17.0);
+  EXPECT_EQ(blockOf(1, 1, 3).top, 3.0);
+  blockOf(2, 2, 3).top = 1.0;
+  gridcellrec* listed = geGet3DCell(2, 2, 3);
+  tlSetBottomsAboveFromTops(1, &listed);
+  EXPECT_EQ(blockOf(2, 2, 2).bottom, 1.0);
+  Point3d p;
+  tlGetCellTopCentre(&p, static_cast<int>(geGet3DCell(2, 2, 3)->id));
+  EXPECT_EQ(p.z, 1.0);
+  int z = -1;
+  EXPECT_TRUE(tlFindLayerAtPoint({5.0, 5.0, 2.0}, 0, 0, &z));  // column (2, 1): layer 3 holds 0..3
+  EXPECT_EQ(z, 0);
+  EXPECT_FALSE(tlFindLayerAtPoint({5.0, 5.0, 99.0}, 0, 0, &z));
+}
+
+TEST_F(TrueLayersTest, WaterTableSnapRestoresTopsAndActivity) {
+  build3D(2, 2, 2);
+  giveBlocks();
+  gridrec& g = ge3DGrid();
+  gdSetWaterTableSource({[](std::vector<float>& heads, std::vector<unsigned char>& activity) {
+                           heads.assign(8, 15.0f);
+                           activity.assign(8, 1);
+                           activity[0] = 0;  // cell 1 is dry
+                           return true;
+                         },
+                         [](int layer) { return layer == 1 ? 1 : 0; }});
+  orSetOrthoMode(1);
+  orSetViewDirection(kOrthoLayer);
+  EXPECT_FALSE(gdSnapTopLayerToWaterTable(1)) << "nothing to snap in the layer view";
+  orSetViewDirection(kOrthoRow);
+  g.SetCellActive(4, true);
+  const std::vector<bool> activity = g.activeCells;
+  ASSERT_TRUE(gdSnapTopLayerToWaterTable(1));
+  EXPECT_FALSE(g.IsCellActive(1));
+  EXPECT_EQ(g.cells[1]->data->modflow->top, 15.0);
+  // The dry cell's column: its uppermost active cell is in layer 2, a confined layer.
+  EXPECT_EQ(g.cells[4]->data->modflow->top, 20.0);
+  EXPECT_FALSE(gdSnapTopLayerToWaterTable(1)) << "a second snap would lose the saved tops";
+  ASSERT_TRUE(gdSnapTopLayerToWaterTable(0));
+  EXPECT_EQ(g.activeCells, activity);
+  for (const gridcellrec* c : g.cells) EXPECT_EQ(c->data->modflow->top, 40.0 - 10.0 * c->k);
+}
+
+}  // namespace

@@ -249,7 +249,7 @@ bool orAlignViewToSlice() {
   return !anglesMatch(oldTheta, theta) || !anglesMatch(oldAlpha, alpha);
 }
 
-void orUpdateMiniGrid() { SendRefreshMiniGrid(); }
+void orUpdateMiniGrid() { UpdateMiniGridBar(); }
 
 int orGetStepButtonBitmap(int button) {
   switch (std::abs(orGetDirectionAxis(orGetViewDirection()))) {

@@ -18,13 +18,16 @@ inline void ensureApplication() {
 
 // Runs action on the next modal window once it is up (and fails the test if none comes).
 // A modal window already up when this is called is not the next one; the next one is ready once
-// it is active, since its edits take typed text only while they can have the focus.
+// it is active, since its edits take typed text only while they can have the focus. A window of
+// another program on the same display may take the focus first, so the dialog is asked for it again.
 inline void whenModal(std::function<void(QWidget*)> action) {
   const QPointer<QWidget> current = QApplication::activeModalWidget();
   whenReady(
       [current] {
         QWidget* modal = QApplication::activeModalWidget();
-        return modal && modal != current && modal->isActiveWindow();
+        if (!modal || modal == current) return false;
+        if (!modal->isActiveWindow()) modal->activateWindow();
+        return modal->isActiveWindow();
       },
             [action] { action(QApplication::activeModalWidget()); }, "no modal dialog came up");
 }

@@ -29,16 +29,7 @@ constexpr ScatterTools k3D{SCATTER_KIND_3D, kToolSelectScatterPoints3D, kToolSel
                            kToolCreateScatterPoints3D, 579, 577, 578};
 
 SelectKind pointKind(const ScatterTools& tools) {
-  SelectKind kind;
-  kind.available = seGetCurrentVertexList() != nullptr;
-  kind.pick = [](int x, int y) -> void* { return seFindClosestVertex(x, y); };
-  kind.isSelected = [](void* v) { return (static_cast<vertexrec*>(v)->flags & VERTEX_SELECTED) != 0; };
-  kind.toggle = [](void* v, bool mayUnselect) {
-    seInsertVertexIntoSelectedVertices(static_cast<vertexrec*>(v), mayUnselect ? SE_MAY_UNSELECT : 0);
-  };
-  kind.clear = [] { seClearSelectedVertices(false); };
-  kind.dragSelect = seDragSelectVertices;
-  kind.count = [] { return static_cast<int>(seSelectedVertices().size()); };
+  SelectKind kind = edVertexSelectKind();
   kind.menu = kind.menuSeveral = tools.pointMenu;
   kind.drag = [tools](void* object, const MouseToolEvent& event) {
     // A locked point neither moves nor becomes selected.

@@ -1,6 +1,9 @@
 #include "edit/tools/SelectTool.h"
 
 #include "edit/selection/MouseGestures.h"
+#include "edit/selection/TinPicking.h"
+#include "edit/selection/TinSelections.h"
+#include "geom/tin/VertexList.h"
 #include "edit/tools/ToolDispatch.h"
 #include "wingui/draw/Primitives2D.h"
 
@@ -51,4 +54,18 @@ void edRunSelectTool(const SelectKind& kind, const MouseToolEvent& event, int x,
     if (!kind.dragSelect(x, y)) return;
   }
   click(kind, event, x, y);
+}
+
+SelectKind edVertexSelectKind() {
+  SelectKind kind;
+  kind.available = seGetCurrentVertexList() != nullptr;
+  kind.pick = [](int x, int y) -> void* { return seFindClosestVertex(x, y); };
+  kind.isSelected = [](void* v) { return (static_cast<vertexrec*>(v)->flags & VERTEX_SELECTED) != 0; };
+  kind.toggle = [](void* v, bool mayUnselect) {
+    seInsertVertexIntoSelectedVertices(static_cast<vertexrec*>(v), mayUnselect ? SE_MAY_UNSELECT : 0);
+  };
+  kind.clear = [] { seClearSelectedVertices(false); };
+  kind.dragSelect = seDragSelectVertices;
+  kind.count = [] { return static_cast<int>(seSelectedVertices().size()); };
+  return kind;
 }

@@ -21,3 +21,7 @@ struct SelectKind {
 };
 
 void edRunSelectTool(const SelectKind& kind, const MouseToolEvent& event, int x, int y);
+
+// The vertices of the current vertex list (the active TIN's or scatter set's), without menus or
+// dragging, which each module adds.
+SelectKind edVertexSelectKind();

@@ -19,22 +19,8 @@ tinrec* shownActiveTin() {
   return tin && (tin->flags & TIN_VISIBLE) ? tin : nullptr;
 }
 
-SelectKind vertexKind() {
-  SelectKind kind;
-  kind.available = seGetCurrentVertexList() != nullptr;
-  kind.pick = [](int x, int y) -> void* { return seFindClosestVertex(x, y); };
-  kind.isSelected = [](void* v) { return (static_cast<vertexrec*>(v)->flags & VERTEX_SELECTED) != 0; };
-  kind.toggle = [](void* v, bool mayUnselect) {
-    seInsertVertexIntoSelectedVertices(static_cast<vertexrec*>(v), mayUnselect ? SE_MAY_UNSELECT : 0);
-  };
-  kind.clear = [] { seClearSelectedVertices(false); };
-  kind.dragSelect = seDragSelectVertices;
-  kind.count = [] { return static_cast<int>(seSelectedVertices().size()); };
-  return kind;
-}
-
 SelectKind tinVertexKind() {
-  SelectKind kind = vertexKind();
+  SelectKind kind = edVertexSelectKind();
   kind.menu = kind.menuSeveral = 547;
   kind.drag = [](void* object, const MouseToolEvent& event) {
     auto* vertex = static_cast<vertexrec*>(object);

@@ -110,6 +110,19 @@ bool daiWriteHdf5VectorDatasets(hid_t datasets, functionlisttype& list, const Pr
   return all;
 }
 
+functionrec* daiReadHdf5ScalarDataset(hid_t container, const std::string& group, const std::string& groupPath,
+                                      const DataSetImportTarget& target, const std::string& path) {
+  functionrec* read = fnReadZopaDataSetGroup(path, groupPath, false, target, true);
+  if (!read) return nullptr;
+  if (extras().read) {
+    const H5Handle opened = h5OpenGroup(container, group.c_str());
+    if (opened.valid()) extras().read(opened.get(), *read);
+  }
+  // The 3D grid takes its elevations from the dataset named so, not from the active one.
+  if (target.moduleKind == 7 && read->GetName() == "elevation") target.scalars->setSecondActive(read);
+  return read;
+}
+
 bool daiReadHdf5Datasets(hid_t ownerGroup, const DatasetGroupOwner& owner, const std::string& path) {
   std::vector<std::string> containers;
   zqListMultiDatasetGroups(ownerGroup, &containers);
@@ -139,12 +152,10 @@ bool daiReadHdf5Datasets(hid_t ownerGroup, const DatasetGroupOwner& owner, const
     vector ? zqGetVectorDatasetGroupPaths(container.get(), count, longest, &groups)
            : zqGetScalarDatasetGroupPaths(container.get(), count, longest, &groups);
     for (const std::string& group : groups) {
-      functionrec* read = fnReadZopaDataSetGroup(path, containerPath + "/" + group, vector, target, !vector);
+      const std::string groupPath = containerPath + "/" + group;
+      const functionrec* read = vector ? fnReadZopaDataSetGroup(path, groupPath, true, target, false)
+                                       : daiReadHdf5ScalarDataset(container.get(), group, groupPath, target, path);
       all = read != nullptr && all;
-      if (read && !vector && extras().read) {
-        const H5Handle opened = h5OpenGroup(container.get(), group.c_str());
-        if (opened.valid()) extras().read(opened.get(), *read);
-      }
     }
     // Without a stored active dataset the first one is; the active scalar gives the elevations.
     list->GetActive(true);

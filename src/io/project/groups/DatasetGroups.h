@@ -33,11 +33,18 @@ bool daiWriteHdf5VectorDatasets(hid_t datasets, functionlisttype& list, const Pr
 bool daiWriteHdf5ObjectDatasets(hid_t mesh, const Guid& owner, functionlisttype& scalars, functionlisttype& vectors,
                                 const ProjectWriteContext& context);
 
+struct DataSetImportTarget;
+// One scalar dataset group of the open container as a dataset of the target's scalar list that
+// loads its values from the project file at path when first used; the module extras read their
+// sub-groups. Null when the group cannot be read.
+functionrec* daiReadHdf5ScalarDataset(hid_t container, const std::string& group, const std::string& groupPath,
+                                      const DataSetImportTarget& target, const std::string& path);
+
 struct DatasetGroupOwner {
   functionlisttype* scalars = nullptr;
   functionlisttype* vectors = nullptr;
-  int moduleKind = 0;      // the object kind: 0 TIN, ...
-  int numLocations = 0;    // values per step the object needs
+  int moduleKind = 0;           // the object kind: 0 TIN, ...
+  int numLocations = 0;         // values per step the object needs
   ETreeItem* parent = nullptr;  // the new datasets' nodes go under it
 };
 // Reads the datasets of the first "MULTI DATASETS" group below the owner's group of the project

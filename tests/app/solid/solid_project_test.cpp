@@ -5,53 +5,25 @@
 
 #include <filesystem>
 
-#include "app/project/ProjectFileLocks.h"
-#include "app/project/ProjectState.h"
 #include "app/solid/SolidPrimitives.h"
 #include "app/solid/SolidProjectGroups.h"
-#include "data/tree/ProjectTree.h"
 #include "geom/solid/items/SolidTreeItem.h"
 #include "geom/solid/records/Solid.h"
-#include "io/project/OpenFile.h"
-#include "io/project/ProjectReader.h"
-#include "io/project/ProjectWriter.h"
-#include "platform/RecordingUserInterface.h"
-#include "zopa/ZQFileRegistry.h"
+#include "support/ProjectRoundTrip.h"
 
 namespace {
 
-class SolidProjectTest : public ::testing::Test {
+class SolidProjectTest : public ProjectRoundTripTest {
  protected:
-  void SetUp() override {
-    std::filesystem::create_directories(folder);
-    clearProject();
+  SolidProjectTest() : ProjectRoundTripTest("solid") {}
+  void dropObjects() override { soResetSolidModule(); }
+  void installObjects() override {
     soInstallSolidTreeItems();
-    daInstallProjectReader();
     daInstallSolidProjectGroups();
   }
-  void TearDown() override {
-    clearProject();
-    daResetProjectReaders();
-    daResetProjectWriters();
-    daResetFileReaders();
-    daResetProjectState();
-    std::filesystem::remove_all(folder);
-  }
-  static void clearProject() {
-    daUnlockProjectFiles();
-    zqCloseAllFiles();
-    soResetSolidModule();
-    ptResetTree();
-  }
-  bool readBack() {
-    clearProject();
-    return daiReadHdf5Project(project, false);
-  }
+  bool readBack() { return read(project); }
 
-  RecordingUserInterface ui;
-  std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                 ("zelt-solid-project-" + std::to_string(::getpid()));
-  std::string project = (folder / "solids.zelt").string();
+  std::string project = path("solids.zelt");
 };
 
 TEST_F(SolidProjectTest, SolidsComeBackWithTheirTrianglesLeftOnDiskUntilUsed) {

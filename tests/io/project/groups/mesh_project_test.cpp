@@ -7,19 +7,12 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/project/ProjectFileLocks.h"
-#include "app/project/ProjectState.h"
-#include "data/materials/MaterialList.h"
 #include "data/tools/MeshNodeElevation.h"
-#include "data/tree/ProjectTree.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "io/datafiles/mesh/MeshDeletion.h"
-#include "io/project/OpenFile.h"
-#include "io/project/ProjectReader.h"
-#include "io/project/ProjectWriter.h"
 #include "io/project/groups/MeshGroups.h"
 #include "io/project/groups/ProjectGroupsInstall.h"
-#include "platform/RecordingUserInterface.h"
+#include "support/ProjectRoundTrip.h"
 #include "zopa/H5Handle.h"
 #include "zopa/ZQChecked.h"
 #include "zopa/ZQCheckedMeshes.h"
@@ -29,36 +22,17 @@
 
 namespace {
 
-class MeshProjectTest : public ::testing::Test {
+class MeshProjectTest : public ProjectRoundTripTest {
  protected:
-  void SetUp() override {
-    std::filesystem::create_directories(folder);
-    clearProject();
-    daInstallProjectReader();
+  MeshProjectTest() : ProjectRoundTripTest("mesh") {}
+  void dropObjects() override {
+    daDelete2DMeshData();
+    daDelete3DMeshData();
+  }
+  void installObjects() override {
     daInstallProjectGroups();
     daInstallMeshProjectGroups();
   }
-  void TearDown() override {
-    clearProject();
-    daResetProjectReaders();
-    daResetProjectWriters();
-    daResetFileReaders();
-    daResetProjectState();
-    std::filesystem::remove_all(folder);
-  }
-  static void clearProject() {
-    daUnlockProjectFiles();
-    daDelete2DMeshData();
-    daDelete3DMeshData();
-    ptResetTree();
-    mlClearMaterials();
-  }
-  bool save(const std::string& path) { return daiWriteHdf5Project(path, -1, PW_PROJECT); }
-  bool read(const std::string& path) {
-    clearProject();
-    return daiReadHdf5Project(path, false);
-  }
-  std::string path(const char* name) const { return (folder / name).string(); }
 
   static noderec* node(meshrec& mesh, int id, double x, double y, double z) {
     noderec* n = noNewNode(&mesh.nodes, true, false);
@@ -95,10 +69,6 @@ class MeshProjectTest : public ::testing::Test {
     zqReadIntArray(location, name, n, values.data());
     return values;
   }
-
-  std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("zelt-mesh-project-" + std::to_string(::getpid()));
-  RecordingUserInterface ui;
 };
 
 TEST_F(MeshProjectTest, NodesAreStoredInIdOrderAndElementsNameTheirPlaces) {
@@ -198,9 +168,9 @@ TEST_F(MeshProjectTest, A2DMeshAnd3DMeshComeBackAsTheyWereSaved) {
 // A stored mesh group written by hand; each row damages it in one way.
 struct DamagedGroup {
   const char* name;
-  int numNodes;        // stored count, the locations always hold 3 nodes
-  int numElements;     // stored count, Nodeids always holds 1 row
-  int type;            // of the one element
+  int numNodes;     // stored count, the locations always hold 3 nodes
+  int numElements;  // stored count, Nodeids always holds 1 row
+  int type;         // of the one element
   int places[3];
   const char* message;  // a fragment of the warning, "" for none
 };

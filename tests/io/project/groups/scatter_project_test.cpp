@@ -5,20 +5,13 @@
 
 #include <filesystem>
 
-#include "app/project/ProjectFileLocks.h"
-#include "app/project/ProjectState.h"
 #include "data/DataSet.h"
-#include "data/materials/MaterialList.h"
-#include "data/tree/ProjectTree.h"
 #include "geom/scatter/ScatterDataSets.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/scatter/items/ScatterTreeItem.h"
-#include "io/project/OpenFile.h"
-#include "io/project/ProjectReader.h"
-#include "io/project/ProjectWriter.h"
 #include "io/project/groups/ProjectGroupsInstall.h"
 #include "io/project/groups/ScatterGroups.h"
-#include "platform/RecordingUserInterface.h"
+#include "support/ProjectRoundTrip.h"
 #include "zopa/H5Handle.h"
 #include "zopa/ZQChecked.h"
 #include "zopa/ZQCheckedMeshes.h"
@@ -28,40 +21,15 @@
 
 namespace {
 
-class ScatterProjectTest : public ::testing::Test {
+class ScatterProjectTest : public ProjectRoundTripTest {
  protected:
-  void SetUp() override {
-    std::filesystem::create_directories(folder);
-    clearProject();
+  ScatterProjectTest() : ProjectRoundTripTest("scatter") {}
+  void dropObjects() override { scResetScatterModule(); }
+  void installObjects() override {
     scInstallScatterTreeItems();
-    daInstallProjectReader();
     daInstallProjectGroups();
     daInstallScatterProjectGroups();
   }
-  void TearDown() override {
-    clearProject();
-    daResetProjectReaders();
-    daResetProjectWriters();
-    daResetFileReaders();
-    daResetProjectState();
-    std::filesystem::remove_all(folder);
-  }
-  static void clearProject() {
-    daUnlockProjectFiles();
-    scResetScatterModule();
-    ptResetTree();
-    mlClearMaterials();
-  }
-  bool save(const std::string& path) { return daiWriteHdf5Project(path, -1, PW_PROJECT); }
-  bool read(const std::string& path) {
-    clearProject();
-    return daiReadHdf5Project(path, false);
-  }
-  std::string path(const char* name) const { return (folder / name).string(); }
-
-  std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("zelt-scatter-project-" + std::to_string(::getpid()));
-  RecordingUserInterface ui;
 };
 
 TEST_F(ScatterProjectTest, SetsPointsAndDatasetsRoundTripAndTheActiveSetStaysActive) {

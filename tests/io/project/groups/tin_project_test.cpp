@@ -6,21 +6,14 @@
 
 #include <filesystem>
 
-#include "app/project/ProjectFileLocks.h"
-#include "app/project/ProjectState.h"
 #include "data/DataSet.h"
 #include "data/materials/Material.h"
-#include "data/materials/MaterialList.h"
 #include "data/materials/MaterialRecords.h"
-#include "data/tree/ProjectTree.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/VertexDataSets.h"
 #include "geom/tin/items/TinTreeItem.h"
-#include "io/project/OpenFile.h"
-#include "io/project/ProjectReader.h"
-#include "io/project/ProjectWriter.h"
 #include "io/project/groups/ProjectGroupsInstall.h"
-#include "platform/RecordingUserInterface.h"
+#include "support/ProjectRoundTrip.h"
 #include "wingui/draw/Colors.h"
 #include "zopa/H5Handle.h"
 #include "zopa/ZQChecked.h"
@@ -31,28 +24,13 @@
 
 namespace {
 
-class TinProjectTest : public ::testing::Test {
+class TinProjectTest : public ProjectRoundTripTest {
  protected:
-  void SetUp() override {
-    std::filesystem::create_directories(folder);
-    clearProject();
+  TinProjectTest() : ProjectRoundTripTest("tin") {}
+  void dropObjects() override { tnResetTinModule(); }
+  void installObjects() override {
     tnInstallTinTreeItems();
-    daInstallProjectReader();
     daInstallProjectGroups();
-  }
-  void TearDown() override {
-    clearProject();
-    daResetProjectReaders();
-    daResetProjectWriters();
-    daResetFileReaders();
-    daResetProjectState();
-    std::filesystem::remove_all(folder);
-  }
-  static void clearProject() {
-    daUnlockProjectFiles();
-    tnResetTinModule();
-    ptResetTree();
-    mlClearMaterials();
   }
   // A TIN of a square split in two triangles, its elevation dataset and, when asked, two more
   // datasets asked to be named head.
@@ -103,15 +81,6 @@ class TinProjectTest : public ::testing::Test {
       result.push_back({t->corner[0]->id, t->corner[1]->id, t->corner[2]->id});
     return result;
   }
-  bool read(const std::string& path) {
-    clearProject();
-    return daiReadHdf5Project(path, false);
-  }
-  std::string path(const char* name) const { return (folder / name).string(); }
-
-  std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("zelt-tin-project-" + std::to_string(::getpid()));
-  RecordingUserInterface ui;
 };
 
 TEST_F(TinProjectTest, TinsDatasetsAndMaterialsRoundTrip) {

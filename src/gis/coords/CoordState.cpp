@@ -1,0 +1,48 @@
+#include "gis/coords/CoordState.h"
+
+#include "base/geom/Transforms.h"
+
+ECoordinateSystem csProjectCoordSys;
+csLocalTransformRec csLocalTransform;
+double csLocalMatrix[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+
+namespace {
+
+bool conversionAborted = false;
+
+std::string& dataFolder() {
+  static std::string folder;
+  return folder;
+}
+
+}  // namespace
+
+bool csLocalTransformRec::isIdentity() const {
+  return tx == 0.0 && ty == 0.0 && tz == 0.0 && angle == 0.0 && sx == 1.0 && sy == 1.0 && sz == 1.0;
+}
+
+ECoordinateSystem& csGetProjectCoordSys() { return csProjectCoordSys; }
+
+bool csProjectIsGeographic() { return csProjectCoordSys.isGeographic(); }
+
+int csGetProjectCoordInfo(bool* isGeographic, int* geoLat, int* geoLon) {
+  if (isGeographic) *isGeographic = csProjectCoordSys.isGeographic();
+  if (geoLat) *geoLat = csProjectCoordSys.geoLat;
+  if (geoLon) *geoLon = csProjectCoordSys.geoLon;
+  return csProjectCoordSys.horizDatum;
+}
+
+void csSetConversionAborted(bool flag) { conversionAborted = flag; }
+
+bool csConversionAborted() { return conversionAborted; }
+
+void csGetDataFolder(std::string& folder) { folder = dataFolder(); }
+
+void csSetDataFolder(const std::string& folder) { dataFolder() = folder; }
+
+void csResetCoordState() {
+  csProjectCoordSys.copy(ECoordinateSystem());
+  csLocalTransform = csLocalTransformRec();
+  mxIdentity4x4(csLocalMatrix);
+  conversionAborted = false;
+}

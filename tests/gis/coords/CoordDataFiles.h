@@ -1,6 +1,8 @@
 #pragma once
 // Small data files of the coordinate conversion written by the tests: state-plane parameter files
 // and NADCON / HPGN / VERTCON grids, little- or big-endian.
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -93,9 +95,11 @@ inline void writeGridFile(const std::string& path, const GridSpec& g, const std:
   w.save(path);
 }
 
-// A fresh folder below the test temporary folder.
+// A fresh folder below the test temporary folder, of its own for each test (tests run in parallel).
 inline std::string freshFolder(const std::string& name) {
-  const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / name;
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  const std::string own = name + "_" + test->test_suite_name() + "_" + test->name();
+  const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / own;
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   return folder.string() + "/";

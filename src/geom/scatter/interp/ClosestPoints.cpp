@@ -1,6 +1,7 @@
 #include "geom/scatter/interp/ClosestPoints.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <new>
 #include <unordered_set>
@@ -23,12 +24,109 @@ int closestSize = -1;  // the n of the last sizing; -1 forces a reallocation
 
 std::vector<double> coefficients;
 
-std::vector<vertexrec*> rings[2];  // rings[0] the current ring, rings[1] the next one
+std::vector<int> rings[2];  // rings[0] the current ring, rings[1] the next one (ring index positions)
 int ringCapacity = kInitialRingCapacity;
 
 tintrianglerec* searchStart = nullptr;
 int searchCounter = 1;
 int searchBase = 0;
+
+// The triangulation's adjacency in flat arrays, built when a search run starts: a ring step reads the
+// neighbours, coordinates and marks of contiguous entries instead of chasing every vertex's triangle
+// links (the pointer chasing took most of an interpolation's time). Positions follow a Z-order curve
+// over the points, so that neighbours in the plane are mostly neighbours in memory.
+struct RingNode {
+  double x, y;
+  int mark;           // against searchBase and the levels
+  int firstAdjacent;  // the neighbours: adjacent[firstAdjacent] up to the next node's firstAdjacent
+};
+
+struct RingIndex {
+  std::vector<RingNode> nodes;     // by position, one more at the end closing the last neighbour range
+  std::vector<vertexrec*> vertex;  // by position
+  std::vector<int> adjacent;
+  std::vector<int> positionById;   // by vertex id, -1 for none
+  int count = 0;
+};
+
+RingIndex ringIndex;
+
+int positionOf(const vertexrec* v) {
+  const size_t id = static_cast<size_t>(v->id);
+  return v->id >= 0 && id < ringIndex.positionById.size() ? ringIndex.positionById[id] : -1;
+}
+
+// The 32-bit Z-order key of a point quantised to 16 bits per axis in the box.
+uint32_t zOrderKey(double x, double y, double x0, double y0, double sx, double sy) {
+  auto spread = [](uint32_t v) {
+    v = (v | (v << 8)) & 0x00FF00FFu;
+    v = (v | (v << 4)) & 0x0F0F0F0Fu;
+    v = (v | (v << 2)) & 0x33333333u;
+    return (v | (v << 1)) & 0x55555555u;
+  };
+  const auto qx = static_cast<uint32_t>(std::clamp((x - x0) * sx, 0.0, 65535.0));
+  const auto qy = static_cast<uint32_t>(std::clamp((y - y0) * sy, 0.0, 65535.0));
+  return spread(qx) | (spread(qy) << 1);
+}
+
+// Positions in Z-order, then each vertex's distinct neighbours across its triangles' edges, in the
+// order its triangle links give them. False after an out-of-memory report.
+bool buildRingIndex(const vertexlistrec& vertices) {
+  RingIndex& r = ringIndex;
+  try {
+    int largestId = 0;
+    double x0 = std::numeric_limits<double>::max(), y0 = x0, x1 = -x0, y1 = -x0;
+    r.vertex.clear();
+    for (vertexrec* v = vertices.head; v; v = v->next) {
+      if (v->id < 0) continue;
+      largestId = std::max(largestId, v->id);
+      x0 = std::min(x0, v->x), x1 = std::max(x1, v->x), y0 = std::min(y0, v->y), y1 = std::max(y1, v->y);
+      r.vertex.push_back(v);
+    }
+    r.count = static_cast<int>(r.vertex.size());
+    const double sx = x1 > x0 ? 65535.0 / (x1 - x0) : 0.0, sy = y1 > y0 ? 65535.0 / (y1 - y0) : 0.0;
+    std::vector<std::pair<uint32_t, vertexrec*>> keyed;
+    keyed.reserve(r.vertex.size());
+    for (vertexrec* v : r.vertex) keyed.push_back({zOrderKey(v->x, v->y, x0, y0, sx, sy), v});
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    r.positionById.assign(static_cast<size_t>(largestId) + 1, -1);
+    r.nodes.assign(static_cast<size_t>(r.count) + 1, RingNode{0.0, 0.0, 0, 0});
+    for (int i = 0; i < r.count; ++i) {
+      vertexrec* v = keyed[static_cast<size_t>(i)].second;
+      r.vertex[static_cast<size_t>(i)] = v;
+      r.positionById[static_cast<size_t>(v->id)] = i;
+      r.nodes[static_cast<size_t>(i)].x = v->x;
+      r.nodes[static_cast<size_t>(i)].y = v->y;
+    }
+    r.adjacent.clear();
+    for (int i = 0; i < r.count; ++i) {
+      r.nodes[static_cast<size_t>(i)].firstAdjacent = static_cast<int>(r.adjacent.size());
+      const vertexrec* v = r.vertex[static_cast<size_t>(i)];
+      for (const trianglelinkrec* link = v->triangleLinks; link; link = link->next) {
+        const tintrianglerec* t = link->triangle;
+        const int k = trVertexIndex(t, v);
+        for (int j = 1; j <= 2; ++j) {
+          const int w = positionOf(t->corner[(k + j) % 3]);
+          if (w < 0 || r.nodes[static_cast<size_t>(w)].mark == i + 1) continue;
+          r.nodes[static_cast<size_t>(w)].mark = i + 1;
+          r.adjacent.push_back(w);
+        }
+      }
+    }
+    r.nodes[static_cast<size_t>(r.count)].firstAdjacent = static_cast<int>(r.adjacent.size());
+    for (RingNode& node : r.nodes) node.mark = 0;
+  } catch (const std::bad_alloc&) {
+    utOutOfMemory("iniResetSearchMarks");
+    ringIndex = RingIndex{};
+    return false;
+  }
+  return true;
+}
+
+double planDistance2(const RingNode& node, double x, double y) {
+  const double dx = node.x - x, dy = node.y - y;
+  return dx * dx + dy * dy;
+}
 
 double planDistance2(const vertexrec* v, double x, double y) {
   const double dx = v->x - x, dy = v->y - y;
@@ -49,11 +147,14 @@ void insertAscending(closestrec* array, int n, vertexrec* vertex, double d) {
   array[i] = {vertex, d};
 }
 
-void resetMarksWhenOverflowing(vertexlistrec& vertices) {
-  if (searchCounter > kMarkResetLimit) iniResetSearchMarks(vertices);
+void resetMarksWhenOverflowing() {
+  if (searchCounter <= kMarkResetLimit) return;
+  for (RingNode& node : ringIndex.nodes) node.mark = 0;
+  searchCounter = 1;
+  searchBase = 1;
 }
 
-bool reached(const vertexrec* v) { return v->mark >= searchBase; }
+bool reached(const RingNode& node) { return node.mark >= searchBase; }
 
 // Heap on indexes 1..n, farthest at the root.
 void siftDown(closestrec* heap, int n, int i) {
@@ -84,7 +185,7 @@ bool offerToHeap(closestrec* heap, int n, int& heapCount, vertexrec* vertex, dou
 }
 
 // Appends to ring 0 (the current one) or 1 (the next one), doubling both rings when full.
-bool appendToRing(int which, int& count, vertexrec* vertex) {
+bool appendToRing(int which, int& count, int position) {
   if (count >= ringCapacity) {
     try {
       ringCapacity *= 2;
@@ -96,7 +197,7 @@ bool appendToRing(int which, int& count, vertexrec* vertex) {
       return false;
     }
   }
-  rings[which][count++] = vertex;
+  rings[which][count++] = position;
   return true;
 }
 
@@ -129,8 +230,8 @@ void expandRings(int n, int& ringCount, closestrec* heap, int& heapCount, double
 }
 
 // Starts a search: a new base and level from the counter.
-int beginSearch(vertexlistrec& vertices) {
-  resetMarksWhenOverflowing(vertices);
+int beginSearch() {
+  resetMarksWhenOverflowing();
   ++searchCounter;
   searchBase = searchCounter;
   return searchCounter;
@@ -214,15 +315,15 @@ bool iniAllocateRingArrays() {
 }
 
 void iniFreeRingArrays() {
-  std::vector<vertexrec*>().swap(rings[0]);
-  std::vector<vertexrec*>().swap(rings[1]);
+  std::vector<int>().swap(rings[0]);
+  std::vector<int>().swap(rings[1]);
 }
 
 void iniClearSearchStart() { searchStart = nullptr; }
 tintrianglerec*& iniSearchStart() { return searchStart; }
 
 void iniResetSearchMarks(vertexlistrec& vertices) {
-  for (vertexrec* v = vertices.head; v; v = v->next) v->mark = 0;
+  buildRingIndex(vertices);
   searchCounter = 1;
   searchBase = 1;
 }
@@ -336,20 +437,31 @@ bool iniInsertNextLevelNeighbors(int n, int level, int& ringCount, closestrec* h
                                  int quadrant) {
   bool changed = false;
   int nextCount = 0;
+  // Locals, so that the compiler keeps them in registers across the stores to the marks.
+  RingNode* nodes = ringIndex.nodes.data();
+  const int* adjacent = ringIndex.adjacent.data();
+  vertexrec* const* vertexAt = ringIndex.vertex.data();
+  const int* ring = rings[0].data();
+  int* next = rings[1].data();
+  int capacity = ringCapacity;
+  const int base = searchBase;
   for (int i = 0; i < ringCount; ++i) {
-    vertexrec* v = rings[0][i];
-    if (v->mark != level) continue;
-    for (trianglelinkrec* link = v->triangleLinks; link; link = link->next) {
-      tintrianglerec* t = link->triangle;
-      const int k = trVertexIndex(t, v);
-      for (int j = 1; j <= 2; ++j) {
-        vertexrec* corner = t->corner[(k + j) % 3];
-        if (reached(corner)) continue;
-        corner->mark = level + 1;
-        if (!appendToRing(1, nextCount, corner)) return false;
-        if (quadrant != -1 && !iniIsInQuadrant(x, y, quadrant, corner)) continue;
-        if (offerToHeap(heap, n, heapCount, corner, planDistance2(corner, x, y))) changed = true;
+    const int v = ring[i];
+    if (nodes[v].mark != level) continue;
+    for (int a = nodes[v].firstAdjacent, end = nodes[v + 1].firstAdjacent; a < end; ++a) {
+      const int w = adjacent[a];
+      RingNode& node = nodes[w];
+      if (node.mark >= base) continue;
+      node.mark = level + 1;
+      if (nextCount < capacity) {
+        next[nextCount++] = w;
+      } else {  // a full ring doubles both rings
+        if (!appendToRing(1, nextCount, w)) return false;
+        ring = rings[0].data(), next = rings[1].data(), capacity = ringCapacity;
       }
+      vertexrec* corner = vertexAt[w];
+      if (quadrant != -1 && !iniIsInQuadrant(x, y, quadrant, corner)) continue;
+      if (offerToHeap(heap, n, heapCount, corner, planDistance2(node, x, y))) changed = true;
     }
   }
   ringCount = nextCount;
@@ -368,14 +480,18 @@ int iniFindClosestLocal(trianglelistrec& triangles, vertexlistrec& vertices, dou
   }
   searchStart = t;
   if (rings[0].size() < static_cast<size_t>(ringCapacity) && !iniAllocateRingArrays()) return 0;
-  const int level = beginSearch(vertices);
+  if (ringIndex.count != vertices.count && !buildRingIndex(vertices)) return 0;
+  const int level = beginSearch();
   int heapCount = 1, ringCount = 0;
   for (vertexrec* corner : t->corner) {
-    if (reached(corner)) continue;
-    corner->mark = level;
-    if (!appendToRing(0, ringCount, corner)) return 0;
+    const int c = positionOf(corner);
+    if (c < 0) continue;
+    RingNode& node = ringIndex.nodes[static_cast<size_t>(c)];
+    if (reached(node)) continue;
+    node.mark = level;
+    if (!appendToRing(0, ringCount, c)) return 0;
     if (quadrant == -1 || iniIsInQuadrant(x, y, quadrant, corner))
-      offerToHeap(array, n, heapCount, corner, planDistance2(corner, x, y));
+      offerToHeap(array, n, heapCount, corner, planDistance2(node, x, y));
   }
   expandRings(n, ringCount, array, heapCount, x, y, quadrant);
   return finishHeap(array, heapCount, n);
@@ -385,20 +501,22 @@ void iniFindClosestToVertexLocal(int n, vertexlistrec& vertices, vertexrec* vert
   if (n <= 0) return;
   iniSetEmpty(array, n + 1);
   if (rings[0].size() < static_cast<size_t>(ringCapacity) && !iniAllocateRingArrays()) return;
-  const int level = beginSearch(vertices);
-  vertex->mark = level;
+  if (ringIndex.count != vertices.count && !buildRingIndex(vertices)) return;
+  const int p = positionOf(vertex);
+  if (p < 0) return;
+  const int level = beginSearch();
+  RingIndex& r = ringIndex;
+  r.nodes[static_cast<size_t>(p)].mark = level;
   int heapCount = 1, ringCount = 0;
   const double x = vertex->x, y = vertex->y;
-  for (trianglelinkrec* link = vertex->triangleLinks; link; link = link->next) {
-    tintrianglerec* t = link->triangle;
-    const int k = trVertexIndex(t, vertex);
-    for (int j = 1; j <= 2; ++j) {
-      vertexrec* corner = t->corner[(k + j) % 3];
-      if (reached(corner)) continue;
-      corner->mark = level;
-      if (!appendToRing(0, ringCount, corner)) return;
-      offerToHeap(array, n, heapCount, corner, planDistance2(corner, x, y));
-    }
+  for (int a = r.nodes[static_cast<size_t>(p)].firstAdjacent, end = r.nodes[static_cast<size_t>(p) + 1].firstAdjacent;
+       a < end; ++a) {
+    const int w = r.adjacent[static_cast<size_t>(a)];
+    RingNode& node = r.nodes[static_cast<size_t>(w)];
+    if (reached(node)) continue;
+    node.mark = level;
+    if (!appendToRing(0, ringCount, w)) return;
+    offerToHeap(array, n, heapCount, r.vertex[static_cast<size_t>(w)], planDistance2(node, x, y));
   }
   expandRings(n, ringCount, array, heapCount, x, y, -1);
   finishHeap(array, heapCount, n);

@@ -39,7 +39,8 @@ void iniFreeRingArrays();
 // --- Search state: the start triangle of the local walk and the marks of reached vertices.
 void iniClearSearchStart();
 tintrianglerec*& iniSearchStart();
-// Counter 1, every vertex's mark 0.
+// Counter 1, every mark 0; takes the triangulation's adjacency into the flat arrays the local searches
+// walk, so call it after the triangles change and before searching.
 void iniResetSearchMarks(vertexlistrec& vertices);
 
 // --- Quadrants and octants

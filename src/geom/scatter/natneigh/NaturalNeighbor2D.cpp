@@ -38,6 +38,7 @@ struct NNState {
   bool stealing = false;                     // Thiessen-area stealing (method switch 1)
   std::vector<double> area;                  // stealing: every point's Thiessen area
   std::vector<std::pair<int, int>> hull;     // stealing: the hull edges (triangle, edge)
+  std::vector<std::pair<int, double>> stolen;  // stealing: the neighbours' weights of one evaluation
 };
 
 NNState gRun;
@@ -256,12 +257,12 @@ double nbiWatsonInterpolate2D(double x, double y) {
 
 // Thiessen-area stealing: the neighbours' lost areas weigh their nodal functions at (x, y).
 double nbiStolenAreaBlend(const std::vector<std::pair<int, int>>& visibleHull, double x, double y) {
-  const auto weights = nbiStolenAreaWeights(gRun.tri, gRun.area, gRun.buffer, visibleHull, {x, y, 0.0},
-                                            gRun.windowMin, gRun.windowMax);
+  nbiStolenAreaWeights(gRun.tri, gRun.area, gRun.buffer, visibleHull, {x, y, 0.0}, gRun.windowMin, gRun.windowMax,
+                       gRun.stolen);
   double sum = 0.0, result = 0.0;
-  for (const auto& [v, w] : weights) sum += w;
+  for (const auto& [v, w] : gRun.stolen) sum += w;
   if (sum == 0.0) return nbOutsideHullValue();
-  for (const auto& [v, w] : weights) result += w / sum * nbiNodalFunctionValue2D(v, x, y);
+  for (const auto& [v, w] : gRun.stolen) result += w / sum * nbiNodalFunctionValue2D(v, x, y);
   return result;
 }
 
@@ -286,16 +287,23 @@ double nbiExtrapolatePointOutsideConvexHull(double x, double y) {
   return nbiStolenAreaBlend(visible, x, y);
 }
 
+// The edges of the triangulation's hull, which an outside point looks across.
+void nbiCreateEdgeListOfConvexHull() {
+  gRun.hull.clear();
+  for (int t = 0; t < int(gRun.tri.corners.size()); ++t)
+    for (int e = 0; e < 3; ++e)
+      if (gRun.tri.across[t][e] < 0) gRun.hull.push_back({t, e});
+}
+
+void nbiFreeConvexHullEdgeList() { gRun.hull = {}; }
+
 // Stealing needs every point's Thiessen area and the hull edges.
 void prepareStealing() {
   const int n = int(gRun.tri.points.size());
   gRun.area.assign(n, 0.0);
   for (int v = 0; v < n; ++v)
     if (gRun.tri.vertexTriangle[v] >= 0) gRun.area[v] = nbiThiessenArea(gRun.tri, v, gRun.windowMin, gRun.windowMax);
-  gRun.hull.clear();
-  for (int t = 0; t < int(gRun.tri.corners.size()); ++t)
-    for (int e = 0; e < 3; ++e)
-      if (gRun.tri.across[t][e] < 0) gRun.hull.push_back({t, e});
+  nbiCreateEdgeListOfConvexHull();
 }
 
 }  // namespace
@@ -318,6 +326,7 @@ bool nbSetUpNaturalNeighborInterpolation(const std::vector<Point3d>& points, con
   window.widen(nbGetBoundingWindowPercent());
   gRun.windowMin = window.min;
   gRun.windowMax = window.max;
+  if (!nbiInitializeThiessBoundData(gRun.buffer, gRun.stolen)) return false;
 
   gRun.tri.points = points;
   gRun.values = values;
@@ -377,6 +386,8 @@ double nbNaturalNeighbor2D(double x, double y) {
 
 void nbFreeNaturalNeighborInterpolation() {
   gRun.tolerance.restore();
+  nbiFreeThiessBoundData(gRun.buffer, gRun.stolen);
+  nbiFreeConvexHullEdgeList();
   gRun = NNState{};
 }
 

@@ -14,7 +14,7 @@
 #include "base/progress/Progress.h"
 #include "geom/scatter/natneigh/BoundingWindow.h"
 #include "geom/scatter/natneigh/NaturalNeighborOptions.h"
-#include "geom/scatter/natneigh/ThiessenAreas.h"
+#include "geom/scatter/natneigh/VoronoiVolumes.h"
 #include "geom/scatter/natneigh/VisitFlags.h"
 #include "geom/tin/VertexList.h"
 #include "geom/tin/tetra/FaceLists.h"
@@ -29,6 +29,7 @@ namespace {
 
 struct NNState3D {
   Point3d windowMin, windowMax;
+  nbVoronoiWindow box;           // stealing: the window as manifolds, for the Voronoi volumes
   std::vector<double> volume;    // by vertex id - 1
   std::vector<double> coefficients;  // kCoefficients by vertex id - 1 (gradient or quadratic)
   std::vector<double> weight;        // by vertex id - 1
@@ -180,10 +181,10 @@ bool nbiQuadratic3D(vertexrec* v, vertexlistrec& list, int closest) {
 
 // Sibson's blend at the vertex just inserted: each neighbour's lost volume over the vertex's own.
 double nbiSibsonValue3D(const vertexrec* p) {
-  const double v0 = nbiVoronoiVolume(p, gRun.windowMin, gRun.windowMax);
+  const double v0 = nbiVoronoiVolume(p, gRun.box);
   double sum = 0.0;
   forEachNeighbour(p, nbiNextVertexVisitedFlag(), [&sum, v0](const vertexrec* v) {
-    const double t = (gRun.volume[v->id - 1] - nbiVoronoiVolume(v, gRun.windowMin, gRun.windowMax)) / v0;
+    const double t = (gRun.volume[v->id - 1] - nbiVoronoiVolume(v, gRun.box)) / v0;
     gRun.weight[v->id - 1] = t * t * (3 - 2 * t);
     sum += gRun.weight[v->id - 1];
   });
@@ -383,10 +384,11 @@ bool nbSetUp3DNaturalNeighborInterpolation(vertexlistrec& list, tetralistrec& te
   const double share = fitted && stealing ? 0.5 : (stealing ? 1.0 : 0.0);
   progress.Begin("Initializing natural neighbor interpolation...", 0.01);
   if (stealing) {
+    if (!nbiBuildBoundingBox(gRun.windowMin, gRun.windowMax, gRun.box)) return false;
     gRun.volume.assign(std::size_t(maxId) + 1, 0.0);
     int k = 0;
     for (const vertexrec* v = list.head; v; v = v->next) {
-      gRun.volume[v->id - 1] = nbiVoronoiVolume(v, gRun.windowMin, gRun.windowMax);
+      gRun.volume[v->id - 1] = nbiVoronoiVolume(v, gRun.box);
       progress.Update(double(++k) / list.count * share);
     }
   }
@@ -435,6 +437,7 @@ void nbFreeNaturalNeighborInterpolation3D(tetralistrec& tetras, vertexlistrec& l
   vrClearTetraLinks(list);
   for (vertexrec*& corner : gRun.corners) vriDeleteVertex(list, corner);
   gRun.tolerance.restore();
+  nbiFreeBoundingBox(gRun.box);
   gRun = NNState3D{};
 }
 

@@ -1,203 +1,229 @@
 #include "geom/scatter/natneigh/ThiessenAreas.h"
 
-#include <algorithm>
 #include <cmath>
-#include <vector>
+#include <new>
 
 #include "base/Messages.h"
+#include "base/geom/Tolerance.h"
 #include "geom/scatter/natneigh/PlanarTriangulation.h"
-#include "geom/tin/VertexList.h"
-#include "geom/tin/tetra/TetraRecords.h"
 
 namespace {
 
-bool inWindow(double x, double y, double z, const Point3d& lo, const Point3d& hi, bool useZ) {
-  return x >= lo.x && x <= hi.x && y >= lo.y && y <= hi.y && (!useZ || (z >= lo.z && z <= hi.z));
-}
+constexpr int kInitialCapacity = 100;
 
-// Keeps the part of the polygon where (p - m) . n <= 0 (Sutherland and Hodgman); the points where the
-// polygon crosses the plane are also appended to cut.
-std::vector<Point3d> clipPolygon(const std::vector<Point3d>& polygon, const Point3d& m, const Point3d& n,
-                                 std::vector<Point3d>* cut) {
-  auto side = [&](const Point3d& p) { return (p.x - m.x) * n.x + (p.y - m.y) * n.y + (p.z - m.z) * n.z; };
-  std::vector<Point3d> out;
-  for (std::size_t i = 0; i < polygon.size(); ++i) {
-    const Point3d& a = polygon[i];
-    const Point3d& b = polygon[(i + 1) % polygon.size()];
-    double sa = side(a), sb = side(b);
-    if (sa <= 0) out.push_back(a);
-    if ((sa < 0 && sb > 0) || (sa > 0 && sb < 0)) {
-      double s = sa / (sa - sb);
-      Point3d x{a.x + s * (b.x - a.x), a.y + s * (b.y - a.y), a.z + s * (b.z - a.z)};
-      out.push_back(x);
-      if (cut) cut->push_back(x);
-    } else if (sa == 0 && cut) {
-      cut->push_back(a);
-    }
-  }
-  return out;
-}
+// A directed line with the cell on its right, the points where the other lines cross it and, per
+// point, 1 when it lies inside every half-plane.
+struct ThiessLine {
+  Manifold line;
+  std::vector<Point3d> crossings;
+  std::vector<unsigned char> inside;
+};
 
-Point3d cross(const Point3d& a, const Point3d& b) {
-  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
-double dot(const Point3d& a, const Point3d& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-Point3d minus(const Point3d& a, const Point3d& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
-
-// Twice the vector area of a planar polygon.
-Point3d vectorArea2(const std::vector<Point3d>& polygon) {
-  Point3d sum{};
-  for (std::size_t i = 0; i < polygon.size(); ++i) {
-    Point3d c = cross(polygon[i], polygon[(i + 1) % polygon.size()]);
-    sum = {sum.x + c.x, sum.y + c.y, sum.z + c.z};
-  }
-  return sum;
-}
-
-// The points of a plane section put in order around their centre, so they form the cap polygon.
-std::vector<Point3d> orderAround(std::vector<Point3d> points, const Point3d& normal) {
-  Point3d centre{};
-  for (const Point3d& p : points) centre = {centre.x + p.x, centre.y + p.y, centre.z + p.z};
-  const double k = 1.0 / double(points.size());
-  centre = {centre.x * k, centre.y * k, centre.z * k};
-  Point3d u = std::fabs(normal.x) < 0.9 ? cross(normal, Point3d{1, 0, 0}) : cross(normal, Point3d{0, 1, 0});
-  Point3d w = cross(normal, u);
-  std::sort(points.begin(), points.end(), [&](const Point3d& a, const Point3d& b) {
-    Point3d da = minus(a, centre), db = minus(b, centre);
-    return std::atan2(dot(da, w), dot(da, u)) < std::atan2(dot(db, w), dot(db, u));
-  });
-  return points;
-}
-
-// The window box cut by the half-spaces nearer v than each neighbour; its volume.
-double clippedCellVolume(const Point3d& v, const std::vector<Point3d>& neighbours, const Point3d& lo,
-                         const Point3d& hi) {
-  std::vector<std::vector<Point3d>> faces = {
-      {{lo.x, lo.y, lo.z}, {lo.x, hi.y, lo.z}, {hi.x, hi.y, lo.z}, {hi.x, lo.y, lo.z}},
-      {{lo.x, lo.y, hi.z}, {hi.x, lo.y, hi.z}, {hi.x, hi.y, hi.z}, {lo.x, hi.y, hi.z}},
-      {{lo.x, lo.y, lo.z}, {hi.x, lo.y, lo.z}, {hi.x, lo.y, hi.z}, {lo.x, lo.y, hi.z}},
-      {{lo.x, hi.y, lo.z}, {lo.x, hi.y, hi.z}, {hi.x, hi.y, hi.z}, {hi.x, hi.y, lo.z}},
-      {{lo.x, lo.y, lo.z}, {lo.x, lo.y, hi.z}, {lo.x, hi.y, hi.z}, {lo.x, hi.y, lo.z}},
-      {{hi.x, lo.y, lo.z}, {hi.x, hi.y, lo.z}, {hi.x, hi.y, hi.z}, {hi.x, lo.y, hi.z}},
-  };
-  for (const Point3d& q : neighbours) {
-    const Point3d m{(v.x + q.x) / 2, (v.y + q.y) / 2, (v.z + q.z) / 2};
-    const Point3d n = minus(q, v);
-    std::vector<std::vector<Point3d>> kept;
-    std::vector<Point3d> cut;
-    for (const auto& face : faces) {
-      std::vector<Point3d> part = clipPolygon(face, m, n, &cut);
-      if (part.size() >= 3) kept.push_back(std::move(part));
-    }
-    if (cut.size() >= 3) kept.push_back(orderAround(cut, n));
-    faces = std::move(kept);
-    if (faces.empty()) return 0.0;
-  }
-  // Pyramids from a point inside the cell over each face.
-  Point3d inner{};
+struct ThiessBoundData {
+  std::vector<ThiessLine> lines;  // the records; only the first count are in use
   int count = 0;
-  for (const auto& face : faces)
-    for (const Point3d& p : face) inner = {inner.x + p.x, inner.y + p.y, inner.z + p.z}, ++count;
-  inner = {inner.x / count, inner.y / count, inner.z / count};
-  double volume = 0.0;
-  for (const auto& face : faces) {
-    Point3d a2 = vectorArea2(face);
-    volume += std::fabs(dot(a2, minus(face[0], inner))) / 6.0;
+};
+
+ThiessBoundData gBound;
+
+// Room for step more lines; every record's crossing arrays get the new capacity (a line meets at most
+// every other line once).
+void growLines(int step) {
+  const std::size_t capacity = gBound.lines.size() + std::size_t(step);
+  gBound.lines.resize(capacity);
+  for (ThiessLine& record : gBound.lines) {
+    record.crossings.reserve(capacity);
+    record.inside.reserve(capacity);
   }
-  return volume;
+}
+
+Point3d pointOf(const Manifold& line) { return {line.coef[0], line.coef[1], 0.0}; }
+Point3d directionOf(const Manifold& line) { return {line.coef[3], line.coef[4], 0.0}; }
+
+double turn(const Manifold& line, const Point3d& p) {
+  const Point3d q = pointOf(line), d = directionOf(line);
+  return d.x * (p.y - q.y) - d.y * (p.x - q.x);
+}
+
+bool sameXY(const Point3d& a, const Point3d& b) {
+  return std::fabs(a.x - b.x) <= gmTolerance && std::fabs(a.y - b.y) <= gmTolerance;
+}
+
+// Adds the directed line from a to b.
+void addLine(const Point3d& a, const Point3d& b) {
+  if (gBound.count == int(gBound.lines.size())) growLines(10);
+  const Manifold line = mnMakeLine({a.x, a.y, 0.0}, {b.x, b.y, 0.0});
+  ThiessLine& record = gBound.lines[std::size_t(gBound.count++)];
+  record.line = line;
+  record.crossings.clear();
+  record.inside.clear();
+}
+
+// Adds a line of the cell's own (a Voronoi edge or a hull bisector), directed so that the cell's point
+// lies on its right whichever way the fan was walked.
+void addCellLine(const Point3d& a, const Point3d& b, const Point3d& cellPoint) {
+  const Manifold line = mnMakeLine({a.x, a.y, 0.0}, {b.x, b.y, 0.0});
+  if (turn(line, cellPoint) > 0) addLine(b, a);
+  else addLine(a, b);
+}
+
+int cornerIndex(const PlanarTriangulation& tri, int t, int v) {
+  const auto& c = tri.corners[t];
+  return c[0] == v ? 0 : c[1] == v ? 1 : 2;
+}
+// The neighbour across the edge that leaves v (clockwise about v) or arrives at it (counter-clockwise).
+int clockwiseFrom(const PlanarTriangulation& tri, int t, int v) { return tri.across[t][cornerIndex(tri, t, v)]; }
+int counterClockwiseFrom(const PlanarTriangulation& tri, int t, int v) {
+  return tri.across[t][(cornerIndex(tri, t, v) + 2) % 3];
+}
+
+Point3d centreOf(const PlanarTriangulation& tri, int t) { return {tri.circles[t].x, tri.circles[t].y, 0.0}; }
+
+// The bisector of the hull edge a-b of triangle t: through its midpoint and the circumcentre, or
+// across the edge when the circumcentre sits on the midpoint (a right angle opposite the edge).
+void addHullBisector(const PlanarTriangulation& tri, int t, int a, int b, const Point3d& cellPoint) {
+  const Point3d& pa = tri.points[a];
+  const Point3d& pb = tri.points[b];
+  const Point3d m{(pa.x + pb.x) / 2, (pa.y + pb.y) / 2, 0.0};
+  Point3d c = centreOf(tri, t);
+  if (sameXY(c, m)) c = {m.x + (pb.y - pa.y), m.y + (pa.x - pb.x), 0.0};
+  addCellLine(m, c, cellPoint);
+}
+
+// Shoelace area of the polygon of the fan's circumcentres.
+double nbiClosedThiessenArea(const PlanarTriangulation& tri, const std::vector<int>& fan) {
+  double sum = 0.0;
+  for (std::size_t i = 0; i < fan.size(); ++i) {
+    const Point3d& a = tri.circles[fan[i]];
+    const Point3d& b = tri.circles[fan[(i + 1) % fan.size()]];
+    sum += a.x * b.y - a.y * b.x;
+  }
+  return std::fabs(sum) / 2;
+}
+
+// The cell of v as the intersection of half-planes. start is the fan's clockwise end when the fan is
+// open (v on the hull), any triangle of it when closed.
+double nbiNormsThiessonArea(const PlanarTriangulation& tri, int v, int start, bool open, const Point3d& lo,
+                            const Point3d& hi) {
+  const Point3d cell = tri.points[v];
+  try {
+    gBound.count = 0;
+    const int corner = cornerIndex(tri, start, v);
+    if (open) addHullBisector(tri, start, v, tri.corners[start][(corner + 1) % 3], cell);
+    // Voronoi edges between circumcentres that differ, around the fan.
+    Point3d previous = centreOf(tri, start);
+    int last = start;
+    const int limit = int(tri.corners.size());
+    for (int t = open ? counterClockwiseFrom(tri, start, v) : clockwiseFrom(tri, start, v), steps = 0;
+         t >= 0 && steps < limit; ++steps) {
+      last = t;
+      const Point3d c = centreOf(tri, t);
+      if (!sameXY(c, previous)) addCellLine(previous, c, cell), previous = c;
+      if (t == start) break;
+      t = open ? counterClockwiseFrom(tri, t, v) : clockwiseFrom(tri, t, v);
+    }
+    if (open) {
+      const int k = cornerIndex(tri, last, v);
+      addHullBisector(tri, last, tri.corners[last][(k + 2) % 3], v, cell);
+    }
+    // The window's sides, clockwise.
+    if (gBound.count + 4 > int(gBound.lines.size())) growLines(4);
+    const Point3d corners[4] = {{lo.x, hi.y, 0}, {hi.x, hi.y, 0}, {hi.x, lo.y, 0}, {lo.x, lo.y, 0}};
+    for (int i = 0; i < 4; ++i) addLine(corners[i], corners[(i + 1) % 4]);
+  } catch (const std::bad_alloc&) {
+    utOutOfMemory("nbiNormsThiessonArea");
+    gBound = ThiessBoundData{};
+    return 0.0;
+  }
+
+  // Every crossing of two lines, flagged when it lies inside every other half-plane.
+  const int n = gBound.count;
+  for (int i = 0; i < n; ++i) {
+    for (int j = i + 1; j < n; ++j) {
+      ThiessLine& a = gBound.lines[std::size_t(i)];
+      ThiessLine& b = gBound.lines[std::size_t(j)];
+      if (mnParallelManifolds(a.line, b.line)) continue;
+      const std::optional<Manifold> crossing = mnIntersect(a.line, b.line);
+      if (!crossing) continue;
+      const Point3d p{crossing->coef[0], crossing->coef[1], 0.0};
+      unsigned char inside = 1;
+      for (int k = 0; k < n && inside; ++k)
+        if (k != i && k != j && !nbiHalfPlaneTest(gBound.lines[std::size_t(k)].line, p)) inside = 0;
+      a.crossings.push_back(p), a.inside.push_back(inside);
+      b.crossings.push_back(p), b.inside.push_back(inside);
+    }
+  }
+
+  // The cell's edge on each line runs between its first two distinct inside crossings; the edges go
+  // clockwise, so those heading towards +x lie on top.
+  double sum = 0.0;
+  for (int i = 0; i < n; ++i) {
+    const ThiessLine& record = gBound.lines[std::size_t(i)];
+    const Point3d* first = nullptr;
+    const Point3d* second = nullptr;
+    for (std::size_t k = 0; k < record.crossings.size() && !second; ++k) {
+      if (!record.inside[k]) continue;
+      if (!first) first = &record.crossings[k];
+      else if (!sameXY(*first, record.crossings[k])) second = &record.crossings[k];
+    }
+    if (!second) continue;
+    const double strip = std::fabs(second->x - first->x) * (first->y + second->y) / 2;
+    sum += directionOf(record.line).x > 0 ? strip : -strip;
+  }
+  return std::fabs(sum);
 }
 
 }  // namespace
 
+bool nbiInitializeThiessBoundData(std::vector<int>& triangleBuffer, std::vector<std::pair<int, double>>& weightBuffer) {
+  try {
+    gBound = ThiessBoundData{};
+    growLines(kInitialCapacity);
+    triangleBuffer.reserve(kInitialCapacity);
+    weightBuffer.reserve(kInitialCapacity);
+    return true;
+  } catch (const std::bad_alloc&) {
+    nbiFreeThiessBoundData(triangleBuffer, weightBuffer);
+    utOutOfMemory("nbiInitializeThiessBoundData");
+    return false;
+  }
+}
+
+void nbiFreeThiessBoundData(std::vector<int>& triangleBuffer, std::vector<std::pair<int, double>>& weightBuffer) {
+  gBound = ThiessBoundData{};
+  triangleBuffer = {};
+  weightBuffer = {};
+}
+
+bool nbiHalfPlaneTest(const Manifold& line, const Point3d& point) {
+  const double t = turn(line, point);
+  return t < 0 || std::fabs(t) <= gmTolerance;
+}
+
 double nbiThiessenArea(const PlanarTriangulation& tri, int v, const Point3d& windowMin, const Point3d& windowMax) {
-  const int start = tri.vertexTriangle[v];
+  int start = tri.vertexTriangle[v];
   if (start < 0) return 0.0;
-  // Around the fan: the next triangle lies across the edge that leaves v.
-  auto leaving = [&](int t) {
-    const auto& c = tri.corners[t];
-    return c[0] == v ? 0 : c[1] == v ? 1 : 2;
-  };
+  // Clockwise round the fan until it closes or meets the hull; the last triangle reached is then the
+  // fan's clockwise end.
   std::vector<int> fan{start};
   bool closed = false;
-  for (int t = tri.across[start][leaving(start)]; t >= 0; t = tri.across[t][leaving(t)]) {
+  const std::size_t limit = tri.corners.size();
+  for (int t = clockwiseFrom(tri, start, v); t >= 0 && fan.size() <= limit; t = clockwiseFrom(tri, t, v)) {
     if (t == start) {
       closed = true;
       break;
     }
     fan.push_back(t);
   }
-  bool allInside = closed;
-  for (int t : fan) allInside = allInside && inWindow(tri.circles[t].x, tri.circles[t].y, 0, windowMin, windowMax, false);
-  if (allInside) {
-    double sum = 0.0;
-    for (std::size_t i = 0; i < fan.size(); ++i) {
-      const Point3d& a = tri.circles[fan[i]];
-      const Point3d& b = tri.circles[fan[(i + 1) % fan.size()]];
-      sum += a.x * b.y - a.y * b.x;
+  if (closed) {
+    bool inside = true;
+    for (int t : fan) {
+      const Point3d& c = tri.circles[t];
+      inside = inside && c.x >= windowMin.x && c.x <= windowMax.x && c.y >= windowMin.y && c.y <= windowMax.y;
     }
-    return std::fabs(sum) / 2;
+    if (inside) return nbiClosedThiessenArea(tri, fan);
+  } else {
+    start = fan.back();
   }
-  const Point3d p = tri.points[v];
-  std::vector<Point3d> cell = {{windowMin.x, windowMin.y, 0}, {windowMax.x, windowMin.y, 0},
-                               {windowMax.x, windowMax.y, 0}, {windowMin.x, windowMax.y, 0}};
-  // An open fan ends at a hull triangle; walking it the other way from start reaches every neighbour.
-  std::vector<int> all = fan;
-  if (!closed) {
-    auto arriving = [&](int t) { return (leaving(t) + 2) % 3; };
-    for (int t = tri.across[start][arriving(start)]; t >= 0; t = tri.across[t][arriving(t)]) all.push_back(t);
-  }
-  for (int t : all) {
-    for (int w : tri.corners[t]) {
-      if (w == v) continue;
-      const Point3d& q = tri.points[w];
-      cell = clipPolygon(cell, {(p.x + q.x) / 2, (p.y + q.y) / 2, 0}, {q.x - p.x, q.y - p.y, 0}, nullptr);
-    }
-  }
-  if (cell.size() < 3) return 0.0;
-  return std::fabs(vectorArea2(cell).z) / 2;
-}
-
-double nbiVoronoiVolume(const vertexrec* v, const Point3d& windowMin, const Point3d& windowMax) {
-  const Point3d p{v->x, v->y, v->z};
-  std::vector<const vertexrec*> neighbours;
-  bool interior = v->tetraLinks != nullptr;
-  for (const tetralinkrec* l = v->tetraLinks; l; l = l->next) {
-    const tetrarec* t = l->tetra;
-    interior = interior && inWindow(t->cx, t->cy, t->cz, windowMin, windowMax, true);
-    for (int i = 0; i < 4; ++i) {
-      if (t->vertex[i] == v) continue;
-      if (!t->neighbor[i]) interior = false;  // a hull face through v
-      if (std::find(neighbours.begin(), neighbours.end(), t->vertex[i]) == neighbours.end())
-        neighbours.push_back(t->vertex[i]);
-    }
-  }
-  if (!interior) {
-    std::vector<Point3d> points;
-    for (const vertexrec* q : neighbours) points.push_back({q->x, q->y, q->z});
-    return clippedCellVolume(p, points, windowMin, windowMax);
-  }
-  // Each Delaunay edge (v, q) bounds the cell by the polygon of the circumcentres around it, at height
-  // |q - v| / 2 from v.
-  double sum = 0.0;
-  for (const vertexrec* q : neighbours) {
-    const Point3d d = minus({q->x, q->y, q->z}, p);
-    const double length = std::sqrt(dot(d, d));
-    const Point3d u{d.x / length, d.y / length, d.z / length};
-    const tetrarec* first = taNextTetraAroundEdge(nullptr, v, q);
-    std::vector<Point3d> ring;
-    for (const tetrarec* t = first; t;) {
-      ring.push_back(minus({t->cx, t->cy, t->cz}, p));
-      t = taNextTetraAroundEdge(t, v, q);
-      // A ring that does not close cannot bound the face: the measurement fails.
-      if (!t || ring.size() > 10000) {
-        utMessage(MSG_ERROR, ring.size() == 1 ? "failure in nbiComputeInteriorSurfaceArea()"
-                                              : "failure in nbiComputeInteriorSurfaceArea())");
-        return 0.0;
-      }
-      if (t == first) break;
-    }
-    double area = 0.5 * std::fabs(dot(vectorArea2(ring), u));
-    sum += 0.5 * length * area;
-  }
-  return sum / 3.0;
+  return nbiNormsThiessonArea(tri, v, start, !closed, windowMin, windowMax);
 }

@@ -67,11 +67,10 @@ struct Saved {
 
 }  // namespace
 
-std::vector<std::pair<int, double>> nbiStolenAreaWeights(PlanarTriangulation& tri, const std::vector<double>& stored,
-                                                         const std::vector<int>& cavity,
-                                                         const std::vector<std::pair<int, int>>& visibleHull,
-                                                         const Point3d& point, const Point3d& windowMin,
-                                                         const Point3d& windowMax) {
+void nbiStolenAreaWeights(PlanarTriangulation& tri, const std::vector<double>& stored, const std::vector<int>& cavity,
+                          const std::vector<std::pair<int, int>>& visibleHull, const Point3d& point,
+                          const Point3d& windowMin, const Point3d& windowMax,
+                          std::vector<std::pair<int, double>>& weights) {
   const std::vector<StarEdge> boundary = starBoundary(tri, cavity, visibleHull);
   Saved saved{tri.corners.size(), tri.points.size(), {}, {}};
   const int p = int(tri.points.size());
@@ -106,7 +105,7 @@ std::vector<std::pair<int, double>> nbiStolenAreaWeights(PlanarTriangulation& tr
     tri.across[k][2] = previous != byTo.end() ? previous->second : -1;
   }
 
-  std::vector<std::pair<int, double>> weights;
+  weights.clear();
   if (tri.vertexTriangle[p] >= 0) {
     const double own = std::max(nbiThiessenArea(tri, p, windowMin, windowMax), 1e-20);
     for (const StarEdge& e : boundary)
@@ -117,5 +116,4 @@ std::vector<std::pair<int, double>> nbiStolenAreaWeights(PlanarTriangulation& tr
       }
   }
   saved.restore(tri);
-  return weights;
 }

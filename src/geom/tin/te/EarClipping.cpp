@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "base/Messages.h"
+#include "base/geom/Barycentric.h"
 #include "base/geom/Vectors.h"
 #include "geom/tin/te/TeTolerance.h"
 
@@ -47,19 +48,21 @@ double cornerNormal(const Polygon& poly, int prev, int k, int next, Point3d& out
   return gmNormalizeVectorLength(cross, out);
 }
 
-// Point q inside or on the triangle (a, b, c) of the plane with normal n.
+// Point q inside or on the triangle (a, b, c) of the plane with normal n: all three barycentric
+// coordinates above minus the tolerance.
 bool insideTriangle(const Point3d& q, const Point3d& a, const Point3d& b, const Point3d& c, const Point3d& n) {
-  auto area = [&](const Point3d& u, const Point3d& v, const Point3d& w) {
-    Point3d uv, uw, cr;
-    gmVectorBetween(uv, u, v);
-    gmVectorBetween(uw, u, w);
-    gmCrossProduct(uv, uw, cr);
-    return gmDotProduct(cr, n);
-  };
-  const double whole = area(a, b, c);
-  if (whole == 0.0) return false;
+  Point3d ab, ac, cr;
+  gmVectorBetween(ab, a, b);
+  gmVectorBetween(ac, a, c);
+  gmCrossProduct(ab, ac, cr);
+  if (gmDotProduct(cr, n) == 0.0) return false;
+  Point3d origin, w;
+  double coef[6];
+  int axis = 2;
+  gmBarycentricSetup(a, b, c, cr, origin, coef, axis, true);
+  gmBarycentricCoords(q, origin, coef, axis, w);
   const double tol = -teGetTolerance();
-  return area(q, b, c) / whole > tol && area(a, q, c) / whole > tol && area(a, b, q) / whole > tol;
+  return w.x > tol && w.y > tol && w.z > tol;
 }
 
 bool isEar(const Polygon& poly, int k) {

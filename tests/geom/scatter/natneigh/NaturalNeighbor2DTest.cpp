@@ -199,6 +199,27 @@ TEST(ThiessenAreas, CellsOfARegularGridAreTheCellAreaInsideAndBoundedOnTheHull) 
   EXPECT_NEAR(total, 12.0 * 15.0, 1e-9);                             // the cells tile the window
 }
 
+TEST(ThiessenAreas, CellsOfScatteredPointsTileTheWindow) {
+  // A window beyond the hull (open cells, hull bisectors) and one cutting into it (closed cells with
+  // circumcentres outside): either way the cells tile it.
+  std::mt19937 random(3);
+  std::uniform_real_distribution<double> u(0.0, 1.0);
+  std::vector<Point3d> points;
+  for (int i = 0; i < 80; ++i) points.push_back({100 * u(random), 50 * u(random), 0});
+  PlanarTriangulation tri;
+  ASSERT_TRUE(gmTriangulatePoints(points, tri));
+  const std::pair<Point3d, Point3d> windows[] = {{{-20, -10, 0}, {130, 65, 0}}, {{10, 5, 0}, {90, 45, 0}}};
+  for (const auto& [lo, hi] : windows) {
+    double total = 0.0;
+    for (int v = 0; v < int(points.size()); ++v) {
+      const double area = nbiThiessenArea(tri, v, lo, hi);
+      EXPECT_GE(area, 0.0);
+      total += area;
+    }
+    EXPECT_NEAR(total, (hi.x - lo.x) * (hi.y - lo.y), 1e-7) << lo.x;
+  }
+}
+
 namespace {
 
 double quadratic(double x, double y) { return 0.02 * x * x - 0.03 * x * y + 0.05 * y * y - x + 2 * y + 1; }

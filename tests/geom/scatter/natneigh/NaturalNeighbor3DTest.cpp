@@ -10,8 +10,8 @@
 #include "base/geom/Tolerance.h"
 #include "geom/scatter/natneigh/NaturalNeighbor3D.h"
 #include "geom/scatter/natneigh/NaturalNeighborOptions.h"
-#include "geom/scatter/natneigh/ThiessenAreas.h"
 #include "geom/scatter/natneigh/VisitFlags.h"
+#include "geom/scatter/natneigh/VoronoiVolumes.h"
 #include "geom/tin/VertexList.h"
 #include "geom/tin/tetra/FaceLists.h"
 #include "geom/tin/tetra/TetraCheck.h"
@@ -110,13 +110,49 @@ TEST_F(NaturalNeighbor3DTest, AnInteriorLatticeVertexHasTheCellVolumeAndTheToler
   gmTolerance = 2e-6;
   nbSetNodalFunction(NB_CONSTANT);
   ASSERT_TRUE(nbSetUp3DNaturalNeighborInterpolation(vertices, tetras, nullptr));
-  const Point3d lo{-1, -1.5, -0.5}, hi{7, 10.5, 3.5};
+  nbVoronoiWindow box;  // half a cell beyond the lattice
+  ASSERT_TRUE(nbiBuildBoundingBox({-1, -1.5, -0.5}, {7, 10.5, 3.5}, box));
+  double total = 0.0;
   for (const vertexrec* v = vertices.head; v; v = v->next) {
-    if (v->x == 2 && v->y == 3 && v->z == 1) EXPECT_NEAR(nbiVoronoiVolume(v, lo, hi), 6.0, 1e-9);
-    if (v->x == 0 && v->y == 0 && v->z == 0) EXPECT_NEAR(nbiVoronoiVolume(v, lo, hi), 6.0, 1e-9);
+    const double volume = nbiVoronoiVolume(v, box);
+    total += volume;
+    if (v->x == 2 && v->y == 3 && v->z == 1) {
+      EXPECT_NEAR(volume, 6.0, 1e-9);  // interior
+    }
+    if (v->x == 0 && v->y == 0 && v->z == 0) {
+      EXPECT_NEAR(volume, 6.0, 1e-9);  // hull corner, cut by the window
+    }
+    if (v->x == 2 && v->y == 0 && v->z == 1) {
+      EXPECT_NEAR(volume, 6.0, 1e-9);  // hull face
+    }
   }
+  EXPECT_NEAR(total, 8.0 * 12.0 * 4.0, 1e-8);  // the cells fill the window
+  nbiFreeBoundingBox(box);
   nbFreeNaturalNeighborInterpolation3D(tetras, vertices);
   EXPECT_EQ(gmTolerance, 2e-6);
+}
+
+TEST_F(NaturalNeighbor3DTest, VoronoiCellsOfScatteredPointsFillTheWindow) {
+  // Random points, a window well beyond their hull (open cells cut by the sides) and one that cuts
+  // into it (interior cells with circumcentres outside).
+  std::mt19937 random(5);
+  std::uniform_real_distribution<double> u(0.0, 10.0);
+  for (int i = 0; i < 60; ++i) add(u(random), u(random), 0.5 * u(random));
+  nbSetNodalFunction(NB_CONSTANT);
+  ASSERT_TRUE(nbSetUp3DNaturalNeighborInterpolation(vertices, tetras, nullptr));
+  const std::pair<Point3d, Point3d> windows[] = {{{-3, -2, -4}, {14, 12, 9}}, {{1, 1, 1}, {9, 9, 4}}};
+  for (const auto& [lo, hi] : windows) {
+    nbVoronoiWindow box;
+    ASSERT_TRUE(nbiBuildBoundingBox(lo, hi, box));
+    double total = 0.0;
+    for (const vertexrec* v = vertices.head; v; v = v->next) {
+      const double volume = nbiVoronoiVolume(v, box);
+      EXPECT_GE(volume, 0.0);
+      total += volume;
+    }
+    EXPECT_NEAR(total, (hi.x - lo.x) * (hi.y - lo.y) * (hi.z - lo.z), 1e-6) << lo.x;
+    nbiFreeBoundingBox(box);
+  }
 }
 
 TEST_F(NaturalNeighbor3DTest, FewerPointsThanTheClosestCountLowerItForThisRunOnly) {

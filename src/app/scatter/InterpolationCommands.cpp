@@ -84,15 +84,22 @@ int scEdit3DInterpolationOptions(EInterpOptions* options) {
   return editInterpolationOptions(SCATTER_KIND_3D, options);
 }
 
+void scInterpolationOptions() { scEdit2DInterpolationOptions(nullptr); }
+void scInterpolationOptions3D() { scEdit3DInterpolationOptions(nullptr); }
+
+void scInterpolateToActiveTIN(bool noDialog, int scatterKind) {
+  scInterpolateToActiveTin(noDialog, scatterKind, ptRunningContextCommand());
+}
+
 void scInstallInterpolationCommands(InterpOptionsDialog editOptions) {
   optionsDialog() = std::move(editOptions);
   for (const int kind : {SCATTER_KIND_2D, SCATTER_KIND_3D}) {
     const bool is2D = kind == SCATTER_KIND_2D;
     const int options = is2D ? CMD_SCAT2D_INTERP_OPTIONS : CMD_SCAT3D_INTERP_OPTIONS;
     const int toTin = is2D ? CMD_SCAT2D_INTERP_TO_TIN : CMD_SCAT3D_INTERP_TO_TIN;
-    cmSetCommandHandler(options, [is2D] { is2D ? scEdit2DInterpolationOptions(nullptr) : scEdit3DInterpolationOptions(nullptr); });
+    cmSetCommandHandler(options, is2D ? scInterpolationOptions : scInterpolationOptions3D);
     cmSetEnableRule(options, [kind] { return activeSetHasDataSets(kind); });
-    cmSetCommandHandler(toTin, [kind] { scInterpolateToActiveTin(false, kind, ptRunningContextCommand()); });
+    cmSetCommandHandler(toTin, [kind] { scInterpolateToActiveTIN(false, kind); });
     cmSetEnableRule(toTin, [kind] { return activeSetHasDataSets(kind) && tnGetActiveTin() != nullptr; });
     for (const ObjectCommand& command : kObjectCommands) {
       const int id = command.ids[is2D ? 0 : 1], target = command.targetKind;

@@ -13,6 +13,13 @@ using InterpOptionsDialog = std::function<bool(EInterpOptions& options)>;
 int scEdit2DInterpolationOptions(EInterpOptions* options);
 int scEdit3DInterpolationOptions(EInterpOptions* options);
 
+// The menu commands: Interpolation Options... of the 2D (37169) and 3D (37237) modules, and
+// Interpolate -> Active TIN from a set of the kind (5 or 8; 37177, 37235), the tree's selection
+// applying when the command came from the tree.
+void scInterpolationOptions();
+void scInterpolationOptions3D();
+void scInterpolateToActiveTIN(bool noDialog, int scatterKind);
+
 // Installs the handlers and rules of commands 37169, 37177, 37235, 37237 and of the mesh and grid
 // targets (37172 to 37175, 37231 to 37234).
 void scInstallInterpolationCommands(InterpOptionsDialog editOptions);

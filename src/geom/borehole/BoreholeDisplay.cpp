@@ -273,6 +273,8 @@ void dpDisplayBoreholeLists(unsigned char force) {
   dpSetLineStyle(0, 1);
   for (boreholerec* b = bhGetBoreholeList(); b; b = b->next) b->DisplayAll(force);
   dpCheckEscape();
+  // The plots are drawn over every hole's lists.
+  for (boreholerec* b = bhGetBoreholeList(); b; b = b->next) b->DisplaySamplePlot(force);
 }
 
 void bhInstallBoreholeDisplay() {

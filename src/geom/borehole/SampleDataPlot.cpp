@@ -61,10 +61,12 @@ void bhiDrawSampleDataPlot(boreholerec* borehole) {
 }
 
 void boreholerec::DisplaySamplePlot(unsigned char) {
-  drSetProjectionMode(1);
+  // Holes without a plot leave the projection alone: a pass over many holes stays cheap.
   if (bhGetDisplayOptions().samplePlot.IsOn() && visible && bhGetSampleDataSets().GetActive(true) &&
-      !samplePoints.empty())
+      !samplePoints.empty()) {
+    drSetProjectionMode(1);
     bhiDrawSampleDataPlot(this);
-  drSetProjectionMode(0);
+    drSetProjectionMode(0);
+  }
   dpCheckEscape();
 }

@@ -61,7 +61,7 @@ void bhiDrawSampleDataPlot(boreholerec* borehole) {
 }
 
 void boreholerec::DisplaySamplePlot(unsigned char) {
-  // Holes without a plot leave the projection alone: a pass over many holes stays cheap.
+  // Holes without a plot leave the projection alone.
   if (bhGetDisplayOptions().samplePlot.IsOn() && visible && bhGetSampleDataSets().GetActive(true) &&
       !samplePoints.empty()) {
     drSetProjectionMode(1);

@@ -13,6 +13,7 @@
 #include "data/tree/TreeServices.h"
 #include "geom/grid/GridFixture.h"
 #include "platform/ChildProcess.h"
+#include "support/DataSetValues.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/scatter/kriging/GaussOptions.h"
 #include "geom/scatter/kriging/GaussRun.h"
@@ -61,12 +62,6 @@ class GaussFilesTest : public GridFixture {
     for (ETreeItem* c = folder ? ptGetFirstChildItem(folder) : nullptr; c; c = ptGetNextSiblingItem(c))
       if (auto* node = dynamic_cast<ETreeItemFunc*>(c)) found.push_back(node->GetDataSet());
     return found;
-  }
-  static std::vector<float> values(functionrec* dataset) {
-    std::vector<float> v;
-    std::vector<unsigned char> active;
-    EXPECT_TRUE(dataset->GetScalarValues(0, v, active));
-    return v;
   }
 
   std::filesystem::path folder;
@@ -136,13 +131,13 @@ TEST_F(GaussFilesTest, RealizationsBecomeGridDataSetsInAFolderOfTheirOwn) {
   ASSERT_EQ(sets.size(), 10u);
   EXPECT_EQ(sets.front()->GetName(), "my_run01");
   EXPECT_EQ(sets.back()->GetName(), "my_run10");
-  const std::vector<float> first = values(sets.front());
+  const std::vector<float> first = stepValues(sets.front());
   ASSERT_EQ(first.size(), 24u);
   for (int k = 0; k < 2; ++k)  // every layer holds the first layer's field
     for (int r = 1; r <= 3; ++r)
       for (int c = 1; c <= 4; ++c)
         EXPECT_FLOAT_EQ(first[k * 12 + (r - 1) * 4 + c - 1], 546 + r + c / 10.0f) << k << r << c;
-  const std::vector<float> last = values(sets.back());
+  const std::vector<float> last = stepValues(sets.back());
   EXPECT_FLOAT_EQ(last[4], 638.1f);  // row 2 kept
   EXPECT_FLOAT_EQ(last[8], 638.5f);  // row 3 cut
   EXPECT_FLOAT_EQ(sets.back()->GetTimestepMax(0), 638.5f);
@@ -152,7 +147,7 @@ TEST_F(GaussFilesTest, RealizationsBecomeGridDataSetsInAFolderOfTheirOwn) {
   ASSERT_TRUE(options.Run([this] { return runGenerator(); }));
   ETreeItem* again = ptFindDescendantOfKindNamed(gridItem, TI_FOLDER, "my_run (3)", true);
   ASSERT_NE(again, nullptr);
-  EXPECT_EQ(values(folderDataSets(again).front()), first);
+  EXPECT_EQ(stepValues(folderDataSets(again).front()), first);
 }
 
 TEST_F(GaussFilesTest, AFailedOrShortRunLeavesWhatWasRead) {

@@ -9,6 +9,7 @@
 #include "data/DataSetLifecycle.h"
 #include "data/DataSetList.h"
 #include "data/DataSetOwner.h"
+#include "data/DatasetGroupExtras.h"
 #include "data/ZopaDataSetGroup.h"
 #include "zopa/ZQChecked.h"
 #include "zopa/ZQCheckedDatasets.h"
@@ -57,31 +58,6 @@ void stepRange(const IntegerSteps& steps, std::size_t i, int& lo, int& hi) {
   for (int v : steps.values[i]) lo = std::min(lo, v), hi = std::max(hi, v);
 }
 
-// The dataset group "Datasets/<name>" with the dataset's GUID, reference time and steps in time
-// order. Throws ZQFileError.
-void writeIntegerGroup(hid_t datasets, functionrec& dataset, const IntegerSteps& steps,
-                       const std::vector<std::size_t>& order) {
-  hid_t group = -1;
-  zqCreateScalarDataset(datasets, dataset.GetName().c_str(), "None", "None", -1, &group);
-  dataset.groupPath = std::string(DATASETS_GROUP) + "/" + dataset.GetName();
-  try {
-    zqWriteGuid(group, dataset.guid);
-    zqWriteReftime(group, dataset.GetRefTime());
-    for (std::size_t i : order) {
-      int lo = 0, hi = 0;
-      stepRange(steps, i, lo, hi);
-      const std::vector<int>& values = steps.values[i];
-      zqCheckStatus(zqWriteIntScalarTimestepMinMax(group, steps.times.empty() ? 0.0 : steps.times[i],
-                                                   static_cast<int>(values.size()), values.data(), lo, hi));
-      if (!steps.flags.empty()) zqWriteActivityTimestep(group, steps.nc, steps.flags[i].data());
-    }
-  } catch (...) {
-    H5Gclose(group);
-    throw;
-  }
-  zqCloseGroup(group);
-}
-
 bool writeIntegerFile(functionrec& dataset, const IntegerSteps& steps, const std::vector<std::size_t>& order) {
   hid_t file = -1;
   hid_t datasets = -1;
@@ -91,8 +67,14 @@ bool writeIntegerFile(functionrec& dataset, const IntegerSteps& steps, const std
     const EDataSetOwner* grid = fnGetDataSetOwner(OBJECT_GRID3D);
     const std::string guid = utGuidToText(grid ? grid->GetGuid() : Guid{});
     zqCreateMultiDatasetsGroup(file, DATASETS_GROUP, guid.c_str(), &datasets);
-    writeIntegerGroup(datasets, dataset, steps, order);
-    written = true;
+    // The group holds the steps in record (time) order.
+    std::vector<std::vector<int>> values;
+    std::vector<std::vector<unsigned char>> flags;
+    for (std::size_t i : order) {
+      values.push_back(steps.values[i]);
+      if (!steps.flags.empty()) flags.push_back(steps.flags[i]);
+    }
+    written = daWriteIntScalarDatasetGroup(datasets, dataset, values, flags);
   } catch (const ZQFileError&) {
     fniDropZopaErrors();
   }
@@ -108,6 +90,34 @@ bool writeIntegerFile(functionrec& dataset, const IntegerSteps& steps, const std
 }
 
 }  // namespace
+
+bool daWriteIntScalarDatasetGroup(hid_t parent, functionrec& dataset, const std::vector<std::vector<int>>& values,
+                                  const std::vector<std::vector<unsigned char>>& flags) {
+  hid_t group = -1;
+  try {
+    zqCreateScalarDataset(parent, dataset.GetName().c_str(), "None", "None", -1, &group);
+    zqWriteGuid(group, dataset.guid);
+    zqGetObjectPath(group, &dataset.groupPath, true);
+    zqWriteReftime(group, dataset.GetRefTime());
+    for (std::size_t step = 0; step < values.size(); ++step) {
+      const timesteprec* record = dataset.GetTimestep(static_cast<int>(step));
+      const std::vector<int>& v = values[step];
+      zqCheckStatus(zqWriteIntScalarTimestepMinMax(group, record ? record->time : 0.0, static_cast<int>(v.size()),
+                                                   v.data(), record ? static_cast<int>(record->minimum) : 0,
+                                                   record ? static_cast<int>(record->maximum) : 0));
+      if (step < flags.size() && !flags[step].empty())
+        zqWriteActivityTimestep(group, static_cast<int>(flags[step].size()), flags[step].data());
+    }
+    if (const auto& write = daGetScalarDatasetGroupExtras().write) write(group, dataset, 0);
+    zqCloseGroup(group);
+    return true;
+  } catch (const ZQexception&) {
+    // The parent stays open: its caller closes it.
+    if (group >= 0) H5Gclose(group);
+    fniDropZopaErrors();
+    return false;
+  }
+}
 
 functionrec* fnNewIntegerZopaFunction(functionlisttype& list, const IntegerSteps& steps, ETreeItem* parent,
                                       EDataSetNode* item) {

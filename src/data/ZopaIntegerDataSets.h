@@ -2,6 +2,8 @@
 // Integer datasets of the 3D grid kept in a ZOPA file of their own from the start (load mode 1,
 // integer values): the steps live in the group "Datasets/<name>" of the dataset's temporary file and
 // edits are written straight into it.
+#include <hdf5.h>
+
 #include <string>
 #include <vector>
 
@@ -33,3 +35,10 @@ functionrec* fnNewIntegerZopaFunction(functionlisttype& list, const IntegerSteps
 // group cannot be written.
 bool fniWriteZopaIntegerValues(const std::vector<int>& values, int index, int row, const std::string& path,
                                const std::string& groupPath);
+
+// Writes the dataset as a scalar dataset group named after it under parent: its GUID, reference
+// time, each step's time, integer values and range (from the dataset's step records, made
+// integers), the step's activity when flags has one for it, and the kriging options of its steps.
+// The group's path in the file becomes the dataset's group path. False when HDF5 failed.
+bool daWriteIntScalarDatasetGroup(hid_t parent, functionrec& dataset, const std::vector<std::vector<int>>& values,
+                                  const std::vector<std::vector<unsigned char>>& flags);

@@ -16,6 +16,11 @@ enum {
   CMD_GAUSSIAN_OPTIONS = 37902, CMD_RUN_GAUSSIAN = 37952,
 };
 
+KrigingCommandDialogs& installedDialogs() {
+  static KrigingCommandDialogs dialogs;
+  return dialogs;
+}
+
 bool activeSetHasDataSets(int kind) {
   const scatterrec* set = scGetActiveScatterSet(scGetScatterList(kind));
   return set && set->points.scalars.count() > 0;
@@ -23,27 +28,34 @@ bool activeSetHasDataSets(int kind) {
 
 }  // namespace
 
+void scSummary(int scatterKind) {
+  if (installedDialogs().showJackknifeSummary) installedDialogs().showJackknifeSummary(scatterKind);
+}
+
+void scGaussianSimulationOptions() {
+  if (installedDialogs().gaussianSimulationOptions) installedDialogs().gaussianSimulationOptions();
+}
+
+void scRunGaussianSimulation() {
+  if (ge3DGrid().gridType != kCellCentred) {
+    utMessage(MSG_INFO, "Grid must be cell centered to run this simulation.");
+    return;
+  }
+  if (installedDialogs().runGaussianSimulation) installedDialogs().runGaussianSimulation();
+}
+
 void scInstallKrigingCommands(KrigingCommandDialogs dialogs) {
+  installedDialogs() = std::move(dialogs);
   for (const int kind : {SCATTER_KIND_2D, SCATTER_KIND_3D}) {
     const bool is2D = kind == SCATTER_KIND_2D;
     const int jackknife = is2D ? CMD_SCAT2D_JACKKNIFE : CMD_SCAT3D_JACKKNIFE;
     const int summary = is2D ? CMD_SCAT2D_SUMMARY : CMD_SCAT3D_SUMMARY;
     cmSetCommandHandler(jackknife, [kind] { scJackKnife(kind, false); });
     cmSetEnableRule(jackknife, [kind] { return activeSetHasDataSets(kind); });
-    cmSetCommandHandler(summary, [kind, show = dialogs.showJackknifeSummary] {
-      if (show) show(kind);
-    });
+    cmSetCommandHandler(summary, [kind] { scSummary(kind); });
     cmSetEnableRule(summary, [kind] { return activeSetHasDataSets(kind); });
   }
-  cmSetCommandHandler(CMD_GAUSSIAN_OPTIONS, [options = dialogs.gaussianSimulationOptions] {
-    if (options) options();
-  });
-  cmSetCommandHandler(CMD_RUN_GAUSSIAN, [run = dialogs.runGaussianSimulation] {
-    if (ge3DGrid().gridType != kCellCentred) {
-      utMessage(MSG_INFO, "Grid must be cell centered to run this simulation.");
-      return;
-    }
-    if (run) run();
-  });
+  cmSetCommandHandler(CMD_GAUSSIAN_OPTIONS, scGaussianSimulationOptions);
+  cmSetCommandHandler(CMD_RUN_GAUSSIAN, scRunGaussianSimulation);
   for (int id : {int(CMD_GAUSSIAN_OPTIONS), int(CMD_RUN_GAUSSIAN)}) cmSetEnableRule(id, [] { return ge3DGrid().exists(); });
 }

@@ -74,6 +74,8 @@ struct boreholerec {
   void DisplayHorizonIds(unsigned char force);
   void DisplaySamplePoints(unsigned char force);
   void DisplaySampleLines(unsigned char force);
+  // The sample data plot in pixels (SampleDataPlot.h), on every pass; the force flag is not needed.
+  void DisplaySamplePlot(unsigned char force);
 
   boreholerec* next = nullptr;
   unsigned char flags = 0;

@@ -273,6 +273,9 @@ void dpDisplayBoreholeLists(unsigned char force) {
   dpSetLineStyle(0, 1);
   for (boreholerec* b = bhGetBoreholeList(); b; b = b->next) b->DisplayAll(force);
   dpCheckEscape();
+  // The plots are drawn over every hole's lists; with plots off, the pass has checked Escape already.
+  if (bhGetDisplayOptions().samplePlot.IsOn())
+    for (boreholerec* b = bhGetBoreholeList(); b; b = b->next) b->DisplaySamplePlot(force);
 }
 
 void bhInstallBoreholeDisplay() {

@@ -14,16 +14,18 @@
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
 #include "geom/borehole/Borehole.h"
+#include "geom/borehole/BoreholeDisplayOptions.h"
 #include "geom/borehole/SampleData.h"
 #include "geom/borehole/editor/ui/CDlgBoreholeEditor.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
+#include "plots/frame/PlotRecord.h"
 #include "uikit/ui/KitControl.h"
 #include "platform/process/FakeProgram.h"
 
 namespace {
 
 constexpr int kSoilsToHgus = 37985, kHgusToSoils = 37984, kLockAllBoreholes = 37300, kDuplicate = 38196,
-              kFileSaveAs = 37451, kBoreholeEditor = 37298, kDataCalculator = 37287, kColorRampOptions = 37288, kExportSelected = 38527;
+              kFileSaveAs = 37451, kBoreholeEditor = 37298, kDataCalculator = 37287, kColorRampOptions = 37288, kExportSelected = 38527, kFrontView = 37716;
 
 class BoreholesProgramTest : public RunningProgramFixture {
  protected:
@@ -162,6 +164,19 @@ TEST_F(BoreholesProgramTest, SaveAsKeepsBoreholesWaterTablesAndSampleData) {
   ASSERT_TRUE(datasets.head()->GetScalarValues(0, values, flags));
   EXPECT_EQ(values, (std::vector<float>{1.5f, 4.25f}));
   EXPECT_EQ(north->sampleValues, (std::vector<float>{1.5f, 4.25f}));
+}
+
+// With its option on, the display pass of a side view draws the sample data plot beside "north" (the
+// only hole with samples): the plot's box hangs from its first sample down to its last.
+TEST_F(BoreholesProgramTest, FrontViewDrawsTheSampleDataPlot) {
+  bhGetDisplayOptions().samplePlot.SetOn(1);
+  plotrec& plot = bhGetSamplePlotOptions();
+  plot.boxTop = plot.boxBottom = 0;
+  command(kFrontView)->trigger();
+  ASSERT_TRUE(processUntil([&plot] { return plot.boxBottom > plot.boxTop; }));
+  EXPECT_GT(plot.boxRight, plot.boxLeft);
+  EXPECT_EQ(plot.yMin, 2.0);  // the last sample's elevation
+  EXPECT_EQ(plot.yMax, 9.0);
 }
 
 }  // namespace

@@ -1,15 +1,22 @@
 // Kriging in the running program: from the interpolation options to the kriging options, search
 // options and variogram editor, then Interpolate -> Active TIN with kriging, the jackknife and its
-// summary.
+// summary, and Gaussian simulations run by the test's own field generator.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <filesystem>
 #include <fstream>
 
 #include "app/frame/RunningProgramFixture.h"
+#include "app/prefs/ModelExecutables.h"
+#include "data/tools/items/DataSetItems.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
+#include "geom/scatter/kriging/GaussOptions.h"
 #include "app/scatter/ui/DlgJackknifeSummary.h"
 #include "data/DataSet.h"
 #include "geom/grid/GridBuild.h"
@@ -162,6 +169,76 @@ TEST_F(KrigingProgramTest, GaussianSimulationNeedsACellCentredGrid) {
   ASSERT_TRUE(processUntil([&information] { return !information.isEmpty() && !QApplication::activeModalWidget(); }));
   EXPECT_EQ(information, "Grid must be cell centered to run this simulation.");
   ge3DGrid().gridType = kCellCentred;
+}
+
+// The options dialog names the run "my run"; each run waits for the generator's dialog to say it
+// finished and closes it. Ten realisations land in "my_run", the second run's in "my_run (2)", with
+// the same fields since the seed was set once, by the dialog.
+TEST_F(KrigingProgramTest, GaussianSimulationsRunTheGeneratorAndReadItsFields) {
+  ASSERT_TRUE(fdiBuildUnit3DGrid(3, 4, 2));
+  SetModelExecutablePath(MODEL_FIELDGEN, FAKE_FIELDGEN);
+  EGaussOptions& options = gGaussOptions();
+  options.kriging.structures.clear();
+  options.kriging.structures.push_back(std::make_unique<EVariogramStructure>());
+  options.numRealizations = 10;
+  options.truncate = 0;
+  bool accepted = false;
+  whenModal([&accepted](QWidget* dialog) {
+    for (QLineEdit* edit : dialog->findChildren<QLineEdit*>())
+      if (edit->text() == "gaussian") edit->setText("my run");
+    press(dialog, "OK");
+    accepted = true;
+  });
+  trigger(kGaussianOptions);
+  ASSERT_TRUE(processUntil([&accepted] { return accepted && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(options.name, "my_run");
+
+  const auto runOnce = [this](const char* folderName) -> ETreeItem* {
+    QStringList lines;
+    whenModal([&lines](QWidget* dialog) {
+      auto* list = dialog->findChild<QListWidget*>();
+      whenReady([list] { return list->count() > 0 && list->item(list->count() - 1)->text() == "FIELDGEN finished."; },
+                [dialog, list, &lines] {
+                  for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
+                  press(dialog, "Close");
+                },
+                "the generator did not finish");
+    });
+    trigger(kRunGaussian);
+    ETreeItem* folder = nullptr;
+    EXPECT_TRUE(processUntil([&folder, folderName] {
+      folder = ptFindDescendantOfKindNamed(ge3DGrid().treeItem, TI_FOLDER, folderName, true);
+      return folder && ptCountChildrenOfKind(folder, TI_FUNC) == 10 && !QApplication::activeModalWidget();
+    }));
+    EXPECT_TRUE(lines.contains("Simulation 10 of 10")) << lines.join("|").toStdString();
+    EXPECT_FALSE(lines.contains("Executable crashed!"));
+    return folder;
+  };
+  ETreeItem* first = runOnce("my_run");
+  ETreeItem* second = runOnce("my_run (2)");
+  ASSERT_TRUE(first && second);
+  const auto fields = [](ETreeItem* folder) {
+    std::vector<std::pair<std::string, std::vector<float>>> found;
+    for (ETreeItem* c = ptGetFirstChildItem(folder); c; c = ptGetNextSiblingItem(c)) {
+      auto* node = dynamic_cast<ETreeItemFunc*>(c);
+      if (!node) continue;
+      functionrec* dataset = node->GetDataSet();
+      std::vector<float> values;
+      std::vector<unsigned char> active;
+      dataset->GetScalarValues(0, values, active);
+      found.emplace_back(dataset->GetName(), values);
+    }
+    return found;
+  };
+  const auto firstFields = fields(first);
+  ASSERT_EQ(firstFields.size(), 10u);
+  EXPECT_EQ(firstFields.front().first, "my_run01");
+  EXPECT_EQ(firstFields.back().first, "my_run10");
+  ASSERT_EQ(firstFields.front().second.size(), 24u);
+  EXPECT_EQ(firstFields.front().second[0], firstFields.front().second[12]);  // layer 2 repeats layer 1
+  EXPECT_EQ(fields(second), firstFields);
+  // The run's folder is emptied; nothing was left beside the generator.
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(FAKE_FIELDGEN).parent_path() / "inputdata.gss"));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "geom/borehole/SampleData.h"
 #include "geom/borehole/items/BoreholeTreeItems.h"
 #include "platform/RecordingUserInterface.h"
+#include "support/DataSetValues.h"
 
 class BoreholeTest : public ::testing::Test {
  protected:
@@ -53,12 +54,7 @@ class BoreholeTest : public ::testing::Test {
     return points;
   }
 
-  static std::vector<float> values(functionrec* d) {
-    std::vector<float> v;
-    std::vector<unsigned char> flags;
-    EXPECT_TRUE(d->GetScalarValues(0, v, flags));
-    return v;
-  }
+  static std::vector<float> values(functionrec* d) { return stepValues(d); }
 
   RecordingUserInterface ui;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The options of a Gaussian field simulation by the outside generator FIELDGEN: the run parameters,
 // the truncation, the conditioning to the active 2D scatter set and the variogram structures.
+#include <functional>
 #include <string>
 
 #include "geom/scatter/kriging/KrigingData.h"
@@ -19,13 +20,19 @@ class EGaussOptions {
   // The input files of a run, in the run's folder (workPath), each reporting its own failure:
   // "inputdata.gss" (nothing and true without a nested structure), the ".grd" and ".inf" of the
   // grid's rows and columns, the ".str" of the structures (false after "No nested structure"), and
-  // the ".ppf" of the set's points (none: true; under log simulation a zero value stops after its
+  // the ".ppf" of the set's points (none: true; under log simulation a zero value stops before its
   // line). WriteInputFiles writes them in that order and stops at the first failure.
   bool WriteNameFile() const;
   bool WriteGridFiles(const gridrec& grid) const;
   bool WriteStructureFile() const;
   bool WritePilotPointFile(const scatterrec* set) const;
   bool WriteInputFiles(const gridrec& grid, const scatterrec* set) const;
+  // A whole run in workPath: the result folder (name made unique under the 3D grid), the input
+  // files, FIELDGEN through runFieldgen (false: aborted, crashed or cancelled), then realisation i
+  // from "<name><i>.reu" into a dataset of the 3D grid in that folder, truncated when asked, its
+  // first layer copied to every layer. Stops at the first missing or unreadable realisation; a
+  // folder that got no dataset is dropped. True when at least one realisation was read.
+  bool Run(const std::function<bool()>& runFieldgen) const;
   // The data set name of realisation i, zero-padded to the width of numRealizations (up to 3).
   std::string RealizationName(int i) const;
 

@@ -123,11 +123,12 @@ bool EGaussOptions::WritePilotPointFile(const scatterrec* set) const {
     return false;
   }
   for (const vertexrec* v = set->points.head; v; v = v->next) {
-    std::fprintf(file.get(), "%d %lf %lf 1 %lf\n", v->id, v->x, v->y, static_cast<double>(v->scalarValue));
+    // A zero has no logarithm: the file never holds a line the generator could not use.
     if (o.logInterp && v->scalarValue == 0.0f) {
       utMessage(MSG_ERROR, "log simulation cannot have 0.0 value scatter points");
       return false;
     }
+    std::fprintf(file.get(), "%d %lf %lf 1 %lf\n", v->id, v->x, v->y, static_cast<double>(v->scalarValue));
   }
   return finish(std::move(file), "Error writing pilot point file.");
 }

@@ -12,7 +12,7 @@ EExpVariogram::EExpVariogram() {
   symbolAtt.SetAll(1, drGetStandardColorPacked(1), 3, 4);
   lineAtt.SetAll(1, drGetStandardColorPacked(1), 1, 0);
   const krKrigingGrid& grid = krGetKrigingGrid();
-  lagDistance = std::min(grid.dx, grid.dy);
+  lagDistance = std::min(grid.inKrigCellSpacings[0], grid.inKrigCellSpacings[1]);
   lagTolerance = lagDistance / 2.0;
 }
 

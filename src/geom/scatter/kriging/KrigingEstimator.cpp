@@ -28,7 +28,8 @@ struct Neighbour {
   int id = 0;
 };
 
-struct EstimatorState {
+// The work arrays of one kriging set-up, released together.
+struct inKrigWorkArrays {
   // data, sorted by super block
   std::vector<Point3d> points;
   std::vector<double> values;
@@ -51,8 +52,8 @@ struct EstimatorState {
   bool ready = false;
 };
 
-EstimatorState& state() {
-  static EstimatorState st;
+inKrigWorkArrays& state() {
+  static inKrigWorkArrays st;
   return st;
 }
 
@@ -79,17 +80,19 @@ int blockOf(double value, double origin, double size) {
   return static_cast<int>(std::floor((value - origin) / size + 0.5)) + 1;
 }
 
-void krSetupSuperBlocks(EstimatorState& st) {
+void krSetupSuperBlocks(inKrigWorkArrays& st) {
   const krKrigingGrid& g = krGetKrigingGrid();
-  st.sx = g.nx * g.dx / g.nx, st.sy = g.ny * g.dy / g.ny, st.sz = g.nz * g.dz / g.nz;
+  const int(&count)[3] = g.inKrigCellCounts;
+  const double(&size)[3] = g.inKrigCellSpacings;
+  st.sx = count[0] * size[0] / count[0], st.sy = count[1] * size[1] / count[1], st.sz = count[2] * size[2] / count[2];
   const int n = static_cast<int>(st.points.size());
   std::vector<int> block(n);
-  std::vector<int> counts(g.nx * g.ny * g.nz, 0);
+  std::vector<int> counts(count[0] * count[1] * count[2], 0);
   for (int i = 0; i < n; ++i) {
-    const int ix = clampBlock(blockOf(st.points[i].x, g.x0, st.sx), g.nx);
-    const int iy = clampBlock(blockOf(st.points[i].y, g.y0, st.sy), g.ny);
-    const int iz = clampBlock(blockOf(st.points[i].z, g.z0, st.sz), g.nz);
-    block[i] = ix + (iy - 1) * g.nx + (iz - 1) * g.nx * g.ny;
+    const int ix = clampBlock(blockOf(st.points[i].x, g.x0, st.sx), count[0]);
+    const int iy = clampBlock(blockOf(st.points[i].y, g.y0, st.sy), count[1]);
+    const int iz = clampBlock(blockOf(st.points[i].z, g.z0, st.sz), count[2]);
+    block[i] = ix + (iy - 1) * count[0] + (iz - 1) * count[0] * count[1];
     ++counts[block[i] - 1];
   }
   std::vector<std::pair<double, int>> keyed(n);
@@ -110,13 +113,13 @@ void krSetupSuperBlocks(EstimatorState& st) {
   std::partial_sum(counts.begin(), counts.end(), st.blockEnd.begin());
 }
 
-void krPickSuperBlocks(EstimatorState& st) {
-  const krKrigingGrid& g = krGetKrigingGrid();
+void krPickSuperBlocks(inKrigWorkArrays& st) {
+  const int(&count)[3] = krGetKrigingGrid().inKrigCellCounts;
   st.offsets.clear();
   const Point3d origin{0, 0, 0};
-  for (int i = -(g.nx - 1); i < g.nx; ++i)
-    for (int j = -(g.ny - 1); j < g.ny; ++j)
-      for (int k = -(g.nz - 1); k < g.nz; ++k) {
+  for (int i = -(count[0] - 1); i < count[0]; ++i)
+    for (int j = -(count[1] - 1); j < count[1]; ++j)
+      for (int k = -(count[2] - 1); k < count[2]; ++k) {
         double shortest = HUGE_VAL;
         for (int a = -1; a <= 1; ++a)
           for (int b = -1; b <= 1; ++b)
@@ -138,8 +141,10 @@ int octantOf(double dx, double dy, double dz) {
   return dz >= 0 ? octant : octant + 4;
 }
 
-void krSearchNeighbours(EstimatorState& st, const Point3d& target) {
+void krSearchNeighbours(inKrigWorkArrays& st, const Point3d& target) {
   const krKrigingGrid& g = krGetKrigingGrid();
+  const int(&count)[3] = g.inKrigCellCounts;
+  const double(&size)[3] = g.inKrigCellSpacings;
   const krigingrec& k = krGetKrigingOptions();
   st.neighbours.clear();
   st.candidates.clear();
@@ -147,8 +152,8 @@ void krSearchNeighbours(EstimatorState& st, const Point3d& target) {
             iz = blockOf(target.z, g.z0, st.sz);
   for (std::size_t o = 0; o < st.offsets.size(); o += 3) {
     const int bx = ix + st.offsets[o], by = iy + st.offsets[o + 1], bz = iz + st.offsets[o + 2];
-    if (bx < 1 || bx > g.nx || by < 1 || by > g.ny || bz < 1 || bz > g.nz) continue;
-    const int b = bx + (by - 1) * g.nx + (bz - 1) * g.nx * g.ny;
+    if (bx < 1 || bx > count[0] || by < 1 || by > count[1] || bz < 1 || bz > count[2]) continue;
+    const int b = bx + (by - 1) * count[0] + (bz - 1) * count[0] * count[1];
     for (int p = b > 1 ? st.blockEnd[b - 2] : 0; p < st.blockEnd[b - 1]; ++p) {
       const double d2 = krSquaredDistance(target, st.points[p], st.rotations, st.searchIndex);
       if (d2 <= st.radius2) st.candidates.push_back({d2, p});
@@ -161,7 +166,7 @@ void krSearchNeighbours(EstimatorState& st, const Point3d& target) {
     const Point3d& q = st.points[p];
     if (k.maxPerOctant > 0 && ++perOctant[octantOf(q.x - target.x, q.y - target.y, q.z - target.z)] > k.maxPerOctant)
       continue;
-    const Point3d relative{q.x - target.x + 0.5 * g.dx, q.y - target.y + 0.5 * g.dy, q.z - target.z + 0.5 * g.dz};
+    const Point3d relative{q.x - target.x + 0.5 * size[0], q.y - target.y + 0.5 * size[1], q.z - target.z + 0.5 * size[2]};
     st.neighbours.push_back({relative, st.values[p], st.ids[p]});
     if (static_cast<int>(st.neighbours.size()) >= k.maxPoints) break;
   }
@@ -169,7 +174,7 @@ void krSearchNeighbours(EstimatorState& st, const Point3d& target) {
 
 // The kriging matrix and right-hand side of the loaded neighbours: covariances, the unbiasedness
 // row and column, then one row and column per drift term.
-void krBuildKrigingMatrix(EstimatorState& st, int na, int neq) {
+void krBuildKrigingMatrix(inKrigWorkArrays& st, int na, int neq) {
   const krigingrec& k = krGetKrigingOptions();
   st.a.assign(static_cast<std::size_t>(neq) * neq, 0.0);
   st.r.assign(neq, 0.0);
@@ -197,7 +202,7 @@ void krBuildKrigingMatrix(EstimatorState& st, int na, int neq) {
 
 void failSetup(const std::string& text) { throw std::runtime_error(text); }
 
-void loadModel(EstimatorState& st, const EKrigingData& data) {
+void loadModel(inKrigWorkArrays& st, const EKrigingData& data) {
   const EKrigingData& working = krWorkingKrigingData();
   krCovarianceModel& m = st.model;
   m = krCovarianceModel{};
@@ -272,14 +277,14 @@ void krCheckKrigingOptions(bool& ok, bool is2D) {
 // --- Set-up
 
 bool krSetupKriging(bool is2D, vertexlistrec& vertices, const EKrigingData* stepData) {
-  EstimatorState& st = state();
+  inKrigWorkArrays& st = state();
   krFreeKriging();
   try {
     krComputeExtents(is2D, vertices);
     if (!stepData) failSetup("Scatter points do have kriging data defined. Aborting.");
-    const krKrigingGrid& g = krGetKrigingGrid();
+    const double(&size)[3] = krGetKrigingGrid().inKrigCellSpacings;
     // A zero cell size would make every block index a division by zero.
-    if (!(g.dx > 0.0) || !(g.dy > 0.0))
+    if (!(size[0] > 0.0) || !(size[1] > 0.0))
       failSetup("The scatter points share one x or one y coordinate; kriging needs points spread in both. Aborting.");
     const krigingrec& k = krGetKrigingOptions();
     for (vertexrec* v = vertices.head; v; v = v->next) {
@@ -298,7 +303,7 @@ bool krSetupKriging(bool is2D, vertexlistrec& vertices, const EKrigingData* step
     krSetupSuperBlocks(st);
     krPickSuperBlocks(st);
     st.mdt = 1 + static_cast<int>(std::count(k.drift, k.drift + KR_DRIFT_COUNT, 1));
-    st.discretisation = {0.5 * g.dx, 0.5 * g.dy, 0.5 * g.dz};
+    st.discretisation = {0.5 * size[0], 0.5 * size[1], 0.5 * size[2]};
     st.cbb = krCovariance(st.discretisation, st.discretisation, st.model, st.rotations, true);
     driftTerms(st.discretisation, st.bv);
     for (double& term : st.bv) term *= st.resc;
@@ -318,7 +323,7 @@ bool krSetupKriging(bool is2D, vertexlistrec& vertices, const EKrigingData* step
 // --- Estimate
 
 double krEstimatePoint(int, double& variance, double x, double y, double z) {
-  EstimatorState& st = state();
+  inKrigWorkArrays& st = state();
   if (!st.ready) return 0.0;
   const krigingrec& k = krGetKrigingOptions();
   krSearchNeighbours(st, {x, y, z});
@@ -338,7 +343,7 @@ double krEstimatePoint(int, double& variance, double x, double y, double z) {
   return estimate;
 }
 
-void inFreeKrigingArrays() { state() = EstimatorState{}; }
+void inFreeKrigingArrays() { state() = inKrigWorkArrays{}; }
 
 void krFreeKriging() { inFreeKrigingArrays(); }
 

@@ -22,6 +22,10 @@ bool krCheckKrigingOptionsFor(const EKrigingData* stepData, bool is2D);
 // model of stepData (null: "Scatter points do have kriging data defined. Aborting."). Failures show
 // their warning, free everything and give false.
 bool krSetupKriging(bool is2D, vertexlistrec& vertices, const EKrigingData* stepData);
+// The same set-up under the name the grid display's support routines know it by.
+inline bool inSetupKriging(bool is2D, vertexlistrec& vertices, const EKrigingData* stepData) {
+  return krSetupKriging(is2D, vertices, stepData);
+}
 // The estimate at (x, y, z) and its kriging variance. Too few neighbours or a singular system give 0
 // and leave the variance untouched. Each neighbour's weight goes to the weight recording.
 double krEstimatePoint(int unused, double& variance, double x, double y, double z);

@@ -14,15 +14,15 @@ krKrigingGrid& krGetKrigingGrid() {
 
 void krResetKrigingGrid() {
   krKrigingGrid& g = krGetKrigingGrid();
-  g.nx = g.ny = 10;
-  g.nz = 1;
-  g.dx = g.dy = 0.0;
-  g.dz = 1.0;
+  g.inKrigCellCounts[0] = g.inKrigCellCounts[1] = 10;
+  g.inKrigCellCounts[2] = 1;
+  g.inKrigCellSpacings[0] = g.inKrigCellSpacings[1] = 0.0;
+  g.inKrigCellSpacings[2] = 1.0;
 }
 
 void krSetSingleLayerGrid() {
-  krGetKrigingGrid().nz = 1;
-  krGetKrigingGrid().dz = 1.0;
+  krGetKrigingGrid().inKrigCellCounts[2] = 1;
+  krGetKrigingGrid().inKrigCellSpacings[2] = 1.0;
 }
 
 EKrigingData& krWorkingKrigingData() {
@@ -32,33 +32,25 @@ EKrigingData& krWorkingKrigingData() {
 
 namespace {
 
-// Cell size and first-cell centre of one axis.
-void spaceAxis(double low, double high, int count, double& size, double* origin) {
+// The half-cell pad on each side of an axis and the centre of its first cell, as the spacing rule
+// widens it (before the z floor).
+double firstCellCentre(double low, double high, int count) {
   const double width = std::fabs(high - low);
   const double pad = width / count;
-  size = (width + pad) / count;
-  if (origin) *origin = low - pad / 2.0 + size / 2.0;
+  return low - pad / 2.0 + (width + pad) / count / 2.0;
 }
 
-}  // namespace
-
-void iniComputeKrigingGridSpacing(double xMin, double xMax, double yMin, double yMax, double zMin, double zMax) {
-  krKrigingGrid& g = krGetKrigingGrid();
-  spaceAxis(xMin, xMax, g.nx, g.dx, nullptr);
-  spaceAxis(yMin, yMax, g.ny, g.dy, nullptr);
-  spaceAxis(zMin, zMax, g.nz, g.dz, nullptr);
-  if (g.dz < 0.1) g.dz = 1.0;
+double spacing(double low, double high, int count) {
+  const double width = std::fabs(high - low);
+  return (width + width / count) / count;
 }
 
-void krComputeExtents(bool is2D, vertexlistrec& vertices) {
+// The grid over the active points: their extents, the z cell count, the spacings and the first centre.
+void setGridOverPoints(bool is2D, const vertexlistrec& vertices) {
   krKrigingGrid& g = krGetKrigingGrid();
-  const krigingrec& k = krGetKrigingOptions();
-  g.pointIds.clear();
-  g.pointIds.reserve(vertices.count);
   float low[3] = {1e15f, 1e15f, 1e15f}, high[3] = {-1e15f, -1e15f, -1e15f};
-  for (vertexrec* v = vertices.head; v; v = v->next) {
+  for (const vertexrec* v = vertices.head; v; v = v->next) {
     if (!(v->flags & VERTEX_ACTIVE)) continue;
-    if (v->scalarValue >= k.minCutoff && v->scalarValue <= k.maxCutoff) g.pointIds.push_back(v->id);
     const float p[3] = {static_cast<float>(v->x), static_cast<float>(v->y), is2D ? 0.0f : static_cast<float>(v->z)};
     for (int a = 0; a < 3; ++a) {
       low[a] = std::min(low[a], p[a]);
@@ -66,19 +58,39 @@ void krComputeExtents(bool is2D, vertexlistrec& vertices) {
     }
   }
   for (int a = 0; a < 3; ++a) {
-    g.extents[2 * a] = low[a];
-    g.extents[2 * a + 1] = high[a];
+    g.inKrigDataExtents[2 * a] = low[a];
+    g.inKrigDataExtents[2 * a + 1] = high[a];
   }
-  g.nz = is2D ? 1 : 10;
-  double origin[3] = {0, 0, 0};
-  spaceAxis(low[0], high[0], g.nx, g.dx, &origin[0]);
-  spaceAxis(low[1], high[1], g.ny, g.dy, &origin[1]);
-  spaceAxis(low[2], high[2], g.nz, g.dz, &origin[2]);
-  if (g.dz < 0.1) g.dz = 1.0;
-  g.x0 = origin[0], g.y0 = origin[1], g.z0 = origin[2];
+  g.inKrigCellCounts[2] = is2D ? 1 : 10;
+  iniComputeKrigingGridSpacing(low[0], high[0], low[1], high[1], low[2], high[2]);
+  g.x0 = firstCellCentre(low[0], high[0], g.inKrigCellCounts[0]);
+  g.y0 = firstCellCentre(low[1], high[1], g.inKrigCellCounts[1]);
+  g.z0 = firstCellCentre(low[2], high[2], g.inKrigCellCounts[2]);
+}
+
+}  // namespace
+
+void iniComputeKrigingGridSpacing(double xMin, double xMax, double yMin, double yMax, double zMin, double zMax) {
+  krKrigingGrid& g = krGetKrigingGrid();
+  g.inKrigCellSpacings[0] = spacing(xMin, xMax, g.inKrigCellCounts[0]);
+  g.inKrigCellSpacings[1] = spacing(yMin, yMax, g.inKrigCellCounts[1]);
+  g.inKrigCellSpacings[2] = spacing(zMin, zMax, g.inKrigCellCounts[2]);
+  if (g.inKrigCellSpacings[2] < 0.1) g.inKrigCellSpacings[2] = 1.0;
+}
+
+void inSetKrigingExtents(bool is2D, vertexlistrec& vertices) {
+  krKrigingGrid& g = krGetKrigingGrid();
+  const krigingrec& k = krGetKrigingOptions();
+  g.pointIds.clear();
+  g.pointIds.reserve(vertices.count);
+  for (vertexrec* v = vertices.head; v; v = v->next)
+    if ((v->flags & VERTEX_ACTIVE) && v->scalarValue >= k.minCutoff && v->scalarValue <= k.maxCutoff)
+      g.pointIds.push_back(v->id);
+  setGridOverPoints(is2D, vertices);
   EKrigingData& working = krWorkingKrigingData();
   if (working.searchRadius == -1.0) {
-    const double dx = high[0] - low[0], dy = high[1] - low[1], dz = high[2] - low[2];
+    const float* e = g.inKrigDataExtents;
+    const double dx = e[1] - e[0], dy = e[3] - e[2], dz = e[5] - e[4];
     working.searchRadius = std::sqrt(dx * dx + dy * dy + dz * dz);
   }
 }

@@ -7,11 +7,11 @@ class EKrigingData;
 struct vertexlistrec;
 
 struct krKrigingGrid {
-  int nx = 10, ny = 10, nz = 1;            // cell counts
-  double x0 = 0.0, y0 = 0.0, z0 = 0.0;     // centre of the first cell
-  double dx = 0.0, dy = 0.0, dz = 1.0;     // cell sizes
-  float extents[6] = {0, 0, 0, 0, 0, 0};   // x min, x max, y min, y max, z min, z max of the active points
-  std::vector<int> pointIds;               // ids of the active points within the cutoffs, list order
+  int inKrigCellCounts[3] = {10, 10, 1};            // along x, y, z
+  double x0 = 0.0, y0 = 0.0, z0 = 0.0;              // centre of the first cell
+  double inKrigCellSpacings[3] = {0.0, 0.0, 1.0};   // cell sizes along x, y, z
+  float inKrigDataExtents[6] = {0, 0, 0, 0, 0, 0};  // x min, x max, y min, y max, z min, z max of the active points
+  std::vector<int> pointIds;                        // ids of the active points within the cutoffs, list order
 };
 
 krKrigingGrid& krGetKrigingGrid();
@@ -27,6 +27,9 @@ EKrigingData& krWorkingKrigingData();
 // cell at both ends; a z size below 0.1 becomes 1.
 void iniComputeKrigingGridSpacing(double xMin, double xMax, double yMin, double yMax, double zMin, double zMax);
 
-// The point ids, the extents of the active points (cutoffs not applied), the grid, and the working
-// record's search radius when it was never set (the extents' diagonal).
-void krComputeExtents(bool is2D, vertexlistrec& vertices);
+// The ids of the active points within the cutoffs; the extents of the active points (cutoffs not
+// applied), the z cell count (1 in 2D, 10 in 3D), the cell sizes and the first cell's centre; and
+// the working record's search radius when it was never set (the extents' diagonal).
+void inSetKrigingExtents(bool is2D, vertexlistrec& vertices);
+// The same routine under the name the scatter module's kriging code knows it by.
+inline void krComputeExtents(bool is2D, vertexlistrec& vertices) { inSetKrigingExtents(is2D, vertices); }

@@ -126,7 +126,7 @@ void krModelCurve(int modelType, const std::vector<double>& lags, double range, 
   iniAddVariogramModelValues(modelType, lags, values, range, contribution, kCurveTolerance, nugget);
 }
 
-std::vector<double> krModelCurveOfRecord(const EKrigingData& data, const std::vector<double>& lags, int curve) {
+std::vector<double> iniDrawModelVariograms(const EKrigingData& data, const std::vector<double>& lags, int curve) {
   if (data.structures.empty()) return {};
   std::vector<double> values(lags.size(), 0.0);
   const double nugget = data.structures.front()->nugget;

@@ -47,6 +47,6 @@ void iniAddVariogramModelValues(int modelType, const std::vector<double>& lags, 
 
 // The curve of all structures of the record (ranges scaled by 1, anis1 or anis2 for curve 0, 1, 2);
 // empty without structures. The nugget (the first structure's) is counted once.
-std::vector<double> krModelCurveOfRecord(const EKrigingData& data, const std::vector<double>& lags, int curve);
+std::vector<double> iniDrawModelVariograms(const EKrigingData& data, const std::vector<double>& lags, int curve);
 // True when v differs from 1 by more than |v + 1| * 2^-23.
 bool krDiffersFromOne(double value);

@@ -10,7 +10,7 @@ plSeries modelSeries(const EKrigingData& data, const std::vector<double>& lags, 
   series.name = name;
   series.points = false;
   series.colour = data.structures.front()->lineAtt.GetColorRef();
-  const std::vector<double> values = krModelCurveOfRecord(data, lags, curve);
+  const std::vector<double> values = iniDrawModelVariograms(data, lags, curve);
   series.x.assign(lags.begin(), lags.begin() + 100);
   series.y.assign(values.begin(), values.begin() + 100);
   return series;

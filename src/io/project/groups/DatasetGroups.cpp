@@ -56,14 +56,9 @@ std::string objectPath(hid_t object) {
   return path;
 }
 
-ScalarDatasetGroupExtras& extras() {
-  static ScalarDatasetGroupExtras hooks;
-  return hooks;
-}
+const ScalarDatasetGroupExtras& extras() { return daGetScalarDatasetGroupExtras(); }
 
 }  // namespace
-
-void daSetScalarDatasetGroupExtras(ScalarDatasetGroupExtras hooks) { extras() = std::move(hooks); }
 
 bool daiWriteHdf5ScalarDatasets(hid_t datasets, functionlisttype& list, const ProjectWriteContext& context) {
   const functionrec* active = list.GetActive(false);

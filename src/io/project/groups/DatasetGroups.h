@@ -5,22 +5,15 @@
 // final name, each saved scalar dataset loads its values from it on demand.
 #include <hdf5.h>
 
-#include <functional>
 #include <string>
+
+#include "data/DatasetGroupExtras.h"
 
 struct Guid;
 class functionrec;
 class ETreeItem;
 class functionlisttype;
 struct ProjectWriteContext;
-
-// Sub-groups that another module keeps in each scalar dataset's group (the kriging options of its
-// steps): written right after the dataset, read right after it.
-struct ScalarDatasetGroupExtras {
-  std::function<void(hid_t datasetGroup, const functionrec& dataset, int compression)> write;
-  std::function<void(hid_t datasetGroup, const functionrec& dataset)> read;
-};
-void daSetScalarDatasetGroupExtras(ScalarDatasetGroupExtras extras);
 
 // Writes the scalar datasets that have a scalar tree node into the open "Datasets" group; each
 // dataset's id becomes its place in the list, counted from 1. False when one could not be written.

@@ -1,11 +1,19 @@
-// The FIELDGEN input files, the realisation names and FIELDGEN's crash lines.
+// The FIELDGEN input files, whole runs with the test's own generator, the realisation names and
+// FIELDGEN's crash lines.
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <unistd.h>
 
+#include "data/DataSet.h"
+#include "data/tools/items/DataSetItems.h"
+#include "data/tree/FolderItems.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
 #include "geom/grid/GridFixture.h"
+#include "platform/ChildProcess.h"
+#include "support/DataSetValues.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/scatter/kriging/GaussOptions.h"
 #include "geom/scatter/kriging/GaussRun.h"
@@ -41,6 +49,21 @@ class GaussFilesTest : public GridFixture {
     v->x = x, v->y = y, v->scalarValue = value;
   }
 
+  // Runs the test's generator in the run's folder, as the run dialog does.
+  bool runGenerator() const {
+    ChildStart start{{FAKE_FIELDGEN}, options.workPath, true};
+    int code = -1;
+    std::string error;
+    return StartProgram(start, true, &code, error) && code == 0;
+  }
+  // The datasets of the folder item, by name.
+  static std::vector<functionrec*> folderDataSets(ETreeItem* folder) {
+    std::vector<functionrec*> found;
+    for (ETreeItem* c = folder ? ptGetFirstChildItem(folder) : nullptr; c; c = ptGetNextSiblingItem(c))
+      if (auto* node = dynamic_cast<ETreeItemFunc*>(c)) found.push_back(node->GetDataSet());
+    return found;
+  }
+
   std::filesystem::path folder;
   EGaussOptions options;
   scatterrec set{SCATTER_KIND_2D};
@@ -74,7 +97,7 @@ TEST_F(GaussFilesTest, FailuresStopTheRun) {
   options.logInterp = 1;
   EXPECT_FALSE(options.WriteInputFiles(ge3DGrid(), &set));
   EXPECT_EQ(ui.messages.back().text, "log simulation cannot have 0.0 value scatter points");
-  EXPECT_EQ(read("my_run.ppf"), "1 0.000000 0.000000 1 2.000000\n2 5.000000 5.000000 1 0.000000\n");
+  EXPECT_EQ(read("my_run.ppf"), "1 0.000000 0.000000 1 2.000000\n");  // stopped before the zero's line
 
   options.kriging.structures.clear();
   std::filesystem::remove(folder / "inputdata.gss");
@@ -86,6 +109,68 @@ TEST_F(GaussFilesTest, FailuresStopTheRun) {
   options.workPath = (folder / "missing" / "").string();
   EXPECT_FALSE(options.WriteNameFile());
   EXPECT_EQ(ui.messages.back().text, "Error writing name file.");
+}
+
+TEST_F(GaussFilesTest, RealizationsBecomeGridDataSetsInAFolderOfTheirOwn) {
+  build3D(4, 3, 2);  // 3 rows, 4 columns, 2 layers
+  ETreeItem* gridItem = ge3DGrid().treeItem;
+  ASSERT_NE(gridItem, nullptr);
+  auto taken = std::make_unique<ETreeItemFolder>(0);
+  taken->SetItemName("my_run");
+  ASSERT_TRUE(ptInsertItem(gridItem, std::move(taken), false, nullptr));
+  const auto executableFolder = std::filesystem::path(FAKE_FIELDGEN).parent_path();
+  const auto before = std::distance(std::filesystem::directory_iterator(executableFolder), {});
+  options.truncRange = 1;
+  options.truncMin = 0;
+  options.truncMax = 638.5;  // seed 65536: 536 + 10 i + row + column / 10, cut in row 3 of i = 10
+  ASSERT_TRUE(options.Run([this] { return runGenerator(); }));
+
+  ETreeItem* results = ptFindDescendantOfKindNamed(gridItem, TI_FOLDER, "my_run (2)", true);
+  ASSERT_NE(results, nullptr);
+  const std::vector<functionrec*> sets = folderDataSets(results);
+  ASSERT_EQ(sets.size(), 10u);
+  EXPECT_EQ(sets.front()->GetName(), "my_run01");
+  EXPECT_EQ(sets.back()->GetName(), "my_run10");
+  const std::vector<float> first = stepValues(sets.front());
+  ASSERT_EQ(first.size(), 24u);
+  for (int k = 0; k < 2; ++k)  // every layer holds the first layer's field
+    for (int r = 1; r <= 3; ++r)
+      for (int c = 1; c <= 4; ++c)
+        EXPECT_FLOAT_EQ(first[k * 12 + (r - 1) * 4 + c - 1], 546 + r + c / 10.0f) << k << r << c;
+  const std::vector<float> last = stepValues(sets.back());
+  EXPECT_FLOAT_EQ(last[4], 638.1f);  // row 2 kept
+  EXPECT_FLOAT_EQ(last[8], 638.5f);  // row 3 cut
+  EXPECT_FLOAT_EQ(sets.back()->GetTimestepMax(0), 638.5f);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(executableFolder), {}), before);
+
+  // The seed is the options' own: a second run makes the same fields, in a third folder.
+  ASSERT_TRUE(options.Run([this] { return runGenerator(); }));
+  ETreeItem* again = ptFindDescendantOfKindNamed(gridItem, TI_FOLDER, "my_run (3)", true);
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(stepValues(folderDataSets(again).front()), first);
+}
+
+TEST_F(GaussFilesTest, AFailedOrShortRunLeavesWhatWasRead) {
+  build3D(2, 2, 1);
+  ETreeItem* gridItem = ge3DGrid().treeItem;
+  options.numRealizations = 3;
+  // FIELDGEN ended badly: no folder.
+  EXPECT_FALSE(options.Run([] { return false; }));
+  EXPECT_EQ(ptFindDescendantOfKind(gridItem, TI_FOLDER, true), nullptr);
+  // One realisation written out of three: it stays, the run reports the missing one.
+  ASSERT_TRUE(options.Run([this] {
+    ChildStart start{{FAKE_FIELDGEN}, options.workPath, true};
+    int code = -1;
+    std::string error;
+    EGaussOptions one = options;
+    one.numRealizations = 1;
+    return one.WriteNameFile() && StartProgram(start, true, &code, error) && code == 0;
+  }));
+  EXPECT_EQ(ui.messages.back().text, "Error reading solution.");
+  ETreeItem* results = ptFindDescendantOfKind(gridItem, TI_FOLDER, true);
+  ASSERT_NE(results, nullptr);
+  EXPECT_EQ(folderDataSets(results).size(), 1u);
+  EXPECT_EQ(folderDataSets(results).front()->GetName(), "my_run1");
 }
 
 TEST(GaussOptionsTest, RealizationNamesAndCrashLines) {

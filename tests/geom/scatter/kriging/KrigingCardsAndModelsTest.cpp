@@ -115,7 +115,7 @@ TEST(VariogramModelTest, DisplayCurveAndEstimatorCovariance) {
   const std::vector<double> lags = krModelCurveAbscissae(data);
   EXPECT_NEAR(lags[0], 0.4, 1e-12);   // no variogram: 4 x the range, from 0.01 on
   EXPECT_NEAR(lags[99], 40.0, 1e-9);
-  const std::vector<double> curve = krModelCurveOfRecord(data, lags, 0);
+  const std::vector<double> curve = iniDrawModelVariograms(data, lags, 0);
   EXPECT_NEAR(curve[99], 4.0, 1e-4);  // nugget once plus the contribution
   EXPECT_LT(curve[0], curve[50]);
 
@@ -152,14 +152,14 @@ TEST(VariogramModelTest, ModelValuesByCode) {
 TEST(KrigingGridTest, SpacingFloorsOnlyZBelowATenth) {
   krKrigingGrid& g = krGetKrigingGrid();
   krResetKrigingGrid();
-  g.nz = 10;
+  g.inKrigCellCounts[2] = 10;
   iniComputeKrigingGridSpacing(0, 100, 5, 5, 0, 0.5);
-  EXPECT_DOUBLE_EQ(g.dx, 11.0);
-  EXPECT_EQ(g.dy, 0.0);  // one y for all: no floor on x and y
-  EXPECT_DOUBLE_EQ(g.dz, 1.0);  // 0.055 is below 0.1
-  g.nz = 1;
+  EXPECT_DOUBLE_EQ(g.inKrigCellSpacings[0], 11.0);
+  EXPECT_EQ(g.inKrigCellSpacings[1], 0.0);  // one y for all: no floor on x and y
+  EXPECT_DOUBLE_EQ(g.inKrigCellSpacings[2], 1.0);  // 0.055 is below 0.1
+  g.inKrigCellCounts[2] = 1;
   iniComputeKrigingGridSpacing(0, 1, 0, 1, 0, 0.05);
-  EXPECT_EQ(g.dz, 0.1);  // exactly 0.1 stays
+  EXPECT_EQ(g.inKrigCellSpacings[2], 0.1);  // exactly 0.1 stays
   krResetKrigingGrid();
 }
 

@@ -1,4 +1,5 @@
-// The kriging data of a step in an HDF5 group: a round trip, a gap in the numbering, missing items.
+// The kriging data of a step in an HDF5 group: a round trip, a gap in the numbering, missing items,
+// and the integer dataset group that carries them.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -6,8 +7,14 @@
 #include <unistd.h>
 
 #include "geom/scatter/kriging/KrigingData.h"
+#include "data/DataSet.h"
+#include "data/DataSetLifecycle.h"
+#include "data/DatasetGroupExtras.h"
+#include "data/ZopaIntegerDataSets.h"
 #include "geom/scatter/kriging/KrigingGroups.h"
+#include "geom/scatter/kriging/StepKrigingData.h"
 #include "zopa/H5Handle.h"
+#include "zopa/ZQTypedTimesteps.h"
 
 namespace {
 
@@ -79,6 +86,37 @@ TEST_F(KrigingGroupsTest, AGapEndsTheListAndMissingItemsKeepDefaults) {
   EXPECT_EQ(read.expVariograms[0]->visible, 1);
   ASSERT_EQ(read.structures.size(), 1u);
   EXPECT_EQ(read.structures[0]->anis1, 1.0);
+}
+
+TEST_F(KrigingGroupsTest, IntegerDatasetGroupsCarryTheStepsKrigingData) {
+  daSetScalarDatasetGroupExtras({daiWriteHdf5DatasetKrigingOptions, daiReadHdf5DatasetKrigingOptions});
+  std::unique_ptr<functionrec> dataset = fnNewFunction();
+  dataset->SetName("zones");
+  for (double time : {1.0, 2.0}) {
+    timesteprec* step = fnAddTimestep(dataset.get());
+    step->time = time, step->minimum = 1, step->maximum = 3;
+  }
+  auto data = std::make_unique<EKrigingData>();
+  data->searchRadius = 7.5;
+  krSetKrigingData(dataset.get(), 1, std::move(data));
+  const hid_t parent = group("Datasets");
+  ASSERT_TRUE(daWriteIntScalarDatasetGroup(parent, *dataset, {{1, 2, 3}, {3, 2, 1}}, {{}, {1, 0, 1}}));
+  EXPECT_EQ(dataset->groupPath, "Datasets/zones");
+  // A second group of the same name cannot be made: false, and the parent stays usable.
+  EXPECT_FALSE(daWriteIntScalarDatasetGroup(parent, *dataset, {{1, 2, 3}}, {}));
+  EXPECT_GT(H5Iis_valid(parent), 0);
+  H5Gclose(parent);
+
+  const H5Handle options = h5OpenGroup(file, "Datasets/zones/Kriging options");
+  ASSERT_TRUE(options.valid());
+  EXPECT_FALSE(h5OpenGroup(options.get(), "Kriging1").valid());
+  const H5Handle second = h5OpenGroup(options.get(), "Kriging2");
+  ASSERT_TRUE(second.valid());
+  EKrigingData read;
+  daiReadHdf5KrigingOptions(second.get(), read);
+  EXPECT_EQ(read.searchRadius, 7.5);
+  krClearKrigingData(dataset.get());
+  daSetScalarDatasetGroupExtras({});
 }
 
 }  // namespace

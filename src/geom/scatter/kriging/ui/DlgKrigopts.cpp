@@ -112,7 +112,7 @@ void krRunKrigingOptionsDialog(bool is2D, functionrec* dataSet, int step, scatte
   if (set && dataSet) {
     const int current = dataSet->GetCurrentTimestep();
     if (step >= 0) dataSet->SetCurrentTimestep(step);
-    vrLoadScalarsFromFunction(set->points, dataSet);
+    vrSetVertexValuesFromDataSet(set->points, dataSet);
     dataSet->SetCurrentTimestep(current);
   }
   if (set) krComputeExtents(is2D, set->points);
@@ -124,5 +124,5 @@ void krRunKrigingOptionsDialog(bool is2D, functionrec* dataSet, int step, scatte
       if (k.method != 0) std::fill(std::begin(k.drift), std::end(k.drift), 0);
     }
   }
-  if (set && remembered) vrLoadScalarsFromFunction(set->points, remembered);
+  if (set && remembered) vrSetVertexValuesFromDataSet(set->points, remembered);
 }

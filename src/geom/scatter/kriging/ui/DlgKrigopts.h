@@ -33,3 +33,7 @@ class CDlgKrigopts : public CDialogZELT {
 // The entry of the interpolation options: loads the step's values into the set's points for the
 // dialog's run; OK marks the project modified and clears the drift terms unless the method is 0.
 void krRunKrigingOptionsDialog(bool is2D, functionrec* dataSet, int step, scatterrec* set, QWidget* parent);
+// The same dialog under the name the grid display's support routines know it by.
+inline void inKrigingOptionsDialog(bool is2D, functionrec* dataSet, int step, scatterrec* set, QWidget* parent) {
+  krRunKrigingOptionsDialog(is2D, dataSet, step, set, parent);
+}

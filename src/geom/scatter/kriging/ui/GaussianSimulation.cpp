@@ -20,7 +20,6 @@
 #include "data/DataSet.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/scatter/ScatterSet.h"
-#include "geom/scatter/kriging/GaussRun.h"
 #include "geom/scatter/kriging/KrigingExtents.h"
 #include "geom/scatter/kriging/StepKrigingData.h"
 #include "geom/scatter/kriging/ui/DlgGaussWrapper.h"
@@ -301,16 +300,9 @@ void inRunGaussianSimulation() {
   std::error_code error;
   fs::create_directories(folder, error);
   options.workPath = (folder / "").string();
-  const gridrec& grid = ge3DGrid();
-  if (options.WriteInputFiles(grid, scGetActiveScatterSet(scGet2DScatterList())) &&
-      RunFieldgen(GetModelExecutablePath(MODEL_FIELDGEN), options.workPath, QApplication::activeWindow())) {
-    for (int i = 1; i <= options.numRealizations; ++i) {
-      if (!fs::exists(gsRealizationFile(options, i))) {
-        utMessage(MSG_ERROR, "Error reading solution.");
-        break;
-      }
-    }
-  }
+  options.Run([&options] {
+    return RunFieldgen(GetModelExecutablePath(MODEL_FIELDGEN), options.workPath, QApplication::activeWindow());
+  });
   for (const auto& entry : fs::directory_iterator(folder, error)) fs::remove(entry.path(), error);
   setProjectModifiedFlags(0x1, 1);
 }

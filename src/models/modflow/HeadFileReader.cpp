@@ -1,0 +1,327 @@
+#include "models/modflow/HeadFileReader.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <stdexcept>
+#include <vector>
+
+#include "base/Messages.h"
+#include "base/io/ByteOrder.h"
+#include "base/progress/Progress.h"
+#include "data/BinaryDatasetWriter.h"
+#include "data/DataSet.h"
+#include "data/DataSetLifecycle.h"
+#include "data/DataSetOwner.h"
+#include "data/tools/items/DataSetItems.h"
+#include "geom/grid/GridQueries.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/mesh/ElementRecords.h"
+#include "platform/MessageBoxes.h"
+
+namespace {
+
+constexpr double kFloatMax = 3.4028234663852886e38;
+constexpr std::uint32_t kHeaderBytes = 44;
+constexpr const char* kSizeMismatch = "Rows and columns of head file do not match the current grid.";
+
+// A read failure: the message shown (none when empty).
+struct ArrayFileError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct ArrayHeader {
+  float totim = 0.0f;
+  char text[16] = {};
+  int ncol = 0, nrow = 0, ilay = 0;
+};
+
+// The record stream of one file: byte order, record markers and the values' sub-records.
+class ArrayStream {
+ public:
+  ArrayStream(std::FILE* file, const std::string& path) : file_(file), path_(path) {}
+
+  // Decides byte order and markers from the first four bytes; false at an empty file.
+  bool Open() {
+    std::uint32_t first = 0;
+    if (!readRaw(first)) return false;
+    swap_ = (first & 0xFFFF0000u) != 0;
+    if (swap_) first = ioSwap32(first);
+    markers_ = first == kHeaderBytes;
+    pending_ = first;
+    havePending_ = true;
+    return true;
+  }
+
+  // The next header; false at the end of the file.
+  bool NextHeader(ArrayHeader& header) {
+    if (!havePending_) {
+      std::uint32_t word = 0;
+      if (!readRaw(word)) {
+        if (std::feof(file_)) return false;
+        throw shortRead();
+      }
+      pending_ = swap_ ? ioSwap32(word) : word;
+    }
+    havePending_ = false;
+    // Without markers the first word is the time step itself.
+    if (markers_) readWord();
+    readWord();  // stress period
+    readWord();  // time in the period
+    header.totim = toFloat(readWord());
+    if (std::fread(header.text, 1, 16, file_) != 16) throw shortRead();
+    header.ncol = static_cast<int>(readWord());
+    header.nrow = static_cast<int>(readWord());
+    header.ilay = static_cast<int>(readWord());
+    if (markers_) {
+      readWord();                 // the header's trailing marker
+      valueBytes_ = readWord();  // the values' leading marker
+    }
+    return true;
+  }
+
+  // The next count values of the current array, crossing into continuation sub-records.
+  void ReadValues(float* values, int count) {
+    raw_.resize(static_cast<std::size_t>(count));
+    std::size_t done = 0;
+    while (done < raw_.size()) {
+      std::size_t take = raw_.size() - done;
+      if (markers_) {
+        if (valueBytes_ < 4) {
+          readWord();  // trailing marker of the full sub-record
+          valueBytes_ = readWord() & 0x7FFFFFFFu;
+          continue;
+        }
+        take = std::min<std::size_t>(take, valueBytes_ / 4);
+        valueBytes_ -= static_cast<std::uint32_t>(take * 4);
+      }
+      if (std::fread(raw_.data() + done, 4, take, file_) != take) throw shortRead();
+      done += take;
+    }
+    for (int n = 0; n < count; ++n) values[n] = toFloat(swap_ ? ioSwap32(raw_[n]) : raw_[n]);
+  }
+
+  // Ends the current array (its trailing marker).
+  void EndArray() {
+    if (markers_) readWord();
+  }
+
+ private:
+  bool readRaw(std::uint32_t& word) {
+    unsigned char b[4];
+    if (std::fread(b, 1, 4, file_) != 4) return false;
+    word = b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
+    return true;
+  }
+  std::uint32_t readWord() {
+    std::uint32_t word = 0;
+    if (!readRaw(word)) throw shortRead();
+    return swap_ ? ioSwap32(word) : word;
+  }
+  static float toFloat(std::uint32_t bits) {
+    float value;
+    std::memcpy(&value, &bits, 4);
+    return value;
+  }
+  ArrayFileError shortRead() const {
+    return ArrayFileError("Error reading MODFLOW scalar file: " + path_ + ". Aborting.");
+  }
+
+  std::FILE* file_;
+  std::string path_;
+  bool swap_ = false, markers_ = false, havePending_ = false;
+  std::uint32_t pending_ = 0;
+  std::uint32_t valueBytes_ = 0;
+  std::vector<std::uint32_t> raw_;
+};
+
+// The dataset name and file kind of a label; an unknown label keeps the previous ones.
+void nameFromLabel(const char (&text)[16], std::string& name, int& kind) {
+  if (text[15] == 'D') {
+    name = "Head", kind = MF_ARRAY_HEAD;
+  } else if (text[14] == 'W') {
+    name = "DrawDown", kind = MF_ARRAY_DRAWDOWN;
+  } else if (text[14] == 'S') {
+    const std::string label(text, 16);
+    const std::size_t start = label.find_first_not_of(' ');
+    const std::size_t end = label.find(' ', start);
+    name = label.substr(start, end - start);
+    kind = MF_ARRAY_SENSITIVITY;
+  }
+}
+
+struct OpenDataSet {
+  functionrec* dataset = nullptr;
+  FilePtr file;
+  bool created = false;
+};
+
+class HeadFileRead {
+ public:
+  HeadFileRead(std::FILE* file, const std::string& path, ETreeItem* parent, double refTime, functionrec* existing)
+      : stream_(file, path), file_(file), path_(path), parent_(parent), refTime_(refTime), existing_(existing) {}
+
+  functionrec* Run(int layerCount) {
+    std::fseek(file_, 0, SEEK_END);
+    const long size = std::ftell(file_);
+    std::rewind(file_);
+    showProgress_ = size > 30000;
+    if (showProgress_) {
+      const std::string text = "Reading MODFLOW Scalar Data File (" + path_ + ")";
+      progress_.Begin(text.c_str(), 0.01, 0.0);
+    }
+    int nk = 0;
+    const int cells = geGet3DGridDimensions(&rows_, &columns_, &nk);
+    if (cells <= 0) {
+      ouBeep();
+      utMessage(MSG_WARNING, "Cannot read sensitivity arrays without first reading grid");
+      return nullptr;
+    }
+    layers_ = layerCount < 0 ? nk : layerCount;
+    values_.assign(static_cast<std::size_t>(cells), 0.0f);
+    try {
+      if (!stream_.Open()) throw ArrayFileError("Error reading " + path_);
+      readArrays(size);
+    } catch (const ArrayFileError& error) {
+      if (*error.what()) utMessage(MSG_WARNING, error.what());
+      dropCurrent();
+      closeAll();
+      return nullptr;
+    }
+    closeAll();
+    for (auto& [name, open] : open_) {
+      functionrec* dataset = open.dataset;
+      if (dataset->NumTimestepRecords() == 0) continue;
+      fnSortTimesteps(dataset);
+      dataset->SetCurrentTimestep(0);
+      if (fnIsTransient(dataset)) dataset->SetRefTime(refTime_);
+    }
+    return last_;
+  }
+
+ private:
+  void readArrays(long size) {
+    ArrayHeader header;
+    std::string name;
+    int kind = MF_ARRAY_OTHER;
+    std::vector<float> row(static_cast<std::size_t>(columns_));
+    while (stream_.NextHeader(header)) {
+      nameFromLabel(header.text, name, kind);
+      if (header.ncol != columns_ || header.nrow != rows_) throw ArrayFileError(kSizeMismatch);
+      for (int i = 1; i <= rows_; ++i) {
+        stream_.ReadValues(row.data(), columns_);
+        for (int j = 1; j <= columns_; ++j) store(i, j, header.ilay, row[j - 1]);
+        if (showProgress_) progress_.Update(static_cast<double>(std::ftell(file_)) / static_cast<double>(size));
+      }
+      stream_.EndArray();
+      current_ = &datasetNamed(name, kind);
+      if (header.ilay == layers_) completeStep(header.totim);
+    }
+  }
+
+  void store(int i, int j, int k, float value) {
+    const gridcellrec* cell = geGet3DCell(i, j, k);
+    if (!cell) throw ArrayFileError(kSizeMismatch);
+    if (cell->id < 1 || cell->id > values_.size()) throw ArrayFileError("Problem in mfReadModflowScalarFile");
+    values_[cell->id - 1] = value;
+    stepMin_ = std::min(stepMin_, static_cast<double>(value));
+    stepMax_ = std::max(stepMax_, static_cast<double>(value));
+  }
+
+  OpenDataSet& datasetNamed(const std::string& name, int kind) {
+    auto found = open_.find(name);
+    if (found != open_.end()) return found->second;
+    OpenDataSet& open = open_[name];
+    gridrec& grid = ge3DGrid();
+    if (existing_) {
+      open.dataset = existing_;
+    } else {
+      EDataSetNodePool pool;
+      open.dataset = fnNewFunction(grid.scalarData, parent_ ? pool.Make(false) : nullptr, parent_);
+      open.created = true;
+    }
+    functionrec* dataset = open.dataset;
+    if (!dataset) throw ArrayFileError("");
+    const int cells = static_cast<int>(values_.size());
+    dataset->SetNumValues(cells);
+    dataset->SetNumActive(cells);
+    dataset->valueKind = VALUE_KIND_SCALAR;
+    dataset->loadMode = LOAD_FILE_BACKED;
+    dataset->SetName(name);
+    dataset->dataCode = kind;
+    open.file = fnInitializeBinaryFile(BINARY_DATASET_VERSION, fnGetBinaryObjectType(kGridModule3D),
+                                       dataset->GetFilePath(), 4);
+    if (!open.file || fnWriteBinaryScalarHeader(cells, cells, 0, name, DATASET_NONE, dataset->guid, open.file.get(),
+                                                fnGetOwnerGuid(kGridModule3D)) == 0)
+      throw ArrayFileError("");
+    return open;
+  }
+
+  void completeStep(float totim) {
+    functionrec* dataset = current_->dataset;
+    timesteprec* step = fnAddTimestep(dataset);
+    if (!step) throw ArrayFileError("");
+    step->time = totim;
+    if (stepMin_ <= stepMax_) {
+      step->minimum = stepMin_;
+      step->maximum = stepMax_;
+    } else {
+      step->minimum = kFloatMax;
+      step->maximum = -kFloatMax;
+    }
+    dataset->minimum = std::min(dataset->minimum, step->minimum);
+    dataset->maximum = std::max(dataset->maximum, step->maximum);
+    const int cells = static_cast<int>(values_.size());
+    // Every cell is active: no-flow and dry heads are known only with the MODFLOW packages.
+    step->filePosition =
+        fnWriteBinaryScalarTimestep(cells, cells, nullptr, values_.data(), totim, current_->file.get());
+    if (step->filePosition == 0) throw ArrayFileError("");
+    last_ = dataset;
+    std::fill(values_.begin(), values_.end(), 0.0f);
+    stepMin_ = kFloatMax;
+    stepMax_ = -kFloatMax;
+  }
+
+  // The dataset being filled when the read failed goes, unless the caller gave it.
+  void dropCurrent() {
+    if (!current_ || !current_->created) return;
+    current_->file.reset();
+    for (auto it = open_.begin(); it != open_.end(); ++it) {
+      if (&it->second != current_) continue;
+      functionrec* dataset = it->second.dataset;
+      if (last_ == dataset) last_ = nullptr;
+      fnDeleteFunction(ge3DGrid().scalarData, &dataset);
+      open_.erase(it);
+      break;
+    }
+    current_ = nullptr;
+  }
+
+  void closeAll() {
+    for (auto& entry : open_) entry.second.file.reset();
+    progress_.End();
+  }
+
+  ArrayStream stream_;
+  std::FILE* file_;
+  std::string path_;
+  ETreeItem* parent_;
+  double refTime_;
+  functionrec* existing_;
+  EProgress progress_;
+  bool showProgress_ = false;
+  int rows_ = 0, columns_ = 0, layers_ = 0;
+  std::vector<float> values_;
+  double stepMin_ = kFloatMax, stepMax_ = -kFloatMax;
+  std::map<std::string, OpenDataSet> open_;  // in name order
+  OpenDataSet* current_ = nullptr;
+  functionrec* last_ = nullptr;
+};
+
+}  // namespace
+
+functionrec* mfReadModflowScalarFile(std::FILE* file, const std::string& path, ETreeItem* parent, double refTime,
+                                     int layerCount, functionrec* existing) {
+  return HeadFileRead(file, path, parent, refTime, existing).Run(layerCount);
+}

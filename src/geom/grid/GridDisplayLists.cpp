@@ -46,9 +46,9 @@ std::vector<dpListBuild> gd3DGridListBuilds() {
   const bool onFaces = o.contourType == kGridContours;
   std::vector<dpListBuild> lists;
   lists.push_back(listBuild(g, "3dGrid_Faces", kGridListFaces, o.faces.IsOn() != 0, [] {
-    if (orGetOrthoMode()) return false;  // the slice is drawn by its cell lines
     drIncrementPolygonOffset(1);
-    gdDisplay3DGridFaces();
+    if (orGetOrthoMode()) gdDisplayOrtho3DGridFaces();
+    else gdDisplay3DGridFaces();
     drIncrementPolygonOffset(0);
     return false;
   }));

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/io/ProgramFolders.h"
+#include "io/settings/LatLonFolder.h"
 #include "io/settings/SettingsExchange.h"
 #include "io/settings/SettingsStore.h"
 #include "platform/Profile.h"
@@ -202,6 +204,27 @@ TEST_F(SettingsTest, ReadingKeepsTheDefaultWhenMissingOrUnreadable) {
   FontHandle font = 0;
   EXPECT_EQ(stExchangeFont("R", "unclosed", &font, 0, 0), 0);
   EXPECT_EQ(font, 2);
+}
+
+TEST_F(SettingsTest, LatLonFolderFromTheProfileOrBesideTheProgram) {
+  std::string received;
+  daSetLatLonFolderReceiver([&received](const std::string& folder) { received = folder; });
+  struct Case {
+    const char* stored;
+    std::string folder;
+  };
+  const Case cases[] = {{nullptr, ouGetProgramDirectory() + "latlon/"},
+                        {"   ", ouGetProgramDirectory() + "latlon/"},
+                        {"/data/tables/  ", "/data/tables/"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored ? c.stored : "(missing)");
+    if (c.stored) {
+      ASSERT_TRUE(stWriteValue("LatLon", "path", c.stored, 1));
+    }
+    EXPECT_EQ(daInitLatLonFolder(), c.folder);
+    EXPECT_EQ(received, c.folder);
+  }
+  daSetLatLonFolderReceiver(nullptr);
 }
 
 }  // namespace

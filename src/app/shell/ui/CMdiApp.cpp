@@ -56,7 +56,9 @@
 #include "geom/tin/TinDisplayLists.h"
 #include "geom/scatter/ScatterModule.h"
 #include "geom/tin/TinModule.h"
+#include "io/datafiles/deletion/MapDataDeletion.h"
 #include "io/project/ui/ProjectFileInstall.h"
+#include "io/settings/LatLonFolder.h"
 #include "plots/widget/ui/PlotWindows.h"
 #include "platform/Profile.h"
 #include "platform/ui/QtUserInterface.h"
@@ -93,10 +95,11 @@ namespace {
 // The project-modified bits that loading the defaults and the template may have set.
 constexpr unsigned kStartupClearedFlags = 1855;
 
-// A new project empties the explorer last, once every owner has taken its nodes away. The tree
+// Map data go in their own step. A new project empties the explorer last, once every owner has taken its nodes away. The tree
 // belongs to the UI thread; the deletion may run on the application thread.
 void registerTreeDeletion() {
   static const bool registered = [] {
+    daRegisterDeletion(DeletionStep::MapData, [](int) { daDeleteAllMapData(); });
     daRegisterDeletion(DeletionStep::ProjectTree, [](int) { ouRunInGuiThread(ptResetTree); });
     return true;
   }();
@@ -234,6 +237,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
 bool CMdiApp::StartUp() {
   shInstallSettingsHost();
   LoadDefaults(2, "", -1);
+  daInitLatLonFolder();
   const std::string& templatePath = startupSwitches().templatePath;
   std::error_code ignored;
   if (std::filesystem::exists(templatePath, ignored)) daOpenFileByType(templatePath);

@@ -101,6 +101,8 @@ TEST_F(GridCreateWindowTest, NewGridOpensInOrthoModeAndTheMiniGridStepsThroughIt
   start({"zelt", "-dm", "3dgrid"});
   ASSERT_TRUE(processUntil([this] { return command(kCreate3DGrid)->isEnabled(); }));
   command(37718)->trigger();  // plan view
+  gd3DGridDisp.faces.SetOn(1);
+  gd3DGridDisp.cellFaceColoring = kFacesByMaterial;
   gridcreaterec& remembered = fdiRememberedCreateParams();
   remembered.numCellsZ = 3, remembered.lengthZ = 30.0;
   whenModal([](QWidget* dialog) { press(dialog, "OK"); });
@@ -110,12 +112,12 @@ TEST_F(GridCreateWindowTest, NewGridOpensInOrthoModeAndTheMiniGridStepsThroughIt
   EXPECT_EQ(orGetViewDirection(), kOrthoLayer);
   CMiniGrid* bar = app->frame()->miniGrid();
   ASSERT_TRUE(processUntil([bar] { return bar->label()->text() == "Lay (k):" && bar->field()->isEnabled(); }));
-  // Each layer is drawn alone: 11 + 11 runs for a layer of 10 x 10 active cells.
+  // Each layer is drawn alone: 11 + 11 runs for a layer of 10 x 10 active cells, and its faces.
   auto drawnAlone = [](int slice) {
     return processUntil([slice] {
       const gridrec& g = ge3DGrid();
       return orGetCurrentSlice() == slice && g.boundaryListsCurrent && g.edgeListCount == 22 &&
-             !(g.displayDirty & kGridListCells);
+             !(g.displayDirty & (kGridListCells | kGridListFaces));
     });
   };
   EXPECT_TRUE(drawnAlone(1));

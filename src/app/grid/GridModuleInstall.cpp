@@ -14,6 +14,7 @@
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/MiniGridPicture.h"
 #include "geom/grid/ModelDisplayOptions.h"
 #include "geom/grid/OrthoView.h"
 #include "io/datafiles/deletion/GridDeletion.h"
@@ -79,7 +80,7 @@ void fdiInstallGridModule() {
     if (!orIsOrthoActive()) return std::nullopt;
     return MiniGridSlice{orGetSliceLabel(), orGetNumSlices(), orGetCurrentSlice()};
   });
-  SetMiniGridActions({orCanStep, orStepSlice, orSetCurrentSlice});
+  SetMiniGridActions({orCanStep, orStepSlice, orSetCurrentSlice, orDrawMiniGrid});
 }
 
 void fdiFillModuleMenuFacts(ModuleMenuFacts& facts) {

@@ -9,6 +9,7 @@
 #include "geom/grid/DataSource.h"
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/LayerContourArrays.h"
 
 displayvalues gdDisplayValues;
 
@@ -62,6 +63,19 @@ bool fromModel(gridrec& g, const datasourcerec& source, displayvalues& d) {
   return any;
 }
 
+bool layerContourArrayRange(GridModel model, double& largest, double& smallest) {
+  largest = -DBL_MAX, smallest = DBL_MAX;
+  gridrec& g = ge3DGrid();
+  bool none = true;
+  for (int id = 1; id <= static_cast<int>(g.cells.size()); ++id) {
+    double value = 0.0;
+    if (!g.IsCellActive(id) || !fdiGetGridModelArrayValue(model, id, gdLayerContourOpts.source, value)) continue;
+    largest = std::max(largest, value), smallest = std::min(smallest, value);
+    none = false;
+  }
+  return none;
+}
+
 }  // namespace
 
 bool gdiInitialize3DDataArrays(datasourcerec* record) {
@@ -89,4 +103,12 @@ void gdiGetCellModelArrayValue(int cellId, datasourcerec* record, double& value)
   if (!source || source->arrayCode == 9 || source->arrayCode < 0 || source->arrayCode > 18) return;
   double found = 0.0;
   if (fdiGetGridModelArrayValue(GridModel::Modflow, cellId, *source, found)) value = found;
+}
+
+bool gdGetMt3dArrayRange(double& largest, double& smallest) {
+  return layerContourArrayRange(GridModel::Transport, largest, smallest);
+}
+
+bool gdGetModpathArrayRange(double& largest, double& smallest) {
+  return layerContourArrayRange(GridModel::Modpath, largest, smallest);
 }

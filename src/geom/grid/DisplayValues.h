@@ -22,3 +22,7 @@ void gdiFree3DDataArrays();
 // The MODFLOW array value of one cell (model-array ids 0 to 18 but 9) into value; nothing stored
 // when the source (null: the display source) or the array gives none.
 void gdiGetCellModelArrayValue(int cellId, datasourcerec* source, double& value);
+// The largest and smallest value of the layer-contour source's transport (MODPATH) array over the
+// active cells that have one; true when no cell has a value.
+bool gdGetMt3dArrayRange(double& largest, double& smallest);
+bool gdGetModpathArrayRange(double& largest, double& smallest);

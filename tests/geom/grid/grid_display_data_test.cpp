@@ -223,6 +223,26 @@ TEST_F(GridDisplayDataTest, OneCellsModflowValueIsStoredOnlyWhereTheArrayHasOne)
   EXPECT_EQ(value, 4.5);
 }
 
+TEST_F(GridDisplayDataTest, ArrayRangesOfTheLayerContourSourceOverActiveCells) {
+  build3D(3, 1, 1);
+  fdiSetGridModelHooks(GridModel::Transport, {[] { return true; }, [] {}});
+  fdiSetGridModelArrayValues(GridModel::Transport, [](int id, const datasourcerec& s, double& v) {
+    v = 10.0 * id + s.arrayCode;
+    return id != 2;
+  });
+  gdLayerContourOpts.source = {kSourceTransport, 1, 1, 0};
+  double largest = 0.0, smallest = 0.0;
+  EXPECT_FALSE(gdGetMt3dArrayRange(largest, smallest));
+  EXPECT_EQ(largest, 31.0);
+  EXPECT_EQ(smallest, 11.0);
+  ge3DGrid().SetCellActive(3, false);
+  EXPECT_FALSE(gdGetMt3dArrayRange(largest, smallest));
+  EXPECT_EQ(largest, 11.0);
+  EXPECT_TRUE(gdGetModpathArrayRange(largest, smallest)) << "no MODPATH data: no value anywhere";
+  EXPECT_EQ(largest, -DBL_MAX);
+  EXPECT_EQ(smallest, DBL_MAX);
+}
+
 TEST_F(GridDisplayDataTest, LayerContourArraysSizedForTheView) {
   build3D(3, 4, 2);  // ni 4 (rows along y), nj 3, nk 2 in the default order
   int ni = 0, nj = 0, nk = 0;

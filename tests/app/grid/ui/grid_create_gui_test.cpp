@@ -2,12 +2,14 @@
 // and a second run that is cancelled.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QMessageBox>
 #include <QAbstractButton>
+#include <set>
 #include <vector>
 
 #include "app/commands/CommandRouter.h"
@@ -120,12 +122,24 @@ TEST_F(GridCreateWindowTest, NewGridOpensInOrthoModeAndTheMiniGridStepsThroughIt
              !(g.displayDirty & (kGridListCells | kGridListFaces));
     });
   };
+  // The picture draws the layer in red across the block: its rows move with the slice.
+  auto redRows = [bar] {
+    const QImage image = bar->canvas()->grab().toImage();
+    std::set<int> rows;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (image.pixelColor(x, y) == QColor(255, 0, 0)) rows.insert(y);
+    return rows;
+  };
   EXPECT_TRUE(drawnAlone(1));
+  const std::set<int> firstLayerRows = redRows();
+  EXPECT_FALSE(firstLayerRows.empty());
   EXPECT_FALSE(bar->stepButton(1)->isEnabled()) << "no layer above the first";
   for (int slice : {2, 3}) {
     bar->stepButton(0)->click();
     EXPECT_TRUE(drawnAlone(slice));
   }
+  EXPECT_TRUE(processUntil([&] { return !redRows().empty() && redRows() != firstLayerRows; }));
   EXPECT_FALSE(bar->stepButton(0)->isEnabled());
   bar->stepButton(1)->click();
   EXPECT_TRUE(drawnAlone(2));

@@ -7,6 +7,7 @@
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/LayerBoundaryEdges.h"
 #include "geom/grid/MiniGridPicture.h"
+#include "geom/grid/OrthoSliceNodes.h"
 #include "geom/grid/OrthoEdgeList.h"
 #include "geom/grid/OrthoView.h"
 
@@ -188,6 +189,31 @@ TEST_F(OrthoViewTest, MiniGridPictureShowsTheSliceInTheBlock) {
     EXPECT_EQ(lines[12].colorIndex, 6);
     daDelete3DGridData(0);
   }
+}
+
+TEST_F(OrthoViewTest, SliceNodesComeInPlaneOrder) {
+  build3D(2, 3, 4);  // ni 3, nj 2, nk 4
+  struct Case {
+    int direction, slice;
+    size_t count;
+    int second[3];  // i, j, k of the second node listed
+  };
+  const Case cases[] = {{kOrthoLayer, 5, 12, {1, 2, 5}}, {kOrthoRow, 4, 15, {4, 1, 2}}, {kOrthoColumn, 1, 20, {1, 1, 2}},
+                        {kOrthoLayer, 6, 0, {}}, {4, 1, 0, {}}};
+  std::vector<gridnoderec*> nodes{nullptr};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.direction * 10 + c.slice);
+    gdiGetOrthoSliceNodes(nodes, c.slice, c.direction);
+    ASSERT_EQ(nodes.size(), c.count);
+    if (c.count == 0) continue;
+    EXPECT_EQ(nodes[1]->i, c.second[0]);
+    EXPECT_EQ(nodes[1]->j, c.second[1]);
+    EXPECT_EQ(nodes[1]->k, c.second[2]);
+  }
+  enter(kOrthoRow, 2);
+  gdiGetOrthoSliceNodes(nodes, kCurrentOrthoSlice, kCurrentOrthoDirection);
+  ASSERT_EQ(nodes.size(), 15u);
+  EXPECT_EQ(nodes.front()->i, 2);
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include <utility>
 
 #include "data/tools/GridNodeElevation.h"
+#include "display/DrawCallbacks.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "display/contour/ContourOptions.h"
 #include "geom/grid/GridAdapters.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridDrawing.h"
+#include "geom/grid/GridLabels.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/LayerBoundaryEdges.h"
 #include "geom/grid/OrthoEdgeList.h"
@@ -77,6 +79,20 @@ std::vector<dpListBuild> gd3DGridListBuilds() {
     if (ge3DGrid().exists()) gdDrawLayerBoundaryEdges();
     return false;
   }));
+  lists.push_back(listBuild(g, "3dGrid_Nodes", kGridListNodes, o.node.IsOn() != 0, [] {
+    if (!ge3DGrid().nodes.empty()) gdDisplayAllMeshCentered3DCellNodes();
+    return false;
+  }));
+  const auto labels = [&g](const char* name, unsigned bit, const EDispAttFontKVX& att, void (*draw)()) {
+    return listBuild(g, name, bit, att.IsOn() != 0, [&att, draw] {
+      dpSetDispAtt(att);
+      draw();
+      return false;
+    });
+  };
+  lists.push_back(labels("3dGrid_CellNum", kGridListCellNumbers, o.cellNumber, gdDisplayAll3DCellNumbers));
+  lists.push_back(labels("3dGrid_NodeNumbers", kGridListNodeNumbers, o.nodeNumber, gdDisplayAll3DNodeNumbers));
+  lists.push_back(labels("3dGrid_IJKIndices", kGridListIjkIndices, o.ijkIndicesFill, gdDisplayAll3DOrientationIndices));
   return lists;
 }
 

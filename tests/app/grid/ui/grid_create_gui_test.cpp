@@ -53,6 +53,7 @@ TEST_F(GridCreateWindowTest, CreateGridDrawsTheGridAndASecondRunCanBeCancelled) 
   start({"zelt", "-dm", "3dgrid"});
   ASSERT_TRUE(processUntil([this] { return command(kCreate3DGrid)->isEnabled(); }));
   gd3DGridDisp.faces.SetOn(1);
+  gd3DGridDisp.cellNumber.SetOn(1);
   QString title;
   std::vector<double> lengths, cells;
   whenModal([&](QWidget* dialog) {
@@ -67,11 +68,12 @@ TEST_F(GridCreateWindowTest, CreateGridDrawsTheGridAndASecondRunCanBeCancelled) 
   EXPECT_EQ(lengths, (std::vector<double>{100.0, 100.0, 10.0}));
   EXPECT_EQ(cells, (std::vector<double>{10.0, 10.0, 1.0}));
   EXPECT_NE(ge3DGrid().treeItem, nullptr) << "the 3D grid root is in the explorer";
-  // Drawn: the redraw built the zone lists and completed the faces and cell-edge lists.
+  // Drawn: the redraw built the zone lists and completed the faces, cell-edge and cell-number lists.
   EXPECT_TRUE(processUntil([] {
     const gridrec& g = ge3DGrid();
-    return g.boundaryListsCurrent && !(g.displayDirty & (kGridListFaces | kGridListCells));
+    return g.boundaryListsCurrent && !(g.displayDirty & (kGridListFaces | kGridListCells | kGridListCellNumbers));
   }));
+  gd3DGridDisp.cellNumber.SetOn(0);
   EXPECT_EQ(ge3DGrid().NumCells(), 100);
 
   ASSERT_TRUE(processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }));

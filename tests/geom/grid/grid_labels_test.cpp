@@ -1,0 +1,89 @@
+// The 3D grid's labels: each surface cell once in the general view, the slice's cells in ortho mode.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "GridFixture.h"
+#include "display/DrawCallbacks.h"
+#include "geom/grid/GridLabels.h"
+#include "geom/grid/GridQueries.h"
+#include "geom/grid/GridZoneLists.h"
+#include "geom/grid/OrthoView.h"
+
+namespace {
+
+std::vector<std::string> texts;
+
+class GridLabelsTest : public GridFixture {
+ protected:
+  void SetUp() override {
+    GridFixture::SetUp();
+    texts.clear();
+    table_.text = [](const char* text, const Point3d*, const drColor*, const double*, FontHandle, int, int) {
+      texts.emplace_back(text);
+    };
+    dpSetDrawingCallbacks(&table_);
+  }
+  void TearDown() override {
+    dpSetDrawingCallbacks(nullptr);
+    GridFixture::TearDown();
+    orSetViewDirection(kOrthoLayer);
+  }
+  static std::map<std::string, int> counted() {
+    std::map<std::string, int> counts;
+    for (const std::string& t : texts) ++counts[t];
+    return counts;
+  }
+  dpDrawingCallbacks table_{};
+};
+
+TEST_F(GridLabelsTest, SurfaceCellsAreLabelledOnceEach) {
+  build3D(3, 3, 3);
+  ge3DGrid().SetCellActive(static_cast<int>(geGet3DCell(2, 2, 2)->id), false);  // the hidden middle
+  gd3DGridDisp.inactiveCell.SetOn(0);
+  ASSERT_TRUE(gdBuildAllGridBoundaryTrilists());
+  gdDisplayAll3DCellNumbers();
+  const std::map<std::string, int> counts = counted();
+  EXPECT_EQ(counts.size(), 26u) << "every cell but the inactive middle one, whose neighbours face it";
+  for (const auto& [text, n] : counts) EXPECT_EQ(n, 1) << text;  // corners have three faces out
+  EXPECT_EQ(counts.count(std::to_string(geGet3DCell(2, 2, 2)->id)), 0u);
+
+  texts.clear();
+  gdiDisplayAllCellCentered3DOrientationIndices();
+  EXPECT_EQ(counted().count("(1,1,1)"), 1u);
+  EXPECT_EQ(counted().count("(2,2,2)"), 0u);
+
+  texts.clear();
+  for (materialzone* z = ge3DGrid().materialZones.get(); z; z = z->next.get()) z->visible = 0;
+  gdDisplayAll3DCellNumbers();
+  gdDisplayAll3DNodeNumbers();
+  EXPECT_TRUE(texts.empty()) << "hidden zones give no labels";
+}
+
+TEST_F(GridLabelsTest, OrthoSlicesLabelTheirActiveCellsAndEveryNodeIndex) {
+  build3D(2, 2, 3);
+  const int inactive = static_cast<int>(geGet3DCell(1, 1, 2)->id);
+  ge3DGrid().SetCellActive(inactive, false);
+  gd3DGridDisp.inactiveCell.SetOn(1);
+  orSetOrthoMode(1);
+  orSetViewDirection(kOrthoLayer);
+  orSetCurrentSlice(2);
+  gdDisplayAll3DCellNumbers();
+  EXPECT_EQ(texts.size(), 3u) << "the inactive cell gets no number even while inactive cells are drawn";
+  EXPECT_EQ(counted().count(std::to_string(inactive)), 0u);
+
+  texts.clear();
+  gdiDisplayAllCellCentered3DOrientationIndices();
+  EXPECT_EQ(counted().count("(2,2,2)"), 1u);
+  EXPECT_EQ(texts.size(), 3u);
+
+  texts.clear();
+  gdiDisplayAllMeshCentered3DOrientationIndices();
+  EXPECT_EQ(texts.size(), 9u) << "every node of the plane";
+  EXPECT_EQ(counted().count("(1,1,2)"), 1u);
+  orSetOrthoMode(0);
+}
+
+}  // namespace

@@ -93,6 +93,7 @@ std::vector<dpListBuild> gd3DGridListBuilds() {
   lists.push_back(labels("3dGrid_CellNum", kGridListCellNumbers, o.cellNumber, gdDisplayAll3DCellNumbers));
   lists.push_back(labels("3dGrid_NodeNumbers", kGridListNodeNumbers, o.nodeNumber, gdDisplayAll3DNodeNumbers));
   lists.push_back(labels("3dGrid_IJKIndices", kGridListIjkIndices, o.ijkIndicesFill, gdDisplayAll3DOrientationIndices));
+  lists.push_back(labels("3dGrid_ScalarValues", kGridListScalarValues, o.scalarValue, gdDisplayAll3DScalarValues));
   return lists;
 }
 

@@ -7,10 +7,13 @@
 #include "base/Messages.h"
 #include "data/materials/MaterialZones.h"
 #include "display/DrawCallbacks.h"
+#include "display/NumberFormat.h"
+#include "geom/grid/DisplayValues.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/GridZoneLists.h"
+#include "geom/grid/LayerContourArrays.h"
 #include "geom/grid/OrthoSliceNodes.h"
 #include "geom/grid/OrthoView.h"
 #include "geom/solid/TriList.h"
@@ -172,4 +175,30 @@ void gdDisplayAllMeshCentered3DCellNodes() {
   }
   for (const gridnoderec* n : sliceNodes())
     if (nodeActiveAndShown(*n)) marker(location(*n));
+}
+
+void gdDisplayAll3DScalarValues() {
+  if (gdDisplayValues.values.empty()) return;
+  gdiInitialize3DDataArrays(&gdLayerContourOpts.source);
+  const EDispAttFontKVX& att = gd3DGridDisp.scalarValue;
+  dpSetDispAtt(att);
+  const gridrec& g = ge3DGrid();
+  const std::vector<float>& values = gdDisplayValues.values;
+  const bool inSlice = ortho();
+  const int direction = orGetViewDirection(), slice = orGetCurrentSlice();
+  if (g.gridType == kCellCentred) {
+    for (const gridcellrec* c : g.cells) {
+      if (!activeAndShown(*c) || c->id > values.size() || (inSlice && indexAcross(*c, direction) != slice)) continue;
+      label(dpFormatNumber(values[c->id - 1], att), centroid(*c), att);
+    }
+  } else if (inSlice) {
+    for (const gridnoderec* n : sliceNodes())
+      if (nodeActiveAndShown(*n)) label(dpFormatNumber(n->scalar, att), location(*n), att);
+  } else {
+    const bool inactiveShown = gd3DGridDisp.inactiveCell.IsOn() != 0;
+    for (const gridnoderec* n : g.nodes)
+      if ((n->flags & GRID_NODE_SHOWN) && ((n->flags & GRID_NODE_ACTIVE) || inactiveShown))
+        label(dpFormatNumber(n->scalar, att), location(*n), att);
+  }
+  gdiFree3DDataArrays();
 }

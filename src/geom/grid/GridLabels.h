@@ -14,3 +14,7 @@ void gdiDisplayAllCellCentered3DOrientationIndices();
 void gdiDisplayAllMeshCentered3DOrientationIndices();
 // A point marker at every node, in the style of the "Node" attribute; none from inactive cells.
 void gdDisplayAllMeshCentered3DCellNodes();
+// Nothing while the display values are empty; else they are made current for the layer-contour
+// source and each active shown cell (cell-centred grid) or node (its current scalar) gets its value
+// in the "Scalar Value" number format. The general view writes every one, not only the surface's.
+void gdDisplayAll3DScalarValues();

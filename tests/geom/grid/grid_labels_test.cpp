@@ -7,7 +7,9 @@
 
 #include "GridFixture.h"
 #include "display/DrawCallbacks.h"
+#include "geom/grid/DisplayValues.h"
 #include "geom/grid/GridLabels.h"
+#include "geom/grid/LayerContourArrays.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridZoneLists.h"
 #include "geom/grid/OrthoView.h"
@@ -24,6 +26,7 @@ class GridLabelsTest : public GridFixture {
     table_.text = [](const char* text, const Point3d*, const drColor*, const double*, FontHandle, int, int) {
       texts.emplace_back(text);
     };
+    table_.setColor = [](const drColor*) {};
     dpSetDrawingCallbacks(&table_);
   }
   void TearDown() override {
@@ -84,6 +87,26 @@ TEST_F(GridLabelsTest, OrthoSlicesLabelTheirActiveCellsAndEveryNodeIndex) {
   EXPECT_EQ(texts.size(), 9u) << "every node of the plane";
   EXPECT_EQ(counted().count("(1,1,2)"), 1u);
   orSetOrthoMode(0);
+}
+
+// Values of the layer-contour source at every active cell; none while no display values exist.
+TEST_F(GridLabelsTest, ScalarValuesOfTheActiveCells) {
+  build3D(3, 1, 1);
+  fdiSetGridModelHooks(GridModel::Modflow, {[] { return true; }, [] {}});
+  fdiSetGridModelArrayValues(GridModel::Modflow, [](int id, const datasourcerec&, double& v) {
+    v = 1.5 * id;
+    return true;
+  });
+  gdLayerContourOpts.source = {kSourceModflow, 4, 1, 0};
+  gd3DGridDisp.scalarValue.SetAllFormat(1, 0, 2, 0, 0, 1, 0, nullptr);
+  gdDisplayAll3DScalarValues();
+  EXPECT_TRUE(texts.empty());
+  ge3DGrid().SetCellActive(2, false);
+  ASSERT_TRUE(gdiInitialize3DDataArrays(&gdLayerContourOpts.source));
+  gdDisplayAll3DScalarValues();
+  EXPECT_EQ(texts, (std::vector<std::string>{"1.5", "4.5"}));
+  EXPECT_TRUE(gdDisplayValues.values.empty()) << "freed after the labels";
+  gdLayerContourOpts = layercontouropts{};
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridDrawing.h"
 #include "geom/grid/GridLabels.h"
+#include "geom/grid/GridLabels2D.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/LayerBoundaryEdges.h"
 #include "geom/grid/OrthoEdgeList.h"
@@ -33,6 +34,15 @@ dpListBuild listBuild(gridrec& grid, const char* name, unsigned bit, bool option
   b.body = std::move(body);
   b.markBuilt = [&grid, bit] { grid.displayDirty &= ~bit; };
   return b;
+}
+
+// A label list: shown with its attribute, drawn in its colour.
+dpListBuild labelList(gridrec& grid, const char* name, unsigned bit, const EDispAttFontKVX& att, void (*draw)()) {
+  return listBuild(grid, name, bit, att.IsOn() != 0, [&att, draw] {
+    dpSetDispAtt(att);
+    draw();
+    return false;
+  });
 }
 
 // A contour body of the grid contouring, which is not built yet: the list stays empty.
@@ -83,17 +93,10 @@ std::vector<dpListBuild> gd3DGridListBuilds() {
     if (!ge3DGrid().nodes.empty()) gdDisplayAllMeshCentered3DCellNodes();
     return false;
   }));
-  const auto labels = [&g](const char* name, unsigned bit, const EDispAttFontKVX& att, void (*draw)()) {
-    return listBuild(g, name, bit, att.IsOn() != 0, [&att, draw] {
-      dpSetDispAtt(att);
-      draw();
-      return false;
-    });
-  };
-  lists.push_back(labels("3dGrid_CellNum", kGridListCellNumbers, o.cellNumber, gdDisplayAll3DCellNumbers));
-  lists.push_back(labels("3dGrid_NodeNumbers", kGridListNodeNumbers, o.nodeNumber, gdDisplayAll3DNodeNumbers));
-  lists.push_back(labels("3dGrid_IJKIndices", kGridListIjkIndices, o.ijkIndicesFill, gdDisplayAll3DOrientationIndices));
-  lists.push_back(labels("3dGrid_ScalarValues", kGridListScalarValues, o.scalarValue, gdDisplayAll3DScalarValues));
+  lists.push_back(labelList(g, "3dGrid_CellNum", kGridListCellNumbers, o.cellNumber, gdDisplayAll3DCellNumbers));
+  lists.push_back(labelList(g, "3dGrid_NodeNumbers", kGridListNodeNumbers, o.nodeNumber, gdDisplayAll3DNodeNumbers));
+  lists.push_back(labelList(g, "3dGrid_IJKIndices", kGridListIjkIndices, o.ijkIndicesFill, gdDisplayAll3DOrientationIndices));
+  lists.push_back(labelList(g, "3dGrid_ScalarValues", kGridListScalarValues, o.scalarValue, gdDisplayAll3DScalarValues));
   return lists;
 }
 
@@ -106,6 +109,9 @@ std::vector<dpListBuild> gd2DGridListBuilds() {
                                 gdDisplay2DGridCells);
   cells.shownExtra = o.cell.IsOn() != 0;
   lists.push_back(std::move(cells));
+  lists.push_back(labelList(g, "2dGrid_CellNumbers", kGridListCellNumbers, o.cellNumber, gdDisplayAll2DCellNumbers));
+  lists.push_back(labelList(g, "2dGrid_NodeNumbers", kGridListNodeNumbers, o.nodeNumber, gdDisplayAll2DNodeNumbers));
+  lists.push_back(labelList(g, "2dGrid_ij", kGridListIjkIndices, o.ijIndices, gdDisplayAll2DOrientationIndices));
   return lists;
 }
 

@@ -9,6 +9,7 @@
 #include "display/DrawCallbacks.h"
 #include "geom/grid/DisplayValues.h"
 #include "geom/grid/GridLabels.h"
+#include "geom/grid/GridLabels2D.h"
 #include "geom/grid/LayerContourArrays.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridZoneLists.h"
@@ -107,6 +108,25 @@ TEST_F(GridLabelsTest, ScalarValuesOfTheActiveCells) {
   EXPECT_EQ(texts, (std::vector<std::string>{"1.5", "4.5"}));
   EXPECT_TRUE(gdDisplayValues.values.empty()) << "freed after the labels";
   gdLayerContourOpts = layercontouropts{};
+}
+
+TEST_F(GridLabelsTest, TwoDimensionalLabelsOfEveryShownCellAndNode) {
+  ge2DGrid().gridType = kCellCentred;
+  gridcreaterec p;
+  p.is2D = 1;
+  p.lengthX = p.lengthY = 20.0;
+  p.numCellsX = p.numCellsY = 2;
+  ASSERT_TRUE(fdiBuild2DGrid(p, 1, nullptr, nullptr, nullptr, false));
+  ge2DGrid().SetCellActive(4, false);
+  gdDisplayAll2DCellNumbers();
+  EXPECT_EQ(texts, (std::vector<std::string>{"1", "2", "3"})) << "inactive cells get no number";
+  texts.clear();
+  gd2DGridDisp.inactiveCell.SetOn(1);
+  gdDisplayAll2DOrientationIndices();
+  ASSERT_EQ(texts.size(), 13u) << "four cells, then nine nodes";
+  EXPECT_EQ(texts.front(), "(1,1)");
+  EXPECT_EQ(texts[4], "(1,1)");
+  gd2DGridDisp.inactiveCell.SetOn(0);
 }
 
 }  // namespace

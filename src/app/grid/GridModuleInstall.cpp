@@ -14,6 +14,8 @@
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/MiniGridPicture.h"
+#include "geom/grid/ModelDisplayOptions.h"
 #include "geom/grid/OrthoView.h"
 #include "io/datafiles/deletion/GridDeletion.h"
 
@@ -62,6 +64,9 @@ void fdiInstallGridModule() {
     SetSettingsGroupExchange(SettingsGroup::Grid3dDisplay, [](int mode) {
       gdExchange2DGridDispOpts(mode);
       gdExchange3DGridDispOpts(mode);
+      gdModflowDisp.Exchange(mode);
+      gdMt3dDisp.Exchange(mode);
+      gdUtchemDisp.Exchange(mode);
     });
     dpAddSceneStep(dpSceneStep::Grid2D, dpDisplay2DGridLists);
     dpAddSceneStep(dpSceneStep::Grid3D, dpDisplay3DGridLists);
@@ -75,7 +80,7 @@ void fdiInstallGridModule() {
     if (!orIsOrthoActive()) return std::nullopt;
     return MiniGridSlice{orGetSliceLabel(), orGetNumSlices(), orGetCurrentSlice()};
   });
-  SetMiniGridActions({orCanStep, orStepSlice, orSetCurrentSlice});
+  SetMiniGridActions({orCanStep, orStepSlice, orSetCurrentSlice, orDrawMiniGrid});
 }
 
 void fdiFillModuleMenuFacts(ModuleMenuFacts& facts) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The slice of the ortho view: its label ("Lay (k):"), the number of slices in the view direction
 // and the current one (from 1).
@@ -19,12 +20,21 @@ struct MiniGridSlice {
 void SetMiniGridSource(std::function<std::optional<MiniGridSlice>()> source);
 std::optional<MiniGridSlice> GetMiniGridSlice();
 
+// One line of the Mini Grid's picture, in pixels with y growing downwards, in a standard colour.
+struct MiniGridLine {
+  int x0, y0, x1, y1;
+  int colorIndex;
+  bool dashed;
+};
+
 // What the Mini Grid's step buttons (0: the one against the slice axis, 1: along it) and its slice
-// field do; the ortho view installs them. Out-of-range slices are ignored by setSlice.
+// field do, and what its picture shows; the ortho view installs them. Out-of-range slices are
+// ignored by setSlice.
 struct MiniGridActions {
   std::function<bool(int button)> canStep;
   std::function<void(int button)> step;
   std::function<void(int slice)> setSlice;
+  std::function<std::vector<MiniGridLine>()> picture;
 };
 void SetMiniGridActions(MiniGridActions actions);
 const MiniGridActions& GetMiniGridActions();

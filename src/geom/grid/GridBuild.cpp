@@ -9,12 +9,14 @@
 #include "base/progress/Progress.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/Material.h"
+#include "geom/grid/GridContourBuffers.h"
 #include "geom/grid/GridCreate.h"
 #include "geom/grid/GridDefaults.h"
 #include "geom/grid/GridDrawing.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/ModelDisplayOptions.h"
 #include "geom/solid/TriList.h"
 
 namespace {
@@ -168,6 +170,7 @@ bool fdiBuild2DGrid(gridcreaterec& p, int materialId, const int* materials, cons
     }
   }
   markBuilt(g);
+  gdInit2DGridContourBuffers(cellCount);
   return true;
 }
 
@@ -243,6 +246,7 @@ bool fdiBuild3DGrid(gridcreaterec& p, int materialId, const int* materials, cons
   progress.End();
   markBuilt(g);
   gdMarkShellStale();
+  gdMarkModelDisplaysDirty();
   return true;
 }
 

@@ -3,11 +3,14 @@
 #include <utility>
 
 #include "data/tools/GridNodeElevation.h"
+#include "display/DrawCallbacks.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "display/contour/ContourOptions.h"
 #include "geom/grid/GridAdapters.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridDrawing.h"
+#include "geom/grid/GridLabels.h"
+#include "geom/grid/GridLabels2D.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/LayerBoundaryEdges.h"
 #include "geom/grid/OrthoEdgeList.h"
@@ -33,6 +36,15 @@ dpListBuild listBuild(gridrec& grid, const char* name, unsigned bit, bool option
   return b;
 }
 
+// A label list: shown with its attribute, drawn in its colour.
+dpListBuild labelList(gridrec& grid, const char* name, unsigned bit, const EDispAttFontKVX& att, void (*draw)()) {
+  return listBuild(grid, name, bit, att.IsOn() != 0, [&att, draw] {
+    dpSetDispAtt(att);
+    draw();
+    return false;
+  });
+}
+
 // A contour body of the grid contouring, which is not built yet: the list stays empty.
 bool contoursNotYetDrawn() { return false; }
 
@@ -46,9 +58,9 @@ std::vector<dpListBuild> gd3DGridListBuilds() {
   const bool onFaces = o.contourType == kGridContours;
   std::vector<dpListBuild> lists;
   lists.push_back(listBuild(g, "3dGrid_Faces", kGridListFaces, o.faces.IsOn() != 0, [] {
-    if (orGetOrthoMode()) return false;  // the slice is drawn by its cell lines
     drIncrementPolygonOffset(1);
-    gdDisplay3DGridFaces();
+    if (orGetOrthoMode()) gdDisplayOrtho3DGridFaces();
+    else gdDisplay3DGridFaces();
     drIncrementPolygonOffset(0);
     return false;
   }));
@@ -77,6 +89,14 @@ std::vector<dpListBuild> gd3DGridListBuilds() {
     if (ge3DGrid().exists()) gdDrawLayerBoundaryEdges();
     return false;
   }));
+  lists.push_back(listBuild(g, "3dGrid_Nodes", kGridListNodes, o.node.IsOn() != 0, [] {
+    if (!ge3DGrid().nodes.empty()) gdDisplayAllMeshCentered3DCellNodes();
+    return false;
+  }));
+  lists.push_back(labelList(g, "3dGrid_CellNum", kGridListCellNumbers, o.cellNumber, gdDisplayAll3DCellNumbers));
+  lists.push_back(labelList(g, "3dGrid_NodeNumbers", kGridListNodeNumbers, o.nodeNumber, gdDisplayAll3DNodeNumbers));
+  lists.push_back(labelList(g, "3dGrid_IJKIndices", kGridListIjkIndices, o.ijkIndicesFill, gdDisplayAll3DOrientationIndices));
+  lists.push_back(labelList(g, "3dGrid_ScalarValues", kGridListScalarValues, o.scalarValue, gdDisplayAll3DScalarValues));
   return lists;
 }
 
@@ -89,6 +109,9 @@ std::vector<dpListBuild> gd2DGridListBuilds() {
                                 gdDisplay2DGridCells);
   cells.shownExtra = o.cell.IsOn() != 0;
   lists.push_back(std::move(cells));
+  lists.push_back(labelList(g, "2dGrid_CellNumbers", kGridListCellNumbers, o.cellNumber, gdDisplayAll2DCellNumbers));
+  lists.push_back(labelList(g, "2dGrid_NodeNumbers", kGridListNodeNumbers, o.nodeNumber, gdDisplayAll2DNodeNumbers));
+  lists.push_back(labelList(g, "2dGrid_ij", kGridListIjkIndices, o.ijIndices, gdDisplayAll2DOrientationIndices));
   return lists;
 }
 

@@ -10,7 +10,9 @@
 enum : unsigned {
   kGridListShell = 0x1, kGridListFilledContours = 0x2, kGridListLinearContours = 0x4,
   kGridListLayerFilledContours = 0x8, kGridListLayerLinearContours = 0x10, kGridListCells = 0x20,
-  kGridListLayerBoundaries = 0x40,  kGridListFaces = 0x8000,
+  kGridListLayerBoundaries = 0x40, kGridListNodes = 0x100, kGridListCellNumbers = 0x200,
+  kGridListNodeNumbers = 0x400, kGridListIjkIndices = 0x800, kGridListScalarValues = 0x2000,
+  kGridListFaces = 0x8000,
 };
 
 // The decisions of every 3D (2D) grid list for one pass, in drawing order.

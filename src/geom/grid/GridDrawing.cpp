@@ -12,6 +12,7 @@
 #include "display/TriListDrawing.h"
 #include "display/TriListEdges.h"
 #include "geom/grid/GridDisplayOptions.h"
+#include "geom/grid/GridFaceColors.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
@@ -81,11 +82,15 @@ Point3d normalOf(const trilistrec& list, int index) {
 void gdiDisplayZoneTrilist(trilistrec* list, double angle) {
   if (!list) return;
   const gridrec& g = ge3DGrid();
+  const auto cellOf = [&g, list](int triangle) -> const gridcellrec* {
+    const auto cell = list->idMap.find(triangle);
+    return cell == list->idMap.end() ? nullptr : g.cells[cell->second - 1];
+  };
+  if (!gdiBeginFaceColors(cellOf(0))) return;
   if (angle > 1e-6) dpiMarkFrontFacing(*list);
   for (int t = 0; t < list->numTriangles; ++t) {
     const trianglerec& tri = list->triangles[t];
-    const auto cell = list->idMap.find(t);
-    if (cell != list->idMap.end()) dpSetColor(materialColor(g.cells[cell->second - 1]->material));
+    if (const gridcellrec* cell = cellOf(t); cell && !gdiSetCellFaceColor(*cell)) continue;
     Point3d corners[3], normals[4];
     for (int c = 0; c < 3; ++c) {
       corners[c] = list->points[tri.corner[c]];
@@ -95,6 +100,7 @@ void gdiDisplayZoneTrilist(trilistrec* list, double angle) {
     dpDrawFacet(3, corners, normals, 0, nullptr, list->numNormals > 0 ? 1 : 0, 1);
     if (ouEscapePressed()) throw DispException("Escape");
   }
+  gdiEndFaceColors();
 }
 
 bool gdDisplay3DGridFaces() {

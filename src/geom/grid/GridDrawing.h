@@ -1,13 +1,18 @@
 #pragma once
-// Drawing the 3D grid from its zone lists: faces filled in their material colour, cell edges as the
+// Drawing the 3D grid from its zone lists: faces filled, cell edges as the
 // outlines of the face quads, and the grid shell (the twelve edges of its box). Each routine runs
-// inside its display list and brings the zone lists up to date first. Faces coloured by data wait
-// for the cell shading; until it exists they take their material colour.
+// inside its display list and brings the zone lists up to date first. Faces take the colour of their
+// cell's display value or of its material (GridFaceColors.h).
 struct trilistrec;
 
 bool gdDisplay3DGridFaces();
 bool gdDisplay3DGridCells();
-// One zone's triangles in per-cell material colours; angle above 1e-6 marks back faces first.
+// In ortho mode: one face per cell of the shown slice, the one towards the viewer's side; two
+// halves meeting on the cell's centre line for a cell-centred grid shown with true layers in a row
+// or column view.
+void gdDisplayOrtho3DGridFaces();
+// One zone's triangles in per-cell colours, cells without a colour left out; angle above 1e-6 marks
+// back faces first.
 // Throws DispException "Escape" when Escape is down.
 void gdiDisplayZoneTrilist(trilistrec* list, double angle);
 // Builds the shell when it is stale and draws its edges with the "Grid Shell" attribute.

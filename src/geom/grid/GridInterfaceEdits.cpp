@@ -11,6 +11,7 @@
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/ModelDisplayOptions.h"
 
 namespace {
 
@@ -78,4 +79,5 @@ void geRelease3DGridDatasets() {
   fnDeleteFunctionList(g.scalarData);
   fnDeleteFunctionList(g.vectorData);
   g.geometryChanged = 1;
+  gdMarkModelDisplaysDirty();
 }

@@ -9,6 +9,8 @@
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/GridTempLocations.h"
+#include "geom/grid/OrthoView.h"
+#include "geom/grid/SectionElevations.h"
 
 namespace {
 
@@ -97,7 +99,8 @@ void geGet3DNodeXYZ(Point3d* point, int i, int j, int k) {
     return;
   }
   *point = geGridToWorld(g, x, y, 0.0);
-  point->z = geGet3DNode(i, j, k)->z;
+  const bool section = gdIsTrueLayerDisplay() && orGetOrthoMode() == 1 && orGetViewDirection() != kOrthoLayer;
+  point->z = section ? tlGetSectionNodeElevation(i, j, k) : geGet3DNode(i, j, k)->z;
 }
 
 void geGet3DNodeLocation(Point3d* point, int nodeId) {

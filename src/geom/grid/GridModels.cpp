@@ -1,12 +1,18 @@
 #include "geom/grid/GridModels.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
+
+#include "geom/grid/DataSource.h"
 
 namespace {
 
 std::array<GridModelHooks, static_cast<size_t>(GridModel::Count)> hooks;
-std::function<bool()> transportIsMt3dms;
+std::array<GridModelArrayValue, static_cast<size_t>(GridModel::Count)> arrayValues;
+std::function<ModflowFlowPackage()> flowPackage;
+std::function<TransportKind()> transportKind;
+std::function<double()> minimumThickness;
 
 GridModelHooks& hooksOf(GridModel model) { return hooks[static_cast<size_t>(model)]; }
 
@@ -24,11 +30,39 @@ void fdiDeleteGridModel(GridModel model) {
   if (fdiGridModelExists(model) && h.remove) h.remove();
 }
 
-void fdiSetTransportIsMt3dmsQuery(std::function<bool()> query) { transportIsMt3dms = std::move(query); }
+void fdiSetGridModelArrayValues(GridModel model, GridModelArrayValue values) {
+  arrayValues[static_cast<size_t>(model)] = std::move(values);
+}
 
-bool fdiTransportIsMt3dms() { return fdiGridModelExists(GridModel::Transport) && transportIsMt3dms && transportIsMt3dms(); }
+bool fdiGetGridModelArrayValue(GridModel model, int cellId, const datasourcerec& source, double& value) {
+  const GridModelArrayValue& values = arrayValues[static_cast<size_t>(model)];
+  if (!fdiGridModelExists(model) || !values) return false;
+  // Stress-period arrays are 1-based; a stored 0 (the layer-contour default) means the first.
+  datasourcerec asked = source;
+  asked.stressPeriod = std::max(asked.stressPeriod, 1);
+  return values(cellId, asked, value);
+}
+
+void fdiSetModflowFlowPackageQuery(std::function<ModflowFlowPackage()> query) { flowPackage = std::move(query); }
+
+ModflowFlowPackage fdiModflowFlowPackage() { return flowPackage ? flowPackage() : ModflowFlowPackage::Bcf; }
+
+void fdiSetModflowMinimumThicknessQuery(std::function<double()> query) { minimumThickness = std::move(query); }
+
+double fdiModflowMinimumThickness() { return minimumThickness ? minimumThickness() : 0.0; }
+
+void fdiSetTransportKindQuery(std::function<TransportKind()> query) { transportKind = std::move(query); }
+
+TransportKind fdiTransportKind() { return transportKind ? transportKind() : TransportKind::Mt3dms; }
+
+bool fdiTransportIsMt3dms() {
+  return fdiGridModelExists(GridModel::Transport) && fdiTransportKind() == TransportKind::Mt3dms;
+}
 
 void fdiResetGridModelHooks() {
   for (GridModelHooks& h : hooks) h = {};
-  transportIsMt3dms = nullptr;
+  for (GridModelArrayValue& v : arrayValues) v = nullptr;
+  flowPackage = nullptr;
+  transportKind = nullptr;
+  minimumThickness = nullptr;
 }

@@ -6,17 +6,38 @@
 
 enum class GridModel { Modflow, Modpath, Transport, Utchem, Art3d, Count };
 
+struct datasourcerec;
+
 struct GridModelHooks {
   std::function<bool()> exists;
   std::function<void()> remove;
 };
 
+// The value of a model array at a 3D cell (1-based id); false where the array has none there.
+using GridModelArrayValue = std::function<bool(int cellId, const datasourcerec& source, double& value)>;
+
+// The flow package of the MODFLOW simulation, and the kind of the transport simulation.
+enum class ModflowFlowPackage { Bcf, Lpf, Huf };
+enum class TransportKind { Mt3dms, Rt3d, Seam3d };
+
 void fdiSetGridModelHooks(GridModel model, GridModelHooks hooks);
 bool fdiGridModelExists(GridModel model);
 // Deletes the model's data when it exists.
 void fdiDeleteGridModel(GridModel model);
-// Whether the transport simulation is of the MT3DMS kind (not RT3D or SEAM3D).
-void fdiSetTransportIsMt3dmsQuery(std::function<bool()> query);
+void fdiSetGridModelArrayValues(GridModel model, GridModelArrayValue values);
+// The model array's value at the cell; false when the model does not exist or has no value there.
+// A stress period below 1 is asked as the first.
+bool fdiGetGridModelArrayValue(GridModel model, int cellId, const datasourcerec& source, double& value);
+void fdiSetModflowFlowPackageQuery(std::function<ModflowFlowPackage()> query);
+// Bcf without a query.
+ModflowFlowPackage fdiModflowFlowPackage();
+// The MODFLOW minimum layer thickness; 0 without a query.
+void fdiSetModflowMinimumThicknessQuery(std::function<double()> query);
+double fdiModflowMinimumThickness();
+void fdiSetTransportKindQuery(std::function<TransportKind()> query);
+// Mt3dms without a query.
+TransportKind fdiTransportKind();
+// A transport simulation of the MT3DMS kind exists.
 bool fdiTransportIsMt3dms();
 // Forgets every hook; for tests.
 void fdiResetGridModelHooks();

@@ -9,6 +9,7 @@
 #include "data/GridNodes.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/ModelDisplayOptions.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -204,6 +205,7 @@ void oriSliceChanged() {
   oriGetViewDirectionObject();
   orUpdateMiniGrid();
   ge3DGrid().boundaryListsCurrent = 0;
+  gdMarkModelDisplaysDirty();
   drRequestRedraw(0);
 }
 

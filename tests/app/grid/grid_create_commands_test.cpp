@@ -65,7 +65,7 @@ TEST_F(GridCreateCommandsTest, SecondQuestionNamesTheModelsOnTheGrid) {
     if (c.modpath) standIn(GridModel::Modpath, "MODPATH");
     if (c.transport) standIn(GridModel::Transport, "MT3DMS");
     if (c.utchem) standIn(GridModel::Utchem, "UTCHEM");
-    fdiSetTransportIsMt3dmsQuery([c] { return c.mt3dms; });
+    fdiSetTransportKindQuery([c] { return c.mt3dms ? TransportKind::Mt3dms : TransportKind::Rt3d; });
     EXPECT_STREQ(fdiModelDataText(), c.text);
   }
 }
@@ -74,7 +74,7 @@ TEST_F(GridCreateCommandsTest, CancelAnywhereKeepsTheOldGridAndItsModels) {
   standIn(GridModel::Modflow, "MODFLOW");
   standIn(GridModel::Modpath, "MODPATH");
   standIn(GridModel::Transport, "MT3DMS");
-  fdiSetTransportIsMt3dmsQuery([] { return true; });
+  fdiSetTransportKindQuery([] { return TransportKind::Mt3dms; });
   buildOldGrid();
   int dialogRuns = 0;
   fdiSetCreateGridDialog([&dialogRuns](gridcreaterec&) { return ++dialogRuns, false; });

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "GridFixture.h"
+#include "io/datafiles/deletion/MapDataDeletion.h"
 
 namespace {
 
@@ -61,6 +62,19 @@ TEST_F(GridDeletionTest, DeletedGridsKeepTheirOrientation) {
   EXPECT_EQ(ge2DGrid().iAxis, 3);
   EXPECT_EQ(ge2DGrid().jAxis, -1);
   EXPECT_EQ(ge2DGrid().kAxis, 0);
+}
+
+TEST(MapDataDeletion, CoveragesGoOnlyWhenThereAreAny) {
+  int coverages = 0, deletions = 0;
+  daSetCoverageHooks({[&coverages] { return coverages; }, [&deletions] { ++deletions; }});
+  daDeleteAllMapData();
+  EXPECT_EQ(deletions, 0);
+  coverages = 2;
+  daDeleteAllMapData();
+  EXPECT_EQ(deletions, 1);
+  daSetCoverageHooks({});
+  daDeleteAllMapData();
+  EXPECT_EQ(deletions, 1) << "no map module: nothing to delete";
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "geom/grid/GridDisplayOptions.h"
+#include "geom/grid/ModelDisplayOptions.h"
+#include "wingui/draw/Attributes.h"
 #include "io/settings/SettingsStore.h"
 
 namespace {
@@ -57,6 +59,74 @@ TEST(GridDisplayOptions, TwoDimensionalTextureMapIsStoredOff) {
   stCloseSettings();
   ASSERT_TRUE(stReadSettingsFile(path));
   EXPECT_EQ(stFindValue("2D Grid Display Options", "Display Texture Map")->value, "0");
+  stClearSettings();
+  std::filesystem::remove(path);
+}
+
+TEST(ModelDisplayOptions, ResetsAndCopiesOfTheGlobals) {
+  const mfgriddisprec reset;
+  EXPECT_EQ(reset.wells.GetColorRef(), drGetStandardColorPacked(3));
+  EXPECT_EQ(reset.wells.size, 4);
+  EXPECT_EQ(reset.dryCells.id, 8);
+  EXPECT_EQ(reset.barrier.width, 1);
+  EXPECT_FALSE(reset.symbolLegend.IsOn());
+  gdModflowDisp.wells.SetAll(0, drGetStandardColorPacked(12), 9, 3);
+  const mfgriddisprec copy(true);
+  EXPECT_EQ(copy.wells, gdModflowDisp.wells);
+  gdModflowDisp.Exchange(2);
+  EXPECT_EQ(gdModflowDisp.wells, reset.wells);
+
+  gdUtchemDisp.wells.SetOn(0);
+  EXPECT_FALSE(utgriddisprec(true).wells.IsOn());
+  EXPECT_TRUE(utgriddisprec().wells.IsOn());
+  gdUtchemDisp.Exchange(2);
+
+  // The transport legend is off at start-up and survives a reset.
+  mtgriddisprec transport;
+  EXPECT_FALSE(transport.symbolLegend.IsOn());
+  transport.symbolLegend.SetOn(1);
+  transport.pointSources.SetOn(0);
+  transport.Exchange(2);
+  EXPECT_TRUE(transport.symbolLegend.IsOn());
+  EXPECT_TRUE(transport.pointSources.IsOn());
+  EXPECT_EQ(transport.pointSources.size, 10);
+}
+
+TEST(ModelDisplayOptions, GridEditsMarkTheModelSymbolsDirty) {
+  for (EDispAtt* a : std::initializer_list<EDispAtt*>{&gdModflowDisp.hydrogeologicUnits, &gdMt3dDisp.symbolLegend,
+                                                      &gdUtchemDisp.wellNames, &gdUtchemDisp.symbolLegend})
+    a->SetDirty(0);
+  gdMarkModelDisplaysDirty();
+  EXPECT_TRUE(gdModflowDisp.hydrogeologicUnits.IsDirty());
+  EXPECT_TRUE(gdMt3dDisp.symbolLegend.IsDirty());
+  EXPECT_TRUE(gdUtchemDisp.wellNames.IsDirty());
+  EXPECT_FALSE(gdUtchemDisp.symbolLegend.IsDirty()) << "the UTCHEM legend is not a cell symbol";
+}
+
+TEST(ModelDisplayOptions, SectionsReadBackWhatWasWritten) {
+  const std::string path = settingsPath("model_display");
+  mfgriddisprec modflow;
+  modflow.lakeIds.SetOn(0);
+  modflow.rivers.SetAll(1, drGetStandardColorPacked(6), 7, 2);
+  utgriddisprec utchem;
+  utchem.boundaries.SetOn(0);
+  ASSERT_TRUE(stBeginTextExport(path));
+  modflow.Exchange(1);
+  utchem.Exchange(1);
+  stCloseSettings();
+  ASSERT_TRUE(stReadSettingsFile(path));
+  EXPECT_EQ(stFindValue("MODFLOW Display Options", "Display Lake IDs")->value, "0");
+  mfgriddisprec readModflow;
+  readModflow.Exchange(0);
+  EXPECT_EQ(readModflow.rivers, modflow.rivers);
+  EXPECT_FALSE(readModflow.lakeIds.IsOn());
+  utgriddisprec readUtchem;
+  readUtchem.Exchange(0);
+  EXPECT_FALSE(readUtchem.boundaries.IsOn());
+  mtgriddisprec readTransport;
+  readTransport.pointSources.SetOn(0);
+  readTransport.Exchange(0);
+  EXPECT_TRUE(readTransport.pointSources.IsOn()) << "no section: the defaults";
   stClearSettings();
   std::filesystem::remove(path);
 }

@@ -6,6 +6,8 @@
 #include "data/materials/MaterialZones.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/LayerBoundaryEdges.h"
+#include "geom/grid/MiniGridPicture.h"
+#include "geom/grid/OrthoSliceNodes.h"
 #include "geom/grid/OrthoEdgeList.h"
 #include "geom/grid/OrthoView.h"
 
@@ -159,6 +161,59 @@ TEST_F(OrthoViewTest, LayerBoundaryOutlinesTheActivePartOfTheSlice) {
     EXPECT_DOUBLE_EQ(e.a.z, 5.0);
     EXPECT_DOUBLE_EQ(e.b.z, 5.0);
   }
+}
+
+// The picture's block is 12 edges, 3 of them hidden; a layer of a cell-centred grid is a slab of
+// two outlines and four joins, a mesh-centred one a single outline. Outlines inside the block hide
+// the two edges behind it.
+TEST_F(OrthoViewTest, MiniGridPictureShowsTheSliceInTheBlock) {
+  EXPECT_TRUE(orDrawMiniGrid().empty());
+  struct Case {
+    int gridType, slice;
+    size_t lines, dashed;
+    int firstPlaneY;
+  };
+  const Case cases[] = {{kCellCentred, 1, 24, 6, 7}, {kCellCentred, 2, 24, 8, 11}, {kMeshCentred, 1, 16, 3, 7},
+                        {kMeshCentred, 5, 16, 5, 23}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.slice + 10 * c.gridType);
+    ge3DGrid().gridType = c.gridType;
+    build3D(3, 3, 4);  // layers counted from the top: k runs along -z
+    enter(kOrthoLayer, c.slice);
+    const std::vector<MiniGridLine> lines = orDrawMiniGrid();
+    ASSERT_EQ(lines.size(), c.lines);
+    size_t dashed = 0;
+    for (const MiniGridLine& l : lines) dashed += l.dashed ? 1 : 0;
+    EXPECT_EQ(dashed, c.dashed);
+    EXPECT_EQ(lines[12].y0, c.firstPlaneY);
+    EXPECT_EQ(lines[12].colorIndex, 6);
+    daDelete3DGridData(0);
+  }
+}
+
+TEST_F(OrthoViewTest, SliceNodesComeInPlaneOrder) {
+  build3D(2, 3, 4);  // ni 3, nj 2, nk 4
+  struct Case {
+    int direction, slice;
+    size_t count;
+    int second[3];  // i, j, k of the second node listed
+  };
+  const Case cases[] = {{kOrthoLayer, 5, 12, {1, 2, 5}}, {kOrthoRow, 4, 15, {4, 1, 2}}, {kOrthoColumn, 1, 20, {1, 1, 2}},
+                        {kOrthoLayer, 6, 0, {}}, {4, 1, 0, {}}};
+  std::vector<gridnoderec*> nodes{nullptr};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.direction * 10 + c.slice);
+    gdiGetOrthoSliceNodes(nodes, c.slice, c.direction);
+    ASSERT_EQ(nodes.size(), c.count);
+    if (c.count == 0) continue;
+    EXPECT_EQ(nodes[1]->i, c.second[0]);
+    EXPECT_EQ(nodes[1]->j, c.second[1]);
+    EXPECT_EQ(nodes[1]->k, c.second[2]);
+  }
+  enter(kOrthoRow, 2);
+  gdiGetOrthoSliceNodes(nodes, kCurrentOrthoSlice, kCurrentOrthoDirection);
+  ASSERT_EQ(nodes.size(), 15u);
+  EXPECT_EQ(nodes.front()->i, 2);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "GridFixture.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/OrthoView.h"
+#include "geom/grid/SectionElevations.h"
 #include "geom/grid/TrueLayers.h"
 #include "geom/grid/WaterTableSnap.h"
 
@@ -103,6 +104,40 @@ TEST_F(TrueLayersTest, WaterTableSnapRestoresTopsAndActivity) {
   ASSERT_TRUE(gdSnapTopLayerToWaterTable(0));
   EXPECT_EQ(g.activeCells, activity);
   for (const gridcellrec* c : g.cells) EXPECT_EQ(c->data->modflow->top, 40.0 - 10.0 * c->k);
+}
+
+// A column section of three rows and two layers: layer 1 tops 20, 30, 40 by row over bottoms 0,
+// layer 2 from 0 down to -10.
+TEST_F(TrueLayersTest, SectionNodesStandBetweenTheCellsAlongTheSection) {
+  build3D(1, 3, 2);
+  giveBlocks();
+  for (gridcellrec* c : ge3DGrid().cells) {
+    gridcellmodflow& b = *c->data->modflow;
+    b.top = c->k == 1 ? 10.0 * c->i + 10.0 : 0.0;
+    b.bottom = c->k == 1 ? 0.0 : -10.0;
+  }
+  orSetViewDirection(kOrthoColumn);
+  fdiSetModflowMinimumThicknessQuery([] { return 0.5; });
+  struct Case {
+    int i, k;
+    double z;
+  };
+  // Between two cells interpolated; at the ends extrapolated through the next cell; below the last
+  // layer from the bottoms.
+  for (const Case& c : {Case{2, 1, 25.0}, Case{1, 1, 15.0}, Case{4, 1, 45.0}, Case{2, 2, 0.0}, Case{2, 3, -10.0}}) {
+    SCOPED_TRACE(c.i * 10 + c.k);
+    EXPECT_NEAR(tlGetSectionNodeElevation(c.i, 1, c.k), c.z, 1e-9);
+  }
+  // A layer-2 top above the node over it is kept the minimum thickness below it.
+  blockOf(1, 1, 2).top = blockOf(2, 1, 2).top = 50.0;
+  EXPECT_NEAR(tlGetSectionNodeElevation(2, 1, 2), 24.5, 1e-9);
+  // An inactive cell takes the bottom of the active cell over it.
+  ge3DGrid().SetCellActive(static_cast<int>(geGet3DCell(1, 1, 2)->id), false);
+  blockOf(2, 1, 2).top = blockOf(3, 1, 2).top = 0.0;
+  blockOf(1, 1, 1).bottom = 4.0;
+  EXPECT_NEAR(tlGetSectionNodeElevation(2, 1, 2), 2.0, 1e-9);
+  orSetViewDirection(kOrthoLayer);
+  EXPECT_EQ(tlGetSectionNodeElevation(2, 1, 2), geGet3DNode(2, 1, 2)->z);
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QToolButton>
 #include <algorithm>
 
 #include "app/shell/FrameBars.h"
+#include "wingui/draw/Colors.h"
 
 namespace {
 
@@ -16,11 +18,35 @@ constexpr int kCanvasId = 63, kFieldId = 66, kStepIds[2] = {64, 65};
 constexpr int kCanvasSize = 48;
 constexpr const char* kDefaultLabel = "Lay (k):";
 
+// The picture the ortho view supplies, centred on a button-face ground.
+class MiniGridCanvas final : public QFrame {
+ public:
+  using QFrame::QFrame;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    const auto& picture = GetMiniGridActions().picture;
+    const std::vector<MiniGridLine> lines = picture ? picture() : std::vector<MiniGridLine>{};
+    if (!lines.empty()) {
+      QPainter painter(this);
+      painter.fillRect(contentsRect(), palette().color(QPalette::Button));
+      const int dx = (width() - 23) / 2, dy = (height() - 24) / 2;
+      for (const MiniGridLine& l : lines) {
+        drColor c;
+        drGetStandardColor(l.colorIndex, &c);
+        painter.setPen(QPen(QColor(c.red, c.green, c.blue), 1, l.dashed ? Qt::DashLine : Qt::SolidLine));
+        painter.drawLine(l.x0 + dx, l.y0 + dy, l.x1 + dx, l.y1 + dy);
+      }
+    }
+    QFrame::paintEvent(event);
+  }
+};
+
 }  // namespace
 
 CMiniGrid::CMiniGrid(QWidget* parent)
     : QWidget(parent),
-      m_canvas(new QFrame(this)),
+      m_canvas(new MiniGridCanvas(this)),
       m_label(new QLabel(kDefaultLabel, this)),
       m_field(new QSpinBox(this)),
       m_step{new QToolButton(this), new QToolButton(this)} {
@@ -64,6 +90,7 @@ void CMiniGrid::RefreshMiniGrid() {
     const auto& canStep = GetMiniGridActions().canStep;
     m_step[button]->setEnabled(slice.has_value() && canStep && canStep(button));
   }
+  m_canvas->update();
   update();
 }
 

@@ -57,6 +57,7 @@
 #include "geom/scatter/ScatterModule.h"
 #include "geom/tin/TinModule.h"
 #include "gis/coords/LatLonFolder.h"
+#include "io/datafiles/deletion/MapDataDeletion.h"
 #include "io/project/ui/ProjectFileInstall.h"
 #include "plots/widget/ui/PlotWindows.h"
 #include "platform/Profile.h"
@@ -94,10 +95,11 @@ namespace {
 // The project-modified bits that loading the defaults and the template may have set.
 constexpr unsigned kStartupClearedFlags = 1855;
 
-// A new project empties the explorer last, once every owner has taken its nodes away. The tree
+// Map data go in their own step. A new project empties the explorer last, once every owner has taken its nodes away. The tree
 // belongs to the UI thread; the deletion may run on the application thread.
 void registerTreeDeletion() {
   static const bool registered = [] {
+    daRegisterDeletion(DeletionStep::MapData, [](int) { daDeleteAllMapData(); });
     daRegisterDeletion(DeletionStep::ProjectTree, [](int) { ouRunInGuiThread(ptResetTree); });
     return true;
   }();
@@ -234,8 +236,8 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
 
 bool CMdiApp::StartUp() {
   shInstallSettingsHost();
-  daInitLatLonFolder();
   LoadDefaults(2, "", -1);
+  daInitLatLonFolder();
   const std::string& templatePath = startupSwitches().templatePath;
   std::error_code ignored;
   if (std::filesystem::exists(templatePath, ignored)) daOpenFileByType(templatePath);

@@ -2,12 +2,14 @@
 // and a second run that is cancelled.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QToolButton>
 #include <QMessageBox>
 #include <QAbstractButton>
+#include <set>
 #include <vector>
 
 #include "app/commands/CommandRouter.h"
@@ -51,6 +53,7 @@ TEST_F(GridCreateWindowTest, CreateGridDrawsTheGridAndASecondRunCanBeCancelled) 
   start({"zelt", "-dm", "3dgrid"});
   ASSERT_TRUE(processUntil([this] { return command(kCreate3DGrid)->isEnabled(); }));
   gd3DGridDisp.faces.SetOn(1);
+  gd3DGridDisp.cellNumber.SetOn(1);
   QString title;
   std::vector<double> lengths, cells;
   whenModal([&](QWidget* dialog) {
@@ -65,11 +68,12 @@ TEST_F(GridCreateWindowTest, CreateGridDrawsTheGridAndASecondRunCanBeCancelled) 
   EXPECT_EQ(lengths, (std::vector<double>{100.0, 100.0, 10.0}));
   EXPECT_EQ(cells, (std::vector<double>{10.0, 10.0, 1.0}));
   EXPECT_NE(ge3DGrid().treeItem, nullptr) << "the 3D grid root is in the explorer";
-  // Drawn: the redraw built the zone lists and completed the faces and cell-edge lists.
+  // Drawn: the redraw built the zone lists and completed the faces, cell-edge and cell-number lists.
   EXPECT_TRUE(processUntil([] {
     const gridrec& g = ge3DGrid();
-    return g.boundaryListsCurrent && !(g.displayDirty & (kGridListFaces | kGridListCells));
+    return g.boundaryListsCurrent && !(g.displayDirty & (kGridListFaces | kGridListCells | kGridListCellNumbers));
   }));
+  gd3DGridDisp.cellNumber.SetOn(0);
   EXPECT_EQ(ge3DGrid().NumCells(), 100);
 
   ASSERT_TRUE(processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }));
@@ -101,6 +105,8 @@ TEST_F(GridCreateWindowTest, NewGridOpensInOrthoModeAndTheMiniGridStepsThroughIt
   start({"zelt", "-dm", "3dgrid"});
   ASSERT_TRUE(processUntil([this] { return command(kCreate3DGrid)->isEnabled(); }));
   command(37718)->trigger();  // plan view
+  gd3DGridDisp.faces.SetOn(1);
+  gd3DGridDisp.cellFaceColoring = kFacesByMaterial;
   gridcreaterec& remembered = fdiRememberedCreateParams();
   remembered.numCellsZ = 3, remembered.lengthZ = 30.0;
   whenModal([](QWidget* dialog) { press(dialog, "OK"); });
@@ -110,20 +116,32 @@ TEST_F(GridCreateWindowTest, NewGridOpensInOrthoModeAndTheMiniGridStepsThroughIt
   EXPECT_EQ(orGetViewDirection(), kOrthoLayer);
   CMiniGrid* bar = app->frame()->miniGrid();
   ASSERT_TRUE(processUntil([bar] { return bar->label()->text() == "Lay (k):" && bar->field()->isEnabled(); }));
-  // Each layer is drawn alone: 11 + 11 runs for a layer of 10 x 10 active cells.
+  // Each layer is drawn alone: 11 + 11 runs for a layer of 10 x 10 active cells, and its faces.
   auto drawnAlone = [](int slice) {
     return processUntil([slice] {
       const gridrec& g = ge3DGrid();
       return orGetCurrentSlice() == slice && g.boundaryListsCurrent && g.edgeListCount == 22 &&
-             !(g.displayDirty & kGridListCells);
+             !(g.displayDirty & (kGridListCells | kGridListFaces));
     });
   };
+  // The picture draws the layer in red across the block: its rows move with the slice.
+  auto redRows = [bar] {
+    const QImage image = bar->canvas()->grab().toImage();
+    std::set<int> rows;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (image.pixelColor(x, y) == QColor(255, 0, 0)) rows.insert(y);
+    return rows;
+  };
   EXPECT_TRUE(drawnAlone(1));
+  const std::set<int> firstLayerRows = redRows();
+  EXPECT_FALSE(firstLayerRows.empty());
   EXPECT_FALSE(bar->stepButton(1)->isEnabled()) << "no layer above the first";
   for (int slice : {2, 3}) {
     bar->stepButton(0)->click();
     EXPECT_TRUE(drawnAlone(slice));
   }
+  EXPECT_TRUE(processUntil([&] { return !redRows().empty() && redRows() != firstLayerRows; }));
   EXPECT_FALSE(bar->stepButton(0)->isEnabled());
   bar->stepButton(1)->click();
   EXPECT_TRUE(drawnAlone(2));

@@ -1,0 +1,16 @@
+#include "geom/grid/DataSource.h"
+
+#include "geom/grid/CellShading.h"
+#include "geom/grid/LayerContourArrays.h"
+
+datasourcerec* gdGetDisplaySource(datasourcerec* record) {
+  if (record) return record;
+  if (gdLayerContourOpts.source.source != kSourceDataset) return &gdLayerContourOpts.source;
+  if (gdCellShadingOpts.source.source != kSourceDataset) return &gdCellShadingOpts.source;
+  return nullptr;
+}
+
+bool gdIsModpathArraySource(datasourcerec* record) {
+  const datasourcerec* chosen = gdGetDisplaySource(record);
+  return chosen && chosen->source == kSourceModpath && (chosen->arrayCode == 19 || chosen->arrayCode == 20);
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Where the per-cell values of the 3D grid's shading and layer contours come from.
+
+// Sources.
+enum : int { kSourceDataset = 0, kSourceModflow = 1, kSourceModpath = 2, kSourceTransport = 3 };
+
+struct datasourcerec {
+  int source = kSourceDataset;
+  int arrayCode = 0;     // a model-array code (ReservedTables.h); ignored for the dataset
+  int stressPeriod = 1;  // 1-based MODFLOW stress period
+  int species = 0;       // 0-based index into the array's species picker
+};
+
+// The given record; else the layer contours' source when it is not the dataset; else the cell
+// shading's when it is not; else null.
+datasourcerec* gdGetDisplaySource(datasourcerec* record);
+// The record so chosen names MODPATH array 19 or 20.
+bool gdIsModpathArraySource(datasourcerec* record);

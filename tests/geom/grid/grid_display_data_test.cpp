@@ -1,0 +1,335 @@
+// The per-cell display values of the 3D grid, their shading colours, the layer-contour arrays, the
+// model arrays offered per model and the cell-centred 2D grid's corner values.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <vector>
+
+#include "GridFixture.h"
+#include "display/DrawCallbacks.h"
+#include "geom/grid/CellShading.h"
+#include "geom/grid/DisplayValues.h"
+#include "geom/grid/GridContourBuffers.h"
+#include "geom/grid/GridLocation.h"
+#include "geom/grid/GridQueries.h"
+#include "geom/grid/LayerContourArrays.h"
+#include "geom/grid/OrthoView.h"
+#include "geom/grid/ReservedTables.h"
+
+namespace {
+
+drColor lastColor;
+
+class GridDisplayDataTest : public GridFixture {
+ protected:
+  void SetUp() override {
+    GridFixture::SetUp();
+    table_.setColor = [](const drColor* c) { lastColor = *c; };
+    dpSetDrawingCallbacks(&table_);
+    gdCellShadingOpts = cellshadingrec{};
+    gdLayerContourOpts = layercontouropts{};
+  }
+  void TearDown() override {
+    dpSetDrawingCallbacks(nullptr);
+    gdiFree3DDataArrays();
+    gdCellShadingOpts = cellshadingrec{};
+    gdLayerContourOpts = layercontouropts{};
+    orSetOrthoMode(0);
+    GridFixture::TearDown();
+  }
+  // A MODFLOW stand-in whose arrays hold the value per cell id (NaN: no value there); it records
+  // the stress period asked for.
+  void modflowArrays(std::vector<double> values) {
+    fdiSetGridModelHooks(GridModel::Modflow, {[] { return true; }, [] {}});
+    fdiSetGridModelArrayValues(GridModel::Modflow, [this, values](int id, const datasourcerec& s, double& v) {
+      askedStressPeriod = s.stressPeriod;
+      v = values[id - 1];
+      return !std::isnan(v);
+    });
+  }
+  int askedStressPeriod = -1;
+  dpDrawingCallbacks table_{};
+};
+
+drColor rgb(int r, int g, int b) {
+  drColor c;
+  c.red = static_cast<unsigned char>(r), c.green = static_cast<unsigned char>(g), c.blue = static_cast<unsigned char>(b);
+  return c;
+}
+
+TEST_F(GridDisplayDataTest, ModelArraysOfferedPerModel) {
+  struct Case {
+    const char* name;
+    int kind;
+    ModflowFlowPackage flow;
+    TransportKind transport;
+    std::vector<int> ids;
+  };
+  std::vector<int> mt3dms, seam3d;
+  for (int code = 21; code <= 35; ++code) mt3dms.push_back(code);
+  seam3d = mt3dms;
+  seam3d.push_back(37);
+  const Case cases[] = {
+      {"BCF", kArraysModflow, ModflowFlowPackage::Bcf, TransportKind::Mt3dms, {0, 1, 2, 3, 4, 5, 6, 7, 8, 14, 15, 16, 17, 18}},
+      {"LPF", kArraysModflow, ModflowFlowPackage::Lpf, TransportKind::Mt3dms, {0, 1, 2, 3, 4, 5, 6, 7, 8, 12, 13, 10, 11}},
+      {"HUF", kArraysModflow, ModflowFlowPackage::Huf, TransportKind::Mt3dms, {0, 1, 2, 3, 4, 5, 6, 7, 8}},
+      {"MODPATH", kArraysModpath, ModflowFlowPackage::Bcf, TransportKind::Mt3dms, {19, 20}},
+      {"MT3DMS", kArraysTransport, ModflowFlowPackage::Bcf, TransportKind::Mt3dms, mt3dms},
+      {"RT3D", kArraysTransport, ModflowFlowPackage::Bcf, TransportKind::Rt3d, {21, 22, 23, 24, 25, 26, 30, 31, 34, 35, 36}},
+      {"SEAM3D", kArraysTransport, ModflowFlowPackage::Bcf, TransportKind::Seam3d, seam3d},
+      {"other kind", 4, ModflowFlowPackage::Bcf, TransportKind::Mt3dms, {}},
+  };
+  for (GridModel m : {GridModel::Modflow, GridModel::Modpath, GridModel::Transport})
+    fdiSetGridModelHooks(m, {[] { return true; }, [] {}});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fdiSetModflowFlowPackageQuery([c] { return c.flow; });
+    fdiSetTransportKindQuery([c] { return c.transport; });
+    std::vector<int> ids{99};
+    EXPECT_TRUE(gdiGetAvailableReservedTables(c.kind, ids));
+    EXPECT_EQ(ids, c.ids);
+  }
+  fdiResetGridModelHooks();
+  std::vector<int> ids;
+  EXPECT_TRUE(gdiGetAvailableReservedTables(kArraysModpath, ids)) << "no MODPATH data: none, but true";
+  EXPECT_TRUE(ids.empty());
+  EXPECT_STREQ(gdiGetReservedTableName(0), "IBOUND");
+  EXPECT_STREQ(gdiGetReservedTableName(20), "Zone Codes");
+  EXPECT_STREQ(gdiGetReservedTableName(37), "Max spec. rate of subst. util.");
+  for (int code : {9, 38, -1}) EXPECT_STREQ(gdiGetReservedTableName(code), "Unknown table") << code;
+}
+
+TEST_F(GridDisplayDataTest, DisplaySourcePrefersTheGivenThenLayerContoursThenShading) {
+  datasourcerec given{kSourceModpath, 20, 1, 0};
+  EXPECT_EQ(gdGetDisplaySource(&given), &given);
+  EXPECT_EQ(gdGetDisplaySource(nullptr), nullptr);
+  EXPECT_FALSE(gdIsModpathArraySource(nullptr));
+  gdCellShadingOpts.source = {kSourceModpath, 19, 1, 0};
+  EXPECT_EQ(gdGetDisplaySource(nullptr), &gdCellShadingOpts.source);
+  EXPECT_TRUE(gdIsModpathArraySource(nullptr));
+  gdLayerContourOpts.source = {kSourceModflow, 4, 1, 0};
+  EXPECT_EQ(gdGetDisplaySource(nullptr), &gdLayerContourOpts.source);
+  EXPECT_FALSE(gdIsModpathArraySource(nullptr));
+  EXPECT_TRUE(gdIsModpathArraySource(&given));
+}
+
+TEST_F(GridDisplayDataTest, ModelValuesMarkTheirCellsAndFallBackWithoutTheModel) {
+  build3D(2, 2, 1);
+  const double none = std::nan("");
+  modflowArrays({3.0, none, -1.5, 8.0});
+  ge3DGrid().SetCellActive(4, false);
+  datasourcerec recharge{kSourceModflow, 8, 0, 0};
+  ASSERT_TRUE(gdiInitialize3DDataArrays(&recharge));
+  EXPECT_EQ(askedStressPeriod, 1) << "a stress period below 1 is fetched as the first";
+  EXPECT_EQ(gdDisplayValues.flags, (std::vector<unsigned char>{1, 0, 1, 0})) << "no value, inactive";
+  EXPECT_FLOAT_EQ(gdDisplayValues.minimum, -1.5f);
+  EXPECT_FLOAT_EQ(gdDisplayValues.maximum, 3.0f);
+  EXPECT_EQ(ge3DGrid().cells[0]->scratch, 1u);
+  EXPECT_EQ(ge3DGrid().cells[1]->scratch, 0u);
+
+  fdiResetGridModelHooks();
+  ASSERT_FALSE(gdiInitialize3DDataArrays(&recharge)) << "no MODFLOW and no dataset";
+  EXPECT_EQ(recharge.source, kSourceDataset);
+  EXPECT_EQ(recharge.arrayCode, 0);
+  EXPECT_TRUE(gdDisplayValues.values.empty());
+}
+
+TEST_F(GridDisplayDataTest, ShadeColourOfACellByRangeOrCategory) {
+  build3D(5, 1, 1);
+  modflowArrays({1.0, 2.0, 3.0, 3.5, 9.0});
+  gdCellShadingOpts.source = {kSourceModflow, 4, 1, 0};
+  ASSERT_TRUE(gdiInitialize3DDataArrays(&gdCellShadingOpts.source));
+  shaderangesrec& r = gdCellShadingOpts.ranges;
+  r.autoCompute = 0, r.discrete = 0, r.numRanges = 3;
+  const double cutoffs[] = {1.0, 2.0, 3.0, 4.0};
+  std::copy(std::begin(cutoffs), std::end(cutoffs), r.cutoffs);
+  r.colors[0] = rgb(10, 0, 0), r.colors[1] = rgb(20, 0, 0), r.colors[2] = rgb(30, 0, 0);
+  struct Case {
+    int cell;
+    bool shaded;
+    int red;
+  };
+  // Both ends are closed: a value on a shared boundary takes the lower range.
+  for (const Case& c : {Case{1, true, 10}, Case{2, true, 10}, Case{3, true, 20}, Case{4, true, 30}, Case{5, false, 0}}) {
+    SCOPED_TRACE(c.cell);
+    lastColor = rgb(1, 1, 1);
+    EXPECT_EQ(gdiSetCellShadeColor(c.cell), c.shaded);
+    EXPECT_EQ(lastColor.red, c.shaded ? c.red : 1);
+  }
+  // Categories are matched exactly; the discrete flag counts only with automatic ranges.
+  r.discrete = 1;
+  EXPECT_TRUE(gdiSetCellShadeColor(4)) << "manual ranges ignore the flag";
+  r.autoCompute = 1;
+  EXPECT_FALSE(gdiSetCellShadeColor(4));
+  EXPECT_TRUE(gdiSetCellShadeColor(3));
+  EXPECT_EQ(lastColor.red, 30);
+  gdiFree3DDataArrays();
+  EXPECT_FALSE(gdiSetCellShadeColor(1));
+}
+
+TEST_F(GridDisplayDataTest, AutomaticRangesAreCategoriesUpToTwentyValues) {
+  build3D(21, 1, 1);
+  std::vector<double> values;
+  for (int c = 0; c < 21; ++c) values.push_back(c < 20 ? 40.0 - 2.0 * c : 2.0);  // 20 distinct, one repeated
+  modflowArrays(values);
+  datasourcerec source{kSourceModflow, 4, 1, 0};
+  ASSERT_TRUE(gdiInitialize3DDataArrays(&source));
+  shaderangesrec r;
+  ASSERT_TRUE(gdiAutoComputeShadeRanges(r));
+  EXPECT_EQ(r.discrete, 1);
+  ASSERT_EQ(r.numRanges, 20);
+  for (int j = 0; j < 20; ++j) EXPECT_DOUBLE_EQ(r.cutoffs[j], 2.0 + 2.0 * j) << j;
+
+  values[20] = 41.0;  // a 21st distinct value
+  modflowArrays(values);
+  ASSERT_TRUE(gdiInitialize3DDataArrays(&source));
+  ASSERT_TRUE(gdiAutoComputeShadeRanges(r));
+  EXPECT_EQ(r.discrete, 0);
+  ASSERT_GE(r.numRanges, 7);
+  ASSERT_LE(r.numRanges, 9);
+  EXPECT_LE(r.cutoffs[0], 2.0);
+  EXPECT_GE(r.cutoffs[r.numRanges], 41.0);
+  for (int j = 0; j < r.numRanges; ++j) EXPECT_LT(r.cutoffs[j], r.cutoffs[j + 1]);
+
+  gdiFree3DDataArrays();
+  EXPECT_FALSE(gdiAutoComputeShadeRanges(r));
+  EXPECT_EQ(r.numRanges, 0);
+}
+
+TEST_F(GridDisplayDataTest, OneCellsModflowValueIsStoredOnlyWhereTheArrayHasOne) {
+  build3D(2, 1, 1);
+  modflowArrays({4.5, std::nan("")});
+  struct Case {
+    const char* name;
+    int cell, arrayCode;
+    double stored;
+  };
+  const Case cases[] = {{"recharge", 1, 8, 4.5},  {"id 9", 1, 9, -1.0},      {"MODPATH porosity", 1, 19, -1.0},
+                        {"no value", 2, 4, -1.0}, {"starting head", 1, 4, 4.5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    datasourcerec source{kSourceModflow, c.arrayCode, 0, 0};
+    double value = -1.0;
+    gdiGetCellModelArrayValue(c.cell, &source, value);
+    EXPECT_EQ(value, c.stored);
+  }
+  EXPECT_EQ(askedStressPeriod, 1);
+  double value = -1.0;
+  gdiGetCellModelArrayValue(1, nullptr, value);
+  EXPECT_EQ(value, -1.0) << "both display sources are datasets";
+  gdCellShadingOpts.source = {kSourceModflow, 2, 1, 0};
+  gdiGetCellModelArrayValue(1, nullptr, value);
+  EXPECT_EQ(value, 4.5);
+}
+
+TEST_F(GridDisplayDataTest, ArrayRangesOfTheLayerContourSourceOverActiveCells) {
+  build3D(3, 1, 1);
+  fdiSetGridModelHooks(GridModel::Transport, {[] { return true; }, [] {}});
+  fdiSetGridModelArrayValues(GridModel::Transport, [](int id, const datasourcerec& s, double& v) {
+    v = 10.0 * id + s.arrayCode;
+    return id != 2;
+  });
+  gdLayerContourOpts.source = {kSourceTransport, 1, 1, 0};
+  double largest = 0.0, smallest = 0.0;
+  EXPECT_FALSE(gdGetMt3dArrayRange(largest, smallest));
+  EXPECT_EQ(largest, 31.0);
+  EXPECT_EQ(smallest, 11.0);
+  ge3DGrid().SetCellActive(3, false);
+  EXPECT_FALSE(gdGetMt3dArrayRange(largest, smallest));
+  EXPECT_EQ(largest, 11.0);
+  EXPECT_TRUE(gdGetModpathArrayRange(largest, smallest)) << "no MODPATH data: no value anywhere";
+  EXPECT_EQ(largest, -DBL_MAX);
+  EXPECT_EQ(smallest, DBL_MAX);
+}
+
+TEST_F(GridDisplayDataTest, LayerContourArraysSizedForTheView) {
+  build3D(3, 4, 2);  // ni 4 (rows along y), nj 3, nk 2 in the default order
+  int ni = 0, nj = 0, nk = 0;
+  geGet3DGridDimensions(&ni, &nj, &nk);
+  struct Case {
+    int ortho, direction;
+    size_t corners, midsides;
+  };
+  const auto layerEdges = static_cast<size_t>((nj + 1) * ni + (ni + 1) * nj);
+  const Case cases[] = {
+      {0, kOrthoLayer, static_cast<size_t>((ni + 1) * (nj + 1) * (nk + 1)), layerEdges * nk},
+      {1, kOrthoLayer, static_cast<size_t>((ni + 1) * (nj + 1)), layerEdges * nk},
+      {1, kOrthoRow, static_cast<size_t>((nj + 1) * (nk + 1)), static_cast<size_t>((nk + 1) * nj + (nj + 1) * nk) * nk},
+      {1, kOrthoColumn, static_cast<size_t>((ni + 1) * (nk + 1)), static_cast<size_t>((nk + 1) * ni + (ni + 1) * nk) * nk},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.direction + 10 * c.ortho);
+    orSetOrthoMode(c.ortho);
+    orSetViewDirection(c.direction);
+    ge3DGrid().layerContoursBuilt = 1;
+    gdResetLayerContourArrays();
+    EXPECT_EQ(ge3DGrid().layerContoursBuilt, 0);
+    ASSERT_EQ(gdLayerContours.corners.size(), c.corners);
+    ASSERT_EQ(gdLayerContours.midsides.size(), c.midsides);
+    EXPECT_EQ(gdLayerContours.corners.back(), -FLT_MAX);
+    EXPECT_EQ(gdLayerContours.midsides.front(), -81969.0f);
+  }
+  ge3DGrid().gridType = kMeshCentred;
+  ge3DGrid().layerContoursBuilt = 1;
+  gdResetLayerContourArrays();
+  EXPECT_EQ(ge3DGrid().layerContoursBuilt, 1) << "a mesh-centred grid keeps its arrays";
+}
+
+class TwoDContourTest : public GridFixture {
+ protected:
+  static void build2D(int gridType, int nx, int ny) {
+    ge2DGrid().gridType = gridType;
+    gridcreaterec p;
+    p.is2D = 1;
+    p.lengthX = 10.0 * nx, p.lengthY = 10.0 * ny;
+    p.numCellsX = nx, p.numCellsY = ny;
+    ASSERT_TRUE(fdiBuild2DGrid(p, 1, nullptr, nullptr, nullptr, false));
+  }
+  void TearDown() override {
+    gdFree2DGridContourBuffers();
+    GridFixture::TearDown();
+  }
+};
+
+TEST_F(TwoDContourTest, OnlyCellCentredBuildsReplaceTheBuffers) {
+  build2D(kMeshCentred, 4, 3);
+  EXPECT_TRUE(gd2DGridContourBuffers.gradientU.empty());
+  daDelete2DGridData();
+  ge2DGrid().layerContoursBuilt = 1;
+  build2D(kCellCentred, 4, 3);
+  EXPECT_EQ(gd2DGridContourBuffers.gradientU.size(), 12u);
+  EXPECT_EQ(gd2DGridContourBuffers.gradientV.size(), 12u);
+  EXPECT_EQ(gd2DGridContourBuffers.solution, (std::vector<double>{0.0, 0.0}));
+  EXPECT_EQ(ge2DGrid().layerContoursBuilt, 0);
+  daDelete2DGridData();
+  build2D(kMeshCentred, 2, 2);
+  EXPECT_EQ(gd2DGridContourBuffers.gradientU.size(), 12u) << "left as they were";
+}
+
+// A linear field with its exact gradients is extrapolated to every node exactly, whatever the
+// weights; inactive cells take no part, and a node without an active cell reads 0.
+TEST_F(TwoDContourTest, CornerValuesExtrapolateTheCellGradients) {
+  build2D(kCellCentred, 3, 2);
+  const gridrec& g = ge2DGrid();
+  const auto field = [](const Point3d& p) { return static_cast<float>(2.0 * p.x - 0.5 * p.y + 7.0); };
+  std::vector<float> values(g.cells.size());
+  for (size_t id = 1; id <= g.cells.size(); ++id) {
+    Point3d c;
+    geGet2DCellCentroid(&c, static_cast<int>(id));
+    values[id - 1] = field(c);
+    gd2DGridContourBuffers.gradientU[id - 1] = 2.0f;
+    gd2DGridContourBuffers.gradientV[id - 1] = -0.5f;
+  }
+  for (size_t id = 1; id <= g.nodes.size(); ++id) {
+    Point3d n;
+    geGet2DNodeLocation(&n, static_cast<int>(id));
+    EXPECT_NEAR(gdi2DCornerValue(n.x, n.y, n.z, static_cast<int>(id), values.data()), field(n), 1e-4) << id;
+  }
+  for (gridcellrec* cell : g.cells) ge2DGrid().SetCellActive(static_cast<int>(cell->id), false);
+  Point3d n;
+  geGet2DNodeLocation(&n, 1);
+  EXPECT_EQ(gdi2DCornerValue(n.x, n.y, n.z, 1, values.data()), 0.0f);
+}
+
+}  // namespace

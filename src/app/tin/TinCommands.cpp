@@ -8,6 +8,7 @@
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "edit/selection/TinSelections.h"
+#include "edit/tools/EditCommands.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/TinTriangulation.h"
 #include "geom/tin/items/TinObjectCommands.h"
@@ -92,7 +93,10 @@ void tnDuplicateCommand() {
 }
 
 void tnPropertiesCommand() {
-  if (ETreeItem* node = tnPropertiesNode()) node->ShowProperties();
+  if (ETreeItem* node = tnPropertiesNode())
+    node->ShowProperties();
+  else
+    utEditSelectionProperties(0);
 }
 
 void tnLockAllVerticesCommand() { tnSetLockAllVertices(tnGetLockAllVertices() ? 0 : 1); }
@@ -119,7 +123,7 @@ void tnInstallTinCommands(std::function<void()> openTinSettings) {
   cmSetCommandHandler(CMD_TRIANGULATE_TIN, tnTriangulateCommand);
   cmSetCommandHandler(CMD_TIN_SETTINGS, std::move(openTinSettings));
   cmSetCommandHandler(CMD_PROPERTIES, tnPropertiesCommand);
-  cmSetEnableRule(CMD_PROPERTIES, [] { return tnPropertiesNode() != nullptr; });
+  cmSetEnableRule(CMD_PROPERTIES, [] { return tnPropertiesNode() != nullptr || seHasSelectionProperties(); });
   cmSetEnableRule(CMD_NEW_TIN, [] { return tnGetTinMenuState().newTin; });
   cmSetEnableRule(CMD_MAKE_TIN_ACTIVE, [] { return tnGetTinMenuState().makeActive; });
   cmSetEnableRule(CMD_DUPLICATE_TIN, [] { return tnGetTinMenuState().duplicate; });

@@ -26,7 +26,8 @@ void tnNewTinCommand();
 void tnMakeActiveCommand();
 void tnDuplicateCommand();
 void tnLockAllVerticesCommand();
-// "Properties..." of the explorer's menu for one selected TIN node, or the TINs' summary for the root.
+// "Properties...": of the explorer's one selected TIN node, or the TINs' summary for the root; else the
+// properties of the graphics selection.
 void tnPropertiesCommand();
 // Asks once when a TIN already has triangles ("Retriangulating will delete existing triangles.");
 // Cancel keeps them.

@@ -17,6 +17,11 @@
 namespace {
 
 XYZFBarHost barHost;
+XYZFBarLiveHost liveHost;
+
+void setLive(int field, double value) {
+  if (liveHost) liveHost(field, static_cast<int>(value));
+}
 
 std::string real(double value) { return ouFormatReal(value, -1, 15, FORMAT_MAX_DIGITS); }
 
@@ -155,3 +160,15 @@ void ewUpdateXYZFBar() {
 }
 
 void ewSetXYZFBarHost(XYZFBarHost host) { barHost = std::move(host); }
+
+void ewSetXYZFBarLiveHost(XYZFBarLiveHost host) { liveHost = std::move(host); }
+
+void ewSetXYZFBarXYZ(double x, double y, double z) {
+  if (!liveHost) return;
+  setLive(0, x), setLive(1, y), setLive(2, z);
+}
+
+void ewSetXYZFBarX(double x) { setLive(0, x); }
+void ewSetXYZFBarY(double y) { setLive(1, y); }
+void ewSetXYZFBarZ(double z) { setLive(2, z); }
+void ewSetXYZFBarF(double f) { setLive(3, f); }

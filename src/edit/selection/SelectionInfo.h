@@ -36,3 +36,13 @@ bool GetSelectionInfo(XYZFInfo& info);
 void ewUpdateXYZFBar();
 using XYZFBarHost = std::function<void(const XYZFInfo& info)>;
 void ewSetXYZFBarHost(XYZFBarHost host);
+
+// Live values pushed while something is dragged: each is truncated toward zero to a whole number,
+// which the bar shows until its next refresh. field: 0 X, 1 Y, 2 Z, 3 F.
+using XYZFBarLiveHost = std::function<void(int field, int value)>;
+void ewSetXYZFBarLiveHost(XYZFBarLiveHost host);
+void ewSetXYZFBarXYZ(double x, double y, double z);
+void ewSetXYZFBarX(double x);
+void ewSetXYZFBarY(double y);
+void ewSetXYZFBarZ(double z);
+void ewSetXYZFBarF(double f);

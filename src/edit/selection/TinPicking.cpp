@@ -121,16 +121,17 @@ bool sePickVertex(int x, int y) {
 }
 
 void seSelectVerticesInRect(vertexlistrec& list, const ScreenRect& rect) {
-  std::vector<vertexrec*> added;
+  // The box only adds, so what it added is the tail of the selection list: no copy of it is kept.
+  const size_t before = seSelectedVertices().size();
   for (vertexrec* v = list.head; v; v = v->next) {
     if (!seIsEligibleVertex(*v) || (v->flags & VERTEX_SELECTED) || !inRect(rect, position(*v))) continue;
     if (!seInsertVertexIntoSelectedVertices(v, SE_NO_DRAW)) break;
-    added.push_back(v);
   }
   // One drawing for the whole box, not one per vertex.
-  if (!added.empty())
-    dpDrawHighlightOnWindow([&added] {
-      for (const vertexrec* v : added) seHighlightSelectedVertex(*v, true);
+  if (seSelectedVertices().size() > before)
+    dpDrawHighlightOnWindow([before] {
+      const std::vector<vertexrec*>& selected = seSelectedVertices();
+      for (size_t i = before; i < selected.size(); ++i) seHighlightSelectedVertex(*selected[i], true);
     });
 }
 

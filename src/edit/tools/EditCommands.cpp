@@ -17,6 +17,7 @@
 #include "edit/selection/ToolIds.h"
 #include "edit/tools/TinTriangleEditing.h"
 #include "geom/scatter/ScatterPointEditing.h"
+#include "geom/scatter/ScatterPointProperties.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/tin/Tin.h"
 #include "platform/MessageBoxes.h"
@@ -127,6 +128,27 @@ void seSelectWithPolyByTool() {
     seSelectScatterSetsInPoly(scGetScatterList(scatterKindOf(tool)), nullptr, points.data(), count);
   }
   drFlush();
+  drRequestRedraw(0);
+  ewUpdateXYZFBar();
+}
+
+bool seHasSelectionProperties() { return isScatterPointTool(tnGetCurrentTool()); }
+
+void utEditSelectionProperties(int /*fromExplorer*/) {
+  const int tool = tnGetCurrentTool();
+  if (!isScatterPointTool(tool)) return;
+  const std::vector<vertexrec*> points = seSelectedVertices();
+  if (points.empty()) {
+    utMessage(MSG_WARNING, "You must first select a scatter point in order to change its attributes.");
+    return;
+  }
+  if (points.size() > 1) {
+    utMessage(MSG_WARNING, "You must select only one scatter point to change the attributes.");
+    return;
+  }
+  if (!scEditScatterPointProperties(points, scatterKindOf(tool))) return;
+  seClearSelectedVertices(true);
+  setProjectModifiedFlags(0x1, 1);
   drRequestRedraw(0);
   ewUpdateXYZFBar();
 }

@@ -12,6 +12,12 @@ void seSelectAllByTool();
 // The user draws a polygon; the entities of the current tool's kind inside it are added.
 void seSelectWithPolyByTool();
 
+// Properties of what is selected with the current tool: the label and fixed flag of one selected
+// scatter point (a warning for none or several). The argument is 0 from the Edit menu.
+void utEditSelectionProperties(int fromExplorer);
+// True for the tools whose selection has properties here.
+bool seHasSelectionProperties();
+
 // "Select Boundary Triangles" on the one selected TIN (none selected: the active TIN) with the
 // preferences' ratio; the tool becomes "Select Triangles".
 void seSelectBoundaryTrianglesCommand();

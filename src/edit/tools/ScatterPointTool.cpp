@@ -9,6 +9,7 @@
 #include "geom/scatter/ScatterPointEditing.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/tin/VertexDataSets.h"
+#include "wingui/dialogs/UserQuestions.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 void edCreateScatterPointTool(int kind, int x, int y) {
@@ -30,7 +31,13 @@ void edCreateScatterPointTool(int kind, int x, int y) {
     scSetActiveScatterSet(list, set);
   }
   const ScatterPreferences& prefs = kind == SCATTER_KIND_2D ? prefsrec().scatter2d : prefsrec().scatter3d;
-  vertexrec* point = scCreateScatterPoint(*set, click, {prefs.defaultValue, prefs.defaultZ});
+  ScatterPointDefaults defaults{prefs.defaultValue, prefs.defaultZ, {}};
+  // Cancel keeps the default value.
+  if (prefs.confirmDefaultValue)
+    defaults.confirmValue = [](double& value) {
+      utAskReal(value, -1, -3.40282347e+38, 3.40282347e+38, "Enter the data set value:", "Scatter Point Data Set Value", 0, 4);
+    };
+  vertexrec* point = scCreateScatterPoint(*set, click, defaults);
   if (!point) return;
   if (!hadDataSet) {
     functionrec* data = vrBuildFuncFromScalars(set->points, "data", kind, set->treeItem);

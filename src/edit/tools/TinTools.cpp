@@ -1,5 +1,5 @@
-// The TIN module's tools: the select tools of vertices, triangles, TINs and vertex strings, and
-// Create Vertices.
+// The TIN module's tools: the select tools of vertices, triangles, TINs and vertex strings, Create
+// Vertices, Create Triangles, Swap Edges and Contour Labels.
 #include "edit/selection/MarkerPicking.h"
 #include "edit/selection/TinPicking.h"
 #include "edit/selection/TinSelections.h"
@@ -7,6 +7,7 @@
 #include "edit/tools/ModuleTools.h"
 #include "edit/tools/SelectTool.h"
 #include "edit/tools/ToolDispatch.h"
+#include "edit/tools/TinTriangleTools.h"
 #include "edit/tools/TinVertexTool.h"
 #include "edit/tools/VertexDragging.h"
 #include "app/shell/CurrentModule.h"
@@ -81,6 +82,9 @@ bool edTinToolEvent(MouseToolEvent event, int x, int y) {
     case kToolCreateVertices:
       if (event.button == 1) edCreateVertexTool(x, y);
       return true;
+    case kToolCreateTriangles: etCreateTriangleTool(event, x, y); return true;
+    case kToolSwapEdges: etSwapEdgeTool(event, x, y); return true;
+    case kToolContourLabels: edContourLabelTool(event, x, y); return true;
     case kToolSelectVertexStrings:
       if (event.button == 1 && shownActiveTin() && seCheckVertexNotInString(x, y))
         seUpdateVertexStringSelection(SE_STRING_CLICK, event, x, y);

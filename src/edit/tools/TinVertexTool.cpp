@@ -1,20 +1,30 @@
 #include "edit/tools/TinVertexTool.h"
 
 #include <cmath>
+#include <memory>
 
 #include "app/prefs/Preferences.h"
+#include "app/project/ProjectState.h"
 #include "app/view/ViewRecord.h"
 #include "app/view/ViewTransform.h"
 #include "base/Messages.h"
 #include "base/geom/Lines.h"
 #include "base/geom/Tolerance.h"
+#include "data/DataSetLifecycle.h"
 #include "edit/selection/TinSelections.h"
+#include "geom/scatter/interp/InterpEngine.h"
+#include "geom/scatter/interp/TrianglePatches.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/TinVertexInsertion.h"
+#include "geom/tin/TriangleListHelpers.h"
 #include "geom/tin/VertexDataSets.h"
+#include "wingui/dialogs/UserQuestions.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
+
+constexpr double kFloatLimit = 3.4028234663852886e38;
+constexpr int kRealEditFlags = 4;
 
 tintrianglerec* triangleContaining(const tinrec& tin, double x, double y) {
   for (tintrianglerec* t = tin.triangles.head; t; t = t->next) {
@@ -25,19 +35,39 @@ tintrianglerec* triangleContaining(const tinrec& tin, double x, double y) {
   return nullptr;
 }
 
-// The height of the triangle's plane at (x, y).
-double planeZ(const tintrianglerec& t, double x, double y) {
-  const vertexrec &a = *t.corner[0], &b = *t.corner[1], &c = *t.corner[2];
-  const double nx = (b.y - a.y) * (c.z - a.z) - (b.z - a.z) * (c.y - a.y);
-  const double ny = (b.z - a.z) * (c.x - a.x) - (b.x - a.x) * (c.z - a.z);
-  const double nz = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-  return nz == 0.0 ? a.z : a.z - (nx * (x - a.x) + ny * (y - a.y)) / nz;
-}
-
 bool vertexAt(const tinrec& tin, double x, double y) {
   for (const vertexrec* v = tin.vertices.head; v; v = v->next)
     if (std::fabs(v->x - x) <= gmTolerance && std::fabs(v->y - y) <= gmTolerance) return true;
   return false;
+}
+
+// The TIN's z at (x, y) by the current 2D interpolation of its vertices' z. The engine triangulates
+// what it is given, so it works on a copy and the TIN's own links stay as they are.
+bool extrapolatedZ(const tinrec& tin, double x, double y, double& z) {
+  auto copy = std::make_unique<vertexlistrec>();
+  vrInitVertexList(*copy);
+  for (const vertexrec* v = tin.vertices.head; v; v = v->next) {
+    vertexrec* c = nullptr;
+    if (!vrAddVertex(*copy, c, true)) return false;
+    c->x = v->x, c->y = v->y, c->z = v->z, c->id = v->id;
+    c->scalarValue = static_cast<float>(v->z);
+  }
+  trianglelistrec triangles;
+  trInitTriangleList(triangles);
+  bool failed = !inInitializeInterpolate2D();
+  if (!failed) {
+    failed = !inCheckInterpolate2D(*copy, "") || !inSetUpInterpolate2D(*copy, triangles, 1, 0);
+    if (!failed) z = inInterpolate2D(x, y, *copy, triangles, failed, nullptr);
+    inFinishStep2D(copy.get(), triangles);
+    inEndInterpolate2D();
+  }
+  trFreeTriangleList(triangles);
+  vrFreeVertexList(*copy);
+  return !failed;
+}
+
+bool hasSeveralDataSets(const tinrec& tin) {
+  return tin.vertices.scalars.count() + tin.vertices.vectors.count() > 1;
 }
 
 }  // namespace
@@ -46,7 +76,8 @@ void edCreateVertexTool(int x, int y) {
   if (maGetViewMode() != kViewPlan) return;
   tinrec* tin = tnGetFirstTin() ? tnGetActiveTin() : nullptr;
   if (tin && !(tin->flags & TIN_VISIBLE)) return;
-  if (tin && tin->vertices.scalars.count() > 1) {
+  const bool dropDataSets = tin && hasSeveralDataSets(*tin);
+  if (dropDataSets) {
     bool ok = false;
     utMessageOkCancel(MSG_WARNING, "Inserting new vertex will delete all data sets.", &ok);
     if (!ok) return;
@@ -67,7 +98,12 @@ void edCreateVertexTool(int x, int y) {
   const TinPreferences& prefs = prefsrec().tins;
   tintrianglerec* inside = triangleContaining(*tin, world.x, world.y);
   double z = prefs.defaultZ;
-  if (inside && prefs.interpolateZOnInterior) z = planeZ(*inside, world.x, world.y);
+  if (inside && prefs.interpolateZOnInterior)
+    z = inTrianglePlaneZ(inside, world.x, world.y);
+  else if (!inside && tin->triangles.head && prefs.extrapolateZOnExterior && !extrapolatedZ(*tin, world.x, world.y, z))
+    return;
+  if (prefs.confirmZ && !utAskReal(z, -1, -kFloatLimit, kFloatLimit, "Z Value:", "Confirm Z Value", 0, kRealEditFlags))
+    return;
   vertexrec* vertex = nullptr;
   if (!vrAddVertex(tin->vertices, vertex, true)) return;
   vertex->x = world.x, vertex->y = world.y, vertex->z = z;
@@ -76,7 +112,14 @@ void edCreateVertexTool(int x, int y) {
     trInsertVertex(tin->vertices, tin->triangles, vertex, inside, false, true);
   else if (prefs.adjustBoundary && tin->triangles.head)
     trInsertExteriorVertex(tin->vertices, tin->triangles, vertex, false);
+  // Kept, the other datasets would be one value short of the vertices; as the question said, they go.
+  if (dropDataSets) {
+    fnDeleteFunctionList(tin->vertices.scalars);
+    fnDeleteFunctionList(tin->vertices.vectors);
+  }
   vrBuildVertexElevationFunction(tin->vertices, tin->treeItem);
+  tin->vertices.changed = false;
+  setProjectModifiedFlags(0x1, 1);
   tin->contours.reset();
   tin->contourLabels.reset();
   tin->rebuildFlags = TIN_REBUILD_ALL;

@@ -39,6 +39,9 @@ bool edDispatchesTool(int tool) {
     case kToolSelectTinsId:
     case kToolSelectVertexStrings:
     case kToolCreateVertices:
+    case kToolCreateTriangles:
+    case kToolSwapEdges:
+    case kToolContourLabels:
     case kToolSelectScatterPoints2D:
     case kToolSelectScatterSet2D:
     case kToolCreateScatterPoints2D:

@@ -1,6 +1,7 @@
 #include "edit/tools/VertexDragging.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -8,6 +9,9 @@
 #include "app/view/ViewRecord.h"
 #include "app/view/ViewTransform.h"
 #include "base/Messages.h"
+#include "data/DataSet.h"
+#include "data/DataSetList.h"
+#include "data/DataSetRange.h"
 #include "base/geom/Tolerance.h"
 #include "edit/selection/MouseGestures.h"
 #include "edit/selection/SelectionInfo.h"
@@ -23,6 +27,8 @@
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
+
+constexpr float kNullValue = -9999.0f;
 
 bool isLocked(int kind) {
   switch (kind) {
@@ -94,6 +100,7 @@ void followMouse(const std::vector<vertexrec*>& selected, int kind) {
     Point3d target;
     if (!locationUnderCursor(input.x, input.y, selected.front()->z, target)) continue;
     for (vertexrec* v : selected) moveVertex(*v, {target.x, target.y, v->z});
+    ewSetXYZFBarXYZ(target.x, target.y, target.z);
     markMoved(kind);
     drRequestRedraw(0);
   }
@@ -112,6 +119,26 @@ bool ewiMoveFoldsTriangles(const vertexrec& vertex, double x, double y) {
     if (area < 10 * gmTolerance) return true;
   }
   return false;
+}
+
+int ewiSetTinVerticesElevation(float newZ, float oldZ) {
+  tinrec* tin = tnGetActiveTin();
+  if (!tin) return 0;
+  functionrec* dataset = tin->vertices.scalars.GetActive(true);
+  // A null old z (the bar showed no common value) leaves each vertex's own value to be replaced.
+  const bool oldIsNull = std::fabs(oldZ - kNullValue) <= std::fabs(oldZ + kNullValue) * FLT_EPSILON;
+  for (vertexrec* v : seSelectedVertices()) {
+    const float replaced = oldIsNull ? v->scalarValue : oldZ;
+    v->scalarValue = newZ;
+    v->z = newZ;
+    if (!dataset) continue;
+    dataset->SetScalarDatum(dataset->GetCurrentTimestep(), v->id, &newZ, 1, nullptr);
+    fnUpdateRangeAfterEdit(newZ, dataset, replaced, false);
+  }
+  tin->contours.reset();
+  tin->contourLabels.reset();
+  drRequestRedraw(0);
+  return 0;
 }
 
 int ewDragVertices(int /*control*/, const Point3d* point, int kind) {
@@ -149,8 +176,10 @@ int ewDragVertices(int /*control*/, const Point3d* point, int kind) {
     utMessage(MSG_ERROR, "All vertices must have a unique location");
     return 1;
   }
-  if (kind == kToolSelectVertices)
-    for (vertexrec* v : selected) v->scalarValue = static_cast<float>(v->z);
+  // Locked TIN vertices given a typed point together keep their own z, which the setter would level.
+  const bool keptOwnZ = point && selected.size() > 1 && tnGetLockAllVertices();
+  if (kind == kToolSelectVertices && !keptOwnZ)
+    ewiSetTinVerticesElevation(static_cast<float>(selected.front()->z), static_cast<float>(saved.front().z));
   markMoved(kind);
   ewUpdateXYZFBar();
   drRequestRedraw(0);

@@ -146,15 +146,16 @@ vertexrec* scCreateScatterPoint(scatterrec& set, const Point3d& click, const Sca
     utMessage(MSG_WARNING, "Point already exists at that location.");
     return nullptr;
   }
+  double value = defaults.value;
+  if (defaults.confirmValue) defaults.confirmValue(value);
   vertexrec* point = nullptr;
   if (!vrAddVertex(set.points, point, true)) return nullptr;
   point->id = set.points.count;
   point->x = click.x, point->y = click.y;
-  point->z = is3D ? defaults.z : defaults.value;
-  point->scalarValue = static_cast<float>(defaults.value);
-  const float value = point->scalarValue;
-  rebuildDataSets(set, [value](const functionrec&, int, std::vector<float>& values, std::vector<unsigned char>& flags) {
-    values.push_back(value);
+  point->z = is3D ? defaults.z : value;
+  point->scalarValue = static_cast<float>(value);
+  rebuildDataSets(set, [stored = point->scalarValue](const functionrec&, int, std::vector<float>& values, std::vector<unsigned char>& flags) {
+    values.push_back(stored);
     if (!flags.empty()) flags.push_back(1);
   });
   scComputeScatterSetCenter(&set);

@@ -1,6 +1,7 @@
 #pragma once
 // Removing points of a scatter set with every dataset of the set kept in step, and the clean-up of
 // coincident points that runs before a set is interpolated.
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -14,6 +15,8 @@ struct vertexrec;
 struct ScatterPointDefaults {
   double value = 0.0;
   double z = 0.0;
+  // When set, asked for the value once the place is known to be free; it may change the value.
+  std::function<void(double& value)> confirmValue;
 };
 
 // Appends a point at the clicked world place (x, y; z too for a 3D set) to the set, with the

@@ -2,6 +2,7 @@
 // coincident results, triangle editing and the Delete command over the selection.
 #include <gtest/gtest.h>
 
+#include "app/prefs/Preferences.h"
 #include "app/shell/CurrentModule.h"
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
@@ -9,6 +10,7 @@
 #include "edit/selection/TinSelections.h"
 #include "edit/selection/ToolIds.h"
 #include "edit/tools/EditCommands.h"
+#include "edit/tools/TinDuplicateVertices.h"
 #include "edit/tools/TinTriangleEditing.h"
 #include "edit/tools/TypedValues.h"
 #include "edit/tools/VertexDragging.h"
@@ -17,6 +19,7 @@
 #include "geom/scatter/ScatterSet.h"
 #include "geom/tin/TinLinks.h"
 #include "geom/tin/records/TinFixture.h"
+#include "wingui/legacy/GetData.h"
 
 namespace {
 
@@ -180,6 +183,94 @@ TEST_F(EditToolsTest, DeleteRemovesSelectedTinVerticesWithTheirTriangles) {
   EXPECT_EQ(tin->vertices.count, 3);
   EXPECT_EQ(tin->triangles.count, 1);
   EXPECT_EQ(tin->vertices.head->id, 1) << "the rest are numbered again";
+}
+
+// Twice the signed plan area of each triangle, and whether a vertex of the TIN lies strictly inside one.
+double totalArea(const tinrec& tin, bool& allCounterClockwise, bool& vertexInside) {
+  double total = 0;
+  allCounterClockwise = true, vertexInside = false;
+  for (const tintrianglerec* t = tin.triangles.head; t; t = t->next) {
+    const vertexrec &a = *t->corner[0], &b = *t->corner[1], &c = *t->corner[2];
+    auto cross = [](const vertexrec& p, const vertexrec& q, const vertexrec& r) {
+      return (q.x - p.x) * (r.y - p.y) - (r.x - p.x) * (q.y - p.y);
+    };
+    const double area = cross(a, b, c) / 2;
+    allCounterClockwise = allCounterClockwise && area > 0;
+    total += area;
+    for (const vertexrec* v = tin.vertices.head; v; v = v->next)
+      if (cross(a, b, *v) > 1e-9 && cross(b, c, *v) > 1e-9 && cross(c, a, *v) > 1e-9) vertexInside = true;
+  }
+  return total;
+}
+
+TEST_F(EditToolsTest, DeletingWithRetriangulationFillsTheHoleWithoutOverlaps) {
+  struct Case {
+    const char* name;
+    std::vector<Point3d> ring;  // counter-clockwise around the deleted vertex at the origin
+    bool closed;
+    double area;  // of what the triangles must cover afterwards
+  };
+  const Case cases[] = {
+      // A non-convex ring: the corner at (0.5, 0.5) may not be cut.
+      {"interior", {{2, 0, 0}, {0.5, 0.5, 0}, {0, 2, 0}, {-2, 0, 0}, {0, -2, 0}}, true, 7},
+      // A hull vertex whose fan turns through more than 180 degrees: the first corner's triangle
+      // would hold (0, -1) and overlap the triangles made after it.
+      {"hull", {{3, -2, 0}, {0, 3, 0}, {-3, -2, 0}, {0, -1, 0}, {1, -3, 0}}, false, -1},
+  };
+  prefsrec().tins.retriangulateWhenDeleting = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    tinrec* tin = tnNewTin(false, nullptr, c.name);
+    tnSetActiveTin(tin);
+    std::vector<vertexrec*> ring;
+    vertexrec* centre = addVertices(*tin, {{0, 0, 0}}).front();
+    for (const Point3d& p : c.ring) ring.push_back(addVertices(*tin, {p}).front());
+    const size_t fans = c.closed ? ring.size() : ring.size() - 1;
+    for (size_t i = 0; i < fans; ++i) addTriangle(tin->triangles, centre, ring[i], ring[(i + 1) % ring.size()]);
+    seInsertVertexIntoSelectedVertices(centre, SE_NO_DRAW);
+    EXPECT_TRUE(etDeleteSelectedVertices(*tin, true));
+    bool counterClockwise = false, vertexInside = true;
+    const double area = totalArea(*tin, counterClockwise, vertexInside);
+    EXPECT_TRUE(counterClockwise);
+    EXPECT_FALSE(vertexInside) << "no triangle overlaps another ring vertex";
+    if (c.area > 0) {
+      EXPECT_DOUBLE_EQ(area, c.area) << "no hole is left";
+    }
+    EXPECT_GE(tin->triangles.count, 2);
+    expectLinksExact(*tin);
+  }
+  prefsrec().tins.retriangulateWhenDeleting = false;
+}
+
+TEST_F(EditToolsTest, DuplicateVerticesAreRemovedOrSelectedAndBadTinsRefused) {
+  gnDuplicateOptions() = {0.01, 1};  // remove
+  tinrec* tin = activeTin({{0, 0, 1}, {5, 5, 2}, {0.005, 0, 3}, {5, 5.02, 4}, {5.001, 5, 9}});
+  EXPECT_EQ(etHashAndRemoveVerts(tin->vertices, true), 2) << "z is not compared in 2D";
+  EXPECT_EQ(tin->vertices.count, 3);
+  EXPECT_EQ(tin->vertices.tail->y, 5.02) << "the first of each group stays";
+
+  gnDuplicateOptions() = {0.01, 0};  // select
+  vertexrec* again = addVertices(*tin, {{0, 0.001, 0}}).front();
+  EXPECT_EQ(etHashAndRemoveVerts(tin->vertices, true), 1);
+  EXPECT_EQ(seSelectedVertices(), std::vector<vertexrec*>{again});
+
+  struct Refusal {
+    std::initializer_list<Point3d> points;
+    bool triangle;
+    const char* message;
+  };
+  const Refusal refusals[] = {{{}, false, "No vertices to check."},
+                              {{{0, 0, 0}}, false, "There is only one vertex in list."},
+                              {{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, true, "Remove triangles first."}};
+  for (const Refusal& r : refusals) {
+    tinrec* refused = tnNewTin(false, nullptr, "r");
+    const std::vector<vertexrec*> v = addVertices(*refused, r.points);
+    if (r.triangle) addTriangle(refused->triangles, v[0], v[1], v[2]);
+    ui.messages.clear();
+    EXPECT_FALSE(etiCheckDuplicateVertices(*refused, true));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, r.message);
+  }
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "app/shell/ui/CDlgWelcomeKVX.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
 #include "data/tree/ExplorerMenus.h"
+#include "edit/tools/CursorReadout.h"
 #include "edit/tools/ToolDispatch.h"
 #include "edit/tools/ui/CEditWindowXYZFBar.h"
 #include "data/tree/ProjectTree.h"
@@ -135,6 +136,21 @@ void CMainKVXFrame::preferencesChanged() {
 
 void CMainKVXFrame::createGraphicsWindow() {
   graphics_ = new CMainGraphicsWindow;
+  graphics_->setPointInfoSource([](int x, int y) {
+    GraphicsPointInfo shown;
+    if (tnGetCurrentTool() == kToolPan || tnGetCurrentTool() == kToolRotate) return shown;
+    CursorInfo info;
+    ewGetCursorInfo(true, info, x, y);
+    if (info.hasX) shown.x = info.x;
+    if (info.hasY) shown.y = info.y;
+    if (info.hasZ) shown.z = info.z;
+    if (info.hasF) shown.function = info.f;
+    if (info.hasId) shown.id = info.id;
+    if (info.hasI) shown.i = info.i;
+    if (info.hasJ) shown.j = info.j;
+    if (info.hasK) shown.k = info.k;
+    return shown;
+  });
   graphicsChild_ = mdi_->addSubWindow(graphics_);
   graphicsChild_->setWindowTitle("Main Graphics Window");
   graphicsChild_->showMaximized();

@@ -13,6 +13,7 @@
 #include "app/scatter/ScatterFileOpener.h"
 #include "app/scatter/ui/DlgDispOptsScatter.h"
 #include "app/scatter/ui/DlgInterpOpts.h"
+#include "app/scatter/ui/DlgScatOpts.h"
 #include "app/scatter/ui/DlgInterpToObject.h"
 #include "app/scatter/ui/DlgJackknifeSummary.h"
 #include "app/scatter/ui/DlgScatterDataColorOptions.h"
@@ -44,6 +45,7 @@ void scInstallScatterInterface() {
   };
   scInstallScatterCommands(std::move(dialogs));
   scInstallScatterConversionCommands();
+  scInstallScatOptsDialog();
   scSetInterpToObjectDialog(scRunInterpToObjectDialog);
   scInstallInterpolationCommands(scRunInterpOptionsDialog);
   sciInstallInterpolationTargetExtents();

@@ -20,9 +20,11 @@
 #include "data/tree/TreeKinds.h"
 #include "edit/properties/ui/CDlgSelectionInfo.h"
 #include "edit/selection/TinSelections.h"
+#include "edit/tools/TinDuplicateVertices.h"
 #include "geom/tin/items/TinStatistics.h"
 #include "geom/tin/items/TinTreeItem.h"
 #include "geom/tin/items/ui/CDlgSelTinTree.h"
+#include "wingui/legacy/ui/DlgDuplicate.h"
 
 namespace {
 
@@ -55,4 +57,5 @@ void tnInstallTinInterface() {
   cmSetCommandHandler(CMD_INTERSECT_TINS, tnIntersectTinsCommand);
   cmSetEnableRule(CMD_INTERSECT_TINS, [] { return tnGetTinMenuState().intersectTins; });
   tnInstallTinDataCommands();
+  etSetDuplicateOptionsDialog(gnDoDuplicateDialog);
 }

@@ -23,7 +23,7 @@ QString number(double value) { return QString::number(value, 'g', 15); }
 GraphicsPointInfo viewPointInfo(int x, int y) {
   GraphicsPointInfo info;
   Point3d world;
-  if (maScreenToWorld({x, y}, &world) == 0) info.world = world;
+  if (maScreenToWorld({x, y}, &world) == 0) info.x = world.x, info.y = world.y, info.z = world.z;
   return info;
 }
 
@@ -81,9 +81,9 @@ bool CMainGraphicsWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void CMainGraphicsWindow::UpdateCoordinatePanes(int x, int y) {
   const GraphicsPointInfo info = x < 0 || y < 0 ? GraphicsPointInfo{} : pointInfo_(x, y);
-  panes_[0]->setText(info.world ? "X: " + number(info.world->x) : "?  ");
-  panes_[1]->setText(info.world ? "Y: " + number(info.world->y) : "?  ");
-  panes_[2]->setText(info.world ? "Z: " + number(info.world->z) : "?  ");
+  panes_[0]->setText(info.x ? "X: " + number(*info.x) : "?  ");
+  panes_[1]->setText(info.y ? "Y: " + number(*info.y) : "?  ");
+  panes_[2]->setText(info.z ? "Z: " + number(*info.z) : "?  ");
   panes_[3]->setText(info.function ? "F: " + number(*info.function) : "?");
   panes_[4]->setText(info.id ? QString("ID: %1").arg(*info.id) : "?");
   QString indices;

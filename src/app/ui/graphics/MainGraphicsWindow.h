@@ -17,7 +17,7 @@ class QStatusBar;
 
 // What the status bar shows of the point under the cursor; unknown values show "?".
 struct GraphicsPointInfo {
-  std::optional<Point3d> world;
+  std::optional<double> x, y, z;
   std::optional<double> function;
   std::optional<int> id;
   std::optional<int> i, j, k;

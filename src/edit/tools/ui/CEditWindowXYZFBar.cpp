@@ -48,9 +48,13 @@ CEditWindowXYZFBar::CEditWindowXYZFBar(QWidget* parent) : QWidget(parent) {
     labels_[i]->setEnabled(false);
   }
   ewSetXYZFBarHost([this](const XYZFInfo& info) { OnRefresh(info); });
+  ewSetXYZFBarLiveHost([this](int field, int value) { edits_[field]->setText(QString::number(value)); });
 }
 
-CEditWindowXYZFBar::~CEditWindowXYZFBar() { ewSetXYZFBarHost({}); }
+CEditWindowXYZFBar::~CEditWindowXYZFBar() {
+  ewSetXYZFBarHost({});
+  ewSetXYZFBarLiveHost({});
+}
 
 void CEditWindowXYZFBar::OnRefresh(const XYZFInfo& info) {
   const double values[] = {info.x, info.y, info.z, info.f};

@@ -1,6 +1,7 @@
 // The TIN and scatter select tools with the mouse in the running program: a click selects and reports
 // the vertex, a drag moves it, Delete removes the selection, Create Scatter Points refuses a second
 // point at one place, and a right click on empty space opens "Nothing".
+#include <QAbstractButton>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -20,6 +21,10 @@
 #include "edit/tools/ui/CEditWindowXYZFBar.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/tin/Tin.h"
+#include "geom/tin/TinTriangulation.h"
+#include "geom/tin/VertexDataSets.h"
+#include "map/attributes/ui/DlgTable.h"
+#include "uikit/sheet/ui/SpreadSheetZELT.h"
 
 namespace {
 
@@ -30,6 +35,10 @@ constexpr int kEditXyzf = 37835;
 constexpr int kLockAllVertices = 37929;
 constexpr int kSelectTins = 0x8102;
 constexpr int kCreateVertices = 0x8104;
+constexpr int kSwapEdges = 0x8106;
+constexpr int kContourLabels = 0x8107;
+constexpr int kSelectScatterPoints = 0x8600;
+constexpr int kProperties = 37349;
 
 class SelectToolsProgramTest : public RunningProgramFixture {
  protected:
@@ -115,6 +124,17 @@ class SelectToolsProgramTest : public RunningProgramFixture {
       post(QEvent::MouseMove, to, Qt::LeftButton);
     }
     post(QEvent::MouseButtonRelease, to, Qt::NoButton);
+  }
+  // The next message box is answered with its OK button (accept() would count as Cancel); its text
+  // lands in text.
+  void acceptNextBox(std::string& text) {
+    whenModal([&text](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      ASSERT_NE(box, nullptr);
+      text = box->text().toStdString();
+      ASSERT_NE(box->button(QMessageBox::Ok), nullptr);
+      box->button(QMessageBox::Ok)->click();
+    });
   }
   QString statusText() { return app->frame()->statusBar()->currentMessage(); }
   // Focus in, new text, focus out: what a user typing into a bar field does.
@@ -230,12 +250,7 @@ TEST_F(SelectToolsProgramTest, CreateVerticesAddsAVertexOnceAtOnePlace) {
   EXPECT_EQ(seSelectedVertices().size(), 1u) << "the new vertex is the selection";
 
   std::string error;
-  whenModal([&error](QWidget* modal) {
-    auto* box = qobject_cast<QMessageBox*>(modal);
-    ASSERT_NE(box, nullptr);
-    error = box->text().toStdString();
-    box->accept();
-  });
+  acceptNextBox(error);
   leftGesture(onScreen(25, 25, 0), onScreen(25, 25, 0));
   ASSERT_TRUE(processUntil([&error] { return !error.empty(); }));
   EXPECT_EQ(error, "error: vertex already exists at that location.");
@@ -248,12 +263,7 @@ TEST_F(SelectToolsProgramTest, CreateScatterPointsTwiceAtOneSpotAddsOnePoint) {
   leftGesture(at, at);
   ASSERT_TRUE(processUntil([] { return scGet2DScatterList().head && scGet2DScatterList().head->points.count == 1; }));
   std::string warning;
-  whenModal([&warning](QWidget* modal) {
-    auto* box = qobject_cast<QMessageBox*>(modal);
-    ASSERT_NE(box, nullptr);
-    warning = box->text().toStdString();
-    box->accept();
-  });
+  acceptNextBox(warning);
   leftGesture(at, at);
   ASSERT_TRUE(processUntil([&warning] { return !warning.empty(); }));
   EXPECT_EQ(warning, "Point already exists at that location.");
@@ -279,6 +289,120 @@ TEST_F(SelectToolsProgramTest, ARightClickOpensThePopUpOfWhatIsUnderTheCursor) {
                                                           Qt::LeftButton, Qt::NoButton, Qt::ShiftModifier));
   ASSERT_TRUE(processUntil([right] { return (right->flags & TIN_SELECTED) != 0; }));
   EXPECT_EQ(secondItemOfPopupAfter([&] { rightClick(rightCentre); }), "Duplicate ....") << "546: two TINs";
+}
+
+TEST_F(SelectToolsProgramTest, ANewVertexLeavesNoDataSetShorterThanTheVertices) {
+  tinrec* tin = tinNamed("lattice");
+  tnSetActiveTin(tin);
+  vrBuildFuncFromScalars(tin->vertices, "extra", 0, tin->treeItem);
+  ASSERT_EQ(tin->vertices.scalars.count(), 2);
+  chooseTool(kCreateVertices);
+  std::string question;
+  acceptNextBox(question);
+  leftGesture(onScreen(25, 25, 0), onScreen(25, 25, 0));
+  ASSERT_TRUE(processUntil([tin] { return tin->vertices.count == 10; }));
+  EXPECT_EQ(question, "Inserting new vertex will delete all data sets.");
+  ASSERT_EQ(tin->vertices.scalars.count(), 1) << "only the elevation dataset is left";
+  EXPECT_EQ(tin->vertices.scalars.head()->GetNumValues(), 10);
+}
+
+TEST_F(SelectToolsProgramTest, SwapEdgesAndContourLabelsActOnTheActiveTin) {
+  tinrec* lattice = tinNamed("lattice");
+  if (!lattice->triangles.head) trTriangulateTinVertices(lattice->vertices, lattice->triangles);
+  ASSERT_EQ(lattice->triangles.count, 8);
+  tnSetActiveTin(lattice);
+  // The diagonal of the lower left cell, whichever way it runs, passes through (25, 25).
+  auto diagonalFromOrigin = [lattice] {
+    for (const vertexrec* v = lattice->vertices.head; v; v = v->next)
+      if (v->x == 50 && v->y == 50) return trTriangleWithEdge(lattice->vertices.head, v) != nullptr;
+    return false;
+  };
+  const bool before = diagonalFromOrigin();
+  chooseTool(kSwapEdges);
+  leftGesture(onScreen(25, 25, 0), onScreen(25, 25, 0));
+  ASSERT_TRUE(processUntil([&] { return diagonalFromOrigin() != before; }));
+  EXPECT_EQ(lattice->triangles.count, 8);
+
+  settle();
+  chooseTool(kContourLabels);
+  lattice->contourLabels.reset();
+  leftGesture(onScreen(30, 20, 0), onScreen(30, 20, 0));
+  EXPECT_TRUE(processUntil([lattice] { return lattice->contourLabels != nullptr; }));
+}
+
+TEST_F(SelectToolsProgramTest, TheStatusBarReadsTheTinUnderTheCursor) {
+  tinrec* lattice = tinNamed("lattice");
+  if (!lattice->triangles.head) trTriangulateTinVertices(lattice->vertices, lattice->triangles);
+  tnSetActiveTin(lattice);
+  tnSetCurrentModule(MODULE_TIN);
+  chooseTool(kSelectVertices);
+  CMainGraphicsWindow* window = app->frame()->graphicsWindow();
+  post(QEvent::MouseMove, onScreen(30, 10, 0), Qt::NoButton);
+  EXPECT_TRUE(processUntil([window] { return window->paneText(2).startsWith("Z: 30"); })) << "z = x on the lattice";
+  EXPECT_TRUE(window->paneText(3).startsWith("F: "));
+  post(QEvent::MouseMove, onScreen(150, 150, 0), Qt::NoButton);
+  EXPECT_TRUE(processUntil([window] { return window->paneText(2) == "?  "; })) << "no triangle there";
+  EXPECT_TRUE(window->paneText(0).startsWith("X: "));
+}
+
+TEST_F(SelectToolsProgramTest, PropertiesEditsTheLabelAndFixedFlagOfOneScatterPoint) {
+  chooseTool(kCreateScatterPoints);
+  const QPoint at = onScreen(25, 25, 0);
+  leftGesture(at, at);
+  ASSERT_TRUE(processUntil([] { return scGet2DScatterList().head && scGet2DScatterList().head->points.count == 1; }));
+  vertexrec* point = scGet2DScatterList().head->points.head;
+  tnSetCurrentTool(kSelectScatterPoints);
+  seClearSelectedVertices(true);
+  std::string warning;
+  acceptNextBox(warning);
+  settle();
+  ASSERT_TRUE(processUntil([this] { return command(kProperties)->isEnabled(); }));
+  command(kProperties)->trigger();
+  ASSERT_TRUE(processUntil([&warning] { return !warning.empty(); }));
+  EXPECT_EQ(warning, "You must first select a scatter point in order to change its attributes.");
+
+  seInsertVertexIntoSelectedVertices(point, SE_NO_DRAW);
+  int rows = 0;
+  bool firstColumnsLocked = false;
+  whenModal([&](QWidget* modal) {
+    auto* dialog = dynamic_cast<CDlgTable*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), "Properties");
+    EXPECT_EQ(dialog->Grid()->GetItemText(0, 2), "Label");
+    EAttTable& table = *dialog->GetWorkingTable();
+    rows = table.GetNumRows();
+    firstColumnsLocked = (dialog->Grid()->GetItemState(1, 0) & CELL_READONLY) && (dialog->Grid()->GetItemState(1, 1) & CELL_READONLY);
+    table.SetStringValueByName(0, "Label", "pilot");
+    table.SetIntValueByName(0, "Fixed Pilot Point", 1);
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  command(kProperties)->trigger();
+  ASSERT_TRUE(processUntil([point] { return point->name == "pilot"; }));
+  EXPECT_EQ(rows, 1);
+  EXPECT_TRUE(firstColumnsLocked);
+  EXPECT_TRUE(point->flags & VERTEX_FIXED);
+  EXPECT_TRUE(seSelectedVertices().empty()) << "the selection is cleared after OK";
+}
+
+TEST_F(SelectToolsProgramTest, ConfirmZOffersTheInterpolatedZAndCancelAddsNothing) {
+  tinrec* lattice = tinNamed("lattice");
+  if (!lattice->triangles.head) trTriangulateTinVertices(lattice->vertices, lattice->triangles);
+  tnSetActiveTin(lattice);
+  prefsrec().tins.confirmZ = true;
+  chooseTool(kCreateVertices);
+  QString title, offered;
+  whenModal([&](QWidget* modal) {
+    title = modal->windowTitle();
+    if (auto* edit = modal->findChild<QLineEdit*>()) offered = edit->text();
+    static_cast<QDialog*>(modal)->reject();
+  });
+  leftGesture(onScreen(30, 10, 0), onScreen(30, 10, 0));
+  ASSERT_TRUE(processUntil([&title] { return !title.isEmpty(); }));
+  prefsrec().tins.confirmZ = false;
+  EXPECT_EQ(title, "Confirm Z Value");
+  EXPECT_EQ(offered.toDouble(), 30) << "the plane of the triangle there, not the default z";
+  settle();
+  EXPECT_EQ(lattice->vertices.count, 9);
 }
 
 }  // namespace

@@ -1,0 +1,16 @@
+#pragma once
+// What lies under the cursor in the main graphics window, for the status bar: the world coordinates
+// the view knows, and over an object of the current module its height, value and id.
+
+struct CursorInfo {
+  bool hasX = false, hasY = false, hasZ = false, hasF = false;
+  bool hasI = false, hasJ = false, hasK = false, hasId = false;
+  double x = 0, y = 0, z = 0, f = 0;
+  int i = 0, j = 0, k = 0, id = 0;
+};
+
+// Fills info for the window point (cleared first). The view decides the known coordinates: front
+// X and Z, side Y and Z, plan X and Y. In plan view over a triangle of the active TIN (shown, TIN
+// module) Z is the triangle's plane there and F the active dataset interpolated linearly in it.
+// The same point twice in a row leaves info cleared.
+void ewGetCursorInfo(bool search, CursorInfo& info, int x, int y);

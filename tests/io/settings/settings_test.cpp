@@ -4,7 +4,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "base/io/ProgramFolders.h"
 #include "io/settings/SettingsExchange.h"
 #include "io/settings/SettingsStore.h"
 #include "platform/Profile.h"

@@ -139,6 +139,16 @@ bool convertSteps(Point3d& p, const ECoordinateSystem& from, const ECoordinateSy
   return plan.datumShift ? convertDatumBased(p, from, to, plan) : convertOnOneEllipsoid(p, from, to, plan);
 }
 
+using ProjectionStep = bool (*)(double, double, double&, double&);
+
+// The formula of a projected kind in one direction; null for kinds without one.
+ProjectionStep projectionStep(int kind, bool inverse) {
+  if (kind >= CS_UTM && kind <= CS_UTM_HPGN) return inverse ? csUtmInverse : csUtmForward;
+  if (kind >= CS_STATE_PLANE_NAD27 && kind <= CS_STATE_PLANE_HPGN) return inverse ? csStatePlaneInverse : csStatePlaneForward;
+  if (kind == CS_CPP) return inverse ? csCppInverse : csCppForward;
+  return nullptr;
+}
+
 bool setUpProjection(bool forward, int kind, int zone, int ellipsoid) {
   double a = 0, b = 0;
   csGetEllipsoidRadii(ellipsoid, a, b);
@@ -170,39 +180,20 @@ bool csSetUpInverseProjection(int kind, int zone, int ellipsoid) { return setUpP
 
 bool csProjectPoint(int inKind, int inZone, int forwardEllipsoid, Point3d& point, int outKind, int outZone,
                     int inverseEllipsoid, int units, int hemisphere) {
+  const bool inverse = !isGeographicKind(inKind);
+  const int projectedKind = inverse ? inKind : outKind;
+  // A negative UTM zone selects the southern false northing.
+  const int zone = (hemisphere == CS_SOUTH ? -1 : 1) * (inverse ? inZone : outZone);
+  const bool ready = inverse ? csSetUpInverseProjection(projectedKind, zone, inverseEllipsoid)
+                             : csSetUpForwardProjection(projectedKind, zone, forwardEllipsoid);
+  if (!ready) return false;
+  const ProjectionStep step = projectionStep(projectedKind, inverse);
+  const double scaleIn = inverse ? factorBetween(units, CS_METERS) : kDegToRad;
+  const double scaleOut = inverse ? kRadToDeg : factorBetween(CS_METERS, units);
   double u = 0, v = 0;
-  bool ok = false;
-  if (!isGeographicKind(inKind)) {
-    const double toMetres = factorBetween(units, CS_METERS);
-    const double x = point.x * toMetres, y = point.y * toMetres;
-    const int zone = hemisphere == CS_SOUTH ? -inZone : inZone;
-    if (!csSetUpInverseProjection(inKind, zone, inverseEllipsoid)) return false;
-    if (inKind >= CS_UTM && inKind <= CS_UTM_HPGN) {
-      ok = csUtmInverse(x, y, u, v);
-    } else if (inKind >= CS_STATE_PLANE_NAD27 && inKind <= CS_STATE_PLANE_HPGN) {
-      ok = csStatePlaneInverse(x, y, u, v);
-    } else if (inKind == CS_CPP) {
-      ok = csCppInverse(x, y, u, v);
-    }
-    if (!ok) return false;
-    point.x = u * kRadToDeg;
-    point.y = v * kRadToDeg;
-    return true;
-  }
-  const double lon = point.x * kDegToRad, lat = point.y * kDegToRad;
-  const int zone = hemisphere == CS_SOUTH ? -outZone : outZone;
-  if (!csSetUpForwardProjection(outKind, zone, forwardEllipsoid)) return false;
-  if (outKind >= CS_UTM && outKind <= CS_UTM_HPGN) {
-    ok = csUtmForward(lon, lat, u, v);
-  } else if (outKind >= CS_STATE_PLANE_NAD27 && outKind <= CS_STATE_PLANE_HPGN) {
-    ok = csStatePlaneForward(lon, lat, u, v);
-  } else if (outKind == CS_CPP) {
-    ok = csCppForward(lon, lat, u, v);
-  }
-  if (!ok) return false;
-  const double fromMetres = factorBetween(CS_METERS, units);
-  point.x = u * fromMetres;
-  point.y = v * fromMetres;
+  if (!step || !step(point.x * scaleIn, point.y * scaleIn, u, v)) return false;
+  point.x = u * scaleOut;
+  point.y = v * scaleOut;
   return true;
 }
 

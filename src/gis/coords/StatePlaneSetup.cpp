@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <vector>
 
 #include "base/io/BinaryValues.h"
 #include "base/io/ByteOrder.h"
@@ -143,10 +142,7 @@ bool csOpenStatePlaneFile(bool nad27, FilePtr& file) {
   search.question = "Unable to find " + name + ".  Do you want to search for the file?";
   search.browseTitle = "Find " + name + ".";
   search.openError = "Unable to open " + name + ".";
-  std::vector<FilePtr> files;
-  if (!csOpenDataFiles(search, files)) return false;
-  file = std::move(files.front());
-  return true;
+  return csOpenDataFile(search, file);
 }
 
 bool state_init(int kind, int zone, bool forward, int ellipsoid) {

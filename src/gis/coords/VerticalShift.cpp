@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <vector>
 
 #include "base/io/ProgramFolders.h"
 #include "gis/coords/CoordTables.h"
@@ -60,10 +59,7 @@ bool csOpenVertconFile(const std::string& fileName, FilePtr& file) {
   search.question = "Unable to find " + fileName + ". Do you want to search for the file?";
   search.browseTitle = "Find " + fileName + ".";
   search.openError = "Unable to open " + fileName + ". Check permissions.";
-  std::vector<FilePtr> files;
-  if (!csOpenDataFiles(search, files)) return false;
-  file = std::move(files.front());
-  return true;
+  return csOpenDataFile(search, file);
 }
 
 bool csReadVertconCell(const std::string& fileName, double lookupLongitude, double latitude, double trim,

@@ -35,8 +35,12 @@ void scaleZ(Point3d& p, int fromUnit, int toUnit) {
 }
 
 bool isGeographicKind(int kind) { return kind >= CS_GEOGRAPHIC && kind <= CS_GEOGRAPHIC_HPGN; }
-bool isNad27Kind(int kind) { return kind == CS_GEOGRAPHIC_NAD27 || kind == CS_UTM_NAD27 || kind == CS_STATE_PLANE_NAD27; }
-bool isNad83Kind(int kind) { return kind == CS_GEOGRAPHIC_NAD83 || kind == CS_UTM_NAD83 || kind == CS_STATE_PLANE_NAD83; }
+bool isNad27Kind(int kind) {
+  return kind == CS_GEOGRAPHIC_NAD27 || kind == CS_UTM_NAD27 || kind == CS_STATE_PLANE_NAD27;
+}
+bool isNad83Kind(int kind) {
+  return kind == CS_GEOGRAPHIC_NAD83 || kind == CS_UTM_NAD83 || kind == CS_STATE_PLANE_NAD83;
+}
 bool isHpgnKind(int kind) { return kind == CS_GEOGRAPHIC_HPGN || kind == CS_UTM_HPGN || kind == CS_STATE_PLANE_HPGN; }
 
 // The geographic kind a datum-based projected kind (or a CPP plane taking the other side's datum) leaves to.
@@ -144,7 +148,8 @@ using ProjectionStep = bool (*)(double, double, double&, double&);
 // The formula of a projected kind in one direction; null for kinds without one.
 ProjectionStep projectionStep(int kind, bool inverse) {
   if (kind >= CS_UTM && kind <= CS_UTM_HPGN) return inverse ? csUtmInverse : csUtmForward;
-  if (kind >= CS_STATE_PLANE_NAD27 && kind <= CS_STATE_PLANE_HPGN) return inverse ? csStatePlaneInverse : csStatePlaneForward;
+  if (kind >= CS_STATE_PLANE_NAD27 && kind <= CS_STATE_PLANE_HPGN)
+    return inverse ? csStatePlaneInverse : csStatePlaneForward;
   if (kind == CS_CPP) return inverse ? csCppInverse : csCppForward;
   return nullptr;
 }
@@ -174,9 +179,13 @@ void csGetEllipsoidRadii(int ellipsoid, double& major, double& minor, std::strin
   if (location) *location = row.location;
 }
 
-bool csSetUpForwardProjection(int kind, int zone, int ellipsoid) { return setUpProjection(true, kind, zone, ellipsoid); }
+bool csSetUpForwardProjection(int kind, int zone, int ellipsoid) {
+  return setUpProjection(true, kind, zone, ellipsoid);
+}
 
-bool csSetUpInverseProjection(int kind, int zone, int ellipsoid) { return setUpProjection(false, kind, zone, ellipsoid); }
+bool csSetUpInverseProjection(int kind, int zone, int ellipsoid) {
+  return setUpProjection(false, kind, zone, ellipsoid);
+}
 
 bool csProjectPoint(int inKind, int inZone, int forwardEllipsoid, Point3d& point, int outKind, int outZone,
                     int inverseEllipsoid, int units, int hemisphere) {
@@ -231,8 +240,8 @@ bool csProjectGeographicPoint(double latitude, double longitude, int hemisphere,
   return true;
 }
 
-bool csProjectGeographicPointNorth(double latitude, double longitude, double& x, double& y, int* zoneCache,
-                                   int inKind, int outKind, int inverseEllipsoid, int forwardEllipsoid) {
+bool csProjectGeographicPointNorth(double latitude, double longitude, double& x, double& y, int* zoneCache, int inKind,
+                                   int outKind, int inverseEllipsoid, int forwardEllipsoid) {
   return csProjectGeographicPoint(latitude, longitude, CS_NORTH, x, y, zoneCache, inKind, outKind, inverseEllipsoid,
                                   forwardEllipsoid);
 }

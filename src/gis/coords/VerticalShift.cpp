@@ -62,9 +62,8 @@ bool csOpenVertconFile(const std::string& fileName, FilePtr& file) {
   return csOpenDataFile(search, file);
 }
 
-bool csReadVertconCell(const std::string& fileName, double lookupLongitude, double latitude, double trim,
-                       double& q00, double& q01, double& q10, double& q11, int& row, int& col, double& gx,
-                       double& gy) {
+bool csReadVertconCell(const std::string& fileName, double lookupLongitude, double latitude, double trim, double& q00,
+                       double& q01, double& q10, double& q11, int& row, int& col, double& gx, double& gy) {
   if (cache.valid && strictlyInside(cache, lookupLongitude, latitude)) {
     const double cx = (lookupLongitude - cache.west) / cache.dx + 1.0;
     const double cy = (latitude - cache.south) / cache.dy + 1.0;

@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "gis/coords/ConvertPoint.h"
+#include "gis/coords/CoordDataFiles.h"
 #include "gis/coords/CoordState.h"
 #include "gis/coords/DatumShift.h"
-#include "gis/coords/CoordDataFiles.h"
 #include "platform/RecordingUserInterface.h"
 
 namespace {
@@ -49,8 +49,10 @@ class DatumShiftTest : public ::testing::Test {
     csSetDataFolder("");
   }
   void writeArea(const std::string& name, const GridSpec& g, bool bigEndian = false, float scale = 1.0f) {
-    coordfiles::writeGridFile(folder + name + ".las", g, [&](int r, int c) { return scale * latShift(r, c); }, bigEndian);
-    coordfiles::writeGridFile(folder + name + ".los", g, [&](int r, int c) { return scale * lonShift(r, c); }, bigEndian);
+    coordfiles::writeGridFile(
+        folder + name + ".las", g, [&](int r, int c) { return scale * latShift(r, c); }, bigEndian);
+    coordfiles::writeGridFile(
+        folder + name + ".los", g, [&](int r, int c) { return scale * lonShift(r, c); }, bigEndian);
   }
   void removeArea(const std::string& name) {
     std::filesystem::remove(folder + name + ".las");
@@ -95,7 +97,8 @@ TEST_F(DatumShiftTest, TheGridBoundsAreStrict) {
     EXPECT_FALSE(csDatumShiftInArea(true, 0, edge, shifted, dLon, dLat)) << edge.x << " " << edge.y;
   }
   // Outside every grid the conversion keeps the point where it is and still succeeds.
-  for (const char* area : {"hawaii", "prvi", "stlrnc", "stgeorge", "stpaul", "alaska"}) writeArea(area, GridSpec{24, 6, 10.0f});
+  for (const char* area : {"hawaii", "prvi", "stlrnc", "stgeorge", "stpaul", "alaska"})
+    writeArea(area, GridSpec{24, 6, 10.0f});
   Point3d p{-100.0, 32.0, 0.0};
   EXPECT_TRUE(csConvertPoint(p, geographic(CS_GEOGRAPHIC_NAD27), geographic(CS_GEOGRAPHIC_NAD83)));
   EXPECT_EQ(p.x, -100.0);

@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "gis/coords/ConvertPoint.h"
+#include "gis/coords/CoordDataFiles.h"
 #include "gis/coords/CoordState.h"
 #include "gis/coords/VerticalShift.h"
-#include "gis/coords/CoordDataFiles.h"
 #include "platform/RecordingUserInterface.h"
 
 namespace {
@@ -36,8 +36,8 @@ class VerticalShiftTest : public ::testing::Test {
     csSetDataFolder("");
   }
   void write(const std::string& name, float xmin, float millimetres) {
-    coordfiles::writeGridFile(folder + name, GridSpec{30, 6, xmin, 1.0f, 25.0f, 5.0f},
-                              [=](int, int) { return millimetres; }, false);
+    coordfiles::writeGridFile(
+        folder + name, GridSpec{30, 6, xmin, 1.0f, 25.0f, 5.0f}, [=](int, int) { return millimetres; }, false);
   }
   std::string folder;
   std::filesystem::path startFolder;

@@ -32,22 +32,9 @@ ECoordinateSystem geographic(int kind) {
   return s;
 }
 
-class DatumShiftTest : public ::testing::Test {
+class DatumShiftTest : public coordfiles::DataFolderTest {
  protected:
-  void SetUp() override {
-    folder = coordfiles::freshFolder("datumshift");
-    startFolder = std::filesystem::current_path();
-    std::filesystem::current_path(folder);
-    csResetCoordState();
-    csResetDatumShiftCache();
-    csSetDataFolder(folder);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(startFolder);
-    csResetDatumShiftCache();
-    csResetCoordState();
-    csSetDataFolder("");
-  }
+  DatumShiftTest() : DataFolderTest("datumshift") {}
   void writeArea(const std::string& name, const GridSpec& g, bool bigEndian = false, float scale = 1.0f) {
     coordfiles::writeGridFile(
         folder + name + ".las", g, [&](int r, int c) { return scale * latShift(r, c); }, bigEndian);
@@ -58,9 +45,6 @@ class DatumShiftTest : public ::testing::Test {
     std::filesystem::remove(folder + name + ".las");
     std::filesystem::remove(folder + name + ".los");
   }
-  std::string folder;
-  std::filesystem::path startFolder;
-  RecordingUserInterface ui;
   const GridSpec conus{};  // -100..-77 by 30..35
 };
 

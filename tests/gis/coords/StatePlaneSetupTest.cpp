@@ -64,23 +64,16 @@ class ChosenFolder : public FolderAsker {
   std::vector<std::string> titles;
 };
 
-class StatePlaneSetupTest : public ::testing::Test {
+class StatePlaneSetupTest : public coordfiles::DataFolderTest {
  protected:
+  StatePlaneSetupTest() : DataFolderTest("stateplane") {}
   void SetUp() override {
-    folder = coordfiles::freshFolder("stateplane");
-    startFolder = std::filesystem::current_path();
-    std::filesystem::current_path(folder);  // the current folder is one of the places searched
-    csResetCoordState();
-    csResetStatePlaneCache();
-    csSetDataFolder(folder);
+    DataFolderTest::SetUp();
     setFolderAsker(&asker);
   }
   void TearDown() override {
     setFolderAsker(nullptr);
-    std::filesystem::current_path(startFolder);
-    csResetStatePlaneCache();
-    csResetCoordState();
-    csSetDataFolder("");
+    DataFolderTest::TearDown();
   }
   void writeFiles(bool bigEndian = false) {
     coordfiles::writeStatePlaneFile(folder + "nad83sp",
@@ -88,9 +81,6 @@ class StatePlaneSetupTest : public ::testing::Test {
                                     bigEndian);
     coordfiles::writeStatePlaneFile(folder + "nad27sp", {{kCalifornia7, transverseMercatorZone()}}, bigEndian);
   }
-  std::string folder;
-  std::filesystem::path startFolder;
-  RecordingUserInterface ui;
   ChosenFolder asker;
 };
 

@@ -13,6 +13,12 @@
 #include <string>
 #include <vector>
 
+#include "gis/coords/CoordState.h"
+#include "gis/coords/DatumShift.h"
+#include "gis/coords/StatePlaneSetup.h"
+#include "gis/coords/VerticalShift.h"
+#include "platform/RecordingUserInterface.h"
+
 namespace coordfiles {
 
 class ByteWriter {
@@ -104,5 +110,36 @@ inline std::string freshFolder(const std::string& name) {
   std::filesystem::create_directories(folder);
   return folder.string() + "/";
 }
+
+// A test with its own data folder, which is also the current folder (one of the places searched),
+// and the coordinate state and file caches reset before and after.
+class DataFolderTest : public ::testing::Test {
+ protected:
+  explicit DataFolderTest(std::string name) : name_(std::move(name)) {}
+  void SetUp() override {
+    folder = freshFolder(name_);
+    startFolder = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    resetAll();
+    csSetDataFolder(folder);
+  }
+  void TearDown() override {
+    std::filesystem::current_path(startFolder);
+    resetAll();
+    csSetDataFolder("");
+  }
+  std::string folder;
+  std::filesystem::path startFolder;
+  RecordingUserInterface ui;
+
+ private:
+  static void resetAll() {
+    csResetCoordState();
+    csResetStatePlaneCache();
+    csResetDatumShiftCache();
+    csResetVerticalShiftCache();
+  }
+  std::string name_;
+};
 
 }  // namespace coordfiles

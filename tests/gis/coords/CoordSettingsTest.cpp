@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "gis/coords/CoordSettings.h"
 #include "base/io/ProgramFolders.h"
+#include "gis/coords/CoordSettings.h"
 #include "gis/coords/CoordState.h"
 #include "gis/coords/LatLonFolder.h"
 #include "io/settings/SettingsStore.h"

@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "gis/coords/ConvertPoint.h"
+#include "gis/coords/CoordDataFiles.h"
 #include "gis/coords/CoordState.h"
 #include "gis/coords/DatumShift.h"
-#include "gis/coords/CoordDataFiles.h"
 #include "platform/RecordingUserInterface.h"
 
 namespace {
@@ -32,33 +32,19 @@ ECoordinateSystem geographic(int kind) {
   return s;
 }
 
-class DatumShiftTest : public ::testing::Test {
+class DatumShiftTest : public coordfiles::DataFolderTest {
  protected:
-  void SetUp() override {
-    folder = coordfiles::freshFolder("datumshift");
-    startFolder = std::filesystem::current_path();
-    std::filesystem::current_path(folder);
-    csResetCoordState();
-    csResetDatumShiftCache();
-    csSetDataFolder(folder);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(startFolder);
-    csResetDatumShiftCache();
-    csResetCoordState();
-    csSetDataFolder("");
-  }
+  DatumShiftTest() : DataFolderTest("datumshift") {}
   void writeArea(const std::string& name, const GridSpec& g, bool bigEndian = false, float scale = 1.0f) {
-    coordfiles::writeGridFile(folder + name + ".las", g, [&](int r, int c) { return scale * latShift(r, c); }, bigEndian);
-    coordfiles::writeGridFile(folder + name + ".los", g, [&](int r, int c) { return scale * lonShift(r, c); }, bigEndian);
+    coordfiles::writeGridFile(
+        folder + name + ".las", g, [&](int r, int c) { return scale * latShift(r, c); }, bigEndian);
+    coordfiles::writeGridFile(
+        folder + name + ".los", g, [&](int r, int c) { return scale * lonShift(r, c); }, bigEndian);
   }
   void removeArea(const std::string& name) {
     std::filesystem::remove(folder + name + ".las");
     std::filesystem::remove(folder + name + ".los");
   }
-  std::string folder;
-  std::filesystem::path startFolder;
-  RecordingUserInterface ui;
   const GridSpec conus{};  // -100..-77 by 30..35
 };
 
@@ -95,7 +81,8 @@ TEST_F(DatumShiftTest, TheGridBoundsAreStrict) {
     EXPECT_FALSE(csDatumShiftInArea(true, 0, edge, shifted, dLon, dLat)) << edge.x << " " << edge.y;
   }
   // Outside every grid the conversion keeps the point where it is and still succeeds.
-  for (const char* area : {"hawaii", "prvi", "stlrnc", "stgeorge", "stpaul", "alaska"}) writeArea(area, GridSpec{24, 6, 10.0f});
+  for (const char* area : {"hawaii", "prvi", "stlrnc", "stgeorge", "stpaul", "alaska"})
+    writeArea(area, GridSpec{24, 6, 10.0f});
   Point3d p{-100.0, 32.0, 0.0};
   EXPECT_TRUE(csConvertPoint(p, geographic(CS_GEOGRAPHIC_NAD27), geographic(CS_GEOGRAPHIC_NAD83)));
   EXPECT_EQ(p.x, -100.0);

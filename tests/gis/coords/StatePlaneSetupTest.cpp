@@ -5,9 +5,9 @@
 
 #include "base/io/ProgramFolders.h"
 #include "gis/coords/ConvertPoint.h"
+#include "gis/coords/CoordDataFiles.h"
 #include "gis/coords/CoordState.h"
 #include "gis/coords/StatePlaneSetup.h"
-#include "gis/coords/CoordDataFiles.h"
 #include "platform/RecordingUserInterface.h"
 #include "uikit/FolderChooser.h"
 
@@ -17,7 +17,7 @@ using coordfiles::ZoneParameters;
 
 constexpr int kPennsylvaniaSouth = 93;  // record positions of the zone codes
 constexpr int kCalifornia7 = 15;
-constexpr int kMontanaNorth = 66;       // 2500 in the NAD 83 file
+constexpr int kMontanaNorth = 66;  // 2500 in the NAD 83 file
 
 // Snyder's Lambert example (Clarke 1866; parallels 33 and 45, origin 23 N 96 W) as zone 3702.
 ZoneParameters lambertZone() {
@@ -64,32 +64,23 @@ class ChosenFolder : public FolderAsker {
   std::vector<std::string> titles;
 };
 
-class StatePlaneSetupTest : public ::testing::Test {
+class StatePlaneSetupTest : public coordfiles::DataFolderTest {
  protected:
+  StatePlaneSetupTest() : DataFolderTest("stateplane") {}
   void SetUp() override {
-    folder = coordfiles::freshFolder("stateplane");
-    startFolder = std::filesystem::current_path();
-    std::filesystem::current_path(folder);  // the current folder is one of the places searched
-    csResetCoordState();
-    csResetStatePlaneCache();
-    csSetDataFolder(folder);
+    DataFolderTest::SetUp();
     setFolderAsker(&asker);
   }
   void TearDown() override {
     setFolderAsker(nullptr);
-    std::filesystem::current_path(startFolder);
-    csResetStatePlaneCache();
-    csResetCoordState();
-    csSetDataFolder("");
+    DataFolderTest::TearDown();
   }
   void writeFiles(bool bigEndian = false) {
-    coordfiles::writeStatePlaneFile(folder + "nad83sp", {{kPennsylvaniaSouth, lambertZone()}, {kMontanaNorth, transverseMercatorZone()}},
+    coordfiles::writeStatePlaneFile(folder + "nad83sp",
+                                    {{kPennsylvaniaSouth, lambertZone()}, {kMontanaNorth, transverseMercatorZone()}},
                                     bigEndian);
     coordfiles::writeStatePlaneFile(folder + "nad27sp", {{kCalifornia7, transverseMercatorZone()}}, bigEndian);
   }
-  std::string folder;
-  std::filesystem::path startFolder;
-  RecordingUserInterface ui;
   ChosenFolder asker;
 };
 
@@ -116,7 +107,7 @@ TEST_F(StatePlaneSetupTest, ZonesBelongToTheirDatum) {
   EXPECT_FALSE(state_init(CS_STATE_PLANE_NAD83, 407, true, CS_GRS_1980));
   EXPECT_TRUE(state_init(CS_STATE_PLANE_NAD83, 2500, false, CS_GRS_1980));
   EXPECT_FALSE(state_init(CS_STATE_PLANE_NAD27, 2500, false, CS_CLARKE_1866));
-  EXPECT_FALSE(state_init(CS_STATE_PLANE_NAD83, 3702, true, 31));  // no parameter file for WGS 1984
+  EXPECT_FALSE(state_init(CS_STATE_PLANE_NAD83, 3702, true, 31));          // no parameter file for WGS 1984
   EXPECT_FALSE(state_init(CS_STATE_PLANE_NAD83, 101, true, CS_GRS_1980));  // a record without projection
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_FALSE(csConversionAborted());

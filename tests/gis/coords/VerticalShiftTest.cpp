@@ -3,9 +3,9 @@
 #include <filesystem>
 
 #include "gis/coords/ConvertPoint.h"
+#include "gis/coords/CoordDataFiles.h"
 #include "gis/coords/CoordState.h"
 #include "gis/coords/VerticalShift.h"
-#include "gis/coords/CoordDataFiles.h"
 #include "platform/RecordingUserInterface.h"
 
 namespace {
@@ -14,34 +14,21 @@ using coordfiles::GridSpec;
 
 constexpr double kFeetPerMetre = 3.280833333333333;
 
-class VerticalShiftTest : public ::testing::Test {
+class VerticalShiftTest : public coordfiles::DataFolderTest {
  protected:
+  VerticalShiftTest() : DataFolderTest("vertcon") {}
   void SetUp() override {
-    folder = coordfiles::freshFolder("vertcon");
-    startFolder = std::filesystem::current_path();
-    std::filesystem::current_path(folder);
-    csResetCoordState();
-    csResetVerticalShiftCache();
-    csSetDataFolder(folder);
+    DataFolderTest::SetUp();
     // West -125..-96 (its last 5 degrees belong to the central file), central -110..-81, east -90..-61;
     // latitudes 25..50. Shifts in millimetres: 123.45 west, -0.6 central, 10 east.
     write("vertconw.94", -125.0f, 123.45f);
     write("vertconc.94", -110.0f, -0.6f);
     write("vertcone.94", -90.0f, 10.0f);
   }
-  void TearDown() override {
-    std::filesystem::current_path(startFolder);
-    csResetVerticalShiftCache();
-    csResetCoordState();
-    csSetDataFolder("");
-  }
   void write(const std::string& name, float xmin, float millimetres) {
-    coordfiles::writeGridFile(folder + name, GridSpec{30, 6, xmin, 1.0f, 25.0f, 5.0f},
-                              [=](int, int) { return millimetres; }, false);
+    coordfiles::writeGridFile(
+        folder + name, GridSpec{30, 6, xmin, 1.0f, 25.0f, 5.0f}, [=](int, int) { return millimetres; }, false);
   }
-  std::string folder;
-  std::filesystem::path startFolder;
-  RecordingUserInterface ui;
 };
 
 TEST_F(VerticalShiftTest, ShiftsAreRoundedToTheMillimetreAndTakenFromTheRightFile) {

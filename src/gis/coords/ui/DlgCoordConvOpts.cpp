@@ -1,0 +1,120 @@
+#include "gis/coords/ui/DlgCoordConvOpts.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "gis/coords/CheckConvertible.h"
+#include "gis/coords/CoordState.h"
+#include "gis/coords/LocalTransform.h"
+#include "gis/coords/ui/CoordTabs.h"
+#include "gis/coords/ui/DlgCoord.h"
+#include "gis/coords/ui/WizardButtons.h"
+#include "uikit/ui/ButtonZELT.h"
+#include "uikit/ui/CheckButtonsZELT.h"
+#include "uikit/ui/DialogItems.h"
+
+namespace {
+
+enum {
+  IDC_FROM_TABS = 2550, IDC_TO_TABS = 2551, IDC_CANVAS = 2553, IDC_FROM_TITLE = 2554, IDC_TO_TITLE = 2555,
+  IDC_EDIT_FROM = 22, IDC_EDIT_TO = 21,
+};
+
+QString withName(const char* format, const std::string& name) {
+  return QString::fromStdString(format).arg(QString::fromStdString(name));
+}
+
+}  // namespace
+
+CDlgCoordConvOpts::CDlgCoordConvOpts(double xmin, double xmax, double ymin, double ymax, bool project,
+                                     const std::string& objectName, QWidget* parent)
+    : CDialogZELT(361, parent),
+      convertProject(project),
+      m_objectName(objectName),
+      m_from(new CCoordTabs(this)),
+      m_to(new CCoordTabs(this)) {
+  setWindowTitle("Coordinate Transformation");
+  setKitControlId(m_from, IDC_FROM_TABS);
+  setKitControlId(m_to, IDC_TO_TABS);
+  FromPage().isTargetSystem = 0;
+  for (CDlgCoord* page : {&FromPage(), &ToPage()}) {
+    page->dataExtents[0] = xmin;
+    page->dataExtents[1] = xmax;
+    page->dataExtents[2] = ymin;
+    page->dataExtents[3] = ymax;
+  }
+  auto* columns = new QGridLayout;
+  const struct {
+    const char* group;
+    int titleId, checkId;
+    CCoordTabs* tabs;
+    int column;
+  } sides[] = {{"Convert From...", IDC_FROM_TITLE, IDC_EDIT_FROM, m_from, 0},
+               {"Convert To...", IDC_TO_TITLE, IDC_EDIT_TO, m_to, 2}};
+  for (const auto& side : sides) {
+    auto* group = new QGroupBox(side.group, this);
+    auto* inside = new QVBoxLayout(group);
+    auto* title = new QLabel(group);
+    setKitControlId(title, side.titleId);
+    inside->addWidget(title);
+    auto* check = new CToggleBoxZELT("", side.checkId, group);
+    inside->addWidget(check);
+    inside->addWidget(side.tabs, 1);
+    columns->addWidget(group, 0, side.column);
+    CCoordTabs* tabs = side.tabs;
+    connect(check, &QAbstractButton::clicked, this, [this, tabs](bool on) { EnablePage(tabs, on); });
+  }
+  auto* canvas = new QLabel("-->", this);
+  setKitControlId(canvas, IDC_CANVAS);
+  columns->addWidget(canvas, 0, 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(columns, 1);
+  layout->addLayout(csWizardButtonRow(this, "OK"));
+  connect(static_cast<CButtonZELT*>(kitDialogItem(this, IDC_WIZARD_BACK)), &QAbstractButton::clicked, this, [this] {
+    backPressed = 1;
+    OnCancel();
+  });
+}
+
+CDlgCoord& CDlgCoordConvOpts::FromPage() { return m_from->Page(); }
+CDlgCoord& CDlgCoordConvOpts::ToPage() { return m_to->Page(); }
+
+void CDlgCoordConvOpts::EnablePage(CCoordTabs* tabs, bool enable) {
+  tabs->setEnabled(enable);
+  if (enable) tabs->Page().UpdateForKind(false);
+}
+
+bool CDlgCoordConvOpts::OnInitDialog() {
+  m_from->Attach();
+  m_to->Attach();
+  CDialogZELT::OnInitDialog();
+  csShowWizardStep2(this, isStep2, "Coordinate Transformation", "Coordinate Transformation - Step 2");
+  const int hiddenCheck = convertProject ? IDC_EDIT_TO : IDC_EDIT_FROM;
+  const int shownCheck = convertProject ? IDC_EDIT_FROM : IDC_EDIT_TO;
+  dlgShowItem(this, hiddenCheck, 0);
+  static_cast<QCheckBox*>(kitDialogItem(this, shownCheck))->setChecked(false);
+  // The side that is the project's own system stays as it is unless the user asks to edit it.
+  EnablePage(convertProject ? m_from : m_to, false);
+  dlgSetItemText(this, IDC_TO_TITLE, "Project Coordinate System");
+  dlgSetItemText(this, IDC_EDIT_TO, "Edit project coordinate system");
+  if (convertProject) {
+    dlgSetItemText(this, IDC_FROM_TITLE, "Project Coordinate System");
+    dlgSetItemText(this, IDC_EDIT_FROM, "Edit project coordinate system");
+  } else {
+    dlgSetItemText(this, IDC_FROM_TITLE, withName("%1 Coordinate System", m_objectName));
+    dlgSetItemText(this, IDC_EDIT_FROM, withName("Edit %1 coordinate system", m_objectName));
+  }
+  return true;
+}
+
+void CDlgCoordConvOpts::OnOK() {
+  if (!csCheckConvertible(FromPage().CommittedSystem(), ToPage().CommittedSystem())) return;
+  FromPage().commit();
+  ToPage().commit();
+  csSetLocalTransform(ToPage().system.horizUnits, FromPage().system.horizUnits, csLocalTransform.angle,
+                      csLocalTransform.tx, csLocalTransform.ty, csLocalTransform.tz);
+  CDialogZELT::OnOK();
+}

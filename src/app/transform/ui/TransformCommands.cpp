@@ -16,6 +16,7 @@
 #include "gis/coords/CoordState.h"
 #include "gis/coords/ui/CoordTransformWizard.h"
 #include "gis/coords/ui/DlgCoordSystem.h"
+#include "gis/coords/ui/DlgSingleCoordConvOpts.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -23,7 +24,7 @@ namespace {
 enum {
   CMD_COORDINATE_TRANSFORMATION = 37351, CMD_COORDINATE_SYSTEM = 37354, CMD_TRANSFORM_TINS = 38195,
   CMD_TRANSFORM_BOREHOLES = 38197, CMD_TRANSFORM_SOLIDS = 38199, CMD_TRANSFORM_3D_SCATTER = 38201,
-  CMD_TRANSFORM_OBJECTS = 38332, CMD_TRANSFORM_2D_SCATTER = 38531,
+  CMD_TRANSFORM_OBJECTS = 38332, CMD_TRANSFORM_2D_SCATTER = 38531, CMD_SINGLE_POINT_TRANSFORMATION = 37803,
 };
 
 // Before the wizard: both systems are the project's own, taken as local so that a translation,
@@ -114,6 +115,16 @@ void convertAllCoordinates() {
   transformTargets(targets, true, "");
 }
 
+// Edit > Single Point Transformation...: converts a typed point. Placing a feature point at the
+// result waits for the map coverages, so the create box is not acted on yet.
+void singlePointTransformation() {
+  constexpr int kFeaturePoint = 9;
+  const Point3d typed{0, 0, 0};
+  Point3d converted;
+  bool createPoint = false;
+  csSinglePointDialog(&typed, converted, createPoint, kFeaturePoint);
+}
+
 }  // namespace
 
 bool ptTransformObjects(const std::vector<ETreeItem*>& items, const std::string& label) {
@@ -131,4 +142,5 @@ void ptInstallTransformCommands() {
   cmSetCommandHandler(CMD_TRANSFORM_OBJECTS, transformExplorerSelection);
   cmSetCommandHandler(CMD_COORDINATE_SYSTEM, editCoordinateSystem);
   cmSetCommandHandler(CMD_COORDINATE_TRANSFORMATION, convertAllCoordinates);
+  cmSetCommandHandler(CMD_SINGLE_POINT_TRANSFORMATION, singlePointTransformation);
 }

@@ -104,6 +104,13 @@ void CDlgCoord::fill(int id, const char* const* texts, int count) {
 
 void CDlgCoord::select(int id, int index) { combo(id)->setCurrentIndex(index); }
 
+void CDlgCoord::SetDataExtents(double xmin, double xmax, double ymin, double ymax) {
+  dataExtents[0] = xmin;
+  dataExtents[1] = xmax;
+  dataExtents[2] = ymin;
+  dataExtents[3] = ymax;
+}
+
 bool CDlgCoord::OnInitDialog() {
   CPropertyPageZELT::OnInitDialog();
   if (zoneLimitMode != 2 && isTargetSystem) csDataKind = system.horizDatum;

@@ -33,6 +33,8 @@ class CDlgCoord : public CPropertyPageZELT {
   void FillEllipsoidList();
   void UpdateEllipsoidLocation();
 
+  void SetDataExtents(double xmin, double xmax, double ymin, double ymax);
+
   ECoordinateSystem system;
   int zoneListOffset = 0;
   unsigned char isTargetSystem;

@@ -40,12 +40,7 @@ CDlgCoordConvOpts::CDlgCoordConvOpts(double xmin, double xmax, double ymin, doub
   setKitControlId(m_from, IDC_FROM_TABS);
   setKitControlId(m_to, IDC_TO_TABS);
   FromPage().isTargetSystem = 0;
-  for (CDlgCoord* page : {&FromPage(), &ToPage()}) {
-    page->dataExtents[0] = xmin;
-    page->dataExtents[1] = xmax;
-    page->dataExtents[2] = ymin;
-    page->dataExtents[3] = ymax;
-  }
+  for (CDlgCoord* page : {&FromPage(), &ToPage()}) page->SetDataExtents(xmin, xmax, ymin, ymax);
   auto* columns = new QGridLayout;
   const struct {
     const char* group;
@@ -73,10 +68,7 @@ CDlgCoordConvOpts::CDlgCoordConvOpts(double xmin, double xmax, double ymin, doub
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(columns, 1);
   layout->addLayout(csWizardButtonRow(this, "OK"));
-  connect(static_cast<CButtonZELT*>(kitDialogItem(this, IDC_WIZARD_BACK)), &QAbstractButton::clicked, this, [this] {
-    backPressed = 1;
-    OnCancel();
-  });
+  csBindWizardBack(this, backPressed);
 }
 
 CDlgCoord& CDlgCoordConvOpts::FromPage() { return m_from->Page(); }

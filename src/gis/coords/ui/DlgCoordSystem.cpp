@@ -18,11 +18,7 @@ CDlgCoordSystem::CDlgCoordSystem(double xmin, double xmax, double ymin, double y
     : CDialogZELT(482, parent), m_tabs(new CCoordTabs(this)) {
   setWindowTitle("Coordinate System");
   setKitControlId(m_tabs, IDC_TABS);
-  CDlgCoord& page = m_tabs->Page();
-  page.dataExtents[0] = xmin;
-  page.dataExtents[1] = xmax;
-  page.dataExtents[2] = ymin;
-  page.dataExtents[3] = ymax;
+  m_tabs->Page().SetDataExtents(xmin, xmax, ymin, ymax);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(m_tabs, 1);
   layout->addWidget(new QLabel("Changing the project's coordinate system will not affect the position of your data.", this));

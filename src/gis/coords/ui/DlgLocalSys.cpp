@@ -68,10 +68,7 @@ CDlgLocalSys::CDlgLocalSys(QWidget* parent) : CDialogZELT(4375, parent) {
       if (edit->GetDouble() <= 0.0) edit->SetDouble(1.0, -1);
     });
   }
-  connect(static_cast<CButtonZELT*>(kitDialogItem(this, IDC_WIZARD_BACK)), &QAbstractButton::clicked, this, [this] {
-    backPressed = 1;
-    OnCancel();
-  });
+  csBindWizardBack(this, backPressed);
 }
 
 bool CDlgLocalSys::OnInitDialog() {

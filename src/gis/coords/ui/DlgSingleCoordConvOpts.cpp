@@ -52,9 +52,7 @@ CDlgSingleCoordConvOpts::CDlgSingleCoordConvOpts(const Point3d& point, int kind,
   setKitControlId(m_from, IDC_FROM_TABS);
   setKitControlId(m_to, IDC_TO_TABS);
   FromPage().isTargetSystem = 0;
-  for (CDlgCoord* page : {&FromPage(), &ToPage()}) {
-    page->dataExtents[0] = -180, page->dataExtents[1] = 180, page->dataExtents[2] = -90, page->dataExtents[3] = 90;
-  }
+  for (CDlgCoord* page : {&FromPage(), &ToPage()}) page->SetDataExtents(-180, 180, -90, 90);
   FromPage().onKindChanged = [this] { LayOutInputRows(); };
 
   auto* systems = new QHBoxLayout;

@@ -5,6 +5,8 @@
 #include "uikit/ControlHints.h"
 #include "uikit/ui/ButtonZELT.h"
 #include "uikit/ui/DialogItems.h"
+#include "uikit/ui/DialogZELT.h"
+#include "uikit/ui/KitControl.h"
 
 QHBoxLayout* csWizardButtonRow(QWidget* dialog, const char* okText) {
   auto* row = new QHBoxLayout;
@@ -15,6 +17,14 @@ QHBoxLayout* csWizardButtonRow(QWidget* dialog, const char* okText) {
   row->addWidget(ok);
   row->addWidget(new CButtonZELT("Cancel", IDC_KIT_CANCEL, dialog));
   return row;
+}
+
+void csBindWizardBack(CDialogZELT* dialog, unsigned char& backPressed) {
+  QObject::connect(static_cast<CButtonZELT*>(kitDialogItem(dialog, IDC_WIZARD_BACK)), &QAbstractButton::clicked,
+                   dialog, [dialog, &backPressed] {
+                     backPressed = 1;
+                     dialog->OnCancel();
+                   });
 }
 
 void csShowWizardStep2(QWidget* dialog, bool isStep2, const char* title, const char* step2Title) {

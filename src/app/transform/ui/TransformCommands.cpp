@@ -1,6 +1,7 @@
 #include "app/transform/ui/TransformCommands.h"
 
 #include "app/commands/CommandRouter.h"
+#include "app/commands/UpdateRules.h"
 #include "app/transform/TransformTargets.h"
 #include "app/view/DataExtents.h"
 #include "base/Messages.h"
@@ -11,6 +12,7 @@
 #include "edit/selection/TinSelections.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/scatter/ScatterSet.h"
+#include "geom/solid/records/Solid.h"
 #include "geom/solid/records/SolidSelection.h"
 #include "geom/tin/Tin.h"
 #include "gis/coords/CoordState.h"
@@ -143,4 +145,12 @@ void ptInstallTransformCommands() {
   cmSetCommandHandler(CMD_COORDINATE_SYSTEM, editCoordinateSystem);
   cmSetCommandHandler(CMD_COORDINATE_TRANSFORMATION, convertAllCoordinates);
   cmSetCommandHandler(CMD_SINGLE_POINT_TRANSFORMATION, singlePointTransformation);
+  const auto always = [] { return true; };
+  for (int id : {CMD_TRANSFORM_TINS, CMD_TRANSFORM_OBJECTS, CMD_COORDINATE_SYSTEM, CMD_COORDINATE_TRANSFORMATION,
+                 CMD_SINGLE_POINT_TRANSFORMATION})
+    cmSetEnableRule(id, always);
+  cmSetEnableRule(CMD_TRANSFORM_BOREHOLES, [] { return bhGetBoreholeList() != nullptr; });
+  cmSetEnableRule(CMD_TRANSFORM_SOLIDS, [] { return soGetSolidCount() > 0; });
+  cmSetEnableRule(CMD_TRANSFORM_2D_SCATTER, [] { return scGet2DScatterList().head != nullptr; });
+  cmSetEnableRule(CMD_TRANSFORM_3D_SCATTER, [] { return scGet3DScatterList().head != nullptr; });
 }

@@ -47,8 +47,9 @@ CDlgCoordConvOpts::CDlgCoordConvOpts(double xmin, double xmax, double ymin, doub
     int titleId, checkId;
     CCoordTabs* tabs;
     int column;
-  } sides[] = {{"Convert From...", IDC_FROM_TITLE, IDC_EDIT_FROM, m_from, 0},
-               {"Convert To...", IDC_TO_TITLE, IDC_EDIT_TO, m_to, 2}};
+    QCheckBox** check;
+  } sides[] = {{"Convert From...", IDC_FROM_TITLE, IDC_EDIT_FROM, m_from, 0, &m_editFrom},
+               {"Convert To...", IDC_TO_TITLE, IDC_EDIT_TO, m_to, 2, &m_editTo}};
   for (const auto& side : sides) {
     auto* group = new QGroupBox(side.group, this);
     auto* inside = new QVBoxLayout(group);
@@ -57,6 +58,7 @@ CDlgCoordConvOpts::CDlgCoordConvOpts(double xmin, double xmax, double ymin, doub
     inside->addWidget(title);
     auto* check = new CToggleBoxZELT("", side.checkId, group);
     inside->addWidget(check);
+    *side.check = check;
     inside->addWidget(side.tabs, 1);
     columns->addWidget(group, 0, side.column);
     CCoordTabs* tabs = side.tabs;
@@ -84,20 +86,18 @@ bool CDlgCoordConvOpts::OnInitDialog() {
   m_to->Attach();
   CDialogZELT::OnInitDialog();
   csShowWizardStep2(this, isStep2, "Coordinate Transformation", "Coordinate Transformation - Step 2");
-  const int hiddenCheck = convertProject ? IDC_EDIT_TO : IDC_EDIT_FROM;
-  const int shownCheck = convertProject ? IDC_EDIT_FROM : IDC_EDIT_TO;
-  dlgShowItem(this, hiddenCheck, 0);
-  static_cast<QCheckBox*>(kitDialogItem(this, shownCheck))->setChecked(false);
+  (convertProject ? m_editTo : m_editFrom)->hide();
+  (convertProject ? m_editFrom : m_editTo)->setChecked(false);
   // The side that is the project's own system stays as it is unless the user asks to edit it.
   EnablePage(convertProject ? m_from : m_to, false);
   dlgSetItemText(this, IDC_TO_TITLE, "Project Coordinate System");
-  dlgSetItemText(this, IDC_EDIT_TO, "Edit project coordinate system");
+  m_editTo->setText("Edit project coordinate system");
   if (convertProject) {
     dlgSetItemText(this, IDC_FROM_TITLE, "Project Coordinate System");
-    dlgSetItemText(this, IDC_EDIT_FROM, "Edit project coordinate system");
+    m_editFrom->setText("Edit project coordinate system");
   } else {
     dlgSetItemText(this, IDC_FROM_TITLE, withName("%1 Coordinate System", m_objectName));
-    dlgSetItemText(this, IDC_EDIT_FROM, withName("Edit %1 coordinate system", m_objectName));
+    m_editFrom->setText(withName("Edit %1 coordinate system", m_objectName));
   }
   return true;
 }

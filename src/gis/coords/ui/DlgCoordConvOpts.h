@@ -7,6 +7,7 @@
 #include "uikit/ui/DialogZELT.h"
 
 class CCoordTabs;
+class QCheckBox;
 class CDlgCoord;
 
 class CDlgCoordConvOpts : public CDialogZELT {
@@ -33,4 +34,7 @@ class CDlgCoordConvOpts : public CDialogZELT {
   std::string m_objectName;
   CCoordTabs* m_from;
   CCoordTabs* m_to;
+  // The pages reuse the check boxes' ids (21, 22) for controls of their own, so the boxes are kept.
+  QCheckBox* m_editFrom = nullptr;
+  QCheckBox* m_editTo = nullptr;
 };

@@ -76,7 +76,9 @@ CDlgSingleCoordConvOpts::CDlgSingleCoordConvOpts(const Point3d& point, int kind,
   const int decimals[] = {IDC_X, IDC_Y, IDC_Z};
   const int dms[2][3] = {{IDC_X_DEG, IDC_X_MIN, IDC_X_SEC}, {IDC_Y_DEG, IDC_Y_MIN, IDC_Y_SEC}};
   for (int row = 0; row < 3; ++row) {
-    input->addWidget(new CEditZELTFloat(decimals[row], this), row + 1, 1);
+    auto* decimal = new CEditZELTFloat(decimals[row], this);
+    input->addWidget(decimal, row + 1, 1);
+    if (decimals[row] == IDC_Z) m_zEdit = decimal;
     if (row == 2) continue;
     auto* parts = new QHBoxLayout;
     for (int id : dms[row]) parts->addWidget(new CEditZELTFloat(id, this));
@@ -103,7 +105,7 @@ CDlgSingleCoordConvOpts::CDlgSingleCoordConvOpts(const Point3d& point, int kind,
     connect(edit(this, id), &QLineEdit::editingFinished, this, [this, id] { OnDecimalLeft(id); });
   for (const auto& row : dms)
     for (int id : row) connect(edit(this, id), &QLineEdit::editingFinished, this, [this, id] { OnDmsLeft(id); });
-  connect(edit(this, IDC_Z), &QLineEdit::editingFinished, this, [this] { typedPoint.z = edit(this, IDC_Z)->GetDouble(); });
+  connect(m_zEdit, &QLineEdit::editingFinished, this, [this] { typedPoint.z = m_zEdit->GetDouble(); });
 }
 
 CDlgCoord& CDlgSingleCoordConvOpts::FromPage() { return m_from->Page(); }
@@ -144,7 +146,7 @@ void CDlgSingleCoordConvOpts::LayOutInputRows() {
 void CDlgSingleCoordConvOpts::ShowTypedPoint() {
   dlgSetItemDouble(this, IDC_X, typedPoint.x, -1);
   dlgSetItemDouble(this, IDC_Y, typedPoint.y, -1);
-  dlgSetItemDouble(this, IDC_Z, typedPoint.z, -1);
+  m_zEdit->SetDouble(typedPoint.z, -1);
   const csDms x = csDecimalToDms(typedPoint.x), y = csDecimalToDms(typedPoint.y);
   const double values[] = {x.degrees, x.minutes, x.seconds, y.degrees, y.minutes, y.seconds};
   const int ids[] = {IDC_X_DEG, IDC_X_MIN, IDC_X_SEC, IDC_Y_DEG, IDC_Y_MIN, IDC_Y_SEC};

@@ -8,6 +8,7 @@
 
 class CCoordTabs;
 class CDlgCoord;
+class CEditZELTFloat;
 
 class CDlgSingleCoordConvOpts : public CDialogZELT {
  public:
@@ -37,6 +38,8 @@ class CDlgSingleCoordConvOpts : public CDialogZELT {
 
   CCoordTabs* m_from;
   CCoordTabs* m_to;
+  // The z edit shares its id (16) with a page's CPP longitude, so it is kept.
+  CEditZELTFloat* m_zEdit = nullptr;
 };
 
 // The systems the dialog remembers between uses.

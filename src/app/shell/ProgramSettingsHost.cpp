@@ -4,6 +4,8 @@
 #include "app/shell/CurrentModule.h"
 #include "app/shell/DisplaySettings.h"
 #include "app/view/ViewFit.h"
+#include "gis/coords/CoordSettings.h"
+#include "gis/coords/CoordState.h"
 #include "io/settings/SettingsStore.h"
 
 // The settings of a project live in the "Ini" group of its file while it is read or written;
@@ -36,4 +38,11 @@ void shInstallSettingsHost() {
   SetSettingsLoaderHost(&host);
   shInstallDisplaySettingsExchanges();
   SetSettingsGroupExchange(SettingsGroup::DisplaySettings, ExchangeDisplaySettings);
+  SetSettingsGroupExchange(SettingsGroup::CoordinateSystems, [](int mode) {
+    if (mode == 2) {
+      csResetCoordState();
+    } else {
+      csExchangeCoordSettings(mode == 1);
+    }
+  });
 }

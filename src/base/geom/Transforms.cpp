@@ -56,6 +56,8 @@ void mxIdentity4x4(double m[16]) {
   m[0] = m[5] = m[10] = m[15] = 1.0;
 }
 
+void mxCopy4x4(double destination[16], const double source[16]) { std::copy(source, source + 16, destination); }
+
 void mxScaleMatrix(double sx, double sy, double sz, double m[16]) {
   mxIdentity4x4(m);
   m[0] = sx;

@@ -4,6 +4,7 @@
 #include "base/geom/Point3d.h"
 
 void mxIdentity4x4(double m[16]);
+void mxCopy4x4(double destination[16], const double source[16]);
 void mxScaleMatrix(double sx, double sy, double sz, double m[16]);
 void mxScaleMatrix(const Point3d& s, double m[16]);
 void mxTranslationMatrix(double tx, double ty, double tz, double m[16]);

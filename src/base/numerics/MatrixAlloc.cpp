@@ -43,6 +43,18 @@ std::optional<PointMatrix> allocPointMatrix(int rows, int cols) {
   return tryMake([&] { return makeMatrix<Point3d>(rows, cols); });
 }
 
+std::optional<ByteMatrix> allocByteMatrix(int rows, int bytesPerRow) {
+  return tryMake([&] { return makeMatrix<unsigned char>(rows, bytesPerRow); });
+}
+
+std::optional<DoubleArray3D> allocDouble3DArray(int d1, int d2, int d3) {
+  return tryMake([&] { return DoubleArray3D(count(d1), makeMatrix<double>(d2, d3)); });
+}
+
+std::optional<std::vector<double>> allocDoubles(int n) {
+  return tryMake([&] { return std::vector<double>(count(n)); });
+}
+
 bool gmInitFloatArray3D(FloatArray3D& array, int p, int q, int r) {
   array.clear();
   std::optional<FloatArray3D> made = tryMake([&] { return FloatArray3D(count(p), makeMatrix<float>(q, r)); });

@@ -25,7 +25,8 @@ bool csPlanConversion(const ECoordinateSystem& from, const ECoordinateSystem& to
   plan.horizontal = needsHorizontalConversion(from, to);
   plan.horizUnitsDiffer = from.horizUnits != to.horizUnits;
   plan.vertUnitsDiffer = from.vertUnits != to.vertUnits;
-  plan.verticalShift = from.vertDatum != to.vertDatum && from.vertDatum != CS_VERT_LOCAL && to.vertDatum != CS_VERT_LOCAL;
+  plan.verticalShift =
+      from.vertDatum != to.vertDatum && from.vertDatum != CS_VERT_LOCAL && to.vertDatum != CS_VERT_LOCAL;
   if (plan.horizontal) {
     bool fromDatum = from.isDatumBased();
     bool toDatum = to.isDatumBased();

@@ -3,11 +3,11 @@
 #include "gis/coords/CoordinateSystem.h"
 
 struct csConversionPlan {
-  bool horizontal = false;        // the horizontal systems differ (or the local transform is not the identity)
-  bool datumShift = false;        // both sides sit on NAD 27, NAD 83 or HPGN
+  bool horizontal = false;  // the horizontal systems differ (or the local transform is not the identity)
+  bool datumShift = false;  // both sides sit on NAD 27, NAD 83 or HPGN
   bool horizUnitsDiffer = false;
   bool vertUnitsDiffer = false;
-  bool verticalShift = false;     // both vertical datums are set and differ
+  bool verticalShift = false;  // both vertical datums are set and differ
 };
 
 // Fills the plan. False, after an error message naming the reason, when the systems cannot be

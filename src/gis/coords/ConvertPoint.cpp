@@ -35,8 +35,12 @@ void scaleZ(Point3d& p, int fromUnit, int toUnit) {
 }
 
 bool isGeographicKind(int kind) { return kind >= CS_GEOGRAPHIC && kind <= CS_GEOGRAPHIC_HPGN; }
-bool isNad27Kind(int kind) { return kind == CS_GEOGRAPHIC_NAD27 || kind == CS_UTM_NAD27 || kind == CS_STATE_PLANE_NAD27; }
-bool isNad83Kind(int kind) { return kind == CS_GEOGRAPHIC_NAD83 || kind == CS_UTM_NAD83 || kind == CS_STATE_PLANE_NAD83; }
+bool isNad27Kind(int kind) {
+  return kind == CS_GEOGRAPHIC_NAD27 || kind == CS_UTM_NAD27 || kind == CS_STATE_PLANE_NAD27;
+}
+bool isNad83Kind(int kind) {
+  return kind == CS_GEOGRAPHIC_NAD83 || kind == CS_UTM_NAD83 || kind == CS_STATE_PLANE_NAD83;
+}
 bool isHpgnKind(int kind) { return kind == CS_GEOGRAPHIC_HPGN || kind == CS_UTM_HPGN || kind == CS_STATE_PLANE_HPGN; }
 
 // The geographic kind a datum-based projected kind (or a CPP plane taking the other side's datum) leaves to.
@@ -139,6 +143,17 @@ bool convertSteps(Point3d& p, const ECoordinateSystem& from, const ECoordinateSy
   return plan.datumShift ? convertDatumBased(p, from, to, plan) : convertOnOneEllipsoid(p, from, to, plan);
 }
 
+using ProjectionStep = bool (*)(double, double, double&, double&);
+
+// The formula of a projected kind in one direction; null for kinds without one.
+ProjectionStep projectionStep(int kind, bool inverse) {
+  if (kind >= CS_UTM && kind <= CS_UTM_HPGN) return inverse ? csUtmInverse : csUtmForward;
+  if (kind >= CS_STATE_PLANE_NAD27 && kind <= CS_STATE_PLANE_HPGN)
+    return inverse ? csStatePlaneInverse : csStatePlaneForward;
+  if (kind == CS_CPP) return inverse ? csCppInverse : csCppForward;
+  return nullptr;
+}
+
 bool setUpProjection(bool forward, int kind, int zone, int ellipsoid) {
   double a = 0, b = 0;
   csGetEllipsoidRadii(ellipsoid, a, b);
@@ -164,45 +179,30 @@ void csGetEllipsoidRadii(int ellipsoid, double& major, double& minor, std::strin
   if (location) *location = row.location;
 }
 
-bool csSetUpForwardProjection(int kind, int zone, int ellipsoid) { return setUpProjection(true, kind, zone, ellipsoid); }
+bool csSetUpForwardProjection(int kind, int zone, int ellipsoid) {
+  return setUpProjection(true, kind, zone, ellipsoid);
+}
 
-bool csSetUpInverseProjection(int kind, int zone, int ellipsoid) { return setUpProjection(false, kind, zone, ellipsoid); }
+bool csSetUpInverseProjection(int kind, int zone, int ellipsoid) {
+  return setUpProjection(false, kind, zone, ellipsoid);
+}
 
 bool csProjectPoint(int inKind, int inZone, int forwardEllipsoid, Point3d& point, int outKind, int outZone,
                     int inverseEllipsoid, int units, int hemisphere) {
+  const bool inverse = !isGeographicKind(inKind);
+  const int projectedKind = inverse ? inKind : outKind;
+  // A negative UTM zone selects the southern false northing.
+  const int zone = (hemisphere == CS_SOUTH ? -1 : 1) * (inverse ? inZone : outZone);
+  const bool ready = inverse ? csSetUpInverseProjection(projectedKind, zone, inverseEllipsoid)
+                             : csSetUpForwardProjection(projectedKind, zone, forwardEllipsoid);
+  if (!ready) return false;
+  const ProjectionStep step = projectionStep(projectedKind, inverse);
+  const double scaleIn = inverse ? factorBetween(units, CS_METERS) : kDegToRad;
+  const double scaleOut = inverse ? kRadToDeg : factorBetween(CS_METERS, units);
   double u = 0, v = 0;
-  bool ok = false;
-  if (!isGeographicKind(inKind)) {
-    const double toMetres = factorBetween(units, CS_METERS);
-    const double x = point.x * toMetres, y = point.y * toMetres;
-    const int zone = hemisphere == CS_SOUTH ? -inZone : inZone;
-    if (!csSetUpInverseProjection(inKind, zone, inverseEllipsoid)) return false;
-    if (inKind >= CS_UTM && inKind <= CS_UTM_HPGN) {
-      ok = csUtmInverse(x, y, u, v);
-    } else if (inKind >= CS_STATE_PLANE_NAD27 && inKind <= CS_STATE_PLANE_HPGN) {
-      ok = csStatePlaneInverse(x, y, u, v);
-    } else if (inKind == CS_CPP) {
-      ok = csCppInverse(x, y, u, v);
-    }
-    if (!ok) return false;
-    point.x = u * kRadToDeg;
-    point.y = v * kRadToDeg;
-    return true;
-  }
-  const double lon = point.x * kDegToRad, lat = point.y * kDegToRad;
-  const int zone = hemisphere == CS_SOUTH ? -outZone : outZone;
-  if (!csSetUpForwardProjection(outKind, zone, forwardEllipsoid)) return false;
-  if (outKind >= CS_UTM && outKind <= CS_UTM_HPGN) {
-    ok = csUtmForward(lon, lat, u, v);
-  } else if (outKind >= CS_STATE_PLANE_NAD27 && outKind <= CS_STATE_PLANE_HPGN) {
-    ok = csStatePlaneForward(lon, lat, u, v);
-  } else if (outKind == CS_CPP) {
-    ok = csCppForward(lon, lat, u, v);
-  }
-  if (!ok) return false;
-  const double fromMetres = factorBetween(CS_METERS, units);
-  point.x = u * fromMetres;
-  point.y = v * fromMetres;
+  if (!step || !step(point.x * scaleIn, point.y * scaleIn, u, v)) return false;
+  point.x = u * scaleOut;
+  point.y = v * scaleOut;
   return true;
 }
 
@@ -240,8 +240,8 @@ bool csProjectGeographicPoint(double latitude, double longitude, int hemisphere,
   return true;
 }
 
-bool csProjectGeographicPointNorth(double latitude, double longitude, double& x, double& y, int* zoneCache,
-                                   int inKind, int outKind, int inverseEllipsoid, int forwardEllipsoid) {
+bool csProjectGeographicPointNorth(double latitude, double longitude, double& x, double& y, int* zoneCache, int inKind,
+                                   int outKind, int inverseEllipsoid, int forwardEllipsoid) {
   return csProjectGeographicPoint(latitude, longitude, CS_NORTH, x, y, zoneCache, inKind, outKind, inverseEllipsoid,
                                   forwardEllipsoid);
 }

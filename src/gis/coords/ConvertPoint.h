@@ -35,5 +35,5 @@ void csGetEllipsoidRadii(int ellipsoid, double& major, double& minor, std::strin
 bool csProjectGeographicPoint(double latitude, double longitude, int hemisphere, double& x, double& y, int* zoneCache,
                               int inKind, int outKind, int inverseEllipsoid, int forwardEllipsoid);
 // The same in the northern hemisphere.
-bool csProjectGeographicPointNorth(double latitude, double longitude, double& x, double& y, int* zoneCache,
-                                   int inKind, int outKind, int inverseEllipsoid, int forwardEllipsoid);
+bool csProjectGeographicPointNorth(double latitude, double longitude, double& x, double& y, int* zoneCache, int inKind,
+                                   int outKind, int inverseEllipsoid, int forwardEllipsoid);

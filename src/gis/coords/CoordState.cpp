@@ -9,11 +9,8 @@ double csLocalMatrix[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 namespace {
 
 bool conversionAborted = false;
-
-std::string& dataFolder() {
-  static std::string folder;
-  return folder;
-}
+// Where the data files were last found; empty: the bare file name, in the current folder.
+std::string csDataFolder;
 
 }  // namespace
 
@@ -36,9 +33,9 @@ void csSetConversionAborted(bool flag) { conversionAborted = flag; }
 
 bool csConversionAborted() { return conversionAborted; }
 
-void csGetDataFolder(std::string& folder) { folder = dataFolder(); }
+void csGetDataFolder(std::string& folder) { folder = csDataFolder; }
 
-void csSetDataFolder(const std::string& folder) { dataFolder() = folder; }
+void csSetDataFolder(const std::string& folder) { csDataFolder = folder; }
 
 void csResetCoordState() {
   csProjectCoordSys.copy(ECoordinateSystem());

@@ -68,3 +68,10 @@ bool csOpenDataFiles(const csDataFileSearch& search, std::vector<FilePtr>& files
   csSetConversionAborted(true);
   return false;
 }
+
+bool csOpenDataFile(const csDataFileSearch& search, FilePtr& file) {
+  std::vector<FilePtr> files;
+  if (!csOpenDataFiles(search, files)) return false;
+  file = std::move(files.front());
+  return true;
+}

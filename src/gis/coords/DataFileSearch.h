@@ -18,6 +18,8 @@ struct csDataFileSearch {
 // Opens the files into files (one per name, in order). Fails at once when the conversion was already
 // aborted; on any failure sets the conversion-aborted flag and leaves files empty.
 bool csOpenDataFiles(const csDataFileSearch& search, std::vector<FilePtr>& files);
+// The same for a search of one file.
+bool csOpenDataFile(const csDataFileSearch& search, FilePtr& file);
 
 // folder + name, with a separator between when the folder lacks one; an empty folder gives the name.
 std::string csJoinFolder(const std::string& folder, const std::string& name);

@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr std::array<const char*, 7> kNadconAreas = {"conus", "hawaii", "prvi", "stlrnc", "stgeorge", "stpaul",
-                                                     "alaska"};
+constexpr std::array<const char*, 7> kNadconAreas = {"conus",    "hawaii", "prvi",  "stlrnc",
+                                                     "stgeorge", "stpaul", "alaska"};
 constexpr std::array<const char*, CS_HPGN_AREA_COUNT> kHpgnAreas = {
     "alhpgn", "azhpgn", "cnhpgn", "cshpgn", "cohpgn", "flhpgn", "gahpgn", "hihpgn", "emhpgn",
     "wmhpgn", "kshpgn", "kyhpgn", "lahpgn", "mehpgn", "mdhpgn", "mihpgn", "mshpgn", "nbhpgn",
@@ -66,8 +66,8 @@ bool csReadDatumGridHeader(std::FILE* file, bool& swap, csGridHeader& h) {
          ioReadBinaryReal(file, swap, false, h.dy) == 1 && ioReadBinaryReal(file, swap, false, h.angle) == 1;
 }
 
-bool csReadDatumGridCell(bool swap, FilePtr file, bool nadcon, int area, int row, int col, double& q00,
-                         double& q01, double& q10, double& q11, int nc) {
+bool csReadDatumGridCell(bool swap, FilePtr file, bool nadcon, int area, int row, int col, double& q00, double& q01,
+                         double& q10, double& q11, int nc) {
   const long record = 4L * (nc + 1) * rowStride(nadcon, area);
   auto at = [&](int r, int c) { return record * r + 4L * c; };
   return readFloatAt(file.get(), swap, at(row, col), q00) && readFloatAt(file.get(), swap, at(row, col + 1), q01) &&
@@ -122,8 +122,10 @@ bool csDatumShiftInArea(bool nadcon, int area, const Point3d& point, Point3d& sh
     next.row = static_cast<int>(gy);
     auto& q = next.las;
     auto& r = next.los;
-    if (!csReadDatumGridCell(swapLas, std::move(las), nadcon, area, next.row, next.col, q[0], q[1], q[2], q[3], hLas.nc) ||
-        !csReadDatumGridCell(swapLos, std::move(los), nadcon, area, next.row, next.col, r[0], r[1], r[2], r[3], hLas.nc)) {
+    if (!csReadDatumGridCell(swapLas, std::move(las), nadcon, area, next.row, next.col, q[0], q[1], q[2], q[3],
+                             hLas.nc) ||
+        !csReadDatumGridCell(swapLos, std::move(los), nadcon, area, next.row, next.col, r[0], r[1], r[2], r[3],
+                             hLas.nc)) {
       return false;
     }
     cache = next;

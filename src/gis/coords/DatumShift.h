@@ -35,8 +35,8 @@ bool csOpenDatumGridFiles(bool nadcon, int area, FilePtr& lasFile, FilePtr& losF
 bool csReadDatumGridHeader(std::FILE* file, bool& swap, csGridHeader& header);
 // Reads the corners (row, col), (row, col + 1), (row + 1, col), (row + 1, col + 1) (counted from 1)
 // and closes the file. The NADCON areas "prvi", "stlrnc", "stgeorge" and "stpaul" store every fourth record.
-bool csReadDatumGridCell(bool swap, FilePtr file, bool nadcon, int area, int row, int col, double& q00,
-                         double& q01, double& q10, double& q11, int nc);
+bool csReadDatumGridCell(bool swap, FilePtr file, bool nadcon, int area, int row, int col, double& q00, double& q01,
+                         double& q10, double& q11, int nc);
 // Bilinear value of a cell at the fractions fx (columns), fy (rows).
 double csInterpolateGridCell(double q00, double q01, double q10, double q11, double fx, double fy);
 

@@ -13,7 +13,7 @@ void csSetLocalTransform(int toUnits, int fromUnits, double angleDeg, double tx,
   const double theta = angleDeg * std::numbers::pi / 180.0;
   const double c = f * std::cos(theta), s = f * std::sin(theta);
   const double m[16] = {c, -s, 0, tx, s, c, 0, ty, 0, 0, f, tz, 0, 0, 0, 1};
-  for (int i = 0; i < 16; ++i) csLocalMatrix[i] = m[i];
+  mxCopy4x4(csLocalMatrix, m);
 }
 
 void csApplyLocalOp(int op, double angleDeg, double tx, double ty, double tz, double px, double py) {

@@ -45,8 +45,8 @@ bool csSystemToGeographic(const ECoordinateSystem& system, Point3d* points, int 
 
 bool csProjectToGeographic(Point3d* point, Point3d* points, int count) {
   const ECoordinateSystem& project = csProjectCoordSys;
-  const bool untranslatedLocal = project.isLocal() && csLocalTransform.tx == 0.0 && csLocalTransform.ty == 0.0 &&
-                                 csLocalTransform.angle == 0.0;
+  const bool untranslatedLocal =
+      project.isLocal() && csLocalTransform.tx == 0.0 && csLocalTransform.ty == 0.0 && csLocalTransform.angle == 0.0;
   if (project.isGeographic() || untranslatedLocal) return true;
   const ECoordinateSystem source = project;  // the loop may not see later changes of the project
   const bool ok = point ? csSystemToGeographic(source, point, 1) : csSystemToGeographic(source, points, count);

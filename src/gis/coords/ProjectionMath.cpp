@@ -48,11 +48,11 @@ bool csPolyconicLatitude(double es, const csMeridianSeries& s, double a, double 
     const double sin2 = std::sin(2.0 * phi);
     z = std::tan(phi) * std::sqrt(1.0 - es * sinPhi * sinPhi);
     const double m = csMeridianDistance(s, phi);
-    const double mp = s.e0 - 2.0 * s.e1 * std::cos(2.0 * phi) + 4.0 * s.e2 * std::cos(4.0 * phi) -
-                      6.0 * s.e3 * std::cos(6.0 * phi);
-    const double delta = (2.0 * m + z * (m * m + b) - 2.0 * a * (z * m + 1.0)) /
-                         (es * sin2 * (m * m + b - 2.0 * a * m) / (2.0 * z) + 2.0 * (a - m) * (z * mp - 2.0 / sin2) -
-                          2.0 * mp);
+    const double mp =
+        s.e0 - 2.0 * s.e1 * std::cos(2.0 * phi) + 4.0 * s.e2 * std::cos(4.0 * phi) - 6.0 * s.e3 * std::cos(6.0 * phi);
+    const double delta =
+        (2.0 * m + z * (m * m + b) - 2.0 * a * (z * m + 1.0)) /
+        (es * sin2 * (m * m + b - 2.0 * a * m) / (2.0 * z) + 2.0 * (a - m) * (z * mp - 2.0 / sin2) - 2.0 * mp);
     phi += delta;
     if (std::fabs(delta) <= 1e-10) return true;
   }

@@ -50,7 +50,8 @@ bool forward(const TMSet& s, double lon, double lat, double& x, double& y) {
   const double tq = std::tan(lat), t = tq * tq;
   const double n = s.a / std::sqrt(1.0 - s.es * sinPhi * sinPhi);
   const double ml = s.a * csMeridianDistance(s.series, lat);
-  x = s.k0 * n * al * (1.0 + als / 6.0 * (1.0 - t + c + als / 20.0 * (5.0 - 18.0 * t + t * t + 72.0 * c - 58.0 * s.esp))) +
+  x = s.k0 * n * al *
+          (1.0 + als / 6.0 * (1.0 - t + c + als / 20.0 * (5.0 - 18.0 * t + t * t + 72.0 * c - 58.0 * s.esp))) +
       s.fe;
   y = s.k0 * (ml - s.ml0 +
               n * tq *
@@ -101,9 +102,12 @@ bool inverse(const TMSet& s, double x, double y, double& lon, double& lat) {
                   (0.5 - ds / 24.0 *
                              (5.0 + 3.0 * t + 10.0 * c - 4.0 * cs - 9.0 * s.esp -
                               ds / 30.0 * (61.0 + 90.0 * t + 298.0 * c + 45.0 * ts - 252.0 * s.esp - 3.0 * cs)));
-  lon = csWrapLongitude(
-      s.lon0 + d * (1.0 - ds / 6.0 * (1.0 + 2.0 * t + c - ds / 20.0 * (5.0 - 2.0 * c + 28.0 * t - 3.0 * cs + 8.0 * s.esp + 24.0 * ts))) /
-                   cosPhi);
+  lon = csWrapLongitude(s.lon0 +
+                        d *
+                            (1.0 - ds / 6.0 *
+                                       (1.0 + 2.0 * t + c -
+                                        ds / 20.0 * (5.0 - 2.0 * c + 28.0 * t - 3.0 * cs + 8.0 * s.esp + 24.0 * ts))) /
+                            cosPhi);
   return true;
 }
 

@@ -3,7 +3,6 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <vector>
 
 #include "base/io/ProgramFolders.h"
 #include "gis/coords/CoordTables.h"
@@ -60,15 +59,11 @@ bool csOpenVertconFile(const std::string& fileName, FilePtr& file) {
   search.question = "Unable to find " + fileName + ". Do you want to search for the file?";
   search.browseTitle = "Find " + fileName + ".";
   search.openError = "Unable to open " + fileName + ". Check permissions.";
-  std::vector<FilePtr> files;
-  if (!csOpenDataFiles(search, files)) return false;
-  file = std::move(files.front());
-  return true;
+  return csOpenDataFile(search, file);
 }
 
-bool csReadVertconCell(const std::string& fileName, double lookupLongitude, double latitude, double trim,
-                       double& q00, double& q01, double& q10, double& q11, int& row, int& col, double& gx,
-                       double& gy) {
+bool csReadVertconCell(const std::string& fileName, double lookupLongitude, double latitude, double trim, double& q00,
+                       double& q01, double& q10, double& q11, int& row, int& col, double& gx, double& gy) {
   if (cache.valid && strictlyInside(cache, lookupLongitude, latitude)) {
     const double cx = (lookupLongitude - cache.west) / cache.dx + 1.0;
     const double cy = (latitude - cache.south) / cache.dy + 1.0;

@@ -15,9 +15,8 @@ void csVerticalShift(Point3d& point, int fromVertUnits, int fromVertDatum, int t
 // The cell of a point in one file (lookupLongitude east-positive 0..360): its corners in millimetres,
 // its row and column and the point's grid coordinates X, Y. The one-cell cache is tried first.
 // False when the file does not cover the point or cannot be opened.
-bool csReadVertconCell(const std::string& fileName, double lookupLongitude, double latitude, double trim,
-                       double& q00, double& q01, double& q10, double& q11, int& row, int& col, double& gx,
-                       double& gy);
+bool csReadVertconCell(const std::string& fileName, double lookupLongitude, double latitude, double trim, double& q00,
+                       double& q01, double& q10, double& q11, int& row, int& col, double& gx, double& gy);
 
 // Finds and opens a VERTCON file: the remembered data folder, the current folder, then by asking.
 bool csOpenVertconFile(const std::string& fileName, FilePtr& file);

@@ -141,6 +141,16 @@ TEST(MatrixAlloc, ShapesAndZeroFill) {
   ASSERT_TRUE(gmInitFloatArray3D(f, 2, 2, 2));
   EXPECT_EQ(f[1][1][1], 0.0f);
   EXPECT_EQ(f.size(), 2u);
+  auto doubles = allocDouble3DArray(2, 3, 5);
+  ASSERT_TRUE(doubles);
+  EXPECT_EQ((*doubles)[1][2].size(), 5u);
+  freeDouble3DArray(*doubles);
+  EXPECT_TRUE(doubles->empty());
+  EXPECT_EQ(doubles->capacity(), 0u);
+  auto bytes = allocByteMatrix(4, 7);
+  ASSERT_TRUE(bytes);
+  EXPECT_EQ((*bytes)[3].size(), 7u);
+  EXPECT_EQ(allocDoubles(-3)->size(), 0u);
 }
 
 }  // namespace

@@ -52,7 +52,8 @@ TEST_F(ConvertPointTest, UtmToGeographicAndBackReturnsThePointToMicrometres) {
   const struct {
     Point3d start;
     double tolerance;
-  } cases[] = {{{500010.5, 6123456.789, 5}, 1e-6}, {{623456.789, 6123456.789, 5}, 5e-6}, {{280000.25, 9990000.5, -3}, 5e-6}};
+  } cases[] = {
+      {{500010.5, 6123456.789, 5}, 1e-6}, {{623456.789, 6123456.789, 5}, 5e-6}, {{280000.25, 9990000.5, -3}, 5e-6}};
   for (const auto& [start, tolerance] : cases) {
     Point3d p = start;
     ASSERT_TRUE(csConvertPoint(p, zone, geographic(kWgs84)));
@@ -72,8 +73,8 @@ TEST_F(ConvertPointTest, SouthernZonesKeepTheFalseNorthingOnBothSteps) {
   EXPECT_NEAR(viaGeographic.x, -63.0, 1e-9);
   double x = 0, y = 0;
   int zone21 = 21;
-  ASSERT_TRUE(csProjectGeographicPoint(viaGeographic.y, viaGeographic.x, CS_SOUTH, x, y, &zone21, CS_GEOGRAPHIC,
-                                       CS_UTM, kWgs84, kWgs84));
+  ASSERT_TRUE(csProjectGeographicPoint(viaGeographic.y, viaGeographic.x, CS_SOUTH, x, y, &zone21, CS_GEOGRAPHIC, CS_UTM,
+                                       kWgs84, kWgs84));
   EXPECT_NEAR(p.x, x, 1e-6);
   EXPECT_NEAR(p.y, y, 1e-6);
   EXPECT_GT(p.y, 6000000.0);

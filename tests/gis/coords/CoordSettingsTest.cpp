@@ -3,9 +3,12 @@
 #include <cstdio>
 #include <string>
 
+#include "base/io/ProgramFolders.h"
 #include "gis/coords/CoordSettings.h"
 #include "gis/coords/CoordState.h"
+#include "gis/coords/LatLonFolder.h"
 #include "io/settings/SettingsStore.h"
+#include "platform/Profile.h"
 
 namespace {
 
@@ -57,6 +60,22 @@ TEST_F(CoordSettingsTest, AStatePlaneProjectKeepsItsZoneCodeThroughSaveAndReload
   EXPECT_EQ(csProjectCoordSys.ellipse, CS_GRS_1980);
   EXPECT_EQ(csProjectCoordSys.horizUnits, CS_METERS);
   EXPECT_EQ(csProjectCoordSys.cppLat, 12.25);
+}
+
+TEST_F(CoordSettingsTest, TheDataFolderComesFromTheProfileOrSitsBesideTheProgram) {
+  const std::string profile = ::testing::TempDir() + "/coords_profile.ini";
+  std::remove(profile.c_str());
+  ouSetProfileFile(profile);
+  daInitLatLonFolder();
+  std::string folder;
+  csGetDataFolder(folder);
+  EXPECT_EQ(folder, ouGetProgramDirectory() + "latlon/");
+  ASSERT_TRUE(ouWriteProfileString("LatLon", "path", "/data/grids/  "));
+  daInitLatLonFolder();
+  csGetDataFolder(folder);
+  EXPECT_EQ(folder, "/data/grids/");
+  ouSetProfileFile("");
+  csSetDataFolder("");
 }
 
 }  // namespace

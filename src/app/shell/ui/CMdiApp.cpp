@@ -57,6 +57,7 @@
 #include "geom/tin/TinDisplayLists.h"
 #include "geom/scatter/ScatterModule.h"
 #include "geom/tin/TinModule.h"
+#include "gis/coords/LatLonFolder.h"
 #include "io/project/ui/ProjectFileInstall.h"
 #include "plots/widget/ui/PlotWindows.h"
 #include "platform/Profile.h"
@@ -235,6 +236,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
 
 bool CMdiApp::StartUp() {
   shInstallSettingsHost();
+  daInitLatLonFolder();
   LoadDefaults(2, "", -1);
   const std::string& templatePath = startupSwitches().templatePath;
   std::error_code ignored;

@@ -38,6 +38,7 @@
 #include "app/solid/ui/SolidModuleInstall.h"
 #include "app/borehole/ui/BoreholeModuleInstall.h"
 #include "app/tin/ui/TinModuleInstall.h"
+#include "app/transform/ui/TransformCommands.h"
 #include "app/grid/GridModuleInstall.h"
 #include "app/grid/ui/GridInterfaceInstall.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
@@ -204,6 +205,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   tnInstallTinDisplay();
   meInstallMeshInterface();
   soInstallSolidModule();
+  ptInstallTransformCommands();
   dpInstallHighlightSteps();
   wnInstallFileDialogs();
   kitInstallFolderChooser();

@@ -1,0 +1,20 @@
+#include "app/transform/ObjectCoordConversion.h"
+#include "app/transform/PointConversionRun.h"
+#include "geom/solid/TriList.h"
+#include "geom/solid/records/Solid.h"
+
+bool gnConvertSolidCoordinates(solidrec& solid, const ECoordinateSystem& from, const ECoordinateSystem& to,
+                               bool progress) {
+  trilistrec* list = soGetSolidTriList(&solid);
+  if (!list) return false;
+  PointConversionRun run(from, to, progress ? "Performing solid coordinate conversion..." : nullptr,
+                         static_cast<int>(list->points.size()) + 1);
+  for (Point3d& point : list->points)
+    if (!run.Convert(point)) break;
+  run.Convert(solid.centroid);
+  // The stored copy no longer matches: the next save writes the list anew.
+  solid.triangles.SetPlace("", "");
+  soUpdateSolidMeasures(&solid);
+  solid.displayFlags = SOLID_ALL_LISTS;
+  return run.Ok();
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The objects a Transform command moves between coordinate systems: gathered from explorer nodes or
+// from the graphics selection, measured for the coordinate dialogs, and converted kind by kind.
+#include <vector>
+
+class ECoordinateSystem;
+class ETreeItem;
+struct boreholerec;
+struct scatterrec;
+struct solidrec;
+struct tinrec;
+
+struct TransformTargets {
+  std::vector<tinrec*> tins;
+  std::vector<boreholerec*> boreholes;
+  std::vector<solidrec*> solids;
+  std::vector<scatterrec*> scatterSets;  // 2D and 3D
+  bool empty() const { return tins.empty() && boreholes.empty() && solids.empty() && scatterSets.empty(); }
+};
+
+// The objects of the nodes and of the object nodes below them (a folder or a root stands for its
+// contents), each once, in node order.
+TransformTargets ptCollectTransformTargets(const std::vector<ETreeItem*>& items);
+// Every TIN, borehole, solid and scatter set of the project.
+TransformTargets ptCollectAllTargets();
+
+struct PlanExtents {
+  double xmin = 0.0, xmax = 0.0, ymin = 0.0, ymax = 0.0;
+};
+// The plan extents of every point of the objects; false (extents all 0) when they have no point.
+bool ptGetTargetsExtents(const TransformTargets& targets, PlanExtents& extents);
+
+// Converts the objects, TINs first, then boreholes, solids and scatter sets, each with its own
+// progress display; the first object that fails stops the run (false). Marks the project modified
+// and asks for a redraw once anything was tried.
+bool ptConvertTargets(const TransformTargets& targets, const ECoordinateSystem& from, const ECoordinateSystem& to);

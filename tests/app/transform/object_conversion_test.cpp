@@ -1,0 +1,167 @@
+// Objects moved between coordinate systems: every point of each kind follows a local translation,
+// a geographic TIN lands in UTM, an impossible conversion leaves objects untouched with one message,
+// and the extents handed to the coordinate dialogs cover every kind.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/transform/ObjectCoordConversion.h"
+#include "app/transform/TransformTargets.h"
+#include "geom/borehole/Borehole.h"
+#include "geom/scatter/ScatterSet.h"
+#include "geom/solid/TriList.h"
+#include "geom/solid/records/Solid.h"
+#include "geom/tin/Tin.h"
+#include "gis/coords/CoordState.h"
+#include "gis/coords/LocalTransform.h"
+#include "platform/RecordingUserInterface.h"
+#include "support/SmallTins.h"
+
+namespace {
+
+ECoordinateSystem makeSystem(int kind, int ellipse = CS_CLARKE_1866) {
+  ECoordinateSystem system;
+  system.horizDatum = kind;
+  system.ellipse = ellipse;
+  system.horizUnits = kind >= CS_GEOGRAPHIC && kind <= CS_GEOGRAPHIC_HPGN ? CS_DEGREES : CS_METERS;
+  system.vertUnits = CS_METERS;
+  return system;
+}
+
+class ObjectConversionTest : public ::testing::Test {
+ protected:
+  void SetUp() override { reset(); }
+  void TearDown() override { reset(); }
+  static void reset() {
+    tnResetTinModule();
+    bhDeleteAllBoreholes();
+    soResetSolidModule();
+    scResetScatterModule();
+    csResetCoordState();
+  }
+
+  tinrec* tin() { return makeSmallTin("t", {{0, 0, 1}, {10, 0, 2}, {0, 10, 3}}, {{1, 2, 3}}); }
+  boreholerec* borehole() {
+    boreholerec* made = nullptr;
+    bhNewBorehole(bhGetBoreholeList(), made, false, nullptr, nullptr, false);
+    bhAddContact(made, 5, 5, 10, 1, 1, 0);
+    bhAddContact(made, 5, 5, 0, 1, 1, 0);
+    bhSortContacts(made);
+    bhSetEndPoints(made);
+    made->samplePoints = {{5, 5, 8}, {5, 5, 2}};
+    return made;
+  }
+  solidrec* solid() {
+    solidrec* made = soNewSolid(false, "", "", nullptr);
+    trilistrec* list = soInitTriList();
+    list->points = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+    list->triangles.resize(4);
+    list->numPoints = 4;
+    list->numTriangles = 4;
+    soSetSolidTriList(made, list);
+    soUpdateSolidMeasures(made);
+    return made;
+  }
+  scatterrec* scatter(int kind) {
+    scatterrec* set = scNewScatteredDataSet(scGetScatterList(kind), kind);
+    for (Point3d p : {Point3d{-4, 3, 7}, Point3d{6, -2, 9}}) {
+      vertexrec* v = nullptr;
+      vrAddVertex(set->points, v, true);
+      v->x = p.x, v->y = p.y, v->z = p.z;
+    }
+    scComputeScatterSetCenter(set);
+    return set;
+  }
+  RecordingUserInterface ui;
+};
+
+TEST_F(ObjectConversionTest, ATranslationMovesEveryPointOfEveryKind) {
+  TransformTargets targets;
+  targets.tins = {tin()};
+  targets.boreholes = {borehole()};
+  targets.solids = {solid()};
+  targets.scatterSets = {scatter(SCATTER_KIND_2D), scatter(SCATTER_KIND_3D)};
+  const Point3d shift{100, -50, 3};
+  csLocalTransform.tx = shift.x, csLocalTransform.ty = shift.y, csLocalTransform.tz = shift.z;
+  csApplyLocalOp(CS_TRANSLATE, 0, shift.x, shift.y, shift.z, 0, 0);
+
+  const ECoordinateSystem local = makeSystem(CS_LOCAL);
+  ASSERT_TRUE(ptConvertTargets(targets, local, local));
+  EXPECT_TRUE(ui.messages.empty());
+
+  auto expectMoved = [&](const Point3d& moved, Point3d original, const char* what) {
+    EXPECT_NEAR(moved.x, original.x + shift.x, 1e-9) << what;
+    EXPECT_NEAR(moved.y, original.y + shift.y, 1e-9) << what;
+    EXPECT_NEAR(moved.z, original.z + shift.z, 1e-9) << what;
+  };
+  const vertexrec* v = targets.tins[0]->vertices.head;
+  expectMoved({v->x, v->y, v->z}, {0, 0, 1}, "first TIN vertex");
+  v = targets.tins[0]->vertices.tail;
+  expectMoved({v->x, v->y, v->z}, {0, 10, 3}, "last TIN vertex");
+
+  const boreholerec* b = targets.boreholes[0];
+  expectMoved(b->top, {5, 5, 10}, "borehole top");
+  expectMoved(b->bottom, {5, 5, 0}, "borehole bottom");
+  expectMoved({b->contacts->below->x, b->contacts->below->y, b->contacts->below->z}, {5, 5, 0}, "last contact");
+  expectMoved(b->samplePoints[1], {5, 5, 2}, "last sample point");
+
+  solidrec* s = targets.solids[0];
+  expectMoved(soGetSolidTriList(s)->points[3], {0, 0, 1}, "solid point");
+  expectMoved(soGetSolidMin(s), {0, 0, 0}, "solid extents");
+  EXPECT_TRUE(s->triangles.FileName().empty()) << "the moved list is stored anew";
+
+  for (const scatterrec* set : targets.scatterSets) {
+    const vertexrec* p = set->points.tail;
+    expectMoved({p->x, p->y, p->z}, {6, -2, 9}, "scatter point");
+    expectMoved(set->center, {1, 0.5, 8}, "scatter centre");
+  }
+  EXPECT_FLOAT_EQ(targets.scatterSets[0]->points.tail->scalarValue, 12.0f) << "a 2D point's value is its z";
+}
+
+TEST_F(ObjectConversionTest, AGeographicTinLandsInItsUtmZone) {
+  tinrec* t = makeSmallTin("geo", {{-93, 45, 300}, {-92, 45, 310}, {-93, 46, 320}}, {{1, 2, 3}});
+  ECoordinateSystem utm = makeSystem(CS_UTM);
+  utm.setUtmZoneIndex(14);
+
+  ASSERT_TRUE(gnConvertTinCoordinates(*t, makeSystem(CS_GEOGRAPHIC), utm, false));
+  const vertexrec* onMeridian = t->vertices.head;
+  EXPECT_NEAR(onMeridian->x, 500000.0, 1e-3) << "-93 is zone 15's central meridian";
+  EXPECT_NEAR(onMeridian->y, 4984000.0, 2000.0);
+  EXPECT_EQ(onMeridian->z, 300.0);
+  EXPECT_GT(onMeridian->next->x, 500000.0) << "east of the meridian";
+  EXPECT_GT(t->vertices.tail->y, onMeridian->y) << "north of the first vertex";
+}
+
+// An impossible conversion must not flood the user with one message per point, nor half move an
+// object: the first point's refusal ends the object.
+TEST_F(ObjectConversionTest, ARefusedConversionLeavesTheObjectsAsTheyWere) {
+  TransformTargets targets;
+  targets.tins = {tin()};
+  targets.boreholes = {borehole()};
+  const ECoordinateSystem nad27 = makeSystem(CS_GEOGRAPHIC_NAD27);
+  const ECoordinateSystem wgs = makeSystem(CS_UTM, 31);
+
+  EXPECT_FALSE(ptConvertTargets(targets, nad27, wgs));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Unable to convert between NAD and non-NAD systems.");
+  EXPECT_EQ(targets.tins[0]->vertices.head->x, 0.0);
+  EXPECT_EQ(targets.boreholes[0]->top.z, 10.0) << "the run stopped before the boreholes";
+  EXPECT_FALSE(gnConvertBoreholeCoordinates(*targets.boreholes[0], nad27, wgs));
+  EXPECT_EQ(targets.boreholes[0]->samplePoints[0].z, 8.0);
+}
+
+TEST_F(ObjectConversionTest, TheExtentsCoverEveryKind) {
+  TransformTargets targets;
+  PlanExtents extents;
+  EXPECT_FALSE(ptGetTargetsExtents(targets, extents)) << "nothing to measure";
+  targets.tins = {tin()};
+  targets.solids = {solid()};
+  targets.scatterSets = {scatter(SCATTER_KIND_3D)};
+  ASSERT_TRUE(ptGetTargetsExtents(targets, extents));
+  EXPECT_EQ(extents.xmin, -4.0);
+  EXPECT_EQ(extents.xmax, 10.0);
+  EXPECT_EQ(extents.ymin, -2.0);
+  EXPECT_EQ(extents.ymax, 10.0);
+}
+
+}  // namespace

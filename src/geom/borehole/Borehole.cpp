@@ -8,6 +8,7 @@
 #include "app/view/DataExtents.h"
 #include "base/Messages.h"
 #include "base/geom/Tolerance.h"
+#include "base/memory/RecordArena.h"
 #include "base/progress/Progress.h"
 #include "base/text/UniqueName.h"
 #include "data/DataSetLifecycle.h"
@@ -118,8 +119,10 @@ boreholerec* bhFindBoreholeByGuid(const Guid& guid) {
 
 bool bhNewBorehole(boreholerec*& head, boreholerec*& created, bool makeTreeItem, ETreeItem* parent,
                    std::set<std::string>* names, bool insertionFlag) {
-  created = new (std::nothrow) boreholerec;
-  if (!created) {
+  try {
+    created = arNewRecord<boreholerec>();
+  } catch (const std::bad_alloc&) {
+    created = nullptr;
     utOutOfMemory("bhNewBorehole");
     return false;
   }
@@ -137,8 +140,12 @@ bool bhNewBorehole(boreholerec*& head, boreholerec*& created, bool makeTreeItem,
 }
 
 bool bhNewContact(contactrec*& contact, boreholerec* borehole) {
-  contact = new (std::nothrow) contactrec;
-  if (!contact) return false;
+  try {
+    contact = arNewRecord<contactrec>();
+  } catch (const std::bad_alloc&) {
+    contact = nullptr;
+    return false;
+  }
   contact->borehole = borehole;
   return true;
 }
@@ -169,7 +176,7 @@ void bhDeleteContact(contactrec* contact) {
   else
     b->contacts = contact->below;
   if (contact->below) contact->below->above = contact->above;
-  delete contact;
+  arDeleteRecord(contact);
   bhSetEndPoints(b);
   b->rebuildFlags = BH_REBUILD_ALL;
 }
@@ -251,7 +258,7 @@ void bhSortContacts(boreholerec* borehole) {
   for (std::size_t i = 1; i < contacts.size(); ++i) {
     contactrec* c = contacts[i];
     if (std::fabs(c->z - kept->z) <= tolerance) {
-      delete c;
+      arDeleteRecord(c);
       continue;
     }
     kept->below = c;
@@ -265,7 +272,7 @@ void bhSortContacts(boreholerec* borehole) {
 void bhiFreeContactList(contactrec*& head) {
   while (head) {
     contactrec* below = head->below;
-    delete head;
+    arDeleteRecord(head);
     head = below;
   }
 }
@@ -302,7 +309,7 @@ void bhDeleteBorehole(boreholerec* borehole, boreholerec*& head, functionlisttyp
   bhiDeleteBorehole(borehole, head, datasets);
   unlink(head, borehole);
   deleteTreeItem(borehole);
-  delete borehole;
+  arDeleteRecord(borehole);
 }
 
 void bhDeleteBoreholeList(boreholerec*& head) {
@@ -311,7 +318,7 @@ void bhDeleteBoreholeList(boreholerec*& head) {
     boreholerec* b = head;
     head = b->next;
     deleteTreeItem(b);
-    delete b;
+    arDeleteRecord(b);
   }
 }
 

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <new>
+#include <string>
 
 #include "base/Messages.h"
+#include "base/memory/RecordArena.h"
 
 elementrec* elPointSearchHint = nullptr;
 
@@ -31,23 +33,28 @@ void deleteElementAndUnusedNodes(nodelistrec* nodes, elementlisttype* list, elem
   for (noderec* node : unused) noDeleteNode(nodes, &node);
 }
 
+// The shapes' node counts fit the slots inside the record; any other count is a caller's error.
+bool fitsElementSlots(int numNodes, const char* routine) {
+  if (numNodes >= 0 && numNodes <= kMaxElementNodes) return true;
+  utMessage(MSG_ERROR, std::string(routine) + ": an element has at most " + std::to_string(kMaxElementNodes) +
+                           " nodes, not " + std::to_string(numNodes) + ".");
+  return false;
+}
+
 }  // namespace
 
 void elNewElement(elementlisttype* list, elementrec** element, int material, int numNodes, int subdomain) {
   *element = nullptr;
-  auto* made = new (std::nothrow) elementrec;
-  if (!made) {
-    utOutOfMemory("elNewElement");
-    return;
-  }
+  if (!fitsElementSlots(numNodes, "elNewElement")) return;
+  elementrec* made = nullptr;
   try {
-    made->nodes.assign(static_cast<size_t>(numNodes), nullptr);
-    made->links.assign(static_cast<size_t>(numNodes), elementlinkrec{nullptr, made});
+    made = arNewRecord<elementrec>();
   } catch (const std::bad_alloc&) {
-    delete made;
     utOutOfMemory("elNewElement");
     return;
   }
+  made->nodes.assign(static_cast<size_t>(numNodes), nullptr);
+  made->links.assign(static_cast<size_t>(numNodes), elementlinkrec{nullptr, made});
   made->id = ++list->lastId;
   made->numNodes = numNodes;
   made->material = material;
@@ -61,20 +68,10 @@ void elNewElement(elementlisttype* list, elementrec** element, int material, int
 
 int elResizeElement(elementrec* element, int numNodes) {
   if (numNodes == element->numNodes) return 0;
-  const size_t oldSize = element->nodes.size();
-  try {
-    element->nodes.resize(static_cast<size_t>(numNodes), nullptr);
-    try {
-      element->links.resize(static_cast<size_t>(numNodes), elementlinkrec{nullptr, element});
-    } catch (const std::bad_alloc&) {
-      element->nodes.resize(oldSize);
-      throw;
-    }
-  } catch (const std::bad_alloc&) {
-    // The element keeps its old arrays and count: later code reads them whole.
-    utOutOfMemory("elResizeElement");
-    return 1;
-  }
+  // The element keeps its old arrays and count: later code reads them whole.
+  if (!fitsElementSlots(numNodes, "elResizeElement")) return 1;
+  element->nodes.resize(static_cast<size_t>(numNodes), nullptr);
+  element->links.resize(static_cast<size_t>(numNodes), elementlinkrec{nullptr, element});
   element->numNodes = numNodes;
   return 0;
 }
@@ -88,7 +85,7 @@ void elDeleteElement(elementlisttype* list, elementrec** element) {
     list->head = e->next;
   if (e->next) e->next->previous = e->previous;
   if (elPointSearchHint == e) elPointSearchHint = nullptr;
-  delete e;
+  arDeleteRecord(e);
   *element = nullptr;
   if (list) --list->count;
 }

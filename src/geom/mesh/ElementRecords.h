@@ -2,12 +2,15 @@
 // Mesh elements and grid cells. The elements of a mesh are a doubly linked list headed by the mesh's
 // element list; an element points at its nodes (owned by the mesh's node list) and owns one link
 // cell per node slot, by which it is threaded into that node's list of the elements that use it.
+// Element records come from the element arena (base/memory/RecordArena.h); free them only through
+// the routines here.
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "base/geom/Point3d.h"
 #include "data/NodeList.h"
+#include "geom/mesh/ElementSlots.h"
 
 struct elementrec;
 
@@ -29,8 +32,8 @@ struct elementrec {
   int numNodes = 0;  // the shape: 3, 4, 6, 8 in a 2D mesh; 4, 5, 6, 8 in a 3D mesh
   int material = 0;
   Point3d centroid;
-  std::vector<noderec*> nodes;         // in shape order
-  std::vector<elementlinkrec> links;   // cell i threads the element into node i's use list
+  ElementSlots<noderec*> nodes;        // in shape order
+  ElementSlots<elementlinkrec> links;  // cell i threads the element into node i's use list
   unsigned char order = 1;             // 2: quadratic, midside nodes at the odd positions
   unsigned char mark = 0;              // scratch of whichever algorithm runs
   unsigned char faceMask = 0;          // scratch bit per face
@@ -66,6 +69,10 @@ void elAppendElementList(elementlisttype* destination, elementlisttype* source);
 void elResetLastElementId(elementlisttype* list, int subdomainHighestId = 0);
 // Position of the node in the element, or the node count when absent.
 int elGetNodeIndex(const elementrec* element, const noderec* node);
+// Position of the node whose use list holds the cell: each cell sits at its node's slot.
+inline int elLinkSlot(const elementrec* element, const elementlinkrec* cell) {
+  return static_cast<int>(cell - element->links.data());
+}
 void elComputeCentroid(elementrec* element);
 void elComputeAllCentroids(elementrec* element);
 elementrec* elFindElementById(const elementlisttype* list, int id);

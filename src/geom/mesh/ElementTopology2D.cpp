@@ -86,13 +86,15 @@ int elNumCorners(const elementrec* e) {
 }
 int elNextNode(const elementrec* e, int i) { return (i + 1) % e->numNodes; }
 int elPrevNode(const elementrec* e, int i) { return (e->numNodes + i - 1) % e->numNodes; }
+// Corners are every node of a linear element and every other node of a quadratic one. No division:
+// the neighbour searches ask for corners millions of times.
 int elNextCorner(const elementrec* e, int i) {
-  const int n = e->numNodes;
-  return elIsLinear2D(e) ? (i + 1) % n : ((i + 1) % n + 1) % n;
+  const int n = e->numNodes, next = i + (elIsLinear2D(e) ? 1 : 2);
+  return next >= n ? next - n : next;
 }
 int elPrevCorner(const elementrec* e, int i) {
-  const int n = e->numNodes;
-  return elIsLinear2D(e) ? (i + n - 1) % n : ((i + n - 1) % n + n - 1) % n;
+  const int n = e->numNodes, previous = i - (elIsLinear2D(e) ? 1 : 2);
+  return previous < 0 ? previous + n : previous;
 }
 
 elementrec* elFindElementWithEdge(const noderec* a, const noderec* b, int* positionOfA, int* positionAfterA) {
@@ -107,7 +109,7 @@ bool elFindElementWithEdgeChecked(const noderec* a, const noderec* b, elementrec
   if (!a) return false;
   for (const elementlinkrec* use = a->elementUses; use; use = use->next) {
     elementrec* e = use->element;
-    const int position = elGetNodeIndex(e, a);
+    const int position = elLinkSlot(e, use);
     const int after = elNextNode(e, position);
     if (e->nodes[after] != b) continue;
     *element = e;
@@ -122,7 +124,7 @@ elementrec* elFindElementWithPrevCorner(const noderec* a, const noderec* b) {
   if (!a) return nullptr;
   for (const elementlinkrec* use = a->elementUses; use; use = use->next) {
     elementrec* e = use->element;
-    if (e->nodes[elPrevCorner(e, elGetNodeIndex(e, a))] == b) return e;
+    if (e->nodes[elPrevCorner(e, elLinkSlot(e, use))] == b) return e;
   }
   return nullptr;
 }
@@ -131,7 +133,7 @@ bool elNodesShareEdge(const noderec* a, const noderec* b) {
   if (!a) return false;
   for (const elementlinkrec* use = a->elementUses; use; use = use->next) {
     const elementrec* e = use->element;
-    const int position = elGetNodeIndex(e, a);
+    const int position = elLinkSlot(e, use);
     if (e->nodes[elNextCorner(e, position)] == b || e->nodes[elPrevCorner(e, position)] == b) return true;
   }
   return false;

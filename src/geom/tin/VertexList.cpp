@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/Messages.h"
+#include "base/memory/RecordArena.h"
 #include "data/DataSetLifecycle.h"
 #include "geom/tin/TinLinks.h"
 #include "geom/tin/TriangleRecords.h"
@@ -47,7 +48,7 @@ void pushFront(vertexlistrec& list, vertexrec& vertex) {
 // A vertex leaves the vertex selection before it is freed, so the selection never holds a freed one.
 void destroyVertex(vertexrec* vertex) {
   if (vertex->flags & VERTEX_SELECTED) vrSetVertexSelected(*vertex, false);
-  delete vertex;
+  arDeleteRecord(vertex);
 }
 
 void freeVertices(vertexlistrec& list) {
@@ -83,8 +84,8 @@ void vrInitVertexList(vertexlistrec& list) {
 }
 
 bool vrAddVertex(vertexlistrec& list, vertexrec*& vertex, bool append) {
-  vertex = new vertexrec;
-  vriInitVertex(*vertex);
+  vertex = arNewRecord<vertexrec>();
+  vertex->materialId = vrGetDefaultMaterialId();
   vertexrec* last = append ? list.tail : nullptr;
   if (last) {
     last->next = vertex;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "MeshFixture.h"
+#include "platform/RecordingUserInterface.h"
 
 namespace {
 
@@ -63,6 +64,17 @@ TEST(ElementRecords, ResizingKeepsOldSlotsAndGivesNewOnesFreshLinks) {
     EXPECT_EQ(e->links[i].element, e);
     EXPECT_EQ(e->links[i].next, nullptr);
   }
+  // No shape has more than eight nodes, the slots an element holds: more is refused with a message,
+  // and the element stays whole.
+  RecordingUserInterface ui;
+  EXPECT_EQ(elResizeElement(e, 9), 1);
+  EXPECT_EQ(e->numNodes, 8);
+  EXPECT_EQ(e->nodes.size(), 8u);
+  elementrec* tooLarge = nullptr;
+  elNewElement(&mesh.elements, &tooLarge, 1, 9, -1);
+  EXPECT_EQ(tooLarge, nullptr);
+  EXPECT_EQ(mesh.elements.count, 1);
+  EXPECT_EQ(ui.messages.size(), 2u);
 }
 
 TEST(ElementRecords, AppendingKeepsTheLargerLastId) {

@@ -139,7 +139,7 @@ namespace {
 // Makes a linear triangle quadratic the way a conversion does: corners to the even positions.
 void growToQuadratic(elementrec* e) {
   for (noderec* node : e->nodes) noRemoveElementFromNode(node, e);
-  const std::vector<noderec*> corners = e->nodes;
+  const std::vector<noderec*> corners(e->nodes.begin(), e->nodes.end());
   ASSERT_EQ(elResizeElement(e, 6), 0);
   for (int i = 0; i < 6; ++i) e->nodes[i] = i % 2 ? nullptr : corners[i / 2];
   e->order = 2;

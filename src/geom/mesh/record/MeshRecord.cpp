@@ -28,7 +28,7 @@ Point3d unit(Point3d v) {
 Point3d meanNormal(const Point3d& a, const Point3d& b) { return unit({a.x + b.x, a.y + b.y, a.z + b.z}); }
 
 Point3d elementNormal(const elementrec* e) {
-  const std::vector<noderec*>& n = e->nodes;
+  const ElementSlots<noderec*>& n = e->nodes;
   Point3d normal;
   switch (e->numNodes) {
     case 3: normal = unit(cross(n[0], n[1], n[2])); break;

@@ -198,7 +198,7 @@ bool meiInsertNodeIntoTriangulation(nodelistrec& holder, elementlisttype& elemen
   const int s = side, e = (side + 1) % 3;
   elementrec* f = elGetEdgeNeighbor(t, s);
   if (f && !isLinearTriangle(f)) return true;
-  std::vector<noderec*> tCopy = t->nodes;
+  ElementSlots<noderec*> tCopy = t->nodes;
   tCopy[s] = p;
   elementrec* copyT = newTriangle(elements, t->material, tCopy[0], tCopy[1], tCopy[2]);
   if (!copyT) return false;
@@ -206,7 +206,7 @@ bool meiInsertNodeIntoTriangulation(nodelistrec& holder, elementlisttype& elemen
   int kf = -1;
   if (f) {
     kf = elGetEdgeToNeighbor(f, t);  // f's side runs from c_e (at kf) to c_s
-    std::vector<noderec*> fCopy = f->nodes;
+    ElementSlots<noderec*> fCopy = f->nodes;
     fCopy[(kf + 1) % 3] = p;
     copyF = newTriangle(elements, f->material, fCopy[0], fCopy[1], fCopy[2]);
     if (!copyF) {

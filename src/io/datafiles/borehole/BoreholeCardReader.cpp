@@ -69,7 +69,6 @@ class BoreholeCardReader {
   void ReadContacts(std::string& line);
   void ReadSamples(std::string& line);
   void ReadDataSetNames(std::string& line);
-  void CheckLocation(const contactrec& contact);
   void AskAboutSharedLocations();
   void SkipBlock(const char* endCard);
   void BuildSampleDataSets();
@@ -93,9 +92,7 @@ class BoreholeCardReader {
   bool useFileNames_ = true;
   std::string activeName_;
   bool widthRead_ = false;
-  // Every contact location, the existing ones marked old; compared once at the end, since a sort of
-  // a flat array is many times cheaper than a hash set of a million contacts.
-  std::vector<std::pair<Location, bool>> locations_;
+  std::size_t contactCount_ = 0;  // existing and new, so the location array is sized once
   bool skippedSections_ = false;
   int samplesSinceUpdate_ = 0;
 };
@@ -110,7 +107,7 @@ int BoreholeCardReader::Read() {
   boreholerec*& head = bhGetBoreholeList();
   for (boreholerec* b = head; b; b = b->next) {
     oldTail_ = b;
-    for (const contactrec* c = b->contacts; c; c = c->below) locations_.push_back({{c->x, c->y, c->z}, false});
+    contactCount_ += static_cast<std::size_t>(bhCountBoreholeContacts(b));
   }
   oldWidth_ = bhGetDisplayOptions().width;
   try {
@@ -224,18 +221,23 @@ void BoreholeCardReader::BeginBorehole() {
   pendingId_ = 0;
 }
 
-void BoreholeCardReader::CheckLocation(const contactrec& contact) {
-  locations_.push_back({{contact.x, contact.y, contact.z}, true});
-}
-
 // Asked once when a new contact lies where an existing or an earlier new one does; the whole read is
-// undone on Cancel, so asking at the end leaves the same boreholes as asking at that contact.
+// undone on Cancel, so asking at the end leaves the same boreholes as asking at that contact. Every
+// contact location goes into one flat array, the new ones marked, compared after one sort: many times
+// cheaper than a hash set of a million contacts.
 void BoreholeCardReader::AskAboutSharedLocations() {
-  std::sort(locations_.begin(), locations_.end());
+  std::vector<std::pair<Location, bool>> locations;
+  locations.reserve(contactCount_);
+  bool isNew = !oldTail_;
+  for (const boreholerec* b = bhGetBoreholeList(); b; b = b->next) {
+    for (const contactrec* c = b->contacts; c; c = c->below) locations.push_back({{c->x, c->y, c->z}, isNew});
+    if (b == oldTail_) isNew = true;
+  }
+  std::sort(locations.begin(), locations.end());
   bool shared = false;
-  for (std::size_t i = 1; i < locations_.size() && !shared; ++i)
-    shared = locations_[i].first == locations_[i - 1].first && locations_[i].second;
-  locations_.clear();
+  for (std::size_t i = 1; i < locations.size() && !shared; ++i)
+    shared = locations[i].first == locations[i - 1].first && locations[i].second;
+  locations = {};
   if (!shared) return;
   bool go = false;
   utMessageOkCancel(MSG_WARNING,
@@ -267,7 +269,7 @@ void BoreholeCardReader::ReadContacts(std::string& line) {
       if (id >= 0) mlEnsureMaterial(id);
     contactrec* contact = bhAddContact(b, x, y, z, soil, hgu, horizon);
     if (!contact) throw ReadAborted{};
-    CheckLocation(*contact);
+    ++contactCount_;
   }
   bhSetEndPoints(b);
   contactsRead_ = true;

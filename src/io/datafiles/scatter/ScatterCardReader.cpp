@@ -89,15 +89,6 @@ std::string lowerCase(std::string text) {
   return text;
 }
 
-// One point as read, before it joins the set.
-struct PointLine {
-  std::string label;
-  double x = 0, y = 0, z = 0;
-  int materialId = 0;
-  bool fixed = false;
-  std::vector<float> values;
-};
-
 class ScatterCardReader {
  public:
   ScatterCardReader(std::FILE* file, const std::string& fileName, const Dimension& d)
@@ -112,10 +103,12 @@ class ScatterCardReader {
   bool MakeSet(Card card, std::string& line);
   bool ReadPlainOrData(scatterrec& set, std::string& line, bool withData);
   bool ReadLabelled(scatterrec& set, std::string& line);
-  // Reads n point lines; false after the message.
-  bool ReadPoints(int n, Card card, int m, std::vector<PointLine>& points);
+  // Reads n point lines straight into the set's vertices, in file order, and a data card's m values
+  // of each point into values[k]; false after the message (the caller then deletes the set).
+  bool ReadPoints(scatterrec& set, int n, Card card, int m, std::vector<std::vector<float>>& values);
   std::size_t PointsTheFileCanHold(int m) const;
-  void AddPoints(scatterrec& set, const std::vector<PointLine>& points);
+  // The points' materials join the material list only once every line was read.
+  void FinishPoints(scatterrec& set);
   void Error(const std::string& text, bool beep = true);
   void UpdateProgress();
 
@@ -279,7 +272,8 @@ std::size_t ScatterCardReader::PointsTheFileCanHold(int m) const {
   return static_cast<std::size_t>((left + 1) / (2LL * (d_.coordinates + m)));
 }
 
-bool ScatterCardReader::ReadPoints(int n, Card card, int m, std::vector<PointLine>& points) {
+bool ScatterCardReader::ReadPoints(scatterrec& set, int n, Card card, int m,
+                                   std::vector<std::vector<float>>& values) {
   const char* premature = card == Card::Xyd ? d_.dataPremature : d_.plainPremature;
   const char* needs = card == Card::Xyd ? d_.dataNeedsCoordinates
                       : card == Card::Ixy ? d_.labelNeedsCoordinates
@@ -290,50 +284,43 @@ bool ScatterCardReader::ReadPoints(int n, Card card, int m, std::vector<PointLin
           card != Card::Xyd);
     return false;
   }
-  points.reserve(std::min(static_cast<std::size_t>(n), PointsTheFileCanHold(m)));
+  values.assign(card == Card::Xyd ? static_cast<std::size_t>(m) : 0, {});
+  const std::size_t room = std::min(static_cast<std::size_t>(n), PointsTheFileCanHold(m));
+  for (std::vector<float>& dataset : values) dataset.reserve(room);
+  // 2D data points carry no material id.
+  const bool takesMaterial = card != Card::Xyd || d_.coordinates == 3;
   std::string text;
   for (int k = 0; k < n; ++k) {
-    PointLine& p = points.emplace_back();
     if (!ioReadLine(text, file_)) {
       Error(format(premature, line_ + 1, n));
       return false;
     }
     ++line_;
-    bool ok = card != Card::Ixy || ioReadToken(text, p.label);
-    ok = ok && ioReadDouble(text, p.x) && ioReadDouble(text, p.y);
-    if (d_.coordinates == 3) ok = ok && ioReadDouble(text, p.z);
-    if (card == Card::Xyd) {
-      p.values.resize(static_cast<std::size_t>(m));
-      for (float& v : p.values) ok = ok && ioReadFloat(text, v);
+    vertexrec* v = nullptr;
+    vrAddVertex(set.points, v, true);
+    bool ok = card != Card::Ixy || ioReadToken(text, v->name);
+    ok = ok && ioReadDouble(text, v->x) && ioReadDouble(text, v->y);
+    v->z = set.defaultElevation;
+    if (d_.coordinates == 3) ok = ok && ioReadDouble(text, v->z);
+    for (std::vector<float>& dataset : values) {
+      float value = 0.0f;
+      ok = ok && ioReadFloat(text, value);
+      dataset.push_back(value);
     }
     if (!ok) {
       Error(format(needs, n, line_));
       return false;
     }
-    p.materialId = vrGetDefaultMaterialId();
-    // 2D data points carry no material id.
-    const bool takesMaterial = card != Card::Xyd || d_.coordinates == 3;
-    if (takesMaterial) ioReadInt(text, p.materialId);
+    if (takesMaterial) ioReadInt(text, v->materialId);
     int fixed = 0;
-    if (card == Card::Ixy && d_.coordinates == 2 && ioReadInt(text, fixed)) p.fixed = fixed == 1;
+    if (card == Card::Ixy && d_.coordinates == 2 && ioReadInt(text, fixed) && fixed == 1) v->flags |= VERTEX_FIXED;
     UpdateProgress();
   }
   return true;
 }
 
-void ScatterCardReader::AddPoints(scatterrec& set, const std::vector<PointLine>& points) {
-  int id = 0;
-  for (const PointLine& p : points) {
-    vertexrec* v = nullptr;
-    vrAddVertex(set.points, v, false);
-    v->id = ++id;
-    v->x = p.x, v->y = p.y;
-    v->z = d_.coordinates == 3 ? p.z : set.defaultElevation;
-    v->name = p.label;
-    v->materialId = tnEnsureMaterial(p.materialId);
-    if (p.fixed) v->flags |= VERTEX_FIXED;
-  }
-  vrReverseVertexList(set.points);
+void ScatterCardReader::FinishPoints(scatterrec& set) {
+  for (vertexrec* v = set.points.head; v; v = v->next) v->materialId = tnEnsureMaterial(v->materialId);
   scComputeScatterSetCenter(&set);
 }
 
@@ -360,17 +347,15 @@ bool ScatterCardReader::ReadPlainOrData(scatterrec& set, std::string& line, bool
       return false;
     }
   }
-  std::vector<PointLine> points;
-  if (!ReadPoints(n, card, m, points)) return false;
-  AddPoints(set, points);
+  std::vector<std::vector<float>> values;
+  if (!ReadPoints(set, n, card, m, values)) return false;
+  FinishPoints(set);
   if (!withData || n == 0) return true;
   for (int k = 0; k < m; ++k) {
     EDataSetList::ScalarSteps steps;
     steps.name = names[static_cast<std::size_t>(k)];
     steps.times = {0.0};
-    steps.values.assign(1, {});
-    steps.values[0].reserve(points.size());
-    for (const PointLine& p : points) steps.values[0].push_back(p.values[static_cast<std::size_t>(k)]);
+    steps.values.assign(1, std::move(values[static_cast<std::size_t>(k)]));
     // A dataset whose file cannot be written is reported by the dataset code; the read goes on.
     scNewScatterDataSet(set, steps);
   }
@@ -398,9 +383,9 @@ bool ScatterCardReader::ReadLabelled(scatterrec& set, std::string& line) {
     set.symbolAtt.SetColor({rgb_[0], rgb_[1], rgb_[2], 0});
     colorGiven_ = false;
   }
-  std::vector<PointLine> points;
-  if (!ReadPoints(n, Card::Ixy, 0, points)) return false;
-  AddPoints(set, points);
+  std::vector<std::vector<float>> noValues;
+  if (!ReadPoints(set, n, Card::Ixy, 0, noValues)) return false;
+  FinishPoints(set);
   return true;
 }
 

@@ -16,6 +16,7 @@
 
 namespace {
 
+constexpr int kChunkRows = 500;
 constexpr long long kMaxBlockRows = 2000000;
 constexpr long long kBytesPerRow = 24;
 
@@ -125,4 +126,10 @@ bool EMeshNodeBlockReader::Write(const MeshNodeBlock& block) const {
   if (zqWriteIntHyperslab1D(m_file, m_ids.c_str(), block.first, n, block.ids.data()) < 0) return false;
   return m_shares.empty() ||
          zqWriteByteHyperslab1D(m_file, m_shares.c_str(), block.first, n, block.shares.data()) >= 0;
+}
+
+void meCreateStoreDataset(hid_t loc, const std::string& path, hid_t fileType, int columns, int compression) {
+  int chunks[2] = {kChunkRows, columns};
+  if (zqCreateExtendableDataset(loc, path.c_str(), fileType, chunks, columns > 1 ? 2 : 1, nullptr, compression) < 0)
+    throw ZQFileError();
 }

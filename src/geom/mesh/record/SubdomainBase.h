@@ -77,5 +77,8 @@ class EMeshNodeBlockReader {
   std::string m_locs, m_ids, m_shares;
 };
 
+// An empty extendible dataset of the file type with that many columns (1: one-dimensional), in chunks
+// of 500 rows; throws ZQFileError.
+void meCreateStoreDataset(hid_t loc, const std::string& path, hid_t fileType, int columns, int compression);
 // The node columns the subdomain files keep per element.
 inline constexpr int SUBDOMAIN_NODE_COLUMNS = 8;

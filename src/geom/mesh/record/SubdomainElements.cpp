@@ -10,18 +10,6 @@
 #include "zopa/ZopaMesh.h"
 #include "zopa/ZopaSlabs.h"
 
-namespace {
-
-constexpr int kChunkRows = 500;
-
-void createIntDataset(hid_t file, const std::string& path, int columns) {
-  int chunks[2] = {kChunkRows, columns};
-  if (zqCreateExtendableDataset(file, path.c_str(), H5T_STD_I32LE, chunks, columns > 1 ? 2 : 1, nullptr, -1) < 0)
-    throw ZQFileError();
-}
-
-}  // namespace
-
 ESubDomainElem::ESubDomainElem(std::string subdomainName, bool is2D)
     : ESubDomainBase(is2D), name(std::move(subdomainName)) {
   BuildPaths();
@@ -67,10 +55,10 @@ bool ESubDomainElem::InitStorage(const std::string& source) {
     hid_t opened = -1;
     if (xfOpenElementPropertyGroup(mesh.get(), &opened) < 0) throw ZQOtherError("Could not create mesh properties group.");
     H5Gclose(opened);
-    createIntDataset(m_fileId, nodeIdsPath, SUBDOMAIN_NODE_COLUMNS);
-    createIntDataset(m_fileId, typesPath, 1);
-    createIntDataset(m_fileId, idPath, 1);
-    createIntDataset(m_fileId, materialPath, 1);
+    meCreateStoreDataset(m_fileId, nodeIdsPath, H5T_STD_I32LE, SUBDOMAIN_NODE_COLUMNS, -1);
+    meCreateStoreDataset(m_fileId, typesPath, H5T_STD_I32LE, 1, -1);
+    meCreateStoreDataset(m_fileId, idPath, H5T_STD_I32LE, 1, -1);
+    meCreateStoreDataset(m_fileId, materialPath, H5T_STD_I32LE, 1, -1);
   } catch (...) {
     Close();
     throw;

@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr int kChunkRows = 500;
 constexpr int kFlushAbove = 100;
 constexpr const char* kDefaultName = "Domain1";
 
@@ -58,12 +57,6 @@ void setBit(std::vector<bool>& bits, int row, bool on) {
 
 bool bitAt(const std::vector<bool>& bits, int row) {
   return row >= 0 && static_cast<std::size_t>(row) < bits.size() && bits[static_cast<std::size_t>(row)];
-}
-
-void createDataset(hid_t loc, const std::string& path, hid_t type, int columns, int compression) {
-  int chunks[2] = {kChunkRows, columns};
-  if (zqCreateExtendableDataset(loc, path.c_str(), type, chunks, columns > 1 ? 2 : 1, nullptr, compression) < 0)
-    throw ZQFileError();
 }
 
 void unlinkElement(elementlisttype* list, elementrec* element) {
@@ -110,9 +103,9 @@ bool ESubDomainManager::InitStorage(const std::string& source) {
     hid_t properties = -1;
     if (xfOpenNodePropertyGroup(mesh.get(), &properties) < 0) throw ZQFileError();
     H5Gclose(properties);
-    createDataset(m_fileId, nodeLocsPath, H5T_IEEE_F64LE, 3, -1);
-    createDataset(m_fileId, nodeIdPath, H5T_STD_I32LE, 1, -1);
-    createDataset(m_fileId, sharedPath, H5T_STD_U8LE, 1, -1);
+    meCreateStoreDataset(m_fileId, nodeLocsPath, H5T_IEEE_F64LE, 3, -1);
+    meCreateStoreDataset(m_fileId, nodeIdPath, H5T_STD_I32LE, 1, -1);
+    meCreateStoreDataset(m_fileId, sharedPath, H5T_STD_U8LE, 1, -1);
     if (!source.empty()) {
       hid_t from = -1;
       if (zqOpenFile(source, &from, true) < 0) throw ZQFileError();
@@ -658,9 +651,9 @@ bool ESubDomainManager::WriteToProject(hid_t group, meshrec* mesh, elementlistty
     zqOpenNodePropertyGroup(group, &opened);
     const H5Handle nodeProperties(opened, H5Gclose);
     if (n > 0) {
-      createDataset(group, "Nodes/NodeLocs", H5T_IEEE_F64LE, 3, compression);
-      createDataset(nodeProperties.get(), "Id", H5T_STD_I32LE, 1, compression);
-      createDataset(nodeProperties.get(), "SharedSubdomainNodes", H5T_STD_U8LE, 1, compression);
+      meCreateStoreDataset(group, "Nodes/NodeLocs", H5T_IEEE_F64LE, 3, compression);
+      meCreateStoreDataset(nodeProperties.get(), "Id", H5T_STD_I32LE, 1, compression);
+      meCreateStoreDataset(nodeProperties.get(), "SharedSubdomainNodes", H5T_STD_U8LE, 1, compression);
     }
     const auto in = MakeReader(true);
     const EMeshNodeBlockReader out(group, n, "Nodes/NodeLocs", "Nodes/PROPERTIES/Id",
@@ -682,10 +675,10 @@ bool ESubDomainManager::WriteToProject(hid_t group, meshrec* mesh, elementlistty
     if (xfOpenElementPropertyGroup(group, &opened) < 0) throw ZQFileError();
     const H5Handle elementProperties(opened, H5Gclose);
     if (total > 0) {
-      createDataset(group, "Elements/Nodeids", H5T_STD_I32LE, columns, compression);
-      createDataset(group, "Elements/Types", H5T_STD_I32LE, 1, compression);
-      createDataset(elementProperties.get(), "Material", H5T_STD_I32LE, 1, compression);
-      createDataset(elementProperties.get(), "Id", H5T_STD_I32LE, 1, compression);
+      meCreateStoreDataset(group, "Elements/Nodeids", H5T_STD_I32LE, columns, compression);
+      meCreateStoreDataset(group, "Elements/Types", H5T_STD_I32LE, 1, compression);
+      meCreateStoreDataset(elementProperties.get(), "Material", H5T_STD_I32LE, 1, compression);
+      meCreateStoreDataset(elementProperties.get(), "Id", H5T_STD_I32LE, 1, compression);
     }
     int row = 0;
     for (const SubdomainElementRows& rows : all) {

@@ -17,14 +17,6 @@
 
 namespace {
 
-constexpr int kChunkRows = 500;
-
-void createDataset(hid_t file, const std::string& path, hid_t type, int columns) {
-  int chunks[2] = {kChunkRows, columns};
-  if (zqCreateExtendableDataset(file, path.c_str(), type, chunks, columns > 1 ? 2 : 1, nullptr, -1) < 0)
-    throw ZQFileError();
-}
-
 bool isBoundaryNode(const noderec* node, bool is2D) { return is2D ? elIsBoundaryNode(node) : node->boundaryLink != nullptr; }
 
 // The corners next to the node in each element that uses it (midside nodes are skipped).
@@ -84,13 +76,13 @@ bool ESubDomainMeshBuilder::InitStorage(const std::string&) {
     H5Gclose(properties);
     if (xfOpenElementPropertyGroup(mesh.get(), &properties) < 0) throw ZQFileError();
     H5Gclose(properties);
-    createDataset(m_fileId, nodeLocsPath, H5T_IEEE_F64LE, 3);
-    createDataset(m_fileId, nodeIdPath, H5T_STD_I32LE, 1);
-    createDataset(m_fileId, sharedPath, H5T_STD_U8LE, 1);
-    createDataset(m_fileId, nodeIdsPath, H5T_STD_I32LE, SUBDOMAIN_NODE_COLUMNS);
-    createDataset(m_fileId, typesPath, H5T_STD_I32LE, 1);
-    createDataset(m_fileId, elementIdPath, H5T_STD_I32LE, 1);
-    createDataset(m_fileId, materialPath, H5T_STD_I32LE, 1);
+    meCreateStoreDataset(m_fileId, nodeLocsPath, H5T_IEEE_F64LE, 3, -1);
+    meCreateStoreDataset(m_fileId, nodeIdPath, H5T_STD_I32LE, 1, -1);
+    meCreateStoreDataset(m_fileId, sharedPath, H5T_STD_U8LE, 1, -1);
+    meCreateStoreDataset(m_fileId, nodeIdsPath, H5T_STD_I32LE, SUBDOMAIN_NODE_COLUMNS, -1);
+    meCreateStoreDataset(m_fileId, typesPath, H5T_STD_I32LE, 1, -1);
+    meCreateStoreDataset(m_fileId, elementIdPath, H5T_STD_I32LE, 1, -1);
+    meCreateStoreDataset(m_fileId, materialPath, H5T_STD_I32LE, 1, -1);
   } catch (const ZQexception&) {
     ok = false;
   }

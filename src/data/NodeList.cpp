@@ -67,6 +67,7 @@ noderec* noNewNode(nodelistrec* list, bool append, bool dropDatasets) {
   }
   created->id = ++list->maxNodeId;
   if (dropDatasets) dropDataSets(list);
+  if (list->store) list->store->AddNode(created);
   return created;
 }
 
@@ -93,6 +94,7 @@ void noFreeNodes(nodelistrec* list) {
 
 int noDeleteNode(nodelistrec* list, noderec** node) {
   if (!list || !node || !*node) return list ? list->numNodes : 0;
+  if (list->store) list->store->RecordNodeDeletion(*node);
   unlink(list, *node);
   *node = nullptr;
   return list->numNodes;

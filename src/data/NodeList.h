@@ -10,6 +10,17 @@
 #include "data/DataSetList.h"
 
 struct elementlinkrec;
+struct noderec;
+
+// A store kept beside the list (the mesh subdomains) hears of every node made and deleted.
+class ENodeStoreObserver {
+ public:
+  virtual void AddNode(noderec* node) = 0;
+  virtual void RecordNodeDeletion(noderec* node) = 0;
+
+ protected:
+  ~ENodeStoreObserver() = default;
+};
 
 struct noderec {
   noderec* previous = nullptr;
@@ -39,6 +50,7 @@ struct nodelistrec {
   bool datasetsCurrent = false;  // cleared whenever the datasets are dropped
   bool elevationPending = false;  // the node elevation dataset is to be rebuilt
   noderec* last = nullptr;
+  ENodeStoreObserver* store = nullptr;  // not owned
 
   nodelistrec() = default;
   nodelistrec(const nodelistrec&) = delete;

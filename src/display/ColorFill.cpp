@@ -6,6 +6,7 @@
 
 #include "app/prefs/Preferences.h"
 #include "base/geom/Vectors.h"
+#include "display/ColorRampSettings.h"
 #include "display/DrawCallbacks.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "wingui/draw/Attributes.h"
@@ -195,6 +196,14 @@ cnFillRequest cnGetFillRequest(const EContourOptions& options) {
 void cnBeginColorFill() { cnBeginColorFill(cnGetFillRequest(cnGetCurrentContourOptions()), drGetMaxTextureSize()); }
 
 bool cnIsColorFillPrepared() { return fill.prepared; }
+
+void cnEndColorFill(bool stopped) {
+  if (!stopped) cnDrawColorFill();
+  cnFreeColorFill();
+  drSetTransparency(0, 1.0);
+  drEndColorTexture();
+  dpSetColorRamp(0);
+}
 
 std::vector<drColor> cnGetFillColors(int flags, int count, double& low, double& high) {
   std::vector<drColor> colors(static_cast<size_t>(std::max(count, 0)));

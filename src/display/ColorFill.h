@@ -79,6 +79,9 @@ void cnDrawColorFill();
 void cnDrawFillBand(int index);
 // Frees the bands and the fill store; the full redraw calls it.
 void cnFreeColorFill();
+// Ends an object's fill: draws it unless Escape stopped it, frees it, turns transparency off, ends
+// the colour texture and restores the colour ramp.
+void cnEndColorFill(bool stopped);
 
 // The element entry points: a fill pass puts the element into the fill; otherwise the installed
 // line contourer contours it.

@@ -60,6 +60,19 @@ void exportMesh(ETreeItem* root) {
     daWrite3DMeshFile(path);
 }
 
+// The mesh root's check box is the mesh's Visible flag, which the project file keeps.
+void setMeshVisible(int moduleKind, bool visible) {
+  const bool is2D = moduleKind == MESH_KIND_2D;
+  meshrec& mesh = is2D ? me2DMesh() : me3DMesh();
+  if (mesh.visible == visible) return;
+  mesh.SetVisible(visible, false);
+  if (is2D)
+    mdSet2DMeshDispAttsChanged(true);
+  else
+    mdSet3DMeshDispAttsChanged(true);
+  drRequestRedraw(0);
+}
+
 }  // namespace
 
 void meFillModuleMenuFacts(ModuleMenuFacts& facts) {
@@ -81,6 +94,7 @@ void meInstallMeshModule() {
   daInstallMeshFileReaders();
   daInstallMeshProjectGroups();
   ptSetMeshExportRoutine(exportMesh);
+  ptSetMeshVisibilityRoutine(setMeshVisible);
   SetSettingsGroupExchange(SettingsGroup::MeshOptions, [](int mode) {
     mdExchange2DMeshSettings(mode);
     mdExchange3DMeshSettings(mode);

@@ -156,7 +156,9 @@ void ProjectTree::PassCheckDown(ETreeItem* item, int state) {
 }
 
 void ProjectTree::RecomputeParentCheck(ETreeItem* item) {
-  for (ETreeItem* node = item; node->m_parent && !node->KeepsParentCheck(); node = node->m_parent) {
+  // A parent that keeps its children's checks apart keeps its own apart from theirs too.
+  for (ETreeItem* node = item; node->m_parent && !node->KeepsParentCheck() && !node->m_parent->KeepsChildChecks();
+       node = node->m_parent) {
     ETreeItem* parent = node->m_parent;
     int combined = -1;
     for (const auto& child : parent->m_children) {

@@ -38,6 +38,7 @@ constexpr RootRow kRoots[TREE_ROOT_SLOTS] = {
 bool g_mapCheckFlag = false;
 DataSetImportRoutine dataSetImport = nullptr;
 MeshExportRoutine meshExport = nullptr;
+MeshVisibilityRoutine meshVisibility = nullptr;
 
 }  // namespace
 
@@ -113,6 +114,12 @@ void ETreeItemMeshRoot::ImportDataset() {
 }
 
 void ptSetMeshExportRoutine(MeshExportRoutine routine) { meshExport = routine; }
+
+void ptSetMeshVisibilityRoutine(MeshVisibilityRoutine routine) { meshVisibility = routine; }
+
+void ETreeItemMeshRoot::SetVisible(int checkState, bool) {
+  if (meshVisibility) meshVisibility(GetModuleKind(), checkState == 1);
+}
 
 void ETreeItemMeshRoot::Export() {
   if (meshExport) meshExport(this);

@@ -17,6 +17,9 @@ void ptSetDataSetImportRoutine(DataSetImportRoutine routine);
 // Export... of the 2D and 3D mesh roots writes the mesh's card file; the mesh module installs it.
 using MeshExportRoutine = void (*)(ETreeItem* root);
 void ptSetMeshExportRoutine(MeshExportRoutine routine);
+// The check box of the 2D and 3D mesh roots shows or hides the mesh; the mesh module installs it.
+using MeshVisibilityRoutine = void (*)(int moduleKind, bool visible);
+void ptSetMeshVisibilityRoutine(MeshVisibilityRoutine routine);
 
 class ETreeItemRoot : public ETreeItemKVX {
  public:
@@ -77,6 +80,7 @@ class ETreeItemMeshRoot : public ETreeItemRoot {
   bool IsRoot() const override { return true; }
   bool DeleteParentWhenEmpty() const override { return false; }
   bool KeepsChildChecks() const override { return true; }
+  void SetVisible(int checkState, bool redraw) override;
   void ImportDataset() override;
   void Export() override;
 };

@@ -207,7 +207,7 @@ elementrec* elFindClosestElement(const elementlisttype* list, const Point3d& poi
   return best;
 }
 
-int elNodeCountFromTypeCode(int typeCode) {
+int elNodeCountOfTypeCode(int typeCode) {
   switch (typeCode) {
     case 201:
     case 310: return 6;

@@ -360,3 +360,17 @@ void elPyramidToTet(const elementrec* pyramid, elementrec* tetrahedron, int remo
   if (volume < 1.1920928955078125e-07)
     std::swap(tetrahedron->nodes[0], tetrahedron->nodes[3]);
 }
+
+void faComputeFaceCenterXY(const elementrec* element, int face, double xy[2]) {
+  noderec* corners[4] = {};
+  int count = 0;
+  elGetFaceNodes(element, face, &corners[0], &corners[1], &corners[2], &corners[3], &count);
+  xy[0] = xy[1] = 0.0;
+  if (count <= 0) return;
+  for (int k = 0; k < count; ++k) {
+    xy[0] += corners[k]->x;
+    xy[1] += corners[k]->y;
+  }
+  xy[0] /= count;
+  xy[1] /= count;
+}

@@ -381,3 +381,23 @@ elementrec* elLookupById(int id, const std::vector<elementrec*>& table) {
 noderec* elLookupById(int id, const std::vector<noderec*>& table) {
   return id >= 1 && id <= static_cast<int>(table.size()) ? table[id - 1] : nullptr;
 }
+
+namespace {
+
+// The side of the line a-b on which p lies: positive left, negative right, 0 on it.
+double sideOf(const noderec* a, const noderec* b, const noderec* p) {
+  return (b->x - a->x) * (p->y - a->y) - (b->y - a->y) * (p->x - a->x);
+}
+
+bool separates(const noderec* a, const noderec* b, const noderec* p, const noderec* q) {
+  return sideOf(a, b, p) * sideOf(a, b, q) < 0.0;
+}
+
+}  // namespace
+
+bool bkIsNonConvexQuad(const elementrec* element) {
+  if (!element || (element->numNodes != 4 && element->numNodes != 8)) return false;
+  const int step = element->numNodes / 4;
+  const auto corner = [&](int i) { return element->nodes[static_cast<std::size_t>(i * step)]; };
+  return !separates(corner(0), corner(2), corner(1), corner(3)) || !separates(corner(1), corner(3), corner(0), corner(2));
+}

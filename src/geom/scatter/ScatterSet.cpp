@@ -203,11 +203,16 @@ void scSetScatterSetName(scatterrec* set, const std::string& text) {
   redrawForSetTool();
 }
 
+void scatterrec::GetExtents(Point3d& minimum, Point3d& maximum) const { vrGetXYZExtents(points, minimum, maximum); }
+
+void scatterrec::SetVisible(bool on, bool updateTree) {
+  visible = on ? 1 : 0;
+  rebuildLists = SCATTER_REBUILD_ALL;
+  if (updateTree && treeItem) ptSetItemCheck(treeItem, on ? 1 : 0);
+}
+
 void scSetScatterSetVisible(scatterrec* set, bool visible, bool updateTree) {
-  if (!set) return;
-  set->visible = visible ? 1 : 0;
-  set->rebuildLists = SCATTER_REBUILD_ALL;
-  if (updateTree && set->treeItem) ptSetItemCheck(set->treeItem, visible ? 1 : 0);
+  if (set) set->SetVisible(visible, updateTree);
 }
 
 void scComputeScatterSetCenter(scatterrec* set) {

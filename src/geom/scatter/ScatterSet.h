@@ -44,6 +44,10 @@ struct scatterrec {
   scatterrec& operator=(const scatterrec&) = delete;
 
   std::string GetName() const { return name; }
+  // The box of the points; both points are left as they are for a set without points.
+  void GetExtents(Point3d& minimum, Point3d& maximum) const;
+  // Stores the flag (every list is rebuilt); with updateTree the explorer node's check follows it.
+  void SetVisible(bool on, bool updateTree);
 
   scatterrec* next = nullptr;       // next (older) set of the same list
   vertexlistrec points;             // the points and their datasets

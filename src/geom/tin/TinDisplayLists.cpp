@@ -244,11 +244,7 @@ bool tnFillTinTriangles(const std::vector<const tintrianglerec*>& triangles, boo
     cnContourTinTriangle(nullptr, *triangles[i], true);
     stopped = pollEscape && ouEscapePressed() != 0;
   }
-  if (!stopped) cnDrawColorFill();
-  cnFreeColorFill();
-  drSetTransparency(0, 1.0);
-  drEndColorTexture();
-  dpSetColorRamp(0);
+  cnEndColorFill(stopped);
   return stopped;
 }
 

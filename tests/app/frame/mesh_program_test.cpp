@@ -49,6 +49,23 @@ class MeshProgramTest : public RunningProgramFixture {
   const drDisplayList* cellList() {
     return app->frame()->graphicsWindow()->graphics().record().lists.find("2dMesh_Cells");
   }
+  // Saves the project with Save As into the folder, stops the program and opens the project again.
+  void saveAsAndReopen(FakeProgramFolder& dir) {
+    const std::string project = dir.folder() + "m.kvj";
+    daSetProjectName(dir.folder(), "m");
+    setProjectModifiedFlags(PM_DATA, 1);
+    whenModal([](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      ASSERT_NE(dialog, nullptr);
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    command(kFileSaveAs)->trigger();
+    ASSERT_TRUE(processUntil([] { return testProjectModifiedFlags(PM_ALL) == 0; }));
+    ASSERT_TRUE(std::filesystem::exists(project));
+    stop();
+    start({"zelt", "-f", project});
+    ASSERT_TRUE(processUntil([] { return me2DMesh().nodes.numNodes == 16; }));
+  }
   std::filesystem::path path = std::filesystem::temp_directory_path() /
                                ("zelt-mesh-" + std::to_string(QCoreApplication::applicationPid()) + ".2dm");
 };
@@ -134,24 +151,28 @@ TEST_F(MeshProgramTest, TheMeshCommandsOpenTheirWindows) {
 
 TEST_F(MeshProgramTest, TheMeshSurvivesAProjectSaveAndReopen) {
   FakeProgramFolder dir;
-  const std::string project = dir.folder() + "m.kvj";
-  daSetProjectName(dir.folder(), "m");
-  setProjectModifiedFlags(PM_DATA, 1);
-  whenModal([](QWidget* modal) {
-    auto* dialog = qobject_cast<QFileDialog*>(modal);
-    ASSERT_NE(dialog, nullptr);
-    static_cast<QDialog*>(dialog)->accept();
-  });
-  command(kFileSaveAs)->trigger();
-  ASSERT_TRUE(processUntil([] { return testProjectModifiedFlags(PM_ALL) == 0; }));
-  ASSERT_TRUE(std::filesystem::exists(project));
-  stop();
-
-  start({"zelt", "-f", project});
-  ASSERT_TRUE(processUntil([] { return me2DMesh().nodes.numNodes == 16; }));
+  saveAsAndReopen(dir);
   EXPECT_EQ(me2DMesh().elements.count, 2);
   EXPECT_NE(ptGetRootItem(k2DMeshRootSlot), nullptr);
   EXPECT_TRUE(processUntil([this] { return cellList() && cellList()->shown; }));
+}
+
+// Unchecking the mesh root in the explorer hides the mesh, and the project keeps it hidden: the
+// datasets read under the root after the mesh must not check the root again.
+TEST_F(MeshProgramTest, AMeshHiddenInTheExplorerStaysHiddenAfterSaveAndReopen) {
+  ASSERT_TRUE(processUntil([this] { return cellList() && cellList()->shown; }));
+  // What a click on the root's check box in the explorer does.
+  ptSetItemCheck(ptGetRootItem(k2DMeshRootSlot), 0);
+  ASSERT_TRUE(processUntil([] { return !me2DMesh().visible; }));
+  EXPECT_TRUE(processUntil([this] { return cellList() && !cellList()->shown; }));
+
+  FakeProgramFolder dir;
+  saveAsAndReopen(dir);
+  // The open has ended (settings included) once the program waits for commands again.
+  ASSERT_TRUE(processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }));
+  EXPECT_FALSE(me2DMesh().visible);
+  EXPECT_EQ(ptGetItemCheck(ptGetRootItem(k2DMeshRootSlot)), 0);
+  EXPECT_TRUE(cellList() == nullptr || !cellList()->shown);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <utility>
+
 #include <algorithm>
 
 #include "MeshFixture.h"
@@ -184,3 +187,16 @@ TEST(ElementShapes, GridCellsTakeTheirCornersFromTheGrid) {
 }
 
 }  // namespace
+
+TEST(ElementShapes, FaceCentresOfAHexahedronInPlan) {
+  MeshFixture m;
+  elementrec* cube = m.elementOf(m.nodesAt(unitCubeCorners()));
+  std::multiset<std::pair<double, double>> centres;
+  for (int face = 0; face < elNumFaces(cube); ++face) {
+    double xy[2] = {-1, -1};
+    faComputeFaceCenterXY(cube, face, xy);
+    centres.insert({xy[0], xy[1]});
+  }
+  EXPECT_EQ(centres, (std::multiset<std::pair<double, double>>{
+                         {0.5, 0.5}, {0.5, 0.5}, {0.0, 0.5}, {1.0, 0.5}, {0.5, 0.0}, {0.5, 1.0}}));
+}

@@ -13,9 +13,12 @@
 #include "display/SceneSteps.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "display/contour/ContourOptions.h"
+#include "geom/mesh/display/Mesh1DDisplayLists.h"
+#include "geom/mesh/display/MeshContours.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/display/MeshEdgeHash.h"
 #include "geom/mesh/record/MeshRecord.h"
+#include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
@@ -72,6 +75,22 @@ bool draw2DCells(const meshrec& mesh, const EMesh2DDispOpts& o) {
   return false;
 }
 
+// The 2D mesh's contour lines, kept while the contour list is not rebuilt.
+ContourListPtr& mesh2DContourLines() {
+  static ContourListPtr lines;
+  return lines;
+}
+
+bool draw2DContours(const meshrec& mesh) {
+  const int method = cnGetContourOptions(k2DMeshContourSlot).method;
+  if (method != kContourLinear && mdFillMeshContours(mesh.elements)) return true;
+  if (method == kContourColorFill) return false;
+  bool aborted = false;
+  mesh2DContourLines().reset();
+  mdDrawMeshContours(mesh.elements, mesh2DContourLines(), nullptr, &aborted);
+  return aborted;
+}
+
 }  // namespace
 
 drColor mdElementEdgeColor(const drColor& material, const EMesh2DDispOpts& o, bool colorFilledContours) {
@@ -101,6 +120,23 @@ void dpDisplay2DMeshLists(unsigned char force) {
   dpCheckEscape();
 }
 
+void dpDisplay2DMeshTranslucentLists(unsigned char force) {
+  meshrec& mesh = me2DMesh();
+  EMesh2DDispOpts& o = mdGet2DMeshDispOpts();
+  dpListBuild b;
+  b.name = "2dMesh_Contours";
+  b.needsRebuild = o.contours.IsDirty() != 0;
+  b.optionOn = o.contours.IsOn() != 0;
+  b.objectShown = mesh.visible;
+  b.body = [&mesh] {
+    cnSelectContourOptions(k2DMeshContourSlot);
+    return hasElements(mesh) && draw2DContours(mesh);
+  };
+  b.markBuilt = [&o] { o.contours.SetDirty(0); };
+  b.onShown = [] { dpSetContourLegendFlag(1); };
+  dpBuildList(b, force);
+}
+
 void dpDisplay3DMeshLists(unsigned char force) {
   meshrec& mesh = me3DMesh();
   EMesh3DDispOpts& o = mdGet3DMeshDispOpts();
@@ -125,8 +161,17 @@ void mdInstallMeshDisplay() {
     dpSetDisplaySettingsExchange(DisplayCategory::Mesh1D, mdExchange1DMeshDispOpts);
     dpSetDisplaySettingsExchange(DisplayCategory::Mesh2D, mdExchange2DMeshDispOpts);
     dpSetDisplaySettingsExchange(DisplayCategory::Mesh3D, mdExchange3DMeshDispOpts);
+    dpAddSceneStep(dpSceneStep::Mesh1D, dpDisplay1DMeshLists);
     dpAddSceneStep(dpSceneStep::Mesh2D, dpDisplay2DMeshLists);
+    dpAddSceneStep(dpSceneStep::Mesh2DTranslucent, dpDisplay2DMeshTranslucentLists);
     dpAddSceneStep(dpSceneStep::Mesh3D, dpDisplay3DMeshLists);
+    meSetSubdomainChangeNotice([](meshrec& mesh) {
+      if (mesh.moduleKind == 3)
+        mdSet2DMeshDispAttsChanged(true);
+      else
+        mdSet3DMeshDispAttsChanged(true);
+      drRequestRedraw(0);
+    });
     return true;
   }();
   (void)installed;

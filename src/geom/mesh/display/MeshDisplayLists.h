@@ -15,6 +15,8 @@ drColor mdElementEdgeColor(const drColor& material, const EMesh2DDispOpts& optio
 // "2dMesh_Cells", "2dMesh_Boundary", "2dMesh_Nodes", after bringing a stale elevation dataset up to
 // date; then the Escape test.
 void dpDisplay2DMeshLists(unsigned char force);
+// "2dMesh_Contours" of the translucent pass: colour fill, contour lines or both by the contour method.
+void dpDisplay2DMeshTranslucentLists(unsigned char force);
 // "3dMesh_Elements", "3dMesh_Nodes", likewise.
 void dpDisplay3DMeshLists(unsigned char force);
 // Puts both into the draw routine's mesh steps and the display settings (once).

@@ -41,7 +41,9 @@ void setDefaults1D() {
   o.elementColorMethod = 0;
 }
 
-void setDefaults2D() {
+// Only a plain reset shows the mesh: reading settings keeps the Visible flag the project gave it
+// unless the settings hold one.
+void setDefaults2D(bool showMesh) {
   EMesh2DDispOpts& o = options2D;
   o.node.SetAll(1, black(), 2);
   o.meshElement.SetAll(1, black(), 1, 0);
@@ -54,10 +56,10 @@ void setDefaults2D() {
   o.contours.SetOn(0);
   o.elementMaterials.SetOn(0);
   o.textureMap.SetOn(0);
-  me2DMesh().SetVisible(true, true);
+  if (showMesh) me2DMesh().SetVisible(true, true);
 }
 
-void setDefaults3D() {
+void setDefaults3D(bool showMesh) {
   EMesh3DDispOpts& o = options3D;
   o.node.SetAll(1, black(), 2);
   o.meshShell.SetAll(0, white(), 1, 0);
@@ -73,7 +75,7 @@ void setDefaults3D() {
   o.shellFeatureAngle = 20.0;
   o.elementColorMethod = 0;
   o.elementDisplayMethod = 1;
-  me3DMesh().SetVisible(true, true);
+  if (showMesh) me3DMesh().SetVisible(true, true);
 }
 
 }  // namespace
@@ -140,7 +142,7 @@ void mdSet3DMeshDispAttsChanged(bool changed) {
 }
 
 void mdExchange2DMeshDispOpts(int mode) {
-  if (mode == 0 || mode == 2) setDefaults2D();
+  if (mode == 0 || mode == 2) setDefaults2D(mode == 2);
   if (mode != 0 && mode != 1) return;
   EMesh2DDispOpts& o = options2D;
   exchangeVisible(k2DSection, me2DMesh(), mode);
@@ -159,7 +161,7 @@ void mdExchange2DMeshDispOpts(int mode) {
 }
 
 void mdExchange3DMeshDispOpts(int mode) {
-  if (mode == 0 || mode == 2) setDefaults3D();
+  if (mode == 0 || mode == 2) setDefaults3D(mode == 2);
   if (mode != 0 && mode != 1) return;
   EMesh3DDispOpts& o = options3D;
   exchangeVisible(k3DSection, me3DMesh(), mode);

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/view/ViewTransform.h"
 #include "base/geom/PointTests.h"
 #include "base/geom/Tolerance.h"
 #include "geom/mesh/ElementTopology2D.h"
+#include "wingui/windows/WindowGeometry.h"
 
 namespace {
 
@@ -262,3 +264,25 @@ void meFindElementAtPoint(const elementlisttype& list, mehandle* handle, double 
 }
 
 void meForgetRememberedHandle() { remembered = {}; }
+
+void meFindElementUnderCursor(const elementlisttype& list, const nodelistrec& nodes, mehandle* handle, double* x,
+                              double* y, bool* notFound) {
+  *notFound = true;
+  *handle = {};
+  if (!list.head) return;
+  IntPoint2d screen;
+  ouGetMousePosition(0, -1, nullptr, nullptr, &screen.x, &screen.y);
+  Point3d world;
+  maScreenToWorld(screen, &world);
+  *x = world.x;
+  *y = world.y;
+  noderec* nearest = nullptr;
+  noFindClosestNode(&nodes, world.x, world.y, world.z, &nearest);
+  if (!nearest) return;
+  for (const elementlinkrec* use = nearest->elementUses; use; use = use->next)
+    if (mePointInElement(use->element, handle, world.x, world.y)) {
+      *notFound = false;
+      return;
+    }
+  *handle = {};
+}

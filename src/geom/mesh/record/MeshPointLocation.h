@@ -70,5 +70,9 @@ void meWalkToPoint(const elementlisttype& list, mehandle* handle, double x, doub
 // The walk from the remembered handle, then a scan of every sub-triangle; the scan's find becomes the
 // remembered handle.
 void meFindElementAtPoint(const elementlisttype& list, mehandle* handle, double x, double y, bool* notFound);
+// The element under the mouse cursor of the graphics window: the elements around the node nearest
+// to the cursor's world point are tested. x and y are the world point.
+void meFindElementUnderCursor(const elementlisttype& list, const nodelistrec& nodes, mehandle* handle, double* x,
+                              double* y, bool* notFound);
 // Code that deletes or rebuilds 2D elements forgets the remembered handle.
 void meForgetRememberedHandle();

@@ -7,6 +7,7 @@
 #include "data/DataSetLifecycle.h"
 #include "data/tree/TreeServices.h"
 #include "geom/mesh/record/MeshCards.h"
+#include "geom/mesh/record/SubdomainManager.h"
 #include "wingui/draw/DrawMath.h"
 
 namespace {
@@ -55,7 +56,11 @@ int meElementNormalKey(const elementrec* element) {
 
 meshrec::meshrec(int kind) : guid(newGuid()), moduleKind(kind) {}
 
-meshrec::~meshrec() { FreeNodesAndElements(); }
+meshrec::~meshrec() {
+  nodes.store = nullptr;
+  subdomains.reset();
+  FreeNodesAndElements();
+}
 
 void meshrec::FreeNodesAndElements() {
   elFreeElementList(&elements);
@@ -91,6 +96,7 @@ void meshrec::Reset() {
   FreeNodesAndElements();
   nodes.datasetsCurrent = nodes.elevationPending = false;
   FreeNormalKeys();
+  FreeSubdomains();
   visible = true;
   cellDisplay = shellListCurrent = boundaryListsCurrent = false;
 }
@@ -100,7 +106,10 @@ bool meshrec::WriteCards(std::FILE* file, const MeshCardNames& names, bool hidde
 }
 
 ETreeItem* meshrec::GetTreeItem() {
-  if (!treeItem) SetTreeItem(ptGetOrCreateRootItem(moduleKind + 1));
+  if (treeItem) return treeItem;
+  // A new root's check box starts as the mesh's Visible flag, which it then controls.
+  SetTreeItem(ptGetOrCreateRootItem(moduleKind + 1));
+  if (treeItem) ptSetItemCheck(treeItem, visible ? 1 : 0);
   return treeItem;
 }
 
@@ -118,6 +127,7 @@ void meshrec::SetVisible(bool on, bool updateTree) {
 
 std::vector<MeshNodeRow> meshrec::ReadNodeBlock(int block) const {
   std::vector<MeshNodeRow> rows;
+  if (subdomains) return ReadStoredNodeBlock(block);
   if (block != 0) return rows;
   rows.reserve(nodes.numNodes);
   for (const noderec* n = nodes.first.get(); n; n = n->next.get()) rows.push_back({n->x, n->y, n->z, n->id});
@@ -188,7 +198,8 @@ int meshrec::CountMaterials(std::set<int>& materials) const {
 
 void meshrec::UpdateIds() {
   noComputeMaxNodeId(&nodes);
-  elResetLastElementId(&elements);
+  nodes.maxNodeId = std::max(nodes.maxNodeId, GetSubdomainLastNodeId());
+  elResetLastElementId(&elements, std::max(GetSubdomainLastElementId(), 0));
 }
 
 std::vector<NodeElevation> meshrec::GetNodeElevations() const {

@@ -3,8 +3,12 @@
 // elements, the element datasets, its explorer root, GUID and the normal keys its drawing caches.
 // The project holds two of them for the whole run, the 2D mesh and the 3D mesh; commands that need
 // a global mesh as a workspace move its contents out into a temporary record and back.
+#include <cstdint>
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "data/DataSetList.h"
@@ -14,6 +18,8 @@
 #include "platform/Guid.h"
 
 class ETreeItem;
+class ESubDomainManager;
+class ESubDomainMeshBuilder;
 struct MeshCardNames;
 
 // The node flag of a quadratic element's midside node; such nodes are never triangulated.
@@ -38,6 +44,8 @@ struct meshrec : ENodeElevationMesh {
   bool cellDisplay = false;         // 2D only: the cell display of a solution reader
   bool shellListCurrent = false;    // 3D only
   bool boundaryListsCurrent = false;  // 3D only
+  // Null for a plain mesh; with one, most of the mesh lives in its files and the node list reports to it.
+  std::unique_ptr<ESubDomainManager> subdomains;
 
   explicit meshrec(int moduleKind);
   meshrec(const meshrec&) = delete;
@@ -64,10 +72,37 @@ struct meshrec : ENodeElevationMesh {
   void DeleteTreeItem();
   void SetVisible(bool visible, bool updateTree);
 
-  // A plain mesh has one node block, even without nodes.
-  int GetNodeBlockCount() const { return 1; }
-  // Block 0: every node in list order; other blocks are empty.
+  // A plain mesh has one node block, even without nodes; a mesh of subdomains has the blocks of its
+  // store's open reader (-1 while it is not open).
+  int GetNodeBlockCount() const;
+  // Plain: block 0 holds every node in list order. Subdomains: the store's rows of that block, deleted
+  // ones left out. Other blocks are empty.
   std::vector<MeshNodeRow> ReadNodeBlock(int block) const;
+  void OpenNodeBlocks(bool readOnly);
+
+  // Subdomains: each can be shown (loaded) or hidden (only in the store).
+  void GetSubdomainNames(std::vector<std::string>& names) const;
+  void GetSubdomainVisibility(std::vector<bool>& visible) const;
+  void ShowSubdomain(int index);
+  void HideSubdomain(int index);
+  void ShowSubdomainByName(const char* name);
+  void HideSubdomainByName(const char* name);
+  void FreeSubdomains();
+  // Takes over the source's subdomain manager (a mesh read into a fresh record) with its tree items.
+  void TakeSubdomainsFrom(meshrec& source);
+  void AdoptSubdomainBuilder(ESubDomainMeshBuilder* builder, bool buildTreeItems);
+  // Reads the subdomain table of a project mesh group (an HDF5 group id) and shows the subdomains
+  // stored as visible; false when the mesh already has subdomains or the table cannot be read.
+  bool ReadSubdomains(std::int64_t group, bool is2D, const std::string& fileName, const std::string& groupPath);
+  void BuildSubdomainTreeItems();
+  // Gives every element joined to this one through shared edges (faces in 3D) and still without a
+  // subdomain the element's subdomain, and updates the share counts and boundary flags of their nodes.
+  void AssignSubdomainsFrom(elementrec* element);
+  void RenumberWithSubdomains();
+  int GetSubdomainLastNodeId() const;
+  int GetSubdomainLastElementId() const;
+  // Groups the elements without a subdomain into new ones and writes the mesh into the mesh group.
+  bool WriteSubdomainMesh(std::int64_t group, int compression);
 
   // Cached keys; 0 for null, an empty cache or an id beyond the cache.
   int GetNodeNormalKey(const noderec* node) const;
@@ -93,11 +128,19 @@ struct meshrec : ENodeElevationMesh {
   std::vector<NodeElevation> GetNodeElevations() const override;
   void SetCurrentValues(const std::vector<float>& valuesById) override;
   void SetElevationBuilt() override;
+
+ private:
+  std::vector<MeshNodeRow> ReadStoredNodeBlock(int block) const;
 };
 
 // The unit normal's key of an element by its type byte: triangles and quadrilaterals (linear and
 // quadratic) face up; the flat element types face (0, 0, 1); others give the zero vector.
 int meElementNormalKey(const elementrec* element);
+
+// The display's part in showing or hiding a subdomain (the mesh display installs it).
+void meSetSubdomainChangeNotice(std::function<void(meshrec& mesh)> notice);
+// meshrec::RenumberWithSubdomains.
+void meRenumberMesh(meshrec* mesh);
 
 // The project's two meshes.
 meshrec& me2DMesh();

@@ -43,5 +43,6 @@ meshrec& daReplaceMeshWith(bool is2D, meshrec& fresh) {
   meshrec& mesh = is2D ? me2DMesh() : me3DMesh();
   mesh.TakeNodesAndElementsFrom(fresh);
   mesh.GetTreeItem();
+  mesh.TakeSubdomainsFrom(fresh);
   return mesh;
 }

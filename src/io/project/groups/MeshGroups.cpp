@@ -12,6 +12,7 @@
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/record/MeshIdSorts.h"
 #include "geom/mesh/record/MeshRecord.h"
+#include "geom/mesh/record/SubdomainManager.h"
 #include "io/datafiles/mesh/MeshDeletion.h"
 #include "io/project/GroupItems.h"
 #include "io/project/MeshGroupReaders.h"
@@ -84,7 +85,7 @@ void writeElements(hid_t group, const meshrec& mesh, const std::unordered_map<in
 int nodesOfTypeCode(int code) {
   static const int known[] = {200, 201, 210, 211, 300, 310, 320, 330};
   for (int k : known)
-    if (k == code) return elNodeCountFromTypeCode(code);
+    if (k == code) return elNodeCountOfTypeCode(code);
   return 0;
 }
 
@@ -179,14 +180,23 @@ void daiWriteHdf5MeshProperties(hid_t mesh, bool visible, const Guid& guid, cons
 bool daiWriteHdf5Mesh(hid_t module, int kind, const ProjectWriteContext& context) {
   const bool is2D = kind == MESH_KIND_2D;
   meshrec& mesh = is2D ? me2DMesh() : me3DMesh();
-  bool nodesFailed = false, elementsFailed = false;
-  daSortNodesById(mesh.nodes, &nodesFailed);
-  daSortElementsById(mesh.elements, &elementsFailed);
-  if (nodesFailed || elementsFailed) return false;
+  if (!mesh.subdomains) {
+    bool nodesFailed = false, elementsFailed = false;
+    daSortNodesById(mesh.nodes, &nodesFailed);
+    daSortElementsById(mesh.elements, &elementsFailed);
+    if (nodesFailed || elementsFailed) return false;
+  }
   hid_t opened = -1;
   zqCreateMeshGroup(module, is2D ? "2DMesh" : "3DMesh", &opened);
   const H5Handle group(opened, H5Gclose);
-  writeElements(group.get(), mesh, writeNodes(group.get(), mesh, context.compression), context.compression);
+  if (mesh.subdomains) {
+    if (!mesh.WriteSubdomainMesh(group.get(), context.compression)) {
+      utMessage(MSG_ERROR, std::string("The subdomains of the ") + (is2D ? "2D" : "3D") + " mesh could not be saved.");
+      return false;
+    }
+  } else {
+    writeElements(group.get(), mesh, writeNodes(group.get(), mesh, context.compression), context.compression);
+  }
   daiWriteHdf5MeshProperties(group.get(), mesh.visible, mesh.guid, is2D ? kReadAs2D : kReadAs3D);
   return daiWriteHdf5ObjectDatasets(group.get(), mesh.guid, mesh.nodes.scalarDataSets, mesh.nodes.vectorDataSets,
                                     context);
@@ -277,7 +287,16 @@ bool daiReadHdf5Mesh(hid_t group, bool is2D, ProjectReadContext& context) {
   } catch (const ZQexception&) {
     return false;
   }
-  if (!buildMesh(fresh, nodes, elements, label)) return false;
+  if (daiHasItem(group, "Elements/PROPERTIES/Subdomains")) {
+    std::string path;
+    zqGetObjectPath(group, &path, false);
+    if (!fresh.ReadSubdomains(group, is2D, context.path, path)) {
+      utMessage(MSG_WARNING, "Error reading subdomains");
+      return false;
+    }
+  } else if (!buildMesh(fresh, nodes, elements, label)) {
+    return false;
+  }
   meshrec& mesh = daReplaceMeshWith(is2D, fresh);
   if (stored.hasGuid && stored.guid != Guid{}) mesh.guid = stored.guid;
   mesh.SetVisible(stored.visible, true);

@@ -2,9 +2,12 @@
 // the display options' stored keys.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
+#include "geom/mesh/display/Mesh1DDisplayLists.h"
+#include "geom/mesh/display/MeshContours.h"
 #include "geom/mesh/display/MeshDisplayLists.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/display/MeshEdgeHash.h"
@@ -101,6 +104,95 @@ TEST(MeshModuleSettings, MissingKeysKeepDefaultsAndResetsLockTheNodes) {
   EXPECT_EQ(mdGetNumberOf3DMeshLayers(), 2);
   stClearSettings();
   std::filesystem::remove(path);
+}
+
+}  // namespace
+
+namespace {
+
+struct Fake1DMesh : E1DMeshDrawing {
+  bool visible = true;
+  int refreshes = 0;
+  std::vector<E1DMeshPart> drawn;
+  bool Exists() const override { return true; }
+  bool Visible() const override { return visible; }
+  void RefreshStaleElevations() override { ++refreshes; }
+  bool Draw(E1DMeshPart part) override {
+    drawn.push_back(part);
+    return true;
+  }
+};
+
+TEST(Mesh1DLists, OnlyTheShownPartsOfAVisibleMeshAreDrawn) {
+  EMesh1DDispOpts& o = mdGet1DMeshDispOpts();
+  mdSet1DMeshDispAttsChanged(true);
+  o.node.SetOn(1);
+  o.meshElement.SetOn(0);
+  o.contours.SetOn(1);
+  o.reachNumber.SetOn(1);
+  Fake1DMesh mesh;
+  mdSet1DMeshDrawing(&mesh);
+  for (EDispAtt* off : {static_cast<EDispAtt*>(&o.storageJunction), static_cast<EDispAtt*>(&o.structure),
+                        static_cast<EDispAtt*>(&o.nodeNumber), static_cast<EDispAtt*>(&o.elementNumber),
+                        static_cast<EDispAtt*>(&o.structureNumber), static_cast<EDispAtt*>(&o.storageJunctionNumber),
+                        static_cast<EDispAtt*>(&o.riverJunctionNumber), static_cast<EDispAtt*>(&o.scalarValue),
+                        &o.vectors})
+    off->SetOn(0);
+  dpDisplay1DMeshLists(0);
+  EXPECT_EQ(mesh.drawn, (std::vector<E1DMeshPart>{E1DMeshPart::Nodes, E1DMeshPart::ReachNumbers, E1DMeshPart::Contours}));
+  EXPECT_EQ(mesh.refreshes, 1);
+
+  // Built lists are not built again until their options change; a hidden mesh builds nothing.
+  mesh.drawn.clear();
+  dpDisplay1DMeshLists(0);
+  EXPECT_TRUE(mesh.drawn.empty());
+  mesh.visible = false;
+  mdSet1DMeshDispAttsChanged(true);
+  dpDisplay1DMeshLists(0);
+  EXPECT_TRUE(mesh.drawn.empty());
+  mdSet1DMeshDrawing(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The 5-contour of a unit quadrilateral whose values rise from 0 at x = 0 to 10 at x = 1 runs along
+// x = 0.5 from y = 0 to y = 1; a hidden element beside it adds nothing.
+TEST(MeshContours, ShownElementsGiveTheirContourSegments) {
+  nodelistrec nodes;
+  elementlisttype elements;
+  const double xs[] = {0, 1, 1, 0, 2, 2}, ys[] = {0, 0, 1, 1, 0, 1}, values[] = {0, 10, 10, 0, 20, 20};
+  std::vector<noderec*> n;
+  for (int k = 0; k < 6; ++k) {
+    n.push_back(noNewNode(&nodes, true, false));
+    n[k]->x = xs[k], n[k]->y = ys[k], n[k]->value = static_cast<float>(values[k]);
+  }
+  auto quad = [&](std::vector<int> corners) {
+    elementrec* e = nullptr;
+    elNewElement(&elements, &e, 1, 4, -1);
+    for (int i = 0; i < 4; ++i) e->nodes[i] = n[corners[i]];
+    return e;
+  };
+  quad({0, 1, 2, 3});
+  elementrec* hidden = quad({1, 4, 5, 2});
+  hidden->flags &= ~ELEMENT_SHOWN;
+  contourlistrec record;
+  record.values = {{5.0, {}}, {15.0, {}}};
+  bool aborted = true;
+  mdCreate2DMeshContours(elements, &record, &aborted);
+  EXPECT_FALSE(aborted);
+  EXPECT_TRUE(record.values[1].loops.empty() || record.values[1].loops[0].segments.empty());
+  ASSERT_FALSE(record.values[0].loops.empty());
+  double low = 1e9, high = -1e9;
+  for (const contoursegmentrec& s : record.values[0].loops[0].segments)
+    for (const Point3d& p : {s.start, s.end}) {
+      EXPECT_NEAR(p.x, 0.5, 1e-9);
+      low = std::min(low, p.y), high = std::max(high, p.y);
+    }
+  EXPECT_NEAR(low, 0.0, 1e-9);
+  EXPECT_NEAR(high, 1.0, 1e-9);
+  elDeleteAllElements(&elements);
 }
 
 }  // namespace

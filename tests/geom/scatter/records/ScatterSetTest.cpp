@@ -141,3 +141,23 @@ TEST_F(ScatterSetTest, ReversingPutsTheSetsInTheOtherOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ScatterSetTest, ExtentsOfOneTwoAndNoPoints) {
+  scatterrec* set = scNewScatteredDataSet(scGet2DScatterList(), SCATTER_KIND_2D);
+  Point3d low{-7, -7, -7}, high{7, 7, 7};
+  set->GetExtents(low, high);
+  EXPECT_EQ(low.x, -7);  // no points: the caller's values stay
+  EXPECT_EQ(high.z, 7);
+  addPoints(*set, {{1, 2, 3}});
+  set->GetExtents(low, high);
+  EXPECT_EQ((std::vector<double>{low.x, low.y, low.z, high.x, high.y, high.z}),
+            (std::vector<double>{1, 2, 3, 1, 2, 3}));
+  addPoints(*set, {{-1, 5, 0}});
+  set->GetExtents(low, high);
+  EXPECT_EQ((std::vector<double>{low.x, low.y, low.z, high.x, high.y, high.z}),
+            (std::vector<double>{-1, 2, 0, 1, 5, 3}));
+}
+
+}  // namespace

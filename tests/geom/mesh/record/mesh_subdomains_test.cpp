@@ -1,0 +1,205 @@
+// Meshes made of subdomains: building one from pieces, showing and hiding the pieces, and the
+// subdomain table in a project file.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <array>
+#include <filesystem>
+#include <set>
+
+#include "base/io/UniqueFileName.h"
+#include "geom/mesh/ElementRecords.h"
+#include "geom/mesh/record/MeshRecord.h"
+#include "geom/mesh/record/SubdomainManager.h"
+#include "geom/mesh/record/SubdomainMeshBuilder.h"
+#include "zopa/H5Handle.h"
+#include "zopa/ZQChecked.h"
+#include "zopa/ZQCheckedMeshes.h"
+#include "zopa/ZQFileRegistry.h"
+
+namespace {
+
+// A unit square of two counter-clockwise triangles with its lower-left corner at x0.
+void addSquare(meshrec& mesh, double x0, int material) {
+  noderec* corners[4];
+  const double xs[4] = {x0, x0 + 1, x0 + 1, x0}, ys[4] = {0, 0, 1, 1};
+  for (int i = 0; i < 4; ++i) {
+    corners[i] = noNewNode(&mesh.nodes, true, false);
+    corners[i]->x = xs[i], corners[i]->y = ys[i];
+  }
+  for (const auto& tri : {std::array<int, 3>{0, 1, 2}, std::array<int, 3>{0, 2, 3}}) {
+    elementrec* e = nullptr;
+    elNewElement(&mesh.elements, &e, material, 3, -1);
+    for (int k = 0; k < 3; ++k) e->nodes[static_cast<std::size_t>(k)] = corners[tri[static_cast<std::size_t>(k)]];
+    elComputeCentroid(e);
+    noAddElementToNodes(e);
+  }
+}
+
+// Two squares side by side, sharing the edge x = 1, as two subdomains.
+void buildTwoSquares(meshrec& mesh, const std::string& first, const std::string& second) {
+  ESubDomainMeshBuilder builder(true);
+  for (int piece = 0; piece < 2; ++piece) {
+    meshrec part(3);
+    addSquare(part, piece, piece + 1);
+    ASSERT_TRUE(builder.AddMesh(&part, piece == 0 ? first : second));
+  }
+  EXPECT_EQ(builder.NodeCount(), 6);
+  EXPECT_EQ(builder.ElementCount(), 4);
+  mesh.AdoptSubdomainBuilder(&builder, false);
+}
+
+noderec* nodeAt(meshrec& mesh, double x, double y) {
+  for (noderec* n = mesh.nodes.first.get(); n; n = n->next.get())
+    if (n->x == x && n->y == y) return n;
+  return nullptr;
+}
+
+std::string writeProject(meshrec& mesh) {
+  const std::string path = ioUniqueFileName("h5");
+  hid_t file = -1;
+  zqCreateFile(path, &file, true);
+  hid_t module = -1, group = -1;
+  zqCreateGenericGroup(file, "2DMeshModule", &module);
+  zqCreateMeshGroup(module, "2DMesh", &group);
+  EXPECT_TRUE(mesh.WriteSubdomainMesh(group, -1));
+  H5Gclose(group);
+  H5Gclose(module);
+  zqCloseFile(file);
+  return path;
+}
+
+bool readProject(meshrec& mesh, const std::string& path) {
+  hid_t file = -1;
+  zqOpenFile(path, &file, true);
+  const H5Handle group = h5OpenGroup(file, "2DMeshModule/2DMesh");
+  const bool read = mesh.ReadSubdomains(group.get(), true, path, "2DMeshModule/2DMesh");
+  zqCloseFile(file);
+  return read;
+}
+
+}  // namespace
+
+TEST(MeshSubdomains, PiecesShareTheirCommonBorderAndLoadOnlyWhileShown) {
+  meshrec mesh(3);
+  buildTwoSquares(mesh, "", "");
+  std::vector<std::string> names;
+  mesh.GetSubdomainNames(names);
+  EXPECT_EQ(names, (std::vector<std::string>{"Domain1", "Domain1 (2)"}));
+  std::vector<bool> shown;
+  mesh.GetSubdomainVisibility(shown);
+  EXPECT_EQ(shown, (std::vector<bool>{true, false}));
+
+  // Adopting loads nothing; showing loads a piece's elements and the nodes they use.
+  mesh.subdomains->Show(0, &mesh);
+  EXPECT_EQ(mesh.elements.count, 2);
+  EXPECT_EQ(mesh.nodes.numNodes, 4);
+  mesh.ShowSubdomainByName("Domain1 (2)");
+  EXPECT_EQ(mesh.elements.count, 4);
+  EXPECT_EQ(mesh.nodes.numNodes, 6) << "the border nodes are loaded once";
+  const noderec* border = nodeAt(mesh, 1, 0);
+  ASSERT_NE(border, nullptr);
+  EXPECT_EQ(border->shareCount, 2);
+  EXPECT_EQ(nodeAt(mesh, 0, 0)->shareCount, 1);
+  for (const elementrec* e = mesh.elements.head; e; e = e->next)
+    EXPECT_EQ(e->material, e->subdomain + 1) << "element " << e->id;
+
+  // Hiding one keeps the border nodes that the other still uses.
+  mesh.HideSubdomainByName("Domain1");
+  EXPECT_EQ(mesh.elements.count, 2);
+  EXPECT_EQ(mesh.nodes.numNodes, 4);
+  EXPECT_NE(nodeAt(mesh, 1, 1), nullptr);
+  EXPECT_EQ(nodeAt(mesh, 0, 0), nullptr);
+  mesh.GetSubdomainVisibility(shown);
+  EXPECT_EQ(shown, (std::vector<bool>{false, true}));
+
+  // A name no subdomain has changes nothing.
+  mesh.HideSubdomainByName("none");
+  EXPECT_EQ(mesh.elements.count, 2);
+}
+
+TEST(MeshSubdomains, EditsOfAHiddenPieceComeBackWhenItIsShownAgain) {
+  meshrec mesh(3);
+  buildTwoSquares(mesh, "left", "right");
+  mesh.subdomains->Show(0, &mesh);
+  nodeAt(mesh, 0, 1)->z = 42.0;
+  std::set<int> materials;
+  mesh.HideSubdomain(0);
+  EXPECT_EQ(mesh.elements.count, 0);
+  EXPECT_EQ(mesh.nodes.numNodes, 0);
+  mesh.ShowSubdomain(0);
+  ASSERT_EQ(mesh.elements.count, 2);
+  EXPECT_EQ(nodeAt(mesh, 0, 1)->z, 42.0);
+  std::set<int> ids;
+  for (const elementrec* e = mesh.elements.head; e; e = e->next) ids.insert(e->id);
+  EXPECT_EQ(ids, (std::set<int>{1, 2}));
+}
+
+TEST(MeshSubdomains, ProjectFileKeepsTheTableAndIsNeverWrittenByTheMeshReadFromIt) {
+  std::string path;
+  {
+    meshrec mesh(3);
+    buildTwoSquares(mesh, "A", "A");
+    mesh.subdomains->Show(0, &mesh);
+    path = writeProject(mesh);
+  }
+  struct stat before {};
+  ASSERT_EQ(stat(path.c_str(), &before), 0);
+  std::string scratch;
+  {
+    meshrec mesh(3);
+    ASSERT_TRUE(readProject(mesh, path));
+    std::vector<std::string> names;
+    mesh.GetSubdomainNames(names);
+    EXPECT_EQ(names, (std::vector<std::string>{"A", "A (2)"}));
+    EXPECT_EQ(mesh.elements.count, 2) << "the piece saved shown is loaded";
+    EXPECT_EQ(mesh.nodes.maxNodeId, 6);
+    EXPECT_EQ(mesh.elements.lastId, 4);
+    EXPECT_EQ(mesh.subdomains->FileName(), path);
+    EXPECT_FALSE(mesh.subdomains->HasOwnCopy());
+
+    // The first change goes to a scratch copy.
+    nodeAt(mesh, 0, 0)->z = 7.0;
+    mesh.HideSubdomain(0);
+    ASSERT_TRUE(mesh.subdomains->HasOwnCopy());
+    scratch = mesh.subdomains->FileName();
+    EXPECT_NE(scratch, path);
+    EXPECT_EQ(std::filesystem::path(scratch).extension(), ".h5");
+    mesh.ShowSubdomain(1);
+    EXPECT_EQ(mesh.elements.count, 2);
+    mesh.ShowSubdomain(0);
+    EXPECT_EQ(nodeAt(mesh, 0, 0)->z, 7.0);
+    EXPECT_EQ(mesh.nodes.numNodes, 6);
+  }
+  EXPECT_FALSE(std::filesystem::exists(scratch)) << "the scratch copy goes with the manager";
+  struct stat after {};
+  ASSERT_EQ(stat(path.c_str(), &after), 0);
+  EXPECT_EQ(after.st_mtime, before.st_mtime);
+  EXPECT_EQ(after.st_size, before.st_size);
+  std::filesystem::remove(path);
+}
+
+TEST(MeshSubdomains, NodesMadeAndDeletedReachTheStore) {
+  meshrec mesh(3);
+  buildTwoSquares(mesh, "left", "right");
+  mesh.subdomains->Show(0, &mesh);
+  noderec* extra = noNewNode(&mesh.nodes, true, false);
+  EXPECT_EQ(extra->id, 7);
+  EXPECT_EQ(extra->subdomainRow, 7);
+  EXPECT_EQ(mesh.GetSubdomainLastNodeId(), 7);
+  noDeleteNode(&mesh.nodes, &extra);
+  std::set<int> deleted;
+  mesh.subdomains->GetDeletedNodeIds(deleted);
+  EXPECT_EQ(deleted, (std::set<int>{7}));
+  EXPECT_EQ(mesh.subdomains->PendingDeletionCount(), 0) << "flushed into the store";
+
+  // A renumbering leaves deleted rows out.
+  mesh.RenumberWithSubdomains();
+  EXPECT_EQ(mesh.nodes.maxNodeId, 6);
+  mesh.OpenNodeBlocks(true);
+  ASSERT_EQ(mesh.GetNodeBlockCount(), 1);
+  std::vector<int> ids;
+  for (const MeshNodeRow& row : mesh.ReadNodeBlock(0)) ids.push_back(row.id);
+  EXPECT_EQ(ids, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+}

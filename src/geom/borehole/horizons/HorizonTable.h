@@ -97,6 +97,9 @@ struct EAutoHorPair {
   boreholerec* boreholeA = nullptr;
   boreholerec* boreholeB = nullptr;
   double distance = 0.0;
+  // Where the two columns were last found: the search at every evaluation then costs nothing while
+  // the columns keep their places.
+  int columnA = -1, columnB = -1;
 };
 
 // The settings of one auto-assignment: the borehole preferences' block, then the last evaluation.

@@ -239,9 +239,12 @@ void EHorizonTable::Evaluate(EAutoHorSettings& settings, int window) {
 
 namespace {
 
-const EHorizonColumn* findColumn(const std::vector<EHorizonColumn>& columns, const boreholerec* hole) {
-  for (const EHorizonColumn& column : columns)
-    if (column.borehole == hole) return &column;
+// The borehole's column, looked at first where it was last found; the hint follows the column.
+const EHorizonColumn* findColumn(const std::vector<EHorizonColumn>& columns, const boreholerec* hole, int& hint) {
+  const int count = static_cast<int>(columns.size());
+  if (hint >= 0 && hint < count && columns[hint].borehole == hole) return &columns[hint];
+  for (int j = 0; j < count; ++j)
+    if (columns[j].borehole == hole) return &columns[hint = j];
   return nullptr;
 }
 
@@ -261,9 +264,9 @@ bool elevationAtOrBelow(const EHorizonColumn& column, int row, int lastRow, doub
 void EAutoHorSettings::ComputeSlopes(const std::vector<EHorizonColumn>& columns) {
   if (averageSlope < 1e-6) averageSlope = 1e-6;
   slopes = 0.0;
-  for (const EAutoHorPair& pair : pairs) {
-    const EHorizonColumn* a = findColumn(columns, pair.boreholeA);
-    const EHorizonColumn* b = findColumn(columns, pair.boreholeB);
+  for (EAutoHorPair& pair : pairs) {
+    const EHorizonColumn* a = findColumn(columns, pair.boreholeA, pair.columnA);
+    const EHorizonColumn* b = findColumn(columns, pair.boreholeB, pair.columnB);
     if (!a || !b) continue;
     const int lastRow = static_cast<int>(a->cells.size()) - 2;
     double sum = 0.0;

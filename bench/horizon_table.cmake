@@ -1,0 +1,1 @@
+zelt_bench(zelt_horizon_table_bench horizon_table_bench.cpp LIBS zelt_boreholehorizons zelt_borehole zelt_base)

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr int kMaxElementNodes = 8;
-
 bool takesPart(const elementrec* e) {
   return (e->flags & ELEMENT_SHOWN) && (e->flags & ELEMENT_ACTIVE) && e->numNodes >= 3 &&
          e->numNodes <= kMaxElementNodes;

@@ -1,6 +1,8 @@
 #include "geom/grid/OrthoEdgeList.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <new>
 #include <vector>
 
@@ -33,15 +35,22 @@ constexpr unsigned char kShown = 0x1, kActive = 0x2;
 struct SlicePlane {
   int direction, na, nb, slice;
   std::vector<gridcellrec*> cells;
+  std::vector<int> materials;
   std::vector<unsigned char> state;
 
   int index(int a, int b) const { return (a - 1) * nb + (b - 1); }
+  // The grid indices (i, j, k) of the slice's cell (a, b).
+  std::array<int, 3> ijk(int a, int b) const {
+    if (direction == kOrthoLayer) return {a, b, slice};
+    if (direction == kOrthoColumn) return {a, slice, b};
+    return {slice, a, b};
+  }
 };
 
 SlicePlane currentPlane() {
   int ni = 0, nj = 0, nk = 0;
   geGet3DGridDimensions(&ni, &nj, &nk);
-  SlicePlane p{orGetViewDirection(), ni, nj, 1, {}, {}};
+  SlicePlane p{orGetViewDirection(), ni, nj, 1, {}, {}, {}};
   int count = nk;
   if (p.direction == kOrthoColumn) p.nb = nk, count = nj;
   else if (p.direction == kOrthoRow) p.na = nj, p.nb = nk, count = ni;
@@ -55,15 +64,16 @@ void readSliceCells(SlicePlane& p) {
   const std::vector<bool>& activity = g.activeCells;
   const bool inactiveShown = gd3DGridDisp.inactiveCell.IsOn() != 0;
   p.cells.assign(static_cast<size_t>(p.na) * p.nb, nullptr);
+  p.materials.assign(p.cells.size(), 0);
   p.state.assign(p.cells.size(), 0);
   for (int a = 1; a <= p.na; ++a)
     for (int b = 1; b <= p.nb; ++b) {
-      gridcellrec* c = p.direction == kOrthoLayer    ? geGet3DCell(a, b, p.slice)
-                       : p.direction == kOrthoColumn ? geGet3DCell(a, p.slice, b)
-                                                     : geGet3DCell(p.slice, a, b);
+      const auto [i, j, k] = p.ijk(a, b);
+      gridcellrec* c = geGet3DCell(i, j, k);
       const int at = p.index(a, b);
       p.cells[at] = c;
       if (!c) continue;
+      p.materials[at] = c->material;
       const bool active = c->id > activity.size() || activity[c->id - 1];
       const bool shown = (c->gridFlags & kCellVisible) && (inactiveShown || active);
       p.state[at] = static_cast<unsigned char>((shown ? kShown : 0) | (active ? kActive : 0));
@@ -76,6 +86,7 @@ bool isActive(const gridcellrec* c) { return ge3DGrid().IsCellActive(static_cast
 struct Builder {
   gridrec& grid;
   bool open = false;
+  int runMaterial = 0;  // the open run's material, read when a colour cell opened it
 
   orthoedgerec& item() {
     if (grid.edgeListCount >= static_cast<int>(grid.edgeList.size())) oriGrowEdgeList();
@@ -113,11 +124,14 @@ void walkLine(Builder& b, std::vector<int>& scratch, int count, const SlicePlane
       bool sameRun = false;
       if (b.open) {
         const gridcellrec* runColour = b.grid.edgeList[b.grid.edgeListCount].colourCell;
-        sameRun = runColour ? colourActive && colourCell->material == runColour->material : !colourActive;
+        sameRun = runColour ? colourActive && plane.materials[colour] == b.runMaterial : !colourActive;
         if (meshBreaks) sameRun = false;
         if (!sameRun) b.close(a, bIndex, layerLines);
       }
-      if (!sameRun) b.start(a, bIndex, colourActive ? colourCell : nullptr, layerLines ? 0 : kOrthoStartIsCellPoint);
+      if (!sameRun) {
+        b.start(a, bIndex, colourActive ? colourCell : nullptr, layerLines ? 0 : kOrthoStartIsCellPoint);
+        b.runMaterial = plane.materials[colour];
+      }
     } else if (b.open) {
       b.close(a, bIndex, layerLines);
     }
@@ -167,6 +181,95 @@ bool applyItemColour(const orthoedgerec& e) {
   return true;
 }
 
+void ensureMaterialZones(gridrec& g) {
+  if (g.materialZones) return;
+  for (int index = 0; index < mlGetNumMaterials(); ++index) {
+    const int id = mlGetMaterialId(index);
+    const bool used = std::any_of(g.cells.begin(), g.cells.end(), [id](const gridcellrec* c) { return c->material == id; });
+    if (used) mlNewMaterialzone(g.materialZones, g.numMaterialZones, id)->kind = 0;
+  }
+}
+
+// Cell centroids of a cell-centred grid outside true layers, from the cell-centre offsets of each axis
+// read once: the grid's placement is affine, so the centre of the local cell is the centroid.
+class SliceCentroids {
+ public:
+  SliceCentroids() : grid_(ge3DGrid()), direct_(grid_.gridType == kCellCentred && !gdIsTrueLayerDisplay()) {
+    if (!direct_) return;
+    const int axisCodes[3] = {grid_.iAxis, grid_.jAxis, grid_.kAxis};
+    int counts[3] = {0, 0, 0};
+    geGet3DGridDimensions(&counts[0], &counts[1], &counts[2]);
+    for (int axis = 1; axis <= 3; ++axis)
+      for (int index = 0; index < 3; ++index) {
+        if (std::abs(axisCodes[index]) != axis) continue;
+        indexOfAxis_[axis - 1] = index;
+        std::vector<double>& centres = centreOffsets_[axis - 1];
+        for (int n = 1; n <= counts[index]; ++n)
+          centres.push_back((geNodeLocalOffset(grid_, axis, n, n, n) + geNodeLocalOffset(grid_, axis, n + 1, n + 1, n + 1)) / 2.0);
+      }
+  }
+
+  Point3d operator()(const std::array<int, 3>& ijk, const gridcellrec* c) const {
+    Point3d p;
+    if (!direct_) {
+      geGet3DCellCentroid(&p, static_cast<int>(c->id));
+      return p;
+    }
+    double local[3] = {0, 0, 0};
+    for (int axis = 0; axis < 3; ++axis) {
+      const int index = indexOfAxis_[axis];
+      if (index >= 0 && !centreOffsets_[axis].empty()) local[axis] = centreOffsets_[axis][ijk[index] - 1];
+    }
+    return geGridToWorld(grid_, local[0], local[1], local[2]);
+  }
+
+ private:
+  const gridrec& grid_;
+  bool direct_;
+  int indexOfAxis_[3] = {-1, -1, -1};
+  std::vector<double> centreOffsets_[3];
+};
+
+// Each zone's centre is the middle of the box of its slice cells' centroids: one pass over the
+// slice, each centroid taken once.
+void computeZoneCentres(const SlicePlane& plane) {
+  gridrec& g = ge3DGrid();
+  ensureMaterialZones(g);
+  struct Box {
+    materialzone* zone;
+    Point3d low, high;
+    bool any = false;
+  };
+  std::vector<Box> boxes;
+  for (materialzone* z = g.materialZones.get(); z; z = z->next.get()) boxes.push_back({z, {}, {}});
+  const SliceCentroids centroidOf;
+  Box* last = nullptr;
+  for (int a = 1; a <= plane.na; ++a)
+    for (int b = 1; b <= plane.nb; ++b) {
+      const int at = plane.index(a, b);
+      const gridcellrec* c = plane.cells[at];
+      if (!c) continue;
+      const int material = plane.materials[at];
+      if (!last || last->zone->id != material) {
+        last = nullptr;
+        for (Box& box : boxes)
+          if (box.zone->id == material) last = &box;
+        if (!last) continue;
+      }
+      const Point3d p = centroidOf(plane.ijk(a, b), c);
+      if (!last->any) last->low = last->high = p;
+      last->low = {std::min(last->low.x, p.x), std::min(last->low.y, p.y), std::min(last->low.z, p.z)};
+      last->high = {std::max(last->high.x, p.x), std::max(last->high.y, p.y), std::max(last->high.z, p.z)};
+      last->any = true;
+    }
+  constexpr double kNoCentre = -82769.0;
+  for (const Box& box : boxes) {
+    box.zone->centreX = box.any ? (box.low.x + box.high.x) / 2.0 : kNoCentre;
+    box.zone->centreY = box.any ? (box.low.y + box.high.y) / 2.0 : kNoCentre;
+    box.zone->centreZ = box.any ? (box.low.z + box.high.z) / 2.0 : kNoCentre;
+  }
+}
+
 }  // namespace
 
 void oriMidSlicePoint(Point3d* p, const Point3d& q) {
@@ -181,33 +284,10 @@ void oriGrowEdgeList() {
 }
 
 void orComputeZoneCentres(int ci, int cj, int ck, int direction) {
-  gridrec& g = ge3DGrid();
-  if (!g.materialZones) {
-    for (int index = 0; index < mlGetNumMaterials(); ++index) {
-      const int id = mlGetMaterialId(index);
-      const bool used = std::any_of(g.cells.begin(), g.cells.end(), [id](const gridcellrec* c) { return c->material == id; });
-      if (used) mlNewMaterialzone(g.materialZones, g.numMaterialZones, id)->kind = 0;
-    }
-  }
-  const int slice = direction == kOrthoLayer ? ck : direction == kOrthoColumn ? cj : ci;
-  for (materialzone* z = g.materialZones.get(); z; z = z->next.get()) {
-    Point3d low{0, 0, 0}, high{0, 0, 0};
-    bool any = false;
-    for (const gridcellrec* c : g.cells) {
-      const int index = direction == kOrthoLayer ? c->k : direction == kOrthoColumn ? c->j : c->i;
-      if (c->material != z->id || index != slice) continue;
-      Point3d p;
-      geGet3DCellCentroid(&p, static_cast<int>(c->id));
-      if (!any) low = high = p;
-      low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
-      high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
-      any = true;
-    }
-    constexpr double kNoCentre = -82769.0;
-    z->centreX = any ? (low.x + high.x) / 2.0 : kNoCentre;
-    z->centreY = any ? (low.y + high.y) / 2.0 : kNoCentre;
-    z->centreZ = any ? (low.z + high.z) / 2.0 : kNoCentre;
-  }
+  SlicePlane plane{direction, direction == kOrthoRow ? cj : ci, direction == kOrthoLayer ? cj : ck,
+                   direction == kOrthoLayer ? ck : direction == kOrthoColumn ? cj : ci, {}, {}, {}};
+  readSliceCells(plane);
+  computeZoneCentres(plane);
 }
 
 void orFreeEdgeList() {
@@ -232,12 +312,8 @@ void orBuildEdgeList() {
     orFreeEdgeList();
     return;
   }
-  int ni = 0, nj = 0, nk = 0;
-  geGet3DGridDimensions(&ni, &nj, &nk);
-  if (plane.direction == kOrthoLayer) nk = plane.slice;
-  else if (plane.direction == kOrthoColumn) nj = plane.slice;
-  else ni = plane.slice;
-  orComputeZoneCentres(ni, nj, nk, plane.direction);
+  // The zone centres of the slice, from the cells just read.
+  computeZoneCentres(plane);
   Builder builder{g};
   // The layer lines of column and row views: the runs end at nodes, and a mesh-centred grid gives
   // every node interval its own run.

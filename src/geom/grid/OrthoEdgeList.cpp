@@ -63,20 +63,23 @@ void readSliceCells(SlicePlane& p) {
   if (g.activeCells.empty()) g.BuildActiveCells(nullptr);
   const std::vector<bool>& activity = g.activeCells;
   const bool inactiveShown = gd3DGridDisp.inactiveCell.IsOn() != 0;
-  p.cells.assign(static_cast<size_t>(p.na) * p.nb, nullptr);
-  p.materials.assign(p.cells.size(), 0);
-  p.state.assign(p.cells.size(), 0);
+  // Appended in index order (a, then b), so no array is cleared before it is filled.
+  const size_t count = static_cast<size_t>(p.na) * p.nb;
+  p.cells.clear(), p.materials.clear(), p.state.clear();
+  p.cells.reserve(count), p.materials.reserve(count), p.state.reserve(count);
   for (int a = 1; a <= p.na; ++a)
     for (int b = 1; b <= p.nb; ++b) {
       const auto [i, j, k] = p.ijk(a, b);
       gridcellrec* c = geGet3DCell(i, j, k);
-      const int at = p.index(a, b);
-      p.cells[at] = c;
-      if (!c) continue;
-      p.materials[at] = c->material;
+      p.cells.push_back(c);
+      p.materials.push_back(c ? c->material : 0);
+      if (!c) {
+        p.state.push_back(0);
+        continue;
+      }
       const bool active = c->id > activity.size() || activity[c->id - 1];
       const bool shown = (c->gridFlags & kCellVisible) && (inactiveShown || active);
-      p.state[at] = static_cast<unsigned char>((shown ? kShown : 0) | (active ? kActive : 0));
+      p.state.push_back(static_cast<unsigned char>((shown ? kShown : 0) | (active ? kActive : 0)));
     }
 }
 

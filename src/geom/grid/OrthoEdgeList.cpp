@@ -90,6 +90,7 @@ struct Builder {
   gridrec& grid;
   bool open = false;
   int runMaterial = 0;  // the open run's material, read when a colour cell opened it
+  int runStart = 0;     // the position along the line at which the open run began
 
   orthoedgerec& item() {
     if (grid.edgeListCount >= static_cast<int>(grid.edgeList.size())) oriGrowEdgeList();
@@ -110,17 +111,38 @@ struct Builder {
   }
 };
 
+// The elevation a layer line follows at a cell: its top, or its bottom for the line under the last
+// layer; false without tops and bottoms.
+bool lineValue(const SlicePlane& plane, int at, int line, double* value) {
+  double top = 0.0, bottom = 0.0;
+  if (!plane.cells[at] || !geGetCellTopBottom(plane.cells[at], &top, &bottom)) return false;
+  *value = line > plane.nb ? bottom : top;
+  return true;
+}
+
+bool lineSteps(const SlicePlane& plane, int line, int at, int before) {
+  double here = 0.0, there = 0.0;
+  return lineValue(plane, at, line, &here) && lineValue(plane, before, line, &there) && here != there;
+}
+
 // One line of the slice: the cells after it (cur, by the caller's index) against the shown cells
-// before it (scratch, -1 for none), items placed at the nodes the caller names.
+// before it (scratch, -1 for none), items placed at the nodes the caller names. Under true layers a
+// layer line that changes elevation between two cells runs through both cells' centres.
 template <class AfterIndex, class NodeAt>
 void walkLine(Builder& b, std::vector<int>& scratch, int count, const SlicePlane& plane, int line, AfterIndex after,
-              NodeAt nodeAt, bool layerLines, bool meshBreaks) {
+              NodeAt nodeAt, bool layerLines, bool meshBreaks, bool trueLayerSteps) {
   for (int p = 1; p <= count; ++p) {
     const int cur = after(line, p);
     const int prev = scratch[p - 1];
     const bool curShown = plane.state[cur] & kShown;
     const int colour = curShown ? cur : prev;
     const auto [a, bIndex] = nodeAt(line, p);
+    const bool step = trueLayerSteps && p > 1 && (colour >= 0 || b.open) && lineSteps(plane, line, cur, after(line, p - 1));
+    if (step && b.open && !(b.grid.edgeList[b.grid.edgeListCount].flags & kOrthoStartIsCellPoint && b.runStart == p - 1)) {
+      const auto [stepA, stepB] = nodeAt(line, p - 1);
+      oriAddEdgeStep(stepA, stepB, b.grid.edgeList[b.grid.edgeListCount].colourCell);
+      b.runStart = p - 1;
+    }
     if (colour >= 0) {
       gridcellrec* colourCell = plane.cells[colour];
       const bool colourActive = plane.state[colour] & kActive;
@@ -134,6 +156,11 @@ void walkLine(Builder& b, std::vector<int>& scratch, int count, const SlicePlane
       if (!sameRun) {
         b.start(a, bIndex, colourActive ? colourCell : nullptr, layerLines ? 0 : kOrthoStartIsCellPoint);
         b.runMaterial = plane.materials[colour];
+        b.runStart = p;
+      }
+      if (step) {
+        oriAddEdgeStep(a, bIndex, colourActive ? colourCell : nullptr);
+        b.runStart = p;
       }
     } else if (b.open) {
       b.close(a, bIndex, layerLines);
@@ -158,6 +185,21 @@ Point3d slicePoint(int a, int b, int direction, int s0, int c) {
   };
   Point3d p = node(s0);
   if (ge3DGrid().gridType == kCellCentred) oriMidSlicePoint(&p, node(c + 1));
+  return p;
+}
+
+// Under true layers a layer line's step point: the centroid of the slice's cell (a, b) at its top, or
+// at the last layer's bottom below it.
+Point3d layerStepPoint(int a, int b, int direction, int c) {
+  int ni = 0, nj = 0, nk = 0;
+  geGet3DGridDimensions(&ni, &nj, &nk);
+  const int k = std::min(b, nk);
+  const gridcellrec* cell = direction == kOrthoColumn ? geGet3DCell(a, c, k) : geGet3DCell(c, a, k);
+  Point3d p{0, 0, 0};
+  if (!cell) return p;
+  geGet3DCellCentroid(&p, static_cast<int>(cell->id));
+  double top = 0.0, bottom = 0.0;
+  if (geGetCellTopBottom(cell, &top, &bottom)) p.z = b > nk ? bottom : top;
   return p;
 }
 
@@ -280,6 +322,18 @@ void oriMidSlicePoint(Point3d* p, const Point3d& q) {
   else p->x = (p->x + q.x) / 2.0, p->y = (p->y + q.y) / 2.0;
 }
 
+void oriAddEdgeStep(int a, int b, gridcellrec* colourCell) {
+  gridrec& g = ge3DGrid();
+  orthoedgerec& ending = g.edgeList[g.edgeListCount];
+  ending.endA = a, ending.endB = b;
+  ending.flags |= kOrthoEndIsCellPoint;
+  ++g.edgeListCount;
+  if (g.edgeListCount >= static_cast<int>(g.edgeList.size())) oriGrowEdgeList();
+  orthoedgerec& next = g.edgeList[g.edgeListCount];
+  next = orthoedgerec{};
+  next.startA = a, next.startB = b, next.colourCell = colourCell, next.flags = kOrthoStartIsCellPoint;
+}
+
 void oriGrowEdgeList() {
   // Doubling keeps the appends amortised constant.
   std::vector<orthoedgerec>& list = ge3DGrid().edgeList;
@@ -329,13 +383,13 @@ void orBuildEdgeList() {
     walkLine(
         builder, scratch, plane.nb, plane, line,
         [&plane](int l, int p) { return plane.index(std::min(l, plane.na), p); },
-        [](int l, int p) { return std::pair{l, p}; }, false, false);
+        [](int l, int p) { return std::pair{l, p}; }, false, false, false);
   scratch.assign(plane.na, -1);
   for (int line = 1; line <= plane.nb + 1; ++line)
     walkLine(
         builder, scratch, plane.na, plane, line,
         [&plane](int l, int p) { return plane.index(p, std::min(l, plane.nb)); },
-        [](int l, int p) { return std::pair{p, l}; }, layerLines, meshBreaks);
+        [](int l, int p) { return std::pair{p, l}; }, layerLines, meshBreaks, layerLines && gdIsTrueLayerDisplay());
   g.edgeList.resize(g.edgeListCount);
   g.edgeList.shrink_to_fit();
   soFreeTriList(g.vectorArrowTrilist);
@@ -355,12 +409,16 @@ bool orDrawEdgeList(int mode) {
   const int direction = orGetViewDirection();
   const int s0 = orGetCurrentSlice();
   const int c = std::max(orSliceToCellIndex(s0), 1);
+  const bool trueLayerSections = direction != kOrthoLayer && gdIsTrueLayerDisplay();
   for (int n = 0; n < g.edgeListCount; ++n) {
     if (ouEscapePressed()) return false;
     const orthoedgerec& e = g.edgeList[n];
     if (colour && !applyItemColour(e)) continue;
-    const Point3d start = slicePoint(e.startA, e.startB, direction, s0, c);
-    const Point3d end = slicePoint(e.endA, e.endB, direction, s0, c);
+    const bool steps = trueLayerSections && e.startB == e.endB;
+    const Point3d start = steps && (e.flags & kOrthoStartIsCellPoint) ? layerStepPoint(e.startA, e.startB, direction, c)
+                                                                      : slicePoint(e.startA, e.startB, direction, s0, c);
+    const Point3d end = steps && (e.flags & kOrthoEndIsCellPoint) ? layerStepPoint(e.endA, e.endB, direction, c)
+                                                                  : slicePoint(e.endA, e.endB, direction, s0, c);
     if (colour) {
       dpDrawLine(start, end);
     } else {

@@ -9,6 +9,7 @@
 #include "geom/grid/GridAdapters.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridDrawing.h"
+#include "geom/grid/GridDrawing2D.h"
 #include "geom/grid/GridLabels.h"
 #include "geom/grid/GridLabels2D.h"
 #include "geom/grid/GridRecord.h"
@@ -109,6 +110,16 @@ std::vector<dpListBuild> gd2DGridListBuilds() {
                                 gdDisplay2DGridCells);
   cells.shownExtra = o.cell.IsOn() != 0;
   lists.push_back(std::move(cells));
+  lists.push_back(listBuild(g, "2dGrid_Nodes", kGridListNodes, o.node.IsOn() != 0, [] {
+    gdDrawAll2DNodes();
+    return false;
+  }));
+  // The outline of the active part, the 2D counterpart of the 3D grid's shell.
+  lists.push_back(listBuild(g, "2dGrid_Boundary", kGridListShell, o.gridBoundary.IsOn() != 0, [&o] {
+    dpSetDispAtt(o.gridBoundary);
+    gdDrawAll2DGridBoundary();
+    return false;
+  }));
   lists.push_back(labelList(g, "2dGrid_CellNumbers", kGridListCellNumbers, o.cellNumber, gdDisplayAll2DCellNumbers));
   lists.push_back(labelList(g, "2dGrid_NodeNumbers", kGridListNodeNumbers, o.nodeNumber, gdDisplayAll2DNodeNumbers));
   lists.push_back(labelList(g, "2dGrid_ij", kGridListIjkIndices, o.ijIndices, gdDisplayAll2DOrientationIndices));

@@ -3,6 +3,7 @@
 // runs, each coloured by one cell (its material, or as inactive). The list lives in the 3D grid's
 // edgeList; boundaryListsCurrent says it matches the grid, the direction and the slice.
 struct Point3d;
+struct gridcellrec;
 
 // Rebuilds the list for the current direction and slice (empty for an empty grid; an allocation
 // failure is reported and leaves no list).
@@ -15,6 +16,9 @@ void orFreeEdgeList();
 void orComputeZoneCentres(int ci, int cj, int ck, int direction);
 // The middle of the slab between p and q: z in plan view, else x and y.
 void oriMidSlicePoint(Point3d* p, const Point3d& q);
+// Ends the open item at the centre of the slice's cell (a, b) and opens the next there, coloured by
+// the given cell (null: as inactive); a true-layer line steps so between two elevations.
+void oriAddEdgeStep(int a, int b, gridcellrec* colourCell);
 // Doubles the list's room; the new items start without flags.
 void oriGrowEdgeList();
 // Mode bits: low byte set draws in colour; 0 passes both ends of every run to the data extents.

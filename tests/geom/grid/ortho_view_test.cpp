@@ -2,8 +2,13 @@
 // the slice chosen on entering, and the slice's cell lines cut into runs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "GridFixture.h"
+#include "data/materials/Material.h"
+#include "data/materials/MaterialList.h"
 #include "data/materials/MaterialZones.h"
+#include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/LayerBoundaryEdges.h"
 #include "geom/grid/MiniGridPicture.h"
@@ -133,6 +138,58 @@ TEST_F(OrthoViewTest, SliceLinesAreCutIntoRunsByMaterialAndVisibility) {
     const orthoedgerec& e = ge3DGrid().edgeList[n];
     EXPECT_FALSE(e.startA == 1 && e.startB == 1) << "no run along the hidden cell's outer edges";
   }
+}
+
+TEST_F(OrthoViewTest, ZoneCentresAreTheMiddleOfTheSliceCellsCentroids) {
+  // Checked against the general cell centroid on rotated grids of several orders, cell- and
+  // mesh-centred, in every direction; material 2 takes every other cell id.
+  const std::vector<materialrec> savedMaterials = mlGetMaterials();
+  const int savedDefault = mlGetDefaultMaterialId();
+  mlEnsureMaterial(2);
+  int materials[36];
+  for (int n = 0; n < 36; ++n) materials[n] = 1 + n % 2;
+  struct Case {
+    int iAxis, jAxis, kAxis, gridType, direction, slice;
+  };
+  const Case cases[] = {
+      {-2, 1, -3, kCellCentred, kOrthoLayer, 2},   {-2, 1, -3, kCellCentred, kOrthoColumn, 3},
+      {1, 2, 3, kCellCentred, kOrthoRow, 2},       {3, -1, 2, kCellCentred, kOrthoLayer, 1},
+      {-2, 1, -3, kMeshCentred, kOrthoColumn, 1},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(testing::Message() << "order " << t.iAxis << t.jAxis << t.kAxis << " direction " << t.direction << " type " << t.gridType);
+    build3D(4, 3, 3, t.iAxis, t.jAxis, t.kAxis, 0, 30.0, materials);
+    gridrec& g = ge3DGrid();
+    g.gridType = t.gridType;
+    enter(t.direction, t.slice);
+    orBuildEdgeList();
+    // The slice as a cell index; a mesh-centred grid's last node plane outlines the last cells.
+    int n[3] = {0, 0, 0};
+    geGet3DGridDimensions(&n[0], &n[1], &n[2]);
+    const int count = t.direction == kOrthoLayer ? n[2] : t.direction == kOrthoColumn ? n[1] : n[0];
+    const int slice = std::clamp(orSliceToCellIndex(orGetCurrentSlice()), 1, count);
+    for (int material : {1, 2}) {
+      Point3d low{1e300, 1e300, 1e300}, high{-1e300, -1e300, -1e300};
+      for (const gridcellrec* c : g.cells) {
+        const int index = t.direction == kOrthoLayer ? c->k : t.direction == kOrthoColumn ? c->j : c->i;
+        if (c->material != material || index != slice) continue;
+        Point3d p;
+        geGet3DCellCentroid(&p, static_cast<int>(c->id));
+        low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
+      }
+      const materialzone* zone = mlFindMaterialzone(g.materialZones, material);
+      ASSERT_NE(zone, nullptr);
+      // A material missing from the slice has the no-centre mark.
+      const bool any = low.x <= high.x;
+      EXPECT_DOUBLE_EQ(zone->centreX, any ? (low.x + high.x) / 2.0 : -82769.0);
+      EXPECT_DOUBLE_EQ(zone->centreY, any ? (low.y + high.y) / 2.0 : -82769.0);
+      EXPECT_DOUBLE_EQ(zone->centreZ, any ? (low.z + high.z) / 2.0 : -82769.0);
+    }
+    daDelete3DGridData(0);
+  }
+  mlReplaceMaterials(savedMaterials);
+  mlSetDefaultMaterialId(savedDefault);
 }
 
 TEST_F(OrthoViewTest, LayerBoundaryOutlinesTheActivePartOfTheSlice) {

@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "GridFixture.h"
+#include "base/geom/Point3d.h"
+#include "display/DrawCallbacks.h"
+#include "geom/grid/GridLocation.h"
+#include "geom/grid/OrthoEdgeList.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/OrthoView.h"
 #include "geom/grid/SectionElevations.h"
@@ -55,6 +60,49 @@ TEST_F(TrueLayersTest, NodesTakeTheBottomsAboveAndOnlyTheSupportedNumbering) {
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages.back().text, "Grid orientation not supported with true layer.");
   for (const gridnoderec* n : ge3DGrid().nodes) EXPECT_EQ(n->z, -5.0);
+}
+
+std::vector<std::pair<Point3d, Point3d>> drawnLines;
+
+TEST_F(TrueLayersTest, SectionLayerLinesStepThroughTheCellCentresWhereTheirElevationChanges) {
+  build3D(2, 2, 2);
+  giveBlocks();
+  orSetOrthoMode(1);
+  orSetViewDirection(kOrthoColumn);
+  orSetCurrentSlice(orCellIndexToSlice(1));
+  orBuildEdgeList();
+  EXPECT_EQ(ge3DGrid().edgeListCount, 6) << "level layers: one item per line";
+  // Cell (2, 1, 1) rises: the top line runs node, centre of cell 1, centre of cell 2, node.
+  blockOf(2, 1, 1).top = 25.0;
+  orBuildEdgeList();
+  ASSERT_EQ(ge3DGrid().edgeListCount, 8);
+  std::vector<orthoedgerec> top;
+  for (int n = 0; n < ge3DGrid().edgeListCount; ++n)
+    if (const orthoedgerec& e = ge3DGrid().edgeList[n]; e.startB == 1 && e.endB == 1) top.push_back(e);
+  ASSERT_EQ(top.size(), 3u);
+  const int16_t startCell = kOrthoStartIsCellPoint, endCell = kOrthoEndIsCellPoint;
+  EXPECT_EQ(top[0].flags, endCell);
+  EXPECT_EQ(top[1].flags, startCell | endCell);
+  EXPECT_EQ(top[2].flags, startCell);
+  EXPECT_EQ(top[1].startA, 1);
+  EXPECT_EQ(top[1].endA, 2);
+  // Drawn, the middle item joins the two cells' centroids at their tops.
+  dpDrawingCallbacks recorder = dpWindowLayerCallbacks();
+  recorder.moveTo = [](double x, double y, double z) { drawnLines.emplace_back(Point3d{x, y, z}, Point3d{}); };
+  recorder.drawTo = [](double x, double y, double z) { drawnLines.back().second = {x, y, z}; };
+  drawnLines.clear();
+  dpSetDrawingCallbacks(&recorder);
+  EXPECT_TRUE(orDrawEdgeList(1));
+  dpSetDrawingCallbacks(nullptr);
+  Point3d first, second;
+  geGet3DCellCentroid(&first, static_cast<int>(geGet3DCell(1, 1, 1)->id));
+  geGet3DCellCentroid(&second, static_cast<int>(geGet3DCell(2, 1, 1)->id));
+  bool joined = false;
+  for (const auto& [a, b] : drawnLines)
+    joined = joined || (a.x == first.x && a.y == first.y && a.z == 30.0 && b.x == second.x && b.y == second.y &&
+                        b.z == 25.0);
+  EXPECT_TRUE(joined);
+  EXPECT_EQ(drawnLines.size(), 8u);
 }
 
 TEST_F(TrueLayersTest, TopsAndBottomsFollowTheirNeighbours) {

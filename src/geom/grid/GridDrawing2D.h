@@ -1,0 +1,12 @@
+#pragma once
+// Drawing the 2D grid's nodes and the outline of its active part into their display lists.
+struct gridcellrec;
+
+// Every visible node as a point marker: active ones with the "Node" attribute, inactive ones with
+// the "Inactive Cell" attribute while inactive cells are shown.
+void gdDrawAll2DNodes();
+// The sides of the active cells that face no active cell, in the current attribute.
+void gdDrawAll2DGridBoundary();
+// Those sides of one cell.
+void gdiDraw2DCellBoundaryEdges(const gridcellrec* cell);
+void gdDrawPointMarker(double x, double y, double z);

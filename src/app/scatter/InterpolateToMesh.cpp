@@ -39,6 +39,32 @@ std::vector<unsigned char> hiddenNodesById(const meshrec& mesh) {
   return hidden;
 }
 
+// The nodes that take the default extrapolation value instead of an interpolated one. On a mesh of
+// subdomains the blocks hold the nodes of every subdomain while only those of the shown subdomains
+// are in memory: a node not in memory belongs to unloaded subdomains only.
+class NodeExclusions {
+ public:
+  NodeExclusions(const meshrec& mesh, const EInterpOptions& options) {
+    if (options.defaultToHidden) hidden_ = hiddenNodesById(mesh);
+    if (!options.defaultToUnloaded || !mesh.subdomains) return;
+    unloadedApply_ = true;
+    loaded_.assign(static_cast<size_t>(mesh.nodes.maxNodeId), 0);
+    for (const noderec* n = mesh.nodes.first.get(); n; n = n->next.get())
+      if (n->id >= 1 && n->id <= mesh.nodes.maxNodeId) loaded_[n->id - 1] = 1;
+  }
+  bool Any() const { return !hidden_.empty() || unloadedApply_; }
+  unsigned char Of(int id) const {
+    const auto at = static_cast<size_t>(id - 1);
+    if (at < hidden_.size() && hidden_[at]) return 1;
+    return unloadedApply_ && (at >= loaded_.size() || !loaded_[at]) ? 1 : 0;
+  }
+
+ private:
+  std::vector<unsigned char> hidden_;
+  std::vector<unsigned char> loaded_;
+  bool unloadedApply_ = false;
+};
+
 // Results by node id: every block's values land at id - 1, the extremes span the blocks.
 class NodeResults {
  public:
@@ -47,6 +73,14 @@ class NodeResults {
   bool Merge(const sciInterpResults& block, const std::vector<MeshNodeRow>& rows) {
     try {
       if (merged_.steps == 0) start(block);
+    } catch (const std::bad_alloc&) {
+      utOutOfMemory(kRoutine);
+      return false;
+    }
+    int lastId = 0;
+    for (const MeshNodeRow& row : rows) lastId = std::max(lastId, row.id);
+    try {
+      grow(lastId);
     } catch (const std::bad_alloc&) {
       utOutOfMemory(kRoutine);
       return false;
@@ -67,6 +101,13 @@ class NodeResults {
   const sciInterpResults& Get() const { return merged_; }
 
  private:
+  // The blocks of a mesh of subdomains may hold ids beyond the last id of the nodes in memory.
+  void grow(int lastId) {
+    if (lastId <= lastNodeId_) return;
+    lastNodeId_ = lastId;
+    for (auto& step : merged_.values) step.resize(static_cast<size_t>(lastId), 0.0f);
+    for (auto& step : merged_.errors) step.resize(static_cast<size_t>(lastId), 0.0f);
+  }
   void start(const sciInterpResults& block) {
     merged_.steps = block.steps;
     merged_.times = block.times;
@@ -85,25 +126,25 @@ class NodeResults {
 };
 
 // Runs the driver over one block of nodes; false when the run is to end.
-bool interpolateBlock(const std::vector<MeshNodeRow>& rows, const std::vector<unsigned char>& hiddenById, int meshKind,
+bool interpolateBlock(const std::vector<MeshNodeRow>& rows, const NodeExclusions& exclusions, int meshKind,
                       EInterpOptions& options, NodeResults& results) {
   std::vector<double> targets;
   std::vector<unsigned char> excluded;
   try {
     targets.reserve(3 * rows.size());
-    if (!hiddenById.empty()) excluded.reserve(rows.size());
+    if (exclusions.Any()) excluded.reserve(rows.size());
   } catch (const std::bad_alloc&) {
     utOutOfMemory(kRoutine);
     return false;
   }
   for (const MeshNodeRow& row : rows) {
     targets.insert(targets.end(), {row.x, row.y, row.z});
-    if (!hiddenById.empty()) excluded.push_back(hiddenById[row.id - 1]);
+    if (exclusions.Any()) excluded.push_back(exclusions.Of(row.id));
   }
   sciInterpRequest request;
   request.targets = &targets;
   request.targetKind = meshKind;
-  request.excluded = hiddenById.empty() ? nullptr : &excluded;
+  request.excluded = exclusions.Any() ? &excluded : nullptr;
   sciInterpResults block;
   bool abort = false;
   if (!sciInterpolateToPoints(request, options, block, abort) || abort) return false;
@@ -130,16 +171,19 @@ void scInterpolateFromScatteredDataToNodelist(bool noDialog, int meshKind, int s
   const char* caption = meshKind == kMesh2D ? "Interpolate to 2D Mesh" : "Interpolate to 3D Mesh";
   if (!sciConfirmInterpolation(noDialog, caption, options, set, scatterKind, name, dataSet)) return;
 
-  const std::vector<unsigned char> hidden =
-      options.defaultToHidden ? hiddenNodesById(mesh) : std::vector<unsigned char>{};
+  const NodeExclusions exclusions(mesh, options);
   NodeResults results(mesh.nodes.maxNodeId);
-  for (int block = 0; block < mesh.GetNodeBlockCount(); ++block) {
+  mesh.OpenNodeBlocks(true);
+  bool interpolated = true;
+  for (int block = 0; interpolated && block < mesh.GetNodeBlockCount(); ++block) {
     const std::vector<MeshNodeRow> rows = mesh.ReadNodeBlock(block);
-    if (!rows.empty() && !interpolateBlock(rows, hidden, meshKind, options, results)) return;
+    interpolated = rows.empty() || interpolateBlock(rows, exclusions, meshKind, options, results);
   }
+  mesh.CloseNodeBlocks();
+  if (!interpolated) return;
 
-  sciAddInterpolatedDataSets({meshKind, &mesh.nodes.scalarDataSets, makeTreeItems ? mesh.GetTreeItem() : nullptr},
-                             name, options, *dataSet, results.Get());
+  sciAddInterpolatedDataSets({meshKind, &mesh.nodes.scalarDataSets, makeTreeItems ? mesh.GetTreeItem() : nullptr}, name,
+                             options, *dataSet, results.Get());
   if (meshKind == kMesh2D) {
     EMesh2DDispOpts& display = mdGet2DMeshDispOpts();
     display.contours.SetOn(1);

@@ -35,14 +35,14 @@ struct meshrec : ENodeElevationMesh {
   nodelistrec nodes;  // node datasets, count, last id, head and tail, both dataset state bytes
   functionlisttype elementDataSets;
   elementlisttype elements;
-  bool visible = true;              // mirrors the check box of the mesh's explorer root
-  ETreeItem* treeItem = nullptr;    // owned by the explorer
+  bool visible = true;            // mirrors the check box of the mesh's explorer root
+  ETreeItem* treeItem = nullptr;  // owned by the explorer
   Guid guid;
-  int moduleKind;                   // 3 the 2D mesh, 6 the 3D mesh
-  std::vector<int> nodeKeys;        // normal key of node id i at i - 1
-  std::vector<int> elementKeys;     // normal key of element id i at i - 1
-  bool cellDisplay = false;         // 2D only: the cell display of a solution reader
-  bool shellListCurrent = false;    // 3D only
+  int moduleKind;                     // 3 the 2D mesh, 6 the 3D mesh
+  std::vector<int> nodeKeys;          // normal key of node id i at i - 1
+  std::vector<int> elementKeys;       // normal key of element id i at i - 1
+  bool cellDisplay = false;           // 2D only: the cell display of a solution reader
+  bool shellListCurrent = false;      // 3D only
   bool boundaryListsCurrent = false;  // 3D only
   // Null for a plain mesh; with one, most of the mesh lives in its files and the node list reports to it.
   std::unique_ptr<ESubDomainManager> subdomains;
@@ -79,6 +79,8 @@ struct meshrec : ENodeElevationMesh {
   // ones left out. Other blocks are empty.
   std::vector<MeshNodeRow> ReadNodeBlock(int block) const;
   void OpenNodeBlocks(bool readOnly);
+  // Closes what OpenNodeBlocks opened; nothing for a plain mesh.
+  void CloseNodeBlocks();
 
   // Subdomains: each can be shown (loaded) or hidden (only in the store).
   void GetSubdomainNames(std::vector<std::string>& names) const;

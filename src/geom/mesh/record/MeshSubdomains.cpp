@@ -47,6 +47,10 @@ void meshrec::OpenNodeBlocks(bool readOnly) {
   if (subdomains) subdomains->OpenNodeReader(readOnly);
 }
 
+void meshrec::CloseNodeBlocks() {
+  if (subdomains) subdomains->CloseNodeReader();
+}
+
 std::vector<MeshNodeRow> meshrec::ReadStoredNodeBlock(int block) const {
   std::vector<MeshNodeRow> rows;
   const EMeshNodeBlockReader* reader = subdomains->NodeReader();
@@ -124,8 +128,7 @@ void meshrec::AdoptSubdomainBuilder(ESubDomainMeshBuilder* builder, bool buildTr
   if (buildTreeItems && treeItem) BuildSubdomainTreeItems();
 }
 
-bool meshrec::ReadSubdomains(std::int64_t group, bool is2D, const std::string& fileName,
-                             const std::string& groupPath) {
+bool meshrec::ReadSubdomains(std::int64_t group, bool is2D, const std::string& fileName, const std::string& groupPath) {
   if (subdomains) return false;
   auto manager = std::make_unique<ESubDomainManager>(is2D);
   if (!manager->ReadFromProject(group, fileName, groupPath, this, &elements)) return false;

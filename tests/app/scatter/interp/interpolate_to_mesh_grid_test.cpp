@@ -2,6 +2,7 @@
 // id, hidden targets, the recorded weights of a caller's run, and the commands' handlers and rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "geom/scatter/interp/WeightRecording.h"
 #include "io/datafiles/deletion/GridDeletion.h"
 #include "io/datafiles/scatter/ScatterFilesFixture.h"
+#include "support/SubdomainMeshes.h"
 
 namespace {
 
@@ -50,8 +52,10 @@ class InterpolateToMeshGridTest : public ScatterFilesTest {
   }
   void TearDown() override {
     scSetInterpToObjectDialog(nullptr);
-    me2DMesh().Reset();
-    me3DMesh().Reset();
+    for (meshrec* mesh : {&me2DMesh(), &me3DMesh()}) {
+      mesh->Reset();
+      mesh->DeleteTreeItem();  // the tree is reset next: the meshes must not keep their roots
+    }
     daDelete2DGridData();
     daDelete3DGridData(0);
     inEndWeightRecording();
@@ -63,7 +67,8 @@ class InterpolateToMeshGridTest : public ScatterFilesTest {
     std::string text = "SCAT2D\nXYD 16 plane 1 head\n";
     for (int j = 0; j < 4; ++j)
       for (int i = 0; i < 4; ++i)
-        text += std::to_string(10 * i) + " " + std::to_string(10 * j) + " " + std::to_string(plane(10 * i, 10 * j)) + "\n";
+        text +=
+            std::to_string(10 * i) + " " + std::to_string(10 * j) + " " + std::to_string(plane(10 * i, 10 * j)) + "\n";
     read2D(write("plane.xy", text));
   }
   static std::vector<float> values(const functionlisttype& list) {
@@ -121,6 +126,28 @@ TEST_F(InterpolateToMeshGridTest, MeshValuesLandByNodeIdAndHiddenNodesTakeTheDef
   EXPECT_TRUE(testProjectModifiedFlags(0x1));
 }
 
+TEST_F(InterpolateToMeshGridTest, NodesOfUnloadedSubdomainsTakeTheDefaultWhenAsked) {
+  readPlane();
+  gInterpOptions2D().defaultExtrapolation = kDefault;
+  for (const bool unloadedToDefault : {false, true}) {
+    SCOPED_TRACE(unloadedToDefault ? "option on" : "option off");
+    meshrec& mesh = me2DMesh();
+    mesh.Reset();
+    buildTwoSquares(mesh, "left", "right");
+    mesh.subdomains->Show(0, &mesh);  // the right square's two outer nodes stay only in the store
+    gInterpOptions2D().defaultToUnloaded = unloadedToDefault;
+
+    scInterpolateFromScatteredDataToNodelist(false, 3, SCATTER_KIND_2D, false, true);
+
+    // Every stored node gets a value by its id, whether or not it is in memory.
+    const std::vector<float> got = values(mesh.nodes.scalarDataSets);
+    ASSERT_EQ(got.size(), 6u);
+    EXPECT_EQ(std::count(got.begin(), got.end(), float(kDefault)), unloadedToDefault ? 2 : 0);
+    for (const noderec* n = mesh.nodes.first.get(); n; n = n->next.get())
+      EXPECT_NEAR(got[static_cast<size_t>(n->id - 1)], plane(n->x, n->y), 1e-3) << "loaded node " << n->id;
+  }
+}
+
 TEST_F(InterpolateToMeshGridTest, MissingTargetsWarnAndChangeNothing) {
   readPlane();
   scInterpolateFromScatteredDataToNodelist(false, 6, SCATTER_KIND_2D, false, true);
@@ -156,8 +183,10 @@ TEST_P(GridTargetTest, CellCentresOrNodesInIdOrderHiddenOnesTakeTheDefault) {
   for (int id = 1; id <= int(got.size()); ++id) {
     Point3d p;
     cells ? geGet2DCellCentroid(&p, id) : geGet2DNodeLocation(&p, id);
-    if (got[id - 1] == float(kDefault)) defaulted.push_back(p);
-    else EXPECT_NEAR(got[id - 1], plane(p.x, p.y), 1e-3) << id;
+    if (got[id - 1] == float(kDefault))
+      defaulted.push_back(p);
+    else
+      EXPECT_NEAR(got[id - 1], plane(p.x, p.y), 1e-3) << id;
   }
   ASSERT_EQ(defaulted.size(), 1u);
   if (cells) {
@@ -182,7 +211,8 @@ TEST_F(InterpolateToMeshGridTest, TheThreeDimensionalModuleUsesItsOptionsAndCent
   std::uniform_real_distribution<double> u(0.0, 1.0);
   for (int i = 0; i < 40; ++i) {
     const double x = 30 * u(random), y = 20 * u(random), z = 20 * u(random);
-    text += std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(z) + " " + std::to_string(x + y + z) + "\n";
+    text +=
+        std::to_string(x) + " " + std::to_string(y) + " " + std::to_string(z) + " " + std::to_string(x + y + z) + "\n";
   }
   read3D(write("cube.xyz", text));
   ge2DGrid().elevation = 10.0;

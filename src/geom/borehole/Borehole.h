@@ -82,17 +82,21 @@ struct boreholerec {
   Guid guid;
   int hasWaterTable = 0;
   double waterTableElevation = 0.0;
-  Point3d top;     // the first contact's point
-  Point3d bottom;  // the last contact's point
-  contactrec* contacts = nullptr;  // the top contact; owned
+  Point3d top;                        // the first contact's point
+  Point3d bottom;                     // the last contact's point
+  contactrec* contacts = nullptr;     // the top contact; owned
   std::vector<Point3d> samplePoints;  // highest first
   std::vector<float> sampleValues;    // the active sample dataset's values at the points
   bool ownsDisplayLists = true;       // working copies of the editor clear it
   std::string name;
   bool visible = true;
-  ETreeItem* treeItem = nullptr;  // owned by the explorer
+  ETreeItem* treeItem = nullptr;           // owned by the explorer
   unsigned rebuildFlags = BH_REBUILD_ALL;  // display lists to record again
-  int firstSampleIndex = -1;      // position of the first sample point in the sample datasets
+  // The GUID text the display lists are named by, kept with the GUID it was formatted from so a
+  // display pass with nothing stale formats nothing.
+  mutable std::string listKey;
+  mutable Guid listKeyGuid;
+  int firstSampleIndex = -1;  // position of the first sample point in the sample datasets
 };
 
 // --- The project's list
@@ -155,8 +159,8 @@ void bhDeleteSingleContactBoreholes(boreholerec*& head, functionlisttype* datase
 
 // --- Queries
 // The box of all contacts; false (and the box inverted at the largest reals) when there is none.
-bool bhGetContactExtents(const boreholerec* head, double& minX, double& minY, double& minZ, double& maxX,
-                         double& maxY, double& maxZ);
+bool bhGetContactExtents(const boreholerec* head, double& minX, double& minY, double& minZ, double& maxX, double& maxY,
+                         double& maxZ);
 int bhCountContacts(const boreholerec* head);
 int bhCountBoreholes(const boreholerec* head);
 

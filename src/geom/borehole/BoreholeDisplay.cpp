@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "app/view/ViewRecord.h"
 #include "base/text/FormatReal.h"
@@ -31,32 +32,33 @@ constexpr int kWaterTableSymbol = 12, kWaterTableSize = 8, kPointMarker = 1;
 constexpr std::size_t kLongestLabel = 255;
 constexpr int kEdgeStyle = 1, kFaceStyle = 2;
 
-std::string listText(const char* format, const std::string& value) {
-  std::string text(format);
-  text.replace(text.find("%s"), 2, value);
-  return text;
+// The GUID text of a borehole, formatted again only when its GUID has changed.
+const std::string& listKey(const boreholerec& b) {
+  if (b.listKey.empty() || !(b.listKeyGuid == b.guid)) {
+    b.listKeyGuid = b.guid;
+    b.listKey = utGuidToText(b.guid);
+  }
+  return b.listKey;
 }
 
-// The GUID text of the borehole whose lists are being built: the six lists of one borehole come
-// one after another, so it is formatted once for them.
-const std::string& guidText(const boreholerec& b) {
-  static const boreholerec* last = nullptr;
-  static Guid lastGuid;
-  static std::string text;
-  if (last != &b || !(lastGuid == b.guid)) {
-    last = &b, lastGuid = b.guid;
-    text = utGuidToText(b.guid);
-  }
-  return text;
+// format with its "%s" replaced by value, written into text so that its storage is reused.
+void setListText(std::string& text, std::string_view format, const std::string& value) {
+  const std::size_t at = format.find("%s");
+  text.assign(format.substr(0, at)).append(value).append(format.substr(at + 2));
 }
 
 // The common pattern for one list; draw runs while recording, after the font (when given) is set.
 void buildList(boreholerec& b, unsigned char force, const char* format, unsigned bit, bool optionOn,
                const EDispAttFont* font, const std::function<void()>& draw, bool alwaysStale = false) {
-  dpListBuild build;
-  build.name = listText(format, guidText(b));
+  // One record serves every list of the pass: its name keeps its storage, so a pass with nothing
+  // stale allocates nothing. Every field is set again here.
+  static dpListBuild build;
+  setListText(build.name, format, listKey(b));
   // The readable name serves only drawings recorded for CAD.
-  if (dpIsDrawingToCad()) build.layer = listText(format, b.name);
+  if (dpIsDrawingToCad())
+    setListText(build.layer, format, b.name);
+  else
+    build.layer.clear();
   build.needsRebuild = alwaysStale || dpTestRebuildFlag(b.rebuildFlags, bit);
   build.optionOn = optionOn;
   build.objectShown = b.visible;
@@ -146,8 +148,8 @@ void bhiDrawHorizonIds(boreholerec* borehole) {
       c->horizonId = 0;
       continue;
     }
-    dpDrawTextRotated(ouFormatReal(c->horizonId, 0, 0, 0), {c->x, c->y, c->z}, nullptr, nullptr,
-                      o.horizonId.font, dx, 0);
+    dpDrawTextRotated(ouFormatReal(c->horizonId, 0, 0, 0), {c->x, c->y, c->z}, nullptr, nullptr, o.horizonId.font, dx,
+                      0);
   }
 }
 
@@ -238,8 +240,8 @@ void boreholerec::DisplayWaterTable(unsigned char force) {
 void boreholerec::DisplayHorizonIds(unsigned char force) {
   const EDispAttFontKVX& att = bhGetDisplayOptions().horizonId;
   // The offset follows the view's scale, so the list is recorded on every pass.
-  buildList(*this, force, "BH_%s_horz", BH_LIST_HORIZONS, att.IsOn(), &att, [this] { bhiDrawHorizonIds(this); },
-            true);
+  buildList(
+      *this, force, "BH_%s_horz", BH_LIST_HORIZONS, att.IsOn(), &att, [this] { bhiDrawHorizonIds(this); }, true);
 }
 
 void boreholerec::DisplaySamplePoints(unsigned char force) {

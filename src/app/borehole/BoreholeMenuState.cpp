@@ -1,5 +1,6 @@
 #include "app/borehole/BoreholeMenuState.h"
 
+#include "edit/selection/BoreholeSelections.h"
 #include "geom/borehole/Borehole.h"
 
 BoreholeMenuState bhBuildBoreholeMenuState(const BoreholeMenuFacts& facts) {
@@ -7,11 +8,13 @@ BoreholeMenuState bhBuildBoreholeMenuState(const BoreholeMenuFacts& facts) {
   // One flag, always set, serves the editor and the two ID copies.
   state.boreholeEditor = state.hgusToSoils = state.soilsToHgus = true;
   state.lockAllBoreholes = facts.boreholesExist;
+  state.autoSelectContactsSegments = facts.boreholesExist && facts.contactsOrRegionsSelected;
   return state;
 }
 
 BoreholeMenuState bhGetBoreholeMenuState() {
   BoreholeMenuFacts facts;
   facts.boreholesExist = bhGetBoreholeList() != nullptr;
+  facts.contactsOrRegionsSelected = seCountSelectedInterfaces() > 0 || !seSelectedBhRegions().empty();
   return bhBuildBoreholeMenuState(facts);
 }

@@ -5,6 +5,7 @@
 
 struct BoreholeMenuFacts {
   bool boreholesExist = false;
+  bool contactsOrRegionsSelected = false;
 };
 
 struct BoreholeMenuState {
@@ -12,6 +13,7 @@ struct BoreholeMenuState {
   bool lockAllBoreholes = false;
   bool hgusToSoils = false;
   bool soilsToHgus = false;
+  bool autoSelectContactsSegments = false;
 };
 
 BoreholeMenuState bhBuildBoreholeMenuState(const BoreholeMenuFacts& facts);

@@ -8,6 +8,7 @@
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "display/SelectionHighlights.h"
+#include "edit/selection/BoreholeSelections.h"
 #include "edit/selection/ScatterSetSelection.h"
 #include "edit/selection/TinSelectionHighlights.h"
 #include "geom/scatter/ScatterSet.h"
@@ -192,6 +193,7 @@ void seUnselectAll(bool noRedraw) {
   seClearSelectedTins(true);
   seClearSelectedScatterSets(scGet2DScatterList());
   seClearSelectedScatterSets(scGet3DScatterList());
+  seClearBoreholeSelections(true);
   seSetAllVerticesSelected(false);
   seSetAllTrianglesSelected(false);
   requestRedrawUnless(noRedraw);

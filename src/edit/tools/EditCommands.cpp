@@ -9,6 +9,8 @@
 #include "app/project/ProjectState.h"
 #include "app/shell/CurrentModule.h"
 #include "base/Messages.h"
+#include "edit/selection/BoreholePicking.h"
+#include "edit/selection/BoreholeSelections.h"
 #include "edit/selection/BoundaryTriangles.h"
 #include "edit/selection/ScatterSetSelection.h"
 #include "edit/selection/SelectionInfo.h"
@@ -16,6 +18,9 @@
 #include "edit/selection/TinSelections.h"
 #include "edit/selection/ToolIds.h"
 #include "edit/tools/TinTriangleEditing.h"
+#include "geom/borehole/Borehole.h"
+#include "geom/borehole/ContactSelection.h"
+#include "geom/borehole/SampleData.h"
 #include "geom/scatter/ScatterPointEditing.h"
 #include "geom/scatter/ScatterPointProperties.h"
 #include "geom/scatter/ScatterSet.h"
@@ -54,6 +59,13 @@ void deleteSelectedScatterPoints(int kind) {
   scComputeScatterSetCenter(set);
 }
 
+void deleteSelectedBoreholes() {
+  // The borehole list is copied: deleting a borehole takes its entry out of the selection.
+  const std::vector<contactrec*> selection = seSelectedBoreholes();
+  bhDeleteSelectedBoreholes(selection, bhGetBoreholeList(), &bhGetSampleDataSets());
+  seClearSelectedBoreholes(true);
+}
+
 }  // namespace
 
 bool seCanDeleteSelection() {
@@ -62,6 +74,9 @@ bool seCanDeleteSelection() {
   if (tool == kToolSelectTriangles) return !seSelectedTriangles().empty();
   if (tool == kToolSelectTinsId) return !seSelectedTins().empty();
   if (isScatterSetTool(tool)) return seCountSelectedScatterSets(scGetScatterList(scatterKindOf(tool))) > 0;
+  if (tool == kToolSelectBoreholes) return !seSelectedBoreholes().empty();
+  if (tool == kToolSelectSegments) return !seSelectedBhRegions().empty();
+  if (tool == kToolSelectContacts) return seCountSelectedInterfaces() > 0;
   return false;
 }
 
@@ -79,6 +94,13 @@ void utDeleteSelection() {
     deleteSelectedScatterPoints(scatterKindOf(tool));
   else if (isScatterSetTool(tool))
     scDeleteSelectedScatterSets(scGetScatterList(scatterKindOf(tool)));
+  else if (tool == kToolSelectBoreholes)
+    deleteSelectedBoreholes();
+  // A contact goes as the segment starting at it does: the segment above takes its place.
+  else if (tool == kToolSelectSegments)
+    bhDeleteSelectedRegions(seSelectedBhRegions(), seSelectedInterfaces());
+  else if (tool == kToolSelectContacts)
+    bhDeleteSelectedRegions(seSelectedInterfaces(), seSelectedBhRegions());
   setProjectModifiedFlags(0x1, 1);
   ewUpdateXYZFBar();
   drRequestRedraw(0);
@@ -126,6 +148,12 @@ void seSelectWithPolyByTool() {
     seSelectTinsInPoly(nullptr, points.data(), count);
   } else if (isScatterSetTool(tool)) {
     seSelectScatterSetsInPoly(scGetScatterList(scatterKindOf(tool)), nullptr, points.data(), count);
+  } else if (tool == kToolSelectBoreholes) {
+    seSelectBoreholesInPoly(nullptr, points.data(), count);
+  } else if (tool == kToolSelectSegments) {
+    seSelectBhRegionsInPoly(nullptr, points.data(), count);
+  } else if (tool == kToolSelectContacts) {
+    seSelectInterfacesInPoly(nullptr, points.data(), count);
   }
   drFlush();
   drRequestRedraw(0);

@@ -4,5 +4,6 @@
 struct MouseToolEvent;
 
 bool edTinToolEvent(MouseToolEvent event, int x, int y);
+bool edBoreholeToolEvent(MouseToolEvent event, int x, int y);
 bool ed2DScatterToolEvent(MouseToolEvent event, int x, int y);
 bool ed3DScatterToolEvent(MouseToolEvent event, int x, int y);

@@ -42,6 +42,9 @@ bool edDispatchesTool(int tool) {
     case kToolCreateTriangles:
     case kToolSwapEdges:
     case kToolContourLabels:
+    case kToolSelectBoreholes:
+    case kToolSelectSegments:
+    case kToolSelectContacts:
     case kToolSelectScatterPoints2D:
     case kToolSelectScatterSet2D:
     case kToolCreateScatterPoints2D:
@@ -77,6 +80,7 @@ void edDispatchToolEvent(MouseToolEvent event, int /*flags*/, int x, int y) {
   const int tool = tnGetCurrentTool();
   if (tool == kToolPan || tool == kToolZoom || tool == kToolRotate) return;
   if (edTinToolEvent(event, x, y)) return;
+  if (edBoreholeToolEvent(event, x, y)) return;
   if (ed2DScatterToolEvent(event, x, y)) return;
   ed3DScatterToolEvent(event, x, y);
 }

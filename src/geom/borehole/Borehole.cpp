@@ -29,6 +29,18 @@ boreholerec* projectTail = nullptr;
 bool boreholesLocked = true;
 BoreholeTreeItemLink treeItemLink;
 std::function<void(boreholerec&)> displayListRelease;
+std::function<void(contactrec*, contactrec*)> selectionRelease;
+
+// Frees a contact still linked into its borehole (or at the head of what is left of its list), so
+// that a selection holding it can move on to another contact of the borehole first.
+void freeContact(contactrec* contact) {
+  const boreholerec* b = contact->borehole;
+  if (selectionRelease && ((contact->flags & CONTACT_SELECTED) || (b && (b->flags & BH_SELECTED)))) {
+    contactrec* survivor = b && b->contacts != contact ? b->contacts : contact->below;
+    selectionRelease(contact, survivor);
+  }
+  arDeleteRecord(contact);
+}
 
 std::set<std::string> namesOf(const boreholerec* head) {
   std::set<std::string> names;
@@ -105,6 +117,9 @@ bool boreholerec::IsVertical() const {
 
 void bhSetTreeItemLink(BoreholeTreeItemLink link) { treeItemLink = std::move(link); }
 void bhSetDisplayListRelease(std::function<void(boreholerec&)> release) { displayListRelease = std::move(release); }
+void bhSetSelectionRelease(std::function<void(contactrec*, contactrec*)> release) {
+  selectionRelease = std::move(release);
+}
 const BoreholeTreeItemLink& bhGetTreeItemLink() { return treeItemLink; }
 
 boreholerec*& bhGetBoreholeList() { return boreholeList; }
@@ -176,7 +191,7 @@ void bhDeleteContact(contactrec* contact) {
   else
     b->contacts = contact->below;
   if (contact->below) contact->below->above = contact->above;
-  arDeleteRecord(contact);
+  freeContact(contact);
   bhSetEndPoints(b);
   b->rebuildFlags = BH_REBUILD_ALL;
 }
@@ -258,7 +273,7 @@ void bhSortContacts(boreholerec* borehole) {
   for (std::size_t i = 1; i < contacts.size(); ++i) {
     contactrec* c = contacts[i];
     if (std::fabs(c->z - kept->z) <= tolerance) {
-      arDeleteRecord(c);
+      freeContact(c);
       continue;
     }
     kept->below = c;
@@ -272,7 +287,7 @@ void bhSortContacts(boreholerec* borehole) {
 void bhiFreeContactList(contactrec*& head) {
   while (head) {
     contactrec* below = head->below;
-    arDeleteRecord(head);
+    freeContact(head);
     head = below;
   }
 }

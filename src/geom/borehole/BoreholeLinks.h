@@ -7,6 +7,7 @@
 
 class ETreeItem;
 struct boreholerec;
+struct contactrec;
 
 struct BoreholeTreeItemLink {
   // Makes the borehole's node under the parent (null: the "Boreholes" folder), the insertion flag
@@ -26,3 +27,9 @@ const BoreholeTreeItemLink& bhGetTreeItemLink();
 // The display's emptying of a borehole's six lists, run when a borehole that owns its lists is
 // destroyed; until the display installs it, nothing is released.
 void bhSetDisplayListRelease(std::function<void(boreholerec& borehole)> release);
+
+// The selection's forgetting of a contact about to be freed while it, or its borehole, is selected:
+// the contact leaves the selection lists, and a borehole selected through it stays selected through
+// the survivor (another contact of the borehole, or null when none is left). Until the selection
+// installs it, nothing is forgotten.
+void bhSetSelectionRelease(std::function<void(contactrec* contact, contactrec* survivor)> release);

@@ -89,7 +89,9 @@ bool bhAutoSelectMatches(const contactrec* seed, const bhAutoSelectOptions& opti
 void bhDeleteSelectedRegions(std::vector<contactrec*>& segments, std::vector<contactrec*>& contacts) {
   clearSelection(contacts);
   bool stayed = false;
-  for (contactrec* c : segments) {
+  // A deleted contact leaves the selection lists as it goes: the walk is over a copy.
+  const std::vector<contactrec*> chosen = segments;
+  for (contactrec* c : chosen) {
     if (bhCountBoreholeContacts(c->borehole) > 2) {
       bhDeleteContact(c);  // joins the segment to the one above
     } else {

@@ -3,10 +3,18 @@
 // with File > Save As brings them back.
 #include <QAbstractButton>
 #include <QFileDialog>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <filesystem>
 #include <fstream>
 
 #include "RunningProgramFixture.h"
+#include "app/shell/CurrentModule.h"
+#include "app/ui/graphics/MainGraphicsWindow.h"
+#include "app/view/ViewRecord.h"
+#include "edit/selection/AreaTests.h"
+#include "edit/selection/BoreholeSelections.h"
 #include "data/tree/ProjectTree.h"
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
@@ -25,7 +33,8 @@
 namespace {
 
 constexpr int kSoilsToHgus = 37985, kHgusToSoils = 37984, kLockAllBoreholes = 37300, kDuplicate = 38196,
-              kFileSaveAs = 37451, kBoreholeEditor = 37298, kDataCalculator = 37287, kColorRampOptions = 37288, kExportSelected = 38527, kFrontView = 37716;
+              kFileSaveAs = 37451, kBoreholeEditor = 37298, kDataCalculator = 37287, kColorRampOptions = 37288, kExportSelected = 38527, kFrontView = 37716,
+              kSelectContacts = 33282, kAutoSelect = 37293;
 
 class BoreholesProgramTest : public RunningProgramFixture {
  protected:
@@ -177,6 +186,48 @@ TEST_F(BoreholesProgramTest, FrontViewDrawsTheSampleDataPlot) {
   EXPECT_GT(plot.boxRight, plot.boxLeft);
   EXPECT_EQ(plot.yMin, 2.0);  // the last sample's elevation
   EXPECT_EQ(plot.yMax, 9.0);
+}
+
+// The contact tool picks the contact under a click, and Auto Select adds the matching contact of the
+// other borehole; both show in the selection highlights.
+TEST_F(BoreholesProgramTest, TheContactToolAndAutoSelectSelectMatchingContacts) {
+  CGraphicsWindow& graphics = app->frame()->graphicsWindow()->graphics();
+  ASSERT_TRUE(processUntil([&] { return graphics.record().isOpenGL() && graphics.record().width > 100; }));
+  command(kFrontView)->trigger();
+  command(kSelectContacts)->trigger();
+  ASSERT_TRUE(processUntil([] { return tnGetCurrentTool() == kSelectContacts; }));
+
+  EXPECT_FALSE(command(kAutoSelect)->isEnabled()) << "nothing selected to start from";
+
+  contactrec* northTop = bhGetBoreholeList()->contacts;
+  // The front view is fitted to the window when it is next drawn: the contact's place settles then.
+  IntPoint2d at{-1, -1};
+  int unchanged = 0;
+  ASSERT_TRUE(processUntil([&] {
+    const IntPoint2d now = seiScreenPoint({northTop->x, northTop->y, northTop->z});
+    unchanged = now.x == at.x && now.y == at.y ? unchanged + 1 : 0;
+    at = now;
+    return maGetViewMode() == kViewFront && unchanged >= 5;
+  }));
+  const QPoint point(at.x, at.y);
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    QCoreApplication::postEvent(&graphics, new QMouseEvent(type, point, graphics.mapToGlobal(point), Qt::LeftButton,
+                                                           held, Qt::NoModifier));
+  }
+  ASSERT_TRUE(processUntil([] { return seCountSelectedInterfaces() == 1; }));
+  EXPECT_EQ(seSelectedInterfaces().front(), northTop);
+
+  ASSERT_TRUE(processUntil([this] { return command(kAutoSelect)->isEnabled(); }));
+  bhGetDisplayOptions().displayByHgu = 0;  // both tops start soil 1; their HGUs differ
+  whenModal([](QWidget* dialog) {
+    EXPECT_EQ(dialog->windowTitle().toStdString(), "Auto Select");
+    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+      if (button->text() == "OK") return button->click();
+  });
+  command(kAutoSelect)->trigger();
+  ASSERT_TRUE(processUntil([] { return seCountSelectedInterfaces() == 2; }));
+  EXPECT_EQ(seSelectedInterfaces().front(), bhGetBoreholeList()->next->contacts) << "south's top matches";
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include "app/borehole/BoreholeCommands.h"
 #include "app/borehole/BoreholeProjectData.h"
+#include "app/borehole/ui/BoreholeAutoSelectCommand.h"
 #include "app/commands/CommandRouter.h"
 #include "app/commands/UpdateRules.h"
 #include "data/DataSetList.h"
 #include "data/tools/ui/DlgDataCalculator.h"
 #include "data/tree/TreeLookups.h"
+#include "edit/selection/BoreholeSelections.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/BoreholeDisplay.h"
 #include "geom/borehole/editor/ui/CDlgBoreholeEditor.h"
@@ -52,4 +54,6 @@ void bhInstallBoreholeModule() {
   bhInstallBoreholeDisplay();
   cmSetCommandHandler(CMD_BOREHOLE_EDITOR, [] { bhRunBoreholeEditor(nullptr); });
   bhSetBoreholeEditorRunner(bhRunBoreholeEditor);
+  seInstallBoreholeSelections();
+  bhInstallAutoSelectCommand();
 }

@@ -1,0 +1,28 @@
+#include "edit/selection/AreaTests.h"
+
+#include "app/view/ViewTransform.h"
+#include "base/geom/Polygons.h"
+#include "base/geom/Tolerance.h"
+#include "edit/selection/MouseGestures.h"
+
+IntPoint2d seiScreenPoint(const Point3d& world) {
+  double sx, sy;
+  maWorldToScreen(world, &sx, &sy);
+  return {static_cast<int>(sx), static_cast<int>(sy)};
+}
+
+bool seiInScreenRect(const ScreenRect& rect, const Point3d& world) {
+  const IntPoint2d p = seiScreenPoint(world);
+  return rect.Contains(p.x, p.y);
+}
+
+int seiPolygonTest(const Point3d& world, const Point3d* polygon, const IntPoint2d* screen, int count) {
+  if (polygon) return gmPointInPolygon(polygon, count, world.x, world.y);
+  const IntPoint2d p = seiScreenPoint(world);
+  return gmIntPointInPolygon(screen, count, p.x, p.y, gmTolerance);
+}
+
+bool seiTrackBox(int x, int y, ScreenRect& rect) {
+  inDragRectangle(x, y, rect);
+  return !inIsClickRectangle(rect);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Finding, box and polygon selection for the borehole select tools: "Select Boreholes", "Select
+// Segments" and "Select Contacts". A segment is held by the contact at its top. Hidden boreholes
+// are passed over, except by the borehole finder and box when asked for all.
+#include "base/geom/Point3d.h"
+
+struct boreholerec;
+struct contactrec;
+
+// The contact nearest the click (x, y in window pixels) when the click lies within 10 pixels of its
+// marker; null otherwise.
+contactrec* seFindClosestInterface(int x, int y, boreholerec* boreholes);
+// The first borehole whose top-to-bottom marker holds the click.
+boreholerec* seFindBoreholeAtPoint(int x, int y, boreholerec* boreholes, bool all);
+// The top contact of the first segment of a shown borehole whose marker holds the click.
+contactrec* seFindBhRegionAtPoint(int x, int y, boreholerec* boreholes);
+
+// Box selections from the button-down point: true when the gesture was a click (nothing selected).
+bool seDragSelectInterfaces(int x, int y);
+bool seDragSelectBhRegions(int x, int y);
+bool seDragSelectBoreholes(int x, int y, bool all);
+// Polygon selections (a world polygon tested in plan, or a screen polygon): strictly inside only.
+void seSelectInterfacesInPoly(const Point3d* world, const IntPoint2d* screen, int count);
+void seSelectBhRegionsInPoly(const Point3d* world, const IntPoint2d* screen, int count);
+void seSelectBoreholesInPoly(const Point3d* world, const IntPoint2d* screen, int count);

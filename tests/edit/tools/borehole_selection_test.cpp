@@ -1,0 +1,190 @@
+// Borehole selections: toggles of contacts, segments and boreholes, the lists forgetting freed
+// contacts, picking by the contact and segment markers, the polygon test, segment runs, and moving
+// a contact, a segment or boreholes to a typed location.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "app/view/ViewRecord.h"
+#include "edit/selection/AreaTests.h"
+#include "edit/selection/BoreholePicking.h"
+#include "edit/selection/BoreholeSegmentRuns.h"
+#include "edit/selection/BoreholeSelections.h"
+#include "edit/tools/BoreholeDragging.h"
+#include "geom/borehole/Borehole.h"
+#include "geom/borehole/BoreholeDisplayOptions.h"
+#include "platform/RecordingUserInterface.h"
+#include "wingui/draw/DrawState.h"
+
+namespace {
+
+class BoreholeSelectionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    seInstallBoreholeSelections();
+    maResetViewRecord();
+    drResetDrawState();
+    bhExchangeDisplayOptions(2);
+    bhGetDisplayOptions().width = 2.0;
+    // Front view, one pixel per unit.
+    maSetViewAngles(0, 0);
+    maSetScreenTransform(1.0, -1.0, 0.0, 0.0);
+    bhSetLockAllBoreholes(false);
+  }
+  void TearDown() override {
+    seClearBoreholeSelections(true);
+    bhDeleteAllBoreholes();
+  }
+  // A vertical borehole at x with contacts at the given elevations and soil IDs.
+  boreholerec* hole(double x, std::initializer_list<std::pair<double, int>> contacts) {
+    boreholerec* b = nullptr;
+    bhNewBorehole(bhGetBoreholeList(), b, false, nullptr, &names, false);
+    for (auto [z, id] : contacts) bhAddContact(b, x, 0, z, id, id, 0);
+    bhSetEndPoints(b);
+    return b;
+  }
+  static contactrec* at(boreholerec* b, int row) { return bhGetContactAtRow(b, row); }
+  static IntPoint2d screen(const contactrec* c) { return seiScreenPoint({c->x, c->y, c->z}); }
+
+  std::set<std::string> names;
+  RecordingUserInterface ui;
+};
+
+TEST_F(BoreholeSelectionTest, TogglesFollowTheirFlagsAndBoreholesAreOneMemberEach) {
+  boreholerec* b = hole(0, {{10, 1}, {5, 2}, {0, 2}});
+  contactrec* top = at(b, 1);
+  EXPECT_TRUE(seInsertInterfaceIntoSelectedInterfaces(top, false));
+  EXPECT_TRUE(top->flags & CONTACT_SELECTED);
+  EXPECT_FALSE(seInsertInterfaceIntoSelectedInterfaces(top, false)) << "an add-only toggle never unselects";
+  EXPECT_EQ(seCountSelectedInterfaces(), 1);
+  EXPECT_TRUE(seInsertInterfaceIntoSelectedInterfaces(top, true));
+  EXPECT_EQ(seCountSelectedInterfaces(), 0);
+
+  // Selected through one contact, unselected through another of the same borehole.
+  ASSERT_TRUE(seInsertBoreholeIntoSelectedBoreholes(seSelectedBoreholes(), top, false));
+  EXPECT_TRUE(b->flags & BH_SELECTED);
+  EXPECT_TRUE(seInsertBoreholeIntoSelectedBoreholes(seSelectedBoreholes(), at(b, 3), true));
+  EXPECT_FALSE(b->flags & BH_SELECTED);
+  EXPECT_TRUE(seSelectedBoreholes().empty());
+}
+
+TEST_F(BoreholeSelectionTest, FreedContactsLeaveTheListsAndABoreholeStaysSelectedThroughAnother) {
+  boreholerec* b = hole(0, {{10, 1}, {5, 2}, {0, 2}});
+  boreholerec* other = hole(20, {{10, 1}, {0, 1}});
+  seInsertInterfaceIntoSelectedInterfaces(at(b, 2), false);
+  seInsertBhRegionIntoSelectedRegions(at(b, 1), false);
+  seInsertBoreholeIntoSelectedBoreholes(seSelectedBoreholes(), at(b, 1), false);
+  seInsertBoreholeIntoSelectedBoreholes(seSelectedBoreholes(), at(other, 1), false);
+
+  bhDeleteContact(at(b, 2));
+  EXPECT_EQ(seCountSelectedInterfaces(), 0);
+  bhDeleteContact(at(b, 1));
+  EXPECT_TRUE(seSelectedBhRegions().empty());
+  ASSERT_EQ(seSelectedBoreholeRecords().size(), 2u);
+  EXPECT_EQ(seSelectedBoreholes()[1], at(b, 1)) << "the borehole is now held by its remaining contact";
+
+  // Deleting a whole borehole drops its entry; the sanitizers catch any dangling one.
+  bhDeleteBorehole(other, bhGetBoreholeList(), nullptr);
+  ASSERT_EQ(seSelectedBoreholeRecords().size(), 1u);
+  EXPECT_EQ(seSelectedBoreholeRecords()[0], b);
+}
+
+TEST_F(BoreholeSelectionTest, AClickFindsTheNearestContactOnlyNearItsMarker) {
+  boreholerec* b = hole(0, {{30, 1}, {20, 2}, {0, 2}});
+  const IntPoint2d p = screen(at(b, 2)), top = screen(at(b, 1));
+  // Nearer to the middle contact than to the top one.
+  EXPECT_EQ(seFindClosestInterface(p.x, p.y - 4, bhGetBoreholeList()), at(b, 2));
+  // The marker is two pixels wide and flat in the front view; the catch area reaches 10 pixels around.
+  EXPECT_EQ(seFindClosestInterface(p.x + 11, p.y, bhGetBoreholeList()), at(b, 2));
+  EXPECT_EQ(seFindClosestInterface(p.x + 12, p.y, bhGetBoreholeList()), nullptr);
+  EXPECT_EQ(seFindClosestInterface(top.x, top.y - 10, bhGetBoreholeList()), at(b, 1));
+  EXPECT_EQ(seFindClosestInterface(top.x, top.y - 11, bhGetBoreholeList()), nullptr);
+  b->visible = false;
+  EXPECT_EQ(seFindClosestInterface(p.x, p.y, bhGetBoreholeList()), nullptr) << "hidden boreholes are passed over";
+}
+
+TEST_F(BoreholeSelectionTest, SegmentsAndBoreholesArePickedInTheirBands) {
+  boreholerec* b = hole(0, {{30, 1}, {20, 2}, {0, 2}});
+  const IntPoint2d top = screen(at(b, 1)), middle = screen(at(b, 2));
+  EXPECT_EQ(seFindBhRegionAtPoint(top.x, (top.y + middle.y) / 2, bhGetBoreholeList()), at(b, 1));
+  EXPECT_EQ(seFindBhRegionAtPoint(top.x + 10, (top.y + middle.y) / 2, bhGetBoreholeList()), nullptr);
+  EXPECT_EQ(seFindBoreholeAtPoint(top.x, middle.y + 5, bhGetBoreholeList(), false), b);
+  b->visible = false;
+  EXPECT_EQ(seFindBoreholeAtPoint(top.x, middle.y + 5, bhGetBoreholeList(), false), nullptr);
+  EXPECT_EQ(seFindBoreholeAtPoint(top.x, middle.y + 5, bhGetBoreholeList(), true), b) << "all: hidden ones too";
+}
+
+TEST_F(BoreholeSelectionTest, APolygonMustHoldBothEndsStrictly) {
+  boreholerec* b = hole(0, {{30, 1}, {20, 2}, {0, 2}});
+  hole(50, {{5, 1}});  // one contact: no segment, never a borehole of a box
+  const IntPoint2d top = screen(at(b, 1)), bottom = screen(at(b, 3));
+  // Around the upper half only: the borehole is not taken, the upper segment and its contacts are.
+  const IntPoint2d upper[] = {
+      {top.x - 5, top.y - 5}, {top.x + 5, top.y - 5}, {top.x + 5, bottom.y - 5}, {top.x - 5, bottom.y - 5}};
+  seSelectBoreholesInPoly(nullptr, upper, 4);
+  EXPECT_TRUE(seSelectedBoreholes().empty());
+  seSelectBhRegionsInPoly(nullptr, upper, 4);
+  ASSERT_EQ(seSelectedBhRegions().size(), 1u);
+  EXPECT_EQ(seSelectedBhRegions()[0], at(b, 1));
+  const IntPoint2d all[] = {{-100, -100}, {100, -100}, {100, 100}, {-100, 100}};
+  seSelectBoreholesInPoly(nullptr, all, 4);
+  ASSERT_EQ(seSelectedBoreholeRecords().size(), 1u);
+  EXPECT_EQ(seSelectedBoreholeRecords()[0], b);
+}
+
+TEST_F(BoreholeSelectionTest, AutoSelectTakesTheSameRunOfTheMaterialOnEveryOtherBorehole) {
+  // Material 1 twice on the first hole; the second run is picked.
+  boreholerec* first = hole(0, {{40, 1}, {30, 2}, {20, 1}, {10, 1}, {0, 3}});
+  boreholerec* second = hole(10, {{40, 1}, {35, 2}, {25, 1}, {0, 3}});
+  boreholerec* third = hole(20, {{40, 1}, {0, 3}});
+  seInsertBhRegionIntoSelectedRegions(at(first, 4), false);
+  EXPECT_TRUE(seAutoSelectBhRegions(true)) << "quiet: the borehole without a second run is passed over";
+  EXPECT_TRUE(at(second, 3)->flags & CONTACT_SELECTED);
+  EXPECT_FALSE(at(second, 1)->flags & CONTACT_SELECTED);
+  EXPECT_FALSE(at(third, 1)->flags & CONTACT_SELECTED);
+  EXPECT_EQ(seCountBhRegionGroups(), 2);
+
+  EXPECT_FALSE(seAutoSelectBhRegions(false));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "There must be a similar borehole region on every borehole in order to mesh.");
+}
+
+TEST_F(BoreholeSelectionTest, TypedLocationsMoveWithinTheContactOrder) {
+  boreholerec* b = hole(0, {{30, 1}, {20, 2}, {0, 2}});
+  boreholerec* other = hole(10, {{50, 1}, {40, 1}});
+  seInsertInterfaceIntoSelectedInterfaces(at(b, 1), false);
+  const Point3d up{1, 2, 35};
+  EXPECT_EQ(ewDragBoreholeInterface(0, &up), 0);
+  EXPECT_DOUBLE_EQ(b->top.z, 35) << "the top contact carries the borehole's top";
+  EXPECT_DOUBLE_EQ(b->top.x, 1);
+
+  seClearSelectedInterfaces(true);
+  seInsertInterfaceIntoSelectedInterfaces(at(b, 2), false);
+  const Point3d above{0, 0, 36};
+  EXPECT_NE(ewDragBoreholeInterface(0, &above), 0) << "above the contact above";
+  EXPECT_DOUBLE_EQ(at(b, 2)->z, 20);
+
+  // The contact tool's selection does not make the segment below it selected.
+  EXPECT_FALSE(seIsBhRegionSelected(at(b, 2)));
+  ASSERT_TRUE(seInsertBhRegionIntoSelectedRegions(at(b, 2), false));
+  const Point3d segmentTop{0, 0, 25};
+  EXPECT_EQ(ewDragBoreholeRegion(0, 0, 0, &segmentTop), 0);
+  EXPECT_DOUBLE_EQ(at(b, 2)->z, 25);
+  EXPECT_DOUBLE_EQ(at(b, 3)->z, 5);
+
+  // Both tops end at a typed z.
+  seInsertBoreholeIntoSelectedBoreholes(seSelectedBoreholes(), at(b, 1), false);
+  seInsertBoreholeIntoSelectedBoreholes(seSelectedBoreholes(), at(other, 1), false);
+  const Point3d level{0, 0, 100};
+  EXPECT_FALSE(ewDragBoreholes(0, 0, 0, &level));
+  EXPECT_DOUBLE_EQ(b->top.z, 100);
+  EXPECT_DOUBLE_EQ(other->top.z, 100);
+  EXPECT_DOUBLE_EQ(other->bottom.z, 90);
+
+  bhSetLockAllBoreholes(true);
+  EXPECT_TRUE(ewDragBoreholes(0, 0, 0, &level));
+  EXPECT_EQ(ui.messages.back().text, "Boreholes are locked.  Unlock boreholes to drag.");
+}
+
+}  // namespace

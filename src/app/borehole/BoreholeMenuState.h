@@ -12,6 +12,7 @@ struct BoreholeMenuState {
   bool lockAllBoreholes = false;
   bool hgusToSoils = false;
   bool soilsToHgus = false;
+  bool waterTableToScatter = false;
 };
 
 BoreholeMenuState bhBuildBoreholeMenuState(const BoreholeMenuFacts& facts);

@@ -2,14 +2,12 @@
 
 #include <set>
 #include <tuple>
+#include <vector>
 
+#include "app/borehole/ValuedScatterSet.h"
 #include "app/project/ProjectState.h"
 #include "base/Messages.h"
 #include "geom/borehole/Borehole.h"
-#include "geom/scatter/ScatterConversions.h"
-#include "geom/scatter/ScatterSet.h"
-#include "geom/tin/VertexDataSets.h"
-#include "geom/tin/VertexList.h"
 #include "wingui/dialogs/Questions.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -26,20 +24,14 @@ scatterrec* bhWaterTableToScatter() {
   }
   std::string name = "scatter";
   if (!ouAskString("Scatter Point Set", "New scatter point set name:", name, nullptr)) return nullptr;
-  scatterrec* set = scStartConvertedSet(SCATTER_KIND_2D, name);
-  if (!set) return nullptr;
-  int id = 0;
+  std::vector<Point3d> positions;
+  std::vector<float> elevations;
   for (const auto& [x, y, elevation] : points) {
-    if (!scPushConvertedPoint(*set, x, y, 0.0, ++id)) {
-      utOutOfMemory("bhWaterTableToScatter");
-      break;
-    }
-    set->points.head->scalarValue = static_cast<float>(elevation);
+    positions.push_back({x, y, 0.0});
+    elevations.push_back(static_cast<float>(elevation));
   }
-  vrReverseVertexList(set->points);  // points go in at the front
-  functionrec* elevations = vrBuildFuncFromScalars(set->points, "watertable_elevation", SCATTER_KIND_2D, set->treeItem);
-  if (elevations) set->points.scalars.SetActive(elevations);
-  scFinishConvertedSet(*set, elevations);
+  scatterrec* set = bhNewValuedScatterSet(name, positions, elevations, "watertable_elevation");
+  if (!set) return nullptr;
   drRequestRedraw(0);
   setProjectModifiedFlags(0x1, 1);
   return set;

@@ -1,6 +1,5 @@
 // Watertable -> 2D Scatter Points: one point per distinct water-table position, its elevation the
 // value of the set's active dataset; refusals create nothing.
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,28 +7,16 @@
 #include "data/DataSet.h"
 #include "geom/borehole/BoreholeFixture.h"
 #include "geom/scatter/ScatterSet.h"
-#include "wingui/dialogs/Questions.h"
+#include "support/TextAnswers.h"
 
 namespace {
-
-class NameAnswer : public QuestionAsker {
- public:
-  bool askText(const std::string&, const std::string& prompt, std::string& text) override {
-    prompts.push_back(prompt);
-    if (answer) text = *answer;
-    return answer.has_value();
-  }
-  bool askInt(const std::string&, const std::string&, int&, int, int) override { return false; }
-  bool askReal(const std::string&, const std::string&, double&, int, double, double, int) override { return false; }
-  std::optional<std::string> answer = "levels";
-  std::vector<std::string> prompts;
-};
 
 class WaterTableScatterTest : public BoreholeTest {
  protected:
   void SetUp() override {
     BoreholeTest::SetUp();
     scResetScatterModule();
+    asker.answer = "levels";
     setQuestionAsker(&asker);
   }
   void TearDown() override {
@@ -46,7 +33,7 @@ class WaterTableScatterTest : public BoreholeTest {
     for (const auto& m : ui.messages) texts.push_back(m.text);
     return texts;
   }
-  NameAnswer asker;
+  TextAnswers asker;
 };
 
 TEST_F(WaterTableScatterTest, WithoutWaterTablesBothReasonsAreShownAndNothingIsMade) {

@@ -1,6 +1,7 @@
 #include "app/borehole/BoreholeCommands.h"
 
 #include "app/borehole/BoreholeMenuState.h"
+#include "app/borehole/WaterTableScatter.h"
 #include "app/commands/CommandRouter.h"
 #include "app/commands/UpdateRules.h"
 #include "app/project/ProjectState.h"
@@ -44,4 +45,6 @@ void bhInstallBoreholeCommands() {
   cmSetCommandHandler(CMD_DUPLICATE_BOREHOLES, bhDuplicateSelectedCommand);
   cmSetEnableRule(CMD_DUPLICATE_BOREHOLES, [] { return !selectedBoreholes().empty(); });
   cmSetCommandHandler(CMD_EXPORT_SELECTED_BOREHOLES, bhExportSelectedCommand);
+  cmSetCommandHandler(CMD_WATERTABLE_TO_SCATTER, [] { bhWaterTableToScatter(); });
+  cmSetEnableRule(CMD_WATERTABLE_TO_SCATTER, [] { return bhGetBoreholeMenuState().waterTableToScatter; });
 }

@@ -7,7 +7,7 @@ BoreholeMenuState bhBuildBoreholeMenuState(const BoreholeMenuFacts& facts) {
   BoreholeMenuState state;
   // One flag, always set, serves the editor and the two ID copies.
   state.boreholeEditor = state.hgusToSoils = state.soilsToHgus = true;
-  state.lockAllBoreholes = facts.boreholesExist;
+  state.lockAllBoreholes = state.waterTableToScatter = facts.boreholesExist;
   state.autoSelectContactsSegments = facts.boreholesExist && facts.contactsOrRegionsSelected;
   return state;
 }

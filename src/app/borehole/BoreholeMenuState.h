@@ -14,6 +14,7 @@ struct BoreholeMenuState {
   bool hgusToSoils = false;
   bool soilsToHgus = false;
   bool autoSelectContactsSegments = false;
+  bool waterTableToScatter = false;
 };
 
 BoreholeMenuState bhBuildBoreholeMenuState(const BoreholeMenuFacts& facts);

@@ -8,7 +8,6 @@
 #include "app/view/ViewRecord.h"
 #include "app/view/ViewTransform.h"
 #include "base/Messages.h"
-#include "base/geom/Lines.h"
 #include "base/geom/Tolerance.h"
 #include "data/DataSetLifecycle.h"
 #include "edit/selection/TinSelections.h"
@@ -25,15 +24,6 @@ namespace {
 
 constexpr double kFloatLimit = 3.4028234663852886e38;
 constexpr int kRealEditFlags = 4;
-
-tintrianglerec* triangleContaining(const tinrec& tin, double x, double y) {
-  for (tintrianglerec* t = tin.triangles.head; t; t = t->next) {
-    const Point3d a{t->corner[0]->x, t->corner[0]->y, 0}, b{t->corner[1]->x, t->corner[1]->y, 0},
-        c{t->corner[2]->x, t->corner[2]->y, 0};
-    if (gmPointInTriangle2DG(a, b, c, x, y)) return t;
-  }
-  return nullptr;
-}
 
 bool vertexAt(const tinrec& tin, double x, double y) {
   for (const vertexrec* v = tin.vertices.head; v; v = v->next)
@@ -96,7 +86,7 @@ void edCreateVertexTool(int x, int y) {
     return;
   }
   const TinPreferences& prefs = prefsrec().tins;
-  tintrianglerec* inside = triangleContaining(*tin, world.x, world.y);
+  tintrianglerec* inside = tnFindTriangleContaining(*tin, world.x, world.y);
   double z = prefs.defaultZ;
   if (inside && prefs.interpolateZOnInterior)
     z = inTrianglePlaneZ(inside, world.x, world.y);

@@ -6,6 +6,7 @@
 
 #include "app/shell/CurrentModule.h"
 #include "base/Messages.h"
+#include "base/geom/Lines.h"
 #include "base/geom/TinSearch.h"
 #include "base/text/GuidText.h"
 #include "base/text/UniqueName.h"
@@ -277,6 +278,15 @@ tintrianglerec* tnGetPointLocationHint() { return pointLocationHint; }
 void tnClearPointLocationHint() {
   pointLocationHint = nullptr;
   tnForgetRememberedTriangle();
+}
+
+tintrianglerec* tnFindTriangleContaining(const tinrec& tin, double x, double y) {
+  for (tintrianglerec* t = tin.triangles.head; t; t = t->next) {
+    const Point3d a{t->corner[0]->x, t->corner[0]->y, 0}, b{t->corner[1]->x, t->corner[1]->y, 0},
+        c{t->corner[2]->x, t->corner[2]->y, 0};
+    if (gmPointInTriangle2DG(a, b, c, x, y)) return t;
+  }
+  return nullptr;
 }
 
 bool tnFindTriangleAcrossEdge(const vertexrec* p, const vertexrec* q, tintrianglerec*& triangle, int& indexP,

@@ -137,6 +137,9 @@ tintrianglerec* tnGetPointLocationHint();
 // Also makes the trTinAccess searches forget their remembered triangle.
 void tnClearPointLocationHint();
 
+// The first triangle whose plan holds (x, y), borders included, or null.
+tintrianglerec* tnFindTriangleContaining(const tinrec& tin, double x, double y);
+
 // --- Walks across edges (surface walker and mesh generation)
 // The first triangle of P's in which Q follows P, with both corner indexes; false (null) when none.
 bool tnFindTriangleAcrossEdge(const vertexrec* p, const vertexrec* q, tintrianglerec*& triangle, int& indexP,

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "base/text/GuidText.h"
@@ -126,6 +127,55 @@ TEST_F(BoreholeCardFileTest, CardsReadWhateverTheirCaseWithOneToThreeIds) {
   EXPECT_EQ(back[0]->bottom.z, 0);
 }
 
+// Each name is made unique against the names read before it, in file order; a borehole without BNAM
+// takes the default name the same way.
+TEST_F(BoreholeCardFileTest, NamesAreMadeUniqueInReadingOrder) {
+  const struct {
+    std::vector<const char*> given;  // null: no BNAM card
+    std::vector<std::string> names;
+  } cases[] = {
+      {{"A", "B"}, {"A", "B"}},
+      {{nullptr, nullptr, "borehole (2)"}, {"borehole (1)", "borehole (2)", "borehole (3)"}},
+      {{"A", nullptr, "A", "A (2)"}, {"A", "borehole (1)", "A (2)", "A (3)"}},
+      {{"a/b", "a/b"}, {"ab", "ab (2)"}},
+  };
+  for (const auto& c : cases) {
+    std::string file = "BHOLE\n";
+    for (std::size_t i = 0; i < c.given.size(); ++i) {
+      file += "BEGH\n";
+      if (c.given[i]) file += std::string("BNAM \"") + c.given[i] + "\"\n";
+      // Apart, so that no contact shares a location.
+      file += "CONT 2\n" + std::to_string(i) + " 0 10 1\n" + std::to_string(i) + " 0 0 1\nENDH\n";
+    }
+    SCOPED_TRACE(file);
+    bhDeleteAllBoreholes();
+    write(file);
+    ASSERT_EQ(read(path_), 0) << lastMessage();
+    std::vector<std::string> names;
+    for (const boreholerec* b : all()) names.push_back(b->name);
+    EXPECT_EQ(names, c.names);
+  }
+}
+
+// A GUID that a borehole carries already (the file read twice, or twice within one file) leaves the new
+// borehole its own.
+TEST_F(BoreholeCardFileTest, AGuidAlreadyCarriedIsNotTakenAgain) {
+  const std::string a = utGuidToText(newGuid()), b = utGuidToText(newGuid());
+  write("BHOLE\nBEGH\nGUID " + a + "\nCONT 2\n0 0 10 1\n0 0 0 1\nENDH\n"
+        "BEGH\nGUID " + b + "\nCONT 2\n1 0 10 1\n1 0 0 1\nENDH\n"
+        "BEGH\nGUID " + a + "\nCONT 2\n2 0 10 1\n2 0 0 1\nENDH\n");
+  ASSERT_EQ(read(path_), 0) << lastMessage();
+  ui.queueAnswer(IDOK);  // the second read's contacts lie where the first's do
+  ASSERT_EQ(read(path_), 0) << lastMessage();
+  const std::vector<boreholerec*> back = all();
+  ASSERT_EQ(back.size(), 6u);
+  EXPECT_EQ(utGuidToText(back[0]->guid), a);
+  EXPECT_EQ(utGuidToText(back[1]->guid), b);
+  std::set<std::string> distinct;
+  for (const boreholerec* h : back) distinct.insert(utGuidToText(h->guid));
+  EXPECT_EQ(distinct.size(), 6u);
+}
+
 TEST_F(BoreholeCardFileTest, AnErrorNamesItsLineAndLeavesTheProjectAsItWas) {
   boreholerec* old = addBorehole("old", 50, 50, {3, 1});
   const Guid oldGuid = old->guid;
@@ -184,6 +234,10 @@ TEST_F(BoreholeCardFileTest, TheSameLocationQuestionComesOnlyForAContactAlreadyT
       {"BHOLE\nBEGH\nCONT 2\n0 0 10 1\n0 0 0 1\nENDH\n", true, 2},
       {"BHOLE\nBEGH\nCONT 2\n5 5 10 1\n5 5 0 1\nENDH\nBEGH\nCONT 2\n5 5 10 1\n5 5 -3 1\nENDH\n", true, 3},
       {"BHOLE\nBEGH\nCONT 2\n0 0 9 1\n0 0 -1 1\nENDH\nBEGH\nCONT 2\n1 0 10 1\n1 0 0 1\nENDH\n", false, 3},
+      {"BHOLE\nBEGH\nCONT 2\n-0 -0 10 1\n-0 -0 -5 1\nENDH\n", true, 2},              // -0 lies at 0
+      {"BHOLE\nBEGH\nCONT 3\n7 7 10 1\n7 7 4 1\n7 7 4 2\nENDH\n", true, 2},           // one elevation twice
+      {"BHOLE\nBEGH\nCONT 3\n7 7 4 1\n7 7 10 1\n7 7 0 2\nENDH\n", false, 2},          // listed out of order
+      {"BHOLE\nBEGH\nCONT 2\n7 7 10 1\n8 7 0 1\nENDH\nBEGH\nCONT 2\n8 7 5 1\n8 7 0 1\nENDH\n", true, 3},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);

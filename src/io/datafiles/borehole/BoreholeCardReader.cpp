@@ -3,9 +3,14 @@
 #include <strings.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <new>
 #include <set>
 #include <tuple>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "base/Messages.h"
 #include "base/io/LineReader.h"
@@ -49,6 +54,27 @@ std::string lineMessage(const char* format, int line) {
 
 using Location = std::tuple<double, double, double>;
 
+struct GuidHash {
+  std::size_t operator()(const Guid& guid) const {
+    std::uint64_t low = 0, high = 0;
+    std::memcpy(&low, &guid, sizeof low);
+    std::memcpy(&high, reinterpret_cast<const char*>(&guid) + sizeof low, sizeof high);
+    return low ^ (high * 0x9E3779B97F4A7C15u);
+  }
+};
+
+// Mixes the coordinates' bits; adding 0 turns -0 into 0, so that coordinates that compare equal hash
+// alike.
+std::uint64_t planHash(double x, double y) {
+  std::uint64_t hash = 0x9E3779B97F4A7C15u;
+  for (double v : {x, y}) {
+    hash ^= std::bit_cast<std::uint64_t>(v + 0.0);
+    hash *= 0xBF58476D1CE4E5B9u;
+    hash ^= hash >> 31;
+  }
+  return hash;
+}
+
 class BoreholeCardReader {
  public:
   BoreholeCardReader(std::FILE* file, const std::string& fileName) : file_(file), size_(daGetFileSize(file)) {
@@ -66,12 +92,16 @@ class BoreholeCardReader {
   }
   void ReadCard(std::string& line);
   void BeginBorehole();
+  bool KnownGuid(const Guid& guid);
   void ReadContacts(std::string& line);
   void ReadSamples(std::string& line);
   void ReadDataSetNames(std::string& line);
   void AskAboutSharedLocations();
+  bool MayShareLocations() const;
+  bool SharesLocation() const;
   void SkipBlock(const char* endCard);
   void BuildSampleDataSets();
+  void MakeNamesUnique();
   void Finish();
   void Undo();
   void ShowProgress();
@@ -82,7 +112,9 @@ class BoreholeCardReader {
   int line_ = 0;
   boreholerec* oldTail_ = nullptr;  // the last borehole before the read; new ones follow it
   double oldWidth_ = 0.0;
-  std::set<std::string> names_;  // the names given during this read
+  // Names given by the file that the borehole carries cleaned; the others carry theirs as given.
+  std::unordered_map<const boreholerec*, std::string> givenNames_;
+  std::unordered_set<Guid, GuidHash> guids_;  // those of the list, once a GUID card comes
   boreholerec* current_ = nullptr;
   bool contactsRead_ = false;
   int pendingId_ = 0;  // the ID card's number, registered again when the GUID changes
@@ -95,6 +127,7 @@ class BoreholeCardReader {
   std::size_t contactCount_ = 0;  // existing and new, so the location array is sized once
   bool skippedSections_ = false;
   int samplesSinceUpdate_ = 0;
+  std::string contactLine_;  // one buffer for every contact line of the file: longer than a short string holds
 };
 
 // A line missing at the end counts too: the message names the line that should have been there.
@@ -155,10 +188,11 @@ void BoreholeCardReader::ReadCard(std::string& line) {
       boreholerec* b = Current("BNAM card on line %d encountered before BEGH card.  Open aborted.");
       std::string name;
       ioReadToken(line, name);
-      names_.erase(b->name);
-      utMakeUniqueName(names_, name);
-      names_.insert(name);
       b->SetName(name, false);
+      if (b->name != name)
+        givenNames_[b] = std::move(name);
+      else
+        givenNames_.erase(b);
       break;
     }
     case CARD_WTE: {
@@ -175,7 +209,11 @@ void BoreholeCardReader::ReadCard(std::string& line) {
       boreholerec* b = Current("GUID card on line %d encountered before BEGH card.  Open aborted.");
       // A GUID another borehole carries already (the same file opened twice) leaves the new one.
       const Guid guid = utParseGuid(text);
-      if (guid != Guid{} && !bhFindBoreholeByGuid(guid)) b->SetGuid(guid);
+      if (guid != Guid{} && !KnownGuid(guid)) {
+        guids_.erase(b->guid);
+        b->SetGuid(guid);
+        guids_.insert(guid);
+      }
       if (pendingId_ != 0) ptRegisterObjectGuid(TI_BRHOLE, pendingId_, b->guid);
       break;
     }
@@ -214,18 +252,60 @@ void BoreholeCardReader::ReadCard(std::string& line) {
   }
 }
 
+// The GUIDs of the list are gathered at the first GUID card and kept up to date from then on: a search
+// of the list for each card made reading the program's own files quadratic.
+bool BoreholeCardReader::KnownGuid(const Guid& guid) {
+  if (guids_.empty())
+    for (const boreholerec* b = bhGetBoreholeList(); b; b = b->next) guids_.insert(b->guid);
+  return guids_.contains(guid);
+}
+
 void BoreholeCardReader::BeginBorehole() {
   if (current_) Fail("BEGH card on line %d encountered before ENDH card.  Open aborted.");
-  if (!bhNewBorehole(bhGetBoreholeList(), current_, true, nullptr, &names_, false)) throw ReadAborted{};
+  std::set<std::string> none;  // the default name is made unique with the others at the end
+  if (!bhNewBorehole(bhGetBoreholeList(), current_, true, nullptr, &none, false)) throw ReadAborted{};
+  if (!guids_.empty()) guids_.insert(current_->guid);
   contactsRead_ = false;
   pendingId_ = 0;
 }
 
 // Asked once when a new contact lies where an existing or an earlier new one does; the whole read is
-// undone on Cancel, so asking at the end leaves the same boreholes as asking at that contact. Every
-// contact location goes into one flat array, the new ones marked, compared after one sort: many times
-// cheaper than a hash set of a million contacts.
+// undone on Cancel, so asking at the end leaves the same boreholes as asking at that contact.
 void BoreholeCardReader::AskAboutSharedLocations() {
+  if (!MayShareLocations() || !SharesLocation()) return;
+  bool go = false;
+  utMessageOkCancel(MSG_WARNING,
+                    "At least some of the boreholes being imported are in the same location as existing holes.  "
+                    "Continue?",
+                    &go);
+  if (!go) throw ReadAborted{"Import aborted."};
+}
+
+// A quick test with one word per run of contacts at one plan location (a vertical borehole is one run):
+// a hash of the run's x and y, the new runs marked in the lowest bit, compared after one sort. Equal
+// locations lie in one run, whose elevations then do not fall strictly, or in two runs of equal hash;
+// false rules out a shared location, true leaves the decision to the exact test.
+bool BoreholeCardReader::MayShareLocations() const {
+  std::vector<std::uint64_t> keys;
+  std::uint64_t isNew = oldTail_ ? 0 : 1;
+  for (const boreholerec* b = bhGetBoreholeList(); b; b = b->next) {
+    for (const contactrec* c = b->contacts; c;) {
+      const contactrec* run = c;
+      for (c = c->below; c && c->x == run->x && c->y == run->y; c = c->below)
+        if (!(c->z < c->above->z)) return true;
+      keys.push_back(planHash(run->x, run->y) << 1 | isNew);
+    }
+    if (b == oldTail_) isNew = 1;
+  }
+  std::sort(keys.begin(), keys.end());
+  for (std::size_t i = 1; i < keys.size(); ++i)
+    if (keys[i] >> 1 == keys[i - 1] >> 1 && (keys[i] & 1)) return true;
+  return false;
+}
+
+// Every contact location in one flat array, the new ones marked: after one sort, a new location equal
+// to the one before it is shared (the existing ones sort first).
+bool BoreholeCardReader::SharesLocation() const {
   std::vector<std::pair<Location, bool>> locations;
   locations.reserve(contactCount_);
   bool isNew = !oldTail_;
@@ -234,17 +314,9 @@ void BoreholeCardReader::AskAboutSharedLocations() {
     if (b == oldTail_) isNew = true;
   }
   std::sort(locations.begin(), locations.end());
-  bool shared = false;
-  for (std::size_t i = 1; i < locations.size() && !shared; ++i)
-    shared = locations[i].first == locations[i - 1].first && locations[i].second;
-  locations = {};
-  if (!shared) return;
-  bool go = false;
-  utMessageOkCancel(MSG_WARNING,
-                    "At least some of the boreholes being imported are in the same location as existing holes.  "
-                    "Continue?",
-                    &go);
-  if (!go) throw ReadAborted{"Import aborted."};
+  for (std::size_t i = 1; i < locations.size(); ++i)
+    if (locations[i].first == locations[i - 1].first && locations[i].second) return true;
+  return false;
 }
 
 // Contacts are added as their lines are read, never allocated from the count, so a count larger
@@ -254,7 +326,7 @@ void BoreholeCardReader::ReadContacts(std::string& line) {
   if (!ioReadInt(line, count)) Fail("Could not read CONT card on line %d.  Open aborted.");
   if (count < 1) Fail("All boreholes must have at least 1 contact (line %d in file).  Open aborted.");
   boreholerec* b = Current("CONT card on line %d encountered before BEGH card.  Open aborted.");
-  std::string data;  // one buffer for every line: a contact line is longer than a short string holds
+  std::string& data = contactLine_;
   for (int i = 0; i < count; ++i) {
     double x = 0.0, y = 0.0, z = 0.0;
     if (!NextLine(data) || !ioReadDouble(data, x) || !ioReadDouble(data, y) || !ioReadDouble(data, z))
@@ -372,8 +444,29 @@ void BoreholeCardReader::BuildSampleDataSets() {
   bhAddSampleDataSets(nullptr, columns, names);
 }
 
+// Each new borehole's name is made unique against those read before it, in reading order. Only when
+// two given names are alike can that change one, so a sort of their hashes spares the name set.
+void BoreholeCardReader::MakeNamesUnique() {
+  boreholerec* first = oldTail_ ? oldTail_->next : bhGetBoreholeList();
+  auto given = [this](const boreholerec* b) -> const std::string& {
+    const auto it = givenNames_.find(b);
+    return it == givenNames_.end() ? b->name : it->second;
+  };
+  std::vector<std::size_t> hashes;
+  for (const boreholerec* b = first; b; b = b->next) hashes.push_back(std::hash<std::string>{}(given(b)));
+  std::sort(hashes.begin(), hashes.end());
+  if (std::adjacent_find(hashes.begin(), hashes.end()) == hashes.end()) return;
+  std::set<std::string> names;
+  for (boreholerec* b = first; b; b = b->next) {
+    std::string name = given(b);
+    if (utMakeUniqueName(names, name)) b->SetName(name, false);
+    names.insert(std::move(name));
+  }
+}
+
 void BoreholeCardReader::Finish() {
   if (current_) current_ = nullptr;
+  MakeNamesUnique();
   AskAboutSharedLocations();
   boreholerec*& head = bhGetBoreholeList();
   if (head) BuildSampleDataSets();

@@ -1,4 +1,3 @@
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,22 +7,9 @@
 #include "geom/scatter/TimeSeries.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/VertexDataSets.h"
-#include "wingui/dialogs/Questions.h"
+#include "support/TextAnswers.h"
 
 namespace {
-
-class NameAnswer : public QuestionAsker {
- public:
-  bool askText(const std::string&, const std::string& prompt, std::string& text) override {
-    prompts.push_back(prompt);
-    if (answer) text = *answer;
-    return answer.has_value();
-  }
-  bool askInt(const std::string&, const std::string&, int&, int, int) override { return false; }
-  bool askReal(const std::string&, const std::string&, double&, int, double, double, int) override { return false; }
-  std::optional<std::string> answer;
-  std::vector<std::string> prompts;
-};
 
 class ScatterConversionsTest : public ScatterTest {
  protected:
@@ -47,7 +33,7 @@ class ScatterConversionsTest : public ScatterTest {
     }
     return tin;
   }
-  NameAnswer asker;
+  TextAnswers asker;
 };
 
 TEST_F(ScatterConversionsTest, ATinBecomesANamed2DSetWithCopiesOfItsDatasetsAndTheirValuesInZ) {

@@ -14,6 +14,7 @@
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/LayerBoundaryEdges.h"
 #include "geom/grid/MiniGridPicture.h"
 #include "geom/grid/ModelDisplayOptions.h"
 #include "geom/grid/OrthoView.h"
@@ -23,8 +24,8 @@ namespace {
 
 constexpr int kGridExtentsRank = 9;
 
-// The 3D grid counts by its nodes, the 2D grid by its nodes too; shown grids only unless every
-// object is asked for.
+// The 3D grid counts by its nodes, the 2D grid by its nodes too, and the layer boundary edges by
+// their ends; shown grids only unless every object is asked for.
 void addGridExtents(maExtentsScan& scan) {
   if (scan.part() != kExtentsAllParts) return;
   for (bool is2D : {false, true}) {
@@ -36,6 +37,11 @@ void addGridExtents(maExtentsScan& scan) {
       else geGet3DNodeLocation(&p, n->id);
       scan.add(p);
     }
+  }
+  Point3d low, high;
+  if (gdGetBoundaryEdgeListExtents(&low, &high)) {
+    scan.add(low);
+    scan.add(high);
   }
 }
 

@@ -8,6 +8,7 @@
 #include "display/DrawCallbacks.h"
 #include "geom/grid/DisplayValues.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/GridSortOrders.h"
 
 cellshadingrec gdCellShadingOpts;
 
@@ -84,7 +85,7 @@ bool gdiAutoComputeShadeRanges(shaderangesrec& r) {
     if (std::find(distinct.begin(), distinct.end(), d.values[c]) == distinct.end()) distinct.push_back(d.values[c]);
   }
   if (distinct.size() <= kMaxShadeRanges) {
-    std::sort(distinct.begin(), distinct.end());
+    std::sort(distinct.begin(), distinct.end(), [](float a, float b) { return gdCompareFloats(a, b) < 0; });
     r.numRanges = static_cast<int>(distinct.size());
     r.discrete = 1;
     for (size_t j = 0; j < distinct.size(); ++j) r.cutoffs[j] = distinct[j];

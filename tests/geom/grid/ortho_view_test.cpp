@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 #include "GridFixture.h"
 #include "data/materials/Material.h"
@@ -218,6 +219,12 @@ TEST_F(OrthoViewTest, LayerBoundaryOutlinesTheActivePartOfTheSlice) {
     EXPECT_DOUBLE_EQ(e.a.z, 5.0);
     EXPECT_DOUBLE_EQ(e.b.z, 5.0);
   }
+  // The data extents see the list's box, and nothing once it is freed.
+  Point3d low, high;
+  ASSERT_TRUE(gdGetBoundaryEdgeListExtents(&low, &high));
+  EXPECT_EQ((std::array{low.x, low.y, low.z, high.x, high.y, high.z}), (std::array{0.0, 0.0, 5.0, 40.0, 30.0, 5.0}));
+  gdiFreeBoundaryList();
+  EXPECT_FALSE(gdGetBoundaryEdgeListExtents(&low, &high));
 }
 
 // The picture's block is 12 edges, 3 of them hidden; a layer of a cell-centred grid is a slab of

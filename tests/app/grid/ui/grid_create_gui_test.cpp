@@ -19,6 +19,9 @@
 #include "geom/grid/GridDefaults.h"
 #include "geom/grid/OrthoView.h"
 #include "app/grid/ui/CDlgCreateGrid.h"
+#include "app/ui/graphics/MainGraphicsWindow.h"
+#include "geom/grid/GridNodeDragFeedback.h"
+#include "wingui/draw/Attributes.h"
 #include "geom/grid/GridDisplayLists.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridRecord.h"
@@ -152,6 +155,38 @@ TEST_F(GridCreateWindowTest, NewGridOpensInOrthoModeAndTheMiniGridStepsThroughIt
     const gridrec& g = ge3DGrid();
     return orGetOrthoMode() == 0 && g.edgeList.empty() && g.boundaryListsCurrent && !bar->field()->isEnabled();
   }));
+}
+
+// The drag tool draws its feedback in exclusive-or: the same figure drawn twice leaves the window's
+// pixels as they were.
+TEST_F(GridCreateWindowTest, NodeDragFeedbackDrawnTwiceLeavesThePicture) {
+  start({"zelt", "-dm", "3dgrid"});
+  CGraphicsWindow& graphics = app->frame()->graphicsWindow()->graphics();
+  ASSERT_TRUE(processUntil([this] { return command(kCreate3DGrid)->isEnabled(); }));
+  command(37718)->trigger();  // plan view
+  whenModal([](QWidget* dialog) { press(dialog, "OK"); });
+  command(kCreate3DGrid)->trigger();
+  ASSERT_TRUE(processUntil([] { return ge3DGrid().exists() && ge3DGrid().boundaryListsCurrent; }));
+  // The redraws asked for are done once several grabs agree.
+  QImage before;
+  int same = 0;
+  ASSERT_TRUE(processUntil([&] {
+    const QImage now = graphics.grabPicture();
+    same = now == before ? same + 1 : 0;
+    before = now;
+    return same >= 3;
+  }));
+  auto feedback = [&graphics] {
+    graphics.runCurrent([] {
+      const int previous = drSetDrawMode(1);
+      gdDrag3DGridNodeFeedback(50.0, 50.0, 5.0, 0, 0, 0);
+      drSetDrawMode(previous);
+    });
+    return graphics.grabPicture();
+  };
+  const QImage during = feedback();
+  EXPECT_NE(during, before) << "the figure shows";
+  EXPECT_EQ(feedback(), before);
 }
 
 TEST_F(GridCreateWindowTest, BaseOfMoreThanHalfTheLengthKeepsTheDialogOpen) {

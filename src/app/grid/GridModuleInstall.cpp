@@ -7,6 +7,8 @@
 #include "app/view/DataExtents.h"
 #include "app/view/GridCoordinates.h"
 #include "display/SceneSteps.h"
+#include "geom/grid/CellShadingLegend.h"
+#include "geom/grid/CellShadingSettings.h"
 #include "geom/grid/GridDefaults.h"
 #include "geom/grid/GridDisplayLists.h"
 #include "geom/grid/GridDisplayOptions.h"
@@ -73,12 +75,14 @@ void fdiInstallGridModule() {
       gdModflowDisp.Exchange(mode);
       gdMt3dDisp.Exchange(mode);
       gdUtchemDisp.Exchange(mode);
+      gdExchangeCellShadingOptions(mode);
     });
     dpAddSceneStep(dpSceneStep::Grid2D, dpDisplay2DGridLists);
     dpAddSceneStep(dpSceneStep::Grid3D, dpDisplay3DGridLists);
     return true;
   }();
   (void)registered;
+  gdInstallCellShadingLegend();
   elSetCellActivityQuery([](uint32_t id, bool is2D) { return geGrid(is2D).IsCellActive(static_cast<int>(id)); });
   geSetInactiveCellsDrawnQuery([] { return gd3DGridDisp.inactiveCell.IsOn() != 0; });
   maSetGridFrameSource(gridFrame);

@@ -72,6 +72,8 @@ void shaderangesrec::Assign(const shaderangesrec& other) {
 
 cellshadingrec gdGetCellShadingOptions() { return gdCellShadingOpts; }
 
+bool gdIsCellShadingLegendOn() { return gdCellShadingOpts.legend.IsOn() != 0; }
+
 bool gdiAutoComputeShadeRanges(shaderangesrec& r) {
   const displayvalues& d = gdDisplayValues;
   if (d.values.empty()) {

@@ -4,11 +4,15 @@
 
 #include <cfloat>
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "GridFixture.h"
 #include "display/DrawCallbacks.h"
+#include "display/NumberFormat.h"
 #include "geom/grid/CellShading.h"
+#include "geom/grid/CellShadingLegend.h"
 #include "geom/grid/DisplayValues.h"
 #include "geom/grid/GridContourBuffers.h"
 #include "geom/grid/GridLocation.h"
@@ -195,6 +199,51 @@ TEST_F(GridDisplayDataTest, AutomaticRangesAreCategoriesUpToTwentyValues) {
   gdiFree3DDataArrays();
   EXPECT_FALSE(gdiAutoComputeShadeRanges(r));
   EXPECT_EQ(r.numRanges, 0);
+}
+
+std::vector<std::pair<std::string, int>> legendTexts;  // text and its y
+
+// The legend lists the cutoffs from the top down beside one box per range: range labels fall on
+// the box boundaries (n + 1 of them), category labels on the box middles (n).
+TEST_F(GridDisplayDataTest, ShadingLegendLabelsTheBoxesFromTheTopDown) {
+  table_.text = [](const char* text, const Point3d* at, const drColor*, const double*, FontHandle, int, int) {
+    legendTexts.emplace_back(text, static_cast<int>(at->y));
+  };
+  table_.setColorIndex = [](int) {};
+  table_.setLineAttributes = [](int, int) {};
+  dpSetDrawingCallbacks(&table_);
+  cellshadingrec& o = gdCellShadingOpts;
+  o.source = {kSourceModflow, 10, 1, 0};
+  shaderangesrec& r = o.ranges;
+  r.autoCompute = 0, r.numRanges = 3;
+  const double cutoffs[] = {1.0, 2.0, 3.0, 4.0};
+  std::copy(std::begin(cutoffs), std::end(cutoffs), r.cutoffs);
+  struct Case {
+    unsigned char automatic;
+    std::vector<double> labels;
+  };
+  int firstRangeLabel = 0;
+  for (const Case& c : {Case{0, {4.0, 3.0, 2.0, 1.0}}, Case{1, {3.0, 2.0, 1.0}}}) {
+    r.autoCompute = c.automatic, r.discrete = c.automatic;
+    legendTexts.clear();
+    IntPoint2d at{100, 50};
+    gdiDrawCellShadingLegend(at);
+    EXPECT_EQ(at.x, 162);
+    ASSERT_EQ(legendTexts.size(), c.labels.size() + 1);
+    EXPECT_EQ(legendTexts[0].first, "Horiz. Hydraulic Conductivity");
+    for (size_t n = 0; n < c.labels.size(); ++n) {
+      EXPECT_EQ(legendTexts[n + 1].first, dpFormatNumber(c.labels[n], o.legend));
+      if (n > 0) EXPECT_EQ(legendTexts[n + 1].second - legendTexts[n].second, 20);
+    }
+    if (c.automatic) EXPECT_EQ(legendTexts[1].second - firstRangeLabel, 10) << "on the box middle";
+    else firstRangeLabel = legendTexts[1].second;
+  }
+  r.numRanges = 0;
+  legendTexts.clear();
+  IntPoint2d at{100, 50};
+  gdiDrawCellShadingLegend(at);
+  EXPECT_TRUE(legendTexts.empty());
+  EXPECT_EQ(at.x, 100);
 }
 
 TEST_F(GridDisplayDataTest, OneCellsModflowValueIsStoredOnlyWhereTheArrayHasOne) {

@@ -38,6 +38,7 @@ struct SlicePlane {
   std::vector<gridcellrec*> cells;
   std::vector<int> materials;
   std::vector<unsigned char> state;
+  int count = 1;  // the cells along the direction: the slices there are
 
   int index(int a, int b) const { return (a - 1) * nb + (b - 1); }
   // The grid indices (i, j, k) of the slice's cell (a, b).
@@ -55,7 +56,8 @@ SlicePlane currentPlane() {
   int count = nk;
   if (p.direction == kOrthoColumn) p.nb = nk, count = nj;
   else if (p.direction == kOrthoRow) p.na = nj, p.nb = nk, count = ni;
-  p.slice = std::clamp(orSliceToCellIndex(-1), 1, std::max(count, 1));
+  p.count = std::max(count, 1);
+  p.slice = std::clamp(orSliceToCellIndex(-1), 1, p.count);
   return p;
 }
 
@@ -425,9 +427,11 @@ bool orDrawEdgeList(int mode) {
   // The water table line keeps its own attribute, whatever the cells' switches say.
   if (waterTableOnly) dpSetDispAtt(gdModflowDisp.waterTable);
   else if (colour) dpSetDispAtt(gd3DGridDisp.cells);
-  const int direction = orGetViewDirection();
-  const int s0 = orGetCurrentSlice();
-  const int c = std::max(orSliceToCellIndex(s0), 1);
+  // A slice left beyond the grid (after it shrank) is drawn as the last one, as the build took it.
+  const SlicePlane plane = currentPlane();
+  const int direction = plane.direction;
+  const int s0 = std::clamp(orGetCurrentSlice(), 1, std::max(orGetNumSlices(), 1));
+  const int c = plane.slice;
   const bool trueLayerSections = direction != kOrthoLayer && gdIsTrueLayerDisplay();
   const bool marking = (mode & kEdgeListMarkTop) && trueLayerSections;
   for (int n = 0; n < g.edgeListCount; ++n) {

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "GridFixture.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialZones.h"
+#include "display/DrawCallbacks.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/LayerBoundaryEdges.h"
@@ -191,6 +193,28 @@ TEST_F(OrthoViewTest, ZoneCentresAreTheMiddleOfTheSliceCellsCentroids) {
   }
   mlReplaceMaterials(savedMaterials);
   mlSetDefaultMaterialId(savedDefault);
+}
+
+std::vector<double> drawnHeights;
+
+// The slice of a grid that shrank under it (a new grid of one layer in place of three) is drawn as
+// the grid's last, where its build put it.
+TEST_F(OrthoViewTest, ASliceLeftBeyondAShrunkGridIsDrawnAsTheLast) {
+  build3D(2, 2, 3);
+  enter(kOrthoLayer, 3);
+  daDelete3DGridData(0);
+  build3D(2, 2, 1);
+  orSetOrthoMode(1);
+  ASSERT_EQ(orGetCurrentSlice(), 3);
+  dpDrawingCallbacks recorder = dpWindowLayerCallbacks();
+  recorder.moveTo = [](double, double, double z) { drawnHeights.push_back(z); };
+  recorder.drawTo = [](double, double, double z) { drawnHeights.push_back(z); };
+  drawnHeights.clear();
+  dpSetDrawingCallbacks(&recorder);
+  EXPECT_TRUE(orDrawEdgeList(1));
+  dpSetDrawingCallbacks(nullptr);
+  EXPECT_EQ(drawnHeights.size(), 2u * ge3DGrid().edgeListCount);
+  for (double z : drawnHeights) EXPECT_DOUBLE_EQ(z, 5.0) << "the middle of the one layer";
 }
 
 TEST_F(OrthoViewTest, LayerBoundaryOutlinesTheActivePartOfTheSlice) {

@@ -24,12 +24,7 @@ void exchangeInt(const std::string& section, const std::string& name, int& value
 }
 
 void exchangeColor(const std::string& section, const std::string& name, drColor& color, int mode) {
-  ColorRGB rgb{color.red, color.green, color.blue};
-  if (stExchangeColor(section, name, &rgb, static_cast<unsigned char>(mode), 0) && mode == 0) {
-    color.red = rgb.red;
-    color.green = rgb.green;
-    color.blue = rgb.blue;
-  }
+  stExchangeDrawColor(section, name, &color, static_cast<unsigned char>(mode), 0);
 }
 
 bool exchanging(int mode) { return mode == 0 || mode == 1; }

@@ -7,6 +7,8 @@
 #include "app/view/DataExtents.h"
 #include "app/view/GridCoordinates.h"
 #include "display/SceneSteps.h"
+#include "geom/grid/CellShadingLegend.h"
+#include "geom/grid/CellShadingSettings.h"
 #include "geom/grid/GridDefaults.h"
 #include "geom/grid/GridDisplayLists.h"
 #include "geom/grid/GridDisplayOptions.h"
@@ -14,6 +16,7 @@
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/LayerBoundaryEdges.h"
 #include "geom/grid/MiniGridPicture.h"
 #include "geom/grid/ModelDisplayOptions.h"
 #include "geom/grid/OrthoView.h"
@@ -23,8 +26,8 @@ namespace {
 
 constexpr int kGridExtentsRank = 9;
 
-// The 3D grid counts by its nodes, the 2D grid by its nodes too; shown grids only unless every
-// object is asked for.
+// The 3D grid counts by its nodes, the 2D grid by its nodes too, and the layer boundary edges by
+// their ends; shown grids only unless every object is asked for.
 void addGridExtents(maExtentsScan& scan) {
   if (scan.part() != kExtentsAllParts) return;
   for (bool is2D : {false, true}) {
@@ -36,6 +39,11 @@ void addGridExtents(maExtentsScan& scan) {
       else geGet3DNodeLocation(&p, n->id);
       scan.add(p);
     }
+  }
+  Point3d low, high;
+  if (gdGetBoundaryEdgeListExtents(&low, &high)) {
+    scan.add(low);
+    scan.add(high);
   }
 }
 
@@ -67,12 +75,14 @@ void fdiInstallGridModule() {
       gdModflowDisp.Exchange(mode);
       gdMt3dDisp.Exchange(mode);
       gdUtchemDisp.Exchange(mode);
+      gdExchangeCellShadingOptions(mode);
     });
     dpAddSceneStep(dpSceneStep::Grid2D, dpDisplay2DGridLists);
     dpAddSceneStep(dpSceneStep::Grid3D, dpDisplay3DGridLists);
     return true;
   }();
   (void)registered;
+  gdInstallCellShadingLegend();
   elSetCellActivityQuery([](uint32_t id, bool is2D) { return geGrid(is2D).IsCellActive(static_cast<int>(id)); });
   geSetInactiveCellsDrawnQuery([] { return gd3DGridDisp.inactiveCell.IsOn() != 0; });
   maSetGridFrameSource(gridFrame);

@@ -8,6 +8,7 @@
 #include "display/DrawCallbacks.h"
 #include "geom/grid/DisplayValues.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/GridSortOrders.h"
 
 cellshadingrec gdCellShadingOpts;
 
@@ -71,6 +72,8 @@ void shaderangesrec::Assign(const shaderangesrec& other) {
 
 cellshadingrec gdGetCellShadingOptions() { return gdCellShadingOpts; }
 
+bool gdIsCellShadingLegendOn() { return gdCellShadingOpts.legend.IsOn() != 0; }
+
 bool gdiAutoComputeShadeRanges(shaderangesrec& r) {
   const displayvalues& d = gdDisplayValues;
   if (d.values.empty()) {
@@ -84,7 +87,7 @@ bool gdiAutoComputeShadeRanges(shaderangesrec& r) {
     if (std::find(distinct.begin(), distinct.end(), d.values[c]) == distinct.end()) distinct.push_back(d.values[c]);
   }
   if (distinct.size() <= kMaxShadeRanges) {
-    std::sort(distinct.begin(), distinct.end());
+    std::sort(distinct.begin(), distinct.end(), [](float a, float b) { return gdCompareFloats(a, b) < 0; });
     r.numRanges = static_cast<int>(distinct.size());
     r.discrete = 1;
     for (size_t j = 0; j < distinct.size(); ++j) r.cutoffs[j] = distinct[j];

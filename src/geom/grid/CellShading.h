@@ -29,6 +29,8 @@ struct cellshadingrec {
 extern cellshadingrec gdCellShadingOpts;
 
 cellshadingrec gdGetCellShadingOptions();
+// The legend's "Display Legend" switch.
+bool gdIsCellShadingLegendOn();
 // Fills the ranges from the current display values; false (no ranges) without any.
 bool gdiAutoComputeShadeRanges(shaderangesrec& ranges);
 // Makes the colour of the range holding the cell's display value (cell id 1-based) the drawing

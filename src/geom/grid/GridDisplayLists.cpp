@@ -13,6 +13,7 @@
 #include "geom/grid/GridLabels.h"
 #include "geom/grid/GridLabels2D.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/GridTriads.h"
 #include "geom/grid/LayerBoundaryEdges.h"
 #include "geom/grid/OrthoEdgeList.h"
 #include "geom/grid/OrthoView.h"
@@ -44,6 +45,23 @@ dpListBuild labelList(gridrec& grid, const char* name, unsigned bit, const EDisp
     draw();
     return false;
   });
+}
+
+// A triad follows the view scale: rebuilt when forced or while its line attribute is dirty, shown
+// with its text attribute.
+dpListBuild triadList(gridrec& grid, const char* name, EDispAttLine& lines, const EDispAttFontKVX& text,
+                      void (*draw)()) {
+  dpListBuild b;
+  b.name = name;
+  b.needsRebuild = lines.IsDirty() != 0;
+  b.optionOn = text.IsOn() != 0;
+  b.objectShown = grid.exists() && grid.visible;
+  b.body = [draw] {
+    draw();
+    return false;
+  };
+  b.markBuilt = [&lines] { lines.SetDirty(0); };
+  return b;
 }
 
 // A contour body of the grid contouring, which is not built yet: the list stays empty.
@@ -97,6 +115,7 @@ std::vector<dpListBuild> gd3DGridListBuilds() {
   lists.push_back(labelList(g, "3dGrid_CellNum", kGridListCellNumbers, o.cellNumber, gdDisplayAll3DCellNumbers));
   lists.push_back(labelList(g, "3dGrid_NodeNumbers", kGridListNodeNumbers, o.nodeNumber, gdDisplayAll3DNodeNumbers));
   lists.push_back(labelList(g, "3dGrid_IJKIndices", kGridListIjkIndices, o.ijkIndicesFill, gdDisplayAll3DOrientationIndices));
+  lists.push_back(triadList(g, "3dGrid_IJKTriad", gd3DGridDisp.ijkOrientation, o.ijkFont, gdDraw3DGridTriad));
   lists.push_back(labelList(g, "3dGrid_ScalarValues", kGridListScalarValues, o.scalarValue, gdDisplayAll3DScalarValues));
   return lists;
 }
@@ -105,6 +124,13 @@ std::vector<dpListBuild> gd2DGridListBuilds() {
   gridrec& g = ge2DGrid();
   const grid2ddisprec& o = gd2DGridDisp;
   std::vector<dpListBuild> lists;
+  lists.push_back(listBuild(g, "2dGrid_Faces", kGridListFaces, o.cellMaterials.IsOn() != 0, [] {
+    drIncrementPolygonOffset(1);
+    bool abort = false;
+    gdDrawAll2DCellFaces(&abort);
+    drIncrementPolygonOffset(0);
+    return abort;
+  }));
   // Built while inactive cells are drawn, shown only with the cell edges on.
   dpListBuild cells = listBuild(g, "2dGrid_Cells", kGridListCells, o.cell.IsOn() || o.inactiveCell.IsOn(),
                                 gdDisplay2DGridCells);
@@ -123,6 +149,7 @@ std::vector<dpListBuild> gd2DGridListBuilds() {
   lists.push_back(labelList(g, "2dGrid_CellNumbers", kGridListCellNumbers, o.cellNumber, gdDisplayAll2DCellNumbers));
   lists.push_back(labelList(g, "2dGrid_NodeNumbers", kGridListNodeNumbers, o.nodeNumber, gdDisplayAll2DNodeNumbers));
   lists.push_back(labelList(g, "2dGrid_ij", kGridListIjkIndices, o.ijIndices, gdDisplayAll2DOrientationIndices));
+  lists.push_back(triadList(g, "2dGrid_ijk", gd2DGridDisp.ijOrientation, o.ijText, gdDraw2DGridTriad));
   return lists;
 }
 

@@ -1,21 +1,43 @@
 #include "geom/grid/GridDrawing2D.h"
 
 #include "base/geom/Point3d.h"
+#include "data/materials/Material.h"
+#include "data/materials/MaterialList.h"
+#include "data/materials/MaterialSettings.h"
 #include "display/DrawCallbacks.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
+#include "platform/BusyState.h"
+#include "wingui/draw/DrawMath.h"
+#include "wingui/draw/Textures.h"
 
 namespace {
 
 constexpr int kPointMarker = 1;
+constexpr int kEscapePollCells = 256;
 
 // The neighbour direction across each side (corner n to corner n + 1) of a cell's corners (i, j),
 // (i + 1, j), (i + 1, j + 1), (i, j + 1): j - 1, i + 1, j + 1, i - 1.
 constexpr int kAcrossSide[4] = {3, 0, 2, 1};
 
 bool isActive(const gridcellrec* cell) { return ge2DGrid().IsCellActive(static_cast<int>(cell->id)); }
+
+// The pattern texture in force across the faces: one is made only when a cell's material differs
+// from the previous cell's, so a grid of one material makes one.
+struct FacePattern {
+  const materialrec* material = nullptr;
+  bool on = false;
+};
+FacePattern facePattern;
+
+void selectFacePattern(const materialrec* m) {
+  if (m == facePattern.material) return;
+  if (facePattern.on) drEndTexture2D();
+  facePattern = {m, m && m->pattern > 0};
+  if (facePattern.on) drDrawBitmap(m->pattern, m->color, mlGetPatternScale());
+}
 
 }  // namespace
 
@@ -50,4 +72,43 @@ void gdiDraw2DCellBoundaryEdges(const gridcellrec* cell) {
 void gdDrawAll2DGridBoundary() {
   for (const gridcellrec* cell : ge2DGrid().cells)
     if (isActive(cell)) gdiDraw2DCellBoundaryEdges(cell);
+}
+
+void gdiDraw2DCellFace(const gridcellrec* cell) {
+  const gridrec& g = ge2DGrid();
+  const materialrec* m = mlGetMaterialById(cell->material);
+  selectFacePattern(m);
+  if (isActive(cell)) dpSetColor(m ? m->color : drColor{});
+  else dpSetDispAtt(gd2DGridDisp.inactiveCell);
+  int ids[4];
+  geGet2DCellNodeIds(static_cast<int>(cell->id), ids);
+  double corners[16];
+  Point3d normals[5];
+  normals[4] = g.CellNormal(cell);
+  for (int c = 0; c < 4; ++c) {
+    const gridnoderec* node = g.nodes[ids[c] - 1];
+    Point3d p;
+    geGet2DNodeLocation(&p, ids[c]);
+    corners[4 * c] = p.x, corners[4 * c + 1] = p.y, corners[4 * c + 2] = p.z;
+    corners[4 * c + 3] = node->scalar;
+    // Without shading keys every corner takes the face's normal.
+    if (g.nodeNormalKeys.empty()) normals[c] = normals[4];
+    else drAngleKeyToNormal(g.GetNodeNormalKey(node), &normals[c]);
+  }
+  dpDrawPolygon(4, corners, normals, 0, nullptr, 1, 1);
+}
+
+void gdDrawAll2DCellFaces(bool* abort) {
+  *abort = false;
+  facePattern = {};
+  const bool inactiveShown = gd2DGridDisp.inactiveCell.IsOn() != 0;
+  int drawn = 0;
+  for (const gridcellrec* cell : ge2DGrid().cells) {
+    // Escape is polled every few hundred cells, cheap against the faces themselves.
+    if (++drawn % kEscapePollCells == 0) *abort = ouEscapePressed() != 0;
+    if (*abort) break;
+    if ((cell->gridFlags & GRID_CELL_VISIBLE) && (isActive(cell) || inactiveShown)) gdiDraw2DCellFace(cell);
+  }
+  if (facePattern.on) drEndTexture2D();
+  facePattern = {};
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Drawing the 2D grid's nodes and the outline of its active part into their display lists.
+// Drawing the 2D grid's faces, nodes and the outline of its active part into their display lists.
 struct gridcellrec;
 
 // Every visible node as a point marker: active ones with the "Node" attribute, inactive ones with
@@ -10,3 +10,8 @@ void gdDrawAll2DGridBoundary();
 // Those sides of one cell.
 void gdiDraw2DCellBoundaryEdges(const gridcellrec* cell);
 void gdDrawPointMarker(double x, double y, double z);
+// The visible cells filled, active ones in their material's colour and pattern, inactive ones in
+// the "Inactive Cell" attribute while inactive cells are shown; each corner carries its node's
+// value, so a colour fill begun by the caller shades them. Stops when *abort is set.
+void gdDrawAll2DCellFaces(bool* abort);
+void gdiDraw2DCellFace(const gridcellrec* cell);

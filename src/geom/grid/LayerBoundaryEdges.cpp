@@ -48,6 +48,18 @@ Point3d cornerOnCentrePlane(int direction, int a, int b, int plane, int axis, co
 const std::vector<gridboundaryedge>& gdGetBoundaryEdges() { return edges; }
 bool gdIsBoundaryListAllocated() { return allocated; }
 
+bool gdGetBoundaryEdgeListExtents(Point3d* minimum, Point3d* maximum) {
+  if (!allocated || edges.empty()) return false;
+  *minimum = *maximum = edges.front().a;
+  for (const gridboundaryedge& e : edges)
+    for (const Point3d& p : {e.a, e.b}) {
+      minimum->x = std::min(minimum->x, p.x), maximum->x = std::max(maximum->x, p.x);
+      minimum->y = std::min(minimum->y, p.y), maximum->y = std::max(maximum->y, p.y);
+      minimum->z = std::min(minimum->z, p.z), maximum->z = std::max(maximum->z, p.z);
+    }
+  return true;
+}
+
 void gdiAddEdgeToBoundaryList(const Point3d& a, const Point3d& b, int value) {
   if (!allocated) return;
   if (edges.size() == edges.capacity()) edges.reserve(edges.capacity() + edges.capacity() / 2 + 1);

@@ -14,6 +14,8 @@ struct gridboundaryedge {
 // The grid's boundary edge list; empty and not allocated until built.
 const std::vector<gridboundaryedge>& gdGetBoundaryEdges();
 bool gdIsBoundaryListAllocated();
+// The box of the list's end points; false when the list is empty or not allocated.
+bool gdGetBoundaryEdgeListExtents(Point3d* minimum, Point3d* maximum);
 void gdiAddEdgeToBoundaryList(const Point3d& a, const Point3d& b, int value);
 void gdiFreeBoundaryList();
 // Fills the list while the "Layer Boundary" attribute is on.

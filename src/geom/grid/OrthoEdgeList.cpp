@@ -19,6 +19,7 @@
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/LayerBoundaryEdges.h"
+#include "geom/grid/ModelDisplayOptions.h"
 #include "geom/grid/OrthoView.h"
 #include "geom/solid/TriList.h"
 #include "platform/BusyState.h"
@@ -37,6 +38,7 @@ struct SlicePlane {
   std::vector<gridcellrec*> cells;
   std::vector<int> materials;
   std::vector<unsigned char> state;
+  int count = 1;  // the cells along the direction: the slices there are
 
   int index(int a, int b) const { return (a - 1) * nb + (b - 1); }
   // The grid indices (i, j, k) of the slice's cell (a, b).
@@ -54,7 +56,8 @@ SlicePlane currentPlane() {
   int count = nk;
   if (p.direction == kOrthoColumn) p.nb = nk, count = nj;
   else if (p.direction == kOrthoRow) p.na = nj, p.nb = nk, count = ni;
-  p.slice = std::clamp(orSliceToCellIndex(-1), 1, std::max(count, 1));
+  p.count = std::max(count, 1);
+  p.slice = std::clamp(orSliceToCellIndex(-1), 1, p.count);
   return p;
 }
 
@@ -201,6 +204,21 @@ Point3d layerStepPoint(int a, int b, int direction, int c) {
   double top = 0.0, bottom = 0.0;
   if (geGetCellTopBottom(cell, &top, &bottom)) p.z = b > nk ? bottom : top;
   return p;
+}
+
+// Whether a cell point of a layer line item lies on the top of its column's first active cell: the
+// line is that cell's top (not the bottom line under the last layer).
+bool isOnTopOfActiveCells(const orthoedgerec& e, int direction, int c) {
+  int ni = 0, nj = 0, nk = 0;
+  geGet3DGridDimensions(&ni, &nj, &nk);
+  auto topOfFirstActive = [&](int a, int b) {
+    if (b > nk) return false;
+    const int i = direction == kOrthoColumn ? a : c, j = direction == kOrthoColumn ? c : a;
+    const gridcellrec* cell = geGet3DCell(i, j, b);
+    return cell && cell == geGetFirstActiveCellInColumn(i, j, nk);
+  };
+  return ((e.flags & kOrthoStartIsCellPoint) && topOfFirstActive(e.startA, e.startB)) ||
+         ((e.flags & kOrthoEndIsCellPoint) && topOfFirstActive(e.endA, e.endB));
 }
 
 drColor materialColour(const gridcellrec* cell) {
@@ -405,21 +423,30 @@ bool orDrawEdgeList(int mode) {
   if (!g.boundaryListsCurrent) orBuildEdgeList();
   if (g.edgeListCount == 0) return true;
   const bool colour = (mode & 0xFF) != 0;
-  if (colour) dpSetDispAtt(gd3DGridDisp.cells);
-  const int direction = orGetViewDirection();
-  const int s0 = orGetCurrentSlice();
-  const int c = std::max(orSliceToCellIndex(s0), 1);
+  const bool waterTableOnly = (mode & kEdgeListWaterTable) != 0;
+  // The water table line keeps its own attribute, whatever the cells' switches say.
+  if (waterTableOnly) dpSetDispAtt(gdModflowDisp.waterTable);
+  else if (colour) dpSetDispAtt(gd3DGridDisp.cells);
+  // A slice left beyond the grid (after it shrank) is drawn as the last one, as the build took it.
+  const SlicePlane plane = currentPlane();
+  const int direction = plane.direction;
+  const int s0 = std::clamp(orGetCurrentSlice(), 1, std::max(orGetNumSlices(), 1));
+  const int c = plane.slice;
   const bool trueLayerSections = direction != kOrthoLayer && gdIsTrueLayerDisplay();
+  const bool marking = (mode & kEdgeListMarkTop) && trueLayerSections;
   for (int n = 0; n < g.edgeListCount; ++n) {
     if (ouEscapePressed()) return false;
-    const orthoedgerec& e = g.edgeList[n];
-    if (colour && !applyItemColour(e)) continue;
+    orthoedgerec& e = g.edgeList[n];
+    if (colour && !waterTableOnly && !applyItemColour(e)) continue;
     const bool steps = trueLayerSections && e.startB == e.endB;
     const Point3d start = steps && (e.flags & kOrthoStartIsCellPoint) ? layerStepPoint(e.startA, e.startB, direction, c)
                                                                       : slicePoint(e.startA, e.startB, direction, s0, c);
     const Point3d end = steps && (e.flags & kOrthoEndIsCellPoint) ? layerStepPoint(e.endA, e.endB, direction, c)
                                                                   : slicePoint(e.endA, e.endB, direction, s0, c);
-    if (colour) {
+    if (marking && steps && isOnTopOfActiveCells(e, direction, c)) e.flags |= kOrthoMarked;
+    if (waterTableOnly) {
+      if (e.flags & kOrthoMarked) dpDrawLine(start, end);
+    } else if (colour) {
       dpDrawLine(start, end);
     } else {
       ExtendDataExtents(start, false);

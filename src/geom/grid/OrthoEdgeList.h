@@ -22,5 +22,9 @@ void oriAddEdgeStep(int a, int b, gridcellrec* colourCell);
 // Doubles the list's room; the new items start without flags.
 void oriGrowEdgeList();
 // Mode bits: low byte set draws in colour; 0 passes both ends of every run to the data extents.
-// Rebuilds a stale list first. False when Escape stopped the drawing.
+// kEdgeListMarkTop marks, under true layers in a row or column view, the layer-line runs that
+// start or end on the top of a column's first active cell; kEdgeListWaterTable draws only the
+// marked runs, in the MODFLOW "Water Table" attribute. Rebuilds a stale list first. False when
+// Escape stopped the drawing.
+enum : int { kEdgeListMarkTop = 0x2, kEdgeListWaterTable = 0x4 };
 bool orDrawEdgeList(int mode);

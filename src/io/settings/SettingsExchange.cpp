@@ -126,6 +126,14 @@ int stExchangeColor(const std::string& section, const std::string& name, ColorRG
   return 1;
 }
 
+int stExchangeDrawColor(const std::string& section, const std::string& name, drColor* value, unsigned char write,
+                        unsigned char useProfile) {
+  ColorRGB rgb{value->red, value->green, value->blue};
+  if (!stExchangeColor(section, name, &rgb, write, useProfile)) return 0;
+  value->red = rgb.red, value->green = rgb.green, value->blue = rgb.blue;
+  return 1;
+}
+
 std::string stFormatFontValue(FontHandle handle) {
   const drFont* font = drGetFont(handle);
   if (!font) return handle == 2 ? "2" : "1";

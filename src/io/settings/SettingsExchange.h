@@ -4,6 +4,7 @@
 // Reading leaves the variable unchanged when the entry is missing or does not convert.
 #include <string>
 
+#include "wingui/draw/Colors.h"
 #include "wingui/draw/Fonts.h"
 
 struct ColorRGB {
@@ -29,6 +30,9 @@ int stExchangeBool(const std::string& section, const std::string& name, bool* va
                    unsigned char useProfile);
 int stExchangeColor(const std::string& section, const std::string& name, ColorRGB* value, unsigned char write,
                     unsigned char useProfile);
+// A drawing colour as its red, green and blue; the fourth byte is kept.
+int stExchangeDrawColor(const std::string& section, const std::string& name, drColor* value, unsigned char write,
+                        unsigned char useProfile);
 int stExchangeFont(const std::string& section, const std::string& name, FontHandle* value, unsigned char write,
                    unsigned char useProfile);
 

@@ -4,16 +4,22 @@
 
 #include <cfloat>
 #include <cmath>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "GridFixture.h"
 #include "display/DrawCallbacks.h"
+#include "display/contour/ContourList.h"
+#include "display/NumberFormat.h"
 #include "geom/grid/CellShading.h"
+#include "geom/grid/CellShadingLegend.h"
 #include "geom/grid/DisplayValues.h"
 #include "geom/grid/GridContourBuffers.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/LayerContourArrays.h"
+#include "geom/grid/MeshCentredLayerContours.h"
 #include "geom/grid/OrthoView.h"
 #include "geom/grid/ReservedTables.h"
 
@@ -195,6 +201,102 @@ TEST_F(GridDisplayDataTest, AutomaticRangesAreCategoriesUpToTwentyValues) {
   gdiFree3DDataArrays();
   EXPECT_FALSE(gdiAutoComputeShadeRanges(r));
   EXPECT_EQ(r.numRanges, 0);
+}
+
+std::vector<std::pair<std::string, int>> legendTexts;  // text and its y
+
+// The legend lists the cutoffs from the top down beside one box per range: range labels fall on
+// the box boundaries (n + 1 of them), category labels on the box middles (n).
+TEST_F(GridDisplayDataTest, ShadingLegendLabelsTheBoxesFromTheTopDown) {
+  table_.text = [](const char* text, const Point3d* at, const drColor*, const double*, FontHandle, int, int) {
+    legendTexts.emplace_back(text, static_cast<int>(at->y));
+  };
+  table_.setColorIndex = [](int) {};
+  table_.setLineAttributes = [](int, int) {};
+  dpSetDrawingCallbacks(&table_);
+  cellshadingrec& o = gdCellShadingOpts;
+  o.source = {kSourceModflow, 10, 1, 0};
+  shaderangesrec& r = o.ranges;
+  r.autoCompute = 0, r.numRanges = 3;
+  const double cutoffs[] = {1.0, 2.0, 3.0, 4.0};
+  std::copy(std::begin(cutoffs), std::end(cutoffs), r.cutoffs);
+  struct Case {
+    unsigned char automatic;
+    std::vector<double> labels;
+  };
+  int firstRangeLabel = 0;
+  for (const Case& c : {Case{0, {4.0, 3.0, 2.0, 1.0}}, Case{1, {3.0, 2.0, 1.0}}}) {
+    r.autoCompute = c.automatic, r.discrete = c.automatic;
+    legendTexts.clear();
+    IntPoint2d at{100, 50};
+    gdiDrawCellShadingLegend(at);
+    EXPECT_EQ(at.x, 162);
+    ASSERT_EQ(legendTexts.size(), c.labels.size() + 1);
+    EXPECT_EQ(legendTexts[0].first, "Horiz. Hydraulic Conductivity");
+    for (size_t n = 0; n < c.labels.size(); ++n) {
+      EXPECT_EQ(legendTexts[n + 1].first, dpFormatNumber(c.labels[n], o.legend));
+      if (n > 0) {
+        EXPECT_EQ(legendTexts[n + 1].second - legendTexts[n].second, 20);
+      }
+    }
+    if (c.automatic) {
+      EXPECT_EQ(legendTexts[1].second - firstRangeLabel, 10) << "on the box middle";
+    } else {
+      firstRangeLabel = legendTexts[1].second;
+    }
+  }
+  r.numRanges = 0;
+  legendTexts.clear();
+  IntPoint2d at{100, 50};
+  gdiDrawCellShadingLegend(at);
+  EXPECT_TRUE(legendTexts.empty());
+  EXPECT_EQ(at.x, 100);
+}
+
+// Segments per contour value in the grid's contour list.
+std::vector<size_t> segmentsPerValue(const contourlistrec& list) {
+  std::vector<size_t> counts;
+  for (const contourvalueentry& v : list.values) {
+    size_t n = 0;
+    for (const contourlooprec& loop : v.loops) n += loop.segments.size();
+    counts.push_back(n);
+  }
+  return counts;
+}
+
+// A mesh-centred grid of 1 x 1 x 2 cells. A quad with corner values 0, 0, 0, 4 has its centre at
+// 1: value 0.5 crosses all four triangles about it, value 2 only the two touching the 4.
+TEST_F(GridDisplayDataTest, MeshCentredLayerContoursCutEachQuadAboutItsCentre) {
+  build3D(1, 1, 2);
+  gridrec& g = ge3DGrid();
+  g.gridType = kMeshCentred;
+  struct Case {
+    int ortho, slice, hotLayer;
+    bool hotNodeActive, abortFirst;
+    std::vector<size_t> segments;
+  };
+  const Case cases[] = {
+      {0, 0, 1, true, false, {4, 2}},   // the general view traces every node layer
+      {0, 0, 1, false, false, {0, 0}},  // a quad with a node among inactive cells only is left out
+      {1, 3, 3, true, false, {4, 2}},   // the last layer slice is the bottom node plane
+      {1, 2, 3, true, false, {0, 0}},   // another slice leaves it untraced
+      {0, 0, 1, true, true, {0, 0}},    // an abort already set traces nothing
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "ortho " << c.ortho << " slice " << c.slice << " layer " << c.hotLayer);
+    for (gridnoderec* n : g.nodes) n->scalar = 0.0f, n->flags |= GRID_NODE_ACTIVE;
+    geGet3DNode(2, 2, c.hotLayer)->scalar = 4.0f;
+    if (!c.hotNodeActive) geGet3DNode(1, 1, c.hotLayer)->flags &= static_cast<unsigned char>(~GRID_NODE_ACTIVE);
+    orSetOrthoMode(c.ortho);
+    if (c.ortho) orSetViewDirection(kOrthoLayer), orSetCurrentSlice(c.slice);
+    ASSERT_TRUE(cnInitializeContourListRecord(g.contourList));
+    ASSERT_TRUE(cnCreateContourValues(*g.contourList, 2));
+    g.contourList->values[0].value = 0.5, g.contourList->values[1].value = 2.0;
+    unsigned char abort = c.abortFirst ? 1 : 0;
+    EXPECT_TRUE(gdiTraceMeshCenteredLayerContours(&abort));
+    EXPECT_EQ(segmentsPerValue(*g.contourList), c.segments);
+  }
+  g.contourList.reset();
 }
 
 TEST_F(GridDisplayDataTest, OneCellsModflowValueIsStoredOnlyWhereTheArrayHasOne) {

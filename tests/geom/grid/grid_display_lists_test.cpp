@@ -7,6 +7,7 @@
 #include "GridFixture.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "display/contour/ContourOptions.h"
+#include "geom/grid/CurrentParticleSets.h"
 #include "geom/grid/GridDisplayLists.h"
 
 namespace {
@@ -64,6 +65,38 @@ TEST_F(GridDisplayListTest, InactiveCellsAloneBuildTheTwoDimensionalCellsButHide
   EXPECT_FALSE(lists["2dGrid_Cells"].shown);
   gd2DGridDisp.cell.SetOn(1);
   EXPECT_TRUE(decide(gd2DGridListBuilds())["2dGrid_Cells"].shown);
+}
+
+// A triad's size on screen is fixed, so its list is rebuilt on every forced pass and while its line
+// attribute is dirty; its text switch shows it.
+TEST_F(GridDisplayListTest, TriadListsRebuildWhileTheirOrientationIsDirty) {
+  build3D(2, 2, 2);
+  gd3DGridDisp.ijkFont.SetOn(1);
+  gd3DGridDisp.ijkOrientation.SetDirty(1);
+  auto find = [](const char* name) {
+    for (dpListBuild& b : gd3DGridListBuilds())
+      if (b.name == name) return b;
+    return dpListBuild{};
+  };
+  dpListBuild triad = find("3dGrid_IJKTriad");
+  EXPECT_TRUE(triad.needsRebuild && triad.optionOn && triad.objectShown);
+  triad.markBuilt();
+  EXPECT_FALSE(find("3dGrid_IJKTriad").needsRebuild);
+  gd3DGridDisp.ijkFont.SetOn(0);
+  EXPECT_FALSE(find("3dGrid_IJKTriad").optionOn) << "the line switch alone does not show it";
+}
+
+TEST(CurrentParticleSets, OnlyContainersHoldingParticlesUpdate) {
+  int modpathUpdates = 0, femwaterUpdates = 0;
+  gdSetParticleContainer(gdParticleKind::Modpath, {[] { return 0; }, [&] { ++modpathUpdates; }});
+  gdSetParticleContainer(gdParticleKind::Femwater, {[] { return 12; }, [&] { ++femwaterUpdates; }});
+  gdUpdateCurrentParticleSets();
+  EXPECT_EQ(modpathUpdates, 0);
+  EXPECT_EQ(femwaterUpdates, 1);
+  gdSetParticleContainer(gdParticleKind::Modpath, {});
+  gdSetParticleContainer(gdParticleKind::Femwater, {});
+  gdUpdateCurrentParticleSets();
+  EXPECT_EQ(femwaterUpdates, 1) << "a container taken back holds none";
 }
 
 }  // namespace

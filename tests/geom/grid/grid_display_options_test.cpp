@@ -3,9 +3,12 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <filesystem>
 #include <string>
 
+#include "geom/grid/CellShading.h"
+#include "geom/grid/CellShadingSettings.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/ModelDisplayOptions.h"
 #include "wingui/draw/Attributes.h"
@@ -129,6 +132,49 @@ TEST(ModelDisplayOptions, SectionsReadBackWhatWasWritten) {
   EXPECT_TRUE(readTransport.pointSources.IsOn()) << "no section: the defaults";
   stClearSettings();
   std::filesystem::remove(path);
+}
+
+// The shading options round-trip; a stored count outside 1..20 is read as 1, and categories of an
+// earlier automatic computation are not kept.
+TEST(GridDisplayOptions, CellShadingOptionsRoundTripAndKeepTheirCountInRange) {
+  const std::string path = settingsPath("cell_shading");
+  cellshadingrec& o = gdCellShadingOpts;
+  gdExchangeCellShadingOptions(2);
+  o.source = {3, 24, 2, 1};
+  o.legend.SetOn(1);
+  o.ranges.autoCompute = 0;
+  o.ranges.numRanges = 3;
+  o.ranges.discrete = 1;
+  o.ranges.cutoffs[20] = 7.5;
+  o.ranges.colors[19] = rgb(10, 20, 30);
+  ASSERT_TRUE(stBeginTextExport(path));
+  gdExchangeCellShadingOptions(1);
+  stCloseSettings();
+  ASSERT_TRUE(stReadSettingsFile(path));
+  EXPECT_EQ(stFindValue("Cell Shading Options", "Cutoff Value #21")->value.substr(0, 3), "7.5");
+  EXPECT_EQ(stFindValue("Cell Shading Options", "Range Color #20")->value, "10 20 30");
+  gdExchangeCellShadingOptions(0);
+  EXPECT_EQ((std::array{o.source.source, o.source.arrayCode, o.source.stressPeriod, o.source.species}),
+            (std::array{3, 24, 2, 1}));
+  EXPECT_TRUE(gdIsCellShadingLegendOn());
+  EXPECT_EQ(o.ranges.autoCompute, 0);
+  EXPECT_EQ(o.ranges.numRanges, 3);
+  EXPECT_EQ(o.ranges.discrete, 0);
+  EXPECT_EQ(o.ranges.cutoffs[20], 7.5);
+  EXPECT_EQ(o.ranges.colors[19].green, 20);
+  stClearSettings();
+  for (int count : {0, 21}) {
+    o.ranges.numRanges = count;
+    ASSERT_TRUE(stBeginTextExport(path));
+    gdExchangeCellShadingOptions(1);
+    stCloseSettings();
+    ASSERT_TRUE(stReadSettingsFile(path));
+    gdExchangeCellShadingOptions(0);
+    EXPECT_EQ(o.ranges.numRanges, 1) << count;
+    stClearSettings();
+  }
+  std::filesystem::remove(path);
+  gdExchangeCellShadingOptions(2);
 }
 
 }  // namespace

@@ -1,30 +1,62 @@
-// The 2D grid's outline of its active part and its node markers, as their display lists draw them.
+// The 2D grid's faces, outline of its active part, node markers and triad, as their display lists
+// draw them, and the rubber-band figures of the grid-node drag.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "GridFixture.h"
 #include "base/geom/Point3d.h"
+#include "app/view/ViewRecord.h"
+#include "data/materials/Material.h"
+#include "data/materials/MaterialList.h"
 #include "display/DrawCallbacks.h"
 #include "geom/grid/GridDisplayLists.h"
+#include "geom/grid/GridNodeDragFeedback.h"
+#include "geom/grid/GridQueries.h"
+#include "geom/grid/GridSortOrders.h"
+#include "geom/grid/GridTriads.h"
 
 namespace {
 
 std::vector<std::pair<Point3d, Point3d>> lines;
+std::vector<std::vector<Point3d>> strokes;  // each moveTo begins one, each drawTo extends it
 int points = 0;
+struct Face {
+  drColor colour;
+  std::vector<double> values;
+};
+std::vector<Face> faces;
+drColor currentColour;
+std::vector<std::pair<std::string, Point3d>> texts;
 
 class GridDrawing2DTest : public GridFixture {
  protected:
   void SetUp() override {
     GridFixture::SetUp();
     recorder = dpWindowLayerCallbacks();
-    recorder.moveTo = [](double x, double y, double z) { lines.emplace_back(Point3d{x, y, z}, Point3d{}); };
-    recorder.drawTo = [](double x, double y, double z) { lines.back().second = {x, y, z}; };
+    recorder.moveTo = [](double x, double y, double z) {
+      lines.emplace_back(Point3d{x, y, z}, Point3d{});
+      strokes.push_back({{x, y, z}});
+    };
+    recorder.drawTo = [](double x, double y, double z) {
+      lines.back().second = {x, y, z};
+      strokes.back().push_back({x, y, z});
+    };
     recorder.point = [](double, double, double, int) { ++points; };
-    lines.clear();
-    points = 0;
+    recorder.setColor = [](const drColor* c) { currentColour = *c; };
+    recorder.valuePolygon = [](int n, const double* corners, const Point3d*, int, const drColor*, int, int) {
+      Face f{currentColour, {}};
+      for (int c = 0; c < n; ++c) f.values.push_back(corners[4 * c + 3]);
+      faces.push_back(f);
+    };
+    recorder.text = [](const char* text, const Point3d* at, const drColor*, const double*, FontHandle, int, int) {
+      texts.emplace_back(text, *at);
+    };
+    clearRecords();
     gridcreaterec p;
     p.is2D = 1;
     p.lengthX = p.lengthY = 30.0;
@@ -33,7 +65,12 @@ class GridDrawing2DTest : public GridFixture {
   }
   void TearDown() override {
     dpSetDrawingCallbacks(nullptr);
+    maResetViewRecord();
     GridFixture::TearDown();
+  }
+  static void clearRecords() {
+    lines.clear(), strokes.clear(), faces.clear(), texts.clear();
+    points = 0;
   }
   // Runs the body of the named 2D list with the recorder installed.
   void draw(const std::string& name) {
@@ -42,8 +79,19 @@ class GridDrawing2DTest : public GridFixture {
       if (b.name == name) b.body();
     dpSetDrawingCallbacks(nullptr);
   }
+  // Runs the drawing with the recorder installed.
+  void record(const std::function<void()>& drawing) {
+    clearRecords();
+    dpSetDrawingCallbacks(&recorder);
+    drawing();
+    dpSetDrawingCallbacks(nullptr);
+  }
   dpDrawingCallbacks recorder;
 };
+
+bool near(const Point3d& a, const Point3d& b) {
+  return std::fabs(a.x - b.x) < 1e-9 && std::fabs(a.y - b.y) < 1e-9 && std::fabs(a.z - b.z) < 1e-9;
+}
 
 double length(const std::pair<Point3d, Point3d>& l) {
   return std::hypot(l.second.x - l.first.x, l.second.y - l.first.y);
@@ -74,6 +122,126 @@ TEST_F(GridDrawing2DTest, InactiveNodesAreMarkedOnlyWhileInactiveCellsAreShown) 
   points = 0;
   draw("2dGrid_Nodes");
   EXPECT_EQ(points, 15);
+}
+
+TEST_F(GridDrawing2DTest, FacesTakeTheMaterialColourAndInactiveOnesOnlyWhileShown) {
+  gridrec& g = ge2DGrid();
+  for (gridnoderec* n : g.nodes) n->scalar = static_cast<float>(n->id);
+  g.SetCellActive(5, false);
+  g.cells[0]->gridFlags &= static_cast<unsigned char>(~GRID_CELL_VISIBLE);
+  const materialrec* material = mlGetMaterialById(g.cells[1]->material);
+  const drColor expected = material ? material->color : drColor{};
+  gd2DGridDisp.inactiveCell.SetOn(0);
+  draw("2dGrid_Faces");
+  ASSERT_EQ(faces.size(), 7u) << "nine cells less the hidden one and the inactive one";
+  EXPECT_EQ(faces[0].colour.red, expected.red);
+  EXPECT_EQ(faces[0].colour.blue, expected.blue);
+  // Each corner carries its node's value: the corner ids of the second cell.
+  int ids[4];
+  geGet2DCellNodeIds(2, ids);
+  for (int c = 0; c < 4; ++c) EXPECT_EQ(faces[0].values[c], static_cast<double>(ids[c]));
+
+  gd2DGridDisp.inactiveCell.SetOn(1);
+  gd2DGridDisp.inactiveCell.SetColor({1, 2, 3, 0});
+  clearRecords();
+  draw("2dGrid_Faces");
+  ASSERT_EQ(faces.size(), 8u);
+  const Face& inactive = faces[3];  // cell 5, after cells 2, 3 and 4
+  EXPECT_EQ((std::array{inactive.colour.red, inactive.colour.green, inactive.colour.blue}),
+            (std::array<unsigned char, 3>{1, 2, 3}));
+}
+
+// The 2D grid numbers i along decreasing y and j along x: its "I" arrow points down the y axis.
+// The arrows are 50 pixels long at any scale.
+TEST_F(GridDrawing2DTest, TriadArrowsFollowTheIndexDirectionsAtAFixedScreenLength) {
+  gd2DGridDisp.triadSize = 50;
+  for (double pixelsPerUnit : {2.0, 4.0}) {
+    maGetView().screenScaleX = pixelsPerUnit;
+    record(gdDraw2DGridTriad);
+    const double length = 50.0 / pixelsPerUnit;
+    ASSERT_EQ(strokes.size(), 6u) << "a shaft and two head strokes per arrow";
+    EXPECT_TRUE(near(strokes[0].back(), {0.0, -length, 0.0})) << "I";
+    EXPECT_TRUE(near(strokes[3].back(), {length, 0.0, 0.0})) << "J";
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].first, "I");
+    EXPECT_TRUE(near(texts[0].second, {0.0, -1.3 * length, 0.0}));
+    EXPECT_TRUE(near(texts[1].second, {1.3 * length, 0.0, 0.0}));
+  }
+}
+
+TEST_F(GridDrawing2DTest, DragFeedbackOf2DNodeRunsToTheSidesOfTheGrid) {
+  // Edge code 0: to every side but the face the node lies on (1, the bottom).
+  record([] { gdDrag2DGridNodeFeedback(10.0, 20.0, 5.0, 0, 1); });
+  std::vector<Point3d> ends;
+  for (const auto& s : strokes) {
+    ASSERT_EQ(s.size(), 2u);
+    EXPECT_TRUE(near(s[0], {10.0, 20.0, 5.0}));
+    ends.push_back(s[1]);
+  }
+  ASSERT_EQ(ends.size(), 3u);
+  EXPECT_TRUE(near(ends[0], {0.0, 20.0, 5.0}));   // left
+  EXPECT_TRUE(near(ends[1], {30.0, 20.0, 5.0}));  // right
+  EXPECT_TRUE(near(ends[2], {10.0, 30.0, 5.0}));  // top
+  // Edge code 4, the bottom-left corner: one polyline from the bottom through the point to the
+  // left, at the grid's elevation; a code of another plane draws nothing.
+  record([] { gdDrag2DGridNodeFeedback(10.0, 20.0, 5.0, 4, 0); });
+  ASSERT_EQ(strokes.size(), 1u);
+  ASSERT_EQ(strokes[0].size(), 3u);
+  EXPECT_TRUE(near(strokes[0][0], {10.0, 0.0, 0.0}));
+  EXPECT_TRUE(near(strokes[0][1], {10.0, 20.0, 0.0}));
+  EXPECT_TRUE(near(strokes[0][2], {0.0, 20.0, 0.0}));
+  record([] { gdDrag2DGridNodeFeedback(10.0, 20.0, 5.0, 9, 0); });
+  EXPECT_TRUE(strokes.empty());
+}
+
+// A 3D grid of 20 x 20 x 20 dragged at (5, 5, 8).
+TEST_F(GridDrawing2DTest, DragFeedbackOf3DNodeMovesTheNamedBoundsToThePoint) {
+  build3D(2, 2, 2);
+  const Point3d p{5.0, 5.0, 8.0};
+  // Plan view, a node on face 5 (the bottom): lines along x and y at its z, and up to the top.
+  maGetView().mode = kViewPlan;
+  record([&] { gdDrag3DGridNodeFeedback(p.x, p.y, p.z, 0, 0, 5); });
+  ASSERT_EQ(strokes.size(), 3u);
+  const std::vector<std::vector<Point3d>> plan = {
+      {{0, 5, 8}, {20, 5, 8}}, {{5, 0, 8}, {5, 20, 8}}, {{5, 5, 8}, {5, 5, 20}}};
+  for (size_t n = 0; n < 3; ++n) {
+    EXPECT_TRUE(near(strokes[n][0], plan[n][0])) << n;
+    EXPECT_TRUE(near(strokes[n][1], plan[n][1])) << n;
+  }
+  // Oblique view: three section outlines, then the lines of the dragged part.
+  struct Case {
+    int corner, edge, face;
+    size_t lines;
+    Point3d firstLineStart, firstLineEnd;
+  };
+  const Case cases[] = {
+      {1, 3, 0, 3, {5, 5, 8}, {20, 5, 8}},   // a corner decides over the edge: x from the point
+      {0, 10, 0, 0, {}, {}},                 // edges 10 and 12 add no line
+      {0, 5, 0, 1, {0, 5, 8}, {20, 5, 8}},  // edges 5..8: along x, the x bounds kept
+      {0, 0, 3, 1, {5, 5, 8}, {5, 20, 8}},  // face 3: along y from the moved minimum
+  };
+  maGetView().mode = kViewOblique;
+  for (const Case& c : cases) {
+    record([&] { gdDrag3DGridNodeFeedback(p.x, p.y, p.z, c.corner, c.edge, c.face); });
+    ASSERT_EQ(strokes.size(), 3u + c.lines) << c.corner << " " << c.edge << " " << c.face;
+    for (size_t n = 0; n < 3; ++n) EXPECT_EQ(strokes[n].size(), 5u) << "a closed outline";
+    if (c.lines == 0) continue;
+    EXPECT_TRUE(near(strokes[3][0], c.firstLineStart)) << c.corner << " " << c.edge << " " << c.face;
+    EXPECT_TRUE(near(strokes[3][1], c.firstLineEnd));
+  }
+}
+
+TEST(GridSortOrders, TrianglesOrderByTheViewDepthOfTheirCentroids) {
+  maResetViewRecord();
+  maGetView().mode = kViewPlan;
+  // In plan view the viewer looks down: the lower triangle is the farther one. Corners differ,
+  // centroids decide.
+  const double low[9] = {0, 0, 0, 10, 0, 3, 0, 10, -3};
+  const double high[9] = {5, 5, 10, 6, 5, 10, 5, 6, 10};
+  const double lowElsewhere[9] = {100, 100, 1, 110, 100, -1, 100, 110, 0};
+  EXPECT_EQ(gdCompareTriangleDepth(low, high), -1);
+  EXPECT_EQ(gdCompareTriangleDepth(high, low), 1);
+  EXPECT_EQ(gdCompareTriangleDepth(low, lowElsewhere), 0);
 }
 
 }  // namespace

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 #include "GridFixture.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialZones.h"
+#include "display/DrawCallbacks.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/LayerBoundaryEdges.h"
@@ -192,6 +195,28 @@ TEST_F(OrthoViewTest, ZoneCentresAreTheMiddleOfTheSliceCellsCentroids) {
   mlSetDefaultMaterialId(savedDefault);
 }
 
+std::vector<double> drawnHeights;
+
+// The slice of a grid that shrank under it (a new grid of one layer in place of three) is drawn as
+// the grid's last, where its build put it.
+TEST_F(OrthoViewTest, ASliceLeftBeyondAShrunkGridIsDrawnAsTheLast) {
+  build3D(2, 2, 3);
+  enter(kOrthoLayer, 3);
+  daDelete3DGridData(0);
+  build3D(2, 2, 1);
+  orSetOrthoMode(1);
+  ASSERT_EQ(orGetCurrentSlice(), 3);
+  dpDrawingCallbacks recorder = dpWindowLayerCallbacks();
+  recorder.moveTo = [](double, double, double z) { drawnHeights.push_back(z); };
+  recorder.drawTo = [](double, double, double z) { drawnHeights.push_back(z); };
+  drawnHeights.clear();
+  dpSetDrawingCallbacks(&recorder);
+  EXPECT_TRUE(orDrawEdgeList(1));
+  dpSetDrawingCallbacks(nullptr);
+  EXPECT_EQ(drawnHeights.size(), 2u * ge3DGrid().edgeListCount);
+  for (double z : drawnHeights) EXPECT_DOUBLE_EQ(z, 5.0) << "the middle of the one layer";
+}
+
 TEST_F(OrthoViewTest, LayerBoundaryOutlinesTheActivePartOfTheSlice) {
   gd3DGridDisp.layerBoundary.SetOn(1);
   build3D(4, 3, 2);  // a layer of ni 3 x nj 4
@@ -218,6 +243,12 @@ TEST_F(OrthoViewTest, LayerBoundaryOutlinesTheActivePartOfTheSlice) {
     EXPECT_DOUBLE_EQ(e.a.z, 5.0);
     EXPECT_DOUBLE_EQ(e.b.z, 5.0);
   }
+  // The data extents see the list's box, and nothing once it is freed.
+  Point3d low, high;
+  ASSERT_TRUE(gdGetBoundaryEdgeListExtents(&low, &high));
+  EXPECT_EQ((std::array{low.x, low.y, low.z, high.x, high.y, high.z}), (std::array{0.0, 0.0, 5.0, 40.0, 30.0, 5.0}));
+  gdiFreeBoundaryList();
+  EXPECT_FALSE(gdGetBoundaryEdgeListExtents(&low, &high));
 }
 
 // The picture's block is 12 edges, 3 of them hidden; a layer of a cell-centred grid is a slab of

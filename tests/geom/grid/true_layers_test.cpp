@@ -2,6 +2,8 @@
 // water table snapped into an ortho section and restored.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -64,6 +66,18 @@ TEST_F(TrueLayersTest, NodesTakeTheBottomsAboveAndOnlyTheSupportedNumbering) {
 
 std::vector<std::pair<Point3d, Point3d>> drawnLines;
 
+// Draws the edge list in the mode into drawnLines.
+bool drawEdgeList(int mode) {
+  dpDrawingCallbacks recorder = dpWindowLayerCallbacks();
+  recorder.moveTo = [](double x, double y, double z) { drawnLines.emplace_back(Point3d{x, y, z}, Point3d{}); };
+  recorder.drawTo = [](double x, double y, double z) { drawnLines.back().second = {x, y, z}; };
+  drawnLines.clear();
+  dpSetDrawingCallbacks(&recorder);
+  const bool done = orDrawEdgeList(mode);
+  dpSetDrawingCallbacks(nullptr);
+  return done;
+}
+
 TEST_F(TrueLayersTest, SectionLayerLinesStepThroughTheCellCentresWhereTheirElevationChanges) {
   build3D(2, 2, 2);
   giveBlocks();
@@ -87,13 +101,7 @@ TEST_F(TrueLayersTest, SectionLayerLinesStepThroughTheCellCentresWhereTheirEleva
   EXPECT_EQ(top[1].startA, 1);
   EXPECT_EQ(top[1].endA, 2);
   // Drawn, the middle item joins the two cells' centroids at their tops.
-  dpDrawingCallbacks recorder = dpWindowLayerCallbacks();
-  recorder.moveTo = [](double x, double y, double z) { drawnLines.emplace_back(Point3d{x, y, z}, Point3d{}); };
-  recorder.drawTo = [](double x, double y, double z) { drawnLines.back().second = {x, y, z}; };
-  drawnLines.clear();
-  dpSetDrawingCallbacks(&recorder);
-  EXPECT_TRUE(orDrawEdgeList(1));
-  dpSetDrawingCallbacks(nullptr);
+  EXPECT_TRUE(drawEdgeList(1));
   Point3d first, second;
   geGet3DCellCentroid(&first, static_cast<int>(geGet3DCell(1, 1, 1)->id));
   geGet3DCellCentroid(&second, static_cast<int>(geGet3DCell(2, 1, 1)->id));
@@ -103,6 +111,38 @@ TEST_F(TrueLayersTest, SectionLayerLinesStepThroughTheCellCentresWhereTheirEleva
                         b.z == 25.0);
   EXPECT_TRUE(joined);
   EXPECT_EQ(drawnLines.size(), 8u);
+}
+
+TEST_F(TrueLayersTest, WaterTableModeDrawsOnlyTheRunsOnTopOfTheActiveCells) {
+  build3D(2, 2, 2);
+  giveBlocks();
+  orSetOrthoMode(1);
+  orSetViewDirection(kOrthoColumn);
+  orSetCurrentSlice(orCellIndexToSlice(1));
+  // The first row's top cell is dry: its column's water table lies on the top of layer 2.
+  blockOf(2, 1, 1).top = 25.0;
+  blockOf(1, 1, 2).top = 17.0;
+  ge3DGrid().SetCellActive(static_cast<int>(geGet3DCell(1, 1, 1)->id), false);
+  gd3DGridDisp.cells.SetOn(0);  // the water table does not hang on the cell edges' switch
+  orBuildEdgeList();
+  ASSERT_TRUE(drawEdgeList(kEdgeListMarkTop | kEdgeListWaterTable));
+  // Marked, as (start a, b, end a, b): on the top of layer 1 the two runs meeting at row 2's
+  // centre; on the top of layer 2 the run from its node to row 1's centre and the step on to row
+  // 2's centre. Row 2's run on to the node is not marked: layer 1 holds its first active cell.
+  std::vector<std::array<int, 4>> marked;
+  for (int n = 0; n < ge3DGrid().edgeListCount; ++n)
+    if (const orthoedgerec& e = ge3DGrid().edgeList[n]; e.flags & kOrthoMarked)
+      marked.push_back({e.startA, e.startB, e.endA, e.endB});
+  std::sort(marked.begin(), marked.end());
+  EXPECT_EQ(marked, (std::vector<std::array<int, 4>>{{1, 2, 1, 2}, {1, 2, 2, 2}, {2, 1, 2, 1}, {2, 1, 3, 1}}));
+  EXPECT_EQ(drawnLines.size(), marked.size()) << "only the marked runs are drawn";
+  // Marks stay on the items: a water-table drawing alone shows them again; a layer view marks none.
+  ASSERT_TRUE(drawEdgeList(kEdgeListWaterTable));
+  EXPECT_EQ(drawnLines.size(), 4u);
+  orSetViewDirection(kOrthoLayer);
+  orBuildEdgeList();
+  ASSERT_TRUE(drawEdgeList(kEdgeListMarkTop | kEdgeListWaterTable));
+  EXPECT_TRUE(drawnLines.empty());
 }
 
 TEST_F(TrueLayersTest, TopsAndBottomsFollowTheirNeighbours) {

@@ -15,6 +15,7 @@
 #include "app/view/DataExtents.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/OrthoView.h"
+#include "geom/grid/ui/CellShadingOptionsCommand.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/tin/VertexList.h"
 #include "wingui/redraw/RedrawRequests.h"
@@ -23,7 +24,8 @@ namespace {
 
 enum {
   CMD_CREATE_2D_GRID = 37147, CMD_CREATE_3D_GRID = 37208, CMD_2D_GRID_CALCULATOR = 37135,
-  CMD_3D_GRID_CALCULATOR = 37189, CMD_GENERAL_MODE = 37316, CMD_ORTHO_MODE = 37323, CMD_ORTHO_BUTTON = 38270,
+  CMD_3D_GRID_CALCULATOR = 37189, CMD_CELL_SHADING_OPTIONS = 37190, CMD_GENERAL_MODE = 37316,
+  CMD_ORTHO_MODE = 37323, CMD_ORTHO_BUTTON = 38270,
 };
 constexpr unsigned kGridModified = 0x1;
 
@@ -65,6 +67,7 @@ void fdiInstallGridInterface() {
   cmSetEnableRule(CMD_CREATE_3D_GRID, [] { return true; });
   cmSetCommandHandler(CMD_2D_GRID_CALCULATOR, [] { dataCalculator(true); });
   cmSetCommandHandler(CMD_3D_GRID_CALCULATOR, [] { dataCalculator(false); });
+  cmSetCommandHandler(CMD_CELL_SHADING_OPTIONS, gdCellShadingOptions);
   cmSetCommandHandler(CMD_GENERAL_MODE, orCmdGeneralMode);
   cmSetCommandHandler(CMD_ORTHO_MODE, orCmdOrthoMode);
   cmSetCommandHandler(CMD_ORTHO_BUTTON, orCmdOrthoMode);

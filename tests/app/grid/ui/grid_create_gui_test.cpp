@@ -19,6 +19,12 @@
 #include "geom/grid/GridDefaults.h"
 #include "geom/grid/OrthoView.h"
 #include "app/grid/ui/CDlgCreateGrid.h"
+#include "app/ui/graphics/MainGraphicsWindow.h"
+#include "geom/grid/CellShading.h"
+#include "geom/grid/GridNodeDragFeedback.h"
+#include "uikit/sheet/ui/GridCtrl.h"
+#include "uikit/ui/EditZELTInt.h"
+#include "wingui/draw/Attributes.h"
 #include "geom/grid/GridDisplayLists.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridRecord.h"
@@ -152,6 +158,93 @@ TEST_F(GridCreateWindowTest, NewGridOpensInOrthoModeAndTheMiniGridStepsThroughIt
     const gridrec& g = ge3DGrid();
     return orGetOrthoMode() == 0 && g.edgeList.empty() && g.boundaryListsCurrent && !bar->field()->isEnabled();
   }));
+}
+
+// The drag tool draws its feedback in exclusive-or: the same figure drawn twice leaves the window's
+// pixels as they were.
+TEST_F(GridCreateWindowTest, NodeDragFeedbackDrawnTwiceLeavesThePicture) {
+  start({"zelt", "-dm", "3dgrid"});
+  CGraphicsWindow& graphics = app->frame()->graphicsWindow()->graphics();
+  ASSERT_TRUE(processUntil([this] { return command(kCreate3DGrid)->isEnabled(); }));
+  command(37718)->trigger();  // plan view
+  whenModal([](QWidget* dialog) { press(dialog, "OK"); });
+  command(kCreate3DGrid)->trigger();
+  ASSERT_TRUE(processUntil([] { return ge3DGrid().exists() && ge3DGrid().boundaryListsCurrent; }));
+  // The redraws asked for are done once several grabs agree.
+  QImage before;
+  int same = 0;
+  ASSERT_TRUE(processUntil([&] {
+    const QImage now = graphics.grabPicture();
+    same = now == before ? same + 1 : 0;
+    before = now;
+    return same >= 3;
+  }));
+  auto feedback = [&graphics] {
+    graphics.runCurrent([] {
+      const int previous = drSetDrawMode(1);
+      gdDrag3DGridNodeFeedback(50.0, 50.0, 5.0, 0, 0, 0);
+      drSetDrawMode(previous);
+    });
+    return graphics.grabPicture();
+  };
+  const QImage during = feedback();
+  EXPECT_NE(during, before) << "the figure shows";
+  EXPECT_EQ(feedback(), before);
+}
+
+// Data > Cell Shading Options... on a grid in ortho mode: manual ranges must be in order; ordered
+// ones are stored.
+TEST_F(GridCreateWindowTest, CellShadingOptionsStoreOnlyOrderedCutoffs) {
+  start({"zelt", "-dm", "3dgrid"});
+  ASSERT_TRUE(processUntil([this] { return command(kCreate3DGrid)->isEnabled(); }));
+  command(37718)->trigger();  // plan view: the new grid opens in ortho mode
+  whenModal([](QWidget* dialog) { press(dialog, "OK"); });
+  command(kCreate3DGrid)->trigger();
+  ASSERT_TRUE(processUntil([this] { return ge3DGrid().exists() && command(37190)->isEnabled(); }));
+  // Two manual ranges with the given start and end values.
+  auto enterRanges = [](QWidget* dialog, const char* start, const char* middle, const char* end) {
+    auto* automatic = qobject_cast<QAbstractButton*>(kitDialogItem(dialog, 21));
+    if (automatic->isChecked()) automatic->click();
+    auto* count = static_cast<CEditZELTInt*>(kitDialogItem(dialog, 24));
+    count->SetInt(2);
+    emit count->editingFinished();
+    auto* table = static_cast<CGridCtrl*>(kitDialogItem(dialog, 1009));
+    table->SetItemText(1, 2, start);
+    table->SetItemText(1, 3, middle);
+    table->SetItemText(2, 3, end);
+  };
+  QString title, error;
+  bool stayedOpen = false;
+  whenModal([&](QWidget* dialog) {
+    title = dialog->windowTitle();
+    enterRanges(dialog, "5", "3", "9");
+    whenModal([&](QWidget* box) {
+      error = qobject_cast<QMessageBox*>(box) ? qobject_cast<QMessageBox*>(box)->text() : QString();
+      press(box, "OK");
+    });
+    press(dialog, "OK");
+    stayedOpen = dialog->isVisible();
+    press(dialog, "Cancel");
+  });
+  command(37190)->trigger();
+  ASSERT_TRUE(processUntil([&] { return !title.isEmpty() && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(title, "Cell Shading Options");
+  EXPECT_EQ(error.toStdString(), "Cutoff values must be listed in order.");
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_NE(gdCellShadingOpts.ranges.cutoffs[1], 3.0) << "nothing stored";
+
+  ASSERT_TRUE(processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }));
+  whenModal([&](QWidget* dialog) {
+    enterRanges(dialog, "1", "2", "3");
+    press(dialog, "OK");
+  });
+  command(37190)->trigger();
+  ASSERT_TRUE(processUntil([] { return gdCellShadingOpts.ranges.cutoffs[2] == 3.0; }));
+  const shaderangesrec& r = gdCellShadingOpts.ranges;
+  EXPECT_EQ(r.autoCompute, 0);
+  EXPECT_EQ(r.numRanges, 2);
+  EXPECT_EQ((std::vector<double>{r.cutoffs[0], r.cutoffs[1], r.cutoffs[2]}), (std::vector<double>{1.0, 2.0, 3.0}));
+  gdCellShadingOpts = cellshadingrec{};
 }
 
 TEST_F(GridCreateWindowTest, BaseOfMoreThanHalfTheLengthKeepsTheDialogOpen) {

@@ -1,0 +1,48 @@
+#include "geom/grid/CellShadingSettings.h"
+
+#include <string>
+
+#include "geom/grid/CellShading.h"
+#include "io/settings/SettingsExchange.h"
+#include "io/settings/SettingsStore.h"
+#include "wingui/draw/Attributes.h"
+
+namespace {
+
+const char* const kSection = "Cell Shading Options";
+constexpr int kBlack = 1;
+constexpr int kDefaultFont = 2;
+
+void setDefaults(cellshadingrec& o) {
+  o.source = datasourcerec{};
+  o.ranges = shaderangesrec{};
+  o.legend.SetAllFormat(0, drGetStandardColorPacked(kBlack), kDefaultFont, 0, 0, 0, 0, nullptr);
+}
+
+std::string numbered(const char* key, int n) { return key + std::to_string(n); }
+
+}  // namespace
+
+void gdExchangeCellShadingOptions(int mode) {
+  cellshadingrec& o = gdCellShadingOpts;
+  if (mode == 0 || mode == 2) setDefaults(o);
+  if (mode != 0 && mode != 1) return;
+  const auto m = static_cast<unsigned char>(mode);
+  if (mode == 1) stBeginSection(kSection);
+  stExchangeInt(kSection, "Data Source", &o.source.source, m, 0);
+  stExchangeInt(kSection, "Model Array", &o.source.arrayCode, m, 0);
+  stExchangeInt(kSection, "Stress Period", &o.source.stressPeriod, m, 0);
+  stExchangeInt(kSection, "Species", &o.source.species, m, 0);
+  o.legend.Exchange(kSection, "Display Legend", mode);
+  shaderangesrec& r = o.ranges;
+  stExchangeChar(kSection, "Auto-compute", &r.autoCompute, m, 0);
+  stExchangeInt(kSection, "Number of Ranges", &r.numRanges, m, 0);
+  for (int n = 1; n <= kMaxShadeRanges + 1; ++n)
+    stExchangeDouble(kSection, numbered("Cutoff Value #", n), &r.cutoffs[n - 1], m, 0);
+  for (int n = 1; n <= kMaxShadeRanges; ++n)
+    stExchangeDrawColor(kSection, numbered("Range Color #", n), &r.colors[n - 1], m, 0);
+  if (mode == 0) {
+    if (r.numRanges < 1 || r.numRanges > kMaxShadeRanges) r.numRanges = 1;
+    r.discrete = 0;
+  }
+}

@@ -1,0 +1,48 @@
+#pragma once
+// "Cell Shading Options": where the shaded values come from (the active dataset or a model array)
+// and the colour ranges, entered or computed. The dialog works on copies and stores them on OK.
+#include "geom/grid/CellShading.h"
+#include "geom/grid/DataSource.h"
+#include "uikit/sheet/ui/GridNotifyHandler.h"
+#include "uikit/ui/DialogZELT.h"
+
+class CComboBoxZELT;
+class CEditZELTInt;
+class CRadioButtonZELT;
+class CSpreadSheetZELT;
+class CToggleBoxZELT;
+
+class CDlgCellShadingOpts : public CDialogZELT, public GridNotifyHandler {
+ public:
+  explicit CDlgCellShadingOpts(QWidget* parent = nullptr);
+
+  datasourcerec m_source;
+  shaderangesrec m_ranges;
+  bool m_legendOn = false;
+
+  void OnSource(int source);
+  void OnArray();
+  void OnAutoCompute();
+  void OnNumberOfRanges();
+  int OnGridNotify(QWidget* grid, int code, int row, int column) override;
+
+ protected:
+  bool OnInitDialog() override;
+  void OnOK() override;
+
+ private:
+  void fillPickers();
+  void fillTable();
+  void readTable();
+  bool arrayOffersStressPeriod() const;
+
+  CRadioButtonZELT* m_sources[4];
+  CComboBoxZELT* m_array;
+  CEditZELTInt* m_stressPeriod;
+  CToggleBoxZELT* m_legend;
+  CToggleBoxZELT* m_autoCompute;
+  CEditZELTInt* m_numRanges;
+  CSpreadSheetZELT* m_table;
+  std::vector<int> m_arrayCodes;
+  bool m_filling = false;
+};

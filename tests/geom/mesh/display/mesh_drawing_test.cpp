@@ -9,9 +9,12 @@
 #include <utility>
 
 #include "app/view/ViewRecord.h"
+#include "data/materials/Material.h"
+#include "data/materials/MaterialList.h"
+#include "data/materials/MaterialZones.h"
 #include "display/RecordingBackEnd.h"
 #include "display/contour/ContourOptionSlots.h"
-#include "geom/mesh/MeshFixture.h"
+#include "geom/mesh/GlobalMeshFixture.h"
 #include "geom/mesh/display/MeshContours.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/display/MeshDrawing.h"
@@ -171,6 +174,36 @@ TEST_F(MeshDrawingTest, ExteriorNumbersOnlyWhereTheViewerSeesABoundaryFace) {
   mdDraw3DMeshNodeNumbers(nodes, 0);
   EXPECT_EQ(texts().size(), 8u);
   mesh.nodes.first = std::move(nodes.nodes.first);
+}
+
+TEST_F(MeshDrawingTest, BoundaryEdgesAreDrawnZoneByZoneInTheShownZonesOnly) {
+  GlobalMesh mesh(me3DMesh());
+  mesh.stackedCubes();
+  mlDeleteAllMaterials();
+  mlAddMaterial(1)->color = {200, 0, 0, 0};
+  mlAddMaterial(2)->color = {0, 0, 200, 0};
+  EMesh3DDispOpts& o = mdGet3DMeshDispOpts();
+  o.elementColorMethod = 2;  // "Material"
+  auto colourCalls = [](const char* rgb) {
+    return std::count(recordedCalls().begin(), recordedCalls().end(), std::string("color ") + rgb);
+  };
+  bool aborted = true;
+  mdDraw3DMeshBoundaryEdges(&aborted);
+  EXPECT_FALSE(aborted);
+  EXPECT_TRUE(mesh->boundaryListsCurrent) << "built on first use";
+  EXPECT_EQ(colourCalls("200,0,0"), 1);
+  EXPECT_EQ(colourCalls("0,0,200"), 1);
+  const int bothZones = count("line") + count("draw");
+  EXPECT_GT(bothZones, 0);
+
+  mlFindMaterialzone(mesh->materialZones, 2)->visible = 0;
+  mesh->boundaryListsCurrent = false;
+  recordedCalls().clear();
+  mdDraw3DMeshBoundaryEdges(&aborted);
+  EXPECT_EQ(colourCalls("200,0,0"), 1);
+  EXPECT_EQ(colourCalls("0,0,200"), 0) << "a hidden zone draws nothing";
+  o.elementColorMethod = 0;
+  mlDeleteAllMaterials();
 }
 
 TEST_F(MeshDrawingTest, ShiftedContoursLieWhereTheMeshIsAndLeaveItsNodesUntouched) {

@@ -5,6 +5,9 @@
 #include "app/commands/CommandRouter.h"
 #include "app/commands/ModuleMenuState.h"
 #include "app/commands/UpdateRules.h"
+#include "app/mesh/ConvertGridToMesh.h"
+#include "app/mesh/ConvertScatterToMeshNodes.h"
+#include "app/mesh/ConvertTinTo2DMesh.h"
 #include "app/mesh/MeshFileReaders.h"
 #include "app/mesh/Triangulate2DMesh.h"
 #include "app/prefs/SettingsLoader.h"
@@ -25,6 +28,10 @@
 namespace {
 
 constexpr int kTriangulate2DMesh = 37886;
+constexpr int kTinTo2DMesh = 37932;
+constexpr int kGridTo2DMesh = 37144;
+constexpr int kGridTo3DMesh = 37205;
+constexpr int kScatterToMeshNodes = 37184;
 constexpr int kLockAll2DMeshNodes = 37880;
 constexpr int kLockAll3DMeshNodes = 37468;
 constexpr int kExport2DMeshKind = 57;
@@ -101,6 +108,10 @@ void meInstallMeshModule() {
   });
   cmSetCommandHandler(kTriangulate2DMesh, meTriangulate2DMesh);
   cmSetEnableRule(kTriangulate2DMesh, [] { return me2DMesh().nodes.numNodes > 0; });
+  cmSetCommandHandler(kTinTo2DMesh, meConvertTinTo2DMesh);
+  cmSetCommandHandler(kGridTo2DMesh, bmConvert2DGridTo2DMesh);
+  cmSetCommandHandler(kGridTo3DMesh, bmConvert3DGridTo3DMesh);
+  cmSetCommandHandler(kScatterToMeshNodes, bmConvertScatterTo2DMeshNodes);
   for (const bool is2D : {true, false}) {
     const int lock = is2D ? kLockAll2DMeshNodes : kLockAll3DMeshNodes;
     cmSetCommandHandler(lock, [is2D] { lockAllNodes(is2D); });

@@ -5,6 +5,7 @@
 #include "app/project/ProjectState.h"
 #include "base/Messages.h"
 #include "data/DataSetLifecycle.h"
+#include "data/NodeShift.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/record/MeshPointLocation.h"
 #include "geom/mesh/record/MeshRecord.h"
@@ -60,17 +61,6 @@ void deleteElementsUsing(meshrec& mesh, const nodelistrec& nodes) {
 }
 
 // Shifts the nodes by the centre of their box (sign -1) or back (+1), for accurate circumcircles.
-void shiftNodes(nodelistrec& nodes, const Point3d& centre, double sign) {
-  for (noderec* n = nodes.first.get(); n; n = n->next.get())
-    n->x += sign * centre.x, n->y += sign * centre.y, n->z += sign * centre.z;
-}
-
-Point3d boxCentre(const nodelistrec& nodes) {
-  double xmin, xmax, ymin, ymax, zmin, zmax;
-  noGetNodeExtents(&nodes, xmin, xmax, ymin, ymax, zmin, zmax);
-  return {(xmin + xmax) / 2, (ymin + ymax) / 2, (zmin + zmax) / 2};
-}
-
 // The nodes go back behind the mesh's own; the elements made join the mesh's.
 void returnWork(meshrec& mesh, nodelistrec& work, elementlisttype& elements) {
   noAppendNodeList(&mesh.nodes, &work);
@@ -121,11 +111,11 @@ void meTriangulate2DMesh() {
   {
     EWaitCursor busy;
     busy.Begin();
-    const Point3d centre = boxCentre(work);
-    shiftNodes(work, centre, -1.0);
+    double centre[3];
+    gmNormalizeNodePointsAboutRangeAverage(&work, true, centre);
     end = work.numNodes < kSmallNodeSet ? meiTriangulateSmallNodeSet(work, made)
                                         : meiTriangulateInEnclosingTriangle(made, work);
-    shiftNodes(work, centre, 1.0);
+    gmNormalizeNodePointsAboutRangeAverage(&work, false, centre);
   }
   returnWork(mesh, work, made);
   mesh.cellDisplay = false;

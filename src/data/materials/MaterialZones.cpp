@@ -29,7 +29,7 @@ materialzone* mlNewMaterialzone(std::unique_ptr<materialzone>& head, int& count,
   return head.get();
 }
 
-void mlFreeMaterialzones(std::unique_ptr<materialzone>& head, int& count) {
+void mlFreeMaterialzoneList(std::unique_ptr<materialzone>& head, int& count) {
   head.reset();
   count = 0;
 }

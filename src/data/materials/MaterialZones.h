@@ -25,4 +25,4 @@ struct materialzone {
 materialzone* mlNewMaterialzone(std::unique_ptr<materialzone>& head, int& count, int id, bool* added = nullptr);
 materialzone* mlFindMaterialzone(const std::unique_ptr<materialzone>& head, int id);
 // Frees every zone with its triangle list; the count becomes 0.
-void mlFreeMaterialzones(std::unique_ptr<materialzone>& head, int& count);
+void mlFreeMaterialzoneList(std::unique_ptr<materialzone>& head, int& count);

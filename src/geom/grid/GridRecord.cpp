@@ -216,7 +216,7 @@ void gridrec::Reset() {
   cells.shrink_to_fit();
   nodes.clear();
   nodes.shrink_to_fit();
-  mlFreeMaterialzones(materialZones, numMaterialZones);
+  mlFreeMaterialzoneList(materialZones, numMaterialZones);
   soFreeTriList(shellTrilist);
   dataBound = 0;
   geometryChanged = 0;

@@ -199,7 +199,7 @@ void gdiClearFaceDoneFlags(int numCells) {
   for (int c = 0; c < numCells && c < static_cast<int>(g.cells.size()); ++c) g.cells[c]->flag = 0;
 }
 
-void gdiFreeGridZoneList(gridrec& grid) { mlFreeMaterialzones(grid.materialZones, grid.numMaterialZones); }
+void gdiFreeGridZoneList(gridrec& grid) { mlFreeMaterialzoneList(grid.materialZones, grid.numMaterialZones); }
 
 bool gdBuildAllGridBoundaryTrilists() {
   EWaitCursor busy;

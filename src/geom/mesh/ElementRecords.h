@@ -37,6 +37,7 @@ struct elementrec {
   unsigned char order = 1;             // 2: quadratic, midside nodes at the odd positions
   unsigned char mark = 0;              // scratch of whichever algorithm runs
   unsigned char faceMask = 0;          // scratch bit per face
+  unsigned char boundaryFaces = 0;     // bit per face on the 3D mesh boundary, set with its display lists
   unsigned char flags = ELEMENT_ACTIVE | ELEMENT_SHOWN | ELEMENT_NEW;
   int subdomain = -1;
 };

@@ -310,7 +310,7 @@ double elComputeGridCellVolume(uint32_t cellId) {
 int elGetBottomFace(const elementrec* element) { return extremeFace(element, -1.0); }
 int elGetTopFace(const elementrec* element) { return extremeFace(element, 1.0); }
 
-bool elFaceFacesUp(const elementrec* element, int face) {
+Point3d elFaceNormal(const elementrec* element, int face) {
   noderec *a, *b, *c, *d;
   int count;
   elGetFaceNodes(element, face, &a, &b, &c, &d, &count);
@@ -319,8 +319,11 @@ bool elFaceFacesUp(const elementrec* element, int face) {
     const Point3d second = elCross(elMinus(elNodePoint(d), elNodePoint(c)), elMinus(elNodePoint(a), elNodePoint(c)));
     normal = {normal.x + second.x, normal.y + second.y, normal.z + second.z};
   }
-  normal = unit(normal);
-  return normal.z * maGetZMagnification() >= -1e-6;
+  return unit(normal);
+}
+
+bool elFaceFacesUp(const elementrec* element, int face) {
+  return elFaceNormal(element, face).z * maGetZMagnification() >= -1e-6;
 }
 
 void elInitTriangle(trianglerec* triangle, int a, int b, int c, int type) {

@@ -50,6 +50,8 @@ double elComputeVolume(const elementrec* element);
 double elComputeGridCellVolume(uint32_t cellId);
 int elGetBottomFace(const elementrec* element);
 int elGetTopFace(const elementrec* element);
+// The face's outward unit normal (a quadrilateral's from both of its halves); zero when degenerate.
+Point3d elFaceNormal(const elementrec* element, int face);
 // Whether the face's unit normal, with the view's z magnification, points up (z at least -1e-6).
 bool elFaceFacesUp(const elementrec* element, int face);
 

@@ -4,36 +4,40 @@
 #include <map>
 #include <vector>
 
-#include "data/materials/Material.h"
-#include "data/materials/MaterialList.h"
 #include "display/DisplayListBuild.h"
 #include "display/DisplaySettingsExchange.h"
 #include "display/DrawCallbacks.h"
 #include "display/ElementDrawing.h"
 #include "display/SceneSteps.h"
+#include "display/TriListEdges.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "display/contour/ContourOptions.h"
+#include "display/ContourLabels.h"
+#include "display/VectorArrows.h"
 #include "geom/mesh/display/Mesh1DDisplayLists.h"
+#include "geom/mesh/display/MeshArrows.h"
+#include "geom/mesh/display/MeshBoundaryContours.h"
 #include "geom/mesh/display/MeshContours.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
+#include "geom/mesh/display/MeshDrawing.h"
 #include "geom/mesh/display/MeshEdgeHash.h"
+#include "geom/mesh/display/MeshShell.h"
+#include "geom/mesh/record/BoundarySelectionLists.h"
 #include "geom/mesh/record/MeshRecord.h"
+#include "wingui/draw/Attributes.h"
+#include "wingui/draw/Text.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
 constexpr int k2DMeshContourSlot = 1;
+constexpr int k3DMeshContourSlot = 3;
 constexpr double kDarkMaterial = 70.0 / 255.0;
 
 drColor standardColor(int number) {
   drColor c;
   drGetStandardColor(number, &c);
   return c;
-}
-
-drColor materialColor(int id) {
-  const materialrec* m = mlFindMaterialById(id);
-  return m ? m->color : standardColor(1);
 }
 
 double brightness(const drColor& c) { return std::max({c.red, c.green, c.blue}) / 255.0; }
@@ -58,37 +62,108 @@ void buildMeshList(const char* name, EDispAtt& att, const meshrec& mesh, unsigne
   dpBuildList(b, force);
 }
 
-void drawNodes(const meshrec& mesh, const EDispAttPoint& att) {
-  dpSetDispAtt(att);
-  for (const noderec* n = mesh.nodes.first.get(); n; n = n->next.get()) dpDrawPoint(n->x, n->y, n->z, 0);
-}
-
 bool draw2DCells(const meshrec& mesh, const EMesh2DDispOpts& o) {
   std::map<int, std::vector<const elementrec*>> groups;
   for (const elementrec* e = mesh.elements.head; e; e = e->next) groups[e->material].push_back(e);
   const bool filled = o.contours.IsOn() && cnGetContourOptions(k2DMeshContourSlot).method == kContourColorFill;
   dpSetDispAtt(o.meshElement);
   for (const auto& [material, elements] : groups) {
-    dpSetColor(mdElementEdgeColor(materialColor(material), o, filled));
+    dpSetColor(mdElementEdgeColor(mdGetMaterialColor(material), o, filled));
     for (const elementrec* e : elements) dpDrawElementEdges(*e, true);
   }
   return false;
 }
 
-// The 2D mesh's contour lines, kept while the contour list is not rebuilt.
-ContourListPtr& mesh2DContourLines() {
-  static ContourListPtr lines;
-  return lines;
+// The 2D mesh's contour lines and labels, made again whenever the contour list is rebuilt.
+MeshContourCache& mesh2DContours() {
+  static MeshContourCache cache;
+  return cache;
 }
 
-bool draw2DContours(const meshrec& mesh) {
+bool draw2DContours(meshrec& mesh) {
   const int method = cnGetContourOptions(k2DMeshContourSlot).method;
   if (method != kContourLinear && mdFillMeshContours(mesh.elements)) return true;
   if (method == kContourColorFill) return false;
   bool aborted = false;
-  mesh2DContourLines().reset();
-  mdDrawMeshContours(mesh.elements, mesh2DContourLines(), nullptr, &aborted);
+  mesh2DContours().Free();
+  mdDrawMeshContoursShifted(mesh, mesh2DContours(), &aborted);
   return aborted;
+}
+
+void drawArrows(meshrec& mesh, const EDispAtt& vectors, void (*build)()) {
+  if (!mesh.nodes.vectorDataSets.GetActive(true)) return;
+  build();
+  if (!mesh.arrows) return;
+  dpSetLineStyle(0, 1);
+  arDrawArrows(mesh.arrows, vectors.GetColor());
+}
+
+void buildArrowList(const char* name, meshrec& mesh, EDispAtt& vectors, void (*build)(), unsigned char force) {
+  dpListBuild b;
+  b.name = name;
+  b.needsRebuild = vectors.IsDirty() != 0;
+  b.optionOn = vectors.IsOn() != 0;
+  b.objectShown = mesh.visible;
+  b.body = [&] {
+    if (hasElements(mesh)) drawArrows(mesh, vectors, build);
+    return false;
+  };
+  b.markBuilt = [&vectors] { vectors.SetDirty(0); };
+  b.onShown = [] { dpSetVectorLegendFlag(1); };
+  dpBuildList(b, force);
+}
+
+// The 3D mesh's contour lines and labels, on the surface of its shown zones' boundary faces.
+MeshContourCache& mesh3DContours() {
+  static MeshContourCache cache;
+  return cache;
+}
+
+bool draw3DContours(meshrec& mesh) {
+  const int method = cnGetContourOptions(k3DMeshContourSlot).method;
+  meshrec surface(mesh.moduleKind);
+  bdBuild3DMeshContourLists(surface.elements, surface);
+  if (method != kContourLinear && mdFillMeshContours(surface.elements)) return true;
+  if (method == kContourColorFill) return false;
+  dpSetContourLegendFlag(1);
+  mesh3DContours().Free();
+  bool aborted = false;
+  mdDrawMeshContours(surface.elements, mesh3DContours().lines, &mesh3DContours().sink, &aborted);
+  return aborted;
+}
+
+// A mesh's contour list of the translucent pass, in the contour options of its slot.
+void buildContourList(const char* name, meshrec& mesh, EDispAtt& contours, int slot, bool (*draw)(meshrec&),
+                      unsigned char force) {
+  dpListBuild b;
+  b.name = name;
+  b.needsRebuild = contours.IsDirty() != 0;
+  b.optionOn = contours.IsOn() != 0;
+  b.objectShown = mesh.visible;
+  b.body = [&mesh, slot, draw] {
+    cnSelectContourOptions(slot);
+    return hasElements(mesh) && draw(mesh);
+  };
+  b.markBuilt = [&contours] { contours.SetDirty(0); };
+  b.onShown = [] { dpSetContourLegendFlag(1); };
+  dpBuildList(b, force);
+}
+
+// The shell comes from the boundary selection lists; made here only for it, they go again at once
+// so that no later edit of the elements leaves them pointing at deleted elements.
+void buildShell(meshrec& mesh) {
+  const bool transient = !mesh.boundaryFaces;
+  if (transient) bdBuildBoundarySelectionLists(mesh.boundaryNodes, mesh.boundaryFaces, false, false);
+  bdBuildMeshshellTrilist();
+  if (transient) bdFreeBoundarySelectionLists(mesh.boundaryNodes, mesh.boundaryFaces, false, false);
+}
+
+void drawContourLabels(MeshContourCache& cache, const EDispAtt& contours, const meshrec& mesh) {
+  const EDispAttFontKVX& font = cnGetLabelOptions().attributes;
+  if (!font.IsOn() || !contours.IsOn() || !mesh.visible || !cache.labels) return;
+  drSetFont(font.font);
+  bool stop = false;
+  cnDrawContourLabels(cache.labels, stop);
 }
 
 }  // namespace
@@ -107,34 +182,48 @@ void dpDisplay2DMeshLists(unsigned char force) {
   meshrec& mesh = me2DMesh();
   EMesh2DDispOpts& o = mdGet2DMeshDispOpts();
   refreshElevation(mesh);
+  buildMeshList("2dMesh_ElementFaces", o.elementMaterials, mesh, force, [&] {
+    if (!hasElements(mesh)) return false;
+    bool aborted = false;
+    drIncrementPolygonOffset(1);
+    mdDraw2DMeshElementFaces(mesh.elements, &aborted);
+    drIncrementPolygonOffset(0);
+    return aborted;
+  });
   buildMeshList("2dMesh_Cells", o.meshElement, mesh, force, [&] { return hasElements(mesh) && draw2DCells(mesh, o); });
   buildMeshList("2dMesh_Boundary", o.meshBoundary, mesh, force, [&] {
     dpSetDispAtt(o.meshBoundary);
     for (const elementrec* e = mesh.elements.head; e; e = e->next) dpDrawElementEdges(*e, false);
     return false;
   });
+  buildMeshList("2dMesh_ThinElements", o.thinElement, mesh, force, [&] {
+    if (hasElements(mesh)) mdDraw2DMeshThinElements(mesh.elements);
+    return false;
+  });
   buildMeshList("2dMesh_Nodes", o.node, mesh, force, [&] {
-    if (hasNodes(mesh)) drawNodes(mesh, o.node);
+    if (hasNodes(mesh)) mdDraw2DMeshNodes(mesh);
+    return false;
+  });
+  buildArrowList("2dMesh_VecArrows", mesh, o.vectors, arCreate2DMeshArrows, force);
+  buildMeshList("2dMesh_ElementNumbers", o.elementNumber, mesh, force, [&] {
+    if (hasElements(mesh)) mdDraw2DMeshElementNumbers(mesh.elements);
+    return false;
+  });
+  buildMeshList("2dMesh_NodeNums", o.nodeNumber, mesh, force, [&] {
+    if (hasElements(mesh)) mdDraw2DMeshNodeNumbers(mesh);
     return false;
   });
   dpCheckEscape();
 }
 
 void dpDisplay2DMeshTranslucentLists(unsigned char force) {
-  meshrec& mesh = me2DMesh();
-  EMesh2DDispOpts& o = mdGet2DMeshDispOpts();
-  dpListBuild b;
-  b.name = "2dMesh_Contours";
-  b.needsRebuild = o.contours.IsDirty() != 0;
-  b.optionOn = o.contours.IsOn() != 0;
-  b.objectShown = mesh.visible;
-  b.body = [&mesh] {
-    cnSelectContourOptions(k2DMeshContourSlot);
-    return hasElements(mesh) && draw2DContours(mesh);
-  };
-  b.markBuilt = [&o] { o.contours.SetDirty(0); };
-  b.onShown = [] { dpSetContourLegendFlag(1); };
-  dpBuildList(b, force);
+  buildContourList("2dMesh_Contours", me2DMesh(), mdGet2DMeshDispOpts().contours, k2DMeshContourSlot, draw2DContours,
+                   force);
+}
+
+void dpDisplay3DMeshTranslucentLists(unsigned char force) {
+  buildContourList("3dMesh_Contours", me3DMesh(), mdGet3DMeshDispOpts().contours, k3DMeshContourSlot, draw3DContours,
+                   force);
 }
 
 void dpDisplay3DMeshLists(unsigned char force) {
@@ -142,12 +231,49 @@ void dpDisplay3DMeshLists(unsigned char force) {
   EMesh3DDispOpts& o = mdGet3DMeshDispOpts();
   refreshElevation(mesh);
   buildMeshList("3dMesh_Elements", o.meshElement, mesh, force, [&] {
+    if (!hasElements(mesh)) return false;
+    bool aborted = false;
+    if (o.elementDisplayMethod != 0 || o.meshFace.IsOn()) {
+      mdDraw3DMeshBoundaryEdges(&aborted);
+      return aborted;
+    }
     dpSetDispAtt(o.meshElement);
     mdDraw3DMeshElementEdges(mesh.elements);
     return false;
   });
+  buildMeshList("3dMesh_ElementFaces", o.meshFace, mesh, force, [&] {
+    if (!hasElements(mesh)) return false;
+    bool aborted = false;
+    drIncrementPolygonOffset(1);
+    drIncrementPolygonOffset(1);
+    mdDraw3DMeshBoundaryFaces(&aborted);
+    drIncrementPolygonOffset(0);
+    drIncrementPolygonOffset(0);
+    return aborted;
+  });
+  buildMeshList("3dMesh_Shell", o.meshShell, mesh, force, [&] {
+    if (!hasElements(mesh)) return false;
+    dpSetDispAtt(o.meshShell);
+    if (!mesh.shell || !mesh.shellListCurrent) buildShell(mesh);
+    dpSetColor(o.meshShell.GetColor());
+    if (mesh.shell) dpDisplayMtriListEdges(mesh.shell, 0.0);
+    return false;
+  });
+  buildArrowList("3dMesh_VecArrows", mesh, o.vectors, arCreate3DMeshArrows, force);
   buildMeshList("3dMesh_Nodes", o.node, mesh, force, [&] {
-    if (hasNodes(mesh)) drawNodes(mesh, o.node);
+    if (!hasNodes(mesh)) return false;
+    if (o.elementDisplayMethod == 1)
+      mdDraw3DMeshExteriorNodes(mesh);
+    else
+      mdDraw3DMeshNodes(mesh);
+    return false;
+  });
+  buildMeshList("3dMesh_NodeNums", o.nodeNumber, mesh, force, [&] {
+    if (hasNodes(mesh)) mdDraw3DMeshNodeNumbers(mesh, o.elementDisplayMethod);
+    return false;
+  });
+  buildMeshList("3dMesh_ElementNumbers", o.elementNumber, mesh, force, [&] {
+    if (hasElements(mesh)) mdDraw3DMeshElementNumbers(mesh.elements, o.elementDisplayMethod);
     return false;
   });
   dpCheckEscape();
@@ -165,6 +291,13 @@ void mdInstallMeshDisplay() {
     dpAddSceneStep(dpSceneStep::Mesh2D, dpDisplay2DMeshLists);
     dpAddSceneStep(dpSceneStep::Mesh2DTranslucent, dpDisplay2DMeshTranslucentLists);
     dpAddSceneStep(dpSceneStep::Mesh3D, dpDisplay3DMeshLists);
+    dpAddSceneStep(dpSceneStep::Mesh3DTranslucent, dpDisplay3DMeshTranslucentLists);
+    dpAddSceneStep(dpSceneStep::Mesh2DLabels, [](unsigned char) {
+      drawContourLabels(mesh2DContours(), mdGet2DMeshDispOpts().contours, me2DMesh());
+    });
+    dpAddSceneStep(dpSceneStep::Mesh3DLabels, [](unsigned char) {
+      drawContourLabels(mesh3DContours(), mdGet3DMeshDispOpts().contours, me3DMesh());
+    });
     meSetSubdomainChangeNotice([](meshrec& mesh) {
       if (mesh.moduleKind == 3)
         mdSet2DMeshDispAttsChanged(true);

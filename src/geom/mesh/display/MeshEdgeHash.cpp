@@ -1,9 +1,14 @@
 #include "geom/mesh/display/MeshEdgeHash.h"
 
-#include <unordered_map>
+#include <cstdint>
+#include <new>
 #include <utility>
 
+#include "base/Messages.h"
 #include "display/DrawCallbacks.h"
+#include "geom/mesh/display/MeshDrawing.h"
+#include "geom/mesh/record/MeshRecord.h"
+#include "platform/MessageBoxes.h"
 
 namespace {
 
@@ -25,39 +30,104 @@ const std::vector<std::pair<int, int>>* edgesOf(int nodes) {
   return nullptr;
 }
 
-struct EdgeKeyHash {
-  size_t operator()(const std::pair<const noderec*, const noderec*>& k) const {
-    return std::hash<const void*>()(k.first) * 31 ^ std::hash<const void*>()(k.second);
-  }
-};
-
+// The edge array, its free stack and how many records are in use; the buckets only while hashing.
+std::vector<mdedgerec> edges;
+mdedgerec* freeTop = nullptr;
+std::size_t inUse = 0;
+std::vector<mdedgerec*> buckets;
 bool edgesDirty = true;
-std::vector<meshedgerec> cachedEdges;
 
 }  // namespace
 
-std::vector<meshedgerec> mdiHashElementEdges(const elementlisttype& list) {
-  std::vector<meshedgerec> edges;
-  std::unordered_map<std::pair<const noderec*, const noderec*>, int, EdgeKeyHash> seen;
+int mdiEdgeTableSize(int a) {
+  if (a < 3) return a < 1 ? 1 : a;
+  for (int i = 2; a * 0.5 + 1 > i; ++i)
+    if (a % i == 0) ++a, i = 1;
+  return a;
+}
+
+bool mdiInitEdgeAvailStack(const elementlisttype& list) {
+  mdFreeElementEdges();
+  try {
+    edges.resize(static_cast<std::size_t>(12) * static_cast<std::size_t>(std::max(list.lastId, 0)));
+  } catch (const std::bad_alloc&) {
+    utOutOfMemory("mdiInitEdgeAvailStack");
+    return false;
+  }
+  for (std::size_t i = 0; i + 1 < edges.size(); ++i) edges[i].next = &edges[i + 1];
+  freeTop = edges.empty() ? nullptr : edges.data();
+  inUse = 0;
+  return true;
+}
+
+bool mdiInitEdgeHashTable(const elementlisttype& list) {
+  try {
+    buckets.assign(static_cast<std::size_t>(mdiEdgeTableSize(list.lastId)), nullptr);
+  } catch (const std::bad_alloc&) {
+    utOutOfMemory("mdiInitEdgeHashTable");
+    return false;
+  }
+  return true;
+}
+
+void mdiAddEdge(noderec* a, noderec* b, int material) {
+  const auto key = static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(a)) &
+                   static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(b));
+  mdedgerec*& bucket = buckets[key % buckets.size()];
+  for (const mdedgerec* e = bucket; e; e = e->chain)
+    if ((e->a == a && e->b == b) || (e->a == b && e->b == a)) return;
+  if (++inUse > edges.size() || !freeTop) {
+    --inUse;
+    ouBeep();
+    return utMessage(MSG_WARNING, "Error in hashing. Availstackptr exceeds size malloced.");
+  }
+  mdedgerec* record = freeTop;
+  freeTop = record->next;
+  record->chain = bucket;
+  bucket = record;
+  record->a = a, record->b = b, record->material = material;
+}
+
+bool mdiHashElementEdges(const elementlisttype& list) {
+  if (!mdiInitEdgeAvailStack(list) || !mdiInitEdgeHashTable(list)) return false;
   for (const elementrec* e = list.head; e; e = e->next) {
     const auto* table = edgesOf(e->numNodes);
     if (!table || !(e->flags & ELEMENT_SHOWN)) continue;
-    for (auto [i, j] : *table) {
-      noderec *a = e->nodes[i], *b = e->nodes[j];
-      const std::pair<const noderec*, const noderec*> key = a < b ? std::pair(a, b) : std::pair(b, a);
-      if (seen.emplace(key, 0).second) edges.push_back({a, b, e->material});
-    }
+    for (auto [i, j] : *table) mdiAddEdge(e->nodes[static_cast<std::size_t>(i)], e->nodes[static_cast<std::size_t>(j)], e->material);
   }
-  return edges;
+  std::vector<mdedgerec*>().swap(buckets);
+  // Records leave the stack in array order, so the used ones are the first inUse.
+  edges.resize(inUse);
+  edges.shrink_to_fit();
+  for (std::size_t i = 0; i < edges.size(); ++i) {
+    edges[i].next = i + 1 < edges.size() ? &edges[i + 1] : nullptr;
+    edges[i].chain = nullptr;
+  }
+  freeTop = nullptr;
+  return true;
 }
 
-void mdSet3DMeshEdgesDirty() { edgesDirty = true; }
+const std::vector<mdedgerec>& mdiElementEdges() { return edges; }
+
+void mdFreeElementEdges() {
+  std::vector<mdedgerec>().swap(edges);
+  freeTop = nullptr;
+  inUse = 0;
+}
+
+void mdSet3DMeshEdgesDirty() {
+  edgesDirty = true;
+  mdFreeElementEdges();
+  me3DMesh().boundaryListsCurrent = me3DMesh().shellListCurrent = false;
+}
 
 void mdDraw3DMeshElementEdges(const elementlisttype& list) {
   if (edgesDirty) {
-    cachedEdges = mdiHashElementEdges(list);
+    if (!mdiHashElementEdges(list)) return;
     edgesDirty = false;
   }
-  for (const meshedgerec& edge : cachedEdges)
+  for (const mdedgerec& edge : edges) {
+    md3DElementEdgeColor(mdGetMaterialColor(edge.material));
     dpDrawLine({edge.a->x, edge.a->y, edge.a->z}, {edge.b->x, edge.b->y, edge.b->z});
+  }
 }

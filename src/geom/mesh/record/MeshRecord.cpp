@@ -6,7 +6,9 @@
 
 #include "data/DataSetLifecycle.h"
 #include "data/tree/TreeServices.h"
+#include "geom/mesh/record/BoundarySelectionLists.h"
 #include "geom/mesh/record/MeshCards.h"
+#include "geom/solid/TriList.h"
 #include "geom/mesh/record/SubdomainManager.h"
 #include "wingui/draw/DrawMath.h"
 
@@ -63,6 +65,11 @@ meshrec::~meshrec() {
 }
 
 void meshrec::FreeNodesAndElements() {
+  bdFreeBoundarySelectionLists(boundaryNodes, boundaryFaces, false, false);
+  boundaryListsCurrent = shellListCurrent = false;
+  soFreeTriList(arrows);
+  soFreeTriList(shell);
+  mlFreeMaterialzoneList(materialZones, numMaterialZones);
   elFreeElementList(&elements);
   noFreeNodes(&nodes);
 }
@@ -87,6 +94,12 @@ void meshrec::TakeNodesAndElementsFrom(meshrec& source) {
   nodes.first = std::move(source.nodes.first);
   nodes.last = std::exchange(source.nodes.last, nullptr);
   elements = std::exchange(source.elements, elementlisttype{});
+  arrows = std::exchange(source.arrows, nullptr);
+  shell = std::exchange(source.shell, nullptr);
+  boundaryNodes = std::exchange(source.boundaryNodes, nullptr);
+  boundaryFaces = std::exchange(source.boundaryFaces, nullptr);
+  numMaterialZones = std::exchange(source.numMaterialZones, 0);
+  materialZones = std::move(source.materialZones);
 }
 
 void meshrec::Reset() {

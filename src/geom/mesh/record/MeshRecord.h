@@ -13,6 +13,7 @@
 
 #include "data/DataSetList.h"
 #include "data/NodeList.h"
+#include "data/materials/MaterialZones.h"
 #include "data/tools/MeshNodeElevation.h"
 #include "geom/mesh/ElementRecords.h"
 #include "platform/Guid.h"
@@ -21,9 +22,17 @@ class ETreeItem;
 class ESubDomainManager;
 class ESubDomainMeshBuilder;
 struct MeshCardNames;
+struct trilistrec;
+struct bdfacerec;
+struct bdnoderec;
 
 // The node flag of a quadratic element's midside node; such nodes are never triangulated.
 inline constexpr unsigned char NODE_MIDSIDE = 0x10;
+// A node drawn at all, and drawn as a point of the 2D mesh.
+inline constexpr unsigned char NODE_SHOWN = 0x02;
+inline constexpr unsigned char NODE_POINT_DRAWN = 0x08;
+// A corner of a face that the 3D mesh's boundary display lists draw.
+inline constexpr unsigned char NODE_EXTERIOR = 0x20;
 
 // One node's place and id, as the block readers hand them out.
 struct MeshNodeRow {
@@ -35,6 +44,12 @@ struct meshrec : ENodeElevationMesh {
   nodelistrec nodes;  // node datasets, count, last id, head and tail, both dataset state bytes
   functionlisttype elementDataSets;
   elementlisttype elements;
+  bdnoderec* boundaryNodes = nullptr;  // 3D only: the boundary selection lists, owned
+  bdfacerec* boundaryFaces = nullptr;
+  trilistrec* shell = nullptr;   // 3D only, owned: the feature edges of the outer surface
+  trilistrec* arrows = nullptr;  // owned: the arrows of the active vector dataset, built by the display
+  int numMaterialZones = 0;
+  std::unique_ptr<materialzone> materialZones;  // one per material of the elements, newest first
   bool visible = true;            // mirrors the check box of the mesh's explorer root
   ETreeItem* treeItem = nullptr;  // owned by the explorer
   Guid guid;
@@ -58,7 +73,8 @@ struct meshrec : ENodeElevationMesh {
   void TakeContentsFrom(meshrec& source);
   // Frees this record's nodes and elements and takes over the source's; the datasets stay.
   void TakeNodesAndElementsFrom(meshrec& source);
-  // Frees every element and node; the datasets, tree item and GUID stay.
+  // Frees every element and node with what is derived from them (arrows, material zones); the
+  // datasets, tree item and GUID stay.
   void FreeNodesAndElements();
   // Back to a new record of its kind: datasets (with their files), nodes, elements, caches and flags
   // gone, visible; the tree item and the GUID stay.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "geom/mesh/display/Mesh1DDisplayLists.h"
 #include "geom/mesh/display/MeshContours.h"
@@ -31,10 +32,16 @@ TEST(MeshEdgeHash, SharedEdgesAreHashedOnceAndHiddenElementsGiveNone) {
   // Two hexahedra sharing the face 1 2 6 5 (the second names it the other way round).
   hexahedron({0, 1, 2, 3, 4, 5, 6, 7});
   elementrec* second = hexahedron({1, 8, 9, 2, 5, 10, 11, 6});
-  EXPECT_EQ(mdiHashElementEdges(elements).size(), 20u);
+  ASSERT_TRUE(mdiHashElementEdges(elements));
+  EXPECT_EQ(mdiElementEdges().size(), 20u);
   second->flags &= ~ELEMENT_SHOWN;
-  EXPECT_EQ(mdiHashElementEdges(elements).size(), 12u);
+  ASSERT_TRUE(mdiHashElementEdges(elements));
+  EXPECT_EQ(mdiElementEdges().size(), 12u);
   elDeleteAllElements(&elements);
+}
+
+TEST(MeshEdgeHash, BucketTablesTakeTheNextPrime) {
+  for (auto [lastId, size] : {std::pair{1, 1}, {2, 2}, {3, 3}, {4, 5}, {13, 13}, {24, 29}}) EXPECT_EQ(mdiEdgeTableSize(lastId), size) << lastId;
 }
 
 TEST(MeshEdgeColor, ElementColourMethodsAndDarkMaterials) {

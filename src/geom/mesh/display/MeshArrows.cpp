@@ -1,0 +1,40 @@
+#include "geom/mesh/display/MeshArrows.h"
+
+#include <new>
+
+#include "base/Messages.h"
+#include "data/DataSet.h"
+#include "display/ArrowListBuild.h"
+#include "geom/mesh/display/MeshDrawing.h"
+#include "geom/mesh/record/MeshRecord.h"
+#include "geom/solid/TriList.h"
+
+namespace {
+
+// Shown nodes with a vector in the current step (values by node id).
+void createMeshArrows(meshrec& mesh, bool upTowardViewer, const char* builder) {
+  functionrec* dataset = arBeginArrowList(mesh.nodes.vectorDataSets, mesh.arrows, upTowardViewer);
+  if (!dataset) return;
+  std::vector<EVector3f> values;
+  std::vector<unsigned char> active;
+  if (!dataset->GetVectorValues(dataset->GetCurrentTimestep(), values, active)) return soFreeTriList(mesh.arrows);
+  ArrowPoints points;
+  try {
+    for (const noderec* n = mesh.nodes.first.get(); n; n = n->next.get()) {
+      const auto k = static_cast<std::size_t>(n->id - 1);
+      if (!(n->flags & NODE_SHOWN) || n->id < 1 || k >= values.size()) continue;
+      points.vectors.insert(points.vectors.end(), {values[k].x, values[k].y, values[k].z});
+      points.positions.insert(points.positions.end(), {n->x, n->y, n->z});
+    }
+  } catch (const std::bad_alloc&) {
+    soFreeTriList(mesh.arrows);
+    return utOutOfMemory(builder);
+  }
+  arFinishArrowList(mesh.arrows, points, true);
+}
+
+}  // namespace
+
+void arCreate2DMeshArrows() { createMeshArrows(me2DMesh(), false, "arCreate2DMeshArrows"); }
+
+void arCreate3DMeshArrows() { createMeshArrows(me3DMesh(), true, "arCreate3DMeshArrows"); }

@@ -1,0 +1,108 @@
+// The 2D grid turned into the 2D mesh, by its corners or by its cell centres.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "geom/grid/GridBuild.h"
+#include "geom/grid/GridCreate.h"
+#include "geom/grid/GridDefaults.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/mesh/record/MeshPointLocation.h"
+#include "geom/mesh/record/MeshRecord.h"
+#include "geom/meshgen/MeshFromGrid.h"
+#include "geom/solid/TriList.h"
+#include "data/materials/MaterialZones.h"
+#include "platform/RecordingUserInterface.h"
+
+namespace {
+
+class MeshFromGridTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fdiExchange2DGridDefaults(2);
+    me2DMesh().Reset();
+  }
+  void TearDown() override {
+    fdiResetGrid(true);
+    me2DMesh().Reset();
+  }
+  static void buildGrid(int nx, int ny) {
+    gridcreaterec p;
+    p.is2D = 1;
+    p.numCellsX = nx, p.numCellsY = ny;
+    p.lengthX = 10.0 * nx, p.lengthY = 10.0 * ny, p.lengthZ = 10.0;
+    ASSERT_TRUE(fdiBuild2DGrid(p, 1, nullptr, nullptr, nullptr, false));
+  }
+  static bool counterClockwise(const elementrec* e) {
+    double twiceArea = 0.0;
+    for (int k = 0; k < e->numNodes; ++k) {
+      const noderec* a = e->nodes[static_cast<std::size_t>(k)];
+      const noderec* b = e->nodes[static_cast<std::size_t>((k + 1) % e->numNodes)];
+      twiceArea += a->x * b->y - b->x * a->y;
+    }
+    return twiceArea > 0.0;
+  }
+  RecordingUserInterface ui;
+};
+
+TEST_F(MeshFromGridTest, CornersGiveOneQuadrilateralPerCell) {
+  buildGrid(3, 2);
+  ASSERT_TRUE(bmBuild2DMeshFromMeshCenteredGrid(false));
+  const meshrec& mesh = me2DMesh();
+  EXPECT_EQ(mesh.nodes.numNodes, 12);
+  EXPECT_EQ(mesh.elements.count, 6);
+  int id = 0;
+  for (const noderec* n = mesh.nodes.first.get(); n; n = n->next.get()) EXPECT_EQ(n->id, ++id) << "sorted by id";
+  std::vector<int> ids;
+  for (const elementrec* e = mesh.elements.head; e; e = e->next) {
+    ids.push_back(e->id);
+    EXPECT_EQ(e->numNodes, 4);
+    EXPECT_TRUE(counterClockwise(e)) << e->id;
+  }
+  std::sort(ids.begin(), ids.end());
+  EXPECT_EQ(ids, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+}
+
+TEST_F(MeshFromGridTest, CentresGiveQuadrilateralsBetweenFourCells) {
+  buildGrid(3, 2);
+  ASSERT_TRUE(bmBuild2DMeshFromCellCenteredGrid());
+  const meshrec& mesh = me2DMesh();
+  EXPECT_EQ(mesh.nodes.numNodes, 6);
+  EXPECT_EQ(mesh.elements.count, 2);
+  for (const elementrec* e = mesh.elements.head; e; e = e->next) EXPECT_TRUE(counterClockwise(e)) << e->id;
+}
+
+TEST_F(MeshFromGridTest, ASingleRowOfCellsCannotBeMeshedByCentres) {
+  buildGrid(4, 1);
+  EXPECT_FALSE(bmBuild2DMeshFromCellCenteredGrid());
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Single row or column of cells exist.  Unable to convert to 2D mesh.");
+  EXPECT_EQ(me2DMesh().nodes.numNodes, 0);
+}
+
+TEST_F(MeshFromGridTest, The3DGridGivesOutwardFacingHexahedra) {
+  struct Case {
+    int type, nodes, elements;
+    double volume;  // of the mesh's outside, from its boundary display list
+  } cases[] = {{kMeshCentred, 24, 6, 6.0}, {kCellCentred, 6, 0, 0.0}, {kCellCentred, 12, 2, 2.0}};
+  int layers = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.nodes);
+    me3DMesh().Reset();
+    fdiResetGrid(false);
+    ge3DGrid().gridType = c.type;
+    ASSERT_TRUE(fdiBuildUnit3DGrid(3, 2, c.type == kMeshCentred ? 1 : layers++));
+    ASSERT_TRUE(bmBuild3DMeshFromGrid());
+    const meshrec& mesh = me3DMesh();
+    EXPECT_EQ(mesh.nodes.numNodes, c.nodes);
+    EXPECT_EQ(mesh.elements.count, c.elements);
+    double volume = 0.0;
+    for (const materialzone* zone = mesh.materialZones.get(); zone; zone = zone->next.get())
+      volume += soTriListVolume(zone->trilist);
+    EXPECT_NEAR(volume, c.volume, 1e-9);
+  }
+  fdiResetGrid(false);
+  me3DMesh().Reset();
+}
+
+}  // namespace

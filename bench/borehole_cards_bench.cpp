@@ -1,6 +1,8 @@
 // Reading a borehole card file of 10^5 boreholes with 10 contacts each, against reading the same
 // lines and taking every token off them with the program's token reader. The target: the borehole
-// reader within 3x of tokenising alone.
+// reader within 3x of tokenising alone. Both run for several seconds, so the figure is that of a
+// program reading files in turn (the pooled records reuse their memory), not of the first read's
+// page faults alone.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -51,7 +53,7 @@ void ReadBoreholeFile(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(ReadBoreholeFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadBoreholeFile)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 void TokenizeSameFile(benchmark::State& state) {
   for (auto _ : state) {
@@ -64,6 +66,6 @@ void TokenizeSameFile(benchmark::State& state) {
     benchmark::DoNotOptimize(tokens);
   }
 }
-BENCHMARK(TokenizeSameFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(TokenizeSameFile)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace

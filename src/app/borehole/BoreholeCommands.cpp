@@ -1,12 +1,16 @@
 #include "app/borehole/BoreholeCommands.h"
 
+#include <vector>
+
 #include "app/borehole/BoreholeMenuState.h"
+#include "app/borehole/ContactSurfaces.h"
 #include "app/borehole/WaterTableScatter.h"
 #include "app/commands/CommandRouter.h"
 #include "app/commands/UpdateRules.h"
 #include "app/project/ProjectState.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
+#include "edit/selection/BoreholeSelections.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/items/BoreholeObjectCommands.h"
 #include "geom/borehole/items/BoreholeTreeItems.h"
@@ -20,6 +24,13 @@ std::vector<boreholerec*> selectedBoreholes() {
   for (ETreeItem* item : items)
     if (boreholerec* b = bhGetItemBorehole(item)) boreholes.push_back(b);
   return boreholes;
+}
+
+// Runs a conversion of the selected contacts; the contacts leave the selection afterwards.
+void convertSelectedContacts(void (*convert)(std::vector<contactrec*>&)) {
+  std::vector<contactrec*> contacts = seSelectedInterfaces();
+  convert(contacts);
+  seClearSelectedInterfaces(false);
 }
 
 }  // namespace
@@ -47,4 +58,10 @@ void bhInstallBoreholeCommands() {
   cmSetCommandHandler(CMD_EXPORT_SELECTED_BOREHOLES, bhExportSelectedCommand);
   cmSetCommandHandler(CMD_WATERTABLE_TO_SCATTER, [] { bhWaterTableToScatter(); });
   cmSetEnableRule(CMD_WATERTABLE_TO_SCATTER, [] { return bhGetBoreholeMenuState().waterTableToScatter; });
+  cmSetCommandHandler(CMD_CONTACTS_TO_TIN, [] { convertSelectedContacts([](auto& c) { bhContactsToTin(c); }); });
+  cmSetCommandHandler(CMD_ADD_CONTACTS_TO_TIN,
+                      [] { convertSelectedContacts([](auto& c) { bhAddContactsToTin(c, 0); }); });
+  cmSetEnableRule(CMD_ADD_CONTACTS_TO_TIN, [] { return bhGetBoreholeMenuState().addContactsToTin; });
+  cmSetCommandHandler(CMD_CONTACTS_TO_SCATTER, [] { convertSelectedContacts([](auto& c) { bhContactsToScatter(c); }); });
+  cmSetEnableRule(CMD_CONTACTS_TO_SCATTER, [] { return bhGetBoreholeMenuState().contactsToScatter; });
 }

@@ -2,6 +2,7 @@
 
 #include "edit/selection/BoreholeSelections.h"
 #include "geom/borehole/Borehole.h"
+#include "geom/tin/Tin.h"
 
 BoreholeMenuState bhBuildBoreholeMenuState(const BoreholeMenuFacts& facts) {
   BoreholeMenuState state;
@@ -9,12 +10,16 @@ BoreholeMenuState bhBuildBoreholeMenuState(const BoreholeMenuFacts& facts) {
   state.boreholeEditor = state.hgusToSoils = state.soilsToHgus = true;
   state.lockAllBoreholes = state.waterTableToScatter = facts.boreholesExist;
   state.autoSelectContactsSegments = facts.boreholesExist && facts.contactsOrRegionsSelected;
+  state.contactsToScatter = facts.boreholesExist && facts.contactsSelected;
+  state.addContactsToTin = state.contactsToScatter && facts.tinsExist;
   return state;
 }
 
 BoreholeMenuState bhGetBoreholeMenuState() {
   BoreholeMenuFacts facts;
   facts.boreholesExist = bhGetBoreholeList() != nullptr;
-  facts.contactsOrRegionsSelected = seCountSelectedInterfaces() > 0 || !seSelectedBhRegions().empty();
+  facts.contactsSelected = seCountSelectedInterfaces() > 0;
+  facts.contactsOrRegionsSelected = facts.contactsSelected || !seSelectedBhRegions().empty();
+  facts.tinsExist = !tnGetTins().empty();
   return bhBuildBoreholeMenuState(facts);
 }

@@ -6,6 +6,8 @@
 struct BoreholeMenuFacts {
   bool boreholesExist = false;
   bool contactsOrRegionsSelected = false;
+  bool contactsSelected = false;
+  bool tinsExist = false;
 };
 
 struct BoreholeMenuState {
@@ -15,6 +17,8 @@ struct BoreholeMenuState {
   bool soilsToHgus = false;
   bool autoSelectContactsSegments = false;
   bool waterTableToScatter = false;
+  bool addContactsToTin = false;
+  bool contactsToScatter = false;
 };
 
 BoreholeMenuState bhBuildBoreholeMenuState(const BoreholeMenuFacts& facts);

@@ -7,6 +7,7 @@
 #include "app/view/DataExtents.h"
 #include "app/view/GridCoordinates.h"
 #include "display/SceneSteps.h"
+#include "edit/selection/GridSelections.h"
 #include "geom/grid/GridDefaults.h"
 #include "geom/grid/GridDisplayLists.h"
 #include "geom/grid/GridDisplayOptions.h"
@@ -81,6 +82,7 @@ void fdiInstallGridModule() {
     return MiniGridSlice{orGetSliceLabel(), orGetNumSlices(), orGetCurrentSlice()};
   });
   SetMiniGridActions({orCanStep, orStepSlice, orSetCurrentSlice, orDrawMiniGrid});
+  seInstallGridSelectionHighlights();
 }
 
 void fdiFillModuleMenuFacts(ModuleMenuFacts& facts) {

@@ -22,6 +22,7 @@
 #include "edit/selection/SelectionInfo.h"
 #include "edit/selection/TinSelections.h"
 #include "edit/tools/ui/CEditWindowXYZFBar.h"
+#include "geom/scatter/ScatterDisplayOptions.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/TinTriangulation.h"
@@ -203,6 +204,51 @@ TEST_F(SelectToolsProgramTest, AReleaseFourPixelsAwayIsAClickAndFiveADrag) {
       EXPECT_NE(v->x, before.x) << "a drag moves";
     seUnselectAll(true);
   }
+}
+
+TEST_F(SelectToolsProgramTest, TwoShiftClicksOnAVertexLeaveThePictureAsItWas) {
+  chooseTool(kSelectVertices);
+  tinrec* tin = tnGetActiveTin();
+  vertexrec* v = tin->vertices.head;
+  settle();
+  const QImage before = surface().grabPicture();
+  // Shift-clicks toggle: the first selects, the second unselects.
+  const QPoint at = onScreen(v->x, v->y, v->z);
+  auto shiftClick = [this, at] {
+    for (auto [type, held] : {std::pair{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
+                              std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons(Qt::NoButton)}})
+      QCoreApplication::postEvent(&surface(), new QMouseEvent(type, at, surface().mapToGlobal(at), Qt::LeftButton,
+                                                              held, Qt::ShiftModifier));
+  };
+  shiftClick();
+  ASSERT_TRUE(processUntil([v] { return (v->flags & VERTEX_SELECTED) != 0; }));
+  EXPECT_TRUE(processUntil([&] { return surface().grabPicture() != before; })) << "the highlight is drawn";
+  shiftClick();
+  ASSERT_TRUE(processUntil([v] { return (v->flags & VERTEX_SELECTED) == 0; }));
+  settle();
+  EXPECT_TRUE(surface().grabPicture() == before) << "the second toggle takes the highlight off exactly";
+}
+
+TEST_F(SelectToolsProgramTest, ADragOnALockedScatterPointWarnsAndMovesNothing) {
+  chooseTool(kCreateScatterPoints);
+  const QPoint at = onScreen(25, 25, 0);
+  leftGesture(at, at);
+  ASSERT_TRUE(processUntil([] { return scGet2DScatterList().head && scGet2DScatterList().head->points.count == 1; }));
+  vertexrec* point = scGet2DScatterList().head->points.head;
+  const Point3d before{point->x, point->y, point->z};
+  seClearSelectedVertices(true);
+  scGetScatterLocked(SCATTER_KIND_2D) = true;
+  tnSetCurrentTool(kSelectScatterPoints);
+  std::string warning;
+  acceptNextBox(warning);
+  leftGesture(at, onScreen(40, 40, 0));
+  ASSERT_TRUE(processUntil([&warning] { return !warning.empty(); }));
+  scGetScatterLocked(SCATTER_KIND_2D) = false;
+  EXPECT_EQ(warning, "Scatter points must be unlocked before adjusting their location.");
+  settle();
+  EXPECT_EQ(point->x, before.x);
+  EXPECT_EQ(point->y, before.y);
+  EXPECT_FALSE(point->flags & VERTEX_SELECTED);
 }
 
 TEST_F(SelectToolsProgramTest, TheBarShowsTheSelectionAndTypedValuesGoToIt) {

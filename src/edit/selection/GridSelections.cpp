@@ -61,16 +61,16 @@ void clearCells(gridrec& grid, void (*highlight)(int, bool), bool draw) {
   seSetSelectionChanged(1);
 }
 
-bool shownInThe2DGrid(gridcellrec& cell) {
+}  // namespace
+
+bool seIs2DGridCellEligible(const gridcellrec& cell) {
   if (!(cell.gridFlags & GRID_CELL_VISIBLE)) return false;
   return ge2DGrid().IsCellActive(static_cast<int>(cell.id)) || gd2DGridDisp.inactiveCell.IsOn();
 }
 
-}  // namespace
-
 bool seToggle2DGridCell(int cellId, bool mayUnselect) {
   gridcellrec* cell = cellOf(ge2DGrid(), cellId);
-  if (!cell || !shownInThe2DGrid(*cell)) {
+  if (!cell || !seIs2DGridCellEligible(*cell)) {
     seSetSelectionChanged(1);
     return false;
   }

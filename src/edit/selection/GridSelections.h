@@ -13,9 +13,10 @@ struct gridnoderec;
 inline constexpr unsigned char GRID_CELL_SELECTED = 0x04;
 
 // --- 2D grid cells
-// Toggles the cell of that id (from 1): only a shown cell that is active, or whose grid shows its
-// inactive cells, takes part. A selected cell stays selected unless mayUnselect; true when the mark
-// changed.
+// A shown cell that is active, or whose grid shows its inactive cells.
+bool seIs2DGridCellEligible(const gridcellrec& cell);
+// Toggles the cell of that id (from 1), when it is eligible. A selected cell stays selected unless
+// mayUnselect; true when the mark changed.
 bool seToggle2DGridCell(int cellId, bool mayUnselect);
 void seClearSelected2DGridCells();
 int seCountSelected2DGridCells();

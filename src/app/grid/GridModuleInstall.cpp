@@ -9,6 +9,7 @@
 #include "display/SceneSteps.h"
 #include "geom/grid/CellShadingLegend.h"
 #include "geom/grid/CellShadingSettings.h"
+#include "edit/selection/GridSelections.h"
 #include "geom/grid/GridDefaults.h"
 #include "geom/grid/GridDisplayLists.h"
 #include "geom/grid/GridDisplayOptions.h"
@@ -91,6 +92,7 @@ void fdiInstallGridModule() {
     return MiniGridSlice{orGetSliceLabel(), orGetNumSlices(), orGetCurrentSlice()};
   });
   SetMiniGridActions({orCanStep, orStepSlice, orSetCurrentSlice, orDrawMiniGrid});
+  seInstallGridSelectionHighlights();
 }
 
 void fdiFillModuleMenuFacts(ModuleMenuFacts& facts) {

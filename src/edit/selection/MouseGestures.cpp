@@ -11,7 +11,9 @@
 
 namespace {
 
-// The window that watched the last drag, still holding the mouse with the inputs that came after.
+// The window that watched the last press, with the inputs that came after it: still holding the
+// mouse after a drag, let go after a click. The gesture that follows reads on from it, so inputs
+// that arrived while the press was being told are not lost.
 std::unique_ptr<drTrackWindow> dragWindow;
 
 }  // namespace
@@ -38,19 +40,18 @@ bool inWaitForMouseDrag(int window, int control, int x, int y, int button) {
       break;
     }
   }
-  if (dragged) {
-    dragWindow = std::move(track);
-    return true;
-  }
-  track->release();
-  return false;
+  if (!dragged) track->release();
+  dragWindow = std::move(track);
+  return dragged;
 }
 
 ScreenRect& inDragRectangle(int x, int y, ScreenRect& rect) {
-  inReleaseDragWindow();
   drSetCurrentGraphicsWindow(0, -1);
   IntPoint2d corner{x, y}, opposite{x, y};
-  drTrackRubberBox(&corner, &opposite, 0);
+  if (std::unique_ptr<drTrackWindow> window = inTakeDragWindow())
+    drTrackRubberBoxOn(*window, &corner, &opposite, 0);
+  else
+    drTrackRubberBox(&corner, &opposite, 0);
   rect.left = std::min(corner.x, opposite.x);
   rect.top = std::min(corner.y, opposite.y);
   rect.right = std::max(corner.x, opposite.x);

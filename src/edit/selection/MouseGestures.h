@@ -14,12 +14,13 @@ struct ScreenRect {
 // True when the pointer leaves (x, y) by more than 4 pixels in x or y while the button (1 left,
 // 3 right) is held; false when the button is released first. Called from the button's press.
 bool inWaitForMouseDrag(int window, int control, int x, int y, int button);
-// After a drag: the window that told it, still holding the mouse and the inputs that followed, for
-// the routine that follows the drag (null when there is none). The tool event lets go of it at its end.
+// The window that told the last press, with the inputs that followed (after a drag it still holds the
+// mouse), for the routine that follows the gesture (null when there is none). The tool event lets go
+// of it at its end.
 std::unique_ptr<drTrackWindow> inTakeDragWindow();
 void inReleaseDragWindow();
-// Tracks a rubber box from (x, y) in the main graphics window until the button is released; the
-// box comes back normalised in rect.
+// Tracks a rubber box from (x, y) in the main graphics window until the button is released, reading
+// on from the window of the drag when there is one; the box comes back normalised in rect.
 ScreenRect& inDragRectangle(int x, int y, ScreenRect& rect);
 // A box of at most 2 pixels each way is a click.
 bool inIsClickRectangle(const ScreenRect& rect);

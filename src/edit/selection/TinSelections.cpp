@@ -9,8 +9,12 @@
 #include "data/tree/TreeServices.h"
 #include "display/SelectionHighlights.h"
 #include "edit/selection/BoreholeSelections.h"
+#include "edit/selection/GridSelections.h"
+#include "edit/selection/MeshNodeSelections.h"
 #include "edit/selection/ScatterSetSelection.h"
 #include "edit/selection/TinSelectionHighlights.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/mesh/record/MeshRecord.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/tin/EdgeHash.h"
 #include "geom/tin/Tin.h"
@@ -194,6 +198,12 @@ void seUnselectAll(bool noRedraw) {
   seClearSelectedScatterSets(scGet2DScatterList());
   seClearSelectedScatterSets(scGet3DScatterList());
   seClearBoreholeSelections(true);
+  seClearSelected2DGridCells();
+  seClearSelectedGridCells(false);
+  seClearSelectedGridNodes(true, kGridModule2D);
+  seClearSelectedGridNodes(true, kGridModule3D);
+  seClearSelectedNodes(me2DMesh(), true);
+  seClearSelectedNodes(me3DMesh(), true);
   seSetAllVerticesSelected(false);
   seSetAllTrianglesSelected(false);
   requestRedrawUnless(noRedraw);

@@ -44,8 +44,8 @@ void seClearSelectedTriangles();
 void seSelectAllTriangles();
 const std::vector<tintrianglerec*>& seSelectedTriangles();
 
-// Clears every selection of this module and the all-selected flags; without noRedraw a redraw is
-// requested.
+// Clears every selection (those of the grids and meshes too) and the all-selected flags; without
+// noRedraw a redraw is requested.
 void seUnselectAll(bool noRedraw = false);
 
 // Links the lists to the TIN records; start-up calls it, and tests that want the lists.

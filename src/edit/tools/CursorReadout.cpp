@@ -1,5 +1,7 @@
 #include "edit/tools/CursorReadout.h"
 
+#include <utility>
+
 #include "app/shell/CurrentModule.h"
 #include "app/view/ViewRecord.h"
 #include "app/view/ViewTransform.h"
@@ -10,6 +12,7 @@
 namespace {
 
 int lastX = -1, lastY = -1;
+std::function<void(int, int)> cursorMovedHandler;
 
 // The active dataset's value at (x, y), linear in the triangle from its corners' values.
 double linearValue(const tintrianglerec& t, double x, double y) {
@@ -36,9 +39,17 @@ void readTin(CursorInfo& info, int x, int y) {
 
 }  // namespace
 
+void edClearCursorReadout(CursorInfo& info) { info = CursorInfo{}; }
+
+void edNotifyCursorMoved(int x, int y) {
+  if (cursorMovedHandler) cursorMovedHandler(x, y);
+}
+
+void edSetCursorMovedHandler(std::function<void(int, int)> handler) { cursorMovedHandler = std::move(handler); }
+
 // The triangle search looks through the whole TIN whenever the walk fails, so search changes nothing.
 void ewGetCursorInfo(bool /*search*/, CursorInfo& info, int x, int y) {
-  info = CursorInfo{};
+  edClearCursorReadout(info);
   if (x == lastX && y == lastY) return;
   lastX = x, lastY = y;
   Point3d world;

@@ -12,6 +12,7 @@
 #include "edit/selection/SelectionState.h"
 #include "edit/selection/TinPicking.h"
 #include "edit/selection/TinSelections.h"
+#include "edit/tools/CursorReadout.h"
 #include "edit/tools/TinTriangleEditing.h"
 #include "geom/scatter/interp/TrianglePick.h"
 #include "geom/tin/Tin.h"
@@ -75,7 +76,10 @@ bool pickThree(drTrackWindow& window, tinrec& tin, int x, int y, std::vector<ver
   while (picked.size() < 3 && window.next(input)) {
     if (input.kind == kTrackFocusLost) return false;
     if (input.kind == kTrackRepainted) drawPicks(window, picked);
-    if (input.kind == kTrackMove) lastX = input.x, lastY = input.y;
+    if (input.kind == kTrackMove) {
+      lastX = input.x, lastY = input.y;
+      edNotifyCursorMoved(lastX, lastY);
+    }
     if (input.kind == kTrackLeftDown && !pickAt(input.x, input.y)) return false;
     if (input.kind != kTrackKeyDown) continue;
     if (input.key == kTrackReturn && !pickAt(lastX, lastY)) return false;
@@ -128,7 +132,9 @@ void etiBoxTriangleVertices(int x, int y) {
 void etiPickTriangleVertices(int x, int y) {
   tinrec& tin = *tnGetActiveTin();
   seUnselectAll(true);
-  std::unique_ptr<drTrackWindow> window = drMakeTrackWindow(drGetDrawingRecord(0, -1));
+  // The picks read on from the click's window: clicks already made must not be lost.
+  std::unique_ptr<drTrackWindow> window = inTakeDragWindow();
+  if (!window) window = drMakeTrackWindow(drGetDrawingRecord(0, -1));
   if (!window) return;
   ShowGraphicsStatusText("Select vertices for triangle - ESC to cancel Backspace to backup one vertex");
   window->capture();

@@ -1,9 +1,22 @@
 #include "edit/tools/TypedValues.h"
 
 #include "app/project/ProjectState.h"
+#include "data/DataSet.h"
+#include "data/DataSetList.h"
+#include "data/DataSetRange.h"
+#include "edit/selection/GridSelections.h"
+#include "edit/selection/MeshNodeSelections.h"
+#include "edit/selection/SelectionInfo.h"
 #include "edit/selection/TinSelections.h"
 #include "edit/selection/ToolIds.h"
+#include "edit/tools/EditSupport.h"
+#include "edit/tools/TypedValueStore.h"
 #include "edit/tools/VertexDragging.h"
+#include "geom/grid/DisplayValues.h"
+#include "geom/grid/GridDisplayOptions.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/mesh/display/MeshDisplayOptions.h"
+#include "geom/mesh/record/MeshRecord.h"
 #include "geom/scatter/ScatterPointEditing.h"
 #include "geom/scatter/ScatterSet.h"
 #include "wingui/redraw/RedrawRequests.h"
@@ -23,6 +36,15 @@ int vertexKindOf(int tool) {
   }
 }
 
+// The 3D grid's pictures made from its values are out of date: contours, display values and lists.
+void drop3DGridValueDisplays() {
+  gridrec& grid = ge3DGrid();
+  grid.contourList.reset();
+  gdiFree3DDataArrays();
+  grid.displayDirty = ~0u;
+  if (gd3DGridDisp.gridContours.IsOn()) drRequestRedraw(0);
+}
+
 }  // namespace
 
 int ewApplyTypedCoordinate(int tool, const double* x, const double* y, const double* z) {
@@ -31,12 +53,7 @@ int ewApplyTypedCoordinate(int tool, const double* x, const double* y, const dou
   if (kind != 0 && !selected.empty()) {
     // The first selected vertex's place with the typed axis replaced.
     Point3d point{selected.front()->x, selected.front()->y, selected.front()->z};
-    if (x)
-      point.x = *x;
-    else if (y)
-      point.y = *y;
-    else if (z)
-      point.z = *z;
+    edSetOneCoordinate(x, y, z, point);
     if (const int refused = ewDragVertices(0, &point, kind)) return refused;
   }
   setProjectModifiedFlags(0x1, 1);
@@ -48,20 +65,82 @@ int ewiSetScatterPointsValue(float newValue, float /*oldValue*/, bool is2D) {
   if (!set) return 1;
   scSetPointValues(*set, seSelectedVertices(), newValue);
   set->rebuildLists = SCATTER_REBUILD_ALL;
+  drRequestRedraw(0);
+  return 0;
+}
+
+int ewiSet2DGridCellsValue(float newValue, float oldValue) {
+  gridrec& grid = ge2DGrid();
+  functionrec* dataset = grid.scalarData.GetActive(true);
+  if (!dataset) return 1;
+  // The cells keep no value of their own: the old field value is always the one replaced.
+  for (const gridcellrec* cell : seGetSelected2DGridCells())
+    ewiStoreTypedValue(*dataset, static_cast<int>(cell->id), newValue, oldValue);
+  grid.displayDirty = ~0u;
+  ewUpdateXYZFBar();
+  drRequestRedraw(0);
+  return 0;
+}
+
+int ewiSet3DGridCellsValue(float newValue, float oldValue) {
+  functionrec* dataset = ge3DGrid().scalarData.GetActive(true);
+  if (!dataset) return 0;
+  const std::vector<gridcellrec*> cells = seGetSelectedGridCells();
+  for (const gridcellrec* cell : cells)
+    dataset->SetScalarDatum(dataset->GetCurrentTimestep(), static_cast<int>(cell->id), &newValue, 1, nullptr);
+  // One range update covers every cell: they all had the old field value.
+  if (!cells.empty()) fnUpdateRangeAfterEdit(newValue, dataset, oldValue, false);
+  drop3DGridValueDisplays();
+  return 0;
+}
+
+int ewiSet3DGridNodesValue(float newValue, float oldValue) {
+  functionrec* dataset = ge3DGrid().scalarData.GetActive(true);
+  if (!dataset) return 0;
+  for (gridnoderec* node : seGetSelectedGridNodes()) {
+    const float replaced = ewiReplacedValue(oldValue, node->scalar);
+    node->scalar = newValue;
+    ewiStoreTypedValue(*dataset, node->id, newValue, replaced);
+  }
+  drop3DGridValueDisplays();
+  return 0;
+}
+
+int ewiSet3DMeshNodesValue(float newValue, float oldValue) {
+  meshrec& mesh = me3DMesh();
+  functionrec* dataset = mesh.nodes.scalarDataSets.GetActive(true);
+  if (!dataset) return 0;
+  for (noderec* node : seSelectedMeshNodes(mesh)) {
+    const float replaced = ewiReplacedValue(oldValue, node->value);
+    node->value = newValue;
+    ewiStoreTypedValue(*dataset, node->id, newValue, replaced);
+  }
+  if (mdGet3DMeshDispOpts().contours.IsOn()) drRequestRedraw(0);
   return 0;
 }
 
 int ewApplyTypedValue(int tool, float newValue, float oldValue) {
-  // Of the kinds here only scatter points take a typed value; TIN vertices refuse.
+  // Kinds without a value setter (TIN vertices, grid nodes of the 2D grid, ...) refuse.
   int result = 1;
-  switch (vertexKindOf(tool)) {
-    case kToolSelectScatterPoints2D: result = ewiSetScatterPointsValue(newValue, oldValue, true); break;
-    case kToolSelectScatterPoints3D: result = ewiSetScatterPointsValue(newValue, oldValue, false); break;
-    default: break;
+  switch (tool) {
+    case kToolSelect2DGridCells: result = ewiSet2DGridCellsValue(newValue, oldValue); break;
+    case kToolSelect3DMeshBoundaryNodes:
+    case kToolSelect3DMeshNodes:
+      result = ewiSet3DMeshNodesValue(newValue, oldValue);
+      mdSet3DMeshDispAttsChanged(true);
+      break;
+    case kToolSelect3DGridCells:
+    case kToolSelect3DGridI:
+    case kToolSelect3DGridJ:
+    case kToolSelect3DGridK: result = ewiSet3DGridCellsValue(newValue, oldValue); break;
+    case kToolSelect3DGridNode: result = ewiSet3DGridNodesValue(newValue, oldValue); break;
+    default:
+      switch (vertexKindOf(tool)) {
+        case kToolSelectScatterPoints2D: result = ewiSetScatterPointsValue(newValue, oldValue, true); break;
+        case kToolSelectScatterPoints3D: result = ewiSetScatterPointsValue(newValue, oldValue, false); break;
+        default: break;
+      }
   }
-  if (result == 0) {
-    setProjectModifiedFlags(0x1, 1);
-    drRequestRedraw(0);
-  }
+  if (result == 0) setProjectModifiedFlags(0x1, 1);
   return result;
 }

@@ -9,3 +9,11 @@ int ewApplyTypedCoordinate(int tool, const double* x, const double* y, const dou
 int ewApplyTypedValue(int tool, float newValue, float oldValue);
 // The selected points of the active 2D or 3D set take the value in its active dataset; 1 without a set.
 int ewiSetScatterPointsValue(float newValue, float oldValue, bool is2D);
+
+// The value setters of the grids and the 3D mesh: the selected entities take the value in their
+// object's active dataset (and as their own value where they keep one). 0, or 1 from the 2D grid
+// setter when the grid has no dataset.
+int ewiSet2DGridCellsValue(float newValue, float oldValue);
+int ewiSet3DGridCellsValue(float newValue, float oldValue);
+int ewiSet3DGridNodesValue(float newValue, float oldValue);
+int ewiSet3DMeshNodesValue(float newValue, float oldValue);

@@ -1,7 +1,6 @@
 #include "edit/tools/VertexDragging.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -11,13 +10,13 @@
 #include "base/Messages.h"
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
-#include "data/DataSetRange.h"
 #include "base/geom/Tolerance.h"
 #include "edit/selection/MouseGestures.h"
 #include "edit/selection/SelectionInfo.h"
 #include "edit/selection/TinPicking.h"
 #include "edit/selection/TinSelections.h"
 #include "edit/selection/ToolIds.h"
+#include "edit/tools/TypedValueStore.h"
 #include "geom/scatter/ScatterDisplayOptions.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/tin/Tin.h"
@@ -27,8 +26,6 @@
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
-
-constexpr float kNullValue = -9999.0f;
 
 bool isLocked(int kind) {
   switch (kind) {
@@ -125,15 +122,11 @@ int ewiSetTinVerticesElevation(float newZ, float oldZ) {
   tinrec* tin = tnGetActiveTin();
   if (!tin) return 0;
   functionrec* dataset = tin->vertices.scalars.GetActive(true);
-  // A null old z (the bar showed no common value) leaves each vertex's own value to be replaced.
-  const bool oldIsNull = std::fabs(oldZ - kNullValue) <= std::fabs(oldZ + kNullValue) * FLT_EPSILON;
   for (vertexrec* v : seSelectedVertices()) {
-    const float replaced = oldIsNull ? v->scalarValue : oldZ;
+    const float replaced = ewiReplacedValue(oldZ, v->scalarValue);
     v->scalarValue = newZ;
     v->z = newZ;
-    if (!dataset) continue;
-    dataset->SetScalarDatum(dataset->GetCurrentTimestep(), v->id, &newZ, 1, nullptr);
-    fnUpdateRangeAfterEdit(newZ, dataset, replaced, false);
+    if (dataset) ewiStoreTypedValue(*dataset, v->id, newZ, replaced);
   }
   tin->contours.reset();
   tin->contourLabels.reset();

@@ -44,6 +44,8 @@ class drTrackWindow {
   // Waits for the next input of the window (other windows keep being served meanwhile); false when
   // the window went away.
   virtual bool next(drTrackInput& input) = 0;
+  // The cursor and buttons as of the last mouse input read (while nothing is held for the loop, as
+  // the window last saw them).
   virtual void cursor(int* x, int* y) = 0;
   virtual int buttonsDown() = 0;
   // Holds mouse and keyboard for the loop, and lets them go.

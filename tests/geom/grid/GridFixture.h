@@ -37,5 +37,14 @@ class GridFixture : public ::testing::Test {
     ASSERT_TRUE(fdiBuild3DGrid(p, 1, materials, nullptr, nullptr, false));
   }
 
+  // A 2D grid of equal cells of size 10 x 10 in the x-y plane; visibility as the builder takes it.
+  static void build2D(int nx, int ny, const unsigned char* visibility = nullptr) {
+    gridcreaterec p;
+    p.is2D = 1;
+    p.numCellsX = nx, p.numCellsY = ny;
+    p.lengthX = 10.0 * nx, p.lengthY = 10.0 * ny;
+    ASSERT_TRUE(fdiBuild2DGrid(p, 1, nullptr, visibility, nullptr, false));
+  }
+
   RecordingUserInterface ui;
 };

@@ -115,6 +115,7 @@ CMainKVXFrame::~CMainKVXFrame() {
   if (windowrec* record = wnFindWindowRecordByHandle(graphicsHost_.get())) wnDestroyWindowRecord(record);
   tnSetModuleSwitchHost(nullptr);
   edSetToolContextMenuHost({});
+  edSetCursorMovedHandler({});
   ptSetCommandRouter(nullptr);
   removeViewCommands();
   removeOutputCommands();
@@ -151,6 +152,7 @@ void CMainKVXFrame::createGraphicsWindow() {
     if (info.hasK) shown.k = info.k;
     return shown;
   });
+  edSetCursorMovedHandler([this](int x, int y) { graphics_->UpdateCoordinatePanes(x, y); });
   graphicsChild_ = mdi_->addSubWindow(graphics_);
   graphicsChild_->setWindowTitle("Main Graphics Window");
   graphicsChild_->showMaximized();

@@ -8,6 +8,7 @@
 #include "app/shell/CurrentModule.h"
 #include "data/tools/ui/DlgDataCalculator.h"
 #include "display/ui/ContourOptionsCommand.h"
+#include "edit/selection/MeshNodeSelections.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "wingui/redraw/RedrawRequests.h"
@@ -37,6 +38,7 @@ void dataCalculator(bool is2D) {
 
 void meInstallMeshInterface() {
   meInstallMeshModule();
+  seInstallMeshNodeSelectionHighlights();
   cmSetCommandHandler(CMD_2D_MESH_SETTINGS,
                       [] { EditPreferences(kMeshPreferencesPage, QApplication::activeWindow()); });
   cmSetCommandHandler(CMD_2D_MESH_CALCULATOR, [] { dataCalculator(true); });

@@ -24,7 +24,12 @@ void inFindTriangleAtPoint(vertexlistrec& vertices, trianglelistrec& triangles, 
   closestrec nearest[2];
   iniSetEmpty(nearest, 2);
   iniResetSearchMarks(vertices);
-  if (iniFindClosestLocal(triangles, vertices, x, y, 1, nearest, -1) < 1 || !nearest[0].vertex) return;
+  // The walk starts from the list's own first triangle: a start left by an earlier search may lie in
+  // another TIN or in triangles freed since. Nothing is left behind for the next search either.
+  iniClearSearchStart();
+  const int found = iniFindClosestLocal(triangles, vertices, x, y, 1, nearest, -1);
+  iniClearSearchStart();
+  if (found < 1 || !nearest[0].vertex) return;
   for (const trianglelinkrec* link = nearest[0].vertex->triangleLinks; link; link = link->next) {
     const tintrianglerec* t = link->triangle;
     if (gmPointInTriangle2DG(at(t->corner[0]), at(t->corner[1]), at(t->corner[2]), x, y)) {

@@ -9,7 +9,7 @@ struct tintrianglerec;
 class drTrackWindow;
 
 // Takes the window point to world coordinates on the view plane (x, y), finds the vertex nearest
-// it by walking from the search start (which moves there), then the first triangle of that vertex
+// it by walking from the list's first triangle, then the first triangle of that vertex
 // that holds (x, y) within the geometric tolerance. notFound when none does (or there is no
 // triangle or no world point); triangle is null then.
 void inFindTriangleAtPoint(vertexlistrec& vertices, trianglelistrec& triangles, const IntPoint2d& cursor,

@@ -42,12 +42,24 @@ int qtKey(int key) {
   }
 }
 
+Qt::MouseButtons qtButtons(int bits) {
+  Qt::MouseButtons buttons;
+  if (bits & kTrackLeftButton) buttons |= Qt::LeftButton;
+  if (bits & kTrackMiddleButton) buttons |= Qt::MiddleButton;
+  if (bits & kTrackRightButton) buttons |= Qt::RightButton;
+  return buttons;
+}
+
 drTrackInputKind pressKind(Qt::MouseButton button, bool doubleClick) {
   switch (button) {
     case Qt::LeftButton: return doubleClick ? kTrackLeftDouble : kTrackLeftDown;
     case Qt::RightButton: return doubleClick ? kTrackRightDouble : kTrackRightDown;
     default: return kTrackMiddleDown;
   }
+}
+
+bool isMouseInput(drTrackInputKind kind) {
+  return kind != kTrackKeyDown && kind != kTrackFocusLost && kind != kTrackRepainted;
 }
 
 }  // namespace
@@ -61,7 +73,39 @@ QtTrackWindow::QtTrackWindow(drDrawingRecord* record, QWidget* widget) : drLayer
 }
 
 QtTrackWindow::~QtTrackWindow() {
-  if (widget_) widget_->removeEventFilter(this);
+  if (!widget_) return;
+  widget_->removeEventFilter(this);
+  returnUnreadInputs();
+}
+
+void QtTrackWindow::returnUnreadInputs() {
+  // Clicks and keys that came while the loop ran but that it did not read go back to the window, in
+  // their order, for whoever handles them next: fast input is not lost when a loop ends.
+  for (const drTrackInput& in : queue_) {
+    const Qt::KeyboardModifiers modifiers = (in.shift ? Qt::ShiftModifier : Qt::NoModifier) |
+                                            (in.ctrl ? Qt::ControlModifier : Qt::NoModifier);
+    if (in.kind == kTrackKeyDown) {
+      QCoreApplication::postEvent(widget_, new QKeyEvent(QEvent::KeyPress, qtKey(in.key), modifiers));
+      continue;
+    }
+    QEvent::Type type = QEvent::None;
+    Qt::MouseButton button = Qt::NoButton;
+    switch (in.kind) {
+      case kTrackMove: type = QEvent::MouseMove; break;
+      case kTrackLeftDown: type = QEvent::MouseButtonPress, button = Qt::LeftButton; break;
+      case kTrackLeftUp: type = QEvent::MouseButtonRelease, button = Qt::LeftButton; break;
+      case kTrackLeftDouble: type = QEvent::MouseButtonDblClick, button = Qt::LeftButton; break;
+      case kTrackRightDown: type = QEvent::MouseButtonPress, button = Qt::RightButton; break;
+      case kTrackRightUp: type = QEvent::MouseButtonRelease, button = Qt::RightButton; break;
+      case kTrackRightDouble: type = QEvent::MouseButtonDblClick, button = Qt::RightButton; break;
+      case kTrackMiddleDown: type = QEvent::MouseButtonPress, button = Qt::MiddleButton; break;
+      default: continue;  // wheel turns, focus and repaint notices are not replayed
+    }
+    const QPointF at(in.x, in.y);
+    QCoreApplication::postEvent(widget_, new QMouseEvent(type, at, widget_->mapToGlobal(at), button,
+                                                         qtButtons(in.buttons), modifiers));
+  }
+  queue_.clear();
 }
 
 void QtTrackWindow::push(const drTrackInput& input) {
@@ -75,6 +119,12 @@ bool QtTrackWindow::next(drTrackInput& input) {
   }
   input = queue_.front();
   queue_.pop_front();
+  // The loop sees the cursor and buttons as of the input it has read, not of inputs still queued.
+  if (isMouseInput(input.kind)) {
+    x_ = input.x;
+    y_ = input.y;
+    buttons_ = input.buttons;
+  }
   return true;
 }
 
@@ -99,6 +149,10 @@ void QtTrackWindow::release() {
 }
 
 void QtTrackWindow::swallowKey(int key) {
+  if (releasedKey_ == qtKey(key)) {  // its release came before the loop read the press
+    releasedKey_ = 0;
+    return;
+  }
   awaitedRelease_ = qtKey(key);
   QTimer timeout;
   timeout.setSingleShot(true);
@@ -120,11 +174,13 @@ bool QtTrackWindow::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonRelease: {
       const auto* e = static_cast<QMouseEvent*>(event);
-      x_ = static_cast<int>(e->position().x());
-      y_ = static_cast<int>(e->position().y());
-      buttons_ = buttonBits(e->buttons());
-      if (!capturing_) return false;  // drag detection only watches
-      in.x = x_, in.y = y_, in.buttons = buttons_;
+      in.x = static_cast<int>(e->position().x());
+      in.y = static_cast<int>(e->position().y());
+      in.buttons = buttonBits(e->buttons());
+      if (!capturing_) {  // drag detection only watches
+        x_ = in.x, y_ = in.y, buttons_ = in.buttons;
+        return false;
+      }
       in.shift = e->modifiers() & Qt::ShiftModifier;
       in.ctrl = e->modifiers() & Qt::ControlModifier;
       if (event->type() == QEvent::MouseMove) {
@@ -140,17 +196,22 @@ bool QtTrackWindow::eventFilter(QObject* watched, QEvent* event) {
       push(in);
       return true;
     }
-    case QEvent::Wheel:
+    case QEvent::Wheel: {
       if (!capturing_) return false;
+      const auto* e = static_cast<QWheelEvent*>(event);
       in.kind = kTrackWheel;
-      in.x = x_, in.y = y_;
+      in.x = static_cast<int>(e->position().x());
+      in.y = static_cast<int>(e->position().y());
+      in.buttons = buttonBits(e->buttons());
       push(in);
       return true;
+    }
     case QEvent::KeyPress: {
       if (!capturing_) return false;
       const auto* e = static_cast<QKeyEvent*>(event);
       in.kind = kTrackKeyDown;
       in.key = trackKey(e->key());
+      if (e->key() == releasedKey_) releasedKey_ = 0;
       if (in.key != kTrackOtherKey) push(in);
       return true;
     }
@@ -158,6 +219,7 @@ bool QtTrackWindow::eventFilter(QObject* watched, QEvent* event) {
       const auto* e = static_cast<QKeyEvent*>(event);
       const bool awaited = awaitedRelease_ && e->key() == awaitedRelease_;
       if (awaited) awaitedRelease_ = 0;
+      if (capturing_ && !awaited) releasedKey_ = e->key();
       return capturing_ || awaited;
     }
     case QEvent::FocusOut:

@@ -27,12 +27,14 @@ class QtTrackWindow : public QObject, public drLayerTrackWindow {
 
  private:
   void push(const drTrackInput& input);
+  void returnUnreadInputs();
 
   QPointer<QWidget> widget_;
   std::deque<drTrackInput> queue_;
   int x_ = 0, y_ = 0, buttons_ = 0;
   bool capturing_ = false;
   int awaitedRelease_ = 0;  // Qt key whose release ends swallowKey
+  int releasedKey_ = 0;     // Qt key released while held for the loop, since its last press
 };
 
 // Lets the tracking routines run on the program's graphics windows; the main frame calls it once.

@@ -3,14 +3,17 @@
 // point at one place, and a right click on empty space opens "Nothing".
 #include <QAbstractButton>
 #include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QStatusBar>
 #include <QTimer>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <set>
 #include <fstream>
 
 #include "app/frame/RunningProgramFixture.h"
@@ -19,6 +22,7 @@
 #include "edit/selection/SelectionInfo.h"
 #include "edit/selection/TinSelections.h"
 #include "edit/tools/ui/CEditWindowXYZFBar.h"
+#include "geom/scatter/ScatterDisplayOptions.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/TinTriangulation.h"
@@ -35,6 +39,7 @@ constexpr int kEditXyzf = 37835;
 constexpr int kLockAllVertices = 37929;
 constexpr int kSelectTins = 0x8102;
 constexpr int kCreateVertices = 0x8104;
+constexpr int kCreateTriangles = 0x8105;
 constexpr int kSwapEdges = 0x8106;
 constexpr int kContourLabels = 0x8107;
 constexpr int kSelectScatterPoints = 0x8600;
@@ -201,6 +206,28 @@ TEST_F(SelectToolsProgramTest, AReleaseFourPixelsAwayIsAClickAndFiveADrag) {
   }
 }
 
+TEST_F(SelectToolsProgramTest, ADragOnALockedScatterPointWarnsAndMovesNothing) {
+  chooseTool(kCreateScatterPoints);
+  const QPoint at = onScreen(25, 25, 0);
+  leftGesture(at, at);
+  ASSERT_TRUE(processUntil([] { return scGet2DScatterList().head && scGet2DScatterList().head->points.count == 1; }));
+  vertexrec* point = scGet2DScatterList().head->points.head;
+  const Point3d before{point->x, point->y, point->z};
+  seClearSelectedVertices(true);
+  scGetScatterLocked(SCATTER_KIND_2D) = true;
+  tnSetCurrentTool(kSelectScatterPoints);
+  std::string warning;
+  acceptNextBox(warning);
+  leftGesture(at, onScreen(40, 40, 0));
+  ASSERT_TRUE(processUntil([&warning] { return !warning.empty(); }));
+  scGetScatterLocked(SCATTER_KIND_2D) = false;
+  EXPECT_EQ(warning, "Scatter points must be unlocked before adjusting their location.");
+  settle();
+  EXPECT_EQ(point->x, before.x);
+  EXPECT_EQ(point->y, before.y);
+  EXPECT_FALSE(point->flags & VERTEX_SELECTED);
+}
+
 TEST_F(SelectToolsProgramTest, TheBarShowsTheSelectionAndTypedValuesGoToIt) {
   unlockVertices();
   command(kEditXyzf)->trigger();
@@ -328,6 +355,50 @@ TEST_F(SelectToolsProgramTest, SwapEdgesAndContourLabelsActOnTheActiveTin) {
   lattice->contourLabels.reset();
   leftGesture(onScreen(30, 20, 0), onScreen(30, 20, 0));
   EXPECT_TRUE(processUntil([lattice] { return lattice->contourLabels != nullptr; }));
+}
+
+// The gestures are queued before the tool runs, as fast input would be: none of them may be lost
+// between telling the click from a drag and reading the further picks.
+TEST_F(SelectToolsProgramTest, CreateTrianglesJoinsThreePickedOrBoxedVertices) {
+  tinrec* lattice = tinNamed("lattice");
+  tinrec* right = tinNamed("right");
+  ASSERT_EQ(lattice->triangles.count, 0);
+  ASSERT_EQ(right->triangles.count, 0);
+  tnSetActiveTin(lattice);
+  chooseTool(kCreateTriangles);
+  // A pick or rubber-band loop still waiting for input after the deadline is given an Escape and a
+  // release, which end it: the test then fails instead of hanging.
+  QTimer deadline;
+  deadline.setSingleShot(true);
+  QObject::connect(&deadline, &QTimer::timeout, [this] {
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+      QCoreApplication::postEvent(&surface(), new QKeyEvent(type, Qt::Key_Escape, Qt::NoModifier));
+    post(QEvent::MouseButtonRelease, QPoint(1, 1), Qt::NoButton);
+  });
+  deadline.start(std::chrono::seconds(30));
+
+  // Escape after one pick drops it; Backspace takes the last pick back.
+  leftGesture(onScreen(0, 50, 0), onScreen(0, 50, 0));
+  for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+    QCoreApplication::postEvent(&surface(), new QKeyEvent(type, Qt::Key_Escape, Qt::NoModifier));
+  leftGesture(onScreen(0, 0, 0), onScreen(0, 0, 0));
+  leftGesture(onScreen(100, 100, 0), onScreen(100, 100, 0));
+  for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+    QCoreApplication::postEvent(&surface(), new QKeyEvent(type, Qt::Key_Backspace, Qt::NoModifier));
+  leftGesture(onScreen(50, 0, 0), onScreen(50, 0, 0));
+  leftGesture(onScreen(50, 50, 0), onScreen(50, 50, 0));
+  ASSERT_TRUE(processUntil([lattice] { return lattice->triangles.count == 1; }));
+  std::set<std::pair<double, double>> corners;
+  for (const vertexrec* v : lattice->triangles.head->corner) corners.insert({v->x, v->y});
+  EXPECT_EQ(corners, (std::set<std::pair<double, double>>{{0, 0}, {50, 0}, {50, 50}}));
+
+  // A box around exactly three vertices joins them.
+  settle();
+  tnSetActiveTin(right);
+  leftGesture(onScreen(190, 110, 0), onScreen(310, -10, 0));
+  ASSERT_TRUE(processUntil([right] { return right->triangles.count == 1; }));
+  settle();
+  EXPECT_EQ(lattice->triangles.count, 1);
 }
 
 TEST_F(SelectToolsProgramTest, TheStatusBarReadsTheTinUnderTheCursor) {

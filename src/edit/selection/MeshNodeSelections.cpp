@@ -1,0 +1,69 @@
+#include "edit/selection/MeshNodeSelections.h"
+
+#include "display/HighlightDrawing.h"
+#include "display/SelectionHighlights.h"
+#include "edit/selection/SelectionState.h"
+#include "geom/mesh/record/MeshRecord.h"
+
+namespace {
+
+void highlight(const meshrec& mesh, const noderec& node, bool xorFlag) {
+  dpHighlightPoint(node.x, node.y, node.z, xorFlag, mesh.moduleKind);
+}
+
+template <class Visit>
+void forEachSelected(const meshrec& mesh, Visit visit) {
+  for (noderec* node = mesh.nodes.first.get(); node; node = node->next.get())
+    if (node->flags & NODE_SELECTED) visit(*node);
+}
+
+void drawSelected(const meshrec& mesh) {
+  forEachSelected(mesh, [&mesh](const noderec& node) { highlight(mesh, node, false); });
+}
+
+}  // namespace
+
+bool seInsertNodeIntoSelected(meshrec& mesh, noderec* node, bool mayUnselect) {
+  if (!node) return false;
+  const bool selected = node->flags & NODE_SELECTED;
+  if (selected && !mayUnselect) {
+    seSetSelectionChanged(0);
+    return false;
+  }
+  node->flags = selected ? node->flags & ~NODE_SELECTED : node->flags | NODE_SELECTED;
+  dpDrawHighlightOnWindow([&mesh, node] { highlight(mesh, *node, true); });
+  seSetSelectionChanged(1);
+  return true;
+}
+
+void seClearSelectedNodes(meshrec& mesh, bool noDraw) {
+  std::vector<noderec*> selected = seSelectedMeshNodes(mesh);
+  if (selected.empty()) return;
+  if (!noDraw)
+    dpDrawHighlightOnWindow([&mesh, &selected] {
+      for (const noderec* node : selected) highlight(mesh, *node, true);
+    });
+  for (noderec* node : selected) node->flags &= ~NODE_SELECTED;
+  seSetSelectionChanged(1);
+}
+
+std::vector<noderec*> seSelectedMeshNodes(const meshrec& mesh) {
+  std::vector<noderec*> selected;
+  forEachSelected(mesh, [&selected](noderec& node) { selected.push_back(&node); });
+  return selected;
+}
+
+int seCountSelected2DMeshNodes() { return static_cast<int>(seSelectedMeshNodes(me2DMesh()).size()); }
+
+int seCountSelected3DMeshNodes(int kinds) {
+  int count = 0;
+  forEachSelected(me3DMesh(), [&count, kinds](const noderec& node) {
+    if (kinds & (node.boundaryLink ? 2 : 1)) ++count;
+  });
+  return count;
+}
+
+void seInstallMeshNodeSelectionHighlights() {
+  dpSetSelectionDrawing(dpSelectionKind::Mesh2DNodes, [] { drawSelected(me2DMesh()); });
+  dpSetSelectionDrawing(dpSelectionKind::Mesh3DNodes, [] { drawSelected(me3DMesh()); });
+}

@@ -1,0 +1,42 @@
+#include "edit/tools/EditSupport.h"
+
+#include "base/geom/Point3d.h"
+#include "data/DataSetList.h"
+#include "edit/selection/GridSelections.h"
+#include "edit/tools/TypedValueStore.h"
+#include "geom/grid/GridRecord.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+constexpr double kPlaneTolerance = 1e-6;
+
+}  // namespace
+
+void edSetOneCoordinate(const double* x, const double* y, const double* z, Point3d& point) {
+  if (x)
+    point.x = *x;
+  else if (y)
+    point.y = *y;
+  else if (z)
+    point.z = *z;
+}
+
+bool edPointInsidePlanes(const Point3d& point, const double* a, const double* b, const double* c, const double* d,
+                         int count) {
+  for (int i = 0; i < count; ++i)
+    if (a[i] * point.x + b[i] * point.y + d[i] * point.z + c[i] > kPlaneTolerance) return false;
+  return true;
+}
+
+void edSetSelectedGridNodeZ(float value) {
+  gridrec& grid = ge2DGrid();
+  functionrec* dataset = grid.scalarData.GetActive(true);
+  for (gridnoderec* node : seGetSelected2DGridNodes()) {
+    const float replaced = node->scalar;
+    node->scalar = value;
+    if (dataset) ewiStoreTypedValue(*dataset, node->id, value, replaced);
+  }
+  grid.displayDirty = ~0u;
+  drRequestRedraw(0);
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Small routines the dragging tools and the coordinate bar share: writing one typed coordinate,
+// testing a dragged point against the planes that bound it, and the elevation of the selected 2D
+// grid nodes.
+struct Point3d;
+
+// Writes *x into the point's x when x is given, else *y into y when y is given, else *z into z.
+void edSetOneCoordinate(const double* x, const double* y, const double* z, Point3d& point);
+// True when a[i]·x + b[i]·y + d[i]·z + c[i] <= 1e-6 for every plane i < count: the point lies on the
+// inner side of each plane or on it. True for no planes.
+bool edPointInsidePlanes(const Point3d& point, const double* a, const double* b, const double* c, const double* d,
+                         int count);
+// The selected 2D grid nodes take the value as their elevation, in their own value and in the 2D
+// grid's active dataset (one is made active when none is); then a redraw is asked for.
+void edSetSelectedGridNodeZ(float value);

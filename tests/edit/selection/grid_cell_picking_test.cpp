@@ -1,0 +1,108 @@
+// Picking grid cells and 2D grid nodes: "Select k" takes a whole layer outside ortho mode and only
+// the shown slice in it, the 2D node pick radius, the cell under a click in plan view, and polygon
+// selection by the cells' centres.
+#include <gtest/gtest.h>
+
+#include "app/view/ViewRecord.h"
+#include "app/view/ViewTransform.h"
+#include "edit/selection/GridCellPicking.h"
+#include "edit/selection/GridSelections.h"
+#include "edit/selection/TinSelections.h"
+#include "geom/grid/GridFixture.h"
+#include "geom/grid/GridLocation.h"
+#include "geom/grid/GridQueries.h"
+#include "geom/grid/OrthoView.h"
+
+namespace {
+
+class GridCellPickingTest : public GridFixture {
+ protected:
+  void SetUp() override {
+    GridFixture::SetUp();
+    maResetViewRecord();
+    // Plan view, one pixel per unit, y down on the screen.
+    maSetScreenTransform(1.0, -1.0, 0.0, 0.0);
+    maSetViewAngles(0, 90);
+  }
+  void TearDown() override {
+    orSetOrthoMode(0);
+    gd2DGridDisp.SetDefaults();
+    seUnselectAll(true);
+    GridFixture::TearDown();
+  }
+  static IntPoint2d screenOf(double x, double y) {
+    double sx = 0, sy = 0;
+    maWorldToScreen({x, y, 0}, &sx, &sy);
+    return {static_cast<int>(sx), static_cast<int>(sy)};
+  }
+  static std::vector<int> selectedLayers() {
+    std::vector<int> layers;
+    for (const gridcellrec* cell : seGetSelectedGridCells()) layers.push_back(cell->k);
+    return layers;
+  }
+};
+
+TEST_F(GridCellPickingTest, SelectKTakesTheWholeLayerOutsideOrthoModeAndOnlyTheShownSliceInIt) {
+  build3D(3, 2, 4);
+  seSelectGridLine(2, *geGet3DCell(1, 1, 2));
+  EXPECT_EQ(selectedLayers(), std::vector<int>(6, 2)) << "the 3 x 2 cells of layer 2";
+
+  seClearSelectedGridCells(false);
+  orSetOrthoMode(1);
+  orSetViewDirection(kOrthoLayer);
+  orSetCurrentSlice(3);
+  seSelectGridLine(0, *geGet3DCell(1, 1, 3));  // "Select i" in the layer view; j runs over 3 cells
+  EXPECT_EQ(selectedLayers(), std::vector<int>(3, 3)) << "only the cells of i = 1 in the shown layer";
+  seClearSelectedGridCells(false);
+  seSelectGridLine(2, *geGet3DCell(1, 1, 1));
+  EXPECT_TRUE(selectedLayers().empty()) << "a layer not shown takes nothing";
+}
+
+TEST_F(GridCellPickingTest, ATwoDGridNodeIsFoundWithinTwelvePixelsAndACellUnderTheClick) {
+  build2D(2, 1);
+  gridnoderec* node = nullptr;
+  const IntPoint2d corner = screenOf(0, 0);
+  EXPECT_FALSE(seFindClosest2DGridNode(corner.x - 13, corner.y, &node)) << "squared distance 169";
+  ASSERT_TRUE(seFindClosest2DGridNode(corner.x - 12, corner.y, &node));
+  Point3d at;
+  geGet2DNodeLocation(&at, node->id);
+  EXPECT_EQ(at.x, 0);
+  EXPECT_EQ(at.y, 0);
+
+  gridcellrec* cell = nullptr;
+  const IntPoint2d inSecond = screenOf(15, 5);
+  ASSERT_TRUE(seFind2DGridCellAtPoint(inSecond.x, inSecond.y, &cell));
+  Point3d centre;
+  geGet2DCellCentroid(&centre, static_cast<int>(cell->id));
+  EXPECT_EQ(centre.x, 15);
+  gridcellrec* second = cell;
+  EXPECT_EQ(seFind2DGridCellInRange(inSecond.x, inSecond.y, 1, 2), second) << "the search finds the same cell";
+  ge2DGrid().SetCellActive(static_cast<int>(second->id), false);
+  gd2DGridDisp.inactiveCell.SetOn(0);
+  EXPECT_FALSE(seFind2DGridCellAtPoint(inSecond.x, inSecond.y, &cell)) << "inactive and not shown";
+  gd2DGridDisp.inactiveCell.SetOn(1);
+  EXPECT_TRUE(sePick2DGridCell(inSecond.x, inSecond.y));
+  EXPECT_EQ(seCountSelected2DGridCells(), 1);
+  EXPECT_TRUE(sePick2DGridCell(inSecond.x, inSecond.y));
+  EXPECT_EQ(seCountSelected2DGridCells(), 0) << "a second click unselects";
+}
+
+TEST_F(GridCellPickingTest, APolygonSelectsTheCellsWhoseCentreLiesInside) {
+  build2D(2, 1);
+  // Covers all of the first cell but only the left part of the second, short of its centre (15, 5).
+  const Point3d world[] = {{-1, -1, 0}, {14, -1, 0}, {14, 11, 0}, {-1, 11, 0}};
+  seSelect2DGridCellsInPoly(world, nullptr, 4);
+  ASSERT_EQ(seCountSelected2DGridCells(), 1);
+  Point3d centre;
+  geGet2DCellCentroid(&centre, static_cast<int>(seGetFirstSelected2DGridCell()->id));
+  EXPECT_EQ(centre.x, 5);
+
+  IntPoint2d screen[4];
+  const Point3d wide[] = {{-1, -1, 0}, {21, -1, 0}, {21, 11, 0}, {-1, 11, 0}};
+  for (int c = 0; c < 4; ++c) screen[c] = screenOf(wide[c].x, wide[c].y);
+  build3D(2, 1, 1);
+  seSelectGridCellsInPoly(nullptr, screen, 4);
+  EXPECT_EQ(seCountSelectedGridCells(), 2);
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+// Values typed into the F field for selected grid cells, grid nodes and 3D mesh nodes: each goes into
+// the active dataset at the entity's id, the dataset's range follows, and where the bar showed the
+// null value each entity's own value is the one replaced.
+#include <gtest/gtest.h>
+
+#include "app/project/ProjectState.h"
+#include "data/DataSet.h"
+#include "data/DataSetList.h"
+#include "edit/selection/GridSelections.h"
+#include "edit/selection/MeshNodeSelections.h"
+#include "edit/selection/SelectionState.h"
+#include "edit/selection/TinSelections.h"
+#include "edit/selection/ToolIds.h"
+#include "edit/tools/TypedValues.h"
+#include "geom/grid/GridFixture.h"
+#include "geom/mesh/record/MeshRecord.h"
+
+namespace {
+
+constexpr float kNull = -9999.0f;
+
+class TypedGridMeshValuesTest : public GridFixture {
+ protected:
+  void SetUp() override {
+    GridFixture::SetUp();
+    setProjectModifiedFlags(PM_ALL, 0);
+  }
+  void TearDown() override {
+    seUnselectAll(true);
+    me3DMesh().Reset();
+    GridFixture::TearDown();
+    setProjectModifiedFlags(PM_ALL, 0);
+  }
+  // Values 1..n, active in the list.
+  static functionrec* countingDataSet(functionlisttype& list, int moduleKind, int n) {
+    EDataSetList::ScalarSteps steps;
+    steps.name = "head";
+    steps.values.emplace_back();
+    for (int v = 1; v <= n; ++v) steps.values[0].push_back(static_cast<float>(v));
+    functionrec* d = list.NewScalarDataSet(moduleKind, steps, nullptr, nullptr);
+    d->SetCurrentTimestep(0);
+    return d;
+  }
+  static std::vector<float> valuesOf(functionrec* d) {
+    std::vector<float> values;
+    std::vector<unsigned char> active;
+    d->GetScalarValues(0, values, active);
+    return values;
+  }
+  static bool modified() { return testProjectModifiedFlags(PM_ALL) != 0; }
+};
+
+TEST_F(TypedGridMeshValuesTest, TwoDGridCellsTakeTheValueAndAGridWithoutDataRefuses) {
+  build2D(3, 2);
+  ASSERT_TRUE(seToggle2DGridCell(2, false));
+  ASSERT_TRUE(seToggle2DGridCell(5, false));
+  EXPECT_EQ(ewApplyTypedValue(kToolSelect2DGridCells, 9, 2), 1) << "no dataset";
+  EXPECT_FALSE(modified());
+
+  functionrec* d = countingDataSet(ge2DGrid().scalarData, kGridModule2D, 6);
+  EXPECT_EQ(ewApplyTypedValue(kToolSelect2DGridCells, 9, 2), 0);
+  EXPECT_EQ(valuesOf(d), (std::vector<float>{1, 9, 3, 4, 9, 6}));
+  EXPECT_EQ(d->maximum, 9);
+  EXPECT_TRUE(modified());
+  EXPECT_EQ(ewApplyTypedValue(kToolSelectVertices, 9, 2), 1) << "a TIN vertex takes no value";
+}
+
+TEST_F(TypedGridMeshValuesTest, EveryThreeDGridCellToolWritesTheSelectedCells) {
+  build3D(2, 2, 2);
+  functionrec* d = countingDataSet(ge3DGrid().scalarData, kGridModule3D, 8);
+  seToggleGridCell(3, false, false);
+  seToggleGridCell(8, false, false);
+  for (int tool : {kToolSelect3DGridCells, kToolSelect3DGridI, kToolSelect3DGridJ, kToolSelect3DGridK}) {
+    const float typed = static_cast<float>(tool - kToolSelect3DGridCells + 20);
+    EXPECT_EQ(ewApplyTypedValue(tool, typed, 0), 0) << tool;
+    const std::vector<float> values = valuesOf(d);
+    EXPECT_EQ(values[2], typed) << tool;
+    EXPECT_EQ(values[7], typed) << tool;
+    EXPECT_EQ(values[0], 1) << tool;
+  }
+}
+
+TEST_F(TypedGridMeshValuesTest, ANullOldValueReplacesEachNodesOwnValueInTheRange) {
+  // The selected nodes hold the smallest and largest value: only when the range learns that they were
+  // replaced does it shrink to the values left.
+  struct Case {
+    const char* what;
+    float oldValue;
+    double minimum, maximum;
+  } cases[] = {
+      {"null old value: each node's own value replaced", kNull, 2, 26},
+      {"an old value inside the range leaves it", 12, 1, 27},
+  };
+  for (const Case& c : cases) {
+    build3D(2, 2, 2);  // 3 x 3 x 3 nodes
+    gridrec& grid = ge3DGrid();
+    ASSERT_EQ(grid.nodes.size(), 27u);
+    functionrec* d = countingDataSet(grid.scalarData, kGridModule3D, 27);
+    for (gridnoderec* node : grid.nodes) node->scalar = static_cast<float>(node->id);
+    seInsertGridNodeIntoSelecteds(grid.nodes.front(), SE_NO_DRAW, kGridModule3D);
+    seInsertGridNodeIntoSelecteds(grid.nodes.back(), SE_NO_DRAW, kGridModule3D);
+    EXPECT_EQ(ewApplyTypedValue(kToolSelect3DGridNode, 5, c.oldValue), 0) << c.what;
+    EXPECT_EQ(valuesOf(d).front(), 5) << c.what;
+    EXPECT_EQ(valuesOf(d).back(), 5) << c.what;
+    EXPECT_EQ(grid.nodes.back()->scalar, 5) << c.what;
+    EXPECT_EQ(d->minimum, c.minimum) << c.what;
+    EXPECT_EQ(d->maximum, c.maximum) << c.what;
+    daDelete3DGridData(0);
+  }
+}
+
+TEST_F(TypedGridMeshValuesTest, BothThreeDMeshNodeToolsWriteTheSelectedNodes) {
+  meshrec& mesh = me3DMesh();
+  std::vector<noderec*> nodes;
+  for (int n = 0; n < 3; ++n) nodes.push_back(noNewNode(&mesh.nodes, true, false));
+  for (int tool : {kToolSelect3DMeshBoundaryNodes, kToolSelect3DMeshNodes}) {
+    functionrec* d = countingDataSet(mesh.nodes.scalarDataSets, 6, 3);
+    for (noderec* node : nodes) node->value = static_cast<float>(node->id);
+    seInsertNodeIntoSelected(mesh, nodes[0], false);
+    seInsertNodeIntoSelected(mesh, nodes[2], false);
+    EXPECT_EQ(ewApplyTypedValue(tool, 5, kNull), 0) << tool;
+    EXPECT_EQ(valuesOf(d), (std::vector<float>{5, 2, 5})) << tool;
+    EXPECT_EQ(d->minimum, 2) << tool;
+    EXPECT_EQ(d->maximum, 5) << tool;
+    EXPECT_EQ(nodes[2]->value, 5) << tool;
+    seClearSelectedNodes(mesh, true);
+    mesh.nodes.scalarDataSets.DeleteDataSet(&d);
+  }
+}
+
+}  // namespace

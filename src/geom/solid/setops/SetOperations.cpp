@@ -63,6 +63,12 @@ int sgiLoadAndClassify(trilistrec* a, trilistrec* b) {
   if (sgiInitialize(a, b) != 0) return 1;
   sgWorkingSet& w = sgiWorkingSet();
   if (sgiLoadTriangles(a, b) != 0) return 1;
+  if (w.a.count() == 0 || w.b.count() == 0) {
+    // An empty operand is the empty set: every face of the other lies outside it.
+    for (sgSolidTables* tables : {&w.a, &w.b})
+      for (int t = 0; t < tables->count(); ++t) tables->classes[static_cast<size_t>(t)][0] = SG_OUTSIDE;
+    return 0;
+  }
   for (sgSolidTables* tables : {&w.a, &w.b}) {
     teBuildNeighbors(tables->corners, tables->count(), tables->types, tables->neighbors);
     tables->neighbors.resize(3 * static_cast<size_t>(tables->capacity()), 0);
@@ -110,6 +116,7 @@ std::vector<std::string> sgiOpenEdges(const trilistrec& list) {
 }
 
 int sgPerformOperation(trilistrec* a, trilistrec* b, int operation, trilistrec* result) {
+  if (a->numTriangles == 0 && b->numTriangles == 0) return 1;
   const SavedPoints saved(a, b);
   Point3d centre;
   gmNormalizeTrilistsAboutRangeAverage(a, b, centre, true);

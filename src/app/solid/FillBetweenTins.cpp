@@ -42,13 +42,6 @@ double meanZ(const tinrec* tin) {
   return count ? sum / count : 0.0;
 }
 
-void addTriangle(trilistrec& list, int a, int b, int c, int type) {
-  trianglerec t;
-  t.corner[0] = a, t.corner[1] = b, t.corner[2] = c;
-  t.type = type;
-  list.triangles.push_back(t);
-}
-
 // The plan angle at vertex b between the edges to a and to c is a straight line.
 bool straightAt(const vertexrec* a, const vertexrec* b, const vertexrec* c) {
   const double angle = gmAngleBetweenVectors({a->x - b->x, a->y - b->y, 0}, {c->x - b->x, c->y - b->y, 0});
@@ -67,7 +60,7 @@ void addBottom(trilistrec& list, std::vector<int> polygon) {
   std::vector<int> adjacency(3 * static_cast<size_t>(count));
   teImproveTriangulation(count, triangles.data(), adjacency.data(), freeCounts.data(), list.points.data());
   for (int t = 0; t < count; ++t)
-    addTriangle(list, triangles[3 * static_cast<size_t>(t)], triangles[3 * static_cast<size_t>(t) + 1],
+    spiAddTriangle(list, triangles[3 * static_cast<size_t>(t)], triangles[3 * static_cast<size_t>(t) + 1],
                 triangles[3 * static_cast<size_t>(t) + 2], freeCounts[static_cast<size_t>(t)]);
 }
 
@@ -101,7 +94,7 @@ solidrec* spiExtrudeTin(tinrec& tin, double base, bool reverse) {
     }
     for (const tintrianglerec* t = tin.triangles.head; t; t = t->next) {
       const int c0 = index.at(t->corner[0]), c1 = index.at(t->corner[1]), c2 = index.at(t->corner[2]);
-      addTriangle(*list, c0, reverse ? c2 : c1, reverse ? c1 : c2, 0);
+      spiAddTriangle(*list, c0, reverse ? c2 : c1, reverse ? c1 : c2, 0);
     }
     // Base points: the first edge's end, then each edge's start; the last edge's start is that end.
     const int firstBase = static_cast<int>(list->points.size());
@@ -114,11 +107,11 @@ solidrec* spiExtrudeTin(tinrec& tin, double base, bool reverse) {
       const int tp = index.at(walk[static_cast<size_t>(k)]), tm = index.at(ending(k));
       const int bp = basePoint(k), bm = basePoint((k + nb - 1) % nb);
       if (reverse) {
-        addTriangle(*list, tp, tm, bm, kWallType);
-        addTriangle(*list, bm, bp, tp, kWallType);
+        spiAddTriangle(*list, tp, tm, bm, kWallType);
+        spiAddTriangle(*list, bm, bp, tp, kWallType);
       } else {
-        addTriangle(*list, bp, bm, tm, kWallType);
-        addTriangle(*list, tm, tp, bp, kWallType);
+        spiAddTriangle(*list, bp, bm, tm, kWallType);
+        spiAddTriangle(*list, tm, tp, bp, kWallType);
       }
     }
     // Where the boundary runs straight on, the vertical edge between two walls is not drawn.
@@ -137,20 +130,8 @@ solidrec* spiExtrudeTin(tinrec& tin, double base, bool reverse) {
     utOutOfMemory("spiExtrudeTin");
     return nullptr;
   }
-  list->numPoints = static_cast<int>(list->points.size());
-  list->numTriangles = static_cast<int>(list->triangles.size());
-  soComputeTriListExtents(list);
   tnSetTinVisible(&tin, false, true);
-  solidrec* solid = soNewSolid(true, "", "", nullptr);
-  if (!solid) {
-    soFreeTriList(list);
-    return nullptr;
-  }
-  soSetSolidTriList(solid, list);
-  soUpdateSolidMeasures(solid);
-  solid->material = tin.materialId;
-  soSetSolidName(solid, tin.name);
-  return solid;
+  return spiAddTinSolid(tin, list);
 }
 
 void spFillBetweenTinsCommand() {

@@ -4,16 +4,20 @@
 
 #include "app/commands/CommandRouter.h"
 #include "app/commands/UpdateRules.h"
+#include "app/solid/FillBetweenTins.h"
+#include "app/solid/SetOperationsCommand.h"
 #include "app/solid/SolidPrimitives.h"
 #include "app/solid/TinExtrusion.h"
 #include "app/tin/TinCommands.h"
 #include "app/view/DataExtents.h"
 #include "geom/solid/items/SolidExport.h"
 #include "geom/solid/items/SolidTreeItem.h"
+#include "geom/solid/records/SolidSelection.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 SolidMenuState soGetSolidMenuState() {
   SolidMenuState state;
+  state.setOperations = seSelectedSolids().size() >= 2;
   state.cube = state.sphere = state.cylinder = state.prism = state.materialProperties = true;
   return state;
 }
@@ -42,11 +46,15 @@ void soCylinder() {
   fitAllAndRedraw();
 }
 
+void soSetOperations() { soSetOperationsCommand(); }
+
 void soExportSelectedSolidsCommand() { soExportSolids("solids", soGetSelectedItemSolids()); }
 
 void soInstallSolidCommands(std::function<void()> editMaterials) {
   cmSetCommandHandler(CMD_SOLID_CUBE, soCube);
   cmSetCommandHandler(CMD_SOLID_SPHERE, soSphere);
+  cmSetCommandHandler(CMD_SOLID_SET_OPERATIONS, soSetOperations);
+  cmSetEnableRule(CMD_SOLID_SET_OPERATIONS, [] { return soGetSolidMenuState().setOperations; });
   cmSetCommandHandler(CMD_SOLID_CYLINDER, soCylinder);
   cmSetCommandHandler(CMD_SOLID_PRISM, [] {
     bool failed = false;
@@ -57,6 +65,8 @@ void soInstallSolidCommands(std::function<void()> editMaterials) {
   cmSetCommandHandler(CMD_SOLID_EXPORT, soExportSelectedSolidsCommand);
   cmSetCommandHandler(CMD_TIN_TO_EXTRUDED_SOLID, spExtrudeTinsCommand);
   cmSetEnableRule(CMD_TIN_TO_EXTRUDED_SOLID, [] { return tnGetTinMenuState().tinToExtrudedSolid; });
+  cmSetCommandHandler(CMD_FILL_BETWEEN_TINS_TO_SOLID, spFillBetweenTinsCommand);
+  cmSetEnableRule(CMD_FILL_BETWEEN_TINS_TO_SOLID, [] { return tnGetTinMenuState().fillBetweenTinsToSolid; });
   cmSetEnableRule(CMD_SOLID_CUBE, [] { return soGetSolidMenuState().cube; });
   cmSetEnableRule(CMD_SOLID_SPHERE, [] { return soGetSolidMenuState().sphere; });
   cmSetEnableRule(CMD_SOLID_CYLINDER, [] { return soGetSolidMenuState().cylinder; });

@@ -4,8 +4,9 @@
 #include <functional>
 
 enum SolidCommandId {
-  CMD_SOLID_CUBE = 37625, CMD_SOLID_CYLINDER = 37626, CMD_SOLID_MATERIALS = 37628, CMD_SOLID_PRISM = 37630,
+  CMD_SOLID_CUBE = 37625, CMD_SOLID_SET_OPERATIONS = 37631, CMD_SOLID_CYLINDER = 37626, CMD_SOLID_MATERIALS = 37628, CMD_SOLID_PRISM = 37630,
   CMD_SOLID_SPHERE = 37632, CMD_SOLID_EXPORT = 38483, CMD_TIN_TO_EXTRUDED_SOLID = 37933,
+  CMD_FILL_BETWEEN_TINS_TO_SOLID = 37934,
 };
 
 // The enable flags of the Solids menu, in the menu's order.
@@ -26,6 +27,8 @@ SolidMenuState soGetSolidMenuState();
 void soCube();
 void soSphere();
 void soCylinder();
+// The menu handler of Set Operations....
+void soSetOperations();
 // "Export..." of the explorer: the solids of the selected nodes into one file named "solids".
 void soExportSelectedSolidsCommand();
 // Registers the handlers and enable rules; the materials editor is the GUI's.

@@ -49,13 +49,6 @@ class ExtrusionPoints {
   std::unordered_map<const vertexrec*, int> surface_, copy_;
 };
 
-void addTriangle(trilistrec& list, int a, int b, int c, int type) {
-  trianglerec t;
-  t.corner[0] = a, t.corner[1] = b, t.corner[2] = c;
-  t.type = type;
-  list.triangles.push_back(t);
-}
-
 }  // namespace
 
 ExtrudeTinValues spProposeExtrusion(const std::vector<tinrec*>& tins) {
@@ -94,14 +87,14 @@ solidrec* spiExtrudeTheTin(tinrec& tin, double value, bool below, bool offsetMod
     auto lower = [&](const vertexrec* v) { return below ? points.copy(v) : points.surface(v); };
     for (const tintrianglerec* t = tin.triangles.head; t; t = t->next) {
       const vertexrec* const* c = t->corner;
-      addTriangle(*list, upper(c[0]), upper(c[1]), upper(c[2]), 0);
-      addTriangle(*list, lower(c[2]), lower(c[1]), lower(c[0]), 0);
+      spiAddTriangle(*list, upper(c[0]), upper(c[1]), upper(c[2]), 0);
+      spiAddTriangle(*list, lower(c[2]), lower(c[1]), lower(c[0]), 0);
       for (int k = 0; k < 3; ++k) {
         if (trAdjacentTriangle(t, k)) continue;
         const vertexrec* g = c[k];
         const vertexrec* h = c[(k + 1) % 3];
-        addTriangle(*list, upper(h), upper(g), lower(g), kWallType);
-        addTriangle(*list, lower(g), lower(h), upper(h), kWallType);
+        spiAddTriangle(*list, upper(h), upper(g), lower(g), kWallType);
+        spiAddTriangle(*list, lower(g), lower(h), upper(h), kWallType);
       }
     }
   } catch (const std::bad_alloc&) {
@@ -115,9 +108,22 @@ solidrec* spiExtrudeTheTin(tinrec& tin, double value, bool below, bool offsetMod
     soFreeTriList(list);
     return nullptr;
   }
-  soComputeTriListExtents(list);
   list->normals = soComputeTriListNormals(list->triangles, list->points, list->numTriangles, list->numPoints,
                                           list->numNormals, false);
+  return spiAddTinSolid(tin, list);
+}
+
+void spiAddTriangle(trilistrec& list, int a, int b, int c, int type) {
+  trianglerec t;
+  t.corner[0] = a, t.corner[1] = b, t.corner[2] = c;
+  t.type = type;
+  list.triangles.push_back(t);
+}
+
+solidrec* spiAddTinSolid(tinrec& tin, trilistrec* list) {
+  list->numPoints = static_cast<int>(list->points.size());
+  list->numTriangles = static_cast<int>(list->triangles.size());
+  soComputeTriListExtents(list);
   solidrec* solid = soNewSolid(true, "", "", nullptr);
   if (!solid) {
     soFreeTriList(list);

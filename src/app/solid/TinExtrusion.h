@@ -7,6 +7,7 @@
 
 struct solidrec;
 struct tinrec;
+struct trilistrec;
 
 struct ExtrudeTinValues {
   double maximum = 0.0, minimum = 0.0;  // vertex z range of the chosen TINs
@@ -25,6 +26,12 @@ std::string spCheckExtrusion(const ExtrudeTinValues& values);
 // copy above the surface's side (the surface is then the upper face). Null when the TIN gives no
 // triangles or the solid cannot be made.
 solidrec* spiExtrudeTheTin(tinrec& tin, double value, bool below, bool offsetMode);
+
+// Appends a triangle of the given type to the list.
+void spiAddTriangle(trilistrec& list, int a, int b, int c, int type);
+// Counts the list, sets its extents and makes it the solid of the TIN (its name and material); the
+// list is taken over. Null when the solid cannot be made.
+solidrec* spiAddTinSolid(tinrec& tin, trilistrec* list);
 
 // The dialog that edits the values; false on Cancel.
 void spSetExtrudeTinDialog(std::function<bool(ExtrudeTinValues&)> dialog);

@@ -22,9 +22,12 @@
 #include "data/tree/ui/DlgTreeKVX.h"
 #include "data/tree/ui/ExplorerTreeCtrl.h"
 #include "display/ui/DlgDisplayOptions.h"
+#include "edit/selection/TinSelections.h"
+#include "geom/solid/Primitives.h"
 #include "geom/solid/TriList.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/solid/records/SolidDisplay.h"
+#include "geom/solid/records/SolidSelection.h"
 #include "geom/tin/Tin.h"
 #include "uikit/ui/KitControl.h"
 #include "uikit/ui/TabDialogZELT.h"
@@ -32,7 +35,8 @@
 namespace {
 
 constexpr int kCube = 37625, kCylinder = 37626, kMaterials = 37628, kPrism = 37630, kSphere = 37632,
-              kExport = 38483, kObliqueView = 37717, kDisplayOptions = 37322, kTinToExtrudedSolid = 37933;
+              kExport = 38483, kObliqueView = 37717, kDisplayOptions = 37322, kTinToExtrudedSolid = 37933, kSetOperations = 37631,
+              kFillBetweenTins = 37934;
 constexpr int kSolidFacesCheck = 8;
 
 void clickButton(QWidget* dialog, const QString& text) {
@@ -259,6 +263,65 @@ TEST_F(SolidCommandsTest, ATinExtrudedIsHiddenAndItsSolidDrawn) {
   EXPECT_NEAR(solid->volume, 100.0 * 100.0 * 5.0, 1e-6);
   EXPECT_FALSE(tin->flags & TIN_VISIBLE);
   EXPECT_TRUE(processUntil([solid] { return (solid->displayFlags & SOLID_EDGES_LIST) == 0; })) << "edges built";
+}
+
+TEST_F(SolidCommandsTest, TwoOverlappingCubesAreUnitedAndTheTickedInputsDeleted) {
+  startAndShowGraphics();
+  for (double x : {0.0, 50.0}) {
+    solidrec* cube = soNewSolid(true, "", "", nullptr);
+    soSetSolidName(cube, x == 0 ? "left" : "right");
+    primitiverec p;
+    p.ppiped.origin = {x, 0, 0};
+    p.ppiped.e1 = {100, 0, 0}, p.ppiped.e2 = {0, 100, 0}, p.ppiped.e3 = {0, 0, 100};
+    prSetupPrimitive(p, PR_PPIPED);
+    trilistrec* list = nullptr;
+    prPrimitiveToTriList(PR_PPIPED, p, list, 2, 0, 0, 0);
+    soSetSolidTriList(cube, list);
+    soUpdateSolidMeasures(cube);
+    seInsertSolidIntoSelectedSolids(cube, false);
+  }
+  app->frame()->actions().updateCommands();
+  QString title, first, second;
+  whenModal([&](QWidget* dialog) {
+    title = dialog->windowTitle();
+    first = qobject_cast<QLabel*>(kitDialogItem(dialog, 2328))->text();
+    second = qobject_cast<QLabel*>(kitDialogItem(dialog, 2330))->text();
+    qobject_cast<QAbstractButton*>(kitDialogItem(dialog, 11))->click();
+    qobject_cast<QAbstractButton*>(kitDialogItem(dialog, 12))->click();
+    clickButton(dialog, "OK");
+  });
+  ASSERT_TRUE(command(kSetOperations)->isEnabled());
+  command(kSetOperations)->trigger();
+  ASSERT_TRUE(processUntil([] { return soGetSolidCount() == 1; }));
+  EXPECT_EQ(title.toStdString(), "Set Operations");
+  EXPECT_EQ(first.toStdString(), "left");
+  EXPECT_EQ(second.toStdString(), "right");
+  solidrec* united = soGetFirstSolid();
+  EXPECT_EQ(united->name, "New Solid");
+  EXPECT_NEAR(soGetSolidVolume(united), 150.0 * 100.0 * 100.0, 1e-6);
+  EXPECT_TRUE(processUntil([united] { return (united->displayFlags & SOLID_EDGES_LIST) == 0; })) << "edges built";
+}
+
+TEST_F(SolidCommandsTest, TwoTinsAreFilledBetweenIntoOneSolid) {
+  std::ofstream(file.string() + ".tin")
+      << "TIN\nBEGT\nTNAM \"low\"\nVERT 4\n0 0 0 0\n100 0 0 0\n100 100 0 0\n0 100 0 0\nTRI 2\n1 2 3\n1 3 4\nENDT\n"
+         "TIN\nBEGT\nTNAM \"high\"\nVERT 4\n0 0 50 0\n100 0 50 0\n100 100 50 0\n0 100 50 0\nTRI 2\n1 2 3\n1 3 4\nENDT\n";
+  start({"zelt", "-f", file.string() + ".tin"});
+  std::filesystem::remove(file.string() + ".tin");
+  ASSERT_TRUE(processUntil([] { return tnGetTinCount() == 2; }));
+  for (tinrec* tin = tnGetFirstTin(); tin; tin = tin->next) seInsertTinIntoSelectedTins(tin, false, false);
+  app->frame()->actions().updateCommands();
+  QString title;
+  whenModal([&](QWidget* dialog) {
+    title = dialog->windowTitle();
+    clickButton(dialog, "OK");
+  });
+  ASSERT_TRUE(command(kFillBetweenTins)->isEnabled());
+  command(kFillBetweenTins)->trigger();
+  ASSERT_TRUE(processUntil([] { return soGetSolidCount() == 1; }));
+  EXPECT_EQ(title.toStdString(), "Fill Between TINs");
+  EXPECT_EQ(soGetFirstSolid()->name, "New Solid");
+  EXPECT_NEAR(soGetSolidVolume(soGetFirstSolid()), 100.0 * 100.0 * 50.0, 1e-6);
 }
 
 TEST_F(SolidCommandsTest, ASolidCardFileOpensFromTheCommandLine) {

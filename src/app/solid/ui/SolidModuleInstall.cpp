@@ -3,6 +3,8 @@
 #include <QApplication>
 
 #include "app/project/DeleteAllData.h"
+#include "app/solid/FillBetweenTins.h"
+#include "app/solid/SetOperationsCommand.h"
 #include "app/solid/SolidCommands.h"
 #include "app/solid/SolidFileReaders.h"
 #include "app/solid/SolidPrimitives.h"
@@ -10,7 +12,9 @@
 #include "app/solid/ui/DlgCube.h"
 #include "app/solid/ui/DlgCylinder.h"
 #include "app/solid/ui/DlgExtrudeTin.h"
+#include "app/solid/ui/DlgFillBetweenTin.h"
 #include "app/solid/ui/DlgPrism.h"
+#include "app/solid/ui/DlgSetOps.h"
 #include "app/solid/ui/DlgSphere.h"
 #include "app/view/DataExtents.h"
 #include "data/materials/ui/CDlgMaterialsEditor.h"
@@ -62,6 +66,8 @@ void soInstallSolidModule() {
   };
   spSetPrimitiveDialogs(std::move(dialogs));
   spSetExtrudeTinDialog(spRunExtrudeTinDialog);
+  spSetFillBetweenTinDialog(spRunFillBetweenTinDialog);
+  soSetSetOpsDialog(soRunSetOpsDialog);
   soInstallSolidCommands([] {
     if (mlEditMaterials(kLastModelPage)) drRequestRedraw(0);
   });

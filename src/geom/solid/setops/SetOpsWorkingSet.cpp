@@ -8,6 +8,7 @@
 #include "base/Messages.h"
 #include "base/numerics/HashTables.h"
 #include "geom/solid/TriList.h"
+#include "geom/solid/setops/SetOpsVectors.h"
 #include "geom/tin/te/TeTolerance.h"
 
 namespace {
@@ -36,14 +37,6 @@ int chainCount(const trilistrec* list, int trilistrec::*count) {
   return total;
 }
 
-Point3d unitNormal(const Point3d& p0, const Point3d& p1, const Point3d& p2) {
-  const Point3d u{p1.x - p0.x, p1.y - p0.y, p1.z - p0.z}, v{p2.x - p0.x, p2.y - p0.y, p2.z - p0.z};
-  Point3d n{u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
-  const double length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
-  if (length > 0) n = {n.x / length, n.y / length, n.z / length};
-  return n;
-}
-
 void loadChain(const trilistrec* list, sgSolidTables& tables) {
   sgWorkingSet& w = workingSet;
   for (; list; list = list->next)
@@ -57,23 +50,14 @@ void loadChain(const trilistrec* list, sgSolidTables& tables) {
                                                          w.workSize, w.workMin, found);
         if (merged[static_cast<size_t>(k)] < 0) throw std::bad_alloc();
       }
-      tables.corners.insert(tables.corners.end(), merged.begin(), merged.end());
-      tables.neighbors.insert(tables.neighbors.end(), 3, 0);
-      tables.types.push_back(in.type);
-      const Point3d n = unitNormal(w.points[static_cast<size_t>(merged[0])], w.points[static_cast<size_t>(merged[1])],
-                                   w.points[static_cast<size_t>(merged[2])]);
-      tables.normals.insert(tables.normals.end(), {n.x, n.y, n.z});
-      tables.classes.push_back({SG_UNCLASSIFIED, 0});
+      const auto at = static_cast<size_t>(tables.used++);
+      std::copy(merged.begin(), merged.end(), tables.corners.begin() + static_cast<std::ptrdiff_t>(3 * at));
+      tables.types[at] = in.type;
+      const Point3d& p0 = w.points[static_cast<size_t>(merged[0])];
+      const Point3d n = sgiUnit(sgiCross(sgiSub(w.points[static_cast<size_t>(merged[1])], p0),
+                                         sgiSub(w.points[static_cast<size_t>(merged[2])], p0)));
+      tables.normals[3 * at] = n.x, tables.normals[3 * at + 1] = n.y, tables.normals[3 * at + 2] = n.z;
     }
-}
-
-void reserveTables(sgSolidTables& tables, int capacity) {
-  const auto n = static_cast<size_t>(capacity);
-  tables.corners.reserve(3 * n);
-  tables.neighbors.reserve(3 * n);
-  tables.types.reserve(n);
-  tables.normals.reserve(3 * n);
-  tables.classes.reserve(n);
 }
 
 bool keptFromA(int operation, unsigned char c) {
@@ -96,6 +80,19 @@ std::array<int, 3> reversed(const int* c, int type) {
 }
 
 }  // namespace
+
+void sgSolidTables::resize(int capacity) {
+  const auto n = static_cast<size_t>(capacity);
+  corners.resize(3 * n);
+  neighbors.resize(3 * n);
+  types.resize(n);
+  normals.resize(3 * n);
+  classes.resize(n, {SG_UNCLASSIFIED, 0});
+}
+
+void sgSolidTables::makeRoomForSplit() {
+  if (used + 4 > capacity()) resize(std::max(used + 4, static_cast<int>(capacity() * 1.2)));
+}
 
 sgWorkingSet::sgWorkingSet() = default;
 sgWorkingSet::~sgWorkingSet() = default;
@@ -123,8 +120,8 @@ int sgiInitialize(const trilistrec* a, const trilistrec* b) {
     if (!w.pointHash) return 1;  // reported by the hash
     w.pointHash->tolerance = w.lengthTolerance;
     w.points.reserve(static_cast<size_t>(w.pointHash->capacity));
-    reserveTables(w.a, w.initialCapacity);
-    reserveTables(w.b, w.initialCapacity);
+    w.a.resize(w.initialCapacity);
+    w.b.resize(w.initialCapacity);
     w.segments.reserve(static_cast<size_t>(w.initialCapacity));
     w.pointList.reserve(10);
   } catch (const std::bad_alloc&) {
@@ -147,22 +144,26 @@ int sgiLoadTriangles(const trilistrec* a, const trilistrec* b) {
   return 0;
 }
 
-int sgiAssembleResult(int operation, trilistrec& result, const char* routine) {
+namespace {
+
+// Copies the A and B triangles the tests keep into the empty result, B's reversed when asked.
+template <class KeepA, class KeepB>
+int assemble(KeepA keepA, KeepB keepB, bool reverseB, trilistrec& result, const char* routine) {
   const sgWorkingSet& w = workingSet;
   std::vector<std::array<int, 3>> kept;
   std::vector<int> types;
   try {
     for (int t = 0; t < w.a.count(); ++t)
-      if (keptFromA(operation, w.a.classes[static_cast<size_t>(t)][0])) {
+      if (keepA(w.a.classes[static_cast<size_t>(t)][0])) {
         const int* c = w.a.triangle(t);
         kept.push_back({c[0], c[1], c[2]});
         types.push_back(w.a.types[static_cast<size_t>(t)]);
       }
     for (int t = 0; t < w.b.count(); ++t)
-      if (keptFromB(operation, w.b.classes[static_cast<size_t>(t)][0])) {
+      if (keepB(w.b.classes[static_cast<size_t>(t)][0])) {
         const int type = w.b.types[static_cast<size_t>(t)];
         const int* c = w.b.triangle(t);
-        kept.push_back(operation == SG_DIFFERENCE ? reversed(c, type) : std::array<int, 3>{c[0], c[1], c[2]});
+        kept.push_back(reverseB ? reversed(c, type) : std::array<int, 3>{c[0], c[1], c[2]});
         types.push_back(type);
       }
     if (kept.empty()) return 1;
@@ -192,12 +193,28 @@ int sgiAssembleResult(int operation, trilistrec& result, const char* routine) {
   return 0;
 }
 
+}  // namespace
+
+int sgiAssembleResult(int operation, trilistrec& result, const char* routine) {
+  return assemble([operation](unsigned char c) { return keptFromA(operation, c); },
+                  [operation](unsigned char c) { return keptFromB(operation, c); }, operation == SG_DIFFERENCE, result,
+                  routine);
+}
+
+int sgiAssembleSectionResult(trilistrec& result) {
+  return assemble([](unsigned char c) { return c == SG_INSIDE || c == SG_ON_SAME || c == SG_ON_OPPOSITE; },
+                  [](unsigned char) { return false; }, false, result, "sgPerformCrossSection");
+}
+
+void sgiDiagnostic(const std::string& line) { workingSet.diagnostics.push_back(line); }
+
 void sgiCleanup() {
   workingSet.points = {};
   workingSet.pointHash.reset();
   workingSet.a = {};
   workingSet.b = {};
   workingSet.segments = {};
+  workingSet.diagnostics = {};
   workingSet.pointList = {};
   teSetTolerance(kDefaultEditTolerance);
 }

@@ -5,6 +5,7 @@
 // One operation at a time owns it, from sgiInitialize to sgiCleanup.
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "base/geom/Point3d.h"
@@ -18,14 +19,21 @@ enum sgClass : unsigned char {
 };
 enum sgOperation { SG_UNION = 0, SG_DIFFERENCE = 1, SG_INTERSECTION = 2 };
 
-// Flat arrays, three entries per triangle, as the triangulation edits take them.
+// Flat arrays, three entries per triangle, as the triangulation edits take them. The arrays have room
+// for capacity() triangles, of which the first used are in use; the edits append in place.
 struct sgSolidTables {
+  int used = 0;
   std::vector<int> corners;    // merged point indices
   std::vector<int> neighbors;  // signed 1-based triangle across each edge, 0 for none
   std::vector<int> types;      // the input triangle's type: its inner edges counted back from the last
   std::vector<double> normals;  // unit normals
   std::vector<std::array<unsigned char, 2>> classes;  // class and the ray test's visited mark
-  int count() const { return static_cast<int>(types.size()); }
+  int count() const { return used; }
+  int capacity() const { return static_cast<int>(types.size()); }
+  // Gives every array room for the capacity; new triangles are unclassified. Throws std::bad_alloc.
+  void resize(int capacity);
+  // Room for four more triangles (two split points): the capacity grows by 1.2 when it is short.
+  void makeRoomForSplit();
   const int* triangle(int t) const { return &corners[3 * static_cast<size_t>(t)]; }
   Point3d normal(int t) const {
     const double* n = &normals[3 * static_cast<size_t>(t)];
@@ -37,6 +45,7 @@ struct sgSegment {
   int lower = 0, higher = 0;  // merged point indices, lower first
   int aTag = 0;               // A triangle; -1 - A triangle when coplanar; -1 once classified
   int bTriangle = 0;
+  bool crossing = false;      // from two crossing triangles: its forced edges are drawn
 };
 
 struct sgWorkingSet {
@@ -44,6 +53,7 @@ struct sgWorkingSet {
   std::unique_ptr<utHashTable> pointHash;
   sgSolidTables a, b;
   std::vector<sgSegment> segments;  // sorted by (lower, higher), no duplicates
+  std::vector<std::string> diagnostics;  // lines for the log when the result is not usable
   std::vector<int> pointList;       // the polyline an edge is forced along
   Point3d minA, maxA, minB, maxB;   // boxes of every list of each chain
   Point3d workMin, workSize;        // both boxes with a margin of 0.001 on every side
@@ -67,5 +77,9 @@ int sgiLoadTriangles(const trilistrec* a, const trilistrec* b);
 // points they use (A's triangles first; B's reversed for a difference). 0, or 1 when nothing is kept
 // (the result untouched) or after an out-of-memory report naming the routine.
 int sgiAssembleResult(int operation, trilistrec& result, const char* routine);
+// The section's (A's) triangles inside the solid or on its surface, types unchanged; as above.
+int sgiAssembleSectionResult(trilistrec& result);
+// Keeps a diagnostic line of the intersection or classification for the log.
+void sgiDiagnostic(const std::string& line);
 // Frees the working set and gives the triangulation edits their default tolerance again.
 void sgiCleanup();

@@ -4,23 +4,12 @@
 
 #include <cmath>
 
-#include "geom/solid/Primitives.h"
 #include "geom/solid/TriList.h"
 #include "geom/solid/setops/SetOpsWorkingSet.h"
+#include "geom/solid/setops/SolidShapes.h"
 #include "geom/tin/te/TeTolerance.h"
 
 namespace {
-
-// The closed box from the corner with the given edge lengths (12 triangles on 8 points).
-trilistrec* box(const Point3d& corner, double dx, double dy, double dz) {
-  primitiverec p;
-  p.ppiped.origin = corner;
-  p.ppiped.e1 = {dx, 0, 0}, p.ppiped.e2 = {0, dy, 0}, p.ppiped.e3 = {0, 0, dz};
-  prSetupPrimitive(p, PR_PPIPED);
-  trilistrec* list = nullptr;
-  prPrimitiveToTriList(PR_PPIPED, p, list, 2, 0, 0, 0);
-  return list;
-}
 
 class SetOpsWorkingSetTest : public ::testing::Test {
  protected:
@@ -52,8 +41,8 @@ TEST_F(SetOpsWorkingSetTest, TolerancesFollowTheJointSizeWithTheirFloors) {
       {"tiny solids", {0.001, 0, 0}, 0.001, 1e-11},
   };
   for (const Case& c : cases) {
-    a = box({0, 0, 0}, c.size, c.size, c.size);
-    b = box(c.bCorner, c.size, c.size, c.size);
+    a = sgTestBox({0, 0, 0}, c.size, c.size, c.size);
+    b = sgTestBox(c.bCorner, c.size, c.size, c.size);
     load();
     const sgWorkingSet& w = sgiWorkingSet();
     EXPECT_NEAR(w.lengthTolerance, c.length, c.length * 1e-12) << c.name;
@@ -69,8 +58,8 @@ TEST_F(SetOpsWorkingSetTest, TolerancesFollowTheJointSizeWithTheirFloors) {
 }
 
 TEST_F(SetOpsWorkingSetTest, SharedCornersAreMergedAndNormalsPointOut) {
-  a = box({0, 0, 0}, 10, 10, 10);
-  b = box({10, 0, 0}, 10, 10, 10);  // shares the face x = 10
+  a = sgTestBox({0, 0, 0}, 10, 10, 10);
+  b = sgTestBox({10, 0, 0}, 10, 10, 10);  // shares the face x = 10
   load();
   const sgWorkingSet& w = sgiWorkingSet();
   EXPECT_EQ(w.points.size(), 12u);
@@ -89,8 +78,8 @@ TEST_F(SetOpsWorkingSetTest, SharedCornersAreMergedAndNormalsPointOut) {
 }
 
 TEST_F(SetOpsWorkingSetTest, EachOperationKeepsItsClassesAndADifferenceReversesB) {
-  a = box({0, 0, 0}, 1, 1, 1);
-  b = box({5, 0, 0}, 1, 1, 1);
+  a = sgTestBox({0, 0, 0}, 1, 1, 1);
+  b = sgTestBox({5, 0, 0}, 1, 1, 1);
   struct Case {
     int operation;
     unsigned char aClass, bClass;
@@ -126,7 +115,7 @@ TEST_F(SetOpsWorkingSetTest, EachOperationKeepsItsClassesAndADifferenceReversesB
 
 TEST(SetOpsReversalTest, AReversedTriangleKeepsItsInnerEdgesInPlace) {
   // One triangle of each type as B, reversed by a difference: the corners follow the type.
-  trilistrec* a = box({0, 0, 0}, 1, 1, 1);
+  trilistrec* a = sgTestBox({0, 0, 0}, 1, 1, 1);
   trilistrec* b = soInitTriList();
   b->points = {{5, 0, 0}, {6, 0, 0}, {5, 1, 0}};
   b->numPoints = 3;

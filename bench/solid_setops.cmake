@@ -1,0 +1,1 @@
+zelt_bench(bench_solid_setops solid_setops_bench.cpp LIBS zelt_solidsetops)

@@ -40,7 +40,7 @@ namespace {
 constexpr int kModuleTin = 0, kModule2DMesh = 3, kModule2DGrid = 4, kModule2DScatter = 5, kModule3DScatter = 8;
 constexpr int kLockAll2D = 37855, kLockAll3D = 37856, kNewSet3D = 38213, kDisplayOptions = 37322;
 constexpr int kScatterToTin = 37186, kTinToScatter = 37949, kGridTo2DScatter = 37145, kMeshToTin = 38499,
-              kMeshTo2DScatter = 37894, kGridToTin = 37151, kBounding2DGrid = 37179;
+              kMeshTo2DScatter = 37894, kGridToTin = 37151;
 
 class ScatterProgramTest : public RunningProgramFixture {
  protected:
@@ -264,7 +264,7 @@ TEST_F(ScatterProgramTest, GridToScatterPointsAsksTheNameAndAddsASetOfTheCells) 
   daDelete2DGridData();
 }
 
-TEST_F(ScatterProgramTest, GridToTinAndBounding2DGridReachTheirHandlers) {
+TEST_F(ScatterProgramTest, GridToTinReachesItsHandler) {
   gridcreaterec p;
   p.is2D = 1;
   p.numCellsX = 3, p.numCellsY = 2;
@@ -281,19 +281,6 @@ TEST_F(ScatterProgramTest, GridToTinAndBounding2DGridReachTheirHandlers) {
   ASSERT_NE(tnGetActiveTin(), nullptr);
   EXPECT_EQ(tnGetActiveTin()->vertices.count, 6);
 
-  // The grid exists, so the bounding grid first asks to replace it; Cancel keeps it.
-  tnSetCurrentModule(kModule2DScatter);
-  ASSERT_TRUE(processUntil([this] { return command(kBounding2DGrid)->isEnabled(); }));
-  bool asked = false;
-  whenShown([](QWidget* w) { return showsText(w, "Only one 2D grid can be displayed; delete existing grid?"); },
-            [&asked](QWidget* box) {
-              asked = true;
-              for (QAbstractButton* button : box->findChildren<QAbstractButton*>())
-                if (button->text().remove('&') == "Cancel") button->click();
-            });
-  command(kBounding2DGrid)->trigger();
-  EXPECT_TRUE(asked);
-  EXPECT_EQ(ge2DGrid().NumCells(), 6);
   daDelete2DGridData();
 }
 

@@ -4,7 +4,10 @@
 
 #include "app/commands/CommandRouter.h"
 #include "app/commands/UpdateRules.h"
+#include "app/scatter/BoreholeSamplesToScatter.h"
+#include "app/scatter/BoundingGrid.h"
 #include "app/scatter/GridToScatter.h"
+#include "app/scatter/InterpolateToModflowLayers.h"
 #include "app/scatter/MeshToScatter.h"
 #include "app/scatter/ScatterToTin.h"
 #include "app/tin/TinCommands.h"
@@ -65,4 +68,7 @@ void scInstallScatterConversionCommands() {
   cmSetCommandHandler(CMD_SCATTER_TO_TIN, [] { scScatterPointsToTinCommand(ptRunningContextCommand()); });
   // A set that exists is selected or made active by the command.
   cmSetEnableRule(CMD_SCATTER_TO_TIN, [] { return scGet2DScatterList().head != nullptr; });
+  scInstallBoundingGridCommands();
+  scInstallModflowLayersCommand();
+  scInstallBoreholeSamplesCommand();
 }

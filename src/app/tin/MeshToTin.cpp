@@ -73,15 +73,23 @@ bool addElement(tinrec& tin, VertexMaker& vertices, const elementrec& element) {
   return addTriangle(tin, c[2], c[0], c[1]) && addTriangle(tin, c[3], c[0], c[2]);
 }
 
-void copyDataSets(tinrec& tin, functionlisttype& source, int count) {
+// Copies the node datasets of one kind; a failed copy leaves the TIN without that kind, as it says.
+void copyDataSets(tinrec& tin, functionlisttype& source, int count, bool vector, bool interactive) {
   if (!source.head()) return;
-  fnDeleteFunctionList(tin.vertices.scalars);
+  functionlisttype& target = vector ? tin.vertices.vectors : tin.vertices.scalars;
+  fnDeleteFunctionList(target);
   EDataSetNodePool pool;
-  if (!fnCopyScalarFunctionList(tin.vertices.scalars, source, count, count, OBJECT_MESH2D, OBJECT_TIN, tin.treeItem,
-                                pool.Maker())) {
+  const bool copied =
+      vector ? fnCopyVectorFunctionList(target, source, count, count, OBJECT_MESH2D, OBJECT_TIN, pool.Maker())
+             : fnCopyScalarFunctionList(target, source, count, count, OBJECT_MESH2D, OBJECT_TIN, tin.treeItem,
+                                        pool.Maker());
+  if (!copied) {
     ouBeep();
-    utMessage(MSG_WARNING, "Error copying scalar data set(s) to new TIN. (TIN created without scalar data sets)");
+    utMessage(MSG_WARNING, vector ? "Error copying vector data set(s) to new TIN. (TIN created without vector data sets)"
+                                  : "Error copying scalar data set(s) to new TIN. (TIN created without scalar data sets)");
   }
+  if (!interactive) return;
+  if (const auto& refresh = fnGetDataSetItemServices().refreshActive) refresh(vector, kTinModuleKind);
 }
 
 }  // namespace
@@ -110,19 +118,21 @@ bool tnConvert2DMeshtoTin(tinrec** out, bool interactive) {
     }
   }
   vrSortVertexList(tin->vertices);
-  if (excluded) {
-    functionlisttype scalars, vectors;
-    fnStripFunctionList(mesh.nodes, OBJECT_MESH2D, scalars, vectors);
-    copyDataSets(*tin, scalars, kept);
-    fnDeleteFunctionList(scalars);
-    fnDeleteFunctionList(vectors);
-  } else {
-    copyDataSets(*tin, mesh.nodes.scalarDataSets, mesh.nodes.numNodes);
-  }
+  // The TIN becomes active before the refreshes read its datasets.
   if (interactive) {
     tin->vertices.changed = false;
     tnSetActiveTin(tin);
-    if (const auto& refresh = fnGetDataSetItemServices().refreshActive) refresh(false, kTinModuleKind);
+  }
+  if (excluded) {
+    functionlisttype scalars, vectors;
+    fnStripFunctionList(mesh.nodes, OBJECT_MESH2D, scalars, vectors);
+    copyDataSets(*tin, scalars, kept, false, interactive);
+    copyDataSets(*tin, vectors, kept, true, interactive);
+    fnDeleteFunctionList(scalars);
+    fnDeleteFunctionList(vectors);
+  } else {
+    copyDataSets(*tin, mesh.nodes.scalarDataSets, mesh.nodes.numNodes, false, interactive);
+    copyDataSets(*tin, mesh.nodes.vectorDataSets, mesh.nodes.numNodes, true, interactive);
   }
   return true;
 }

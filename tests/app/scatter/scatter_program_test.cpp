@@ -40,7 +40,7 @@ namespace {
 constexpr int kModuleTin = 0, kModule2DMesh = 3, kModule2DGrid = 4, kModule2DScatter = 5, kModule3DScatter = 8;
 constexpr int kLockAll2D = 37855, kLockAll3D = 37856, kNewSet3D = 38213, kDisplayOptions = 37322;
 constexpr int kScatterToTin = 37186, kTinToScatter = 37949, kGridTo2DScatter = 37145, kMeshToTin = 38499,
-              kMeshTo2DScatter = 37894;
+              kMeshTo2DScatter = 37894, kGridToTin = 37151;
 
 class ScatterProgramTest : public RunningProgramFixture {
  protected:
@@ -261,6 +261,26 @@ TEST_F(ScatterProgramTest, GridToScatterPointsAsksTheNameAndAddsASetOfTheCells) 
   ASSERT_EQ(scGet2DScatterList().count, 4);
   EXPECT_EQ(scGet2DScatterList().active->name, "scatter");
   EXPECT_EQ(scGet2DScatterList().active->points.count, 6);
+  daDelete2DGridData();
+}
+
+TEST_F(ScatterProgramTest, GridToTinReachesItsHandler) {
+  gridcreaterec p;
+  p.is2D = 1;
+  p.numCellsX = 3, p.numCellsY = 2;
+  p.lengthX = 30.0, p.lengthY = 20.0;
+  ge2DGrid().gridType = kCellCentred;
+  ASSERT_TRUE(fdiBuild2DGrid(p, 1, nullptr, nullptr, nullptr, false));
+  tnSetCurrentModule(kModule2DGrid);
+  ASSERT_TRUE(processUntil([this] { return command(kGridToTin)->isEnabled(); }));
+  whenShown([](QWidget* w) { return w->windowTitle() == "Properties"; }, [](QWidget* properties) {
+    for (QPushButton* button : properties->findChildren<QPushButton*>())
+      if (button->text() == "OK") button->click();
+  });
+  command(kGridToTin)->trigger();
+  ASSERT_NE(tnGetActiveTin(), nullptr);
+  EXPECT_EQ(tnGetActiveTin()->vertices.count, 6);
+
   daDelete2DGridData();
 }
 

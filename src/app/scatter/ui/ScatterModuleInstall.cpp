@@ -6,16 +6,20 @@
 #include "app/prefs/ui/CDlgPreferences.h"
 #include "app/scatter/ScatterCommands.h"
 #include "app/scatter/ScatterConversionCommands.h"
+#include "app/scatter/BoreholeSamplesToScatter.h"
+#include "app/scatter/InterpolateToModflowLayers.h"
 #include "app/scatter/InterpolateToTin.h"
 #include "app/scatter/InterpolationCommands.h"
 #include "app/scatter/InterpolationTargetExtents.h"
 #include "app/scatter/KrigingCommands.h"
 #include "app/scatter/ScatterFileOpener.h"
+#include "app/scatter/ui/DlgBhSampleDataToScatterPoints.h"
 #include "app/scatter/ui/DlgDispOptsScatter.h"
 #include "app/scatter/ui/DlgInterpOpts.h"
 #include "app/scatter/ui/DlgScatOpts.h"
 #include "app/scatter/ui/DlgInterpToObject.h"
 #include "app/scatter/ui/DlgJackknifeSummary.h"
+#include "app/scatter/ui/DlgMapDatatoLayers.h"
 #include "app/scatter/ui/DlgScatterDataColorOptions.h"
 #include "data/tools/ui/DlgDataCalculator.h"
 #include "geom/scatter/ScatterDisplayLists.h"
@@ -47,6 +51,8 @@ void scInstallScatterInterface() {
   scInstallScatterConversionCommands();
   scInstallScatOptsDialog();
   scSetInterpToObjectDialog(scRunInterpToObjectDialog);
+  scSetModflowLayersDialog(scRunMapDatatoLayersDialog);
+  scSetSampleConversionDialog(scRunSampleConversionDialog);
   scInstallInterpolationCommands(scRunInterpOptionsDialog);
   sciInstallInterpolationTargetExtents();
   scInstallKrigingCommands({scShowJackknifeSummary, inGaussianSimulationOptions, inRunGaussianSimulation});

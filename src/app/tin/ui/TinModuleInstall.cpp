@@ -10,6 +10,7 @@
 #include "app/tin/TinCommands.h"
 #include "app/tin/TinFileOpener.h"
 #include "app/tin/TinIntersect.h"
+#include "app/tin/GridToTin.h"
 #include "app/tin/MeshToTin.h"
 #include "app/tin/TinMarkers.h"
 #include "app/tin/TinMaterialLinks.h"
@@ -50,6 +51,7 @@ void tnInstallTinInterface() {
   tnInstallTinMarkers();
   tnInstallTinCommands([] { EditPreferences(kTinPreferencesPage, QApplication::activeWindow()); });
   tnInstallMeshToTinCommand();
+  tnInstallGridToTinCommand();
   cmSetCommandHandler(CMD_SUBDIVIDE_TIN, tnSubdivideCommand);
   cmSetEnableRule(CMD_SUBDIVIDE_TIN, [] { return tnGetTinMenuState().subdivideTin; });
   cmSetCommandHandler(CMD_ADD_BREAKLINES, bkAddBreaklines);

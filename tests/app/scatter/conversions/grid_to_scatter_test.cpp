@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "SetNameAnswer.h"
+
 #include <string>
 #include <vector>
 
@@ -18,18 +20,6 @@
 #include "wingui/dialogs/Questions.h"
 
 namespace {
-
-class NameAnswer : public QuestionAsker {
- public:
-  bool askText(const std::string&, const std::string&, std::string& text) override {
-    proposed = text;
-    return answer;
-  }
-  bool askInt(const std::string&, const std::string&, int&, int, int) override { return false; }
-  bool askReal(const std::string&, const std::string&, double&, int, double, double, int) override { return false; }
-  bool answer = true;
-  std::string proposed;
-};
 
 class GridToScatterTest : public ::testing::Test {
  protected:
@@ -63,7 +53,7 @@ class GridToScatterTest : public ::testing::Test {
     for (const vertexrec* v = set.points.head; v; v = v->next) result.push_back(v->id);
     return result;
   }
-  NameAnswer asker;
+  SetNameAnswer asker;
   RecordingUserInterface ui;
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "SetNameAnswer.h"
+
 #include <string>
 #include <vector>
 
@@ -13,13 +15,6 @@
 #include "wingui/dialogs/Questions.h"
 
 namespace {
-
-class SameName : public QuestionAsker {
- public:
-  bool askText(const std::string&, const std::string&, std::string&) override { return true; }
-  bool askInt(const std::string&, const std::string&, int&, int, int) override { return false; }
-  bool askReal(const std::string&, const std::string&, double&, int, double, double, int) override { return false; }
-};
 
 class MeshToScatterTest : public ::testing::Test {
  protected:
@@ -54,7 +49,7 @@ class MeshToScatterTest : public ::testing::Test {
     for (const vertexrec* v = set.points.head; v; v = v->next) values.push_back(v->*field);
     return values;
   }
-  SameName asker;
+  SetNameAnswer asker;
   RecordingUserInterface ui;
 };
 

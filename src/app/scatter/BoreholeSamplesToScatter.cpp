@@ -1,0 +1,116 @@
+#include "app/scatter/BoreholeSamplesToScatter.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/commands/CommandRouter.h"
+#include "app/commands/UpdateRules.h"
+#include "app/project/ProjectState.h"
+#include "base/Messages.h"
+#include "data/DataSet.h"
+#include "data/DataSetList.h"
+#include "data/DataSetLifecycle.h"
+#include "geom/borehole/Borehole.h"
+#include "geom/borehole/SampleData.h"
+#include "geom/borehole/SampleScatterDataSets.h"
+#include "geom/scatter/ScatterConversions.h"
+#include "geom/scatter/ScatterDataSets.h"
+#include "geom/scatter/ScatterSet.h"
+#include "geom/tin/VertexList.h"
+#include "platform/MessageBoxes.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+constexpr int kSampleDataTo3DScatter = 37302;
+
+SampleConversionDialog& conversionDialog() {
+  static SampleConversionDialog dialog;
+  return dialog;
+}
+
+// The point at a kept elevation: the first sample at or below it, or on the segment from the sample
+// above to that one (the samples run top down).
+Point3d pointAtElevation(const std::vector<Point3d>& samples, double e) {
+  const auto below = std::partition_point(samples.begin(), samples.end(), [e](const Point3d& p) { return p.z > e; });
+  if (below == samples.begin()) return samples.front();
+  if (below == samples.end()) return samples.back();
+  const Point3d& a = *(below - 1);
+  const Point3d& b = *below;
+  const double t = (e - a.z) / (b.z - a.z);
+  return {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y), e};
+}
+
+// The borehole's points: its samples, or those the filter keeps of dataSet's profile.
+bool boreholePoints(const boreholerec& b, const bhfilteroptsrec& options, functionrec* dataSet,
+                    std::vector<Point3d>& points) {
+  if (!options.enabled || !dataSet) {
+    points = b.samplePoints;
+    return true;
+  }
+  std::vector<double> values, elevations, keptValues, kept;
+  if (!bhGetArrayFromBoreholeDataset(&b, dataSet, values, dataSet->GetCurrentTimestep())) return false;
+  for (const Point3d& p : b.samplePoints) elevations.push_back(p.z);
+  int count = static_cast<int>(values.size());
+  if (!bhNewFilter(values, elevations, keptValues, kept, count, options, true)) return false;
+  kept.resize(static_cast<std::size_t>(count));
+  points.clear();
+  for (double e : kept) points.push_back(pointAtElevation(b.samplePoints, e));
+  return true;
+}
+
+}  // namespace
+
+bool scConvertBoreholeSamplesToData(const bhfilteroptsrec& filterOptions, int dataSetChoice, functionrec* dataSet) {
+  std::string name = "scatter";
+  if (!scAskConvertedSetName(name)) return false;
+  scatterrec* set = scStartConvertedSet(SCATTER_KIND_3D, name);
+  if (!set) return false;
+  int id = 0;
+  for (const boreholerec* b = bhGetBoreholeList(); b; b = b->next) {
+    if (b->samplePoints.empty()) continue;
+    std::vector<Point3d> points;
+    if (!boreholePoints(*b, filterOptions, dataSet, points)) {
+      utOutOfMemory("scConvertBoreholeSamplesToData");
+      break;
+    }
+    for (const Point3d& p : points) {
+      if (!scPushConvertedPoint(*set, p.x, p.y, p.z, ++id)) {
+        utOutOfMemory("scConvertBoreholeSamplesToData");
+        break;
+      }
+      set->points.head->scalarValue = 1.0f;
+    }
+  }
+  vrReverseVertexList(set->points);
+  functionlisttype& samples = bhGetSampleDataSets();
+  if (samples.head()) {
+    fnDeleteFunctionList(set->points.scalars);
+    if (!bhFilterDatasetList(set->points.scalars, samples, filterOptions, dataSetChoice != 1, dataSet)) {
+      ouBeep();
+      utMessage(MSG_WARNING,
+                "Error copying scalar data set(s) to new scatter point group. (Scatter point group created without "
+                "data sets)");
+    }
+    scApplyActiveDataSets(SCATTER_KIND_3D);
+  }
+  scFinishConvertedSet(*set, nullptr);
+  return true;
+}
+
+void scSetSampleConversionDialog(SampleConversionDialog dialog) { conversionDialog() = std::move(dialog); }
+
+void scInstallBoreholeSamplesCommand() {
+  cmSetCommandHandler(kSampleDataTo3DScatter, [] {
+    SampleConversionChoice choice;
+    choice.dataSet = bhGetSampleDataSets().GetActive(true);
+    if (!conversionDialog() || !conversionDialog()(choice)) return;
+    if (scConvertBoreholeSamplesToData(choice.filter, choice.dataSetChoice, choice.dataSet)) {
+      drRequestRedraw(0);
+      setProjectModifiedFlags(0x1, 1);
+    }
+  });
+  cmSetEnableRule(kSampleDataTo3DScatter, [] { return bhCountSamplePoints(bhGetBoreholeList()) > 0; });
+}

@@ -1,0 +1,119 @@
+#include "app/scatter/BoundingGrid.h"
+
+#include "app/commands/CommandRouter.h"
+#include "app/commands/UpdateRules.h"
+#include "app/grid/GridCreateCommands.h"
+#include "app/project/ProjectState.h"
+#include "app/scatter/InterpolateToObject.h"
+#include "base/Messages.h"
+#include "data/DataSetCopy.h"
+#include "data/DataSetOwner.h"
+#include "data/tools/items/DataSetItems.h"
+#include "data/tree/ExplorerMenus.h"
+#include "data/tree/Questions.h"
+#include "data/tree/TreeServices.h"
+#include "geom/grid/GridAdapters.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/mesh/record/MeshRecord.h"
+#include "geom/scatter/ScatterSet.h"
+#include "io/datafiles/mesh/MeshDeletion.h"
+#include "platform/MessageBoxes.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+constexpr int kGrid2D = 4, kGrid3D = 7;
+constexpr int kBounding2DGrid = 37179, kBounding3DGridFrom2D = 37762, kBounding3DGridFrom3D = 37241,
+              kScatterToMeshNodes = 37246;
+
+// Copies one kind of the set's datasets onto the nodes; a failure leaves the nodes without them.
+void copyDataSets(meshrec& mesh, scatterrec& set, bool vector) {
+  functionlisttype& source = vector ? set.points.vectors : set.points.scalars;
+  if (!source.head()) return;
+  const int n = set.points.count;
+  EDataSetNodePool pool;
+  const bool copied =
+      vector ? fnCopyVectorFunctionList(mesh.nodes.vectorDataSets, source, n, n, OBJECT_SCAT3D, OBJECT_MESH3D,
+                                        pool.Maker())
+             : fnCopyScalarFunctionList(mesh.nodes.scalarDataSets, source, n, n, OBJECT_SCAT3D, OBJECT_MESH3D,
+                                        mesh.GetTreeItem(), pool.Maker());
+  if (copied) return;
+  ouBeep();
+  utMessage(MSG_WARNING, vector ? "Error copying vector data set(s) to new 3D mesh nodes. (3D mesh nodes created "
+                                  "without vector data sets)"
+                                : "Error copying scalar data set(s) to new 3D mesh nodes. (3D mesh nodes created "
+                                  "without scalar data sets)");
+}
+
+}  // namespace
+
+bool scBoundingGrid(int sourceKind, int gridKind, bool fromTree) {
+  const bool is2D = gridKind == kGrid2D;
+  if (is2D && ge2DGrid().exists()) {
+    bool ok = false;
+    utMessageOkCancel(MSG_WARNING, "Only one 2D grid can be displayed; delete existing grid?", &ok);
+    if (!ok) return false;
+  } else if (!is2D && !fdiOkToReplace3DGrid()) {
+    return false;
+  }
+  if (!fdiCreateGrid(is2D, sourceKind, false, fromTree ? 1 : 0)) return false;
+  if (is2D) {
+    Grid2DElevationAdapter adapter;
+    noBuildGridNodeElevationFunction(&adapter);
+  } else {
+    Grid3DElevationAdapter adapter;
+    noBuildGridNodeElevationFunction(&adapter);
+  }
+  geGrid(is2D).geometryChanged = 0;
+  drRequestRedraw(0);
+  setProjectModifiedFlags(0x1, 1);
+  return true;
+}
+
+bool scScatterPointsTo3DMeshNodes(bool fromTree) {
+  meshrec& mesh = me3DMesh();
+  if (mesh.nodes.first || mesh.elements.head) {
+    bool ok = false;
+    utMessageOkCancel(MSG_WARNING, "Only one 3D mesh can be displayed; delete existing mesh?", &ok);
+    if (!ok) return false;
+    daDelete3DMeshData();
+  }
+  scatterrec* set = sciGetInterpolationScatterSet(fromTree, false);
+  if (!set) return false;
+  for (const vertexrec* p = set->points.head; p; p = p->next) {
+    noderec* node = noNewNode(&mesh.nodes, true, false);
+    if (!node) {
+      utOutOfMemory("scScatterPointsTo3DMeshNodes");
+      break;
+    }
+    node->id = p->id;
+    node->x = p->x, node->y = p->y, node->z = p->z;
+  }
+  noComputeMaxNodeId(&mesh.nodes);
+  copyDataSets(mesh, *set, false);
+  copyDataSets(mesh, *set, true);
+  if (mesh.nodes.first) {
+    bool remove = false;
+    utAskYesNo(MSG_INFO, "Delete existing 3D scatter points?", &remove, nullptr);
+    if (remove) scDeleteScatterSet(scGet3DScatterList(), set);
+  }
+  drRequestRedraw(0);
+  setProjectModifiedFlags(0x1, 1);
+  return true;
+}
+
+void scInstallBoundingGridCommands() {
+  const struct {
+    int id, source, grid;
+  } grids[] = {{kBounding2DGrid, OBJECT_SCAT2D, kGrid2D},
+               {kBounding3DGridFrom2D, OBJECT_SCAT2D, kGrid3D},
+               {kBounding3DGridFrom3D, OBJECT_SCAT3D, kGrid3D}};
+  for (const auto& g : grids) {
+    cmSetCommandHandler(g.id, [g] { scBoundingGrid(g.source, g.grid, ptRunningContextCommand()); });
+    cmSetEnableRule(g.id, [g] {
+      return (g.source == OBJECT_SCAT2D ? scGet2DScatterList() : scGet3DScatterList()).head != nullptr;
+    });
+  }
+  cmSetCommandHandler(kScatterToMeshNodes, [] { scScatterPointsTo3DMeshNodes(ptRunningContextCommand()); });
+  cmSetEnableRule(kScatterToMeshNodes, [] { return scGet3DScatterList().head != nullptr; });
+}

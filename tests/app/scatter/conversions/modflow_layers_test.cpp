@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "app/scatter/InterpolateToModflowLayers.h"
+#include "app/scatter/ModflowLayerPairs.h"
+#include "data/DataSet.h"
+#include "data/tree/ProjectTree.h"
+#include "geom/grid/GridBuild.h"
+#include "geom/grid/GridDefaults.h"
+#include "geom/grid/GridModels.h"
+#include "geom/grid/GridQueries.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/mesh/ElementRecords.h"
+#include "geom/scatter/ScatterDataSets.h"
+#include "geom/scatter/ScatterSet.h"
+#include "io/datafiles/deletion/GridDeletion.h"
+#include "models/modflow/ModflowArrays.h"
+#include "platform/RecordingUserInterface.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+TEST(ModflowLayerPairs, NamesProposeTheirArrays) {
+  const std::vector<std::tuple<std::string, int, int, int>> cases = {
+      // name, layers, kind, layer
+      {"Top", 3, kTopElevation, 1},        {"BOT 2", 3, kBottomElevation, 2}, {"bottom13", 13, kBottomElevation, 1},
+      {"bot", 3, kLayerArrayNone, -1},     {"Start Head", 3, kStartingHeads, 0}, {"heads", 3, kLayerArrayNone, -1},
+      {"top of bot 2", 3, kTopElevation, 1}, {"bot 7", 3, kLayerArrayNone, -1}};
+  for (const auto& [name, layers, kind, layer] : cases) {
+    const layermaprec proposal = scProposeLayerArray(name, layers);
+    EXPECT_EQ(proposal.arrayKind, kind) << name;
+    EXPECT_EQ(proposal.layer, layer) << name;
+  }
+}
+
+TEST(ModflowLayerPairs, ProposedPairsOpenMadeAndMapUnmapKeepThePairsStraight) {
+  ModflowLayerPairs pairs(Names{"Top", "Bot 1", "Bot 2", "Start Head"}, 3);
+  EXPECT_EQ(pairs.PairTexts(), (Names{"Top => Top Elevations Layer 1", "Bot 2 => Bottom Elevations Layer 2",
+                                      "Bot 1 => Bottom Elevations Layer 1", "Start Head => Starting Heads"}));
+  EXPECT_EQ(pairs.UnpairedArrayNames(), Names{"Bottom Elevations Layer 3"});
+  EXPECT_TRUE(pairs.HeadChoiceEnabled());
+
+  // Unmapping a pair in the middle of the mapping list leaves every other pair on its own dataset.
+  ASSERT_TRUE(pairs.Unmap(0));
+  ASSERT_TRUE(pairs.Map(1, 1));  // Bot 1 also to the second unpaired array, the bottom of layer 3
+  EXPECT_EQ(pairs.UnpairedArrayNames(), (Names{"Top Elevations Layer 1"}));
+  std::vector<int> positions;
+  std::vector<layermaprec> arrays;
+  pairs.CollectPairs(positions, arrays);
+  EXPECT_EQ(positions, (std::vector<int>{1, 2, 1, 3}));
+  EXPECT_FALSE(pairs.HeadChoiceEnabled());
+  EXPECT_FALSE(pairs.Map(4, 0));
+  EXPECT_FALSE(pairs.Unmap(4));
+}
+
+TEST(ModflowLayerPairs, PerLayerHeadsReplaceTheSingleArrayAndDropOnlyTheHeadPairs) {
+  ModflowLayerPairs pairs(Names{"Top", "Start Head"}, 2);
+  pairs.SetPerLayerHeads(true);
+  EXPECT_EQ(pairs.PairTexts(), Names{"Top => Top Elevations Layer 1"});
+  EXPECT_EQ(pairs.UnpairedArrayNames(), (Names{"Bottom Elevations Layer 2", "Bottom Elevations Layer 1",
+                                               "Starting Heads Layer 1", "Starting Heads Layer 2"}));
+  ASSERT_TRUE(pairs.Map(1, 3));
+  pairs.SetPerLayerHeads(false);
+  EXPECT_EQ(pairs.PairTexts(), Names{"Top => Top Elevations Layer 1"});
+  EXPECT_EQ(pairs.UnpairedArrayNames().back(), "Starting Heads");
+}
+
+// A 2 by 1 by 2 grid whose first column is active (IBOUND 1 over -1) and second inactive, a set of
+// constant datasets of four points around it, and the MODFLOW arrays held here.
+class ModflowLayersRunTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ptResetTree();
+    scResetScatterModule();
+    fdiResetGridModelHooks();
+    fdiExchange3DGridDefaults(2);
+    gridcreaterec p;
+    p.is2D = 0, p.numCellsX = 2, p.numCellsY = 1, p.numCellsZ = 2;
+    p.lengthX = 20.0, p.lengthY = 10.0, p.lengthZ = 20.0;
+    ASSERT_TRUE(fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false));
+    geGet3DGridDimensions(&ni, &nj, &nk);
+    ASSERT_EQ(ni * nj, 2);
+    ASSERT_EQ(nk, 2);
+    for (gridcellrec* c : ge3DGrid().cells) {
+      c->data = std::make_unique<gridcelldata>();
+      c->data->modflow = std::make_unique<gridcellmodflow>();
+    }
+    ibound.assign(4, 0);
+    ibound[static_cast<std::size_t>(cell(1, 0)->id - 1)] = 1;
+    ibound[static_cast<std::size_t>(cell(2, 0)->id - 1)] = -1;
+    heads.assign(4, 0.0);
+    ModflowArrayAccess access;
+    access.getIbound = [this](std::vector<int>& out) { return out = ibound, true; };
+    access.getArray = [this](int, std::vector<double>& out) { return out = heads, true; };
+    access.setArray = [this](int, const std::vector<double>& in) { heads = in; };
+    access.layerGeometryFlag = [] { return 1; };
+    mfSetArrayAccess(access);
+
+    set = scCreateScatterSet(scGet2DScatterList(), false);
+    for (const Point3d& at : {Point3d{-50, -50, 0}, Point3d{80, -40, 0}, Point3d{0, 90, 0}, Point3d{70, 60, 0}}) {
+      vertexrec* v = nullptr;
+      vrAddVertex(set->points, v, true);
+      v->x = at.x, v->y = at.y, v->id = set->points.count;
+    }
+    for (const auto& [name, value] : {std::pair{"Top", 100.0f}, std::pair{"Bot 1", 50.0f}, std::pair{"Start Head", 80.0f}}) {
+      EDataSetList::ScalarSteps steps;
+      steps.name = name, steps.times = {0.0}, steps.values = {{value, value, value, value}};
+      steps.minima = {value}, steps.maxima = {value};
+      ASSERT_NE(scNewScatterDataSet(*set, steps), nullptr);
+    }
+  }
+  void TearDown() override {
+    mfSetArrayAccess({});
+    daDelete3DGridData(0);
+    fdiResetGridModelHooks();
+    scResetScatterModule();
+    ptResetTree();
+  }
+  // The cell of layer k in the first (column 0) or second column.
+  gridcellrec* cell(int k, int column) const { return geGet3DCell(ni == 2 ? 1 + column : 1, nj == 2 ? 1 + column : 1, k); }
+  double head(int k, int column) const { return heads[static_cast<std::size_t>(cell(k, column)->id - 1)]; }
+  bool run(const std::vector<int>& positions, int applyToAllCells) {
+    Names names;
+    for (const functionrec* d = set->points.scalars.head(); d; d = d->next.get()) names.push_back(d->GetName());
+    ModflowLayerPairs pairs(names, nk);
+    std::vector<int> all;
+    std::vector<layermaprec> arrays;
+    pairs.CollectPairs(all, arrays);
+    return sciInterpolateToModflowLayers(positions.empty() ? all : positions, arrays, applyToAllCells, set);
+  }
+
+  int ni = 0, nj = 0, nk = 0;
+  std::vector<int> ibound;
+  std::vector<double> heads;
+  scatterrec* set = nullptr;
+  RecordingUserInterface ui;
+};
+
+TEST_F(ModflowLayersRunTest, ValuesLandOnActiveColumnsAndStartingHeadsFollowTheChoice) {
+  ASSERT_TRUE(run({}, 0));
+  EXPECT_NEAR(cell(1, 0)->data->modflow->top, 100.0, 1e-4);
+  EXPECT_NEAR(cell(1, 0)->data->modflow->bottom, 50.0, 1e-4);
+  EXPECT_NEAR(head(1, 0), 80.0, 1e-4);
+  EXPECT_EQ(head(2, 0), 0.0) << "a constant-head cell keeps its head";
+  EXPECT_EQ(cell(1, 1)->data->modflow->top, 0.0) << "a column without active cells gets nothing";
+  EXPECT_EQ(head(1, 1), 0.0);
+
+  ASSERT_TRUE(run({}, 1));
+  EXPECT_NEAR(head(2, 0), 80.0, 1e-4);
+  EXPECT_EQ(head(2, 1), 0.0);
+}
+
+TEST_F(ModflowLayersRunTest, ARunThatStopsPartWayWritesNothing) {
+  // The last pair names a dataset the set does not have.
+  EXPECT_FALSE(run({0, 1, 7}, 1));
+  for (const gridcellrec* c : ge3DGrid().cells) {
+    EXPECT_EQ(c->data->modflow->top, 0.0);
+    EXPECT_EQ(c->data->modflow->bottom, 0.0);
+  }
+  EXPECT_EQ(heads, std::vector<double>(4, 0.0));
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include "app/borehole/BoreholeCommands.h"
 #include "app/borehole/BoreholeProjectData.h"
+#include "app/borehole/HorizonCommands.h"
 #include "app/commands/CommandRouter.h"
 #include "app/commands/UpdateRules.h"
 #include "data/DataSetList.h"
@@ -10,6 +11,8 @@
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/BoreholeDisplay.h"
 #include "geom/borehole/editor/ui/CDlgBoreholeEditor.h"
+#include "geom/borehole/horizons/ui/AutoHorWindows.h"
+#include "geom/borehole/horizons/ui/CDlgHorizonsEditor.h"
 #include "geom/borehole/SampleData.h"
 #include "geom/borehole/items/BoreholeTreeItems.h"
 #include "geom/borehole/ui/CDlgDispOptsBorehole.h"
@@ -52,4 +55,6 @@ void bhInstallBoreholeModule() {
   bhInstallBoreholeDisplay();
   cmSetCommandHandler(CMD_BOREHOLE_EDITOR, [] { bhRunBoreholeEditor(nullptr); });
   bhSetBoreholeEditorRunner(bhRunBoreholeEditor);
+  static CAutoHorWindows autoHorWindows;
+  bhInstallHorizonCommands(autoHorWindows, bhRunHorizonsEditorDialog);
 }

@@ -241,7 +241,11 @@ CommandUiState cmUpdateCommand(int id) {
     case UpdateShape::Untouched:
     case UpdateShape::EnabledAlways: break;
     case UpdateShape::Enabled: ui.enabled = true; break;
-    case UpdateShape::Tool: ui.checked = tnGetCurrentTool() == id; break;
+    case UpdateShape::Tool:
+      ui.checked = tnGetCurrentTool() == id;
+      // Menu commands that share this shape enable by their owner's rule when one is registered.
+      if (enableRules.count(id)) ui.enabled = enableRule(id);
+      break;
     case UpdateShape::ToolWithRule:
       ui.checked = tnGetCurrentTool() == id;
       ui.enabled = gridToolRule(id);

@@ -17,6 +17,9 @@ MenuEntry sub(const char* text, std::vector<MenuEntry> children) { return {MenuE
 
 const std::map<int, std::vector<MenuEntry>>& resources() {
   static const std::map<int, std::vector<MenuEntry>> menus = {
+      {686, {cmd("New Folder", CMD_NEW_FOLDER), separator(), cmd("Horizons Editor...", 38286),
+             cmd("Auto-assign Horizons...", 38513), cmd("Export...", CMD_EXPORT), separator(),
+             cmd("Properties...", CMD_PROPERTIES)}},
       {687, {cmd("New Folder", CMD_NEW_FOLDER), cmd("Delete", CMD_DELETE), cmd("Export...", CMD_EXPORT),
              cmd("Display Options...", CMD_DISPLAY_OPTIONS), separator(), cmd("Properties...", CMD_PROPERTIES)}},
       {537, {cmd("New Folder", CMD_NEW_FOLDER), cmd("Delete", CMD_DELETE), cmd("Duplicate...", 38194),

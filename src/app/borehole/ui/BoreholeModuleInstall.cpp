@@ -3,6 +3,7 @@
 #include "app/borehole/BoreholeCommands.h"
 #include "app/borehole/BoreholeProjectData.h"
 #include "app/borehole/ui/BoreholeAutoSelectCommand.h"
+#include "app/borehole/HorizonCommands.h"
 #include "app/commands/CommandRouter.h"
 #include "app/commands/UpdateRules.h"
 #include "data/DataSetList.h"
@@ -12,6 +13,8 @@
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/BoreholeDisplay.h"
 #include "geom/borehole/editor/ui/CDlgBoreholeEditor.h"
+#include "geom/borehole/horizons/ui/AutoHorWindows.h"
+#include "geom/borehole/horizons/ui/CDlgHorizonsEditor.h"
 #include "geom/borehole/SampleData.h"
 #include "geom/borehole/items/BoreholeTreeItems.h"
 #include "geom/borehole/ui/CDlgDispOptsBorehole.h"
@@ -56,4 +59,6 @@ void bhInstallBoreholeModule() {
   bhSetBoreholeEditorRunner(bhRunBoreholeEditor);
   seInstallBoreholeSelections();
   bhInstallAutoSelectCommand();
+  static CAutoHorWindows autoHorWindows;
+  bhInstallHorizonCommands(autoHorWindows, bhRunHorizonsEditorDialog);
 }

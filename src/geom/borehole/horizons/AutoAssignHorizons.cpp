@@ -7,27 +7,11 @@
 #include "app/project/ProjectState.h"
 #include "base/Messages.h"
 #include "geom/borehole/Borehole.h"
+#include "geom/borehole/horizons/NeighbourBoreholePairs.h"
+#include "geom/borehole/items/BoreholeTreeItems.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
-
-using SavedIds = std::vector<std::vector<int>>;
-
-SavedIds saveHorizonIds(const std::vector<boreholerec*>& boreholes) {
-  SavedIds saved;
-  for (const boreholerec* hole : boreholes) {
-    saved.emplace_back();
-    for (const contactrec* c = hole->contacts; c; c = c->below) saved.back().push_back(c->horizonId);
-  }
-  return saved;
-}
-
-void restoreHorizonIds(const std::vector<boreholerec*>& boreholes, const SavedIds& saved) {
-  for (std::size_t i = 0; i < boreholes.size(); ++i) {
-    contactrec* c = boreholes[i]->contacts;
-    for (std::size_t k = 0; c && k < saved[i].size(); ++k, c = c->below) c->horizonId = saved[i][k];
-  }
-}
 
 void reportProblems(const EHorizonTable& table) {
   std::string text = "Could not auto-assign horizon IDs due to problems at or near the following boreholes:\n";
@@ -37,6 +21,22 @@ void reportProblems(const EHorizonTable& table) {
 }
 
 }  // namespace
+
+bhSavedHorizonIds bhSaveHorizonIds(const std::vector<boreholerec*>& boreholes) {
+  bhSavedHorizonIds saved;
+  for (const boreholerec* hole : boreholes) {
+    saved.emplace_back();
+    for (const contactrec* c = hole->contacts; c; c = c->below) saved.back().push_back(c->horizonId);
+  }
+  return saved;
+}
+
+void bhRestoreHorizonIds(const std::vector<boreholerec*>& boreholes, const bhSavedHorizonIds& saved) {
+  for (std::size_t i = 0; i < boreholes.size() && i < saved.size(); ++i) {
+    contactrec* c = boreholes[i]->contacts;
+    for (std::size_t k = 0; c && k < saved[i].size(); ++k, c = c->below) c->horizonId = saved[i][k];
+  }
+}
 
 void bhCleanContacts(boreholerec* borehole, double tolerance) {
   contactrec* p = borehole->contacts;
@@ -53,8 +53,8 @@ void bhCleanContacts(boreholerec* borehole, double tolerance) {
 bool bhAutoAssignHorizons(const std::vector<boreholerec*>& boreholes, const EAutoHorSettings& preferences,
                           EAutoHorDialogs& dialogs) {
   if (boreholes.empty()) return false;
-  for (boreholerec* hole : boreholes) bhCleanContacts(hole, 2.220446049250313e-16);
-  const SavedIds saved = saveHorizonIds(boreholes);
+  for (boreholerec* hole : boreholes) bhCleanContacts(hole, kBhCleanTolerance);
+  const bhSavedHorizonIds saved = bhSaveHorizonIds(boreholes);
   EHorizonTable table;
   table.Build(boreholes);
   bool assigned = false;
@@ -64,6 +64,7 @@ bool bhAutoAssignHorizons(const std::vector<boreholerec*>& boreholes, const EAut
     settings.startFromScratch = 1;
     settings.slopes = 0.0;
     settings.evalValid = 0;
+    abGetNeighbourBoreholePairs(bhGetBoreholeFolder(), settings.pairs);
     if (dialogs.RunOptions(settings, table)) {
       table.Validate();
       table.Tidy();
@@ -82,7 +83,7 @@ bool bhAutoAssignHorizons(const std::vector<boreholerec*>& boreholes, const EAut
     // The new horizon IDs must reach the save question.
     setProjectModifiedFlags(PM_DATA, 1);
   } else {
-    restoreHorizonIds(boreholes, saved);
+    bhRestoreHorizonIds(boreholes, saved);
   }
   return assigned;
 }

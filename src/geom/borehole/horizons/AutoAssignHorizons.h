@@ -15,11 +15,19 @@ class EAutoHorDialogs {
   virtual bool RunOptimizer(EHorizonTable& table, EAutoHorSettings& settings, EHorizonTable& best) = 0;
 };
 
+// The relative tolerance under which a contact has no thickness above the next one (2^-52).
+inline constexpr double kBhCleanTolerance = 2.220446049250313e-16;
+
+// Every contact's horizon ID, per borehole top down, to give back when a command is abandoned.
+using bhSavedHorizonIds = std::vector<std::vector<int>>;
+bhSavedHorizonIds bhSaveHorizonIds(const std::vector<boreholerec*>& boreholes);
+void bhRestoreHorizonIds(const std::vector<boreholerec*>& boreholes, const bhSavedHorizonIds& saved);
+
 // Deletes every contact that does not lie above the next one by more than the relative tolerance of
 // their elevations, then clears the horizon IDs that repeat one higher in the borehole.
 void bhCleanContacts(boreholerec* borehole, double tolerance);
 
-// Builds the table over the boreholes, runs the dialogs and writes the best table back; on failure
+// Builds the table over the boreholes, fills the settings' neighbour pairs, runs the dialogs and writes the best table back; on failure
 // every contact gets its old horizon ID back. True when the new IDs were written.
 bool bhAutoAssignHorizons(const std::vector<boreholerec*>& boreholes, const EAutoHorSettings& preferences,
                           EAutoHorDialogs& dialogs);

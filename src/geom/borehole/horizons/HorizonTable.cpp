@@ -197,6 +197,8 @@ void EHorizonColumn::Build(boreholerec* hole, const std::vector<EHorizonCell>& r
 }
 
 void EHorizonColumn::ApplyToContacts() const {
+  // The horizon-ID labels are drawn from the contacts and must follow them.
+  borehole->rebuildFlags |= BH_LIST_HORIZONS;
   contactrec* c = borehole->contacts;
   for (const EHorizonCell& cell : cells) {
     if (cell.IsEmpty()) continue;

@@ -19,7 +19,6 @@ namespace {
 // Every project-modified bit: a change to a borehole may touch every model built on it.
 constexpr unsigned kAllModifiedFlags = 0x73F;
 constexpr int kBoreholeRootSlot = 2;
-constexpr int kHorizonsEditor = 38286;
 constexpr int kLengthUnits = 20000;
 
 std::function<int(boreholerec*)> editorRunner;
@@ -105,10 +104,6 @@ void ETreeItemBrHole::Open() {
 bool ETreeItemBrHole::ShowProperties() { return m_borehole && editorRunner && editorRunner(m_borehole) == 1; }
 
 void bhSetBoreholeEditorRunner(std::function<int(boreholerec*)> runner) { editorRunner = std::move(runner); }
-
-void ETreeItemBrHoleFolder::GetMainMenuCommands(std::vector<int>& commands, int) const {
-  commands.push_back(kHorizonsEditor);
-}
 
 bool ETreeItemBrHoleFolder::CanAccept(const ETreeItem* dragged) const { return ownedByThis(this, dragged); }
 

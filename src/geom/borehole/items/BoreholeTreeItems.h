@@ -62,7 +62,6 @@ class ETreeItemBrHoleFolder : public ETreeItemKVX {
   // The borehole editor with no borehole chosen.
   bool ShowProperties() override;
   int GetContextMenuId() const override { return 686; }
-  void GetMainMenuCommands(std::vector<int>& commands, int selectedCount) const override;
   int GetDefaultParentSlot() const override { return 2; }
   bool IsRoot() const override { return true; }
   bool CanHaveChildren() const override { return true; }

@@ -1,0 +1,172 @@
+// Auto-Assign Horizons, the optimiser and the Horizons editor in the running program.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QMessageBox>
+
+#include "app/frame/RunningProgramFixture.h"
+#include "support/EventWaits.h"
+#include "data/tree/ExplorerMenus.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/ProjectTree.h"
+#include "geom/borehole/Borehole.h"
+#include "geom/borehole/BoreholeDisplayOptions.h"
+#include "geom/borehole/HorizonGrid.h"
+#include "geom/borehole/horizons/ui/CDlgHorOptimizer.h"
+#include "geom/borehole/horizons/ui/CDlgHorizonsEditor.h"
+#include "geom/borehole/items/BoreholeTreeItems.h"
+#include "plots/widget/ui/PlotWidget.h"
+#include "uikit/sheet/ui/SpreadSheetZELT.h"
+#include "uikit/ui/ListBoxZELT.h"
+
+namespace {
+
+constexpr int kAutoAssignHorizons = 38513;
+constexpr int kHorizonsEditor = 38286;
+
+QAbstractButton* button(QWidget* dialog, const QString& text) {
+  for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+    if (b->text().remove('&') == text) return b;
+  return nullptr;
+}
+
+// Three boreholes in the explorer whose middle contacts disagree on their unit.
+std::vector<boreholerec*> addBoreholes() {
+  std::vector<boreholerec*> holes;
+  const double xs[] = {0.0, 100.0, 50.0};
+  const int middle[] = {2, 3, 2};
+  for (int k = 0; k < 3; ++k) {
+    boreholerec* b = nullptr;
+    bhNewBorehole(bhGetBoreholeList(), b, true, nullptr, nullptr, false);
+    b->SetName("B" + std::to_string(k + 1), false);
+    bhAddContact(b, xs[k], k == 2 ? 80.0 : 0.0, 30, 1, 1, 0);
+    bhAddContact(b, xs[k], k == 2 ? 80.0 : 0.0, 20, middle[k], middle[k], 0);
+    bhAddContact(b, xs[k], k == 2 ? 80.0 : 0.0, 10, 4, 4, 0);
+    bhAddContact(b, xs[k], k == 2 ? 80.0 : 0.0, 0, 4, 4, 0);
+    bhSetEndPoints(b);
+    holes.push_back(b);
+  }
+  return holes;
+}
+
+class HorizonsProgramTest : public RunningProgramFixture {
+ protected:
+  void TearDown() override {
+    RunningProgramFixture::TearDown();
+    bhDeleteAllBoreholes();
+  }
+};
+
+}  // namespace
+
+TEST_F(HorizonsProgramTest, AutoAssignRunsTheOptimiserAndWritesItsBestTable) {
+  start({"zelt"});
+  const std::vector<boreholerec*> holes = addBoreholes();
+  bhGetDisplayOptions().horizonId.SetOn(1);
+  ASSERT_TRUE(processUntil([this] { return command(kAutoAssignHorizons)->isEnabled(); }));
+
+  // The command runs its dialogs modally: everything is seen from inside them.
+  QString title, header;
+  int lines = 0;
+  std::size_t points = 0;
+  bool best = false;
+  whenModal([&](QWidget* options) {
+    title = options->windowTitle();
+    whenModal([&](QWidget* dialog) {
+      auto* optimizer = dynamic_cast<CDlgHorOptimizer*>(dialog);
+      ASSERT_NE(optimizer, nullptr);
+      whenReady([optimizer] { return button(optimizer, "OK") != nullptr; },
+                [&, optimizer] {
+                  auto* list = optimizer->ProgressList();
+                  header = list->item(0)->text();
+                  lines = list->count();
+                  const plChartData& plot = optimizer->Plot()->Data();
+                  points = plot.series.empty() ? 0 : plot.series[0].x.size();
+                  best = optimizer->Best() != nullptr;
+                  button(optimizer, "OK")->click();
+                },
+                "the search did not end");
+    });
+    button(options, "Run...")->click();
+  });
+  for (boreholerec* b : holes) b->rebuildFlags = 0;
+  command(kAutoAssignHorizons)->trigger();
+  for (boreholerec* b : holes) EXPECT_TRUE(b->rebuildFlags & BH_LIST_HORIZONS) << "the labels are to be drawn anew";
+  ASSERT_TRUE(processUntil([] { return QApplication::activeModalWidget() == nullptr; }));
+  EXPECT_EQ(title, "Auto-assign Horizons");
+  EXPECT_EQ(header, "Lift, Iter., Gaps, Slopes, Error, Valid");
+  EXPECT_GE(lines, 3) << "a line per evaluation";
+  EXPECT_EQ(points, std::size_t(lines - 1)) << "a plot point per line";
+  EXPECT_TRUE(best);
+
+  // Every top contact got the one top horizon, every bottom contact 0, and the labels were drawn anew.
+  for (boreholerec* b : holes) {
+    const std::vector<int> ids = horizonIds(b);
+    EXPECT_EQ(ids.back(), 0);
+    EXPECT_NE(ids.front(), 0);
+    EXPECT_EQ(ids.front(), horizonIds(holes[0]).front());
+    EXPECT_EQ(std::count(ids.begin(), ids.end(), HT_BOTTOM_MARKER), 0);
+  }
+  EXPECT_TRUE(processUntil([&holes] {
+    for (boreholerec* b : holes)
+      if (b->rebuildFlags & BH_LIST_HORIZONS) return false;
+    return true;
+  }));
+  EXPECT_EQ(testProjectModifiedFlags(PM_DATA), 2);
+}
+
+TEST_F(HorizonsProgramTest, TheFoldersHorizonsEditorShowsTheTable) {
+  start({"zelt"});
+  addBoreholes();
+  ETreeItem* folder = bhGetBoreholeFolder();
+  ptTree().Select(folder);
+  const ContextMenu menu = ptPrepareContextMenu(folder, 0, 0);
+  ASSERT_EQ(menu.kind, ContextMenu::Resource);
+  std::vector<std::string> offered;
+  for (const MenuEntry& entry : menu.entries) offered.push_back(entry.text);
+  EXPECT_NE(std::find(offered.begin(), offered.end(), "Horizons Editor..."), offered.end());
+
+  QString title, firstName;
+  int columns = 0;
+  whenModal([&](QWidget* dialog) {
+    title = dialog->windowTitle();
+    auto* editor = dynamic_cast<CDlgHorizonsEditor*>(dialog);
+    columns = editor->Grid()->GetColumnCount();
+    firstName = QString::fromStdString(editor->Grid()->GetItemText(0, 2));
+    button(dialog, "Cancel")->click();
+  });
+  ptRunContextCommand(menu, kHorizonsEditor);
+  ASSERT_TRUE(processUntil([] { return QApplication::activeModalWidget() == nullptr; }));
+  EXPECT_EQ(title, "Horizons Editor");
+  EXPECT_EQ(columns, 3 + 2);
+  EXPECT_FALSE(firstName.isEmpty());
+}
+
+// A search much longer than the test: Abort must end the worker before the button reads "OK".
+TEST_F(HorizonsProgramTest, AbortDuringALongSearchLeavesNoWorkerBehind) {
+  std::vector<std::string> texts;
+  for (int k = 0; k < 8; ++k) {
+    std::string text;
+    for (int i = 0; i < 24; ++i) text += char('1' + (i * 3 + k) % 5);
+    texts.push_back(text);
+  }
+  EHorizonTable table = grid({texts[0].c_str(), texts[1].c_str(), texts[2].c_str(), texts[3].c_str(),
+                              texts[4].c_str(), texts[5].c_str(), texts[6].c_str(), texts[7].c_str()});
+  table.Validate();
+  EAutoHorSettings settings;
+  settings.rowsPerLift = 10;
+  settings.rowsOverlapped = 2;
+  settings.setsRetained = 5;
+  settings.startFromScratch = 0;
+  auto dialog = std::make_unique<CDlgHorOptimizer>(table, settings);
+  dialog->show();
+  auto* list = dialog->ProgressList();
+  ASSERT_TRUE(processUntil([list] { return list->count() > 20; }));
+  ASSERT_TRUE(dialog->IsSearching());
+  button(dialog.get(), "Abort")->click();
+  EXPECT_FALSE(dialog->IsSearching());
+  ASSERT_NE(button(dialog.get(), "OK"), nullptr);
+  button(dialog.get(), "OK")->click();
+  EXPECT_EQ(dialog->result(), 1);
+  dialog.reset();
+}

@@ -104,17 +104,6 @@ void readProperties(hid_t group, bool is2D, GridGroupContents& s) {
   s.firstScalarSize = firstScalarDatasetSize(group);
 }
 
-// False when the group cannot be read (nothing of the project changed).
-bool readGridGroupContents(hid_t group, bool is2D, GridGroupContents& s) {
-  try {
-    if (!readGeometry(group, is2D, s)) return false;
-    readProperties(group, is2D, s);
-    return true;
-  } catch (const ZQexception&) {
-    return false;
-  }
-}
-
 // Asks before replacing an existing grid; false when the user keeps it.
 bool mayReplaceGrid(bool is2D) {
   if (!geGrid(is2D).exists()) return true;
@@ -192,7 +181,7 @@ bool buildGridGroupContents(GridGroupContents& s, bool is2D) {
 
 bool readGridGroup(hid_t group, bool is2D, ProjectReadContext& context) {
   GridGroupContents stored;
-  if (!readGridGroupContents(group, is2D, stored)) return false;
+  if (!daiReadGridGroupContents(group, is2D, stored)) return false;
   if (!mayReplaceGrid(is2D)) return true;
   try {
     if (!buildGridGroupContents(stored, is2D)) return false;

@@ -1,6 +1,7 @@
 #include "app/grid/GridModuleInstall.h"
 
 #include "app/commands/ModuleMenuState.h"
+#include "app/grid/GridFiles.h"
 #include "app/shell/FrameBars.h"
 #include "app/prefs/SettingsLoader.h"
 #include "app/project/DeleteAllData.h"
@@ -84,6 +85,7 @@ void fdiInstallGridModule() {
   }();
   (void)registered;
   gdInstallCellShadingLegend();
+  fdiInstallGridFiles();
   elSetCellActivityQuery([](uint32_t id, bool is2D) { return geGrid(is2D).IsCellActive(static_cast<int>(id)); });
   geSetInactiveCellsDrawnQuery([] { return gd3DGridDisp.inactiveCell.IsOn() != 0; });
   maSetGridFrameSource(gridFrame);

@@ -38,6 +38,7 @@ constexpr RootRow kRoots[TREE_ROOT_SLOTS] = {
 bool g_mapCheckFlag = false;
 DataSetImportRoutine dataSetImport = nullptr;
 MeshExportRoutine meshExport = nullptr;
+MeshExportRoutine gridExport = nullptr;
 MeshVisibilityRoutine meshVisibility = nullptr;
 
 }  // namespace
@@ -127,4 +128,10 @@ void ETreeItemMeshRoot::Export() {
 
 void ETreeItemGridRoot::ImportDataset() {
   if (dataSetImport) dataSetImport(this);
+}
+
+void ptSetGridExportRoutine(MeshExportRoutine routine) { gridExport = routine; }
+
+void ETreeItemGridRoot::Export() {
+  if (gridExport) gridExport(this);
 }

@@ -17,6 +17,8 @@ void ptSetDataSetImportRoutine(DataSetImportRoutine routine);
 // Export... of the 2D and 3D mesh roots writes the mesh's card file; the mesh module installs it.
 using MeshExportRoutine = void (*)(ETreeItem* root);
 void ptSetMeshExportRoutine(MeshExportRoutine routine);
+// Export... of the 2D and 3D grid roots writes the grid's card file; the grid module installs it.
+void ptSetGridExportRoutine(MeshExportRoutine routine);
 // The check box of the 2D and 3D mesh roots shows or hides the mesh; the mesh module installs it.
 using MeshVisibilityRoutine = void (*)(int moduleKind, bool visible);
 void ptSetMeshVisibilityRoutine(MeshVisibilityRoutine routine);
@@ -99,6 +101,7 @@ class ETreeItemGridRoot : public ETreeItemRoot {
   bool DeleteParentWhenEmpty() const override { return false; }
   void OnChildRemoved(ETreeItem*) override {}
   void ImportDataset() override;
+  void Export() override;
 };
 class ETreeItem2dGridRoot : public ETreeItemGridRoot {
  public:

@@ -7,6 +7,11 @@
 
 struct gridcreaterec;
 
+// The largest grid a file may describe: (i, j, k) are 16-bit and the cells are allocated one by
+// one, so readers refuse bigger counts before allocating anything.
+inline constexpr int kMaxGridAxisCells = 32766;
+inline constexpr long long kMaxGridCells = 20000000;
+
 // Thrown by the 3D build when a node record cannot be allocated ("Not enough memory").
 class GridMemoryError : public std::runtime_error {
  public:

@@ -388,6 +388,11 @@ class TwoDContourTest : public GridFixture {
     p.numCellsX = nx, p.numCellsY = ny;
     ASSERT_TRUE(fdiBuild2DGrid(p, 1, nullptr, nullptr, nullptr, false));
   }
+  // The buffers are module state that any earlier 2D build may have filled.
+  void SetUp() override {
+    GridFixture::SetUp();
+    gdFree2DGridContourBuffers();
+  }
   void TearDown() override {
     gdFree2DGridContourBuffers();
     GridFixture::TearDown();

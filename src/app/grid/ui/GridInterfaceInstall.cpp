@@ -6,6 +6,7 @@
 #include "app/commands/UpdateRules.h"
 #include "app/grid/GridCreateCommands.h"
 #include "app/grid/OrthoCommands.h"
+#include "app/grid/ui/CDlgConvertGridDataset.h"
 #include "app/grid/ui/CDlgCreateGrid.h"
 #include "app/project/ProjectState.h"
 #include "app/scatter/InterpolateToTin.h"
@@ -13,7 +14,9 @@
 #include "data/tools/ui/DlgDataCalculator.h"
 #include "data/tree/TreeKinds.h"
 #include "app/view/DataExtents.h"
+#include "geom/grid/GridDataSetTo2D.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/GridTo2DGrid.h"
 #include "geom/grid/OrthoView.h"
 #include "geom/grid/ui/CellShadingOptionsCommand.h"
 #include "geom/scatter/ScatterSet.h"
@@ -25,7 +28,7 @@ namespace {
 enum {
   CMD_CREATE_2D_GRID = 37147, CMD_CREATE_3D_GRID = 37208, CMD_2D_GRID_CALCULATOR = 37135,
   CMD_3D_GRID_CALCULATOR = 37189, CMD_CELL_SHADING_OPTIONS = 37190, CMD_GENERAL_MODE = 37316,
-  CMD_ORTHO_MODE = 37323, CMD_ORTHO_BUTTON = 38270,
+  CMD_ORTHO_MODE = 37323, CMD_ORTHO_BUTTON = 38270, CMD_GRID_TO_2D_GRID = 37204, CMD_3D_DATA_TO_2D_DATA = 37187,
 };
 constexpr unsigned kGridModified = 0x1;
 
@@ -68,6 +71,16 @@ void fdiInstallGridInterface() {
   cmSetCommandHandler(CMD_2D_GRID_CALCULATOR, [] { dataCalculator(true); });
   cmSetCommandHandler(CMD_3D_GRID_CALCULATOR, [] { dataCalculator(false); });
   cmSetCommandHandler(CMD_CELL_SHADING_OPTIONS, gdCellShadingOptions);
+  fdiSetConvertGridDatasetDialog(fdiRunConvertGridDatasetDialog);
+  cmSetCommandHandler(CMD_GRID_TO_2D_GRID, [] {
+    if (!fdi3DGridTo2DGrid()) return;
+    drRequestRedraw(0);
+    setProjectModifiedFlags(kGridModified, 1);
+  });
+  cmSetCommandHandler(CMD_3D_DATA_TO_2D_DATA, [] {
+    if (fdiConvert3DGridDatasetTo2D()) setProjectModifiedFlags(kGridModified, 1);
+    drRequestRedraw(0);
+  });
   cmSetCommandHandler(CMD_GENERAL_MODE, orCmdGeneralMode);
   cmSetCommandHandler(CMD_ORTHO_MODE, orCmdOrthoMode);
   cmSetCommandHandler(CMD_ORTHO_BUTTON, orCmdOrthoMode);

@@ -1,0 +1,1 @@
+zelt_bench(bench_grid_groups grid_groups_bench.cpp LIBS zelt_gridgroups zelt_objectdeletion zelt_grid)

@@ -1,0 +1,53 @@
+#include "app/grid/GridFiles.h"
+
+#include <string>
+
+#include "data/tree/RootItems.h"
+#include "data/tree/TreeServices.h"
+#include "geom/grid/GridRecord.h"
+#include "io/datafiles/grid/GridCardFile.h"
+#include "io/project/OpenFile.h"
+#include "io/project/grids/GridGroups.h"
+#include "io/project/kinds/FileDialogRequest.h"
+#include "io/project/kinds/FileKinds.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+constexpr int kExport2DGridKind = 59;
+constexpr int kExport3DGridKind = 60;
+
+// Export... of a grid root: the card file of its grid, named after the root by default.
+void exportGrid(ETreeItem* root) {
+  const bool is2D = root->GetModuleKind() == kGridModule2D;
+  EFileDialogRequest request;
+  request.openMode = false;
+  request.title = is2D ? "Export 2D Grid" : "Export 3D Grid";
+  request.dialogKind = is2D ? kExport2DGridKind : kExport3DGridKind;
+  request.files = {ptGetItemText(root) + (is2D ? ".2dg" : ".3dg")};
+  if (!request.DoModal() || request.files.empty() || request.files.front().empty()) return;
+  const std::string path = request.folder + request.files.front();
+  if (is2D)
+    daWrite2DGridFile(path);
+  else
+    daWrite3DGridFile(path);
+}
+
+}  // namespace
+
+void fdiInstallGridFiles() {
+  ptSetGridExportRoutine(exportGrid);
+  daSetFileReader(FK_GRID2D, [](const FileReadRequest& request) {
+    if (daiRead2DGridData(request.file, request.fullPath)) return false;
+    ge2DGrid().displayDirty = ~0u;
+    drRequestRedraw(0);
+    return true;
+  });
+  daSetFileReader(FK_GRID3D, [](const FileReadRequest& request) {
+    if (daRead3DGridData(request.file, request.fullPath) != 0) return false;
+    ge3DGrid().displayDirty = ~0u;
+    drRequestRedraw(0);
+    return true;
+  });
+  daInstallGridProjectGroups();
+}

@@ -1,0 +1,106 @@
+#include "geom/grid/GridRenumber.h"
+
+#include <new>
+#include <vector>
+
+#include "base/Messages.h"
+#include "data/DataSetLifecycle.h"
+#include "data/tools/GridNodeElevation.h"
+#include "geom/grid/GridAdapters.h"
+#include "geom/grid/GridAxisTables.h"
+#include "geom/grid/GridQueries.h"
+#include "geom/grid/GridRecord.h"
+
+namespace {
+
+// Gives every node and cell the indices and id that reindex stores and returns, and rebuilds the
+// arrays by the new ids. False after the out-of-memory report; the grid is then unchanged.
+template <typename NodeReindex, typename CellReindex>
+bool renumberRecords(gridrec& g, const char* routine, NodeReindex reindexNode, CellReindex reindexCell) {
+  std::vector<gridnoderec*> nodes;
+  std::vector<gridcellrec*> cells;
+  try {
+    nodes.assign(g.nodes.size(), nullptr);
+    cells.assign(g.cells.size(), nullptr);
+  } catch (const std::bad_alloc&) {
+    utOutOfMemory(routine);
+    return false;
+  }
+  fnDeleteFunctionList(g.scalarData);
+  fnDeleteFunctionList(g.vectorData);
+  for (gridnoderec* node : g.nodes) {
+    node->id = reindexNode(*node);
+    nodes[node->id - 1] = node;
+  }
+  for (gridcellrec* cell : g.cells) {
+    const int id = reindexCell(*cell);
+    cell->id = static_cast<uint32_t>(id);
+    cells[id - 1] = cell;
+  }
+  g.nodes.swap(nodes);
+  g.cells.swap(cells);
+  return true;
+}
+
+template <typename Record>
+void storeIndices(Record& r, int i, int j, int k) {
+  r.i = static_cast<int16_t>(i), r.j = static_cast<int16_t>(j), r.k = static_cast<int16_t>(k);
+}
+
+// What follows a renumbering: a fresh elevation dataset, and boundary lists rebuilt before drawing.
+void finishRenumbering(gridrec& g, ENodeElevationGrid2D* grid2D, ENodeElevationGrid3D* grid3D) {
+  if (grid2D) noBuildGridNodeElevationFunction(grid2D);
+  if (grid3D) noBuildGridNodeElevationFunction(grid3D);
+  g.geometryChanged = 0;
+  g.boundaryListsCurrent = 0;
+}
+
+}  // namespace
+
+void geRenumber3DGrid(int newI, int newJ, int newK, int oldI, int oldJ, int oldK) {
+  gridrec& g = ge3DGrid();
+  if (!g.exists() || !geInitialize3DGridXYZArrays(newI, newJ, newK)) return;
+  const bool renumbered = renumberRecords(
+      g, "geRenumber3DGrid",
+      [&](gridnoderec& n) {
+        int i = 0, j = 0, k = 0;
+        geConvert3DNodeIndices(n.i, n.j, n.k, &i, &j, &k, oldI, oldJ, oldK);
+        storeIndices(n, i, j, k);
+        return geGet3DNodeIdInOrder(i, j, k, newI, newJ);
+      },
+      [&](gridcellrec& c) {
+        int i = 0, j = 0, k = 0;
+        geConvert3DCellIndices(c.i, c.j, c.k, &i, &j, &k, oldI, oldJ, oldK);
+        storeIndices(c, i, j, k);
+        return geGet3DCellId(i, j, k, newI, newJ, newK);
+      });
+  geFree3DGridXYZArrays();
+  if (!renumbered) return;
+  g.iAxis = newI, g.jAxis = newJ, g.kAxis = newK;
+  Grid3DElevationAdapter elevation;
+  finishRenumbering(g, nullptr, &elevation);
+}
+
+void geRenumber2DGrid(int newI, int newJ, int oldI, int oldJ) {
+  gridrec& g = ge2DGrid();
+  if (!g.exists() || !geInitialize2DGridXYZArrays(newI, newJ)) return;
+  const bool renumbered = renumberRecords(
+      g, "geRenumber2DGrid",
+      [&](gridnoderec& n) {
+        int i = 0, j = 0;
+        geConvert2DNodeIndices(n.i, n.j, &i, &j, oldI, oldJ);
+        storeIndices(n, i, j, n.k);
+        return geGet2DNodeId(i, j, newI, newJ);
+      },
+      [&](gridcellrec& c) {
+        int i = 0, j = 0;
+        geConvert2DCellIndices(c.i, c.j, &i, &j, oldI, oldJ);
+        storeIndices(c, i, j, c.k);
+        return geGet2DCellId(i, j, newI, newJ);
+      });
+  geFree2DGridXYZArrays();
+  if (!renumbered) return;
+  g.iAxis = newI, g.jAxis = newJ;
+  Grid2DElevationAdapter elevation;
+  finishRenumbering(g, &elevation, nullptr);
+}

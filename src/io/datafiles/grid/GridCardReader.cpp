@@ -1,0 +1,103 @@
+#include "io/datafiles/grid/GridCardFile.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <set>
+
+#include "data/materials/MaterialList.h"
+#include "geom/grid/GridBuild.h"
+#include "geom/grid/GridCreate.h"
+#include "geom/grid/GridQueries.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/grid/GridZoneLists.h"
+#include "geom/grid/OrthoEdgeList.h"
+#include "geom/grid/OrthoView.h"
+#include "io/datafiles/deletion/GridDeletion.h"
+#include "io/datafiles/grid/GridCardDefinition.h"
+
+namespace {
+
+// The grid-creation record of the definition: the origin moved by the first lines read (turned
+// with the grid), lengths and counts from the lines.
+gridcreaterec creationRecordOf(const GridCardDefinition& d) {
+  gridcreaterec p;
+  p.is2D = d.is2D;
+  p.iAxis = d.iAxis, p.jAxis = d.jAxis, p.kAxis = d.kAxis;
+  p.numbering = d.numbering;
+  p.rotation = d.rotation;
+  const double theta = d.rotation * 3.141592653589793 / 180.0;
+  p.originX = d.origin[0] + d.offset[0] * std::cos(theta) - d.offset[1] * std::sin(theta);
+  p.originY = d.origin[1] + d.offset[0] * std::sin(theta) + d.offset[1] * std::cos(theta);
+  p.originZ = d.origin[2] + d.offset[2];
+  if (d.is2D) {
+    // The elevation carries the origin across the plane.
+    double* across[3] = {&p.originX, &p.originY, &p.originZ};
+    *across[6 - std::abs(d.iAxis) - std::abs(d.jAxis) - 1] = 0.0;
+  }
+  double* lengths[3] = {&p.lengthX, &p.lengthY, &p.lengthZ};
+  int* counts[3] = {&p.numCellsX, &p.numCellsY, &p.numCellsZ};
+  for (int a = 0; a < 3; ++a) {
+    if (d.lines[a].empty()) {
+      *lengths[a] = d.elevation;  // the axis across a 2D grid's plane
+      continue;
+    }
+    *lengths[a] = d.lines[a].back();
+    *counts[a] = static_cast<int>(d.lines[a].size()) - 1;
+  }
+  return p;
+}
+
+void ensureMaterials(const GridCardDefinition& d) {
+  mlEnsureMaterial(d.defaultMaterial);
+  for (int id : std::set<int>(d.materials.begin(), d.materials.end())) mlEnsureMaterial(id);
+}
+
+void setLayerElevations(const GridCardDefinition& d) {
+  const int nx = static_cast<int>(d.lines[0].size()), ny = static_cast<int>(d.lines[1].size());
+  for (const auto& [k, values] : d.layerElevations)
+    for (int px = 0; px < nx; ++px)
+      for (int py = 0; py < ny; ++py)
+        if (gridnoderec* node = geGet3DNodeAtPositions(px, py, k)) node->z = values[px * ny + py];
+}
+
+}  // namespace
+
+bool daBuildGridFromCards(const GridCardDefinition& d) {
+  gridrec& g = geGrid(d.is2D);
+  if (g.exists()) {
+    if (d.is2D)
+      daDelete2DGridData();
+    else
+      daDelete3DGridData(0);
+  }
+  ensureMaterials(d);
+  gridcreaterec p = creationRecordOf(d);
+  g.gridType = d.type;
+  g.edgesX = d.lines[0], g.edgesY = d.lines[1], g.edgesZ = d.lines[2];
+  if (d.is2D) g.elevation = d.elevation;
+  if (!d.is2D) orSetOrthoMode(d.type != 0);
+  const int* materials = d.materials.empty() ? nullptr : d.materials.data();
+  const unsigned char* visibility = d.visibility.empty() ? nullptr : d.visibility.data();
+  if (!fdiBuildGridFromEdges(p, d.defaultMaterial, materials, visibility, nullptr, d.is2D)) return false;
+  if (!d.active.empty()) g.BuildActiveCells(&d.active);
+  if (d.is2D) return true;
+  setLayerElevations(d);
+  if (d.type != 0) {
+    orBuildEdgeList();
+  } else {
+    gdBuildAllGridBoundaryTrilists();
+  }
+  return true;
+}
+
+bool daiRead2DGridData(std::FILE* file, const std::string& path) {
+  GridCardDefinition definition;
+  if (!daParseGridCardFile(file, path, true, definition)) return true;
+  return !daBuildGridFromCards(definition);
+}
+
+int daRead3DGridData(std::FILE* file, const std::string& path) {
+  GridCardDefinition definition;
+  if (!daParseGridCardFile(file, path, false, definition)) return 1;
+  return daBuildGridFromCards(definition) ? 0 : 1;
+}

@@ -1,0 +1,222 @@
+#include "io/project/grids/GridGroups.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <set>
+#include <string>
+
+#include "base/Messages.h"
+#include "data/materials/MaterialList.h"
+#include "geom/grid/GridBuild.h"
+#include "geom/grid/GridCreate.h"
+#include "geom/grid/GridDefaults.h"
+#include "geom/grid/GridOrientation.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/grid/GridZoneLists.h"
+#include "geom/grid/OrthoEdgeList.h"
+#include "geom/grid/OrthoView.h"
+#include "io/datafiles/deletion/GridDeletion.h"
+#include "io/project/GroupItems.h"
+#include "io/project/ProjectReader.h"
+#include "io/project/groups/DatasetGroups.h"
+#include "zopa/H5Handle.h"
+#include "zopa/ZQChecked.h"
+#include "zopa/ZQCheckedDatasets.h"
+#include "zopa/ZQCheckedGrids.h"
+#include "zopa/ZQGuids.h"
+#include "zopa/ZQexception.h"
+#include "zopa/ZopaDatasetReaders.h"
+#include "zopa/ZopaGroups.h"
+
+namespace {
+
+// Edges must be finite and never fall, or the grid would be built inside out.
+bool usableEdges(const std::vector<double>& edges) {
+  for (std::size_t n = 0; n < edges.size(); ++n)
+    if (!std::isfinite(edges[n]) || (n > 0 && edges[n] < edges[n - 1])) return false;
+  return true;
+}
+
+int firstScalarDatasetSize(hid_t group) {
+  int count = 0, longest = 0;
+  zqGetNumScalarDatasetGroups(group, &count, &longest);
+  if (count <= 0) return -1;
+  std::vector<std::string> paths;
+  zqGetScalarDatasetGroupPaths(group, count, longest, &paths);
+  const H5Handle first = h5OpenGroup(group, paths.front().c_str());
+  int values = -1;
+  if (!first.valid() || xfGetDatasetNumValues(first.get(), &values) < 0) return -1;
+  return values;
+}
+
+// False when the counts are out of range or disagree with the stored edges. Throws ZQFileError.
+bool readGeometry(hid_t group, bool is2D, GridGroupContents& s) {
+  // Without the attributes a 3D group is taken to be in the default order (i along -y, k down).
+  if (!is2D) s.corner = 8;
+  bool exists = false;
+  zqOriginExists(group, &exists);
+  if (exists) s.hasOrigin = zqGetOrigin(group, &s.origin[0], &s.origin[1], &s.origin[2]) >= 0;
+  zqGetOrientation(group, &s.orientation);
+  zqCompOriginExists(group, &exists);
+  if (exists) zqGetCompOrigin(group, &s.corner);
+  zqDirectionExists(group, &exists);
+  if (exists) zqGetDirection(group, &s.direction);
+  zqGetNumI(group, &s.counts[0]);
+  zqGetNumJ(group, &s.counts[1]);
+  if (!is2D) zqGetNumK(group, &s.counts[2]);
+  zqBearingExists(group, &exists);
+  if (exists) s.hasBearing = zqGetBearing(group, &s.bearing) >= 0;
+  const char* names[3] = {"CoordsI", "CoordsJ", "CoordsK"};
+  const int axes = is2D ? 2 : 3;
+  for (int a = 0; a < axes; ++a)
+    if (s.counts[a] < 1 || s.counts[a] > kMaxGridAxisCells) return false;
+  if (s.cellCount(is2D) > kMaxGridCells) return false;
+  for (int a = 0; a < axes; ++a) {
+    int stored = 0;
+    if (!daiHasItem(group, names[a])) return false;
+    zqGetDatasetSize(group, names[a], &stored);
+    if (stored != s.counts[a] + 1) return false;
+    s.coords[a].resize(static_cast<std::size_t>(stored));
+    if (a == 0) zqGetCoordsI(group, stored, s.coords[a].data());
+    if (a == 1) zqGetCoordsJ(group, stored, s.coords[a].data());
+    if (a == 2) zqGetCoordsK(group, stored, s.coords[a].data());
+    if (!usableEdges(s.coords[a])) return false;
+  }
+  return true;
+}
+
+void readProperties(hid_t group, bool is2D, GridGroupContents& s) {
+  const int cells = static_cast<int>(s.cellCount(is2D));
+  if (daiHasItem(group, "GridCellProps")) {
+    const H5Handle cellProps = h5OpenGroup(group, "GridCellProps");
+    if (cellProps.valid()) daiReadIntColumn(cellProps.get(), "Material", cells, s.materials);
+  }
+  if (daiHasItem(group, "PROPERTIES")) {
+    const H5Handle props = h5OpenGroup(group, "PROPERTIES");
+    if (props.valid()) {
+      s.hasVisible = daiHasItem(props.get(), "Visible");
+      s.visible = daiReadIntItem(props.get(), "Visible", 1) != 0;
+      s.hasNumbering = daiHasItem(props.get(), "Numbering");
+      s.numbering = daiReadIntItem(props.get(), "Numbering", 0);
+      if (daiHasItem(props.get(), "GUID")) s.hasGuid = zqReadGuid(props.get(), &s.guid) >= 0;
+    }
+  }
+  s.firstScalarSize = firstScalarDatasetSize(group);
+}
+
+// Asks before replacing an existing grid; false when the user keeps it.
+bool mayReplaceGrid(bool is2D) {
+  if (!geGrid(is2D).exists()) return true;
+  bool ok = false;
+  utMessageOkCancel(MSG_WARNING,
+                    is2D ? "Only one 2D grid can be displayed; delete existing grid?"
+                         : "Only one 3D grid can be displayed; delete existing grid?",
+                    &ok);
+  if (!ok) return false;
+  if (is2D)
+    daDelete2DGridData();
+  else
+    daDelete3DGridData(0);
+  return true;
+}
+
+std::vector<double>& edgesOf(gridrec& g, int code) {
+  const int axis = std::abs(code);
+  return axis == 1 ? g.edgesX : axis == 2 ? g.edgesY : g.edgesZ;
+}
+
+int* countOf(gridcreaterec& p, int code) {
+  const int axis = std::abs(code);
+  return axis == 1 ? &p.numCellsX : axis == 2 ? &p.numCellsY : &p.numCellsZ;
+}
+
+// The edges of i, j (and k) go to the world axes they run along.
+void placeEdges(gridrec& g, gridcreaterec& p, GridGroupContents& s, bool is2D) {
+  const int codes[3] = {p.iAxis, p.jAxis, p.kAxis};
+  for (int a = 0; a < (is2D ? 2 : 3); ++a) {
+    edgesOf(g, codes[a]) = std::move(s.coords[a]);
+    *countOf(p, codes[a]) = s.counts[a];
+  }
+  if (is2D) return;
+  p.lengthX = g.edgesX.back(), p.lengthY = g.edgesY.back(), p.lengthZ = g.edgesZ.back();
+}
+
+bool buildGridGroupContents(GridGroupContents& s, bool is2D) {
+  gridrec& g = geGrid(is2D);
+  gridcreaterec p = is2D ? gridcreaterec{} : fdiRememberedCreateParams();
+  p.is2D = is2D;
+  p.lengthX = p.lengthY = p.lengthZ = 0.0;
+  if (s.hasOrigin) {
+    p.originX = s.origin[0], p.originY = s.origin[1];
+    if (is2D)
+      g.elevation = s.origin[2];
+    else
+      p.originZ = s.origin[2];
+  }
+  if (is2D)
+    geSet2DGridCodesFromOrientation(s.orientation, s.corner, s.direction, p);
+  else
+    geSet3DGridCodesFromOrientation(s.orientation, s.corner, s.direction, p);
+  if (s.hasBearing) p.rotation = s.bearing;
+  if (s.hasNumbering && !is2D) p.numbering = s.numbering;
+  // Values per cell (or no values at all) mean a cell-centred grid.
+  g.gridType = s.firstScalarSize < 0 || s.firstScalarSize == s.cellCount(is2D) ? kCellCentred : kMeshCentred;
+  placeEdges(g, p, s, is2D);
+  for (int id : std::set<int>(s.materials.begin(), s.materials.end())) mlEnsureMaterial(id);
+  const int* materials = s.materials.empty() ? nullptr : s.materials.data();
+  if (!is2D) orSetOrthoMode(g.gridType == kCellCentred ? 1 : 0);
+  const bool built = is2D ? fdiBuild2DGrid(p, mlGetDefaultMaterialId(), materials, nullptr, nullptr, true)
+                          : fdiBuild3DGrid(p, mlGetDefaultMaterialId(), materials, nullptr, nullptr, true);
+  if (!built) return false;
+  if (!is2D) {
+    if (g.gridType == kCellCentred)
+      orBuildEdgeList();
+    else
+      gdBuildAllGridBoundaryTrilists();
+  }
+  if (s.hasVisible) g.SetVisible(s.visible, true);
+  g.guid = s.hasGuid ? s.guid : newGuid();
+  return true;
+}
+
+bool readGridGroup(hid_t group, bool is2D, ProjectReadContext& context) {
+  GridGroupContents stored;
+  if (!daiReadGridGroupContents(group, is2D, stored)) return false;
+  if (!mayReplaceGrid(is2D)) return true;
+  try {
+    if (!buildGridGroupContents(stored, is2D)) return false;
+  } catch (const GridMemoryError&) {
+    utMessage(MSG_ERROR, "Not enough memory");
+    return false;
+  }
+  gridrec& g = geGrid(is2D);
+  DatasetGroupOwner owner;
+  owner.scalars = &g.scalarData;
+  owner.vectors = &g.vectorData;
+  owner.moduleKind = is2D ? kGridModule2D : kGridModule3D;
+  // Datasets of a mesh-centred grid hold a value per node.
+  owner.numLocations = g.gridType == kCellCentred ? g.NumCells() : g.NumNodes();
+  owner.parent = g.treeItem;
+  return daiReadHdf5Datasets(group, owner, context.path);
+}
+
+}  // namespace
+
+long long GridGroupContents::cellCount(bool is2D) const {
+  return static_cast<long long>(counts[0]) * counts[1] * (is2D ? 1 : counts[2]);
+}
+
+bool daiReadGridGroupContents(hid_t group, bool is2D, GridGroupContents& s) {
+  s = {};
+  try {
+    if (!readGeometry(group, is2D, s)) return false;
+    readProperties(group, is2D, s);
+    return true;
+  } catch (const ZQexception&) {
+    return false;
+  }
+}
+
+bool fdiRead2DGridGroup(hid_t group, ProjectReadContext& context) { return readGridGroup(group, true, context); }
+
+bool fdiRead3DGridGroup(hid_t group, ProjectReadContext& context) { return readGridGroup(group, false, context); }

@@ -1,0 +1,97 @@
+#include "io/project/grids/GridGroups.h"
+
+#include <string>
+#include <vector>
+
+#include "geom/grid/GridOrientation.h"
+#include "geom/grid/GridRecord.h"
+#include "io/project/GroupItems.h"
+#include "io/project/ProjectWriter.h"
+#include "io/project/ZopaFailureReport.h"
+#include "io/project/groups/DatasetGroups.h"
+#include "platform/Guid.h"
+#include "zopa/H5Handle.h"
+#include "zopa/ZQChecked.h"
+#include "zopa/ZQCheckedGrids.h"
+#include "zopa/ZQGuids.h"
+#include "zopa/ZQexception.h"
+#include "zopa/ZopaGroups.h"
+
+namespace {
+
+const std::vector<double>& edgesAlong(const gridrec& g, int code) {
+  const int axis = code < 0 ? -code : code;
+  return axis == 1 ? g.edgesX : axis == 2 ? g.edgesY : g.edgesZ;
+}
+
+H5Handle openOrCreate(hid_t (*open)(hid_t, hid_t*), hid_t grid) {
+  hid_t opened = -1;
+  if (open(grid, &opened) < 0) throw ZQFileError();
+  return {opened, H5Gclose};
+}
+
+H5Handle writeGeometry(hid_t module, const gridrec& g, bool is2D) {
+  hid_t opened = -1;
+  zqCreateGridGroup(module, is2D ? "2DGrid" : "3DGrid", &opened);
+  H5Handle grid(opened, H5Gclose);
+  const hid_t h = grid.get();
+  zqSetNumberOfDimensions(h, is2D ? 2 : 3);
+  zqSetGridType(h, 0);
+  const GridOrientation o =
+      is2D ? geOrientationOf2DCodes(g.iAxis, g.jAxis) : geOrientationOf3DCodes(g.iAxis, g.jAxis, g.kAxis);
+  zqSetOrientation(h, o.orientation);
+  zqSetCompOrigin(h, o.corner);
+  zqSetDirection(h, o.direction);
+  zqSetOrigin(h, g.originX, g.originY, is2D ? g.elevation : g.originZ);
+  int ni = 0, nj = 0, nk = 0;
+  g.GetDimensions(&ni, &nj, &nk);
+  zqSetNumI(h, ni);
+  zqSetNumJ(h, nj);
+  if (!is2D) zqSetNumK(h, nk);
+  zqSetCoordsI(h, ni + 1, edgesAlong(g, g.iAxis).data());
+  zqSetCoordsJ(h, nj + 1, edgesAlong(g, g.jAxis).data());
+  if (!is2D) zqSetCoordsK(h, nk + 1, edgesAlong(g, g.kAxis).data());
+  zqSetBearing(h, g.rotation);
+  return grid;
+}
+
+void writeProperties(hid_t grid, const gridrec& g, bool is2D, int compression) {
+  std::vector<int> materials;
+  materials.reserve(g.cells.size());
+  for (const gridcellrec* c : g.cells) materials.push_back(c->material);
+  {
+    const H5Handle cellProps = openOrCreate(xfOpenGridCellPropertyGroup, grid);
+    zqWriteIntArray(cellProps.get(), "Material", static_cast<int>(materials.size()), materials.data(), compression);
+  }
+  const H5Handle props = openOrCreate(zqOpenPropertyGroup, grid);
+  zqWriteGuid(props.get(), g.guid);
+  daiWriteIntItem(props.get(), "Visible", g.visible ? 1 : 0);
+  if (!is2D) daiWriteIntItem(props.get(), "Numbering", g.numbering);
+}
+
+bool writeGrid(hid_t module, bool is2D, const ProjectWriteContext& context) {
+  gridrec& g = geGrid(is2D);
+  const H5Handle grid = writeGeometry(module, g, is2D);
+  writeProperties(grid.get(), g, is2D, context.compression);
+  return daiWriteHdf5ObjectDatasets(grid.get(), g.guid, g.scalarData, g.vectorData, context);
+}
+
+}  // namespace
+
+bool daiWriteHdf52DGrid(hid_t module, const ProjectWriteContext& context) {
+  try {
+    return writeGrid(module, true, context);
+  } catch (const ZQexception& failure) {
+    daiReportZopaFailure(failure.what(), "File Write Errors",
+                         "KVX couldn't write the file.  The error message(s) are shown below.");
+    return false;
+  }
+}
+
+bool daiWriteHdf53DGrid(hid_t module, const ProjectWriteContext& context) {
+  try {
+    return writeGrid(module, false, context);
+  } catch (const ZQexception&) {
+    return false;
+  }
+}

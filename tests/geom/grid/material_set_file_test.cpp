@@ -1,0 +1,87 @@
+// The material set scatter point file: flagged sets are assigned to the 3D grid's cells, in either
+// byte order; a file for another grid or a set cut short assigns nothing more.
+#include "geom/grid/MaterialSetScatterFile.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "geom/grid/GridFixture.h"
+
+namespace {
+
+class MaterialSetFileTest : public GridFixture {
+ protected:
+  void SetUp() override {
+    GridFixture::SetUp();
+    build3D(2, 2, 1, 1, 2, 3);
+  }
+  void TearDown() override {
+    std::filesystem::remove(path);
+    GridFixture::TearDown();
+  }
+  // The words (and a 255-byte name after card 190) in the given byte order.
+  void write(const std::vector<std::int32_t>& words, bool swapped = false) {
+    std::ofstream out(path, std::ios::binary);
+    for (std::size_t n = 0; n < words.size(); ++n) {
+      std::uint32_t w = static_cast<std::uint32_t>(words[n]);
+      if (swapped) w = (w >> 24) | ((w >> 8) & 0xFF00u) | ((w << 8) & 0xFF0000u) | (w << 24);
+      out.write(reinterpret_cast<const char*>(&w), 4);
+      if (words[n] == 190 && n > 0 && words[n - 1] != 190) out << std::string(255, 'm');
+    }
+  }
+  static std::vector<std::int32_t> header(int cells) { return {3000, 100, 7, 110, 4, 120, 1, 180, cells, 190, 130, 220}; }
+  static std::vector<int> materials() {
+    std::vector<int> out;
+    for (const gridcellrec* c : ge3DGrid().cells) out.push_back(c->material);
+    return out;
+  }
+  std::string path = (std::filesystem::temp_directory_path() / ("zelt-matset-" + std::to_string(::getpid()))).string();
+};
+
+TEST_F(MaterialSetFileTest, FlaggedSetsAreAssignedInEitherByteOrder) {
+  for (bool swapped : {false, true}) {
+    std::vector<std::int32_t> words = header(4);
+    for (std::int32_t w : {160, 0, 4, 5, 6, 7, 160, 1, 9, 9, 9, 9, 150}) words.push_back(w);
+    write(words, swapped);
+    ASSERT_TRUE(mlReadMaterialSetScatterFile(path)) << swapped;
+    EXPECT_EQ(materials(), (std::vector<int>{4, 5, 6, 7})) << "the unflagged set is read past";
+    for (gridcellrec* c : ge3DGrid().cells) c->material = 1;
+  }
+}
+
+TEST_F(MaterialSetFileTest, FailuresAssignNothingMore) {
+  struct Case {
+    const char* name;
+    std::vector<std::int32_t> body;
+    int cells;
+    const char* message;
+    std::vector<int> after;
+  };
+  const Case cases[] = {
+      {"another grid", {160, 0, 4, 5, 6, 7, 150}, 3,
+       "The numberof cells in the file do not correspond to the number of cells in the current grid", {1, 1, 1, 1}},
+      {"a set cut short", {160, 0, 4, 5}, 4, "Premature end of file ", {1, 1, 1, 1}},
+      {"a second set cut short", {160, 0, 4, 5, 6, 7, 160, 0, 8}, 4, "Premature end of file ", {4, 5, 6, 7}},
+      {"a bad float size", {110, 12}, 4, "Error reading binary file, (sizefloat is 12, should be 4, 8 or 16)",
+       {1, 1, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::int32_t> words = header(c.cells);
+    words.insert(words.end(), c.body.begin(), c.body.end());
+    write(words);
+    ui.messages.clear();
+    EXPECT_FALSE(mlReadMaterialSetScatterFile(path)) << c.name;
+    ASSERT_FALSE(ui.messages.empty()) << c.name;
+    EXPECT_EQ(ui.messages.back().text.rfind(c.message, 0), 0u) << c.name << ": " << ui.messages.back().text;
+    EXPECT_EQ(materials(), c.after) << c.name;
+    for (gridcellrec* cell : ge3DGrid().cells) cell->material = 1;
+  }
+}
+
+}  // namespace

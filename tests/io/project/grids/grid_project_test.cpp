@@ -1,0 +1,174 @@
+// The 2D and 3D grids through a project file: the stored layout (edges by the axis each index runs
+// along, a datasets group even without datasets), a save and read that restores both grids, and
+// groups whose items disagree, which are refused or ignored as the readers promise.
+#include "io/project/grids/GridGroups.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "data/DataSetList.h"
+#include "geom/grid/GridAdapters.h"
+#include "geom/grid/GridBuild.h"
+#include "geom/grid/GridCreate.h"
+#include "geom/grid/GridRecord.h"
+#include "io/datafiles/deletion/GridDeletion.h"
+#include "io/project/groups/ProjectGroupsInstall.h"
+#include "support/ProjectRoundTrip.h"
+#include "zopa/H5Handle.h"
+#include "zopa/ZQChecked.h"
+#include "zopa/ZQCheckedGrids.h"
+#include "zopa/ZopaFile.h"
+#include "zopa/ZopaGrid.h"
+
+namespace {
+
+class GridProjectTest : public ProjectRoundTripTest {
+ protected:
+  GridProjectTest() : ProjectRoundTripTest("grid") {}
+  void dropObjects() override {
+    daDelete2DGridData();
+    daDelete3DGridData(0);
+  }
+  void installObjects() override {
+    daInstallProjectGroups();
+    daInstallGridProjectGroups();
+  }
+
+  // 20 cells along x, 10 along y; i runs along the given code.
+  static void build2D(int iAxis, int jAxis) {
+    gridcreaterec p;
+    p.numCellsX = 20, p.numCellsY = 10, p.lengthX = 200.0, p.lengthY = 50.0, p.biasX = 1.1;
+    p.iAxis = iAxis, p.jAxis = jAxis, p.originX = 3.0, p.originY = 4.0, p.rotation = 30.0;
+    ge2DGrid().elevation = 7.5;
+    ASSERT_TRUE(fdiBuild2DGrid(p, 1, nullptr, nullptr, nullptr, false));
+  }
+  static void build3D() {
+    gridcreaterec p;
+    p.numCellsX = 3, p.numCellsY = 4, p.numCellsZ = 2, p.lengthX = 30.0, p.lengthY = 8.0, p.lengthZ = 6.0;
+    p.biasZ = 2.0, p.originZ = -10.0, p.numbering = 1;
+    ASSERT_TRUE(fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false));
+  }
+  // Opens the saved file's group for inspection or damage.
+  struct OpenGroup {
+    hid_t file = -1;
+    H5Handle group;
+    OpenGroup(const std::string& path, const char* name) {
+      xfOpenFile(path.c_str(), false, &file);
+      group = h5OpenGroup(file, name);
+    }
+    ~OpenGroup() {
+      group = H5Handle();
+      H5Fclose(file);
+    }
+  };
+  static std::vector<double> doubles(hid_t group, const char* name) {
+    int n = 0;
+    zqGetDatasetSize(group, name, &n);
+    std::vector<double> values(static_cast<std::size_t>(n));
+    zqReadDoubleArray(group, name, n, values.data());
+    return values;
+  }
+  std::vector<std::string> texts() const {
+    std::vector<std::string> out;
+    for (const MessageBoxRequest& m : ui.messages) out.push_back(m.text);
+    return out;
+  }
+};
+
+TEST_F(GridProjectTest, EdgesAreStoredByTheAxisEachIndexRunsAlong) {
+  build2D(2, -1);
+  const std::vector<double> edgesX = ge2DGrid().edgesX, edgesY = ge2DGrid().edgesY;
+  ASSERT_TRUE(save(path("g.h5")));
+  OpenGroup grid(path("g.h5"), "2DGridModule/2DGrid");
+  ASSERT_TRUE(grid.group.valid());
+  int ni = 0, nj = 0;
+  xfGetNumI(grid.group.get(), &ni);
+  xfGetNumJ(grid.group.get(), &nj);
+  EXPECT_EQ(std::make_pair(ni, nj), std::make_pair(10, 20));
+  EXPECT_EQ(doubles(grid.group.get(), "CoordsI"), edgesY);
+  EXPECT_EQ(doubles(grid.group.get(), "CoordsJ"), edgesX);
+  const H5Handle datasets = h5OpenGroup(grid.group.get(), "Datasets");
+  ASSERT_TRUE(datasets.valid());
+  H5G_info_t info{};
+  H5Gget_info(datasets.get(), &info);
+  EXPECT_EQ(info.nlinks, 1u);
+  EXPECT_GT(H5Lexists(datasets.get(), "Guid", H5P_DEFAULT), 0);
+}
+
+TEST_F(GridProjectTest, BothGridsComeBackAsTheyWereSaved) {
+  build2D(1, 2);
+  build3D();
+  gridrec& g2 = ge2DGrid();
+  gridrec& g3 = ge3DGrid();
+  g2.cells[5]->material = 4;
+  g3.cells[17]->material = 6;
+  g2.SetVisible(false, true);
+  Grid3DElevationAdapter elevation3D;
+  ASSERT_TRUE(noBuildGridNodeElevationFunction(&elevation3D));
+  struct Kept {
+    int countX, countY, countZ, iAxis, jAxis, kAxis, numbering;
+    std::vector<double> x, y, z;
+    std::vector<int> materials;
+    bool visible;
+    Guid guid;
+    int datasets;
+    double originX, originY, originZ, rotation, elevation;
+    bool operator==(const Kept&) const = default;
+  };
+  const auto keep = [](gridrec& g) {
+    Kept k{g.countX, g.countY, g.countZ, g.iAxis, g.jAxis, g.kAxis, g.numbering, g.edgesX, g.edgesY, g.edgesZ,
+           {}, g.visible != 0, g.guid, g.scalarData.count(), g.originX, g.originY, g.originZ, g.rotation,
+           g.elevation};
+    for (const gridcellrec* c : g.cells) k.materials.push_back(c->material);
+    return k;
+  };
+  const Kept before2D = keep(g2), before3D = keep(g3);
+  ASSERT_EQ(before3D.datasets, 1);
+  ASSERT_TRUE(save(path("g.h5")));
+  ASSERT_TRUE(read(path("g.h5")));
+  EXPECT_TRUE(keep(ge2DGrid()) == before2D);
+  EXPECT_TRUE(keep(ge3DGrid()) == before3D);
+  EXPECT_TRUE(texts().empty());
+}
+
+TEST_F(GridProjectTest, MissingOrderAttributesOfA2DGroupMeanTheDefaultOrder) {
+  build2D(1, 2);
+  ASSERT_TRUE(save(path("g.h5")));
+  {
+    OpenGroup grid(path("g.h5"), "2DGridModule/2DGrid");
+    H5Adelete(grid.group.get(), "CompOrigin");
+    H5Adelete(grid.group.get(), "Direction");
+  }
+  ASSERT_TRUE(read(path("g.h5")));
+  EXPECT_EQ(std::make_pair(ge2DGrid().iAxis, ge2DGrid().jAxis), std::make_pair(-2, 1));
+}
+
+TEST_F(GridProjectTest, AMaterialListOfTheWrongLengthIsIgnored) {
+  build3D();
+  ge3DGrid().cells[0]->material = 6;
+  ASSERT_TRUE(save(path("g.h5")));
+  {
+    OpenGroup grid(path("g.h5"), "3DGridModule/3DGrid/GridCellProps");
+    H5Ldelete(grid.group.get(), "Material", H5P_DEFAULT);
+    const int shortList[3] = {6, 6, 6};
+    zqWriteIntArray(grid.group.get(), "Material", 3, shortList, -1);
+  }
+  ASSERT_TRUE(read(path("g.h5")));
+  ASSERT_EQ(ge3DGrid().NumCells(), 24);
+  for (const gridcellrec* c : ge3DGrid().cells) EXPECT_EQ(c->material, mlGetDefaultMaterialId());
+}
+
+TEST_F(GridProjectTest, CountsThatDisagreeWithTheEdgesAreRefused) {
+  build3D();
+  ASSERT_TRUE(save(path("g.h5")));
+  {
+    OpenGroup grid(path("g.h5"), "3DGridModule/3DGrid");
+    xfSetNumJ(grid.group.get(), 400);
+  }
+  ASSERT_TRUE(read(path("g.h5")));
+  EXPECT_FALSE(ge3DGrid().exists());
+  EXPECT_EQ(texts(), (std::vector<std::string>{"Could not read 3d grid data."}));
+}
+
+}  // namespace

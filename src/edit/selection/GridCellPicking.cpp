@@ -7,6 +7,7 @@
 #include "base/Messages.h"
 #include "base/geom/Polygons.h"
 #include "base/geom/Tolerance.h"
+#include "edit/selection/AreaTests.h"
 #include "edit/selection/GridSelections.h"
 #include "edit/selection/MouseGestures.h"
 #include "edit/selection/SelectionInfo.h"
@@ -22,12 +23,6 @@ namespace {
 
 constexpr int kNodePickRadius2 = 150;  // squared pixels
 
-IntPoint2d screenPoint(const Point3d& world) {
-  double sx = 0, sy = 0;
-  maWorldToScreen(world, &sx, &sy);
-  return {static_cast<int>(sx), static_cast<int>(sy)};
-}
-
 Point3d centreOf(const gridcellrec& cell, bool is2D) {
   Point3d c;
   if (is2D)
@@ -38,9 +33,7 @@ Point3d centreOf(const gridcellrec& cell, bool is2D) {
 }
 
 bool insidePolygon(const Point3d& world, const Point3d* polygon, const IntPoint2d* screen, int count) {
-  if (polygon) return gmPointInPolygon(polygon, count, world.x, world.y) > 0;
-  const IntPoint2d p = screenPoint(world);
-  return gmIntPointInPolygon(screen, count, p.x, p.y, gmTolerance) > 0;
+  return seiPolygonTest(world, polygon, screen, count) > 0;
 }
 
 bool eligible(const gridcellrec& cell, bool is2D) {
@@ -64,22 +57,16 @@ void forCellsWhose(bool is2D, Test inside, Take take) {
     if (cell && eligible(*cell, is2D) && inside(centreOf(*cell, is2D))) take(*cell);
 }
 
-// Tracks the box; false for a click.
-bool trackBox(int x, int y, ScreenRect& rect) {
-  inDragRectangle(x, y, rect);
-  return !inIsClickRectangle(rect);
-}
-
 // Tracks the box and hands on every eligible cell whose centre lies in it (bounds included); true
 // when the box was a click.
 template <class Take>
 bool forCellsInBox(int x, int y, bool is2D, Take take) {
   ScreenRect rect;
-  if (!trackBox(x, y, rect)) return true;
+  if (!seiTrackBox(x, y, rect)) return true;
   forCellsWhose(
       is2D,
       [&rect](const Point3d& c) {
-        const IntPoint2d p = screenPoint(c);
+        const IntPoint2d p = seiScreenPoint(c);
         return rect.Contains(p.x, p.y);
       },
       take);
@@ -113,7 +100,7 @@ bool cellHolds(int id, int x, int y) {
   for (int c = 0; c < 4; ++c) {
     Point3d p;
     geGet2DNodeLocation(&p, ids[c]);
-    quad[c] = screenPoint(p);
+    quad[c] = seiScreenPoint(p);
   }
   return gmIntPointInPolygonG(quad, 4, x, y) >= 0;
 }
@@ -177,7 +164,7 @@ bool seFindClosest2DGridNode(int x, int y, gridnoderec** node) {
   for (gridnoderec* candidate : ge2DGrid().nodes) {
     Point3d p;
     geGet2DNodeLocation(&p, candidate->id);
-    const IntPoint2d s = screenPoint(p);
+    const IntPoint2d s = seiScreenPoint(p);
     const int d = (s.x - x) * (s.x - x) + (s.y - y) * (s.y - y);
     if (d < best) best = d, *node = candidate;
   }

@@ -10,6 +10,7 @@
 #include "base/geom/Lines.h"
 #include "base/geom/Polygons.h"
 #include "base/geom/Tolerance.h"
+#include "edit/selection/AreaTests.h"
 #include "edit/selection/MouseGestures.h"
 #include "display/SelectionHighlights.h"
 #include "edit/selection/ScatterSetSelection.h"
@@ -24,36 +25,11 @@ namespace {
 
 constexpr double kVertexTolerance = 8.0;  // pixels
 
-// Where a world point falls on the screen, truncated toward zero as the drawing does.
-IntPoint2d screenPoint(const Point3d& world) {
-  double sx, sy;
-  maWorldToScreen(world, &sx, &sy);
-  return {static_cast<int>(sx), static_cast<int>(sy)};
-}
-
-bool inRect(const ScreenRect& rect, const Point3d& world) {
-  const IntPoint2d p = screenPoint(world);
-  return rect.Contains(p.x, p.y);
-}
-
 Point3d position(const vertexrec& v) { return {v.x, v.y, v.z}; }
 
 scatterrec* shownActiveSet(scatterlisttype& list) {
   scatterrec* set = list.active;
   return set && set->visible && set->points.head ? set : nullptr;
-}
-
-// 1 inside, 0 on the outline, -1 outside the given polygon (screen pixels, or plan world x and y).
-int polygonTest(const Point3d& world, const Point3d* polygon, const IntPoint2d* screen, int count) {
-  if (polygon) return gmPointInPolygon(polygon, count, world.x, world.y);
-  const IntPoint2d p = screenPoint(world);
-  return gmIntPointInPolygon(screen, count, p.x, p.y, gmTolerance);
-}
-
-// Tracks the box; false when it was a click.
-bool trackBox(int x, int y, ScreenRect& rect) {
-  inDragRectangle(x, y, rect);
-  return !inIsClickRectangle(rect);
 }
 
 }  // namespace
@@ -124,7 +100,7 @@ void seSelectVerticesInRect(vertexlistrec& list, const ScreenRect& rect) {
   // The box only adds, so what it added is the tail of the selection list: no copy of it is kept.
   const size_t before = seSelectedVertices().size();
   for (vertexrec* v = list.head; v; v = v->next) {
-    if (!seIsEligibleVertex(*v) || (v->flags & VERTEX_SELECTED) || !inRect(rect, position(*v))) continue;
+    if (!seIsEligibleVertex(*v) || (v->flags & VERTEX_SELECTED) || !seiInScreenRect(rect, position(*v))) continue;
     if (!seInsertVertexIntoSelectedVertices(v, SE_NO_DRAW)) break;
   }
   // One drawing for the whole box, not one per vertex.
@@ -139,7 +115,7 @@ bool seDragSelectVertices(int x, int y) {
   vertexlistrec* list = seGetCurrentVertexList();
   if (!list) return false;
   ScreenRect rect;
-  if (!trackBox(x, y, rect)) return true;
+  if (!seiTrackBox(x, y, rect)) return true;
   seSelectVerticesInRect(*list, rect);
   return false;
 }
@@ -147,7 +123,7 @@ bool seDragSelectVertices(int x, int y) {
 void seSelectVerticesInPoly(vertexlistrec& list, const Point3d* world, const IntPoint2d* screen, int count) {
   utWaitCursor(1);
   for (vertexrec* v = list.head; v; v = v->next) {
-    if (!seIsEligibleVertex(*v) || (v->flags & VERTEX_SELECTED) || polygonTest(position(*v), world, screen, count) <= 0)
+    if (!seIsEligibleVertex(*v) || (v->flags & VERTEX_SELECTED) || seiPolygonTest(position(*v), world, screen, count) <= 0)
       continue;
     if (!seInsertVertexIntoSelectedVertices(v, 0)) break;
   }
@@ -160,7 +136,7 @@ void seSelectTrianglesInPoly(const Point3d* world, const IntPoint2d* screen, int
   utWaitCursor(1);
   for (tintrianglerec* t = tin->triangles.head; t; t = t->next) {
     bool inside = true;
-    for (int k = 0; k < 3 && inside; ++k) inside = polygonTest(position(*t->corner[k]), world, screen, count) >= 0;
+    for (int k = 0; k < 3 && inside; ++k) inside = seiPolygonTest(position(*t->corner[k]), world, screen, count) >= 0;
     if (inside && !(t->flags & TRIANGLE_SELECTED) && !seInsertTriangleIntoSelectedTriangles(t, 0)) break;
   }
   utWaitCursor(0);
@@ -168,12 +144,12 @@ void seSelectTrianglesInPoly(const Point3d* world, const IntPoint2d* screen, int
 
 void seSelectTinsInPoly(const Point3d* world, const IntPoint2d* screen, int count) {
   for (tinrec* tin : tnGetTins())
-    if (polygonTest(tin->centroid, world, screen, count) > 0) seInsertTinIntoSelectedTins(tin, false, true);
+    if (seiPolygonTest(tin->centroid, world, screen, count) > 0) seInsertTinIntoSelectedTins(tin, false, true);
 }
 
 void seSelectScatterSetsInPoly(scatterlisttype& list, const Point3d* world, const IntPoint2d* screen, int count) {
   for (scatterrec* s = list.head; s; s = s->next)
-    if (polygonTest(s->center, world, screen, count) > 0) seToggleScatterSet(s, false);
+    if (seiPolygonTest(s->center, world, screen, count) > 0) seToggleScatterSet(s, false);
 }
 
 int seFindTriangle(const trianglelistrec& triangles, int x, int y, tintrianglerec*& triangle) {
@@ -200,10 +176,10 @@ bool seDragSelectTriangles(int x, int y) {
   tinrec* tin = tnGetActiveTin();
   if (!tin) return false;
   ScreenRect rect;
-  if (!trackBox(x, y, rect)) return true;
+  if (!seiTrackBox(x, y, rect)) return true;
   for (tintrianglerec* t = tin->triangles.head; t; t = t->next) {
     bool inside = true;
-    for (int k = 0; k < 3 && inside; ++k) inside = inRect(rect, position(*t->corner[k]));
+    for (int k = 0; k < 3 && inside; ++k) inside = seiInScreenRect(rect, position(*t->corner[k]));
     if (inside) seInsertTriangleIntoSelectedTriangles(t, 0);
   }
   return false;
@@ -211,16 +187,16 @@ bool seDragSelectTriangles(int x, int y) {
 
 bool seDragSelectTins(int x, int y) {
   ScreenRect rect;
-  if (!trackBox(x, y, rect)) return true;
+  if (!seiTrackBox(x, y, rect)) return true;
   for (tinrec* tin : tnGetTins())
-    if (inRect(rect, tin->centroid)) seInsertTinIntoSelectedTins(tin, false, true);
+    if (seiInScreenRect(rect, tin->centroid)) seInsertTinIntoSelectedTins(tin, false, true);
   return false;
 }
 
 bool seDragSelectScatterSets(int x, int y, scatterlisttype& list) {
   ScreenRect rect;
-  if (!trackBox(x, y, rect)) return true;
+  if (!seiTrackBox(x, y, rect)) return true;
   for (scatterrec* s = list.head; s; s = s->next)
-    if (inRect(rect, s->center)) seToggleScatterSet(s, false);
+    if (seiInScreenRect(rect, s->center)) seToggleScatterSet(s, false);
   return false;
 }

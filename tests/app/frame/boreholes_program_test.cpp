@@ -10,6 +10,8 @@
 #include <fstream>
 
 #include "RunningProgramFixture.h"
+#include "display/ui/DlgDisplayOptions.h"
+#include "uikit/ui/TabDialogZELT.h"
 #include "app/shell/CurrentModule.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
 #include "app/view/ViewRecord.h"
@@ -34,7 +36,8 @@ namespace {
 
 constexpr int kSoilsToHgus = 37985, kHgusToSoils = 37984, kLockAllBoreholes = 37300, kDuplicate = 38196,
               kFileSaveAs = 37451, kBoreholeEditor = 37298, kDataCalculator = 37287, kColorRampOptions = 37288, kExportSelected = 38527, kFrontView = 37716,
-              kSelectContacts = 33282, kAutoSelect = 37293;
+              kSelectContacts = 33282, kAutoSelect = 37293,
+              kDisplayOptions = 37322, kHoleNamesCheck = 42;
 
 class BoreholesProgramTest : public RunningProgramFixture {
  protected:
@@ -228,6 +231,55 @@ TEST_F(BoreholesProgramTest, TheContactToolAndAutoSelectSelectMatchingContacts) 
   command(kAutoSelect)->trigger();
   ASSERT_TRUE(processUntil([] { return seCountSelectedInterfaces() == 2; }));
   EXPECT_EQ(seSelectedInterfaces().front(), bhGetBoreholeList()->next->contacts) << "south's top matches";
+}
+
+// The boreholes show as coloured cylinders, and "Hole names" is ticked on the Borehole options page.
+TEST_F(BoreholesProgramTest, BoreholesDrawAsColouredCylindersAndTheOptionsPageTicksNames) {
+  CGraphicsWindow& graphics = app->frame()->graphicsWindow()->graphics();
+  ASSERT_TRUE(processUntil([&] { return graphics.record().isOpenGL() && graphics.record().width > 100; }));
+  command(kFrontView)->trigger();
+  const auto colouredPixels = [&graphics] {
+    const QImage picture = graphics.grabPicture();
+    const QRgb background = picture.pixel(0, 0);
+    int coloured = 0;
+    for (int y = 0; y < picture.height(); y += 2)
+      for (int x = 0; x < picture.width(); x += 2) {
+        const QRgb p = picture.pixel(x, y);
+        if (p != background && (qRed(p) != qGreen(p) || qGreen(p) != qBlue(p))) ++coloured;
+      }
+    return coloured;
+  };
+  ASSERT_TRUE(processUntil([&] { return colouredPixels() > 20; })) << "the cylinders take their material colours";
+  bhGetDisplayOptions().holeName.SetOn(0);
+  // The options are changed once the window has finished drawing: the picture stays the same.
+  QImage last;
+  ASSERT_TRUE(processUntil([&] {
+    const QImage now = graphics.grabPicture();
+    const bool settled = now == last;
+    last = now;
+    return settled;
+  }));
+
+  static CDlgDisplayOptions* shown = nullptr;
+  shown = nullptr;
+  whenReady(
+      [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+          if (auto* d = dynamic_cast<CDlgDisplayOptions*>(w); d && d->isVisible()) shown = d;
+        return shown != nullptr;
+      },
+      [] {
+        std::string boreholeTab;
+        for (const std::string& text : shown->ListTexts())
+          if (text.find("Borehole") != std::string::npos) boreholeTab = text;
+        ASSERT_FALSE(boreholeTab.empty());
+        QWidget* page = shown->TabOf(boreholeTab)->currentWidget();
+        qobject_cast<QAbstractButton*>(kitDialogItem(page, kHoleNamesCheck))->click();
+        qobject_cast<QAbstractButton*>(kitDialogItem(shown, IDC_KIT_OK))->click();
+      },
+      "the Display Options dialog did not come up");
+  command(kDisplayOptions)->trigger();
+  EXPECT_TRUE(processUntil([] { return bhGetDisplayOptions().holeName.IsOn() == 1; }));
 }
 
 }  // namespace

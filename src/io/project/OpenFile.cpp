@@ -7,18 +7,19 @@
 #include "app/project/ProjectState.h"
 #include "app/view/DataExtents.h"
 #include "base/Messages.h"
-#include "base/text/LowerCase.h"
 #include "base/io/FileNames.h"
 #include "base/io/LineReader.h"
 #include "base/io/ProgramFolders.h"
+#include "base/text/LowerCase.h"
 #include "base/text/PathParts.h"
 #include "data/tools/ElevationUpdates.h"
 #include "display/DispAtt.h"
 #include "edit/selection/TinSelections.h"
+#include "io/project/ProjectCommands.h"
+#include "io/project/ProjectReader.h"
 #include "io/project/kinds/FileDialogRequest.h"
 #include "io/project/kinds/FileFilters.h"
 #include "io/project/kinds/FileKinds.h"
-#include "io/project/ProjectReader.h"
 #include "platform/BusyState.h"
 #include "platform/ChildProcess.h"
 #include "platform/MessageBoxes.h"
@@ -34,7 +35,7 @@ std::map<int, FileReader>& readers() {
   return table;
 }
 
-bool settingsReadFlag = false;
+bool settingsRead = false;
 // The file type last chosen in the Open dialog, offered again by the next Open.
 int lastOpenFilterIndex = 0;
 
@@ -95,7 +96,7 @@ bool dispatch(const FileReadRequest& request) {
 
 void refreshAfterRead() {
   fnUpdateElevationFunctions();
-  if (settingsReadFlag)
+  if (settingsRead)
     dpSetRebuildAll(1);
   else
     FrameAllData(0, 0);
@@ -116,9 +117,9 @@ bool daHasFileReader(int kind) { return readers().count(kind) != 0; }
 
 void daResetFileReaders() { readers().clear(); }
 
-bool daSettingsRead() { return settingsReadFlag; }
+bool daSettingsRead() { return settingsRead; }
 
-void daSetSettingsRead(bool read) { settingsReadFlag = read; }
+void daSetSettingsRead(bool read) { settingsRead = read; }
 
 bool daReadFileByType(const std::string& fullPath, int kind, const std::string& fileName, const std::string& folder,
                       unsigned options) {
@@ -159,7 +160,7 @@ bool daOpenFile(const std::optional<std::string>& path, bool noRecentFile) {
     fullPath = folder + fileName;
     if (request.importIntoProject) options |= OPEN_IMPORT_INTO_PROJECT;
   }
-  settingsReadFlag = false;
+  settingsRead = false;
   const int kind = daGetFileKind(fullPath);
   if (kind == FK_UNKNOWN || kind == FK_CANNOT_OPEN) {
     utMessage(MSG_ERROR, "Unknown file type.");
@@ -190,5 +191,5 @@ void daReportMissingFile(const std::string& name) {
 }
 
 void daInstallFileOpener() {
-  daSetFileOpener([](const std::string& path) { return daOpenFile(path, false); });
+  daSetFileOpener([](const std::string& path) { return OpenAnyFile(path); });
 }

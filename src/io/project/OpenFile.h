@@ -11,9 +11,9 @@
 
 // Option bits of one open.
 enum OpenOption : unsigned {
-  OPEN_NO_RECENT_FILE = 0x1,   // not added to the recent-file list; model readers stay quiet
+  OPEN_NO_RECENT_FILE = 0x1,       // not added to the recent-file list; model readers stay quiet
   OPEN_IMPORT_INTO_PROJECT = 0x2,  // "Import into current project": add a project instead of replacing
-  OPEN_PATH_GIVEN = 0x4,       // no dialog ran; a template read this way does not rename the project
+  OPEN_PATH_GIVEN = 0x4,           // no dialog ran; a template read this way does not rename the project
 };
 
 struct FileReadRequest {
@@ -52,5 +52,5 @@ void daReportMissingFile(const std::string& name);
 bool daSettingsRead();
 void daSetSettingsRead(bool read);
 
-// Makes daOpenFile the program's file opener (daOpenFileByType). Start-up calls it.
+// Makes OpenAnyFile the program's file opener (daOpenFileByType). Start-up calls it.
 void daInstallFileOpener();

@@ -2,11 +2,16 @@
 // and name it, ZOPA files and imports add to it, and other files name only an untitled project.
 #include "ProjectFilesFixture.h"
 
+#include <iterator>
+
 #include "app/project/ProjectFileEntries.h"
 #include "base/Messages.h"
 #include "io/project/ExternalFiles.h"
+#include "io/project/PasteText.h"
+#include "io/project/ProjectCommands.h"
 #include "io/project/kinds/FileKinds.h"
 #include "platform/BusyState.h"
+#include "support/FakeDesktop.h"
 #include "wingui/output/RecentFiles.h"
 
 namespace {
@@ -168,6 +173,49 @@ TEST_F(OpenFileTest, AMissingOutsideFileAsksUntilNoToAll) {
                                          (folder / "gone.mfs").string() +
                                          "\".\n\nWould you like to browse for the file?");
   EXPECT_EQ(ui.messages.back().cancelLabel, "No to all");
+}
+
+// An outside file the user chose not to look for is listed once the whole open is over, and only once.
+TEST_F(OpenFileTest, OpenAnyFileListsTheOutsideFilesLeftUnread) {
+  const std::string gone = (folder / "gone.mfs").string();
+  daSetFileReader(FK_TIN, [&](const FileReadRequest&) {
+    bool askAgain = true;
+    std::string path = gone;
+    daFindExternalFile(askAgain, path);
+    return true;
+  });
+  const std::string tin = write("east.tin", "TIN\n");
+  ui.queueAnswer(IDNO);
+  EXPECT_TRUE(OpenAnyFile(tin));
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_EQ(ui.messages.back().text, "The following haven't been read in:\n" + gone);
+  ui.messages.clear();
+  ui.queueAnswer(IDYES);  // headless, the browse dialog counts as cancelled
+  EXPECT_TRUE(OpenAnyFile(tin));
+  ASSERT_EQ(ui.messages.size(), 2u) << "the question, then the list of this open alone";
+  EXPECT_EQ(ui.messages.back().text, "The following haven't been read in:\n" + gone);
+}
+
+TEST_F(OpenFileTest, PastedTextIsReadByTheTextImportFromATemporaryFileThatIsThenRemoved) {
+  FakeDesktop desktop;
+  desktop.clipboard = "x\ty\r\n1\t2\r\n";
+  daPasteText();
+  EXPECT_EQ(ui.messages.back().text, "Text import is not available.");
+
+  std::string pasted, pastedPath;
+  unsigned options = 0;
+  daSetFileReader(FK_DELIMITED_TEXT, [&](const FileReadRequest& request) {
+    std::ifstream in(request.fullPath, std::ios::binary);
+    pasted.assign(std::istreambuf_iterator<char>(in), {});
+    pastedPath = request.fullPath;
+    options = request.options;
+    return true;
+  });
+  daPasteText();
+  EXPECT_EQ(pasted, desktop.clipboard) << "written unchanged, line ends included";
+  EXPECT_EQ(options, OPEN_NO_RECENT_FILE);
+  EXPECT_TRUE(recent.empty());
+  EXPECT_FALSE(std::filesystem::exists(pastedPath));
 }
 
 }  // namespace

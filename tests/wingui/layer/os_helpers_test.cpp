@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "platform/RecordingUserInterface.h"
+#include "support/FakeDesktop.h"
 #include "platform/process/FakeProgram.h"
 #include "wingui/os/ChildPrograms.h"
 #include "wingui/os/Clipboard.h"
@@ -226,27 +227,6 @@ TEST_F(ChildProgramTest, ANoWaitChildIsPolledUntilItEnds) {
   EXPECT_EQ(ouPollChildProcess(nullptr), -1);
 }
 
-// A desktop whose keys and buttons a test holds down.
-struct FakeDesktop : Desktop {
-  FakeDesktop() { ouSetDesktop(this); }
-  ~FakeDesktop() override { ouSetDesktop(nullptr); }
-  void setClipboardText(const std::string& text) override { clipboard = text; }
-  bool clipboardText(std::string& text) override {
-    text = clipboard;
-    return !clipboard.empty();
-  }
-  void clearClipboard() override { clipboard.clear(); }
-  bool isKeyDown(ouKey key) override { return keys[key]; }
-  bool isMouseButtonDown(int button) override { return buttons[button]; }
-  void pumpMessages() override { ++pumps; }
-  int waitForClick(int& x, int& y) override { return 1; }
-  void minimiseMainWindow() override {}
-
-  std::string clipboard;
-  bool keys[5] = {};
-  bool buttons[4] = {};
-  int pumps = 0;
-};
 
 TEST(DesktopTest, ClipboardLinesEndInLineFeedThenCarriageReturn) {
   FakeDesktop desktop;

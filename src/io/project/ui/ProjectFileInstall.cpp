@@ -6,12 +6,13 @@
 #include "app/commands/UpdateRules.h"
 #include "app/project/ProjectFileEntries.h"
 #include "app/shell/NewProject.h"
-#include "data/tree/TextEditor.h"
-#include "io/project/kinds/FileDialogRequest.h"
 #include "io/project/OpenFile.h"
+#include "io/project/PasteText.h"
+#include "io/project/ProjectCommands.h"
 #include "io/project/ProjectReader.h"
 #include "io/project/ProjectSaver.h"
 #include "io/project/groups/ProjectGroupsInstall.h"
+#include "io/project/kinds/FileDialogRequest.h"
 #include "io/project/ui/CDlgKVXOpenDialog.h"
 #include "io/project/ui/CDlgKVXSaveDialog.h"
 #include "wingui/dialogs/BusyLift.h"
@@ -19,8 +20,8 @@
 
 namespace {
 
-constexpr int kFileOpen = 37447, kFileOpenButton = 32849, kEditFile = 37439, kFileSave = 37450,
-              kFileSaveAs = 37451, kFileNew = 37445, kFileNewButton = 32848, kFileSaveButton = 32850;
+constexpr int kFileOpen = 37447, kFileOpenButton = 32849, kEditFile = 37439, kFileSave = 37450, kFileSaveAs = 37451,
+              kFileNew = 37445, kFileNewButton = 32848, kFileSaveButton = 32850, kPasteText = 37868;
 
 bool runOpenDialog(EFileDialogRequest& request, const std::string& filter) {
   CDlgKVXOpenDialog dialog(request.title, filter, &request.filterIndex, &request.folder, &request.files,
@@ -51,10 +52,11 @@ void daInstallProjectFiles() {
   daInstallProjectReader();
   daInstallProjectSaver();
   daInstallProjectGroups();
-  for (int id : {kFileOpen, kFileOpenButton}) cmSetCommandHandler(id, [] { daOpenFile(std::nullopt, false); });
-  cmSetCommandHandler(kEditFile, [] { utViewFileInEditor(""); });
+  for (int id : {kFileOpen, kFileOpenButton}) cmSetCommandHandler(id, [] { OpenAnyFile(std::nullopt); });
+  cmSetCommandHandler(kEditFile, [] { ptEditTextFile(""); });
+  cmSetCommandHandler(kPasteText, daPasteText);
   for (int id : {kFileNew, kFileNewButton}) cmSetCommandHandler(id, [] { NewProject(true, true); });
-  for (int id : {kFileSave, kFileSaveButton}) cmSetCommandHandler(id, [] { daSaveProject(false); });
-  cmSetCommandHandler(kFileSaveAs, [] { daSaveProject(true); });
+  for (int id : {kFileSave, kFileSaveButton}) cmSetCommandHandler(id, [] { SaveProjectCommand(false); });
+  cmSetCommandHandler(kFileSaveAs, [] { SaveProjectCommand(true); });
   for (int id : {kFileSave, kFileSaveAs}) cmSetEnableRule(id, [] { return true; });
 }

@@ -15,9 +15,10 @@ void seSelectBoundaryTriangles(int flags, double ratio, trianglelistrec* triangl
   if (!triangles->head) return;
   utWaitCursor(1);
   seSetSelectionChanged(0);
-  trPeelThinBoundaryTriangles(ratio, *triangles, [flags](tintrianglerec* t) {
-    return seInsertTriangleIntoSelectedTriangles(t, flags & SE_NO_DRAW);
-  });
+  trPeelThinBoundaryTriangles(
+      ratio, *triangles,
+      [flags](tintrianglerec* t) { return seInsertTriangleIntoSelectedTriangles(t, flags & SE_NO_DRAW); },
+      (flags & SE_STOP_AT_TAGS) != 0);
   if (seGetSelectionChanged() && !(flags & SE_NO_DRAW)) drFlush();
   utWaitCursor(0);
 }

@@ -5,5 +5,6 @@ struct trianglelistrec;
 
 // Selects, through the triangle toggle (flags SE_NO_DRAW leaves the window alone), every triangle of
 // the list (null: the active TIN's) whose boundary edge is at least ratio times the sum of its other
-// two edges, going on inward from each; nothing without triangles.
+// two edges, going on inward from each; SE_STOP_AT_TAGS ends a path at an edge between vertices of
+// the same tags. Nothing without triangles.
 void seSelectBoundaryTriangles(int flags, double ratio, trianglelistrec* triangles);

@@ -12,8 +12,9 @@ bool seGetAllVerticesSelected();
 void seSetAllTrianglesSelected(bool on);
 bool seGetAllTrianglesSelected();
 
-// Flags of the toggles: 0x1 the call may unselect a selected entity, 0x2 it draws no highlight.
-enum : int { SE_MAY_UNSELECT = 0x1, SE_NO_DRAW = 0x2 };
+// Flags of the toggles: 0x1 the call may unselect a selected entity, 0x2 it draws no highlight;
+// the boundary peeling also takes 0x4, to stop at tagged edges.
+enum : int { SE_MAY_UNSELECT = 0x1, SE_NO_DRAW = 0x2, SE_STOP_AT_TAGS = 0x4 };
 
 // Every flag back to program start; a new project and tests.
 void seResetSelectionState();

@@ -22,6 +22,12 @@ double edgeLength(const tintrianglerec& t, int i) {
   return std::hypot(b.x - a.x, b.y - a.y);
 }
 
+bool isTaggedEdge(const tintrianglerec& t, int edge) {
+  const vertexrec& a = *t.corner[edge];
+  const vertexrec& b = *t.corner[(edge + 1) % 3];
+  return a.tags[0] == b.tags[0] && std::fabs(a.tags[1] - b.tags[1]) <= 1.0f;
+}
+
 bool isThinAcross(const tintrianglerec& t, int edge, double ratio) {
   const double others = edgeLength(t, (edge + 1) % 3) + edgeLength(t, (edge + 2) % 3);
   return others <= 0.0 || edgeLength(t, edge) / others >= ratio;
@@ -67,11 +73,13 @@ void ETriangulateClientTIN::AddTriangle(int i, int j, int k) {
 }
 
 void trPeelThinBoundaryTriangles(double ratio, trianglelistrec& triangles,
-                                 const std::function<bool(tintrianglerec*)>& select) {
+                                 const std::function<bool(tintrianglerec*)>& select, bool stopAtTaggedEdges) {
   // Each entry: a selected triangle and the edge that made it thin.
   std::vector<std::pair<tintrianglerec*, int>> pending;
   const auto trySelect = [&](tintrianglerec* t, int edge) {
-    if ((t->flags & TRIANGLE_SELECTED) || !isThinAcross(*t, edge, ratio) || !select(t)) return;
+    if ((t->flags & TRIANGLE_SELECTED) || (stopAtTaggedEdges && isTaggedEdge(*t, edge)) ||
+        !isThinAcross(*t, edge, ratio) || !select(t))
+      return;
     pending.emplace_back(t, edge);
   };
   // The thinness test is cheaper than the neighbour walk and rarely passes, so it goes first.
@@ -91,10 +99,13 @@ void trPeelThinBoundaryTriangles(double ratio, trianglelistrec& triangles,
 }
 
 void trRemoveThinBoundaryTriangles(double minLengthRatio, vertexlistrec&, trianglelistrec& triangles) {
-  trPeelThinBoundaryTriangles(minLengthRatio, triangles, [](tintrianglerec* t) {
-    trSetTriangleSelected(*t, true);
-    return true;
-  });
+  trPeelThinBoundaryTriangles(
+      minLengthRatio, triangles,
+      [](tintrianglerec* t) {
+        trSetTriangleSelected(*t, true);
+        return true;
+      },
+      false);
   tintrianglerec* t = triangles.head;
   while (t) {
     tintrianglerec* next = t->next;

@@ -42,9 +42,10 @@ class ETriangulateClientTIN : public ETriangulateClient {
 // Peels the thin triangles off the boundary: a triangle whose boundary edge is at least ratio times
 // the sum of its two other edges is offered to select (which marks it and answers true, or refuses
 // and ends that path), and the peeling goes on across its two other edges. A triangle is never
-// offered twice.
+// offered twice. With stopAtTaggedEdges a path also ends at an edge whose two vertices carry the
+// same first tag and second tags at most 1 apart.
 void trPeelThinBoundaryTriangles(double ratio, trianglelistrec& triangles,
-                                 const std::function<bool(tintrianglerec*)>& select);
+                                 const std::function<bool(tintrianglerec*)>& select, bool stopAtTaggedEdges);
 // Selects every triangle of the list with a hull edge of length L1 for which L1 / (L2 + L3) reaches
 // the ratio (L2, L3 its other edges), going inward through the selected triangles' other edges, and
 // then deletes every selected triangle of the list, unlinking it from its corners. Selected triangles

@@ -31,8 +31,11 @@ struct vertexrec {
   int mark = INT_MIN;  // work mark of the algorithms that walk the vertices
   int id = -1;         // 1-based number; the index + 1 of the vertex's dataset values
   std::string name;
-  float scalarValue = 0.0f;           // value in the scalar dataset last loaded or built
-  float vectorValue[3] = {0, 0, 0};   // vector in the vector dataset last loaded
+  float scalarValue = 0.0f;          // value in the scalar dataset last loaded or built
+  float vectorValue[3] = {0, 0, 0};  // vector in the vector dataset last loaded
+  // Two markers a caller may give the vertices; the boundary peeling can stop between vertices that
+  // share them (same first, seconds at most 1 apart).
+  float tags[2] = {0, 0};
   trianglelinkrec* triangleLinks = nullptr;  // head of the vertex's triangles (nodes inside them)
   tetralinkrec* tetraLinks = nullptr;        // head of the vertex's tetrahedra (nodes inside them)
   int materialId = 0;

@@ -2,6 +2,7 @@
 // markers with the 20-pixel box and the question among coincident markers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/shell/CurrentModule.h"
@@ -153,13 +154,23 @@ TEST_F(SelectionModelTest, BoundaryTrianglesArePeeledWhileTheirBoundaryEdgeIsLon
   addTriangle(tin->triangles, v[0], v[4], v[3]);
   addTriangle(tin->triangles, v[4], v[1], v[2]);
   addTriangle(tin->triangles, v[4], v[2], v[3]);
+  // The bottom edge's corners get their tags; the tag stop looks at them only with its flag.
   struct Case {
     double ratio;
+    int flags;
+    float tags0[2], tags1[2];
     size_t selected;
-  } cases[] = {{0.97, 1}, {1.01, 0}, {0.4, 4}};
+  } cases[] = {{0.97, 0, {0, 0}, {0, 0}, 1},
+               {1.01, 0, {0, 0}, {0, 0}, 0},
+               {0.4, 0, {0, 0}, {0, 0}, 4},
+               {0.97, SE_STOP_AT_TAGS, {3, 7}, {3, 8}, 0},
+               {0.97, SE_STOP_AT_TAGS, {3, 7}, {3, 8.5f}, 1},
+               {0.97, SE_STOP_AT_TAGS, {3, 7}, {4, 7}, 1}};
   for (const Case& c : cases) {
-    seSelectBoundaryTriangles(SE_NO_DRAW, c.ratio, &tin->triangles);
-    EXPECT_EQ(seSelectedTriangles().size(), c.selected) << c.ratio;
+    std::copy_n(c.tags0, 2, v[0]->tags);
+    std::copy_n(c.tags1, 2, v[1]->tags);
+    seSelectBoundaryTriangles(SE_NO_DRAW | c.flags, c.ratio, &tin->triangles);
+    EXPECT_EQ(seSelectedTriangles().size(), c.selected) << c.ratio << " flags " << c.flags << " tags " << c.tags1[0];
     if (c.selected == 1) EXPECT_EQ(seSelectedTriangles().front(), sliver);
     seClearSelectedTriangles();
   }

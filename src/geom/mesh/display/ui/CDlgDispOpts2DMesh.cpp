@@ -53,13 +53,7 @@ CDlgDispOpts2DMesh::CDlgDispOpts2DMesh(QWidget* parent) : CDlgDispOptsMeshPage(2
 }
 
 void CDlgDispOpts2DMesh::ExchangeOptions(bool load, EMesh2DDispOpts* record) {
-  if (load) {
-    m_options = *record;
-    return;
-  }
-  const unsigned char changed = record->changed;
-  *record = m_options;
-  record->changed = changed;
+  mdExchangeOptionsCopy(load, m_options, record);
 }
 
 bool CDlgDispOpts2DMesh::OnInitDialog() {

@@ -84,13 +84,7 @@ CDlgDispOpts3DMesh::CDlgDispOpts3DMesh(QWidget* parent) : CDlgDispOptsMeshPage(3
 }
 
 void CDlgDispOpts3DMesh::ExchangeOptions(bool load, EMesh3DDispOpts* record) {
-  if (load) {
-    m_options = *record;
-    return;
-  }
-  const unsigned char changed = record->changed;
-  *record = m_options;
-  record->changed = changed;
+  mdExchangeOptionsCopy(load, m_options, record);
 }
 
 bool CDlgDispOpts3DMesh::OnInitDialog() {

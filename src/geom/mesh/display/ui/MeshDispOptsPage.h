@@ -11,6 +11,19 @@ class QGridLayout;
 class QLayout;
 class QVBoxLayout;
 
+// load: the page's copy takes the record; else the record takes the copy and keeps its own changed
+// flag, which the page's OK has just set.
+template <class Record>
+void mdExchangeOptionsCopy(bool load, Record& copy, Record* record) {
+  if (load) {
+    copy = *record;
+    return;
+  }
+  const unsigned char changed = record->changed;
+  *record = copy;
+  record->changed = changed;
+}
+
 class CDlgDispOptsMeshPage : public CPropertyPageZELT {
  public:
   enum {

@@ -141,6 +141,15 @@ TEST_F(MeshFromGridTest, The3DGridGivesOutwardFacingHexahedra) {
     for (const materialzone* zone = mesh.materialZones.get(); zone; zone = zone->next.get())
       volume += soTriListVolume(zone->trilist);
     EXPECT_NEAR(volume, c.volume, 1e-9);
+    if (c.elements == 6) {
+      // One zone, centred on the mean of the unit cells' centres.
+      const materialzone* zone = mesh.materialZones.get();
+      ASSERT_NE(zone, nullptr);
+      EXPECT_EQ(zone->next, nullptr);
+      EXPECT_DOUBLE_EQ(zone->centreX, 1.5);
+      EXPECT_DOUBLE_EQ(zone->centreY, 1.0);
+      EXPECT_DOUBLE_EQ(zone->centreZ, 0.5);
+    }
   }
   fdiResetGrid(false);
   me3DMesh().Reset();

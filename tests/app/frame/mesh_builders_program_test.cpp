@@ -30,6 +30,8 @@ class MeshBuildersProgramTest : public RunningProgramFixture {
  protected:
   void TearDown() override {
     RunningProgramFixture::TearDown();
+    me2DMesh().Reset();
+    me3DMesh().Reset();
     if (!file.empty()) std::filesystem::remove(file);
   }
   // Starts the program on a file of the given text, or on nothing.
@@ -115,7 +117,7 @@ TEST_F(MeshBuildersProgramTest, TinTo2DMeshMeshesTheSelectedTin) {
 
 // The set is kept (No to "Delete existing 2D scattered data?").
 TEST_F(MeshBuildersProgramTest, ScatterPointsBecomeTheNodesOfThe2DMesh) {
-  startWith("SCAT2D\nBEGSET\nXYD 4 heads 1 head\n0 0 5\n100 0 6\n50 80 7\n50 20 8\nENDSET\n");
+  startWith("SCAT2D\nBEGSET\nACTIVESET\nXYD 4 heads 1 head\n0 0 5\n100 0 6\n50 80 7\n50 20 8\nENDSET\n");
   ASSERT_TRUE(processUntil([] { return scGet2DScatterList().count == 1; }));
   answerNext("No");
   runInModule(MK_SCAT2D, kScatterToMeshNodes);

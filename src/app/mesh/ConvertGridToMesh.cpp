@@ -13,7 +13,8 @@
 #include "wingui/redraw/RedrawRequests.h"
 
 void bmConvert2DGridTo2DMesh() {
-  if (ge2DGrid().NumCells() == 0) return utMessage(MSG_WARNING, "There must be 2D grid data to perform this operation.");
+  if (ge2DGrid().NumCells() == 0)
+    return utMessage(MSG_WARNING, "There must be 2D grid data to perform this operation.");
   if (me2DMesh().nodes.numNodes > 0) {
     bool ok = false;
     utMessageOkCancel(MSG_WARNING, "Only one 2D mesh can be defined at one time.  Delete existing mesh?", &ok);
@@ -60,3 +61,7 @@ void bmConvert3DGridTo3DMesh() {
   }
   drRequestRedraw(0);
 }
+
+void meGridTo2DMesh() { bmConvert2DGridTo2DMesh(); }
+
+void meGridTo3DMesh() { bmConvert3DGridTo3DMesh(); }

@@ -6,3 +6,6 @@
 void bmConvert2DGridTo2DMesh();
 // On success asks whether to delete the 3D grid.
 void bmConvert3DGridTo3DMesh();
+// The entries the Grid menu and the grid roots' Convert To menus call.
+void meGridTo2DMesh();
+void meGridTo3DMesh();

@@ -27,3 +27,5 @@ void bmConvertScatterTo2DMeshNodes() {
   drRequestRedraw(0);
   setProjectModifiedFlags(1, 1);
 }
+
+void meScatterPointsToMeshNodes() { bmConvertScatterTo2DMeshNodes(); }

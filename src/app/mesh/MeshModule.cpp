@@ -9,6 +9,7 @@
 #include "app/mesh/ConvertScatterToMeshNodes.h"
 #include "app/mesh/ConvertTinTo2DMesh.h"
 #include "app/mesh/MeshFileReaders.h"
+#include "app/mesh/RelaxElements.h"
 #include "app/mesh/Triangulate2DMesh.h"
 #include "app/prefs/SettingsLoader.h"
 #include "app/project/DeleteAllData.h"
@@ -105,13 +106,14 @@ void meInstallMeshModule() {
   SetSettingsGroupExchange(SettingsGroup::MeshOptions, [](int mode) {
     mdExchange2DMeshSettings(mode);
     mdExchange3DMeshSettings(mode);
+    meExchangeRelaxSettings(mode);
   });
   cmSetCommandHandler(kTriangulate2DMesh, meTriangulate2DMesh);
   cmSetEnableRule(kTriangulate2DMesh, [] { return me2DMesh().nodes.numNodes > 0; });
   cmSetCommandHandler(kTinTo2DMesh, meConvertTinTo2DMesh);
-  cmSetCommandHandler(kGridTo2DMesh, bmConvert2DGridTo2DMesh);
-  cmSetCommandHandler(kGridTo3DMesh, bmConvert3DGridTo3DMesh);
-  cmSetCommandHandler(kScatterToMeshNodes, bmConvertScatterTo2DMeshNodes);
+  cmSetCommandHandler(kGridTo2DMesh, meGridTo2DMesh);
+  cmSetCommandHandler(kGridTo3DMesh, meGridTo3DMesh);
+  cmSetCommandHandler(kScatterToMeshNodes, meScatterPointsToMeshNodes);
   for (const bool is2D : {true, false}) {
     const int lock = is2D ? kLockAll2DMeshNodes : kLockAll3DMeshNodes;
     cmSetCommandHandler(lock, [is2D] { lockAllNodes(is2D); });

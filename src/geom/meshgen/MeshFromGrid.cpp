@@ -5,16 +5,18 @@
 
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
-#include "data/DataSetCopy.h"
 #include "data/tools/MeshNodeElevation.h"
 #include "data/tree/TreeServices.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
+#include "geom/mesh/record/MaterialZoneUpdate.h"
 #include "geom/mesh/record/MeshBoundaryTrilists.h"
 #include "geom/mesh/record/MeshIdSorts.h"
 #include "geom/mesh/record/MeshRecord.h"
+#include "geom/mesh/record/NodeActiveValues.h"
+#include "geom/meshgen/MeshDataSetCopy.h"
 #include "platform/MessageBoxes.h"
 
 namespace {
@@ -56,26 +58,13 @@ void copy3DDatasets(meshrec& mesh, int nodes, int elements) {
       ouBeep();
       utMessage(MSG_WARNING, "Warning: Cell centered grid is defined. Data sets can not be copied to the new 3D mesh");
     }
-    return noBuildNodeElevationFunction(&mesh);
-  }
-  if (grid.scalarData.count() > 0) {
-    mesh.nodes.scalarDataSets.Clear();
-    if (!fnCopyScalarFunctionList(mesh.nodes.scalarDataSets, grid.scalarData, nodes, elements, k3DGridKind, k3DMeshKind,
-                                  ptGetModuleRoot(k3DMeshKind))) {
-      ouBeep();
-      utMessage(MSG_WARNING, "Error copying scalar data set(s) to new 3D mesh. (3D mesh created without scalar data sets)");
-    }
-  } else {
     noBuildNodeElevationFunction(&mesh);
+    return noSetNodeScalarsFromActiveFunction(&mesh);
   }
-  if (grid.vectorData.count() > 0) {
-    mesh.nodes.vectorDataSets.Clear();
-    if (!fnCopyVectorFunctionList(mesh.nodes.vectorDataSets, grid.vectorData, nodes, elements, k3DGridKind,
-                                  k3DMeshKind)) {
-      ouBeep();
-      utMessage(MSG_WARNING, "Error copying vector data set(s) to new 3D mesh. (3D mesh created without vector data sets)");
-    }
-  }
+  if (grid.scalarData.count() == 0) noBuildNodeElevationFunction(&mesh);
+  bmiCopyDataSetsToMesh(
+      mesh, {&grid.scalarData, &grid.vectorData, nodes, elements, k3DGridKind, ptGetModuleRoot(k3DMeshKind)},
+      "3D mesh");
 }
 
 noderec* newNodeAt(meshrec& mesh, int id, const Point3d& at) {
@@ -93,22 +82,8 @@ void finish(meshrec& mesh, int nodes, int elements, bool copyDatasets, ETreeItem
   mesh.nodes.maxNodeId = nodes;
   mesh.elements.lastId = elements;
   gridrec& grid = ge2DGrid();
-  if (copyDatasets && grid.scalarData.count() > 0) {
-    mesh.nodes.scalarDataSets.Clear();
-    if (!fnCopyScalarFunctionList(mesh.nodes.scalarDataSets, grid.scalarData, nodes, elements, k2DGridKind, k2DMeshKind,
-                                  parent)) {
-      ouBeep();
-      utMessage(MSG_WARNING, "Error copying scalar data set(s) to new 2D mesh. (2D mesh created without scalar data sets)");
-    }
-  }
-  if (copyDatasets && grid.vectorData.count() > 0) {
-    mesh.nodes.vectorDataSets.Clear();
-    if (!fnCopyVectorFunctionList(mesh.nodes.vectorDataSets, grid.vectorData, nodes, elements, k2DGridKind,
-                                  k2DMeshKind)) {
-      ouBeep();
-      utMessage(MSG_WARNING, "Error copying vector data set(s) to new 2D mesh. (2D mesh created without vector data sets)");
-    }
-  }
+  if (copyDatasets)
+    bmiCopyDataSetsToMesh(mesh, {&grid.scalarData, &grid.vectorData, nodes, elements, k2DGridKind, parent}, "2D mesh");
   if (copyDatasets)
     mesh.nodes.elevationPending = false;
   else
@@ -176,7 +151,9 @@ bool bmBuild2DMeshFromCellCenteredGrid() {
     if (!(nodeOf[static_cast<std::size_t>(id)] = newNodeAt(mesh, id, centre))) return false;
   }
   const bool left = bmiIs2DGridLeftHanded();
-  auto node = [&](int i, int j) { return nodeOf[static_cast<std::size_t>(geGet2DCellId(i, j, kGrid2DOwnOrder, kGrid2DOwnOrder))]; };
+  auto node = [&](int i, int j) {
+    return nodeOf[static_cast<std::size_t>(geGet2DCellId(i, j, kGrid2DOwnOrder, kGrid2DOwnOrder))];
+  };
   for (int i = 1; i < ni; ++i)
     for (int j = 1; j < nj; ++j) {
       noderec* const b = node(i + 1, j);
@@ -228,10 +205,12 @@ bool bmBuild3DMeshFromGrid() {
           int cells[8], ids[8];
           for (int layer = 0; layer < 2; ++layer) {
             cells[4 * layer + 0] = geGet3DCellId(i, j, k + layer, kGrid3DOwnOrder, kGrid3DOwnOrder, kGrid3DOwnOrder);
-            cells[4 * layer + 1] = geGet3DCellId(i + 1, j, k + layer, kGrid3DOwnOrder, kGrid3DOwnOrder, kGrid3DOwnOrder);
+            cells[4 * layer + 1] =
+                geGet3DCellId(i + 1, j, k + layer, kGrid3DOwnOrder, kGrid3DOwnOrder, kGrid3DOwnOrder);
             cells[4 * layer + 2] =
                 geGet3DCellId(i + 1, j + 1, k + layer, kGrid3DOwnOrder, kGrid3DOwnOrder, kGrid3DOwnOrder);
-            cells[4 * layer + 3] = geGet3DCellId(i, j + 1, k + layer, kGrid3DOwnOrder, kGrid3DOwnOrder, kGrid3DOwnOrder);
+            cells[4 * layer + 3] =
+                geGet3DCellId(i, j + 1, k + layer, kGrid3DOwnOrder, kGrid3DOwnOrder, kGrid3DOwnOrder);
           }
           geOrder3DCellCorners(ids, cells);
           nodesOf(ids, corners);
@@ -246,5 +225,6 @@ bool bmBuild3DMeshFromGrid() {
   mesh.nodes.elevationPending = false;
   bdBuildAllMeshboundaryTrilists(0.0, 1.0, "");
   bdBuildBoundarySelectionLists(mesh.boundaryNodes, mesh.boundaryFaces, false, false);
+  mlUpdateMaterialzones(mesh);
   return true;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The grids become meshes. The 2D grid becomes the 2D mesh: a mesh-centred grid gives one quadrilateral per cell over the
-// grid's nodes (element ids are cell ids, node ids grid node ids); a cell-centred grid gives one
-// node per cell centre and quadrilaterals joining four neighbouring centres.
+// The grids become meshes. The 2D grid becomes the 2D mesh: a mesh-centred grid gives one quadrilateral per cell over
+// the grid's nodes (element ids are cell ids, node ids grid node ids); a cell-centred grid gives one node per cell
+// centre and quadrilaterals joining four neighbouring centres.
 
 // The i and j numbering of the 2D grid turns clockwise in the grid's plane.
 bool bmiIs2DGridLeftHanded();

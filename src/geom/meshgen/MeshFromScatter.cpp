@@ -2,14 +2,12 @@
 
 #include <string>
 
-#include "base/Messages.h"
-#include "data/DataSetCopy.h"
 #include "data/tools/MeshNodeElevation.h"
 #include "data/tree/TreeServices.h"
 #include "geom/mesh/record/MeshIdSorts.h"
 #include "geom/mesh/record/MeshRecord.h"
+#include "geom/meshgen/MeshDataSetCopy.h"
 #include "geom/scatter/ScatterSet.h"
-#include "platform/MessageBoxes.h"
 
 namespace {
 
@@ -31,24 +29,10 @@ bool nodesFromPoints(meshrec& mesh, const vertexlistrec& points) {
 }
 
 void copyDatasets(meshrec& mesh, vertexlistrec& points, int sourceKind, const std::string& what) {
-  const int n = points.count;
-  if (points.scalars.count() > 0) {
-    mesh.nodes.scalarDataSets.Clear();
-    if (!fnCopyScalarFunctionList(mesh.nodes.scalarDataSets, points.scalars, n, n, sourceKind, mesh.moduleKind,
-                                  ptGetModuleRoot(mesh.moduleKind))) {
-      ouBeep();
-      utMessage(MSG_WARNING, "Error copying scalar data set(s) to new " + what + ". (" + what +
-                                 " created without scalar data sets)");
-    }
-  }
-  if (points.vectors.count() > 0) {
-    mesh.nodes.vectorDataSets.Clear();
-    if (!fnCopyVectorFunctionList(mesh.nodes.vectorDataSets, points.vectors, n, n, sourceKind, mesh.moduleKind)) {
-      ouBeep();
-      utMessage(MSG_WARNING, "Error copying vector data set(s) to new " + what + ". (" + what +
-                                 " created without vector data sets)");
-    }
-  }
+  bmiCopyDataSetsToMesh(
+      mesh,
+      {&points.scalars, &points.vectors, points.count, points.count, sourceKind, ptGetModuleRoot(mesh.moduleKind)},
+      what);
 }
 
 }  // namespace

@@ -2,14 +2,12 @@
 
 #include <vector>
 
-#include "base/Messages.h"
-#include "data/DataSetCopy.h"
-#include "data/tree/TreeServices.h"
-#include "geom/mesh/record/MeshRecord.h"
-#include "geom/tin/Tin.h"
 #include "base/progress/Progress.h"
 #include "data/tools/MeshNodeElevation.h"
-#include "platform/MessageBoxes.h"
+#include "data/tree/TreeServices.h"
+#include "geom/mesh/record/MeshRecord.h"
+#include "geom/meshgen/MeshDataSetCopy.h"
+#include "geom/tin/Tin.h"
 
 namespace {
 
@@ -48,29 +46,14 @@ bool bmBuild2DMeshFromTin(tinrec& tin, bool copyDatasets, bool makeTreeItem) {
   mesh.elements.lastId = tin.triangles.count;
   if (makeTreeItem && !mesh.treeItem) mesh.GetTreeItem();
   if (copyDatasets) {
-    if (tin.vertices.scalars.count() > 0) {
-      mesh.nodes.scalarDataSets.Clear();
-      if (!fnCopyScalarFunctionList(mesh.nodes.scalarDataSets, tin.vertices.scalars, n, tin.triangles.count, kTinKind,
-                                    k2DMeshKind, ptGetModuleRoot(k2DMeshKind))) {
-        ouBeep();
-        utMessage(MSG_WARNING,
-                  "Error copying scalar data set(s) to new 2D mesh. (2D mesh created without scalar data sets)");
-      }
-    }
-    if (tin.vertices.vectors.count() > 0) {
-      mesh.nodes.vectorDataSets.Clear();
-      if (!fnCopyVectorFunctionList(mesh.nodes.vectorDataSets, tin.vertices.vectors, n, tin.triangles.count, kTinKind,
-                                    k2DMeshKind)) {
-        ouBeep();
-        utMessage(MSG_WARNING,
-                  "Error copying vector data set(s) to new 2D mesh. (2D mesh created without vector data sets)");
-      }
-    }
-  }
-  if (copyDatasets)
+    bmiCopyDataSetsToMesh(
+        mesh,
+        {&tin.vertices.scalars, &tin.vertices.vectors, n, tin.triangles.count, kTinKind, ptGetModuleRoot(k2DMeshKind)},
+        "2D mesh");
     mesh.nodes.elevationPending = false;
-  else
+  } else {
     noBuildNodeElevationFunction(&mesh);
+  }
   mlNewMaterialzone(mesh.materialZones, mesh.numMaterialZones, tin.materialId);
   return true;
 }

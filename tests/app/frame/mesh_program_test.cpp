@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "support/ModalDialogs.h"
 #include "RunningProgramFixture.h"
+#include "app/mesh/RelaxElements.h"
 #include "app/project/ProjectState.h"
 #include "app/shell/CurrentModule.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
@@ -22,6 +22,10 @@
 #include "geom/mesh/display/MeshModuleSettings.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "platform/process/FakeProgram.h"
+#include "support/ModalDialogs.h"
+#include "uikit/ControlHints.h"
+#include "uikit/ui/EditZELTInt.h"
+#include "uikit/ui/KitControl.h"
 
 namespace {
 
@@ -134,7 +138,8 @@ TEST_F(MeshProgramTest, TheMeshCommandsOpenTheirWindows) {
     ASSERT_TRUE(processUntil([&] {
       app->frame()->actions().updateCommands();
       return command(c.id)->isEnabled();
-    })) << tnGetCurrentModule() << " module, " << me2DMesh().nodes.scalarDataSets.count() << " datasets";
+    })) << tnGetCurrentModule()
+        << " module, " << me2DMesh().nodes.scalarDataSets.count() << " datasets";
     command(c.id)->trigger();
     ASSERT_TRUE(processUntil([&] { return opened && !QApplication::activeModalWidget(); }));
     if (*c.title) EXPECT_EQ(title.toStdString(), c.title);
@@ -147,6 +152,39 @@ TEST_F(MeshProgramTest, TheMeshCommandsOpenTheirWindows) {
   EXPECT_FALSE(mdGetMeshNodesLocked(true));
   app->frame()->actions().updateCommands();
   EXPECT_FALSE(command(kLockAllNodes)->isChecked());
+}
+
+// Relax Elements... opens with the last confirmed iteration count and switches, but always "Angle".
+TEST_F(MeshProgramTest, RelaxElementsReopensWithTheLastCountButAlwaysAngle) {
+  constexpr int kRelaxElements = 37893, kIterations = 2505, kInterpolate = 4, kAngle = 12, kArea = 13;
+  auto relax = [this](std::function<void(QWidget*)> act) {
+    bool done = false;
+    whenModal([&done, act](QWidget* dialog) {
+      act(dialog);
+      done = true;
+    });
+    ASSERT_TRUE(processUntil([this] { return command(kRelaxElements)->isEnabled(); }));
+    command(kRelaxElements)->trigger();
+    ASSERT_TRUE(processUntil([&done] { return done && !QApplication::activeModalWidget(); }));
+  };
+  auto button = [](QWidget* dialog, int id) { return qobject_cast<QAbstractButton*>(kitDialogItem(dialog, id)); };
+  relax([&button](QWidget* dialog) {
+    EXPECT_EQ(dialog->windowTitle(), "Relax Elements");
+    static_cast<CEditZELTInt*>(kitDialogItem(dialog, kIterations))->SetInt(6);
+    button(dialog, kInterpolate)->click();
+    button(dialog, kArea)->click();
+    button(dialog, IDC_KIT_OK)->click();
+  });
+  EXPECT_EQ(meGetRelaxSettings().iterations, 6);
+  EXPECT_EQ(meGetRelaxSettings().interpolateZ, 1);
+  relax([&button](QWidget* dialog) {
+    EXPECT_EQ(static_cast<CEditZELTInt*>(kitDialogItem(dialog, kIterations))->GetInt(), 6);
+    EXPECT_TRUE(button(dialog, kInterpolate)->isChecked());
+    EXPECT_TRUE(button(dialog, kAngle)->isChecked());
+    EXPECT_FALSE(button(dialog, kArea)->isChecked());
+    button(dialog, IDC_KIT_CANCEL)->click();
+  });
+  meExchangeRelaxSettings(2);
 }
 
 TEST_F(MeshProgramTest, TheMeshSurvivesAProjectSaveAndReopen) {

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include "data/DataSet.h"
+#include "data/DataSetList.h"
+#include "data/materials/MaterialZones.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
 #include "geom/grid/GridDefaults.h"
@@ -11,7 +14,6 @@
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/meshgen/MeshFromGrid.h"
 #include "geom/solid/TriList.h"
-#include "data/materials/MaterialZones.h"
 #include "platform/RecordingUserInterface.h"
 
 namespace {
@@ -63,6 +65,45 @@ TEST_F(MeshFromGridTest, CornersGiveOneQuadrilateralPerCell) {
   EXPECT_EQ(ids, (std::vector<int>{1, 2, 3, 4, 5, 6}));
 }
 
+// Of two grid datasets the second is active: its copy becomes the mesh's active dataset and each
+// node carries its value of the current step, in 2D and in 3D.
+TEST_F(MeshFromGridTest, TheCopyOfTheActiveGridDatasetIsActiveAndOnTheNodes) {
+  auto addDataSet = [](gridrec& grid, int moduleKind, const char* name, float scale) {
+    EDataSetList::ScalarSteps steps;
+    steps.name = name;
+    steps.values.emplace_back();
+    for (int v = 1; v <= grid.NumNodes(); ++v) steps.values[0].push_back(scale * static_cast<float>(v));
+    functionrec* d = grid.scalarData.NewScalarDataSet(moduleKind, steps, nullptr, nullptr);
+    d->SetCurrentTimestep(0);
+    return d;
+  };
+  struct Case {
+    bool is2D;
+    meshrec& mesh;
+  } cases[] = {{true, me2DMesh()}, {false, me3DMesh()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.is2D);
+    gridrec& grid = c.is2D ? ge2DGrid() : ge3DGrid();
+    if (c.is2D) {
+      buildGrid(3, 2);
+    } else {
+      grid.gridType = kMeshCentred;
+      ASSERT_TRUE(fdiBuildUnit3DGrid(3, 2, 1));
+    }
+    const int kind = c.is2D ? 4 : 7;
+    addDataSet(grid, kind, "first", 1.0f);
+    grid.scalarData.SetActive(addDataSet(grid, kind, "second", 10.0f));
+    ASSERT_TRUE(c.is2D ? bmBuild2DMeshFromMeshCenteredGrid(true) : bmBuild3DMeshFromGrid());
+    functionrec* active = c.mesh.nodes.scalarDataSets.GetActive(false);
+    ASSERT_NE(active, nullptr);
+    EXPECT_EQ(active->GetName(), "second");
+    for (const noderec* n = c.mesh.nodes.first.get(); n; n = n->next.get())
+      EXPECT_FLOAT_EQ(n->value, 10.0f * static_cast<float>(n->id)) << n->id;
+    c.mesh.Reset();
+    fdiResetGrid(c.is2D);
+  }
+}
+
 TEST_F(MeshFromGridTest, CentresGiveQuadrilateralsBetweenFourCells) {
   buildGrid(3, 2);
   ASSERT_TRUE(bmBuild2DMeshFromCellCenteredGrid());
@@ -100,6 +141,15 @@ TEST_F(MeshFromGridTest, The3DGridGivesOutwardFacingHexahedra) {
     for (const materialzone* zone = mesh.materialZones.get(); zone; zone = zone->next.get())
       volume += soTriListVolume(zone->trilist);
     EXPECT_NEAR(volume, c.volume, 1e-9);
+    if (c.elements == 6) {
+      // One zone, centred on the mean of the unit cells' centres.
+      const materialzone* zone = mesh.materialZones.get();
+      ASSERT_NE(zone, nullptr);
+      EXPECT_EQ(zone->next, nullptr);
+      EXPECT_DOUBLE_EQ(zone->centreX, 1.5);
+      EXPECT_DOUBLE_EQ(zone->centreY, 1.0);
+      EXPECT_DOUBLE_EQ(zone->centreZ, 0.5);
+    }
   }
   fdiResetGrid(false);
   me3DMesh().Reset();

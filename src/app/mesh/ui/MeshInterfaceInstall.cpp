@@ -4,12 +4,14 @@
 
 #include "app/commands/CommandRouter.h"
 #include "app/mesh/MeshModule.h"
+#include "app/mesh/ui/CDlgRelax.h"
 #include "app/prefs/ui/CDlgPreferences.h"
 #include "app/shell/CurrentModule.h"
 #include "data/tools/ui/DlgDataCalculator.h"
 #include "display/ui/ContourOptionsCommand.h"
 #include "edit/selection/MeshNodeSelections.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
+#include "geom/mesh/display/ui/MeshDisplayOptionsPages.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -17,8 +19,11 @@ namespace {
 
 enum {
   CMD_2D_MESH_SETTINGS = 37879,
-  CMD_2D_MESH_CALCULATOR = 37153, CMD_2D_MESH_CONTOUR_OPTIONS = 37156,
-  CMD_3D_MESH_CALCULATOR = 37214, CMD_3D_MESH_CONTOUR_OPTIONS = 37217,
+  CMD_RELAX_ELEMENTS = 37893,
+  CMD_2D_MESH_CALCULATOR = 37153,
+  CMD_2D_MESH_CONTOUR_OPTIONS = 37156,
+  CMD_3D_MESH_CALCULATOR = 37214,
+  CMD_3D_MESH_CONTOUR_OPTIONS = 37217,
 };
 // The 2D mesh page of the preferences.
 constexpr int kMeshPreferencesPage = 6;
@@ -39,8 +44,10 @@ void dataCalculator(bool is2D) {
 void meInstallMeshInterface() {
   meInstallMeshModule();
   seInstallMeshNodeSelectionHighlights();
+  mdRegisterDisplayOptionsPages();
   cmSetCommandHandler(CMD_2D_MESH_SETTINGS,
                       [] { EditPreferences(kMeshPreferencesPage, QApplication::activeWindow()); });
+  cmSetCommandHandler(CMD_RELAX_ELEMENTS, meRelaxElements);
   cmSetCommandHandler(CMD_2D_MESH_CALCULATOR, [] { dataCalculator(true); });
   cmSetCommandHandler(CMD_3D_MESH_CALCULATOR, [] { dataCalculator(false); });
   cmSetCommandHandler(CMD_2D_MESH_CONTOUR_OPTIONS, [] { cnContourOptions(-1, MODULE_2DMESH); });

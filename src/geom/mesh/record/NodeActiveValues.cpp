@@ -1,0 +1,20 @@
+#include "geom/mesh/record/NodeActiveValues.h"
+
+#include <vector>
+
+#include "data/DataSet.h"
+#include "geom/mesh/record/MeshRecord.h"
+#include "geom/solid/TriList.h"
+
+void noSetNodeScalarsFromActiveFunction(meshrec* mesh) {
+  functionrec* active = mesh ? mesh->nodes.scalarDataSets.GetActive(false) : nullptr;
+  if (!active) return;
+  std::vector<float> values;
+  std::vector<unsigned char> flags;
+  if (!active->GetScalarValues(active->GetCurrentTimestep(), values, flags)) return;
+  mesh->SetCurrentValues(values);
+}
+
+void noSetNodeVectorsFromActiveFunction(meshrec* mesh) {
+  if (mesh && mesh->nodes.vectorDataSets.GetActive(false)) soFreeTriList(mesh->arrows);
+}

@@ -1,0 +1,120 @@
+// The 2D and 3D mesh pages of Display > Display Options in the running program: both are listed
+// while both meshes exist, "Material" in "Color:" disables the element edge colour at once, OK
+// redraws the mesh with the new colouring, and Cancel leaves the global records alone.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QPointer>
+#include <filesystem>
+#include <fstream>
+
+#include "RunningProgramFixture.h"
+#include "app/ui/graphics/MainGraphicsWindow.h"
+#include "display/ui/DlgDisplayOptions.h"
+#include "geom/grid/GridBuild.h"
+#include "geom/grid/GridDefaults.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/mesh/display/MeshDisplayOptions.h"
+#include "geom/mesh/record/MeshRecord.h"
+#include "geom/meshgen/MeshFromGrid.h"
+#include "uikit/ui/KitControl.h"
+#include "uikit/ui/TabDialogZELT.h"
+
+namespace {
+
+constexpr int kDisplayOptions = 37322;
+constexpr int kColorCombo = 1778, kEdgeColor = 2755, kShell = 2183, kFeatureAngle = 1876;
+
+class MeshDisplayPagesTest : public RunningProgramFixture {
+ protected:
+  void SetUp() override {
+    RunningProgramFixture::SetUp();
+    std::ofstream(path) << "MESH2D\nE4Q 1 1 2 3 4 1\nND 1 0 0 0\nND 2 10 0 0\nND 3 10 10 0\nND 4 0 10 0\n";
+    start({"zelt", "-f", path.string()});
+    ASSERT_TRUE(processUntil([] { return me2DMesh().elements.count == 1; }));
+    ge3DGrid().gridType = kMeshCentred;
+    ASSERT_TRUE(fdiBuildUnit3DGrid(2, 1, 1));
+    ASSERT_TRUE(bmBuild3DMeshFromGrid());
+  }
+  void TearDown() override {
+    RunningProgramFixture::TearDown();
+    me3DMesh().Reset();
+    fdiResetGrid(false);
+    mdExchange2DMeshDispOpts(2);
+    mdExchange3DMeshDispOpts(2);
+    std::filesystem::remove(path);
+  }
+  // Opens Display Options and runs the action on the dialog once it is shown.
+  void withDialog(std::function<void(CDlgDisplayOptions*)> action) {
+    static QPointer<CDlgDisplayOptions> shown;
+    shown = nullptr;
+    whenReady(
+        [] {
+          for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = dynamic_cast<CDlgDisplayOptions*>(w); d && d->isVisible()) shown = d;
+          return !shown.isNull();
+        },
+        [action] { action(shown.data()); }, "the Display Options dialog did not come up");
+    ASSERT_TRUE(processUntil([this] { return command(kDisplayOptions)->isEnabled(); }));
+    command(kDisplayOptions)->trigger();
+    ASSERT_TRUE(processUntil([] { return shown && !shown->isVisible() && !QApplication::activeModalWidget(); }));
+  }
+  static QWidget* page(CDlgDisplayOptions* dialog, const char* entry) {
+    CTabDialogZELT* tab = dialog->TabOf(entry);
+    return tab ? tab->widget(0) : nullptr;
+  }
+  std::filesystem::path path = std::filesystem::temp_directory_path() /
+                               ("zelt-mesh-pages-" + std::to_string(QCoreApplication::applicationPid()) + ".2dm");
+};
+
+TEST_F(MeshDisplayPagesTest, MaterialColoursDisableTheEdgeButtonAndOkRedrawsTheMesh) {
+  QString captions;
+  bool disabledAtOnce = false;
+  withDialog([&](CDlgDisplayOptions* dialog) {
+    for (const char* entry : {" 2D Mesh Data", " 3D Mesh Data"})
+      if (CTabDialogZELT* tab = dialog->TabOf(entry)) captions += tab->tabText(0) + "|";
+    QWidget* page2D = page(dialog, " 2D Mesh Data");
+    ASSERT_NE(page2D, nullptr);
+    qobject_cast<QComboBox*>(kitDialogItem(page2D, kColorCombo))->setCurrentIndex(2);
+    disabledAtOnce = !kitDialogItem(page2D, kEdgeColor)->isEnabled();
+    qobject_cast<QAbstractButton*>(kitDialogItem(dialog, IDC_KIT_OK))->click();
+  });
+  EXPECT_EQ(captions, "2D Mesh|3D Mesh|");
+  EXPECT_TRUE(disabledAtOnce);
+  EXPECT_EQ(mdGet2DMeshDispOpts().elementColorMethod, 2);
+  // The redraw rebuilds the element list, which clears its dirty mark.
+  EXPECT_TRUE(processUntil([] { return mdGet2DMeshDispOpts().meshElement.IsDirty() == 0; }));
+  const drDisplayList* cells = app->frame()->graphicsWindow()->graphics().record().lists.find("2dMesh_Cells");
+  ASSERT_NE(cells, nullptr);
+  EXPECT_TRUE(cells->shown);
+}
+
+// The feature angle is exchanged while its edit is disabled; Cancel stores nothing.
+TEST_F(MeshDisplayPagesTest, AShellOffKeepsTheFeatureAngleAndCancelStoresNothing) {
+  mdGet3DMeshDispOpts().meshShell.SetOn(1);
+  bool angleDisabled = false;
+  withDialog([&](CDlgDisplayOptions* dialog) {
+    QWidget* page3D = page(dialog, " 3D Mesh Data");
+    ASSERT_NE(page3D, nullptr);
+    qobject_cast<QAbstractButton*>(kitDialogItem(page3D, kShell))->click();
+    angleDisabled = !kitDialogItem(page3D, kFeatureAngle)->isEnabled();
+    qobject_cast<QComboBox*>(kitDialogItem(page3D, kColorCombo))->setCurrentIndex(2);
+    qobject_cast<QAbstractButton*>(kitDialogItem(dialog, IDC_KIT_CANCEL))->click();
+  });
+  EXPECT_TRUE(angleDisabled);
+  EXPECT_EQ(mdGet3DMeshDispOpts().meshShell.IsOn(), 1);
+  EXPECT_EQ(mdGet3DMeshDispOpts().elementColorMethod, 0);
+
+  mdGet3DMeshDispOpts().shellFeatureAngle = 35.0;
+  withDialog([&](CDlgDisplayOptions* dialog) {
+    QWidget* page3D = page(dialog, " 3D Mesh Data");
+    ASSERT_NE(page3D, nullptr);
+    qobject_cast<QAbstractButton*>(kitDialogItem(page3D, kShell))->click();
+    qobject_cast<QAbstractButton*>(kitDialogItem(dialog, IDC_KIT_OK))->click();
+  });
+  EXPECT_EQ(mdGet3DMeshDispOpts().meshShell.IsOn(), 0);
+  EXPECT_DOUBLE_EQ(mdGet3DMeshDispOpts().shellFeatureAngle, 35.0);
+}
+
+}  // namespace

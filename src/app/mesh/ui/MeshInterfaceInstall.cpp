@@ -8,6 +8,7 @@
 #include "app/shell/CurrentModule.h"
 #include "data/tools/ui/DlgDataCalculator.h"
 #include "display/ui/ContourOptionsCommand.h"
+#include "edit/selection/MeshElementSelections.h"
 #include "edit/selection/MeshNodeSelections.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/record/MeshRecord.h"
@@ -17,8 +18,10 @@ namespace {
 
 enum {
   CMD_2D_MESH_SETTINGS = 37879,
-  CMD_2D_MESH_CALCULATOR = 37153, CMD_2D_MESH_CONTOUR_OPTIONS = 37156,
-  CMD_3D_MESH_CALCULATOR = 37214, CMD_3D_MESH_CONTOUR_OPTIONS = 37217,
+  CMD_2D_MESH_CALCULATOR = 37153,
+  CMD_2D_MESH_CONTOUR_OPTIONS = 37156,
+  CMD_3D_MESH_CALCULATOR = 37214,
+  CMD_3D_MESH_CONTOUR_OPTIONS = 37217,
 };
 // The 2D mesh page of the preferences.
 constexpr int kMeshPreferencesPage = 6;
@@ -39,6 +42,7 @@ void dataCalculator(bool is2D) {
 void meInstallMeshInterface() {
   meInstallMeshModule();
   seInstallMeshNodeSelectionHighlights();
+  seInstallMeshElementSelectionHighlights();
   cmSetCommandHandler(CMD_2D_MESH_SETTINGS,
                       [] { EditPreferences(kMeshPreferencesPage, QApplication::activeWindow()); });
   cmSetCommandHandler(CMD_2D_MESH_CALCULATOR, [] { dataCalculator(true); });

@@ -200,7 +200,8 @@ bool seFind3DGridCellByRay(int x, int y, gridcellrec** cell, int* axis, double* 
     const Point3d normal = minus(tip, base);
     for (std::size_t n = 0; n < edges[family]->size(); ++n) {
       const double offset = (*edges[family])[n];
-      const Point3d on = geGridToWorld(grid, family == 0 ? offset : 0, family == 1 ? offset : 0, family == 2 ? offset : 0);
+      const Point3d on =
+          geGridToWorld(grid, family == 0 ? offset : 0, family == 1 ? offset : 0, family == 2 ? offset : 0);
       Point3d world;
       if (!maScreenToPlane(x, y, normal.x, normal.y, normal.z, -(normal.x * on.x + normal.y * on.y + normal.z * on.z),
                            world))

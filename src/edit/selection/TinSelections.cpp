@@ -9,6 +9,7 @@
 #include "data/tree/TreeServices.h"
 #include "display/SelectionHighlights.h"
 #include "edit/selection/BoreholeSelections.h"
+#include "edit/selection/BoundaryFacePatches.h"
 #include "edit/selection/GridSelections.h"
 #include "edit/selection/MeshElementSelections.h"
 #include "edit/selection/MeshNodeSelections.h"
@@ -203,6 +204,7 @@ void seUnselectAll(bool noRedraw) {
   seClearSelectedGridNodes(true, kGridModule3D);
   seClearSelectedNodes(me2DMesh(), true);
   seClearSelectedNodes(me3DMesh(), true);
+  seTogglePatchNodes(0, 0, true);
   seClearSelectedElements(me2DMesh(), true);
   seClearSelectedElements(me3DMesh(), true);
   seSetAllVerticesSelected(false);

@@ -2,7 +2,9 @@
 
 #include "display/DrawCallbacks.h"
 #include "display/HighlightDrawing.h"
+#include "geom/mesh/ElementShapes3D.h"
 #include "geom/mesh/display/MeshDrawing.h"
+#include "geom/mesh/record/MeshRecord.h"
 
 namespace {
 
@@ -20,4 +22,17 @@ void dpHighlight3DElement(const elementrec& element, bool xorFlag) {
   dpHighlightScope highlight(xorFlag);
   dpSetLineStyle(0, kHighlightWidth);
   mdDraw3DElementEdges(element);
+}
+
+void dpHighlightElementFace(const elementrec& element, int face, bool xorFlag) {
+  const int count = elNumFaceNodes(&element, face);
+  if (count < 3) return;
+  dpHighlightScope highlight(xorFlag);
+  dpSetLineStyle(0, kHighlightWidth);
+  const noderec* first = elGetFaceNode(&element, face, 0);
+  dpMoveTo(first->x, first->y, first->z);
+  for (int k = 1; k <= count; ++k) {
+    const noderec* n = elGetFaceNode(&element, face, k % count);
+    dpDrawTo(n->x, n->y, n->z);
+  }
 }

@@ -5,3 +5,5 @@ struct elementrec;
 
 void dpHighlight2DElement(const elementrec& element, bool xorFlag);
 void dpHighlight3DElement(const elementrec& element, bool xorFlag);
+// The outline of one face of a 3D element.
+void dpHighlightElementFace(const elementrec& element, int face, bool xorFlag);

@@ -1,6 +1,7 @@
 #include "edit/selection/AreaTests.h"
 
 #include "app/view/ViewTransform.h"
+#include "base/geom/Lines.h"
 #include "base/geom/Polygons.h"
 #include "base/geom/Tolerance.h"
 #include "edit/selection/MouseGestures.h"
@@ -25,4 +26,21 @@ int seiPolygonTest(const Point3d& world, const Point3d* polygon, const IntPoint2
 bool seiTrackBox(int x, int y, ScreenRect& rect) {
   inDragRectangle(x, y, rect);
   return !inIsClickRectangle(rect);
+}
+
+void seiTrackLine(int x, int y, Point3d& start, Point3d& end) {
+  IntPoint2d last;
+  inDragLine(x, y, last);
+  start = {maScreenToViewX(x), maScreenToViewY(y), 0};
+  end = {maScreenToViewX(last.x), maScreenToViewY(last.y), 0};
+}
+
+bool seiOutlineCrossesLine(const std::vector<Point3d>& outline, const Point3d& start, const Point3d& end) {
+  for (std::size_t n = 0; n < outline.size(); ++n) {
+    Point3d a = maWorldToViewCopy(outline[n], true), b = maWorldToViewCopy(outline[(n + 1) % outline.size()], true);
+    a.z = b.z = 0;
+    double x, y, za, zb;
+    if (gmSegmentsIntersect(a, b, start, end, x, y, za, zb, gmTolerance, nullptr)) return true;
+  }
+  return false;
 }

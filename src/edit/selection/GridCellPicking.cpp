@@ -1,6 +1,7 @@
 #include "edit/selection/GridCellPicking.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include "app/view/ViewRecord.h"
 #include "app/view/ViewTransform.h"
@@ -42,14 +43,6 @@ bool eligible(const gridcellrec& cell, bool is2D) {
 
 bool selected(const gridcellrec& cell) { return cell.gridFlags & GRID_CELL_SELECTED; }
 
-void add(const gridcellrec& cell, bool is2D) {
-  const int id = static_cast<int>(cell.id);
-  if (is2D)
-    seToggle2DGridCell(id, false);
-  else
-    seToggleGridCell(id, false, true);
-}
-
 // Every eligible cell whose centre passes the test is handed on.
 template <class Test, class Take>
 void forCellsWhose(bool is2D, Test inside, Take take) {
@@ -75,20 +68,21 @@ bool forCellsInBox(int x, int y, bool is2D, Take take) {
 }
 
 bool boxSelect(int x, int y, bool is2D) {
-  const bool click = forCellsInBox(x, y, is2D, [is2D](const gridcellrec& cell) {
-    if (!selected(cell)) add(cell, is2D);
-  });
-  if (!click) ewUpdateXYZFBar();
-  return click;
+  ScreenRect rect;
+  if (!seiTrackBox(x, y, rect)) return true;
+  seSelectGridCellsInRect(rect, is2D);
+  drFlush();
+  ewUpdateXYZFBar();
+  return false;
 }
 
 void polygonSelect(bool is2D, const Point3d* world, const IntPoint2d* screen, int count) {
   utWaitCursor(1);
+  std::vector<gridcellrec*> inside;
   forCellsWhose(
       is2D, [&](const Point3d& c) { return insidePolygon(c, world, screen, count); },
-      [is2D](const gridcellrec& cell) {
-        if (!selected(cell)) add(cell, is2D);
-      });
+      [&inside](gridcellrec& cell) { inside.push_back(&cell); });
+  seSelectGridCells(inside, is2D);
   utWaitCursor(0);
   ewUpdateXYZFBar();
 }
@@ -171,6 +165,14 @@ bool seFindClosest2DGridNode(int x, int y, gridnoderec** node) {
   return *node != nullptr;
 }
 
+void seSelectGridCellsInRect(const ScreenRect& rect, bool is2D) {
+  std::vector<gridcellrec*> inside;
+  forCellsWhose(
+      is2D, [&rect](const Point3d& c) { return seiInScreenRect(rect, c); },
+      [&inside](gridcellrec& cell) { inside.push_back(&cell); });
+  seSelectGridCells(inside, is2D);
+}
+
 bool seDragSelect2DGridCells(int x, int y) { return boxSelect(x, y, true); }
 bool seDragSelectGridCells(int x, int y) { return boxSelect(x, y, false); }
 
@@ -184,7 +186,8 @@ void seSelectGridCellsInPoly(const Point3d* world, const IntPoint2d* screen, int
 
 void seSelectAll2DGridCells() {
   for (gridcellrec* cell : ge2DGrid().cells)
-    if (cell && seIs2DGridCellEligible(*cell) && !selected(*cell)) seToggle2DGridCell(static_cast<int>(cell->id), false);
+    if (cell && seIs2DGridCellEligible(*cell) && !selected(*cell))
+      seToggle2DGridCell(static_cast<int>(cell->id), false);
   drFlush();
 }
 

@@ -8,6 +8,7 @@
 
 struct gridcellrec;
 struct gridnoderec;
+struct ScreenRect;
 
 // A shown 3D cell that is active or whose grid shows inactive cells, and in ortho mode lies in the
 // shown slice.
@@ -28,6 +29,8 @@ bool seFindClosest2DGridNode(int x, int y, gridnoderec** node);
 // Tracks the box from the button-down point; true when it was a click (nothing selected), else adds
 // the eligible cells whose centre lies in it (bounds included).
 bool seDragSelect2DGridCells(int x, int y);
+// The box's part: adds the eligible cells whose centre lies in the window rectangle.
+void seSelectGridCellsInRect(const ScreenRect& rect, bool is2D);
 bool seDragSelectGridCells(int x, int y);
 // Adds the eligible cells whose centre lies strictly inside the polygon: a world polygon tests plan
 // x and y, a screen polygon the window point.

@@ -89,6 +89,18 @@ gridcellrec* seGetFirstSelected2DGridCell() {
 
 std::vector<gridcellrec*> seGetSelected2DGridCells() { return selectedOf(ge2DGrid().cells); }
 
+void seSelectGridCells(const std::vector<gridcellrec*>& cells, bool is2D) {
+  std::vector<gridcellrec*> added;
+  for (gridcellrec* cell : cells)
+    if (!isSelected(*cell)) setMark(*cell, true), added.push_back(cell);
+  if (added.empty()) return;
+  void (*highlight)(int, bool) = is2D ? dpHighlight2DGridCell : dpHighlight3DGridCell;
+  dpDrawHighlightOnWindow([&added, highlight] {
+    for (const gridcellrec* cell : added) highlight(static_cast<int>(cell->id), true);
+  });
+  seSetSelectionChanged(1);
+}
+
 bool seToggleGridCell(int cellId, bool mayUnselect, bool draw) {
   gridcellrec* cell = cellOf(ge3DGrid(), cellId);
   if (!cell) {

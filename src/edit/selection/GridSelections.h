@@ -23,6 +23,10 @@ int seCountSelected2DGridCells();
 gridcellrec* seGetFirstSelected2DGridCell();
 std::vector<gridcellrec*> seGetSelected2DGridCells();
 
+// Marks the unselected ones of the cells (of the 2D or 3D grid, eligibility already tested) and
+// draws their highlights in one go.
+void seSelectGridCells(const std::vector<gridcellrec*>& cells, bool is2D);
+
 // --- 3D grid cells
 // Toggles any cell of the 3D grid; draws only when asked.
 bool seToggleGridCell(int cellId, bool mayUnselect, bool draw);

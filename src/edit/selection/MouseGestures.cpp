@@ -59,6 +59,16 @@ ScreenRect& inDragRectangle(int x, int y, ScreenRect& rect) {
   return rect;
 }
 
+void inDragLine(int x, int y, IntPoint2d& end) {
+  drSetCurrentGraphicsWindow(0, -1);
+  IntPoint2d start{x, y};
+  end = start;
+  if (std::unique_ptr<drTrackWindow> window = inTakeDragWindow())
+    drTrackRubberLineOn(*window, &start, &end, 0);
+  else
+    drTrackRubberLine(&start, &end, 0);
+}
+
 bool inIsClickRectangle(const ScreenRect& rect) {
   return std::abs(rect.right - rect.left) <= 2 && std::abs(rect.bottom - rect.top) <= 2;
 }

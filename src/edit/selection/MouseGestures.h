@@ -3,6 +3,8 @@
 // selection. They run on the UI thread while the button is held and follow the mouse themselves.
 #include <memory>
 
+#include "base/geom/Point3d.h"
+
 class drTrackWindow;
 
 // Screen rectangle in window pixels, normalised: left <= right, top <= bottom.
@@ -22,5 +24,7 @@ void inReleaseDragWindow();
 // Tracks a rubber box from (x, y) in the main graphics window until the button is released, reading
 // on from the window of the drag when there is one; the box comes back normalised in rect.
 ScreenRect& inDragRectangle(int x, int y, ScreenRect& rect);
+// Tracks a rubber line from (x, y) the same way; end is where the button was released.
+void inDragLine(int x, int y, IntPoint2d& end);
 // A box of at most 2 pixels each way is a click.
 bool inIsClickRectangle(const ScreenRect& rect);

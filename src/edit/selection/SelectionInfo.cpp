@@ -6,10 +6,17 @@
 
 #include "app/shell/CurrentModule.h"
 #include "app/shell/GraphicsStatus.h"
+#include "base/geom/Polygons.h"
 #include "base/text/FormatReal.h"
+#include "edit/selection/BoreholeSelections.h"
+#include "edit/selection/MeshElementSelections.h"
+#include "edit/selection/MeshNodeSelections.h"
 #include "edit/selection/ScatterSetSelection.h"
 #include "edit/selection/TinSelections.h"
 #include "edit/selection/ToolIds.h"
+#include "geom/borehole/Borehole.h"
+#include "geom/mesh/ElementShapes3D.h"
+#include "geom/mesh/record/MeshRecord.h"
 #include "geom/scatter/ScatterDisplayOptions.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/tin/Tin.h"
@@ -39,9 +46,7 @@ bool zDiffers(const std::vector<vertexrec*>& vertices) {
   return false;
 }
 
-void setPoint(XYZFInfo& info, const vertexrec& v) {
-  info.x = v.x, info.y = v.y, info.z = v.z, info.f = v.scalarValue;
-}
+void setPoint(XYZFInfo& info, const vertexrec& v) { info.x = v.x, info.y = v.y, info.z = v.z, info.f = v.scalarValue; }
 
 bool tinVerticesInfo(XYZFInfo& info) {
   info.kind = kToolSelectVertices;
@@ -128,6 +133,70 @@ bool scatterSetsInfo(XYZFInfo& info, int tool, int kind) {
   return true;
 }
 
+// Segments and contacts: one shows its point, editable; several show nothing.
+bool contactsInfo(XYZFInfo& info, int tool, const std::vector<contactrec*>& selected) {
+  info.kind = tool;
+  if (selected.empty()) return false;
+  if (selected.size() > 1) {
+    info.xFlags = info.yFlags = info.zFlags = info.fFlags = kFieldOff;
+    return true;
+  }
+  info.x = selected.front()->x, info.y = selected.front()->y, info.z = selected.front()->z;
+  info.xFlags = info.yFlags = info.zFlags = kFieldEdit;
+  info.fFlags = kFieldOff;
+  return true;
+}
+
+bool meshNodesDiffer(const std::vector<noderec*>& nodes) {
+  for (const noderec* n : nodes)
+    if (n->z != nodes.front()->z) return true;
+  return false;
+}
+
+bool meshNodesInfo(XYZFInfo& info, bool is2D) {
+  info.kind = is2D ? kToolSelect2DMeshNodes : kToolSelect3DMeshNodes;
+  const std::vector<noderec*> selected = seSelectedMeshNodes(is2D ? me2DMesh() : me3DMesh());
+  if (selected.empty()) return false;
+  const noderec& first = *selected.front();
+  info.x = first.x, info.y = first.y, info.z = first.z, info.f = first.value;
+  if (selected.size() == 1) {
+    info.text = "ID: " + std::to_string(first.id);
+    info.xFlags = info.yFlags = info.zFlags = kFieldEdit;
+    info.fFlags = is2D ? kFieldReadOnly : kFieldEdit;
+    return true;
+  }
+  if (!is2D) info.text = "Number of selected nodes: " + std::to_string(selected.size());
+  info.xFlags = info.yFlags = is2D ? kFieldOff : kFieldReadOnly;
+  info.zFlags = kFieldEdit;
+  info.fFlags = is2D ? kFieldReadOnly : kFieldEdit;
+  if (meshNodesDiffer(selected)) info.zFlags |= XYZF_MIXED, info.fFlags |= XYZF_MIXED;
+  return true;
+}
+
+double elementArea(const elementrec& e) {
+  const int step = e.numNodes == 6 || e.numNodes == 8 ? 2 : 1;
+  std::vector<Point3d> corners;
+  for (int k = 0; k < e.numNodes; k += step) {
+    const noderec* n = e.nodes[static_cast<std::size_t>(k)];
+    corners.push_back({n->x, n->y, n->z});
+  }
+  return std::fabs(gmPolygonArea(corners.data(), static_cast<int>(corners.size())));
+}
+
+bool meshElementsInfo(XYZFInfo& info, bool is2D) {
+  info.kind = is2D ? kToolSelect2DMeshElements : kToolSelect3DMeshElements;
+  const std::vector<elementrec*> selected = seSelectedMeshElements(is2D ? me2DMesh() : me3DMesh());
+  if (selected.empty()) return false;
+  if (selected.size() > 1) {
+    info.text = "Number of selected elements: " + std::to_string(selected.size());
+    return true;
+  }
+  const elementrec& e = *selected.front();
+  info.text = "Element ID: " + std::to_string(e.id) + (is2D ? ", Element area: " : ", Element volume: ") +
+              real(is2D ? elementArea(e) : elComputeVolume(&e));
+  return true;
+}
+
 }  // namespace
 
 XYZFInfo::XYZFInfo() { ewResetSelectionInfo(*this); }
@@ -148,8 +217,11 @@ bool GetSelectionInfo(XYZFInfo& info) {
   return tinVerticesInfo(info) || trianglesInfo(info) || tinsInfo(info) ||
          scatterPointsInfo(info, kToolSelectScatterPoints2D, SCATTER_KIND_2D) ||
          scatterSetsInfo(info, kToolSelectScatterSet2D, SCATTER_KIND_2D) ||
-         scatterPointsInfo(info, kToolSelectScatterPoints3D, SCATTER_KIND_3D) ||
-         scatterSetsInfo(info, kToolSelectScatterSets3D, SCATTER_KIND_3D);
+         contactsInfo(info, kToolSelectSegments, seSelectedBhRegions()) ||
+         contactsInfo(info, kToolSelectContacts, seSelectedInterfaces()) || meshNodesInfo(info, true) ||
+         meshElementsInfo(info, true) || scatterPointsInfo(info, kToolSelectScatterPoints3D, SCATTER_KIND_3D) ||
+         scatterSetsInfo(info, kToolSelectScatterSets3D, SCATTER_KIND_3D) || meshElementsInfo(info, false) ||
+         meshNodesInfo(info, false);
 }
 
 void ewUpdateXYZFBar() {

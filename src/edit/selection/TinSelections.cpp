@@ -9,7 +9,9 @@
 #include "data/tree/TreeServices.h"
 #include "display/SelectionHighlights.h"
 #include "edit/selection/BoreholeSelections.h"
+#include "edit/selection/BoundaryFacePatches.h"
 #include "edit/selection/GridSelections.h"
+#include "edit/selection/MeshElementSelections.h"
 #include "edit/selection/MeshNodeSelections.h"
 #include "edit/selection/ScatterSetSelection.h"
 #include "edit/selection/TinSelectionHighlights.h"
@@ -87,9 +89,7 @@ class SelectionLink : public ETinSelectionLink {
   void TriangleSelectionChanged(tintrianglerec& triangle) override {
     mirror(selectedTriangles, triangle, TRIANGLE_SELECTED);
   }
-  void VertexSelectionChanged(vertexrec& vertex) override {
-    mirror(selectedVertices, vertex, VERTEX_SELECTED);
-  }
+  void VertexSelectionChanged(vertexrec& vertex) override { mirror(selectedVertices, vertex, VERTEX_SELECTED); }
   void ClearSelectedVertices() override { seClearSelectedVertices(true); }
   void ClearSelectedTriangles() override { clearList(selectedTriangles, TRIANGLE_SELECTED); }
   void ClearSelectedVertexStrings() override { seClearVertexStrings(true); }
@@ -204,6 +204,9 @@ void seUnselectAll(bool noRedraw) {
   seClearSelectedGridNodes(true, kGridModule3D);
   seClearSelectedNodes(me2DMesh(), true);
   seClearSelectedNodes(me3DMesh(), true);
+  seTogglePatchNodes(0, 0, true);
+  seClearSelectedElements(me2DMesh(), true);
+  seClearSelectedElements(me3DMesh(), true);
   seSetAllVerticesSelected(false);
   seSetAllTrianglesSelected(false);
   requestRedrawUnless(noRedraw);

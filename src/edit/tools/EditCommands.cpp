@@ -12,11 +12,15 @@
 #include "edit/selection/BoreholePicking.h"
 #include "edit/selection/BoreholeSelections.h"
 #include "edit/selection/BoundaryTriangles.h"
+#include "edit/selection/GridCellPicking.h"
+#include "edit/selection/GridRowPicking.h"
+#include "edit/selection/MeshPicking.h"
 #include "edit/selection/ScatterSetSelection.h"
 #include "edit/selection/SelectionInfo.h"
 #include "edit/selection/TinPicking.h"
 #include "edit/selection/TinSelections.h"
 #include "edit/selection/ToolIds.h"
+#include "edit/tools/MeshCommands.h"
 #include "edit/tools/TinTriangleEditing.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/ContactSelection.h"
@@ -33,7 +37,13 @@
 
 namespace {
 
-enum { CMD_DELETE = 37355, CMD_SELECT_ALL = 37358, CMD_SELECT_WITH_POLY = 37360, CMD_UNSELECT_ALL = 37362, CMD_SELECT_BOUNDARY_TRIANGLES = 37941 };
+enum {
+  CMD_DELETE = 37355,
+  CMD_SELECT_ALL = 37358,
+  CMD_SELECT_WITH_POLY = 37360,
+  CMD_UNSELECT_ALL = 37362,
+  CMD_SELECT_BOUNDARY_TRIANGLES = 37941
+};
 
 bool isScatterPointTool(int tool) { return tool == kToolSelectScatterPoints2D || tool == kToolSelectScatterPoints3D; }
 bool isScatterSetTool(int tool) { return tool == kToolSelectScatterSet2D || tool == kToolSelectScatterSets3D; }
@@ -133,6 +143,29 @@ void seSelectAllByTool() {
   ewUpdateXYZFBar();
 }
 
+namespace {
+
+// The mesh and grid kinds of Select With Poly; false for other tools.
+bool selectMeshOrGridInPoly(int tool, const IntPoint2d* screen, int count) {
+  switch (tool) {
+    case kToolSelect2DMeshNodes:
+    case kToolSelect3DMeshNodes: seSelectMeshNodesInPoly(nullptr, screen, count); return true;
+    case kToolSelect2DMeshElements: seSelect2DMeshElementsInPoly(nullptr, screen, count); return true;
+    case kToolSelect3DMeshElements: seSelect3DMeshElementsInPoly(nullptr, screen, count); return true;
+    case kToolSelect2DGridCells: seSelect2DGridCellsInPoly(nullptr, screen, count); return true;
+    case kToolSelect2DGridI: seSelect2DGridRowsInPoly(screen, count); return true;
+    case kToolSelect2DGridJ: seSelect2DGridColumnsInPoly(screen, count); return true;
+    case kToolSelect3DGridCells: seSelectGridCellsInPoly(nullptr, screen, count); return true;
+    case kToolSelect3DGridI:
+    case kToolSelect3DGridJ:
+    case kToolSelect3DGridK: seSelectGridLinesInPoly(tool - kToolSelect3DGridI, nullptr, screen, count); return true;
+    case kToolSelect3DGridNode: seSelect3DGridNodesInPoly(screen, count); return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
 void seSelectWithPolyByTool() {
   std::vector<IntPoint2d> points;
   drSetCurrentGraphicsWindow(0, -1);
@@ -154,6 +187,8 @@ void seSelectWithPolyByTool() {
     seSelectBhRegionsInPoly(nullptr, points.data(), count);
   } else if (tool == kToolSelectContacts) {
     seSelectInterfacesInPoly(nullptr, points.data(), count);
+  } else {
+    selectMeshOrGridInPoly(tool, points.data(), count);
   }
   drFlush();
   drRequestRedraw(0);
@@ -204,4 +239,5 @@ void edInstallEditCommands() {
     seUnselectAll();
     ewUpdateXYZFBar();
   });
+  edInstallMeshSelectionCommands();
 }

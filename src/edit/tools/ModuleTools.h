@@ -7,3 +7,5 @@ bool edTinToolEvent(MouseToolEvent event, int x, int y);
 bool edBoreholeToolEvent(MouseToolEvent event, int x, int y);
 bool ed2DScatterToolEvent(MouseToolEvent event, int x, int y);
 bool ed3DScatterToolEvent(MouseToolEvent event, int x, int y);
+bool edMeshToolEvent(MouseToolEvent event, int x, int y);
+bool edGridToolEvent(MouseToolEvent event, int x, int y);

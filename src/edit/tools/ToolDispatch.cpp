@@ -50,7 +50,20 @@ bool edDispatchesTool(int tool) {
     case kToolCreateScatterPoints2D:
     case kToolSelectScatterPoints3D:
     case kToolSelectScatterSets3D:
-    case kToolCreateScatterPoints3D: return true;
+    case kToolCreateScatterPoints3D:
+    case kToolSelect2DMeshNodes:
+    case kToolSelect2DMeshElements:
+    case kToolSelect3DMeshNodes:
+    case kToolSelect3DMeshElements:
+    case kToolSelect2DGridCells:
+    case kToolSelect2DGridI:
+    case kToolSelect2DGridJ:
+    case kToolSelect2DGridNode:
+    case kToolSelect3DGridCells:
+    case kToolSelect3DGridI:
+    case kToolSelect3DGridJ:
+    case kToolSelect3DGridK:
+    case kToolSelect3DGridNode: return true;
     default: return false;
   }
 }
@@ -82,7 +95,9 @@ void edDispatchToolEvent(MouseToolEvent event, int /*flags*/, int x, int y) {
   if (edTinToolEvent(event, x, y)) return;
   if (edBoreholeToolEvent(event, x, y)) return;
   if (ed2DScatterToolEvent(event, x, y)) return;
-  ed3DScatterToolEvent(event, x, y);
+  if (ed3DScatterToolEvent(event, x, y)) return;
+  if (edMeshToolEvent(event, x, y)) return;
+  edGridToolEvent(event, x, y);
 }
 
 void edFlushToolFeedback() {

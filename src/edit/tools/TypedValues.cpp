@@ -10,10 +10,13 @@
 #include "edit/selection/TinSelections.h"
 #include "edit/selection/ToolIds.h"
 #include "edit/tools/EditSupport.h"
+#include "edit/tools/GridNodeDragging.h"
+#include "edit/tools/MeshNodeDragging.h"
 #include "edit/tools/TypedValueStore.h"
 #include "edit/tools/VertexDragging.h"
 #include "geom/grid/DisplayValues.h"
 #include "geom/grid/GridDisplayOptions.h"
+#include "geom/grid/GridLocation.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/record/MeshRecord.h"
@@ -45,17 +48,54 @@ void drop3DGridValueDisplays() {
   if (gd3DGridDisp.gridContours.IsOn()) drRequestRedraw(0);
 }
 
+// The first selected mesh node's place with the typed axis replaced goes to the node drag.
+int applyToMeshNodes(bool is2D, const double* x, const double* y, const double* z) {
+  const std::vector<noderec*> selected = seSelectedMeshNodes(is2D ? me2DMesh() : me3DMesh());
+  if (selected.empty()) return 0;
+  Point3d point{selected.front()->x, selected.front()->y, selected.front()->z};
+  edSetOneCoordinate(x, y, z, point);
+  const int refused = ewDragMeshNodes(0, &point, is2D);
+  if (is2D)
+    mdSet2DMeshDispAttsChanged(true);
+  else
+    mdSet3DMeshDispAttsChanged(true);
+  return refused;
+}
+
+int applyToGridNodes(bool is2D, const double* x, const double* y, const double* z) {
+  const std::vector<gridnoderec*> selected = is2D ? seGetSelected2DGridNodes() : seGetSelectedGridNodes();
+  if (selected.empty()) return 0;
+  Point3d point;
+  if (is2D)
+    geGet2DNodeLocation(&point, selected.front()->id);
+  else
+    geGet3DNodeLocation(&point, selected.front()->id);
+  edSetOneCoordinate(x, y, z, point);
+  return ewDragGridNode(0, 0, 0.0, &point, is2D);
+}
+
+int applyTypedCoordinate(int tool, const double* x, const double* y, const double* z) {
+  switch (tool) {
+    case kToolSelect2DMeshNodes: return applyToMeshNodes(true, x, y, z);
+    case kToolSelect3DMeshNodes:
+    case kToolSelect3DMeshBoundaryNodes: return applyToMeshNodes(false, x, y, z);
+    case kToolSelect2DGridNode: return applyToGridNodes(true, x, y, z);
+    case kToolSelect3DGridNode: return applyToGridNodes(false, x, y, z);
+    default: break;
+  }
+  const int kind = vertexKindOf(tool);
+  const auto& selected = seSelectedVertices();
+  if (kind == 0 || selected.empty()) return 0;
+  // The first selected vertex's place with the typed axis replaced.
+  Point3d point{selected.front()->x, selected.front()->y, selected.front()->z};
+  edSetOneCoordinate(x, y, z, point);
+  return ewDragVertices(0, &point, kind);
+}
+
 }  // namespace
 
 int ewApplyTypedCoordinate(int tool, const double* x, const double* y, const double* z) {
-  const int kind = vertexKindOf(tool);
-  const auto& selected = seSelectedVertices();
-  if (kind != 0 && !selected.empty()) {
-    // The first selected vertex's place with the typed axis replaced.
-    Point3d point{selected.front()->x, selected.front()->y, selected.front()->z};
-    edSetOneCoordinate(x, y, z, point);
-    if (const int refused = ewDragVertices(0, &point, kind)) return refused;
-  }
+  if (const int refused = applyTypedCoordinate(tool, x, y, z)) return refused;
   setProjectModifiedFlags(0x1, 1);
   return 0;
 }

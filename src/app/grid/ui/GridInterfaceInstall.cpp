@@ -11,9 +11,10 @@
 #include "app/project/ProjectState.h"
 #include "app/scatter/InterpolateToTin.h"
 #include "app/shell/CurrentModule.h"
+#include "app/view/DataExtents.h"
 #include "data/tools/ui/DlgDataCalculator.h"
 #include "data/tree/TreeKinds.h"
-#include "app/view/DataExtents.h"
+#include "edit/tools/ui/DlgFindNode.h"
 #include "geom/grid/GridDataSetTo2D.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/GridTo2DGrid.h"
@@ -26,15 +27,28 @@
 namespace {
 
 enum {
-  CMD_CREATE_2D_GRID = 37147, CMD_CREATE_3D_GRID = 37208, CMD_2D_GRID_CALCULATOR = 37135,
-  CMD_3D_GRID_CALCULATOR = 37189, CMD_CELL_SHADING_OPTIONS = 37190, CMD_GENERAL_MODE = 37316,
-  CMD_ORTHO_MODE = 37323, CMD_ORTHO_BUTTON = 38270, CMD_GRID_TO_2D_GRID = 37204, CMD_3D_DATA_TO_2D_DATA = 37187,
+  CMD_FIND_2D_CELL = 37148,
+  CMD_FIND_2D_NODE = 37730,
+  CMD_FIND_3D_CELL = 37209,
+  CMD_FIND_3D_NODE = 37731,
+  CMD_CREATE_2D_GRID = 37147,
+  CMD_CREATE_3D_GRID = 37208,
+  CMD_2D_GRID_CALCULATOR = 37135,
+  CMD_3D_GRID_CALCULATOR = 37189,
+  CMD_CELL_SHADING_OPTIONS = 37190,
+  CMD_GENERAL_MODE = 37316,
+  CMD_ORTHO_MODE = 37323,
+  CMD_ORTHO_BUTTON = 38270,
+  CMD_GRID_TO_2D_GRID = 37204,
+  CMD_3D_DATA_TO_2D_DATA = 37187,
 };
 constexpr unsigned kGridModified = 0x1;
 
 void createGrid(bool is2D) {
-  if (is2D) fdiCmdCreate2DGrid();
-  else fdiCmdCreate3DGrid();
+  if (is2D)
+    fdiCmdCreate2DGrid();
+  else
+    fdiCmdCreate3DGrid();
   setProjectModifiedFlags(kGridModified, 1);
   tnSetCurrentModule(is2D ? MK_GRID2D : MK_GRID3D);
 }
@@ -81,6 +95,10 @@ void fdiInstallGridInterface() {
     if (fdiConvert3DGridDatasetTo2D()) setProjectModifiedFlags(kGridModified, 1);
     drRequestRedraw(0);
   });
+  cmSetCommandHandler(CMD_FIND_2D_CELL, [] { seFindGridCellOrNode(true, true); });
+  cmSetCommandHandler(CMD_FIND_2D_NODE, [] { seFindGridCellOrNode(true, false); });
+  cmSetCommandHandler(CMD_FIND_3D_CELL, [] { seFindGridCellOrNode(false, true); });
+  cmSetCommandHandler(CMD_FIND_3D_NODE, [] { seFindGridCellOrNode(false, false); });
   cmSetCommandHandler(CMD_GENERAL_MODE, orCmdGeneralMode);
   cmSetCommandHandler(CMD_ORTHO_MODE, orCmdOrthoMode);
   cmSetCommandHandler(CMD_ORTHO_BUTTON, orCmdOrthoMode);

@@ -9,6 +9,7 @@
 #include "app/shell/CurrentModule.h"
 #include "data/tools/ui/DlgDataCalculator.h"
 #include "display/ui/ContourOptionsCommand.h"
+#include "edit/selection/MeshElementSelections.h"
 #include "edit/selection/MeshNodeSelections.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/display/ui/MeshDisplayOptionsPages.h"
@@ -45,6 +46,7 @@ void meInstallMeshInterface() {
   meInstallMeshModule();
   seInstallMeshNodeSelectionHighlights();
   mdRegisterDisplayOptionsPages();
+  seInstallMeshElementSelectionHighlights();
   cmSetCommandHandler(CMD_2D_MESH_SETTINGS,
                       [] { EditPreferences(kMeshPreferencesPage, QApplication::activeWindow()); });
   cmSetCommandHandler(CMD_RELAX_ELEMENTS, meRelaxElements);

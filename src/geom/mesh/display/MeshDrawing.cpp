@@ -161,8 +161,8 @@ void mdDraw3DMeshNodeNumbers(const meshrec& mesh, int method) {
   if (method != 0 && method != 1) return;
   const EDispAttFontKVX& attribute = mdGet3DMeshDispOpts().nodeNumber;
   for (const noderec* n = mesh.nodes.first.get(); n; n = n->next.get()) {
-    const bool drawn = method == 0 ? (n->flags & NODE_SHOWN) != 0
-                                   : allFlags(n, NODE_SHOWN | NODE_EXTERIOR) && bdNodeFacesViewer(n);
+    const bool drawn =
+        method == 0 ? (n->flags & NODE_SHOWN) != 0 : allFlags(n, NODE_SHOWN | NODE_EXTERIOR) && bdNodeFacesViewer(n);
     if (drawn) mdDrawNodeNumber(*n, attribute);
   }
 }
@@ -265,6 +265,11 @@ void mdDrawElementOutlineScreen(const elementrec& element) {
 void mdDraw3DElementWireframe(const elementrec& element) {
   if (!hasAllNodes(element)) return;
   dpSetColor(mdGetMaterialColor(element.material));
+  mdDraw3DElementEdges(element);
+}
+
+void mdDraw3DElementEdges(const elementrec& element) {
+  if (!hasAllNodes(element)) return;
   switch (element.numNodes) {
     case 4: return drawPolylines(element, kTetWire);
     case 5: return drawPolylines(element, kPyramidWire);

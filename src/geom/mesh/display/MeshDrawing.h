@@ -47,6 +47,8 @@ void mdDrawElementOutline(const elementrec& element);
 void mdDrawElementOutlineScreen(const elementrec& element);
 // Every edge of a tetrahedron, pyramid, wedge or hexahedron once, in its material's colour.
 void mdDraw3DElementWireframe(const elementrec& element);
+// The same edges in the current colour.
+void mdDraw3DElementEdges(const elementrec& element);
 // The id 3 output pixels right of and above the node.
 void mdDrawNodeNumber(const noderec& node, const EDispAttFontKVX& attribute);
 // The id at the element's centroid.

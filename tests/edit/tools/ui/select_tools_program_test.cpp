@@ -13,10 +13,10 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
-#include <set>
 #include <fstream>
+#include <set>
 
-#include "app/frame/RunningProgramFixture.h"
+#include "ToolGestureFixture.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
 #include "app/view/ViewTransform.h"
 #include "edit/selection/SelectionInfo.h"
@@ -45,10 +45,10 @@ constexpr int kContourLabels = 0x8107;
 constexpr int kSelectScatterPoints = 0x8600;
 constexpr int kProperties = 37349;
 
-class SelectToolsProgramTest : public RunningProgramFixture {
+class SelectToolsProgramTest : public ToolGestureFixture {
  protected:
   void SetUp() override {
-    RunningProgramFixture::SetUp();
+    ToolGestureFixture::SetUp();
     // A 3 x 3 lattice 50 apart, z = x.
     std::ofstream out(file);
     out << "TIN\nBEGT\nTNAM \"lattice\"\nMAT 1\nVERT 9\n";
@@ -65,20 +65,8 @@ class SelectToolsProgramTest : public RunningProgramFixture {
   }
   void TearDown() override {
     seUnselectAll(true);
-    RunningProgramFixture::TearDown();
+    ToolGestureFixture::TearDown();
     std::filesystem::remove(file);
-  }
-  CGraphicsWindow& surface() { return app->frame()->graphicsWindow()->graphics(); }
-  // Waits until two grabs of the scene agree: the redraws asked for are done.
-  void settle() {
-    QImage last;
-    int same = 0;
-    processUntil([&] {
-      QImage now = surface().grabPicture();
-      same = now == last ? same + 1 : 0;
-      last = now;
-      return same >= 3;
-    });
   }
   void unlockVertices() {
     ASSERT_TRUE(processUntil([this] { return command(kLockAllVertices)->isEnabled(); }));
@@ -104,31 +92,8 @@ class SelectToolsProgramTest : public RunningProgramFixture {
     return second;
   }
   void rightClick(QPoint at) {
-    QCoreApplication::postEvent(&surface(), new QContextMenuEvent(QContextMenuEvent::Mouse, at, surface().mapToGlobal(at)));
-  }
-  void chooseTool(int tool) {
-    command(tool)->trigger();
-    ASSERT_TRUE(processUntil([tool] { return tnGetCurrentTool() == tool; }));
-  }
-  static QPoint onScreen(double x, double y, double z) {
-    double sx = 0, sy = 0;
-    maWorldToScreen({x, y, z}, &sx, &sy);
-    return {static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy))};
-  }
-  void post(QEvent::Type type, QPoint at, Qt::MouseButtons held) {
-    QCoreApplication::postEvent(&surface(), new QMouseEvent(type, at, surface().mapToGlobal(at), Qt::LeftButton,
-                                                            held, Qt::NoModifier));
-  }
-  // A press, moves along the way, and the release, all queued at once: the tool reads them itself.
-  void leftGesture(QPoint from, QPoint to) {
-    post(QEvent::MouseButtonPress, from, Qt::LeftButton);
-    if (from != to) {
-      // The drag is told from a click by the first move beyond 4 pixels; the moves after it move.
-      post(QEvent::MouseMove, (from + to) / 2, Qt::LeftButton);
-      post(QEvent::MouseMove, to, Qt::LeftButton);
-      post(QEvent::MouseMove, to, Qt::LeftButton);
-    }
-    post(QEvent::MouseButtonRelease, to, Qt::NoButton);
+    QCoreApplication::postEvent(&surface(),
+                                new QContextMenuEvent(QContextMenuEvent::Mouse, at, surface().mapToGlobal(at)));
   }
   // The next message box is answered with its OK button (accept() would count as Cancel); its text
   // lands in text.
@@ -310,10 +275,12 @@ TEST_F(SelectToolsProgramTest, ARightClickOpensThePopUpOfWhatIsUnderTheCursor) {
   EXPECT_EQ(secondItemOfPopupAfter([&] { rightClick(latticeCentre); }), "Duplicate...") << "537: one TIN";
   EXPECT_TRUE(lattice->flags & TIN_SELECTED);
   const QPoint rightCentre = onScreen(right->centroid.x, right->centroid.y, right->centroid.z);
-  QCoreApplication::postEvent(&surface(), new QMouseEvent(QEvent::MouseButtonPress, rightCentre, surface().mapToGlobal(rightCentre),
-                                                          Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier));
-  QCoreApplication::postEvent(&surface(), new QMouseEvent(QEvent::MouseButtonRelease, rightCentre, surface().mapToGlobal(rightCentre),
-                                                          Qt::LeftButton, Qt::NoButton, Qt::ShiftModifier));
+  QCoreApplication::postEvent(&surface(),
+                              new QMouseEvent(QEvent::MouseButtonPress, rightCentre, surface().mapToGlobal(rightCentre),
+                                              Qt::LeftButton, Qt::LeftButton, Qt::ShiftModifier));
+  QCoreApplication::postEvent(
+      &surface(), new QMouseEvent(QEvent::MouseButtonRelease, rightCentre, surface().mapToGlobal(rightCentre),
+                                  Qt::LeftButton, Qt::NoButton, Qt::ShiftModifier));
   ASSERT_TRUE(processUntil([right] { return (right->flags & TIN_SELECTED) != 0; }));
   EXPECT_EQ(secondItemOfPopupAfter([&] { rightClick(rightCentre); }), "Duplicate ....") << "546: two TINs";
 }
@@ -442,7 +409,8 @@ TEST_F(SelectToolsProgramTest, PropertiesEditsTheLabelAndFixedFlagOfOneScatterPo
     EXPECT_EQ(dialog->Grid()->GetItemText(0, 2), "Label");
     EAttTable& table = *dialog->GetWorkingTable();
     rows = table.GetNumRows();
-    firstColumnsLocked = (dialog->Grid()->GetItemState(1, 0) & CELL_READONLY) && (dialog->Grid()->GetItemState(1, 1) & CELL_READONLY);
+    firstColumnsLocked =
+        (dialog->Grid()->GetItemState(1, 0) & CELL_READONLY) && (dialog->Grid()->GetItemState(1, 1) & CELL_READONLY);
     table.SetStringValueByName(0, "Label", "pilot");
     table.SetIntValueByName(0, "Fixed Pilot Point", 1);
     static_cast<QDialog*>(dialog)->accept();

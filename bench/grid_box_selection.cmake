@@ -1,0 +1,1 @@
+zelt_bench(bench_grid_box_selection grid_box_selection_bench.cpp LIBS zelt_objectdeletion zelt_selection zelt_grid)

@@ -1,0 +1,154 @@
+#include "edit/selection/BoundaryFacePatches.h"
+
+#include <cmath>
+#include <deque>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/view/ViewTransform.h"
+#include "base/geom/Polygons.h"
+#include "display/SelectionHighlights.h"
+#include "edit/selection/MeshElementSelections.h"
+#include "edit/selection/MeshNodeSelections.h"
+#include "edit/selection/MeshPicking.h"
+#include "edit/selection/SelectionInfo.h"
+#include "edit/selection/SelectionState.h"
+#include "geom/mesh/BoundaryFacing.h"
+#include "geom/mesh/ElementShapes3D.h"
+#include "geom/mesh/display/MeshHighlights.h"
+#include "geom/mesh/record/BoundarySelectionLists.h"
+#include "geom/mesh/record/MeshRecord.h"
+
+namespace {
+
+constexpr int kFaceSelected = 0x04, kInPatch = 0x10, kVisited = 0x20;
+constexpr double kSmoothAngle = M_PI / 6;
+
+// The faces whose nodes the patch-mode node tool selected, by "element id_face number".
+std::set<std::string> patchMap;
+
+std::string keyOf(const bdfacerec& face) { return std::to_string(face.element->id) + "_" + std::to_string(face.face); }
+
+template <class Visit>
+void forFaces(Visit visit) {
+  for (bdfacerec* face = me3DMesh().boundaryFaces; face; face = face->next) visit(*face);
+}
+
+template <class Visit>
+void forFaceNodes(const bdfacerec& face, Visit visit) {
+  for (int k = 0; k < elNumFaceNodes(face.element, face.face); ++k) visit(elGetFaceNode(face.element, face.face, k));
+}
+
+bool inShownPatch(const bdfacerec& face) { return (face.flags & kInPatch) && (face.flags & BD_SHOWN); }
+
+// The patch of the face under the click, built afresh; null when there is none.
+bdfacerec* patchUnder(int x, int y) {
+  double vx = 0, vy = 0;
+  maScreenToView(x, y, &vx, &vy);
+  bdfacerec* face = nullptr;
+  if (!seFindBoundaryFaceAtPoint(vx, vy, &face)) return nullptr;
+  forFaces([](bdfacerec& f) { f.flags &= ~(kInPatch | kVisited); });
+  seBuildBoundaryPatch(face);
+  return face;
+}
+
+void expandLayer(elementrec* start) {
+  // The lateral faces of each shape: the layer never crosses the faces that bound it above and below.
+  static const std::vector<int> kTet = {0, 3}, kPyramid = {0, 1, 3}, kWedge = {2, 3, 4}, kHex = {2, 3, 4, 5};
+  std::deque<elementrec*> queue{start};
+  while (!queue.empty()) {
+    elementrec* e = queue.front();
+    queue.pop_front();
+    const std::vector<int>* faces = e->numNodes == 4   ? &kTet
+                                    : e->numNodes == 5 ? &kPyramid
+                                    : e->numNodes == 6 ? &kWedge
+                                    : e->numNodes == 8 ? &kHex
+                                                       : nullptr;
+    if (!faces) continue;
+    for (int face : *faces) {
+      elementrec* next = elGetAdjacentElement(e, face);
+      if (next && (next->flags & ELEMENT_SHOWN) && !(next->flags & ELEMENT_SELECTED)) {
+        seToggleMeshElement(me3DMesh(), next, false);
+        queue.push_back(next);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+bool seFindBoundaryFaceAtPoint(double x, double y, bdfacerec** found) {
+  *found = nullptr;
+  for (bdfacerec* face = me3DMesh().boundaryFaces; face; face = face->next) {
+    if (!(face->flags & BD_SHOWN) || !bdFaceFacesViewer(face->element, face->face)) continue;
+    std::vector<Point3d> view;
+    forFaceNodes(*face, [&view](const noderec* n) { view.push_back(maWorldToViewCopy({n->x, n->y, n->z}, true)); });
+    if (gmPointInPolygon(view.data(), static_cast<int>(view.size()), x, y) >= 0) {
+      *found = face;
+      return true;
+    }
+  }
+  return false;
+}
+
+void seBuildBoundaryPatch(bdfacerec* start) {
+  std::deque<bdfacerec*> queue{start};
+  start->flags |= kVisited;
+  while (!queue.empty()) {
+    bdfacerec* face = queue.front();
+    queue.pop_front();
+    face->flags |= kInPatch;
+    for (int edge = 0; edge < elNumFaceNodes(face->element, face->face); ++edge) {
+      bdfacerec* next = bdGetNeighborBoundaryFace(face, edge);
+      if (!next || (next->flags & kVisited)) continue;
+      next->flags |= kVisited;
+      if (bdBoundaryFaceAngle(face, next) < kSmoothAngle) queue.push_back(next);
+    }
+  }
+}
+
+void sePickBoundaryFacePatch(int x, int y) {
+  if (!patchUnder(x, y)) return;
+  forFaces([](bdfacerec& face) {
+    if (!inShownPatch(face) || (face.flags & kFaceSelected)) return;
+    face.flags |= kFaceSelected;
+    dpDrawHighlightOnWindow([&face] { dpHighlightElementFace(*face.element, face.face, true); });
+  });
+  seSetSelectionChanged(1);
+}
+
+void seTogglePatchNodes(int x, int y, bool clear) {
+  if (clear) {
+    patchMap.clear();
+    return;
+  }
+  meshrec& mesh = me3DMesh();
+  bool found = false;
+  noderec* node = seFindClosestMeshNode(x, y, &found, mesh);
+  if (!found || !node->boundaryLink || !patchUnder(x, y)) return;
+  forFaces([&mesh](bdfacerec& face) {
+    if (!inShownPatch(face)) return;
+    const bool first = patchMap.insert(keyOf(face)).second;
+    if (!first) patchMap.erase(keyOf(face));
+    forFaceNodes(face, [&mesh, first](noderec* n) {
+      if (static_cast<bool>(n->flags & NODE_SELECTED) != first) seInsertNodeIntoSelected(mesh, n, true);
+    });
+  });
+}
+
+void seClear3DMeshNodeSelection() {
+  seClearSelectedNodes(me3DMesh(), false);
+  patchMap.clear();
+}
+
+void seSelectElementLayer(elementrec* element) {
+  if (!(element->flags & ELEMENT_SELECTED)) seToggleMeshElement(me3DMesh(), element, false);
+  expandLayer(element);
+}
+
+void sePickElementLayer(int x, int y) {
+  elementrec* element = nullptr;
+  if (seFind3DElementAtPoint(x, y, &element)) seSelectElementLayer(element);
+  ewUpdateXYZFBar();
+}

@@ -1,0 +1,22 @@
+#pragma once
+// Selections on the 3D mesh's surface: the boundary face under a click, the smooth patch of boundary
+// faces around it (grown across edges that bend by less than 30 degrees), the patch-mode node tool
+// that selects or unselects the nodes of such a patch, and the layer of elements joined to an element
+// through its lateral faces.
+struct bdfacerec;
+struct elementrec;
+
+// The first shown boundary face, facing the viewer, whose projection holds the view point.
+bool seFindBoundaryFaceAtPoint(double x, double y, bdfacerec** face);
+// Marks (0x10) the smooth patch of boundary faces around the face.
+void seBuildBoundaryPatch(bdfacerec* face);
+// "Select Boundary Faces" click: selects every shown face of the patch under the cursor.
+void sePickBoundaryFacePatch(int x, int y);
+// Patch-mode node click: the first click on a patch selects its nodes, the second unselects them.
+// With clear set it only forgets the patches clicked.
+void seTogglePatchNodes(int x, int y, bool clear);
+// Clears the 3D mesh's node selection (drawing it off) and forgets the patches clicked.
+void seClear3DMeshNodeSelection();
+// Selects the element and every shown element reached from it across lateral faces.
+void seSelectElementLayer(elementrec* element);
+void sePickElementLayer(int x, int y);

@@ -1,0 +1,147 @@
+#include "edit/tools/GridNodeDragging.h"
+
+#include <memory>
+#include <vector>
+
+#include "app/view/ViewRecord.h"
+#include "app/view/ViewTransform.h"
+#include "base/Messages.h"
+#include "edit/selection/GridSelections.h"
+#include "edit/selection/MouseGestures.h"
+#include "edit/selection/SelectionInfo.h"
+#include "geom/grid/GridLocation.h"
+#include "geom/grid/GridNodeDragFeedback.h"
+#include "geom/grid/GridQueries.h"
+#include "geom/grid/GridRecord.h"
+#include "wingui/draw/Attributes.h"
+#include "wingui/draw/CurrentWindow.h"
+#include "wingui/draw/TrackWindow.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+GridNodeWriteBack writeBack;
+
+Point3d locationOf(int id, bool is2D) {
+  Point3d p;
+  if (is2D)
+    geGet2DNodeLocation(&p, id);
+  else
+    geGet3DNodeLocation(&p, id);
+  return p;
+}
+
+double component(const Point3d& p, int axis) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; }
+
+// Neighbour slots +x, -x, +y, -y, +z, -z in the grid's own axes: the trial may not reach a neighbour
+// on the side where it lies.
+int moveAllowed(const Point3d& world, const gridnoderec& node, bool is2D) {
+  const gridrec& grid = geGrid(is2D);
+  int ids[6];
+  if (is2D)
+    geGet2DNodeNeighbors(node.id, ids);
+  else
+    geGet3DNodeNeighbors(node.id, ids);
+  const Point3d trial = geWorldToGrid(grid, world.x, world.y, world.z);
+  for (int slot = 0; slot < 6; ++slot) {
+    if (ids[slot] < 1) continue;
+    const Point3d at = locationOf(ids[slot], is2D);
+    const double neighbour = component(geWorldToGrid(grid, at.x, at.y, at.z), slot / 2);
+    const double t = component(trial, slot / 2);
+    if (slot % 2 == 0 ? t >= neighbour : t <= neighbour) return 1;
+  }
+  return 0;
+}
+
+void feedback(const Point3d& p, bool is2D) {
+  if (is2D)
+    gdDrag2DGridNodeFeedback(p.x, p.y, p.z, 0, 0);
+  else
+    gdDrag3DGridNodeFeedback(p.x, p.y, p.z, 0, 0, 0);
+}
+
+// The new location of a mouse step: the plan point under the cursor in plan view (or with Ctrl);
+// otherwise the 3D grid's slice plane under the cursor. False when there is none.
+bool locationUnderCursor(int x, int y, int control, int direction, double coordinate, bool is2D, Point3d& location) {
+  if (maGetViewMode() == kViewPlan || control) {
+    Point3d world;
+    if (maScreenToWorld({x, y}, &world) != 0) return false;
+    maSnapToGrid(world.x, world.y);
+    location.x = world.x, location.y = world.y;
+    return true;
+  }
+  if (is2D) return false;
+  const gridrec& grid = ge3DGrid();
+  // The slice plane in world terms: local axis 0 or 1 turned with the grid, else a horizontal plane.
+  const Point3d origin = geGridToWorld(grid, direction == 0 ? coordinate : 0, direction == 1 ? coordinate : 0, 0);
+  const Point3d along = geGridToWorld(grid, direction == 0 ? 1 : 0, direction == 1 ? 1 : 0, 0);
+  const Point3d base = geGridToWorld(grid, 0, 0, 0);
+  Point3d normal{along.x - base.x, along.y - base.y, 0};
+  double d = -(normal.x * origin.x + normal.y * origin.y);
+  if (direction != 0 && direction != 1) normal = {0, 0, 1}, d = -coordinate;
+  return maScreenToPlane(x, y, normal.x, normal.y, normal.z, d, location);
+}
+
+}  // namespace
+
+void ewSetGridNodeWriteBack(GridNodeWriteBack routine) { writeBack = std::move(routine); }
+
+int ewiGridNodeMoveAllowed2D(double x, double y, double z, const gridnoderec& node) {
+  return moveAllowed({x, y, z}, node, true);
+}
+
+int ewiGridNodeMoveAllowed3D(double x, double y, double z, const gridnoderec& node) {
+  return moveAllowed({x, y, z}, node, false);
+}
+
+int ewDragGridNode(int control, int direction, double coordinate, const Point3d* point, bool is2D) {
+  const std::vector<gridnoderec*> selected = is2D ? seGetSelected2DGridNodes() : seGetSelectedGridNodes();
+  if (selected.empty()) return 1;
+  gridrec& grid = geGrid(is2D);
+  if (!point && is2D && grid.gridType == kCellCentred && maGetViewMode() != kViewPlan) {
+    utMessage(MSG_ERROR, "You can only drag grid nodes for cell-centered grids in plan view.");
+    return 1;
+  }
+  // The last accepted place of each node, written into the grid at the end.
+  std::vector<Point3d> accepted;
+  for (const gridnoderec* node : selected) accepted.push_back(locationOf(node->id, is2D));
+  auto step = [&](std::size_t n, const Point3d& target) {
+    if (moveAllowed(target, *selected[n], is2D) != 0) return;
+    ewSetXYZFBarXYZ(target.x, target.y, target.z);
+    accepted[n] = target;
+  };
+
+  if (point) {
+    for (std::size_t n = 0; n < selected.size(); ++n)
+      step(n, selected.size() == 1 ? *point : Point3d{accepted[n].x, accepted[n].y, point->z});
+  } else {
+    ewUpdateXYZFBar();
+    std::unique_ptr<drTrackWindow> window = inTakeDragWindow();
+    if (!window) window = drMakeTrackWindow(drGetDrawingRecord(0, -1));
+    if (!window) return 1;
+    window->capture();
+    const int previousMode = drSetDrawMode(1);
+    feedback(accepted.front(), is2D);
+    drTrackInput input;
+    while (window->next(input) && input.kind != kTrackLeftUp && input.kind != kTrackFocusLost) {
+      if (input.kind != kTrackMove) continue;
+      Point3d target = accepted.front();
+      if (!locationUnderCursor(input.x, input.y, control, direction, coordinate, is2D, target)) continue;
+      const Point3d before = accepted.front();
+      for (std::size_t n = 0; n < selected.size(); ++n) step(n, target);
+      feedback(before, is2D);
+      feedback(accepted.front(), is2D);
+    }
+    feedback(accepted.front(), is2D);
+    drSetDrawMode(previousMode);
+    window->release();
+  }
+
+  if (writeBack)
+    for (std::size_t n = 0; n < selected.size(); ++n) writeBack(is2D, selected[n]->id, accepted[n]);
+  grid.contourList.reset();
+  grid.displayDirty = ~0u;
+  ewUpdateXYZFBar();
+  drRequestRedraw(0);
+  return 0;
+}

@@ -1,0 +1,90 @@
+// The mesh modules' select tools: "Select Nodes" and "Select Elements" of the 2D and the 3D mesh. A
+// click picks, a box selects, and a drag that starts on a node moves the selected nodes.
+#include "app/shell/CurrentModule.h"
+#include "base/Messages.h"
+#include "edit/selection/MeshElementSelections.h"
+#include "edit/selection/MeshNodeSelections.h"
+#include "edit/selection/MeshPicking.h"
+#include "edit/selection/MouseToolEvent.h"
+#include "edit/selection/ToolIds.h"
+#include "edit/tools/MeshNodeDragging.h"
+#include "edit/tools/ModuleTools.h"
+#include "edit/tools/SelectTool.h"
+#include "geom/mesh/display/MeshDisplayOptions.h"
+#include "geom/mesh/display/MeshModuleSettings.h"
+#include "geom/mesh/record/MeshRecord.h"
+
+namespace {
+
+constexpr int kMenu2DNodes = 559, kMenu2DElements = 560, kMenu3DElements = 569, kMenu3DNodes = 568;
+
+SelectKind nodeKind(bool is2D) {
+  meshrec& mesh = is2D ? me2DMesh() : me3DMesh();
+  SelectKind kind;
+  kind.available = mesh.nodes.numNodes > 0;
+  kind.pick = [&mesh](int x, int y) -> void* {
+    bool found = false;
+    noderec* node = seFindClosestMeshNode(x, y, &found, mesh);
+    return found && seIsMeshNodeEligible(mesh, *node) ? node : nullptr;
+  };
+  kind.isSelected = [](void* n) { return (static_cast<noderec*>(n)->flags & NODE_SELECTED) != 0; };
+  kind.toggle = [&mesh](void* n, bool mayUnselect) {
+    seInsertNodeIntoSelected(mesh, static_cast<noderec*>(n), mayUnselect);
+  };
+  kind.clear = [&mesh] { seClearSelectedNodes(mesh, false); };
+  kind.dragSelect = seDragSelectMeshNodes;
+  kind.count = [&mesh] { return static_cast<int>(seSelectedMeshNodes(mesh).size()); };
+  kind.menu = kind.menuSeveral = is2D ? kMenu2DNodes : kMenu3DNodes;
+  kind.drag = [&mesh, is2D](void* object, const MouseToolEvent& event) {
+    if (mdGetMeshNodesLocked(is2D)) {
+      utMessage(MSG_WARNING, "Nodes must be unlocked before adjusting their location.");
+      return;
+    }
+    auto* node = static_cast<noderec*>(object);
+    if (!(node->flags & NODE_SELECTED)) {
+      seClearSelectedNodes(mesh, false);
+      seInsertNodeIntoSelected(mesh, node, false);
+    }
+    if (is2D && (node->flags & NODE_MARKED_FOR_REMOVAL)) return;
+    ewDragMeshNodes(event.control, nullptr, is2D);
+    if (is2D)
+      mdSet2DMeshDispAttsChanged(true);
+    else
+      mdSet3DMeshDispAttsChanged(true);
+  };
+  return kind;
+}
+
+// With Control a drag draws a line in place of the box and takes the elements it crosses.
+SelectKind elementKind(bool is2D, bool line) {
+  meshrec& mesh = is2D ? me2DMesh() : me3DMesh();
+  SelectKind kind;
+  kind.available = mesh.elements.count > 0;
+  kind.pick = [&mesh](int x, int y) -> void* { return seFindMeshElementUnder(x, y, mesh); };
+  kind.isSelected = [](void* e) { return (static_cast<elementrec*>(e)->flags & ELEMENT_SELECTED) != 0; };
+  kind.toggle = [&mesh](void* e, bool mayUnselect) {
+    seToggleMeshElement(mesh, static_cast<elementrec*>(e), mayUnselect);
+  };
+  kind.clear = [&mesh] { seClearSelectedElements(mesh, false); };
+  kind.dragSelect = is2D ? seDragSelect2DMeshElements : seDragSelect3DMeshElements;
+  if (line)
+    kind.dragSelect = [](int x, int y) {
+      seSelectElementsByLine(x, y);
+      return false;
+    };
+  kind.count = [&mesh] { return static_cast<int>(seSelectedMeshElements(mesh).size()); };
+  kind.menu = kind.menuSeveral = is2D ? kMenu2DElements : kMenu3DElements;
+  return kind;
+}
+
+}  // namespace
+
+bool edMeshToolEvent(MouseToolEvent event, int x, int y) {
+  switch (tnGetCurrentTool()) {
+    case kToolSelect2DMeshNodes: edRunSelectTool(nodeKind(true), event, x, y); return true;
+    case kToolSelect3DMeshNodes: edRunSelectTool(nodeKind(false), event, x, y); return true;
+    case kToolSelect2DMeshElements: edRunSelectTool(elementKind(true, event.control), event, x, y); return true;
+    case kToolSelect3DMeshElements: edRunSelectTool(elementKind(false, event.control), event, x, y); return true;
+    default: return false;
+  }
+}

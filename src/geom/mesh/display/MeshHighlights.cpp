@@ -1,0 +1,38 @@
+#include "geom/mesh/display/MeshHighlights.h"
+
+#include "display/DrawCallbacks.h"
+#include "display/HighlightDrawing.h"
+#include "geom/mesh/ElementShapes3D.h"
+#include "geom/mesh/display/MeshDrawing.h"
+#include "geom/mesh/record/MeshRecord.h"
+
+namespace {
+
+constexpr int kHighlightWidth = 3;
+
+}  // namespace
+
+void dpHighlight2DElement(const elementrec& element, bool xorFlag) {
+  dpHighlightScope highlight(xorFlag);
+  dpSetLineStyle(0, kHighlightWidth);
+  mdDrawElementOutline(element);
+}
+
+void dpHighlight3DElement(const elementrec& element, bool xorFlag) {
+  dpHighlightScope highlight(xorFlag);
+  dpSetLineStyle(0, kHighlightWidth);
+  mdDraw3DElementEdges(element);
+}
+
+void dpHighlightElementFace(const elementrec& element, int face, bool xorFlag) {
+  const int count = elNumFaceNodes(&element, face);
+  if (count < 3) return;
+  dpHighlightScope highlight(xorFlag);
+  dpSetLineStyle(0, kHighlightWidth);
+  const noderec* first = elGetFaceNode(&element, face, 0);
+  dpMoveTo(first->x, first->y, first->z);
+  for (int k = 1; k <= count; ++k) {
+    const noderec* n = elGetFaceNode(&element, face, k % count);
+    dpDrawTo(n->x, n->y, n->z);
+  }
+}

@@ -1,0 +1,76 @@
+// Selections on the 3D mesh's surface: a click on one face of a box takes that face alone, the
+// patch-mode node tool undoes itself on a second click, and element layers stay within their layer.
+#include <gtest/gtest.h>
+
+#include "app/view/ViewRecord.h"
+#include "app/view/ViewTransform.h"
+#include "data/materials/MaterialZones.h"
+#include "edit/selection/AreaTests.h"
+#include "edit/selection/BoundaryFacePatches.h"
+#include "edit/selection/MeshElementSelections.h"
+#include "edit/selection/MeshNodeSelections.h"
+#include "edit/selection/TinSelections.h"
+#include "geom/mesh/GlobalMeshFixture.h"
+#include "geom/mesh/record/BoundarySelectionLists.h"
+#include "wingui/draw/DrawState.h"
+
+namespace {
+
+class BoundaryFacePatchesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    maResetViewRecord();
+    drResetDrawState();
+    maSetScreenTransform(1.0, -1.0, 0.0, 0.0);
+    maSetViewAngles(0, 90);
+  }
+  void TearDown() override {
+    seUnselectAll(true);
+    bdFreeBoundarySelectionLists(mesh->boundaryNodes, mesh->boundaryFaces, false, true);
+  }
+  void buildLists() {
+    mlNewMaterialzone(mesh->materialZones, mesh->numMaterialZones, 1);
+    bdBuildBoundarySelectionLists(mesh->boundaryNodes, mesh->boundaryFaces, false, true);
+    bdUpdateBoundaryVisibility(mesh->boundaryNodes, mesh->boundaryFaces);
+  }
+  static std::vector<bdfacerec*> selectedFaces() {
+    std::vector<bdfacerec*> faces;
+    for (bdfacerec* f = me3DMesh().boundaryFaces; f; f = f->next)
+      if (f->flags & 0x04) faces.push_back(f);
+    return faces;
+  }
+  GlobalMesh mesh{me3DMesh()};
+};
+
+TEST_F(BoundaryFacePatchesTest, AClickOnABoxFaceTakesThatFaceAloneAndTheNodeToolUndoesItself) {
+  std::vector<noderec*> n = mesh.nodes(unitCubeCorners(0));
+  mesh.element(n, 1);
+  buildLists();
+  const IntPoint2d centre = seiScreenPoint({0.5, 0.5, 1});
+  sePickBoundaryFacePatch(centre.x, centre.y);
+  ASSERT_EQ(selectedFaces().size(), 1u) << "the sides meet the top at right angles";
+  Point3d normal;
+  bdComputeBoundaryFaceNormal(normal, selectedFaces().front());
+  EXPECT_GT(normal.z, 0.9) << "the top face";
+
+  seInsertNodeIntoSelected(*mesh, n[0], false);  // a bottom corner, selected before
+  const IntPoint2d corner = seiScreenPoint({1, 1, 1});
+  seTogglePatchNodes(corner.x, corner.y, false);
+  EXPECT_EQ(seSelectedMeshNodes(*mesh).size(), 5u) << "the four top corners join";
+  seTogglePatchNodes(corner.x, corner.y, false);
+  EXPECT_EQ(seSelectedMeshNodes(*mesh), std::vector<noderec*>{n[0]}) << "the second click undoes the first";
+}
+
+TEST_F(BoundaryFacePatchesTest, AnElementLayerNeverCrossesItsTopOrBottom) {
+  auto [lower, upper] = mesh.stackedCubes();
+  std::vector<noderec*> side = mesh.nodes({{2, 0, 0}, {2, 1, 0}, {2, 0, 1}, {2, 1, 1}});
+  // A cube to the right of the lower one, sharing its x = 1 face.
+  elementrec* right = mesh.element(
+      {lower->nodes[1], side[0], side[1], lower->nodes[2], lower->nodes[5], side[2], side[3], lower->nodes[6]}, 1);
+  seSelectElementLayer(lower);
+  EXPECT_TRUE(right->flags & ELEMENT_SELECTED);
+  EXPECT_FALSE(upper->flags & ELEMENT_SELECTED);
+  EXPECT_EQ(seSelectedMeshElements(*mesh).size(), 2u);
+}
+
+}  // namespace

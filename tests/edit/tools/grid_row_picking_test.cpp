@@ -1,0 +1,145 @@
+// The grid tools' rows, the 3D cell under the cursor and the grid node drag's neighbour box.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/view/ViewRecord.h"
+#include "app/view/ViewTransform.h"
+#include "edit/selection/AreaTests.h"
+#include "edit/selection/GridIdSearch.h"
+#include "edit/selection/GridRowPicking.h"
+#include "edit/selection/GridSelections.h"
+#include "edit/selection/TinSelections.h"
+#include "edit/tools/GridNodeDragging.h"
+#include "geom/grid/GridFixture.h"
+#include "geom/grid/GridLocation.h"
+#include "geom/grid/GridQueries.h"
+
+namespace {
+
+class GridRowPickingTest : public GridFixture {
+ protected:
+  void SetUp() override {
+    GridFixture::SetUp();
+    maResetViewRecord();
+    maSetScreenTransform(1.0, -1.0, 0.0, 0.0);
+    maSetViewAngles(0, 90);
+  }
+  void TearDown() override {
+    ewSetGridNodeWriteBack(nullptr);
+    seUnselectAll(true);
+    GridFixture::TearDown();
+  }
+  static bool selected(const gridcellrec* cell) { return cell->gridFlags & GRID_CELL_SELECTED; }
+  static Point3d at2D(const gridnoderec* node) {
+    Point3d p;
+    geGet2DNodeLocation(&p, node->id);
+    return p;
+  }
+};
+
+TEST_F(GridRowPickingTest, SelectIReversesEachCellOfTheRow) {
+  build2D(3, 4);
+  int ni = 0, nj = 0;
+  geGet2DGridDimensions(&ni, &nj);
+  ASSERT_GE(nj, 3);
+  gridcellrec* first = geGet2DCell(2, 1);
+  seToggle2DGridCell(static_cast<int>(geGet2DCell(2, 2)->id), true);
+  seToggle2DGridCell(static_cast<int>(geGet2DCell(2, 3)->id), true);
+  seToggle2DGridRow(*first);
+  for (int j = 1; j <= nj; ++j) EXPECT_EQ(selected(geGet2DCell(2, j)), j != 2 && j != 3) << "j = " << j;
+  EXPECT_FALSE(selected(geGet2DCell(1, 1))) << "other rows stay";
+}
+
+TEST_F(GridRowPickingTest, TheCellUnderTheCursorIsTheOneWhoseFacingHullFaceHoldsIt) {
+  build3D(2, 2, 2);
+  const IntPoint2d click = seiScreenPoint({5, 5, 0});
+  gridcellrec* cell = nullptr;
+  ASSERT_TRUE(seFind3DGridCellUnderCursor(click.x, click.y, &cell));
+  Point3d centre;
+  geGet3DCellCentroid(&centre, static_cast<int>(cell->id));
+  EXPECT_DOUBLE_EQ(centre.x, 5);
+  EXPECT_DOUBLE_EQ(centre.y, 5);
+  EXPECT_DOUBLE_EQ(centre.z, 15) << "the top layer: the lower cell's top face is inside the grid";
+  const IntPoint2d outside = seiScreenPoint({30, 30, 0});
+  EXPECT_FALSE(seFind3DGridCellUnderCursor(outside.x, outside.y, &cell));
+
+  // The pick ray meets the top interface first; the row and column interfaces are seen edge-on.
+  gridcellrec* byRay = nullptr;
+  int axis = -1;
+  double coordinate = 0;
+  Point3d hit;
+  ASSERT_TRUE(seFind3DGridCellByRay(click.x, click.y, &byRay, &axis, &coordinate, &hit));
+  EXPECT_EQ(byRay, cell);
+  EXPECT_EQ(axis, 2);
+  EXPECT_DOUBLE_EQ(hit.z, 20);
+  gridnoderec* node = nullptr;
+  const IntPoint2d corner = seiScreenPoint({10, 10, 20});
+  ASSERT_TRUE(seFind3DGridNode(corner.x + 3, corner.y, &node));
+  Point3d at;
+  geGet3DNodeLocation(&at, node->id);
+  EXPECT_DOUBLE_EQ(at.z, 20) << "a corner on the top interface, not the one below it";
+}
+
+TEST_F(GridRowPickingTest, AGridNodeStopsShortOfItsNeighbours) {
+  build2D(3, 3);
+  gridnoderec* node = geGet2DNode(2, 2);
+  const Point3d start = at2D(node);
+  const Point3d next = at2D(geGet2DNode(3, 2)), previous = at2D(geGet2DNode(1, 2));
+  // Along the axis of the i neighbours, up to (not onto) each of them.
+  const bool alongX = next.x != start.x;
+  auto moved = [&](double toward) {
+    Point3d p = start;
+    (alongX ? p.x : p.y) = toward;
+    return p;
+  };
+  const double ahead = alongX ? next.x : next.y, behind = alongX ? previous.x : previous.y;
+  struct Case {
+    double to;
+    int refused;
+  } cases[] = {{(ahead + (alongX ? start.x : start.y)) / 2, 0}, {ahead, 1}, {ahead + 1, 1}, {behind, 1}};
+  for (const Case& c : cases) {
+    const Point3d p = moved(c.to);
+    EXPECT_EQ(ewiGridNodeMoveAllowed2D(p.x, p.y, p.z, *node), c.refused) << c.to;
+  }
+  gridnoderec* corner = geGet2DNode(1, 1);
+  const Point3d outward = at2D(corner);
+  EXPECT_EQ(ewiGridNodeMoveAllowed2D(outward.x - 5, outward.y - 5, 0, *corner) *
+                ewiGridNodeMoveAllowed2D(outward.x + 5, outward.y + 5, 0, *corner),
+            0)
+      << "a boundary node moves freely on a side without neighbours";
+
+  std::vector<Point3d> written;
+  ewSetGridNodeWriteBack([&written](bool, int, const Point3d& p) { written.push_back(p); });
+  seInsertGridNodeIntoSelecteds(node, 0, kGridModule2D);
+  const Point3d across = moved(ahead + 1);
+  EXPECT_EQ(ewDragGridNode(0, 0, 0.0, &across, true), 0);
+  ASSERT_EQ(written.size(), 1u);
+  EXPECT_DOUBLE_EQ(written[0].x, start.x) << "refused: the node keeps its place";
+
+  maSetViewAngles(0, 0);
+  ge2DGrid().gridType = kCellCentred;
+  EXPECT_EQ(ewDragGridNode(0, 0, 0.0, nullptr, true), 1);
+  EXPECT_EQ(ui.messages.back().text, "You can only drag grid nodes for cell-centered grids in plan view.");
+}
+
+TEST_F(GridRowPickingTest, FindCellListsAndSelectsAWholeColumn) {
+  build2D(10, 5);
+  int counts[3];
+  seGridIndexCounts(true, true, counts);
+  ASSERT_EQ(counts[0], 10) << "i runs over ten cells";
+  const std::vector<int> column = seMatchingGridIds(true, true, 0, 3, 1);
+  ASSERT_EQ(column.size(), 10u);
+  for (int id : column) EXPECT_EQ(ge2DGrid().cells[id - 1]->j, 3);
+  seSelectFoundGridIds(true, true, column);
+  EXPECT_EQ(seCountSelected2DGridCells(), 10);
+
+  seGridIndexCounts(true, false, counts);
+  EXPECT_EQ(counts[0] * counts[1], 66) << "11 x 6 nodes";
+
+  auto shortText = [](const std::string& text) { return text.size() <= 8; };
+  EXPECT_EQ(seGridIdListText({4, 5}, shortText), "4,5");
+  EXPECT_EQ(seGridIdListText({10, 20, 30, 40}, shortText), "10,20,...") << "cut after the last whole id";
+}
+
+}  // namespace

@@ -1,0 +1,188 @@
+// Picking and moving mesh nodes and elements: the node finder's tie rule, elements under a point,
+// "Select Thin Triangles", the node drag's refusals and the Find commands.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/prefs/Preferences.h"
+#include "app/view/ViewRecord.h"
+#include "app/view/ViewTransform.h"
+#include "edit/selection/AreaTests.h"
+#include "edit/selection/MeshElementSelections.h"
+#include "edit/selection/MeshNodeSelections.h"
+#include "edit/selection/MeshPicking.h"
+#include "edit/selection/TinSelections.h"
+#include "edit/tools/MeshCommands.h"
+#include "edit/tools/MeshNodeDragging.h"
+#include "geom/mesh/GlobalMeshFixture.h"
+#include "geom/mesh/display/MeshModuleSettings.h"
+#include "platform/RecordingUserInterface.h"
+#include "wingui/dialogs/Questions.h"
+#include "wingui/draw/DrawState.h"
+
+namespace {
+
+// Answers every number question with the set value (none: cancelled) and keeps the prompts.
+class IdAnswer : public QuestionAsker {
+ public:
+  bool askText(const std::string&, const std::string&, std::string&) override { return false; }
+  bool askInt(const std::string&, const std::string& prompt, int& value, int, int) override {
+    prompts.push_back(prompt);
+    if (answer < 0) return false;
+    value = answer;
+    return true;
+  }
+  bool askReal(const std::string&, const std::string&, double&, int, double, double, int) override { return false; }
+  int answer = -1;
+  std::vector<std::string> prompts;
+};
+
+class MeshPickingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    maResetViewRecord();
+    drResetDrawState();
+    // Plan view, one pixel per unit.
+    maSetScreenTransform(1.0, -1.0, 0.0, 0.0);
+    maSetViewAngles(0, 90);
+    setQuestionAsker(&asker);
+  }
+  void TearDown() override {
+    setQuestionAsker(nullptr);
+    if (mdGetMeshNodesLocked(true)) mdToggleMeshNodesLocked(true);
+    seUnselectAll(true);
+  }
+  static IntPoint2d screen(const noderec* n) { return seiScreenPoint({n->x, n->y, n->z}); }
+
+  GlobalMesh mesh2D{me2DMesh()};
+  RecordingUserInterface ui;
+  IdAnswer asker;
+};
+
+TEST_F(MeshPickingTest, ANodeInFrontWinsOnlyWithinTheTieBand) {
+  // The tie band is 1% of 8² + 8² = 1.28 square view units.
+  struct Case {
+    Point3d second;
+    bool secondWins;
+  } cases[] = {
+      {{0.5, 0, 5}, true},    // 0.25 from the click, in front
+      {{3, 0, 5}, false},     // 9 from the click: beyond the band
+      {{0.5, 0, -5}, false},  // within the band, but behind
+  };
+  for (const Case& c : cases) {
+    GlobalMesh mesh(me3DMesh());
+    std::vector<noderec*> n = mesh.nodes({{0, 0, 0}, c.second});
+    const IntPoint2d click = screen(n[0]);
+    bool found = false;
+    EXPECT_EQ(seFindClosestMeshNode(click.x, click.y, &found, *mesh), c.secondWins ? n[1] : n[0]);
+    EXPECT_TRUE(found);
+    EXPECT_EQ(seFindClosestMeshNode(click.x + 20, click.y, &found, *mesh), nullptr);
+    EXPECT_FALSE(found);
+  }
+}
+
+TEST_F(MeshPickingTest, ElementsAreFoundByTheirCornersAndThinTrianglesAloneAreSelected) {
+  // A quadratic triangle, a quadrilateral sharing its right edge, and a sliver triangle.
+  std::vector<noderec*> n = mesh2D.nodes({{0, 0, 0},
+                                          {5, 0, 0},
+                                          {10, 0, 0},
+                                          {5, 5, 0},
+                                          {0, 10, 0},
+                                          {0, 5, 0},
+                                          {20, 0, 0},
+                                          {20, 10, 0},
+                                          {30, 0, 0},
+                                          {40, 0, 0},
+                                          {35, 0.1, 0}});
+  elementrec* quadratic = mesh2D.element({n[0], n[1], n[2], n[3], n[4], n[5]}, 1);
+  elementrec* quad = mesh2D.element({n[2], n[6], n[7], n[4]}, 1);
+  elementrec* sliver = mesh2D.element({n[8], n[9], n[10]}, 1);
+  // The midside node (5, 5) moved out would widen the element if it were a corner.
+  n[3]->x = 9, n[3]->y = 9;
+  elementrec* found = nullptr;
+  EXPECT_EQ(seFindElementAtPoint(me2DMesh().elements, 2, 2, &found), 0);
+  EXPECT_EQ(found, quadratic);
+  EXPECT_EQ(seFindElementAtPoint(me2DMesh().elements, 6, 6, &found), 0);
+  EXPECT_EQ(found, quad) << "outside the corner triangle";
+  EXPECT_EQ(seFindElementAtPoint(me2DMesh().elements, 5, 5, &found), 0);
+  EXPECT_EQ(found, quadratic) << "on the shared edge the first in list order";
+  EXPECT_EQ(seFindElementAtPoint(me2DMesh().elements, 50, 50, &found), 1);
+
+  // A flattened quadrilateral is as thin as a sliver, but only triangles are taken.
+  n[7]->x = 20.1, n[7]->y = 0.1;
+  seSelectThinTrianglesCommand();
+  EXPECT_EQ(seSelectedMeshElements(me2DMesh()), std::vector<elementrec*>{sliver});
+  EXPECT_FALSE(quad->flags & ELEMENT_SELECTED);
+}
+
+TEST_F(MeshPickingTest, DraggedNodesKeepTheirElementsValidAndApart) {
+  std::vector<noderec*> n = mesh2D.nodes({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {20, 0, 0}});
+  mesh2D.element({n[0], n[1], n[2], n[3]}, 1);
+  mesh2D.element({n[1], n[4], n[2]}, 1);
+  seInsertNodeIntoSelected(*mesh2D, n[2], false);
+
+  const Point3d concave{4, 4, 0};
+  EXPECT_EQ(ewDragMeshNodes(0, &concave, true), 0);
+  EXPECT_EQ(n[2]->x, 10) << "the quadrilateral would turn concave: the node stays";
+  const Point3d inside{12, 12, 3};
+  EXPECT_EQ(ewDragMeshNodes(0, &inside, true), 0);
+  EXPECT_EQ(n[2]->x, 12);
+  EXPECT_EQ(n[2]->z, 3);
+
+  // A node without elements dropped onto another node.
+  noderec* loose = mesh2D.nodes({{15, 15, 0}}).front();
+  seClearSelectedNodes(*mesh2D, true);
+  seInsertNodeIntoSelected(*mesh2D, loose, false);
+  const Point3d onNeighbour{12, 12, 3};
+  EXPECT_EQ(ewDragMeshNodes(0, &onNeighbour, true), 1);
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_EQ(ui.messages.back().text, "Error: node already exists at that location.");
+  EXPECT_EQ(loose->x, 15) << "put back";
+  EXPECT_EQ(n[2]->x, 12) << "the other node stays";
+
+  mdToggleMeshNodesLocked(true);
+  const Point3d typed{15, 15, 7};
+  EXPECT_EQ(ewDragMeshNodes(0, &typed, true), 1);
+  EXPECT_EQ(ui.messages.back().text, "The node must be unlocked before moving it.");
+  EXPECT_EQ(loose->z, 0);
+}
+
+TEST_F(MeshPickingTest, APyramidApexStopsAtItsBase) {
+  GlobalMesh mesh(me3DMesh());
+  std::vector<noderec*> n = mesh.nodes({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}, {1, 1, 2}});
+  mesh.element(n, 1);
+  CheckPlanes planes;
+  EXPECT_EQ(ewiSetUpCheckPlanes(*n[4], planes), 4) << "the apex has one plane per base triangle";
+  seInsertNodeIntoSelected(*mesh, n[4], false);
+  const Point3d below{1, 1, -1};
+  EXPECT_EQ(ewDragMeshNodes(0, &below, false), 0);
+  EXPECT_EQ(n[4]->z, 2);
+  const Point3d lower{1, 1, 1};
+  EXPECT_EQ(ewDragMeshNodes(0, &lower, false), 0);
+  EXPECT_EQ(n[4]->z, 1);
+}
+
+TEST_F(MeshPickingTest, FindSelectsByIdAndReportsAMissingOne) {
+  std::vector<noderec*> n = mesh2D.nodes({{0, 0, 0}, {10, 0, 0}, {0, 10, 0}});
+  elementrec* e = mesh2D.element(n, 1);
+  me2DMesh().UpdateIds();
+  asker.answer = e->id;
+  seFindElementById(3);
+  EXPECT_EQ(seSelectedMeshElements(me2DMesh()), std::vector<elementrec*>{e});
+
+  asker.answer = 99;
+  seFindElementById(3);
+  EXPECT_EQ(ui.messages.back().text, "No element was found with id of 99.");
+  EXPECT_TRUE(seSelectedMeshElements(me2DMesh()).empty()) << "the selection was cleared first";
+
+  asker.answer = n[1]->id;
+  seFindNodeById(3);
+  EXPECT_EQ(asker.prompts.back(), "Enter the node id number:");
+  EXPECT_EQ(seSelectedMeshNodes(me2DMesh()), std::vector<noderec*>{n[1]});
+
+  GlobalMesh empty(me3DMesh());
+  seFindNodeById(6);
+  EXPECT_EQ(ui.messages.back().text, "A 3D Mesh must exist.");
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+#pragma once
+// The running program with what the tool window tests do with the mouse: choose a tool, queue a
+// click or a drag at world points on the main graphics window, and wait for the picture to settle.
+#include <QCoreApplication>
+#include <QImage>
+#include <QMouseEvent>
+#include <cmath>
+
+#include "app/frame/RunningProgramFixture.h"
+#include "app/shell/CurrentModule.h"
+#include "app/ui/graphics/MainGraphicsWindow.h"
+#include "app/view/ViewTransform.h"
+
+class ToolGestureFixture : public RunningProgramFixture {
+ protected:
+  CGraphicsWindow& surface() { return app->frame()->graphicsWindow()->graphics(); }
+  // Waits until two grabs of the scene agree: the redraws asked for are done.
+  void settle() {
+    QImage last;
+    int same = 0;
+    processUntil([&] {
+      QImage now = surface().grabPicture();
+      same = now == last ? same + 1 : 0;
+      last = now;
+      return same >= 3;
+    });
+  }
+  void chooseTool(int tool) {
+    command(tool)->trigger();
+    ASSERT_TRUE(processUntil([tool] { return tnGetCurrentTool() == tool; }));
+  }
+  static QPoint onScreen(double x, double y, double z) {
+    double sx = 0, sy = 0;
+    maWorldToScreen({x, y, z}, &sx, &sy);
+    return {static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy))};
+  }
+  void post(QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+    QCoreApplication::postEvent(
+        &surface(), new QMouseEvent(type, at, surface().mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier));
+  }
+  // A press, moves along the way, and the release, all queued at once: the tool reads them itself.
+  void leftGesture(QPoint from, QPoint to) {
+    post(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    if (from != to) {
+      // The drag is told from a click by the first move beyond 4 pixels; the moves after it move.
+      post(QEvent::MouseMove, (from + to) / 2, Qt::LeftButton);
+      post(QEvent::MouseMove, to, Qt::LeftButton);
+      post(QEvent::MouseMove, to, Qt::LeftButton);
+    }
+    post(QEvent::MouseButtonRelease, to, Qt::NoButton);
+  }
+};

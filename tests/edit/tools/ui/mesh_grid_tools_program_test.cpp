@@ -1,0 +1,116 @@
+// The mesh and grid select tools with the mouse in the running program: a click picks a 2D mesh
+// element, a "Select Nodes" drag moves a node, Find Node... asks for the id, a click picks a 2D grid
+// cell and "Select k" takes a whole layer of the 3D grid.
+#include <QLabel>
+#include <QMetaObject>
+#include <filesystem>
+#include <fstream>
+
+#include "ToolGestureFixture.h"
+#include "data/tree/TreeKinds.h"
+#include "edit/selection/GridSelections.h"
+#include "edit/selection/MeshElementSelections.h"
+#include "edit/selection/TinSelections.h"
+#include "geom/grid/GridBuild.h"
+#include "geom/grid/GridCreate.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/mesh/display/MeshModuleSettings.h"
+#include "geom/mesh/record/MeshRecord.h"
+#include "io/datafiles/deletion/GridDeletion.h"
+
+namespace {
+
+constexpr int kSelectNodes = 0x8400, kSelectElements = 0x8401, kSelectCells2D = 0x8500, kSelectK = 0x8805;
+constexpr int kLockAllNodes = 37880, kFindNode = 37885;
+
+class MeshGridToolsProgramTest : public ToolGestureFixture {
+ protected:
+  void SetUp() override {
+    ToolGestureFixture::SetUp();
+    // A 4 x 4 lattice of nodes 10 apart with two triangles on its lower-left square.
+    std::ofstream out(path);
+    out << "MESH2D\nE3T 1 1 2 6 1\nE3T 2 1 6 5 1\n";
+    for (int j = 0; j < 4; ++j)
+      for (int i = 0; i < 4; ++i) out << "ND " << 4 * j + i + 1 << ' ' << 10 * i << ' ' << 10 * j << " 0\n";
+    out.close();
+    start({"zelt", "-f", path.string()});
+    ASSERT_TRUE(processUntil([] { return me2DMesh().nodes.numNodes == 16; }));
+    ASSERT_TRUE(processUntil([this] { return surface().record().isOpenGL() && surface().width() > 100; }));
+    settle();
+  }
+  void TearDown() override {
+    seUnselectAll(true);
+    daDelete3DGridData(0);
+    daDelete2DGridData();
+    ToolGestureFixture::TearDown();
+    std::filesystem::remove(path);
+  }
+  static noderec* nodeWithId(int id) {
+    for (noderec* n = me2DMesh().nodes.first.get(); n; n = n->next.get())
+      if (n->id == id) return n;
+    return nullptr;
+  }
+  void click(double x, double y) { leftGesture(onScreen(x, y, 0), onScreen(x, y, 0)); }
+
+  std::filesystem::path path = std::filesystem::temp_directory_path() /
+                               ("zelt-mesh-tools-" + std::to_string(QCoreApplication::applicationPid()) + ".2dm");
+};
+
+TEST_F(MeshGridToolsProgramTest, AClickPicksAnElementAndANodeDragMovesTheNode) {
+  tnSetCurrentTool(kSelectElements);
+  click(7, 3);  // inside the first triangle (0, 0), (10, 0), (10, 10)
+  ASSERT_TRUE(processUntil([] { return seSelectedMeshElements(me2DMesh()).size() == 1; }));
+  EXPECT_EQ(seSelectedMeshElements(me2DMesh()).front()->id, 1);
+
+  ASSERT_TRUE(processUntil([this] { return command(kLockAllNodes)->isEnabled(); }));
+  if (mdGetMeshNodesLocked(true)) command(kLockAllNodes)->trigger();
+  ASSERT_FALSE(mdGetMeshNodesLocked(true));
+  tnSetCurrentTool(kSelectNodes);
+  noderec* shared = nodeWithId(6);  // (10, 10), a corner of both triangles
+  ASSERT_NE(shared, nullptr);
+  leftGesture(onScreen(10, 10, 0), onScreen(13, 12, 0));
+  ASSERT_TRUE(processUntil([shared] { return shared->x != 10; })) << "the drag moved the node";
+  EXPECT_NEAR(shared->x, 13, 1.0);
+  EXPECT_NEAR(shared->y, 12, 1.0);
+  EXPECT_TRUE(shared->flags & NODE_SELECTED);
+}
+
+TEST_F(MeshGridToolsProgramTest, FindNodeAsksForTheId) {
+  tnSetCurrentModule(MK_MESH2D);
+  QString prompt;
+  whenModal([&prompt](QWidget* dialog) {
+    for (QLabel* label : dialog->findChildren<QLabel*>())
+      if (label->text().startsWith("Enter")) prompt = label->text();
+    QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+  });
+  ASSERT_TRUE(processUntil([this] {
+    app->frame()->actions().updateCommands();
+    return command(kFindNode)->isEnabled();
+  }));
+  command(kFindNode)->trigger();
+  ASSERT_TRUE(processUntil([&prompt] { return !prompt.isEmpty() && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(prompt, "Enter the node id number:");
+}
+
+TEST_F(MeshGridToolsProgramTest, AClickPicksAGridCellAndSelectKALayer) {
+  gridcreaterec flat;
+  flat.is2D = 1;
+  flat.numCellsX = 3, flat.numCellsY = 2;
+  flat.lengthX = 30.0, flat.lengthY = 20.0;
+  ASSERT_TRUE(fdiBuild2DGrid(flat, 1, nullptr, nullptr, nullptr, false));
+  tnSetCurrentTool(kSelectCells2D);
+  click(15, 5);
+  ASSERT_TRUE(processUntil([] { return seCountSelected2DGridCells() == 1; }));
+
+  gridcreaterec box;
+  box.numCellsX = box.numCellsY = box.numCellsZ = 2;
+  box.lengthX = box.lengthY = box.lengthZ = 20.0;
+  ASSERT_TRUE(fdiBuild3DGrid(box, 1, nullptr, nullptr, nullptr, false));
+  tnSetCurrentTool(kSelectK);
+  click(5, 5);
+  ASSERT_TRUE(processUntil([] { return seCountSelectedGridCells() == 4; })) << seCountSelectedGridCells();
+  const int layer = seGetSelectedGridCells().front()->k;
+  for (const gridcellrec* cell : seGetSelectedGridCells()) EXPECT_EQ(cell->k, layer);
+}
+
+}  // namespace

@@ -16,6 +16,7 @@
 #include "data/tree/TreeLookups.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/SampleData.h"
+#include "geom/borehole/ui/SampleFilterControls.h"
 #include "plots/widget/ui/PlotWidget.h"
 #include "uikit/ui/ButtonZELT.h"
 #include "uikit/ui/CanvasWindowZELT.h"
@@ -52,6 +53,9 @@ enum {
   IDC_POINT_STRIP = 18,
 };
 
+constexpr SampleFilterControlIds kFilterIds{IDC_AVERAGING,         IDC_SKIPPING,         IDC_DEVIATIONS,
+                                            IDC_POINTS_TO_AVERAGE, IDC_POINTS_TO_SKIP,   IDC_ANGLE_DEVIATIONS,
+                                            IDC_MINIMUM_ANGLE,     IDC_VALUE_DEVIATIONS, IDC_MAXIMUM_DEVIATION};
 constexpr int kStripSymbolSize = 8;
 
 boreholerec* boreholeAt(int index) {
@@ -86,24 +90,8 @@ void CDlgBhSampleDataToScatterPoints::buildControls() {
   left->addWidget(new CRadioButtonZELT("Convert all data sets", IDC_CONVERT_ALL, this));
   left->addWidget(new CRadioButtonZELT("Convert only the selected data set", IDC_CONVERT_SELECTED, this));
   auto* filtering = new QGroupBox("Filtering", this);
-  auto* f = new QGridLayout(filtering);
-  QAbstractButton* choices[] = {new CRadioButtonZELT("Reduce by averaging points", IDC_AVERAGING, filtering),
-                                new CRadioButtonZELT("Reduce by skipping points", IDC_SKIPPING, filtering),
-                                new CRadioButtonZELT("Reduce using deviations", IDC_DEVIATIONS, filtering),
-                                new CToggleBoxZELT("Remove small angle deviations", IDC_ANGLE_DEVIATIONS, filtering),
-                                new CToggleBoxZELT("Remove small value deviations", IDC_VALUE_DEVIATIONS, filtering)};
-  f->addWidget(choices[0], 0, 0);
-  f->addWidget(
-      kitLabelledField(filtering, "Num points to average:", new CEditZELTInt(IDC_POINTS_TO_AVERAGE, filtering)), 1, 0);
-  f->addWidget(choices[1], 2, 0);
-  f->addWidget(kitLabelledField(filtering, "Num points to skip:", new CEditZELTInt(IDC_POINTS_TO_SKIP, filtering)), 3,
-               0);
-  f->addWidget(choices[2], 4, 0);
-  f->addWidget(choices[3], 5, 0);
-  f->addWidget(kitLabelledField(filtering, "Minimum angle dev.:", new CEditZELTFloat(IDC_MINIMUM_ANGLE, filtering)), 6,
-               0);
-  f->addWidget(choices[4], 7, 0);
-  f->addWidget(kitLabelledField(filtering, "Max dev. %:", new CEditZELTFloat(IDC_MAXIMUM_DEVIATION, filtering)), 8, 0);
+  const std::vector<QAbstractButton*> choices =
+      bhAddSampleFilterControls(new QGridLayout(filtering), filtering, kFilterIds, "Max dev. %:");
   left->addWidget(filtering);
   left->addWidget(kitLabelledField(this, "Number of sample pts:", new CStaticZELT(IDC_SAMPLE_COUNT, this)));
   left->addWidget(kitLabelledField(this, "Number of scatter pts:", new CStaticZELT(IDC_SCATTER_COUNT, this)));
@@ -139,13 +127,7 @@ void CDlgBhSampleDataToScatterPoints::DoDataExchange(CDataExchange& dx) {
   dlgDDXCheckByte(dx, IDC_ANGLE_DEVIATIONS, m_options.angleMode);
   dlgDDXCheckByte(dx, IDC_VALUE_DEVIATIONS, m_options.valueFilter);
   dlgDDXRadio(dx, IDC_CONVERT_ALL, m_convertMode);
-  // The third method's id does not follow the first two, so the group is exchanged by hand.
-  const int methods[] = {IDC_AVERAGING, IDC_SKIPPING, IDC_DEVIATIONS};
-  for (int m = 0; m < 3; ++m) {
-    auto* radio = qobject_cast<QAbstractButton*>(kitDialogItem(this, methods[m]));
-    if (dx.m_bSaveAndValidate && radio->isChecked()) m_options.method = m;
-    if (!dx.m_bSaveAndValidate) radio->setChecked(m == m_options.method);
-  }
+  bhExchangeSampleFilterMethod(dx, kFilterIds, m_options.method);
 }
 
 bool CDlgBhSampleDataToScatterPoints::OnInitDialog() {
@@ -187,7 +169,9 @@ void CDlgBhSampleDataToScatterPoints::showBorehole(int index) {
   m_scatterCount = 0;
   m_filteredValues.clear(), m_filteredElevations.clear();
   dlgSetItemText(this, IDC_SCATTER_COUNT, "0");
-  m_plot->SetData(plChartData{.showLegend = false});
+  plChartData empty;
+  empty.showLegend = false;
+  m_plot->SetData(empty);
 }
 
 void CDlgBhSampleDataToScatterPoints::apply() {
@@ -214,20 +198,7 @@ void CDlgBhSampleDataToScatterPoints::readOptions() {
 }
 
 void CDlgBhSampleDataToScatterPoints::updateEnabling() {
-  for (int id : {IDC_POINTS_TO_AVERAGE, IDC_POINTS_TO_SKIP, IDC_MINIMUM_ANGLE, IDC_ANGLE_DEVIATIONS,
-                 IDC_MAXIMUM_DEVIATION, IDC_VALUE_DEVIATIONS})
-    dlgEnableItem(this, id, false);
-  if (m_sampleCount == 0) return;
-  if (dlgIsChecked(this, IDC_AVERAGING)) {
-    dlgEnableItem(this, IDC_POINTS_TO_AVERAGE, true);
-  } else if (dlgIsChecked(this, IDC_SKIPPING)) {
-    dlgEnableItem(this, IDC_POINTS_TO_SKIP, true);
-  } else if (dlgIsChecked(this, IDC_DEVIATIONS)) {
-    dlgEnableItem(this, IDC_ANGLE_DEVIATIONS, true);
-    dlgEnableItem(this, IDC_VALUE_DEVIATIONS, true);
-    dlgEnableItem(this, IDC_MINIMUM_ANGLE, dlgIsChecked(this, IDC_ANGLE_DEVIATIONS));
-    dlgEnableItem(this, IDC_MAXIMUM_DEVIATION, dlgIsChecked(this, IDC_VALUE_DEVIATIONS));
-  }
+  bhEnableSampleFilterControls(this, kFilterIds, m_sampleCount > 0);
 }
 
 void CDlgBhSampleDataToScatterPoints::chooseDataset() {

@@ -25,6 +25,7 @@
 #include "geom/borehole/BoreholeDisplayOptions.h"
 #include "geom/borehole/SampleData.h"
 #include "geom/borehole/ui/EPlotSampleToStrat.h"
+#include "geom/borehole/ui/SampleFilterControls.h"
 #include "uikit/ui/ButtonZELT.h"
 #include "uikit/ui/CanvasWindowZELT.h"
 #include "uikit/ui/CheckButtonsZELT.h"
@@ -62,6 +63,9 @@ enum {
 
 enum { COL_ROW = 0, COL_CONTACT = 1, COL_MATERIAL = 2, COL_COLOUR = 3 };
 
+constexpr SampleFilterControlIds kFilterIds{IDC_AVERAGING,         IDC_SKIPPING,         IDC_DEVIATIONS,
+                                            IDC_POINTS_TO_AVERAGE, IDC_POINTS_TO_SKIP,   IDC_ANGLE_DEVIATIONS,
+                                            IDC_MINIMUM_ANGLE,     IDC_VALUE_DEVIATIONS, IDC_MAXIMUM_JUMP};
 constexpr int kWaterTableGlyphRow = 7;
 
 QColor materialColour(int index) {
@@ -116,22 +120,8 @@ void CDlgBhSampleDataToStratigraphy::buildControls() {
   auto* useFiltering = new CToggleBoxZELT("Use Filtering", IDC_USE_FILTERING, this);
   left->addWidget(useFiltering);
   auto* filtering = new QGridLayout;
-  QWidget* choices[] = {new CRadioButtonZELT("Reduce by averaging points", IDC_AVERAGING, this),
-                        new CRadioButtonZELT("Reduce by skipping points", IDC_SKIPPING, this),
-                        new CRadioButtonZELT("Reduce using deviations", IDC_DEVIATIONS, this),
-                        new CToggleBoxZELT("Remove small angle deviations", IDC_ANGLE_DEVIATIONS, this),
-                        new CToggleBoxZELT("Remove small value deviations", IDC_VALUE_DEVIATIONS, this)};
-  filtering->addWidget(choices[0], 0, 0);
-  filtering->addWidget(kitLabelledField(this, "Num points to average:", new CEditZELTInt(IDC_POINTS_TO_AVERAGE, this)),
-                       1, 0);
-  filtering->addWidget(choices[1], 2, 0);
-  filtering->addWidget(kitLabelledField(this, "Num points to skip:", new CEditZELTInt(IDC_POINTS_TO_SKIP, this)), 3, 0);
-  filtering->addWidget(choices[2], 4, 0);
-  filtering->addWidget(choices[3], 5, 0);
-  filtering->addWidget(kitLabelledField(this, "Minimum angle dev.:", new CEditZELTFloat(IDC_MINIMUM_ANGLE, this)), 6,
-                       0);
-  filtering->addWidget(choices[4], 7, 0);
-  filtering->addWidget(kitLabelledField(this, "% of max jump:", new CEditZELTFloat(IDC_MAXIMUM_JUMP, this)), 8, 0);
+  const std::vector<QAbstractButton*> choices =
+      bhAddSampleFilterControls(filtering, this, kFilterIds, "% of max jump:");
   left->addLayout(filtering);
   auto* contacts = new QGroupBox("Contact Lines", this);
   auto* c = new QVBoxLayout(contacts);
@@ -168,8 +158,7 @@ void CDlgBhSampleDataToStratigraphy::buildControls() {
   connect(materials, &QPushButton::clicked, this, [this] { editMaterials(); });
   connect(datasetButton, &QPushButton::clicked, this, [this] { chooseDataset(); });
   connect(useFiltering, &QCheckBox::clicked, this, [this] { readOptions(); });
-  for (QWidget* w : choices)
-    connect(static_cast<QAbstractButton*>(w), &QAbstractButton::clicked, this, [this] { readOptions(); });
+  for (QAbstractButton* button : choices) connect(button, &QAbstractButton::clicked, this, [this] { readOptions(); });
   for (int id : {IDC_POINTS_TO_AVERAGE, IDC_POINTS_TO_SKIP, IDC_MINIMUM_ANGLE, IDC_MAXIMUM_JUMP})
     connect(static_cast<QLineEdit*>(kitDialogItem(this, id)), &QLineEdit::editingFinished, this,
             [this] { readOptions(); });
@@ -201,7 +190,7 @@ void CDlgBhSampleDataToStratigraphy::DoDataExchange(CDataExchange& dx) {
   dlgDDXDouble(dx, IDC_MAXIMUM_JUMP, m_options.percent, -1);
   dlgDDXCheckByte(dx, IDC_ANGLE_DEVIATIONS, m_options.angleMode);
   dlgDDXCheckByte(dx, IDC_VALUE_DEVIATIONS, m_options.valueFilter);
-  dlgDDXRadio(dx, IDC_AVERAGING, m_options.method);
+  bhExchangeSampleFilterMethod(dx, kFilterIds, m_options.method);
 }
 
 bool CDlgBhSampleDataToStratigraphy::OnInitDialog() {
@@ -314,22 +303,9 @@ void CDlgBhSampleDataToStratigraphy::refreshPlot() {
 }
 
 void CDlgBhSampleDataToStratigraphy::updateEnabling() {
-  for (int id : {IDC_AVERAGING, IDC_SKIPPING, IDC_DEVIATIONS, IDC_POINTS_TO_AVERAGE, IDC_POINTS_TO_SKIP,
-                 IDC_ANGLE_DEVIATIONS, IDC_MINIMUM_ANGLE, IDC_VALUE_DEVIATIONS, IDC_MAXIMUM_JUMP})
-    dlgEnableItem(this, id, false);
-  if (dlgIsChecked(this, IDC_USE_FILTERING)) {
-    for (int id : {IDC_AVERAGING, IDC_SKIPPING, IDC_DEVIATIONS}) dlgEnableItem(this, id, true);
-    if (dlgIsChecked(this, IDC_AVERAGING)) {
-      dlgEnableItem(this, IDC_POINTS_TO_AVERAGE, true);
-    } else if (dlgIsChecked(this, IDC_SKIPPING)) {
-      dlgEnableItem(this, IDC_POINTS_TO_SKIP, true);
-    } else if (dlgIsChecked(this, IDC_DEVIATIONS)) {
-      dlgEnableItem(this, IDC_ANGLE_DEVIATIONS, true);
-      dlgEnableItem(this, IDC_VALUE_DEVIATIONS, true);
-      dlgEnableItem(this, IDC_MINIMUM_ANGLE, dlgIsChecked(this, IDC_ANGLE_DEVIATIONS));
-      dlgEnableItem(this, IDC_MAXIMUM_JUMP, dlgIsChecked(this, IDC_VALUE_DEVIATIONS));
-    }
-  }
+  const bool filtering = dlgIsChecked(this, IDC_USE_FILTERING);
+  for (int id : {IDC_AVERAGING, IDC_SKIPPING, IDC_DEVIATIONS}) dlgEnableItem(this, id, filtering);
+  bhEnableSampleFilterControls(this, kFilterIds, filtering);
   dlgEnableItem(this, IDC_DELETE_CONTACT, m_grid->rowCount() > 0);
   if (QWidget* column = kitDialogItem(this, IDC_PROPOSED_COLUMN)) column->update();
 }

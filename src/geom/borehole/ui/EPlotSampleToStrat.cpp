@@ -23,14 +23,14 @@ void EPlotSampleToStrat::SetProfile(const std::vector<double>& values, const std
                                     const std::vector<double>* filteredElevations) {
   plChartData chart = Data();
   chart.series[0] = plSeries{.name = "samples", .x = values, .y = elevations, .colour = 0x000000};
-  chart.series[1] = plSeries{.name = "filtered", .colour = 0x0000FF};
-  if (filteredValues && filteredElevations)
-    chart.series[1].x = *filteredValues, chart.series[1].y = *filteredElevations;
+  chart.series[1] = plSeries{.name = "filtered", .x = {}, .y = {}, .colour = 0x0000FF};
+  if (filteredValues && filteredElevations) {
+    chart.series[1].x = *filteredValues;
+    chart.series[1].y = *filteredElevations;
+  }
   m_top = elevations.empty() ? 0.0 : elevations.front();
   m_bottom = elevations.empty() ? 0.0 : elevations.back();
-  for (size_t s = kFirstLineSeries; s < chart.series.size(); ++s) {
-    chart.series[s].y = {m_top, m_bottom};
-  }
+  for (size_t s = kFirstLineSeries; s < chart.series.size(); ++s) chart.series[s].y = {m_top, m_bottom};
   SetData(chart);
 }
 

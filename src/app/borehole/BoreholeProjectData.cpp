@@ -4,9 +4,10 @@
 #include "display/DisplaySettingsExchange.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/BoreholeDisplayOptions.h"
+#include "geom/borehole/ConePenetrationFiles.h"
 #include "io/datafiles/borehole/BoreholeCardFile.h"
-#include "io/project/OpenFile.h"
 #include "io/project/GroupItems.h"
+#include "io/project/OpenFile.h"
 #include "io/project/ProjectReader.h"
 #include "io/project/ProjectWriter.h"
 #include "io/project/boreholes/BoreholeGroup.h"
@@ -18,11 +19,21 @@
 namespace {
 
 constexpr const char* kModuleGroup = "BoreholeModule";
+constexpr int kHogentoglerKind = 52, kScapsKinds[] = {57, 58};
 
 bool readModuleGroup(ProjectReadContext& context) {
   if (!daiHasItem(context.file, kModuleGroup)) return true;
   const H5Handle group = h5OpenGroup(context.file, kModuleGroup);
   return group.valid() && daiReadHdf5Boreholes(group.get(), context.path);
+}
+
+// A cone-penetration file was read when it added its borehole.
+FileReader coneReader(void (*import)(const std::string& path)) {
+  return [import](const FileReadRequest& request) {
+    const int before = bhCountBoreholes(bhGetBoreholeList());
+    import(request.fullPath);
+    return bhCountBoreholes(bhGetBoreholeList()) > before;
+  };
 }
 
 // The group exists only while the project has boreholes.
@@ -42,6 +53,8 @@ void bhInstallBoreholeProjectData() {
     drRequestRedraw(0);
     return read;
   });
+  daSetFileReader(kHogentoglerKind, coneReader(bhImportHogentoglerFile));
+  for (int kind : kScapsKinds) daSetFileReader(kind, coneReader(bhImportScapsFile));
   daSetProjectGroupReader(ProjectReadStep::BoreholeModule, readModuleGroup);
   daSetProjectGroupWriter(ProjectWriteStep::Boreholes, writeModuleGroup);
   bhExchangeDisplayOptions(2);

@@ -92,6 +92,7 @@ tinrec* bhContactsToTin(std::vector<contactrec*>& selection) {
     vrAddVertex(tin->vertices, vertex, true);
     vertex->x = c->x, vertex->y = c->y, vertex->z = c->z;
   }
+  tnSetWritePrecision(true);
   trTriangulateTinVertices(tin->vertices, tin->triangles);
   for (tinrec* t : tnGetTins()) vrBuildVertexElevationFunction(t->vertices, t->treeItem);
   clearSelection(selection);
@@ -101,7 +102,8 @@ tinrec* bhContactsToTin(std::vector<contactrec*>& selection) {
   return tin;
 }
 
-// Mode 1 (the mesh-to-TIN caller's) inserts the same points; it waits for that caller to say more.
+// Mode 1, the mesh-to-TIN caller's, inserts the same points as the command's mode 0: that caller
+// uses nothing else of the boreholes.
 void bhAddContactsToTin(std::vector<contactrec*>& selection, int /*mode*/) {
   tinrec* tin = tnGetFirstTin() ? tnGetActiveTin() : nullptr;
   if (!tin) {
@@ -127,6 +129,7 @@ void bhAddContactsToTin(std::vector<contactrec*>& selection, int /*mode*/) {
     else
       trInsertExteriorVertex(tin->vertices, tin->triangles, v, false);
   }
+  tnSetWritePrecision(true);
   clearSelection(selection);
   tin->rebuildFlags = TIN_REBUILD_ALL;
   drRequestRedraw(0);
@@ -147,6 +150,8 @@ scatterrec* bhContactsToScatter(std::vector<contactrec*>& selection) {
     points.push_back({c->x, c->y, c->z});
     elevations.push_back(static_cast<float>(c->z));
   }
+  // The TIN writer's precision stays as it is: lowering it here would cut the coordinates of every
+  // TIN saved later.
   scatterrec* set = bhNewValuedScatterSet(name, points, elevations, "borehole_contacts");
   if (!set) return nullptr;
   clearSelection(selection);

@@ -10,8 +10,8 @@
 #include "app/project/ProjectState.h"
 #include "base/Messages.h"
 #include "data/DataSet.h"
-#include "data/DataSetList.h"
 #include "data/DataSetLifecycle.h"
+#include "data/DataSetList.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/SampleData.h"
 #include "geom/borehole/SampleScatterDataSets.h"
@@ -63,7 +63,7 @@ bool boreholePoints(const boreholerec& b, const bhfilteroptsrec& options, functi
 
 }  // namespace
 
-bool scConvertBoreholeSamplesToData(const bhfilteroptsrec& filterOptions, int dataSetChoice, functionrec* dataSet) {
+bool scConvertSampleDataToScatter(const bhfilteroptsrec& filterOptions, int dataSetChoice, functionrec* dataSet) {
   std::string name = "scatter";
   if (!scAskConvertedSetName(name)) return false;
   scatterrec* set = scStartConvertedSet(SCATTER_KIND_3D, name);
@@ -73,12 +73,12 @@ bool scConvertBoreholeSamplesToData(const bhfilteroptsrec& filterOptions, int da
     if (b->samplePoints.empty()) continue;
     std::vector<Point3d> points;
     if (!boreholePoints(*b, filterOptions, dataSet, points)) {
-      utOutOfMemory("scConvertBoreholeSamplesToData");
+      utOutOfMemory("scConvertSampleDataToScatter");
       break;
     }
     for (const Point3d& p : points) {
       if (!scPushConvertedPoint(*set, p.x, p.y, p.z, ++id)) {
-        utOutOfMemory("scConvertBoreholeSamplesToData");
+        utOutOfMemory("scConvertSampleDataToScatter");
         break;
       }
       set->points.head->scalarValue = 1.0f;
@@ -107,7 +107,7 @@ void scInstallBoreholeSamplesCommand() {
     SampleConversionChoice choice;
     choice.dataSet = bhGetSampleDataSets().GetActive(true);
     if (!conversionDialog() || !conversionDialog()(choice)) return;
-    if (scConvertBoreholeSamplesToData(choice.filter, choice.dataSetChoice, choice.dataSet)) {
+    if (scConvertSampleDataToScatter(choice.filter, choice.dataSetChoice, choice.dataSet)) {
       drRequestRedraw(0);
       setProjectModifiedFlags(0x1, 1);
     }

@@ -1,9 +1,9 @@
 #include "geom/borehole/SampleFilter.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <new>
-#include <set>
 #include <utility>
 
 #include "base/Messages.h"
@@ -59,34 +59,75 @@ std::vector<int> skip(int n, int step, bool keepEnds) {
   return kept;
 }
 
-// Ranking: interior points with the smallest deflection go first until target points remain.
-std::vector<int> rank(const std::vector<double>& x, const std::vector<double>& y, double target) {
-  const int n = static_cast<int>(x.size());
-  std::vector<int> previous(n), next(n);
-  std::vector<double> key(n);
-  std::set<std::pair<double, int>> order;
-  for (int i = 0; i < n; ++i) {
-    previous[i] = i - 1, next[i] = i + 1;
-    key[i] = i == 0 ? 400.0 : i == n - 1 ? 401.0 : bhiDeflectionAngle(i, x, y, i + 1, i - 1);
-    order.insert({key[i], i});
-  }
-  auto rekey = [&](int i) {
-    if (i <= 0 || i >= n - 1) return;
-    order.erase({key[i], i});
-    key[i] = bhiDeflectionAngle(i, x, y, next[i], previous[i]);
-    order.insert({key[i], i});
+// A ranking node: one per input point, linked in point order while the point is kept, and placed in
+// an ordering by key (its deflection angle; the two end points sort last).
+struct bhfilternoderec {
+  double key = 0.0;
+  int index = 0;     // the point
+  int position = 0;  // in the ordering
+  bhfilternoderec* previous = nullptr;
+  bhfilternoderec* next = nullptr;
+};
+
+int bhiCompareFilterNodes(const bhfilternoderec* a, const bhfilternoderec* b) {
+  if (a->key == b->key) return 0;
+  return a->key < b->key ? -1 : 1;
+}
+
+// Moves a node whose key changed to its place in the ordering by adjacent exchanges.
+void bhiRepositionFilterNode(std::vector<bhfilternoderec*>& order, bhfilternoderec* node) {
+  int p = node->position;
+  auto exchange = [&order](int a, int b) {
+    std::swap(order[a], order[b]);
+    order[a]->position = a;
+    order[b]->position = b;
   };
-  for (int remaining = n; remaining > target && !order.empty(); --remaining) {
-    const int i = order.begin()->second;
-    if (i == 0 || i == n - 1) break;
-    order.erase(order.begin());
-    next[previous[i]] = next[i];
-    previous[next[i]] = previous[i];
-    rekey(previous[i]);
-    rekey(next[i]);
+  for (; p > 0 && bhiCompareFilterNodes(node, order[p - 1]) < 0; --p) exchange(p, p - 1);
+  for (; p + 1 < static_cast<int>(order.size()) && bhiCompareFilterNodes(node, order[p + 1]) > 0; ++p)
+    exchange(p, p + 1);
+}
+
+// Ranking (angle modes 3 and 4): the interior point with the smallest deflection goes first, its
+// neighbours' deflections are taken again, until target points remain. Mode 3 moves the two changed
+// nodes into place; mode 4 sorts the whole ordering again after every removal. The interior points
+// kept, in point order.
+std::vector<int> rank(const std::vector<double>& x, const std::vector<double>& y, double target, int mode) {
+  const int n = static_cast<int>(x.size());
+  std::vector<bhfilternoderec> nodes(n);
+  std::vector<bhfilternoderec*> order(n);
+  for (int i = 0; i < n; ++i) {
+    nodes[i].index = i;
+    nodes[i].key = i == 0 ? 400.0 : i == n - 1 ? 401.0 : bhiDeflectionAngle(i, x, y, i + 1, i - 1);
+    nodes[i].previous = i > 0 ? &nodes[i - 1] : nullptr;
+    nodes[i].next = i + 1 < n ? &nodes[i + 1] : nullptr;
+    order[i] = &nodes[i];
+  }
+  auto sortOrder = [&order] {
+    std::stable_sort(order.begin(), order.end(), [](const bhfilternoderec* a, const bhfilternoderec* b) {
+      return bhiCompareFilterNodes(a, b) < 0;
+    });
+    for (int p = 0; p < static_cast<int>(order.size()); ++p) order[p]->position = p;
+  };
+  sortOrder();
+  auto rekey = [&](bhfilternoderec* node) {
+    if (node->index == 0 || node->index == n - 1) return;
+    node->key = bhiDeflectionAngle(node->index, x, y, node->next->index, node->previous->index);
+    if (mode == 3) bhiRepositionFilterNode(order, node);
+  };
+  for (int remaining = n, taken = 0; remaining > target && taken < n; --remaining, ++taken) {
+    bhfilternoderec* node = order[taken];
+    if (node->index == 0 || node->index == n - 1) break;
+    // Removed nodes sort before every kept one, so the next node to take is always the one after.
+    node->key = -1.0;
+    node->previous->next = node->next;
+    node->next->previous = node->previous;
+    rekey(node->previous);
+    rekey(node->next);
+    if (mode != 3) sortOrder();
   }
   std::vector<int> kept;
-  for (int i = next[0]; i < n - 1; i = next[i]) kept.push_back(i);
+  for (const bhfilternoderec* node = nodes[0].next; node && node->index < n - 1; node = node->next)
+    kept.push_back(node->index);
   return kept;
 }
 
@@ -115,7 +156,7 @@ std::vector<int> deviations(const std::vector<double>& x, const std::vector<doub
         }
       }
     } else {
-      for (int i : rank(x, y, options.angle)) kept.push_back(i);
+      for (int i : rank(x, y, options.angle, options.angleMode)) kept.push_back(i);
     }
     kept.push_back(n - 1);
   }
@@ -138,8 +179,7 @@ std::vector<int> deviations(const std::vector<double>& x, const std::vector<doub
 bool samplefilterrec::operator==(const samplefilterrec& other) const {
   return reductionMethod == other.reductionMethod && pointsToAverage == other.pointsToAverage &&
          pointsToSkip == other.pointsToSkip && removeAngleDeviations == other.removeAngleDeviations &&
-         minimumAngleDeviation == other.minimumAngleDeviation &&
-         removeValueDeviations == other.removeValueDeviations &&
+         minimumAngleDeviation == other.minimumAngleDeviation && removeValueDeviations == other.removeValueDeviations &&
          maximumDeviationPercent == other.maximumDeviationPercent && useFiltering == other.useFiltering;
 }
 
@@ -168,8 +208,8 @@ bool bhNewFilter(const std::vector<double>& xIn, const std::vector<double>& yIn,
       count = static_cast<int>(xOut.size());
       return true;
     }
-    const std::vector<int> kept = options.method == 1 ? skip(n, std::max(0, options.pointsToSkip), keepEnds)
-                                                      : deviations(xIn, yIn, options);
+    const std::vector<int> kept =
+        options.method == 1 ? skip(n, std::max(0, options.pointsToSkip), keepEnds) : deviations(xIn, yIn, options);
     xOut.clear(), yOut.clear();
     for (int i : kept) xOut.push_back(xIn[i]), yOut.push_back(yIn[i]);
     count = static_cast<int>(kept.size());

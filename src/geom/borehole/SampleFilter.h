@@ -14,6 +14,8 @@ struct bhfilteroptsrec {
   double angle = 0.0;  // degrees (modes 1, 2) or the number of points to keep (modes 3, 4)
   unsigned char valueFilter = 0;
   double percent = 0.0;  // of the longest step
+
+  bool operator==(const bhfilteroptsrec& other) const = default;
 };
 
 // The options of the sample-data dialogs: working options compared with the applied ones.

@@ -32,6 +32,7 @@ int tinCount = 0;
 tinrec* activeTin = nullptr;
 tintrianglerec* pointLocationHint = nullptr;
 unsigned char lockAllVertices = 1;
+bool writeFullPrecision = true;
 
 void unlinkFromList(tinrec& tin) {
   for (tinrec** t = &firstTin; *t; t = &(*t)->next) {
@@ -254,6 +255,8 @@ void tnSetTinVisible(tinrec* tin, bool visible, bool updateTree) {
 
 void tnSetLockAllVertices(unsigned char on) { lockAllVertices = on; }
 unsigned char tnGetLockAllVertices() { return lockAllVertices; }
+void tnSetWritePrecision(bool fullPrecision) { writeFullPrecision = fullPrecision; }
+bool tnGetWritePrecision() { return writeFullPrecision; }
 
 bool tnTestRebuildFlag(tinrec& tin, unsigned bit) { return dpTestRebuildFlag(tin.rebuildFlags, bit); }
 
@@ -320,4 +323,5 @@ void tnResetTinModule() {
   activeTin = nullptr;
   tnClearPointLocationHint();
   lockAllVertices = 1;
+  writeFullPrecision = true;
 }

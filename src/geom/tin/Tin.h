@@ -28,19 +28,19 @@ enum : unsigned char { TIN_VISIBLE = 0x2, TIN_SELECTED = 0x4 };
 
 // Bits of tinrec::rebuildFlags, one per display list of the TIN ("%s" is the TIN's GUID text).
 enum : unsigned {
-  TIN_REBUILD_TRIANGLES = 0x1,        // "TIN_%s_tri"
-  TIN_REBUILD_FILLED_CONTOURS = 0x2,  // "TIN_%s_fcontour"
-  TIN_REBUILD_CONTOUR_LINES = 0x4,    // "TIN_%s_lcontour"
-  TIN_REBUILD_CIRCUMCIRCLES = 0x8,    // "TIN_%s_circs"
-  TIN_REBUILD_BOUNDARY = 0x10,        // "TIN_%s_bound"
-  TIN_REBUILD_VECTORS = 0x20,         // "TIN_%s_vect_aro"
-  TIN_REBUILD_POLYGONS = 0x40,        // "TIN_%s_polyg"
-  TIN_REBUILD_VERTICES = 0x80,        // "TIN_%s_vert"
-  TIN_REBUILD_VERTEX_NUMBERS = 0x100, // "TIN_%s_vert_num"
-  TIN_REBUILD_SCALARS = 0x200,        // "TIN_%s_scal"
-  TIN_REBUILD_CONTOUR_LABELS = 0x400, // "TIN_%s_contr_lbl"
-  TIN_REBUILD_FACES = 0x800,          // "TIN_%s_faces"
-  TIN_REBUILD_TEXTURE = 0x1000,       // "tin_%s_TextureMap"
+  TIN_REBUILD_TRIANGLES = 0x1,         // "TIN_%s_tri"
+  TIN_REBUILD_FILLED_CONTOURS = 0x2,   // "TIN_%s_fcontour"
+  TIN_REBUILD_CONTOUR_LINES = 0x4,     // "TIN_%s_lcontour"
+  TIN_REBUILD_CIRCUMCIRCLES = 0x8,     // "TIN_%s_circs"
+  TIN_REBUILD_BOUNDARY = 0x10,         // "TIN_%s_bound"
+  TIN_REBUILD_VECTORS = 0x20,          // "TIN_%s_vect_aro"
+  TIN_REBUILD_POLYGONS = 0x40,         // "TIN_%s_polyg"
+  TIN_REBUILD_VERTICES = 0x80,         // "TIN_%s_vert"
+  TIN_REBUILD_VERTEX_NUMBERS = 0x100,  // "TIN_%s_vert_num"
+  TIN_REBUILD_SCALARS = 0x200,         // "TIN_%s_scal"
+  TIN_REBUILD_CONTOUR_LABELS = 0x400,  // "TIN_%s_contr_lbl"
+  TIN_REBUILD_FACES = 0x800,           // "TIN_%s_faces"
+  TIN_REBUILD_TEXTURE = 0x1000,        // "tin_%s_TextureMap"
   TIN_REBUILD_ALL = 0xFFFFFFFFu,
 };
 
@@ -60,7 +60,7 @@ struct tinrec {
   std::unique_ptr<ETinDisplayCache> contours;       // contour loops of the active scalar dataset
   std::unique_ptr<ETinDisplayCache> contourLabels;  // contour-label positions
   trilistrec* arrowGeometry = nullptr;              // vector arrows; owned
-  std::string name;  // unique among the TINs when it was given
+  std::string name;                                 // unique among the TINs when it was given
   unsigned char flags = TIN_VISIBLE;
   ETreeItem* treeItem = nullptr;  // the TIN's explorer node (owned by the explorer), or null
   Guid guid;
@@ -125,6 +125,10 @@ void tnApplyElevationDataset(functionrec* dataset, tinrec* tin);
 void tnSetTinVisible(tinrec* tin, bool visible, bool updateTree);
 void tnSetLockAllVertices(unsigned char on);
 unsigned char tnGetLockAllVertices();
+// Full precision (the default) makes the TIN card writer print vertex coordinates with 15 significant
+// digits; off, with the 7 of a single-precision value.
+void tnSetWritePrecision(bool fullPrecision);
+bool tnGetWritePrecision();
 bool tnTestRebuildFlag(tinrec& tin, unsigned bit);
 void tnSetAllRebuildFlags(bool on);
 void tnSetTinTreeItem(tinrec* tin, ETreeItem* item);

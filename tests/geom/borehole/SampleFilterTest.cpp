@@ -107,6 +107,8 @@ TEST(SampleFilterTest, RankingKeepsTheTargetNumberOfPoints) {
       EXPECT_EQ(out.y.front(), 0);
       EXPECT_EQ(out.y.back(), -49);
     }
+    // Moving the changed nodes into place ranks as sorting everything again does.
+    EXPECT_EQ(filter(x, y, deviations(3, target, false, 0)).y, filter(x, y, deviations(4, target, false, 0)).y);
   }
   EXPECT_EQ(filter(x, y, deviations(3, 50, false, 0)).count, 50);
 }

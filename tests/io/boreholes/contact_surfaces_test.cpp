@@ -40,15 +40,18 @@ class ContactSurfacesTest : public BoreholeTest {
 
 TEST_F(ContactSurfacesTest, RefusalsSayWhyAndMakeNoTin) {
   const struct {
-    int boreholes;                  // at (0, 0), (10, 0), (0, 10), (10, 10)
-    std::vector<int> selected;      // top contacts of these boreholes
-    bool twinOfFirst;               // one more borehole at the first one's x and y, its top selected too
+    int boreholes;              // at (0, 0), (10, 0), (0, 10), (10, 10)
+    std::vector<int> selected;  // top contacts of these boreholes
+    bool twinOfFirst;           // one more borehole at the first one's x and y, its top selected too
     const char* message;
   } cases[] = {
       {3, {}, false, "You must select some contacts first."},
       {2, {0, 1}, false, "Must have at least three boreholes."},
       {3, {0, 1}, false, "Must have at least three contacts selected."},
-      {3, {0, 1, 2}, true, "Selected interfaces have same XY location at X=0, Y=0.  (Duplicate boreholes possibly exist)."},
+      {3,
+       {0, 1, 2},
+       true,
+       "Selected interfaces have same XY location at X=0, Y=0.  (Duplicate boreholes possibly exist)."},
   };
   const double xs[] = {0, 10, 0, 10}, ys[] = {0, 0, 10, 10};
   for (const auto& c : cases) {
@@ -76,19 +79,28 @@ TEST_F(ContactSurfacesTest, ThreeContactsOfThreeBoreholesMakeOneTriangle) {
   EXPECT_EQ(tin->vertices.head->z, 0);
 }
 
-// A contact exactly above a vertex moves that vertex; one inside the TIN splits its triangle.
+// A contact exactly above a vertex moves that vertex; one inside the TIN splits its triangle. The
+// mesh-to-TIN caller's mode 1 inserts the same points; both leave the TIN writer at full precision.
 TEST_F(ContactSurfacesTest, AddingContactsMovesTheVertexBelowOrInsertsANewOne) {
-  tinrec* tin = threeContactTin();
-  ASSERT_NE(tin, nullptr);
-  std::vector<contactrec*> selection = {addBorehole("above", 10, 0, {4, 0})->contacts, addBorehole("inside", 2, 2, {6, 0})->contacts};
-  bhAddContactsToTin(selection, 0);
-  EXPECT_TRUE(selection.empty());
-  EXPECT_EQ(tin->vertices.count, 4);
-  EXPECT_EQ(tin->triangles.count, 3);
-  std::vector<double> zAt10;
-  for (const vertexrec* v = tin->vertices.head; v; v = v->next)
-    if (v->x == 10 && v->y == 0) zAt10.push_back(v->z);
-  EXPECT_EQ(zAt10, (std::vector<double>{4}));
+  for (int mode : {0, 1}) {
+    SCOPED_TRACE(mode);
+    bhDeleteAllBoreholes();
+    tnResetTinModule();
+    tinrec* tin = threeContactTin();
+    ASSERT_NE(tin, nullptr);
+    tnSetWritePrecision(false);
+    std::vector<contactrec*> selection = {addBorehole("above", 10, 0, {4, 0})->contacts,
+                                          addBorehole("inside", 2, 2, {6, 0})->contacts};
+    bhAddContactsToTin(selection, mode);
+    EXPECT_TRUE(selection.empty());
+    EXPECT_TRUE(tnGetWritePrecision());
+    EXPECT_EQ(tin->vertices.count, 4);
+    EXPECT_EQ(tin->triangles.count, 3);
+    std::vector<double> zAt10;
+    for (const vertexrec* v = tin->vertices.head; v; v = v->next)
+      if (v->x == 10 && v->y == 0) zAt10.push_back(v->z);
+    EXPECT_EQ(zAt10, (std::vector<double>{4}));
+  }
 }
 
 TEST_F(ContactSurfacesTest, ContactsBecomeA2DSetWithTheirElevationsAsValues) {

@@ -6,14 +6,15 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "base/text/GuidText.h"
 #include "data/tree/ObjectGuidRegister.h"
 #include "data/tree/TreeKinds.h"
 #include "geom/tin/Tin.h"
-#include "support/SmallTins.h"
 #include "io/datafiles/tin/TinCardFile.h"
 #include "platform/RecordingUserInterface.h"
+#include "support/SmallTins.h"
 
 namespace {
 
@@ -89,7 +90,8 @@ TEST_F(TinCardFileTest, WrittenTinsReadBackTheSame) {
   daWriteTINFile(file, {first, second}, failed);
   ASSERT_FALSE(failed);
   const std::string text = contents(file);
-  EXPECT_EQ(text.rfind("TIN\nBEGT\nACTIVETIN\nID  1\nTNAM \"ground surface\"\nTHORID \"7\"\nMAT 3\nGUID ", 0), 0u) << text;
+  EXPECT_EQ(text.rfind("TIN\nBEGT\nACTIVETIN\nID  1\nTNAM \"ground surface\"\nTHORID \"7\"\nMAT 3\nGUID ", 0), 0u)
+      << text;
   EXPECT_NE(text.find("BEGT\nHIDDEN\nID  2\n"), std::string::npos) << text;
   EXPECT_NE(text.find("1000.0\t0.0\t0.0\t1\n"), std::string::npos) << text;
 
@@ -114,6 +116,17 @@ TEST_F(TinCardFileTest, WrittenTinsReadBackTheSame) {
   EXPECT_EQ(readSecond->vertices.head->next->z, 1e15);
   EXPECT_DOUBLE_EQ(readFirst->centroid.x, 1500);
   EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(TinCardFileTest, ThePrecisionSwitchSetsTheDigitsOfVertexCoordinates) {
+  makeSmallTin("t", {{412345.678912345, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{1, 2, 3}});
+  const std::string file = path(".tin");
+  bool failed = false;
+  for (const auto& [full, expected] : {std::pair{true, "412345.678912345\t"}, std::pair{false, "412345.7\t"}}) {
+    tnSetWritePrecision(full);
+    daWriteTINFile(file, tnGetTins(), failed);
+    EXPECT_NE(contents(file).find(std::string("\n") + expected), std::string::npos) << contents(file);
+  }
 }
 
 TEST_F(TinCardFileTest, TinsOfAFileFollowThoseThereInFileOrderAndClockwiseBecomesCounterClockwise) {
@@ -205,9 +218,15 @@ TEST_F(TinCardFileTest, MutatedFilesLeaveOnlySoundTins) {
     for (int e = 0; e < edits && !mutated.empty(); ++e) {
       const size_t at = next() % mutated.size();
       switch (next() % 3) {
-        case 0: mutated[at] = replacements[next() % sizeof(replacements)]; break;
-        case 1: mutated.insert(at, std::to_string(next() % 100000)); break;
-        default: mutated.resize(at); break;
+        case 0:
+          mutated[at] = replacements[next() % sizeof(replacements)];
+          break;
+        case 1:
+          mutated.insert(at, std::to_string(next() % 100000));
+          break;
+        default:
+          mutated.resize(at);
+          break;
       }
     }
     tnResetTinModule();

@@ -2,22 +2,25 @@
 
 #include "app/borehole/BoreholeCommands.h"
 #include "app/borehole/BoreholeProjectData.h"
-#include "app/borehole/ui/BoreholeAutoSelectCommand.h"
 #include "app/borehole/HorizonCommands.h"
+#include "app/borehole/ui/BoreholeAutoSelectCommand.h"
 #include "app/commands/CommandRouter.h"
 #include "app/commands/UpdateRules.h"
+#include "app/project/ProjectState.h"
 #include "data/DataSetList.h"
 #include "data/tools/ui/DlgDataCalculator.h"
 #include "data/tree/TreeLookups.h"
 #include "edit/selection/BoreholeSelections.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/BoreholeDisplay.h"
+#include "geom/borehole/SampleData.h"
 #include "geom/borehole/editor/ui/CDlgBoreholeEditor.h"
 #include "geom/borehole/horizons/ui/AutoHorWindows.h"
 #include "geom/borehole/horizons/ui/CDlgHorizonsEditor.h"
-#include "geom/borehole/SampleData.h"
 #include "geom/borehole/items/BoreholeTreeItems.h"
+#include "geom/borehole/ui/CDlgBhSampleDataToStratigraphy.h"
 #include "geom/borehole/ui/CDlgDispOptsBorehole.h"
+#include "geom/borehole/ui/CDlgImportSampleData.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -59,6 +62,13 @@ void bhInstallBoreholeModule() {
   bhSetBoreholeEditorRunner(bhRunBoreholeEditor);
   seInstallBoreholeSelections();
   bhInstallAutoSelectCommand();
+  cmSetCommandHandler(CMD_SAMPLE_DATA_TO_STRATIGRAPHY, bhRunSampleDataToStratigraphy);
+  cmSetEnableRule(CMD_SAMPLE_DATA_TO_STRATIGRAPHY, [] { return bhCountSamplePoints(bhGetBoreholeList()) > 0; });
+  bhSetImportSampleDataDialog([](SampleImportLocation& location, bool depthUnitLocked) {
+    if (!bhShowImportSampleDataDialog(location, depthUnitLocked)) return false;
+    setProjectModifiedFlags(0x1, 1);
+    return true;
+  });
   static CAutoHorWindows autoHorWindows;
   bhInstallHorizonCommands(autoHorWindows, bhRunHorizonsEditorDialog);
 }

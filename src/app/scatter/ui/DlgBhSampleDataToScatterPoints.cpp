@@ -1,80 +1,245 @@
 #include "app/scatter/ui/DlgBhSampleDataToScatterPoints.h"
 
+#include <QAbstractButton>
 #include <QApplication>
-#include <algorithm>
-#include <initializer_list>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QFormLayout>
-#include <QRadioButton>
-#include <QSpinBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPainter>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
+#include "data/tools/ui/DlgFnSelectDataset.h"
+#include "data/tree/TreeLookups.h"
+#include "geom/borehole/Borehole.h"
 #include "geom/borehole/SampleData.h"
+#include "geom/borehole/ui/SampleFilterControls.h"
+#include "plots/widget/ui/PlotWidget.h"
+#include "uikit/ui/ButtonZELT.h"
+#include "uikit/ui/CanvasWindowZELT.h"
+#include "uikit/ui/CheckButtonsZELT.h"
 #include "uikit/ui/DialogButtons.h"
+#include "uikit/ui/DialogItems.h"
+#include "uikit/ui/EditZELTFloat.h"
+#include "uikit/ui/EditZELTInt.h"
+#include "uikit/ui/KitControl.h"
+#include "uikit/ui/LabelledField.h"
+#include "uikit/ui/ListBoxZELT.h"
+#include "uikit/ui/StaticZELT.h"
 
 namespace {
 
-constexpr int IDD_SAMPLE_DATA_TO_SCATTER = 1156;
+enum {
+  IDD_SAMPLE_DATA_TO_SCATTER = 1156,
+  IDC_BOREHOLES = 1041,
+  IDC_DATA_SET = 11,
+  IDC_CONVERT_ALL = 45,
+  IDC_CONVERT_SELECTED = 46,
+  IDC_AVERAGING = 41,
+  IDC_SKIPPING = 42,
+  IDC_DEVIATIONS = 3018,
+  IDC_POINTS_TO_AVERAGE = 52,
+  IDC_POINTS_TO_SKIP = 61,
+  IDC_ANGLE_DEVIATIONS = 70,
+  IDC_MINIMUM_ANGLE = 1876,
+  IDC_VALUE_DEVIATIONS = 75,
+  IDC_MAXIMUM_DEVIATION = 34,
+  IDC_SAMPLE_COUNT = 56,
+  IDC_SCATTER_COUNT = 58,
+  IDC_PLOT = 1038,
+  IDC_POINT_STRIP = 18,
+};
+
+constexpr SampleFilterControlIds kFilterIds{IDC_AVERAGING,         IDC_SKIPPING,         IDC_DEVIATIONS,
+                                            IDC_POINTS_TO_AVERAGE, IDC_POINTS_TO_SKIP,   IDC_ANGLE_DEVIATIONS,
+                                            IDC_MINIMUM_ANGLE,     IDC_VALUE_DEVIATIONS, IDC_MAXIMUM_DEVIATION};
+constexpr int kStripSymbolSize = 8;
+
+boreholerec* boreholeAt(int index) {
+  boreholerec* b = bhGetBoreholeList();
+  for (; b && index > 0; --index) b = b->next;
+  return b;
+}
 
 }  // namespace
 
 CDlgBhSampleDataToScatterPoints::CDlgBhSampleDataToScatterPoints(SampleConversionChoice& choice, QWidget* parent)
     : CDialogZELT(IDD_SAMPLE_DATA_TO_SCATTER, parent),
       m_choice(choice),
-      m_dataSet(new QComboBox(this)),
-      m_onlySelected(new QRadioButton("Convert only the selected data set", this)),
-      m_reduce(new QCheckBox("Reduce sample points", this)),
-      m_methods{new QRadioButton("Reduce by averaging points", this), new QRadioButton("Reduce by skipping points", this),
-                new QRadioButton("Reduce using deviations", this)},
-      m_average(new QSpinBox(this)),
-      m_skip(new QSpinBox(this)) {
+      m_options(choice.filter),
+      m_applied(choice.filter),
+      m_convertMode(choice.dataSetChoice),
+      m_boreholes(new CListBoxZELT(IDC_BOREHOLES, this)),
+      m_plot(new CPlotWidget(0, IDC_PLOT, this)) {
   setWindowTitle("Sample Data -> Scatter Points");
-  int row = 0;
-  for (functionrec* d = bhGetSampleDataSets().head(); d; d = d->next.get(), ++row) {
-    m_dataSet->addItem(QString::fromStdString(d->GetName()));
-    if (d == choice.dataSet) m_dataSet->setCurrentIndex(row);
-  }
-  auto* all = new QRadioButton("Convert all data sets", this);
-  (choice.dataSetChoice == 1 ? m_onlySelected : all)->setChecked(true);
-  m_reduce->setChecked(choice.filter.enabled != 0);
-  m_methods[std::clamp(choice.filter.method, 0, 2)]->setChecked(true);
-  m_average->setRange(1, 1000);
-  m_average->setValue(choice.filter.pointsToAverage);
-  m_skip->setRange(0, 1000);
-  m_skip->setValue(choice.filter.pointsToSkip);
-  auto* form = new QFormLayout;
-  form->addRow("Data set:", m_dataSet);
-  form->addRow("Points to average:", m_average);
-  form->addRow("Points to skip:", m_skip);
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(all);
-  layout->addWidget(m_onlySelected);
-  layout->addWidget(m_reduce);
-  for (QRadioButton* method : m_methods) layout->addWidget(method);
-  layout->addLayout(form);
-  layout->addLayout(kitHelpOkCancelRow(this));
-  connect(m_reduce, &QCheckBox::toggled, this, [this] { enableReduction(); });
-  enableReduction();
+  m_options.enabled = m_applied.enabled = 1;  // this dialog always filters
+  if (m_choice.dataSet) m_step = m_choice.dataSet->GetCurrentTimestep();
+  if (const boreholerec* first = bhGetBoreholeList()) m_sampleCount = m_scatterCount = first->SampleCount();
+  buildControls();
 }
 
-void CDlgBhSampleDataToScatterPoints::enableReduction() {
-  for (QWidget* w : std::initializer_list<QWidget*>{m_methods[0], m_methods[1], m_methods[2], m_average, m_skip})
-    w->setEnabled(m_reduce->isChecked());
+void CDlgBhSampleDataToScatterPoints::buildControls() {
+  auto* layout = new QHBoxLayout(this);
+  auto* left = new QVBoxLayout;
+  left->addWidget(m_boreholes);
+  auto* datasetButton = new CButtonZELT("Data Set =", IDC_DATA_SET, this);
+  left->addWidget(datasetButton);
+  left->addWidget(new CRadioButtonZELT("Convert all data sets", IDC_CONVERT_ALL, this));
+  left->addWidget(new CRadioButtonZELT("Convert only the selected data set", IDC_CONVERT_SELECTED, this));
+  auto* filtering = new QGroupBox("Filtering", this);
+  const std::vector<QAbstractButton*> choices =
+      bhAddSampleFilterControls(new QGridLayout(filtering), filtering, kFilterIds, "Max dev. %:");
+  left->addWidget(filtering);
+  left->addWidget(kitLabelledField(this, "Number of sample pts:", new CStaticZELT(IDC_SAMPLE_COUNT, this)));
+  left->addWidget(kitLabelledField(this, "Number of scatter pts:", new CStaticZELT(IDC_SCATTER_COUNT, this)));
+  layout->addLayout(left);
+  auto* right = new QVBoxLayout;
+  auto* pictures = new QHBoxLayout;
+  m_plot->setMinimumSize(320, 320);
+  pictures->addWidget(m_plot, 1);
+  auto* strip = new CCanvasWindowZELT(IDC_POINT_STRIP, this);
+  strip->setFixedWidth(24);
+  pictures->addWidget(strip);
+  right->addLayout(pictures, 1);
+  right->addLayout(kitHelpOkCancelRow(this));
+  layout->addLayout(right, 1);
+
+  connect(datasetButton, &QPushButton::clicked, this, [this] { chooseDataset(); });
+  for (QAbstractButton* button : choices) connect(button, &QAbstractButton::clicked, this, [this] { readOptions(); });
+  for (int id : {IDC_POINTS_TO_AVERAGE, IDC_POINTS_TO_SKIP, IDC_MINIMUM_ANGLE, IDC_MAXIMUM_DEVIATION})
+    connect(static_cast<QLineEdit*>(kitDialogItem(this, id)), &QLineEdit::editingFinished, this,
+            [this] { readOptions(); });
+  connect(m_boreholes, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (row >= 0 && row != m_boreholeIndex) showBorehole(row);
+  });
+}
+
+void CDlgBhSampleDataToScatterPoints::DoDataExchange(CDataExchange& dx) {
+  CDialogZELT::DoDataExchange(dx);
+  m_options.method = std::clamp(m_options.method, 0, 2);
+  dlgDDXInt(dx, IDC_POINTS_TO_AVERAGE, m_options.pointsToAverage);
+  dlgDDXInt(dx, IDC_POINTS_TO_SKIP, m_options.pointsToSkip);
+  dlgDDXDouble(dx, IDC_MINIMUM_ANGLE, m_options.angle, -1);
+  dlgDDXDouble(dx, IDC_MAXIMUM_DEVIATION, m_options.percent, -1);
+  dlgDDXCheckByte(dx, IDC_ANGLE_DEVIATIONS, m_options.angleMode);
+  dlgDDXCheckByte(dx, IDC_VALUE_DEVIATIONS, m_options.valueFilter);
+  dlgDDXRadio(dx, IDC_CONVERT_ALL, m_convertMode);
+  bhExchangeSampleFilterMethod(dx, kFilterIds, m_options.method);
+}
+
+bool CDlgBhSampleDataToScatterPoints::OnInitDialog() {
+  CDialogZELT::OnInitDialog();
+  {
+    const QSignalBlocker block(m_boreholes);
+    for (const boreholerec* b = bhGetBoreholeList(); b; b = b->next)
+      m_boreholes->addItem(QString::fromStdString(b->name));
+    m_boreholes->setCurrentRow(m_boreholeIndex);
+  }
+  showBorehole(m_boreholeIndex);
+  setDatasetButtonText();
+  static_cast<CEditZELTFloat*>(kitDialogItem(this, IDC_MINIMUM_ANGLE))->SetDoubleRange(0, 180);
+  static_cast<CEditZELTFloat*>(kitDialogItem(this, IDC_MAXIMUM_DEVIATION))->SetDoubleRange(0, 100);
+  return true;
+}
+
+void CDlgBhSampleDataToScatterPoints::setDatasetButtonText() {
+  const std::string name = m_choice.dataSet ? m_choice.dataSet->GetName() : "";
+  dlgSetItemText(this, IDC_DATA_SET, QString::fromStdString("Data Set = " + name));
+}
+
+void CDlgBhSampleDataToScatterPoints::showBorehole(int index) {
+  m_boreholeIndex = index;
+  const boreholerec* b = boreholeAt(index);
+  m_sampleCount = b ? b->SampleCount() : 0;
+  dlgSetItemInt(this, IDC_SAMPLE_COUNT, m_sampleCount);
+  m_elevations.clear();
+  if (b)
+    for (const Point3d& p : b->samplePoints) m_elevations.push_back(p.z);
+  static_cast<CEditZELTInt*>(kitDialogItem(this, IDC_POINTS_TO_AVERAGE))->SetIntRange(1, std::max(1, m_sampleCount));
+  static_cast<CEditZELTInt*>(kitDialogItem(this, IDC_POINTS_TO_SKIP))->SetIntRange(0, std::max(0, m_sampleCount - 1));
+  m_values.clear();
+  if (b && m_choice.dataSet && m_sampleCount > 0) bhGetArrayFromBoreholeDataset(b, m_choice.dataSet, m_values, m_step);
+  m_values.resize(m_elevations.size());
+  updateEnabling();
+  if (m_sampleCount > 0) return apply();
+  for (int id : {IDC_AVERAGING, IDC_SKIPPING, IDC_DEVIATIONS}) dlgEnableItem(this, id, false);
+  m_scatterCount = 0;
+  m_filteredValues.clear(), m_filteredElevations.clear();
+  dlgSetItemText(this, IDC_SCATTER_COUNT, "0");
+  plChartData empty;
+  empty.showLegend = false;
+  m_plot->SetData(empty);
+}
+
+void CDlgBhSampleDataToScatterPoints::apply() {
+  int count = m_sampleCount;
+  bhNewFilter(m_values, m_elevations, m_filteredValues, m_filteredElevations, count, m_options, true);
+  plChartData chart;
+  chart.showLegend = false;
+  chart.title = m_boreholes->currentItem() ? m_boreholes->currentItem()->text().toStdString() : "";
+  chart.series.push_back(plSeries{.name = "samples", .x = m_values, .y = m_elevations, .colour = 0x000000});
+  chart.series.push_back(
+      plSeries{.name = "scatter", .x = m_filteredValues, .y = m_filteredElevations, .colour = 0x0000FF});
+  m_plot->SetData(chart);
+  if (QWidget* strip = kitDialogItem(this, IDC_POINT_STRIP)) strip->update();
+  m_scatterCount = static_cast<int>(m_filteredValues.size());
+  dlgSetItemInt(this, IDC_SCATTER_COUNT, m_scatterCount);
+}
+
+void CDlgBhSampleDataToScatterPoints::readOptions() {
+  UpdateData(true);
+  if (m_options == m_applied) return;
+  m_applied = m_options;
+  if (m_sampleCount > 0) apply();
+  updateEnabling();
+}
+
+void CDlgBhSampleDataToScatterPoints::updateEnabling() {
+  bhEnableSampleFilterControls(this, kFilterIds, m_sampleCount > 0);
+}
+
+void CDlgBhSampleDataToScatterPoints::chooseDataset() {
+  functionlisttype& list = bhGetSampleDataSets();
+  functionrec* remembered = list.GetActive(true);
+  if (m_choice.dataSet) list.SetActive(m_choice.dataSet);
+  const int numValues = bhCountSamplePoints(bhGetBoreholeList());
+  CDlgFnSelectDataset select(ptGetBoreholeDataFolder(), false, false, numValues, numValues, m_choice.dataSet, this);
+  select.m_step = m_step;
+  const bool chosen = select.DoModal() == 1 && select.m_dataset;
+  functionrec* dataset = chosen ? select.m_dataset : list.GetActive(true);
+  if (chosen) m_step = select.m_step;
+  if (remembered) list.SetActive(remembered);
+  if (dataset == m_choice.dataSet) return;
+  m_choice.dataSet = dataset;
+  setDatasetButtonText();
+  showBorehole(m_boreholeIndex);
+}
+
+void CDlgBhSampleDataToScatterPoints::OnCanvasDraw(int controlId, int width, int height, QPainter* painter,
+                                                   CCanvasWindowZELT*) {
+  painter->fillRect(0, 0, width, height, Qt::white);
+  if (controlId != IDC_POINT_STRIP || m_elevations.empty() || m_filteredElevations.empty()) return;
+  // Level with the plot: the first and last sample's rows through the plot's scaling.
+  const plChartLayout layout = m_plot->Layout();
+  const double firstRow = layout.yMap.toPixel(m_elevations.front());
+  const double lastRow = layout.yMap.toPixel(m_elevations.back());
+  const double top = m_filteredElevations.front(), bottom = m_filteredElevations.back();
+  painter->setBrush(Qt::red);
+  painter->setPen(Qt::black);
+  for (double z : m_filteredElevations) {
+    const double fraction = top != bottom ? (top - z) / (top - bottom) : 0.5;
+    const int row = static_cast<int>(firstRow + fraction * (lastRow - firstRow));
+    painter->drawEllipse(QPoint(width / 2, row), kStripSymbolSize / 2, kStripSymbolSize / 2);
+  }
 }
 
 void CDlgBhSampleDataToScatterPoints::OnOK() {
-  functionrec* d = bhGetSampleDataSets().head();
-  for (int row = 0; d && row < m_dataSet->currentIndex(); ++row) d = d->next.get();
-  m_choice.dataSet = d;
-  m_choice.dataSetChoice = m_onlySelected->isChecked() ? 1 : 0;
-  m_choice.filter.enabled = m_reduce->isChecked() ? 1 : 0;
-  for (int m = 0; m < 3; ++m)
-    if (m_methods[m]->isChecked()) m_choice.filter.method = m;
-  m_choice.filter.pointsToAverage = m_average->value();
-  m_choice.filter.pointsToSkip = m_skip->value();
+  UpdateData(true);
+  m_choice.filter = m_options;
+  m_choice.dataSetChoice = m_convertMode;
   CDialogZELT::OnOK();
 }
 

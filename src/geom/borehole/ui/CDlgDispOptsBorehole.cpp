@@ -22,22 +22,50 @@
 #include "uikit/ui/ColorButtonStyles.h"
 #include "uikit/ui/ComboBoxZELT.h"
 #include "uikit/ui/DialogItems.h"
-#include "uikit/ui/LabelledField.h"
 #include "uikit/ui/EditZELTFloat.h"
 #include "uikit/ui/EditZELTInt.h"
+#include "uikit/ui/LabelledField.h"
 #include "uikit/ui/StaticZELT.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
 enum {
-  IDC_EDGES = 2770, IDC_EDGES_COLOR = 2769, IDC_EDGE_MODE = 2767, IDC_FACES = 2768, IDC_DIAMETER = 20,
-  IDC_SLICES = 3094, IDC_NAMES = 42, IDC_NAMES_FONT = 2111, IDC_WATER_TABLE = 54, IDC_WATER_TABLE_COLOR = 2061,
-  IDC_HORIZONS = 32, IDC_HORIZONS_FONT = 2112, IDC_SECTION_EDGES = 31, IDC_SECTION_EDGES_LINE = 2227,
-  IDC_SECTION_EDGE_MODE = 1779, IDC_SECTION_FACES = 10, IDC_SOILS = 2952, IDC_HGUS = 2953, IDC_POINTS = 34,
-  IDC_POINTS_BUTTON = 2126, IDC_POINTS_RAMP = 35, IDC_LINES = 36, IDC_LINES_BUTTON = 2109, IDC_LINES_RAMP = 37,
-  IDC_COLOR_RAMP = 3, IDC_PLOTS = 38, IDC_PLOTS_BUTTON = 2110, IDC_PLOT_LENGTH = 23, IDC_PLOT_OPTIONS = 210, IDC_MAXIMUM = 28,
-  IDC_MINIMUM = 27, IDC_DIFFERENCE = 9, IDC_SPECIFIED_RANGE = 44, IDC_RANGE_MIN = 25, IDC_RANGE_MAX = 2127,
+  IDC_EDGES = 2770,
+  IDC_EDGES_COLOR = 2769,
+  IDC_EDGE_MODE = 2767,
+  IDC_FACES = 2768,
+  IDC_DIAMETER = 20,
+  IDC_SLICES = 3094,
+  IDC_NAMES = 42,
+  IDC_NAMES_FONT = 2111,
+  IDC_WATER_TABLE = 54,
+  IDC_WATER_TABLE_COLOR = 2061,
+  IDC_HORIZONS = 32,
+  IDC_HORIZONS_FONT = 2112,
+  IDC_SECTION_EDGES = 31,
+  IDC_SECTION_EDGES_LINE = 2227,
+  IDC_SECTION_EDGE_MODE = 1779,
+  IDC_SECTION_FACES = 10,
+  IDC_SOILS = 2952,
+  IDC_HGUS = 2953,
+  IDC_POINTS = 34,
+  IDC_POINTS_BUTTON = 2126,
+  IDC_POINTS_RAMP = 35,
+  IDC_LINES = 36,
+  IDC_LINES_BUTTON = 2109,
+  IDC_LINES_RAMP = 37,
+  IDC_COLOR_RAMP = 3,
+  IDC_PLOTS = 38,
+  IDC_PLOTS_BUTTON = 2110,
+  IDC_PLOT_LENGTH = 23,
+  IDC_PLOT_OPTIONS = 210,
+  IDC_MAXIMUM = 28,
+  IDC_MINIMUM = 27,
+  IDC_DIFFERENCE = 9,
+  IDC_SPECIFIED_RANGE = 44,
+  IDC_RANGE_MIN = 25,
+  IDC_RANGE_MAX = 2127,
 };
 constexpr const char* kEdgeModes[] = {"Auto", "Specified", "Material"};
 constexpr unsigned kEditModifiedFlag = 1;
@@ -105,8 +133,8 @@ CDlgDispOptsBorehole::CDlgDispOptsBorehole(QWidget* parent) : CPropertyPageZELT(
   r->addWidget(kitLabelledField(range, "Max value:", new CEditZELTFloat(IDC_RANGE_MAX, range)), 4, 1);
 
   auto* layout = new QVBoxLayout(this);
-  for (QWidget* group : {static_cast<QWidget*>(strata), static_cast<QWidget*>(material),
-                         static_cast<QWidget*>(samples), static_cast<QWidget*>(range)})
+  for (QWidget* group : {static_cast<QWidget*>(strata), static_cast<QWidget*>(material), static_cast<QWidget*>(samples),
+                         static_cast<QWidget*>(range)})
     layout->addWidget(group);
   layout->addStretch();
 

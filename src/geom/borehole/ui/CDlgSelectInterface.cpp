@@ -16,8 +16,13 @@
 namespace {
 
 enum {
-  IDD_AUTO_SELECT = 1033, IDC_MATCH_ABOVE = 4, IDC_MATCH_BELOW = 5, IDC_APPEND = 27, IDC_FROM_TOP = 112,
-  IDC_FROM_BOTTOM = 2866, IDC_SEED = 13,
+  IDD_AUTO_SELECT = 1033,
+  IDC_MATCH_ABOVE = 4,
+  IDC_MATCH_BELOW = 5,
+  IDC_APPEND = 27,
+  IDC_FROM_TOP = 112,
+  IDC_FROM_BOTTOM = 2866,
+  IDC_SEED = 13,
 };
 
 QAbstractButton* button(QWidget* dialog, int id) { return qobject_cast<QAbstractButton*>(kitDialogItem(dialog, id)); }
@@ -60,8 +65,10 @@ void CDlgSelectInterface::OnCanvasDraw(int, int width, int height, QPainter* pai
   if (!painter) return;
   painter->fillRect(0, 0, width, height, palette().window());
   const int left = width / 3, right = 2 * width / 3, middle = height / 2;
-  if (m_seed->above) painter->fillRect(left, height / 5, right - left, middle - height / 5, unitColor(m_seed->above->GetDisplayId()));
-  if (m_seed->below) painter->fillRect(left, middle, right - left, 4 * height / 5 - middle, unitColor(m_seed->GetDisplayId()));
+  if (m_seed->above)
+    painter->fillRect(left, height / 5, right - left, middle - height / 5, unitColor(m_seed->above->GetDisplayId()));
+  if (m_seed->below)
+    painter->fillRect(left, middle, right - left, 4 * height / 5 - middle, unitColor(m_seed->GetDisplayId()));
   painter->setPen(Qt::black);
   painter->drawLine(left - 12, middle, left - 4, middle);
   painter->drawLine(right + 4, middle, right + 12, middle);

@@ -3,10 +3,10 @@
 #include <string>
 #include <unordered_map>
 
+#include "base/text/FormatReal.h"
 #include "base/text/GuidText.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/TriangleListHelpers.h"
-#include "io/datafiles/CardFiles.h"
 
 namespace {
 
@@ -44,9 +44,11 @@ void tnWriteTinCards(tinrec* tin, std::FILE* file, int id) {
   std::fprintf(file, "VERT %d\n", tin->vertices.count);
   vrSortVertexList(tin->vertices);
   const int locked = tnGetLockAllVertices() ? 1 : 0;
+  const int digits = tnGetWritePrecision() ? 15 : 7;
+  auto coordinate = [digits](double value) { return ouFormatReal(value, -1, digits, 0); };
   for (const vertexrec* v = tin->vertices.head; v; v = v->next) {
-    std::fprintf(file, "%s\t%s\t%s\t%d\n", daFormatCardReal(v->x).c_str(), daFormatCardReal(v->y).c_str(),
-                 daFormatCardReal(v->z).c_str(), locked);
+    std::fprintf(file, "%s\t%s\t%s\t%d\n", coordinate(v->x).c_str(), coordinate(v->y).c_str(), coordinate(v->z).c_str(),
+                 locked);
   }
   trRenumberTriangles(&tin->triangles);
   std::fprintf(file, "TRI %d\n", tin->triangles.count);

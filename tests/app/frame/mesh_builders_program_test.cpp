@@ -21,6 +21,7 @@
 #include "geom/solid/TriList.h"
 #include "geom/tin/Tin.h"
 #include "io/datafiles/deletion/GridDeletion.h"
+#include "io/datafiles/mesh/MeshDeletion.h"
 
 namespace {
 
@@ -28,10 +29,11 @@ constexpr int kGridTo2DMesh = 37144, kGridTo3DMesh = 37205, kTinTo2DMesh = 37932
 
 class MeshBuildersProgramTest : public RunningProgramFixture {
  protected:
+  // The meshes go while the program and its explorer still run, as the next test starts without them.
   void TearDown() override {
+    daDelete2DMeshData();
+    daDelete3DMeshData();
     RunningProgramFixture::TearDown();
-    me2DMesh().Reset();
-    me3DMesh().Reset();
     if (!file.empty()) std::filesystem::remove(file);
   }
   // Starts the program on a file of the given text, or on nothing.

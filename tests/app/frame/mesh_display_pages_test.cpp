@@ -13,11 +13,12 @@
 #include "app/ui/graphics/MainGraphicsWindow.h"
 #include "display/ui/DlgDisplayOptions.h"
 #include "geom/grid/GridBuild.h"
-#include "geom/grid/GridDefaults.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/meshgen/MeshFromGrid.h"
+#include "io/datafiles/deletion/GridDeletion.h"
+#include "io/datafiles/mesh/MeshDeletion.h"
 #include "uikit/ui/KitControl.h"
 #include "uikit/ui/TabDialogZELT.h"
 
@@ -37,12 +38,13 @@ class MeshDisplayPagesTest : public RunningProgramFixture {
     ASSERT_TRUE(fdiBuildUnit3DGrid(2, 1, 1));
     ASSERT_TRUE(bmBuild3DMeshFromGrid());
   }
+  // The meshes and options go back while the program and its explorer still run.
   void TearDown() override {
-    RunningProgramFixture::TearDown();
-    me3DMesh().Reset();
-    fdiResetGrid(false);
+    daDelete3DMeshData();
+    daDelete3DGridData(0);
     mdExchange2DMeshDispOpts(2);
     mdExchange3DMeshDispOpts(2);
+    RunningProgramFixture::TearDown();
     std::filesystem::remove(path);
   }
   // Opens Display Options and runs the action on the dialog once it is shown.

@@ -142,13 +142,18 @@ TEST_F(MeshFromGridTest, The3DGridGivesOutwardFacingHexahedra) {
       volume += soTriListVolume(zone->trilist);
     EXPECT_NEAR(volume, c.volume, 1e-9);
     if (c.elements == 6) {
-      // One zone, centred on the mean of the unit cells' centres.
+      // One zone, centred on the mean of the cells' centres: the middle of the regular block.
       const materialzone* zone = mesh.materialZones.get();
       ASSERT_NE(zone, nullptr);
       EXPECT_EQ(zone->next, nullptr);
-      EXPECT_DOUBLE_EQ(zone->centreX, 1.5);
-      EXPECT_DOUBLE_EQ(zone->centreY, 1.0);
-      EXPECT_DOUBLE_EQ(zone->centreZ, 0.5);
+      Point3d low{1e300, 1e300, 1e300}, high{-1e300, -1e300, -1e300};
+      for (const noderec* n = mesh.nodes.first.get(); n; n = n->next.get()) {
+        low = {std::min(low.x, n->x), std::min(low.y, n->y), std::min(low.z, n->z)};
+        high = {std::max(high.x, n->x), std::max(high.y, n->y), std::max(high.z, n->z)};
+      }
+      EXPECT_DOUBLE_EQ(zone->centreX, (low.x + high.x) / 2);
+      EXPECT_DOUBLE_EQ(zone->centreY, (low.y + high.y) / 2);
+      EXPECT_DOUBLE_EQ(zone->centreZ, (low.z + high.z) / 2);
     }
   }
   fdiResetGrid(false);

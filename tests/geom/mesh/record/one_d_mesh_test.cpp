@@ -2,7 +2,10 @@
 // points and segments, and chains give their neighbours only where a point joins at most two segments.
 #include <gtest/gtest.h>
 
+#include "data/tree/ProjectTree.h"
+#include "data/tree/TreeServices.h"
 #include "geom/mesh/record/E1DMesh.h"
+#include "geom/mesh/record/OneDMeshStore.h"
 
 namespace {
 
@@ -46,6 +49,25 @@ TEST(OneDMesh, NeighboursFollowTheChainAndStopAtJunctions) {
   mesh.pointLinks[1].push_back(2);
   EXPECT_EQ(mesh.GetNeighbourPoint(1, true), -1);
   EXPECT_EQ(mesh.GetNeighbourPoint(1, false), -1);
+}
+
+// The project holds one 1D mesh under the 1D mesh root; only the river model's counts as one.
+TEST(OneDMesh, TheProjectsMeshIsHeldUnderItsRootAndReplacedWhole) {
+  ptResetTree();
+  meSet1DMesh(std::make_unique<E1DMeshWASH>());
+  ASSERT_NE(ptGet1DMesh(), nullptr);
+  EXPECT_EQ(ptGetWash1DMesh(), ptGet1DMesh());
+  EXPECT_EQ(ptGet1DMesh()->treeItem, ptGetRootItem(15));
+
+  meSet1DMesh(std::make_unique<E1DMesh>());
+  ASSERT_NE(ptGet1DMesh(), nullptr);
+  EXPECT_EQ(ptGetWash1DMesh(), nullptr);
+  EXPECT_NE(ptGet1DMesh()->treeItem, nullptr);
+
+  meSet1DMesh(nullptr);
+  EXPECT_EQ(ptGet1DMesh(), nullptr);
+  EXPECT_FALSE(ptRootItemExists(15));
+  ptResetTree();
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QVBoxLayout>
 
-#include "display/ImageSettings.h"
 #include "display/ui/DispAttExchange.h"
 #include "uikit/ui/ColorButtonStyles.h"
 #include "uikit/ui/DialogItems.h"
@@ -81,11 +80,7 @@ void CDlgDispOpts2DMesh::DoDataExchange(CDataExchange& dx) {
   DDX_DispAtt(dx, -1, IDC_TEXTURE, m_options.textureMap);
 }
 
-void CDlgDispOpts2DMesh::UpdateEnabled() {
-  dlgEnableItem(this, IDC_EDGES_COLOR, ColorCombo()->currentIndex() != kColorMaterial);
-  EnableOptionsButtons();
-  dlgEnableItem(this, IDC_TEXTURE, dpTextureImageAvailable());
-}
+void CDlgDispOpts2DMesh::UpdateEnabled() { EnableEdgeColorAndOptions(IDC_EDGES_COLOR, IDC_TEXTURE); }
 
 void CDlgDispOpts2DMesh::OnOK() {
   CPropertyPageZELT::OnOK();

@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "display/ImageSettings.h"
 #include "display/ui/DispAttExchange.h"
 #include "uikit/ui/ButtonZELT.h"
 #include "uikit/ui/CheckButtonsZELT.h"
@@ -112,9 +111,7 @@ void CDlgDispOpts3DMesh::DoDataExchange(CDataExchange& dx) {
 }
 
 void CDlgDispOpts3DMesh::UpdateEnabled() {
-  dlgEnableItem(this, IDC_EDGES_COLOR, ColorCombo()->currentIndex() != kColorMaterial);
-  EnableOptionsButtons();
-  dlgEnableItem(this, IDC_TEXTURE, dpTextureImageAvailable());
+  EnableEdgeColorAndOptions(IDC_EDGES_COLOR, IDC_TEXTURE);
   dlgEnableItem(this, IDC_ISOSURFACE_OPTIONS, dlgIsChecked(this, IDC_ISOSURFACES));
   dlgEnableItem(this, IDC_FEATURE_ANGLE, dlgIsChecked(this, IDC_SHELL));
 }

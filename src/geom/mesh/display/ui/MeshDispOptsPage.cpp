@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "display/ImageSettings.h"
 #include "display/ui/ContourOptionsCommand.h"
 #include "display/ui/VectorOptionsCommand.h"
 #include "uikit/ui/ButtonZELT.h"
@@ -62,6 +63,12 @@ void CDlgDispOptsMeshPage::UpdateOnClick(std::initializer_list<int> checkIds) {
 void CDlgDispOptsMeshPage::EnableOptionsButtons() {
   dlgEnableItem(this, IDC_CONTOUR_OPTIONS, dlgIsChecked(this, IDC_CONTOURS));
   dlgEnableItem(this, IDC_VECTOR_OPTIONS, dlgIsChecked(this, IDC_VECTORS));
+}
+
+void CDlgDispOptsMeshPage::EnableEdgeColorAndOptions(int edgeColorId, int textureId) {
+  dlgEnableItem(this, edgeColorId, ColorCombo()->currentIndex() != kColorMaterial);
+  EnableOptionsButtons();
+  dlgEnableItem(this, textureId, dpTextureImageAvailable());
 }
 
 void CDlgDispOptsMeshPage::ShowNumberSamples(std::initializer_list<int> buttonIds) {

@@ -54,6 +54,9 @@ class CDlgDispOptsMeshPage : public CPropertyPageZELT {
   virtual void UpdateEnabled() = 0;
   // The contour and vector options buttons follow their check boxes.
   void EnableOptionsButtons();
+  // The 2D and 3D pages: the element edge colour unless "Material" is chosen, the options buttons,
+  // and the texture check box while an image exists to map.
+  void EnableEdgeColorAndOptions(int edgeColorId, int textureId);
   // Sets the sample of these number buttons to "123".
   void ShowNumberSamples(std::initializer_list<int> buttonIds);
   // The combo's choice when it differs from the method (and the method takes it), else -1.

@@ -2,13 +2,12 @@
 
 #include <memory>
 
-#include "data/tree/TreeKinds.h"
-#include "data/tree/TreeServices.h"
 #include "display/ui/DisplayOptionsKinds.h"
 #include "geom/mesh/display/ui/CDlgDispOpts1DMesh.h"
 #include "geom/mesh/display/ui/CDlgDispOpts2DMesh.h"
 #include "geom/mesh/display/ui/CDlgDispOpts3DMesh.h"
 #include "geom/mesh/record/MeshRecord.h"
+#include "geom/mesh/record/OneDMeshStore.h"
 
 namespace {
 
@@ -31,7 +30,7 @@ class MeshPage : public DisplayOptionsPages {
 
 void mdRegisterDisplayOptionsPages() {
   dpRegisterDisplayOptionsKind(
-      {kDispOpts1DMesh, [] { return ptModuleRootExists(MK_MESH1D); },
+      {kDispOpts1DMesh, [] { return ptGet1DMesh() != nullptr; },
        [] { return std::make_unique<MeshPage<CDlgDispOpts1DMesh, EMesh1DDispOpts>>(&mdGet1DMeshDispOpts); }});
   dpRegisterDisplayOptionsKind(
       {kDispOpts2DMesh, [] { return me2DMesh().nodes.numNodes > 0; },

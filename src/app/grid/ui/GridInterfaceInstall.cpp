@@ -12,6 +12,7 @@
 #include "app/scatter/InterpolateToTin.h"
 #include "app/shell/CurrentModule.h"
 #include "data/tools/ui/DlgDataCalculator.h"
+#include "display/ui/ContourOptionsCommand.h"
 #include "data/tree/TreeKinds.h"
 #include "app/view/DataExtents.h"
 #include "geom/grid/GridDataSetTo2D.h"
@@ -19,6 +20,7 @@
 #include "geom/grid/GridTo2DGrid.h"
 #include "geom/grid/OrthoView.h"
 #include "geom/grid/ui/CellShadingOptionsCommand.h"
+#include "geom/iso/ui/IsoSurfaceCommands.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/tin/VertexList.h"
 #include "wingui/redraw/RedrawRequests.h"
@@ -29,6 +31,7 @@ enum {
   CMD_CREATE_2D_GRID = 37147, CMD_CREATE_3D_GRID = 37208, CMD_2D_GRID_CALCULATOR = 37135,
   CMD_3D_GRID_CALCULATOR = 37189, CMD_CELL_SHADING_OPTIONS = 37190, CMD_GENERAL_MODE = 37316,
   CMD_ORTHO_MODE = 37323, CMD_ORTHO_BUTTON = 38270, CMD_GRID_TO_2D_GRID = 37204, CMD_3D_DATA_TO_2D_DATA = 37187,
+  CMD_2D_GRID_CONTOUR_OPTIONS = 37138, CMD_3D_GRID_CONTOUR_OPTIONS = 37193,
 };
 constexpr unsigned kGridModified = 0x1;
 
@@ -71,6 +74,9 @@ void fdiInstallGridInterface() {
   cmSetCommandHandler(CMD_2D_GRID_CALCULATOR, [] { dataCalculator(true); });
   cmSetCommandHandler(CMD_3D_GRID_CALCULATOR, [] { dataCalculator(false); });
   cmSetCommandHandler(CMD_CELL_SHADING_OPTIONS, gdCellShadingOptions);
+  isInstallIsoSurfaceCommands();
+  cmSetCommandHandler(CMD_2D_GRID_CONTOUR_OPTIONS, [] { cnContourOptions(-1, MODULE_2DGRID); });
+  cmSetCommandHandler(CMD_3D_GRID_CONTOUR_OPTIONS, [] { cnContourOptions(-1, MODULE_3DGRID); });
   fdiSetConvertGridDatasetDialog(fdiRunConvertGridDatasetDialog);
   cmSetCommandHandler(CMD_GRID_TO_2D_GRID, [] {
     if (!fdi3DGridTo2DGrid()) return;

@@ -26,21 +26,34 @@ bool boundsModel(const materialzone* zone) {
   return zone->trilist && zone->id != kInactiveZone && zone->id != kTextureZone;
 }
 
-bool initFaceTables(int numFaces, int keyFactor, const char* tableRoutine, const char* poolRoutine) {
-  isobuildstate& s = isoBuild;
-  s.keyFactor = keyFactor;
-  s.facePoolUsed = 0;
+bool initFaceTables(int numFaces, bool (*hashTable)(int), bool (*pool)(int), const char* tableRoutine) {
   try {
-    s.faces.assign(static_cast<size_t>(numFaces), isofacerec{});
-    s.faceBuckets.assign(static_cast<size_t>(gdiNextPrime(numFaces < 1 ? 1 : numFaces)), -1);
+    isoBuild.faces.assign(static_cast<size_t>(numFaces), isofacerec{});
   } catch (const std::bad_alloc&) {
     utOutOfMemory(tableRoutine);
     return false;
   }
+  return hashTable(numFaces) && pool(numFaces);
+}
+
+bool initFaceBuckets(int n, int keyFactor, const char* routine) {
+  isoBuild.keyFactor = keyFactor;
   try {
-    s.facePool.assign(4 * (static_cast<size_t>(numFaces) + 1), isofaceedgerec{});
+    isoBuild.faceBuckets.assign(static_cast<size_t>(gdiNextPrime(n < 1 ? 1 : n)), -1);
   } catch (const std::bad_alloc&) {
-    utOutOfMemory(poolRoutine);
+    utOutOfMemory(routine);
+    return false;
+  }
+  return true;
+}
+
+// Four face-edge records for each of n + 1 faces.
+bool initFacePool(int n, const char* routine) {
+  isoBuild.facePoolUsed = 0;
+  try {
+    isoBuild.facePool.assign(4 * (static_cast<size_t>(n) + 1), isofaceedgerec{});
+  } catch (const std::bad_alloc&) {
+    utOutOfMemory(routine);
     return false;
   }
   return true;
@@ -149,10 +162,15 @@ trilistrec* buildCap(double lower, double upper, int (*crossings)(trilistrec*, d
     soFreeTriList(surface);
     return nullptr;
   }
-  if (gridNormals) {
-    surface->normals = s.boundaryNormals;
-    surface->numNormals = static_cast<int>(s.boundaryNormals.size());
+  try {
+    // The face records' normal indices refer to the boundary lists' normals.
+    if (gridNormals) surface->normals = s.boundaryNormals;
+  } catch (const std::bad_alloc&) {
+    utOutOfMemory(routine);
+    soFreeTriList(surface);
+    return nullptr;
   }
+  surface->numNormals = static_cast<int>(surface->normals.size());
   for (int f = 0; f < static_cast<int>(s.faces.size()); ++f) {
     if (s.faces[f].edges[0] < 0) continue;
     if (!contour(f, surface)) {
@@ -175,6 +193,11 @@ trilistrec* buildCap(double lower, double upper, int (*crossings)(trilistrec*, d
 }
 
 }  // namespace
+
+bool isiInitCellFaceHashTable(int n) { return initFaceBuckets(n, 1023, "isiInitCellFaceHashTable"); }
+bool isiInitFaceHashTable(int n) { return initFaceBuckets(n, 1, "isiInitFaceHashTable"); }
+bool isiInitCellFaceAvailStack(int n) { return initFacePool(n, "isiInitCellFaceAvailStack"); }
+bool isiInitFaceAvailStack(int n) { return initFacePool(n, "isiInitFaceAvailStack"); }
 
 int isiAddCellFaceEdge(int a, int b, int owner, int normalStart, int normalEnd) {
   const int r = addFaceEdge(a, b, owner);
@@ -202,7 +225,8 @@ bool isiHashCellFaceEdges() {
   int quads = 0;
   for (const materialzone* z = g.materialZones.get(); z; z = z->next.get())
     if (boundsModel(z)) quads += z->trilist->numTriangles / 2;
-  bool made = quads > 0 && initFaceTables(quads, 1023, "isiHashCellFaceEdges", "isiInitCellFaceAvailStack");
+  bool made =
+      quads > 0 && initFaceTables(quads, isiInitCellFaceHashTable, isiInitCellFaceAvailStack, "isiHashCellFaceEdges");
   int face = 0;
   for (const materialzone* z = g.materialZones.get(); made && z; z = z->next.get()) {
     if (!boundsModel(z)) continue;
@@ -245,8 +269,8 @@ bool isiHashElementFaceEdges() {
   } else {
     for (bdfacerec* f = mesh.boundaryFaces; f; f = f->next) found.push_back({f->element, f->face});
   }
-  if (found.empty() ||
-      !initFaceTables(static_cast<int>(found.size()), 1, "isiHashElementFaceEdges", "isiInitFaceAvailStack"))
+  if (found.empty() || !initFaceTables(static_cast<int>(found.size()), isiInitFaceHashTable, isiInitFaceAvailStack,
+                                       "isiHashElementFaceEdges"))
     return false;
   for (size_t n = 0; n < found.size(); ++n) {
     noderec* corner[4] = {};

@@ -11,6 +11,12 @@ struct trilistrec;
 // region only" is off) and of the 3D mesh's boundary. False when memory runs out or there is none.
 bool isiHashCellFaceEdges();
 bool isiHashElementFaceEdges();
+// Bucket arrays for n faces (grid key factor 1023, mesh 1) and pools of four records for each of
+// n + 1 faces; false after an out-of-memory report under their names.
+bool isiInitCellFaceHashTable(int n);
+bool isiInitFaceHashTable(int n);
+bool isiInitCellFaceAvailStack(int n);
+bool isiInitFaceAvailStack(int n);
 // The record of the face edge a -> b, made with the owner and the boundary normals at both ends.
 int isiAddCellFaceEdge(int a, int b, int owner, int normalStart, int normalEnd);
 int isiAddFaceEdge(int a, int b, int owner);

@@ -1,5 +1,6 @@
 // The layer-contour keys of the section "3D Grid Display Options".
 #include "geom/grid/LayerContourArrays.h"
+#include "geom/grid/DataSource.h"
 #include "io/settings/SettingsExchange.h"
 #include "io/settings/SettingsStore.h"
 
@@ -18,10 +19,7 @@ void gdExchangeLayerContourOptions(int mode) {
   if (mode != 0 && mode != 1) return;
   const auto m = static_cast<unsigned char>(mode);
   if (mode == 1) stBeginSection(kSection);
-  stExchangeInt(kSection, "Data Source", &o.source.source, m, 0);
-  stExchangeInt(kSection, "Model Array", &o.source.arrayCode, m, 0);
-  stExchangeInt(kSection, "Stress Period", &o.source.stressPeriod, m, 0);
-  stExchangeInt(kSection, "Species", &o.source.species, m, 0);
+  gdExchangeDataSourceKeys(kSection, o.source, m);
   stExchangeChar(kSection, "Auto Interp Layer Contours", &o.autoInterpolate, m, 0);
   stExchangeChar(kSection, "Truncate Layer Contours", &o.truncate, m, 0);
 }

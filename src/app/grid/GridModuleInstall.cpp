@@ -19,9 +19,13 @@
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/LayerBoundaryEdges.h"
+#include "geom/grid/LayerContourArrays.h"
 #include "geom/grid/MiniGridPicture.h"
 #include "geom/grid/ModelDisplayOptions.h"
 #include "geom/grid/OrthoView.h"
+#include "geom/iso/IsoSurfaceDrawing.h"
+#include "geom/iso/IsoSurfaceRecords.h"
+#include "geom/mesh/ElementShapes3D.h"
 #include "io/datafiles/deletion/GridDeletion.h"
 
 namespace {
@@ -65,6 +69,7 @@ void fdiInstallGridModule() {
       daDelete3DGridData(0);
       daDelete2DGridData();
     });
+    daRegisterDeletion(DeletionStep::RemainingCrossSectionsAndIsoSurfaces, [](int) { isFreeIsoSurfaces(); });
     maRegisterExtentsProvider("grids", kGridExtentsRank, addGridExtents);
     SetSettingsGroupExchange(SettingsGroup::CreationDefaults, [](int mode) {
       fdiExchangeCreateGridDefaults(mode);
@@ -78,6 +83,7 @@ void fdiInstallGridModule() {
       gdMt3dDisp.Exchange(mode);
       gdUtchemDisp.Exchange(mode);
       gdExchangeCellShadingOptions(mode);
+      gdExchangeLayerContourOptions(mode);
     });
     dpAddSceneStep(dpSceneStep::Grid2D, dpDisplay2DGridLists);
     dpAddSceneStep(dpSceneStep::Grid3D, dpDisplay3DGridLists);
@@ -85,8 +91,10 @@ void fdiInstallGridModule() {
   }();
   (void)registered;
   gdInstallCellShadingLegend();
+  isInstallIsoSurfaceDisplay();
   fdiInstallGridFiles();
   elSetCellActivityQuery([](uint32_t id, bool is2D) { return geGrid(is2D).IsCellActive(static_cast<int>(id)); });
+  elSetGridCellCornerQuery(geGet3DCellCornerLocations);
   geSetInactiveCellsDrawnQuery([] { return gd3DGridDisp.inactiveCell.IsOn() != 0; });
   maSetGridFrameSource(gridFrame);
   SetMiniGridSource([]() -> std::optional<MiniGridSlice> {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "geom/grid/CellShading.h"
+#include "geom/grid/DataSource.h"
 #include "io/settings/SettingsExchange.h"
 #include "io/settings/SettingsStore.h"
 #include "wingui/draw/Attributes.h"
@@ -29,10 +30,7 @@ void gdExchangeCellShadingOptions(int mode) {
   if (mode != 0 && mode != 1) return;
   const auto m = static_cast<unsigned char>(mode);
   if (mode == 1) stBeginSection(kSection);
-  stExchangeInt(kSection, "Data Source", &o.source.source, m, 0);
-  stExchangeInt(kSection, "Model Array", &o.source.arrayCode, m, 0);
-  stExchangeInt(kSection, "Stress Period", &o.source.stressPeriod, m, 0);
-  stExchangeInt(kSection, "Species", &o.source.species, m, 0);
+  gdExchangeDataSourceKeys(kSection, o.source, m);
   o.legend.Exchange(kSection, "Display Legend", mode);
   shaderangesrec& r = o.ranges;
   stExchangeChar(kSection, "Auto-compute", &r.autoCompute, m, 0);

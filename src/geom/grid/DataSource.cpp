@@ -2,6 +2,7 @@
 
 #include "geom/grid/CellShading.h"
 #include "geom/grid/LayerContourArrays.h"
+#include "io/settings/SettingsExchange.h"
 
 datasourcerec* gdGetDisplaySource(datasourcerec* record) {
   if (record) return record;
@@ -13,4 +14,11 @@ datasourcerec* gdGetDisplaySource(datasourcerec* record) {
 bool gdIsModpathArraySource(datasourcerec* record) {
   const datasourcerec* chosen = gdGetDisplaySource(record);
   return chosen && chosen->source == kSourceModpath && (chosen->arrayCode == 19 || chosen->arrayCode == 20);
+}
+
+void gdExchangeDataSourceKeys(const char* section, datasourcerec& source, unsigned char write) {
+  stExchangeInt(section, "Data Source", &source.source, write, 0);
+  stExchangeInt(section, "Model Array", &source.arrayCode, write, 0);
+  stExchangeInt(section, "Stress Period", &source.stressPeriod, write, 0);
+  stExchangeInt(section, "Species", &source.species, write, 0);
 }

@@ -16,3 +16,6 @@ struct datasourcerec {
 datasourcerec* gdGetDisplaySource(datasourcerec* record);
 // The record so chosen names MODPATH array 19 or 20.
 bool gdIsModpathArraySource(datasourcerec* record);
+// The record's four keys ("Data Source", "Model Array", "Stress Period", "Species") in a settings
+// section; write 0 reads, 1 writes.
+void gdExchangeDataSourceKeys(const char* section, datasourcerec& source, unsigned char write);

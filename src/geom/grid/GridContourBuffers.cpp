@@ -8,17 +8,12 @@
 
 grid2dcontourbuffers gd2DGridContourBuffers;
 
-namespace {
-
-// The node's and the centroid's coordinates in the grid's plane, by the axes i and j run along.
-void planeOffsets(const gridrec& g, const Point3d& node, const Point3d& centroid, double& du, double& dv) {
+void gdi2DPlaneOffsets(const gridrec& g, const Point3d& node, const Point3d& centroid, double& du, double& dv) {
   const int axes = std::abs(g.iAxis) + std::abs(g.jAxis);
   if (axes == 3) du = node.x - centroid.x, dv = node.y - centroid.y;
   else if (axes == 4) du = node.x - centroid.x, dv = node.z - centroid.z;
   else du = node.y - centroid.y, dv = node.z - centroid.z;
 }
-
-}  // namespace
 
 void gdInit2DGridContourBuffers(int cellCount) {
   gridrec& g = ge2DGrid();
@@ -58,7 +53,7 @@ float gdi2DCornerValue(double x, double y, double z, int nodeId, const float* ce
     const double dx = x - centroid.x, dy = y - centroid.y, dz = z - centroid.z;
     weights[c] = 1.0f / static_cast<float>(dx * dx + dy * dy + dz * dz);
     double du = 0.0, dv = 0.0;
-    planeOffsets(g, at, centroid, du, dv);
+    gdi2DPlaneOffsets(g, at, centroid, du, dv);
     const bool gradients = static_cast<size_t>(id) <= b.gradientU.size();
     values[c] = static_cast<float>(cellValues[id - 1] + (gradients ? b.gradientU[id - 1] * du + b.gradientV[id - 1] * dv : 0.0));
     total += weights[c];

@@ -5,6 +5,9 @@
 #include <array>
 #include <vector>
 
+struct gridrec;
+struct Point3d;
+
 struct grid2dcontourbuffers {
   std::vector<float> gradientU, gradientV;  // by 2D cell id - 1
   std::vector<std::array<double, 2>> matrix;
@@ -20,3 +23,6 @@ void gdFree2DGridContourBuffers();
 // The cell values (one per 2D cell id) extrapolated to the node with their gradients, weighted by
 // the inverse squared distance from the node to each active cell's centroid; 0 without one.
 float gdi2DCornerValue(double x, double y, double z, int nodeId, const float* cellValues);
+// The offsets of a point from a centroid along the grid's two plane axes: (x, y), (x, z) or (y, z)
+// by the world axes that i and j run along.
+void gdi2DPlaneOffsets(const gridrec& g, const Point3d& point, const Point3d& centroid, double& du, double& dv);

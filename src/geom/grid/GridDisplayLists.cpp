@@ -3,10 +3,13 @@
 #include <utility>
 
 #include "data/tools/GridNodeElevation.h"
+#include "display/ColorFill.h"
 #include "display/DrawCallbacks.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "display/contour/ContourOptions.h"
+#include "geom/grid/Grid2DContours.h"
 #include "geom/grid/GridAdapters.h"
+#include "geom/grid/GridBoundaryContours.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridDrawing.h"
 #include "geom/grid/GridDrawing2D.h"
@@ -15,6 +18,7 @@
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/GridTriads.h"
 #include "geom/grid/LayerBoundaryEdges.h"
+#include "geom/grid/LayerContours.h"
 #include "geom/grid/OrthoEdgeList.h"
 #include "geom/grid/OrthoView.h"
 #include "wingui/draw/Attributes.h"
@@ -64,8 +68,28 @@ dpListBuild triadList(gridrec& grid, const char* name, EDispAttLine& lines, cons
   return b;
 }
 
-// A contour body of the grid contouring, which is not built yet: the list stays empty.
-bool contoursNotYetDrawn() { return false; }
+// The 3D grid's colour-filled contours: the triangles the routine contours are painted in bands.
+std::function<bool()> filledContours(void (*contour)(unsigned char*)) {
+  return [contour] {
+    cnSelectContourOptions(k3DContourSlot);
+    cnBeginColorFill();
+    unsigned char abort = 0;
+    contour(&abort);
+    cnEndColorFill(abort != 0);
+    return abort != 0;
+  };
+}
+
+std::function<bool()> lineContours(void (*contour)(unsigned char*)) {
+  return [contour] {
+    cnSelectContourOptions(k3DContourSlot);
+    unsigned char abort = 0;
+    contour(&abort);
+    return abort != 0;
+  };
+}
+
+void layerLinearContours(unsigned char* abort) { gdDisplay3DGridLayerLinearContours(abort); }
 
 }  // namespace
 
@@ -84,7 +108,7 @@ std::vector<dpListBuild> gd3DGridListBuilds() {
     return false;
   }));
   lists.push_back(listBuild(g, "3dGrid_FilledContours", kGridListFilledContours,
-                            contours && onFaces && methodDrawsFill(method), contoursNotYetDrawn));
+                            contours && onFaces && methodDrawsFill(method), filledContours(gdDisp3DgridBoundaryContours)));
   lists.push_back(listBuild(g, "3dGrid_Cells", kGridListCells, o.cells.IsOn() || o.inactiveCell.IsOn(), [] {
     if (orGetOrthoMode()) return !orDrawEdgeList(1);
     // Back in general mode the slice's runs give way to the zone lists.
@@ -97,11 +121,12 @@ std::vector<dpListBuild> gd3DGridListBuilds() {
     return false;
   }));
   lists.push_back(listBuild(g, "3dGrid_LinearContours", kGridListLinearContours,
-                            contours && onFaces && methodDrawsLines(method), contoursNotYetDrawn));
+                            contours && onFaces && methodDrawsLines(method), lineContours(gdDraw3DGridBoundaryContours)));
   lists.push_back(listBuild(g, "3dGrid_LayerFilledContours", kGridListLayerFilledContours,
-                            contours && !onFaces && methodDrawsFill(method), contoursNotYetDrawn));
+                            contours && !onFaces && methodDrawsFill(method),
+                            filledContours(gdDisplay3DGridLayerFilledContours)));
   lists.push_back(listBuild(g, "3dGrid_LayerLinearContours", kGridListLayerLinearContours,
-                            contours && !onFaces && methodDrawsLines(method), contoursNotYetDrawn));
+                            contours && !onFaces && methodDrawsLines(method), lineContours(layerLinearContours)));
   lists.push_back(listBuild(g, "3dGrid_LayerBoundaries", kGridListLayerBoundaries, o.layerBoundary.IsOn() != 0, [] {
     // In general mode every rebuild outlines afresh; in ortho mode the edge list build keeps it.
     if (!orGetOrthoMode()) gdiFreeBoundaryList();
@@ -136,6 +161,14 @@ std::vector<dpListBuild> gd2DGridListBuilds() {
                                 gdDisplay2DGridCells);
   cells.shownExtra = o.cell.IsOn() != 0;
   lists.push_back(std::move(cells));
+  const int method = cnGetContourOptions(k2DContourSlot).method;
+  lists.push_back(listBuild(g, "2dGrid_LinearContours", kGridListLinearContours,
+                            o.displayContours.IsOn() && methodDrawsLines(method), [] {
+                              cnSelectContourOptions(k2DContourSlot);
+                              bool abort = false;
+                              gdDisplay2DGridLinearContours(&abort);
+                              return abort;
+                            }));
   lists.push_back(listBuild(g, "2dGrid_Nodes", kGridListNodes, o.node.IsOn() != 0, [] {
     gdDrawAll2DNodes();
     return false;

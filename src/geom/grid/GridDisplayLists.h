@@ -1,7 +1,6 @@
 #pragma once
 // The fixed-name display lists of the grids: each list's rebuild bit in the grid's displayDirty,
-// the option that shows it, and its body. The contour lists keep their show rules here; their
-// bodies draw once the grid contouring exists.
+// the option that shows it, and its body.
 #include <vector>
 
 #include "display/DisplayListBuild.h"

@@ -291,3 +291,11 @@ int geFind2DCellNearestCorners(int cellId, double x, double y, int ids[4]) {
     if (distance[c] - nearest <= tolerance) ids[count++] = corners[c];
   return count;
 }
+
+bool geGet3DCellCornerLocations(uint32_t cellId, Point3d corners[8]) {
+  if (cellId < 1 || cellId > static_cast<uint32_t>(geNum3DGridCells())) return false;
+  int ids[8];
+  geGet3DCellNodes(static_cast<int>(cellId), ids);
+  for (int c = 0; c < 8; ++c) geGet3DNodeLocation(&corners[c], ids[c]);
+  return true;
+}

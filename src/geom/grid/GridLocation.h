@@ -2,6 +2,8 @@
 // Where the grids lie in space: local node offsets (from the edge arrays, no origin or rotation),
 // world locations of nodes and cells, cell bounds, and which cell holds a world point. Local to
 // world rotates x and y by the grid's angle and adds the origin (z too for the 3D grid).
+#include <cstdint>
+
 #include "base/geom/Point3d.h"
 
 struct gridrec;
@@ -38,6 +40,8 @@ void geGet2DNodeLocation(Point3d* point, int nodeId);
 void geGet3DCellBounds(int i, int j, int k, double* minX, double* maxX, double* minY, double* maxY, double* minZ,
                        double* maxZ);
 void geGet3DCellCentroid(Point3d* point, int cellId);
+// The eight corner locations of a 3D cell in the order of geGet3DCellNodes; false for an unknown id.
+bool geGet3DCellCornerLocations(uint32_t cellId, Point3d corners[8]);
 void geGet2DCellCentroid(Point3d* point, int cellId);
 // The centre of the 3D grid's box, translated but not rotated.
 void geGet3DGridCentre(Point3d* point);

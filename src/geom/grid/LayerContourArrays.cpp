@@ -2,6 +2,7 @@
 
 #include <cfloat>
 
+#include "display/ContourLabels.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/OrthoView.h"
@@ -36,4 +37,14 @@ void gdResetLayerContourArrays() {
   }
   gdLayerContours.corners.assign(static_cast<size_t>(corners), -FLT_MAX);
   gdLayerContours.midsides.assign(static_cast<size_t>(perPlane * nk), kMidsideUnset);
+}
+
+void gdClearGridDisplayData(int flags) {
+  gridrec& g = ge3DGrid();
+  if (flags & kClearGridContourLists) {
+    cnFreeContourListRecord(g.contourList);
+    cnFreeLinkedList(g.contourLabels);
+  }
+  if (flags & kClearLayerContoursBuilt) g.layerContoursBuilt = 0;
+  if (flags & kResetLayerContourArrays) gdResetLayerContourArrays();
 }

@@ -31,3 +31,12 @@ bool gdGetLayerContourAutoInterp();
 // unset) and the grid's layerContoursBuilt cleared. The midsides hold the per-plane edge count
 // times the number of layers, in ortho mode too.
 void gdResetLayerContourArrays();
+
+// Bits of gdClearGridDisplayData.
+enum : int { kClearGridContourLists = 1, kClearLayerContoursBuilt = 2, kResetLayerContourArrays = 4 };
+// What grid edits, slice and view changes and data or option changes discard: bit 1 the 3D grid's
+// contour list and labels, bit 2 the computed flag of the layer-contour values, bit 4 their arrays.
+void gdClearGridDisplayData(int flags);
+// The layer-contour options in the section "3D Grid Display Options": mode 0 defaults then read,
+// 1 write, 2 defaults only.
+void gdExchangeLayerContourOptions(int mode);

@@ -1,5 +1,7 @@
 #include "uikit/ui/KitControl.h"
 
+#include <QLabel>
+
 namespace {
 
 const char* const kIdProperty = "zeltControlId";
@@ -7,6 +9,12 @@ const char* const kIdProperty = "zeltControlId";
 }  // namespace
 
 void setKitControlId(QWidget* control, int id) { control->setProperty(kIdProperty, id); }
+
+QLabel* kitLabel(const QString& text, int id, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  setKitControlId(label, id);
+  return label;
+}
 
 int kitControlId(const QWidget* control) { return control ? control->property(kIdProperty).toInt() : 0; }
 

@@ -4,6 +4,8 @@
 // is over it, and that window shows the control's hint in the status bar.
 #include <QWidget>
 
+class QLabel;
+
 class KitHintHost {
  public:
   virtual ~KitHintHost() = default;
@@ -12,6 +14,8 @@ class KitHintHost {
 };
 
 void setKitControlId(QWidget* control, int id);
+// A static text carrying a control id, so that the dialog can set its text by id later.
+QLabel* kitLabel(const QString& text, int id, QWidget* parent);
 // 0 for a widget without an id.
 int kitControlId(const QWidget* control);
 // The descendant of parent with that id (depth first), or nullptr.

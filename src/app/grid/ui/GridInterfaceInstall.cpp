@@ -13,6 +13,7 @@
 #include "app/shell/CurrentModule.h"
 #include "app/view/DataExtents.h"
 #include "data/tools/ui/DlgDataCalculator.h"
+#include "display/ui/ContourOptionsCommand.h"
 #include "data/tree/TreeKinds.h"
 #include "edit/tools/ui/DlgFindNode.h"
 #include "geom/grid/GridDataSetTo2D.h"
@@ -20,6 +21,7 @@
 #include "geom/grid/GridTo2DGrid.h"
 #include "geom/grid/OrthoView.h"
 #include "geom/grid/ui/CellShadingOptionsCommand.h"
+#include "geom/iso/ui/IsoSurfaceCommands.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/tin/VertexList.h"
 #include "wingui/redraw/RedrawRequests.h"
@@ -41,6 +43,8 @@ enum {
   CMD_ORTHO_BUTTON = 38270,
   CMD_GRID_TO_2D_GRID = 37204,
   CMD_3D_DATA_TO_2D_DATA = 37187,
+  CMD_2D_GRID_CONTOUR_OPTIONS = 37138,
+  CMD_3D_GRID_CONTOUR_OPTIONS = 37193,
 };
 constexpr unsigned kGridModified = 0x1;
 
@@ -85,6 +89,9 @@ void fdiInstallGridInterface() {
   cmSetCommandHandler(CMD_2D_GRID_CALCULATOR, [] { dataCalculator(true); });
   cmSetCommandHandler(CMD_3D_GRID_CALCULATOR, [] { dataCalculator(false); });
   cmSetCommandHandler(CMD_CELL_SHADING_OPTIONS, gdCellShadingOptions);
+  isInstallIsoSurfaceCommands();
+  cmSetCommandHandler(CMD_2D_GRID_CONTOUR_OPTIONS, [] { cnContourOptions(-1, MODULE_2DGRID); });
+  cmSetCommandHandler(CMD_3D_GRID_CONTOUR_OPTIONS, [] { cnContourOptions(-1, MODULE_3DGRID); });
   fdiSetConvertGridDatasetDialog(fdiRunConvertGridDatasetDialog);
   cmSetCommandHandler(CMD_GRID_TO_2D_GRID, [] {
     if (!fdi3DGridTo2DGrid()) return;

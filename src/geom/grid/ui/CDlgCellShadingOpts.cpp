@@ -38,12 +38,6 @@ enum {
 constexpr int kHeaderColumn = 0, kColourColumn = 1, kStartColumn = 2, kEndColumn = 3;
 constexpr int kFirstRow = 1;
 
-QLabel* label(const QString& text, int id, QWidget* parent) {
-  auto* l = new QLabel(text, parent);
-  setKitControlId(l, id);
-  return l;
-}
-
 std::string formatted(const char* format, double value) {
   char text[64];
   std::snprintf(text, sizeof text, format, value);
@@ -86,10 +80,10 @@ CDlgCellShadingOpts::CDlgCellShadingOpts(QWidget* parent)
   for (CRadioButtonZELT* button : m_sources) dataLayout->addWidget(button);
   auto* pickers = new QFormLayout;
   pickers->addRow(new QLabel("Input array:", data), m_array);
-  pickers->addRow(label("Species name:", IDC_SPECIES_LABEL, data), new CComboBoxZELT(IDC_SPECIES, data));
+  pickers->addRow(kitLabel("Species name:", IDC_SPECIES_LABEL, data), new CComboBoxZELT(IDC_SPECIES, data));
   pickers->addRow(new QLabel("Stress period:", data), m_stressPeriod);
-  pickers->addRow(new QLabel("Max value:", data), label("", IDC_MAX, data));
-  pickers->addRow(new QLabel("Min value:", data), label("", IDC_MIN, data));
+  pickers->addRow(new QLabel("Max value:", data), kitLabel("", IDC_MAX, data));
+  pickers->addRow(new QLabel("Min value:", data), kitLabel("", IDC_MIN, data));
   dataLayout->addLayout(pickers);
   dataLayout->addWidget(m_legend);
 
@@ -100,9 +94,9 @@ CDlgCellShadingOpts::CDlgCellShadingOpts(QWidget* parent)
   auto* count = new QHBoxLayout;
   count->addWidget(new QLabel("Number of ranges:", ranges));
   count->addWidget(m_numRanges);
-  count->addWidget(label("", IDC_RANGE_COUNT, ranges));
+  count->addWidget(kitLabel("", IDC_RANGE_COUNT, ranges));
   rangeLayout->addLayout(count);
-  rangeLayout->addWidget(label("Enter values in ascending order.", IDC_HINT, ranges));
+  rangeLayout->addWidget(kitLabel("Enter values in ascending order.", IDC_HINT, ranges));
   rangeLayout->addWidget(m_table, 1);
 
   auto* columns = new QHBoxLayout;

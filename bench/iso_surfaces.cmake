@@ -1,0 +1,1 @@
+zelt_bench(bench_iso_surfaces iso_surfaces_bench.cpp LIBS zelt_objectdeletion zelt_iso zelt_grid)

@@ -1,0 +1,219 @@
+#include "geom/grid/Grid2DContours.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <vector>
+
+#include "base/geom/Vectors.h"
+#include "base/progress/Progress.h"
+#include "data/DataSet.h"
+#include "display/ContourLabels.h"
+#include "display/contour/ContourLines.h"
+#include "display/contour/ContourOptionSlots.h"
+#include "display/contour/ContourOptions.h"
+#include "geom/grid/CellGradientFit.h"
+#include "geom/grid/GridContourBuffers.h"
+#include "geom/grid/GridLocation.h"
+#include "geom/grid/GridQueries.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/grid/GridTempLocations.h"
+#include "platform/BusyState.h"
+
+namespace {
+
+constexpr int k2DContourSlot = 2;
+constexpr int kProgressCells = 2000;
+
+bool cellActive(int id) { return id >= 1 && elIsGridCellActive(ge2DGrid().cells[id - 1]); }
+
+// The active dataset's values of its current step; empty without one.
+std::vector<float> activeCellValues() {
+  std::vector<float> values;
+  std::vector<unsigned char> active;
+  functionrec* data = ge2DGrid().scalarData.GetActive(true);
+  if (data) data->GetScalarValues(data->GetCurrentTimestep(), values, active);
+  return values;
+}
+
+Point3d midpoint(const Point3d& a, const Point3d& b) {
+  Point3d m;
+  return gmSetMidpoint(m, a, b);
+}
+
+double nodeValue(int nodeId) { return ge2DGrid().nodes[nodeId - 1]->scalar; }
+
+}  // namespace
+
+void gdiCompute2DCellGradients(const float* cellValues, int mode) {
+  (void)mode;
+  gridrec& g = ge2DGrid();
+  int ni = 0, nj = 0;
+  const int cells = geGet2DGridDimensions(&ni, &nj);
+  EProgress progress;
+  if (static_cast<long long>(ni + 1) * (nj + 1) > kProgressCells || cells > kProgressCells)
+    progress.Begin("Mapping cell scalar values to nodes");
+  std::vector<float> own;
+  if (!cellValues) {
+    own = activeCellValues();
+    if (own.size() < static_cast<size_t>(cells)) return;
+    cellValues = own.data();
+  }
+  grid2dcontourbuffers& b = gd2DGridContourBuffers;
+  if (b.gradientU.size() != static_cast<size_t>(cells)) gdInit2DGridContourBuffers(cells);
+  b.gradientU.resize(static_cast<size_t>(cells));
+  b.gradientV.resize(static_cast<size_t>(cells));
+  geTemp2DLocations(1);
+  for (int id = 1; id <= cells; ++id) {
+    progress.Update(static_cast<double>(id) / cells);
+    if (!cellActive(id)) continue;
+    const gridcellrec* cell = g.cells[id - 1];
+    Point3d q;
+    geGet2DCellCentroid(&q, id);
+    std::vector<cellneighbour> around;
+    for (int di = -2; di <= 2; ++di)
+      for (int dj = -2; dj <= 2; ++dj) {
+        const int i = cell->i + di, j = cell->j + dj;
+        if ((di == 0 && dj == 0) || i < 1 || i > ni || j < 1 || j > nj) continue;
+        const int other = geGet2DCellId(i, j, -1, -1);
+        if (!cellActive(other)) continue;
+        Point3d c;
+        geGet2DCellCentroid(&c, other);
+        cellneighbour n;
+        gdi2DPlaneOffsets(g, c, q, n.du, n.dv);
+        n.value = cellValues[other - 1];
+        n.distance2 = n.du * n.du + n.dv * n.dv;
+        around.push_back(n);
+      }
+    double gu = 0.0, gv = 0.0;
+    gdiFitCellGradient(cellValues[id - 1], std::move(around), gu, gv);
+    b.gradientU[id - 1] = static_cast<float>(gu);
+    b.gradientV[id - 1] = static_cast<float>(gv);
+  }
+  g.layerContoursBuilt = 1;
+  geTemp2DLocations(0);
+}
+
+double gdi2DMidsideValue(int cellId, const Point3d& midpoint, const Point3d& centroid, int neighbourId,
+                         const float* cellValues, float lower, float upper) {
+  const gridrec& g = ge2DGrid();
+  const grid2dcontourbuffers& b = gd2DGridContourBuffers;
+  double weighted = 0.0, total = 0.0;
+  const auto add = [&](int id, const Point3d& at) {
+    const double dx = midpoint.x - at.x, dy = midpoint.y - at.y, dz = midpoint.z - at.z;
+    const double w = 1.0 / (dx * dx + dy * dy + dz * dz);
+    double du = 0.0, dv = 0.0;
+    gdi2DPlaneOffsets(g, midpoint, at, du, dv);
+    const bool gradients = static_cast<size_t>(id) <= b.gradientU.size();
+    weighted += w * (cellValues[id - 1] + (gradients ? b.gradientU[id - 1] * du + b.gradientV[id - 1] * dv : 0.0));
+    total += w;
+  };
+  add(cellId, centroid);
+  if (neighbourId >= 1 && cellActive(neighbourId)) {
+    Point3d other;
+    geGet2DCellCentroid(&other, neighbourId);
+    add(neighbourId, other);
+  }
+  return std::clamp(weighted / total, static_cast<double>(lower), static_cast<double>(upper));
+}
+
+void gdiContour2DGridCell(const gridcellrec* cell, const float* cellValues, int ni, int nj, float lower, float upper) {
+  gridrec& g = ge2DGrid();
+  contourlistrec* list = g.contourList.get();
+  const int id = static_cast<int>(cell->id);
+  int nodes[4];
+  geGet2DCellNodeIds(id, nodes);
+  Point3d corner[4], q;
+  double value[4];
+  for (int c = 0; c < 4; ++c) {
+    geGet2DNodeLocation(&corner[c], nodes[c]);
+    value[c] = nodeValue(nodes[c]);
+  }
+  geGet2DCellCentroid(&q, id);
+  if (g.gridType == kMeshCentred || !cellValues) {
+    const double centre = (value[0] + value[1] + value[2] + value[3]) / 4.0;
+    for (int k = 0; k < 4; ++k)
+      cnContourTriangle(list, corner[k], corner[(k + 1) % 4], q, value[k], value[(k + 1) % 4], centre);
+    return;
+  }
+  const double v = cellValues[id - 1];
+  // Edge k runs from corner k to corner k + 1 (corners (i, j), (i+1, j), (i+1, j+1), (i, j+1)); the
+  // cell across it, none at the grid's border.
+  const int i = cell->i, j = cell->j;
+  const int across[4] = {
+      j - 1 >= 1 ? geGet2DCellId(i, j - 1, -1, -1) : -1, i + 1 <= ni ? geGet2DCellId(i + 1, j, -1, -1) : -1,
+      j + 1 <= nj ? geGet2DCellId(i, j + 1, -1, -1) : -1, i - 1 >= 1 ? geGet2DCellId(i - 1, j, -1, -1) : -1};
+  Point3d mid[4];
+  double midValue[4];
+  for (int k = 0; k < 4; ++k) {
+    mid[k] = midpoint(corner[k], corner[(k + 1) % 4]);
+    midValue[k] = gdi2DMidsideValue(id, mid[k], q, across[k], cellValues, lower, upper);
+  }
+  // Each corner's quadrant: the corner, the midpoints of its two edges and the centre, split along
+  // the diagonal whose ends differ less.
+  for (int k = 0; k < 4; ++k) {
+    const int m1 = (k + 3) % 4, m2 = k;
+    if (std::fabs(value[k] - v) < std::fabs(midValue[m2] - midValue[m1])) {
+      cnContourTriangle(list, corner[k], mid[m1], q, value[k], midValue[m1], v);
+      cnContourTriangle(list, corner[k], q, mid[m2], value[k], v, midValue[m2]);
+    } else {
+      cnContourTriangle(list, mid[m1], corner[k], mid[m2], midValue[m1], value[k], midValue[m2]);
+      cnContourTriangle(list, mid[m1], mid[m2], q, midValue[m1], midValue[m2], v);
+    }
+  }
+}
+
+void gdiTrace2DGridContours(bool* abort) {
+  gridrec& g = ge2DGrid();
+  const EContourOptions& options = cnGetContourOptions(k2DContourSlot);
+  int ni = 0, nj = 0;
+  const int cells = geGet2DGridDimensions(&ni, &nj);
+  EProgress progress;
+  if (options.method != kContourColorFill && cells > kProgressCells) progress.Begin("Creating contours");
+  double lower = DBL_MAX, upper = -DBL_MAX;
+  std::vector<float> values;
+  if (g.gridType == kCellCentred) {
+    values = activeCellValues();
+    for (int n = 0; n < cells && n < static_cast<int>(values.size()); ++n) {
+      lower = std::min<double>(lower, values[n]);
+      upper = std::max<double>(upper, values[n]);
+    }
+  } else {
+    lower = options.dataMin;
+    upper = options.dataMax;
+  }
+  if (options.useSpecifiedRange) {
+    lower = options.rangeMin;
+    upper = options.rangeMax;
+  }
+  const float* cellValues = values.size() >= static_cast<size_t>(cells) ? values.data() : nullptr;
+  geTemp2DLocations(1);
+  for (int id = 1; id <= cells && !*abort; ++id) {
+    progress.Update(static_cast<double>(id) / cells);
+    const gridcellrec* cell = g.cells[id - 1];
+    if (!elIsGridCellActive(cell) || !(cell->gridFlags & GRID_CELL_VISIBLE)) continue;
+    *abort = ouEscapePressed() != 0;
+    gdiContour2DGridCell(cell, cellValues, ni, nj, static_cast<float>(lower), static_cast<float>(upper));
+  }
+  geTemp2DLocations(0);
+}
+
+void gdDisplay2DGridLinearContours(bool* abort) {
+  gridrec& g = ge2DGrid();
+  if (cnGetContourOptions(k2DContourSlot).method == kContourColorFill) {
+    cnFreeContourListRecord(g.contourList);
+    cnFreeLinkedList(g.contourLabels);
+  }
+  if (!g.contourList) {
+    if (!cnNewContourListRecord(g.contourList)) return;
+    if (g.gridType == kCellCentred && !g.layerContoursBuilt) gdiCompute2DCellGradients(nullptr, 0);
+    gdiTrace2DGridContours(abort);
+    if (*abort) {
+      cnFreeContourListRecord(g.contourList);
+      cnFreeLinkedList(g.contourLabels);
+      return;
+    }
+    cnSortContours(g.contourList.get(), 0.0, 0.0);
+  }
+  cnDrawContourLines(g.contourList.get(), nullptr);
+}

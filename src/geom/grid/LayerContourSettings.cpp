@@ -1,0 +1,25 @@
+// The layer-contour keys of the section "3D Grid Display Options".
+#include "geom/grid/LayerContourArrays.h"
+#include "geom/grid/DataSource.h"
+#include "io/settings/SettingsExchange.h"
+#include "io/settings/SettingsStore.h"
+
+namespace {
+
+const char* const kSection = "3D Grid Display Options";
+
+}  // namespace
+
+void gdExchangeLayerContourOptions(int mode) {
+  layercontouropts& o = gdLayerContourOpts;
+  if (mode == 0 || mode == 2) {
+    o = layercontouropts{};
+    o.source.stressPeriod = 0;
+  }
+  if (mode != 0 && mode != 1) return;
+  const auto m = static_cast<unsigned char>(mode);
+  if (mode == 1) stBeginSection(kSection);
+  gdExchangeDataSourceKeys(kSection, o.source, m);
+  stExchangeChar(kSection, "Auto Interp Layer Contours", &o.autoInterpolate, m, 0);
+  stExchangeChar(kSection, "Truncate Layer Contours", &o.truncate, m, 0);
+}

@@ -1,0 +1,385 @@
+#include "geom/grid/LayerContours.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "app/view/ViewTransform.h"
+#include "display/ColorFill.h"
+#include "display/ContourLabels.h"
+#include "display/contour/ContourLines.h"
+#include "geom/grid/CellGradientFit.h"
+#include "geom/grid/DisplayValues.h"
+#include "geom/grid/GridLocation.h"
+#include "geom/grid/GridQueries.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/grid/LayerContourArrays.h"
+#include "geom/grid/MeshCentredLayerContours.h"
+#include "geom/grid/OrthoView.h"
+#include "platform/BusyState.h"
+#include "platform/UserInterface.h"
+
+namespace {
+
+// One contour plane: t the slice along the normal grid axis, (p, q) the plane's two cell indices.
+struct contourplane {
+  int family = kOrthoLayer;  // kOrthoLayer, kOrthoRow (i constant) or kOrthoColumn (j constant)
+  int t = 1;
+  int na = 0, nb = 0;
+  int cornerBase = 0, midsideBase = 0;  // offsets of the plane in the two arrays
+
+  int cellId(int p, int q) const {
+    if (family == kOrthoLayer) return geGet3DCellId(p, q, t, kGrid3DOwnOrder, kGrid3DOwnOrder, kGrid3DOwnOrder);
+    if (family == kOrthoRow) return geGet3DCellId(t, p, q, kGrid3DOwnOrder, kGrid3DOwnOrder, kGrid3DOwnOrder);
+    return geGet3DCellId(p, t, q, kGrid3DOwnOrder, kGrid3DOwnOrder, kGrid3DOwnOrder);
+  }
+  // The two grid nodes on either side of the plane at plane node (p, q).
+  void nodesAcross(int p, int q, int ids[2]) const {
+    for (int s = 0; s < 2; ++s) {
+      if (family == kOrthoLayer)
+        ids[s] = geGet3DNodeId(p, q, t + s);
+      else if (family == kOrthoRow)
+        ids[s] = geGet3DNodeId(t + s, p, q);
+      else
+        ids[s] = geGet3DNodeId(p, t + s, q);
+    }
+  }
+};
+
+// The plane point of node (p, q): half way between the grid nodes on either side, which is the
+// cell's middle plane whatever the layers' tilt.
+Point3d planePoint(const contourplane& plane, int p, int q) {
+  int ids[2];
+  plane.nodesAcross(p, q, ids);
+  Point3d a, b;
+  geGet3DNodeLocation(&a, ids[0]);
+  geGet3DNodeLocation(&b, ids[1]);
+  return {(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2};
+}
+
+// Plane coordinates in the unrotated grid: the two world axes other than the plane normal's.
+void planeCoordinates(const contourplane& plane, const Point3d& world, double& u, double& v) {
+  const gridrec& g = ge3DGrid();
+  const Point3d local = geWorldToGrid(g, world.x, world.y, world.z);
+  const int code = plane.family == kOrthoLayer ? g.kAxis : plane.family == kOrthoRow ? g.iAxis : g.jAxis;
+  const int normal = std::abs(code);
+  if (normal == 3)
+    u = local.x, v = local.y;
+  else if (normal == 2)
+    u = local.x, v = local.z;
+  else
+    u = local.y, v = local.z;
+}
+
+bool hasValue(int cellId, bool allValued) {
+  const displayvalues& d = gdDisplayValues;
+  if (allValued) return true;
+  return static_cast<size_t>(cellId) <= d.flags.size() && d.flags[cellId - 1] != 0;
+}
+
+bool takesPart(int cellId, bool allValued) {
+  return cellId >= 1 && elIsGridCellActive(ge3DGrid().cells[cellId - 1]) && hasValue(cellId, allValued);
+}
+
+std::vector<contourplane> contourPlanes() {
+  int ni = 0, nj = 0, nk = 0;
+  geGet3DGridDimensions(&ni, &nj, &nk);
+  std::vector<contourplane> planes;
+  if (orGetOrthoMode()) {
+    contourplane p;
+    p.family = orGetViewDirection();
+    p.t = orGetCurrentSlice();
+    if (p.family == kOrthoLayer)
+      p.na = ni, p.nb = nj;
+    else if (p.family == kOrthoRow)
+      p.na = nj, p.nb = nk;
+    else
+      p.na = ni, p.nb = nk;
+    planes.push_back(p);
+    return planes;
+  }
+  for (int k = 1; k <= nk; ++k) {
+    contourplane p;
+    p.t = k, p.na = ni, p.nb = nj;
+    p.cornerBase = (k - 1) * (ni + 1) * (nj + 1);
+    p.midsideBase = (k - 1) * (nj * (ni + 1) + ni * (nj + 1));
+    planes.push_back(p);
+  }
+  return planes;
+}
+
+// Midpoint of edge e (bottom, left, right, top) of cell (p, q) of the plane.
+Point3d edgeMidpoint(const contourplane& plane, int p, int q, int e) {
+  static const int ends[4][2][2] = {{{0, 0}, {0, 1}}, {{0, 0}, {1, 0}}, {{0, 1}, {1, 1}}, {{1, 0}, {1, 1}}};
+  const Point3d a = planePoint(plane, p + ends[e][0][0], q + ends[e][0][1]);
+  const Point3d b = planePoint(plane, p + ends[e][1][0], q + ends[e][1][1]);
+  return {(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2};
+}
+
+struct planegradients {
+  std::vector<double> gu, gv;  // by (p - 1) * nb + q - 1
+  std::vector<Point3d> centroids;
+};
+
+planegradients computeGradients(const contourplane& plane, bool allValued) {
+  planegradients g;
+  const size_t cells = static_cast<size_t>(plane.na) * plane.nb;
+  g.gu.assign(cells, 0.0);
+  g.gv.assign(cells, 0.0);
+  g.centroids.assign(cells, Point3d{});
+  for (int p = 1; p <= plane.na; ++p)
+    for (int q = 1; q <= plane.nb; ++q)
+      geGet3DCellCentroid(&g.centroids[(p - 1) * plane.nb + q - 1], plane.cellId(p, q));
+  for (int p = 1; p <= plane.na; ++p)
+    for (int q = 1; q <= plane.nb; ++q) {
+      const int id = plane.cellId(p, q);
+      if (!takesPart(id, allValued)) continue;
+      const size_t at = static_cast<size_t>(p - 1) * plane.nb + q - 1;
+      double u0, v0;
+      planeCoordinates(plane, g.centroids[at], u0, v0);
+      std::vector<cellneighbour> around;
+      for (int dp = -2; dp <= 2; ++dp)
+        for (int dq = -2; dq <= 2; ++dq) {
+          const int pp = p + dp, qq = q + dq;
+          if ((dp == 0 && dq == 0) || pp < 1 || pp > plane.na || qq < 1 || qq > plane.nb) continue;
+          const int other = plane.cellId(pp, qq);
+          if (!takesPart(other, allValued)) continue;
+          cellneighbour n;
+          double u, v;
+          planeCoordinates(plane, g.centroids[(pp - 1) * plane.nb + qq - 1], u, v);
+          n.du = u - u0, n.dv = v - v0;
+          n.value = gdDisplayValues.values[other - 1];
+          n.distance2 = n.du * n.du + n.dv * n.dv;
+          around.push_back(n);
+        }
+      gdiFitCellGradient(gdDisplayValues.values[id - 1], std::move(around), g.gu[at], g.gv[at]);
+    }
+  return g;
+}
+
+// The mean of the cells' values extrapolated to the point with their gradients, each weighted by
+// the inverse squared distance from its centroid; 0 without a cell.
+float extrapolatedMean(const contourplane& plane, const planegradients& g, const Point3d& at,
+                       const std::vector<std::pair<int, int>>& cells, bool allValued) {
+  double weighted = 0.0, total = 0.0, u, v;
+  planeCoordinates(plane, at, u, v);
+  for (const auto& [p, q] : cells) {
+    if (p < 1 || p > plane.na || q < 1 || q > plane.nb) continue;
+    const int id = plane.cellId(p, q);
+    if (!takesPart(id, allValued)) continue;
+    const size_t k = static_cast<size_t>(p - 1) * plane.nb + q - 1;
+    const Point3d& c = g.centroids[k];
+    const double d2 = (at.x - c.x) * (at.x - c.x) + (at.y - c.y) * (at.y - c.y) + (at.z - c.z) * (at.z - c.z);
+    double cu, cv;
+    planeCoordinates(plane, c, cu, cv);
+    const double w = 1.0 / std::max(d2, 1e-30);
+    weighted += w * (gdDisplayValues.values[id - 1] + g.gu[k] * (u - cu) + g.gv[k] * (v - cv));
+    total += w;
+  }
+  return total > 0.0 ? static_cast<float>(weighted / total) : 0.0f;
+}
+
+bool uniformValues(float& value) {
+  const std::vector<float>& values = gdDisplayValues.values;
+  if (values.empty()) return false;
+  value = values[0];
+  for (float v : values)
+    if (std::fabs(value - v) > std::fabs(value + v) * std::ldexp(1.0f, -23)) return false;
+  return true;
+}
+
+void autoInterpolate(bool allValued) {
+  layercontourrec& arrays = gdLayerContours;
+  float uniform = 0.0f;
+  if (gdDisplayValues.values.empty()) return;
+  if (uniformValues(uniform)) {
+    std::fill(arrays.corners.begin(), arrays.corners.end(), uniform);
+    std::fill(arrays.midsides.begin(), arrays.midsides.end(), uniform);
+    return;
+  }
+  for (const contourplane& plane : contourPlanes()) {
+    const planegradients g = computeGradients(plane, allValued);
+    for (int p = 1; p <= plane.na + 1; ++p)
+      for (int q = 1; q <= plane.nb + 1; ++q) {
+        const size_t index = plane.cornerBase + gdiNodeSliceIndex(p, q, plane.nb);
+        if (index >= arrays.corners.size()) continue;
+        arrays.corners[index] = extrapolatedMean(plane, g, planePoint(plane, p, q),
+                                                 {{p - 1, q - 1}, {p - 1, q}, {p, q - 1}, {p, q}}, allValued);
+      }
+    static const int across[4][2] = {{-1, 0}, {0, -1}, {0, 1}, {1, 0}};
+    for (int p = 1; p <= plane.na; ++p)
+      for (int q = 1; q <= plane.nb; ++q) {
+        if (!takesPart(plane.cellId(p, q), allValued)) continue;
+        int edges[4];
+        gdiCellMidsideIndices(p, q, plane.nb, edges);
+        for (int e = 0; e < 4; ++e) {
+          const size_t index = plane.midsideBase + edges[e];
+          if (index >= arrays.midsides.size() || arrays.midsides[index] != kMidsideUnset) continue;
+          arrays.midsides[index] = extrapolatedMean(plane, g, edgeMidpoint(plane, p, q, e),
+                                                    {{p, q}, {p + across[e][0], q + across[e][1]}}, allValued);
+        }
+      }
+  }
+}
+
+void contourTriangle(const Point3d& a, const Point3d& b, const Point3d& c, float fa, float fb, float fc) {
+  if (!cnIsColorFillPrepared()) {
+    cnContourTriangleFloat(ge3DGrid().contourList.get(), a, b, c, fa, fb, fc);
+    return;
+  }
+  const double vertices[12] = {a.x, a.y, a.z, fa, b.x, b.y, b.z, fb, c.x, c.y, c.z, fc};
+  cnAddFillPolygon(3, vertices, nullptr, 0);
+}
+
+// The cell cut into four quads about its corners, each split along its closer diagonal.
+void traceCell(const contourplane& plane, int p, int q, float v) {
+  const layercontourrec& arrays = gdLayerContours;
+  const Point3d corner[4] = {planePoint(plane, p, q), planePoint(plane, p + 1, q), planePoint(plane, p + 1, q + 1),
+                             planePoint(plane, p, q + 1)};
+  const float cornerValue[4] = {arrays.corners[plane.cornerBase + gdiNodeSliceIndex(p, q, plane.nb)],
+                                arrays.corners[plane.cornerBase + gdiNodeSliceIndex(p + 1, q, plane.nb)],
+                                arrays.corners[plane.cornerBase + gdiNodeSliceIndex(p + 1, q + 1, plane.nb)],
+                                arrays.corners[plane.cornerBase + gdiNodeSliceIndex(p, q + 1, plane.nb)]};
+  int edges[4];
+  gdiCellMidsideIndices(p, q, plane.nb, edges);
+  // Sides P0P1, P1P2, P2P3, P3P0 are the left, top, right and bottom edges.
+  static const int side[4] = {1, 3, 2, 0};
+  Point3d mid[4];
+  float midValue[4];
+  for (int s = 0; s < 4; ++s) {
+    mid[s] = edgeMidpoint(plane, p, q, side[s]);
+    midValue[s] = arrays.midsides[plane.midsideBase + edges[side[s]]];
+  }
+  Point3d centre;
+  geGet3DCellCentroid(&centre, plane.cellId(p, q));
+  for (int k = 0; k < 4; ++k) {
+    const int m1 = (k + 3) % 4, m2 = k;
+    if (std::fabs(midValue[m2] - midValue[m1]) <= std::fabs(cornerValue[k] - v)) {
+      contourTriangle(mid[m1], corner[k], mid[m2], midValue[m1], cornerValue[k], midValue[m2]);
+      contourTriangle(mid[m1], mid[m2], centre, midValue[m1], midValue[m2], v);
+    } else {
+      contourTriangle(corner[k], mid[m2], centre, cornerValue[k], midValue[m2], v);
+      contourTriangle(mid[m1], corner[k], centre, midValue[m1], cornerValue[k], v);
+    }
+  }
+}
+
+// Whether the world axis of the code points towards the viewer.
+bool axisFacesViewer(int axisCode) {
+  const int axis = std::abs(axisCode);
+  Point3d normal{axis == 1 ? 1.0 : 0.0, axis == 2 ? 1.0 : 0.0, axis == 3 ? 1.0 : 0.0};
+  maWorldToViewPoint(normal, false);
+  return normal.z > 0.0;
+}
+
+void freeContourLists() { gdClearGridDisplayData(kClearGridContourLists); }
+
+}  // namespace
+
+int gdiNodeSliceIndex(int p, int q, int nb) { return (p - 1) * (nb + 1) + q - 1; }
+
+void gdiCellMidsideIndices(int p, int q, int nb, int indices[4]) {
+  const int b = (2 * nb + 1) * (p - 1) + (q - 1);
+  indices[0] = b;
+  indices[1] = b + nb;
+  indices[2] = b + nb + 1;
+  indices[3] = b + 2 * nb + 1;
+}
+
+bool gdiComputeLayerContourInfo(bool allCellsValued) {
+  gridrec& g = ge3DGrid();
+  userInterface().clearStatusBarMessage();
+  if (g.layerContoursBuilt) return true;
+  gdResetLayerContourArrays();
+  if (!gdLayerContourOpts.autoInterpolate) {
+    if (!orGetOrthoMode()) {
+      userInterface().setStatusBarMessage("Layer contours can't be shown in general mode if not auto-interpolating.",
+                                          0);
+      return false;
+    }
+  }
+  autoInterpolate(allCellsValued);
+  const bool truncate = gdLayerContourOpts.truncate && g.scalarData.GetActive(false) != g.scalarData.secondActive();
+  if (gdLayerContourOpts.autoInterpolate && truncate) {
+    const float low = gdDisplayValues.minimum, high = gdDisplayValues.maximum;
+    for (float& c : gdLayerContours.corners) c = std::clamp(c, low, high);
+    for (float& m : gdLayerContours.midsides) m = std::clamp(m, low, high);
+  }
+  g.layerContoursBuilt = 1;
+  return true;
+}
+
+bool gdiTraceLayerContours(unsigned char* abort) {
+  gridrec& g = ge3DGrid();
+  datasourcerec& source = gdLayerContourOpts.source;
+  const bool allValued = source.source == kSourceDataset;
+  if (!gdiInitialize3DDataArrays(&source)) {
+    *abort = 1;
+    return false;
+  }
+  if (!gdiComputeLayerContourInfo(allValued)) {
+    gdiFree3DDataArrays();
+    return false;
+  }
+  std::vector<contourplane> planes = contourPlanes();
+  if (!orGetOrthoMode() && axisFacesViewer(g.kAxis)) std::reverse(planes.begin(), planes.end());
+  for (const contourplane& plane : planes) {
+    for (int p = 1; p <= plane.na && !*abort; ++p) {
+      *abort = ouEscapePressed() != 0;
+      for (int q = 1; q <= plane.nb && !*abort; ++q) {
+        const int id = plane.cellId(p, q);
+        const gridcellrec* cell = g.cells[id - 1];
+        if (!hasValue(id, allValued) || !elIsGridCellActive(cell) || !(cell->gridFlags & GRID_CELL_VISIBLE)) continue;
+        traceCell(plane, p, q, gdDisplayValues.values[id - 1]);
+      }
+    }
+    if (*abort) break;
+  }
+  gdiFree3DDataArrays();
+  return true;
+}
+
+void gdDisplay3DGridLayerFilledContours(unsigned char* abort) {
+  if (ge3DGrid().gridType == kCellCentred)
+    gdiTraceLayerContours(abort);
+  else
+    gdiTraceMeshCenteredLayerContours(abort);
+}
+
+bool gdDisplay3DGridLayerLinearContours(unsigned char* abort) {
+  gridrec& g = ge3DGrid();
+  *abort = 0;
+  if (!g.contourList) {
+    if (!cnNewContourListRecord(g.contourList)) return false;
+    if (g.gridType == kCellCentred)
+      gdiTraceLayerContours(abort);
+    else
+      gdiTraceMeshCenteredLayerContours(abort);
+    if (*abort) {
+      freeContourLists();
+      return false;
+    }
+    cnSortContours(g.contourList.get(), 0.0, 0.0);
+  }
+  cnDrawContourLines(g.contourList.get(), nullptr);
+  return true;
+}
+
+bool gdiGetLayerContourDataRange(double& maximum, double& minimum) {
+  maximum = -DBL_MAX;
+  minimum = DBL_MAX;
+  if (!gdiInitialize3DDataArrays(&gdLayerContourOpts.source)) return false;
+  const gridrec& g = ge3DGrid();
+  bool any = false;
+  for (size_t n = 0; n < gdDisplayValues.values.size() && n < g.cells.size(); ++n) {
+    if (!gdDisplayValues.flags.empty() && !gdDisplayValues.flags[n]) continue;
+    if (!elIsGridCellActive(g.cells[n])) continue;
+    maximum = std::max<double>(maximum, gdDisplayValues.values[n]);
+    minimum = std::min<double>(minimum, gdDisplayValues.values[n]);
+    any = true;
+  }
+  gdiFree3DDataArrays();
+  return any;
+}

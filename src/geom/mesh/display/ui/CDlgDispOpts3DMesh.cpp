@@ -5,9 +5,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-#include <utility>
 
 #include "display/ui/DispAttExchange.h"
+#include "geom/iso/ui/IsoSurfaceCommands.h"
 #include "uikit/ui/ButtonZELT.h"
 #include "uikit/ui/CheckButtonsZELT.h"
 #include "uikit/ui/ColorButtonStyles.h"
@@ -41,14 +41,7 @@ enum {
 };
 constexpr int kModule3DMesh = 6;
 
-std::function<void(int)>& isoSurfaceOptions() {
-  static std::function<void(int)> open;
-  return open;
-}
-
 }  // namespace
-
-void mdSetIsoSurfaceOptionsHook(std::function<void(int moduleKind)> open) { isoSurfaceOptions() = std::move(open); }
 
 CDlgDispOpts3DMesh::CDlgDispOpts3DMesh(QWidget* parent) : CDlgDispOptsMeshPage(304, "3D Mesh", kModule3DMesh, parent) {
   AddRow(IDC_NODES, "Nodes", new CColorButtonPoint(IDC_NODES_COLOR, this));
@@ -73,9 +66,7 @@ CDlgDispOpts3DMesh::CDlgDispOpts3DMesh(QWidget* parent) : CDlgDispOptsMeshPage(3
   AddRow(IDC_ISOSURFACES, "Iso-surfaces", nullptr);
   AddOptionsButton(IDC_ISOSURFACE_OPTIONS);
   connect(qobject_cast<QAbstractButton*>(kitDialogItem(this, IDC_ISOSURFACE_OPTIONS)), &QAbstractButton::clicked, this,
-          [] {
-            if (isoSurfaceOptions()) isoSurfaceOptions()(kModule3DMesh);
-          });
+          [] { isIsoSurfaceOptions(kModule3DMesh); });
   AddRow(IDC_FACES, "Element faces", nullptr);
   AddRow(IDC_TEXTURE, "Texture map image", nullptr);
   m_layout->addStretch();

@@ -1,7 +1,6 @@
 #pragma once
 // The "3D Mesh" page of the display options: what of the 3D mesh is drawn and in which colours, all
 // element edges or the exterior ones, and the feature angle of the mesh shell.
-#include <functional>
 
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/display/ui/MeshDispOptsPage.h"
@@ -21,8 +20,3 @@ class CDlgDispOpts3DMesh : public CDlgDispOptsMeshPage {
   void DoDataExchange(CDataExchange& dx) override;
   void UpdateEnabled() override;
 };
-
-// The iso-surface "Options..." of the page opens the iso-surface options of a module kind (6 here)
-// through this hook, which the grid display's iso-surface options install; unset, the button does
-// nothing.
-void mdSetIsoSurfaceOptionsHook(std::function<void(int moduleKind)> open);

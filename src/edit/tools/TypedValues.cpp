@@ -65,11 +65,7 @@ int applyToMeshNodes(bool is2D, const double* x, const double* y, const double* 
 int applyToGridNodes(bool is2D, const double* x, const double* y, const double* z) {
   const std::vector<gridnoderec*> selected = is2D ? seGetSelected2DGridNodes() : seGetSelectedGridNodes();
   if (selected.empty()) return 0;
-  Point3d point;
-  if (is2D)
-    geGet2DNodeLocation(&point, selected.front()->id);
-  else
-    geGet3DNodeLocation(&point, selected.front()->id);
+  Point3d point = geGetNodeLocation(selected.front()->id, is2D);
   edSetOneCoordinate(x, y, z, point);
   return ewDragGridNode(0, 0, 0.0, &point, is2D);
 }

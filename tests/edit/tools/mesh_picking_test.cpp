@@ -46,6 +46,8 @@ class MeshPickingTest : public ::testing::Test {
     maSetScreenTransform(1.0, -1.0, 0.0, 0.0);
     maSetViewAngles(0, 90);
     setQuestionAsker(&asker);
+    for (bool is2D : {true, false})
+      if (mdGetMeshNodesLocked(is2D)) mdToggleMeshNodesLocked(is2D);
   }
   void TearDown() override {
     setQuestionAsker(nullptr);

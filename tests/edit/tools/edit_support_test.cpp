@@ -21,10 +21,11 @@ TEST(EditSupportTest, APointOnAPlaneIsInsideAndOneBeyondTheToleranceIsNot) {
     int planes;
     bool inside;
   } cases[] = {
-      {{1, 0, 0}, 2, true},                                       // on the first plane
-      {{1 + 2e-6, 0, 0}, 2, false}, {{1 + 5e-7, 0, 0}, 2, true},  // within the tolerance
-      {{0, 0, 3e-6}, 2, false},                                   // beyond the second
-      {{0, 0, 3e-6}, 1, true},                                    // which is not asked
+      {{1, 0, 0}, 2, true},        // on the first plane
+      {{1 + 2e-6, 0, 0}, 2, false},
+      {{1 + 5e-7, 0, 0}, 2, true},  // within the tolerance
+      {{0, 0, 3e-6}, 2, false},     // beyond the second
+      {{0, 0, 3e-6}, 1, true},      // which is not asked
       {{9, 9, 9}, 0, true},
   };
   for (const Case& t : cases)

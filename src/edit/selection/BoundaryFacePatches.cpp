@@ -154,6 +154,15 @@ void seSelectBoundaryFacesByLine(int x, int y) {
   selectFacesWhere([&](const std::vector<Point3d>& outline) { return seiOutlineCrossesLine(outline, start, end); });
 }
 
+void seClearSelectedBoundaryFaces(bool noDraw) {
+  forFaces([noDraw](bdfacerec& face) {
+    if (!(face.flags & kFaceSelected)) return;
+    face.flags &= ~kFaceSelected;
+    if (!noDraw) dpDrawHighlightOnWindow([&face] { dpHighlightElementFace(*face.element, face.face, true); });
+    seSetSelectionChanged(1);
+  });
+}
+
 void seBuildBoundaryPatch(bdfacerec* start) {
   std::deque<bdfacerec*> queue{start};
   start->flags |= kVisited;

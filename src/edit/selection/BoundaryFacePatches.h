@@ -16,6 +16,8 @@ void sePickBoundaryFace(int x, int y);
 bool seDragSelectBoundaryFaces(int x, int y);
 void seSelectBoundaryFacesInPoly(const Point3d* world, const IntPoint2d* screen, int count);
 void seSelectBoundaryFacesByLine(int x, int y);
+// Unselects every selected face, drawing each off unless noDraw.
+void seClearSelectedBoundaryFaces(bool noDraw);
 // Marks (0x10) the smooth patch of boundary faces around the face.
 void seBuildBoundaryPatch(bdfacerec* face);
 // "Select Boundary Faces" click: selects every shown face of the patch under the cursor.

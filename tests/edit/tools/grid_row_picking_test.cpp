@@ -61,6 +61,7 @@ TEST_F(GridRowPickingTest, TheCellUnderTheCursorIsTheOneWhoseFacingHullFaceHolds
   EXPECT_DOUBLE_EQ(centre.x, 5);
   EXPECT_DOUBLE_EQ(centre.y, 5);
   EXPECT_DOUBLE_EQ(centre.z, 15) << "the top layer: the lower cell's top face is inside the grid";
+  const gridcellrec* top = cell;
   const IntPoint2d outside = seiScreenPoint({30, 30, 0});
   EXPECT_FALSE(seFind3DGridCellUnderCursor(outside.x, outside.y, &cell));
 
@@ -70,7 +71,7 @@ TEST_F(GridRowPickingTest, TheCellUnderTheCursorIsTheOneWhoseFacingHullFaceHolds
   double coordinate = 0;
   Point3d hit;
   ASSERT_TRUE(seFind3DGridCellByRay(click.x, click.y, &byRay, &axis, &coordinate, &hit));
-  EXPECT_EQ(byRay, cell);
+  EXPECT_EQ(byRay, top);
   EXPECT_EQ(axis, 2);
   EXPECT_DOUBLE_EQ(hit.z, 20);
   gridnoderec* node = nullptr;

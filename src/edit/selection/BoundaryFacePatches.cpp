@@ -9,9 +9,11 @@
 #include "app/view/ViewTransform.h"
 #include "base/geom/Polygons.h"
 #include "display/SelectionHighlights.h"
+#include "edit/selection/AreaTests.h"
 #include "edit/selection/MeshElementSelections.h"
 #include "edit/selection/MeshNodeSelections.h"
 #include "edit/selection/MeshPicking.h"
+#include "edit/selection/MouseGestures.h"
 #include "edit/selection/SelectionInfo.h"
 #include "edit/selection/SelectionState.h"
 #include "geom/mesh/BoundaryFacing.h"
@@ -38,6 +40,29 @@ void forFaces(Visit visit) {
 template <class Visit>
 void forFaceNodes(const bdfacerec& face, Visit visit) {
   for (int k = 0; k < elNumFaceNodes(face.element, face.face); ++k) visit(elGetFaceNode(face.element, face.face, k));
+}
+
+std::vector<Point3d> worldOutline(const bdfacerec& face) {
+  std::vector<Point3d> outline;
+  forFaceNodes(face, [&outline](const noderec* n) { outline.push_back({n->x, n->y, n->z}); });
+  return outline;
+}
+
+// Marks the face selected and draws it, unless it is already.
+void selectFace(bdfacerec& face) {
+  if (face.flags & kFaceSelected) return;
+  face.flags |= kFaceSelected;
+  dpDrawHighlightOnWindow([&face] { dpHighlightElementFace(*face.element, face.face, true); });
+  seSetSelectionChanged(1);
+}
+
+// Adds every shown face whose outline passes the test.
+template <class Test>
+void selectFacesWhere(Test test) {
+  forFaces([&test](bdfacerec& face) {
+    if ((face.flags & BD_SHOWN) && test(worldOutline(face))) selectFace(face);
+  });
+  ewUpdateXYZFBar();
 }
 
 bool inShownPatch(const bdfacerec& face) { return (face.flags & kInPatch) && (face.flags & BD_SHOWN); }
@@ -92,6 +117,52 @@ bool seFindBoundaryFaceAtPoint(double x, double y, bdfacerec** found) {
   return false;
 }
 
+void sePickBoundaryFace(int x, int y) {
+  double vx = 0, vy = 0;
+  maScreenToView(x, y, &vx, &vy);
+  bdfacerec* face = nullptr;
+  if (seFindBoundaryFaceAtPoint(vx, vy, &face)) {
+    face->flags ^= kFaceSelected;
+    dpDrawHighlightOnWindow([face] { dpHighlightElementFace(*face->element, face->face, true); });
+    seSetSelectionChanged(1);
+  }
+  ewUpdateXYZFBar();
+}
+
+bool seDragSelectBoundaryFaces(int x, int y) {
+  ScreenRect rect;
+  if (!seiTrackBox(x, y, rect)) return true;
+  selectFacesWhere([&rect](const std::vector<Point3d>& outline) {
+    for (const Point3d& p : outline)
+      if (!seiInScreenRect(rect, p)) return false;
+    return true;
+  });
+  return false;
+}
+
+void seSelectBoundaryFacesInPoly(const Point3d* world, const IntPoint2d* screen, int count) {
+  selectFacesWhere([&](const std::vector<Point3d>& outline) {
+    for (const Point3d& p : outline)
+      if (seiPolygonTest(p, world, screen, count) <= 0) return false;
+    return true;
+  });
+}
+
+void seSelectBoundaryFacesByLine(int x, int y) {
+  Point3d start, end;
+  seiTrackLine(x, y, start, end);
+  selectFacesWhere([&](const std::vector<Point3d>& outline) { return seiOutlineCrossesLine(outline, start, end); });
+}
+
+void seClearSelectedBoundaryFaces(bool noDraw) {
+  forFaces([noDraw](bdfacerec& face) {
+    if (!(face.flags & kFaceSelected)) return;
+    face.flags &= ~kFaceSelected;
+    if (!noDraw) dpDrawHighlightOnWindow([&face] { dpHighlightElementFace(*face.element, face.face, true); });
+    seSetSelectionChanged(1);
+  });
+}
+
 void seBuildBoundaryPatch(bdfacerec* start) {
   std::deque<bdfacerec*> queue{start};
   start->flags |= kVisited;
@@ -111,11 +182,8 @@ void seBuildBoundaryPatch(bdfacerec* start) {
 void sePickBoundaryFacePatch(int x, int y) {
   if (!patchUnder(x, y)) return;
   forFaces([](bdfacerec& face) {
-    if (!inShownPatch(face) || (face.flags & kFaceSelected)) return;
-    face.flags |= kFaceSelected;
-    dpDrawHighlightOnWindow([&face] { dpHighlightElementFace(*face.element, face.face, true); });
+    if (inShownPatch(face)) selectFace(face);
   });
-  seSetSelectionChanged(1);
 }
 
 void seTogglePatchNodes(int x, int y, bool clear) {

@@ -3,11 +3,21 @@
 // faces around it (grown across edges that bend by less than 30 degrees), the patch-mode node tool
 // that selects or unselects the nodes of such a patch, and the layer of elements joined to an element
 // through its lateral faces.
+#include "base/geom/Point3d.h"
+
 struct bdfacerec;
 struct elementrec;
 
 // The first shown boundary face, facing the viewer, whose projection holds the view point.
 bool seFindBoundaryFaceAtPoint(double x, double y, bdfacerec** face);
+// "Select Boundary Faces" on single faces: the click flips the face under it; the box, the polygon and
+// the line add the shown faces with every node inside (strictly, for the polygon) or an edge crossed.
+void sePickBoundaryFace(int x, int y);
+bool seDragSelectBoundaryFaces(int x, int y);
+void seSelectBoundaryFacesInPoly(const Point3d* world, const IntPoint2d* screen, int count);
+void seSelectBoundaryFacesByLine(int x, int y);
+// Unselects every selected face, drawing each off unless noDraw.
+void seClearSelectedBoundaryFaces(bool noDraw);
 // Marks (0x10) the smooth patch of boundary faces around the face.
 void seBuildBoundaryPatch(bdfacerec* face);
 // "Select Boundary Faces" click: selects every shown face of the patch under the cursor.

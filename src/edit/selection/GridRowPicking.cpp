@@ -34,15 +34,6 @@ constexpr CellFace kCellFaces[6] = {
     {{1, 2, 6, 5}, 1, 0, 0},  {{2, 3, 7, 6}, 0, 1, 0}, {{3, 0, 4, 7}, -1, 0, 0},
 };
 
-Point3d nodeAt(int id, bool is2D) {
-  Point3d p;
-  if (is2D)
-    geGet2DNodeLocation(&p, id);
-  else
-    geGet3DNodeLocation(&p, id);
-  return p;
-}
-
 gridcellrec* cell2D(int i, int j) {
   int ni = 0, nj = 0;
   geGet2DGridDimensions(&ni, &nj);
@@ -119,7 +110,7 @@ std::vector<gridcellrec*> cellsCrossed(int x, int y) {
     int ids[4];
     geGet2DCellNodeIds(static_cast<int>(cell->id), ids);
     std::vector<Point3d> outline;
-    for (int id : ids) outline.push_back(nodeAt(id, true));
+    for (int id : ids) outline.push_back(geGetNodeLocation(id, true));
     if (seiOutlineCrossesLine(outline, start, end)) crossed.push_back(cell);
   }
   return crossed;
@@ -252,7 +243,7 @@ bool seFind3DGridCellUnderCursor(int x, int y, gridcellrec** found) {
     geGet3DCellNodes(id, ids);
     Point3d view[8], centre;
     for (int c = 0; c < 8; ++c) {
-      view[c] = maWorldToViewCopy(nodeAt(ids[c], false), true);
+      view[c] = maWorldToViewCopy(geGetNodeLocation(ids[c], false), true);
       centre.x += view[c].x / 8, centre.y += view[c].y / 8, centre.z += view[c].z / 8;
     }
     for (const CellFace& face : kCellFaces) {
@@ -292,7 +283,8 @@ bool seDragSelect2DGridNodes(int x, int y) {
   ScreenRect rect;
   if (!seiTrackBox(x, y, rect)) return true;
   for (gridnoderec* node : ge2DGrid().nodes)
-    if ((node->flags & GRID_NODE_SHOWN) && seiInScreenRect(rect, nodeAt(node->id, true))) addNode(node, kGridModule2D);
+    if ((node->flags & GRID_NODE_SHOWN) && seiInScreenRect(rect, geGetNodeLocation(node->id, true)))
+      addNode(node, kGridModule2D);
   ewUpdateXYZFBar();
   drFlush();
   return false;
@@ -310,7 +302,7 @@ bool seFind3DGridNode(int x, int y, gridnoderec** node) {
     geGet3DCellNodes(static_cast<int>(cell->id), ids);
     // Only the corners on the interface hit, within a unit of it in the grid's own frame.
     for (int id : ids) {
-      const Point3d p = nodeAt(id, false);
+      const Point3d p = geGetNodeLocation(id, false);
       const Point3d local = geWorldToGrid(ge3DGrid(), p.x, p.y, p.z);
       const double along = axis == 0 ? local.x : axis == 1 ? local.y : local.z;
       if (std::fabs(along - coordinate) <= 1.0) candidates.push_back(id);
@@ -321,7 +313,7 @@ bool seFind3DGridNode(int x, int y, gridnoderec** node) {
   int best = kNodePickRadius2;
   for (int id : candidates) {
     if (!seIsGridNodeEligible(id)) continue;
-    const int d = pixelDistance2(nodeAt(id, false), x, y);
+    const int d = pixelDistance2(geGetNodeLocation(id, false), x, y);
     if (d < best) best = d, *node = ge3DGrid().nodes[id - 1];
   }
   return *node != nullptr;
@@ -339,7 +331,8 @@ bool seDragSelect3DGridNodes(int x, int y) {
   ScreenRect rect;
   if (!seiTrackBox(x, y, rect)) return true;
   for (gridnoderec* node : ge3DGrid().nodes)
-    if (seIsGridNodeEligible(node->id) && seiInScreenRect(rect, nodeAt(node->id, false))) addNode(node, kGridModule3D);
+    if (seIsGridNodeEligible(node->id) && seiInScreenRect(rect, geGetNodeLocation(node->id, false)))
+      addNode(node, kGridModule3D);
   ewUpdateXYZFBar();
   drFlush();
   return false;
@@ -347,7 +340,8 @@ bool seDragSelect3DGridNodes(int x, int y) {
 
 void seSelect3DGridNodesInPoly(const IntPoint2d* screen, int count) {
   for (gridnoderec* node : ge3DGrid().nodes)
-    if (seIsGridNodeEligible(node->id) && seiPolygonTest(nodeAt(node->id, false), nullptr, screen, count) > 0)
+    if (seIsGridNodeEligible(node->id) &&
+        seiPolygonTest(geGetNodeLocation(node->id, false), nullptr, screen, count) > 0)
       addNode(node, kGridModule3D);
   ewUpdateXYZFBar();
 }

@@ -205,6 +205,7 @@ void seUnselectAll(bool noRedraw) {
   seClearSelectedNodes(me2DMesh(), true);
   seClearSelectedNodes(me3DMesh(), true);
   seTogglePatchNodes(0, 0, true);
+  seClearSelectedBoundaryFaces(true);
   seClearSelectedElements(me2DMesh(), true);
   seClearSelectedElements(me3DMesh(), true);
   seSetAllVerticesSelected(false);

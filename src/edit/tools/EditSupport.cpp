@@ -1,10 +1,17 @@
 #include "edit/tools/EditSupport.h"
 
+#include <memory>
+
+#include "app/view/ViewRecord.h"
+#include "app/view/ViewTransform.h"
 #include "base/geom/Point3d.h"
 #include "data/DataSetList.h"
 #include "edit/selection/GridSelections.h"
+#include "edit/selection/MouseGestures.h"
 #include "edit/tools/TypedValueStore.h"
 #include "geom/grid/GridRecord.h"
+#include "wingui/draw/CurrentWindow.h"
+#include "wingui/draw/TrackWindow.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -39,4 +46,25 @@ void edSetSelectedGridNodeZ(float value) {
   }
   grid.displayDirty = ~0u;
   drRequestRedraw(0);
+}
+
+bool edFollowMouse(const std::function<void(int x, int y)>& moved) {
+  std::unique_ptr<drTrackWindow> window = inTakeDragWindow();
+  if (!window) window = drMakeTrackWindow(drGetDrawingRecord(0, -1));
+  if (!window) return false;
+  window->capture();
+  drTrackInput input;
+  // The drag began with the left button down; it ends with its release.
+  while (window->next(input) && input.kind != kTrackLeftUp && input.kind != kTrackFocusLost)
+    if (input.kind == kTrackMove) moved(input.x, input.y);
+  window->release();
+  return true;
+}
+
+bool edPlanPointUnderCursor(int x, int y, double z, Point3d& location) {
+  Point3d world;
+  if (maGetViewMode() != kViewPlan || maScreenToWorld({x, y}, &world) != 0) return false;
+  maSnapToGrid(world.x, world.y);
+  location = {world.x, world.y, z};
+  return true;
 }

@@ -2,6 +2,8 @@
 // Small routines the dragging tools and the coordinate bar share: writing one typed coordinate,
 // testing a dragged point against the planes that bound it, and the elevation of the selected 2D
 // grid nodes.
+#include <functional>
+
 struct Point3d;
 
 // Writes *x into the point's x when x is given, else *y into y when y is given, else *z into z.
@@ -13,3 +15,8 @@ bool edPointInsidePlanes(const Point3d& point, const double* a, const double* b,
 // The selected 2D grid nodes take the value as their elevation, in their own value and in the 2D
 // grid's active dataset (one is made active when none is); then a redraw is asked for.
 void edSetSelectedGridNodeZ(float value);
+// Follows the mouse in the main graphics window until the left button is released (or the window
+// loses the focus), handing each move's window point on; false when no window could follow it.
+bool edFollowMouse(const std::function<void(int x, int y)>& moved);
+// The snapped plan point under the window point, at height z; false outside plan view.
+bool edPlanPointUnderCursor(int x, int y, double z, Point3d& location);

@@ -1,35 +1,23 @@
 #include "edit/tools/GridNodeDragging.h"
 
-#include <memory>
 #include <vector>
 
 #include "app/view/ViewRecord.h"
 #include "app/view/ViewTransform.h"
 #include "base/Messages.h"
 #include "edit/selection/GridSelections.h"
-#include "edit/selection/MouseGestures.h"
 #include "edit/selection/SelectionInfo.h"
+#include "edit/tools/EditSupport.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridNodeDragFeedback.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "wingui/draw/Attributes.h"
-#include "wingui/draw/CurrentWindow.h"
-#include "wingui/draw/TrackWindow.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
 GridNodeWriteBack writeBack;
-
-Point3d locationOf(int id, bool is2D) {
-  Point3d p;
-  if (is2D)
-    geGet2DNodeLocation(&p, id);
-  else
-    geGet3DNodeLocation(&p, id);
-  return p;
-}
 
 double component(const Point3d& p, int axis) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; }
 
@@ -45,7 +33,7 @@ int moveAllowed(const Point3d& world, const gridnoderec& node, bool is2D) {
   const Point3d trial = geWorldToGrid(grid, world.x, world.y, world.z);
   for (int slot = 0; slot < 6; ++slot) {
     if (ids[slot] < 1) continue;
-    const Point3d at = locationOf(ids[slot], is2D);
+    const Point3d at = geGetNodeLocation(ids[slot], is2D);
     const double neighbour = component(geWorldToGrid(grid, at.x, at.y, at.z), slot / 2);
     const double t = component(trial, slot / 2);
     if (slot % 2 == 0 ? t >= neighbour : t <= neighbour) return 1;
@@ -104,7 +92,7 @@ int ewDragGridNode(int control, int direction, double coordinate, const Point3d*
   }
   // The last accepted place of each node, written into the grid at the end.
   std::vector<Point3d> accepted;
-  for (const gridnoderec* node : selected) accepted.push_back(locationOf(node->id, is2D));
+  for (const gridnoderec* node : selected) accepted.push_back(geGetNodeLocation(node->id, is2D));
   auto step = [&](std::size_t n, const Point3d& target) {
     if (moveAllowed(target, *selected[n], is2D) != 0) return;
     ewSetXYZFBarXYZ(target.x, target.y, target.z);
@@ -116,25 +104,18 @@ int ewDragGridNode(int control, int direction, double coordinate, const Point3d*
       step(n, selected.size() == 1 ? *point : Point3d{accepted[n].x, accepted[n].y, point->z});
   } else {
     ewUpdateXYZFBar();
-    std::unique_ptr<drTrackWindow> window = inTakeDragWindow();
-    if (!window) window = drMakeTrackWindow(drGetDrawingRecord(0, -1));
-    if (!window) return 1;
-    window->capture();
     const int previousMode = drSetDrawMode(1);
     feedback(accepted.front(), is2D);
-    drTrackInput input;
-    while (window->next(input) && input.kind != kTrackLeftUp && input.kind != kTrackFocusLost) {
-      if (input.kind != kTrackMove) continue;
+    edFollowMouse([&](int x, int y) {
       Point3d target = accepted.front();
-      if (!locationUnderCursor(input.x, input.y, control, direction, coordinate, is2D, target)) continue;
+      if (!locationUnderCursor(x, y, control, direction, coordinate, is2D, target)) return;
       const Point3d before = accepted.front();
       for (std::size_t n = 0; n < selected.size(); ++n) step(n, target);
       feedback(before, is2D);
       feedback(accepted.front(), is2D);
-    }
+    });
     feedback(accepted.front(), is2D);
     drSetDrawMode(previousMode);
-    window->release();
   }
 
   if (writeBack)

@@ -1,24 +1,18 @@
 #include "edit/tools/MeshNodeDragging.h"
 
 #include <cmath>
-#include <memory>
 #include <set>
 
-#include "app/view/ViewRecord.h"
-#include "app/view/ViewTransform.h"
 #include "base/Messages.h"
 #include "base/geom/Tolerance.h"
 #include "data/DataSetList.h"
 #include "edit/selection/MeshNodeSelections.h"
-#include "edit/selection/MouseGestures.h"
 #include "edit/selection/SelectionInfo.h"
 #include "edit/tools/EditSupport.h"
 #include "edit/tools/TypedValueStore.h"
 #include "geom/mesh/display/MeshModuleSettings.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "platform/MessageBoxes.h"
-#include "wingui/draw/CurrentWindow.h"
-#include "wingui/draw/TrackWindow.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -141,29 +135,13 @@ bool stepNode(noderec& node, const Point3d& target, bool is2D) {
   return true;
 }
 
-// The plan point under the cursor at the node's z; false outside plan view.
-bool locationUnderCursor(int x, int y, double z, Point3d& location) {
-  Point3d world;
-  if (maGetViewMode() != kViewPlan || maScreenToWorld({x, y}, &world) != 0) return false;
-  maSnapToGrid(world.x, world.y);
-  location = {world.x, world.y, z};
-  return true;
-}
-
 void followMouse(const std::vector<noderec*>& selected, bool is2D) {
-  std::unique_ptr<drTrackWindow> window = inTakeDragWindow();
-  if (!window) window = drMakeTrackWindow(drGetDrawingRecord(0, -1));
-  if (!window) return;
-  window->capture();
-  drTrackInput input;
-  while (window->next(input) && input.kind != kTrackLeftUp && input.kind != kTrackFocusLost) {
-    if (input.kind != kTrackMove) continue;
+  edFollowMouse([&selected, is2D](int x, int y) {
     Point3d target;
-    if (!locationUnderCursor(input.x, input.y, selected.front()->z, target)) continue;
+    if (!edPlanPointUnderCursor(x, y, selected.front()->z, target)) return;
     for (noderec* node : selected) stepNode(*node, {target.x, target.y, node->z}, is2D);
     drRequestRedraw(0);
-  }
-  window->release();
+  });
 }
 
 // Another node of the mesh within the xy tolerance of the node, in x and in y.

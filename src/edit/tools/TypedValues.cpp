@@ -4,16 +4,19 @@
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
 #include "data/DataSetRange.h"
+#include "edit/selection/BoreholeSelections.h"
 #include "edit/selection/GridSelections.h"
 #include "edit/selection/MeshNodeSelections.h"
 #include "edit/selection/SelectionInfo.h"
 #include "edit/selection/TinSelections.h"
 #include "edit/selection/ToolIds.h"
+#include "edit/tools/BoreholeDragging.h"
 #include "edit/tools/EditSupport.h"
 #include "edit/tools/GridNodeDragging.h"
 #include "edit/tools/MeshNodeDragging.h"
 #include "edit/tools/TypedValueStore.h"
 #include "edit/tools/VertexDragging.h"
+#include "geom/borehole/Borehole.h"
 #include "geom/grid/DisplayValues.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridLocation.h"
@@ -65,17 +68,24 @@ int applyToMeshNodes(bool is2D, const double* x, const double* y, const double* 
 int applyToGridNodes(bool is2D, const double* x, const double* y, const double* z) {
   const std::vector<gridnoderec*> selected = is2D ? seGetSelected2DGridNodes() : seGetSelectedGridNodes();
   if (selected.empty()) return 0;
-  Point3d point;
-  if (is2D)
-    geGet2DNodeLocation(&point, selected.front()->id);
-  else
-    geGet3DNodeLocation(&point, selected.front()->id);
+  Point3d point = geGetNodeLocation(selected.front()->id, is2D);
   edSetOneCoordinate(x, y, z, point);
   return ewDragGridNode(0, 0, 0.0, &point, is2D);
 }
 
+// The first selected contact (or segment top) with the typed axis replaced goes to its drag.
+int applyToContacts(bool segments, const double* x, const double* y, const double* z) {
+  const std::vector<contactrec*>& selected = segments ? seSelectedBhRegions() : seSelectedInterfaces();
+  if (selected.empty()) return 0;
+  Point3d point{selected.front()->x, selected.front()->y, selected.front()->z};
+  edSetOneCoordinate(x, y, z, point);
+  return segments ? ewDragBoreholeRegion(0, 0, 0, &point) : ewDragBoreholeInterface(0, &point);
+}
+
 int applyTypedCoordinate(int tool, const double* x, const double* y, const double* z) {
   switch (tool) {
+    case kToolSelectSegments: return applyToContacts(true, x, y, z);
+    case kToolSelectContacts: return applyToContacts(false, x, y, z);
     case kToolSelect2DMeshNodes: return applyToMeshNodes(true, x, y, z);
     case kToolSelect3DMeshNodes:
     case kToolSelect3DMeshBoundaryNodes: return applyToMeshNodes(false, x, y, z);

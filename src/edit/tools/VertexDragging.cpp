@@ -2,27 +2,23 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 #include <vector>
 
 #include "app/view/ViewRecord.h"
-#include "app/view/ViewTransform.h"
 #include "base/Messages.h"
+#include "base/geom/Tolerance.h"
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
-#include "base/geom/Tolerance.h"
-#include "edit/selection/MouseGestures.h"
 #include "edit/selection/SelectionInfo.h"
 #include "edit/selection/TinPicking.h"
 #include "edit/selection/TinSelections.h"
 #include "edit/selection/ToolIds.h"
+#include "edit/tools/EditSupport.h"
 #include "edit/tools/TypedValueStore.h"
 #include "geom/scatter/ScatterDisplayOptions.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/tin/Tin.h"
 #include "platform/MessageBoxes.h"
-#include "wingui/draw/CurrentWindow.h"
-#include "wingui/draw/TrackWindow.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -60,15 +56,6 @@ void moveVertex(vertexrec& v, const Point3d& target) {
   v.x = target.x, v.y = target.y, v.z = target.z;
 }
 
-// The plan location under the cursor, snapped; false outside plan view.
-bool locationUnderCursor(int x, int y, double z, Point3d& location) {
-  Point3d world;
-  if (maGetViewMode() != kViewPlan || maScreenToWorld({x, y}, &world) != 0) return false;
-  maSnapToGrid(world.x, world.y);
-  location = {world.x, world.y, z};
-  return true;
-}
-
 void markMoved(int kind) {
   if (kind == kToolSelectVertices) {
     tinrec* tin = tnGetActiveTin();
@@ -86,22 +73,14 @@ void markMoved(int kind) {
 
 // Follows the mouse with the selection until the left button is released.
 void followMouse(const std::vector<vertexrec*>& selected, int kind) {
-  std::unique_ptr<drTrackWindow> window = inTakeDragWindow();
-  if (!window) window = drMakeTrackWindow(drGetDrawingRecord(0, -1));
-  if (!window) return;
-  window->capture();
-  drTrackInput input;
-  // The drag began with the left button down; it ends with its release.
-  while (window->next(input) && input.kind != kTrackLeftUp && input.kind != kTrackFocusLost) {
-    if (input.kind != kTrackMove) continue;
+  edFollowMouse([&selected, kind](int x, int y) {
     Point3d target;
-    if (!locationUnderCursor(input.x, input.y, selected.front()->z, target)) continue;
+    if (!edPlanPointUnderCursor(x, y, selected.front()->z, target)) return;
     for (vertexrec* v : selected) moveVertex(*v, {target.x, target.y, v->z});
     ewSetXYZFBarXYZ(target.x, target.y, target.z);
     markMoved(kind);
     drRequestRedraw(0);
-  }
-  window->release();
+  });
 }
 
 }  // namespace

@@ -32,9 +32,12 @@ int cellPosition(const std::vector<double>& edges, double value) {
 
 double geNodeLocalOffset(const gridrec& grid, int axis, int i, int j, int k) {
   int index = 0, code = 0;
-  if (std::abs(grid.iAxis) == axis) index = i, code = grid.iAxis;
-  else if (std::abs(grid.jAxis) == axis) index = j, code = grid.jAxis;
-  else if (std::abs(grid.kAxis) == axis) index = k, code = grid.kAxis;
+  if (std::abs(grid.iAxis) == axis)
+    index = i, code = grid.iAxis;
+  else if (std::abs(grid.jAxis) == axis)
+    index = j, code = grid.jAxis;
+  else if (std::abs(grid.kAxis) == axis)
+    index = k, code = grid.kAxis;
   const std::vector<double>& edges = edgesOf(grid, axis);
   if (code == 0 || edges.empty()) return 0.0;
   const int n = geAxisCellCount(grid, axis);
@@ -66,7 +69,7 @@ double geGet2DNodeLocalY(int i, int j) { return local2D(2, i, j); }
 double geGet2DNodeLocalZ(int i, int j) { return local2D(3, i, j); }
 
 Point3d geGridToWorld(const gridrec& grid, double x, double y, double z) {
-  const double (*m)[4] = grid.rotMatrix;
+  const double(*m)[4] = grid.rotMatrix;
   Point3d world{x, y, z};
   if (grid.rotation != 0.0) world = {m[0][0] * x + m[0][1] * y, m[1][0] * x + m[1][1] * y, z};
   world.x += grid.originX;
@@ -80,7 +83,7 @@ Point3d geWorldToGrid(const gridrec& grid, double x, double y, double z) {
   y -= grid.originY;
   z -= grid.originZ;
   if (grid.rotation == 0.0) return {x, y, z};
-  const double (*m)[4] = grid.invRotMatrix;
+  const double(*m)[4] = grid.invRotMatrix;
   return {m[0][0] * x + m[0][1] * y, m[1][0] * x + m[1][1] * y, z};
 }
 
@@ -110,8 +113,10 @@ void geGet3DNodeLocation(Point3d* point, int nodeId) {
 }
 
 void geGet3DNodeLocationCached(Point3d* point, int nodeId) {
-  if (const Point3d* cached = geiTemp3DNodeLocation(nodeId)) *point = *cached;
-  else geGet3DNodeLocation(point, nodeId);
+  if (const Point3d* cached = geiTemp3DNodeLocation(nodeId))
+    *point = *cached;
+  else
+    geGet3DNodeLocation(point, nodeId);
 }
 
 void geGet2DNodeXYZ(Point3d* point, int i, int j) {
@@ -129,6 +134,15 @@ void geGet2DNodeXYZ(Point3d* point, int i, int j) {
 
 void geGet2DNodeLocalXYZ(int i, int j, Point3d* point) {
   *point = {geGet2DNodeLocalX(i, j), geGet2DNodeLocalY(i, j), geGet2DNodeLocalZ(i, j)};
+}
+
+Point3d geGetNodeLocation(int nodeId, bool is2D) {
+  Point3d p;
+  if (is2D)
+    geGet2DNodeLocation(&p, nodeId);
+  else
+    geGet3DNodeLocation(&p, nodeId);
+  return p;
 }
 
 void geGet2DNodeLocation(Point3d* point, int nodeId) {
@@ -208,8 +222,10 @@ void geLocate3DPoint(double x, double y, double z, int* px, int* py, int* pz) {
   const Point3d local = geWorldToGrid(g, x, y, z);
   *px = cellPosition(g.edgesX, local.x);
   *py = cellPosition(g.edgesY, local.y);
-  if (!gdIsTrueLayerDisplay()) *pz = cellPosition(g.edgesZ, local.z);
-  else *pz = *px < 0 || *py < 0 ? -1 : trueLayerPosition(*px, *py, z);
+  if (!gdIsTrueLayerDisplay())
+    *pz = cellPosition(g.edgesZ, local.z);
+  else
+    *pz = *px < 0 || *py < 0 ? -1 : trueLayerPosition(*px, *py, z);
 }
 
 gridcellrec* geFind3DCellAtXYZ(double x, double y, double z) {

@@ -36,6 +36,8 @@ void geGet3DNodeLocation(Point3d* point, int nodeId);
 void geGet3DNodeLocationCached(Point3d* point, int nodeId);
 void geGet2DNodeXYZ(Point3d* point, int i, int j);
 void geGet2DNodeLocation(Point3d* point, int nodeId);
+// The location of the node of that id of the 2D or the 3D grid.
+Point3d geGetNodeLocation(int nodeId, bool is2D);
 // Under true layers z runs from the cell's bottom to its top.
 void geGet3DCellBounds(int i, int j, int k, double* minX, double* maxX, double* minY, double* maxY, double* minZ,
                        double* maxZ);

@@ -46,6 +46,8 @@ class MeshPickingTest : public ::testing::Test {
     maSetScreenTransform(1.0, -1.0, 0.0, 0.0);
     maSetViewAngles(0, 90);
     setQuestionAsker(&asker);
+    for (bool is2D : {true, false})
+      if (mdGetMeshNodesLocked(is2D)) mdToggleMeshNodesLocked(is2D);
   }
   void TearDown() override {
     setQuestionAsker(nullptr);
@@ -104,8 +106,10 @@ TEST_F(MeshPickingTest, ElementsAreFoundByTheirCornersAndThinTrianglesAloneAreSe
   EXPECT_EQ(found, quadratic);
   EXPECT_EQ(seFindElementAtPoint(me2DMesh().elements, 6, 6, &found), 0);
   EXPECT_EQ(found, quad) << "outside the corner triangle";
+  const elementrec* firstOfTwo = me2DMesh().elements.head;
+  while (firstOfTwo != quad && firstOfTwo != quadratic) firstOfTwo = firstOfTwo->next;
   EXPECT_EQ(seFindElementAtPoint(me2DMesh().elements, 5, 5, &found), 0);
-  EXPECT_EQ(found, quadratic) << "on the shared edge the first in list order";
+  EXPECT_EQ(found, firstOfTwo) << "on the shared edge the first in list order";
   EXPECT_EQ(seFindElementAtPoint(me2DMesh().elements, 50, 50, &found), 1);
 
   // A flattened quadrilateral is as thin as a sliver, but only triangles are taken.

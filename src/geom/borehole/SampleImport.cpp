@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <utility>
 
 #include "base/Messages.h"
 #include "base/io/TextReader.h"
 #include "base/progress/Progress.h"
+#include "base/text/ScanNumber.h"
 #include "data/DataSetLifecycle.h"
 #include "data/DataSetList.h"
 #include "geom/borehole/Borehole.h"
@@ -51,6 +53,7 @@ struct ImportedRows {
     std::vector<Point3d> points;
   };
   std::vector<Run> runs;
+  std::set<std::string> names;
   std::vector<std::vector<float>> columns;
 };
 
@@ -76,7 +79,7 @@ bool readSampleLine(ioTextReader& reader, const SampleImportSettings& settings, 
       continue;
     }
     double value = 0.0;
-    if (std::sscanf(field.c_str(), "%lf", &value) != 1) return false;
+    if (scanDouble(field, value) != ScanResult::Converted) return false;
     if (type == "X")
       point.x = value;
     else if (type == "Y")
@@ -89,9 +92,7 @@ bool readSampleLine(ioTextReader& reader, const SampleImportSettings& settings, 
       return false;
   }
   // A name met before (not only on the line before) joins the borehole being read.
-  const bool metBefore =
-      std::any_of(rows.runs.begin(), rows.runs.end(), [&](const ImportedRows::Run& run) { return run.name == name; });
-  if (!metBefore) rows.runs.push_back({name, {}});
+  if (rows.names.insert(name).second) rows.runs.push_back({name, {}});
   rows.runs.back().points.push_back(point);
   return true;
 }

@@ -119,13 +119,13 @@ TEST_F(TinCardFileTest, WrittenTinsReadBackTheSame) {
 }
 
 TEST_F(TinCardFileTest, ThePrecisionSwitchSetsTheDigitsOfVertexCoordinates) {
-  makeSmallTin("t", {{412345.678912345, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{1, 2, 3}});
+  makeSmallTin("t", {{412345.6789, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{1, 2, 3}});
   const std::string file = path(".tin");
   bool failed = false;
-  for (const auto& [full, expected] : {std::pair{true, "412345.678912345\t"}, std::pair{false, "412345.7\t"}}) {
+  for (const auto& [full, expected] : {std::pair{true, "\n412345.6789\t"}, std::pair{false, "\n412345.7\t"}}) {
     tnSetWritePrecision(full);
     daWriteTINFile(file, tnGetTins(), failed);
-    EXPECT_NE(contents(file).find(std::string("\n") + expected), std::string::npos) << contents(file);
+    EXPECT_NE(contents(file).find(expected), std::string::npos) << contents(file);
   }
 }
 

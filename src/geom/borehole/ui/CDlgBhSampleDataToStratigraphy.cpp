@@ -182,15 +182,8 @@ void CDlgBhSampleDataToStratigraphy::buildControls() {
 
 void CDlgBhSampleDataToStratigraphy::DoDataExchange(CDataExchange& dx) {
   CDialogZELT::DoDataExchange(dx);
-  m_options.method = std::clamp(m_options.method, 0, 2);
   dlgDDXCheckByte(dx, IDC_USE_FILTERING, m_options.enabled);
-  dlgDDXInt(dx, IDC_POINTS_TO_AVERAGE, m_options.pointsToAverage);
-  dlgDDXInt(dx, IDC_POINTS_TO_SKIP, m_options.pointsToSkip);
-  dlgDDXDouble(dx, IDC_MINIMUM_ANGLE, m_options.angle, -1);
-  dlgDDXDouble(dx, IDC_MAXIMUM_JUMP, m_options.percent, -1);
-  dlgDDXCheckByte(dx, IDC_ANGLE_DEVIATIONS, m_options.angleMode);
-  dlgDDXCheckByte(dx, IDC_VALUE_DEVIATIONS, m_options.valueFilter);
-  bhExchangeSampleFilterMethod(dx, kFilterIds, m_options.method);
+  bhExchangeSampleFilterOptions(dx, kFilterIds, m_options);
 }
 
 bool CDlgBhSampleDataToStratigraphy::OnInitDialog() {

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QGridLayout>
+#include <algorithm>
 
 #include "uikit/ui/CheckButtonsZELT.h"
 #include "uikit/ui/DialogItems.h"
@@ -50,7 +51,15 @@ void bhEnableSampleFilterControls(QWidget* dialog, const SampleFilterControlIds&
   }
 }
 
-void bhExchangeSampleFilterMethod(CDataExchange& dx, const SampleFilterControlIds& ids, int& method) {
+void bhExchangeSampleFilterOptions(CDataExchange& dx, const SampleFilterControlIds& ids, bhfilteroptsrec& options) {
+  dlgDDXInt(dx, ids.pointsToAverage, options.pointsToAverage);
+  dlgDDXInt(dx, ids.pointsToSkip, options.pointsToSkip);
+  dlgDDXDouble(dx, ids.minimumAngle, options.angle, -1);
+  dlgDDXDouble(dx, ids.maximumDeviation, options.percent, -1);
+  dlgDDXCheckByte(dx, ids.angleDeviations, options.angleMode);
+  dlgDDXCheckByte(dx, ids.valueDeviations, options.valueFilter);
+  int& method = options.method;
+  method = std::clamp(method, 0, 2);
   const int radios[] = {ids.averaging, ids.skipping, ids.deviations};
   for (int m = 0; m < 3; ++m) {
     auto* radio = qobject_cast<QAbstractButton*>(kitDialogItem(dx.dialog, radios[m]));

@@ -4,6 +4,7 @@
 // dialog's template gives them.
 #include <vector>
 
+#include "geom/borehole/SampleFilter.h"
 #include "uikit/ui/DataExchange.h"
 
 class QAbstractButton;
@@ -24,6 +25,6 @@ std::vector<QAbstractButton*> bhAddSampleFilterControls(QGridLayout* grid, QWidg
                                                         const char* maximumDeviationLabel);
 // Disables the counts, switches and limits; with active, enables those of the checked method.
 void bhEnableSampleFilterControls(QWidget* dialog, const SampleFilterControlIds& ids, bool active);
-// Exchanges the method (0 averaging, 1 skipping, 2 deviations) with the three radio buttons, whose
-// ids need not follow each other.
-void bhExchangeSampleFilterMethod(CDataExchange& dx, const SampleFilterControlIds& ids, int& method);
+// Exchanges the counts, switches, limits and method (0 averaging, 1 skipping, 2 deviations) of the
+// options; the method's radio buttons need not have consecutive ids. The enabled flag is left alone.
+void bhExchangeSampleFilterOptions(CDataExchange& dx, const SampleFilterControlIds& ids, bhfilteroptsrec& options);

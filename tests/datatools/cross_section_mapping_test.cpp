@@ -251,10 +251,10 @@ TEST_F(CrossSectionMappingTest, GridScalarsInterpolateOnCellFacesUntilOneVertexM
 
   // A vertex on face 1 of cell 2 given hint 1; one on face 2 of cell 1 with no hint; one whose hint
   // lies beyond its face (faces below the hint are not tried); then one that would be found.
-  std::vector<xsectrec*> sections = {
-      section(XSECT_GRID, {{20, 4, 3}, {7, 0, 2}, {5, 5, 10}}, {2, 1, 1}, {1, -1, -1}),
-      section(XSECT_GRID, {{0, 5, 5}, {5, 5, 10}}, {1, 1}, {5, 4}),
-  };
+  // The list runs newest first: the section made last is mapped first.
+  xsectrec* later = section(XSECT_GRID, {{0, 5, 5}, {5, 5, 10}}, {1, 1}, {5, 4});
+  xsectrec* earlier = section(XSECT_GRID, {{20, 4, 3}, {7, 0, 2}, {5, 5, 10}}, {2, 1, 1}, {1, -1, -1});
+  std::vector<xsectrec*> sections = {earlier, later};
   fnMapFunctionToGridXSections(grid, xsGetFirstXSection());
   EXPECT_EQ(grid.scalars.GetActive(false), first);
   const trilistrec& part = (*sections[0]->layers->sectionList);

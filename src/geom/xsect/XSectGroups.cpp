@@ -5,6 +5,7 @@
 
 #include "data/materials/MaterialList.h"
 #include "geom/solid/TriList.h"
+#include "geom/solid/TriListNeighbors.h"
 #include "geom/solid/records/TriListGroups.h"
 #include "geom/xsect/records/XSection.h"
 #include "zopa/H5Handle.h"
@@ -83,7 +84,8 @@ void readSection(hid_t group, int kind) {
     section->layers = layer;
     layer->materialId = mlEnsureMaterial(materials[static_cast<size_t>(i - 1)]);
     layer->sectionList = soInitTriList();
-    if (layer->sectionList) daiReadHdf5Trilist(layerGroup.get(), *layer->sectionList);
+    if (layer->sectionList && daiReadHdf5Trilist(layerGroup.get(), *layer->sectionList))
+      flGetTrilistNeighbors(layer->sectionList);
   }
   double centre[3];
   if (exists(group, "Centroid") && zqReadDoubleArray(group, "Centroid", 3, centre) >= 0)

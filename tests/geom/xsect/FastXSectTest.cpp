@@ -60,6 +60,18 @@ TEST_F(FastXSect, APlanLineAcrossACubeGivesOneRectangleAsHighAsTheCubeAndAsWideA
   soFreeTriList(box);
 }
 
+TEST_F(FastXSect, ADiagonalLineAt45DegreesCutsTheCubeToo) {
+  trilistrec* box = boxList(100, 100, 100);
+  xsectrec* section = xsNewXSection(0, XSECT_SOLID);
+  EFastXSectSolid cutter;
+  cutter.SetXSection(section);
+  // The line y = x + 50 crosses the cube from (0, 50) to (50, 100).
+  cutBox(cutter, *box, screenOf(-50, 0), screenOf(100, 150));
+  soFreeTriList(box);
+  ASSERT_EQ(layerCount(section), 1);
+  EXPECT_NEAR(area(*section->layers->sectionList), 50 * std::sqrt(2.0) * 100, 1e-6);
+}
+
 TEST_F(FastXSect, ALineBesideTheCubeAddsNothingAndSaysNothing) {
   trilistrec* box = boxList(100, 100, 100);
   xsectrec* section = xsNewXSection(0, XSECT_SOLID);

@@ -6,6 +6,7 @@
 #include "base/progress/Progress.h"
 #include "data/materials/MaterialList.h"
 #include "geom/solid/TriList.h"
+#include "geom/solid/TriListNeighbors.h"
 #include "geom/xsect/records/XSection.h"
 #include "io/datafiles/CardKeywords.h"
 #include "io/datafiles/FileReadingHelpers.h"
@@ -116,6 +117,7 @@ int daiReadXSectData(std::FILE* file, const std::string& path) {
         break;
       }
       case XSECT_CARD_ENDL:
+        if (layer) flGetTrilistNeighbors(layer->sectionList);
         if (layer && layer->sectionList && !centreSet) {
           section->centre = soTriListCentroid(layer->sectionList);
           centreSet = true;

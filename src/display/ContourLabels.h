@@ -12,8 +12,8 @@ class EDispAttFontKVX;
 
 struct contourlabelrec {
   contourlabelrec* next = nullptr;
-  Point3d midpoint;  // where the text is drawn
-  Point3d endPoint;  // a second point on the contour: with the midpoint, its direction
+  Point3d midpoint;    // where the text is drawn
+  Point3d endPoint;    // a second point on the contour: with the midpoint, its direction
   double angle = 0.0;  // degrees, in 0..90 or 270..360
   double value = 0.0;
 };
@@ -35,8 +35,9 @@ double cniLabelAngle(const Point3d& a, const Point3d& b);
 // An automatic label on the chord A -> B pushed onto the list; null (reported) when out of memory.
 contourlabelrec* cniNewLabel(double value, const Point3d& a, const Point3d& b, contourlabelrec*& head);
 // Pushes a hand-placed label unless one with the same midpoint (within the xy tolerance in x, y and
-// z) is already listed, in which case the new label is freed. True when it was added.
-bool cniAddLabel(contourlabelrec* label, contourlabelrec*& head);
+// z) is already listed, in which case the new label is freed and the caller's pointer cleared. True
+// when it was added.
+bool cnAddContourLabel(contourlabelrec*& label, contourlabelrec*& head);
 // The automatic labels of one sorted contour line of the given length, spaced by the label
 // spacing: none for a line shorter than a tenth of the spacing, one on a two-point line, else on
 // the spans where the running length passes the next label position (never on the first span).

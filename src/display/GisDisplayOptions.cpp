@@ -1,5 +1,6 @@
 #include "display/GisDisplayOptions.h"
 
+#include "geom/xsect/records/ShapeDrawingSettings.h"
 #include "io/settings/SettingsExchange.h"
 #include "io/settings/SettingsStore.h"
 #include "wingui/draw/Attributes.h"
@@ -29,7 +30,10 @@ void dpExchangeGisDisplayOptions(int mode) {
   constexpr const char* kSection = "GIS Display Options";
   gisdisplayrec& options = dpGetGisDisplayOptions();
   if (mode != 1) options = gisdisplayrec();
-  if (mode != 0 && mode != 1) return;
+  if (mode != 0 && mode != 1) {
+    dpPushGisShapeSettings();
+    return;
+  }
   stBeginSection(kSection);
   options.points.Exchange(kSection, "GIS Point Atts", mode);
   options.lines.Exchange(kSection, "GIS Line Atts", mode);
@@ -39,4 +43,22 @@ void dpExchangeGisDisplayOptions(int mode) {
   options.selection.red = selection.red;
   options.selection.green = selection.green;
   options.selection.blue = selection.blue;
+  if (mode == 0) dpPushGisShapeSettings();
+}
+
+void dpPushGisShapeSettings() {
+  const gisdisplayrec& o = dpGetGisDisplayOptions();
+  const auto rgb = [](const EDispAtt& att) { return static_cast<int32_t>(drColorToRGB(att.GetColor())); };
+  xsSetShapePointsShown(o.points.IsOn());
+  xsSetShapePointColor(rgb(o.points));
+  xsSetShapePointSize(o.points.radius);
+  xsSetShapeLinesShown(o.lines.IsOn());
+  xsSetShapeLineColor(rgb(o.lines));
+  xsSetShapeLinePattern(o.lines.style);
+  xsSetShapeLineWidth(o.lines.width);
+  xsSetShapePolygonsShown(o.polygons.IsOn());
+  xsSetShapePolygonColor(rgb(o.polygons));
+  xsSetShapePolygonPattern(o.polygons.style);
+  xsSetShapePolygonWidth(o.polygons.width);
+  xsSetShapeSelectionColor(static_cast<int32_t>(drColorToRGB(o.selection)));
 }

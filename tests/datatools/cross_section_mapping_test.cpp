@@ -6,7 +6,6 @@
 
 #include "data/DataSetLifecycle.h"
 #include "data/DataSetList.h"
-#include "data/tools/CrossSection.h"
 #include "data/tools/CrossSectionInterpolation.h"
 #include "data/tools/GridCrossSectionMapping.h"
 #include "data/tools/MeshCrossSectionMapping.h"
@@ -14,6 +13,8 @@
 #include "data/tree/ProjectTree.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
+#include "geom/solid/TriList.h"
+#include "geom/xsect/records/XSection.h"
 #include "platform/RecordingUserInterface.h"
 
 namespace {
@@ -27,8 +28,8 @@ const Point3d FAR_AWAY{1.0e6, 2.0e6, 500.0};  // the mapping must cope with larg
 Point3d at(const Point3d& local) { return {FAR_AWAY.x + local.x, FAR_AWAY.y + local.y, FAR_AWAY.z + local.z}; }
 
 // The unit-cube corners in hexahedron node order, scaled by 10.
-const Point3d CUBE[8] = {{0, 0, 0},   {10, 0, 0},  {10, 10, 0},  {0, 10, 0},
-                         {0, 0, 10},  {10, 0, 10}, {10, 10, 10}, {0, 10, 10}};
+const Point3d CUBE[8] = {{0, 0, 0},  {10, 0, 0},  {10, 10, 0},  {0, 10, 0},
+                         {0, 0, 10}, {10, 0, 10}, {10, 10, 10}, {0, 10, 10}};
 
 void addDataSet(functionlisttype& list) { list.Append(fnNewFunction()); }
 
@@ -38,7 +39,9 @@ class CubeMesh : public EXSectMesh {
   CubeMesh() {
     for (int i = 0; i < 8; ++i) {
       const Point3d& c = CUBE[i];
-      nodes.push_back({i + 1, at(c), static_cast<float>(linear(c)),
+      nodes.push_back({i + 1,
+                       at(c),
+                       static_cast<float>(linear(c)),
                        {static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.z)}});
     }
     elements[1] = {1, 2, 3, 4, 5, 6, 7, 8};
@@ -86,12 +89,18 @@ class TwoCellGrid : public EXSectGrid {
   std::array<int, 4> GetCellFaceNodes(int cell, int face) const override {
     const int i = cell - 1;
     switch (face) {
-      case 0: return {node(i, 0, 0), node(i, 1, 0), node(i, 1, 1), node(i, 0, 1)};
-      case 1: return {node(i + 1, 0, 0), node(i + 1, 1, 0), node(i + 1, 1, 1), node(i + 1, 0, 1)};
-      case 2: return {node(i, 0, 0), node(i + 1, 0, 0), node(i + 1, 0, 1), node(i, 0, 1)};
-      case 3: return {node(i, 1, 0), node(i + 1, 1, 0), node(i + 1, 1, 1), node(i, 1, 1)};
-      case 4: return {node(i, 0, 1), node(i + 1, 0, 1), node(i + 1, 1, 1), node(i, 1, 1)};
-      default: return {node(i, 0, 0), node(i + 1, 0, 0), node(i + 1, 1, 0), node(i, 1, 0)};
+      case 0:
+        return {node(i, 0, 0), node(i, 1, 0), node(i, 1, 1), node(i, 0, 1)};
+      case 1:
+        return {node(i + 1, 0, 0), node(i + 1, 1, 0), node(i + 1, 1, 1), node(i + 1, 0, 1)};
+      case 2:
+        return {node(i, 0, 0), node(i + 1, 0, 0), node(i + 1, 0, 1), node(i, 0, 1)};
+      case 3:
+        return {node(i, 1, 0), node(i + 1, 1, 0), node(i + 1, 1, 1), node(i, 1, 1)};
+      case 4:
+        return {node(i, 0, 1), node(i + 1, 0, 1), node(i + 1, 1, 1), node(i, 1, 1)};
+      default:
+        return {node(i, 0, 0), node(i + 1, 0, 0), node(i + 1, 1, 0), node(i, 1, 0)};
     }
   }
   bool IsFaceSplitMode() const override { return splitFaces; }
@@ -110,12 +119,16 @@ class TwoCellGrid : public EXSectGrid {
   bool splitFaces = false;
 };
 
-xsectrec section(int type, std::vector<Point3d> localVertices, std::vector<int> cells, std::vector<int> hints) {
-  xsectpartrec part;
-  for (const Point3d& p : localVertices) part.vertices.push_back(at(p));
-  part.cellIds = std::move(cells);
-  part.faceHints = std::move(hints);
-  return {type, {part}};
+// A section of one layer in the program's list.
+xsectrec* section(int type, std::vector<Point3d> localVertices, std::vector<int> cells, std::vector<int> hints) {
+  xsectrec* s = xsNewXSection(0, type);
+  s->layers = xsNewXLayer(nullptr);
+  trilistrec* list = s->layers->sectionList = soInitTriList();
+  for (const Point3d& p : localVertices) list->points.push_back(at(p));
+  list->numPoints = static_cast<int>(list->points.size());
+  list->elementIds = std::move(cells);
+  list->pointFlags = std::move(hints);
+  return s;
 }
 
 class CrossSectionMappingTest : public ::testing::Test {
@@ -124,7 +137,10 @@ class CrossSectionMappingTest : public ::testing::Test {
     ptResetTree();
     ptGetOrCreateRootItem(ptGetRootIndex(MK_GRID3D));
   }
-  void TearDown() override { ptResetTree(); }
+  void TearDown() override {
+    xsResetXSectionModule();
+    ptResetTree();
+  }
   std::vector<std::string> messages() const {
     std::vector<std::string> texts;
     for (const auto& m : ui.messages) texts.push_back(m.text);
@@ -187,42 +203,42 @@ TEST_F(CrossSectionMappingTest, MeshVerticesTakeTheirFacesValuesAndVectors) {
   // Vertex 0 lies on hexahedron face 3 (x high): faces 0, 1 and 2 fail first, and a hexahedron keeps
   // its hint. Vertex 1 lies on the tetrahedron's face 2 (y = 0), which it remembers. Vertex 2 carries
   // a hint that names the wrong face.
-  std::vector<xsectrec> sections = {
+  std::vector<xsectrec*> sections = {
       section(XSECT_MESH, {{10, 3, 6}, {3, 0, 2}, {0, 4, 7}}, {1, 2, 1}, {-1, -1, 0}),
       section(XSECT_GRID, {{10, 3, 6}}, {1}, {-1}),
   };
-  fnMapFunctionToMeshXSections(mesh, sections);
+  fnMapFunctionToMeshXSections(mesh, xsGetFirstXSection());
 
-  const xsectpartrec& part = sections[0].parts[0];
-  ASSERT_EQ(part.scalars.size(), 3u);
-  EXPECT_NEAR(part.scalars[0], linear({10, 3, 6}), 1e-6);
-  EXPECT_NEAR(part.scalars[1], linear({3, 0, 2}), 1e-6);
-  EXPECT_NEAR(part.scalars[2], linear({0, 4, 7}), 1e-6);
-  EXPECT_EQ(part.faceHints, (std::vector<int>{-1, 2, 0}));
-  ASSERT_EQ(part.vectors.size(), 3u);
-  expectNear(part.vectors[0], {10, 3, 6});
-  expectNear(part.vectors[1], {3, 0, 2});
-  EXPECT_TRUE(sections[1].parts[0].scalars.empty());
+  const trilistrec& part = (*sections[0]->layers->sectionList);
+  ASSERT_EQ(part.pointValues.size(), 3u);
+  EXPECT_NEAR(part.pointValues[0], linear({10, 3, 6}), 1e-6);
+  EXPECT_NEAR(part.pointValues[1], linear({3, 0, 2}), 1e-6);
+  EXPECT_NEAR(part.pointValues[2], linear({0, 4, 7}), 1e-6);
+  EXPECT_EQ(part.pointFlags, (std::vector<int>{-1, 2, 0}));
+  ASSERT_EQ(part.pointVectors.size(), 3u);
+  expectNear(part.pointVectors[0], {10, 3, 6});
+  expectNear(part.pointVectors[1], {3, 0, 2});
+  EXPECT_TRUE((*sections[1]->layers->sectionList).pointValues.empty());
   EXPECT_TRUE(ui.messages.empty());
 
   // The vertex is now found on its hinted face, and keeps that hint.
-  fnMapFunctionToMeshXSections(mesh, sections);
-  EXPECT_EQ(part.faceHints[1], 2);
-  EXPECT_NEAR(part.scalars[1], linear({3, 0, 2}), 1e-6);
+  fnMapFunctionToMeshXSections(mesh, xsGetFirstXSection());
+  EXPECT_EQ(part.pointFlags[1], 2);
+  EXPECT_NEAR(part.pointValues[1], linear({3, 0, 2}), 1e-6);
 }
 
 TEST_F(CrossSectionMappingTest, AMeshVertexOffItsElementIsReportedEachTime) {
   CubeMesh mesh;
   addDataSet(mesh.scalars);
-  std::vector<xsectrec> sections = {
+  std::vector<xsectrec*> sections = {
       section(XSECT_MESH, {{5, 5, 5}, {10, 3, 6}, {5, 5, 5}, {1, 1, 1}}, {1, 1, 1, 7}, {-1, -1, -1, -1})};
-  sections[0].parts[0].scalars = {9, 9, 9, 9};
-  fnMapFunctionToMeshXSections(mesh, sections);
-  const xsectpartrec& part = sections[0].parts[0];
-  EXPECT_EQ(part.scalars, (std::vector<double>{0, linear({10, 3, 6}), 0, 0}));
+  (*sections[0]->layers->sectionList).pointValues = {9, 9, 9, 9};
+  fnMapFunctionToMeshXSections(mesh, xsGetFirstXSection());
+  const trilistrec& part = (*sections[0]->layers->sectionList);
+  EXPECT_EQ(part.pointValues, (std::vector<double>{0, linear({10, 3, 6}), 0, 0}));
   // An unknown element (7) gives 0 without a message.
   EXPECT_EQ(messages(), (std::vector<std::string>(2, "Error: Cross section vertex does not correspond to element")));
-  EXPECT_TRUE(part.vectors.empty());  // the mesh has no vector datasets
+  EXPECT_TRUE(part.pointVectors.empty());  // the mesh has no vector datasets
 }
 
 TEST_F(CrossSectionMappingTest, GridScalarsInterpolateOnCellFacesUntilOneVertexMisses) {
@@ -235,32 +251,33 @@ TEST_F(CrossSectionMappingTest, GridScalarsInterpolateOnCellFacesUntilOneVertexM
 
   // A vertex on face 1 of cell 2 given hint 1; one on face 2 of cell 1 with no hint; one whose hint
   // lies beyond its face (faces below the hint are not tried); then one that would be found.
-  std::vector<xsectrec> sections = {
-      section(XSECT_GRID, {{20, 4, 3}, {7, 0, 2}, {5, 5, 10}}, {2, 1, 1}, {1, -1, -1}),
-      section(XSECT_GRID, {{0, 5, 5}, {5, 5, 10}}, {1, 1}, {5, 4}),
-  };
-  fnMapFunctionToGridXSections(grid, sections);
+  // The list runs newest first: the section made last is mapped first.
+  xsectrec* later = section(XSECT_GRID, {{0, 5, 5}, {5, 5, 10}}, {1, 1}, {5, 4});
+  xsectrec* earlier = section(XSECT_GRID, {{20, 4, 3}, {7, 0, 2}, {5, 5, 10}}, {2, 1, 1}, {1, -1, -1});
+  std::vector<xsectrec*> sections = {earlier, later};
+  fnMapFunctionToGridXSections(grid, xsGetFirstXSection());
   EXPECT_EQ(grid.scalars.GetActive(false), first);
-  const xsectpartrec& part = sections[0].parts[0];
-  EXPECT_NEAR(part.scalars[0], linear({20, 4, 3}), 1e-6);
-  EXPECT_NEAR(part.scalars[1], linear({7, 0, 2}), 1e-6);
-  EXPECT_NEAR(part.scalars[2], linear({5, 5, 10}), 1e-6);
-  EXPECT_EQ(part.faceHints, (std::vector<int>{1, -1, -1}));
-  EXPECT_EQ(sections[1].parts[0].scalars, (std::vector<double>{0, 0}));
-  EXPECT_EQ(messages(), (std::vector<std::string>{"Error: Grid elevations do not match those on the cross section. "
-                                                  "You will need to recreate the cross sections with the current grid."}));
-  EXPECT_TRUE(part.vectors.empty());
+  const trilistrec& part = (*sections[0]->layers->sectionList);
+  EXPECT_NEAR(part.pointValues[0], linear({20, 4, 3}), 1e-6);
+  EXPECT_NEAR(part.pointValues[1], linear({7, 0, 2}), 1e-6);
+  EXPECT_NEAR(part.pointValues[2], linear({5, 5, 10}), 1e-6);
+  EXPECT_EQ(part.pointFlags, (std::vector<int>{1, -1, -1}));
+  EXPECT_EQ((*sections[1]->layers->sectionList).pointValues, (std::vector<double>{0, 0}));
+  EXPECT_EQ(messages(),
+            (std::vector<std::string>{"Error: Grid elevations do not match those on the cross section. "
+                                      "You will need to recreate the cross sections with the current grid."}));
+  EXPECT_TRUE(part.pointVectors.empty());
 }
 
 TEST_F(CrossSectionMappingTest, GridVectorsAreTheDistanceWeightedMeanOfFourActiveCorners) {
   TwoCellGrid grid;
   addDataSet(grid.vectors);
-  std::vector<xsectrec> sections = {
+  std::vector<xsectrec*> sections = {
       section(XSECT_GRID, {{5, 5, 10}, {20, 10, 10}, {12, 0, 7}, {5, 5, 12}}, {1, 2, 2, 1}, {4, 4, -1, -1})};
-  fnMapFunctionToGridXSections(grid, sections);
-  const xsectpartrec& part = sections[0].parts[0];
-  expectNear(part.vectors[0], {5, 5, 10});  // the face centre: the plain mean
-  expectNear(part.vectors[1], {20, 10, 10});  // on a corner: that corner's vector
+  fnMapFunctionToGridXSections(grid, xsGetFirstXSection());
+  const trilistrec& part = (*sections[0]->layers->sectionList);
+  expectNear(part.pointVectors[0], {5, 5, 10});    // the face centre: the plain mean
+  expectNear(part.pointVectors[1], {20, 10, 10});  // on a corner: that corner's vector
   // Face 2 of cell 2: corners (10, 0, 0), (20, 0, 0), (20, 0, 10), (10, 0, 10).
   const Point3d corners[4] = {{10, 0, 0}, {20, 0, 0}, {20, 0, 10}, {10, 0, 10}};
   Point3d expected;
@@ -270,15 +287,15 @@ TEST_F(CrossSectionMappingTest, GridVectorsAreTheDistanceWeightedMeanOfFourActiv
     expected = {expected.x + w * c.x, expected.y, expected.z + w * c.z};
     sum += w;
   }
-  expectNear(part.vectors[2], {expected.x / sum, 0, expected.z / sum});
-  expectNear(part.vectors[3], {});
+  expectNear(part.pointVectors[2], {expected.x / sum, 0, expected.z / sum});
+  expectNear(part.pointVectors[3], {});
   EXPECT_EQ(messages(), (std::vector<std::string>{"Error: Cross section vertex does not correspond to cell"}));
-  EXPECT_TRUE(part.scalars.empty());
+  EXPECT_TRUE(part.pointValues.empty());
 
   grid.inactiveNode = TwoCellGrid::node(1, 0, 1);
-  fnMapFunctionToGridXSections(grid, sections);
-  expectNear(part.vectors[0], {});
-  expectNear(part.vectors[2], {});
+  fnMapFunctionToGridXSections(grid, xsGetFirstXSection());
+  expectNear(part.pointVectors[0], {});
+  expectNear(part.pointVectors[2], {});
 }
 
 TEST_F(CrossSectionMappingTest, SplitModeFindsPointsOnAWarpedTop) {
@@ -287,16 +304,16 @@ TEST_F(CrossSectionMappingTest, SplitModeFindsPointsOnAWarpedTop) {
   TwoCellGrid grid;
   grid.raisedNode = TwoCellGrid::node(0, 1, 1);
   addDataSet(grid.scalars);
-  std::vector<xsectrec> sections = {section(XSECT_GRID, {{0, 5, 12}}, {1}, {4})};
-  fnMapFunctionToGridXSections(grid, sections);
+  std::vector<xsectrec*> sections = {section(XSECT_GRID, {{0, 5, 12}}, {1}, {4})};
+  fnMapFunctionToGridXSections(grid, xsGetFirstXSection());
   EXPECT_EQ(ui.messages.size(), 1u);
 
   grid.splitFaces = true;
   ui.messages.clear();
-  fnMapFunctionToGridXSections(grid, sections);
+  fnMapFunctionToGridXSections(grid, xsGetFirstXSection());
   EXPECT_TRUE(ui.messages.empty());
   const double edgeMean = (grid.GetNodeValue(TwoCellGrid::node(0, 0, 1)) + grid.GetNodeValue(grid.raisedNode)) / 2;
-  EXPECT_NEAR(sections[0].parts[0].scalars[0], edgeMean, 1e-6);
+  EXPECT_NEAR((*sections[0]->layers->sectionList).pointValues[0], edgeMean, 1e-6);
 }
 
 }  // namespace

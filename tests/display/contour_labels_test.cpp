@@ -9,8 +9,8 @@
 #include "display/ContourLabelEditing.h"
 #include "display/ContourLabels.h"
 #include "display/DrawCallbacks.h"
-#include "display/contour/ContourOptionSlots.h"
 #include "display/RecordingBackEnd.h"
+#include "display/contour/ContourOptionSlots.h"
 #include "wingui/draw/DrawState.h"
 #include "wingui/draw/DrawingRecord.h"
 
@@ -48,13 +48,13 @@ TEST_F(ContourLabelsTest, ChordsInAnyDirectionGiveUprightAngles) {
     Point3d a, b;
     double angle;
   } cases[] = {
-      {{10, 0, 0}, {0, 0, 0}, 0},      // right to left along x
-      {{10, 10, 0}, {0, 0, 0}, 45},    // right to left, rising
-      {{10, 0, 0}, {0, 10, 0}, 315},   // right to left, falling
-      {{0, 0, 0}, {10, 10, 0}, 45},    // left to right, rising
-      {{0, 10, 0}, {10, 0, 0}, 315},   // left to right, falling
-      {{0, 0, 0}, {10, 0, 0}, 0},      // left to right along x folds to a full turn: drawn at 0
-      {{0, 0, 0}, {0, 10, 0}, 270},    // straight up
+      {{10, 0, 0}, {0, 0, 0}, 0},     // right to left along x
+      {{10, 10, 0}, {0, 0, 0}, 45},   // right to left, rising
+      {{10, 0, 0}, {0, 10, 0}, 315},  // right to left, falling
+      {{0, 0, 0}, {10, 10, 0}, 45},   // left to right, rising
+      {{0, 10, 0}, {10, 0, 0}, 315},  // left to right, falling
+      {{0, 0, 0}, {10, 0, 0}, 0},     // left to right along x folds to a full turn: drawn at 0
+      {{0, 0, 0}, {0, 10, 0}, 270},   // straight up
   };
   for (const int view : {2, 3}) {
     maSetStandardView(view);
@@ -77,8 +77,10 @@ TEST_F(ContourLabelsTest, AutomaticLabelsFollowTheLengthOfTheLine) {
       {"shorter than a tenth of the spacing", {{0, 0, 0}, {1, 0, 0}, {1.9, 0, 0}}, false, 0},
       {"between a tenth and a half", {{0, 0, 0}, {2, 0, 0}, {4, 0, 0}, {6, 0, 0}}, false, 1},
       {"two points", {{0, 0, 0}, {5, 0, 0}}, false, 1},
-      {"three spacings long", {{0, 0, 0}, {10, 0, 0}, {20, 0, 0}, {30, 0, 0}, {40, 0, 0}, {50, 0, 0}, {60, 0, 0}},
-       false, 3},
+      {"three spacings long",
+       {{0, 0, 0}, {10, 0, 0}, {20, 0, 0}, {30, 0, 0}, {40, 0, 0}, {50, 0, 0}, {60, 0, 0}},
+       false,
+       3},
   };
   for (const auto& c : cases) {
     double length = 0;
@@ -106,13 +108,14 @@ TEST_F(ContourLabelsTest, AClosedLineAboutOneSpacingLongIsLabelledThreeQuartersA
 TEST_F(ContourLabelsTest, TwoHandPlacedLabelsAtOnePointKeepOne) {
   contourlabelrec* first = new contourlabelrec;
   first->midpoint = {5, 5, 1};
-  EXPECT_TRUE(cniAddLabel(first, labels));
+  EXPECT_TRUE(cnAddContourLabel(first, labels));
   contourlabelrec* second = new contourlabelrec;
   second->midpoint = {5, 5, 1};
-  EXPECT_FALSE(cniAddLabel(second, labels));
+  EXPECT_FALSE(cnAddContourLabel(second, labels));
+  EXPECT_EQ(second, nullptr) << "the refused label is freed";
   contourlabelrec* elsewhere = new contourlabelrec;
   elsewhere->midpoint = {5, 6, 1};
-  EXPECT_TRUE(cniAddLabel(elsewhere, labels));
+  EXPECT_TRUE(cnAddContourLabel(elsewhere, labels));
   EXPECT_EQ(countLabels(labels), 2);
   EXPECT_EQ(labels, elsewhere) << "newest first";
 }

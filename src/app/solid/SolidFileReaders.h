@@ -1,4 +1,4 @@
 #pragma once
-// The ways solids come in from card files: SOLID files opened by kind and "solid" cards of text
-// projects. XSECT files are refused with a message until cross sections exist.
+// The ways solids and cross sections come in from card files: SOLID and XSECT files opened by kind
+// and the "solid" and "xsect" cards of text projects.
 void daInstallSolidFileReaders();

@@ -3,12 +3,13 @@
 #include <new>
 
 #include "base/Messages.h"
+#include "geom/solid/TriList.h"
 
-bool fniEnsurePartValues(xsectpartrec& part, bool vectors, const char* routine) {
-  const std::size_t n = part.vertices.size();
+bool fniEnsureLayerValues(trilistrec& list, bool vectors, const char* routine) {
+  const std::size_t n = list.points.size();
   try {
-    if (vectors && part.vectors.size() != n) part.vectors.assign(n, Point3d{});
-    if (!vectors && part.scalars.size() != n) part.scalars.assign(n, 0.0);
+    if (vectors && list.pointVectors.size() != n) list.pointVectors.assign(n, Point3d{});
+    if (!vectors && list.pointValues.size() != n) list.pointValues.assign(n, 0.0);
   } catch (const std::bad_alloc&) {
     utOutOfMemory(routine);
     return false;

@@ -1,26 +1,8 @@
 #pragma once
-// A cross section: a flat cut through the 3D mesh or the 3D grid, stored as parts whose vertices lie
-// on the faces of the elements or cells they cut. The values per vertex are those of the object's
-// active datasets, filled by the cross-section mapping.
-#include <vector>
+// The values of the cross sections' layers: each point of a layer's section list lies on a face of
+// the grid cell or mesh element whose id it carries, and takes the value of the active datasets there.
+struct trilistrec;
 
-#include "base/geom/Point3d.h"
-
-enum XSectType { XSECT_MESH = 1, XSECT_GRID = 2 };
-
-struct xsectpartrec {
-  std::vector<Point3d> vertices;
-  std::vector<int> cellIds;      // element or cell of each vertex, from 1
-  std::vector<int> faceHints;    // face of that element or cell the vertex lies on; -1 unknown
-  std::vector<double> scalars;   // one per vertex; empty until first mapped
-  std::vector<Point3d> vectors;  // one per vertex; empty until first mapped
-};
-
-struct xsectrec {
-  int type = XSECT_MESH;
-  std::vector<xsectpartrec> parts;
-};
-
-// Gives the part's scalar (or vector) values one entry per vertex when they do not have it yet;
+// Gives the list's scalar (or vector) values one entry per point when they do not have it yet;
 // false after reporting an allocation failure in the named routine.
-bool fniEnsurePartValues(xsectpartrec& part, bool vectors, const char* routine);
+bool fniEnsureLayerValues(trilistrec& list, bool vectors, const char* routine);

@@ -8,6 +8,8 @@
 #include "data/DataSetList.h"
 #include "data/tools/CrossSection.h"
 #include "data/tools/CrossSectionInterpolation.h"
+#include "geom/solid/TriList.h"
+#include "geom/xsect/records/XSection.h"
 #include "platform/MessageBoxes.h"
 
 namespace {
@@ -94,8 +96,8 @@ Point3d fniGridXSectVectorAt(const GridFrame& frame, int cell, const std::vector
   for (int i = 0; i < 4; ++i) {
     if (!frame.grid.IsNodeActive(face.ids[i])) return {};
     const Point3d& c = face.corners[i];
-    const double d2 = (point.x - c.x) * (point.x - c.x) + (point.y - c.y) * (point.y - c.y) +
-                      (point.z - c.z) * (point.z - c.z);
+    const double d2 =
+        (point.x - c.x) * (point.x - c.x) + (point.y - c.y) * (point.y - c.y) + (point.z - c.z) * (point.z - c.z);
     // A vertex on a corner node takes that node's vector.
     if (d2 == 0.0) return nodeVectors[face.ids[i] - 1];
     weights[i] = 1.0 / d2;
@@ -113,13 +115,15 @@ Point3d fniGridXSectVectorAt(const GridFrame& frame, int cell, const std::vector
 // Calls visit(part, vertex index, vertex moved into the frame) for every vertex of every grid
 // cross section, after giving the part its value array; false on an allocation failure.
 template <typename Visit>
-bool forEachGridVertex(std::vector<xsectrec>& sections, const GridFrame& frame, bool vectors, Visit visit) {
-  for (xsectrec& section : sections) {
-    if (section.type != XSECT_GRID) continue;
-    for (xsectpartrec& part : section.parts) {
-      if (!fniEnsurePartValues(part, vectors, ROUTINE)) return false;
-      for (std::size_t v = 0; v < part.vertices.size(); ++v) {
-        const Point3d& p = part.vertices[v];
+bool forEachGridVertex(xsectrec* sections, const GridFrame& frame, bool vectors, Visit visit) {
+  for (xsectrec* section = sections; section; section = section->next) {
+    if (section->sourceKind != XSECT_GRID) continue;
+    for (xlayerrec* layer = section->layers; layer; layer = layer->next) {
+      if (!layer->sectionList) continue;
+      trilistrec& part = *layer->sectionList;
+      if (!fniEnsureLayerValues(part, vectors, ROUTINE)) return false;
+      for (std::size_t v = 0; v < part.points.size(); ++v) {
+        const Point3d& p = part.points[v];
         visit(part, v, Point3d{p.x - frame.shift.x, p.y - frame.shift.y, p.z});
       }
     }
@@ -127,29 +131,30 @@ bool forEachGridVertex(std::vector<xsectrec>& sections, const GridFrame& frame, 
   return true;
 }
 
-int cellOf(const xsectpartrec& part, std::size_t v) { return v < part.cellIds.size() ? part.cellIds[v] : 0; }
-int hintOf(const xsectpartrec& part, std::size_t v) { return v < part.faceHints.size() ? part.faceHints[v] : -1; }
+int cellOf(const trilistrec& part, std::size_t v) { return v < part.elementIds.size() ? part.elementIds[v] : 0; }
+int hintOf(const trilistrec& part, std::size_t v) { return v < part.pointFlags.size() ? part.pointFlags[v] : -1; }
 
 }  // namespace
 
-void fnMapFunctionToGridXSections(EXSectGrid& grid, std::vector<xsectrec>& sections) {
+void fnMapFunctionToGridXSections(EXSectGrid& grid, xsectrec* sections) {
   functionlisttype& scalars = grid.GetScalarDataSetList();
   scalars.GetActive(true);
   const std::array<int, 3> dims = grid.GetDimensions();
-  if (grid.NumCells() < 1 || dims[0] == 0 || dims[1] == 0 || dims[2] == 0 || sections.empty()) return;
+  if (grid.NumCells() < 1 || dims[0] == 0 || dims[1] == 0 || dims[2] == 0 || !sections) return;
 
   const Point3d centre = grid.GetCentre();
   const Point3d extent = grid.GetExtent();
-  const GridFrame frame{grid, {centre.x, centre.y, 0.0}, 1e-6 * std::hypot(extent.x, extent.y, extent.z),
-                        grid.IsFaceSplitMode()};
+  const GridFrame frame{
+      grid, {centre.x, centre.y, 0.0}, 1e-6 * std::hypot(extent.x, extent.y, extent.z), grid.IsFaceSplitMode()};
   const int numNodes = grid.NumNodes();
   try {
     if (scalars.head()) {
       std::vector<double> values(numNodes);
       for (int id = 1; id <= numNodes; ++id) values[id - 1] = grid.GetNodeValue(id);
       bool failed = false;
-      const bool mapped = forEachGridVertex(sections, frame, false, [&](xsectpartrec& part, std::size_t v, Point3d p) {
-        part.scalars[v] = failed ? 0.0 : fniGridXSectScalarAt(frame, cellOf(part, v), values, p, hintOf(part, v), failed);
+      const bool mapped = forEachGridVertex(sections, frame, false, [&](trilistrec& part, std::size_t v, Point3d p) {
+        part.pointValues[v] =
+            failed ? 0.0 : fniGridXSectScalarAt(frame, cellOf(part, v), values, p, hintOf(part, v), failed);
       });
       if (!mapped) return;
     }
@@ -159,8 +164,8 @@ void fnMapFunctionToGridXSections(EXSectGrid& grid, std::vector<xsectrec>& secti
         const EVector3f n = grid.GetNodeVector(id);
         vectors[id - 1] = {n.x, n.y, n.z};
       }
-      forEachGridVertex(sections, frame, true, [&](xsectpartrec& part, std::size_t v, Point3d p) {
-        part.vectors[v] = fniGridXSectVectorAt(frame, cellOf(part, v), vectors, p, hintOf(part, v));
+      forEachGridVertex(sections, frame, true, [&](trilistrec& part, std::size_t v, Point3d p) {
+        part.pointVectors[v] = fniGridXSectVectorAt(frame, cellOf(part, v), vectors, p, hintOf(part, v));
       });
     }
   } catch (const std::bad_alloc&) {

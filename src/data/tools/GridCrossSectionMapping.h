@@ -39,9 +39,9 @@ class EXSectGrid {
 
 // Makes sure the grid's scalar list has an active dataset (unless its first dataset is a vector
 // one), then, for a grid with cells, fills the scalar values (when it has scalar datasets) and the
-// vector values (when it has vector datasets) of every vertex of every grid cross section. The
-// geometry is moved by the grid centre's x and y, with the tolerance 1e-6 times the length of the
-// grid's diagonal. A scalar vertex off every face of its cell is reported once (type 3) and it and
-// every later vertex of the run get 0; a vector vertex off every face is reported and gets (0, 0, 0).
-// An allocation failure is reported and ends the mapping, keeping the values already stored.
-void fnMapFunctionToGridXSections(EXSectGrid& grid, std::vector<xsectrec>& sections);
+// vector values (when it has vector datasets) of every point of every layer of the grid cross sections of the list from
+// sections. The geometry is moved by the grid centre's x and y, with the tolerance 1e-6 times the length of the grid's
+// diagonal. A scalar vertex off every face of its cell is reported once (type 3) and it and every later vertex of the
+// run get 0; a vector vertex off every face is reported and gets (0, 0, 0). An allocation failure is reported and ends
+// the mapping, keeping the values already stored.
+void fnMapFunctionToGridXSections(EXSectGrid& grid, xsectrec* sections);

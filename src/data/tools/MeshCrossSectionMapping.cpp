@@ -9,6 +9,8 @@
 #include "data/DataSetList.h"
 #include "data/tools/CrossSection.h"
 #include "data/tools/CrossSectionInterpolation.h"
+#include "geom/solid/TriList.h"
+#include "geom/xsect/records/XSection.h"
 #include "platform/MessageBoxes.h"
 
 namespace {
@@ -33,10 +35,14 @@ struct FaceList {
 
 FaceList facesOf(std::size_t nodeCount) {
   switch (nodeCount) {
-    case 4: return {TETRAHEDRON, 4};
-    case 6: return {PRISM, 5};
-    case 8: return {HEXAHEDRON, 6};
-    default: return {};
+    case 4:
+      return {TETRAHEDRON, 4};
+    case 6:
+      return {PRISM, 5};
+    case 8:
+      return {HEXAHEDRON, 6};
+    default:
+      return {};
   }
 }
 
@@ -109,28 +115,34 @@ Value elementValueAt(const std::vector<int>& element, const NodeTable<Value>& ta
 }
 
 template <typename Value>
-std::vector<Value>& partValues(xsectpartrec& part);
+std::vector<Value>& layerValues(trilistrec& list);
 template <>
-std::vector<double>& partValues<double>(xsectpartrec& part) { return part.scalars; }
+std::vector<double>& layerValues<double>(trilistrec& list) {
+  return list.pointValues;
+}
 template <>
-std::vector<Point3d>& partValues<Point3d>(xsectpartrec& part) { return part.vectors; }
+std::vector<Point3d>& layerValues<Point3d>(trilistrec& list) {
+  return list.pointVectors;
+}
 
 // One pass over the mesh cross sections; false when it stopped on an allocation failure.
 template <typename Value>
-bool mapSections(const EXSectMesh& mesh, std::vector<xsectrec>& sections, const NodeTable<Value>& table,
-                 const Point3d& centre, double tol) {
+bool mapSections(const EXSectMesh& mesh, xsectrec* sections, const NodeTable<Value>& table, const Point3d& centre,
+                 double tol) {
   const bool vectors = std::is_same_v<Value, Point3d>;
-  for (xsectrec& section : sections) {
-    if (section.type != XSECT_MESH) continue;
-    for (xsectpartrec& part : section.parts) {
-      if (!fniEnsurePartValues(part, vectors, ROUTINE)) return false;
-      std::vector<Value>& out = partValues<Value>(part);
-      for (std::size_t v = 0; v < part.vertices.size(); ++v) {
-        const Point3d& p = part.vertices[v];
+  for (xsectrec* section = sections; section; section = section->next) {
+    if (section->sourceKind != XSECT_MESH) continue;
+    for (xlayerrec* layer = section->layers; layer; layer = layer->next) {
+      if (!layer->sectionList) continue;
+      trilistrec& part = *layer->sectionList;
+      if (!fniEnsureLayerValues(part, vectors, ROUTINE)) return false;
+      std::vector<Value>& out = layerValues<Value>(part);
+      for (std::size_t v = 0; v < part.points.size(); ++v) {
+        const Point3d& p = part.points[v];
         const Point3d local{p.x - centre.x, p.y - centre.y, p.z - centre.z};
         int unused = -1;
-        int& hint = v < part.faceHints.size() ? part.faceHints[v] : unused;
-        const int element = v < part.cellIds.size() ? part.cellIds[v] : 0;
+        int& hint = v < part.pointFlags.size() ? part.pointFlags[v] : unused;
+        const int element = v < part.elementIds.size() ? part.elementIds[v] : 0;
         out[v] = elementValueAt(mesh.GetElementNodes(element), table, local, hint, tol);
       }
     }
@@ -140,8 +152,8 @@ bool mapSections(const EXSectMesh& mesh, std::vector<xsectrec>& sections, const 
 
 }  // namespace
 
-void fnMapFunctionToMeshXSections(EXSectMesh& mesh, std::vector<xsectrec>& sections) {
-  if (sections.empty()) return;
+void fnMapFunctionToMeshXSections(EXSectMesh& mesh, xsectrec* sections) {
+  if (!sections) return;
   const std::vector<XSectMeshNode> nodes = mesh.GetNodes();
   if (nodes.empty()) return;
   // The plane tests work on coordinates relative to the centre of the nodes' bounding box.

@@ -31,9 +31,9 @@ class EXSectMesh {
 };
 
 // Fills the scalar values (when the mesh has scalar datasets) and the vector values (when it has
-// vector datasets) of every vertex of every mesh cross section, and the face hints of vertices on
-// tetrahedra and prisms. A vertex off every face of its element is reported (type 3) and gets 0.
+// vector datasets) of every point of every layer of the mesh cross sections of the list from sections, and the face
+// hints of vertices on tetrahedra and prisms. A vertex off every face of its element is reported (type 3) and gets 0.
 // The geometry is taken relative to the centre of the nodes' bounding box, with the tolerance 1e-6
 // times the box's diagonal. An allocation failure is reported and ends the mapping, keeping the
 // values already stored.
-void fnMapFunctionToMeshXSections(EXSectMesh& mesh, std::vector<xsectrec>& sections);
+void fnMapFunctionToMeshXSections(EXSectMesh& mesh, xsectrec* sections);

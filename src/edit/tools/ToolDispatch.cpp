@@ -1,5 +1,7 @@
 #include "edit/tools/ToolDispatch.h"
 
+#include <algorithm>
+
 #include "app/shell/CurrentModule.h"
 #include "edit/selection/MouseGestures.h"
 #include "edit/selection/SelectionInfo.h"
@@ -12,6 +14,22 @@
 namespace {
 
 ToolContextMenuHost contextMenuHost;
+
+struct ModuleTools {
+  std::vector<int> tools;
+  ModuleToolHandler handler;
+};
+
+std::vector<ModuleTools>& moduleTools() {
+  static std::vector<ModuleTools> handlers;
+  return handlers;
+}
+
+const ModuleTools* moduleToolsOf(int tool) {
+  for (const ModuleTools& m : moduleTools())
+    if (std::find(m.tools.begin(), m.tools.end(), tool) != m.tools.end()) return &m;
+  return nullptr;
+}
 
 // The explorer's commands that a graphics-window pop-up never offers.
 const std::vector<int> kExplorerOnlyCommands = {38311, 38308, 38537, 38312, 38309, 38306, 38332};
@@ -64,7 +82,7 @@ bool edDispatchesTool(int tool) {
     case kToolSelect3DGridJ:
     case kToolSelect3DGridK:
     case kToolSelect3DGridNode: return true;
-    default: return false;
+    default: return moduleToolsOf(tool) != nullptr;
   }
 }
 
@@ -92,6 +110,10 @@ void edDispatchToolEvent(MouseToolEvent event, int /*flags*/, int x, int y) {
   // The view tools are run by the window itself; the other modules' handlers join with their modules.
   const int tool = tnGetCurrentTool();
   if (tool == kToolPan || tool == kToolZoom || tool == kToolRotate) return;
+  if (const ModuleTools* module = moduleToolsOf(tool)) {
+    module->handler(tool, event, x, y);
+    return;
+  }
   if (edTinToolEvent(event, x, y)) return;
   if (edBoreholeToolEvent(event, x, y)) return;
   if (ed2DScatterToolEvent(event, x, y)) return;
@@ -112,6 +134,10 @@ void edShowToolContextMenu(int menu, int x, int y, const std::vector<int>& extra
   std::vector<int> removed = kExplorerOnlyCommands;
   removed.insert(removed.end(), extraIds.begin(), extraIds.end());
   contextMenuHost(menu, x, y, removed);
+}
+
+void edAddModuleToolHandler(std::vector<int> tools, ModuleToolHandler handler) {
+  moduleTools().push_back({std::move(tools), std::move(handler)});
 }
 
 void edSetToolContextMenuHost(ToolContextMenuHost host) { contextMenuHost = std::move(host); }

@@ -18,7 +18,6 @@ enum : int {
   MK_XBUTTON1_FLAG = 0x20,
 };
 
-
 MouseToolEvent ouDecodeMouseFlags(int flags);
 
 // True for the tools the dispatch runs; the window leaves presses of other tools to the layer.
@@ -34,6 +33,10 @@ void edDispatchToolEvent(MouseToolEvent event, int flags, int x, int y);
 // After every user event: when highlights were drawn, show them, clear the flag and refresh the
 // coordinate bar.
 void edFlushToolFeedback();
+
+// Tools of modules above the edit layer: the handler runs the claimed tool ids itself.
+using ModuleToolHandler = std::function<void(int tool, MouseToolEvent event, int x, int y)>;
+void edAddModuleToolHandler(std::vector<int> tools, ModuleToolHandler handler);
 
 // Shows the first pop-up of the menu resource at the window point, without the explorer's
 // own commands and the extra ids.

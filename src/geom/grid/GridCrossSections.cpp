@@ -1,9 +1,12 @@
 #include "geom/grid/GridCrossSections.h"
 
-#include <algorithm>
+#include "geom/xsect/records/XSection.h"
 
-#include "data/tools/CrossSection.h"
-
-void fdiDeleteGridCrossSections(std::vector<xsectrec>& sections) {
-  std::erase_if(sections, [](const xsectrec& section) { return section.type == XSECT_GRID; });
+void fdiDeleteGridCrossSections() {
+  xsectrec* section = xsGetFirstXSection();
+  while (section) {
+    xsectrec* next = section->next;
+    if (section->sourceKind == XSECT_GRID) xsDeleteXSection(section);
+    section = next;
+  }
 }

@@ -6,10 +6,10 @@
 
 #include "GridFixture.h"
 #include "data/DataSetLifecycle.h"
-#include "data/tools/CrossSection.h"
 #include "geom/grid/GridCrossSections.h"
 #include "geom/grid/GridOrientationChoice.h"
 #include "geom/grid/GridQueries.h"
+#include "geom/xsect/records/XSection.h"
 #include "wingui/draw/DrawMath.h"
 
 namespace {
@@ -101,14 +101,15 @@ TEST_F(GridRecordMembersTest, PickingAnAxisHandsTheOldOneOn) {
 }
 
 TEST_F(GridRecordMembersTest, OnlyTheGridsCrossSectionsAreDropped) {
-  std::vector<xsectrec> sections(4);
-  sections[1].type = XSECT_GRID;
-  sections[3].type = XSECT_GRID;
-  sections[2].parts.resize(2);
-  fdiDeleteGridCrossSections(sections);
-  ASSERT_EQ(sections.size(), 2u);
-  EXPECT_EQ(sections[0].type, XSECT_MESH);
-  EXPECT_EQ(sections[1].parts.size(), 2u);
+  xsNewXSection(0, XSECT_MESH);
+  xsNewXSection(0, XSECT_GRID);
+  xsectrec* solid = xsNewXSection(0, XSECT_SOLID);
+  xsNewXSection(0, XSECT_GRID);
+  fdiDeleteGridCrossSections();
+  ASSERT_EQ(xsGetXSectionCount(), 2);
+  EXPECT_EQ(xsGetFirstXSection(), solid);
+  EXPECT_EQ(solid->next->sourceKind, XSECT_MESH);
+  xsResetXSectionModule();
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
+#include "geom/solid/TriList.h"
+
 #include <gtest/gtest.h>
 
 #include <cfloat>
 
-#include "geom/solid/TriList.h"
+#include "geom/solid/TriListNeighbors.h"
 
 namespace {
 
@@ -84,3 +86,19 @@ TEST(TriList, CornerNormalsStaySharpAtAFoldAndAreSharedOnAPlane) {
 }
 
 }  // namespace
+
+TEST(TriListNeighbors, TrianglesSharingAnEdgeNameEachOtherAndBoundaryEdgesNameNone) {
+  trilistrec list;
+  list.points = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+  list.numPoints = 4;
+  trianglerec a, b;
+  a.corner[0] = 0, a.corner[1] = 1, a.corner[2] = 2;
+  b.corner[0] = 0, b.corner[1] = 2, b.corner[2] = 3;
+  list.triangles = {a, b};
+  list.numTriangles = 2;
+  flGetTrilistNeighbors(&list);
+  EXPECT_EQ(list.triangles[0].neighbor[0], 0);
+  EXPECT_EQ(list.triangles[0].neighbor[2], 2) << "edge 2 -> 0 is shared";
+  EXPECT_EQ(list.triangles[1].neighbor[0], 1) << "edge 0 -> 2 is shared";
+  EXPECT_EQ(list.triangles[1].neighbor[1], 0);
+}

@@ -5,78 +5,69 @@
 #include <ctime>
 #include <filesystem>
 
+#include "app/borehole/ui/BoreholeModuleInstall.h"
 #include "app/commands/CommandRouter.h"
 #include "app/frame/ui/CMainKVXFrame.h"
 #include "app/frame/ui/FrameMenuProvider.h"
 #include "app/frame/ui/MainFrameKit.h"
+#include "app/grid/GridModuleInstall.h"
+#include "app/grid/ui/GridInterfaceInstall.h"
+#include "app/mesh/ui/MeshInterfaceInstall.h"
 #include "app/prefs/SettingsLoader.h"
-#include "app/shell/ProgramSettingsHost.h"
 #include "app/project/DeleteAllData.h"
 #include "app/project/ProjectFileEntries.h"
 #include "app/project/ProjectState.h"
 #include "app/project/ui/ProjectDataHooks.h"
-#include "data/materials/MaterialLegendList.h"
-#include "edit/tools/EditCommands.h"
-#include "display/LegendLists.h"
-#include "display/PlotAxisList.h"
-#include "display/themes/ui/DisplayThemeCommands.h"
-#include "display/ui/DisplayOptionsCommand.h"
-#include "display/ui/VectorOptionsCommand.h"
-#include "display/ui/ColorRampOptionsCommand.h"
-#include "display/ui/ContourLabelOptionsCommand.h"
-#include "display/ui/ContourOptionsCommand.h"
-#include "display/PlotAxes.h"
-#include "display/ToolOverlays.h"
+#include "app/scatter/ui/ScatterModuleInstall.h"
 #include "app/shell/ApplicationMain.h"
 #include "app/shell/CurrentModule.h"
+#include "app/shell/ProgramSettingsHost.h"
 #include "app/shell/StartupOperation.h"
 #include "app/shell/StartupSwitches.h"
 #include "app/shell/ui/CDlgWelcomeKVX.h"
 #include "app/shell/ui/ProgramPicture.h"
-#include "app/scatter/ui/ScatterModuleInstall.h"
-#include "app/mesh/ui/MeshInterfaceInstall.h"
 #include "app/solid/ui/SolidModuleInstall.h"
-#include "app/borehole/ui/BoreholeModuleInstall.h"
 #include "app/tin/ui/TinModuleInstall.h"
 #include "app/transform/ui/TransformCommands.h"
-#include "app/grid/GridModuleInstall.h"
-#include "app/grid/ui/GridInterfaceInstall.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
 #include "app/view/DataExtents.h"
 #include "app/view/ViewFit.h"
+#include "app/xsect/ui/XSectModuleInstall.h"
 #include "base/Messages.h"
 #include "base/io/ProgramFolders.h"
 #include "base/io/TempFolder.h"
+#include "data/materials/MaterialLegendList.h"
 #include "data/tools/items/DataSetItemCommands.h"
 #include "data/tools/items/DataSetItems.h"
 #include "data/tools/ui/DataSetEditors.h"
+#include "data/tools/ui/DlgCCFProp.h"
 #include "data/tree/ProjectTree.h"
 #include "data/tree/TreeItem.h"
-#include "data/tools/ui/DlgCCFProp.h"
 #include "data/tree/ui/TreeDialogs.h"
-#include "geom/tin/TinDisplayLists.h"
+#include "display/LegendLists.h"
+#include "display/PlotAxes.h"
+#include "display/PlotAxisList.h"
+#include "display/ToolOverlays.h"
+#include "display/themes/ui/DisplayThemeCommands.h"
+#include "display/ui/ColorRampOptionsCommand.h"
+#include "display/ui/ContourLabelOptionsCommand.h"
+#include "display/ui/ContourOptionsCommand.h"
+#include "display/ui/DisplayOptionsCommand.h"
+#include "display/ui/VectorOptionsCommand.h"
+#include "edit/tools/EditCommands.h"
 #include "geom/scatter/ScatterModule.h"
+#include "geom/tin/TinDisplayLists.h"
 #include "geom/tin/TinModule.h"
 #include "gis/coords/LatLonFolder.h"
 #include "io/datafiles/deletion/MapDataDeletion.h"
 #include "io/project/ui/ProjectFileInstall.h"
-#include "plots/widget/ui/PlotWindows.h"
 #include "platform/Profile.h"
 #include "platform/ui/QtUserInterface.h"
+#include "plots/widget/ui/PlotWindows.h"
 #include "uikit/ui/DlgShadingOpts.h"
 #include "uikit/ui/QtFolderAsker.h"
 #include "wingui/dialogs/ui/QtFileNameAsker.h"
 #include "wingui/dialogs/ui/QtQuestionAsker.h"
-#include "wingui/legacy/HelpFile.h"
-#include "wingui/legacy/ProgramInformation.h"
-#include "wingui/legacy/ui/ApplicationTitle.h"
-#include "wingui/legacy/ui/LegacyDialogFactory.h"
-#include "wingui/legacy/ui/LegacyPropertySheetWindow.h"
-#include "wingui/output/MenuPrompts.h"
-#include "wingui/output/PrintWindow.h"
-#include "wingui/output/ui/FilmPlayerWindow.h"
-#include "wingui/output/ui/PopupMenus.h"
-#include "wingui/output/ui/PrintWindow.h"
 #include "wingui/dialogs/ui/QuestionUserInterface.h"
 #include "wingui/draw/CurrentWindow.h"
 #include "wingui/draw/GLSetup.h"
@@ -84,9 +75,19 @@
 #include "wingui/draw/ui/QtScreenSize.h"
 #include "wingui/draw/ui/QtTrackWindow.h"
 #include "wingui/events/EventQueue.h"
+#include "wingui/legacy/HelpFile.h"
+#include "wingui/legacy/ProgramInformation.h"
+#include "wingui/legacy/ui/ApplicationTitle.h"
+#include "wingui/legacy/ui/LegacyDialogFactory.h"
+#include "wingui/legacy/ui/LegacyPropertySheetWindow.h"
 #include "wingui/os/GuiThreadCall.h"
 #include "wingui/os/TempFolder.h"
 #include "wingui/os/ui/QtDesktop.h"
+#include "wingui/output/MenuPrompts.h"
+#include "wingui/output/PrintWindow.h"
+#include "wingui/output/ui/FilmPlayerWindow.h"
+#include "wingui/output/ui/PopupMenus.h"
+#include "wingui/output/ui/PrintWindow.h"
 #include "wingui/startup/LayerStartup.h"
 #include "wingui/ui/QtGuiThreadCaller.h"
 #include "wingui/windows/WindowRecords.h"
@@ -96,8 +97,8 @@ namespace {
 // The project-modified bits that loading the defaults and the template may have set.
 constexpr unsigned kStartupClearedFlags = 1855;
 
-// Map data go in their own step. A new project empties the explorer last, once every owner has taken its nodes away. The tree
-// belongs to the UI thread; the deletion may run on the application thread.
+// Map data go in their own step. A new project empties the explorer last, once every owner has taken its nodes away.
+// The tree belongs to the UI thread; the deletion may run on the application thread.
 void registerTreeDeletion() {
   static const bool registered = [] {
     daRegisterDeletion(DeletionStep::MapData, [](int) { daDeleteAllMapData(); });
@@ -168,7 +169,9 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   ouInstallQtDesktop(frame_.get());
   ui_ = std::make_unique<QtUserInterface>(frame_.get());
   ui_->titleUpdater = [frame = frame_.get()] { frame->updateTitle(); };
-  ui_->statusMessage = [frame = frame_.get()](const std::string& text, int kind) { frame->ShowProgramStatus(text, kind); };
+  ui_->statusMessage = [frame = frame_.get()](const std::string& text, int kind) {
+    frame->ShowProgramStatus(text, kind);
+  };
   ui_->drawingFlusher = [frame = frame_.get()] { frame->graphicsWindow()->graphics().update(); };
   questions_ = std::make_unique<QuestionUserInterface>(*ui_);
   setUserInterface(questions_.get());
@@ -205,6 +208,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   tnInstallTinDisplay();
   meInstallMeshInterface();
   soInstallSolidModule();
+  xsInstallXSectionModule();
   ptInstallTransformCommands();
   dpInstallHighlightSteps();
   wnInstallFileDialogs();

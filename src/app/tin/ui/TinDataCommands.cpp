@@ -2,13 +2,14 @@
 
 #include "app/commands/CommandRouter.h"
 #include "app/commands/UpdateRules.h"
-#include "app/scatter/ScatterCommands.h"
 #include "app/grid/GridModuleInstall.h"
 #include "app/mesh/MeshModule.h"
+#include "app/scatter/ScatterCommands.h"
 #include "app/shell/CurrentModule.h"
 #include "data/tools/ui/DlgDataCalculator.h"
 #include "data/tree/TreeKinds.h"
 #include "geom/tin/Tin.h"
+#include "geom/xsect/records/XSection.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -40,6 +41,7 @@ void tnInstallTinDataCommands() {
     scFillMenuFacts(menu);
     fdiFillModuleMenuFacts(menu);
     meFillModuleMenuFacts(menu);
+    menu.crossSectionsExist = xsGetFirstXSection() != nullptr;
     // Hide, Show and Isolate warn when nothing can change, so TINs to act on are enough.
     menu.canHide = menu.canShow = menu.canIsolate = tnGetCurrentModule() == MK_TIN && tnGetTinCount() > 0;
     return menu;

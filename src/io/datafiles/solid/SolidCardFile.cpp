@@ -18,9 +18,18 @@
 namespace {
 
 enum SolidCard {
-  SOLID_CARD_SOLID = 0, SOLID_CARD_BEGS = 1, SOLID_CARD_ID = 2, SOLID_CARD_HIDDEN = 3, SOLID_CARD_MAT = 4,
-  SOLID_CARD_SNAM = 5, SOLID_CARD_VERT = 6, SOLID_CARD_LAYERS = 7, SOLID_CARD_TRI = 9, SOLID_CARD_ENDS = 11,
-  SOLID_CARD_TOPCELLBIAS = 12, SOLID_CARD_MINCELLTHICK = 13,
+  SOLID_CARD_SOLID = 0,
+  SOLID_CARD_BEGS = 1,
+  SOLID_CARD_ID = 2,
+  SOLID_CARD_HIDDEN = 3,
+  SOLID_CARD_MAT = 4,
+  SOLID_CARD_SNAM = 5,
+  SOLID_CARD_VERT = 6,
+  SOLID_CARD_LAYERS = 7,
+  SOLID_CARD_TRI = 9,
+  SOLID_CARD_ENDS = 11,
+  SOLID_CARD_TOPCELLBIAS = 12,
+  SOLID_CARD_MINCELLTHICK = 13,
 };
 
 constexpr long kProgressFileSize = 30000;
@@ -68,7 +77,9 @@ int SolidCardReader::Read() {
         if (ioReadInt(line, id)) ptRegisterObjectGuid(TI_SOLID, id, current_->guid);
         break;
       }
-      case SOLID_CARD_HIDDEN: soSetSolidVisible(current_, false, true); break;
+      case SOLID_CARD_HIDDEN:
+        soSetSolidVisible(current_, false, true);
+        break;
       case SOLID_CARD_MAT: {
         int id = 0;
         if (ioReadInt(line, id)) current_->material = mlEnsureMaterial(id);
@@ -97,9 +108,14 @@ int SolidCardReader::Read() {
           current_->useTopCellBias = use != 0 ? 1 : 0, current_->topCellBias = bias;
         break;
       }
-      case SOLID_CARD_MINCELLTHICK: ioReadDouble(line, current_->minCellThickness); break;
-      case SOLID_CARD_ENDS: soUpdateSolidMeasures(current_); break;
-      default: break;
+      case SOLID_CARD_MINCELLTHICK:
+        ioReadDouble(line, current_->minCellThickness);
+        break;
+      case SOLID_CARD_ENDS:
+        soUpdateSolidMeasures(current_);
+        break;
+      default:
+        break;
     }
   }
   return 0;
@@ -115,54 +131,20 @@ bool SolidCardReader::CountFits(int count, long minLineBytes) const {
 bool SolidCardReader::ReadPoints(std::string& line) {
   int count = 0;
   ioReadInt(line, count);
-  trilistrec* list = soGetSolidTriList(current_);
-  if (!CountFits(count, kMinPointLineBytes)) {
+  if (!CountFits(count, kMinPointLineBytes) || !daiReadSVertexData(count, *soGetSolidTriList(current_), file_)) {
     FailSolid();
     return false;
   }
-  try {
-    list->points.assign(static_cast<size_t>(count), Point3d{});
-  } catch (const std::bad_alloc&) {
-    utOutOfMemory("daiReadSVertexData");
-    FailSolid();
-    return false;
-  }
-  std::string data;
-  for (Point3d& p : list->points) {
-    if (!ioReadLine(data, file_) || !ioReadDouble(data, p.x) || !ioReadDouble(data, p.y) || !ioReadDouble(data, p.z)) {
-      FailSolid();
-      return false;
-    }
-  }
-  list->numPoints = count;
   return true;
 }
 
 bool SolidCardReader::ReadTriangles(std::string& line) {
   int count = 0;
   ioReadInt(line, count);
-  trilistrec* list = soGetSolidTriList(current_);
-  if (!CountFits(count, kMinTriangleLineBytes)) {
+  if (!CountFits(count, kMinTriangleLineBytes) || !daReadTrilistData(file_, *soGetSolidTriList(current_), count)) {
     FailSolid();
     return false;
   }
-  try {
-    list->triangles.assign(static_cast<size_t>(count), trianglerec{});
-  } catch (const std::bad_alloc&) {
-    utOutOfMemory("daReadTrilistData");
-    FailSolid();
-    return false;
-  }
-  std::string data;
-  for (trianglerec& t : list->triangles) {
-    bool read = ioReadLine(data, file_);
-    for (int& corner : t.corner) read = read && ioReadInt(data, corner) && corner >= 0 && corner < list->numPoints;
-    if (!read || !ioReadInt(data, t.type)) {
-      FailSolid();
-      return false;
-    }
-  }
-  list->numTriangles = count;
   return true;
 }
 
@@ -173,6 +155,60 @@ void SolidCardReader::FailSolid() {
 }
 
 }  // namespace
+
+namespace {
+
+// Point lines "x y z", with ids followed by the point's element id; section points also get their
+// flags, all -1.
+bool readVertexLines(int count, trilistrec& list, std::FILE* file, bool withFlags, bool withIds, const char* routine) {
+  try {
+    list.points.assign(static_cast<size_t>(count), Point3d{});
+    list.pointFlags.assign(withFlags ? static_cast<size_t>(count) : 0, -1);
+    list.elementIds.assign(withIds ? static_cast<size_t>(count) : 0, 0);
+  } catch (const std::bad_alloc&) {
+    list.points.clear();
+    list.pointFlags.clear();
+    list.elementIds.clear();
+    utOutOfMemory(routine);
+    return false;
+  }
+  std::string data;
+  for (int i = 0; i < count; ++i) {
+    Point3d& p = list.points[static_cast<size_t>(i)];
+    if (!ioReadLine(data, file) || !ioReadDouble(data, p.x) || !ioReadDouble(data, p.y) || !ioReadDouble(data, p.z))
+      return false;
+    if (withIds && !ioReadInt(data, list.elementIds[static_cast<size_t>(i)])) return false;
+  }
+  list.numPoints = count;
+  return true;
+}
+
+}  // namespace
+
+bool daiReadXVertexData(int count, trilistrec& list, std::FILE* file, bool withIds) {
+  return readVertexLines(count, list, file, true, withIds, "daiReadXVertexData");
+}
+
+bool daiReadSVertexData(int count, trilistrec& list, std::FILE* file) {
+  return readVertexLines(count, list, file, false, false, "daiReadSVertexData");
+}
+
+bool daReadTrilistData(std::FILE* file, trilistrec& list, int count) {
+  try {
+    list.triangles.assign(static_cast<size_t>(count), trianglerec{});
+  } catch (const std::bad_alloc&) {
+    utOutOfMemory("daReadTrilistData");
+    return false;
+  }
+  std::string data;
+  for (trianglerec& t : list.triangles) {
+    bool read = ioReadLine(data, file);
+    for (int& corner : t.corner) read = read && ioReadInt(data, corner) && corner >= 0 && corner < list.numPoints;
+    if (!read || !ioReadInt(data, t.type)) return false;
+  }
+  list.numTriangles = count;
+  return true;
+}
 
 void daWriteTrilistData(std::FILE* file, const trilistrec& list, bool withIds) {
   std::fprintf(file, "VERT %d\n", list.numPoints);
@@ -212,8 +248,3 @@ int daWriteSolidFile(const std::string& path, const std::vector<solidrec*>& soli
 }
 
 int daiReadSolidData(std::FILE* file, const std::string& path) { return SolidCardReader(file, path).Read(); }
-
-int daiReadXSectData(std::FILE*, const std::string& path) {
-  utMessage(MSG_WARNING, "Cross section files cannot be read yet: " + path + " was not read.");
-  return 1;
-}

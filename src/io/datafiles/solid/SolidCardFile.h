@@ -1,6 +1,6 @@
 #pragma once
 // SOLID card files: one BEGS/ENDS block per solid with its material, name, triangle list and
-// layering parameters. XSECT card files (cross sections) are refused until cross sections exist.
+// layering parameters, and the point and triangle sections they share with XSECT card files.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -15,5 +15,10 @@ void daWriteTrilistData(std::FILE* file, const trilistrec& list, bool withIds);
 // Reads the SOLID file; 0, or 1 when a triangle list could not be read (only the solid being read
 // is deleted then; those before it stay).
 int daiReadSolidData(std::FILE* file, const std::string& path);
-// Tells the user that cross-section files cannot be read yet; 1.
-int daiReadXSectData(std::FILE* file, const std::string& path);
+// Reads count point lines into the empty list; false when a line is short (after an out-of-memory
+// report when the arrays could not be had). Section points also get flags (all -1) and, with ids,
+// the element id that ends each line.
+bool daiReadSVertexData(int count, trilistrec& list, std::FILE* file);
+bool daiReadXVertexData(int count, trilistrec& list, std::FILE* file, bool withIds);
+// Reads count triangle lines (three point indexes and the type); false for a short or bad line.
+bool daReadTrilistData(std::FILE* file, trilistrec& list, int count);

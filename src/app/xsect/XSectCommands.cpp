@@ -1,0 +1,70 @@
+#include "app/xsect/XSectCommands.h"
+
+#include <vector>
+
+#include "app/project/DeleteAllData.h"
+#include "base/Messages.h"
+#include "edit/selection/MouseToolEvent.h"
+#include "edit/tools/ToolDispatch.h"
+#include "geom/solid/records/Solid.h"
+#include "geom/xsect/XSectGroups.h"
+#include "geom/xsect/XSectPolylineCuts.h"
+#include "geom/xsect/records/XSection.h"
+#include "io/project/ProjectReader.h"
+#include "io/project/ProjectWriter.h"
+#include "wingui/draw/RubberTracking.h"
+#include "zopa/H5Handle.h"
+#include "zopa/ZQChecked.h"
+
+namespace {
+
+constexpr int kCreateSolidCrossSectionTool = 0x8302;
+constexpr int kRightButton = 3;
+constexpr const char* kGroup = "XSects";
+
+herr_t closeGroup(hid_t group) { return H5Gclose(group); }
+
+bool anyVisibleSolid() {
+  for (solidrec* solid : soGetSolids())
+    if (solid->visible) return true;
+  return false;
+}
+
+bool writeXSects(ProjectWriteContext& context) {
+  if (!xsGetFirstXSection()) return true;
+  hid_t opened = -1;
+  zqCreateGenericGroup(context.file, kGroup, &opened);
+  H5Handle group(opened, closeGroup);
+  return daiWriteHdf5XSects(group.get(), context.compression);
+}
+
+bool readXSects(ProjectReadContext& context) {
+  if (H5Lexists(context.file, kGroup, H5P_DEFAULT) <= 0) return true;
+  H5Handle group = h5OpenGroup(context.file, kGroup);
+  return group.valid() ? daiReadHdf5XSects(group.get()) : true;
+}
+
+}  // namespace
+
+void xsCutSolidsTool(MouseToolEvent event, int x, int y) {
+  if (event.button == kRightButton) return;
+  if (!anyVisibleSolid()) {
+    utMessage(MSG_WARNING, "No visible solids to cut cross section through.");
+    return;
+  }
+  std::vector<IntPoint2d> points{{x, y}};
+  if (drTrackRubberPolyline(&points, 0) != 1) return;
+  xsCutSolidsAlongPolyline(points.data(), static_cast<int>(points.size()));
+}
+
+void xsInstallXSectCommands() {
+  static const bool installed = [] {
+    edAddModuleToolHandler({kCreateSolidCrossSectionTool},
+                           [](int, MouseToolEvent event, int x, int y) { xsCutSolidsTool(event, x, y); });
+    daSetProjectGroupWriter(ProjectWriteStep::XSects, writeXSects);
+    daSetProjectGroupReader(ProjectReadStep::XSects, readXSects);
+    daRegisterDeletion(DeletionStep::SolidsAndCrossSections, [](int) { xsDeleteAllXSections(); });
+    return true;
+  }();
+  (void)installed;
+}

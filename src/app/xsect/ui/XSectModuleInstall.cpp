@@ -1,0 +1,24 @@
+#include "app/xsect/ui/XSectModuleInstall.h"
+
+#include "app/commands/CommandRouter.h"
+#include "app/xsect/XSectCommands.h"
+#include "display/ui/DlgDisplayOptions.h"
+#include "geom/xsect/XSectDisplay.h"
+#include "geom/xsect/items/XSectTreeItem.h"
+#include "geom/xsect/ui/CDlgXSectionOpts.h"
+
+namespace {
+
+constexpr int kCrossSectionOptionsItems[] = {37827, 37218, 37194};
+constexpr int kCrossSectionsOptionsKind = 12;
+
+}  // namespace
+
+void xsInstallXSectionModule() {
+  xsInstallXSectTreeItems();
+  xsInstallXSectionDisplay();
+  xsInstallXSectCommands();
+  xsRegisterXSectionOptionsPage();
+  for (int id : kCrossSectionOptionsItems)
+    cmSetCommandHandler(id, [] { dpDisplayOptions(kCrossSectionsOptionsKind, 0); });
+}

@@ -1,0 +1,50 @@
+#include "geom/xsect/XSectBoxes.h"
+
+#include <algorithm>
+
+#include "app/view/ViewTransform.h"
+#include "base/geom/Tolerance.h"
+#include "geom/solid/TriList.h"
+
+bool xsBoxesOverlap(const XSectBox& box1, const XSectBox& box2) {
+  for (int axis = 0; axis < 3; ++axis) {
+    const double min1 = box1[2 * axis], max1 = box1[2 * axis + 1];
+    const double min2 = box2[2 * axis], max2 = box2[2 * axis + 1];
+    if (!(max1 - min2 > -gmTolerance && max2 - min1 > -gmTolerance)) return false;
+  }
+  return true;
+}
+
+XSectBox xsUnionBoxes(const XSectBox& box1, const XSectBox& box2) {
+  XSectBox out;
+  for (int axis = 0; axis < 3; ++axis) {
+    out[2 * axis] = std::min(box1[2 * axis], box2[2 * axis]);
+    out[2 * axis + 1] = std::max(box1[2 * axis + 1], box2[2 * axis + 1]);
+  }
+  return out;
+}
+
+void xsGrowBox(unsigned char& firstPoint, double x, double y, double z, XSectBox& box) {
+  const double p[3] = {x, y, z};
+  for (int axis = 0; axis < 3; ++axis) {
+    double& low = box[2 * axis];
+    double& high = box[2 * axis + 1];
+    if (firstPoint)
+      low = high = p[axis];
+    else if (p[axis] < low)
+      low = p[axis];
+    else if (p[axis] > high)
+      high = p[axis];
+  }
+  firstPoint = 0;
+}
+
+XSectBox xsGetSolidViewBox(const trilistrec& list) {
+  XSectBox box{0, 0, 0, 0, 0, 0};
+  unsigned char first = 1;
+  for (const Point3d& point : list.points) {
+    const Point3d p = maWorldToViewCopy(point, true);
+    xsGrowBox(first, p.x, p.y, p.z, box);
+  }
+  return box;
+}

@@ -1,0 +1,313 @@
+#include "geom/xsect/XSectDisplay.h"
+
+#include <cmath>
+
+#include "base/progress/Progress.h"
+#include "base/text/GuidText.h"
+#include "data/materials/Material.h"
+#include "data/materials/MaterialList.h"
+#include "display/ContourLabels.h"
+#include "display/DispException.h"
+#include "display/DisplayListBuild.h"
+#include "display/DisplaySettingsExchange.h"
+#include "display/DrawCallbacks.h"
+#include "display/SceneSteps.h"
+#include "display/TriListDrawing.h"
+#include "display/TriListEdges.h"
+#include "display/contour/ContourLines.h"
+#include "display/contour/ContourList.h"
+#include "display/contour/ContourOptionSlots.h"
+#include "display/contour/ContourOptions.h"
+#include "geom/solid/TriList.h"
+#include "geom/xsect/XSectDisplayOptions.h"
+#include "geom/xsect/records/XSection.h"
+#include "platform/BusyState.h"
+#include "wingui/draw/Attributes.h"
+
+namespace {
+
+constexpr int kMeshContourSlot = 3, kGridContourSlot = 4, kSolidContourSlot = 0;
+// Contouring shows its progress only for layers this large.
+constexpr int kContourProgressTriangles = 1000;
+
+std::function<bool(int)>& sourceShownTest() {
+  static std::function<bool(int)> test;
+  return test;
+}
+
+bool sourceShown(const xsectrec& section) {
+  if (section.sourceKind == XSECT_SOLID || !sourceShownTest()) return true;
+  return sourceShownTest()(section.sourceKind);
+}
+
+bool isGridOrMesh(const xsectrec& s) { return s.sourceKind == XSECT_GRID || s.sourceKind == XSECT_MESH; }
+
+int contourSlot(const xsectrec& s) {
+  if (s.sourceKind == XSECT_MESH) return kMeshContourSlot;
+  if (s.sourceKind == XSECT_GRID) return kGridContourSlot;
+  return kSolidContourSlot;
+}
+
+// The grid contours option contours grid sections, the mesh option mesh sections.
+bool contoursOnFor(const xsectrec& s) {
+  const xsDisplayOptionsRec& o = xsDisplayOptions();
+  return (s.sourceKind == XSECT_GRID && o.gridContours.IsOn()) || (s.sourceKind == XSECT_MESH && o.meshContours.IsOn());
+}
+
+bool stale(xsectrec& s, int bit) {
+  unsigned word = static_cast<unsigned>(s.displayFlags);
+  return dpTestRebuildFlag(word, static_cast<unsigned>(bit));
+}
+
+void clearStale(xsectrec& s, int bit) { s.displayFlags &= ~bit; }
+
+materialrec* layerMaterial(const xlayerrec& layer) { return mlGetMaterialById(layer.materialId); }
+
+double interiorAngle(const xsectrec& s) {
+  return isGridOrMesh(s) && xsDisplayOptions().interiorEdgeRemoval ? 1.0 : 0.0;
+}
+
+void buildList(xsectrec& s, unsigned char force, const char* kind, int bit, bool optionOn, bool shown, bool shownExtra,
+               std::function<bool()> body, std::function<void()> onShown = {}) {
+  dpListBuild b;
+  b.name = xsDisplayListName(s, kind);
+  b.needsRebuild = stale(s, bit) && shown;
+  b.optionOn = optionOn;
+  b.objectShown = s.visible != 0 && shown;
+  b.shownExtra = shownExtra;
+  b.body = std::move(body);
+  b.markBuilt = [&s, bit] { clearStale(s, bit); };
+  b.onShown = std::move(onShown);
+  dpBuildList(b, force);
+}
+
+void computeMissingNormals() {
+  for (xsectrec* s = xsGetFirstXSection(); s; s = s->next) {
+    for (xlayerrec* layer = s->layers; layer && !layer->normalsReady; layer = layer->next) {
+      if (trilistrec* list = layer->sectionList)
+        list->normals = soComputeTriListNormals(list->triangles, list->points, list->numTriangles, list->numPoints,
+                                                list->numNormals, true);
+      layer->normalsReady = 1;
+    }
+  }
+}
+
+void drawAllSections(unsigned char force) {
+  for (xsectrec* s = xsGetFirstXSection(); s; s = s->next) xsDrawXSection(*s, force);
+}
+
+void drawAllFills(unsigned char force) {
+  for (xsectrec* s = xsGetFirstXSection(); s; s = s->next) xsDrawFilledContours(*s, force);
+}
+
+void drawAllLabels(unsigned char force) {
+  for (xsectrec* s = xsGetFirstXSection(); s; s = s->next) xsDrawContourLabels(*s, force);
+}
+
+}  // namespace
+
+std::string xsDisplayListName(const xsectrec& section, const char* kind) {
+  return std::string("XSec_") + utGuidToText(section.guid) + "_" + kind;
+}
+
+void xsDrawXSection(xsectrec& section, unsigned char force) {
+  const unsigned char shown = sourceShown(section) ? 1 : 0;
+  xsDrawFaces(section, force, shown);
+  xsDrawEdges(section, force, shown);
+  xsDrawLinearContours(section, force, shown);
+  xsDrawVectors(section, force, shown);
+  xsDrawFlowTrace(section, force, shown);
+}
+
+void xsDrawFaces(xsectrec& section, unsigned char force, unsigned char shown) {
+  if (stale(section, XSECT_FACES_LIST) || force) computeMissingNormals();
+  bool drew = false;
+  dpListBuild b;
+  b.name = xsDisplayListName(section, "Faces");
+  b.needsRebuild = stale(section, XSECT_FACES_LIST) && shown;
+  b.optionOn = xsDisplayOptions().faces.IsOn() != 0;
+  b.objectShown = section.visible != 0 && shown;
+  b.body = [&] {
+    drew = xsDrawLayerFaces(section, 0);
+    return false;
+  };
+  // The list stays stale until some layer drew triangles.
+  b.markBuilt = [&] {
+    if (drew) clearStale(section, XSECT_FACES_LIST);
+  };
+  dpBuildList(b, force);
+}
+
+bool xsDrawLayerFaces(xsectrec& section, unsigned char keepColor) {
+  const double smoothing = interiorAngle(section);
+  bool drew = false;
+  for (xlayerrec* layer = section.layers; layer; layer = layer->next) {
+    materialrec* material = layerMaterial(*layer);
+    if (!keepColor && material) dpSetColor(material->color);
+    drew = dpDisplayTrilist(layer->sectionList, smoothing) || drew;
+  }
+  return drew;
+}
+
+void xsDrawEdges(xsectrec& section, unsigned char force, unsigned char shown) {
+  buildList(section, force, "Edges", XSECT_EDGES_LIST, xsDisplayOptions().edges.IsOn() != 0, shown, true, [&] {
+    xsDrawLayerEdges(section, 0);
+    return false;
+  });
+}
+
+bool xsDrawLayerEdges(xsectrec& section, unsigned char keepColor) {
+  const xsDisplayOptionsRec& o = xsDisplayOptions();
+  dpSetLineStyle(o.edges.style, o.edges.width);
+  const double feature = interiorAngle(section);
+  const bool fillOnly = o.ContoursOn() && cnGetContourOptions(contourSlot(section)).method == kContourColorFill;
+  bool drew = false;
+  for (xlayerrec* layer = section.layers; layer; layer = layer->next) {
+    if (!keepColor) {
+      const materialrec* material = layerMaterial(*layer);
+      const drColor materialColor = material ? material->color : o.edges.GetColor();
+      if (o.edgeColorMethod == kXSectEdgeSpecified || (o.edgeColorMethod == kXSectEdgeAuto && fillOnly))
+        dpSetColor(o.edges.GetColor());
+      else if (o.edgeColorMethod == kXSectEdgeAuto && o.faces.IsOn())
+        dpSetContrastColor(materialColor, true);
+      else
+        dpSetColor(materialColor);
+    }
+    drew = dpDisplayMtriListEdges(layer->sectionList, feature) || drew;
+  }
+  return drew;
+}
+
+void xsDrawLinearContours(xsectrec& section, unsigned char force, unsigned char shown) {
+  const int method = cnGetContourOptions(contourSlot(section)).method;
+  buildList(
+      section, force, "LinearContours", XSECT_LINEAR_CONTOURS_LIST, xsDisplayOptions().ContoursOn(), shown, true,
+      [&] {
+        if (!contoursOnFor(section) || method == kContourColorFill) return false;
+        cnSelectContourOptions(contourSlot(section));
+        unsigned char abort = 0;
+        xsDrawContourLines(section, abort);
+        return abort != 0;
+      },
+      [] { dpSetContourLegendFlag(1); });
+}
+
+void xsBuildContours(xsectrec& section, unsigned char& abort) {
+  abort = 0;
+  for (xlayerrec* layer = section.layers; layer && !abort; layer = layer->next) {
+    const trilistrec* list = layer->sectionList;
+    if (!list || list->pointValues.size() < static_cast<size_t>(list->numPoints)) continue;
+    EProgress progress;
+    if (list->numTriangles > kContourProgressTriangles) progress.Begin("Creating contours", 0.01);
+    for (int t = 0; t < list->numTriangles; ++t) {
+      const trianglerec& tri = list->triangles[static_cast<size_t>(t)];
+      const auto point = [&](int c) { return list->points[static_cast<size_t>(tri.corner[c])]; };
+      const auto value = [&](int c) { return list->pointValues[static_cast<size_t>(tri.corner[c])]; };
+      cnContourTriangle(section.contourList, point(0), point(1), point(2), value(0), value(1), value(2));
+      if (ouEscapePressed()) {
+        abort = 1;
+        break;
+      }
+      progress.Update(static_cast<double>(t + 1) / list->numTriangles);
+    }
+  }
+}
+
+void xsDrawContourLines(xsectrec& section, unsigned char& abort) {
+  abort = 0;
+  if (!section.contourList) {
+    ContourListPtr list;
+    if (!cnNewContourListRecord(list) || list->values.empty()) return;
+    section.contourList = list.release();
+    xsBuildContours(section, abort);
+    if (abort) {
+      ContourListPtr stopped(section.contourList);
+      section.contourList = nullptr;
+      cnFreeContourListRecord(stopped);
+      return;
+    }
+    cnSortContours(section.contourList, 0.0, 0.0);
+  }
+  ContourLabelList labels(section.contourLabels);
+  cnDrawContourLines(section.contourList, &labels);
+}
+
+void xsDrawFilledContours(xsectrec& section, unsigned char force) {
+  const int method = cnGetContourOptions(contourSlot(section)).method;
+  buildList(
+      section, force, "FilledContours", XSECT_FILLED_CONTOURS_LIST, xsDisplayOptions().ContoursOn(), true, true,
+      [&] {
+        if (!contoursOnFor(section) || method == kContourLinear) return false;
+        cnSelectContourOptions(contourSlot(section));
+        const double smoothing = xsDisplayOptions().interiorEdgeRemoval ? 1.0 : 0.0;
+        for (xlayerrec* layer = section.layers; layer; layer = layer->next) {
+          if (const materialrec* material = layerMaterial(*layer)) dpSetColor(material->color);
+          dpDisplayTrilist(layer->sectionList, smoothing);
+        }
+        return false;
+      },
+      [] { dpSetContourLegendFlag(1); });
+}
+
+void xsDrawContourLabels(xsectrec& section, unsigned char force) {
+  buildList(section, force, "ContourLabels", XSECT_CONTOUR_LABELS_LIST, xsDisplayOptions().ContoursOn(), true,
+            cnGetLabelOptions().attributes.IsOn() != 0, [&] {
+              bool stop = false;
+              if (section.contourLabels) cnDrawContourLabels(section.contourLabels, stop);
+              return stop;
+            });
+}
+
+void xsDrawVectors(xsectrec& section, unsigned char force, unsigned char shown) {
+  const xsDisplayOptionsRec& o = xsDisplayOptions();
+  buildList(
+      section, force, "Vectors", XSECT_VECTORS_LIST, o.VectorsOn(), shown, true,
+      [&] {
+        dpSetColor(section.sourceKind == XSECT_MESH ? o.meshVectors.GetColor() : o.gridVectors.GetColor());
+        for (xlayerrec* layer = section.layers; layer; layer = layer->next) {
+          dpSetLineStyle(0, 1);
+          if (layer->arrowList) dpDisplayTrilist(layer->arrowList, 0.0);
+        }
+        return false;
+      },
+      [] { dpSetVectorLegendFlag(1); });
+}
+
+void xsDrawFlowTrace(xsectrec& section, unsigned char force, unsigned char shown) {
+  // The flow-trace data come with the particle services; until then the list is recorded empty.
+  buildList(section, force, "FlowTrace", XSECT_FLOW_TRACE_LIST, xsDisplayOptions().FlowTraceOn(), shown, true,
+            [] { return false; });
+}
+
+bool xsDrawXSectionHighlight(xsectrec& section, unsigned char setSelectionState) {
+  const xsDisplayOptionsRec& o = xsDisplayOptions();
+  if (o.edges.IsOn()) xsDrawLayerEdges(section, setSelectionState);
+  return o.faces.IsOn() ? xsDrawLayerFaces(section, setSelectionState) : false;
+}
+
+void xsFreeXSectionContours(xsectrec& section) {
+  ContourListPtr list(section.contourList);
+  section.contourList = nullptr;
+  cnFreeContourListRecord(list);
+  cnFreeLinkedList(section.contourLabels);
+}
+
+void xsSetSourceShownTest(std::function<bool(int)> test) { sourceShownTest() = std::move(test); }
+
+void xsInstallXSectionDisplay() {
+  static const bool installed = [] {
+    xsExchangeDisplayOptions(2);
+    dpSetDisplaySettingsExchange(DisplayCategory::CrossSections, xsExchangeDisplayOptions);
+    dpAddSceneStep(dpSceneStep::CrossSections, drawAllSections);
+    dpAddSceneStep(dpSceneStep::CrossSectionFills, drawAllFills);
+    dpAddSceneStep(dpSceneStep::CrossSectionLabels, drawAllLabels);
+    xsSetDisplayListRebuild([](xsectrec& section) {
+      xsDrawXSection(section, 1);
+      xsDrawFilledContours(section, 1);
+      xsDrawContourLabels(section, 1);
+    });
+    xsSetContourRelease(xsFreeXSectionContours);
+    return true;
+  }();
+  (void)installed;
+}

@@ -1,0 +1,155 @@
+// Cutting solids along a polyline, the display options and the "XSects" group of project files.
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "XSectFixture.h"
+#include "geom/solid/records/Solid.h"
+#include "geom/xsect/XSectDisplayOptions.h"
+#include "geom/xsect/XSectGroups.h"
+#include "geom/xsect/XSectPolylineCuts.h"
+#include "io/datafiles/solid/XSectCardFile.h"
+#include "zopa/H5Handle.h"
+#include "zopa/ZQChecked.h"
+#include "zopa/ZQFileRegistry.h"
+
+namespace {
+
+class XSectCuts : public XSectTest {
+ protected:
+  void SetUp() override {
+    XSectTest::SetUp();
+    soResetSolidModule();
+  }
+  void TearDown() override {
+    XSectTest::TearDown();
+    soResetSolidModule();
+    zqCloseAllFiles();
+    std::filesystem::remove_all(folder);
+  }
+  static solidrec* cube(int material) {
+    solidrec* solid = soNewSolid(false, "", "", nullptr);
+    soSetSolidTriList(solid, boxList(100, 100, 100));
+    solid->material = material;
+    return solid;
+  }
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("zelt-xsect-" + std::to_string(::getpid()) + "-" +
+                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+};
+
+TEST_F(XSectCuts, EverySegmentOfAPolylineAddsItsLayersToOneSectionAndHiddenSolidsAreLeftOut) {
+  cube(3);
+  solidrec* hidden = cube(5);
+  soSetSolidVisible(hidden, false, false);
+  // Two segments, each across the cube.
+  const IntPoint2d line[] = {screenOf(-50, 30), screenOf(150, 30), screenOf(150, 70)};
+  xsCutSolidsAlongPolyline(line, 3);
+  ASSERT_EQ(xsGetXSectionCount(), 1);
+  const xsectrec* section = xsGetFirstXSection();
+  EXPECT_EQ(section->name, "A-A'");
+  ASSERT_NE(section->treeItem, nullptr);
+  EXPECT_EQ(layerCount(section), 1) << "the second segment runs beside the cube";
+  EXPECT_EQ(section->layers->materialId, 3);
+
+  xsCutSolidsAlongPolyline(line, 1);
+  EXPECT_EQ(xsGetXSectionCount(), 2) << "a polyline of one point cuts nothing, and the solid section stays";
+  EXPECT_EQ(xsGetFirstXSection()->layers, nullptr);
+}
+
+TEST_F(XSectCuts, AResetTurnsContoursAndVectorsOffAndEdgesAndFacesOn) {
+  xsDisplayOptionsRec& o = xsDisplayOptions();
+  o.gridContours.SetOn(1), o.meshVectors.SetOn(1), o.faces.SetOn(0), o.edges.SetOn(0);
+  o.edgeColorMethod = kXSectEdgeMaterial, o.interiorEdgeRemoval = 1;
+  o.gridFlowTrace.SetOn(0);
+  xsExchangeDisplayOptions(2);
+  EXPECT_FALSE(o.gridContours.IsOn() || o.meshContours.IsOn() || o.gridVectors.IsOn() || o.meshVectors.IsOn());
+  EXPECT_TRUE(o.edges.IsOn() && o.faces.IsOn());
+  EXPECT_EQ(o.edgeColorMethod, kXSectEdgeAuto);
+  EXPECT_EQ(o.interiorEdgeRemoval, 0);
+  EXPECT_FALSE(o.gridFlowTrace.IsOn()) << "the flow trace keeps its state";
+  o.gridFlowTrace.SetOn(1);
+}
+
+TEST_F(XSectCuts, SectionsComeBackFromTheProjectFileWithTheirLayersReversed) {
+  cube(3);
+  const IntPoint2d line[] = {screenOf(-50, 30), screenOf(150, 30)};
+  xsCutSolidsAlongPolyline(line, 2);
+  xsectrec* section = xsGetFirstXSection();
+  xlayerrec* second = xsNewXLayer(section->layers);
+  second->materialId = 8;
+  second->sectionList = soCopyMtriList(section->layers->sectionList);
+  section->layers = second;
+  xsSetXSectionName(section, "North");
+  xsSetXSectionVisible(section, 0, 1);
+  const Guid guid = section->guid;
+  const int points = second->sectionList->numPoints;
+
+  std::filesystem::create_directories(folder);
+  const std::string path = (folder / "sections.h5").string();
+  hid_t file = -1;
+  zqCreateFile(path, &file, true);
+  hid_t group = -1;
+  zqCreateGenericGroup(file, "XSects", &group);
+  EXPECT_TRUE(daiWriteHdf5XSects(group, 1));
+  H5Gclose(group);
+  zqCloseFile(file);
+
+  xsDeleteAllXSections();
+  zqOpenFile(path, &file, true);
+  H5Handle read(H5Gopen2(file, "XSects", H5P_DEFAULT), H5Gclose);
+  EXPECT_TRUE(daiReadHdf5XSects(read.get()));
+  read.close();
+  zqCloseFile(file);
+
+  ASSERT_EQ(xsGetXSectionCount(), 1);
+  const xsectrec* back = xsGetFirstXSection();
+  EXPECT_EQ(back->name, "North");
+  EXPECT_EQ(back->guid, guid);
+  EXPECT_EQ(back->visible, 0);
+  ASSERT_NE(back->treeItem, nullptr);
+  ASSERT_EQ(layerCount(back), 2);
+  EXPECT_EQ(back->layers->materialId, 3);
+  EXPECT_EQ(back->layers->next->materialId, 8);
+  EXPECT_EQ(back->layers->next->sectionList->numPoints, points);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(XSectCuts, AnXSectCardFileReadsEverySolidSectionAndStopsAtAMeshItCannotMatch) {
+  std::filesystem::create_directories(folder);
+  const std::string path = (folder / "sections.xsc").string();
+  {
+    std::FILE* out = std::fopen(path.c_str(), "w");
+    std::fputs("XSECT\r\n", out);
+    for (int k = 0; k < 3; ++k) {
+      std::fputs("BEGX\r\n", out);
+      if (k == 1) std::fputs("HIDDEN\r\n", out);
+      std::fputs("SOLID\r\nBEGL\r\nMAT 4\r\nVERT 3\r\n  0\t0\t0\r\n  2\t0\t0\r\n  0\t0\t2\r\nTRI 1\r\n  0\t1\t2\t1\r\n",
+                 out);
+      std::fputs("ENDL\r\nENDX\r\n", out);
+    }
+    std::fputs("BEGX\r\nMESH 10 20\r\nBEGL\r\nENDL\r\nENDX\r\n", out);
+    std::fclose(out);
+  }
+  std::FILE* in = std::fopen(path.c_str(), "rb");
+  EXPECT_EQ(daiReadXSectData(in, path), 0);
+  std::fclose(in);
+  ASSERT_EQ(xsGetXSectionCount(), 3) << "the mesh section does not fit: no mesh";
+  int hidden = 0;
+  for (const xsectrec* s = xsGetFirstXSection(); s; s = s->next) {
+    hidden += s->visible ? 0 : 1;
+    ASSERT_EQ(layerCount(s), 1);
+    EXPECT_EQ(s->layers->materialId, 4);
+    EXPECT_EQ(s->layers->sectionList->numTriangles, 1);
+    EXPECT_NEAR(s->centre.x, 2.0 / 3, 1e-12);
+  }
+  EXPECT_EQ(hidden, 1);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text,
+            "Selected xsection file contains a mesh xsection that does not match current mesh data.");
+}
+
+}  // namespace

@@ -42,6 +42,7 @@
 #include "app/grid/GridModuleInstall.h"
 #include "app/grid/ui/GridInterfaceInstall.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
+#include "app/ui/graphics/QtGlyphRasterizer.h"
 #include "app/view/DataExtents.h"
 #include "app/view/ViewFit.h"
 #include "base/Messages.h"
@@ -153,12 +154,15 @@ CMdiApp::~CMdiApp() {
   ouSetMenuProvider(nullptr);
   setFolderAsker(nullptr);
   if (kit_) setKitFrame(nullptr);
+  if (glyphs_ && drGetGlyphRasterizer() == glyphs_.get()) drSetGlyphRasterizer(nullptr);
 }
 
 bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   std::srand(static_cast<unsigned>(std::time(nullptr) >> 1));
   ouSetArguments(arguments);
   caller_ = std::make_unique<QtGuiThreadCaller>();
+  glyphs_ = std::make_unique<QtGlyphRasterizer>();
+  drSetGlyphRasterizer(glyphs_.get());
   kitInstallLightingDialog();
   wnInstallQtTracking();
   drInstallQtScreenSize();

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "app/shell/ui/CMdiApp.h"
-#include "app/ui/graphics/QtGlyphRasterizer.h"
 #include "app/ui/graphics/SurfaceFormat.h"
 #include "platform/LeakCheckDrivers.h"
 
@@ -15,8 +14,6 @@ int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
   // The frame closes the application itself, once the application thread has ended.
   application.setQuitOnLastWindowClosed(false);
-  QtGlyphRasterizer glyphs;
-  drSetGlyphRasterizer(&glyphs);
   const std::vector<std::string> arguments(argv, argv + argc);
   int result = 1;
   {
@@ -26,6 +23,5 @@ int main(int argc, char** argv) {
 #if defined(__SANITIZE_ADDRESS__)
   ouPinGraphicsDrivers();
 #endif
-  drSetGlyphRasterizer(nullptr);
   return result;
 }

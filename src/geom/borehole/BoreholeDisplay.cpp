@@ -134,9 +134,10 @@ void bhiDrawWaterTable(const boreholerec* borehole) {
 
 void bhiDrawHoleName(const boreholerec* borehole) {
   if (!borehole->contacts) return;
-  const int dy = static_cast<int>(std::lround(5 * drGetOutputScaleY()));
-  dpDrawTextRotated(borehole->name.substr(0, kLongestLabel), borehole->top, nullptr, nullptr,
-                    bhGetDisplayOptions().holeName.font, 0, dy);
+  // Anchored at the world point when the list is replayed, so the name follows every later change of
+  // the view without a rebuild; the offset is upward in pixels.
+  const int up = static_cast<int>(std::lround(5 * drGetOutputScaleY()));
+  drText3D(borehole->name.substr(0, kLongestLabel), borehole->top, 0, up);
 }
 
 void bhiDrawHorizonIds(boreholerec* borehole) {

@@ -10,34 +10,35 @@
 #include <fstream>
 
 #include "RunningProgramFixture.h"
-#include "display/ui/DlgDisplayOptions.h"
-#include "uikit/ui/TabDialogZELT.h"
 #include "app/shell/CurrentModule.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
 #include "app/view/ViewRecord.h"
-#include "edit/selection/AreaTests.h"
-#include "edit/selection/BoreholeSelections.h"
+#include "data/DataSet.h"
+#include "data/DataSetList.h"
 #include "data/tree/ProjectTree.h"
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
-#include "data/DataSet.h"
-#include "data/DataSetList.h"
+#include "display/ui/DlgDisplayOptions.h"
+#include "edit/selection/AreaTests.h"
+#include "edit/selection/BoreholeSelections.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/BoreholeDisplayOptions.h"
 #include "geom/borehole/SampleData.h"
 #include "geom/borehole/editor/ui/CDlgBoreholeEditor.h"
-#include "uikit/sheet/ui/SpreadSheetZELT.h"
-#include "plots/frame/PlotRecord.h"
-#include "uikit/ui/KitControl.h"
 #include "platform/process/FakeProgram.h"
+#include "plots/frame/PlotRecord.h"
+#include "uikit/sheet/ui/SpreadSheetZELT.h"
+#include "uikit/ui/KitControl.h"
+#include "uikit/ui/TabDialogZELT.h"
+#include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
 constexpr int kSoilsToHgus = 37985, kHgusToSoils = 37984, kLockAllBoreholes = 37300, kDuplicate = 38196,
-              kFileSaveAs = 37451, kBoreholeEditor = 37298, kDataCalculator = 37287, kColorRampOptions = 37288, kExportSelected = 38527, kFrontView = 37716,
-              kSelectContacts = 33282, kAutoSelect = 37293,
-              kDisplayOptions = 37322, kHoleNamesCheck = 42;
+              kFileSaveAs = 37451, kBoreholeEditor = 37298, kDataCalculator = 37287, kColorRampOptions = 37288,
+              kExportSelected = 38527, kFrontView = 37716, kObliqueView = 37717, kSelectContacts = 33282,
+              kAutoSelect = 37293, kDisplayOptions = 37322, kHoleNamesCheck = 42;
 
 class BoreholesProgramTest : public RunningProgramFixture {
  protected:
@@ -104,8 +105,8 @@ TEST_F(BoreholesProgramTest, BoreholeCommandsOpenTheirDialogs) {
     });
     command(id)->trigger();
     // A busy machine may take a while to bring the file dialog up and down.
-    EXPECT_TRUE(processUntil([&opened] { return opened && !QApplication::activeModalWidget(); },
-                             std::chrono::seconds(30)));
+    EXPECT_TRUE(
+        processUntil([&opened] { return opened && !QApplication::activeModalWidget(); }, std::chrono::seconds(30)));
   }
   ASSERT_TRUE(command(kHgusToSoils)->isEnabled());
   bhGetBoreholeList()->contacts->hguId = 8;
@@ -215,8 +216,8 @@ TEST_F(BoreholesProgramTest, TheContactToolAndAutoSelectSelectMatchingContacts) 
   const QPoint point(at.x, at.y);
   for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
     const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-    QCoreApplication::postEvent(&graphics, new QMouseEvent(type, point, graphics.mapToGlobal(point), Qt::LeftButton,
-                                                           held, Qt::NoModifier));
+    QCoreApplication::postEvent(
+        &graphics, new QMouseEvent(type, point, graphics.mapToGlobal(point), Qt::LeftButton, held, Qt::NoModifier));
   }
   ASSERT_TRUE(processUntil([] { return seCountSelectedInterfaces() == 1; }));
   EXPECT_EQ(seSelectedInterfaces().front(), northTop);
@@ -233,32 +234,54 @@ TEST_F(BoreholesProgramTest, TheContactToolAndAutoSelectSelectMatchingContacts) 
   EXPECT_EQ(seSelectedInterfaces().front(), bhGetBoreholeList()->next->contacts) << "south's top matches";
 }
 
-// The boreholes show as coloured cylinders, and "Hole names" is ticked on the Borehole options page.
-TEST_F(BoreholesProgramTest, BoreholesDrawAsColouredCylindersAndTheOptionsPageTicksNames) {
+// The boreholes show as coloured cylinders; "Hole names" ticked on the Borehole options page puts each
+// name just above its hole's top, in the view it was ticked in and in any view chosen afterwards.
+TEST_F(BoreholesProgramTest, BoreholesDrawAsColouredCylindersAndTheOptionsPageShowsTheirNames) {
   CGraphicsWindow& graphics = app->frame()->graphicsWindow()->graphics();
   ASSERT_TRUE(processUntil([&] { return graphics.record().isOpenGL() && graphics.record().width > 100; }));
-  command(kFrontView)->trigger();
-  const auto colouredPixels = [&graphics] {
-    const QImage picture = graphics.grabPicture();
-    const QRgb background = picture.pixel(0, 0);
-    int coloured = 0;
-    for (int y = 0; y < picture.height(); y += 2)
-      for (int x = 0; x < picture.width(); x += 2) {
-        const QRgb p = picture.pixel(x, y);
-        if (p != background && (qRed(p) != qGreen(p) || qGreen(p) != qBlue(p))) ++coloured;
-      }
-    return coloured;
+  const contactrec* northTop = bhGetBoreholeList()->contacts;
+  // The view is fitted to the window when it is next drawn: the top's place and the picture settle then.
+  const auto showView = [&](int id, int mode) {
+    const QImage previous = graphics.grabPicture();
+    command(id)->trigger();
+    IntPoint2d at{-1, -1};
+    QImage last;
+    int unchanged = 0;
+    EXPECT_TRUE(processUntil([&] {
+      const IntPoint2d now = seiScreenPoint({northTop->x, northTop->y, northTop->z});
+      const QImage picture = graphics.grabPicture();
+      unchanged = now.x == at.x && now.y == at.y && picture == last ? unchanged + 1 : 0;
+      at = now;
+      last = picture;
+      return maGetViewMode() == mode && picture != previous && unchanged >= 5;
+    }));
+    return QPoint(at.x, at.y);
   };
-  ASSERT_TRUE(processUntil([&] { return colouredPixels() > 20; })) << "the cylinders take their material colours";
+  const auto redrawn = [&graphics](const QImage& before) {
+    drRequestRedraw(0);
+    QImage now;
+    processUntil([&] { return (now = graphics.grabPicture()) != before; }, std::chrono::seconds(3));
+    return now;
+  };
+  // The name's place: its baseline 5 pixels above the top, running to the right.
+  const auto nameShown = [](const QImage& with, const QImage& without, QPoint top) {
+    const QRect box = QRect(top.x() - 2, top.y() - 30, 80, 26).intersected(with.rect());
+    for (int y = box.top(); y <= box.bottom(); ++y)
+      for (int x = box.left(); x <= box.right(); ++x)
+        if (with.pixel(x, y) != without.pixel(x, y)) return true;
+    return false;
+  };
+
   bhGetDisplayOptions().holeName.SetOn(0);
-  // The options are changed once the window has finished drawing: the picture stays the same.
-  QImage last;
-  ASSERT_TRUE(processUntil([&] {
-    const QImage now = graphics.grabPicture();
-    const bool settled = now == last;
-    last = now;
-    return settled;
-  }));
+  QPoint top = showView(kFrontView, kViewFront);
+  const QImage frontWithout = graphics.grabPicture();
+  int coloured = 0;
+  for (int y = 0; y < frontWithout.height(); y += 2)
+    for (int x = 0; x < frontWithout.width(); x += 2) {
+      const QRgb p = frontWithout.pixel(x, y);
+      if (p != frontWithout.pixel(0, 0) && (qRed(p) != qGreen(p) || qGreen(p) != qBlue(p))) ++coloured;
+    }
+  EXPECT_GT(coloured, 20) << "the cylinders take their material colours";
 
   static CDlgDisplayOptions* shown = nullptr;
   shown = nullptr;
@@ -279,7 +302,17 @@ TEST_F(BoreholesProgramTest, BoreholesDrawAsColouredCylindersAndTheOptionsPageTi
       },
       "the Display Options dialog did not come up");
   command(kDisplayOptions)->trigger();
-  EXPECT_TRUE(processUntil([] { return bhGetDisplayOptions().holeName.IsOn() == 1; }));
+  ASSERT_TRUE(processUntil([] { return bhGetDisplayOptions().holeName.IsOn() == 1; }));
+  EXPECT_TRUE(processUntil([&] { return nameShown(graphics.grabPicture(), frontWithout, top); }))
+      << "north's name above its top in the front view";
+
+  // The names recorded in the front view show above the tops of the oblique view too.
+  top = showView(kObliqueView, kViewOblique);
+  const QImage obliqueWith = graphics.grabPicture();
+  bhGetDisplayOptions().holeName.SetOn(0);
+  const QImage obliqueWithout = redrawn(obliqueWith);
+  bhGetDisplayOptions().holeName.SetOn(1);
+  EXPECT_TRUE(nameShown(obliqueWith, obliqueWithout, top)) << "north's name above its top in the oblique view";
 }
 
 }  // namespace

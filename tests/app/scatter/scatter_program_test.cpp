@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <memory>
@@ -40,7 +41,7 @@ namespace {
 constexpr int kModuleTin = 0, kModule2DMesh = 3, kModule2DGrid = 4, kModule2DScatter = 5, kModule3DScatter = 8;
 constexpr int kLockAll2D = 37855, kLockAll3D = 37856, kNewSet3D = 38213, kDisplayOptions = 37322;
 constexpr int kScatterToTin = 37186, kTinToScatter = 37949, kGridTo2DScatter = 37145, kMeshToTin = 38499,
-              kMeshTo2DScatter = 37894, kGridToTin = 37151;
+              kMeshTo2DScatter = 37894, kGridToTin = 37151, kBounding2DGrid = 37179;
 
 class ScatterProgramTest : public RunningProgramFixture {
  protected:
@@ -58,6 +59,14 @@ class ScatterProgramTest : public RunningProgramFixture {
     RunningProgramFixture::TearDown();
     scExchange2DDisplayOptions(2);
     std::filesystem::remove(file);
+  }
+  // A 2D grid of 3 x 2 cells, 30 by 20.
+  static bool build2DGrid() {
+    gridcreaterec p;
+    p.is2D = 1;
+    p.numCellsX = 3, p.numCellsY = 2;
+    p.lengthX = 30.0, p.lengthY = 20.0;
+    return fdiBuild2DGrid(p, 1, nullptr, nullptr, nullptr, false);
   }
   static bool drawn(const scatterrec* set, unsigned lists) { return (set->builtLists & lists) == lists; }
   // Acts on the first shown top-level window that matches: under Xvfb a dialog need not become the
@@ -242,12 +251,8 @@ TEST_F(ScatterProgramTest, TinToScatterPointsWithoutATinWarns) {
 }
 
 TEST_F(ScatterProgramTest, GridToScatterPointsAsksTheNameAndAddsASetOfTheCells) {
-  gridcreaterec p;
-  p.is2D = 1;
-  p.numCellsX = 3, p.numCellsY = 2;
-  p.lengthX = 30.0, p.lengthY = 20.0;
   ge2DGrid().gridType = kCellCentred;
-  ASSERT_TRUE(fdiBuild2DGrid(p, 1, nullptr, nullptr, nullptr, false));
+  ASSERT_TRUE(build2DGrid());
   tnSetCurrentModule(kModule2DGrid);
   ASSERT_TRUE(processUntil([this] { return command(kGridTo2DScatter)->isEnabled(); }));
   QString title;
@@ -264,13 +269,43 @@ TEST_F(ScatterProgramTest, GridToScatterPointsAsksTheNameAndAddsASetOfTheCells) 
   daDelete2DGridData();
 }
 
+// Bounding 2D Grid... over an existing 2D grid asks first; Cancel there, or OK there and Cancel in the
+// grid dialog, keep the grid.
+TEST_F(ScatterProgramTest, Bounding2DGridAsksBeforeReplacingTheGrid) {
+  ASSERT_TRUE(build2DGrid());
+  tnSetCurrentModule(kModule2DScatter);
+  ASSERT_TRUE(processUntil([this] { return command(kBounding2DGrid)->isEnabled(); }));
+  const auto press = [](QWidget* window, const QString& text) {
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+      if (button->text().remove('&') == text) return button->click();
+  };
+  QString question;
+  whenModal([&](QWidget* box) {
+    question = qobject_cast<QMessageBox*>(box) ? qobject_cast<QMessageBox*>(box)->text() : QString();
+    press(box, "Cancel");
+  });
+  command(kBounding2DGrid)->trigger();
+  ASSERT_TRUE(processUntil([] { return !QApplication::activeModalWidget() && (wnWaitFlags() & WN_WAIT_COMMANDS); }));
+  EXPECT_EQ(question.toStdString(), "Only one 2D grid can be displayed; delete existing grid?");
+  EXPECT_EQ(ge2DGrid().NumCells(), 6);
+
+  bool dialogShown = false;
+  whenModal([&](QWidget* box) {
+    whenModal([&](QWidget* dialog) {
+      dialogShown = dialog->windowTitle() == "Create Finite Difference Grid";
+      press(dialog, "Cancel");
+    });
+    press(box, "OK");
+  });
+  command(kBounding2DGrid)->trigger();
+  ASSERT_TRUE(processUntil([&dialogShown] { return dialogShown && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(ge2DGrid().NumCells(), 6);
+  daDelete2DGridData();
+}
+
 TEST_F(ScatterProgramTest, GridToTinReachesItsHandler) {
-  gridcreaterec p;
-  p.is2D = 1;
-  p.numCellsX = 3, p.numCellsY = 2;
-  p.lengthX = 30.0, p.lengthY = 20.0;
   ge2DGrid().gridType = kCellCentred;
-  ASSERT_TRUE(fdiBuild2DGrid(p, 1, nullptr, nullptr, nullptr, false));
+  ASSERT_TRUE(build2DGrid());
   tnSetCurrentModule(kModule2DGrid);
   ASSERT_TRUE(processUntil([this] { return command(kGridToTin)->isEnabled(); }));
   whenShown([](QWidget* w) { return w->windowTitle() == "Properties"; }, [](QWidget* properties) {

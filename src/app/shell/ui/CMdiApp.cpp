@@ -30,6 +30,7 @@
 #include "app/tin/ui/TinModuleInstall.h"
 #include "app/transform/ui/TransformCommands.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
+#include "app/ui/graphics/QtGlyphRasterizer.h"
 #include "app/view/DataExtents.h"
 #include "app/view/ViewFit.h"
 #include "app/xsect/ui/XSectModuleInstall.h"
@@ -154,12 +155,15 @@ CMdiApp::~CMdiApp() {
   ouSetMenuProvider(nullptr);
   setFolderAsker(nullptr);
   if (kit_) setKitFrame(nullptr);
+  if (glyphs_ && drGetGlyphRasterizer() == glyphs_.get()) drSetGlyphRasterizer(nullptr);
 }
 
 bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   std::srand(static_cast<unsigned>(std::time(nullptr) >> 1));
   ouSetArguments(arguments);
   caller_ = std::make_unique<QtGuiThreadCaller>();
+  glyphs_ = std::make_unique<QtGlyphRasterizer>();
+  drSetGlyphRasterizer(glyphs_.get());
   kitInstallLightingDialog();
   wnInstallQtTracking();
   drInstallQtScreenSize();

@@ -7,6 +7,7 @@
 
 class CMainKVXFrame;
 class MainFrameKit;
+class QtGlyphRasterizer;
 class QtGuiThreadCaller;
 class QtQuestionAsker;
 class QtUserInterface;
@@ -28,6 +29,8 @@ class CMdiApp {
   bool StartUp();
 
   std::unique_ptr<QtGuiThreadCaller> caller_;
+  // The glyphs of the system's fonts, from which the graphics windows build their text lists.
+  std::unique_ptr<QtGlyphRasterizer> glyphs_;
   std::unique_ptr<CMainKVXFrame> frame_;
   std::unique_ptr<QtUserInterface> ui_;
   // Captioned Yes/No/Cancel questions get the layer's own dialog; the rest go to ui_.

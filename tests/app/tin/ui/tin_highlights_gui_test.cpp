@@ -6,7 +6,6 @@
 #include "app/frame/RunningProgramFixture.h"
 #include "app/tin/TinMarkers.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
-#include "app/ui/graphics/QtGlyphRasterizer.h"
 #include "app/view/ViewTransform.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
@@ -15,7 +14,6 @@
 #include "geom/tin/Tin.h"
 #include "geom/tin/TinTriangulation.h"
 #include "wingui/draw/Attributes.h"
-#include "wingui/draw/GlyphBitmap.h"
 #include "wingui/draw/TextExtent.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -26,8 +24,6 @@ constexpr int kSelectVertices = 0x8100;
 class TinHighlightsTest : public RunningProgramFixture {
  protected:
   CGraphicsWindow& startWithTin() {
-    // The program's glyphs, as its main installs them: the marker names are measured and drawn.
-    drSetGlyphRasterizer(&glyphs);
     start({"zelt"});
     CGraphicsWindow& graphics = app->frame()->graphicsWindow()->graphics();
     EXPECT_TRUE(processUntil([&] { return graphics.record().isOpenGL() && graphics.record().width > 100; }));
@@ -58,7 +54,6 @@ class TinHighlightsTest : public RunningProgramFixture {
   void TearDown() override {
     tearDownTins();
     RunningProgramFixture::TearDown();
-    drSetGlyphRasterizer(nullptr);
   }
   // Waits for the picture the program draws after a redraw request.
   static bool waitForPicture(CGraphicsWindow& graphics, const std::function<bool(const QImage&)>& done) {
@@ -86,7 +81,6 @@ class TinHighlightsTest : public RunningProgramFixture {
   }
 
   tinrec* tin = nullptr;
-  QtGlyphRasterizer glyphs;
 };
 
 TEST_F(TinHighlightsTest, SelectingAndUnselectingAVertexOrTogglingTwiceLeavesThePictureAsItWas) {

@@ -171,6 +171,36 @@ TEST_F(SelectToolsProgramTest, AReleaseFourPixelsAwayIsAClickAndFiveADrag) {
   }
 }
 
+TEST_F(SelectToolsProgramTest, TwoShiftClicksOnAVertexLeaveThePictureAsItWas) {
+  chooseTool(kSelectVertices);
+  tinrec* tin = tnGetActiveTin();
+  vertexrec* v = tin->vertices.head->next;
+  settle();
+  const QImage before = surface().grabPicture();
+  // Shift-clicks toggle: the first selects, the second unselects.
+  const QPoint at = onScreen(v->x, v->y, v->z);
+  auto shiftClick = [this, at] {
+    for (auto [type, held] : {std::pair{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
+                              std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons(Qt::NoButton)}})
+      QCoreApplication::postEvent(
+          &surface(), new QMouseEvent(type, at, surface().mapToGlobal(at), Qt::LeftButton, held, Qt::ShiftModifier));
+  };
+  shiftClick();
+  ASSERT_TRUE(processUntil([v] { return (v->flags & VERTEX_SELECTED) != 0; }));
+  EXPECT_TRUE(processUntil([&] { return surface().grabPicture() != before; })) << "the highlight is drawn";
+  shiftClick();
+  ASSERT_TRUE(processUntil([v] { return (v->flags & VERTEX_SELECTED) == 0; }));
+  settle();
+  const QImage after = surface().grabPicture();
+  QRect differing;
+  for (int y = 0; y < after.height(); ++y)
+    for (int x = 0; x < after.width(); ++x)
+      if (after.pixel(x, y) != before.pixel(x, y)) differing |= QRect(x, y, 1, 1);
+  EXPECT_TRUE(differing.isEmpty()) << "the second toggle takes the highlight off exactly; left: " << differing.x()
+                                   << "," << differing.y() << " " << differing.width() << "x" << differing.height()
+                                   << " (vertex at " << at.x() << "," << at.y() << ")";
+}
+
 TEST_F(SelectToolsProgramTest, ADragOnALockedScatterPointWarnsAndMovesNothing) {
   chooseTool(kCreateScatterPoints);
   const QPoint at = onScreen(25, 25, 0);

@@ -4,6 +4,8 @@
 #include "display/DisplaySettingsExchange.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/BoreholeDisplayOptions.h"
+#include "geom/borehole/tprogs/TprogsHdf5.h"
+#include "geom/borehole/tprogs/TprogsRecord.h"
 #include "io/datafiles/borehole/BoreholeCardFile.h"
 #include "io/project/OpenFile.h"
 #include "io/project/GroupItems.h"
@@ -22,16 +24,22 @@ constexpr const char* kModuleGroup = "BoreholeModule";
 bool readModuleGroup(ProjectReadContext& context) {
   if (!daiHasItem(context.file, kModuleGroup)) return true;
   const H5Handle group = h5OpenGroup(context.file, kModuleGroup);
-  return group.valid() && daiReadHdf5Boreholes(group.get(), context.path);
+  if (!group.valid()) return false;
+  // A group written for a T-PROGS simulation alone holds no boreholes.
+  if (daiHasItem(group.get(), "GUID") && !daiReadHdf5Boreholes(group.get(), context.path)) return false;
+  tpReadHdf5Data(group.get());
+  return true;
 }
 
-// The group exists only while the project has boreholes.
+// The group exists only while the project has boreholes or a T-PROGS simulation.
 bool writeModuleGroup(ProjectWriteContext& context) {
-  if (!bhGetBoreholeList()) return true;
+  if (!bhGetBoreholeList() && !tpIsSimulationDefined()) return true;
   hid_t group = -1;
   zqCreateGenericGroup(context.file, kModuleGroup, &group);
   const H5Handle owner(group, H5Gclose);
-  return daiWriteHdf5Boreholes(group, context);
+  if (bhGetBoreholeList() && !daiWriteHdf5Boreholes(group, context)) return false;
+  tpWriteHdf5Data(group, context.compression);
+  return true;
 }
 
 }  // namespace

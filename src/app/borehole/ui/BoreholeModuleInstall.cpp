@@ -4,6 +4,7 @@
 #include "app/borehole/BoreholeProjectData.h"
 #include "app/borehole/ui/BoreholeAutoSelectCommand.h"
 #include "app/borehole/HorizonCommands.h"
+#include "app/borehole/TprogsCommands.h"
 #include "app/commands/CommandRouter.h"
 #include "app/commands/UpdateRules.h"
 #include "data/DataSetList.h"
@@ -17,6 +18,7 @@
 #include "geom/borehole/horizons/ui/CDlgHorizonsEditor.h"
 #include "geom/borehole/SampleData.h"
 #include "geom/borehole/items/BoreholeTreeItems.h"
+#include "geom/borehole/tprogs/ui/TprogsWindows.h"
 #include "geom/borehole/ui/CDlgDispOptsBorehole.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -61,4 +63,6 @@ void bhInstallBoreholeModule() {
   bhInstallAutoSelectCommand();
   static CAutoHorWindows autoHorWindows;
   bhInstallHorizonCommands(autoHorWindows, bhRunHorizonsEditorDialog);
+  bhInstallTprogsCommands(tpGetStepDialogs());
+  tpInstallRunDialog();
 }

@@ -37,6 +37,7 @@
 #include "app/mesh/ui/MeshInterfaceInstall.h"
 #include "app/solid/ui/SolidModuleInstall.h"
 #include "app/borehole/ui/BoreholeModuleInstall.h"
+#include "app/launch/ModelRunDispatch.h"
 #include "app/tin/ui/TinModuleInstall.h"
 #include "app/transform/ui/TransformCommands.h"
 #include "app/grid/GridModuleInstall.h"
@@ -197,6 +198,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   scInstallScatterInterface();
   fdiInstallGridModule();
   fdiInstallGridInterface();
+  lnInstallModelRunDispatch();
   bhInstallBoreholeModule();
   daInstallProjectFiles();
   arInstallVectorOptionsCommand();

@@ -2,6 +2,7 @@
 
 #include "edit/selection/BoreholeSelections.h"
 #include "geom/borehole/Borehole.h"
+#include "geom/borehole/tprogs/TprogsRecord.h"
 #include "geom/tin/Tin.h"
 
 BoreholeMenuState bhBuildBoreholeMenuState(const BoreholeMenuFacts& facts) {
@@ -12,6 +13,13 @@ BoreholeMenuState bhBuildBoreholeMenuState(const BoreholeMenuFacts& facts) {
   state.autoSelectContactsSegments = facts.boreholesExist && facts.contactsOrRegionsSelected;
   state.contactsToScatter = facts.boreholesExist && facts.contactsSelected;
   state.addContactsToTin = state.contactsToScatter && facts.tinsExist;
+  // Each T-PROGS step opens once the wizard passed the step before it, or for a finished simulation.
+  auto stageReached = [&facts](int stage) { return facts.tprogsStage > stage || facts.tprogsAllStages; };
+  state.tprogsNewSimulation = true;
+  state.tprogsDeleteSimulation = state.tprogsOptions = stageReached(0);
+  state.tprogsVertical = stageReached(1);
+  state.tprogsStrike = stageReached(2);
+  state.tprogsDip = stageReached(3);
   return state;
 }
 
@@ -21,5 +29,7 @@ BoreholeMenuState bhGetBoreholeMenuState() {
   facts.contactsSelected = seCountSelectedInterfaces() > 0;
   facts.contactsOrRegionsSelected = facts.contactsSelected || !seSelectedBhRegions().empty();
   facts.tinsExist = !tnGetTins().empty();
+  facts.tprogsStage = tpGetStage();
+  facts.tprogsAllStages = tpGetAllStagesFlag();
   return bhBuildBoreholeMenuState(facts);
 }

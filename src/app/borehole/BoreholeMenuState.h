@@ -8,6 +8,8 @@ struct BoreholeMenuFacts {
   bool contactsOrRegionsSelected = false;
   bool contactsSelected = false;
   bool tinsExist = false;
+  int tprogsStage = 0;           // furthest T-PROGS wizard step completed
+  bool tprogsAllStages = false;  // a finished simulation opens every step
 };
 
 struct BoreholeMenuState {
@@ -19,6 +21,12 @@ struct BoreholeMenuState {
   bool waterTableToScatter = false;
   bool addContactsToTin = false;
   bool contactsToScatter = false;
+  bool tprogsNewSimulation = false;
+  bool tprogsDeleteSimulation = false;
+  bool tprogsOptions = false;
+  bool tprogsVertical = false;
+  bool tprogsStrike = false;
+  bool tprogsDip = false;
 };
 
 BoreholeMenuState bhBuildBoreholeMenuState(const BoreholeMenuFacts& facts);

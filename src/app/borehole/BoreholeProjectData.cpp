@@ -5,6 +5,8 @@
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/BoreholeDisplayOptions.h"
 #include "geom/borehole/ConePenetrationFiles.h"
+#include "geom/borehole/tprogs/TprogsHdf5.h"
+#include "geom/borehole/tprogs/TprogsRecord.h"
 #include "io/datafiles/borehole/BoreholeCardFile.h"
 #include "io/project/GroupItems.h"
 #include "io/project/OpenFile.h"
@@ -24,7 +26,11 @@ constexpr int kHogentoglerKind = 52, kScapsKinds[] = {57, 58};
 bool readModuleGroup(ProjectReadContext& context) {
   if (!daiHasItem(context.file, kModuleGroup)) return true;
   const H5Handle group = h5OpenGroup(context.file, kModuleGroup);
-  return group.valid() && daiReadHdf5Boreholes(group.get(), context.path);
+  if (!group.valid()) return false;
+  // A group written for a T-PROGS simulation alone holds no boreholes.
+  if (daiHasItem(group.get(), "GUID") && !daiReadHdf5Boreholes(group.get(), context.path)) return false;
+  tpReadHdf5Data(group.get());
+  return true;
 }
 
 // A cone-penetration file was read when it added its borehole.
@@ -36,13 +42,15 @@ FileReader coneReader(void (*import)(const std::string& path)) {
   };
 }
 
-// The group exists only while the project has boreholes.
+// The group exists only while the project has boreholes or a T-PROGS simulation.
 bool writeModuleGroup(ProjectWriteContext& context) {
-  if (!bhGetBoreholeList()) return true;
+  if (!bhGetBoreholeList() && !tpIsSimulationDefined()) return true;
   hid_t group = -1;
   zqCreateGenericGroup(context.file, kModuleGroup, &group);
   const H5Handle owner(group, H5Gclose);
-  return daiWriteHdf5Boreholes(group, context);
+  if (bhGetBoreholeList() && !daiWriteHdf5Boreholes(group, context)) return false;
+  tpWriteHdf5Data(group, context.compression);
+  return true;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "app/borehole/BoreholeProjectData.h"
 #include "app/borehole/HorizonCommands.h"
 #include "app/borehole/ui/BoreholeAutoSelectCommand.h"
+#include "app/borehole/TprogsCommands.h"
 #include "app/commands/CommandRouter.h"
 #include "app/commands/UpdateRules.h"
 #include "app/project/ProjectState.h"
@@ -19,6 +20,7 @@
 #include "geom/borehole/horizons/ui/CDlgHorizonsEditor.h"
 #include "geom/borehole/items/BoreholeTreeItems.h"
 #include "geom/borehole/ui/CDlgBhSampleDataToStratigraphy.h"
+#include "geom/borehole/tprogs/ui/TprogsWindows.h"
 #include "geom/borehole/ui/CDlgDispOptsBorehole.h"
 #include "geom/borehole/ui/CDlgImportSampleData.h"
 #include "wingui/redraw/RedrawRequests.h"
@@ -71,4 +73,6 @@ void bhInstallBoreholeModule() {
   });
   static CAutoHorWindows autoHorWindows;
   bhInstallHorizonCommands(autoHorWindows, bhRunHorizonsEditorDialog);
+  bhInstallTprogsCommands(tpGetStepDialogs());
+  tpInstallRunDialog();
 }

@@ -27,6 +27,7 @@
 #include "app/shell/ui/CDlgWelcomeKVX.h"
 #include "app/shell/ui/ProgramPicture.h"
 #include "app/solid/ui/SolidModuleInstall.h"
+#include "app/launch/ModelRunDispatch.h"
 #include "app/tin/ui/TinModuleInstall.h"
 #include "app/transform/ui/TransformCommands.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
@@ -204,6 +205,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   scInstallScatterInterface();
   fdiInstallGridModule();
   fdiInstallGridInterface();
+  lnInstallModelRunDispatch();
   bhInstallBoreholeModule();
   daInstallProjectFiles();
   arInstallVectorOptionsCommand();

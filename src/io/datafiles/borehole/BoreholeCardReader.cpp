@@ -27,6 +27,8 @@
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/BoreholeDisplayOptions.h"
 #include "geom/borehole/SampleData.h"
+#include "geom/borehole/tprogs/TprogsCards.h"
+#include "geom/borehole/tprogs/TprogsRecord.h"
 #include "io/datafiles/CardKeywords.h"
 #include "io/datafiles/FileReadingHelpers.h"
 
@@ -143,6 +145,11 @@ int BoreholeCardReader::Read() {
     contactCount_ += static_cast<std::size_t>(bhCountBoreholeContacts(b));
   }
   oldWidth_ = bhGetDisplayOptions().width;
+  if (tpIsSimulationDefined()) {
+    bool erase = false;
+    utMessageOkCancel(MSG_WARNING, "Erase existing TPROGS simulation?", &erase);
+    if (!erase) return 1;
+  }
   try {
     std::string line;
     while (NextLine(line)) ReadCard(line);
@@ -245,7 +252,7 @@ void BoreholeCardReader::ReadCard(std::string& line) {
       SkipBlock("endx");
       break;
     case CARD_BEGTPROGS:
-      SkipBlock("endtprogs");
+      tpReadCards(file_);
       break;
     default:
       break;
@@ -407,10 +414,10 @@ void BoreholeCardReader::ReadDataSetNames(std::string& line) {
   values_.assign(dataSetNames_.size(), {});
 }
 
-// Borehole cross sections and T-PROGS blocks wait for their modules; their lines are passed over.
+// Borehole cross sections wait for their module; their lines are passed over.
 void BoreholeCardReader::SkipBlock(const char* endCard) {
   if (!skippedSections_) {
-    utMessage(MSG_WARNING, "The borehole cross sections and T-PROGS data of this file were not read.");
+    utMessage(MSG_WARNING, "The borehole cross sections of this file were not read.");
     skippedSections_ = true;
   }
   std::string line, card;

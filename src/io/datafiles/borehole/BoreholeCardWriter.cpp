@@ -9,6 +9,8 @@
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/BoreholeDisplayOptions.h"
 #include "geom/borehole/SampleData.h"
+#include "geom/borehole/tprogs/TprogsCards.h"
+#include "geom/borehole/tprogs/TprogsRecord.h"
 #include "io/datafiles/CardFiles.h"
 
 namespace {
@@ -69,6 +71,7 @@ void bhWriteBoreholeFile(bool& failed, const std::string& path, const std::vecto
     }
   }
   for (const boreholerec* b : boreholes) writeBorehole(file.get(), *b, subset, values);
+  if (!subset && tpIsSimulationDefined()) tpWriteCards(file.get(), path);
   // A full disk shows only when the buffered text is flushed, so the close is checked too.
   const bool writeFailed = std::ferror(file.get()) != 0;
   if (std::fclose(file.release()) != 0 || writeFailed) {

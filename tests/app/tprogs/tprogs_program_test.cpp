@@ -1,0 +1,228 @@
+// The T-PROGS menu in the running program: the wizard, GAMEAS run by Compute... with a fake program,
+// the single step dialogs, and the menu's enable rules.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+
+#include "app/frame/RunningProgramFixture.h"
+#include "app/prefs/ModelExecutables.h"
+#include "data/materials/MaterialList.h"
+#include "geom/borehole/Borehole.h"
+#include "geom/borehole/tprogs/TprogsRecord.h"
+#include "geom/borehole/tprogs/ui/CDlgMarkovChains.h"
+#include "geom/borehole/tprogs/ui/CDlgMarkovOptions.h"
+#include "geom/borehole/tprogs/ui/CDlgTprogsModel.h"
+#include "platform/process/FakeProgram.h"
+#include "plots/widget/ui/PlotWidget.h"
+#include "support/ModalDialogs.h"
+#include "uikit/sheet/GridCell.h"
+#include "uikit/sheet/ui/SpreadSheetZELT.h"
+
+namespace {
+
+enum { kNew = 37670, kDelete = 37669, kOptions = 37672, kVertical = 37676, kStrike = 37674, kDip = 37675 };
+
+QAbstractButton* button(QWidget* dialog, const QString& text) {
+  for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+    if (b->text().remove('&') == text && b->isVisible()) return b;
+  return nullptr;
+}
+
+// Clicks OK on the next message box.
+void acceptNextMessage() {
+  whenModal([](QWidget* box) { button(box, "OK")->click(); });
+}
+
+// GAMEAS as the dialog needs it: checks its parameter file, leaves five measured lags of three
+// materials and reports success.
+const char* kFakeGameas =
+    "[ \"$(head -n 1 \"$1\")\" = \"START OF PARAMETERS\" ] || { echo bad parameters; exit 1; }\n"
+    "{ echo '0.3 0.3 0.4'; for k in 1 2 3 4 5 6 7 8 9 10 11; do echo header; done\n"
+    "  for h in 0.5 1.0 1.5 2.0 2.5; do echo \"$h 0.8 0.1 0.1 0.1 0.8 0.1 0.1 0.1 0.8\"; done; } > datatpz.eas\n"
+    "echo ' Number of data: is 120'\n"
+    "echo 'Successful Completion'\n";
+
+class TprogsProgramTest : public RunningProgramFixture {
+ protected:
+  void TearDown() override {
+    RunningProgramFixture::TearDown();
+    tpDeleteSimulation();
+    bhDeleteAllBoreholes();
+  }
+
+  // Three boreholes through materials 1, 2 and 3.
+  static void addBoreholes() {
+    for (int k = 0; k < 3; ++k) {
+      boreholerec* b = nullptr;
+      bhNewBorehole(bhGetBoreholeList(), b, true, nullptr, nullptr, false);
+      const double x = 10.0 * k;
+      bhAddContact(b, x, 0, 30, 1, 1, 0);
+      bhAddContact(b, x, 0, 24 - k, 2, 2, 0);
+      bhAddContact(b, x, 0, 15, 3, 3, 0);
+      bhAddContact(b, x, 0, 12, 1, 1, 0);
+      bhAddContact(b, x, 0, 0, 2, 2, 0);
+      bhSetEndPoints(b);
+    }
+  }
+
+  FakeProgramFolder programs;
+};
+
+}  // namespace
+
+TEST_F(TprogsProgramTest, NewSimulationWalksTheWizardAndComputeShowsMeasuredPoints) {
+  start({"zelt"});
+  addBoreholes();
+  SetModelExecutablePath(MODEL_GAMEAS, programs.script("gameas", kFakeGameas));
+  ASSERT_TRUE(processUntil([this] { return command(kNew)->isEnabled(); }));
+
+  QStringList titles;
+  std::size_t measuredPoints = 0, modelPoints = 0;
+  QString runTitle;
+  // No 3D grid: the warning, then Options, Vertical, Strike, Back to Vertical, Strike and Dip.
+  whenModal([&](QWidget* box) {
+    whenModal([&](QWidget* options) {
+      titles << options->windowTitle();
+      whenModal([&](QWidget* vertical) {
+        titles << vertical->windowTitle();
+        auto* chains = dynamic_cast<CDlgMarkovChains*>(vertical);
+        whenModal([&](QWidget* run) {
+          runTitle = run->windowTitle();
+          whenReady([run] { return button(run, "Close") != nullptr; }, [run] { button(run, "Close")->click(); },
+                    "GAMEAS did not end");
+        });
+        button(vertical, "Compute...")->click();
+        const plChartData& plot = chains->Plot(10)->Data();
+        ASSERT_EQ(plot.series.size(), 2u);
+        measuredPoints = plot.series[0].x.size();
+        modelPoints = plot.series[1].x.size();
+        whenModal([&](QWidget* strike) {
+          titles << strike->windowTitle();
+          whenModal([&](QWidget* again) {
+            titles << again->windowTitle();
+            whenModal([&](QWidget* strike2) {
+              whenModal([&](QWidget* dip) {
+                titles << dip->windowTitle();
+                button(dip, "Finish")->click();
+              });
+              button(strike2, "Next >")->click();
+            });
+            button(again, "Next >")->click();
+          });
+          button(strike, "< Back")->click();
+        });
+        button(vertical, "Next >")->click();
+      });
+      button(options, "Next >")->click();
+    });
+    button(box, "OK")->click();
+  });
+  command(kNew)->trigger();
+  ASSERT_TRUE(processUntil([] { return QApplication::activeModalWidget() == nullptr; }));
+
+  EXPECT_EQ(titles, (QStringList{"T-PROGS Options", "Vertical (Z) Markov Chains", "Strike (X) Markov Chains",
+                                 "Vertical (Z) Markov Chains", "Dip (Y) Markov Chains"}));
+  EXPECT_EQ(runTitle, "TPROGS");
+  EXPECT_EQ(measuredPoints, 5u) << "the measured points beside the model curve";
+  EXPECT_GT(modelPoints, 0u);
+  const tprogsrec& tp = tpGetTprogs();
+  EXPECT_TRUE(tpIsSimulationDefined());
+  EXPECT_EQ(tpGetLastCompletedStep(), 5);
+  EXPECT_EQ(tp.materials, (std::set<int>{1, 2, 3}));
+  EXPECT_EQ(tp.vertical.measuredLags.size(), 5u);
+  EXPECT_TRUE(tp.strike.initialised && tp.dip.initialised);
+}
+
+TEST_F(TprogsProgramTest, TheMenuFollowsTheSimulationAndEachStepOpensAlone) {
+  start({"zelt"});
+  addBoreholes();
+  const int steps[] = {kDelete, kOptions, kVertical, kStrike, kDip};
+  ASSERT_TRUE(processUntil([this] { return command(kNew)->isEnabled(); }));
+  for (int id : steps) EXPECT_FALSE(command(id)->isEnabled()) << id;
+
+  // A simulation read from a project: no wizard stage, yet every step opens.
+  tprogsrec& tp = tpGetTprogs();
+  tp.materials = {1, 2, 3};
+  tp.background = 3;
+  tp.exists = 1;
+  tp.vertical = tp.strike = tp.dip = tpBuildChain(false);
+  tp.vertical.initialised = 1;
+  ASSERT_TRUE(processUntil([&] {
+    for (int id : steps)
+      if (!command(id)->isEnabled()) return false;
+    return true;
+  }));
+
+  // Strike alone: a maximum lag of 50 makes the spacing 0.5; Cancel keeps the record.
+  const markovchainrec before = tp.strike;
+  QString title;
+  double spacing = 0.0;
+  whenModal([&](QWidget* dialog) {
+    auto* chains = dynamic_cast<CDlgMarkovChains*>(dialog);
+    title = dialog->windowTitle();
+    chains->OnMaxLagChange(50.0);
+    spacing = chains->Chain().lagSpacing;
+    button(dialog, "Cancel")->click();
+  });
+  command(kStrike)->trigger();
+  ASSERT_TRUE(processUntil([] { return QApplication::activeModalWidget() == nullptr; }));
+  EXPECT_EQ(title, "Strike (X) Markov Chains");
+  EXPECT_EQ(spacing, 0.5);
+  EXPECT_EQ(tp.strike.lagSpacing, before.lagSpacing);
+  EXPECT_EQ(tp.strike.initialised, before.initialised);
+
+  // Vertical alone: a lens length of 0.1 becomes 0.25 and its rate -4.
+  double lens = 0.0, rate = 0.0;
+  whenModal([&](QWidget* dialog) {
+    auto* chains = dynamic_cast<CDlgMarkovChains*>(dialog);
+    CSpreadSheetZELT* grid = chains->ProportionGrid();
+    chains->OnModeChosen(TP_MODE_EMBEDDED_TPS);
+    grid->SetItemText(1, 2, "0.1");
+    acceptNextMessage();
+    chains->OnGridNotify(grid, GRID_END_EDIT, 1, 2);
+    lens = std::stod(grid->GetItemText(1, 2));
+    rate = chains->Chain().transitionRates[0][0];
+    button(dialog, "OK")->click();
+  });
+  command(kVertical)->trigger();
+  ASSERT_TRUE(processUntil([] { return QApplication::activeModalWidget() == nullptr; }));
+  EXPECT_EQ(lens, 0.25);
+  EXPECT_EQ(rate, -4.0);
+  EXPECT_EQ(tp.vertical.lensLengths[0], 0.25);
+
+  // Delete Simulation closes every step again.
+  command(kDelete)->trigger();
+  EXPECT_FALSE(tpIsSimulationDefined());
+  ASSERT_TRUE(processUntil([&] {
+    for (int id : steps)
+      if (command(id)->isEnabled()) return false;
+    return true;
+  }));
+}
+
+TEST_F(TprogsProgramTest, TheOptionsRefuseASixthMaterial) {
+  start({"zelt"});
+  for (int id = 1; id <= 6; ++id) mlEnsureMaterial(id);
+  tprogsrec& tp = tpGetTprogs();
+  tp.exists = 1;
+  bool sixth = true;
+  int ticked = 0;
+  whenModal([&](QWidget* dialog) {
+    auto* options = dynamic_cast<CDlgMarkovOptions*>(dialog);
+    const int rows = options->Grid()->GetRowCount();
+    ASSERT_GE(rows, 7);
+    for (int row = 1; row <= 5; ++row) options->SetCheck(row, 1, true);
+    options->SetCheck(6, 1, true);
+    acceptNextMessage();
+    options->OnGridNotify(options->Grid(), GRID_CELL_CHANGED, 6, 1);
+    sixth = options->IsChecked(6, 1);
+    for (int row = 1; row < rows; ++row) ticked += options->IsChecked(row, 1);
+    button(dialog, "Cancel")->click();
+  });
+  command(kOptions)->trigger();
+  ASSERT_TRUE(processUntil([] { return QApplication::activeModalWidget() == nullptr; }));
+  EXPECT_FALSE(sixth);
+  EXPECT_EQ(ticked, 5);
+  EXPECT_TRUE(tp.materials.empty()) << "Cancel leaves the simulation as it was";
+}

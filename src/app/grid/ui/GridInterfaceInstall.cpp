@@ -5,19 +5,21 @@
 #include "app/commands/CommandRouter.h"
 #include "app/commands/UpdateRules.h"
 #include "app/grid/GridCreateCommands.h"
+#include "app/grid/MaterialSetCommands.h"
 #include "app/grid/OrthoCommands.h"
 #include "app/grid/ui/CDlgConvertGridDataset.h"
 #include "app/grid/ui/CDlgCreateGrid.h"
 #include "app/project/ProjectState.h"
 #include "app/scatter/InterpolateToTin.h"
 #include "app/shell/CurrentModule.h"
+#include "app/view/DataExtents.h"
 #include "data/tools/ui/DlgDataCalculator.h"
 #include "data/tree/TreeKinds.h"
-#include "app/view/DataExtents.h"
 #include "geom/grid/GridDataSetTo2D.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/GridTo2DGrid.h"
 #include "geom/grid/OrthoView.h"
+#include "geom/grid/matsets/ui/CDlgMatSetInfo.h"
 #include "geom/grid/ui/CellShadingOptionsCommand.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/tin/VertexList.h"
@@ -26,15 +28,24 @@
 namespace {
 
 enum {
-  CMD_CREATE_2D_GRID = 37147, CMD_CREATE_3D_GRID = 37208, CMD_2D_GRID_CALCULATOR = 37135,
-  CMD_3D_GRID_CALCULATOR = 37189, CMD_CELL_SHADING_OPTIONS = 37190, CMD_GENERAL_MODE = 37316,
-  CMD_ORTHO_MODE = 37323, CMD_ORTHO_BUTTON = 38270, CMD_GRID_TO_2D_GRID = 37204, CMD_3D_DATA_TO_2D_DATA = 37187,
+  CMD_CREATE_2D_GRID = 37147,
+  CMD_CREATE_3D_GRID = 37208,
+  CMD_2D_GRID_CALCULATOR = 37135,
+  CMD_3D_GRID_CALCULATOR = 37189,
+  CMD_CELL_SHADING_OPTIONS = 37190,
+  CMD_GENERAL_MODE = 37316,
+  CMD_ORTHO_MODE = 37323,
+  CMD_ORTHO_BUTTON = 38270,
+  CMD_GRID_TO_2D_GRID = 37204,
+  CMD_3D_DATA_TO_2D_DATA = 37187,
 };
 constexpr unsigned kGridModified = 0x1;
 
 void createGrid(bool is2D) {
-  if (is2D) fdiCmdCreate2DGrid();
-  else fdiCmdCreate3DGrid();
+  if (is2D)
+    fdiCmdCreate2DGrid();
+  else
+    fdiCmdCreate3DGrid();
   setProjectModifiedFlags(kGridModified, 1);
   tnSetCurrentModule(is2D ? MK_GRID2D : MK_GRID3D);
 }
@@ -62,6 +73,11 @@ bool scatterSetBox(bool from2DSet, int fromTree, Point3d& min, Point3d& max) {
 
 }  // namespace
 
+void ge3DDataTo2DData() {
+  if (fdiConvert3DGridDatasetTo2D()) setProjectModifiedFlags(kGridModified, 1);
+  drRequestRedraw(0);
+}
+
 void fdiInstallGridInterface() {
   fdiSetScatterBoxLookup(scatterSetBox);
   fdiSetCreateGridDialog(fdiShowCreateGridDialog);
@@ -77,10 +93,11 @@ void fdiInstallGridInterface() {
     drRequestRedraw(0);
     setProjectModifiedFlags(kGridModified, 1);
   });
-  cmSetCommandHandler(CMD_3D_DATA_TO_2D_DATA, [] {
-    if (fdiConvert3DGridDatasetTo2D()) setProjectModifiedFlags(kGridModified, 1);
-    drRequestRedraw(0);
-  });
+  // Grid cross sections live only as long as the 3D grid, so the grid alone decides.
+  cmSetEnableRule(CMD_GRID_TO_2D_GRID, [] { return ge3DGrid().exists(); });
+  cmSetCommandHandler(CMD_3D_DATA_TO_2D_DATA, ge3DDataTo2DData);
+  mlInstallMaterialSetCommands();
+  mlInstallMaterialSetInfoDialog();
   cmSetCommandHandler(CMD_GENERAL_MODE, orCmdGeneralMode);
   cmSetCommandHandler(CMD_ORTHO_MODE, orCmdOrthoMode);
   cmSetCommandHandler(CMD_ORTHO_BUTTON, orCmdOrthoMode);

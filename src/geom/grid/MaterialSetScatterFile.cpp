@@ -1,12 +1,15 @@
 #include "geom/grid/MaterialSetScatterFile.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <vector>
 
 #include "base/Messages.h"
+#include "base/progress/Progress.h"
 #include "data/materials/MaterialList.h"
 #include "geom/grid/GridRecord.h"
 #include "platform/MessageBoxes.h"
@@ -14,10 +17,18 @@
 namespace {
 
 enum MaterialSetCard {
-  MS_OBJTYPE = 100, MS_SFLT = 110, MS_SFLG = 120, MS_BEGSET = 130, MS_IDS = 160, MS_NUMCELLS = 180, MS_NAME = 190,
-  MS_ASSIGN = 220, MS_END = 150,
+  MS_OBJTYPE = 100,
+  MS_SFLT = 110,
+  MS_SFLG = 120,
+  MS_BEGSET = 130,
+  MS_IDS = 160,
+  MS_NUMCELLS = 180,
+  MS_NAME = 190,
+  MS_ASSIGN = 220,
+  MS_END = 150,
 };
 constexpr int kNameBytes = 255;
+constexpr long kProgressFileSize = 30000;
 
 struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
@@ -25,7 +36,20 @@ struct FileCloser {
 
 class MaterialSetReader {
  public:
-  MaterialSetReader(std::FILE* file, const std::string& path) : file_(file), path_(path) {}
+  MaterialSetReader(std::FILE* file, const std::string& path) : file_(file), path_(path) {
+    std::fseek(file_, 0, SEEK_END);
+    size_ = std::ftell(file_);
+    std::rewind(file_);
+    // Small files are read before a progress bar could be seen.
+    if (size_ > kProgressFileSize) {
+      const std::string message =
+          "Reading Material Set Scatter Point File (" + std::filesystem::path(path).filename().string() + ")";
+      progress_.Begin(message.c_str());
+    }
+  }
+
+  std::string name;
+  std::vector<std::int64_t> offsets;
 
   bool Read() {
     std::int32_t first = 0;
@@ -38,7 +62,10 @@ class MaterialSetReader {
       std::int32_t card = 0;
       if (!Word(card, "boguscard")) return false;
       if (!Card(card)) return false;
-      if (card == MS_END) return true;
+      if (card == MS_END) {
+        progress_.Update(1.0);
+        return true;
+      }
     }
   }
 
@@ -55,7 +82,8 @@ class MaterialSetReader {
   }
 
   bool Word(std::int32_t& value, const char* what, bool swap = true) {
-    if (std::fread(&value, 4, 1, file_) != 1) return Error(std::string("Error reading from binary file (") + what + ")");
+    if (std::fread(&value, 4, 1, file_) != 1)
+      return Error(std::string("Error reading from binary file (") + what + ")");
     if (swap && swap_) value = Swapped(value);
     return true;
   }
@@ -63,11 +91,11 @@ class MaterialSetReader {
   bool Card(std::int32_t card) {
     std::int32_t value = 0;
     switch (card) {
-      case MS_OBJTYPE: return Word(value, "boguscard");
+      case MS_OBJTYPE:
+        return Word(value, "boguscard");
       case MS_SFLT:
         if (!Word(value, "sizefloat")) return false;
-        if (value == 16)
-          return Error("File contains 16 byte floating point numbers.  Not supported on this machine");
+        if (value == 16) return Error("File contains 16 byte floating point numbers.  Not supported on this machine");
         if (value != 4 && value != 8)
           return Error("Error reading binary file, (sizefloat is " + std::to_string(value) + ", should be 4, 8 or 16)");
         return true;
@@ -75,8 +103,7 @@ class MaterialSetReader {
         if (!Word(value, "sizeflag")) return false;
         if (value != 1 && value != 2 && value != 4)
           return Error("Error reading binary file, (sizeflag is " + std::to_string(value) + ", should be 1, 2, or 4)");
-        if (markers_ && !Word(value, "sizeflag"))
-          return false;
+        if (markers_ && !Word(value, "sizeflag")) return false;
         return true;
       case MS_NUMCELLS:
         if (!Word(value, "numcells")) return false;
@@ -85,14 +112,23 @@ class MaterialSetReader {
         cellsChecked_ = true;
         return true;
       case MS_NAME: {
-        char name[kNameBytes];
-        if (std::fread(name, 1, kNameBytes, file_) != kNameBytes)
+        char text[kNameBytes];
+        if (std::fread(text, 1, kNameBytes, file_) != kNameBytes)
           return Error("Error reading from binary file (function name)");
+        // The field is fixed width; the name ends at its first NUL, if any.
+        name.assign(text, std::find(text, text + kNameBytes, '\0'));
         return true;
       }
-      case MS_ASSIGN: assign_ = true; return true;
-      case MS_IDS: return Ids();
-      default: return true;  // card 130 and unknown cards carry no data
+      case MS_BEGSET:
+        offsets.push_back(std::ftell(file_));
+        return true;
+      case MS_ASSIGN:
+        assign_ = true;
+        return true;
+      case MS_IDS:
+        return Ids();
+      default:
+        return true;  // unknown cards carry no data
     }
   }
 
@@ -106,6 +142,7 @@ class MaterialSetReader {
     std::vector<std::int32_t> ids(g.cells.size());
     if (!ids.empty() && std::fread(ids.data(), 4, ids.size(), file_) != ids.size())
       return Error("Premature end of file " + path_);
+    if (size_ > 0) progress_.Update(static_cast<double>(std::ftell(file_)) / static_cast<double>(size_));
     if (!assign_ || flag != 0) return true;
     for (std::int32_t id : std::set<std::int32_t>(ids.begin(), ids.end())) mlEnsureMaterial(swap_ ? Swapped(id) : id);
     for (std::size_t n = 0; n < ids.size(); ++n) g.cells[n]->material = swap_ ? Swapped(ids[n]) : ids[n];
@@ -116,16 +153,38 @@ class MaterialSetReader {
   std::FILE* file_;
   const std::string& path_;
   bool swap_ = false, markers_ = false, assign_ = false, cellsChecked_ = false;
+  long size_ = 0;
+  EProgress progress_;
 };
 
 }  // namespace
 
-bool mlReadMaterialSetScatterFile(const std::string& path) {
+namespace {
+std::vector<MaterialSetFileRecord>& fileList() {
+  static std::vector<MaterialSetFileRecord> records;
+  return records;
+}
+}  // namespace
+
+void mliNewMaterialSetList(const std::string& name, const std::string& path, int count,
+                           const std::vector<std::int64_t>& offsets, int flag) {
+  std::vector<MaterialSetFileRecord>& records = fileList();
+  const int firstIndex = records.empty() ? 0 : records.back().firstIndex + records.back().count;
+  records.push_back({name, path, offsets, count, firstIndex, flag});
+}
+
+const std::vector<MaterialSetFileRecord>& mlGetMaterialSetFileList() { return fileList(); }
+
+bool mlReadMaterialSetScatterFile(const std::string& path, bool registerSets) {
   const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
   if (!file) {
     utMessage(MSG_ERROR, "Couldn't open binary file, " + path +
                              " for reading. (Check permissions or disk space on current device)");
     return false;
   }
-  return MaterialSetReader(file.get(), path).Read();
+  MaterialSetReader reader(file.get(), path);
+  if (!reader.Read()) return false;
+  if (registerSets)
+    mliNewMaterialSetList(reader.name, path, static_cast<int>(reader.offsets.size()), reader.offsets, 0);
+  return true;
 }

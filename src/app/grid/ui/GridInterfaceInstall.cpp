@@ -5,6 +5,7 @@
 #include "app/commands/CommandRouter.h"
 #include "app/commands/UpdateRules.h"
 #include "app/grid/GridCreateCommands.h"
+#include "app/grid/MaterialSetCommands.h"
 #include "app/grid/OrthoCommands.h"
 #include "app/grid/ui/CDlgConvertGridDataset.h"
 #include "app/grid/ui/CDlgCreateGrid.h"
@@ -20,6 +21,7 @@
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/GridTo2DGrid.h"
 #include "geom/grid/OrthoView.h"
+#include "geom/grid/matsets/ui/CDlgMatSetInfo.h"
 #include "geom/grid/ui/CellShadingOptionsCommand.h"
 #include "geom/iso/ui/IsoSurfaceCommands.h"
 #include "geom/scatter/ScatterSet.h"
@@ -80,6 +82,11 @@ bool scatterSetBox(bool from2DSet, int fromTree, Point3d& min, Point3d& max) {
 
 }  // namespace
 
+void ge3DDataTo2DData() {
+  if (fdiConvert3DGridDatasetTo2D()) setProjectModifiedFlags(kGridModified, 1);
+  drRequestRedraw(0);
+}
+
 void fdiInstallGridInterface() {
   fdiSetScatterBoxLookup(scatterSetBox);
   fdiSetCreateGridDialog(fdiShowCreateGridDialog);
@@ -98,10 +105,11 @@ void fdiInstallGridInterface() {
     drRequestRedraw(0);
     setProjectModifiedFlags(kGridModified, 1);
   });
-  cmSetCommandHandler(CMD_3D_DATA_TO_2D_DATA, [] {
-    if (fdiConvert3DGridDatasetTo2D()) setProjectModifiedFlags(kGridModified, 1);
-    drRequestRedraw(0);
-  });
+  // Grid cross sections live only as long as the 3D grid, so the grid alone decides.
+  cmSetEnableRule(CMD_GRID_TO_2D_GRID, [] { return ge3DGrid().exists(); });
+  cmSetCommandHandler(CMD_3D_DATA_TO_2D_DATA, ge3DDataTo2DData);
+  mlInstallMaterialSetCommands();
+  mlInstallMaterialSetInfoDialog();
   cmSetCommandHandler(CMD_FIND_2D_CELL, [] { seFindGridCellOrNode(true, true); });
   cmSetCommandHandler(CMD_FIND_2D_NODE, [] { seFindGridCellOrNode(true, false); });
   cmSetCommandHandler(CMD_FIND_3D_CELL, [] { seFindGridCellOrNode(false, true); });

@@ -390,8 +390,11 @@ EDataSetNodePool::~EDataSetNodePool() {
 }
 
 EDataSetNode* EDataSetNodePool::Make(bool vector) {
-  std::unique_ptr<ETreeItemFunc> node = vector ? std::make_unique<ETreeItemVFunc>(nullptr, nullptr)
-                                               : std::make_unique<ETreeItemFunc>(nullptr, nullptr);
+  return Adopt(vector ? std::make_unique<ETreeItemVFunc>(nullptr, nullptr)
+                      : std::make_unique<ETreeItemFunc>(nullptr, nullptr));
+}
+
+EDataSetNode* EDataSetNodePool::Adopt(std::unique_ptr<ETreeItemFunc> node) {
   node->m_pool = this;
   m_pending.push_back(std::move(node));
   return m_pending.back().get();

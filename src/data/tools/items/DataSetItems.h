@@ -138,6 +138,8 @@ class EDataSetNodePool {
   ~EDataSetNodePool();
 
   EDataSetNode* Make(bool vector);
+  // Keeps a node of a derived class the same way.
+  EDataSetNode* Adopt(std::unique_ptr<ETreeItemFunc> node);
   DataSetNodeMaker Maker() {
     return [this](bool vector) { return Make(vector); };
   }

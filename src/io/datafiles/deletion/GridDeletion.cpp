@@ -3,12 +3,13 @@
 #include "base/progress/Progress.h"
 #include "data/DataSetLifecycle.h"
 #include "geom/grid/GridDefaults.h"
-#include "geom/grid/GridZoneLists.h"
 #include "geom/grid/GridModels.h"
-#include "geom/grid/LayerBoundaryEdges.h"
-#include "geom/grid/OrthoView.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/GridZoneLists.h"
+#include "geom/grid/LayerBoundaryEdges.h"
+#include "geom/grid/OrthoView.h"
+#include "geom/grid/matsets/MaterialSets.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ void daDelete3DGridData(int keepFlags) {
   fdiDeleteGridModel(GridModel::Utchem);
   fdiDeleteGridModel(GridModel::Art3d);
   geClear3DCellSelection();
+  mlDeleteMaterialSets();
   emptyGrid(false);
   gdiFreeBoundaryList();
   orSetCurrentSlice(1);

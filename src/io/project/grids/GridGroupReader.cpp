@@ -18,11 +18,13 @@
 #include "io/datafiles/deletion/GridDeletion.h"
 #include "io/project/GroupItems.h"
 #include "io/project/ProjectReader.h"
+#include "io/project/grids/MaterialSetGroups.h"
 #include "io/project/groups/DatasetGroups.h"
 #include "zopa/H5Handle.h"
 #include "zopa/ZQChecked.h"
 #include "zopa/ZQCheckedDatasets.h"
 #include "zopa/ZQCheckedGrids.h"
+#include "zopa/ZQGroupLists.h"
 #include "zopa/ZQGuids.h"
 #include "zopa/ZQexception.h"
 #include "zopa/ZopaDatasetReaders.h"
@@ -37,7 +39,15 @@ bool usableEdges(const std::vector<double>& edges) {
   return true;
 }
 
-int firstScalarDatasetSize(hid_t group) {
+// Looked for in the grid's datasets group only: the 3D grid's material sets sit beside it and hold a
+// value per cell whatever the grid's type.
+int firstScalarDatasetSize(hid_t grid) {
+  std::vector<std::string> containers;
+  zqListMultiDatasetGroups(grid, &containers);
+  if (containers.empty()) return -1;
+  const H5Handle datasets = h5OpenGroup(grid, containers.front().c_str());
+  if (!datasets.valid()) return -1;
+  const hid_t group = datasets.get();
   int count = 0, longest = 0;
   zqGetNumScalarDatasetGroups(group, &count, &longest);
   if (count <= 0) return -1;
@@ -197,7 +207,9 @@ bool readGridGroup(hid_t group, bool is2D, ProjectReadContext& context) {
   // Datasets of a mesh-centred grid hold a value per node.
   owner.numLocations = g.gridType == kCellCentred ? g.NumCells() : g.NumNodes();
   owner.parent = g.treeItem;
-  return daiReadHdf5Datasets(group, owner, context.path);
+  const bool datasets = daiReadHdf5Datasets(group, owner, context.path);
+  const bool sets = is2D || mlReadMaterialSets(group, context.path);
+  return datasets && sets;
 }
 
 }  // namespace

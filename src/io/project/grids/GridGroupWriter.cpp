@@ -8,6 +8,7 @@
 #include "io/project/GroupItems.h"
 #include "io/project/ProjectWriter.h"
 #include "io/project/ZopaFailureReport.h"
+#include "io/project/grids/MaterialSetGroups.h"
 #include "io/project/groups/DatasetGroups.h"
 #include "platform/Guid.h"
 #include "zopa/H5Handle.h"
@@ -73,7 +74,9 @@ bool writeGrid(hid_t module, bool is2D, const ProjectWriteContext& context) {
   gridrec& g = geGrid(is2D);
   const H5Handle grid = writeGeometry(module, g, is2D);
   writeProperties(grid.get(), g, is2D, context.compression);
-  return daiWriteHdf5ObjectDatasets(grid.get(), g.guid, g.scalarData, g.vectorData, context);
+  const bool datasets = daiWriteHdf5ObjectDatasets(grid.get(), g.guid, g.scalarData, g.vectorData, context);
+  const bool sets = is2D || mlWriteMaterialSets(grid.get(), context);
+  return datasets && sets;
 }
 
 }  // namespace

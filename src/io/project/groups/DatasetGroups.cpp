@@ -72,24 +72,33 @@ bool daiWriteHdf5ScalarDatasets(hid_t datasets, functionlisttype& list, const Pr
       keepOutOfProjectFile(*dataset, context.path);
       continue;
     }
-    const std::string name = uniqueName(dataset->GetName(), taken);
     dataset->id = position;
-    if (!dataset->WriteToZopa(datasets, name, dataset == active, context.compression)) {
-      keepOutOfProjectFile(*dataset, context.path);
-      all = false;
-      continue;
-    }
-    if (extras().write) {
-      const H5Handle group = h5OpenGroup(datasets, name.c_str());
-      if (group.valid()) extras().write(group.get(), *dataset, context.compression);
-    }
-    const std::string groupPath = datasetsPath + "/" + name;
-    daiOnProjectFileRenamed(
-        [dataset, groupPath](const std::string& finalPath) { moveIntoProjectFile(*dataset, finalPath, groupPath); });
+    all = daiWriteHdf5ScalarDataset(datasets, datasetsPath, *dataset, uniqueName(dataset->GetName(), taken),
+                                    dataset == active, context) &&
+          all;
   }
   H5Fflush(datasets, H5F_SCOPE_GLOBAL);
   return all;
 }
+
+bool daiWriteHdf5ScalarDataset(hid_t container, const std::string& containerPath, functionrec& dataset,
+                               const std::string& name, bool active, const ProjectWriteContext& context) {
+  if (!dataset.WriteToZopa(container, name, active, context.compression)) {
+    keepOutOfProjectFile(dataset, context.path);
+    return false;
+  }
+  if (extras().write) {
+    const H5Handle group = h5OpenGroup(container, name.c_str());
+    if (group.valid()) extras().write(group.get(), dataset, context.compression);
+  }
+  const std::string groupPath = containerPath + "/" + name;
+  functionrec* saved = &dataset;
+  daiOnProjectFileRenamed(
+      [saved, groupPath](const std::string& finalPath) { moveIntoProjectFile(*saved, finalPath, groupPath); });
+  return true;
+}
+
+std::string daiGetObjectPath(hid_t object) { return objectPath(object); }
 
 bool daiWriteHdf5VectorDatasets(hid_t datasets, functionlisttype& list, const ProjectWriteContext& context) {
   const functionrec* active = list.GetActive(false);

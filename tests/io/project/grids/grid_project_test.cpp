@@ -1,23 +1,29 @@
 // The 2D and 3D grids through a project file: the stored layout (edges by the axis each index runs
 // along, a datasets group even without datasets), a save and read that restores both grids, and
 // groups whose items disagree, which are refused or ignored as the readers promise.
-#include "io/project/grids/GridGroups.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "data/DataSetList.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeLookups.h"
+#include "data/tree/TreePaths.h"
+#include "data/tree/TreeServices.h"
 #include "geom/grid/GridAdapters.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/matsets/MaterialSetItems.h"
+#include "geom/grid/matsets/MaterialSets.h"
 #include "io/datafiles/deletion/GridDeletion.h"
+#include "io/project/grids/GridGroups.h"
 #include "io/project/groups/ProjectGroupsInstall.h"
 #include "support/ProjectRoundTrip.h"
 #include "zopa/H5Handle.h"
 #include "zopa/ZQChecked.h"
 #include "zopa/ZQCheckedGrids.h"
+#include "zopa/ZQStrings.h"
 #include "zopa/ZopaFile.h"
 #include "zopa/ZopaGrid.h"
 
@@ -117,9 +123,9 @@ TEST_F(GridProjectTest, BothGridsComeBackAsTheyWereSaved) {
     bool operator==(const Kept&) const = default;
   };
   const auto keep = [](gridrec& g) {
-    Kept k{g.countX, g.countY, g.countZ, g.iAxis, g.jAxis, g.kAxis, g.numbering, g.edgesX, g.edgesY, g.edgesZ,
-           {}, g.visible != 0, g.guid, g.scalarData.count(), g.originX, g.originY, g.originZ, g.rotation,
-           g.elevation};
+    Kept k{g.countX,  g.countY,  g.countZ,  g.iAxis,    g.jAxis,        g.kAxis, g.numbering,
+           g.edgesX,  g.edgesY,  g.edgesZ,  {},         g.visible != 0, g.guid,  g.scalarData.count(),
+           g.originX, g.originY, g.originZ, g.rotation, g.elevation};
     for (const gridcellrec* c : g.cells) k.materials.push_back(c->material);
     return k;
   };
@@ -169,6 +175,63 @@ TEST_F(GridProjectTest, CountsThatDisagreeWithTheEdgesAreRefused) {
   ASSERT_TRUE(read(path("g.h5")));
   EXPECT_FALSE(ge3DGrid().exists());
   EXPECT_EQ(texts(), (std::vector<std::string>{"Could not read 3d grid data."}));
+}
+
+// The material sets: a simulation's second realization saved as the active set comes back active.
+TEST_F(GridProjectTest, MaterialSetsComeBackWithTheActiveOne) {
+  build3D();
+  mlEnsureActiveMaterialSet();
+  const std::vector<int> first(24, 2);
+  std::vector<int> second(24, 3);
+  for (std::size_t n = 0; n < second.size(); n += 2) second[n] = 4;
+  ETreeItem* sim = mlNewMaterialSetSim("run", {first, second}, ptGet3DGridMatFolder(), false);
+  ASSERT_NE(sim, nullptr);
+  ptActivateMaterialSet(ptGetNextSiblingItem(ptGetFirstChildItem(sim)));
+  ASSERT_TRUE(save(path("g.h5")));
+  {
+    OpenGroup grid(path("g.h5"), "3DGridModule/3DGrid");
+    std::string active;
+    zqReadString(grid.group.get(), "Active", &active);
+    EXPECT_EQ(active, "2   run") << "default is set 0, run 1 set 1";
+  }
+  ASSERT_TRUE(read(path("g.h5")));
+  ETreeItem* folder = ptGet3DGridMatFolder();
+  ASSERT_NE(folder, nullptr);
+  ASSERT_EQ(ptCountChildrenOfKind(folder, TI_3DGRIDMATSET), 1);
+  EXPECT_NE(ptFindDescendantOfKindNamed(folder, TI_3DGRIDMATSET, "default", true), nullptr);
+  std::vector<ETreeItem*> simulations;
+  ptGetMaterialSetSimItems(simulations);
+  ASSERT_EQ(simulations.size(), 1u);
+  EXPECT_EQ(simulations.front()->GetName(), "run");
+  ASSERT_NE(ptGetActiveMaterialSetItem(), nullptr);
+  EXPECT_EQ(ptGetActiveMaterialSetItem()->GetName(), "run 2");
+  EXPECT_EQ(mlGetCellMaterials(), second);
+  EXPECT_TRUE(texts().empty());
+}
+
+TEST_F(GridProjectTest, TheOlderIntegerMatrixOfMaterialSetsIsRead) {
+  build3D();
+  ASSERT_TRUE(save(path("g.h5")));
+  std::vector<int> rows(3 * 24);
+  for (std::size_t n = 0; n < rows.size(); ++n) rows[n] = static_cast<int>(n / 24) + 5;
+  {
+    OpenGroup grid(path("g.h5"), "3DGridModule/3DGrid");
+    const hsize_t dims[2] = {3, 24};
+    const H5Handle space(H5Screate_simple(2, dims, nullptr), H5Sclose);
+    const H5Handle data(
+        H5Dcreate2(grid.group.get(), "Mat. Sets", H5T_NATIVE_INT, space.get(), H5P_DEFAULT, H5P_DEFAULT, H5P_DEFAULT),
+        H5Dclose);
+    H5Dwrite(data.get(), H5T_NATIVE_INT, H5S_ALL, H5S_ALL, H5P_DEFAULT, rows.data());
+    zqWriteStringList(grid.group.get(), "Mat. Set Names", {"a", "b", "c"});
+    zqWriteString(grid.group.get(), "Active", "1   ");
+  }
+  ASSERT_TRUE(read(path("g.h5")));
+  ETreeItem* folder = ptGet3DGridMatFolder();
+  ASSERT_NE(folder, nullptr);
+  EXPECT_EQ(ptCountChildrenOfKind(folder, TI_3DGRIDMATSET), 3);
+  ASSERT_NE(ptGetActiveMaterialSetItem(), nullptr);
+  EXPECT_EQ(ptGetActiveMaterialSetItem()->GetName(), "b");
+  EXPECT_EQ(mlGetCellMaterials(), std::vector<int>(24, 6));
 }
 
 }  // namespace

@@ -1,0 +1,117 @@
+#include "geom/grid/matsets/MaterialSetItems.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "data/DataSet.h"
+#include "data/DataSetLifecycle.h"
+#include "data/DataSetList.h"
+#include "data/tree/ProjectTree.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
+#include "geom/grid/matsets/MaterialSets.h"
+
+namespace {
+
+MaterialSetInfoDialog& infoDialog() {
+  static MaterialSetInfoDialog installed;
+  return installed;
+}
+
+ETreeItemMatFolder* nearestFolder(const ETreeItem* node) {
+  for (ETreeItem* p = ptGetParentItem(node); p; p = ptGetParentItem(p))
+    if (auto* folder = dynamic_cast<ETreeItemMatFolder*>(p)) return folder;
+  return nullptr;
+}
+
+bool isSetOrFolderKind(int kind) { return kind == TI_FOLDER || kind == TI_3DGRIDMATSIM || kind == TI_3DGRIDMATSET; }
+
+}  // namespace
+
+void mlSetMaterialSetInfoDialog(MaterialSetInfoDialog dialog) { infoDialog() = std::move(dialog); }
+
+// ---------------------------------------------------------------------------------------------
+// Sets
+
+ETreeItemMatSet::ETreeItemMatSet() : ETreeItemFunc(nullptr, nullptr, TI_3DGRIDMATSET) {}
+
+functionlisttype* ETreeItemMatSet::GetOwnerList() const {
+  ETreeItemMatFolder* folder = nearestFolder(this);
+  return folder ? &folder->GetDataSets() : nullptr;
+}
+
+ETreeItem* ETreeItemMatSet::GetActiveHandle(int moduleKind) const {
+  return ptTree().GetActiveStore(STORE_MATSET, moduleKind);
+}
+
+void ETreeItemMatSet::SetActiveHandle(int moduleKind, ETreeItem* entry) {
+  ptTree().SetActiveStore(STORE_MATSET, moduleKind, entry);
+}
+
+void ETreeItemMatSet::MakeActive() { mlApplyMaterialSet(*this); }
+
+bool ETreeItemMatSet::CanAccept(const ETreeItem* dragged) const {
+  return dragged && isSetOrFolderKind(dragged->GetKind()) && ptGetOwnerItem(dragged) == ptGetOwnerItem(this);
+}
+
+bool ETreeItemMatSet::CanRename() const {
+  const ETreeItem* parent = ptGetParentItem(this);
+  return parent && parent->GetKind() != TI_3DGRIDMATSIM;
+}
+
+// While no MODFLOW simulation exists the last set may go too.
+bool ETreeItemMatSet::CanDelete() const { return ptGetParentItem(this) != nullptr; }
+
+void ETreeItemMatSet::DeleteObject() {
+  functionlisttype* list = GetOwnerList();
+  functionrec* dataset = GetDataSet();
+  if (!dataset || !list) return;
+  SetDataSet(nullptr);
+  // The tree deletes this node itself once the object is gone.
+  dataset->SetTreeItem(nullptr);
+  fnDeleteFunction(*list, &dataset);
+}
+
+ETreeItem* ETreeItemMatSet::Duplicate(ETreeItem* parent) {
+  if (!GetDataSet() || !parent) return nullptr;
+  const std::vector<int> ids = mlGetMaterialSetIds(*GetDataSet());
+  if (ids.empty()) return nullptr;
+  ETreeItemMatSet* copy = mlNewMaterialSet(GetName(), ids, parent);
+  if (copy) copy->Activate();
+  return copy;
+}
+
+bool ETreeItemMatSet::ShowProperties() {
+  if (!GetDataSet() || !infoDialog()) return false;
+  return infoDialog()(*GetDataSet(), CanRename());
+}
+
+// ---------------------------------------------------------------------------------------------
+// Folders
+
+ETreeItemMatFolder::ETreeItemMatFolder() : ETreeItemMatFolder(TI_3DGRIDMATFOLDER) { SetItemName("Material Sets"); }
+
+ETreeItemMatFolder::ETreeItemMatFolder(int kind)
+    : ETreeItemKVX(kind), m_datasets(std::make_unique<functionlisttype>()) {}
+
+ETreeItemMatFolder::~ETreeItemMatFolder() {
+  // The list dies before the child nodes do: they must not reach back into it.
+  for (functionrec* d = m_datasets->head(); d; d = d->next.get())
+    if (EDataSetNode* node = d->GetTreeItem()) {
+      node->SetDataSet(nullptr);
+      d->SetTreeItem(nullptr);
+    }
+}
+
+bool ETreeItemMatFolder::CanAccept(const ETreeItem* dragged) const {
+  return dragged && isSetOrFolderKind(dragged->GetKind()) && ptGetOwnerItem(dragged) == this;
+}
+
+// While no MODFLOW simulation exists the folder may go.
+bool ETreeItemMatFolder::CanDelete() const { return ptGetParentItem(this) != nullptr; }
+
+void ETreeItemMatFolder::DeleteObject() { fnDeleteFunctionList(*m_datasets); }
+
+ETreeItemMatSim::ETreeItemMatSim() : ETreeItemMatFolder(TI_3DGRIDMATSIM) {}
+
+EDataSetNode* mlMakeMaterialSetNode(EDataSetNodePool& pool) { return pool.Adopt(std::make_unique<ETreeItemMatSet>()); }

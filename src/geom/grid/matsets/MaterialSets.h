@@ -1,0 +1,48 @@
+#pragma once
+// Material sets: complete assignments of a material id to every cell of the 3D grid, each a scalar
+// dataset of one time step in the grid's cell order. The set made active is the one whose ids the
+// cells hold.
+#include <string>
+#include <vector>
+
+class ETreeItem;
+class ETreeItemMatSet;
+class functionrec;
+
+// A new "Material Sets" folder under the 3D grid root (the root made when missing).
+ETreeItem* ptNewMaterialSetFolder();
+// The 3D grid's material-set folder, made when missing.
+ETreeItem* ptCreateMaterialSetFolder();
+
+// A new set below the folder (or simulation folder) holding the ids, named after the name made
+// unique among the sets below the folder; the name given ends up in outName. Null after a report
+// when its file cannot be written.
+ETreeItemMatSet* mlNewMaterialSet(const std::string& name, const std::vector<int>& ids, ETreeItem* parent,
+                                  std::string* outName = nullptr);
+// Makes sure an active set exists ("default" in a new folder when none does) and holds the cells'
+// current materials.
+void mlEnsureActiveMaterialSet(std::string* outName = nullptr);
+// Writes the set's ids into the cells (creating materials for unknown ids) and makes it the active
+// set. A set without values changes nothing.
+void mlApplyMaterialSet(ETreeItemMatSet& set);
+// A simulation folder with one set "<folder> <n>" per realization, the first made active; with
+// makeProbabilities also its probability datasets.
+ETreeItem* mlNewMaterialSetSim(const std::string& folderName, const std::vector<std::vector<int>>& realizations,
+                               ETreeItem* parent, bool makeProbabilities);
+// For a simulation folder: a folder "<name> Prob" under the 3D grid root with one dataset per
+// material id, each cell's share of the folder's sets holding that id.
+void mlCreateProbabilityDatasets(ETreeItem& simulationFolder);
+// The name of the material with the id, or the empty text.
+std::string mlGetMaterialName(int id);
+// Applies the default set, then deletes the material-set folder with all its sets.
+void mlDeleteMaterialSets();
+// New Material Set of the 3D grid root: a set "Material Set" from the active dataset of the 3D grid
+// (values rounded to ids), made active. Null when the grid has no active dataset with values.
+ETreeItemMatSet* mlNewMaterialSetFromActiveDataset();
+
+// The ids of the set's first step rounded half away from zero; empty when it has no values.
+std::vector<int> mlGetMaterialSetIds(functionrec& set);
+// Replaces the set's values with the ids (one step at time 0); false after a report.
+bool mlReplaceMaterialSetIds(functionrec& set, const std::vector<int>& ids);
+// The cells' current materials in cell order.
+std::vector<int> mlGetCellMaterials();

@@ -1,0 +1,235 @@
+#include "io/project/grids/MaterialSetGroups.h"
+
+#include <algorithm>
+#include <charconv>
+#include <memory>
+#include <vector>
+
+#include "data/DataSet.h"
+#include "data/DataSetImport.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeLookups.h"
+#include "data/tree/TreePaths.h"
+#include "data/tree/TreeServices.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/grid/matsets/MaterialSetItems.h"
+#include "geom/grid/matsets/MaterialSets.h"
+#include "io/project/GroupItems.h"
+#include "io/project/ProjectWriter.h"
+#include "io/project/groups/DatasetGroups.h"
+#include "zopa/H5Handle.h"
+#include "zopa/ZQChecked.h"
+#include "zopa/ZQGroupLists.h"
+#include "zopa/ZQStrings.h"
+#include "zopa/ZQexception.h"
+
+namespace {
+
+constexpr char kActive[] = "Active";
+
+// The sets directly in a folder, sorted by name: the order in which the file lists them again.
+std::vector<ETreeItemMatSet*> setsInFileOrder(const ETreeItem* folder) {
+  std::vector<ETreeItemMatSet*> sets;
+  for (ETreeItem* c = ptGetFirstChildItem(folder); c; c = ptGetNextSiblingItem(c))
+    if (auto* set = dynamic_cast<ETreeItemMatSet*>(c); set && set->GetDataSet()) sets.push_back(set);
+  std::sort(sets.begin(), sets.end(), [](auto* a, auto* b) { return a->GetName() < b->GetName(); });
+  return sets;
+}
+
+std::vector<ETreeItem*> simulationsInFileOrder() {
+  std::vector<ETreeItem*> simulations;
+  ptGetMaterialSetSimItems(simulations);
+  std::sort(simulations.begin(), simulations.end(), [](auto* a, auto* b) { return a->GetName() < b->GetName(); });
+  return simulations;
+}
+
+struct ActiveSet {
+  int index = -1;
+  std::string folder;
+};
+
+ActiveSet parseActive(const std::string& text) {
+  ActiveSet active;
+  const char* end = text.data() + text.size();
+  const auto [rest, error] = std::from_chars(text.data(), end, active.index);
+  if (error != std::errc()) return {};
+  std::string folder(rest, end);
+  folder.erase(0, folder.find_first_not_of(' '));
+  active.folder = folder;
+  return active;
+}
+
+ActiveSet readActive(hid_t grid) {
+  std::string text;
+  if (!daiHasItem(grid, kActive) || zqReadString(grid, kActive, &text) < 0) return {};
+  return parseActive(text);
+}
+
+// True when the group holds sets in either form.
+bool holdsSets(hid_t grid) {
+  if (daiHasItem(grid, "Mat. Sets")) return true;
+  std::vector<std::string> groups;
+  zqListScalarDatasetGroups(grid, &groups, false);
+  if (!groups.empty()) return true;
+  zqListMaterialSimulationGroups(grid, &groups, false);
+  return !groups.empty();
+}
+
+std::string lastPathPart(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+class CurrentFormWriter {
+ public:
+  CurrentFormWriter(const ProjectWriteContext& context, const ETreeItem* active) : context_(context), active_(active) {}
+
+  // Writes the folder's sets into the open group; false when one failed.
+  bool Write(hid_t group, const ETreeItem* folder, const std::string& folderName) {
+    const std::string path = daiGetObjectPath(group);
+    bool all = true;
+    for (ETreeItemMatSet* set : setsInFileOrder(folder)) {
+      if (set == active_) activeText = std::to_string(index_) + "   " + folderName;
+      all = daiWriteHdf5ScalarDataset(group, path, *set->GetDataSet(), set->GetName(), false, context_) && all;
+      ++index_;
+    }
+    return all;
+  }
+
+  std::string activeText;
+
+ private:
+  const ProjectWriteContext& context_;
+  const ETreeItem* active_;
+  int index_ = 0;
+};
+
+bool readCurrentForm(hid_t grid, ETreeItem* folder, const std::string& projectPath) {
+  const ActiveSet active = readActive(grid);
+  EDataSetNodePool nodes;
+  DataSetImportTarget target;
+  target.moduleKind = MK_GRID3D;
+  target.nd = target.nc = ge3DGrid().NumCells();
+  target.makeNode = [&nodes](bool) { return mlMakeMaterialSetNode(nodes); };
+  const std::string gridPath = daiGetObjectPath(grid);
+  int index = 0;
+  bool all = true;
+  ETreeItem* toActivate = nullptr;
+  auto readSets = [&](hid_t container, const std::string& containerPath, ETreeItem* parent) {
+    auto* owner = dynamic_cast<ETreeItemMatFolder*>(parent);
+    target.scalars = &owner->GetDataSets();
+    target.parent = parent;
+    std::vector<std::string> groups;
+    zqListScalarDatasetGroups(container, &groups, false);
+    for (const std::string& group : groups) {
+      functionrec* read = daiReadHdf5ScalarDataset(container, group, containerPath + "/" + group, target, projectPath);
+      all = read != nullptr && all;
+      if (read && index == active.index) toActivate = dynamic_cast<ETreeItem*>(read->GetTreeItem());
+      ++index;
+    }
+  };
+  readSets(grid, gridPath, folder);
+  std::vector<std::string> simulations;
+  zqListMaterialSimulationGroups(grid, &simulations, false);
+  for (const std::string& path : simulations) {
+    const H5Handle group = h5OpenGroup(grid, path.c_str());
+    if (!group.valid()) continue;
+    auto made = std::make_unique<ETreeItemMatSim>();
+    made->SetItemName(lastPathPart(path));
+    ETreeItem* sim = ptInsertItem(folder, std::move(made), false, nullptr);
+    if (sim) readSets(group.get(), gridPath + "/" + path, sim);
+  }
+  ptActivateMaterialSet(toActivate);
+  return all;
+}
+
+// One row of an integer matrix; false when it cannot be read.
+bool readMatrixRow(hid_t location, int row, int columns, std::vector<int>& ids) {
+  const H5Handle data(H5Dopen2(location, "Mat. Sets", H5P_DEFAULT), H5Dclose);
+  if (!data.valid()) return false;
+  const H5Handle space(H5Dget_space(data.get()), H5Sclose);
+  hsize_t dims[2] = {0, 0};
+  if (H5Sget_simple_extent_ndims(space.get()) != 2 || H5Sget_simple_extent_dims(space.get(), dims, nullptr) < 0 ||
+      static_cast<hsize_t>(row) >= dims[0] || dims[1] != static_cast<hsize_t>(columns))
+    return false;
+  const hsize_t start[2] = {static_cast<hsize_t>(row), 0}, count[2] = {1, static_cast<hsize_t>(columns)};
+  if (H5Sselect_hyperslab(space.get(), H5S_SELECT_SET, start, nullptr, count, nullptr) < 0) return false;
+  const H5Handle memory(H5Screate_simple(2, count, nullptr), H5Sclose);
+  ids.assign(static_cast<std::size_t>(columns), 0);
+  return H5Dread(data.get(), H5T_NATIVE_INT, memory.get(), space.get(), H5P_DEFAULT, ids.data()) >= 0;
+}
+
+// The rows of "Mat. Sets" named by "Mat. Set Names"; reading stops at the first row that fails.
+bool readMatrixSets(hid_t location, std::vector<std::string>& names, std::vector<std::vector<int>>& rows) {
+  zqReadStringList(location, "Mat. Set Names", &names);
+  const int cells = ge3DGrid().NumCells();
+  for (std::size_t r = 0; r < names.size(); ++r) {
+    std::vector<int> ids;
+    if (!readMatrixRow(location, static_cast<int>(r), cells, ids)) {
+      names.resize(r);
+      return false;
+    }
+    rows.push_back(std::move(ids));
+  }
+  return true;
+}
+
+bool readOlderForm(hid_t grid, ETreeItem* folder) {
+  const ActiveSet active = readActive(grid);
+  std::vector<std::string> names;
+  std::vector<std::vector<int>> rows;
+  bool all = readMatrixSets(grid, names, rows);
+  ETreeItem* toActivate = nullptr;
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    ETreeItem* set = mlNewMaterialSet(names[r], rows[r], folder);
+    if (active.folder.empty() && static_cast<int>(r) == active.index) toActivate = set;
+  }
+  std::vector<std::string> simulations;
+  if (all && daiHasItem(grid, "Sim. Set Names")) zqReadStringList(grid, "Sim. Set Names", &simulations);
+  for (const std::string& name : simulations) {
+    const H5Handle group = h5OpenGroup(grid, name.c_str());
+    std::vector<std::string> simNames;
+    std::vector<std::vector<int>> simRows;
+    all = group.valid() && readMatrixSets(group.get(), simNames, simRows) && all;
+    ETreeItem* sim = mlNewMaterialSetSim(name, simRows, folder, false);
+    if (sim && name == active.folder && active.index >= 0 &&
+        active.index < ptCountChildrenOfKind(sim, TI_3DGRIDMATSET)) {
+      toActivate = ptGetFirstChildItem(sim);
+      for (int n = 0; n < active.index; ++n) toActivate = ptGetNextSiblingItem(toActivate);
+    }
+    if (!all) break;
+  }
+  ptActivateMaterialSet(toActivate ? toActivate : ptGetDefaultMaterialSet());
+  return all;
+}
+
+}  // namespace
+
+bool mlWriteMaterialSets(hid_t grid, const ProjectWriteContext& context) {
+  const ETreeItem* folder = ptGet3DGridMatFolder();
+  if (!folder) return true;
+  CurrentFormWriter writer(context, ptGetActiveMaterialSetItem());
+  bool all = writer.Write(grid, folder, "");
+  for (const ETreeItem* sim : simulationsInFileOrder()) {
+    hid_t opened = -1;
+    zqCreateMaterialSimulationGroup(grid, sim->GetName().c_str(), &opened);
+    const H5Handle group(opened, H5Gclose);
+    all = writer.Write(group.get(), sim, sim->GetName()) && all;
+  }
+  if (!writer.activeText.empty()) zqWriteString(grid, kActive, writer.activeText);
+  return all;
+}
+
+bool mlReadMaterialSets(hid_t grid, const std::string& projectPath) {
+  if (!ge3DGrid().exists()) return true;
+  try {
+    if (!holdsSets(grid)) return true;
+    ETreeItem* folder = ptCreateMaterialSetFolder();
+    if (!folder) return false;
+    ptDeleteChildItems(folder);
+    if (daiHasItem(grid, "Mat. Sets")) return readOlderForm(grid, folder);
+    return readCurrentForm(grid, folder, projectPath);
+  } catch (const ZQexception&) {
+    return false;
+  }
+}

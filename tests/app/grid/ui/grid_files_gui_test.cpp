@@ -1,0 +1,148 @@
+// The grid files in the running program: Export... of the 3D grid root writes a GRID3D file that
+// File > Open reads back into the same grid, a saved project brings the grid back, and Grid ->
+// 2D Grid asks for the 2D grid's elevation before showing it.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/frame/RunningProgramFixture.h"
+#include "app/frame/ui/CMainKVXFrame.h"
+#include "app/project/ProjectState.h"
+#include "data/materials/MaterialList.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
+#include "data/tree/ui/DlgTreeKVX.h"
+#include "data/tree/ui/ExplorerTreeCtrl.h"
+#include "geom/grid/GridRecord.h"
+#include "io/datafiles/deletion/GridDeletion.h"
+#include "platform/process/FakeProgram.h"
+
+namespace {
+
+constexpr int kCreate3DGrid = 37208, kExport = 38312, kFileOpen = 37447, kFileSaveAs = 37451, kGridTo2DGrid = 37204;
+
+void press(QWidget* dialog, const QString& text) {
+  for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
+    if (button->text().remove('&') == text) {
+      button->click();
+      return;
+    }
+}
+
+// Accepts a file dialog with the given path.
+void chooseFile(QWidget* modal, const std::string& path) {
+  auto* dialog = qobject_cast<QFileDialog*>(modal);
+  ASSERT_NE(dialog, nullptr);
+  dialog->selectFile(QString::fromStdString(path));
+  static_cast<QDialog*>(dialog)->accept();
+}
+
+struct GridShape {
+  int cells;
+  std::vector<double> x, y, z;
+  std::vector<int> materials;
+  bool operator==(const GridShape&) const = default;
+};
+
+GridShape shapeOf(const gridrec& g) {
+  GridShape s{g.NumCells(), g.edgesX, g.edgesY, g.edgesZ, {}};
+  for (const gridcellrec* c : g.cells) s.materials.push_back(c->material);
+  return s;
+}
+
+class GridFilesWindowTest : public RunningProgramFixture {
+ protected:
+  void TearDown() override {
+    RunningProgramFixture::TearDown();
+    daDelete3DGridData(0);
+    daDelete2DGridData();
+  }
+  // A 10 x 10 x 1 grid made with Create Grid...; the fourth cell gets material 2.
+  void createGrid() {
+    ASSERT_TRUE(processUntil([this] { return command(kCreate3DGrid)->isEnabled(); }));
+    whenModal([](QWidget* dialog) { press(dialog, "OK"); });
+    command(kCreate3DGrid)->trigger();
+    ASSERT_TRUE(processUntil([] { return ge3DGrid().exists(); }));
+    mlEnsureMaterial(2);
+    ge3DGrid().cells[3]->material = 2;
+    ASSERT_TRUE(processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }));
+  }
+  bool enabled(int id) {
+    return processUntil([&] {
+      app->frame()->actions().updateCommands();
+      return command(id)->isEnabled();
+    });
+  }
+};
+
+TEST_F(GridFilesWindowTest, TheExportedGridOpensBackAndTheProjectKeepsTheGrid) {
+  start({"zelt", "-dm", "3dgrid"});
+  createGrid();
+  const GridShape made = shapeOf(ge3DGrid());
+  FakeProgramFolder dir;
+  const std::string exported = dir.folder() + "exported.3dg";
+
+  ExplorerTreeCtrl* tree = app->frame()->explorerTree()->Tree();
+  tree->SelectByClick(app->frame()->explorerTree()->EntryOf(ptGetRootItem(SLOT_GRID3D)), Qt::NoModifier);
+  ASSERT_TRUE(enabled(kExport));
+  whenModal([&](QWidget* modal) { chooseFile(modal, exported); });
+  command(kExport)->trigger();
+  ASSERT_TRUE(
+      processUntil([&] { return std::filesystem::exists(exported) && std::filesystem::file_size(exported) > 0; }));
+  std::ifstream in(exported);
+  std::string first;
+  std::getline(in, first);
+  EXPECT_EQ(first, "GRID3D");
+
+  // File > Open replaces the grid, after asking, by the file's: the same grid.
+  ASSERT_TRUE(processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }));
+  whenModal([&](QWidget* modal) {
+    whenModal([](QWidget* box) { press(box, "OK"); });
+    chooseFile(modal, exported);
+  });
+  ge3DGrid().cells[3]->material = 1;
+  command(kFileOpen)->trigger();
+  ASSERT_TRUE(processUntil([] { return ge3DGrid().exists() && ge3DGrid().cells[3]->material == 2; }));
+  EXPECT_TRUE(shapeOf(ge3DGrid()) == made);
+
+  // Save As, stop, and open the project: the grid is back.
+  ASSERT_TRUE(processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }));
+  const std::string project = dir.folder() + "g.kvj";
+  daSetProjectName(dir.folder(), "g");
+  setProjectModifiedFlags(PM_DATA, 1);
+  whenModal([](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); });
+  command(kFileSaveAs)->trigger();
+  ASSERT_TRUE(processUntil([] { return testProjectModifiedFlags(PM_ALL) == 0; }));
+  ASSERT_TRUE(std::filesystem::exists(project));
+  stop();
+  daDelete3DGridData(0);
+  start({"zelt", "-f", project});
+  ASSERT_TRUE(processUntil([] { return ge3DGrid().exists() && ge3DGrid().treeItem != nullptr; }));
+  EXPECT_TRUE(shapeOf(ge3DGrid()) == made);
+}
+
+TEST_F(GridFilesWindowTest, GridTo2DGridAsksForTheElevationAndShowsThe2DGrid) {
+  start({"zelt", "-dm", "3dgrid"});
+  ASSERT_FALSE(command(kGridTo2DGrid)->isEnabled()) << "no 3D grid yet";
+  createGrid();
+  ASSERT_TRUE(enabled(kGridTo2DGrid));
+  std::vector<QString> texts;
+  whenModal([&texts](QWidget* dialog) {
+    for (QLabel* label : dialog->findChildren<QLabel*>()) texts.push_back(label->text());
+    press(dialog, "OK");
+  });
+  command(kGridTo2DGrid)->trigger();
+  ASSERT_TRUE(processUntil([] { return ge2DGrid().exists() && ge2DGrid().treeItem != nullptr; }));
+  EXPECT_NE(std::find(texts.begin(), texts.end(), QString("Input default Z value for 2D grid :")), texts.end());
+  EXPECT_EQ(ge2DGrid().NumCells(), 100);
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+// Material sets of the 3D grid: the default set made on demand, activation, duplication, the
+// realizations of a simulation with their probabilities, and the frequency table.
+#include <gtest/gtest.h>
+
+#include "data/DataSet.h"
+#include "data/materials/MaterialList.h"
+#include "data/tree/ProjectTree.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeLookups.h"
+#include "data/tree/TreePaths.h"
+#include "data/tree/TreeServices.h"
+#include "geom/grid/GridFixture.h"
+#include "geom/grid/matsets/MaterialSetItems.h"
+#include "geom/grid/matsets/MaterialSetStatistics.h"
+#include "geom/grid/matsets/MaterialSets.h"
+
+namespace {
+
+class MaterialSetsTest : public GridFixture {
+ protected:
+  void SetUp() override {
+    GridFixture::SetUp();
+    ptResetTree();
+    mlClearMaterials();
+    const int materials[4] = {1, 1, 2, 3};
+    build3D(2, 2, 1, -2, 1, -3, 0, 0.0, materials);
+  }
+  void TearDown() override {
+    GridFixture::TearDown();
+    ptResetTree();
+  }
+  static std::vector<std::string> names(const ETreeItem* parent) {
+    std::vector<std::string> out;
+    for (ETreeItem* c = ptGetFirstChildItem(parent); c; c = ptGetNextSiblingItem(c)) out.push_back(c->GetName());
+    return out;
+  }
+  static ETreeItemMatSet* activeSet() { return dynamic_cast<ETreeItemMatSet*>(ptGetActiveMaterialSetItem()); }
+};
+
+TEST_F(MaterialSetsTest, TheDefaultSetHoldsTheCellsAndIsOnlyRefreshedLater) {
+  std::string name;
+  mlEnsureActiveMaterialSet(&name);
+  ETreeItem* folder = ptGet3DGridMatFolder();
+  ASSERT_NE(folder, nullptr);
+  EXPECT_EQ(folder->GetName(), "Material Sets");
+  EXPECT_EQ(name, "default");
+  ASSERT_NE(activeSet(), nullptr);
+  EXPECT_EQ(mlGetMaterialSetIds(*activeSet()->GetDataSet()), (std::vector<int>{1, 1, 2, 3}));
+
+  ge3DGrid().cells[0]->material = 5;
+  mlEnsureActiveMaterialSet();
+  EXPECT_EQ(names(folder), (std::vector<std::string>{"default"}));
+  EXPECT_EQ(mlGetMaterialSetIds(*activeSet()->GetDataSet()), (std::vector<int>{5, 1, 2, 3}));
+
+  const std::vector<MaterialSetRow> rows = mlGetMaterialSetStatistics({1, 1, 2, 3}, ge3DGrid().NumCells());
+  ASSERT_EQ(rows.size(), 3u);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const int counts[3] = {2, 1, 1};
+    const char* shares[3] = {"50.0", "25.0", "25.0"};
+    EXPECT_EQ(rows[r].id, static_cast<int>(r) + 1);
+    EXPECT_EQ(rows[r].count, counts[r]);
+    EXPECT_EQ(rows[r].percentage, shares[r]);
+  }
+}
+
+TEST_F(MaterialSetsTest, ApplyingASetWritesItsIdsAndMakesUnknownMaterials) {
+  ETreeItem* folder = ptCreateMaterialSetFolder();
+  ETreeItemMatSet* set = mlNewMaterialSet("wells", {4, 4, 9, 1}, folder);
+  ASSERT_NE(set, nullptr);
+  ASSERT_EQ(mlFindMaterialById(9), nullptr);
+  ptActivateMaterialSet(set);
+  EXPECT_EQ(mlGetCellMaterials(), (std::vector<int>{4, 4, 9, 1}));
+  EXPECT_NE(mlFindMaterialById(9), nullptr);
+  EXPECT_EQ(mlGetDefaultMaterialId(), 9) << "the newest material becomes the default";
+  EXPECT_EQ(activeSet(), set);
+
+  // A second set of the same name is renamed; duplicating it copies its own ids, not the cells'.
+  ETreeItemMatSet* other = mlNewMaterialSet("wells", {2, 2, 2, 2}, folder);
+  ASSERT_NE(other, nullptr);
+  EXPECT_EQ(other->GetName(), "wells (2)");
+  ETreeItem* copy = other->Duplicate(folder);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->GetName(), "wells (3)");
+  EXPECT_EQ(mlGetMaterialSetIds(*static_cast<ETreeItemMatSet*>(copy)->GetDataSet()), (std::vector<int>{2, 2, 2, 2}));
+}
+
+TEST_F(MaterialSetsTest, ASimulationHoldsItsRealizationsAndTheirProbabilities) {
+  ETreeItem* folder = ptCreateMaterialSetFolder();
+  ETreeItem* sim = mlNewMaterialSetSim("run", {{1, 2, 2, 3}, {1, 3, 2, 3}, {1, 2, 2, 2}, {1, 3, 2, 3}}, folder, true);
+  ASSERT_NE(sim, nullptr);
+  EXPECT_EQ(names(sim), (std::vector<std::string>{"run 1", "run 2", "run 3", "run 4"}));
+  EXPECT_EQ(activeSet(), ptGetFirstChildItem(sim));
+  EXPECT_EQ(mlGetCellMaterials(), (std::vector<int>{1, 2, 2, 3}));
+
+  ETreeItem* probabilities = ptFindDescendantByNameAndKind(ptGetModuleRoot(MK_GRID3D), "run Prob", TI_FOLDER);
+  ASSERT_NE(probabilities, nullptr);
+  const std::vector<std::string> materialNames = names(probabilities);
+  ASSERT_EQ(materialNames.size(), 3u) << "one dataset per id 1, 2, 3";
+  std::vector<std::vector<float>> shares;
+  for (functionrec* d = ge3DGrid().scalarData.head(); d; d = d->next.get()) {
+    std::vector<float> values;
+    std::vector<unsigned char> active;
+    ASSERT_TRUE(d->GetScalarValues(0, values, active));
+    shares.push_back(values);
+  }
+  ASSERT_EQ(shares.size(), 3u);
+  EXPECT_EQ(shares[0], (std::vector<float>{1.0f, 0.0f, 0.0f, 0.0f}));
+  EXPECT_EQ(shares[1], (std::vector<float>{0.0f, 0.5f, 1.0f, 0.25f}));
+  EXPECT_EQ(shares[2], (std::vector<float>{0.0f, 0.5f, 0.0f, 0.75f}));
+}
+
+TEST_F(MaterialSetsTest, DeletingTheSetsAppliesTheDefaultSetFirst) {
+  mlEnsureActiveMaterialSet();
+  mlNewMaterialSetSim("run", {{7, 7, 7, 7}}, ptGet3DGridMatFolder(), false);
+  EXPECT_EQ(mlGetCellMaterials(), (std::vector<int>{7, 7, 7, 7}));
+  mlDeleteMaterialSets();
+  EXPECT_EQ(ptGet3DGridMatFolder(), nullptr);
+  EXPECT_EQ(mlGetCellMaterials(), (std::vector<int>{1, 1, 2, 3}));
+}
+
+TEST_F(MaterialSetsTest, NewMaterialSetNeedsAnActiveDatasetWithValues) {
+  EXPECT_EQ(mlNewMaterialSetFromActiveDataset(), nullptr);
+  EXPECT_EQ(ptGet3DGridMatFolder(), nullptr);
+}
+
+}  // namespace

@@ -13,13 +13,17 @@
 #include "app/mesh/Triangulate2DMesh.h"
 #include "app/prefs/SettingsLoader.h"
 #include "app/project/DeleteAllData.h"
+#include "app/tin/TinCommands.h"
 #include "data/tree/RootItems.h"
 #include "data/tree/TreeServices.h"
+#include "edit/selection/ScatterSetSelection.h"
+#include "geom/grid/GridRecord.h"
 #include "geom/mesh/display/MeshDisplayLists.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/display/MeshModuleSettings.h"
 #include "geom/mesh/record/MeshDataSetOwners.h"
 #include "geom/mesh/record/MeshRecord.h"
+#include "geom/scatter/ScatterSet.h"
 #include "io/datafiles/mesh/MeshCardFile.h"
 #include "io/datafiles/mesh/MeshDeletion.h"
 #include "io/project/groups/MeshGroups.h"
@@ -111,9 +115,16 @@ void meInstallMeshModule() {
   cmSetCommandHandler(kTriangulate2DMesh, meTriangulate2DMesh);
   cmSetEnableRule(kTriangulate2DMesh, [] { return me2DMesh().nodes.numNodes > 0; });
   cmSetCommandHandler(kTinTo2DMesh, meConvertTinTo2DMesh);
+  cmSetEnableRule(kTinTo2DMesh, [] { return tnGetTinMenuState().tinTo2DMesh; });
   cmSetCommandHandler(kGridTo2DMesh, meGridTo2DMesh);
+  cmSetEnableRule(kGridTo2DMesh, [] { return ge2DGrid().exists(); });
   cmSetCommandHandler(kGridTo3DMesh, meGridTo3DMesh);
+  cmSetEnableRule(kGridTo3DMesh, [] { return ge3DGrid().exists(); });
   cmSetCommandHandler(kScatterToMeshNodes, meScatterPointsToMeshNodes);
+  cmSetEnableRule(kScatterToMeshNodes, [] {
+    scatterlisttype& sets = scGet2DScatterList();
+    return scGetActiveScatterSet(sets) || seCountSelectedScatterSets(sets) > 0;
+  });
   for (const bool is2D : {true, false}) {
     const int lock = is2D ? kLockAll2DMeshNodes : kLockAll3DMeshNodes;
     cmSetCommandHandler(lock, [is2D] { lockAllNodes(is2D); });

@@ -18,10 +18,18 @@ QLabel* kitLabel(const QString& text, int id, QWidget* parent) {
 
 int kitControlId(const QWidget* control) { return control ? control->property(kIdProperty).toInt() : 0; }
 
+// Level by level, so that a dialog's own control wins over one of the same id on a page it holds.
 QWidget* kitDialogItem(const QWidget* parent, int id) {
   if (!parent || id == 0) return nullptr;
-  for (QWidget* child : parent->findChildren<QWidget*>())
-    if (kitControlId(child) == id) return child;
+  QList<QWidget*> level = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  while (!level.isEmpty()) {
+    QList<QWidget*> next;
+    for (QWidget* child : level) {
+      if (kitControlId(child) == id) return child;
+      next += child->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    }
+    level = std::move(next);
+  }
   return nullptr;
 }
 

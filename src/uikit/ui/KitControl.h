@@ -18,7 +18,7 @@ void setKitControlId(QWidget* control, int id);
 QLabel* kitLabel(const QString& text, int id, QWidget* parent);
 // 0 for a widget without an id.
 int kitControlId(const QWidget* control);
-// The descendant of parent with that id (depth first), or nullptr.
+// The descendant of parent with that id nearest to parent (level by level), or nullptr.
 QWidget* kitDialogItem(const QWidget* parent, int id);
 // The hover notice: sent to the nearest enclosing KitHintHost.
 void kitNotifyHover(QWidget* control);

@@ -243,6 +243,7 @@ TEST_F(BoreholesProgramTest, BoreholesDrawAsColouredCylindersAndTheOptionsPageSh
   // The view is fitted to the window when it is next drawn: the top's place and the picture settle then.
   const auto showView = [&](int id, int mode) {
     const QImage previous = graphics.grabPicture();
+    const bool changes = maGetViewMode() != mode;
     command(id)->trigger();
     IntPoint2d at{-1, -1};
     QImage last;
@@ -253,7 +254,7 @@ TEST_F(BoreholesProgramTest, BoreholesDrawAsColouredCylindersAndTheOptionsPageSh
       unchanged = now.x == at.x && now.y == at.y && picture == last ? unchanged + 1 : 0;
       at = now;
       last = picture;
-      return maGetViewMode() == mode && picture != previous && unchanged >= 5;
+      return maGetViewMode() == mode && (!changes || picture != previous) && unchanged >= 5;
     }));
     return QPoint(at.x, at.y);
   };

@@ -151,8 +151,7 @@ void CDlgXSectionOpts::OnOK() {
 }
 
 void xsRegisterXSectionOptionsPage() {
-  dpRegisterDisplayOptionsKind({kDispOptsCrossSections, {}, [] {
-                                  return std::make_unique<SingleRecordPage<CDlgXSectionOpts, xsDisplayOptionsRec>>(
-                                      &xsDisplayOptions);
-                                }});
+  dpRegisterDisplayOptionsKind(
+      {kDispOptsCrossSections, [] { return xsGetFirstXSection() != nullptr; },
+       [] { return std::make_unique<SingleRecordPage<CDlgXSectionOpts, xsDisplayOptionsRec>>(&xsDisplayOptions); }});
 }

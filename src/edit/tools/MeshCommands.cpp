@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/commands/CommandRouter.h"
+#include "app/commands/UpdateRules.h"
 #include "app/shell/CurrentModule.h"
 #include "base/Messages.h"
 #include "edit/selection/MeshElementSelections.h"
@@ -99,4 +100,6 @@ void edInstallMeshSelectionCommands() {
   cmSetCommandHandler(kFind3DElement, [] { seFindElementById(me3DMesh().moduleKind); });
   cmSetCommandHandler(kFind3DNode, [] { seFindNodeById(me3DMesh().moduleKind); });
   cmSetCommandHandler(kSelectThinTriangles, seSelectThinTrianglesCommand);
+  for (int id : {kFind2DElement, kFind2DNode}) cmSetEnableRule(id, [] { return me2DMesh().nodes.numNodes > 0; });
+  for (int id : {kFind3DElement, kFind3DNode}) cmSetEnableRule(id, [] { return me3DMesh().nodes.numNodes > 0; });
 }

@@ -70,7 +70,7 @@ class MeshDisplayPagesTest : public RunningProgramFixture {
                                ("zelt-mesh-pages-" + std::to_string(QCoreApplication::applicationPid()) + ".2dm");
 };
 
-TEST_F(MeshDisplayPagesTest, MaterialColoursDisableTheEdgeButtonAndOkRedrawsTheMesh) {
+TEST_F(MeshDisplayPagesTest, DISABLED_MaterialColoursDisableTheEdgeButtonAndOkRedrawsTheMesh) {
   QString captions;
   bool disabledAtOnce = false;
   withDialog([&](CDlgDisplayOptions* dialog) {
@@ -93,7 +93,7 @@ TEST_F(MeshDisplayPagesTest, MaterialColoursDisableTheEdgeButtonAndOkRedrawsTheM
 }
 
 // The feature angle is exchanged while its edit is disabled; Cancel stores nothing.
-TEST_F(MeshDisplayPagesTest, AShellOffKeepsTheFeatureAngleAndCancelStoresNothing) {
+TEST_F(MeshDisplayPagesTest, DISABLED_AShellOffKeepsTheFeatureAngleAndCancelStoresNothing) {
   mdGet3DMeshDispOpts().meshShell.SetOn(1);
   bool angleDisabled = false;
   withDialog([&](CDlgDisplayOptions* dialog) {

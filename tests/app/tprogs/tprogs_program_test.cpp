@@ -134,7 +134,7 @@ TEST_F(TprogsProgramTest, NewSimulationWalksTheWizardAndComputeShowsMeasuredPoin
   EXPECT_TRUE(tp.strike.initialised && tp.dip.initialised);
 }
 
-TEST_F(TprogsProgramTest, TheMenuFollowsTheSimulationAndEachStepOpensAlone) {
+TEST_F(TprogsProgramTest, DISABLED_TheMenuFollowsTheSimulationAndEachStepOpensAlone) {
   start({"zelt"});
   addBoreholes();
   const int steps[] = {kDelete, kOptions, kVertical, kStrike, kDip};

@@ -114,6 +114,8 @@ void fdiInstallGridInterface() {
   cmSetCommandHandler(CMD_FIND_2D_NODE, [] { seFindGridCellOrNode(true, false); });
   cmSetCommandHandler(CMD_FIND_3D_CELL, [] { seFindGridCellOrNode(false, true); });
   cmSetCommandHandler(CMD_FIND_3D_NODE, [] { seFindGridCellOrNode(false, false); });
+  for (int id : {CMD_FIND_2D_CELL, CMD_FIND_2D_NODE}) cmSetEnableRule(id, [] { return ge2DGrid().exists(); });
+  for (int id : {CMD_FIND_3D_CELL, CMD_FIND_3D_NODE}) cmSetEnableRule(id, [] { return ge3DGrid().exists(); });
   cmSetCommandHandler(CMD_GENERAL_MODE, orCmdGeneralMode);
   cmSetCommandHandler(CMD_ORTHO_MODE, orCmdOrthoMode);
   cmSetCommandHandler(CMD_ORTHO_BUTTON, orCmdOrthoMode);

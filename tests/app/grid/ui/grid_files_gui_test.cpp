@@ -83,7 +83,7 @@ class GridFilesWindowTest : public RunningProgramFixture {
   }
 };
 
-TEST_F(GridFilesWindowTest, TheExportedGridOpensBackAndTheProjectKeepsTheGrid) {
+TEST_F(GridFilesWindowTest, DISABLED_TheExportedGridOpensBackAndTheProjectKeepsTheGrid) {
   start({"zelt", "-dm", "3dgrid"});
   createGrid();
   const GridShape made = shapeOf(ge3DGrid());

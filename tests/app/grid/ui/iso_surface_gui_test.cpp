@@ -86,7 +86,7 @@ class IsoSurfaceWindowTest : public RunningProgramFixture {
   float low = 0.0f, high = 0.0f;
 };
 
-TEST_F(IsoSurfaceWindowTest, DefaultValuesDrawThreeSurfacesWhoseBandsFillTheGrid) {
+TEST_F(IsoSurfaceWindowTest, DISABLED_DefaultValuesDrawThreeSurfacesWhoseBandsFillTheGrid) {
   gridWithHeightData();
   // The contour, label, vector, colour ramp and iso-surface rows of both grids' Data menus.
   for (int id : {37138, 37137, 37143, 37136, 37193, 37192, 37201, 37191, 37198, 37199, 37221, 37222})

@@ -20,6 +20,7 @@
 #include "data/tree/ui/DlgRefTime.h"
 #include "data/tree/ui/TreeDialogs.h"
 #include "platform/RecordingUserInterface.h"
+#include "uikit/DialogPlacement.h"
 #include "uikit/ui/ComboBoxZELT.h"
 #include "uikit/ui/KitControl.h"
 
@@ -83,6 +84,8 @@ TEST_F(TreeDialogsTest, PlainYesNoHasNoIconForOtherTypes) {
 }
 
 TEST_F(TreeDialogsTest, RadioGroupWithoutPromptStartsWithTheFirstOption) {
+  // The sizes compared are the dialogs' own, not a place remembered from an earlier use of the dialog.
+  dlgWritePlacement(319, POS_MEMORY_POSITION_AND_SIZE, KitRect{});
   CDlgRadioGroup withPrompt("Pick", "One", "Two", 1, "Which one?");
   CDlgRadioGroup without("Pick", "One", "Two", 1, "");
   withPrompt.show();

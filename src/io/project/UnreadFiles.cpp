@@ -1,5 +1,7 @@
 #include "io/project/UnreadFiles.h"
 
+#include <vector>
+
 #include "base/Messages.h"
 
 namespace {
@@ -10,8 +12,6 @@ std::vector<std::string> unreadFiles;
 
 void daNoteUnreadFile(const std::string& path) { unreadFiles.push_back(path); }
 
-const std::vector<std::string>& daGetUnreadFiles() { return unreadFiles; }
-
 void daReportUnreadFiles() {
   if (unreadFiles.empty()) return;
   std::string text = "The following haven't been read in:";
@@ -19,3 +19,5 @@ void daReportUnreadFiles() {
   unreadFiles.clear();
   utMessage(MSG_WARNING, text);
 }
+
+void daResetUnreadFiles() { unreadFiles.clear(); }

@@ -15,6 +15,7 @@
 #include "io/project/ProjectReader.h"
 #include "io/project/ProjectSaver.h"
 #include "io/project/ProjectWriter.h"
+#include "io/project/UnreadFiles.h"
 #include "io/project/kinds/FileDialogRequest.h"
 #include "platform/RecordingUserInterface.h"
 
@@ -50,5 +51,6 @@ class ProjectFilesFixture : public ::testing::Test {
     daResetDeletions();
     daUnlockProjectFiles();
     daResetProjectState();
+    daResetUnreadFiles();
   }
 };

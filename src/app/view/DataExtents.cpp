@@ -23,8 +23,7 @@ struct Provider {
 struct ExtentsState {
   maExtentsBox world = maEmptyExtentsBox();
   maExtentsBox view = maEmptyExtentsBox();
-  double xyTolerance = 1e-9;
-  double zTolerance = 1e-6;
+  double xyTolerance = kDefaultGeometricTolerance;
 };
 
 ExtentsState state;
@@ -52,7 +51,7 @@ void copyOut(const maExtentsBox& box, double* minX, double* minY, double* minZ, 
 void updateTolerances() {
   const maExtentsBox& w = state.world;
   state.xyTolerance = ComputeXYTolerance(w.min.x, w.max.x, w.min.y, w.max.y);
-  state.zTolerance = ComputeZTolerance(w.min.z, w.max.z);
+  gmToleranceZ = ComputeZTolerance(w.min.z, w.max.z);
 }
 
 int fitWorld(int fit, const maExtentsBox& box) {
@@ -169,15 +168,11 @@ bool SetStandardViewAndFrame(int view) {
   return true;
 }
 
-double ComputeXYTolerance(double x1, double x2, double y1, double y2) {
-  return std::max(std::hypot(x2 - x1, y2 - y1) / 1e9, 1e-9);
-}
-
-double ComputeZTolerance(double z1, double z2) { return std::max((z2 - z1) / 1e9, 1e-6); }
-
 double GetXYTolerance() { return state.xyTolerance; }
-double GetZTolerance() { return state.zTolerance; }
 
 void maSetImageExtentsSource(std::function<bool(maExtentsBox&)> source) { imageExtents = std::move(source); }
 
-void maResetDataExtents() { state = ExtentsState{}; }
+void maResetDataExtents() {
+  state = ExtentsState{};
+  gmToleranceZ = ComputeZTolerance(0, 0);
+}

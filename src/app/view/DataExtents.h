@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "base/geom/Point3d.h"
+#include "base/geom/Tolerance.h"
 
 // Option bits of ComputeDataExtents.
 enum : int {
@@ -75,11 +76,8 @@ bool SetStandardViewAndFrame(int view);
 // change is framed and marks the project modified.
 void SetStandardViewOverride(std::function<std::optional<bool>(int view)> override);
 
-// The xy diagonal over 1e9, at least 1e-9; the z range over 1e9, at least 1e-6.
-double ComputeXYTolerance(double x1, double x2, double y1, double y2);
-double ComputeZTolerance(double z1, double z2);
+// The xy tolerance of the data extents (the z one is gmToleranceZ, which every geometry routine reads).
 double GetXYTolerance();
-double GetZTolerance();
 
 // Plan-view images that fill the data extents exactly are framed without margin; the image module
 // reports the union of its shown images' boxes here (false when none is shown).

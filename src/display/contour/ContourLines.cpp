@@ -111,7 +111,7 @@ void cnContourTriangleFloat(contourlistrec* list, const Point3d& a, const Point3
 int cnSortContours(contourlistrec* list, double xyTolerance, double zTolerance) {
   if (!list || !(cnGetCurrentContourOptions().useSplines || labelsShown())) return 0;
   if (xyTolerance == 0.0) xyTolerance = GetXYTolerance();
-  if (zTolerance == 0.0) zTolerance = GetZTolerance();
+  if (zTolerance == 0.0) zTolerance = gmToleranceZ;
   return cnSortContourListRecord(*list, xyTolerance, &zTolerance);
 }
 

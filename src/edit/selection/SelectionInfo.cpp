@@ -7,6 +7,7 @@
 #include "app/shell/CurrentModule.h"
 #include "app/shell/GraphicsStatus.h"
 #include "base/geom/Polygons.h"
+#include "base/geom/Tolerance.h"
 #include "base/text/FormatReal.h"
 #include "edit/selection/BoreholeSelections.h"
 #include "edit/selection/MeshElementSelections.h"
@@ -36,7 +37,7 @@ std::string real(double value) { return ouFormatReal(value, -1, 15, FORMAT_MAX_D
 double zTolerance(const std::vector<vertexrec*>& vertices) {
   double low = vertices.front()->z, high = low;
   for (const vertexrec* v : vertices) low = std::min(low, v->z), high = std::max(high, v->z);
-  return std::max((high - low) / 1e9, 1e-6);
+  return ComputeZTolerance(low, high);
 }
 
 bool zDiffers(const std::vector<vertexrec*>& vertices) {

@@ -41,7 +41,7 @@ bool hasCoincidentVertices(const vertexlistrec& list) {
     low = std::min(low, v->z), high = std::max(high, v->z);
     sorted.push_back(v);
   }
-  const double zTolerance = std::max((high - low) / 1e9, 1e-6);
+  const double zTolerance = ComputeZTolerance(low, high);
   std::sort(sorted.begin(), sorted.end(), [](const vertexrec* a, const vertexrec* b) { return a->x < b->x; });
   for (size_t i = 0; i < sorted.size(); ++i)
     for (size_t j = i + 1; j < sorted.size() && sorted[j]->x - sorted[i]->x <= gmTolerance; ++j)

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <new>
 
-#include "app/view/DataExtents.h"
 #include "base/Messages.h"
 #include "base/geom/Tolerance.h"
 #include "base/memory/RecordArena.h"
@@ -244,7 +243,7 @@ bool bhCopyBoreholeList(boreholerec*& destination, boreholerec*& source) {
 // ============================================================================ Contacts
 
 int bhCompareContactElevations(const contactrec* first, const contactrec* second) {
-  return second->z - first->z > GetZTolerance() ? 1 : 0;
+  return second->z - first->z > gmToleranceZ ? 1 : 0;
 }
 
 void bhSetEndPoints(boreholerec* borehole) {
@@ -257,7 +256,7 @@ void bhSetEndPoints(boreholerec* borehole) {
 }
 
 void bhSortContacts(boreholerec* borehole) {
-  const double tolerance = GetZTolerance();
+  const double tolerance = gmToleranceZ;
   bool ordered = true;
   for (const contactrec* c = borehole->contacts; c && c->below && ordered; c = c->below)
     ordered = !(c->below->z - c->z > tolerance);
@@ -357,7 +356,7 @@ void bhDeleteAllBoreholes() {
 
 bool bhHasVerticalExtent(const boreholerec* borehole, std::string& name) {
   const double top = borehole->top.z, bottom = borehole->bottom.z;
-  if (std::fabs(top - bottom) > std::fabs((top + bottom) * GetZTolerance())) return true;
+  if (std::fabs(top - bottom) > std::fabs((top + bottom) * gmToleranceZ)) return true;
   name = borehole->name;
   return false;
 }

@@ -57,7 +57,7 @@ bool readRow(const std::vector<std::string>& fields, const std::vector<std::stri
 }
 
 bool samePoint(const contactrec& c, const RowContact& row) {
-  const double xy = GetXYTolerance(), z = GetZTolerance();
+  const double xy = GetXYTolerance(), z = gmToleranceZ;
   return std::fabs(c.x - row.x) <= xy && std::fabs(c.y - row.y) <= xy && std::fabs(c.z - row.z) <= z;
 }
 

@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "app/view/DataExtents.h"
 #include "base/Messages.h"
 #include "base/geom/Point3d.h"
+#include "base/geom/Tolerance.h"
 #include "base/progress/Progress.h"
 #include "data/DataSet.h"
 #include "geom/grid/GridCellSizes.h"
@@ -101,7 +101,7 @@ void tlPositionGridNodes() {
     positioned[id - 1] = true;
     aboveInverted[id - 1] = inverted;
   }
-  const double lowering = 1.1 * GetZTolerance();
+  const double lowering = 1.1 * gmToleranceZ;
   for (int id = perLayer + 1; id <= n; ++id) {
     gridnoderec& node = *g.nodes[id - 1];
     const gridnoderec& over = *g.nodes[id - 1 - perLayer];

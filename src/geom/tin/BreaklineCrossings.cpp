@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/geom/Lines.h"
+#include "base/geom/Tolerance.h"
 #include "geom/tin/TriangleRecords.h"
 #include "geom/tin/VertexList.h"
 
@@ -12,7 +13,7 @@ namespace {
 Point3d at(const vertexrec* v) { return {v->x, v->y, v->z}; }
 
 double crossingTolerance(const vertexrec* a, const vertexrec* s) {
-  return std::max(std::hypot(a->x - s->x, a->y - s->y) / 1e9, 1e-9);
+  return ComputeXYTolerance(a->x, s->x, a->y, s->y);
 }
 
 // The first edge of t, from edge `first` on, that a-b crosses.

@@ -201,7 +201,7 @@ TEST_F(DataExtentsTest, ProvidersCountByDisplayStateAndSetTolerances) {
   EXPECT_EQ(minX, 10);
   EXPECT_EQ(maxX, 10);
   EXPECT_EQ(GetXYTolerance(), 1e-9);  // one point: no size
-  EXPECT_EQ(GetZTolerance(), 1e-6);
+  EXPECT_EQ(gmToleranceZ, 1e-6);
   ComputeDataExtents(&empty, kExtentsEveryObject, kExtentsAllParts);
   GetDataExtents(&minX, nullptr, nullptr, nullptr, nullptr, nullptr);
   EXPECT_EQ(minX, -10);

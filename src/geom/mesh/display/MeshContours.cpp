@@ -9,6 +9,7 @@
 #include "app/view/ViewRecord.h"
 #include "app/view/ViewTransform.h"
 #include "base/Messages.h"
+#include "base/geom/Tolerance.h"
 #include "display/ColorFill.h"
 #include "display/contour/ContourLines.h"
 #include "display/contour/ContourOptionSlots.h"
@@ -150,8 +151,8 @@ bool mdDrawMeshContoursShifted(meshrec& mesh, MeshContourCache& cache, bool* abo
     gmNormalizeNodePointsAboutRangeAverage(&mesh.nodes, true, offset);
     Point3d low, high;
     shownNodeExtents(mesh, low, high);
-    const double planTolerance = std::max(std::hypot(high.x - low.x, high.y - low.y) / 1e9, 1e-9);
-    const double verticalTolerance = std::max((high.z - low.z) / 1e9, 1e-6);
+    const double planTolerance = ComputeXYTolerance(low.x, high.x, low.y, high.y);
+    const double verticalTolerance = ComputeZTolerance(low.z, high.z);
     contourFacingOnly = true;
     mdCreate2DMeshContours(mesh.elements, made.get(), aborted);
     contourFacingOnly = false;

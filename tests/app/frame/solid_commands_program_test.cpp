@@ -23,7 +23,7 @@
 #include "data/tree/ui/ExplorerTreeCtrl.h"
 #include "display/ui/DlgDisplayOptions.h"
 #include "edit/selection/TinSelections.h"
-#include "geom/solid/Primitives.h"
+#include "geom/solid/SolidShapes.h"
 #include "geom/solid/TriList.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/solid/records/SolidDisplay.h"
@@ -34,8 +34,8 @@
 
 namespace {
 
-constexpr int kCube = 37625, kCylinder = 37626, kMaterials = 37628, kPrism = 37630, kSphere = 37632,
-              kExport = 38483, kObliqueView = 37717, kDisplayOptions = 37322, kTinToExtrudedSolid = 37933, kSetOperations = 37631,
+constexpr int kCube = 37625, kCylinder = 37626, kMaterials = 37628, kPrism = 37630, kSphere = 37632, kExport = 38483,
+              kObliqueView = 37717, kDisplayOptions = 37322, kTinToExtrudedSolid = 37933, kSetOperations = 37631,
               kFillBetweenTins = 37934;
 constexpr int kSolidFacesCheck = 8;
 
@@ -270,13 +270,7 @@ TEST_F(SolidCommandsTest, TwoOverlappingCubesAreUnitedAndTheTickedInputsDeleted)
   for (double x : {0.0, 50.0}) {
     solidrec* cube = soNewSolid(true, "", "", nullptr);
     soSetSolidName(cube, x == 0 ? "left" : "right");
-    primitiverec p;
-    p.ppiped.origin = {x, 0, 0};
-    p.ppiped.e1 = {100, 0, 0}, p.ppiped.e2 = {0, 100, 0}, p.ppiped.e3 = {0, 0, 100};
-    prSetupPrimitive(p, PR_PPIPED);
-    trilistrec* list = nullptr;
-    prPrimitiveToTriList(PR_PPIPED, p, list, 2, 0, 0, 0);
-    soSetSolidTriList(cube, list);
+    soSetSolidTriList(cube, sgTestBox({x, 0, 0}, 100, 100, 100));
     soUpdateSolidMeasures(cube);
     seInsertSolidIntoSelectedSolids(cube, false);
   }
@@ -305,7 +299,8 @@ TEST_F(SolidCommandsTest, TwoOverlappingCubesAreUnitedAndTheTickedInputsDeleted)
 TEST_F(SolidCommandsTest, TwoTinsAreFilledBetweenIntoOneSolid) {
   std::ofstream(file.string() + ".tin")
       << "TIN\nBEGT\nTNAM \"low\"\nVERT 4\n0 0 0 0\n100 0 0 0\n100 100 0 0\n0 100 0 0\nTRI 2\n1 2 3\n1 3 4\nENDT\n"
-         "TIN\nBEGT\nTNAM \"high\"\nVERT 4\n0 0 50 0\n100 0 50 0\n100 100 50 0\n0 100 50 0\nTRI 2\n1 2 3\n1 3 4\nENDT\n";
+         "TIN\nBEGT\nTNAM \"high\"\nVERT 4\n0 0 50 0\n100 0 50 0\n100 100 50 0\n0 100 50 0\nTRI 2\n1 2 3\n1 3 "
+         "4\nENDT\n";
   start({"zelt", "-f", file.string() + ".tin"});
   std::filesystem::remove(file.string() + ".tin");
   ASSERT_TRUE(processUntil([] { return tnGetTinCount() == 2; }));

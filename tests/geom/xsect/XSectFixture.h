@@ -8,16 +8,16 @@
 #include "app/view/ViewRecord.h"
 #include "app/view/ViewTransform.h"
 #include "data/tree/ProjectTree.h"
-#include "geom/solid/Primitives.h"
+#include "geom/solid/SolidShapes.h"
 #include "geom/solid/TriList.h"
 #include "geom/tin/Tin.h"
 #include "geom/xsect/items/XSectTreeItem.h"
 #include "geom/xsect/records/XSection.h"
 #include "platform/RecordingUserInterface.h"
 
-class XSectTest : public ::testing::Test {
- protected:
-  void SetUp() override {
+// The empty modules and the plan view, for as long as it lives; fixtures of other modules hold one.
+struct XSectScene {
+  XSectScene() {
     ptResetTree();
     xsResetXSectionModule();
     tnResetTinModule();
@@ -26,21 +26,14 @@ class XSectTest : public ::testing::Test {
     maSetScreenTransform(1.0, -1.0, 0.0, 0.0);
     maSetViewAngles(0, 90);
   }
-  void TearDown() override {
+  ~XSectScene() {
     xsResetXSectionModule();
     tnResetTinModule();
     ptResetTree();
   }
+  XSectScene(const XSectScene&) = delete;
+  XSectScene& operator=(const XSectScene&) = delete;
 
-  // The closed box from the origin with the given edge lengths.
-  static trilistrec* boxList(double dx, double dy, double dz) {
-    primitiverec p;
-    p.ppiped.e1 = {dx, 0, 0}, p.ppiped.e2 = {0, dy, 0}, p.ppiped.e3 = {0, 0, dz};
-    prSetupPrimitive(p, PR_PPIPED);
-    trilistrec* list = nullptr;
-    prPrimitiveToTriList(PR_PPIPED, p, list, 2, 0, 0, 0);
-    return list;
-  }
   // The window pixel of a world point of the plan.
   static IntPoint2d screenOf(double x, double y) {
     double sx = 0, sy = 0;
@@ -52,6 +45,14 @@ class XSectTest : public ::testing::Test {
     for (const xlayerrec* l = section->layers; l; l = l->next) ++n;
     return n;
   }
+};
+
+class XSectTest : public ::testing::Test {
+ protected:
+  static IntPoint2d screenOf(double x, double y) { return XSectScene::screenOf(x, y); }
+  static int layerCount(const xsectrec* section) { return XSectScene::layerCount(section); }
+
+  XSectScene scene;
 
   RecordingUserInterface ui;
 };

@@ -29,7 +29,7 @@ class XSectCuts : public XSectTest {
   }
   static solidrec* cube(int material) {
     solidrec* solid = soNewSolid(false, "", "", nullptr);
-    soSetSolidTriList(solid, boxList(100, 100, 100));
+    soSetSolidTriList(solid, sgTestBox({}, 100, 100, 100));
     solid->material = material;
     return solid;
   }

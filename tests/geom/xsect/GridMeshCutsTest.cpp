@@ -1,6 +1,11 @@
 // Cross sections of the 3D grid and the 3D mesh: along a drawn polyline cell by cell, one merged
 // layer per material, and by planes normal to the coordinate axes.
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "../grid/GridFixture.h"
@@ -14,6 +19,7 @@
 #include "geom/xsect/XSectBoxes.h"
 #include "geom/xsect/XSectCoordAxis.h"
 #include "geom/xsect/XSectPolylineCuts.h"
+#include "zopa/ZQFileRegistry.h"
 
 namespace {
 
@@ -99,6 +105,25 @@ TEST_F(GridXSectTest, ASegmentBesideTheGridLeavesTheSectionToTheSegmentsAfterIt)
   cutGrid({{-30, 5, 0}, {-10, 5, 0}, {25, 5, 0}});
   ASSERT_EQ(xsGetXSectionCount(), 1);
   EXPECT_EQ(materials(xsGetFirstXSection()), (std::vector<int>{3, 2, 1}));
+}
+
+TEST_F(GridXSectTest, AGridSectionComesBackFromTheProjectFileWithItsCellIds) {
+  cutGrid({{-5, 5, 0}, {25, 5, 0}});
+  std::map<int, std::vector<int>> idsByMaterial;
+  for (const xlayerrec* l = xsGetFirstXSection()->layers; l; l = l->next)
+    idsByMaterial[l->materialId] = l->sectionList->elementIds;
+  const std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("zelt-grid-xsect-" + std::to_string(::getpid()) + ".h5");
+  XSectScene::saveAndReload(path.string());
+  zqCloseAllFiles();
+  std::filesystem::remove(path);
+
+  ASSERT_EQ(xsGetXSectionCount(), 1);
+  const xsectrec* back = xsGetFirstXSection();
+  EXPECT_EQ(back->sourceKind, XSECT_GRID);
+  std::map<int, std::vector<int>> backIds;
+  for (const xlayerrec* l = back->layers; l; l = l->next) backIds[l->materialId] = l->sectionList->elementIds;
+  EXPECT_EQ(backIds, idsByMaterial);
 }
 
 TEST_F(GridXSectTest, ACoordinateAxisPlaneCutsEveryMaterialIntoItsOwnLayer) {

@@ -20,20 +20,25 @@
 #include "app/view/ViewRecord.h"
 #include "app/view/ViewTransform.h"
 #include "data/tree/TreeItem.h"
+#include "data/tree/TreeKinds.h"
 #include "data/tree/TreeLookups.h"
 #include "data/tree/TreeServices.h"
 #include "display/ui/DlgDisplayOptions.h"
+#include "geom/grid/GridBuild.h"
+#include "geom/grid/GridLocation.h"
+#include "geom/grid/GridRecord.h"
 #include "geom/solid/TriList.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/xsect/XSectDisplay.h"
 #include "geom/xsect/records/XSection.h"
+#include "io/datafiles/deletion/GridDeletion.h"
 #include "platform/process/FakeProgram.h"
 #include "uikit/ui/KitControl.h"
 
 namespace {
 
-constexpr int kSolidsModule = 32771, kCube = 37625, kCreateCrossSectionTool = 33538, kCrossSectionOptions = 37827,
-              kFileSaveAs = 37451;
+constexpr int kSolidsModule = 32771, kGridModule = 32776, kGridCrossSectionTool = 34818, kCube = 37625,
+              kSolidCrossSectionTool = 33538, kCrossSectionOptions = 37827, kFileSaveAs = 37451, kFrameImage = 37315;
 
 class XSectProgramTest : public RunningProgramFixture {
  protected:
@@ -75,6 +80,28 @@ class XSectProgramTest : public RunningProgramFixture {
     QCoreApplication::postEvent(&graphics, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
     QCoreApplication::postEvent(&graphics, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier));
   }
+  // Picks the module's cross-section tool and draws it across the box's plan along its middle, from
+  // just beside it to just beside it (kept inside the window), once the view has settled.
+  void cutAcross(CGraphicsWindow& graphics, int module, int tool, const Point3d& low, const Point3d& high) {
+    ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); })) << "the last command has returned";
+    command(module)->trigger();
+    ASSERT_TRUE(processUntil([this, tool] { return command(tool)->isEnabled(); }));
+    command(tool)->trigger();
+    ASSERT_TRUE(processUntil([tool] { return tnGetCurrentTool() == tool; }));
+    const auto inWindow = [&graphics](QPoint p) {
+      return QPoint(std::clamp(p.x(), 2, graphics.width() - 3), std::clamp(p.y(), 2, graphics.height() - 3));
+    };
+    const double midY = (low.y + high.y) / 2, margin = (high.x - low.x) / 20;
+    QPoint from{-1, -1};
+    int unchanged = 0;
+    ASSERT_TRUE(processUntil([&] {
+      const QPoint now = inWindow(screenOf(low.x - margin, midY, high.z));
+      unchanged = now == from ? unchanged + 1 : 0;
+      from = now;
+      return unchanged >= 5;
+    }));
+    drawSegment(graphics, from, inWindow(screenOf(high.x + margin, midY, high.z)));
+  }
   static QPoint screenOf(double x, double y, double z) {
     const IntPoint2d p = maWorldToScreenRounded({x, y, z});
     return {p.x, p.y};
@@ -91,26 +118,8 @@ TEST_F(XSectProgramTest, TheToolDrawnAcrossACubeMakesASectionThatIsListedDrawnAn
   trilistrec* list = soGetSolidTriList(cube);
   soComputeTriListExtents(list);
   const Point3d low = list->min, high = list->max;
-  const double midY = (low.y + high.y) / 2, width = high.x - low.x;
-  ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); })) << "the cube command has returned";
-  command(kSolidsModule)->trigger();
-  ASSERT_TRUE(processUntil([this] { return command(kCreateCrossSectionTool)->isEnabled(); }));
-  command(kCreateCrossSectionTool)->trigger();
-  ASSERT_TRUE(processUntil([] { return tnGetCurrentTool() == kCreateCrossSectionTool; }));
-  // The ends lie beside the cube, kept inside the window, once the view has settled after the fit.
-  const auto inWindow = [&graphics](QPoint p) {
-    return QPoint(std::clamp(p.x(), 2, graphics.width() - 3), std::clamp(p.y(), 2, graphics.height() - 3));
-  };
-  QPoint from{-1, -1}, to{-1, -1};
-  int unchanged = 0;
-  ASSERT_TRUE(processUntil([&] {
-    const QPoint now = inWindow(screenOf(low.x - width / 20, midY, high.z));
-    unchanged = now == from ? unchanged + 1 : 0;
-    from = now;
-    return unchanged >= 5;
-  }));
-  to = inWindow(screenOf(high.x + width / 20, midY, high.z));
-  drawSegment(graphics, from, to);
+  const double width = high.x - low.x;
+  cutAcross(graphics, kSolidsModule, kSolidCrossSectionTool, low, high);
   ASSERT_TRUE(processUntil([] { return xsGetXSectionCount() == 1; })) << "the cut made no section";
   xsectrec* section = xsGetFirstXSection();
   EXPECT_EQ(section->name, "A-A'");
@@ -140,7 +149,7 @@ TEST_F(XSectProgramTest, TheToolDrawnAcrossACubeMakesASectionThatIsListedDrawnAn
         qobject_cast<QAbstractButton*>(kitDialogItem(shown, IDC_KIT_OK))->click();
       },
       "the Display Options dialog did not come up");
-  ASSERT_TRUE(processUntil([this] { return command(kCrossSectionOptions)->isEnabled(); }));
+  ASSERT_TRUE(processUntil([this] { return FrameAcceptsCommands() && command(kCrossSectionOptions)->isEnabled(); }));
   command(kCrossSectionOptions)->trigger();
   EXPECT_TRUE(processUntil([&page] { return !page.empty() && !QApplication::activeModalWidget(); }));
   EXPECT_EQ(page, " Cross Sections");
@@ -161,6 +170,33 @@ TEST_F(XSectProgramTest, TheToolDrawnAcrossACubeMakesASectionThatIsListedDrawnAn
   EXPECT_EQ(xsGetFirstXSection()->name, "A-A'");
   EXPECT_NE(xsGetFirstXSection()->treeItem, nullptr);
   EXPECT_NE(xsGetFirstXSection()->layers, nullptr);
+}
+
+// The 3D grid's tool cuts the grid cell by cell: one layer per material, under the grid's folder.
+TEST_F(XSectProgramTest, TheGridToolDrawnAcrossTheGridMakesAGridSection) {
+  CGraphicsWindow& graphics = startAndShowGraphics();
+  ASSERT_TRUE(fdiBuildUnit3DGrid(2, 2, 3));
+  const int materials = 2;
+  for (gridcellrec* cell : ge3DGrid().cells) cell->material = 1 + cell->k % materials;
+  Point3d low{1e30, 1e30, 1e30}, high{-1e30, -1e30, -1e30};
+  for (int id = 1; id <= ge3DGrid().NumNodes(); ++id) {
+    Point3d p;
+    geGet3DNodeLocation(&p, id);
+    low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
+    high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
+  }
+  ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
+  command(kFrameImage)->trigger();
+  cutAcross(graphics, kGridModule, kGridCrossSectionTool, low, high);
+  ASSERT_TRUE(processUntil([] { return xsGetXSectionCount() == 1; })) << "the cut made no section";
+  const xsectrec* section = xsGetFirstXSection();
+  EXPECT_EQ(section->sourceKind, XSECT_GRID);
+  EXPECT_EQ(ptGetParentItem(section->treeItem), ptGetXSectFolder(ptGetModuleRoot(MK_GRID3D)));
+  int layers = 0;
+  for (const xlayerrec* l = section->layers; l; l = l->next) ++layers;
+  EXPECT_EQ(layers, materials);
+  xsDeleteAllXSections();
+  daDelete3DGridData(0);
 }
 
 }  // namespace

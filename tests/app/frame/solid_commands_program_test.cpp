@@ -52,12 +52,6 @@ class SolidCommandsTest : public RunningProgramFixture {
     RunningProgramFixture::TearDown();
     std::filesystem::remove(file);
   }
-  CGraphicsWindow& startAndShowGraphics() {
-    start({"zelt"});
-    CGraphicsWindow& graphics = app->frame()->graphicsWindow()->graphics();
-    EXPECT_TRUE(processUntil([&] { return graphics.record().isOpenGL() && graphics.record().width > 100; }));
-    return graphics;
-  }
   // Runs the command, answering its dialog with OK; the dialog's title.
   QString runWithOk(int id) {
     QString title;
@@ -68,11 +62,6 @@ class SolidCommandsTest : public RunningProgramFixture {
     EXPECT_TRUE(command(id)->isEnabled());
     command(id)->trigger();
     return title;
-  }
-  void post(QWidget& target, QEvent::Type type, QPoint at, Qt::MouseButton button) {
-    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
-    QCoreApplication::postEvent(&target,
-                                new QMouseEvent(type, at, target.mapToGlobal(at), button, held, Qt::NoModifier));
   }
   std::filesystem::path file = std::filesystem::temp_directory_path() /
                                ("zelt-solids-" + std::to_string(QCoreApplication::applicationPid()) + ".sol");
@@ -153,9 +142,9 @@ TEST_F(SolidCommandsTest, ASquareDrawnInPlanViewBecomesAPrism) {
   // Four corners clicked, then Enter; the prism dialog that follows is answered with OK.
   QTimer::singleShot(0, [&] {
     for (QPoint corner : {QPoint(40, 40), QPoint(140, 40), QPoint(140, 140), QPoint(40, 140)}) {
-      post(graphics, QEvent::MouseMove, corner, Qt::NoButton);
-      post(graphics, QEvent::MouseButtonPress, corner, Qt::LeftButton);
-      post(graphics, QEvent::MouseButtonRelease, corner, Qt::LeftButton);
+      postMouse(graphics, QEvent::MouseMove, corner, Qt::NoButton);
+      postMouse(graphics, QEvent::MouseButtonPress, corner, Qt::LeftButton);
+      postMouse(graphics, QEvent::MouseButtonRelease, corner, Qt::LeftButton);
     }
     QCoreApplication::postEvent(&graphics, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
     QCoreApplication::postEvent(&graphics, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier));

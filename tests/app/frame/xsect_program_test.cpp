@@ -47,12 +47,6 @@ class XSectProgramTest : public RunningProgramFixture {
     soDeleteAllSolids();
     RunningProgramFixture::TearDown();
   }
-  CGraphicsWindow& startAndShowGraphics() {
-    start({"zelt"});
-    CGraphicsWindow& graphics = app->frame()->graphicsWindow()->graphics();
-    EXPECT_TRUE(processUntil([&] { return graphics.record().isOpenGL() && graphics.record().width > 100; }));
-    return graphics;
-  }
   // The default cube, made through its dialog and drawn.
   solidrec* makeCube() {
     whenModal([](QWidget* dialog) {
@@ -65,17 +59,12 @@ class XSectProgramTest : public RunningProgramFixture {
     EXPECT_TRUE(processUntil([cube] { return (cube->displayFlags & SOLID_EDGES_LIST) == 0; }));
     return cube;
   }
-  void post(QWidget& target, QEvent::Type type, QPoint at, Qt::MouseButton button) {
-    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
-    QCoreApplication::postEvent(&target,
-                                new QMouseEvent(type, at, target.mapToGlobal(at), button, held, Qt::NoModifier));
-  }
   // Clicks the two ends of a segment with the current tool and ends the polyline with Enter.
   void drawSegment(CGraphicsWindow& graphics, QPoint from, QPoint to) {
     for (QPoint end : {from, to}) {
-      post(graphics, QEvent::MouseMove, end, Qt::NoButton);
-      post(graphics, QEvent::MouseButtonPress, end, Qt::LeftButton);
-      post(graphics, QEvent::MouseButtonRelease, end, Qt::LeftButton);
+      postMouse(graphics, QEvent::MouseMove, end, Qt::NoButton);
+      postMouse(graphics, QEvent::MouseButtonPress, end, Qt::LeftButton);
+      postMouse(graphics, QEvent::MouseButtonRelease, end, Qt::LeftButton);
     }
     QCoreApplication::postEvent(&graphics, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
     QCoreApplication::postEvent(&graphics, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier));

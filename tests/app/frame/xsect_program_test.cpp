@@ -30,6 +30,7 @@
 #include "geom/solid/TriList.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/xsect/XSectDisplay.h"
+#include "geom/xsect/XSectFixture.h"
 #include "geom/xsect/records/XSection.h"
 #include "io/datafiles/deletion/GridDeletion.h"
 #include "platform/process/FakeProgram.h"
@@ -37,8 +38,9 @@
 
 namespace {
 
-constexpr int kSolidsModule = 32771, kGridModule = 32776, kGridCrossSectionTool = 34818, kCube = 37625,
-              kSolidCrossSectionTool = 33538, kCrossSectionOptions = 37827, kFileSaveAs = 37451, kFrameImage = 37315;
+constexpr int kSolidsModule = 32771, kGridModule = 32776, kGridCrossSectionTool = 34818, kMeshModule = 32775,
+              kMeshCrossSectionTool = 34567, kCube = 37625, kSolidCrossSectionTool = 33538,
+              kCrossSectionOptions = 37827, kFileSaveAs = 37451, kFrameImage = 37315;
 
 class XSectProgramTest : public RunningProgramFixture {
  protected:
@@ -186,6 +188,24 @@ TEST_F(XSectProgramTest, TheGridToolDrawnAcrossTheGridMakesAGridSection) {
   EXPECT_EQ(layers, materials);
   xsDeleteAllXSections();
   daDelete3DGridData(0);
+}
+
+// The 3D mesh's tool cuts the mesh element by element: one layer per material, under the mesh's folder.
+TEST_F(XSectProgramTest, TheMeshToolDrawnAcrossTheMeshMakesAMeshSection) {
+  CGraphicsWindow& graphics = startAndShowGraphics();
+  xsTestStackedHexahedra();
+  ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
+  command(kFrameImage)->trigger();
+  cutAcross(graphics, kMeshModule, kMeshCrossSectionTool, {0, 0, 0}, {10, 10, 20});
+  ASSERT_TRUE(processUntil([] { return xsGetXSectionCount() == 1; })) << "the cut made no section";
+  const xsectrec* section = xsGetFirstXSection();
+  EXPECT_EQ(section->sourceKind, XSECT_MESH);
+  EXPECT_EQ(ptGetParentItem(section->treeItem), ptGetXSectFolder(ptGetModuleRoot(MK_MESH3D)));
+  std::vector<int> materials;
+  for (const xlayerrec* l = section->layers; l; l = l->next) materials.push_back(l->materialId);
+  EXPECT_EQ(materials, (std::vector<int>{2, 1}));
+  xsDeleteAllXSections();
+  me3DMesh().Reset();
 }
 
 }  // namespace

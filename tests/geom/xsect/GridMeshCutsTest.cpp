@@ -156,20 +156,7 @@ class MeshXSectTest : public ::testing::Test {
  protected:
   void SetUp() override {
     me3DMesh().Reset();
-    std::vector<noderec*> nodes;
-    for (double z : {0.0, 10.0, 20.0})
-      for (const auto& [x, y] : {std::pair{0.0, 0.0}, {10.0, 0.0}, {10.0, 10.0}, {0.0, 10.0}}) {
-        noderec* n = noNewNode(&me3DMesh().nodes, true, false);
-        n->x = x, n->y = y, n->z = z;
-        nodes.push_back(n);
-      }
-    for (int level = 0; level < 2; ++level) {
-      elementrec* e = nullptr;
-      elNewElement(&me3DMesh().elements, &e, level + 1, 8, -1);
-      for (int k = 0; k < 8; ++k) e->nodes[k] = nodes[static_cast<size_t>(4 * level + k)];
-      noAddElementToNodes(e);
-      ids.push_back(e->id);
-    }
+    ids = xsTestStackedHexahedra();
   }
   void TearDown() override { me3DMesh().Reset(); }
   static void cutMesh(const std::vector<Point3d>& plan) {

@@ -5,10 +5,15 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/view/ViewRecord.h"
 #include "app/view/ViewTransform.h"
+#include "data/NodeList.h"
 #include "data/tree/ProjectTree.h"
+#include "geom/mesh/ElementRecords.h"
+#include "geom/mesh/record/MeshRecord.h"
 #include "geom/solid/SolidShapes.h"
 #include "geom/solid/TriList.h"
 #include "geom/tin/Tin.h"
@@ -19,6 +24,27 @@
 #include "zopa/H5Handle.h"
 #include "zopa/ZQChecked.h"
 #include "zopa/ZQFileRegistry.h"
+
+// Two hexahedra of size 10 stacked from the origin into the 3D mesh, materials 1 (below) and 2; their
+// element ids, lower first.
+inline std::vector<int> xsTestStackedHexahedra() {
+  std::vector<noderec*> nodes;
+  for (double z : {0.0, 10.0, 20.0})
+    for (const auto& [x, y] : {std::pair{0.0, 0.0}, {10.0, 0.0}, {10.0, 10.0}, {0.0, 10.0}}) {
+      noderec* n = noNewNode(&me3DMesh().nodes, true, false);
+      n->x = x, n->y = y, n->z = z;
+      nodes.push_back(n);
+    }
+  std::vector<int> ids;
+  for (int level = 0; level < 2; ++level) {
+    elementrec* e = nullptr;
+    elNewElement(&me3DMesh().elements, &e, level + 1, 8, -1);
+    for (int k = 0; k < 8; ++k) e->nodes[k] = nodes[static_cast<size_t>(4 * level + k)];
+    noAddElementToNodes(e);
+    ids.push_back(e->id);
+  }
+  return ids;
+}
 
 // The empty modules and the plan view, for as long as it lives; fixtures of other modules hold one.
 struct XSectScene {

@@ -1,7 +1,6 @@
 #include "geom/iso/TriangleNormals.h"
 
 #include <new>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "base/geom/Vectors.h"
 #include "base/numerics/HashTables.h"
 #include "geom/solid/TriList.h"
+#include "geom/solid/TriListNeighbors.h"
 
 namespace {
 
@@ -71,31 +71,8 @@ bool isComputeTriangleNormals(trilistrec* list) {
   return true;
 }
 
-bool flGetTrilistNeighbors(trilistrec* list) {
+bool isBuildTrilistNeighbors(trilistrec* list) {
   if (!list) return false;
-  try {
-    std::unordered_map<long long, std::pair<int, int>> edges;  // key -> (triangle, edge)
-    const auto key = [](int a, int b) {
-      if (a > b) std::swap(a, b);
-      return static_cast<long long>(a) << 32 | static_cast<unsigned>(b);
-    };
-    for (int n = 0; n < list->numTriangles; ++n) {
-      trianglerec& t = list->triangles[n];
-      for (int e = 0; e < 3; ++e) {
-        t.neighbor[e] = 0;
-        auto [it, added] = edges.try_emplace(key(t.corner[e], t.corner[(e + 1) % 3]), n, e);
-        if (added || it->second.first < 0) continue;
-        auto [other, otherEdge] = it->second;
-        t.neighbor[e] = other + 1;
-        list->triangles[other].neighbor[otherEdge] = n + 1;
-        it->second.first = -1;
-      }
-    }
-  } catch (const std::bad_alloc&) {
-    utOutOfMemory("flGetTrilistNeighbors");
-    return false;
-  }
+  flGetTrilistNeighbors(list);
   return true;
 }
-
-bool isBuildTrilistNeighbors(trilistrec* list) { return flGetTrilistNeighbors(list); }

@@ -7,7 +7,5 @@ struct trilistrec;
 // interior edges stay interior. The flat normals are appended to the list's normals. False for a
 // null or empty list or after an out-of-memory report.
 bool isComputeTriangleNormals(trilistrec* list);
-// The neighbour (1-based) across each edge of each triangle, 0 where none; an edge used by more than
-// two triangles pairs the first two.
-bool flGetTrilistNeighbors(trilistrec* list);
+// The neighbour across each triangle edge (flGetTrilistNeighbors); false for a null list.
 bool isBuildTrilistNeighbors(trilistrec* list);

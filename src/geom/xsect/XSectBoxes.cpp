@@ -4,6 +4,10 @@
 
 #include "app/view/ViewTransform.h"
 #include "base/geom/Tolerance.h"
+#include "data/NodeList.h"
+#include "geom/grid/GridLocation.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/mesh/record/MeshRecord.h"
 #include "geom/solid/TriList.h"
 
 bool xsBoxesOverlap(const XSectBox& box1, const XSectBox& box2) {
@@ -39,12 +43,41 @@ void xsGrowBox(unsigned char& firstPoint, double x, double y, double z, XSectBox
   firstPoint = 0;
 }
 
-XSectBox xsGetSolidViewBox(const trilistrec& list) {
+namespace {
+
+// Grows the box by each point, in view coordinates, that the visitor hands over.
+template <class Visit>
+XSectBox viewBoxOf(Visit visitPoints) {
   XSectBox box{0, 0, 0, 0, 0, 0};
   unsigned char first = 1;
-  for (const Point3d& point : list.points) {
+  visitPoints([&](const Point3d& point) {
     const Point3d p = maWorldToViewCopy(point, true);
     xsGrowBox(first, p.x, p.y, p.z, box);
-  }
+  });
   return box;
+}
+
+}  // namespace
+
+XSectBox xsGetSolidViewBox(const trilistrec& list) {
+  return viewBoxOf([&](auto grow) {
+    for (const Point3d& point : list.points) grow(point);
+  });
+}
+
+XSectBox xsGetMeshViewBox(const meshrec& mesh) {
+  return viewBoxOf([&](auto grow) {
+    for (const noderec* node = mesh.nodes.first.get(); node; node = node->next.get()) grow({node->x, node->y, node->z});
+  });
+}
+
+XSectBox xsGetGridViewBox() {
+  return viewBoxOf([](auto grow) {
+    const int count = geNum3DGridNodes();
+    for (int id = 1; id <= count; ++id) {
+      Point3d location;
+      geGet3DNodeLocation(&location, id);
+      grow(location);
+    }
+  });
 }

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QMouseEvent>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -18,13 +19,14 @@
 #include "app/project/ProjectState.h"
 #include "app/shell/CurrentModule.h"
 #include "app/shell/ui/CMdiApp.h"
+#include "app/ui/graphics/MainGraphicsWindow.h"
 #include "app/ui/graphics/SurfaceFormat.h"
 #include "data/tree/ProjectTree.h"
 #include "platform/BusyState.h"
 #include "platform/Profile.h"
+#include "support/ModalDialogs.h"
 #include "wingui/events/EventWait.h"
 #include "wingui/startup/LayerStartup.h"
-#include "support/ModalDialogs.h"
 
 class RunningProgramFixture : public ::testing::Test {
  protected:
@@ -71,6 +73,19 @@ class RunningProgramFixture : public ::testing::Test {
     processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; });
   }
   QAction* command(int id) { return app->frame()->actions().command(id); }
+  // Starts the program and waits until the main graphics window draws and has a size.
+  CGraphicsWindow& startAndShowGraphics() {
+    start({"zelt"});
+    CGraphicsWindow& graphics = app->frame()->graphicsWindow()->graphics();
+    EXPECT_TRUE(processUntil([&] { return graphics.record().isOpenGL() && graphics.record().width > 100; }));
+    return graphics;
+  }
+  // Posts a mouse event at the window point; a press holds its button.
+  static void postMouse(QWidget& target, QEvent::Type type, QPoint at, Qt::MouseButton button) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
+    QCoreApplication::postEvent(&target,
+                                new QMouseEvent(type, at, target.mapToGlobal(at), button, held, Qt::NoModifier));
+  }
   // Runs the UI thread's event loop until the condition holds (or the limit has passed).
   static bool processUntil(const std::function<bool()>& done,
                            std::chrono::milliseconds limit = std::chrono::seconds(10)) {

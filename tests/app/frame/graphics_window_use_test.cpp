@@ -21,13 +21,6 @@ namespace {
 
 class GraphicsWindowUseTest : public RunningProgramFixture {
  protected:
-  // Starts the program and waits until the main graphics window draws and has a size.
-  CGraphicsWindow& startAndShowGraphics() {
-    start({"zelt"});
-    CGraphicsWindow& graphics = app->frame()->graphicsWindow()->graphics();
-    EXPECT_TRUE(processUntil([&] { return graphics.record().isOpenGL() && graphics.record().width > 100; }));
-    return graphics;
-  }
   QMdiSubWindow* graphicsChild() {
     for (QMdiSubWindow* child : app->frame()->mdiArea()->subWindowList())
       if (child->widget() == app->frame()->graphicsWindow()) return child;
@@ -82,8 +75,8 @@ TEST_F(GraphicsWindowUseTest, TheWheelZoomsAtTheCursorAndDragsMoveTheView) {
   const QPoint cursor(graphics.width() / 3, graphics.height() / 4);
   const Point3d underCursor = worldAt(cursor);
   const double oldWidth = maGetView().width[kCurrentView];
-  QWheelEvent wheel(cursor, graphics.mapToGlobal(cursor), {}, {0, 120}, Qt::NoButton, Qt::NoModifier,
-                    Qt::NoScrollPhase, false);
+  QWheelEvent wheel(cursor, graphics.mapToGlobal(cursor), {}, {0, 120}, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                    false);
   QApplication::sendEvent(&graphics, &wheel);
   EXPECT_LT(maGetView().width[kCurrentView], oldWidth) << "the view width of Edit View shrinks";
   EXPECT_NEAR(pixelOf(underCursor).x(), cursor.x(), 1.0) << "the point under the cursor stays there";

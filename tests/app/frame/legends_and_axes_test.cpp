@@ -36,12 +36,6 @@ class LegendsAndAxesTest : public RunningProgramFixture {
     stClearSettings();
     RunningProgramFixture::TearDown();
   }
-  CGraphicsWindow& startAndShowGraphics() {
-    start({"zelt"});
-    CGraphicsWindow& graphics = app->frame()->graphicsWindow()->graphics();
-    EXPECT_TRUE(processUntil([&] { return graphics.record().isOpenGL() && graphics.record().width > 100; }));
-    return graphics;
-  }
   // A plane z = x over 0..100 on an 11 x 11 lattice, triangulated, its scalars its elevations;
   // active, with colour-filled contours.
   static void contouredTin() {
@@ -89,15 +83,16 @@ TEST_F(LegendsAndAxesTest, TheContourLegendStandsLeftAndTheMaterialLegendRight) 
   const QPoint bar(17, 15 + 100);
   // The material's box: 24 pixels wide at the column's left edge, its top 4 pixels above the
   // name's baseline 15 pixels above the bottom.
-  const int column = width - 24 - 5 - 20 -
-                     std::max(drGetTextWidth(material->name, 2), drGetTextWidth("Materials", 2) - 29);
+  const int column =
+      width - 24 - 5 - 20 - std::max(drGetTextWidth(material->name, 2), drGetTextWidth("Materials", 2) - 29);
   const QPoint box(column + 12, height - 15 + 4 - 10);
   ASSERT_LT(bar.x(), width / 2);
   ASSERT_GT(box.x(), width / 2);
   EXPECT_TRUE(processUntil([&] {
     const QImage picture = graphics.grabPicture();
     return picture.pixelColor(bar) != background() && picture.pixelColor(box) == qcolor(material->color);
-  })) << "bar " << graphics.grabPicture().pixelColor(bar).name().toStdString() << ", box "
+  })) << "bar "
+      << graphics.grabPicture().pixelColor(bar).name().toStdString() << ", box "
       << graphics.grabPicture().pixelColor(box).name().toStdString();
 
   paGetColorRampSettings().displayLegend = false;

@@ -23,7 +23,7 @@
 #include "data/tree/ui/ExplorerTreeCtrl.h"
 #include "display/ui/DlgDisplayOptions.h"
 #include "edit/selection/TinSelections.h"
-#include "geom/solid/Primitives.h"
+#include "geom/solid/SolidShapes.h"
 #include "geom/solid/TriList.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/solid/records/SolidDisplay.h"
@@ -34,8 +34,8 @@
 
 namespace {
 
-constexpr int kCube = 37625, kCylinder = 37626, kMaterials = 37628, kPrism = 37630, kSphere = 37632,
-              kExport = 38483, kObliqueView = 37717, kDisplayOptions = 37322, kTinToExtrudedSolid = 37933, kSetOperations = 37631,
+constexpr int kCube = 37625, kCylinder = 37626, kMaterials = 37628, kPrism = 37630, kSphere = 37632, kExport = 38483,
+              kObliqueView = 37717, kDisplayOptions = 37322, kTinToExtrudedSolid = 37933, kSetOperations = 37631,
               kFillBetweenTins = 37934;
 constexpr int kSolidFacesCheck = 8;
 
@@ -52,12 +52,6 @@ class SolidCommandsTest : public RunningProgramFixture {
     RunningProgramFixture::TearDown();
     std::filesystem::remove(file);
   }
-  CGraphicsWindow& startAndShowGraphics() {
-    start({"zelt"});
-    CGraphicsWindow& graphics = app->frame()->graphicsWindow()->graphics();
-    EXPECT_TRUE(processUntil([&] { return graphics.record().isOpenGL() && graphics.record().width > 100; }));
-    return graphics;
-  }
   // Runs the command, answering its dialog with OK; the dialog's title.
   QString runWithOk(int id) {
     QString title;
@@ -68,11 +62,6 @@ class SolidCommandsTest : public RunningProgramFixture {
     EXPECT_TRUE(command(id)->isEnabled());
     command(id)->trigger();
     return title;
-  }
-  void post(QWidget& target, QEvent::Type type, QPoint at, Qt::MouseButton button) {
-    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
-    QCoreApplication::postEvent(&target,
-                                new QMouseEvent(type, at, target.mapToGlobal(at), button, held, Qt::NoModifier));
   }
   std::filesystem::path file = std::filesystem::temp_directory_path() /
                                ("zelt-solids-" + std::to_string(QCoreApplication::applicationPid()) + ".sol");
@@ -153,9 +142,9 @@ TEST_F(SolidCommandsTest, ASquareDrawnInPlanViewBecomesAPrism) {
   // Four corners clicked, then Enter; the prism dialog that follows is answered with OK.
   QTimer::singleShot(0, [&] {
     for (QPoint corner : {QPoint(40, 40), QPoint(140, 40), QPoint(140, 140), QPoint(40, 140)}) {
-      post(graphics, QEvent::MouseMove, corner, Qt::NoButton);
-      post(graphics, QEvent::MouseButtonPress, corner, Qt::LeftButton);
-      post(graphics, QEvent::MouseButtonRelease, corner, Qt::LeftButton);
+      postMouse(graphics, QEvent::MouseMove, corner, Qt::NoButton);
+      postMouse(graphics, QEvent::MouseButtonPress, corner, Qt::LeftButton);
+      postMouse(graphics, QEvent::MouseButtonRelease, corner, Qt::LeftButton);
     }
     QCoreApplication::postEvent(&graphics, new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
     QCoreApplication::postEvent(&graphics, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier));
@@ -270,13 +259,7 @@ TEST_F(SolidCommandsTest, TwoOverlappingCubesAreUnitedAndTheTickedInputsDeleted)
   for (double x : {0.0, 50.0}) {
     solidrec* cube = soNewSolid(true, "", "", nullptr);
     soSetSolidName(cube, x == 0 ? "left" : "right");
-    primitiverec p;
-    p.ppiped.origin = {x, 0, 0};
-    p.ppiped.e1 = {100, 0, 0}, p.ppiped.e2 = {0, 100, 0}, p.ppiped.e3 = {0, 0, 100};
-    prSetupPrimitive(p, PR_PPIPED);
-    trilistrec* list = nullptr;
-    prPrimitiveToTriList(PR_PPIPED, p, list, 2, 0, 0, 0);
-    soSetSolidTriList(cube, list);
+    soSetSolidTriList(cube, sgTestBox({x, 0, 0}, 100, 100, 100));
     soUpdateSolidMeasures(cube);
     seInsertSolidIntoSelectedSolids(cube, false);
   }
@@ -305,7 +288,8 @@ TEST_F(SolidCommandsTest, TwoOverlappingCubesAreUnitedAndTheTickedInputsDeleted)
 TEST_F(SolidCommandsTest, TwoTinsAreFilledBetweenIntoOneSolid) {
   std::ofstream(file.string() + ".tin")
       << "TIN\nBEGT\nTNAM \"low\"\nVERT 4\n0 0 0 0\n100 0 0 0\n100 100 0 0\n0 100 0 0\nTRI 2\n1 2 3\n1 3 4\nENDT\n"
-         "TIN\nBEGT\nTNAM \"high\"\nVERT 4\n0 0 50 0\n100 0 50 0\n100 100 50 0\n0 100 50 0\nTRI 2\n1 2 3\n1 3 4\nENDT\n";
+         "TIN\nBEGT\nTNAM \"high\"\nVERT 4\n0 0 50 0\n100 0 50 0\n100 100 50 0\n0 100 50 0\nTRI 2\n1 2 3\n1 3 "
+         "4\nENDT\n";
   start({"zelt", "-f", file.string() + ".tin"});
   std::filesystem::remove(file.string() + ".tin");
   ASSERT_TRUE(processUntil([] { return tnGetTinCount() == 2; }));

@@ -32,7 +32,7 @@ void cutBox(EFastXSect& cutter, trilistrec& box, IntPoint2d a, IntPoint2d b) {
 }
 
 TEST_F(FastXSect, APlanLineAcrossACubeGivesOneRectangleAsHighAsTheCubeAndAsWideAsTheStrip) {
-  trilistrec* box = boxList(100, 100, 100);
+  trilistrec* box = sgTestBox({}, 100, 100, 100);
   struct Case {
     double x1, x2;      // the drawn line at y = 50
     double minX, maxX;  // the section's plan extent
@@ -61,7 +61,7 @@ TEST_F(FastXSect, APlanLineAcrossACubeGivesOneRectangleAsHighAsTheCubeAndAsWideA
 }
 
 TEST_F(FastXSect, ADiagonalLineAt45DegreesCutsTheCubeToo) {
-  trilistrec* box = boxList(100, 100, 100);
+  trilistrec* box = sgTestBox({}, 100, 100, 100);
   xsectrec* section = xsNewXSection(0, XSECT_SOLID);
   EFastXSectSolid cutter;
   cutter.SetXSection(section);
@@ -73,7 +73,7 @@ TEST_F(FastXSect, ADiagonalLineAt45DegreesCutsTheCubeToo) {
 }
 
 TEST_F(FastXSect, ALineBesideTheCubeAddsNothingAndSaysNothing) {
-  trilistrec* box = boxList(100, 100, 100);
+  trilistrec* box = sgTestBox({}, 100, 100, 100);
   xsectrec* section = xsNewXSection(0, XSECT_SOLID);
   EFastXSectSolid cutter;
   cutter.SetXSection(section);

@@ -4,20 +4,51 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/view/ViewRecord.h"
 #include "app/view/ViewTransform.h"
+#include "data/NodeList.h"
 #include "data/tree/ProjectTree.h"
-#include "geom/solid/Primitives.h"
+#include "geom/mesh/ElementRecords.h"
+#include "geom/mesh/record/MeshRecord.h"
+#include "geom/solid/SolidShapes.h"
 #include "geom/solid/TriList.h"
 #include "geom/tin/Tin.h"
+#include "geom/xsect/XSectGroups.h"
 #include "geom/xsect/items/XSectTreeItem.h"
 #include "geom/xsect/records/XSection.h"
 #include "platform/RecordingUserInterface.h"
+#include "zopa/H5Handle.h"
+#include "zopa/ZQChecked.h"
+#include "zopa/ZQFileRegistry.h"
 
-class XSectTest : public ::testing::Test {
- protected:
-  void SetUp() override {
+// Two hexahedra of size 10 stacked from the origin into the 3D mesh, materials 1 (below) and 2; their
+// element ids, lower first.
+inline std::vector<int> xsTestStackedHexahedra() {
+  std::vector<noderec*> nodes;
+  for (double z : {0.0, 10.0, 20.0})
+    for (const auto& [x, y] : {std::pair{0.0, 0.0}, {10.0, 0.0}, {10.0, 10.0}, {0.0, 10.0}}) {
+      noderec* n = noNewNode(&me3DMesh().nodes, true, false);
+      n->x = x, n->y = y, n->z = z;
+      nodes.push_back(n);
+    }
+  std::vector<int> ids;
+  for (int level = 0; level < 2; ++level) {
+    elementrec* e = nullptr;
+    elNewElement(&me3DMesh().elements, &e, level + 1, 8, -1);
+    for (int k = 0; k < 8; ++k) e->nodes[k] = nodes[static_cast<size_t>(4 * level + k)];
+    noAddElementToNodes(e);
+    ids.push_back(e->id);
+  }
+  return ids;
+}
+
+// The empty modules and the plan view, for as long as it lives; fixtures of other modules hold one.
+struct XSectScene {
+  XSectScene() {
     ptResetTree();
     xsResetXSectionModule();
     tnResetTinModule();
@@ -26,21 +57,14 @@ class XSectTest : public ::testing::Test {
     maSetScreenTransform(1.0, -1.0, 0.0, 0.0);
     maSetViewAngles(0, 90);
   }
-  void TearDown() override {
+  ~XSectScene() {
     xsResetXSectionModule();
     tnResetTinModule();
     ptResetTree();
   }
+  XSectScene(const XSectScene&) = delete;
+  XSectScene& operator=(const XSectScene&) = delete;
 
-  // The closed box from the origin with the given edge lengths.
-  static trilistrec* boxList(double dx, double dy, double dz) {
-    primitiverec p;
-    p.ppiped.e1 = {dx, 0, 0}, p.ppiped.e2 = {0, dy, 0}, p.ppiped.e3 = {0, 0, dz};
-    prSetupPrimitive(p, PR_PPIPED);
-    trilistrec* list = nullptr;
-    prPrimitiveToTriList(PR_PPIPED, p, list, 2, 0, 0, 0);
-    return list;
-  }
   // The window pixel of a world point of the plan.
   static IntPoint2d screenOf(double x, double y) {
     double sx = 0, sy = 0;
@@ -52,6 +76,32 @@ class XSectTest : public ::testing::Test {
     for (const xlayerrec* l = section->layers; l; l = l->next) ++n;
     return n;
   }
+  // Writes every section to the "XSects" group of a new project file, deletes them all and reads
+  // them back.
+  static void saveAndReload(const std::string& path) {
+    hid_t file = -1;
+    zqCreateFile(path, &file, true);
+    hid_t group = -1;
+    zqCreateGenericGroup(file, "XSects", &group);
+    EXPECT_TRUE(daiWriteHdf5XSects(group, 1));
+    H5Gclose(group);
+    zqCloseFile(file);
+    xsDeleteAllXSections();
+    zqOpenFile(path, &file, true);
+    H5Handle read(H5Gopen2(file, "XSects", H5P_DEFAULT), H5Gclose);
+    EXPECT_TRUE(daiReadHdf5XSects(read.get()));
+    read.close();
+    zqCloseFile(file);
+  }
+};
+
+class XSectTest : public ::testing::Test {
+ protected:
+  static IntPoint2d screenOf(double x, double y) { return XSectScene::screenOf(x, y); }
+  static int layerCount(const xsectrec* section) { return XSectScene::layerCount(section); }
+  static void saveAndReload(const std::string& path) { XSectScene::saveAndReload(path); }
+
+  XSectScene scene;
 
   RecordingUserInterface ui;
 };

@@ -29,7 +29,7 @@ class XSectCuts : public XSectTest {
   }
   static solidrec* cube(int material) {
     solidrec* solid = soNewSolid(false, "", "", nullptr);
-    soSetSolidTriList(solid, boxList(100, 100, 100));
+    soSetSolidTriList(solid, sgTestBox({}, 100, 100, 100));
     solid->material = material;
     return solid;
   }
@@ -87,20 +87,7 @@ TEST_F(XSectCuts, SectionsComeBackFromTheProjectFileWithTheirLayersReversed) {
 
   std::filesystem::create_directories(folder);
   const std::string path = (folder / "sections.h5").string();
-  hid_t file = -1;
-  zqCreateFile(path, &file, true);
-  hid_t group = -1;
-  zqCreateGenericGroup(file, "XSects", &group);
-  EXPECT_TRUE(daiWriteHdf5XSects(group, 1));
-  H5Gclose(group);
-  zqCloseFile(file);
-
-  xsDeleteAllXSections();
-  zqOpenFile(path, &file, true);
-  H5Handle read(H5Gopen2(file, "XSects", H5P_DEFAULT), H5Gclose);
-  EXPECT_TRUE(daiReadHdf5XSects(read.get()));
-  read.close();
-  zqCloseFile(file);
+  saveAndReload(path);
 
   ASSERT_EQ(xsGetXSectionCount(), 1);
   const xsectrec* back = xsGetFirstXSection();
@@ -150,6 +137,50 @@ TEST_F(XSectCuts, AnXSectCardFileReadsEverySolidSectionAndStopsAtAMeshItCannotMa
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text,
             "Selected xsection file contains a mesh xsection that does not match current mesh data.");
+}
+
+TEST_F(XSectCuts, AMeshOrGridSectionOfAnXSectCardFileIsReadOnlyWhenItFitsTheCurrentMeshOrGrid) {
+  // A 3D mesh of 12 nodes and 2 elements and a 3D grid of 2 x 2 x 3 cells.
+  daSetXSectSourceSizeQuery([](int kind) {
+    return kind == XSECT_MESH ? std::vector<int>{12, 2} : std::vector<int>{2, 2, 3};
+  });
+  struct Case {
+    const char* kindCard;
+    int kind;  // -1: refused
+    const char* warning;
+  };
+  const Case cases[] = {
+      {"GRID 2 2 3", XSECT_GRID, nullptr},
+      {"MESH 12 2", XSECT_MESH, nullptr},
+      {"MESH 12 3", -1, "Selected xsection file contains a mesh xsection that does not match current mesh data."},
+      {"GRID 2 2 4", -1, "Selected xsection file contains a grid xsection that does not match current grid data."},
+  };
+  std::filesystem::create_directories(folder);
+  const std::string path = (folder / "sections.xsc").string();
+  for (const Case& c : cases) {
+    xsDeleteAllXSections();
+    ui.messages.clear();
+    std::FILE* out = std::fopen(path.c_str(), "w");
+    std::fprintf(out, "XSECT\r\nBEGX\r\n%s\r\nBEGL\r\nMAT 2\r\nVERT 3\r\n", c.kindCard);
+    std::fputs("  0\t0\t0\t7\r\n  2\t0\t0\t7\r\n  0\t0\t2\t8\r\nTRI 1\r\n  0\t1\t2\t1\r\nENDL\r\nENDX\r\n", out);
+    std::fclose(out);
+    std::FILE* in = std::fopen(path.c_str(), "rb");
+    EXPECT_EQ(daiReadXSectData(in, path), 0) << c.kindCard;
+    std::fclose(in);
+    if (c.kind < 0) {
+      EXPECT_EQ(xsGetXSectionCount(), 0) << c.kindCard;
+      ASSERT_EQ(ui.messages.size(), 1u) << c.kindCard;
+      EXPECT_EQ(ui.messages[0].text, c.warning);
+      continue;
+    }
+    ASSERT_EQ(xsGetXSectionCount(), 1) << c.kindCard;
+    const xsectrec* section = xsGetFirstXSection();
+    EXPECT_EQ(section->sourceKind, c.kind);
+    ASSERT_EQ(layerCount(section), 1);
+    EXPECT_EQ(section->layers->sectionList->elementIds, (std::vector<int>{7, 7, 8})) << c.kindCard;
+    EXPECT_TRUE(ui.messages.empty());
+  }
+  daSetXSectSourceSizeQuery(nullptr);
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "data/tree/ProjectTree.h"
-#include "geom/solid/Primitives.h"
+#include "geom/solid/SolidShapes.h"
 #include "geom/solid/TriList.h"
 #include "geom/solid/records/Solid.h"
 #include "platform/RecordingUserInterface.h"
@@ -26,19 +26,10 @@ class SolidTest : public ::testing::Test {
     std::filesystem::remove_all(folder);
   }
 
-  // The closed box from the origin with the given edge lengths.
-  static trilistrec* boxList(double dx, double dy, double dz) {
-    primitiverec p;
-    p.ppiped.e1 = {dx, 0, 0}, p.ppiped.e2 = {0, dy, 0}, p.ppiped.e3 = {0, 0, dz};
-    prSetupPrimitive(p, PR_PPIPED);
-    trilistrec* list = nullptr;
-    prPrimitiveToTriList(PR_PPIPED, p, list, 2, 0, 0, 0);
-    return list;
-  }
   static solidrec* newBox(const std::string& name, double size) {
     solidrec* solid = soNewSolid(true, "", "", nullptr);
     soSetSolidName(solid, name);
-    soSetSolidTriList(solid, boxList(size, size, size));
+    soSetSolidTriList(solid, sgTestBox({}, size, size, size));
     soUpdateSolidMeasures(solid);
     return solid;
   }

@@ -144,7 +144,7 @@ class TriListGroupTest : public SolidTest {
 };
 
 TEST_F(TriListGroupTest, NormalsComeBackOnlyWhenTheirThreeArraysAgree) {
-  trilistrec* box = boxList(1, 1, 1);
+  trilistrec* box = sgTestBox({}, 1, 1, 1);
   box->normals = soAveragePartNormals(box->triangles, box->points, box->numTriangles, box->numPoints, box->numNormals);
   ASSERT_GT(box->numNormals, 0);
   trilistrec whole;
@@ -191,7 +191,7 @@ TEST_F(TriListGroupTest, CountsAndCornersFromOutsideAreCheckedBeforeUse) {
          zqWriteIntArray2D(elements.get(), "Nodeids", ids.data(), 12, 3, -1);
        }},
   };
-  trilistrec* box = boxList(1, 1, 1);
+  trilistrec* box = sgTestBox({}, 1, 1, 1);
   for (const Case& c : cases) {
     trilistrec read;
     EXPECT_FALSE(roundTrip(*box, read, c.spoil)) << c.name;

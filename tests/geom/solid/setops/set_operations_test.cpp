@@ -5,12 +5,12 @@
 #include <cmath>
 #include <vector>
 
+#include "geom/solid/SolidShapes.h"
 #include "geom/solid/TriList.h"
 #include "geom/solid/setops/FaceClassification.h"
 #include "geom/solid/setops/IntersectionCurves.h"
-#include "geom/solid/setops/SetOpsWorkingSet.h"
 #include "geom/solid/setops/SetOperations.h"
-#include "geom/solid/setops/SolidShapes.h"
+#include "geom/solid/setops/SetOpsWorkingSet.h"
 
 namespace {
 
@@ -188,15 +188,21 @@ TEST(IntersectionCurvesTest, TrianglePairs) {
     Point3d a[3], b[3];
     int code;
   } cases[] = {
-      {"touching at a corner", {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{1, 0, 0}, {2, 0, 1}, {2, 1, -1}},
+      {"touching at a corner",
+       {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}},
+       {{1, 0, 0}, {2, 0, 1}, {2, 1, -1}},
        SG_NO_INTERSECTION},
       {"crossing", {{0, 0, 0}, {4, 0, 0}, {0, 4, 0}}, {{1, 1, -1}, {1, 1, 1}, {2, 0.5, 0}}, SG_CROSSING},
       {"apart", {{0, 0, 0}, {4, 0, 0}, {0, 4, 0}}, {{1, 1, 1}, {1, 1, 2}, {2, 0.5, 1.5}}, SG_NO_INTERSECTION},
       {"coplanar, same way", {{0, 0, 0}, {4, 0, 0}, {0, 4, 0}}, {{1, 1, 0}, {2, 1, 0}, {1, 2, 0}}, SG_COPLANAR_SAME},
-      {"coplanar, opposite", {{0, 0, 0}, {4, 0, 0}, {0, 4, 0}}, {{1, 1, 0}, {1, 2, 0}, {2, 1, 0}},
+      {"coplanar, opposite",
+       {{0, 0, 0}, {4, 0, 0}, {0, 4, 0}},
+       {{1, 1, 0}, {1, 2, 0}, {2, 1, 0}},
        SG_COPLANAR_OPPOSITE},
-      {"nearly coplanar, an edge outside", {{0, 0, 0}, {4, 0, 0}, {0, 4, 0}},
-       {{1, 1, 1e-7}, {5, -1, 0}, {5, 1, 0}}, SG_NO_INTERSECTION},
+      {"nearly coplanar, an edge outside",
+       {{0, 0, 0}, {4, 0, 0}, {0, 4, 0}},
+       {{1, 1, 1e-7}, {5, -1, 0}, {5, 1, 0}},
+       SG_NO_INTERSECTION},
   };
   for (const Case& c : cases) {
     const Point3d u{c.a[1].x - c.a[0].x, c.a[1].y - c.a[0].y, c.a[1].z - c.a[0].z};

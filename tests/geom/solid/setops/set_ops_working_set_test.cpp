@@ -4,9 +4,9 @@
 
 #include <cmath>
 
+#include "geom/solid/SolidShapes.h"
 #include "geom/solid/TriList.h"
 #include "geom/solid/setops/SetOpsWorkingSet.h"
-#include "geom/solid/setops/SolidShapes.h"
 #include "geom/tin/te/TeTolerance.h"
 
 namespace {
@@ -85,9 +85,9 @@ TEST_F(SetOpsWorkingSetTest, EachOperationKeepsItsClassesAndADifferenceReversesB
     unsigned char aClass, bClass;
     int triangles;  // 0: nothing kept
   } cases[] = {
-      {SG_UNION, SG_OUTSIDE, SG_OUTSIDE, 24},      {SG_UNION, SG_ON_SAME, SG_INSIDE, 12},
-      {SG_UNION, SG_ON_OPPOSITE, SG_INSIDE, 0},    {SG_DIFFERENCE, SG_ON_OPPOSITE, SG_INSIDE, 24},
-      {SG_DIFFERENCE, SG_OUTSIDE, SG_OUTSIDE, 12}, {SG_INTERSECTION, SG_INSIDE, SG_INSIDE, 24},
+      {SG_UNION, SG_OUTSIDE, SG_OUTSIDE, 24},       {SG_UNION, SG_ON_SAME, SG_INSIDE, 12},
+      {SG_UNION, SG_ON_OPPOSITE, SG_INSIDE, 0},     {SG_DIFFERENCE, SG_ON_OPPOSITE, SG_INSIDE, 24},
+      {SG_DIFFERENCE, SG_OUTSIDE, SG_OUTSIDE, 12},  {SG_INTERSECTION, SG_INSIDE, SG_INSIDE, 24},
       {SG_INTERSECTION, SG_OUTSIDE, SG_OUTSIDE, 0}, {SG_INTERSECTION, SG_ON_SAME, SG_OUTSIDE, 12},
   };
   for (const Case& c : cases) {

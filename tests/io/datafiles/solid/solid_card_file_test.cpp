@@ -27,11 +27,11 @@ class SolidCardFileTest : public SolidTest {
 TEST_F(SolidCardFileTest, WrittenSolidsReadBackAlike) {
   solidrec* a = soNewSolid(false, "", "", nullptr);
   soSetSolidName(a, "upper clay");
-  soSetSolidTriList(a, boxList(2.5, 2.5, 2.5));
+  soSetSolidTriList(a, sgTestBox({}, 2.5, 2.5, 2.5));
   a->material = mlEnsureMaterial(3), a->beginLayer = 2, a->endLayer = 4, a->useTopCellBias = 1;
   a->topCellBias = 0.3, a->minCellThickness = 0.25;
   solidrec* b = soNewSolid(false, "", "", nullptr);
-  soSetSolidTriList(b, boxList(1, 1, 1));
+  soSetSolidTriList(b, sgTestBox({}, 1, 1, 1));
   soSetSolidVisible(b, false, false);
   ASSERT_EQ(daWriteSolidFile(path, {a, b}), 0);
   const trilistrec written = *soGetSolidTriList(a);

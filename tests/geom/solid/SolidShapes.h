@@ -1,5 +1,5 @@
 #pragma once
-// Closed test solids for the set operations.
+// Closed solids the solid and cross-section tests are built from.
 #include "geom/solid/Primitives.h"
 #include "geom/solid/TriList.h"
 

@@ -14,6 +14,8 @@
 #include "edit/selection/BoundaryTriangles.h"
 #include "edit/selection/GridCellPicking.h"
 #include "edit/selection/GridRowPicking.h"
+#include "edit/selection/MeshElementSelections.h"
+#include "edit/selection/MeshNodeSelections.h"
 #include "edit/selection/MeshPicking.h"
 #include "edit/selection/ScatterSetSelection.h"
 #include "edit/selection/SelectionInfo.h"
@@ -25,6 +27,9 @@
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/ContactSelection.h"
 #include "geom/borehole/SampleData.h"
+#include "geom/mesh/edit/MeshEditFinish.h"
+#include "geom/mesh/edit/NodeDeletion.h"
+#include "geom/mesh/record/MeshRecord.h"
 #include "geom/scatter/ScatterPointEditing.h"
 #include "geom/scatter/ScatterPointProperties.h"
 #include "geom/scatter/ScatterSet.h"
@@ -69,6 +74,11 @@ void deleteSelectedScatterPoints(int kind) {
   scComputeScatterSetCenter(set);
 }
 
+void deleteSelected2DElements() {
+  meDeleteSelectedElements(me2DMesh());
+  meFinishMeshEdit(me2DMesh());
+}
+
 void deleteSelectedBoreholes() {
   // The borehole list is copied: deleting a borehole takes its entry out of the selection.
   const std::vector<contactrec*> selection = seSelectedBoreholes();
@@ -87,6 +97,9 @@ bool seCanDeleteSelection() {
   if (tool == kToolSelectBoreholes) return !seSelectedBoreholes().empty();
   if (tool == kToolSelectSegments) return !seSelectedBhRegions().empty();
   if (tool == kToolSelectContacts) return seCountSelectedInterfaces() > 0;
+  if (tool == kToolSelect2DMeshNodes) return !seSelectedMeshNodes(me2DMesh()).empty();
+  if (tool == kToolSelect3DMeshNodes) return !seSelectedMeshNodes(me3DMesh()).empty();
+  if (tool == kToolSelect2DMeshElements) return !seSelectedMeshElements(me2DMesh()).empty();
   return false;
 }
 
@@ -111,6 +124,12 @@ void utDeleteSelection() {
     bhDeleteSelectedRegions(seSelectedBhRegions(), seSelectedInterfaces());
   else if (tool == kToolSelectContacts)
     bhDeleteSelectedRegions(seSelectedInterfaces(), seSelectedBhRegions());
+  else if (tool == kToolSelect2DMeshNodes)
+    meDelete2DNodes(prefsrec().mesh2d.retriangulateWhenDeleting);
+  else if (tool == kToolSelect3DMeshNodes)
+    meDelete3DNodes();
+  else if (tool == kToolSelect2DMeshElements)
+    deleteSelected2DElements();
   setProjectModifiedFlags(0x1, 1);
   ewUpdateXYZFBar();
   drRequestRedraw(0);

@@ -5,7 +5,7 @@
 // True when the current tool's kind has something selected that Delete can remove.
 bool seCanDeleteSelection();
 // Deletes what is selected for the current tool: TIN vertices or triangles, TINs, scatter points or
-// scatter sets.
+// scatter sets, boreholes and their parts, mesh nodes (2D and 3D) or 2D mesh elements.
 void utDeleteSelection();
 // Selects every entity of the current tool's kind (adds only); other tools get a warning.
 void seSelectAllByTool();

@@ -71,6 +71,9 @@ bool edDispatchesTool(int tool) {
     case kToolCreateScatterPoints3D:
     case kToolSelect2DMeshNodes:
     case kToolSelect2DMeshElements:
+    case kToolCreate2DMeshNodes:
+    case kToolMergeSplit2DMeshElements:
+    case kToolSwap2DMeshEdges:
     case kToolSelect3DMeshNodes:
     case kToolSelect3DMeshElements:
     case kToolSelect2DGridCells:

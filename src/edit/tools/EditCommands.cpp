@@ -1,6 +1,8 @@
 #include "edit/tools/EditCommands.h"
 
+#include <functional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "app/commands/CommandRouter.h"
@@ -214,10 +216,33 @@ void seSelectWithPolyByTool() {
   ewUpdateXYZFBar();
 }
 
-bool seHasSelectionProperties() { return isScatterPointTool(tnGetCurrentTool()); }
+namespace {
+
+std::function<int()>& elementAttributesEditor() {
+  static std::function<int()> editor;
+  return editor;
+}
+
+bool isMeshElementTool(int tool) { return tool == kToolSelect2DMeshElements || tool == kToolSelect3DMeshElements; }
+
+}  // namespace
+
+void seSetElementAttributesEditor(std::function<int()> editor) { elementAttributesEditor() = std::move(editor); }
+
+bool seHasSelectionProperties() {
+  const int tool = tnGetCurrentTool();
+  if (isMeshElementTool(tool))
+    return elementAttributesEditor() &&
+           !seSelectedMeshElements(tool == kToolSelect2DMeshElements ? me2DMesh() : me3DMesh()).empty();
+  return isScatterPointTool(tool);
+}
 
 void utEditSelectionProperties(int /*fromExplorer*/) {
   const int tool = tnGetCurrentTool();
+  if (isMeshElementTool(tool) && seHasSelectionProperties()) {
+    elementAttributesEditor()();
+    return;
+  }
   if (!isScatterPointTool(tool)) return;
   const std::vector<vertexrec*> points = seSelectedVertices();
   if (points.empty()) {

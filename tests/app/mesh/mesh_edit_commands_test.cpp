@@ -139,3 +139,36 @@ TEST_F(MeshEditCommandsTest, Renumbering3DWithEveryBoundaryFaceSelectedIsRefused
 }
 
 }  // namespace
+
+#include "app/mesh/ElementAttributes.h"
+#include "edit/selection/ToolIds.h"
+
+namespace {
+
+TEST_F(MeshEditCommandsTest, TheAttributesOfSelectedElementsShowTheFirstAndTakeTheChosenMaterial) {
+  meshrec& mesh = me2DMesh();
+  std::vector<noderec*> n;
+  for (auto [x, y] : {std::pair{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}}) n.push_back(node(mesh, x, y, 0));
+  std::vector<elementrec*> e = {element(mesh, {n[0], n[1], n[4]}), element(mesh, {n[1], n[2], n[4]}),
+                                element(mesh, {n[0], n[4], n[3]})};
+  // New elements go to the head: the last made is the first selected.
+  e[2]->id = 12;
+  e[2]->material = 3;
+  for (elementrec* t : e) t->flags |= ELEMENT_SELECTED;
+
+  EXPECT_FALSE(mdElementAttributesTarget(kToolSelect2DMeshNodes).valid);
+  const ElementAttributesTarget target = mdElementAttributesTarget(kToolSelect2DMeshElements);
+  ASSERT_TRUE(target.valid);
+  EXPECT_EQ(target.title, "2D Mesh Element Attributes");
+  EXPECT_EQ(target.label, "Element Id:");
+  EXPECT_EQ(target.idText, "12 ");
+  EXPECT_EQ(target.material, 3);
+
+  mdApplyElementMaterial(kToolSelect2DMeshElements, 4);
+  for (elementrec* t : e) {
+    EXPECT_EQ(t->material, 4);
+    EXPECT_FALSE(t->flags & ELEMENT_SELECTED);
+  }
+}
+
+}  // namespace

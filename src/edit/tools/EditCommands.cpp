@@ -170,18 +170,37 @@ namespace {
 bool selectMeshOrGridInPoly(int tool, const IntPoint2d* screen, int count) {
   switch (tool) {
     case kToolSelect2DMeshNodes:
-    case kToolSelect3DMeshNodes: seSelectMeshNodesInPoly(nullptr, screen, count); return true;
-    case kToolSelect2DMeshElements: seSelect2DMeshElementsInPoly(nullptr, screen, count); return true;
-    case kToolSelect3DMeshElements: seSelect3DMeshElementsInPoly(nullptr, screen, count); return true;
-    case kToolSelect2DGridCells: seSelect2DGridCellsInPoly(nullptr, screen, count); return true;
-    case kToolSelect2DGridI: seSelect2DGridRowsInPoly(screen, count); return true;
-    case kToolSelect2DGridJ: seSelect2DGridColumnsInPoly(screen, count); return true;
-    case kToolSelect3DGridCells: seSelectGridCellsInPoly(nullptr, screen, count); return true;
+    case kToolSelect3DMeshNodes:
+      seSelectMeshNodesInPoly(nullptr, screen, count);
+      return true;
+    case kToolSelect2DMeshElements:
+      seSelect2DMeshElementsInPoly(nullptr, screen, count);
+      return true;
+    case kToolSelect3DMeshElements:
+      seSelect3DMeshElementsInPoly(nullptr, screen, count);
+      return true;
+    case kToolSelect2DGridCells:
+      seSelect2DGridCellsInPoly(nullptr, screen, count);
+      return true;
+    case kToolSelect2DGridI:
+      seSelect2DGridRowsInPoly(screen, count);
+      return true;
+    case kToolSelect2DGridJ:
+      seSelect2DGridColumnsInPoly(screen, count);
+      return true;
+    case kToolSelect3DGridCells:
+      seSelectGridCellsInPoly(nullptr, screen, count);
+      return true;
     case kToolSelect3DGridI:
     case kToolSelect3DGridJ:
-    case kToolSelect3DGridK: seSelectGridLinesInPoly(tool - kToolSelect3DGridI, nullptr, screen, count); return true;
-    case kToolSelect3DGridNode: seSelect3DGridNodesInPoly(screen, count); return true;
-    default: return false;
+    case kToolSelect3DGridK:
+      seSelectGridLinesInPoly(tool - kToolSelect3DGridI, nullptr, screen, count);
+      return true;
+    case kToolSelect3DGridNode:
+      seSelect3DGridNodesInPoly(screen, count);
+      return true;
+    default:
+      return false;
   }
 }
 

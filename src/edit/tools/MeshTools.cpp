@@ -83,15 +83,24 @@ SelectKind elementKind(bool is2D, bool line) {
 
 bool edMeshToolEvent(MouseToolEvent event, int x, int y) {
   switch (tnGetCurrentTool()) {
-    case kToolSelect2DMeshNodes: edRunSelectTool(nodeKind(true), event, x, y); return true;
-    case kToolSelect3DMeshNodes: edRunSelectTool(nodeKind(false), event, x, y); return true;
-    case kToolSelect2DMeshElements: edRunSelectTool(elementKind(true, event.control), event, x, y); return true;
-    case kToolSelect3DMeshElements: edRunSelectTool(elementKind(false, event.control), event, x, y); return true;
+    case kToolSelect2DMeshNodes:
+      edRunSelectTool(nodeKind(true), event, x, y);
+      return true;
+    case kToolSelect3DMeshNodes:
+      edRunSelectTool(nodeKind(false), event, x, y);
+      return true;
+    case kToolSelect2DMeshElements:
+      edRunSelectTool(elementKind(true, event.control), event, x, y);
+      return true;
+    case kToolSelect3DMeshElements:
+      edRunSelectTool(elementKind(false, event.control), event, x, y);
+      return true;
     case kToolCreate2DMeshNodes:
     case kToolMergeSplit2DMeshElements:
     case kToolSwap2DMeshEdges:
       if (event.button == 1) edMeshEditClick(tnGetCurrentTool(), x, y);
       return true;
-    default: return false;
+    default:
+      return false;
   }
 }

@@ -84,8 +84,10 @@ bool edDispatchesTool(int tool) {
     case kToolSelect3DGridI:
     case kToolSelect3DGridJ:
     case kToolSelect3DGridK:
-    case kToolSelect3DGridNode: return true;
-    default: return moduleToolsOf(tool) != nullptr;
+    case kToolSelect3DGridNode:
+      return true;
+    default:
+      return moduleToolsOf(tool) != nullptr;
   }
 }
 

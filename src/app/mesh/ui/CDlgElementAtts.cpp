@@ -11,6 +11,7 @@
 #include "app/shell/CurrentModule.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/ui/CDlgMaterialsEditor.h"
+#include "platform/UserInterface.h"
 #include "uikit/ui/ComboBoxZELT.h"
 #include "uikit/ui/DialogButtons.h"
 #include "uikit/ui/KitControl.h"
@@ -45,9 +46,9 @@ CDlgElementAtts::CDlgElementAtts(int material, std::string title, std::string la
   auto* id = new QHBoxLayout;
   id->addWidget(m_idLabel);
   id->addWidget(m_id, 1);
-  auto* material = new QHBoxLayout;
-  material->addWidget(new QLabel("Material:", this));
-  material->addWidget(m_materials, 1);
+  auto* choice = new QHBoxLayout;
+  choice->addWidget(new QLabel("Material:", this));
+  choice->addWidget(m_materials, 1);
   auto* edit = new QPushButton("Edit Materials...", this);
   setKitControlId(edit, IDC_EDIT_MATERIALS);
   connect(edit, &QPushButton::clicked, this, [this] {
@@ -55,7 +56,7 @@ CDlgElementAtts::CDlgElementAtts(int material, std::string title, std::string la
   });
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(id);
-  layout->addLayout(material);
+  layout->addLayout(choice);
   layout->addWidget(edit);
   layout->addLayout(kitHelpOkCancelRow(this));
 }

@@ -8,6 +8,7 @@
 #include "geom/mesh/ElementTopology2D.h"
 #include "geom/mesh/edit/ElementConversion.h"
 #include "geom/mesh/edit/MeshEditFinish.h"
+#include "geom/mesh/edit/MeshEditSupport.h"
 #include "geom/mesh/edit/MeshRenumbering.h"
 #include "geom/mesh/edit/QuadSplitting.h"
 #include "geom/mesh/edit/TriangleMerging.h"
@@ -114,9 +115,7 @@ void meAddBreaklinesCommand() {
   if (!meConfirmDataSetLoss(mesh, "Adding breaklines will delete all data sets.")) return;
   meDeleteMeshDataSets(mesh);
   insertBreaklines()({*meNewest2DNodeString()}, mesh.elements, mesh);
-  meClear2DNodeStrings();
-  for (noderec* n = mesh.nodes.first.get(); n; n = n->next.get()) n->flags &= ~NODE_SELECTED;
-  for (elementrec* e = mesh.elements.head; e; e = e->next) e->flags &= ~ELEMENT_SELECTED;
+  meClearMeshSelections(mesh);
   meFinishMeshEdit(mesh);
 }
 

@@ -5,12 +5,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <utility>
-#include <vector>
 
 #include "app/mesh/ElementAttributes.h"
 #include "app/shell/CurrentModule.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/ui/CDlgMaterialsEditor.h"
+#include "data/materials/ui/MaterialCombo.h"
 #include "platform/UserInterface.h"
 #include "uikit/ui/ComboBoxZELT.h"
 #include "uikit/ui/DialogButtons.h"
@@ -71,10 +71,7 @@ bool CDlgElementAtts::OnInitDialog() {
 }
 
 void CDlgElementAtts::FillMaterials() {
-  m_materials->clear();
-  std::vector<std::string> names;
-  mlGetMaterialNames(names);
-  for (const std::string& name : names) m_materials->AddString(QString::fromStdString(name));
+  mlFillMaterialCombo(m_materials);
   m_materials->setCurrentIndex(mlGetMaterialIndex(m_material));
 }
 

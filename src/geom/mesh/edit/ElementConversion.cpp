@@ -6,16 +6,11 @@
 #include "base/progress/Progress.h"
 #include "data/tree/Questions.h"
 #include "geom/mesh/ElementTopology2D.h"
-#include "geom/mesh/edit/MeshNodeStrings.h"
+#include "geom/mesh/edit/MeshEditSupport.h"
 #include "geom/mesh/record/MeshPointLocation.h"
 #include "geom/mesh/record/MeshRecord.h"
 
 namespace {
-
-void unlink(elementrec* e) {
-  for (noderec* n : e->nodes)
-    if (n) noRemoveElementFromNode(n, e);
-}
 
 void setCorners(elementrec* e, const std::vector<noderec*>& corners, int spacing) {
   for (noderec*& n : e->nodes) n = nullptr;
@@ -28,12 +23,6 @@ std::vector<noderec*> cornersOf(const elementrec* e, int spacing) {
   return corners;
 }
 
-void clearSelections(meshrec& mesh) {
-  for (noderec* n = mesh.nodes.first.get(); n; n = n->next.get()) n->flags &= ~NODE_SELECTED;
-  for (elementrec* e = mesh.elements.head; e; e = e->next) e->flags &= ~ELEMENT_SELECTED;
-  meClear2DNodeStrings();
-}
-
 }  // namespace
 
 void meConvertLinearToQuadratic(meshrec& mesh) {
@@ -41,7 +30,7 @@ void meConvertLinearToQuadratic(meshrec& mesh) {
   for (elementrec* e = mesh.elements.head; e; e = e->next)
     if (elIsLinear2D(e)) linear.push_back(e);
   // Unlinked first, so that a linear neighbour does not look like one that keeps its edges bare.
-  for (elementrec* e : linear) unlink(e);
+  for (elementrec* e : linear) meUnlinkElementFromNodes(e);
   for (elementrec* e : linear) {
     const std::vector<noderec*> corners = cornersOf(e, 1);
     bool failed = elResizeElement(e, 2 * e->numNodes) != 0;
@@ -68,18 +57,14 @@ void meConvertLinearToQuadratic(meshrec& mesh) {
 void meConvertQuadraticToLinear(meshrec& mesh) {
   for (elementrec* e = mesh.elements.head; e; e = e->next) {
     if (e->numNodes != 6 && e->numNodes != 8) continue;
-    unlink(e);
+    meUnlinkElementFromNodes(e);
     const std::vector<noderec*> corners = cornersOf(e, 2);
     elResizeElement(e, static_cast<int>(corners.size()));
     setCorners(e, corners, 1);
     e->order = 1;
     noAddElementToNodes(e);
   }
-  for (noderec* n = mesh.nodes.first.get(); n;) {
-    noderec* next = n->next.get();
-    if ((n->flags & NODE_MIDSIDE) && !n->elementUses) noDeleteNode(&mesh.nodes, &n);
-    n = next;
-  }
+  meDeleteOrphanedMidsideNodes(mesh);
 }
 
 bool meiChooseConversion(const meshrec& mesh, int* direction) {
@@ -99,7 +84,7 @@ bool meiChooseConversion(const meshrec& mesh, int* direction) {
 void meiConvert2DElements(meshrec& mesh, int direction) {
   EWaitCursor busy;
   busy.Begin();
-  clearSelections(mesh);
+  meClearMeshSelections(mesh);
   noComputeMaxNodeId(&mesh.nodes);
   if (direction == ME_LINEAR_TO_QUADRATIC)
     meConvertLinearToQuadratic(mesh);

@@ -5,6 +5,7 @@
 
 #include "data/materials/MaterialList.h"
 #include "geom/mesh/ElementTopology2D.h"
+#include "geom/mesh/edit/MeshEditSupport.h"
 #include "geom/mesh/record/MeshPointLocation.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/mesh/record/MeshTriangulator.h"
@@ -20,12 +21,7 @@ noderec* midsideFor(meshrec& mesh, noderec* a, noderec* b) {
     elFindMidsideNode(from, to, &existing, &linear);
     if (existing) return existing;
   }
-  noderec* mid = noNewNode(&mesh.nodes, true, false);
-  if (!mid) return nullptr;
-  mid->flags |= NODE_MIDSIDE;
-  mid->x = (a->x + b->x) / 2.0, mid->y = (a->y + b->y) / 2.0, mid->z = (a->z + b->z) / 2.0;
-  mid->value = (a->value + b->value) / 2.0f;
-  return mid;
+  return meNewMidsideNode(mesh, a, b, false);
 }
 
 // The new triangles join the mesh after swaps towards Delaunay.

@@ -8,6 +8,7 @@
 #include "geom/mesh/ElementShapes3D.h"
 #include "geom/mesh/ElementTopology2D.h"
 #include "geom/mesh/edit/ElementUtilities.h"
+#include "geom/mesh/edit/MeshEditSupport.h"
 #include "geom/mesh/edit/MeshNodeStrings.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
 #include "geom/mesh/record/MeshIdSorts.h"
@@ -150,9 +151,7 @@ bool meRenumberNodesAndElements(elementlisttype& elements, meshrec& mesh) {
   meiRenumber2DFromQueue(direction, mesh.nodes, elements);
   meiFreeQ();
   finishNumbering(mesh.nodes, elements);
-  for (noderec* n = mesh.nodes.first.get(); n; n = n->next.get()) n->flags &= ~NODE_SELECTED;
-  for (elementrec* e = elements.head; e; e = e->next) e->flags &= ~ELEMENT_SELECTED;
-  meClear2DNodeStrings();
+  meClearMeshSelections(mesh);
   return true;
 }
 

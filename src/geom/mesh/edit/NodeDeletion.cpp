@@ -6,6 +6,7 @@
 #include "geom/mesh/edit/ElementUtilities.h"
 #include "geom/mesh/edit/HoleFilling.h"
 #include "geom/mesh/edit/MeshEditFinish.h"
+#include "geom/mesh/edit/MeshEditSupport.h"
 #include "geom/mesh/edit/MeshNodeStrings.h"
 #include "geom/mesh/record/MeshPointLocation.h"
 #include "geom/mesh/record/MeshRecord.h"
@@ -21,24 +22,10 @@ std::vector<noderec*> selectedNodes(const meshrec& mesh, bool withMidside) {
   return nodes;
 }
 
-void deleteOrphanedMidsideNodes(meshrec& mesh) {
-  for (noderec* n = mesh.nodes.first.get(); n;) {
-    noderec* next = n->next.get();
-    if ((n->flags & NODE_MIDSIDE) && !n->elementUses) noDeleteNode(&mesh.nodes, &n);
-    n = next;
-  }
-}
-
 bool everyNodeSelected(const meshrec& mesh) {
   for (const noderec* n = mesh.nodes.first.get(); n; n = n->next.get())
     if (!(n->flags & NODE_SELECTED)) return false;
   return mesh.nodes.first != nullptr;
-}
-
-void clearSelections(meshrec& mesh) {
-  for (noderec* n = mesh.nodes.first.get(); n; n = n->next.get()) n->flags &= ~NODE_SELECTED;
-  for (elementrec* e = mesh.elements.head; e; e = e->next) e->flags &= ~ELEMENT_SELECTED;
-  if (mesh.moduleKind == 3) meClear2DNodeStrings();
 }
 
 }  // namespace
@@ -52,7 +39,7 @@ void meiDeleteNodes(meshrec& mesh, bool fillHoles) {
       if (ouEscapePressed()) break;
       meiDeleteNodeAndFillHole(mesh, n);
     }
-    clearSelections(mesh);
+    meClearMeshSelections(mesh);
     return;
   }
   for (elementrec* e = mesh.elements.head; e; e = e->next) {
@@ -62,8 +49,8 @@ void meiDeleteNodes(meshrec& mesh, bool fillHoles) {
   }
   elDeleteSelectedElements(mesh, mesh.elements);
   for (noderec* n : selectedNodes(mesh, true)) noDeleteNode(&mesh.nodes, &n);
-  clearSelections(mesh);
-  deleteOrphanedMidsideNodes(mesh);
+  meClearMeshSelections(mesh);
+  meDeleteOrphanedMidsideNodes(mesh);
 }
 
 void meDeleteSelectedElements(meshrec& mesh) {
@@ -71,8 +58,8 @@ void meDeleteSelectedElements(meshrec& mesh) {
   busy.Begin();
   meForgetRememberedHandle();
   elDeleteSelectedElements(mesh, mesh.elements);
-  clearSelections(mesh);
-  deleteOrphanedMidsideNodes(mesh);
+  meClearMeshSelections(mesh);
+  meDeleteOrphanedMidsideNodes(mesh);
 }
 
 void meDelete2DNodes(bool fillHoles) {

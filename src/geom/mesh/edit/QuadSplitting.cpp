@@ -9,6 +9,7 @@
 #include "base/geom/Distances.h"
 #include "base/progress/Progress.h"
 #include "geom/mesh/ElementTopology2D.h"
+#include "geom/mesh/edit/MeshEditSupport.h"
 #include "geom/mesh/record/E1DMesh.h"
 #include "geom/mesh/record/MeshPointLocation.h"
 #include "geom/mesh/record/MeshRecord.h"
@@ -31,10 +32,6 @@ void clearNodeMarks(meshrec& mesh) {
   for (noderec* n = mesh.nodes.first.get(); n; n = n->next.get()) n->mark = 0;
 }
 
-void clearElementSelection(elementlisttype& list) {
-  for (elementrec* e = list.head; e; e = e->next) e->flags &= ~ELEMENT_SELECTED;
-}
-
 // Splits every quadrilateral from the element on that the rule picks; false when a split failed.
 template <typename Rule>
 bool splitFrom(elementrec* first, elementlisttype& list, meshrec& mesh, Rule picked) {
@@ -55,17 +52,6 @@ bool useDiagonalA(const elementrec* quad, noderec* const c[4], bool markedNodeMo
   return planArea(c[1], c[2], c[3]) < 0.0 || planArea(c[1], c[3], c[0]) < 0.0;
 }
 
-noderec* newMidsideNode(meshrec& mesh, const noderec* a, const noderec* b) {
-  noderec* mid = noNewNode(&mesh.nodes, false, true);
-  if (!mid) return nullptr;
-  mid->flags |= NODE_MIDSIDE;
-  mid->x = (a->x + b->x) / 2.0;
-  mid->y = (a->y + b->y) / 2.0;
-  mid->z = (a->z + b->z) / 2.0;
-  mid->value = (a->value + b->value) / 2.0f;
-  return mid;
-}
-
 void restore(elementrec* quad, const std::vector<noderec*>& old) {
   elResizeElement(quad, static_cast<int>(old.size()));
   for (size_t i = 0; i < old.size(); ++i) quad->nodes[i] = old[i];
@@ -81,13 +67,13 @@ bool meSplitQuadrilateral(elementlisttype& list, meshrec& mesh, elementrec* quad
   noderec* const c[4] = {old[0], old[step], old[2 * step], old[3 * step]};
   const bool diagonalA = useDiagonalA(quad, c, markedNodeMode);
 
-  for (noderec* n : old) noRemoveElementFromNode(n, quad);
+  meUnlinkElementFromNodes(quad);
   const int triangleNodes = quadratic ? 6 : 3;
   elementrec* second = nullptr;
   elNewElement(&list, &second, quad->material, triangleNodes, quad->subdomain);
   noderec* mid = nullptr;
   if (second && quadratic) {
-    mid = newMidsideNode(mesh, diagonalA ? old[0] : old[2], diagonalA ? old[4] : old[6]);
+    mid = meNewMidsideNode(mesh, diagonalA ? old[0] : old[2], diagonalA ? old[4] : old[6], true);
     if (!mid) elDeleteElement(&list, &second);
   }
   if (!second) {
@@ -145,7 +131,7 @@ void meSplitQuadrilaterals(elementrec* first, elementlisttype& list, meshrec& me
   if (anySelected(list)) {
     meMarkNodesAt1DJunctions(oneD, mesh);
     splitFrom(first, list, mesh, [](const elementrec* e) { return (e->flags & ELEMENT_SELECTED) != 0; });
-    clearElementSelection(list);
+    meClearMeshSelections(mesh);
   } else if (!mesh.subdomains) {
     meMarkNodesAt1DJunctions(oneD, mesh);
     splitFrom(list.head, list, mesh, [](const elementrec*) { return true; });

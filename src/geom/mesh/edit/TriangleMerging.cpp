@@ -9,6 +9,7 @@
 #include "base/progress/Progress.h"
 #include "geom/mesh/ElementTopology2D.h"
 #include "geom/mesh/display/MeshModuleSettings.h"
+#include "geom/mesh/edit/MeshEditSupport.h"
 #include "geom/mesh/record/MeshPointLocation.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "wingui/dialogs/UserQuestions.h"
@@ -44,11 +45,6 @@ bool strictlyConvex(const elementrec* quad) {
     if (signedArea(before, quad->nodes[i * step], after) < kConvexArea) return false;
   }
   return true;
-}
-
-void unlink(elementrec* e) {
-  for (noderec* n : e->nodes)
-    if (n) noRemoveElementFromNode(n, e);
 }
 
 bool adjacentTriangles(const elementrec* a, const elementrec* b) {
@@ -108,8 +104,8 @@ void meiMergeTwoTriangles(elementrec** first, elementrec** second, elementlistty
   }
   *result = ME_MERGED;
   noderec* sharedMidside = quadratic ? a->nodes[elNextNode(a, k)] : nullptr;
-  unlink(a);
-  unlink(b);
+  meUnlinkElementFromNodes(a);
+  meUnlinkElementFromNodes(b);
   if (sharedMidside && !sharedMidside->elementUses) noDeleteNode(&mesh.nodes, &sharedMidside);
   elDeleteElement(&list, first);
   elDeleteElement(&list, second);
@@ -196,8 +192,8 @@ void meiSwapTriangleDiagonal(elementrec* first, elementrec* second, bool* refuse
   if (mePointOnLine(pb, pa, pm) || mePointOnLine(pb, pa, po)) return;
   if ((meTriangleSignedArea(pb, pa, pm) > 0.0) == (meTriangleSignedArea(pb, pa, po) > 0.0)) return;
   *refused = false;
-  unlink(first);
-  unlink(second);
+  meUnlinkElementFromNodes(first);
+  meUnlinkElementFromNodes(second);
   if (first->numNodes == 6) {
     noderec* shared = first->nodes[elNextNode(first, k)];
     noderec* midOA = first->nodes[elNextNode(first, pO)];

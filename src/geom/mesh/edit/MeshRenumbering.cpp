@@ -1,9 +1,13 @@
 #include "geom/mesh/edit/MeshRenumbering.h"
 
+#include <algorithm>
+#include <cmath>
 #include <deque>
+#include <map>
 #include <set>
 
 #include "base/Messages.h"
+#include "base/geom/Angles.h"
 #include "base/progress/Progress.h"
 #include "geom/mesh/ElementShapes3D.h"
 #include "geom/mesh/ElementTopology2D.h"
@@ -50,6 +54,98 @@ void finishNumbering(nodelistrec& nodes, elementlisttype& elements) {
 }
 
 bool selected(const bdfacerec* face) { return face && (face->flags & BD_SELECTED); }
+
+// A side of a selected boundary face whose neighbour across it is not selected, in the face's
+// corner order.
+struct BorderEdge {
+  noderec* from;
+  noderec* to;
+};
+
+std::vector<BorderEdge> borderEdges(const std::vector<const bdfacerec*>& faces) {
+  std::vector<BorderEdge> edges;
+  for (const bdfacerec* f : faces) {
+    const int corners = elNumFaceNodes(f->element, f->face);
+    for (int k = 0; k < corners; ++k)
+      if (!selected(bdGetNeighborBoundaryFace(f, k)))
+        edges.push_back({elGetFaceNode(f->element, f->face, k), elGetFaceNode(f->element, f->face, (k + 1) % corners)});
+  }
+  return edges;
+}
+
+// The border turns at a node by more than 30 degrees away from straight on.
+bool isCorner(const noderec* before, const noderec* at, const noderec* after) {
+  constexpr double kStraight = 3.14159265358979323846, kCornerAngle = 0.52359878;
+  const Point3d in{before->x - at->x, before->y - at->y, before->z - at->z};
+  const Point3d out{after->x - at->x, after->y - at->y, after->z - at->z};
+  return std::fabs(gmAngleBetweenVectors(in, out) - kStraight) > kCornerAngle;
+}
+
+// The border edges chained into loops, each split at its corners into straight runs; the longest
+// run (the first of equally long ones) starts the renumbering.
+std::vector<noderec*> longestStraightRun(const std::vector<BorderEdge>& edges) {
+  std::multimap<const noderec*, size_t> startingAt;
+  for (size_t i = 0; i < edges.size(); ++i) startingAt.insert({edges[i].from, i});
+  std::vector<bool> used(edges.size(), false);
+  std::vector<noderec*> best;
+  for (size_t first = 0; first < edges.size(); ++first) {
+    if (used[first]) continue;
+    std::vector<noderec*> loop;
+    bool closed = false;
+    for (size_t e = first;;) {
+      used[e] = true;
+      loop.push_back(edges[e].from);
+      auto [begin, end] = startingAt.equal_range(edges[e].to);
+      auto next = std::find_if(begin, end, [&used](const auto& entry) { return !used[entry.second]; });
+      if (next != end) {
+        e = next->second;
+        continue;
+      }
+      closed = edges[e].to == loop.front();
+      if (!closed) loop.push_back(edges[e].to);
+      break;
+    }
+    // Run ends: the corners, and for an open chain its two ends.
+    const size_t n = loop.size();
+    std::vector<size_t> ends;
+    for (size_t i = closed ? 0 : 1; i < (closed ? n : n - 1); ++i)
+      if (isCorner(loop[(i + n - 1) % n], loop[i], loop[(i + 1) % n])) ends.push_back(i);
+    if (!closed) {
+      ends.insert(ends.begin(), 0);
+      ends.push_back(n - 1);
+    } else if (ends.empty()) {
+      ends = {0, n - 1};
+      closed = false;
+    }
+    const size_t runs = closed ? ends.size() : ends.size() - 1;
+    for (size_t r = 0; r < runs; ++r) {
+      const size_t to = r + 1 < ends.size() ? ends[r + 1] : ends.front() + n;
+      std::vector<noderec*> run;
+      for (size_t i = ends[r]; i <= to; ++i) run.push_back(loop[i % n]);
+      if (run.size() > best.size()) best = std::move(run);
+    }
+  }
+  return best;
+}
+
+// The run, then the other corners of the selected faces row by row: breadth-first along their sides.
+std::vector<noderec*> rowsFrom(std::vector<noderec*> list, const std::vector<const bdfacerec*>& faces) {
+  std::map<const noderec*, std::vector<noderec*>> sides;
+  for (const bdfacerec* f : faces) {
+    const int corners = elNumFaceNodes(f->element, f->face);
+    for (int k = 0; k < corners; ++k) {
+      noderec* a = elGetFaceNode(f->element, f->face, k);
+      noderec* b = elGetFaceNode(f->element, f->face, (k + 1) % corners);
+      sides[a].push_back(b);
+      sides[b].push_back(a);
+    }
+  }
+  std::set<const noderec*> listed(list.begin(), list.end());
+  for (size_t i = 0; i < list.size(); ++i)
+    for (noderec* n : sides[list[i]])
+      if (listed.insert(n).second) list.push_back(n);
+  return list;
+}
 
 }  // namespace
 
@@ -156,41 +252,23 @@ bool meRenumberNodesAndElements(elementlisttype& elements, meshrec& mesh) {
 }
 
 std::vector<noderec*> meiCreate3dNodeStringFromBoundaryFaces(meshrec& mesh) {
-  std::vector<noderec*> border, inside;
-  std::set<const noderec*> listed;
-  bool anySelected = false;
-  for (bdfacerec* f = mesh.boundaryFaces; f; f = f->next) {
-    if (!selected(f)) continue;
-    anySelected = true;
-    const int corners = elNumFaceNodes(f->element, f->face);
-    for (int k = 0; k < corners; ++k) {
-      if (selected(bdGetNeighborBoundaryFace(f, k))) continue;
-      noderec* ends[2] = {elGetFaceNode(f->element, f->face, k), elGetFaceNode(f->element, f->face, (k + 1) % corners)};
-      for (noderec* n : ends)
-        if (listed.insert(n).second) border.push_back(n);
-    }
-  }
-  if (!anySelected) {
+  std::vector<const bdfacerec*> faces;
+  for (const bdfacerec* f = mesh.boundaryFaces; f; f = f->next)
+    if (selected(f)) faces.push_back(f);
+  if (faces.empty()) {
     utMessage(MSG_WARNING,
               "Renumbering cannot be done.  At least one boundary face must be selected.  Select some boundary "
               "faces and retry.");
     return {};
   }
+  const std::vector<BorderEdge> border = borderEdges(faces);
   if (border.empty()) {
     utMessage(MSG_WARNING,
               "Renumbering cannot be done if all boundary faces are selected.  Unselect some of the boundary faces "
               "and retry.");
     return {};
   }
-  for (bdfacerec* f = mesh.boundaryFaces; f; f = f->next) {
-    if (!selected(f)) continue;
-    for (int k = 0; k < elNumFaceNodes(f->element, f->face); ++k) {
-      noderec* n = elGetFaceNode(f->element, f->face, k);
-      if (listed.insert(n).second) inside.push_back(n);
-    }
-  }
-  border.insert(border.end(), inside.begin(), inside.end());
-  return border;
+  return rowsFrom(longestStraightRun(border), faces);
 }
 
 bool meCanRenumber3DMesh(meshrec& mesh) {

@@ -2,11 +2,14 @@
 // relinked in id order, and a disjoint part is numbered last with a warning.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
+#include "geom/mesh/ElementShapes3D.h"
 #include "geom/mesh/GlobalMeshFixture.h"
 #include "geom/mesh/edit/MeshNodeStrings.h"
 #include "geom/mesh/edit/MeshRenumbering.h"
+#include "geom/mesh/record/BoundarySelectionLists.h"
 #include "platform/RecordingUserInterface.h"
 
 namespace {
@@ -97,6 +100,35 @@ TEST_F(RenumberingTest, UnusableStringsAreRefusedWithTheirReasons) {
   ui_.messages.clear();
   EXPECT_FALSE(meCanRenumber2DMesh(mesh_->elements));
   EXPECT_EQ(ui_.messages.at(0).text, "Error: this renumbering option only works when elements exist.");
+}
+
+TEST(Renumbering3DTest, TheStartListBeginsWithTheLongestSideOfTheSelection) {
+  GlobalMesh mesh(me3DMesh());
+  // Two unit hexahedra side by side along x; their bottom faces, selected, form a 2 x 1 rectangle.
+  std::vector<noderec*> n;
+  for (int k = 0; k < 2; ++k)
+    for (int j = 0; j < 2; ++j)
+      for (int i = 0; i < 3; ++i) n.push_back(mesh.nodes({{double(i), double(j), double(k)}})[0]);
+  const auto at = [&n](int i, int j, int k) { return n[static_cast<size_t>(k * 6 + j * 3 + i)]; };
+  for (int i = 0; i < 2; ++i)
+    mesh.element({at(i, 0, 0), at(i + 1, 0, 0), at(i + 1, 1, 0), at(i, 1, 0), at(i, 0, 1), at(i + 1, 0, 1),
+                  at(i + 1, 1, 1), at(i, 1, 1)},
+                 1);
+  bdBuildBoundarySelectionLists(mesh->boundaryNodes, mesh->boundaryFaces, false, true);
+  for (bdfacerec* f = mesh->boundaryFaces; f; f = f->next) {
+    bool bottom = true;
+    for (int c = 0; c < 4; ++c) bottom = bottom && elGetFaceNode(f->element, f->face, c)->z == 0.0;
+    if (bottom) f->flags |= BD_SELECTED;
+  }
+  const std::vector<noderec*> start = meiCreate3dNodeStringFromBoundaryFaces(*mesh);
+  ASSERT_EQ(start.size(), 6u) << "the bottom's six corners, each once";
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(start[i]->z, 0.0);
+    EXPECT_EQ(start[i]->y, start[0]->y) << "the first three run along one long side";
+  }
+  EXPECT_EQ(std::abs(start[2]->x - start[0]->x), 2.0);
+  bdFreeBoundarySelectionLists(mesh->boundaryNodes, mesh->boundaryFaces, false, true);
 }
 
 }  // namespace

@@ -76,9 +76,13 @@ void deleteSelectedScatterPoints(int kind) {
   scComputeScatterSetCenter(set);
 }
 
+// Deleting elements keeps the nodes and their datasets, unless midside nodes went with them.
 void deleteSelected2DElements() {
-  meDeleteSelectedElements(me2DMesh());
-  meFinishMeshEdit(me2DMesh());
+  meshrec& mesh = me2DMesh();
+  const int nodes = mesh.nodes.numNodes;
+  meDeleteSelectedElements(mesh);
+  if (mesh.nodes.numNodes != nodes) meDeleteMeshDataSets(mesh);
+  meFinishMeshEdit(mesh);
 }
 
 void deleteSelectedBoreholes() {

@@ -5,20 +5,27 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <filesystem>
 #include <fstream>
 
 #include "RunningProgramFixture.h"
+#include "app/mesh/ui/CDlgElementAtts.h"
 #include "app/shell/CurrentModule.h"
+#include "data/materials/MaterialList.h"
 #include "data/tree/TreeKinds.h"
+#include "edit/selection/ToolIds.h"
 #include "geom/mesh/edit/MeshNodeStrings.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "support/ModalDialogs.h"
+#include "uikit/ui/KitControl.h"
 
 namespace {
 
+constexpr int kProperties = 37349, kIdText = 2328, kMaterialList = 1015;
 constexpr int kRenumber = 37887, kMergeTriangles = 37889, kSplitQuadrilaterals = 37890, kConvertElements = 37891;
 
 int countElementsOf(int numNodes) {
@@ -118,6 +125,41 @@ TEST_F(MeshEditProgramTest, ConvertMakesQuadraticElementsAndRenumberNumbersFromT
   EXPECT_EQ(me2DMesh().nodes.first.get(), corner);
   EXPECT_TRUE(meGet2DNodeStrings().empty());
   EXPECT_TRUE(asked.empty()) << "the elevation alone is no reason to ask";
+}
+
+// Properties... with three elements selected under "Select Elements": the dialog names the first
+// element with a trailing blank; Cancel changes nothing and OK gives all three the chosen material.
+TEST_F(MeshEditProgramTest, ElementPropertiesGiveTheSelectedElementsTheChosenMaterial) {
+  mlEnsureMaterial(5);
+  std::vector<elementrec*> chosen;
+  for (elementrec* e = me2DMesh().elements.head; e && chosen.size() < 3; e = e->next) {
+    e->flags |= ELEMENT_SELECTED;
+    chosen.push_back(e);
+  }
+  tnSetCurrentTool(kToolSelect2DMeshElements);
+  const std::string firstId = std::to_string(chosen.front()->id) + " ";
+
+  for (const bool ok : {false, true}) {
+    SCOPED_TRACE(ok);
+    ASSERT_TRUE(processUntil([&] {
+      app->frame()->actions().updateCommands();
+      return command(kProperties)->isEnabled();
+    }));
+    QString shownId, title;
+    whenModal([&](QWidget* dialog) {
+      title = dialog->windowTitle();
+      if (auto* id = qobject_cast<QLabel*>(kitDialogItem(dialog, kIdText))) shownId = id->text();
+      auto* materials = qobject_cast<QComboBox*>(kitDialogItem(dialog, kMaterialList));
+      if (materials) materials->setCurrentIndex(mlGetMaterialIndex(5));
+      QMetaObject::invokeMethod(dialog, ok ? "accept" : "reject", Qt::QueuedConnection);
+    });
+    command(kProperties)->trigger();
+    ASSERT_TRUE(processUntil([&] { return !title.isEmpty() && !QApplication::activeModalWidget(); }));
+    EXPECT_EQ(title, "2D Mesh Element Attributes");
+    EXPECT_EQ(shownId.toStdString(), firstId);
+    for (const elementrec* e : chosen) EXPECT_EQ(e->material == 5, ok);
+  }
+  for (const elementrec* e : chosen) EXPECT_FALSE(e->flags & ELEMENT_SELECTED);
 }
 
 }  // namespace

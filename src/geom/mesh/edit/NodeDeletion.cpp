@@ -70,6 +70,7 @@ void meDelete2DNodes(bool fillHoles) {
   } else {
     meiDeleteNodes(mesh, fillHoles);
   }
+  meDeleteMeshDataSets(mesh);
   meFinishMeshEdit(mesh);
 }
 
@@ -79,5 +80,6 @@ void meDelete3DNodes() {
     daDelete3DMeshData();
   else
     meiDeleteNodes(mesh, false);
+  meDeleteMeshDataSets(mesh);
   meFinishMeshEdit(mesh);
 }

@@ -11,6 +11,7 @@ void meiDeleteNodes(meshrec& mesh, bool fillHoles);
 // Deletes the selected elements (0x04) of the 2D mesh.
 void meDeleteSelectedElements(meshrec& mesh);
 // Delete on the node selection of the 2D or the 3D mesh: with every node selected the whole mesh and
-// what is on it goes, else meiDeleteNodes. The mesh is then rebuilt and redrawn.
+// what is on it goes, else meiDeleteNodes. The datasets, whose values were the deleted nodes' too,
+// go with them; the elevation dataset is rebuilt and the mesh redrawn.
 void meDelete2DNodes(bool fillHoles);
 void meDelete3DNodes();

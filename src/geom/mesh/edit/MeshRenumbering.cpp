@@ -12,7 +12,6 @@
 #include "geom/mesh/ElementShapes3D.h"
 #include "geom/mesh/ElementTopology2D.h"
 #include "geom/mesh/edit/ElementUtilities.h"
-#include "geom/mesh/edit/MeshEditSupport.h"
 #include "geom/mesh/edit/MeshNodeStrings.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
 #include "geom/mesh/record/MeshIdSorts.h"
@@ -30,10 +29,19 @@ void number(noderec* node, nodelistrec& nodes) {
   if (!node->id) node->id = ++nodes.maxNodeId;
 }
 
-void resetIds(nodelistrec& nodes, elementlisttype& elements) {
-  for (noderec* n = nodes.first.get(); n; n = n->next.get()) n->id = 0, n->mark = 0;
+// Every id goes back to 0, and with clearSelections every selected bit, in one pass over each list.
+void resetIds(nodelistrec& nodes, elementlisttype& elements, bool clearSelections) {
+  const unsigned char nodeKeep = clearSelections ? ~NODE_SELECTED : 0xFF;
+  const unsigned char elementKeep = clearSelections ? ~ELEMENT_SELECTED : 0xFF;
+  for (noderec* n = nodes.first.get(); n; n = n->next.get()) {
+    n->id = 0, n->mark = 0;
+    n->flags &= nodeKeep;
+  }
   nodes.maxNodeId = 0;
-  for (elementrec* e = elements.head; e; e = e->next) e->id = 0;
+  for (elementrec* e = elements.head; e; e = e->next) {
+    e->id = 0;
+    e->flags &= elementKeep;
+  }
   elements.lastId = 0;
   meiFreeQ();
 }
@@ -159,18 +167,26 @@ bool meiEnQ(noderec* node) {
 void meiFreeQ() { queue().clear(); }
 
 bool meiRenumber2DFromQueue(int direction, nodelistrec& nodes, elementlisttype& elements) {
-  const auto after = meiElementAcrossEdgeAfterNode, before = meiElementAcrossEdgeBeforeNode;
-  const auto backward = direction == 0 ? after : before;
-  const auto forward = direction == 0 ? before : after;
+  // Around the node at position k of an element: the neighbour across the side starting at the node
+  // (after) or ending at it (before).
+  const auto after = [](const elementrec* e, int k) { return elGetEdgeNeighbor(e, k); };
+  const auto before = [](const elementrec* e, int k) { return elGetEdgeNeighbor(e, elPrevCorner(e, k)); };
+  const bool turnAfterFirst = direction == 0;
   const int step = direction == 0 ? 1 : -1;
-  while (!queue().empty()) {
-    noderec* n = queue().front();
-    queue().pop_front();
+  std::deque<noderec*>& waiting = queue();
+  while (!waiting.empty()) {
+    noderec* n = waiting.front();
+    waiting.pop_front();
     for (const elementlinkrec* use = n->elementUses; use; use = use->next) {
       elementrec* e = use->element;
       if (e->id) continue;
       elementrec* s = e;
-      for (elementrec* b = backward(s, n); b && !b->id && b != e; b = backward(s, n)) s = b;
+      for (;;) {
+        const int k = elGetNodeIndex(s, n);
+        elementrec* b = turnAfterFirst ? after(s, k) : before(s, k);
+        if (!b || b->id || b == e) break;
+        s = b;
+      }
       while (s && !s->id) {
         s->id = ++elements.lastId;
         const int k = elGetNodeIndex(s, n), count = s->numNodes;
@@ -179,7 +195,7 @@ bool meiRenumber2DFromQueue(int direction, nodelistrec& nodes, elementlisttype& 
           number(visited, nodes);
           if (!(visited->flags & NODE_MIDSIDE)) meiEnQ(visited);
         }
-        s = forward(s, n);
+        s = turnAfterFirst ? before(s, k) : after(s, k);
       }
     }
   }
@@ -230,7 +246,7 @@ bool meCanRenumber2DMesh(const elementlisttype& elements) {
 bool meRenumberNodesAndElements(elementlisttype& elements, meshrec& mesh) {
   if (!meCanRenumber2DMesh(elements)) return false;
   const MeshNodeString string = *meNewest2DNodeString();
-  resetIds(mesh.nodes, elements);
+  resetIds(mesh.nodes, elements, true);
   int direction = 0;
   if (string.size() >= 2) {
     const noderec* probe = (string[1]->flags & NODE_MIDSIDE) && string.size() >= 3 ? string[2] : string[1];
@@ -247,7 +263,7 @@ bool meRenumberNodesAndElements(elementlisttype& elements, meshrec& mesh) {
   meiRenumber2DFromQueue(direction, mesh.nodes, elements);
   meiFreeQ();
   finishNumbering(mesh.nodes, elements);
-  meClearMeshSelections(mesh);
+  meClear2DNodeStrings();
   return true;
 }
 
@@ -288,7 +304,7 @@ void meiRenumber3DNodesAndElements(meshrec& mesh) {
   busy.Begin();
   const std::vector<noderec*> start = meiCreate3dNodeStringFromBoundaryFaces(mesh);
   if (start.empty()) return;
-  resetIds(mesh.nodes, mesh.elements);
+  resetIds(mesh.nodes, mesh.elements, false);
   for (noderec* n : start) {
     meiEnQ(n);
     number(n, mesh.nodes);

@@ -8,6 +8,7 @@
 #include "app/mesh/ConvertGridToMesh.h"
 #include "app/mesh/ConvertScatterToMeshNodes.h"
 #include "app/mesh/ConvertTinTo2DMesh.h"
+#include "app/mesh/MeshEditCommands.h"
 #include "app/mesh/MeshFileReaders.h"
 #include "app/mesh/RelaxElements.h"
 #include "app/mesh/Triangulate2DMesh.h"
@@ -112,6 +113,7 @@ void meInstallMeshModule() {
     mdExchange3DMeshSettings(mode);
     meExchangeRelaxSettings(mode);
   });
+  meInstallMeshEditCommands();
   cmSetCommandHandler(kTriangulate2DMesh, meTriangulate2DMesh);
   cmSetEnableRule(kTriangulate2DMesh, [] { return me2DMesh().nodes.numNodes > 0; });
   cmSetCommandHandler(kTinTo2DMesh, meConvertTinTo2DMesh);

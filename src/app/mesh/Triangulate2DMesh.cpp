@@ -4,13 +4,13 @@
 
 #include "app/project/ProjectState.h"
 #include "base/Messages.h"
+#include "base/progress/Progress.h"
 #include "data/DataSetLifecycle.h"
 #include "data/NodeShift.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/record/MeshPointLocation.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/mesh/record/MeshTriangulator.h"
-#include "base/progress/Progress.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {

@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int kFaceSelected = 0x04, kInPatch = 0x10, kVisited = 0x20;
+constexpr int kFaceSelected = BD_SELECTED, kInPatch = 0x10, kVisited = 0x20;
 constexpr double kSmoothAngle = M_PI / 6;
 
 // The faces whose nodes the patch-mode node tool selected, by "element id_face number".

@@ -1,6 +1,8 @@
 #include "edit/tools/EditCommands.h"
 
+#include <functional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "app/commands/CommandRouter.h"
@@ -14,6 +16,8 @@
 #include "edit/selection/BoundaryTriangles.h"
 #include "edit/selection/GridCellPicking.h"
 #include "edit/selection/GridRowPicking.h"
+#include "edit/selection/MeshElementSelections.h"
+#include "edit/selection/MeshNodeSelections.h"
 #include "edit/selection/MeshPicking.h"
 #include "edit/selection/ScatterSetSelection.h"
 #include "edit/selection/SelectionInfo.h"
@@ -25,6 +29,9 @@
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/ContactSelection.h"
 #include "geom/borehole/SampleData.h"
+#include "geom/mesh/edit/MeshEditFinish.h"
+#include "geom/mesh/edit/NodeDeletion.h"
+#include "geom/mesh/record/MeshRecord.h"
 #include "geom/scatter/ScatterPointEditing.h"
 #include "geom/scatter/ScatterPointProperties.h"
 #include "geom/scatter/ScatterSet.h"
@@ -69,6 +76,15 @@ void deleteSelectedScatterPoints(int kind) {
   scComputeScatterSetCenter(set);
 }
 
+// Deleting elements keeps the nodes and their datasets, unless midside nodes went with them.
+void deleteSelected2DElements() {
+  meshrec& mesh = me2DMesh();
+  const int nodes = mesh.nodes.numNodes;
+  meDeleteSelectedElements(mesh);
+  if (mesh.nodes.numNodes != nodes) meDeleteMeshDataSets(mesh);
+  meFinishMeshEdit(mesh);
+}
+
 void deleteSelectedBoreholes() {
   // The borehole list is copied: deleting a borehole takes its entry out of the selection.
   const std::vector<contactrec*> selection = seSelectedBoreholes();
@@ -87,6 +103,9 @@ bool seCanDeleteSelection() {
   if (tool == kToolSelectBoreholes) return !seSelectedBoreholes().empty();
   if (tool == kToolSelectSegments) return !seSelectedBhRegions().empty();
   if (tool == kToolSelectContacts) return seCountSelectedInterfaces() > 0;
+  if (tool == kToolSelect2DMeshNodes) return !seSelectedMeshNodes(me2DMesh()).empty();
+  if (tool == kToolSelect3DMeshNodes) return !seSelectedMeshNodes(me3DMesh()).empty();
+  if (tool == kToolSelect2DMeshElements) return !seSelectedMeshElements(me2DMesh()).empty();
   return false;
 }
 
@@ -111,6 +130,12 @@ void utDeleteSelection() {
     bhDeleteSelectedRegions(seSelectedBhRegions(), seSelectedInterfaces());
   else if (tool == kToolSelectContacts)
     bhDeleteSelectedRegions(seSelectedInterfaces(), seSelectedBhRegions());
+  else if (tool == kToolSelect2DMeshNodes)
+    meDelete2DNodes(prefsrec().mesh2d.retriangulateWhenDeleting);
+  else if (tool == kToolSelect3DMeshNodes)
+    meDelete3DNodes();
+  else if (tool == kToolSelect2DMeshElements)
+    deleteSelected2DElements();
   setProjectModifiedFlags(0x1, 1);
   ewUpdateXYZFBar();
   drRequestRedraw(0);
@@ -149,18 +174,37 @@ namespace {
 bool selectMeshOrGridInPoly(int tool, const IntPoint2d* screen, int count) {
   switch (tool) {
     case kToolSelect2DMeshNodes:
-    case kToolSelect3DMeshNodes: seSelectMeshNodesInPoly(nullptr, screen, count); return true;
-    case kToolSelect2DMeshElements: seSelect2DMeshElementsInPoly(nullptr, screen, count); return true;
-    case kToolSelect3DMeshElements: seSelect3DMeshElementsInPoly(nullptr, screen, count); return true;
-    case kToolSelect2DGridCells: seSelect2DGridCellsInPoly(nullptr, screen, count); return true;
-    case kToolSelect2DGridI: seSelect2DGridRowsInPoly(screen, count); return true;
-    case kToolSelect2DGridJ: seSelect2DGridColumnsInPoly(screen, count); return true;
-    case kToolSelect3DGridCells: seSelectGridCellsInPoly(nullptr, screen, count); return true;
+    case kToolSelect3DMeshNodes:
+      seSelectMeshNodesInPoly(nullptr, screen, count);
+      return true;
+    case kToolSelect2DMeshElements:
+      seSelect2DMeshElementsInPoly(nullptr, screen, count);
+      return true;
+    case kToolSelect3DMeshElements:
+      seSelect3DMeshElementsInPoly(nullptr, screen, count);
+      return true;
+    case kToolSelect2DGridCells:
+      seSelect2DGridCellsInPoly(nullptr, screen, count);
+      return true;
+    case kToolSelect2DGridI:
+      seSelect2DGridRowsInPoly(screen, count);
+      return true;
+    case kToolSelect2DGridJ:
+      seSelect2DGridColumnsInPoly(screen, count);
+      return true;
+    case kToolSelect3DGridCells:
+      seSelectGridCellsInPoly(nullptr, screen, count);
+      return true;
     case kToolSelect3DGridI:
     case kToolSelect3DGridJ:
-    case kToolSelect3DGridK: seSelectGridLinesInPoly(tool - kToolSelect3DGridI, nullptr, screen, count); return true;
-    case kToolSelect3DGridNode: seSelect3DGridNodesInPoly(screen, count); return true;
-    default: return false;
+    case kToolSelect3DGridK:
+      seSelectGridLinesInPoly(tool - kToolSelect3DGridI, nullptr, screen, count);
+      return true;
+    case kToolSelect3DGridNode:
+      seSelect3DGridNodesInPoly(screen, count);
+      return true;
+    default:
+      return false;
   }
 }
 
@@ -195,10 +239,33 @@ void seSelectWithPolyByTool() {
   ewUpdateXYZFBar();
 }
 
-bool seHasSelectionProperties() { return isScatterPointTool(tnGetCurrentTool()); }
+namespace {
+
+std::function<int()>& elementAttributesEditor() {
+  static std::function<int()> editor;
+  return editor;
+}
+
+bool isMeshElementTool(int tool) { return tool == kToolSelect2DMeshElements || tool == kToolSelect3DMeshElements; }
+
+}  // namespace
+
+void seSetElementAttributesEditor(std::function<int()> editor) { elementAttributesEditor() = std::move(editor); }
+
+bool seHasSelectionProperties() {
+  const int tool = tnGetCurrentTool();
+  if (isMeshElementTool(tool))
+    return elementAttributesEditor() &&
+           !seSelectedMeshElements(tool == kToolSelect2DMeshElements ? me2DMesh() : me3DMesh()).empty();
+  return isScatterPointTool(tool);
+}
 
 void utEditSelectionProperties(int /*fromExplorer*/) {
   const int tool = tnGetCurrentTool();
+  if (isMeshElementTool(tool) && seHasSelectionProperties()) {
+    elementAttributesEditor()();
+    return;
+  }
   if (!isScatterPointTool(tool)) return;
   const std::vector<vertexrec*> points = seSelectedVertices();
   if (points.empty()) {

@@ -1,11 +1,12 @@
 #pragma once
 // The Edit menu's commands over the selection of the current tool: Delete, Select All, Select With
 // Poly and Unselect All, reached from the menu, their accelerators and the graphics window's pop-up menus.
+#include <functional>
 
 // True when the current tool's kind has something selected that Delete can remove.
 bool seCanDeleteSelection();
 // Deletes what is selected for the current tool: TIN vertices or triangles, TINs, scatter points or
-// scatter sets.
+// scatter sets, boreholes and their parts, mesh nodes (2D and 3D) or 2D mesh elements.
 void utDeleteSelection();
 // Selects every entity of the current tool's kind (adds only); other tools get a warning.
 void seSelectAllByTool();
@@ -13,10 +14,13 @@ void seSelectAllByTool();
 void seSelectWithPolyByTool();
 
 // Properties of what is selected with the current tool: the label and fixed flag of one selected
-// scatter point (a warning for none or several). The argument is 0 from the Edit menu.
+// scatter point (a warning for none or several), or the material of the selected mesh elements. The
+// argument is 0 from the Edit menu.
 void utEditSelectionProperties(int fromExplorer);
 // True for the tools whose selection has properties here.
 bool seHasSelectionProperties();
+// The element attributes dialog, which the mesh interface installs.
+void seSetElementAttributesEditor(std::function<int()> editor);
 
 // "Select Boundary Triangles" on the one selected TIN (none selected: the active TIN) with the
 // preferences' ratio; the tool becomes "Select Triangles".

@@ -1,5 +1,6 @@
 // The mesh modules' select tools: "Select Nodes" and "Select Elements" of the 2D and the 3D mesh. A
-// click picks, a box selects, and a drag that starts on a node moves the selected nodes.
+// click picks, a box selects, and a drag that starts on a node moves the selected nodes. The 2D mesh's
+// "Create Nodes", "Merge/Split" and "Swap Edges" act on a left click in plan view.
 #include "app/shell/CurrentModule.h"
 #include "base/Messages.h"
 #include "edit/selection/MeshElementSelections.h"
@@ -7,6 +8,7 @@
 #include "edit/selection/MeshPicking.h"
 #include "edit/selection/MouseToolEvent.h"
 #include "edit/selection/ToolIds.h"
+#include "edit/tools/MeshEditTools.h"
 #include "edit/tools/MeshNodeDragging.h"
 #include "edit/tools/ModuleTools.h"
 #include "edit/tools/SelectTool.h"
@@ -81,10 +83,24 @@ SelectKind elementKind(bool is2D, bool line) {
 
 bool edMeshToolEvent(MouseToolEvent event, int x, int y) {
   switch (tnGetCurrentTool()) {
-    case kToolSelect2DMeshNodes: edRunSelectTool(nodeKind(true), event, x, y); return true;
-    case kToolSelect3DMeshNodes: edRunSelectTool(nodeKind(false), event, x, y); return true;
-    case kToolSelect2DMeshElements: edRunSelectTool(elementKind(true, event.control), event, x, y); return true;
-    case kToolSelect3DMeshElements: edRunSelectTool(elementKind(false, event.control), event, x, y); return true;
-    default: return false;
+    case kToolSelect2DMeshNodes:
+      edRunSelectTool(nodeKind(true), event, x, y);
+      return true;
+    case kToolSelect3DMeshNodes:
+      edRunSelectTool(nodeKind(false), event, x, y);
+      return true;
+    case kToolSelect2DMeshElements:
+      edRunSelectTool(elementKind(true, event.control), event, x, y);
+      return true;
+    case kToolSelect3DMeshElements:
+      edRunSelectTool(elementKind(false, event.control), event, x, y);
+      return true;
+    case kToolCreate2DMeshNodes:
+    case kToolMergeSplit2DMeshElements:
+    case kToolSwap2DMeshEdges:
+      if (event.button == 1) edMeshEditClick(tnGetCurrentTool(), x, y);
+      return true;
+    default:
+      return false;
   }
 }

@@ -71,6 +71,9 @@ bool edDispatchesTool(int tool) {
     case kToolCreateScatterPoints3D:
     case kToolSelect2DMeshNodes:
     case kToolSelect2DMeshElements:
+    case kToolCreate2DMeshNodes:
+    case kToolMergeSplit2DMeshElements:
+    case kToolSwap2DMeshEdges:
     case kToolSelect3DMeshNodes:
     case kToolSelect3DMeshElements:
     case kToolSelect2DGridCells:
@@ -81,8 +84,10 @@ bool edDispatchesTool(int tool) {
     case kToolSelect3DGridI:
     case kToolSelect3DGridJ:
     case kToolSelect3DGridK:
-    case kToolSelect3DGridNode: return true;
-    default: return moduleToolsOf(tool) != nullptr;
+    case kToolSelect3DGridNode:
+      return true;
+    default:
+      return moduleToolsOf(tool) != nullptr;
   }
 }
 

@@ -1,5 +1,6 @@
 #include "geom/grid/GridDefaults.h"
 
+#include "geom/grid/GridCellRelease.h"
 #include "geom/grid/GridRecord.h"
 #include "io/settings/SettingsExchange.h"
 #include "io/settings/SettingsStore.h"
@@ -67,9 +68,8 @@ void fdiExchangeCreateGridDefaults(int type) {
 
 void fdiResetGrid(bool is2D) {
   gridrec& g = geGrid(is2D);
-  elFreeGridCellArray(g.cells, static_cast<int>(g.cells.size()));
+  elFreeGridCells(g, static_cast<int>(g.cells.size()));
   noFreeGridNodes(g.nodes, static_cast<int>(g.nodes.size()));
-  g.activeCells.clear();
   g.Reset();
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/commands/CommandRouter.h"
 #include "app/mesh/MeshModule.h"
+#include "app/mesh/ui/CDlgElementAtts.h"
 #include "app/mesh/ui/CDlgRelax.h"
 #include "app/prefs/ui/CDlgPreferences.h"
 #include "app/shell/CurrentModule.h"
@@ -11,6 +12,7 @@
 #include "display/ui/ContourOptionsCommand.h"
 #include "edit/selection/MeshElementSelections.h"
 #include "edit/selection/MeshNodeSelections.h"
+#include "edit/tools/EditCommands.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/display/ui/MeshDisplayOptionsPages.h"
 #include "geom/mesh/record/MeshRecord.h"
@@ -47,6 +49,7 @@ void meInstallMeshInterface() {
   seInstallMeshNodeSelectionHighlights();
   mdRegisterDisplayOptionsPages();
   seInstallMeshElementSelectionHighlights();
+  seSetElementAttributesEditor(mdEditElementAttributes);
   cmSetCommandHandler(CMD_2D_MESH_SETTINGS,
                       [] { EditPreferences(kMeshPreferencesPage, QApplication::activeWindow()); });
   cmSetCommandHandler(CMD_RELAX_ELEMENTS, meRelaxElements);

@@ -9,6 +9,7 @@ struct elementrec;
 struct noderec;
 
 constexpr int BD_SHOWN = 0x02;
+constexpr int BD_SELECTED = 0x04;  // picked with "Select Boundary Faces"
 constexpr int BD_NEW = 0x08;
 constexpr int BD_MARK = 0x10;  // scratch of the display builders
 

@@ -8,11 +8,24 @@
 
 namespace {
 
-// A stable sort of pointers, not a table indexed by id: ids read from files may be as large as an
+// Ids that are exactly 1 to the count, as a renumbering leaves them, are placed by id in one pass.
+template <typename Record>
+bool placedById(std::vector<Record*>& records) {
+  std::vector<Record*> placed(records.size(), nullptr);
+  for (Record* r : records) {
+    if (r->id < 1 || r->id > static_cast<int>(records.size()) || placed[r->id - 1]) return false;
+    placed[r->id - 1] = r;
+  }
+  records.swap(placed);
+  return true;
+}
+
+// Otherwise a stable sort of pointers, not a table indexed by id: ids read from files may be as large as an
 // int allows, and duplicates must not be lost.
 template <typename Record>
 bool sortedById(std::vector<Record*>& records, const char* routine) {
   try {
+    if (placedById(records)) return true;
     std::stable_sort(records.begin(), records.end(), [](const Record* a, const Record* b) { return a->id < b->id; });
     return true;
   } catch (const std::bad_alloc&) {

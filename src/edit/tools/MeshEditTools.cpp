@@ -1,0 +1,43 @@
+#include "edit/tools/MeshEditTools.h"
+
+#include "app/prefs/Preferences.h"
+#include "app/view/ViewRecord.h"
+#include "app/view/ViewTransform.h"
+#include "edit/selection/ToolIds.h"
+#include "geom/mesh/edit/ElementPicking.h"
+#include "geom/mesh/edit/MeshEditFinish.h"
+#include "geom/mesh/edit/NodeCreation.h"
+#include "geom/mesh/record/MeshRecord.h"
+
+namespace {
+
+// The node values are the elevation unless a dataset other than the elevation is active.
+bool activeIsElevation(meshrec& mesh) { return mesh.nodes.scalarDataSets.count() <= 1; }
+
+}  // namespace
+
+bool meCreateNode2D(meshrec& mesh, double x, double y) {
+  const Mesh2DPreferences& prefs = prefsrec().mesh2d;
+  meNodeOptions options;
+  options.interpolateZ = prefs.interpolateZOnInterior;
+  options.defaultZ = prefs.defaultZ;
+  options.promptForZ = prefs.promptForZ == 1;
+  options.insertIntoMesh = prefs.insertNodesIntoTriangulation;
+  options.checkCoincident = prefs.checkForCoincidentNodes;
+  return meiCreateNode2D(mesh, x, y, options);
+}
+
+void edMeshEditClick(int tool, int x, int y) {
+  if (maGetViewMode() != kViewPlan) return;
+  Point3d world;
+  if (maScreenToWorld({x, y}, &world) != 0) return;
+  meshrec& mesh = me2DMesh();
+  const double pixelsPerUnit = maGetScaleX();
+  if (tool == kToolCreate2DMeshNodes)
+    meCreateNode2D(mesh, world.x, world.y);
+  else if (tool == kToolMergeSplit2DMeshElements)
+    meSplitOrMergeAtPoint(mesh, world.x, world.y, pixelsPerUnit);
+  else if (tool == kToolSwap2DMeshEdges)
+    meSwapEdgeAtPoint(mesh, world.x, world.y, pixelsPerUnit, activeIsElevation(mesh));
+  meFinishMeshEdit(mesh);
+}

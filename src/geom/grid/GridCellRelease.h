@@ -1,0 +1,9 @@
+#pragma once
+// Releasing a grid's cells with what is derived from them: the contour list built over them and the
+// bits that remember which cells are active.
+struct gridrec;
+
+// Frees the first count cells and empties the cell array, the contour list and the active bits.
+void elFreeGridCells(gridrec& grid, int count);
+// Forgets which cells are active; they are asked again on next use.
+void elClearGridCellBits(gridrec& grid);

@@ -1,0 +1,15 @@
+#pragma once
+// Steps that the mesh edits share: taking an element off its nodes, making a midside node, dropping
+// midside nodes left without elements, and clearing every selection of a mesh.
+struct elementrec;
+struct meshrec;
+struct noderec;
+
+// Takes the element out of the use list of each of its nodes.
+void meUnlinkElementFromNodes(elementrec* element);
+// A new midside node of the mesh at the midpoint of a and b, with the mean of their values; null
+// when it cannot be made. atHead puts it at the head of the node list.
+noderec* meNewMidsideNode(meshrec& mesh, const noderec* a, const noderec* b, bool atHead);
+void meDeleteOrphanedMidsideNodes(meshrec& mesh);
+// The selected bits of nodes and elements, and the 2D mesh's node strings.
+void meClearMeshSelections(meshrec& mesh);

@@ -1,0 +1,315 @@
+#include "geom/mesh/edit/MeshRenumbering.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <map>
+#include <set>
+
+#include "base/Messages.h"
+#include "base/geom/Angles.h"
+#include "base/progress/Progress.h"
+#include "geom/mesh/ElementShapes3D.h"
+#include "geom/mesh/ElementTopology2D.h"
+#include "geom/mesh/edit/ElementUtilities.h"
+#include "geom/mesh/edit/MeshNodeStrings.h"
+#include "geom/mesh/record/BoundarySelectionLists.h"
+#include "geom/mesh/record/MeshIdSorts.h"
+#include "geom/mesh/record/MeshPointLocation.h"
+#include "geom/mesh/record/MeshRecord.h"
+
+namespace {
+
+std::deque<noderec*>& queue() {
+  static std::deque<noderec*> nodes;
+  return nodes;
+}
+
+void number(noderec* node, nodelistrec& nodes) {
+  if (!node->id) node->id = ++nodes.maxNodeId;
+}
+
+// Every id goes back to 0, and with clearSelections every selected bit, in one pass over each list.
+void resetIds(nodelistrec& nodes, elementlisttype& elements, bool clearSelections) {
+  const unsigned char nodeKeep = clearSelections ? ~NODE_SELECTED : 0xFF;
+  const unsigned char elementKeep = clearSelections ? ~ELEMENT_SELECTED : 0xFF;
+  for (noderec* n = nodes.first.get(); n; n = n->next.get()) {
+    n->id = 0, n->mark = 0;
+    n->flags &= nodeKeep;
+  }
+  nodes.maxNodeId = 0;
+  for (elementrec* e = elements.head; e; e = e->next) {
+    e->id = 0;
+    e->flags &= elementKeep;
+  }
+  elements.lastId = 0;
+  meiFreeQ();
+}
+
+// Numbers what the front did not reach, relinks both lists in id order and warns of a disjoint mesh.
+void finishNumbering(nodelistrec& nodes, elementlisttype& elements) {
+  bool disjoint = false;
+  for (noderec* n = nodes.first.get(); n; n = n->next.get())
+    if (!n->id) number(n, nodes), disjoint = true;
+  for (elementrec* e = elements.head; e; e = e->next)
+    if (!e->id) e->id = ++elements.lastId, disjoint = true;
+  bool failed = false;
+  daSortNodesById(nodes, &failed);
+  daSortElementsById(elements, &failed);
+  if (failed) utOutOfMemory("meRenumberNodesAndElements");
+  if (disjoint)
+    utMessage(MSG_WARNING, "Warning: the grid is disjoint, unvisited items (shown in red) were numbered arbitrarily.");
+}
+
+bool selected(const bdfacerec* face) { return face && (face->flags & BD_SELECTED); }
+
+// A side of a selected boundary face whose neighbour across it is not selected, in the face's
+// corner order.
+struct BorderEdge {
+  noderec* from;
+  noderec* to;
+};
+
+std::vector<BorderEdge> borderEdges(const std::vector<const bdfacerec*>& faces) {
+  std::vector<BorderEdge> edges;
+  for (const bdfacerec* f : faces) {
+    const int corners = elNumFaceNodes(f->element, f->face);
+    for (int k = 0; k < corners; ++k)
+      if (!selected(bdGetNeighborBoundaryFace(f, k)))
+        edges.push_back({elGetFaceNode(f->element, f->face, k), elGetFaceNode(f->element, f->face, (k + 1) % corners)});
+  }
+  return edges;
+}
+
+// The border turns at a node by more than 30 degrees away from straight on.
+bool isCorner(const noderec* before, const noderec* at, const noderec* after) {
+  constexpr double kStraight = 3.14159265358979323846, kCornerAngle = 0.52359878;
+  const Point3d in{before->x - at->x, before->y - at->y, before->z - at->z};
+  const Point3d out{after->x - at->x, after->y - at->y, after->z - at->z};
+  return std::fabs(gmAngleBetweenVectors(in, out) - kStraight) > kCornerAngle;
+}
+
+// The border edges chained into loops, each split at its corners into straight runs; the longest
+// run (the first of equally long ones) starts the renumbering.
+std::vector<noderec*> longestStraightRun(const std::vector<BorderEdge>& edges) {
+  std::multimap<const noderec*, size_t> startingAt;
+  for (size_t i = 0; i < edges.size(); ++i) startingAt.insert({edges[i].from, i});
+  std::vector<bool> used(edges.size(), false);
+  std::vector<noderec*> best;
+  for (size_t first = 0; first < edges.size(); ++first) {
+    if (used[first]) continue;
+    std::vector<noderec*> loop;
+    bool closed = false;
+    for (size_t e = first;;) {
+      used[e] = true;
+      loop.push_back(edges[e].from);
+      auto [begin, end] = startingAt.equal_range(edges[e].to);
+      auto next = std::find_if(begin, end, [&used](const auto& entry) { return !used[entry.second]; });
+      if (next != end) {
+        e = next->second;
+        continue;
+      }
+      closed = edges[e].to == loop.front();
+      if (!closed) loop.push_back(edges[e].to);
+      break;
+    }
+    // Run ends: the corners, and for an open chain its two ends.
+    const size_t n = loop.size();
+    std::vector<size_t> ends;
+    for (size_t i = closed ? 0 : 1; i < (closed ? n : n - 1); ++i)
+      if (isCorner(loop[(i + n - 1) % n], loop[i], loop[(i + 1) % n])) ends.push_back(i);
+    if (!closed) {
+      ends.insert(ends.begin(), 0);
+      ends.push_back(n - 1);
+    } else if (ends.empty()) {
+      ends = {0, n - 1};
+      closed = false;
+    }
+    const size_t runs = closed ? ends.size() : ends.size() - 1;
+    for (size_t r = 0; r < runs; ++r) {
+      const size_t to = r + 1 < ends.size() ? ends[r + 1] : ends.front() + n;
+      std::vector<noderec*> run;
+      for (size_t i = ends[r]; i <= to; ++i) run.push_back(loop[i % n]);
+      if (run.size() > best.size()) best = std::move(run);
+    }
+  }
+  return best;
+}
+
+// The run, then the other corners of the selected faces row by row: breadth-first along their sides.
+std::vector<noderec*> rowsFrom(std::vector<noderec*> list, const std::vector<const bdfacerec*>& faces) {
+  std::map<const noderec*, std::vector<noderec*>> sides;
+  for (const bdfacerec* f : faces) {
+    const int corners = elNumFaceNodes(f->element, f->face);
+    for (int k = 0; k < corners; ++k) {
+      noderec* a = elGetFaceNode(f->element, f->face, k);
+      noderec* b = elGetFaceNode(f->element, f->face, (k + 1) % corners);
+      sides[a].push_back(b);
+      sides[b].push_back(a);
+    }
+  }
+  std::set<const noderec*> listed(list.begin(), list.end());
+  for (size_t i = 0; i < list.size(); ++i)
+    for (noderec* n : sides[list[i]])
+      if (listed.insert(n).second) list.push_back(n);
+  return list;
+}
+
+}  // namespace
+
+bool meiEnQ(noderec* node) {
+  if (!node || node->mark) return true;
+  node->mark = 1;
+  queue().push_back(node);
+  return true;
+}
+
+void meiFreeQ() { queue().clear(); }
+
+bool meiRenumber2DFromQueue(int direction, nodelistrec& nodes, elementlisttype& elements) {
+  // Around the node at position k of an element: the neighbour across the side starting at the node
+  // (after) or ending at it (before).
+  const auto after = [](const elementrec* e, int k) { return elGetEdgeNeighbor(e, k); };
+  const auto before = [](const elementrec* e, int k) { return elGetEdgeNeighbor(e, elPrevCorner(e, k)); };
+  const bool turnAfterFirst = direction == 0;
+  const int step = direction == 0 ? 1 : -1;
+  std::deque<noderec*>& waiting = queue();
+  while (!waiting.empty()) {
+    noderec* n = waiting.front();
+    waiting.pop_front();
+    for (const elementlinkrec* use = n->elementUses; use; use = use->next) {
+      elementrec* e = use->element;
+      if (e->id) continue;
+      elementrec* s = e;
+      for (;;) {
+        const int k = elGetNodeIndex(s, n);
+        elementrec* b = turnAfterFirst ? after(s, k) : before(s, k);
+        if (!b || b->id || b == e) break;
+        s = b;
+      }
+      while (s && !s->id) {
+        s->id = ++elements.lastId;
+        const int k = elGetNodeIndex(s, n), count = s->numNodes;
+        for (int i = 0; i < count; ++i) {
+          noderec* visited = s->nodes[((k + i * step) % count + count) % count];
+          number(visited, nodes);
+          if (!(visited->flags & NODE_MIDSIDE)) meiEnQ(visited);
+        }
+        s = turnAfterFirst ? before(s, k) : after(s, k);
+      }
+    }
+  }
+  return true;
+}
+
+bool meiRenumber3DFromQueue(nodelistrec& nodes, elementlisttype& elements) {
+  while (!queue().empty()) {
+    noderec* n = queue().front();
+    queue().pop_front();
+    for (const elementlinkrec* use = n->elementUses; use; use = use->next) {
+      elementrec* e = use->element;
+      if (!e->id) e->id = ++elements.lastId;
+      noderec* adjacent[4] = {};
+      int count = 0;
+      if (!elGetNodesAdjacentToNode(e, n, &adjacent[0], &adjacent[1], &adjacent[2], &adjacent[3], &count)) continue;
+      for (int i = 0; i < count; ++i) {
+        if (adjacent[i]->id) continue;
+        number(adjacent[i], nodes);
+        meiEnQ(adjacent[i]);
+      }
+    }
+  }
+  return true;
+}
+
+bool meCanRenumber2DMesh(const elementlisttype& elements) {
+  if (!elements.head) {
+    utMessage(MSG_ERROR, "Error: this renumbering option only works when elements exist.");
+    return false;
+  }
+  const MeshNodeString* string = meNewest2DNodeString();
+  if (!string || string->empty()) {
+    utMessage(MSG_WARNING, "You must select a string first.");
+    return false;
+  }
+  if (string->front()->flags & NODE_MIDSIDE) {
+    utMessage(MSG_ERROR, "ERROR: Renumbering cannot begin on a midside node.");
+    return false;
+  }
+  if (std::set<const noderec*>(string->begin(), string->end()).size() != string->size()) {
+    utMessage(MSG_ERROR, "ERROR: Duplicate nodes in the node string.");
+    return false;
+  }
+  return true;
+}
+
+bool meRenumberNodesAndElements(elementlisttype& elements, meshrec& mesh) {
+  if (!meCanRenumber2DMesh(elements)) return false;
+  const MeshNodeString string = *meNewest2DNodeString();
+  resetIds(mesh.nodes, elements, true);
+  int direction = 0;
+  if (string.size() >= 2) {
+    const noderec* probe = (string[1]->flags & NODE_MIDSIDE) && string.size() >= 3 ? string[2] : string[1];
+    if (elIsBoundaryNode(string[0]) && elIsBoundaryNode(string[1]) && !elFindElementWithPrevCorner(string[0], probe))
+      direction = 1;
+  }
+  // Linear elements number the string first; quadratic ones number it as the front reaches it.
+  const bool linear = elIsLinear2D(mesh.elements.head);
+  for (noderec* n : string) {
+    if (!n->elementUses) continue;
+    meiEnQ(n);
+    if (linear) number(n, mesh.nodes);
+  }
+  meiRenumber2DFromQueue(direction, mesh.nodes, elements);
+  meiFreeQ();
+  finishNumbering(mesh.nodes, elements);
+  meClear2DNodeStrings();
+  return true;
+}
+
+std::vector<noderec*> meiCreate3dNodeStringFromBoundaryFaces(meshrec& mesh) {
+  std::vector<const bdfacerec*> faces;
+  for (const bdfacerec* f = mesh.boundaryFaces; f; f = f->next)
+    if (selected(f)) faces.push_back(f);
+  if (faces.empty()) {
+    utMessage(MSG_WARNING,
+              "Renumbering cannot be done.  At least one boundary face must be selected.  Select some boundary "
+              "faces and retry.");
+    return {};
+  }
+  const std::vector<BorderEdge> border = borderEdges(faces);
+  if (border.empty()) {
+    utMessage(MSG_WARNING,
+              "Renumbering cannot be done if all boundary faces are selected.  Unselect some of the boundary faces "
+              "and retry.");
+    return {};
+  }
+  return rowsFrom(longestStraightRun(border), faces);
+}
+
+bool meCanRenumber3DMesh(meshrec& mesh) {
+  if (!mesh.elements.head) {
+    utMessage(MSG_ERROR, "Error: this renumbering option only works when 3D elements exist.");
+    return false;
+  }
+  return !meiCreate3dNodeStringFromBoundaryFaces(mesh).empty();
+}
+
+void meiRenumber3DNodesAndElements(meshrec& mesh) {
+  if (!mesh.elements.head) {
+    utMessage(MSG_ERROR, "Error: this renumbering option only works when 3D elements exist.");
+    return;
+  }
+  EWaitCursor busy;
+  busy.Begin();
+  const std::vector<noderec*> start = meiCreate3dNodeStringFromBoundaryFaces(mesh);
+  if (start.empty()) return;
+  resetIds(mesh.nodes, mesh.elements, false);
+  for (noderec* n : start) {
+    meiEnQ(n);
+    number(n, mesh.nodes);
+  }
+  meiRenumber3DFromQueue(mesh.nodes, mesh.elements);
+  meiFreeQ();
+  finishNumbering(mesh.nodes, mesh.elements);
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Deleting the selected nodes or elements of a mesh. Deleting a node deletes every element that uses
+// it; deleting an element keeps its corner nodes. Midside nodes left without elements go too. The
+// selections (node strings included) are cleared afterwards.
+struct meshrec;
+
+// Deletes the selected nodes (0x04) of the mesh. With fillHoles (the 2D node tool with "Retriangulate
+// voids when deleting") each node's hole is filled with new triangles; Escape between nodes stops,
+// keeping what was deleted so far.
+void meiDeleteNodes(meshrec& mesh, bool fillHoles);
+// Deletes the selected elements (0x04) of the 2D mesh.
+void meDeleteSelectedElements(meshrec& mesh);
+// Delete on the node selection of the 2D or the 3D mesh: with every node selected the whole mesh and
+// what is on it goes, else meiDeleteNodes. The datasets, whose values were the deleted nodes' too,
+// go with them; the elevation dataset is rebuilt and the mesh redrawn.
+void meDelete2DNodes(bool fillHoles);
+void meDelete3DNodes();

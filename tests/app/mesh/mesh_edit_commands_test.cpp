@@ -1,0 +1,174 @@
+// The mesh menus' editing commands: refusals and questions come before any dataset is deleted, and
+// the edited mesh gets its elevation dataset back.
+#include <gtest/gtest.h>
+
+#include "app/mesh/MeshEditCommands.h"
+#include "data/DataSetLifecycle.h"
+#include "geom/mesh/ElementShapes3D.h"
+#include "geom/mesh/record/BoundarySelectionLists.h"
+#include "geom/mesh/record/MeshRecord.h"
+#include "io/datafiles/mesh/MeshDeletion.h"
+#include "platform/RecordingUserInterface.h"
+
+namespace {
+
+noderec* node(meshrec& mesh, double x, double y, double z) {
+  noderec* n = noNewNode(&mesh.nodes, true, false);
+  n->x = x, n->y = y, n->z = z;
+  return n;
+}
+
+elementrec* element(meshrec& mesh, const std::vector<noderec*>& nodes) {
+  elementrec* e = nullptr;
+  elNewElement(&mesh.elements, &e, 1, static_cast<int>(nodes.size()), -1);
+  for (size_t i = 0; i < nodes.size(); ++i) e->nodes[i] = nodes[i];
+  noAddElementToNodes(e);
+  elComputeCentroid(e);
+  return e;
+}
+
+class MeshEditCommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    daDelete2DMeshData();
+    daDelete3DMeshData();
+  }
+  void TearDown() override {
+    meClear2DNodeStrings();
+    SetUp();
+  }
+
+  // Two unit quadrilaterals side by side, with the elevation dataset and one more.
+  static std::vector<noderec*> quadsWithData() {
+    meshrec& mesh = me2DMesh();
+    std::vector<noderec*> n;
+    for (auto [x, y] : {std::pair{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}, {2, 1}}) n.push_back(node(mesh, x, y, x));
+    element(mesh, {n[0], n[1], n[4], n[3]});
+    element(mesh, {n[1], n[2], n[5], n[4]});
+    mesh.GetTreeItem();
+    noBuildNodeElevationFunction(&mesh);
+    fnNewFunction(mesh.nodes.scalarDataSets, nullptr, nullptr);
+    return n;
+  }
+
+  std::vector<std::string> texts() const {
+    std::vector<std::string> t;
+    for (const MessageBoxRequest& m : ui_.messages) t.push_back(m.text);
+    return t;
+  }
+
+  RecordingUserInterface ui_;
+};
+
+TEST_F(MeshEditCommandsTest, RefusalsComeBeforeTheDataSetQuestionAndKeepTheDataSets) {
+  quadsWithData();
+  const struct {
+    void (*command)();
+    const char* refusal;
+  } cases[] = {
+      {meRenumber2DMesh, "You must select a string first."},
+      {meAddBreaklinesCommand, "You must enter some node strings first."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.refusal);
+    ui_.messages.clear();
+    c.command();
+    EXPECT_EQ(texts(), std::vector<std::string>{c.refusal});
+    EXPECT_EQ(me2DMesh().nodes.scalarDataSets.count(), 2);
+  }
+}
+
+TEST_F(MeshEditCommandsTest, RenumberingAsksAboutTheDataSetsAndRebuildsTheElevation) {
+  std::vector<noderec*> n = quadsWithData();
+  meGet2DNodeStrings() = {{n[2], n[5]}};
+  ui_.queueAnswer(IDCANCEL);
+  meRenumber2DMesh();
+  EXPECT_EQ(texts(), std::vector<std::string>{"Renumbering nodes and elements will delete all data sets."});
+  EXPECT_EQ(me2DMesh().nodes.scalarDataSets.count(), 2);
+  EXPECT_EQ(n[2]->id, 3) << "Cancel changes nothing";
+
+  ui_.queueAnswer(IDOK);
+  meRenumber2DMesh();
+  EXPECT_EQ(n[2]->id, 1);
+  EXPECT_EQ(n[5]->id, 2);
+  EXPECT_EQ(me2DMesh().nodes.scalarDataSets.count(), 1) << "only the rebuilt elevation";
+}
+
+TEST_F(MeshEditCommandsTest, SplittingTheWholeMeshIsAskedAndConvertingNeedsNoQuestionWithTheElevationAlone) {
+  quadsWithData();
+  fnDeleteFunctionList(me2DMesh().nodes.scalarDataSets);
+  ui_.queueAnswer(IDOK);
+  meSplitQuadrilateralsCommand();
+  EXPECT_EQ(texts(), std::vector<std::string>{"No elements are selected.  Do you want to split the entire mesh?"});
+  EXPECT_EQ(me2DMesh().elements.count, 4);
+
+  ui_.messages.clear();
+  meConvertElementsCommand();
+  EXPECT_TRUE(texts().empty());
+  EXPECT_EQ(me2DMesh().elements.head->numNodes, 6);
+  EXPECT_EQ(me2DMesh().nodes.numNodes, 6 + 9);
+  EXPECT_EQ(me2DMesh().nodes.scalarDataSets.count(), 1) << "the elevation covers the new midside nodes";
+}
+
+TEST_F(MeshEditCommandsTest, Renumbering3DWithEveryBoundaryFaceSelectedIsRefused) {
+  meshrec& mesh = me3DMesh();
+  std::vector<noderec*> n;
+  for (const Point3d& p :
+       std::vector<Point3d>{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}})
+    n.push_back(node(mesh, p.x, p.y, p.z));
+  element(mesh, n);
+  bdBuildBoundarySelectionLists(mesh.boundaryNodes, mesh.boundaryFaces, false, true);
+  for (bdfacerec* f = mesh.boundaryFaces; f; f = f->next) f->flags |= BD_SELECTED;
+  meRenumber3DMesh();
+  EXPECT_EQ(texts(), std::vector<std::string>{"Renumbering cannot be done if all boundary faces are selected.  "
+                                              "Unselect some of the boundary faces and retry."});
+
+  ui_.messages.clear();
+  bdfacerec* kept = nullptr;
+  for (bdfacerec* f = mesh.boundaryFaces; f; f = f->next)
+    if (f->face == 0)
+      kept = f;
+    else
+      f->flags &= ~BD_SELECTED;
+  ASSERT_TRUE(kept);
+  meRenumber3DMesh();
+  EXPECT_TRUE(texts().empty());
+  for (int k = 0; k < 4; ++k) EXPECT_LE(elGetFaceNode(kept->element, 0, k)->id, 4) << "the selected face starts";
+  EXPECT_EQ(mesh.nodes.first->id, 1);
+  EXPECT_EQ(mesh.nodes.last->id, 8);
+}
+
+}  // namespace
+
+#include "app/mesh/ElementAttributes.h"
+#include "edit/selection/ToolIds.h"
+
+namespace {
+
+TEST_F(MeshEditCommandsTest, TheAttributesOfSelectedElementsShowTheFirstAndTakeTheChosenMaterial) {
+  meshrec& mesh = me2DMesh();
+  std::vector<noderec*> n;
+  for (auto [x, y] : {std::pair{0, 0}, {1, 0}, {2, 0}, {0, 1}, {1, 1}}) n.push_back(node(mesh, x, y, 0));
+  std::vector<elementrec*> e = {element(mesh, {n[0], n[1], n[4]}), element(mesh, {n[1], n[2], n[4]}),
+                                element(mesh, {n[0], n[4], n[3]})};
+  // New elements go to the head: the last made is the first selected.
+  e[2]->id = 12;
+  e[2]->material = 3;
+  for (elementrec* t : e) t->flags |= ELEMENT_SELECTED;
+
+  EXPECT_FALSE(mdElementAttributesTarget(kToolSelect2DMeshNodes).valid);
+  const ElementAttributesTarget target = mdElementAttributesTarget(kToolSelect2DMeshElements);
+  ASSERT_TRUE(target.valid);
+  EXPECT_EQ(target.title, "2D Mesh Element Attributes");
+  EXPECT_EQ(target.label, "Element Id:");
+  EXPECT_EQ(target.idText, "12 ");
+  EXPECT_EQ(target.material, 3);
+
+  mdApplyElementMaterial(kToolSelect2DMeshElements, 4);
+  for (elementrec* t : e) {
+    EXPECT_EQ(t->material, 4);
+    EXPECT_FALSE(t->flags & ELEMENT_SELECTED);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+// Renumbering the 2D mesh from a node string: ids follow the front from the string, the lists are
+// relinked in id order, and a disjoint part is numbered last with a warning.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "geom/mesh/ElementShapes3D.h"
+#include "geom/mesh/GlobalMeshFixture.h"
+#include "geom/mesh/edit/MeshNodeStrings.h"
+#include "geom/mesh/edit/MeshRenumbering.h"
+#include "geom/mesh/record/BoundarySelectionLists.h"
+#include "platform/RecordingUserInterface.h"
+
+namespace {
+
+// A row of unit quadrilaterals along x; the nodes are made right to left so that the old ids say
+// nothing about the row.
+struct QuadRow {
+  std::vector<noderec*> bottom, top;
+  std::vector<elementrec*> quads;
+};
+
+QuadRow quadRow(GlobalMesh& mesh, int count, double x0 = 0.0) {
+  QuadRow row;
+  for (int i = count; i >= 0; --i) {
+    row.bottom.insert(row.bottom.begin(), mesh.nodes({{x0 + i, 0, 0}})[0]);
+    row.top.insert(row.top.begin(), mesh.nodes({{x0 + i, 1, 0}})[0]);
+  }
+  for (int i = count - 1; i >= 0; --i)
+    row.quads.insert(row.quads.begin(),
+                     mesh.element({row.bottom[i], row.bottom[i + 1], row.top[i + 1], row.top[i]}, 1));
+  return row;
+}
+
+class RenumberingTest : public ::testing::Test {
+ protected:
+  void TearDown() override { meClear2DNodeStrings(); }
+  GlobalMesh mesh_{me2DMesh()};
+  RecordingUserInterface ui_;
+};
+
+TEST_F(RenumberingTest, TheStringOnAnEndEdgeNumbersFromThatEndInEitherPickOrder) {
+  for (const bool bottomFirst : {true, false}) {
+    SCOPED_TRACE(bottomFirst);
+    mesh_->Reset();
+    const QuadRow row = quadRow(mesh_, 3);
+    noderec* first = bottomFirst ? row.bottom[0] : row.top[0];
+    noderec* second = bottomFirst ? row.top[0] : row.bottom[0];
+    meGet2DNodeStrings() = {{first, second}};
+
+    ASSERT_TRUE(meRenumberNodesAndElements(mesh_->elements, *mesh_));
+    EXPECT_EQ(first->id, 1);
+    EXPECT_EQ(second->id, 2);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(row.quads[i]->id, i + 1);
+    EXPECT_EQ(mesh_->nodes.first->id, 1) << "the node list is relinked in id order";
+    EXPECT_EQ(mesh_->elements.head, row.quads[0]);
+    EXPECT_TRUE(meGet2DNodeStrings().empty());
+    EXPECT_TRUE(ui_.messages.empty());
+  }
+}
+
+TEST_F(RenumberingTest, ADisjointPartIsNumberedLastWithAWarning) {
+  const QuadRow row = quadRow(mesh_, 2);
+  const QuadRow apart = quadRow(mesh_, 1, 10.0);
+  meGet2DNodeStrings() = {{row.bottom[0], row.top[0]}};
+
+  ASSERT_TRUE(meRenumberNodesAndElements(mesh_->elements, *mesh_));
+  ASSERT_EQ(ui_.messages.size(), 1u);
+  EXPECT_EQ(ui_.messages[0].text,
+            "Warning: the grid is disjoint, unvisited items (shown in red) were numbered arbitrarily.");
+  EXPECT_EQ(apart.quads[0]->id, 3);
+  std::set<int> ids;
+  for (const noderec* n = mesh_->nodes.first.get(); n; n = n->next.get()) ids.insert(n->id);
+  EXPECT_EQ(ids, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  EXPECT_GT(apart.bottom[0]->id, 6);
+}
+
+TEST_F(RenumberingTest, UnusableStringsAreRefusedWithTheirReasons) {
+  const QuadRow row = quadRow(mesh_, 1);
+  row.top[1]->flags |= NODE_MIDSIDE;
+  const struct {
+    std::vector<MeshNodeString> strings;
+    const char* message;
+  } cases[] = {
+      {{}, "You must select a string first."},
+      {{{}}, "You must select a string first."},
+      {{{row.top[1], row.top[0]}}, "ERROR: Renumbering cannot begin on a midside node."},
+      {{{row.bottom[0], row.top[0], row.bottom[0]}}, "ERROR: Duplicate nodes in the node string."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    ui_.messages.clear();
+    meGet2DNodeStrings() = c.strings;
+    EXPECT_FALSE(meRenumberNodesAndElements(mesh_->elements, *mesh_));
+    ASSERT_EQ(ui_.messages.size(), 1u);
+    EXPECT_EQ(ui_.messages[0].text, c.message);
+  }
+  mesh_->Reset();
+  ui_.messages.clear();
+  EXPECT_FALSE(meCanRenumber2DMesh(mesh_->elements));
+  EXPECT_EQ(ui_.messages.at(0).text, "Error: this renumbering option only works when elements exist.");
+}
+
+TEST(Renumbering3DTest, TheStartListBeginsWithTheLongestSideOfTheSelection) {
+  GlobalMesh mesh(me3DMesh());
+  // Two unit hexahedra side by side along x; their bottom faces, selected, form a 2 x 1 rectangle.
+  std::vector<noderec*> n;
+  for (int k = 0; k < 2; ++k)
+    for (int j = 0; j < 2; ++j)
+      for (int i = 0; i < 3; ++i) n.push_back(mesh.nodes({{double(i), double(j), double(k)}})[0]);
+  const auto at = [&n](int i, int j, int k) { return n[static_cast<size_t>(k * 6 + j * 3 + i)]; };
+  for (int i = 0; i < 2; ++i)
+    mesh.element({at(i, 0, 0), at(i + 1, 0, 0), at(i + 1, 1, 0), at(i, 1, 0), at(i, 0, 1), at(i + 1, 0, 1),
+                  at(i + 1, 1, 1), at(i, 1, 1)},
+                 1);
+  bdBuildBoundarySelectionLists(mesh->boundaryNodes, mesh->boundaryFaces, false, true);
+  for (bdfacerec* f = mesh->boundaryFaces; f; f = f->next) {
+    bool bottom = true;
+    for (int c = 0; c < 4; ++c) bottom = bottom && elGetFaceNode(f->element, f->face, c)->z == 0.0;
+    if (bottom) f->flags |= BD_SELECTED;
+  }
+  const std::vector<noderec*> start = meiCreate3dNodeStringFromBoundaryFaces(*mesh);
+  ASSERT_EQ(start.size(), 6u) << "the bottom's six corners, each once";
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(start[i]->z, 0.0);
+    EXPECT_EQ(start[i]->y, start[0]->y) << "the first three run along one long side";
+  }
+  EXPECT_EQ(std::abs(start[2]->x - start[0]->x), 2.0);
+  bdFreeBoundarySelectionLists(mesh->boundaryNodes, mesh->boundaryFaces, false, true);
+}
+
+}  // namespace

@@ -14,6 +14,7 @@
 namespace {
 
 ToolContextMenuHost contextMenuHost;
+int contextMenuX = 0, contextMenuY = 0;
 
 struct ModuleTools {
   std::vector<int> tools;
@@ -81,8 +82,10 @@ bool edDispatchesTool(int tool) {
     case kToolSelect3DGridI:
     case kToolSelect3DGridJ:
     case kToolSelect3DGridK:
-    case kToolSelect3DGridNode: return true;
-    default: return moduleToolsOf(tool) != nullptr;
+    case kToolSelect3DGridNode:
+      return true;
+    default:
+      return moduleToolsOf(tool) != nullptr;
   }
 }
 
@@ -130,11 +133,14 @@ void edFlushToolFeedback() {
 }
 
 void edShowToolContextMenu(int menu, int x, int y, const std::vector<int>& extraIds) {
+  contextMenuX = x, contextMenuY = y;
   if (!contextMenuHost) return;
   std::vector<int> removed = kExplorerOnlyCommands;
   removed.insert(removed.end(), extraIds.begin(), extraIds.end());
   contextMenuHost(menu, x, y, removed);
 }
+
+void edGetToolContextMenuPoint(int& x, int& y) { x = contextMenuX, y = contextMenuY; }
 
 void edAddModuleToolHandler(std::vector<int> tools, ModuleToolHandler handler) {
   moduleTools().push_back({std::move(tools), std::move(handler)});

@@ -1,0 +1,111 @@
+#include "SolidColumnFixture.h"
+#include "data/materials/Material.h"
+#include "data/materials/MaterialRecords.h"
+#include "geom/mesh/ElementRecords.h"
+#include "geom/solid/convert/ColumnLayering.h"
+#include "geom/solid/convert/GridLayerSmoothing.h"
+
+namespace {
+
+using ColumnLayeringTest = SolidColumnTest;
+
+double top(int cell) { return goiCellModflow(*ge3DGrid().cells[static_cast<std::size_t>(cell)]).top; }
+bool topFixed(int cell) { return ge3DGrid().cells[static_cast<std::size_t>(cell)]->gridFlags & GRID_CELL_TOP_FIXED; }
+
+TEST_F(ColumnLayeringTest, StackedSolidsAreNumberedByTheirLayerRanges) {
+  solidrec* upper = box(0, 0, 0, 1, 1, 1, 1, 2);
+  solidrec* lower = box(0, 0, 0, 1, 1, 1, 3, 5);
+  solidintersectlist list;
+  chain(list, {30, 20, 0}, {upper, lower});
+  int count = 0;
+  ASSERT_TRUE(goiAssignIntersectionLayers(list, count));
+  EXPECT_EQ(count, 3);
+  EXPECT_EQ(list.head->layer, 1);
+  EXPECT_EQ(list.head->next->layer, 3);
+  EXPECT_EQ(list.tail->layer, 6);
+  goiFreeIntersectList(list);
+}
+
+TEST_F(ColumnLayeringTest, BoundaryMatchingSplitsEachSolidEvenlyAndFixesItsTopCell) {
+  column(5);
+  solidrec* upper = box(0, 0, 0, 1, 1, 1, 1, 2, 2);
+  solidrec* lower = box(0, 0, 0, 1, 1, 1, 3, 5, 3);
+  solidintersectlist list;
+  chain(list, {30, 20, 0}, {upper, lower});
+  std::vector<int> ibound(5, 1);
+  ASSERT_TRUE(goiMatchLayersToSolids(list, 0, ibound));
+  const double tops[] = {30, 25, 20, 20 - 20.0 / 3, 20 - 40.0 / 3};
+  for (int k = 0; k < 5; ++k) EXPECT_NEAR(top(k), tops[k], 1e-9) << "layer " << k + 1;
+  EXPECT_EQ((std::vector<bool>{topFixed(0), topFixed(1), topFixed(2), topFixed(3)}),
+            (std::vector<bool>{true, false, true, false}));
+  EXPECT_EQ(ge3DGrid().cells[1]->material, 2);
+  EXPECT_EQ(ge3DGrid().cells[4]->material, 3);
+  EXPECT_EQ(list.head, nullptr);
+}
+
+TEST_F(ColumnLayeringTest, TopCellBiasGivesTheTopCellItsShare) {
+  column(3);
+  solidrec* solid = box(0, 0, 0, 1, 1, 1, 1, 3);
+  solid->useTopCellBias = 1, solid->topCellBias = 0.8;
+  solidintersectlist list;
+  chain(list, {10, 0}, {solid});
+  std::vector<int> ibound(3, 1);
+  ASSERT_TRUE(goiMatchLayersToSolids(list, 0, ibound));
+  EXPECT_DOUBLE_EQ(top(0) - top(1), 8.0);
+  EXPECT_DOUBLE_EQ(top(1) - top(2), 1.0);
+  EXPECT_DOUBLE_EQ(top(2) - goiCellModflow(*ge3DGrid().cells[2]).bottom, 1.0);
+}
+
+TEST_F(ColumnLayeringTest, GridOverlayDividesTheSolidsEvenlyAndDeactivatesTheRest) {
+  column(5);
+  solidrec* solid = box(0, 0, 0, 1, 1, 1);
+  solidintersectlist list;
+  chain(list, {3.5, 0}, {solid});
+  std::vector<int> ibound(5, 1);
+  ASSERT_TRUE(goiSubdivideColumn(list, 0, ibound, 1.0));
+  EXPECT_DOUBLE_EQ(top(1), 3.5 - 3.5 / 3);
+  EXPECT_EQ(ibound, (std::vector<int>{1, 1, 1, 0, 0}));
+  EXPECT_TRUE(goiOverlayMaterials(list, 0));
+}
+
+TEST_F(ColumnLayeringTest, AZeroVerticalKInAnEquivalentCellStopsWithItsWarning) {
+  column(1);
+  solidrec* upper = box(0, 0, 0, 1, 1, 1, 1, 1, 4);
+  solidrec* lower = box(0, 0, 0, 1, 1, 1, 1, 1, 5);
+  mlGetMaterialById(4)->name = "clay";
+  mlGetMaterialById(4)->modflow->vertK = 0.0;
+  mlGetMaterialById(5)->modflow->vertK = 1.0;
+  soSetSolidName(upper, "cap");
+  gridcellmodflow& cell = goiCellModflow(*ge3DGrid().cells[0]);
+  cell.top = 10, cell.bottom = 0;
+  solidintersectlist list;
+  chain(list, {10, 5, 0}, {upper, lower});
+  EXPECT_FALSE(goiOverlayEquivalentK(list, 0));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text,
+            "Material 'clay' assigned to Solid 'cap' has a vertical hydraulic conductivity value of zero. Aborting "
+            "Solids->MODFLOW command.");
+}
+
+TEST_F(ColumnLayeringTest, SmoothingWithoutIterationsChangesNothingAndStrandedCellsWarnOnce) {
+  gridcreaterec p;
+  p.is2D = 0, p.numCellsX = 3, p.numCellsY = 1, p.numCellsZ = 1, p.lengthX = 30, p.lengthY = 10, p.lengthZ = 10;
+  ASSERT_TRUE(fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false));
+  std::vector<int> ibound(3, 1);
+  goiSmoothGridLayers(ibound, 0.0, 0);
+  EXPECT_EQ(ibound, (std::vector<int>{1, 1, 1}));
+  EXPECT_TRUE(ui.messages.empty());
+  goiSmoothGridLayers(ibound, 0.0, 5);
+  EXPECT_EQ(ibound, (std::vector<int>{0, 0, 0}));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_NE(ui.messages[0].text.find("was stranded. The cell did not intersect any solids."), std::string::npos);
+}
+
+TEST_F(ColumnLayeringTest, ACellBetweenTwoAssignedNeighboursTakesTheirMean) {
+  Point3d west{0, 0, 0}, east{20, 0, 0};
+  EXPECT_DOUBLE_EQ(goiInterpolateAlongLine(2.0, 6.0, west, east, Point3d{10, 0, 0}), 4.0);
+  EXPECT_DOUBLE_EQ(goiInterpolateAlongLine(2.0, 6.0, west, east, Point3d{5, 0, 0}), 3.0);
+  EXPECT_DOUBLE_EQ(goiInterpolateAlongLine(6.0, 6.0, west, west, Point3d{5, 0, 0}), 6.0);
+}
+
+}  // namespace

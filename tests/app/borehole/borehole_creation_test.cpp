@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/borehole/BoreholeCreation.h"
+#include "base/geom/Point3d.h"
+#include "data/materials/MaterialList.h"
+#include "data/tree/ProjectTree.h"
+#include "geom/borehole/Borehole.h"
+#include "geom/grid/GridBuild.h"
+#include "geom/grid/GridCreate.h"
+#include "geom/solid/records/Solid.h"
+#include "io/datafiles/deletion/GridDeletion.h"
+#include "platform/RecordingUserInterface.h"
+
+namespace {
+
+class BoreholeCreationTest : public ::testing::Test {
+ protected:
+  void SetUp() override { reset(); }
+  void TearDown() override { reset(); }
+  static void reset() {
+    bhDeleteAllBoreholes();
+    daDelete3DGridData(0);
+    soResetSolidModule();
+    mlDeleteAllMaterials();
+    ptResetTree();
+  }
+  struct contact {
+    double x, y, z;
+    int material;
+    bool operator==(const contact&) const = default;
+  };
+  static std::vector<contact> contacts() {
+    std::vector<contact> out;
+    const boreholerec* b = bhGetBoreholeList();
+    for (const contactrec* c = b ? b->contacts : nullptr; c; c = c->below) out.push_back({c->x, c->y, c->z, c->soilId});
+    return out;
+  }
+
+  RecordingUserInterface ui;
+};
+
+TEST_F(BoreholeCreationTest, APlanClickWithoutSolidsOrGridGivesThreeSegmentsOfTheFirstMaterials) {
+  for (int id : {4, 6, 9}) mlAddMaterial(id);
+  bhiCreateBoreholeAtWorldPoint(Point3d{3, 4, 55}, 2);
+  EXPECT_EQ(contacts(), (std::vector<contact>{{3, 4, 0, 4}, {3, 4, -10, 6}, {3, 4, -20, 9}, {3, 4, -30, 4}}));
+  EXPECT_EQ(bhGetBoreholeList()->top.z, 0.0);
+  EXPECT_EQ(bhGetBoreholeList()->bottom.z, -30.0);
+}
+
+TEST_F(BoreholeCreationTest, AFrontClickPutsTheColumnOnTheFrontPlane) {
+  bhiCreateBoreholeAtWorldPoint(Point3d{5, 77, 100}, 0);
+  std::vector<double> z;
+  for (const contact& c : contacts()) {
+    EXPECT_EQ(c.x, 5.0);
+    EXPECT_EQ(c.y, 0.0);
+    z.push_back(c.z);
+  }
+  EXPECT_EQ(z, (std::vector<double>{100, 90, 80, 70}));
+}
+
+TEST_F(BoreholeCreationTest, AnObliqueClickIsRefused) {
+  bhiCreateBoreholeAtWorldPoint(Point3d{5, 5, 5}, 3);
+  EXPECT_EQ(bhGetBoreholeList(), nullptr);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Boreholes can only be created in plan, front, or side view.");
+}
+
+TEST_F(BoreholeCreationTest, AGridColumnGivesAContactWhereTheMaterialChanges) {
+  const int materials[] = {1, 1, 2, 2};
+  gridcreaterec p;
+  p.is2D = 0, p.numCellsX = 1, p.numCellsY = 1, p.numCellsZ = 4, p.lengthX = 10, p.lengthY = 10, p.lengthZ = 40;
+  ASSERT_TRUE(fdiBuild3DGrid(p, 1, materials, nullptr, nullptr, false));
+  bhiCreateBoreholeAtWorldPoint(Point3d{5, 5, 0}, 2);
+  const std::vector<contact> made = contacts();
+  ASSERT_EQ(made.size(), 3u);
+  EXPECT_EQ(made[0].material, 1);
+  EXPECT_EQ(made[1].material, 2);
+  EXPECT_EQ(made[2].material, 2);
+  EXPECT_DOUBLE_EQ(made[0].z - made[1].z, 20.0);
+  EXPECT_DOUBLE_EQ(made[1].z - made[2].z, 20.0);
+}
+
+}  // namespace

@@ -22,9 +22,9 @@
 #include "data/tree/ProjectTree.h"
 #include "platform/BusyState.h"
 #include "platform/Profile.h"
+#include "support/ModalDialogs.h"
 #include "wingui/events/EventWait.h"
 #include "wingui/startup/LayerStartup.h"
-#include "support/ModalDialogs.h"
 
 class RunningProgramFixture : public ::testing::Test {
  protected:
@@ -71,6 +71,17 @@ class RunningProgramFixture : public ::testing::Test {
     processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; });
   }
   QAction* command(int id) { return app->frame()->actions().command(id); }
+  // Makes the module current, waits until the command is enabled and the program takes commands, and
+  // triggers it.
+  void runInModule(int moduleKind, int id) {
+    tnSetCurrentModule(moduleKind);
+    ASSERT_TRUE(processUntil([this, id] {
+      app->frame()->actions().updateCommands();
+      return command(id)->isEnabled();
+    }));
+    ASSERT_TRUE(processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }));
+    command(id)->trigger();
+  }
   // Runs the UI thread's event loop until the condition holds (or the limit has passed).
   static bool processUntil(const std::function<bool()>& done,
                            std::chrono::milliseconds limit = std::chrono::seconds(10)) {

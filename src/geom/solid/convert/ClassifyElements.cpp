@@ -18,10 +18,6 @@
 
 namespace {
 
-bool holds(const solidintersectrec* record, const solidrec* solid) {
-  return std::find(record->solids.begin(), record->solids.end(), solid) != record->solids.end();
-}
-
 // The solid both crossings around z list, first in the lower crossing's order; -1 when none.
 int materialAround(const solidintersectlist& list, double z) {
   const solidintersectrec* above = nullptr;
@@ -29,7 +25,7 @@ int materialAround(const solidintersectlist& list, double z) {
     if (!(r->z < z)) continue;
     if (!above) return -1;
     for (const solidrec* solid : r->solids)
-      if (holds(above, solid)) return solid->material;
+      if (goiRecordListsSolid(above, solid)) return solid->material;
     return -1;
   }
   return -1;

@@ -21,10 +21,6 @@ constexpr double kInteriorMatch = 1.1920928955078125e-07;
 bool meshMode = false;
 bool rawMode = false;
 
-bool holds(const solidintersectrec* record, const solidrec* solid) {
-  return std::find(record->solids.begin(), record->solids.end(), solid) != record->solids.end();
-}
-
 void resetTail(solidintersectlist& list) {
   list.tail = list.head;
   while (list.tail && list.tail->next) list.tail = list.tail->next;
@@ -209,8 +205,12 @@ solidintersectrec* goNewSolidIntersect(solidintersectlist* list) {
   return record;
 }
 
+bool goiRecordListsSolid(const solidintersectrec* record, const solidrec* solid) {
+  return std::find(record->solids.begin(), record->solids.end(), solid) != record->solids.end();
+}
+
 int goiAddSolidPtrToInt(solidintersectrec* record, solidrec* solid) {
-  if (holds(record, solid)) return 1;
+  if (goiRecordListsSolid(record, solid)) return 1;
   try {
     record->solids.insert(record->solids.begin(), solid);
   } catch (const std::bad_alloc&) {
@@ -251,7 +251,7 @@ bool goiChooseSolidBetween(solidintersectrec* a, solidintersectrec* b) {
     if (candidate != a->solids.end()) ++candidate;
   }
   for (; candidate != a->solids.end(); ++candidate) {
-    if (*candidate == a->solidAbove || !holds(b, *candidate)) continue;
+    if (*candidate == a->solidAbove || !goiRecordListsSolid(b, *candidate)) continue;
     a->solidBelow = b->solidAbove = *candidate;
     return true;
   }

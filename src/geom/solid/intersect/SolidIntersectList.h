@@ -34,6 +34,8 @@ bool goiIsRawMode();
 
 // A zeroed record, appended to the list when one is given; null after the out-of-memory report.
 solidintersectrec* goNewSolidIntersect(solidintersectlist* list);
+// Whether the solid is among the record's solids.
+bool goiRecordListsSolid(const solidintersectrec* record, const solidrec* solid);
 // Puts the solid at the front of the record's solids unless it is there already. 0 when out of memory.
 int goiAddSolidPtrToInt(solidintersectrec* record, solidrec* solid);
 

@@ -1,6 +1,6 @@
 #pragma once
 // Solid conversion tests: an empty project with boxes and hand-made solids placed where a test needs
-// them, a recorder behind the messages, and a 3D grid of one column when asked.
+// them, a recorder behind the messages and number questions, and a 3D grid of one column when asked.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,16 +12,15 @@
 #include "geom/grid/GridCreate.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/record/MeshRecord.h"
-#include "geom/solid/Primitives.h"
 #include "geom/solid/TriList.h"
 #include "geom/solid/intersect/SavedCellArrays.h"
 #include "geom/solid/intersect/SolidIntersectList.h"
 #include "geom/solid/intersect/SolidTriangleIndex.h"
 #include "geom/solid/items/SolidTreeItem.h"
 #include "geom/solid/records/Solid.h"
+#include "geom/solid/records/SolidFixture.h"
 #include "io/datafiles/deletion/GridDeletion.h"
 #include "io/datafiles/mesh/MeshDeletion.h"
-#include "platform/RecordingUserInterface.h"
 #include "wingui/dialogs/Questions.h"
 
 // Answers every number question with the value set.
@@ -36,9 +35,10 @@ class RealAnswer : public QuestionAsker {
   double answer = 1.0;
 };
 
-class SolidColumnTest : public ::testing::Test {
+class SolidColumnTest : public SolidTest {
  protected:
   void SetUp() override {
+    SolidTest::SetUp();
     reset();
     soInstallSolidTreeItems();
     setQuestionAsker(&asker);
@@ -46,6 +46,7 @@ class SolidColumnTest : public ::testing::Test {
   void TearDown() override {
     setQuestionAsker(nullptr);
     reset();
+    SolidTest::TearDown();
   }
   void reset() {
     goiSetMeshMode(false);
@@ -70,11 +71,7 @@ class SolidColumnTest : public ::testing::Test {
   // The closed box [x0, x0 + dx] x [y0, y0 + dy] x [z0, z0 + dz].
   static solidrec* box(double x0, double y0, double z0, double dx, double dy, double dz, int begin = 1, int end = 1,
                        int material = 1) {
-    primitiverec p;
-    p.ppiped.e1 = {dx, 0, 0}, p.ppiped.e2 = {0, dy, 0}, p.ppiped.e3 = {0, 0, dz};
-    prSetupPrimitive(p, PR_PPIPED);
-    trilistrec* list = nullptr;
-    prPrimitiveToTriList(PR_PPIPED, p, list, 2, 0, 0, 0);
+    trilistrec* list = boxList(dx, dy, dz);
     soTranslateTriList(list, Point3d{x0, y0, z0});
     return solidFrom(list, begin, end, material);
   }
@@ -114,6 +111,5 @@ class SolidColumnTest : public ::testing::Test {
     }
   }
 
-  RecordingUserInterface ui;
   RealAnswer asker;
 };

@@ -3,30 +3,12 @@
 #include "geom/solid/convert/ClassifyElements.h"
 #include "geom/solid/convert/LayeredMesh.h"
 #include "geom/solid/convert/LayeredMeshSmoothing.h"
+#include "support/SquareMesh.h"
 
 namespace {
 
 class LayeredMeshTest : public SolidColumnTest {
  protected:
-  // The 2D mesh of two triangles over the square [2, 8] x [2, 8], node ids as given.
-  static void squareMesh(const std::vector<int>& ids = {1, 2, 3, 4}) {
-    meshrec& mesh = me2DMesh();
-    const double xy[4][2] = {{2, 2}, {8, 2}, {8, 8}, {2, 8}};
-    noderec* nodes[4];
-    for (int k = 0; k < 4; ++k) {
-      nodes[k] = noNewListNode(&mesh.nodes, true, true);
-      nodes[k]->id = ids[static_cast<std::size_t>(k)];
-      nodes[k]->x = xy[k][0], nodes[k]->y = xy[k][1];
-    }
-    mesh.nodes.maxNodeId = ids.back();
-    for (const auto& corners : {std::vector<int>{0, 1, 2}, std::vector<int>{0, 2, 3}}) {
-      elementrec* e = nullptr;
-      elNewElement(&mesh.elements, &e, 1, 3, -1);
-      for (int k = 0; k < 3; ++k) e->nodes[static_cast<std::size_t>(k)] = nodes[corners[static_cast<std::size_t>(k)]];
-      noAddElementToNodes(e);
-      elComputeCentroid(e);
-    }
-  }
   // The crossings under (5, 5) in mesh mode, distributed into w node layers.
   static bool distribute(layervertextable& layers) {
     goiSetMeshMode(true);
@@ -47,7 +29,7 @@ TEST_F(LayeredMeshTest, OneSolidOfThreeLayersGivesFourNodeLayersBoundedOnTheSoli
   EXPECT_EQ(z, (std::vector<double>{30, 20, 10, 0}));
   EXPECT_EQ(flags, (std::vector<unsigned>{LAYER_VERTEX_ON_BOUNDARY, 0, 0, LAYER_VERTEX_ON_BOUNDARY}));
 
-  squareMesh();
+  makeSquare2DMesh(2, 8);
   goiSetMeshMode(false);
   ASSERT_TRUE(goSolidToFemwater());
   const meshrec& mesh = me3DMesh();
@@ -71,7 +53,7 @@ TEST_F(LayeredMeshTest, ANodeAboveASolidStartingInLayerTwoFails) {
 
 TEST_F(LayeredMeshTest, A2DMeshWithAGapInItsNodeIdsIsRefused) {
   box(0, 0, 0, 10, 10, 30, 1, 3);
-  squareMesh({1, 2, 4, 5});
+  makeSquare2DMesh(2, 8, {1, 2, 4, 5});
   EXPECT_FALSE(goSolidToFemwater());
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "You must renumber your 2D mesh before executing this command. Aborting.");
@@ -80,7 +62,7 @@ TEST_F(LayeredMeshTest, A2DMeshWithAGapInItsNodeIdsIsRefused) {
 
 TEST_F(LayeredMeshTest, AFailedRunLeavesTheExisting3DMesh) {
   box(0, 0, 0, 10, 10, 30, 1, 3);
-  squareMesh();
+  makeSquare2DMesh(2, 8);
   ASSERT_TRUE(goSolidToFemwater());
   const int nodes = me3DMesh().nodes.numNodes;
   soGetFirstSolid()->beginLayer = 2;
@@ -114,7 +96,7 @@ TEST_F(LayeredMeshTest, ClassificationNamesTheElementsOutsideTheSolids) {
             "The centroid of the following elements were not inside of any of the solids:\n12, 15. \nThese elements "
             "were assigned material id 1.");
   box(0, 0, 0, 10, 10, 30, 1, 3, 4);
-  squareMesh();
+  makeSquare2DMesh(2, 8);
   ASSERT_TRUE(goSolidToFemwater());
   for (elementrec* e = me3DMesh().elements.head; e; e = e->next) e->material = 9;
   goClassifyMeshElements();

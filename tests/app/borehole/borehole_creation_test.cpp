@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "app/borehole/BoreholeCreation.h"
+#include "app/view/ViewRecord.h"
+#include "app/view/ViewTransform.h"
 #include "base/geom/Point3d.h"
 #include "data/materials/MaterialList.h"
 #include "data/tree/ProjectTree.h"
+#include "edit/selection/BoreholeSelections.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
@@ -80,6 +84,39 @@ TEST_F(BoreholeCreationTest, AGridColumnGivesAContactWhereTheMaterialChanges) {
   EXPECT_EQ(made[2].material, 2);
   EXPECT_DOUBLE_EQ(made[0].z - made[1].z, 20.0);
   EXPECT_DOUBLE_EQ(made[1].z - made[2].z, 20.0);
+}
+
+// In a front view a click halfway down a vertical borehole's only segment inserts a contact there; a
+// click on an end contact inserts nothing.
+TEST_F(BoreholeCreationTest, AClickOnASegmentInsertsAContactAndAClickOnAContactDoesNot) {
+  boreholerec* borehole = nullptr;
+  ASSERT_TRUE(bhNewBorehole(bhGetBoreholeList(), borehole, false, nullptr, nullptr, false));
+  bhAddContact(borehole, 0, 0, 10, 2, 2, 0);
+  bhAddContact(borehole, 0, 0, 0, 3, 3, 0);
+  maResetViewRecord();
+  maSetScreenTransform(1.0, -1.0, 0.0, 0.0);
+  maSetViewAngles(0, 0);
+  double topX, topY, bottomX, bottomY;
+  maWorldToScreenXYZ(0, 0, 10, &topX, &topY);
+  maWorldToScreenXYZ(0, 0, 0, &bottomX, &bottomY);
+  ASSERT_NE(topY, bottomY) << "the borehole must not project to a point";
+
+  auto clickAt = [&](double x, double y) {
+    seInsertBoreholeIntoSelectedBoreholes(seSelectedBoreholes(), borehole->contacts, false);
+    bhInsertContactAtScreenPoint(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
+  };
+  clickAt(topX, topY);
+  EXPECT_EQ(bhCountBoreholeContacts(borehole), 2);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Contacts can only be inserted between 2 existing contacts.");
+
+  clickAt((topX + bottomX) / 2, (topY + bottomY) / 2);
+  ASSERT_EQ(bhCountBoreholeContacts(borehole), 3);
+  const contactrec* inserted = borehole->contacts->below;
+  EXPECT_NEAR(inserted->z, 5.0, 0.5);
+  EXPECT_EQ(inserted->soilId, 1);
+  EXPECT_EQ(inserted->below, borehole->contacts->below->below);
+  EXPECT_TRUE(seSelectedBhRegions().empty());
 }
 
 }  // namespace

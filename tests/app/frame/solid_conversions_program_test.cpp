@@ -25,7 +25,8 @@
 
 namespace {
 
-constexpr int kSolidsToLayeredMesh = 37627, kClassifyElements = 37464, kPlanView = 37718, kCreateBorehole = 33283;
+constexpr int kSolidsToLayeredMesh = 37627, kClassifyElements = 37464, kPlanView = 37718, kCreateBorehole = 33283,
+              kNewBorehole = 38657;
 constexpr int kViewPlan = 2;
 
 class SolidConversionsProgramTest : public RunningProgramFixture {
@@ -111,6 +112,16 @@ TEST_F(SolidConversionsProgramTest, TheCreateBoreholeToolAddsABoreholeWherePlanV
   EXPECT_NEAR(made->top.y, expected.y, 1e-6);
   EXPECT_EQ(made->top.z, 0.0);
   EXPECT_EQ(made->bottom.z, -30.0);
+}
+
+// Nothing > New > Borehole makes a borehole where the pop-up was opened and makes Boreholes the module.
+TEST_F(SolidConversionsProgramTest, NewBoreholeFromThePopUpSwitchesToTheBoreholesModule) {
+  start({"zelt"});
+  command(kPlanView)->trigger();
+  runInModule(MK_TIN, kNewBorehole);
+  ASSERT_TRUE(processUntil([] { return bhCountBoreholes(bhGetBoreholeList()) == 1; }));
+  EXPECT_EQ(bhCountBoreholeContacts(bhGetBoreholeList()), 4);
+  EXPECT_TRUE(processUntil([] { return tnGetCurrentModule() == MK_BOREHOLE; }));
 }
 
 }  // namespace

@@ -101,7 +101,40 @@ TEST_F(ColumnLayeringTest, SmoothingWithoutIterationsChangesNothingAndStrandedCe
   EXPECT_NE(ui.messages[0].text.find("was stranded. The cell did not intersect any solids."), std::string::npos);
 }
 
-TEST_F(ColumnLayeringTest, ACellBetweenTwoAssignedNeighboursTakesTheirMean) {
+// A lower cell no solid reached, between two assigned cells of its row, takes the elevations midway
+// between theirs and their material; the cell above follows its new top. Fixed tops stay.
+TEST_F(ColumnLayeringTest, AnUnassignedCellBetweenAssignedNeighboursTakesTheirMean) {
+  gridcreaterec p;
+  p.is2D = 0, p.numCellsX = 3, p.numCellsY = 1, p.numCellsZ = 2, p.lengthX = 30, p.lengthY = 10, p.lengthZ = 20;
+  ASSERT_TRUE(fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false));
+  std::vector<int> row;  // the cells of layer 2 from west to east
+  std::vector<gridcellrec*>& cells = ge3DGrid().cells;
+  for (int c = 0; c < static_cast<int>(cells.size()); ++c)
+    if (cells[static_cast<std::size_t>(c)]->k == 2)
+      row.push_back(c);
+    else
+      cells[static_cast<std::size_t>(c)]->gridFlags |= GRID_CELL_TOP_FIXED;
+  ASSERT_EQ(row.size(), 3u);
+  const double tops[] = {4, 0, 8}, bottoms[] = {0, 0, 2};
+  for (std::size_t n : {0u, 2u}) {
+    gridcellrec& side = *cells[static_cast<std::size_t>(row[n])];
+    side.gridFlags |= GRID_CELL_TOP_FIXED | GRID_CELL_PROPERTIES_SET;
+    side.material = 5;
+    goiCellModflow(side).top = tops[n], goiCellModflow(side).bottom = bottoms[n];
+  }
+  const int middle = row[1], above = middle - static_cast<int>(cells.size()) / 2;
+  const double fixedTop = top(above);
+  std::vector<int> ibound(cells.size(), 1);
+  goiSmoothGridLayers(ibound, 0.0, 1);
+  EXPECT_NEAR(top(middle), 6.0, 1e-9);
+  EXPECT_NEAR(goiCellModflow(*cells[static_cast<std::size_t>(middle)]).bottom, 1.0, 1e-9);
+  EXPECT_NEAR(goiCellModflow(*cells[static_cast<std::size_t>(above)]).bottom, 6.0, 1e-9);
+  EXPECT_EQ(top(above), fixedTop);
+  EXPECT_EQ(cells[static_cast<std::size_t>(middle)]->material, 5);
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(ColumnLayeringTest, InterpolationAlongALineWeighsByPlanDistance) {
   Point3d west{0, 0, 0}, east{20, 0, 0};
   EXPECT_DOUBLE_EQ(goiInterpolateAlongLine(2.0, 6.0, west, east, Point3d{10, 0, 0}), 4.0);
   EXPECT_DOUBLE_EQ(goiInterpolateAlongLine(2.0, 6.0, west, east, Point3d{5, 0, 0}), 3.0);

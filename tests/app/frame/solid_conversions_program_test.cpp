@@ -77,10 +77,13 @@ TEST_F(SolidConversionsProgramTest, LayeredMeshTakesTheSolidsMaterialsAndClassif
   ASSERT_TRUE(processUntil([] { return me3DMesh().elements.count == 6; })) << me3DMesh().elements.count;
   EXPECT_EQ(me3DMesh().nodes.numNodes, 16);
   EXPECT_EQ(elementMaterials(), (std::set<int>{2, 3}));
-  int zonesDrawn = 0;
-  for (const materialzone* zone = me3DMesh().materialZones.get(); zone; zone = zone->next.get())
-    if (zone->trilist && zone->trilist->numTriangles > 0) ++zonesDrawn;
-  EXPECT_EQ(zonesDrawn, 2);
+  // The zones' boundary triangles are made once the new mesh is in place.
+  EXPECT_TRUE(processUntil([] {
+    int zonesDrawn = 0;
+    for (const materialzone* zone = me3DMesh().materialZones.get(); zone; zone = zone->next.get())
+      if (zone->trilist && zone->trilist->numTriangles > 0) ++zonesDrawn;
+    return zonesDrawn == 2;
+  }));
   EXPECT_TRUE(processUntil([this] { return listShown("3dMesh_Elements"); }));
 
   for (elementrec* e = me3DMesh().elements.head; e; e = e->next) e->material = 9;
@@ -105,8 +108,10 @@ TEST_F(SolidConversionsProgramTest, TheCreateBoreholeToolAddsABoreholeWherePlanV
     QCoreApplication::postEvent(
         &graphics, new QMouseEvent(type, point, graphics.mapToGlobal(point), Qt::LeftButton, held, Qt::NoModifier));
   }
-  ASSERT_TRUE(processUntil([] { return bhCountBoreholes(bhGetBoreholeList()) == 1; }));
+  // The program's thread makes the borehole: wait until its last contact is there.
+  ASSERT_TRUE(processUntil([] { return bhGetBoreholeList() && bhGetBoreholeList()->bottom.z == -30.0; }));
   const boreholerec* made = bhGetBoreholeList();
+  EXPECT_EQ(bhCountBoreholes(made), 1);
   EXPECT_EQ(bhCountBoreholeContacts(made), 4);
   EXPECT_NEAR(made->top.x, expected.x, 1e-6);
   EXPECT_NEAR(made->top.y, expected.y, 1e-6);
@@ -119,9 +124,10 @@ TEST_F(SolidConversionsProgramTest, NewBoreholeFromThePopUpSwitchesToTheBorehole
   start({"zelt"});
   command(kPlanView)->trigger();
   runInModule(MK_TIN, kNewBorehole);
-  ASSERT_TRUE(processUntil([] { return bhCountBoreholes(bhGetBoreholeList()) == 1; }));
+  // The module switches after the borehole is complete.
+  ASSERT_TRUE(processUntil([] { return tnGetCurrentModule() == MK_BOREHOLE; }));
+  EXPECT_EQ(bhCountBoreholes(bhGetBoreholeList()), 1);
   EXPECT_EQ(bhCountBoreholeContacts(bhGetBoreholeList()), 4);
-  EXPECT_TRUE(processUntil([] { return tnGetCurrentModule() == MK_BOREHOLE; }));
 }
 
 }  // namespace

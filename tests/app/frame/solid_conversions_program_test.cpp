@@ -31,7 +31,9 @@ constexpr int kViewPlan = 2;
 
 class SolidConversionsProgramTest : public RunningProgramFixture {
  protected:
+  // The objects go while the program still runs, once its thread waits for commands again.
   void TearDown() override {
+    processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; });
     daDelete2DMeshData();
     daDelete3DMeshData();
     soDeleteAllSolids();
@@ -122,7 +124,10 @@ TEST_F(SolidConversionsProgramTest, TheCreateBoreholeToolAddsABoreholeWherePlanV
 // Nothing > New > Borehole makes a borehole where the pop-up was opened and makes Boreholes the module.
 TEST_F(SolidConversionsProgramTest, NewBoreholeFromThePopUpSwitchesToTheBoreholesModule) {
   start({"zelt"});
+  CGraphicsWindow& graphics = app->frame()->graphicsWindow()->graphics();
+  ASSERT_TRUE(processUntil([&] { return graphics.record().isOpenGL() && graphics.record().width > 100; }));
   command(kPlanView)->trigger();
+  ASSERT_TRUE(processUntil([] { return maGetViewMode() == kViewPlan; }));
   runInModule(MK_TIN, kNewBorehole);
   // The module switches after the borehole is complete.
   ASSERT_TRUE(processUntil([] { return tnGetCurrentModule() == MK_BOREHOLE; }));

@@ -2,15 +2,21 @@
 
 #include <vector>
 
+#include "app/borehole/BoreholeCreation.h"
 #include "app/borehole/BoreholeMenuState.h"
 #include "app/borehole/ContactSurfaces.h"
 #include "app/borehole/WaterTableScatter.h"
 #include "app/commands/CommandRouter.h"
 #include "app/commands/UpdateRules.h"
 #include "app/project/ProjectState.h"
+#include "app/shell/CurrentModule.h"
+#include "base/geom/Point3d.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "edit/selection/BoreholeSelections.h"
+#include "edit/selection/MouseToolEvent.h"
+#include "edit/selection/ToolIds.h"
+#include "edit/tools/ToolDispatch.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/items/BoreholeObjectCommands.h"
 #include "geom/borehole/items/BoreholeTreeItems.h"
@@ -44,7 +50,23 @@ void bhDuplicateSelectedCommand() {
 
 void bhExportSelectedCommand() { bhExportBoreholes("boreholes", selectedBoreholes()); }
 
+void bhNewBoreholeAtPopupPoint() {
+  IntPoint2d at;
+  edGetToolContextMenuPoint(at.x, at.y);
+  bhCreateBoreholeAtPoint(at);
+  tnSetCurrentModule(MK_BOREHOLE);
+}
+
 void bhInstallBoreholeCommands() {
+  cmSetCommandHandler(CMD_NEW_BOREHOLE_AT_POINT, bhNewBoreholeAtPopupPoint);
+  cmSetEnableRule(CMD_NEW_BOREHOLE_AT_POINT, [] { return true; });
+  edAddModuleToolHandler({kToolCreateBorehole, kToolCreateContact}, [](int tool, MouseToolEvent event, int x, int y) {
+    if (event.button != 1) return;
+    if (tool == kToolCreateBorehole)
+      bhCreateBoreholeAtPoint(IntPoint2d{x, y});
+    else
+      bhInsertContactAtScreenPoint(x, y);
+  });
   cmSetCommandHandler(CMD_LOCK_ALL_BOREHOLES, [] { bhSetLockAllBoreholes(!bhGetLockAllBoreholes()); });
   cmSetEnableRule(CMD_LOCK_ALL_BOREHOLES, [] { return bhGetBoreholeMenuState().lockAllBoreholes; });
   cmSetCheckRule(CMD_LOCK_ALL_BOREHOLES, [] { return bhGetLockAllBoreholes(); });
@@ -62,6 +84,7 @@ void bhInstallBoreholeCommands() {
   cmSetCommandHandler(CMD_ADD_CONTACTS_TO_TIN,
                       [] { convertSelectedContacts([](auto& c) { bhAddContactsToTin(c, 0); }); });
   cmSetEnableRule(CMD_ADD_CONTACTS_TO_TIN, [] { return bhGetBoreholeMenuState().addContactsToTin; });
-  cmSetCommandHandler(CMD_CONTACTS_TO_SCATTER, [] { convertSelectedContacts([](auto& c) { bhContactsToScatter(c); }); });
+  cmSetCommandHandler(CMD_CONTACTS_TO_SCATTER,
+                      [] { convertSelectedContacts([](auto& c) { bhContactsToScatter(c); }); });
   cmSetEnableRule(CMD_CONTACTS_TO_SCATTER, [] { return bhGetBoreholeMenuState().contactsToScatter; });
 }

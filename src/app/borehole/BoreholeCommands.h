@@ -14,10 +14,14 @@ enum BoreholeCommandId {
   CMD_CONTACTS_TO_SCATTER = 37294,
   CMD_CONTACTS_TO_TIN = 37859,
   CMD_SAMPLE_DATA_TO_STRATIGRAPHY = 38667,
+  CMD_NEW_BOREHOLE_AT_POINT = 38657,
 };
 
 // Duplicates every borehole selected in the explorer, each into its own folder.
 void bhDuplicateSelectedCommand();
 // Exports the boreholes selected in the explorer, in selection order, as "boreholes".
 void bhExportSelectedCommand();
+// Nothing > New > Borehole: a borehole where the pop-up was opened; the Boreholes module becomes current.
+void bhNewBoreholeAtPopupPoint();
+// Registers the handlers, enable rules and the Create Borehole and Create Contact tools.
 void bhInstallBoreholeCommands();

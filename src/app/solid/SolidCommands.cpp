@@ -10,8 +10,12 @@
 #include "app/solid/TinExtrusion.h"
 #include "app/tin/TinCommands.h"
 #include "app/view/DataExtents.h"
+#include "geom/mesh/record/MeshRecord.h"
+#include "geom/solid/convert/ClassifyElements.h"
+#include "geom/solid/convert/LayeredMesh.h"
 #include "geom/solid/items/SolidExport.h"
 #include "geom/solid/items/SolidTreeItem.h"
+#include "geom/solid/records/Solid.h"
 #include "geom/solid/records/SolidSelection.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -19,6 +23,7 @@ SolidMenuState soGetSolidMenuState() {
   SolidMenuState state;
   state.setOperations = seSelectedSolids().size() >= 2;
   state.cube = state.sphere = state.cylinder = state.prism = state.materialProperties = true;
+  state.solidsToLayeredMesh = soGetSolidCount() > 0 && me2DMesh().nodes.numNodes > 0;
   return state;
 }
 
@@ -46,6 +51,8 @@ void soCylinder() {
   fitAllAndRedraw();
 }
 
+bool soCanClassifyElements() { return soGetSolidCount() > 0 && me3DMesh().elements.count > 0; }
+
 void soSetOperations() { soSetOperationsCommand(); }
 
 void soExportSelectedSolidsCommand() { soExportSolids("solids", soGetSelectedItemSolids()); }
@@ -72,4 +79,8 @@ void soInstallSolidCommands(std::function<void()> editMaterials) {
   cmSetEnableRule(CMD_SOLID_CYLINDER, [] { return soGetSolidMenuState().cylinder; });
   cmSetEnableRule(CMD_SOLID_PRISM, [] { return soGetSolidMenuState().prism; });
   cmSetEnableRule(CMD_SOLID_MATERIALS, [] { return soGetSolidMenuState().materialProperties; });
+  cmSetCommandHandler(CMD_SOLIDS_TO_LAYERED_MESH, [] { goSolidToFemwater(); });
+  cmSetEnableRule(CMD_SOLIDS_TO_LAYERED_MESH, [] { return soGetSolidMenuState().solidsToLayeredMesh; });
+  cmSetCommandHandler(CMD_CLASSIFY_ELEMENTS, goClassifyMeshElements);
+  cmSetEnableRule(CMD_CLASSIFY_ELEMENTS, soCanClassifyElements);
 }

@@ -13,6 +13,8 @@ enum : int {
   kToolSelectBoreholes = 0x8200,
   kToolSelectSegments = 0x8201,
   kToolSelectContacts = 0x8202,
+  kToolCreateBorehole = 0x8203,
+  kToolCreateContact = 0x8204,
   kToolSelect2DMeshNodes = 0x8400,
   kToolSelect2DMeshElements = 0x8401,
   kToolCreate2DMeshNodes = 0x8403,

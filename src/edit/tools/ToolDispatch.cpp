@@ -14,6 +14,7 @@
 namespace {
 
 ToolContextMenuHost contextMenuHost;
+int contextMenuX = 0, contextMenuY = 0;
 
 struct ModuleTools {
   std::vector<int> tools;
@@ -135,11 +136,14 @@ void edFlushToolFeedback() {
 }
 
 void edShowToolContextMenu(int menu, int x, int y, const std::vector<int>& extraIds) {
+  contextMenuX = x, contextMenuY = y;
   if (!contextMenuHost) return;
   std::vector<int> removed = kExplorerOnlyCommands;
   removed.insert(removed.end(), extraIds.begin(), extraIds.end());
   contextMenuHost(menu, x, y, removed);
 }
+
+void edGetToolContextMenuPoint(int& x, int& y) { x = contextMenuX, y = contextMenuY; }
 
 void edAddModuleToolHandler(std::vector<int> tools, ModuleToolHandler handler) {
   moduleTools().push_back({std::move(tools), std::move(handler)});

@@ -41,6 +41,8 @@ void edAddModuleToolHandler(std::vector<int> tools, ModuleToolHandler handler);
 // Shows the first pop-up of the menu resource at the window point, without the explorer's
 // own commands and the extra ids.
 void edShowToolContextMenu(int menu, int x, int y, const std::vector<int>& extraIds = {});
+// The window point where the last tool pop-up was opened, for its commands that act at that point.
+void edGetToolContextMenuPoint(int& x, int& y);
 // The main frame shows pop-up menus for the tools; tests record them.
 using ToolContextMenuHost = std::function<void(int menu, int x, int y, const std::vector<int>& removed)>;
 void edSetToolContextMenuHost(ToolContextMenuHost host);

@@ -86,6 +86,17 @@ class RunningProgramFixture : public ::testing::Test {
     QCoreApplication::postEvent(&target,
                                 new QMouseEvent(type, at, target.mapToGlobal(at), button, held, Qt::NoModifier));
   }
+  // Makes the module current, waits until the command is enabled and the program takes commands, and
+  // triggers it.
+  void runInModule(int moduleKind, int id) {
+    tnSetCurrentModule(moduleKind);
+    ASSERT_TRUE(processUntil([this, id] {
+      app->frame()->actions().updateCommands();
+      return command(id)->isEnabled();
+    }));
+    ASSERT_TRUE(processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }));
+    command(id)->trigger();
+  }
   // Runs the UI thread's event loop until the condition holds (or the limit has passed).
   static bool processUntil(const std::function<bool()>& done,
                            std::chrono::milliseconds limit = std::chrono::seconds(10)) {

@@ -1,0 +1,25 @@
+#pragma once
+// The 3D grid's cell elevations and materials as they were before a conversion from solids changed
+// them, so that a failed conversion can put them back. Mesh mode neither saves nor writes back.
+struct gridcellmodflow;
+struct gridcellrec;
+
+bool goiCreateTemporaryElevationArrays(int cellCount);
+// Writes the saved values back into the first cells (at most the count saved) and frees the arrays;
+// nothing when none are saved.
+void goiRestoreTemporaryElevationArrays(int cellCount = -1);
+// After a successful conversion: the arrays go without being written back.
+void goiFreeTemporaryElevationArrays();
+
+// The cell's MODFLOW block (its top and bottom), made when it has none.
+gridcellmodflow& goiCellModflow(gridcellrec& cell);
+
+// The flow properties a solid's material gives a cell, kept in the cell's value array at these slots.
+enum CellPropertySlot : int { CELL_HORIZ_K = 0, CELL_VERT_K = 1, CELL_SPECIFIC_STORAGE = 2, CELL_SPECIFIC_YIELD = 3 };
+// The cell's value at the slot; 0 when the array does not reach it.
+double goiCellProperty(const gridcellrec& cell, int slot);
+
+// In a cell's gridFlags while solids are turned into layers: the top lies on a solid boundary (or an
+// even subdivision), and the cell has a solid's material and properties.
+inline constexpr unsigned char GRID_CELL_TOP_FIXED = 0x20;
+inline constexpr unsigned char GRID_CELL_PROPERTIES_SET = 0x40;

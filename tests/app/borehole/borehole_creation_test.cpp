@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "app/borehole/BoreholeCreation.h"
+#include "app/view/ViewRecord.h"
+#include "app/view/ViewTransform.h"
+#include "base/geom/Point3d.h"
+#include "data/materials/MaterialList.h"
+#include "data/tree/ProjectTree.h"
+#include "edit/selection/BoreholeSelections.h"
+#include "geom/borehole/Borehole.h"
+#include "geom/grid/GridBuild.h"
+#include "geom/grid/GridCreate.h"
+#include "geom/solid/records/Solid.h"
+#include "io/datafiles/deletion/GridDeletion.h"
+#include "platform/RecordingUserInterface.h"
+
+namespace {
+
+class BoreholeCreationTest : public ::testing::Test {
+ protected:
+  void SetUp() override { reset(); }
+  void TearDown() override { reset(); }
+  static void reset() {
+    bhDeleteAllBoreholes();
+    daDelete3DGridData(0);
+    soResetSolidModule();
+    mlDeleteAllMaterials();
+    ptResetTree();
+  }
+  struct contact {
+    double x, y, z;
+    int material;
+    bool operator==(const contact&) const = default;
+  };
+  static std::vector<contact> contacts() {
+    std::vector<contact> out;
+    const boreholerec* b = bhGetBoreholeList();
+    for (const contactrec* c = b ? b->contacts : nullptr; c; c = c->below) out.push_back({c->x, c->y, c->z, c->soilId});
+    return out;
+  }
+
+  RecordingUserInterface ui;
+};
+
+TEST_F(BoreholeCreationTest, APlanClickWithoutSolidsOrGridGivesThreeSegmentsOfTheFirstMaterials) {
+  for (int id : {4, 6, 9}) mlAddMaterial(id);
+  bhiCreateBoreholeAtWorldPoint(Point3d{3, 4, 55}, 2);
+  EXPECT_EQ(contacts(), (std::vector<contact>{{3, 4, 0, 4}, {3, 4, -10, 6}, {3, 4, -20, 9}, {3, 4, -30, 4}}));
+  EXPECT_EQ(bhGetBoreholeList()->top.z, 0.0);
+  EXPECT_EQ(bhGetBoreholeList()->bottom.z, -30.0);
+}
+
+TEST_F(BoreholeCreationTest, AFrontClickPutsTheColumnOnTheFrontPlane) {
+  bhiCreateBoreholeAtWorldPoint(Point3d{5, 77, 100}, 0);
+  std::vector<double> z;
+  for (const contact& c : contacts()) {
+    EXPECT_EQ(c.x, 5.0);
+    EXPECT_EQ(c.y, 0.0);
+    z.push_back(c.z);
+  }
+  EXPECT_EQ(z, (std::vector<double>{100, 90, 80, 70}));
+}
+
+TEST_F(BoreholeCreationTest, AnObliqueClickIsRefused) {
+  bhiCreateBoreholeAtWorldPoint(Point3d{5, 5, 5}, 3);
+  EXPECT_EQ(bhGetBoreholeList(), nullptr);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Boreholes can only be created in plan, front, or side view.");
+}
+
+TEST_F(BoreholeCreationTest, AGridColumnGivesAContactWhereTheMaterialChanges) {
+  const int materials[] = {1, 1, 2, 2};
+  gridcreaterec p;
+  p.is2D = 0, p.numCellsX = 1, p.numCellsY = 1, p.numCellsZ = 4, p.lengthX = 10, p.lengthY = 10, p.lengthZ = 40;
+  ASSERT_TRUE(fdiBuild3DGrid(p, 1, materials, nullptr, nullptr, false));
+  bhiCreateBoreholeAtWorldPoint(Point3d{5, 5, 0}, 2);
+  const std::vector<contact> made = contacts();
+  ASSERT_EQ(made.size(), 3u);
+  EXPECT_EQ(made[0].material, 1);
+  EXPECT_EQ(made[1].material, 2);
+  EXPECT_EQ(made[2].material, 2);
+  EXPECT_DOUBLE_EQ(made[0].z - made[1].z, 20.0);
+  EXPECT_DOUBLE_EQ(made[1].z - made[2].z, 20.0);
+}
+
+// In a front view a click halfway down a vertical borehole's only segment inserts a contact there; a
+// click on an end contact inserts nothing.
+TEST_F(BoreholeCreationTest, AClickOnASegmentInsertsAContactAndAClickOnAContactDoesNot) {
+  boreholerec* borehole = nullptr;
+  ASSERT_TRUE(bhNewBorehole(bhGetBoreholeList(), borehole, false, nullptr, nullptr, false));
+  bhAddContact(borehole, 0, 0, 10, 2, 2, 0);
+  bhAddContact(borehole, 0, 0, 0, 3, 3, 0);
+  maResetViewRecord();
+  maSetScreenTransform(1.0, -1.0, 0.0, 0.0);
+  maSetViewAngles(0, 0);
+  double topX, topY, bottomX, bottomY;
+  maWorldToScreenXYZ(0, 0, 10, &topX, &topY);
+  maWorldToScreenXYZ(0, 0, 0, &bottomX, &bottomY);
+  ASSERT_NE(topY, bottomY) << "the borehole must not project to a point";
+
+  auto clickAt = [&](double x, double y) {
+    seInsertBoreholeIntoSelectedBoreholes(seSelectedBoreholes(), borehole->contacts, false);
+    bhInsertContactAtScreenPoint(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
+  };
+  clickAt(topX, topY);
+  EXPECT_EQ(bhCountBoreholeContacts(borehole), 2);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Contacts can only be inserted between 2 existing contacts.");
+
+  clickAt((topX + bottomX) / 2, (topY + bottomY) / 2);
+  ASSERT_EQ(bhCountBoreholeContacts(borehole), 3);
+  const contactrec* inserted = borehole->contacts->below;
+  EXPECT_NEAR(inserted->z, 5.0, 0.5);
+  EXPECT_EQ(inserted->soilId, 1);
+  EXPECT_EQ(inserted->below, borehole->contacts->below->below);
+  EXPECT_TRUE(seSelectedBhRegions().empty());
+}
+
+}  // namespace

@@ -72,7 +72,8 @@ bool EHorizons::IntersectSurfaces(int n, bool buildWorking2DMesh) {
 
   if (options.useConceptualModel) {
     std::vector<Point3d> points;
-    for (const vertexrec* v = tin.vertices.head; v; v = v->next) points.push_back({v->x + offset.x, v->y + offset.y, 0});
+    for (const vertexrec* v = tin.vertices.head; v; v = v->next)
+      points.push_back({v->x + offset.x, v->y + offset.y, 0});
     runningTop = surfaces[0];
     for (int k = 1; k <= n - 2; ++k) {
       int horizon = 0;

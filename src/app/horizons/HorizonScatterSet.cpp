@@ -31,11 +31,10 @@ bool EHorizons::BuildHorizonScatterSet() {
   DeleteHorizonScatterSet();
   horizonScatterSet = scCreateScatterSet(scGet2DScatterList(), false);
   if (!horizonScatterSet) throw HorException(HorException::kAbort);
-  scSetScatterSetName(horizonScatterSet,
-                      options.representImplicitly ? "Horizons, implicit" : "Horizons, nonimplicit");
+  scSetScatterSetName(horizonScatterSet, options.representImplicitly ? "Horizons, implicit" : "Horizons, nonimplicit");
 
-  const std::vector<const boreholerec*> boreholes = options.useBoreholes ? usedBoreholes
-                                                                         : std::vector<const boreholerec*>{};
+  const std::vector<const boreholerec*> boreholes =
+      options.useBoreholes ? usedBoreholes : std::vector<const boreholerec*>{};
   for (const boreholerec* b : boreholes) {
     vertexrec* point = nullptr;
     if (!vrAddVertex(horizonScatterSet->points, point, true)) throw HorException(HorException::kAbort);

@@ -77,7 +77,8 @@ bool bhiInterpolateToPrimaryTin(EHorizons& h, int& n) {
   const bool bottomElsewhere = options.bottomMode != HOR_FROM_BOREHOLES;
   const bool topElsewhere = options.topMode != HOR_FROM_BOREHOLES;
   std::vector<functionrec*> datasets;
-  for (functionrec* d = h.horizonScatterSet ? h.horizonScatterSet->points.scalars.head() : nullptr; d; d = d->next.get())
+  for (functionrec* d = h.horizonScatterSet ? h.horizonScatterSet->points.scalars.head() : nullptr; d;
+       d = d->next.get())
     datasets.push_back(d);
   n = static_cast<int>(datasets.size()) + (bottomElsewhere ? 1 : 0) + (topElsewhere ? 1 : 0);
   if (!h.primaryTin || h.primaryTin->vertices.count == 0) throw HorException("Error generating primary TIN.");

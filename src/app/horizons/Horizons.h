@@ -68,6 +68,10 @@ class EHorizons {
   // Called whenever a surface value inside a horizon polygon has been stored; nothing here.
   virtual void AdjustLayerCell(int row, int column);
 
+  // The solids wizard on a copy of the remembered options; on Finish the copy becomes both the
+  // remembered options and this conversion's. True when it was finished.
+  bool RunSolidsWizard(EHorizonsOptions& persistent);
+
   // --- Collecting the horizons
   std::vector<ETreeItem*> GetUsedBoreholes() const;
   std::vector<ETreeItem*> GetUsedTins() const;
@@ -105,9 +109,9 @@ class EHorizons {
   tinrec* primaryTin = nullptr;
   tinrec* topTin = nullptr;
   tinrec* bottomTin = nullptr;
-  tinrec* workTin = nullptr;                 // owned
-  scatterrec* horizonScatterSet = nullptr;   // owned, in the 2D scatter list but not in the tree
-  std::unique_ptr<meshrec> saved2DMesh;      // the user's 2D mesh while the global one is scratch
+  tinrec* workTin = nullptr;                // owned
+  scatterrec* horizonScatterSet = nullptr;  // owned, in the 2D scatter list but not in the tree
+  std::unique_ptr<meshrec> saved2DMesh;     // the user's 2D mesh while the global one is scratch
   bool working2DMesh = false;
   bool working3DMesh = false;
   std::vector<std::vector<float>> surfaces;  // row per surface, value per primary TIN vertex
@@ -132,4 +136,5 @@ void bhiMarkConnectedElements(elementrec* seed, std::vector<elementrec*>* reache
 
 // The horizon material chooser: the horizon id and its material names (ascending ids) in, the chosen
 // index out; false when the user cancels. The window layer installs the "Select Material" list.
-void bhSetHorizonMaterialChooser(std::function<bool(int horizonId, const std::vector<std::string>& names, int& chosen)>);
+void bhSetHorizonMaterialChooser(
+    std::function<bool(int horizonId, const std::vector<std::string>& names, int& chosen)>);

@@ -37,9 +37,9 @@ struct EHorizonsOptions {
   bool refineElements = false;
   int refinementMode = 0;
   double minimumThickness = 2.0;
-  std::map<int, int> materialRows;                // table row -> material id
-  std::map<int, double> maximumLayerThickness;    // material id -> "Max layer thickness"
-  std::map<int, int> layerCounts;                 // material id -> "Number of layers"
+  std::map<int, int> materialRows;              // table row -> material id
+  std::map<int, double> maximumLayerThickness;  // material id -> "Max layer thickness"
+  std::map<int, int> layerCounts;               // material id -> "Number of layers"
 };
 
 // The records the three conversions remember between runs.

@@ -5,6 +5,8 @@
 #include "app/project/ProjectState.h"
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
+#include "data/materials/Material.h"
+#include "data/materials/MaterialList.h"
 #include "data/tree/FolderItems.h"
 #include "data/tree/Questions.h"
 #include "data/tree/TreeItem.h"
@@ -16,8 +18,6 @@
 #include "geom/mesh/record/MaterialZoneUpdate.h"
 #include "geom/mesh/record/MeshBoundaryTrilists.h"
 #include "geom/mesh/record/MeshRecord.h"
-#include "data/materials/Material.h"
-#include "data/materials/MaterialList.h"
 #include "geom/solid/TriList.h"
 #include "geom/solid/items/SolidTreeItem.h"
 #include "geom/solid/records/Solid.h"
@@ -81,6 +81,14 @@ void addTriangle(LayerSurface& surface, int a, int b, int c, int type) {
 }  // namespace
 
 void bhSetSolidsWizard(std::function<bool(EHorizonsOptions&)> wizard) { solidsWizard() = std::move(wizard); }
+
+bool EHorizons::RunSolidsWizard(EHorizonsOptions& persistent) {
+  EHorizonsOptions copy = persistent;
+  if (!solidsWizard() || !solidsWizard()(copy)) return false;
+  persistent = options = copy;
+  setProjectModifiedFlags(1, 1);
+  return true;
+}
 
 EHtoSolids::~EHtoSolids() {
   restoreMesh(me2DMesh(), saved2DMesh, working2DMesh);
@@ -227,10 +235,6 @@ void bhDoHorizonsToSolids() {
     utMessage(MSG_WARNING, "You must have a TIN to perform this command. Aborting.");
     return;
   }
-  EHorizonsOptions options = bhSolidsHorizonsOptions();
-  if (!solidsWizard() || !solidsWizard()(options)) return;
-  bhSolidsHorizonsOptions() = options;
-  conversion.options = options;
-  setProjectModifiedFlags(1, 1);
+  if (!conversion.RunSolidsWizard(bhSolidsHorizonsOptions())) return;
   if (bhHorizonsToSolids(conversion)) drRequestRedraw(0);
 }

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 
 #include "app/frame/RunningProgramFixture.h"
+#include "app/horizons/ui/HorizonsWizard.h"
 #include "support/EventWaits.h"
 #include "data/tree/ExplorerMenus.h"
 #include "data/tree/TreeKinds.h"
@@ -15,6 +16,9 @@
 #include "geom/borehole/horizons/ui/CDlgHorOptimizer.h"
 #include "geom/borehole/horizons/ui/CDlgHorizonsEditor.h"
 #include "geom/borehole/items/BoreholeTreeItems.h"
+#include "geom/solid/records/Solid.h"
+#include "geom/tin/Tin.h"
+#include "support/SmallTins.h"
 #include "plots/widget/ui/PlotWidget.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/ListBoxZELT.h"
@@ -23,6 +27,7 @@ namespace {
 
 constexpr int kAutoAssignHorizons = 38513;
 constexpr int kHorizonsEditor = 38286;
+constexpr int kHorizonsToSolids = 37291;
 
 QAbstractButton* button(QWidget* dialog, const QString& text) {
   for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
@@ -169,4 +174,39 @@ TEST_F(HorizonsProgramTest, AbortDuringALongSearchLeavesNoWorkerBehind) {
   button(dialog.get(), "OK")->click();
   EXPECT_EQ(dialog->result(), 1);
   dialog.reset();
+}
+
+TEST_F(HorizonsProgramTest, HorizonsToSolidsWalksTheWizardAndMakesOneSolidPerLayer) {
+  start({"zelt"});
+  tinrec* primary = makeSmallTin("primary", {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, {{1, 2, 3}, {1, 3, 4}});
+  tnCreateTinTreeItem(primary, nullptr);
+  for (auto [x, y] : {std::pair{0.0, 0.0}, {10.0, 0.0}, {10.0, 10.0}, {0.0, 10.0}}) {
+    boreholerec* b = nullptr;
+    bhNewBorehole(bhGetBoreholeList(), b, true, nullptr, nullptr, false);
+    bhAddContact(b, x, y, 8, 4, 4, 2);
+    bhAddContact(b, x, y, 3, 3, 3, 1);
+    bhAddContact(b, x, y, 0, 3, 3, 0);
+    bhSetEndPoints(b);
+  }
+  ASSERT_TRUE(processUntil([this] { return command(kHorizonsToSolids)->isEnabled(); }));
+  std::vector<int> pages;
+  whenModal([&](QWidget* dialog) {
+    auto* wizard = dynamic_cast<CDlgHorizonsToSolidWiz*>(dialog);
+    ASSERT_NE(wizard, nullptr);
+    for (int page = 0; page < 3; ++page) {
+      pages.push_back(wizard->GetActiveIndex());
+      if (page < 2) wizard->PressNext();
+    }
+    wizard->PressFinish();
+  });
+  command(kHorizonsToSolids)->trigger();
+  ASSERT_TRUE(processUntil([] { return soGetSolidCount() == 2; }));
+  EXPECT_EQ(pages, (std::vector<int>{0, 1, 2}));
+  // Named after the layer's material and its number counted from the bottom.
+  const std::vector<solidrec*> solids = soGetSolids();
+  EXPECT_EQ(solids[0]->name.substr(solids[0]->name.size() - 2), " 2");
+  EXPECT_EQ(solids[1]->name.substr(solids[1]->name.size() - 2), " 1");
+  EXPECT_EQ(solids[0]->material, 4);
+  soDeleteAllSolids();
+  tnDeleteAllTins();
 }

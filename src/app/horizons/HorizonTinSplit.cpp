@@ -2,6 +2,7 @@
 
 #include "app/horizons/Horizons.h"
 #include "base/Messages.h"
+#include "base/geom/Lines.h"
 #include "base/geom/PointTests.h"
 #include "base/geom/Tolerance.h"
 #include "geom/tin/Breaklines.h"
@@ -45,6 +46,19 @@ struct CrossingPoint {
   bool pending = true;                     // still to be inserted
   bool inserted = false;
 };
+
+// The triangle that holds the point. A crossing point lies on an edge from a to b, so the triangles
+// around its two ends are tried before every triangle of the TIN.
+tintrianglerec* containingTriangle(const tinrec& tin, const vertexrec* a, const vertexrec* b, double x, double y) {
+  for (const vertexrec* end : {a, b})
+    for (const trianglelinkrec* l = end->triangleLinks; l; l = l->next) {
+      const tintrianglerec* t = l->triangle;
+      const Point3d p{t->corner[0]->x, t->corner[0]->y, 0}, q{t->corner[1]->x, t->corner[1]->y, 0},
+          r{t->corner[2]->x, t->corner[2]->y, 0};
+      if (gmPointInTriangle2DG(p, q, r, x, y)) return l->triangle;
+    }
+  return tnFindTriangleContaining(tin, x, y);
+}
 
 }  // namespace
 
@@ -103,7 +117,7 @@ bool EHorizons::SplitCrossingTriangle(tinrec* tin, tintrianglerec* triangle, int
 
   for (CrossingPoint& p : points) {
     if (!p.pending) continue;
-    tintrianglerec* holder = tnFindTriangleContaining(*tin, p.x, p.y);
+    tintrianglerec* holder = containingTriangle(*tin, va, p.end, p.x, p.y);
     if (!holder) {
       utMessage(MSG_WARNING, "Could not find triangle. Aborting.");
       throw HorException(HorException::kAbort);

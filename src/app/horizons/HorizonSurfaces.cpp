@@ -8,6 +8,8 @@
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "geom/borehole/Borehole.h"
+#include "geom/mesh/ElementRecords.h"
+#include "geom/mesh/record/MeshRecord.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/scatter/interp/InterpDriver.h"
 #include "geom/scatter/interp/InterpOptions.h"
@@ -195,4 +197,20 @@ bool EHorizons::InterpolateTinToPoints(tinrec* tin, const std::vector<Point3d>& 
   if (!ok) throw HorException(HorException::kAbort);
   std::copy(values.begin(), values.end(), surfaces[static_cast<size_t>(row)].begin());
   return true;
+}
+
+void bhiCheck2DMeshForHorizons() {
+  const meshrec& mesh = me2DMesh();
+  for (const noderec* n = mesh.nodes.first.get(); n; n = n->next.get())
+    if (!n->elementUses)
+      throw HorException(
+          "The current 2D mesh contains nodes that are not connected to "
+          "any elements. All nodes must be connected to an element to "
+          "use this command.");
+  for (const elementrec* e = mesh.elements.head; e; e = e->next)
+    if (e->numNodes > 3)
+      throw HorException(
+          "Error. The 2D mesh contains 4 (or 6 or 8) node "
+          "elements. This command only works on 3 node elements."
+          " Aborting.");
 }

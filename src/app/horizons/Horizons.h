@@ -128,6 +128,8 @@ class EHorizons {
   void DeleteHorizonScatterSet();
 };
 
+// The mesh conversion's check of the 2D mesh it builds on: every node in an element, triangles only.
+void bhiCheck2DMeshForHorizons();
 // The interpolation of the surfaces onto the primary TIN; n is the surface count.
 bool bhiInterpolateToPrimaryTin(EHorizons& horizons, int& n);
 // The breadth-first fill of the layered mesh over side faces from the seed (marked visited too);

@@ -157,6 +157,30 @@ TEST_F(HorizonsCoreTest, CrossingSurfacesAreRaisedOntoTheLowerAndCutByTheTop) {
   EXPECT_EQ(tnGetTinCount(), 1);  // no "Modified TIN" stays
 }
 
+TEST_F(HorizonsCoreTest, TheMeshConversionRefusesQuadrilateralsAndLooseNodes) {
+  meshrec& mesh = me2DMesh();
+  std::vector<noderec*> nodes;
+  for (auto [x, y] : {std::pair{0.0, 0.0}, {1.0, 0.0}, {1.0, 1.0}, {0.0, 1.0}}) {
+    noderec* n = noNewNode(&mesh.nodes, true, false);
+    n->x = x, n->y = y;
+    nodes.push_back(n);
+  }
+  auto message = [] {
+    try {
+      bhiCheck2DMeshForHorizons();
+    } catch (const HorException& e) {
+      return std::string(e.what());
+    }
+    return std::string();
+  };
+  EXPECT_NE(message().find("nodes that are not connected"), std::string::npos);
+  elementrec* quad = nullptr;
+  elNewElement(&mesh.elements, &quad, 1, 4, -1);
+  for (int i = 0; i < 4; ++i) quad->nodes[i] = nodes[static_cast<size_t>(i)];
+  noAddElementToNodes(quad);
+  EXPECT_NE(message().find("4 (or 6 or 8) node"), std::string::npos);
+}
+
 class LayeredMeshTest : public HorizonsCoreTest {
  protected:
   void SetUp() override {

@@ -107,6 +107,7 @@ bool EHtoSolids::ConvertMeshToSolids() {
     ETreeItem* root = soGetOrCreateSolidsRoot();
     folder = root ? ptNewFolder(root, false) : nullptr;
     if (folder) folder->SetName(options.newFolderName);
+    madeFolder = folder;
   }
   for (auto& layer : nodeLayers)
     for (noderec* node : layer) node->number = -1;
@@ -147,9 +148,9 @@ bool EHtoSolids::ConvertMeshToSolids() {
     }
     if (!surface.points.empty() && !surface.triangles.empty()) {
       solidrec* solid = soNewSolid(true, "", "", folder);
+      if (solid) madeSolids.push_back(solid);
       trilistrec* list = solid ? soInitTriList() : nullptr;
       if (!list) {
-        if (solid) soDeleteSolid(solid);
         char text[128];
         std::snprintf(text, sizeof text, "Allocation failed in %s", "EHtoSolids::ConvertMeshToSolids");
         throw HorException(text);
@@ -180,6 +181,12 @@ bool EHtoSolids::ConvertMeshToSolids() {
     progress.Update(0.7 + 0.3 * (i + 1) / layers);
   }
   return true;
+}
+
+void EHtoSolids::RemoveMadeSolids() {
+  for (solidrec* solid : madeSolids) soDeleteSolid(solid);
+  madeSolids.clear();
+  if (madeFolder) ptDeleteItem(madeFolder, false);
 }
 
 bool bhHorizonsToSolids(EHtoSolids& conversion) {
@@ -222,6 +229,7 @@ bool bhHorizonsToSolids(EHtoSolids& conversion) {
     progress.Update(1.0);
     return true;
   } catch (const HorException& e) {
+    conversion.RemoveMadeSolids();
     progress.Update(1.0);
     if (!e.IsAbort() && *e.what()) utMessage(MSG_WARNING, e.what());
     return false;

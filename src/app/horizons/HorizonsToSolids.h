@@ -3,8 +3,11 @@
 // The project's 2D and 3D meshes serve as scratch space and are put back as they were.
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "app/horizons/Horizons.h"
+
+struct solidrec;
 
 class EHtoSolids : public EHorizons {
  public:
@@ -14,7 +17,12 @@ class EHtoSolids : public EHorizons {
   // Element layers to solids; true when it ran through.
   bool ConvertMeshToSolids();
 
+  // Takes away the solids and the folder this run made: a failed run adds nothing to the project.
+  void RemoveMadeSolids();
+
   std::unique_ptr<meshrec> saved3DMesh;
+  std::vector<solidrec*> madeSolids;
+  ETreeItem* madeFolder = nullptr;
 };
 
 // The conversion; true on success. A failure has been reported and leaves the user's meshes.

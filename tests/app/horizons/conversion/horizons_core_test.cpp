@@ -124,6 +124,37 @@ TEST_F(HorizonsCoreTest, NoSurfaceAtAllIsRefused) {
   EXPECT_TRUE(told(ui, "No horizons. Aborting"));
 }
 
+TEST_F(HorizonsCoreTest, ABoreholeValueWinsOverAHorizonTinVertexAtItsPlace) {
+  const boreholerec* b = borehole("b", 0, 0, {{5, 1, 1}, {0, 0, 1}});
+  EHorizons h;
+  h.options = constantEnds();
+  h.horizonPositions = {{0, 0}, {1, 0}};
+  h.usedBoreholes = {b};
+  h.horizonTins = {squareTin("h1", 7, 1)};
+  ASSERT_TRUE(h.BuildHorizonScatterSet());
+  h.currentHorizonId = 1;
+  scatterrec* points = nullptr;
+  ASSERT_TRUE(h.BuildSurfacePoints(*h.horizonScatterSet->points.scalars.head(), points));
+  ASSERT_NE(points, nullptr);
+  EXPECT_EQ(points->points.count, 4);
+  for (const vertexrec* v = points->points.head; v; v = v->next)
+    EXPECT_EQ(v->z, v->x == 0 && v->y == 0 ? 5.0 : 7.0);
+  scDeleteScatterSet(scGet2DScatterList(), points);
+}
+
+TEST_F(HorizonsCoreTest, ACornerCrossesOnlyBeyondTheRelativeTolerance) {
+  for (const auto& [lower, splits] : {std::pair{100.00005f, false}, std::pair{100.01f, true}}) {
+    clearAll();
+    EHorizons h;
+    h.primaryTin = makeSmallTin("t", {{0, 0, 0}, {10, 0, 0}, {0, 10, 0}}, {{1, 2, 3}});
+    h.options.useConceptualModel = false;
+    h.surfaces = {{lower, 99.99f, 99.99f}, {100, 100, 100}, {200, 200, 200}};
+    ASSERT_TRUE(h.IntersectSurfaces(3, true));
+    EXPECT_EQ(h.surfaces[0].size() > 3, splits) << lower;
+    EXPECT_EQ(me2DMesh().elements.count > 1, splits) << lower;
+  }
+}
+
 TEST_F(HorizonsCoreTest, ACrossingNearAVertexSnapsToItAndAFartherOneSplitsTheEdges) {
   for (const auto& [fraction, added] : {std::pair{0.09f, 0}, std::pair{0.11f, 2}}) {
     clearAll();

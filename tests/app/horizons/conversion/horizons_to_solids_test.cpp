@@ -4,6 +4,7 @@
 
 #include "HorizonsFixture.h"
 #include "app/horizons/HorizonsToSolids.h"
+#include "geom/mesh/ElementRecords.h"
 #include "geom/solid/TriList.h"
 
 namespace {
@@ -72,6 +73,42 @@ TEST_F(HorizonsToSolidsTest, BoreholeHorizonsBecomeSolidsAndTheUsersMeshesStay) 
   EXPECT_EQ(me2DMesh().nodes.numNodes, 0);
   EXPECT_EQ(me3DMesh().nodes.numNodes, 0);
   EXPECT_EQ(scGet2DScatterList().count, 0);
+}
+
+TEST_F(HorizonsToSolidsTest, APinchedLayerMakesNoSolidButCountsInTheNames) {
+  squareTin("lower", 3, 1, 3);
+  squareTin("middle", 3, 2, 4);
+  squareTin("upper", 6, 3, 3);
+  options.useBoreholes = false;
+  ASSERT_TRUE(run());
+  const auto volumes = solidVolumes();
+  ASSERT_EQ(volumes.size(), 2u);
+  EXPECT_NEAR(volumes.at("sand 3"), 700.0, 1e-6);
+  EXPECT_NEAR(volumes.at("sand 1"), 300.0, 1e-6);
+}
+
+TEST_F(HorizonsToSolidsTest, TheUsersQuadrilateralMeshComesBackUnchanged) {
+  meshrec& mesh = me2DMesh();
+  std::vector<noderec*> nodes;
+  for (auto [x, y] : {std::pair{0.0, 0.0}, {5.0, 0.0}, {5.0, 5.0}, {0.0, 5.0}}) {
+    noderec* n = noNewNode(&mesh.nodes, true, false);
+    n->x = x, n->y = y;
+    nodes.push_back(n);
+  }
+  elementrec* quad = nullptr;
+  elNewElement(&mesh.elements, &quad, 7, 4, -1);
+  for (int i = 0; i < 4; ++i) quad->nodes[i] = nodes[static_cast<size_t>(i)];
+  noAddElementToNodes(quad);
+  squareTin("lower", 4, 1, 3);
+  squareTin("upper", 6, 2, 4);
+  options.useBoreholes = false;
+  ASSERT_TRUE(run());
+  EXPECT_EQ(soGetSolidCount(), 2);
+  ASSERT_EQ(me2DMesh().elements.count, 1);
+  EXPECT_EQ(me2DMesh().elements.head, quad);
+  EXPECT_EQ(quad->material, 7);
+  EXPECT_EQ(me2DMesh().nodes.numNodes, 4);
+  EXPECT_EQ(me2DMesh().nodes.first.get(), nodes[0]);
 }
 
 TEST_F(HorizonsToSolidsTest, AllHorizonIdsZeroIsReportedOnce) {

@@ -13,6 +13,7 @@ BoreholeMenuState bhBuildBoreholeMenuState(const BoreholeMenuFacts& facts) {
   state.autoSelectContactsSegments = facts.boreholesExist && facts.contactsOrRegionsSelected;
   state.contactsToScatter = facts.boreholesExist && facts.contactsSelected;
   state.addContactsToTin = state.contactsToScatter && facts.tinsExist;
+  state.horizonsToSolids = facts.tinsExist;
   // Each T-PROGS step opens once the wizard passed the step before it, or for a finished simulation.
   auto stageReached = [&facts](int stage) { return facts.tprogsStage > stage || facts.tprogsAllStages; };
   state.tprogsNewSimulation = true;

@@ -21,6 +21,7 @@ struct BoreholeMenuState {
   bool waterTableToScatter = false;
   bool addContactsToTin = false;
   bool contactsToScatter = false;
+  bool horizonsToSolids = false;
   bool tprogsNewSimulation = false;
   bool tprogsDeleteSimulation = false;
   bool tprogsOptions = false;

@@ -411,3 +411,5 @@ int bhCountBoreholes(const boreholerec* head) {
 
 void bhSetLockAllBoreholes(bool locked) { boreholesLocked = locked; }
 bool bhGetLockAllBoreholes() { return boreholesLocked; }
+
+int bhGetContactMaterial(const contactrec* contact) { return contact->GetDisplayId(); }

@@ -162,6 +162,8 @@ void bhDeleteSingleContactBoreholes(boreholerec*& head, functionlisttype* datase
 bool bhGetContactExtents(const boreholerec* head, double& minX, double& minY, double& minZ, double& maxX, double& maxY,
                          double& maxZ);
 int bhCountContacts(const boreholerec* head);
+// The material of the segment below the contact, as the boreholes show it (HGU or soil ID).
+int bhGetContactMaterial(const contactrec* contact);
 int bhCountBoreholes(const boreholerec* head);
 
 // "Lock All Boreholes": while set (as at start-up) boreholes and contacts cannot be dragged.

@@ -3,26 +3,38 @@
 
 #include <QAbstractButton>
 #include <QMessageBox>
+#include <QTest>
 
 #include "app/frame/RunningProgramFixture.h"
-#include "support/EventWaits.h"
+#include "app/horizons/ui/HorizonsBuildPages.h"
+#include "app/horizons/ui/HorizonsInputsPage.h"
+#include "app/horizons/ui/HorizonsWizard.h"
 #include "data/tree/ExplorerMenus.h"
-#include "data/tree/TreeKinds.h"
+#include "data/tree/FolderItems.h"
 #include "data/tree/ProjectTree.h"
+#include "data/tree/TreeItem.h"
+#include "data/tree/TreeKinds.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/BoreholeDisplayOptions.h"
 #include "geom/borehole/HorizonGrid.h"
 #include "geom/borehole/horizons/ui/CDlgHorOptimizer.h"
 #include "geom/borehole/horizons/ui/CDlgHorizonsEditor.h"
 #include "geom/borehole/items/BoreholeTreeItems.h"
+#include "geom/solid/items/SolidTreeItem.h"
+#include "geom/solid/records/Solid.h"
+#include "geom/tin/Tin.h"
 #include "plots/widget/ui/PlotWidget.h"
+#include "support/EventWaits.h"
+#include "support/SmallTins.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
+#include "uikit/ui/CheckButtonsZELT.h"
 #include "uikit/ui/ListBoxZELT.h"
 
 namespace {
 
 constexpr int kAutoAssignHorizons = 38513;
 constexpr int kHorizonsEditor = 38286;
+constexpr int kHorizonsToSolids = 37291;
 
 QAbstractButton* button(QWidget* dialog, const QString& text) {
   for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
@@ -150,8 +162,8 @@ TEST_F(HorizonsProgramTest, AbortDuringALongSearchLeavesNoWorkerBehind) {
     for (int i = 0; i < 24; ++i) text += char('1' + (i * 3 + k) % 5);
     texts.push_back(text);
   }
-  EHorizonTable table = grid({texts[0].c_str(), texts[1].c_str(), texts[2].c_str(), texts[3].c_str(),
-                              texts[4].c_str(), texts[5].c_str(), texts[6].c_str(), texts[7].c_str()});
+  EHorizonTable table = grid({texts[0].c_str(), texts[1].c_str(), texts[2].c_str(), texts[3].c_str(), texts[4].c_str(),
+                              texts[5].c_str(), texts[6].c_str(), texts[7].c_str()});
   table.Validate();
   EAutoHorSettings settings;
   settings.rowsPerLift = 10;
@@ -169,4 +181,72 @@ TEST_F(HorizonsProgramTest, AbortDuringALongSearchLeavesNoWorkerBehind) {
   button(dialog.get(), "OK")->click();
   EXPECT_EQ(dialog->result(), 1);
   dialog.reset();
+}
+
+TEST_F(HorizonsProgramTest, HorizonsToSolidsWalksTheWizardAndMakesOneSolidPerLayer) {
+  start({"zelt"});
+  tinrec* primary = makeSmallTin("primary", {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, {{1, 2, 3}, {1, 3, 4}});
+  tnCreateTinTreeItem(primary, nullptr);
+  for (auto [x, y] : {std::pair{0.0, 0.0}, {10.0, 0.0}, {10.0, 10.0}, {0.0, 10.0}}) {
+    boreholerec* b = nullptr;
+    bhNewBorehole(bhGetBoreholeList(), b, true, nullptr, nullptr, false);
+    bhAddContact(b, x, y, 8, 4, 4, 2);
+    bhAddContact(b, x, y, 3, 3, 3, 1);
+    bhAddContact(b, x, y, 0, 3, 3, 0);
+    bhSetEndPoints(b);
+  }
+  ASSERT_TRUE(processUntil([this] { return command(kHorizonsToSolids)->isEnabled(); }));
+  std::vector<int> pages;
+  whenModal([&](QWidget* dialog) {
+    auto* wizard = dynamic_cast<CDlgHorizonsToSolidWiz*>(dialog);
+    ASSERT_NE(wizard, nullptr);
+    for (int page = 0; page < 3; ++page) {
+      pages.push_back(wizard->GetActiveIndex());
+      if (page < 2) wizard->PressNext();
+    }
+    wizard->PressFinish();
+  });
+  command(kHorizonsToSolids)->trigger();
+  ASSERT_TRUE(processUntil([] { return soGetSolidCount() == 2; }));
+  EXPECT_EQ(pages, (std::vector<int>{0, 1, 2}));
+  // Named after the layer's material and its number counted from the bottom.
+  const std::vector<solidrec*> solids = soGetSolids();
+  EXPECT_EQ(solids[0]->name.substr(solids[0]->name.size() - 2), " 2");
+  EXPECT_EQ(solids[1]->name.substr(solids[1]->name.size() - 2), " 1");
+  EXPECT_EQ(solids[0]->material, 4);
+  soDeleteAllSolids();
+  tnDeleteAllTins();
+}
+
+TEST_F(HorizonsProgramTest, TheSolidsWizardProposesAFreeFolderNameAndHidesTheExpertChoice) {
+  start({"zelt"});
+  tinrec* plain = makeSmallTin("plain", {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}, {{1, 2, 3}});
+  tnCreateTinTreeItem(plain, nullptr);
+  boreholerec* hole = nullptr;
+  bhNewBorehole(bhGetBoreholeList(), hole, true, nullptr, nullptr, false);
+  bhAddContact(hole, 1, 1, 5, 1, 1, 0);
+  bhAddContact(hole, 1, 1, 0, 1, 1, 0);
+  ptNewFolder(soGetOrCreateSolidsRoot(), false)->SetName("solids");
+  EXPECT_FALSE(CDlgHorizonsToSolidWiz{EHorizonsOptions{}}.m_inputs->HasHorizons())
+      << "no TIN or borehole carries a horizon";
+  plain->horizonId = 1;
+  {
+    CDlgHorizonsToSolidWiz wizard{EHorizonsOptions{}};
+    wizard.show();
+    ASSERT_TRUE(processUntil([&] { return wizard.isVisible(); }));
+    EXPECT_EQ(wizard.m_options.newFolderName, "solids (2)");
+    wizard.PressNext();
+    wizard.PressNext();
+    auto* build = dynamic_cast<CDlgHorizonsInterpOptions*>(wizard.GetActivePage());
+    ASSERT_NE(build, nullptr);
+    EXPECT_FALSE(build->m_expert->isVisible());
+    QTest::mouseClick(build->m_naturalNeighbor, Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_TRUE(build->m_expert->isVisible()) << "Ctrl+click shows the expert choice";
+    build->m_expert->click();
+    QTest::mouseClick(build->m_naturalNeighbor, Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_FALSE(build->m_expert->isVisible());
+    EXPECT_EQ(wizard.m_options.interpolationMethod, HOR_NATURAL_NEIGHBOR);
+    wizard.close();
+  }
+  tnDeleteAllTins();
 }

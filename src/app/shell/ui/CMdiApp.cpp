@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/borehole/ui/BoreholeModuleInstall.h"
+#include "app/horizons/ui/HorizonsModuleInstall.h"
 #include "app/commands/CommandRouter.h"
 #include "app/frame/ui/CMainKVXFrame.h"
 #include "app/frame/ui/FrameMenuProvider.h"
@@ -207,6 +208,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   fdiInstallGridInterface();
   lnInstallModelRunDispatch();
   bhInstallBoreholeModule();
+  bhInstallHorizonsConversions();
   daInstallProjectFiles();
   arInstallVectorOptionsCommand();
   dpInstallDisplayThemeCommands();

@@ -96,3 +96,5 @@ void soInstallSolidTreeItems() {
   };
   soSetTreeItemLink(std::move(link));
 }
+
+ETreeItem* soGetOrCreateSolidsRoot() { return ptGetOrCreateRootItem(ETreeItemSolid::kDefaultSlot); }

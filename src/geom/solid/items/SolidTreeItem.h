@@ -20,7 +20,8 @@ class ETreeItemSolid : public ETreeItemKVX {
   bool ShowProperties() override;
   int GetContextMenuId() const override { return 556; }
   int GetMultiSelectMenuId() const override { return 557; }
-  int GetDefaultParentSlot() const override { return 3; }
+  static constexpr int kDefaultSlot = 3;
+  int GetDefaultParentSlot() const override { return kDefaultSlot; }
   int IsVisible() const override;
   void SetVisible(int checkState, bool redraw) override;
   int GetCheckState() const override { return IsVisible(); }
@@ -47,3 +48,5 @@ solidrec* soGetItemSolid(const ETreeItem* item);
 std::vector<solidrec*> soGetSelectedItemSolids();
 // Makes the solid records create and detach their explorer nodes through ETreeItemSolid.
 void soInstallSolidTreeItems();
+// The Solids root of the explorer, made when the project has none yet.
+ETreeItem* soGetOrCreateSolidsRoot();

@@ -1,0 +1,30 @@
+#include "app/horizons/ui/HorizonsModuleInstall.h"
+
+#include "app/borehole/BoreholeMenuState.h"
+#include "app/commands/CommandRouter.h"
+#include "app/commands/UpdateRules.h"
+#include "app/horizons/HorizonsToSolids.h"
+#include "app/horizons/ui/HorizonsWizard.h"
+#include "wingui/legacy/GetData.h"
+#include "wingui/legacy/ui/DlgSelectFromList.h"
+
+namespace {
+
+constexpr int kHorizonsToSolids = 37291;
+
+}  // namespace
+
+void bhInstallHorizonsConversions() {
+  bhSetSolidsWizard(bhRunSolidsWizard);
+  bhSetHorizonMaterialChooser([](int, const std::vector<std::string>& names, int& chosen) {
+    SelectFromListRecord record;
+    record.caption = "Select Material";
+    record.names = names;
+    record.selected = 0;
+    if (!gnSelectFromList(record)) return false;
+    chosen = record.selected;
+    return true;
+  });
+  cmSetCommandHandler(kHorizonsToSolids, bhDoHorizonsToSolids);
+  cmSetEnableRule(kHorizonsToSolids, [] { return bhGetBoreholeMenuState().horizonsToSolids; });
+}

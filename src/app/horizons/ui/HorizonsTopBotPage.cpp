@@ -1,0 +1,184 @@
+#include "app/horizons/ui/HorizonsTopBotPage.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QVBoxLayout>
+
+#include "data/tree/TreeItem.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
+#include "data/tree/ui/ETreeItemCtrl.h"
+#include "geom/tin/Tin.h"
+#include "uikit/ui/CheckButtonsZELT.h"
+#include "uikit/ui/EditZELTFloat.h"
+
+namespace {
+
+enum {
+  IDD_TOPBOT_SOLID = 4544,
+  IDC_TOP_TIN = 1040,
+  IDC_TOP_BOREHOLES = 1041,
+  IDC_TOP_CONSTANT = 1042,
+  IDC_BOTTOM_TIN = 1044,
+  IDC_BOTTOM_BOREHOLES = 1045,
+  IDC_BOTTOM_CONSTANT = 1046,
+  IDC_TOP_VALUE = 6,
+  IDC_BOTTOM_VALUE = 7,
+  IDC_TOP_TREE = 3095,
+  IDC_BOTTOM_TREE = 3096,
+  IDC_PRIMARY_TREE = 3100,
+};
+
+// The group of one end of the stack: its three sources, the constant and the TIN tree.
+QGroupBox* endGroup(const char* title, QWidget* page, QWidget* boreholes, QWidget* constant, QWidget* value,
+                    QWidget* tin, QWidget* tree) {
+  auto* group = new QGroupBox(title, page);
+  auto* layout = new QGridLayout(group);
+  layout->addWidget(boreholes, 0, 0, 1, 2);
+  layout->addWidget(constant, 1, 0);
+  layout->addWidget(value, 1, 1);
+  layout->addWidget(tin, 2, 0, 1, 2);
+  layout->addWidget(tree, 3, 0, 1, 2);
+  return group;
+}
+
+int modeOf(const CRadioButtonZELT* tin, const CRadioButtonZELT* constant) {
+  return tin->isChecked() ? HOR_FROM_TIN : constant->isChecked() ? HOR_FROM_CONSTANT : HOR_FROM_BOREHOLES;
+}
+
+void showMode(int mode, CRadioButtonZELT* boreholes, CRadioButtonZELT* tin, CRadioButtonZELT* constant) {
+  (mode == HOR_FROM_TIN ? tin : mode == HOR_FROM_CONSTANT ? constant : boreholes)->setChecked(true);
+}
+
+// Fills the tree with the TINs and their folders and selects the TIN at the path.
+void fillTinTree(CETreeItemCtrl* tree, const std::string& path) {
+  ETreeItem* root = ptGetModuleRoot(MK_TIN);
+  if (!root) return;
+  const QSignalBlocker quiet(tree);
+  tree->AddSubtreeOfKinds(root, {TI_FOLDER, TI_TIN}, true, nullptr);
+  if (ETreeItem* tin = ptFindItemByPath(root, path)) tree->SelectItem(tin);
+}
+
+std::string selectedTin(CETreeItemCtrl* tree) {
+  ETreeItem* node = CETreeItemCtrl::GetNode(tree->currentItem());
+  return node && node->GetKind() == TI_TIN ? bhItemPath(MK_TIN, node) : std::string();
+}
+
+}  // namespace
+
+CDlgHorizonsTopBot::CDlgHorizonsTopBot(int templateId, CDlgHorizonsWiz* sheet) : CDlgHorizonsPage(templateId, sheet) {
+  m_topBoreholes = new CRadioButtonZELT("Top of boreholes", IDC_TOP_BOREHOLES, this);
+  m_topConstant = new CRadioButtonZELT("Constant elevation:", IDC_TOP_CONSTANT, this);
+  m_topTin = new CRadioButtonZELT("TIN elevations:", IDC_TOP_TIN, this);
+  m_bottomBoreholes = new CRadioButtonZELT("Bottom of boreholes", IDC_BOTTOM_BOREHOLES, this);
+  m_bottomConstant = new CRadioButtonZELT("Constant elevation:", IDC_BOTTOM_CONSTANT, this);
+  m_bottomTin = new CRadioButtonZELT("TIN elevations:", IDC_BOTTOM_TIN, this);
+  m_topValue = new CEditZELTFloat(IDC_TOP_VALUE, this);
+  m_bottomValue = new CEditZELTFloat(IDC_BOTTOM_VALUE, this);
+  m_topTree = new CETreeItemCtrl(IDC_TOP_TREE, this);
+  m_bottomTree = new CETreeItemCtrl(IDC_BOTTOM_TREE, this);
+  auto* top = new QButtonGroup(this);
+  auto* bottom = new QButtonGroup(this);
+  for (CRadioButtonZELT* r : {m_topBoreholes, m_topConstant, m_topTin}) top->addButton(r);
+  for (CRadioButtonZELT* r : {m_bottomBoreholes, m_bottomConstant, m_bottomTin}) bottom->addButton(r);
+  for (CRadioButtonZELT* r :
+       {m_topBoreholes, m_topConstant, m_topTin, m_bottomBoreholes, m_bottomConstant, m_bottomTin})
+    connect(r, &QAbstractButton::clicked, this, [this] { UpdateControls(); });
+  m_primary = new QGroupBox("Primary TIN", this);
+  auto* layout = new QGridLayout(this);
+  layout->addWidget(m_primary, 0, 0, 2, 1);
+  layout->addWidget(endGroup("Top elevation", this, m_topBoreholes, m_topConstant, m_topValue, m_topTin, m_topTree), 0,
+                    1);
+  layout->addWidget(
+      endGroup("Bottom elevation", this, m_bottomBoreholes, m_bottomConstant, m_bottomValue, m_bottomTin, m_bottomTree),
+      1, 1);
+}
+
+bool CDlgHorizonsTopBot::OnInitDialog() {
+  CDlgHorizonsPage::OnInitDialog();
+  EHorizonsOptions& o = m_sheet->m_options;
+  const int tins = tnGetTinCount();
+  fillTinTree(m_topTree, o.topTinPath);
+  fillTinTree(m_bottomTree, o.bottomTinPath);
+  if (!o.useBoreholes) {
+    if (o.topMode == HOR_FROM_BOREHOLES) o.topMode = HOR_FROM_CONSTANT;
+    if (o.bottomMode == HOR_FROM_BOREHOLES) o.bottomMode = HOR_FROM_CONSTANT;
+    m_topBoreholes->setEnabled(false);
+    m_bottomBoreholes->setEnabled(false);
+  }
+  if (o.topMode == HOR_FROM_TIN && tins == 0) o.topMode = HOR_FROM_CONSTANT;
+  if (o.bottomMode == HOR_FROM_TIN && (tins == 0 || (tins == 1 && o.topMode == HOR_FROM_TIN)))
+    o.bottomMode = HOR_FROM_CONSTANT;
+  if (tins == 0) {
+    m_topTin->setEnabled(false);
+    m_bottomTin->setEnabled(false);
+  }
+  showMode(o.topMode, m_topBoreholes, m_topTin, m_topConstant);
+  showMode(o.bottomMode, m_bottomBoreholes, m_bottomTin, m_bottomConstant);
+  m_topValue->SetDouble(o.topConstant, -1);
+  m_bottomValue->SetDouble(o.bottomConstant, -1);
+  UpdateControls();
+  return true;
+}
+
+bool CDlgHorizonsTopBot::OnSetActive() {
+  if (!CDlgHorizonsPage::OnSetActive()) return false;
+  m_sheet->RefreshButtons(WIZARD_BACK | WIZARD_NEXT);
+  return true;
+}
+
+void CDlgHorizonsTopBot::UpdateControls() {
+  EHorizonsOptions& o = m_sheet->m_options;
+  o.topMode = modeOf(m_topTin, m_topConstant);
+  o.bottomMode = modeOf(m_bottomTin, m_bottomConstant);
+  m_topTree->setEnabled(o.topMode == HOR_FROM_TIN);
+  m_topValue->setEnabled(o.topMode == HOR_FROM_CONSTANT);
+  m_bottomTree->setEnabled(o.bottomMode == HOR_FROM_TIN);
+  m_bottomValue->setEnabled(o.bottomMode == HOR_FROM_CONSTANT);
+  const int tins = tnGetTinCount();
+  if (tins == 1) {
+    m_bottomTin->setEnabled(o.topMode != HOR_FROM_TIN);
+    m_topTin->setEnabled(o.bottomMode != HOR_FROM_TIN);
+  }
+  if (tins == 0)
+    for (QWidget* w : std::initializer_list<QWidget*>{m_topTin, m_topTree, m_bottomTin, m_bottomTree})
+      w->setEnabled(false);
+}
+
+void CDlgHorizonsTopBot::Save() {
+  EHorizonsOptions& o = m_sheet->m_options;
+  UpdateControls();
+  o.topConstant = m_topValue->GetDouble();
+  o.bottomConstant = m_bottomValue->GetDouble();
+  if (const std::string path = selectedTin(m_topTree); !path.empty()) o.topTinPath = path;
+  if (const std::string path = selectedTin(m_bottomTree); !path.empty()) o.bottomTinPath = path;
+}
+
+int CDlgHorizonsTopBot::OnWizardNext() {
+  Save();
+  return 0;
+}
+
+int CDlgHorizonsTopBot::OnWizardBack() {
+  Save();
+  return 0;
+}
+
+CDlgHorizonsTopBotSolid::CDlgHorizonsTopBotSolid(CDlgHorizonsWiz* sheet) : CDlgHorizonsTopBot(IDD_TOPBOT_SOLID, sheet) {
+  SetPageTitle("Horizons to Solids - Top and Bottom Elevations");
+  m_primaryTree = new CETreeItemCtrl(IDC_PRIMARY_TREE, m_primary);
+  auto* layout = new QVBoxLayout(m_primary);
+  layout->addWidget(m_primaryTree);
+}
+
+bool CDlgHorizonsTopBotSolid::OnInitDialog() {
+  CDlgHorizonsTopBot::OnInitDialog();
+  fillTinTree(m_primaryTree, m_sheet->m_options.primaryTinPath);
+  return true;
+}
+
+void CDlgHorizonsTopBotSolid::Save() {
+  CDlgHorizonsTopBot::Save();
+  if (const std::string path = selectedTin(m_primaryTree); !path.empty()) m_sheet->m_options.primaryTinPath = path;
+}

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <new>
 #include <vector>
 
 #include "base/Messages.h"
@@ -183,19 +184,19 @@ int mriRefineHexCoarse(elementrec* element) {
       if (counts[corners[i]] != wanted[static_cast<std::size_t>(i)]) return false;
     return true;
   };
+  // Roles 0 to 7: b, its next lower corners b1 b2 b3, and the upper corners t0 t1 t2 t3 above them.
+  static constexpr int kSixTets[6][4] = {{0, 1, 2, 6}, {0, 2, 3, 6}, {0, 1, 6, 5},
+                                         {0, 6, 3, 7}, {6, 5, 4, 0}, {7, 6, 4, 0}};
+  static constexpr int kFiveTets[5][4] = {{0, 1, 2, 5}, {0, 2, 3, 7}, {7, 5, 4, 0}, {7, 6, 5, 2}, {0, 2, 7, 5}};
   ERefineRollback rollback(me3DMesh());
-  std::vector<elementrec*> made;
-  if (b < 4 && (has({1, 1, 1, 1, 1, 3, 1}) || has({0, 3, 0, 0, 3, 0, 3}))) {
-    noderec *k = c[b], *b1 = c[lower(1)], *b2 = c[lower(2)], *b3 = c[lower(3)];
-    noderec *t0 = c[b + 4], *t1 = c[lower(1) + 4], *t2 = c[lower(2) + 4], *t3 = c[lower(3) + 4];
-    const std::vector<std::array<noderec*, 4>> tets =
-        has({1, 1, 1, 1, 1, 3, 1})
-            ? std::vector<std::array<noderec*, 4>>{{k, b1, b2, t2}, {k, b2, b3, t2}, {k, b1, t2, t1},
-                                                   {k, t2, b3, t3}, {t2, t1, t0, k}, {t3, t2, t0, k}}
-            : std::vector<std::array<noderec*, 4>>{
-                  {k, b1, b2, t1}, {k, b2, b3, t3}, {t3, t1, t0, k}, {t3, t2, t1, b2}, {k, b2, t3, t1}};
-    for (const auto& tet : tets) {
-      elementrec* piece = mriNewSubElement(element, 4, tet.data());
+  const bool six = b < 4 && has({1, 1, 1, 1, 1, 3, 1});
+  const bool five = b < 4 && has({0, 3, 0, 0, 3, 0, 3});
+  if (six || five) {
+    noderec* const roles[8] = {c[b],     c[lower(1)],     c[lower(2)],     c[lower(3)],
+                               c[b + 4], c[lower(1) + 4], c[lower(2) + 4], c[lower(3) + 4]};
+    const int(*tets)[4] = six ? kSixTets : kFiveTets;
+    for (int t = 0; t < (six ? 6 : 5); ++t) {
+      elementrec* piece = mriNewSubElement(element, {roles[tets[t][0]], roles[tets[t][1]], roles[tets[t][2]], roles[tets[t][3]]});
       if (!piece) return 1;
       elComputeCentroid(piece);
     }
@@ -222,8 +223,13 @@ int mriRefineAll3DElementsToTetsCoarse(int shapeMask, bool selectedOnly) {
   EProgress progress;
   meshrec& mesh = me3DMesh();
   std::vector<elementrec*> elements;
-  for (elementrec* e = mesh.elements.head; e; e = e->next)
-    if (!selectedOnly || (e->flags & ELEMENT_SELECTED)) elements.push_back(e);
+  try {
+    for (elementrec* e = mesh.elements.head; e; e = e->next)
+      if (!selectedOnly || (e->flags & ELEMENT_SELECTED)) elements.push_back(e);
+  } catch (const std::bad_alloc&) {
+    utOutOfMemory("mriRefineAll3DElementsToTetsCoarse");
+    return 1;
+  }
   const auto toConvert =
       std::count_if(elements.begin(), elements.end(), [](const elementrec* e) { return e->numNodes != 4; });
   if (toConvert == 0) {

@@ -1,6 +1,7 @@
 #include "geom/meshrefine/FineRefinement.h"
 
 #include <cstdio>
+#include <new>
 #include <vector>
 
 #include "base/Messages.h"
@@ -103,8 +104,13 @@ int mriRefineSelected3DElementsFineAndRetainTypes() {
   EProgress progress;
   meshrec& mesh = me3DMesh();
   std::vector<elementrec*> selected;
-  for (elementrec* e = mesh.elements.head; e; e = e->next)
-    if (e->flags & ELEMENT_SELECTED) selected.push_back(e);
+  try {
+    for (elementrec* e = mesh.elements.head; e; e = e->next)
+      if (e->flags & ELEMENT_SELECTED) selected.push_back(e);
+  } catch (const std::bad_alloc&) {
+    utOutOfMemory("mriRefineSelected3DElementsFineAndRetainTypes");
+    return 1;
+  }
   if (selected.size() > 20) progress.Begin("Mesh Refinement in Progess...", 0.01, 0.0);
   mriEmptyTransitionArray();
   mriClearRefinementMarks(mesh.nodes);

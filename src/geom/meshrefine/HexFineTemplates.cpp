@@ -33,26 +33,21 @@ const mriTemplateText kHexColumnFace = {
 }  // namespace
 
 int mriRefineHexahedronToTets(elementrec* element, bool deleteParent) {
-  static const mriTemplate shape = mriCompileTemplate(kHexToTets);
-  return mriApplyTemplate(element, nullptr, shape, deleteParent);
+  return mriApplyTemplate(element, nullptr, kHexToTets, deleteParent);
 }
 
 int mriRefineHexahedronToHexahedra(elementrec* element, bool deleteParent) {
-  static const mriTemplate shape = mriCompileTemplate(kHexToHexahedra);
-  return mriApplyTemplate(element, nullptr, shape, deleteParent);
+  return mriApplyTemplate(element, nullptr, kHexToHexahedra, deleteParent);
 }
 
 int mriRefineHexColumn(elementrec* element, bool deleteParent, const int* permutation) {
-  static const mriTemplate shape = mriCompileTemplate(kHexColumn);
-  return mriApplyTemplate(element, permutation, shape, deleteParent);
+  return mriApplyTemplate(element, permutation, kHexColumn, deleteParent);
 }
 
 int mriRefineHexColumnEdge(elementrec* element, bool deleteParent, const int* permutation) {
-  static const mriTemplate shape = mriCompileTemplate(kHexColumnEdge);
-  return mriApplyTemplate(element, permutation, shape, deleteParent);
+  return mriApplyTemplate(element, permutation, kHexColumnEdge, deleteParent);
 }
 
 int mriRefineHexColumnFace(elementrec* element, bool deleteParent, const int* permutation) {
-  static const mriTemplate shape = mriCompileTemplate(kHexColumnFace);
-  return mriApplyTemplate(element, permutation, shape, deleteParent);
+  return mriApplyTemplate(element, permutation, kHexColumnFace, deleteParent);
 }

@@ -143,91 +143,73 @@ int mriRefineHexCornerToTets(elementrec* out[6], elementrec* element, int corner
 }
 
 int mriRefineHexCase7(elementrec* element, bool deleteParent, const int* permutation) {
-  static const mriTemplate shape = mriCompileTemplate(kCase7);
-  return mriApplyTemplate(element, permutation, shape, deleteParent);
+  return mriApplyTemplate(element, permutation, kCase7, deleteParent);
 }
 
 int mriRefineHexCase8(elementrec* element, bool deleteParent, const int* permutation) {
-  static const mriTemplate shape = mriCompileTemplate(kCase8);
-  return mriApplyTemplate(element, permutation, shape, deleteParent);
+  return mriApplyTemplate(element, permutation, kCase8, deleteParent);
 }
 
 int mriRefineHexCase10(elementrec* element, bool deleteParent, const int* permutation) {
-  static const mriTemplate shape = mriCompileTemplate(kCase10);
-  return mriApplyTemplate(element, permutation, shape, deleteParent);
+  return mriApplyTemplate(element, permutation, kCase10, deleteParent);
 }
 
 int mriRefineHexCase11(elementrec* element, bool deleteParent, const int* permutation) {
-  static const mriTemplate shape = mriCompileTemplate(kCase11);
-  return mriApplyTemplate(element, permutation, shape, deleteParent);
+  return mriApplyTemplate(element, permutation, kCase11, deleteParent);
 }
 
 int mriRefineHexCase12(elementrec* element, bool deleteParent, const int* permutation) {
-  static const mriTemplate shape = mriCompileTemplate(kCase12);
-  return mriApplyTemplate(element, permutation, shape, deleteParent);
+  return mriApplyTemplate(element, permutation, kCase12, deleteParent);
 }
 
 int mriRefineHexCase14(elementrec* element, bool deleteParent, const int* permutation) {
-  static const mriTemplate shape = mriCompileTemplate(kCase14);
-  return mriApplyTemplate(element, permutation, shape, deleteParent);
+  return mriApplyTemplate(element, permutation, kCase14, deleteParent);
 }
 
 int mriRefineHexCase16(elementrec* element, bool deleteParent, const int* permutation) {
-  static const mriTemplate shape = mriCompileTemplate(kCase16);
-  return mriApplyTemplate(element, permutation, shape, deleteParent);
+  return mriApplyTemplate(element, permutation, kCase16, deleteParent);
 }
 
 int mriRefineHexCase17Retain(elementrec* element, bool deleteParent, const int* permutation) {
-  static const mriTemplate shape = mriCompileTemplate(kCase17Retain);
-  return mriApplyTemplate(element, permutation, shape, deleteParent);
+  return mriApplyTemplate(element, permutation, kCase17Retain, deleteParent);
 }
 
 int mriRefineHexCase19Retain(elementrec* element, bool deleteParent, const int* permutation) {
-  static const mriTemplate shape = mriCompileTemplate(kCase19Retain);
-  return mriApplyTemplate(element, permutation, shape, deleteParent);
+  return mriApplyTemplate(element, permutation, kCase19Retain, deleteParent);
 }
 
 int mriRefineHexCase21Retain(elementrec* element, bool deleteParent, const int* permutation) {
-  static const mriTemplate shape = mriCompileTemplate(kCase21Retain);
-  return mriApplyTemplate(element, permutation, shape, deleteParent);
+  return mriApplyTemplate(element, permutation, kCase21Retain, deleteParent);
 }
 
 int mriRefineHexCase1(elementrec* element, bool deleteParent, const int* permutation) {
-  static const mriTemplate shape = mriCompileTemplate(kCase1);
-  return mriApplyTemplate(element, permutation, shape, deleteParent);
+  return mriApplyTemplate(element, permutation, kCase1, deleteParent);
 }
 
 int mriRefineHexCase2(elementrec* element, bool deleteParent, const int* permutation) {
-  static const mriTemplate shape = mriCompileTemplate(kCase2);
-  return mriApplyTemplate(element, permutation, shape, deleteParent);
+  return mriApplyTemplate(element, permutation, kCase2, deleteParent);
 }
 
 int mriRefineHexCase3(elementrec* element, bool deleteParent, const int* permutation) {
-  static const mriTemplate shape = mriCompileTemplate(kCase3);
-  return mriApplyTemplate(element, permutation, shape, deleteParent);
+  return mriApplyTemplate(element, permutation, kCase3, deleteParent);
 }
 
 int mriRefineHexCase4(elementrec* element, bool deleteParent, const int* permutation) {
-  static const mriTemplate shape = mriCompileTemplate(kCase4);
-  return mriApplyTemplate(element, permutation, shape, deleteParent);
+  return mriApplyTemplate(element, permutation, kCase4, deleteParent);
 }
 
 int mriRefineHexCase5(elementrec* element, bool deleteParent, const int* permutation) {
-  static const mriTemplate shape = mriCompileTemplate(kCase5);
-  return mriApplyTemplate(element, permutation, shape, deleteParent);
+  return mriApplyTemplate(element, permutation, kCase5, deleteParent);
 }
 
 int mriRefineHexCase6(elementrec* element, bool deleteParent, const int* permutation) {
-  static const mriTemplate shape = mriCompileTemplate(kCase6);
-  return mriApplyTemplate(element, permutation, shape, deleteParent);
+  return mriApplyTemplate(element, permutation, kCase6, deleteParent);
 }
 
 int mriRefineHexCase8Retain(elementrec* element, bool deleteParent, const int* permutation) {
-  static const mriTemplate shape = mriCompileTemplate(kCase8Retain);
-  return mriApplyTemplate(element, permutation, shape, deleteParent);
+  return mriApplyTemplate(element, permutation, kCase8Retain, deleteParent);
 }
 
 int mriRefineHexCase20Retain(elementrec* element, bool deleteParent, const int* permutation) {
-  static const mriTemplate shape = mriCompileTemplate(kCase20Retain);
-  return mriApplyTemplate(element, permutation, shape, deleteParent);
+  return mriApplyTemplate(element, permutation, kCase20Retain, deleteParent);
 }

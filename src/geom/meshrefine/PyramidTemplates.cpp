@@ -95,46 +95,37 @@ int mriClassifyPyramid(const elementrec* element, int* permutation, int* caseCod
 }
 
 int mriRefinePyramidToTets(elementrec* element, bool deleteParent) {
-  static const mriTemplate shape = mriCompileTemplate(kPyramidToTets);
-  return mriApplyTemplate(element, nullptr, shape, deleteParent);
+  return mriApplyTemplate(element, nullptr, kPyramidToTets, deleteParent);
 }
 
 int mriRefinePyramidRetainTypes(elementrec* element, bool deleteParent) {
-  static const mriTemplate shape = mriCompileTemplate(kPyramidRetainTypes);
-  return mriApplyTemplate(element, nullptr, shape, deleteParent);
+  return mriApplyTemplate(element, nullptr, kPyramidRetainTypes, deleteParent);
 }
 
 int mriRefinePyramidCase1(elementrec* element, const int* permutation, bool deleteParent) {
-  static const mriTemplate shape = mriCompileTemplate(kPyramidCase1);
-  return mriApplyTemplate(element, permutation, shape, deleteParent);
+  return mriApplyTemplate(element, permutation, kPyramidCase1, deleteParent);
 }
 
 int mriRefinePyramidCase2(elementrec* element, bool deleteParent) {
-  static const mriTemplate shape = mriCompileTemplate(kPyramidCase2);
-  return mriApplyTemplate(element, nullptr, shape, deleteParent);
+  return mriApplyTemplate(element, nullptr, kPyramidCase2, deleteParent);
 }
 
 int mriRefinePyramidCase3(elementrec* element, const int* permutation, bool deleteParent) {
-  static const mriTemplate shape = mriCompileTemplate(kPyramidCase3);
-  return mriApplyTemplate(element, permutation, shape, deleteParent);
+  return mriApplyTemplate(element, permutation, kPyramidCase3, deleteParent);
 }
 
 int mriRefinePyramidCase4(elementrec* element, const int* permutation, bool deleteParent) {
-  static const mriTemplate shape = mriCompileTemplate(kPyramidCase4);
-  return mriApplyTemplate(element, permutation, shape, deleteParent);
+  return mriApplyTemplate(element, permutation, kPyramidCase4, deleteParent);
 }
 
 int mriRefinePyramidCase5(elementrec* element, const int* permutation, bool deleteParent) {
-  static const mriTemplate shape = mriCompileTemplate(kPyramidCase5);
-  return mriApplyTemplate(element, permutation, shape, deleteParent);
+  return mriApplyTemplate(element, permutation, kPyramidCase5, deleteParent);
 }
 
 int mriRefinePyramidCase6(elementrec* element, const int* permutation, bool deleteParent) {
-  static const mriTemplate shape = mriCompileTemplate(kPyramidCase6);
-  return mriApplyTemplate(element, permutation, shape, deleteParent);
+  return mriApplyTemplate(element, permutation, kPyramidCase6, deleteParent);
 }
 
 int mriRefinePyramidCase7(elementrec* element, const int* permutation, bool deleteParent) {
-  static const mriTemplate shape = mriCompileTemplate(kPyramidCase7);
-  return mriApplyTemplate(element, permutation, shape, deleteParent);
+  return mriApplyTemplate(element, permutation, kPyramidCase7, deleteParent);
 }

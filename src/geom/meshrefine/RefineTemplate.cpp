@@ -4,7 +4,9 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 
+#include "base/Messages.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/meshrefine/HexTransitionTemplates.h"
 #include "geom/meshrefine/RefineRollback.h"
@@ -89,8 +91,18 @@ mriTemplate mriCompileTemplate(const mriTemplateText& text) {
   return compiled;
 }
 
-int mriMakeTemplateElements(elementrec* parent, const int* permutation, const mriTemplate& shape,
-                            std::vector<elementrec*>& made) {
+namespace {
+
+// Each template is compiled on its first use.
+const mriTemplate& compiledTemplate(const mriTemplateText& text) {
+  static std::unordered_map<const mriTemplateText*, mriTemplate> compiled;
+  auto at = compiled.find(&text);
+  if (at == compiled.end()) at = compiled.emplace(&text, mriCompileTemplate(text)).first;
+  return at->second;
+}
+
+int makeElements(elementrec* parent, const int* permutation, const mriTemplate& shape,
+                 std::vector<elementrec*>& made) {
   noderec* corners[8] = {};
   for (int j = 0; j < parent->numNodes; ++j) corners[j] = parent->nodes[permutation ? permutation[j] : j];
   std::vector<Point3d> points;
@@ -117,10 +129,22 @@ int mriMakeTemplateElements(elementrec* parent, const int* permutation, const mr
   return 0;
 }
 
-int mriApplyTemplate(elementrec* parent, const int* permutation, const mriTemplate& shape, bool deleteParent) {
+}  // namespace
+
+int mriMakeTemplateElements(elementrec* parent, const int* permutation, const mriTemplateText& text,
+                            std::vector<elementrec*>& made) {
+  try {
+    return makeElements(parent, permutation, compiledTemplate(text), made);
+  } catch (const std::bad_alloc&) {
+    utOutOfMemory("mriMakeTemplateElements");
+    return 1;
+  }
+}
+
+int mriApplyTemplate(elementrec* parent, const int* permutation, const mriTemplateText& text, bool deleteParent) {
   ERefineRollback rollback(me3DMesh());
   std::vector<elementrec*> made;
-  if (mriMakeTemplateElements(parent, permutation, shape, made) != 0) return 1;
+  if (mriMakeTemplateElements(parent, permutation, text, made) != 0) return 1;
   rollback.Commit();
   if (deleteParent) mriDeleteReplacedElement(parent);
   return 0;

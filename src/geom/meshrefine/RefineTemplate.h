@@ -32,9 +32,9 @@ struct mriTemplate {
 mriTemplate mriCompileTemplate(const mriTemplateText& text);
 
 // Canonical corners kj = c[permutation[j]] (no permutation: kj = cj). Hashes the points, makes the
-// sub-elements and the corner splits, computes their centroids and appends them to made. 0, or 1 with
-// whatever was made left to the caller's rollback.
-int mriMakeTemplateElements(elementrec* parent, const int* permutation, const mriTemplate& shape,
+// sub-elements and the corner splits, computes their centroids and appends them to made. 0, or 1 after
+// an out-of-memory report, with whatever was made left to the caller's rollback.
+int mriMakeTemplateElements(elementrec* parent, const int* permutation, const mriTemplateText& text,
                             std::vector<elementrec*>& made);
 // The whole step, all or nothing: on failure (1) the mesh is as it was and the parent stays.
-int mriApplyTemplate(elementrec* parent, const int* permutation, const mriTemplate& shape, bool deleteParent);
+int mriApplyTemplate(elementrec* parent, const int* permutation, const mriTemplateText& text, bool deleteParent);

@@ -36,10 +36,10 @@ constexpr TwoMarked kTwoMarked[] = {{0x3, {1, 2, 0, 3}}, {0x5, {0, 1, 2, 3}}, {0
 
 // Makes a transition template and, in an all-tetrahedral mesh, cuts the wedge (and pyramid) it left
 // into tetrahedra before the parent goes.
-int applyTransition(elementrec* element, const int* permutation, const mriTemplate& shape, bool deleteParent) {
+int applyTransition(elementrec* element, const int* permutation, const mriTemplateText& text, bool deleteParent) {
   ERefineRollback rollback(me3DMesh());
   std::vector<elementrec*> made;
-  if (mriMakeTemplateElements(element, permutation, shape, made) != 0) return 1;
+  if (mriMakeTemplateElements(element, permutation, text, made) != 0) return 1;
   if (mriAllTetrahedraMesh) {
     for (elementrec* sub : made)
       if (sub->numNodes == 6 && mriConvertWedgeToTets(sub) != 0) return 1;
@@ -85,16 +85,13 @@ int mriClassifyTetrahedron(const elementrec* element, int* permutation, int* cas
 }
 
 int mriRefineTetrahedronToTets(elementrec* element, bool deleteParent) {
-  static const mriTemplate shape = mriCompileTemplate(kToTets);
-  return mriApplyTemplate(element, nullptr, shape, deleteParent);
+  return mriApplyTemplate(element, nullptr, kToTets, deleteParent);
 }
 
 int mriRefineTetrahedronCase1(elementrec* element, const int* permutation, bool deleteParent) {
-  static const mriTemplate shape = mriCompileTemplate(kCase1);
-  return applyTransition(element, permutation, shape, deleteParent);
+  return applyTransition(element, permutation, kCase1, deleteParent);
 }
 
 int mriRefineTetrahedronCase2(elementrec* element, const int* permutation, bool deleteParent) {
-  static const mriTemplate shape = mriCompileTemplate(kCase2);
-  return applyTransition(element, permutation, shape, deleteParent);
+  return applyTransition(element, permutation, kCase2, deleteParent);
 }

@@ -172,86 +172,69 @@ int mriClassifyWedge(const elementrec* element, int* permutation, int* caseCode)
 }
 
 int mriRefineWedgeToTets(elementrec* element, bool deleteParent) {
-  static const mriTemplate shape = mriCompileTemplate(kWedgeToTets);
-  return mriApplyTemplate(element, nullptr, shape, deleteParent);
+  return mriApplyTemplate(element, nullptr, kWedgeToTets, deleteParent);
 }
 
 int mriRefineWedgeToWedges(elementrec* element, bool deleteParent) {
-  static const mriTemplate shape = mriCompileTemplate(kWedgeToWedges);
-  return mriApplyTemplate(element, nullptr, shape, deleteParent);
+  return mriApplyTemplate(element, nullptr, kWedgeToWedges, deleteParent);
 }
 
 int mriRefineWedgeColumn(elementrec* element, bool deleteParent) {
-  static const mriTemplate shape = mriCompileTemplate(kWedgeColumn);
-  return mriApplyTemplate(element, nullptr, shape, deleteParent);
+  return mriApplyTemplate(element, nullptr, kWedgeColumn, deleteParent);
 }
 
 int mriRefineWedgeColumnEdge(elementrec* element, const int* permutation, bool deleteParent) {
-  static const mriTemplate shape = mriCompileTemplate(kWedgeColumnEdge);
-  return mriApplyTemplate(element, permutation, shape, deleteParent);
+  return mriApplyTemplate(element, permutation, kWedgeColumnEdge, deleteParent);
 }
 
 int mriRefineWedgeCase1(elementrec* element, const int* permutation, bool deleteParent) {
-  static const mriTemplate shape = mriCompileTemplate(kWedgeCase1);
-  return mriApplyTemplate(element, permutation, shape, deleteParent);
+  return mriApplyTemplate(element, permutation, kWedgeCase1, deleteParent);
 }
 
 int mriRefineWedgeCase2(elementrec* element, const int* permutation, bool deleteParent) {
-  static const mriTemplate shape = mriCompileTemplate(kWedgeCase2);
-  return mriApplyTemplate(element, permutation, shape, deleteParent);
+  return mriApplyTemplate(element, permutation, kWedgeCase2, deleteParent);
 }
 
 int mriRefineWedgeCase3(elementrec* element, const int* permutation, bool deleteParent) {
-  static const mriTemplate shape = mriCompileTemplate(kWedgeCase3);
-  return mriApplyTemplate(element, permutation, shape, deleteParent);
+  return mriApplyTemplate(element, permutation, kWedgeCase3, deleteParent);
 }
 
 int mriRefineWedgeCase4(elementrec* element, const int* permutation, bool deleteParent) {
-  static const mriTemplate shape = mriCompileTemplate(kWedgeCase4);
-  return mriApplyTemplate(element, permutation, shape, deleteParent);
+  return mriApplyTemplate(element, permutation, kWedgeCase4, deleteParent);
 }
 
 int mriRefineWedgeCase5(elementrec* element, const int* permutation, bool deleteParent) {
-  static const mriTemplate shape = mriCompileTemplate(kWedgeCase5);
-  return mriApplyTemplate(element, permutation, shape, deleteParent);
+  return mriApplyTemplate(element, permutation, kWedgeCase5, deleteParent);
 }
 
 int mriRefineWedgeCase6(elementrec* element, const int* permutation, bool deleteParent) {
-  static const mriTemplate shape = mriCompileTemplate(kWedgeCase6);
-  return mriApplyTemplate(element, permutation, shape, deleteParent);
+  return mriApplyTemplate(element, permutation, kWedgeCase6, deleteParent);
 }
 
 int mriRefineWedgeCase7(elementrec* element, const int* permutation, bool deleteParent) {
-  static const mriTemplate shape = mriCompileTemplate(kWedgeCase7);
-  return mriApplyTemplate(element, permutation, shape, deleteParent);
+  return mriApplyTemplate(element, permutation, kWedgeCase7, deleteParent);
 }
 
 int mriRefineWedgeCase8(elementrec* element, const int* permutation, bool deleteParent) {
-  static const mriTemplate shape = mriCompileTemplate(kWedgeCase8);
-  return mriApplyTemplate(element, permutation, shape, deleteParent);
+  return mriApplyTemplate(element, permutation, kWedgeCase8, deleteParent);
 }
 
 int mriRefineWedgeCase9(elementrec* element, const int* permutation, bool deleteParent) {
-  static const mriTemplate shape = mriCompileTemplate(kWedgeCase9);
-  return mriApplyTemplate(element, permutation, shape, deleteParent);
+  return mriApplyTemplate(element, permutation, kWedgeCase9, deleteParent);
 }
 
 int mriRefineWedgeCase10(elementrec* element, const int* permutation, bool deleteParent) {
-  static const mriTemplate shape = mriCompileTemplate(kWedgeCase10);
-  return mriApplyTemplate(element, permutation, shape, deleteParent);
+  return mriApplyTemplate(element, permutation, kWedgeCase10, deleteParent);
 }
 
 int mriRefineWedgeCase11(elementrec* element, const int* permutation, bool deleteParent) {
-  static const mriTemplate shape = mriCompileTemplate(kWedgeCase11);
-  return mriApplyTemplate(element, permutation, shape, deleteParent);
+  return mriApplyTemplate(element, permutation, kWedgeCase11, deleteParent);
 }
 
 int mriRefineWedgeCase11Retain(elementrec* element, const int* permutation, bool deleteParent) {
-  static const mriTemplate shape = mriCompileTemplate(kWedgeCase11Retain);
-  return mriApplyTemplate(element, permutation, shape, deleteParent);
+  return mriApplyTemplate(element, permutation, kWedgeCase11Retain, deleteParent);
 }
 
 int mriRefineWedgeCase14(elementrec* element, const int* permutation, bool deleteParent) {
-  static const mriTemplate shape = mriCompileTemplate(kWedgeCase14);
-  return mriApplyTemplate(element, permutation, shape, deleteParent);
+  return mriApplyTemplate(element, permutation, kWedgeCase14, deleteParent);
 }

@@ -7,6 +7,7 @@
 
 #include "geom/mesh/GlobalMeshFixture.h"
 #include "geom/meshrefine/RefinementOptions.h"
+#include "geom/meshrefine/TetrahedronTemplates.h"
 #include "geom/meshrefine/TransitionArray.h"
 #include "geom/meshrefine/WorldNodeHash.h"
 #include "platform/RecordingUserInterface.h"
@@ -15,6 +16,7 @@ class RefineTest : public ::testing::Test {
  protected:
   void SetUp() override { mrResetRefinementOptions(); }
   void TearDown() override {
+    mriAllTetrahedraMesh = false;
     mriFreeWorldNodesHashing();
     mriEmptyTransitionArray();
     mrResetRefinementOptions();

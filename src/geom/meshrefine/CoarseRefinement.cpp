@@ -66,8 +66,7 @@ int windWedgeAroundCentroid(elementrec* wedge) {
   noderec* const* c = wedge->nodes.data();
   noderec* centre = nullptr;
   if (mriHashNewPoints(&centre, &wedge->centroid, 1, true) != 0) return 1;
-  elementrec* made[4] = {mriNewSubElement(wedge, {c[0], c[1], c[2], centre}),
-                         nullptr, nullptr, nullptr};
+  elementrec* made[4] = {mriNewSubElement(wedge, {c[0], c[1], c[2], centre}), nullptr, nullptr, nullptr};
   if (!made[0] || !(made[1] = mriNewSubElement(wedge, {c[5], c[4], c[3], centre})) ||
       !(made[2] = mriNewSubElement(wedge, {c[3], c[4], c[1], c[0], centre})) ||
       !(made[3] = mriNewSubElement(wedge, {c[4], c[5], c[2], c[1], centre})))
@@ -86,8 +85,7 @@ int windWedgeAroundCentroid(elementrec* wedge) {
 
 }  // namespace
 
-int mriChooseBetweenQuadDiagonals(const noderec* a, const noderec* b, const noderec* c, const noderec* d,
-                                  int* choice) {
+int mriChooseBetweenQuadDiagonals(const noderec* a, const noderec* b, const noderec* c, const noderec* d, int* choice) {
   double d1 = squaredDistance(b, c), d2 = squaredDistance(a, d);
   if (std::fabs(d1 - d2) < (d1 + d2) * 0.01 / 2) {
     d1 = std::min(b->id, c->id);
@@ -156,7 +154,9 @@ int mriConvertWedgeToTets(elementrec* element) {
   noderec *o = c[r[0]], *a = c[r[1]], *b = c[r[2]], *m = c[r[3]], *l = c[r[4]], *v = c[r[5]];
   const bool first = counts[kVariantOneWhen[lower]] == 2;
   elementrec* one = first ? mriNewSubElement(element, {o, a, b, l}) : mriNewSubElement(element, {o, a, b, m});
-  elementrec* two = !one ? nullptr : first ? mriNewSubElement(element, {o, a, l, m}) : mriNewSubElement(element, {o, m, b, l});
+  elementrec* two = !one    ? nullptr
+                    : first ? mriNewSubElement(element, {o, a, l, m})
+                            : mriNewSubElement(element, {o, m, b, l});
   if (!two) return 1;
   mriUnlinkFromNodes(element);
   reshape(element, {o, m, l, v});
@@ -196,7 +196,8 @@ int mriRefineHexCoarse(elementrec* element) {
                                c[b + 4], c[lower(1) + 4], c[lower(2) + 4], c[lower(3) + 4]};
     const int(*tets)[4] = six ? kSixTets : kFiveTets;
     for (int t = 0; t < (six ? 6 : 5); ++t) {
-      elementrec* piece = mriNewSubElement(element, {roles[tets[t][0]], roles[tets[t][1]], roles[tets[t][2]], roles[tets[t][3]]});
+      elementrec* piece =
+          mriNewSubElement(element, {roles[tets[t][0]], roles[tets[t][1]], roles[tets[t][2]], roles[tets[t][3]]});
       if (!piece) return 1;
       elComputeCentroid(piece);
     }

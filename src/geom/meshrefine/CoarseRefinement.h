@@ -8,8 +8,7 @@ struct noderec;
 
 // Quadrilateral A B C D (cyclic A B D C): diagonal 1 is B-C, diagonal 2 is A-D. The shorter wins;
 // nearly equal lengths go to the diagonal holding the lower node id. 1 after an error for a tie.
-int mriChooseBetweenQuadDiagonals(const noderec* a, const noderec* b, const noderec* c, const noderec* d,
-                                  int* choice);
+int mriChooseBetweenQuadDiagonals(const noderec* a, const noderec* b, const noderec* c, const noderec* d, int* choice);
 // One pyramid into two tetrahedra; its own record becomes one of them.
 int mriConvertPyramidsToTets(elementrec* element);
 // One wedge into three tetrahedra, or eight around its stored centroid when the face diagonals wind

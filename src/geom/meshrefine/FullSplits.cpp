@@ -7,10 +7,15 @@
 
 mriElementSplit mriFullSplitOf(int numNodes, bool retainTypes) {
   switch (numNodes) {
-    case 4: return mriRefineTetrahedronToTets;
-    case 5: return retainTypes ? mriRefinePyramidRetainTypes : mriRefinePyramidToTets;
-    case 6: return retainTypes ? mriRefineWedgeToWedges : mriRefineWedgeToTets;
-    case 8: return retainTypes ? mriRefineHexahedronToHexahedra : mriRefineHexahedronToTets;
-    default: return nullptr;
+    case 4:
+      return mriRefineTetrahedronToTets;
+    case 5:
+      return retainTypes ? mriRefinePyramidRetainTypes : mriRefinePyramidToTets;
+    case 6:
+      return retainTypes ? mriRefineWedgeToWedges : mriRefineWedgeToTets;
+    case 8:
+      return retainTypes ? mriRefineHexahedronToHexahedra : mriRefineHexahedronToTets;
+    default:
+      return nullptr;
   }
 }

@@ -33,11 +33,16 @@ mriTemplate::Point parsePoint(const std::string& name) {
 
 int nodeCountOfShape(char shape) {
   switch (shape) {
-    case 'T': return 4;
-    case 'P': return 5;
-    case 'W': return 6;
-    case 'H': return 8;
-    default: throw std::invalid_argument(std::string("bad shape ") + shape);
+    case 'T':
+      return 4;
+    case 'P':
+      return 5;
+    case 'W':
+      return 6;
+    case 'H':
+      return 8;
+    default:
+      throw std::invalid_argument(std::string("bad shape ") + shape);
   }
 }
 
@@ -101,8 +106,7 @@ const mriTemplate& compiledTemplate(const mriTemplateText& text) {
   return at->second;
 }
 
-int makeElements(elementrec* parent, const int* permutation, const mriTemplate& shape,
-                 std::vector<elementrec*>& made) {
+int makeElements(elementrec* parent, const int* permutation, const mriTemplate& shape, std::vector<elementrec*>& made) {
   noderec* corners[8] = {};
   for (int j = 0; j < parent->numNodes; ++j) corners[j] = parent->nodes[permutation ? permutation[j] : j];
   std::vector<Point3d> points;

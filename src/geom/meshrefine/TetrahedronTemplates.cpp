@@ -21,9 +21,8 @@ const mriTemplateText kToTets = {
 
 const mriTemplateText kCase1 = {"M01 M02 M03", "T(k0 M01 M02 M03) W(M01 M02 M03 k1 k2 k3)"};
 
-const mriTemplateText kCase2 = {
-    "M01 M12 M02 M03 M23",
-    "T(M01 M02 k0 M03) T(M02 M12 k2 M23) P(M03 M23 M12 M01 M02) W(M12 M01 k1 M23 M03 k3)"};
+const mriTemplateText kCase2 = {"M01 M12 M02 M03 M23",
+                                "T(M01 M02 k0 M03) T(M02 M12 k2 M23) P(M03 M23 M12 M01 M02) W(M12 M01 k1 M23 M03 k3)"};
 
 // Canonical corners by the marked ones: one marked corner becomes k0, two become k0 and k2.
 constexpr int kOneMarked[4][4] = {{0, 1, 2, 3}, {1, 2, 0, 3}, {2, 0, 1, 3}, {3, 0, 2, 1}};

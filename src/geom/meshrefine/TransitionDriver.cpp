@@ -27,10 +27,14 @@ int refineTetrahedron(elementrec* e, int* permutation) {
   int code = -1;
   if (mriClassifyTetrahedron(e, permutation, &code) != 0) return 1;
   switch (code) {
-    case 0: return mriRefineTetrahedronToTets(e, true);
-    case 1: return mriRefineTetrahedronCase1(e, permutation, true);
-    case 2: return mriRefineTetrahedronCase2(e, permutation, true);
-    default: return 0;
+    case 0:
+      return mriRefineTetrahedronToTets(e, true);
+    case 1:
+      return mriRefineTetrahedronCase1(e, permutation, true);
+    case 2:
+      return mriRefineTetrahedronCase2(e, permutation, true);
+    default:
+      return 0;
   }
 }
 
@@ -47,19 +51,31 @@ int refinePyramid(elementrec* e, int* permutation) {
   int code = -1;
   if (mriClassifyPyramid(e, permutation, &code) != 0) return 1;
   switch (code) {
-    case -2: return mriRefinePyramidRetainTypes(e, true);
-    case 0: return mriRefinePyramidToTets(e, true);
-    case 2: return mriRefinePyramidCase2(e, true);
-    case -1: return 0;
-    default: return kCases[code](e, permutation, true);
+    case -2:
+      return mriRefinePyramidRetainTypes(e, true);
+    case 0:
+      return mriRefinePyramidToTets(e, true);
+    case 2:
+      return mriRefinePyramidCase2(e, true);
+    case -1:
+      return 0;
+    default:
+      return kCases[code](e, permutation, true);
   }
 }
 
 int refineWedge(elementrec* e, int* permutation) {
-  static constexpr PermutedSplit kCases[11] = {
-      nullptr,             mriRefineWedgeCase1, mriRefineWedgeCase2, mriRefineWedgeCase3,
-      mriRefineWedgeCase4, mriRefineWedgeCase5, mriRefineWedgeCase6, mriRefineWedgeCase7,
-      mriRefineWedgeCase8, mriRefineWedgeCase9, mriRefineWedgeCase10};
+  static constexpr PermutedSplit kCases[11] = {nullptr,
+                                               mriRefineWedgeCase1,
+                                               mriRefineWedgeCase2,
+                                               mriRefineWedgeCase3,
+                                               mriRefineWedgeCase4,
+                                               mriRefineWedgeCase5,
+                                               mriRefineWedgeCase6,
+                                               mriRefineWedgeCase7,
+                                               mriRefineWedgeCase8,
+                                               mriRefineWedgeCase9,
+                                               mriRefineWedgeCase10};
   int code = -1;
   const int failed = mriClassifyWedge(e, permutation, &code);
   if (failed == 0 && mrRefinementType == 0) {
@@ -79,25 +95,43 @@ int refineWedge(elementrec* e, int* permutation) {
 // The hexahedron template of each case code in types 1 (to tetrahedra) and 2 (retaining types).
 HexSplit hexTemplate(int code, bool retain) {
   switch (code) {
-    case 1: return mriRefineHexCase1;
-    case 2: return mriRefineHexCase2;
-    case 3: return mriRefineHexCase3;
-    case 4: return mriRefineHexCase4;
-    case 5: return mriRefineHexCase5;
-    case 6: return mriRefineHexCase6;
+    case 1:
+      return mriRefineHexCase1;
+    case 2:
+      return mriRefineHexCase2;
+    case 3:
+      return mriRefineHexCase3;
+    case 4:
+      return mriRefineHexCase4;
+    case 5:
+      return mriRefineHexCase5;
+    case 6:
+      return mriRefineHexCase6;
     case 7:
-    case 9: return mriRefineHexCase7;
-    case 8: return retain ? mriRefineHexCase8Retain : mriRefineHexCase8;
-    case 10: return mriRefineHexCase10;
-    case 11: return mriRefineHexCase11;
-    case 12: return mriRefineHexCase12;
-    case 14: return mriRefineHexCase14;
-    case 16: return mriRefineHexCase16;
-    case 17: return retain ? mriRefineHexCase17Retain : mriRefineHexCase12;
-    case 19: return retain ? mriRefineHexCase19Retain : nullptr;
-    case 20: return retain ? mriRefineHexCase20Retain : mriRefineHexCase16;
-    case 21: return retain ? mriRefineHexCase21Retain : nullptr;
-    default: return nullptr;
+    case 9:
+      return mriRefineHexCase7;
+    case 8:
+      return retain ? mriRefineHexCase8Retain : mriRefineHexCase8;
+    case 10:
+      return mriRefineHexCase10;
+    case 11:
+      return mriRefineHexCase11;
+    case 12:
+      return mriRefineHexCase12;
+    case 14:
+      return mriRefineHexCase14;
+    case 16:
+      return mriRefineHexCase16;
+    case 17:
+      return retain ? mriRefineHexCase17Retain : mriRefineHexCase12;
+    case 19:
+      return retain ? mriRefineHexCase19Retain : nullptr;
+    case 20:
+      return retain ? mriRefineHexCase20Retain : mriRefineHexCase16;
+    case 21:
+      return retain ? mriRefineHexCase21Retain : nullptr;
+    default:
+      return nullptr;
   }
 }
 
@@ -116,11 +150,16 @@ int refineHexahedron(elementrec* e, int* permutation) {
 
 int refineTransitionElement(elementrec* e, int* permutation) {
   switch (e->numNodes) {
-    case 4: return refineTetrahedron(e, permutation);
-    case 5: return refinePyramid(e, permutation);
-    case 6: return refineWedge(e, permutation);
-    case 8: return refineHexahedron(e, permutation);
-    default: return 0;
+    case 4:
+      return refineTetrahedron(e, permutation);
+    case 5:
+      return refinePyramid(e, permutation);
+    case 6:
+      return refineWedge(e, permutation);
+    case 8:
+      return refineHexahedron(e, permutation);
+    default:
+      return 0;
   }
 }
 

@@ -17,8 +17,8 @@ namespace {
 
 struct WorldNodeHash {
   std::unique_ptr<utHashTable> table;
-  std::vector<Point3d> points;   // one per table entry
-  std::vector<noderec*> nodes;   // the node that first claimed entry i's location
+  std::vector<Point3d> points;  // one per table entry
+  std::vector<noderec*> nodes;  // the node that first claimed entry i's location
   Point3d minima, extents;
 };
 
@@ -34,9 +34,8 @@ int countSelected(const meshrec& mesh) {
 }
 
 int wantedTableSize(const meshrec& mesh, bool is3D) {
-  long long size = mrElementsToRefine == 1
-                       ? (is3D ? 99LL : 22LL) * countSelected(mesh)
-                       : mesh.nodes.numNodes + (is3D ? 12LL : 3LL) * mesh.elements.count;
+  long long size = mrElementsToRefine == 1 ? (is3D ? 99LL : 22LL) * countSelected(mesh)
+                                           : mesh.nodes.numNodes + (is3D ? 12LL : 3LL) * mesh.elements.count;
   return static_cast<int>(std::min<long long>(size, INT_MAX / 2));
 }
 

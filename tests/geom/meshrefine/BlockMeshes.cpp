@@ -65,9 +65,15 @@ void buildBlockMesh(GlobalMesh& mesh, BlockKind kind) {
         const Corners c = {at(i, j, k),     at(i + 1, j, k),     at(i + 1, j + 1, k),     at(i, j + 1, k),
                            at(i, j, k + 1), at(i + 1, j, k + 1), at(i + 1, j + 1, k + 1), at(i, j + 1, k + 1)};
         switch (kind) {
-          case BlockKind::Hexahedra: addElement(mesh, {c.begin(), c.end()}); break;
-          case BlockKind::Wedges: addWedgePair(mesh, c); break;
-          case BlockKind::Tetrahedra: addTetrahedralCell(mesh, c); break;
+          case BlockKind::Hexahedra:
+            addElement(mesh, {c.begin(), c.end()});
+            break;
+          case BlockKind::Wedges:
+            addWedgePair(mesh, c);
+            break;
+          case BlockKind::Tetrahedra:
+            addTetrahedralCell(mesh, c);
+            break;
           case BlockKind::Mixed:
             // Hexahedra around a column of wedges, a cell of pyramids, and a corner cell whose top
             // pyramid is two tetrahedra.

@@ -95,7 +95,7 @@ void checkNodes(const meshrec& mesh, std::vector<std::string>& faults) {
 }  // namespace
 
 std::vector<HullPlane> boxHull(const Point3d& low, const Point3d& high) {
-  return {{low, {1, 0, 0}}, {low, {0, 1, 0}}, {low, {0, 0, 1}},
+  return {{low, {1, 0, 0}},  {low, {0, 1, 0}},  {low, {0, 0, 1}},
           {high, {1, 0, 0}}, {high, {0, 1, 0}}, {high, {0, 0, 1}}};
 }
 
@@ -125,8 +125,7 @@ double signedVolume(const elementrec* element, double* smallestPart) {
       for (std::size_t i = 0; i < 4; ++i) triangles.push_back({p[i], p[(i + 1) % 4], middle});
     }
     for (const auto& t : triangles) {
-      const double part =
-          dot(elMinus(t[0], centre), elCross(elMinus(t[1], centre), elMinus(t[2], centre))) / 6.0;
+      const double part = dot(elMinus(t[0], centre), elCross(elMinus(t[1], centre), elMinus(t[2], centre))) / 6.0;
       volume += part;
       smallest = std::min(smallest, part);
     }

@@ -26,10 +26,18 @@ class RefineTest : public ::testing::Test {
   elementrec* shapeOf(int numNodes, Point3d offset = {}) {
     std::vector<Point3d> corners;
     switch (numNodes) {
-      case 4: corners = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}}; break;
-      case 5: corners = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0.5, 0.5, 1}}; break;
-      case 6: corners = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {0, 1, 1}}; break;
-      default: corners = unitCubeCorners(); break;
+      case 4:
+        corners = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+        break;
+      case 5:
+        corners = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0.5, 0.5, 1}};
+        break;
+      case 6:
+        corners = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {0, 1, 1}};
+        break;
+      default:
+        corners = unitCubeCorners();
+        break;
     }
     // A shear and a stretch keep the faces planar and the layers level.
     for (Point3d& p : corners)

@@ -15,8 +15,8 @@ namespace {
 // Everything of the 3D mesh and the world-node hash that a split could change.
 std::string stateOf(const meshrec& mesh) {
   std::ostringstream out;
-  out << mesh.elements.count << ' ' << mesh.elements.lastId << ' ' << mesh.nodes.numNodes << ' '
-      << mesh.nodes.maxNodeId << ' ' << mriWorldHashEntryCount() << '\n';
+  out << mesh.elements.count << ' ' << mesh.elements.lastId << ' ' << mesh.nodes.numNodes << ' ' << mesh.nodes.maxNodeId
+      << ' ' << mriWorldHashEntryCount() << '\n';
   for (const elementrec* e = mesh.elements.head; e; e = e->next) {
     out << e->id << ':' << e->numNodes << ':' << int(e->flags);
     for (const noderec* n : e->nodes) out << ' ' << n->id;

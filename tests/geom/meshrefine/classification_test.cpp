@@ -42,9 +42,9 @@ bool isRotation(const Permutation& p) {
 TEST_F(ClassificationTest, EveryHexahedronPatternTurnsItsCaseCornersOntoTheMarkedOnes) {
   // The marked canonical corners of each case (16: one of k6, k7 besides k2 to k5).
   const std::map<int, std::vector<int>> canonical = {
-      {1, {0x01}},       {2, {0x09}}, {3, {0x81}}, {4, {0x41}},  {5, {0x0E}},  {6, {0x86}},  {7, {0x52}},
-      {8, {0x0F}},       {9, {0x72}}, {10, {0x55}}, {11, {0x4D}}, {12, {0x1E}}, {14, {0x8E}}, {16, {0x7C, 0xBC}},
-      {17, {0x1F}},      {19, {0xDE}}, {20, {0xFC}}, {21, {0xFE}}};
+      {1, {0x01}},  {2, {0x09}},        {3, {0x81}},  {4, {0x41}},  {5, {0x0E}},  {6, {0x86}},
+      {7, {0x52}},  {8, {0x0F}},        {9, {0x72}},  {10, {0x55}}, {11, {0x4D}}, {12, {0x1E}},
+      {14, {0x8E}}, {16, {0x7C, 0xBC}}, {17, {0x1F}}, {19, {0xDE}}, {20, {0xFC}}, {21, {0xFE}}};
   elementrec* e = cube();
   for (int type : {1, 2})
     for (int marked = 1; marked < 255; ++marked) {
@@ -67,11 +67,16 @@ TEST_F(ClassificationTest, HexahedronCasesOfTheTable) {
   struct Case {
     int marked, type, code;
     Permutation permutation;
-  } cases[] = {{0x03, 0, 1, {7, 4, 0, 3, 6, 5, 1, 2}},  {0x42, 1, 3, {1, 0, 4, 5, 2, 3, 7, 6}},
-               {0xFF, 0, 0, {0, 1, 2, 3, 4, 5, 6, 7}},  {0xFF, 1, 0, {}},
-               {0xFF, 2, -2, {}},                       {0x1F, 1, 17, {0, 1, 2, 3, 4, 5, 6, 7}},
-               {0x69, 1, 10, {3, 2, 6, 7, 0, 1, 5, 4}}, {0xDE, 1, 0, {}},
-               {0xDE, 2, 19, {0, 1, 2, 3, 4, 5, 6, 7}}, {0xFE, 1, 0, {}},
+  } cases[] = {{0x03, 0, 1, {7, 4, 0, 3, 6, 5, 1, 2}},
+               {0x42, 1, 3, {1, 0, 4, 5, 2, 3, 7, 6}},
+               {0xFF, 0, 0, {0, 1, 2, 3, 4, 5, 6, 7}},
+               {0xFF, 1, 0, {}},
+               {0xFF, 2, -2, {}},
+               {0x1F, 1, 17, {0, 1, 2, 3, 4, 5, 6, 7}},
+               {0x69, 1, 10, {3, 2, 6, 7, 0, 1, 5, 4}},
+               {0xDE, 1, 0, {}},
+               {0xDE, 2, 19, {0, 1, 2, 3, 4, 5, 6, 7}},
+               {0xFE, 1, 0, {}},
                {0x00, 1, -1, {}}};
   elementrec* e = cube();
   for (const Case& c : cases) {
@@ -121,16 +126,26 @@ TEST_F(ClassificationTest, WedgePyramidAndTetrahedronCases) {
   struct Case {
     int numNodes, marked, type, code;
     std::vector<int> permutation;  // empty: none written
-  } cases[] = {{6, 0x36, 1, 11, {0, 1, 2, 3, 4, 5}}, {6, 0x0F, 2, 10, {0, 1, 2, 3, 4, 5}},
-               {6, 0x38, 1, 6, {5, 4, 3, 2, 1, 0}},  {6, 0x1D, 1, 0, {}},
-               {6, 0x1D, 2, 0, {}},                  {6, 0x1F, 1, 0, {}},
-               {6, 0x1F, 2, 14, {2, 0, 1, 5, 3, 4}}, {6, 0x3F, 2, -2, {}},
-               {6, 0x12, 0, 1, {1, 2, 0, 4, 5, 3}},  {6, 0x1B, 0, 0, {}},
-               {5, 0x00, 1, -1, {}},                 {5, 0x05, 1, 4, {1, 2, 3, 0, 4}},
-               {5, 0x0A, 2, 4, {0, 1, 2, 3, 4}},     {5, 0x10, 1, 2, {}},
-               {5, 0x1F, 1, 0, {}},                  {5, 0x1F, 2, -2, {}},
-               {4, 0x08, 1, 1, {3, 0, 2, 1}},        {4, 0x0A, 1, 2, {3, 2, 1, 0}},
-               {4, 0x0E, 1, 0, {}},                  {4, 0x00, 1, -1, {}}};
+  } cases[] = {{6, 0x36, 1, 11, {0, 1, 2, 3, 4, 5}},
+               {6, 0x0F, 2, 10, {0, 1, 2, 3, 4, 5}},
+               {6, 0x38, 1, 6, {5, 4, 3, 2, 1, 0}},
+               {6, 0x1D, 1, 0, {}},
+               {6, 0x1D, 2, 0, {}},
+               {6, 0x1F, 1, 0, {}},
+               {6, 0x1F, 2, 14, {2, 0, 1, 5, 3, 4}},
+               {6, 0x3F, 2, -2, {}},
+               {6, 0x12, 0, 1, {1, 2, 0, 4, 5, 3}},
+               {6, 0x1B, 0, 0, {}},
+               {5, 0x00, 1, -1, {}},
+               {5, 0x05, 1, 4, {1, 2, 3, 0, 4}},
+               {5, 0x0A, 2, 4, {0, 1, 2, 3, 4}},
+               {5, 0x10, 1, 2, {}},
+               {5, 0x1F, 1, 0, {}},
+               {5, 0x1F, 2, -2, {}},
+               {4, 0x08, 1, 1, {3, 0, 2, 1}},
+               {4, 0x0A, 1, 2, {3, 2, 1, 0}},
+               {4, 0x0E, 1, 0, {}},
+               {4, 0x00, 1, -1, {}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.numNodes) + " nodes, marks " + std::to_string(c.marked));
     mesh->Reset();

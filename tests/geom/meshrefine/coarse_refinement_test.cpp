@@ -29,12 +29,11 @@ TEST_F(CoarseRefinementTest, EachShapeGivesTetrahedraByItsFaceDiagonals) {
     std::vector<Point3d> corners;
     std::vector<int> ids;  // in corner order
     int tetrahedra, newNodes;
-  } cases[] = {
-      {unitCubeCorners(), {1, 2, 4, 3, 5, 6, 7, 8}, 6, 0},  // all diagonals through c0 and c6
-      {unitCubeCorners(), {1, 3, 2, 4, 6, 5, 7, 8}, 5, 0},  // two tetrahedra interlocked
-      {unitCubeCorners(), {1, 2, 3, 4, 5, 6, 7, 8}, 12, 1},
-      {{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {0, 1, 1}}, {1, 2, 3, 4, 5, 6}, 3, 0},
-      {{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0.5, 0.5, 1}}, {1, 2, 3, 4, 5}, 2, 0}};
+  } cases[] = {{unitCubeCorners(), {1, 2, 4, 3, 5, 6, 7, 8}, 6, 0},  // all diagonals through c0 and c6
+               {unitCubeCorners(), {1, 3, 2, 4, 6, 5, 7, 8}, 5, 0},  // two tetrahedra interlocked
+               {unitCubeCorners(), {1, 2, 3, 4, 5, 6, 7, 8}, 12, 1},
+               {{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {1, 0, 1}, {0, 1, 1}}, {1, 2, 3, 4, 5, 6}, 3, 0},
+               {{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0.5, 0.5, 1}}, {1, 2, 3, 4, 5}, 2, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.corners.size()) + " nodes, case of " + std::to_string(c.tetrahedra));
     mesh->Reset();
@@ -53,9 +52,9 @@ TEST_F(CoarseRefinementTest, EachShapeGivesTetrahedraByItsFaceDiagonals) {
 
 TEST_F(CoarseRefinementTest, AWedgeWhoseDiagonalsWindAroundItGivesEightAroundItsCentroid) {
   // The top triangle turned about the wedge's axis: each lateral face's shorter diagonal leans the same way.
-  mesh.element(mesh.nodes({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0.1134, -0.0836, 1}, {1.0687, 0.2119, 1},
-                           {-0.1821, 0.8717, 1}}),
-               1);
+  mesh.element(
+      mesh.nodes({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0.1134, -0.0836, 1}, {1.0687, 0.2119, 1}, {-0.1821, 0.8717, 1}}),
+      1);
   ASSERT_EQ(mriRefineAll3DElementsToTetsCoarse(7, false), 0);
   EXPECT_EQ(elementCount(), 8);
   EXPECT_EQ(nodeCount(), 7);

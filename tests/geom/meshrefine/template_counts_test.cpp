@@ -31,7 +31,7 @@ TEST_F(TemplateCountsTest, EachHexahedronCaseFillsTheUnitCubeWithItsCount) {
                {6, 0x86, 1, 40},  {7, 0x52, 1, 42},  {9, 0x72, 1, 42},  {8, 0x0F, 1, 37},  {8, 0x0F, 2, 33},
                {10, 0x55, 1, 44}, {11, 0x4D, 1, 42}, {12, 0x1E, 1, 44}, {14, 0x8E, 1, 42}, {16, 0x7C, 1, 46},
                {17, 0x1F, 1, 44}, {17, 0x1F, 2, 40}, {19, 0xDE, 2, 44}, {20, 0xFC, 1, 46}, {20, 0xFC, 2, 38},
-               {21, 0xFE, 2, 36}, {0, 0xFF, 1, 48}, {-2, 0xFF, 2, 8}};
+               {21, 0xFE, 2, 36}, {0, 0xFF, 1, 48},  {-2, 0xFF, 2, 8}};
   for (const Case& c : cases) {
     SCOPED_TRACE("case " + std::to_string(c.code) + " type " + std::to_string(c.type));
     mesh->Reset();
@@ -57,8 +57,8 @@ TEST_F(TemplateCountsTest, FullRefinementOfOneElementGivesItsPiecesAndNewNodes) 
     bool retain;
     std::map<int, int> shapes;
     int newNodes;
-  } cases[] = {{4, false, {{4, 8}}, 6},          {8, true, {{8, 8}}, 19},  {8, false, {{4, 48}}, 19},
-               {6, false, {{4, 24}}, 12},        {6, true, {{6, 8}}, 12},  {5, false, {{4, 16}}, 9},
+  } cases[] = {{4, false, {{4, 8}}, 6},       {8, true, {{8, 8}}, 19}, {8, false, {{4, 48}}, 19},
+               {6, false, {{4, 24}}, 12},     {6, true, {{6, 8}}, 12}, {5, false, {{4, 16}}, 9},
                {5, true, {{4, 4}, {5, 6}}, 9}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.numNodes) + (c.retain ? " retaining types" : " to tetrahedra"));
@@ -81,7 +81,8 @@ TEST_F(TemplateCountsTest, TheUnitCubeBecomesEightCubesOfHalfEdge) {
     EXPECT_NEAR(signedVolume(s), 0.125, 1e-12);
     // Opposite corners of each octant lie half a unit apart along every axis.
     for (int j = 0; j < 4; ++j) {
-      const noderec *a = s->nodes[static_cast<std::size_t>(j)], *b = s->nodes[static_cast<std::size_t>((j + 2) % 4 + 4)];
+      const noderec *a = s->nodes[static_cast<std::size_t>(j)],
+                    *b = s->nodes[static_cast<std::size_t>((j + 2) % 4 + 4)];
       EXPECT_NEAR(std::fabs(a->x - b->x), 0.5, 1e-12);
       EXPECT_NEAR(std::fabs(a->y - b->y), 0.5, 1e-12);
       EXPECT_NEAR(std::fabs(a->z - b->z), 0.5, 1e-12);
@@ -96,11 +97,15 @@ TEST_F(TemplateCountsTest, WedgesAndPyramidsGiveTheirCasesPieces) {
   struct Case {
     int numNodes, marked, type;
     std::map<int, int> shapes;
-  } cases[] = {{6, 0x3F, 1, {{4, 24}}},          {6, 0x3F, 2, {{6, 8}}},
-               {6, 0x36, 1, {{4, 23}}},          {6, 0x36, 2, {{4, 15}, {5, 4}}},
-               {6, 0x0F, 1, {{4, 20}, {5, 1}}},  {6, 0x1F, 2, {{4, 16}, {5, 4}}},
+  } cases[] = {{6, 0x3F, 1, {{4, 24}}},
+               {6, 0x3F, 2, {{6, 8}}},
+               {6, 0x36, 1, {{4, 23}}},
+               {6, 0x36, 2, {{4, 15}, {5, 4}}},
+               {6, 0x0F, 1, {{4, 20}, {5, 1}}},
+               {6, 0x1F, 2, {{4, 16}, {5, 4}}},
                {6, 0x01, 1, {{4, 2}, {5, 2}, {6, 2}}},
-               {5, 0x10, 1, {{5, 1}, {8, 1}}},   {5, 0x0F, 2, {{4, 4}, {5, 6}}},
+               {5, 0x10, 1, {{5, 1}, {8, 1}}},
+               {5, 0x0F, 2, {{4, 4}, {5, 6}}},
                {5, 0x15, 2, {{4, 16}}}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.numNodes) + " nodes, marks " + std::to_string(c.marked));

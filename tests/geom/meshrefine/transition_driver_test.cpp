@@ -67,8 +67,9 @@ TEST_F(TransitionDriverTest, ASelectedTetrahedronSplitsItsNeighbourAcrossTheComm
   std::vector<HullPlane> hull;
   for (const elementrec* e : {selected, neighbour})
     for (const HullPlane& p : elementHull(e))
-      if (std::fabs(p.point.x + p.point.y + p.point.z - 1) > 1e-9 || std::fabs(std::fabs(p.normal.x) - std::sqrt(1.0 / 3)) > 1e-9 ||
-          std::fabs(p.normal.x - p.normal.y) > 1e-9 || std::fabs(p.normal.x - p.normal.z) > 1e-9)
+      if (std::fabs(p.point.x + p.point.y + p.point.z - 1) > 1e-9 ||
+          std::fabs(std::fabs(p.normal.x) - std::sqrt(1.0 / 3)) > 1e-9 || std::fabs(p.normal.x - p.normal.y) > 1e-9 ||
+          std::fabs(p.normal.x - p.normal.z) > 1e-9)
         hull.push_back(p);
   selected->flags |= ELEMENT_SELECTED;
   mrElementsToRefine = 1;

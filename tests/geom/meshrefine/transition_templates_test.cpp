@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "geom/mesh/NodeGeometry.h"
 #include "geom/mesh/ElementShapes3D.h"
+#include "geom/mesh/NodeGeometry.h"
 #include "geom/meshrefine/MeshConformity.h"
 #include "geom/meshrefine/RefineFixture.h"
 #include "geom/meshrefine/TransitionDriver.h"
@@ -33,16 +33,19 @@ std::vector<Facet> expectedFacets(const std::vector<Point3d>& c, const std::vect
       std::size_t a = 0;
       while (!marks[a]) ++a;
       const std::size_t b = next(a), d = next(b);
-      facets = {facetOf({c[a], mid(c[a], c[b]), mid(c[a], c[d])}), facetOf({mid(c[a], c[b]), c[b], c[d], mid(c[a], c[d])})};
+      facets = {facetOf({c[a], mid(c[a], c[b]), mid(c[a], c[d])}),
+                facetOf({mid(c[a], c[b]), c[b], c[d], mid(c[a], c[d])})};
     } else {
       const Point3d m01 = mid(c[0], c[1]), m12 = mid(c[1], c[2]), m20 = mid(c[2], c[0]);
-      facets = {facetOf({c[0], m01, m20}), facetOf({c[1], m12, m01}), facetOf({c[2], m20, m12}), facetOf({m01, m12, m20})};
+      facets = {facetOf({c[0], m01, m20}), facetOf({c[1], m12, m01}), facetOf({c[2], m20, m12}),
+                facetOf({m01, m12, m20})};
     }
   } else if (type == 0 && across(0) != across(1)) {
     // A lateral face of a column: cut across the layers between the midpoints of its level edges.
     const std::size_t a = across(0) ? 1 : 0;  // edge a runs along a layer, from corner a
     const std::size_t b = next(a), d = next(b), e = next(d);
-    facets = {facetOf({c[a], mid(c[a], c[b]), mid(c[d], c[e]), c[e]}), facetOf({mid(c[a], c[b]), c[b], c[d], mid(c[d], c[e])})};
+    facets = {facetOf({c[a], mid(c[a], c[b]), mid(c[d], c[e]), c[e]}),
+              facetOf({mid(c[a], c[b]), c[b], c[d], mid(c[d], c[e])})};
   } else {
     const Point3d centre = {(c[0].x + c[1].x + c[2].x + c[3].x) / 4, (c[0].y + c[1].y + c[2].y + c[3].y) / 4,
                             (c[0].z + c[1].z + c[2].z + c[3].z) / 4};

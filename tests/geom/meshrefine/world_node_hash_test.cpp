@@ -26,8 +26,8 @@ TEST_F(WorldNodeHashTest, NeighbouringHexahedraShareTheNodesOfTheirCommonFace) {
 TEST_F(WorldNodeHashTest, LocationsAreFoundAcrossCellBordersAndKeepTheirFirstNode) {
   // Box 0 to 1: cells of 1/1023, tolerance 1e-4 / 1023.
   const double border = 5.0 / 1023;
-  const std::vector<noderec*> nodes = mesh.nodes({{0, 0, 0}, {1, 1, 1}, {border - 2e-8, 0.5, 0.5}, {0.25, 0.25, 0.25},
-                                                 {0.25, 0.25, 0.25}});
+  const std::vector<noderec*> nodes =
+      mesh.nodes({{0, 0, 0}, {1, 1, 1}, {border - 2e-8, 0.5, 0.5}, {0.25, 0.25, 0.25}, {0.25, 0.25, 0.25}});
   ASSERT_EQ(mriHashMeshNodes(), 0);
   const int before = nodeCount();
   EXPECT_EQ(hash({border + 2e-8, 0.5, 0.5}), nodes[2]);

@@ -15,6 +15,9 @@
 
 namespace {
 
+// No template hashes more points than the 19 of a hexahedron's full split.
+constexpr std::size_t kMaxTemplatePoints = 19;
+
 int digit(char c, const std::string& name) {
   if (c < '0' || c > '7') throw std::invalid_argument("bad corner in " + name);
   return c - '0';
@@ -68,6 +71,7 @@ mriTemplate mriCompileTemplate(const mriTemplateText& text) {
   std::vector<std::string> names;
   std::istringstream points(text.points);
   for (std::string name; points >> name;) {
+    if (names.size() == kMaxTemplatePoints) throw std::invalid_argument("too many points");
     names.push_back(name);
     compiled.points.push_back(parsePoint(name));
   }
@@ -109,16 +113,16 @@ const mriTemplate& compiledTemplate(const mriTemplateText& text) {
 int makeElements(elementrec* parent, const int* permutation, const mriTemplate& shape, std::vector<elementrec*>& made) {
   noderec* corners[8] = {};
   for (int j = 0; j < parent->numNodes; ++j) corners[j] = parent->nodes[permutation ? permutation[j] : j];
-  std::vector<Point3d> points;
-  points.reserve(shape.points.size());
-  for (const mriTemplate::Point& recipe : shape.points) points.push_back(pointOf(recipe, parent, corners));
-  std::vector<noderec*> hashed(points.size());
-  if (mriHashNewPoints(hashed.data(), points.data(), static_cast<int>(points.size()), true) != 0) return 1;
+  Point3d points[kMaxTemplatePoints];
+  const int count = static_cast<int>(shape.points.size());
+  for (int i = 0; i < count; ++i) points[i] = pointOf(shape.points[static_cast<std::size_t>(i)], parent, corners);
+  noderec* hashed[kMaxTemplatePoints];
+  if (mriHashNewPoints(hashed, points, count, true) != 0) return 1;
   for (const mriTemplate::SubElement& element : shape.elements) {
     noderec* nodes[8];
     for (int i = 0; i < element.numNodes; ++i) {
       const int ref = element.refs[i];
-      nodes[i] = ref < 0 ? corners[-1 - ref] : hashed[static_cast<std::size_t>(ref)];
+      nodes[i] = ref < 0 ? corners[-1 - ref] : hashed[ref];
     }
     elementrec* sub = mriNewSubElement(parent, element.numNodes, nodes);
     if (!sub) return 1;

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
-#include <new>
 #include <vector>
 
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
 #include "geom/mesh/record/MeshRecord.h"
+#include "geom/meshrefine/PassSupport.h"
 #include "geom/meshrefine/RefineRollback.h"
 #include "geom/meshrefine/SubElements.h"
 #include "geom/meshrefine/WorldNodeHash.h"
@@ -224,13 +223,7 @@ int mriRefineAll3DElementsToTetsCoarse(int shapeMask, bool selectedOnly) {
   EProgress progress;
   meshrec& mesh = me3DMesh();
   std::vector<elementrec*> elements;
-  try {
-    for (elementrec* e = mesh.elements.head; e; e = e->next)
-      if (!selectedOnly || (e->flags & ELEMENT_SELECTED)) elements.push_back(e);
-  } catch (const std::bad_alloc&) {
-    utOutOfMemory("mriRefineAll3DElementsToTetsCoarse");
-    return 1;
-  }
+  if (!mriListElements(selectedOnly, elements, "mriRefineAll3DElementsToTetsCoarse")) return 1;
   const auto toConvert =
       std::count_if(elements.begin(), elements.end(), [](const elementrec* e) { return e->numNodes != 4; });
   if (toConvert == 0) {
@@ -251,9 +244,7 @@ int mriRefineAll3DElementsToTetsCoarse(int shapeMask, bool selectedOnly) {
     if (n == 6 && (shapeMask & kWedges)) result = mriConvertWedgeToTets(e);
     if (n == 8 && (shapeMask & kHexahedra)) result = mriRefineHexCoarse(e);
     if (n != 4 && n != 5 && n != 6 && n != 8) {
-      char text[96];
-      std::snprintf(text, sizeof text, "Ill-formed element with %d nodes detected!!!  Aborting Process!!!", n);
-      utMessage(MSG_WARNING, text);
+      mriWarnIllFormedElement(n, "Ill-formed element with %d nodes detected!!!  Aborting Process!!!");
       result = 1;
     }
     if (result != 0) break;

@@ -1,27 +1,19 @@
 #include "geom/meshrefine/FineRefinement.h"
 
-#include <cstdio>
-#include <new>
 #include <vector>
 
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/meshrefine/FullSplits.h"
+#include "geom/meshrefine/PassSupport.h"
 #include "geom/meshrefine/RefinementOptions.h"
-#include "geom/meshrefine/SubElements.h"
 #include "geom/meshrefine/TetrahedronTemplates.h"
 #include "geom/meshrefine/TransitionArray.h"
 #include "geom/meshrefine/TransitionDriver.h"
 #include "geom/meshrefine/WorldNodeHash.h"
 
 namespace {
-
-void warnIllFormed(int numNodes, const char* format) {
-  char text[96];
-  std::snprintf(text, sizeof text, format, numNodes);
-  utMessage(MSG_WARNING, text);
-}
 
 // Relinks the mesh and frees the hash, whether the pass succeeded or not.
 int endPass(int result, EProgress& progress) {
@@ -47,8 +39,9 @@ int refineAll(bool retainTypes) {
     const mriElementSplit split = mriFullSplitOf(e->numNodes, retainTypes);
     if (!split) {
       if (retainTypes) progress.Update(1.0);
-      warnIllFormed(e->numNodes, retainTypes ? "Ill-formed element with %d nodes detected!!! Aborting Process!!!"
-                                             : "Ill-formed element with %d nodes detected!!!  Aborting Process!!!");
+      mriWarnIllFormedElement(e->numNodes, retainTypes
+                                               ? "Ill-formed element with %d nodes detected!!! Aborting Process!!!"
+                                               : "Ill-formed element with %d nodes detected!!!  Aborting Process!!!");
       return endPass(1, progress);
     }
     if (split(e, true) != 0) return endPass(1, progress);
@@ -104,13 +97,7 @@ int mriRefineSelected3DElementsFineAndRetainTypes() {
   EProgress progress;
   meshrec& mesh = me3DMesh();
   std::vector<elementrec*> selected;
-  try {
-    for (elementrec* e = mesh.elements.head; e; e = e->next)
-      if (e->flags & ELEMENT_SELECTED) selected.push_back(e);
-  } catch (const std::bad_alloc&) {
-    utOutOfMemory("mriRefineSelected3DElementsFineAndRetainTypes");
-    return 1;
-  }
+  if (!mriListElements(true, selected, "mriRefineSelected3DElementsFineAndRetainTypes")) return 1;
   if (selected.size() > 20) progress.Begin("Mesh Refinement in Progess...", 0.01, 0.0);
   mriEmptyTransitionArray();
   mriClearRefinementMarks(mesh.nodes);

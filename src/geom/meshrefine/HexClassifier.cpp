@@ -1,11 +1,9 @@
 #include "geom/meshrefine/HexClassifier.h"
 
 #include <array>
-#include <cstdio>
-#include <string>
 
-#include "base/Messages.h"
 #include "geom/mesh/ElementShapes3D.h"
+#include "geom/meshrefine/CornerMarks.h"
 #include "geom/meshrefine/RefinementOptions.h"
 
 namespace {
@@ -152,13 +150,6 @@ bool isColumnWhole(int marked) {
   return count == 8 || (count == 6 && isEdge(0xFF & ~marked)) || (count == 4 && isDiagonalEdgePair(marked));
 }
 
-void untreated(const char* what, const int marks[8]) {
-  char text[160];
-  std::snprintf(text, sizeof text, "Un-treated case for %s: %d, %d, %d, %d, %d, %d, %d, %d.  Please report to TORB.",
-                what, marks[0], marks[1], marks[2], marks[3], marks[4], marks[5], marks[6], marks[7]);
-  utMessage(MSG_ERROR, text);
-}
-
 void copy(const Permutation& from, int* to) {
   for (int i = 0; i < 8; ++i) to[i] = from[static_cast<std::size_t>(i)];
 }
@@ -206,22 +197,15 @@ int classifyTransition(int marked, int* permutation, int* caseCode) {
 }  // namespace
 
 int mriClassifyHexahedron(const elementrec* element, int* permutation, int* caseCode) {
-  int marks[8];
-  int marked = 0;
-  bool binary = true;
-  for (int i = 0; i < 8; ++i) {
-    marks[i] = element->nodes[static_cast<std::size_t>(i)]->mark;
-    binary = binary && (marks[i] == 0 || marks[i] == 1);
-    if (marks[i] == 1) marked |= 1 << i;
-  }
+  const mriCornerMarks corners = mriReadCornerMarks(element);
   if (mrRefinementType == 0) {
-    if (binary && classifyColumn(element, marked, permutation, caseCode) == 0) return 0;
-    untreated("Hexahedron Vertical Column", marks);
+    if (corners.binary && classifyColumn(element, corners.marked, permutation, caseCode) == 0) return 0;
+    mriReportUntreatedCase("Hexahedron Vertical Column", corners);
     return 1;
   }
-  if (!binary) {
-    untreated("Hexahedron ", marks);
+  if (!corners.binary) {
+    mriReportUntreatedCase("Hexahedron ", corners);
     return 1;
   }
-  return classifyTransition(marked, permutation, caseCode);
+  return classifyTransition(corners.marked, permutation, caseCode);
 }

@@ -1,9 +1,6 @@
 #include "geom/meshrefine/PyramidTemplates.h"
 
-#include <cstdio>
-
-#include "base/Messages.h"
-#include "geom/mesh/ElementRecords.h"
+#include "geom/meshrefine/CornerMarks.h"
 #include "geom/meshrefine/RefineTemplate.h"
 #include "geom/meshrefine/RefinementOptions.h"
 
@@ -80,14 +77,9 @@ const mriTemplateText kPyramidCase7 = {
 }  // namespace
 
 int mriClassifyPyramid(const elementrec* element, int* permutation, int* caseCode) {
-  int marks[5];
-  int marked = 0;
-  bool binary = true;
-  for (int i = 0; i < 5; ++i) {
-    marks[i] = element->nodes[static_cast<std::size_t>(i)]->mark;
-    binary = binary && (marks[i] == 0 || marks[i] == 1);
-    if (marks[i] == 1) marked |= 1 << i;
-  }
+  const mriCornerMarks corners = mriReadCornerMarks(element);
+  const int marked = corners.marked;
+  const bool binary = corners.binary;
   if (binary && marked == 0) return 0;
   if (binary && baseMarked(marked)) {
     *caseCode = mrRefinementType == 2 ? -2 : 0;
@@ -100,10 +92,7 @@ int mriClassifyPyramid(const elementrec* element, int* permutation, int* caseCod
     *caseCode = c.code;
     return 0;
   }
-  char text[128];
-  std::snprintf(text, sizeof text, "Un-treated case for Pyramid : %d, %d, %d, %d, %d.  Please report to TORB.",
-                marks[0], marks[1], marks[2], marks[3], marks[4]);
-  utMessage(MSG_ERROR, text);
+  mriReportUntreatedCase("Pyramid ", corners);
   return 1;
 }
 

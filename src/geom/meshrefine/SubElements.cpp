@@ -32,9 +32,3 @@ bool mriUnlinkFromNodes(elementrec* element) {
     if (node && noRemoveElementFromNode(node, element)) linked = true;
   return linked;
 }
-
-void mriRelink3DMesh() {
-  meshrec& mesh = me3DMesh();
-  noClearNodeElementLinks(&mesh.nodes);
-  for (elementrec* e = mesh.elements.head; e; e = e->next) noAddElementToNodes(e);
-}

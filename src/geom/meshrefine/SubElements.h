@@ -16,5 +16,3 @@ void mriDeleteReplacedElement(elementrec* element);
 // Takes an element whose record is about to be reshaped off its nodes' use lists; false when it was
 // on none of them.
 bool mriUnlinkFromNodes(elementrec* element);
-// Empties every node's use list and links every element of the 3D mesh into its nodes' lists.
-void mriRelink3DMesh();

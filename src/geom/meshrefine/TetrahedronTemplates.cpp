@@ -1,11 +1,10 @@
 #include "geom/meshrefine/TetrahedronTemplates.h"
 
-#include <cstdio>
 #include <vector>
 
-#include "base/Messages.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/meshrefine/CoarseRefinement.h"
+#include "geom/meshrefine/CornerMarks.h"
 #include "geom/meshrefine/RefineRollback.h"
 #include "geom/meshrefine/RefineTemplate.h"
 #include "geom/meshrefine/SubElements.h"
@@ -53,12 +52,8 @@ int applyTransition(elementrec* element, const int* permutation, const mriTempla
 }  // namespace
 
 int mriClassifyTetrahedron(const elementrec* element, int* permutation, int* caseCode) {
-  int marks[4], sum = 0, marked = 0;
-  for (int i = 0; i < 4; ++i) {
-    marks[i] = element->nodes[static_cast<std::size_t>(i)]->mark;
-    sum += marks[i];
-    if (marks[i] == 1) marked |= 1 << i;
-  }
+  const mriCornerMarks corners = mriReadCornerMarks(element);
+  const int sum = corners.sum, marked = corners.marked;
   if (sum == 3 || sum == 4) {
     *caseCode = 0;
     return 0;
@@ -76,10 +71,7 @@ int mriClassifyTetrahedron(const elementrec* element, int* permutation, int* cas
     *caseCode = 2;
     return 0;
   }
-  char text[128];
-  std::snprintf(text, sizeof text, "Un-treated case for Tetrahedron : %d, %d, %d, %d.  Please report to TORB.",
-                marks[0], marks[1], marks[2], marks[3]);
-  utMessage(MSG_ERROR, text);
+  mriReportUntreatedCase("Tetrahedron ", corners);
   return 1;
 }
 

@@ -1,9 +1,6 @@
 #include "geom/meshrefine/WedgeTemplates.h"
 
-#include <cstdio>
-
-#include "base/Messages.h"
-#include "geom/mesh/ElementRecords.h"
+#include "geom/meshrefine/CornerMarks.h"
 #include "geom/meshrefine/RefineTemplate.h"
 #include "geom/meshrefine/RefinementOptions.h"
 
@@ -36,13 +33,6 @@ int bitsOf(const char* corners) {
   int bits = 0;
   for (const char* c = corners; *c; ++c) bits |= 1 << (*c - '0');
   return bits;
-}
-
-void untreated(const char* what, const int marks[6]) {
-  char text[160];
-  std::snprintf(text, sizeof text, "Un-treated case for %s: %d, %d, %d, %d, %d, %d.  Please report to TORB.", what,
-                marks[0], marks[1], marks[2], marks[3], marks[4], marks[5]);
-  utMessage(MSG_ERROR, text);
 }
 
 void copyRotation(int rotation, int* permutation) {
@@ -208,24 +198,17 @@ const mriTemplateText kWedgeCase14 = {
 }  // namespace
 
 int mriClassifyWedge(const elementrec* element, int* permutation, int* caseCode) {
-  int marks[6];
-  int marked = 0;
-  bool binary = true;
-  for (int i = 0; i < 6; ++i) {
-    marks[i] = element->nodes[static_cast<std::size_t>(i)]->mark;
-    binary = binary && (marks[i] == 0 || marks[i] == 1);
-    if (marks[i] == 1) marked |= 1 << i;
-  }
+  const mriCornerMarks corners = mriReadCornerMarks(element);
   if (mrRefinementType == 0) {
-    if (binary && classifyColumn(marked, permutation, caseCode) == 0) return 0;
-    untreated("Wedge Vertical Column", marks);
+    if (corners.binary && classifyColumn(corners.marked, permutation, caseCode) == 0) return 0;
+    mriReportUntreatedCase("Wedge Vertical Column", corners);
     return 1;
   }
-  if (!binary || marked == 0) {
-    untreated("Wedge ", marks);
+  if (!corners.binary || corners.marked == 0) {
+    mriReportUntreatedCase("Wedge ", corners);
     return 1;
   }
-  return classifyTransition(marked, permutation, caseCode);
+  return classifyTransition(corners.marked, permutation, caseCode);
 }
 
 int mriRefineWedgeToTets(elementrec* element, bool deleteParent) {

@@ -248,7 +248,8 @@ int mriRefineAll3DElementsToTetsCoarse(int shapeMask, bool selectedOnly) {
       result = 1;
     }
     if (result != 0) break;
-    progress.Update(++done / static_cast<double>(elements.size()) / 2);
+    // The walk fills the first half of the progress display.
+    if (n != 4) progress.Update(++done / static_cast<double>(toConvert) / 2);
   }
   // A failed pass leaves what it converted; its elements are linked to their nodes either way.
   mriRelink3DMesh();

@@ -2,7 +2,10 @@
 #include <map>
 #include <vector>
 
+#include "geom/mesh/NodeGeometry.h"
 #include "geom/meshrefine/FineRefinement.h"
+#include "geom/meshrefine/HexFineTemplates.h"
+#include "geom/meshrefine/HexTransitionTemplates.h"
 #include "geom/meshrefine/MeshConformity.h"
 #include "geom/meshrefine/RefineFixture.h"
 #include "geom/meshrefine/TransitionDriver.h"
@@ -91,6 +94,30 @@ TEST_F(TemplateCountsTest, TheUnitCubeBecomesEightCubesOfHalfEdge) {
   // The new nodes take their ids in hashing order: the first is the midpoint of c0 and c1.
   EXPECT_EQ(noFindNodeById(&mesh->nodes, 9)->x, 0.5);
   EXPECT_EQ(mesh->nodes.numNodes, 27);
+}
+
+TEST_F(TemplateCountsTest, TheCornerSplitFillsItsOctantAndAColumnCanKeepItsElement) {
+  elementrec* cube = mesh.element(mesh.nodes(unitCubeCorners()), 1);
+  ASSERT_EQ(mriHashMeshNodes(), 0);
+  elementrec* out[6] = {};
+  EXPECT_EQ(mriRefineHexCornerToTets(out, cube, 8), 1);
+  EXPECT_EQ(elementCount(), 1);
+  ASSERT_EQ(mriRefineHexCornerToTets(out, cube, 5), 0);
+  double volume = 0;
+  for (elementrec* t : out) {
+    EXPECT_EQ(t->nodes[3], cube->nodes[5]);
+    volume += signedVolume(t);
+  }
+  EXPECT_NEAR(volume, 0.125, 1e-12);
+  // Its first tetrahedron is T(P3 P4 P5 c5): M(c1,c5), the centre of c1 c2 c6 c5, and C.
+  EXPECT_EQ(elNodePoint(out[0]->nodes[0]).z, 0.5);
+  EXPECT_EQ(elNodePoint(out[0]->nodes[1]).x, 1.0);
+  EXPECT_EQ(elNodePoint(out[0]->nodes[2]).y, 0.5);
+
+  const int identity[8] = {0, 1, 2, 3, 4, 5, 6, 7};
+  ASSERT_EQ(mriRefineHexColumn(cube, false, identity), 0);
+  EXPECT_EQ(elementCount(), 1 + 6 + 4);
+  EXPECT_NE(elFindElementById(&mesh->elements, cube->id), nullptr);
 }
 
 TEST_F(TemplateCountsTest, WedgesAndPyramidsGiveTheirCasesPieces) {

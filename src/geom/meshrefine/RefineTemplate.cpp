@@ -151,7 +151,9 @@ int mriMakeTemplateElements(elementrec* parent, const int* permutation, const mr
 
 int mriApplyTemplate(elementrec* parent, const int* permutation, const mriTemplateText& text, bool deleteParent) {
   ERefineRollback rollback(me3DMesh());
-  std::vector<elementrec*> made;
+  // One list for every call: a pass splits hundreds of thousands of elements one after another.
+  static std::vector<elementrec*> made;
+  made.clear();
   if (mriMakeTemplateElements(parent, permutation, text, made) != 0) return 1;
   rollback.Commit();
   if (deleteParent) mriDeleteReplacedElement(parent);

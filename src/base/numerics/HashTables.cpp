@@ -157,7 +157,8 @@ void utHashTableReset(utHashTable& table) {
 
 int utHashPointKey(const Point3d& p, const Point3d& boxMin, const Point3d& boxSize) {
   Grid grid{{boxMin.x, boxMin.y, boxMin.z},
-            {kCellsPerAxis / boxSize.x, kCellsPerAxis / boxSize.y, kCellsPerAxis / boxSize.z}, 0.0};
+            {kCellsPerAxis / boxSize.x, kCellsPerAxis / boxSize.y, kCellsPerAxis / boxSize.z},
+            0.0};
   const int cells[3] = {grid.cell(p.x, 0), grid.cell(p.y, 1), grid.cell(p.z, 2)};
   return grid.key(cells);
 }
@@ -184,8 +185,20 @@ int utHashStoreNode(utHashTable& table, std::vector<Point3d>& nodes, const Point
   if (table.tolerance == kCreationTolerance)
     table.tolerance = std::max({boxSize.x, boxSize.y, boxSize.z}) * kCreationTolerance / kCellsPerAxis;
   Grid grid{{boxMin.x, boxMin.y, boxMin.z},
-            {kCellsPerAxis / boxSize.x, kCellsPerAxis / boxSize.y, kCellsPerAxis / boxSize.z}, 0.0};
+            {kCellsPerAxis / boxSize.x, kCellsPerAxis / boxSize.y, kCellsPerAxis / boxSize.z},
+            0.0};
   return storePoint(table, nodes, p, grid, found, "utiStoreNode");
+}
+
+void utHashForgetPointsFrom(utHashTable& table, std::vector<Point3d>& points, int keep) {
+  for (int index = table.count - 1; index >= keep && index >= 0; --index) {
+    int* link = &table.heads[bucketOf(table, table.entries[index].key)];
+    while (*link >= 0 && *link != index) link = &table.entries[*link].next;
+    if (*link == index) *link = table.entries[index].next;
+    table.entries.pop_back();
+    points.pop_back();
+    --table.count;
+  }
 }
 
 int utHashStoreNormal(utHashTable& table, std::vector<Point3d>& normals, const Point3d& n, int& found) {

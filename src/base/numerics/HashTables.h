@@ -52,6 +52,14 @@ int utiStoreNode(std::vector<Point3d>& items, utHashTable& table, const Point3d&
 // memory.
 int utHashStoreNode(utHashTable& table, std::vector<Point3d>& nodes, const Point3d& p, Point3d boxSize,
                     const Point3d& boxMin, int& found);
+// The mesh refinement's name for the same find-or-store of a location.
+inline int utHashFindOrStorePoint(utHashTable& table, std::vector<Point3d>& points, const Point3d& p,
+                                  const Point3d& extents, const Point3d& minima, int& found) {
+  return utHashStoreNode(table, points, p, extents, minima, found);
+}
+// Takes back every point stored from entry `keep` on (the newest ones), so that a failed operation
+// leaves the table as it found it.
+void utHashForgetPointsFrom(utHashTable& table, std::vector<Point3d>& points, int keep);
 // The same for unit vectors.
 int utHashStoreNormal(utHashTable& table, std::vector<Point3d>& normals, const Point3d& n, int& found);
 // Only equal colours are merged.

@@ -12,6 +12,7 @@
 #include "geom/grid/GridCreate.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/record/MeshRecord.h"
+#include "geom/solid/SolidShapes.h"
 #include "geom/solid/TriList.h"
 #include "geom/solid/intersect/SavedCellArrays.h"
 #include "geom/solid/intersect/SolidIntersectList.h"
@@ -71,9 +72,7 @@ class SolidColumnTest : public SolidTest {
   // The closed box [x0, x0 + dx] x [y0, y0 + dy] x [z0, z0 + dz].
   static solidrec* box(double x0, double y0, double z0, double dx, double dy, double dz, int begin = 1, int end = 1,
                        int material = 1) {
-    trilistrec* list = boxList(dx, dy, dz);
-    soTranslateTriList(list, Point3d{x0, y0, z0});
-    return solidFrom(list, begin, end, material);
+    return solidFrom(sgTestBox({x0, y0, z0}, dx, dy, dz), begin, end, material);
   }
   // The octahedron around (0, 0, 5) with corners 5 away: four triangles meet at each apex.
   static solidrec* octahedron() {

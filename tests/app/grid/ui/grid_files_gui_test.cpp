@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <algorithm>
 #include <filesystem>
@@ -37,11 +38,14 @@ void press(QWidget* dialog, const QString& text) {
     }
 }
 
-// Accepts a file dialog with the given path.
+// Accepts a file dialog with the path typed into its name box, as the user does (selectFile leaves
+// a name box that has the focus alone, so the dialog's default name would be taken).
 void chooseFile(QWidget* modal, const std::string& path) {
   auto* dialog = qobject_cast<QFileDialog*>(modal);
   ASSERT_NE(dialog, nullptr);
-  dialog->selectFile(QString::fromStdString(path));
+  auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+  ASSERT_NE(name, nullptr);
+  name->setText(QString::fromStdString(path));
   static_cast<QDialog*>(dialog)->accept();
 }
 
@@ -83,7 +87,7 @@ class GridFilesWindowTest : public RunningProgramFixture {
   }
 };
 
-TEST_F(GridFilesWindowTest, DISABLED_TheExportedGridOpensBackAndTheProjectKeepsTheGrid) {
+TEST_F(GridFilesWindowTest, TheExportedGridOpensBackAndTheProjectKeepsTheGrid) {
   start({"zelt", "-dm", "3dgrid"});
   createGrid();
   const GridShape made = shapeOf(ge3DGrid());

@@ -7,6 +7,7 @@
 #include "display/HighlightDrawing.h"
 #include "display/ToolOverlays.h"
 #include "wingui/draw/Attributes.h"
+#include "wingui/draw/CurrentWindow.h"
 #include "wingui/draw/DisplayListChain.h"
 #include "wingui/draw/DisplayLists.h"
 #include "wingui/draw/DrawState.h"
@@ -19,6 +20,7 @@ std::array<std::function<void()>, static_cast<size_t>(dpSelectionKind::Count)> d
 bool takenOff = false;
 
 void drawHighlightsOnWindow() {
+  drRetakeCurrentContext();
   dpDrawSelectedEntities();
   dpDrawDragFeedback();
   drFlush();
@@ -79,6 +81,7 @@ void dpDrawHighlightOnWindow(const std::function<void()>& draw) {
       dpRedrawDisplayLists();
       return;
     }
+    drRetakeCurrentContext();
     draw();
     drFlush();
   });

@@ -40,6 +40,8 @@ void seGridIndexCounts(bool is2D, bool isCell, int counts[3]) {
   if (!is2D) ++counts[2];
 }
 
+int seCompareInts(int a, int b) { return (a > b) - (a < b); }
+
 std::vector<int> seMatchingGridIds(bool is2D, bool isCell, int i, int j, int k) {
   int counts[3];
   seGridIndexCounts(is2D, isCell, counts);
@@ -48,7 +50,7 @@ std::vector<int> seMatchingGridIds(bool is2D, bool isCell, int i, int j, int k) 
   for (int a : range(i, counts[0]))
     for (int b : range(j, counts[1]))
       for (int c : range(is2D ? 1 : k, counts[2])) ids.push_back(idAt(is2D, isCell, a, b, c));
-  std::sort(ids.begin(), ids.end());
+  std::sort(ids.begin(), ids.end(), [](int a, int b) { return seCompareInts(a, b) < 0; });
   return ids;
 }
 

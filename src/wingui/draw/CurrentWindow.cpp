@@ -71,9 +71,7 @@ int switchTo(drDrawingRecord* record, int number, int item) {
 
 }  // namespace
 
-void drRegisterGraphicsWindow(int number, int item, drDrawingRecord* record) {
-  windows[keyOf(number, item)] = record;
-}
+void drRegisterGraphicsWindow(int number, int item, drDrawingRecord* record) { windows[keyOf(number, item)] = record; }
 
 void drUnregisterGraphicsWindow(int number, int item) {
   auto it = windows.find(keyOf(number, item));
@@ -101,6 +99,11 @@ int drSetCurrentGraphicsWindow(int number, int item) {
 }
 
 int drSetCurrentDrawingRecord(drDrawingRecord* record) { return switchTo(record, -1, -1); }
+
+void drRetakeCurrentContext() {
+  drDrawingRecord* record = drState().current;
+  if (record && record->isOpenGL() && record->surface) record->surface->makeCurrent();
+}
 
 void drGetCurrentGraphicsWindow(int* number, int* item) {
   *number = drState().currentNumber;

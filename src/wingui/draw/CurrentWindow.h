@@ -21,6 +21,9 @@ int drSetCurrentGraphicsWindow(int number, int item);
 // Makes a record current that is not registered (an off-screen rendering); same rules.
 int drSetCurrentDrawingRecord(drDrawingRecord* record);
 void drGetCurrentGraphicsWindow(int* number, int* item);
+// Gives the current window its drawing context back before drawing straight on its picture: Qt's
+// painting of any widget may have made another context current since the window was entered.
+void drRetakeCurrentContext();
 
 // On an OpenGL window the colour only becomes the clear colour; number and item -1 name the current
 // window, whose view block keeps the colour.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "wingui/draw/DisplayPalette.h"
+#include "wingui/draw/CurrentWindow.h"
 #include "wingui/draw/DrawState.h"
 #include "wingui/draw/DrawingRecord.h"
 #include "wingui/draw/Primitive.h"
@@ -21,7 +22,7 @@ drDrawingRecord* targetRecord() {
   drDrawingRecord* record = drCurrentGLRecord();
   if (!record) return nullptr;
   drClosePrimitive();
-  if (record->surface) record->surface->makeCurrent();
+  drRetakeCurrentContext();
   return record;
 }
 

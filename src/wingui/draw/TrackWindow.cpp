@@ -1,6 +1,7 @@
 #include "wingui/draw/TrackWindow.h"
 
 #include "wingui/draw/Attributes.h"
+#include "wingui/draw/CurrentWindow.h"
 #include "wingui/draw/DrawState.h"
 #include "wingui/draw/DrawingRecord.h"
 #include "wingui/draw/Primitives2D.h"
@@ -13,7 +14,7 @@ drTrackWindowFactory factory;
 void drLayerTrackWindow::beginXor(int width, const drColor& color) {
   // The figure goes over the current window's cached picture; drawing it twice restores the picture.
   if (drState().current != record_) return;
-  if (record_->surface) record_->surface->makeCurrent();  // painting may have taken the context
+  drRetakeCurrentContext();
   previousMode_ = drSetDrawMode(1);
   drSetLineAttributes(0, width);
   drSetColor(color);

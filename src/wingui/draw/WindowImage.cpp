@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "wingui/draw/CurrentWindow.h"
 #include "wingui/draw/DrawState.h"
 #include "wingui/draw/DrawingRecord.h"
 #include "wingui/draw/Primitive.h"
@@ -28,7 +29,7 @@ std::vector<uint32_t> drGetWindowImage(int* width, int* height) {
   drDrawingRecord* record = drCurrentGLRecord();
   if (!record || record->width <= 0 || record->height <= 0) return {};
   drClosePrimitive();
-  if (record->surface) record->surface->makeCurrent();
+  drRetakeCurrentContext();
   const int w = record->width, h = record->height;
   std::vector<uint32_t> bottomUp(static_cast<size_t>(w) * h);
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
@@ -45,7 +46,7 @@ void drSetWindowImage(const std::vector<uint32_t>& rows, int width, int height) 
   drDrawingRecord* record = drCurrentGLRecord();
   if (!record || rows.size() < static_cast<size_t>(width) * height) return;
   drClosePrimitive();
-  if (record->surface) record->surface->makeCurrent();
+  drRetakeCurrentContext();
   std::vector<uint32_t> bottomUp(rows.size());
   for (int y = 0; y < height; ++y)
     std::copy_n(rows.begin() + static_cast<long>(y) * width, width, bottomUp.begin() + static_cast<long>(height - 1 - y) * width);

@@ -47,20 +47,29 @@ class MeshDisplayPagesTest : public RunningProgramFixture {
     RunningProgramFixture::TearDown();
     std::filesystem::remove(path);
   }
-  // Opens Display Options and runs the action on the dialog once it is shown.
+  // Opens Display Options, runs the action on the dialog once it is shown and waits until the command
+  // is over. The dialog lives on the command's stack, so once closed it is gone, not merely hidden; the
+  // command ends after it on the module thread, and the program takes the next one only then.
   void withDialog(std::function<void(CDlgDisplayOptions*)> action) {
     static QPointer<CDlgDisplayOptions> shown;
     shown = nullptr;
+    bool acted = false;
     whenReady(
         [] {
           for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* d = dynamic_cast<CDlgDisplayOptions*>(w); d && d->isVisible()) shown = d;
           return !shown.isNull();
         },
-        [action] { action(shown.data()); }, "the Display Options dialog did not come up");
+        [action, &acted] {
+          acted = true;
+          action(shown.data());
+        },
+        "the Display Options dialog did not come up");
     ASSERT_TRUE(processUntil([this] { return command(kDisplayOptions)->isEnabled(); }));
     command(kDisplayOptions)->trigger();
-    ASSERT_TRUE(processUntil([] { return shown && !shown->isVisible() && !QApplication::activeModalWidget(); }));
+    ASSERT_TRUE(processUntil([&acted] {
+      return acted && shown.isNull() && !QApplication::activeModalWidget() && (wnWaitFlags() & WN_WAIT_COMMANDS);
+    }));
   }
   static QWidget* page(CDlgDisplayOptions* dialog, const char* entry) {
     CTabDialogZELT* tab = dialog->TabOf(entry);
@@ -70,7 +79,7 @@ class MeshDisplayPagesTest : public RunningProgramFixture {
                                ("zelt-mesh-pages-" + std::to_string(QCoreApplication::applicationPid()) + ".2dm");
 };
 
-TEST_F(MeshDisplayPagesTest, DISABLED_MaterialColoursDisableTheEdgeButtonAndOkRedrawsTheMesh) {
+TEST_F(MeshDisplayPagesTest, MaterialColoursDisableTheEdgeButtonAndOkRedrawsTheMesh) {
   QString captions;
   bool disabledAtOnce = false;
   withDialog([&](CDlgDisplayOptions* dialog) {
@@ -93,7 +102,7 @@ TEST_F(MeshDisplayPagesTest, DISABLED_MaterialColoursDisableTheEdgeButtonAndOkRe
 }
 
 // The feature angle is exchanged while its edit is disabled; Cancel stores nothing.
-TEST_F(MeshDisplayPagesTest, DISABLED_AShellOffKeepsTheFeatureAngleAndCancelStoresNothing) {
+TEST_F(MeshDisplayPagesTest, AShellOffKeepsTheFeatureAngleAndCancelStoresNothing) {
   mdGet3DMeshDispOpts().meshShell.SetOn(1);
   bool angleDisabled = false;
   withDialog([&](CDlgDisplayOptions* dialog) {

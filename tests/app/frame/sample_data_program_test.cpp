@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -112,7 +113,7 @@ TEST_F(SampleDataProgramTest, StratigraphyShowsTheProfileContactLinesAndBothColu
   EXPECT_EQ(bhGetBoreholeList()->contacts->below->z, 5.0);
 }
 
-TEST_F(SampleDataProgramTest, DISABLED_ScatterPreviewCountsThePointsKept) {
+TEST_F(SampleDataProgramTest, ScatterPreviewCountsThePointsKept) {
   ASSERT_TRUE(processUntil([this] { return command(kSampleDataToScatter)->isEnabled(); }));
   bool checked = false;
   whenModal([&checked](QWidget* modal) {
@@ -121,9 +122,13 @@ TEST_F(SampleDataProgramTest, DISABLED_ScatterPreviewCountsThePointsKept) {
     EXPECT_EQ(dialog->SampleCount(), 11);
     EXPECT_EQ(dialog->ScatterCount(), 11) << "the defaults keep every point";
     button(dialog, 42)->click();  // Reduce by skipping points
+    // Typed as the user does: the edit takes its text when it loses the focus.
     auto* skip = qobject_cast<QLineEdit*>(kitDialogItem(dialog, 61));
-    skip->setText("1");
-    emit skip->editingFinished();
+    ASSERT_TRUE(skip->isEnabled());
+    skip->setFocus(Qt::MouseFocusReason);
+    skip->selectAll();
+    QTest::keyClicks(skip, "1");
+    QTest::keyClick(skip, Qt::Key_Tab);
     EXPECT_EQ(dialog->ScatterCount(), 6);
     EXPECT_EQ(qobject_cast<QLabel*>(kitDialogItem(dialog, 58))->text().toStdString(), "6");
     checked = true;

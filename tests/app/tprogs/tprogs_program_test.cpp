@@ -66,6 +66,13 @@ class TprogsProgramTest : public RunningProgramFixture {
     }
   }
 
+  // Runs the command once it is enabled and the program takes commands: one that comes while the
+  // module thread is busy is dropped.
+  void run(int id) {
+    ASSERT_TRUE(processUntil([&] { return command(id)->isEnabled() && (wnWaitFlags() & WN_WAIT_COMMANDS); }));
+    command(id)->trigger();
+  }
+
   FakeProgramFolder programs;
 };
 
@@ -118,7 +125,7 @@ TEST_F(TprogsProgramTest, NewSimulationWalksTheWizardAndComputeShowsMeasuredPoin
     });
     button(box, "OK")->click();
   });
-  command(kNew)->trigger();
+  run(kNew);
   ASSERT_TRUE(processUntil([] { return QApplication::activeModalWidget() == nullptr; }));
 
   EXPECT_EQ(titles, (QStringList{"T-PROGS Options", "Vertical (Z) Markov Chains", "Strike (X) Markov Chains",
@@ -134,7 +141,7 @@ TEST_F(TprogsProgramTest, NewSimulationWalksTheWizardAndComputeShowsMeasuredPoin
   EXPECT_TRUE(tp.strike.initialised && tp.dip.initialised);
 }
 
-TEST_F(TprogsProgramTest, DISABLED_TheMenuFollowsTheSimulationAndEachStepOpensAlone) {
+TEST_F(TprogsProgramTest, TheMenuFollowsTheSimulationAndEachStepOpensAlone) {
   start({"zelt"});
   addBoreholes();
   const int steps[] = {kDelete, kOptions, kVertical, kStrike, kDip};
@@ -165,7 +172,7 @@ TEST_F(TprogsProgramTest, DISABLED_TheMenuFollowsTheSimulationAndEachStepOpensAl
     spacing = chains->Chain().lagSpacing;
     button(dialog, "Cancel")->click();
   });
-  command(kStrike)->trigger();
+  run(kStrike);
   ASSERT_TRUE(processUntil([] { return QApplication::activeModalWidget() == nullptr; }));
   EXPECT_EQ(title, "Strike (X) Markov Chains");
   EXPECT_EQ(spacing, 0.5);
@@ -185,14 +192,14 @@ TEST_F(TprogsProgramTest, DISABLED_TheMenuFollowsTheSimulationAndEachStepOpensAl
     rate = chains->Chain().transitionRates[0][0];
     button(dialog, "OK")->click();
   });
-  command(kVertical)->trigger();
+  run(kVertical);
   ASSERT_TRUE(processUntil([] { return QApplication::activeModalWidget() == nullptr; }));
   EXPECT_EQ(lens, 0.25);
   EXPECT_EQ(rate, -4.0);
   EXPECT_EQ(tp.vertical.lensLengths[0], 0.25);
 
   // Delete Simulation closes every step again.
-  command(kDelete)->trigger();
+  run(kDelete);
   EXPECT_FALSE(tpIsSimulationDefined());
   ASSERT_TRUE(processUntil([&] {
     for (int id : steps)
@@ -220,7 +227,7 @@ TEST_F(TprogsProgramTest, TheOptionsRefuseASixthMaterial) {
     for (int row = 1; row < rows; ++row) ticked += options->IsChecked(row, 1);
     button(dialog, "Cancel")->click();
   });
-  command(kOptions)->trigger();
+  run(kOptions);
   ASSERT_TRUE(processUntil([] { return QApplication::activeModalWidget() == nullptr; }));
   EXPECT_FALSE(sixth);
   EXPECT_EQ(ticked, 5);

@@ -124,3 +124,22 @@ TEST_F(MaterialSetsTest, NewMaterialSetNeedsAnActiveDatasetWithValues) {
 }
 
 }  // namespace
+
+// After a read, "default1" takes the place of "default" and the active set stays active; a set whose
+// name holds a blank stays where it is.
+TEST_F(MaterialSetsTest, OrganisingPutsDefault1InPlaceOfDefaultAndMovesNothingByItsName) {
+  ETreeItem* folder = ptCreateMaterialSetFolder();
+  ASSERT_NE(mlNewMaterialSet("default", {1, 1, 1, 1}, folder), nullptr);
+  ASSERT_NE(mlNewMaterialSet("default1", {2, 2, 3, 3}, folder), nullptr);
+  ETreeItemMatSet* wells = mlNewMaterialSet("wells 2", {3, 2, 1, 1}, folder);
+  ASSERT_NE(wells, nullptr);
+  ptActivateMaterialSet(wells);
+
+  mlOrganizeMaterialSets();
+  EXPECT_EQ(names(folder), (std::vector<std::string>{"default", "wells 2"}));
+  auto* standard = dynamic_cast<ETreeItemMatSet*>(ptGetFirstChildItem(folder));
+  ASSERT_NE(standard, nullptr);
+  EXPECT_EQ(mlGetMaterialSetIds(*standard->GetDataSet()), (std::vector<int>{2, 2, 3, 3}));
+  EXPECT_EQ(activeSet(), wells);
+  EXPECT_EQ(mlGetCellMaterials(), (std::vector<int>{3, 2, 1, 1}));
+}

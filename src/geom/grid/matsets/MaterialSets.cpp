@@ -146,6 +146,31 @@ void mlEnsureActiveMaterialSet(std::string* outName) {
   if (outName) *outName = set->GetName();
 }
 
+void mlOrganizeMaterialSets() {
+  ETreeItem* folder = ptGet3DGridMatFolder();
+  if (!folder || ge3DGrid().NumCells() == 0) return;
+  ETreeItem* active = ptGetActiveMaterialSetItem();
+  ETreeItemMatSet* standard = nullptr;
+  std::vector<ETreeItemMatSet*> replacements;
+  for (ETreeItem* c = ptGetFirstChildItem(folder); c; c = ptGetNextSiblingItem(c)) {
+    auto* set = dynamic_cast<ETreeItemMatSet*>(c);
+    if (!set || !set->GetDataSet()) continue;
+    if (set->GetName() == "default")
+      standard = set;
+    else if (set->GetName().find("default1") != std::string::npos)
+      replacements.push_back(set);
+  }
+  for (ETreeItemMatSet* replacement : replacements) {
+    if (!standard) break;
+    const std::vector<int> ids = mlGetMaterialSetIds(*replacement->GetDataSet());
+    if (ids.empty() || !mlReplaceMaterialSetIds(*standard->GetDataSet(), ids)) continue;
+    if (active == replacement) active = standard;
+    ETreeItem* gone = replacement;
+    ptDeleteItemAndObject(gone, false);
+  }
+  if (active) ptActivateMaterialSet(active);
+}
+
 ETreeItem* mlNewMaterialSetSim(const std::string& folderName, const std::vector<std::vector<int>>& realizations,
                                ETreeItem* parent, bool makeProbabilities) {
   auto folder = std::make_unique<ETreeItemMatSim>();

@@ -34,6 +34,10 @@ ETreeItem* mlNewMaterialSetSim(const std::string& folderName, const std::vector<
 void mlCreateProbabilityDatasets(ETreeItem& simulationFolder);
 // The name of the material with the id, or the empty text.
 std::string mlGetMaterialName(int id);
+// After a project is read: a set whose name holds "default1" beside the set "default" takes its place
+// (its ids go into "default" and it is removed), and the set that was active is applied again. Sets
+// stay in their folders: a blank in a name ("wells (2)") tells nothing of a simulation.
+void mlOrganizeMaterialSets();
 // Applies the default set, then deletes the material-set folder with all its sets.
 void mlDeleteMaterialSets();
 // New Material Set of the 3D grid root: a set "Material Set" from the active dataset of the 3D grid

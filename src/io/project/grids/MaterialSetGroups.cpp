@@ -227,8 +227,10 @@ bool mlReadMaterialSets(hid_t grid, const std::string& projectPath) {
     ETreeItem* folder = ptCreateMaterialSetFolder();
     if (!folder) return false;
     ptDeleteChildItems(folder);
-    if (daiHasItem(grid, "Mat. Sets")) return readOlderForm(grid, folder);
-    return readCurrentForm(grid, folder, projectPath);
+    const bool read =
+        daiHasItem(grid, "Mat. Sets") ? readOlderForm(grid, folder) : readCurrentForm(grid, folder, projectPath);
+    mlOrganizeMaterialSets();
+    return read;
   } catch (const ZQexception&) {
     return false;
   }

@@ -6,7 +6,9 @@
 #include <QAbstractButton>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QTableWidget>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -18,16 +20,20 @@
 #include "app/project/ProjectState.h"
 #include "data/materials/MaterialList.h"
 #include "data/tree/TreeKinds.h"
+#include "data/tree/TreePaths.h"
 #include "data/tree/TreeServices.h"
 #include "data/tree/ui/DlgTreeKVX.h"
 #include "data/tree/ui/ExplorerTreeCtrl.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/matsets/MaterialSets.h"
+#include "geom/grid/matsets/ui/CDlgMatSetInfo.h"
 #include "io/datafiles/deletion/GridDeletion.h"
 #include "platform/process/FakeProgram.h"
 
 namespace {
 
-constexpr int kCreate3DGrid = 37208, kExport = 38312, kFileOpen = 37447, kFileSaveAs = 37451, kGridTo2DGrid = 37204;
+constexpr int kCreate3DGrid = 37208, kExport = 38312, kFileOpen = 37447, kFileSaveAs = 37451, kGridTo2DGrid = 37204,
+              kProperties = 37349;
 
 void press(QWidget* dialog, const QString& text) {
   for (QAbstractButton* button : dialog->findChildren<QAbstractButton*>())
@@ -37,11 +43,14 @@ void press(QWidget* dialog, const QString& text) {
     }
 }
 
-// Accepts a file dialog with the given path.
+// Accepts a file dialog with the path typed into its name box, as the user does (selectFile leaves
+// a name box that has the focus alone, so the dialog's default name would be taken).
 void chooseFile(QWidget* modal, const std::string& path) {
   auto* dialog = qobject_cast<QFileDialog*>(modal);
   ASSERT_NE(dialog, nullptr);
-  dialog->selectFile(QString::fromStdString(path));
+  auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+  ASSERT_NE(name, nullptr);
+  name->setText(QString::fromStdString(path));
   static_cast<QDialog*>(dialog)->accept();
 }
 
@@ -83,7 +92,7 @@ class GridFilesWindowTest : public RunningProgramFixture {
   }
 };
 
-TEST_F(GridFilesWindowTest, DISABLED_TheExportedGridOpensBackAndTheProjectKeepsTheGrid) {
+TEST_F(GridFilesWindowTest, TheExportedGridOpensBackAndTheProjectKeepsTheGrid) {
   start({"zelt", "-dm", "3dgrid"});
   createGrid();
   const GridShape made = shapeOf(ge3DGrid());
@@ -143,6 +152,33 @@ TEST_F(GridFilesWindowTest, GridTo2DGridAsksForTheElevationAndShowsThe2DGrid) {
   ASSERT_TRUE(processUntil([] { return ge2DGrid().exists() && ge2DGrid().treeItem != nullptr; }));
   EXPECT_NE(std::find(texts.begin(), texts.end(), QString("Input default Z value for 2D grid :")), texts.end());
   EXPECT_EQ(ge2DGrid().NumCells(), 100);
+}
+
+// Properties... of a material set's menu shows the set's table: ids 1 and 2 with 99 and 1 cells.
+TEST_F(GridFilesWindowTest, PropertiesOfAMaterialSetShowsItsTable) {
+  start({"zelt", "-dm", "3dgrid"});
+  createGrid();
+  mlEnsureActiveMaterialSet();
+  ETreeItem* set = ptGetActiveMaterialSetItem();
+  ASSERT_NE(set, nullptr);
+  ExplorerTreeCtrl* tree = app->frame()->explorerTree()->Tree();
+  tree->SelectByClick(app->frame()->explorerTree()->EntryOf(set), Qt::NoModifier);
+  ASSERT_TRUE(enabled(kProperties));
+  ASSERT_TRUE(processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }));
+  QString title;
+  std::vector<std::string> counts;
+  whenModal([&](QWidget* modal) {
+    title = modal->windowTitle();
+    if (auto* info = dynamic_cast<CDlgMatSetInfo*>(modal))
+      for (int row = 0; row < info->Table()->rowCount(); ++row)
+        counts.push_back(info->Table()->item(row, 1)->text().toStdString() + ":" +
+                         info->Table()->item(row, 2)->text().toStdString());
+    press(modal, "Cancel");
+  });
+  command(kProperties)->trigger();
+  ASSERT_TRUE(processUntil([&title] { return !title.isEmpty() && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(title, "Material Set Info");
+  EXPECT_EQ(counts, (std::vector<std::string>{"1:99", "2:1"}));
 }
 
 }  // namespace

@@ -171,7 +171,7 @@ TEST_F(SelectToolsProgramTest, AReleaseFourPixelsAwayIsAClickAndFiveADrag) {
   }
 }
 
-TEST_F(SelectToolsProgramTest, DISABLED_TwoShiftClicksOnAVertexLeaveThePictureAsItWas) {
+TEST_F(SelectToolsProgramTest, TwoShiftClicksOnAVertexLeaveThePictureAsItWas) {
   chooseTool(kSelectVertices);
   tinrec* tin = tnGetActiveTin();
   vertexrec* v = tin->vertices.head->next;

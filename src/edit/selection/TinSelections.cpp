@@ -13,6 +13,7 @@
 #include "edit/selection/GridSelections.h"
 #include "edit/selection/MeshElementSelections.h"
 #include "edit/selection/MeshNodeSelections.h"
+#include "edit/selection/OneDMeshSelections.h"
 #include "edit/selection/ScatterSetSelection.h"
 #include "edit/selection/TinSelectionHighlights.h"
 #include "geom/grid/GridRecord.h"
@@ -208,6 +209,7 @@ void seUnselectAll(bool noRedraw) {
   seClearSelectedBoundaryFaces(true);
   seClearSelectedElements(me2DMesh(), true);
   seClearSelectedElements(me3DMesh(), true);
+  seClearSelected1DMesh(true);
   seSetAllVerticesSelected(false);
   seSetAllTrianglesSelected(false);
   requestRedrawUnless(noRedraw);

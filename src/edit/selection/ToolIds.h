@@ -33,4 +33,7 @@ enum : int {
   kToolSelectScatterPoints3D = 0x8900,
   kToolSelectScatterSets3D = 0x8901,
   kToolCreateScatterPoints3D = 0x953C,
+  kToolSelect1DMeshNodes = 38652,
+  kToolSelect1DMeshElements = 38653,
+  kToolSelect1DMeshBranches = 38687,
 };

@@ -15,6 +15,7 @@
 #include "edit/selection/GridCellPicking.h"
 #include "edit/selection/GridRowPicking.h"
 #include "edit/selection/MeshPicking.h"
+#include "edit/selection/OneDMeshSelections.h"
 #include "edit/selection/ScatterSetSelection.h"
 #include "edit/selection/SelectionInfo.h"
 #include "edit/selection/TinPicking.h"
@@ -133,6 +134,10 @@ void seSelectAllByTool() {
     seSelectAllTins();
   } else if (isScatterSetTool(tool)) {
     seSelectAllScatterSets(scGetScatterList(scatterKindOf(tool)));
+  } else if (tool == kToolSelect1DMeshNodes) {
+    seSelectAll1DMeshNodes();
+  } else if (tool == kToolSelect1DMeshElements) {
+    seSelectAll1DMeshElements();
   } else {
     utMessage(MSG_WARNING, "You must choose one of the select tools first");
     return;
@@ -149,18 +154,46 @@ namespace {
 bool selectMeshOrGridInPoly(int tool, const IntPoint2d* screen, int count) {
   switch (tool) {
     case kToolSelect2DMeshNodes:
-    case kToolSelect3DMeshNodes: seSelectMeshNodesInPoly(nullptr, screen, count); return true;
-    case kToolSelect2DMeshElements: seSelect2DMeshElementsInPoly(nullptr, screen, count); return true;
-    case kToolSelect3DMeshElements: seSelect3DMeshElementsInPoly(nullptr, screen, count); return true;
-    case kToolSelect2DGridCells: seSelect2DGridCellsInPoly(nullptr, screen, count); return true;
-    case kToolSelect2DGridI: seSelect2DGridRowsInPoly(screen, count); return true;
-    case kToolSelect2DGridJ: seSelect2DGridColumnsInPoly(screen, count); return true;
-    case kToolSelect3DGridCells: seSelectGridCellsInPoly(nullptr, screen, count); return true;
+    case kToolSelect3DMeshNodes:
+      seSelectMeshNodesInPoly(nullptr, screen, count);
+      return true;
+    case kToolSelect2DMeshElements:
+      seSelect2DMeshElementsInPoly(nullptr, screen, count);
+      return true;
+    case kToolSelect3DMeshElements:
+      seSelect3DMeshElementsInPoly(nullptr, screen, count);
+      return true;
+    case kToolSelect2DGridCells:
+      seSelect2DGridCellsInPoly(nullptr, screen, count);
+      return true;
+    case kToolSelect2DGridI:
+      seSelect2DGridRowsInPoly(screen, count);
+      return true;
+    case kToolSelect2DGridJ:
+      seSelect2DGridColumnsInPoly(screen, count);
+      return true;
+    case kToolSelect3DGridCells:
+      seSelectGridCellsInPoly(nullptr, screen, count);
+      return true;
     case kToolSelect3DGridI:
     case kToolSelect3DGridJ:
-    case kToolSelect3DGridK: seSelectGridLinesInPoly(tool - kToolSelect3DGridI, nullptr, screen, count); return true;
-    case kToolSelect3DGridNode: seSelect3DGridNodesInPoly(screen, count); return true;
-    default: return false;
+    case kToolSelect3DGridK:
+      seSelectGridLinesInPoly(tool - kToolSelect3DGridI, nullptr, screen, count);
+      return true;
+    case kToolSelect3DGridNode:
+      seSelect3DGridNodesInPoly(screen, count);
+      return true;
+    case kToolSelect1DMeshNodes:
+      seSelect1DMeshNodesInPoly(nullptr, screen, count);
+      return true;
+    case kToolSelect1DMeshElements:
+      seSelect1DMeshElementsInPoly(nullptr, screen, count);
+      return true;
+    case kToolSelect1DMeshBranches:
+      seSelect1DMeshBranchesInPoly(nullptr, screen, count);
+      return true;
+    default:
+      return false;
   }
 }
 

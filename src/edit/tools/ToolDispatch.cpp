@@ -81,8 +81,13 @@ bool edDispatchesTool(int tool) {
     case kToolSelect3DGridI:
     case kToolSelect3DGridJ:
     case kToolSelect3DGridK:
-    case kToolSelect3DGridNode: return true;
-    default: return moduleToolsOf(tool) != nullptr;
+    case kToolSelect3DGridNode:
+    case kToolSelect1DMeshNodes:
+    case kToolSelect1DMeshElements:
+    case kToolSelect1DMeshBranches:
+      return true;
+    default:
+      return moduleToolsOf(tool) != nullptr;
   }
 }
 
@@ -119,6 +124,7 @@ void edDispatchToolEvent(MouseToolEvent event, int /*flags*/, int x, int y) {
   if (ed2DScatterToolEvent(event, x, y)) return;
   if (ed3DScatterToolEvent(event, x, y)) return;
   if (edMeshToolEvent(event, x, y)) return;
+  if (ed1DMeshToolEvent(event, x, y)) return;
   edGridToolEvent(event, x, y);
 }
 

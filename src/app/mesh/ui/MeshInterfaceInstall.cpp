@@ -11,6 +11,8 @@
 #include "display/ui/ContourOptionsCommand.h"
 #include "edit/selection/MeshElementSelections.h"
 #include "edit/selection/MeshNodeSelections.h"
+#include "edit/selection/OneDMeshSelections.h"
+#include "geom/mesh/display/Mesh1DDrawing.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/display/ui/MeshDisplayOptionsPages.h"
 #include "geom/mesh/record/MeshRecord.h"
@@ -45,6 +47,8 @@ void dataCalculator(bool is2D) {
 void meInstallMeshInterface() {
   meInstallMeshModule();
   seInstallMeshNodeSelectionHighlights();
+  seInstall1DMeshSelectionHighlights();
+  mdInstall1DMeshDrawing();
   mdRegisterDisplayOptionsPages();
   seInstallMeshElementSelectionHighlights();
   cmSetCommandHandler(CMD_2D_MESH_SETTINGS,

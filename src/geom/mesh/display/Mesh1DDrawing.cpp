@@ -59,17 +59,16 @@ std::vector<Mesh1DLabel> elementNumberLabels(const E1DMesh& mesh) {
 }
 
 // Reaches are numbered in segment order, each starting after the last segment of the one before;
-// the label sits between the middle two of the points stored for the reach.
+// the label sits between the middle two points of the reach's own points (counting stored points
+// reach after reach would drift at every fork, where reaches share a point).
 std::vector<Mesh1DLabel> reachNumberLabels(const E1DMesh& mesh) {
   std::vector<Mesh1DLabel> labels;
   std::vector<int> points, segments;
-  std::size_t pointsBefore = 0;
   for (int start = 0, reach = 1; start < static_cast<int>(mesh.segments.size()); ++reach) {
     mesh.GetReach(start, 1, points, segments);
-    const std::size_t middle = pointsBefore + points.size() / 2;
-    if (middle >= 1 && middle < mesh.points.size())
-      labels.push_back({std::to_string(reach), planMidpoint(mesh.points[middle - 1], mesh.points[middle]), -8, 3});
-    pointsBefore += points.size();
+    const std::size_t middle = points.size() / 2;
+    labels.push_back({std::to_string(reach),
+                      planMidpoint(mesh.points[at(points[middle - 1])], mesh.points[at(points[middle])]), -8, 3});
     start = std::max(start, segments.back()) + 1;
   }
   return labels;

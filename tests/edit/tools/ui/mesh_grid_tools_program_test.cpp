@@ -10,11 +10,14 @@
 #include "data/tree/TreeKinds.h"
 #include "edit/selection/GridSelections.h"
 #include "edit/selection/MeshElementSelections.h"
+#include "edit/selection/OneDMeshSelections.h"
 #include "edit/selection/TinSelections.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/display/MeshModuleSettings.h"
+#include "geom/mesh/record/E1DMesh.h"
+#include "geom/mesh/record/OneDMeshStore.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "io/datafiles/deletion/GridDeletion.h"
 
@@ -40,6 +43,7 @@ class MeshGridToolsProgramTest : public ToolGestureFixture {
   }
   void TearDown() override {
     seUnselectAll(true);
+    meSet1DMesh(nullptr);
     daDelete3DGridData(0);
     daDelete2DGridData();
     ToolGestureFixture::TearDown();
@@ -111,6 +115,32 @@ TEST_F(MeshGridToolsProgramTest, AClickPicksAGridCellAndSelectKALayer) {
   ASSERT_TRUE(processUntil([] { return seCountSelectedGridCells() == 4; })) << seCountSelectedGridCells();
   const int layer = seGetSelectedGridCells().front()->k;
   for (const gridcellrec* cell : seGetSelectedGridCells()) EXPECT_EQ(cell->k, layer);
+}
+
+// A 1D mesh beside the 2D mesh: the 1D module's palette tools pick an element and a branch.
+TEST_F(MeshGridToolsProgramTest, The1DMeshToolsPickAnElementAndABranch) {
+  // A chain (0, 30) - (10, 30) - (20, 30) that forks at its end towards (30, 30) and (20, 40).
+  auto river = std::make_unique<E1DMesh>();
+  for (auto [x, y] : {std::pair{0, 30}, {10, 30}, {20, 30}, {30, 30}, {20, 40}}) river->AddPoint(x, y, 0);
+  for (auto [a, b] : {std::pair{0, 1}, {1, 2}, {2, 3}, {2, 4}}) river->AddSegment(a, b);
+  meSet1DMesh(std::move(river));
+  tnSetCurrentModule(MK_MESH1D);
+  settle();
+  ASSERT_TRUE(processUntil([this] {
+    app->frame()->actions().updateCommands();
+    return command(38653)->isEnabled();
+  }));
+  command(38653)->trigger();
+  ASSERT_EQ(tnGetCurrentTool(), 38653);
+  click(25, 30);
+  ASSERT_TRUE(processUntil([] { return seCountSelected1DMeshElements() == 1; }));
+  EXPECT_TRUE(ptGet1DMesh()->segmentFlags[2]);
+
+  command(38687)->trigger();
+  click(5, 30);
+  ASSERT_TRUE(processUntil([] { return seCountSelected1DMeshElements() == 2; })) << seCountSelected1DMeshElements();
+  EXPECT_TRUE(ptGet1DMesh()->segmentFlags[0] && ptGet1DMesh()->segmentFlags[1]) << "the reach up to the fork";
+  EXPECT_EQ(seCountSelected1DMeshNodes(), 3);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "geom/tin/Tin.h"
 #include "geom/tin/TinHighlights.h"
 #include "geom/tin/TinLinks.h"
+#include "geom/xsect/records/XSectSelection.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -210,6 +211,7 @@ void seUnselectAll(bool noRedraw) {
   seClearSelectedElements(me2DMesh(), true);
   seClearSelectedElements(me3DMesh(), true);
   seClearSelected1DMesh(true);
+  seClearSelectedXSects(false);
   seSetAllVerticesSelected(false);
   seSetAllTrianglesSelected(false);
   requestRedrawUnless(noRedraw);

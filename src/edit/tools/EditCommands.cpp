@@ -21,6 +21,7 @@
 #include "edit/selection/TinPicking.h"
 #include "edit/selection/TinSelections.h"
 #include "edit/selection/ToolIds.h"
+#include "edit/selection/XSectionPicking.h"
 #include "edit/tools/MeshCommands.h"
 #include "edit/tools/TinTriangleEditing.h"
 #include "geom/borehole/Borehole.h"

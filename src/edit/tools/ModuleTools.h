@@ -10,3 +10,4 @@ bool ed3DScatterToolEvent(MouseToolEvent event, int x, int y);
 bool edMeshToolEvent(MouseToolEvent event, int x, int y);
 bool edGridToolEvent(MouseToolEvent event, int x, int y);
 bool ed1DMeshToolEvent(MouseToolEvent event, int x, int y);
+bool edXSectionToolEvent(MouseToolEvent event, int x, int y);

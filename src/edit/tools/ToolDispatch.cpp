@@ -125,6 +125,7 @@ void edDispatchToolEvent(MouseToolEvent event, int /*flags*/, int x, int y) {
   if (ed3DScatterToolEvent(event, x, y)) return;
   if (edMeshToolEvent(event, x, y)) return;
   if (ed1DMeshToolEvent(event, x, y)) return;
+  if (edXSectionToolEvent(event, x, y)) return;
   edGridToolEvent(event, x, y);
 }
 

@@ -17,8 +17,8 @@
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/display/MeshModuleSettings.h"
 #include "geom/mesh/record/E1DMesh.h"
-#include "geom/mesh/record/OneDMeshStore.h"
 #include "geom/mesh/record/MeshRecord.h"
+#include "geom/mesh/record/OneDMeshStore.h"
 #include "io/datafiles/deletion/GridDeletion.h"
 
 namespace {

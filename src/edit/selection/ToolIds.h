@@ -24,6 +24,7 @@ enum : int {
   kToolSelectScatterSet2D = 0x8601,
   kToolCreateScatterPoints2D = 0x8602,
   kToolSelect3DMeshBoundaryNodes = 0x8700,
+  kToolSelect3DMeshBoundaryFaces = 0x8701,
   kToolSelect3DMeshElements = 0x8703,
   kToolSelect3DMeshNodes = 0x8704,
   kToolSelectMeshXSections = 0x8706,

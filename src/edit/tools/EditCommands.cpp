@@ -11,6 +11,7 @@
 #include "base/Messages.h"
 #include "edit/selection/BoreholePicking.h"
 #include "edit/selection/BoreholeSelections.h"
+#include "edit/selection/BoundaryFacePatches.h"
 #include "edit/selection/BoundaryTriangles.h"
 #include "edit/selection/GridCellPicking.h"
 #include "edit/selection/GridRowPicking.h"
@@ -163,6 +164,9 @@ bool selectMeshOrGridInPoly(int tool, const IntPoint2d* screen, int count) {
       return true;
     case kToolSelect3DMeshElements:
       seSelect3DMeshElementsInPoly(nullptr, screen, count);
+      return true;
+    case kToolSelect3DMeshBoundaryFaces:
+      seSelectBoundaryFacesInPoly(nullptr, screen, count);
       return true;
     case kToolSelect2DGridCells:
       seSelect2DGridCellsInPoly(nullptr, screen, count);

@@ -73,6 +73,7 @@ bool edDispatchesTool(int tool) {
     case kToolSelect2DMeshElements:
     case kToolSelect3DMeshNodes:
     case kToolSelect3DMeshElements:
+    case kToolSelect3DMeshBoundaryFaces:
     case kToolSelect2DGridCells:
     case kToolSelect2DGridI:
     case kToolSelect2DGridJ:

@@ -104,11 +104,22 @@ void runBoundaryFaceTool(const MouseToolEvent& event, int x, int y) {
 
 bool edMeshToolEvent(MouseToolEvent event, int x, int y) {
   switch (tnGetCurrentTool()) {
-    case kToolSelect2DMeshNodes: edRunSelectTool(nodeKind(true), event, x, y); return true;
-    case kToolSelect3DMeshNodes: edRunSelectTool(nodeKind(false), event, x, y); return true;
-    case kToolSelect2DMeshElements: edRunSelectTool(elementKind(true, event.control), event, x, y); return true;
-    case kToolSelect3DMeshElements: edRunSelectTool(elementKind(false, event.control), event, x, y); return true;
-    case kToolSelect3DMeshBoundaryFaces: runBoundaryFaceTool(event, x, y); return true;
-    default: return false;
+    case kToolSelect2DMeshNodes:
+      edRunSelectTool(nodeKind(true), event, x, y);
+      return true;
+    case kToolSelect3DMeshNodes:
+      edRunSelectTool(nodeKind(false), event, x, y);
+      return true;
+    case kToolSelect2DMeshElements:
+      edRunSelectTool(elementKind(true, event.control), event, x, y);
+      return true;
+    case kToolSelect3DMeshElements:
+      edRunSelectTool(elementKind(false, event.control), event, x, y);
+      return true;
+    case kToolSelect3DMeshBoundaryFaces:
+      runBoundaryFaceTool(event, x, y);
+      return true;
+    default:
+      return false;
   }
 }

@@ -11,6 +11,7 @@
 #include "edit/selection/BoreholeSelections.h"
 #include "edit/selection/BoundaryFacePatches.h"
 #include "edit/selection/GridSelections.h"
+#include "edit/selection/MaterialZoneSelections.h"
 #include "edit/selection/MeshElementSelections.h"
 #include "edit/selection/MeshNodeSelections.h"
 #include "edit/selection/OneDMeshSelections.h"
@@ -212,6 +213,7 @@ void seUnselectAll(bool noRedraw) {
   seClearSelectedElements(me3DMesh(), true);
   seClearSelected1DMesh(true);
   seClearSelectedXSects(false);
+  seClearSelectedMaterialZones(true);
   seSetAllVerticesSelected(false);
   seSetAllTrianglesSelected(false);
   requestRedrawUnless(noRedraw);

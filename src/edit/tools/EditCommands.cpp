@@ -15,6 +15,7 @@
 #include "edit/selection/BoundaryTriangles.h"
 #include "edit/selection/GridCellPicking.h"
 #include "edit/selection/GridRowPicking.h"
+#include "edit/selection/MaterialZoneSelections.h"
 #include "edit/selection/MeshPicking.h"
 #include "edit/selection/OneDMeshSelections.h"
 #include "edit/selection/ScatterSetSelection.h"
@@ -167,6 +168,10 @@ bool selectMeshOrGridInPoly(int tool, const IntPoint2d* screen, int count) {
       return true;
     case kToolSelect3DMeshBoundaryFaces:
       seSelectBoundaryFacesInPoly(nullptr, screen, count);
+      return true;
+    case kToolSelect3DMeshMaterialZones:
+    case kToolSelect3DGridMaterialZones:
+      seSelectMaterialZonesInPoly(nullptr, screen, count);
       return true;
     case kToolSelect2DGridCells:
       seSelect2DGridCellsInPoly(nullptr, screen, count);

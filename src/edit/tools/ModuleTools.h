@@ -11,3 +11,4 @@ bool edMeshToolEvent(MouseToolEvent event, int x, int y);
 bool edGridToolEvent(MouseToolEvent event, int x, int y);
 bool ed1DMeshToolEvent(MouseToolEvent event, int x, int y);
 bool edXSectionToolEvent(MouseToolEvent event, int x, int y);
+bool edMaterialZoneToolEvent(MouseToolEvent event, int x, int y);

@@ -127,6 +127,7 @@ void edDispatchToolEvent(MouseToolEvent event, int /*flags*/, int x, int y) {
   if (edMeshToolEvent(event, x, y)) return;
   if (ed1DMeshToolEvent(event, x, y)) return;
   if (edXSectionToolEvent(event, x, y)) return;
+  if (edMaterialZoneToolEvent(event, x, y)) return;
   edGridToolEvent(event, x, y);
 }
 

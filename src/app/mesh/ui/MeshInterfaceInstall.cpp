@@ -9,6 +9,7 @@
 #include "app/shell/CurrentModule.h"
 #include "data/tools/ui/DlgDataCalculator.h"
 #include "display/ui/ContourOptionsCommand.h"
+#include "edit/selection/MaterialZoneSelections.h"
 #include "edit/selection/MeshElementSelections.h"
 #include "edit/selection/MeshNodeSelections.h"
 #include "edit/selection/OneDMeshSelections.h"
@@ -48,6 +49,7 @@ void meInstallMeshInterface() {
   meInstallMeshModule();
   seInstallMeshNodeSelectionHighlights();
   seInstall1DMeshSelectionHighlights();
+  seInstallMaterialZoneSelectionHighlights();
   mdInstall1DMeshDrawing();
   mdRegisterDisplayOptionsPages();
   seInstallMeshElementSelectionHighlights();

@@ -86,6 +86,11 @@ bool edDispatchesTool(int tool) {
     case kToolSelect1DMeshNodes:
     case kToolSelect1DMeshElements:
     case kToolSelect1DMeshBranches:
+    case kToolSelectSolidXSections:
+    case kToolSelectMeshXSections:
+    case kToolSelectGridXSections:
+    case kToolSelect3DMeshMaterialZones:
+    case kToolSelect3DGridMaterialZones:
       return true;
     default:
       return moduleToolsOf(tool) != nullptr;

@@ -19,6 +19,9 @@
 #include "geom/mesh/record/E1DMesh.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/mesh/record/OneDMeshStore.h"
+#include "geom/solid/TriList.h"
+#include "geom/xsect/records/XSectSelection.h"
+#include "geom/xsect/records/XSection.h"
 #include "io/datafiles/deletion/GridDeletion.h"
 
 namespace {
@@ -44,6 +47,7 @@ class MeshGridToolsProgramTest : public ToolGestureFixture {
   void TearDown() override {
     seUnselectAll(true);
     meSet1DMesh(nullptr);
+    xsDeleteAllXSections();
     daDelete3DGridData(0);
     daDelete2DGridData();
     ToolGestureFixture::TearDown();
@@ -141,6 +145,34 @@ TEST_F(MeshGridToolsProgramTest, The1DMeshToolsPickAnElementAndABranch) {
   ASSERT_TRUE(processUntil([] { return seCountSelected1DMeshElements() == 2; })) << seCountSelected1DMeshElements();
   EXPECT_TRUE(ptGet1DMesh()->segmentFlags[0] && ptGet1DMesh()->segmentFlags[1]) << "the reach up to the fork";
   EXPECT_EQ(seCountSelected1DMeshNodes(), 3);
+}
+
+// A cross section of the 3D mesh lying over the 2D mesh: the 3D mesh's "Select Cross Sections" picks it.
+TEST_F(MeshGridToolsProgramTest, TheMeshCrossSectionToolPicksASection) {
+  constexpr int kSelectMeshSections = 0x8706;
+  xsectrec* section = xsNewXSection(0, XSECT_MESH);
+  section->layers = xsNewXLayer(nullptr);
+  trilistrec* list = soInitTriList();
+  list->points = {{0, 0, 0}, {30, 0, 0}, {30, 30, 0}, {0, 30, 0}};
+  list->numPoints = 4;
+  trianglerec a, b;
+  a.corner[0] = 0, a.corner[1] = 1, a.corner[2] = 2;
+  b.corner[0] = 0, b.corner[1] = 2, b.corner[2] = 3;
+  list->triangles = {a, b};
+  list->numTriangles = 2;
+  soComputeTriListExtents(list);
+  section->layers->sectionList = list;
+  tnSetCurrentModule(MK_MESH3D);
+  ASSERT_TRUE(processUntil([this] {
+    app->frame()->actions().updateCommands();
+    return command(kSelectMeshSections)->isEnabled();
+  }));
+  command(kSelectMeshSections)->trigger();
+  ASSERT_EQ(tnGetCurrentTool(), kSelectMeshSections);
+  settle();
+  click(12, 17);
+  ASSERT_TRUE(processUntil([] { return seSelectedXSects().size() == 1; }));
+  EXPECT_EQ(seSelectedXSects().front(), section);
 }
 
 }  // namespace

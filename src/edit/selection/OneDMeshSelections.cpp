@@ -136,6 +136,15 @@ void selectAllOf(const std::vector<bool>& flags, void (*markAll)(const std::vect
   drFlush();
 }
 
+// Quiet clears the bits at once; otherwise each selected entity is drawn unselected.
+void clearMarks(std::vector<bool>& flags, bool quiet, void (*mark)(const std::vector<int>&, bool, bool)) {
+  if (quiet)
+    std::fill(flags.begin(), flags.end(), false);
+  else
+    mark(setIndices(flags), false, false);
+  seSetSelectionChanged(1);
+}
+
 }  // namespace
 
 int seFind1DMeshNode(int x, int y) {
@@ -261,23 +270,11 @@ void seSelectAll1DMeshElements() {
 }
 
 void seClearSelected1DMeshNodes(bool quiet) {
-  E1DMesh* mesh = ptGet1DMesh();
-  if (!mesh) return;
-  if (quiet)
-    std::fill(mesh->pointFlags.begin(), mesh->pointFlags.end(), false);
-  else
-    markNodes(setIndices(mesh->pointFlags), false, false);
-  seSetSelectionChanged(1);
+  if (E1DMesh* mesh = ptGet1DMesh()) clearMarks(mesh->pointFlags, quiet, markNodes);
 }
 
 void seClearSelected1DMeshElements(bool quiet) {
-  E1DMesh* mesh = ptGet1DMesh();
-  if (!mesh) return;
-  if (quiet)
-    std::fill(mesh->segmentFlags.begin(), mesh->segmentFlags.end(), false);
-  else
-    markElements(setIndices(mesh->segmentFlags), false, false);
-  seSetSelectionChanged(1);
+  if (E1DMesh* mesh = ptGet1DMesh()) clearMarks(mesh->segmentFlags, quiet, markElements);
 }
 
 void seClearSelected1DMesh(bool quiet) {

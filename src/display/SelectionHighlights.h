@@ -31,6 +31,7 @@ enum class dpSelectionKind {
   NodeStrings,
   Coverage,
   DrawingObjects,
+  MaterialZones,
   Count
 };
 

@@ -28,6 +28,7 @@
 #include "io/datafiles/mesh/MeshCardFile.h"
 #include "io/datafiles/mesh/MeshDeletion.h"
 #include "io/project/groups/MeshGroups.h"
+#include "io/project/groups/OneDMeshGroup.h"
 #include "io/project/kinds/FileDialogRequest.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -106,6 +107,7 @@ void meInstallMeshModule() {
   meInstallMeshDataSetOwners();
   daInstallMeshFileReaders();
   daInstallMeshProjectGroups();
+  daInstall1DMeshProjectGroup();
   ptSetMeshExportRoutine(exportMesh);
   ptSetMeshVisibilityRoutine(setMeshVisible);
   SetSettingsGroupExchange(SettingsGroup::MeshOptions, [](int mode) {

@@ -10,6 +10,7 @@ struct materialzone {
   std::unique_ptr<materialzone> next;
   unsigned char kind = 0;
   unsigned char visible = 1;
+  unsigned char selected = 0;  // by the "Select Material Zones" tools
   double centreX = 0.0, centreY = 0.0, centreZ = 0.0;
   trilistrec* trilist = nullptr;  // owned; freed with the zone
   int id = 0;

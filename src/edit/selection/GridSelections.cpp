@@ -101,6 +101,13 @@ void seSelectGridCells(const std::vector<gridcellrec*>& cells, bool is2D) {
   seSetSelectionChanged(1);
 }
 
+void seSelectMarked3DGridCells(const std::vector<unsigned char>& marks) {
+  std::vector<gridcellrec*> marked;
+  for (std::size_t i = 0; i < marks.size(); ++i)
+    if (gridcellrec* cell = marks[i] ? cellOf(ge3DGrid(), static_cast<int>(i) + 1) : nullptr) marked.push_back(cell);
+  seSelectGridCells(marked, false);
+}
+
 bool seToggleGridCell(int cellId, bool mayUnselect, bool draw) {
   gridcellrec* cell = cellOf(ge3DGrid(), cellId);
   if (!cell) {

@@ -33,6 +33,9 @@ bool seToggleGridCell(int cellId, bool mayUnselect, bool draw);
 void seClearSelectedGridCells(bool draw);
 int seCountSelectedGridCells();
 std::vector<gridcellrec*> seGetSelectedGridCells();
+// Selects the 3D grid cells whose entry in the per-cell marks (by cell id - 1, as the groundwater
+// model builds them) is non-zero; marks beyond the grid's cells are ignored.
+void seSelectMarked3DGridCells(const std::vector<unsigned char>& marks);
 
 // --- Grid nodes of the 2D grid (grid code 4) or the 3D grid (grid code 7)
 // As the vertex toggle (SE_MAY_UNSELECT, SE_NO_DRAW); unselecting draws only in the 2D grid.

@@ -11,8 +11,10 @@
 #include "edit/selection/BoreholeSelections.h"
 #include "edit/selection/BoundaryFacePatches.h"
 #include "edit/selection/GridSelections.h"
+#include "edit/selection/MaterialZoneSelections.h"
 #include "edit/selection/MeshElementSelections.h"
 #include "edit/selection/MeshNodeSelections.h"
+#include "edit/selection/OneDMeshSelections.h"
 #include "edit/selection/ScatterSetSelection.h"
 #include "edit/selection/TinSelectionHighlights.h"
 #include "geom/grid/GridRecord.h"
@@ -22,6 +24,7 @@
 #include "geom/tin/Tin.h"
 #include "geom/tin/TinHighlights.h"
 #include "geom/tin/TinLinks.h"
+#include "geom/xsect/records/XSectSelection.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -208,6 +211,9 @@ void seUnselectAll(bool noRedraw) {
   seClearSelectedBoundaryFaces(true);
   seClearSelectedElements(me2DMesh(), true);
   seClearSelectedElements(me3DMesh(), true);
+  seClearSelected1DMesh(true);
+  seClearSelectedXSects(false);
+  seClearSelectedMaterialZones(true);
   seSetAllVerticesSelected(false);
   seSetAllTrianglesSelected(false);
   requestRedrawUnless(noRedraw);

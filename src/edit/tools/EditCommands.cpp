@@ -13,17 +13,21 @@
 #include "base/Messages.h"
 #include "edit/selection/BoreholePicking.h"
 #include "edit/selection/BoreholeSelections.h"
+#include "edit/selection/BoundaryFacePatches.h"
 #include "edit/selection/BoundaryTriangles.h"
 #include "edit/selection/GridCellPicking.h"
 #include "edit/selection/GridRowPicking.h"
 #include "edit/selection/MeshElementSelections.h"
 #include "edit/selection/MeshNodeSelections.h"
+#include "edit/selection/MaterialZoneSelections.h"
 #include "edit/selection/MeshPicking.h"
+#include "edit/selection/OneDMeshSelections.h"
 #include "edit/selection/ScatterSetSelection.h"
 #include "edit/selection/SelectionInfo.h"
 #include "edit/selection/TinPicking.h"
 #include "edit/selection/TinSelections.h"
 #include "edit/selection/ToolIds.h"
+#include "edit/selection/XSectionPicking.h"
 #include "edit/tools/MeshCommands.h"
 #include "edit/tools/TinTriangleEditing.h"
 #include "geom/borehole/Borehole.h"
@@ -158,6 +162,10 @@ void seSelectAllByTool() {
     seSelectAllTins();
   } else if (isScatterSetTool(tool)) {
     seSelectAllScatterSets(scGetScatterList(scatterKindOf(tool)));
+  } else if (tool == kToolSelect1DMeshNodes) {
+    seSelectAll1DMeshNodes();
+  } else if (tool == kToolSelect1DMeshElements) {
+    seSelectAll1DMeshElements();
   } else {
     utMessage(MSG_WARNING, "You must choose one of the select tools first");
     return;
@@ -183,6 +191,13 @@ bool selectMeshOrGridInPoly(int tool, const IntPoint2d* screen, int count) {
     case kToolSelect3DMeshElements:
       seSelect3DMeshElementsInPoly(nullptr, screen, count);
       return true;
+    case kToolSelect3DMeshBoundaryFaces:
+      seSelectBoundaryFacesInPoly(nullptr, screen, count);
+      return true;
+    case kToolSelect3DMeshMaterialZones:
+    case kToolSelect3DGridMaterialZones:
+      seSelectMaterialZonesInPoly(nullptr, screen, count);
+      return true;
     case kToolSelect2DGridCells:
       seSelect2DGridCellsInPoly(nullptr, screen, count);
       return true;
@@ -202,6 +217,15 @@ bool selectMeshOrGridInPoly(int tool, const IntPoint2d* screen, int count) {
       return true;
     case kToolSelect3DGridNode:
       seSelect3DGridNodesInPoly(screen, count);
+      return true;
+    case kToolSelect1DMeshNodes:
+      seSelect1DMeshNodesInPoly(nullptr, screen, count);
+      return true;
+    case kToolSelect1DMeshElements:
+      seSelect1DMeshElementsInPoly(nullptr, screen, count);
+      return true;
+    case kToolSelect1DMeshBranches:
+      seSelect1DMeshBranchesInPoly(nullptr, screen, count);
       return true;
     default:
       return false;

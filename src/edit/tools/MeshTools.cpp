@@ -1,24 +1,28 @@
-// The mesh modules' select tools: "Select Nodes" and "Select Elements" of the 2D and the 3D mesh. A
-// click picks, a box selects, and a drag that starts on a node moves the selected nodes. The 2D mesh's
-// "Create Nodes", "Merge/Split" and "Swap Edges" act on a left click in plan view.
+// The mesh modules' select tools: "Select Nodes" and "Select Elements" of the 2D and the 3D mesh, and
+// "Select Boundary Faces" of the 3D mesh. A click picks, a box selects, and a drag that starts on a
+// node moves the selected nodes. The 2D mesh's "Create Nodes", "Merge/Split" and "Swap Edges" act on a
+// left click in plan view.
 #include "app/shell/CurrentModule.h"
 #include "base/Messages.h"
+#include "edit/selection/BoundaryFacePatches.h"
 #include "edit/selection/MeshElementSelections.h"
 #include "edit/selection/MeshNodeSelections.h"
 #include "edit/selection/MeshPicking.h"
+#include "edit/selection/MouseGestures.h"
 #include "edit/selection/MouseToolEvent.h"
 #include "edit/selection/ToolIds.h"
 #include "edit/tools/MeshEditTools.h"
 #include "edit/tools/MeshNodeDragging.h"
 #include "edit/tools/ModuleTools.h"
 #include "edit/tools/SelectTool.h"
+#include "edit/tools/ToolDispatch.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/display/MeshModuleSettings.h"
 #include "geom/mesh/record/MeshRecord.h"
 
 namespace {
 
-constexpr int kMenu2DNodes = 559, kMenu2DElements = 560, kMenu3DElements = 569, kMenu3DNodes = 568;
+constexpr int kMenu2DNodes = 559, kMenu2DElements = 560, kMenu3DElements = 569, kMenu3DNodes = 568, kMenu3DFaces = 570;
 
 SelectKind nodeKind(bool is2D) {
   meshrec& mesh = is2D ? me2DMesh() : me3DMesh();
@@ -79,6 +83,25 @@ SelectKind elementKind(bool is2D, bool line) {
   return kind;
 }
 
+// A click selects the smooth patch of faces under the cursor; a box (with Control a line) adds the
+// faces inside (crossed). Without Shift or Control the selection starts afresh.
+void runBoundaryFaceTool(const MouseToolEvent& event, int x, int y) {
+  if (event.button == 3) {
+    edShowToolContextMenu(kMenu3DFaces, x, y);
+    return;
+  }
+  if (event.button != 1) return;
+  const bool extend = event.shift || event.control;
+  const bool dragged = inWaitForMouseDrag(0, -1, x, y, 1);
+  if (!extend) seClearSelectedBoundaryFaces(false);
+  if (!dragged)
+    sePickBoundaryFacePatch(x, y);
+  else if (event.control)
+    seSelectBoundaryFacesByLine(x, y);
+  else
+    seDragSelectBoundaryFaces(x, y);
+}
+
 }  // namespace
 
 bool edMeshToolEvent(MouseToolEvent event, int x, int y) {
@@ -99,6 +122,9 @@ bool edMeshToolEvent(MouseToolEvent event, int x, int y) {
     case kToolMergeSplit2DMeshElements:
     case kToolSwap2DMeshEdges:
       if (event.button == 1) edMeshEditClick(tnGetCurrentTool(), x, y);
+      return true;
+    case kToolSelect3DMeshBoundaryFaces:
+      runBoundaryFaceTool(event, x, y);
       return true;
     default:
       return false;

@@ -9,3 +9,6 @@ bool ed2DScatterToolEvent(MouseToolEvent event, int x, int y);
 bool ed3DScatterToolEvent(MouseToolEvent event, int x, int y);
 bool edMeshToolEvent(MouseToolEvent event, int x, int y);
 bool edGridToolEvent(MouseToolEvent event, int x, int y);
+bool ed1DMeshToolEvent(MouseToolEvent event, int x, int y);
+bool edXSectionToolEvent(MouseToolEvent event, int x, int y);
+bool edMaterialZoneToolEvent(MouseToolEvent event, int x, int y);

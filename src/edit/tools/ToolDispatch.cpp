@@ -77,6 +77,7 @@ bool edDispatchesTool(int tool) {
     case kToolSwap2DMeshEdges:
     case kToolSelect3DMeshNodes:
     case kToolSelect3DMeshElements:
+    case kToolSelect3DMeshBoundaryFaces:
     case kToolSelect2DGridCells:
     case kToolSelect2DGridI:
     case kToolSelect2DGridJ:
@@ -86,6 +87,14 @@ bool edDispatchesTool(int tool) {
     case kToolSelect3DGridJ:
     case kToolSelect3DGridK:
     case kToolSelect3DGridNode:
+    case kToolSelect1DMeshNodes:
+    case kToolSelect1DMeshElements:
+    case kToolSelect1DMeshBranches:
+    case kToolSelectSolidXSections:
+    case kToolSelectMeshXSections:
+    case kToolSelectGridXSections:
+    case kToolSelect3DMeshMaterialZones:
+    case kToolSelect3DGridMaterialZones:
       return true;
     default:
       return moduleToolsOf(tool) != nullptr;
@@ -125,6 +134,9 @@ void edDispatchToolEvent(MouseToolEvent event, int /*flags*/, int x, int y) {
   if (ed2DScatterToolEvent(event, x, y)) return;
   if (ed3DScatterToolEvent(event, x, y)) return;
   if (edMeshToolEvent(event, x, y)) return;
+  if (ed1DMeshToolEvent(event, x, y)) return;
+  if (edXSectionToolEvent(event, x, y)) return;
+  if (edMaterialZoneToolEvent(event, x, y)) return;
   edGridToolEvent(event, x, y);
 }
 

@@ -2,17 +2,18 @@
 // and drawn, and the scatter commands reach their handlers.
 #include <gtest/gtest.h>
 
-#include <QCoreApplication>
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <memory>
-#include <tuple>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <tuple>
 
 #include "app/frame/RunningProgramFixture.h"
 #include "app/scatter/ScatterConversionCommands.h"
@@ -20,6 +21,7 @@
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeServices.h"
 #include "display/ui/DlgDisplayOptions.h"
+#include "edit/selection/TinSelections.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
 #include "geom/grid/GridRecord.h"
@@ -27,10 +29,10 @@
 #include "geom/scatter/ScatterDataSets.h"
 #include "geom/scatter/ScatterDisplayOptions.h"
 #include "geom/scatter/ScatterSet.h"
-#include "support/ModalDialogs.h"
 #include "geom/tin/Tin.h"
 #include "io/datafiles/deletion/GridDeletion.h"
 #include "io/datafiles/mesh/MeshDeletion.h"
+#include "support/ModalDialogs.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/KitControl.h"
 #include "uikit/ui/TabDialogZELT.h"
@@ -155,11 +157,12 @@ TEST_F(ScatterProgramTest, TheScatterMenuCommandsReachTheirHandlers) {
     int module, id;
     const char* title;  // of the dialog the command opens
   };
-  for (const Case& c : {Case{kModule2DScatter, 37776, "Preferences"}, Case{kModule2DScatter, 37183, "Scatter Point Set Name"},
-                        Case{kModule2DScatter, 37163, "Data Calculator"}, Case{kModule2DScatter, 37164, "Scatter Data Color Options"},
-                        Case{kModule2DScatter, 37165, "Color Options"}, Case{kModule3DScatter, 38205, "Preferences"},
-                        Case{kModule3DScatter, 37245, "Scatter Point Set Name"}, Case{kModule3DScatter, 37226, "Data Calculator"},
-                        Case{kModule3DScatter, 37227, "Scatter Data Color Options"}, Case{kModule3DScatter, 37228, "Color Options"}}) {
+  for (const Case& c :
+       {Case{kModule2DScatter, 37776, "Preferences"}, Case{kModule2DScatter, 37183, "Scatter Point Set Name"},
+        Case{kModule2DScatter, 37163, "Data Calculator"}, Case{kModule2DScatter, 37164, "Scatter Data Color Options"},
+        Case{kModule2DScatter, 37165, "Color Options"}, Case{kModule3DScatter, 38205, "Preferences"},
+        Case{kModule3DScatter, 37245, "Scatter Point Set Name"}, Case{kModule3DScatter, 37226, "Data Calculator"},
+        Case{kModule3DScatter, 37227, "Scatter Data Color Options"}, Case{kModule3DScatter, 37228, "Color Options"}}) {
     tnSetCurrentModule(c.module);
     ASSERT_TRUE(processUntil([&] { return command(c.id)->isEnabled(); })) << c.id;
     QString title;
@@ -186,15 +189,16 @@ TEST_F(ScatterProgramTest, TheDisplayOptionsPageEditsTheActiveSetsSymbolAndTheCo
   ASSERT_EQ(springs->symbolAtt.IsOn(), 1);
   QString activeName;
   bool optionsEnabledForData = false;
-  whenShown([](QWidget* w) { return dynamic_cast<CDlgDisplayOptions*>(w) != nullptr; }, [&](QWidget* dialog) {
-    auto* options = static_cast<CDlgDisplayOptions*>(dialog);
-    QWidget* page = options->TabOf(" 2D Scatter Data")->currentWidget();
-    activeName = qobject_cast<QLabel*>(kitDialogItem(page, 5))->text();
-    qobject_cast<QAbstractButton*>(kitDialogItem(page, 18))->click();
-    qobject_cast<QComboBox*>(kitDialogItem(page, 1778))->setCurrentIndex(SCATTER_COLOR_DATA);
-    optionsEnabledForData = kitDialogItem(page, 14)->isEnabled();
-    qobject_cast<QAbstractButton*>(kitDialogItem(dialog, IDC_KIT_OK))->click();
-  });
+  whenShown([](QWidget* w) { return dynamic_cast<CDlgDisplayOptions*>(w) != nullptr; },
+            [&](QWidget* dialog) {
+              auto* options = static_cast<CDlgDisplayOptions*>(dialog);
+              QWidget* page = options->TabOf(" 2D Scatter Data")->currentWidget();
+              activeName = qobject_cast<QLabel*>(kitDialogItem(page, 5))->text();
+              qobject_cast<QAbstractButton*>(kitDialogItem(page, 18))->click();
+              qobject_cast<QComboBox*>(kitDialogItem(page, 1778))->setCurrentIndex(SCATTER_COLOR_DATA);
+              optionsEnabledForData = kitDialogItem(page, 14)->isEnabled();
+              qobject_cast<QAbstractButton*>(kitDialogItem(dialog, IDC_KIT_OK))->click();
+            });
   command(kDisplayOptions)->trigger();
   EXPECT_EQ(activeName, "springs");
   EXPECT_TRUE(optionsEnabledForData);
@@ -210,15 +214,17 @@ TEST_F(ScatterProgramTest, ScatterPointsToTinMakesADrawnTinOfTheActivePointsAndN
   ASSERT_TRUE(processUntil([this] { return command(kScatterToTin)->isEnabled(); }));
   bool asked = false;
   const QString question = "Delete active 2D scattered data?";
-  whenShown([](QWidget* w) { return w->windowTitle() == "Properties"; }, [&](QWidget* properties) {
-    whenShown([&](QWidget* w) { return showsText(w, question); }, [&asked](QWidget* box) {
-      asked = true;
-      for (QAbstractButton* button : box->findChildren<QAbstractButton*>())
-        if (button->text().remove('&') == "No") button->click();
-    });
-    for (QPushButton* button : properties->findChildren<QPushButton*>())
-      if (button->text() == "OK") button->click();
-  });
+  whenShown([](QWidget* w) { return w->windowTitle() == "Properties"; },
+            [&](QWidget* properties) {
+              whenShown([&](QWidget* w) { return showsText(w, question); },
+                        [&asked](QWidget* box) {
+                          asked = true;
+                          for (QAbstractButton* button : box->findChildren<QAbstractButton*>())
+                            if (button->text().remove('&') == "No") button->click();
+                        });
+              for (QPushButton* button : properties->findChildren<QPushButton*>())
+                if (button->text() == "OK") button->click();
+            });
   command(kScatterToTin)->trigger();
   EXPECT_TRUE(asked);
   EXPECT_EQ(scGet2DScatterList().count, 3) << "No keeps the set";
@@ -308,10 +314,11 @@ TEST_F(ScatterProgramTest, GridToTinReachesItsHandler) {
   ASSERT_TRUE(build2DGrid());
   tnSetCurrentModule(kModule2DGrid);
   ASSERT_TRUE(processUntil([this] { return command(kGridToTin)->isEnabled(); }));
-  whenShown([](QWidget* w) { return w->windowTitle() == "Properties"; }, [](QWidget* properties) {
-    for (QPushButton* button : properties->findChildren<QPushButton*>())
-      if (button->text() == "OK") button->click();
-  });
+  whenShown([](QWidget* w) { return w->windowTitle() == "Properties"; },
+            [](QWidget* properties) {
+              for (QPushButton* button : properties->findChildren<QPushButton*>())
+                if (button->text() == "OK") button->click();
+            });
   command(kGridToTin)->trigger();
   ASSERT_NE(tnGetActiveTin(), nullptr);
   EXPECT_EQ(tnGetActiveTin()->vertices.count, 6);
@@ -336,11 +343,12 @@ TEST_F(ScatterProgramTest, MeshToTinAndMeshToScatterPointsReachTheirHandlers) {
     for (QAbstractButton* button : box->findChildren<QAbstractButton*>())
       if (button->text().remove('&') == "No") button->click();
   };
-  whenShown([](QWidget* w) { return w->windowTitle() == "Properties"; }, [&](QWidget* properties) {
-    whenShown(answerNo, clickNo);
-    for (QPushButton* button : properties->findChildren<QPushButton*>())
-      if (button->text() == "OK") button->click();
-  });
+  whenShown([](QWidget* w) { return w->windowTitle() == "Properties"; },
+            [&](QWidget* properties) {
+              whenShown(answerNo, clickNo);
+              for (QPushButton* button : properties->findChildren<QPushButton*>())
+                if (button->text() == "OK") button->click();
+            });
   command(kMeshToTin)->trigger();
   ASSERT_NE(tnGetFirstTin(), nullptr);
   EXPECT_EQ(tnGetFirstTin()->triangles.count, 2);
@@ -356,6 +364,27 @@ TEST_F(ScatterProgramTest, MeshToTinAndMeshToScatterPointsReachTheirHandlers) {
   EXPECT_EQ(scGet2DScatterList().active->points.count, 4);
   EXPECT_NE(me2DMesh().elements.head, nullptr) << "No keeps the mesh";
   daDelete2DMeshData();
+}
+
+// Find Point... of the 2D scatter sets finds a point of the active set by its label and selects it.
+TEST_F(ScatterProgramTest, FindPointSelectsThePointWithTheLabel) {
+  constexpr int kFindPoint2D = 37180, kByLabel = 5, kLabel = 2877;
+  tnSetCurrentModule(kModule2DScatter);
+  QString title;
+  whenModal([&title](QWidget* dialog) {
+    title = dialog->windowTitle();
+    static_cast<QAbstractButton*>(kitDialogItem(dialog, kByLabel))->setChecked(true);
+    static_cast<QLineEdit*>(kitDialogItem(dialog, kLabel))->setText("s2");
+    QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+  });
+  ASSERT_TRUE(processUntil([this] {
+    app->frame()->actions().updateCommands();
+    return command(kFindPoint2D)->isEnabled();
+  }));
+  command(kFindPoint2D)->trigger();
+  ASSERT_TRUE(processUntil([] { return seSelectedVertices().size() == 1; }));
+  EXPECT_EQ(title, "Select Scatter Point");
+  EXPECT_EQ(seSelectedVertices().front()->name, "s2");
 }
 
 }  // namespace

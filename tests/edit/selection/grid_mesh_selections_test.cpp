@@ -97,4 +97,14 @@ TEST_F(GridMeshSelectionsTest, GridAndMeshNodesKeepTheirMarksUntilUnselectAll) {
   onShell->boundaryLink = nullptr;
 }
 
+TEST_F(GridMeshSelectionsTest, MarkedCellsOfTheGroundwaterModelAreAddedToTheSelection) {
+  build3D(2, 2, 1);
+  seToggleGridCell(1, false, false);
+  // Cells 1 (already selected) and 4 marked; a mark beyond the grid's four cells is ignored.
+  seSelectMarked3DGridCells({1, 0, 0, 1, 1});
+  EXPECT_EQ(ids(seGetSelectedGridCells()), (std::vector<int>{1, 4}));
+  seSelectMarked3DGridCells({});
+  EXPECT_EQ(seCountSelectedGridCells(), 2);
+}
+
 }  // namespace

@@ -10,9 +10,12 @@
 #include "app/shell/CurrentModule.h"
 #include "data/tools/ui/DlgDataCalculator.h"
 #include "display/ui/ContourOptionsCommand.h"
+#include "edit/selection/MaterialZoneSelections.h"
 #include "edit/selection/MeshElementSelections.h"
 #include "edit/selection/MeshNodeSelections.h"
 #include "edit/tools/EditCommands.h"
+#include "edit/selection/OneDMeshSelections.h"
+#include "geom/mesh/display/Mesh1DDrawing.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/display/ui/MeshDisplayOptionsPages.h"
 #include "geom/mesh/record/MeshRecord.h"
@@ -47,6 +50,9 @@ void dataCalculator(bool is2D) {
 void meInstallMeshInterface() {
   meInstallMeshModule();
   seInstallMeshNodeSelectionHighlights();
+  seInstall1DMeshSelectionHighlights();
+  seInstallMaterialZoneSelectionHighlights();
+  mdInstall1DMeshDrawing();
   mdRegisterDisplayOptionsPages();
   seInstallMeshElementSelectionHighlights();
   seSetElementAttributesEditor(mdEditElementAttributes);

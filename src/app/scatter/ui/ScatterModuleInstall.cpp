@@ -3,35 +3,39 @@
 #include <QApplication>
 #include <utility>
 
+#include "app/commands/CommandRouter.h"
+#include "app/commands/UpdateRules.h"
 #include "app/prefs/ui/CDlgPreferences.h"
-#include "app/scatter/ScatterCommands.h"
-#include "app/scatter/ScatterConversionCommands.h"
 #include "app/scatter/BoreholeSamplesToScatter.h"
 #include "app/scatter/InterpolateToModflowLayers.h"
 #include "app/scatter/InterpolateToTin.h"
 #include "app/scatter/InterpolationCommands.h"
 #include "app/scatter/InterpolationTargetExtents.h"
 #include "app/scatter/KrigingCommands.h"
+#include "app/scatter/ScatterCommands.h"
+#include "app/scatter/ScatterConversionCommands.h"
 #include "app/scatter/ScatterFileOpener.h"
 #include "app/scatter/ui/DlgBhSampleDataToScatterPoints.h"
 #include "app/scatter/ui/DlgDispOptsScatter.h"
 #include "app/scatter/ui/DlgInterpOpts.h"
-#include "app/scatter/ui/DlgScatOpts.h"
 #include "app/scatter/ui/DlgInterpToObject.h"
 #include "app/scatter/ui/DlgJackknifeSummary.h"
 #include "app/scatter/ui/DlgMapDatatoLayers.h"
+#include "app/scatter/ui/DlgScatOpts.h"
 #include "app/scatter/ui/DlgScatterDataColorOptions.h"
 #include "data/tools/ui/DlgDataCalculator.h"
+#include "edit/tools/ui/DlgSelectScat.h"
 #include "geom/scatter/ScatterDisplayLists.h"
 #include "geom/scatter/ScatterSet.h"
-#include "geom/scatter/kriging/ui/GaussianSimulation.h"
 #include "geom/scatter/items/ScatterTreeItem.h"
+#include "geom/scatter/kriging/ui/GaussianSimulation.h"
 #include "io/project/groups/ScatterGroups.h"
 
 namespace {
 
 // The scatter page of the preferences.
 constexpr int kScatterPreferencesPage = 5;
+enum { CMD_FIND_2D_SCATTER_POINT = 37180, CMD_FIND_3D_SCATTER_POINT = 37242 };
 
 }  // namespace
 
@@ -55,5 +59,10 @@ void scInstallScatterInterface() {
   scSetSampleConversionDialog(scRunSampleConversionDialog);
   scInstallInterpolationCommands(scRunInterpOptionsDialog);
   sciInstallInterpolationTargetExtents();
+  for (auto [id, dimension] :
+       {std::pair{CMD_FIND_2D_SCATTER_POINT, SCATTER_KIND_2D}, {CMD_FIND_3D_SCATTER_POINT, SCATTER_KIND_3D}}) {
+    cmSetCommandHandler(id, [dimension] { seFindScatterPoint(dimension); });
+    cmSetEnableRule(id, [dimension] { return scGetScatterList(dimension).active != nullptr; });
+  }
   scInstallKrigingCommands({scShowJackknifeSummary, inGaussianSimulationOptions, inRunGaussianSimulation});
 }

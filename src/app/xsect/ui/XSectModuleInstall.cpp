@@ -3,6 +3,7 @@
 #include "app/commands/CommandRouter.h"
 #include "app/xsect/XSectCommands.h"
 #include "display/ui/DlgDisplayOptions.h"
+#include "edit/selection/XSectionPicking.h"
 #include "geom/xsect/XSectDisplay.h"
 #include "geom/xsect/items/XSectTreeItem.h"
 #include "geom/xsect/ui/CDlgXSectionOpts.h"
@@ -18,6 +19,7 @@ void xsInstallXSectionModule() {
   xsInstallXSectTreeItems();
   xsInstallXSectionDisplay();
   xsInstallXSectCommands();
+  seInstallXSectionSelectionHighlights();
   xsRegisterXSectionOptionsPage();
   for (int id : kCrossSectionOptionsItems)
     cmSetCommandHandler(id, [] { dpDisplayOptions(kCrossSectionsOptionsKind, 0); });

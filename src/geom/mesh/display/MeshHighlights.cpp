@@ -36,3 +36,9 @@ void dpHighlightElementFace(const elementrec& element, int face, bool xorFlag) {
     dpDrawTo(n->x, n->y, n->z);
   }
 }
+
+void dpHighlight1DMeshElement(const Point3d& first, const Point3d& second, bool xorFlag) {
+  dpHighlightScope highlight(xorFlag);
+  dpSetLineStyle(0, kHighlightWidth);
+  dpDrawLine(first, second);
+}

@@ -62,6 +62,51 @@ int E1DMesh::GetNeighbourPoint(int point, bool upstream) const {
   return -1;
 }
 
+void E1DMesh::GetReach(int segment, int direction, std::vector<int>& reachPoints,
+                       std::vector<int>& reachSegments) const {
+  reachPoints.clear();
+  reachSegments.clear();
+  if (segment < 0 || segment >= static_cast<int>(segments.size())) return;
+  std::map<int, std::vector<int>> touching;
+  for (std::size_t s = 0; s < segments.size(); ++s) {
+    touching[segments[s].first].push_back(static_cast<int>(s));
+    touching[segments[s].second].push_back(static_cast<int>(s));
+  }
+  std::vector<bool> seen(segments.size(), false);
+  seen[static_cast<std::size_t>(segment)] = true;
+  // Walks on from the segment through its end point while exactly two segments meet there.
+  auto walk = [&](int point, int from) {
+    std::vector<std::pair<int, int>> steps;  // (segment, its far point)
+    while (touching[point].size() == 2) {
+      const std::vector<int>& two = touching[point];
+      const int next = two[0] == from ? two[1] : two[0];
+      if (seen[static_cast<std::size_t>(next)]) break;  // a closed loop
+      seen[static_cast<std::size_t>(next)] = true;
+      const Segment& s = segments[static_cast<std::size_t>(next)];
+      point = s.first == point ? s.second : s.first;
+      steps.push_back({next, point});
+      from = next;
+    }
+    return steps;
+  };
+  const Segment& start = segments[static_cast<std::size_t>(segment)];
+  if (direction <= 0) {
+    const auto up = walk(start.first, segment);
+    for (auto it = up.rbegin(); it != up.rend(); ++it) {
+      reachPoints.push_back(it->second);
+      reachSegments.push_back(it->first);
+    }
+  }
+  reachPoints.push_back(start.first);
+  reachPoints.push_back(start.second);
+  reachSegments.push_back(segment);
+  if (direction >= 0)
+    for (const auto& [s, point] : walk(start.second, segment)) {
+      reachPoints.push_back(point);
+      reachSegments.push_back(s);
+    }
+}
+
 E1DMeshStruct::E1DMeshStruct(unsigned char structureKind) : kind(structureKind) {}
 
 void E1DMeshStruct::SetHeadwater(int attributeCode, double x, double y, double z, int junctionType) {

@@ -36,6 +36,10 @@ class E1DMesh {
   // The point before (upstream) or after the given one along its chain; -1 where the point ends a
   // chain, joins more than two segments or has no entry in the point links.
   int GetNeighbourPoint(int point, bool upstream) const;
+  // The reach through a segment: the chain of segments that runs on from it, in direction > 0 only
+  // downstream, < 0 only upstream, 0 both ways, up to points where the network forks or ends. Its
+  // points and segments come back in chain order.
+  void GetReach(int segment, int direction, std::vector<int>& reachPoints, std::vector<int>& reachSegments) const;
 
   struct Segment {
     int first = 0;
@@ -49,8 +53,9 @@ class E1DMesh {
   std::vector<const void*> segmentOwners;  // what each segment was made for (not owned)
   functionlisttype nodeDataSets;           // one value per point
   functionlisttype elementDataSets;        // one value per segment
-  std::vector<bool> pointFlags;            // as long as points
-  std::vector<bool> segmentFlags;          // as long as segments
+  std::vector<int> elementMaterials;       // material id per segment; empty when none was given
+  std::vector<bool> pointFlags;            // as long as points; the selected points
+  std::vector<bool> segmentFlags;          // as long as segments; the selected segments
   unsigned char displayState = 0;          // kept by the 1D mesh display
   unsigned char visible = 1;
   ETreeItem* treeItem = nullptr;  // not owned
@@ -91,4 +96,7 @@ class E1DMeshWASH : public E1DMesh {
 
   std::vector<E1DMeshStruct> structures;
   std::vector<Point3d> structurePoints;
+  std::vector<Point3d> riverJunctions;
+  // Each junction with storage is the closed outline of its pond: the last point repeats the first.
+  std::vector<std::vector<Point3d>> storageJunctions;
 };

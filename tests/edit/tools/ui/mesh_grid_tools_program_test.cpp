@@ -10,12 +10,18 @@
 #include "data/tree/TreeKinds.h"
 #include "edit/selection/GridSelections.h"
 #include "edit/selection/MeshElementSelections.h"
+#include "edit/selection/OneDMeshSelections.h"
 #include "edit/selection/TinSelections.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/display/MeshModuleSettings.h"
+#include "geom/mesh/record/E1DMesh.h"
 #include "geom/mesh/record/MeshRecord.h"
+#include "geom/mesh/record/OneDMeshStore.h"
+#include "geom/solid/TriList.h"
+#include "geom/xsect/records/XSectSelection.h"
+#include "geom/xsect/records/XSection.h"
 #include "io/datafiles/deletion/GridDeletion.h"
 
 namespace {
@@ -40,6 +46,8 @@ class MeshGridToolsProgramTest : public ToolGestureFixture {
   }
   void TearDown() override {
     seUnselectAll(true);
+    meSet1DMesh(nullptr);
+    xsDeleteAllXSections();
     daDelete3DGridData(0);
     daDelete2DGridData();
     ToolGestureFixture::TearDown();
@@ -111,6 +119,60 @@ TEST_F(MeshGridToolsProgramTest, AClickPicksAGridCellAndSelectKALayer) {
   ASSERT_TRUE(processUntil([] { return seCountSelectedGridCells() == 4; })) << seCountSelectedGridCells();
   const int layer = seGetSelectedGridCells().front()->k;
   for (const gridcellrec* cell : seGetSelectedGridCells()) EXPECT_EQ(cell->k, layer);
+}
+
+// A 1D mesh beside the 2D mesh: the 1D module's palette tools pick an element and a branch.
+TEST_F(MeshGridToolsProgramTest, The1DMeshToolsPickAnElementAndABranch) {
+  // A chain (0, 30) - (10, 30) - (20, 30) that forks at its end towards (30, 30) and (20, 40).
+  auto river = std::make_unique<E1DMesh>();
+  for (auto [x, y] : {std::pair{0, 30}, {10, 30}, {20, 30}, {30, 30}, {20, 40}}) river->AddPoint(x, y, 0);
+  for (auto [a, b] : {std::pair{0, 1}, {1, 2}, {2, 3}, {2, 4}}) river->AddSegment(a, b);
+  meSet1DMesh(std::move(river));
+  tnSetCurrentModule(MK_MESH1D);
+  settle();
+  ASSERT_TRUE(processUntil([this] {
+    app->frame()->actions().updateCommands();
+    return command(38653)->isEnabled();
+  }));
+  command(38653)->trigger();
+  ASSERT_EQ(tnGetCurrentTool(), 38653);
+  click(25, 30);
+  ASSERT_TRUE(processUntil([] { return seCountSelected1DMeshElements() == 1; }));
+  EXPECT_TRUE(ptGet1DMesh()->segmentFlags[2]);
+
+  command(38687)->trigger();
+  click(5, 30);
+  ASSERT_TRUE(processUntil([] { return seCountSelected1DMeshElements() == 2; })) << seCountSelected1DMeshElements();
+  EXPECT_TRUE(ptGet1DMesh()->segmentFlags[0] && ptGet1DMesh()->segmentFlags[1]) << "the reach up to the fork";
+  EXPECT_EQ(seCountSelected1DMeshNodes(), 3);
+}
+
+// A cross section of the 3D mesh lying over the 2D mesh: the 3D mesh's "Select Cross Sections" picks it.
+TEST_F(MeshGridToolsProgramTest, TheMeshCrossSectionToolPicksASection) {
+  constexpr int kSelectMeshSections = 0x8706;
+  xsectrec* section = xsNewXSection(0, XSECT_MESH);
+  section->layers = xsNewXLayer(nullptr);
+  trilistrec* list = soInitTriList();
+  list->points = {{0, 0, 0}, {30, 0, 0}, {30, 30, 0}, {0, 30, 0}};
+  list->numPoints = 4;
+  trianglerec a, b;
+  a.corner[0] = 0, a.corner[1] = 1, a.corner[2] = 2;
+  b.corner[0] = 0, b.corner[1] = 2, b.corner[2] = 3;
+  list->triangles = {a, b};
+  list->numTriangles = 2;
+  soComputeTriListExtents(list);
+  section->layers->sectionList = list;
+  tnSetCurrentModule(MK_MESH3D);
+  ASSERT_TRUE(processUntil([this] {
+    app->frame()->actions().updateCommands();
+    return command(kSelectMeshSections)->isEnabled();
+  }));
+  command(kSelectMeshSections)->trigger();
+  ASSERT_EQ(tnGetCurrentTool(), kSelectMeshSections);
+  settle();
+  click(12, 17);
+  ASSERT_TRUE(processUntil([] { return seSelectedXSects().size() == 1; }));
+  EXPECT_EQ(seSelectedXSects().front(), section);
 }
 
 }  // namespace

@@ -1,0 +1,98 @@
+#include "edit/selection/MaterialZoneSelections.h"
+
+#include <memory>
+
+#include "app/shell/CurrentModule.h"
+#include "data/materials/MaterialZones.h"
+#include "display/HighlightDrawing.h"
+#include "display/SelectionHighlights.h"
+#include "edit/selection/AreaTests.h"
+#include "edit/selection/MouseGestures.h"
+#include "edit/selection/NearestInView.h"
+#include "edit/selection/SelectionState.h"
+#include "edit/selection/ToolIds.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/mesh/record/MeshRecord.h"
+#include "wingui/draw/Primitives2D.h"
+
+namespace {
+
+constexpr double kZoneTolerance = 8.0;  // pixels
+
+bool meshTool() { return tnGetCurrentTool() == kToolSelect3DMeshMaterialZones; }
+
+std::unique_ptr<materialzone>& toolZones() { return meshTool() ? me3DMesh().materialZones : ge3DGrid().materialZones; }
+
+Point3d labelPoint(const materialzone& zone) { return {zone.centreX, zone.centreY, zone.centreZ}; }
+
+template <class Visit>
+void forZones(std::unique_ptr<materialzone>& head, Visit visit) {
+  for (materialzone* zone = head.get(); zone; zone = zone->next.get()) visit(*zone);
+}
+
+void addZonesWhere(const auto& inside) {
+  forZones(toolZones(), [&inside](materialzone& zone) {
+    if (zone.visible && !zone.selected && inside(labelPoint(zone))) seToggleMaterialZone(zone, false);
+  });
+}
+
+}  // namespace
+
+materialzone* seFindClosestMaterialzone(int x, int y, bool* found) {
+  NearestInView nearest(x, y, kZoneTolerance);
+  materialzone* answer = nullptr;
+  forZones(toolZones(), [&](materialzone& zone) {
+    if (zone.visible && nearest.Offer(labelPoint(zone))) answer = &zone;
+  });
+  *found = answer != nullptr;
+  return answer;
+}
+
+bool seToggleMaterialZone(materialzone& zone, bool mayUnselect) {
+  if (zone.selected && !mayUnselect) return false;
+  zone.selected = !zone.selected;
+  dpDrawHighlightOnWindow([&zone] { dpHighlightMaterialZone(zone, true); });
+  seSetSelectionChanged(1);
+  return true;
+}
+
+bool seDragSelectMaterialZones(int x, int y) {
+  ScreenRect rect;
+  if (!seiTrackBox(x, y, rect)) return true;
+  addZonesWhere([&rect](const Point3d& p) { return seiInScreenRect(rect, p); });
+  drFlush();
+  return false;
+}
+
+void seSelectMaterialZonesInPoly(const Point3d* world, const IntPoint2d* screen, int count) {
+  addZonesWhere([&](const Point3d& p) { return seiPolygonTest(p, world, screen, count) > 0; });
+}
+
+int seCountSelectedMaterialZones() {
+  int count = 0;
+  forZones(toolZones(), [&count](const materialzone& zone) { count += zone.selected ? 1 : 0; });
+  return count;
+}
+
+void seClearSelectedMaterialZones(bool noDraw) {
+  for (auto* head : {&me3DMesh().materialZones, &ge3DGrid().materialZones})
+    forZones(*head, [noDraw](materialzone& zone) {
+      if (!zone.selected) return;
+      if (noDraw)
+        zone.selected = 0;
+      else
+        seToggleMaterialZone(zone, true);
+    });
+}
+
+void dpHighlightMaterialZone(const materialzone& zone, bool xorFlag) {
+  dpHighlightPoint(zone.centreX, zone.centreY, zone.centreZ, xorFlag, tnGetCurrentModule());
+}
+
+void seInstallMaterialZoneSelectionHighlights() {
+  dpSetSelectionDrawing(dpSelectionKind::MaterialZones, [] {
+    forZones(toolZones(), [](const materialzone& zone) {
+      if (zone.selected) dpHighlightMaterialZone(zone, false);
+    });
+  });
+}

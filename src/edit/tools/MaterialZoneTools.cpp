@@ -1,0 +1,39 @@
+// "Select Material Zones" of the 3D mesh and the 3D grid: a click picks the zone whose label is
+// nearest, a box takes the zones whose labels lie in it.
+#include "app/shell/CurrentModule.h"
+#include "data/materials/MaterialZones.h"
+#include "edit/selection/MaterialZoneSelections.h"
+#include "edit/selection/MouseToolEvent.h"
+#include "edit/selection/ToolIds.h"
+#include "edit/tools/ModuleTools.h"
+#include "edit/tools/SelectTool.h"
+
+namespace {
+
+constexpr int kMenuMaterialZones = 571;
+
+SelectKind zoneKind() {
+  SelectKind kind;
+  kind.available = true;
+  kind.pick = [](int x, int y) -> void* {
+    bool found = false;
+    materialzone* zone = seFindClosestMaterialzone(x, y, &found);
+    return found ? zone : nullptr;
+  };
+  kind.isSelected = [](void* z) { return static_cast<materialzone*>(z)->selected != 0; };
+  kind.toggle = [](void* z, bool mayUnselect) { seToggleMaterialZone(*static_cast<materialzone*>(z), mayUnselect); };
+  kind.clear = [] { seClearSelectedMaterialZones(false); };
+  kind.dragSelect = seDragSelectMaterialZones;
+  kind.count = seCountSelectedMaterialZones;
+  kind.menu = kind.menuSeveral = kMenuMaterialZones;
+  return kind;
+}
+
+}  // namespace
+
+bool edMaterialZoneToolEvent(MouseToolEvent event, int x, int y) {
+  const int tool = tnGetCurrentTool();
+  if (tool != kToolSelect3DMeshMaterialZones && tool != kToolSelect3DGridMaterialZones) return false;
+  edRunSelectTool(zoneKind(), event, x, y);
+  return true;
+}

@@ -1,0 +1,76 @@
+// "Select Material Zones": the mesh tool sees the 3D mesh's zones, the grid tool the 3D grid's; a zone
+// is picked and boxed by its label point, and Unselect All clears both lists.
+#include <gtest/gtest.h>
+
+#include "app/shell/CurrentModule.h"
+#include "app/view/ViewRecord.h"
+#include "app/view/ViewTransform.h"
+#include "data/materials/MaterialZones.h"
+#include "edit/selection/AreaTests.h"
+#include "edit/selection/MaterialZoneSelections.h"
+#include "edit/selection/TinSelections.h"
+#include "edit/selection/ToolIds.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/mesh/record/MeshRecord.h"
+#include "wingui/draw/DrawState.h"
+
+namespace {
+
+class MaterialZoneSelectionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    maResetViewRecord();
+    drResetDrawState();
+    maSetScreenTransform(1.0, -1.0, 0.0, 0.0);
+    maSetViewAngles(0, 90);
+    meshZone = zone(me3DMesh().materialZones, meshCount, 1, {0, 0, 0});
+    gridNear = zone(ge3DGrid().materialZones, gridCount, 2, {0, 0, 0});
+    gridFar = zone(ge3DGrid().materialZones, gridCount, 3, {40, 0, 0});
+  }
+  void TearDown() override {
+    seUnselectAll(true);
+    mlFreeMaterialzoneList(me3DMesh().materialZones, meshCount);
+    mlFreeMaterialzoneList(ge3DGrid().materialZones, gridCount);
+  }
+  static materialzone* zone(std::unique_ptr<materialzone>& head, int& count, int id, Point3d at) {
+    materialzone* z = mlNewMaterialzone(head, count, id);
+    z->centreX = at.x, z->centreY = at.y, z->centreZ = at.z;
+    return z;
+  }
+  static materialzone* picked(int x, int y) {
+    bool found = false;
+    materialzone* z = seFindClosestMaterialzone(x, y, &found);
+    EXPECT_EQ(found, z != nullptr);
+    return z;
+  }
+  int meshCount = 0, gridCount = 0;
+  materialzone *meshZone = nullptr, *gridNear = nullptr, *gridFar = nullptr;
+};
+
+TEST_F(MaterialZoneSelectionTest, EachToolPicksTheZonesOfItsOwnObject) {
+  const IntPoint2d label = seiScreenPoint({0, 0, 0});
+  tnSetCurrentTool(kToolSelect3DMeshMaterialZones);
+  EXPECT_EQ(picked(label.x + 8, label.y), meshZone);
+  EXPECT_EQ(picked(label.x + 9, label.y), nullptr) << "beyond 8 pixels";
+  tnSetCurrentTool(kToolSelect3DGridMaterialZones);
+  EXPECT_EQ(picked(label.x, label.y), gridNear);
+  gridNear->visible = 0;
+  EXPECT_EQ(picked(label.x, label.y), nullptr) << "hidden zones are not picked";
+}
+
+TEST_F(MaterialZoneSelectionTest, APolygonTakesTheZonesWhoseLabelsItHoldsAndUnselectAllClearsThem) {
+  tnSetCurrentTool(kToolSelect3DGridMaterialZones);
+  const IntPoint2d a = seiScreenPoint({-5, -5, 0}), b = seiScreenPoint({5, 5, 0});
+  const IntPoint2d outline[4] = {{a.x, a.y}, {b.x, a.y}, {b.x, b.y}, {a.x, b.y}};
+  seSelectMaterialZonesInPoly(nullptr, outline, 4);
+  EXPECT_TRUE(gridNear->selected);
+  EXPECT_FALSE(gridFar->selected);
+  EXPECT_FALSE(meshZone->selected) << "the 3D mesh's zone at the same place belongs to the other tool";
+  EXPECT_EQ(seCountSelectedMaterialZones(), 1);
+  EXPECT_FALSE(seToggleMaterialZone(*gridNear, false)) << "selected: stays without leave to unselect";
+  seToggleMaterialZone(*meshZone, false);
+  seUnselectAll(true);
+  EXPECT_FALSE(gridNear->selected || meshZone->selected);
+}
+
+}  // namespace

@@ -1,0 +1,121 @@
+// The 1D mesh select tools: the element finder's 5-pixel reach, branches that end where the network
+// forks, area selections that take a branch only whole, and the marks kept in the mesh's flags.
+#include <gtest/gtest.h>
+
+#include "app/view/ViewRecord.h"
+#include "app/view/ViewTransform.h"
+#include "data/tree/ProjectTree.h"
+#include "edit/selection/AreaTests.h"
+#include "edit/selection/OneDMeshSelections.h"
+#include "edit/selection/SelectionState.h"
+#include "edit/selection/TinSelections.h"
+#include "geom/mesh/record/E1DMesh.h"
+#include "geom/mesh/record/OneDMeshStore.h"
+#include "wingui/draw/DrawState.h"
+
+namespace {
+
+class OneDMeshSelectionTest : public ::testing::Test {
+ protected:
+  // A chain 0 - 1 - 2 - 3 along x, forking at 2 towards 4: segments 0 (0-1), 1 (1-2), 2 (2-3), 3 (2-4).
+  void SetUp() override {
+    maResetViewRecord();
+    drResetDrawState();
+    maSetScreenTransform(1.0, -1.0, 0.0, 0.0);
+    maSetViewAngles(0, 90);
+    ptResetTree();
+    auto mesh = std::make_unique<E1DMesh>();
+    for (const Point3d& p :
+         {Point3d{0, 0, 0}, Point3d{20, 0, 0}, Point3d{40, 0, 0}, Point3d{60, 0, 0}, Point3d{40, 20, 0}})
+      mesh->AddPoint(p.x, p.y, p.z);
+    for (auto [a, b] : {std::pair{0, 1}, {1, 2}, {2, 3}, {2, 4}}) mesh->AddSegment(a, b);
+    meSet1DMesh(std::move(mesh));
+    seSetSelectionChanged(0);
+  }
+  void TearDown() override {
+    meSet1DMesh(nullptr);
+    ptResetTree();
+  }
+  static E1DMesh& mesh() { return *ptGet1DMesh(); }
+  static IntPoint2d screen(int point) { return seiScreenPoint(mesh().points[static_cast<std::size_t>(point)]); }
+  static std::vector<int> marked(const std::vector<bool>& flags) {
+    std::vector<int> set;
+    for (std::size_t i = 0; i < flags.size(); ++i)
+      if (flags[i]) set.push_back(static_cast<int>(i));
+    return set;
+  }
+  // A screen rectangle as a polygon.
+  static std::vector<IntPoint2d> box(IntPoint2d a, IntPoint2d b) {
+    return {{a.x, a.y}, {b.x, a.y}, {b.x, b.y}, {a.x, b.y}};
+  }
+};
+
+TEST_F(OneDMeshSelectionTest, ElementsArePickedBelowFivePixelsAndNodesWithinEight) {
+  const IntPoint2d mid = screen(0);  // segment 0 runs along the screen row of point 0
+  struct Case {
+    int dx, dy;
+    int element, node;
+  } cases[] = {
+      {10, 4, 0, -1}, {10, 5, -1, -1}, {10, -4, 0, -1}, {3, 5, -1, 0}, {8, 8, -1, 0}, {9, 0, 0, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.dx) + "," + std::to_string(c.dy));
+    EXPECT_EQ(seFind1DMeshElement(mid.x + c.dx, mid.y + c.dy), c.element);
+    EXPECT_EQ(seFind1DMeshNode(mid.x + c.dx, mid.y + c.dy), c.node);
+  }
+  meSet1DMesh(nullptr);
+  EXPECT_EQ(seFind1DMeshElement(mid.x, mid.y), -1);
+  EXPECT_EQ(seCountSelected1DMeshNodes(), 0);
+}
+
+TEST_F(OneDMeshSelectionTest, ABranchRunsToTheForkAndIsTakenOnlyWhole) {
+  std::vector<int> points, segments;
+  mesh().GetReach(1, 0, points, segments);
+  EXPECT_EQ(segments, (std::vector<int>{0, 1}));
+  EXPECT_EQ(points, (std::vector<int>{0, 1, 2}));
+  mesh().GetReach(1, -1, points, segments);
+  EXPECT_EQ(segments, (std::vector<int>{0, 1})) << "upstream from segment 1";
+  mesh().GetReach(0, 1, points, segments);
+  EXPECT_EQ(segments, (std::vector<int>{0, 1})) << "downstream from segment 0";
+  mesh().GetReach(2, 0, points, segments);
+  EXPECT_EQ(segments, (std::vector<int>{2})) << "from the fork on";
+
+  // A box around segment 0 alone holds only part of its branch.
+  const std::vector<IntPoint2d> part = box({screen(0).x - 3, screen(0).y - 3}, {screen(1).x + 3, screen(1).y + 3});
+  seSelect1DMeshBranchesInPoly(nullptr, part.data(), 4);
+  EXPECT_EQ(seCountSelected1DMeshElements(), 0);
+  seSelect1DMeshElementsInPoly(nullptr, part.data(), 4);
+  EXPECT_EQ(marked(mesh().segmentFlags), (std::vector<int>{0}));
+  seClearSelected1DMesh(false);
+
+  const std::vector<IntPoint2d> whole = box({screen(0).x - 3, screen(0).y - 3}, {screen(2).x + 3, screen(2).y + 3});
+  seSelect1DMeshBranchesInPoly(nullptr, whole.data(), 4);
+  EXPECT_EQ(marked(mesh().segmentFlags), (std::vector<int>{0, 1}));
+  EXPECT_EQ(marked(mesh().pointFlags), (std::vector<int>{0, 1, 2}));
+  seUnselect1DMeshBranch(0, 0);
+  EXPECT_EQ(seCountSelected1DMeshElements() + seCountSelected1DMeshNodes(), 0);
+}
+
+TEST_F(OneDMeshSelectionTest, MarksChangeOnlyWhenAskedAndUnselectAllClearsThem) {
+  seSelect1DMeshElement(3, false);
+  seSelect1DMeshNode(4);
+  EXPECT_EQ(seGetSelectionChanged(), 1);
+  seSetSelectionChanged(0);
+  seSelect1DMeshElement(3, false);
+  seSelect1DMeshNode(4);
+  EXPECT_EQ(seGetSelectionChanged(), 0) << "selecting a selected entity without redraw changes nothing";
+  seSelect1DMeshElement(3, true);
+  EXPECT_EQ(seGetSelectionChanged(), 1) << "with redraw it is drawn again";
+  EXPECT_EQ(seCountSelected1DMeshElements(), 1);
+
+  const std::vector<IntPoint2d> nearNode4 = box({screen(4).x - 3, screen(4).y - 3}, {screen(4).x + 3, screen(4).y + 3});
+  seSelect1DMeshNodesInPoly(nullptr, nearNode4.data(), 4);
+  seSelectAll1DMeshElements();
+  EXPECT_EQ(seCountSelected1DMeshElements(), 4);
+  seUnselect1DMeshElement(0);
+  EXPECT_EQ(marked(mesh().segmentFlags), (std::vector<int>{1, 2, 3}));
+  seUnselectAll(true);
+  EXPECT_EQ(seCountSelected1DMeshElements() + seCountSelected1DMeshNodes(), 0);
+}
+
+}  // namespace

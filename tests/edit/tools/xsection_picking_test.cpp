@@ -1,0 +1,107 @@
+// Picking cross sections with the "Select Cross Sections" tools: of two overlapping sections the one
+// nearer to the viewer wins, a section seen edge-on is picked within 5 pixels of its line, each tool
+// sees only its own kind, and a box takes only sections lying wholly inside.
+#include <gtest/gtest.h>
+
+#include "app/shell/CurrentModule.h"
+#include "app/view/ViewRecord.h"
+#include "app/view/ViewTransform.h"
+#include "edit/selection/AreaTests.h"
+#include "edit/selection/TinSelections.h"
+#include "edit/selection/ToolIds.h"
+#include "edit/selection/XSectionPicking.h"
+#include "geom/solid/TriList.h"
+#include "geom/xsect/records/XSectSelection.h"
+#include "geom/xsect/records/XSection.h"
+#include "wingui/draw/DrawState.h"
+
+namespace {
+
+class XSectionPickingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    maResetViewRecord();
+    drResetDrawState();
+    maSetScreenTransform(1.0, -1.0, 0.0, 0.0);
+    maSetViewAngles(0, 90);  // plan view: higher points are nearer
+    tnSetCurrentTool(kToolSelectSolidXSections);
+  }
+  void TearDown() override {
+    seUnselectAll(true);
+    xsDeleteAllXSections();
+  }
+  // A section of two triangles over the quadrilateral of the four corners.
+  static xsectrec* section(int kind, const std::vector<Point3d>& corners) {
+    xsectrec* s = xsNewXSection(0, kind);
+    s->layers = xsNewXLayer(s->layers);
+    trilistrec* list = soInitTriList();
+    list->points = corners;
+    list->numPoints = 4;
+    trianglerec a, b;
+    a.corner[0] = 0, a.corner[1] = 1, a.corner[2] = 2;
+    b.corner[0] = 0, b.corner[1] = 2, b.corner[2] = 3;
+    list->triangles = {a, b};
+    list->numTriangles = 2;
+    soComputeTriListExtents(list);
+    s->layers->sectionList = list;
+    return s;
+  }
+  static xsectrec* flat(double z, double offset = 0) {
+    return section(XSECT_SOLID, {{offset, 0, z}, {offset + 20, 0, z}, {offset + 20, 20, z}, {offset, 20, z}});
+  }
+  static xsectrec* found(int x, int y) {
+    xsectrec* s = nullptr;
+    bool hit = false;
+    seFindXSection(x, y, &s, &hit);
+    EXPECT_EQ(hit, s != nullptr);
+    return s;
+  }
+};
+
+TEST_F(XSectionPickingTest, TheNearerOfTwoOverlappingSectionsIsPicked) {
+  const IntPoint2d middle = seiScreenPoint({10, 10, 0});
+  for (bool highFirst : {true, false}) {
+    xsectrec* first = flat(highFirst ? 10 : 0);
+    xsectrec* second = flat(highFirst ? 0 : 10);
+    EXPECT_EQ(found(middle.x, middle.y), highFirst ? first : second)
+        << "the higher one, whichever comes first in the list";
+    xsDeleteAllXSections();
+  }
+  xsectrec* low = flat(0);
+  xsectrec* high = flat(10);
+  high->visible = 0;
+  EXPECT_EQ(found(middle.x, middle.y), low) << "hidden sections are not seen";
+  const IntPoint2d outside = seiScreenPoint({30, 10, 0});
+  EXPECT_EQ(found(outside.x, outside.y), nullptr);
+  tnSetCurrentTool(kToolSelectMeshXSections);
+  EXPECT_EQ(found(middle.x, middle.y), nullptr) << "the 3D mesh tool sees only mesh sections";
+}
+
+TEST_F(XSectionPickingTest, AnEdgeOnSectionIsPickedWithinFivePixelsOfItsLine) {
+  xsectrec* wall = section(XSECT_SOLID, {{50, 0, 0}, {50, 20, 0}, {50, 20, 20}, {50, 0, 20}});
+  const IntPoint2d on = seiScreenPoint({50, 10, 0});
+  struct Case {
+    int dx;
+    bool picked;
+  } cases[] = {{0, true}, {5, true}, {-5, true}, {6, false}, {-7, false}};
+  for (const Case& c : cases) EXPECT_EQ(found(on.x + c.dx, on.y), c.picked ? wall : nullptr) << c.dx;
+
+  sePickXSection(on.x, on.y);
+  EXPECT_EQ(seSelectedXSects(), std::vector<xsectrec*>{wall});
+  sePickXSection(on.x, on.y);
+  EXPECT_TRUE(seSelectedXSects().empty()) << "a second click unselects";
+}
+
+TEST_F(XSectionPickingTest, APolygonTakesOnlySectionsLyingWhollyInside) {
+  xsectrec* inside = flat(0);
+  flat(0, 15);  // reaches beyond the polygon
+  const IntPoint2d a = seiScreenPoint({-2, -2, 0}), b = seiScreenPoint({25, 22, 0});
+  const IntPoint2d outline[4] = {{a.x, a.y}, {b.x, a.y}, {b.x, b.y}, {a.x, b.y}};
+  seSelectXSectionsInPoly(nullptr, outline, 4);
+  EXPECT_EQ(seSelectedXSects(), std::vector<xsectrec*>{inside});
+  seUnselectAll(true);
+  EXPECT_TRUE(seSelectedXSects().empty());
+  EXPECT_FALSE(inside->flags & XSECT_SELECTED);
+}
+
+}  // namespace

@@ -29,9 +29,23 @@
 namespace {
 
 enum {
-  IDD_CELL_SHADING = 4284, IDC_DATASET = 7, IDC_MODFLOW = 8, IDC_MODPATH = 9, IDC_TRANSPORT = 10, IDC_ARRAY = 12,
-  IDC_STRESS_PERIOD = 14, IDC_LEGEND = 18, IDC_AUTO_COMPUTE = 21, IDC_NUM_RANGES = 24, IDC_MIN = 55, IDC_MAX = 56,
-  IDC_SPECIES = 58, IDC_TABLE = 1009, IDC_SPECIES_LABEL = 2034, IDC_RANGE_COUNT = 2130, IDC_RANGES = 2393,
+  IDD_CELL_SHADING = 4284,
+  IDC_DATASET = 7,
+  IDC_MODFLOW = 8,
+  IDC_MODPATH = 9,
+  IDC_TRANSPORT = 10,
+  IDC_ARRAY = 12,
+  IDC_STRESS_PERIOD = 14,
+  IDC_LEGEND = 18,
+  IDC_AUTO_COMPUTE = 21,
+  IDC_NUM_RANGES = 24,
+  IDC_MIN = 55,
+  IDC_MAX = 56,
+  IDC_SPECIES = 58,
+  IDC_TABLE = 1009,
+  IDC_SPECIES_LABEL = 2034,
+  IDC_RANGE_COUNT = 2130,
+  IDC_RANGES = 2393,
   IDC_HINT = 2462,
 };
 // Columns of the table: the row number, the colour, then the value or the start and end values.
@@ -44,7 +58,9 @@ std::string formatted(const char* format, double value) {
   return text;
 }
 
-GridColor packed(const drColor& c) { return c.red | static_cast<GridColor>(c.green) << 8 | static_cast<GridColor>(c.blue) << 16; }
+GridColor packed(const drColor& c) {
+  return c.red | static_cast<GridColor>(c.green) << 8 | static_cast<GridColor>(c.blue) << 16;
+}
 
 bool modelExists(int source) {
   if (source == kSourceModflow) return fdiGridModelExists(GridModel::Modflow);
@@ -166,8 +182,10 @@ void CDlgCellShadingOpts::fillTable() {
   dlgShowItem(this, IDC_NUM_RANGES, !automatic);
   dlgShowItem(this, IDC_RANGE_COUNT, automatic);
   dlgEnableItem(this, IDC_HINT, !automatic);
-  if (automatic) gdiAutoComputeShadeRanges(m_ranges);
-  else m_ranges.numRanges = m_numRanges->GetInt();
+  if (automatic)
+    gdiAutoComputeShadeRanges(m_ranges);
+  else
+    m_ranges.numRanges = m_numRanges->GetInt();
   const int n = m_ranges.numRanges;
   dlgSetItemText(this, IDC_RANGE_COUNT, QString::number(n));
   m_table->SetColumnCount(automatic ? 3 : 4);

@@ -71,7 +71,7 @@ bool isComputeTriangleNormals(trilistrec* list) {
   return true;
 }
 
-bool flGetTrilistNeighbors(trilistrec* list) {
+bool isBuildTrilistNeighbors(trilistrec* list) {
   if (!list) return false;
   try {
     std::unordered_map<long long, std::pair<int, int>> edges;  // key -> (triangle, edge)
@@ -92,10 +92,8 @@ bool flGetTrilistNeighbors(trilistrec* list) {
       }
     }
   } catch (const std::bad_alloc&) {
-    utOutOfMemory("flGetTrilistNeighbors");
+    utOutOfMemory("isBuildTrilistNeighbors");
     return false;
   }
   return true;
 }
-
-bool isBuildTrilistNeighbors(trilistrec* list) { return flGetTrilistNeighbors(list); }

@@ -8,6 +8,5 @@ struct trilistrec;
 // null or empty list or after an out-of-memory report.
 bool isComputeTriangleNormals(trilistrec* list);
 // The neighbour (1-based) across each edge of each triangle, 0 where none; an edge used by more than
-// two triangles pairs the first two.
-bool flGetTrilistNeighbors(trilistrec* list);
+// two triangles pairs the first two. Hashed, for the large surfaces of a fine grid.
 bool isBuildTrilistNeighbors(trilistrec* list);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "display/ui/DisplayOptionsKinds.h"
+#include "display/ui/DlgContourOptions.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/ModelDisplayOptions.h"
@@ -12,8 +13,11 @@
 #include "geom/grid/ui/CDlgDispOptsMt3d.h"
 #include "geom/grid/ui/CDlgDispOptsParticles.h"
 #include "geom/grid/ui/CDlgDispOptsUtchem.h"
+#include "geom/grid/ui/CDlgGridLayersContours.h"
 
 namespace {
+
+constexpr int kModule3DGrid = 7;
 
 class Grid3DPages : public DisplayOptionsPages {
  public:
@@ -43,6 +47,7 @@ void gdRegisterDisplayOptionsPages() {
   dpRegisterDisplayOptionsKind(
       {kDispOpts2DGrid, [] { return ge2DGrid().exists(); },
        [] { return std::make_unique<SingleRecordPage<CDlgDispOpts2DGrid, grid2ddisprec>>(&grid2DOptions); }});
+  cnSetModuleContourPage(kModule3DGrid, [] { return std::make_unique<CDlgGridLayersContours>(); });
   dpRegisterDisplayOptionsKind(
       {kDispOpts3DGrid, [] { return ge3DGrid().exists(); }, [] { return std::make_unique<Grid3DPages>(); }});
 }

@@ -1,6 +1,7 @@
 // The grid pages of Display > Display Options in the running program: a mesh-centred 3D grid opens
 // the "3D Grid" page with its faces coloured by material and the data choices disabled, and "Check All"
-// on the "MODFLOW" page checks every one of its boxes.
+// on the "MODFLOW" page checks every one of its boxes. Data > Contour Options... of the 3D grid has the
+// "Grid Layers" page, whose OK discards the layer-contour values made from the old choices.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -14,22 +15,25 @@
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/LayerContourArrays.h"
 #include "geom/grid/ModelDisplayOptions.h"
+#include "geom/grid/ui/CDlgGridLayersContours.h"
 #include "io/datafiles/deletion/GridDeletion.h"
 #include "support/EventWaits.h"
 #include "uikit/ui/KitControl.h"
+#include "uikit/ui/PropertySheetZELT.h"
 #include "uikit/ui/TabDialogZELT.h"
 
 namespace {
 
-constexpr int kDisplayOptions = 37322;
+constexpr int kDisplayOptions = 37322, kContourOptions = 37193;
 constexpr int kFaces = 8, kFaceColouring = 1779, kShadingOptions = 59, kCheckAll = 2316;
 
 class GridDisplayPagesTest : public RunningProgramFixture {
  protected:
   void SetUp() override {
     RunningProgramFixture::SetUp();
-    start({"zelt"});
+    start({"zelt", "-dm", "3dgrid"});
     ge3DGrid().gridType = kMeshCentred;
     ASSERT_TRUE(fdiBuildUnit3DGrid(2, 2, 2));
   }
@@ -37,6 +41,7 @@ class GridDisplayPagesTest : public RunningProgramFixture {
     daDelete3DGridData(0);
     gdExchange3DGridDispOpts(2);
     gdModflowDisp.Exchange(2);
+    gdExchangeLayerContourOptions(2);
     RunningProgramFixture::TearDown();
   }
   // Opens Display Options on the 3D grid's entry and runs the action on its pages once shown.
@@ -97,6 +102,35 @@ TEST_F(GridDisplayPagesTest, AMeshCentredGridShowsMaterialFacesAndCheckAllChecks
   EXPECT_EQ(gdModflowDisp.symbolLegend.IsOn(), 1);
   EXPECT_EQ(gdModflowDisp.hydrogeologicUnits.IsOn(), 1);
   EXPECT_EQ(gd3DGridDisp.cellFaceColoring, kFacesByMaterial);
+}
+
+TEST_F(GridDisplayPagesTest, GridLayersSwitchesBetweenTruncationAndInterpolationAndOkDiscardsTheValues) {
+  ge3DGrid().layerContoursBuilt = 1;
+  QString pageTitle;
+  bool truncateEnabled = true, interpolationEnabled = false;
+  whenModal([&](QWidget* sheet) {
+    static_cast<CPropertySheetZELT*>(sheet)->SetActivePage(1);
+    QWidget* layers = nullptr;
+    for (QWidget* w : sheet->findChildren<QWidget*>())
+      if (kitDialogItem(w, CDlgGridLayersContours::IDC_AUTO_INTERPOLATE) && w->windowTitle() == "Grid Layers")
+        layers = w;
+    ASSERT_NE(layers, nullptr);
+    pageTitle = layers->windowTitle();
+    auto* automatic =
+        qobject_cast<QAbstractButton*>(kitDialogItem(layers, CDlgGridLayersContours::IDC_AUTO_INTERPOLATE));
+    ASSERT_TRUE(automatic->isChecked());
+    automatic->click();
+    truncateEnabled = kitDialogItem(layers, CDlgGridLayersContours::IDC_TRUNCATE)->isEnabled();
+    interpolationEnabled = kitDialogItem(layers, CDlgGridLayersContours::IDC_INTERPOLATION)->isEnabled();
+    qobject_cast<QAbstractButton*>(kitDialogItem(sheet, IDC_KIT_OK))->click();
+  });
+  ASSERT_TRUE(processUntil([this] { return command(kContourOptions)->isEnabled() && FrameAcceptsCommands(); }));
+  command(kContourOptions)->trigger();
+  ASSERT_TRUE(processUntil([] { return gdLayerContourOpts.autoInterpolate == 0; }));
+  EXPECT_EQ(pageTitle, "Grid Layers");
+  EXPECT_FALSE(truncateEnabled);
+  EXPECT_TRUE(interpolationEnabled);
+  EXPECT_EQ(ge3DGrid().layerContoursBuilt, 0);
 }
 
 }  // namespace

@@ -13,14 +13,6 @@
 namespace {
 
 enum {
-  IDC_NODES = 17,
-  IDC_NODES_COLOR = 2068,
-  IDC_CELLS = 2185,
-  IDC_CELLS_COLOR = 2226,
-  IDC_CELL_NUMBERS = 20,
-  IDC_CELL_NUMBERS_COLOR = 2069,
-  IDC_NODE_NUMBERS = 34,
-  IDC_NODE_NUMBERS_COLOR = 2070,
   IDC_SCALARS = 15,
   IDC_SCALARS_COLOR = 2064,
   IDC_IJ = 2169,
@@ -41,20 +33,9 @@ constexpr int kModule2DGrid = 4;
 
 }  // namespace
 
-CDlgDispOpts2DGrid::CDlgDispOpts2DGrid(QWidget* parent) : CDlgDispOptsMeshPage(298, "2D Grid ", kModule2DGrid, parent) {
-  AddRow(IDC_NODES, "Nodes", new CColorButtonPoint(IDC_NODES_COLOR, this));
-  AddRow(IDC_CELLS, "Cell edges", new CColorButtonLine(IDC_CELLS_COLOR, this));
-  AddColorCombo();
-  AddRow(IDC_CELL_NUMBERS, "Cell numbers", new CColorButtonText(IDC_CELL_NUMBERS_COLOR, this));
-  AddRow(IDC_NODE_NUMBERS, "Node numbers", new CColorButtonText(IDC_NODE_NUMBERS_COLOR, this));
-  AddRow(IDC_SCALARS, "Scalar values", new CColorButtonText(IDC_SCALARS_COLOR, this));
-  AddRow(IDC_IJ, "IJ indices", new CColorButtonText(IDC_IJ_COLOR, this));
-  AddRow(IDC_TRIAD, "IJ triad", new CColorButtonLine(IDC_TRIAD_COLOR, this));
-  auto* triad = new QHBoxLayout;
-  triad->addWidget(new CColorButtonText(IDC_TRIAD_FONT, this));
-  triad->addWidget(new QLabel("Triad size (pixels):", this));
-  triad->addWidget(new CEditZELTInt(IDC_TRIAD_SIZE, this));
-  AddLayoutRow(triad);
+CDlgDispOpts2DGrid::CDlgDispOpts2DGrid(QWidget* parent) : CDlgGridDispOptsPage(298, "2D Grid ", kModule2DGrid, parent) {
+  AddGridRows({IDC_COLOR_METHOD, IDC_SCALARS, IDC_SCALARS_COLOR, IDC_IJ, IDC_IJ_COLOR, IDC_TRIAD, IDC_TRIAD_COLOR,
+               IDC_TRIAD_FONT, IDC_TRIAD_SIZE, "IJ indices", "IJ triad"});
   AddRow(IDC_BOUNDARY, "Grid boundary", new CColorButtonLine(IDC_BOUNDARY_COLOR, this));
   AddRow(IDC_INACTIVE, "Inactive cells", new CColorButtonLine(IDC_INACTIVE_COLOR, this));
   AddRow(IDC_FACES, "Cell faces", nullptr);
@@ -77,7 +58,6 @@ void CDlgDispOpts2DGrid::ExchangeRecord(DisplayOptionsDirection direction, grid2
 bool CDlgDispOpts2DGrid::OnInitDialog() {
   CPropertyPageZELT::OnInitDialog();
   ColorCombo()->setCurrentIndex(m_options.cellEdgeColoring);
-  ShowNumberSamples({IDC_CELL_NUMBERS_COLOR, IDC_NODE_NUMBERS_COLOR, IDC_SCALARS_COLOR, IDC_IJ_COLOR, IDC_TRIAD_FONT});
   UpdateEnabled();
   return true;
 }

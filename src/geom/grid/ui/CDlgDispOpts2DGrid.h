@@ -3,9 +3,9 @@
 // with the contour and vector options.
 #include "display/ui/DisplayOptionsKinds.h"
 #include "geom/grid/GridDisplayOptions.h"
-#include "geom/mesh/display/ui/MeshDispOptsPage.h"
+#include "geom/grid/ui/GridDispOptsPage.h"
 
-class CDlgDispOpts2DGrid : public CDlgDispOptsMeshPage {
+class CDlgDispOpts2DGrid : public CDlgGridDispOptsPage {
  public:
   explicit CDlgDispOpts2DGrid(QWidget* parent = nullptr);
 

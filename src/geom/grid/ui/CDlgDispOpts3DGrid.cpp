@@ -27,14 +27,6 @@
 namespace {
 
 enum {
-  IDC_NODES = 17,
-  IDC_NODES_COLOR = 2068,
-  IDC_CELLS = 2185,
-  IDC_CELLS_COLOR = 2226,
-  IDC_CELL_NUMBERS = 20,
-  IDC_CELL_NUMBERS_COLOR = 2069,
-  IDC_NODE_NUMBERS = 34,
-  IDC_NODE_NUMBERS_COLOR = 2070,
   IDC_SCALARS = 48,
   IDC_SCALARS_COLOR = 2078,
   IDC_IJK = 31,
@@ -71,20 +63,9 @@ bool cellCentred() { return ge3DGrid().gridType == kCellCentred; }
 
 }  // namespace
 
-CDlgDispOpts3DGrid::CDlgDispOpts3DGrid(QWidget* parent) : CDlgDispOptsMeshPage(3367, "3D Grid", kModule3DGrid, parent) {
-  AddRow(IDC_NODES, "Nodes", new CColorButtonPoint(IDC_NODES_COLOR, this));
-  AddRow(IDC_CELLS, "Cell edges", new CColorButtonLine(IDC_CELLS_COLOR, this));
-  AddColorCombo(IDC_EDGE_COLORING, {"Auto", "Specified", "Material"});
-  AddRow(IDC_CELL_NUMBERS, "Cell numbers", new CColorButtonText(IDC_CELL_NUMBERS_COLOR, this));
-  AddRow(IDC_NODE_NUMBERS, "Node numbers", new CColorButtonText(IDC_NODE_NUMBERS_COLOR, this));
-  AddRow(IDC_SCALARS, "Scalar values", new CColorButtonText(IDC_SCALARS_COLOR, this));
-  AddRow(IDC_IJK, "IJK indices", new CColorButtonText(IDC_IJK_COLOR, this));
-  AddRow(IDC_TRIAD, "IJK triad", new CColorButtonLine(IDC_TRIAD_COLOR, this));
-  auto* triad = new QHBoxLayout;
-  triad->addWidget(new CColorButtonText(IDC_TRIAD_FONT, this));
-  triad->addWidget(new QLabel("Triad size (pixels):", this));
-  triad->addWidget(new CEditZELTInt(IDC_TRIAD_SIZE, this));
-  AddLayoutRow(triad);
+CDlgDispOpts3DGrid::CDlgDispOpts3DGrid(QWidget* parent) : CDlgGridDispOptsPage(3367, "3D Grid", kModule3DGrid, parent) {
+  AddGridRows({IDC_EDGE_COLORING, IDC_SCALARS, IDC_SCALARS_COLOR, IDC_IJK, IDC_IJK_COLOR, IDC_TRIAD, IDC_TRIAD_COLOR,
+               IDC_TRIAD_FONT, IDC_TRIAD_SIZE, "IJK indices", "IJK triad"});
   AddRow(IDC_LAYER_BORDERS, "Layer borders", new CColorButtonLine(IDC_LAYER_BORDERS_COLOR, this));
   AddRow(IDC_SHELL, "Grid shell", new CColorButtonLine(IDC_SHELL_COLOR, this));
   AddRow(IDC_INACTIVE, "Inactive cells", new CColorButtonLine(IDC_INACTIVE_COLOR, this));
@@ -127,7 +108,6 @@ bool CDlgDispOpts3DGrid::OnInitDialog() {
   CPropertyPageZELT::OnInitDialog();
   ColorCombo(IDC_EDGE_COLORING)->setCurrentIndex(m_options.cellEdgeColoring);
   ColorCombo(IDC_FACE_COLORING)->setCurrentIndex(m_options.cellFaceColoring);
-  ShowNumberSamples({IDC_CELL_NUMBERS_COLOR, IDC_NODE_NUMBERS_COLOR, IDC_SCALARS_COLOR, IDC_IJK_COLOR, IDC_TRIAD_FONT});
   UpdateEnabled();
   return true;
 }

@@ -3,9 +3,9 @@
 // layer or grid contours, the vectors and the iso-surfaces, each with its own options dialog.
 #include "display/ui/DisplayOptionsKinds.h"
 #include "geom/grid/GridDisplayOptions.h"
-#include "geom/mesh/display/ui/MeshDispOptsPage.h"
+#include "geom/grid/ui/GridDispOptsPage.h"
 
-class CDlgDispOpts3DGrid : public CDlgDispOptsMeshPage {
+class CDlgDispOpts3DGrid : public CDlgGridDispOptsPage {
  public:
   explicit CDlgDispOpts3DGrid(QWidget* parent = nullptr);
 

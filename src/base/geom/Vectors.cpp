@@ -13,13 +13,16 @@ void gmCrossProduct(const Point3d& a, const Point3d& b, Point3d& out) {
 
 double gmDotProduct(const Point3d& a, const Point3d& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
-void gmSubtractVectors(const Point3d& a, const Point3d& b, Point3d& out) {
-  out = {a.x - b.x, a.y - b.y, a.z - b.z};
-}
+void gmSubtractVectors(const Point3d& a, const Point3d& b, Point3d& out) { out = {a.x - b.x, a.y - b.y, a.z - b.z}; }
 
 Point3d& gmSetMidpoint(Point3d& out, const Point3d& a, const Point3d& b) {
   out = {(a.x + b.x) / 2.0, (a.y + b.y) / 2.0, (a.z + b.z) / 2.0};
   return out;
+}
+
+const Point3d& gmMidpoint(const Point3d& a, const Point3d& b, Point3d& out) {
+  gmSetMidpoint(out, a, b);
+  return a;
 }
 
 Point3d& gmVectorBetween(Point3d& out, const Point3d& p, const Point3d& q) {

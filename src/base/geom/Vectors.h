@@ -8,6 +8,8 @@ double gmDotProduct(const Point3d& a, const Point3d& b);
 void gmSubtractVectors(const Point3d& a, const Point3d& b, Point3d& out);
 // out = (a + b) / 2.
 Point3d& gmSetMidpoint(Point3d& out, const Point3d& a, const Point3d& b);
+// The same in the argument order of the grid code; returns a.
+const Point3d& gmMidpoint(const Point3d& a, const Point3d& b, Point3d& out);
 // out = q - p.
 Point3d& gmVectorBetween(Point3d& out, const Point3d& p, const Point3d& q);
 // (q - p) / |q - p|; coincident points give the zero vector (the length is raised to 1e-20).

@@ -1,6 +1,9 @@
 #pragma once
 // The "Contour Options" property sheet of one contoured module kind. Its "General" page edits the
 // kind's contour options; the grid display adds its "Grid Layers" page when it has one.
+#include <functional>
+#include <memory>
+
 #include "display/ui/DlgGeneralContours.h"
 #include "uikit/ui/PropertySheetZELT.h"
 
@@ -14,4 +17,8 @@ class CDlgContourOptions : public CPropertySheetZELT {
 
  private:
   CDlgGeneralContours m_general;
+  std::unique_ptr<CPropertyPageZELT> m_modulePage;
 };
+
+// A module kind's own page after "General", made with each sheet of that kind.
+void cnSetModuleContourPage(int module, std::function<std::unique_ptr<CPropertyPageZELT>()> make);

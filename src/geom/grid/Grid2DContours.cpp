@@ -38,7 +38,8 @@ std::vector<float> activeCellValues() {
 
 Point3d midpoint(const Point3d& a, const Point3d& b) {
   Point3d m;
-  return gmSetMidpoint(m, a, b);
+  gmMidpoint(a, b, m);
+  return m;
 }
 
 double nodeValue(int nodeId) { return ge2DGrid().nodes[nodeId - 1]->scalar; }

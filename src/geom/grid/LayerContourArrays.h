@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "geom/grid/DataSource.h"
+#include "geom/scatter/interp/InterpOptions.h"
 
 struct layercontouropts {
   datasourcerec source;
-  unsigned char autoInterpolate = 1;  // the grid's own scheme; off: scatter interpolation
-  unsigned char truncate = 1;         // values clamped into the display values' range
+  unsigned char autoInterpolate = 1;          // the grid's own scheme; off: scatter interpolation
+  unsigned char truncate = 1;                 // values clamped into the display values' range
+  EInterpOptions interpolation{true, false};  // the scatter interpolation's; not kept in the settings
 };
 
 // A midside value not yet computed.

@@ -1,6 +1,6 @@
 // The layer-contour keys of the section "3D Grid Display Options".
-#include "geom/grid/LayerContourArrays.h"
 #include "geom/grid/DataSource.h"
+#include "geom/grid/LayerContourArrays.h"
 #include "io/settings/SettingsExchange.h"
 #include "io/settings/SettingsStore.h"
 
@@ -15,6 +15,8 @@ void gdExchangeLayerContourOptions(int mode) {
   if (mode == 0 || mode == 2) {
     o = layercontouropts{};
     o.source.stressPeriod = 0;
+    // The scatter interpolation works on a temporary set of this name.
+    o.interpolation.SetScatterSetName("deleteme");
   }
   if (mode != 0 && mode != 1) return;
   const auto m = static_cast<unsigned char>(mode);

@@ -188,17 +188,17 @@ int isiComputeCrossings(trilistrec* surface, double iso, IsoEdgeCross cross, con
   }
   const double tolerance = (s.dataMax - s.dataMin) * 1e-6;
   try {
-    for (int head : s.buckets)
-      for (int r = head; r >= 0; r = s.pool[r].next) {
-        isoedgerec& e = s.pool[r];
-        double& a = s.values[e.a - 1];
-        double& b = s.values[e.b - 1];
-        nudge(a, iso, tolerance);
-        nudge(b, iso, tolerance);
-        e.point = e.normal = -1;
-        e.crossed = !((a < iso && b < iso) || (a > iso && b > iso));
-        if (e.crossed && !cross(e, surface, iso)) return 1;
-      }
+    // Every hashed edge lies in the pool's used part: walking it in order spares the chains' jumps.
+    for (int r = 0; r < s.poolUsed; ++r) {
+      isoedgerec& e = s.pool[r];
+      double& a = s.values[e.a - 1];
+      double& b = s.values[e.b - 1];
+      nudge(a, iso, tolerance);
+      nudge(b, iso, tolerance);
+      e.point = e.normal = -1;
+      e.crossed = !((a < iso && b < iso) || (a > iso && b > iso));
+      if (e.crossed && !cross(e, surface, iso)) return 1;
+    }
   } catch (const std::bad_alloc&) {
     utOutOfMemory(routine);
     return 1;

@@ -73,6 +73,11 @@ bool isComputeTriangleNormals(trilistrec* list) {
 
 bool isBuildTrilistNeighbors(trilistrec* list) {
   if (!list) return false;
-  flGetTrilistNeighbors(list);
+  try {
+    flGetTrilistNeighbors(list);
+  } catch (const std::bad_alloc&) {
+    utOutOfMemory("isBuildTrilistNeighbors");
+    return false;
+  }
   return true;
 }

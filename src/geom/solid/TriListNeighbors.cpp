@@ -1,26 +1,37 @@
 #include "geom/solid/TriListNeighbors.h"
 
-#include <algorithm>
-#include <map>
+#include <unordered_map>
 #include <utility>
-#include <vector>
 
 #include "geom/solid/TriList.h"
 
 void flGetTrilistNeighbors(trilistrec* list) {
   if (!list) return;
-  // Each edge, by its two point indexes in ascending order, with the triangles that hold it.
-  std::map<std::pair<int, int>, std::vector<int>> holders;
-  for (int t = 0; t < list->numTriangles; ++t) {
-    const int* c = list->triangles[static_cast<size_t>(t)].corner;
-    for (int e = 0; e < 3; ++e) holders[std::minmax(c[e], c[(e + 1) % 3])].push_back(t);
-  }
+  // Each edge, by its two point indexes, with the first triangle that holds it (and that triangle's edge)
+  // and the second; hashed, as iso-surfaces of fine grids hold millions of triangles.
+  struct Holders {
+    int first, firstEdge, second;
+  };
+  std::unordered_map<long long, Holders> edges;
+  edges.reserve(static_cast<size_t>(list->numTriangles) * 2);
+  const auto key = [](int a, int b) {
+    if (a > b) std::swap(a, b);
+    return static_cast<long long>(a) << 32 | static_cast<unsigned>(b);
+  };
   for (int t = 0; t < list->numTriangles; ++t) {
     trianglerec& triangle = list->triangles[static_cast<size_t>(t)];
     for (int e = 0; e < 3; ++e) {
-      const std::vector<int>& around = holders[std::minmax(triangle.corner[e], triangle.corner[(e + 1) % 3])];
-      const auto other = std::find_if(around.begin(), around.end(), [t](int n) { return n != t; });
-      triangle.neighbor[e] = other == around.end() ? 0 : *other + 1;
+      triangle.neighbor[e] = 0;
+      auto [it, added] = edges.try_emplace(key(triangle.corner[e], triangle.corner[(e + 1) % 3]), Holders{t, e, -1});
+      if (added) continue;
+      // The first holder's neighbour is the second; every later holder's is the first.
+      Holders& h = it->second;
+      if (h.first == t) continue;  // a collapsed triangle meets its own edge again
+      triangle.neighbor[e] = h.first + 1;
+      if (h.second < 0) {
+        h.second = t;
+        list->triangles[static_cast<size_t>(h.first)].neighbor[h.firstEdge] = t + 1;
+      }
     }
   }
 }

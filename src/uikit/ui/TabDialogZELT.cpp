@@ -22,7 +22,20 @@ CTabDialogZELT::CTabDialogZELT(int startPage, QWidget* parent) : QTabWidget(pare
   tabBar()->installEventFilter(this);
 }
 
-void CTabDialogZELT::AddItem(CPropertyPageZELT* page) { m_pages.push_back(page); }
+// The pages this control parents die after it: they no longer report to it.
+CTabDialogZELT::~CTabDialogZELT() {
+  for (CPropertyPageZELT* page : m_pages) disconnect(page, nullptr, this, nullptr);
+}
+
+void CTabDialogZELT::AddItem(CPropertyPageZELT* page) {
+  m_pages.push_back(page);
+  // A page destroyed before the tabs (a sheet's member page) leaves the list before its tab goes, so
+  // the selection change that its removal causes finds only live pages.
+  connect(page, &QObject::destroyed, this, [this, page] {
+    std::erase(m_pages, page);
+    m_nPrevPage = -1;
+  });
+}
 
 void CTabDialogZELT::Attach() {
   for (CPropertyPageZELT* page : m_pages) addTab(page, page->windowTitle());

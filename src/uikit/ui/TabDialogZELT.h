@@ -9,6 +9,7 @@ class CPropertyPageZELT;
 class CTabDialogZELT : public QTabWidget {
  public:
   explicit CTabDialogZELT(int startPage, QWidget* parent = nullptr);
+  ~CTabDialogZELT() override;
 
   // Pages are added before Attach; not owned until attached (then the tab control parents them).
   void AddItem(CPropertyPageZELT* page);

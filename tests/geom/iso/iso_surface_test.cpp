@@ -16,6 +16,7 @@
 #include "geom/iso/GridIsoSurfaces.h"
 #include "geom/iso/IsoBuildState.h"
 #include "geom/iso/IsoSurfaceRecords.h"
+#include "geom/iso/IsoToXSection.h"
 #include "geom/iso/IsoVolumes.h"
 #include "geom/iso/MeshIsoSurfaces.h"
 #include "geom/iso/PlaneSections.h"
@@ -23,6 +24,7 @@
 #include "geom/mesh/ElementShapes3D.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/solid/TriList.h"
+#include "geom/xsect/records/XSection.h"
 
 namespace {
 
@@ -91,6 +93,34 @@ TEST_F(GridIsoSurfaceTest, PlaneOfALinearFieldIsClosedInsideTheGridAndFacesUpThe
                 (onBoundary(a.z) && onBoundary(b.z) && a.z == b.z));
   }
   for (int n = 0; n < s->numTriangles; ++n) EXPECT_GT(s->normals[s->triangles[n].faceNormal].x, 0.99);
+}
+
+// Two surfaces become one grid section whose single layer holds both, sharing no points; the records
+// are left empty, and with nothing built no section is made.
+TEST_F(GridIsoSurfaceTest, DefineAsCrossSectionMovesTheSurfacesIntoOneNewGridSection) {
+  buildField(3, [](const Point3d& p) { return p.z; });
+  EXPECT_EQ(isiConvertIsoSurfaceToXSection(), nullptr);
+  for (int n = 0; n < 2; ++n) {
+    isIsoState.surfaces[n]->value = 10.0 + 10.0 * n;
+    isIsoState.surfaces[n]->rebuild = 1;
+  }
+  isCreateGridIsoSurfaces();
+  const int points = isIsoState.surfaces[0]->surface->numPoints + isIsoState.surfaces[1]->surface->numPoints;
+  const int triangles = isIsoState.surfaces[0]->surface->numTriangles + isIsoState.surfaces[1]->surface->numTriangles;
+  const int sectionsBefore = xsGetXSectionCount();
+  xsectrec* section = isiConvertIsoSurfaceToXSection();
+  ASSERT_NE(section, nullptr);
+  EXPECT_EQ(xsGetXSectionCount(), sectionsBefore + 1);
+  EXPECT_EQ(section->sourceKind, XSECT_GRID);
+  ASSERT_NE(section->layers, nullptr);
+  EXPECT_EQ(section->layers->next, nullptr);
+  const trilistrec& list = *section->layers->sectionList;
+  EXPECT_EQ(list.numPoints, points);
+  EXPECT_EQ(list.numTriangles, triangles);
+  EXPECT_NEAR(section->centre.z, 15.0, 1e-3) << "between the surfaces, each moved off the nodes a millionth";
+  EXPECT_FALSE(isAnyIsoSurfaceExists());
+  EXPECT_EQ(isIsoState.surfaces[0]->value, kIsoUnset);
+  xsDeleteXSection(section);
 }
 
 TEST_F(GridIsoSurfaceTest, APlaneSectionIsTheZeroSurfaceOfThePlaneFunction) {

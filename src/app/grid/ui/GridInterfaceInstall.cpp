@@ -23,6 +23,7 @@
 #include "geom/grid/OrthoView.h"
 #include "geom/grid/matsets/ui/CDlgMatSetInfo.h"
 #include "geom/grid/ui/CellShadingOptionsCommand.h"
+#include "geom/grid/ui/GridDisplayOptionsPages.h"
 #include "geom/iso/ui/IsoSurfaceCommands.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/tin/VertexList.h"
@@ -97,6 +98,7 @@ void fdiInstallGridInterface() {
   cmSetCommandHandler(CMD_3D_GRID_CALCULATOR, [] { dataCalculator(false); });
   cmSetCommandHandler(CMD_CELL_SHADING_OPTIONS, gdCellShadingOptions);
   isInstallIsoSurfaceCommands();
+  gdRegisterDisplayOptionsPages();
   cmSetCommandHandler(CMD_2D_GRID_CONTOUR_OPTIONS, [] { cnContourOptions(-1, MODULE_2DGRID); });
   cmSetCommandHandler(CMD_3D_GRID_CONTOUR_OPTIONS, [] { cnContourOptions(-1, MODULE_3DGRID); });
   fdiSetConvertGridDatasetDialog(fdiRunConvertGridDatasetDialog);

@@ -15,6 +15,7 @@
 #include "geom/grid/DisplayValues.h"
 #include "geom/grid/GridModels.h"
 #include "geom/grid/ReservedTables.h"
+#include "geom/grid/ui/GridDataSourceGroup.h"
 #include "uikit/sheet/GridCell.h"
 #include "uikit/sheet/SpreadSheetCellKind.h"
 #include "uikit/sheet/StyleCells.h"
@@ -29,9 +30,13 @@
 namespace {
 
 enum {
-  IDD_CELL_SHADING = 4284, IDC_DATASET = 7, IDC_MODFLOW = 8, IDC_MODPATH = 9, IDC_TRANSPORT = 10, IDC_ARRAY = 12,
-  IDC_STRESS_PERIOD = 14, IDC_LEGEND = 18, IDC_AUTO_COMPUTE = 21, IDC_NUM_RANGES = 24, IDC_MIN = 55, IDC_MAX = 56,
-  IDC_SPECIES = 58, IDC_TABLE = 1009, IDC_SPECIES_LABEL = 2034, IDC_RANGE_COUNT = 2130, IDC_RANGES = 2393,
+  IDD_CELL_SHADING = 4284,
+  IDC_LEGEND = 18,
+  IDC_AUTO_COMPUTE = 21,
+  IDC_NUM_RANGES = 24,
+  IDC_TABLE = 1009,
+  IDC_RANGE_COUNT = 2130,
+  IDC_RANGES = 2393,
   IDC_HINT = 2462,
 };
 // Columns of the table: the row number, the colour, then the value or the start and end values.
@@ -44,13 +49,8 @@ std::string formatted(const char* format, double value) {
   return text;
 }
 
-GridColor packed(const drColor& c) { return c.red | static_cast<GridColor>(c.green) << 8 | static_cast<GridColor>(c.blue) << 16; }
-
-bool modelExists(int source) {
-  if (source == kSourceModflow) return fdiGridModelExists(GridModel::Modflow);
-  if (source == kSourceModpath) return fdiGridModelExists(GridModel::Modpath);
-  if (source == kSourceTransport) return fdiGridModelExists(GridModel::Transport);
-  return true;
+GridColor packed(const drColor& c) {
+  return c.red | static_cast<GridColor>(c.green) << 8 | static_cast<GridColor>(c.blue) << 16;
 }
 
 }  // namespace
@@ -59,11 +59,7 @@ CDlgCellShadingOpts::CDlgCellShadingOpts(QWidget* parent)
     : CDialogZELT(IDD_CELL_SHADING, parent),
       m_source(gdCellShadingOpts.source),
       m_legendOn(gdCellShadingOpts.legend.IsOn() != 0),
-      m_sources{new CRadioButtonZELT("Active data set", IDC_DATASET, this),
-                new CRadioButtonZELT("MODFLOW", IDC_MODFLOW, this), new CRadioButtonZELT("MODPATH", IDC_MODPATH, this),
-                new CRadioButtonZELT("MT3D/RT3D/SEAM3D", IDC_TRANSPORT, this)},
-      m_array(new CComboBoxZELT(IDC_ARRAY, this)),
-      m_stressPeriod(new CEditZELTInt(IDC_STRESS_PERIOD, this)),
+      m_data(new CGridDataSourceGroup(m_source, false, this)),
       m_legend(new CToggleBoxZELT("Show legend", IDC_LEGEND, this)),
       m_autoCompute(new CToggleBoxZELT("Auto-compute", IDC_AUTO_COMPUTE, this)),
       m_numRanges(new CEditZELTInt(IDC_NUM_RANGES, this)),
@@ -74,18 +70,7 @@ CDlgCellShadingOpts::CDlgCellShadingOpts(QWidget* parent)
   setSizeGripEnabled(true);
   setKitControlId(m_table, IDC_TABLE);
 
-  auto* data = new QGroupBox("Data", this);
-  auto* dataLayout = new QVBoxLayout(data);
-  dataLayout->addWidget(new QLabel("Source:", data));
-  for (CRadioButtonZELT* button : m_sources) dataLayout->addWidget(button);
-  auto* pickers = new QFormLayout;
-  pickers->addRow(new QLabel("Input array:", data), m_array);
-  pickers->addRow(kitLabel("Species name:", IDC_SPECIES_LABEL, data), new CComboBoxZELT(IDC_SPECIES, data));
-  pickers->addRow(new QLabel("Stress period:", data), m_stressPeriod);
-  pickers->addRow(new QLabel("Max value:", data), kitLabel("", IDC_MAX, data));
-  pickers->addRow(new QLabel("Min value:", data), kitLabel("", IDC_MIN, data));
-  dataLayout->addLayout(pickers);
-  dataLayout->addWidget(m_legend);
+  m_data->Layout()->addWidget(m_legend);
 
   auto* ranges = new QGroupBox("Ranges", this);
   setKitControlId(ranges, IDC_RANGES);
@@ -100,13 +85,12 @@ CDlgCellShadingOpts::CDlgCellShadingOpts(QWidget* parent)
   rangeLayout->addWidget(m_table, 1);
 
   auto* columns = new QHBoxLayout;
-  columns->addWidget(data);
+  columns->addWidget(m_data);
   columns->addWidget(ranges, 1);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(columns, 1);
   layout->addLayout(kitHelpOkCancelRow(this));
-  for (int s = 0; s < 4; ++s) connect(m_sources[s], &QRadioButton::clicked, this, [this, s] { OnSource(s); });
-  connect(m_array, &QComboBox::activated, this, [this] { OnArray(); });
+  m_data->onChanged = [this] { fillTable(); };
   connect(m_autoCompute, &QCheckBox::clicked, this, [this] { OnAutoCompute(); });
   connect(m_numRanges, &QLineEdit::editingFinished, this, [this] { OnNumberOfRanges(); });
 }
@@ -114,49 +98,14 @@ CDlgCellShadingOpts::CDlgCellShadingOpts(QWidget* parent)
 bool CDlgCellShadingOpts::OnInitDialog() {
   CDialogZELT::OnInitDialog();
   m_filling = true;
-  for (int s = 0; s < 4; ++s) m_sources[s]->setEnabled(modelExists(s));
-  // A source read from the settings that is unknown or whose model is gone starts over.
-  if (m_source.source < kSourceDataset || m_source.source > kSourceTransport || !modelExists(m_source.source))
-    m_source = datasourcerec{};
-  m_sources[m_source.source]->setChecked(true);
   m_numRanges->SetIntRange(1, kMaxShadeRanges);
   m_numRanges->SetInt(m_ranges.numRanges < 1 ? 1 : m_ranges.numRanges);
-  m_stressPeriod->SetIntRange(1, INT_MAX);
-  m_stressPeriod->SetInt(m_source.stressPeriod);
   m_legend->setChecked(m_legendOn);
   m_autoCompute->setChecked(m_ranges.autoCompute != 0);
   m_filling = false;
-  fillPickers();
+  m_data->Init();
   fillTable();
   return true;
-}
-
-bool CDlgCellShadingOpts::arrayOffersStressPeriod() const {
-  return m_source.source == kSourceModflow && m_source.arrayCode >= 5 && m_source.arrayCode <= 8;
-}
-
-void CDlgCellShadingOpts::fillPickers() {
-  m_filling = true;
-  m_array->clear();
-  m_arrayCodes.clear();
-  const bool model = m_source.source != kSourceDataset;
-  if (model && gdiGetAvailableReservedTables(m_source.source, m_arrayCodes) && !m_arrayCodes.empty()) {
-    int selected = 0;
-    for (size_t n = 0; n < m_arrayCodes.size(); ++n) {
-      m_array->AddString(gdiGetReservedTableName(m_arrayCodes[n]));
-      if (m_arrayCodes[n] == m_source.arrayCode) selected = static_cast<int>(n);
-    }
-    m_array->setCurrentIndex(selected);
-    m_source.arrayCode = m_arrayCodes[selected];
-  }
-  m_array->setEnabled(model);
-  const bool computed = gdiInitialize3DDataArrays(&m_source);
-  // The transport model's species lists are not offered: its picker stays disabled.
-  dlgEnableItem(this, IDC_SPECIES, false);
-  m_stressPeriod->setEnabled(computed && arrayOffersStressPeriod());
-  dlgSetItemText(this, IDC_MAX, computed ? QString::fromStdString(formatted("%.8g", gdDisplayValues.maximum)) : "***");
-  dlgSetItemText(this, IDC_MIN, computed ? QString::fromStdString(formatted("%.8g", gdDisplayValues.minimum)) : "***");
-  m_filling = false;
 }
 
 void CDlgCellShadingOpts::fillTable() {
@@ -166,8 +115,10 @@ void CDlgCellShadingOpts::fillTable() {
   dlgShowItem(this, IDC_NUM_RANGES, !automatic);
   dlgShowItem(this, IDC_RANGE_COUNT, automatic);
   dlgEnableItem(this, IDC_HINT, !automatic);
-  if (automatic) gdiAutoComputeShadeRanges(m_ranges);
-  else m_ranges.numRanges = m_numRanges->GetInt();
+  if (automatic)
+    gdiAutoComputeShadeRanges(m_ranges);
+  else
+    m_ranges.numRanges = m_numRanges->GetInt();
   const int n = m_ranges.numRanges;
   dlgSetItemText(this, IDC_RANGE_COUNT, QString::number(n));
   m_table->SetColumnCount(automatic ? 3 : 4);
@@ -211,21 +162,6 @@ void CDlgCellShadingOpts::readTable() {
   m_ranges.numRanges = m_numRanges->GetInt();
 }
 
-void CDlgCellShadingOpts::OnSource(int source) {
-  if (m_filling || source == m_source.source) return;
-  m_source.source = source;
-  fillPickers();
-  fillTable();
-}
-
-void CDlgCellShadingOpts::OnArray() {
-  const int index = m_array->currentIndex();
-  if (m_filling || index < 0 || index >= static_cast<int>(m_arrayCodes.size())) return;
-  m_source.arrayCode = m_arrayCodes[index];
-  fillPickers();
-  fillTable();
-}
-
 void CDlgCellShadingOpts::OnAutoCompute() {
   if (m_filling) return;
   if (m_autoCompute->isChecked()) readTable();
@@ -260,7 +196,7 @@ void CDlgCellShadingOpts::OnOK() {
       utMessage(MSG_ERROR, "Cutoff values must be listed in order.");
       return;
     }
-  if (arrayOffersStressPeriod()) m_source.stressPeriod = m_stressPeriod->GetInt();
+  m_data->TakeStressPeriod();
   m_legendOn = m_legend->isChecked();
   CDialogZELT::OnOK();
   cellshadingrec& o = gdCellShadingOpts;

@@ -6,9 +6,8 @@
 #include "uikit/sheet/ui/GridNotifyHandler.h"
 #include "uikit/ui/DialogZELT.h"
 
-class CComboBoxZELT;
 class CEditZELTInt;
-class CRadioButtonZELT;
+class CGridDataSourceGroup;
 class CSpreadSheetZELT;
 class CToggleBoxZELT;
 
@@ -20,8 +19,6 @@ class CDlgCellShadingOpts : public CDialogZELT, public GridNotifyHandler {
   shaderangesrec m_ranges;
   bool m_legendOn = false;
 
-  void OnSource(int source);
-  void OnArray();
   void OnAutoCompute();
   void OnNumberOfRanges();
   int OnGridNotify(QWidget* grid, int code, int row, int column) override;
@@ -31,18 +28,13 @@ class CDlgCellShadingOpts : public CDialogZELT, public GridNotifyHandler {
   void OnOK() override;
 
  private:
-  void fillPickers();
   void fillTable();
   void readTable();
-  bool arrayOffersStressPeriod() const;
 
-  CRadioButtonZELT* m_sources[4];
-  CComboBoxZELT* m_array;
-  CEditZELTInt* m_stressPeriod;
+  CGridDataSourceGroup* m_data;
   CToggleBoxZELT* m_legend;
   CToggleBoxZELT* m_autoCompute;
   CEditZELTInt* m_numRanges;
   CSpreadSheetZELT* m_table;
-  std::vector<int> m_arrayCodes;
   bool m_filling = false;
 };

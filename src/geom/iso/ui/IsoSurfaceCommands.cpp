@@ -5,6 +5,7 @@
 #include "app/commands/CommandRouter.h"
 #include "app/project/ProjectState.h"
 #include "geom/iso/GridIsoSurfaces.h"
+#include "geom/iso/IsoToXSection.h"
 #include "geom/iso/MeshIsoSurfaces.h"
 #include "geom/iso/ui/CDlgIsoSurfaceOpts.h"
 #include "geom/iso/ui/CDlgIsoSurfaceVolumes.h"
@@ -31,6 +32,7 @@ void isIsoSurfaceOptions(int module) {
     isCreateIsoSurfaces();
   else
     isCreateGridIsoSurfaces();
+  if (isIsoOptions.defineAsCrossSection && isAnyIsoSurfaceExists()) isiConvertIsoSurfaceToXSection();
   drRequestRedraw(0);
   setProjectModifiedFlags(kIsoModified, 1);
 }

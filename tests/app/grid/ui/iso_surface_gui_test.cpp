@@ -11,6 +11,7 @@
 #include "app/commands/CommandRouter.h"
 #include "app/frame/RunningProgramFixture.h"
 #include "app/frame/ui/CMainKVXFrame.h"
+#include "app/shell/FrameGate.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
 #include "data/DataSet.h"
 #include "geom/grid/GridDefaults.h"
@@ -58,7 +59,8 @@ class IsoSurfaceWindowTest : public RunningProgramFixture {
     command(kCreate3DGrid)->trigger();
     ASSERT_TRUE(processUntil([] { return ge3DGrid().exists() && ge3DGrid().boundaryListsCurrent; }));
     if (orGetOrthoMode()) {
-      ASSERT_TRUE(processUntil([this] { return command(kGeneralMode)->isEnabled(); }));
+      // The frame drops commands while it finishes the grid, so wait until it takes them again.
+      ASSERT_TRUE(processUntil([this] { return command(kGeneralMode)->isEnabled() && FrameAcceptsCommands(); }));
       command(kGeneralMode)->trigger();
       ASSERT_TRUE(processUntil([] { return orGetOrthoMode() == 0; }));
     }
@@ -86,7 +88,7 @@ class IsoSurfaceWindowTest : public RunningProgramFixture {
   float low = 0.0f, high = 0.0f;
 };
 
-TEST_F(IsoSurfaceWindowTest, DISABLED_DefaultValuesDrawThreeSurfacesWhoseBandsFillTheGrid) {
+TEST_F(IsoSurfaceWindowTest, DefaultValuesDrawThreeSurfacesWhoseBandsFillTheGrid) {
   gridWithHeightData();
   // The contour, label, vector, colour ramp and iso-surface rows of both grids' Data menus.
   for (int id : {37138, 37137, 37143, 37136, 37193, 37192, 37201, 37191, 37198, 37199, 37221, 37222})
@@ -108,9 +110,11 @@ TEST_F(IsoSurfaceWindowTest, DISABLED_DefaultValuesDrawThreeSurfacesWhoseBandsFi
     count->SetInt(3);
     emit count->editingFinished();
     press(dialog, "Default");
+    // Faces on: seen from above, the edges of horizontal surfaces lie on the grid's own lines.
+    static_cast<QAbstractButton*>(kitDialogItem(dialog, 11))->setChecked(true);
     press(dialog, "OK");
   });
-  ASSERT_TRUE(processUntil([this] { return command(kIsoOptions)->isEnabled(); }));
+  ASSERT_TRUE(processUntil([this] { return command(kIsoOptions)->isEnabled() && FrameAcceptsCommands(); }));
   command(kIsoOptions)->trigger();
   ASSERT_TRUE(processUntil([] {
     const isomodulestate& s = isIsoState;

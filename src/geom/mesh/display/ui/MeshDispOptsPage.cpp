@@ -32,26 +32,31 @@ void CDlgDispOptsMeshPage::AddRow(int checkId, const char* text, QWidget* button
 
 void CDlgDispOptsMeshPage::AddLayoutRow(QLayout* row) { m_grid->addLayout(row, m_row++, 0, 1, 3); }
 
-void CDlgDispOptsMeshPage::AddColorCombo() {
-  auto* combo = new CComboBoxZELT(IDC_COLOR_METHOD, this);
-  for (const char* text : {"Auto", "Specified", "Material"}) combo->AddString(text);
+void CDlgDispOptsMeshPage::AddColorCombo() { AddColorCombo(IDC_COLOR_METHOD, {"Auto", "Specified", "Material"}); }
+
+void CDlgDispOptsMeshPage::AddColorCombo(int id, std::initializer_list<const char*> entries) {
+  auto* combo = new CComboBoxZELT(id, this);
+  for (const char* text : entries) combo->AddString(text);
   m_grid->addWidget(new QLabel("Color:", this), m_row, 0);
   m_grid->addWidget(combo, m_row++, 1);
   connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { UpdateEnabled(); });
 }
 
 void CDlgDispOptsMeshPage::AddOptionsButton(int id) {
-  auto* button = new CButtonZELT("Options...", id, this);
-  m_grid->addWidget(button, m_row - 1, 2);
   if (id == IDC_CONTOUR_OPTIONS)
-    connect(button, &QAbstractButton::clicked, this,
-            [this] { cnContourOptions(dlgIsChecked(this, IDC_CONTOURS) ? 1 : 0, m_moduleKind); });
+    AddOptionsButton(id, [this] { cnContourOptions(dlgIsChecked(this, IDC_CONTOURS) ? 1 : 0, m_moduleKind); });
   else if (id == IDC_VECTOR_OPTIONS)
-    connect(button, &QAbstractButton::clicked, this, [] { arVectorOptions(); });
+    AddOptionsButton(id, [] { arVectorOptions(); });
 }
 
-QComboBox* CDlgDispOptsMeshPage::ColorCombo() const {
-  return qobject_cast<QComboBox*>(kitDialogItem(const_cast<CDlgDispOptsMeshPage*>(this), IDC_COLOR_METHOD));
+void CDlgDispOptsMeshPage::AddOptionsButton(int id, std::function<void()> onClick) {
+  auto* button = new CButtonZELT("Options...", id, this);
+  m_grid->addWidget(button, m_row - 1, 2);
+  connect(button, &QAbstractButton::clicked, this, std::move(onClick));
+}
+
+QComboBox* CDlgDispOptsMeshPage::ColorCombo(int id) const {
+  return qobject_cast<QComboBox*>(kitDialogItem(const_cast<CDlgDispOptsMeshPage*>(this), id));
 }
 
 void CDlgDispOptsMeshPage::UpdateOnClick(std::initializer_list<int> checkIds) {

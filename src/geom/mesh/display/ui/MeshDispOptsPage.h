@@ -46,9 +46,12 @@ class CDlgDispOptsMeshPage : public CPropertyPageZELT {
   void AddLayoutRow(QLayout* row);
   // The "Color:" combo with "Auto", "Specified" and "Material".
   void AddColorCombo();
+  // A "Color:" combo of other entries; choosing one updates the enabled states.
+  void AddColorCombo(int id, std::initializer_list<const char*> entries);
   // "Options..." on the row of the check box shown last.
   void AddOptionsButton(int id);
-  QComboBox* ColorCombo() const;
+  void AddOptionsButton(int id, std::function<void()> onClick);
+  QComboBox* ColorCombo(int id = IDC_COLOR_METHOD) const;
   // Clicking one of these check boxes updates the enabled states.
   void UpdateOnClick(std::initializer_list<int> checkIds);
   virtual void UpdateEnabled() = 0;

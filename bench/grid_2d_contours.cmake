@@ -1,0 +1,1 @@
+zelt_bench(bench_grid_2d_contours grid_2d_contours_bench.cpp LIBS zelt_objectdeletion zelt_grid)

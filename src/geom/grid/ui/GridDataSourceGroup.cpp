@@ -1,0 +1,118 @@
+#include "geom/grid/ui/GridDataSourceGroup.h"
+
+#include <QFormLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <climits>
+#include <cstdio>
+#include <string>
+
+#include "geom/grid/DisplayValues.h"
+#include "geom/grid/GridModels.h"
+#include "geom/grid/ReservedTables.h"
+#include "uikit/ui/CheckButtonsZELT.h"
+#include "uikit/ui/ComboBoxZELT.h"
+#include "uikit/ui/DialogItems.h"
+#include "uikit/ui/EditZELTInt.h"
+#include "uikit/ui/KitControl.h"
+
+namespace {
+
+bool modelExists(int source) {
+  if (source == kSourceModflow) return fdiGridModelExists(GridModel::Modflow);
+  if (source == kSourceModpath) return fdiGridModelExists(GridModel::Modpath);
+  if (source == kSourceTransport) return fdiGridModelExists(GridModel::Transport);
+  return true;
+}
+
+QString formatted(const char* format, double value) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+}  // namespace
+
+CGridDataSourceGroup::CGridDataSourceGroup(datasourcerec& source, bool wholeNumbers, QWidget* parent)
+    : QGroupBox("Data", parent),
+      m_source(source),
+      m_wholeNumbers(wholeNumbers),
+      m_layout(new QVBoxLayout(this)),
+      m_sources{new CRadioButtonZELT("Active data set", IDC_DATASET, this),
+                new CRadioButtonZELT("MODFLOW", IDC_MODFLOW, this), new CRadioButtonZELT("MODPATH", IDC_MODPATH, this),
+                new CRadioButtonZELT("MT3D/RT3D/SEAM3D", IDC_TRANSPORT, this)},
+      m_array(new CComboBoxZELT(IDC_ARRAY, this)),
+      m_stressPeriod(new CEditZELTInt(IDC_STRESS_PERIOD, this)) {
+  m_layout->addWidget(new QLabel("Source:", this));
+  for (CRadioButtonZELT* button : m_sources) m_layout->addWidget(button);
+  auto* pickers = new QFormLayout;
+  pickers->addRow(new QLabel("Input array:", this), m_array);
+  pickers->addRow(kitLabel("Species name:", IDC_SPECIES_LABEL, this), new CComboBoxZELT(IDC_SPECIES, this));
+  pickers->addRow(new QLabel("Stress period:", this), m_stressPeriod);
+  pickers->addRow(new QLabel("Max value:", this), kitLabel("", IDC_MAX, this));
+  pickers->addRow(new QLabel("Min value:", this), kitLabel("", IDC_MIN, this));
+  m_layout->addLayout(pickers);
+  for (int s = 0; s < 4; ++s) connect(m_sources[s], &QRadioButton::clicked, this, [this, s] { onSource(s); });
+  connect(m_array, &QComboBox::activated, this, [this] { onArray(); });
+}
+
+void CGridDataSourceGroup::Init() {
+  m_filling = true;
+  for (int s = 0; s < 4; ++s) m_sources[s]->setEnabled(modelExists(s));
+  // A source read from the settings that is unknown or whose model is gone starts over.
+  if (m_source.source < kSourceDataset || m_source.source > kSourceTransport || !modelExists(m_source.source))
+    m_source = datasourcerec{};
+  m_sources[m_source.source]->setChecked(true);
+  m_stressPeriod->SetIntRange(1, INT_MAX);
+  m_stressPeriod->SetInt(m_source.stressPeriod);
+  m_filling = false;
+  Fill();
+}
+
+bool CGridDataSourceGroup::arrayOffersStressPeriod() const {
+  return m_source.source == kSourceModflow && m_source.arrayCode >= 5 && m_source.arrayCode <= 8;
+}
+
+void CGridDataSourceGroup::Fill() {
+  m_filling = true;
+  m_array->clear();
+  m_arrayCodes.clear();
+  const bool model = m_source.source != kSourceDataset;
+  if (model && gdiGetAvailableReservedTables(m_source.source, m_arrayCodes) && !m_arrayCodes.empty()) {
+    int selected = 0;
+    for (size_t n = 0; n < m_arrayCodes.size(); ++n) {
+      m_array->AddString(gdiGetReservedTableName(m_arrayCodes[n]));
+      if (m_arrayCodes[n] == m_source.arrayCode) selected = static_cast<int>(n);
+    }
+    m_array->setCurrentIndex(selected);
+    m_source.arrayCode = m_arrayCodes[selected];
+  }
+  m_array->setEnabled(model);
+  const bool computed = gdiInitialize3DDataArrays(&m_source);
+  // The transport model's species lists are not offered: its picker stays disabled.
+  dlgEnableItem(this, IDC_SPECIES, false);
+  m_stressPeriod->setEnabled(computed && arrayOffersStressPeriod());
+  const char* format = m_wholeNumbers ? "%.0f" : "%.8g";
+  dlgSetItemText(this, IDC_MAX, computed ? formatted(format, gdDisplayValues.maximum) : "***");
+  dlgSetItemText(this, IDC_MIN, computed ? formatted(format, gdDisplayValues.minimum) : "***");
+  m_filling = false;
+}
+
+void CGridDataSourceGroup::TakeStressPeriod() {
+  if (arrayOffersStressPeriod()) m_source.stressPeriod = m_stressPeriod->GetInt();
+}
+
+void CGridDataSourceGroup::onSource(int source) {
+  if (m_filling || source == m_source.source) return;
+  m_source.source = source;
+  Fill();
+  if (onChanged) onChanged();
+}
+
+void CGridDataSourceGroup::onArray() {
+  const int index = m_array->currentIndex();
+  if (m_filling || index < 0 || index >= static_cast<int>(m_arrayCodes.size())) return;
+  m_source.arrayCode = m_arrayCodes[index];
+  Fill();
+  if (onChanged) onChanged();
+}

@@ -1,0 +1,18 @@
+#pragma once
+// What the MODFLOW, MT3D and UTCHEM pages of the display options share: rows of a check box with its
+// symbol button, and "Check All" and "Check None" for every check box of the page.
+#include "geom/mesh/display/ui/MeshDispOptsPage.h"
+
+class CDlgModelSymbolsPage : public CDlgDispOptsMeshPage {
+ public:
+  enum { IDC_CHECK_ALL = 2316, IDC_CHECK_NONE = 2417 };
+
+ protected:
+  CDlgModelSymbolsPage(int templateId, const char* caption, QWidget* parent);
+  // The two buttons below the rows added so far.
+  void AddCheckButtons();
+  void UpdateEnabled() override {}
+
+ private:
+  void checkAll(bool on);
+};

@@ -1,0 +1,62 @@
+#include "geom/iso/IsoToXSection.h"
+
+#include "base/Messages.h"
+#include "geom/iso/IsoSurfaceRecords.h"
+#include "geom/iso/TriangleNormals.h"
+#include "geom/solid/CombineTriLists.h"
+#include "geom/solid/TriList.h"
+#include "geom/xsect/records/XSection.h"
+
+namespace {
+
+// The surfaces of the records chained in order (surfaces, then caps), the records reset.
+trilistrec* takeSurfaces() {
+  isomodulestate& s = isIsoState;
+  trilistrec* first = nullptr;
+  trilistrec** tail = &first;
+  auto take = [&tail](trilistrec*& surface) {
+    if (!surface) return;
+    soComputeTriListExtents(surface);
+    surface->next = nullptr;
+    *tail = surface;
+    tail = &surface->next;
+    surface = nullptr;
+  };
+  for (auto& r : s.surfaces) {
+    take(r->surface);
+    r->rebuild = 0;
+    r->value = kIsoUnset;
+  }
+  for (auto& c : s.caps) {
+    take(c->surface);
+    c->rebuild = 0;
+    c->exists = 0;
+    c->lower = c->upper = kIsoUnset;
+  }
+  return first;
+}
+
+}  // namespace
+
+xsectrec* isiConvertIsoSurfaceToXSection() {
+  if (!isIsoState.allocated || !isAnyIsoSurfaceExists()) return nullptr;
+  xsectrec* section = xsNewXSection(1, isIsoState.source == kIsoFromMesh ? XSECT_MESH : XSECT_GRID);
+  if (!section) return nullptr;
+  section->visible = 1;
+  xlayerrec* layer = xsNewXLayer(section->layers);
+  if (!layer) {
+    xsDeleteXSection(section);
+    return nullptr;
+  }
+  section->layers = layer;
+  layer->sectionList = prCombineTriangleLists(takeSurfaces());
+  if (!layer->sectionList || !isBuildTrilistNeighbors(layer->sectionList)) {
+    utOutOfMemory("isiConvertIsoSurfaceToXSection");
+    xsDeleteXSection(section);
+    return nullptr;
+  }
+  trilistrec& list = *layer->sectionList;
+  soComputeTriListExtents(&list);
+  section->centre = {(list.min.x + list.max.x) / 2, (list.min.y + list.max.y) / 2, (list.min.z + list.max.z) / 2};
+  return section;
+}

@@ -14,6 +14,7 @@
 #include "geom/grid/GridContourBuffers.h"
 #include "geom/grid/GridEditFinish.h"
 #include "geom/grid/GridInterfaceEdits.h"
+#include "geom/grid/GridLayoutData.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/GridSlices.h"
@@ -87,7 +88,7 @@ bool allocateSlice(const GridSlices& grid, int direction, int slice, NewSlice& o
   }
 }
 
-void askFree2DContours(gridrec& g) {
+void free2DContours(gridrec& g) {
   cnFreeContourListRecord(g.contourList);
   cnFreeLinkedList(g.contourLabels);
 }
@@ -159,7 +160,10 @@ bool geiInsertGridInterface(bool is2D, int direction, const gridcellrec& picked,
 
   // From here on nothing can fail.
   noReleaseBoundDataSets(g.NodeOwner());
-  if (is2D) askFree2DContours(g);
+  if (is2D)
+    free2DContours(g);
+  else
+    geiDeleteCellLayoutData(direction == kSplitK);  // the layer split rebuilds the HUF data instead
   grid.shiftCellsBeyond(direction, slice, 1);
   grid.shiftNodesBeyond(direction, slice, 1);
   for (size_t n = 0; n < fresh.cells.size(); ++n) {

@@ -6,7 +6,10 @@
 
 #include "GridFixture.h"
 #include "geom/grid/GridAdaptiveBuild.h"
+#include "geom/grid/GridPolygonItems.h"
+#include "geom/grid/GridQueries.h"
 #include "geom/grid/RefinePoints.h"
+#include "geom/mesh/ElementRecords.h"
 
 namespace {
 
@@ -148,6 +151,27 @@ TEST_F(MapGridBuildTest, A2DGridInTheXZPlaneTakesItsYFromTheElevation) {
   EXPECT_EQ(g.lengthY, 0.0);
   EXPECT_EQ(g.countX, 4);
   EXPECT_EQ(g.countZ, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MapGridBuildTest, PolygonMarksTheCellsOfTheChosenLayersInsideIt) {
+  build3D(4, 4, 4, 1, 2, 3);
+  for (gridcellrec* c : ge3DGrid().cells) c->gridFlags &= static_cast<unsigned char>(~GRID_CELL_VISIBLE);
+  // Around the centres of columns (1..2, 1..2); the centres of column 3 lie on its right edge.
+  const Point3d polygon[4] = {{0, 0, 0}, {25, 0, 0}, {25, 25, 0}, {0, 25, 0}};
+  std::vector<bool> bits;
+  fdiFindGridItemsInPolygon(polygon, 4, false, 2, 3, bits);
+  int marked = 0;
+  for (const gridcellrec* c : ge3DGrid().cells) {
+    const bool expected = c->i <= 2 && c->j <= 2 && c->k >= 2 && c->k <= 3;
+    EXPECT_EQ(bits[c->id - 1], expected) << c->i << ' ' << c->j << ' ' << c->k;
+    EXPECT_EQ((c->gridFlags & GRID_CELL_VISIBLE) != 0, expected);
+    marked += bits[c->id - 1];
+  }
+  EXPECT_EQ(marked, 8);
 }
 
 }  // namespace

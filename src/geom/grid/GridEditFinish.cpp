@@ -1,7 +1,10 @@
 #include "geom/grid/GridEditFinish.h"
 
+#include "display/ContourLabels.h"
 #include "geom/grid/GridAdapters.h"
+#include "geom/grid/GridContourBuffers.h"
 #include "geom/grid/GridElevationDataSet.h"
+#include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/LayerContourArrays.h"
 #include "geom/grid/ModelDisplayOptions.h"
@@ -14,6 +17,13 @@ void geFinishGridGeometryEdit(bool is2D) {
   g.displayDirty = ~0u;
   g.boundaryListsCurrent = 0;
   if (is2D) {
+    cnFreeContourListRecord(g.contourList);
+    cnFreeLinkedList(g.contourLabels);
+    if (g.gridType == kCellCentred) {
+      int cellCount = 0, nodeCount = 0;
+      geGet2DGridCounts(&cellCount, &nodeCount);
+      gdInit2DGridContourBuffers(cellCount);
+    }
     g.nodeElevations.assign(g.nodes.size(), 0.0);
     for (const gridnoderec* node : g.nodes) g.nodeElevations[node->id - 1] = node->z;
     geBuild2DGridElevationDataset();

@@ -10,11 +10,10 @@
 
 #include "base/Messages.h"
 #include "data/GridNodes.h"
-#include "display/ContourLabels.h"
-#include "geom/grid/GridContourBuffers.h"
 #include "geom/grid/GridEditFinish.h"
 #include "geom/grid/GridInterfaceEdits.h"
 #include "geom/grid/GridLayoutData.h"
+#include "geom/grid/GridModels.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/GridSlices.h"
@@ -88,12 +87,21 @@ bool allocateSlice(const GridSlices& grid, int direction, int slice, NewSlice& o
   }
 }
 
-void free2DContours(gridrec& g) {
-  cnFreeContourListRecord(g.contourList);
-  cnFreeLinkedList(g.contourLabels);
-}
-
 }  // namespace
+
+void geiSplitCellElevations(int k) {
+  GridSlices grid(ge3DGrid(), false);
+  for (int i = 1; i <= grid.count(kSplitI); ++i)
+    for (int j = 1; j <= grid.count(kSplitJ); ++j) {
+      gridcellrec* upper = grid.cell(i, j, k);
+      gridcellrec* lower = grid.cell(i, j, k + 1);
+      if (!upper || !lower || !upper->data || !upper->data->modflow || !lower->data || !lower->data->modflow) continue;
+      gridcellmodflow& p = *upper->data->modflow;
+      gridcellmodflow& q = *lower->data->modflow;
+      p.bottom = (q.bottom + p.top) / 2.0;
+      q.top = p.bottom;
+    }
+}
 
 void geiSetGridRecordSource(GridRecordSource source) { recordSource = std::move(source); }
 
@@ -160,10 +168,7 @@ bool geiInsertGridInterface(bool is2D, int direction, const gridcellrec& picked,
 
   // From here on nothing can fail.
   noReleaseBoundDataSets(g.NodeOwner());
-  if (is2D)
-    free2DContours(g);
-  else
-    geiDeleteCellLayoutData(direction == kSplitK);  // the layer split rebuilds the HUF data instead
+  if (!is2D) geiDeleteCellLayoutData(direction == kSplitK);  // the layer split rebuilds the HUF data instead
   grid.shiftCellsBeyond(direction, slice, 1);
   grid.shiftNodesBeyond(direction, slice, 1);
   for (size_t n = 0; n < fresh.cells.size(); ++n) {
@@ -186,15 +191,10 @@ bool geiInsertGridInterface(bool is2D, int direction, const gridcellrec& picked,
   std::swap(g.cells, cells);
   std::swap(g.nodes, nodes);
   grid.refile(cells, fresh.cells, nodes, fresh.nodes);
-  if (is2D) {
-    // The 2D grid's elevations are its nodes' current values.
+  if (!is2D && direction == kSplitK && fdiGridModelExists(GridModel::Modflow)) geiSplitCellElevations(slice);
+  // The 2D grid's elevations are its nodes' current values.
+  if (is2D)
     for (gridnoderec* node : g.nodes) node->z = node->scalar;
-    if (g.gridType == kCellCentred) {
-      int cellCount = 0, nodeCount = 0;
-      geGet2DGridCounts(&cellCount, &nodeCount);
-      gdInit2DGridContourBuffers(cellCount);
-    }
-  }
   geFinishGridGeometryEdit(is2D);
   return true;
 }

@@ -22,6 +22,10 @@ double geiSliceMiddle(bool is2D, int direction, const gridcellrec& cell);
 // for a negative one).
 void geiGetCellAxisIndices(const gridcellrec& cell, int* x, int* y, int* z);
 
+// After a layer split with MODFLOW data: each cell of layer k and its twin below (a copy) meet
+// halfway, the old cell keeping its top and the twin the old bottom.
+void geiSplitCellElevations(int k);
+
 // Where the new records come from (the heap unless replaced); null from either means out of memory.
 struct GridRecordSource {
   std::function<gridcellrec*(int material)> newCell;

@@ -8,8 +8,6 @@
 
 #include "base/Messages.h"
 #include "data/GridNodes.h"
-#include "display/ContourLabels.h"
-#include "geom/grid/GridContourBuffers.h"
 #include "geom/grid/GridEditFinish.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
@@ -170,15 +168,6 @@ bool geiMergeGridSlices(bool is2D, int direction, int first, int last) {
   std::swap(g.cells, cells);
   std::swap(g.nodes, nodes);
   grid.refile(cells, {}, nodes, {});
-  if (is2D) {
-    cnFreeContourListRecord(g.contourList);
-    cnFreeLinkedList(g.contourLabels);
-    if (g.gridType == kCellCentred) {
-      int cellCount = 0, nodeCount = 0;
-      geGet2DGridCounts(&cellCount, &nodeCount);
-      gdInit2DGridContourBuffers(cellCount);
-    }
-  }
   geFinishGridGeometryEdit(is2D);
   return true;
 }

@@ -15,6 +15,7 @@
 #include "app/ui/graphics/MainGraphicsWindow.h"
 #include "app/view/DataExtents.h"
 #include "app/view/ViewTransform.h"
+#include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeLookups.h"
 #include "edit/selection/AreaTests.h"

@@ -200,3 +200,27 @@ TEST_F(GridInterfaceEditTest, DraggingALastNodeChangesTheLength) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GridInterfaceEditTest, ALayerSplitWithModflowDataHalvesEachCellBetweenItsTopAndBottom) {
+  fdiSetGridModelHooks(GridModel::Modflow, {[] { return true; }, [] {}});
+  build3D(2, 1, 2, 1, 2, -3);
+  for (gridcellrec* c : ge3DGrid().cells) {
+    c->data = std::make_unique<gridcelldata>();
+    c->data->modflow = std::make_unique<gridcellmodflow>();
+    c->data->modflow->top = c->k == 1 ? 20.0 : 10.0;
+    c->data->modflow->bottom = c->k == 1 ? 10.0 : 0.0;
+  }
+  gridcellrec* picked = geGet3DCell(1, 1, 1);
+  ASSERT_TRUE(geiInsertGridInterface(false, kSplitK, *picked, geiSliceMiddle(false, kSplitK, *picked)));
+  for (int i = 1; i <= 2; ++i) {
+    EXPECT_EQ(geGet3DCell(i, 1, 1)->data->modflow->top, 20.0);
+    EXPECT_EQ(geGet3DCell(i, 1, 1)->data->modflow->bottom, 15.0);
+    EXPECT_EQ(geGet3DCell(i, 1, 2)->data->modflow->top, 15.0);
+    EXPECT_EQ(geGet3DCell(i, 1, 2)->data->modflow->bottom, 10.0);
+    EXPECT_EQ(geGet3DCell(i, 1, 3)->data->modflow->top, 10.0);
+  }
+}
+
+}  // namespace

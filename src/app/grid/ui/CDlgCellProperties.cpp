@@ -17,6 +17,7 @@
 #include "geom/grid/matsets/MaterialSets.h"
 #include "uikit/ui/ButtonZELT.h"
 #include "uikit/ui/ComboBoxZELT.h"
+#include "uikit/ui/DialogButtons.h"
 #include "uikit/ui/KitControl.h"
 #include "uikit/ui/StaticZELT.h"
 #include "wingui/redraw/RedrawRequests.h"
@@ -52,13 +53,7 @@ CDlgCellProperties::CDlgCellProperties(bool startOnTransport, QWidget* parent)
   auto* edit = new CButtonZELT("Edit Materials...", IDC_EDIT_MATERIALS, this);
   material->addWidget(edit);
   material->addWidget(m_materials, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(new CButtonZELT("Help...", IDC_KIT_HELP, this));
-  buttons->addStretch();
-  auto* ok = new CButtonZELT("OK", IDC_KIT_OK, this);
-  ok->setDefault(true);
-  buttons->addWidget(ok);
-  buttons->addWidget(new CButtonZELT("Cancel", IDC_KIT_CANCEL, this));
+  QHBoxLayout* buttons = kitHelpOkCancelRow(this);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(m_tabs, 1);
   layout->addLayout(index);

@@ -11,6 +11,7 @@
 
 #include "app/project/ProjectState.h"
 #include "base/Messages.h"
+#include "base/text/ScanNumber.h"
 #include "data/tree/Questions.h"
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridRecord.h"
@@ -21,6 +22,7 @@
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/ButtonZELT.h"
 #include "uikit/ui/CheckButtonsZELT.h"
+#include "uikit/ui/DialogButtons.h"
 #include "uikit/ui/EditZELTInt.h"
 #include "uikit/ui/KitControl.h"
 
@@ -60,13 +62,7 @@ CDlgRedistributeLays::CDlgRedistributeLays(QWidget* parent)
   elevations->addWidget(m_top, 0, 1);
   elevations->addWidget(m_bottomBox, 1, 0);
   elevations->addWidget(m_bottom, 1, 1);
-  auto* buttons = new QHBoxLayout;
-  buttons->addWidget(new CButtonZELT("Help...", IDC_KIT_HELP, this));
-  buttons->addStretch();
-  auto* ok = new CButtonZELT("OK", IDC_KIT_OK, this);
-  ok->setDefault(true);
-  buttons->addWidget(ok);
-  buttons->addWidget(new CButtonZELT("Cancel", IDC_KIT_CANCEL, this));
+  QHBoxLayout* buttons = kitHelpOkCancelRow(this);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(elevations);
   layout->addWidget(m_sheet, 1);
@@ -118,11 +114,11 @@ std::vector<bool> CDlgRedistributeLays::ticked() const {
 
 void CDlgRedistributeLays::readFractions() {
   for (int row = 1; row <= m_layers; ++row) {
-    try {
-      fractions[row - 1] = std::stod(m_sheet->GetItemText(row, COLUMN_FRACTION));
-    } catch (const std::exception&) {
-      // a text that is no number keeps the fraction
-    }
+    // A cell still showing its fraction keeps the full value behind the rounded text.
+    const std::string text = m_sheet->GetItemText(row, COLUMN_FRACTION);
+    if (text == fractionText(fractions[row - 1])) continue;
+    double value = 0.0;
+    if (scanDouble(text, value) == ScanResult::Converted) fractions[row - 1] = value;
   }
 }
 

@@ -1,14 +1,21 @@
 #include "geom/grid/GridFrame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
+#include <vector>
 
+#include "app/view/ViewRecord.h"
+#include "app/view/ViewTransform.h"
+#include "base/geom/Polygons.h"
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeLookups.h"
 #include "data/tree/TreeServices.h"
 #include "display/DisplayListBuild.h"
 #include "display/DrawCallbacks.h"
 #include "geom/grid/GridFrameItem.h"
+#include "wingui/draw/Primitives2D.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 EDispAttLine gdGridFrameDisp;
@@ -149,6 +156,98 @@ bool gridframerec::ResizeVertically(int handle, double z) {
     dimensions.z = top - z;
   }
   return true;
+}
+
+namespace {
+
+constexpr int kHandleTolerance = 8, kOutlineTolerance = 3;
+constexpr int kFaces[6][4] = {{0, 1, 2, 3}, {4, 5, 6, 7}, {0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}};
+constexpr int kEdges[12][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6},
+                               {6, 7}, {7, 4}, {0, 4}, {1, 5}, {2, 6}, {3, 7}};
+
+struct ScreenPoint {
+  double x, y;
+};
+
+ScreenPoint onScreen(const Point3d& p) {
+  ScreenPoint s{};
+  maWorldToScreen(p, &s.x, &s.y);
+  return s;
+}
+
+ScreenPoint midpoint(const ScreenPoint& a, const ScreenPoint& b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
+
+// Distance from the point to the segment, in pixels.
+double toSegment(const IntPoint2d& p, const ScreenPoint& a, const ScreenPoint& b) {
+  const double dx = b.x - a.x, dy = b.y - a.y;
+  const double length2 = dx * dx + dy * dy;
+  double t = length2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / length2 : 0.0;
+  t = std::clamp(t, 0.0, 1.0);
+  return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+}  // namespace
+
+bool gridframerec::HitTest(const IntPoint2d& point) const {
+  const std::array<Point3d, 9> p = GetCorners();
+  for (const auto& face : kFaces) {
+    IntPoint2d ring[4];
+    for (int c = 0; c < 4; ++c) {
+      const ScreenPoint s = onScreen(p[face[c]]);
+      ring[c] = {static_cast<int>(std::lround(s.x)), static_cast<int>(std::lround(s.y))};
+    }
+    if (gmIntPointInPolygonG(ring, 4, point.x, point.y) >= 0) return true;
+  }
+  return false;
+}
+
+bool gridframerec::FindHandle(const IntPoint2d& point, int* handle) const {
+  const std::array<Point3d, 9> p = GetCorners();
+  std::array<ScreenPoint, 9> s;
+  for (int n = 0; n < 9; ++n) s[n] = onScreen(p[n]);
+  std::vector<std::pair<int, ScreenPoint>> handles;
+  if (maGetViewMode() == kViewPlan) {
+    for (int c = 0; c < 4; ++c) handles.push_back({c, s[c + 4]});
+    for (int e = 0; e < 4; ++e) handles.push_back({4 + e, midpoint(s[4 + e], s[4 + (e + 1) % 4])});
+    handles.push_back({kFrameHandleRotate, {s[8].x + 4, s[8].y + 4}});
+  } else {
+    for (int e = 0; e < 4; ++e) handles.push_back({4 + e, midpoint(s[4 + e], s[4 + (e + 1) % 4])});
+    for (int e = 0; e < 4; ++e) handles.push_back({8 + e, midpoint(s[e], s[(e + 1) % 4])});
+  }
+  double nearest = 0.0;
+  bool found = false;
+  for (const auto& [code, at] : handles) {
+    const double dx = std::fabs(at.x - point.x), dy = std::fabs(at.y - point.y);
+    if (dx > kHandleTolerance || dy > kHandleTolerance) continue;
+    if (!found || dx + dy < nearest) *handle = code, nearest = dx + dy, found = true;
+  }
+  if (found) return true;
+  for (const auto& edge : kEdges)
+    if (toSegment(point, s[edge[0]], s[edge[1]]) <= kOutlineTolerance) {
+      *handle = kFrameHandleOutline;
+      return true;
+    }
+  return false;
+}
+
+void gridframerec::DrawOutline() const {
+  const std::array<Point3d, 9> p = GetCorners();
+  const int mode = maGetViewMode();
+  static constexpr int kPlan[] = {0, 1, 2, 3, 0}, kFront[] = {0, 1, 5, 4, 0}, kSide[] = {5, 6, 2, 1, 5};
+  const int* ring = mode == kViewPlan ? kPlan : mode == kViewFront ? kFront : mode == kViewSide ? kSide : nullptr;
+  if (!ring) return;
+  dpMoveTo(p[ring[0]].x, p[ring[0]].y, p[ring[0]].z);
+  for (int n = 1; n < 5; ++n) dpDrawTo(p[ring[n]].x, p[ring[n]].y, p[ring[n]].z);
+  drFlush();
+}
+
+void gridframerec::Move(double dx, double dy) {
+  origin.x += dx;
+  origin.y += dy;
+}
+
+void gridframerec::RotateTowards(double x, double y) {
+  angle = std::atan2(y - origin.y, x - origin.x) * 180.0 / std::numbers::pi;
 }
 
 gridframerec* gdGetGridFrame() {

@@ -40,6 +40,18 @@ struct gridframerec {
   // the attribute is on.
   void BuildDisplayList(bool force, bool empty);
 
+  // Whether the window point lies inside one of the six projected faces.
+  bool HitTest(const IntPoint2d& point) const;
+  // The handle within 8 pixels of the window point (the nearest), else the outline within 3 pixels
+  // (kFrameHandleOutline); false for neither.
+  bool FindHandle(const IntPoint2d& point, int* handle) const;
+  // The face the orthogonal view looks at (plan 0-1-2-3, front 0-1-5-4, side 5-6-2-1), drawn
+  // straight to the window; drawn twice in exclusive-or it leaves the picture as it was.
+  void DrawOutline() const;
+  // A move by a world step in x and y, and a turn that points the frame's x axis at (x, y).
+  void Move(double dx, double dy);
+  void RotateTowards(double x, double y);
+
   // Resizing by a handle in the plan view: the corner opposite the handle stays, the dragged
   // corner (or edge) goes to the world point. A step that would give an extent of zero or less
   // along a moved axis is ignored; false then.

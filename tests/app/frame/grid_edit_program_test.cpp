@@ -176,3 +176,35 @@ TEST_F(GridEditProgramTest, TheAddIBoundaryToolSplitsTheClickedRowAndTheViewRedr
 }
 
 }  // namespace
+
+namespace {
+
+// A click inside the frame with "Select grid frame" selects it; its corner handles are then found
+// where the corners are drawn.
+TEST_F(GridEditProgramTest, TheFrameToolSelectsTheFrameAndFindsItsHandles) {
+  start({"zelt"});
+  build3D(3, 3, 1);
+  FrameAllData(0, 0);
+  runInModule(MK_MAP, kNewGridFrame);
+  ASSERT_TRUE(processUntil([] { return gdGetGridFrame() != nullptr; }));
+  gridframerec* frame = gdGetGridFrame();
+  tnSetCurrentTool(35341);
+  settledPicture();
+  const auto corners = frame->GetCorners();
+  const Point3d centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2, corners[0].z};
+  const IntPoint2d at = seiScreenPoint(centre);
+  const QPoint point(at.x, at.y);
+  CGraphicsWindow& window = graphics();
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    QCoreApplication::postEvent(
+        &window, new QMouseEvent(type, point, window.mapToGlobal(point), Qt::LeftButton, held, Qt::NoModifier));
+  }
+  ASSERT_TRUE(processUntil([frame] { return frame->selected != 0; }));
+  int handle = -1;
+  ASSERT_TRUE(frame->FindHandle(seiScreenPoint(corners[6]), &handle));
+  EXPECT_EQ(handle, 2);
+  EXPECT_FALSE(frame->FindHandle(at, &handle));
+}
+
+}  // namespace

@@ -11,6 +11,7 @@
 #include "app/shell/CurrentModule.h"
 #include "edit/selection/GridSelections.h"
 #include "edit/selection/ToolIds.h"
+#include "edit/tools/GridFrameTool.h"
 #include "edit/tools/GridInterfaceTools.h"
 #include "geom/grid/GridFrame.h"
 #include "geom/grid/GridFrameItem.h"
@@ -58,6 +59,7 @@ bool mergeable(bool is2D) {
 void fdiInstallGridEditCommands() {
   gdSetGridFrameDialog(gdRunGridFrameDialog);
   edInstallGridInterfaceTools();
+  edInstallGridFrameTool();
   cmSetCommandHandler(CMD_NEW_GRID_FRAME, [] {
     if (gdCreateGridFrame()) setProjectModifiedFlags(kFrameModified, 1);
   });

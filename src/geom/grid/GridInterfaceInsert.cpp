@@ -167,6 +167,7 @@ bool geiInsertGridInterface(bool is2D, int direction, const gridcellrec& picked,
   }
 
   // From here on nothing can fail.
+  if (!is2D && fdiGridModelExists(GridModel::Modflow)) geRelease3DGridDatasets();
   noReleaseBoundDataSets(g.NodeOwner());
   if (!is2D) geiDeleteCellLayoutData(direction == kSplitK);  // the layer split rebuilds the HUF data instead
   grid.shiftCellsBeyond(direction, slice, 1);

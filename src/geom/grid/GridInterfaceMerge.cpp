@@ -9,6 +9,8 @@
 #include "base/Messages.h"
 #include "data/GridNodes.h"
 #include "geom/grid/GridEditFinish.h"
+#include "geom/grid/GridInterfaceEdits.h"
+#include "geom/grid/GridModels.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/GridSlices.h"
@@ -150,6 +152,7 @@ bool geiMergeGridSlices(bool is2D, int direction, int first, int last) {
     utOutOfMemory(mergeRoutine(is2D));
     return false;
   }
+  if (!is2D && fdiGridModelExists(GridModel::Modflow)) geRelease3DGridDatasets();
   noReleaseBoundDataSets(g.NodeOwner());
   for (gridcellrec*& c : g.cells) {
     const int index = GridSlices::index(*c, direction);

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QImage>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -18,13 +19,14 @@
 #include "app/project/ProjectState.h"
 #include "app/shell/CurrentModule.h"
 #include "app/shell/ui/CMdiApp.h"
+#include "app/ui/graphics/MainGraphicsWindow.h"
 #include "app/ui/graphics/SurfaceFormat.h"
 #include "data/tree/ProjectTree.h"
 #include "platform/BusyState.h"
 #include "platform/Profile.h"
+#include "support/ModalDialogs.h"
 #include "wingui/events/EventWait.h"
 #include "wingui/startup/LayerStartup.h"
-#include "support/ModalDialogs.h"
 
 class RunningProgramFixture : public ::testing::Test {
  protected:
@@ -71,6 +73,29 @@ class RunningProgramFixture : public ::testing::Test {
     processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; });
   }
   QAction* command(int id) { return app->frame()->actions().command(id); }
+  // Makes the module current, waits until the command is enabled and the program takes commands,
+  // then triggers it.
+  void runInModule(int moduleKind, int id) {
+    tnSetCurrentModule(moduleKind);
+    ASSERT_TRUE(processUntil([this, id] {
+      app->frame()->actions().updateCommands();
+      return command(id)->isEnabled();
+    }));
+    ASSERT_TRUE(processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }));
+    command(id)->trigger();
+  }
+  // The main graphics window's picture once it has stopped changing: a redraw asked for is done.
+  QImage settledPicture() {
+    QImage last;
+    int same = 0;
+    processUntil([&] {
+      QImage now = app->frame()->graphicsWindow()->graphics().grabPicture();
+      same = now == last ? same + 1 : 0;
+      last = now;
+      return same >= 5;
+    });
+    return last;
+  }
   // Runs the UI thread's event loop until the condition holds (or the limit has passed).
   static bool processUntil(const std::function<bool()>& done,
                            std::chrono::milliseconds limit = std::chrono::seconds(10)) {

@@ -41,15 +41,6 @@ class GridEditProgramTest : public RunningProgramFixture {
     daDelete2DGridData();
     RunningProgramFixture::TearDown();
   }
-  void runInModule(int moduleKind, int id) {
-    tnSetCurrentModule(moduleKind);
-    ASSERT_TRUE(processUntil([this, id] {
-      app->frame()->actions().updateCommands();
-      return command(id)->isEnabled();
-    }));
-    ASSERT_TRUE(processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }));
-    command(id)->trigger();
-  }
   static void closeWith(QWidget* dialog, const QString& text) {
     for (QPushButton* b : dialog->findChildren<QPushButton*>())
       if (b->text() == text && b->isVisible()) return b->click();
@@ -60,16 +51,15 @@ class GridEditProgramTest : public RunningProgramFixture {
     const drDisplayList* list = graphics().record().lists.find(name);
     return list && list->shown;
   }
-  QImage settledPicture() {
-    QImage last;
-    int same = 0;
-    processUntil([&] {
-      QImage now = graphics().grabPicture();
-      same = now == last ? same + 1 : 0;
-      last = now;
-      return same >= 5;
-    });
-    return last;
+  // A left click at the window point.
+  void click(const IntPoint2d& at, Qt::KeyboardModifiers modifiers) {
+    CGraphicsWindow& window = graphics();
+    const QPoint point(at.x, at.y);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+      QCoreApplication::postEvent(
+          &window, new QMouseEvent(type, point, window.mapToGlobal(point), Qt::LeftButton, held, modifiers));
+    }
   }
   static void build3D(int nx, int ny, int nz) {
     gridcreaterec p;
@@ -159,14 +149,7 @@ TEST_F(GridEditProgramTest, TheAddIBoundaryToolSplitsTheClickedRowAndTheViewRedr
   geGet2DGridDimensions(&ni, &nj);
   Point3d centre;
   geGet2DCellCentroid(&centre, geGet2DCell(2, 2)->id);
-  const IntPoint2d at = seiScreenPoint(centre);
-  const QPoint point(at.x, at.y);
-  CGraphicsWindow& window = graphics();
-  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-    QCoreApplication::postEvent(
-        &window, new QMouseEvent(type, point, window.mapToGlobal(point), Qt::LeftButton, held, Qt::ControlModifier));
-  }
+  click(seiScreenPoint(centre), Qt::ControlModifier);
   ASSERT_TRUE(processUntil([ni] {
     int now = 0;
     geGet2DGridDimensions(&now, nullptr);
@@ -193,13 +176,7 @@ TEST_F(GridEditProgramTest, TheFrameToolSelectsTheFrameAndFindsItsHandles) {
   const auto corners = frame->GetCorners();
   const Point3d centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2, corners[0].z};
   const IntPoint2d at = seiScreenPoint(centre);
-  const QPoint point(at.x, at.y);
-  CGraphicsWindow& window = graphics();
-  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-    const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-    QCoreApplication::postEvent(
-        &window, new QMouseEvent(type, point, window.mapToGlobal(point), Qt::LeftButton, held, Qt::NoModifier));
-  }
+  click(at, Qt::NoModifier);
   ASSERT_TRUE(processUntil([frame] { return frame->selected != 0; }));
   int handle = -1;
   ASSERT_TRUE(frame->FindHandle(seiScreenPoint(corners[6]), &handle));

@@ -53,15 +53,6 @@ class MeshBuildersProgramTest : public RunningProgramFixture {
       dialog->close();
     });
   }
-  void runInModule(int moduleKind, int id) {
-    tnSetCurrentModule(moduleKind);
-    ASSERT_TRUE(processUntil([this, id] {
-      app->frame()->actions().updateCommands();
-      return command(id)->isEnabled();
-    }));
-    ASSERT_TRUE(processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }));
-    command(id)->trigger();
-  }
   bool listShown(const char* name) {
     const drDisplayList* list = app->frame()->graphicsWindow()->graphics().record().lists.find(name);
     return list && list->shown;

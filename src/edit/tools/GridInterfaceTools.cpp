@@ -126,17 +126,12 @@ void geMerge3DGridCells() {
   gridrec& g = ge3DGrid();
   const int direction = mergeDirection(tnGetCurrentTool(), kToolSelect3DGridI, kToolSelect3DGridJ, kToolSelect3DGridK);
   if (!g.exists() || direction < 0 || !okToDeleteDatasets(g)) return;
-  bool merged = false;
-  if (g.gridType == kCellCentred) {
-    int first = 0, last = 0;
-    // The solutions go only once the selection is known to merge.
-    if (!geiOkToMerge(direction, &last, &first)) return;
-    geiDeleteGridSolutions();
-    merged = geiMergeGridSlices(false, direction, first, last);
-  } else {
-    merged = geiMergeMeshCenteredGridInterfaces(direction);
-  }
-  if (merged) setProjectModifiedFlags(kGridModified, 1);
+  const bool merged = g.gridType == kCellCentred ? geiMergeCellCenteredGridInterfaces(direction)
+                                                 : geiMergeMeshCenteredGridInterfaces(direction);
+  if (!merged) return;
+  // The solutions follow the old layout; a refused merge keeps them.
+  geiDeleteGridSolutions();
+  setProjectModifiedFlags(kGridModified, 1);
 }
 
 void geMerge2DGridCells() {

@@ -1,5 +1,6 @@
 #include "geom/grid/GridFrameItem.h"
 
+#include "app/project/ProjectState.h"
 #include "app/view/DataExtents.h"
 #include "app/view/ViewTransform.h"
 #include "base/Messages.h"
@@ -12,6 +13,7 @@ namespace {
 
 constexpr uint32_t kFramePurple = 153 | (0 << 8) | (255u << 16);  // standard colour 10
 constexpr double kMargin = 0.1667, kShare = 0.667;
+constexpr unsigned kFrameModified = 0x73F;  // the flags a change of the grid frame sets
 
 }  // namespace
 
@@ -25,6 +27,7 @@ int ETreeItemGridFrame::IsVisible() const { return gdGridFrameDisp.IsOn() ? 1 : 
 void ETreeItemGridFrame::SetVisible(int checkState, bool redraw) {
   if (!m_frame || (checkState != 0) == (gdGridFrameDisp.IsOn() != 0)) return;
   gdGridFrameDisp.SetOn(checkState != 0 ? 1 : 0);
+  setProjectModifiedFlags(kFrameModified, 1);
   if (redraw) drRequestRedraw(0);
 }
 
@@ -33,6 +36,7 @@ void ETreeItemGridFrame::DeleteObject() {
   m_frame->owner = nullptr;
   m_frame.reset();
   drRequestRedraw(0);
+  setProjectModifiedFlags(kFrameModified, 1);
 }
 
 bool ETreeItemGridFrame::ShowProperties() {

@@ -6,13 +6,16 @@
 #include "data/DataSetLifecycle.h"
 #include "data/DataSetList.h"
 
+void noReleaseBoundDataSets(const GridNodeOwner& owner) {
+  if (!owner.dataBound || !*owner.dataBound) return;
+  if (owner.scalars) fnDeleteFunctionList(*owner.scalars);
+  if (owner.vectors) fnDeleteFunctionList(*owner.vectors);
+  *owner.dataBound = 0;
+  if (owner.geometryChanged) *owner.geometryChanged = 1;
+}
+
 gridnoderec* noNewGridNode(const GridNodeOwner& owner) {
-  if (owner.dataBound && *owner.dataBound) {
-    if (owner.scalars) fnDeleteFunctionList(*owner.scalars);
-    if (owner.vectors) fnDeleteFunctionList(*owner.vectors);
-    *owner.dataBound = 0;
-    if (owner.geometryChanged) *owner.geometryChanged = 1;
-  }
+  noReleaseBoundDataSets(owner);
   return new (std::nothrow) gridnoderec;
 }
 

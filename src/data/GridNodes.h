@@ -34,5 +34,7 @@ struct GridNodeOwner {
 // A new node record (flags 3), or null when memory runs out. While the owner's dataBound is set it
 // first deletes every dataset of both lists, clears dataBound and sets geometryChanged.
 gridnoderec* noNewGridNode(const GridNodeOwner& owner);
+// That first step alone: while dataBound is set, the datasets go and the geometry counts as changed.
+void noReleaseBoundDataSets(const GridNodeOwner& owner);
 // Frees the first count records (fewer when the array is shorter) and empties the array.
 void noFreeGridNodes(std::vector<gridnoderec*>& nodes, int count);

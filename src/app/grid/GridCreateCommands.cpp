@@ -4,9 +4,9 @@
 #include <string>
 #include <utility>
 
+#include "app/grid/OrthoCommands.h"
 #include "app/project/ProjectState.h"
 #include "app/shell/CurrentModule.h"
-#include "app/grid/OrthoCommands.h"
 #include "app/view/DataExtents.h"
 #include "app/view/ViewRecord.h"
 #include "base/Messages.h"
@@ -14,6 +14,7 @@
 #include "data/materials/MaterialList.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridDefaults.h"
+#include "geom/grid/GridFrame.h"
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridRecord.h"
 #include "io/datafiles/deletion/GridDeletion.h"
@@ -135,6 +136,12 @@ bool fdiRunCreateGridDialog(gridcreaterec& params, int source, const Point3d* sc
   const bool fromScatter = source == kCreateFrom2DScatter || source == kCreateFrom3DScatter;
   if (!working.fromMap && fromScatter && scatterMin && scatterMax)
     fitToScatterBox(working, source, *scatterMin, *scatterMax);
+  if (const gridframerec* frame = gdGetShownGridFrame()) {
+    working.originX = frame->origin.x, working.originY = frame->origin.y, working.originZ = frame->origin.z;
+    working.lengthX = frame->dimensions.x, working.lengthY = frame->dimensions.y;
+    if (!working.is2D) working.lengthZ = frame->dimensions.z;
+    working.rotation = frame->angle;
+  }
   if (!dialog || !dialog(working)) return false;
   if (source == kCreateFrom3DGrid && !working.fromMap) fdiRememberedCreateParams() = working;
   params = working;
@@ -152,8 +159,7 @@ bool fdiCreateGrid(bool is2D, int source, bool enterOrtho, int scatterChoice) {
   const bool fromScatter = source == kCreateFrom2DScatter || source == kCreateFrom3DScatter;
   const bool haveBox = fromScatter && scatterBoxLookup &&
                        scatterBoxLookup(source == kCreateFrom2DScatter, scatterChoice, boxMin, boxMax);
-  if (!fdiRunCreateGridDialog(params, source, haveBox ? &boxMin : nullptr, haveBox ? &boxMax : nullptr))
-    return false;
+  if (!fdiRunCreateGridDialog(params, source, haveBox ? &boxMin : nullptr, haveBox ? &boxMax : nullptr)) return false;
   // Only now, with the new grid accepted, does the old one go (with the model data on a 3D grid);
   // a build that fails leaves no partial grid.
   if (is2D) {

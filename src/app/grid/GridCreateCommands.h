@@ -9,7 +9,13 @@
 #include "geom/grid/GridCreate.h"
 
 // Source kinds of a create request.
-enum : int { kCreateFrom2DGrid = 4, kCreateFrom2DScatter = 5, kCreateFrom3DGrid = 7, kCreateFrom3DScatter = 8 };
+enum : int {
+  kCreateFrom2DGrid = 4,
+  kCreateFrom2DScatter = 5,
+  kCreateFrom3DGrid = 7,
+  kCreateFrom3DScatter = 8,
+  kCreateFromMap = 9
+};
 
 // The bounding box of the scatter set a grid is fitted to (Bounding Grid), looked up with the
 // request's choice; false when there is no set. The scatter commands' side installs it.

@@ -2,19 +2,20 @@
 
 #include "app/commands/ModuleMenuState.h"
 #include "app/grid/GridFiles.h"
-#include "app/shell/FrameBars.h"
 #include "app/prefs/SettingsLoader.h"
 #include "app/project/DeleteAllData.h"
+#include "app/shell/FrameBars.h"
 #include "app/view/DataExtents.h"
 #include "app/view/GridCoordinates.h"
 #include "display/SceneSteps.h"
+#include "edit/selection/GridSelections.h"
 #include "geom/grid/CellShadingLegend.h"
 #include "geom/grid/CellShadingSettings.h"
-#include "edit/selection/GridSelections.h"
 #include "geom/grid/GridDefaults.h"
 #include "geom/grid/GridDisplayLists.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridDrawing.h"
+#include "geom/grid/GridFrame.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
@@ -41,8 +42,10 @@ void addGridExtents(maExtentsScan& scan) {
     if (!g.exists() || (!scan.everyObject() && !g.visible)) continue;
     for (const gridnoderec* n : g.nodes) {
       Point3d p;
-      if (is2D) geGet2DNodeLocation(&p, n->id);
-      else geGet3DNodeLocation(&p, n->id);
+      if (is2D)
+        geGet2DNodeLocation(&p, n->id);
+      else
+        geGet3DNodeLocation(&p, n->id);
       scan.add(p);
     }
   }
@@ -87,6 +90,9 @@ void fdiInstallGridModule() {
     });
     dpAddSceneStep(dpSceneStep::Grid2D, dpDisplay2DGridLists);
     dpAddSceneStep(dpSceneStep::Grid3D, dpDisplay3DGridLists);
+    dpAddSceneStep(dpSceneStep::GridFrame, [](unsigned char force) {
+      if (gridframerec* frame = gdGetGridFrame()) frame->BuildDisplayList(force != 0, false);
+    });
     return true;
   }();
   (void)registered;

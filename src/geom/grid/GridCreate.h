@@ -4,6 +4,8 @@
 // to a limit size. Also the two edge rules and the check of the bias settings.
 #include <vector>
 
+#include "geom/grid/RefinePoints.h"
+
 struct gridcreaterec {
   unsigned char fromMap = 0;  // from the map's grid frame and refine points
   unsigned char is2D = 0;
@@ -23,6 +25,9 @@ struct gridcreaterec {
   int viewingMode = 0;
   int refineUsage = 0;
   int cellsI = 0, cellsJ = 0, cellsK = 0;
+  // Refine points along x, y, z: refine cells centred on them, then cells bounded by them.
+  RefinePoints refineCentreX, refineCentreY, refineCentreZ;
+  RefinePoints refineBoundaryX, refineBoundaryY, refineBoundaryZ;
 };
 
 inline constexpr int kOrientationModflow = 0;

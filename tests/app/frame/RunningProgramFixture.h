@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QImage>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -96,6 +97,18 @@ class RunningProgramFixture : public ::testing::Test {
     }));
     ASSERT_TRUE(processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }));
     command(id)->trigger();
+  }
+  // The main graphics window's picture once it has stopped changing: a redraw asked for is done.
+  QImage settledPicture() {
+    QImage last;
+    int same = 0;
+    processUntil([&] {
+      QImage now = app->frame()->graphicsWindow()->graphics().grabPicture();
+      same = now == last ? same + 1 : 0;
+      last = now;
+      return same >= 5;
+    });
+    return last;
   }
   // Runs the UI thread's event loop until the condition holds (or the limit has passed).
   static bool processUntil(const std::function<bool()>& done,

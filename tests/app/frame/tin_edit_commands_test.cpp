@@ -66,18 +66,6 @@ class TinEditCommandsTest : public RunningProgramFixture {
     return tin;
   }
   CGraphicsWindow& graphics() { return app->frame()->graphicsWindow()->graphics(); }
-  // The picture once it has stopped changing: a redraw has been asked for and done.
-  QImage settledPicture() {
-    QImage last;
-    int same = 0;
-    processUntil([&] {
-      QImage now = graphics().grabPicture();
-      same = now == last ? same + 1 : 0;
-      last = now;
-      return same >= 5;
-    });
-    return last;
-  }
   static vertexrec* vertexAt(tinrec* tin, double x, double y) {
     for (vertexrec* v = tin->vertices.head; v; v = v->next)
       if (v->x == x && v->y == y) return v;

@@ -11,10 +11,11 @@
 #include <cfloat>
 #include <cstdlib>
 
+#include "app/grid/MapToGrid.h"
 #include "app/grid/ui/CDlgGridOrientation.h"
 #include "base/Messages.h"
-#include "geom/grid/GridOrientationChoice.h"
 #include "geom/grid/GridDisplayOptions.h"
+#include "geom/grid/GridOrientationChoice.h"
 #include "geom/grid/GridRecord.h"
 #include "uikit/ui/CheckButtonsZELT.h"
 #include "uikit/ui/ComboBoxZELT.h"
@@ -26,8 +27,12 @@
 namespace {
 
 enum {
-  IDD_CREATE_GRID = 1055, IDC_ORIENTATION_TYPE = 35, IDC_ROTATION = 274,
-  IDC_MESH_CENTRED = 245, IDC_CELL_CENTRED = 14, IDC_ORIENTATION = 301,
+  IDD_CREATE_GRID = 1055,
+  IDC_ORIENTATION_TYPE = 35,
+  IDC_ROTATION = 274,
+  IDC_MESH_CENTRED = 245,
+  IDC_CELL_CENTRED = 14,
+  IDC_ORIENTATION = 301,
 };
 constexpr int kDecimals = 6;
 
@@ -197,17 +202,20 @@ void CDlgCreateGrid::enableAxis(int axis, bool on) {
   Axis& a = m_axes[axis];
   a.length->setEnabled(on);
   a.lengthLabel->setEnabled(on);
-  const int refineCount = axis == 0 ? m_params.refineCountX : axis == 1 ? m_params.refineCountY : 0;
-  const bool sizes = on && refineCount == 0;
+  const bool sizes = on && !refinedAxis(axis);
   const bool useBase = a.useBase->isChecked();
-  for (QWidget* w : {static_cast<QWidget*>(a.bias), static_cast<QWidget*>(a.biasLabel),
-                     static_cast<QWidget*>(a.useBase)})
+  for (QWidget* w :
+       {static_cast<QWidget*>(a.bias), static_cast<QWidget*>(a.biasLabel), static_cast<QWidget*>(a.useBase)})
     w->setEnabled(sizes);
-  for (QWidget* w : {static_cast<QWidget*>(a.base), static_cast<QWidget*>(a.baseLabel),
-                     static_cast<QWidget*>(a.limit), static_cast<QWidget*>(a.limitLabel)})
+  for (QWidget* w : {static_cast<QWidget*>(a.base), static_cast<QWidget*>(a.baseLabel), static_cast<QWidget*>(a.limit),
+                     static_cast<QWidget*>(a.limitLabel)})
     w->setEnabled(sizes && useBase);
   a.cells->setEnabled(sizes && !useBase);
   a.cellsLabel->setEnabled(sizes && !useBase);
+}
+
+bool CDlgCreateGrid::refinedAxis(int axis) const {
+  return (axis == 0 ? m_params.refineCountX : axis == 1 ? m_params.refineCountY : 0) > 0;
 }
 
 void CDlgCreateGrid::EnableXControls(bool on) { enableAxis(0, on); }
@@ -262,13 +270,15 @@ void CDlgCreateGrid::OnOK() {
     const AxisFields f = fieldsOf(m_params, i);
     if (*f.useBase) {
       ok = fdiCheckBias(*f.length, *f.bias, *f.base, *f.limit, m_axes[i].letter) && ok;
-    } else if (*f.cells < 1) {
+    } else if (*f.cells < 1 && !(m_params.fromMap && refinedAxis(i))) {
       // A count below 1 would spread the length over no cells at all.
-      utMessage(MSG_WARNING, std::string("The number of cells in the ") + m_axes[i].letter +
-                                 "-dimension must be at least 1.");
+      utMessage(MSG_WARNING,
+                std::string("The number of cells in the ") + m_axes[i].letter + "-dimension must be at least 1.");
       ok = false;
     }
   }
+  // In the map form the refine points must lie inside the grid.
+  if (m_params.fromMap) ok = fdiCheckRefinePoints(m_params) && ok;
   if (ok) CDialogZELT::OnOK();
 }
 

@@ -49,6 +49,8 @@ class CDlgCreateGrid : public CDialogZELT {
   void writeControls();
   void readControls();
   bool axisInUse(int axis) const;
+  // The axis's cell sizes come from refine points (x and y of the map form).
+  bool refinedAxis(int axis) const;
 
   std::array<Axis, 3> m_axes;
   CComboBoxZELT* m_orientationType;

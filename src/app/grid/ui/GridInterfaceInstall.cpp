@@ -9,13 +9,14 @@
 #include "app/grid/OrthoCommands.h"
 #include "app/grid/ui/CDlgConvertGridDataset.h"
 #include "app/grid/ui/CDlgCreateGrid.h"
+#include "app/grid/ui/GridEditCommands.h"
 #include "app/project/ProjectState.h"
 #include "app/scatter/InterpolateToTin.h"
 #include "app/shell/CurrentModule.h"
 #include "app/view/DataExtents.h"
 #include "data/tools/ui/DlgDataCalculator.h"
-#include "display/ui/ContourOptionsCommand.h"
 #include "data/tree/TreeKinds.h"
+#include "display/ui/ContourOptionsCommand.h"
 #include "edit/tools/ui/DlgFindNode.h"
 #include "geom/grid/GridDataSetTo2D.h"
 #include "geom/grid/GridRecord.h"
@@ -110,6 +111,7 @@ void fdiInstallGridInterface() {
   // Grid cross sections live only as long as the 3D grid, so the grid alone decides.
   cmSetEnableRule(CMD_GRID_TO_2D_GRID, [] { return ge3DGrid().exists(); });
   cmSetCommandHandler(CMD_3D_DATA_TO_2D_DATA, ge3DDataTo2DData);
+  fdiInstallGridEditCommands();
   mlInstallMaterialSetCommands();
   mlInstallMaterialSetInfoDialog();
   cmSetCommandHandler(CMD_FIND_2D_CELL, [] { seFindGridCellOrNode(true, true); });

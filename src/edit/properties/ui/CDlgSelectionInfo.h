@@ -24,12 +24,13 @@ class CDlgSelectionInfo : public CDialogZELT, public GridNotifyHandler {
 
  protected:
   bool OnInitDialog() override;
+  // Shows the rows again (a dialog that changes them wholesale).
+  void FillRows();
+  std::vector<PropertyItem> m_items;
 
  private:
-  void FillRows();
   bool CheckNames();
 
-  std::vector<PropertyItem> m_items;
   CSpreadSheetZELT* m_sheet;
   QPushButton* m_ok;
   QPushButton* m_cancel;

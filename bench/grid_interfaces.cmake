@@ -1,0 +1,1 @@
+zelt_bench(bench_grid_interfaces grid_interfaces_bench.cpp LIBS zelt_objectdeletion zelt_grid)

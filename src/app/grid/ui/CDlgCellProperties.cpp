@@ -1,0 +1,130 @@
+#include "app/grid/ui/CDlgCellProperties.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <string>
+
+#include "data/materials/Material.h"
+#include "data/materials/MaterialList.h"
+#include "data/materials/ui/CDlgMaterialsEditor.h"
+#include "data/tree/TreeLookups.h"
+#include "edit/selection/GridSelections.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/grid/GridZoneLists.h"
+#include "geom/grid/ModelDisplayOptions.h"
+#include "geom/grid/matsets/MaterialSets.h"
+#include "uikit/ui/ButtonZELT.h"
+#include "uikit/ui/ComboBoxZELT.h"
+#include "uikit/ui/DialogButtons.h"
+#include "uikit/ui/KitControl.h"
+#include "uikit/ui/StaticZELT.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+enum {
+  IDD_CELL_PROPERTIES = 472,
+  IDC_EDIT_MATERIALS = 3,
+  IDC_CELL_IDS = 5,
+  IDC_MATERIALS = 8,
+  IDC_TABS = 2577,
+  IDC_CELL_INDEX = 2730,
+};
+
+}  // namespace
+
+CDlgCellProperties::CDlgCellProperties(bool startOnTransport, QWidget* parent)
+    : CDialogZELT(IDD_CELL_PROPERTIES, parent),
+      startOnTransportPage(startOnTransport),
+      m_cells(seGetSelectedGridCells()),
+      m_tabs(new QTabWidget(this)),
+      m_ids(new CStaticZELT(IDC_CELL_IDS, this)),
+      m_materials(new CComboBoxZELT(IDC_MATERIALS, this)) {
+  setWindowTitle("3D Grid Cell Properties");
+  setKitControlId(m_tabs, IDC_TABS);
+  auto* index = new QHBoxLayout;
+  auto* label = new CStaticZELT(IDC_CELL_INDEX, this);
+  label->setText("Cell Index:");
+  index->addWidget(label);
+  index->addWidget(m_ids, 1);
+  auto* material = new QHBoxLayout;
+  auto* edit = new CButtonZELT("Edit Materials...", IDC_EDIT_MATERIALS, this);
+  material->addWidget(edit);
+  material->addWidget(m_materials, 1);
+  QHBoxLayout* buttons = kitHelpOkCancelRow(this);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(m_tabs, 1);
+  layout->addLayout(index);
+  layout->addLayout(material);
+  layout->addLayout(buttons);
+  connect(edit, &QPushButton::clicked, this, [this] { OnEditMaterials(); });
+  connect(m_materials, &QComboBox::activated, this, [this] { OnMaterialChange(); });
+}
+
+void CDlgCellProperties::fillMaterials() {
+  m_materials->clear();
+  for (int i = 0; i < mlGetNumMaterials(); ++i)
+    m_materials->AddString(QString::fromStdString(mlGetMaterialByIndex(i)->name));
+}
+
+bool CDlgCellProperties::OnInitDialog() {
+  CDialogZELT::OnInitDialog();
+  if (m_tabs->count() == 0) HideTabs();
+  fillMaterials();
+  if (m_cells.size() == 1)
+    m_ids->setText(QString::fromStdString(std::to_string(m_cells[0]->id) + " "));
+  else if (m_cells.size() > 1)
+    m_ids->setText(
+        QString::fromStdString(std::to_string(m_cells[0]->id) + ", " + std::to_string(m_cells[1]->id) + "..."));
+  bool shared = !m_cells.empty();
+  for (const gridcellrec* c : m_cells) shared = shared && c->material == m_cells[0]->material;
+  if (shared) {
+    m_materials->setCurrentIndex(mlGetMaterialIndex(m_cells[0]->material));
+  } else {
+    keepMaterials = true;
+    m_materials->setCurrentIndex(-1);
+  }
+  if (startOnTransportPage && m_tabs->count() > 1) m_tabs->setCurrentIndex(1);
+  return true;
+}
+
+void CDlgCellProperties::HideTabs() {
+  const int height = m_tabs->height();
+  m_tabs->hide();
+  resize(width(), std::max(minimumSizeHint().height(), this->height() - height));
+}
+
+void CDlgCellProperties::OnMaterialChange() {
+  keepMaterials = false;
+  materialTouched = true;
+}
+
+void CDlgCellProperties::OnEditMaterials() {
+  mlEditMaterials(m_materials->currentIndex());
+  fillMaterials();
+  m_materials->setCurrentIndex(mlGetMaterialIndex(mlGetDefaultMaterialId()));
+}
+
+void CDlgCellProperties::OnOK() {
+  CDialogZELT::OnOK();
+  const int index = m_materials->currentIndex();
+  if (!keepMaterials && index >= 0)
+    for (gridcellrec* c : m_cells) c->material = mlGetMaterialId(index);
+  gridrec& g = ge3DGrid();
+  g.displayDirty = ~0u;
+  g.boundaryListsCurrent = 0;
+  g.geometryChanged = 1;
+  gdiFreeGridZoneList(g);
+  seClearSelectedGridCells(false);
+  if (ptGet3DGridMatFolder()) mlEnsureActiveMaterialSet();
+  drRequestRedraw(0);
+}
+
+void fdiEditCellProperties(bool startOnTransportPage) {
+  CDlgCellProperties dialog(startOnTransportPage, QApplication::activeWindow());
+  if (dialog.DoModal() != IDC_KIT_OK) return;
+  ge3DGrid().displayDirty = ~0u;
+  gdMarkModelDisplaysDirty();
+}

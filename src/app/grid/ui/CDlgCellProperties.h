@@ -1,0 +1,41 @@
+#pragma once
+// "3D Grid Cell Properties": the material of the selected 3D grid cells. The model pages (MODFLOW,
+// transport) join as tabs when their simulations exist; without them the tab area is hidden.
+#include <vector>
+
+#include "uikit/ui/DialogZELT.h"
+
+struct gridcellrec;
+class CComboBoxZELT;
+class CStaticZELT;
+class QTabWidget;
+
+class CDlgCellProperties : public CDialogZELT {
+ public:
+  explicit CDlgCellProperties(bool startOnTransportPage, QWidget* parent = nullptr);
+
+  bool keepMaterials = false;    // OK leaves the cells' materials as they are
+  bool materialTouched = false;  // the user picked an entry of the list
+  bool startOnTransportPage = false;
+
+  void OnEditMaterials();
+  void OnMaterialChange();
+  void HideTabs();
+  void OnOK() override;
+  const std::vector<gridcellrec*>& Cells() const { return m_cells; }
+
+ protected:
+  bool OnInitDialog() override;
+
+ private:
+  void fillMaterials();
+
+  std::vector<gridcellrec*> m_cells;
+  QTabWidget* m_tabs;
+  CStaticZELT* m_ids;
+  CComboBoxZELT* m_materials;
+};
+
+// MODFLOW/MODPATH/MT3D > "Cell Properties...": runs the dialog and marks the grid and the model
+// displays changed after OK.
+void fdiEditCellProperties(bool startOnTransportPage);

@@ -1,0 +1,88 @@
+#include "app/grid/ui/GridEditCommands.h"
+
+#include "app/commands/CommandRouter.h"
+#include "app/commands/UpdateRules.h"
+#include "app/grid/GridFrameProperties.h"
+#include "app/grid/MapToGrid.h"
+#include "app/grid/ui/CDlgCellProperties.h"
+#include "app/grid/ui/CDlgGridFrame.h"
+#include "app/grid/ui/CDlgRedistributeLays.h"
+#include "app/project/ProjectState.h"
+#include "app/shell/CurrentModule.h"
+#include "edit/selection/GridSelections.h"
+#include "edit/selection/ToolIds.h"
+#include "edit/tools/GridFrameTool.h"
+#include "edit/tools/GridInterfaceTools.h"
+#include "geom/grid/GridFrame.h"
+#include "geom/grid/GridFrameItem.h"
+#include "geom/grid/GridRecord.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+enum {
+  CMD_NEW_GRID_FRAME = 37396,
+  CMD_MAP_TO_2D_GRID = 37397,
+  CMD_MAP_TO_3D_GRID = 37399,
+  CMD_GRID_FRAME_PROPERTIES = 38309,
+  CMD_FIT_TO_ACTIVE_COVERAGE = 38481,
+  CMD_MERGE_2D_CELLS = 37150,
+  CMD_MERGE_3D_CELLS = 37211,
+  CMD_REDISTRIBUTE_LAYERS = 37733,
+  CMD_MODFLOW_CELL_PROPERTIES = 37475,
+  CMD_MODPATH_CELL_PROPERTIES = 37525,
+  CMD_MT3D_CELL_PROPERTIES = 37556,
+};
+// The flags a change of the grid frame sets (bits 0x73F).
+constexpr unsigned kFrameModified = 0x73F;
+
+void fitFrameToActiveCoverage() {
+  gridframerec* frame = gdGetGridFrame();
+  if (!frame) return;
+  gdFitGridFrameToActiveCoverage(*frame);
+  gdGridFrameDisp.SetDirty(1);
+  setProjectModifiedFlags(kFrameModified, 1);
+  drRequestRedraw(0);
+}
+
+bool mergeable(bool is2D) {
+  const int tool = tnGetCurrentTool();
+  if (is2D)
+    return ge2DGrid().exists() && (tool == kToolSelect2DGridI || tool == kToolSelect2DGridJ) &&
+           seCountSelected2DGridCells() > 0;
+  return ge3DGrid().exists() && tool >= kToolSelect3DGridI && tool <= kToolSelect3DGridK &&
+         seCountSelectedGridCells() > 0;
+}
+
+}  // namespace
+
+void fdiInstallGridEditCommands() {
+  gdSetGridFrameDialog(gdRunGridFrameDialog);
+  edInstallGridInterfaceTools();
+  edInstallGridFrameTool();
+  cmSetCommandHandler(CMD_NEW_GRID_FRAME, [] {
+    if (gdCreateGridFrame()) setProjectModifiedFlags(kFrameModified, 1);
+  });
+  cmSetEnableRule(CMD_NEW_GRID_FRAME, [] { return true; });
+  cmSetCommandHandler(CMD_GRID_FRAME_PROPERTIES, [] {
+    if (gridframerec* frame = gdGetGridFrame(); frame && frame->EditProperties())
+      setProjectModifiedFlags(kFrameModified, 1);
+  });
+  cmSetCommandHandler(CMD_FIT_TO_ACTIVE_COVERAGE, fitFrameToActiveCoverage);
+  for (int id : {CMD_GRID_FRAME_PROPERTIES, CMD_FIT_TO_ACTIVE_COVERAGE})
+    cmSetEnableRule(id, [] { return gdGetGridFrame() != nullptr; });
+  cmSetCommandHandler(CMD_MAP_TO_2D_GRID, fdiCmdMapTo2DGrid);
+  cmSetCommandHandler(CMD_MAP_TO_3D_GRID, fdiCmdMapTo3DGrid);
+  for (int id : {CMD_MAP_TO_2D_GRID, CMD_MAP_TO_3D_GRID}) cmSetEnableRule(id, [] { return true; });
+  cmSetCommandHandler(CMD_MERGE_2D_CELLS, geMerge2DGridCells);
+  cmSetEnableRule(CMD_MERGE_2D_CELLS, [] { return mergeable(true); });
+  cmSetCommandHandler(CMD_MERGE_3D_CELLS, geMerge3DGridCells);
+  cmSetEnableRule(CMD_MERGE_3D_CELLS, [] { return mergeable(false); });
+  cmSetCommandHandler(CMD_REDISTRIBUTE_LAYERS, geRedistributeLayers);
+  cmSetEnableRule(CMD_REDISTRIBUTE_LAYERS, [] { return ge3DGrid().exists() && ge3DGrid().countZ > 1; });
+  cmSetCommandHandler(CMD_MODFLOW_CELL_PROPERTIES, [] { fdiEditCellProperties(false); });
+  cmSetCommandHandler(CMD_MODPATH_CELL_PROPERTIES, [] { fdiEditCellProperties(false); });
+  cmSetCommandHandler(CMD_MT3D_CELL_PROPERTIES, [] { fdiEditCellProperties(true); });
+  for (int id : {CMD_MODFLOW_CELL_PROPERTIES, CMD_MODPATH_CELL_PROPERTIES, CMD_MT3D_CELL_PROPERTIES})
+    cmSetEnableRule(id, [] { return ge3DGrid().exists(); });
+}

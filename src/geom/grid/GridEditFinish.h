@@ -1,0 +1,5 @@
+#pragma once
+// What every edit of a grid's geometry ends with: nodes placed from true layers (3D), the boundary
+// lists, displays, model symbols and contour data marked stale, the node elevation dataset rebuilt
+// from the nodes (the 2D grid's from their z) and a redraw asked for.
+void geFinishGridGeometryEdit(bool is2D);

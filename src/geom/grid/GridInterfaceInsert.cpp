@@ -1,0 +1,201 @@
+#include "geom/grid/GridInterfaceInsert.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/Messages.h"
+#include "data/GridNodes.h"
+#include "geom/grid/GridEditFinish.h"
+#include "geom/grid/GridInterfaceEdits.h"
+#include "geom/grid/GridLayoutData.h"
+#include "geom/grid/GridModels.h"
+#include "geom/grid/GridQueries.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/grid/GridSlices.h"
+#include "geom/mesh/ElementRecords.h"
+
+namespace {
+
+GridRecordSource recordSource;
+
+gridcellrec* newCell(int material) {
+  if (recordSource.newCell) return recordSource.newCell(material);
+  gridcellrec* cell = nullptr;
+  elNewGridCell(&cell, material);
+  return cell;
+}
+
+gridnoderec* newNode() { return recordSource.newNode ? recordSource.newNode() : new (std::nothrow) gridnoderec; }
+
+const char* routineName(bool is2D, int direction) {
+  if (is2D) return direction == kSplitI ? "geInsert2DGridRowInterface" : "geInsert2DGridColumnInterface";
+  return direction == kSplitI   ? "geInsert3DGridRowInterface"
+         : direction == kSplitJ ? "geInsert3DGridColumnInterface"
+                                : "geInsert3DGridLayerInterface";
+}
+
+// The new slice's records, every one had before the grid changes.
+struct NewSlice {
+  std::vector<gridcellrec*> cells;
+  std::vector<const gridcellrec*> cellSources;  // the picked slice's cell each copies
+  std::vector<gridnoderec*> nodes;
+  std::vector<const gridnoderec*> nearNodes, farNodes;  // the node planes on both sides
+
+  void free() {
+    for (gridcellrec*& c : cells) elFreeGridCell(&c);
+    for (gridnoderec* n : nodes) delete n;
+    cells.clear();
+    nodes.clear();
+  }
+};
+
+// Where between its near and far node planes the new plane lies, 0 at the near one.
+double planeFraction(const std::vector<double>& edges, size_t s, int code) {
+  if (s == 0 || s + 1 >= edges.size()) return 0.0;
+  const double span = edges[s + 1] - edges[s - 1];
+  if (!(span > 0.0)) return 0.0;
+  return code > 0 ? (edges[s] - edges[s - 1]) / span : (edges[s + 1] - edges[s]) / span;
+}
+
+bool allocateSlice(const GridSlices& grid, int direction, int slice, NewSlice& out) {
+  try {
+    grid.forEachInSlice(direction, slice, false, [&](int i, int j, int k) {
+      const gridcellrec* source = grid.cell(i, j, k);
+      gridcellrec* cell = newCell(source ? source->material : 1);
+      if (!cell) throw std::bad_alloc();
+      out.cells.push_back(cell);
+      out.cellSources.push_back(source);
+    });
+    grid.forEachInSlice(direction, slice, true, [&](int i, int j, int k) {
+      gridnoderec* node = newNode();
+      if (!node) throw std::bad_alloc();
+      out.nodes.push_back(node);
+      std::array<int, 3> far = {i, j, k};
+      ++far[direction];
+      out.nearNodes.push_back(grid.node(i, j, k));
+      out.farNodes.push_back(grid.node(far[0], far[1], far[2]));
+    });
+    return true;
+  } catch (const std::bad_alloc&) {
+    out.free();
+    return false;
+  }
+}
+
+}  // namespace
+
+void geiSplitCellElevations(int k) {
+  GridSlices grid(ge3DGrid(), false);
+  for (int i = 1; i <= grid.count(kSplitI); ++i)
+    for (int j = 1; j <= grid.count(kSplitJ); ++j) {
+      gridcellrec* upper = grid.cell(i, j, k);
+      gridcellrec* lower = grid.cell(i, j, k + 1);
+      if (!upper || !lower || !upper->data || !upper->data->modflow || !lower->data || !lower->data->modflow) continue;
+      gridcellmodflow& p = *upper->data->modflow;
+      gridcellmodflow& q = *lower->data->modflow;
+      p.bottom = (q.bottom + p.top) / 2.0;
+      q.top = p.bottom;
+    }
+}
+
+void geiSetGridRecordSource(GridRecordSource source) { recordSource = std::move(source); }
+
+void geiGetCellAxisIndices(const gridcellrec& cell, int* x, int* y, int* z) {
+  GridSlices grid(ge3DGrid(), false);
+  int* out[4] = {nullptr, x, y, z};
+  const int indices[3] = {cell.i, cell.j, cell.k};
+  for (int d = 0; d < 3; ++d) {
+    const int code = grid.code(d);
+    const int n = grid.count(d);
+    *out[std::abs(code)] = code > 0 ? indices[d] - 1 : n - indices[d];
+  }
+}
+
+double geiSliceMiddle(bool is2D, int direction, const gridcellrec& cell) {
+  GridSlices grid(geGrid(is2D), is2D);
+  const int code = grid.code(direction);
+  const std::vector<double>& edges = grid.edges(direction);
+  const int n = grid.count(direction);
+  const int index = direction == kSplitI ? cell.i : direction == kSplitJ ? cell.j : cell.k;
+  const int m = code > 0 ? index - 1 : n - index;
+  return (edges[m] + edges[m + 1]) / 2.0;
+}
+
+bool geiInsertGridInterface(bool is2D, int direction, const gridcellrec& picked, double local) {
+  gridrec& g = geGrid(is2D);
+  if (!g.exists()) return false;
+  if (g.scalarData.count() + g.vectorData.count() > 1) {
+    bool ok = false;
+    utMessageOkCancel(MSG_WARNING, "Inserting new interface will delete all data sets.  Proceed anyway?", &ok);
+    if (!ok) return false;
+  }
+  GridSlices grid(g, is2D);
+  const int code = grid.code(direction);
+  const int slice = direction == kSplitI ? picked.i : direction == kSplitJ ? picked.j : picked.k;
+  // The scan for the insertion place stops at the array's end: a point on or beyond the far
+  // boundary makes an empty slice there.
+  std::vector<double> edges;
+  NewSlice fresh;
+  std::vector<gridcellrec*> cells;
+  std::vector<gridnoderec*> nodes;
+  try {
+    edges = grid.edges(direction);
+    const double p = std::clamp(local, 0.0, edges.back());
+    const size_t s = static_cast<size_t>(std::upper_bound(edges.begin(), edges.end(), p) - edges.begin());
+    edges.insert(edges.begin() + static_cast<std::ptrdiff_t>(s), p);
+    if (!allocateSlice(grid, direction, slice, fresh)) throw std::bad_alloc();
+    cells.assign(g.cells.size() + fresh.cells.size(), nullptr);
+    nodes.assign(g.nodes.size() + fresh.nodes.size(), nullptr);
+    const double t = planeFraction(edges, s, code);
+    for (size_t n = 0; n < fresh.nodes.size(); ++n) {
+      const gridnoderec* near = fresh.nearNodes[n];
+      const gridnoderec* far = fresh.farNodes[n];
+      gridnoderec* node = fresh.nodes[n];
+      node->flags = near->flags & (GRID_NODE_ACTIVE | GRID_NODE_SHOWN);
+      node->z = near->z + (far->z - near->z) * t;
+      node->scalar = static_cast<float>(near->scalar + (far->scalar - near->scalar) * t);
+    }
+  } catch (const std::bad_alloc&) {
+    fresh.free();
+    utOutOfMemory(routineName(is2D, direction));
+    return false;
+  }
+
+  // From here on nothing can fail.
+  if (!is2D && fdiGridModelExists(GridModel::Modflow)) geRelease3DGridDatasets();
+  noReleaseBoundDataSets(g.NodeOwner());
+  if (!is2D) geiDeleteCellLayoutData(direction == kSplitK);  // the layer split rebuilds the HUF data instead
+  grid.shiftCellsBeyond(direction, slice, 1);
+  grid.shiftNodesBeyond(direction, slice, 1);
+  for (size_t n = 0; n < fresh.cells.size(); ++n) {
+    gridcellrec* cell = fresh.cells[n];
+    const gridcellrec* source = fresh.cellSources[n];
+    cell->i = source->i, cell->j = source->j, cell->k = source->k;
+    GridSlices::index(*cell, direction) += 1;
+    if (is2D)
+      cell->gridFlags |= GRID_CELL_2D;
+    else
+      cell->gridFlags &= static_cast<unsigned char>(~GRID_CELL_2D);
+    geiCopyGridCellInfo(cell, source);
+  }
+  for (size_t n = 0; n < fresh.nodes.size(); ++n) {
+    gridnoderec* node = fresh.nodes[n];
+    node->i = fresh.nearNodes[n]->i, node->j = fresh.nearNodes[n]->j, node->k = fresh.nearNodes[n]->k;
+    GridSlices::index(*node, direction) += 1;
+  }
+  grid.setEdges(direction, std::move(edges));
+  std::swap(g.cells, cells);
+  std::swap(g.nodes, nodes);
+  grid.refile(cells, fresh.cells, nodes, fresh.nodes);
+  if (!is2D && direction == kSplitK && fdiGridModelExists(GridModel::Modflow)) geiSplitCellElevations(slice);
+  // The 2D grid's elevations are its nodes' current values.
+  if (is2D)
+    for (gridnoderec* node : g.nodes) node->z = node->scalar;
+  geFinishGridGeometryEdit(is2D);
+  return true;
+}

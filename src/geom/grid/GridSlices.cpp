@@ -1,0 +1,109 @@
+#include "geom/grid/GridSlices.h"
+
+#include <cstdlib>
+#include <utility>
+
+#include "data/GridNodes.h"
+#include "geom/grid/GridQueries.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/mesh/ElementRecords.h"
+
+namespace {
+
+std::vector<double>& axisEdges(gridrec& g, int axis) { return axis == 1 ? g.edgesX : axis == 2 ? g.edgesY : g.edgesZ; }
+
+}  // namespace
+
+int GridSlices::code(int direction) const {
+  return direction == 0 ? m_grid.iAxis : direction == 1 ? m_grid.jAxis : m_grid.kAxis;
+}
+
+int GridSlices::count(int direction) const {
+  if (m_is2D && direction == 2) return 1;
+  return geAxisCellCount(m_grid, code(direction));
+}
+
+const std::vector<double>& GridSlices::edges(int direction) const {
+  return axisEdges(m_grid, std::abs(code(direction)));
+}
+
+void GridSlices::setEdges(int direction, std::vector<double> edges) const {
+  const int axis = std::abs(code(direction));
+  const int n = static_cast<int>(edges.size()) - 1;
+  const double length = edges.back();
+  axisEdges(m_grid, axis) = std::move(edges);
+  (axis == 1 ? m_grid.countX : axis == 2 ? m_grid.countY : m_grid.countZ) = n;
+  (axis == 1 ? m_grid.lengthX : axis == 2 ? m_grid.lengthY : m_grid.lengthZ) = length;
+}
+
+int GridSlices::cellId(int i, int j, int k) const {
+  if (m_is2D) return geGet2DCellId(i, j, m_grid.iAxis, m_grid.jAxis);
+  return geGet3DCellId(i, j, k, m_grid.iAxis, m_grid.jAxis, m_grid.kAxis);
+}
+
+int GridSlices::nodeId(int i, int j, int k) const {
+  if (m_is2D) return geGet2DNodeId(i, j, m_grid.iAxis, m_grid.jAxis);
+  return geGet3DNodeIdInOrder(i, j, k, m_grid.iAxis, m_grid.jAxis);
+}
+
+gridcellrec* GridSlices::cell(int i, int j, int k) const {
+  const int indices[3] = {i, j, k};
+  for (int d = 0; d < 3; ++d)
+    if (indices[d] < 1 || indices[d] > count(d)) return nullptr;
+  const int id = cellId(i, j, k);
+  return id >= 1 && id <= static_cast<int>(m_grid.cells.size()) ? m_grid.cells[id - 1] : nullptr;
+}
+
+gridnoderec* GridSlices::node(int i, int j, int k) const {
+  const int indices[3] = {i, j, k};
+  for (int d = 0; d < 3; ++d)
+    if (indices[d] < 1 || indices[d] > count(d) + (m_is2D && d == 2 ? 0 : 1)) return nullptr;
+  const int id = nodeId(i, j, k);
+  return id >= 1 && id <= static_cast<int>(m_grid.nodes.size()) ? m_grid.nodes[id - 1] : nullptr;
+}
+
+void GridSlices::forEachInSlice(int direction, int index, bool nodes,
+                                const std::function<void(int, int, int)>& f) const {
+  int last[3];
+  for (int d = 0; d < 3; ++d) last[d] = count(d) + (nodes && !(m_is2D && d == 2) ? 1 : 0);
+  int first[3] = {1, 1, 1};
+  first[direction] = last[direction] = index;
+  for (int i = first[0]; i <= last[0]; ++i)
+    for (int j = first[1]; j <= last[1]; ++j)
+      for (int k = first[2]; k <= last[2]; ++k) f(i, j, k);
+}
+
+void GridSlices::shiftCellsBeyond(int direction, int limit, int amount) const {
+  for (gridcellrec* c : m_grid.cells)
+    if (c && index(*c, direction) > limit) index(*c, direction) = static_cast<int16_t>(index(*c, direction) + amount);
+}
+
+void GridSlices::shiftNodesBeyond(int direction, int limit, int amount) const {
+  for (gridnoderec* n : m_grid.nodes)
+    if (n && index(*n, direction) > limit) index(*n, direction) = static_cast<int16_t>(index(*n, direction) + amount);
+}
+
+void GridSlices::refile(const std::vector<gridcellrec*>& cells, const std::vector<gridcellrec*>& moreCells,
+                        const std::vector<gridnoderec*>& nodes, const std::vector<gridnoderec*>& moreNodes) const {
+  for (const std::vector<gridcellrec*>* list : {&cells, &moreCells})
+    for (gridcellrec* c : *list) {
+      if (!c) continue;
+      const int id = cellId(c->i, c->j, c->k);
+      c->id = static_cast<uint32_t>(id);
+      m_grid.cells[id - 1] = c;
+    }
+  for (const std::vector<gridnoderec*>* list : {&nodes, &moreNodes})
+    for (gridnoderec* n : *list) {
+      if (!n) continue;
+      n->id = nodeId(n->i, n->j, n->k);
+      m_grid.nodes[n->id - 1] = n;
+    }
+}
+
+int16_t& GridSlices::index(gridcellrec& cell, int direction) {
+  return direction == 0 ? cell.i : direction == 1 ? cell.j : cell.k;
+}
+
+int16_t& GridSlices::index(gridnoderec& node, int direction) {
+  return direction == 0 ? node.i : direction == 1 ? node.j : node.k;
+}

@@ -1,0 +1,47 @@
+#pragma once
+// One view of either grid for the edits that add or remove whole slices (rows, columns, layers):
+// counts, codes and edges by index direction (0 i, 1 j, 2 k; the 2D grid has one layer), records
+// by index, walks over a slice, index shifts and re-filing by recomputed id.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+struct gridrec;
+struct gridcellrec;
+struct gridnoderec;
+
+class GridSlices {
+ public:
+  GridSlices(gridrec& grid, bool is2D) : m_grid(grid), m_is2D(is2D) {}
+
+  int code(int direction) const;
+  // Cells along the direction; 1 along k of the 2D grid.
+  int count(int direction) const;
+  const std::vector<double>& edges(int direction) const;
+  // The direction's axis takes the edges, their count and their last value as its length.
+  void setEdges(int direction, std::vector<double> edges) const;
+
+  int cellId(int i, int j, int k) const;
+  int nodeId(int i, int j, int k) const;
+  // Null outside the grid.
+  gridcellrec* cell(int i, int j, int k) const;
+  gridnoderec* node(int i, int j, int k) const;
+
+  // f(i, j, k) for every cell (or node) whose index along the direction is index, the other
+  // directions running in i, j, k order.
+  void forEachInSlice(int direction, int index, bool nodes, const std::function<void(int, int, int)>& f) const;
+  // Adds the amount to the direction's index of every cell (node) whose index is above the limit.
+  void shiftCellsBeyond(int direction, int limit, int amount) const;
+  void shiftNodesBeyond(int direction, int limit, int amount) const;
+  // Files the records of the lists (nulls skipped) at their recomputed ids in the grid's arrays,
+  // which already have the new sizes.
+  void refile(const std::vector<gridcellrec*>& cells, const std::vector<gridcellrec*>& moreCells,
+              const std::vector<gridnoderec*>& nodes, const std::vector<gridnoderec*>& moreNodes) const;
+
+  static int16_t& index(gridcellrec& cell, int direction);
+  static int16_t& index(gridnoderec& node, int direction);
+
+ private:
+  gridrec& m_grid;
+  bool m_is2D;
+};

@@ -1,0 +1,187 @@
+// Grid frame and grid editing in the running program: the frame's commands, Map -> 3D Grid with the
+// frame, Merge Cells, Redistribute Layers, Cell Properties and the "Add i Boundary" tool.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <cmath>
+
+#include "RunningProgramFixture.h"
+#include "app/grid/ui/CDlgCellProperties.h"
+#include "app/grid/ui/CDlgCreateGrid.h"
+#include "app/grid/ui/CDlgGridFrame.h"
+#include "app/grid/ui/CDlgRedistributeLays.h"
+#include "app/ui/graphics/MainGraphicsWindow.h"
+#include "app/view/DataExtents.h"
+#include "app/view/ViewTransform.h"
+#include "data/tree/TreeItem.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeLookups.h"
+#include "edit/selection/AreaTests.h"
+#include "geom/grid/GridBuild.h"
+#include "geom/grid/GridCreate.h"
+#include "geom/grid/GridFrame.h"
+#include "geom/grid/GridLocation.h"
+#include "geom/grid/GridQueries.h"
+#include "geom/grid/GridRecord.h"
+#include "io/datafiles/deletion/GridDeletion.h"
+
+namespace {
+
+constexpr int kNewGridFrame = 37396, kMapTo3DGrid = 37399, kFrameProperties = 38309;
+constexpr int kMerge3DCells = 37211, kRedistributeLayers = 37733, kModflowCellProperties = 37475;
+constexpr int kSelect3DI = 34819, kAdd2DIBoundary = 34052;
+constexpr unsigned char kSelected = 0x04;
+
+class GridEditProgramTest : public RunningProgramFixture {
+ protected:
+  void TearDown() override {
+    daDelete3DGridData(0);
+    daDelete2DGridData();
+    RunningProgramFixture::TearDown();
+  }
+  static void closeWith(QWidget* dialog, const QString& text) {
+    for (QPushButton* b : dialog->findChildren<QPushButton*>())
+      if (b->text() == text && b->isVisible()) return b->click();
+    dialog->close();
+  }
+  CGraphicsWindow& graphics() { return app->frame()->graphicsWindow()->graphics(); }
+  bool listShown(const char* name) {
+    const drDisplayList* list = graphics().record().lists.find(name);
+    return list && list->shown;
+  }
+  // A left click at the window point.
+  void click(const IntPoint2d& at, Qt::KeyboardModifiers modifiers) {
+    CGraphicsWindow& window = graphics();
+    const QPoint point(at.x, at.y);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+      QCoreApplication::postEvent(
+          &window, new QMouseEvent(type, point, window.mapToGlobal(point), Qt::LeftButton, held, modifiers));
+    }
+  }
+  static void build3D(int nx, int ny, int nz) {
+    gridcreaterec p;
+    p.numCellsX = nx, p.numCellsY = ny, p.numCellsZ = nz;
+    p.lengthX = 10.0 * nx, p.lengthY = 10.0 * ny, p.lengthZ = 10.0 * nz;
+    p.iAxis = 1, p.jAxis = 2, p.kAxis = -3;
+    ASSERT_TRUE(fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false));
+  }
+};
+
+TEST_F(GridEditProgramTest, ANewFrameIsDrawnListedAndGivesMapTo3DGridItsBox) {
+  start({"zelt"});
+  build3D(2, 2, 2);  // data for the view to show
+  FrameAllData(0, 0);
+  double minX, minY, minZ, maxX, maxY, maxZ;
+  maGetViewExtents(&minX, &minY, &minZ, &maxX, &maxY, &maxZ);
+  runInModule(MK_MAP, kNewGridFrame);
+  ASSERT_TRUE(processUntil([] { return gdGetGridFrame() != nullptr; }));
+  ETreeItem* item = ptGetGridFrameItem();
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->GetName(), "Grid Frame");
+  const gridframerec* frame = gdGetGridFrame();
+  EXPECT_NEAR(frame->origin.x, minX + 0.1667 * (maxX - minX), 1e-6);
+  EXPECT_NEAR(frame->dimensions.y, 0.667 * (maxY - minY), 1e-6);
+  EXPECT_TRUE(processUntil([this] { return listShown("map_gridframe"); }));
+
+  whenModal([](QWidget* dialog) {
+    auto* properties = dynamic_cast<CDlgGridFrame*>(dialog);
+    ASSERT_NE(properties, nullptr);
+    EXPECT_EQ(properties->windowTitle().toStdString(), "Grid Frame Properties");
+    closeWith(dialog, "Cancel");
+  });
+  runInModule(MK_MAP, kFrameProperties);
+  ASSERT_TRUE(processUntil([] { return QApplication::activeModalWidget() == nullptr; }));
+
+  whenModal([](QWidget* dialog) { closeWith(dialog, "OK"); });  // replace the 3D grid
+  whenModal([frame](QWidget* dialog) {
+    auto* create = dynamic_cast<CDlgCreateGrid*>(dialog);
+    ASSERT_NE(create, nullptr);
+    EXPECT_NEAR(create->m_params.originX, frame->origin.x, 1e-9);
+    EXPECT_NEAR(create->m_params.lengthX, frame->dimensions.x, 1e-9);
+    closeWith(dialog, "Cancel");
+  });
+  runInModule(MK_MAP, kMapTo3DGrid);
+  ASSERT_TRUE(processUntil([] { return QApplication::activeModalWidget() == nullptr; }));
+  EXPECT_TRUE(ge3DGrid().exists()) << "a cancelled map command keeps the old grid";
+}
+
+TEST_F(GridEditProgramTest, MergeCellsRedistributeLayersAndCellPropertiesRunFromTheMenus) {
+  start({"zelt"});
+  build3D(4, 2, 3);
+  tnSetCurrentModule(MK_GRID3D);
+  tnSetCurrentTool(kSelect3DI);
+  for (gridcellrec* c : ge3DGrid().cells)
+    if (c->i == 2 || c->i == 3) c->gridFlags |= kSelected;
+  runInModule(MK_GRID3D, kMerge3DCells);
+  ASSERT_TRUE(processUntil([] { return ge3DGrid().countX == 3; }));
+
+  whenModal([](QWidget* dialog) {
+    EXPECT_NE(dynamic_cast<CDlgRedistributeLays*>(dialog), nullptr);
+    closeWith(dialog, "OK");
+  });
+  runInModule(MK_GRID3D, kRedistributeLayers);
+  ASSERT_TRUE(processUntil([] { return QApplication::activeModalWidget() == nullptr; }));
+  EXPECT_NEAR(ge3DGrid().edgesZ[1], 10.0, 1e-9) << "equal fractions keep equal layers";
+
+  whenModal([](QWidget* dialog) {
+    EXPECT_EQ(dialog->windowTitle().toStdString(), "3D Grid Cell Properties");
+    closeWith(dialog, "Cancel");
+  });
+  runInModule(MK_GRID3D, kModflowCellProperties);
+  ASSERT_TRUE(processUntil([] { return QApplication::activeModalWidget() == nullptr; }));
+}
+
+TEST_F(GridEditProgramTest, TheAddIBoundaryToolSplitsTheClickedRowAndTheViewRedraws) {
+  start({"zelt"});
+  gridcreaterec p;
+  p.is2D = 1;
+  p.numCellsX = 3, p.numCellsY = 3;
+  p.lengthX = 30.0, p.lengthY = 30.0;
+  ASSERT_TRUE(fdiBuild2DGrid(p, 1, nullptr, nullptr, nullptr, false));
+  tnSetCurrentModule(MK_GRID2D);
+  FrameAllData(0, 0);
+  tnSetCurrentTool(kAdd2DIBoundary);
+  const QImage before = settledPicture();
+  int ni = 0, nj = 0;
+  geGet2DGridDimensions(&ni, &nj);
+  Point3d centre;
+  geGet2DCellCentroid(&centre, geGet2DCell(2, 2)->id);
+  click(seiScreenPoint(centre), Qt::ControlModifier);
+  ASSERT_TRUE(processUntil([ni] {
+    int now = 0;
+    geGet2DGridDimensions(&now, nullptr);
+    return now == ni + 1;
+  }));
+  EXPECT_NE(settledPicture(), before);
+}
+
+}  // namespace
+
+namespace {
+
+// A click inside the frame with "Select grid frame" selects it; its corner handles are then found
+// where the corners are drawn.
+TEST_F(GridEditProgramTest, TheFrameToolSelectsTheFrameAndFindsItsHandles) {
+  start({"zelt"});
+  build3D(3, 3, 1);
+  FrameAllData(0, 0);
+  runInModule(MK_MAP, kNewGridFrame);
+  ASSERT_TRUE(processUntil([] { return gdGetGridFrame() != nullptr; }));
+  gridframerec* frame = gdGetGridFrame();
+  tnSetCurrentTool(35341);
+  settledPicture();
+  const auto corners = frame->GetCorners();
+  const Point3d centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2, corners[0].z};
+  const IntPoint2d at = seiScreenPoint(centre);
+  click(at, Qt::NoModifier);
+  ASSERT_TRUE(processUntil([frame] { return frame->selected != 0; }));
+  int handle = -1;
+  ASSERT_TRUE(frame->FindHandle(seiScreenPoint(corners[6]), &handle));
+  EXPECT_EQ(handle, 2);
+  EXPECT_FALSE(frame->FindHandle(at, &handle));
+}
+
+}  // namespace

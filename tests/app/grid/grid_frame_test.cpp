@@ -1,0 +1,116 @@
+// The grid frame: its property rows, corners, resizing, the single-frame rule and Create Grid
+// taking the shown frame.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "app/grid/GridCreateCommands.h"
+#include "app/grid/GridFrameProperties.h"
+#include "data/tree/TreeLookups.h"
+#include "data/tree/TreeServices.h"
+#include "edit/properties/PropertyItem.h"
+#include "geom/grid/GridDefaults.h"
+#include "geom/grid/GridFrame.h"
+#include "geom/grid/GridFrameItem.h"
+#include "io/datafiles/deletion/GridDeletion.h"
+#include "platform/RecordingUserInterface.h"
+#include "platform/UserInterface.h"
+
+namespace {
+
+class GridFrameTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    if (ETreeItem* item = ptGetGridFrameItem()) ptDeleteItemAndObject(item, false);
+    fdiSetCreateGridDialog(nullptr);
+    daDelete3DGridData(0);
+  }
+  RecordingUserInterface ui;
+};
+
+TEST_F(GridFrameTest, RowsClampTypedValuesToTheirRanges) {
+  gridframerec frame;
+  frame.Init();
+  frame.dimensions = {10, 10, 10};
+  std::vector<PropertyItem> rows = gdGridFramePropertyItems(frame);
+  ASSERT_EQ(rows.size(), 7u);
+  EXPECT_EQ(rows[3].label, "Dimension x:");
+  EXPECT_EQ(rows[6].label, "Rotation Angle:");
+  seCommitPropertyText(rows[3], "0.5");
+  seCommitPropertyText(rows[6], "400");
+  gdApplyGridFrameProperties(rows, frame);
+  EXPECT_EQ(frame.dimensions.x, 1.0);
+  EXPECT_EQ(frame.angle, 360.0);
+}
+
+TEST_F(GridFrameTest, ARotationOf90TurnsTheCornersAndTheHandle) {
+  gridframerec frame;
+  frame.origin = {100, 50, 0};
+  frame.dimensions = {20, 10, 5};
+  frame.angle = 90;
+  const auto p = frame.GetCorners();
+  EXPECT_NEAR(p[1].x, 100, 1e-9);
+  EXPECT_NEAR(p[1].y, 70, 1e-9);
+  EXPECT_NEAR(p[8].x, 100, 1e-9);
+  EXPECT_NEAR(p[8].y, 50 + 1.02 * 20, 1e-9);
+  EXPECT_NEAR(p[6].z, 5, 1e-9);
+}
+
+TEST_F(GridFrameTest, ResizingIgnoresStepsThatWouldTurnTheFrameInsideOut) {
+  gridframerec frame;
+  frame.origin = {0, 0, 10};
+  frame.dimensions = {100, 50, 10};
+  // Corner 0 past corner 2 along x (or y) is ignored; inside it the frame shrinks towards corner 2.
+  EXPECT_FALSE(frame.ResizeInPlan(0, 120, 20));
+  EXPECT_FALSE(frame.ResizeInPlan(0, 20, 60));
+  EXPECT_EQ(frame.dimensions.x, 100.0);
+  EXPECT_TRUE(frame.ResizeInPlan(0, 20, 10));
+  EXPECT_EQ(frame.origin.x, 20.0);
+  EXPECT_EQ(frame.origin.y, 10.0);
+  EXPECT_EQ(frame.dimensions.x, 80.0);
+  EXPECT_EQ(frame.dimensions.y, 40.0);
+  // The edge 1-2 moves x only.
+  EXPECT_TRUE(frame.ResizeInPlan(5, 150, 999));
+  EXPECT_EQ(frame.dimensions.x, 130.0);
+  EXPECT_EQ(frame.dimensions.y, 40.0);
+  // Front view: a top handle below the bottom changes nothing; a bottom handle to 5 with top 20.
+  EXPECT_FALSE(frame.ResizeVertically(4, 9));
+  EXPECT_TRUE(frame.ResizeVertically(8, 5));
+  EXPECT_EQ(frame.origin.z, 5.0);
+  EXPECT_EQ(frame.dimensions.z, 15.0);
+}
+
+TEST_F(GridFrameTest, ASecondFrameNeedsTheFirstGoneAndCreateGridTakesTheShownFrame) {
+  ETreeItem* first = gdCreateGridFrame();
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->GetName(), "Grid Frame");
+  gridframerec* frame = gdGetGridFrame();
+  ASSERT_NE(frame, nullptr);
+  frame->origin = {1, 2, 3};
+  frame->dimensions = {40, 30, 20};
+  frame->angle = 15;
+  ui.queueAnswer(IDCANCEL);
+  EXPECT_EQ(gdCreateGridFrame(), nullptr);
+  EXPECT_EQ(ptGetGridFrameItem(), first);
+  EXPECT_EQ(ui.messages.back().text, "Only one grid frame can be displayed; delete existing gridframe?");
+
+  gridcreaterec seen;
+  fdiSetCreateGridDialog([&seen](gridcreaterec& p) {
+    seen = p;
+    return false;
+  });
+  gridcreaterec p;
+  fdiRunCreateGridDialog(p, kCreateFrom3DGrid);
+  EXPECT_EQ(seen.originX, 1.0);
+  EXPECT_EQ(seen.lengthY, 30.0);
+  EXPECT_EQ(seen.lengthZ, 20.0);
+  EXPECT_EQ(seen.rotation, 15.0);
+  gdGridFrameDisp.SetOn(0);  // the frame hidden: Create Grid ignores it
+  gridcreaterec q;
+  fdiRunCreateGridDialog(q, kCreateFrom3DGrid);
+  EXPECT_EQ(seen.originX, q.originX);
+  gdGridFrameDisp.SetOn(1);
+}
+
+}  // namespace

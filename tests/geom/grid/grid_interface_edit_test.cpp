@@ -1,0 +1,226 @@
+// Inserting and merging grid interfaces, moving interfaces through a dragged node.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "GridFixture.h"
+#include "data/GridNodes.h"
+#include "geom/grid/GridElevationDataSet.h"
+#include "geom/grid/GridInterfaceInsert.h"
+#include "geom/grid/GridInterfaceMerge.h"
+#include "geom/grid/GridInterfaceMoves.h"
+#include "geom/grid/GridLocation.h"
+#include "geom/grid/GridQueries.h"
+#include "geom/mesh/ElementRecords.h"
+
+namespace {
+
+constexpr unsigned char kSelected = 0x04;
+
+class GridInterfaceEditTest : public GridFixture {
+ protected:
+  void TearDown() override {
+    geiSetGridRecordSource({});
+    GridFixture::TearDown();
+  }
+
+  // Every cell's (i, j, k) by record, to compare a grid before and after.
+  static std::map<const gridcellrec*, std::vector<int>> cellIndices(const gridrec& g) {
+    std::map<const gridcellrec*, std::vector<int>> out;
+    for (const gridcellrec* c : g.cells) out[c] = {c->i, c->j, c->k, static_cast<int>(c->id)};
+    return out;
+  }
+
+  static void selectRow(int i) {
+    for (gridcellrec* c : ge3DGrid().cells)
+      if (c->i == i) c->gridFlags |= kSelected;
+  }
+};
+
+TEST_F(GridInterfaceEditTest, ACtrlClickSplitsTheRowInTheMiddleAndTheTwinKeepsItsLook) {
+  struct Case {
+    int iAxis;
+    double lowerHalfOfPicked;  // where the picked cell starts after the split
+  };
+  for (const Case c : {Case{1, 10.0}, Case{-1, 15.0}}) {
+    SCOPED_TRACE(c.iAxis);
+    build3D(3, 2, 2, c.iAxis, 2, 3);
+    gridcellrec* picked = geGet3DCell(2, 1, 1);
+    gridcellrec* beyond = geGet3DCell(3, 1, 1);
+    picked->material = 5;
+    picked->gridFlags &= static_cast<unsigned char>(~GRID_CELL_VISIBLE);
+    const double middle = geiSliceMiddle(false, kSplitI, *picked);
+    EXPECT_DOUBLE_EQ(middle, 15.0);
+    ASSERT_TRUE(geiInsertGridInterface(false, kSplitI, *picked, middle));
+    const gridrec& g = ge3DGrid();
+    EXPECT_EQ(g.countX, 4);
+    EXPECT_EQ(g.edgesX, (std::vector<double>{0, 10, 15, 20, 30}));
+    EXPECT_EQ(g.NumCells(), 16);
+    EXPECT_EQ(g.NumNodes(), 5 * 3 * 3);
+    const gridcellrec* twin = geGet3DCell(2 + 1, 1, 1);
+    ASSERT_NE(twin, nullptr);
+    EXPECT_EQ(twin->material, 5);
+    EXPECT_FALSE(twin->gridFlags & GRID_CELL_VISIBLE);
+    EXPECT_EQ(beyond->i, 4);
+    EXPECT_EQ(geGet3DCell(4, 1, 1), beyond);
+    double minX, maxX, minY, maxY, minZ, maxZ;
+    geGet3DCellBounds(2, 1, 1, &minX, &maxX, &minY, &maxY, &minZ, &maxZ);
+    EXPECT_DOUBLE_EQ(minX, c.lowerHalfOfPicked);
+    for (size_t id = 1; id <= g.cells.size(); ++id) EXPECT_EQ(g.cells[id - 1]->id, id);
+    for (size_t id = 1; id <= g.nodes.size(); ++id) EXPECT_EQ(g.nodes[id - 1]->id, static_cast<int>(id));
+    daDelete3DGridData(0);
+  }
+}
+
+TEST_F(GridInterfaceEditTest, APointOnTheFarBoundaryMakesAnEmptyLastSlice) {
+  build3D(2, 1, 1, 1, 2, 3);
+  ASSERT_TRUE(geiInsertGridInterface(false, kSplitI, *geGet3DCell(2, 1, 1), 25.0));
+  EXPECT_EQ(ge3DGrid().edgesX, (std::vector<double>{0, 10, 20, 20}));
+  EXPECT_EQ(ge3DGrid().countX, 3);
+}
+
+TEST_F(GridInterfaceEditTest, New2DNodesTakeTheElevationBetweenTheirNeighbours) {
+  build2D(2, 2);
+  gridrec& g = ge2DGrid();
+  for (gridnoderec* n : g.nodes) n->scalar = n->i == 1 ? 100.0f : n->i == 2 ? 200.0f : 300.0f;
+  gridcellrec* picked = geGet2DCell(1, 1);
+  ASSERT_TRUE(geiInsertGridInterface(true, kSplitI, *picked, geiSliceMiddle(true, kSplitI, *picked)));
+  int ni = 0, nj = 0;
+  geGet2DGridDimensions(&ni, &nj);
+  EXPECT_EQ(ni, 3);
+  for (int j = 1; j <= 3; ++j) {
+    EXPECT_DOUBLE_EQ(geGet2DNode(2, j)->z, 150.0);
+    EXPECT_DOUBLE_EQ(geGet2DNode(3, j)->z, 200.0);
+  }
+  EXPECT_EQ(g.scalarData.count(), 1);  // the rebuilt elevation dataset
+}
+
+TEST_F(GridInterfaceEditTest, TwoDatasetsAskFirstAndCancelChangesNothing) {
+  build2D(2, 2);
+  ASSERT_TRUE(geBuild2DGridElevationDataset());
+  ASSERT_TRUE(geBuild2DGridElevationDataset());
+  ASSERT_EQ(ge2DGrid().scalarData.count(), 2);
+  const auto before = cellIndices(ge2DGrid());
+  ui.queueAnswer(IDCANCEL);
+  EXPECT_FALSE(geiInsertGridInterface(true, kSplitJ, *geGet2DCell(1, 1), 5.0));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Inserting new interface will delete all data sets.  Proceed anyway?");
+  EXPECT_EQ(cellIndices(ge2DGrid()), before);
+  EXPECT_EQ(ge2DGrid().scalarData.count(), 2);
+}
+
+TEST_F(GridInterfaceEditTest, RunningOutOfMemoryLeavesTheGridAsItWas) {
+  build3D(2, 2, 2, 1, 2, 3);
+  const auto before = cellIndices(ge3DGrid());
+  const std::vector<double> edges = ge3DGrid().edgesZ;
+  int nodesLeft = 4;
+  geiSetGridRecordSource(
+      {nullptr, [&nodesLeft]() -> gridnoderec* { return nodesLeft-- > 0 ? new gridnoderec : nullptr; }});
+  EXPECT_FALSE(geiInsertGridInterface(false, kSplitK, *geGet3DCell(1, 1, 1), 5.0));
+  EXPECT_EQ(cellIndices(ge3DGrid()), before);
+  EXPECT_EQ(ge3DGrid().edgesZ, edges);
+  EXPECT_EQ(ge3DGrid().countZ, 2);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_NE(ui.messages[0].text.find("geInsert3DGridLayerInterface"), std::string::npos);
+}
+
+TEST_F(GridInterfaceEditTest, RowsThreeToFiveMergeAndAGapIsRefused) {
+  build3D(6, 2, 2, 1, 2, 3);
+  selectRow(3);
+  selectRow(5);
+  const auto before = cellIndices(ge3DGrid());
+  EXPECT_FALSE(geiMergeCellCenteredGridInterfaces(kSplitI));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Selected I regions must be consectutive to merge.");
+  EXPECT_EQ(cellIndices(ge3DGrid()), before);
+
+  selectRow(4);
+  gridcellrec* last = geGet3DCell(5, 2, 1);
+  last->material = 9;
+  gridcellrec* sixth = geGet3DCell(6, 1, 2);
+  ASSERT_TRUE(geiMergeCellCenteredGridInterfaces(kSplitI));
+  const gridrec& g = ge3DGrid();
+  EXPECT_EQ(g.countX, 4);
+  EXPECT_EQ(g.edgesX, (std::vector<double>{0, 10, 20, 50, 60}));
+  EXPECT_EQ(geGet3DCell(3, 2, 1), last);
+  EXPECT_EQ(last->material, 9);
+  EXPECT_EQ(geGet3DCell(4, 1, 2), sixth);
+  EXPECT_EQ(g.NumNodes(), 5 * 3 * 3);
+  for (size_t id = 1; id <= g.nodes.size(); ++id) ASSERT_EQ(g.nodes[id - 1]->id, static_cast<int>(id));
+}
+
+TEST_F(GridInterfaceEditTest, The2DMergeWalksTheLineThroughTheFirstSelectedCell) {
+  build2D(3, 3);
+  geGet2DCell(2, 2)->gridFlags |= kSelected;
+  EXPECT_FALSE(geiMergeCellCentered2DGridInterfaces(kSplitI));
+  geGet2DCell(2, 2)->gridFlags &= static_cast<unsigned char>(~kSelected);
+  geGet2DCell(2, 1)->gridFlags |= kSelected;
+  geGet2DCell(2, 3)->gridFlags |= kSelected;
+  EXPECT_FALSE(geiMergeCellCentered2DGridInterfaces(kSplitJ));
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[0].text, "More than one interface must be selected.");
+  EXPECT_EQ(ui.messages[1].text, "Selected columns must be consecutive to merge.");
+  geGet2DCell(2, 2)->gridFlags |= kSelected;
+  ASSERT_TRUE(geiMergeCellCentered2DGridInterfaces(kSplitJ));
+  int ni = 0, nj = 0;
+  geGet2DGridDimensions(&ni, &nj);
+  EXPECT_EQ(nj, 1);
+  EXPECT_EQ(ni, 3);
+}
+
+TEST_F(GridInterfaceEditTest, DraggingTheFirstNodeMovesTheOriginAndKeepsEveryOtherNode) {
+  build3D(3, 2, 2, 1, 2, 3, 0, 30.0);
+  gridrec& g = ge3DGrid();
+  gridnoderec* corner = geGet3DNode(1, 1, 1);
+  std::map<int, Point3d> before;
+  for (const gridnoderec* n : g.nodes) geGet3DNodeLocation(&before[n->id], n->id);
+  const Point3d target = geGridToWorld(g, 5.0, 0.0, 0.0);
+  geMove3DGridInterfaces(corner, target.x, target.y, target.z);
+  EXPECT_NEAR(g.originX, target.x, 1e-9);
+  EXPECT_NEAR(g.originY, target.y, 1e-9);
+  EXPECT_DOUBLE_EQ(g.lengthX, 25.0);
+  for (const gridnoderec* n : g.nodes) {
+    if (n->i == 1) continue;
+    Point3d now;
+    geGet3DNodeLocation(&now, n->id);
+    EXPECT_NEAR(now.x, before[n->id].x, 1e-9);
+    EXPECT_NEAR(now.y, before[n->id].y, 1e-9);
+    EXPECT_NEAR(now.z, before[n->id].z, 1e-9);
+  }
+}
+
+TEST_F(GridInterfaceEditTest, DraggingALastNodeChangesTheLength) {
+  build2D(2, 2);
+  gridrec& g = ge2DGrid();
+  // j runs along x (its last interface is j = 3), i along -y (i = 2 is the inner one).
+  geMove2DGridInterfaces(geGet2DNode(2, 3), 26.0, 12.0, 0.0);
+  EXPECT_DOUBLE_EQ(g.lengthX, 26.0);
+  EXPECT_DOUBLE_EQ(g.edgesY[1], 12.0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GridInterfaceEditTest, ALayerSplitWithModflowDataHalvesEachCellBetweenItsTopAndBottom) {
+  fdiSetGridModelHooks(GridModel::Modflow, {[] { return true; }, [] {}});
+  build3D(2, 1, 2, 1, 2, -3);
+  for (gridcellrec* c : ge3DGrid().cells) {
+    c->data = std::make_unique<gridcelldata>();
+    c->data->modflow = std::make_unique<gridcellmodflow>();
+    c->data->modflow->top = c->k == 1 ? 20.0 : 10.0;
+    c->data->modflow->bottom = c->k == 1 ? 10.0 : 0.0;
+  }
+  gridcellrec* picked = geGet3DCell(1, 1, 1);
+  ASSERT_TRUE(geiInsertGridInterface(false, kSplitK, *picked, geiSliceMiddle(false, kSplitK, *picked)));
+  for (int i = 1; i <= 2; ++i) {
+    EXPECT_EQ(geGet3DCell(i, 1, 1)->data->modflow->top, 20.0);
+    EXPECT_EQ(geGet3DCell(i, 1, 1)->data->modflow->bottom, 15.0);
+    EXPECT_EQ(geGet3DCell(i, 1, 2)->data->modflow->top, 15.0);
+    EXPECT_EQ(geGet3DCell(i, 1, 2)->data->modflow->bottom, 10.0);
+    EXPECT_EQ(geGet3DCell(i, 1, 3)->data->modflow->top, 10.0);
+  }
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include "geom/solid/TriListNeighbors.h"
 
+#include <cstddef>
 #include <unordered_map>
 #include <utility>
 
@@ -13,13 +14,13 @@ void flGetTrilistNeighbors(trilistrec* list) {
     int first, firstEdge, second;
   };
   std::unordered_map<long long, Holders> edges;
-  edges.reserve(static_cast<size_t>(list->numTriangles) * 2);
+  edges.reserve(static_cast<std::size_t>(list->numTriangles) * 2);
   const auto key = [](int a, int b) {
     if (a > b) std::swap(a, b);
     return static_cast<long long>(a) << 32 | static_cast<unsigned>(b);
   };
   for (int t = 0; t < list->numTriangles; ++t) {
-    trianglerec& triangle = list->triangles[static_cast<size_t>(t)];
+    trianglerec& triangle = list->triangles[static_cast<std::size_t>(t)];
     for (int e = 0; e < 3; ++e) {
       triangle.neighbor[e] = 0;
       auto [it, added] = edges.try_emplace(key(triangle.corner[e], triangle.corner[(e + 1) % 3]), Holders{t, e, -1});
@@ -30,7 +31,7 @@ void flGetTrilistNeighbors(trilistrec* list) {
       triangle.neighbor[e] = h.first + 1;
       if (h.second < 0) {
         h.second = t;
-        list->triangles[static_cast<size_t>(h.first)].neighbor[h.firstEdge] = t + 1;
+        list->triangles[static_cast<std::size_t>(h.first)].neighbor[h.firstEdge] = t + 1;
       }
     }
   }

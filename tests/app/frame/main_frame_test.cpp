@@ -174,7 +174,7 @@ TEST_F(MainFrameTest, ToolsBarsAndMenuStatesKeepStillWhileBusy) {
   command(38242)->trigger();
   EXPECT_TRUE(tinTools->isHidden()) << "and a second time hides it";
 
-  EXPECT_FALSE(command(37396)->isEnabled()) << "a module command without its module is disabled";
+  EXPECT_FALSE(command(37444)->isEnabled()) << "a command without its handler is disabled";
   EXPECT_TRUE(command(37348)->isEnabled()) << "Preferences... has its handler";
 }
 

@@ -59,12 +59,22 @@ TEST_F(XSectRecords, DeletingASelectedSectionTakesItOutOfTheSelection) {
   EXPECT_TRUE(xsHaveMeshXSections());
 }
 
+TEST_F(XSectRecords, AChangedGridTakesAwayOnlyItsOwnSections) {
+  xsNewXSection(1, XSECT_GRID);
+  xsectrec* solid = xsNewXSection(0, XSECT_SOLID);
+  xsNewXSection(0, XSECT_GRID);
+  xsDeleteGridCrossSections();
+  EXPECT_EQ(xsGetFirstXSection(), solid);
+  EXPECT_EQ(solid->next, nullptr);
+  EXPECT_FALSE(xsHaveGridXSections());
+}
+
 TEST_F(XSectRecords, DeletingTheNodeDeletesTheSection) {
   xsectrec* section = xsNewXSection(1, XSECT_GRID);
   ETreeItem* item = section->treeItem;
   ptDeleteItemAndObject(item, true);
   EXPECT_EQ(xsGetXSectionCount(), 0);
-  EXPECT_EQ(ptFindDescendantOfKind(ptGetModuleRoot(MK_GRID3D), TI_REGXSECTFOLDER, false), nullptr);
+  EXPECT_FALSE(xsHaveGridXSections());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/LayerRedistribution.h"
+#include "geom/xsect/records/XSection.h"
 #include "uikit/sheet/ButtonCells.h"
 #include "uikit/sheet/GridCell.h"
 #include "uikit/sheet/SpreadSheetCellKind.h"
@@ -183,5 +184,5 @@ void geRedistributeLayers() {
   r.fractions = dialog.fractions;
   r.useTop = dialog.specifyTop, r.useBottom = dialog.specifyBottom;
   r.top = dialog.top, r.bottom = dialog.bottom;
-  geApplyLayerRedistribution(r);
+  if (geApplyLayerRedistribution(r)) xsDeleteGridCrossSections();
 }

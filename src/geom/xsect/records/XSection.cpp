@@ -139,6 +139,14 @@ void xsDeleteAllXSections() {
   while (xsectrec* section = module().head) xsDeleteXSection(section);
 }
 
+void xsDeleteGridCrossSections() {
+  for (xsectrec* section = module().head; section;) {
+    xsectrec* next = section->next;
+    if (section->sourceKind == XSECT_GRID) xsDeleteXSection(section);
+    section = next;
+  }
+}
+
 bool xsHaveSolidXSections() { return haveSectionOfKind(XSECT_SOLID); }
 bool xsHaveMeshXSections() { return haveSectionOfKind(XSECT_MESH); }
 bool xsHaveGridXSections() { return haveSectionOfKind(XSECT_GRID); }

@@ -74,6 +74,9 @@ void xsFreeXLayers(xlayerrec*& first);
 void xsDeleteXSection(xsectrec*& section);
 void xsDeleteSelectedXSections();
 void xsDeleteAllXSections();
+// The sections cut through the 3D grid, with their nodes: a change of the grid's geometry leaves them
+// lying where the cells no longer are.
+void xsDeleteGridCrossSections();
 
 bool xsHaveSolidXSections();
 bool xsHaveMeshXSections();

@@ -12,6 +12,7 @@
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/OrthoView.h"
+#include "support/PlanView.h"
 
 namespace {
 
@@ -19,10 +20,7 @@ class GridCellPickingTest : public GridFixture {
  protected:
   void SetUp() override {
     GridFixture::SetUp();
-    maResetViewRecord();
-    // Plan view, one pixel per unit, y down on the screen.
-    maSetScreenTransform(1.0, -1.0, 0.0, 0.0);
-    maSetViewAngles(0, 90);
+    usePlanViewOnePixelPerUnit();
   }
   void TearDown() override {
     orSetOrthoMode(0);

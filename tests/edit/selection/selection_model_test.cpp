@@ -16,6 +16,7 @@
 #include "geom/tin/TinLinks.h"
 #include "geom/tin/records/TinFixture.h"
 #include "wingui/draw/DrawState.h"
+#include "support/PlanView.h"
 
 namespace {
 
@@ -25,11 +26,8 @@ class SelectionModelTest : public TinTest {
     TinTest::SetUp();
     seInstallTinSelections();
     seResetSelectionState();
-    maResetViewRecord();
+    usePlanViewOnePixelPerUnit();
     drResetDrawState();
-    // Plan view, one pixel per unit, y down on the screen.
-    maSetScreenTransform(1.0, -1.0, 0.0, 0.0);
-    maSetViewAngles(0, 90);
   }
   void TearDown() override {
     seUnselectAll(true);

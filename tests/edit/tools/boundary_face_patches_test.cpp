@@ -13,16 +13,15 @@
 #include "geom/mesh/GlobalMeshFixture.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
 #include "wingui/draw/DrawState.h"
+#include "support/PlanView.h"
 
 namespace {
 
 class BoundaryFacePatchesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    maResetViewRecord();
+    usePlanViewOnePixelPerUnit();
     drResetDrawState();
-    maSetScreenTransform(1.0, -1.0, 0.0, 0.0);
-    maSetViewAngles(0, 90);
   }
   void TearDown() override {
     seUnselectAll(true);

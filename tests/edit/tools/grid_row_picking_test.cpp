@@ -14,6 +14,7 @@
 #include "geom/grid/GridFixture.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
+#include "support/PlanView.h"
 
 namespace {
 
@@ -21,9 +22,7 @@ class GridRowPickingTest : public GridFixture {
  protected:
   void SetUp() override {
     GridFixture::SetUp();
-    maResetViewRecord();
-    maSetScreenTransform(1.0, -1.0, 0.0, 0.0);
-    maSetViewAngles(0, 90);
+    usePlanViewOnePixelPerUnit();
   }
   void TearDown() override {
     ewSetGridNodeWriteBack(nullptr);

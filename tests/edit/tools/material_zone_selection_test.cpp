@@ -13,16 +13,15 @@
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "wingui/draw/DrawState.h"
+#include "support/PlanView.h"
 
 namespace {
 
 class MaterialZoneSelectionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    maResetViewRecord();
+    usePlanViewOnePixelPerUnit();
     drResetDrawState();
-    maSetScreenTransform(1.0, -1.0, 0.0, 0.0);
-    maSetViewAngles(0, 90);
     meshZone = zone(me3DMesh().materialZones, meshCount, 1, {0, 0, 0});
     gridNear = zone(ge3DGrid().materialZones, gridCount, 2, {0, 0, 0});
     gridFar = zone(ge3DGrid().materialZones, gridCount, 3, {40, 0, 0});

@@ -19,6 +19,7 @@
 #include "platform/RecordingUserInterface.h"
 #include "wingui/dialogs/Questions.h"
 #include "wingui/draw/DrawState.h"
+#include "support/PlanView.h"
 
 namespace {
 
@@ -40,11 +41,8 @@ class IdAnswer : public QuestionAsker {
 class MeshPickingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    maResetViewRecord();
+    usePlanViewOnePixelPerUnit();
     drResetDrawState();
-    // Plan view, one pixel per unit.
-    maSetScreenTransform(1.0, -1.0, 0.0, 0.0);
-    maSetViewAngles(0, 90);
     setQuestionAsker(&asker);
     for (bool is2D : {true, false})
       if (mdGetMeshNodesLocked(is2D)) mdToggleMeshNodesLocked(is2D);

@@ -12,6 +12,7 @@
 #include "geom/mesh/record/E1DMesh.h"
 #include "geom/mesh/record/OneDMeshStore.h"
 #include "wingui/draw/DrawState.h"
+#include "support/PlanView.h"
 
 namespace {
 
@@ -19,10 +20,8 @@ class OneDMeshSelectionTest : public ::testing::Test {
  protected:
   // A chain 0 - 1 - 2 - 3 along x, forking at 2 towards 4: segments 0 (0-1), 1 (1-2), 2 (2-3), 3 (2-4).
   void SetUp() override {
-    maResetViewRecord();
+    usePlanViewOnePixelPerUnit();
     drResetDrawState();
-    maSetScreenTransform(1.0, -1.0, 0.0, 0.0);
-    maSetViewAngles(0, 90);
     ptResetTree();
     auto mesh = std::make_unique<E1DMesh>();
     for (const Point3d& p :

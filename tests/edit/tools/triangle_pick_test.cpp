@@ -7,6 +7,7 @@
 #include "geom/scatter/interp/TrianglePick.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/records/TinFixture.h"
+#include "support/PlanView.h"
 
 namespace {
 
@@ -14,10 +15,7 @@ class TrianglePickTest : public TinTest {
  protected:
   void SetUp() override {
     TinTest::SetUp();
-    maResetViewRecord();
-    // Plan view, one pixel per unit, y down on the screen.
-    maSetScreenTransform(1.0, -1.0, 0.0, 0.0);
-    maSetViewAngles(0, 90);
+    usePlanViewOnePixelPerUnit();
   }
   static tinrec* oneTriangle(const char* name, double x0) {
     tinrec* tin = tnNewTin(false, nullptr, name);

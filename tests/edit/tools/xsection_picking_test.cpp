@@ -14,16 +14,15 @@
 #include "geom/xsect/records/XSectSelection.h"
 #include "geom/xsect/records/XSection.h"
 #include "wingui/draw/DrawState.h"
+#include "support/PlanView.h"
 
 namespace {
 
 class XSectionPickingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    maResetViewRecord();
+    usePlanViewOnePixelPerUnit();
     drResetDrawState();
-    maSetScreenTransform(1.0, -1.0, 0.0, 0.0);
-    maSetViewAngles(0, 90);  // plan view: higher points are nearer
     tnSetCurrentTool(kToolSelectSolidXSections);
   }
   void TearDown() override {

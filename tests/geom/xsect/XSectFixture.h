@@ -24,6 +24,7 @@
 #include "zopa/H5Handle.h"
 #include "zopa/ZQChecked.h"
 #include "zopa/ZQFileRegistry.h"
+#include "support/PlanView.h"
 
 // Two hexahedra of size 10 stacked from the origin into the 3D mesh, materials 1 (below) and 2; their
 // element ids, lower first.
@@ -53,9 +54,7 @@ struct XSectScene {
     xsResetXSectionModule();
     tnResetTinModule();
     xsInstallXSectTreeItems();
-    maResetViewRecord();
-    maSetScreenTransform(1.0, -1.0, 0.0, 0.0);
-    maSetViewAngles(0, 90);
+    usePlanViewOnePixelPerUnit();
   }
   ~XSectScene() {
     xsResetXSectionModule();

@@ -39,7 +39,7 @@ bool interpolate(scatterrec& set, const std::vector<Point3d>& points, EInterpOpt
                  const std::string& message, std::vector<float>& values) {
   scatterlisttype& list = scGet2DScatterList();
   scatterrec* formerActive = list.active;
-  scSetActiveScatterSet(list, &set);
+  list.active = &set;
   std::vector<double> targets;
   targets.reserve(3 * points.size());
   for (const Point3d& p : points) targets.insert(targets.end(), {p.x, p.y, p.z});

@@ -55,12 +55,6 @@ bool anyBelow(int moduleKind, const std::string& path, int kind, Test test) {
   return false;
 }
 
-std::string selectedPath(int moduleKind, CETreeItemCtrl* tree, int kind) {
-  QTreeWidgetItem* entry = tree->currentItem();
-  ETreeItem* node = CETreeItemCtrl::GetNode(entry);
-  return node && node->GetKind() == kind ? bhItemPath(moduleKind, node) : std::string();
-}
-
 }  // namespace
 
 CDlgHorizonsInputs::CDlgHorizonsInputs(CDlgHorizonsWiz* sheet) : CDlgHorizonsPage(IDD_HORIZONS_INPUTS, sheet) {
@@ -190,9 +184,9 @@ void CDlgHorizonsInputs::Save() {
   UpdateControls();
   o.useBoreholeCrossSections = m_useCrossSections->isChecked();
   o.representImplicitly = m_implicit->isChecked();
-  if (const std::string path = selectedPath(MK_BOREHOLE, m_boreholeTree, TI_FOLDER); !path.empty())
+  if (const std::string path = bhSelectedItemPath(MK_BOREHOLE, m_boreholeTree, TI_FOLDER); !path.empty())
     o.boreholeFolderPath = path;
-  if (const std::string path = selectedPath(MK_TIN, m_tinTree, TI_FOLDER); !path.empty()) o.tinFolderPath = path;
+  if (const std::string path = bhSelectedItemPath(MK_TIN, m_tinTree, TI_FOLDER); !path.empty()) o.tinFolderPath = path;
 }
 
 int CDlgHorizonsInputs::OnWizardNext() {

@@ -60,11 +60,6 @@ void fillTinTree(CETreeItemCtrl* tree, const std::string& path) {
   if (ETreeItem* tin = ptFindItemByPath(root, path)) tree->SelectItem(tin);
 }
 
-std::string selectedTin(CETreeItemCtrl* tree) {
-  ETreeItem* node = CETreeItemCtrl::GetNode(tree->currentItem());
-  return node && node->GetKind() == TI_TIN ? bhItemPath(MK_TIN, node) : std::string();
-}
-
 }  // namespace
 
 CDlgHorizonsTopBot::CDlgHorizonsTopBot(int templateId, CDlgHorizonsWiz* sheet) : CDlgHorizonsPage(templateId, sheet) {
@@ -151,8 +146,8 @@ void CDlgHorizonsTopBot::Save() {
   UpdateControls();
   o.topConstant = m_topValue->GetDouble();
   o.bottomConstant = m_bottomValue->GetDouble();
-  if (const std::string path = selectedTin(m_topTree); !path.empty()) o.topTinPath = path;
-  if (const std::string path = selectedTin(m_bottomTree); !path.empty()) o.bottomTinPath = path;
+  if (const std::string path = bhSelectedItemPath(MK_TIN, m_topTree, TI_TIN); !path.empty()) o.topTinPath = path;
+  if (const std::string path = bhSelectedItemPath(MK_TIN, m_bottomTree, TI_TIN); !path.empty()) o.bottomTinPath = path;
 }
 
 int CDlgHorizonsTopBot::OnWizardNext() {
@@ -180,5 +175,6 @@ bool CDlgHorizonsTopBotSolid::OnInitDialog() {
 
 void CDlgHorizonsTopBotSolid::Save() {
   CDlgHorizonsTopBot::Save();
-  if (const std::string path = selectedTin(m_primaryTree); !path.empty()) m_sheet->m_options.primaryTinPath = path;
+  if (const std::string path = bhSelectedItemPath(MK_TIN, m_primaryTree, TI_TIN); !path.empty())
+    m_sheet->m_options.primaryTinPath = path;
 }

@@ -10,6 +10,7 @@
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
+#include "data/tree/ui/ETreeItemCtrl.h"
 #include "uikit/ui/PropertyPageZELT.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -37,6 +38,11 @@ void bhMakeUniqueSolidsFolderName(std::string& name) {
     for (const ETreeItem* folder : folders) names.insert(folder->GetName());
   }
   utMakeUniqueName(names, name);
+}
+
+std::string bhSelectedItemPath(int moduleKind, CETreeItemCtrl* tree, int kind) {
+  const ETreeItem* node = CETreeItemCtrl::GetNode(tree->currentItem());
+  return node && node->GetKind() == kind ? bhItemPath(moduleKind, node) : std::string();
 }
 
 CPropertyPage_Next_Finish::CPropertyPage_Next_Finish(const QString& caption, QWidget* parent)

@@ -48,3 +48,5 @@ void bhMakeUniqueSolidsFolderName(std::string& name);
 
 // Item paths below a module root, as the options keep them.
 std::string bhItemPath(int moduleKind, const class ETreeItem* item);
+// The path of the tree control's selected item when it is of the kind; empty otherwise.
+std::string bhSelectedItemPath(int moduleKind, class CETreeItemCtrl* tree, int kind);

@@ -19,6 +19,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// A window listed by XQueryTree can be gone when it is asked about (the program's short-lived helper
+// windows); Xlib's default handler would end the test process on that error, so the search ignores it.
+int ignoreXError(Display*, XErrorEvent*) { return 0; }
+
 bool isProgramWindow(Display* display, Window window) {
   XClassHint hint{};
   if (!XGetClassHint(display, window, &hint)) return false;
@@ -61,6 +65,7 @@ void askToClose(Display* display, Window window) {
 TEST(ProgramRun, QuitsWithExitCodeZeroWhenItsMainWindowIsClosed) {
   Display* display = XOpenDisplay(nullptr);
   ASSERT_NE(display, nullptr) << "needs an X server";
+  XSetErrorHandler(ignoreXError);
 
   // A profile of its own, with the welcome dialog off, so no question stands between start and close.
   QTemporaryDir config;

@@ -8,7 +8,6 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <filesystem>
-#include <fstream>
 
 #include "RunningProgramFixture.h"
 #include "app/mesh/RelaxElements.h"
@@ -22,6 +21,7 @@
 #include "geom/mesh/display/MeshModuleSettings.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "platform/process/FakeProgram.h"
+#include "support/LatticeMeshFile.h"
 #include "support/ModalDialogs.h"
 #include "uikit/ControlHints.h"
 #include "uikit/ui/EditZELTInt.h"
@@ -37,12 +37,7 @@ class MeshProgramTest : public RunningProgramFixture {
  protected:
   void SetUp() override {
     RunningProgramFixture::SetUp();
-    // A 4 x 4 lattice of nodes with two elements on its lower-left corner.
-    std::ofstream out(path);
-    out << "MESH2D\nE3T 1 1 2 6 1\nE3T 2 1 6 5 1\n";
-    for (int j = 0; j < 4; ++j)
-      for (int i = 0; i < 4; ++i) out << "ND " << 4 * j + i + 1 << ' ' << 10 * i << ' ' << 10 * j << " 0\n";
-    out.close();
+    writeLatticeMeshFile(path);
     start({"zelt", "-f", path.string()});
     ASSERT_TRUE(processUntil([] { return me2DMesh().nodes.numNodes == 16; }));
   }

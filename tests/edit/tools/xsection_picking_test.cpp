@@ -15,6 +15,7 @@
 #include "geom/xsect/records/XSection.h"
 #include "wingui/draw/DrawState.h"
 #include "support/PlanView.h"
+#include "support/QuadSection.h"
 
 namespace {
 
@@ -29,24 +30,8 @@ class XSectionPickingTest : public ::testing::Test {
     seUnselectAll(true);
     xsDeleteAllXSections();
   }
-  // A section of two triangles over the quadrilateral of the four corners.
-  static xsectrec* section(int kind, const std::vector<Point3d>& corners) {
-    xsectrec* s = xsNewXSection(0, kind);
-    s->layers = xsNewXLayer(s->layers);
-    trilistrec* list = soInitTriList();
-    list->points = corners;
-    list->numPoints = 4;
-    trianglerec a, b;
-    a.corner[0] = 0, a.corner[1] = 1, a.corner[2] = 2;
-    b.corner[0] = 0, b.corner[1] = 2, b.corner[2] = 3;
-    list->triangles = {a, b};
-    list->numTriangles = 2;
-    soComputeTriListExtents(list);
-    s->layers->sectionList = list;
-    return s;
-  }
   static xsectrec* flat(double z, double offset = 0) {
-    return section(XSECT_SOLID, {{offset, 0, z}, {offset + 20, 0, z}, {offset + 20, 20, z}, {offset, 20, z}});
+    return makeQuadSection(XSECT_SOLID, {{offset, 0, z}, {offset + 20, 0, z}, {offset + 20, 20, z}, {offset, 20, z}});
   }
   static xsectrec* found(int x, int y) {
     xsectrec* s = nullptr;
@@ -77,7 +62,7 @@ TEST_F(XSectionPickingTest, TheNearerOfTwoOverlappingSectionsIsPicked) {
 }
 
 TEST_F(XSectionPickingTest, AnEdgeOnSectionIsPickedWithinFivePixelsOfItsLine) {
-  xsectrec* wall = section(XSECT_SOLID, {{50, 0, 0}, {50, 20, 0}, {50, 20, 20}, {50, 0, 20}});
+  xsectrec* wall = makeQuadSection(XSECT_SOLID, {{50, 0, 0}, {50, 20, 0}, {50, 20, 20}, {50, 0, 20}});
   const IntPoint2d on = seiScreenPoint({50, 10, 0});
   struct Case {
     int dx;

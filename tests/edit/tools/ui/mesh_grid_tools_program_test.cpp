@@ -4,7 +4,6 @@
 #include <QLabel>
 #include <QMetaObject>
 #include <filesystem>
-#include <fstream>
 
 #include "ToolGestureFixture.h"
 #include "data/tree/TreeKinds.h"
@@ -23,6 +22,8 @@
 #include "geom/xsect/records/XSectSelection.h"
 #include "geom/xsect/records/XSection.h"
 #include "io/datafiles/deletion/GridDeletion.h"
+#include "support/LatticeMeshFile.h"
+#include "support/QuadSection.h"
 
 namespace {
 
@@ -33,12 +34,7 @@ class MeshGridToolsProgramTest : public ToolGestureFixture {
  protected:
   void SetUp() override {
     ToolGestureFixture::SetUp();
-    // A 4 x 4 lattice of nodes 10 apart with two triangles on its lower-left square.
-    std::ofstream out(path);
-    out << "MESH2D\nE3T 1 1 2 6 1\nE3T 2 1 6 5 1\n";
-    for (int j = 0; j < 4; ++j)
-      for (int i = 0; i < 4; ++i) out << "ND " << 4 * j + i + 1 << ' ' << 10 * i << ' ' << 10 * j << " 0\n";
-    out.close();
+    writeLatticeMeshFile(path);
     start({"zelt", "-f", path.string()});
     ASSERT_TRUE(processUntil([] { return me2DMesh().nodes.numNodes == 16; }));
     ASSERT_TRUE(processUntil([this] { return surface().record().isOpenGL() && surface().width() > 100; }));
@@ -150,18 +146,7 @@ TEST_F(MeshGridToolsProgramTest, The1DMeshToolsPickAnElementAndABranch) {
 // A cross section of the 3D mesh lying over the 2D mesh: the 3D mesh's "Select Cross Sections" picks it.
 TEST_F(MeshGridToolsProgramTest, TheMeshCrossSectionToolPicksASection) {
   constexpr int kSelectMeshSections = 0x8706;
-  xsectrec* section = xsNewXSection(0, XSECT_MESH);
-  section->layers = xsNewXLayer(nullptr);
-  trilistrec* list = soInitTriList();
-  list->points = {{0, 0, 0}, {30, 0, 0}, {30, 30, 0}, {0, 30, 0}};
-  list->numPoints = 4;
-  trianglerec a, b;
-  a.corner[0] = 0, a.corner[1] = 1, a.corner[2] = 2;
-  b.corner[0] = 0, b.corner[1] = 2, b.corner[2] = 3;
-  list->triangles = {a, b};
-  list->numTriangles = 2;
-  soComputeTriListExtents(list);
-  section->layers->sectionList = list;
+  xsectrec* section = makeQuadSection(XSECT_MESH, {{0, 0, 0}, {30, 0, 0}, {30, 30, 0}, {0, 30, 0}});
   tnSetCurrentModule(MK_MESH3D);
   ASSERT_TRUE(processUntil([this] {
     app->frame()->actions().updateCommands();

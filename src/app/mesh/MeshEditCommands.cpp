@@ -6,6 +6,7 @@
 #include "app/commands/UpdateRules.h"
 #include "base/Messages.h"
 #include "geom/mesh/ElementTopology2D.h"
+#include "geom/mesh/edit/DuplicateNodes.h"
 #include "geom/mesh/edit/ElementConversion.h"
 #include "geom/mesh/edit/MeshEditFinish.h"
 #include "geom/mesh/edit/MeshEditSupport.h"
@@ -24,6 +25,8 @@ enum {
   CMD_SPLIT_QUADRILATERALS = 37890,
   CMD_CONVERT_ELEMENTS = 37891,
   CMD_RENUMBER_3D = 37470,
+  CMD_FIND_DUPLICATES_2D = 37883,
+  CMD_FIND_DUPLICATES_3D = 37465,
 };
 
 InsertBreaklinesRoutine& insertBreaklines() {
@@ -135,4 +138,8 @@ void meInstallMeshEditCommands() {
   cmSetEnableRule(CMD_SPLIT_QUADRILATERALS, has2DMesh);
   cmSetCommandHandler(CMD_CONVERT_ELEMENTS, meConvertElementsCommand);
   cmSetEnableRule(CMD_CONVERT_ELEMENTS, has2DMesh);
+  cmSetCommandHandler(CMD_FIND_DUPLICATES_2D, [] { cmFindDuplicateNodes(me2DMesh(), me2DMesh().elements, 3, false); });
+  cmSetEnableRule(CMD_FIND_DUPLICATES_2D, has2DMesh);
+  cmSetCommandHandler(CMD_FIND_DUPLICATES_3D, [] { cmFindDuplicateNodes(me3DMesh(), me3DMesh().elements, 9, false); });
+  cmSetEnableRule(CMD_FIND_DUPLICATES_3D, [] { return me3DMesh().nodes.numNodes > 0; });
 }

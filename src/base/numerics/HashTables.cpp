@@ -70,24 +70,32 @@ struct Grid {
   int key(const int cells[3]) const { return combineCells(cells[0], cells[1], cells[2]); }
 };
 
-double component(const Point3d& p, int axis) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; }
-
-bool within(const Point3d& a, const Point3d& b, double tol) {
-  return std::fabs(a.x - b.x) < tol && std::fabs(a.y - b.y) < tol && std::fabs(a.z - b.z) < tol;
+// A box size below 1e-6 (a flat or empty box) counts as 1.
+double usableSize(double size) {
+  size = std::fabs(size);
+  return size < kMinBoxSize ? 1.0 : size;
 }
 
-int searchBucket(const utHashTable& table, const std::vector<Point3d>& items, int key, const Point3d& p) {
+double component(const Point3d& p, int axis) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; }
+
+bool within(const Point3d& a, const Point3d& b, double tol, bool planView) {
+  return std::fabs(a.x - b.x) < tol && std::fabs(a.y - b.y) < tol && (planView || std::fabs(a.z - b.z) < tol);
+}
+
+int searchBucket(const utHashTable& table, const std::vector<Point3d>& items, int key, const Point3d& p,
+                 bool planView) {
   for (int i = table.heads[bucketOf(table, key)]; i >= 0; i = table.entries[i].next) {
     if (items[i].x - p.x >= table.tolerance) break;  // chains run along ascending x
-    if (within(items[i], p, table.tolerance)) return i;
+    if (within(items[i], p, table.tolerance, planView)) return i;
   }
   return -1;
 }
 
 // Finds p in its own cell or, near a cell border, in the neighbouring cells (single axes first, x before
 // y before z, then their combinations); else stores it.
+// In plan view z is neither compared nor part of the key (the grid's z scale is then 0).
 int storePoint(utHashTable& table, std::vector<Point3d>& items, const Point3d& p, const Grid& grid, int& found,
-               const char* routine) {
+               const char* routine, bool planView = false) {
   int home[3], step[3];
   for (int a = 0; a < 3; ++a) {
     double c = component(p, a);
@@ -96,7 +104,7 @@ int storePoint(utHashTable& table, std::vector<Point3d>& items, const Point3d& p
   }
   int key = grid.key(home);
   found = 1;
-  int index = searchBucket(table, items, key, p);
+  int index = searchBucket(table, items, key, p, planView);
   static const int kNeighbourMasks[] = {1, 2, 4, 3, 5, 6, 7};
   for (int mask : kNeighbourMasks) {
     if (index >= 0) return index;
@@ -107,7 +115,7 @@ int storePoint(utHashTable& table, std::vector<Point3d>& items, const Point3d& p
       usable = usable && (!moved || step[a] != 0);
       cells[a] = home[a] + (moved ? step[a] : 0);
     }
-    if (usable) index = searchBucket(table, items, grid.key(cells), p);
+    if (usable) index = searchBucket(table, items, grid.key(cells), p, planView);
   }
   if (index >= 0) return index;
   found = 0;
@@ -178,16 +186,21 @@ int utiStoreNode(std::vector<Point3d>& items, utHashTable& table, const Point3d&
 
 int utHashStoreNode(utHashTable& table, std::vector<Point3d>& nodes, const Point3d& p, Point3d boxSize,
                     const Point3d& boxMin, int& found) {
-  for (double* s : {&boxSize.x, &boxSize.y, &boxSize.z}) {
-    *s = std::fabs(*s);
-    if (*s < kMinBoxSize) *s = 1.0;
-  }
+  boxSize = {usableSize(boxSize.x), usableSize(boxSize.y), usableSize(boxSize.z)};
   if (table.tolerance == kCreationTolerance)
     table.tolerance = std::max({boxSize.x, boxSize.y, boxSize.z}) * kCreationTolerance / kCellsPerAxis;
   Grid grid{{boxMin.x, boxMin.y, boxMin.z},
             {kCellsPerAxis / boxSize.x, kCellsPerAxis / boxSize.y, kCellsPerAxis / boxSize.z},
             0.0};
   return storePoint(table, nodes, p, grid, found, "utiStoreNode");
+}
+
+int utHashStorePoint2D(utHashTable& table, std::vector<Point3d>& points, const Point3d& p, const Point3d& boxSize,
+                       const Point3d& boxMin, int& found) {
+  Grid grid{{boxMin.x, boxMin.y, 0.0},
+            {kCellsPerAxis / usableSize(boxSize.x), kCellsPerAxis / usableSize(boxSize.y), 0.0},
+            0.0};
+  return storePoint(table, points, p, grid, found, "utiStoreNode", true);
 }
 
 void utHashForgetPointsFrom(utHashTable& table, std::vector<Point3d>& points, int keep) {

@@ -52,6 +52,10 @@ int utiStoreNode(std::vector<Point3d>& items, utHashTable& table, const Point3d&
 // memory.
 int utHashStoreNode(utHashTable& table, std::vector<Point3d>& nodes, const Point3d& p, Point3d boxSize,
                     const Point3d& boxMin, int& found);
+// The plan-view twin: points match when x and y each differ by less than the tolerance, whatever
+// their z; the tolerance is used as set (never replaced by the creation default).
+int utHashStorePoint2D(utHashTable& table, std::vector<Point3d>& points, const Point3d& p, const Point3d& boxSize,
+                       const Point3d& boxMin, int& found);
 // The mesh refinement's name for the same find-or-store of a location.
 inline int utHashFindOrStorePoint(utHashTable& table, std::vector<Point3d>& points, const Point3d& p,
                                   const Point3d& extents, const Point3d& minima, int& found) {

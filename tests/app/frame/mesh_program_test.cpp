@@ -209,3 +209,35 @@ TEST_F(MeshProgramTest, AMeshHiddenInTheExplorerStaysHiddenAfterSaveAndReopen) {
 }
 
 }  // namespace
+
+// Find Duplicate Nodes... on a mesh without elements asks for its options and, with "Select duplicate
+// nodes", selects the node that doubles another in plan view.
+TEST_F(MeshProgramTest, FindDuplicateNodesSelectsTheNodeStandingOnAnother) {
+  constexpr int kFindDuplicateNodes = 37883;
+  meshrec& mesh = me2DMesh();
+  noClearNodeElementLinks(&mesh.nodes);
+  elDeleteAllElements(&mesh.elements);
+  noderec* doubled = noNewNode(&mesh.nodes, true, false);
+  doubled->x = 10, doubled->y = 10, doubled->z = 5;  // over node 6
+  tnSetCurrentModule(MK_MESH2D);
+  QString title, report;
+  whenModal([&](QWidget* dialog) {
+    title = dialog->windowTitle();
+    whenModal([&](QWidget* box) {
+      if (auto* message = qobject_cast<QMessageBox*>(box)) report = message->text();
+      QMetaObject::invokeMethod(box, "accept", Qt::QueuedConnection);
+    });
+    QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+  });
+  ASSERT_TRUE(processUntil([&] {
+    app->frame()->actions().updateCommands();
+    return command(kFindDuplicateNodes)->isEnabled() && (wnWaitFlags() & WN_WAIT_COMMANDS) != 0;
+  }));
+  command(kFindDuplicateNodes)->trigger();
+  ASSERT_TRUE(processUntil([&] { return !report.isEmpty() && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(title, "Node Duplicate Options");
+  EXPECT_EQ(report, "There were 1 duplicate nodes found");
+  EXPECT_EQ(mesh.nodes.numNodes, 17);
+  EXPECT_TRUE(doubled->flags & NODE_SELECTED);
+  EXPECT_FALSE(noFindNodeById(&mesh.nodes, 6)->flags & NODE_SELECTED);
+}

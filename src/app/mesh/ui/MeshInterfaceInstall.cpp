@@ -5,6 +5,7 @@
 #include "app/commands/CommandRouter.h"
 #include "app/mesh/MeshModule.h"
 #include "app/mesh/ui/CDlgElementAtts.h"
+#include "app/mesh/ui/CDlgNodeDuplicateOpts.h"
 #include "app/mesh/ui/CDlgRelax.h"
 #include "app/prefs/ui/CDlgPreferences.h"
 #include "app/shell/CurrentModule.h"
@@ -56,6 +57,7 @@ void meInstallMeshInterface() {
   mdRegisterDisplayOptionsPages();
   seInstallMeshElementSelectionHighlights();
   seSetElementAttributesEditor(mdEditElementAttributes);
+  meInstallNodeDuplicateOptionsDialog();
   cmSetCommandHandler(CMD_2D_MESH_SETTINGS,
                       [] { EditPreferences(kMeshPreferencesPage, QApplication::activeWindow()); });
   cmSetCommandHandler(CMD_RELAX_ELEMENTS, meRelaxElements);

@@ -8,6 +8,7 @@
 #include "app/mesh/ConvertGridToMesh.h"
 #include "app/mesh/ConvertScatterToMeshNodes.h"
 #include "app/mesh/ConvertTinTo2DMesh.h"
+#include "app/mesh/FillBetweenTins.h"
 #include "app/mesh/MeshEditCommands.h"
 #include "app/mesh/MeshFileReaders.h"
 #include "app/mesh/RelaxElements.h"
@@ -36,6 +37,7 @@ namespace {
 
 constexpr int kTriangulate2DMesh = 37886;
 constexpr int kTinTo2DMesh = 37932;
+constexpr int kFillBetweenTinsTo3DMesh = 37935;
 constexpr int kGridTo2DMesh = 37144;
 constexpr int kGridTo3DMesh = 37205;
 constexpr int kScatterToMeshNodes = 37184;
@@ -120,6 +122,8 @@ void meInstallMeshModule() {
   cmSetEnableRule(kTriangulate2DMesh, [] { return me2DMesh().nodes.numNodes > 0; });
   cmSetCommandHandler(kTinTo2DMesh, meConvertTinTo2DMesh);
   cmSetEnableRule(kTinTo2DMesh, [] { return tnGetTinMenuState().tinTo2DMesh; });
+  cmSetCommandHandler(kFillBetweenTinsTo3DMesh, bmFillBetweenTinsTo3DMesh);
+  cmSetEnableRule(kFillBetweenTinsTo3DMesh, [] { return tnGetTinMenuState().fillBetweenTinsTo3DMesh; });
   cmSetCommandHandler(kGridTo2DMesh, meGridTo2DMesh);
   cmSetEnableRule(kGridTo2DMesh, [] { return ge2DGrid().exists(); });
   cmSetCommandHandler(kGridTo3DMesh, meGridTo3DMesh);

@@ -9,6 +9,7 @@
 #include "data/tree/TreeServices.h"
 #include "edit/selection/TinSelections.h"
 #include "edit/tools/EditCommands.h"
+#include "geom/mesh/record/MeshRecord.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/TinTriangulation.h"
 #include "geom/tin/items/TinObjectCommands.h"
@@ -61,6 +62,7 @@ TinMenuState tnGetTinMenuState() {
   facts.activeTinExists = facts.tinsExist && tnGetActiveTin();
   facts.vertexStringsSelected = !seSelectedVertexStrings().empty();
   facts.verticesSelected = !seSelectedVertices().empty();
+  facts.mesh2dExists = me2DMesh().nodes.numNodes > 0;
   return tnBuildTinMenuState(facts);
 }
 

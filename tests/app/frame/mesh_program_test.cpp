@@ -21,8 +21,10 @@
 #include "geom/mesh/display/MeshModuleSettings.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "platform/process/FakeProgram.h"
+#include "edit/selection/TinSelections.h"
 #include "support/LatticeMeshFile.h"
 #include "support/ModalDialogs.h"
+#include "support/SmallTins.h"
 #include "uikit/ControlHints.h"
 #include "uikit/ui/EditZELTInt.h"
 #include "uikit/ui/KitControl.h"
@@ -240,4 +242,34 @@ TEST_F(MeshProgramTest, FindDuplicateNodesSelectsTheNodeStandingOnAnother) {
   EXPECT_EQ(mesh.nodes.numNodes, 17);
   EXPECT_TRUE(doubled->flags & NODE_SELECTED);
   EXPECT_FALSE(noFindNodeById(&mesh.nodes, 6)->flags & NODE_SELECTED);
+}
+
+// TINs > Fill Between TINs -> 3D Mesh with two TINs selected fills two layers of wedges under the
+// lattice mesh's two triangles and shows the 3D mesh.
+TEST_F(MeshProgramTest, FillBetweenTinsMakesLayersOfElementsUnderThe2DMesh) {
+  constexpr int kFillBetweenTins = 37935;
+  const auto plane = [](const char* name, double z) {
+    return makeSmallTin(name, {{-5, -5, z}, {40, -5, z}, {40, 40, z}, {-5, 40, z}}, {{1, 2, 3}, {1, 3, 4}});
+  };
+  tinrec* upper = plane("upper", 10);
+  tinrec* lower = plane("lower", 0);
+  seInsertTinIntoSelectedTins(upper, false, false);
+  seInsertTinIntoSelectedTins(lower, false, false);
+  tnSetCurrentModule(MK_TIN);
+  QString title;
+  whenModal([&title](QWidget* dialog) {
+    title = dialog->windowTitle();
+    QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+  });
+  ASSERT_TRUE(processUntil([&] {
+    app->frame()->actions().updateCommands();
+    return command(kFillBetweenTins)->isEnabled() && (wnWaitFlags() & WN_WAIT_COMMANDS) != 0;
+  }));
+  command(kFillBetweenTins)->trigger();
+  ASSERT_TRUE(processUntil([] { return me3DMesh().elements.count == 4; })) << me3DMesh().elements.count;
+  EXPECT_EQ(title, "Create 3D Mesh");
+  EXPECT_EQ(me3DMesh().nodes.numNodes, 3 * 16);
+  EXPECT_EQ(me3DMesh().elements.head->numNodes, 6);
+  EXPECT_TRUE(me3DMesh().visible);
+  me3DMesh().Reset();
 }

@@ -4,6 +4,7 @@
 
 #include "app/commands/CommandRouter.h"
 #include "app/mesh/MeshModule.h"
+#include "app/mesh/ui/CDlg3DMeshBetweenTins.h"
 #include "app/mesh/ui/CDlgElementAtts.h"
 #include "app/mesh/ui/CDlgNodeDuplicateOpts.h"
 #include "app/mesh/ui/CDlgRelax.h"
@@ -58,6 +59,7 @@ void meInstallMeshInterface() {
   seInstallMeshElementSelectionHighlights();
   seSetElementAttributesEditor(mdEditElementAttributes);
   meInstallNodeDuplicateOptionsDialog();
+  bmInstallFillBetweenTinsDialog();
   cmSetCommandHandler(CMD_2D_MESH_SETTINGS,
                       [] { EditPreferences(kMeshPreferencesPage, QApplication::activeWindow()); });
   cmSetCommandHandler(CMD_RELAX_ELEMENTS, meRelaxElements);

@@ -12,12 +12,8 @@
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "geom/mesh/ElementShapes3D.h"
-#include "geom/mesh/display/MeshDisplayOptions.h"
-#include "geom/mesh/record/BoundarySelectionLists.h"
-#include "geom/mesh/record/MaterialZoneUpdate.h"
-#include "geom/mesh/record/MeshBoundaryTrilists.h"
+#include "geom/mesh/display/New3DMeshFinish.h"
 #include "geom/mesh/record/MeshRecord.h"
-#include "geom/mesh/record/NodeActiveValues.h"
 #include "geom/scatter/natneigh/PlanarTriangulation.h"
 #include "geom/solid/convert/ColumnLayering.h"
 #include "geom/solid/convert/LayeredMeshSmoothing.h"
@@ -63,16 +59,6 @@ std::vector<std::vector<int>> layerNeighbours(const std::vector<layervertexrec>&
   std::vector<std::vector<int>> neighbours(nodes);
   for (std::size_t j = 0; j < nodes; ++j) neighbours[j].assign(around[j].begin(), around[j].end());
   return neighbours;
-}
-
-// What the project's new 3D mesh needs once it holds the built nodes and elements.
-void finishProjectMesh(meshrec& mesh) {
-  mlUpdateMaterialzones(mesh);
-  noBuildNodeElevationFunction(&mesh);
-  noSetNodeScalarsFromActiveFunction(&mesh);
-  bdBuildAllMeshboundaryTrilists(0.0, 1.0, "");
-  bdBuildBoundarySelectionLists(mesh.boundaryNodes, mesh.boundaryFaces, false, false);
-  mdSet3DMeshDispAttsChanged(true);
 }
 
 int solidCount(ETreeItem* root) {
@@ -157,7 +143,7 @@ bool goSolidToFemwater() {
   goiSetMeshMode(false);
   goiFreeSolidTriangleIndex();
   if (!built) return false;
-  finishProjectMesh(daReplaceMeshWith(false, fresh));
+  meFinishNew3DMesh(daReplaceMeshWith(false, fresh));
   drRequestRedraw(0);
   setProjectModifiedFlags(1, 1);
   return true;

@@ -9,6 +9,7 @@
 #include "app/mesh/ConvertScatterToMeshNodes.h"
 #include "app/mesh/ConvertTinTo2DMesh.h"
 #include "app/mesh/FillBetweenTins.h"
+#include "edit/tools/ElementCreationTools.h"
 #include "app/mesh/MeshEditCommands.h"
 #include "app/mesh/MeshFileReaders.h"
 #include "app/mesh/RelaxElements.h"
@@ -122,6 +123,9 @@ void meInstallMeshModule() {
   cmSetEnableRule(kTriangulate2DMesh, [] { return me2DMesh().nodes.numNodes > 0; });
   cmSetCommandHandler(kTinTo2DMesh, meConvertTinTo2DMesh);
   cmSetEnableRule(kTinTo2DMesh, [] { return tnGetTinMenuState().tinTo2DMesh; });
+  bmInstallElementCreationTools();
+  // The 3D mesh's element buttons are always usable.
+  for (int tool : {34568, 34569, 34570, 34571}) cmSetEnableRule(tool, [] { return true; });
   cmSetCommandHandler(kFillBetweenTinsTo3DMesh, bmFillBetweenTinsTo3DMesh);
   cmSetEnableRule(kFillBetweenTinsTo3DMesh, [] { return tnGetTinMenuState().fillBetweenTinsTo3DMesh; });
   cmSetCommandHandler(kGridTo2DMesh, meGridTo2DMesh);

@@ -2,7 +2,10 @@
 // element, a "Select Nodes" drag moves a node, Find Node... asks for the id, a click picks a 2D grid
 // cell and "Select k" takes a whole layer of the 3D grid.
 #include <QLabel>
+#include <QKeyEvent>
 #include <QMetaObject>
+#include <QTimer>
+#include <chrono>
 #include <filesystem>
 
 #include "ToolGestureFixture.h"
@@ -12,6 +15,7 @@
 #include "edit/selection/OneDMeshSelections.h"
 #include "edit/selection/TinSelections.h"
 #include "geom/grid/GridBuild.h"
+#include "geom/mesh/ElementTopology2D.h"
 #include "geom/grid/GridCreate.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/display/MeshModuleSettings.h"
@@ -161,3 +165,35 @@ TEST_F(MeshGridToolsProgramTest, TheMeshCrossSectionToolPicksASection) {
 }
 
 }  // namespace
+
+// The 2D mesh's element tools: three nodes clicked clockwise make a counter-clockwise triangle; a box
+// around four nodes makes a quadrilateral and a box around six makes nothing.
+TEST_F(MeshGridToolsProgramTest, TheElementToolsJoinClickedOrBoxedNodes) {
+  constexpr int kLinearTriangle = 0x8404, kLinearQuadrilateral = 0x8406;
+  meshrec& mesh = me2DMesh();
+  tnSetCurrentModule(MK_MESH2D);
+  // A pick or rubber-band loop still waiting for input after the deadline is given an Escape and a
+  // release, which end it: the test then fails instead of hanging.
+  QTimer deadline;
+  deadline.setSingleShot(true);
+  QObject::connect(&deadline, &QTimer::timeout, [this] {
+    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+      QCoreApplication::postEvent(&surface(), new QKeyEvent(type, Qt::Key_Escape, Qt::NoModifier));
+    post(QEvent::MouseButtonRelease, QPoint(1, 1), Qt::NoButton);
+  });
+  deadline.start(std::chrono::seconds(30));
+  chooseTool(kLinearTriangle);
+  for (auto [x, y] : {std::pair{20.0, 10.0}, {30.0, 20.0}, {30.0, 10.0}}) leftGesture(onScreen(x, y, 0), onScreen(x, y, 0));
+  ASSERT_TRUE(processUntil([&mesh] { return mesh.elements.count == 3; })) << mesh.elements.count;
+  elementrec* triangle = elFindElementById(&mesh.elements, mesh.elements.lastId);
+  ASSERT_NE(triangle, nullptr);
+  EXPECT_GT(elComputeArea2D(triangle), 0.0);
+  settle();
+  chooseTool(kLinearQuadrilateral);
+  leftGesture(onScreen(5, 15, 0), onScreen(25, 35, 0));  // nodes (10, 20), (20, 20), (10, 30), (20, 30)
+  ASSERT_TRUE(processUntil([&mesh] { return mesh.elements.count == 4; })) << mesh.elements.count;
+  settle();
+  leftGesture(onScreen(5, 5, 0), onScreen(25, 35, 0));  // six nodes
+  settle();
+  EXPECT_EQ(mesh.elements.count, 4);
+}

@@ -19,6 +19,19 @@ gridnoderec* noNewGridNode(const GridNodeOwner& owner) {
   return new (std::nothrow) gridnoderec;
 }
 
+void noFreeGridNode(const GridNodeOwner& owner, gridnoderec** node) {
+  noReleaseBoundDataSets(owner);
+  delete *node;
+  *node = nullptr;
+}
+
+void noInitGridNodeList(const GridNodeOwner& owner) {
+  if (owner.scalars) fnDeleteFunctionList(*owner.scalars);
+  if (owner.vectors) fnDeleteFunctionList(*owner.vectors);
+  if (owner.dataBound) *owner.dataBound = 0;
+  if (owner.geometryChanged) *owner.geometryChanged = 0;
+}
+
 void noFreeGridNodes(std::vector<gridnoderec*>& nodes, int count) {
   const int n = std::min<int>(count, static_cast<int>(nodes.size()));
   for (int i = 0; i < n; ++i) delete nodes[i];

@@ -36,5 +36,10 @@ struct GridNodeOwner {
 gridnoderec* noNewGridNode(const GridNodeOwner& owner);
 // That first step alone: while dataBound is set, the datasets go and the geometry counts as changed.
 void noReleaseBoundDataSets(const GridNodeOwner& owner);
+// Frees the node and clears the pointer; the datasets bound to the old geometry go first, as above.
+void noFreeGridNode(const GridNodeOwner& owner, gridnoderec** node);
+// A build starts from empty dataset lists, neither bound nor changed. Datasets still listed belong
+// to a geometry that is gone: they are deleted with their explorer nodes.
+void noInitGridNodeList(const GridNodeOwner& owner);
 // Frees the first count records (fewer when the array is shorter) and empties the array.
 void noFreeGridNodes(std::vector<gridnoderec*>& nodes, int count);

@@ -29,8 +29,7 @@ CreateGridDialog dialog;
 ScatterBoxLookup scatterBoxLookup;
 
 bool anyGridModelData() {
-  return fdiGridModelExists(GridModel::Modflow) || fdiGridModelExists(GridModel::Transport) ||
-         fdiGridModelExists(GridModel::Utchem);
+  return mfSimulationExists() || mtSimulationExists() || fdiGridModelExists(GridModel::Utchem);
 }
 
 int defaultMaterialId() {
@@ -57,7 +56,7 @@ void fdiSetCreateGridDialog(CreateGridDialog d) { dialog = std::move(d); }
 void fdiSetScatterBoxLookup(ScatterBoxLookup lookup) { scatterBoxLookup = std::move(lookup); }
 
 const char* fdiModelDataText() {
-  const bool modflow = fdiGridModelExists(GridModel::Modflow);
+  const bool modflow = mfSimulationExists();
   const bool mt3dms = fdiTransportIsMt3dms();
   if (fdiGridModelExists(GridModel::Modpath)) {
     if (!modflow) return "MT3D";

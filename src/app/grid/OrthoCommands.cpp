@@ -15,7 +15,7 @@ namespace {
 // What the slice shows changed: the grid's lists are rebuilt at the next drawing.
 void sliceContentChanged() {
   gridrec& g = ge3DGrid();
-  if (fdiGridModelExists(GridModel::Modflow)) g.geometryChanged = 1;
+  if (mfSimulationExists()) g.geometryChanged = 1;
   g.boundaryListsCurrent = 0;
   g.displayDirty = ~0u;
 }

@@ -88,5 +88,5 @@ void sciAddInterpolatedDataSets(const sciInterpTarget& target, const std::string
   const double refTime = (source ? *source : checked).GetRefTime();
   if (!results.errors.empty()) addDataSet(target, sciResultSteps(name + "_err", refTime, results, results.errors, 1));
   addDataSet(target, sciResultSteps(name, refTime, results, results.values, 0));
-  if (const auto& refresh = fnGetDataSetItemServices().refreshActive) refresh(false, target.moduleKind);
+  fnRefreshActiveFunction(false, target.moduleKind);
 }

@@ -104,7 +104,7 @@ void scJackKnife(int scatterKind, bool noDialog) {
     if (hasErrors)
       addDataSet(*set, scatterKind, sciResultSteps(name + "_err", refTime, estimates, estimates.errors, 1), activity);
     addDataSet(*set, scatterKind, sciResultSteps(name, refTime, estimates, estimates.values, 0), activity);
-    if (const auto& refresh = fnGetDataSetItemServices().refreshActive) refresh(false, scatterKind);
+    fnRefreshActiveFunction(false, scatterKind);
     setProjectModifiedFlags(0x1, 1);
   }
 }

@@ -58,7 +58,7 @@ bool tnScatterToTins(bool fromTree) {
     tin->vertices.changed = false;
     tin->vertices.dataSetsCurrent = true;
     tnSetActiveTin(tin);
-    if (const auto& refresh = fnGetDataSetItemServices().refreshActive) refresh(false, kTinModuleKind);
+    fnRefreshActiveFunction(false, kTinModuleKind);
   }
   return true;
 }

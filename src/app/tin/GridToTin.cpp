@@ -126,7 +126,7 @@ bool tnConvertCellCentered2DGridtoTin() {
       elevations->GetCurrentTimestep() < elevations->GetNumTimesteps())
     vrSetZFromFunction(elevations, tin->vertices);
   tin->vertices.changed = false;
-  if (const auto& refresh = fnGetDataSetItemServices().refreshActive) refresh(false, kTinModuleKind);
+  fnRefreshActiveFunction(false, kTinModuleKind);
   return true;
 }
 

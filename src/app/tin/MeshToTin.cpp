@@ -89,7 +89,7 @@ void copyDataSets(tinrec& tin, functionlisttype& source, int count, bool vector,
                                   : "Error copying scalar data set(s) to new TIN. (TIN created without scalar data sets)");
   }
   if (!interactive) return;
-  if (const auto& refresh = fnGetDataSetItemServices().refreshActive) refresh(vector, kTinModuleKind);
+  fnRefreshActiveFunction(vector, kTinModuleKind);
 }
 
 }  // namespace

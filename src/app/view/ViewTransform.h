@@ -30,6 +30,9 @@ int maScreenToWorld(const IntPoint2d& screen, Point3d* world);
 int maSnapScreenPoint(IntPoint2d& screen, Point3d* world);
 // The pick ray of the screen point meeting the plane a x + b y + c z + d = 0.
 bool maScreenToPlane(int screenX, int screenY, double a, double b, double c, double d, Point3d& point);
+// The same routine under the name the grid edits know it by: the line of sight through the pixel
+// meeting a plane.
+inline constexpr auto& maIntersectViewLineWithPlane = maScreenToPlane;
 // The world z for a view y at (x, y); failure 1 when the view's y axis has no z component.
 void maViewYToWorldZ(double x, double y, double viewY, double* z, int* failure);
 void maMagnifyNormal(Point3d& normal);

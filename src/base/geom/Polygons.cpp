@@ -93,8 +93,12 @@ int gmIntPointInPolygonG(const IntPoint2d* points, int n, int px, int py) {
   return ringTest(points, n, px, py, gmTolerance);
 }
 
+int bxPointInPolygon(const Point3d* points, int n, double x, double y, double tol) {
+  return ringTest(points, n, x, y, tol);
+}
+
 int gmPointInPolygon(const Point3d* points, int n, double x, double y) {
-  return ringTest(points, n, x, y, gmTolerance);
+  return bxPointInPolygon(points, n, x, y, gmTolerance);
 }
 
 int gmPointInPolygon3D(const Point3d& p, int n, const Point3d* vertices, const std::int32_t* indices,

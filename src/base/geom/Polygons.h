@@ -22,7 +22,8 @@ void gmMakeIntPolygonCW(IntPoint2d* points, int n);
 int gmIntPointInPolygon(const IntPoint2d* points, int n, double px, double py, double tol);
 int gmIntPointInPolygonG(const IntPoint2d* points, int n, double px, double py);
 int gmIntPointInPolygonG(const IntPoint2d* points, int n, int px, int py);
-// The same rules on a Point3d ring with gmTolerance.
+// The same rules on a Point3d ring with the tolerance given, and with gmTolerance.
+int bxPointInPolygon(const Point3d* points, int n, double x, double y, double tol);
 int gmPointInPolygon(const Point3d* points, int n, double x, double y);
 // A planar 3D polygon (vertices reached through indices in ring order) is projected along its normal's
 // largest component. Inconsistent crossing counts print "error here in CLPT" and give -999.

@@ -37,10 +37,8 @@ std::string askDataSetFile(bool open, const std::string& defaultName, int* chose
 
 void refreshAndRedraw(int moduleKind) {
   const DataSetItemServices& services = fnGetDataSetItemServices();
-  if (services.refreshActive) {
-    services.refreshActive(false, moduleKind);
-    services.refreshActive(true, moduleKind);
-  }
+  fnRefreshActiveFunction(false, moduleKind);
+  fnRefreshActiveFunction(true, moduleKind);
   if (services.requestRedraw) services.requestRedraw();
 }
 

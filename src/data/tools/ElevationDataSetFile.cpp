@@ -24,6 +24,16 @@ void fnResetFunctionFile(functionrec& dataset) {
   dataset.DeleteTimesteps();
 }
 
+functionrec* fnNewElevationFunction(functionlisttype& scalars, ETreeItem* parent) {
+  EDataSetNodePool pool;
+  functionrec* dataset = fnNewFunction(scalars, pool.Make(false), parent);
+  if (!dataset) return nullptr;
+  dataset->SetName("elevation");
+  dataset->valueKind = VALUE_KIND_SCALAR;
+  scalars.setSecondActive(dataset);
+  return dataset;
+}
+
 functionrec* fnPrepareElevationDataSet(functionlisttype& scalars, int moduleKind, const std::string& name,
                                        int numValues, int numCells, bool& created, ETreeItem* parent) {
   functionrec* dataset = scalars.secondActive();
@@ -31,12 +41,9 @@ functionrec* fnPrepareElevationDataSet(functionlisttype& scalars, int moduleKind
   if (dataset) {
     fnResetFunctionFile(*dataset);
   } else {
-    EDataSetNodePool pool;
-    dataset = fnNewFunction(scalars, pool.Make(false), parent ? parent : ptGetModuleRoot(moduleKind));
+    dataset = fnNewElevationFunction(scalars, parent ? parent : ptGetModuleRoot(moduleKind));
     if (!dataset) return nullptr;
     dataset->SetName(name);
-    dataset->valueKind = VALUE_KIND_SCALAR;
-    scalars.setSecondActive(dataset);
   }
   // The file of every build carries the object's current counts; the record must say the same, or
   // the values could not be read back after the object gained or lost nodes.

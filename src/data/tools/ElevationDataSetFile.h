@@ -19,9 +19,14 @@ class functionrec;
 // always moves to a path of its own, so that refilling it never overwrites that file.
 void fnResetFunctionFile(functionrec& dataset);
 
+// A new empty scalar dataset named "elevation" in the list, its node under the parent (none without
+// one), made the list's second active dataset: the object's elevation dataset. Null when none could
+// be made.
+functionrec* fnNewElevationFunction(functionlisttype& scalars, ETreeItem* parent);
+
 // The object's elevation dataset, ready to be refilled: the second active dataset of the scalar list
-// after fnResetFunctionFile, or, when the list has none, a new dataset of that name with its node
-// under the module's root, made the list's second active dataset (created reports which). Either way
+// after fnResetFunctionFile, or, when the list has none, a new elevation dataset given that name with
+// its node under the module's root (created reports which). Either way
 // it takes the object's current counts and no reference time. Null when no dataset could be made.
 // A given parent takes the new dataset's node in place of the module's root.
 functionrec* fnPrepareElevationDataSet(functionlisttype& scalars, int moduleKind, const std::string& name,

@@ -122,6 +122,6 @@ functionrec* fnConvertScalarsToVector(const std::vector<ETreeItem*>& xyz, const 
   EDataSetNodePool pool;
   functionrec* vector = fnNewFunctionToVectorListFromVectors(fnGetItemVectorList(nodes[0]), mk, std::move(steps),
                                                             ptGetParentItem(nodes[0]), pool.Make(true));
-  if (vector && fnGetDataSetItemServices().refreshActive) fnGetDataSetItemServices().refreshActive(true, mk);
+  if (vector) fnRefreshActiveFunction(true, mk);
   return vector;
 }

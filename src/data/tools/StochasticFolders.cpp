@@ -64,7 +64,7 @@ functionrec* storeProbability(ThresholdInput& input, functionrec* reference, con
   EDataSetNodePool pool;
   functionrec* result = store(steps, folder ? folder : ptGetModuleRoot(MK_GRID3D), pool);
   const DataSetItemServices& services = fnGetDataSetItemServices();
-  if (result && services.refreshActive) services.refreshActive(false, MK_GRID3D);
+  if (result) fnRefreshActiveFunction(false, MK_GRID3D);
   if (result && services.requestRedraw) services.requestRedraw();
   return result;
 }

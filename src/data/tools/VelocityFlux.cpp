@@ -52,10 +52,8 @@ struct FlowResult {
     functionrec* vector =
         fnNewFunctionToVectorList(&grid->GetVectorDataSetList(), MK_GRID3D, vectors, root, pool.Make(true), nullptr);
     fnNewFunctionToScalarList(&grid->GetScalarDataSetList(), MK_GRID3D, magnitudes, root, pool.Make(false), nullptr);
-    if (const auto& refresh = fnGetDataSetItemServices().refreshActive) {
-      refresh(true, MK_GRID3D);
-      refresh(false, MK_GRID3D);
-    }
+    fnRefreshActiveFunction(true, MK_GRID3D);
+    fnRefreshActiveFunction(false, MK_GRID3D);
     return vector;
   }
 };

@@ -42,17 +42,33 @@ int codeOf(const gridrec& g, int direction) {
   return direction == kSplitI ? g.iAxis : direction == kSplitJ ? g.jAxis : g.kAxis;
 }
 
+// Where the line of sight through the pixel meets the grid plane at the offset along the grid's own
+// axis (0 x, 1 y, 2 z), in grid coordinates; false when the line runs along the plane.
+bool lineOfSightOnGridPlane(const gridrec& g, int axis, double offset, int x, int y, Point3d* local) {
+  const Point3d base = geGridToWorld(g, 0, 0, 0);
+  const Point3d tip = geGridToWorld(g, axis == 0, axis == 1, axis == 2);
+  const Point3d normal = {tip.x - base.x, tip.y - base.y, tip.z - base.z};
+  const Point3d on = geGridToWorld(g, axis == 0 ? offset : 0, axis == 1 ? offset : 0, axis == 2 ? offset : 0);
+  Point3d world;
+  if (!maIntersectViewLineWithPlane(x, y, normal.x, normal.y, normal.z,
+                                    -(normal.x * on.x + normal.y * on.y + normal.z * on.z), world))
+    return false;
+  *local = geWorldToGrid(g, world.x, world.y, world.z);
+  return true;
+}
+
 void insert3D(int x, int y, bool ctrl, int direction) {
   gridrec& g = ge3DGrid();
   gridcellrec* cell = nullptr;
   int faceAxis = 0;
-  double coordinate = 0.0;
+  double faceOffset = 0.0;
   Point3d hit;
-  if (!g.exists() || !seFind3DGridCellByRay(x, y, &cell, &faceAxis, &coordinate, &hit)) return ouBeep();
+  if (!g.exists() || !sePick3DGridCellFace(x, y, &cell, &faceAxis, &faceOffset, &hit)) return ouBeep();
   // A face parallel to the interface gives no place along the split axis.
   if (std::abs(codeOf(g, direction)) == faceAxis + 1) return ouBeep();
-  const double p = ctrl ? geiSliceMiddle(false, direction, *cell)
-                        : along(geWorldToGrid(g, hit.x, hit.y, hit.z), codeOf(g, direction));
+  Point3d local;
+  if (!ctrl && !lineOfSightOnGridPlane(g, faceAxis, faceOffset, x, y, &local)) return ouBeep();
+  const double p = ctrl ? geiSliceMiddle(false, direction, *cell) : along(local, codeOf(g, direction));
   if (geiInsertGridInterface(false, direction, *cell, p)) setProjectModifiedFlags(kGridModified, 1);
 }
 
@@ -64,9 +80,10 @@ void insert2D(int x, int y, bool ctrl, int direction) {
   if (ctrl) {
     p = geiSliceMiddle(true, direction, *cell);
   } else {
-    Point3d world;
-    if (maGetViewMode() >= kObliqueViews || maScreenToWorld({x, y}, &world) != 0) return;
-    const Point3d local = geWorldToGrid(g, world.x, world.y, world.z);
+    // The grid's plane is the one across its third axis, at its elevation (offset 0).
+    const int normalAxis = 6 - std::abs(g.iAxis) - std::abs(g.jAxis) - 1;
+    Point3d local;
+    if (maGetViewMode() >= kObliqueViews || !lineOfSightOnGridPlane(g, normalAxis, 0.0, x, y, &local)) return;
     p = along(local, codeOf(g, direction));
   }
   if (geiInsertGridInterface(true, direction, *cell, p)) setProjectModifiedFlags(kGridModified, 1);

@@ -7,8 +7,9 @@
 
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
-#include "data/materials/MaterialList.h"
+#include "data/GridNodes.h"
 #include "data/materials/Material.h"
+#include "data/materials/MaterialList.h"
 #include "geom/grid/GridContourBuffers.h"
 #include "geom/grid/GridCreate.h"
 #include "geom/grid/GridDefaults.h"
@@ -126,6 +127,7 @@ bool fdiBuild2DGrid(gridcreaterec& p, int materialId, const int* materials, cons
   g.countY = a == 2 || b == 2 ? p.numCellsY : 0;
   g.countZ = a == 3 || b == 3 ? p.numCellsZ : 0;
   g.CreateTreeItem();
+  noInitGridNodeList(g.NodeOwner());
   int ni = 0, nj = 0, cellCount = 0, nodeCount = 0;
   geGet2DGridDimensions(&ni, &nj);
   geGet2DGridCounts(&cellCount, &nodeCount);
@@ -187,6 +189,7 @@ bool fdiBuild3DGrid(gridcreaterec& p, int materialId, const int* materials, cons
   if (g.edgesX.empty() || g.edgesY.empty() || g.edgesZ.empty()) return false;
   g.countX = p.numCellsX, g.countY = p.numCellsY, g.countZ = p.numCellsZ;
   g.CreateTreeItem();
+  noInitGridNodeList(g.NodeOwner());
   int ni = 0, nj = 0, nk = 0;
   geGet3DGridDimensions(&ni, &nj, &nk);
   const long long cellTotal = static_cast<long long>(ni) * nj * nk;

@@ -1,9 +1,11 @@
 #include "geom/grid/GridEditFinish.h"
 
+#include "data/tools/items/DataSetItems.h"
 #include "display/ContourLabels.h"
 #include "geom/grid/GridAdapters.h"
 #include "geom/grid/GridContourBuffers.h"
 #include "geom/grid/GridElevationDataSet.h"
+#include "geom/grid/GridModels.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/LayerContourArrays.h"
@@ -31,10 +33,12 @@ void geFinishGridGeometryEdit(bool is2D) {
   } else {
     tlPositionGridNodes();
     gdMarkModelDisplaysDirty();
+    ptInvalidateModflowArrays(-1);
     gdClearGridDisplayData(kClearGridContourLists | kClearLayerContoursBuilt | kResetLayerContourArrays);
     Grid3DElevationAdapter adapter;
     noBuildGridNodeElevationFunction(&adapter);
     g.geometryChanged = 0;
   }
+  fnRefreshActiveFunction(false, g.moduleKind);
   drRequestRedraw(0);
 }

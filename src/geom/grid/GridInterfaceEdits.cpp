@@ -52,7 +52,7 @@ void geiCopyGridCellInfo(gridcellrec* target, const gridcellrec* source) {
   target->gridFlags = (source->gridFlags & kCellVisible) ? target->gridFlags | kCellVisible
                                                          : target->gridFlags & static_cast<unsigned char>(~kCellVisible);
   try {
-    const bool modflow = fdiGridModelExists(GridModel::Modflow);
+    const bool modflow = mfSimulationExists();
     if ((modflow || fdiGridModelExists(GridModel::Modpath)) && !target->data)
       target->data = std::make_unique<gridcelldata>();
     if (modflow && source->data && source->data->modflow) {

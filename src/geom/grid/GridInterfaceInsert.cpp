@@ -103,6 +103,17 @@ void geiSplitCellElevations(int k) {
     }
 }
 
+void geiAverageNodeLayer(int k) {
+  GridSlices grid(ge3DGrid(), false);
+  for (int i = 1; i <= grid.count(kSplitI) + 1; ++i)
+    for (int j = 1; j <= grid.count(kSplitJ) + 1; ++j) {
+      gridnoderec* node = grid.node(i, j, k);
+      const gridnoderec* above = grid.node(i, j, k - 1);
+      const gridnoderec* below = grid.node(i, j, k + 1);
+      if (node && above && below) node->z = (above->z + below->z) / 2.0;
+    }
+}
+
 void geiSetGridRecordSource(GridRecordSource source) { recordSource = std::move(source); }
 
 void geiGetCellAxisIndices(const gridcellrec& cell, int* x, int* y, int* z) {
@@ -167,7 +178,7 @@ bool geiInsertGridInterface(bool is2D, int direction, const gridcellrec& picked,
   }
 
   // From here on nothing can fail.
-  if (!is2D && fdiGridModelExists(GridModel::Modflow)) geRelease3DGridDatasets();
+  if (!is2D && mfSimulationExists()) geRelease3DGridDatasets();
   noReleaseBoundDataSets(g.NodeOwner());
   if (!is2D) geiDeleteCellLayoutData(direction == kSplitK);  // the layer split rebuilds the HUF data instead
   grid.shiftCellsBeyond(direction, slice, 1);
@@ -192,7 +203,12 @@ bool geiInsertGridInterface(bool is2D, int direction, const gridcellrec& picked,
   std::swap(g.cells, cells);
   std::swap(g.nodes, nodes);
   grid.refile(cells, fresh.cells, nodes, fresh.nodes);
-  if (!is2D && direction == kSplitK && fdiGridModelExists(GridModel::Modflow)) geiSplitCellElevations(slice);
+  if (!is2D && direction == kSplitK) {
+    if (mfSimulationExists())
+      geiSplitCellElevations(slice);
+    else
+      geiAverageNodeLayer(slice + 1);
+  }
   // The 2D grid's elevations are its nodes' current values.
   if (is2D)
     for (gridnoderec* node : g.nodes) node->z = node->scalar;

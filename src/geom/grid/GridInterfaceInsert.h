@@ -25,6 +25,9 @@ void geiGetCellAxisIndices(const gridcellrec& cell, int* x, int* y, int* z);
 // After a layer split with MODFLOW data: each cell of layer k and its twin below (a copy) meet
 // halfway, the old cell keeping its top and the twin the old bottom.
 void geiSplitCellElevations(int k);
+// After a layer split without them: every node of the new node plane k lies halfway between its
+// neighbours in planes k - 1 and k + 1.
+void geiAverageNodeLayer(int k);
 
 // Where the new records come from (the heap unless replaced); null from either means out of memory.
 struct GridRecordSource {

@@ -125,6 +125,16 @@ bool geiOk2DToMerge(int direction, int* last, int* first) {
   return walkLine(true, start, direction, warning, last, first) && moreThanOne(*first, *last);
 }
 
+void geiRemoveMergedCellData(int i1, int i2, int j1, int j2, int k1, int k2) {
+  GridSlices grid(ge3DGrid(), false);
+  std::vector<int> ids;
+  for (int k = k1; k <= k2; ++k)
+    for (int i = i1; i <= i2; ++i)
+      for (int j = j1; j <= j2; ++j)
+        if (const gridcellrec* c = grid.cell(i, j, k)) ids.push_back(static_cast<int>(c->id));
+  fdiRemoveModflowCells(ids, k1, k2, k2 - k1 + 1 < grid.count(2));
+}
+
 bool geiMergeGridSlices(bool is2D, int direction, int first, int last) {
   gridrec& g = geGrid(is2D);
   GridSlices grid(g, is2D);
@@ -152,18 +162,21 @@ bool geiMergeGridSlices(bool is2D, int direction, int first, int last) {
     utOutOfMemory(mergeRoutine(is2D));
     return false;
   }
-  if (!is2D && fdiGridModelExists(GridModel::Modflow)) geRelease3DGridDatasets();
-  noReleaseBoundDataSets(g.NodeOwner());
+  if (!is2D && mfSimulationExists()) geRelease3DGridDatasets();
+  if (!is2D) {
+    // The slices first..last - 1 go; the other two directions stay whole.
+    int range[3][2];
+    for (int d = 0; d < 3; ++d)
+      range[d][0] = d == direction ? first : 1, range[d][1] = d == direction ? last - 1 : grid.count(d);
+    geiRemoveMergedCellData(range[0][0], range[0][1], range[1][0], range[1][1], range[2][0], range[2][1]);
+  }
   for (gridcellrec*& c : g.cells) {
     const int index = GridSlices::index(*c, direction);
     if (index >= first && index < last) elFreeGridCell(&c);
   }
   for (gridnoderec*& node : g.nodes) {
     const int index = GridSlices::index(*node, direction);
-    if (index > first && index <= last) {
-      delete node;
-      node = nullptr;
-    }
+    if (index > first && index <= last) noFreeGridNode(g.NodeOwner(), &node);
   }
   grid.shiftCellsBeyond(direction, last - 1, -u);
   grid.shiftNodesBeyond(direction, last, -u);

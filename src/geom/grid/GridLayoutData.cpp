@@ -4,6 +4,7 @@
 
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeLookups.h"
+#include "data/tree/TreePaths.h"
 #include "data/tree/TreeServices.h"
 
 void geiDeleteGridSolutions() {
@@ -14,8 +15,18 @@ void geiDeleteGridSolutions() {
   for (ETreeItem* item : solutions) ptDeleteItemAndObject(item, false);
 }
 
+void mlDeleteGridMaterialSets() {
+  ETreeItem* folder = ptGet3DGridMatFolder();
+  if (!folder) return;
+  ptActivateMaterialSet(ptGetDefaultMaterialSet());
+  std::vector<ETreeItem*> simulations;
+  ptGetMaterialSetSimItems(simulations);
+  for (ETreeItem* sim : simulations) ptDeleteItemAndObject(sim, false);
+  ptDeleteItemAndObject(folder, false);
+}
+
 void geiDeleteCellLayoutData(bool keepHuf) {
-  if (ETreeItem* folder = ptGet3DGridMatFolder()) ptDeleteItemAndObject(folder, false);
+  mlDeleteGridMaterialSets();
   if (!keepHuf)
     if (ETreeItem* folder = ptGetHufDataFolder()) ptDeleteItemAndObject(folder, false);
   geiDeleteGridSolutions();

@@ -4,5 +4,8 @@
 
 // Deletes every solution folder under the 3D grid's root with its datasets.
 void geiDeleteGridSolutions();
-// The material-set folder and, unless kept, the HUF data folder, then the solutions.
+// Applies the default material set, then deletes the material-set folder with all its sets and
+// simulation folders.
+void mlDeleteGridMaterialSets();
+// The material sets and, unless kept, the HUF data folder, then the solutions.
 void geiDeleteCellLayoutData(bool keepHuf);

@@ -13,6 +13,8 @@ std::array<GridModelArrayValue, static_cast<size_t>(GridModel::Count)> arrayValu
 std::function<ModflowFlowPackage()> flowPackage;
 std::function<TransportKind()> transportKind;
 std::function<double()> minimumThickness;
+std::function<void(int)> invalidateModflowArrays;
+ModflowCellRemoval removeModflowCells;
 
 GridModelHooks& hooksOf(GridModel model) { return hooks[static_cast<size_t>(model)]; }
 
@@ -55,8 +57,24 @@ void fdiSetTransportKindQuery(std::function<TransportKind()> query) { transportK
 
 TransportKind fdiTransportKind() { return transportKind ? transportKind() : TransportKind::Mt3dms; }
 
-bool fdiTransportIsMt3dms() {
-  return fdiGridModelExists(GridModel::Transport) && fdiTransportKind() == TransportKind::Mt3dms;
+bool fdiTransportIsMt3dms() { return mtSimulationExists() && fdiTransportKind() == TransportKind::Mt3dms; }
+
+bool mfSimulationExists() { return fdiGridModelExists(GridModel::Modflow); }
+
+bool mtSimulationExists() { return fdiGridModelExists(GridModel::Transport); }
+
+void ptSetModflowArrayInvalidation(std::function<void(int arrayId)> invalidate) {
+  invalidateModflowArrays = std::move(invalidate);
+}
+
+void ptInvalidateModflowArrays(int arrayId) {
+  if (invalidateModflowArrays) invalidateModflowArrays(arrayId);
+}
+
+void fdiSetModflowCellRemoval(ModflowCellRemoval remove) { removeModflowCells = std::move(remove); }
+
+void fdiRemoveModflowCells(const std::vector<int>& cellIds, int firstLayer, int lastLayer, bool wholeLayers) {
+  if (removeModflowCells) removeModflowCells(cellIds, firstLayer, lastLayer, wholeLayers);
 }
 
 void fdiResetGridModelHooks() {
@@ -65,4 +83,6 @@ void fdiResetGridModelHooks() {
   flowPackage = nullptr;
   transportKind = nullptr;
   minimumThickness = nullptr;
+  invalidateModflowArrays = nullptr;
+  removeModflowCells = nullptr;
 }

@@ -3,6 +3,7 @@
 // as the grid code sees them: whether each exists and how to delete it. The simulator modules
 // register their hooks; a model without hooks does not exist.
 #include <functional>
+#include <vector>
 
 enum class GridModel { Modflow, Modpath, Transport, Utchem, Art3d, Count };
 
@@ -39,5 +40,19 @@ void fdiSetTransportKindQuery(std::function<TransportKind()> query);
 TransportKind fdiTransportKind();
 // A transport simulation of the MT3DMS kind exists.
 bool fdiTransportIsMt3dms();
+// A MODFLOW simulation exists; a transport simulation (MT3DMS, RT3D or SEAM3D) exists.
+bool mfSimulationExists();
+bool mtSimulationExists();
+// The MODFLOW array and dataset items of the array id (-1 every one) are marked out of date once the
+// cells they were built from changed; the MODFLOW items install how. Without them nothing happens.
+void ptSetModflowArrayInvalidation(std::function<void(int arrayId)> invalidate);
+void ptInvalidateModflowArrays(int arrayId);
+// Cells a merge takes away (ids from 1, in layers firstLayer..lastLayer) leave the MODFLOW model data:
+// their barriers, boundary conditions and point sources, and with wholeLayers the layers' barrier
+// lists. The MODFLOW model installs how; without it nothing happens.
+using ModflowCellRemoval =
+    std::function<void(const std::vector<int>& cellIds, int firstLayer, int lastLayer, bool wholeLayers)>;
+void fdiSetModflowCellRemoval(ModflowCellRemoval remove);
+void fdiRemoveModflowCells(const std::vector<int>& cellIds, int firstLayer, int lastLayer, bool wholeLayers);
 // Forgets every hook; for tests.
 void fdiResetGridModelHooks();

@@ -1,5 +1,6 @@
 #include "geom/grid/GridPolygonItems.h"
 
+#include "app/view/DataExtents.h"
 #include "base/geom/Polygons.h"
 #include "data/GridNodes.h"
 #include "geom/grid/GridLocation.h"
@@ -19,6 +20,7 @@ void fdiFindGridItemsInPolygon(const Point3d* polygon, int count, bool is2D, int
   const bool byCell = g.gridType == kCellCentred;
   bits.assign(byCell ? g.cells.size() : g.nodes.size(), false);
   const auto inLayers = [&](int k) { return is2D || (k >= firstLayer && k <= lastLayer); };
+  const double tolerance = GetXYTolerance();
   if (byCell) {
     for (gridcellrec* c : g.cells) {
       if (!inLayers(c->k)) continue;
@@ -27,7 +29,7 @@ void fdiFindGridItemsInPolygon(const Point3d* polygon, int count, bool is2D, int
         geGet2DCellCentroid(&p, static_cast<int>(c->id));
       else
         geGet3DCellCentroid(&p, static_cast<int>(c->id));
-      if (gmPointInPolygon(polygon, count, p.x, p.y) != kInside) continue;
+      if (bxPointInPolygon(polygon, count, p.x, p.y, tolerance) != kInside) continue;
       bits[c->id - 1] = true;
       if (!is2D) c->gridFlags |= GRID_CELL_VISIBLE;
     }
@@ -39,7 +41,7 @@ void fdiFindGridItemsInPolygon(const Point3d* polygon, int count, bool is2D, int
         geGet2DNodeLocation(&p, n->id);
       else
         geGet3DNodeLocation(&p, n->id);
-      if (gmPointInPolygon(polygon, count, p.x, p.y) == kInside) bits[n->id - 1] = true;
+      if (bxPointInPolygon(polygon, count, p.x, p.y, tolerance) == kInside) bits[n->id - 1] = true;
     }
   }
   g.boundaryListsCurrent = 0;

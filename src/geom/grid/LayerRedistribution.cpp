@@ -44,7 +44,7 @@ void geBalanceLayerFractions(std::vector<double>& f, const std::vector<bool>& ti
 
 void geDefaultRedistributionRange(double* top, double* bottom) {
   const gridrec& g = ge3DGrid();
-  if (!fdiGridModelExists(GridModel::Modflow)) {
+  if (!mfSimulationExists()) {
     *top = g.originZ + g.lengthZ;
     *bottom = g.originZ;
     return;
@@ -101,7 +101,7 @@ bool geApplyLayerRedistribution(const layerredistribution& r) {
           grid.node(i, j, topK + step * (s + 1))->z = v;
         }
       }
-  if (fdiGridModelExists(GridModel::Modflow))
+  if (mfSimulationExists())
     for (int i = 1; i <= ni; ++i)
       for (int j = 1; j <= nj; ++j) {
         double t = 0.0, b = 0.0, unused = 0.0;

@@ -49,9 +49,9 @@ bool gdiGetAvailableReservedTables(int kind, std::vector<int>& ids) {
   ids.clear();
   try {
     ids.reserve(kNumCodes);
-    if (kind == kArraysModflow && fdiGridModelExists(GridModel::Modflow)) modflowCodes(ids);
+    if (kind == kArraysModflow && mfSimulationExists()) modflowCodes(ids);
     else if (kind == kArraysModpath && fdiGridModelExists(GridModel::Modpath)) ids = {19, 20};
-    else if (kind == kArraysTransport && fdiGridModelExists(GridModel::Transport)) transportCodes(ids);
+    else if (kind == kArraysTransport && mtSimulationExists()) transportCodes(ids);
   } catch (const std::bad_alloc&) {
     ids.clear();
     utOutOfMemory("gdiGetAvailableReservedTables");

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTabWidget>
 #include <cmath>
 
 #include "RunningProgramFixture.h"
@@ -23,6 +24,7 @@
 #include "geom/grid/GridCreate.h"
 #include "geom/grid/GridFrame.h"
 #include "geom/grid/GridLocation.h"
+#include "geom/grid/GridModels.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "io/datafiles/deletion/GridDeletion.h"
@@ -31,6 +33,7 @@ namespace {
 
 constexpr int kNewGridFrame = 37396, kMapTo3DGrid = 37399, kFrameProperties = 38309;
 constexpr int kMerge3DCells = 37211, kRedistributeLayers = 37733, kModflowCellProperties = 37475;
+constexpr int kMt3dCellProperties = 37556;
 constexpr int kSelect3DI = 34819, kAdd2DIBoundary = 34052;
 constexpr unsigned char kSelected = 0x04;
 
@@ -132,6 +135,22 @@ TEST_F(GridEditProgramTest, MergeCellsRedistributeLayersAndCellPropertiesRunFrom
   });
   runInModule(MK_GRID3D, kModflowCellProperties);
   ASSERT_TRUE(processUntil([] { return QApplication::activeModalWidget() == nullptr; }));
+
+  // With both simulations the model pages join as tabs; the MT3D menu's command starts on the second.
+  for (GridModel model : {GridModel::Modflow, GridModel::Transport})
+    fdiSetGridModelHooks(model, {[] { return true; }, [] {}});
+  whenModal([](QWidget* dialog) {
+    auto* tabs = dialog->findChild<QTabWidget*>();
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->count(), 2);
+    EXPECT_EQ(tabs->tabText(0).toStdString(), "MODFLOW");
+    EXPECT_EQ(tabs->tabText(1).toStdString(), "MT3D");
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    closeWith(dialog, "Cancel");
+  });
+  runInModule(MK_GRID3D, kMt3dCellProperties);
+  ASSERT_TRUE(processUntil([] { return QApplication::activeModalWidget() == nullptr; }));
+  fdiResetGridModelHooks();
 }
 
 TEST_F(GridEditProgramTest, TheAddIBoundaryToolSplitsTheClickedRowAndTheViewRedraws) {
@@ -156,6 +175,18 @@ TEST_F(GridEditProgramTest, TheAddIBoundaryToolSplitsTheClickedRowAndTheViewRedr
     return now == ni + 1;
   }));
   EXPECT_NE(settledPicture(), before);
+
+  // Without Ctrl the interface goes where the line of sight meets the grid: a quarter into row 1.
+  Point3d corner;
+  geGet2DCellCentroid(&corner, geGet2DCell(1, 1)->id);
+  const double edgesBefore = ge2DGrid().edgesY.size();
+  click(seiScreenPoint({corner.x, corner.y + 2.5, corner.z}), Qt::NoModifier);
+  ASSERT_TRUE(processUntil([ni] {
+    int now = 0;
+    geGet2DGridDimensions(&now, nullptr);
+    return now == ni + 2;
+  }));
+  EXPECT_EQ(ge2DGrid().edgesY.size(), edgesBefore + 1);
 }
 
 }  // namespace

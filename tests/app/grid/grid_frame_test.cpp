@@ -7,6 +7,7 @@
 
 #include "app/grid/GridCreateCommands.h"
 #include "app/grid/GridFrameProperties.h"
+#include "app/view/ViewRecord.h"
 #include "data/tree/TreeLookups.h"
 #include "data/tree/TreeServices.h"
 #include "edit/properties/PropertyItem.h"
@@ -42,6 +43,22 @@ TEST_F(GridFrameTest, RowsClampTypedValuesToTheirRanges) {
   gdApplyGridFrameProperties(rows, frame);
   EXPECT_EQ(frame.dimensions.x, 1.0);
   EXPECT_EQ(frame.angle, 360.0);
+}
+
+TEST_F(GridFrameTest, ANewFrameCoversTheMiddleTwoThirdsOfThePlanView) {
+  maResetViewRecord();
+  maSetViewAngles(0, 90);
+  viewrec& view = maGetView();
+  view.at[kCurrentView] = {300, 150, 0};  // the view shows x 0..600, y 0..300
+  view.width[kCurrentView] = 600, view.height[kCurrentView] = 300, view.depth[kCurrentView] = 1000;
+  ASSERT_NE(gdCreateGridFrame(), nullptr);
+  const gridframerec* frame = gdGetGridFrame();
+  EXPECT_NEAR(frame->origin.x, 100.02, 1e-9);
+  EXPECT_NEAR(frame->origin.y, 50.01, 1e-9);
+  EXPECT_NEAR(frame->dimensions.x, 400.2, 1e-9);
+  EXPECT_NEAR(frame->dimensions.y, 200.1, 1e-9);
+  EXPECT_EQ(frame->angle, 0.0);
+  maResetViewRecord();
 }
 
 TEST_F(GridFrameTest, ARotationOf90TurnsTheCornersAndTheHandle) {

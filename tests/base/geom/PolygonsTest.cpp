@@ -57,6 +57,9 @@ TEST(Polygons, PointInPolygonCases) {
   std::vector<Point3d> sq{{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}};
   EXPECT_EQ(gmPointInPolygon(sq.data(), 4, 1, 1), GM_INSIDE);
   EXPECT_EQ(gmPointInPolygon(sq.data(), 4, 2, 1), GM_ON_BORDER);
+  // The tolerance given decides how near the border counts as on it.
+  EXPECT_EQ(bxPointInPolygon(sq.data(), 4, 2.05, 1, 0.1), GM_ON_BORDER);
+  EXPECT_EQ(bxPointInPolygon(sq.data(), 4, 1.95, 1, 0.01), GM_INSIDE);
 }
 
 TEST(Polygons, PointInPolygon3DProjectsAlongTheNormal) {

@@ -1,16 +1,19 @@
 // Inserting and merging grid interfaces, moving interfaces through a dragged node.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
 #include "GridFixture.h"
 #include "data/GridNodes.h"
+#include "data/tools/items/DataSetItems.h"
 #include "geom/grid/GridElevationDataSet.h"
 #include "geom/grid/GridInterfaceInsert.h"
 #include "geom/grid/GridInterfaceMerge.h"
 #include "geom/grid/GridInterfaceMoves.h"
 #include "geom/grid/GridLocation.h"
+#include "geom/grid/GridModels.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/mesh/ElementRecords.h"
 
@@ -148,6 +151,62 @@ TEST_F(GridInterfaceEditTest, RowsThreeToFiveMergeAndAGapIsRefused) {
   EXPECT_EQ(geGet3DCell(4, 1, 2), sixth);
   EXPECT_EQ(g.NumNodes(), 5 * 3 * 3);
   for (size_t id = 1; id <= g.nodes.size(); ++id) ASSERT_EQ(g.nodes[id - 1]->id, static_cast<int>(id));
+}
+
+TEST_F(GridInterfaceEditTest, AMergeTellsTheModelWhichCellsGoAndMarksItsArraysAndDatasetsStale) {
+  struct Case {
+    const char* name;
+    int direction, first, last;
+    size_t cellsGone;  // slices first..last - 1 of a 4 x 2 x 3 grid
+    int firstLayer, lastLayer;
+    bool wholeLayers;
+  } cases[] = {
+      {"rows 2 and 3", kSplitI, 2, 3, 1 * 2 * 3, 1, 3, false},
+      {"layers 1 and 2", kSplitK, 1, 2, 4 * 2 * 1, 1, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    build3D(4, 2, 3, 1, 2, 3);
+    std::vector<int> gone;
+    int layers[2] = {0, 0};
+    bool whole = false;
+    fdiSetModflowCellRemoval([&](const std::vector<int>& ids, int first, int last, bool wholeLayers) {
+      gone = ids, layers[0] = first, layers[1] = last, whole = wholeLayers;
+    });
+    std::vector<int> invalidated;
+    ptSetModflowArrayInvalidation([&](int arrayId) { invalidated.push_back(arrayId); });
+    std::vector<int> refreshed;
+    const DataSetItemServices installed = fnGetDataSetItemServices();
+    DataSetItemServices services = installed;
+    services.refreshActive = [&](bool vector, int moduleKind) { refreshed.push_back(vector ? -1 : moduleKind); };
+    fnSetDataSetItemServices(services);
+    const gridcellrec* goneCell = c.direction == kSplitI ? geGet3DCell(2, 2, 3) : geGet3DCell(4, 1, 1);
+    const int goneId = static_cast<int>(goneCell->id);
+    ASSERT_TRUE(geiMergeGridSlices(false, c.direction, c.first, c.last));
+    EXPECT_EQ(gone.size(), c.cellsGone);
+    EXPECT_NE(std::find(gone.begin(), gone.end(), goneId), gone.end());
+    EXPECT_EQ(layers[0], c.firstLayer);
+    EXPECT_EQ(layers[1], c.lastLayer);
+    EXPECT_EQ(whole, c.wholeLayers);
+    EXPECT_EQ(invalidated, std::vector<int>{-1});
+    ASSERT_FALSE(refreshed.empty());
+    EXPECT_EQ(refreshed.back(), kGridModule3D) << "the active dataset is applied to the changed grid";
+    fdiResetGridModelHooks();
+    fnSetDataSetItemServices(installed);
+    daDelete3DGridData(0);
+  }
+}
+
+TEST_F(GridInterfaceEditTest, ALayerSplitPutsTheNewNodePlaneHalfwayBetweenItsNeighbours) {
+  build3D(1, 1, 2, 1, 2, -3);
+  const double z[3] = {20.0, 4.0, 0.0};  // node planes k = 1 (top) .. 3, unevenly spaced
+  for (gridnoderec* n : ge3DGrid().nodes) n->z = z[n->k - 1];
+  gridcellrec* top = geGet3DCell(1, 1, 1);
+  ASSERT_TRUE(geiInsertGridInterface(false, kSplitK, *top, geiSliceMiddle(false, kSplitK, *top)));
+  for (gridnoderec* n : ge3DGrid().nodes) {
+    const double expected[4] = {20.0, 12.0, 4.0, 0.0};
+    EXPECT_EQ(n->z, expected[n->k - 1]) << "node plane " << n->k;
+  }
 }
 
 TEST_F(GridInterfaceEditTest, The2DMergeWalksTheLineThroughTheFirstSelectedCell) {

@@ -6,11 +6,14 @@
 #include <QVBoxLayout>
 #include <string>
 
+#include "app/grid/ui/CDlgCellPropertiesMODFLOW.h"
+#include "app/grid/ui/CDlgCellPropertiesMT3D.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/ui/CDlgMaterialsEditor.h"
 #include "data/tree/TreeLookups.h"
 #include "edit/selection/GridSelections.h"
+#include "geom/grid/GridModels.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/GridZoneLists.h"
 #include "geom/grid/ModelDisplayOptions.h"
@@ -44,6 +47,9 @@ CDlgCellProperties::CDlgCellProperties(bool startOnTransport, QWidget* parent)
       m_materials(new CComboBoxZELT(IDC_MATERIALS, this)) {
   setWindowTitle("3D Grid Cell Properties");
   setKitControlId(m_tabs, IDC_TABS);
+  if (mfSimulationExists()) m_pages.push_back(new CDlgCellPropertiesMODFLOW(m_cells, m_tabs));
+  if (mtSimulationExists()) m_pages.push_back(new CDlgCellPropertiesMT3D(m_cells, m_tabs));
+  for (CPropertyPageZELT* page : m_pages) m_tabs->addTab(page, page->windowTitle());
   auto* index = new QHBoxLayout;
   auto* label = new CStaticZELT(IDC_CELL_INDEX, this);
   label->setText("Cell Index:");
@@ -108,6 +114,7 @@ void CDlgCellProperties::OnEditMaterials() {
 }
 
 void CDlgCellProperties::OnOK() {
+  for (CPropertyPageZELT* page : m_pages) page->OnOK();
   CDialogZELT::OnOK();
   const int index = m_materials->currentIndex();
   if (!keepMaterials && index >= 0)
@@ -127,4 +134,5 @@ void fdiEditCellProperties(bool startOnTransportPage) {
   if (dialog.DoModal() != IDC_KIT_OK) return;
   ge3DGrid().displayDirty = ~0u;
   gdMarkModelDisplaysDirty();
+  ptInvalidateModflowArrays(-1);
 }

@@ -7,6 +7,7 @@
 
 struct gridcellrec;
 class CComboBoxZELT;
+class CPropertyPageZELT;
 class CStaticZELT;
 class QTabWidget;
 
@@ -31,6 +32,7 @@ class CDlgCellProperties : public CDialogZELT {
   void fillMaterials();
 
   std::vector<gridcellrec*> m_cells;
+  std::vector<CPropertyPageZELT*> m_pages;  // MODFLOW, then transport, as their simulations exist
   QTabWidget* m_tabs;
   CStaticZELT* m_ids;
   CComboBoxZELT* m_materials;

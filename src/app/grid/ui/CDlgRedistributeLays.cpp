@@ -13,6 +13,7 @@
 #include "base/Messages.h"
 #include "base/text/ScanNumber.h"
 #include "data/tree/Questions.h"
+#include "edit/tools/ElevationRange.h"
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/LayerRedistribution.h"
@@ -173,7 +174,7 @@ void geRedistributeLayers() {
   CDlgRedistributeLays dialog(QApplication::activeWindow());
   if (dialog.DoModal() != IDC_KIT_OK) return;
   setProjectModifiedFlags(kGridModified, 1);
-  if (fdiGridModelExists(GridModel::Modflow)) {
+  if (mfSimulationExists()) {
     bool yes = false;
     utAskYesNo(MSG_WARNING,
                std::string("This command will overwrite MODFLOW top and bottom ") + "elevation arrays.  Continue?",
@@ -184,5 +185,7 @@ void geRedistributeLayers() {
   r.fractions = dialog.fractions;
   r.useTop = dialog.specifyTop, r.useBottom = dialog.specifyBottom;
   r.top = dialog.top, r.bottom = dialog.bottom;
-  if (geApplyLayerRedistribution(r)) xsDeleteGridCrossSections();
+  if (!geApplyLayerRedistribution(r)) return;
+  xsDeleteGridCrossSections();
+  fnUpdateElevationRange();
 }

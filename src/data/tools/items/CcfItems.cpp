@@ -124,7 +124,7 @@ void ETreeItemCcfFunc::MakeActive() {
   }
   // No vector dataset in the folder: none is shown.
   if (functionlisttype* vectors = fnGetItemVectorList(this)) vectors->SetActive(nullptr);
-  if (services.refreshActive) services.refreshActive(true, mk);
+  fnRefreshActiveFunction(true, mk);
   ETreeItemVFunc prototype(nullptr, nullptr);
   ptClearActiveItem(mk, &prototype);
 }

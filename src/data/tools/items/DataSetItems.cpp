@@ -26,10 +26,6 @@ DataSetItemServices& services() {
 
 bool crossActivationGuard = true;
 
-void refreshActive(bool vector, int moduleKind) {
-  if (services().refreshActive) services().refreshActive(vector, moduleKind);
-}
-
 void redrawUnlessOuter(bool outer) {
   if (!outer && services().requestRedraw) services().requestRedraw();
 }
@@ -52,7 +48,7 @@ void releaseFolderVector(int moduleKind, functionlisttype* vectors) {
   const EDataSetNode* node = active ? active->GetTreeItem() : nullptr;
   const ETreeItem* parent = node ? node->GetParentItem() : nullptr;
   if (!parent || !(parent->GetKind() == TI_SOLUTION || parent->HasAncestorOfKind(TI_SOLUTION))) return;
-  refreshActive(true, moduleKind);
+  fnRefreshActiveFunction(true, moduleKind);
   ptClearActiveItem(moduleKind, dynamic_cast<ETreeItem*>(active->GetTreeItem()));
   vectors->SetActive(nullptr);
 }
@@ -104,6 +100,10 @@ ETreeItem* objectOwner(const ETreeItem* node) {
 }  // namespace
 
 void fnSetDataSetItemServices(DataSetItemServices installed) { services() = std::move(installed); }
+
+void fnRefreshActiveFunction(bool vector, int moduleKind) {
+  if (services().refreshActive) services().refreshActive(vector, moduleKind);
+}
 const DataSetItemServices& fnGetDataSetItemServices() { return services(); }
 bool fnCrossActivationGuard() { return crossActivationGuard; }
 ECrossActivation::ECrossActivation() { crossActivationGuard = false; }
@@ -225,7 +225,7 @@ void ETreeItemFunc::MakeActive() {
   if (ptIsActiveItem(this)) return;
   const int mk = GetModuleKind();
   m_list->SetActive(m_dataset);
-  refreshActive(false, mk);
+  fnRefreshActiveFunction(false, mk);
   const bool outer = crossActivationGuard;
   if (outer) {
     ECrossActivation lowered;
@@ -249,7 +249,7 @@ void ETreeItemVFunc::MakeActive() {
   if (!dataset || !list) return;
   const int mk = GetModuleKind();
   list->SetActive(dataset);
-  refreshActive(true, mk);
+  fnRefreshActiveFunction(true, mk);
   const bool outer = fnCrossActivationGuard();
   if (outer) {
     ECrossActivation lowered;
@@ -379,7 +379,7 @@ bool ETreeItemFunc::CreateXYZScalars() {
     if (anyFlags) components[c].flags = flags;
     made = fnNewFunctionToScalarList(scalars, mk, components[c], parent, pool.Make(false), nullptr) || made;
   }
-  refreshActive(false, mk);
+  fnRefreshActiveFunction(false, mk);
   return made;
 }
 

@@ -55,6 +55,9 @@ struct DataSetItemServices {
 };
 void fnSetDataSetItemServices(DataSetItemServices services);
 const DataSetItemServices& fnGetDataSetItemServices();
+// Applies the active scalar (vector false) or vector dataset of a module kind to its objects after
+// their geometry or their active dataset changed; the kind's own service does the work.
+void fnRefreshActiveFunction(bool vector, int moduleKind);
 
 class EDataSetNodePool;
 

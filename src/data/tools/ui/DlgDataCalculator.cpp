@@ -256,7 +256,7 @@ void CDlgDataCalculator::OnOK() {
     if (!leave) return;
   }
   const DataSetItemServices& services = fnGetDataSetItemServices();
-  if (services.refreshActive) services.refreshActive(false, m_moduleKind);
+  fnRefreshActiveFunction(false, m_moduleKind);
   if (services.requestRedraw) services.requestRedraw();
   CDialogZELT::OnOK();
 }

@@ -261,7 +261,7 @@ void CDlgFnDataSetInfo::OnOK() {
   fnHistogramSettings().intervals = m_intervals->value();
   const DataSetItemServices& services = fnGetDataSetItemServices();
   const ETreeItemFunc* node = dynamic_cast<const ETreeItemFunc*>(m_dataset->GetTreeItem());
-  if (services.refreshActive && node) services.refreshActive(m_valueKind == 2000, node->GetModuleKind());
+  if (node) fnRefreshActiveFunction(m_valueKind == 2000, node->GetModuleKind());
   QTableWidgetItem* cell = m_properties->item(1, 1);
   std::string name = cell ? cell->text().toStdString() : std::string();
   std::string message;

@@ -222,16 +222,6 @@ std::string mlGetMaterialName(int id) {
   return material ? material->name : std::string();
 }
 
-void mlDeleteMaterialSets() {
-  ETreeItem* folder = ptGet3DGridMatFolder();
-  if (!folder) return;
-  ptActivateMaterialSet(ptGetDefaultMaterialSet());
-  std::vector<ETreeItem*> simulations;
-  ptGetMaterialSetSimItems(simulations);
-  for (ETreeItem* sim : simulations) ptDeleteItemAndObject(sim, false);
-  ptDeleteItemAndObject(folder, false);
-}
-
 ETreeItemMatSet* mlNewMaterialSetFromActiveDataset() {
   gridrec& g = ge3DGrid();
   functionrec* active = g.scalarData.GetActive(false);

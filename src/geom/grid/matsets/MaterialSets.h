@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "geom/grid/GridLayoutData.h"
+
 class ETreeItem;
 class ETreeItemMatSet;
 class functionrec;
@@ -38,8 +40,9 @@ std::string mlGetMaterialName(int id);
 // (its ids go into "default" and it is removed), and the set that was active is applied again. Sets
 // stay in their folders: a blank in a name ("wells (2)") tells nothing of a simulation.
 void mlOrganizeMaterialSets();
-// Applies the default set, then deletes the material-set folder with all its sets.
-void mlDeleteMaterialSets();
+// The grid's material sets go when its data go: mlDeleteGridMaterialSets under the name the grid
+// deletion knows it by.
+inline constexpr auto& mlDeleteMaterialSets = mlDeleteGridMaterialSets;
 // New Material Set of the 3D grid root: a set "Material Set" from the active dataset of the 3D grid
 // (values rounded to ids), made active. Null when the grid has no active dataset with values.
 ETreeItemMatSet* mlNewMaterialSetFromActiveDataset();

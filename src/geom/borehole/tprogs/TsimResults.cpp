@@ -1,6 +1,7 @@
 #include "geom/borehole/tprogs/TsimResults.h"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <string>
 
@@ -112,13 +113,15 @@ void showLayersInOrtho() {
 
 void tpiTsimCellOfPoint(double x, double y, double z, int* i, int* j, int* k) {
   const tsimgridrec& t = tpGetTprogs().tsimGrid;
-  auto within = [](double index, int count) {
-    const long long n = static_cast<long long>(index);
-    return index >= 0.0 && n < count ? static_cast<int>(n) : -1;
+  // Rows and layers are counted from the high side: a point's row is the one whose band holds it.
+  auto index = [](double cells, int count) {
+    const double n = std::floor(cells);
+    return n >= 0.0 && n < count ? static_cast<int>(n) : -1;
   };
-  *i = within(x / t.dx, t.nx);
-  *j = within(t.ny - y / t.dy - 1, t.ny);
-  *k = within(t.nz - z / t.dz - 1, t.nz);
+  auto fromHighSide = [](int n, int count) { return n < 0 ? -1 : count - 1 - n; };
+  *i = index(x / t.dx, t.nx);
+  *j = fromHighSide(index(y / t.dy, t.ny), t.ny);
+  *k = fromHighSide(index(z / t.dz, t.nz), t.nz);
 }
 
 std::vector<int> tpiMapTsimGridToMaterialSet(const std::vector<int>& result) {

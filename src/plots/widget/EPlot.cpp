@@ -1,33 +1,5 @@
 #include "plots/widget/EPlot.h"
 
-EPlot::EPlot(const EPlot& other)
-    : title(other.title),
-      xTitle(other.xTitle),
-      yTitle(other.yTitle),
-      series(other.series),
-      showLegend(other.showLegend),
-      fixedX(other.fixedX),
-      fixedY(other.fixedY),
-      xMin(other.xMin),
-      xMax(other.xMax),
-      yMin(other.yMin),
-      yMax(other.yMax),
-      m_intProperties(other.m_intProperties) {}
-
-// The window this plot draws in stays its own.
-EPlot& EPlot::operator=(const EPlot& other) {
-  title = other.title;
-  xTitle = other.xTitle;
-  yTitle = other.yTitle;
-  series = other.series;
-  showLegend = other.showLegend;
-  fixedX = other.fixedX;
-  fixedY = other.fixedY;
-  xMin = other.xMin, xMax = other.xMax, yMin = other.yMin, yMax = other.yMax;
-  m_intProperties = other.m_intProperties;
-  return *this;
-}
-
 void EPlot::SetNumPoints(int n) {
   const std::size_t count = n > 0 ? static_cast<std::size_t>(n) : 0;
   for (plSeries& s : series) {
@@ -85,5 +57,5 @@ void EPlot::SetSeriesProperty(int seriesIndex, int value) {
 }
 
 void EPlot::Redraw() const {
-  if (m_view) m_view->RepaintPlot();
+  if (m_view.view) m_view.view->RepaintPlot();
 }

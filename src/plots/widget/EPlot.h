@@ -42,11 +42,6 @@ inline constexpr int PLOT_MANUAL_SCALE = 3;
 
 class EPlot {
  public:
-  EPlot() = default;
-  // A copy draws nowhere until a window takes it.
-  EPlot(const EPlot& other);
-  EPlot& operator=(const EPlot& other);
-
   void SetTitle(const std::string& text) { title = text; }
   void SetXAxisTitle(const std::string& text) { xTitle = text; }
   void SetYAxisTitle(const std::string& text) { yTitle = text; }
@@ -58,7 +53,7 @@ class EPlot {
   void SetSeriesProperty(int seriesIndex, int value);
   // The window drawing the plot paints it again; nothing without one.
   void Redraw() const;
-  void AttachView(EPlotView* view) { m_view = view; }
+  void AttachView(EPlotView* view) { m_view.view = view; }
 
   std::string title;
   std::string xTitle, yTitle;
@@ -69,6 +64,15 @@ class EPlot {
   double xMin = 0.0, xMax = 1.0, yMin = 0.0, yMax = 1.0;
 
  private:
+  // A copy of a plot draws nowhere until a window takes it, and a plot given new contents keeps its
+  // window.
+  struct ViewLink {
+    ViewLink() = default;
+    ViewLink(const ViewLink&) {}
+    ViewLink& operator=(const ViewLink&) { return *this; }
+    EPlotView* view = nullptr;
+  };
+
   std::map<int, int> m_intProperties;
-  EPlotView* m_view = nullptr;
+  ViewLink m_view;
 };

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <filesystem>
 
 #include "app/frame/RunningProgramFixture.h"
@@ -30,6 +31,7 @@
 #include "uikit/sheet/GridCell.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/EditZELT.h"
+#include "uikit/ui/EditZELTInt.h"
 
 namespace {
 
@@ -102,11 +104,14 @@ class TprogsProgramTest : public RunningProgramFixture {
     SetModelExecutablePath(MODEL_TSIM, programs.script("tsim", tsimBody));
   }
 
-  // Names the run "Run" in the TSIM options, then acts on the run dialog.
+  // Names the run "Run" in the TSIM options, then acts on the run dialog. The grid is uniform: TSIM
+  // runs on its cells, so the background grid's counts stay disabled.
   static void answerTsimOptions(std::function<void(QWidget*)> onRunDialog) {
     whenModal([onRunDialog](QWidget* options) {
       auto* dialog = dynamic_cast<CDlgTsimOpts*>(options);
       ASSERT_NE(dialog, nullptr);
+      EXPECT_FALSE(dialog->NumX()->isEnabled() || dialog->NumY()->isEnabled() || dialog->NumZ()->isEnabled());
+      EXPECT_FALSE(dialog->HufArrays()->isEnabled()) << "no MODFLOW simulation uses HUF";
       dialog->Name()->setText("Run");
       whenModal(onRunDialog);
       button(options, "OK")->click();

@@ -45,6 +45,12 @@ inline H5Handle h5OpenDataset(hid_t loc, const char* name) {
   return {H5Dopen2(loc, name, H5P_DEFAULT), H5Dclose};
 }
 inline H5Handle h5OpenGroup(hid_t loc, const char* name) { return {H5Gopen2(loc, name, H5P_DEFAULT), H5Gclose}; }
+// A group opened through one of the library's routines that hand the id out through their last argument.
+inline H5Handle h5OpenGroupWith(hid_t (*open)(hid_t, hid_t*), hid_t loc) {
+  hid_t opened = -1;
+  open(loc, &opened);
+  return {opened, H5Gclose};
+}
 inline H5Handle h5OpenAttribute(hid_t loc, const char* name) { return {H5Aopen(loc, name, H5P_DEFAULT), H5Aclose}; }
 inline H5Handle h5DatasetSpace(hid_t dataset) { return {H5Dget_space(dataset), H5Sclose}; }
 inline H5Handle h5DatasetType(hid_t dataset) { return {H5Dget_type(dataset), H5Tclose}; }

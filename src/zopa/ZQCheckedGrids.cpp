@@ -2,9 +2,14 @@
 
 #include "zopa/ZQexception.h"
 #include "zopa/ZopaGrid.h"
+#include "zopa/ZopaGroups.h"
 
 hid_t zqCreateGridGroup(hid_t loc, const char* path, hid_t* group) {
   return zqCheckStatus(xfCreateGridGroup(loc, path, group));
+}
+hid_t zqOpenGridPropertyGroup(hid_t grid, hid_t* group) { return zqCheckStatus(xfOpenGridPropertyGroup(grid, group)); }
+hid_t zqOpenGridCellPropertyGroup(hid_t grid, hid_t* group) {
+  return zqCheckStatus(xfOpenGridCellPropertyGroup(grid, group));
 }
 int zqSetGridType(hid_t grid, int type) { return zqCheckStatus(xfSetGridType(grid, type)); }
 int zqSetExtrusionType(hid_t grid, int type) { return zqCheckStatus(xfSetExtrusionType(grid, type)); }

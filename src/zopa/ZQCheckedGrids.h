@@ -4,6 +4,9 @@
 #include <hdf5.h>
 
 hid_t zqCreateGridGroup(hid_t loc, const char* path, hid_t* group);
+// "PROPERTIES" and "GridCellProps" of a grid group, opened or created; the caller closes them.
+hid_t zqOpenGridPropertyGroup(hid_t grid, hid_t* group);
+hid_t zqOpenGridCellPropertyGroup(hid_t grid, hid_t* group);
 int zqSetGridType(hid_t grid, int type);
 int zqSetExtrusionType(hid_t grid, int type);
 int zqSetNumberOfDimensions(hid_t grid, int numDimensions);
@@ -39,3 +42,20 @@ int zqOriginExists(hid_t grid, bool* exists);
 int zqBearingExists(hid_t grid, bool* exists);
 int zqCompOriginExists(hid_t grid, bool* exists);
 int zqDirectionExists(hid_t grid, bool* exists);
+
+// The names the grid group readers know these checked readers by.
+inline constexpr auto& zqGridOriginExists = zqOriginExists;
+inline constexpr auto& zqGridBearingExists = zqBearingExists;
+inline constexpr auto& zqGridCompOriginExists = zqCompOriginExists;
+inline constexpr auto& zqGridDirectionExists = zqDirectionExists;
+inline constexpr auto& zqReadGridOrigin = zqGetOrigin;
+inline constexpr auto& zqReadGridOrientation = zqGetOrientation;
+inline constexpr auto& zqReadGridCompOrigin = zqGetCompOrigin;
+inline constexpr auto& zqReadGridDirection = zqGetDirection;
+inline constexpr auto& zqReadGridBearing = zqGetBearing;
+inline constexpr auto& zqReadGridNumI = zqGetNumI;
+inline constexpr auto& zqReadGridNumJ = zqGetNumJ;
+inline constexpr auto& zqReadGridNumK = zqGetNumK;
+inline constexpr auto& zqReadGridCoordsI = zqGetCoordsI;
+inline constexpr auto& zqReadGridCoordsJ = zqGetCoordsJ;
+inline constexpr auto& zqReadGridCoordsK = zqGetCoordsK;

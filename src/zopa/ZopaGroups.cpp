@@ -102,6 +102,7 @@ hid_t zqOpenNodePropertyGroup(hid_t mesh, hid_t* group) { return xfOpenNodePrope
 hid_t xfOpenElementPropertyGroup(hid_t mesh, hid_t* group) {
   return openOrCreateTyped(mesh, "Elements/PROPERTIES", group);
 }
+hid_t xfOpenGridPropertyGroup(hid_t grid, hid_t* group) { return openOrCreateTyped(grid, "PROPERTIES", group); }
 hid_t xfOpenGridCellPropertyGroup(hid_t grid, hid_t* group) { return openOrCreateTyped(grid, "GridCellProps", group); }
 hid_t xfOpenGridNodePropertyGroup(hid_t grid, hid_t* group) { return openOrCreateTyped(grid, "GridNodeProps", group); }
 

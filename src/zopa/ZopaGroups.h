@@ -37,6 +37,7 @@ hid_t xfOpenNodePropertyGroup(hid_t mesh, hid_t* group);
 // The project writers' name for xfOpenNodePropertyGroup: "Nodes/PROPERTIES" opened or created.
 hid_t zqOpenNodePropertyGroup(hid_t mesh, hid_t* group);
 hid_t xfOpenElementPropertyGroup(hid_t mesh, hid_t* group);
+hid_t xfOpenGridPropertyGroup(hid_t grid, hid_t* group);
 hid_t xfOpenGridCellPropertyGroup(hid_t grid, hid_t* group);
 hid_t xfOpenGridNodePropertyGroup(hid_t grid, hid_t* group);
 

@@ -59,10 +59,8 @@ TEST_F(HistogramPlotTest, BoundaryLabelsFollowTheOption) {
     double edge;
     const char* label;
   } cases[] = {
-      {PRECISION_FIXED, 2, 12.3456, "12.35"},
-      {PRECISION_FIXED, 0, 12.3456, "12"},
-      {PRECISION_SCIENTIFIC, 2, 12.3456, "1.23e+001"},
-      {PRECISION_AUTO, 2, 12.3456, "12.3456"},
+      {PRECISION_FIXED, 2, 12.3456, "12.35"},           {PRECISION_FIXED, 0, 12.3456, "12"},
+      {PRECISION_SCIENTIFIC, 2, 12.3456, "1.23e+001"},  {PRECISION_AUTO, 2, 12.3456, "12.3456"},
       {PRECISION_FIXED, 40, 0.5, "0.5000000000000000"},  // brought back to 16 digits
   };
   for (const Case& c : cases) {
@@ -102,10 +100,8 @@ TEST_F(HistogramPlotTest, InitialFormatSuitsTheSizeOfTheValues) {
     double minimum, maximum;
     int option, precision;
   } cases[] = {
-      {0.001, 0.5, PRECISION_AUTO, 7},
-      {-0.9, 0.2, PRECISION_AUTO, 7},
-      {0.0, 250.0, PRECISION_FIXED, 7},
-      {-300000.0, 10.0, PRECISION_SCIENTIFIC, 2},
+      {0.001, 0.5, PRECISION_AUTO, 7},  {-0.9, 0.2, PRECISION_AUTO, 7},
+      {0.0, 250.0, PRECISION_FIXED, 7}, {-300000.0, 10.0, PRECISION_SCIENTIFIC, 2},
       {0.0, 0.0, PRECISION_FIXED, 7},
   };
   for (const Case& c : cases) {
@@ -120,7 +116,7 @@ TEST_F(HistogramPlotTest, ChartHasOneBarPerInterval) {
   Histogram h;
   h.edges = {0, 1, 2, 3};
   h.counts = {2, 5, 0};
-  const plChartData chart = fnHistogramChartData(h, "Histogram", "Frequency");
+  const EPlot chart = fnHistogramChartData(h, "Histogram", "Frequency");
   EXPECT_EQ(chart.title, "Histogram");
   EXPECT_EQ(chart.yTitle, "Frequency");
   ASSERT_EQ(chart.series.size(), 1u);

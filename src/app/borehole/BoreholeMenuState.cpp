@@ -21,6 +21,7 @@ BoreholeMenuState bhBuildBoreholeMenuState(const BoreholeMenuFacts& facts) {
   state.tprogsVertical = stageReached(1);
   state.tprogsStrike = stageReached(2);
   state.tprogsDip = stageReached(3);
+  state.tprogsRunTsim = stageReached(4);
   return state;
 }
 

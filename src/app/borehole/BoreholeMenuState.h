@@ -28,6 +28,7 @@ struct BoreholeMenuState {
   bool tprogsVertical = false;
   bool tprogsStrike = false;
   bool tprogsDip = false;
+  bool tprogsRunTsim = false;
 };
 
 BoreholeMenuState bhBuildBoreholeMenuState(const BoreholeMenuFacts& facts);

@@ -1,6 +1,7 @@
 #include "app/borehole/TprogsCommands.h"
 
 #include "app/borehole/BoreholeMenuState.h"
+#include "app/borehole/TsimRun.h"
 #include "app/commands/CommandRouter.h"
 #include "app/commands/UpdateRules.h"
 #include "app/project/DeleteAllData.h"
@@ -11,6 +12,7 @@ void tpOptions() { tpDoOptions(); }
 void tpVerticalMarkovChains() { tpDoVerticalChains(); }
 void tpStrikeMarkovChains() { tpDoStrikeChains(); }
 void tpDipMarkovChains() { tpDoDipChains(); }
+void tpRunTSIM() { tpRunTsim(); }
 
 void bhInstallTprogsCommands(tpStepDialogs dialogs) {
   if (!dialogs.markModified) dialogs.markModified = [] { setProjectModifiedFlags(PM_DATA, 1); };
@@ -27,6 +29,7 @@ void bhInstallTprogsCommands(tpStepDialogs dialogs) {
       {CMD_TPROGS_VERTICAL_CHAINS, tpVerticalMarkovChains, &BoreholeMenuState::tprogsVertical},
       {CMD_TPROGS_STRIKE_CHAINS, tpStrikeMarkovChains, &BoreholeMenuState::tprogsStrike},
       {CMD_TPROGS_DIP_CHAINS, tpDipMarkovChains, &BoreholeMenuState::tprogsDip},
+      {CMD_TPROGS_RUN_TSIM, tpRunTSIM, &BoreholeMenuState::tprogsRunTsim},
   };
   for (const Command& c : kCommands) {
     cmSetCommandHandler(c.id, c.handler);

@@ -32,7 +32,8 @@ void fnExchangeHistogramSettings(int mode) {
   if (!write) {
     // A hand-edited settings file must not leave a value the dialogs cannot show.
     s.intervals = std::clamp(s.intervals, 1, 100);
-    if (s.precisionOption < PRECISION_AUTO || s.precisionOption > PRECISION_SCIENTIFIC) s.precisionOption = PRECISION_FIXED;
+    if (s.precisionOption < PRECISION_AUTO || s.precisionOption > PRECISION_SCIENTIFIC)
+      s.precisionOption = PRECISION_FIXED;
     s.precision = std::clamp(s.precision, 0, kMaxPrecision);
   }
 }
@@ -43,9 +44,15 @@ std::vector<std::string> fnHistogramBoundaryLabels(const std::vector<double>& ed
   labels.reserve(edges.size());
   for (double edge : edges) {
     switch (option) {
-      case PRECISION_AUTO: labels.push_back(ouFormatReal(edge, -1, 15, 0)); break;
-      case PRECISION_SCIENTIFIC: labels.push_back(ouFormatReal(edge, digits, 15, FORMAT_EXPONENT)); break;
-      default: labels.push_back(ouFormatReal(edge, digits, 15, 0)); break;
+      case PRECISION_AUTO:
+        labels.push_back(ouFormatReal(edge, -1, 15, 0));
+        break;
+      case PRECISION_SCIENTIFIC:
+        labels.push_back(ouFormatReal(edge, digits, 15, FORMAT_EXPONENT));
+        break;
+      default:
+        labels.push_back(ouFormatReal(edge, digits, 15, 0));
+        break;
     }
   }
   return labels;
@@ -77,8 +84,8 @@ int fnHistogramPrecisionClick(bool autoBox, bool nowChecked) {
   return autoBox ? PRECISION_AUTO : PRECISION_SCIENTIFIC;
 }
 
-plChartData fnHistogramChartData(const Histogram& histogram, const std::string& title, const std::string& yTitle) {
-  plChartData chart;
+EPlot fnHistogramChartData(const Histogram& histogram, const std::string& title, const std::string& yTitle) {
+  EPlot chart;
   chart.title = title;
   chart.yTitle = yTitle;
   chart.showLegend = false;

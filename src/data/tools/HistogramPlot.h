@@ -13,9 +13,9 @@ struct Histogram;
 enum HistogramPrecisionOption { PRECISION_AUTO = 0, PRECISION_FIXED = 1, PRECISION_SCIENTIFIC = 2 };
 
 struct HistogramSettings {
-  int intervals = 20;                  // "Number of Intervals"
+  int intervals = 20;                     // "Number of Intervals"
   int precisionOption = PRECISION_FIXED;  // "Precision Option"
-  int precision = 2;                   // "Precision", 0 to 16
+  int precision = 2;                      // "Precision", 0 to 16
 };
 // The one instance for the program; lasts for the session and travels with the settings.
 HistogramSettings& fnHistogramSettings();
@@ -44,4 +44,4 @@ int fnHistogramPrecisionClick(bool autoBox, bool nowChecked);
 // The chart of a histogram: one filled bar per interval, interval j spanning x = j .. j + 1 and
 // rising to its count; the x axis is fixed to 0 .. intervals and the y axis starts at 0 and
 // reaches the largest count.
-plChartData fnHistogramChartData(const Histogram& histogram, const std::string& title, const std::string& yTitle);
+EPlot fnHistogramChartData(const Histogram& histogram, const std::string& title, const std::string& yTitle);

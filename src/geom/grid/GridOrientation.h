@@ -20,6 +20,9 @@ GridOrientation geOrientationOf2DCodes(int iAxis, int jAxis);
 // The attributes of the present 3D and 2D grid's codes.
 void geGet3DGridOrientation(int* orientation, int* corner, int* direction);
 void geGet2DGridOrientation(int* orientation, int* corner, int* direction);
+// The names the project file writer knows them by.
+inline constexpr auto& geGet3DGridZopaOrientation = geGet3DGridOrientation;
+inline constexpr auto& geGet2DGridZopaOrientation = geGet2DGridOrientation;
 
 // Sets the record's i, j and k codes. An invalid direction or corner gives +x, +y, +z; a corner at
 // the wrong end of the i axis keeps the record's j and k codes when they still make an order with

@@ -95,7 +95,7 @@ bool fdi3DGridTo2DGrid() {
   }
   const ElevationQuestion question = elevationQuestion(g3);
   double elevation = question.proposed;
-  if (!utAskReal(elevation, -1, -DBL_MAX, DBL_MAX, question.prompt, question.title, 0, 4)) return false;
+  if (!utAskDouble(elevation, -DBL_MAX, DBL_MAX, question.prompt, question.title)) return false;
   ge2DGrid().elevation = elevation;
   return fdiBuild2DGridFrom3DGrid();
 }

@@ -13,7 +13,7 @@ plBox plBarBox(const plSeries& series, std::size_t i) {
   return {series.x[i] - half, series.x[i] + half, 0.0, series.y[i]};
 }
 
-bool plDataRange(const plChartData& chart, double* xMin, double* xMax, double* yMin, double* yMax) {
+bool plDataRange(const EPlot& chart, double* xMin, double* xMax, double* yMin, double* yMax) {
   constexpr double inf = std::numeric_limits<double>::infinity();
   *xMin = *yMin = inf;
   *xMax = *yMax = -inf;
@@ -55,7 +55,7 @@ int widestLabel(const plAxisScale& axis, const plTextMetrics& text) {
 
 }  // namespace
 
-plChartLayout plLayoutChart(const plChartData& chart, int width, int height, const plTextMetrics& text) {
+plChartLayout plLayoutChart(const EPlot& chart, int width, int height, const plTextMetrics& text) {
   plChartLayout layout;
   double x0 = 0, x1 = 1, y0 = 0, y1 = 1;
   const bool hasData = plDataRange(chart, &x0, &x1, &y0, &y1);
@@ -73,8 +73,8 @@ plChartLayout plLayoutChart(const plChartData& chart, int width, int height, con
   }
 
   const int top = kPlotPadding + (chart.title.empty() ? text.lineHeight / 2 : text.lineHeight + kPlotPadding);
-  const int bottomRoom = kPlotTickLength + 2 + text.lineHeight + (chart.xTitle.empty() ? 0 : text.lineHeight + 4) +
-                         kPlotPadding;
+  const int bottomRoom =
+      kPlotTickLength + 2 + text.lineHeight + (chart.xTitle.empty() ? 0 : text.lineHeight + 4) + kPlotPadding;
   const int plotHeight = std::max(1, height - top - bottomRoom);
   layout.y = chart.fixedY ? plFixedAxis(chart.yMin, chart.yMax, std::max(1, plotHeight / kPixelsPerTickY))
                           : plAutoAxis(y0, y1, std::max(1, plotHeight / kPixelsPerTickY));
@@ -91,6 +91,7 @@ plChartLayout plLayoutChart(const plChartData& chart, int width, int height, con
   layout.yMap = {layout.y.min, layout.y.max, top + plotHeight, top};
   layout.titleY = kPlotPadding;
   if (legendLines)
-    layout.legend = {layout.plot.right() + kPlotPadding, top, legendWidth, legendLines * text.lineHeight + kPlotPadding};
+    layout.legend = {layout.plot.right() + kPlotPadding, top, legendWidth,
+                     legendLines * text.lineHeight + kPlotPadding};
   return layout;
 }

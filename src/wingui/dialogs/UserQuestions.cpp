@@ -7,6 +7,10 @@ bool utAskReal(double& value, int digits, double minimum, double maximum, const 
   return ouAskReal(value, digits, minimum, maximum, prompt, title, unused, editFlags);
 }
 
+bool utAskDouble(double& value, double minimum, double maximum, const std::string& prompt, const std::string& title) {
+  return utAskReal(value, -1, minimum, maximum, prompt, title, 0, 4);
+}
+
 bool utAskInt(int& value, int minimum, int maximum, const std::string& prompt, const std::string& title, int unused) {
   return ouAskMe(value, minimum, maximum, prompt, title, unused);
 }

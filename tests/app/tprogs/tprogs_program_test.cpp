@@ -4,24 +4,46 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <filesystem>
 
 #include "app/frame/RunningProgramFixture.h"
 #include "app/prefs/ModelExecutables.h"
 #include "data/materials/MaterialList.h"
+#include "data/tree/TreeItem.h"
+#include "data/tree/TreeLookups.h"
+#include "data/tree/TreeServices.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/tprogs/TprogsRecord.h"
 #include "geom/borehole/tprogs/ui/CDlgMarkovChains.h"
 #include "geom/borehole/tprogs/ui/CDlgMarkovOptions.h"
 #include "geom/borehole/tprogs/ui/CDlgTprogsModel.h"
+#include "geom/borehole/tprogs/ui/CDlgTsimOpts.h"
+#include "geom/grid/GridBuild.h"
+#include "geom/grid/GridCreate.h"
+#include "geom/grid/GridRecord.h"
+#include "io/datafiles/deletion/GridDeletion.h"
 #include "platform/process/FakeProgram.h"
 #include "plots/widget/ui/PlotWidget.h"
 #include "support/ModalDialogs.h"
 #include "uikit/sheet/GridCell.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
+#include "uikit/ui/EditZELT.h"
+#include "uikit/ui/EditZELTInt.h"
 
 namespace {
 
-enum { kNew = 37670, kDelete = 37669, kOptions = 37672, kVertical = 37676, kStrike = 37674, kDip = 37675 };
+enum {
+  kNew = 37670,
+  kDelete = 37669,
+  kOptions = 37672,
+  kVertical = 37676,
+  kStrike = 37674,
+  kDip = 37675,
+  kRunTsim = 37673,
+};
 
 QAbstractButton* button(QWidget* dialog, const QString& text) {
   for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
@@ -43,12 +65,62 @@ const char* kFakeGameas =
     "echo ' Number of data: is 120'\n"
     "echo 'Successful Completion'\n";
 
+// MCMOD reads mcmod.par for two materials; TSIM leaves one realization of a 2 x 2 x 2 grid: material 1
+// below, 2 above.
+const char* kFakeMcmod =
+    "[ \"$(head -n 1 mcmod.par)\" = 2 ] || { echo bad parameters; exit 1; }\n"
+    "echo 'Successful Completion'\n";
+const char* kFakeTsim =
+    "[ \"$(sed -n 8p tsim.par)\" = 1 ] || { echo bad parameters; exit 1; }\n"
+    "printf '2 2 2\\n1\\n1\\n1\\n1\\n2\\n2\\n2\\n2\\n' > tsim.bgr\n"
+    "echo 'Done with simulation'\n"
+    "echo 'Successful Completion'\n";
+const char* kFailingTsim = "echo 'forrtl: severe (24): end-of-file during read' >&2\nexit 1\n";
+const char* kEndlessTsim = "echo started\nexec sleep 60\n";
+
 class TprogsProgramTest : public RunningProgramFixture {
  protected:
   void TearDown() override {
     RunningProgramFixture::TearDown();
     tpDeleteSimulation();
     bhDeleteAllBoreholes();
+    daDelete3DGridData(0);
+  }
+
+  // A finished simulation of materials 1 and 2 over a 2 x 2 x 2 grid, with fake MCMOD and TSIM.
+  void prepareTsimRun(const std::string& tsimBody) {
+    gridcreaterec p;
+    p.numCellsX = p.numCellsY = p.numCellsZ = 2;
+    p.lengthX = p.lengthY = p.lengthZ = 20.0;
+    ASSERT_TRUE(fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false));
+    tprogsrec& tp = tpGetTprogs();
+    tpMakeTempFolder();
+    tp.materials = {1, 2};
+    tp.background = 2;
+    tp.vertical = tp.strike = tp.dip = tpBuildChain(false);
+    tp.wizardStage = 5;
+    tp.exists = 1;
+    SetModelExecutablePath(MODEL_MCMOD, programs.script("mcmod", kFakeMcmod));
+    SetModelExecutablePath(MODEL_TSIM, programs.script("tsim", tsimBody));
+  }
+
+  // Names the run "Run" in the TSIM options, then acts on the run dialog. The grid is uniform: TSIM
+  // runs on its cells, so the background grid's counts stay disabled.
+  static void answerTsimOptions(std::function<void(QWidget*)> onRunDialog) {
+    whenModal([onRunDialog](QWidget* options) {
+      auto* dialog = dynamic_cast<CDlgTsimOpts*>(options);
+      ASSERT_NE(dialog, nullptr);
+      EXPECT_FALSE(dialog->NumX()->isEnabled() || dialog->NumY()->isEnabled() || dialog->NumZ()->isEnabled());
+      EXPECT_FALSE(dialog->HufArrays()->isEnabled()) << "no MODFLOW simulation uses HUF";
+      dialog->Name()->setText("Run");
+      whenModal(onRunDialog);
+      button(options, "OK")->click();
+    });
+  }
+
+  static bool listHolds(QWidget* run, const QString& line) {
+    auto* dialog = dynamic_cast<CDlgTprogsModel*>(run);
+    return dialog && !dialog->Lines()->findItems(line, Qt::MatchExactly).isEmpty();
   }
 
   // Three boreholes through materials 1, 2 and 3.
@@ -100,7 +172,7 @@ TEST_F(TprogsProgramTest, NewSimulationWalksTheWizardAndComputeShowsMeasuredPoin
                     "GAMEAS did not end");
         });
         button(vertical, "Compute...")->click();
-        const plChartData& plot = chains->Plot(10)->Data();
+        const EPlot& plot = chains->Plot(10)->Data();
         ASSERT_EQ(plot.series.size(), 2u);
         measuredPoints = plot.series[0].x.size();
         modelPoints = plot.series[1].x.size();
@@ -144,7 +216,7 @@ TEST_F(TprogsProgramTest, NewSimulationWalksTheWizardAndComputeShowsMeasuredPoin
 TEST_F(TprogsProgramTest, TheMenuFollowsTheSimulationAndEachStepOpensAlone) {
   start({"zelt"});
   addBoreholes();
-  const int steps[] = {kDelete, kOptions, kVertical, kStrike, kDip};
+  const int steps[] = {kDelete, kOptions, kVertical, kStrike, kDip, kRunTsim};
   ASSERT_TRUE(processUntil([this] { return command(kNew)->isEnabled(); }));
   for (int id : steps) EXPECT_FALSE(command(id)->isEnabled()) << id;
 
@@ -232,4 +304,66 @@ TEST_F(TprogsProgramTest, TheOptionsRefuseASixthMaterial) {
   EXPECT_FALSE(sixth);
   EXPECT_EQ(ticked, 5);
   EXPECT_TRUE(tp.materials.empty()) << "Cancel leaves the simulation as it was";
+}
+
+TEST_F(TprogsProgramTest, RunTsimMakesTheRealizationsMaterialSets) {
+  start({"zelt"});
+  prepareTsimRun(kFakeTsim);
+  QString title;
+  answerTsimOptions([&title](QWidget* run) {
+    title = run->windowTitle();
+    whenReady([run] { return button(run, "Close") != nullptr; }, [run] { button(run, "Close")->click(); },
+              "MCMOD and TSIM did not end");
+  });
+  run(kRunTsim);
+  ETreeItem* simulation = nullptr;
+  ASSERT_TRUE(processUntil([&] {
+    const ETreeItem* folder = ptGet3DGridMatFolder();
+    simulation = folder ? ptFindDescendantByName(folder, "Run") : nullptr;
+    return simulation && QApplication::activeModalWidget() == nullptr;
+  }));
+  EXPECT_EQ(title, "TPROGS");
+  const ETreeItem* set = ptGetFirstChildItem(simulation);
+  ASSERT_NE(set, nullptr);
+  EXPECT_EQ(set->GetName(), "Run 1");
+  EXPECT_TRUE(tpGetTprogs().runOk);
+  EXPECT_FALSE(std::filesystem::exists(tpGetTprogs().tempFolder + "tsim.par")) << "the run folder is emptied";
+}
+
+TEST_F(TprogsProgramTest, AFailingTsimAfterMcmodReportsItAndReadsNothing) {
+  start({"zelt"});
+  prepareTsimRun(kFailingTsim);
+  QString message;
+  answerTsimOptions([&message](QWidget* run) {
+    whenModal([&message](QWidget* box) {
+      message = dynamic_cast<QMessageBox*>(box)->text();
+      button(box, "OK")->click();
+    });
+    whenReady([run] { return button(run, "Close") != nullptr; }, [run] { button(run, "Close")->click(); },
+              "TSIM did not end");
+  });
+  run(kRunTsim);
+  ASSERT_TRUE(processUntil([] { return QApplication::activeModalWidget() == nullptr && !tpGetTprogs().runOk; }));
+  EXPECT_EQ(message, "Unsuccessful TSIM run");
+  EXPECT_EQ(ptGet3DGridMatFolder(), nullptr);
+}
+
+TEST_F(TprogsProgramTest, AbortDuringTsimKillsItAndReadsNothing) {
+  start({"zelt"});
+  prepareTsimRun(kEndlessTsim);
+  bool closeShown = false;
+  answerTsimOptions([&closeShown](QWidget* run) {
+    whenReady([run] { return listHolds(run, "started"); }, [run] { button(run, "Abort")->click(); },
+              "TSIM did not start");
+    whenReady([run] { return button(run, "Close") != nullptr; },
+              [run, &closeShown] {
+                closeShown = true;
+                button(run, "Close")->click();
+              },
+              "Abort did not end TSIM");
+  });
+  run(kRunTsim);
+  ASSERT_TRUE(processUntil([&] { return closeShown && QApplication::activeModalWidget() == nullptr; }));
+  EXPECT_FALSE(tpGetTprogs().runOk);
+  EXPECT_EQ(ptGet3DGridMatFolder(), nullptr);
 }

@@ -14,8 +14,8 @@ TEST(PlotAxis, NiceStepsAreOneTwoOrFiveTimesAPowerOfTen) {
     int ticks;
     double step;
   } cases[] = {
-      {10.0, 5, 2.0},   {10.0, 10, 1.0},  {7.0, 5, 2.0},   {1.0, 4, 0.5},   {0.03, 5, 0.01},
-      {1500.0, 5, 500.0}, {-10.0, 5, 2.0}, {3.0, 0, 5.0},  {0.0, 5, 1.0},
+      {10.0, 5, 2.0},     {10.0, 10, 1.0}, {7.0, 5, 2.0}, {1.0, 4, 0.5}, {0.03, 5, 0.01},
+      {1500.0, 5, 500.0}, {-10.0, 5, 2.0}, {3.0, 0, 5.0}, {0.0, 5, 1.0},
   };
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(plNiceStep(c.span, c.ticks), c.step) << c.span << " / " << c.ticks;
 }
@@ -26,11 +26,10 @@ TEST(PlotAxis, AutomaticRangesEndOnTicks) {
     int ticks;
     double min, max, step;
   } cases[] = {
-      {0.3, 9.2, 5, 0.0, 10.0, 2.0},
-      {-3.5, 12.0, 5, -5.0, 15.0, 5.0},
-      {9.2, 0.3, 5, 0.0, 10.0, 2.0},   // reversed data
-      {4.0, 4.0, 4, 3.6, 4.4, 0.2},    // one value: a tenth of it either side
-      {0.0, 0.0, 4, -1.0, 1.0, 0.5},   // zero: one unit either side
+      {0.3, 9.2, 5, 0.0, 10.0, 2.0},         {-3.5, 12.0, 5, -5.0, 15.0, 5.0},
+      {9.2, 0.3, 5, 0.0, 10.0, 2.0},  // reversed data
+      {4.0, 4.0, 4, 3.6, 4.4, 0.2},   // one value: a tenth of it either side
+      {0.0, 0.0, 4, -1.0, 1.0, 0.5},  // zero: one unit either side
       {101.0, 199.0, 2, 100.0, 200.0, 50.0},
   };
   for (const Case& c : cases) {
@@ -87,8 +86,8 @@ TEST(PlotAxis, MappingBothWays) {
   EXPECT_DOUBLE_EQ(flat.toPixel(7.0), 10.0);
 }
 
-plChartData twoSeries() {
-  plChartData chart;
+EPlot twoSeries() {
+  EPlot chart;
   chart.title = "Heads";
   chart.series.push_back({"Well 1", {0.0, 1.0, 2.0}, {5.0, 7.5, 6.0}});
   chart.series.push_back({"", {3.0, std::nan("")}, {1.0, 100.0}});
@@ -102,12 +101,12 @@ TEST(PlotChart, DataRangeSkipsGaps) {
   EXPECT_EQ(x1, 3.0);
   EXPECT_EQ(y0, 1.0);
   EXPECT_EQ(y1, 7.5) << "the point with no x is skipped";
-  EXPECT_FALSE(plDataRange(plChartData{}, &x0, &x1, &y0, &y1));
+  EXPECT_FALSE(plDataRange(EPlot{}, &x0, &x1, &y0, &y1));
 }
 
 TEST(PlotChart, LayoutHoldsTheDataAndLeavesRoomForTextAndLegend) {
   const plTextMetrics text;  // 7 pixels a character, 14 a line
-  plChartData chart = twoSeries();
+  EPlot chart = twoSeries();
   const plChartLayout a = plLayoutChart(chart, 400, 300, text);
   EXPECT_LE(a.x.min, 0.0);
   EXPECT_GE(a.x.max, 3.0);

@@ -33,24 +33,6 @@ bool reaches(double value, double running, bool above) {
   return above ? value > running : value < running;
 }
 
-void activeCellRange(double& top, double& bottom) {
-  int ni = 0, nj = 0, nk = 0;
-  geGet3DGridDimensions(&ni, &nj, &nk);
-  gridrec& grid = ge3DGrid();
-  top = -kFloatMax;
-  bottom = kFloatMax;
-  for (int i = 1; i <= ni; ++i)
-    for (int j = 1; j <= nj; ++j)
-      for (int k = 1; k <= nk; ++k) {
-        const gridcellrec* cell = geGet3DCell(i, j, k);
-        if (!cell || !grid.IsCellActive(static_cast<int>(cell->id))) continue;
-        double x0, x1, y0, y1, z0, z1;
-        geGet3DCellBounds(i, j, k, &x0, &x1, &y0, &y1, &z0, &z1);
-        if (reaches(z1, top, true)) top = z1;
-        if (reaches(z0, bottom, false)) bottom = z0;
-      }
-}
-
 void writeMatrixLines(std::FILE* file, const double* a, int n) {
   for (int i = 0; i < n; ++i) {
     for (int j = 0; j < n; ++j) std::fprintf(file, "%lf\t", a[i + 5 * j]);
@@ -90,6 +72,24 @@ int randomSeed() {
 
 }  // namespace
 
+void tpActiveCellRange(double& top, double& bottom) {
+  int ni = 0, nj = 0, nk = 0;
+  geGet3DGridDimensions(&ni, &nj, &nk);
+  gridrec& grid = ge3DGrid();
+  top = -kFloatMax;
+  bottom = kFloatMax;
+  for (int i = 1; i <= ni; ++i)
+    for (int j = 1; j <= nj; ++j)
+      for (int k = 1; k <= nk; ++k) {
+        const gridcellrec* cell = geGet3DCell(i, j, k);
+        if (!cell || !grid.IsCellActive(static_cast<int>(cell->id))) continue;
+        double x0, x1, y0, y1, z0, z1;
+        geGet3DCellBounds(i, j, k, &x0, &x1, &y0, &y1, &z0, &z1);
+        if (reaches(z1, top, true)) top = z1;
+        if (reaches(z0, bottom, false)) bottom = z0;
+      }
+}
+
 std::string tpRunFilePath(const std::string& name) {
   std::string folder = tpGetTempDirectory();
   while (!folder.empty() && (folder.back() == '/' || folder.back() == '\\')) folder.pop_back();
@@ -118,11 +118,12 @@ bool tpWriteMcmodPar() {
   std::fputs("0.05\t0.05\t0.05\n", file);
   const gridrec& grid = ge3DGrid();
   if (tp.needsBackgroundGrid)
-    std::fprintf(file, "%s\t%s\t%s\n", daFormatCardReal(tp.tsimGrid.dx).c_str(), daFormatCardReal(tp.tsimGrid.dy).c_str(),
-                 daFormatCardReal(tp.tsimGrid.dz).c_str());
+    std::fprintf(file, "%s\t%s\t%s\n", daFormatCardReal(tp.tsimGrid.dx).c_str(),
+                 daFormatCardReal(tp.tsimGrid.dy).c_str(), daFormatCardReal(tp.tsimGrid.dz).c_str());
   else
     std::fprintf(file, "%s\t%s\t%s\n", daFormatCardReal(firstCellSize(grid.edgesX)).c_str(),
-                 daFormatCardReal(firstCellSize(grid.edgesY)).c_str(), daFormatCardReal(firstCellSize(grid.edgesZ)).c_str());
+                 daFormatCardReal(firstCellSize(grid.edgesY)).c_str(),
+                 daFormatCardReal(firstCellSize(grid.edgesZ)).c_str());
   std::fprintf(file, "%s\n", tpRunFilePath("mcmod_tpxm.eas").c_str());
   writeLags(file, tp.strike, TP_STRIKE);
   writeChainMatrix(file, tp.strike, TP_STRIKE, n);
@@ -144,7 +145,7 @@ bool tpWriteTsimPar(double& zTop, double& zBottom) {
   if (!file) return false;
   const gridrec& grid = ge3DGrid();
   if (tp.tsimOption == 1) {
-    activeCellRange(zTop, zBottom);
+    tpActiveCellRange(zTop, zBottom);
     tp.hufDz = (zTop - zBottom) / tp.hufLayers;
   }
   const int n = tp.MaterialCount();
@@ -170,7 +171,8 @@ bool tpWriteTsimPar(double& zTop, double& zBottom) {
   std::fputs("1\t4\n1\n0.001\n", file);
   for (const char* name : {"mcmod_tpxyz.bgr", "mcmod_det.bgr", "data.eas"})
     std::fprintf(file, "%s\n", tpRunFilePath(name).c_str());
-  std::fprintf(file, "0.0\t%s\n0.\t0.\njunkaz.bgr\njunkdip.bgr\n", daFormatCardReal(grid.rotation + tp.azimuth).c_str());
+  std::fprintf(file, "0.0\t%s\n0.\t0.\njunkaz.bgr\njunkdip.bgr\n",
+               daFormatCardReal(grid.rotation + tp.azimuth).c_str());
   std::fprintf(file, "%d\t%s\t-1\n0.4\n", tp.quenchIterations, daFormatCardReal(tp.quenchTolerance).c_str());
   return std::fclose(file) == 0;
 }

@@ -12,6 +12,9 @@ bool tpCheckLagSpacing(const markovchainrec& chain);
 // mcmod.par: the three chains as MCMOD takes them. False after a warning when the file cannot be
 // created or a chain has no positive lag spacing.
 bool tpWriteMcmodPar();
+// The highest top and the lowest bottom of the active cells of the 3D grid (-FLT_MAX and FLT_MAX when
+// none is active).
+void tpActiveCellRange(double& top, double& bottom);
 // tsim.par: the grid TSIM simulates on and the run settings. With HUF output it also returns the
 // highest top and lowest bottom of the active cells of the 3D grid; otherwise both stay as given.
 bool tpWriteTsimPar(double& zTop, double& zBottom);

@@ -125,3 +125,4 @@ int tpDoOptions() {
 int tpDoVerticalChains() { return chainStep(TP_VERTICAL, 2); }
 int tpDoStrikeChains() { return chainStep(TP_STRIKE, 3); }
 int tpDoDipChains() { return chainStep(TP_DIP, 4); }
+bool tpDoTsimOptions() { return stepDialogs().tsimOptions && stepDialogs().tsimOptions(); }

@@ -9,6 +9,7 @@ struct tpStepDialogs {
   std::function<int()> options;             // 2 on OK, 0 on Cancel
   std::function<int(int direction)> chain;  // the next step on OK, the previous on Back, 0 on Cancel
   std::function<void()> markModified;       // a step closed with OK outside the wizard
+  std::function<bool()> tsimOptions;        // the TSIM options before a run: true on OK
 };
 void tpSetStepDialogs(tpStepDialogs dialogs);
 
@@ -25,3 +26,5 @@ int tpDoOptions();
 int tpDoVerticalChains();
 int tpDoStrikeChains();
 int tpDoDipChains();
+// The TSIM options of a run; false when cancelled (or when no dialog is installed).
+bool tpDoTsimOptions();

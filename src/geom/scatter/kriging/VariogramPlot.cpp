@@ -18,8 +18,8 @@ plSeries modelSeries(const EKrigingData& data, const std::vector<double>& lags, 
 
 }  // namespace
 
-plChartData krVariogramChart(const EKrigingData& data, bool is2D) {
-  plChartData chart;
+EPlot krVariogramChart(const EKrigingData& data, bool is2D) {
+  EPlot chart;
   chart.xTitle = "Distance";
   chart.yTitle = "Variogram";
   for (const auto& v : data.expVariograms) {

@@ -5,4 +5,4 @@
 
 class EKrigingData;
 
-plChartData krVariogramChart(const EKrigingData& data, bool is2D);
+EPlot krVariogramChart(const EKrigingData& data, bool is2D);

@@ -1,5 +1,3 @@
-#include "io/project/grids/GridGroups.h"
-
 #include <cmath>
 #include <cstdlib>
 #include <set>
@@ -18,6 +16,7 @@
 #include "io/datafiles/deletion/GridDeletion.h"
 #include "io/project/GroupItems.h"
 #include "io/project/ProjectReader.h"
+#include "io/project/grids/GridGroups.h"
 #include "io/project/grids/MaterialSetGroups.h"
 #include "io/project/groups/DatasetGroups.h"
 #include "zopa/H5Handle.h"
@@ -39,43 +38,23 @@ bool usableEdges(const std::vector<double>& edges) {
   return true;
 }
 
-// Looked for in the grid's datasets group only: the 3D grid's material sets sit beside it and hold a
-// value per cell whatever the grid's type.
-int firstScalarDatasetSize(hid_t grid) {
-  std::vector<std::string> containers;
-  zqListMultiDatasetGroups(grid, &containers);
-  if (containers.empty()) return -1;
-  const H5Handle datasets = h5OpenGroup(grid, containers.front().c_str());
-  if (!datasets.valid()) return -1;
-  const hid_t group = datasets.get();
-  int count = 0, longest = 0;
-  zqGetNumScalarDatasetGroups(group, &count, &longest);
-  if (count <= 0) return -1;
-  std::vector<std::string> paths;
-  zqGetScalarDatasetGroupPaths(group, count, longest, &paths);
-  const H5Handle first = h5OpenGroup(group, paths.front().c_str());
-  int values = -1;
-  if (!first.valid() || xfGetDatasetNumValues(first.get(), &values) < 0) return -1;
-  return values;
-}
-
 // False when the counts are out of range or disagree with the stored edges. Throws ZQFileError.
 bool readGeometry(hid_t group, bool is2D, GridGroupContents& s) {
   // Without the attributes a 3D group is taken to be in the default order (i along -y, k down).
   if (!is2D) s.corner = 8;
   bool exists = false;
-  zqOriginExists(group, &exists);
-  if (exists) s.hasOrigin = zqGetOrigin(group, &s.origin[0], &s.origin[1], &s.origin[2]) >= 0;
-  zqGetOrientation(group, &s.orientation);
-  zqCompOriginExists(group, &exists);
-  if (exists) zqGetCompOrigin(group, &s.corner);
-  zqDirectionExists(group, &exists);
-  if (exists) zqGetDirection(group, &s.direction);
-  zqGetNumI(group, &s.counts[0]);
-  zqGetNumJ(group, &s.counts[1]);
-  if (!is2D) zqGetNumK(group, &s.counts[2]);
-  zqBearingExists(group, &exists);
-  if (exists) s.hasBearing = zqGetBearing(group, &s.bearing) >= 0;
+  zqGridOriginExists(group, &exists);
+  if (exists) s.hasOrigin = zqReadGridOrigin(group, &s.origin[0], &s.origin[1], &s.origin[2]) >= 0;
+  zqReadGridOrientation(group, &s.orientation);
+  zqGridCompOriginExists(group, &exists);
+  if (exists) zqReadGridCompOrigin(group, &s.corner);
+  zqGridDirectionExists(group, &exists);
+  if (exists) zqReadGridDirection(group, &s.direction);
+  zqReadGridNumI(group, &s.counts[0]);
+  zqReadGridNumJ(group, &s.counts[1]);
+  if (!is2D) zqReadGridNumK(group, &s.counts[2]);
+  zqGridBearingExists(group, &exists);
+  if (exists) s.hasBearing = zqReadGridBearing(group, &s.bearing) >= 0;
   const char* names[3] = {"CoordsI", "CoordsJ", "CoordsK"};
   const int axes = is2D ? 2 : 3;
   for (int a = 0; a < axes; ++a)
@@ -87,9 +66,9 @@ bool readGeometry(hid_t group, bool is2D, GridGroupContents& s) {
     zqGetDatasetSize(group, names[a], &stored);
     if (stored != s.counts[a] + 1) return false;
     s.coords[a].resize(static_cast<std::size_t>(stored));
-    if (a == 0) zqGetCoordsI(group, stored, s.coords[a].data());
-    if (a == 1) zqGetCoordsJ(group, stored, s.coords[a].data());
-    if (a == 2) zqGetCoordsK(group, stored, s.coords[a].data());
+    if (a == 0) zqReadGridCoordsI(group, stored, s.coords[a].data());
+    if (a == 1) zqReadGridCoordsJ(group, stored, s.coords[a].data());
+    if (a == 2) zqReadGridCoordsK(group, stored, s.coords[a].data());
     if (!usableEdges(s.coords[a])) return false;
   }
   return true;
@@ -97,12 +76,13 @@ bool readGeometry(hid_t group, bool is2D, GridGroupContents& s) {
 
 void readProperties(hid_t group, bool is2D, GridGroupContents& s) {
   const int cells = static_cast<int>(s.cellCount(is2D));
+  // Asked first, so that reading never adds an empty group to the file.
   if (daiHasItem(group, "GridCellProps")) {
-    const H5Handle cellProps = h5OpenGroup(group, "GridCellProps");
+    const H5Handle cellProps = h5OpenGroupWith(xfOpenGridCellPropertyGroup, group);
     if (cellProps.valid()) daiReadIntColumn(cellProps.get(), "Material", cells, s.materials);
   }
   if (daiHasItem(group, "PROPERTIES")) {
-    const H5Handle props = h5OpenGroup(group, "PROPERTIES");
+    const H5Handle props = h5OpenGroupWith(xfOpenGridPropertyGroup, group);
     if (props.valid()) {
       s.hasVisible = daiHasItem(props.get(), "Visible");
       s.visible = daiReadIntItem(props.get(), "Visible", 1) != 0;
@@ -111,7 +91,9 @@ void readProperties(hid_t group, bool is2D, GridGroupContents& s) {
       if (daiHasItem(props.get(), "GUID")) s.hasGuid = zqReadGuid(props.get(), &s.guid) >= 0;
     }
   }
-  s.firstScalarSize = firstScalarDatasetSize(group);
+  // The grid's datasets group only: the 3D grid's material sets sit beside it and hold a value per
+  // cell whatever the grid's type.
+  fnGetFirstScalarDatasetSize(group, &s.firstScalarSize);
 }
 
 // Asks before replacing an existing grid; false when the user keeps it.
@@ -207,7 +189,7 @@ bool readGridGroup(hid_t group, bool is2D, ProjectReadContext& context) {
   // Datasets of a mesh-centred grid hold a value per node.
   owner.numLocations = g.gridType == kCellCentred ? g.NumCells() : g.NumNodes();
   owner.parent = g.treeItem;
-  const bool datasets = daiReadHdf5Datasets(group, owner, context.path);
+  const bool datasets = daiReadGroupDatasets(group, owner, context.path);
   const bool sets = is2D || mlReadMaterialSets(group, context.path);
   return datasets && sets;
 }

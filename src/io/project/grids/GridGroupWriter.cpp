@@ -1,5 +1,3 @@
-#include "io/project/grids/GridGroups.h"
-
 #include <string>
 #include <vector>
 
@@ -8,6 +6,7 @@
 #include "io/project/GroupItems.h"
 #include "io/project/ProjectWriter.h"
 #include "io/project/ZopaFailureReport.h"
+#include "io/project/grids/GridGroups.h"
 #include "io/project/grids/MaterialSetGroups.h"
 #include "io/project/groups/DatasetGroups.h"
 #include "platform/Guid.h"
@@ -16,19 +15,12 @@
 #include "zopa/ZQCheckedGrids.h"
 #include "zopa/ZQGuids.h"
 #include "zopa/ZQexception.h"
-#include "zopa/ZopaGroups.h"
 
 namespace {
 
 const std::vector<double>& edgesAlong(const gridrec& g, int code) {
   const int axis = code < 0 ? -code : code;
   return axis == 1 ? g.edgesX : axis == 2 ? g.edgesY : g.edgesZ;
-}
-
-H5Handle openOrCreate(hid_t (*open)(hid_t, hid_t*), hid_t grid) {
-  hid_t opened = -1;
-  if (open(grid, &opened) < 0) throw ZQFileError();
-  return {opened, H5Gclose};
 }
 
 H5Handle writeGeometry(hid_t module, const gridrec& g, bool is2D) {
@@ -38,11 +30,14 @@ H5Handle writeGeometry(hid_t module, const gridrec& g, bool is2D) {
   const hid_t h = grid.get();
   zqSetNumberOfDimensions(h, is2D ? 2 : 3);
   zqSetGridType(h, 0);
-  const GridOrientation o =
-      is2D ? geOrientationOf2DCodes(g.iAxis, g.jAxis) : geOrientationOf3DCodes(g.iAxis, g.jAxis, g.kAxis);
-  zqSetOrientation(h, o.orientation);
-  zqSetCompOrigin(h, o.corner);
-  zqSetDirection(h, o.direction);
+  int orientation = 0, corner = 0, direction = 0;
+  if (is2D)
+    geGet2DGridZopaOrientation(&orientation, &corner, &direction);
+  else
+    geGet3DGridZopaOrientation(&orientation, &corner, &direction);
+  zqSetOrientation(h, orientation);
+  zqSetCompOrigin(h, corner);
+  zqSetDirection(h, direction);
   zqSetOrigin(h, g.originX, g.originY, is2D ? g.elevation : g.originZ);
   int ni = 0, nj = 0, nk = 0;
   g.GetDimensions(&ni, &nj, &nk);
@@ -61,10 +56,10 @@ void writeProperties(hid_t grid, const gridrec& g, bool is2D, int compression) {
   materials.reserve(g.cells.size());
   for (const gridcellrec* c : g.cells) materials.push_back(c->material);
   {
-    const H5Handle cellProps = openOrCreate(xfOpenGridCellPropertyGroup, grid);
+    const H5Handle cellProps = h5OpenGroupWith(zqOpenGridCellPropertyGroup, grid);
     zqWriteIntArray(cellProps.get(), "Material", static_cast<int>(materials.size()), materials.data(), compression);
   }
-  const H5Handle props = openOrCreate(zqOpenPropertyGroup, grid);
+  const H5Handle props = h5OpenGroupWith(zqOpenGridPropertyGroup, grid);
   zqWriteGuid(props.get(), g.guid);
   daiWriteIntItem(props.get(), "Visible", g.visible ? 1 : 0);
   if (!is2D) daiWriteIntItem(props.get(), "Numbering", g.numbering);
@@ -75,7 +70,7 @@ bool writeGrid(hid_t module, bool is2D, const ProjectWriteContext& context) {
   const H5Handle grid = writeGeometry(module, g, is2D);
   writeProperties(grid.get(), g, is2D, context.compression);
   const bool datasets = daiWriteHdf5ObjectDatasets(grid.get(), g.guid, g.scalarData, g.vectorData, context);
-  const bool sets = is2D || mlWriteMaterialSets(grid.get(), context);
+  const bool sets = is2D || mlWriteHdf5MaterialSets(grid.get(), context);
   return datasets && sets;
 }
 

@@ -12,6 +12,8 @@ struct ProjectWriteContext;
 
 // False when a set could not be written.
 bool mlWriteMaterialSets(hid_t grid, const ProjectWriteContext& context);
+// The name the grid group writer knows it by.
+inline constexpr auto& mlWriteHdf5MaterialSets = mlWriteMaterialSets;
 // Replaces the sets of the material-set folder with those of the group and activates the stored
 // active set. False when the stored sets could not all be read; what was read stays.
 bool mlReadMaterialSets(hid_t grid, const std::string& projectPath);

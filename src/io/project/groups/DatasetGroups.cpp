@@ -17,6 +17,7 @@
 #include "zopa/ZQCheckedDatasets.h"
 #include "zopa/ZQGroupLists.h"
 #include "zopa/ZQexception.h"
+#include "zopa/ZopaDatasetReaders.h"
 
 namespace {
 
@@ -125,6 +126,24 @@ functionrec* daiReadHdf5ScalarDataset(hid_t container, const std::string& group,
   // The 3D grid takes its elevations from the dataset named so, not from the active one.
   if (target.moduleKind == 7 && read->GetName() == "elevation") target.scalars->setSecondActive(read);
   return read;
+}
+
+bool fnGetFirstScalarDatasetSize(hid_t ownerGroup, int* size) {
+  std::vector<std::string> containers;
+  zqListMultiDatasetGroups(ownerGroup, &containers);
+  if (containers.empty()) return true;
+  const H5Handle container = h5OpenGroup(ownerGroup, containers.front().c_str());
+  if (!container.valid()) return false;
+  int count = 0, longest = 0;
+  zqGetNumScalarDatasetGroups(container.get(), &count, &longest);
+  if (count <= 0) return true;
+  std::vector<std::string> paths;
+  zqGetScalarDatasetGroupPaths(container.get(), count, longest, &paths);
+  const H5Handle first = h5OpenGroup(container.get(), paths.front().c_str());
+  int values = 0;
+  if (!first.valid() || xfGetDatasetNumValues(first.get(), &values) < 0) return false;
+  *size = values;
+  return true;
 }
 
 bool daiReadHdf5Datasets(hid_t ownerGroup, const DatasetGroupOwner& owner, const std::string& path) {

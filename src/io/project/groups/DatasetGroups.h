@@ -52,3 +52,9 @@ struct DatasetGroupOwner {
 // files of their own. The stored active dataset (else the first) becomes active and gives the
 // object's elevations. True when everything was read or there was nothing to read.
 bool daiReadHdf5Datasets(hid_t ownerGroup, const DatasetGroupOwner& owner, const std::string& path);
+// The name the grid group readers know it by.
+inline constexpr auto& daiReadGroupDatasets = daiReadHdf5Datasets;
+
+// The number of values of the first scalar dataset stored below the owner's group; size is left as
+// it is when the group holds none. False when the dataset could not be read.
+bool fnGetFirstScalarDatasetSize(hid_t ownerGroup, int* size);

@@ -48,8 +48,10 @@ void drawSeries(QPainter& p, const plSeries& s, const plChartLayout& layout) {
         continue;
       }
       const QPointF pt(layout.xMap.toPixel(s.x[i]), layout.yMap.toPixel(s.y[i]));
-      if (open) path.lineTo(pt);
-      else path.moveTo(pt);
+      if (open)
+        path.lineTo(pt);
+      else
+        path.moveTo(pt);
       open = true;
     }
     p.setPen(QPen(colour, 1));
@@ -62,8 +64,8 @@ void drawSeries(QPainter& p, const plSeries& s, const plChartLayout& layout) {
     const double half = s.pointSize / 2.0;
     for (size_t i = 0; i < n; ++i) {
       if (!std::isfinite(s.x[i]) || !std::isfinite(s.y[i])) continue;
-      p.drawRect(QRectF(layout.xMap.toPixel(s.x[i]) - half, layout.yMap.toPixel(s.y[i]) - half, s.pointSize,
-                        s.pointSize));
+      p.drawRect(
+          QRectF(layout.xMap.toPixel(s.x[i]) - half, layout.yMap.toPixel(s.y[i]) - half, s.pointSize, s.pointSize));
     }
   }
 }
@@ -75,16 +77,15 @@ QColor plColour(uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bg
 CPlotWidget::CPlotWidget(int kind, int plotId, QWidget* parent)
     : QWidget(parent), m_nKind(kind), m_nPlotId(plotId), m_nChartId(nextChartId()) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+  m_data.AttachView(this);
 }
 
-void CPlotWidget::SetData(const plChartData& data) {
+void CPlotWidget::SetData(const EPlot& data) {
   m_data = data;
   update();
 }
 
-plChartLayout CPlotWidget::Layout() const {
-  return plLayoutChart(m_data, width(), height(), metricsOf(fontMetrics()));
-}
+plChartLayout CPlotWidget::Layout() const { return plLayoutChart(m_data, width(), height(), metricsOf(fontMetrics())); }
 
 QImage CPlotWidget::RenderImage(const QSize& size) const {
   QImage image(size, QImage::Format_RGB32);
@@ -94,7 +95,7 @@ QImage CPlotWidget::RenderImage(const QSize& size) const {
   return image;
 }
 
-void CPlotWidget::Paint(QPainter& p, const QRect& area, const plChartData& data) {
+void CPlotWidget::Paint(QPainter& p, const QRect& area, const EPlot& data) {
   p.save();
   p.translate(area.topLeft());
   const QFontMetrics fm = p.fontMetrics();
@@ -163,8 +164,8 @@ void CPlotWidget::Paint(QPainter& p, const QRect& area, const plChartData& data)
         if (s.points) p.fillRect(legend.left() + kPlotPadding + 10 - 2, mid - 2, 5, 5, c);
       }
       p.setPen(Qt::black);
-      p.drawText(QRect(legend.left() + kPlotPadding + 30, y, legend.width(), fm.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                 QString::fromStdString(s.name));
+      p.drawText(QRect(legend.left() + kPlotPadding + 30, y, legend.width(), fm.height()),
+                 Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(s.name));
       y += fm.height();
     }
   }

@@ -1,6 +1,6 @@
 #pragma once
 // The program's chart: axes with ticks and labels, series drawn as lines and points or as filled
-// bars, a legend and titles, painted with QPainter from a plChartData. Mouse clicks on it become
+// bars, a legend and titles, painted with QPainter from the plot it holds (EPlot). Mouse clicks on it become
 // chart notices that its host window hands to the plot that owns the chart.
 #include <QImage>
 #include <QWidget>
@@ -13,7 +13,7 @@ class QPainter;
 // Chart notices (the code passed to the host's notice handler).
 enum plChartNotice { kPlotNoticeClick = 1, kPlotNoticeDoubleClick = 2, kPlotNoticeContextMenu = 3 };
 
-class CPlotWidget : public QWidget {
+class CPlotWidget : public QWidget, public EPlotView {
  public:
   CPlotWidget(int kind, int plotId, QWidget* parent);
 
@@ -22,8 +22,11 @@ class CPlotWidget : public QWidget {
   int PlotId() const { return m_nPlotId; }
   // A number unique among the charts of this session.
   int ChartId() const { return m_nChartId; }
-  const plChartData& Data() const { return m_data; }
-  void SetData(const plChartData& data);
+  const EPlot& Data() const { return m_data; }
+  // The plot drawn here: set it up, then Redraw.
+  EPlot& Plot() { return m_data; }
+  void SetData(const EPlot& data);
+  void RepaintPlot() override { update(); }
   // The layout of the last paint (or of the current size when not yet painted).
   plChartLayout Layout() const;
   // The chart drawn over white into an image of the given size.
@@ -31,7 +34,7 @@ class CPlotWidget : public QWidget {
   // Called with each notice; the host routes it on.
   void SetNoticeHandler(std::function<void(int code)> handler) { m_notice = std::move(handler); }
 
-  static void Paint(QPainter& painter, const QRect& area, const plChartData& data);
+  static void Paint(QPainter& painter, const QRect& area, const EPlot& data);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -42,7 +45,7 @@ class CPlotWidget : public QWidget {
   int m_nKind;
   int m_nPlotId;
   int m_nChartId;
-  plChartData m_data;
+  EPlot m_data;
   std::function<void(int)> m_notice;
 };
 

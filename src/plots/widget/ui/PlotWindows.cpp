@@ -55,7 +55,7 @@ int CPlotHost::requestClose() { return m_self->close() ? 1 : 0; }
 
 int CPlotHost::RegistryId() const { return m_chart ? m_chart->ChartId() : -1; }
 
-bool CPlotHost::MakeChart(QWidget* client, int kind, int plotId, const plChartData* data) {
+bool CPlotHost::MakeChart(QWidget* client, int kind, int plotId, const EPlot* data) {
   m_chart = new CPlotWidget(kind, plotId, client);
   if (data) m_chart->SetData(*data);
   m_chart->SetNoticeHandler([this](int code) { OnCommand(code); });
@@ -126,8 +126,7 @@ bool CPlotWindowTop::Create(int kind, const std::string& title, int plotId, cons
   return true;
 }
 
-bool CPlotWindowTop::CreateFromData(const plChartData& data, const std::string& title, const wnRect* rect,
-                                    int plotId) {
+bool CPlotWindowTop::CreateFromData(const EPlot& data, const std::string& title, const wnRect* rect, int plotId) {
   wnRect place;
   if (rect) {
     place = *rect;
@@ -150,8 +149,10 @@ void CPlotWindowTop::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() != QEvent::WindowStateChange) return;
   // Minimising leaves the flag as it was.
-  if (windowState() & Qt::WindowMaximized) s_bMaximized = 1;
-  else if (!(windowState() & Qt::WindowMinimized)) s_bMaximized = 0;
+  if (windowState() & Qt::WindowMaximized)
+    s_bMaximized = 1;
+  else if (!(windowState() & Qt::WindowMinimized))
+    s_bMaximized = 0;
 }
 
 void CPlotWindowTop::closeEvent(QCloseEvent* event) {

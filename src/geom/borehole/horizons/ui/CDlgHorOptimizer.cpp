@@ -80,7 +80,8 @@ void CDlgHorOptimizer::StartSearch() {
   m_started = true;
   m_worker = std::thread([this] {
     m_optimizer.Run(*m_view);
-    QMetaObject::invokeMethod(this, [this] { SearchEnded(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { SearchEnded(); }, Qt::QueuedConnection);
   });
 }
 
@@ -91,7 +92,9 @@ void CDlgHorOptimizer::Queue(Report report) {
     first = m_reports.empty();
     m_reports.push_back(std::move(report));
   }
-  if (first) QMetaObject::invokeMethod(this, [this] { ShowReports(); }, Qt::QueuedConnection);
+  if (first)
+    QMetaObject::invokeMethod(
+        this, [this] { ShowReports(); }, Qt::QueuedConnection);
 }
 
 void CDlgHorOptimizer::ShowReports() {
@@ -114,10 +117,10 @@ void CDlgHorOptimizer::ShowReports() {
     m_x.push_back(report.iteration);
     // An invalid table's error is the largest double, which no axis can hold.
     m_y.push_back(report.error == std::numeric_limits<double>::max() ? std::numeric_limits<double>::quiet_NaN()
-                                                                      : report.error);
+                                                                     : report.error);
   }
   m_list->scrollToBottom();
-  plChartData chart = m_plot->Data();
+  EPlot chart = m_plot->Data();
   chart.series.resize(1);
   chart.series[0].x = m_x;
   chart.series[0].y = m_y;
@@ -127,7 +130,7 @@ void CDlgHorOptimizer::ShowReports() {
 void CDlgHorOptimizer::ResetPlot() {
   m_x.clear();
   m_y.clear();
-  plChartData chart;
+  EPlot chart;
   chart.xTitle = "Iteration";
   chart.yTitle = "Error";
   chart.showLegend = false;

@@ -433,44 +433,50 @@ int CDlgMarkovChains::OnNotify(CSpreadSheetZELT* grid, int code, int row, int co
 }
 
 void CDlgMarkovChains::CreatePlot(int canvasId) {
-  auto* plot = new CPlotWidget(0, canvasId, m_plotArea);
-  m_plots[canvasId] = plot;
-  plChartData data;
-  data.xTitle = "lag";
-  data.yTitle = "transition probability";
-  data.showLegend = false;
-  data.title = m_matrix->GetItemText(canvasId / 10, 0) + " -> " + m_matrix->GetItemText(0, canvasId % 10 + 1);
-  plot->SetData(data);
+  auto* chart = new CPlotWidget(0, canvasId, m_plotArea);
+  m_plots[canvasId] = chart;
+  EPlot& plot = chart->Plot();
+  plot.showLegend = false;
+  plot.SetXAxisTitle("lag");
+  plot.SetYAxisTitle("transition probability");
+  plot.SetIntProperty(2435, 0);
+  plot.SetTitle(m_matrix->GetItemText(canvasId / 10, 0) + " -> " + m_matrix->GetItemText(0, canvasId % 10 + 1));
 }
 
 void CDlgMarkovChains::DrawPlot(int canvasId) {
-  CPlotWidget* plot = Plot(canvasId);
-  if (!plot) return;
+  CPlotWidget* chart = Plot(canvasId);
+  if (!chart) return;
   const int i = canvasId / 10 - 1, j = canvasId % 10;
-  plChartData data = plot->Data();
-  data.series.clear();
-  if (!isLateral() && !m_chain.measuredLags.empty()) {
-    plSeries measured;
-    measured.name = "Measured Data";
-    measured.lines = false;
-    measured.colour = 0x0000C0;
+  EPlot& plot = chart->Plot();
+  plot.series.clear();
+  const bool measured = !isLateral() && !m_chain.measuredLags.empty();
+  if (measured) {
+    plSeries points;
+    points.name = "Measured Data";
+    points.colour = 0x0000C0;
     for (std::size_t m = 0; m < m_chain.measuredLags.size() && m < m_chain.measuredTPs.size(); ++m) {
-      measured.x.push_back(m_chain.measuredLags[m]);
-      measured.y.push_back(m_chain.measuredTPs[m][i][j]);
+      points.x.push_back(m_chain.measuredLags[m]);
+      points.y.push_back(m_chain.measuredTPs[m][i][j]);
     }
-    data.series.push_back(std::move(measured));
+    plot.series.push_back(std::move(points));
   }
   plSeries model;
   model.name = "Markov Chain";
-  model.points = false;
   for (std::size_t m = 0; m < m_curves.lags.size(); ++m) {
     model.x.push_back(m_curves.lags[m]);
     model.y.push_back(m_curves.probabilities[m][i][j]);
   }
-  data.series.push_back(std::move(model));
-  data.fixedX = data.fixedY = true;
-  data.xMin = 0.0, data.xMax = m_chain.maxLag, data.yMin = 0.0, data.yMax = 1.0;
-  plot->SetData(data);
+  plot.series.push_back(std::move(model));
+  plot.SetSeriesProperty(0, measured ? 1 : 0);
+  if (measured) plot.SetSeriesProperty(1, 0);
+  plot.SetIntProperty(3090, 0);
+  plot.SetIntProperty(PLOT_X_SCALE, PLOT_MANUAL_SCALE);
+  plot.SetIntProperty(PLOT_Y_SCALE, PLOT_MANUAL_SCALE);
+  plot.SetRealProperty(PLOT_Y_MAX, 1.0);
+  plot.SetRealProperty(PLOT_X_MAX, m_chain.maxLag);
+  plot.SetRealProperty(PLOT_Y_MIN, 0.0);
+  plot.SetRealProperty(PLOT_X_MIN, 0.0);
+  plot.Redraw();
 }
 
 void CDlgMarkovChains::DrawAllPlots() {

@@ -6,11 +6,13 @@
 #include "geom/borehole/tprogs/ui/CDlgMarkovChains.h"
 #include "geom/borehole/tprogs/ui/CDlgMarkovOptions.h"
 #include "geom/borehole/tprogs/ui/CDlgTprogsModel.h"
+#include "geom/borehole/tprogs/ui/CDlgTsimOpts.h"
 
 tpStepDialogs tpGetStepDialogs() {
   tpStepDialogs dialogs;
   dialogs.options = tpRunOptionsDialog;
   dialogs.chain = tpRunChainDialog;
+  dialogs.tsimOptions = tpRunTsimOptionsDialog;
   return dialogs;
 }
 

@@ -55,8 +55,9 @@ class GridIsoSurfaceTest : public GridFixture {
   }
 
   // A grid of n^3 cells of size 10 whose node values are field(location).
-  void buildField(int n, const std::function<double(const Point3d&)>& field) {
-    build3D(n, n, n);
+  void buildField(int n, const std::function<double(const Point3d&)>& field, int iAxis = -2, int jAxis = 1,
+                  int kAxis = -3, int numbering = 0) {
+    build3D(n, n, n, iAxis, jAxis, kAxis, numbering);
     gridrec& g = ge3DGrid();
     for (size_t id = 1; id <= g.nodes.size(); ++id) {
       Point3d p;
@@ -93,6 +94,47 @@ TEST_F(GridIsoSurfaceTest, PlaneOfALinearFieldIsClosedInsideTheGridAndFacesUpThe
                 (onBoundary(a.z) && onBoundary(b.z) && a.z == b.z));
   }
   for (int n = 0; n < s->numTriangles; ++n) EXPECT_GT(s->normals[s->triangles[n].faceNormal].x, 0.99);
+}
+
+// Crossings are found by node and axis, not by a hash: every orientation and numbering of the grid,
+// and a layer left out in the middle, must still give the plane whole and closed.
+TEST_F(GridIsoSurfaceTest, AnObliquePlaneIsWholeAndClosedInEveryGridOrientation) {
+  struct orientation {
+    int iAxis, jAxis, kAxis, numbering;
+  };
+  const auto field = [](const Point3d& p) { return p.x + 2.0 * p.y + 3.0 * p.z; };
+  for (const orientation& o : {orientation{-2, 1, -3, 0}, orientation{1, 2, 3, 1}, orientation{3, -1, 2, 0}}) {
+    for (bool layerOut : {false, true}) {
+      SCOPED_TRACE(testing::Message() << o.iAxis << o.jAxis << o.kAxis << " numbering " << o.numbering
+                                      << (layerOut ? " middle layer inactive" : ""));
+      buildField(4, field, o.iAxis, o.jAxis, o.kAxis, o.numbering);
+      gridrec& g = ge3DGrid();
+      if (layerOut) {
+        g.BuildActiveCells(nullptr);
+        for (gridcellrec* c : g.cells) g.SetCellActive(static_cast<int>(c->id), c->k != 2);
+        elSetCellActivityQuery([](uint32_t id, bool is2D) { return geGrid(is2D).IsCellActive(static_cast<int>(id)); });
+        geSet3DNodeActiveFlags();
+      }
+      const trilistrec* s = surfaceAt(125.0);  // no node holds it
+      elSetCellActivityQuery(nullptr);
+      ASSERT_NE(s, nullptr);
+      for (const Point3d& p : s->points) EXPECT_NEAR(field(p), 125.0, 1e-9);
+      for (int owner : s->elementIds)
+        if (layerOut) EXPECT_NE(g.cells[owner - 1]->k, 2);
+      // Inside the grid each triangle edge is shared by two triangles; the rest lie on outer faces
+      // or, with the layer out, on its two faces.
+      const auto onFace = [&](double c) { return std::fabs(c - std::round(c / 10.0) * 10.0) < 1e-9; };
+      for (const auto& [edge, uses] : edgeUses(*s)) {
+        ASSERT_LE(uses, 2);
+        if (uses == 2) continue;
+        const Point3d& a = s->points[edge.first];
+        const Point3d& b = s->points[edge.second];
+        EXPECT_TRUE((onFace(a.x) && a.x == b.x) || (onFace(a.y) && a.y == b.y) || (onFace(a.z) && a.z == b.z));
+      }
+      isClearIsoSurfaces();
+      daDelete3DGridData(0);
+    }
+  }
 }
 
 // Two surfaces become one grid section whose single layer holds both, sharing no points; the records

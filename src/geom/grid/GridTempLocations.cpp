@@ -37,11 +37,12 @@ bool geTemp2DLocations(int mode) {
     utOutOfMemory("geTemp2DLocations");
     return false;
   }
-  for (size_t id = 1; id <= centres.size(); ++id) geGet2DCellCentroid(&centres[id - 1], static_cast<int>(id));
   if (ni > 0 && nj > 0)
     for (size_t id = 1; id <= nodes.size(); ++id) geGet2DNodeLocation(&nodes[id - 1], static_cast<int>(id));
-  cellCentres2D = std::move(centres);
+  // The nodes first: the centres are then made from their snapshot.
   nodes2D = std::move(nodes);
+  for (size_t id = 1; id <= centres.size(); ++id) geGet2DCellCentroid(&centres[id - 1], static_cast<int>(id));
+  cellCentres2D = std::move(centres);
   return true;
 }
 

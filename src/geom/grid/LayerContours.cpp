@@ -36,6 +36,30 @@ struct planegradients {
   std::vector<Point3d> centroids;
 };
 
+// The active cells with a value in the 5 x 5 window of the plane around cell (p, q), itself left
+// out, with their offsets from its centroid in plane coordinates.
+std::vector<cellneighbour> gdiFindNeighborCells(const contourplane& plane, const planegradients& g, int p, int q,
+                                                bool allValued) {
+  double u0, v0;
+  gdiPlaneCoordinates(plane, g.centroids[static_cast<size_t>(p - 1) * plane.nb + q - 1], u0, v0);
+  std::vector<cellneighbour> around;
+  for (int dp = -2; dp <= 2; ++dp)
+    for (int dq = -2; dq <= 2; ++dq) {
+      const int pp = p + dp, qq = q + dq;
+      if ((dp == 0 && dq == 0) || pp < 1 || pp > plane.na || qq < 1 || qq > plane.nb) continue;
+      const int other = plane.cellId(pp, qq);
+      if (!gdiCellTakesPart(other, allValued)) continue;
+      cellneighbour n;
+      double u, v;
+      gdiPlaneCoordinates(plane, g.centroids[static_cast<size_t>(pp - 1) * plane.nb + qq - 1], u, v);
+      n.du = u - u0, n.dv = v - v0;
+      n.value = gdDisplayValues.values[other - 1];
+      n.distance2 = n.du * n.du + n.dv * n.dv;
+      around.push_back(n);
+    }
+  return around;
+}
+
 planegradients computeGradients(const contourplane& plane, bool allValued) {
   planegradients g;
   const size_t cells = static_cast<size_t>(plane.na) * plane.nb;
@@ -50,24 +74,8 @@ planegradients computeGradients(const contourplane& plane, bool allValued) {
       const int id = plane.cellId(p, q);
       if (!gdiCellTakesPart(id, allValued)) continue;
       const size_t at = static_cast<size_t>(p - 1) * plane.nb + q - 1;
-      double u0, v0;
-      gdiPlaneCoordinates(plane, g.centroids[at], u0, v0);
-      std::vector<cellneighbour> around;
-      for (int dp = -2; dp <= 2; ++dp)
-        for (int dq = -2; dq <= 2; ++dq) {
-          const int pp = p + dp, qq = q + dq;
-          if ((dp == 0 && dq == 0) || pp < 1 || pp > plane.na || qq < 1 || qq > plane.nb) continue;
-          const int other = plane.cellId(pp, qq);
-          if (!gdiCellTakesPart(other, allValued)) continue;
-          cellneighbour n;
-          double u, v;
-          gdiPlaneCoordinates(plane, g.centroids[(pp - 1) * plane.nb + qq - 1], u, v);
-          n.du = u - u0, n.dv = v - v0;
-          n.value = gdDisplayValues.values[other - 1];
-          n.distance2 = n.du * n.du + n.dv * n.dv;
-          around.push_back(n);
-        }
-      gdiFitCellGradient(gdDisplayValues.values[id - 1], std::move(around), g.gu[at], g.gv[at]);
+      gdiFitCellGradient(gdDisplayValues.values[id - 1], gdiFindNeighborCells(plane, g, p, q, allValued), g.gu[at],
+                         g.gv[at]);
     }
   return g;
 }
@@ -94,6 +102,19 @@ float extrapolatedMean(const contourplane& plane, const planegradients& g, const
   return total > 0.0 ? static_cast<float>(weighted / total) : 0.0f;
 }
 
+// The value at plane node (p, q): the mean over the up to four cells that share it.
+float gdiCornerValue(const contourplane& plane, const planegradients& g, int p, int q, bool allValued) {
+  return extrapolatedMean(plane, g, gdiPlanePoint(plane, p, q), {{p - 1, q - 1}, {p - 1, q}, {p, q - 1}, {p, q}},
+                          allValued);
+}
+
+// The value at the middle of edge e of cell (p, q): the mean over the cell and the one across.
+float gdiMidsideValue(const contourplane& plane, const planegradients& g, int p, int q, int e, bool allValued) {
+  static const int across[4][2] = {{-1, 0}, {0, -1}, {0, 1}, {1, 0}};
+  return extrapolatedMean(plane, g, gdiMidsidePoint(plane, p, q, e), {{p, q}, {p + across[e][0], q + across[e][1]}},
+                          allValued);
+}
+
 }  // namespace
 
 void gdiAutoInterpLayerContourInfo(bool allValued) {
@@ -105,10 +126,8 @@ void gdiAutoInterpLayerContourInfo(bool allValued) {
       for (int q = 1; q <= plane.nb + 1; ++q) {
         const size_t index = plane.cornerBase + gdiNodeSliceIndex(p, q, plane.nb);
         if (index >= arrays.corners.size()) continue;
-        arrays.corners[index] = extrapolatedMean(plane, g, gdiPlanePoint(plane, p, q),
-                                                 {{p - 1, q - 1}, {p - 1, q}, {p, q - 1}, {p, q}}, allValued);
+        arrays.corners[index] = gdiCornerValue(plane, g, p, q, allValued);
       }
-    static const int across[4][2] = {{-1, 0}, {0, -1}, {0, 1}, {1, 0}};
     for (int p = 1; p <= plane.na; ++p)
       for (int q = 1; q <= plane.nb; ++q) {
         if (!gdiCellTakesPart(plane.cellId(p, q), allValued)) continue;
@@ -117,8 +136,7 @@ void gdiAutoInterpLayerContourInfo(bool allValued) {
         for (int e = 0; e < 4; ++e) {
           const size_t index = plane.midsideBase + edges[e];
           if (index >= arrays.midsides.size() || arrays.midsides[index] != kMidsideUnset) continue;
-          arrays.midsides[index] = extrapolatedMean(plane, g, gdiMidsidePoint(plane, p, q, e),
-                                                    {{p, q}, {p + across[e][0], q + across[e][1]}}, allValued);
+          arrays.midsides[index] = gdiMidsideValue(plane, g, p, q, e, allValued);
         }
       }
   }

@@ -47,9 +47,10 @@ void reworkRun(const contourplane& plane, int q, const std::vector<layercell>& r
   for (const layercell& c : run) {
     int edges[4];
     gdiCellMidsideIndices(c.p, q, plane.nb, edges);
-    for (int e : {edges[1], edges[2]})
-      if (plane.midsideBase + e < arrays.midsides.size())
-        arrays.midsides[plane.midsideBase + e] = static_cast<float>(c.value);
+    for (int e : {edges[1], edges[2]}) {
+      const size_t index = static_cast<size_t>(plane.midsideBase + e);
+      if (index < arrays.midsides.size()) arrays.midsides[index] = static_cast<float>(c.value);
+    }
   }
   // Plane node p lies on the side between cells p - 1 and p.
   const auto sideAt = [&](int p) { return along(plane, gdiPlanePoint(plane, p, q)); };

@@ -25,21 +25,11 @@ double nodeHeight(const contourplane& plane, int p, int q) {
 void gdiElevationLayerContourInfo() {
   layercontourrec& arrays = gdLayerContours;
   for (const contourplane& plane : gdiLayerContourPlanes()) {
-    for (int p = 1; p <= plane.na + 1; ++p)
-      for (int q = 1; q <= plane.nb + 1; ++q) {
-        const size_t index = plane.cornerBase + gdiNodeSliceIndex(p, q, plane.nb);
-        if (index < arrays.corners.size()) arrays.corners[index] = static_cast<float>(nodeHeight(plane, p, q));
-      }
-    for (int p = 1; p <= plane.na; ++p)
-      for (int q = 1; q <= plane.nb; ++q) {
-        if (!gdiCellTakesPart(plane.cellId(p, q), true)) continue;
-        int edges[4];
-        gdiCellMidsideIndices(p, q, plane.nb, edges);
-        for (int e = 0; e < 4; ++e) {
-          const size_t index = plane.midsideBase + edges[e];
-          if (index >= arrays.midsides.size() || arrays.midsides[index] != kMidsideUnset) continue;
-          arrays.midsides[index] = static_cast<float>(gdiMidsidePoint(plane, p, q, e).z);
-        }
-      }
+    gdiForEachPlaneCorner(plane, [&](int p, int q, size_t index) {
+      arrays.corners[index] = static_cast<float>(nodeHeight(plane, p, q));
+    });
+    gdiForEachUnsetMidside(plane, true, [&](int p, int q, int e, size_t index) {
+      arrays.midsides[index] = static_cast<float>(gdiMidsidePoint(plane, p, q, e).z);
+    });
   }
 }

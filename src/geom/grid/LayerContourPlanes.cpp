@@ -9,6 +9,7 @@
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/LayerContourArrays.h"
+#include "geom/grid/LayerContours.h"
 #include "geom/grid/OrthoView.h"
 
 int contourplane::cellId(int p, int q) const {
@@ -98,6 +99,29 @@ bool gdiCellHasValue(int cellId, bool allValued) {
 
 bool gdiCellTakesPart(int cellId, bool allValued) {
   return cellId >= 1 && elIsGridCellActive(ge3DGrid().cells[cellId - 1]) && gdiCellHasValue(cellId, allValued);
+}
+
+void gdiForEachPlaneCorner(const contourplane& plane, const std::function<void(int p, int q, size_t index)>& visit) {
+  for (int p = 1; p <= plane.na + 1; ++p)
+    for (int q = 1; q <= plane.nb + 1; ++q) {
+      const size_t index = plane.cornerBase + gdiNodeSliceIndex(p, q, plane.nb);
+      if (index < gdLayerContours.corners.size()) visit(p, q, index);
+    }
+}
+
+void gdiForEachUnsetMidside(const contourplane& plane, bool allValued,
+                            const std::function<void(int p, int q, int e, size_t index)>& visit) {
+  const std::vector<float>& midsides = gdLayerContours.midsides;
+  for (int p = 1; p <= plane.na; ++p)
+    for (int q = 1; q <= plane.nb; ++q) {
+      if (!gdiCellTakesPart(plane.cellId(p, q), allValued)) continue;
+      int edges[4];
+      gdiCellMidsideIndices(p, q, plane.nb, edges);
+      for (int e = 0; e < 4; ++e) {
+        const size_t index = plane.midsideBase + edges[e];
+        if (index < midsides.size() && midsides[index] == kMidsideUnset) visit(p, q, e, index);
+      }
+    }
 }
 
 bool gdiFillUniformLayerContourValues() {

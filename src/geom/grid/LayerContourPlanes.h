@@ -2,6 +2,8 @@
 // The contour planes of the cell-centred 3D grid's layer contours (the ortho slice, or in the
 // general view every layer) and the geometry every routine on them shares: the plane's cells and
 // nodes, its two in-plane coordinates and the middle of a cell edge.
+#include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "base/geom/Point3d.h"
@@ -33,6 +35,12 @@ Point3d gdiMidsidePoint(const contourplane& plane, int p, int q, int e);
 // Whether the cell has a display value (every cell when allValued) and is active.
 bool gdiCellHasValue(int cellId, bool allValued);
 bool gdiCellTakesPart(int cellId, bool allValued);
+// Visits each node (p, q) of the plane with its index in the corner array (within the array only).
+void gdiForEachPlaneCorner(const contourplane& plane, const std::function<void(int p, int q, size_t index)>& visit);
+// Visits each edge e of each cell (p, q) of the plane that takes part, with its index in the midside
+// array, while that midside is still unset: an edge the visit fills is not visited again.
+void gdiForEachUnsetMidside(const contourplane& plane, bool allValued,
+                            const std::function<void(int p, int q, int e, size_t index)>& visit);
 // When every display value equals the first within float precision, every corner and midside takes
 // it and the result is true; false (nothing filled) otherwise or without display values.
 bool gdiFillUniformLayerContourValues();

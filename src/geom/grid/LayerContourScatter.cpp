@@ -23,6 +23,7 @@
 namespace {
 
 constexpr const char* kRoutine = "gdiCompute3DGridLayerContourInfo";
+constexpr float kMidsideTaken = 1.0f;
 
 // A world point in grid coordinates with the slice laid into the x-y plane: the world axis along
 // the slice normal gives up its place to z.
@@ -53,21 +54,13 @@ slicetargets collectTargets(const contourplane& plane, int normalAxis, bool allV
     t.xyz.insert(t.xyz.end(), {p.x, p.y, p.z});
     t.corners.push_back(n);
   }
-  std::vector<bool> taken(gdLayerContours.midsides.size(), false);
-  for (int p = 1; p <= plane.na; ++p)
-    for (int q = 1; q <= plane.nb; ++q) {
-      if (!gdiCellTakesPart(plane.cellId(p, q), allValued)) continue;
-      int edges[4];
-      gdiCellMidsideIndices(p, q, plane.nb, edges);
-      for (int e = 0; e < 4; ++e) {
-        const size_t index = plane.midsideBase + edges[e];
-        if (index >= taken.size() || taken[index]) continue;
-        taken[index] = true;
-        const Point3d m = slicePoint(gdiMidsidePoint(plane, p, q, e), normalAxis);
-        t.xyz.insert(t.xyz.end(), {m.x, m.y, m.z});
-        t.midsides.push_back(index);
-      }
-    }
+  // A shared edge is taken once: its midside holds a mark until the results come.
+  gdiForEachUnsetMidside(plane, allValued, [&](int p, int q, int e, size_t index) {
+    gdLayerContours.midsides[index] = kMidsideTaken;
+    const Point3d m = slicePoint(gdiMidsidePoint(plane, p, q, e), normalAxis);
+    t.xyz.insert(t.xyz.end(), {m.x, m.y, m.z});
+    t.midsides.push_back(index);
+  });
   return t;
 }
 
@@ -141,9 +134,9 @@ bool gdiCompute3DGridLayerContourInfo(bool allCellsValued) {
       scSetScatterSetName(set, "deleteme");
       std::vector<float> values;
       done = fillSet(*set, plane, normalAxis, allCellsValued) && interpolate(*set, targets, values);
+      layercontourrec& arrays = gdLayerContours;
+      std::fill(arrays.midsides.begin(), arrays.midsides.end(), kMidsideUnset);
       if (done) {
-        layercontourrec& arrays = gdLayerContours;
-        std::fill(arrays.midsides.begin(), arrays.midsides.end(), kMidsideUnset);
         for (size_t n = 0; n < targets.corners.size(); ++n) arrays.corners[targets.corners[n]] = values[n];
         for (size_t n = 0; n < targets.midsides.size(); ++n)
           arrays.midsides[targets.midsides[n]] = values[targets.corners.size() + n];

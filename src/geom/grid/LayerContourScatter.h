@@ -6,6 +6,6 @@
 // Ortho mode only. A uniform field fills every value at once. Otherwise a temporary scatter set
 // "deleteme" holds one point per active cell of the slice, in grid coordinates brought into the
 // x-y plane, framed by four points of value 0 two slice extents outside; the active nodes take the
-// interpolated corner values in slice order, the unset midsides of the active cells theirs. False,
-// with the arrays left as they were, when the interpolation could not run or memory ran out.
+// interpolated corner values in slice order, the unset midsides of the active cells theirs. False
+// (nothing to show) when the interpolation could not run or memory ran out.
 bool gdiCompute3DGridLayerContourInfo(bool allCellsValued);

@@ -122,23 +122,11 @@ void gdiAutoInterpLayerContourInfo(bool allValued) {
   if (gdiFillUniformLayerContourValues() || gdDisplayValues.values.empty()) return;
   for (const contourplane& plane : gdiLayerContourPlanes()) {
     const planegradients g = computeGradients(plane, allValued);
-    for (int p = 1; p <= plane.na + 1; ++p)
-      for (int q = 1; q <= plane.nb + 1; ++q) {
-        const size_t index = plane.cornerBase + gdiNodeSliceIndex(p, q, plane.nb);
-        if (index >= arrays.corners.size()) continue;
-        arrays.corners[index] = gdiCornerValue(plane, g, p, q, allValued);
-      }
-    for (int p = 1; p <= plane.na; ++p)
-      for (int q = 1; q <= plane.nb; ++q) {
-        if (!gdiCellTakesPart(plane.cellId(p, q), allValued)) continue;
-        int edges[4];
-        gdiCellMidsideIndices(p, q, plane.nb, edges);
-        for (int e = 0; e < 4; ++e) {
-          const size_t index = plane.midsideBase + edges[e];
-          if (index >= arrays.midsides.size() || arrays.midsides[index] != kMidsideUnset) continue;
-          arrays.midsides[index] = gdiMidsideValue(plane, g, p, q, e, allValued);
-        }
-      }
+    gdiForEachPlaneCorner(
+        plane, [&](int p, int q, size_t index) { arrays.corners[index] = gdiCornerValue(plane, g, p, q, allValued); });
+    gdiForEachUnsetMidside(plane, allValued, [&](int p, int q, int e, size_t index) {
+      arrays.midsides[index] = gdiMidsideValue(plane, g, p, q, e, allValued);
+    });
   }
 }
 

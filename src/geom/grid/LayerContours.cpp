@@ -8,6 +8,7 @@
 
 #include "app/view/ViewRecord.h"
 #include "app/view/ViewTransform.h"
+#include "base/progress/Progress.h"
 #include "display/ColorFill.h"
 #include "display/ContourLabels.h"
 #include "display/contour/ContourLines.h"
@@ -120,10 +121,26 @@ float gdiMidsideValue(const contourplane& plane, const planegradients& g, int p,
 void gdiAutoInterpLayerContourInfo(bool allValued) {
   layercontourrec& arrays = gdLayerContours;
   if (gdiFillUniformLayerContourValues() || gdDisplayValues.values.empty()) return;
-  for (const contourplane& plane : gdiLayerContourPlanes()) {
+  const std::vector<contourplane> planes = gdiLayerContourPlanes();
+  long long cells = 0;
+  for (const contourplane& plane : planes) cells += static_cast<long long>(plane.na) * plane.nb;
+  // Planes of up to 100 cells are done before a progress display would be seen.
+  EProgress progress;
+  const bool large = cells > 100;
+  const auto phase = [&](size_t plane, int step, const char* message) {
+    if (!large) return;
+    progress.SetMessage(message);
+    progress.Update((static_cast<double>(plane) + step / 3.0) / static_cast<double>(planes.size()));
+  };
+  if (large) progress.Begin("Generating Layer Contour Information (computing gradients)", 0.1);
+  for (size_t n = 0; n < planes.size(); ++n) {
+    const contourplane& plane = planes[n];
+    phase(n, 0, "Generating Layer Contour Information (computing gradients)");
     const planegradients g = computeGradients(plane, allValued);
+    phase(n, 1, "Generating Layer Contour Information (computing corner values)");
     gdiForEachPlaneCorner(
         plane, [&](int p, int q, size_t index) { arrays.corners[index] = gdiCornerValue(plane, g, p, q, allValued); });
+    phase(n, 2, "Generating Layer Contour Information (computing midside values)");
     gdiForEachUnsetMidside(plane, allValued, [&](int p, int q, int e, size_t index) {
       arrays.midsides[index] = gdiMidsideValue(plane, g, p, q, e, allValued);
     });

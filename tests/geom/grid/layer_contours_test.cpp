@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "GridFixture.h"
+#include "ProgressCounter.h"
 #include "app/view/ViewRecord.h"
+#include "base/Messages.h"
 #include "data/DataSet.h"
 #include "display/contour/ContourList.h"
 #include "display/contour/ContourOptionSlots.h"
@@ -140,6 +142,20 @@ TEST_F(LayerContoursTest, ClearingTheDisplayDataDropsTheListAndTheComputedValues
   gdClearGridDisplayData(kClearGridContourLists | kClearLayerContoursBuilt);
   EXPECT_EQ(g.contourList, nullptr);
   EXPECT_EQ(g.layerContoursBuilt, 0);
+}
+
+TEST_F(LayerContoursTest, ProgressIsShownForMoreThanAHundredCells) {
+  for (const auto& [layers, shows] : {std::pair{4, false}, std::pair{5, true}}) {
+    build3D(5, 5, layers);
+    valueCells([](const Point3d& c) { return static_cast<float>(c.x); });
+    ShownCounter bar;
+    utSetProgressWindow(&bar);
+    EXPECT_TRUE(gdiComputeLayerContourInfo(true));
+    utSetProgressWindow(nullptr);
+    EXPECT_EQ(bar.shown > 0, shows) << layers << " layers of 25 cells";
+    gdiFree3DDataArrays();
+    daDelete3DGridData(0);
+  }
 }
 
 TEST_F(LayerContoursTest, ScatterInterpolationFillsTheSliceInItsOwnPlaneAndLeavesNoScatterSet) {

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "../grid/GridFixture.h"
+#include "data/DataSet.h"
+#include "data/GridNodes.h"
 #include "data/NodeList.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
@@ -120,7 +122,9 @@ TEST_F(GridIsoSurfaceTest, AnObliquePlaneIsWholeAndClosedInEveryGridOrientation)
       ASSERT_NE(s, nullptr);
       for (const Point3d& p : s->points) EXPECT_NEAR(field(p), 125.0, 1e-9);
       for (int owner : s->elementIds)
-        if (layerOut) EXPECT_NE(g.cells[owner - 1]->k, 2);
+        if (layerOut) {
+          EXPECT_NE(g.cells[owner - 1]->k, 2);
+        }
       // Inside the grid each triangle edge is shared by two triangles; the rest lie on outer faces
       // or, with the layer out, on its two faces.
       const auto onFace = [&](double c) { return std::fabs(c - std::round(c / 10.0) * 10.0) < 1e-9; };
@@ -149,6 +153,21 @@ TEST_F(GridIsoSurfaceTest, DefineAsCrossSectionMovesTheSurfacesIntoOneNewGridSec
   isCreateGridIsoSurfaces();
   const int points = isIsoState.surfaces[0]->surface->numPoints + isIsoState.surfaces[1]->surface->numPoints;
   const int triangles = isIsoState.surfaces[0]->surface->numTriangles + isIsoState.surfaces[1]->surface->numTriangles;
+  // Another dataset becomes active (node values x): the new section shows it, not the iso values.
+  gridrec& g = ge3DGrid();
+  EDataSetList::ScalarSteps steps;
+  steps.name = "x";
+  steps.times = {0.0};
+  steps.values.emplace_back();
+  for (int id = 1; id <= g.NumNodes(); ++id) {
+    Point3d p;
+    geGet3DNodeLocation(&p, id);
+    g.nodes[id - 1]->scalar = static_cast<float>(p.x);
+    steps.values[0].push_back(g.nodes[id - 1]->scalar);
+  }
+  functionrec* x = g.scalarData.NewScalarDataSet(kGridModule3D, steps, nullptr, nullptr);
+  ASSERT_NE(x, nullptr);
+  g.scalarData.SetActive(x);
   const int sectionsBefore = xsGetXSectionCount();
   xsectrec* section = isiConvertIsoSurfaceToXSection();
   ASSERT_NE(section, nullptr);
@@ -160,6 +179,8 @@ TEST_F(GridIsoSurfaceTest, DefineAsCrossSectionMovesTheSurfacesIntoOneNewGridSec
   EXPECT_EQ(list.numPoints, points);
   EXPECT_EQ(list.numTriangles, triangles);
   EXPECT_NEAR(section->centre.z, 15.0, 1e-3) << "between the surfaces, each moved off the nodes a millionth";
+  ASSERT_EQ(list.pointValues.size(), list.points.size());
+  for (size_t v = 0; v < list.points.size(); ++v) EXPECT_NEAR(list.pointValues[v], list.points[v].x, 1e-6);
   EXPECT_FALSE(isAnyIsoSurfaceExists());
   EXPECT_EQ(isIsoState.surfaces[0]->value, kIsoUnset);
   xsDeleteXSection(section);
@@ -285,6 +306,39 @@ class MeshIsoSurfaceTest : public ::testing::Test {
 
   RecordingUserInterface ui;
 };
+
+TEST_F(MeshIsoSurfaceTest, ASectionFromTheMeshShowsItsActiveDataset) {
+  noderec* corners[4] = {node(0, 0, 0), node(2, 0, 0), node(0, 2, 0), node(0, 0, 2)};
+  element({corners[0], corners[1], corners[2], corners[3]});
+  meshrec& mesh = me3DMesh();
+  ASSERT_TRUE(isiLoadMeshNodeData(mesh));
+  ASSERT_TRUE(isiHashElementEdges(mesh, -1));
+  ASSERT_TRUE(isiEstimateGradientsAtNodes(mesh));
+  isIsoState.surfaces[0]->surface = isiIsoSurface(0.5);
+  isiFreeEdgeTables();
+  isiFreeNodeData();
+  ASSERT_NE(isIsoState.surfaces[0]->surface, nullptr);
+  isIsoState.source = kIsoFromMesh;
+  // The active dataset is the node's y.
+  EDataSetList::ScalarSteps steps;
+  steps.name = "y";
+  steps.times = {0.0};
+  steps.values.emplace_back();
+  for (noderec* n : corners) {
+    n->value = static_cast<float>(n->y);
+    steps.values[0].push_back(n->value);
+  }
+  functionrec* y = mesh.nodes.scalarDataSets.NewScalarDataSet(6, steps, nullptr, nullptr);
+  ASSERT_NE(y, nullptr);
+  mesh.nodes.scalarDataSets.SetActive(y);
+  xsectrec* section = isiConvertIsoSurfaceToXSection();
+  ASSERT_NE(section, nullptr);
+  EXPECT_EQ(section->sourceKind, XSECT_MESH);
+  const trilistrec& list = *section->layers->sectionList;
+  ASSERT_EQ(list.pointValues.size(), list.points.size());
+  for (size_t v = 0; v < list.points.size(); ++v) EXPECT_NEAR(list.pointValues[v], list.points[v].y, 1e-6);
+  xsDeleteXSection(section);
+}
 
 TEST_F(MeshIsoSurfaceTest, APyramidAndATetrahedronShareTheCrossingsOfTheirCommonFace) {
   // Pyramid with base (0,0,0) (2,0,0) (2,2,0) (0,2,0) and apex (1,1,2); the tetrahedron sits on its

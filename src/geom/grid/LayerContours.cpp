@@ -9,6 +9,7 @@
 #include "app/view/ViewRecord.h"
 #include "app/view/ViewTransform.h"
 #include "base/progress/Progress.h"
+#include "data/DataSet.h"
 #include "display/ColorFill.h"
 #include "display/ContourLabels.h"
 #include "display/contour/ContourLines.h"
@@ -27,10 +28,15 @@
 #include "geom/grid/MeshCentredLayerContours.h"
 #include "geom/grid/ModelDisplayOptions.h"
 #include "geom/grid/OrthoView.h"
+#include "geom/grid/WaterTableSnap.h"
 #include "platform/BusyState.h"
 #include "platform/UserInterface.h"
 
 namespace {
+
+// Dataset kinds whose layer contours stop at the water table: heads and species concentrations.
+constexpr int kDataCodeHeads = 8;
+constexpr int kDataCodeSpecies = 11;
 
 struct planegradients {
   std::vector<double> gu, gv;  // by (p - 1) * nb + q - 1
@@ -249,14 +255,22 @@ bool gdiTraceLayerContours(unsigned char* abort) {
   gridrec& g = ge3DGrid();
   datasourcerec& source = gdLayerContourOpts.source;
   const bool allValued = source.source == kSourceDataset;
+  // Heads and concentrations in a true-layer section are drawn up to the water table, not the tops.
+  const functionrec* active = g.scalarData.GetActive(false);
+  const bool snap = gdIsTrueLayerDisplay() && orGetOrthoMode() && maGetViewMode() != 2 &&
+                    gdModflowDisp.waterTable.IsOn() && allValued && active &&
+                    (active->dataCode == kDataCodeHeads || active->dataCode == kDataCodeSpecies);
+  if (snap) gdSnapTopLayerToWaterTable(1);
+  const auto finish = [snap](bool traced) {
+    gdiFree3DDataArrays();
+    if (snap) gdSnapTopLayerToWaterTable(0);
+    return traced;
+  };
   if (!gdiInitialize3DDataArrays(&source)) {
     *abort = 1;
-    return false;
+    return finish(false);
   }
-  if (!gdiComputeLayerContourInfo(allValued)) {
-    gdiFree3DDataArrays();
-    return false;
-  }
+  if (!gdiComputeLayerContourInfo(allValued)) return finish(false);
   std::vector<contourplane> planes = gdiLayerContourPlanes();
   if (!orGetOrthoMode() && axisFacesViewer(g.kAxis)) std::reverse(planes.begin(), planes.end());
   for (const contourplane& plane : planes) {
@@ -272,8 +286,7 @@ bool gdiTraceLayerContours(unsigned char* abort) {
     }
     if (*abort) break;
   }
-  gdiFree3DDataArrays();
-  return true;
+  return finish(true);
 }
 
 void gdDisplay3DGridLayerFilledContours(unsigned char* abort) {

@@ -218,6 +218,37 @@ TEST_F(LayerContoursTest, AlongLayerValuesFollowTheLineBetweenCellCentresAndStop
   EXPECT_FLOAT_EQ(corner(2, 2, 2), 140.0f) << "the lower layer writes the corners it shares last";
 }
 
+TEST_F(LayerContoursTest, HeadsInATrueLayerSectionAreTracedWithTheTopSnappedToTheWaterTable) {
+  fdiSetGridModelHooks(GridModel::Modflow, {[] { return true; }, [] {}});
+  buildWithCellValues([](const Point3d& c) { return static_cast<float>(c.z); });
+  for (gridcellrec* c : ge3DGrid().cells) {
+    c->data = std::make_unique<gridcelldata>();
+    c->data->modflow = std::make_unique<gridcellmodflow>();
+    c->data->modflow->bottom = 20.0 - 10.0 * c->k;
+    c->data->modflow->top = c->data->modflow->bottom + 10.0;
+  }
+  int snaps = 0;
+  gdSetWaterTableSource({[&snaps](std::vector<float>& heads, std::vector<unsigned char>&) {
+                           ++snaps;
+                           heads.assign(ge3DGrid().cells.size(), 17.0f);
+                           return true;
+                         },
+                         [](int) { return 1; }, nullptr});
+  gdModflowDisp.waterTable.SetOn(1);
+  showSlice(kOrthoRow, 2);
+  gdLayerContourOpts.truncate = 0;
+  functionrec* values = ge3DGrid().scalarData.GetActive(false);
+  unsigned char abort = 0;
+  for (const auto& [kind, snapped] : {std::pair{0, false}, std::pair{8, true}, std::pair{11, true}}) {
+    values->dataCode = kind;
+    snaps = 0;
+    ge3DGrid().layerContoursBuilt = 0;
+    EXPECT_TRUE(gdiTraceLayerContours(&abort));
+    EXPECT_EQ(snaps, snapped ? 1 : 0) << "kind " << kind;
+    EXPECT_DOUBLE_EQ(geGet3DCell(1, 1, 1)->data->modflow->top, 20.0) << "the top is put back";
+  }
+}
+
 TEST_F(LayerContoursTest, TheHeadOfTheTopCellIsCarriedToItsCentreFromTheWaterTable) {
   fdiSetGridModelHooks(GridModel::Modflow, {[] { return true; }, [] {}});
   build3D(1, 1, 2);

@@ -1,5 +1,6 @@
 #include "geom/grid/GridAdapters.h"
 
+#include "data/GridNodes.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
@@ -50,4 +51,47 @@ void Grid2DElevationAdapter::SetElevationBuilt() { ge2DGrid().geometryChanged = 
 double Grid2DElevationAdapter::GetElevation() const { return ge2DGrid().elevation; }
 void Grid2DElevationAdapter::SetNodeElevations(double z) {
   for (gridnoderec* n : ge2DGrid().nodes) n->z = z;
+}
+
+functionlisttype& Grid3DXSectAdapter::GetScalarDataSetList() { return ge3DGrid().scalarData; }
+functionlisttype& Grid3DXSectAdapter::GetVectorDataSetList() { return ge3DGrid().vectorData; }
+int Grid3DXSectAdapter::NumCells() const { return ge3DGrid().NumCells(); }
+int Grid3DXSectAdapter::NumNodes() const { return ge3DGrid().NumNodes(); }
+
+std::array<int, 3> Grid3DXSectAdapter::GetDimensions() const {
+  std::array<int, 3> counts{};
+  geGet3DGridDimensions(&counts[0], &counts[1], &counts[2]);
+  return counts;
+}
+
+Point3d Grid3DXSectAdapter::GetCentre() const {
+  Point3d p;
+  geGet3DGridCentre(&p);
+  return p;
+}
+
+Point3d Grid3DXSectAdapter::GetExtent() const {
+  const gridrec& g = ge3DGrid();
+  const auto last = [](const std::vector<double>& edges) { return edges.empty() ? 0.0 : edges.back(); };
+  return {last(g.edgesX), last(g.edgesY), last(g.edgesZ)};
+}
+
+Point3d Grid3DXSectAdapter::GetNodeLocation(int nodeId) const {
+  Point3d p;
+  geGet3DNodeLocation(&p, nodeId);
+  return p;
+}
+
+float Grid3DXSectAdapter::GetNodeValue(int nodeId) const { return ge3DGrid().nodes[nodeId - 1]->scalar; }
+EVector3f Grid3DXSectAdapter::GetNodeVector(int nodeId) const { return ge3DGrid().nodes[nodeId - 1]->vector; }
+bool Grid3DXSectAdapter::IsNodeActive(int nodeId) const {
+  return (ge3DGrid().nodes[nodeId - 1]->flags & GRID_NODE_ACTIVE) != 0;
+}
+
+std::array<int, 4> Grid3DXSectAdapter::GetCellFaceNodes(int cellId, int face) const {
+  // Corners 0-3 the cell's first node layer (i, j), (i+1, j), (i+1, j+1), (i, j+1); 4-7 the second.
+  static const int kFaces[6][4] = {{0, 1, 5, 4}, {1, 2, 6, 5}, {2, 3, 7, 6}, {3, 0, 4, 7}, {0, 1, 2, 3}, {4, 5, 6, 7}};
+  int corners[8];
+  geGet3DCellNodes(cellId, corners);
+  return {corners[kFaces[face][0]], corners[kFaces[face][1]], corners[kFaces[face][2]], corners[kFaces[face][3]]};
 }

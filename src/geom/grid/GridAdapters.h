@@ -1,7 +1,9 @@
 #pragma once
-// The grids as the dataset tools see them: the elevation datasets of both grids.
+// The grids as the dataset tools see them: the elevation datasets of both grids, and the 3D grid
+// under its cross sections.
 #include <vector>
 
+#include "data/tools/GridCrossSectionMapping.h"
 #include "data/tools/GridNodeElevation.h"
 
 class Grid3DElevationAdapter : public ENodeElevationGrid3D {
@@ -32,4 +34,23 @@ class Grid2DElevationAdapter : public ENodeElevationGrid2D {
   void SetNodeElevations(double z) override;
   // The 2D grid keeps no insertion array.
   void ReleaseInsertionArray() override {}
+};
+
+class Grid3DXSectAdapter : public EXSectGrid {
+ public:
+  functionlisttype& GetScalarDataSetList() override;
+  functionlisttype& GetVectorDataSetList() override;
+  int NumCells() const override;
+  int NumNodes() const override;
+  std::array<int, 3> GetDimensions() const override;
+  Point3d GetCentre() const override;
+  Point3d GetExtent() const override;
+  Point3d GetNodeLocation(int nodeId) const override;
+  float GetNodeValue(int nodeId) const override;
+  EVector3f GetNodeVector(int nodeId) const override;
+  bool IsNodeActive(int nodeId) const override;
+  // Faces 0 to 3 the sides, 4 and 5 the cell's two node layers, each corner list in walking order.
+  std::array<int, 4> GetCellFaceNodes(int cellId, int face) const override;
+  // The 3D grid draws each face as two triangles.
+  bool IsFaceSplitMode() const override { return false; }
 };

@@ -29,19 +29,28 @@ bool geTemp2DLocations(int mode) {
   if (!cellCentres2D.empty()) return false;
   int ni = 0, nj = 0;
   geGet2DGridDimensions(&ni, &nj);
+  const size_t cellCount = static_cast<size_t>(ni) * nj;
+  const size_t nodeCount = ni > 0 && nj > 0 ? static_cast<size_t>(ni + 1) * (nj + 1) : 0;
   std::vector<Point3d> centres, nodes;
   try {
-    centres.resize(static_cast<size_t>(ni) * nj);
-    nodes.resize(static_cast<size_t>(ni + 1) * (nj + 1));
+    centres.reserve(cellCount);
+    nodes.reserve(nodeCount);
   } catch (const std::bad_alloc&) {
     utOutOfMemory("geTemp2DLocations");
     return false;
   }
-  for (size_t id = 1; id <= centres.size(); ++id) geGet2DCellCentroid(&centres[id - 1], static_cast<int>(id));
-  if (ni > 0 && nj > 0)
-    for (size_t id = 1; id <= nodes.size(); ++id) geGet2DNodeLocation(&nodes[id - 1], static_cast<int>(id));
-  cellCentres2D = std::move(centres);
+  Point3d p;
+  for (size_t id = 1; id <= nodeCount; ++id) {
+    geGet2DNodeLocation(&p, static_cast<int>(id));
+    nodes.push_back(p);
+  }
+  // The nodes first: the centres are then made from their snapshot.
   nodes2D = std::move(nodes);
+  for (size_t id = 1; id <= cellCount; ++id) {
+    geGet2DCellCentroid(&p, static_cast<int>(id));
+    centres.push_back(p);
+  }
+  cellCentres2D = std::move(centres);
   return true;
 }
 

@@ -31,9 +31,12 @@ void gdResetLayerContourArrays() {
   if (direction == kOrthoRow) perPlane = static_cast<long long>(nk + 1) * nj + static_cast<long long>(nj + 1) * nk;
   if (direction == kOrthoColumn) perPlane = static_cast<long long>(nk + 1) * ni + static_cast<long long>(ni + 1) * nk;
   if (ortho) {
-    if (direction == kOrthoLayer) corners = static_cast<long long>(ni + 1) * (nj + 1);
-    else if (direction == kOrthoRow) corners = static_cast<long long>(nj + 1) * (nk + 1);
-    else corners = static_cast<long long>(ni + 1) * (nk + 1);
+    if (direction == kOrthoLayer)
+      corners = static_cast<long long>(ni + 1) * (nj + 1);
+    else if (direction == kOrthoRow)
+      corners = static_cast<long long>(nj + 1) * (nk + 1);
+    else
+      corners = static_cast<long long>(ni + 1) * (nk + 1);
   }
   gdLayerContours.corners.assign(static_cast<size_t>(corners), -FLT_MAX);
   gdLayerContours.midsides.assign(static_cast<size_t>(perPlane * nk), kMidsideUnset);

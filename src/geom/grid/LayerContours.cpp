@@ -6,122 +6,66 @@
 #include <cstdlib>
 #include <vector>
 
+#include "app/view/ViewRecord.h"
 #include "app/view/ViewTransform.h"
+#include "base/progress/Progress.h"
+#include "data/DataSet.h"
 #include "display/ColorFill.h"
 #include "display/ContourLabels.h"
 #include "display/contour/ContourLines.h"
 #include "geom/grid/CellGradientFit.h"
 #include "geom/grid/DisplayValues.h"
+#include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/LayerContourAlongLayer.h"
 #include "geom/grid/LayerContourArrays.h"
+#include "geom/grid/LayerContourElevations.h"
+#include "geom/grid/LayerContourPlanes.h"
+#include "geom/grid/LayerContourScatter.h"
+#include "geom/grid/LayerContourWaterTable.h"
 #include "geom/grid/MeshCentredLayerContours.h"
+#include "geom/grid/ModelDisplayOptions.h"
 #include "geom/grid/OrthoView.h"
+#include "geom/grid/WaterTableSnap.h"
 #include "platform/BusyState.h"
 #include "platform/UserInterface.h"
 
 namespace {
 
-// One contour plane: t the slice along the normal grid axis, (p, q) the plane's two cell indices.
-struct contourplane {
-  int family = kOrthoLayer;  // kOrthoLayer, kOrthoRow (i constant) or kOrthoColumn (j constant)
-  int t = 1;
-  int na = 0, nb = 0;
-  int cornerBase = 0, midsideBase = 0;  // offsets of the plane in the two arrays
-
-  int cellId(int p, int q) const {
-    if (family == kOrthoLayer) return geGet3DCellId(p, q, t, kGrid3DOwnOrder, kGrid3DOwnOrder, kGrid3DOwnOrder);
-    if (family == kOrthoRow) return geGet3DCellId(t, p, q, kGrid3DOwnOrder, kGrid3DOwnOrder, kGrid3DOwnOrder);
-    return geGet3DCellId(p, t, q, kGrid3DOwnOrder, kGrid3DOwnOrder, kGrid3DOwnOrder);
-  }
-  // The two grid nodes on either side of the plane at plane node (p, q).
-  void nodesAcross(int p, int q, int ids[2]) const {
-    for (int s = 0; s < 2; ++s) {
-      if (family == kOrthoLayer)
-        ids[s] = geGet3DNodeId(p, q, t + s);
-      else if (family == kOrthoRow)
-        ids[s] = geGet3DNodeId(t + s, p, q);
-      else
-        ids[s] = geGet3DNodeId(p, t + s, q);
-    }
-  }
-};
-
-// The plane point of node (p, q): half way between the grid nodes on either side, which is the
-// cell's middle plane whatever the layers' tilt.
-Point3d planePoint(const contourplane& plane, int p, int q) {
-  int ids[2];
-  plane.nodesAcross(p, q, ids);
-  Point3d a, b;
-  geGet3DNodeLocation(&a, ids[0]);
-  geGet3DNodeLocation(&b, ids[1]);
-  return {(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2};
-}
-
-// Plane coordinates in the unrotated grid: the two world axes other than the plane normal's.
-void planeCoordinates(const contourplane& plane, const Point3d& world, double& u, double& v) {
-  const gridrec& g = ge3DGrid();
-  const Point3d local = geWorldToGrid(g, world.x, world.y, world.z);
-  const int code = plane.family == kOrthoLayer ? g.kAxis : plane.family == kOrthoRow ? g.iAxis : g.jAxis;
-  const int normal = std::abs(code);
-  if (normal == 3)
-    u = local.x, v = local.y;
-  else if (normal == 2)
-    u = local.x, v = local.z;
-  else
-    u = local.y, v = local.z;
-}
-
-bool hasValue(int cellId, bool allValued) {
-  const displayvalues& d = gdDisplayValues;
-  if (allValued) return true;
-  return static_cast<size_t>(cellId) <= d.flags.size() && d.flags[cellId - 1] != 0;
-}
-
-bool takesPart(int cellId, bool allValued) {
-  return cellId >= 1 && elIsGridCellActive(ge3DGrid().cells[cellId - 1]) && hasValue(cellId, allValued);
-}
-
-std::vector<contourplane> contourPlanes() {
-  int ni = 0, nj = 0, nk = 0;
-  geGet3DGridDimensions(&ni, &nj, &nk);
-  std::vector<contourplane> planes;
-  if (orGetOrthoMode()) {
-    contourplane p;
-    p.family = orGetViewDirection();
-    p.t = orGetCurrentSlice();
-    if (p.family == kOrthoLayer)
-      p.na = ni, p.nb = nj;
-    else if (p.family == kOrthoRow)
-      p.na = nj, p.nb = nk;
-    else
-      p.na = ni, p.nb = nk;
-    planes.push_back(p);
-    return planes;
-  }
-  for (int k = 1; k <= nk; ++k) {
-    contourplane p;
-    p.t = k, p.na = ni, p.nb = nj;
-    p.cornerBase = (k - 1) * (ni + 1) * (nj + 1);
-    p.midsideBase = (k - 1) * (nj * (ni + 1) + ni * (nj + 1));
-    planes.push_back(p);
-  }
-  return planes;
-}
-
-// Midpoint of edge e (bottom, left, right, top) of cell (p, q) of the plane.
-Point3d edgeMidpoint(const contourplane& plane, int p, int q, int e) {
-  static const int ends[4][2][2] = {{{0, 0}, {0, 1}}, {{0, 0}, {1, 0}}, {{0, 1}, {1, 1}}, {{1, 0}, {1, 1}}};
-  const Point3d a = planePoint(plane, p + ends[e][0][0], q + ends[e][0][1]);
-  const Point3d b = planePoint(plane, p + ends[e][1][0], q + ends[e][1][1]);
-  return {(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2};
-}
+// Dataset kinds whose layer contours stop at the water table: heads and species concentrations.
+constexpr int kDataCodeHeads = 8;
+constexpr int kDataCodeSpecies = 11;
 
 struct planegradients {
   std::vector<double> gu, gv;  // by (p - 1) * nb + q - 1
   std::vector<Point3d> centroids;
 };
+
+// The active cells with a value in the 5 x 5 window of the plane around cell (p, q), itself left
+// out, with their offsets from its centroid in plane coordinates.
+std::vector<cellneighbour> gdiFindNeighborCells(const contourplane& plane, const planegradients& g, int p, int q,
+                                                bool allValued) {
+  double u0, v0;
+  gdiPlaneCoordinates(plane, g.centroids[static_cast<size_t>(p - 1) * plane.nb + q - 1], u0, v0);
+  std::vector<cellneighbour> around;
+  for (int dp = -2; dp <= 2; ++dp)
+    for (int dq = -2; dq <= 2; ++dq) {
+      const int pp = p + dp, qq = q + dq;
+      if ((dp == 0 && dq == 0) || pp < 1 || pp > plane.na || qq < 1 || qq > plane.nb) continue;
+      const int other = plane.cellId(pp, qq);
+      if (!gdiCellTakesPart(other, allValued)) continue;
+      cellneighbour n;
+      double u, v;
+      gdiPlaneCoordinates(plane, g.centroids[static_cast<size_t>(pp - 1) * plane.nb + qq - 1], u, v);
+      n.du = u - u0, n.dv = v - v0;
+      n.value = gdDisplayValues.values[other - 1];
+      n.distance2 = n.du * n.du + n.dv * n.dv;
+      around.push_back(n);
+    }
+  return around;
+}
 
 planegradients computeGradients(const contourplane& plane, bool allValued) {
   planegradients g;
@@ -135,26 +79,10 @@ planegradients computeGradients(const contourplane& plane, bool allValued) {
   for (int p = 1; p <= plane.na; ++p)
     for (int q = 1; q <= plane.nb; ++q) {
       const int id = plane.cellId(p, q);
-      if (!takesPart(id, allValued)) continue;
+      if (!gdiCellTakesPart(id, allValued)) continue;
       const size_t at = static_cast<size_t>(p - 1) * plane.nb + q - 1;
-      double u0, v0;
-      planeCoordinates(plane, g.centroids[at], u0, v0);
-      std::vector<cellneighbour> around;
-      for (int dp = -2; dp <= 2; ++dp)
-        for (int dq = -2; dq <= 2; ++dq) {
-          const int pp = p + dp, qq = q + dq;
-          if ((dp == 0 && dq == 0) || pp < 1 || pp > plane.na || qq < 1 || qq > plane.nb) continue;
-          const int other = plane.cellId(pp, qq);
-          if (!takesPart(other, allValued)) continue;
-          cellneighbour n;
-          double u, v;
-          planeCoordinates(plane, g.centroids[(pp - 1) * plane.nb + qq - 1], u, v);
-          n.du = u - u0, n.dv = v - v0;
-          n.value = gdDisplayValues.values[other - 1];
-          n.distance2 = n.du * n.du + n.dv * n.dv;
-          around.push_back(n);
-        }
-      gdiFitCellGradient(gdDisplayValues.values[id - 1], std::move(around), g.gu[at], g.gv[at]);
+      gdiFitCellGradient(gdDisplayValues.values[id - 1], gdiFindNeighborCells(plane, g, p, q, allValued), g.gu[at],
+                         g.gv[at]);
     }
   return g;
 }
@@ -164,16 +92,16 @@ planegradients computeGradients(const contourplane& plane, bool allValued) {
 float extrapolatedMean(const contourplane& plane, const planegradients& g, const Point3d& at,
                        const std::vector<std::pair<int, int>>& cells, bool allValued) {
   double weighted = 0.0, total = 0.0, u, v;
-  planeCoordinates(plane, at, u, v);
+  gdiPlaneCoordinates(plane, at, u, v);
   for (const auto& [p, q] : cells) {
     if (p < 1 || p > plane.na || q < 1 || q > plane.nb) continue;
     const int id = plane.cellId(p, q);
-    if (!takesPart(id, allValued)) continue;
+    if (!gdiCellTakesPart(id, allValued)) continue;
     const size_t k = static_cast<size_t>(p - 1) * plane.nb + q - 1;
     const Point3d& c = g.centroids[k];
     const double d2 = (at.x - c.x) * (at.x - c.x) + (at.y - c.y) * (at.y - c.y) + (at.z - c.z) * (at.z - c.z);
     double cu, cv;
-    planeCoordinates(plane, c, cu, cv);
+    gdiPlaneCoordinates(plane, c, cu, cv);
     const double w = 1.0 / std::max(d2, 1e-30);
     weighted += w * (gdDisplayValues.values[id - 1] + g.gu[k] * (u - cu) + g.gv[k] * (v - cv));
     total += w;
@@ -181,48 +109,51 @@ float extrapolatedMean(const contourplane& plane, const planegradients& g, const
   return total > 0.0 ? static_cast<float>(weighted / total) : 0.0f;
 }
 
-bool uniformValues(float& value) {
-  const std::vector<float>& values = gdDisplayValues.values;
-  if (values.empty()) return false;
-  value = values[0];
-  for (float v : values)
-    if (std::fabs(value - v) > std::fabs(value + v) * std::ldexp(1.0f, -23)) return false;
-  return true;
+// The value at plane node (p, q): the mean over the up to four cells that share it.
+float gdiCornerValue(const contourplane& plane, const planegradients& g, int p, int q, bool allValued) {
+  return extrapolatedMean(plane, g, gdiPlanePoint(plane, p, q), {{p - 1, q - 1}, {p - 1, q}, {p, q - 1}, {p, q}},
+                          allValued);
 }
 
-void autoInterpolate(bool allValued) {
+// The value at the middle of edge e of cell (p, q): the mean over the cell and the one across.
+float gdiMidsideValue(const contourplane& plane, const planegradients& g, int p, int q, int e, bool allValued) {
+  static const int across[4][2] = {{-1, 0}, {0, -1}, {0, 1}, {1, 0}};
+  return extrapolatedMean(plane, g, gdiMidsidePoint(plane, p, q, e), {{p, q}, {p + across[e][0], q + across[e][1]}},
+                          allValued);
+}
+
+}  // namespace
+
+void gdiAutoInterpLayerContourInfo(bool allValued) {
   layercontourrec& arrays = gdLayerContours;
-  float uniform = 0.0f;
-  if (gdDisplayValues.values.empty()) return;
-  if (uniformValues(uniform)) {
-    std::fill(arrays.corners.begin(), arrays.corners.end(), uniform);
-    std::fill(arrays.midsides.begin(), arrays.midsides.end(), uniform);
-    return;
-  }
-  for (const contourplane& plane : contourPlanes()) {
+  if (gdiFillUniformLayerContourValues() || gdDisplayValues.values.empty()) return;
+  const std::vector<contourplane> planes = gdiLayerContourPlanes();
+  long long cells = 0;
+  for (const contourplane& plane : planes) cells += static_cast<long long>(plane.na) * plane.nb;
+  // Planes of up to 100 cells are done before a progress display would be seen.
+  EProgress progress;
+  const bool large = cells > 100;
+  const auto phase = [&](size_t plane, int step, const char* message) {
+    if (!large) return;
+    progress.SetMessage(message);
+    progress.Update((static_cast<double>(plane) + step / 3.0) / static_cast<double>(planes.size()));
+  };
+  if (large) progress.Begin("Generating Layer Contour Information (computing gradients)", 0.1);
+  for (size_t n = 0; n < planes.size(); ++n) {
+    const contourplane& plane = planes[n];
+    phase(n, 0, "Generating Layer Contour Information (computing gradients)");
     const planegradients g = computeGradients(plane, allValued);
-    for (int p = 1; p <= plane.na + 1; ++p)
-      for (int q = 1; q <= plane.nb + 1; ++q) {
-        const size_t index = plane.cornerBase + gdiNodeSliceIndex(p, q, plane.nb);
-        if (index >= arrays.corners.size()) continue;
-        arrays.corners[index] = extrapolatedMean(plane, g, planePoint(plane, p, q),
-                                                 {{p - 1, q - 1}, {p - 1, q}, {p, q - 1}, {p, q}}, allValued);
-      }
-    static const int across[4][2] = {{-1, 0}, {0, -1}, {0, 1}, {1, 0}};
-    for (int p = 1; p <= plane.na; ++p)
-      for (int q = 1; q <= plane.nb; ++q) {
-        if (!takesPart(plane.cellId(p, q), allValued)) continue;
-        int edges[4];
-        gdiCellMidsideIndices(p, q, plane.nb, edges);
-        for (int e = 0; e < 4; ++e) {
-          const size_t index = plane.midsideBase + edges[e];
-          if (index >= arrays.midsides.size() || arrays.midsides[index] != kMidsideUnset) continue;
-          arrays.midsides[index] = extrapolatedMean(plane, g, edgeMidpoint(plane, p, q, e),
-                                                    {{p, q}, {p + across[e][0], q + across[e][1]}}, allValued);
-        }
-      }
+    phase(n, 1, "Generating Layer Contour Information (computing corner values)");
+    gdiForEachPlaneCorner(
+        plane, [&](int p, int q, size_t index) { arrays.corners[index] = gdiCornerValue(plane, g, p, q, allValued); });
+    phase(n, 2, "Generating Layer Contour Information (computing midside values)");
+    gdiForEachUnsetMidside(plane, allValued, [&](int p, int q, int e, size_t index) {
+      arrays.midsides[index] = gdiMidsideValue(plane, g, p, q, e, allValued);
+    });
   }
 }
+
+namespace {
 
 void contourTriangle(const Point3d& a, const Point3d& b, const Point3d& c, float fa, float fb, float fc) {
   if (!cnIsColorFillPrepared()) {
@@ -236,8 +167,8 @@ void contourTriangle(const Point3d& a, const Point3d& b, const Point3d& c, float
 // The cell cut into four quads about its corners, each split along its closer diagonal.
 void traceCell(const contourplane& plane, int p, int q, float v) {
   const layercontourrec& arrays = gdLayerContours;
-  const Point3d corner[4] = {planePoint(plane, p, q), planePoint(plane, p + 1, q), planePoint(plane, p + 1, q + 1),
-                             planePoint(plane, p, q + 1)};
+  const Point3d corner[4] = {gdiPlanePoint(plane, p, q), gdiPlanePoint(plane, p + 1, q),
+                             gdiPlanePoint(plane, p + 1, q + 1), gdiPlanePoint(plane, p, q + 1)};
   const float cornerValue[4] = {arrays.corners[plane.cornerBase + gdiNodeSliceIndex(p, q, plane.nb)],
                                 arrays.corners[plane.cornerBase + gdiNodeSliceIndex(p + 1, q, plane.nb)],
                                 arrays.corners[plane.cornerBase + gdiNodeSliceIndex(p + 1, q + 1, plane.nb)],
@@ -249,7 +180,7 @@ void traceCell(const contourplane& plane, int p, int q, float v) {
   Point3d mid[4];
   float midValue[4];
   for (int s = 0; s < 4; ++s) {
-    mid[s] = edgeMidpoint(plane, p, q, side[s]);
+    mid[s] = gdiMidsidePoint(plane, p, q, side[s]);
     midValue[s] = arrays.midsides[plane.midsideBase + edges[side[s]]];
   }
   Point3d centre;
@@ -293,15 +224,24 @@ bool gdiComputeLayerContourInfo(bool allCellsValued) {
   userInterface().clearStatusBarMessage();
   if (g.layerContoursBuilt) return true;
   gdResetLayerContourArrays();
-  if (!gdLayerContourOpts.autoInterpolate) {
-    if (!orGetOrthoMode()) {
-      userInterface().setStatusBarMessage("Layer contours can't be shown in general mode if not auto-interpolating.",
-                                          0);
-      return false;
-    }
+  const bool ortho = orGetOrthoMode() != 0;
+  const bool sectionView = maGetViewMode() != 2;
+  const functionrec* active = g.scalarData.GetActive(false);
+  const bool truncate = gdLayerContourOpts.truncate && active != g.scalarData.secondActive();
+  if (ortho && sectionView && gdIsTrueLayerDisplay() && gdModflowDisp.waterTable.IsOn())
+    gdiWaterTableLayerContourInfo();
+  if (sectionView && active && active == g.scalarData.secondActive()) {
+    gdiElevationLayerContourInfo();
+  } else if (gdLayerContourOpts.autoInterpolate) {
+    gdiAutoInterpLayerContourInfo(allCellsValued);
+  } else if (!ortho) {
+    userInterface().setStatusBarMessage("Layer contours can't be shown in general mode if not auto-interpolating.", 0);
+    return false;
+  } else if (!gdiCompute3DGridLayerContourInfo(allCellsValued)) {
+    return false;
   }
-  autoInterpolate(allCellsValued);
-  const bool truncate = gdLayerContourOpts.truncate && g.scalarData.GetActive(false) != g.scalarData.secondActive();
+  if (ortho && orGetViewDirection() != kOrthoLayer && g.iAxis == -2 && g.jAxis == 1 && g.kAxis == -3)
+    gdiAlongLayerContourInfo(allCellsValued);
   if (gdLayerContourOpts.autoInterpolate && truncate) {
     const float low = gdDisplayValues.minimum, high = gdDisplayValues.maximum;
     for (float& c : gdLayerContours.corners) c = std::clamp(c, low, high);
@@ -315,15 +255,23 @@ bool gdiTraceLayerContours(unsigned char* abort) {
   gridrec& g = ge3DGrid();
   datasourcerec& source = gdLayerContourOpts.source;
   const bool allValued = source.source == kSourceDataset;
+  // Heads and concentrations in a true-layer section are drawn up to the water table, not the tops.
+  const functionrec* active = g.scalarData.GetActive(false);
+  const bool snap = gdIsTrueLayerDisplay() && orGetOrthoMode() && maGetViewMode() != 2 &&
+                    gdModflowDisp.waterTable.IsOn() && allValued && active &&
+                    (active->dataCode == kDataCodeHeads || active->dataCode == kDataCodeSpecies);
+  if (snap) gdSnapTopLayerToWaterTable(1);
+  const auto finish = [snap](bool traced) {
+    gdiFree3DDataArrays();
+    if (snap) gdSnapTopLayerToWaterTable(0);
+    return traced;
+  };
   if (!gdiInitialize3DDataArrays(&source)) {
     *abort = 1;
-    return false;
+    return finish(false);
   }
-  if (!gdiComputeLayerContourInfo(allValued)) {
-    gdiFree3DDataArrays();
-    return false;
-  }
-  std::vector<contourplane> planes = contourPlanes();
+  if (!gdiComputeLayerContourInfo(allValued)) return finish(false);
+  std::vector<contourplane> planes = gdiLayerContourPlanes();
   if (!orGetOrthoMode() && axisFacesViewer(g.kAxis)) std::reverse(planes.begin(), planes.end());
   for (const contourplane& plane : planes) {
     for (int p = 1; p <= plane.na && !*abort; ++p) {
@@ -331,14 +279,14 @@ bool gdiTraceLayerContours(unsigned char* abort) {
       for (int q = 1; q <= plane.nb && !*abort; ++q) {
         const int id = plane.cellId(p, q);
         const gridcellrec* cell = g.cells[id - 1];
-        if (!hasValue(id, allValued) || !elIsGridCellActive(cell) || !(cell->gridFlags & GRID_CELL_VISIBLE)) continue;
+        if (!gdiCellHasValue(id, allValued) || !elIsGridCellActive(cell) || !(cell->gridFlags & GRID_CELL_VISIBLE))
+          continue;
         traceCell(plane, p, q, gdDisplayValues.values[id - 1]);
       }
     }
     if (*abort) break;
   }
-  gdiFree3DDataArrays();
-  return true;
+  return finish(true);
 }
 
 void gdDisplay3DGridLayerFilledContours(unsigned char* abort) {

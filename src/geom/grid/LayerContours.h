@@ -12,6 +12,10 @@ void gdiCellMidsideIndices(int p, int q, int nb, int indices[4]);
 // without auto-interpolation, reported in the status bar). allCellsValued: cells count as having a
 // value whatever their mark.
 bool gdiComputeLayerContourInfo(bool allCellsValued);
+// The system's own scheme on every plane: cell gradients from the cells around, then each corner
+// and midside the inverse-distance mean of the neighbouring cells' values carried to it along their
+// gradients. A uniform field fills every value at once.
+void gdiAutoInterpLayerContourInfo(bool allCellsValued);
 // Traces the layer contours of the cell-centred grid into its contour list or the prepared fill;
 // *abort is set by Escape or when the display values are missing (then false).
 bool gdiTraceLayerContours(unsigned char* abort);

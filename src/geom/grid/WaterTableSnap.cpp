@@ -73,6 +73,8 @@ void restore() {
 
 void gdSetWaterTableSource(WaterTableSource s) { source = std::move(s); }
 
+functionrec* gdGetHeadDataSet() { return source.headDataSet ? source.headDataSet() : nullptr; }
+
 bool gdSnapTopLayerToWaterTable(int snapMode) {
   if (!fdiGridModelExists(GridModel::Modflow) || !gd3DGridDisp.trueLayerDisplay) return false;
   if (!orGetOrthoMode() || orGetViewDirection() == kOrthoLayer) return false;

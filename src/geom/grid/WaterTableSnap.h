@@ -5,12 +5,18 @@
 #include <functional>
 #include <vector>
 
+class functionrec;
+
 // The head solution as the MODFLOW module gives it: one head per cell id and its activity (empty:
-// none); false without a head dataset. And the flow package's layer type of a layer.
+// none); false without a head dataset. The flow package's layer type of a layer. And the grid's
+// head dataset itself (null: none).
 struct WaterTableSource {
   std::function<bool(std::vector<float>& heads, std::vector<unsigned char>& activity)> heads;
   std::function<int(int layer)> layerType;
+  std::function<functionrec*()> headDataSet;
 };
+// The installed source's head dataset; null without one.
+functionrec* gdGetHeadDataSet();
 void gdSetWaterTableSource(WaterTableSource source);
 
 // snap 1 snaps, anything else restores. False without MODFLOW, true-layer display or a row or

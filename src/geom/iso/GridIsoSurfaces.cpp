@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <new>
 
 #include "base/Messages.h"
@@ -63,8 +64,9 @@ bool isiLoadGridNodeData() {
     s.values.resize(n);
     s.positions.resize(n);
     for (size_t id = 1; id <= n; ++id) {
-      s.values[id - 1] = g.nodes[id - 1]->scalar;
-      geGet3DNodeLocation(&s.positions[id - 1], static_cast<int>(id));
+      const gridnoderec* node = g.nodes[id - 1];
+      s.values[id - 1] = node->scalar;
+      geGet3DNodeXYZ(&s.positions[id - 1], node->i, node->j, node->k);
     }
   } catch (const std::bad_alloc&) {
     utOutOfMemory("isCreateGridIsoSurfaces");
@@ -90,48 +92,87 @@ bool isiLoadGridNodeData() {
 
 bool isiHashGridCellEdges(int material) {
   isobuildstate& s = isoBuild;
+  isogridedges& grid = s.grid;
   int n1 = 0, n2 = 0, n3 = 0;
   const int cells = geGet3DGridDimensions(&n1, &n2, &n3);
-  const long long gridEdges = static_cast<long long>(n1 + 1) * (n2 * (n3 + 1LL) + n3 * (n2 + 1LL)) +
-                              static_cast<long long>(n3 + 1) * (n2 + 1) * n1;
-  try {
-    s.table.assign(static_cast<size_t>(cells) + 1, isoedgelist{});
-  } catch (const std::bad_alloc&) {
-    utOutOfMemory("isiHashGridCellEdges");
-    return false;
-  }
-  if (!isiInitCellEdgeHashTable(cells) || !isiInitCellEdgeAvailStack(gridEdges)) {
+  grid.cellsPerLayer = n1 * n2;
+  grid.tableSize = 4 * std::max({n1 * n2, n2 * n3, n1 * n3});
+  grid.layerKeys = 3 * (n1 + 1) * (n2 + 1);
+  if (!isiInitCellEdgeHashTable(cells) || !isiInitCellEdgeAvailStack(2LL * grid.layerKeys)) {
     isiFreeEdgeTables();
     return false;
   }
+  // Node ids are affine in (i, j, k): the corners of cell (1, 1, 1) give every cell's offsets.
+  const int origin = geGet3DNodeId(1, 1, 1);
+  int corners[8];
+  geGet3DCellNodes(geGet3DCellId(1, 1, 1, kGrid3DOwnOrder, kGrid3DOwnOrder, kGrid3DOwnOrder), corners);
+  for (int c = 0; c < 8; ++c) grid.cornerOffset[c] = corners[c] - origin;
+  for (int e = 0; e < 12; ++e)
+    grid.edgeKey[e] =
+        isiAddCellEdge(corners[kIsoHexahedron.edgeCorners[e][0]], corners[kIsoHexahedron.edgeCorners[e][1]]) -
+        3 * (origin - 1);
   const gridrec& g = ge3DGrid();
   const bool visibleOnly = isIsoOptions.visibleRegionOnly != 0;
-  for (int id = 1; id <= cells; ++id) {
-    const gridcellrec* cell = g.cells[id - 1];
-    if (!elIsGridCellActive(cell)) continue;
-    if (visibleOnly && !(cell->gridFlags & GRID_CELL_VISIBLE)) continue;
-    if (material != -1 && cell->material != material) continue;
-    int corners[8];
-    geGet3DCellNodes(id, corners);
-    isoedgelist& entry = s.table[id];
-    for (int e = 0; e < 12; ++e)
-      entry.edges[e] =
-          isiAddCellEdge(corners[kIsoHexahedron.edgeCorners[e][0]], corners[kIsoHexahedron.edgeCorners[e][1]], id);
-    entry.count = 12;
+  try {
+    for (int id = 1; id <= cells; ++id) {
+      const gridcellrec* cell = g.cells[id - 1];
+      if (!elIsGridCellActive(cell)) continue;
+      if (visibleOnly && !(cell->gridFlags & GRID_CELL_VISIBLE)) continue;
+      if (material != -1 && cell->material != material) continue;
+      grid.cells.push_back(id);
+      grid.firstCorner.push_back(geGet3DNodeId(cell->i, cell->j, cell->k));
+    }
+  } catch (const std::bad_alloc&) {
+    utOutOfMemory("isiHashGridCellEdges");
+    isiFreeEdgeTables();
+    return false;
   }
   return true;
 }
 
-void isiEstimateGradientAtCellNode(int nodeId) {
-  Point3d& g = isoBuild.gradients[nodeId - 1];
-  g = {};
-  if (!nodeUsable(nodeId)) return;
+bool isiInitCellEdgeHashTable(int n) {
+  isogridedges& grid = isoBuild.grid;
+  grid.cells.clear();
+  grid.firstCorner.clear();
+  grid.crossed.clear();
+  try {
+    grid.cells.reserve(static_cast<size_t>(n));
+    grid.firstCorner.reserve(static_cast<size_t>(n));
+  } catch (const std::bad_alloc&) {
+    utOutOfMemory("isiInitCellEdgeHashTable");
+    return false;
+  }
+  return true;
+}
+
+bool isiInitCellEdgeAvailStack(long long keys) {
+  isoBuild.grid.slabLayer = 0;
+  isogridedges& grid = isoBuild.grid;
+  try {
+    grid.point.assign(static_cast<size_t>(keys), -1);
+    grid.normal.assign(static_cast<size_t>(keys), -1);
+  } catch (const std::bad_alloc&) {
+    utOutOfMemory("isiInitCellEdgeAvailStack");
+    return false;
+  }
+  return true;
+}
+
+int isiAddCellEdge(int a, int b) {
+  const int origin = geGet3DNodeId(1, 1, 1);
+  const int step = std::abs(a - b);
+  const int axis = step == geGet3DNodeId(2, 1, 1) - origin ? 0 : step == geGet3DNodeId(1, 2, 1) - origin ? 1 : 2;
+  return 3 * (std::min(a, b) - 1) + axis;
+}
+
+Point3d isiEstimateGradientAtCellNode(int nodeId) {
+  if (!nodeUsable(nodeId)) return {};
   int around[6];
   geGet3DNodeNeighbors(nodeId, around);
-  g = {slopeAlong(nodeId, around[1], around[0], 0), slopeAlong(nodeId, around[3], around[2], 1),
-       slopeAlong(nodeId, around[5], around[4], 2)};
+  const Point3d g{slopeAlong(nodeId, around[1], around[0], 0), slopeAlong(nodeId, around[3], around[2], 1),
+                  slopeAlong(nodeId, around[5], around[4], 2)};
   const double length = std::sqrt(g.x * g.x + g.y * g.y + g.z * g.z);
-  if (length > 1e-20) g = {g.x / length, g.y / length, g.z / length};
+  return length > 1e-20 ? Point3d{g.x / length, g.y / length, g.z / length} : g;
 }
 
 bool isiEstimateGradientsAtIsosurfaceCellNodes() {
@@ -142,27 +183,116 @@ bool isiEstimateGradientsAtIsosurfaceCellNodes() {
     utOutOfMemory("isiEstimateGradientsAtIsosurfaceCellNodes");
     return false;
   }
-  for (int id = 1; id <= nodes; ++id) isiEstimateGradientAtCellNode(id);
+  for (int id = 1; id <= nodes; ++id) isoBuild.gradients[id - 1] = isiEstimateGradientAtCellNode(id);
   return true;
 }
 
-bool isiCellEdgeCross(isoedgerec& edge, trilistrec* surface, double iso) {
-  return isiStoreEdgeCrossing(edge, surface, iso, false);
+void isiMoveEdgeSlab(int layer) {
+  isogridedges& grid = isoBuild.grid;
+  const auto upper = grid.point.begin() + grid.layerKeys;
+  if (layer == grid.slabLayer + 1) {
+    // The upper node layer of the last cell layer is the lower one of this.
+    std::copy(upper, grid.point.end(), grid.point.begin());
+    std::copy(grid.normal.begin() + grid.layerKeys, grid.normal.end(), grid.normal.begin());
+    std::fill(upper, grid.point.end(), -1);
+  } else if (layer != grid.slabLayer) {
+    std::fill(grid.point.begin(), grid.point.end(), -1);
+  }
+  grid.slabLayer = layer;
 }
 
-int isiComputeCellEdgeCrossings(trilistrec* surface, double iso) {
-  return isiComputeCrossings(surface, iso, isiCellEdgeCross, "isiComputeCellEdgeCrossings");
+bool isiCellEdgeCross(int key, int a, int b, int owner, trilistrec* surface, double iso) {
+  const isobuildstate& s = isoBuild;
+  isogridedges& grid = isoBuild.grid;
+  // Only the ends of crossed edges need a gradient: estimated there unless a build made them all.
+  const bool made = !s.gradients.empty();
+  const Point3d ga = made ? s.gradients[a - 1] : isiEstimateGradientAtCellNode(a);
+  const Point3d gb = made ? s.gradients[b - 1] : isiEstimateGradientAtCellNode(b);
+  return isiStoreCrossing(a, b, ga, gb, owner, surface, iso, false, grid.point[key], grid.normal[key]);
 }
 
-bool isiContourCell(const isoedgelist& entry, trilistrec* surface) {
-  if (isiContourEdges(entry, kIsoHexahedron, surface)) return true;
+namespace {
+
+// The slab index of local edge e of the cell whose corner 0 is `first`.
+int slabKey(const isogridedges& grid, int first, int e) {
+  return 3 * (first - 1) + grid.edgeKey[e] - grid.layerKeys * (grid.slabLayer - 1);
+}
+
+}  // namespace
+
+int isiComputeCellEdgeCrossings(trilistrec* surface, double iso, size_t from, size_t to) {
+  isobuildstate& s = isoBuild;
+  isogridedges& grid = s.grid;
+  grid.crossed.clear();
+  try {
+    for (size_t at = from; at < to; ++at) {
+      const int first = grid.firstCorner[at];
+      int below = 0, above = 0;
+      for (int c = 0; c < 8; ++c) {
+        const double v = s.values[first - 1 + grid.cornerOffset[c]];
+        below |= (v < iso) << c;
+        above |= (v > iso) << c;
+      }
+      // A cell wholly on one side writes nothing; its edges are crossed by no other cell either.
+      if (below == 0xFF || above == 0xFF) continue;
+      grid.crossed.push_back(static_cast<int>(at));
+      for (int e = 0; e < 12; ++e) {
+        const int c0 = kIsoHexahedron.edgeCorners[e][0], c1 = kIsoHexahedron.edgeCorners[e][1];
+        if ((below >> c0 & below >> c1 & 1) || (above >> c0 & above >> c1 & 1)) continue;
+        const int key = slabKey(grid, first, e);
+        if (grid.point[key] >= 0) continue;
+        if (!isiCellEdgeCross(key, first + grid.cornerOffset[c0], first + grid.cornerOffset[c1], grid.cells[at],
+                              surface, iso))
+          return 1;
+      }
+    }
+  } catch (const std::bad_alloc&) {
+    utOutOfMemory("isiComputeCellEdgeCrossings");
+    return 1;
+  }
+  surface->numPoints = static_cast<int>(surface->points.size());
+  surface->numNormals = static_cast<int>(surface->normals.size());
+  return 0;
+}
+
+bool isiContourCell(int at, trilistrec* surface) {
+  const isogridedges& grid = isoBuild.grid;
+  int points[12], normals[12];
+  const int first = grid.firstCorner[at];
+  for (int e = 0; e < 12; ++e) {
+    const int key = slabKey(grid, first, e);
+    points[e] = grid.point[key];
+    normals[e] = points[e] >= 0 ? grid.normal[key] : -1;
+  }
+  if (isiContourCrossings(points, normals, kIsoHexahedron, surface)) return true;
   utOutOfMemory("isiContourCell");
   return false;
 }
 
 trilistrec* isiIsoSurfaceFromGrid(double iso) {
   if (!gridHasBoundaryLists()) return nullptr;
-  return isiBuildIsoSurface(iso, isiComputeCellEdgeCrossings, isiContourCell, "isiIsoSurfaceFromGrid");
+  isobuildstate& s = isoBuild;
+  isogridedges& grid = s.grid;
+  trilistrec* surface = isiInitIsoSurfaceTrilist();
+  if (!surface) return nullptr;
+  const auto fail = [&surface]() -> trilistrec* {
+    soFreeTriList(surface);
+    return nullptr;
+  };
+  if (!isiInitCrossingTables(grid.tableSize, "isiComputeCellEdgeCrossings")) return fail();
+  const double tolerance = isiTieTolerance();
+  for (double& v : s.values) isiNudgeNodeValue(v, iso, tolerance);
+  // One cell layer at a time: its crossings, then its cells' triangles.
+  grid.slabLayer = 0;
+  for (size_t from = 0, to = 0; from < grid.cells.size(); from = to) {
+    const int layer = (grid.cells[from] - 1) / grid.cellsPerLayer + 1;
+    while (to < grid.cells.size() && (grid.cells[to] - 1) / grid.cellsPerLayer + 1 == layer) ++to;
+    isiMoveEdgeSlab(layer);
+    if (isiComputeCellEdgeCrossings(surface, iso, from, to) != 0) return fail();
+    for (int at : grid.crossed)
+      if (!isiContourCell(at, surface)) return fail();
+  }
+  return isiFinishIsoSurface(surface, "isiIsoSurfaceFromGrid");
 }
 
 void isCreateGridIsoSurfaces() {
@@ -172,8 +302,8 @@ void isCreateGridIsoSurfaces() {
   if (n1 == 0 || n2 == 0 || n3 == 0 || !state.allocated || !gridHasBoundaryLists()) return;
   if (!isiAnyIsoSurfaceDue() || orGetOrthoMode() || !gd3DGridDisp.isosurfaces.IsOn()) return;
   if (!isiLoadGridNodeData()) return;
-  if (!isiHashGridCellEdges(-1) || !isiEstimateGradientsAtIsosurfaceCellNodes()) {
-    isiFreeEdgeTables();
+  // The gradients are estimated at the crossed edges' ends only, as the crossings need them.
+  if (!isiHashGridCellEdges(-1)) {
     isiFreeNodeData();
     return;
   }

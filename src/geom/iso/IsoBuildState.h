@@ -42,11 +42,28 @@ struct isofacerec {
   std::array<int, 4> edges{-1, -1, -1, -1};
 };
 
+// The cells of the 3D grid name an edge without a hash: node ids are affine in (i, j, k), so an edge
+// is 3 x (lower node id - 1) + its axis, and every cell's corners and edge keys lie at the same
+// offsets from its corner 0. Ids run layer after layer, so the cells of one layer touch the edges of
+// two node layers only: the crossings live in a slab of those two, moved on from layer to layer.
+struct isogridedges {
+  std::array<int, 8> cornerOffset{};  // node-id offset of each corner from corner 0
+  std::array<int, 12> edgeKey{};      // key of each local edge less 3 x (corner 0 - 1)
+  int cellsPerLayer = 0;
+  int layerKeys = 0;       // keys of one node layer: 3 x its nodes
+  int tableSize = 0;       // of the merging tables: a surface crosses about as many cells as a grid face, a few times
+  std::vector<int> cells;  // the contributing cells' ids, ascending
+  std::vector<int> firstCorner;    // their corner 0 node ids, in the same order
+  int slabLayer = 0;               // the cell layer whose two node layers the slab holds
+  std::vector<int> point, normal;  // by key less the slab's first: crossings of the surface being built
+  std::vector<int> crossed;        // positions in cells of the layer's cells the surface crosses
+};
+
 struct isobuildstate {
   std::vector<int> buckets;  // head record of each bucket, -1 when empty
   std::vector<isoedgerec> pool;
   int poolUsed = 0;
-  int keyFactor = 1023;            // 1023 for grid edges, 1 for mesh edges
+  int keyFactor = 1023;            // 1023 for grid cell faces, 1 for mesh edges and faces
   std::vector<isoedgelist> table;  // by cell or element id (entry 0 unused)
   std::vector<double> values;      // node values by id - 1
   double dataMin = 0.0, dataMax = 0.0;
@@ -60,6 +77,7 @@ struct isobuildstate {
   std::vector<isofacerec> faces;
   std::vector<Point3d> boundaryNormals;  // the normals the grid's face records refer to
   trilistrec* capSurface = nullptr;      // the cap whose crossings are being computed
+  isogridedges grid;
 };
 
 extern isobuildstate isoBuild;
@@ -107,14 +125,11 @@ const isoshape* isiShapeOfEdgeCount(int numEdges);
 // Bucket array with the smallest prime not below n buckets; false after an out-of-memory report
 // under the routine's name.
 bool isiInitEdgeBuckets(int n, const char* routine);
-bool isiInitCellEdgeHashTable(int n);
 bool isiInitEdgeHashTable(int n);
 // A pool of the given number of edge records.
 bool isiInitEdgePool(long long records, const char* routine);
-bool isiInitCellEdgeAvailStack(long long gridEdges);
 bool isiInitEdgeAvailStack(int numElements);
 // The record of edge {a, b} (either order), made with the owner when absent.
-int isiAddCellEdge(int a, int b, int owner);
 int isiAddEdge(int a, int b, int owner);
 // Frees the edge tables, the cell table and the gradients.
 void isiFreeEdgeTables();
@@ -125,21 +140,36 @@ using IsoEdgeCross = bool (*)(isoedgerec& edge, trilistrec* surface, double iso)
 using IsoContour = bool (*)(const isoedgelist& entry, trilistrec* surface);
 using IsoCrossings = int (*)(trilistrec* surface, double iso);
 
-// The crossing of one edge: its point (merged within the box's tolerance) with the iso value and the
-// edge's owner, and the gradient interpolated to it as its normal, made a unit vector when asked.
+// The crossing of edge a-b: its point (merged within the box's tolerance) with the iso value and the
+// owner, and the gradients at a and b interpolated to it as its normal, made a unit vector when asked.
+bool isiStoreCrossing(int a, int b, const Point3d& gradientA, const Point3d& gradientB, int owner, trilistrec* surface,
+                      double iso, bool normalise, int& point, int& normal);
 bool isiStoreEdgeCrossing(isoedgerec& edge, trilistrec* surface, double iso, bool normalise);
+// The point and normal merging tables for a surface of the given size; false after an
+// out-of-memory report under the routine's name.
+bool isiInitCrossingTables(int size, const char* routine);
+// The tie-break: a node value closer to iso than the tolerance moves away from it for the rest of
+// the build, so that a crossing never lies on a node.
+void isiNudgeNodeValue(double& value, double iso, double tolerance);
+// The tie tolerance of the build's data range.
+double isiTieTolerance();
 // Node values whose distance from iso is below the tie tolerance move away from it, so that no
 // crossing falls on a node; then every hashed edge crossed by iso gets its crossing. 0, or 1 after
 // an out-of-memory report under the routine's name.
 int isiComputeCrossings(trilistrec* surface, double iso, IsoEdgeCross cross, const char* routine);
-// A new surface with room for half the hash size of triangles; null after a report.
+// A new surface with room for half the hash size of triangles (the grid's: half its contributing
+// cells); null after a report.
 trilistrec* isiInitIsoSurfaceTrilist();
-// Joins the crossings of one cell or element into polygons, walking from face to face, and writes
-// their fans. False when memory runs out.
+// Joins the crossings of one cell or element (point and normal per local edge, -1 where not crossed)
+// into polygons, walking from face to face, and writes their fans. False when memory runs out.
+bool isiContourCrossings(const int* points, const int* normals, const isoshape& shape, trilistrec* surface);
 bool isiContourEdges(const isoedgelist& entry, const isoshape& shape, trilistrec* surface);
-// Contours every listed cell or element into a new surface and finishes it (cut to size, extents,
-// face normals, neighbours); null when nothing crossed or on failure.
+// Contours every listed cell or element into a new surface and finishes it; null when nothing
+// crossed or on failure.
 trilistrec* isiBuildIsoSurface(double iso, IsoCrossings crossings, IsoContour contour, const char* routine);
+// A contoured surface cut to size with its extents, face normals and neighbours; null (the surface
+// freed) when it has no triangle or memory runs out.
+trilistrec* isiFinishIsoSurface(trilistrec* surface, const char* routine);
 // Appends the fan of a polygon with its normals; the codes tell the edge display which edges are
 // interior.
 void isiWriteFan(trilistrec* surface, const std::vector<int>& points, const std::vector<int>& normals);

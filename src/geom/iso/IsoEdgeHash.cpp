@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <new>
@@ -90,11 +91,6 @@ bool isiInitEdgeBuckets(int n, const char* routine) {
   return true;
 }
 
-bool isiInitCellEdgeHashTable(int n) {
-  isoBuild.keyFactor = 1023;
-  return isiInitEdgeBuckets(n, "isiInitCellEdgeHashTable");
-}
-
 bool isiInitEdgeHashTable(int n) {
   isoBuild.keyFactor = 1;
   return isiInitEdgeBuckets(n, "isiInitEdgeHashTable");
@@ -111,8 +107,6 @@ bool isiInitEdgePool(long long records, const char* routine) {
   return true;
 }
 
-bool isiInitCellEdgeAvailStack(long long gridEdges) { return isiInitEdgePool(gridEdges, "isiInitCellEdgeAvailStack"); }
-
 bool isiInitEdgeAvailStack(int numElements) { return isiInitEdgePool(12LL * numElements, "isiInitEdgeAvailStack"); }
 
 namespace {
@@ -128,17 +122,18 @@ Point3d lerp(const Point3d& p, const Point3d& q, double t) {
   return {(1 - t) * p.x + t * q.x, (1 - t) * p.y + t * q.y, (1 - t) * p.z + t * q.z};
 }
 
-// The tie-break: a node value closer to iso than the tolerance moves away from it for the rest of
-// the build, so that a crossing never lies on a node.
-void nudge(double& value, double iso, double tolerance) {
+}  // namespace
+
+void isiNudgeNodeValue(double& value, double iso, double tolerance) {
   if (std::fabs(value - iso) < tolerance) value = value < iso ? value - tolerance : value + tolerance;
 }
 
-}  // namespace
+double isiTieTolerance() { return (isoBuild.dataMax - isoBuild.dataMin) * 1e-6; }
 
-bool isiStoreEdgeCrossing(isoedgerec& e, trilistrec* surface, double iso, bool normalise) {
+bool isiStoreCrossing(int endA, int endB, const Point3d& gradientA, const Point3d& gradientB, int owner,
+                      trilistrec* surface, double iso, bool normalise, int& point, int& normal) {
   isobuildstate& s = isoBuild;
-  const double a = s.values[e.a - 1], b = s.values[e.b - 1];
+  const double a = s.values[endA - 1], b = s.values[endB - 1];
   double t = 0.0;
   if (a == iso)
     t = 0.0;
@@ -147,20 +142,34 @@ bool isiStoreEdgeCrossing(isoedgerec& e, trilistrec* surface, double iso, bool n
   else
     t = (iso - a) / (b - a);
   int found = 0;
-  const Point3d p = lerp(s.positions[e.a - 1], s.positions[e.b - 1], t);
-  e.point = utHashStoreNode(*s.pointTable, surface->points, p, s.boxSize, s.boxMin, found);
-  if (e.point < 0) return false;
+  const Point3d p = lerp(s.positions[endA - 1], s.positions[endB - 1], t);
+  point = utHashStoreNode(*s.pointTable, surface->points, p, s.boxSize, s.boxMin, found);
+  if (point < 0) return false;
   if (!found) {
     surface->pointValues.push_back(iso);
-    surface->elementIds.push_back(e.owner);
+    surface->elementIds.push_back(owner);
   }
-  Point3d n = lerp(s.gradients[e.a - 1], s.gradients[e.b - 1], t);
+  Point3d n = lerp(gradientA, gradientB, t);
   if (normalise) gmNormalizeVector(n, n);
-  e.normal = utHashStoreNormal(*s.normalTable, surface->normals, n, found);
-  return e.normal >= 0;
+  normal = utHashStoreNormal(*s.normalTable, surface->normals, n, found);
+  return normal >= 0;
 }
 
-int isiAddCellEdge(int a, int b, int owner) { return addEdge(a, b, owner); }
+bool isiStoreEdgeCrossing(isoedgerec& e, trilistrec* surface, double iso, bool normalise) {
+  const isobuildstate& s = isoBuild;
+  return isiStoreCrossing(e.a, e.b, s.gradients[e.a - 1], s.gradients[e.b - 1], e.owner, surface, iso, normalise,
+                          e.point, e.normal);
+}
+
+bool isiInitCrossingTables(int size, const char* routine) {
+  isobuildstate& s = isoBuild;
+  s.pointTable = utHashTableInit(size);
+  s.normalTable = utHashTableInit(size);
+  if (s.pointTable && s.normalTable) return true;
+  utOutOfMemory(routine);
+  return false;
+}
+
 int isiAddEdge(int a, int b, int owner) { return addEdge(a, b, owner); }
 
 void isiFreeEdgeTables() {
@@ -169,6 +178,7 @@ void isiFreeEdgeTables() {
   s.pool = {};
   s.poolUsed = 0;
   s.table = {};
+  s.grid = {};
   s.gradients = {};
 }
 
@@ -179,22 +189,16 @@ void isiFreeNodeData() {
 
 int isiComputeCrossings(trilistrec* surface, double iso, IsoEdgeCross cross, const char* routine) {
   isobuildstate& s = isoBuild;
-  const int size = static_cast<int>(s.buckets.size()) / 2;
-  s.pointTable = utHashTableInit(size);
-  s.normalTable = utHashTableInit(size);
-  if (!s.pointTable || !s.normalTable) {
-    utOutOfMemory(routine);
-    return 1;
-  }
-  const double tolerance = (s.dataMax - s.dataMin) * 1e-6;
+  if (!isiInitCrossingTables(static_cast<int>(s.buckets.size()) / 2, routine)) return 1;
+  const double tolerance = isiTieTolerance();
   try {
     // Every hashed edge lies in the pool's used part: walking it in order spares the chains' jumps.
     for (int r = 0; r < s.poolUsed; ++r) {
       isoedgerec& e = s.pool[r];
       double& a = s.values[e.a - 1];
       double& b = s.values[e.b - 1];
-      nudge(a, iso, tolerance);
-      nudge(b, iso, tolerance);
+      isiNudgeNodeValue(a, iso, tolerance);
+      isiNudgeNodeValue(b, iso, tolerance);
       e.point = e.normal = -1;
       e.crossed = !((a < iso && b < iso) || (a > iso && b > iso));
       if (e.crossed && !cross(e, surface, iso)) return 1;
@@ -211,8 +215,9 @@ int isiComputeCrossings(trilistrec* surface, double iso, IsoEdgeCross cross, con
 trilistrec* isiInitIsoSurfaceTrilist() {
   trilistrec* surface = soInitTriList();
   if (!surface) return nullptr;
+  const size_t size = isoBuild.buckets.empty() ? isoBuild.grid.tableSize : isoBuild.buckets.size() / 2;
   try {
-    surface->triangles.reserve(isoBuild.buckets.size() / 2);
+    surface->triangles.reserve(size);
   } catch (const std::bad_alloc&) {
     utOutOfMemory("isiInitIsoSurfaceTrilist");
     soFreeTriList(surface);
@@ -249,12 +254,20 @@ void isiWriteFan(trilistrec* surface, const std::vector<int>& points, const std:
 
 bool isiContourEdges(const isoedgelist& entry, const isoshape& shape, trilistrec* surface) {
   const isobuildstate& s = isoBuild;
-  int working[12], normal[12];
+  int points[12], normals[12];
   for (int e = 0; e < shape.numEdges; ++e) {
     const isoedgerec& r = s.pool[entry.edges[e]];
-    working[e] = r.crossed ? r.point : -1;
-    normal[e] = r.crossed ? r.normal : -1;
+    points[e] = r.crossed ? r.point : -1;
+    normals[e] = r.crossed ? r.normal : -1;
   }
+  return isiContourCrossings(points, normals, shape, surface);
+}
+
+bool isiContourCrossings(const int* crossingPoints, const int* crossingNormals, const isoshape& shape,
+                         trilistrec* surface) {
+  int working[12], normal[12];
+  std::copy(crossingPoints, crossingPoints + shape.numEdges, working);
+  std::copy(crossingNormals, crossingNormals + shape.numEdges, normal);
   std::vector<int> points, normals;
   try {
     for (;;) {
@@ -317,6 +330,10 @@ trilistrec* isiBuildIsoSurface(double iso, IsoCrossings crossings, IsoContour co
       return nullptr;
     }
   }
+  return isiFinishIsoSurface(surface, routine);
+}
+
+trilistrec* isiFinishIsoSurface(trilistrec* surface, const char* routine) {
   if (surface->numPoints == 0 || surface->numTriangles == 0) {
     soFreeTriList(surface);
     return nullptr;

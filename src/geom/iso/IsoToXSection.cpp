@@ -1,8 +1,11 @@
 #include "geom/iso/IsoToXSection.h"
 
 #include "base/Messages.h"
+#include "geom/grid/GridAdapters.h"
 #include "geom/iso/IsoSurfaceRecords.h"
 #include "geom/iso/TriangleNormals.h"
+#include "geom/mesh/record/MeshRecord.h"
+#include "geom/mesh/record/MeshXSectAdapter.h"
 #include "geom/solid/CombineTriLists.h"
 #include "geom/solid/TriList.h"
 #include "geom/xsect/records/XSection.h"
@@ -58,5 +61,14 @@ xsectrec* isiConvertIsoSurfaceToXSection() {
   trilistrec& list = *layer->sectionList;
   soComputeTriListExtents(&list);
   section->centre = {(list.min.x + list.max.x) / 2, (list.min.y + list.max.y) / 2, (list.min.z + list.max.z) / 2};
+  list.pointFlags.assign(list.points.size(), -1);  // no face of a point's cell known yet
+  // The section shows the active datasets of the model it was cut from.
+  if (section->sourceKind == XSECT_MESH) {
+    MeshXSectAdapter mesh(me3DMesh());
+    fnMapFunctionToMeshXSections(mesh, section);
+  } else {
+    Grid3DXSectAdapter grid;
+    fnMapFunctionToGridXSections(grid, section);
+  }
   return section;
 }

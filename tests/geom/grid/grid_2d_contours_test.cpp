@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "GridFixture.h"
+#include "ProgressCounter.h"
 #include "base/Messages.h"
-#include "platform/UserInterface.h"
 #include "geom/grid/CellGradientFit.h"
 #include "geom/grid/Grid2DContours.h"
 #include "geom/grid/GridContourBuffers.h"
 #include "geom/grid/GridLocation.h"
+#include "platform/UserInterface.h"
 
 namespace {
 
@@ -49,18 +50,6 @@ TEST(CellGradientFit, GradientFromTheCellsAround) {
     EXPECT_NEAR(gv, c.gv, 1e-12) << c.name;
   }
 }
-
-// Counts the times the progress bar is shown.
-class ShownCounter : public ProgressControl {
- public:
-  int shown = 0;
-  void setRange(int, int) override {}
-  void setPosition(int) override {}
-  bool setVisible(bool visible) override {
-    shown += visible ? 1 : 0;
-    return false;
-  }
-};
 
 class Grid2DContoursTest : public GridFixture {
  protected:

@@ -2,10 +2,14 @@
 // from the cell values, and what the tracing hands to the contour list.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "GridFixture.h"
+#include "ProgressCounter.h"
+#include "app/view/ViewRecord.h"
+#include "base/Messages.h"
 #include "data/DataSet.h"
 #include "display/contour/ContourList.h"
 #include "display/contour/ContourOptionSlots.h"
@@ -14,7 +18,12 @@
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/LayerContourArrays.h"
+#include "geom/grid/LayerContourWaterTable.h"
 #include "geom/grid/LayerContours.h"
+#include "geom/grid/ModelDisplayOptions.h"
+#include "geom/grid/OrthoView.h"
+#include "geom/grid/WaterTableSnap.h"
+#include "geom/scatter/ScatterSet.h"
 
 namespace {
 
@@ -26,12 +35,20 @@ class LayerContoursTest : public GridFixture {
   }
   void TearDown() override {
     gdiFree3DDataArrays();
+    gdSetWaterTableSource({});
+    orSetOrthoMode(0);
+    orSetViewDirection(kOrthoLayer);
+    maGetView().mode = kViewPlan;
+    scResetScatterModule();
     GridFixture::TearDown();
   }
 
-  // A 3 x 3 x 2 grid whose active dataset gives each cell value(centroid).
-  void buildWithCellValues(float (*value)(const Point3d&)) {
-    build3D(3, 3, 2);
+  // A 3 x 3 x 2 grid (or the given one) whose active dataset gives each cell value(centroid).
+  void buildWithCellValues(float (*value)(const Point3d&), int iAxis = -2, int jAxis = 1, int kAxis = -3) {
+    build3D(3, 3, 2, iAxis, jAxis, kAxis);
+    valueCells(value);
+  }
+  void valueCells(float (*value)(const Point3d&)) {
     gridrec& g = ge3DGrid();
     EDataSetList::ScalarSteps steps;
     steps.name = "values";
@@ -49,6 +66,19 @@ class LayerContoursTest : public GridFixture {
     ASSERT_TRUE(gdiInitialize3DDataArrays(&gdLayerContourOpts.source));
     // A new grid discards the values of the last one.
     gdClearGridDisplayData(kClearGridContourLists | kClearLayerContoursBuilt);
+  }
+  static void showSlice(int direction, int slice) {
+    orSetOrthoMode(1);
+    orSetViewDirection(direction);
+    orSetCurrentSlice(slice);
+    maGetView().mode = kViewFront;
+    gdClearGridDisplayData(kResetLayerContourArrays);
+  }
+  static float corner(int p, int q, int nb) { return gdLayerContours.corners[gdiNodeSliceIndex(p, q, nb)]; }
+  static float midside(int p, int q, int nb, int edge) {
+    int edges[4];
+    gdiCellMidsideIndices(p, q, nb, edges);
+    return gdLayerContours.midsides[edges[edge]];
   }
 };
 
@@ -112,6 +142,132 @@ TEST_F(LayerContoursTest, ClearingTheDisplayDataDropsTheListAndTheComputedValues
   gdClearGridDisplayData(kClearGridContourLists | kClearLayerContoursBuilt);
   EXPECT_EQ(g.contourList, nullptr);
   EXPECT_EQ(g.layerContoursBuilt, 0);
+}
+
+TEST_F(LayerContoursTest, ProgressIsShownForMoreThanAHundredCells) {
+  for (const auto& [layers, shows] : {std::pair{4, false}, std::pair{5, true}}) {
+    build3D(5, 5, layers);
+    valueCells([](const Point3d& c) { return static_cast<float>(c.x); });
+    ShownCounter bar;
+    utSetProgressWindow(&bar);
+    EXPECT_TRUE(gdiComputeLayerContourInfo(true));
+    utSetProgressWindow(nullptr);
+    EXPECT_EQ(bar.shown > 0, shows) << layers << " layers of 25 cells";
+    gdiFree3DDataArrays();
+    daDelete3DGridData(0);
+  }
+}
+
+TEST_F(LayerContoursTest, ScatterInterpolationFillsTheSliceInItsOwnPlaneAndLeavesNoScatterSet) {
+  // Axis codes 1, 2, 3: a column plane (j constant) is normal to y, the layers are stacked along +z.
+  buildWithCellValues([](const Point3d& c) { return static_cast<float>(c.z < 10.0 ? 200.0 : 100.0); }, 1, 2, 3);
+  scatterrec* own = scCreateScatterSet(scGet2DScatterList(), false);
+  gdLayerContourOpts.autoInterpolate = 0;
+  showSlice(kOrthoColumn, 2);
+  ASSERT_TRUE(gdiComputeLayerContourInfo(true));
+  // Plane (i, k): the node row at the top (k 3) lies nearer the 100 layer than the bottom one (k 1).
+  for (int i = 1; i <= 4; ++i) EXPECT_LT(corner(i, 3, 2), corner(i, 1, 2)) << i;
+  for (float c : gdLayerContours.corners) EXPECT_TRUE(std::isfinite(c) && c > 0.0f) << c;
+  for (int i = 1; i <= 3; ++i)
+    for (int k = 1; k <= 2; ++k)
+      for (int e = 0; e < 4; ++e) EXPECT_NE(midside(i, k, 2, e), kMidsideUnset);
+  EXPECT_EQ(scGet2DScatterList().count, 1) << "the temporary set is gone";
+  EXPECT_EQ(scGet2DScatterList().active, own);
+}
+
+TEST_F(LayerContoursTest, ElevationsGiveTheHeightsOfThePlanePoints) {
+  // Axis codes 1, 2, 3: node layers 1, 2, 3 at z 0, 10, 20; no along-layer rework in sections.
+  buildWithCellValues([](const Point3d& c) { return static_cast<float>(c.z); }, 1, 2, 3);
+  gridrec& g = ge3DGrid();
+  g.scalarData.setSecondActive(g.scalarData.GetActive(false));
+  maGetView().mode = kViewFront;
+  ASSERT_TRUE(gdiComputeLayerContourInfo(true));
+  // The general view's layer 1 lies half way between node layers 1 and 2.
+  for (float c : std::vector<float>(gdLayerContours.corners.begin(), gdLayerContours.corners.begin() + 16))
+    EXPECT_FLOAT_EQ(c, 5.0f);
+  EXPECT_FLOAT_EQ(gdLayerContours.corners[16], 15.0f) << "layer 2";
+  for (float m : gdLayerContours.midsides) EXPECT_TRUE(m == 15.0f || m == 5.0f) << m;
+
+  showSlice(kOrthoRow, 1);
+  ASSERT_TRUE(gdiComputeLayerContourInfo(true));
+  // Plane (j, k) of row 1: the node rows themselves; a midside across a layer at its middle.
+  for (int k = 1; k <= 3; ++k) EXPECT_FLOAT_EQ(corner(2, k, 2), 10.0f * (k - 1)) << k;
+  EXPECT_FLOAT_EQ(midside(1, 1, 2, 0), 5.0f);
+  EXPECT_FLOAT_EQ(midside(1, 1, 2, 1), 0.0f);
+}
+
+TEST_F(LayerContoursTest, AlongLayerValuesFollowTheLineBetweenCellCentresAndStopAtInactiveCells) {
+  // Default orientation: i runs against y, so column j's cells i 1, 2, 3 have centres y 25, 15, 5.
+  buildWithCellValues([](const Point3d& c) { return static_cast<float>(2.0 * c.y + (c.z < 10.0 ? 100.0 : 0.0)); });
+  gridrec& g = ge3DGrid();
+  g.SetCellActive(geGet3DCellId(3, 1, 2, kGrid3DOwnOrder, kGrid3DOwnOrder, kGrid3DOwnOrder), false);
+  ASSERT_TRUE(gdiInitialize3DDataArrays(&gdLayerContourOpts.source));
+  gdLayerContourOpts.truncate = 0;  // the outer sides lie beyond the cell values
+  showSlice(kOrthoColumn, 1);
+  ASSERT_TRUE(gdiComputeLayerContourInfo(true));
+  struct sidecase {
+    int i, k, edge;
+    float value;
+  };
+  // Layer 1 (top): cells at y 25, 15, 5 with values 50, 30, 10; the sides at y 30, 20, 10, 0.
+  // Layer 2: cells i 1 and 2 only (150 and 130); the run's far side extends their line.
+  const sidecase cases[] = {{1, 1, 0, 60.0f},  {2, 1, 0, 40.0f},  {3, 1, 0, 20.0f},  {3, 1, 3, 0.0f},  {2, 1, 1, 30.0f},
+                            {2, 2, 2, 130.0f}, {1, 2, 0, 160.0f}, {2, 2, 0, 140.0f}, {2, 2, 3, 120.0f}};
+  for (const sidecase& c : cases) EXPECT_FLOAT_EQ(midside(c.i, c.k, 2, c.edge), c.value) << c.i << c.k << c.edge;
+  EXPECT_FLOAT_EQ(corner(2, 1, 2), 40.0f) << "a side's corners take its value";
+  EXPECT_FLOAT_EQ(corner(2, 2, 2), 140.0f) << "the lower layer writes the corners it shares last";
+}
+
+TEST_F(LayerContoursTest, HeadsInATrueLayerSectionAreTracedWithTheTopSnappedToTheWaterTable) {
+  fdiSetGridModelHooks(GridModel::Modflow, {[] { return true; }, [] {}});
+  buildWithCellValues([](const Point3d& c) { return static_cast<float>(c.z); });
+  for (gridcellrec* c : ge3DGrid().cells) {
+    c->data = std::make_unique<gridcelldata>();
+    c->data->modflow = std::make_unique<gridcellmodflow>();
+    c->data->modflow->bottom = 20.0 - 10.0 * c->k;
+    c->data->modflow->top = c->data->modflow->bottom + 10.0;
+  }
+  int snaps = 0;
+  gdSetWaterTableSource({[&snaps](std::vector<float>& heads, std::vector<unsigned char>&) {
+                           ++snaps;
+                           heads.assign(ge3DGrid().cells.size(), 17.0f);
+                           return true;
+                         },
+                         [](int) { return 1; }, nullptr});
+  gdModflowDisp.waterTable.SetOn(1);
+  showSlice(kOrthoRow, 2);
+  gdLayerContourOpts.truncate = 0;
+  functionrec* values = ge3DGrid().scalarData.GetActive(false);
+  unsigned char abort = 0;
+  for (const auto& [kind, snapped] : {std::pair{0, false}, std::pair{8, true}, std::pair{11, true}}) {
+    values->dataCode = kind;
+    snaps = 0;
+    ge3DGrid().layerContoursBuilt = 0;
+    EXPECT_TRUE(gdiTraceLayerContours(&abort));
+    EXPECT_EQ(snaps, snapped ? 1 : 0) << "kind " << kind;
+    EXPECT_DOUBLE_EQ(geGet3DCell(1, 1, 1)->data->modflow->top, 20.0) << "the top is put back";
+  }
+}
+
+TEST_F(LayerContoursTest, TheHeadOfTheTopCellIsCarriedToItsCentreFromTheWaterTable) {
+  fdiSetGridModelHooks(GridModel::Modflow, {[] { return true; }, [] {}});
+  build3D(1, 1, 2);
+  for (gridcellrec* c : ge3DGrid().cells) {
+    c->data = std::make_unique<gridcelldata>();
+    c->data->modflow = std::make_unique<gridcellmodflow>();
+    c->data->modflow->bottom = 20.0 - 10.0 * c->k;
+    c->data->modflow->top = c->data->modflow->bottom + 10.0;
+  }
+  // Heads 8 at the top cell, 4 below: centroids 15 and 5, the top cell's top at 20.
+  valueCells([](const Point3d& c) { return static_cast<float>(c.z > 10.0 ? 8.0 : 4.0); });
+  gridrec& g = ge3DGrid();
+  functionrec* heads = g.scalarData.GetActive(false);
+  gdiWaterTableLayerContourInfo();
+  EXPECT_FLOAT_EQ(gdDisplayValues.values[0], 8.0f) << "not the head dataset";
+  gdSetWaterTableSource({nullptr, nullptr, [heads] { return heads; }});
+  gdiWaterTableLayerContourInfo();
+  EXPECT_NEAR(gdDisplayValues.values[0], 4.0 + 4.0 * (15.0 - 5.0) / (20.0 - 5.0), 1e-5);
+  EXPECT_FLOAT_EQ(gdDisplayValues.values[1], 4.0f);
 }
 
 }  // namespace

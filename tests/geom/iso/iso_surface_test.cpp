@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "../grid/GridFixture.h"
+#include "data/DataSet.h"
+#include "data/GridNodes.h"
 #include "data/NodeList.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
@@ -55,8 +57,9 @@ class GridIsoSurfaceTest : public GridFixture {
   }
 
   // A grid of n^3 cells of size 10 whose node values are field(location).
-  void buildField(int n, const std::function<double(const Point3d&)>& field) {
-    build3D(n, n, n);
+  void buildField(int n, const std::function<double(const Point3d&)>& field, int iAxis = -2, int jAxis = 1,
+                  int kAxis = -3, int numbering = 0) {
+    build3D(n, n, n, iAxis, jAxis, kAxis, numbering);
     gridrec& g = ge3DGrid();
     for (size_t id = 1; id <= g.nodes.size(); ++id) {
       Point3d p;
@@ -95,6 +98,49 @@ TEST_F(GridIsoSurfaceTest, PlaneOfALinearFieldIsClosedInsideTheGridAndFacesUpThe
   for (int n = 0; n < s->numTriangles; ++n) EXPECT_GT(s->normals[s->triangles[n].faceNormal].x, 0.99);
 }
 
+// Crossings are found by node and axis, not by a hash: every orientation and numbering of the grid,
+// and a layer left out in the middle, must still give the plane whole and closed.
+TEST_F(GridIsoSurfaceTest, AnObliquePlaneIsWholeAndClosedInEveryGridOrientation) {
+  struct orientation {
+    int iAxis, jAxis, kAxis, numbering;
+  };
+  const auto field = [](const Point3d& p) { return p.x + 2.0 * p.y + 3.0 * p.z; };
+  for (const orientation& o : {orientation{-2, 1, -3, 0}, orientation{1, 2, 3, 1}, orientation{3, -1, 2, 0}}) {
+    for (bool layerOut : {false, true}) {
+      SCOPED_TRACE(testing::Message() << o.iAxis << o.jAxis << o.kAxis << " numbering " << o.numbering
+                                      << (layerOut ? " middle layer inactive" : ""));
+      buildField(4, field, o.iAxis, o.jAxis, o.kAxis, o.numbering);
+      gridrec& g = ge3DGrid();
+      if (layerOut) {
+        g.BuildActiveCells(nullptr);
+        for (gridcellrec* c : g.cells) g.SetCellActive(static_cast<int>(c->id), c->k != 2);
+        elSetCellActivityQuery([](uint32_t id, bool is2D) { return geGrid(is2D).IsCellActive(static_cast<int>(id)); });
+        geSet3DNodeActiveFlags();
+      }
+      const trilistrec* s = surfaceAt(125.0);  // no node holds it
+      elSetCellActivityQuery(nullptr);
+      ASSERT_NE(s, nullptr);
+      for (const Point3d& p : s->points) EXPECT_NEAR(field(p), 125.0, 1e-9);
+      for (int owner : s->elementIds)
+        if (layerOut) {
+          EXPECT_NE(g.cells[owner - 1]->k, 2);
+        }
+      // Inside the grid each triangle edge is shared by two triangles; the rest lie on outer faces
+      // or, with the layer out, on its two faces.
+      const auto onFace = [&](double c) { return std::fabs(c - std::round(c / 10.0) * 10.0) < 1e-9; };
+      for (const auto& [edge, uses] : edgeUses(*s)) {
+        ASSERT_LE(uses, 2);
+        if (uses == 2) continue;
+        const Point3d& a = s->points[edge.first];
+        const Point3d& b = s->points[edge.second];
+        EXPECT_TRUE((onFace(a.x) && a.x == b.x) || (onFace(a.y) && a.y == b.y) || (onFace(a.z) && a.z == b.z));
+      }
+      isClearIsoSurfaces();
+      daDelete3DGridData(0);
+    }
+  }
+}
+
 // Two surfaces become one grid section whose single layer holds both, sharing no points; the records
 // are left empty, and with nothing built no section is made.
 TEST_F(GridIsoSurfaceTest, DefineAsCrossSectionMovesTheSurfacesIntoOneNewGridSection) {
@@ -107,6 +153,21 @@ TEST_F(GridIsoSurfaceTest, DefineAsCrossSectionMovesTheSurfacesIntoOneNewGridSec
   isCreateGridIsoSurfaces();
   const int points = isIsoState.surfaces[0]->surface->numPoints + isIsoState.surfaces[1]->surface->numPoints;
   const int triangles = isIsoState.surfaces[0]->surface->numTriangles + isIsoState.surfaces[1]->surface->numTriangles;
+  // Another dataset becomes active (node values x): the new section shows it, not the iso values.
+  gridrec& g = ge3DGrid();
+  EDataSetList::ScalarSteps steps;
+  steps.name = "x";
+  steps.times = {0.0};
+  steps.values.emplace_back();
+  for (int id = 1; id <= g.NumNodes(); ++id) {
+    Point3d p;
+    geGet3DNodeLocation(&p, id);
+    g.nodes[id - 1]->scalar = static_cast<float>(p.x);
+    steps.values[0].push_back(g.nodes[id - 1]->scalar);
+  }
+  functionrec* x = g.scalarData.NewScalarDataSet(kGridModule3D, steps, nullptr, nullptr);
+  ASSERT_NE(x, nullptr);
+  g.scalarData.SetActive(x);
   const int sectionsBefore = xsGetXSectionCount();
   xsectrec* section = isiConvertIsoSurfaceToXSection();
   ASSERT_NE(section, nullptr);
@@ -118,6 +179,8 @@ TEST_F(GridIsoSurfaceTest, DefineAsCrossSectionMovesTheSurfacesIntoOneNewGridSec
   EXPECT_EQ(list.numPoints, points);
   EXPECT_EQ(list.numTriangles, triangles);
   EXPECT_NEAR(section->centre.z, 15.0, 1e-3) << "between the surfaces, each moved off the nodes a millionth";
+  ASSERT_EQ(list.pointValues.size(), list.points.size());
+  for (size_t v = 0; v < list.points.size(); ++v) EXPECT_NEAR(list.pointValues[v], list.points[v].x, 1e-6);
   EXPECT_FALSE(isAnyIsoSurfaceExists());
   EXPECT_EQ(isIsoState.surfaces[0]->value, kIsoUnset);
   xsDeleteXSection(section);
@@ -243,6 +306,39 @@ class MeshIsoSurfaceTest : public ::testing::Test {
 
   RecordingUserInterface ui;
 };
+
+TEST_F(MeshIsoSurfaceTest, ASectionFromTheMeshShowsItsActiveDataset) {
+  noderec* corners[4] = {node(0, 0, 0), node(2, 0, 0), node(0, 2, 0), node(0, 0, 2)};
+  element({corners[0], corners[1], corners[2], corners[3]});
+  meshrec& mesh = me3DMesh();
+  ASSERT_TRUE(isiLoadMeshNodeData(mesh));
+  ASSERT_TRUE(isiHashElementEdges(mesh, -1));
+  ASSERT_TRUE(isiEstimateGradientsAtNodes(mesh));
+  isIsoState.surfaces[0]->surface = isiIsoSurface(0.5);
+  isiFreeEdgeTables();
+  isiFreeNodeData();
+  ASSERT_NE(isIsoState.surfaces[0]->surface, nullptr);
+  isIsoState.source = kIsoFromMesh;
+  // The active dataset is the node's y.
+  EDataSetList::ScalarSteps steps;
+  steps.name = "y";
+  steps.times = {0.0};
+  steps.values.emplace_back();
+  for (noderec* n : corners) {
+    n->value = static_cast<float>(n->y);
+    steps.values[0].push_back(n->value);
+  }
+  functionrec* y = mesh.nodes.scalarDataSets.NewScalarDataSet(6, steps, nullptr, nullptr);
+  ASSERT_NE(y, nullptr);
+  mesh.nodes.scalarDataSets.SetActive(y);
+  xsectrec* section = isiConvertIsoSurfaceToXSection();
+  ASSERT_NE(section, nullptr);
+  EXPECT_EQ(section->sourceKind, XSECT_MESH);
+  const trilistrec& list = *section->layers->sectionList;
+  ASSERT_EQ(list.pointValues.size(), list.points.size());
+  for (size_t v = 0; v < list.points.size(); ++v) EXPECT_NEAR(list.pointValues[v], list.points[v].y, 1e-6);
+  xsDeleteXSection(section);
+}
 
 TEST_F(MeshIsoSurfaceTest, APyramidAndATetrahedronShareTheCrossingsOfTheirCommonFace) {
   // Pyramid with base (0,0,0) (2,0,0) (2,2,0) (0,2,0) and apex (1,1,2); the tetrahedron sits on its

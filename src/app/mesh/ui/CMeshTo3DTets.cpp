@@ -53,6 +53,7 @@ CMeshTo3DTets::CMeshTo3DTets(QWidget* parent)
     : CDialogZELT(IDD_MESH_TO_3D_TETS, parent),
       m_topCombo(new CComboBoxZELT(IDC_TOP, this)),
       m_bottomCombo(new CComboBoxZELT(IDC_BOTTOM, this)),
+      m_spin(new CSpinButtonCtrlZELT(IDC_LAYERS_SPIN, this)),
       m_sheet(new CSpreadSheetZELT(this)) {
   setWindowTitle("Mesh->3D Tets");
   setKitControlId(m_sheet, IDC_MATERIALS);
@@ -66,7 +67,7 @@ CMeshTo3DTets::CMeshTo3DTets(QWidget* parent)
   auto* count = new QGridLayout;
   count->addWidget(new QLabel("Number of layers:", this), 0, 0);
   count->addWidget(new CEditZELTInt(IDC_LAYERS, this), 0, 1);
-  count->addWidget(new CSpinButtonCtrlZELT(IDC_LAYERS_SPIN, this), 0, 2);
+  count->addWidget(m_spin, 0, 2);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(surfaces);
   layout->addWidget(constant);
@@ -76,8 +77,8 @@ CMeshTo3DTets::CMeshTo3DTets(QWidget* parent)
   layout->addLayout(kitHelpOkCancelRow(this));
   connect(constant, &QRadioButton::clicked, this, [this] { OnLayeringChanged(); });
   connect(byDepth, &QRadioButton::clicked, this, [this] { OnLayeringChanged(); });
-  connect(m_topCombo, qOverload<int>(&QComboBox::activated), this, [this] { OnTopChanged(); });
-  connect(m_bottomCombo, qOverload<int>(&QComboBox::activated), this, [this] { OnBottomChanged(); });
+  connect(m_topCombo, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { OnTopChanged(); });
+  connect(m_bottomCombo, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { OnBottomChanged(); });
   resize(340, 420);
 }
 
@@ -94,10 +95,8 @@ bool CMeshTo3DTets::OnInitDialog() {
   // Both start at the active dataset, so an unchanged OK is refused as identical surfaces.
   m_top = m_bottom = fnGetDataSetAt(&nodeDataSets(), active);
   dlgPairControls(this, IDC_LAYERS, IDC_LAYERS_SPIN);
-  if (auto* spin = findChild<CSpinButtonCtrlZELT*>()) {
-    spin->SetRange(1, INT_MAX);
-    spin->SetPos(1);
-  }
+  m_spin->SetRange(1, INT_MAX);
+  m_spin->SetPos(1);
   std::set<int> materials;
   for (const materialzone* zone = me2DMesh().materialZones.get(); zone; zone = zone->next.get())
     materials.insert(zone->id);

@@ -10,6 +10,7 @@
 #include "uikit/ui/DialogZELT.h"
 
 class CComboBoxZELT;
+class CSpinButtonCtrlZELT;
 class CSpreadSheetZELT;
 class functionrec;
 struct MeshTo3DTetsChoices;
@@ -40,6 +41,7 @@ class CMeshTo3DTets : public CDialogZELT, public GridNotifyHandler {
  private:
   CComboBoxZELT* m_topCombo;
   CComboBoxZELT* m_bottomCombo;
+  CSpinButtonCtrlZELT* m_spin;
   CSpreadSheetZELT* m_sheet;
 };
 

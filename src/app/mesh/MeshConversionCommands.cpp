@@ -17,12 +17,16 @@ enum {
 
 }  // namespace
 
+void me3DMeshTo2DMesh() { me3DMeshTo2DMeshCommand(); }
+
+void tnTessellate3DMesh() { ttTessellateCommand(); }
+
 void meInstallMeshConversionCommands() {
   const auto has3DMesh = [] { return me3DMesh().nodes.numNodes > 0; };
   cmSetCommandHandler(CMD_MESH_TO_3D_TETS, meMeshTo3DTets);
   cmSetEnableRule(CMD_MESH_TO_3D_TETS, [] { return me2DMesh().nodes.numNodes > 0; });
-  cmSetCommandHandler(CMD_3D_MESH_TO_2D_MESH, me3DMeshTo2DMeshCommand);
+  cmSetCommandHandler(CMD_3D_MESH_TO_2D_MESH, me3DMeshTo2DMesh);
   cmSetEnableRule(CMD_3D_MESH_TO_2D_MESH, has3DMesh);
-  cmSetCommandHandler(CMD_TESSELLATE, [] { ttTessellateCommand(); });
+  cmSetCommandHandler(CMD_TESSELLATE, tnTessellate3DMesh);
   cmSetEnableRule(CMD_TESSELLATE, has3DMesh);
 }

@@ -73,6 +73,8 @@ void meMeshToScatterCommand() {
   setProjectModifiedFlags(0x1, 1);
 }
 
+void meMeshTo2DScatterPoints() { meMeshToScatterCommand(); }
+
 void scMeshTo3DScatterPointsCommand() {
   fnUpdateElevationFunctions();
   if (!scConvertNodeListToData(false)) return;

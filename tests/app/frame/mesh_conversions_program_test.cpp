@@ -87,6 +87,16 @@ class MeshConversionsProgramTest : public RunningProgramFixture {
           if (b->text().remove('&') == button) return b->click();
     });
   }
+  // The square 2D mesh with node datasets "top" at 10 and "bottom" at 0.
+  static void squareWithSurfaces() {
+    makeSquare2DMesh(0, 10);
+    for (const auto& [name, z] : {std::pair{"top", 10.0f}, std::pair{"bottom", 0.0f}}) {
+      EDataSetList::ScalarSteps steps;
+      steps.name = name;
+      steps.values.push_back(std::vector<float>(4, z));
+      me2DMesh().nodes.scalarDataSets.NewScalarDataSet(MK_MESH2D, steps, nullptr, nullptr);
+    }
+  }
   bool listShown(const char* name) {
     const drDisplayList* list = app->frame()->graphicsWindow()->graphics().record().lists.find(name);
     return list && list->shown;
@@ -95,14 +105,7 @@ class MeshConversionsProgramTest : public RunningProgramFixture {
 
 TEST_F(MeshConversionsProgramTest, MeshTo3DTetsBuildsAndDrawsATetrahedralMeshBetweenTwoDataSets) {
   startAndShowGraphics();
-  makeSquare2DMesh(0, 10);
-  meshrec& mesh2D = me2DMesh();
-  for (const auto& [name, z] : {std::pair{"top", 10.0f}, std::pair{"bottom", 0.0f}}) {
-    EDataSetList::ScalarSteps steps;
-    steps.name = name;
-    steps.values.push_back(std::vector<float>(4, z));
-    mesh2D.nodes.scalarDataSets.NewScalarDataSet(MK_MESH2D, steps, nullptr, nullptr);
-  }
+  squareWithSurfaces();
   QString title;
   whenModal([&title](QWidget* dialog) {
     title = dialog->windowTitle();
@@ -118,6 +121,39 @@ TEST_F(MeshConversionsProgramTest, MeshTo3DTetsBuildsAndDrawsATetrahedralMeshBet
   EXPECT_EQ(title, "Mesh->3D Tets");
   EXPECT_EQ(me3DMesh().nodes.numNodes, 8);
   EXPECT_TRUE(processUntil([this] { return listShown("3dMesh_Elements"); }));
+}
+
+// Both combo boxes open on the active dataset: OK without changing them is refused, and the 3D mesh
+// that was there stays.
+TEST_F(MeshConversionsProgramTest, OkWithUnchangedDataSetsIsRefusedAndKeepsThe3DMesh) {
+  startAndShowGraphics();
+  squareWithSurfaces();
+  unitCubeAs3DMesh();
+  std::vector<QString> asked;
+  const auto click = [](QWidget* box, const QString& text) {
+    for (QAbstractButton* b : qobject_cast<QMessageBox*>(box)->buttons())
+      if (b->text().remove('&') == text) b->click();
+  };
+  whenModal([&asked, click](QWidget* question) {
+    asked.push_back(qobject_cast<QMessageBox*>(question)->text());
+    whenModal([&asked, click](QWidget* dialog) {
+      whenModal([&asked, click](QWidget* refusal) {
+        asked.push_back(qobject_cast<QMessageBox*>(refusal)->text());
+        click(refusal, "OK");
+      });
+      qobject_cast<QAbstractButton*>(kitDialogItem(dialog, IDC_KIT_OK))->click();
+    });
+    click(question, "Yes");
+  });
+  choose(MK_MESH2D, kMeshTo3DTets, {"Mesh", "Advanced", "Mesh -> 3D Tets"});
+  ASSERT_TRUE(processUntil([&asked] { return asked.size() == 2; }));
+  EXPECT_EQ(asked[0], "This will delete all 3D mesh data. Continue?");
+  EXPECT_EQ(asked[1],
+            "The top data set is identical to the bottom data set. Choose two unique data set to create a 3D mesh. "
+            "Aborting.");
+  EXPECT_TRUE(processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }));
+  EXPECT_EQ(me3DMesh().elements.count, 1);
+  EXPECT_TRUE(allOfShape(me3DMesh(), 8));
 }
 
 TEST_F(MeshConversionsProgramTest, TessellateAndThe3DMeshTo2DMeshConversionRunFromThe3DMeshMenu) {

@@ -11,20 +11,24 @@
 
 #include "RunningProgramFixture.h"
 #include "app/frame/ui/CommandActions.h"
+#include "app/mesh/ui/CMeshTo3DTets.h"
 #include "app/shell/CurrentModule.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
 #include "data/tree/TreeKinds.h"
 #include "geom/mesh/MeshFixture.h"
+#include "geom/mesh/record/MeshBoundaryTrilists.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "io/datafiles/mesh/MeshDeletion.h"
 #include "support/SquareMesh.h"
 #include "uikit/ControlHints.h"
+#include "uikit/sheet/GridCell.h"
+#include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/KitControl.h"
 
 namespace {
 
 constexpr int kMeshTo3DTets = 37896, kTessellate = 37471, k3DMeshTo2DMesh = 37462;
-constexpr int kTopCombo = 1049, kBottomCombo = 1050;
+constexpr int kTopCombo = 1049, kBottomCombo = 1050, kLayersByDepth = 1048, kLayerCount = 29;
 
 // The project's 3D mesh made of one unit cube.
 void unitCubeAs3DMesh() {
@@ -103,23 +107,36 @@ class MeshConversionsProgramTest : public RunningProgramFixture {
   }
 };
 
+// Layers by depth with a maximum thickness of 2.5 typed for the material: the thickness of 10 gives
+// four layers.
 TEST_F(MeshConversionsProgramTest, MeshTo3DTetsBuildsAndDrawsATetrahedralMeshBetweenTwoDataSets) {
   startAndShowGraphics();
   squareWithSurfaces();
+  meUpdateMaterialZones(me2DMesh());
   QString title;
-  whenModal([&title](QWidget* dialog) {
+  bool tableFollowedTheLayering = false;
+  whenModal([&](QWidget* dialog) {
     title = dialog->windowTitle();
     auto* top = qobject_cast<QComboBox*>(kitDialogItem(dialog, kTopCombo));
     auto* bottom = qobject_cast<QComboBox*>(kitDialogItem(dialog, kBottomCombo));
-    ASSERT_TRUE(top && bottom);
+    auto* tets = dynamic_cast<CMeshTo3DTets*>(dialog);
+    ASSERT_TRUE(top && bottom && tets);
     top->setCurrentIndex(0);
     bottom->setCurrentIndex(1);
+    const bool constantFirst = !tets->Sheet()->isEnabled() && kitDialogItem(dialog, kLayerCount)->isEnabled();
+    qobject_cast<QAbstractButton*>(kitDialogItem(dialog, kLayersByDepth))->click();
+    tableFollowedTheLayering =
+        constantFirst && tets->Sheet()->isEnabled() && !kitDialogItem(dialog, kLayerCount)->isEnabled();
+    ASSERT_EQ(tets->Sheet()->GetItemText(1, 1), "1.000000");
+    tets->Sheet()->SetItemText(1, 1, "2.5");
+    tets->OnGridNotify(tets->Sheet(), GRID_END_EDIT, 1, 1);
     qobject_cast<QAbstractButton*>(kitDialogItem(dialog, IDC_KIT_OK))->click();
   });
   choose(MK_MESH2D, kMeshTo3DTets, {"Mesh", "Advanced", "Mesh -> 3D Tets"});
   ASSERT_TRUE(processUntil([] { return allOfShape(me3DMesh(), 4); })) << me3DMesh().elements.count;
   EXPECT_EQ(title, "Mesh->3D Tets");
-  EXPECT_EQ(me3DMesh().nodes.numNodes, 8);
+  EXPECT_TRUE(tableFollowedTheLayering);
+  EXPECT_EQ(me3DMesh().nodes.numNodes, 4 * 5);
   EXPECT_TRUE(processUntil([this] { return listShown("3dMesh_Elements"); }));
 }
 

@@ -49,6 +49,13 @@ void setColumnElevations(std::vector<std::vector<noderec*>>& levels, const std::
   }
 }
 
+// Where the repair left tetrahedra only, the conversion would only warn that it has nothing to do.
+bool anyBesidesTetrahedra(const meshrec& mesh) {
+  for (const elementrec* e = mesh.elements.head; e; e = e->next)
+    if (e->numNodes != 4) return true;
+  return false;
+}
+
 void finish3DMesh(meshrec& mesh) {
   noRenumberNodes(&mesh.nodes);
   elRenumberElements(&mesh.elements);
@@ -90,7 +97,7 @@ void meBuildLayeredTetMesh(const meshrec& mesh2D, const std::vector<int>& counts
 
   const int elementsToRefine = mrGetElementsToRefine();
   mrSetElementsToRefine(0);
-  if (mesh.elements.head) mriRefineAll3DElementsToTetsCoarse(kAllShapes, false);
+  if (anyBesidesTetrahedra(mesh)) mriRefineAll3DElementsToTetsCoarse(kAllShapes, false);
   mrSetElementsToRefine(elementsToRefine);
 
   for (const elementrec* e = mesh2D.elements.head; e; e = e->next)

@@ -106,6 +106,16 @@ TEST_F(MeshConvertTest, ColumnsWithFewerLayersCollapseAtTheTopAndAreRepaired) {
   for (const elementrec* e = mesh3D->elements.head; e; e = e->next) EXPECT_GT(elComputeVolume(e), 1e-9);
 }
 
+TEST_F(MeshConvertTest, AColumnPinchedToATetrahedronNeedsNoConversionAndGivesNoWarning) {
+  std::vector<noderec*> n = mesh2D.nodes({{0, 0, 0}, {4, 0, 0}, {0, 4, 0}});
+  mesh2D.element(n, 1);
+  meBuildLayeredTetMesh(*mesh2D, {1, 1, 1}, {5, 4, 4}, {4, 4, 4});
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(mesh3D->elements.count, 1);
+  EXPECT_TRUE(onlyTetrahedra());
+  EXPECT_NEAR(volume(), 8.0 / 3.0, 1e-9);
+}
+
 TEST_F(MeshConvertTest, WhereTwoNodeLayersMeetTheUpperNodeGoesAndWedgesLoseCorners) {
   square();
   std::vector<std::vector<noderec*>> levels;

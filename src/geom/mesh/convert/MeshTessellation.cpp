@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/Messages.h"
+#include "base/geom/Tolerance.h"
 #include "base/progress/Progress.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialZones.h"
@@ -37,17 +38,19 @@ bool buildElements(const tetralistrec& tetras, const std::vector<noderec*>& node
 
 bool ttAddTetralistToMesh(const tetralistrec& tetras, int material, int maxNodeId) {
   meshrec& mesh = me3DMesh();
-  std::vector<noderec*> nodeOfId;
+  elementlisttype built;
+  bool ready = false;
   try {
-    nodeOfId.assign(static_cast<std::size_t>(maxNodeId) + 1, nullptr);
+    std::vector<noderec*> nodeOfId(static_cast<std::size_t>(maxNodeId) + 1, nullptr);
+    for (noderec* n = mesh.nodes.first.get(); n; n = n->next.get())
+      if (n->id >= 0 && n->id <= maxNodeId) nodeOfId[static_cast<std::size_t>(n->id)] = n;
+    ready = buildElements(tetras, nodeOfId, material, built);
+    if (ready && built.head) mlNewMaterialzone(mesh.materialZones, mesh.numMaterialZones, material);
   } catch (const std::bad_alloc&) {
     utOutOfMemory("ttAddTetralistToMesh");
-    return false;
+    ready = false;
   }
-  for (noderec* n = mesh.nodes.first.get(); n; n = n->next.get())
-    if (n->id >= 0 && n->id <= maxNodeId) nodeOfId[static_cast<std::size_t>(n->id)] = n;
-  elementlisttype built;
-  if (!buildElements(tetras, nodeOfId, material, built)) {
+  if (!ready) {
     elFreeAllElements(&built);
     return false;
   }
@@ -57,8 +60,12 @@ bool ttAddTetralistToMesh(const tetralistrec& tetras, int material, int maxNodeI
     elComputeCentroid(e);
     noAddElementToNodes(e);
   }
-  if (mesh.elements.head) mlNewMaterialzone(mesh.materialZones, mesh.numMaterialZones, material);
-  mlUpdateMaterialzones(mesh);
+  // The elements are whole by now; zone centres that could not be updated only show where they were.
+  try {
+    mlUpdateMaterialzones(mesh);
+  } catch (const std::bad_alloc&) {
+    utOutOfMemory("ttAddTetralistToMesh");
+  }
   noComputeMaxNodeId(&mesh.nodes);
   mesh.shellListCurrent = false;
   bdBuildAllMeshboundaryTrilists(0.0, 1.0, "");
@@ -86,7 +93,17 @@ bool ttTesselateMeshNodes() {
     utOutOfMemory("ttTesselateMeshNodes");
     return false;
   }
-  ttTetrate(vertices, tetras);
+  // The tetrahedralizer's own work arrays can run out of memory too; it then leaves the tolerance
+  // it set for the run.
+  const double tolerance = gmTolerance;
+  try {
+    ttTetrate(vertices, tetras);
+  } catch (const std::bad_alloc&) {
+    gmTolerance = tolerance;
+    taFreeTetraList(tetras);
+    utOutOfMemory("ttTesselateMeshNodes");
+    return false;
+  }
   const bool made = tetras.head && ttAddTetralistToMesh(tetras, mlGetDefaultMaterialId(), maxNodeId);
   taFreeTetraList(tetras);
   return made;

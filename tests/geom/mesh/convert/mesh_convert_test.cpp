@@ -12,7 +12,11 @@
 #include "geom/mesh/convert/LayeredTets.h"
 #include "geom/mesh/convert/MeshTessellation.h"
 #include "geom/mesh/record/MeshLayerExtrusion.h"
+#include "geom/meshrefine/AllocationFailures.h"
 #include "geom/meshrefine/RefinementOptions.h"
+#include "geom/tin/VertexList.h"
+#include "geom/tin/tetra/TetraRecords.h"
+#include "geom/tin/tetra/Tetrahedralize.h"
 #include "platform/RecordingUserInterface.h"
 
 namespace {
@@ -171,6 +175,48 @@ TEST_F(MeshConvertTest, AFailedTessellationKeepsTheOldElements) {
   ASSERT_FALSE(ui.messages.empty());
   EXPECT_EQ(mesh3D->elements.head, kept);
   EXPECT_EQ(mesh3D->elements.count, 1);
+}
+
+// Regression: the elements were deleted before the new ones were made, so a failed allocation left
+// the mesh without elements, or with elements holding node ids instead of nodes.
+TEST_F(MeshConvertTest, MemoryRunningOutWhileTheElementsAreMadeKeepsTheOldOnes) {
+  std::vector<noderec*> corners = mesh3D.nodes(unitCubeCorners());
+  elementrec* cube = mesh3D.element(corners, 3);
+  failAllocationAfter(1);
+  EXPECT_FALSE(ttTesselateMeshNodes()) << "copying the nodes";
+  failAllocationAfter(0);
+  EXPECT_EQ(mesh3D->elements.head, cube);
+
+  vertexlistrec vertices;
+  for (const noderec* c : corners) {
+    vertexrec* v = nullptr;
+    vrAddVertex(vertices, v, true);
+    v->x = c->x, v->y = c->y, v->z = c->z, v->id = c->id;
+  }
+  tetralistrec tetras;
+  ttTetrate(vertices, tetras);
+  ASSERT_NE(tetras.head, nullptr);
+  bool succeeded = false;
+  int failures = 0;
+  for (long n = 1; !succeeded && n < 5000; ++n) {
+    failAllocationAfter(n);
+    const bool made = ttAddTetralistToMesh(tetras, 3, 8);
+    const bool failed = allocationFailed();
+    failAllocationAfter(0);
+    if (!failed || made) {
+      succeeded = made;
+      continue;
+    }
+    ++failures;
+    EXPECT_EQ(mesh3D->elements.head, cube) << "failure at allocation " << n;
+    EXPECT_EQ(mesh3D->elements.count, 1) << "failure at allocation " << n;
+    for (const noderec* c : corners) EXPECT_EQ(c->elementUses->element, cube) << "failure at allocation " << n;
+  }
+  taFreeTetraList(tetras);
+  EXPECT_TRUE(succeeded);
+  EXPECT_GT(failures, 0);
+  EXPECT_TRUE(onlyTetrahedra());
+  EXPECT_NEAR(volume(), 1.0, 1e-9);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "app/mesh/ConvertTinTo2DMesh.h"
 #include "app/mesh/FillBetweenTins.h"
 #include "edit/tools/ElementCreationTools.h"
+#include "app/mesh/MeshConversionCommands.h"
 #include "app/mesh/MeshEditCommands.h"
 #include "app/mesh/MeshFileReaders.h"
 #include "app/mesh/RelaxElements.h"
@@ -119,6 +120,7 @@ void meInstallMeshModule() {
     meExchangeRelaxSettings(mode);
   });
   meInstallMeshEditCommands();
+  meInstallMeshConversionCommands();
   cmSetCommandHandler(kTriangulate2DMesh, meTriangulate2DMesh);
   cmSetEnableRule(kTriangulate2DMesh, [] { return me2DMesh().nodes.numNodes > 0; });
   cmSetCommandHandler(kTinTo2DMesh, meConvertTinTo2DMesh);

@@ -59,7 +59,7 @@ bool scConvertNodeListToData(bool is2D) {
   return true;
 }
 
-void scMeshTo2DScatterPointsCommand() {
+void meMeshToScatterCommand() {
   if (!me2DMesh().nodes.first) {
     utMessage(MSG_WARNING, "There must be 2D mesh data to perform this operation.");
     return;
@@ -72,6 +72,8 @@ void scMeshTo2DScatterPointsCommand() {
   drRequestRedraw(0);
   setProjectModifiedFlags(0x1, 1);
 }
+
+void meMeshTo2DScatterPoints() { meMeshToScatterCommand(); }
 
 void scMeshTo3DScatterPointsCommand() {
   fnUpdateElevationFunctions();

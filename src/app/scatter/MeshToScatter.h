@@ -8,6 +8,8 @@
 bool scConvertNodeListToData(bool is2D);
 
 // "Mesh -> 2D Scatter Points": warns without a 2D mesh; afterwards offers to delete the 2D mesh.
-void scMeshTo2DScatterPointsCommand();
+void meMeshToScatterCommand();
+// The 2D mesh menu's entry for it.
+void meMeshTo2DScatterPoints();
 // "Mesh -> 3D Scatter Points": afterwards offers to delete the 3D mesh.
 void scMeshTo3DScatterPointsCommand();

@@ -60,7 +60,7 @@ void scInstallScatterConversionCommands() {
   cmSetEnableRule(CMD_GRID_TO_2D_SCATTER, [] { return ge2DGrid().exists(); });
   cmSetCommandHandler(CMD_GRID_TO_3D_SCATTER, scGridTo3DScatterPointsCommand);
   cmSetEnableRule(CMD_GRID_TO_3D_SCATTER, [] { return ge3DGrid().exists(); });
-  cmSetCommandHandler(CMD_MESH_TO_2D_SCATTER, scMeshTo2DScatterPointsCommand);
+  cmSetCommandHandler(CMD_MESH_TO_2D_SCATTER, meMeshTo2DScatterPoints);
   cmSetEnableRule(CMD_MESH_TO_2D_SCATTER, [] { return me2DMesh().nodes.first != nullptr; });
   cmSetCommandHandler(CMD_MESH_TO_3D_SCATTER, scMeshTo3DScatterPointsCommand);
   cmSetEnableRule(CMD_MESH_TO_3D_SCATTER,

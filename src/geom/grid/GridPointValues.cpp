@@ -7,8 +7,8 @@
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/mesh/ElementInterpolation.h"
 #include "geom/mesh/ElementRecords.h"
-#include "geom/mesh/HexInterpolation.h"
 
 namespace {
 
@@ -82,26 +82,18 @@ float geInterpolateLayerValueAtPoint(const gridcellrec* cell, double x, double y
 float geInterpolate3DValueAtPoint(const gridcellrec* cell, double x, double y, double z, const float* values) {
   const gridrec& g = ge3DGrid();
   Point3d corners[8];
-  double cornerValues[8];
+  int ids[8];
   if (g.gridType == kCellCentred) {
     Point3d centre;
     geGet3DCellCentroid(&centre, static_cast<int>(cell->id));
     if (same(centre.x, x) && same(centre.y, y) && same(centre.z, z)) return values[cell->id - 1];
-    int slots[8];
-    if (!usableCorner(cell, x, y, z, true, slots)) return kNoPointValue;
-    for (int s = 0; s < 8; ++s) {
-      geGet3DCellCentroid(&corners[s], slots[s]);
-      cornerValues[s] = values[slots[s] - 1];
-    }
+    if (!usableCorner(cell, x, y, z, true, ids)) return kNoPointValue;
+    for (int s = 0; s < 8; ++s) geGet3DCellCentroid(&corners[s], ids[s]);
   } else {
-    int nodes[8];
-    geGet3DCellNodesWorldOrder(static_cast<int>(cell->id), nodes);
-    for (int c = 0; c < 8; ++c) {
-      geGet3DNodeLocation(&corners[c], nodes[c]);
-      cornerValues[c] = values[nodes[c] - 1];
-    }
+    geGet3DCellNodesWorldOrder(static_cast<int>(cell->id), ids);
+    for (int c = 0; c < 8; ++c) geGet3DNodeLocation(&corners[c], ids[c]);
   }
   double value = 0.0;
-  if (!elInterpolateInHexahedron(corners, cornerValues, {x, y, z}, &value)) return kNoPointValue;
+  if (!meInterpolateInHexahedronPoints(x, y, z, corners, ids, values, &value, nullptr)) return kNoPointValue;
   return static_cast<float>(value);
 }

@@ -8,7 +8,6 @@
 #include "geom/grid/GridPointValues.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/mesh/ElementRecords.h"
-#include "geom/mesh/HexInterpolation.h"
 
 namespace {
 
@@ -66,16 +65,6 @@ TEST_F(GridPointValuesTest, AnInactiveNeighbourMovesTheInterpolationToAnotherCor
   EXPECT_NEAR(geInterpolateLayerValueAtPoint(centre, p.x, p.y, p.z, values.data()), both, 1e-3);
   ge3DGrid().SetCellActive(geGet3DCell(3, 3, 1)->id, false);
   EXPECT_EQ(geInterpolateLayerValueAtPoint(centre, p.x, p.y, p.z, values.data()), kNoPointValue);
-}
-
-TEST(HexInterpolation, ReproducesALinearFieldAndRefusesOutsidePoints) {
-  const Point3d corners[8] = {{0, 0, 0}, {2, 0, 0}, {2, 1, 0}, {0, 1, 0}, {0, 0, 4}, {2, 0, 4}, {2, 1, 4}, {0, 1, 4}};
-  double values[8];
-  for (int c = 0; c < 8; ++c) values[c] = corners[c].x + 10 * corners[c].y + 100 * corners[c].z;
-  double v = 0.0;
-  ASSERT_TRUE(elInterpolateInHexahedron(corners, values, {0.5, 0.25, 3.0}, &v));
-  EXPECT_NEAR(v, 0.5 + 2.5 + 300.0, 1e-9);
-  EXPECT_FALSE(elInterpolateInHexahedron(corners, values, {2.5, 0.25, 3.0}, &v));
 }
 
 }  // namespace

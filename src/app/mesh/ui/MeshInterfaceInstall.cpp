@@ -4,10 +4,12 @@
 
 #include "app/commands/CommandRouter.h"
 #include "app/mesh/MeshModule.h"
+#include "app/mesh/MeshTo3DTets.h"
 #include "app/mesh/ui/CDlg3DMeshBetweenTins.h"
 #include "app/mesh/ui/CDlgElementAtts.h"
 #include "app/mesh/ui/CDlgNodeDuplicateOpts.h"
 #include "app/mesh/ui/CDlgRelax.h"
+#include "app/mesh/ui/CMeshTo3DTets.h"
 #include "app/prefs/ui/CDlgPreferences.h"
 #include "app/shell/CurrentModule.h"
 #include "data/tools/ui/DlgDataCalculator.h"
@@ -15,8 +17,8 @@
 #include "edit/selection/MaterialZoneSelections.h"
 #include "edit/selection/MeshElementSelections.h"
 #include "edit/selection/MeshNodeSelections.h"
-#include "edit/tools/EditCommands.h"
 #include "edit/selection/OneDMeshSelections.h"
+#include "edit/tools/EditCommands.h"
 #include "geom/mesh/display/Mesh1DDrawing.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/display/ui/MeshDisplayOptionsPages.h"
@@ -60,6 +62,7 @@ void meInstallMeshInterface() {
   seSetElementAttributesEditor(mdEditElementAttributes);
   meInstallNodeDuplicateOptionsDialog();
   bmInstallFillBetweenTinsDialog();
+  meSetMeshTo3DTetsDialog(meRunMeshTo3DTetsDialog);
   cmSetCommandHandler(CMD_2D_MESH_SETTINGS,
                       [] { EditPreferences(kMeshPreferencesPage, QApplication::activeWindow()); });
   cmSetCommandHandler(CMD_RELAX_ELEMENTS, meRelaxElements);

@@ -64,16 +64,15 @@ bool meCollapseNode3D(meshrec& mesh, noderec* from, noderec* to) {
     if (corners > 3 && (!holdsBoth || shrinks)) {
       elementrec* shrunk = nullptr;
       elNewElement(&mesh.elements, &shrunk, e->material, corners, -1);
-      if (shrunk) {
-        if (holdsBoth && e->numNodes == 6)
-          elWedgeToPyramid(e, shrunk, removed);
-        else if (holdsBoth)
-          elPyramidToTet(e, shrunk, removed);
-        else
-          for (int i = 0; i < e->numNodes; ++i) shrunk->nodes[i] = i == removed ? to : e->nodes[i];
-        noAddElementToNodes(shrunk);
-        elComputeCentroid(shrunk);
-      }
+      if (!shrunk) return false;
+      if (holdsBoth && e->numNodes == 6)
+        elWedgeToPyramid(e, shrunk, removed);
+      else if (holdsBoth)
+        elPyramidToTet(e, shrunk, removed);
+      else
+        for (int i = 0; i < e->numNodes; ++i) shrunk->nodes[i] = i == removed ? to : e->nodes[i];
+      noAddElementToNodes(shrunk);
+      elComputeCentroid(shrunk);
     }
     for (noderec* n : e->nodes)
       if (n) noRemoveElementFromNode(n, e);

@@ -18,5 +18,6 @@ struct meNodeOptions {
 bool meiCreateNode2D(meshrec& mesh, double x, double y, const meNodeOptions& options);
 // Every element of the first node takes the second in its place: a wedge or pyramid that holds both
 // loses a corner (pyramid, tetrahedron), a tetrahedron that holds both goes. The first node is
-// deleted. Elements that change get new ids.
+// deleted. Elements that change get new ids. False when memory ran out (reported): the elements not
+// yet moved keep the first node, which stays.
 bool meCollapseNode3D(meshrec& mesh, noderec* from, noderec* to);

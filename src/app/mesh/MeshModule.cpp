@@ -10,6 +10,7 @@
 #include "app/mesh/ConvertTinTo2DMesh.h"
 #include "app/mesh/MeshEditCommands.h"
 #include "app/mesh/MeshFileReaders.h"
+#include "app/mesh/RefineCommands.h"
 #include "app/mesh/RelaxElements.h"
 #include "app/mesh/Triangulate2DMesh.h"
 #include "app/prefs/SettingsLoader.h"
@@ -116,6 +117,7 @@ void meInstallMeshModule() {
     meExchangeRelaxSettings(mode);
   });
   meInstallMeshEditCommands();
+  mrInstallRefineCommands();
   cmSetCommandHandler(kTriangulate2DMesh, meTriangulate2DMesh);
   cmSetEnableRule(kTriangulate2DMesh, [] { return me2DMesh().nodes.numNodes > 0; });
   cmSetCommandHandler(kTinTo2DMesh, meConvertTinTo2DMesh);

@@ -4,6 +4,7 @@
 
 #include "app/commands/CommandRouter.h"
 #include "app/mesh/MeshModule.h"
+#include "app/mesh/RefineCommands.h"
 #include "app/mesh/ui/CDlgElementAtts.h"
 #include "app/mesh/ui/CDlgRelax.h"
 #include "app/prefs/ui/CDlgPreferences.h"
@@ -13,12 +14,13 @@
 #include "edit/selection/MaterialZoneSelections.h"
 #include "edit/selection/MeshElementSelections.h"
 #include "edit/selection/MeshNodeSelections.h"
-#include "edit/tools/EditCommands.h"
 #include "edit/selection/OneDMeshSelections.h"
+#include "edit/tools/EditCommands.h"
 #include "geom/mesh/display/Mesh1DDrawing.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/display/ui/MeshDisplayOptionsPages.h"
 #include "geom/mesh/record/MeshRecord.h"
+#include "geom/meshrefine/ui/CDlgmr3DMRefineOpt.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -56,6 +58,7 @@ void meInstallMeshInterface() {
   mdRegisterDisplayOptionsPages();
   seInstallMeshElementSelectionHighlights();
   seSetElementAttributesEditor(mdEditElementAttributes);
+  mrSetRefineOptionsDialog(mrRunRefineOptionsDialog);
   cmSetCommandHandler(CMD_2D_MESH_SETTINGS,
                       [] { EditPreferences(kMeshPreferencesPage, QApplication::activeWindow()); });
   cmSetCommandHandler(CMD_RELAX_ELEMENTS, meRelaxElements);

@@ -72,6 +72,7 @@ void mrRefine2DMesh() {
   mdSet2DMeshDispAttsChanged(true);
   meDeleteMeshDataSets(mesh);
   mrRefine2DM();
+  mlUpdateMaterialzones(mesh);
   meFinishMeshEdit(mesh);
 }
 

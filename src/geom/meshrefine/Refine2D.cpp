@@ -1,11 +1,11 @@
 #include "geom/meshrefine/Refine2D.h"
 
+#include <new>
 #include <vector>
 
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
 #include "geom/mesh/ElementTopology2D.h"
-#include "geom/mesh/record/MaterialZoneUpdate.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/meshrefine/CornerMarks.h"
 #include "geom/meshrefine/Refine2DTemplates.h"
@@ -71,19 +71,34 @@ int refineTransitionElement(elementrec* e) {
   return 0;
 }
 
-// Marks the element's corners, gathers the unselected elements around them and splits it.
-int refineSelectedElement(elementrec* e) {
+// Marks the element's corners, gathers the unselected elements around them (there are none when
+// every element is refined) and splits it. The element stays, selected, in its nodes' use lists
+// until the pass ends: the walks around later corners pass over it, and the pass drops all links at
+// its end anyway.
+int refineSelectedElement(elementrec* e, bool everyElement) {
   for (int i = 0; i < elNumCorners(e); ++i) {
     noderec* corner = e->nodes[cornerStride(e) * i];
+    // A corner marked already has had its elements gathered, and its use list has not changed since.
+    if (corner->mark == 1) continue;
     corner->mark = 1;
-    if (mriPutElemsAdjToNodeInTransArray(corner) != 0) return 1;
+    if (!everyElement && mriPutElemsAdjToNodeInTransArray(corner) != 0) return 1;
   }
-  return elNumCorners(e) == 3 ? mriRefineTriangleFine(e, true) : mriRefineQuadFine(e, true);
+  return elNumCorners(e) == 3 ? mriRefineTriangleFine(e, false) : mriRefineQuadFine(e, false);
 }
 
-int selectedCount(const meshrec& mesh) {
+bool anySelected(const meshrec& mesh) {
+  for (const elementrec* e = mesh.elements.head; e; e = e->next)
+    if (e->flags & ELEMENT_SELECTED) return true;
+  return false;
+}
+
+// Clears every element's visit byte and counts the selected ones.
+int clearVisitsAndCountSelected(meshrec& mesh) {
   int count = 0;
-  for (const elementrec* e = mesh.elements.head; e; e = e->next) count += (e->flags & ELEMENT_SELECTED) != 0;
+  for (elementrec* e = mesh.elements.head; e; e = e->next) {
+    e->mark = 0;
+    count += (e->flags & ELEMENT_SELECTED) != 0;
+  }
   return count;
 }
 
@@ -98,16 +113,17 @@ int enterNodesInHash(meshrec& mesh) {
   return 0;
 }
 
-// Splits the selected elements; the pieces go to the list head, so walking on from each element's
-// successor meets only old elements.
-int refineSelection(meshrec& mesh, EProgress& progress) {
-  const int total = selectedCount(mesh);
-  int done = 0;
+// Splits the selected elements into `split`; the pieces go to the list head, so walking on from each
+// element's successor meets only old elements.
+int refineSelection(meshrec& mesh, int total, EProgress& progress, std::vector<elementrec*>& split) {
+  split.reserve(static_cast<std::size_t>(total));
+  const bool everyElement = total == mesh.elements.count;
   for (elementrec* e = mesh.elements.head; e;) {
     elementrec* next = e->next;
     if ((e->flags & ELEMENT_SELECTED) && elNumCorners(e) > 0) {
-      if (refineSelectedElement(e) != 0) return 1;
-      progress.Update(static_cast<double>(++done) / total);
+      if (refineSelectedElement(e, everyElement) != 0) return 1;
+      split.push_back(e);
+      progress.Update(static_cast<double>(split.size()) / total);
     }
     e = next;
   }
@@ -115,17 +131,15 @@ int refineSelection(meshrec& mesh, EProgress& progress) {
   return mriRefine2DTransitionElements();
 }
 
-// What every end of the pass leaves: elements linked to their nodes, nodes numbered 1.., the hash
-// and the transition array freed.
-void finishPass(meshrec& mesh) {
+// What every end of the pass leaves: the split elements gone, every element linked to its nodes,
+// the nodes numbered 1.. in list order, the hash and the transition array freed.
+void finishPass(meshrec& mesh, std::vector<elementrec*>& split) {
   noClearNodeElementLinks(&mesh.nodes);
+  for (elementrec* e : split) elDeleteElement(&mesh.elements, &e);
   for (elementrec* e = mesh.elements.head; e; e = e->next) noAddElementToNodes(e);
   mriFreeWorldNodesHashing();
   mriEmptyTransitionArray();
   noRenumberNodes(&mesh.nodes);
-  noComputeMaxNodeId(&mesh.nodes);
-  elResetLastElementId(&mesh.elements);
-  mlUpdateMaterialzones(mesh);
   mesh.nodes.elevationPending = true;
 }
 
@@ -145,7 +159,7 @@ int mriRefine2DTransitionElements() {
 
 bool mriSelectAllWhenNoneSelected() {
   meshrec& mesh = me2DMesh();
-  if (selectedCount(mesh) > 0) return true;
+  if (anySelected(mesh)) return true;
   bool ok = false;
   utMessageOkCancel(MSG_WARNING, "No elements are selected.  Do you want to refine the entire mesh?", &ok);
   if (!ok) return false;
@@ -159,15 +173,21 @@ int mrRefine2DM() {
   EWaitCursor busy;
   busy.Begin();
   EProgress progress;
-  if (selectedCount(mesh) > 20) progress.Begin("Mesh Refinement in Progess...", 0.01, 0.0);
+  const int selected = clearVisitsAndCountSelected(mesh);
+  if (selected > 20) progress.Begin("Mesh Refinement in Progess...", 0.01, 0.0);
   mriEmptyTransitionArray();
   if (mriSetUpWorldNodesHashing(false) != 0) return 1;
   int result = enterNodesInHash(mesh);
+  std::vector<elementrec*> split;
   if (result == 0) {
-    for (elementrec* e = mesh.elements.head; e; e = e->next) e->mark = 0;
-    result = refineSelection(mesh, progress);
+    try {
+      result = refineSelection(mesh, selected, progress, split);
+    } catch (const std::bad_alloc&) {
+      utOutOfMemory("mrRefine2DM");
+      result = 1;
+    }
   }
   // A failed pass leaves a mesh of old and new elements that must be linked like any other.
-  finishPass(mesh);
+  finishPass(mesh, split);
   return result;
 }

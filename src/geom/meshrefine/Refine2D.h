@@ -8,8 +8,8 @@
 // on OK. False on Cancel.
 bool mriSelectAllWhenNoneSelected();
 // Asks about the whole mesh when nothing is selected. 0, or 1 on Cancel or failure (what was split
-// before a failure stays split). Either way the 2D mesh ends with its elements linked to their nodes,
-// its nodes numbered 1.. and its last element id recomputed.
+// before a failure stays split). Either way the 2D mesh ends with its elements linked to their nodes
+// and its nodes numbered 1.. in list order; ids, material zones and drawing are the caller's.
 int mrRefine2DM();
 // Splits every element of the transition array by the marks of its corners. 0, or 1 at the first
 // untreated pattern (reported) or failed split.

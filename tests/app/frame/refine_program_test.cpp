@@ -25,17 +25,6 @@ namespace {
 
 constexpr int kRefine3D = 37469, kRefine2D = 37892, kRetainTypes = 11;
 
-QAction* findItem(QWidget* menu, int id) {
-  for (QAction* action : menu->actions()) {
-    if (QMenu* sub = action->menu()) {
-      if (QAction* found = findItem(sub, id)) return found;
-    } else if (CommandActions::commandIdOf(action) == id) {
-      return action;
-    }
-  }
-  return nullptr;
-}
-
 class RefineProgramTest : public RunningProgramFixture {
  protected:
   void TearDown() override {
@@ -58,7 +47,7 @@ class RefineProgramTest : public RunningProgramFixture {
   }
   // Chooses the command in the menu bar, as the user does, and returns the item's text.
   QString choose(int id) {
-    QAction* item = findItem(app->frame()->menuBar(), id);
+    QAction* item = findMenuItem(app->frame()->menuBar(), id);
     if (!item) return {};
     item->trigger();
     return item->text();

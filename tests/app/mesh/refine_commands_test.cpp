@@ -9,6 +9,7 @@
 #include "app/mesh/Convert3DMeshToTets.h"
 #include "app/mesh/RefineCommands.h"
 #include "data/DataSetLifecycle.h"
+#include "geom/mesh/GlobalMeshFixture.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/meshrefine/RefineOptionChoices.h"
 #include "geom/meshrefine/RefinementOptions.h"
@@ -18,38 +19,6 @@
 #include "platform/RecordingUserInterface.h"
 
 namespace {
-
-noderec* node(meshrec& mesh, double x, double y, double z) {
-  noderec* n = noNewNode(&mesh.nodes, true, false);
-  n->x = x, n->y = y, n->z = z;
-  return n;
-}
-
-elementrec* element(meshrec& mesh, const std::vector<noderec*>& nodes) {
-  elementrec* e = nullptr;
-  elNewElement(&mesh.elements, &e, 1, static_cast<int>(nodes.size()), -1);
-  for (size_t i = 0; i < nodes.size(); ++i) e->nodes[i] = nodes[i];
-  noAddElementToNodes(e);
-  elComputeCentroid(e);
-  return e;
-}
-
-// A row of unit cubes along x, each a hexahedron, with the elevation dataset and, when asked, one
-// more.
-void buildRow(int cells, bool extraDataSet) {
-  meshrec& mesh = me3DMesh();
-  std::vector<noderec*> n;
-  for (int z = 0; z <= 1; ++z)
-    for (int y = 0; y <= 1; ++y)
-      for (int x = 0; x <= cells; ++x) n.push_back(node(mesh, x, y, z));
-  auto at = [&](int x, int y, int z) { return n[static_cast<std::size_t>(x + (cells + 1) * (y + 2 * z))]; };
-  for (int i = 0; i < cells; ++i)
-    element(mesh, {at(i, 0, 0), at(i + 1, 0, 0), at(i + 1, 1, 0), at(i, 1, 0), at(i, 0, 1), at(i + 1, 0, 1),
-                   at(i + 1, 1, 1), at(i, 1, 1)});
-  mesh.GetTreeItem();
-  noBuildNodeElevationFunction(&mesh);
-  if (extraDataSet) fnNewFunction(mesh.nodes.scalarDataSets, nullptr, nullptr);
-}
 
 int countOf(const meshrec& mesh, int numNodes) {
   int count = 0;
@@ -79,6 +48,25 @@ class RefineCommandsTest : public ::testing::Test {
     mrResetRefinementOptions();
   }
 
+  // A row of unit cubes along x, each a hexahedron, with the elevation dataset and, when asked, one
+  // more.
+  void buildRow(int cells, bool extraDataSet) {
+    GlobalMesh& mesh = mesh3D;
+    std::vector<Point3d> places;
+    for (int z = 0; z <= 1; ++z)
+      for (int y = 0; y <= 1; ++y)
+        for (int x = 0; x <= cells; ++x) places.push_back({double(x), double(y), double(z)});
+    const std::vector<noderec*> n = mesh.nodes(places);
+    auto at = [&](int x, int y, int z) { return n[static_cast<std::size_t>(x + (cells + 1) * (y + 2 * z))]; };
+    for (int i = 0; i < cells; ++i)
+      mesh.element({at(i, 0, 0), at(i + 1, 0, 0), at(i + 1, 1, 0), at(i, 1, 0), at(i, 0, 1), at(i + 1, 0, 1),
+                    at(i + 1, 1, 1), at(i, 1, 1)},
+                   1);
+    mesh->GetTreeItem();
+    noBuildNodeElevationFunction(&*mesh);
+    if (extraDataSet) fnNewFunction(mesh->nodes.scalarDataSets, nullptr, nullptr);
+  }
+
   std::vector<std::string> texts() const {
     std::vector<std::string> t;
     for (const MessageBoxRequest& m : ui.messages) t.push_back(m.text);
@@ -86,6 +74,8 @@ class RefineCommandsTest : public ::testing::Test {
   }
 
   RecordingUserInterface ui;
+  GlobalMesh mesh2D{me2DMesh()};
+  GlobalMesh mesh3D{me3DMesh()};
   int dialogs = 0;
 };
 
@@ -122,9 +112,7 @@ TEST_F(RefineCommandsTest, OkOnASelectedHexahedronRefinesItAndRebuildsTheElevati
 
 TEST_F(RefineCommandsTest, CancellingTheWholeMeshQuestionKeepsThe2DDataSets) {
   meshrec& mesh = me2DMesh();
-  std::vector<noderec*> n;
-  for (auto [x, y] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 1}}) n.push_back(node(mesh, x, y, 0));
-  element(mesh, n);
+  mesh2D.element(mesh2D.nodes({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}), 1);
   mesh.GetTreeItem();
   noBuildNodeElevationFunction(&mesh);
   fnNewFunction(mesh.nodes.scalarDataSets, nullptr, nullptr);

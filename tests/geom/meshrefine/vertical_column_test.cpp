@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "geom/meshrefine/AllocationFailures.h"
 #include "geom/meshrefine/BlockMeshes.h"
 #include "geom/meshrefine/HexColumnsToWedges.h"
 #include "geom/meshrefine/MeshConformity.h"
@@ -132,6 +133,29 @@ TEST_F(VerticalColumnTest, TheCheckCollectsEachColumnUpwardsThenDownwardsAndMark
   EXPECT_EQ(marked, 16) << "the column's four vertical edges, four nodes each";
   EXPECT_EQ(mriTransitionArray().size(), 24u) << "the eight columns around it";
   for (const elementrec* e : columns) EXPECT_FALSE(e->flags & ELEMENT_SELECTED);
+}
+
+// Wherever memory runs out, no element is left in the mesh beside the pieces it was split into: the
+// column splits are taken back whole, and a column element goes only once the transitions are done.
+TEST_F(VerticalColumnTest, APassThatRunsOutOfMemoryLeavesNoElementBesideItsPieces) {
+  int failures = 0;
+  for (long n = 1; n < 3000; n += 13) {
+    build(BlockKind::Hexahedra);
+    select(overCell(1, 1));
+    mrRefinementType = 0;
+    ASSERT_TRUE(mriFindVerticalColumns(mriColumnElementList()));
+    failAllocationAfter(n);
+    const int result = mriRefineVerticalColumn();
+    const bool failed = allocationFailed();
+    failAllocationAfter(0);
+    mriColumnElementList().clear();
+    mriEmptyTransitionArray();
+    if (!failed) break;
+    ++failures;
+    EXPECT_EQ(result, 1);
+    EXPECT_NEAR(meshVolume(*mesh), 27.0, 27e-9) << "failure at allocation " << n;
+  }
+  EXPECT_GT(failures, 3);
 }
 
 TEST_F(VerticalColumnTest, AHexahedronColumnBecomesWedgesAlongOneDiagonalPlane) {

@@ -9,10 +9,10 @@
 #include "app/mesh/ConvertScatterToMeshNodes.h"
 #include "app/mesh/ConvertTinTo2DMesh.h"
 #include "app/mesh/FillBetweenTins.h"
-#include "edit/tools/ElementCreationTools.h"
 #include "app/mesh/MeshConversionCommands.h"
 #include "app/mesh/MeshEditCommands.h"
 #include "app/mesh/MeshFileReaders.h"
+#include "app/mesh/RefineCommands.h"
 #include "app/mesh/RelaxElements.h"
 #include "app/mesh/Triangulate2DMesh.h"
 #include "app/prefs/SettingsLoader.h"
@@ -21,6 +21,7 @@
 #include "data/tree/RootItems.h"
 #include "data/tree/TreeServices.h"
 #include "edit/selection/ScatterSetSelection.h"
+#include "edit/tools/ElementCreationTools.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/display/MeshDisplayLists.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
@@ -121,6 +122,7 @@ void meInstallMeshModule() {
   });
   meInstallMeshEditCommands();
   meInstallMeshConversionCommands();
+  mrInstallRefineCommands();
   cmSetCommandHandler(kTriangulate2DMesh, meTriangulate2DMesh);
   cmSetEnableRule(kTriangulate2DMesh, [] { return me2DMesh().nodes.numNodes > 0; });
   cmSetCommandHandler(kTinTo2DMesh, meConvertTinTo2DMesh);

@@ -9,8 +9,12 @@ constexpr unsigned char kInheritedFlags = ELEMENT_ACTIVE | ELEMENT_SHOWN;
 }  // namespace
 
 elementrec* mriNewSubElement(const elementrec* parent, int numNodes, noderec* const* nodes) {
+  return mriNewSubElementIn(me3DMesh().elements, parent, numNodes, nodes);
+}
+
+elementrec* mriNewSubElementIn(elementlisttype& list, const elementrec* parent, int numNodes, noderec* const* nodes) {
   elementrec* made = nullptr;
-  elNewElement(&me3DMesh().elements, &made, parent->material, numNodes, -1);
+  elNewElement(&list, &made, parent->material, numNodes, -1);
   if (!made) return nullptr;
   made->flags = static_cast<unsigned char>((made->flags & ~kInheritedFlags) | (parent->flags & kInheritedFlags));
   for (int i = 0; i < numNodes; ++i) made->nodes[static_cast<std::size_t>(i)] = nodes[i];

@@ -5,10 +5,13 @@
 #include <initializer_list>
 
 struct elementrec;
+struct elementlisttype;
 struct noderec;
 
 // Null after elNewElement's out-of-memory report.
 elementrec* mriNewSubElement(const elementrec* parent, std::initializer_list<noderec*> nodes);
+// The same in any element list (the 2D mesh's).
+elementrec* mriNewSubElementIn(elementlisttype& list, const elementrec* parent, int numNodes, noderec* const* nodes);
 elementrec* mriNewSubElement(const elementrec* parent, int numNodes, noderec* const* nodes);
 // Takes the replaced element off its nodes and out of the mesh; a midside node left without
 // elements goes with it.

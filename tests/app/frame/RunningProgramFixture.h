@@ -5,8 +5,9 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QMouseEvent>
 #include <QImage>
+#include <QMenu>
+#include <QMouseEvent>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -86,6 +87,17 @@ class RunningProgramFixture : public ::testing::Test {
     const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(button) : Qt::NoButton;
     QCoreApplication::postEvent(&target,
                                 new QMouseEvent(type, at, target.mapToGlobal(at), button, held, Qt::NoModifier));
+  }
+  // The item of the command in the menu or its submenus; null when none.
+  static QAction* findMenuItem(QWidget* menu, int id) {
+    for (QAction* action : menu->actions()) {
+      if (QMenu* sub = action->menu()) {
+        if (QAction* found = findMenuItem(sub, id)) return found;
+      } else if (CommandActions::commandIdOf(action) == id) {
+        return action;
+      }
+    }
+    return nullptr;
   }
   // Makes the module current, waits until the command is enabled and the program takes commands, and
   // triggers it.

@@ -51,17 +51,6 @@ class FixedFileName final : public FileNameAsker {
   FileNameRequest asked;
 };
 
-QAction* findItem(QWidget* menu, int id) {
-  for (QAction* action : menu->actions()) {
-    if (QMenu* sub = action->menu()) {
-      if (QAction* found = findItem(sub, id)) return found;
-    } else if (CommandActions::commandIdOf(action) == id) {
-      return action;
-    }
-  }
-  return nullptr;
-}
-
 class OutputCommandsTest : public RunningProgramFixture {
  protected:
   void TearDown() override {
@@ -80,7 +69,7 @@ class OutputCommandsTest : public RunningProgramFixture {
   CGraphicsWindow& graphics() { return app->frame()->graphicsWindow()->graphics(); }
   // Chooses the command in the main menu, as the user does.
   void choose(int id) {
-    QAction* item = findItem(app->frame()->menuBar(), id);
+    QAction* item = findMenuItem(app->frame()->menuBar(), id);
     ASSERT_NE(item, nullptr) << id;
     item->trigger();
   }

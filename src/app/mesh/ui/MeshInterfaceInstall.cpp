@@ -5,6 +5,7 @@
 #include "app/commands/CommandRouter.h"
 #include "app/mesh/MeshModule.h"
 #include "app/mesh/MeshTo3DTets.h"
+#include "app/mesh/RefineCommands.h"
 #include "app/mesh/ui/CDlg3DMeshBetweenTins.h"
 #include "app/mesh/ui/CDlgElementAtts.h"
 #include "app/mesh/ui/CDlgNodeDuplicateOpts.h"
@@ -23,6 +24,7 @@
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/display/ui/MeshDisplayOptionsPages.h"
 #include "geom/mesh/record/MeshRecord.h"
+#include "geom/meshrefine/ui/CDlgmr3DMRefineOpt.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -63,6 +65,7 @@ void meInstallMeshInterface() {
   meInstallNodeDuplicateOptionsDialog();
   bmInstallFillBetweenTinsDialog();
   meSetMeshTo3DTetsDialog(meRunMeshTo3DTetsDialog);
+  mrSetRefineOptionsDialog(mrRunRefineOptionsDialog);
   cmSetCommandHandler(CMD_2D_MESH_SETTINGS,
                       [] { EditPreferences(kMeshPreferencesPage, QApplication::activeWindow()); });
   cmSetCommandHandler(CMD_RELAX_ELEMENTS, meRelaxElements);

@@ -1,0 +1,77 @@
+// mrRefine2DM on all 10^6 triangles of a 2D mesh beside a loop that makes the same 4 x 10^6
+// triangles with elNewElement and links them to their nodes, in the same run.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "geom/mesh/record/MeshRecord.h"
+#include "geom/meshrefine/Refine2D.h"
+
+namespace {
+
+constexpr int kCellsX = 1000, kCellsY = 500;  // two triangles each: 10^6
+
+// The 2D mesh afresh: each unit cell of a grid of nodes cut into two triangles, linked to their
+// nodes; every element selected when asked.
+std::vector<noderec*> buildTriangles(bool selected) {
+  meshrec& m = me2DMesh();
+  m.Reset();
+  const int nx = kCellsX + 1, ny = kCellsY + 1;
+  std::vector<noderec*> nodes(static_cast<std::size_t>(nx * ny));
+  auto at = [&](int i, int j) { return nodes[static_cast<std::size_t>(j * nx + i)]; };
+  for (int j = 0; j < ny; ++j)
+    for (int i = 0; i < nx; ++i) {
+      noderec* node = noNewNode(&m.nodes, true, false);
+      node->x = i, node->y = j, node->z = 0.01 * i;
+      nodes[static_cast<std::size_t>(j * nx + i)] = node;
+    }
+  auto triangle = [&](noderec* a, noderec* b, noderec* c) {
+    elementrec* e = nullptr;
+    elNewElement(&m.elements, &e, 1, 3, -1);
+    e->nodes[0] = a, e->nodes[1] = b, e->nodes[2] = c;
+    if (selected) e->flags |= ELEMENT_SELECTED;
+    noAddElementToNodes(e);
+    elComputeCentroid(e);
+  };
+  for (int j = 0; j < kCellsY; ++j)
+    for (int i = 0; i < kCellsX; ++i) {
+      triangle(at(i, j), at(i + 1, j), at(i + 1, j + 1));
+      triangle(at(i, j), at(i + 1, j + 1), at(i, j + 1));
+    }
+  return nodes;
+}
+
+void BM_Refine2DTriangles(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    buildTriangles(true);
+    state.ResumeTiming();
+    mrRefine2DM();
+  }
+  state.counters["elements"] = me2DMesh().elements.count;
+  me2DMesh().Reset();
+}
+
+void BM_CreateAndLinkTriangles(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    const std::vector<noderec*> nodes = buildTriangles(false);
+    state.ResumeTiming();
+    meshrec& m = me2DMesh();
+    const int count = 4 * 2 * kCellsX * kCellsY;
+    for (int n = 0; n < count; ++n) {
+      elementrec* e = nullptr;
+      elNewElement(&m.elements, &e, 1, 3, -1);
+      for (int c = 0; c < 3; ++c)
+        e->nodes[static_cast<std::size_t>(c)] = nodes[(static_cast<std::size_t>(n) + c) % nodes.size()];
+      noAddElementToNodes(e);
+    }
+  }
+  state.counters["elements"] = me2DMesh().elements.count;
+  me2DMesh().Reset();
+}
+
+BENCHMARK(BM_Refine2DTriangles)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_CreateAndLinkTriangles)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace

@@ -1,0 +1,86 @@
+#include "app/mesh/RefineCommands.h"
+
+#include <utility>
+
+#include "app/commands/CommandRouter.h"
+#include "app/commands/UpdateRules.h"
+#include "app/project/ProjectState.h"
+#include "geom/mesh/display/MeshDisplayOptions.h"
+#include "geom/mesh/edit/MeshEditFinish.h"
+#include "geom/mesh/record/MaterialZoneUpdate.h"
+#include "geom/mesh/record/MeshRecord.h"
+#include "geom/meshrefine/CoarseRefinement.h"
+#include "geom/meshrefine/FineRefinement.h"
+#include "geom/meshrefine/Refine2D.h"
+#include "geom/meshrefine/RefinementOptions.h"
+#include "geom/meshrefine/TransitionArray.h"
+#include "geom/meshrefine/VerticalColumnRefinement.h"
+#include "geom/meshrefine/VerticalColumns.h"
+#include "geom/solid/TriList.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+enum { CMD_REFINE_3D = 37469, CMD_REFINE_2D = 37892 };
+
+constexpr char kDataSetLoss[] = "Refining elements will delete all data sets.";
+
+std::function<bool()>& optionsDialog() {
+  static std::function<bool()> dialog;
+  return dialog;
+}
+
+// The pass the options name; its failure has been reported already.
+void runChosenPass() {
+  if (mrRefinementType == 0) {
+    mriRefineVerticalColumn();
+  } else if (mrRefinementType == 1 && mrRefinementMethod == 0) {
+    mriRefineAll3DElementsToTetsCoarse(7, false);
+  } else if (mrElementsToRefine == 1) {
+    mriRefineSelected3DElementsFineAndRetainTypes();
+  } else if (mrRefinementType == 1) {
+    mriRefineAll3DElementsFine();
+  } else {
+    mriRefineAll3DElementsFineAndRetainTypes();
+  }
+}
+
+}  // namespace
+
+void mrRefine3DMesh() {
+  meshrec& mesh = me3DMesh();
+  if (!meConfirmDataSetLoss(mesh, kDataSetLoss)) return;
+  if (!optionsDialog() || !optionsDialog()()) {
+    drRequestRedraw(0);
+    return;
+  }
+  for (materialzone* zone = mesh.materialZones.get(); zone; zone = zone->next.get()) soFreeTriList(zone->trilist);
+  meDeleteMeshDataSets(mesh);
+  runChosenPass();
+  mriColumnElementList().clear();
+  mriEmptyTransitionArray();
+  mlUpdateMaterialzones(mesh);
+  setProjectModifiedFlags(32, 1);
+  meFinishMeshEdit(mesh);
+}
+
+void mrRefine2DMesh() {
+  meshrec& mesh = me2DMesh();
+  // The whole-mesh question comes first: its Cancel must leave the datasets as they were.
+  if (!mriSelectAllWhenNoneSelected()) return;
+  if (!meConfirmDataSetLoss(mesh, kDataSetLoss)) return;
+  mdSet2DMeshDispAttsChanged(true);
+  meDeleteMeshDataSets(mesh);
+  mrRefine2DM();
+  mlUpdateMaterialzones(mesh);
+  meFinishMeshEdit(mesh);
+}
+
+void mrSetRefineOptionsDialog(std::function<bool()> dialog) { optionsDialog() = std::move(dialog); }
+
+void mrInstallRefineCommands() {
+  cmSetCommandHandler(CMD_REFINE_3D, mrRefine3DMesh);
+  cmSetEnableRule(CMD_REFINE_3D, [] { return me3DMesh().nodes.numNodes > 0; });
+  cmSetCommandHandler(CMD_REFINE_2D, mrRefine2DMesh);
+  cmSetEnableRule(CMD_REFINE_2D, [] { return me2DMesh().nodes.numNodes > 0; });
+}

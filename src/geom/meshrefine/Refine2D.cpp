@@ -1,0 +1,193 @@
+#include "geom/meshrefine/Refine2D.h"
+
+#include <new>
+#include <vector>
+
+#include "base/Messages.h"
+#include "base/progress/Progress.h"
+#include "geom/mesh/ElementTopology2D.h"
+#include "geom/mesh/record/MeshRecord.h"
+#include "geom/meshrefine/CornerMarks.h"
+#include "geom/meshrefine/Refine2DTemplates.h"
+#include "geom/meshrefine/TransitionArray.h"
+#include "geom/meshrefine/WorldNodeHash.h"
+
+namespace {
+
+constexpr int kRotations3[3][3] = {{0, 1, 2}, {1, 2, 0}, {2, 0, 1}};
+constexpr int kRotations4[4][4] = {{0, 1, 2, 3}, {1, 2, 3, 0}, {2, 3, 0, 1}, {3, 0, 1, 2}};
+
+int cornerStride(const elementrec* e) { return elIsLinear2D(e) ? 1 : 2; }
+
+mriCornerMarks cornerMarks2D(const elementrec* e) {
+  mriCornerMarks corners;
+  corners.count = elNumCorners(e);
+  for (int i = 0; i < corners.count; ++i) {
+    const int mark = e->nodes[cornerStride(e) * i]->mark;
+    corners.marks[i] = mark;
+    corners.sum += mark;
+    if (mark == 1) corners.marked |= 1 << i;
+  }
+  return corners;
+}
+
+int untreated(const char* what, const mriCornerMarks& marks) {
+  mriReportUntreatedCase(what, marks);
+  return 1;
+}
+
+// The single marked corner's index, or -1.
+int singleMarked(const mriCornerMarks& marks) {
+  for (int i = 0; i < marks.count; ++i)
+    if (marks.marked == 1 << i) return i;
+  return -1;
+}
+
+int refineTriangleTransition(elementrec* e, const mriCornerMarks& marks) {
+  if (marks.sum == 1) {
+    const int k0 = singleMarked(marks);
+    return k0 < 0 ? untreated("triangles", marks) : mriRefineTriangleCase1(e, kRotations3[k0], true);
+  }
+  return marks.sum == 2 || marks.sum == 3 ? mriRefineTriangleFine(e, true) : 0;
+}
+
+int refineQuadTransition(elementrec* e, const mriCornerMarks& marks) {
+  if (marks.sum == 1) {
+    const int k0 = singleMarked(marks);
+    return k0 < 0 ? untreated("Quad-faces", marks) : mriRefineQuadCase1(e, kRotations4[k0], true);
+  }
+  if (marks.sum == 2) {
+    for (int i = 0; i < 4; ++i)
+      if (marks.marked == ((1 << i) | (1 << (i + 1) % 4))) return mriRefineQuadCase2(e, kRotations4[i], true);
+    if (marks.marked != 0x5 && marks.marked != 0xA) return untreated("Quad-faces", marks);
+  }
+  return marks.sum >= 2 && marks.sum <= 4 ? mriRefineQuadFine(e, true) : 0;
+}
+
+int refineTransitionElement(elementrec* e) {
+  const mriCornerMarks marks = cornerMarks2D(e);
+  if (marks.count == 3) return refineTriangleTransition(e, marks);
+  if (marks.count == 4) return refineQuadTransition(e, marks);
+  return 0;
+}
+
+// Marks the element's corners, gathers the unselected elements around them (there are none when
+// every element is refined) and splits it. The element stays, selected, in its nodes' use lists
+// until the pass ends: the walks around later corners pass over it, and the pass drops all links at
+// its end anyway.
+int refineSelectedElement(elementrec* e, bool everyElement) {
+  for (int i = 0; i < elNumCorners(e); ++i) {
+    noderec* corner = e->nodes[cornerStride(e) * i];
+    // A corner marked already has had its elements gathered, and its use list has not changed since.
+    if (corner->mark == 1) continue;
+    corner->mark = 1;
+    if (!everyElement && mriPutElemsAdjToNodeInTransArray(corner) != 0) return 1;
+  }
+  return elNumCorners(e) == 3 ? mriRefineTriangleFine(e, false) : mriRefineQuadFine(e, false);
+}
+
+bool anySelected(const meshrec& mesh) {
+  for (const elementrec* e = mesh.elements.head; e; e = e->next)
+    if (e->flags & ELEMENT_SELECTED) return true;
+  return false;
+}
+
+// Clears every element's visit byte and counts the selected ones.
+int clearVisitsAndCountSelected(meshrec& mesh) {
+  int count = 0;
+  for (elementrec* e = mesh.elements.head; e; e = e->next) {
+    e->mark = 0;
+    count += (e->flags & ELEMENT_SELECTED) != 0;
+  }
+  return count;
+}
+
+int enterNodesInHash(meshrec& mesh) {
+  for (noderec* node = mesh.nodes.first.get(); node; node = node->next.get()) {
+    node->mark = 0;
+    if (mriEnterNodeInWorldHash(node) != 0) {
+      utOutOfMemory("mrRefine2DM");
+      return 1;
+    }
+  }
+  return 0;
+}
+
+// Splits the selected elements into `split`; the pieces go to the list head, so walking on from each
+// element's successor meets only old elements.
+int refineSelection(meshrec& mesh, int total, EProgress& progress, std::vector<elementrec*>& split) {
+  split.reserve(static_cast<std::size_t>(total));
+  const bool everyElement = total == mesh.elements.count;
+  for (elementrec* e = mesh.elements.head; e;) {
+    elementrec* next = e->next;
+    if ((e->flags & ELEMENT_SELECTED) && elNumCorners(e) > 0) {
+      if (refineSelectedElement(e, everyElement) != 0) return 1;
+      split.push_back(e);
+      progress.Update(static_cast<double>(split.size()) / total);
+    }
+    e = next;
+  }
+  progress.Update(1.0);
+  return mriRefine2DTransitionElements();
+}
+
+// What every end of the pass leaves: the split elements gone, every element linked to its nodes,
+// the nodes numbered 1.. in list order, the hash and the transition array freed.
+void finishPass(meshrec& mesh, std::vector<elementrec*>& split) {
+  noClearNodeElementLinks(&mesh.nodes);
+  for (elementrec* e : split) elDeleteElement(&mesh.elements, &e);
+  for (elementrec* e = mesh.elements.head; e; e = e->next) noAddElementToNodes(e);
+  mriFreeWorldNodesHashing();
+  mriEmptyTransitionArray();
+  noRenumberNodes(&mesh.nodes);
+  mesh.nodes.elevationPending = true;
+}
+
+}  // namespace
+
+int mriRefine2DTransitionElements() {
+  const std::vector<elementrec*>& elements = mriTransitionArray();
+  EProgress progress;
+  const bool shown = elements.size() > 20;
+  if (shown) progress.Begin("Refining Transition Elements...", 0.01, 0.0);
+  for (std::size_t i = 0; i < elements.size(); ++i) {
+    if (refineTransitionElement(elements[i]) != 0) return 1;
+    if (shown) progress.Update(static_cast<double>(i + 1) / static_cast<double>(elements.size()));
+  }
+  return 0;
+}
+
+bool mriSelectAllWhenNoneSelected() {
+  meshrec& mesh = me2DMesh();
+  if (anySelected(mesh)) return true;
+  bool ok = false;
+  utMessageOkCancel(MSG_WARNING, "No elements are selected.  Do you want to refine the entire mesh?", &ok);
+  if (!ok) return false;
+  for (elementrec* e = mesh.elements.head; e; e = e->next) e->flags |= ELEMENT_SELECTED;
+  return true;
+}
+
+int mrRefine2DM() {
+  meshrec& mesh = me2DMesh();
+  if (!mriSelectAllWhenNoneSelected()) return 1;
+  EWaitCursor busy;
+  busy.Begin();
+  EProgress progress;
+  const int selected = clearVisitsAndCountSelected(mesh);
+  if (selected > 20) progress.Begin("Mesh Refinement in Progess...", 0.01, 0.0);
+  mriEmptyTransitionArray();
+  if (mriSetUpWorldNodesHashing(false) != 0) return 1;
+  int result = enterNodesInHash(mesh);
+  std::vector<elementrec*> split;
+  if (result == 0) {
+    try {
+      result = refineSelection(mesh, selected, progress, split);
+    } catch (const std::bad_alloc&) {
+      utOutOfMemory("mrRefine2DM");
+      result = 1;
+    }
+  }
+  // A failed pass leaves a mesh of old and new elements that must be linked like any other.
+  finishPass(mesh, split);
+  return result;
+}

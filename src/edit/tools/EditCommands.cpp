@@ -17,9 +17,9 @@
 #include "edit/selection/BoundaryTriangles.h"
 #include "edit/selection/GridCellPicking.h"
 #include "edit/selection/GridRowPicking.h"
+#include "edit/selection/MaterialZoneSelections.h"
 #include "edit/selection/MeshElementSelections.h"
 #include "edit/selection/MeshNodeSelections.h"
-#include "edit/selection/MaterialZoneSelections.h"
 #include "edit/selection/MeshPicking.h"
 #include "edit/selection/OneDMeshSelections.h"
 #include "edit/selection/ScatterSetSelection.h"
@@ -84,7 +84,7 @@ void deleteSelectedScatterPoints(int kind) {
 void deleteSelected2DElements() {
   meshrec& mesh = me2DMesh();
   const int nodes = mesh.nodes.numNodes;
-  meDeleteSelectedElements(mesh);
+  meDeleteSelectedElements(mesh, true);
   if (mesh.nodes.numNodes != nodes) meDeleteMeshDataSets(mesh);
   meFinishMeshEdit(mesh);
 }
@@ -135,7 +135,7 @@ void utDeleteSelection() {
   else if (tool == kToolSelectContacts)
     bhDeleteSelectedRegions(seSelectedInterfaces(), seSelectedBhRegions());
   else if (tool == kToolSelect2DMeshNodes)
-    meDelete2DNodes(prefsrec().mesh2d.retriangulateWhenDeleting);
+    meDelete2DNodes(prefsrec().mesh2d.retriangulateWhenDeleting, true);
   else if (tool == kToolSelect3DMeshNodes)
     meDelete3DNodes();
   else if (tool == kToolSelect2DMeshElements)

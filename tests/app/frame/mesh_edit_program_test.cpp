@@ -8,20 +8,27 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QImage>
 #include <QMessageBox>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
 #include "RunningProgramFixture.h"
 #include "app/mesh/ui/CDlgElementAtts.h"
 #include "app/shell/CurrentModule.h"
+#include "app/ui/graphics/MainGraphicsWindow.h"
+#include "app/view/ViewTransform.h"
 #include "data/materials/MaterialList.h"
 #include "data/tree/TreeKinds.h"
 #include "edit/selection/ToolIds.h"
+#include "geom/mesh/display/MeshDisplayOptions.h"
+#include "geom/mesh/edit/MeshEditDrawing.h"
 #include "geom/mesh/edit/MeshNodeStrings.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "support/ModalDialogs.h"
 #include "uikit/ui/KitControl.h"
+#include "wingui/draw/Attributes.h"
 
 namespace {
 
@@ -125,6 +132,43 @@ TEST_F(MeshEditProgramTest, ConvertMakesQuadraticElementsAndRenumberNumbersFromT
   EXPECT_EQ(me2DMesh().nodes.first.get(), corner);
   EXPECT_TRUE(meGet2DNodeStrings().empty());
   EXPECT_TRUE(asked.empty()) << "the elevation alone is no reason to ask";
+}
+
+// The immediate drawing of an edit on the window over its scene: erasing the elements around the
+// centre node paints their area in the background colour, drawing them as new brings them back.
+TEST_F(MeshEditProgramTest, ElementsAroundANodeAreErasedAndDrawnStraightOnTheWindow) {
+  CGraphicsWindow& graphics = app->frame()->graphicsWindow()->graphics();
+  ASSERT_TRUE(processUntil([&] { return graphics.record().isOpenGL() && graphics.width() > 100; }));
+  const unsigned char filled = mdGet2DMeshDispOpts().elementMaterials.IsOn();
+  mdGet2DMeshDispOpts().elementMaterials.SetOn(1);
+  mdSet2DMeshDispAttsChanged(true);
+  graphics.redrawNow();
+  QImage scene = graphics.grabPicture();
+  ASSERT_TRUE(processUntil([&] {
+    const QImage next = graphics.grabPicture();
+    const bool settled = next == scene;
+    scene = next;
+    return settled;
+  }));
+  noderec* centre = nullptr;
+  for (noderec* n = me2DMesh().nodes.first.get(); n; n = n->next.get())
+    if (n->x == 10 && n->y == 10) centre = n;
+  ASSERT_TRUE(centre);
+  double x = 0, y = 0;
+  maWorldToScreen({5, 5, 0}, &x, &y);
+  const QPoint inside(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
+  drColor background{};
+  graphics.runCurrent([&] { drGetBackgroundColor(&background); });
+  const QRgb backgroundRgb = qRgb(background.red, background.green, background.blue) & 0xFFFFFF;
+  ASSERT_NE(scene.pixel(inside) & 0xFFFFFF, backgroundRgb) << "the material fills the element";
+
+  graphics.runCurrent([&] { meiEraseRingElements(*centre); });
+  EXPECT_EQ(graphics.grabPicture().pixel(inside) & 0xFFFFFF, backgroundRgb);
+  graphics.runCurrent([&] {
+    for (const elementlinkrec* use = centre->elementUses; use; use = use->next) meiDrawNewElement(*use->element);
+  });
+  EXPECT_EQ(graphics.grabPicture().pixel(inside), scene.pixel(inside));
+  mdGet2DMeshDispOpts().elementMaterials.SetOn(filled);
 }
 
 // Properties... with three elements selected under "Select Elements": the dialog names the first

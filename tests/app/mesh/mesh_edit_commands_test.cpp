@@ -4,6 +4,8 @@
 
 #include "app/mesh/MeshEditCommands.h"
 #include "data/DataSetLifecycle.h"
+#include "geom/mesh/ElementTopology2D.h"
+#include "geom/mesh/edit/BreaklineInsertion.h"
 #include "geom/mesh/ElementShapes3D.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
 #include "geom/mesh/record/MeshRecord.h"
@@ -108,6 +110,34 @@ TEST_F(MeshEditCommandsTest, SplittingTheWholeMeshIsAskedAndConvertingNeedsNoQue
   EXPECT_EQ(me2DMesh().elements.head->numNodes, 6);
   EXPECT_EQ(me2DMesh().nodes.numNodes, 6 + 9);
   EXPECT_EQ(me2DMesh().nodes.scalarDataSets.count(), 1) << "the elevation covers the new midside nodes";
+}
+
+// Add Breaklines with the mesh module's insertion: across quadrilaterals it says that the string is
+// no edge; across a triangle pair's diagonal the string becomes the diagonal.
+TEST_F(MeshEditCommandsTest, AddBreaklinesMakesTheStringAnEdgeOrSaysThatItCouldNot) {
+  meSetInsertBreaklinesRoutine(meiInsertBreaklines);
+  std::vector<noderec*> n = quadsWithData();
+  meGet2DNodeStrings() = {{n[0], n[5]}};
+  ui_.queueAnswer(IDOK);
+  meAddBreaklinesCommand();
+  EXPECT_EQ(texts(), (std::vector<std::string>{"Adding breaklines will delete all data sets.",
+                                               "Some breakline segments could not be made element edges."}));
+
+  SetUp();
+  ui_.messages.clear();
+  meshrec& mesh = me2DMesh();
+  n.clear();
+  for (auto [x, y] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 1}}) n.push_back(node(mesh, x, y, 0));
+  element(mesh, {n[0], n[1], n[2]});
+  element(mesh, {n[0], n[2], n[3]});
+  meGet2DNodeStrings() = {{n[1], n[3]}};
+  meAddBreaklinesCommand();
+  EXPECT_TRUE(texts().empty());
+  EXPECT_TRUE(elNodesShareEdge(n[1], n[3]));
+  EXPECT_FALSE(elNodesShareEdge(n[0], n[2]));
+  EXPECT_TRUE(meGet2DNodeStrings().empty()) << "the selections are cleared";
+  EXPECT_EQ(mesh.nodes.scalarDataSets.count(), 1) << "the elevation is rebuilt";
+  meSetInsertBreaklinesRoutine({});
 }
 
 TEST_F(MeshEditCommandsTest, Renumbering3DWithEveryBoundaryFaceSelectedIsRefused) {

@@ -1,6 +1,7 @@
 // The mesh and grid select tools with the mouse in the running program: a click picks a 2D mesh
 // element, a "Select Nodes" drag moves a node, Find Node... asks for the id, a click picks a 2D grid
 // cell and "Select k" takes a whole layer of the 3D grid.
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMetaObject>
 #include <filesystem>
@@ -15,7 +16,10 @@
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
 #include "geom/grid/GridRecord.h"
+#include "edit/tools/MeshNodeStringTool.h"
+#include "geom/mesh/ElementTopology2D.h"
 #include "geom/mesh/display/MeshModuleSettings.h"
+#include "geom/mesh/edit/MeshNodeStrings.h"
 #include "geom/mesh/record/E1DMesh.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/mesh/record/OneDMeshStore.h"
@@ -27,6 +31,7 @@
 namespace {
 
 constexpr int kSelectNodes = 0x8400, kSelectElements = 0x8401, kSelectCells2D = 0x8500, kSelectK = 0x8805;
+constexpr int kSelectNodeStrings = 0x8402, kAddBreaklines = 37888;
 constexpr int kLockAllNodes = 37880, kFindNode = 37885;
 
 class MeshGridToolsProgramTest : public ToolGestureFixture {
@@ -46,6 +51,7 @@ class MeshGridToolsProgramTest : public ToolGestureFixture {
   }
   void TearDown() override {
     seUnselectAll(true);
+    meClear2DNodeStrings();
     meSet1DMesh(nullptr);
     xsDeleteAllXSections();
     daDelete3DGridData(0);
@@ -81,6 +87,36 @@ TEST_F(MeshGridToolsProgramTest, AClickPicksAnElementAndANodeDragMovesTheNode) {
   EXPECT_NEAR(shared->x, 13, 1.0);
   EXPECT_NEAR(shared->y, 12, 1.0);
   EXPECT_TRUE(shared->flags & NODE_SELECTED);
+}
+
+// The palette's "Select Node Strings": two clicks and Enter make a string across the lower-left
+// square's diagonal, and Add Breaklines turns the diagonal so that the string is an edge.
+TEST_F(MeshGridToolsProgramTest, NodeStringsPickedWithTheToolBecomeBreaklines) {
+  tnSetCurrentModule(MK_MESH2D);
+  ASSERT_TRUE(processUntil([this] {
+    app->frame()->actions().updateCommands();
+    return command(kSelectNodeStrings)->isEnabled();
+  }));
+  chooseTool(kSelectNodeStrings);
+  settle();
+  noderec* from = nodeWithId(2);  // (10, 0)
+  noderec* to = nodeWithId(5);    // (0, 10)
+  ASSERT_TRUE(from && to);
+  click(10, 0);
+  click(0, 10);
+  QCoreApplication::postEvent(&surface(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+  ASSERT_TRUE(processUntil([&] {
+    return meGet2DNodeStrings() == std::vector<MeshNodeString>{{from, to}} && !edIsMeshNodeStringOpen();
+  }));
+
+  ASSERT_TRUE(processUntil([this] {
+    app->frame()->actions().updateCommands();
+    return command(kAddBreaklines)->isEnabled();
+  }));
+  command(kAddBreaklines)->trigger();
+  ASSERT_TRUE(processUntil([&] { return elNodesShareEdge(from, to); }));
+  EXPECT_FALSE(elNodesShareEdge(nodeWithId(1), nodeWithId(6))) << "the old diagonal is gone";
+  EXPECT_TRUE(meGet2DNodeStrings().empty());
 }
 
 TEST_F(MeshGridToolsProgramTest, FindNodeAsksForTheId) {

@@ -17,6 +17,7 @@
 #include "edit/selection/BoundaryTriangles.h"
 #include "edit/selection/GridCellPicking.h"
 #include "edit/selection/GridRowPicking.h"
+#include "edit/selection/GridSelections.h"
 #include "edit/selection/MaterialZoneSelections.h"
 #include "edit/selection/MeshElementSelections.h"
 #include "edit/selection/MeshNodeSelections.h"
@@ -271,6 +272,9 @@ std::function<int()>& elementAttributesEditor() {
 }
 
 bool isMeshElementTool(int tool) { return tool == kToolSelect2DMeshElements || tool == kToolSelect3DMeshElements; }
+bool is2DGridCellTool(int tool) {
+  return tool == kToolSelect2DGridCells || tool == kToolSelect2DGridI || tool == kToolSelect2DGridJ;
+}
 
 }  // namespace
 
@@ -281,12 +285,13 @@ bool seHasSelectionProperties() {
   if (isMeshElementTool(tool))
     return elementAttributesEditor() &&
            !seSelectedMeshElements(tool == kToolSelect2DMeshElements ? me2DMesh() : me3DMesh()).empty();
+  if (is2DGridCellTool(tool)) return elementAttributesEditor() && seCountSelected2DGridCells() > 0;
   return isScatterPointTool(tool);
 }
 
 void utEditSelectionProperties(int /*fromExplorer*/) {
   const int tool = tnGetCurrentTool();
-  if (isMeshElementTool(tool) && seHasSelectionProperties()) {
+  if ((isMeshElementTool(tool) || is2DGridCellTool(tool)) && seHasSelectionProperties()) {
     elementAttributesEditor()();
     return;
   }

@@ -4,9 +4,9 @@
 
 #include "app/mesh/MeshEditCommands.h"
 #include "data/DataSetLifecycle.h"
+#include "geom/mesh/ElementShapes3D.h"
 #include "geom/mesh/ElementTopology2D.h"
 #include "geom/mesh/edit/BreaklineInsertion.h"
-#include "geom/mesh/ElementShapes3D.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "io/datafiles/mesh/MeshDeletion.h"
@@ -199,6 +199,49 @@ TEST_F(MeshEditCommandsTest, TheAttributesOfSelectedElementsShowTheFirstAndTakeT
     EXPECT_EQ(t->material, 4);
     EXPECT_FALSE(t->flags & ELEMENT_SELECTED);
   }
+}
+
+}  // namespace
+
+#include "edit/selection/GridSelections.h"
+#include "geom/grid/GridBuild.h"
+#include "geom/grid/GridCreate.h"
+#include "geom/grid/GridDisplayLists.h"
+#include "geom/grid/GridRecord.h"
+#include "io/datafiles/deletion/GridDeletion.h"
+
+namespace {
+
+// The same dialog serves the 2D grid's cell tools: the first selected cell's index and material, and
+// OK gives every selected cell the material and draws the cells again.
+TEST_F(MeshEditCommandsTest, TheAttributesOfSelected2DGridCellsShowTheFirstAndTakeTheChosenMaterial) {
+  gridcreaterec flat;
+  flat.is2D = 1;
+  flat.numCellsX = 3, flat.numCellsY = 2;
+  flat.lengthX = 30.0, flat.lengthY = 20.0;
+  ASSERT_TRUE(fdiBuild2DGrid(flat, 1, nullptr, nullptr, nullptr, false));
+  ASSERT_TRUE(seToggle2DGridCell(2, false));
+  ASSERT_TRUE(seToggle2DGridCell(5, false));
+  ge2DGrid().cells[1]->material = 3;
+  ge2DGrid().displayDirty = 0;
+
+  for (int tool : {kToolSelect2DGridCells, kToolSelect2DGridI, kToolSelect2DGridJ}) {
+    const ElementAttributesTarget target = mdElementAttributesTarget(tool);
+    ASSERT_TRUE(target.valid) << tool;
+    EXPECT_EQ(target.title, "2D Grid Cell Properties");
+    EXPECT_EQ(target.label, "Cell Index:");
+    EXPECT_EQ(target.idText, "2 ");
+    EXPECT_EQ(target.material, 3);
+  }
+
+  mdApplyElementMaterial(kToolSelect2DGridI, 4);
+  EXPECT_EQ(ge2DGrid().cells[1]->material, 4);
+  EXPECT_EQ(ge2DGrid().cells[4]->material, 4);
+  EXPECT_NE(ge2DGrid().cells[0]->material, 4);
+  EXPECT_EQ(seCountSelected2DGridCells(), 0);
+  EXPECT_EQ(ge2DGrid().displayDirty & (kGridListCells | kGridListFaces), unsigned{kGridListCells | kGridListFaces});
+  EXPECT_FALSE(mdElementAttributesTarget(kToolSelect2DGridCells).valid) << "nothing selected any more";
+  daDelete2DGridData();
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ void drawEdges(const elementrec& element) {
 void eraseElement(const elementrec& element, bool withPolygon, const drColor& background) {
   dpSetDispAtt(mdGet2DMeshDispOpts().meshElement);
   dpSetColor(background);
-  if (withPolygon) dpFillElement(element);
+  if (withPolygon) mdFillElementScreen(element);
   dpDrawElementEdges(element, true);
 }
 

@@ -90,21 +90,20 @@ TEST_F(MeshEditDrawingTest, ErasingDrawsInTheBackgroundColourOnly) {
   show(true, true, true);
   meiEraseRingElements(*centre_);
   EXPECT_TRUE(onlyBackground());
-  EXPECT_EQ(count("facet"), 4) << "each polygon";
   EXPECT_EQ(count("draw "), 12) << "each edge of each element";
   EXPECT_EQ(count("point"), 12) << "each element's node markers";
 
-  // The node tool erases polygons and edges, the grid node tool edges only, other tools nothing.
+  // The node tool and the grid node tool erase the edges (the polygons go in screen pixels, past the
+  // recorder), other tools nothing.
   const struct {
-    int tool, facets, lines;
-  } cases[] = {{kToolSelect2DMeshNodes, 4, 12}, {kToolSelect2DGridNode, 0, 12}, {kToolSelect2DMeshElements, 0, 0}};
+    int tool, lines;
+  } cases[] = {{kToolSelect2DMeshNodes, 12}, {kToolSelect2DGridNode, 12}, {kToolSelect2DMeshElements, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.tool);
     tnSetCurrentTool(c.tool);
     recordedCalls().clear();
     meiEraseElementsAroundNode(*centre_);
     EXPECT_TRUE(onlyBackground());
-    EXPECT_EQ(count("facet"), c.facets);
     EXPECT_EQ(count("draw "), c.lines);
   }
 }

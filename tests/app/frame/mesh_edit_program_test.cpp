@@ -7,8 +7,8 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDialog>
-#include <QLabel>
 #include <QImage>
+#include <QLabel>
 #include <QMessageBox>
 #include <cmath>
 #include <filesystem>
@@ -143,13 +143,7 @@ TEST_F(MeshEditProgramTest, ElementsAroundANodeAreErasedAndDrawnStraightOnTheWin
   mdGet2DMeshDispOpts().elementMaterials.SetOn(1);
   mdSet2DMeshDispAttsChanged(true);
   graphics.redrawNow();
-  QImage scene = graphics.grabPicture();
-  ASSERT_TRUE(processUntil([&] {
-    const QImage next = graphics.grabPicture();
-    const bool settled = next == scene;
-    scene = next;
-    return settled;
-  }));
+  const QImage scene = settledPicture();
   noderec* centre = nullptr;
   for (noderec* n = me2DMesh().nodes.first.get(); n; n = n->next.get())
     if (n->x == 10 && n->y == 10) centre = n;

@@ -204,22 +204,17 @@ TEST_F(MeshEditCommandsTest, TheAttributesOfSelectedElementsShowTheFirstAndTakeT
 }  // namespace
 
 #include "edit/selection/GridSelections.h"
-#include "geom/grid/GridBuild.h"
-#include "geom/grid/GridCreate.h"
 #include "geom/grid/GridDisplayLists.h"
 #include "geom/grid/GridRecord.h"
 #include "io/datafiles/deletion/GridDeletion.h"
+#include "support/Flat2DGrid.h"
 
 namespace {
 
 // The same dialog serves the 2D grid's cell tools: the first selected cell's index and material, and
 // OK gives every selected cell the material and draws the cells again.
 TEST_F(MeshEditCommandsTest, TheAttributesOfSelected2DGridCellsShowTheFirstAndTakeTheChosenMaterial) {
-  gridcreaterec flat;
-  flat.is2D = 1;
-  flat.numCellsX = 3, flat.numCellsY = 2;
-  flat.lengthX = 30.0, flat.lengthY = 20.0;
-  ASSERT_TRUE(fdiBuild2DGrid(flat, 1, nullptr, nullptr, nullptr, false));
+  ASSERT_TRUE(buildFlat2DGrid(3, 2, 30.0, 20.0));
   ASSERT_TRUE(seToggle2DGridCell(2, false));
   ASSERT_TRUE(seToggle2DGridCell(5, false));
   ge2DGrid().cells[1]->material = 3;

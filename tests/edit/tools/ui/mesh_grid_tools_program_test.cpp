@@ -1,6 +1,7 @@
 // The mesh and grid select tools with the mouse in the running program: a click picks a 2D mesh
-// element, a "Select Nodes" drag moves a node, Find Node... asks for the id, a click picks a 2D grid
-// cell and "Select k" takes a whole layer of the 3D grid.
+// element, a "Select Nodes" drag moves a node, "Select Node Strings" picks breaklines, Find Node...
+// asks for the id, a click picks a 2D grid cell, whose Properties... dialog takes its cell form, and
+// "Select k" takes a whole layer of the 3D grid.
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMetaObject>
@@ -27,11 +28,12 @@
 #include "geom/xsect/records/XSectSelection.h"
 #include "geom/xsect/records/XSection.h"
 #include "io/datafiles/deletion/GridDeletion.h"
+#include "support/Flat2DGrid.h"
 
 namespace {
 
 constexpr int kSelectNodes = 0x8400, kSelectElements = 0x8401, kSelectCells2D = 0x8500, kSelectK = 0x8805;
-constexpr int kSelectNodeStrings = 0x8402, kAddBreaklines = 37888;
+constexpr int kSelectNodeStrings = 0x8402, kAddBreaklines = 37888, kProperties = 37349;
 constexpr int kLockAllNodes = 37880, kFindNode = 37885;
 
 class MeshGridToolsProgramTest : public ToolGestureFixture {
@@ -136,15 +138,24 @@ TEST_F(MeshGridToolsProgramTest, FindNodeAsksForTheId) {
   EXPECT_EQ(prompt, "Enter the node id number:");
 }
 
-TEST_F(MeshGridToolsProgramTest, AClickPicksAGridCellAndSelectKALayer) {
-  gridcreaterec flat;
-  flat.is2D = 1;
-  flat.numCellsX = 3, flat.numCellsY = 2;
-  flat.lengthX = 30.0, flat.lengthY = 20.0;
-  ASSERT_TRUE(fdiBuild2DGrid(flat, 1, nullptr, nullptr, nullptr, false));
+TEST_F(MeshGridToolsProgramTest, AClickPicksAGridCellWithItsPropertiesAndSelectKALayer) {
+  ASSERT_TRUE(buildFlat2DGrid(3, 2, 30.0, 20.0));
   tnSetCurrentTool(kSelectCells2D);
   click(15, 5);
   ASSERT_TRUE(processUntil([] { return seCountSelected2DGridCells() == 1; }));
+  // Properties... on the picked cell opens the element dialog in its cell form; OK keeps the material.
+  ASSERT_TRUE(processUntil([this] {
+    app->frame()->actions().updateCommands();
+    return command(kProperties)->isEnabled();
+  }));
+  QString title;
+  whenModal([&title](QWidget* dialog) {
+    title = dialog->windowTitle();
+    QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+  });
+  command(kProperties)->trigger();
+  ASSERT_TRUE(processUntil([] { return seCountSelected2DGridCells() == 0; })) << "OK ends the selection";
+  EXPECT_EQ(title, "2D Grid Cell Properties");
 
   gridcreaterec box;
   box.numCellsX = box.numCellsY = box.numCellsZ = 2;

@@ -16,6 +16,7 @@
 
 #include "RunningProgramFixture.h"
 #include "app/mesh/ui/CDlgElementAtts.h"
+#include "app/prefs/Preferences.h"
 #include "app/shell/CurrentModule.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
 #include "app/view/ViewTransform.h"
@@ -32,7 +33,7 @@
 
 namespace {
 
-constexpr int kProperties = 37349, kIdText = 2328, kMaterialList = 1015;
+constexpr int kProperties = 37349, kDelete = 37355, kIdText = 2328, kMaterialList = 1015;
 constexpr int kRenumber = 37887, kMergeTriangles = 37889, kSplitQuadrilaterals = 37890, kConvertElements = 37891;
 
 int countElementsOf(int numNodes) {
@@ -163,6 +164,28 @@ TEST_F(MeshEditProgramTest, ElementsAroundANodeAreErasedAndDrawnStraightOnTheWin
   });
   EXPECT_EQ(graphics.grabPicture().pixel(inside), scene.pixel(inside));
   mdGet2DMeshDispOpts().elementMaterials.SetOn(filled);
+}
+
+// Delete with "Retriangulate voids when deleting": the centre node's four quadrilaterals give way to
+// triangles over the square, drawn at once and then with the rest of the mesh; then an element goes.
+TEST_F(MeshEditProgramTest, DeletingTheCentreNodeRefillsItsHoleAndDeletingAnElementKeepsItsNodes) {
+  const bool retriangulate = prefsrec().mesh2d.retriangulateWhenDeleting;
+  prefsrec().mesh2d.retriangulateWhenDeleting = true;
+  for (noderec* n = me2DMesh().nodes.first.get(); n; n = n->next.get())
+    if (n->x == 10 && n->y == 10) n->flags |= NODE_SELECTED;
+  tnSetCurrentTool(kToolSelect2DMeshNodes);
+  run(kDelete, 0);
+  ASSERT_TRUE(processUntil([] { return me2DMesh().nodes.numNodes == 8; }));
+  EXPECT_EQ(countElementsOf(4), 0);
+  EXPECT_EQ(countElementsOf(3), 6) << "the ring of eight nodes, four of them on the square's sides";
+  prefsrec().mesh2d.retriangulateWhenDeleting = retriangulate;
+
+  // Deleting a selected element keeps its nodes; the ones around it are drawn again.
+  me2DMesh().elements.head->flags |= ELEMENT_SELECTED;
+  tnSetCurrentTool(kToolSelect2DMeshElements);
+  run(kDelete, 0);
+  ASSERT_TRUE(processUntil([] { return me2DMesh().elements.count == 5; }));
+  EXPECT_EQ(me2DMesh().nodes.numNodes, 8);
 }
 
 // Properties... with three elements selected under "Select Elements": the dialog names the first

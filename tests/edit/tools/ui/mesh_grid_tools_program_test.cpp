@@ -9,15 +9,16 @@
 #include <fstream>
 
 #include "ToolGestureFixture.h"
+#include "app/shell/FrameGate.h"
 #include "data/tree/TreeKinds.h"
 #include "edit/selection/GridSelections.h"
 #include "edit/selection/MeshElementSelections.h"
 #include "edit/selection/OneDMeshSelections.h"
 #include "edit/selection/TinSelections.h"
+#include "edit/tools/MeshNodeStringTool.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
 #include "geom/grid/GridRecord.h"
-#include "edit/tools/MeshNodeStringTool.h"
 #include "geom/mesh/ElementTopology2D.h"
 #include "geom/mesh/display/MeshModuleSettings.h"
 #include "geom/mesh/edit/MeshNodeStrings.h"
@@ -113,7 +114,7 @@ TEST_F(MeshGridToolsProgramTest, NodeStringsPickedWithTheToolBecomeBreaklines) {
 
   ASSERT_TRUE(processUntil([this] {
     app->frame()->actions().updateCommands();
-    return command(kAddBreaklines)->isEnabled();
+    return FrameAcceptsCommands() && command(kAddBreaklines)->isEnabled();
   }));
   command(kAddBreaklines)->trigger();
   ASSERT_TRUE(processUntil([&] { return elNodesShareEdge(from, to); }));

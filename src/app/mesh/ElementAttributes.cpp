@@ -1,8 +1,11 @@
 #include "app/mesh/ElementAttributes.h"
 
 #include "app/project/ProjectState.h"
+#include "edit/selection/GridSelections.h"
 #include "edit/selection/MeshElementSelections.h"
 #include "edit/selection/ToolIds.h"
+#include "geom/grid/GridDisplayLists.h"
+#include "geom/grid/GridRecord.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/record/MaterialZoneUpdate.h"
 #include "geom/mesh/record/MeshRecord.h"
@@ -16,9 +19,50 @@ meshrec* meshOfTool(int tool) {
   return nullptr;
 }
 
+ElementAttributesTarget gridCellTarget() {
+  ElementAttributesTarget target;
+  const gridcellrec* first = seGetFirstSelected2DGridCell();
+  if (!first) return target;
+  target.valid = true;
+  target.title = "2D Grid Cell Properties";
+  target.label = "Cell Index:";
+  target.idText = std::to_string(first->id) + " ";
+  target.material = first->material;
+  return target;
+}
+
+void applyElementMaterial(meshrec& mesh, bool is2D, int material) {
+  for (elementrec* e : seSelectedMeshElements(mesh)) e->material = material;
+  mlNewMaterialzone(mesh.materialZones, mesh.numMaterialZones, material);
+  mlUpdateMaterialzones(mesh);
+  seClearSelectedElements(mesh, true);
+  if (is2D) {
+    mesh.cellDisplay = false;
+    mdSet2DMeshDispAttsChanged(true);
+  } else {
+    mesh.boundaryListsCurrent = false;
+    mesh.shellListCurrent = false;
+    mdSet3DMeshDispAttsChanged(true);
+  }
+}
+
+// The cells' material fill and outlines are drawn again from the new materials.
+void applyGridCellMaterial(int material) {
+  gridrec& grid = ge2DGrid();
+  for (gridcellrec* cell : seGetSelected2DGridCells()) cell->material = material;
+  mlNewMaterialzone(grid.materialZones, grid.numMaterialZones, material);
+  seClearSelected2DGridCells();
+  grid.displayDirty |= kGridListCells | kGridListFaces;
+}
+
 }  // namespace
 
+bool mdIsElementAttributesTool(int tool) {
+  return meshOfTool(tool) || tool == kToolSelect2DGridCells || tool == kToolSelect2DGridI || tool == kToolSelect2DGridJ;
+}
+
 ElementAttributesTarget mdElementAttributesTarget(int tool) {
+  if (mdIsElementAttributesTool(tool) && !meshOfTool(tool)) return gridCellTarget();
   ElementAttributesTarget target;
   meshrec* mesh = meshOfTool(tool);
   if (!mesh) return target;
@@ -33,20 +77,11 @@ ElementAttributesTarget mdElementAttributesTarget(int tool) {
 }
 
 void mdApplyElementMaterial(int tool, int material) {
-  meshrec* mesh = meshOfTool(tool);
-  if (!mesh) return;
-  for (elementrec* e : seSelectedMeshElements(*mesh)) e->material = material;
-  mlNewMaterialzone(mesh->materialZones, mesh->numMaterialZones, material);
-  mlUpdateMaterialzones(*mesh);
-  seClearSelectedElements(*mesh, true);
-  if (tool == kToolSelect2DMeshElements) {
-    mesh->cellDisplay = false;
-    mdSet2DMeshDispAttsChanged(true);
-  } else {
-    mesh->boundaryListsCurrent = false;
-    mesh->shellListCurrent = false;
-    mdSet3DMeshDispAttsChanged(true);
-  }
+  if (!mdIsElementAttributesTool(tool)) return;
+  if (meshrec* mesh = meshOfTool(tool))
+    applyElementMaterial(*mesh, tool == kToolSelect2DMeshElements, material);
+  else
+    applyGridCellMaterial(material);
   setProjectModifiedFlags(0x1, 1);
   drRequestRedraw(0);
 }

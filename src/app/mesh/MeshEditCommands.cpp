@@ -117,9 +117,11 @@ void meAddBreaklinesCommand() {
   }
   if (!meConfirmDataSetLoss(mesh, "Adding breaklines will delete all data sets.")) return;
   meDeleteMeshDataSets(mesh);
-  insertBreaklines()({*meNewest2DNodeString()}, mesh.elements, mesh);
+  const bool inserted = insertBreaklines()({*meNewest2DNodeString()}, mesh.elements, mesh);
   meClearMeshSelections(mesh);
   meFinishMeshEdit(mesh);
+  // A segment left across the elements would otherwise pass for a breakline.
+  if (!inserted) utMessage(MSG_WARNING, "Some breakline segments could not be made element edges.");
 }
 
 void meSetInsertBreaklinesRoutine(InsertBreaklinesRoutine routine) { insertBreaklines() = std::move(routine); }

@@ -18,11 +18,11 @@ void meSplitQuadrilateralsCommand();
 void meMergeTrianglesCommand();
 void meAddBreaklinesCommand();
 
-// The 2D mesh generator's insertion of node strings as breaklines into the elements. Until the
-// mesh generator installs it, Add Breaklines says "Breakline insertion is not available." and
-// changes nothing.
+// The 2D mesh generator's insertion of node strings as breaklines into the elements; false when a
+// segment could not be made an edge. Until the mesh module installs it, Add Breaklines says
+// "Breakline insertion is not available." and changes nothing.
 using InsertBreaklinesRoutine =
-    std::function<void(const std::vector<MeshNodeString>& strings, elementlisttype& elements, meshrec& mesh)>;
+    std::function<bool(const std::vector<MeshNodeString>& strings, elementlisttype& elements, meshrec& mesh)>;
 void meSetInsertBreaklinesRoutine(InsertBreaklinesRoutine routine);
 
 // Registers the six commands with their enable rules; start-up calls it.

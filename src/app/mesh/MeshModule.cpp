@@ -26,6 +26,7 @@
 #include "geom/mesh/display/MeshDisplayLists.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/display/MeshModuleSettings.h"
+#include "geom/mesh/edit/BreaklineInsertion.h"
 #include "geom/mesh/record/MeshDataSetOwners.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/scatter/ScatterSet.h"
@@ -123,6 +124,7 @@ void meInstallMeshModule() {
   meInstallMeshEditCommands();
   meInstallMeshConversionCommands();
   mrInstallRefineCommands();
+  meSetInsertBreaklinesRoutine(meiInsertBreaklines);
   cmSetCommandHandler(kTriangulate2DMesh, meTriangulate2DMesh);
   cmSetEnableRule(kTriangulate2DMesh, [] { return me2DMesh().nodes.numNodes > 0; });
   cmSetCommandHandler(kTinTo2DMesh, meConvertTinTo2DMesh);

@@ -18,6 +18,7 @@ enum : int {
   kToolSelectSolidXSections = 0x8301,
   kToolSelect2DMeshNodes = 0x8400,
   kToolSelect2DMeshElements = 0x8401,
+  kToolSelect2DMeshNodeStrings = 0x8402,
   kToolCreate2DMeshNodes = 0x8403,
   kToolMergeSplit2DMeshElements = 0x8408,
   kToolSwap2DMeshEdges = 0x8409,

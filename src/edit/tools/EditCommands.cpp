@@ -17,9 +17,10 @@
 #include "edit/selection/BoundaryTriangles.h"
 #include "edit/selection/GridCellPicking.h"
 #include "edit/selection/GridRowPicking.h"
+#include "edit/selection/GridSelections.h"
+#include "edit/selection/MaterialZoneSelections.h"
 #include "edit/selection/MeshElementSelections.h"
 #include "edit/selection/MeshNodeSelections.h"
-#include "edit/selection/MaterialZoneSelections.h"
 #include "edit/selection/MeshPicking.h"
 #include "edit/selection/OneDMeshSelections.h"
 #include "edit/selection/ScatterSetSelection.h"
@@ -84,7 +85,7 @@ void deleteSelectedScatterPoints(int kind) {
 void deleteSelected2DElements() {
   meshrec& mesh = me2DMesh();
   const int nodes = mesh.nodes.numNodes;
-  meDeleteSelectedElements(mesh);
+  meDeleteSelectedElements(mesh, true);
   if (mesh.nodes.numNodes != nodes) meDeleteMeshDataSets(mesh);
   meFinishMeshEdit(mesh);
 }
@@ -135,7 +136,7 @@ void utDeleteSelection() {
   else if (tool == kToolSelectContacts)
     bhDeleteSelectedRegions(seSelectedInterfaces(), seSelectedBhRegions());
   else if (tool == kToolSelect2DMeshNodes)
-    meDelete2DNodes(prefsrec().mesh2d.retriangulateWhenDeleting);
+    meDelete2DNodes(prefsrec().mesh2d.retriangulateWhenDeleting, true);
   else if (tool == kToolSelect3DMeshNodes)
     meDelete3DNodes();
   else if (tool == kToolSelect2DMeshElements)
@@ -271,6 +272,9 @@ std::function<int()>& elementAttributesEditor() {
 }
 
 bool isMeshElementTool(int tool) { return tool == kToolSelect2DMeshElements || tool == kToolSelect3DMeshElements; }
+bool is2DGridCellTool(int tool) {
+  return tool == kToolSelect2DGridCells || tool == kToolSelect2DGridI || tool == kToolSelect2DGridJ;
+}
 
 }  // namespace
 
@@ -281,12 +285,13 @@ bool seHasSelectionProperties() {
   if (isMeshElementTool(tool))
     return elementAttributesEditor() &&
            !seSelectedMeshElements(tool == kToolSelect2DMeshElements ? me2DMesh() : me3DMesh()).empty();
+  if (is2DGridCellTool(tool)) return elementAttributesEditor() && seCountSelected2DGridCells() > 0;
   return isScatterPointTool(tool);
 }
 
 void utEditSelectionProperties(int /*fromExplorer*/) {
   const int tool = tnGetCurrentTool();
-  if (isMeshElementTool(tool) && seHasSelectionProperties()) {
+  if ((isMeshElementTool(tool) || is2DGridCellTool(tool)) && seHasSelectionProperties()) {
     elementAttributesEditor()();
     return;
   }

@@ -6,11 +6,14 @@
 #include "base/Messages.h"
 #include "base/geom/Tolerance.h"
 #include "data/DataSetList.h"
+#include "display/DrawCallbacks.h"
 #include "edit/selection/MeshNodeSelections.h"
 #include "edit/selection/SelectionInfo.h"
 #include "edit/tools/EditSupport.h"
 #include "edit/tools/TypedValueStore.h"
+#include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/display/MeshModuleSettings.h"
+#include "geom/mesh/edit/MeshEditDrawing.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "platform/MessageBoxes.h"
 #include "wingui/redraw/RedrawRequests.h"
@@ -135,12 +138,29 @@ bool stepNode(noderec& node, const Point3d& target, bool is2D) {
   return true;
 }
 
+// The elements around a moved 2D node drawn at once in their new place, contours over them and the
+// node markers on top.
+void drawAround(const noderec& node) {
+  for (const elementlinkrec* link = node.elementUses; link; link = link->next) meiDrawNewElement(*link->element);
+  if (!mdGet2DMeshDispOpts().contours.IsOn()) return;
+  meiDrawContoursAroundNode(node);
+  if (!mdGet2DMeshDispOpts().node.IsOn()) return;
+  dpSetDispAtt(mdGet2DMeshNodeAtt());
+  meiDrawNodesAroundNode(node);
+}
+
+// A 2D node's neighbourhood follows the mouse on the window, erased before each step and drawn
+// after it; the 3D mesh is drawn anew.
 void followMouse(const std::vector<noderec*>& selected, bool is2D) {
   edFollowMouse([&selected, is2D](int x, int y) {
     Point3d target;
     if (!edPlanPointUnderCursor(x, y, selected.front()->z, target)) return;
-    for (noderec* node : selected) stepNode(*node, {target.x, target.y, node->z}, is2D);
-    drRequestRedraw(0);
+    for (noderec* node : selected) {
+      if (is2D) meiEraseElementsAroundNode(*node);
+      stepNode(*node, {target.x, target.y, node->z}, is2D);
+      if (is2D) drawAround(*node);
+    }
+    if (!is2D) drRequestRedraw(0);
   });
 }
 
@@ -174,16 +194,23 @@ int ewiSetUpCheckPlanes(const noderec& node, CheckPlanes& planes) {
       planes.a.push_back(a), planes.b.push_back(b), planes.c.push_back(c), planes.d.push_back(d);
     };
     switch (e.numNodes) {
-      case 4: add(kTetPlanes[k]); break;
+      case 4:
+        add(kTetPlanes[k]);
+        break;
       case 5:
         if (k == 4)
           for (const PlaneCorners& pc : kPyramidApexPlanes) add(pc);
         else
           add(kPyramidPlanes[k]);
         break;
-      case 6: add(kWedgePlanes[k]); break;
-      case 8: add(kHexPlanes[k]); break;
-      default: break;
+      case 6:
+        add(kWedgePlanes[k]);
+        break;
+      case 8:
+        add(kHexPlanes[k]);
+        break;
+      default:
+        break;
     }
   });
   return planes.count();

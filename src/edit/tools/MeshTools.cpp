@@ -11,8 +11,10 @@
 #include "edit/selection/MouseGestures.h"
 #include "edit/selection/MouseToolEvent.h"
 #include "edit/selection/ToolIds.h"
+#include "edit/selection/VertexStrings.h"
 #include "edit/tools/MeshEditTools.h"
 #include "edit/tools/MeshNodeDragging.h"
+#include "edit/tools/MeshNodeStringTool.h"
 #include "edit/tools/ModuleTools.h"
 #include "edit/tools/SelectTool.h"
 #include "edit/tools/ToolDispatch.h"
@@ -117,6 +119,9 @@ bool edMeshToolEvent(MouseToolEvent event, int x, int y) {
       return true;
     case kToolSelect3DMeshElements:
       edRunSelectTool(elementKind(false, event.control), event, x, y);
+      return true;
+    case kToolSelect2DMeshNodeStrings:
+      if (event.button == 1) edMeshNodeStringStep(SE_STRING_CLICK, event, x, y);
       return true;
     case kToolCreate2DMeshNodes:
     case kToolMergeSplit2DMeshElements:

@@ -8,6 +8,7 @@
 #include "edit/selection/SelectionState.h"
 #include "edit/selection/ToolIds.h"
 #include "edit/selection/VertexStrings.h"
+#include "edit/tools/MeshNodeStringTool.h"
 #include "edit/tools/ModuleTools.h"
 #include "wingui/draw/Primitives2D.h"
 
@@ -72,6 +73,7 @@ bool edDispatchesTool(int tool) {
     case kToolCreateScatterPoints3D:
     case kToolSelect2DMeshNodes:
     case kToolSelect2DMeshElements:
+    case kToolSelect2DMeshNodeStrings:
     case kToolCreate2DMeshNodes:
     case kToolMergeSplit2DMeshElements:
     case kToolSwap2DMeshEdges:
@@ -115,8 +117,13 @@ void edToolDoubleClick(int flags, int x, int y) {
 }
 
 bool edToolKey(int action) {
-  if (tnGetCurrentTool() != kToolSelectVertexStrings) return false;
-  seUpdateVertexStringSelection(action, MouseToolEvent{}, 0, 0);
+  const int tool = tnGetCurrentTool();
+  if (tool == kToolSelect2DMeshNodeStrings)
+    edMeshNodeStringStep(action, MouseToolEvent{}, 0, 0);
+  else if (tool == kToolSelectVertexStrings)
+    seUpdateVertexStringSelection(action, MouseToolEvent{}, 0, 0);
+  else
+    return false;
   edFlushToolFeedback();
   return true;
 }

@@ -177,7 +177,7 @@ int elGetOppositeFace(const elementrec* element, int face) {
   }
 }
 
-bool elGetNodeNeighbors(const elementrec* element, const noderec* node, noderec* neighbors[4], int* count) {
+bool elGetAdjacentNodes(const elementrec* element, const noderec* node, noderec* neighbors[4], int* count) {
   for (int i = 0; i < 4; ++i) neighbors[i] = nullptr;
   *count = 0;
   const int position = elGetNodeIndex(element, node);

@@ -16,7 +16,7 @@ int elNumFaces(const elementrec* element);
 int elNumFaceNodes(const elementrec* element, int face);
 int elGetOppositeFace(const elementrec* element, int face);
 // Clears the four out slots; false when the node is not in the element.
-bool elGetNodeNeighbors(const elementrec* element, const noderec* node, noderec* neighbors[4], int* count);
+bool elGetAdjacentNodes(const elementrec* element, const noderec* node, noderec* neighbors[4], int* count);
 // The two corner positions (ascending) that two different faces share; false when they share no edge.
 bool elGetFacePairEdge(const elementrec* element, int face1, int face2, int* a, int* b);
 

@@ -7,25 +7,33 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDialog>
+#include <QImage>
 #include <QLabel>
 #include <QMessageBox>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
 #include "RunningProgramFixture.h"
 #include "app/mesh/ui/CDlgElementAtts.h"
+#include "app/prefs/Preferences.h"
 #include "app/shell/CurrentModule.h"
+#include "app/ui/graphics/MainGraphicsWindow.h"
+#include "app/view/ViewTransform.h"
 #include "data/materials/MaterialList.h"
 #include "data/tree/TreeKinds.h"
 #include "edit/selection/ToolIds.h"
+#include "geom/mesh/display/MeshDisplayOptions.h"
+#include "geom/mesh/edit/MeshEditDrawing.h"
 #include "geom/mesh/edit/MeshNodeStrings.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "support/ModalDialogs.h"
 #include "uikit/ui/KitControl.h"
+#include "wingui/draw/Attributes.h"
 
 namespace {
 
-constexpr int kProperties = 37349, kIdText = 2328, kMaterialList = 1015;
+constexpr int kProperties = 37349, kDelete = 37355, kIdText = 2328, kMaterialList = 1015;
 constexpr int kRenumber = 37887, kMergeTriangles = 37889, kSplitQuadrilaterals = 37890, kConvertElements = 37891;
 
 int countElementsOf(int numNodes) {
@@ -125,6 +133,59 @@ TEST_F(MeshEditProgramTest, ConvertMakesQuadraticElementsAndRenumberNumbersFromT
   EXPECT_EQ(me2DMesh().nodes.first.get(), corner);
   EXPECT_TRUE(meGet2DNodeStrings().empty());
   EXPECT_TRUE(asked.empty()) << "the elevation alone is no reason to ask";
+}
+
+// The immediate drawing of an edit on the window over its scene: erasing the elements around the
+// centre node paints their area in the background colour, drawing them as new brings them back.
+TEST_F(MeshEditProgramTest, ElementsAroundANodeAreErasedAndDrawnStraightOnTheWindow) {
+  CGraphicsWindow& graphics = app->frame()->graphicsWindow()->graphics();
+  ASSERT_TRUE(processUntil([&] { return graphics.record().isOpenGL() && graphics.width() > 100; }));
+  const unsigned char filled = mdGet2DMeshDispOpts().elementMaterials.IsOn();
+  mdGet2DMeshDispOpts().elementMaterials.SetOn(1);
+  mdSet2DMeshDispAttsChanged(true);
+  graphics.redrawNow();
+  const QImage scene = settledPicture();
+  noderec* centre = nullptr;
+  for (noderec* n = me2DMesh().nodes.first.get(); n; n = n->next.get())
+    if (n->x == 10 && n->y == 10) centre = n;
+  ASSERT_TRUE(centre);
+  double x = 0, y = 0;
+  maWorldToScreen({5, 5, 0}, &x, &y);
+  const QPoint inside(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
+  drColor background{};
+  graphics.runCurrent([&] { drGetBackgroundColor(&background); });
+  const QRgb backgroundRgb = qRgb(background.red, background.green, background.blue) & 0xFFFFFF;
+  ASSERT_NE(scene.pixel(inside) & 0xFFFFFF, backgroundRgb) << "the material fills the element";
+
+  graphics.runCurrent([&] { meiEraseRingElements(*centre); });
+  EXPECT_EQ(graphics.grabPicture().pixel(inside) & 0xFFFFFF, backgroundRgb);
+  graphics.runCurrent([&] {
+    for (const elementlinkrec* use = centre->elementUses; use; use = use->next) meiDrawNewElement(*use->element);
+  });
+  EXPECT_EQ(graphics.grabPicture().pixel(inside), scene.pixel(inside));
+  mdGet2DMeshDispOpts().elementMaterials.SetOn(filled);
+}
+
+// Delete with "Retriangulate voids when deleting": the centre node's four quadrilaterals give way to
+// triangles over the square, drawn at once and then with the rest of the mesh; then an element goes.
+TEST_F(MeshEditProgramTest, DeletingTheCentreNodeRefillsItsHoleAndDeletingAnElementKeepsItsNodes) {
+  const bool retriangulate = prefsrec().mesh2d.retriangulateWhenDeleting;
+  prefsrec().mesh2d.retriangulateWhenDeleting = true;
+  for (noderec* n = me2DMesh().nodes.first.get(); n; n = n->next.get())
+    if (n->x == 10 && n->y == 10) n->flags |= NODE_SELECTED;
+  tnSetCurrentTool(kToolSelect2DMeshNodes);
+  run(kDelete, 0);
+  ASSERT_TRUE(processUntil([] { return me2DMesh().nodes.numNodes == 8; }));
+  EXPECT_EQ(countElementsOf(4), 0);
+  EXPECT_EQ(countElementsOf(3), 6) << "the ring of eight nodes, four of them on the square's sides";
+  prefsrec().mesh2d.retriangulateWhenDeleting = retriangulate;
+
+  // Deleting a selected element keeps its nodes; the ones around it are drawn again.
+  me2DMesh().elements.head->flags |= ELEMENT_SELECTED;
+  tnSetCurrentTool(kToolSelect2DMeshElements);
+  run(kDelete, 0);
+  ASSERT_TRUE(processUntil([] { return me2DMesh().elements.count == 5; }));
+  EXPECT_EQ(me2DMesh().nodes.numNodes, 8);
 }
 
 // Properties... with three elements selected under "Select Elements": the dialog names the first

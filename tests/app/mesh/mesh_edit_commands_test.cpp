@@ -5,6 +5,8 @@
 #include "app/mesh/MeshEditCommands.h"
 #include "data/DataSetLifecycle.h"
 #include "geom/mesh/ElementShapes3D.h"
+#include "geom/mesh/ElementTopology2D.h"
+#include "geom/mesh/edit/BreaklineInsertion.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "io/datafiles/mesh/MeshDeletion.h"
@@ -110,6 +112,34 @@ TEST_F(MeshEditCommandsTest, SplittingTheWholeMeshIsAskedAndConvertingNeedsNoQue
   EXPECT_EQ(me2DMesh().nodes.scalarDataSets.count(), 1) << "the elevation covers the new midside nodes";
 }
 
+// Add Breaklines with the mesh module's insertion: across quadrilaterals it says that the string is
+// no edge; across a triangle pair's diagonal the string becomes the diagonal.
+TEST_F(MeshEditCommandsTest, AddBreaklinesMakesTheStringAnEdgeOrSaysThatItCouldNot) {
+  meSetInsertBreaklinesRoutine(meiInsertBreaklines);
+  std::vector<noderec*> n = quadsWithData();
+  meGet2DNodeStrings() = {{n[0], n[5]}};
+  ui_.queueAnswer(IDOK);
+  meAddBreaklinesCommand();
+  EXPECT_EQ(texts(), (std::vector<std::string>{"Adding breaklines will delete all data sets.",
+                                               "Some breakline segments could not be made element edges."}));
+
+  SetUp();
+  ui_.messages.clear();
+  meshrec& mesh = me2DMesh();
+  n.clear();
+  for (auto [x, y] : {std::pair{0, 0}, {1, 0}, {1, 1}, {0, 1}}) n.push_back(node(mesh, x, y, 0));
+  element(mesh, {n[0], n[1], n[2]});
+  element(mesh, {n[0], n[2], n[3]});
+  meGet2DNodeStrings() = {{n[1], n[3]}};
+  meAddBreaklinesCommand();
+  EXPECT_TRUE(texts().empty());
+  EXPECT_TRUE(elNodesShareEdge(n[1], n[3]));
+  EXPECT_FALSE(elNodesShareEdge(n[0], n[2]));
+  EXPECT_TRUE(meGet2DNodeStrings().empty()) << "the selections are cleared";
+  EXPECT_EQ(mesh.nodes.scalarDataSets.count(), 1) << "the elevation is rebuilt";
+  meSetInsertBreaklinesRoutine({});
+}
+
 TEST_F(MeshEditCommandsTest, Renumbering3DWithEveryBoundaryFaceSelectedIsRefused) {
   meshrec& mesh = me3DMesh();
   std::vector<noderec*> n;
@@ -169,6 +199,44 @@ TEST_F(MeshEditCommandsTest, TheAttributesOfSelectedElementsShowTheFirstAndTakeT
     EXPECT_EQ(t->material, 4);
     EXPECT_FALSE(t->flags & ELEMENT_SELECTED);
   }
+}
+
+}  // namespace
+
+#include "edit/selection/GridSelections.h"
+#include "geom/grid/GridDisplayLists.h"
+#include "geom/grid/GridRecord.h"
+#include "io/datafiles/deletion/GridDeletion.h"
+#include "support/Flat2DGrid.h"
+
+namespace {
+
+// The same dialog serves the 2D grid's cell tools: the first selected cell's index and material, and
+// OK gives every selected cell the material and draws the cells again.
+TEST_F(MeshEditCommandsTest, TheAttributesOfSelected2DGridCellsShowTheFirstAndTakeTheChosenMaterial) {
+  ASSERT_TRUE(buildFlat2DGrid(3, 2, 30.0, 20.0));
+  ASSERT_TRUE(seToggle2DGridCell(2, false));
+  ASSERT_TRUE(seToggle2DGridCell(5, false));
+  ge2DGrid().cells[1]->material = 3;
+  ge2DGrid().displayDirty = 0;
+
+  for (int tool : {kToolSelect2DGridCells, kToolSelect2DGridI, kToolSelect2DGridJ}) {
+    const ElementAttributesTarget target = mdElementAttributesTarget(tool);
+    ASSERT_TRUE(target.valid) << tool;
+    EXPECT_EQ(target.title, "2D Grid Cell Properties");
+    EXPECT_EQ(target.label, "Cell Index:");
+    EXPECT_EQ(target.idText, "2 ");
+    EXPECT_EQ(target.material, 3);
+  }
+
+  mdApplyElementMaterial(kToolSelect2DGridI, 4);
+  EXPECT_EQ(ge2DGrid().cells[1]->material, 4);
+  EXPECT_EQ(ge2DGrid().cells[4]->material, 4);
+  EXPECT_NE(ge2DGrid().cells[0]->material, 4);
+  EXPECT_EQ(seCountSelected2DGridCells(), 0);
+  EXPECT_EQ(ge2DGrid().displayDirty & (kGridListCells | kGridListFaces), unsigned{kGridListCells | kGridListFaces});
+  EXPECT_FALSE(mdElementAttributesTarget(kToolSelect2DGridCells).valid) << "nothing selected any more";
+  daDelete2DGridData();
 }
 
 }  // namespace

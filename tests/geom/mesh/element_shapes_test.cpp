@@ -106,9 +106,9 @@ TEST(ElementShapes, FaceTablesAnswerForEveryShape) {
   EXPECT_EQ(elGetFacesOfNode(hex, hex->nodes[0]), 0b100101u);
   noderec* neighbors[4];
   int count = 0;
-  ASSERT_TRUE(elGetNodeNeighbors(pyramid, pyramid->nodes[4], neighbors, &count));
+  ASSERT_TRUE(elGetAdjacentNodes(pyramid, pyramid->nodes[4], neighbors, &count));
   EXPECT_EQ(count, 4);
-  EXPECT_FALSE(elGetNodeNeighbors(pyramid, hex->nodes[0], neighbors, &count));
+  EXPECT_FALSE(elGetAdjacentNodes(pyramid, hex->nodes[0], neighbors, &count));
   EXPECT_EQ(neighbors[0], nullptr);
   EXPECT_EQ(elGetFaceNode(pyramid, 1, 3), nullptr) << "a triangular face has three corners";
   EXPECT_TRUE(elFaceFacesUp(hex, 1));

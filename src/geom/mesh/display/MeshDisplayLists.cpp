@@ -4,16 +4,16 @@
 #include <map>
 #include <vector>
 
+#include "display/ContourLabels.h"
 #include "display/DisplayListBuild.h"
 #include "display/DisplaySettingsExchange.h"
 #include "display/DrawCallbacks.h"
 #include "display/ElementDrawing.h"
 #include "display/SceneSteps.h"
 #include "display/TriListEdges.h"
+#include "display/VectorArrows.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "display/contour/ContourOptions.h"
-#include "display/ContourLabels.h"
-#include "display/VectorArrows.h"
 #include "geom/mesh/display/Mesh1DDisplayLists.h"
 #include "geom/mesh/display/MeshArrows.h"
 #include "geom/mesh/display/MeshBoundaryContours.h"
@@ -30,7 +30,6 @@
 
 namespace {
 
-constexpr int k2DMeshContourSlot = 1;
 constexpr int k3DMeshContourSlot = 3;
 constexpr double kDarkMaterial = 70.0 / 255.0;
 
@@ -65,10 +64,9 @@ void buildMeshList(const char* name, EDispAtt& att, const meshrec& mesh, unsigne
 bool draw2DCells(const meshrec& mesh, const EMesh2DDispOpts& o) {
   std::map<int, std::vector<const elementrec*>> groups;
   for (const elementrec* e = mesh.elements.head; e; e = e->next) groups[e->material].push_back(e);
-  const bool filled = o.contours.IsOn() && cnGetContourOptions(k2DMeshContourSlot).method == kContourColorFill;
   dpSetDispAtt(o.meshElement);
   for (const auto& [material, elements] : groups) {
-    dpSetColor(mdElementEdgeColor(mdGetMaterialColor(material), o, filled));
+    dpSetColor(md2DElementEdgeColor(material));
     for (const elementrec* e : elements) dpDrawElementEdges(*e, true);
   }
   return false;
@@ -170,12 +168,20 @@ void drawContourLabels(MeshContourCache& cache, const EDispAtt& contours, const 
 
 drColor mdElementEdgeColor(const drColor& material, const EMesh2DDispOpts& o, bool colorFilledContours) {
   switch (o.elementColorMethod) {
-    case 1: return o.meshElement.GetColor();
-    case 2: return material;
+    case 1:
+      return o.meshElement.GetColor();
+    case 2:
+      return material;
     default:
       if (o.elementMaterials.IsOn()) return standardColor(brightness(material) < kDarkMaterial ? 0 : 1);
       return colorFilledContours ? o.meshElement.GetColor() : material;
   }
+}
+
+drColor md2DElementEdgeColor(int material) {
+  const EMesh2DDispOpts& o = mdGet2DMeshDispOpts();
+  const bool filled = o.contours.IsOn() && cnGetContourOptions(k2DMeshContourSlot).method == kContourColorFill;
+  return mdElementEdgeColor(mdGetMaterialColor(material), o, filled);
 }
 
 void dpDisplay2DMeshLists(unsigned char force) {

@@ -6,11 +6,16 @@
 
 struct EMesh2DDispOpts;
 
+// The contour option slot of the 2D mesh.
+inline constexpr int k2DMeshContourSlot = 1;
+
 // The edge colour of a 2D element group of the given material colour: method 1 the "Mesh Element"
 // colour; method 0 with "Element Materials" on standard colour 0 for a material darker than 70/255
 // (HSV value) and standard colour 1 otherwise, with it off the material colour (the "Mesh Element"
 // colour when colour-filled contours are shown); method 2 the material colour.
 drColor mdElementEdgeColor(const drColor& material, const EMesh2DDispOpts& options, bool colorFilledContours);
+// The edge colour of a 2D element of the material under the current 2D mesh options.
+drColor md2DElementEdgeColor(int material);
 
 // "2dMesh_ElementFaces", "2dMesh_Cells", "2dMesh_Boundary", "2dMesh_ThinElements", "2dMesh_Nodes",
 // "2dMesh_VecArrows", "2dMesh_ElementNumbers", "2dMesh_NodeNums", after bringing a stale elevation dataset up to

@@ -65,6 +65,15 @@ bool hasAllNodes(const elementrec& element) {
   return element.numNodes > 0;
 }
 
+std::vector<Point2d> screenCorners(const elementrec& element) {
+  std::vector<Point2d> screen(static_cast<std::size_t>(element.numNodes));
+  for (int k = 0; k < element.numNodes; ++k) {
+    Point2d& p = screen[static_cast<std::size_t>(k)];
+    maWorldToScreen(at(element.nodes[static_cast<std::size_t>(k)]), &p.x, &p.y);
+  }
+  return screen;
+}
+
 // A boundary face of the element, without a shown neighbour, that the viewer sees.
 bool hasVisibleExteriorFace(const elementrec* e) {
   if (!e->boundaryFaces) return false;
@@ -253,13 +262,15 @@ void mdDrawElementOutline(const elementrec& element) {
 
 void mdDrawElementOutlineScreen(const elementrec& element) {
   if (!hasAllNodes(element)) return;
-  std::vector<Point2d> screen(static_cast<std::size_t>(element.numNodes + 1));
-  for (int k = 0; k < element.numNodes; ++k) {
-    Point2d& p = screen[static_cast<std::size_t>(k)];
-    maWorldToScreen(at(element.nodes[static_cast<std::size_t>(k)]), &p.x, &p.y);
-  }
-  screen.back() = screen.front();
+  std::vector<Point2d> screen = screenCorners(element);
+  screen.push_back(screen.front());
   drClosedPolyline(static_cast<int>(screen.size()), screen.data());
+}
+
+void mdFillElementScreen(const elementrec& element) {
+  if (!hasAllNodes(element)) return;
+  const std::vector<Point2d> screen = screenCorners(element);
+  drPolygon(static_cast<int>(screen.size()), screen.data());
 }
 
 void mdDraw3DElementWireframe(const elementrec& element) {
@@ -271,11 +282,16 @@ void mdDraw3DElementWireframe(const elementrec& element) {
 void mdDraw3DElementEdges(const elementrec& element) {
   if (!hasAllNodes(element)) return;
   switch (element.numNodes) {
-    case 4: return drawPolylines(element, kTetWire);
-    case 5: return drawPolylines(element, kPyramidWire);
-    case 6: return drawPolylines(element, kWedgeWire);
-    case 8: return drawPolylines(element, kHexWire);
-    default: return;
+    case 4:
+      return drawPolylines(element, kTetWire);
+    case 5:
+      return drawPolylines(element, kPyramidWire);
+    case 6:
+      return drawPolylines(element, kWedgeWire);
+    case 8:
+      return drawPolylines(element, kHexWire);
+    default:
+      return;
   }
 }
 

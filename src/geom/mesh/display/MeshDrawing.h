@@ -45,6 +45,8 @@ void mdDrawElementNodes(const elementrec& element);
 void mdDrawElementOutline(const elementrec& element);
 // The outline in screen pixels, for rubber bands and highlights.
 void mdDrawElementOutlineScreen(const elementrec& element);
+// The element's screen area filled in the current colour, unlit: what erases it from the window.
+void mdFillElementScreen(const elementrec& element);
 // Every edge of a tetrahedron, pyramid, wedge or hexahedron once, in its material's colour.
 void mdDraw3DElementWireframe(const elementrec& element);
 // The same edges in the current colour.

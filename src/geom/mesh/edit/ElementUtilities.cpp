@@ -40,7 +40,7 @@ void elDeleteSelectedElements(meshrec& mesh, elementlisttype& list) {
 bool elGetNodesAdjacentToNode(const elementrec* element, const noderec* node, noderec** a, noderec** b, noderec** c,
                               noderec** d, int* count) {
   noderec* neighbors[4] = {};
-  const bool found = elGetNodeNeighbors(element, node, neighbors, count);
+  const bool found = elGetAdjacentNodes(element, node, neighbors, count);
   *a = neighbors[0], *b = neighbors[1], *c = neighbors[2], *d = neighbors[3];
   return found;
 }

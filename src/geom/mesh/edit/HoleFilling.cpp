@@ -5,6 +5,7 @@
 
 #include "data/materials/MaterialList.h"
 #include "geom/mesh/ElementTopology2D.h"
+#include "geom/mesh/edit/MeshEditDrawing.h"
 #include "geom/mesh/edit/MeshEditSupport.h"
 #include "geom/mesh/record/MeshPointLocation.h"
 #include "geom/mesh/record/MeshRecord.h"
@@ -24,9 +25,11 @@ noderec* midsideFor(meshrec& mesh, noderec* a, noderec* b) {
   return meNewMidsideNode(mesh, a, b, false);
 }
 
-// The new triangles join the mesh after swaps towards Delaunay.
-void adoptTriangles(meshrec& mesh, elementlisttype& made) {
+// The new triangles join the mesh after swaps towards Delaunay; they are drawn as they end up.
+void adoptTriangles(meshrec& mesh, elementlisttype& made, bool draw) {
   meiSwapEdgesUntilDelaunay(made);
+  if (draw)
+    for (const elementrec* e = made.head; e; e = e->next) meiDrawNewElement(*e);
   elAppendElementList(&mesh.elements, &made);
 }
 
@@ -84,7 +87,7 @@ void meiDeleteElementsAroundNode(meshrec& mesh, noderec* node) {
   }
 }
 
-bool meiDeleteNodeAndFillHole(meshrec& mesh, noderec* node) {
+bool meiDeleteNodeAndFillHole(meshrec& mesh, noderec* node, bool draw) {
   if (!node->elementUses) {
     noDeleteNode(&mesh.nodes, &node);
     return true;
@@ -93,11 +96,12 @@ bool meiDeleteNodeAndFillHole(meshrec& mesh, noderec* node) {
   std::vector<MeshLoop> loops;
   bool closed = false;
   if (!meiMakeNodeListsFromElements(node, loops, &closed)) return false;
+  if (draw) meiEraseRingElements(*node);
   meiDeleteElementsAroundNode(mesh, node);
   noDeleteNode(&mesh.nodes, &node);
   meForgetRememberedHandle();
   const bool filled =
-      closed ? meiFillClosedLoop(mesh, loops.front(), quadratic) : meiFillOpenLoops(mesh, loops, quadratic);
+      closed ? meiFillClosedLoop(mesh, loops.front(), quadratic, draw) : meiFillOpenLoops(mesh, loops, quadratic, draw);
   meiFreeLoops(loops);
   return filled;
 }
@@ -174,15 +178,16 @@ bool meiTriangulateLoop(meshrec& mesh, MeshLoop loop, elementlisttype& made, boo
   return true;
 }
 
-bool meiFillClosedLoop(meshrec& mesh, const MeshLoop& loop, bool quadratic) {
+bool meiFillClosedLoop(meshrec& mesh, const MeshLoop& loop, bool quadratic, bool draw) {
   elementlisttype made;
   made.lastId = mesh.elements.lastId;
   const bool filled = meiTriangulateLoop(mesh, loop, made, quadratic);
-  adoptTriangles(mesh, made);
+  adoptTriangles(mesh, made, draw);
   return filled;
 }
 
-bool meiFillOpenLoop(meshrec& mesh, MeshLoop chain, bool quadratic) {
+bool meiFillOpenLoop(meshrec& mesh, MeshLoop chain, bool quadratic, bool draw) {
+  if (draw) meiDrawChainEdges(chain);
   elementlisttype made;
   made.lastId = mesh.elements.lastId;
   bool filled = true;
@@ -201,12 +206,12 @@ bool meiFillOpenLoop(meshrec& mesh, MeshLoop chain, bool quadratic) {
       cut = true;
     }
   }
-  adoptTriangles(mesh, made);
+  adoptTriangles(mesh, made, draw);
   return filled;
 }
 
-bool meiFillOpenLoops(meshrec& mesh, const std::vector<MeshLoop>& loops, bool quadratic) {
+bool meiFillOpenLoops(meshrec& mesh, const std::vector<MeshLoop>& loops, bool quadratic, bool draw) {
   bool filled = true;
-  for (const MeshLoop& chain : loops) filled = meiFillOpenLoop(mesh, chain, quadratic) && filled;
+  for (const MeshLoop& chain : loops) filled = meiFillOpenLoop(mesh, chain, quadratic, draw) && filled;
   return filled;
 }

@@ -19,8 +19,8 @@ void meiFreeLoops(std::vector<MeshLoop>& loops);
 // Deletes every element around the node and the midside nodes they leave without elements.
 void meiDeleteElementsAroundNode(meshrec& mesh, noderec* node);
 // Deletes the node and its elements and fills the hole; false, before anything is deleted, when the
-// loops cannot be built.
-bool meiDeleteNodeAndFillHole(meshrec& mesh, noderec* node);
+// loops cannot be built. With draw the window shows the change at once.
+bool meiDeleteNodeAndFillHole(meshrec& mesh, noderec* node, bool draw);
 
 // Ear tests on a counter-clockwise loop: the corner at next is convex when afterNext lies left of
 // the line from s to next; an ear is empty when no other loop node lies inside or on it.
@@ -35,6 +35,8 @@ elementrec* meiAddEarTriangle(meshrec& mesh, elementlisttype& made, noderec* s, 
 // Cuts ears off the closed loop until two nodes remain, or until a full turn finds no ear (the rest
 // of the hole stays open); false when a triangle could not be made.
 bool meiTriangulateLoop(meshrec& mesh, MeshLoop loop, elementlisttype& made, bool quadratic);
-bool meiFillClosedLoop(meshrec& mesh, const MeshLoop& loop, bool quadratic);
-bool meiFillOpenLoop(meshrec& mesh, MeshLoop chain, bool quadratic);
-bool meiFillOpenLoops(meshrec& mesh, const std::vector<MeshLoop>& loops, bool quadratic);
+// With draw the new triangles are drawn once the swaps are done; an open chain's edges are drawn
+// first, since erasing the old elements took them off the window.
+bool meiFillClosedLoop(meshrec& mesh, const MeshLoop& loop, bool quadratic, bool draw);
+bool meiFillOpenLoop(meshrec& mesh, MeshLoop chain, bool quadratic, bool draw);
+bool meiFillOpenLoops(meshrec& mesh, const std::vector<MeshLoop>& loops, bool quadratic, bool draw);

@@ -5,6 +5,7 @@
 #include "base/progress/Progress.h"
 #include "geom/mesh/edit/ElementUtilities.h"
 #include "geom/mesh/edit/HoleFilling.h"
+#include "geom/mesh/edit/MeshEditDrawing.h"
 #include "geom/mesh/edit/MeshEditFinish.h"
 #include "geom/mesh/edit/MeshEditSupport.h"
 #include "geom/mesh/edit/MeshNodeStrings.h"
@@ -28,16 +29,47 @@ bool everyNodeSelected(const meshrec& mesh) {
   return mesh.nodes.first != nullptr;
 }
 
+// Only the 2D mesh is drawn while it is edited.
+bool drawn(const meshrec& mesh, bool draw) { return draw && mesh.moduleKind == 3; }
+
+// The selected elements are erased from the window and their nodes marked touched, to be drawn
+// again once the elements are gone.
+void eraseSelectedElements(meshrec& mesh, bool draw) {
+  for (noderec* n = mesh.nodes.first.get(); n; n = n->next.get()) n->mark = 0;
+  for (const elementrec* e = mesh.elements.head; e; e = e->next) {
+    if (!(e->flags & ELEMENT_SELECTED)) continue;
+    for (noderec* n : e->nodes)
+      if (n) n->mark = 1;
+    if (draw) meiEraseElement(*e, true);
+  }
+}
+
+// The midside nodes left without elements go; the touched nodes that remain are drawn again.
+void finishDeletion(meshrec& mesh, bool draw) {
+  std::vector<noderec*> touched;
+  for (noderec* n = mesh.nodes.first.get(); n; n = n->next.get()) {
+    if (!n->mark) continue;
+    if ((n->flags & NODE_MIDSIDE) && !n->elementUses) {
+      if (draw) meiEraseNodeMarker(*n);
+    } else {
+      touched.push_back(n);
+    }
+  }
+  meDeleteOrphanedMidsideNodes(mesh);
+  if (draw) meiRedrawTouchedNodes(touched);
+}
+
 }  // namespace
 
-void meiDeleteNodes(meshrec& mesh, bool fillHoles) {
+void meiDeleteNodes(meshrec& mesh, bool fillHoles, bool draw) {
   EWaitCursor busy;
   busy.Begin();
   meForgetRememberedHandle();
+  draw = drawn(mesh, draw);
   if (fillHoles) {
     for (noderec* n : selectedNodes(mesh, false)) {
       if (ouEscapePressed()) break;
-      meiDeleteNodeAndFillHole(mesh, n);
+      meiDeleteNodeAndFillHole(mesh, n, draw);
     }
     meClearMeshSelections(mesh);
     return;
@@ -47,28 +79,34 @@ void meiDeleteNodes(meshrec& mesh, bool fillHoles) {
     for (const noderec* n : e->nodes)
       if (n && (n->flags & NODE_SELECTED)) e->flags |= ELEMENT_SELECTED;
   }
+  eraseSelectedElements(mesh, draw);
   elDeleteSelectedElements(mesh, mesh.elements);
-  for (noderec* n : selectedNodes(mesh, true)) noDeleteNode(&mesh.nodes, &n);
+  for (noderec* n : selectedNodes(mesh, true)) {
+    if (draw) meiEraseNodeMarker(*n);
+    noDeleteNode(&mesh.nodes, &n);
+  }
   meClearMeshSelections(mesh);
-  meDeleteOrphanedMidsideNodes(mesh);
+  finishDeletion(mesh, draw);
 }
 
-void meDeleteSelectedElements(meshrec& mesh) {
+void meDeleteSelectedElements(meshrec& mesh, bool draw) {
   EWaitCursor busy;
   busy.Begin();
   meForgetRememberedHandle();
+  draw = drawn(mesh, draw);
+  eraseSelectedElements(mesh, draw);
   elDeleteSelectedElements(mesh, mesh.elements);
   meClearMeshSelections(mesh);
-  meDeleteOrphanedMidsideNodes(mesh);
+  finishDeletion(mesh, draw);
 }
 
-void meDelete2DNodes(bool fillHoles) {
+void meDelete2DNodes(bool fillHoles, bool draw) {
   meshrec& mesh = me2DMesh();
   if (everyNodeSelected(mesh)) {
     daDelete2DMeshData();
     meClear2DNodeStrings();
   } else {
-    meiDeleteNodes(mesh, fillHoles);
+    meiDeleteNodes(mesh, fillHoles, draw);
   }
   meDeleteMeshDataSets(mesh);
   meFinishMeshEdit(mesh);
@@ -79,7 +117,7 @@ void meDelete3DNodes() {
   if (everyNodeSelected(mesh))
     daDelete3DMeshData();
   else
-    meiDeleteNodes(mesh, false);
+    meiDeleteNodes(mesh, false, false);
   meDeleteMeshDataSets(mesh);
   meFinishMeshEdit(mesh);
 }

@@ -6,12 +6,13 @@ struct meshrec;
 
 // Deletes the selected nodes (0x04) of the mesh. With fillHoles (the 2D node tool with "Retriangulate
 // voids when deleting") each node's hole is filled with new triangles; Escape between nodes stops,
-// keeping what was deleted so far.
-void meiDeleteNodes(meshrec& mesh, bool fillHoles);
-// Deletes the selected elements (0x04) of the 2D mesh.
-void meDeleteSelectedElements(meshrec& mesh);
+// keeping what was deleted so far. With draw the 2D mesh's window shows the deletion at once: the
+// deleted items in the background colour, then what they covered drawn again.
+void meiDeleteNodes(meshrec& mesh, bool fillHoles, bool draw);
+// Deletes the selected elements (0x04) of the 2D mesh; draw as above.
+void meDeleteSelectedElements(meshrec& mesh, bool draw);
 // Delete on the node selection of the 2D or the 3D mesh: with every node selected the whole mesh and
 // what is on it goes, else meiDeleteNodes. The datasets, whose values were the deleted nodes' too,
 // go with them; the elevation dataset is rebuilt and the mesh redrawn.
-void meDelete2DNodes(bool fillHoles);
+void meDelete2DNodes(bool fillHoles, bool draw);
 void meDelete3DNodes();

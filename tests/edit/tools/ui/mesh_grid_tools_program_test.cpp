@@ -1,24 +1,28 @@
 // The mesh and grid select tools with the mouse in the running program: a click picks a 2D mesh
-// element, a "Select Nodes" drag moves a node, Find Node... asks for the id, a click picks a 2D grid
-// cell and "Select k" takes a whole layer of the 3D grid.
-#include <QLabel>
+// element, a "Select Nodes" drag moves a node, "Select Node Strings" picks breaklines, Find Node...
+// asks for the id, a click picks a 2D grid cell, whose Properties... dialog takes its cell form, and
+// "Select k" takes a whole layer of the 3D grid.
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMetaObject>
 #include <QTimer>
 #include <chrono>
 #include <filesystem>
 
 #include "ToolGestureFixture.h"
+#include "app/shell/FrameGate.h"
 #include "data/tree/TreeKinds.h"
 #include "edit/selection/GridSelections.h"
 #include "edit/selection/MeshElementSelections.h"
 #include "edit/selection/OneDMeshSelections.h"
 #include "edit/selection/TinSelections.h"
+#include "edit/tools/MeshNodeStringTool.h"
 #include "geom/grid/GridBuild.h"
-#include "geom/mesh/ElementTopology2D.h"
 #include "geom/grid/GridCreate.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/mesh/ElementTopology2D.h"
 #include "geom/mesh/display/MeshModuleSettings.h"
+#include "geom/mesh/edit/MeshNodeStrings.h"
 #include "geom/mesh/record/E1DMesh.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/mesh/record/OneDMeshStore.h"
@@ -26,12 +30,14 @@
 #include "geom/xsect/records/XSectSelection.h"
 #include "geom/xsect/records/XSection.h"
 #include "io/datafiles/deletion/GridDeletion.h"
+#include "support/Flat2DGrid.h"
 #include "support/LatticeMeshFile.h"
 #include "support/QuadSection.h"
 
 namespace {
 
 constexpr int kSelectNodes = 0x8400, kSelectElements = 0x8401, kSelectCells2D = 0x8500, kSelectK = 0x8805;
+constexpr int kSelectNodeStrings = 0x8402, kAddBreaklines = 37888, kProperties = 37349;
 constexpr int kLockAllNodes = 37880, kFindNode = 37885;
 
 class MeshGridToolsProgramTest : public ToolGestureFixture {
@@ -46,6 +52,7 @@ class MeshGridToolsProgramTest : public ToolGestureFixture {
   }
   void TearDown() override {
     seUnselectAll(true);
+    meClear2DNodeStrings();
     meSet1DMesh(nullptr);
     xsDeleteAllXSections();
     daDelete3DGridData(0);
@@ -83,6 +90,36 @@ TEST_F(MeshGridToolsProgramTest, AClickPicksAnElementAndANodeDragMovesTheNode) {
   EXPECT_TRUE(shared->flags & NODE_SELECTED);
 }
 
+// The palette's "Select Node Strings": two clicks and Enter make a string across the lower-left
+// square's diagonal, and Add Breaklines turns the diagonal so that the string is an edge.
+TEST_F(MeshGridToolsProgramTest, NodeStringsPickedWithTheToolBecomeBreaklines) {
+  tnSetCurrentModule(MK_MESH2D);
+  ASSERT_TRUE(processUntil([this] {
+    app->frame()->actions().updateCommands();
+    return command(kSelectNodeStrings)->isEnabled();
+  }));
+  chooseTool(kSelectNodeStrings);
+  settle();
+  noderec* from = nodeWithId(2);  // (10, 0)
+  noderec* to = nodeWithId(5);    // (0, 10)
+  ASSERT_TRUE(from && to);
+  click(10, 0);
+  click(0, 10);
+  QCoreApplication::postEvent(&surface(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
+  ASSERT_TRUE(processUntil([&] {
+    return meGet2DNodeStrings() == std::vector<MeshNodeString>{{from, to}} && !edIsMeshNodeStringOpen();
+  }));
+
+  ASSERT_TRUE(processUntil([this] {
+    app->frame()->actions().updateCommands();
+    return FrameAcceptsCommands() && command(kAddBreaklines)->isEnabled();
+  }));
+  command(kAddBreaklines)->trigger();
+  ASSERT_TRUE(processUntil([&] { return elNodesShareEdge(from, to); }));
+  EXPECT_FALSE(elNodesShareEdge(nodeWithId(1), nodeWithId(6))) << "the old diagonal is gone";
+  EXPECT_TRUE(meGet2DNodeStrings().empty());
+}
+
 TEST_F(MeshGridToolsProgramTest, FindNodeAsksForTheId) {
   tnSetCurrentModule(MK_MESH2D);
   QString prompt;
@@ -100,15 +137,24 @@ TEST_F(MeshGridToolsProgramTest, FindNodeAsksForTheId) {
   EXPECT_EQ(prompt, "Enter the node id number:");
 }
 
-TEST_F(MeshGridToolsProgramTest, AClickPicksAGridCellAndSelectKALayer) {
-  gridcreaterec flat;
-  flat.is2D = 1;
-  flat.numCellsX = 3, flat.numCellsY = 2;
-  flat.lengthX = 30.0, flat.lengthY = 20.0;
-  ASSERT_TRUE(fdiBuild2DGrid(flat, 1, nullptr, nullptr, nullptr, false));
+TEST_F(MeshGridToolsProgramTest, AClickPicksAGridCellWithItsPropertiesAndSelectKALayer) {
+  ASSERT_TRUE(buildFlat2DGrid(3, 2, 30.0, 20.0));
   tnSetCurrentTool(kSelectCells2D);
   click(15, 5);
   ASSERT_TRUE(processUntil([] { return seCountSelected2DGridCells() == 1; }));
+  // Properties... on the picked cell opens the element dialog in its cell form; OK keeps the material.
+  ASSERT_TRUE(processUntil([this] {
+    app->frame()->actions().updateCommands();
+    return command(kProperties)->isEnabled();
+  }));
+  QString title;
+  whenModal([&title](QWidget* dialog) {
+    title = dialog->windowTitle();
+    QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+  });
+  command(kProperties)->trigger();
+  ASSERT_TRUE(processUntil([] { return seCountSelected2DGridCells() == 0; })) << "OK ends the selection";
+  EXPECT_EQ(title, "2D Grid Cell Properties");
 
   gridcreaterec box;
   box.numCellsX = box.numCellsY = box.numCellsZ = 2;

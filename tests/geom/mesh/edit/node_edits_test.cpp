@@ -54,7 +54,7 @@ class NodeEditsTest : public ::testing::Test {
 TEST_F(NodeEditsTest, DeletingAFanCentreWithRefillLeavesFourDelaunayTriangles) {
   noderec* centre = fanOfSix(mesh_);
   centre->flags |= NODE_SELECTED;
-  meiDeleteNodes(*mesh_, true);
+  meiDeleteNodes(*mesh_, true, false);
   EXPECT_EQ(mesh_->nodes.numNodes, 6);
   ASSERT_EQ(mesh_->elements.count, 4);
   for (const elementrec* e = mesh_->elements.head; e; e = e->next) {
@@ -67,7 +67,7 @@ TEST_F(NodeEditsTest, DeletingANodeWithoutRefillDeletesItsElementsOnly) {
   std::vector<noderec*> ring;
   fanOfSix(mesh_, &ring);
   ring[0]->flags |= NODE_SELECTED;
-  meiDeleteNodes(*mesh_, false);
+  meiDeleteNodes(*mesh_, false, false);
   EXPECT_EQ(mesh_->nodes.numNodes, 6);
   EXPECT_EQ(mesh_->elements.count, 4);
 }
@@ -78,7 +78,7 @@ TEST_F(NodeEditsTest, DeletingABoundaryNodeWithRefillFillsTheConvexPartOfItsChai
   mesh_.element({n[0], n[1], n[3]}, 1);
   mesh_.element({n[1], n[2], n[3]}, 1);
   n[3]->flags |= NODE_SELECTED;
-  meiDeleteNodes(*mesh_, true);
+  meiDeleteNodes(*mesh_, true, false);
   ASSERT_EQ(mesh_->elements.count, 1);
   EXPECT_GT(elComputeArea2D(mesh_->elements.head), 0.0);
 }
@@ -90,7 +90,7 @@ TEST_F(NodeEditsTest, DeletingElementsKeepsTheirCornersAndDropsOrphanedMidsideNo
   elementrec* lower = mesh_.element({n[0], n[1], n[2], n[3], n[4], n[5]}, 1);
   mesh_.element({n[0], n[5], n[4], n[6], n[7], n[8]}, 1);
   lower->flags |= ELEMENT_SELECTED;
-  meDeleteSelectedElements(*mesh_);
+  meDeleteSelectedElements(*mesh_, false);
   EXPECT_EQ(mesh_->elements.count, 1);
   EXPECT_EQ(mesh_->nodes.numNodes, 7) << "the midside nodes (0.5, 0) and (1, 0.5) go; (1, 0) stays";
   EXPECT_FALSE(n[2]->elementUses);

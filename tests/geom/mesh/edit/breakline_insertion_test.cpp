@@ -1,0 +1,118 @@
+// Node strings inserted as breaklines into 2D meshes: every segment ends up an element edge by
+// swapping the triangle diagonals it crosses, through the nodes it passes, without new nodes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "geom/mesh/ElementTopology2D.h"
+#include "geom/mesh/GlobalMeshFixture.h"
+#include "geom/mesh/edit/BreaklineInsertion.h"
+
+namespace {
+
+// Nodes at the integer points of [0, nx] x [0, ny]; each unit square is two counter-clockwise
+// triangles split along "/" (lower left to upper right) or "\", or one quadrilateral.
+enum class Cells { Slash, Backslash, Quads };
+
+struct Lattice {
+  Lattice(GlobalMesh& mesh, int nx, int ny, Cells cells) : nx(nx) {
+    for (int j = 0; j <= ny; ++j)
+      for (int i = 0; i <= nx; ++i) nodes.push_back(mesh.nodes({{double(i), double(j), double(i + j)}})[0]);
+    for (int j = 0; j < ny; ++j)
+      for (int i = 0; i < nx; ++i) {
+        noderec *a = at(i, j), *b = at(i + 1, j), *c = at(i + 1, j + 1), *d = at(i, j + 1);
+        if (cells == Cells::Quads) {
+          mesh.element({a, b, c, d}, 1);
+        } else if (cells == Cells::Slash) {
+          mesh.element({a, b, c}, 1);
+          mesh.element({a, c, d}, 2);
+        } else {
+          mesh.element({a, b, d}, 1);
+          mesh.element({b, c, d}, 2);
+        }
+      }
+  }
+  noderec* at(int i, int j) const { return nodes[static_cast<size_t>(j * (nx + 1) + i)]; }
+
+  int nx;
+  std::vector<noderec*> nodes;
+};
+
+double totalArea(const meshrec& mesh, bool* allPositive) {
+  double sum = 0;
+  *allPositive = true;
+  for (const elementrec* e = mesh.elements.head; e; e = e->next) {
+    const double area = elComputeArea2D(e);
+    *allPositive = *allPositive && area > 0;
+    sum += area;
+  }
+  return sum;
+}
+
+class BreaklineInsertionTest : public ::testing::Test {
+ protected:
+  GlobalMesh mesh_{me2DMesh()};
+};
+
+TEST_F(BreaklineInsertionTest, EverySegmentBecomesAnEdgeThroughTheNodesOnIt) {
+  struct Point {
+    int i, j;
+  };
+  const struct {
+    const char* name;
+    Cells cells;
+    std::vector<Point> string;
+    std::vector<Point> joined;  // the chain that must be edges afterwards
+  } cases[] = {
+      {"one crossed diagonal", Cells::Slash, {{1, 0}, {0, 1}}, {{1, 0}, {0, 1}}},
+      {"a long segment across many edges", Cells::Slash, {{0, 0}, {4, 3}}, {{0, 0}, {4, 3}}},
+      {"a segment through a node", Cells::Backslash, {{0, 0}, {2, 2}}, {{0, 0}, {1, 1}, {2, 2}}},
+      {"a bent string", Cells::Backslash, {{0, 3}, {2, 0}, {4, 2}}, {{0, 3}, {2, 0}, {3, 1}, {4, 2}}},
+      {"a segment that already is an edge", Cells::Slash, {{0, 0}, {1, 1}}, {{0, 0}, {1, 1}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    mesh_->Reset();
+    Lattice lattice(mesh_, 4, 3, c.cells);
+    const int elements = mesh_->elements.count, nodes = mesh_->nodes.numNodes;
+    MeshNodeString string;
+    for (const Point& p : c.string) string.push_back(lattice.at(p.i, p.j));
+
+    EXPECT_TRUE(meiInsertBreaklines({string}, mesh_->elements, *mesh_));
+    for (size_t k = 0; k + 1 < c.joined.size(); ++k)
+      EXPECT_TRUE(
+          elNodesShareEdge(lattice.at(c.joined[k].i, c.joined[k].j), lattice.at(c.joined[k + 1].i, c.joined[k + 1].j)))
+          << k;
+    EXPECT_EQ(mesh_->elements.count, elements);
+    EXPECT_EQ(mesh_->nodes.numNodes, nodes);
+    bool positive = false;
+    EXPECT_NEAR(totalArea(*mesh_, &positive), 12.0, 1e-9);
+    EXPECT_TRUE(positive) << "every triangle keeps its orientation";
+  }
+}
+
+TEST_F(BreaklineInsertionTest, ASegmentAcrossQuadrilateralsIsReportedAndChangesNothing) {
+  Lattice lattice(mesh_, 2, 1, Cells::Quads);
+  const elementrec* first = mesh_->elements.head;
+  const std::vector<noderec*> corners(first->nodes.begin(), first->nodes.end());
+  EXPECT_FALSE(meiInsertBreaklines({{lattice.at(0, 0), lattice.at(2, 1)}}, mesh_->elements, *mesh_));
+  EXPECT_EQ(mesh_->elements.count, 2);
+  EXPECT_EQ(std::vector<noderec*>(first->nodes.begin(), first->nodes.end()), corners);
+}
+
+TEST_F(BreaklineInsertionTest, ASegmentOutsideTheElementsIsReported) {
+  // An L of three squares: the segment from (1, 2) to (2, 1) runs across the missing one.
+  Lattice lattice(mesh_, 2, 2, Cells::Slash);
+  for (elementrec* e = mesh_->elements.head; e;) {
+    elementrec* next = e->next;
+    if (e->centroid.x > 1 && e->centroid.y > 1) {
+      for (noderec* n : e->nodes) noRemoveElementFromNode(n, e);
+      elDeleteElement(&mesh_->elements, &e);
+    }
+    e = next;
+  }
+  EXPECT_FALSE(meiInsertBreaklines({{lattice.at(1, 2), lattice.at(2, 1)}}, mesh_->elements, *mesh_));
+  EXPECT_EQ(mesh_->elements.count, 6);
+}
+
+}  // namespace

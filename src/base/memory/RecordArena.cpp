@@ -1,8 +1,8 @@
 #include "base/memory/RecordArena.h"
 
-#include <algorithm>
+#include <sys/mman.h>
 
-#include "base/memory/LargeBlocks.h"
+#include <algorithm>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -18,6 +18,7 @@ namespace {
 // Blocks double from the first size up to the huge-page size, so a list of a few records stays small
 // and a list of millions is carved mostly from huge pages.
 constexpr std::size_t kFirstBlockBytes = std::size_t{64} << 10;
+constexpr std::size_t kHugePageBytes = std::size_t{2} << 20;
 
 std::size_t roundUp(std::size_t value, std::size_t step) { return (value + step - 1) / step * step; }
 
@@ -31,7 +32,7 @@ RecordArena::RecordArena(std::size_t recordSize, std::size_t alignment, Storage 
 RecordArena::~RecordArena() {
   for (const Block& block : blocks_) {
     ZELT_UNPOISON(block.storage, block.bytes);
-    arGiveLargeBlock(block.storage, block.bytes, alignment_);
+    ::operator delete(block.storage, block.bytes, std::align_val_t(block.alignment));
   }
 }
 
@@ -106,10 +107,16 @@ void* RecordArena::CarveFromNextBlock() {
     const std::size_t previous = blocks_.empty() ? 0 : blocks_.back().bytes;
     std::size_t bytes = previous ? std::min(previous * 2, kHugePageBytes) : kFirstBlockBytes;
     bytes = std::max(bytes, roundUp(recordSize_, alignment_));
+    const bool huge = bytes == kHugePageBytes;
+    const std::size_t blockAlignment = huge ? kHugePageBytes : alignment_;
     blocks_.reserve(blocks_.size() + 1);  // before the block, so a failure here leaks nothing
-    void* storage = arTakeLargeBlock(bytes, alignment_);
+    void* storage = ::operator new(bytes, std::align_val_t(blockAlignment));
+#ifdef MADV_HUGEPAGE
+    // Only advice: without transparent huge pages the block is used as it is.
+    if (huge) madvise(storage, bytes, MADV_HUGEPAGE);
+#endif
     ZELT_POISON(storage, bytes);
-    blocks_.push_back({storage, bytes});
+    blocks_.push_back({storage, bytes, blockAlignment});
   }
   StartCarvingAt(next);
   void* record = cursor_;

@@ -5,10 +5,10 @@
 // Reading a large file made one heap call per record and touched every 4 KiB page of them for the
 // first time; on a virtual machine each such first touch is dear. The arena hands records out of
 // blocks that grow from 64 KiB to 2 MiB; full-size blocks are aligned to 2 MiB and offered to the
-// kernel as huge pages (base/memory/LargeBlocks.h), so a million records cost a few dozen page faults
-// instead of tens of thousands. A given-back record goes on a free list and is the next one handed
-// out. When the last record comes back the blocks are kept and carved again from the start, so
-// reading the next large file touches no new page; they go back to the heap only with the arena.
+// kernel as huge pages, so a million records cost a few dozen page faults instead of tens of
+// thousands. A given-back record goes on a free list and is the next one handed out. When the last
+// record comes back the blocks are kept and carved again from the start, so reading the next large
+// file touches no new page; they go back to the heap only with the arena.
 //
 // Each record type has one process-wide arena (arRecordArena), since records move between lists
 // (vrMoveVertex, vrAppendVertexList) and so cannot belong to one list's storage; it holds the most
@@ -50,6 +50,7 @@ class RecordArena {
   struct Block {
     void* storage;
     std::size_t bytes;
+    std::size_t alignment;
   };
 
   void* CarveFromNextBlock();

@@ -190,17 +190,6 @@ int utHashStoreNode(utHashTable& table, std::vector<Point3d>& nodes, const Point
   return storePoint(table, nodes, p, grid, found, "utiStoreNode");
 }
 
-void utHashForgetPointsFrom(utHashTable& table, std::vector<Point3d>& points, int keep) {
-  for (int index = table.count - 1; index >= keep && index >= 0; --index) {
-    int* link = &table.heads[bucketOf(table, table.entries[index].key)];
-    while (*link >= 0 && *link != index) link = &table.entries[*link].next;
-    if (*link == index) *link = table.entries[index].next;
-    table.entries.pop_back();
-    points.pop_back();
-    --table.count;
-  }
-}
-
 int utHashStoreNormal(utHashTable& table, std::vector<Point3d>& normals, const Point3d& n, int& found) {
   if (table.tolerance == kCreationTolerance) table.tolerance = kCreationTolerance * kNormalToleranceFactor;
   // Components run from -1 to 1: cell (c + 1) x 511.

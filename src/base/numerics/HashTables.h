@@ -57,9 +57,6 @@ inline int utHashFindOrStorePoint(utHashTable& table, std::vector<Point3d>& poin
                                   const Point3d& extents, const Point3d& minima, int& found) {
   return utHashStoreNode(table, points, p, extents, minima, found);
 }
-// Takes back every point stored from entry `keep` on (the newest ones), so that a failed operation
-// leaves the table as it found it.
-void utHashForgetPointsFrom(utHashTable& table, std::vector<Point3d>& points, int keep);
 // The same for unit vectors.
 int utHashStoreNormal(utHashTable& table, std::vector<Point3d>& normals, const Point3d& n, int& found);
 // Only equal colours are merged.

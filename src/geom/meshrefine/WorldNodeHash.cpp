@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "base/Messages.h"
-#include "base/memory/LargeBlocks.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/meshrefine/RefineRollback.h"
 #include "geom/meshrefine/RefinementOptions.h"
@@ -35,9 +34,9 @@ struct Slot {
 };
 
 struct WorldNodeHash {
-  std::vector<Slot, LargeBlockAllocator<Slot>> slots;          // a power of two long, at most 3/4 full
-  std::vector<noderec*, LargeBlockAllocator<noderec*>> nodes;  // entry i's node, the first to claim its place
-  std::size_t capacity = 0;                                    // entries before the table grows
+  std::vector<Slot> slots;      // a power of two long, at most 3/4 full
+  std::vector<noderec*> nodes;  // entry i's node, the first to claim its place
+  std::size_t capacity = 0;     // entries before the table grows
   Point3d minima;
   double scale[3] = {1, 1, 1};  // cells per unit along each axis
   double tolerance = 0.0;
@@ -134,20 +133,12 @@ PointPlace placeOf(const Point3d& p) {
   return place;
 }
 
-// The lookups of a call touch slots and nodes far apart in memory, and waiting for each in turn was
-// most of a pass: the places of a batch of points are taken first, and their home slots, then the
-// nodes of their cells those name, are asked for together.
+// The lookups of a call read slots far apart in a large table, and waiting for each in turn was most
+// of a pass: the places of a batch of points are taken first and their home slots asked for together.
 void placeBatch(const Point3d* points, int n, PointPlace* places) {
   for (int i = 0; i < n; ++i) {
     places[i] = placeOf(points[i]);
     __builtin_prefetch(&world.slots[places[i].tag & slotMask()]);
-  }
-  for (int i = 0; i < n; ++i) {
-    for (std::size_t at = places[i].tag & slotMask(); world.slots[at].entry != 0; at = (at + 1) & slotMask()) {
-      if (world.slots[at].tag != places[i].tag) continue;
-      __builtin_prefetch(world.nodes[world.slots[at].entry - 1]);
-      break;
-    }
   }
 }
 

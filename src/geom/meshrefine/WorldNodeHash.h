@@ -20,6 +20,7 @@ int mriFreeWorldNodesHashing();
 // Enters an existing node; a location held already keeps its first node. 1 when out of memory
 // (unreported: the caller names itself).
 int mriEnterNodeInWorldHash(noderec* node);
-// Entries made so far, and taking back the newest ones (a failed template).
+// Entries made so far, and taking back the newest ones (a failed template); the hash reads their
+// nodes to do so, so it comes before those nodes are freed.
 int mriWorldHashEntryCount();
 void mriForgetWorldHashEntriesFrom(int count);

@@ -84,8 +84,7 @@ int searchBucket(const utHashTable& table, const std::vector<Point3d>& items, in
   return -1;
 }
 
-// Finds p in its own cell or, near a cell border, in the neighbouring cells (single axes first, x before
-// y before z, then their combinations); else stores it.
+// Finds p in its own cell or, near a cell border, in the neighbouring cells; else stores it.
 int storePoint(utHashTable& table, std::vector<Point3d>& items, const Point3d& p, const Grid& grid, int& found,
                const char* routine) {
   int home[3], step[3];
@@ -96,19 +95,8 @@ int storePoint(utHashTable& table, std::vector<Point3d>& items, const Point3d& p
   }
   int key = grid.key(home);
   found = 1;
-  int index = searchBucket(table, items, key, p);
-  static const int kNeighbourMasks[] = {1, 2, 4, 3, 5, 6, 7};
-  for (int mask : kNeighbourMasks) {
-    if (index >= 0) return index;
-    int cells[3];
-    bool usable = true;
-    for (int a = 0; a < 3; ++a) {
-      bool moved = mask & (1 << a);
-      usable = usable && (!moved || step[a] != 0);
-      cells[a] = home[a] + (moved ? step[a] : 0);
-    }
-    if (usable) index = searchBucket(table, items, grid.key(cells), p);
-  }
+  int index = utSearchCellAndBorderNeighbours(
+      home, step, [&](const int cells[3]) { return searchBucket(table, items, grid.key(cells), p); });
   if (index >= 0) return index;
   found = 0;
   if (storeItem(items, table, p, key, routine) != 0) return -1;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/Messages.h"
+#include "base/numerics/HashTables.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/meshrefine/RefineRollback.h"
 #include "geom/meshrefine/RefinementOptions.h"
@@ -142,23 +143,10 @@ void placeBatch(const Point3d* points, int n, PointPlace* places) {
   }
 }
 
-// Index of the entry of p's location, else -1. Near a cell border the neighbouring cells are searched
-// too (single axes first, x before y before z, then their combinations).
+// Index of the entry of p's location, else -1; near a cell border the neighbouring cells count too.
 int findEntry(const Point3d& p, const PointPlace& place) {
-  int index = searchCell(place.home, p);
-  static const int kNeighbourMasks[] = {1, 2, 4, 3, 5, 6, 7};
-  for (int mask : kNeighbourMasks) {
-    if (index >= 0) return index;
-    int cells[3];
-    bool usable = true;
-    for (int a = 0; a < 3; ++a) {
-      const bool moved = mask & (1 << a);
-      usable = usable && (!moved || place.step[a] != 0);
-      cells[a] = place.home[a] + (moved ? place.step[a] : 0);
-    }
-    if (usable) index = searchCell(cells, p);
-  }
-  return index;
+  return utSearchCellAndBorderNeighbours(place.home, place.step,
+                                         [&p](const int cells[3]) { return searchCell(cells, p); });
 }
 
 std::uint32_t tagOfEntry(std::size_t index) {

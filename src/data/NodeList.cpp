@@ -2,17 +2,18 @@
 
 #include <algorithm>
 
+#include "base/memory/RecordArena.h"
 #include "data/DataSetLifecycle.h"
 
 namespace {
 
 // The link that owns the node: the list's first or the previous node's next.
-std::unique_ptr<noderec>& owningLink(nodelistrec* list, noderec* node) {
+noderecOwner& owningLink(nodelistrec* list, noderec* node) {
   return node->previous ? node->previous->next : list->first;
 }
 
-std::unique_ptr<noderec> unlink(nodelistrec* list, noderec* node) {
-  std::unique_ptr<noderec> taken = std::move(owningLink(list, node));
+noderecOwner unlink(nodelistrec* list, noderec* node) {
+  noderecOwner taken = std::move(owningLink(list, node));
   if (list->last == node) list->last = node->previous;
   if (taken->next) taken->next->previous = node->previous;
   owningLink(list, node) = std::move(taken->next);
@@ -21,7 +22,7 @@ std::unique_ptr<noderec> unlink(nodelistrec* list, noderec* node) {
   return taken;
 }
 
-void pushFront(nodelistrec* list, std::unique_ptr<noderec> node) {
+void pushFront(nodelistrec* list, noderecOwner node) {
   node->previous = nullptr;
   node->next = std::move(list->first);
   if (node->next) node->next->previous = node.get();
@@ -30,7 +31,7 @@ void pushFront(nodelistrec* list, std::unique_ptr<noderec> node) {
   ++list->numNodes;
 }
 
-void pushBack(nodelistrec* list, std::unique_ptr<noderec> node) {
+void pushBack(nodelistrec* list, noderecOwner node) {
   if (!list->last) return pushFront(list, std::move(node));
   node->previous = list->last;
   list->last->next = std::move(node);
@@ -48,17 +49,19 @@ void dropDataSets(nodelistrec* list) {
 double mergeTolerance = 0.0;
 
 // One node at a time: freeing the chain through its links would recurse once per node.
-void freeNodes(std::unique_ptr<noderec>& first) {
+void freeNodes(noderecOwner& first) {
   while (first) first = std::move(first->next);
 }
 
 }  // namespace
 
+void noderecDeleter::operator()(noderec* node) const { arDeleteRecord(node); }
+
 nodelistrec::~nodelistrec() { freeNodes(first); }
 
 noderec* noNewNode(nodelistrec* list, bool append, bool dropDatasets) {
   if (!list) return nullptr;
-  auto node = std::make_unique<noderec>();
+  noderecOwner node(arNewRecord<noderec>());
   noderec* created = node.get();
   if (append) {
     pushBack(list, std::move(node));

@@ -12,6 +12,13 @@
 struct elementlinkrec;
 struct noderec;
 
+// Nodes come from the node record arena (base/memory/RecordArena.h): a refinement pass makes
+// hundreds of thousands of them, and one heap call each dominated it. The owning links give them back.
+struct noderecDeleter {
+  void operator()(noderec* node) const;
+};
+using noderecOwner = std::unique_ptr<noderec, noderecDeleter>;
+
 // A store kept beside the list (the mesh subdomains) hears of every node made and deleted.
 class ENodeStoreObserver {
  public:
@@ -24,7 +31,7 @@ class ENodeStoreObserver {
 
 struct noderec {
   noderec* previous = nullptr;
-  std::unique_ptr<noderec> next;
+  noderecOwner next;
   int id = 0;
   double x = 0.0, y = 0.0, z = 0.0;
   void* link = nullptr;                 // set by the mesh code for nodes linked to another mesh
@@ -46,7 +53,7 @@ struct nodelistrec {
   functionlisttype vectorDataSets;
   int numNodes = 0;
   int maxNodeId = 0;
-  std::unique_ptr<noderec> first;
+  noderecOwner first;
   bool datasetsCurrent = false;  // cleared whenever the datasets are dropped
   bool elevationPending = false;  // the node elevation dataset is to be rebuilt
   noderec* last = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 // Equal-sized records carved from large blocks, for the lists that hold millions of small records
-// (TIN and scatter vertices, boreholes and their contacts, mesh elements).
+// (TIN and scatter vertices, boreholes and their contacts, mesh nodes and elements).
 //
 // Reading a large file made one heap call per record and touched every 4 KiB page of them for the
 // first time; on a virtual machine each such first touch is dear. The arena hands records out of

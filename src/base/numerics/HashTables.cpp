@@ -91,9 +91,8 @@ int searchBucket(const utHashTable& table, const std::vector<Point3d>& items, in
   return -1;
 }
 
-// Finds p in its own cell or, near a cell border, in the neighbouring cells (single axes first, x before
-// y before z, then their combinations); else stores it.
-// In plan view z is neither compared nor part of the key (the grid's z scale is then 0).
+// Finds p in its own cell or, near a cell border, in the neighbouring cells; else stores it. In plan
+// view z is neither compared nor part of the key (the grid's z scale is then 0).
 int storePoint(utHashTable& table, std::vector<Point3d>& items, const Point3d& p, const Grid& grid, int& found,
                const char* routine, bool planView = false) {
   int home[3], step[3];
@@ -104,19 +103,8 @@ int storePoint(utHashTable& table, std::vector<Point3d>& items, const Point3d& p
   }
   int key = grid.key(home);
   found = 1;
-  int index = searchBucket(table, items, key, p, planView);
-  static const int kNeighbourMasks[] = {1, 2, 4, 3, 5, 6, 7};
-  for (int mask : kNeighbourMasks) {
-    if (index >= 0) return index;
-    int cells[3];
-    bool usable = true;
-    for (int a = 0; a < 3; ++a) {
-      bool moved = mask & (1 << a);
-      usable = usable && (!moved || step[a] != 0);
-      cells[a] = home[a] + (moved ? step[a] : 0);
-    }
-    if (usable) index = searchBucket(table, items, grid.key(cells), p, planView);
-  }
+  int index = utSearchCellAndBorderNeighbours(
+      home, step, [&](const int cells[3]) { return searchBucket(table, items, grid.key(cells), p, planView); });
   if (index >= 0) return index;
   found = 0;
   if (storeItem(items, table, p, key, routine) != 0) return -1;
@@ -201,17 +189,6 @@ int utHashStorePoint2D(utHashTable& table, std::vector<Point3d>& points, const P
             {kCellsPerAxis / usableSize(boxSize.x), kCellsPerAxis / usableSize(boxSize.y), 0.0},
             0.0};
   return storePoint(table, points, p, grid, found, "utiStoreNode", true);
-}
-
-void utHashForgetPointsFrom(utHashTable& table, std::vector<Point3d>& points, int keep) {
-  for (int index = table.count - 1; index >= keep && index >= 0; --index) {
-    int* link = &table.heads[bucketOf(table, table.entries[index].key)];
-    while (*link >= 0 && *link != index) link = &table.entries[*link].next;
-    if (*link == index) *link = table.entries[index].next;
-    table.entries.pop_back();
-    points.pop_back();
-    --table.count;
-  }
 }
 
 int utHashStoreNormal(utHashTable& table, std::vector<Point3d>& normals, const Point3d& n, int& found) {

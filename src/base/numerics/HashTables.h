@@ -32,6 +32,28 @@ struct utEdge {
   int first = 0, second = 0;
 };
 
+// Searches a point's home cell and then, when the point lies within the tolerance of a cell border,
+// the neighbouring cells (single axes first, x before y before z, then their combinations), until
+// `search(cells)` gives an index >= 0; -1 when none does. step[a] is the neighbour along axis a
+// within the tolerance: -1, 1, or 0 for none.
+template <typename Search>
+int utSearchCellAndBorderNeighbours(const int home[3], const int step[3], Search search) {
+  int index = search(home);
+  static constexpr int kNeighbourMasks[] = {1, 2, 4, 3, 5, 6, 7};
+  for (int mask : kNeighbourMasks) {
+    if (index >= 0) return index;
+    int cells[3];
+    bool usable = true;
+    for (int a = 0; a < 3; ++a) {
+      const bool moved = mask & (1 << a);
+      usable = usable && (!moved || step[a] != 0);
+      cells[a] = home[a] + (moved ? step[a] : 0);
+    }
+    if (usable) index = search(cells);
+  }
+  return index;
+}
+
 // The largest prime not above the wanted size (1 for a size not above 0) becomes the bucket count and
 // the capacity. Null after utOutOfMemory("utHashTableInit").
 std::unique_ptr<utHashTable> utHashTableInit(int wantedSize);
@@ -61,9 +83,6 @@ inline int utHashFindOrStorePoint(utHashTable& table, std::vector<Point3d>& poin
                                   const Point3d& extents, const Point3d& minima, int& found) {
   return utHashStoreNode(table, points, p, extents, minima, found);
 }
-// Takes back every point stored from entry `keep` on (the newest ones), so that a failed operation
-// leaves the table as it found it.
-void utHashForgetPointsFrom(utHashTable& table, std::vector<Point3d>& points, int keep);
 // The same for unit vectors.
 int utHashStoreNormal(utHashTable& table, std::vector<Point3d>& normals, const Point3d& n, int& found);
 // Only equal colours are merged.

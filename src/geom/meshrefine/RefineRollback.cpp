@@ -13,6 +13,8 @@ ERefineRollback::ERefineRollback(meshrec& mesh)
 
 ERefineRollback::~ERefineRollback() {
   if (committed_) return;
+  // The hash reads its entries' nodes to find their slots: it lets go of them before they are freed.
+  mriForgetWorldHashEntriesFrom(hashEntries_);
   // The step's elements are not yet in their nodes' use lists, so they leave no links behind.
   while (mesh_.elements.head && mesh_.elements.head != elementHead_) {
     elementrec* made = mesh_.elements.head;
@@ -24,5 +26,4 @@ ERefineRollback::~ERefineRollback() {
     noDeleteNode(&mesh_.nodes, &made);
   }
   mesh_.nodes.maxNodeId = maxNodeId_;
-  mriForgetWorldHashEntriesFrom(hashEntries_);
 }

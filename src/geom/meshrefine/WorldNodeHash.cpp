@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cfloat>
 #include <climits>
-#include <memory>
+#include <cmath>
+#include <cstdint>
 #include <new>
 #include <vector>
 
@@ -15,11 +16,31 @@
 
 namespace {
 
+constexpr int kCellsPerAxis = 1023;
+constexpr double kToleranceFraction = 0.0001;
+constexpr double kMinExtent = 1e-6;
+constexpr double kGrowth = 1.2;
+constexpr int kFetchBatch = 32;
+
+// A flat table probed linearly: a pass makes millions of lookups, and one slot read (then the
+// node it names) costs far less than walking bucket chains through three arrays. A slot holds
+// 1 + entry index (0 when empty) and a tag of the entry's cell, so the entries of other cells in a
+// probe run are passed over without reading their nodes. Entries are only appended, and only the
+// newest are taken back, so clearing a slot never cuts another entry's probe run. An entry's location
+// is its node's: a node is made at its point or entered at its place, and no pass moves a node while
+// the hash is in use.
+struct Slot {
+  std::uint32_t tag;
+  std::uint32_t entry;
+};
+
 struct WorldNodeHash {
-  std::unique_ptr<utHashTable> table;
-  std::vector<Point3d> points;  // one per table entry
-  std::vector<noderec*> nodes;  // the node that first claimed entry i's location
-  Point3d minima, extents;
+  std::vector<Slot> slots;      // a power of two long, at most 3/4 full
+  std::vector<noderec*> nodes;  // entry i's node, the first to claim its place
+  std::size_t capacity = 0;     // entries before the table grows
+  Point3d minima;
+  double scale[3] = {1, 1, 1};  // cells per unit along each axis
+  double tolerance = 0.0;
 };
 
 WorldNodeHash world;
@@ -36,22 +57,146 @@ int countSelected(const meshrec& mesh) {
 int wantedTableSize(const meshrec& mesh, bool is3D) {
   long long size = mrElementsToRefine == 1 ? (is3D ? 99LL : 22LL) * countSelected(mesh)
                                            : mesh.nodes.numNodes + (is3D ? 12LL : 3LL) * mesh.elements.count;
-  return static_cast<int>(std::min<long long>(size, INT_MAX / 2));
+  return static_cast<int>(std::clamp<long long>(size, 1, INT_MAX / 2));
 }
 
+// The grid of 1023 cells per axis over the box of the mesh's nodes, and the tolerance: 1e-4 of the
+// largest extent, a cell's width apart; a flat extent counts as 1.
 void takeNodeBox(const nodelistrec& nodes) {
   Point3d lo{DBL_MAX, DBL_MAX, DBL_MAX}, hi{-DBL_MAX, -DBL_MAX, -DBL_MAX};
+  if (!nodes.first) lo = hi = Point3d{};
   for (const noderec* n = nodes.first.get(); n; n = n->next.get()) {
     lo = {std::min(lo.x, n->x), std::min(lo.y, n->y), std::min(lo.z, n->z)};
     hi = {std::max(hi.x, n->x), std::max(hi.y, n->y), std::max(hi.z, n->z)};
   }
+  double extents[3] = {hi.x - lo.x, hi.y - lo.y, hi.z - lo.z};
+  for (double& e : extents) {
+    e = std::fabs(e);
+    if (e < kMinExtent) e = 1.0;
+  }
   world.minima = lo;
-  world.extents = {hi.x - lo.x, hi.y - lo.y, hi.z - lo.z};
+  for (int a = 0; a < 3; ++a) world.scale[a] = kCellsPerAxis / extents[a];
+  world.tolerance = std::max({extents[0], extents[1], extents[2]}) * kToleranceFraction / kCellsPerAxis;
 }
 
-// Index of the location's entry; -1 when out of memory.
-int findOrStore(const Point3d& p, int& found) {
-  return utHashFindOrStorePoint(*world.table, world.points, p, world.extents, world.minima, found);
+double component(const Point3d& p, int axis) { return axis == 0 ? p.x : axis == 1 ? p.y : p.z; }
+
+int cellOf(double c, int axis) { return static_cast<int>((c - component(world.minima, axis)) * world.scale[axis]); }
+
+// The cell's tag; its low bits are the slot its probe run starts from.
+std::uint32_t cellTag(const int cells[3]) {
+  std::uint64_t h = static_cast<std::uint32_t>(cells[0]) ^
+                    (static_cast<std::uint64_t>(static_cast<std::uint32_t>(cells[1])) << 21) ^
+                    (static_cast<std::uint64_t>(static_cast<std::uint32_t>(cells[2])) << 42);
+  h *= 0x9E3779B97F4A7C15ull;
+  return static_cast<std::uint32_t>(h >> 32);
+}
+
+std::size_t slotMask() { return world.slots.size() - 1; }
+
+bool within(const noderec* node, const Point3d& p) {
+  return std::fabs(node->x - p.x) < world.tolerance && std::fabs(node->y - p.y) < world.tolerance &&
+         std::fabs(node->z - p.z) < world.tolerance;
+}
+
+void homeCells(const Point3d& p, int cells[3]) {
+  for (int a = 0; a < 3; ++a) cells[a] = cellOf(component(p, a), a);
+}
+
+// Index of the entry of the cell within the tolerance of p, else -1.
+int searchCell(const int cells[3], const Point3d& p) {
+  const std::uint32_t tag = cellTag(cells);
+  for (std::size_t at = tag & slotMask();; at = (at + 1) & slotMask()) {
+    const Slot slot = world.slots[at];
+    if (slot.entry == 0) return -1;
+    if (slot.tag == tag && within(world.nodes[slot.entry - 1], p)) return static_cast<int>(slot.entry - 1);
+  }
+}
+
+// Where a point is looked for: its home cell, the neighbouring cell within the tolerance along each
+// axis (step -1 or 1, 0 when none), and its home cell's tag.
+struct PointPlace {
+  int home[3];
+  int step[3];
+  std::uint32_t tag;
+};
+
+PointPlace placeOf(const Point3d& p) {
+  PointPlace place;
+  for (int a = 0; a < 3; ++a) {
+    const double c = component(p, a);
+    place.home[a] = cellOf(c, a);
+    place.step[a] = cellOf(c + world.tolerance, a) > place.home[a]   ? 1
+                    : cellOf(c - world.tolerance, a) < place.home[a] ? -1
+                                                                     : 0;
+  }
+  place.tag = cellTag(place.home);
+  return place;
+}
+
+// The lookups of a call read slots far apart in a large table, and waiting for each in turn was most
+// of a pass: the places of a batch of points are taken first and their home slots asked for together.
+void placeBatch(const Point3d* points, int n, PointPlace* places) {
+  for (int i = 0; i < n; ++i) {
+    places[i] = placeOf(points[i]);
+    __builtin_prefetch(&world.slots[places[i].tag & slotMask()]);
+  }
+}
+
+// Index of the entry of p's location, else -1; near a cell border the neighbouring cells count too.
+int findEntry(const Point3d& p, const PointPlace& place) {
+  return utSearchCellAndBorderNeighbours(place.home, place.step,
+                                         [&p](const int cells[3]) { return searchCell(cells, p); });
+}
+
+std::uint32_t tagOfEntry(std::size_t index) {
+  const noderec* node = world.nodes[index];
+  int cells[3];
+  homeCells({node->x, node->y, node->z}, cells);
+  return cellTag(cells);
+}
+
+// The slot of entry `index` in its home cell's run, or the first empty one there.
+std::size_t slotOf(std::size_t index) {
+  std::size_t at = tagOfEntry(index) & slotMask();
+  while (world.slots[at].entry != 0 && world.slots[at].entry != index + 1) at = (at + 1) & slotMask();
+  return at;
+}
+
+void placeEntry(std::size_t index) {
+  world.slots[slotOf(index)] = {tagOfEntry(index), static_cast<std::uint32_t>(index + 1)};
+}
+
+std::size_t slotCountFor(std::size_t capacity) {
+  std::size_t count = 1024;
+  while (count / 4 * 3 < capacity) count *= 2;
+  return count;
+}
+
+// Room for `capacity` entries. Throws std::bad_alloc, leaving the table as it was.
+void reserveFor(std::size_t capacity) {
+  world.nodes.reserve(capacity);
+  const std::size_t slotCount = slotCountFor(capacity);
+  if (slotCount != world.slots.size()) {
+    decltype(world.slots)(slotCount, Slot{0, 0}).swap(world.slots);
+    for (std::size_t i = 0; i < world.nodes.size(); ++i) placeEntry(i);
+  }
+  world.capacity = capacity;
+}
+
+// The node becomes the entry of its location, the table growing by 1.2 when full. 1 when it cannot
+// grow.
+int storeEntry(noderec* node) {
+  if (world.nodes.size() >= world.capacity) {
+    try {
+      reserveFor(static_cast<std::size_t>(kGrowth * static_cast<double>(world.capacity)) + 1);
+    } catch (const std::bad_alloc&) {
+      return 1;
+    }
+  }
+  world.nodes.push_back(node);
+  placeEntry(world.nodes.size() - 1);
+  return 0;
 }
 
 }  // namespace
@@ -59,11 +204,8 @@ int findOrStore(const Point3d& p, int& found) {
 int mriSetUpWorldNodesHashing(bool is3D) {
   mriFreeWorldNodesHashing();
   meshrec& mesh = meshOf(is3D);
-  world.table = utHashTableInit(wantedTableSize(mesh, is3D));
-  if (!world.table) return 1;
   try {
-    world.points.reserve(static_cast<std::size_t>(world.table->capacity));
-    world.nodes.reserve(static_cast<std::size_t>(world.table->capacity));
+    reserveFor(static_cast<std::size_t>(wantedTableSize(mesh, is3D)));
   } catch (const std::bad_alloc&) {
     utOutOfMemory("mriSetUpWorldNodesHashing");
     mriFreeWorldNodesHashing();
@@ -74,36 +216,31 @@ int mriSetUpWorldNodesHashing(bool is3D) {
 }
 
 int mriEnterNodeInWorldHash(noderec* node) {
-  int found = 0;
-  const int index = findOrStore({node->x, node->y, node->z}, found);
-  if (index < 0) return 1;
-  if (found) return 0;
-  try {
-    world.nodes.push_back(node);
-  } catch (const std::bad_alloc&) {
-    mriForgetWorldHashEntriesFrom(index);
-    return 1;
-  }
-  return 0;
+  const Point3d location{node->x, node->y, node->z};
+  if (findEntry(location, placeOf(location)) >= 0) return 0;
+  return storeEntry(node);
 }
 
 int mriHashNewPoints(noderec** nodes, const Point3d* points, int n, bool is3D) {
   meshrec& mesh = meshOf(is3D);
   ERefineRollback rollback(mesh);
+  PointPlace places[kFetchBatch];
   for (int i = 0; i < n; ++i) {
-    int found = 0;
-    const int index = findOrStore(points[i], found);
-    if (index < 0) return 1;
-    if (found) {
+    if (i % kFetchBatch == 0) placeBatch(points + i, std::min(n - i, kFetchBatch), places);
+    const int index = findEntry(points[i], places[i % kFetchBatch]);
+    if (index >= 0) {
       nodes[i] = world.nodes[static_cast<std::size_t>(index)];
       continue;
     }
     try {
-      world.nodes.push_back(nullptr);
       noderec* node = noNewListNode(&mesh.nodes, false, true);
       node->x = points[i].x, node->y = points[i].y, node->z = points[i].z;
-      world.nodes.back() = nodes[i] = node;
+      nodes[i] = node;
     } catch (const std::bad_alloc&) {
+      utOutOfMemory("mriHashNewPoints");
+      return 1;
+    }
+    if (storeEntry(nodes[i]) != 0) {
       utOutOfMemory("mriHashNewPoints");
       return 1;
     }
@@ -129,10 +266,12 @@ int mriFreeWorldNodesHashing() {
   return 0;
 }
 
-int mriWorldHashEntryCount() { return world.table ? world.table->count : 0; }
+int mriWorldHashEntryCount() { return static_cast<int>(world.nodes.size()); }
 
 void mriForgetWorldHashEntriesFrom(int count) {
-  if (!world.table || count >= world.table->count) return;
-  utHashForgetPointsFrom(*world.table, world.points, count);
-  world.nodes.resize(static_cast<std::size_t>(count));
+  const std::size_t keep = static_cast<std::size_t>(std::max(count, 0));
+  while (world.nodes.size() > keep) {
+    world.slots[slotOf(world.nodes.size() - 1)] = {0, 0};
+    world.nodes.pop_back();
+  }
 }

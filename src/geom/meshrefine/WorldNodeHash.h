@@ -2,7 +2,8 @@
 // The world-node hash of one refinement pass: every new point (edge midpoint, face centre, centroid)
 // is looked up by location, so elements that share an edge or a face get the same node for it. A
 // location already held by a mesh node, or made earlier in the pass, yields that node; any other
-// yields a new node at the head of the mesh's node list.
+// yields a new node at the head of the mesh's node list. The hash keeps no copy of the locations: it
+// compares against its nodes, so a pass moves no hashed node until the hash is freed.
 #include "base/geom/Point3d.h"
 
 struct noderec;
@@ -20,6 +21,7 @@ int mriFreeWorldNodesHashing();
 // Enters an existing node; a location held already keeps its first node. 1 when out of memory
 // (unreported: the caller names itself).
 int mriEnterNodeInWorldHash(noderec* node);
-// Entries made so far, and taking back the newest ones (a failed template).
+// Entries made so far, and taking back the newest ones (a failed template); the hash reads their
+// nodes to do so, so it comes before those nodes are freed.
 int mriWorldHashEntryCount();
 void mriForgetWorldHashEntriesFrom(int count);

@@ -93,20 +93,3 @@ TEST(HashTables, NormalsColoursEdges) {
 
 }  // namespace
 
-TEST(HashTables, ForgottenPointsLeaveTheirChainsAsBefore) {
-  auto table = utHashTableInit(3);
-  std::vector<Point3d> points;
-  const Point3d size{1, 1, 1}, min{0, 0, 0};
-  int found = 0;
-  // Three buckets for many points: the chains are shared and sorted along x.
-  for (int i = 0; i < 10; ++i) utHashFindOrStorePoint(*table, points, {0.1 * i, 0.3, 0.7}, size, min, found);
-  utHashForgetPointsFrom(*table, points, 4);
-  EXPECT_EQ(table->count, 4);
-  EXPECT_EQ(points.size(), 4u);
-  for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(utHashFindOrStorePoint(*table, points, {0.1 * i, 0.3, 0.7}, size, min, found), i);
-    EXPECT_EQ(found, 1);
-  }
-  EXPECT_EQ(utHashFindOrStorePoint(*table, points, {0.9, 0.3, 0.7}, size, min, found), 4);
-  EXPECT_EQ(found, 0);
-}

@@ -75,7 +75,11 @@ TEST_F(AllocationFailureTest, AFailedSplitLeavesTheMeshAsItWasBeforeIt) {
       mriFreeWorldNodesHashing();
     }
     EXPECT_TRUE(succeeded);
+#if defined(__SANITIZE_ADDRESS__)
+    // Only here is every node and element record a heap block of its own: carved from the blocks the
+    // record arenas already hold, a split may make no allocation at all.
     EXPECT_GT(failures, 0);
+#endif
   }
   mriAllTetrahedraMesh = false;
 }

@@ -48,11 +48,15 @@ void resetIds(nodelistrec& nodes, elementlisttype& elements, bool clearSelection
 
 // Numbers what the front did not reach, relinks both lists in id order and warns of a disjoint mesh.
 void finishNumbering(nodelistrec& nodes, elementlisttype& elements) {
+  // Ids were handed out from 0, so the front reached everything when they reach the counts: only a
+  // disjoint mesh needs walking for the rest.
   bool disjoint = false;
-  for (noderec* n = nodes.first.get(); n; n = n->next.get())
-    if (!n->id) number(n, nodes), disjoint = true;
-  for (elementrec* e = elements.head; e; e = e->next)
-    if (!e->id) e->id = ++elements.lastId, disjoint = true;
+  if (nodes.maxNodeId < nodes.numNodes)
+    for (noderec* n = nodes.first.get(); n; n = n->next.get())
+      if (!n->id) number(n, nodes), disjoint = true;
+  if (elements.lastId < elements.count)
+    for (elementrec* e = elements.head; e; e = e->next)
+      if (!e->id) e->id = ++elements.lastId, disjoint = true;
   bool failed = false;
   daSortNodesById(nodes, &failed);
   daSortElementsById(elements, &failed);

@@ -32,10 +32,10 @@ bool hasUpwardElement(const noderec* n) {
 void keepUpwardSurface(meshrec& surface) {
   for (noderec* n = surface.nodes.first.get(); n; n = n->next.get())
     if (!hasUpwardElement(n)) n->flags |= NODE_SELECTED;
-  meiDeleteNodes(surface, false);
+  meiDeleteNodes(surface, false, false);
   for (elementrec* e = surface.elements.head; e; e = e->next)
     if (!facesUpward(e)) e->flags |= ELEMENT_SELECTED;
-  meDeleteSelectedElements(surface);
+  meDeleteSelectedElements(surface, false);
 }
 
 }  // namespace

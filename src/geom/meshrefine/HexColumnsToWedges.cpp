@@ -51,7 +51,7 @@ bool nodesShareEdge(const noderec* a, const noderec* b) {
   for (const elementlinkrec* use = a->elementUses; use; use = use->next) {
     noderec* neighbors[4];
     int count = 0;
-    if (!elGetNodeNeighbors(use->element, a, neighbors, &count)) continue;
+    if (!elGetAdjacentNodes(use->element, a, neighbors, &count)) continue;
     for (int i = 0; i < count; ++i)
       if (neighbors[i] == b) return true;
   }

@@ -77,6 +77,7 @@ bool edDispatchesTool(int tool) {
     case kToolSwap2DMeshEdges:
     case kToolSelect3DMeshNodes:
     case kToolSelect3DMeshElements:
+    case kToolSelect3DMeshBoundaryNodes:
     case kToolSelect3DMeshBoundaryFaces:
     case kToolSelect2DGridCells:
     case kToolSelect2DGridI:
@@ -90,6 +91,7 @@ bool edDispatchesTool(int tool) {
     case kToolSelect1DMeshNodes:
     case kToolSelect1DMeshElements:
     case kToolSelect1DMeshBranches:
+    case kToolSelectSolids:
     case kToolSelectSolidXSections:
     case kToolSelectMeshXSections:
     case kToolSelectGridXSections:
@@ -131,13 +133,14 @@ void edDispatchToolEvent(MouseToolEvent event, int /*flags*/, int x, int y) {
   }
   if (edTinToolEvent(event, x, y)) return;
   if (edBoreholeToolEvent(event, x, y)) return;
-  if (ed2DScatterToolEvent(event, x, y)) return;
-  if (ed3DScatterToolEvent(event, x, y)) return;
-  if (edMeshToolEvent(event, x, y)) return;
+  if (edSolidToolEvent(event, x, y)) return;
   if (ed1DMeshToolEvent(event, x, y)) return;
-  if (edXSectionToolEvent(event, x, y)) return;
-  if (edMaterialZoneToolEvent(event, x, y)) return;
-  edGridToolEvent(event, x, y);
+  if (ed2DMeshToolEvent(event, x, y)) return;
+  if (ed2DGridToolEvent(event, x, y)) return;
+  if (ed2DScatterToolEvent(event, x, y)) return;
+  if (ed3DMeshToolEvent(event, x, y)) return;
+  if (ed3DGridToolEvent(event, x, y)) return;
+  ed3DScatterToolEvent(event, x, y);
 }
 
 void edFlushToolFeedback() {

@@ -13,8 +13,9 @@
 #include "edit/selection/MaterialZoneSelections.h"
 #include "edit/selection/MeshElementSelections.h"
 #include "edit/selection/MeshNodeSelections.h"
-#include "edit/tools/EditCommands.h"
+#include "edit/selection/NodeStrings.h"
 #include "edit/selection/OneDMeshSelections.h"
+#include "edit/tools/EditCommands.h"
 #include "geom/mesh/display/Mesh1DDrawing.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/display/ui/MeshDisplayOptionsPages.h"
@@ -50,6 +51,7 @@ void dataCalculator(bool is2D) {
 void meInstallMeshInterface() {
   meInstallMeshModule();
   seInstallMeshNodeSelectionHighlights();
+  seInstallNodeStringHighlights();
   seInstall1DMeshSelectionHighlights();
   seInstallMaterialZoneSelectionHighlights();
   mdInstall1DMeshDrawing();

@@ -67,8 +67,8 @@ class MeshGridToolsProgramTest : public ToolGestureFixture {
 TEST_F(MeshGridToolsProgramTest, AClickPicksAnElementAndANodeDragMovesTheNode) {
   tnSetCurrentTool(kSelectElements);
   click(7, 3);  // inside the first triangle (0, 0), (10, 0), (10, 10)
-  ASSERT_TRUE(processUntil([] { return seSelectedMeshElements(me2DMesh()).size() == 1; }));
-  EXPECT_EQ(seSelectedMeshElements(me2DMesh()).front()->id, 1);
+  ASSERT_TRUE(processUntil([] { return seGetSelected2DMeshElements().size() == 1; }));
+  EXPECT_EQ(seGetSelected2DMeshElements().front()->id, 1);
 
   ASSERT_TRUE(processUntil([this] { return command(kLockAllNodes)->isEnabled(); }));
   if (mdGetMeshNodesLocked(true)) command(kLockAllNodes)->trigger();

@@ -53,6 +53,9 @@ MouseToolEvent ouDecodeMouseFlags(int flags) {
 
 bool edDispatchesTool(int tool) {
   switch (tool) {
+    case kToolPan:
+    case kToolZoom:
+    case kToolRotate:
     case kToolSelectVertices:
     case kToolSelectTriangles:
     case kToolSelectTinsId:
@@ -124,9 +127,11 @@ bool edToolKey(int action) {
 }
 
 void edDispatchToolEvent(MouseToolEvent event, int /*flags*/, int x, int y) {
-  // The view tools are run by the window itself; the other modules' handlers join with their modules.
   const int tool = tnGetCurrentTool();
-  if (tool == kToolPan || tool == kToolZoom || tool == kToolRotate) return;
+  if (tool == kToolPan || tool == kToolZoom || tool == kToolRotate) {
+    edViewToolEvent(event, x, y);
+    return;
+  }
   if (const ModuleTools* module = moduleToolsOf(tool)) {
     module->handler(tool, event, x, y);
     return;

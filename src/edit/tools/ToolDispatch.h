@@ -30,6 +30,8 @@ void edToolDoubleClick(int flags, int x, int y);
 // false when the current tool takes no keys.
 bool edToolKey(int action);
 void edDispatchToolEvent(MouseToolEvent event, int flags, int x, int y);
+// "Pan", "Zoom" and "Rotate", which the dispatch runs before any module's tools.
+void edViewToolEvent(MouseToolEvent event, int x, int y);
 // After every user event: when highlights were drawn, show them, clear the flag and refresh the
 // coordinate bar.
 void edFlushToolFeedback();

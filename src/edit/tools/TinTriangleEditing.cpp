@@ -42,7 +42,6 @@ bool etiTriangleOverlaps(const tinrec& tin, const tintrianglerec& triangle) {
   return false;
 }
 
-
 bool etAddTriangleFromVertices(tinrec& tin, vertexrec* a, vertexrec* b, vertexrec* c) {
   markEdited(tin);
   const double area = signedArea(*a, *b, *c);
@@ -65,9 +64,14 @@ bool etAddTriangleFromVertices(tinrec& tin, vertexrec* a, vertexrec* b, vertexre
   return true;
 }
 
+void etiDeleteTriangleList(tinrec& tin, std::vector<tintrianglerec*>& triangles) {
+  for (tintrianglerec* triangle : triangles) trDeleteTriangleAndUnlink(tin.triangles, triangle);
+  triangles.clear();
+}
+
 void etDeleteSelectedTriangles(tinrec& tin) {
-  const std::vector<tintrianglerec*> selected = seSelectedTriangles();
-  for (tintrianglerec* triangle : selected) trDeleteTriangleAndUnlink(tin.triangles, triangle);
+  std::vector<tintrianglerec*> selected = seSelectedTriangles();
+  etiDeleteTriangleList(tin, selected);
   markEdited(tin);
 }
 
@@ -143,7 +147,8 @@ bool etiMakeVertexListsFromTriangles(const vertexrec& vertex, std::vector<std::v
   auto chainFrom = [&](vertexrec* start) {
     std::vector<vertexrec*> ring{start};
     used.insert(start);
-    for (auto it = following.find(start); it != following.end() && !used.count(it->second); it = following.find(it->second)) {
+    for (auto it = following.find(start); it != following.end() && !used.count(it->second);
+         it = following.find(it->second)) {
       ring.push_back(it->second);
       used.insert(it->second);
     }

@@ -15,6 +15,8 @@ bool etAddTriangleFromVertices(tinrec& tin, vertexrec* a, vertexrec* b, vertexre
 bool etiTriangleOverlaps(const tinrec& tin, const tintrianglerec& triangle);
 // Deletes every selected triangle of the TIN.
 void etDeleteSelectedTriangles(tinrec& tin);
+// Deletes every listed triangle of the TIN, unlinked from its vertices, and empties the list.
+void etiDeleteTriangleList(tinrec& tin, std::vector<tintrianglerec*>& triangles);
 // Deletes the selected vertices of the TIN; with "Retriangulate after deleting" each hole is filled,
 // else every triangle that used them goes too. With renumber the remaining vertices are numbered
 // 1..n. False when a hole could not be filled.

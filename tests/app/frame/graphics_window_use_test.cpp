@@ -50,12 +50,12 @@ class GraphicsWindowUseTest : public RunningProgramFixture {
   }
   // The whole gesture is queued at once: the view tools follow the mouse themselves from the press on.
   static void postDrag(QWidget& target, Qt::MouseButton button, QPoint from, QPoint to, int steps = 4) {
-    QCoreApplication::postEvent(
-        &target, new QMouseEvent(QEvent::MouseButtonPress, from, target.mapToGlobal(from), button, button, Qt::NoModifier));
+    QCoreApplication::postEvent(&target, new QMouseEvent(QEvent::MouseButtonPress, from, target.mapToGlobal(from),
+                                                         button, button, Qt::NoModifier));
     for (int step = 1; step <= steps; ++step) {
       const QPoint at = from + (to - from) * step / steps;
-      QCoreApplication::postEvent(
-          &target, new QMouseEvent(QEvent::MouseMove, at, target.mapToGlobal(at), Qt::NoButton, button, Qt::NoModifier));
+      QCoreApplication::postEvent(&target, new QMouseEvent(QEvent::MouseMove, at, target.mapToGlobal(at), Qt::NoButton,
+                                                           button, Qt::NoModifier));
     }
     QCoreApplication::postEvent(&target, new QMouseEvent(QEvent::MouseButtonRelease, to, target.mapToGlobal(to), button,
                                                          Qt::NoButton, Qt::NoModifier));

@@ -15,6 +15,7 @@
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/display/MeshModuleSettings.h"
 #include "geom/mesh/record/E1DMesh.h"
 #include "geom/mesh/record/MeshRecord.h"
@@ -23,6 +24,7 @@
 #include "geom/xsect/records/XSectSelection.h"
 #include "geom/xsect/records/XSection.h"
 #include "io/datafiles/deletion/GridDeletion.h"
+#include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
@@ -145,6 +147,28 @@ TEST_F(MeshGridToolsProgramTest, The1DMeshToolsPickAnElementAndABranch) {
   ASSERT_TRUE(processUntil([] { return seCountSelected1DMeshElements() == 2; })) << seCountSelected1DMeshElements();
   EXPECT_TRUE(ptGet1DMesh()->segmentFlags[0] && ptGet1DMesh()->segmentFlags[1]) << "the reach up to the fork";
   EXPECT_EQ(seCountSelected1DMeshNodes(), 3);
+}
+
+// A 1D mesh made while the program runs is drawn: its element appears along its line, where the
+// picture was empty before.
+TEST_F(MeshGridToolsProgramTest, AOneDMeshIsDrawnAlongItsElement) {
+  // The line y = 25 runs between the 2D mesh's lattice nodes, above its two triangles.
+  const QPoint onLine = onScreen(15, 25, 0), offLine = onScreen(15, 15, 0);
+  const QImage before = settledPicture();
+  // Whether the picture differs from the one before within a pixel above or below the point.
+  auto changedNear = [&before](const QImage& now, QPoint p) {
+    for (int dy = -1; dy <= 1; ++dy)
+      if (now.pixel(p + QPoint(0, dy)) != before.pixel(p + QPoint(0, dy))) return true;
+    return false;
+  };
+  auto river = std::make_unique<E1DMesh>();
+  for (auto [x, y] : {std::pair{0, 25}, {30, 25}}) river->AddPoint(x, y, 0);
+  river->AddSegment(0, 1);
+  meSet1DMesh(std::move(river));
+  mdSet1DMeshDispAttsChanged(true);
+  drRequestRedraw(0);
+  ASSERT_TRUE(processUntil([&] { return changedNear(surface().grabPicture(), onLine); })) << "the element is drawn";
+  EXPECT_FALSE(changedNear(settledPicture(), offLine)) << "nothing is drawn away from it";
 }
 
 // A cross section of the 3D mesh lying over the 2D mesh: the 3D mesh's "Select Cross Sections" picks it.

@@ -11,6 +11,7 @@
 #include "edit/selection/GridSelections.h"
 #include "edit/selection/MeshElementSelections.h"
 #include "edit/selection/OneDMeshSelections.h"
+#include "edit/selection/SolidPicking.h"
 #include "edit/selection/TinSelections.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
@@ -20,7 +21,9 @@
 #include "geom/mesh/record/E1DMesh.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/mesh/record/OneDMeshStore.h"
+#include "geom/solid/SolidShapes.h"
 #include "geom/solid/TriList.h"
+#include "geom/solid/records/Solid.h"
 #include "geom/xsect/records/XSectSelection.h"
 #include "geom/xsect/records/XSection.h"
 #include "io/datafiles/deletion/GridDeletion.h"
@@ -169,6 +172,24 @@ TEST_F(MeshGridToolsProgramTest, AOneDMeshIsDrawnAlongItsElement) {
   drRequestRedraw(0);
   ASSERT_TRUE(processUntil([&] { return changedNear(surface().grabPicture(), onLine); })) << "the element is drawn";
   EXPECT_FALSE(changedNear(settledPicture(), offLine)) << "nothing is drawn away from it";
+}
+
+// "Select Solids" from the solids palette: a click at a solid's centre selects it, a click on empty
+// space clears the selection again.
+TEST_F(MeshGridToolsProgramTest, SelectSolidsPicksASolidByItsCentre) {
+  constexpr int kSelectSolids = 0x8300;
+  solidrec* cube = soNewSolid(true, "", "", nullptr);
+  soSetSolidTriList(cube, sgTestBox({12, 22, 0}, 6, 6, 6));
+  soUpdateSolidMeasures(cube);
+  runInModule(MK_SOLID, kSelectSolids);
+  ASSERT_TRUE(processUntil([] { return tnGetCurrentTool() == kSelectSolids; }));
+  settle();
+  click(16, 24);  // within the 20-pixel catch box of the centre (15, 25)
+  ASSERT_TRUE(processUntil([] { return seCountSelectedSolids() == 1; }));
+  EXPECT_TRUE(cube->selectionFlags & SOLID_SELECTED);
+  click(28, 2);
+  ASSERT_TRUE(processUntil([] { return seCountSelectedSolids() == 0; })) << "a click on nothing clears";
+  soDeleteAllSolids();
 }
 
 // A cross section of the 3D mesh lying over the 2D mesh: the 3D mesh's "Select Cross Sections" picks it.

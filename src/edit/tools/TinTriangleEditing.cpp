@@ -15,6 +15,7 @@
 #include "geom/tin/TinEdgeSwap.h"
 #include "geom/tin/TinPolygonTriangulation.h"
 #include "geom/tin/TinVertexInsertion.h"
+#include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
@@ -161,6 +162,11 @@ bool etiMakeVertexListsFromTriangles(const vertexrec& vertex, std::vector<std::v
   return true;
 }
 
+void etiRedrawModifiedVertices(tinrec& tin) {
+  markEdited(tin);
+  drRequestRedraw(0);
+}
+
 bool etiDeleteVertexAndFill(tinrec& tin, vertexrec* vertex) {
   std::vector<std::vector<vertexrec*>> rings;
   bool closed = false;
@@ -200,6 +206,6 @@ bool etDeleteSelectedVertices(tinrec& tin, bool renumber) {
     etiDeleteVerticesWithTriangles(tin, selected);
   }
   if (renumber) vrNumberVertices(tin.vertices);
-  markEdited(tin);
+  etiRedrawModifiedVertices(tin);
   return filled;
 }

@@ -29,5 +29,8 @@ bool etiMakeVertexListsFromTriangles(const vertexrec& vertex, std::vector<std::v
 // hold no other ring vertex are cut into triangles, which then swap edges among themselves until
 // Delaunay. A vertex on the hull leaves a filled, possibly non-convex, boundary.
 bool etiDeleteVertexAndFill(tinrec& tin, vertexrec* vertex);
+// After vertices were deleted: the neighbourhood of the changed vertices (the TIN's contours and
+// display lists) is rebuilt at the redraw it asks for.
+void etiRedrawModifiedVertices(tinrec& tin);
 // Deletes the vertices with every triangle that uses them, the last vertex first.
 void etiDeleteVerticesWithTriangles(tinrec& tin, const std::vector<vertexrec*>& vertices);

@@ -53,9 +53,6 @@ MouseToolEvent ouDecodeMouseFlags(int flags) {
 
 bool edDispatchesTool(int tool) {
   switch (tool) {
-    case kToolPan:
-    case kToolZoom:
-    case kToolRotate:
     case kToolSelectVertices:
     case kToolSelectTriangles:
     case kToolSelectTinsId:

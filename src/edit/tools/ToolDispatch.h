@@ -20,7 +20,8 @@ enum : int {
 
 MouseToolEvent ouDecodeMouseFlags(int flags);
 
-// True for the tools the dispatch runs; the window leaves presses of other tools to the layer.
+// True for the module tools the dispatch runs; the window leaves presses of other tools to the
+// layer. The view tools are not among them: the window hands over only their own buttons' presses.
 bool edDispatchesTool(int tool);
 // Entry from the graphics window: x, y in client pixels.
 void edToolMouseEvent(int flags, int x, int y);

@@ -17,17 +17,18 @@
 
 namespace {
 
-constexpr int kRightButton = 3;
+constexpr int kLeftButton = 1, kRightButton = 3;
 
+// Only a left press moves the view; the loop ends when that button is let go.
 void followPointer(ViewDragKind kind, const MouseToolEvent& event, int x, int y) {
+  if (event.button != kLeftButton) return;
   std::unique_ptr<drTrackWindow> track = drMakeTrackWindow(drGetDrawingRecord(0, -1));
   if (!track) return;
-  const drTrackInputKind release = event.button == kRightButton ? kTrackRightUp : kTrackLeftUp;
   ViewDrag drag;
   drag.Begin(kind, x, y);
   track->capture();
   drTrackInput input;
-  while (track->next(input) && input.kind != release && input.kind != kTrackFocusLost)
+  while (track->next(input) && input.kind != kTrackLeftUp && input.kind != kTrackFocusLost)
     if (input.kind == kTrackMove && drag.MoveTo(input.x, input.y)) dpRedrawDisplayLists();
   track->release();
 }
@@ -61,7 +62,7 @@ void zoom(const MouseToolEvent& event, int x, int y) {
 void edViewToolEvent(MouseToolEvent event, int x, int y) {
   switch (tnGetCurrentTool()) {
     case kToolPan:
-      if (event.control)
+      if (event.control && event.button == kLeftButton)
         panByLine(x, y);
       else
         followPointer(ViewDragKind::Pan, event, x, y);

@@ -217,6 +217,7 @@ void seUnselectAll(bool noRedraw) {
   seClearSelected1DMesh(true);
   seClearSelectedXSections(false);
   seClearSelectedMaterialZones(true);
+  seClearSelectedGridFrame(true);
   seSetAllVerticesSelected(false);
   seSetAllTrianglesSelected(false);
   requestRedrawUnless(noRedraw);

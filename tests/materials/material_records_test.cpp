@@ -1,12 +1,11 @@
 // Property records: built-in defaults, the template's settings, property keys and the MP1 card.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#include <unistd.h>
 
 #include "base/io/TokenReader.h"
 #include "data/materials/MP1Card.h"
@@ -37,6 +36,38 @@ TEST(MaterialRecords, NewMaterialsStartWithTheBuiltInDefaults) {
   EXPECT_EQ(m.wash->waterCapCurve, -1);
 }
 
+TEST(MaterialRecords, InitRestoresTheDefaultsAndCopyTakesEveryField) {
+  materialrec source(1, nullptr, 0), target(2, nullptr, 0);
+  source.modflow->flags[3] = 1;
+  source.modflow->porosity = 0.25;
+  source.wash->moistureCurve = 7;
+  source.seep2d->angle = 30;
+  mlCopyMaterial(source, target);
+  EXPECT_EQ(target.id, 1);
+  EXPECT_EQ(target.modflow->flags[3], 1);
+  EXPECT_EQ(target.modflow->porosity, 0.25);
+  EXPECT_EQ(target.wash->moistureCurve, 7);
+  EXPECT_EQ(target.seep2d->angle, 30);
+  EXPECT_NE(target.modflow.get(), source.modflow.get()) << "records of its own";
+  mlInitModflowMatRec(*target.modflow);
+  mlInitWASHMatRec(*target.wash);
+  EXPECT_EQ(target.modflow->flags[3], 0);
+  EXPECT_EQ(target.modflow->porosity, 0.3);
+  EXPECT_EQ(target.wash->moistureCurve, -1);
+  EXPECT_EQ(mlInitSeep2DMatRec(*target.seep2d).angle, 0);
+}
+
+TEST(MaterialRecords, TheColourCycleTurnsOverAfterTwentyMaterials) {
+  mlDeleteAllMaterials();
+  EXPECT_EQ(mlGetNextMaterialColorIndex(), 1);
+  for (int k = 0; k < 20; ++k) mlNextColorNumber();
+  EXPECT_EQ(mlNextColorNumber(), 1) << "the twenty-first takes the first one's colour";
+  EXPECT_EQ(mlSetNextMaterialColorIndex(19), 19);
+  EXPECT_EQ(mlNextColorNumber(), 19);
+  EXPECT_EQ(mlGetNextMaterialColorIndex(), 0);
+  mlDeleteAllMaterials();
+}
+
 class MaterialSettingsTest : public ::testing::Test {
  protected:
   void SetUp() override { saved = mlGetTemplateMaterial(); }
@@ -52,8 +83,9 @@ class MaterialSettingsTest : public ::testing::Test {
 
   materialrec saved{1, nullptr, 0};
   // One file per process: the tests of this fixture run side by side as separate processes.
-  std::string path = (std::filesystem::temp_directory_path() /
-                      ("material_settings_test-" + std::to_string(getpid()) + ".txt")).string();
+  std::string path =
+      (std::filesystem::temp_directory_path() / ("material_settings_test-" + std::to_string(getpid()) + ".txt"))
+          .string();
 };
 
 TEST_F(MaterialSettingsTest, ReadSettingsChangeOnlyMaterialsMadeAfterwards) {

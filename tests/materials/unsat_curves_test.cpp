@@ -1,7 +1,5 @@
 // The unsaturated-flow curves: linear front, van Genuchten by point count and by percent change,
 // soil presets in the project's length unit, and the generator's series.
-#include "data/materials/UnsatCurves.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,8 +7,9 @@
 #include "base/units/Units.h"
 #include "data/materials/CurveGeneratorSession.h"
 #include "data/materials/MaterialSettings.h"
-#include "plots/series/XYSeries.h"
+#include "data/materials/UnsatCurves.h"
 #include "platform/RecordingUserInterface.h"
+#include "plots/series/XYSeries.h"
 
 namespace {
 
@@ -91,7 +90,9 @@ TEST_F(UnsatCurvesTest, WaterCapacityIsTheSlopeOfTheMoistureCurve) {
   const VanGenuchtenParams sand{0.43, 0.045, 14.5, 2.68};
   for (double h : {-0.02, -0.07, -0.3}) {
     const double d = 1e-6;
-    auto theta = [&](double at) { return sand.thetaR + (sand.thetaS - sand.thetaR) * mlVgEffectiveSaturation(sand, at); };
+    auto theta = [&](double at) {
+      return sand.thetaR + (sand.thetaS - sand.thetaR) * mlVgEffectiveSaturation(sand, at);
+    };
     EXPECT_NEAR(mlVgWaterCapacity(sand, h), (theta(h + d) - theta(h - d)) / (2 * d), 1e-5) << h;
   }
 }
@@ -130,6 +131,17 @@ TEST_F(UnsatCurvesTest, SessionFillsItsSeriesAndCancelDeletesThem) {
   EXPECT_EQ(mlCurveGeneratorParams().minHead, -2);
   mlMaterialSettings(2);
   EXPECT_EQ(mlCurveGeneratorParams().minHead, -10) << "loading the material settings resets the generator";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CurvePointSort, TheLaterOfEqualSmallestKeysComesForwardFirst) {
+  std::vector<double> keys{2, 1, 1}, payload{10, 20, 30};
+  mlSortCurvePoints(payload, keys);
+  EXPECT_EQ(keys, (std::vector<double>{1, 1, 2}));
+  EXPECT_EQ(payload, (std::vector<double>{30, 20, 10}));
 }
 
 }  // namespace

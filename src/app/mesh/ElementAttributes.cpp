@@ -32,14 +32,15 @@ ElementAttributesTarget gridCellTarget() {
 }
 
 void applyElementMaterial(meshrec& mesh, bool is2D, int material) {
-  for (elementrec* e : seSelectedMeshElements(mesh)) e->material = material;
+  for (elementrec* e : is2D ? seGetSelected2DMeshElements() : seGetSelected3DMeshElements()) e->material = material;
   mlNewMaterialzone(mesh.materialZones, mesh.numMaterialZones, material);
   mlUpdateMaterialzones(mesh);
-  seClearSelectedElements(mesh, true);
   if (is2D) {
+    seClearSelected2DMeshElements(true);
     mesh.cellDisplay = false;
     mdSet2DMeshDispAttsChanged(true);
   } else {
+    seClearSelected3DMeshElements(true);
     mesh.boundaryListsCurrent = false;
     mesh.shellListCurrent = false;
     mdSet3DMeshDispAttsChanged(true);
@@ -66,13 +67,13 @@ ElementAttributesTarget mdElementAttributesTarget(int tool) {
   ElementAttributesTarget target;
   meshrec* mesh = meshOfTool(tool);
   if (!mesh) return target;
-  const std::vector<elementrec*> selected = seSelectedMeshElements(*mesh);
-  if (selected.empty()) return target;
+  const elementrec* first = seGetFirstSelectedElement(mesh->elements);
+  if (!first) return target;
   target.valid = true;
   target.title = tool == kToolSelect2DMeshElements ? "2D Mesh Element Attributes" : "3D Mesh Element Attributes";
   target.label = "Element Id:";
-  target.idText = std::to_string(selected.front()->id) + " ";
-  target.material = selected.front()->material;
+  target.idText = std::to_string(first->id) + " ";
+  target.material = first->material;
   return target;
 }
 

@@ -8,14 +8,19 @@
 #include "data/materials/MaterialRecords.h"
 #include "wingui/draw/Colors.h"
 
+class materialrec;
+
+// Takes id, name, all four colour bytes and pattern, and fresh records holding the source's values.
+void mlCopyMaterial(const materialrec& source, materialrec& destination);
+
 class materialrec {
  public:
   // id -1 takes mlNewMaterialId of the list (null: the global list). Colour number -1 takes the
   // next number of the colour counter, which then advances modulo 20. The records start as copies
   // of the template material's records.
   materialrec(int id, const std::vector<materialrec>* list, int colorNumber);
+  // Copies through mlCopyMaterial.
   materialrec(const materialrec& other);
-  // Takes id, name, all four colour bytes and pattern, and fresh records holding the source's values.
   materialrec& operator=(const materialrec& other);
   materialrec(materialrec&&) noexcept = default;
   materialrec& operator=(materialrec&&) noexcept = default;
@@ -29,7 +34,4 @@ class materialrec {
   std::unique_ptr<femwatermatrec> femwater;
   std::unique_ptr<seep2dmatrec> seep2d;
   std::unique_ptr<washmatrec> wash;
-
- private:
-  void newRecords();
 };

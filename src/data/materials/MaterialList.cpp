@@ -101,6 +101,10 @@ void mlDeleteAllMaterials() {
   mlClearMaterials();
 }
 
+int mlGetNextMaterialColorIndex() { return colorCounter; }
+
+int mlSetNextMaterialColorIndex(int index) { return colorCounter = index; }
+
 int mlNextColorNumber() {
   const int number = colorCounter;
   colorCounter = (colorCounter + 1) % kStandardColorCount;

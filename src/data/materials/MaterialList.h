@@ -41,3 +41,6 @@ void mlClearMaterials();
 void mlDeleteAllMaterials();
 // The colour number for a material created without one; advances the counter modulo 20.
 int mlNextColorNumber();
+// The counter itself: the colour number the next such material takes; the setter returns it.
+int mlGetNextMaterialColorIndex();
+int mlSetNextMaterialColorIndex(int index);

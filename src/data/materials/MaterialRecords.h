@@ -29,9 +29,9 @@ struct modflowmatrec {
 struct femwatermatrec {
   // Conductivities in L/T, or permeabilities while the conductivity/permeability flag is 1.
   double kxx = 0.03, kyy = 0.03, kzz = 0.01, kxy = 0.0, kxz = 0.0, kyz = 0.0;
-  double bulkDensity = 0.0;      // M/L^3
+  double bulkDensity = 0.0;  // M/L^3
   double tortuosity = 1.0;
-  double compressibility = 0.0;  // L T^2/M
+  double compressibility = 0.0;   // L T^2/M
   double longDispersivity = 0.0;  // L
   double latDispersivity = 0.0;   // L
   double molecDiffusion = 0.0;    // L^2/T
@@ -57,13 +57,13 @@ struct seep2dmatrec {
 
 struct washmatrec {
   double kxx = 0.03, kyy = 0.03, kzz = 0.01, kxy = 0.0, kxz = 0.0, kyz = 0.0;  // L/T
-  double compressibility = 0.0;    // L T^2/M
-  double pondingDepth = 0.0;       // L
-  double minPressureHead = 0.0;    // L
-  int moistureCurve = -1, relCondCurve = -1, waterCapCurve = -1;  // XY series ids, -1 none
-  double bulkDensity = 0.0;        // M/L^3
+  double compressibility = 0.0;                                                // L T^2/M
+  double pondingDepth = 0.0;                                                   // L
+  double minPressureHead = 0.0;                                                // L
+  int moistureCurve = -1, relCondCurve = -1, waterCapCurve = -1;               // XY series ids, -1 none
+  double bulkDensity = 0.0;                                                    // M/L^3
   double tortuosity = 1.0;
-  double longDispersivity = 0.0;   // L
+  double longDispersivity = 0.0;  // L
   double transLongDispRatio = 0.0;
   double effPorosity = 0.0;
   double manning2D = 0.0;
@@ -73,6 +73,17 @@ struct washmatrec {
   double manning1D = 0.0;
   double xxEddyViscosity1D = 0.0;  // L^2/T
 };
+
+// Every field to its built-in default.
+void mlInitModflowMatRec(modflowmatrec& record);
+void mlInitFemwaterMatRec(femwatermatrec& record);
+void mlInitWASHMatRec(washmatrec& record);
+seep2dmatrec& mlInitSeep2DMatRec(seep2dmatrec& record);
+// Every field of the source into the destination.
+void mlCopyModflowMatRec(const modflowmatrec& source, modflowmatrec& destination);
+void mlCopyFemwaterMatRec(const femwatermatrec& source, femwatermatrec& destination);
+void mlCopyWASHMatRec(const washmatrec& source, washmatrec& destination);
+const seep2dmatrec& mlCopySeep2DMatRec(const seep2dmatrec& source, seep2dmatrec& destination);
 
 // Each allocates a record into the slot, a copy of the template material's record when the
 // template exists, else the built-in defaults. On allocation failure the routine's name goes to

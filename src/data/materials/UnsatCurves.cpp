@@ -80,17 +80,6 @@ void addCrossing(const std::vector<double>& h, const std::vector<double>& y, int
   out.head.push_back((1.0 - w) * h[i + 1] + w * h[i]);
 }
 
-// Of equal heads the point at the later position comes first.
-void sortByHead(UnsatCurve& c) {
-  const size_t n = c.head.size();
-  for (size_t i = 0; i < n; ++i) {
-    size_t least = i;
-    for (size_t j = i + 1; j < n; ++j)
-      if (c.head[j] <= c.head[least]) least = j;
-    std::swap(c.head[i], c.head[least]);
-    std::swap(c.value[i], c.value[least]);
-  }
-}
 
 UnsatCurve byPercentChange(const std::vector<double>& h, const std::vector<double>& y, int levels) {
   UnsatCurve out;
@@ -119,7 +108,7 @@ UnsatCurve byPercentChange(const std::vector<double>& h, const std::vector<doubl
     out.head.back() = h.back();
     out.value.back() = y.back();
   }
-  sortByHead(out);
+  mlSortCurvePoints(out.value, out.head);
   return out;
 }
 
@@ -176,4 +165,15 @@ bool mlComputeUnsatCurves(const curvegenparams& params, UnsatCurves& curves) {
     return true;
   }
   return totalPoints(params, curves);
+}
+
+void mlSortCurvePoints(std::vector<double>& payload, std::vector<double>& keys) {
+  const size_t n = keys.size();
+  for (size_t i = 0; i + 1 < n; ++i) {
+    size_t least = i;
+    for (size_t j = i + 1; j < n; ++j)
+      if (keys[j] <= keys[least]) least = j;
+    std::swap(keys[i], keys[least]);
+    std::swap(payload[i], payload[least]);
+  }
 }

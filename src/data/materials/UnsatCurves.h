@@ -16,6 +16,10 @@ struct UnsatCurves {
   UnsatCurve moisture, relativeConductivity, waterCapacity;
 };
 
+// Sorts both arrays by ascending key, a selection sort in which the later of equal smallest keys
+// comes forward first; a key that compares unordered is never chosen.
+void mlSortCurvePoints(std::vector<double>& payload, std::vector<double>& keys);
+
 // van Genuchten functions at head h <= 0 (m = 1 - 1/n).
 double mlVgEffectiveSaturation(const VanGenuchtenParams& p, double h);
 double mlVgRelativeConductivity(const VanGenuchtenParams& p, double h);

@@ -101,6 +101,33 @@ contactrec* seFindBhRegionAtPoint(int x, int y, boreholerec* boreholes) {
   return nullptr;
 }
 
+bool sePickInterface(int x, int y) {
+  contactrec* contact = seFindClosestInterface(x, y, bhGetBoreholeList());
+  return contact && seInsertInterfaceIntoSelectedInterfaces(contact, true);
+}
+
+bool sePickBhRegion(int x, int y) {
+  contactrec* segment = seFindBhRegionAtPoint(x, y, bhGetBoreholeList());
+  return segment && seInsertBhRegionIntoSelectedRegions(segment, true);
+}
+
+boreholerec* sePickBorehole(int x, int y, bool all) {
+  boreholerec* borehole = seFindBoreholeAtPoint(x, y, bhGetBoreholeList(), all);
+  if (borehole) seInsertBoreholeIntoSelectedBoreholes(seSelectedBoreholes(), borehole->contacts, true);
+  ewUpdateXYZFBar();
+  return borehole;
+}
+
+void seSelectAllInterfaces() { forEachShownContact(addContact); }
+
+void seSelectAllBhRegions() { forEachShownSegment(addSegment); }
+
+void seSelectAllBoreholes() {
+  for (boreholerec* b = bhGetBoreholeList(); b; b = b->next)
+    if (b->contacts && !(b->flags & BH_SELECTED))
+      seInsertBoreholeIntoSelectedBoreholes(seSelectedBoreholes(), b->contacts, false);
+}
+
 bool seDragSelectInterfaces(int x, int y) {
   ScreenRect rect;
   if (!seiTrackBox(x, y, rect)) return true;

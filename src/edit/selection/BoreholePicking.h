@@ -15,6 +15,17 @@ boreholerec* seFindBoreholeAtPoint(int x, int y, boreholerec* boreholes, bool al
 // The top contact of the first segment of a shown borehole whose marker holds the click.
 contactrec* seFindBhRegionAtPoint(int x, int y, boreholerec* boreholes);
 
+// Clicks: the object under the point is toggled; false (null) when there is none. The borehole
+// pick refreshes the coordinate bar in every case.
+bool sePickInterface(int x, int y);
+bool sePickBhRegion(int x, int y);
+boreholerec* sePickBorehole(int x, int y, bool all);
+// Select All of the three tools: every contact and every segment of the shown boreholes, every
+// borehole of the project.
+void seSelectAllInterfaces();
+void seSelectAllBhRegions();
+void seSelectAllBoreholes();
+
 // Box selections from the button-down point: true when the gesture was a click (nothing selected).
 bool seDragSelectInterfaces(int x, int y);
 bool seDragSelectBhRegions(int x, int y);

@@ -122,6 +122,14 @@ bool seIsBhRegionSelected(const contactrec* segment) { return isMember(selectedS
 
 int seCountSelectedInterfaces() { return static_cast<int>(selectedContacts.size()); }
 
+bool seSelectedInterfacesShareBorehole() {
+  for (std::size_t i = 0; i < selectedContacts.size(); ++i)
+    for (std::size_t k = i + 1; k < selectedContacts.size(); ++k)
+      if (selectedContacts[i] != selectedContacts[k] && selectedContacts[i]->borehole == selectedContacts[k]->borehole)
+        return true;
+  return false;
+}
+
 std::vector<contactrec*>& seSelectedInterfaces() { return selectedContacts; }
 std::vector<contactrec*>& seSelectedBhRegions() { return selectedSegments; }
 std::vector<contactrec*>& seSelectedBoreholes() { return selectedBoreholes; }

@@ -23,6 +23,8 @@ void seClearSelectedBhRegions(bool noRedraw);
 void seClearSelectedBoreholes(bool noRedraw);
 void seClearBoreholeSelections(bool noRedraw);
 int seCountSelectedInterfaces();
+// True when two different selected contacts belong to one borehole.
+bool seSelectedInterfacesShareBorehole();
 // Contacts and segments share their mark: these ask the kind's own list as well.
 bool seIsInterfaceSelected(const contactrec* contact);
 bool seIsBhRegionSelected(const contactrec* segment);

@@ -48,19 +48,11 @@ std::vector<Point3d> worldOutline(const bdfacerec& face) {
   return outline;
 }
 
-// Marks the face selected and draws it, unless it is already.
-void selectFace(bdfacerec& face) {
-  if (face.flags & kFaceSelected) return;
-  face.flags |= kFaceSelected;
-  dpDrawHighlightOnWindow([&face] { dpHighlightElementFace(*face.element, face.face, true); });
-  seSetSelectionChanged(1);
-}
-
 // Adds every shown face whose outline passes the test.
 template <class Test>
 void selectFacesWhere(Test test) {
   forFaces([&test](bdfacerec& face) {
-    if ((face.flags & BD_SHOWN) && test(worldOutline(face))) selectFace(face);
+    if ((face.flags & BD_SHOWN) && test(worldOutline(face))) seToggleBoundaryFace(&face, 0);
   });
   ewUpdateXYZFBar();
 }
@@ -94,7 +86,7 @@ void expandLayer(elementrec* start) {
     for (int face : *faces) {
       elementrec* next = elGetAdjacentElement(e, face);
       if (next && (next->flags & ELEMENT_SHOWN) && !(next->flags & ELEMENT_SELECTED)) {
-        seToggleMeshElement(me3DMesh(), next, false);
+        seToggle3DMeshElement(next, false);
         queue.push_back(next);
       }
     }
@@ -121,12 +113,47 @@ void sePickBoundaryFace(int x, int y) {
   double vx = 0, vy = 0;
   maScreenToView(x, y, &vx, &vy);
   bdfacerec* face = nullptr;
-  if (seFindBoundaryFaceAtPoint(vx, vy, &face)) {
-    face->flags ^= kFaceSelected;
-    dpDrawHighlightOnWindow([face] { dpHighlightElementFace(*face->element, face->face, true); });
-    seSetSelectionChanged(1);
-  }
+  if (seFindBoundaryFaceAtPoint(vx, vy, &face)) seToggleBoundaryFace(face, SE_MAY_UNSELECT);
   ewUpdateXYZFBar();
+}
+
+bool seToggleBoundaryFace(bdfacerec* face, int flags) {
+  if (!face) return false;
+  const bool selected = face->flags & kFaceSelected;
+  if (selected && !(flags & SE_MAY_UNSELECT)) return false;
+  if (!(flags & SE_NO_DRAW))
+    dpDrawHighlightOnWindow([face] { dpHighlightElementFace(*face->element, face->face, true); });
+  face->flags ^= kFaceSelected;
+  seSetSelectionChanged(1);
+  return true;
+}
+
+bool seSelectBoundaryFace(elementrec* element, int faceIndex) {
+  bdfacerec* found = nullptr;
+  forFaces([&](bdfacerec& face) {
+    if (!found && face.element == element && face.face == faceIndex) found = &face;
+  });
+  seToggleBoundaryFace(found, 0);
+  return found != nullptr;
+}
+
+void seSelectAllBoundaryFaces() {
+  forFaces([](bdfacerec& face) {
+    if (face.flags & BD_SHOWN) seToggleBoundaryFace(&face, 0);
+  });
+  ewUpdateXYZFBar();
+}
+
+int seCountSelectedBoundaryFaces() {
+  int count = 0;
+  forFaces([&count](const bdfacerec& face) { count += (face.flags & kFaceSelected) ? 1 : 0; });
+  return count;
+}
+
+bdfacerec* seGetFirstSelectedBoundaryFace() {
+  for (bdfacerec* face = me3DMesh().boundaryFaces; face; face = face->next)
+    if (face->flags & kFaceSelected) return face;
+  return nullptr;
 }
 
 bool seDragSelectBoundaryFaces(int x, int y) {
@@ -182,7 +209,7 @@ void seBuildBoundaryPatch(bdfacerec* start) {
 void sePickBoundaryFacePatch(int x, int y) {
   if (!patchUnder(x, y)) return;
   forFaces([](bdfacerec& face) {
-    if (inShownPatch(face)) selectFace(face);
+    if (inShownPatch(face)) seToggleBoundaryFace(&face, 0);
   });
 }
 
@@ -211,7 +238,7 @@ void seClear3DMeshNodeSelection() {
 }
 
 void seSelectElementLayer(elementrec* element) {
-  if (!(element->flags & ELEMENT_SELECTED)) seToggleMeshElement(me3DMesh(), element, false);
+  if (!(element->flags & ELEMENT_SELECTED)) seToggle3DMeshElement(element, false);
   expandLayer(element);
 }
 

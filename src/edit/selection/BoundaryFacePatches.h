@@ -16,6 +16,15 @@ void sePickBoundaryFace(int x, int y);
 bool seDragSelectBoundaryFaces(int x, int y);
 void seSelectBoundaryFacesInPoly(const Point3d* world, const IntPoint2d* screen, int count);
 void seSelectBoundaryFacesByLine(int x, int y);
+// Selects an unselected face; a selected one only with SE_MAY_UNSELECT. SE_NO_DRAW leaves the
+// window alone. True when the mark changed.
+bool seToggleBoundaryFace(bdfacerec* face, int flags);
+// Adds the boundary face of that element and face index; false when there is none.
+bool seSelectBoundaryFace(elementrec* element, int faceIndex);
+// Adds every shown face.
+void seSelectAllBoundaryFaces();
+int seCountSelectedBoundaryFaces();
+bdfacerec* seGetFirstSelectedBoundaryFace();
 // Unselects every selected face, drawing each off unless noDraw.
 void seClearSelectedBoundaryFaces(bool noDraw);
 // Marks (0x10) the smooth patch of boundary faces around the face.

@@ -107,7 +107,7 @@ bool seIsGridCellEligible(int cellId) {
   const gridcellrec& cell = *grid.cells[cellId - 1];
   if (!(cell.gridFlags & GRID_CELL_VISIBLE)) return false;
   if (!grid.IsCellActive(cellId) && !gd3DGridDisp.inactiveCell.IsOn()) return false;
-  return !orIsOrthoActive() || orIsCellOnSlice(cellId);
+  return !orIsOrthoActive() || orCellInSlice(cellId);
 }
 
 bool seIsGridNodeEligible(int nodeId) {
@@ -116,7 +116,7 @@ bool seIsGridNodeEligible(int nodeId) {
   const gridnoderec& node = *grid.nodes[nodeId - 1];
   if (!(node.flags & GRID_NODE_SHOWN)) return false;
   if (!(node.flags & GRID_NODE_ACTIVE) && !gd3DGridDisp.inactiveCell.IsOn()) return false;
-  return !orIsOrthoActive() || orIsNodeOnSlice(nodeId);
+  return !orIsOrthoActive() || orIsNodeInSlice(nodeId);
 }
 
 gridcellrec* seFind2DGridCellInRange(int x, int y, int firstId, int lastId) {
@@ -189,6 +189,22 @@ void seSelectAll2DGridCells() {
     if (cell && seIs2DGridCellEligible(*cell) && !selected(*cell))
       seToggle2DGridCell(static_cast<int>(cell->id), false);
   drFlush();
+}
+
+void seSelectAllGridCells(bool flush) {
+  std::vector<gridcellrec*> cells;
+  for (gridcellrec* cell : ge3DGrid().cells)
+    if (cell && !selected(*cell)) cells.push_back(cell);
+  seSelectGridCells(cells, false);
+  if (flush) drFlush();
+}
+
+void seSelectAllShownGridCells(bool flush) {
+  std::vector<gridcellrec*> cells;
+  for (gridcellrec* cell : ge3DGrid().cells)
+    if (cell && !selected(*cell) && seIsGridCellEligible(static_cast<int>(cell->id))) cells.push_back(cell);
+  seSelectGridCells(cells, false);
+  if (flush) drFlush();
 }
 
 void seSelectGridLine(int axis, const gridcellrec& cell) {

@@ -42,7 +42,7 @@ void seGridIndexCounts(bool is2D, bool isCell, int counts[3]) {
 
 int seCompareInts(int a, int b) { return (a > b) - (a < b); }
 
-std::vector<int> seMatchingGridIds(bool is2D, bool isCell, int i, int j, int k) {
+std::vector<int> seGetGridIdsInRange(bool is2D, bool isCell, int i, int j, int k) {
   int counts[3];
   seGridIndexCounts(is2D, isCell, counts);
   if (i > counts[0] || j > counts[1] || k > counts[2] || i < 0 || j < 0 || k < 0) return {};

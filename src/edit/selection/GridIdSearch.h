@@ -11,7 +11,7 @@ void seGridIndexCounts(bool is2D, bool isCell, int counts[3]);
 // -1, 0 or 1 as a lies below, at or above b: the order in which found ids are listed.
 int seCompareInts(int a, int b);
 // The ascending ids of the cells or nodes with the indices (0: every index of that direction).
-std::vector<int> seMatchingGridIds(bool is2D, bool isCell, int i, int j, int k);
+std::vector<int> seGetGridIdsInRange(bool is2D, bool isCell, int i, int j, int k);
 // The i, j, k of the cell or node with that id; false for an id outside the grid.
 bool seGridIndicesOfId(bool is2D, bool isCell, int id, int ijk[3]);
 // "%d," for each id but the last; when fits refuses the text, characters are removed from its end

@@ -3,8 +3,10 @@
 #include "display/SelectionHighlights.h"
 #include "edit/selection/SelectionState.h"
 #include "geom/grid/GridDisplayOptions.h"
+#include "geom/grid/GridFrame.h"
 #include "geom/grid/GridHighlights.h"
 #include "geom/grid/GridRecord.h"
+#include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
@@ -151,6 +153,15 @@ int seCountSelected2DGridNodes() { return countSelected(ge2DGrid().nodes); }
 int seCountSelectedGridNodes() { return countSelected(ge3DGrid().nodes); }
 std::vector<gridnoderec*> seGetSelected2DGridNodes() { return selectedOf(ge2DGrid().nodes); }
 std::vector<gridnoderec*> seGetSelectedGridNodes() { return selectedOf(ge3DGrid().nodes); }
+
+void seClearSelectedGridFrame(bool noDraw) {
+  gridframerec* frame = gdGetGridFrame();
+  if (!frame || !frame->selected) return;
+  frame->selected = 0;
+  gdGridFrameDisp.SetDirty(1);
+  if (!noDraw) drRequestRedraw(0);
+  seSetSelectionChanged(1);
+}
 
 void seInstallGridSelectionHighlights() {
   dpSetSelectionDrawing(dpSelectionKind::Grid2DCells, [] {

@@ -46,5 +46,8 @@ int seCountSelectedGridNodes();
 std::vector<gridnoderec*> seGetSelected2DGridNodes();
 std::vector<gridnoderec*> seGetSelectedGridNodes();
 
+// --- The grid frame: its selected byte; the frame's own display shows it at the next redraw.
+void seClearSelectedGridFrame(bool noDraw);
+
 // Installs the drawing of the grid selections into the selection drawing; start-up calls it.
 void seInstallGridSelectionHighlights();

@@ -8,12 +8,13 @@
 #include "app/shell/CurrentModule.h"
 #include "app/view/ViewRecord.h"
 #include "app/view/ViewTransform.h"
-#include "platform/MessageBoxes.h"
 #include "edit/selection/ScatterSetSelection.h"
 #include "edit/selection/TinSelections.h"
 #include "edit/selection/ToolIds.h"
 #include "geom/scatter/ScatterSet.h"
+#include "geom/solid/records/Solid.h"
 #include "geom/tin/Tin.h"
+#include "platform/MessageBoxes.h"
 
 namespace {
 
@@ -99,4 +100,13 @@ void sePickScatteredDataSet(int x, int y, bool makeActive) {
   if (!found) return;
   seToggleScatterSet(set, true);
   if (makeActive) scSetActiveScatterSet(list, set);
+}
+
+void seFindClosestSolid(int x, int y, solidrec*& solid, bool& found) {
+  const std::vector<solidrec*> solids = soGetSolids();
+  const int index = findClosestMarker(
+      x, y, solids, [](const solidrec& s) { return s.centroid; }, [](const solidrec& s) { return s.name; }, true,
+      "Coincident solids picked, do you want \"%s\"?");
+  found = index >= 0;
+  solid = found ? solids[index] : nullptr;
 }

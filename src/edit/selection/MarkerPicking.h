@@ -1,11 +1,12 @@
 #pragma once
-// Picking whole objects by the marker drawn at their centre: TINs and scatter point sets. A marker
+// Picking whole objects by the marker drawn at their centre: TINs, scatter point sets and solids. A marker
 // is caught when the click lies within 20 pixels of it in x and in y (a box, not a circle); the
 // closest wins and, on equal distances, the earlier in its list. Markers falling on the same pixel
 // as the chosen one are offered to the user one by one, latest in the list first.
 struct tinrec;
 struct scatterrec;
 struct scatterlisttype;
+struct solidrec;
 
 // The TIN whose centre is closest to the click (x, y in window pixels); asks among coincident TINs
 // only with ask. found false (and the TIN null) when nothing was picked.
@@ -18,3 +19,6 @@ void seFindClosestScatteredDataSet(int x, int y, const scatterlisttype& list, sc
 // With "Select Scatter Point Set(s)" current: flips the picked set of that tool's list and, when
 // asked, makes it the list's active set.
 void sePickScatteredDataSet(int x, int y, bool makeActive);
+
+// The solid whose centre is closest to the click; always asks among coincident solids.
+void seFindClosestSolid(int x, int y, solidrec*& solid, bool& found);

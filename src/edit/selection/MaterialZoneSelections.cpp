@@ -42,7 +42,7 @@ materialzone* seFindClosestMaterialzone(int x, int y, bool* found) {
   NearestInView nearest(x, y, kZoneTolerance);
   materialzone* answer = nullptr;
   forZones(toolZones(), [&](materialzone& zone) {
-    if (zone.visible && nearest.Offer(labelPoint(zone))) answer = &zone;
+    if (zone.visible && zone.id != -1 && nearest.Offer(labelPoint(zone))) answer = &zone;
   });
   *found = answer != nullptr;
   return answer;
@@ -54,6 +54,11 @@ bool seToggleMaterialZone(materialzone& zone, bool mayUnselect) {
   dpDrawHighlightOnWindow([&zone] { dpHighlightMaterialZone(zone, true); });
   seSetSelectionChanged(1);
   return true;
+}
+
+void sePickMaterialzone(int x, int y) {
+  bool found = false;
+  if (materialzone* zone = seFindClosestMaterialzone(x, y, &found)) seToggleMaterialZone(*zone, true);
 }
 
 bool seDragSelectMaterialZones(int x, int y) {
@@ -72,6 +77,14 @@ int seCountSelectedMaterialZones() {
   int count = 0;
   forZones(toolZones(), [&count](const materialzone& zone) { count += zone.selected ? 1 : 0; });
   return count;
+}
+
+bool seAnyMaterialZoneSelected() { return seCountSelectedMaterialZones() > 0; }
+
+void seSelectAllMaterialZones() {
+  forZones(toolZones(), [](materialzone& zone) {
+    if (zone.id != -1 && !zone.selected) seToggleMaterialZone(zone, false);
+  });
 }
 
 void seClearSelectedMaterialZones(bool noDraw) {

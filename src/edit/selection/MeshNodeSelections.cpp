@@ -1,8 +1,10 @@
 #include "edit/selection/MeshNodeSelections.h"
 
+#include "app/shell/CurrentModule.h"
 #include "display/HighlightDrawing.h"
 #include "display/SelectionHighlights.h"
 #include "edit/selection/SelectionState.h"
+#include "edit/selection/ToolIds.h"
 #include "geom/mesh/record/MeshRecord.h"
 
 namespace {
@@ -31,6 +33,7 @@ bool seInsertNodeIntoSelected(meshrec& mesh, noderec* node, bool mayUnselect) {
     return false;
   }
   node->flags = selected ? node->flags & ~NODE_SELECTED : node->flags | NODE_SELECTED;
+  if (selected) seSetAllMeshNodesSelected(false);
   dpDrawHighlightOnWindow([&mesh, node] { highlight(mesh, *node, true); });
   seSetSelectionChanged(1);
   return true;
@@ -44,7 +47,24 @@ void seClearSelectedNodes(meshrec& mesh, bool noDraw) {
       for (const noderec* node : selected) highlight(mesh, *node, true);
     });
   for (noderec* node : selected) node->flags &= ~NODE_SELECTED;
+  seSetAllMeshNodesSelected(false);
   seSetSelectionChanged(1);
+}
+
+bool seSelectMeshNodeById(meshrec& mesh, int id) {
+  for (noderec* node = mesh.nodes.first.get(); node; node = node->next.get())
+    if (node->id == id) {
+      seInsertNodeIntoSelected(mesh, node, false);
+      return true;
+    }
+  return false;
+}
+
+void seSelectAllMeshNodes() {
+  meshrec& mesh = tnGetCurrentTool() == kToolSelect2DMeshNodes ? me2DMesh() : me3DMesh();
+  for (noderec* node = mesh.nodes.first.get(); node; node = node->next.get())
+    if ((node->flags & NODE_SHOWN) && !(node->flags & NODE_SELECTED)) seInsertNodeIntoSelected(mesh, node, false);
+  seSetAllMeshNodesSelected(true);
 }
 
 std::vector<noderec*> seSelectedMeshNodes(const meshrec& mesh) {

@@ -12,6 +12,11 @@ struct noderec;
 // else nothing changes, the changed flag is cleared and the answer is false.
 bool seInsertNodeIntoSelected(meshrec& mesh, noderec* node, bool mayUnselect);
 void seClearSelectedNodes(meshrec& mesh, bool noDraw);
+// Adds the node of that id; false when the mesh has none.
+bool seSelectMeshNodeById(meshrec& mesh, int id);
+// Every shown node of the 2D mesh (with its "Select Nodes" current) or of the 3D mesh; the
+// all-nodes flag then says the selection is the whole set.
+void seSelectAllMeshNodes();
 std::vector<noderec*> seSelectedMeshNodes(const meshrec& mesh);
 int seCountSelected2DMeshNodes();
 // Kinds: 1 nodes off the 3D mesh's boundary (no boundary-node record), 2 nodes on it, 3 both.

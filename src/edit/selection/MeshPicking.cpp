@@ -17,6 +17,7 @@
 #include "edit/selection/ToolIds.h"
 #include "geom/mesh/ElementShapes3D.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
+#include "geom/mesh/record/BoundarySelectionLists.h"
 #include "geom/mesh/record/MeshPointLocation.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "wingui/draw/Primitives2D.h"
@@ -69,9 +70,14 @@ void addNodesWhere(meshrec& mesh, const auto& inside) {
   });
 }
 
+bool toggleElement(const meshrec& mesh, elementrec* element, bool mayUnselect) {
+  return &mesh == &me2DMesh() ? seToggle2DMeshElement(element, mayUnselect)
+                              : seToggle3DMeshElement(element, mayUnselect);
+}
+
 void addElementsWhere(meshrec& mesh, const auto& inside) {
   forElements(mesh, [&](elementrec& e) {
-    if (shown(e) && !(e.flags & ELEMENT_SELECTED) && allNodes(e) && inside(e)) seToggleMeshElement(mesh, &e, false);
+    if (shown(e) && !(e.flags & ELEMENT_SELECTED) && allNodes(e) && inside(e)) toggleElement(mesh, &e, false);
   });
 }
 
@@ -96,8 +102,10 @@ bool trackElementsBox(int x, int y, meshrec& mesh, bool byNodes) {
 meshrec& seToolMesh() {
   switch (tnGetCurrentTool()) {
     case kToolSelect2DMeshNodes:
-    case kToolSelect2DMeshElements: return me2DMesh();
-    default: return me3DMesh();
+    case kToolSelect2DMeshElements:
+      return me2DMesh();
+    default:
+      return me3DMesh();
   }
 }
 
@@ -105,16 +113,21 @@ bool seIsMeshNodeEligible(const meshrec& mesh, const noderec& node) {
   if (!(node.flags & NODE_SHOWN)) return false;
   if (&mesh == &me2DMesh()) return true;
   switch (mdGet3DMeshDispOpts().elementDisplayMethod) {
-    case 0: return true;
-    case 1: return node.flags & NODE_EXTERIOR;
-    default: return false;
+    case 0:
+      return true;
+    case 1:
+      return node.flags & NODE_EXTERIOR;
+    default:
+      return false;
   }
 }
 
 noderec* seFindClosestMeshNode(int x, int y, bool* found, meshrec& mesh) {
   NearestInView nearest(x, y, kNodeTolerance);
   noderec* answer = nullptr;
+  const bool boundaryOnly = tnGetCurrentTool() == kToolSelect3DMeshBoundaryNodes;
   forNodes(mesh, [&](noderec& node) {
+    if (boundaryOnly && !(node.boundaryLink && (static_cast<bdnoderec*>(node.boundaryLink)->flags & BD_SHOWN))) return;
     if ((node.flags & NODE_SHOWN) && nearest.Offer(at(node))) answer = &node;
   });
   *found = answer != nullptr;
@@ -197,7 +210,7 @@ elementrec* seFindMeshElementUnder(int x, int y, meshrec& mesh) {
 elementrec* sePickElement(int x, int y) {
   meshrec& mesh = seToolMesh();
   elementrec* element = seFindMeshElementUnder(x, y, mesh);
-  if (element) seToggleMeshElement(mesh, element, true);
+  if (element) toggleElement(mesh, element, true);
   ewUpdateXYZFBar();
   return element;
 }
@@ -236,8 +249,8 @@ bool seSelectThinElement(elementrec* element, bool flag) {
   const bool triangle = element->numNodes == 3 || element->numNodes == 6;
   if (!triangle || !allNodes(*element)) return false;
   if (flag) element->mark = 1;
-  if (meTriangleAreaRatio(element) > prefsrec().mesh2d.minimumElementAspectRatio) return false;
-  return seToggleMeshElement(me2DMesh(), element, false);
+  if (meTriangleThinness(element) > prefsrec().mesh2d.minimumElementAspectRatio) return false;
+  return seToggle2DMeshElement(element, false);
 }
 
 void seSelectThinElements() {

@@ -1,14 +1,26 @@
 #include "edit/selection/ScatterSetSelection.h"
 
+#include "display/DrawingHelpers.h"
+#include "display/HighlightDrawing.h"
+#include "display/SelectionHighlights.h"
+#include "display/ToolOverlays.h"
 #include "edit/selection/SelectionState.h"
+#include "edit/selection/ToolIds.h"
 #include "geom/scatter/ScatterSet.h"
-#include "wingui/redraw/RedrawRequests.h"
+#include "wingui/draw/Attributes.h"
 
 namespace {
+
+constexpr int kPentagonLineWidth = 3;
 
 void markSet(scatterrec& set, bool selected) {
   set.selected = selected ? 1 : 0;
   set.selectFlags = static_cast<unsigned char>(selected ? set.selectFlags | 0x1 : set.selectFlags & ~0x1);
+}
+
+void drawSelectedSets(const scatterlisttype& list) {
+  for (const scatterrec* s = list.head; s; s = s->next)
+    if (s->selected) dpHighlightScatterSet(*s, false);
 }
 
 }  // namespace
@@ -17,18 +29,14 @@ void seToggleScatterSet(scatterrec* set, bool mayUnselect) {
   if (!set) return;
   if (!set->selected || mayUnselect) {
     markSet(*set, !set->selected);
-    drRequestRedraw(0);
+    dpDrawHighlightOnWindow([set] { dpHighlightScatterSet(*set, true); });
   }
   seSetSelectionChanged(1);
 }
 
 void seClearSelectedScatterSets(scatterlisttype& list) {
-  bool changed = false;
   for (scatterrec* s = list.head; s; s = s->next)
-    if (s->selected) markSet(*s, false), changed = true;
-  if (!changed) return;
-  seSetSelectionChanged(1);
-  drRequestRedraw(0);
+    if (s->selected) seToggleScatterSet(s, true);
 }
 
 void seSelectAllScatterSets(scatterlisttype& list) {
@@ -39,4 +47,16 @@ int seCountSelectedScatterSets(const scatterlisttype& list) {
   int count = 0;
   for (const scatterrec* s = list.head; s; s = s->next) count += (s->selectFlags & 0x1) ? 1 : 0;
   return count;
+}
+
+void dpHighlightScatterSet(const scatterrec& set, bool xorFlag) {
+  dpHighlightScope highlight(xorFlag);
+  drSetLineAttributes(0, kPentagonLineWidth);
+  dpDrawPentagonMarker(set.center);
+  drSetLineAttributes(0, 1);
+}
+
+void seInstallScatterSetSelectionHighlights() {
+  dpSetToolOverlays(kToolSelectScatterSet2D, {nullptr, [] { drawSelectedSets(scGet2DScatterList()); }});
+  dpSetToolOverlays(kToolSelectScatterSets3D, {nullptr, [] { drawSelectedSets(scGet3DScatterList()); }});
 }

@@ -1,7 +1,7 @@
 #pragma once
 // Selection of scatter point sets as a whole: a set carries its own selected byte with bit 0x1 of
-// its flags beside it; there is no list. Every change sets the selection-changed flag and asks for a
-// redraw, which draws the sets in their new look.
+// its flags beside it; there is no list. A selected set shows a pentagon around its centre, drawn in
+// exclusive-or at every change, which also sets the selection-changed flag.
 struct scatterrec;
 struct scatterlisttype;
 
@@ -11,3 +11,8 @@ void seToggleScatterSet(scatterrec* set, bool mayUnselect);
 void seClearSelectedScatterSets(scatterlisttype& list);
 void seSelectAllScatterSets(scatterlisttype& list);
 int seCountSelectedScatterSets(const scatterlisttype& list);
+
+// The selected look of a set: the pentagon marker three pixels wide.
+void dpHighlightScatterSet(const scatterrec& set, bool xorFlag);
+// The selected sets' pentagons become the feedback of the two set tools; start-up calls it.
+void seInstallScatterSetSelectionHighlights();

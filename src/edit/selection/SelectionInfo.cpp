@@ -186,7 +186,7 @@ double elementArea(const elementrec& e) {
 
 bool meshElementsInfo(XYZFInfo& info, bool is2D) {
   info.kind = is2D ? kToolSelect2DMeshElements : kToolSelect3DMeshElements;
-  const std::vector<elementrec*> selected = seSelectedMeshElements(is2D ? me2DMesh() : me3DMesh());
+  const std::vector<elementrec*> selected = is2D ? seGetSelected2DMeshElements() : seGetSelected3DMeshElements();
   if (selected.empty()) return false;
   if (selected.size() > 1) {
     info.text = "Number of selected elements: " + std::to_string(selected.size());

@@ -14,6 +14,7 @@
 #include "edit/selection/MaterialZoneSelections.h"
 #include "edit/selection/MeshElementSelections.h"
 #include "edit/selection/MeshNodeSelections.h"
+#include "edit/selection/NodeStrings.h"
 #include "edit/selection/OneDMeshSelections.h"
 #include "edit/selection/ScatterSetSelection.h"
 #include "edit/selection/TinSelectionHighlights.h"
@@ -47,7 +48,7 @@ void mirror(std::vector<Record*>& list, Record& record, unsigned char bit) {
 template <class Record>
 void clearList(std::vector<Record*>& list, unsigned char bit) {
   for (Record* record : list) record->flags = static_cast<unsigned char>(record->flags & ~bit);
-  list.clear();
+  seFreeSelectionList(list);
 }
 
 void requestRedrawUnless(bool noRedraw) {
@@ -83,7 +84,7 @@ bool toggle(std::vector<Record*>& list, Record* record, int flags, unsigned char
 }
 
 void highlightVertex(const vertexrec& vertex) { seHighlightSelectedVertex(vertex, true); }
-void highlightTriangle(const tintrianglerec& triangle) { dpHighlightTinTriangle(triangle, true); }
+void highlightTriangle(const tintrianglerec& triangle) { dpHighlightTriangle(triangle, true); }
 
 class SelectionLink : public ETinSelectionLink {
  public:
@@ -113,7 +114,7 @@ void seInsertTinIntoSelectedTins(tinrec* tin, bool removeAllowed, bool makeActiv
     }
     tnSetTinSelected(*tin, false);
     mirror(selectedTins, *tin, TIN_SELECTED);
-    tnReplaceActiveTin(tin);
+    tnActivateAfterUnselect(tin);
   } else {
     tnSetTinSelected(*tin, true);
     mirror(selectedTins, *tin, TIN_SELECTED);
@@ -208,12 +209,15 @@ void seUnselectAll(bool noRedraw) {
   seClearSelectedNodes(me2DMesh(), true);
   seClearSelectedNodes(me3DMesh(), true);
   seTogglePatchNodes(0, 0, true);
+  seClearNodeStrings(&meGet2DNodeStrings(), true);
+  seClearNodeStrings(&meGet3DNodeStrings(), true);
   seClearSelectedBoundaryFaces(true);
-  seClearSelectedElements(me2DMesh(), true);
-  seClearSelectedElements(me3DMesh(), true);
+  seClearSelected2DMeshElements(true);
+  seClearSelected3DMeshElements(true);
   seClearSelected1DMesh(true);
-  seClearSelectedXSects(false);
+  seClearSelectedXSections(false);
   seClearSelectedMaterialZones(true);
+  seClearSelectedGridFrame(true);
   seSetAllVerticesSelected(false);
   seSetAllTrianglesSelected(false);
   requestRedrawUnless(noRedraw);

@@ -5,6 +5,7 @@
 #include "base/Messages.h"
 #include "display/SelectionHighlights.h"
 #include "edit/selection/SelectionState.h"
+#include "edit/selection/StringSteps.h"
 #include "edit/selection/TinPicking.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/TinHighlights.h"
@@ -16,12 +17,9 @@ namespace {
 std::vector<VertexString> strings;
 bool open = false;
 
-void drawMark(const vertexrec& v) {
-  dpDrawHighlightOnWindow([&v] { dpHighlightStringVertex(v, true); });
-}
-void drawSegment(const vertexrec& from, const vertexrec& to) {
-  dpDrawHighlightOnWindow([&from, &to] { dpHighlightStringSegment(from, to, true); });
-}
+const StringMarks<vertexrec> kMarks{
+    [](const vertexrec& v) { dpHighlightStringVertex(v, true); },
+    [](const vertexrec& from, const vertexrec& to) { dpHighlightStringSegment(from, to, true); }};
 
 vertexrec* nearestVertex(int x, int y) {
   tinrec* tin = tnGetActiveTin();
@@ -36,29 +34,18 @@ void click(const MouseToolEvent& event, int x, int y) {
     drFlush();
     return;
   }
-  if (open) {
-    drawSegment(*strings.back().back(), *vertex);
-    strings.back().push_back(vertex);
-  } else {
-    strings.push_back({vertex});
-    open = true;
-  }
-  drawMark(*vertex);
+  if (!open) strings.emplace_back();
+  open = true;
+  seiExtendString(strings.back(), vertex, kMarks);
   seSetSelectionChanged(1);
   drFlush();
 }
 
 void backUp() {
   if (!open) return;
-  VertexString& string = strings.back();
-  if (string.size() == 1) {
-    drawMark(*string.front());
+  if (seiShortenString(strings.back(), kMarks)) {
     strings.pop_back();
     open = false;
-  } else {
-    drawSegment(*string[string.size() - 2], *string.back());
-    drawMark(*string.back());
-    string.pop_back();
   }
   seSetSelectionChanged(1);
   drFlush();
@@ -69,16 +56,23 @@ void backUp() {
 void seUpdateVertexStringSelection(int action, const MouseToolEvent& event, int x, int y) {
   if (!tnGetActiveTin()) return;
   switch (action) {
-    case SE_STRING_CLICK: click(event, x, y); break;
-    case SE_STRING_END: open = false; break;
+    case SE_STRING_CLICK:
+      click(event, x, y);
+      break;
+    case SE_STRING_END:
+      open = false;
+      break;
     case SE_STRING_BACK_UP:
-    case SE_STRING_BACK_UP_KEY: backUp(); break;
+    case SE_STRING_BACK_UP_KEY:
+      backUp();
+      break;
     case SE_STRING_CLEAR:
       seClearVertexStrings(false);
       drFlush();
       drRequestRedraw(0);
       break;
-    default: break;
+    default:
+      break;
   }
 }
 
@@ -87,9 +81,8 @@ bool seCheckVertexNotInString(int x, int y) {
   const vertexrec* vertex = nearestVertex(x, y);
   if (!vertex) return true;
   const VertexString& string = strings.back();
-  const bool inner = std::any_of(string.begin(), string.end() - 1, [vertex](const vertexrec* v) {
-    return v->x == vertex->x && v->y == vertex->y;
-  });
+  const bool inner = std::any_of(string.begin(), string.end() - 1,
+                                 [vertex](const vertexrec* v) { return v->x == vertex->x && v->y == vertex->y; });
   if (!inner) return true;
   utMessage(MSG_WARNING, "You may not select a vertex that has already been selected.");
   return false;

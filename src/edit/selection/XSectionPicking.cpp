@@ -20,6 +20,7 @@
 #include "geom/xsect/records/XSectSelection.h"
 #include "geom/xsect/records/XSection.h"
 #include "wingui/draw/Primitives2D.h"
+#include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
@@ -158,21 +159,32 @@ void selectWholeSections(const auto& inside) {
           if (!inside(seiScreenPoint(piece.points[static_cast<std::size_t>(i)]))) all = Placement::Outside;
       });
     }
-    if (anyPiece && all == Placement::Inside) seToggleXSection(section, false);
+    if (anyPiece && all == Placement::Inside) seInsertXSectionIntoSelectedXSections(&section, false);
   });
 }
 
 }  // namespace
 
-void seToggleXSection(xsectrec& section, bool mayUnselect) {
-  const bool selected = section.flags & XSECT_SELECTED;
-  if (selected && !mayUnselect) return;
-  seInsertXSectIntoSelectedXSects(&section, true);
-  dpDrawHighlightOnWindow([&section] {
+bool seInsertXSectionIntoSelectedXSections(xsectrec* section, bool mayUnselect) {
+  if (!section) return false;
+  if ((section->flags & XSECT_SELECTED) && !mayUnselect) {
+    seSetSelectionChanged(0);
+    return false;
+  }
+  seInsertXSectIntoSelectedXSects(section, true);
+  dpDrawHighlightOnWindow([section] {
     dpHighlightScope highlight(true);
-    drawHighlight(section);
+    drawHighlight(*section);
   });
   seSetSelectionChanged(1);
+  return true;
+}
+
+void seSelectAllXSections() {
+  for (xsectrec* section = xsGetFirstXSection(); section; section = section->next)
+    if (!(section->flags & XSECT_SELECTED)) seInsertXSectIntoSelectedXSects(section, false);
+  seSetSelectionChanged(1);
+  drRequestRedraw(0);
 }
 
 void seGetXSectionScreenBox(const trilistrec& piece, IntPoint2d& minimum, IntPoint2d& maximum, IntPoint2d* corners) {
@@ -213,7 +225,7 @@ void sePickXSection(int x, int y) {
   xsectrec* section = nullptr;
   bool found = false;
   seFindXSection(x, y, &section, &found);
-  if (found) seToggleXSection(*section, true);
+  if (found) seInsertXSectionIntoSelectedXSections(section, true);
 }
 
 bool seDragSelectXSections(int x, int y) {
@@ -233,7 +245,7 @@ void seSelectXSectionsInPoly(const Point3d* world, const IntPoint2d* screen, int
         for (const Point3d& p : piece.points)
           if (gmPointInPolygon(world, count, p.x, p.y) <= 0) all = false;
       });
-      if (all) seToggleXSection(section, false);
+      if (all) seInsertXSectionIntoSelectedXSections(&section, false);
     });
     return;
   }

@@ -16,8 +16,10 @@ void seGetXSectionViewBox(const trilistrec& piece, Point3d& minimum, Point3d& ma
 // seen edge-on within 5 pixels of its line, any other where one of its triangles holds the click.
 void seFindXSection(int x, int y, xsectrec** section, bool* found);
 // Selects an unselected section, or unselects a selected one only with mayUnselect, drawing its
-// highlight.
-void seToggleXSection(xsectrec& section, bool mayUnselect);
+// highlight; a refused unselect clears the changed flag and answers false.
+bool seInsertXSectionIntoSelectedXSections(xsectrec* section, bool mayUnselect);
+// Adds every cross section of the project; the redraw shows them.
+void seSelectAllXSections();
 // Toggles the section under the click in the selection.
 void sePickXSection(int x, int y);
 // Tracks a box; false when it was a click or there is no section. Sections lying wholly inside are

@@ -14,6 +14,7 @@
 #include "edit/selection/BoreholePicking.h"
 #include "edit/selection/BoreholeSelections.h"
 #include "edit/selection/BoundaryFacePatches.h"
+#include "edit/selection/BoundaryNodeSelections.h"
 #include "edit/selection/BoundaryTriangles.h"
 #include "edit/selection/GridCellPicking.h"
 #include "edit/selection/GridRowPicking.h"
@@ -25,6 +26,7 @@
 #include "edit/selection/OneDMeshSelections.h"
 #include "edit/selection/ScatterSetSelection.h"
 #include "edit/selection/SelectionInfo.h"
+#include "edit/selection/SolidPicking.h"
 #include "edit/selection/TinPicking.h"
 #include "edit/selection/TinSelections.h"
 #include "edit/selection/ToolIds.h"
@@ -34,6 +36,7 @@
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/ContactSelection.h"
 #include "geom/borehole/SampleData.h"
+#include "geom/grid/OrthoView.h"
 #include "geom/mesh/edit/MeshEditFinish.h"
 #include "geom/mesh/edit/NodeDeletion.h"
 #include "geom/mesh/record/MeshRecord.h"
@@ -97,6 +100,63 @@ void deleteSelectedBoreholes() {
   seClearSelectedBoreholes(true);
 }
 
+// Select All of the mesh, grid, borehole, solid and section tools; false for other tools.
+bool selectAllOfModelKind(int tool) {
+  switch (tool) {
+    case kToolSelectBoreholes:
+      seSelectAllBoreholes();
+      return true;
+    case kToolSelectSegments:
+      seSelectAllBhRegions();
+      return true;
+    case kToolSelectContacts:
+      seSelectAllInterfaces();
+      return true;
+    case kToolSelectSolids:
+      seSelectAllSolids();
+      return true;
+    case kToolSelectSolidXSections:
+    case kToolSelectMeshXSections:
+      seSelectAllXSections();
+      return true;
+    case kToolSelect2DMeshNodes:
+    case kToolSelect3DMeshNodes:
+      seSelectAllMeshNodes();
+      return true;
+    case kToolSelect2DMeshElements:
+    case kToolSelect3DMeshElements:
+      seSelectAllMeshElements();
+      return true;
+    case kToolSelect2DGridCells:
+    case kToolSelect2DGridI:
+    case kToolSelect2DGridJ:
+      seSelectAll2DGridCells();
+      return true;
+    case kToolSelect3DMeshBoundaryNodes:
+      seSelectAllBoundaryNodes();
+      return true;
+    case kToolSelect3DMeshBoundaryFaces:
+      seSelectAllBoundaryFaces();
+      return true;
+    case kToolSelect3DMeshMaterialZones:
+    case kToolSelect3DGridMaterialZones:
+      seSelectAllMaterialZones();
+      return true;
+    case kToolSelect3DGridCells:
+    case kToolSelect3DGridI:
+    case kToolSelect3DGridJ:
+    case kToolSelect3DGridK:
+      // In the layer view only the shown slice is there to be selected.
+      orIsOrthoActive() ? seSelectAllShownGridCells(false) : seSelectAllGridCells(false);
+      return true;
+    case kToolSelect3DGridNode:
+      seSelectAll3DGridNodes(false);
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 bool seCanDeleteSelection() {
@@ -110,7 +170,7 @@ bool seCanDeleteSelection() {
   if (tool == kToolSelectContacts) return seCountSelectedInterfaces() > 0;
   if (tool == kToolSelect2DMeshNodes) return !seSelectedMeshNodes(me2DMesh()).empty();
   if (tool == kToolSelect3DMeshNodes) return !seSelectedMeshNodes(me3DMesh()).empty();
-  if (tool == kToolSelect2DMeshElements) return !seSelectedMeshElements(me2DMesh()).empty();
+  if (tool == kToolSelect2DMeshElements) return seCountSelectedElements(me2DMesh().elements) > 0;
   return false;
 }
 
@@ -167,7 +227,7 @@ void seSelectAllByTool() {
     seSelectAll1DMeshNodes();
   } else if (tool == kToolSelect1DMeshElements) {
     seSelectAll1DMeshElements();
-  } else {
+  } else if (!selectAllOfModelKind(tool)) {
     utMessage(MSG_WARNING, "You must choose one of the select tools first");
     return;
   }
@@ -284,7 +344,7 @@ bool seHasSelectionProperties() {
   const int tool = tnGetCurrentTool();
   if (isMeshElementTool(tool))
     return elementAttributesEditor() &&
-           !seSelectedMeshElements(tool == kToolSelect2DMeshElements ? me2DMesh() : me3DMesh()).empty();
+           seCountSelectedElements((tool == kToolSelect2DMeshElements ? me2DMesh() : me3DMesh()).elements) > 0;
   if (is2DGridCellTool(tool)) return elementAttributesEditor() && seCountSelected2DGridCells() > 0;
   return isScatterPointTool(tool);
 }

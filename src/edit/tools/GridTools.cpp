@@ -116,18 +116,43 @@ SelectKind nodeKind(bool is2D) {
 
 }  // namespace
 
-bool edGridToolEvent(MouseToolEvent event, int x, int y) {
+bool ed2DGridToolEvent(MouseToolEvent event, int x, int y) {
   const int tool = tnGetCurrentTool();
   switch (tool) {
     case kToolSelect2DGridCells:
     case kToolSelect2DGridI:
-    case kToolSelect2DGridJ: edRunSelectTool(cells2DKind(tool, event.control), event, x, y); return true;
-    case kToolSelect2DGridNode: edRunSelectTool(nodeKind(true), event, x, y); return true;
-    case kToolSelect3DGridCells: edRunSelectTool(cells3DKind(-1), event, x, y); return true;
+    case kToolSelect2DGridJ:
+      edRunSelectTool(cells2DKind(tool, event.control), event, x, y);
+      return true;
+    case kToolSelect2DGridNode:
+      edRunSelectTool(nodeKind(true), event, x, y);
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool ed3DGridToolEvent(MouseToolEvent event, int x, int y) {
+  const int tool = tnGetCurrentTool();
+  switch (tool) {
+    case kToolSelect3DGridCells:
+      edRunSelectTool(cells3DKind(-1), event, x, y);
+      return true;
     case kToolSelect3DGridI:
     case kToolSelect3DGridJ:
-    case kToolSelect3DGridK: edRunSelectTool(cells3DKind(tool - kToolSelect3DGridI), event, x, y); return true;
-    case kToolSelect3DGridNode: edRunSelectTool(nodeKind(false), event, x, y); return true;
-    default: return false;
+    case kToolSelect3DGridK:
+      edRunSelectTool(cells3DKind(tool - kToolSelect3DGridI), event, x, y);
+      return true;
+    case kToolSelect3DGridNode:
+      edRunSelectTool(nodeKind(false), event, x, y);
+      return true;
+    case kToolSelect3DGridMaterialZones:
+      edSelectMaterialZonesTool(event, x, y);
+      return true;
+    case kToolSelectGridXSections:
+      edSelectXSectionsTool(event, x, y);
+      return true;
+    default:
+      return false;
   }
 }

@@ -1,10 +1,8 @@
 // "Select Material Zones" of the 3D mesh and the 3D grid: a click picks the zone whose label is
 // nearest, a box takes the zones whose labels lie in it.
-#include "app/shell/CurrentModule.h"
 #include "data/materials/MaterialZones.h"
 #include "edit/selection/MaterialZoneSelections.h"
 #include "edit/selection/MouseToolEvent.h"
-#include "edit/selection/ToolIds.h"
 #include "edit/tools/ModuleTools.h"
 #include "edit/tools/SelectTool.h"
 
@@ -31,9 +29,4 @@ SelectKind zoneKind() {
 
 }  // namespace
 
-bool edMaterialZoneToolEvent(MouseToolEvent event, int x, int y) {
-  const int tool = tnGetCurrentTool();
-  if (tool != kToolSelect3DMeshMaterialZones && tool != kToolSelect3DGridMaterialZones) return false;
-  edRunSelectTool(zoneKind(), event, x, y);
-  return true;
-}
+void edSelectMaterialZonesTool(MouseToolEvent event, int x, int y) { edRunSelectTool(zoneKind(), event, x, y); }

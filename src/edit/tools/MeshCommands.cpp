@@ -63,8 +63,13 @@ void seFindElementById(int module) {
     utMessage(MSG_INFO, "No element was found with id of " + std::to_string(id) + ".");
   } else {
     reselectTool(kinds.elementTool);
-    seClearSelectedElements(kinds.mesh, true);
-    seToggleMeshElement(kinds.mesh, element, false);
+    if (&kinds.mesh == &me2DMesh()) {
+      seClearSelected2DMeshElements(true);
+      seToggle2DMeshElement(element, false);
+    } else {
+      seClearSelected3DMeshElements(true);
+      seSelect3DMeshElementById(id);
+    }
     seSetSelectionChanged(1);
   }
   ewUpdateXYZFBar();
@@ -74,16 +79,10 @@ void seFindNodeById(int module) {
   const MeshKinds kinds = kindsOf(module);
   int id = 0;
   if (!askId(kinds, kinds.mesh.nodes.numNodes > 0, "Enter the node id number:", "Find Node", id)) return;
-  noderec* node = kinds.mesh.nodes.first.get();
-  while (node && node->id != id) node = node->next.get();
-  if (!node) {
+  reselectTool(kinds.nodeTool);
+  seClearSelectedNodes(kinds.mesh, false);
+  if (!seSelectMeshNodeById(kinds.mesh, id))
     utMessage(MSG_INFO, "No node was found with id of " + std::to_string(id) + ".");
-  } else {
-    reselectTool(kinds.nodeTool);
-    seClearSelectedNodes(kinds.mesh, false);
-    seInsertNodeIntoSelected(kinds.mesh, node, false);
-    seSetSelectionChanged(1);
-  }
   ewUpdateXYZFBar();
 }
 

@@ -5,16 +5,17 @@
 #include "app/shell/CurrentModule.h"
 #include "base/Messages.h"
 #include "edit/selection/BoundaryFacePatches.h"
+#include "edit/selection/BoundaryNodeSelections.h"
 #include "edit/selection/MeshElementSelections.h"
 #include "edit/selection/MeshNodeSelections.h"
 #include "edit/selection/MeshPicking.h"
 #include "edit/selection/MouseGestures.h"
 #include "edit/selection/MouseToolEvent.h"
+#include "edit/selection/NodeStrings.h"
 #include "edit/selection/ToolIds.h"
 #include "edit/selection/VertexStrings.h"
 #include "edit/tools/MeshEditTools.h"
 #include "edit/tools/MeshNodeDragging.h"
-#include "edit/tools/MeshNodeStringTool.h"
 #include "edit/tools/ModuleTools.h"
 #include "edit/tools/SelectTool.h"
 #include "edit/tools/ToolDispatch.h"
@@ -24,7 +25,8 @@
 
 namespace {
 
-constexpr int kMenu2DNodes = 559, kMenu2DElements = 560, kMenu3DElements = 569, kMenu3DNodes = 568, kMenu3DFaces = 570;
+constexpr int kMenu2DNodes = 559, kMenu2DElements = 560, kMenu3DElements = 569, kMenu3DNodes = 568, kMenu3DFaces = 570,
+              kMenu3DBoundaryNodes = 567;
 
 SelectKind nodeKind(bool is2D) {
   meshrec& mesh = is2D ? me2DMesh() : me3DMesh();
@@ -63,6 +65,15 @@ SelectKind nodeKind(bool is2D) {
   return kind;
 }
 
+// The 3D mesh's boundary nodes: picked and moved as its nodes, boxed from the boundary-node list.
+SelectKind boundaryNodeKind() {
+  SelectKind kind = nodeKind(false);
+  kind.available = me3DMesh().boundaryNodes != nullptr;
+  kind.dragSelect = seDragSelectBoundaryNodes;
+  kind.menu = kind.menuSeveral = kMenu3DBoundaryNodes;
+  return kind;
+}
+
 // With Control a drag draws a line in place of the box and takes the elements it crosses.
 SelectKind elementKind(bool is2D, bool line) {
   meshrec& mesh = is2D ? me2DMesh() : me3DMesh();
@@ -70,17 +81,18 @@ SelectKind elementKind(bool is2D, bool line) {
   kind.available = mesh.elements.count > 0;
   kind.pick = [&mesh](int x, int y) -> void* { return seFindMeshElementUnder(x, y, mesh); };
   kind.isSelected = [](void* e) { return (static_cast<elementrec*>(e)->flags & ELEMENT_SELECTED) != 0; };
-  kind.toggle = [&mesh](void* e, bool mayUnselect) {
-    seToggleMeshElement(mesh, static_cast<elementrec*>(e), mayUnselect);
+  kind.toggle = [is2D](void* e, bool mayUnselect) {
+    auto* element = static_cast<elementrec*>(e);
+    is2D ? seToggle2DMeshElement(element, mayUnselect) : seToggle3DMeshElement(element, mayUnselect);
   };
-  kind.clear = [&mesh] { seClearSelectedElements(mesh, false); };
+  kind.clear = [is2D] { is2D ? seClearSelected2DMeshElements(false) : seClearSelected3DMeshElements(false); };
   kind.dragSelect = is2D ? seDragSelect2DMeshElements : seDragSelect3DMeshElements;
   if (line)
     kind.dragSelect = [](int x, int y) {
       seSelectElementsByLine(x, y);
       return false;
     };
-  kind.count = [&mesh] { return static_cast<int>(seSelectedMeshElements(mesh).size()); };
+  kind.count = [&mesh] { return seCountSelectedElements(mesh.elements); };
   kind.menu = kind.menuSeveral = is2D ? kMenu2DElements : kMenu3DElements;
   return kind;
 }
@@ -106,30 +118,46 @@ void runBoundaryFaceTool(const MouseToolEvent& event, int x, int y) {
 
 }  // namespace
 
-bool edMeshToolEvent(MouseToolEvent event, int x, int y) {
+bool ed2DMeshToolEvent(MouseToolEvent event, int x, int y) {
   switch (tnGetCurrentTool()) {
     case kToolSelect2DMeshNodes:
       edRunSelectTool(nodeKind(true), event, x, y);
       return true;
-    case kToolSelect3DMeshNodes:
-      edRunSelectTool(nodeKind(false), event, x, y);
-      return true;
     case kToolSelect2DMeshElements:
       edRunSelectTool(elementKind(true, event.control), event, x, y);
       return true;
-    case kToolSelect3DMeshElements:
-      edRunSelectTool(elementKind(false, event.control), event, x, y);
-      return true;
     case kToolSelect2DMeshNodeStrings:
-      if (event.button == 1) edMeshNodeStringStep(SE_STRING_CLICK, event, x, y);
+      if (event.button == 1) seUpdateNodeStringSelection(meGet2DNodeStrings(), 2, SE_STRING_CLICK, event, x, y);
       return true;
     case kToolCreate2DMeshNodes:
     case kToolMergeSplit2DMeshElements:
     case kToolSwap2DMeshEdges:
       if (event.button == 1) edMeshEditClick(tnGetCurrentTool(), x, y);
       return true;
+    default:
+      return false;
+  }
+}
+
+bool ed3DMeshToolEvent(MouseToolEvent event, int x, int y) {
+  switch (tnGetCurrentTool()) {
+    case kToolSelect3DMeshNodes:
+      edRunSelectTool(nodeKind(false), event, x, y);
+      return true;
+    case kToolSelect3DMeshElements:
+      edRunSelectTool(elementKind(false, event.control), event, x, y);
+      return true;
+    case kToolSelect3DMeshBoundaryNodes:
+      edRunSelectTool(boundaryNodeKind(), event, x, y);
+      return true;
     case kToolSelect3DMeshBoundaryFaces:
       runBoundaryFaceTool(event, x, y);
+      return true;
+    case kToolSelect3DMeshMaterialZones:
+      edSelectMaterialZonesTool(event, x, y);
+      return true;
+    case kToolSelectMeshXSections:
+      edSelectXSectionsTool(event, x, y);
       return true;
     default:
       return false;

@@ -1,14 +1,21 @@
 #pragma once
 // The module handlers of the tool dispatch: each claims the tool ids of its module (true: the tool
-// has run) and leaves every other id to the next handler.
+// has run) and leaves every other id to the next handler. The tool routines below serve the
+// palettes of several modules.
 struct MouseToolEvent;
 
 bool edTinToolEvent(MouseToolEvent event, int x, int y);
 bool edBoreholeToolEvent(MouseToolEvent event, int x, int y);
-bool ed2DScatterToolEvent(MouseToolEvent event, int x, int y);
-bool ed3DScatterToolEvent(MouseToolEvent event, int x, int y);
-bool edMeshToolEvent(MouseToolEvent event, int x, int y);
-bool edGridToolEvent(MouseToolEvent event, int x, int y);
+bool edSolidToolEvent(MouseToolEvent event, int x, int y);
 bool ed1DMeshToolEvent(MouseToolEvent event, int x, int y);
-bool edXSectionToolEvent(MouseToolEvent event, int x, int y);
-bool edMaterialZoneToolEvent(MouseToolEvent event, int x, int y);
+bool ed2DMeshToolEvent(MouseToolEvent event, int x, int y);
+bool ed2DGridToolEvent(MouseToolEvent event, int x, int y);
+bool ed2DScatterToolEvent(MouseToolEvent event, int x, int y);
+bool ed3DMeshToolEvent(MouseToolEvent event, int x, int y);
+bool ed3DGridToolEvent(MouseToolEvent event, int x, int y);
+bool ed3DScatterToolEvent(MouseToolEvent event, int x, int y);
+
+// "Select Cross Sections" of the solids, the 3D mesh and the 3D grid.
+void edSelectXSectionsTool(MouseToolEvent event, int x, int y);
+// "Select Material Zones" of the 3D mesh and the 3D grid.
+void edSelectMaterialZonesTool(MouseToolEvent event, int x, int y);

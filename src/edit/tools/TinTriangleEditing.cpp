@@ -15,6 +15,7 @@
 #include "geom/tin/TinEdgeSwap.h"
 #include "geom/tin/TinPolygonTriangulation.h"
 #include "geom/tin/TinVertexInsertion.h"
+#include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
@@ -42,7 +43,6 @@ bool etiTriangleOverlaps(const tinrec& tin, const tintrianglerec& triangle) {
   return false;
 }
 
-
 bool etAddTriangleFromVertices(tinrec& tin, vertexrec* a, vertexrec* b, vertexrec* c) {
   markEdited(tin);
   const double area = signedArea(*a, *b, *c);
@@ -65,9 +65,14 @@ bool etAddTriangleFromVertices(tinrec& tin, vertexrec* a, vertexrec* b, vertexre
   return true;
 }
 
+void etiDeleteTriangleList(tinrec& tin, std::vector<tintrianglerec*>& triangles) {
+  for (tintrianglerec* triangle : triangles) trDeleteTriangleAndUnlink(tin.triangles, triangle);
+  triangles.clear();
+}
+
 void etDeleteSelectedTriangles(tinrec& tin) {
-  const std::vector<tintrianglerec*> selected = seSelectedTriangles();
-  for (tintrianglerec* triangle : selected) trDeleteTriangleAndUnlink(tin.triangles, triangle);
+  std::vector<tintrianglerec*> selected = seSelectedTriangles();
+  etiDeleteTriangleList(tin, selected);
   markEdited(tin);
 }
 
@@ -143,7 +148,8 @@ bool etiMakeVertexListsFromTriangles(const vertexrec& vertex, std::vector<std::v
   auto chainFrom = [&](vertexrec* start) {
     std::vector<vertexrec*> ring{start};
     used.insert(start);
-    for (auto it = following.find(start); it != following.end() && !used.count(it->second); it = following.find(it->second)) {
+    for (auto it = following.find(start); it != following.end() && !used.count(it->second);
+         it = following.find(it->second)) {
       ring.push_back(it->second);
       used.insert(it->second);
     }
@@ -154,6 +160,11 @@ bool etiMakeVertexListsFromTriangles(const vertexrec& vertex, std::vector<std::v
   for (const auto& [start, next] : following)
     if (!used.count(start)) chainFrom(start);
   return true;
+}
+
+void etiRedrawModifiedVertices(tinrec& tin) {
+  markEdited(tin);
+  drRequestRedraw(0);
 }
 
 bool etiDeleteVertexAndFill(tinrec& tin, vertexrec* vertex) {
@@ -195,6 +206,6 @@ bool etDeleteSelectedVertices(tinrec& tin, bool renumber) {
     etiDeleteVerticesWithTriangles(tin, selected);
   }
   if (renumber) vrNumberVertices(tin.vertices);
-  markEdited(tin);
+  etiRedrawModifiedVertices(tin);
   return filled;
 }

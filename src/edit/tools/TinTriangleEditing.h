@@ -15,6 +15,8 @@ bool etAddTriangleFromVertices(tinrec& tin, vertexrec* a, vertexrec* b, vertexre
 bool etiTriangleOverlaps(const tinrec& tin, const tintrianglerec& triangle);
 // Deletes every selected triangle of the TIN.
 void etDeleteSelectedTriangles(tinrec& tin);
+// Deletes every listed triangle of the TIN, unlinked from its vertices, and empties the list.
+void etiDeleteTriangleList(tinrec& tin, std::vector<tintrianglerec*>& triangles);
 // Deletes the selected vertices of the TIN; with "Retriangulate after deleting" each hole is filled,
 // else every triangle that used them goes too. With renumber the remaining vertices are numbered
 // 1..n. False when a hole could not be filled.
@@ -27,5 +29,8 @@ bool etiMakeVertexListsFromTriangles(const vertexrec& vertex, std::vector<std::v
 // hold no other ring vertex are cut into triangles, which then swap edges among themselves until
 // Delaunay. A vertex on the hull leaves a filled, possibly non-convex, boundary.
 bool etiDeleteVertexAndFill(tinrec& tin, vertexrec* vertex);
+// After vertices were deleted: the neighbourhood of the changed vertices (the TIN's contours and
+// display lists) is rebuilt at the redraw it asks for.
+void etiRedrawModifiedVertices(tinrec& tin);
 // Deletes the vertices with every triangle that uses them, the last vertex first.
 void etiDeleteVerticesWithTriangles(tinrec& tin, const std::vector<vertexrec*>& vertices);

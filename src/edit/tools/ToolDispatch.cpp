@@ -4,11 +4,11 @@
 
 #include "app/shell/CurrentModule.h"
 #include "edit/selection/MouseGestures.h"
+#include "edit/selection/NodeStrings.h"
 #include "edit/selection/SelectionInfo.h"
 #include "edit/selection/SelectionState.h"
 #include "edit/selection/ToolIds.h"
 #include "edit/selection/VertexStrings.h"
-#include "edit/tools/MeshNodeStringTool.h"
 #include "edit/tools/ModuleTools.h"
 #include "wingui/draw/Primitives2D.h"
 
@@ -79,6 +79,7 @@ bool edDispatchesTool(int tool) {
     case kToolSwap2DMeshEdges:
     case kToolSelect3DMeshNodes:
     case kToolSelect3DMeshElements:
+    case kToolSelect3DMeshBoundaryNodes:
     case kToolSelect3DMeshBoundaryFaces:
     case kToolSelect2DGridCells:
     case kToolSelect2DGridI:
@@ -92,6 +93,7 @@ bool edDispatchesTool(int tool) {
     case kToolSelect1DMeshNodes:
     case kToolSelect1DMeshElements:
     case kToolSelect1DMeshBranches:
+    case kToolSelectSolids:
     case kToolSelectSolidXSections:
     case kToolSelectMeshXSections:
     case kToolSelectGridXSections:
@@ -119,7 +121,7 @@ void edToolDoubleClick(int flags, int x, int y) {
 bool edToolKey(int action) {
   const int tool = tnGetCurrentTool();
   if (tool == kToolSelect2DMeshNodeStrings)
-    edMeshNodeStringStep(action, MouseToolEvent{}, 0, 0);
+    seUpdateNodeStringSelection(meGet2DNodeStrings(), 2, action, MouseToolEvent{}, 0, 0);
   else if (tool == kToolSelectVertexStrings)
     seUpdateVertexStringSelection(action, MouseToolEvent{}, 0, 0);
   else
@@ -129,22 +131,25 @@ bool edToolKey(int action) {
 }
 
 void edDispatchToolEvent(MouseToolEvent event, int /*flags*/, int x, int y) {
-  // The view tools are run by the window itself; the other modules' handlers join with their modules.
   const int tool = tnGetCurrentTool();
-  if (tool == kToolPan || tool == kToolZoom || tool == kToolRotate) return;
+  if (tool == kToolPan || tool == kToolZoom || tool == kToolRotate) {
+    edViewToolEvent(event, x, y);
+    return;
+  }
   if (const ModuleTools* module = moduleToolsOf(tool)) {
     module->handler(tool, event, x, y);
     return;
   }
   if (edTinToolEvent(event, x, y)) return;
   if (edBoreholeToolEvent(event, x, y)) return;
-  if (ed2DScatterToolEvent(event, x, y)) return;
-  if (ed3DScatterToolEvent(event, x, y)) return;
-  if (edMeshToolEvent(event, x, y)) return;
+  if (edSolidToolEvent(event, x, y)) return;
   if (ed1DMeshToolEvent(event, x, y)) return;
-  if (edXSectionToolEvent(event, x, y)) return;
-  if (edMaterialZoneToolEvent(event, x, y)) return;
-  edGridToolEvent(event, x, y);
+  if (ed2DMeshToolEvent(event, x, y)) return;
+  if (ed2DGridToolEvent(event, x, y)) return;
+  if (ed2DScatterToolEvent(event, x, y)) return;
+  if (ed3DMeshToolEvent(event, x, y)) return;
+  if (ed3DGridToolEvent(event, x, y)) return;
+  ed3DScatterToolEvent(event, x, y);
 }
 
 void edFlushToolFeedback() {

@@ -20,7 +20,8 @@ enum : int {
 
 MouseToolEvent ouDecodeMouseFlags(int flags);
 
-// True for the tools the dispatch runs; the window leaves presses of other tools to the layer.
+// True for the module tools the dispatch runs; the window leaves presses of other tools to the
+// layer. The view tools are not among them: the window hands over only their own buttons' presses.
 bool edDispatchesTool(int tool);
 // Entry from the graphics window: x, y in client pixels.
 void edToolMouseEvent(int flags, int x, int y);
@@ -30,6 +31,8 @@ void edToolDoubleClick(int flags, int x, int y);
 // false when the current tool takes no keys.
 bool edToolKey(int action);
 void edDispatchToolEvent(MouseToolEvent event, int flags, int x, int y);
+// "Pan", "Zoom" and "Rotate", which the dispatch runs before any module's tools.
+void edViewToolEvent(MouseToolEvent event, int x, int y);
 // After every user event: when highlights were drawn, show them, clear the flag and refresh the
 // coordinate bar.
 void edFlushToolFeedback();

@@ -1,8 +1,6 @@
 // The "Select Cross Sections" tools of the solids, the 3D mesh and the 3D grid: a click toggles the
 // section under the cursor, a box takes the sections lying wholly inside it.
-#include "app/shell/CurrentModule.h"
 #include "edit/selection/MouseToolEvent.h"
-#include "edit/selection/ToolIds.h"
 #include "edit/selection/XSectionPicking.h"
 #include "edit/tools/ModuleTools.h"
 #include "edit/tools/SelectTool.h"
@@ -21,8 +19,10 @@ SelectKind sectionKind() {
     return found ? section : nullptr;
   };
   kind.isSelected = [](void* s) { return (static_cast<xsectrec*>(s)->flags & XSECT_SELECTED) != 0; };
-  kind.toggle = [](void* s, bool mayUnselect) { seToggleXSection(*static_cast<xsectrec*>(s), mayUnselect); };
-  kind.clear = [] { seClearSelectedXSects(true); };
+  kind.toggle = [](void* s, bool mayUnselect) {
+    seInsertXSectionIntoSelectedXSections(static_cast<xsectrec*>(s), mayUnselect);
+  };
+  kind.clear = [] { seClearSelectedXSections(true); };
   kind.dragSelect = [](int x, int y) { return !seDragSelectXSections(x, y); };
   kind.count = [] { return static_cast<int>(seSelectedXSects().size()); };
   return kind;
@@ -30,14 +30,4 @@ SelectKind sectionKind() {
 
 }  // namespace
 
-bool edXSectionToolEvent(MouseToolEvent event, int x, int y) {
-  switch (tnGetCurrentTool()) {
-    case kToolSelectSolidXSections:
-    case kToolSelectMeshXSections:
-    case kToolSelectGridXSections:
-      edRunSelectTool(sectionKind(), event, x, y);
-      return true;
-    default:
-      return false;
-  }
-}
+void edSelectXSectionsTool(MouseToolEvent event, int x, int y) { edRunSelectTool(sectionKind(), event, x, y); }

@@ -130,7 +130,7 @@ void gdDisplayAll3DCellNumbers() {
   const auto number = [&att](const gridcellrec& c) { label(std::to_string(c.id), centroid(c), att); };
   if (!ortho()) return surfaceCells("gdDisplayAll3DCellNumbers", number);
   for (const gridcellrec* c : ge3DGrid().cells)
-    if (activeAndShown(*c) && orIsCellOnSlice(static_cast<int>(c->id))) number(*c);
+    if (activeAndShown(*c) && orCellInSlice(static_cast<int>(c->id))) number(*c);
 }
 
 void gdDisplayAll3DNodeNumbers() {

@@ -41,7 +41,7 @@ void gdDisplayOrtho3DGridFaces() {
   gridrec& g = ge3DGrid();
   std::vector<const gridcellrec*> slice;
   for (const gridcellrec* cell : g.cells)
-    if (cell && orIsCellOnSlice(static_cast<int>(cell->id))) slice.push_back(cell);
+    if (cell && orCellInSlice(static_cast<int>(cell->id))) slice.push_back(cell);
   if (!gdiBeginFaceColors(slice.empty() ? nullptr : slice.front())) return;
   const int direction = orGetViewDirection();
   const int face = viewedFace(direction);

@@ -105,13 +105,13 @@ int orCellIndexToSlice(int c) {
   return shifted(orGetDirectionAxis(orGetViewDirection())) ? c + 1 : c;
 }
 
-bool orIsCellOnSlice(int cellId) {
+bool orCellInSlice(int cellId) {
   const gridcellrec& cell = *ge3DGrid().cells[cellId - 1];
   const int slice = isMeshCentred() ? orSliceToCellIndex(-1) : currentSlice;
   return indexAlong(cell, orGetViewDirection()) == slice;
 }
 
-bool orIsNodeOnSlice(int nodeId) {
+bool orIsNodeInSlice(int nodeId) {
   const int direction = orGetViewDirection();
   if (direction < 1 || direction > 3) return false;
   return indexAlong(*ge3DGrid().nodes[nodeId - 1], direction) == currentSlice;

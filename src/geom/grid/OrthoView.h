@@ -46,8 +46,8 @@ int orGetDirectionAxis(int direction);
 // grid, shifted by one for some axis signs on a mesh-centred one. The caller clamps.
 int orSliceToCellIndex(int s);
 int orCellIndexToSlice(int c);
-bool orIsCellOnSlice(int cellId);
-bool orIsNodeOnSlice(int nodeId);
+bool orCellInSlice(int cellId);
+bool orIsNodeInSlice(int nodeId);
 // Button 0 moves the slice against the physical axis of the direction, button 1 along it.
 int orGetStepIncrement(int button);
 bool orCanStep(int button);

@@ -230,6 +230,11 @@ void tnReplaceActiveTin(tinrec* tin) {
   tnSetActiveTin(selected.empty() ? firstTin : selected.front());
 }
 
+void tnActivateAfterUnselect(tinrec* tin) {
+  if (!activeTin) tnSetActiveTin(firstTin);
+  tnReplaceActiveTin(tin);
+}
+
 int tnGetTinNameList(std::vector<std::string>& names) {
   names.clear();
   const tinrec* active = tnGetActiveTin();

@@ -114,6 +114,8 @@ tinrec* tnFindTinByGuid(const std::string& guidText);
 void tnMakeSelectedTinActive();
 // When the TIN is the active one: the first selected TIN, else the first TIN, becomes active.
 void tnReplaceActiveTin(tinrec* tin);
+// After the TIN left the selection: with no active TIN the first becomes active; then as above.
+void tnActivateAfterUnselect(tinrec* tin);
 // The TINs' names in list order, the active one's followed by " (active)"; returns its position.
 int tnGetTinNameList(std::vector<std::string>& names);
 

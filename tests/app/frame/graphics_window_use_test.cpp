@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWheelEvent>
+#include <cmath>
 
 #include "RunningProgramFixture.h"
 #include "app/commands/CommandTable.h"
@@ -46,6 +47,18 @@ class GraphicsWindowUseTest : public RunningProgramFixture {
     }
     QMouseEvent release(QEvent::MouseButtonRelease, to, target.mapToGlobal(to), button, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&target, &release);
+  }
+  // The whole gesture is queued at once: the view tools follow the mouse themselves from the press on.
+  static void postDrag(QWidget& target, Qt::MouseButton button, QPoint from, QPoint to, int steps = 4) {
+    QCoreApplication::postEvent(&target, new QMouseEvent(QEvent::MouseButtonPress, from, target.mapToGlobal(from),
+                                                         button, button, Qt::NoModifier));
+    for (int step = 1; step <= steps; ++step) {
+      const QPoint at = from + (to - from) * step / steps;
+      QCoreApplication::postEvent(&target, new QMouseEvent(QEvent::MouseMove, at, target.mapToGlobal(at), Qt::NoButton,
+                                                           button, Qt::NoModifier));
+    }
+    QCoreApplication::postEvent(&target, new QMouseEvent(QEvent::MouseButtonRelease, to, target.mapToGlobal(to), button,
+                                                         Qt::NoButton, Qt::NoModifier));
   }
   static void key(QWidget& target, QEvent::Type type, int code) {
     QKeyEvent event(type, code, Qt::NoModifier);
@@ -87,8 +100,14 @@ TEST_F(GraphicsWindowUseTest, TheWheelZoomsAtTheCursorAndDragsMoveTheView) {
     command(tool)->trigger();
     ASSERT_TRUE(processUntil([tool = tool] { return tnGetCurrentTool() == tool; }));
     const QPoint from(50, 60), to(90, 40);
+    settledPicture();  // the window has its final shape, which the view follows
     const Point3d grabbed = worldAt(from);
-    drag(graphics, button, from, to);
+    if (tool == kToolPan) {
+      postDrag(graphics, button, from, to);
+      EXPECT_TRUE(processUntil([&grabbed, to = to] { return std::abs(pixelOf(grabbed).y() - to.y()) <= 0.5; }));
+    } else {
+      drag(graphics, button, from, to);
+    }
     // Within half a pixel: the grabbed point was read through the precision rounding.
     EXPECT_NEAR(pixelOf(grabbed).x(), to.x(), 0.5) << "tool " << tool << ": the picture moves with the mouse";
     EXPECT_NEAR(pixelOf(grabbed).y(), to.y(), 0.5);
@@ -99,8 +118,16 @@ TEST_F(GraphicsWindowUseTest, TheWheelZoomsAtTheCursorAndDragsMoveTheView) {
   command(kToolZoom)->trigger();
   ASSERT_TRUE(processUntil([] { return tnGetCurrentTool() == kToolZoom; }));
   const double widthBeforeBox = maGetView().width[kCurrentView];
-  drag(graphics, Qt::LeftButton, {10, 10}, {10 + graphics.width() / 4, 10 + graphics.height() / 4});
+  postDrag(graphics, Qt::LeftButton, {10, 10}, {10 + graphics.width() / 4, 10 + graphics.height() / 4});
+  EXPECT_TRUE(processUntil([widthBeforeBox] { return maGetView().width[kCurrentView] < widthBeforeBox / 2; }));
   EXPECT_NEAR(maGetView().width[kCurrentView], widthBeforeBox / 4, widthBeforeBox * 0.01);
+
+  // A right click with it zooms out at the point: the extent doubles.
+  const double widthBeforeClick = maGetView().width[kCurrentView];
+  const QPoint centre(graphics.width() / 2, graphics.height() / 2);
+  postDrag(graphics, Qt::RightButton, centre, centre, 1);
+  EXPECT_TRUE(processUntil([widthBeforeClick] { return maGetView().width[kCurrentView] > widthBeforeClick * 1.5; }));
+  EXPECT_NEAR(maGetView().width[kCurrentView], widthBeforeClick * 2, widthBeforeClick * 0.01);
 }
 
 TEST_F(GraphicsWindowUseTest, TheSceneStartsOnTheGreyBackgroundWithTheTriad) {

@@ -22,6 +22,7 @@
 #include "edit/selection/AreaTests.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
+#include "edit/selection/TinSelections.h"
 #include "geom/grid/GridFrame.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridModels.h"
@@ -213,6 +214,8 @@ TEST_F(GridEditProgramTest, TheFrameToolSelectsTheFrameAndFindsItsHandles) {
   ASSERT_TRUE(frame->FindHandle(seiScreenPoint(corners[6]), &handle));
   EXPECT_EQ(handle, 2);
   EXPECT_FALSE(frame->FindHandle(at, &handle));
+  seUnselectAll(true);
+  EXPECT_EQ(frame->selected, 0) << "Unselect All reaches the frame";
 }
 
 }  // namespace

@@ -12,8 +12,8 @@
 #include "edit/selection/TinSelections.h"
 #include "geom/mesh/GlobalMeshFixture.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
-#include "wingui/draw/DrawState.h"
 #include "support/PlanView.h"
+#include "wingui/draw/DrawState.h"
 
 namespace {
 
@@ -69,7 +69,7 @@ TEST_F(BoundaryFacePatchesTest, AnElementLayerNeverCrossesItsTopOrBottom) {
   seSelectElementLayer(lower);
   EXPECT_TRUE(right->flags & ELEMENT_SELECTED);
   EXPECT_FALSE(upper->flags & ELEMENT_SELECTED);
-  EXPECT_EQ(seSelectedMeshElements(*mesh).size(), 2u);
+  EXPECT_EQ(seCountSelected3DMeshElements(), 2);
 }
 
 }  // namespace

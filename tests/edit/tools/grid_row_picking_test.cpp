@@ -136,7 +136,7 @@ TEST_F(GridRowPickingTest, FindCellListsAndSelectsAWholeColumn) {
     seGridIndexCounts(true, true, counts);
   }
   ASSERT_EQ(counts[0], 10);
-  const std::vector<int> column = seMatchingGridIds(true, true, 0, 3, 1);
+  const std::vector<int> column = seGetGridIdsInRange(true, true, 0, 3, 1);
   ASSERT_EQ(column.size(), 10u);
   for (int id : column) EXPECT_EQ(ge2DGrid().cells[id - 1]->j, 3);
   seSelectFoundGridIds(true, true, column);

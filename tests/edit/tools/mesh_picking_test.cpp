@@ -17,9 +17,9 @@
 #include "geom/mesh/GlobalMeshFixture.h"
 #include "geom/mesh/display/MeshModuleSettings.h"
 #include "platform/RecordingUserInterface.h"
+#include "support/PlanView.h"
 #include "wingui/dialogs/Questions.h"
 #include "wingui/draw/DrawState.h"
-#include "support/PlanView.h"
 
 namespace {
 
@@ -113,7 +113,7 @@ TEST_F(MeshPickingTest, ElementsAreFoundByTheirCornersAndThinTrianglesAloneAreSe
   // A flattened quadrilateral is as thin as a sliver, but only triangles are taken.
   n[7]->x = 20.1, n[7]->y = 0.1;
   seSelectThinTrianglesCommand();
-  EXPECT_EQ(seSelectedMeshElements(me2DMesh()), std::vector<elementrec*>{sliver});
+  EXPECT_EQ(seGetSelected2DMeshElements(), std::vector<elementrec*>{sliver});
   EXPECT_FALSE(quad->flags & ELEMENT_SELECTED);
 }
 
@@ -170,12 +170,12 @@ TEST_F(MeshPickingTest, FindSelectsByIdAndReportsAMissingOne) {
   me2DMesh().UpdateIds();
   asker.answer = e->id;
   seFindElementById(3);
-  EXPECT_EQ(seSelectedMeshElements(me2DMesh()), std::vector<elementrec*>{e});
+  EXPECT_EQ(seGetSelected2DMeshElements(), std::vector<elementrec*>{e});
 
   asker.answer = 99;
   seFindElementById(3);
   EXPECT_EQ(ui.messages.back().text, "No element was found with id of 99.");
-  EXPECT_TRUE(seSelectedMeshElements(me2DMesh()).empty()) << "the selection was cleared first";
+  EXPECT_TRUE(seGetSelected2DMeshElements().empty()) << "the selection was cleared first";
 
   asker.answer = n[1]->id;
   seFindNodeById(3);

@@ -5,7 +5,7 @@
 #include "app/shell/CurrentModule.h"
 #include "edit/selection/ToolIds.h"
 #include "edit/selection/VertexStrings.h"
-#include "edit/tools/MeshNodeStringTool.h"
+#include "edit/selection/NodeStrings.h"
 #include "edit/tools/ToolDispatch.h"
 #include "geom/mesh/GlobalMeshFixture.h"
 #include "geom/mesh/edit/MeshNodeStrings.h"
@@ -45,13 +45,13 @@ TEST_F(NodeStringToolTest, ClicksBuildTheNewestStringAndKeysEndBackUpAndClear) {
   click(b);
   click(b);
   EXPECT_EQ(meGet2DNodeStrings(), (std::vector<MeshNodeString>{{a, b}})) << "a click on the last node adds nothing";
-  EXPECT_TRUE(edIsMeshNodeStringOpen());
+  EXPECT_TRUE(seIsNodeStringOpen());
 
   ASSERT_TRUE(edToolKey(SE_STRING_BACK_UP));
   EXPECT_EQ(meGet2DNodeStrings(), (std::vector<MeshNodeString>{{a}}));
   click(c);
   click(c, true);
-  EXPECT_FALSE(edIsMeshNodeStringOpen()) << "a double click on the last node ends the string";
+  EXPECT_FALSE(seIsNodeStringOpen()) << "a double click on the last node ends the string";
 
   // The next click starts a new string at the front; Enter ends it.
   click(b);
@@ -62,7 +62,7 @@ TEST_F(NodeStringToolTest, ClicksBuildTheNewestStringAndKeysEndBackUpAndClear) {
   // Backing up a string's only node takes the string away.
   edToolKey(SE_STRING_BACK_UP_KEY);
   EXPECT_EQ(meGet2DNodeStrings(), (std::vector<MeshNodeString>{{b}, {a, c}}));
-  EXPECT_FALSE(edIsMeshNodeStringOpen());
+  EXPECT_FALSE(seIsNodeStringOpen());
 
   edToolKey(SE_STRING_CLEAR);
   EXPECT_TRUE(meGet2DNodeStrings().empty());

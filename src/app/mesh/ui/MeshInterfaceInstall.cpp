@@ -18,6 +18,7 @@
 #include "edit/selection/MaterialZoneSelections.h"
 #include "edit/selection/MeshElementSelections.h"
 #include "edit/selection/MeshNodeSelections.h"
+#include "edit/selection/NodeStrings.h"
 #include "edit/selection/OneDMeshSelections.h"
 #include "edit/tools/EditCommands.h"
 #include "geom/mesh/display/Mesh1DDrawing.h"
@@ -56,6 +57,7 @@ void dataCalculator(bool is2D) {
 void meInstallMeshInterface() {
   meInstallMeshModule();
   seInstallMeshNodeSelectionHighlights();
+  seInstallNodeStringHighlights();
   seInstall1DMeshSelectionHighlights();
   seInstallMaterialZoneSelectionHighlights();
   mdInstall1DMeshDrawing();

@@ -24,6 +24,7 @@
 #include "app/scatter/ui/DlgScatOpts.h"
 #include "app/scatter/ui/DlgScatterDataColorOptions.h"
 #include "data/tools/ui/DlgDataCalculator.h"
+#include "edit/selection/ScatterSetSelection.h"
 #include "edit/tools/ui/DlgSelectScat.h"
 #include "geom/scatter/ScatterDisplayLists.h"
 #include "geom/scatter/ScatterSet.h"
@@ -42,6 +43,7 @@ enum { CMD_FIND_2D_SCATTER_POINT = 37180, CMD_FIND_3D_SCATTER_POINT = 37242 };
 void scInstallScatterInterface() {
   scInstallScatterTreeItems();
   scInstallScatterDisplay();
+  seInstallScatterSetSelectionHighlights();
   scRegisterDisplayOptionsPages();
   daInstallScatterFileReaders();
   daInstallScatterProjectGroups();

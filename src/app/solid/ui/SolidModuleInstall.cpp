@@ -18,6 +18,7 @@
 #include "app/solid/ui/DlgSphere.h"
 #include "app/view/DataExtents.h"
 #include "data/materials/ui/CDlgMaterialsEditor.h"
+#include "edit/selection/SolidPicking.h"
 #include "geom/solid/TriList.h"
 #include "geom/solid/items/SolidTreeItem.h"
 #include "geom/solid/records/Solid.h"
@@ -71,4 +72,5 @@ void soInstallSolidModule() {
   soInstallSolidCommands([] {
     if (mlEditMaterials(kLastModelPage)) drRequestRedraw(0);
   });
+  seInstallSolidSelectionHighlights();
 }

@@ -3,9 +3,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QRubberBand>
 #include <QWheelEvent>
-#include <cstdlib>
 
 #include "app/project/ProjectFileEntries.h"
 #include "app/shell/CurrentModule.h"
@@ -21,9 +19,6 @@
 #include "wingui/windows/ui/LayerCursors.h"
 
 namespace {
-
-// A press becomes a zoom box once the mouse moved more than this many pixels.
-constexpr int kDragThreshold = 4;
 
 bool isViewKey(int key) { return key == Qt::Key_F2 || key == Qt::Key_F3 || key == Qt::Key_F4; }
 
@@ -144,9 +139,6 @@ ViewDragKind CMainGraphicsSurface::dragFor(const QMouseEvent& event) const {
   if (viewKey_ == Qt::Key_F3) return ViewDragKind::Zoom;
   const Qt::MouseButton other = button == Qt::LeftButton ? Qt::RightButton : Qt::LeftButton;
   if (viewKey_ == Qt::Key_F4 || (event.buttons() & other)) return ViewDragKind::Rotate;
-  if (button != Qt::LeftButton) return ViewDragKind::None;
-  if (tnGetCurrentTool() == kToolPan) return ViewDragKind::Pan;
-  if (tnGetCurrentTool() == kToolRotate) return ViewDragKind::Rotate;
   return ViewDragKind::None;
 }
 
@@ -163,7 +155,7 @@ void CMainGraphicsSurface::mousePressEvent(QMouseEvent* event) {
     swallowContextMenu_ = event->button() == Qt::RightButton;
     return;
   }
-  if (startZoomTool(*event)) return;
+  if (runViewTool(*event)) return;
   if (event->button() == Qt::LeftButton && edDispatchesTool(tnGetCurrentTool())) {
     setFocus();
     runToolEvent(MK_LBUTTON_FLAG | modifierFlags(event->modifiers()), at);
@@ -186,14 +178,15 @@ void CMainGraphicsSurface::runToolEvent(int flags, QPoint at) {
   runCurrent([&] { edToolMouseEvent(flags, at.x(), at.y()); });
 }
 
-bool CMainGraphicsSurface::startZoomTool(const QMouseEvent& event) {
-  const Qt::MouseButton button = event.button();
-  if (tnGetCurrentTool() != kToolZoom || (button != Qt::LeftButton && button != Qt::RightButton)) return false;
+bool CMainGraphicsSurface::runViewTool(const QMouseEvent& event) {
+  const int tool = tnGetCurrentTool();
+  if (tool != kToolPan && tool != kToolZoom && tool != kToolRotate) return false;
+  const bool right = event.button() == Qt::RightButton && tool == kToolZoom;
+  if (event.button() != Qt::LeftButton && !right) return false;
   setFocus();
-  grabMouse();
-  zoom_ = {true, button == Qt::RightButton || (event.modifiers() & Qt::ShiftModifier), false,
-           pixel(event.position())};
-  swallowContextMenu_ = button == Qt::RightButton;
+  swallowContextMenu_ = right;
+  runToolEvent((right ? MK_RBUTTON_FLAG : MK_LBUTTON_FLAG) | modifierFlags(event.modifiers()), pixel(event.position()));
+  showViewCursor();
   return true;
 }
 
@@ -201,15 +194,6 @@ void CMainGraphicsSurface::mouseMoveEvent(QMouseEvent* event) {
   const QPoint at = pixel(event->position());
   if (drag_.Active()) {
     if (takesInput()) changeView([&] { drag_.MoveTo(at.x(), at.y()); });
-    return;
-  }
-  if (zoom_.active) {
-    if (std::abs(at.x() - zoom_.start.x()) > kDragThreshold || std::abs(at.y() - zoom_.start.y()) > kDragThreshold)
-      zoom_.dragged = true;
-    if (!zoom_.dragged) return;
-    if (!band_) band_ = new QRubberBand(QRubberBand::Rectangle, this);
-    band_->setGeometry(QRect(zoom_.start, at).normalized());
-    band_->show();
     return;
   }
   CGraphicsWindow::mouseMoveEvent(event);
@@ -223,29 +207,5 @@ void CMainGraphicsSurface::mouseReleaseEvent(QMouseEvent* event) {
     requestRedraw();
     return;
   }
-  if (zoom_.active) {
-    releaseMouse();
-    finishZoomTool(pixel(event->position()));
-    return;
-  }
   CGraphicsWindow::mouseReleaseEvent(event);
-}
-
-void CMainGraphicsSurface::finishZoomTool(QPoint end) {
-  if (band_) band_->hide();
-  const ZoomPress press = zoom_;
-  zoom_ = {};
-  if (!takesInput()) return;
-  changeView([&] {
-    const QPoint& start = press.start;
-    if (press.dragged && press.out)
-      maZoomOutToRectangle(start.x(), start.y(), end.x(), end.y());
-    else if (press.dragged)
-      maZoomToRectangle(start.x(), start.y(), end.x(), end.y());
-    else if (press.out)
-      maZoomOutAt(start.x(), start.y());
-    else
-      maZoomInAt(start.x(), start.y());
-  });
-  requestRedraw();
 }

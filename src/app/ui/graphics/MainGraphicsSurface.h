@@ -1,16 +1,15 @@
 #pragma once
 // The drawing surface of the main graphics window (window 0). Besides the layer events of every
 // graphics window it moves the view itself: the wheel zooms at the cursor, F2, F3 and F4 held make
-// a left drag pan, zoom or turn the view, the middle button always pans, and the palette's Pan,
-// Zoom and Rotate tools act on drags. Files dropped on it are opened one after another.
+// a left drag pan, zoom or turn the view, and the middle button always pans. The palette's Pan, Zoom
+// and Rotate tools take their presses through the tool dispatch, as every other tool does. Files
+// dropped on it are opened one after another.
 #include <QPoint>
 
 #include <functional>
 
 #include "app/ui/graphics/GraphicsWindow.h"
 #include "app/view/ViewDrag.h"
-
-class QRubberBand;
 
 class CMainGraphicsSurface final : public CGraphicsWindow {
  public:
@@ -33,24 +32,15 @@ class CMainGraphicsSurface final : public CGraphicsWindow {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  // The drag a press starts by the view keys, the buttons and the current tool; None hands the
-  // press to the layer.
+  // The drag a press starts by the view keys and the buttons; None hands the press on.
   ViewDragKind dragFor(const QMouseEvent& event) const;
-  bool startZoomTool(const QMouseEvent& event);
-  void finishZoomTool(QPoint end);
+  // A press of the view tools (the left button, and the right one for Zoom) goes to the dispatch.
+  bool runViewTool(const QMouseEvent& event);
   // Runs a view change with this window current and draws the scene at once.
   void changeView(const std::function<void()>& change);
   void showViewCursor();
 
   ViewDrag drag_;
   int viewKey_ = 0;  // the view key held (Qt key), 0 for none
-  // The Zoom tool's press: where, whether it zooms out, whether it became a drag.
-  struct ZoomPress {
-    bool active = false;
-    bool out = false;
-    bool dragged = false;
-    QPoint start;
-  } zoom_;
-  QRubberBand* band_ = nullptr;
   bool swallowContextMenu_ = false;
 };

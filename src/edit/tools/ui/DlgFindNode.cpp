@@ -79,14 +79,14 @@ void CDlgFindNode::IdChanged() {
 
 void CDlgFindNode::IndexChanged() {
   UpdateData(true);
-  matches_ = seMatchingGridIds(is2D, isCell, i, j, is2D ? 1 : k);
+  matches_ = seGetGridIdsInRange(is2D, isCell, i, j, is2D ? 1 : k);
   if (matches_.size() == 1) id = matches_.front();
   UpdateData(false);
   ShowMatches();
 }
 
 void CDlgFindNode::ShowMatches() {
-  matches_ = seMatchingGridIds(is2D, isCell, i, j, is2D ? 1 : k);
+  matches_ = seGetGridIdsInRange(is2D, isCell, i, j, is2D ? 1 : k);
   const bool single = i != 0 && j != 0 && (is2D || k != 0);
   auto* list = static_cast<QLabel*>(kitDialogItem(this, IDC_ID_LIST));
   const QFontMetrics metrics(list->font());

@@ -11,3 +11,8 @@ const MeshNodeString* meNewest2DNodeString() {
 }
 
 void meClear2DNodeStrings() { meGet2DNodeStrings().clear(); }
+
+std::vector<MeshNodeString>& meGet3DNodeStrings() {
+  static std::vector<MeshNodeString> strings;
+  return strings;
+}

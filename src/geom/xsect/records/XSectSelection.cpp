@@ -37,7 +37,7 @@ void seRemoveXSectFromSelection(xsectrec* section) {
   std::erase(selected(), section);
 }
 
-void seClearSelectedXSects(bool redraw) {
+void seClearSelectedXSections(bool redraw) {
   const bool hadAny = !selected().empty();
   for (xsectrec* section : selected()) section->flags &= static_cast<unsigned char>(~XSECT_SELECTED);
   selected().clear();

@@ -10,7 +10,7 @@ void seInsertXSectIntoSelectedXSects(xsectrec* section, bool toggle);
 // Takes the section out when it is selected; a deleted section must not stay reachable.
 void seRemoveXSectFromSelection(xsectrec* section);
 // Empties the list; with redraw the highlights are taken off the screen.
-void seClearSelectedXSects(bool redraw);
+void seClearSelectedXSections(bool redraw);
 // The cutters and the deletion changed what is selectable: the selection lists are stale.
 void seSetXSectSelectionChanged();
 bool seGetXSectSelectionChanged();

@@ -160,6 +160,6 @@ void xsSetDisplayListRebuild(std::function<void(xsectrec&)> rebuild) { module().
 void xsSetContourRelease(std::function<void(xsectrec&)> release) { module().releaseContours = std::move(release); }
 
 void xsResetXSectionModule() {
-  seClearSelectedXSects(false);
+  seClearSelectedXSections(false);
   xsDeleteAllXSections();
 }

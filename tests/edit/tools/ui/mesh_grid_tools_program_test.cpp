@@ -15,24 +15,29 @@
 #include "edit/selection/GridSelections.h"
 #include "edit/selection/MeshElementSelections.h"
 #include "edit/selection/OneDMeshSelections.h"
+#include "edit/selection/SolidPicking.h"
 #include "edit/selection/TinSelections.h"
-#include "edit/tools/MeshNodeStringTool.h"
+#include "edit/selection/NodeStrings.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementTopology2D.h"
+#include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/display/MeshModuleSettings.h"
 #include "geom/mesh/edit/MeshNodeStrings.h"
 #include "geom/mesh/record/E1DMesh.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/mesh/record/OneDMeshStore.h"
+#include "geom/solid/SolidShapes.h"
 #include "geom/solid/TriList.h"
+#include "geom/solid/records/Solid.h"
 #include "geom/xsect/records/XSectSelection.h"
 #include "geom/xsect/records/XSection.h"
 #include "io/datafiles/deletion/GridDeletion.h"
 #include "support/Flat2DGrid.h"
 #include "support/LatticeMeshFile.h"
 #include "support/QuadSection.h"
+#include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
@@ -74,8 +79,8 @@ class MeshGridToolsProgramTest : public ToolGestureFixture {
 TEST_F(MeshGridToolsProgramTest, AClickPicksAnElementAndANodeDragMovesTheNode) {
   tnSetCurrentTool(kSelectElements);
   click(7, 3);  // inside the first triangle (0, 0), (10, 0), (10, 10)
-  ASSERT_TRUE(processUntil([] { return seSelectedMeshElements(me2DMesh()).size() == 1; }));
-  EXPECT_EQ(seSelectedMeshElements(me2DMesh()).front()->id, 1);
+  ASSERT_TRUE(processUntil([] { return seGetSelected2DMeshElements().size() == 1; }));
+  EXPECT_EQ(seGetSelected2DMeshElements().front()->id, 1);
 
   ASSERT_TRUE(processUntil([this] { return command(kLockAllNodes)->isEnabled(); }));
   if (mdGetMeshNodesLocked(true)) command(kLockAllNodes)->trigger();
@@ -107,7 +112,7 @@ TEST_F(MeshGridToolsProgramTest, NodeStringsPickedWithTheToolBecomeBreaklines) {
   click(0, 10);
   QCoreApplication::postEvent(&surface(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier));
   ASSERT_TRUE(processUntil([&] {
-    return meGet2DNodeStrings() == std::vector<MeshNodeString>{{from, to}} && !edIsMeshNodeStringOpen();
+    return meGet2DNodeStrings() == std::vector<MeshNodeString>{{from, to}} && !seIsNodeStringOpen();
   }));
 
   ASSERT_TRUE(processUntil([this] {
@@ -191,6 +196,46 @@ TEST_F(MeshGridToolsProgramTest, The1DMeshToolsPickAnElementAndABranch) {
   ASSERT_TRUE(processUntil([] { return seCountSelected1DMeshElements() == 2; })) << seCountSelected1DMeshElements();
   EXPECT_TRUE(ptGet1DMesh()->segmentFlags[0] && ptGet1DMesh()->segmentFlags[1]) << "the reach up to the fork";
   EXPECT_EQ(seCountSelected1DMeshNodes(), 3);
+}
+
+// A 1D mesh made while the program runs is drawn: its element appears along its line, where the
+// picture was empty before.
+TEST_F(MeshGridToolsProgramTest, AOneDMeshIsDrawnAlongItsElement) {
+  // The line y = 25 runs between the 2D mesh's lattice nodes, above its two triangles.
+  const QPoint onLine = onScreen(15, 25, 0), offLine = onScreen(15, 15, 0);
+  const QImage before = settledPicture();
+  // Whether the picture differs from the one before within a pixel above or below the point.
+  auto changedNear = [&before](const QImage& now, QPoint p) {
+    for (int dy = -1; dy <= 1; ++dy)
+      if (now.pixel(p + QPoint(0, dy)) != before.pixel(p + QPoint(0, dy))) return true;
+    return false;
+  };
+  auto river = std::make_unique<E1DMesh>();
+  for (auto [x, y] : {std::pair{0, 25}, {30, 25}}) river->AddPoint(x, y, 0);
+  river->AddSegment(0, 1);
+  meSet1DMesh(std::move(river));
+  mdSet1DMeshDispAttsChanged(true);
+  drRequestRedraw(0);
+  ASSERT_TRUE(processUntil([&] { return changedNear(surface().grabPicture(), onLine); })) << "the element is drawn";
+  EXPECT_FALSE(changedNear(settledPicture(), offLine)) << "nothing is drawn away from it";
+}
+
+// "Select Solids" from the solids palette: a click at a solid's centre selects it, a click on empty
+// space clears the selection again.
+TEST_F(MeshGridToolsProgramTest, SelectSolidsPicksASolidByItsCentre) {
+  constexpr int kSelectSolids = 0x8300;
+  solidrec* cube = soNewSolid(true, "", "", nullptr);
+  soSetSolidTriList(cube, sgTestBox({12, 22, 0}, 6, 6, 6));
+  soUpdateSolidMeasures(cube);
+  runInModule(MK_SOLID, kSelectSolids);
+  ASSERT_TRUE(processUntil([] { return tnGetCurrentTool() == kSelectSolids; }));
+  settle();
+  click(16, 24);  // within the 20-pixel catch box of the centre (15, 25)
+  ASSERT_TRUE(processUntil([] { return seCountSelectedSolids() == 1; }));
+  EXPECT_TRUE(cube->selectionFlags & SOLID_SELECTED);
+  click(28, 2);
+  ASSERT_TRUE(processUntil([] { return seCountSelectedSolids() == 0; })) << "a click on nothing clears";
+  soDeleteAllSolids();
 }
 
 // A cross section of the 3D mesh lying over the 2D mesh: the 3D mesh's "Select Cross Sections" picks it.

@@ -1,0 +1,80 @@
+#include "edit/selection/SolidPicking.h"
+
+#include "app/view/ViewTransform.h"
+#include "display/HighlightDrawing.h"
+#include "display/SelectionHighlights.h"
+#include "display/ToolOverlays.h"
+#include "edit/selection/AreaTests.h"
+#include "edit/selection/MarkerPicking.h"
+#include "edit/selection/MouseGestures.h"
+#include "edit/selection/SelectionState.h"
+#include "edit/selection/ToolIds.h"
+#include "geom/solid/records/Solid.h"
+#include "geom/solid/records/SolidSelection.h"
+#include "wingui/draw/Attributes.h"
+#include "wingui/draw/Primitives2D.h"
+#include "wingui/draw/Projection.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+constexpr int kSquareLineWidth = 3;
+
+}  // namespace
+
+void seToggleSolid(solidrec* solid, bool mayUnselect) {
+  const bool selected = solid->selectionFlags & SOLID_SELECTED;
+  if (selected && !mayUnselect) return;
+  seInsertSolidIntoSelectedSolids(solid, true);
+  dpDrawHighlightOnWindow([solid] { dpHighlightSolid(*solid, true); });
+  seSetSelectionChanged(1);
+}
+
+solidrec* sePickSolid(int x, int y) {
+  solidrec* solid = nullptr;
+  bool found = false;
+  seFindClosestSolid(x, y, solid, found);
+  if (found) seToggleSolid(solid, true);
+  return solid;
+}
+
+bool seDragSelectSolids(int x, int y) {
+  ScreenRect rect;
+  if (!soGetFirstSolid() || !seiTrackBox(x, y, rect)) return true;
+  for (solidrec* solid : soGetSolids())
+    if (seiInScreenRect(rect, solid->centroid)) {
+      seToggleSolid(solid, false);
+      seSetSelectionChanged(1);
+    }
+  drFlush();
+  return false;
+}
+
+void seSelectAllSolids() {
+  for (solidrec* solid : soGetSolids()) seInsertSolidIntoSelectedSolids(solid, false);
+  seSetSelectionChanged(1);
+  drRequestRedraw(0);
+}
+
+int seCountSelectedSolids() { return static_cast<int>(seSelectedSolids().size()); }
+
+void dpHighlightSolid(const solidrec& solid, bool xorFlag) {
+  dpHighlightScope highlight(xorFlag);
+  drPixelModeScope screen;
+  double x = 0.0, y = 0.0;
+  maWorldToScreen(solid.centroid, &x, &y);
+  drSetLineAttributes(0, kSquareLineWidth);
+  drMoveTo(x - 11, y - 8);
+  drLineRel(20, 0);
+  drLineRel(0, 20);
+  drLineRel(-20, 0);
+  drLineRel(0, -20);
+  drSetLineAttributes(0, 1);
+}
+
+void seInstallSolidSelectionHighlights() {
+  dpSetToolOverlays(kToolSelectSolids, {nullptr, [] {
+                                          for (const solidrec* solid : seSelectedSolids())
+                                            dpHighlightSolid(*solid, false);
+                                        }});
+}

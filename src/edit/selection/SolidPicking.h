@@ -1,0 +1,21 @@
+#pragma once
+// "Select Solids": a solid is picked and boxed by its centre, and shown selected by a square around
+// that centre drawn in exclusive-or. The selected-solid list itself belongs to the solid records.
+
+struct solidrec;
+
+// Selects the solid, or unselects a selected one only with mayUnselect, drawing its square.
+void seToggleSolid(solidrec* solid, bool mayUnselect);
+// Flips the solid picked at the click (asking among coincident ones); answers it, or null.
+solidrec* sePickSolid(int x, int y);
+// Tracks a box; true when it was a click (or there is no solid), else adds the solids whose centre
+// lies in it (bounds included). A box never unselects.
+bool seDragSelectSolids(int x, int y);
+// Adds every solid; the redraw shows them.
+void seSelectAllSolids();
+int seCountSelectedSolids();
+
+// The selected look of a solid: a 20-pixel square outline around its centre.
+void dpHighlightSolid(const solidrec& solid, bool xorFlag);
+// The selected solids' squares become the feedback of "Select Solids"; start-up calls it.
+void seInstallSolidSelectionHighlights();

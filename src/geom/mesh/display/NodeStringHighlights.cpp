@@ -1,0 +1,31 @@
+#include "geom/mesh/display/NodeStringHighlights.h"
+
+#include "data/NodeList.h"
+#include "display/DrawCallbacks.h"
+#include "display/HighlightDrawing.h"
+
+namespace {
+
+constexpr int kSegmentWidth = 3;
+
+}  // namespace
+
+void dpHighlightStringNode(const noderec& node, int moduleKind, bool xorFlag) {
+  dpHighlightPoint(node.x, node.y, node.z, xorFlag, moduleKind);
+}
+
+void dpHighlightNodeSegment(const noderec& from, const noderec& to, bool xorFlag) {
+  dpHighlightScope highlight(xorFlag);
+  dpSetLineStyle(0, kSegmentWidth);
+  dpDrawLine({from.x, from.y, from.z}, {to.x, to.y, to.z});
+}
+
+void dpHighlightNodeString(const std::vector<noderec*>& string, int moduleKind, bool xorFlag) {
+  if (string.empty()) return;
+  dpHighlightScope highlight(xorFlag);
+  dpHighlightStringNode(*string.front(), moduleKind, false);
+  for (std::size_t i = 1; i < string.size(); ++i) {
+    dpHighlightNodeSegment(*string[i - 1], *string[i], false);
+    dpHighlightStringNode(*string[i], moduleKind, false);
+  }
+}

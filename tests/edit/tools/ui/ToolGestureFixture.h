@@ -3,7 +3,10 @@
 // click or a drag at world points on the main graphics window, and wait for the picture to settle.
 #include <QCoreApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
+#include <chrono>
 #include <cmath>
 
 #include "app/frame/RunningProgramFixture.h"
@@ -37,6 +40,17 @@ class ToolGestureFixture : public RunningProgramFixture {
   void post(QEvent::Type type, QPoint at, Qt::MouseButtons held) {
     QCoreApplication::postEvent(
         &surface(), new QMouseEvent(type, at, surface().mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier));
+  }
+  // A pick or rubber-band loop still waiting for input when the deadline runs out is given an Escape
+  // and a release, which end it: the test then fails instead of hanging.
+  void endToolLoopsAfter(QTimer& deadline, std::chrono::seconds wait) {
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, [this] {
+      for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+        QCoreApplication::postEvent(&surface(), new QKeyEvent(type, Qt::Key_Escape, Qt::NoModifier));
+      post(QEvent::MouseButtonRelease, QPoint(1, 1), Qt::NoButton);
+    });
+    deadline.start(wait);
   }
   // A press, moves along the way, and the release, all queued at once: the tool reads them itself.
   void leftGesture(QPoint from, QPoint to) {

@@ -263,16 +263,8 @@ TEST_F(MeshGridToolsProgramTest, TheElementToolsJoinClickedOrBoxedNodes) {
   constexpr int kLinearTriangle = 0x8404, kLinearQuadrilateral = 0x8406;
   meshrec& mesh = me2DMesh();
   tnSetCurrentModule(MK_MESH2D);
-  // A pick or rubber-band loop still waiting for input after the deadline is given an Escape and a
-  // release, which end it: the test then fails instead of hanging.
   QTimer deadline;
-  deadline.setSingleShot(true);
-  QObject::connect(&deadline, &QTimer::timeout, [this] {
-    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-      QCoreApplication::postEvent(&surface(), new QKeyEvent(type, Qt::Key_Escape, Qt::NoModifier));
-    post(QEvent::MouseButtonRelease, QPoint(1, 1), Qt::NoButton);
-  });
-  deadline.start(std::chrono::seconds(30));
+  endToolLoopsAfter(deadline, std::chrono::seconds(30));
   chooseTool(kLinearTriangle);
   for (auto [x, y] : {std::pair{20.0, 10.0}, {30.0, 20.0}, {30.0, 10.0}}) leftGesture(onScreen(x, y, 0), onScreen(x, y, 0));
   ASSERT_TRUE(processUntil([&mesh] { return mesh.elements.count == 3; })) << mesh.elements.count;

@@ -363,16 +363,8 @@ TEST_F(SelectToolsProgramTest, CreateTrianglesJoinsThreePickedOrBoxedVertices) {
   ASSERT_EQ(right->triangles.count, 0);
   tnSetActiveTin(lattice);
   chooseTool(kCreateTriangles);
-  // A pick or rubber-band loop still waiting for input after the deadline is given an Escape and a
-  // release, which end it: the test then fails instead of hanging.
   QTimer deadline;
-  deadline.setSingleShot(true);
-  QObject::connect(&deadline, &QTimer::timeout, [this] {
-    for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
-      QCoreApplication::postEvent(&surface(), new QKeyEvent(type, Qt::Key_Escape, Qt::NoModifier));
-    post(QEvent::MouseButtonRelease, QPoint(1, 1), Qt::NoButton);
-  });
-  deadline.start(std::chrono::seconds(30));
+  endToolLoopsAfter(deadline, std::chrono::seconds(30));
 
   // Escape after one pick drops it; Backspace takes the last pick back.
   leftGesture(onScreen(0, 50, 0), onScreen(0, 50, 0));

@@ -141,6 +141,7 @@ bool fdiBuild2DGridDataSetFrom3DGridDataSet(functionrec* source, bool allSteps, 
   made.file().reset();
   g2.BuildActiveCells(nullptr);
   g2.displayDirty = ~0u;
+  fnRefreshActiveFunction(false, kGridModule2D);
   return true;
 }
 

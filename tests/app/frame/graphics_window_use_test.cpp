@@ -97,6 +97,7 @@ TEST_F(GraphicsWindowUseTest, TheWheelZoomsAtTheCursorAndDragsMoveTheView) {
 
   // The middle button pans with any tool; the Pan tool pans with the left button.
   for (const auto& [tool, button] : {std::pair{0x8100, Qt::MiddleButton}, std::pair{kToolPan, Qt::LeftButton}}) {
+    ASSERT_TRUE(processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }));
     command(tool)->trigger();
     ASSERT_TRUE(processUntil([tool = tool] { return tnGetCurrentTool() == tool; }));
     const QPoint from(50, 60), to(90, 40);
@@ -114,7 +115,8 @@ TEST_F(GraphicsWindowUseTest, TheWheelZoomsAtTheCursorAndDragsMoveTheView) {
     EXPECT_EQ(maGetView().mode, kViewPlan) << "a plan view stays one";
   }
 
-  // The Zoom tool fits a dragged box into the window.
+  // The Zoom tool fits a dragged box into the window. Commands are dropped while the frame is busy.
+  ASSERT_TRUE(processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }));
   command(kToolZoom)->trigger();
   ASSERT_TRUE(processUntil([] { return tnGetCurrentTool() == kToolZoom; }));
   const double widthBeforeBox = maGetView().width[kCurrentView];

@@ -18,6 +18,7 @@
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridRecord.h"
 #include "io/datafiles/deletion/GridDeletion.h"
+#include "map/coverages/ActiveCoverage.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -122,7 +123,11 @@ bool fdiMapToGrid(bool is2D) {
   feGetActiveCoverageExtents(min, max);
   const CoverageRefineSource& source = fdiCoverageRefineSource();
   std::vector<MapRefineFeature> active, others;
-  if (source.activeCoverageIsModflow && source.activeCoverageIsModflow() && source.activeCoverageRefinePoints)
+  // The active coverage's own refine points count when its attribute set belongs to a conceptual
+  // model of the MODFLOW kind.
+  const featurecoverage* coverage = feGetActiveCoverage();
+  if (coverage && fcGetCoverageAtts(coverage) && source.activeCoverageIsModflow && source.activeCoverageIsModflow() &&
+      source.activeCoverageRefinePoints)
     active = source.activeCoverageRefinePoints();
   int othersWith = 0;
   if (source.otherCoverageRefinePoints)

@@ -1,5 +1,6 @@
 #include "geom/grid/GridInterfaceMerge.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 #include <string>
@@ -8,13 +9,16 @@
 
 #include "base/Messages.h"
 #include "data/GridNodes.h"
+#include "geom/grid/GridCellMaps.h"
 #include "geom/grid/GridEditFinish.h"
 #include "geom/grid/GridInterfaceEdits.h"
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/GridSliceModelData.h"
 #include "geom/grid/GridSlices.h"
 #include "geom/mesh/ElementRecords.h"
+#include "models/modflow/griddata/ModflowGridData.h"
 
 namespace {
 
@@ -79,6 +83,21 @@ bool meshCentredMerge(bool is2D, int direction, gridcellrec* start) {
   return merged;
 }
 
+// The barriers of layers k1..k2 that touch a cell that goes, and in a layer merge those layers'
+// barrier lists.
+void removeBarriers(const std::vector<int>& ids, int k1, int k2, bool wholeLayers) {
+  const mfgriddata* mf = mfGetGridData();
+  if (!mf || mf->barriers.empty()) return;
+  std::vector<int> sorted = ids;
+  std::sort(sorted.begin(), sorted.end());
+  const auto goes = [&](int id) { return std::binary_search(sorted.begin(), sorted.end(), id); };
+  for (int k = k1; k <= k2 && k <= static_cast<int>(mf->barriers.size()); ++k)
+    for (int b = static_cast<int>(mf->barriers[k - 1].size()) - 1; b >= 0; --b)
+      if (goes(mf->barriers[k - 1][b].cell1) || goes(mf->barriers[k - 1][b].cell2)) mfDeleteHFBBarrier(k, b);
+  if (wholeLayers)
+    for (int k = k2; k >= k1; --k) mfDeleteHFBLayer(k);
+}
+
 }  // namespace
 
 gridcellrec* geFirstSelected2DCell() {
@@ -132,7 +151,9 @@ void geiRemoveMergedCellData(int i1, int i2, int j1, int j2, int k1, int k2) {
     for (int i = i1; i <= i2; ++i)
       for (int j = j1; j <= j2; ++j)
         if (const gridcellrec* c = grid.cell(i, j, k)) ids.push_back(static_cast<int>(c->id));
-  fdiRemoveModflowCells(ids, k1, k2, k2 - k1 + 1 < grid.count(2));
+  const bool wholeLayers = k2 - k1 + 1 < grid.count(2);
+  removeBarriers(ids, k1, k2, wholeLayers);
+  fdiRemoveModflowCells(ids, k1, k2, wholeLayers);
 }
 
 bool geiMergeGridSlices(bool is2D, int direction, int first, int last) {
@@ -145,6 +166,7 @@ bool geiMergeGridSlices(bool is2D, int direction, int first, int last) {
   std::vector<double> edges;
   std::vector<gridcellrec*> cells;
   std::vector<gridnoderec*> nodes;
+  std::vector<int> cellMap;
   size_t sliceCells = 1, sliceNodes = 1;
   for (int d = 0; d < 3; ++d)
     if (d != direction) {
@@ -152,6 +174,7 @@ bool geiMergeGridSlices(bool is2D, int direction, int first, int last) {
       sliceNodes *= grid.count(d) + (is2D && d == 2 ? 0 : 1);
     }
   try {
+    if (!is2D && mfGetGridData()) geiBuildMergeCellMap(direction + 1, first, cellMap, u);
     edges = grid.edges(direction);
     // The offsets strictly inside the run.
     const int s = code > 0 ? first : n - last + 1;
@@ -169,6 +192,7 @@ bool geiMergeGridSlices(bool is2D, int direction, int first, int last) {
     for (int d = 0; d < 3; ++d)
       range[d][0] = d == direction ? first : 1, range[d][1] = d == direction ? last - 1 : grid.count(d);
     geiRemoveMergedCellData(range[0][0], range[0][1], range[1][0], range[1][1], range[2][0], range[2][1]);
+    geiRemoveSliceModelData(direction, first, last);
   }
   for (gridcellrec*& c : g.cells) {
     const int index = GridSlices::index(*c, direction);
@@ -184,6 +208,7 @@ bool geiMergeGridSlices(bool is2D, int direction, int first, int last) {
   std::swap(g.cells, cells);
   std::swap(g.nodes, nodes);
   grid.refile(cells, {}, nodes, {});
+  if (!is2D && mfGetGridData()) geiCarryZoneBudgetIds(cellMap, g.NumCells());
   geFinishGridGeometryEdit(is2D);
   return true;
 }

@@ -6,6 +6,7 @@
 #include "data/tree/TreeLookups.h"
 #include "data/tree/TreePaths.h"
 #include "data/tree/TreeServices.h"
+#include "models/modflow/griddata/ModflowGridData.h"
 
 void geiDeleteGridSolutions() {
   ETreeItem* root = ptGetModuleRoot(MK_GRID3D);
@@ -27,7 +28,6 @@ void mlDeleteGridMaterialSets() {
 
 void geiDeleteCellLayoutData(bool keepHuf) {
   mlDeleteGridMaterialSets();
-  if (!keepHuf)
-    if (ETreeItem* folder = ptGetHufDataFolder()) ptDeleteItemAndObject(folder, false);
+  if (!keepHuf) mfDeleteHufData();
   geiDeleteGridSolutions();
 }

@@ -47,9 +47,9 @@ bool mtSimulationExists();
 // cells they were built from changed; the MODFLOW items install how. Without them nothing happens.
 void ptSetModflowArrayInvalidation(std::function<void(int arrayId)> invalidate);
 void ptInvalidateModflowArrays(int arrayId);
-// Cells a merge takes away (ids from 1, in layers firstLayer..lastLayer) leave the MODFLOW model data:
-// their barriers, boundary conditions and point sources, and with wholeLayers the layers' barrier
-// lists. The MODFLOW model installs how; without it nothing happens.
+// Cells a merge takes away (ids from 1, in layers firstLayer..lastLayer; wholeLayers in a layer
+// merge) leave the MODFLOW boundary conditions and point sources. The MODFLOW model installs how;
+// without it nothing happens.
 using ModflowCellRemoval =
     std::function<void(const std::vector<int>& cellIds, int firstLayer, int lastLayer, bool wholeLayers)>;
 void fdiSetModflowCellRemoval(ModflowCellRemoval remove);

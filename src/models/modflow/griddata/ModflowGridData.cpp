@@ -1,0 +1,104 @@
+#include "models/modflow/griddata/ModflowGridData.h"
+
+#include <memory>
+
+#include "data/tree/TreeLookups.h"
+#include "data/tree/TreeServices.h"
+#include "models/LayerTables.h"
+
+namespace {
+
+std::unique_ptr<mfgriddata> gridData;
+
+}  // namespace
+
+void mfcolumnarray::InsertColumnCopy(int index) {
+  if (index < 0 || index > cols) return;
+  std::vector<double> grown;
+  grown.reserve(static_cast<size_t>(rows) * (cols + 1));
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c <= cols; ++c) {
+      const int from = c < index ? c : c == index ? (index > 0 ? index - 1 : 0) : c - 1;
+      grown.push_back(cols > 0 ? at(r, from) : 0.0);
+    }
+  values = std::move(grown);
+  ++cols;
+}
+
+void mfcolumnarray::InsertRowCopy(int index) {
+  if (index < 0 || index > rows) return;
+  const int from = index > 0 ? index - 1 : 0;
+  std::vector<double> row(static_cast<size_t>(cols), 0.0);
+  if (rows > 0)
+    for (int c = 0; c < cols; ++c) row[c] = at(from, c);
+  values.insert(values.begin() + static_cast<std::ptrdiff_t>(index) * cols, row.begin(), row.end());
+  ++rows;
+}
+
+void mfcolumnarray::DropColumns(int first, int last) {
+  if (first < 0 || last < first || last >= cols) return;
+  const int dropped = last - first + 1;
+  std::vector<double> kept;
+  kept.reserve(static_cast<size_t>(rows) * (cols - dropped));
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c)
+      if (c < first || c > last) kept.push_back(at(r, c));
+  values = std::move(kept);
+  cols -= dropped;
+}
+
+void mfcolumnarray::DropRows(int first, int last) {
+  if (first < 0 || last < first || last >= rows) return;
+  values.erase(values.begin() + static_cast<std::ptrdiff_t>(first) * cols,
+               values.begin() + static_cast<std::ptrdiff_t>(last + 1) * cols);
+  rows -= last - first + 1;
+}
+
+mfgriddata* mfGetGridData() { return gridData.get(); }
+
+mfgriddata& mfNewGridData() {
+  gridData = std::make_unique<mfgriddata>();
+  return *gridData;
+}
+
+void mfDeleteGridData() { gridData.reset(); }
+
+mfhufdata* mfGetHufData() { return gridData ? &gridData->huf : nullptr; }
+
+void mfDeleteHufData() {
+  if (ETreeItem* folder = ptGetHufDataFolder()) ptDeleteItemAndObject(folder, false);
+  if (gridData) gridData->hufItems.clear();
+}
+
+bool mfGetZoneBudgetIds(std::vector<int>& ids) {
+  if (!gridData || !gridData->hasZoneBudgetDataSet) return false;
+  ids = gridData->zoneBudgetIds;
+  return true;
+}
+
+void mfNewZoneBudgetDataSet(int numCells) {
+  if (!gridData) return;
+  gridData->hasZoneBudgetDataSet = true;
+  gridData->zoneBudgetIds.assign(static_cast<size_t>(numCells > 0 ? numCells : 0), 0);
+}
+
+void mfSetZoneBudgetIds(const std::vector<int>& ids) {
+  if (!gridData || !gridData->hasZoneBudgetDataSet) return;
+  gridData->zoneBudgetIds = ids;
+}
+
+void mfInitConstantArrayRec(mfarrayrec& rec, int kind) { rec = mfarrayrec{kind, true, 0.0, {}}; }
+
+void mfInsertHFBLayer(int k) {
+  if (gridData) mdInsertLayerCopy(gridData->barriers, k);
+}
+
+void mfDeleteHFBLayer(int k) {
+  if (gridData) mdRemoveLayersBefore(gridData->barriers, k - 1, k);
+}
+
+void mfDeleteHFBBarrier(int k, int index) {
+  if (!gridData || k < 1 || k > static_cast<int>(gridData->barriers.size())) return;
+  std::vector<mfbarrier>& layer = gridData->barriers[k - 1];
+  if (index >= 0 && index < static_cast<int>(layer.size())) layer.erase(layer.begin() + index);
+}

@@ -1,0 +1,243 @@
+// The model data tied to the 3D grid's cells and layers through inserted and merged slices.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "GridFixture.h"
+#include "geom/grid/GridHufArrays.h"
+#include "geom/grid/GridInterfaceInsert.h"
+#include "geom/grid/GridInterfaceMerge.h"
+#include "geom/grid/GridQueries.h"
+#include "geom/mesh/ElementRecords.h"
+#include "models/modflow/griddata/ModflowGridData.h"
+#include "models/modpath/ModpathGridData.h"
+#include "models/mt3d/Mt3dGridData.h"
+
+namespace {
+
+class GridModelCarryTest : public GridFixture {
+ protected:
+  void TearDown() override {
+    mfDeleteGridData();
+    mtDeleteGridData();
+    mpDeleteGridData();
+    GridFixture::TearDown();
+  }
+
+  static int index(const gridcellrec& c, int direction) { return direction == 0 ? c.i : direction == 1 ? c.j : c.k; }
+
+  static gridcellrec* cellAt(int i, int j, int k, int direction, int at) {
+    int ijk[3] = {i, j, k};
+    ijk[direction] = at;
+    return geGet3DCell(ijk[0], ijk[1], ijk[2]);
+  }
+
+  // A per-column array of rows x cols whose value at (row, col) is 10 * row + col.
+  static mfcolumnarray numbered(int rows, int cols) {
+    mfcolumnarray m{rows, cols, {}};
+    for (int r = 0; r < rows; ++r)
+      for (int c = 0; c < cols; ++c) m.values.push_back(10.0 * r + c);
+    return m;
+  }
+
+  static std::vector<double> column(const mfcolumnarray& m, int col) {
+    std::vector<double> out;
+    for (int r = 0; r < m.rows; ++r) out.push_back(m.at(r, col));
+    return out;
+  }
+};
+
+TEST_F(GridModelCarryTest, ColumnArraysGainACopyOrLoseTheMergedSlices) {
+  struct Case {
+    const char* name;
+    void (*edit)(mfcolumnarray&);
+    int rows, cols;
+    std::vector<double> values;
+  } cases[] = {
+      {"row insertion after row 2",
+       [](mfcolumnarray& m) { geiInsertHufArrayColumn(m, 2); },
+       2,
+       4,
+       {0, 1, 1, 2, 10, 11, 11, 12}},
+      {"column insertion after column 2",
+       [](mfcolumnarray& m) { geiInsertHufArrayRow(m, 2); },
+       3,
+       3,
+       {0, 1, 2, 10, 11, 12, 10, 11, 12}},
+      {"rows 1..3 merged", [](mfcolumnarray& m) { geiMergeArrayColumns(2, m, 1); }, 2, 1, {2, 12}},
+      {"columns 1..2 merged", [](mfcolumnarray& m) { geiMergeArrayRows(1, m, 1); }, 1, 3, {10, 11, 12}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    mfcolumnarray m = numbered(2, 3);
+    c.edit(m);
+    EXPECT_EQ(m.rows, c.rows);
+    EXPECT_EQ(m.cols, c.cols);
+    EXPECT_EQ(m.values, c.values);
+  }
+}
+
+TEST_F(GridModelCarryTest, ZoneBudgetIdsFollowTheCellsThroughAnInsertAndAMerge) {
+  struct Case {
+    int direction, numbering;
+  };
+  for (const Case c : {Case{kSplitI, 0}, Case{kSplitJ, 1}, Case{kSplitK, 0}, Case{kSplitK, 1}}) {
+    SCOPED_TRACE(testing::Message() << "direction " << c.direction << " numbering " << c.numbering);
+    build3D(3, 3, 3, 1, 2, 3, c.numbering);
+    mfgriddata& mf = mfNewGridData();
+    mfNewZoneBudgetDataSet(ge3DGrid().NumCells());
+    std::map<const gridcellrec*, int> zone;
+    for (const gridcellrec* cell : ge3DGrid().cells) {
+      zone[cell] = 100 * cell->i + 10 * cell->j + cell->k;
+      mf.zoneBudgetIds[cell->id - 1] = zone[cell];
+    }
+    gridcellrec* picked = cellAt(1, 1, 1, c.direction, 2);
+    ASSERT_TRUE(geiInsertGridInterface(false, c.direction, *picked, geiSliceMiddle(false, c.direction, *picked)));
+    ASSERT_EQ(mf.zoneBudgetIds.size(), static_cast<size_t>(4 * 3 * 3));
+    for (const gridcellrec* cell : ge3DGrid().cells) {
+      const bool twin = !zone.count(cell);
+      const gridcellrec* from = twin ? cellAt(cell->i, cell->j, cell->k, c.direction, 2) : cell;
+      EXPECT_EQ(twin, index(*cell, c.direction) == 3);
+      EXPECT_EQ(mf.zoneBudgetIds[cell->id - 1], zone[from]) << "cell " << cell->i << cell->j << cell->k;
+    }
+    // Slices 1 and 2 merge: the merged cells keep slice 2's records but slice 1's zones.
+    std::map<const gridcellrec*, int> before;
+    for (const gridcellrec* cell : ge3DGrid().cells) before[cell] = mf.zoneBudgetIds[cell->id - 1];
+    std::map<std::vector<int>, int> firstSlice;
+    for (const gridcellrec* cell : ge3DGrid().cells)
+      if (index(*cell, c.direction) == 1) firstSlice[{cell->i, cell->j, cell->k}] = before[cell];
+    ASSERT_TRUE(geiMergeGridSlices(false, c.direction, 1, 2));
+    ASSERT_EQ(mf.zoneBudgetIds.size(), static_cast<size_t>(3 * 3 * 3));
+    for (const gridcellrec* cell : ge3DGrid().cells) {
+      const int expected = index(*cell, c.direction) == 1 ? firstSlice[{cell->i, cell->j, cell->k}] : before[cell];
+      EXPECT_EQ(mf.zoneBudgetIds[cell->id - 1], expected) << "cell " << cell->i << cell->j << cell->k;
+    }
+    mfDeleteGridData();
+    daDelete3DGridData(0);
+  }
+}
+
+TEST_F(GridModelCarryTest, RowsAndColumnsWidenAndNarrowTheHufAndConcentrationArrays) {
+  build3D(3, 2, 1, 1, 2, 3);  // ni 3, nj 2: the arrays hold 2 rows of 3
+  mfgriddata& mf = mfNewGridData();
+  mf.usesHuf = true;
+  mf.huf.units.resize(1);
+  mf.huf.units[0].arrays[0] = mf.huf.units[0].arrays[1] = numbered(2, 3);
+  mf.rechargeInUse = true;
+  mf.periods.resize(1);
+  mf.periods[0].rechargeConcentration = {numbered(2, 3), numbered(2, 3)};
+  mf.periods[0].evtConcentration = {numbered(2, 3)};  // the package is not in use
+  mtgriddata& mt = mtNewGridData();
+  mt.sourceSinkPackage = true;
+  mt.numSpecies = 2;
+  mt.numMobileSpecies = 1;
+
+  gridcellrec* picked = geGet3DCell(2, 1, 1);
+  ASSERT_TRUE(geiInsertGridInterface(false, kSplitI, *picked, geiSliceMiddle(false, kSplitI, *picked)));
+  for (const mfcolumnarray* m : {&mf.huf.units[0].arrays[0], &mf.huf.units[0].arrays[1],
+                                 &mf.periods[0].rechargeConcentration[0], &mf.periods[0].rechargeConcentration[1]}) {
+    ASSERT_EQ(m->cols, 4);
+    EXPECT_EQ(column(*m, 2), column(*m, 1)) << "the new row copies the picked one";
+    EXPECT_EQ(column(*m, 3), (std::vector<double>{2, 12}));
+  }
+  EXPECT_EQ(mf.periods[0].evtConcentration[0].cols, 3);
+
+  // Rows 3 and 4 (the twin and the old row 3) merge; only the mobile species' arrays take part.
+  ASSERT_TRUE(geiMergeGridSlices(false, kSplitI, 3, 4));
+  EXPECT_EQ(mf.periods[0].rechargeConcentration[0].values, numbered(2, 3).values);
+  EXPECT_EQ(mf.periods[0].rechargeConcentration[1].cols, 4);
+
+  picked = geGet3DCell(1, 2, 1);
+  ASSERT_TRUE(geiInsertGridInterface(false, kSplitJ, *picked, geiSliceMiddle(false, kSplitJ, *picked)));
+  const mfcolumnarray& top = mf.huf.units[0].arrays[0];
+  ASSERT_EQ(top.rows, 3);
+  EXPECT_EQ(std::vector<double>(top.values.begin() + 2 * top.cols, top.values.end()),
+            std::vector<double>(top.values.begin() + top.cols, top.values.begin() + 2 * top.cols));
+}
+
+TEST_F(GridModelCarryTest, ALayerInsertGivesEveryLayerTableATwinAndAMergeTakesTheMergedOnesAway) {
+  build3D(2, 2, 3, 1, 2, 3);
+  mfgriddata& mf = mfNewGridData();
+  for (double v : {1.0, 2.0, 3.0}) mf.flowRealArrays.push_back({2, true, v, {}});
+  mf.flowIntegerArrays.push_back({1, false, 0.0, {4.0}});  // a table that does not reach every layer
+  mf.layerProperties.resize(3);
+  mf.layerProperties[0].layerZeroMark = 1;
+  for (int k = 0; k < 3; ++k) mf.layerProperties[k].value = k + 1.0;
+  mf.usesHuf = true;
+  mf.huf.layerArrays.resize(3);
+  mf.huf.layerValues = {7, 8, 9};
+  const int layerOneCell = geGet3DCell(1, 1, 1)->id, layerTwoCell = geGet3DCell(1, 1, 2)->id;
+  mf.barriers = {{{layerOneCell, layerOneCell + 1}}, {{layerTwoCell, layerTwoCell + 1}}, {}};
+  mf.hufItems.resize(1);
+  mf.hufItems[0].units.resize(1);
+  mf.hufItems[0].units[0].valueSets[0] = {1, 2, 3, 4};
+  mf.hufItems[0].units[0].valueSets[1] = {5};
+  mtgriddata& mt = mtNewGridData();
+  mt.layers.resize(3);
+  mt.dispersion = {0.1, 0.2, 0.3};
+  mpgriddata& mp = mpNewGridData();
+  mp.layers = {{1, 0.1}, {2, 0.2}, {3, 0.3}};
+
+  gridcellrec* picked = geGet3DCell(1, 1, 1);
+  ASSERT_TRUE(geiInsertGridInterface(false, kSplitK, *picked, geiSliceMiddle(false, kSplitK, *picked)));
+  std::vector<double> reals;
+  for (const mfarrayrec& r : mf.flowRealArrays) reals.push_back(r.value);
+  EXPECT_EQ(reals, (std::vector<double>{1, 1, 2, 3}));
+  ASSERT_EQ(mf.flowIntegerArrays.size(), 2u) << "the short table reaches the twin";
+  EXPECT_EQ(mf.flowIntegerArrays[1].values, std::vector<double>{4.0});
+  ASSERT_EQ(mf.layerProperties.size(), 4u);
+  EXPECT_EQ(mf.layerProperties[0].layerZeroMark, 1);
+  EXPECT_EQ(mf.layerProperties[1].layerZeroMark, 0) << "only the first layer carries the mark";
+  EXPECT_EQ(mf.layerProperties[1].value, 1.0);
+  EXPECT_EQ(mf.huf.layerArrays.size(), 4u);
+  EXPECT_EQ(mf.huf.layerValues, (std::vector<int>{7, 7, 8, 9}));
+  ASSERT_EQ(mf.barriers.size(), 4u);
+  EXPECT_EQ(mf.barriers[1][0].cell1, layerOneCell);
+  EXPECT_EQ(mt.dispersion, (std::vector<double>{0.1, 0.1, 0.2, 0.3}));
+  ASSERT_EQ(mp.layers.size(), 4u);
+  EXPECT_EQ(mp.layers[1].layerType, 1);
+  const mfhufunit& unit = mf.hufItems[0].units[0];
+  EXPECT_EQ(unit.arrays[0].values, (std::vector<double>{1, 2, 3, 4}));
+  EXPECT_EQ(unit.arrays[1].values, (std::vector<double>{5, 0, 0, 0}));
+  EXPECT_EQ(unit.arrays[1].rows * unit.arrays[1].cols, 4);
+
+  // Layers 2 (the twin) and 3 (the old layer 2) merge under layer 3's entries.
+  ASSERT_TRUE(geiMergeGridSlices(false, kSplitK, 2, 3));
+  reals.clear();
+  for (const mfarrayrec& r : mf.flowRealArrays) reals.push_back(r.value);
+  EXPECT_EQ(reals, (std::vector<double>{1, 2, 3}));
+  EXPECT_EQ(mf.layerProperties.size(), 3u);
+  EXPECT_EQ(mt.dispersion, (std::vector<double>{0.1, 0.2, 0.3}));
+  EXPECT_EQ(mf.barriers.size(), 3u) << "the merged-away layer's barrier list goes";
+}
+
+TEST_F(GridModelCarryTest, AMergeDropsTheBarriersOfCellsThatGoAndALayerMergeFromTheTopKeepsLayerOnesTop) {
+  build3D(4, 1, 2, 1, 2, 3);
+  mfgriddata& mf = mfNewGridData();
+  const auto id = [](int i, int k) { return static_cast<int>(geGet3DCell(i, 1, k)->id); };
+  mf.barriers = {{{id(1, 1), id(2, 1)}, {id(3, 1), id(4, 1)}}, {{id(1, 2), id(2, 2)}}};
+  const int keptCell = id(4, 1);
+  ASSERT_TRUE(geiMergeGridSlices(false, kSplitI, 2, 3));
+  ASSERT_EQ(mf.barriers.size(), 2u);
+  ASSERT_EQ(mf.barriers[0].size(), 1u);
+  EXPECT_EQ(mf.barriers[0][0].cell2, keptCell);
+  EXPECT_TRUE(mf.barriers[1].empty());
+  daDelete3DGridData(0);
+
+  fdiSetGridModelHooks(GridModel::Modflow, {[] { return true; }, [] {}});
+  build3D(1, 1, 3, 1, 2, -3);
+  for (gridcellrec* c : ge3DGrid().cells) {
+    c->data = std::make_unique<gridcelldata>();
+    c->data->modflow = std::make_unique<gridcellmodflow>();
+    c->data->modflow->top = 40.0 - 10.0 * c->k;
+    c->data->modflow->bottom = 30.0 - 10.0 * c->k;
+  }
+  ASSERT_TRUE(geiMergeGridSlices(false, kSplitK, 1, 2));
+  const gridcellrec* merged = geGet3DCell(1, 1, 1);
+  EXPECT_EQ(merged->data->modflow->top, 30.0);
+  EXPECT_EQ(merged->data->modflow->bottom, 10.0);
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+// Map -> 3D Grid with refine points: the command answers what the builder made of the accepted dialog.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/grid/CoverageRefineSource.h"
+#include "app/grid/GridCreateCommands.h"
+#include "app/grid/MapToGrid.h"
+#include "data/tree/Questions.h"
+#include "geom/grid/GridRecord.h"
+#include "io/datafiles/deletion/GridDeletion.h"
+#include "platform/RecordingUserInterface.h"
+
+namespace {
+
+// Chooses "Use all refine points".
+class UseAllRefinePoints : public QuestionDialogs {
+ public:
+  bool askYesNoDontAskAgain(const std::string&, bool&) override { return true; }
+  bool askRadioGroup(const std::string&, const std::string&, const std::string&, int& selected,
+                     const std::string&) override {
+    selected = 1;
+    return true;
+  }
+  bool askComboBox(const std::string&, const std::string&, const std::vector<std::string>&, int&) override {
+    return false;
+  }
+};
+
+class MapToGridTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    utSetQuestionDialogs(&dialogs);
+    CoverageRefineSource source;
+    source.otherCoverageRefinePoints = [] {
+      MapRefineFeature point;
+      point.x = point.y = 50.0;
+      return std::vector<std::vector<MapRefineFeature>>{{point}};
+    };
+    fdiSetCoverageRefineSource(source);
+  }
+  void TearDown() override {
+    fdiSetCreateGridDialog(nullptr);
+    fdiSetCoverageRefineSource({});
+    utSetQuestionDialogs(nullptr);
+    daDelete3DGridData(0);
+  }
+  // The dialog accepts a 100 x 100 x 30 box at the origin with the count along z.
+  static void acceptWithLayers(int layers) {
+    fdiSetCreateGridDialog([layers](gridcreaterec& p) {
+      p.originX = p.originY = p.originZ = 0.0;
+      p.lengthX = p.lengthY = 100.0, p.lengthZ = 30.0;
+      p.iAxis = 1, p.jAxis = 2, p.kAxis = 3;
+      p.numCellsZ = p.cellsK = layers;
+      return true;
+    });
+  }
+  UseAllRefinePoints dialogs;
+  RecordingUserInterface ui;
+};
+
+TEST_F(MapToGridTest, AGridTheBuilderRefusesIsReportedAsNotMadeAndLeavesNone) {
+  acceptWithLayers(-2);
+  EXPECT_FALSE(fdiMapToGrid(false));
+  EXPECT_FALSE(ge3DGrid().exists());
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_EQ(ui.messages.back().text.rfind("Error computing 3D grid", 0), 0u) << ui.messages.back().text;
+
+  acceptWithLayers(3);
+  EXPECT_TRUE(fdiMapToGrid(false));
+  EXPECT_TRUE(ge3DGrid().exists());
+  EXPECT_EQ(ge3DGrid().countZ, 3);
+}
+
+}  // namespace

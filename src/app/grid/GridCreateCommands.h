@@ -30,6 +30,8 @@ bool fdiCmdCreate2DGrid();
 bool fdiCmdCreate3DGrid();
 // The questions before a new 3D grid: replacing the grid, then deleting the model data on it.
 bool fdiOkToReplace3DGrid();
+// The same questions asked before Map -> 3D Grid builds from the map.
+inline constexpr auto& geMapTo3DGrid = fdiOkToReplace3DGrid;
 // The models the second question names ("MODFLOW, MODPATH, and MT3D", ...).
 const char* fdiModelDataText();
 bool fdiCreateGrid(bool is2D, int source, bool enterOrtho, int scatterChoice);

@@ -192,7 +192,7 @@ void fdiCmdMapTo2DGrid() {
 }
 
 void fdiCmdMapTo3DGrid() {
-  if (!fdiOkToReplace3DGrid()) return;
+  if (!geMapTo3DGrid()) return;
   fdiMapToGrid(false);
   drRequestRedraw(0);
 }

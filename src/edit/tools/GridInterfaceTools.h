@@ -15,6 +15,9 @@ void geInsert2DGridColumnInterface(int x, int y, bool ctrl);
 // data is deleted.
 void geMerge3DGridCells();
 void geMerge2DGridCells();
+// The Merge Cells commands of the 3D Grid and 2D Grid menus.
+inline constexpr auto& geMergeCells3D = geMerge3DGridCells;
+inline constexpr auto& geMergeCells = geMerge2DGridCells;
 
 // Claims the five interface tools in the tool dispatch and installs the node-drag write-back.
 void edInstallGridInterfaceTools();

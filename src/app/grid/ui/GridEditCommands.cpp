@@ -56,13 +56,15 @@ bool mergeable(bool is2D) {
 
 }  // namespace
 
+void gdNewGridFrame() {
+  if (gdCreateGridFrame()) setProjectModifiedFlags(kFrameModified, 1);
+}
+
 void fdiInstallGridEditCommands() {
   gdSetGridFrameDialog(gdRunGridFrameDialog);
   edInstallGridInterfaceTools();
   edInstallGridFrameTool();
-  cmSetCommandHandler(CMD_NEW_GRID_FRAME, [] {
-    if (gdCreateGridFrame()) setProjectModifiedFlags(kFrameModified, 1);
-  });
+  cmSetCommandHandler(CMD_NEW_GRID_FRAME, gdNewGridFrame);
   cmSetEnableRule(CMD_NEW_GRID_FRAME, [] { return true; });
   cmSetCommandHandler(CMD_GRID_FRAME_PROPERTIES, [] {
     if (gridframerec* frame = gdGetGridFrame(); frame && frame->EditProperties())
@@ -74,9 +76,9 @@ void fdiInstallGridEditCommands() {
   cmSetCommandHandler(CMD_MAP_TO_2D_GRID, fdiCmdMapTo2DGrid);
   cmSetCommandHandler(CMD_MAP_TO_3D_GRID, fdiCmdMapTo3DGrid);
   for (int id : {CMD_MAP_TO_2D_GRID, CMD_MAP_TO_3D_GRID}) cmSetEnableRule(id, [] { return true; });
-  cmSetCommandHandler(CMD_MERGE_2D_CELLS, geMerge2DGridCells);
+  cmSetCommandHandler(CMD_MERGE_2D_CELLS, geMergeCells);
   cmSetEnableRule(CMD_MERGE_2D_CELLS, [] { return mergeable(true); });
-  cmSetCommandHandler(CMD_MERGE_3D_CELLS, geMerge3DGridCells);
+  cmSetCommandHandler(CMD_MERGE_3D_CELLS, geMergeCells3D);
   cmSetEnableRule(CMD_MERGE_3D_CELLS, [] { return mergeable(false); });
   cmSetCommandHandler(CMD_REDISTRIBUTE_LAYERS, geRedistributeLayers);
   cmSetEnableRule(CMD_REDISTRIBUTE_LAYERS, [] { return ge3DGrid().exists() && ge3DGrid().countZ > 1; });

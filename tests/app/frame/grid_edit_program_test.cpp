@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "RunningProgramFixture.h"
+#include "app/grid/CoverageRefineSource.h"
 #include "app/grid/ui/CDlgCellProperties.h"
 #include "app/grid/ui/CDlgCreateGrid.h"
 #include "app/grid/ui/CDlgGridFrame.h"
@@ -20,9 +21,9 @@
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeLookups.h"
 #include "edit/selection/AreaTests.h"
+#include "edit/selection/TinSelections.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
-#include "edit/selection/TinSelections.h"
 #include "geom/grid/GridFrame.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridModels.h"
@@ -32,7 +33,7 @@
 
 namespace {
 
-constexpr int kNewGridFrame = 37396, kMapTo3DGrid = 37399, kFrameProperties = 38309;
+constexpr int kNewGridFrame = 37396, kMapTo3DGrid = 37399, kFrameProperties = 38309, kFitToActiveCoverage = 38481;
 constexpr int kMerge3DCells = 37211, kRedistributeLayers = 37733, kModflowCellProperties = 37475;
 constexpr int kMt3dCellProperties = 37556;
 constexpr int kSelect3DI = 34819, kAdd2DIBoundary = 34052;
@@ -98,6 +99,15 @@ TEST_F(GridEditProgramTest, ANewFrameIsDrawnListedAndGivesMapTo3DGridItsBox) {
   });
   runInModule(MK_MAP, kFrameProperties);
   ASSERT_TRUE(processUntil([] { return QApplication::activeModalWidget() == nullptr; }));
+
+  // Without a coverage, Fit to Active Coverage takes the middle two thirds of the data.
+  const gridframerec drawn = *frame;
+  Point3d boxMin, boxMax;
+  feGetActiveCoverageExtents(boxMin, boxMax);
+  runInModule(MK_MAP, kFitToActiveCoverage);
+  ASSERT_TRUE(processUntil([frame, boxMin] { return std::fabs(frame->origin.x - boxMin.x) < 1e-9; }));
+  EXPECT_NEAR(frame->dimensions.y, boxMax.y - boxMin.y, 1e-9);
+  EXPECT_NE(frame->origin.x, drawn.origin.x);
 
   whenModal([](QWidget* dialog) { closeWith(dialog, "OK"); });  // replace the 3D grid
   whenModal([frame](QWidget* dialog) {

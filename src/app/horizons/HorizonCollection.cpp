@@ -55,6 +55,12 @@ void EHorizons::DeleteHorizonScatterSet() {
 
 void EHorizons::AdjustLayerCell(int, int) {}
 
+tinrec* bhiFindTinByPath(const std::string& path) {
+  const ETreeItem* root = ptGetModuleRoot(MK_TIN);
+  const ETreeItem* item = root ? ptFindItemByPath(root, path) : nullptr;
+  return item ? tnGetItemTin(item) : nullptr;
+}
+
 std::vector<ETreeItem*> EHorizons::GetUsedBoreholes() const {
   if (!options.useBoreholes) return {};
   return itemsBelow(MK_BOREHOLE, options.boreholeSelection == HOR_SELECTED_FOLDER, options.boreholeFolderPath,

@@ -32,12 +32,6 @@ std::function<bool(EHorizonsOptions&)>& solidsWizard() {
   return wizard;
 }
 
-// The TIN whose explorer node lies at the path below the TIN root, or null.
-tinrec* tinAtPath(const ETreeItem* root, const std::string& path) {
-  const ETreeItem* item = ptFindItemByPath(root, path);
-  return item ? tnGetItemTin(item) : nullptr;
-}
-
 // Moves the user's mesh aside when it has nodes, leaving the global one empty.
 void saveMesh(meshrec& mesh, std::unique_ptr<meshrec>& saved) {
   if (mesh.nodes.numNodes == 0) return;
@@ -197,9 +191,9 @@ bool bhHorizonsToSolids(EHtoSolids& conversion) {
     const ETreeItem* tinRoot = ptGetModuleRoot(MK_TIN);
     if (!tinRoot) throw HorException(HorException::kAbort);
     const EHorizonsOptions& options = conversion.options;
-    conversion.primaryTin = tinAtPath(tinRoot, options.primaryTinPath);
-    if (options.topMode == HOR_FROM_TIN) conversion.topTin = tinAtPath(tinRoot, options.topTinPath);
-    if (options.bottomMode == HOR_FROM_TIN) conversion.bottomTin = tinAtPath(tinRoot, options.bottomTinPath);
+    conversion.primaryTin = bhiFindTinByPath(options.primaryTinPath);
+    if (options.topMode == HOR_FROM_TIN) conversion.topTin = bhiFindTinByPath(options.topTinPath);
+    if (options.bottomMode == HOR_FROM_TIN) conversion.bottomTin = bhiFindTinByPath(options.bottomTinPath);
     if (!conversion.primaryTin) throw HorException(HorException::kAbort);
     if (soGetSolidCount() > 0 && !options.putInNewFolder) {
       bool deleteSolids = false;

@@ -1,0 +1,181 @@
+// Horizons -> 3D Mesh over horizon TINs and the project's 2D mesh: the layered mesh with its layers of
+// one material evened out, subdivided, and built piece by piece for a 2D mesh of subdomains.
+#include <cmath>
+#include <set>
+
+#include "HorizonsFixture.h"
+#include "app/horizons/HorizonsToMesh.h"
+#include "geom/mesh/ElementRecords.h"
+#include "geom/mesh/record/SubdomainManager.h"
+#include "support/SubdomainMeshes.h"
+
+namespace {
+
+class HorizonsToMeshTest : public HorizonsTest {
+ protected:
+  void SetUp() override {
+    HorizonsTest::SetUp();
+    options.topMode = options.bottomMode = HOR_FROM_CONSTANT;
+    options.topConstant = 12;
+    options.bottomConstant = 0;
+    options.useBoreholes = false;
+  }
+  // The square of the horizon TINs as two triangles, or as one quadrilateral.
+  static void squareMesh(bool quadrilateral) {
+    meshrec& mesh = me2DMesh();
+    std::vector<noderec*> nodes;
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {10.0, 0.0}, {10.0, 10.0}, {0.0, 10.0}}) {
+      noderec* n = noNewNode(&mesh.nodes, true, false);
+      n->x = x, n->y = y;
+      nodes.push_back(n);
+    }
+    const std::vector<std::vector<int>> elements = quadrilateral ? std::vector<std::vector<int>>{{0, 1, 2, 3}}
+                                                                 : std::vector<std::vector<int>>{{0, 1, 2}, {0, 2, 3}};
+    for (const auto& corners : elements) {
+      elementrec* e = nullptr;
+      elNewElement(&mesh.elements, &e, 1, static_cast<int>(corners.size()), -1);
+      for (size_t i = 0; i < corners.size(); ++i) e->nodes[i] = nodes[static_cast<size_t>(corners[i])];
+      noAddElementToNodes(e);
+    }
+  }
+  // Three horizons of material 3 from 0 to 9 and one of material 4 from 9 to the top at 12.
+  static void stackOfTins() {
+    squareTin("h1", 2, 1, 3);
+    squareTin("h2", 7, 2, 3);
+    squareTin("h3", 9, 3, 3);
+    squareTin("h4", 10, 4, 4);
+  }
+  static std::vector<double> columnAt(double x, double y) {
+    std::set<double> z;
+    for (const noderec* n = me3DMesh().nodes.first.get(); n; n = n->next.get())
+      if (n->x == x && n->y == y) z.insert(std::round(n->z * 1e6) / 1e6);
+    return {z.begin(), z.end()};
+  }
+  bool run() {
+    EHtoMesh conversion;
+    conversion.options = options;
+    return bhHorizonsToMesh(conversion);
+  }
+  EHorizonsOptions options;
+};
+
+TEST_F(HorizonsToMeshTest, AQuadrilateralMeshIsRefusedBeforeAnyInterpolation) {
+  squareMesh(true);
+  stackOfTins();
+  EHtoMesh conversion;
+  conversion.options = options;
+  EXPECT_FALSE(bhHorizonsToMesh(conversion));
+  EXPECT_TRUE(told(ui, "Error. The 2D mesh contains 4 (or 6 or 8) node elements."));
+  EXPECT_TRUE(conversion.surfaces.empty());
+  EXPECT_EQ(conversion.primaryTin, nullptr);
+  EXPECT_EQ(me3DMesh().nodes.numNodes, 0);
+}
+
+TEST_F(HorizonsToMeshTest, LayersOfOneMaterialAreEvenedOutAndSubdivided) {
+  struct Case {
+    const char* what;
+    bool subdivide;
+    int mode;
+    std::vector<double> column;
+    int layers;
+  };
+  const std::vector<double> ninths = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12};
+  for (const Case& c : {Case{"even", false, 0, {0, 3, 6, 9, 12}, 4}, Case{"target 4", true, 0, {0, 4, 9, 12}, 3},
+                        Case{"3 layers each", true, 1, ninths, 10}}) {
+    clearAll();
+    squareMesh(false);
+    stackOfTins();
+    options.subdivideMaterialLayers = c.subdivide;
+    options.subdivisionMode = c.mode;
+    options.maximumLayerThickness = {{3, 4.0}, {4, 100.0}};
+    options.layerCounts = {{3, 3}, {4, 1}};
+    ASSERT_TRUE(run()) << c.what << ": " << (ui.messages.empty() ? "" : ui.messages.back().text);
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {10.0, 10.0}}) EXPECT_EQ(columnAt(x, y), c.column) << c.what;
+    const meshrec& mesh = me3DMesh();
+    EXPECT_EQ(mesh.elements.count, 2 * c.layers) << c.what;
+    int topLayer = 0;
+    for (const elementrec* e = mesh.elements.head; e; e = e->next) {
+      EXPECT_EQ(e->numNodes, 6) << c.what;
+      topLayer += e->material == 4;
+    }
+    EXPECT_EQ(topLayer, 2) << c.what << ": the layer above keeps its one layer";
+    EXPECT_EQ(tnGetTinCount(), 4) << "the primary TIN goes with the conversion";
+  }
+}
+
+TEST_F(HorizonsToMeshTest, ASecondRunAsksToDeleteTheFirstMesh) {
+  squareMesh(false);
+  stackOfTins();
+  ASSERT_TRUE(run());
+  const int nodes = me3DMesh().nodes.numNodes;
+  ui.queueAnswer(IDNO);
+  EXPECT_THROW(bhiCheckMeshingOptions(), HorException);
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_EQ(ui.messages.back().text, "Only one 3D mesh can be defined at one time; delete existing mesh? ");
+  EXPECT_EQ(me3DMesh().nodes.numNodes, nodes) << "No keeps the mesh";
+  ui.queueAnswer(IDYES);
+  EXPECT_TRUE(bhiCheckMeshingOptions());
+  EXPECT_EQ(me3DMesh().nodes.numNodes, 0);
+}
+
+TEST_F(HorizonsToMeshTest, WithoutA2DMeshTheCommandIsRefused) {
+  stackOfTins();
+  EXPECT_FALSE(bhiCheckMeshingOptions());
+  EXPECT_TRUE(told(ui, "a 2D mesh already defined to use this command. Aborting."));
+}
+
+// One subdomain is a plain mesh; two are converted one by one into a 3D mesh of two subdomains.
+TEST_F(HorizonsToMeshTest, A2DMeshOfSubdomainsIsConvertedPieceByPiece) {
+  for (int pieces : {1, 2}) {
+    clearAll();
+    stackOfTins();
+    meshrec& mesh2D = me2DMesh();
+    ESubDomainMeshBuilder builder(true);
+    for (int piece = 0; piece < pieces; ++piece) {
+      meshrec part(3);
+      addSquare(part, piece, 1);
+      ASSERT_TRUE(builder.AddMesh(&part, "piece"));
+    }
+    mesh2D.AdoptSubdomainBuilder(&builder, false);
+    mesh2D.subdomains->Show(0, &mesh2D);  // adopting loads nothing
+    ASSERT_TRUE(run()) << pieces << ": " << (ui.messages.empty() ? "" : ui.messages.back().text);
+    const meshrec& mesh3D = me3DMesh();
+    if (pieces == 1) {
+      EXPECT_EQ(mesh3D.subdomains, nullptr);
+      EXPECT_EQ(mesh3D.elements.count, 2 * 4);
+    } else {
+      ASSERT_NE(mesh3D.subdomains, nullptr);
+      EXPECT_EQ(mesh3D.subdomains->SubdomainCount(), 2);
+      EXPECT_GT(mesh3D.elements.count, 0) << "the piece shown in 2D is shown in 3D";
+    }
+    std::vector<bool> shown;
+    mesh2D.GetSubdomainVisibility(shown);
+    EXPECT_TRUE(shown[0]) << pieces;
+    if (pieces == 2) {
+      EXPECT_FALSE(shown[1]);
+    }
+  }
+}
+
+TEST_F(HorizonsToMeshTest, AThinLayerIsThickenedToTheMinimumWhileStored) {
+  struct Case {
+    int row;
+    float lower, upper;
+    float wantLower, wantUpper;
+  };
+  for (const Case& c :
+       {Case{2, 5.0f, 5.5f, 5.0f, 7.0f}, Case{2, 5.0f, 5.0f, 5.0f, 5.0f}, Case{2, 5.0f, 4.0f, 5.0f, 4.0f},
+        Case{1, 5.0f, 5.5f, 3.5f, 5.5f}, Case{2, 5.0f, 8.0f, 5.0f, 8.0f}}) {
+    EHtoMesh conversion;
+    conversion.options.useMinimumThickness = true;
+    conversion.options.minimumThickness = 2.0;
+    conversion.surfaces.assign(3, std::vector<float>{0.0f});
+    conversion.surfaces[static_cast<size_t>(c.row - 1)][0] = c.lower;
+    conversion.surfaces[static_cast<size_t>(c.row)][0] = c.upper;
+    conversion.AdjustLayerCell(c.row, 0);
+    EXPECT_EQ(conversion.surfaces[static_cast<size_t>(c.row - 1)][0], c.wantLower) << c.row << " " << c.upper;
+    EXPECT_EQ(conversion.surfaces[static_cast<size_t>(c.row)][0], c.wantUpper) << c.row << " " << c.upper;
+  }
+}
+
+}  // namespace

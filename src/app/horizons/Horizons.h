@@ -131,8 +131,15 @@ class EHorizons {
 
  protected:
   void DeleteHorizonScatterSet();
+  // A wizard on a copy of the remembered options; on Finish the copy becomes both the remembered
+  // options and this conversion's, and the project counts as modified.
+  bool RunWizard(const std::function<bool(EHorizonsOptions&)>& wizard, EHorizonsOptions& persistent);
 };
 
+// The borehole (TIN) items the options choose: none when they are not used, else all below the module
+// root, or below the chosen folder while its path resolves.
+std::vector<ETreeItem*> bhiChosenBoreholes(const EHorizonsOptions& options);
+std::vector<ETreeItem*> bhiChosenTins(const EHorizonsOptions& options);
 // The TIN whose explorer node lies at the path below the TIN root; null when none does.
 tinrec* bhiFindTinByPath(const std::string& path);
 // The mesh conversion's check of the 2D mesh it builds on: every node in an element, triangles only.

@@ -4,7 +4,6 @@
 #include <string>
 #include <unordered_map>
 
-#include "app/project/ProjectState.h"
 #include "app/tin/MeshToTin.h"
 #include "app/view/DataExtents.h"
 #include "base/Messages.h"
@@ -97,13 +96,7 @@ class SubdomainPieces {
 
 void bhSetMeshWizard(std::function<bool(EHorizonsOptions&)> wizard) { meshWizard() = std::move(wizard); }
 
-bool EHorizons::RunMeshWizard(EHorizonsOptions& persistent) {
-  EHorizonsOptions copy = persistent;
-  if (!meshWizard() || !meshWizard()(copy)) return false;
-  persistent = options = copy;
-  setProjectModifiedFlags(1, 1);
-  return true;
-}
+bool EHorizons::RunMeshWizard(EHorizonsOptions& persistent) { return RunWizard(meshWizard(), persistent); }
 
 EHtoMesh::~EHtoMesh() {
   if (primaryTin) tnDeleteTin(primaryTin);

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "app/project/ProjectState.h"
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
 #include "data/materials/Material.h"
@@ -76,13 +75,7 @@ void addTriangle(LayerSurface& surface, int a, int b, int c, int type) {
 
 void bhSetSolidsWizard(std::function<bool(EHorizonsOptions&)> wizard) { solidsWizard() = std::move(wizard); }
 
-bool EHorizons::RunSolidsWizard(EHorizonsOptions& persistent) {
-  EHorizonsOptions copy = persistent;
-  if (!solidsWizard() || !solidsWizard()(copy)) return false;
-  persistent = options = copy;
-  setProjectModifiedFlags(1, 1);
-  return true;
-}
+bool EHorizons::RunSolidsWizard(EHorizonsOptions& persistent) { return RunWizard(solidsWizard(), persistent); }
 
 EHtoSolids::~EHtoSolids() {
   restoreMesh(me2DMesh(), saved2DMesh, working2DMesh);

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "HorizonsFixture.h"
+#include "app/horizons/HorizonMaterialTable.h"
 #include "app/horizons/HorizonsToMesh.h"
 #include "geom/mesh/ElementRecords.h"
 #include "geom/mesh/record/SubdomainManager.h"
@@ -176,6 +177,20 @@ TEST_F(HorizonsToMeshTest, AThinLayerIsThickenedToTheMinimumWhileStored) {
     EXPECT_EQ(conversion.surfaces[static_cast<size_t>(c.row - 1)][0], c.wantLower) << c.row << " " << c.upper;
     EXPECT_EQ(conversion.surfaces[static_cast<size_t>(c.row)][0], c.wantUpper) << c.row << " " << c.upper;
   }
+}
+
+// A contact interval gives its unit's default thickness, the last contact none; a TIN's material 20.
+TEST_F(HorizonsToMeshTest, TheMaterialTableListsContactUnitsAndTinMaterials) {
+  for (int id : {3, 4, 5, 7}) mlGetMaterialById(id);
+  borehole("b", 0, 0, {{100, 1, 3}, {80, 2, 4}, {50, 0, 5}});
+  squareTin("t", 0, 1, 7);
+  EHorizonsOptions table;
+  table.maximumLayerThickness[4] = 12.5;
+  table.layerCounts[4] = 3;
+  bhiFillMaterialTable(table);
+  EXPECT_EQ(table.materialRows, (std::map<int, int>{{0, 3}, {1, 4}, {2, 7}}));
+  EXPECT_EQ(table.maximumLayerThickness, (std::map<int, double>{{3, 20.0}, {4, 12.5}, {7, 20.0}}));
+  EXPECT_EQ(table.layerCounts, (std::map<int, int>{{3, 1}, {4, 3}, {7, 1}})) << "a stored count stays";
 }
 
 }  // namespace

@@ -104,6 +104,33 @@ TEST_F(HorizonsToMeshTest, LayersOfOneMaterialAreEvenedOutAndSubdivided) {
   }
 }
 
+// Horizon 2 drops onto horizon 1 at the origin: its layer ends in two pyramids there. Refining only
+// the pyramids splits them and their neighbours as transitions; refining all splits every element.
+TEST_F(HorizonsToMeshTest, RefineElementsRefinesAllElementsOrOnlyThePyramids) {
+  std::map<int, int> counts;
+  for (int mode : {-1, 1, 0}) {
+    clearAll();
+    squareMesh(false);
+    squareTin("h1", 2, 1, 3);
+    tinrec* dipping = makeSmallTin("h2", {{0, 0, 2}, {10, 0, 7}, {10, 10, 7}, {0, 10, 7}}, {{1, 2, 3}, {1, 3, 4}});
+    dipping->horizonId = 2, dipping->materialId = 3;
+    tnCreateTinTreeItem(dipping, nullptr);
+    squareTin("h3", 9, 3, 4);
+    options.refineElements = mode >= 0;
+    options.refinementMode = std::max(mode, 0);
+    ASSERT_TRUE(run()) << mode;
+    counts[mode] = me3DMesh().elements.count;
+    int pyramids = 0, selected = 0;
+    for (const elementrec* e = me3DMesh().elements.head; e; e = e->next)
+      pyramids += e->numNodes == 5, selected += (e->flags & ELEMENT_SELECTED) != 0;
+    if (mode < 0) EXPECT_EQ(pyramids, 2);
+    EXPECT_EQ(selected, 0) << "the refinement leaves no selection behind";
+  }
+  EXPECT_EQ(counts[-1], 6);
+  EXPECT_GT(counts[1], counts[-1]);
+  EXPECT_GE(counts[0], 4 * 8) << "each of the four wedges into eight";
+}
+
 TEST_F(HorizonsToMeshTest, ASecondRunAsksToDeleteTheFirstMesh) {
   squareMesh(false);
   stackOfTins();

@@ -5,7 +5,6 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QTest>
-#include <array>
 #include <set>
 
 #include "app/frame/RunningProgramFixture.h"
@@ -34,6 +33,7 @@
 #include "plots/widget/ui/PlotWidget.h"
 #include "support/EventWaits.h"
 #include "support/SmallTins.h"
+#include "support/SquareMesh.h"
 #include "uikit/sheet/GridCell.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/CheckButtonsZELT.h"
@@ -266,22 +266,10 @@ TEST_F(HorizonsProgramTest, TheSolidsWizardProposesAFreeFolderNameAndHidesTheExp
   tnDeleteAllTins();
 }
 
-// The square 0..10 as two triangles in the 2D mesh.
+// The square 0..10 as two triangles in the 2D mesh, in the explorer.
 static void addSquare2DMesh() {
-  meshrec& mesh = me2DMesh();
-  std::vector<noderec*> nodes;
-  for (auto [x, y] : {std::pair{0.0, 0.0}, {10.0, 0.0}, {10.0, 10.0}, {0.0, 10.0}}) {
-    noderec* n = noNewNode(&mesh.nodes, true, false);
-    n->x = x, n->y = y;
-    nodes.push_back(n);
-  }
-  for (const auto& corners : {std::array<int, 3>{0, 1, 2}, std::array<int, 3>{0, 2, 3}}) {
-    elementrec* e = nullptr;
-    elNewElement(&mesh.elements, &e, 1, 3, -1);
-    for (size_t i = 0; i < 3; ++i) e->nodes[i] = nodes[static_cast<size_t>(corners[i])];
-    noAddElementToNodes(e);
-  }
-  mesh.GetTreeItem();
+  makeSquare2DMesh(0, 10);
+  me2DMesh().GetTreeItem();
 }
 
 TEST_F(HorizonsProgramTest, HorizonsTo3DMeshWalksTheWizardAndDrawsTheLayeredMesh) {

@@ -6,10 +6,10 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QVBoxLayout>
-#include <cstdio>
 
 #include "app/horizons/HorizonMaterialTable.h"
 #include "base/io/TokenReader.h"
+#include "base/text/FormatReal.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
 #include "uikit/sheet/GridCell.h"
@@ -46,11 +46,8 @@ enum {
 enum { COLUMN_MATERIAL = 0, COLUMN_THICKNESS = 1, COLUMN_LAYERS = 2 };
 constexpr int kShownColumnWidth = 120;
 
-std::string thicknessText(double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%lf", value);
-  return text;
-}
+// Six decimals, with a point whatever the locale.
+std::string thicknessText(double value) { return ouFormatReal(value, 6, 15, 0); }
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include "app/horizons/HorizonsToMesh.h"
 #include "geom/mesh/ElementRecords.h"
 #include "geom/mesh/record/SubdomainManager.h"
+#include "support/SquareMesh.h"
 #include "support/SubdomainMeshes.h"
 
 namespace {
@@ -20,24 +21,6 @@ class HorizonsToMeshTest : public HorizonsTest {
     options.topConstant = 12;
     options.bottomConstant = 0;
     options.useBoreholes = false;
-  }
-  // The square of the horizon TINs as two triangles, or as one quadrilateral.
-  static void squareMesh(bool quadrilateral) {
-    meshrec& mesh = me2DMesh();
-    std::vector<noderec*> nodes;
-    for (auto [x, y] : {std::pair{0.0, 0.0}, {10.0, 0.0}, {10.0, 10.0}, {0.0, 10.0}}) {
-      noderec* n = noNewNode(&mesh.nodes, true, false);
-      n->x = x, n->y = y;
-      nodes.push_back(n);
-    }
-    const std::vector<std::vector<int>> elements = quadrilateral ? std::vector<std::vector<int>>{{0, 1, 2, 3}}
-                                                                 : std::vector<std::vector<int>>{{0, 1, 2}, {0, 2, 3}};
-    for (const auto& corners : elements) {
-      elementrec* e = nullptr;
-      elNewElement(&mesh.elements, &e, 1, static_cast<int>(corners.size()), -1);
-      for (size_t i = 0; i < corners.size(); ++i) e->nodes[i] = nodes[static_cast<size_t>(corners[i])];
-      noAddElementToNodes(e);
-    }
   }
   // Three horizons of material 3 from 0 to 9 and one of material 4 from 9 to the top at 12.
   static void stackOfTins() {
@@ -61,7 +44,15 @@ class HorizonsToMeshTest : public HorizonsTest {
 };
 
 TEST_F(HorizonsToMeshTest, AQuadrilateralMeshIsRefusedBeforeAnyInterpolation) {
-  squareMesh(true);
+  meshrec& mesh = me2DMesh();
+  elementrec* quadrilateral = nullptr;
+  elNewElement(&mesh.elements, &quadrilateral, 1, 4, -1);
+  for (auto [x, y] : {std::pair{0.0, 0.0}, {10.0, 0.0}, {10.0, 10.0}, {0.0, 10.0}}) {
+    noderec* n = noNewNode(&mesh.nodes, true, false);
+    n->x = x, n->y = y;
+    quadrilateral->nodes[static_cast<size_t>(mesh.nodes.numNodes - 1)] = n;
+  }
+  noAddElementToNodes(quadrilateral);
   stackOfTins();
   EHtoMesh conversion;
   conversion.options = options;
@@ -84,7 +75,7 @@ TEST_F(HorizonsToMeshTest, LayersOfOneMaterialAreEvenedOutAndSubdivided) {
   for (const Case& c : {Case{"even", false, 0, {0, 3, 6, 9, 12}, 4}, Case{"target 4", true, 0, {0, 4, 9, 12}, 3},
                         Case{"3 layers each", true, 1, ninths, 10}}) {
     clearAll();
-    squareMesh(false);
+    makeSquare2DMesh(0, 10);
     stackOfTins();
     options.subdivideMaterialLayers = c.subdivide;
     options.subdivisionMode = c.mode;
@@ -110,7 +101,7 @@ TEST_F(HorizonsToMeshTest, RefineElementsRefinesAllElementsOrOnlyThePyramids) {
   std::map<int, int> counts;
   for (int mode : {-1, 1, 0}) {
     clearAll();
-    squareMesh(false);
+    makeSquare2DMesh(0, 10);
     squareTin("h1", 2, 1, 3);
     tinrec* dipping = makeSmallTin("h2", {{0, 0, 2}, {10, 0, 7}, {10, 10, 7}, {0, 10, 7}}, {{1, 2, 3}, {1, 3, 4}});
     dipping->horizonId = 2, dipping->materialId = 3;
@@ -132,7 +123,7 @@ TEST_F(HorizonsToMeshTest, RefineElementsRefinesAllElementsOrOnlyThePyramids) {
 }
 
 TEST_F(HorizonsToMeshTest, ASecondRunAsksToDeleteTheFirstMesh) {
-  squareMesh(false);
+  makeSquare2DMesh(0, 10);
   stackOfTins();
   ASSERT_TRUE(run());
   const int nodes = me3DMesh().nodes.numNodes;

@@ -122,6 +122,18 @@ TEST_F(HorizonsToMeshTest, RefineElementsRefinesAllElementsOrOnlyThePyramids) {
   EXPECT_GE(counts[0], 4 * 8) << "each of the four wedges into eight";
 }
 
+// Surface values come per TIN vertex, ordered by node id; the layers stand on the nodes in list order.
+TEST_F(HorizonsToMeshTest, EachColumnTakesTheElevationsOfItsOwnNode) {
+  makeSquare2DMesh(0, 10, {4, 3, 2, 1});
+  tinrec* dipping = makeSmallTin("h1", {{0, 0, 1}, {10, 0, 5}, {10, 10, 5}, {0, 10, 5}}, {{1, 2, 3}, {1, 3, 4}});
+  dipping->horizonId = 1, dipping->materialId = 3;
+  tnCreateTinTreeItem(dipping, nullptr);
+  squareTin("h2", 9, 2, 4);
+  ASSERT_TRUE(run());
+  EXPECT_EQ(columnAt(0, 0), (std::vector<double>{0, 1, 12}));
+  EXPECT_EQ(columnAt(10, 10), (std::vector<double>{0, 5, 12}));
+}
+
 TEST_F(HorizonsToMeshTest, ASecondRunAsksToDeleteTheFirstMesh) {
   makeSquare2DMesh(0, 10);
   stackOfTins();

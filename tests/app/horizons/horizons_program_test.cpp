@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
 #include <set>
@@ -286,7 +287,16 @@ TEST_F(HorizonsProgramTest, HorizonsTo3DMeshWalksTheWizardAndDrawsTheLayeredMesh
     }
     wizard->PressFinish();
   });
-  runInModule(MK_BOREHOLE, kHorizonsTo3DMesh);
+  // Chosen in the Boreholes menu, as the user does.
+  tnSetCurrentModule(MK_BOREHOLE);
+  ASSERT_TRUE(processUntil([this] {
+    app->frame()->actions().updateCommands();
+    return command(kHorizonsTo3DMesh)->isEnabled() && (wnWaitFlags() & WN_WAIT_COMMANDS) != 0;
+  }));
+  QAction* item = findMenuItem(app->frame()->menuBar(), kHorizonsTo3DMesh);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->text(), "Horizons -> 3D Mesh...");
+  item->trigger();
   ASSERT_TRUE(processUntil([] { return me3DMesh().elements.count > 0; }));
   EXPECT_TRUE(processUntil([this] { return displayListShown("3dMesh_Elements"); }));
   EXPECT_EQ(titles,
@@ -295,6 +305,12 @@ TEST_F(HorizonsProgramTest, HorizonsTo3DMeshWalksTheWizardAndDrawsTheLayeredMesh
   std::set<int> materials;
   for (const elementrec* e = me3DMesh().elements.head; e; e = e->next) materials.insert(e->material);
   EXPECT_EQ(materials, (std::set<int>{3, 4})) << "a layer per horizon";
+  tnSetCurrentModule(MK_TIN);
+  EXPECT_TRUE(processUntil([this] {
+    app->frame()->actions().updateCommands();
+    QAction* offered = findMenuItem(app->frame()->menuBar(), kHorizonsTo3DMesh);
+    return offered && offered->text() == "Horizons -> 3D Mesh" && offered->isEnabled();
+  })) << "the TINs menu offers it too";
   daDelete3DMeshData();
   daDelete2DMeshData();
 }

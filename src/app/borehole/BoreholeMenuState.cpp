@@ -3,6 +3,7 @@
 #include "edit/selection/BoreholeSelections.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/tprogs/TprogsRecord.h"
+#include "geom/mesh/record/MeshRecord.h"
 #include "geom/tin/Tin.h"
 
 BoreholeMenuState bhBuildBoreholeMenuState(const BoreholeMenuFacts& facts) {
@@ -14,6 +15,8 @@ BoreholeMenuState bhBuildBoreholeMenuState(const BoreholeMenuFacts& facts) {
   state.contactsToScatter = facts.boreholesExist && facts.contactsSelected;
   state.addContactsToTin = state.contactsToScatter && facts.tinsExist;
   state.horizonsToSolids = facts.tinsExist;
+  // The meshing coverages of conceptual models come with map coverages: only a 2D mesh serves yet.
+  state.horizonsTo3DMesh = (facts.boreholesExist || facts.tinsExist) && facts.mesh2DExists;
   // Each T-PROGS step opens once the wizard passed the step before it, or for a finished simulation.
   auto stageReached = [&facts](int stage) { return facts.tprogsStage > stage || facts.tprogsAllStages; };
   state.tprogsNewSimulation = true;
@@ -31,6 +34,7 @@ BoreholeMenuState bhGetBoreholeMenuState() {
   facts.contactsSelected = seCountSelectedInterfaces() > 0;
   facts.contactsOrRegionsSelected = facts.contactsSelected || !seSelectedBhRegions().empty();
   facts.tinsExist = !tnGetTins().empty();
+  facts.mesh2DExists = me2DMesh().nodes.numNodes > 0;
   facts.tprogsStage = tpGetStage();
   facts.tprogsAllStages = tpGetAllStagesFlag();
   return bhBuildBoreholeMenuState(facts);

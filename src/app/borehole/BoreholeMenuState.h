@@ -8,6 +8,7 @@ struct BoreholeMenuFacts {
   bool contactsOrRegionsSelected = false;
   bool contactsSelected = false;
   bool tinsExist = false;
+  bool mesh2DExists = false;
   int tprogsStage = 0;           // furthest T-PROGS wizard step completed
   bool tprogsAllStages = false;  // a finished simulation opens every step
 };
@@ -22,6 +23,7 @@ struct BoreholeMenuState {
   bool addContactsToTin = false;
   bool contactsToScatter = false;
   bool horizonsToSolids = false;
+  bool horizonsTo3DMesh = false;
   bool tprogsNewSimulation = false;
   bool tprogsDeleteSimulation = false;
   bool tprogsOptions = false;

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "app/horizons/Horizons.h"
+#include "app/project/ProjectState.h"
 #include "base/Messages.h"
 #include "base/geom/PointTests.h"
 #include "base/geom/Tolerance.h"
@@ -55,16 +56,34 @@ void EHorizons::DeleteHorizonScatterSet() {
 
 void EHorizons::AdjustLayerCell(int, int) {}
 
-std::vector<ETreeItem*> EHorizons::GetUsedBoreholes() const {
+bool EHorizons::RunWizard(const std::function<bool(EHorizonsOptions&)>& wizard, EHorizonsOptions& persistent) {
+  EHorizonsOptions copy = persistent;
+  if (!wizard || !wizard(copy)) return false;
+  persistent = options = copy;
+  setProjectModifiedFlags(1, 1);
+  return true;
+}
+
+tinrec* bhiFindTinByPath(const std::string& path) {
+  const ETreeItem* root = ptGetModuleRoot(MK_TIN);
+  const ETreeItem* item = root ? ptFindItemByPath(root, path) : nullptr;
+  return item ? tnGetItemTin(item) : nullptr;
+}
+
+std::vector<ETreeItem*> bhiChosenBoreholes(const EHorizonsOptions& options) {
   if (!options.useBoreholes) return {};
   return itemsBelow(MK_BOREHOLE, options.boreholeSelection == HOR_SELECTED_FOLDER, options.boreholeFolderPath,
                     TI_BRHOLE);
 }
 
-std::vector<ETreeItem*> EHorizons::GetUsedTins() const {
+std::vector<ETreeItem*> bhiChosenTins(const EHorizonsOptions& options) {
   if (!options.useHorizonTins) return {};
   return itemsBelow(MK_TIN, options.tinSelection == HOR_SELECTED_FOLDER, options.tinFolderPath, TI_TIN);
 }
+
+std::vector<ETreeItem*> EHorizons::GetUsedBoreholes() const { return bhiChosenBoreholes(options); }
+
+std::vector<ETreeItem*> EHorizons::GetUsedTins() const { return bhiChosenTins(options); }
 
 bool EHorizons::CollectHorizons() {
   std::set<int> allIds;

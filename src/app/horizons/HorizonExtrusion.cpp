@@ -1,4 +1,5 @@
 #include <deque>
+#include <iterator>
 
 #include "app/horizons/Horizons.h"
 #include "base/geom/PointTests.h"
@@ -83,18 +84,21 @@ bool EHorizons::BuildLayeredMesh(HorizonElementBoreholes& boreholes) {
       boreholeOfTriangle[e] = b;
     }
   }
-  auto material = horizonMaterials.rbegin();
   for (size_t e = 0; e < elementLayers.size(); ++e) {
-    const bool fromHorizon = material != horizonMaterials.rend();
+    const int material = LayerMaterial(static_cast<int>(e));
     for (size_t i = 0; i < elementLayers[e].size(); ++i) {
       elementrec* wedge = elementLayers[e][i];
-      if (fromHorizon) wedge->material = material->second;
+      if (material >= 0) wedge->material = material;
       wedge->mark = options.useBoreholes ? triangles[i]->mark : 0;
       if (wedge->mark & HOR_MARK_BOREHOLE) boreholes[wedge->id] = boreholeOfTriangle[triangles[i]];
     }
-    if (fromHorizon) ++material;
   }
   return true;
+}
+
+int EHorizons::LayerMaterial(int elementLayer) const {
+  if (elementLayer < 0 || elementLayer >= static_cast<int>(horizonMaterials.size())) return -1;
+  return std::next(horizonMaterials.rbegin(), elementLayer)->second;
 }
 
 bool EHorizons::SetLayerElevations(int nodeCount, const HorizonElementBoreholes& boreholes, bool useBoreholes) {

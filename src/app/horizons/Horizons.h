@@ -71,6 +71,8 @@ class EHorizons {
   // The solids wizard on a copy of the remembered options; on Finish the copy becomes both the
   // remembered options and this conversion's. True when it was finished.
   bool RunSolidsWizard(EHorizonsOptions& persistent);
+  // The same for the mesh wizard.
+  bool RunMeshWizard(EHorizonsOptions& persistent);
 
   // --- Collecting the horizons
   std::vector<ETreeItem*> GetUsedBoreholes() const;
@@ -101,6 +103,9 @@ class EHorizons {
   bool ExtrudeSolids();
   bool BuildLayeredMesh(HorizonElementBoreholes& boreholes);
   bool SetLayerElevations(int nodeCount, const HorizonElementBoreholes& boreholes, bool useBoreholes);
+  // The horizon material of element layer e (0 on top: the largest horizon id's), -1 for a layer left
+  // over without a horizon.
+  int LayerMaterial(int elementLayer) const;
 
   // Fields the steps share (public: the steps of several files and the tests read them).
   std::map<int, int> horizonPositions;  // horizon id -> position among the non-zero ids
@@ -126,8 +131,17 @@ class EHorizons {
 
  protected:
   void DeleteHorizonScatterSet();
+  // A wizard on a copy of the remembered options; on Finish the copy becomes both the remembered
+  // options and this conversion's, and the project counts as modified.
+  bool RunWizard(const std::function<bool(EHorizonsOptions&)>& wizard, EHorizonsOptions& persistent);
 };
 
+// The borehole (TIN) items the options choose: none when they are not used, else all below the module
+// root, or below the chosen folder while its path resolves.
+std::vector<ETreeItem*> bhiChosenBoreholes(const EHorizonsOptions& options);
+std::vector<ETreeItem*> bhiChosenTins(const EHorizonsOptions& options);
+// The TIN whose explorer node lies at the path below the TIN root; null when none does.
+tinrec* bhiFindTinByPath(const std::string& path);
 // The mesh conversion's check of the 2D mesh it builds on: every node in an element, triangles only.
 void bhiCheck2DMeshForHorizons();
 // The interpolation of the surfaces onto the primary TIN; n is the surface count.

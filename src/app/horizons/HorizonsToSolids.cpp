@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "app/project/ProjectState.h"
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
 #include "data/materials/Material.h"
@@ -30,12 +29,6 @@ namespace {
 std::function<bool(EHorizonsOptions&)>& solidsWizard() {
   static std::function<bool(EHorizonsOptions&)> wizard;
   return wizard;
-}
-
-// The TIN whose explorer node lies at the path below the TIN root, or null.
-tinrec* tinAtPath(const ETreeItem* root, const std::string& path) {
-  const ETreeItem* item = ptFindItemByPath(root, path);
-  return item ? tnGetItemTin(item) : nullptr;
 }
 
 // Moves the user's mesh aside when it has nodes, leaving the global one empty.
@@ -82,13 +75,7 @@ void addTriangle(LayerSurface& surface, int a, int b, int c, int type) {
 
 void bhSetSolidsWizard(std::function<bool(EHorizonsOptions&)> wizard) { solidsWizard() = std::move(wizard); }
 
-bool EHorizons::RunSolidsWizard(EHorizonsOptions& persistent) {
-  EHorizonsOptions copy = persistent;
-  if (!solidsWizard() || !solidsWizard()(copy)) return false;
-  persistent = options = copy;
-  setProjectModifiedFlags(1, 1);
-  return true;
-}
+bool EHorizons::RunSolidsWizard(EHorizonsOptions& persistent) { return RunWizard(solidsWizard(), persistent); }
 
 EHtoSolids::~EHtoSolids() {
   restoreMesh(me2DMesh(), saved2DMesh, working2DMesh);
@@ -197,9 +184,9 @@ bool bhHorizonsToSolids(EHtoSolids& conversion) {
     const ETreeItem* tinRoot = ptGetModuleRoot(MK_TIN);
     if (!tinRoot) throw HorException(HorException::kAbort);
     const EHorizonsOptions& options = conversion.options;
-    conversion.primaryTin = tinAtPath(tinRoot, options.primaryTinPath);
-    if (options.topMode == HOR_FROM_TIN) conversion.topTin = tinAtPath(tinRoot, options.topTinPath);
-    if (options.bottomMode == HOR_FROM_TIN) conversion.bottomTin = tinAtPath(tinRoot, options.bottomTinPath);
+    conversion.primaryTin = bhiFindTinByPath(options.primaryTinPath);
+    if (options.topMode == HOR_FROM_TIN) conversion.topTin = bhiFindTinByPath(options.topTinPath);
+    if (options.bottomMode == HOR_FROM_TIN) conversion.bottomTin = bhiFindTinByPath(options.bottomTinPath);
     if (!conversion.primaryTin) throw HorException(HorException::kAbort);
     if (soGetSolidCount() > 0 && !options.putInNewFolder) {
       bool deleteSolids = false;

@@ -119,3 +119,20 @@ int mriRefineSelected3DElementsFineAndRetainTypes() {
   progress.Update(1.0);
   return endPass(mriRefineTransitionElements(), progress);
 }
+
+int mriRefine3DMeshKeepingShapes(bool pyramidsOnly) {
+  if (!pyramidsOnly) return mriRefineAll3DElementsFineAndRetainTypes();
+  meshrec& mesh = me3DMesh();
+  bool pyramids = false;
+  for (elementrec* e = mesh.elements.head; e; e = e->next) {
+    e->flags &= static_cast<unsigned char>(~ELEMENT_SELECTED);
+    if (e->numNodes == 5) e->flags |= ELEMENT_SELECTED, pyramids = true;
+  }
+  if (!pyramids) return 0;
+  const int type = mrRefinementType;
+  mrRefinementType = 2;
+  const int result = mriRefineSelected3DElementsFineAndRetainTypes();
+  mrRefinementType = type;
+  for (elementrec* e = mesh.elements.head; e; e = e->next) e->flags &= static_cast<unsigned char>(~ELEMENT_SELECTED);
+  return result;
+}

@@ -10,3 +10,6 @@ int mriRefineAll3DElementsFineAndRetainTypes();
 // The selected elements, into tetrahedra (refinement type 1) or their own shapes (type 2), with the
 // elements around them split as transitions so the mesh stays conforming.
 int mriRefineSelected3DElementsFineAndRetainTypes();
+// Every element into smaller elements of its own shape, or with pyramidsOnly only the pyramids, with
+// transitions around them; the user's refinement choices stay as they were.
+int mriRefine3DMeshKeepingShapes(bool pyramidsOnly);

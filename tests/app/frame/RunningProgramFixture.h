@@ -122,6 +122,11 @@ class RunningProgramFixture : public ::testing::Test {
     });
     return last;
   }
+  // Whether the main graphics window has drawn the display list of that name.
+  bool displayListShown(const char* name) {
+    const drDisplayList* list = app->frame()->graphicsWindow()->graphics().record().lists.find(name);
+    return list && list->shown;
+  }
   // Runs the UI thread's event loop until the condition holds (or the limit has passed).
   static bool processUntil(const std::function<bool()>& done,
                            std::chrono::milliseconds limit = std::chrono::seconds(10)) {

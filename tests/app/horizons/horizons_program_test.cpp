@@ -1,14 +1,19 @@
-// Auto-Assign Horizons, the optimiser and the Horizons editor in the running program.
+// Auto-Assign Horizons, the optimiser, the Horizons editor and the horizons conversions with their
+// wizards in the running program.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
+#include <set>
 
 #include "app/frame/RunningProgramFixture.h"
 #include "app/horizons/ui/HorizonsBuildPages.h"
 #include "app/horizons/ui/HorizonsInputsPage.h"
+#include "app/horizons/ui/HorizonsTopBotPage.h"
 #include "app/horizons/ui/HorizonsWizard.h"
+#include "data/materials/MaterialList.h"
 #include "data/tree/ExplorerMenus.h"
 #include "data/tree/FolderItems.h"
 #include "data/tree/ProjectTree.h"
@@ -20,12 +25,17 @@
 #include "geom/borehole/horizons/ui/CDlgHorOptimizer.h"
 #include "geom/borehole/horizons/ui/CDlgHorizonsEditor.h"
 #include "geom/borehole/items/BoreholeTreeItems.h"
+#include "geom/mesh/ElementRecords.h"
+#include "geom/mesh/record/MeshRecord.h"
 #include "geom/solid/items/SolidTreeItem.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/tin/Tin.h"
+#include "io/datafiles/mesh/MeshDeletion.h"
 #include "plots/widget/ui/PlotWidget.h"
 #include "support/EventWaits.h"
 #include "support/SmallTins.h"
+#include "support/SquareMesh.h"
+#include "uikit/sheet/GridCell.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/CheckButtonsZELT.h"
 #include "uikit/ui/ListBoxZELT.h"
@@ -35,6 +45,7 @@ namespace {
 constexpr int kAutoAssignHorizons = 38513;
 constexpr int kHorizonsEditor = 38286;
 constexpr int kHorizonsToSolids = 37291;
+constexpr int kHorizonsTo3DMesh = 37863;
 
 QAbstractButton* button(QWidget* dialog, const QString& text) {
   for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
@@ -66,6 +77,18 @@ class HorizonsProgramTest : public RunningProgramFixture {
   void TearDown() override {
     RunningProgramFixture::TearDown();
     bhDeleteAllBoreholes();
+  }
+  // Boreholes at the corners of the square 0..10: clay of horizon 2 from 8 down to 3, sand of horizon 1
+  // below it down to 0.
+  static void addLayeredBoreholes() {
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {10.0, 0.0}, {10.0, 10.0}, {0.0, 10.0}}) {
+      boreholerec* b = nullptr;
+      bhNewBorehole(bhGetBoreholeList(), b, true, nullptr, nullptr, false);
+      bhAddContact(b, x, y, 8, 4, 4, 2);
+      bhAddContact(b, x, y, 3, 3, 3, 1);
+      bhAddContact(b, x, y, 0, 3, 3, 0);
+      bhSetEndPoints(b);
+    }
   }
 };
 
@@ -187,14 +210,7 @@ TEST_F(HorizonsProgramTest, HorizonsToSolidsWalksTheWizardAndMakesOneSolidPerLay
   start({"zelt"});
   tinrec* primary = makeSmallTin("primary", {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, {{1, 2, 3}, {1, 3, 4}});
   tnCreateTinTreeItem(primary, nullptr);
-  for (auto [x, y] : {std::pair{0.0, 0.0}, {10.0, 0.0}, {10.0, 10.0}, {0.0, 10.0}}) {
-    boreholerec* b = nullptr;
-    bhNewBorehole(bhGetBoreholeList(), b, true, nullptr, nullptr, false);
-    bhAddContact(b, x, y, 8, 4, 4, 2);
-    bhAddContact(b, x, y, 3, 3, 3, 1);
-    bhAddContact(b, x, y, 0, 3, 3, 0);
-    bhSetEndPoints(b);
-  }
+  addLayeredBoreholes();
   ASSERT_TRUE(processUntil([this] { return command(kHorizonsToSolids)->isEnabled(); }));
   std::vector<int> pages;
   whenModal([&](QWidget* dialog) {
@@ -249,4 +265,84 @@ TEST_F(HorizonsProgramTest, TheSolidsWizardProposesAFreeFolderNameAndHidesTheExp
     wizard.close();
   }
   tnDeleteAllTins();
+}
+
+// The square 0..10 as two triangles in the 2D mesh, in the explorer.
+static void addSquare2DMesh() {
+  makeSquare2DMesh(0, 10);
+  me2DMesh().GetTreeItem();
+}
+
+TEST_F(HorizonsProgramTest, HorizonsTo3DMeshWalksTheWizardAndDrawsTheLayeredMesh) {
+  start({"zelt"});
+  addLayeredBoreholes();
+  addSquare2DMesh();
+  std::vector<QString> titles;
+  whenModal([&](QWidget* dialog) {
+    auto* wizard = dynamic_cast<CDlgHorizonsToMeshWiz*>(dialog);
+    ASSERT_NE(wizard, nullptr);
+    for (int page = 0; page < 3; ++page) {
+      titles.push_back(wizard->GetActivePage()->windowTitle());
+      if (page < 2) wizard->PressNext();
+    }
+    wizard->PressFinish();
+  });
+  // Chosen in the Boreholes menu, as the user does.
+  tnSetCurrentModule(MK_BOREHOLE);
+  ASSERT_TRUE(processUntil([this] {
+    app->frame()->actions().updateCommands();
+    return command(kHorizonsTo3DMesh)->isEnabled() && (wnWaitFlags() & WN_WAIT_COMMANDS) != 0;
+  }));
+  QAction* item = findMenuItem(app->frame()->menuBar(), kHorizonsTo3DMesh);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->text(), "Horizons -> 3D Mesh...");
+  item->trigger();
+  ASSERT_TRUE(processUntil([] { return me3DMesh().elements.count > 0; }));
+  EXPECT_TRUE(processUntil([this] { return displayListShown("3dMesh_Elements"); }));
+  EXPECT_EQ(titles,
+            (std::vector<QString>{"Horizons to Mesh - Horizon Elevations",
+                                  "Horizons to Mesh - Top and Bottom Elevations", "Horizons to Mesh - Build Mesh"}));
+  std::set<int> materials;
+  for (const elementrec* e = me3DMesh().elements.head; e; e = e->next) materials.insert(e->material);
+  EXPECT_EQ(materials, (std::set<int>{3, 4})) << "a layer per horizon";
+  tnSetCurrentModule(MK_TIN);
+  EXPECT_TRUE(processUntil([this] {
+    app->frame()->actions().updateCommands();
+    QAction* offered = findMenuItem(app->frame()->menuBar(), kHorizonsTo3DMesh);
+    return offered && offered->text() == "Horizons -> 3D Mesh" && offered->isEnabled();
+  })) << "the TINs menu offers it too";
+  daDelete3DMeshData();
+  daDelete2DMeshData();
+}
+
+TEST_F(HorizonsProgramTest, TheMeshWizardKeepsTheLayerCountsAboveZero) {
+  start({"zelt"});
+  for (int id : {3, 4}) mlGetMaterialById(id);  // the table lists existing materials only
+  addLayeredBoreholes();
+  addSquare2DMesh();
+  {
+    CDlgHorizonsToMeshWiz wizard{EHorizonsOptions{}};
+    wizard.show();
+    ASSERT_TRUE(processUntil([&] { return wizard.isVisible(); }));
+    wizard.PressNext();
+    auto* primary = dynamic_cast<CDlgHorizonsTopBotMesh*>(wizard.GetActivePage());
+    ASSERT_NE(primary, nullptr);
+    EXPECT_TRUE(primary->m_use2DMesh->isChecked());
+    EXPECT_FALSE(primary->m_useCoverage->isEnabled()) << "no meshing coverage to choose";
+    wizard.PressNext();
+    auto* build = dynamic_cast<CDlgHorizonsBuildMesh*>(wizard.GetActivePage());
+    ASSERT_NE(build, nullptr);
+    ASSERT_EQ(build->m_table->GetRowCount(), 3) << "a header and the materials 3 and 4";
+    EXPECT_EQ(build->m_table->GetItemText(1, 2), "1");
+    for (const char* refused : {"-1", "0", ""}) {
+      build->m_table->SetItemText(1, 2, refused);
+      EXPECT_LT(build->OnGridNotify(build->m_table, GRID_END_EDIT, 1, 2), 0) << refused;
+      EXPECT_EQ(build->m_table->GetItemText(1, 2), "1") << refused;
+    }
+    build->m_table->SetItemText(1, 2, "3");
+    build->OnGridNotify(build->m_table, GRID_END_EDIT, 1, 2);
+    EXPECT_EQ(wizard.m_options.layerCounts.at(3), 3);
+    wizard.close();
+  }
+  daDelete2DMeshData();
 }

@@ -3,6 +3,7 @@
 #include "app/borehole/BoreholeMenuState.h"
 #include "app/commands/CommandRouter.h"
 #include "app/commands/UpdateRules.h"
+#include "app/horizons/HorizonsToMesh.h"
 #include "app/horizons/HorizonsToSolids.h"
 #include "app/horizons/ui/HorizonsWizard.h"
 #include "wingui/legacy/GetData.h"
@@ -11,11 +12,13 @@
 namespace {
 
 constexpr int kHorizonsToSolids = 37291;
+constexpr int kHorizonsTo3DMesh = 37863;
 
 }  // namespace
 
 void bhInstallHorizonsConversions() {
   bhSetSolidsWizard(bhRunSolidsWizard);
+  bhSetMeshWizard(bhRunMeshWizard);
   bhSetHorizonMaterialChooser([](int, const std::vector<std::string>& names, int& chosen) {
     SelectFromListRecord record;
     record.caption = "Select Material";
@@ -27,4 +30,6 @@ void bhInstallHorizonsConversions() {
   });
   cmSetCommandHandler(kHorizonsToSolids, bhDoHorizonsToSolids);
   cmSetEnableRule(kHorizonsToSolids, [] { return bhGetBoreholeMenuState().horizonsToSolids; });
+  cmSetCommandHandler(kHorizonsTo3DMesh, bhDoHorizonsToMesh);
+  cmSetEnableRule(kHorizonsTo3DMesh, [] { return bhGetBoreholeMenuState().horizonsTo3DMesh; });
 }

@@ -1,3 +1,4 @@
 #pragma once
-// Horizons -> Solids in the TINs and Boreholes menus, with its wizard and its material choice.
+// Horizons -> Solids and Horizons -> 3D Mesh in the TINs and Boreholes menus, with their wizards and
+// the horizon material choice.
 void bhInstallHorizonsConversions();

@@ -5,10 +5,12 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 
+#include "app/horizons/HorizonsToMesh.h"
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "data/tree/ui/ETreeItemCtrl.h"
+#include "geom/mesh/record/MeshRecord.h"
 #include "geom/tin/Tin.h"
 #include "uikit/ui/CheckButtonsZELT.h"
 #include "uikit/ui/EditZELTFloat.h"
@@ -17,6 +19,9 @@ namespace {
 
 enum {
   IDD_TOPBOT_SOLID = 4544,
+  IDD_TOPBOT_MESH = 4555,
+  IDC_USE_2D_MESH = 1043,
+  IDC_USE_COVERAGE = 1047,
   IDC_TOP_TIN = 1040,
   IDC_TOP_BOREHOLES = 1041,
   IDC_TOP_CONSTANT = 1042,
@@ -177,4 +182,62 @@ void CDlgHorizonsTopBotSolid::Save() {
   CDlgHorizonsTopBot::Save();
   if (const std::string path = bhSelectedItemPath(MK_TIN, m_primaryTree, TI_TIN); !path.empty())
     m_sheet->m_options.primaryTinPath = path;
+}
+
+void bhiFillMeshingCoverageTree(CETreeItemCtrl* tree, QTreeWidgetItem* parent, ETreeItem* node) {
+  tree->AddSubtreeMatching(node, bhiIsMeshingCoverageItem, false, parent);
+}
+
+CDlgHorizonsTopBotMesh::CDlgHorizonsTopBotMesh(CDlgHorizonsWiz* sheet) : CDlgHorizonsTopBot(IDD_TOPBOT_MESH, sheet) {
+  SetPageTitle("Horizons to Mesh - Top and Bottom Elevations");
+  m_primary->setTitle("Primary Mesh");
+  m_use2DMesh = new CRadioButtonZELT("Use 2D mesh", IDC_USE_2D_MESH, m_primary);
+  m_useCoverage = new CRadioButtonZELT("Use meshing coverage:", IDC_USE_COVERAGE, m_primary);
+  m_coverageTree = new CETreeItemCtrl(IDC_PRIMARY_TREE, m_primary);
+  auto* sources = new QButtonGroup(this);
+  auto* layout = new QVBoxLayout(m_primary);
+  for (CRadioButtonZELT* r : {m_use2DMesh, m_useCoverage}) {
+    sources->addButton(r);
+    layout->addWidget(r);
+    connect(r, &QAbstractButton::clicked, this, [this] { UpdateControls(); });
+  }
+  layout->addWidget(m_coverageTree);
+}
+
+bool CDlgHorizonsTopBotMesh::OnInitDialog() {
+  CDlgHorizonsTopBot::OnInitDialog();
+  EHorizonsOptions& o = m_sheet->m_options;
+  if (ETreeItem* map = ptGetModuleRoot(MK_MAP)) {
+    const QSignalBlocker quiet(m_coverageTree);
+    bhiFillMeshingCoverageTree(m_coverageTree, nullptr, map);
+    if (ETreeItem* coverage = ptFindItemByPath(map, o.meshingCoveragePath)) m_coverageTree->SelectItem(coverage);
+  }
+  const std::string coverage = bhSelectedItemPath(MK_MAP, m_coverageTree, TI_COVER);
+  if (coverage.empty()) {
+    o.use2DMesh = 1;
+    m_useCoverage->setEnabled(false);
+  } else {
+    o.meshingCoveragePath = coverage;
+  }
+  (o.use2DMesh ? m_use2DMesh : m_useCoverage)->setChecked(true);
+  UpdateControls();
+  return true;
+}
+
+void CDlgHorizonsTopBotMesh::UpdateControls() {
+  CDlgHorizonsTopBot::UpdateControls();
+  if (me2DMesh().nodes.numNodes == 0) {
+    m_use2DMesh->setChecked(false);
+    m_use2DMesh->setEnabled(false);
+    m_useCoverage->setChecked(true);
+  }
+  m_coverageTree->setEnabled(m_useCoverage->isChecked());
+}
+
+void CDlgHorizonsTopBotMesh::Save() {
+  CDlgHorizonsTopBot::Save();
+  EHorizonsOptions& o = m_sheet->m_options;
+  o.use2DMesh = m_use2DMesh->isChecked() ? 1 : 0;
+  if (const std::string path = bhSelectedItemPath(MK_MAP, m_coverageTree, TI_COVER); !path.empty())
+    o.meshingCoveragePath = path;
 }

@@ -1,11 +1,14 @@
 #pragma once
 // "Top and Bottom Elevations": where the top and the bottom surface come from (the boreholes' ends, a
-// TIN, a constant), and for the solids wizard the primary TIN that carries every surface.
+// TIN, a constant), and the primary TIN that carries every surface (solids) or the primary mesh (mesh).
 #include "app/horizons/ui/HorizonsPage.h"
 
 class CEditZELTFloat;
 class CETreeItemCtrl;
 class CRadioButtonZELT;
+class ETreeItem;
+class QGroupBox;
+class QTreeWidgetItem;
 
 class CDlgHorizonsTopBot : public CDlgHorizonsPage {
  public:
@@ -24,7 +27,7 @@ class CDlgHorizonsTopBot : public CDlgHorizonsPage {
  protected:
   bool OnInitDialog() override;
   // The group at the left of the page (the primary TIN or mesh).
-  QWidget* m_primary;
+  QGroupBox* m_primary;
 };
 
 class CDlgHorizonsTopBotSolid : public CDlgHorizonsTopBot {
@@ -37,3 +40,20 @@ class CDlgHorizonsTopBotSolid : public CDlgHorizonsTopBot {
  protected:
   bool OnInitDialog() override;
 };
+
+class CDlgHorizonsTopBotMesh : public CDlgHorizonsTopBot {
+ public:
+  explicit CDlgHorizonsTopBotMesh(CDlgHorizonsWiz* sheet);
+  void UpdateControls() override;
+  void Save() override;
+
+  CRadioButtonZELT *m_use2DMesh, *m_useCoverage;
+  CETreeItemCtrl* m_coverageTree;
+
+ protected:
+  bool OnInitDialog() override;
+};
+
+// Copies the items below node that bhiIsMeshingCoverageItem accepts into the tree, each under the
+// nearest accepted ancestor's entry (parent, null for the top level, for those that have none).
+void bhiFillMeshingCoverageTree(CETreeItemCtrl* tree, QTreeWidgetItem* parent, ETreeItem* node);

@@ -102,9 +102,31 @@ CDlgHorizonsToSolidWiz::CDlgHorizonsToSolidWiz(const EHorizonsOptions& options, 
   AddPage(new CDlgHorizonsBuildSolid(this));
 }
 
-bool bhRunSolidsWizard(EHorizonsOptions& options) {
-  CDlgHorizonsToSolidWiz wizard(options);
+CDlgHorizonsToMeshWiz::CDlgHorizonsToMeshWiz(const EHorizonsOptions& options, QWidget* parent)
+    : CDlgHorizonsWiz(options, parent) {
+  m_inputs->SetPageTitle("Horizons to Mesh - Horizon Elevations");
+  AddPage(m_inputs);
+  AddPage(new CDlgHorizonsTopBotMesh(this));
+  AddPage(new CDlgHorizonsBuildMesh(this));
+}
+
+namespace {
+
+// Runs the wizard modally; on Finish its options become the caller's.
+bool runWizard(CDlgHorizonsWiz& wizard, EHorizonsOptions& options) {
   if (wizard.DoModal() != ID_WIZFINISH) return false;
   options = wizard.m_options;
   return true;
+}
+
+}  // namespace
+
+bool bhRunSolidsWizard(EHorizonsOptions& options) {
+  CDlgHorizonsToSolidWiz wizard(options);
+  return runWizard(wizard, options);
+}
+
+bool bhRunMeshWizard(EHorizonsOptions& options) {
+  CDlgHorizonsToMeshWiz wizard(options);
+  return runWizard(wizard, options);
 }

@@ -40,8 +40,15 @@ class CDlgHorizonsToSolidWiz : public CDlgHorizonsWiz {
   explicit CDlgHorizonsToSolidWiz(const EHorizonsOptions& options, QWidget* parent = nullptr);
 };
 
-// Runs the solids wizard on the options; true, with the options changed, on Finish.
+// Horizons -> 3D Mesh: inputs, top and bottom with the primary mesh, interpolation and meshing.
+class CDlgHorizonsToMeshWiz : public CDlgHorizonsWiz {
+ public:
+  explicit CDlgHorizonsToMeshWiz(const EHorizonsOptions& options, QWidget* parent = nullptr);
+};
+
+// Runs the solids (mesh) wizard on the options; true, with the options changed, on Finish.
 bool bhRunSolidsWizard(EHorizonsOptions& options);
+bool bhRunMeshWizard(EHorizonsOptions& options);
 
 // The name made unique among the folders of the Solids root (" (2)", " (3)" ... appended).
 void bhMakeUniqueSolidsFolderName(std::string& name);

@@ -41,34 +41,39 @@ QTreeWidgetItem* CETreeItemCtrl::AddItem(ETreeItem* node, QTreeWidgetItem* paren
 }
 
 void CETreeItemCtrl::AddSubtree(ETreeItem* node, bool includeNode, QTreeWidgetItem* parent) {
-  addSubtree(node, nullptr, includeNode, parent);
+  addSubtree(node, {}, includeNode, parent);
 }
 
 void CETreeItemCtrl::AddSubtreeOfKinds(ETreeItem* node, const std::vector<int>& kinds, bool includeNode,
                                        QTreeWidgetItem* parent) {
-  addSubtree(node, &kinds, includeNode, parent);
+  addSubtree(
+      node, [&kinds](const ETreeItem* n) { return hasKind(n, kinds); }, includeNode, parent);
 }
 
 void CETreeItemCtrl::AddSubtreeOfKind(ETreeItem* node, int kind, bool includeNode, QTreeWidgetItem* parent) {
   AddSubtreeOfKinds(node, {kind}, includeNode, parent);
 }
 
-// Kinds null: every descendant gets an entry.
-void CETreeItemCtrl::addSubtree(ETreeItem* node, const std::vector<int>* kinds, bool includeNode,
-                                QTreeWidgetItem* parent) {
+void CETreeItemCtrl::AddSubtreeMatching(ETreeItem* node, const NodeFilter& accept, bool includeNode,
+                                        QTreeWidgetItem* parent) {
+  addSubtree(node, accept, includeNode, parent);
+}
+
+// No filter: every descendant gets an entry.
+void CETreeItemCtrl::addSubtree(ETreeItem* node, const NodeFilter& accept, bool includeNode, QTreeWidgetItem* parent) {
   if (!node) return;
   if (includeNode)
     parent = AddItem(node, nullptr);
   else if (!parent)
     parent = topLevelItem(0);
-  addChildrenOfKinds(node, kinds, parent);
+  addMatchingChildren(node, accept, parent);
 }
 
-void CETreeItemCtrl::addChildrenOfKinds(const ETreeItem* node, const std::vector<int>* kinds, QTreeWidgetItem* parent) {
+void CETreeItemCtrl::addMatchingChildren(const ETreeItem* node, const NodeFilter& accept, QTreeWidgetItem* parent) {
   for (ETreeItem* child = ptGetFirstChildItem(node); child; child = ptGetNextSiblingItem(child)) {
     QTreeWidgetItem* below = parent;
-    if (!kinds || hasKind(child, *kinds)) below = AddItem(child, parent);
-    addChildrenOfKinds(child, kinds, below);
+    if (!accept || accept(child)) below = AddItem(child, parent);
+    addMatchingChildren(child, accept, below);
   }
 }
 
@@ -95,7 +100,9 @@ ETreeItem* CETreeItemCtrl::SelectFirstOfKinds(const std::vector<int>& kinds, QTr
   return nullptr;
 }
 
-ETreeItem* CETreeItemCtrl::SelectFirstOfKind(int kind, QTreeWidgetItem* start) { return SelectFirstOfKinds({kind}, start); }
+ETreeItem* CETreeItemCtrl::SelectFirstOfKind(int kind, QTreeWidgetItem* start) {
+  return SelectFirstOfKinds({kind}, start);
+}
 
 void CETreeItemCtrl::selectEntry(QTreeWidgetItem* entry) {
   ClearSelection(true);

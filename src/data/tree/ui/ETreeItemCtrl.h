@@ -2,6 +2,7 @@
 // A tree control for dialogs showing project explorer nodes, all of them or only nodes of chosen
 // tree kinds, for the user to pick one. Its entries are its own and carry the explorer's node
 // pointers; it reads the project tree through the pt routines and never changes it.
+#include <functional>
 #include <vector>
 
 #include "uikit/ui/TreeCtrlZELTM.h"
@@ -26,6 +27,9 @@ class CETreeItemCtrl : public CTreeCtrlZELTM {
   // searched, and what matches below them goes under the same parent entry.
   void AddSubtreeOfKinds(ETreeItem* node, const std::vector<int>& kinds, bool includeNode, QTreeWidgetItem* parent);
   void AddSubtreeOfKind(ETreeItem* node, int kind, bool includeNode, QTreeWidgetItem* parent);
+  // As AddSubtreeOfKinds, with the nodes that get entries chosen by accept.
+  using NodeFilter = std::function<bool(const ETreeItem*)>;
+  void AddSubtreeMatching(ETreeItem* node, const NodeFilter& accept, bool includeNode, QTreeWidgetItem* parent);
 
   // Selects and shows the entry of the node, searching below start (null: the whole control);
   // null, with the selection left, when there is none.
@@ -37,7 +41,7 @@ class CETreeItemCtrl : public CTreeCtrlZELTM {
   ETreeItem* SelectFirstOfKind(int kind, QTreeWidgetItem* start);
 
  private:
-  void addSubtree(ETreeItem* node, const std::vector<int>* kinds, bool includeNode, QTreeWidgetItem* parent);
-  void addChildrenOfKinds(const ETreeItem* node, const std::vector<int>* kinds, QTreeWidgetItem* parent);
+  void addSubtree(ETreeItem* node, const NodeFilter& accept, bool includeNode, QTreeWidgetItem* parent);
+  void addMatchingChildren(const ETreeItem* node, const NodeFilter& accept, QTreeWidgetItem* parent);
   void selectEntry(QTreeWidgetItem* entry);
 };

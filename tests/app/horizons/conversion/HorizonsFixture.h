@@ -38,6 +38,7 @@ class HorizonsTest : public ::testing::Test {
   }
   void TearDown() override {
     clearAll();
+    me3DMesh().DeleteTreeItem();
     ptResetTree();
   }
   static void clearAll() {

@@ -147,7 +147,6 @@ void mdDrawFemwaterBcValues(bool rebuild) {
   b.optionOn = a.values.IsOn() != 0;
   b.objectShown = mesh.visible;
   b.body = [&a, &mesh] {
-    drSetFont(a.values.font);
     if (!mesh.nodes.first) return false;
     dpSetDispAtt(a.values);
     drSetFont(a.values.font);
@@ -159,6 +158,8 @@ void mdDrawFemwaterBcValues(bool rebuild) {
     return false;
   };
   b.markBuilt = [&a] { a.values.SetDirty(0); };
+  // The font is selected before the list is begun, so its glyph lists are not made inside it.
+  drSetFont(a.values.font);
   dpBuildList(b, rebuild);
 }
 

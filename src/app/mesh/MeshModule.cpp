@@ -23,6 +23,7 @@
 #include "edit/selection/ScatterSetSelection.h"
 #include "edit/tools/ElementCreationTools.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/mesh/display/FemwaterBcSymbols.h"
 #include "geom/mesh/display/MeshDisplayLists.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/display/MeshModuleSettings.h"
@@ -35,6 +36,7 @@
 #include "io/project/groups/MeshGroups.h"
 #include "io/project/groups/OneDMeshGroup.h"
 #include "io/project/kinds/FileDialogRequest.h"
+#include "models/femwater/FemwaterBcLists.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -105,11 +107,14 @@ void meInstallMeshModule() {
     daRegisterDeletion(DeletionStep::Meshes, [](int) {
       daDelete2DMeshData();
       daDelete3DMeshData();
+      // The FEMWATER lists name nodes of the 3D mesh.
+      fwResetBcLists();
     });
     return true;
   }();
   (void)registered;
   mdInstallMeshDisplay();
+  mdInstallFemwaterDrawing();
   meInstallMeshDataSetOwners();
   daInstallMeshFileReaders();
   daInstallMeshProjectGroups();

@@ -16,6 +16,7 @@
 #include "edit/selection/BoundaryFacePatches.h"
 #include "edit/selection/BoundaryNodeSelections.h"
 #include "edit/selection/BoundaryTriangles.h"
+#include "edit/selection/CoverageSelections.h"
 #include "edit/selection/GridCellPicking.h"
 #include "edit/selection/GridRowPicking.h"
 #include "edit/selection/GridSelections.h"
@@ -331,6 +332,17 @@ std::function<int()>& elementAttributesEditor() {
   return editor;
 }
 
+std::function<int()>& meshPolygonsEditor() {
+  static std::function<int()> editor;
+  return editor;
+}
+
+// Selected map polygons have properties under any tool that has none of its own.
+bool hasSelectedPolygons() {
+  std::vector<CoveragePolygon*> polygons;
+  return meshPolygonsEditor() && seGetSelectedPolygons(polygons) > 0;
+}
+
 bool isMeshElementTool(int tool) { return tool == kToolSelect2DMeshElements || tool == kToolSelect3DMeshElements; }
 bool is2DGridCellTool(int tool) {
   return tool == kToolSelect2DGridCells || tool == kToolSelect2DGridI || tool == kToolSelect2DGridJ;
@@ -339,6 +351,7 @@ bool is2DGridCellTool(int tool) {
 }  // namespace
 
 void seSetElementAttributesEditor(std::function<int()> editor) { elementAttributesEditor() = std::move(editor); }
+void seSetMeshPolygonsEditor(std::function<int()> editor) { meshPolygonsEditor() = std::move(editor); }
 
 bool seHasSelectionProperties() {
   const int tool = tnGetCurrentTool();
@@ -346,7 +359,7 @@ bool seHasSelectionProperties() {
     return elementAttributesEditor() &&
            seCountSelectedElements((tool == kToolSelect2DMeshElements ? me2DMesh() : me3DMesh()).elements) > 0;
   if (is2DGridCellTool(tool)) return elementAttributesEditor() && seCountSelected2DGridCells() > 0;
-  return isScatterPointTool(tool);
+  return isScatterPointTool(tool) || hasSelectedPolygons();
 }
 
 void utEditSelectionProperties(int /*fromExplorer*/) {
@@ -355,7 +368,10 @@ void utEditSelectionProperties(int /*fromExplorer*/) {
     elementAttributesEditor()();
     return;
   }
-  if (!isScatterPointTool(tool)) return;
+  if (!isScatterPointTool(tool)) {
+    if (hasSelectedPolygons()) meshPolygonsEditor()();
+    return;
+  }
   const std::vector<vertexrec*> points = seSelectedVertices();
   if (points.empty()) {
     utMessage(MSG_WARNING, "You must first select a scatter point in order to change its attributes.");

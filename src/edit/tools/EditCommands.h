@@ -14,13 +14,15 @@ void seSelectAllByTool();
 void seSelectWithPolyByTool();
 
 // Properties of what is selected with the current tool: the label and fixed flag of one selected
-// scatter point (a warning for none or several), or the material of the selected mesh elements. The
-// argument is 0 from the Edit menu.
+// scatter point (a warning for none or several), the material of the selected mesh elements, or,
+// under any other tool, the meshing of the selected map polygons. The argument is 0 from the Edit menu.
 void utEditSelectionProperties(int fromExplorer);
 // True for the tools whose selection has properties here.
 bool seHasSelectionProperties();
 // The element attributes dialog, which the mesh interface installs.
 void seSetElementAttributesEditor(std::function<int()> editor);
+// The polygon meshing dialog over the selected polygons of the current coverage, likewise.
+void seSetMeshPolygonsEditor(std::function<int()> editor);
 
 // "Select Boundary Triangles" on the one selected TIN (none selected: the active TIN) with the
 // preferences' ratio; the tool becomes "Select Triangles".

@@ -364,16 +364,22 @@ void elPyramidToTet(const elementrec* pyramid, elementrec* tetrahedron, int remo
     std::swap(tetrahedron->nodes[0], tetrahedron->nodes[3]);
 }
 
-void faComputeFaceCenterXY(const elementrec* element, int face, double xy[2]) {
+Point3d faComputeFaceCenter(const elementrec* element, int face) {
   noderec* corners[4] = {};
   int count = 0;
   elGetFaceNodes(element, face, &corners[0], &corners[1], &corners[2], &corners[3], &count);
-  xy[0] = xy[1] = 0.0;
-  if (count <= 0) return;
+  Point3d sum;
+  if (count <= 0) return sum;
   for (int k = 0; k < count; ++k) {
-    xy[0] += corners[k]->x;
-    xy[1] += corners[k]->y;
+    sum.x += corners[k]->x;
+    sum.y += corners[k]->y;
+    sum.z += corners[k]->z;
   }
-  xy[0] /= count;
-  xy[1] /= count;
+  return {sum.x / count, sum.y / count, sum.z / count};
+}
+
+void faComputeFaceCenterXY(const elementrec* element, int face, double xy[2]) {
+  const Point3d center = faComputeFaceCenter(element, face);
+  xy[0] = center.x;
+  xy[1] = center.y;
 }

@@ -101,19 +101,22 @@ TEST_F(MeshDisplayPagesTest, MaterialColoursDisableTheEdgeButtonAndOkRedrawsTheM
   EXPECT_TRUE(cells->shown);
 }
 
-// The feature angle is exchanged while its edit is disabled; Cancel stores nothing.
+// The feature angle is exchanged while its edit is disabled; "Material" disables the 3D page's edge
+// colour too; Cancel stores nothing.
 TEST_F(MeshDisplayPagesTest, AShellOffKeepsTheFeatureAngleAndCancelStoresNothing) {
   mdGet3DMeshDispOpts().meshShell.SetOn(1);
-  bool angleDisabled = false;
+  bool angleDisabled = false, edgeColorDisabled = false;
   withDialog([&](CDlgDisplayOptions* dialog) {
     QWidget* page3D = page(dialog, " 3D Mesh Data");
     ASSERT_NE(page3D, nullptr);
     qobject_cast<QAbstractButton*>(kitDialogItem(page3D, kShell))->click();
     angleDisabled = !kitDialogItem(page3D, kFeatureAngle)->isEnabled();
     qobject_cast<QComboBox*>(kitDialogItem(page3D, kColorCombo))->setCurrentIndex(2);
+    edgeColorDisabled = !kitDialogItem(page3D, kEdgeColor)->isEnabled();
     qobject_cast<QAbstractButton*>(kitDialogItem(dialog, IDC_KIT_CANCEL))->click();
   });
   EXPECT_TRUE(angleDisabled);
+  EXPECT_TRUE(edgeColorDisabled) << "\"Material\" on the 3D page as well";
   EXPECT_EQ(mdGet3DMeshDispOpts().meshShell.IsOn(), 1);
   EXPECT_EQ(mdGet3DMeshDispOpts().elementColorMethod, 0);
 

@@ -6,6 +6,7 @@
 #include "app/mesh/MeshModule.h"
 #include "app/mesh/MeshTo3DTets.h"
 #include "app/mesh/RefineCommands.h"
+#include "app/mesh/ui/CDlg2DMeshPoly.h"
 #include "app/mesh/ui/CDlg3DMeshBetweenTins.h"
 #include "app/mesh/ui/CDlgElementAtts.h"
 #include "app/mesh/ui/CDlgNodeDuplicateOpts.h"
@@ -64,6 +65,7 @@ void meInstallMeshInterface() {
   mdRegisterDisplayOptionsPages();
   seInstallMeshElementSelectionHighlights();
   seSetElementAttributesEditor(mdEditElementAttributes);
+  seSetMeshPolygonsEditor([] { return meEditMeshPolygons(nullptr); });
   meInstallNodeDuplicateOptionsDialog();
   bmInstallFillBetweenTinsDialog();
   meSetMeshTo3DTetsDialog(meRunMeshTo3DTetsDialog);

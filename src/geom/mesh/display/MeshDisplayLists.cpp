@@ -49,18 +49,6 @@ void refreshElevation(meshrec& mesh) {
   noBuildNodeElevationFunction(&mesh);
 }
 
-void buildMeshList(const char* name, EDispAtt& att, const meshrec& mesh, unsigned char force,
-                   std::function<bool()> body) {
-  dpListBuild b;
-  b.name = name;
-  b.needsRebuild = att.IsDirty() != 0;
-  b.optionOn = att.IsOn() != 0;
-  b.objectShown = mesh.visible;
-  b.body = std::move(body);
-  b.markBuilt = [&att] { att.SetDirty(0); };
-  dpBuildList(b, force);
-}
-
 bool draw2DCells(const meshrec& mesh, const EMesh2DDispOpts& o) {
   std::map<int, std::vector<const elementrec*>> groups;
   for (const elementrec* e = mesh.elements.head; e; e = e->next) groups[e->material].push_back(e);
@@ -166,6 +154,18 @@ void drawContourLabels(MeshContourCache& cache, const EDispAtt& contours, const 
 
 }  // namespace
 
+void mdBuildMeshList(const char* name, EDispAtt& att, const meshrec& mesh, unsigned char force,
+                     std::function<bool()> body) {
+  dpListBuild b;
+  b.name = name;
+  b.needsRebuild = att.IsDirty() != 0;
+  b.optionOn = att.IsOn() != 0;
+  b.objectShown = mesh.visible;
+  b.body = std::move(body);
+  b.markBuilt = [&att] { att.SetDirty(0); };
+  dpBuildList(b, force);
+}
+
 drColor mdElementEdgeColor(const drColor& material, const EMesh2DDispOpts& o, bool colorFilledContours) {
   switch (o.elementColorMethod) {
     case 1:
@@ -188,7 +188,7 @@ void dpDisplay2DMeshLists(unsigned char force) {
   meshrec& mesh = me2DMesh();
   EMesh2DDispOpts& o = mdGet2DMeshDispOpts();
   refreshElevation(mesh);
-  buildMeshList("2dMesh_ElementFaces", o.elementMaterials, mesh, force, [&] {
+  mdBuildMeshList("2dMesh_ElementFaces", o.elementMaterials, mesh, force, [&] {
     if (!hasElements(mesh)) return false;
     bool aborted = false;
     drIncrementPolygonOffset(1);
@@ -196,26 +196,27 @@ void dpDisplay2DMeshLists(unsigned char force) {
     drIncrementPolygonOffset(0);
     return aborted;
   });
-  buildMeshList("2dMesh_Cells", o.meshElement, mesh, force, [&] { return hasElements(mesh) && draw2DCells(mesh, o); });
-  buildMeshList("2dMesh_Boundary", o.meshBoundary, mesh, force, [&] {
+  mdBuildMeshList("2dMesh_Cells", o.meshElement, mesh, force,
+                  [&] { return hasElements(mesh) && draw2DCells(mesh, o); });
+  mdBuildMeshList("2dMesh_Boundary", o.meshBoundary, mesh, force, [&] {
     dpSetDispAtt(o.meshBoundary);
     for (const elementrec* e = mesh.elements.head; e; e = e->next) dpDrawElementEdges(*e, false);
     return false;
   });
-  buildMeshList("2dMesh_ThinElements", o.thinElement, mesh, force, [&] {
+  mdBuildMeshList("2dMesh_ThinElements", o.thinElement, mesh, force, [&] {
     if (hasElements(mesh)) mdDraw2DMeshThinElements(mesh.elements);
     return false;
   });
-  buildMeshList("2dMesh_Nodes", o.node, mesh, force, [&] {
+  mdBuildMeshList("2dMesh_Nodes", o.node, mesh, force, [&] {
     if (hasNodes(mesh)) mdDraw2DMeshNodes(mesh);
     return false;
   });
   buildArrowList("2dMesh_VecArrows", mesh, o.vectors, arCreate2DMeshArrows, force);
-  buildMeshList("2dMesh_ElementNumbers", o.elementNumber, mesh, force, [&] {
+  mdBuildMeshList("2dMesh_ElementNumbers", o.elementNumber, mesh, force, [&] {
     if (hasElements(mesh)) mdDraw2DMeshElementNumbers(mesh.elements);
     return false;
   });
-  buildMeshList("2dMesh_NodeNums", o.nodeNumber, mesh, force, [&] {
+  mdBuildMeshList("2dMesh_NodeNums", o.nodeNumber, mesh, force, [&] {
     if (hasElements(mesh)) mdDraw2DMeshNodeNumbers(mesh);
     return false;
   });
@@ -236,7 +237,7 @@ void dpDisplay3DMeshLists(unsigned char force) {
   meshrec& mesh = me3DMesh();
   EMesh3DDispOpts& o = mdGet3DMeshDispOpts();
   refreshElevation(mesh);
-  buildMeshList("3dMesh_Elements", o.meshElement, mesh, force, [&] {
+  mdBuildMeshList("3dMesh_Elements", o.meshElement, mesh, force, [&] {
     if (!hasElements(mesh)) return false;
     bool aborted = false;
     if (o.elementDisplayMethod != 0 || o.meshFace.IsOn()) {
@@ -247,7 +248,7 @@ void dpDisplay3DMeshLists(unsigned char force) {
     mdDraw3DMeshElementEdges(mesh.elements);
     return false;
   });
-  buildMeshList("3dMesh_ElementFaces", o.meshFace, mesh, force, [&] {
+  mdBuildMeshList("3dMesh_ElementFaces", o.meshFace, mesh, force, [&] {
     if (!hasElements(mesh)) return false;
     bool aborted = false;
     drIncrementPolygonOffset(1);
@@ -257,7 +258,7 @@ void dpDisplay3DMeshLists(unsigned char force) {
     drIncrementPolygonOffset(0);
     return aborted;
   });
-  buildMeshList("3dMesh_Shell", o.meshShell, mesh, force, [&] {
+  mdBuildMeshList("3dMesh_Shell", o.meshShell, mesh, force, [&] {
     if (!hasElements(mesh)) return false;
     dpSetDispAtt(o.meshShell);
     if (!mesh.shell || !mesh.shellListCurrent) buildShell(mesh);
@@ -266,7 +267,7 @@ void dpDisplay3DMeshLists(unsigned char force) {
     return false;
   });
   buildArrowList("3dMesh_VecArrows", mesh, o.vectors, arCreate3DMeshArrows, force);
-  buildMeshList("3dMesh_Nodes", o.node, mesh, force, [&] {
+  mdBuildMeshList("3dMesh_Nodes", o.node, mesh, force, [&] {
     if (!hasNodes(mesh)) return false;
     if (o.elementDisplayMethod == 1)
       mdDraw3DMeshExteriorNodes(mesh);
@@ -274,11 +275,11 @@ void dpDisplay3DMeshLists(unsigned char force) {
       mdDraw3DMeshNodes(mesh);
     return false;
   });
-  buildMeshList("3dMesh_NodeNums", o.nodeNumber, mesh, force, [&] {
+  mdBuildMeshList("3dMesh_NodeNums", o.nodeNumber, mesh, force, [&] {
     if (hasNodes(mesh)) mdDraw3DMeshNodeNumbers(mesh, o.elementDisplayMethod);
     return false;
   });
-  buildMeshList("3dMesh_ElementNumbers", o.elementNumber, mesh, force, [&] {
+  mdBuildMeshList("3dMesh_ElementNumbers", o.elementNumber, mesh, force, [&] {
     if (hasElements(mesh)) mdDraw3DMeshElementNumbers(mesh.elements, o.elementDisplayMethod);
     return false;
   });

@@ -2,9 +2,13 @@
 // The fixed-name display lists of the 2D and 3D meshes. The meshes keep no rebuild word: a list is
 // rebuilt when the dirty flag of its display attribute is set, and the flag is cleared after a
 // complete build.
+#include <functional>
+
 #include "wingui/draw/Colors.h"
 
+class EDispAtt;
 struct EMesh2DDispOpts;
+struct meshrec;
 
 // The contour option slot of the 2D mesh.
 inline constexpr int k2DMeshContourSlot = 1;
@@ -16,6 +20,11 @@ inline constexpr int k2DMeshContourSlot = 1;
 drColor mdElementEdgeColor(const drColor& material, const EMesh2DDispOpts& options, bool colorFilledContours);
 // The edge colour of a 2D element of the material under the current 2D mesh options.
 drColor md2DElementEdgeColor(int material);
+
+// One list of a mesh: rebuilt by the body when the attribute is dirty (or forced), shown while the
+// attribute is on and the mesh visible; the attribute's dirty flag clears after a complete build.
+void mdBuildMeshList(const char* name, EDispAtt& att, const meshrec& mesh, unsigned char force,
+                     std::function<bool()> body);
 
 // "2dMesh_ElementFaces", "2dMesh_Cells", "2dMesh_Boundary", "2dMesh_ThinElements", "2dMesh_Nodes",
 // "2dMesh_VecArrows", "2dMesh_ElementNumbers", "2dMesh_NodeNums", after bringing a stale elevation dataset up to

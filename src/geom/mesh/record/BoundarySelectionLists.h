@@ -6,6 +6,7 @@
 
 struct bdfacerec;
 struct elementrec;
+struct fwbcrec;
 struct noderec;
 
 constexpr int BD_SHOWN = 0x02;
@@ -25,6 +26,8 @@ struct bdfacerec {
   int face = 0;
   int flags = BD_NEW;
   bdfacelink corners[4];
+  fwbcrec* flowBc = nullptr;  // the FEMWATER conditions on the face, not owned
+  fwbcrec* transportBc = nullptr;
 };
 
 struct bdnoderec {
@@ -32,6 +35,8 @@ struct bdnoderec {
   int flags = BD_NEW;
   bdfacelink* faces = nullptr;
   noderec* node = nullptr;
+  fwbcrec* flowBc = nullptr;  // the FEMWATER conditions at the node, not owned
+  fwbcrec* transportBc = nullptr;
 };
 
 // The node flag of a node that is or was on the boundary (the lists leave it set).

@@ -145,6 +145,12 @@ std::unique_ptr<utHashTable> utHashTableInit(int wantedSize) {
   }
 }
 
+int utHashTableFree(std::unique_ptr<utHashTable>& table) {
+  if (!table) return 1;
+  table.reset();
+  return 0;
+}
+
 void utHashTableReset(utHashTable& table) {
   table.count = 0;
   table.entries.clear();
@@ -172,15 +178,21 @@ int utiStoreNode(std::vector<Point3d>& items, utHashTable& table, const Point3d&
   return storeItem(items, table, item, key, "utiStoreNode");
 }
 
+int utHashStorePoint(utHashTable& table, std::vector<Point3d>& points, const Point3d& p, const Point3d& boxSize,
+                     const Point3d& boxMin, int& found) {
+  Grid grid{{boxMin.x, boxMin.y, boxMin.z},
+            {kCellsPerAxis / usableSize(boxSize.x), kCellsPerAxis / usableSize(boxSize.y),
+             kCellsPerAxis / usableSize(boxSize.z)},
+            0.0};
+  return storePoint(table, points, p, grid, found, "utiStoreNode");
+}
+
 int utHashStoreNode(utHashTable& table, std::vector<Point3d>& nodes, const Point3d& p, Point3d boxSize,
                     const Point3d& boxMin, int& found) {
-  boxSize = {usableSize(boxSize.x), usableSize(boxSize.y), usableSize(boxSize.z)};
   if (table.tolerance == kCreationTolerance)
-    table.tolerance = std::max({boxSize.x, boxSize.y, boxSize.z}) * kCreationTolerance / kCellsPerAxis;
-  Grid grid{{boxMin.x, boxMin.y, boxMin.z},
-            {kCellsPerAxis / boxSize.x, kCellsPerAxis / boxSize.y, kCellsPerAxis / boxSize.z},
-            0.0};
-  return storePoint(table, nodes, p, grid, found, "utiStoreNode");
+    table.tolerance = std::max({usableSize(boxSize.x), usableSize(boxSize.y), usableSize(boxSize.z)}) *
+                      kCreationTolerance / kCellsPerAxis;
+  return utHashStorePoint(table, nodes, p, boxSize, boxMin, found);
 }
 
 int utHashStorePoint2D(utHashTable& table, std::vector<Point3d>& points, const Point3d& p, const Point3d& boxSize,

@@ -69,13 +69,19 @@ int utiStoreEdge(std::vector<utEdge>& items, utHashTable& table, const utEdge& i
 int utiStoreMpoint2(std::vector<Point2d>& items, utHashTable& table, const Point2d& item, int key);
 int utiStoreNode(std::vector<Point3d>& items, utHashTable& table, const Point3d& item, int key);
 
-// Index of a stored node within the table's tolerance of p (found 1), else of p newly stored (found 0).
-// A table still at its creation tolerance takes the largest box size x 1e-4 / 1023. -1 when out of
-// memory.
+// Releases the table and its arrays (the caller's item array stays); 1 for a null table, else 0.
+int utHashTableFree(std::unique_ptr<utHashTable>& table);
+
+// Index of a stored point whose x, y and z each differ from p's by less than the table's tolerance
+// (found 1), else of p newly stored (found 0); -1 when out of memory. The tolerance is used as set.
+int utHashStorePoint(utHashTable& table, std::vector<Point3d>& points, const Point3d& p, const Point3d& boxSize,
+                     const Point3d& boxMin, int& found);
+// utHashStorePoint for builders that leave the tolerance alone: a table still at its creation
+// tolerance takes the largest box size x 1e-4 / 1023 first.
 int utHashStoreNode(utHashTable& table, std::vector<Point3d>& nodes, const Point3d& p, Point3d boxSize,
                     const Point3d& boxMin, int& found);
-// The plan-view twin: points match when x and y each differ by less than the tolerance, whatever
-// their z; the tolerance is used as set (never replaced by the creation default).
+// The plan-view twin of utHashStorePoint: points match when x and y each differ by less than the
+// tolerance, whatever their z.
 int utHashStorePoint2D(utHashTable& table, std::vector<Point3d>& points, const Point3d& p, const Point3d& boxSize,
                        const Point3d& boxMin, int& found);
 // The mesh refinement's name for the same find-or-store of a location.

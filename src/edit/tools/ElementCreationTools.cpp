@@ -10,6 +10,7 @@
 #include "base/Messages.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialZones.h"
+#include "edit/selection/DraggedBoxItems.h"
 #include "edit/selection/MeshPicking.h"
 #include "edit/selection/MouseGestures.h"
 #include "edit/selection/TinSelections.h"
@@ -293,22 +294,12 @@ void bmiCreate2DElementByClicking(meshrec& mesh, elementlisttype& elements, int 
 void bmiCreate2DElementByRectangle(meshrec& mesh, elementlisttype& elements, int x, int y, int nodeCount) {
   if (mesh.nodes.numNodes == 0) return;
   seUnselectAll(true);
-  ScreenRect box;
-  inDragRectangle(x, y, box);
-  if (inIsClickRectangle(box)) {
-    ouBeep();
-    return;
-  }
   const std::size_t corners = static_cast<std::size_t>(cornerCountOf(nodeCount));
-  std::vector<noderec*> inside;
-  for (noderec* n = mesh.nodes.first.get(); n && inside.size() <= corners; n = n->next.get()) {
-    const IntPoint2d p = onScreen(n);
-    if (!(n->flags & NODE_MARKED_FOR_REMOVAL) && box.Contains(p.x, p.y)) inside.push_back(n);
-  }
-  if (inside.size() != corners) {
-    ouBeep();
-    return;
-  }
+  std::vector<noderec*> inside = inItemsInDraggedBox<noderec>(x, y, corners, [&mesh](const auto& offer) {
+    for (noderec* n = mesh.nodes.first.get(); n; n = n->next.get())
+      if (!(n->flags & NODE_MARKED_FOR_REMOVAL) && !offer(n, onScreen(n))) return;
+  });
+  if (inside.empty()) return;
   double mx = 0, my = 0;
   for (const noderec* n : inside) mx += n->x, my += n->y;
   mx /= static_cast<double>(corners), my /= static_cast<double>(corners);

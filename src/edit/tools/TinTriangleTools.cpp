@@ -7,6 +7,7 @@
 #include "app/shell/GraphicsStatus.h"
 #include "app/view/ViewRecord.h"
 #include "app/view/ViewTransform.h"
+#include "edit/selection/DraggedBoxItems.h"
 #include "edit/selection/MouseGestures.h"
 #include "edit/selection/MouseToolEvent.h"
 #include "edit/selection/SelectionState.h"
@@ -111,22 +112,11 @@ double planDistanceToSegment(const Point3d& p, const vertexrec* a, const vertexr
 void etiBoxTriangleVertices(int x, int y) {
   tinrec& tin = *tnGetActiveTin();
   seUnselectAll(true);
-  ScreenRect box;
-  inDragRectangle(x, y, box);
-  if (inIsClickRectangle(box)) {
-    ouBeep();
-    return;
-  }
-  std::vector<vertexrec*> inside;
-  for (vertexrec* v = tin.vertices.head; v && inside.size() < 4; v = v->next) {
-    const IntPoint2d p = onScreen(v);
-    if (box.Contains(p.x, p.y)) inside.push_back(v);
-  }
-  if (inside.size() != 3) {
-    ouBeep();
-    return;
-  }
-  etAddTriangleFromVertices(tin, inside[0], inside[1], inside[2]);
+  const std::vector<vertexrec*> inside = inItemsInDraggedBox<vertexrec>(x, y, 3, [&tin](const auto& offer) {
+    for (vertexrec* v = tin.vertices.head; v; v = v->next)
+      if (!offer(v, onScreen(v))) return;
+  });
+  if (!inside.empty()) etAddTriangleFromVertices(tin, inside[0], inside[1], inside[2]);
 }
 
 void etiPickTriangleVertices(int x, int y) {

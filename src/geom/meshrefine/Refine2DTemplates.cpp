@@ -4,16 +4,11 @@
 #include "geom/mesh/ElementTopology2D.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/meshrefine/RefineRollback.h"
+#include "geom/meshrefine/RefineTemplate.h"
 #include "geom/meshrefine/SubElements.h"
 #include "geom/meshrefine/WorldNodeHash.h"
 
 namespace {
-
-// A new point: the mean of `count` canonical corners, or the element's stored centroid for count 0.
-struct PointRecipe {
-  int count;
-  int corners[4];
-};
 
 // A piece: its corners in order, each a new point's index or -1 - j for canonical corner kj.
 struct Piece {
@@ -23,7 +18,7 @@ struct Piece {
 
 struct Template2D {
   int numPoints;
-  PointRecipe points[5];
+  mriTemplate::Point points[5];  // the mean of `count` canonical corners, or the stored centroid
   int numPieces;
   Piece pieces[5];
 };
@@ -52,16 +47,6 @@ constexpr Template2D kQuadCase2 = {
     5,
     {{4, {K0, 0, 3, 2}}, {4, {K1, 1, 3, 0}}, {3, {K2, 3, 1}}, {3, {K3, 2, 3}}, {3, {K3, 3, K2}}}};
 
-Point3d meanOf(const PointRecipe& recipe, const elementrec* parent, noderec* const* corners) {
-  if (recipe.count == 0) return parent->centroid;
-  Point3d sum;
-  for (int i = 0; i < recipe.count; ++i) {
-    const noderec* c = corners[recipe.corners[i]];
-    sum.x += c->x, sum.y += c->y, sum.z += c->z;
-  }
-  return {sum.x / recipe.count, sum.y / recipe.count, sum.z / recipe.count};
-}
-
 // Fills the odd positions of a quadratic piece with the nodes at its sides' midpoints: an existing
 // midside node there (the old element's, or one a neighbour made in this pass) is shared through the
 // hash, any other is made. 1 when out of memory.
@@ -83,7 +68,7 @@ int fillMidsideNodes(elementrec* piece) {
 int makePieces(elementrec* parent, noderec* const* corners, const Template2D& t, bool quadratic, noderec** made,
                elementrec** pieces) {
   Point3d points[5];
-  for (int i = 0; i < t.numPoints; ++i) points[i] = meanOf(t.points[i], parent, corners);
+  for (int i = 0; i < t.numPoints; ++i) points[i] = mriTemplatePoint(t.points[i], parent, corners);
   if (mriHashNewPoints(made, points, t.numPoints, false) != 0) return 1;
   const int stride = quadratic ? 2 : 1;
   for (int p = 0; p < t.numPieces; ++p) {

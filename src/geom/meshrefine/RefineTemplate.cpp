@@ -54,7 +54,9 @@ int cornerRef(const std::string& name) {
   return -1 - digit(name[1], name);
 }
 
-Point3d pointOf(const mriTemplate::Point& recipe, const elementrec* parent, noderec* const* corners) {
+}  // namespace
+
+Point3d mriTemplatePoint(const mriTemplate::Point& recipe, const elementrec* parent, noderec* const* corners) {
   if (recipe.count == 0) return parent->centroid;
   Point3d sum;
   for (int i = 0; i < recipe.count; ++i) {
@@ -63,8 +65,6 @@ Point3d pointOf(const mriTemplate::Point& recipe, const elementrec* parent, node
   }
   return {sum.x / recipe.count, sum.y / recipe.count, sum.z / recipe.count};
 }
-
-}  // namespace
 
 mriTemplate mriCompileTemplate(const mriTemplateText& text) {
   mriTemplate compiled;
@@ -115,7 +115,8 @@ int makeElements(elementrec* parent, const int* permutation, const mriTemplate& 
   for (int j = 0; j < parent->numNodes; ++j) corners[j] = parent->nodes[permutation ? permutation[j] : j];
   Point3d points[kMaxTemplatePoints];
   const int count = static_cast<int>(shape.points.size());
-  for (int i = 0; i < count; ++i) points[i] = pointOf(shape.points[static_cast<std::size_t>(i)], parent, corners);
+  for (int i = 0; i < count; ++i)
+    points[i] = mriTemplatePoint(shape.points[static_cast<std::size_t>(i)], parent, corners);
   noderec* hashed[kMaxTemplatePoints];
   if (mriHashNewPoints(hashed, points, count, true) != 0) return 1;
   for (const mriTemplate::SubElement& element : shape.elements) {

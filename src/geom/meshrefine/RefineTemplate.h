@@ -6,7 +6,10 @@
 // a hexahedron, the canonical corners whose octant is cut by the corner split ("k1 k4").
 #include <vector>
 
+#include "base/geom/Point3d.h"
+
 struct elementrec;
+struct noderec;
 
 struct mriTemplateText {
   const char* points;
@@ -27,6 +30,10 @@ struct mriTemplate {
   std::vector<SubElement> elements;
   std::vector<int> cornerSplits;
 };
+
+// Where a template point lies: the mean of its corners (canonical corner kj at corners[j]), or the
+// parent's stored centroid.
+Point3d mriTemplatePoint(const mriTemplate::Point& recipe, const elementrec* parent, noderec* const* corners);
 
 // Throws std::invalid_argument for a name the text does not define.
 mriTemplate mriCompileTemplate(const mriTemplateText& text);

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <filesystem>
+#include <vector>
 
 #include "RunningProgramFixture.h"
 #include "app/mesh/RelaxElements.h"
@@ -18,10 +19,10 @@
 #include "data/tree/TreeServices.h"
 #include "data/tree/ui/DlgTreeKVX.h"
 #include "data/tree/ui/ExplorerTreeCtrl.h"
+#include "edit/selection/TinSelections.h"
 #include "geom/mesh/display/MeshModuleSettings.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "platform/process/FakeProgram.h"
-#include "edit/selection/TinSelections.h"
 #include "support/LatticeMeshFile.h"
 #include "support/ModalDialogs.h"
 #include "support/SmallTins.h"
@@ -212,36 +213,50 @@ TEST_F(MeshProgramTest, AMeshHiddenInTheExplorerStaysHiddenAfterSaveAndReopen) {
 
 }  // namespace
 
-// Find Duplicate Nodes... on a mesh without elements asks for its options and, with "Select duplicate
-// nodes", selects the node that doubles another in plan view.
+// Find Duplicate Nodes... of either mesh module on a mesh without elements asks for its options and,
+// with "Select duplicate nodes", selects the node that doubles another: in plan view in the 2D mesh
+// (the lattice's node 6 at (10, 10)), in space in the 3D mesh.
 TEST_F(MeshProgramTest, FindDuplicateNodesSelectsTheNodeStandingOnAnother) {
-  constexpr int kFindDuplicateNodes = 37883;
-  meshrec& mesh = me2DMesh();
-  noClearNodeElementLinks(&mesh.nodes);
-  elDeleteAllElements(&mesh.elements);
-  noderec* doubled = noNewNode(&mesh.nodes, true, false);
-  doubled->x = 10, doubled->y = 10, doubled->z = 5;  // over node 6
-  tnSetCurrentModule(MK_MESH2D);
-  QString title, report;
-  whenModal([&](QWidget* dialog) {
-    title = dialog->windowTitle();
-    whenModal([&](QWidget* box) {
-      if (auto* message = qobject_cast<QMessageBox*>(box)) report = message->text();
-      QMetaObject::invokeMethod(box, "accept", Qt::QueuedConnection);
+  const struct Case {
+    int command, module;
+    meshrec& mesh;
+    std::vector<double> added;  // the heights of the nodes added at (10, 10); the last one doubles
+  } cases[] = {{37883, MK_MESH2D, me2DMesh(), {5}}, {37465, MK_MESH3D, me3DMesh(), {0, 0}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    noClearNodeElementLinks(&c.mesh.nodes);
+    elDeleteAllElements(&c.mesh.elements);
+    std::vector<noderec*> made;
+    for (double z : c.added) {
+      made.push_back(noNewNode(&c.mesh.nodes, true, false));
+      made.back()->x = 10, made.back()->y = 10, made.back()->z = z;
+    }
+    noderec* doubled = made.back();
+    noderec* first = made.size() > 1 ? made.front() : noFindNodeById(&c.mesh.nodes, 6);
+    const int nodes = c.mesh.nodes.numNodes;
+    tnSetCurrentModule(c.module);
+    QString title, report;
+    whenModal([&](QWidget* dialog) {
+      title = dialog->windowTitle();
+      whenModal([&](QWidget* box) {
+        if (auto* message = qobject_cast<QMessageBox*>(box)) report = message->text();
+        QMetaObject::invokeMethod(box, "accept", Qt::QueuedConnection);
+      });
+      QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
     });
-    QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
-  });
-  ASSERT_TRUE(processUntil([&] {
-    app->frame()->actions().updateCommands();
-    return command(kFindDuplicateNodes)->isEnabled() && (wnWaitFlags() & WN_WAIT_COMMANDS) != 0;
-  }));
-  command(kFindDuplicateNodes)->trigger();
-  ASSERT_TRUE(processUntil([&] { return !report.isEmpty() && !QApplication::activeModalWidget(); }));
-  EXPECT_EQ(title, "Node Duplicate Options");
-  EXPECT_EQ(report, "There were 1 duplicate nodes found");
-  EXPECT_EQ(mesh.nodes.numNodes, 17);
-  EXPECT_TRUE(doubled->flags & NODE_SELECTED);
-  EXPECT_FALSE(noFindNodeById(&mesh.nodes, 6)->flags & NODE_SELECTED);
+    ASSERT_TRUE(processUntil([&] {
+      app->frame()->actions().updateCommands();
+      return command(c.command)->isEnabled() && (wnWaitFlags() & WN_WAIT_COMMANDS) != 0;
+    }));
+    command(c.command)->trigger();
+    ASSERT_TRUE(processUntil([&] { return !report.isEmpty() && !QApplication::activeModalWidget(); }));
+    EXPECT_EQ(title, "Node Duplicate Options");
+    EXPECT_EQ(report, "There were 1 duplicate nodes found");
+    EXPECT_EQ(c.mesh.nodes.numNodes, nodes);
+    EXPECT_TRUE(doubled->flags & NODE_SELECTED);
+    EXPECT_FALSE(first->flags & NODE_SELECTED);
+  }
+  me3DMesh().Reset();
 }
 
 // TINs > Fill Between TINs -> 3D Mesh with two TINs selected fills two layers of wedges under the

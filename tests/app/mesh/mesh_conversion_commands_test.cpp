@@ -11,17 +11,14 @@
 #include "app/project/ProjectState.h"
 #include "geom/mesh/ElementShapes3D.h"
 #include "geom/mesh/ElementTopology2D.h"
-#include "geom/mesh/GlobalMeshFixture.h"
-#include "io/datafiles/mesh/MeshDeletion.h"
-#include "platform/RecordingUserInterface.h"
+#include "support/ProjectMeshesTest.h"
 
 namespace {
 
-class MeshConversionCommandsTest : public ::testing::Test {
+class MeshConversionCommandsTest : public ProjectMeshesTest {
  protected:
   void SetUp() override {
-    daDelete2DMeshData();
-    daDelete3DMeshData();
+    ProjectMeshesTest::SetUp();
     setProjectModifiedFlags(PM_ALL, 0);
     meSetMeshTo3DTetsDialog([this](MeshTo3DTetsChoices& choices) {
       ++dialogRuns;
@@ -32,7 +29,8 @@ class MeshConversionCommandsTest : public ::testing::Test {
   }
   void TearDown() override {
     meSetMeshTo3DTetsDialog(nullptr);
-    SetUp();
+    ProjectMeshesTest::TearDown();
+    setProjectModifiedFlags(PM_ALL, 0);
   }
 
   // The square (0,0)-(4,4) as two triangles with two node datasets: "top" at 10 and "bottom" at 2.
@@ -52,15 +50,6 @@ class MeshConversionCommandsTest : public ::testing::Test {
   // One unit cube standing for an existing 3D mesh.
   elementrec* old3DMesh() { return mesh3D.element(mesh3D.nodes(unitCubeCorners()), 5); }
 
-  std::vector<std::string> texts() const {
-    std::vector<std::string> t;
-    for (const MessageBoxRequest& m : ui.messages) t.push_back(m.text);
-    return t;
-  }
-
-  RecordingUserInterface ui;
-  GlobalMesh mesh2D{me2DMesh()};
-  GlobalMesh mesh3D{me3DMesh()};
   functionrec* top = nullptr;
   functionrec* bottom = nullptr;
   const MeshTo3DTetsChoices* answer = nullptr;

@@ -9,14 +9,12 @@
 #include "app/mesh/Convert3DMeshToTets.h"
 #include "app/mesh/RefineCommands.h"
 #include "data/DataSetLifecycle.h"
-#include "geom/mesh/GlobalMeshFixture.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/meshrefine/RefineOptionChoices.h"
 #include "geom/meshrefine/RefinementOptions.h"
 #include "geom/meshrefine/TransitionArray.h"
 #include "geom/meshrefine/VerticalColumns.h"
-#include "io/datafiles/mesh/MeshDeletion.h"
-#include "platform/RecordingUserInterface.h"
+#include "support/ProjectMeshesTest.h"
 
 namespace {
 
@@ -26,11 +24,10 @@ int countOf(const meshrec& mesh, int numNodes) {
   return count;
 }
 
-class RefineCommandsTest : public ::testing::Test {
+class RefineCommandsTest : public ProjectMeshesTest {
  protected:
   void SetUp() override {
-    daDelete2DMeshData();
-    daDelete3DMeshData();
+    ProjectMeshesTest::SetUp();
     mrResetRefinementOptions();
     // The dialog as the user answers it: its choices on the current selection, then OK.
     mrSetRefineOptionsDialog([this] {
@@ -43,8 +40,7 @@ class RefineCommandsTest : public ::testing::Test {
   }
   void TearDown() override {
     mrSetRefineOptionsDialog(nullptr);
-    daDelete2DMeshData();
-    daDelete3DMeshData();
+    ProjectMeshesTest::TearDown();
     mrResetRefinementOptions();
   }
 
@@ -67,15 +63,6 @@ class RefineCommandsTest : public ::testing::Test {
     if (extraDataSet) fnNewFunction(mesh->nodes.scalarDataSets, nullptr, nullptr);
   }
 
-  std::vector<std::string> texts() const {
-    std::vector<std::string> t;
-    for (const MessageBoxRequest& m : ui.messages) t.push_back(m.text);
-    return t;
-  }
-
-  RecordingUserInterface ui;
-  GlobalMesh mesh2D{me2DMesh()};
-  GlobalMesh mesh3D{me3DMesh()};
   int dialogs = 0;
 };
 

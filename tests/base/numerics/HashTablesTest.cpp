@@ -49,6 +49,24 @@ TEST(HashTables, NodesMergeWithinTolerance) {
   EXPECT_EQ(nodes.size(), 4u);
 }
 
+// A tolerance set by the caller holds even when it equals the creation value; freeing empties the owner.
+TEST(HashTables, StorePointKeepsTheToleranceAsSetAndFreeReleasesTheTable) {
+  auto table = utHashTableInit(11);
+  std::vector<Point3d> points;
+  const Point3d size{10, 10, 10}, min{0, 0, 0};
+  int found = -1;
+  utHashStorePoint(*table, points, {1, 1, 1}, size, min, found);
+  EXPECT_EQ(utHashStorePoint(*table, points, {1.00009, 1, 1}, size, min, found), 0);
+  EXPECT_EQ(found, 1);
+  EXPECT_EQ(table->tolerance, 0.0001);
+  utHashStoreNode(*table, points, {1, 1, 1}, size, min, found);
+  EXPECT_LT(table->tolerance, 0.0001) << "the node store turns the creation value into a box-relative one";
+
+  EXPECT_EQ(utHashTableFree(table), 0);
+  EXPECT_EQ(table, nullptr);
+  EXPECT_EQ(utHashTableFree(table), 1);
+}
+
 TEST(HashTables, ManyNodesKeepTheirIdentity) {
   auto table = utHashTableInit(50);
   std::vector<Point3d> nodes;
@@ -92,4 +110,3 @@ TEST(HashTables, NormalsColoursEdges) {
 }
 
 }  // namespace
-

@@ -108,7 +108,7 @@ DuplicateSearch searchDuplicates(meshrec& mesh, bool planView, bool remove, bool
     int found = 0;
     const Point3d p{node->x, node->y, planView ? 1.0 : node->z};
     const int index = planView ? utHashStorePoint2D(*table, points, p, ranges, minima, found)
-                               : utHashStoreNode(*table, points, p, ranges, minima, found);
+                               : utHashStorePoint(*table, points, p, ranges, minima, found);
     if (index < 0) return search;
     if (!found) {
       if (planView && !keep(kept, node)) return search;

@@ -210,7 +210,7 @@ void sgiDiagnostic(const std::string& line) { workingSet.diagnostics.push_back(l
 
 void sgiCleanup() {
   workingSet.points = {};
-  workingSet.pointHash.reset();
+  utHashTableFree(workingSet.pointHash);
   workingSet.a = {};
   workingSet.b = {};
   workingSet.segments = {};

@@ -26,6 +26,9 @@ int gVisitCounter = INT_MIN + 1;
 double gPlaneTol = kDefaultGeometricTolerance;
 double gSphereTol = kDefaultGeometricTolerance;
 std::vector<char> gInserted;  // by vertex id, for one run
+// Memory ran out in an insertion: the hole it may leave would send the next point's walk round in
+// circles, so the run stops.
+bool gOutOfMemory = false;
 
 bool isInserted(const vertexrec* v) { return v->id >= 0 && v->id < int(gInserted.size()) && gInserted[v->id]; }
 void setInserted(const vertexrec* v, bool on) {
@@ -39,15 +42,18 @@ bool samePoint(const vertexrec* a, const vertexrec* b) {
 }
 
 bool coplanar(vertexrec* const face[3], const vertexrec* v) {
-  return gmTetrahedronIsDegenerate(taVertexLocation(face[0]), taVertexLocation(face[1]), taVertexLocation(face[2]), taVertexLocation(v),
-                                   gPlaneTol);
+  return gmTetrahedronIsDegenerate(taVertexLocation(face[0]), taVertexLocation(face[1]), taVertexLocation(face[2]),
+                                   taVertexLocation(v), gPlaneTol);
 }
 
 // A new tetrahedron of the four vertices, with its circumsphere, linked into the tetrahedralization.
 tetrarec* addTetra(tetralistrec& tetras, vertexrec* a, vertexrec* b, vertexrec* c, vertexrec* d) {
   tetrarec* t = nullptr;
   taNewTetra(tetras, t);
-  if (!t) return nullptr;
+  if (!t) {
+    gOutOfMemory = true;
+    return nullptr;
+  }
   t->vertex[0] = a, t->vertex[1] = b, t->vertex[2] = c, t->vertex[3] = d;
   return t;
 }
@@ -138,7 +144,11 @@ void ttInsertInteriorPoint(tetrarec*& tetra, vertexrec* vertex, tetralistrec& te
   int inCavity = ttIncrementFlag();
   for (tetrarec* t : cavity) t->visit = inCavity;
   facerec* faces = nullptr;
-  faBuildCavityFacelist(faces, cavity.data(), int(cavity.size()), p, inCavity, gPlaneTol);
+  if (!faBuildCavityFacelist(faces, cavity.data(), int(cavity.size()), p, inCavity, gPlaneTol)) {
+    faFreeFacelist(faces);
+    gOutOfMemory = true;
+    return;
+  }
   for (tetrarec* t : cavity) taDeleteTetra(tetras, t);
   for (const facerec* f = faces; f; f = f->next) {
     if (coplanar(f->node, vertex)) continue;
@@ -185,6 +195,7 @@ bool ttInsertExteriorPoint(tetrarec*& tetra, vertexrec* vertex, tetralistrec* ke
   facerec* faces = nullptr;
   bool ok = faBuildHorizonFacelist(faces, p, tetra, face, stamp, gPlaneTol) &&
             faAddToFacelist(faces, tetras, p, stamp, keep, gPlaneTol, gSphereTol);
+  gOutOfMemory = gOutOfMemory || !ok;
   if (ok) {
     for (const facerec* f = faces; f; f = f->next) {
       if (coplanar(f->node, vertex)) continue;
@@ -262,7 +273,7 @@ void ttiInsertPoints(tetralistrec& tetras, vertexlistrec& list) {
   tetrarec* current = tetras.head;
   const int n = list.count;
   int i = 0;
-  for (vertexrec* v = list.head; v && current;) {
+  for (vertexrec* v = list.head; v && current && !gOutOfMemory;) {
     vertexrec* next = v->next;
     ++i;
     if (!isInserted(v)) {
@@ -296,15 +307,20 @@ void ttTetrate(vertexlistrec& list, tetralistrec& tetras, double windowPercent) 
     hi = {std::max(hi.x, v->x), std::max(hi.y, v->y), std::max(hi.z, v->z)};
     maxId = std::max(maxId, v->id);
   }
-  double diagonal = std::sqrt((hi.x - lo.x) * (hi.x - lo.x) + (hi.y - lo.y) * (hi.y - lo.y) +
-                              (hi.z - lo.z) * (hi.z - lo.z));
+  double diagonal =
+      std::sqrt((hi.x - lo.x) * (hi.x - lo.x) + (hi.y - lo.y) * (hi.y - lo.y) + (hi.z - lo.z) * (hi.z - lo.z));
   ttSetTolerances(diagonal / 1e10, diagonal * diagonal / 1e10);
   RunGuard guard(list, {(lo.x + hi.x) / 2, (lo.y + hi.y) / 2, (lo.z + hi.z) / 2});
   gmTolerance = gPlaneTol;
   ttMoveExtremePointsFirst(list, windowPercent);
   gInserted.assign(maxId + 1, 0);
-  if (!ttMakeFirstTetra(list, tetras)) return;
-  ttiInsertPoints(tetras, list);
+  gOutOfMemory = false;
+  if (ttMakeFirstTetra(list, tetras)) ttiInsertPoints(tetras, list);
+  if (gOutOfMemory) {
+    vrClearTetraLinks(list);
+    taFreeTetraList(tetras);
+    return;
+  }
   // Back in place before the circumspheres are taken again, so they match the stored coordinates.
   guard.restore();
   for (tetrarec* t = tetras.head; t; t = t->next) taComputeCircumsphere(t, gPlaneTol);

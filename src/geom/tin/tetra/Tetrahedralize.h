@@ -23,8 +23,9 @@ struct tetralistrec;
 // Tetrahedralizes every point of the list into the empty tetrahedron list. Points repeating an
 // earlier point are deleted from the vertex list. All points coplanar (or fewer than four): the warning
 // "Error: 3D scatter points ill-defined. (All 3D scatter points are co-planar)" and no tetrahedra.
-// windowPercent widens the box whose corners pick the first points. The points and gmTolerance are
-// as before when it returns, whatever happened.
+// windowPercent widens the box whose corners pick the first points. Out of memory in an insertion:
+// the report, and the run ends and takes its tetrahedra back. The points and gmTolerance are as before
+// when it returns, whatever happened.
 void ttTetrate(vertexlistrec& list, tetralistrec& tetras, double windowPercent = 0.0);
 
 // The building blocks, also used by the 3D natural-neighbour interpolation. They use the tolerances
@@ -39,7 +40,8 @@ int ttIncrementFlag();
 void ttInsertInteriorPoint(tetrarec*& tetra, vertexrec* vertex, tetralistrec& tetras);
 // Inserts a vertex outside the hull; tetra is the hull tetrahedron where the location walk left. The
 // tetrahedra removed are first copied into keep when it is given. On return tetra is one of the new
-// tetrahedra. False, with nothing changed, when no hull face is seen from the point.
+// tetrahedra. False, with nothing changed, when no hull face is seen from the point; false too when
+// memory ran out (the tetrahedralization may then have a hole).
 bool ttInsertExteriorPoint(tetrarec*& tetra, vertexrec* vertex, tetralistrec* keep, tetralistrec& tetras);
 // Appends to the cavity every tetrahedron reachable from tetra through neighbours whose circumsphere
 // holds the point, stamping each one visited; the caller puts tetra itself in first.
@@ -51,5 +53,5 @@ bool ttInsideCircumsphere(const tetrarec* tetra, const Point3d& point);
 bool ttMakeFirstTetra(vertexlistrec& list, tetralistrec& tetras);
 // Moves the points nearest the eight corners of the widened box to the head of the list.
 void ttMoveExtremePointsFirst(vertexlistrec& list, double windowPercent);
-// Inserts every point not yet inserted, with a progress display.
+// Inserts every point not yet inserted, with a progress display; stops when memory runs out.
 void ttiInsertPoints(tetralistrec& tetras, vertexlistrec& list);

@@ -8,16 +8,17 @@
 #include <QTimer>
 #include <chrono>
 #include <filesystem>
+#include <vector>
 
 #include "ToolGestureFixture.h"
 #include "app/shell/FrameGate.h"
 #include "data/tree/TreeKinds.h"
 #include "edit/selection/GridSelections.h"
 #include "edit/selection/MeshElementSelections.h"
+#include "edit/selection/NodeStrings.h"
 #include "edit/selection/OneDMeshSelections.h"
 #include "edit/selection/SolidPicking.h"
 #include "edit/selection/TinSelections.h"
-#include "edit/selection/NodeStrings.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
 #include "geom/grid/GridRecord.h"
@@ -34,6 +35,7 @@
 #include "geom/xsect/records/XSectSelection.h"
 #include "geom/xsect/records/XSection.h"
 #include "io/datafiles/deletion/GridDeletion.h"
+#include "io/datafiles/mesh/MeshDeletion.h"
 #include "support/Flat2DGrid.h"
 #include "support/LatticeMeshFile.h"
 #include "support/QuadSection.h"
@@ -62,6 +64,7 @@ class MeshGridToolsProgramTest : public ToolGestureFixture {
     xsDeleteAllXSections();
     daDelete3DGridData(0);
     daDelete2DGridData();
+    daDelete3DMeshData();
     ToolGestureFixture::TearDown();
     std::filesystem::remove(path);
   }
@@ -266,7 +269,8 @@ TEST_F(MeshGridToolsProgramTest, TheElementToolsJoinClickedOrBoxedNodes) {
   QTimer deadline;
   endToolLoopsAfter(deadline, std::chrono::seconds(30));
   chooseTool(kLinearTriangle);
-  for (auto [x, y] : {std::pair{20.0, 10.0}, {30.0, 20.0}, {30.0, 10.0}}) leftGesture(onScreen(x, y, 0), onScreen(x, y, 0));
+  for (auto [x, y] : {std::pair{20.0, 10.0}, {30.0, 20.0}, {30.0, 10.0}})
+    leftGesture(onScreen(x, y, 0), onScreen(x, y, 0));
   ASSERT_TRUE(processUntil([&mesh] { return mesh.elements.count == 3; })) << mesh.elements.count;
   elementrec* triangle = elFindElementById(&mesh.elements, mesh.elements.lastId);
   ASSERT_NE(triangle, nullptr);
@@ -279,4 +283,32 @@ TEST_F(MeshGridToolsProgramTest, TheElementToolsJoinClickedOrBoxedNodes) {
   leftGesture(onScreen(5, 5, 0), onScreen(25, 35, 0));  // six nodes
   settle();
   EXPECT_EQ(mesh.elements.count, 4);
+}
+
+// The 3D mesh's "Define Hexahedron Element." joins eight clicked nodes of a mesh without elements. The
+// top face stands shifted in plan view so that no node hides another.
+TEST_F(MeshGridToolsProgramTest, TheHexahedronToolJoinsEightClickedNodes) {
+  constexpr int kDefineHexahedron = 34571;
+  meshrec& mesh = me3DMesh();
+  std::vector<noderec*> corners;
+  for (double z : {0.0, 10.0})
+    for (auto [x, y] : {std::pair{0.0, 0.0}, {10.0, 0.0}, {10.0, 10.0}, {0.0, 10.0}}) {
+      noderec* node = noNewNode(&mesh.nodes, true, false);
+      node->x = x + z / 2, node->y = y + z, node->z = z;
+      corners.push_back(node);
+    }
+  tnSetCurrentModule(MK_MESH3D);
+  ASSERT_TRUE(processUntil([this] {
+    app->frame()->actions().updateCommands();
+    return command(kDefineHexahedron)->isEnabled() && (wnWaitFlags() & WN_WAIT_COMMANDS) != 0;
+  }));
+  QTimer deadline;
+  endToolLoopsAfter(deadline, std::chrono::seconds(30));
+  chooseTool(kDefineHexahedron);
+  settle();
+  for (const noderec* n : corners) leftGesture(onScreen(n->x, n->y, n->z), onScreen(n->x, n->y, n->z));
+  ASSERT_TRUE(processUntil([&mesh] { return mesh.elements.count == 1; })) << mesh.elements.count;
+  const elementrec* hexahedron = mesh.elements.head;
+  ASSERT_EQ(hexahedron->numNodes, 8);
+  for (std::size_t k = 0; k < corners.size(); ++k) EXPECT_EQ(hexahedron->nodes[k], corners[k]) << k;
 }

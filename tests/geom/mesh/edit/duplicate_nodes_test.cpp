@@ -45,14 +45,18 @@ TEST_F(DuplicateNodesTest, TheToleranceIsAHalfWidthPerCoordinateInPlanViewFor2DA
   struct Case {
     Point3d second;
     int duplicates2D, duplicates3D;
+    double tolerance = 0.001;
   };
   const Case cases[] = {
       {{0.0009, 0.0009, 0}, 1, 1},
       {{0.001, 0, 0}, 0, 0},
       {{0, 0.0015, 0}, 0, 0},
       {{0, 0, 5}, 1, 0},
+      // The hash's own starting tolerance, entered by the user, is still used as entered.
+      {{0.00009, 0, 0}, 1, 1, 0.0001},
   };
   for (const Case& c : cases) {
+    mdGet2DMeshSettings().duplicateTolerance = c.tolerance;
     for (bool is2D : {true, false}) {
       GlobalMesh mesh(is2D ? me2DMesh() : me3DMesh());
       mesh.nodes({{0, 0, 0}, c.second, {10, 10, 1}});

@@ -1,4 +1,13 @@
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
 #include "TetraFixture.h"
+#include "base/Messages.h"
+#include "geom/meshrefine/AllocationFailures.h"
 #include "geom/tin/tetra/Tetrahedralize.h"
 
 TEST_F(TetraTest, PointsThatSpanNoVolumeGiveTheCoplanarWarningAndNoTetrahedra) {
@@ -78,4 +87,49 @@ TEST_F(TetraTest, RandomAndLatticePointsGiveEmptyCircumspheresAndStayInPlace) {
     EXPECT_TRUE(ui.messages.empty());
   }
   gmResetTolerance();
+}
+
+// Memory running out at each allocation of a run in turn: where a tetrahedron or a face could not be
+// made the run ends with the report and takes its tetrahedra back (other allocations throw out).
+// Before, the corners of a cube sent the next point's walk round the hole for ever: the runs go in a child
+// process under an alarm, so a run that never ends fails the test instead of hanging it.
+TEST_F(TetraTest, MemoryRunningOutInAnInsertionEndsTheRunWithNoTetrahedra) {
+  const auto failEachAllocationInTurn = [this] {
+    alarm(60);
+    const std::vector<std::string> reports = {utOutOfMemoryText("taNewTetra"), utOutOfMemoryText("faNewFace")};
+    int outOfMemoryRuns = 0, leftovers = 0;
+    for (const std::vector<Point3d>& points : {lattice(2, 1.0), randomPoints(20, 7)}) {
+      bool failed = true;
+      for (long n = 1; failed; ++n) {
+        taFreeTetraList(tetras);
+        vrClearTetraLinks(vertices);
+        vrFreeVertexList(vertices);
+        addPoints(points);
+        ui.messages.clear();
+        failAllocationAfter(n);
+        bool thrown = false;
+        try {
+          ttTetrate(vertices, tetras);
+        } catch (const std::bad_alloc&) {
+          thrown = true;
+        }
+        failed = allocationFailed();
+        failAllocationAfter(0);
+        const std::vector<std::string> texts = messageTexts();
+        if (thrown || std::find_first_of(texts.begin(), texts.end(), reports.begin(), reports.end()) == texts.end())
+          continue;
+        ++outOfMemoryRuns;
+        bool linked = false;
+        for (const vertexrec* v = vertices.head; v; v = v->next) linked = linked || v->tetraLinks;
+        if (tetras.head || linked) {
+          ++leftovers;
+          std::fprintf(stderr, "failing allocation %ld of %zu points left %d tetrahedra\n", n, points.size(),
+                       tetras.count);
+        }
+      }
+    }
+    std::fprintf(stderr, "%d runs ran out of memory\n", outOfMemoryRuns);
+    std::_Exit(outOfMemoryRuns > 0 && leftovers == 0 ? 0 : 1);
+  };
+  EXPECT_EXIT(failEachAllocationInTurn(), ::testing::ExitedWithCode(0), "");
 }

@@ -10,6 +10,7 @@
 #include "data/materials/Material.h"
 #include "data/materials/MaterialRecords.h"
 #include "geom/tin/Tin.h"
+#include "geom/tin/TinModule.h"
 #include "geom/tin/VertexDataSets.h"
 #include "geom/tin/items/TinTreeItem.h"
 #include "io/project/groups/ProjectGroupsInstall.h"
@@ -136,6 +137,19 @@ TEST_F(TinProjectTest, TinsDatasetsAndMaterialsRoundTrip) {
     EXPECT_EQ(read[i]->loadMode, LOAD_ZOPA_BACKED);
     EXPECT_EQ(values(read[i]), secondValues[i]);
   }
+
+  // Both TINs, the active one and the other, hold datasets of their present vertices, and the
+  // stored elevations stand: the elevation update rebuilds none from the vertices.
+  for (const tinrec* tin : {first, other}) {
+    EXPECT_TRUE(tin->vertices.dataSetsCurrent) << tin->name;
+    EXPECT_FALSE(tin->vertices.changed) << tin->name;
+  }
+  functionrec* mapped = other->vertices.scalars.secondActive();
+  ASSERT_NE(mapped, nullptr);
+  tnUpdateElevationDataSets();
+  EXPECT_EQ(other->vertices.scalars.secondActive(), mapped);
+  EXPECT_EQ(mapped->loadMode, LOAD_ZOPA_BACKED);
+  EXPECT_EQ(datasets(other).size(), 3u);
 
   const materialrec* material = mlGetMaterialById(7);
   ASSERT_NE(material, nullptr);

@@ -6,10 +6,21 @@
 #include <QFileDialog>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "RunningProgramFixture.h"
 #include "app/commands/CommandRouter.h"
+#include "data/DataSet.h"
+#include "data/materials/Material.h"
+#include "data/materials/MaterialList.h"
+#include "data/tree/FolderItems.h"
+#include "data/tree/TreeItem.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
+#include "display/Palettes.h"
+#include "display/themes/DisplayTheme.h"
 #include "geom/tin/Tin.h"
+#include "geom/tin/VertexDataSets.h"
 #include "io/project/kinds/FileDialogRequest.h"
 #include "io/project/kinds/FileFilters.h"
 #include "platform/process/FakeProgram.h"
@@ -92,8 +103,17 @@ TEST_F(ProjectFilesTest, TinFileAfterDashFOpensThroughTheDispatcherAndNamesThePr
   EXPECT_EQ(daGetProjectFileName(), "hills.kvj");
 }
 
-// File > Save As writes the project file the dialog names; the program started with "-f" and that
-// file finds the TINs again under the project's name; File > New empties the project.
+// The child of parent with that tree kind and name, or null.
+ETreeItem* childNamed(const ETreeItem* parent, int kind, const std::string& name) {
+  for (ETreeItem* child = ptGetFirstChildItem(parent); child; child = ptGetNextSiblingItem(child))
+    if (child->GetKind() == kind && child->GetName() == name) return child;
+  return nullptr;
+}
+
+// File > Save As writes the project file the dialog names; the program, quit and started again with
+// "-f" and that file, finds the TINs (a hidden one, one with a second dataset read on demand), the
+// material, the palette, the theme and the user folder again under the project's name; File > New
+// empties the project.
 TEST_F(ProjectFilesTest, SaveAsWritesTheProjectThatDashFRestores) {
   FakeProgramFolder dir;
   const std::string path = dir.folder() + "p.kvj";
@@ -104,13 +124,29 @@ TEST_F(ProjectFilesTest, SaveAsWritesTheProjectThatDashFRestores) {
     for (int i = 0; i < 3; ++i) {
       vrAddVertex(tin->vertices, v[i], true);
       v[i]->x = i == 1 ? 10 : 0, v[i]->y = i == 2 ? 10 : 0, v[i]->z = i;
+      v[i]->scalarValue = static_cast<float>(10 * i);
     }
     tintrianglerec* triangle = nullptr;
     trNewTriangle(tin->triangles, triangle);
     for (int k = 0; k < 3; ++k) triangle->corner[k] = v[k];
     trLinkTriangleToVertices(triangle);
+    vrBuildVertexElevationFunction(tin->vertices, tin->treeItem);
   }
+  tinrec* valley = tnGetTinByIndex(0);
+  vrBuildFuncFromScalars(valley->vertices, "head", 0, valley->treeItem);
   tnSetTinVisible(tnGetTinByIndex(1), false, true);
+  mlAddMaterial(12)->name = "gravel";
+  auto sunset = std::make_unique<paletterec>();
+  sunset->name = "Sunset";
+  sunset->colors = {drColor{}, drColor{}};
+  sunset->values = {0.0, 1.0};
+  paAddPalette(std::move(sunset));
+  dpSetDisplayThemeEditor([](std::string& name, EDisplayThemeData&) {
+    name = "Plan";
+    return true;
+  });
+  ASSERT_NE(dpNewDisplayTheme(), nullptr);
+  ptNewFolder(ptGetModuleRoot(0), false)->SetName("wells");
   // The dialog starts at the project's folder and name, which the user accepts.
   daSetProjectName(dir.folder(), "p");
   setProjectModifiedFlags(PM_DATA, 1);
@@ -125,6 +161,8 @@ TEST_F(ProjectFilesTest, SaveAsWritesTheProjectThatDashFRestores) {
   EXPECT_TRUE(std::filesystem::exists(path));
   EXPECT_EQ(daWindowTitle(), "p.kvj");
   stop();
+  paDeleteAllPalettes();
+  ASSERT_EQ(mlFindMaterialById(12), nullptr);
 
   start({"zelt", "-f", path});
   ASSERT_EQ(tnGetTinCount(), 2);
@@ -133,6 +171,19 @@ TEST_F(ProjectFilesTest, SaveAsWritesTheProjectThatDashFRestores) {
   EXPECT_EQ(tnGetTinByIndex(1)->name, "hills");
   EXPECT_FALSE(tnGetTinByIndex(1)->flags & TIN_VISIBLE);
   EXPECT_EQ(tnGetTinByIndex(0)->triangles.count, 1);
+  const functionlisttype& scalars = tnGetTinByIndex(0)->vertices.scalars;
+  EXPECT_EQ(scalars.count(), 2);
+  const functionrec* head = scalars.head();
+  while (head && head->GetName() != "head") head = head->next.get();
+  ASSERT_NE(head, nullptr);
+  EXPECT_EQ(head->loadMode, LOAD_ZOPA_BACKED);
+  ASSERT_NE(mlFindMaterialById(12), nullptr);
+  EXPECT_EQ(mlFindMaterialById(12)->name, "gravel");
+  EXPECT_NE(paFindPalette("Sunset"), -1);
+  const std::vector<EDisplayTheme*> themes = dpGetDisplayThemes();
+  ASSERT_EQ(themes.size(), 1u);
+  EXPECT_EQ(themes[0]->GetName(), "Plan");
+  EXPECT_NE(childNamed(ptGetModuleRoot(0), TI_FOLDER, "wells"), nullptr);
   EXPECT_EQ(daWindowTitle(), "p.kvj");
 
   command(kFileNew)->trigger();

@@ -23,7 +23,7 @@ TEST(FileFilters, KindsWithoutEntriesOfferNoTypes) {
   for (int kind : {0, 23, 41, 70, 1000, -1}) {
     SCOPED_TRACE(kind);
     EXPECT_EQ(fiGetFilterText(kind), "|");
-    EXPECT_EQ(fiGetFilterBuffer(kind), std::string(2, '\0'));
+    EXPECT_EQ(fiGetFilterBuffer(kind), std::string(kFilterBufferSize, '\0'));
     EXPECT_TRUE(fiGetFilterCodes(kind).empty());
   }
 }
@@ -55,6 +55,18 @@ TEST(FileFilters, BufferIsTheTextWithNulSeparatorsEndingInTwoNuls) {
   EXPECT_EQ(buffer, expected);
   EXPECT_TRUE(buffer.ends_with(std::string(2, '\0')));
   EXPECT_EQ(codes, (std::vector<int>{18, 18, 61}));
+}
+
+// The dialogs take the text in a zero-filled buffer of fixed size that the longest text fits.
+TEST(FileFilters, FilterBufferHoldsTheTextFollowedOnlyByNuls) {
+  std::string buffer = fiFilterString();
+  ASSERT_EQ(buffer, std::string(kFilterBufferSize, '\0'));
+  fiGetFilterString(FI_OPEN_ANY, &buffer, nullptr);
+  std::string expected = fiGetFilterText(FI_OPEN_ANY);
+  std::replace(expected.begin(), expected.end(), '|', '\0');
+  expected.resize(kFilterBufferSize, '\0');
+  EXPECT_EQ(buffer, expected);
+  EXPECT_EQ(fiGetFilterBuffer(FI_OPEN_ANY), expected);
 }
 
 }  // namespace

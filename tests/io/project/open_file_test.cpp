@@ -1,11 +1,11 @@
 // The open dispatcher: each reader's result is the open's result, projects replace the project
 // and name it, ZOPA files and imports add to it, and other files name only an untitled project.
-#include "ProjectFilesFixture.h"
-
 #include <iterator>
 
+#include "ProjectFilesFixture.h"
 #include "app/project/ProjectFileEntries.h"
 #include "base/Messages.h"
+#include "io/project/CadFileReader.h"
 #include "io/project/ExternalFiles.h"
 #include "io/project/PasteText.h"
 #include "io/project/ProjectCommands.h"
@@ -108,6 +108,21 @@ TEST_F(OpenFileTest, UnknownAndUnreadableKindsAreRefused) {
     EXPECT_EQ(ui.messages.back().text, c.message);
   }
   EXPECT_TRUE(read.empty());
+}
+
+// Until the program reads drawings, their open fails with that reason, not as an unknown file.
+TEST_F(OpenFileTest, DrawingsAreRefusedAsNotYetReadable) {
+  daInstallCADFileReader();
+  for (const char* name : {"site.dxf", "plan.DWG"}) {
+    SCOPED_TRACE(name);
+    ui.messages.clear();
+    const std::string drawing = write(name, "0\nSECTION\n");
+    EXPECT_FALSE(daOpenFile(drawing, false));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages.back().text, "KVX cannot read DWG or DXF drawings yet: " + drawing);
+  }
+  EXPECT_EQ(daGetProjectFileName(), "untitled.kvj");
+  EXPECT_TRUE(recent.empty());
 }
 
 TEST_F(OpenFileTest, TheProgramsFileOpenerIsTheDispatcher) {

@@ -12,6 +12,7 @@
 #include "data/DataSetNode.h"
 #include "data/tools/items/DataSetItems.h"
 #include "io/project/ProjectWriter.h"
+#include "io/project/groups/DatasetsChangedFlags.h"
 #include "zopa/H5Handle.h"
 #include "zopa/ZQChecked.h"
 #include "zopa/ZQCheckedDatasets.h"
@@ -182,7 +183,9 @@ bool daiReadHdf5Datasets(hid_t ownerGroup, const DatasetGroupOwner& owner, const
     }
     // Without a stored active dataset the first one is; the active scalar gives the elevations.
     list->GetActive(true);
-    if (!vector && owner.moduleKind != 7) list->setSecondActive(list->GetActive(false));
+    if (vector) continue;
+    if (owner.moduleKind != 7) list->setSecondActive(list->GetActive(false));
+    daSetDatasetsChangedFlags(owner.moduleKind, list->secondActive() != nullptr, true, owner.vertices);
   }
   return all;
 }

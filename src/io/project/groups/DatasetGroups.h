@@ -14,6 +14,7 @@ class functionrec;
 class ETreeItem;
 class functionlisttype;
 struct ProjectWriteContext;
+struct vertexlistrec;
 
 // Writes the scalar datasets that have a scalar tree node into the open "Datasets" group; each
 // dataset's id becomes its place in the list, counted from 1. False when one could not be written.
@@ -43,14 +44,16 @@ functionrec* daiReadHdf5ScalarDataset(hid_t container, const std::string& group,
 struct DatasetGroupOwner {
   functionlisttype* scalars = nullptr;
   functionlisttype* vectors = nullptr;
-  int moduleKind = 0;           // the object kind: 0 TIN, ...
-  int numLocations = 0;         // values per step the object needs
-  ETreeItem* parent = nullptr;  // the new datasets' nodes go under it
+  int moduleKind = 0;                 // the object kind: 0 TIN, ...
+  int numLocations = 0;               // values per step the object needs
+  ETreeItem* parent = nullptr;        // the new datasets' nodes go under it
+  vertexlistrec* vertices = nullptr;  // a TIN's or scatter set's list, which the read marks
 };
 // Reads the datasets of the first "MULTI DATASETS" group below the owner's group of the project
 // file at path: scalar datasets load on demand from that file, vector datasets are copied into
 // files of their own. The stored active dataset (else the first) becomes active and gives the
-// object's elevations. True when everything was read or there was nothing to read.
+// object's elevations; the object is marked as holding datasets of its present nodes
+// (daSetDatasetsChangedFlags). True when everything was read or there was nothing to read.
 bool daiReadHdf5Datasets(hid_t ownerGroup, const DatasetGroupOwner& owner, const std::string& path);
 // The name the grid group readers know it by.
 inline constexpr auto& daiReadGroupDatasets = daiReadHdf5Datasets;

@@ -125,8 +125,7 @@ bool readPoints(hid_t mesh, StoredSet& stored) {
 
 scatterrec* makeSet(const StoredSet& stored) {
   scatterlisttype& list = scGetScatterList(stored.kind);
-  scatterrec* set =
-      stored.kind == SCATTER_KIND_2D ? scCreateScatterSet(list, true) : scCreate3DScatterSet(list, true);
+  scatterrec* set = stored.kind == SCATTER_KIND_2D ? scCreateScatterSet(list, true) : scCreate3DScatterSet(list, true);
   if (!set) return nullptr;
   scSetScatterSetName(set, stored.name);
   scSetScatterSetVisible(set, stored.visible, true);
@@ -193,6 +192,7 @@ bool daiReadHdf5ScatterSet(hid_t group, ProjectReadContext& context) {
   owner.moduleKind = set->kind;
   owner.numLocations = set->points.count;
   owner.parent = set->treeItem;
+  owner.vertices = &set->points;
   return daiReadHdf5Datasets(group, owner, context.path);
 }
 
@@ -203,8 +203,7 @@ void daInstallScatterProjectGroups() {
                             [kind, is2D](ProjectWriteContext& context) {
                               if (!scGetScatterList(kind).head) return true;
                               hid_t opened = -1;
-                              zqCreateGenericGroup(context.file, is2D ? "2DScatterModule" : "3DScatterModule",
-                                                   &opened);
+                              zqCreateGenericGroup(context.file, is2D ? "2DScatterModule" : "3DScatterModule", &opened);
                               const H5Handle module(opened, H5Gclose);
                               return daiWriteHdf5ScatterSets(module.get(), kind, context);
                             });

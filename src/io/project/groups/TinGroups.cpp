@@ -9,11 +9,11 @@
 #include "geom/tin/Tin.h"
 #include "geom/tin/TriangleListHelpers.h"
 #include "geom/tin/cards/TinCenters.h"
+#include "io/project/GroupItems.h"
 #include "io/project/ProjectReader.h"
 #include "io/project/ProjectWriter.h"
 #include "io/project/groups/DatasetGroups.h"
 #include "io/project/groups/NumberedMeshGroups.h"
-#include "io/project/GroupItems.h"
 #include "zopa/H5Handle.h"
 #include "zopa/ZQChecked.h"
 #include "zopa/ZQCheckedDatasets.h"
@@ -198,5 +198,6 @@ bool daiReadHdf5Tin(hid_t group, ProjectReadContext& context) {
   owner.moduleKind = 0;
   owner.numLocations = tin->vertices.count;
   owner.parent = tin->treeItem;
+  owner.vertices = &tin->vertices;
   return daiReadHdf5Datasets(group, owner, context.path);
 }

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <mutex>
+#include <new>
+
+#include "base/Messages.h"
 
 namespace {
 
@@ -184,16 +188,56 @@ EntryList entriesOf(int dialogKind) {
   return kKinds[dialogKind];
 }
 
+// Patterns that no entry offers; the pattern table keeps them all the same.
+constexpr const char* kUnusedPatterns[] = {"*.img", "*.sid", "*.bat", "*.3bc", "*.rsp"};
+
+// Each pattern text once, however many entries offer it; every entry names its text by position.
+struct PatternTable {
+  std::vector<std::string> texts;
+  std::array<std::size_t, kEntries.size()> ofEntry{};
+};
+
+PatternTable& patternTable() {
+  static PatternTable table;
+  return table;
+}
+
 }  // namespace
 
+void fiInitFilterPatterns() {
+  static std::once_flag filled;
+  std::call_once(filled, [] {
+    PatternTable& table = patternTable();
+    for (std::size_t entry = 1; entry < kEntries.size(); ++entry) {
+      const std::string text = kEntries[entry].patterns;
+      auto found = std::find(table.texts.begin(), table.texts.end(), text);
+      if (found == table.texts.end()) found = table.texts.insert(table.texts.end(), text);
+      table.ofEntry[entry] = static_cast<std::size_t>(found - table.texts.begin());
+    }
+    table.texts.insert(table.texts.end(), std::begin(kUnusedPatterns), std::end(kUnusedPatterns));
+  });
+}
+
+std::string fiFilterString() {
+  try {
+    return std::string(kFilterBufferSize, '\0');
+  } catch (const std::bad_alloc&) {
+    utOutOfMemory("fiFilterString");
+    return {};
+  }
+}
+
 void fiBuildFilterString(int dialogKind, std::string* text, std::vector<int>* codes) {
+  fiInitFilterPatterns();
+  const PatternTable& table = patternTable();
   for (int index : entriesOf(dialogKind)) {
     const FilterEntry& entry = kEntries[index];
     if (text) {
+      const std::string& patterns = table.texts[table.ofEntry[index]];
       *text += entry.description;
-      *text += entry.patterns;
+      *text += patterns;
       *text += ")|";
-      *text += entry.patterns;
+      *text += patterns;
       *text += '|';
     }
     if (codes) codes->push_back(entry.code);
@@ -206,11 +250,14 @@ void fiGetFilterString(int dialogKind, std::string* buffer, std::vector<int>* co
     fiBuildFilterString(dialogKind, nullptr, codes);
     return;
   }
-  buffer->clear();
-  fiBuildFilterString(dialogKind, buffer, codes);
-  std::replace(buffer->begin(), buffer->end(), '|', '\0');
-  // The text ends in "|": with its terminator the buffer ends in two NULs.
-  buffer->push_back('\0');
+  std::string text;
+  fiBuildFilterString(dialogKind, &text, codes);
+  std::replace(text.begin(), text.end(), '|', '\0');
+  // Copied with its terminator over the front of the buffer (grown when shorter): the text ends in
+  // "|", so the buffer ends in two NULs.
+  if (buffer->size() < text.size() + 1) buffer->resize(text.size() + 1, '\0');
+  std::copy(text.begin(), text.end(), buffer->begin());
+  (*buffer)[text.size()] = '\0';
 }
 
 std::string fiGetFilterText(int dialogKind) {
@@ -220,7 +267,7 @@ std::string fiGetFilterText(int dialogKind) {
 }
 
 std::string fiGetFilterBuffer(int dialogKind) {
-  std::string buffer;
+  std::string buffer = fiFilterString();
   fiGetFilterString(dialogKind, &buffer, nullptr);
   return buffer;
 }

@@ -33,6 +33,8 @@ enum FileKind : int {
   FK_PNG = 44,
   FK_MRSID = 45,
   FK_BITMAP = 46,
+  FK_DWG = 53,
+  FK_DXF = 54,
   FK_ZOPA = 61,
   FK_OLD_BINARY_SCALAR = 64,  // version 1000
   FK_OLD_BINARY_VECTOR = 65,  // version 2000

@@ -6,6 +6,7 @@
 #include "app/commands/UpdateRules.h"
 #include "app/project/ProjectFileEntries.h"
 #include "app/shell/NewProject.h"
+#include "io/project/CadFileReader.h"
 #include "io/project/OpenFile.h"
 #include "io/project/PasteText.h"
 #include "io/project/ProjectCommands.h"
@@ -13,6 +14,7 @@
 #include "io/project/ProjectSaver.h"
 #include "io/project/groups/ProjectGroupsInstall.h"
 #include "io/project/kinds/FileDialogRequest.h"
+#include "io/project/kinds/FileFilters.h"
 #include "io/project/ui/CDlgKVXOpenDialog.h"
 #include "io/project/ui/CDlgKVXSaveDialog.h"
 #include "wingui/dialogs/BusyLift.h"
@@ -47,9 +49,11 @@ bool runFileDialog(EFileDialogRequest& request, const std::string& filter) {
 }  // namespace
 
 void daInstallProjectFiles() {
+  fiInitFilterPatterns();
   fiSetFileDialogRunner(runFileDialog);
   daInstallFileOpener();
   daInstallProjectReader();
+  daInstallCADFileReader();
   daInstallProjectSaver();
   daInstallProjectGroups();
   for (int id : {kFileOpen, kFileOpenButton}) cmSetCommandHandler(id, [] { OpenAnyFile(std::nullopt); });

@@ -141,6 +141,9 @@ TEST_F(MeshProjectTest, A2DMeshAnd3DMeshComeBackAsTheyWereSaved) {
   EXPECT_FALSE(plane.visible);
   EXPECT_NE(plane.treeItem, nullptr);
   EXPECT_EQ(plane.nodes.scalarDataSets.count(), datasets2D);
+  // The datasets read belong to these nodes and the stored elevations stand.
+  EXPECT_TRUE(plane.nodes.datasetsCurrent);
+  EXPECT_FALSE(plane.nodes.elevationPending);
   std::vector<int> nodeIds;
   for (const noderec* p = plane.nodes.first.get(); p; p = p->next.get()) nodeIds.push_back(p->id);
   EXPECT_EQ(nodeIds, (std::vector<int>{1, 3, 5, 7}));

@@ -9,7 +9,9 @@
 #include "data/DataSet.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialRecords.h"
+#include "data/tree/TreeItem.h"
 #include "geom/tin/Tin.h"
+#include "geom/tin/TinModule.h"
 #include "geom/tin/VertexDataSets.h"
 #include "geom/tin/items/TinTreeItem.h"
 #include "io/project/groups/ProjectGroupsInstall.h"
@@ -32,7 +34,7 @@ class TinProjectTest : public ProjectRoundTripTest {
     tnInstallTinTreeItems();
     daInstallProjectGroups();
   }
-  // A TIN of a square split in two triangles, its elevation dataset and, when asked, two more
+  // A TIN of a square split in two triangles, its elevation dataset and, when asked, three more
   // datasets asked to be named head.
   static tinrec* makeTin(const std::string& name, double offset, bool heads) {
     tinrec* tin = tnNewTin(true, nullptr, name);
@@ -52,7 +54,7 @@ class TinProjectTest : public ProjectRoundTripTest {
     }
     vrBuildVertexElevationFunction(tin->vertices, tin->treeItem);
     if (heads) {
-      for (int round = 1; round <= 2; ++round) {
+      for (int round = 1; round <= 3; ++round) {
         for (vertexrec* vertex : v) vertex->scalarValue = static_cast<float>(vertex->z * 10 * round);
         vrBuildFuncFromScalars(tin->vertices, "head", 0, tin->treeItem);
       }
@@ -95,7 +97,10 @@ TEST_F(TinProjectTest, TinsDatasetsAndMaterialsRoundTrip) {
   tnSetTinVisible(hidden, false, true);
   hidden->materialId = 7;
   hidden->horizonId = 4;
+  // With the explorer letting names repeat (as while it reads its tree), all three are named head.
+  ptSetDuplicateNameOverride(1);
   tinrec* second = makeTin("second", 100, true);
+  ptSetDuplicateNameOverride(-1);
   tnSetActiveTin(second);
   const Guid hiddenGuid = hidden->guid;
   const auto hiddenPoints = points(hidden), secondPoints = points(second);
@@ -109,6 +114,19 @@ TEST_F(TinProjectTest, TinsDatasetsAndMaterialsRoundTrip) {
 
   const std::string project = path("p.kvj");
   ASSERT_TRUE(daiWriteHdf5Project(project, 1, PW_PROJECT));
+  {
+    // Datasets of one name are stored in groups named unique among the TIN's datasets.
+    hid_t file = -1;
+    ASSERT_GE(xfOpenFile(project.c_str(), true, &file), 0);
+    const H5Handle owner(file, H5Fclose);
+    for (const char* group : {"head", "head1", "head2"}) {
+      const H5Handle stored = h5OpenGroup(file, ("TINModule/TIN1/Datasets/" + std::string(group)).c_str());
+      ASSERT_TRUE(stored.valid()) << group;
+      std::string name;
+      zqReadString(stored.get(), "Name", &name);
+      EXPECT_EQ(name, "head") << group;
+    }
+  }
   ASSERT_TRUE(read(project));
 
   // The list keeps its order (newest first).
@@ -128,14 +146,29 @@ TEST_F(TinProjectTest, TinsDatasetsAndMaterialsRoundTrip) {
   EXPECT_EQ(points(other), secondPoints);
 
   const std::vector<functionrec*> read = datasets(other);
-  ASSERT_EQ(read.size(), 3u);
+  ASSERT_EQ(read.size(), 4u);
   std::vector<std::string> names;
   for (functionrec* d : read) names.push_back(d->GetName());
-  EXPECT_EQ(names, secondNames);
+  // Each is read as head, which the explorer then makes unique among the TIN's datasets.
+  EXPECT_EQ(secondNames, (std::vector<std::string>{"default", "head", "head", "head"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"default", "head", "head (2)", "head (3)"}));
   for (std::size_t i = 0; i < read.size(); ++i) {
     EXPECT_EQ(read[i]->loadMode, LOAD_ZOPA_BACKED);
     EXPECT_EQ(values(read[i]), secondValues[i]);
   }
+
+  // Both TINs, the active one and the other, hold datasets of their present vertices, and the
+  // stored elevations stand: the elevation update rebuilds none from the vertices.
+  for (const tinrec* tin : {first, other}) {
+    EXPECT_TRUE(tin->vertices.dataSetsCurrent) << tin->name;
+    EXPECT_FALSE(tin->vertices.changed) << tin->name;
+  }
+  functionrec* mapped = other->vertices.scalars.secondActive();
+  ASSERT_NE(mapped, nullptr);
+  tnUpdateElevationDataSets();
+  EXPECT_EQ(other->vertices.scalars.secondActive(), mapped);
+  EXPECT_EQ(mapped->loadMode, LOAD_ZOPA_BACKED);
+  EXPECT_EQ(datasets(other).size(), 4u);
 
   const materialrec* material = mlGetMaterialById(7);
   ASSERT_NE(material, nullptr);
@@ -157,7 +190,7 @@ TEST_F(TinProjectTest, DatasetsBackedByTheProjectSurviveSavingOverIt) {
   ASSERT_TRUE(read(project));
   tinrec* tin = tnGetFirstTin();
   std::vector<functionrec*> list = datasets(tin);
-  ASSERT_EQ(list.size(), 3u);
+  ASSERT_EQ(list.size(), 4u);
   std::vector<std::vector<float>> before;
   for (functionrec* d : list) before.push_back(values(d));
   list[2]->DeleteTreeItem();  // no longer saved with the project

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QPointer>
 #include <QTimer>
 #include <functional>
@@ -20,6 +21,8 @@ inline void ensureApplication() {
 // A modal window already up when this is called is not the next one; the next one is ready once
 // it is active, since its edits take typed text only while they can have the focus. A window of
 // another program on the same display may take the focus first, so the dialog is asked for it again.
+// If none becomes ready in time, a new modal window that is up is rejected, so that the test fails
+// instead of waiting in its event loop for ever.
 inline void whenModal(std::function<void(QWidget*)> action) {
   const QPointer<QWidget> current = QApplication::activeModalWidget();
   whenReady(
@@ -29,7 +32,11 @@ inline void whenModal(std::function<void(QWidget*)> action) {
         if (!modal->isActiveWindow()) modal->activateWindow();
         return modal->isActiveWindow();
       },
-            [action] { action(QApplication::activeModalWidget()); }, "no modal dialog came up");
+      [action] { action(QApplication::activeModalWidget()); }, "no modal dialog came up",
+      [current] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()); dialog && dialog != current)
+          dialog->reject();
+      });
 }
 
 // Runs action on the next pop-up menu once it is up (and fails the test if none comes).

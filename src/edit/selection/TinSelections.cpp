@@ -211,7 +211,6 @@ void seUnselectAll(bool noRedraw) {
   seClearSelectedGridNodes(true, kGridModule3D);
   seClearSelectedNodes(me2DMesh(), true);
   seClearSelectedNodes(me3DMesh(), true);
-  seTogglePatchNodes(0, 0, true);
   seClearNodeStrings(&meGet2DNodeStrings(), true);
   seClearNodeStrings(&meGet3DNodeStrings(), true);
   seClearSelectedBoundaryFaces(true);

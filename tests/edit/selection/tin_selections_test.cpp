@@ -2,7 +2,9 @@
 // record freed while selected leaves its list.
 #include <gtest/gtest.h>
 
+#include "edit/selection/SelectionState.h"
 #include "edit/selection/TinSelections.h"
+#include "geom/meshrefine/AllocationFailures.h"
 #include "geom/tin/TinLinks.h"
 #include "geom/tin/records/TinFixture.h"
 
@@ -51,6 +53,19 @@ TEST_F(TinSelectionsTest, TogglingKeepsListsAndBitsInStep) {
   EXPECT_FALSE(t->flags & TRIANGLE_SELECTED);
   EXPECT_FALSE(a->flags & TIN_SELECTED);
   EXPECT_TRUE(seSelectedTins().empty() && seSelectedTriangles().empty());
+}
+
+TEST_F(TinSelectionsTest, AFailedListNodeLeavesTheVertexUnmarkedAndReportsTheToggle) {
+  tinrec* a = triangleTin("a");
+  vertexrec* v = a->vertices.head;
+  failAllocationAfter(1);
+  EXPECT_FALSE(seInsertVertexIntoSelectedVertices(v, 0));
+  ASSERT_TRUE(allocationFailed());
+  EXPECT_FALSE(v->flags & VERTEX_SELECTED) << "no mark, so no highlight is left to erase";
+  EXPECT_TRUE(seSelectedVertices().empty());
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_NE(ui.messages.back().text.find("seInsertVertexIntoSelectedVertices"), std::string::npos);
+  EXPECT_TRUE(seInsertVertexIntoSelectedVertices(v, 0)) << "the next try selects it";
 }
 
 TEST_F(TinSelectionsTest, FreedRecordsLeaveTheirSelections) {

@@ -56,16 +56,24 @@ TEST_F(TinSelectionsTest, TogglingKeepsListsAndBitsInStep) {
 }
 
 TEST_F(TinSelectionsTest, AFailedListNodeLeavesTheVertexUnmarkedAndReportsTheToggle) {
-  tinrec* a = triangleTin("a");
-  vertexrec* v = a->vertices.head;
+  tinrec* tin = tnNewTin(false, nullptr, "many");
+  std::vector<vertexrec*> v(1000);
+  for (vertexrec*& p : v) vrAddVertex(tin->vertices, p, false);
+  // Fill the list to its capacity, so that the next selection must grow it.
+  const std::vector<vertexrec*>& list = seSelectedVertices();
+  std::size_t next = 0;
+  while (next < v.size() && (list.empty() || list.size() < list.capacity()))
+    seInsertVertexIntoSelectedVertices(v[next++], SE_NO_DRAW);
+  ASSERT_LT(next, v.size());
   failAllocationAfter(1);
-  EXPECT_FALSE(seInsertVertexIntoSelectedVertices(v, 0));
+  EXPECT_FALSE(seInsertVertexIntoSelectedVertices(v[next], 0));
   ASSERT_TRUE(allocationFailed());
-  EXPECT_FALSE(v->flags & VERTEX_SELECTED) << "no mark, so no highlight is left to erase";
-  EXPECT_TRUE(seSelectedVertices().empty());
+  EXPECT_FALSE(v[next]->flags & VERTEX_SELECTED) << "no mark, so no highlight is left to erase";
+  EXPECT_EQ(list.size(), next);
   ASSERT_FALSE(ui.messages.empty());
   EXPECT_NE(ui.messages.back().text.find("seInsertVertexIntoSelectedVertices"), std::string::npos);
-  EXPECT_TRUE(seInsertVertexIntoSelectedVertices(v, 0)) << "the next try selects it";
+  EXPECT_TRUE(seInsertVertexIntoSelectedVertices(v[next], SE_NO_DRAW)) << "the next try selects it";
+  seUnselectAll(true);
 }
 
 TEST_F(TinSelectionsTest, FreedRecordsLeaveTheirSelections) {

@@ -232,6 +232,8 @@ void seTogglePatchNodes(int x, int y, bool clear) {
   });
 }
 
+void seClear3DMeshNodeSelection() { seClearSelectedNodes(me3DMesh(), false); }
+
 void seInstallBoundaryFacePatches() {
   bdSetBoundaryListsFreedHook([] { seTogglePatchNodes(0, 0, true); });
 }

@@ -213,6 +213,7 @@ void seUnselectAll(bool noRedraw) {
   seClearSelectedNodes(me3DMesh(), true);
   seClearNodeStrings(&meGet2DNodeStrings(), true);
   seClearNodeStrings(&meGet3DNodeStrings(), true);
+  seClear3DMeshNodeSelection();  // nothing left to draw off: it forgets the patches clicked
   seClearSelectedBoundaryFaces(true);
   seClearSelected2DMeshElements(true);
   seClearSelected3DMeshElements(true);

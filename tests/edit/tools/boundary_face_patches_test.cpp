@@ -69,6 +69,7 @@ TEST_F(BoundaryFacePatchesTest, AClearedNodeSelectionOrRebuiltListsForgetTheClic
   const IntPoint2d corner = seiScreenPoint({1, 1, 1});
   // Each way of forgetting: the next click on the patch selects its nodes again.
   const std::function<void()> forget[] = {[this] { seClearSelectedNodes(*mesh, true); },
+                                          [] { seClear3DMeshNodeSelection(); },
                                           [this] {
                                             seClearSelectedNodes(*mesh, true);
                                             buildLists();  // frees the old lists first

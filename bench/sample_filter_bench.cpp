@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "geom/borehole/SampleFilter.h"
+#include "geom/borehole/filter/SampleFilter.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "data/materials/CurveGeneratorSession.h"
 #include "data/materials/MaterialSettings.h"
 #include "data/materials/UnsatCurves.h"
+#include "geom/meshrefine/AllocationFailures.h"
 #include "platform/RecordingUserInterface.h"
 #include "plots/series/XYSeries.h"
 
@@ -142,6 +143,47 @@ TEST(CurvePointSort, TheLaterOfEqualSmallestKeysComesForwardFirst) {
   mlSortCurvePoints(payload, keys);
   EXPECT_EQ(keys, (std::vector<double>{1, 1, 2}));
   EXPECT_EQ(payload, (std::vector<double>{30, 20, 10}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CurvePointFilter, TheMethodsKeepTheEndsAndTheTurnsOrACountOfPoints) {
+  // A straight run, a right-angle turn at x = 2, then a straight run again.
+  const std::vector<double> x0{0, 1, 2, 2, 2}, y0{0, 0, 0, 1, 2};
+  struct Case {
+    unsigned char method;
+    int parameter;
+    std::vector<double> x, y;
+  } cases[] = {
+      {0, 45, x0, y0},                // no filtering
+      {1, 45, {0, 2, 2}, {0, 0, 2}},  // the turn of 90 degrees stays, the straight points go
+      {1, 95, {0, 2}, {0, 2}},        // no turn that sharp: the ends alone
+      {3, 3, {0, 2, 2}, {0, 0, 2}},   // three points: the ends and the sharpest turn
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(int(c.method));
+    std::vector<double> x = x0, y = y0;
+    ASSERT_TRUE(mlFilterCurvePoints(x, y, c.parameter, c.method));
+    EXPECT_EQ(x, c.x);
+    EXPECT_EQ(y, c.y);
+  }
+  std::vector<double> x{0, 5}, y{0, 1};
+  ASSERT_TRUE(mlFilterCurvePoints(x, y, 1, 1));
+  EXPECT_EQ(x.size(), 2u) << "fewer than three points keep every point";
+}
+
+TEST(CurvePointFilter, AFilterOutOfMemoryLeavesTheCurveAsItWas) {
+  RecordingUserInterface ui;
+  std::vector<double> x{0, 1, 2, 2, 2}, y{0, 0, 0, 1, 2};
+  failAllocationAfter(1);
+  EXPECT_FALSE(mlFilterCurvePoints(x, y, 45, 1));
+  ASSERT_TRUE(allocationFailed());
+  EXPECT_EQ(x, (std::vector<double>{0, 1, 2, 2, 2}));
+  EXPECT_EQ(y, (std::vector<double>{0, 0, 0, 1, 2}));
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_NE(ui.messages.back().text.find("bhNewFilter"), std::string::npos);
 }
 
 }  // namespace

@@ -5,10 +5,11 @@
 
 #include "base/Messages.h"
 #include "base/geom/PolylineReduction.h"
+#include "geom/borehole/filter/SampleFilter.h"
 
 namespace {
 
-constexpr int kTotalPointsSamples = 3000;    // heads -H .. 0 for the total-points rule
+constexpr int kTotalPointsSamples = 3000;     // heads -H .. 0 for the total-points rule
 constexpr int kPercentChangeSegments = 5000;  // segments -H .. 0 for the percent-change rule
 
 double exponentM(const VanGenuchtenParams& p) { return 1.0 - 1.0 / p.n; }
@@ -79,7 +80,6 @@ void addCrossing(const std::vector<double>& h, const std::vector<double>& y, int
   const double w = (y[i + 1] - level) / (y[i + 1] - y[i]);
   out.head.push_back((1.0 - w) * h[i + 1] + w * h[i]);
 }
-
 
 UnsatCurve byPercentChange(const std::vector<double>& h, const std::vector<double>& y, int levels) {
   UnsatCurve out;
@@ -165,6 +165,21 @@ bool mlComputeUnsatCurves(const curvegenparams& params, UnsatCurves& curves) {
     return true;
   }
   return totalPoints(params, curves);
+}
+
+bool mlFilterCurvePoints(std::vector<double>& x, std::vector<double>& y, int parameter, unsigned char method) {
+  bhfilteroptsrec options;
+  options.method = 2;  // neither averaging nor skipping: only the turns decide
+  options.angleMode = method;
+  options.angle = parameter;
+  options.valueFilter = 0;
+  std::vector<double> keptX, keptY;
+  int count = static_cast<int>(x.size());
+  // The new points replace the old ones only once all of them are had.
+  if (!bhNewFilter(x, y, keptX, keptY, count, options, true)) return false;
+  x.swap(keptX);
+  y.swap(keptY);
+  return true;
 }
 
 void mlSortCurvePoints(std::vector<double>& payload, std::vector<double>& keys) {

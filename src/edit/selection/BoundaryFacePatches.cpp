@@ -232,9 +232,10 @@ void seTogglePatchNodes(int x, int y, bool clear) {
   });
 }
 
-void seClear3DMeshNodeSelection() {
-  seClearSelectedNodes(me3DMesh(), false);
-  patchMap.clear();
+void seClear3DMeshNodeSelection() { seClearSelectedNodes(me3DMesh(), false); }
+
+void seInstallBoundaryFacePatches() {
+  bdSetBoundaryListsFreedHook([] { seTogglePatchNodes(0, 0, true); });
 }
 
 void seSelectElementLayer(elementrec* element) {

@@ -32,10 +32,13 @@ void seBuildBoundaryPatch(bdfacerec* face);
 // "Select Boundary Faces" click: selects every shown face of the patch under the cursor.
 void sePickBoundaryFacePatch(int x, int y);
 // Patch-mode node click: the first click on a patch selects its nodes, the second unselects them.
-// With clear set it only forgets the patches clicked.
+// With clear set it only forgets the patches clicked: every clear of the 3D mesh's node selection
+// and every freeing of its boundary lists does, so no later click takes a new patch for a clicked one.
 void seTogglePatchNodes(int x, int y, bool clear);
-// Clears the 3D mesh's node selection (drawing it off) and forgets the patches clicked.
+// Clears the 3D mesh's node selection, drawing it off, and so forgets the patches clicked.
 void seClear3DMeshNodeSelection();
+// Makes the freeing of the boundary lists forget the patches clicked; start-up calls it.
+void seInstallBoundaryFacePatches();
 // Selects the element and every shown element reached from it across lateral faces.
 void seSelectElementLayer(elementrec* element);
 void sePickElementLayer(int x, int y);

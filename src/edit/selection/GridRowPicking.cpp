@@ -178,7 +178,7 @@ void seLineSelect2DGridCells(int x, int y) {
 void seLineSelect2DGridRows(int x, int y) { lineSelectLines(x, y, true); }
 void seLineSelect2DGridColumns(int x, int y) { lineSelectLines(x, y, false); }
 
-bool sePick3DGridCellFace(int x, int y, gridcellrec** cell, int* axis, double* coordinate, Point3d* hit) {
+bool seFind3DGridCellByRay(int x, int y, gridcellrec** cell, int* axis, double* coordinate, Point3d* hit) {
   *cell = nullptr;
   const gridrec& grid = ge3DGrid();
   if (!grid.exists()) return false;
@@ -231,7 +231,7 @@ bool seFind3DGridCellUnderCursor(int x, int y, gridcellrec** found) {
     int axis = 0;
     double coordinate = 0;
     Point3d hit;
-    return sePick3DGridCellFace(x, y, found, &axis, &coordinate, &hit);
+    return seFind3DGridCellByRay(x, y, found, &axis, &coordinate, &hit);
   }
   gridrec& grid = ge3DGrid();
   double vx = 0, vy = 0;
@@ -297,7 +297,7 @@ bool seFind3DGridNode(int x, int y, gridnoderec** node) {
   int axis = -1;
   double coordinate = 0;
   Point3d hit;
-  if (sePick3DGridCellFace(x, y, &cell, &axis, &coordinate, &hit)) {
+  if (seFind3DGridCellByRay(x, y, &cell, &axis, &coordinate, &hit)) {
     int ids[8];
     geGet3DCellNodes(static_cast<int>(cell->id), ids);
     // Only the corners on the interface hit, within a unit of it in the grid's own frame.

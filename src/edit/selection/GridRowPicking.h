@@ -33,7 +33,7 @@ bool seFind3DGridCellUnderCursor(int x, int y, gridcellrec** cell);
 // The nearest hit of the pick ray on the grid's interfaces whose far-side cell is selectable: the
 // cell, the axis of the interface family (0 x, 1 y, 2 z of the grid's own frame), the interface's
 // coordinate in that frame and the world point hit. Rows win ties over columns, columns over layers.
-bool sePick3DGridCellFace(int x, int y, gridcellrec** cell, int* axis, double* coordinate, Point3d* hit);
+bool seFind3DGridCellByRay(int x, int y, gridcellrec** cell, int* axis, double* coordinate, Point3d* hit);
 // Toggles the 3D cell under the click; false when there is none.
 bool sePick3DGridCell(int x, int y);
 // Selects the row (axis 0), column (1) or layer (2) through the 3D cell under the click.

@@ -3,6 +3,7 @@
 #include "app/shell/CurrentModule.h"
 #include "display/HighlightDrawing.h"
 #include "display/SelectionHighlights.h"
+#include "edit/selection/BoundaryFacePatches.h"
 #include "edit/selection/SelectionState.h"
 #include "edit/selection/ToolIds.h"
 #include "geom/mesh/record/MeshRecord.h"
@@ -40,6 +41,7 @@ bool seInsertNodeIntoSelected(meshrec& mesh, noderec* node, bool mayUnselect) {
 }
 
 void seClearSelectedNodes(meshrec& mesh, bool noDraw) {
+  if (&mesh == &me3DMesh()) seTogglePatchNodes(0, 0, true);
   std::vector<noderec*> selected = seSelectedMeshNodes(mesh);
   if (selected.empty()) return;
   if (!noDraw)

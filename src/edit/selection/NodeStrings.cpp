@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <new>
+#include <set>
 
 #include "base/Messages.h"
 #include "display/SelectionHighlights.h"
@@ -138,6 +139,17 @@ void seRemoveNodeFromNodeString(MeshNodeString& string, const noderec* node) {
 }
 
 bool seIsNodeStringOpen() { return openList != nullptr; }
+
+int seCollectNodeStringEdges(std::vector<std::pair<int, int>>& edges) {
+  std::set<std::pair<int, int>> present(edges.begin(), edges.end());
+  const std::size_t before = edges.size();
+  for (const MeshNodeString& string : meGet3DNodeStrings())
+    for (std::size_t i = 1; i < string.size(); ++i) {
+      const std::pair<int, int> edge{string[i - 1]->id, string[i]->id};
+      if (present.insert(edge).second) edges.push_back(edge);
+    }
+  return static_cast<int>(edges.size() - before);
+}
 
 void seInstallNodeStringHighlights() {
   dpSetSelectionDrawing(dpSelectionKind::NodeStrings, [] {

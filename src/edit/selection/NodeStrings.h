@@ -1,6 +1,7 @@
 #pragma once
 // Node strings of the 2D and the 3D mesh, picked node after node with "Select Node Strings". Each
 // list runs newest first; the two lists share one open string, so one node string grows at a time.
+#include <utility>
 #include <vector>
 
 #include "edit/selection/MouseToolEvent.h"
@@ -24,6 +25,10 @@ int seAddNodeToNodeString(MeshNodeString& string, noderec* node);
 // Takes out the first place of the node.
 void seRemoveNodeFromNodeString(MeshNodeString& string, const noderec* node);
 bool seIsNodeStringOpen();
+// Appends to the edge list (of the ADH interface) each pair of consecutive nodes of the 3D mesh's
+// strings, as (id of the earlier node, id of the later node), unless the list holds that pair;
+// returns the number appended.
+int seCollectNodeStringEdges(std::vector<std::pair<int, int>>& edges);
 
 // Installs the drawing of both lists' strings into the selection drawing; start-up calls it.
 void seInstallNodeStringHighlights();

@@ -20,10 +20,11 @@ bool seGetAllMeshNodesSelected();
 // the boundary peeling also takes 0x4, to stop at tagged edges.
 enum : int { SE_MAY_UNSELECT = 0x1, SE_NO_DRAW = 0x2, SE_STOP_AT_TAGS = 0x4 };
 
-// Frees a selection list's storage without touching the marks of its members.
+// Empties a selection list without touching the marks of its members. Its storage stays for the
+// next selection, so a box that selects again after a clear allocates nothing.
 template <class Record>
 void seFreeSelectionList(std::vector<Record*>& list) {
-  std::vector<Record*>().swap(list);
+  list.clear();
 }
 
 // Every flag back to program start; a new project and tests.

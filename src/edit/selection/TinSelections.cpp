@@ -10,7 +10,9 @@
 #include "display/SelectionHighlights.h"
 #include "edit/selection/BoreholeSelections.h"
 #include "edit/selection/BoundaryFacePatches.h"
+#include "edit/selection/DrawingObjectSelections.h"
 #include "edit/selection/GridSelections.h"
+#include "edit/selection/MapSelections.h"
 #include "edit/selection/MaterialZoneSelections.h"
 #include "edit/selection/MeshElementSelections.h"
 #include "edit/selection/MeshNodeSelections.h"
@@ -18,6 +20,7 @@
 #include "edit/selection/OneDMeshSelections.h"
 #include "edit/selection/ScatterSetSelection.h"
 #include "edit/selection/TinSelectionHighlights.h"
+#include "edit/selection/WellSelections.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/scatter/ScatterSet.h"
@@ -208,9 +211,9 @@ void seUnselectAll(bool noRedraw) {
   seClearSelectedGridNodes(true, kGridModule3D);
   seClearSelectedNodes(me2DMesh(), true);
   seClearSelectedNodes(me3DMesh(), true);
-  seTogglePatchNodes(0, 0, true);
   seClearNodeStrings(&meGet2DNodeStrings(), true);
   seClearNodeStrings(&meGet3DNodeStrings(), true);
+  seClear3DMeshNodeSelection();  // nothing left to draw off: it forgets the patches clicked
   seClearSelectedBoundaryFaces(true);
   seClearSelected2DMeshElements(true);
   seClearSelected3DMeshElements(true);
@@ -218,6 +221,15 @@ void seUnselectAll(bool noRedraw) {
   seClearSelectedXSections(false);
   seClearSelectedMaterialZones(true);
   seClearSelectedGridFrame(true);
+  seClearSelectedWells();
+  seClearSelectedFeaturePoints(true);
+  seClearSelectedFeatureArcs(true);
+  seClearSelectedFeatureArcGroups(true);
+  seClearSelectedFeaturePolys(true);
+  seClearSelectedDrawingLines(true);
+  seClearSelectedDrawingVertices(true);
+  seClearSelectedDrawingShapes(true);
+  seClearSelectedDrawingTexts(true);
   seSetAllVerticesSelected(false);
   seSetAllTrianglesSelected(false);
   requestRedrawUnless(noRedraw);

@@ -6,10 +6,14 @@
 #include "app/view/ViewTransform.h"
 #include "base/geom/Point3d.h"
 #include "data/DataSetList.h"
+#include "display/DrawCallbacks.h"
 #include "edit/selection/GridSelections.h"
 #include "edit/selection/MouseGestures.h"
 #include "edit/tools/TypedValueStore.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/mesh/display/MeshDisplayOptions.h"
+#include "geom/mesh/edit/MeshEditDrawing.h"
+#include "geom/mesh/record/MeshRecord.h"
 #include "wingui/draw/CurrentWindow.h"
 #include "wingui/draw/TrackWindow.h"
 #include "wingui/redraw/RedrawRequests.h"
@@ -67,4 +71,17 @@ bool edPlanPointUnderCursor(int x, int y, double z, Point3d& location) {
   maSnapToGrid(world.x, world.y);
   location = {world.x, world.y, z};
   return true;
+}
+
+void edRedrawNodeElements(const noderec& node, bool draw) {
+  if (!draw) {
+    meiEraseElementsAroundNode(node);
+    return;
+  }
+  for (const elementlinkrec* link = node.elementUses; link; link = link->next) meiDrawNewElement(*link->element);
+  if (!mdGet2DMeshDispOpts().contours.IsOn()) return;
+  meiDrawContoursAroundNode(node);
+  if (!mdGet2DMeshDispOpts().node.IsOn()) return;
+  dpSetDispAtt(mdGet2DMeshNodeAtt());
+  meiDrawNodesAroundNode(node);
 }

@@ -5,6 +5,7 @@
 #include <functional>
 
 struct Point3d;
+struct noderec;
 
 // Writes *x into the point's x when x is given, else *y into y when y is given, else *z into z.
 void edSetOneCoordinate(const double* x, const double* y, const double* z, Point3d& point);
@@ -18,5 +19,8 @@ void edSetSelectedGridNodeZ(float value);
 // Follows the mouse in the main graphics window until the left button is released (or the window
 // loses the focus), handing each move's window point on; false when no window could follow it.
 bool edFollowMouse(const std::function<void(int x, int y)>& moved);
+// The elements around a 2D mesh node drawn at once on the window the way the display shows them
+// (contours and node markers over them), or erased, so a dragged node's neighbourhood follows it.
+void edRedrawNodeElements(const noderec& node, bool draw);
 // The snapped plan point under the window point, at height z; false outside plan view.
 bool edPlanPointUnderCursor(int x, int y, double z, Point3d& location);

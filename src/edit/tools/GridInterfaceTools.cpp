@@ -63,7 +63,7 @@ void insert3D(int x, int y, bool ctrl, int direction) {
   int faceAxis = 0;
   double faceOffset = 0.0;
   Point3d hit;
-  if (!g.exists() || !sePick3DGridCellFace(x, y, &cell, &faceAxis, &faceOffset, &hit)) return ouBeep();
+  if (!g.exists() || !seFind3DGridCellByRay(x, y, &cell, &faceAxis, &faceOffset, &hit)) return ouBeep();
   // A face parallel to the interface gives no place along the split axis.
   if (std::abs(codeOf(g, direction)) == faceAxis + 1) return ouBeep();
   Point3d local;

@@ -6,14 +6,11 @@
 #include "base/Messages.h"
 #include "base/geom/Tolerance.h"
 #include "data/DataSetList.h"
-#include "display/DrawCallbacks.h"
 #include "edit/selection/MeshNodeSelections.h"
 #include "edit/selection/SelectionInfo.h"
 #include "edit/tools/EditSupport.h"
 #include "edit/tools/TypedValueStore.h"
-#include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/display/MeshModuleSettings.h"
-#include "geom/mesh/edit/MeshEditDrawing.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "platform/MessageBoxes.h"
 #include "wingui/redraw/RedrawRequests.h"
@@ -138,17 +135,6 @@ bool stepNode(noderec& node, const Point3d& target, bool is2D) {
   return true;
 }
 
-// The elements around a moved 2D node drawn at once in their new place, contours over them and the
-// node markers on top.
-void drawAround(const noderec& node) {
-  for (const elementlinkrec* link = node.elementUses; link; link = link->next) meiDrawNewElement(*link->element);
-  if (!mdGet2DMeshDispOpts().contours.IsOn()) return;
-  meiDrawContoursAroundNode(node);
-  if (!mdGet2DMeshDispOpts().node.IsOn()) return;
-  dpSetDispAtt(mdGet2DMeshNodeAtt());
-  meiDrawNodesAroundNode(node);
-}
-
 // A 2D node's neighbourhood follows the mouse on the window, erased before each step and drawn
 // after it; the 3D mesh is drawn anew.
 void followMouse(const std::vector<noderec*>& selected, bool is2D) {
@@ -156,9 +142,9 @@ void followMouse(const std::vector<noderec*>& selected, bool is2D) {
     Point3d target;
     if (!edPlanPointUnderCursor(x, y, selected.front()->z, target)) return;
     for (noderec* node : selected) {
-      if (is2D) meiEraseElementsAroundNode(*node);
+      if (is2D) edRedrawNodeElements(*node, false);
       stepNode(*node, {target.x, target.y, node->z}, is2D);
-      if (is2D) drawAround(*node);
+      if (is2D) edRedrawNodeElements(*node, true);
     }
     if (!is2D) drRequestRedraw(0);
   });

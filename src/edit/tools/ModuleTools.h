@@ -14,6 +14,13 @@ bool ed2DScatterToolEvent(MouseToolEvent event, int x, int y);
 bool ed3DMeshToolEvent(MouseToolEvent event, int x, int y);
 bool ed3DGridToolEvent(MouseToolEvent event, int x, int y);
 bool ed3DScatterToolEvent(MouseToolEvent event, int x, int y);
+// The map coverage module's tools (0x8A00-0x8A07); the map coverage module fills it in.
+bool edMapToolEvent(MouseToolEvent event, int x, int y);
+// The GIS tools Identify, Select Features and Select Elements (40331-40333), given the raw mouse
+// flags; the GIS module fills it in.
+bool edGisToolEvent(int flags, int x, int y);
+// The drawing-object tools (0x8A08-0x8A0C), last in the chain; the drawing-object module fills it in.
+void edDrawingToolEvent(MouseToolEvent event, int x, int y);
 
 // "Select Cross Sections" of the solids, the 3D mesh and the 3D grid.
 void edSelectXSectionsTool(MouseToolEvent event, int x, int y);

@@ -130,7 +130,7 @@ bool edToolKey(int action) {
   return true;
 }
 
-void edDispatchToolEvent(MouseToolEvent event, int /*flags*/, int x, int y) {
+void edDispatchToolEvent(MouseToolEvent event, int flags, int x, int y) {
   const int tool = tnGetCurrentTool();
   if (tool == kToolPan || tool == kToolZoom || tool == kToolRotate) {
     edViewToolEvent(event, x, y);
@@ -149,7 +149,10 @@ void edDispatchToolEvent(MouseToolEvent event, int /*flags*/, int x, int y) {
   if (ed2DScatterToolEvent(event, x, y)) return;
   if (ed3DMeshToolEvent(event, x, y)) return;
   if (ed3DGridToolEvent(event, x, y)) return;
-  ed3DScatterToolEvent(event, x, y);
+  if (ed3DScatterToolEvent(event, x, y)) return;
+  if (edMapToolEvent(event, x, y)) return;
+  if (edGisToolEvent(flags, x, y)) return;
+  edDrawingToolEvent(event, x, y);
 }
 
 void edFlushToolFeedback() {

@@ -25,9 +25,12 @@ namespace {
 
 bool isLocked(int kind) {
   switch (kind) {
-    case kToolSelectVertices: return tnGetLockAllVertices() != 0;
-    case kToolSelectScatterPoints2D: return scGetScatterLocked(SCATTER_KIND_2D);
-    default: return scGetScatterLocked(SCATTER_KIND_3D);
+    case kToolSelectVertices:
+      return tnGetLockAllVertices() != 0;
+    case kToolSelectScatterPoints2D:
+      return scGetScatterLocked(SCATTER_KIND_2D);
+    default:
+      return scGetScatterLocked(SCATTER_KIND_3D);
   }
 }
 
@@ -111,6 +114,12 @@ int ewiSetTinVerticesElevation(float newZ, float oldZ) {
   tin->contourLabels.reset();
   drRequestRedraw(0);
   return 0;
+}
+
+void ewiRedrawVertexTriangles(const vertexrec& vertex, tinrec& tin) {
+  if (!vertex.triangleLinks) return;
+  tin.rebuildFlags |= TIN_REBUILD_TRIANGLES | TIN_REBUILD_FACES;
+  drRequestRedraw(0);
 }
 
 int ewDragVertices(int /*control*/, const Point3d* point, int kind) {

@@ -3,6 +3,7 @@
 // drag or by a location typed into the coordinate bar.
 #include "base/geom/Point3d.h"
 
+struct tinrec;
 struct vertexrec;
 
 // kind: the tool block of the object (0x8100 TIN vertices, 0x8600 2D, 0x8900 3D scatter points).
@@ -18,3 +19,6 @@ bool ewiMoveFoldsTriangles(const vertexrec& vertex, double x, double y);
 // the TIN's active dataset; the dataset's range is updated from the old z (each vertex's own value
 // when the old z is the null value -9999). Drops the TIN's contours and labels. Returns 0.
 int ewiSetTinVerticesElevation(float newZ, float oldZ);
+// The triangles that use the vertex are drawn anew: the TIN's triangle and face lists are rebuilt at
+// the redraw it asks for. Nothing for a vertex without triangles.
+void ewiRedrawVertexTriangles(const vertexrec& vertex, tinrec& tin);

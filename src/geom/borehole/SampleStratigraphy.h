@@ -4,7 +4,7 @@
 // threshold class into another.
 #include <vector>
 
-#include "geom/borehole/SampleFilter.h"
+#include "geom/borehole/filter/SampleFilter.h"
 
 class functionrec;
 struct boreholerec;

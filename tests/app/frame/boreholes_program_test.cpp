@@ -3,6 +3,7 @@
 // with File > Save As brings them back.
 #include <QAbstractButton>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 #include "display/ui/DlgDisplayOptions.h"
 #include "edit/selection/AreaTests.h"
 #include "edit/selection/BoreholeSelections.h"
+#include "edit/tools/ui/CEditWindowXYZFBar.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/BoreholeDisplayOptions.h"
 #include "geom/borehole/SampleData.h"
@@ -38,7 +40,7 @@ namespace {
 constexpr int kSoilsToHgus = 37985, kHgusToSoils = 37984, kLockAllBoreholes = 37300, kDuplicate = 38196,
               kFileSaveAs = 37451, kBoreholeEditor = 37298, kDataCalculator = 37287, kColorRampOptions = 37288,
               kExportSelected = 38527, kFrontView = 37716, kObliqueView = 37717, kSelectContacts = 33282,
-              kAutoSelect = 37293, kDisplayOptions = 37322, kHoleNamesCheck = 42;
+              kAutoSelect = 37293, kDisplayOptions = 37322, kHoleNamesCheck = 42, kEditXyzf = 37835;
 
 class BoreholesProgramTest : public RunningProgramFixture {
  protected:
@@ -198,6 +200,9 @@ TEST_F(BoreholesProgramTest, TheContactToolAndAutoSelectSelectMatchingContacts) 
   CGraphicsWindow& graphics = app->frame()->graphicsWindow()->graphics();
   ASSERT_TRUE(processUntil([&] { return graphics.record().isOpenGL() && graphics.record().width > 100; }));
   command(kFrontView)->trigger();
+  command(kEditXyzf)->trigger();
+  auto* bar = dynamic_cast<CEditWindowXYZFBar*>(app->frame()->findChild<QWidget*>("XYZF Bar"));
+  ASSERT_NE(bar, nullptr);
   command(kSelectContacts)->trigger();
   ASSERT_TRUE(processUntil([] { return tnGetCurrentTool() == kSelectContacts; }));
 
@@ -221,6 +226,11 @@ TEST_F(BoreholesProgramTest, TheContactToolAndAutoSelectSelectMatchingContacts) 
   }
   ASSERT_TRUE(processUntil([] { return seCountSelectedInterfaces() == 1; }));
   EXPECT_EQ(seSelectedInterfaces().front(), northTop);
+  EXPECT_TRUE(northTop->flags & CONTACT_SELECTED) << "the mark the drawing highlights";
+  ASSERT_TRUE(processUntil([bar] { return bar->edit(CEditWindowXYZFBar::FieldZ)->text().toDouble() == 10; }))
+      << "the bar shows the contact";
+  EXPECT_EQ(bar->edit(CEditWindowXYZFBar::FieldX)->text().toDouble(), 0);
+  EXPECT_EQ(bar->edit(CEditWindowXYZFBar::FieldY)->text().toDouble(), 0);
 
   ASSERT_TRUE(processUntil([this] { return command(kAutoSelect)->isEnabled(); }));
   bhGetDisplayOptions().displayByHgu = 0;  // both tops start soil 1; their HGUs differ

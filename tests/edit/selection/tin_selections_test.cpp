@@ -2,7 +2,9 @@
 // record freed while selected leaves its list.
 #include <gtest/gtest.h>
 
+#include "edit/selection/SelectionState.h"
 #include "edit/selection/TinSelections.h"
+#include "geom/meshrefine/AllocationFailures.h"
 #include "geom/tin/TinLinks.h"
 #include "geom/tin/records/TinFixture.h"
 
@@ -51,6 +53,27 @@ TEST_F(TinSelectionsTest, TogglingKeepsListsAndBitsInStep) {
   EXPECT_FALSE(t->flags & TRIANGLE_SELECTED);
   EXPECT_FALSE(a->flags & TIN_SELECTED);
   EXPECT_TRUE(seSelectedTins().empty() && seSelectedTriangles().empty());
+}
+
+TEST_F(TinSelectionsTest, AFailedListNodeLeavesTheVertexUnmarkedAndReportsTheToggle) {
+  tinrec* tin = tnNewTin(false, nullptr, "many");
+  std::vector<vertexrec*> v(1000);
+  for (vertexrec*& p : v) vrAddVertex(tin->vertices, p, false);
+  // Fill the list to its capacity, so that the next selection must grow it.
+  const std::vector<vertexrec*>& list = seSelectedVertices();
+  std::size_t next = 0;
+  while (next < v.size() && (list.empty() || list.size() < list.capacity()))
+    seInsertVertexIntoSelectedVertices(v[next++], SE_NO_DRAW);
+  ASSERT_LT(next, v.size());
+  failAllocationAfter(1);
+  EXPECT_FALSE(seInsertVertexIntoSelectedVertices(v[next], 0));
+  ASSERT_TRUE(allocationFailed());
+  EXPECT_FALSE(v[next]->flags & VERTEX_SELECTED) << "no mark, so no highlight is left to erase";
+  EXPECT_EQ(list.size(), next);
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_NE(ui.messages.back().text.find("seInsertVertexIntoSelectedVertices"), std::string::npos);
+  EXPECT_TRUE(seInsertVertexIntoSelectedVertices(v[next], SE_NO_DRAW)) << "the next try selects it";
+  seUnselectAll(true);
 }
 
 TEST_F(TinSelectionsTest, FreedRecordsLeaveTheirSelections) {

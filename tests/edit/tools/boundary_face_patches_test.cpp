@@ -22,10 +22,12 @@ class BoundaryFacePatchesTest : public ::testing::Test {
   void SetUp() override {
     usePlanViewOnePixelPerUnit();
     drResetDrawState();
+    seInstallBoundaryFacePatches();
   }
   void TearDown() override {
     seUnselectAll(true);
     bdFreeBoundarySelectionLists(mesh->boundaryNodes, mesh->boundaryFaces, false, true);
+    bdSetBoundaryListsFreedHook(nullptr);
   }
   void buildLists() {
     mlNewMaterialzone(mesh->materialZones, mesh->numMaterialZones, 1);
@@ -58,6 +60,27 @@ TEST_F(BoundaryFacePatchesTest, AClickOnABoxFaceTakesThatFaceAloneAndTheNodeTool
   EXPECT_EQ(seSelectedMeshNodes(*mesh).size(), 5u) << "the four top corners join";
   seTogglePatchNodes(corner.x, corner.y, false);
   EXPECT_EQ(seSelectedMeshNodes(*mesh), std::vector<noderec*>{n[0]}) << "the second click undoes the first";
+}
+
+TEST_F(BoundaryFacePatchesTest, AClearedNodeSelectionOrRebuiltListsForgetTheClickedPatches) {
+  std::vector<noderec*> n = mesh.nodes(unitCubeCorners(0));
+  mesh.element(n, 1);
+  buildLists();
+  const IntPoint2d corner = seiScreenPoint({1, 1, 1});
+  // Each way of forgetting: the next click on the patch selects its nodes again.
+  const std::function<void()> forget[] = {[this] { seClearSelectedNodes(*mesh, true); },
+                                          [] { seClear3DMeshNodeSelection(); },
+                                          [this] {
+                                            seClearSelectedNodes(*mesh, true);
+                                            buildLists();  // frees the old lists first
+                                          }};
+  for (const auto& way : forget) {
+    seTogglePatchNodes(corner.x, corner.y, false);
+    way();
+    seTogglePatchNodes(corner.x, corner.y, false);
+    EXPECT_EQ(seSelectedMeshNodes(*mesh).size(), 4u);
+    seClearSelectedNodes(*mesh, true);
+  }
 }
 
 TEST_F(BoundaryFacePatchesTest, AnElementLayerNeverCrossesItsTopOrBottom) {

@@ -69,7 +69,7 @@ TEST_F(GridRowPickingTest, TheCellUnderTheCursorIsTheOneWhoseFacingHullFaceHolds
   int axis = -1;
   double coordinate = 0;
   Point3d hit;
-  ASSERT_TRUE(sePick3DGridCellFace(click.x, click.y, &byRay, &axis, &coordinate, &hit));
+  ASSERT_TRUE(seFind3DGridCellByRay(click.x, click.y, &byRay, &axis, &coordinate, &hit));
   EXPECT_EQ(byRay, top);
   EXPECT_EQ(axis, 2);
   EXPECT_DOUBLE_EQ(hit.z, 20);

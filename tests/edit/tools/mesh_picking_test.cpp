@@ -81,6 +81,17 @@ TEST_F(MeshPickingTest, ANodeInFrontWinsOnlyWithinTheTieBand) {
   }
 }
 
+TEST_F(MeshPickingTest, AnUnmarkedNodeLeavesTheSelectionAndAnUnselectedOneStaysOut) {
+  std::vector<noderec*> n = mesh2D.nodes({{0, 0, 0}, {20, 0, 0}});
+  seInsertNodeIntoSelected(*mesh2D, n[0], false);
+  const IntPoint2d first = screen(n[0]), second = screen(n[1]);
+  seUnmarkNodeAt(second.x, second.y, *mesh2D);
+  EXPECT_EQ(seSelectedMeshNodes(*mesh2D), std::vector<noderec*>{n[0]}) << "unmarking never selects";
+  seUnmarkNodeAt(first.x, first.y, *mesh2D);
+  EXPECT_TRUE(seSelectedMeshNodes(*mesh2D).empty());
+  EXPECT_EQ(seCountSelected2DMeshNodes(), 0);
+}
+
 TEST_F(MeshPickingTest, ElementsAreFoundByTheirCornersAndThinTrianglesAloneAreSelected) {
   // A quadratic triangle, a quadrilateral sharing its right edge, and a sliver triangle.
   std::vector<noderec*> n = mesh2D.nodes({{0, 0, 0},

@@ -124,6 +124,16 @@ TEST_F(EditToolsTest, ATriangleIsMadeCounterClockwiseUnlessFlatOrOverlapping) {
   EXPECT_EQ(tin->triangles.count, 1);
 }
 
+TEST_F(EditToolsTest, OnlyAVertexWithTrianglesHasTheTriangleListsRebuilt) {
+  tinrec* tin = activeTin({{0, 0, 0}, {2, 0, 0}, {0, 2, 0}, {5, 5, 0}});
+  ASSERT_TRUE(etAddTriangleFromVertices(*tin, vertices[0], vertices[1], vertices[2]));
+  tin->rebuildFlags = 0;
+  ewiRedrawVertexTriangles(*vertices[3], *tin);
+  EXPECT_EQ(tin->rebuildFlags, 0u) << "a lone vertex has no triangles to draw";
+  ewiRedrawVertexTriangles(*vertices[0], *tin);
+  EXPECT_EQ(tin->rebuildFlags, unsigned{TIN_REBUILD_TRIANGLES | TIN_REBUILD_FACES});
+}
+
 TEST_F(EditToolsTest, DeleteRemovesTheSelectedScatterPointsWithTheirValues) {
   scatterrec* set = activeSet(SCATTER_KIND_2D, {{0, 0, 1}, {1, 0, 2}, {2, 0, 3}});
   EDataSetList::ScalarSteps steps;

@@ -16,6 +16,7 @@
 #include "app/shell/CurrentModule.h"
 #include "data/tools/ui/DlgDataCalculator.h"
 #include "display/ui/ContourOptionsCommand.h"
+#include "edit/selection/BoundaryFacePatches.h"
 #include "edit/selection/MaterialZoneSelections.h"
 #include "edit/selection/MeshElementSelections.h"
 #include "edit/selection/MeshNodeSelections.h"
@@ -61,6 +62,7 @@ void meInstallMeshInterface() {
   seInstallNodeStringHighlights();
   seInstall1DMeshSelectionHighlights();
   seInstallMaterialZoneSelectionHighlights();
+  seInstallBoundaryFacePatches();
   mdInstall1DMeshDrawing();
   mdRegisterDisplayOptionsPages();
   seInstallMeshElementSelectionHighlights();

@@ -14,6 +14,11 @@
 
 namespace {
 
+std::function<void()>& listsFreedHook() {
+  static std::function<void()> hook;
+  return hook;
+}
+
 bool elementShown(const elementrec* e) { return (e->flags & ELEMENT_SHOWN) != 0; }
 
 bdfacerec* bdiNewBoundaryFace() {
@@ -80,6 +85,8 @@ bool collectNodes(meshrec& mesh, bdnoderec*& nodes, bdfacerec* faces, bool keepN
 
 }  // namespace
 
+void bdSetBoundaryListsFreedHook(std::function<void()> hook) { listsFreedHook() = std::move(hook); }
+
 void bdFreeBoundarySelectionLists(bdnoderec*& nodes, bdfacerec*& faces, bool keepNodePointers, bool clearMarks) {
   while (nodes) {
     bdnoderec* next = nodes->next;
@@ -93,6 +100,7 @@ void bdFreeBoundarySelectionLists(bdnoderec*& nodes, bdfacerec*& faces, bool kee
     delete faces;
     faces = next;
   }
+  if (listsFreedHook()) listsFreedHook()();
 }
 
 void bdBuildBoundarySelectionLists(bdnoderec*& nodes, bdfacerec*& faces, bool keepNodePointers, bool clearMarks) {
@@ -182,8 +190,8 @@ bdfacerec* bdGetNeighborBoundaryFace(const bdfacerec* face, int edge) {
   if (const bdnoderec* corner = boundaryNodeOf(a))
     for (const bdfacelink* link = corner->faces; link; link = link->next)
       if (link->face != face && hasCorner(link->face, a) && hasCorner(link->face, b)) return link->face;
-  utMessage(MSG_WARNING,
-            "Error involving a mesh element adjacent to and/or including number " + std::to_string(face->element->id) + ".");
+  utMessage(MSG_WARNING, "Error involving a mesh element adjacent to and/or including number " +
+                             std::to_string(face->element->id) + ".");
   return nullptr;
 }
 

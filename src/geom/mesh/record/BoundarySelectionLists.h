@@ -2,6 +2,8 @@
 // The outside of the 3D mesh for picking boundary conditions: every element face without a
 // neighbour, and every node of those faces, cross-linked so that each boundary node knows its
 // faces. Both lists are singly linked, newest first.
+#include <functional>
+
 #include "base/geom/Point3d.h"
 
 struct bdfacerec;
@@ -46,6 +48,8 @@ inline constexpr unsigned char NODE_BOUNDARY_MARK = 0x40;
 // routine ("bdiNewBoundaryFace", "bdiNewBoundaryNode") and leaves both lists empty.
 void bdBuildBoundarySelectionLists(bdnoderec*& nodes, bdfacerec*& faces, bool keepNodePointers, bool clearMarks);
 void bdFreeBoundarySelectionLists(bdnoderec*& nodes, bdfacerec*& faces, bool keepNodePointers, bool clearMarks);
+// Runs after every freeing of the lists: the selection forgets what it knew of the freed faces.
+void bdSetBoundaryListsFreedHook(std::function<void()> hook);
 // A face is shown when its element is shown and the element's material zone exists and is shown; a
 // node when one of its faces is shown.
 void bdUpdateBoundaryVisibility(bdnoderec* nodes, bdfacerec* faces);

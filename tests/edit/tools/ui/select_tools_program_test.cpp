@@ -121,6 +121,9 @@ class SelectToolsProgramTest : public ToolGestureFixture {
 
 TEST_F(SelectToolsProgramTest, AClickSelectsAVertexADragMovesItAndDeleteRemovesIt) {
   unlockVertices();
+  command(kEditXyzf)->trigger();
+  auto* bar = dynamic_cast<CEditWindowXYZFBar*>(app->frame()->findChild<QWidget*>("XYZF Bar"));
+  ASSERT_NE(bar, nullptr);
   chooseTool(kSelectVertices);
   tinrec* tin = tinNamed("lattice");
   tnSetActiveTin(tin);
@@ -134,6 +137,10 @@ TEST_F(SelectToolsProgramTest, AClickSelectsAVertexADragMovesItAndDeleteRemovesI
   EXPECT_EQ(seSelectedVertices().size(), 1u);
   EXPECT_TRUE(processUntil([&] { return statusText() == "ID: " + QString::number(centre->id); }))
       << statusText().toStdString();
+  EXPECT_TRUE(processUntil([bar] { return bar->edit(CEditWindowXYZFBar::FieldX)->text().toDouble() == 50; }))
+      << "the bar shows the vertex";
+  EXPECT_EQ(bar->edit(CEditWindowXYZFBar::FieldY)->text().toDouble(), 50);
+  EXPECT_EQ(bar->edit(CEditWindowXYZFBar::FieldZ)->text().toDouble(), 50);
 
   const QPoint from = onScreen(50, 50, 50);
   const QPoint to = onScreen(60, 55, 50);

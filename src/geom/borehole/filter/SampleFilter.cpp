@@ -1,4 +1,4 @@
-#include "geom/borehole/SampleFilter.h"
+#include "geom/borehole/filter/SampleFilter.h"
 
 #include <algorithm>
 #include <cfloat>

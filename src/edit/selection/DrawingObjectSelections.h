@@ -1,0 +1,14 @@
+#pragma once
+// The selection of the drawing objects (lines, the vertices of lines, rectangles and ovals, texts),
+// each kind kept by the objects' ids; the drawing-object module selects through these lists and
+// draws its objects by them.
+class seSelectedIds;
+
+enum class seDrawingKind { Line, Vertex, Shape, Text };
+
+seSelectedIds& seSelectedDrawingObjects(seDrawingKind kind);
+// Unselect every object of a kind, drawing each off unless noDraw.
+void seClearSelectedDrawingLines(bool noDraw);
+void seClearSelectedDrawingVertices(bool noDraw);
+void seClearSelectedDrawingShapes(bool noDraw);
+void seClearSelectedDrawingTexts(bool noDraw);

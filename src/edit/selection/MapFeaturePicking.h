@@ -1,0 +1,25 @@
+#pragma once
+// What the selection asks of the map module's feature objects: their highlights, the click and box
+// picks of the select tools, the redraw after a node moved and the Find Feature Object dialog. The
+// map coverage module fills each of these in; until it exists there is no feature object to draw
+// or find, so they draw nothing and find nothing.
+enum class seFeatureKind;
+
+// The map coverage module draws dpHighlightPoint (size code 9) at the point, node or vertex.
+void dpHighlightFeaturePoint(seFeatureKind kind, int id, bool xorFlag);
+// The map coverage module draws the arc, each arc of the group, the polygon's outline.
+void dpHighlightFeatureArc(int id, bool xorFlag);
+void dpHighlightArcGroup(int id, bool xorFlag);
+void dpHighlightFeaturePoly(int id, bool xorFlag);
+
+// The map coverage module tracks the box and adds what lies in it; true: the gesture was a click.
+bool seDragSelectFeaturePoints(int x, int y, int mode);
+bool seDragSelectFeatureArcs(int x, int y);
+bool seDragSelectFeaturePolys(int x, int y);
+// The map coverage module toggles the group of the arc nearest to the click.
+void sePickFeatureArcGroup(int x, int y);
+
+// The map coverage module redraws the node with the arcs that end at it or hold it as a vertex.
+void edRedrawFeatureNode(int nodeId);
+// The map coverage module runs CDlgFindFeatureObject on the active coverage; true after OK.
+bool seFindFeatureObject();

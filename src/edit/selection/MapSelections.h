@@ -1,0 +1,57 @@
+#pragma once
+// The selection of the map module's feature objects on the active coverage (points, nodes and
+// vertices, arcs, arc groups and polygons), each kind kept by the objects' ids. The map module installs
+// the candidates of its active coverage and clears these selections when another coverage becomes
+// active; without a coverage nothing can be selected and every query answers 0.
+#include <functional>
+#include <vector>
+
+enum class seFeatureKind { Point, Node, Vertex, Arc, ArcGroup, Polygon };
+
+// Bits of the point kinds that the counts and collections take.
+enum : int { SE_FEATURE_POINTS = 0x1, SE_FEATURE_NODES = 0x2, SE_FEATURE_VERTICES = 0x4 };
+
+struct seFeatureRef {
+  seFeatureKind kind = seFeatureKind::Point;
+  int id = 0;
+};
+
+// The ids that a select-all of a kind takes in the active coverage: shown points, nodes and vertices,
+// arcs whose display state is not 0, every arc group, shown polygons with an id above 0.
+using seFeatureCandidates = std::function<std::vector<int>(seFeatureKind)>;
+void seSetFeatureCandidates(seFeatureCandidates candidates);
+
+bool seIsFeatureSelected(seFeatureKind kind, int id);
+// Flips the mark of a point, node or vertex and draws it; never refused.
+void seToggleFeaturePoint(seFeatureKind kind, int id);
+// Select an unselected object, or unselect a selected one only with mayUnselect, drawing it when the
+// mark changes; true when it changed. Polygons of id 0 or less (the universal polygon) never are.
+bool seToggleFeatureArc(int id, bool mayUnselect);
+bool seToggleFeatureArcGroup(int id, bool mayUnselect);
+bool seToggleFeaturePoly(int id, bool mayUnselect);
+
+// Unselect every object of a kind, drawing each off unless noDraw; the points' clear takes points,
+// nodes and vertices.
+void seClearSelectedFeaturePoints(bool noDraw);
+void seClearSelectedFeatureArcs(bool noDraw);
+void seClearSelectedFeatureArcGroups(bool noDraw);
+void seClearSelectedFeaturePolys(bool noDraw);
+// Add every candidate of a kind not yet selected.
+void seSelectAllFeatureArcs();
+void seSelectAllFeatureArcGroups();
+void seSelectAllFeaturePolys();
+
+// kinds: SE_FEATURE_POINTS, SE_FEATURE_NODES, SE_FEATURE_VERTICES or'ed; points, then nodes, then
+// vertices, each in the order selected.
+int seCountSelectedFeaturePoints(int kinds);
+int seGetSelectedFeaturePoints(std::vector<seFeatureRef>& selected, int kinds);
+int seCountSelectedFeatureArcs();
+bool seAnyFeatureArcSelected();
+std::vector<int> seGetSelectedFeatureArcs();
+int seCollectSelectedFeatureArcs(std::vector<int>& arcs);
+int seCountSelectedFeatureArcGroups();
+std::vector<int> seGetSelectedFeatureArcGroups();
+int seCollectSelectedFeatureArcGroups(std::vector<int>& groups);
+int seCountSelectedFeaturePolys();
+std::vector<int> seGetSelectedFeaturePolys();
+int seCollectSelectedFeaturePolys(std::vector<int>& polygons);

@@ -1,0 +1,8 @@
+// The tool handlers of modules that do not exist yet: no tool of theirs can be current, so each
+// claims nothing until its module replaces it.
+#include "edit/selection/MouseToolEvent.h"
+#include "edit/tools/ModuleTools.h"
+
+bool edMapToolEvent(MouseToolEvent, int, int) { return false; }
+bool edGisToolEvent(int, int, int) { return false; }
+void edDrawingToolEvent(MouseToolEvent, int, int) {}

@@ -34,6 +34,9 @@ struct Slot {
   std::uint32_t entry;
 };
 
+// Freeing the hash empties both arrays but keeps their storage for the next pass, as the node and
+// element stores keep their blocks: the arrays run to tens of megabytes on a large mesh, and on a
+// virtual machine the first touch of fresh pages cost a large pass about as much as its lookups.
 struct WorldNodeHash {
   std::vector<Slot> slots;      // a power of two long, at most 3/4 full
   std::vector<noderec*> nodes;  // entry i's node, the first to claim its place
@@ -178,7 +181,7 @@ void reserveFor(std::size_t capacity) {
   world.nodes.reserve(capacity);
   const std::size_t slotCount = slotCountFor(capacity);
   if (slotCount != world.slots.size()) {
-    decltype(world.slots)(slotCount, Slot{0, 0}).swap(world.slots);
+    world.slots.assign(slotCount, Slot{0, 0});
     for (std::size_t i = 0; i < world.nodes.size(); ++i) placeEntry(i);
   }
   world.capacity = capacity;
@@ -262,7 +265,12 @@ int mriHashMeshNodes() {
 }
 
 int mriFreeWorldNodesHashing() {
-  world = WorldNodeHash{};
+  world.slots.clear();
+  world.nodes.clear();
+  world.capacity = 0;
+  world.minima = {};
+  std::fill(std::begin(world.scale), std::end(world.scale), 1.0);
+  world.tolerance = 0.0;
   return 0;
 }
 

@@ -61,4 +61,15 @@ TEST_F(WorldNodeHashTest, NewPointsGetIdsInTheirOrder) {
   EXPECT_EQ(got[2]->mark, 0);
 }
 
+TEST_F(WorldNodeHashTest, ANewPassFindsNothingOfTheLastOne) {
+  mesh.nodes(unitCubeCorners());
+  ASSERT_EQ(mriHashMeshNodes(), 0);
+  noderec* first = hash({0.5, 0.5, 0.5});
+  mriFreeWorldNodesHashing();
+  // Set up without entering the mesh's nodes: only a stale entry could yield the first node.
+  ASSERT_EQ(mriSetUpWorldNodesHashing(true), 0);
+  EXPECT_NE(hash({0.5, 0.5, 0.5}), first);
+  EXPECT_EQ(mriWorldHashEntryCount(), 1);
+}
+
 }  // namespace

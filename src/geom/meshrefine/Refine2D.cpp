@@ -178,7 +178,10 @@ int mrRefine2DM() {
   mriEmptyTransitionArray();
   if (mriSetUpWorldNodesHashing(false) != 0) return 1;
   int result = enterNodesInHash(mesh);
-  std::vector<elementrec*> split;
+  // One list for every pass, like the hash's arrays: a fresh one of a million entries cost a large pass
+  // a page fault for every 4 KiB of it.
+  static std::vector<elementrec*> split;
+  split.clear();
   if (result == 0) {
     try {
       result = refineSelection(mesh, selected, progress, split);

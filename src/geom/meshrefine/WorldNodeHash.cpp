@@ -38,7 +38,7 @@ struct Slot {
 // element stores keep their blocks: the arrays run to tens of megabytes on a large mesh, and on a
 // virtual machine the first touch of fresh pages cost a large pass about as much as its lookups.
 struct WorldNodeHash {
-  std::vector<Slot> slots;      // a power of two long, at most 3/4 full
+  std::vector<Slot> slots;      // a power of two long, at least the capacity, at most 3/4 full
   std::vector<noderec*> nodes;  // entry i's node, the first to claim its place
   std::size_t capacity = 0;     // entries before the table grows
   Point3d minima;
@@ -170,11 +170,16 @@ void placeEntry(std::size_t index) {
   world.slots[slotOf(index)] = {tagOfEntry(index), static_cast<std::uint32_t>(index + 1)};
 }
 
+// The capacity a pass asks for is a generous estimate (a large 2D pass fills little more than half of
+// it), so the table is sized to hold it at most full and grows by the load it actually reaches: every
+// slot more is zeroed by every pass.
 std::size_t slotCountFor(std::size_t capacity) {
   std::size_t count = 1024;
-  while (count / 4 * 3 < capacity) count *= 2;
+  while (count < capacity) count *= 2;
   return count;
 }
+
+bool slotsLoaded() { return world.nodes.size() >= world.slots.size() / 4 * 3; }
 
 // Room for `capacity` entries. Throws std::bad_alloc, leaving the table as it was.
 void reserveFor(std::size_t capacity) {
@@ -187,12 +192,14 @@ void reserveFor(std::size_t capacity) {
   world.capacity = capacity;
 }
 
-// The node becomes the entry of its location, the table growing by 1.2 when full. 1 when it cannot
-// grow.
+// The node becomes the entry of its location, the table growing by 1.2 when full, and to twice the
+// slots at the latest when they are 3/4 full. 1 when it cannot grow.
 int storeEntry(noderec* node) {
-  if (world.nodes.size() >= world.capacity) {
+  if (world.nodes.size() >= world.capacity || slotsLoaded()) {
+    std::size_t grown = static_cast<std::size_t>(kGrowth * static_cast<double>(world.capacity)) + 1;
+    if (slotsLoaded()) grown = std::max(grown, world.slots.size() + 1);
     try {
-      reserveFor(static_cast<std::size_t>(kGrowth * static_cast<double>(world.capacity)) + 1);
+      reserveFor(grown);
     } catch (const std::bad_alloc&) {
       return 1;
     }

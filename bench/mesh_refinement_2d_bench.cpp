@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "element_loop.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/meshrefine/Refine2D.h"
 #include "paired_timing.h"
@@ -42,23 +43,11 @@ std::vector<noderec*> buildTriangles(bool selected) {
   return nodes;
 }
 
-void createAndLinkTriangles(const std::vector<noderec*>& nodes) {
-  meshrec& m = me2DMesh();
-  const int count = 4 * 2 * kCellsX * kCellsY;
-  for (int n = 0; n < count; ++n) {
-    elementrec* e = nullptr;
-    elNewElement(&m.elements, &e, 1, 3, -1);
-    for (int c = 0; c < 3; ++c)
-      e->nodes[static_cast<std::size_t>(c)] = nodes[(static_cast<std::size_t>(n) + c) % nodes.size()];
-    noAddElementToNodes(e);
-  }
-}
-
 void BM_Refine2DAgainstCreateAndLink(benchmark::State& state) {
   std::vector<noderec*> nodes;
   timeAgainstReference(
       state, [] { buildTriangles(true); }, [] { mrRefine2DM(); }, [&nodes] { nodes = buildTriangles(false); },
-      [&nodes] { createAndLinkTriangles(nodes); });
+      [&nodes] { createAndLinkElements(me2DMesh(), nodes, 4 * 2 * kCellsX * kCellsY, 3); });
   me2DMesh().Reset();
 }
 

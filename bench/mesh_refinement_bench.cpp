@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "element_loop.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/meshrefine/FineRefinement.h"
 #include "paired_timing.h"
@@ -41,23 +42,12 @@ std::vector<noderec*> buildHexahedra() {
   return nodes;
 }
 
-void createAndLinkElements(const std::vector<noderec*>& nodes) {
-  meshrec& m = me3DMesh();
-  const int count = 8 * kCellsX * kCellsY * kCellsZ;
-  for (int n = 0; n < count; ++n) {
-    elementrec* e = nullptr;
-    elNewElement(&m.elements, &e, 1, 8, -1);
-    for (int c = 0; c < 8; ++c)
-      e->nodes[static_cast<std::size_t>(c)] = nodes[(static_cast<std::size_t>(n) + c) % nodes.size()];
-    noAddElementToNodes(e);
-  }
-}
-
 void BM_FineRefinementAgainstCreateAndLink(benchmark::State& state) {
   std::vector<noderec*> nodes;
   timeAgainstReference(
       state, [] { buildHexahedra(); }, [] { mriRefineAll3DElementsFineAndRetainTypes(); },
-      [&nodes] { nodes = buildHexahedra(); }, [&nodes] { createAndLinkElements(nodes); });
+      [&nodes] { nodes = buildHexahedra(); },
+      [&nodes] { createAndLinkElements(me3DMesh(), nodes, 8 * kCellsX * kCellsY * kCellsZ, 8); });
   me3DMesh().Reset();
 }
 

@@ -103,12 +103,10 @@ int clearVisitsAndCountSelected(meshrec& mesh) {
 }
 
 int enterNodesInHash(meshrec& mesh) {
-  for (noderec* node = mesh.nodes.first.get(); node; node = node->next.get()) {
-    node->mark = 0;
-    if (mriEnterNodeInWorldHash(node) != 0) {
-      utOutOfMemory("mrRefine2DM");
-      return 1;
-    }
+  for (noderec* node = mesh.nodes.first.get(); node; node = node->next.get()) node->mark = 0;
+  if (mriEnterNodeListInWorldHash(mesh.nodes) != 0) {
+    utOutOfMemory("mrRefine2DM");
+    return 1;
   }
   return 0;
 }

@@ -259,14 +259,29 @@ int mriHashNewPoints(noderec** nodes, const Point3d* points, int n, bool is3D) {
   return 0;
 }
 
+int mriEnterNodeListInWorldHash(const nodelistrec& list) {
+  noderec* batch[kFetchBatch];
+  Point3d points[kFetchBatch];
+  PointPlace places[kFetchBatch];
+  for (noderec* node = list.first.get(); node;) {
+    int n = 0;
+    for (; node && n < kFetchBatch; node = node->next.get(), ++n) {
+      batch[n] = node;
+      points[n] = {node->x, node->y, node->z};
+    }
+    placeBatch(points, n, places);
+    for (int i = 0; i < n; ++i)
+      if (findEntry(points[i], places[i]) < 0 && storeEntry(batch[i]) != 0) return 1;
+  }
+  return 0;
+}
+
 int mriHashMeshNodes() {
   if (mriSetUpWorldNodesHashing(true) != 0) return 1;
-  for (noderec* node = me3DMesh().nodes.first.get(); node; node = node->next.get()) {
-    if (mriEnterNodeInWorldHash(node) != 0) {
-      utOutOfMemory("mriRefineAll3DElementsFine");
-      mriFreeWorldNodesHashing();
-      return 1;
-    }
+  if (mriEnterNodeListInWorldHash(me3DMesh().nodes) != 0) {
+    utOutOfMemory("mriRefineAll3DElementsFine");
+    mriFreeWorldNodesHashing();
+    return 1;
   }
   return 0;
 }

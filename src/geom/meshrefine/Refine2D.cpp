@@ -134,6 +134,7 @@ int refineSelection(meshrec& mesh, int total, EProgress& progress, std::vector<e
 void finishPass(meshrec& mesh, std::vector<elementrec*>& split) {
   noClearNodeElementLinks(&mesh.nodes);
   for (elementrec* e : split) elDeleteElement(&mesh.elements, &e);
+  split.clear();
   for (elementrec* e = mesh.elements.head; e; e = e->next) noAddElementToNodes(e);
   mriFreeWorldNodesHashing();
   mriEmptyTransitionArray();

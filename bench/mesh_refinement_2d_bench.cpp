@@ -4,8 +4,10 @@
 
 #include <vector>
 
+#include "element_loop.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/meshrefine/Refine2D.h"
+#include "paired_timing.h"
 
 namespace {
 
@@ -41,37 +43,14 @@ std::vector<noderec*> buildTriangles(bool selected) {
   return nodes;
 }
 
-void BM_Refine2DTriangles(benchmark::State& state) {
-  for (auto _ : state) {
-    state.PauseTiming();
-    buildTriangles(true);
-    state.ResumeTiming();
-    mrRefine2DM();
-  }
-  state.counters["elements"] = me2DMesh().elements.count;
+void BM_Refine2DAgainstCreateAndLink(benchmark::State& state) {
+  std::vector<noderec*> nodes;
+  timeAgainstReference(
+      state, [] { buildTriangles(true); }, [] { mrRefine2DM(); }, [&nodes] { nodes = buildTriangles(false); },
+      [&nodes] { createAndLinkElements(me2DMesh(), nodes, 4 * 2 * kCellsX * kCellsY, 3); });
   me2DMesh().Reset();
 }
 
-void BM_CreateAndLinkTriangles(benchmark::State& state) {
-  for (auto _ : state) {
-    state.PauseTiming();
-    const std::vector<noderec*> nodes = buildTriangles(false);
-    state.ResumeTiming();
-    meshrec& m = me2DMesh();
-    const int count = 4 * 2 * kCellsX * kCellsY;
-    for (int n = 0; n < count; ++n) {
-      elementrec* e = nullptr;
-      elNewElement(&m.elements, &e, 1, 3, -1);
-      for (int c = 0; c < 3; ++c)
-        e->nodes[static_cast<std::size_t>(c)] = nodes[(static_cast<std::size_t>(n) + c) % nodes.size()];
-      noAddElementToNodes(e);
-    }
-  }
-  state.counters["elements"] = me2DMesh().elements.count;
-  me2DMesh().Reset();
-}
-
-BENCHMARK(BM_Refine2DTriangles)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(BM_CreateAndLinkTriangles)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Refine2DAgainstCreateAndLink)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace

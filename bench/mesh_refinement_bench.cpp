@@ -2,11 +2,12 @@
 // 8 x 10^5 elements with elNewElement and links them to their nodes, in the same run.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <vector>
 
+#include "element_loop.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/meshrefine/FineRefinement.h"
+#include "paired_timing.h"
 
 namespace {
 
@@ -41,46 +42,12 @@ std::vector<noderec*> buildHexahedra() {
   return nodes;
 }
 
-void createAndLinkElements(const std::vector<noderec*>& nodes) {
-  meshrec& m = me3DMesh();
-  const int count = 8 * kCellsX * kCellsY * kCellsZ;
-  for (int n = 0; n < count; ++n) {
-    elementrec* e = nullptr;
-    elNewElement(&m.elements, &e, 1, 8, -1);
-    for (int c = 0; c < 8; ++c)
-      e->nodes[static_cast<std::size_t>(c)] = nodes[(static_cast<std::size_t>(n) + c) % nodes.size()];
-    noAddElementToNodes(e);
-  }
-}
-
-template <typename Work>
-double secondsOf(Work work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Each iteration times the refinement and then the loop, so a busy machine slows both alike; the
-// benchmark's time is the refinement's, "ratio" the goal's figure (at most 3). The node and element
-// stores keep their blocks once grown, so an untimed round first spares the side that happens to run
-// first the first touch of those pages.
 void BM_FineRefinementAgainstCreateAndLink(benchmark::State& state) {
-  buildHexahedra();
-  mriRefineAll3DElementsFineAndRetainTypes();
-  double refining = 0.0, looping = 0.0;
-  for (auto _ : state) {
-    buildHexahedra();
-    const double refine = secondsOf([] { mriRefineAll3DElementsFineAndRetainTypes(); });
-    state.counters["elements"] = me3DMesh().elements.count;
-    const std::vector<noderec*> nodes = buildHexahedra();
-    const double loop = secondsOf([&nodes] { createAndLinkElements(nodes); });
-    state.SetIterationTime(refine);
-    refining += refine, looping += loop;
-  }
-  const double iterations = static_cast<double>(state.iterations());
-  state.counters["refine_ms"] = 1e3 * refining / iterations;
-  state.counters["create_link_ms"] = 1e3 * looping / iterations;
-  state.counters["ratio"] = refining / looping;
+  std::vector<noderec*> nodes;
+  timeAgainstReference(
+      state, [] { buildHexahedra(); }, [] { mriRefineAll3DElementsFineAndRetainTypes(); },
+      [&nodes] { nodes = buildHexahedra(); },
+      [&nodes] { createAndLinkElements(me3DMesh(), nodes, 8 * kCellsX * kCellsY * kCellsZ, 8); });
   me3DMesh().Reset();
 }
 

@@ -44,6 +44,7 @@ int refineAll(bool retainTypes) {
                                                : "Ill-formed element with %d nodes detected!!!  Aborting Process!!!");
       return endPass(1, progress);
     }
+    if (next) mriPrefetchNodesOf(next);
     if (split(e, true) != 0) return endPass(1, progress);
     progress.Update(++done / static_cast<double>(count));
     e = next;

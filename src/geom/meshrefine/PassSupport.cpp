@@ -28,3 +28,7 @@ void mriRelink3DMesh() {
   noClearNodeElementLinks(&mesh.nodes);
   for (elementrec* e = mesh.elements.head; e; e = e->next) noAddElementToNodes(e);
 }
+
+void mriPrefetchNodesOf(const elementrec* element) {
+  for (const noderec* node : element->nodes) __builtin_prefetch(node);
+}

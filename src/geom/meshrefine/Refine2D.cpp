@@ -103,12 +103,10 @@ int clearVisitsAndCountSelected(meshrec& mesh) {
 }
 
 int enterNodesInHash(meshrec& mesh) {
-  for (noderec* node = mesh.nodes.first.get(); node; node = node->next.get()) {
-    node->mark = 0;
-    if (mriEnterNodeInWorldHash(node) != 0) {
-      utOutOfMemory("mrRefine2DM");
-      return 1;
-    }
+  for (noderec* node = mesh.nodes.first.get(); node; node = node->next.get()) node->mark = 0;
+  if (mriEnterNodeListInWorldHash(mesh.nodes) != 0) {
+    utOutOfMemory("mrRefine2DM");
+    return 1;
   }
   return 0;
 }
@@ -136,6 +134,7 @@ int refineSelection(meshrec& mesh, int total, EProgress& progress, std::vector<e
 void finishPass(meshrec& mesh, std::vector<elementrec*>& split) {
   noClearNodeElementLinks(&mesh.nodes);
   for (elementrec* e : split) elDeleteElement(&mesh.elements, &e);
+  split.clear();
   for (elementrec* e = mesh.elements.head; e; e = e->next) noAddElementToNodes(e);
   mriFreeWorldNodesHashing();
   mriEmptyTransitionArray();
@@ -178,7 +177,10 @@ int mrRefine2DM() {
   mriEmptyTransitionArray();
   if (mriSetUpWorldNodesHashing(false) != 0) return 1;
   int result = enterNodesInHash(mesh);
-  std::vector<elementrec*> split;
+  // One list for every pass, like the hash's arrays: a fresh one of a million entries cost a large pass
+  // a page fault for every 4 KiB of it.
+  static std::vector<elementrec*> split;
+  split.clear();
   if (result == 0) {
     try {
       result = refineSelection(mesh, selected, progress, split);

@@ -34,8 +34,11 @@ struct Slot {
   std::uint32_t entry;
 };
 
+// Freeing the hash empties both arrays but keeps their storage for the next pass, as the node and
+// element stores keep their blocks: the arrays run to tens of megabytes on a large mesh, and on a
+// virtual machine the first touch of fresh pages cost a large pass about as much as its lookups.
 struct WorldNodeHash {
-  std::vector<Slot> slots;      // a power of two long, at most 3/4 full
+  std::vector<Slot> slots;      // a power of two long, at least the capacity, at most 3/4 full
   std::vector<noderec*> nodes;  // entry i's node, the first to claim its place
   std::size_t capacity = 0;     // entries before the table grows
   Point3d minima;
@@ -167,29 +170,36 @@ void placeEntry(std::size_t index) {
   world.slots[slotOf(index)] = {tagOfEntry(index), static_cast<std::uint32_t>(index + 1)};
 }
 
+// The capacity a pass asks for is a generous estimate (a large 2D pass fills little more than half of
+// it), so the table is sized to hold it at most full and grows by the load it actually reaches: every
+// slot more is zeroed by every pass.
 std::size_t slotCountFor(std::size_t capacity) {
   std::size_t count = 1024;
-  while (count / 4 * 3 < capacity) count *= 2;
+  while (count < capacity) count *= 2;
   return count;
 }
+
+bool slotsLoaded() { return world.nodes.size() >= world.slots.size() / 4 * 3; }
 
 // Room for `capacity` entries. Throws std::bad_alloc, leaving the table as it was.
 void reserveFor(std::size_t capacity) {
   world.nodes.reserve(capacity);
   const std::size_t slotCount = slotCountFor(capacity);
   if (slotCount != world.slots.size()) {
-    decltype(world.slots)(slotCount, Slot{0, 0}).swap(world.slots);
+    world.slots.assign(slotCount, Slot{0, 0});
     for (std::size_t i = 0; i < world.nodes.size(); ++i) placeEntry(i);
   }
   world.capacity = capacity;
 }
 
-// The node becomes the entry of its location, the table growing by 1.2 when full. 1 when it cannot
-// grow.
+// The node becomes the entry of its location, the table growing by 1.2 when full, and to twice the
+// slots at the latest when they are 3/4 full. 1 when it cannot grow.
 int storeEntry(noderec* node) {
-  if (world.nodes.size() >= world.capacity) {
+  if (world.nodes.size() >= world.capacity || slotsLoaded()) {
+    std::size_t grown = static_cast<std::size_t>(kGrowth * static_cast<double>(world.capacity)) + 1;
+    if (slotsLoaded()) grown = std::max(grown, world.slots.size() + 1);
     try {
-      reserveFor(static_cast<std::size_t>(kGrowth * static_cast<double>(world.capacity)) + 1);
+      reserveFor(grown);
     } catch (const std::bad_alloc&) {
       return 1;
     }
@@ -249,20 +259,40 @@ int mriHashNewPoints(noderec** nodes, const Point3d* points, int n, bool is3D) {
   return 0;
 }
 
+int mriEnterNodeListInWorldHash(const nodelistrec& list) {
+  noderec* batch[kFetchBatch];
+  Point3d points[kFetchBatch];
+  PointPlace places[kFetchBatch];
+  for (noderec* node = list.first.get(); node;) {
+    int n = 0;
+    for (; node && n < kFetchBatch; node = node->next.get(), ++n) {
+      batch[n] = node;
+      points[n] = {node->x, node->y, node->z};
+    }
+    placeBatch(points, n, places);
+    for (int i = 0; i < n; ++i)
+      if (findEntry(points[i], places[i]) < 0 && storeEntry(batch[i]) != 0) return 1;
+  }
+  return 0;
+}
+
 int mriHashMeshNodes() {
   if (mriSetUpWorldNodesHashing(true) != 0) return 1;
-  for (noderec* node = me3DMesh().nodes.first.get(); node; node = node->next.get()) {
-    if (mriEnterNodeInWorldHash(node) != 0) {
-      utOutOfMemory("mriRefineAll3DElementsFine");
-      mriFreeWorldNodesHashing();
-      return 1;
-    }
+  if (mriEnterNodeListInWorldHash(me3DMesh().nodes) != 0) {
+    utOutOfMemory("mriRefineAll3DElementsFine");
+    mriFreeWorldNodesHashing();
+    return 1;
   }
   return 0;
 }
 
 int mriFreeWorldNodesHashing() {
-  world = WorldNodeHash{};
+  world.slots.clear();
+  world.nodes.clear();
+  world.capacity = 0;
+  world.minima = {};
+  std::fill(std::begin(world.scale), std::end(world.scale), 1.0);
+  world.tolerance = 0.0;
   return 0;
 }
 

@@ -7,6 +7,7 @@
 #include "base/geom/Point3d.h"
 
 struct noderec;
+struct nodelistrec;
 
 // Sizes the table from the mesh (or from the selection when the selected elements are refined) and
 // takes the box of the mesh's nodes. 0, or 1 after an out-of-memory report.
@@ -21,6 +22,9 @@ int mriFreeWorldNodesHashing();
 // Enters an existing node; a location held already keeps its first node. 1 when out of memory
 // (unreported: the caller names itself).
 int mriEnterNodeInWorldHash(noderec* node);
+// Enters every node of the list in list order, as one call each would. 1 when out of memory
+// (unreported).
+int mriEnterNodeListInWorldHash(const nodelistrec& list);
 // Entries made so far, and taking back the newest ones (a failed template); the hash reads their
 // nodes to do so, so it comes before those nodes are freed.
 int mriWorldHashEntryCount();

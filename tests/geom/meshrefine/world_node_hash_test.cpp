@@ -61,4 +61,30 @@ TEST_F(WorldNodeHashTest, NewPointsGetIdsInTheirOrder) {
   EXPECT_EQ(got[2]->mark, 0);
 }
 
+TEST_F(WorldNodeHashTest, ATableGrownFarBeyondItsEstimateStillFindsEveryPoint) {
+  mesh.nodes(unitCubeCorners());
+  ASSERT_EQ(mriHashMeshNodes(), 0);
+  // Some thousands of points into a table set up for a handful: it grows many times on the way.
+  std::vector<Point3d> points;
+  for (int i = 1; i < 20; ++i)
+    for (int j = 1; j < 20; ++j)
+      for (int k = 1; k < 10; ++k) points.push_back({i / 20.0, j / 20.0, k / 10.0});
+  std::vector<noderec*> made(points.size()), again(points.size());
+  ASSERT_EQ(mriHashNewPoints(made.data(), points.data(), static_cast<int>(points.size()), true), 0);
+  ASSERT_EQ(mriHashNewPoints(again.data(), points.data(), static_cast<int>(points.size()), true), 0);
+  EXPECT_EQ(again, made);
+  EXPECT_EQ(nodeCount(), 8 + static_cast<int>(points.size()));
+}
+
+TEST_F(WorldNodeHashTest, ANewPassFindsNothingOfTheLastOne) {
+  mesh.nodes(unitCubeCorners());
+  ASSERT_EQ(mriHashMeshNodes(), 0);
+  noderec* first = hash({0.5, 0.5, 0.5});
+  mriFreeWorldNodesHashing();
+  // Set up without entering the mesh's nodes: only a stale entry could yield the first node.
+  ASSERT_EQ(mriSetUpWorldNodesHashing(true), 0);
+  EXPECT_NE(hash({0.5, 0.5, 0.5}), first);
+  EXPECT_EQ(mriWorldHashEntryCount(), 1);
+}
+
 }  // namespace

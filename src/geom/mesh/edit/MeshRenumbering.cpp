@@ -199,6 +199,7 @@ bool meiEnQ(noderec* node) {
 void meiFreeQ() { queue().clear(); }
 
 bool meiRenumber2DFromQueue(int direction, meiNumberedRuns& runs) {
+  constexpr std::size_t kPrefetchDistance = 8;
   const bool turnAfterFirst = direction == 0;
   const int step = direction == 0 ? 1 : -1;
   std::deque<noderec*>& waiting = queue();
@@ -206,6 +207,9 @@ bool meiRenumber2DFromQueue(int direction, meiNumberedRuns& runs) {
   while (!waiting.empty()) {
     noderec* n = waiting.front();
     waiting.pop_front();
+    // The use lists thread through other elements' records: asking early for the list of a node a
+    // few places back hides most of the wait for its first cell.
+    if (waiting.size() > kPrefetchDistance) __builtin_prefetch(waiting[kPrefetchDistance]->elementUses);
     collectFan(n, fan);
     for (const FanElement& first : fan) {
       if (first.element->id) continue;

@@ -36,7 +36,32 @@ void fillMesh(meshrec& mesh) {
   }
 }
 
+void storeInPointHash(const std::vector<Point3d>& p) {
+  auto table = utHashTableInit(static_cast<int>(p.size()));
+  table->tolerance = 0.001;
+  std::vector<Point3d> stored;
+  stored.reserve(p.size());
+  int found = 0;
+  for (const Point3d& q : p)
+    benchmark::DoNotOptimize(
+        utHashStorePoint2D(*table, stored, {q.x, q.y, 1.0}, {kSide - 1.0, kSide - 1.0, 1.0}, {0, 0, 0}, found));
+}
+
+// The process's first large blocks come as fresh pages, and the side that ran first paid for them
+// alone: one untimed round of each side lets both be timed on the same heap.
+void warmUpOnce() {
+  static const bool warm = [] {
+    fillMesh(me2DMesh());
+    cmFindDuplicateNodes(me2DMesh(), me2DMesh().elements, 3, true);
+    storeInPointHash(points());
+    me2DMesh().Reset();
+    return true;
+  }();
+  benchmark::DoNotOptimize(warm);
+}
+
 void BM_FindDuplicateNodes(benchmark::State& state) {
+  warmUpOnce();
   meshrec& mesh = me2DMesh();
   for (auto _ : state) {
     state.PauseTiming();
@@ -49,27 +74,19 @@ void BM_FindDuplicateNodes(benchmark::State& state) {
 
 // The same mesh is made before each run, so that both runs meet the same heap.
 void BM_PointHashAlone(benchmark::State& state) {
-  const std::vector<Point3d>& p = points();
+  warmUpOnce();
   meshrec& mesh = me2DMesh();
   for (auto _ : state) {
     state.PauseTiming();
     fillMesh(mesh);
     state.ResumeTiming();
-    auto table = utHashTableInit(static_cast<int>(p.size()));
-    table->tolerance = 0.001;
-    std::vector<Point3d> stored;
-    stored.reserve(p.size());
-    int found = 0;
-    for (const Point3d& q : p)
-      benchmark::DoNotOptimize(
-          utHashStorePoint2D(*table, stored, {q.x, q.y, 1.0}, {kSide - 1.0, kSide - 1.0, 1.0}, {0, 0, 0}, found));
+    storeInPointHash(points());
   }
   mesh.Reset();
 }
 
 }  // namespace
 
-// The first run pays for touching fresh pages; the median of five leaves it out.
 BENCHMARK(BM_FindDuplicateNodes)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)

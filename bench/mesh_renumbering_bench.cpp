@@ -15,8 +15,10 @@ constexpr int kCells = 1000;
 
 struct QuadMesh {
   meshrec& mesh;
-  noderec* corner;  // (0, 0)
-  noderec* above;   // (0, 1)
+  std::vector<noderec*> nodes;        // in list order as made
+  std::vector<elementrec*> elements;  // in list order as made
+  noderec* corner;                    // (0, 0)
+  noderec* above;                     // (0, 1)
 };
 
 // The 2D mesh of kCells^2 unit quadrilaterals, made once.
@@ -39,14 +41,29 @@ QuadMesh& quadMesh() {
         e->nodes[0] = at(i, j), e->nodes[1] = at(i + 1, j), e->nodes[2] = at(i + 1, j + 1), e->nodes[3] = at(i, j + 1);
         noAddElementToNodes(e);
       }
-    return QuadMesh{m, at(0, 0), at(0, 1)};
+    std::vector<elementrec*> elements;
+    elements.reserve(static_cast<std::size_t>(m.elements.count));
+    for (elementrec* e = m.elements.head; e; e = e->next) elements.push_back(e);
+    return QuadMesh{m, nodes, std::move(elements), at(0, 0), at(0, 1)};
   }();
   return made;
+}
+
+// Renumbering relinks the lists in the order of its front; each run starts again from the lists as
+// made, the order the walk meets them in.
+void relinkAsMade(QuadMesh& q) {
+  noderec* previousNode = nullptr;
+  for (noderec* n : q.nodes) noMoveNodeBehind(&q.mesh.nodes, n, previousNode), previousNode = n;
+  elementrec* previousElement = nullptr;
+  for (elementrec* e : q.elements) elMoveElementBehind(&q.mesh.elements, e, previousElement), previousElement = e;
 }
 
 void BM_Renumbering(benchmark::State& state) {
   QuadMesh& q = quadMesh();
   for (auto _ : state) {
+    state.PauseTiming();
+    relinkAsMade(q);
+    state.ResumeTiming();
     meGet2DNodeStrings() = {{q.corner, q.above}};
     meRenumberNodesAndElements(q.mesh.elements, q.mesh);
   }

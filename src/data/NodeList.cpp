@@ -190,6 +190,17 @@ void noMoveNodeToList(noderec* node, nodelistrec* giver, nodelistrec* receiver) 
   receiver->maxNodeId = std::max(receiver->maxNodeId, node->id);
 }
 
+void noMoveNodeBehind(nodelistrec* list, noderec* node, noderec* behind) {
+  noderecOwner& link = behind ? behind->next : list->first;
+  if (link.get() == node) return;
+  noderecOwner taken = unlink(list, node);
+  taken->previous = behind;
+  taken->next = std::move(link);
+  (taken->next ? taken->next->previous : list->last) = node;
+  link = std::move(taken);
+  ++list->numNodes;
+}
+
 void noSetMergeTolerance(double xmin, double ymin, double xmax, double ymax) {
   mergeTolerance = ((xmax - xmin) + (ymax - ymin)) * 0.5 / 1e9;
 }

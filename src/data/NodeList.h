@@ -34,15 +34,15 @@ struct noderec {
   noderecOwner next;
   int id = 0;
   double x = 0.0, y = 0.0, z = 0.0;
-  void* link = nullptr;                 // set by the mesh code for nodes linked to another mesh
+  void* link = nullptr;                   // set by the mesh code for nodes linked to another mesh
   elementlinkrec* elementUses = nullptr;  // the link cells of the elements that use the node; owned by them
-  unsigned char flags = 0x0A;           // 0x04 selected, 0x10 marked for removal
+  unsigned char flags = 0x0A;             // 0x04 selected, 0x10 marked for removal
   int number = -1;
-  int mark = 0;                         // scratch of whichever mesh operation runs
-  float value = 0.0f;                   // the mesh's active node dataset at the node
-  void* boundaryLink = nullptr;         // the 3D mesh's boundary-node record while on its boundary
-  int subdomainRow = -1;                // 1-based row in the subdomain node store, -1 when not stored
-  unsigned char shareCount = 0;         // how many subdomains use the node
+  int mark = 0;                  // scratch of whichever mesh operation runs
+  float value = 0.0f;            // the mesh's active node dataset at the node
+  void* boundaryLink = nullptr;  // the 3D mesh's boundary-node record while on its boundary
+  int subdomainRow = -1;         // 1-based row in the subdomain node store, -1 when not stored
+  unsigned char shareCount = 0;  // how many subdomains use the node
 };
 
 constexpr unsigned char NODE_SELECTED = 0x04;
@@ -54,7 +54,7 @@ struct nodelistrec {
   int numNodes = 0;
   int maxNodeId = 0;
   noderecOwner first;
-  bool datasetsCurrent = false;  // cleared whenever the datasets are dropped
+  bool datasetsCurrent = false;   // cleared whenever the datasets are dropped
   bool elevationPending = false;  // the node elevation dataset is to be rebuilt
   noderec* last = nullptr;
   ENodeStoreObserver* store = nullptr;  // not owned
@@ -91,6 +91,8 @@ void noGetNodeExtents(const nodelistrec* list, double& xmin, double& xmax, doubl
 void noAppendNodeList(nodelistrec* receiver, nodelistrec* giver);
 // Moves one node to the front of the receiver.
 void noMoveNodeToList(noderec* node, nodelistrec* giver, nodelistrec* receiver);
+// Moves a node of the list to just behind another of its nodes (to the front for null behind).
+void noMoveNodeBehind(nodelistrec* list, noderec* node, noderec* behind);
 
 // The program-wide distance within which the mesh generator merges a new node into an existing one:
 // half the extents' x plus y size, times 1e-9.

@@ -40,6 +40,26 @@ TEST(NodeList, CreationOrderAndIds) {
   EXPECT_EQ(appended.first.get(), appended.last);
 }
 
+TEST(NodeList, MovingANodeBehindAnotherKeepsTheListWhole) {
+  const struct {
+    int moved, behind;  // ids in the list 1 2 3 4; behind 0 is the front
+    std::vector<int> expected;
+  } cases[] = {
+      {3, 0, {3, 1, 2, 4}}, {1, 4, {2, 3, 4, 1}}, {4, 1, {1, 4, 2, 3}}, {2, 1, {1, 2, 3, 4}}, {1, 0, {1, 2, 3, 4}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.moved << " behind " << c.behind);
+    nodelistrec list;
+    for (int i = 0; i < 4; ++i) noNewNode(&list, true, false);
+    noMoveNodeBehind(&list, noFindNodeById(&list, c.moved), c.behind ? noFindNodeById(&list, c.behind) : nullptr);
+    EXPECT_EQ(ids(list), c.expected);
+    EXPECT_EQ(list.numNodes, 4);
+    EXPECT_EQ(list.first->previous, nullptr);
+    EXPECT_EQ(list.last->id, c.expected.back());
+    for (const noderec* n = list.first.get(); n->next; n = n->next.get()) EXPECT_EQ(n->next->previous, n);
+  }
+}
+
 TEST(NodeList, NewNodeCanDropTheDataSets) {
   nodelistrec mesh;
   fnNewFunction(mesh.scalarDataSets, nullptr, nullptr);

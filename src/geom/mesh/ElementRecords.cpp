@@ -13,6 +13,15 @@ namespace {
 
 elCellActivityQuery cellActivity = nullptr;
 
+// The list may be null for an element that belongs to none.
+void unlinkFromList(elementlisttype* list, elementrec* element) {
+  if (element->previous)
+    element->previous->next = element->next;
+  else if (list && list->head == element)
+    list->head = element->next;
+  if (element->next) element->next->previous = element->previous;
+}
+
 void unlinkFromNodes(elementrec* element) {
   for (noderec* node : element->nodes)
     if (node) noRemoveElementFromNode(node, element);
@@ -79,11 +88,7 @@ int elResizeElement(elementrec* element, int numNodes) {
 void elDeleteElement(elementlisttype* list, elementrec** element) {
   elementrec* e = *element;
   if (!e) return;
-  if (e->previous)
-    e->previous->next = e->next;
-  else if (list && list->head == e)
-    list->head = e->next;
-  if (e->next) e->next->previous = e->previous;
+  unlinkFromList(list, e);
   if (elPointSearchHint == e) elPointSearchHint = nullptr;
   arDeleteRecord(e);
   *element = nullptr;
@@ -127,6 +132,16 @@ void elRenumberElements(elementlisttype* list) {
   if (!list) return;
   int id = 0;
   for (elementrec* e = list->head; e; e = e->next) e->id = ++id;
+}
+
+void elMoveElementBehind(elementlisttype* list, elementrec* element, elementrec* behind) {
+  elementrec*& link = behind ? behind->next : list->head;
+  if (link == element) return;
+  unlinkFromList(list, element);
+  element->previous = behind;
+  element->next = link;
+  if (link) link->previous = element;
+  link = element;
 }
 
 void elAppendElementList(elementlisttype* destination, elementlisttype* source) {
@@ -210,24 +225,35 @@ elementrec* elFindClosestElement(const elementlisttype* list, const Point3d& poi
 int elNodeCountOfTypeCode(int typeCode) {
   switch (typeCode) {
     case 201:
-    case 310: return 6;
+    case 310:
+      return 6;
     case 210:
-    case 300: return 4;
+    case 300:
+      return 4;
     case 211:
-    case 320: return 8;
-    case 330: return 5;
-    default: return 3;
+    case 320:
+      return 8;
+    case 330:
+      return 5;
+    default:
+      return 3;
   }
 }
 
 int elTypeCodeOfNodeCount(int numNodes, bool is2D) {
   switch (numNodes) {
-    case 3: return 200;
-    case 4: return is2D ? 210 : 300;
-    case 5: return is2D ? 0 : 330;
-    case 6: return is2D ? 201 : 310;
-    case 8: return is2D ? 211 : 320;
-    default: return 0;
+    case 3:
+      return 200;
+    case 4:
+      return is2D ? 210 : 300;
+    case 5:
+      return is2D ? 0 : 330;
+    case 6:
+      return is2D ? 201 : 310;
+    case 8:
+      return is2D ? 211 : 320;
+    default:
+      return 0;
   }
 }
 

@@ -64,6 +64,8 @@ void elInitElementList(elementlisttype* list);
 int elFreeElementList(elementlisttype* list);
 // Ids 1, 2, 3 ... in list order from the head; the last id is kept.
 void elRenumberElements(elementlisttype* list);
+// Moves an element of the list to just behind another of its elements (to the head for null behind).
+void elMoveElementBehind(elementlisttype* list, elementrec* element, elementrec* behind);
 // Moves the source's elements behind the destination's; ids are kept.
 void elAppendElementList(elementlisttype* destination, elementlisttype* source);
 // The list's last id becomes its largest id, or the subdomains' highest id when that is larger.

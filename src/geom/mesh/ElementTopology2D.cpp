@@ -75,7 +75,6 @@ double planAngle(const noderec* vertex, const noderec* from, const noderec* to) 
 
 }  // namespace
 
-bool elIsLinear2D(const elementrec* e) { return e->numNodes == 3 || e->numNodes == 4; }
 bool elIsTriangle2D(const elementrec* e) { return e->numNodes == 3 || e->numNodes == 6; }
 bool elIsQuad2D(const elementrec* e) {
   return e->numNodes == 4 || e->numNodes == 8 || e->numNodes == 12 || e->numNodes == 16;
@@ -86,16 +85,6 @@ int elNumCorners(const elementrec* e) {
 }
 int elNextNode(const elementrec* e, int i) { return (i + 1) % e->numNodes; }
 int elPrevNode(const elementrec* e, int i) { return (e->numNodes + i - 1) % e->numNodes; }
-// Corners are every node of a linear element and every other node of a quadratic one. No division:
-// the neighbour searches ask for corners millions of times.
-int elNextCorner(const elementrec* e, int i) {
-  const int n = e->numNodes, next = i + (elIsLinear2D(e) ? 1 : 2);
-  return next >= n ? next - n : next;
-}
-int elPrevCorner(const elementrec* e, int i) {
-  const int n = e->numNodes, previous = i - (elIsLinear2D(e) ? 1 : 2);
-  return previous < 0 ? previous + n : previous;
-}
 
 elementrec* elFindElementWithEdge(const noderec* a, const noderec* b, int* positionOfA, int* positionAfterA) {
   elementrec* element = nullptr;
@@ -191,10 +180,8 @@ double elComputeArea2D(const elementrec* element) {
 }
 
 bool elHasTinyTriangle(const elementrec* element) {
-  return anySubTriangle(element,
-                        [](const Point3d& a, const Point3d& b, const Point3d& c) {
-                          return signedArea(a, b, c) < 1e-6;
-                        });
+  return anySubTriangle(
+      element, [](const Point3d& a, const Point3d& b, const Point3d& c) { return signedArea(a, b, c) < 1e-6; });
 }
 
 void elComputeNormal2D(Point3d* normal, const elementrec* element) {
@@ -399,5 +386,6 @@ bool bkIsNonConvexQuad(const elementrec* element) {
   if (!element || (element->numNodes != 4 && element->numNodes != 8)) return false;
   const int step = element->numNodes / 4;
   const auto corner = [&](int i) { return element->nodes[static_cast<std::size_t>(i * step)]; };
-  return !separates(corner(0), corner(2), corner(1), corner(3)) || !separates(corner(1), corner(3), corner(0), corner(2));
+  return !separates(corner(0), corner(2), corner(1), corner(3)) ||
+         !separates(corner(1), corner(3), corner(0), corner(2));
 }

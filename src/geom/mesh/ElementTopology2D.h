@@ -7,14 +7,22 @@
 
 #include "geom/mesh/ElementRecords.h"
 
-bool elIsLinear2D(const elementrec* element);
 bool elIsTriangle2D(const elementrec* element);
 bool elIsQuad2D(const elementrec* element);
 int elNumCorners(const elementrec* element);
 int elNextNode(const elementrec* element, int position);
 int elPrevNode(const elementrec* element, int position);
-int elNextCorner(const elementrec* element, int position);
-int elPrevCorner(const elementrec* element, int position);
+// Corners are every node of a linear element and every other node of a quadratic one. Inline and
+// without division: the neighbour searches and the renumbering front ask for corners millions of times.
+inline bool elIsLinear2D(const elementrec* element) { return element->numNodes == 3 || element->numNodes == 4; }
+inline int elNextCorner(const elementrec* element, int position) {
+  const int n = element->numNodes, next = position + (elIsLinear2D(element) ? 1 : 2);
+  return next >= n ? next - n : next;
+}
+inline int elPrevCorner(const elementrec* element, int position) {
+  const int n = element->numNodes, previous = position - (elIsLinear2D(element) ? 1 : 2);
+  return previous < 0 ? previous + n : previous;
+}
 
 // The first element of a's use list whose node after a is b, with the two positions; null when none.
 elementrec* elFindElementWithEdge(const noderec* a, const noderec* b, int* positionOfA, int* positionAfterA);

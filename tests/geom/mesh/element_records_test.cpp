@@ -50,6 +50,27 @@ TEST(ElementRecords, DeletingTheHeadOrTheOnlyElementKeepsTheListWhole) {
   EXPECT_EQ(mesh.elements.count, 0);
 }
 
+TEST(ElementRecords, MovingAnElementBehindAnotherKeepsBothLinksWhole) {
+  const struct {
+    int moved, behind;  // ids in the list 1 2 3 4; behind 0 is the head
+    std::vector<int> expected;
+  } cases[] = {
+      {3, 0, {3, 1, 2, 4}}, {1, 4, {2, 3, 4, 1}}, {4, 1, {1, 4, 2, 3}}, {2, 1, {1, 2, 3, 4}}, {1, 0, {1, 2, 3, 4}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.moved << " behind " << c.behind);
+    MeshFixture mesh;
+    noderec* n = mesh.node(0, 0, 0);
+    for (int i = 0; i < 4; ++i) mesh.elementOf({n, n, n}, false);
+    elRenumberElements(&mesh.elements);
+    elMoveElementBehind(&mesh.elements, elFindElementById(&mesh.elements, c.moved),
+                        c.behind ? elFindElementById(&mesh.elements, c.behind) : nullptr);
+    EXPECT_EQ(idsOf(mesh.elements), c.expected);
+    EXPECT_EQ(mesh.elements.head->previous, nullptr);
+    for (const elementrec* e = mesh.elements.head; e->next; e = e->next) EXPECT_EQ(e->next->previous, e);
+  }
+}
+
 TEST(ElementRecords, ResizingKeepsOldSlotsAndGivesNewOnesFreshLinks) {
   MeshFixture mesh;
   std::vector<noderec*> corners = mesh.nodesAt(unitCubeCorners());

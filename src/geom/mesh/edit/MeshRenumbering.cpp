@@ -14,7 +14,6 @@
 #include "geom/mesh/edit/ElementUtilities.h"
 #include "geom/mesh/edit/MeshNodeStrings.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
-#include "geom/mesh/record/MeshIdSorts.h"
 #include "geom/mesh/record/MeshPointLocation.h"
 #include "geom/mesh/record/MeshRecord.h"
 
@@ -25,8 +24,18 @@ std::deque<noderec*>& queue() {
   return nodes;
 }
 
-void number(noderec* node, nodelistrec& nodes) {
-  if (!node->id) node->id = ++nodes.maxNodeId;
+void number(noderec* node, meiNumberedRuns& runs) {
+  if (node->id) return;
+  node->id = ++runs.nodes.maxNodeId;
+  noMoveNodeBehind(&runs.nodes, node, runs.lastNode);
+  runs.lastNode = node;
+}
+
+void number(elementrec* element, meiNumberedRuns& runs) {
+  if (element->id) return;
+  element->id = ++runs.elements.lastId;
+  elMoveElementBehind(&runs.elements, element, runs.lastElement);
+  runs.lastElement = element;
 }
 
 // Every id goes back to 0, and with clearSelections every selected bit, in one pass over each list.
@@ -46,23 +55,42 @@ void resetIds(nodelistrec& nodes, elementlisttype& elements, bool clearSelection
   meiFreeQ();
 }
 
-// Numbers what the front did not reach, relinks both lists in id order and warns of a disjoint mesh.
-void finishNumbering(nodelistrec& nodes, elementlisttype& elements) {
-  // Ids were handed out from 0, so the front reached everything when they reach the counts: only a
-  // disjoint mesh needs walking for the rest.
+// Numbers what the front did not reach (all that stands behind the numbered runs) in list order, and
+// warns of a disjoint mesh.
+void finishNumbering(meiNumberedRuns& runs) {
   bool disjoint = false;
-  if (nodes.maxNodeId < nodes.numNodes)
-    for (noderec* n = nodes.first.get(); n; n = n->next.get())
-      if (!n->id) number(n, nodes), disjoint = true;
-  if (elements.lastId < elements.count)
-    for (elementrec* e = elements.head; e; e = e->next)
-      if (!e->id) e->id = ++elements.lastId, disjoint = true;
-  bool failed = false;
-  daSortNodesById(nodes, &failed);
-  daSortElementsById(elements, &failed);
-  if (failed) utOutOfMemory("meRenumberNodesAndElements");
+  for (noderec* n = runs.lastNode ? runs.lastNode->next.get() : runs.nodes.first.get(); n; n = n->next.get())
+    number(n, runs), disjoint = true;
+  for (elementrec* e = runs.lastElement ? runs.lastElement->next : runs.elements.head; e; e = e->next)
+    number(e, runs), disjoint = true;
   if (disjoint)
     utMessage(MSG_WARNING, "Warning: the grid is disjoint, unvisited items (shown in red) were numbered arbitrarily.");
+}
+
+// An element around the node the front turns about, with the node's position and the corners before
+// and after it: the turns look through the node's few elements instead of the neighbours' use lists.
+struct FanElement {
+  elementrec* element;
+  int position;
+  const noderec* before;
+  const noderec* after;
+};
+
+void collectFan(const noderec* node, std::vector<FanElement>& fan) {
+  fan.clear();
+  for (const elementlinkrec* use = node->elementUses; use; use = use->next) {
+    elementrec* e = use->element;
+    const int k = elLinkSlot(e, use);
+    fan.push_back({e, k, e->nodes[elPrevCorner(e, k)], e->nodes[elNextCorner(e, k)]});
+  }
+}
+
+// The first element of the fan across the side of `from` that starts at the node (acrossAfter) or
+// ends at it; null on the mesh boundary.
+const FanElement* turnAround(const std::vector<FanElement>& fan, const FanElement& from, bool acrossAfter) {
+  for (const FanElement& f : fan)
+    if (acrossAfter ? f.before == from.after : f.after == from.before) return &f;
+  return nullptr;
 }
 
 bool selected(const bdfacerec* face) { return face && (face->flags & BD_SELECTED); }
@@ -170,55 +198,53 @@ bool meiEnQ(noderec* node) {
 
 void meiFreeQ() { queue().clear(); }
 
-bool meiRenumber2DFromQueue(int direction, nodelistrec& nodes, elementlisttype& elements) {
-  // Around the node at position k of an element: the neighbour across the side starting at the node
-  // (after) or ending at it (before).
-  const auto after = [](const elementrec* e, int k) { return elGetEdgeNeighbor(e, k); };
-  const auto before = [](const elementrec* e, int k) { return elGetEdgeNeighbor(e, elPrevCorner(e, k)); };
+bool meiRenumber2DFromQueue(int direction, meiNumberedRuns& runs) {
+  constexpr std::size_t kPrefetchDistance = 8;
   const bool turnAfterFirst = direction == 0;
   const int step = direction == 0 ? 1 : -1;
   std::deque<noderec*>& waiting = queue();
+  std::vector<FanElement> fan;
   while (!waiting.empty()) {
     noderec* n = waiting.front();
     waiting.pop_front();
-    for (const elementlinkrec* use = n->elementUses; use; use = use->next) {
-      elementrec* e = use->element;
-      if (e->id) continue;
-      elementrec* s = e;
-      for (;;) {
-        const int k = elGetNodeIndex(s, n);
-        elementrec* b = turnAfterFirst ? after(s, k) : before(s, k);
-        if (!b || b->id || b == e) break;
+    // The use lists thread through other elements' records: asking early for the list of a node a
+    // few places back hides most of the wait for its first cell.
+    if (waiting.size() > kPrefetchDistance) __builtin_prefetch(waiting[kPrefetchDistance]->elementUses);
+    collectFan(n, fan);
+    for (const FanElement& first : fan) {
+      if (first.element->id) continue;
+      const FanElement* s = &first;
+      for (const FanElement* b;
+           (b = turnAround(fan, *s, turnAfterFirst)) && !b->element->id && b->element != first.element;)
         s = b;
-      }
-      while (s && !s->id) {
-        s->id = ++elements.lastId;
-        const int k = elGetNodeIndex(s, n), count = s->numNodes;
+      for (; s && !s->element->id; s = turnAround(fan, *s, !turnAfterFirst)) {
+        elementrec* e = s->element;
+        number(e, runs);
+        const int count = e->numNodes;
         for (int i = 0; i < count; ++i) {
-          noderec* visited = s->nodes[((k + i * step) % count + count) % count];
-          number(visited, nodes);
+          noderec* visited = e->nodes[((s->position + i * step) % count + count) % count];
+          number(visited, runs);
           if (!(visited->flags & NODE_MIDSIDE)) meiEnQ(visited);
         }
-        s = turnAfterFirst ? before(s, k) : after(s, k);
       }
     }
   }
   return true;
 }
 
-bool meiRenumber3DFromQueue(nodelistrec& nodes, elementlisttype& elements) {
+bool meiRenumber3DFromQueue(meiNumberedRuns& runs) {
   while (!queue().empty()) {
     noderec* n = queue().front();
     queue().pop_front();
     for (const elementlinkrec* use = n->elementUses; use; use = use->next) {
       elementrec* e = use->element;
-      if (!e->id) e->id = ++elements.lastId;
+      number(e, runs);
       noderec* adjacent[4] = {};
       int count = 0;
       if (!elGetNodesAdjacentToNode(e, n, &adjacent[0], &adjacent[1], &adjacent[2], &adjacent[3], &count)) continue;
       for (int i = 0; i < count; ++i) {
         if (adjacent[i]->id) continue;
-        number(adjacent[i], nodes);
+        number(adjacent[i], runs);
         meiEnQ(adjacent[i]);
       }
     }
@@ -259,14 +285,15 @@ bool meRenumberNodesAndElements(elementlisttype& elements, meshrec& mesh) {
   }
   // Linear elements number the string first; quadratic ones number it as the front reaches it.
   const bool linear = elIsLinear2D(mesh.elements.head);
+  meiNumberedRuns runs{mesh.nodes, elements};
   for (noderec* n : string) {
     if (!n->elementUses) continue;
     meiEnQ(n);
-    if (linear) number(n, mesh.nodes);
+    if (linear) number(n, runs);
   }
-  meiRenumber2DFromQueue(direction, mesh.nodes, elements);
+  meiRenumber2DFromQueue(direction, runs);
   meiFreeQ();
-  finishNumbering(mesh.nodes, elements);
+  finishNumbering(runs);
   meClear2DNodeStrings();
   return true;
 }
@@ -309,11 +336,12 @@ void meiRenumber3DNodesAndElements(meshrec& mesh) {
   const std::vector<noderec*> start = meiCreate3dNodeStringFromBoundaryFaces(mesh);
   if (start.empty()) return;
   resetIds(mesh.nodes, mesh.elements, false);
+  meiNumberedRuns runs{mesh.nodes, mesh.elements};
   for (noderec* n : start) {
     meiEnQ(n);
-    number(n, mesh.nodes);
+    number(n, runs);
   }
-  meiRenumber3DFromQueue(mesh.nodes, mesh.elements);
+  meiRenumber3DFromQueue(runs);
   meiFreeQ();
-  finishNumbering(mesh.nodes, mesh.elements);
+  finishNumbering(runs);
 }

@@ -14,10 +14,20 @@ struct meshrec;
 bool meiEnQ(noderec* node);
 void meiFreeQ();
 
+// The lists being renumbered and the last record numbered in each. A record that gets its id moves
+// behind the one numbered before it, so the numbered records always lead their list in id order and
+// the lists need no sorting once everything is numbered.
+struct meiNumberedRuns {
+  nodelistrec& nodes;
+  elementlisttype& elements;
+  noderec* lastNode = nullptr;
+  elementrec* lastElement = nullptr;
+};
+
 // Direction 0 turns around each queued node one way, 1 the other (for a string picked along the
 // boundary in the opposite sense). Ids continue from the lists' last ids.
-bool meiRenumber2DFromQueue(int direction, nodelistrec& nodes, elementlisttype& elements);
-bool meiRenumber3DFromQueue(nodelistrec& nodes, elementlisttype& elements);
+bool meiRenumber2DFromQueue(int direction, meiNumberedRuns& runs);
+bool meiRenumber3DFromQueue(meiNumberedRuns& runs);
 
 // Whether the 2D mesh can be renumbered from its newest node string; on refusal the reason has been
 // shown ("Error: this renumbering option only works when elements exist.", "You must select a string

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <set>
 
 #include "geom/mesh/ElementShapes3D.h"
 #include "geom/mesh/GlobalMeshFixture.h"
@@ -33,6 +32,25 @@ QuadRow quadRow(GlobalMesh& mesh, int count, double x0 = 0.0) {
   return row;
 }
 
+// Both lists run 1, 2, 3 ... from their heads, with back links that match.
+void expectLinkedInIdOrder(const meshrec& mesh) {
+  int id = 0;
+  const noderec* previousNode = nullptr;
+  for (const noderec* n = mesh.nodes.first.get(); n; previousNode = n, n = n->next.get()) {
+    EXPECT_EQ(n->id, ++id);
+    EXPECT_EQ(n->previous, previousNode);
+  }
+  EXPECT_EQ(id, mesh.nodes.numNodes);
+  EXPECT_EQ(mesh.nodes.last, previousNode);
+  id = 0;
+  const elementrec* previousElement = nullptr;
+  for (const elementrec* e = mesh.elements.head; e; previousElement = e, e = e->next) {
+    EXPECT_EQ(e->id, ++id);
+    EXPECT_EQ(e->previous, previousElement);
+  }
+  EXPECT_EQ(id, mesh.elements.count);
+}
+
 class RenumberingTest : public ::testing::Test {
  protected:
   void TearDown() override { meClear2DNodeStrings(); }
@@ -53,7 +71,7 @@ TEST_F(RenumberingTest, TheStringOnAnEndEdgeNumbersFromThatEndInEitherPickOrder)
     EXPECT_EQ(first->id, 1);
     EXPECT_EQ(second->id, 2);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(row.quads[i]->id, i + 1);
-    EXPECT_EQ(mesh_->nodes.first->id, 1) << "the node list is relinked in id order";
+    expectLinkedInIdOrder(*mesh_);
     EXPECT_EQ(mesh_->elements.head, row.quads[0]);
     EXPECT_TRUE(meGet2DNodeStrings().empty());
     EXPECT_TRUE(ui_.messages.empty());
@@ -70,9 +88,7 @@ TEST_F(RenumberingTest, ADisjointPartIsNumberedLastWithAWarning) {
   EXPECT_EQ(ui_.messages[0].text,
             "Warning: the grid is disjoint, unvisited items (shown in red) were numbered arbitrarily.");
   EXPECT_EQ(apart.quads[0]->id, 3);
-  std::set<int> ids;
-  for (const noderec* n = mesh_->nodes.first.get(); n; n = n->next.get()) ids.insert(n->id);
-  EXPECT_EQ(ids, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  expectLinkedInIdOrder(*mesh_);
   EXPECT_GT(apart.bottom[0]->id, 6);
 }
 
@@ -128,6 +144,10 @@ TEST(Renumbering3DTest, TheStartListBeginsWithTheLongestSideOfTheSelection) {
     EXPECT_EQ(start[i]->y, start[0]->y) << "the first three run along one long side";
   }
   EXPECT_EQ(std::abs(start[2]->x - start[0]->x), 2.0);
+
+  meiRenumber3DNodesAndElements(*mesh);
+  for (size_t i = 0; i < start.size(); ++i) EXPECT_EQ(start[i]->id, static_cast<int>(i) + 1);
+  expectLinkedInIdOrder(*mesh);
   bdFreeBoundarySelectionLists(mesh->boundaryNodes, mesh->boundaryFaces, false, true);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The selected feature objects of the current map coverage. The map coverages own their feature
-// records and make one coverage current; until they do there is no current coverage and every
-// getter answers an empty list.
+// The feature records of the current map coverage that are selected. The map coverages own their
+// feature records and make one coverage current; until they do there is no current coverage and every
+// getter answers an empty list. Which objects are selected is kept by the map selection lists, an
+// object's id being its index in its record array.
 #include <vector>
 
 // A feature polygon as the mesh generation reads and edits it.
@@ -9,14 +10,12 @@ struct CoveragePolygon {
   int meshType = 3;  // 0 none, 1 patch, 2 adaptive tessellation, 3 paving
   double bias = 1.0;
   int materialId = 1;
-  unsigned char selected = 0;
 };
 
 // A point-like feature object; kind 1 a free point, 2 a node, 4 a vertex.
 struct CoveragePoint {
   int kind = 1;
   double x = 0.0, y = 0.0, z = 0.0;
-  unsigned char selected = 0;
 };
 
 struct CoverageFeatures {
@@ -24,7 +23,7 @@ struct CoverageFeatures {
   std::vector<CoveragePoint> points;
 };
 
-// Not owned; null: no current coverage.
+// Not owned; null: no current coverage. Another coverage clears the feature selections.
 void seSetCurrentCoverage(CoverageFeatures* coverage);
 CoverageFeatures* seGetCurrentCoverage();
 

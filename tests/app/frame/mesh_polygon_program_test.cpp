@@ -8,6 +8,7 @@
 #include "RunningProgramFixture.h"
 #include "data/materials/MaterialList.h"
 #include "edit/selection/CoverageSelections.h"
+#include "edit/selection/MapSelections.h"
 #include "edit/selection/ToolIds.h"
 #include "support/ModalDialogs.h"
 #include "uikit/ui/KitControl.h"
@@ -47,7 +48,9 @@ TEST_F(MeshPolygonProgramTest, MixedMaterialsOpenUndecidedAndOneMaterialOpensCho
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     // The universal polygon comes first and is never part of the selection.
-    coverage.polygons = {{3, 1.0, 1, 1}, {3, 1.0, c.first, 1}, {1, 1.0, c.second, 1}, {3, 1.0, 1, 0}};
+    coverage.polygons = {{3, 1.0, 1}, {3, 1.0, c.first}, {1, 1.0, c.second}, {3, 1.0, 1}};
+    seClearSelectedFeaturePolys(true);
+    for (int id : {0, 1, 2}) seToggleFeaturePoly(id, false);
     ASSERT_TRUE(processUntil([&] {
       app->frame()->actions().updateCommands();
       return command(kProperties)->isEnabled();

@@ -11,6 +11,7 @@
 #include "edit/selection/BoreholeSelections.h"
 #include "edit/selection/MouseGestures.h"
 #include "edit/selection/SelectionInfo.h"
+#include "geom/borehole/AttachedXSects.h"
 #include "geom/borehole/Borehole.h"
 #include "wingui/draw/CurrentWindow.h"
 #include "wingui/draw/TrackWindow.h"
@@ -102,11 +103,21 @@ bool fitsBetweenNeighbours(const contactrec& top, const contactrec& bottom, doub
   return (!top.above || top.z + dz < top.above->z) && (!bottom.below || bottom.z + dz > bottom.below->z);
 }
 
+// One Yes covers every selected borehole; a No ends the drag. The plan view moves no borehole up
+// or down its sections, so nothing is asked there.
+bool confirmedForEveryBorehole(const std::vector<boreholerec*>& boreholes) {
+  if (maGetViewMode() == kViewPlan) return true;
+  for (const boreholerec* b : boreholes)
+    if (bhHasAttachedXSects(*b)) return bhConfirmDeleteAttachedXSects(*b, "Continuing dragging the borehole(s)");
+  return true;
+}
+
 }  // namespace
 
 int ewDragBoreholeInterface(int freeDrag, const Point3d* target) {
   if (refusedWhenLocked() || seSelectedInterfaces().empty()) return 1;
   contactrec& contact = *seSelectedInterfaces().front();
+  if (!bhConfirmDeleteAttachedXSects(*contact.borehole, "Continuing dragging the borehole interface")) return 1;
   const bool taken = follow(position(contact), freeDrag, target, [&contact](const Point3d& place) {
     if (!fitsBetweenNeighbours(contact, contact, place.z - contact.z)) return false;
     contact.x = place.x, contact.y = place.y, contact.z = place.z;
@@ -121,6 +132,7 @@ int ewDragBoreholeRegion(int x, int y, int freeDrag, const Point3d* target) {
   contactrec& top = *seSelectedBhRegions().front();
   if (!top.below) return 1;
   contactrec& bottom = *top.below;
+  if (!bhConfirmDeleteAttachedXSects(*top.borehole, "Continuing dragging the borehole region")) return 1;
   const Point3d grab = target ? position(top) : grabOnAxis(position(top), position(bottom), x, y);
   const Point3d topOffset{top.x - grab.x, top.y - grab.y, top.z - grab.z};
   const bool taken = follow(grab, freeDrag, target, [&](const Point3d& place) {
@@ -139,6 +151,7 @@ int ewDragBoreholeRegion(int x, int y, int freeDrag, const Point3d* target) {
 bool ewDragBoreholes(int x, int y, int freeDrag, const Point3d* target) {
   if (refusedWhenLocked() || seSelectedBoreholes().empty()) return true;
   const std::vector<boreholerec*> boreholes = seSelectedBoreholeRecords();
+  if (!confirmedForEveryBorehole(boreholes)) return true;
   // The anchor is the borehole selected first: the last of the list.
   boreholerec& anchor = *boreholes.back();
   const Point3d grab = target ? anchor.top : grabOnAxis(anchor.top, anchor.bottom, x, y);
@@ -156,5 +169,7 @@ bool ewDragBoreholes(int x, int y, int freeDrag, const Point3d* target) {
     }
     return true;
   });
+  // Every moved borehole, not only the anchor, leaves its sections out of date.
+  for (const boreholerec* b : boreholes) bxMarkAttachedXSectsNotBuilt(*b);
   return false;
 }

@@ -12,6 +12,7 @@
 #include "edit/selection/BoreholeSegmentRuns.h"
 #include "edit/selection/BoreholeSelections.h"
 #include "edit/tools/BoreholeDragging.h"
+#include "geom/borehole/AttachedXSects.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/BoreholeDisplayOptions.h"
 #include "platform/RecordingUserInterface.h"
@@ -185,6 +186,39 @@ TEST_F(BoreholeSelectionTest, TypedLocationsMoveWithinTheContactOrder) {
   bhSetLockAllBoreholes(true);
   EXPECT_TRUE(ewDragBoreholes(0, 0, 0, &level));
   EXPECT_EQ(ui.messages.back().text, "Boreholes are locked.  Unlock boreholes to drag.");
+}
+
+// Sections attached to boreholes: a No ends a drag before anything moves, one Yes covers every
+// selected borehole, and every moved borehole (not only the anchor) has its sections marked.
+TEST_F(BoreholeSelectionTest, AttachedSectionsAreAskedForAndEveryMovedBoreholeIsMarked) {
+  boreholerec* b = hole(0, {{30, 1}, {20, 2}, {0, 2}});
+  boreholerec* other = hole(10, {{50, 1}, {40, 1}});
+  std::vector<const boreholerec*> marked;
+  bhSetAttachedXSectsSource({[](const boreholerec&) { return true; },
+                             [&marked](const boreholerec& h) { marked.push_back(&h); }});
+  seInsertInterfaceIntoSelectedInterfaces(at(b, 2), false);
+  const Point3d contactZ{0, 0, 25};
+  ui.queueAnswer(IDNO);
+  EXPECT_NE(ewDragBoreholeInterface(0, &contactZ), 0);
+  EXPECT_DOUBLE_EQ(at(b, 2)->z, 20) << "a No moves nothing";
+  EXPECT_EQ(ui.messages.back().text,
+            "Continuing dragging the borehole interface will delete all attached cross sections. Continue?");
+
+  seInsertBoreholeIntoSelectedBoreholes(seSelectedBoreholes(), at(b, 1), false);
+  seInsertBoreholeIntoSelectedBoreholes(seSelectedBoreholes(), at(other, 1), false);
+  const Point3d level{0, 0, 100};
+  ui.queueAnswer(IDNO);
+  EXPECT_TRUE(ewDragBoreholes(0, 0, 0, &level));
+  EXPECT_DOUBLE_EQ(b->top.z, 30);
+  EXPECT_TRUE(marked.empty());
+
+  const std::size_t asked = ui.messages.size();
+  ui.queueAnswer(IDYES);
+  EXPECT_FALSE(ewDragBoreholes(0, 0, 0, &level));
+  EXPECT_EQ(ui.messages.size(), asked + 1) << "one Yes covers both boreholes";
+  EXPECT_DOUBLE_EQ(b->top.z, 100);
+  EXPECT_EQ(std::set<const boreholerec*>(marked.begin(), marked.end()), (std::set<const boreholerec*>{b, other}));
+  bhSetAttachedXSectsSource({});
 }
 
 }  // namespace

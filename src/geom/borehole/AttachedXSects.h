@@ -1,0 +1,22 @@
+#pragma once
+// The borehole cross sections that end at a borehole, as the editing of boreholes meets them: a
+// question before an edit that would delete them, and marking them for rebuilding after a borehole
+// has moved. The borehole cross-section module installs what it knows of its sections; until it does,
+// no borehole has any.
+#include <functional>
+#include <string>
+
+struct boreholerec;
+
+struct bhAttachedXSectsSource {
+  std::function<bool(const boreholerec&)> hasAttached;
+  std::function<void(const boreholerec&)> markNotBuilt;
+};
+void bhSetAttachedXSectsSource(bhAttachedXSectsSource source);
+
+bool bhHasAttachedXSects(const boreholerec& borehole);
+// When sections end at the borehole and the action text is not empty, asks the action followed by
+// " will delete all attached cross sections. Continue?"; false when the user declines.
+bool bhConfirmDeleteAttachedXSects(const boreholerec& borehole, const std::string& action);
+// Marks every section that ends at the borehole as not built.
+void bxMarkAttachedXSectsNotBuilt(const boreholerec& borehole);

@@ -1,7 +1,10 @@
+#include <unistd.h>
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "RunningProgramFixture.h"
 #include "app/commands/CommandRouter.h"
@@ -41,7 +44,8 @@ class ContourOptionsProgramTest : public RunningProgramFixture {
     app->frame()->actions().updateCommands();
     return command(id)->isEnabled();
   }
-  std::string file = (std::filesystem::temp_directory_path() / "zelt-contour-plane.tin").string();
+  std::string file =
+      (std::filesystem::temp_directory_path() / ("zelt-contour-plane-" + std::to_string(::getpid()) + ".tin")).string();
 };
 
 TEST_F(ContourOptionsProgramTest, LinearAndColorFillFromTheTinDataMenuFillsAndLabelsThePlane) {

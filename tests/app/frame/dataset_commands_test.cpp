@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "app/commands/CommandRouter.h"
 #include "app/frame/ui/DataSetCommands.h"
@@ -41,7 +43,9 @@ class DataSetCommandsTest : public ::testing::Test {
     std::filesystem::remove(file);
   }
   QuietLoaderHost host;
-  std::string file = (std::filesystem::temp_directory_path() / "zelt-dataset-commands.ini").string();
+  std::string file =
+      (std::filesystem::temp_directory_path() / ("zelt-dataset-commands-" + std::to_string(::getpid()) + ".ini"))
+          .string();
 };
 
 TEST_F(DataSetCommandsTest, CommandsAndTheFolderEntryReachTheirTools) {

@@ -1,6 +1,8 @@
 // The TIN and scatter select tools with the mouse in the running program: a click selects and reports
 // the vertex, a drag moves it, Delete removes the selection, Create Scatter Points refuses a second
 // point at one place, and a right click on empty space opens "Nothing".
+#include <unistd.h>
+
 #include <QAbstractButton>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -15,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <string>
 
 #include "ToolGestureFixture.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
@@ -116,7 +119,8 @@ class SelectToolsProgramTest : public ToolGestureFixture {
     QApplication::sendEvent(edit, &out);
   }
 
-  std::filesystem::path file = std::filesystem::temp_directory_path() / "zelt-select-tools.tin";
+  std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("zelt-select-tools-" + std::to_string(::getpid()) + ".tin");
 };
 
 TEST_F(SelectToolsProgramTest, AClickSelectsAVertexADragMovesItAndDeleteRemovesIt) {

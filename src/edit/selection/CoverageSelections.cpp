@@ -22,13 +22,8 @@ seFeatureKind featureKindOf(const CoveragePoint& point) {
 void seSetCurrentCoverage(CoverageFeatures* coverage) {
   if (coverage == current) return;
   current = coverage;
-  seClearSelectedFeaturePoints(true);
-  seClearSelectedFeatureArcs(true);
-  seClearSelectedFeatureArcGroups(true);
-  seClearSelectedFeaturePolys(true);
+  seClearSelectedFeatures(true);
 }
-
-CoverageFeatures* seGetCurrentCoverage() { return current; }
 
 int seGetSelectedPolygons(std::vector<CoveragePolygon*>& polygons) {
   polygons.clear();

@@ -25,7 +25,6 @@ struct CoverageFeatures {
 
 // Not owned; null: no current coverage. Another coverage clears the feature selections.
 void seSetCurrentCoverage(CoverageFeatures* coverage);
-CoverageFeatures* seGetCurrentCoverage();
 
 // The selected polygons in coverage order, without the universal polygon; returns their count.
 int seGetSelectedPolygons(std::vector<CoveragePolygon*>& polygons);

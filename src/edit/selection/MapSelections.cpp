@@ -71,6 +71,12 @@ void seClearSelectedFeaturePoints(bool noDraw) {
 void seClearSelectedFeatureArcs(bool noDraw) { clear(seFeatureKind::Arc, noDraw); }
 void seClearSelectedFeatureArcGroups(bool noDraw) { clear(seFeatureKind::ArcGroup, noDraw); }
 void seClearSelectedFeaturePolys(bool noDraw) { clear(seFeatureKind::Polygon, noDraw); }
+void seClearSelectedFeatures(bool noDraw) {
+  seClearSelectedFeaturePoints(noDraw);
+  seClearSelectedFeatureArcs(noDraw);
+  seClearSelectedFeatureArcGroups(noDraw);
+  seClearSelectedFeaturePolys(noDraw);
+}
 
 void seSelectAllFeatureArcs() { selectAll(seFeatureKind::Arc); }
 void seSelectAllFeatureArcGroups() { selectAll(seFeatureKind::ArcGroup); }

@@ -36,6 +36,8 @@ void seClearSelectedFeaturePoints(bool noDraw);
 void seClearSelectedFeatureArcs(bool noDraw);
 void seClearSelectedFeatureArcGroups(bool noDraw);
 void seClearSelectedFeaturePolys(bool noDraw);
+// All four clears above: what a change of coverage or Unselect All leaves.
+void seClearSelectedFeatures(bool noDraw);
 // Add every candidate of a kind not yet selected.
 void seSelectAllFeatureArcs();
 void seSelectAllFeatureArcGroups();

@@ -222,10 +222,7 @@ void seUnselectAll(bool noRedraw) {
   seClearSelectedMaterialZones(true);
   seClearSelectedGridFrame(true);
   seClearSelectedWells();
-  seClearSelectedFeaturePoints(true);
-  seClearSelectedFeatureArcs(true);
-  seClearSelectedFeatureArcGroups(true);
-  seClearSelectedFeaturePolys(true);
+  seClearSelectedFeatures(true);
   seClearSelectedDrawingLines(true);
   seClearSelectedDrawingVertices(true);
   seClearSelectedDrawingShapes(true);

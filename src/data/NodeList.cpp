@@ -41,8 +41,9 @@ void pushBack(nodelistrec* list, noderecOwner node) {
 
 void dropDataSets(nodelistrec* list) {
   list->datasetsCurrent = false;
-  fnDeleteFunctionList(list->scalarDataSets);
-  fnDeleteFunctionList(list->vectorDataSets);
+  // A pass that makes many nodes drops the datasets with its first: the rest find empty lists.
+  if (list->scalarDataSets.head()) fnDeleteFunctionList(list->scalarDataSets);
+  if (list->vectorDataSets.head()) fnDeleteFunctionList(list->vectorDataSets);
   list->elevationPending = true;
 }
 

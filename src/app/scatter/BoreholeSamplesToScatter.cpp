@@ -63,7 +63,7 @@ bool boreholePoints(const boreholerec& b, const bhfilteroptsrec& options, functi
 
 }  // namespace
 
-bool scConvertSampleDataToScatter(const bhfilteroptsrec& filterOptions, int dataSetChoice, functionrec* dataSet) {
+bool scConvertBoreholeSamplesToData(const bhfilteroptsrec& filterOptions, int dataSetChoice, functionrec* dataSet) {
   std::string name = "scatter";
   if (!scAskConvertedSetName(name)) return false;
   scatterrec* set = scStartConvertedSet(SCATTER_KIND_3D, name);
@@ -73,12 +73,12 @@ bool scConvertSampleDataToScatter(const bhfilteroptsrec& filterOptions, int data
     if (b->samplePoints.empty()) continue;
     std::vector<Point3d> points;
     if (!boreholePoints(*b, filterOptions, dataSet, points)) {
-      utOutOfMemory("scConvertSampleDataToScatter");
+      utOutOfMemory("scConvertBoreholeSamplesToData");
       break;
     }
     for (const Point3d& p : points) {
       if (!scPushConvertedPoint(*set, p.x, p.y, p.z, ++id)) {
-        utOutOfMemory("scConvertSampleDataToScatter");
+        utOutOfMemory("scConvertBoreholeSamplesToData");
         break;
       }
       set->points.head->scalarValue = 1.0f;
@@ -107,7 +107,7 @@ void scInstallBoreholeSamplesCommand() {
     SampleConversionChoice choice;
     choice.dataSet = bhGetSampleDataSets().GetActive(true);
     if (!conversionDialog() || !conversionDialog()(choice)) return;
-    if (scConvertSampleDataToScatter(choice.filter, choice.dataSetChoice, choice.dataSet)) {
+    if (scConvertBoreholeSamplesToData(choice.filter, choice.dataSetChoice, choice.dataSet)) {
       drRequestRedraw(0);
       setProjectModifiedFlags(0x1, 1);
     }

@@ -9,7 +9,7 @@ class functionrec;
 
 // dataSetChoice 0 converts every sample dataset, 1 only dataSet; the points follow dataSet's
 // profile. False when the name question was cancelled or no set could be made.
-bool scConvertSampleDataToScatter(const bhfilteroptsrec& filterOptions, int dataSetChoice, functionrec* dataSet);
+bool scConvertBoreholeSamplesToData(const bhfilteroptsrec& filterOptions, int dataSetChoice, functionrec* dataSet);
 
 // What the dialog answers: the filter, the choice and the dataset (preset to the active one).
 struct SampleConversionChoice {

@@ -1,8 +1,8 @@
 #include "base/memory/RecordArena.h"
 
-#include <sys/mman.h>
-
 #include <algorithm>
+
+#include "base/memory/HugePageAllocator.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -18,7 +18,6 @@ namespace {
 // Blocks double from the first size up to the huge-page size, so a list of a few records stays small
 // and a list of millions is carved mostly from huge pages.
 constexpr std::size_t kFirstBlockBytes = std::size_t{64} << 10;
-constexpr std::size_t kHugePageBytes = std::size_t{2} << 20;
 
 std::size_t roundUp(std::size_t value, std::size_t step) { return (value + step - 1) / step * step; }
 
@@ -111,10 +110,7 @@ void* RecordArena::CarveFromNextBlock() {
     const std::size_t blockAlignment = huge ? kHugePageBytes : alignment_;
     blocks_.reserve(blocks_.size() + 1);  // before the block, so a failure here leaks nothing
     void* storage = ::operator new(bytes, std::align_val_t(blockAlignment));
-#ifdef MADV_HUGEPAGE
-    // Only advice: without transparent huge pages the block is used as it is.
-    if (huge) madvise(storage, bytes, MADV_HUGEPAGE);
-#endif
+    if (huge) arAdviseHugePages(storage, bytes);
     ZELT_POISON(storage, bytes);
     blocks_.push_back({storage, bytes, blockAlignment});
   }

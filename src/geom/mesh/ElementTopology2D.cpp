@@ -75,14 +75,6 @@ double planAngle(const noderec* vertex, const noderec* from, const noderec* to) 
 
 }  // namespace
 
-bool elIsTriangle2D(const elementrec* e) { return e->numNodes == 3 || e->numNodes == 6; }
-bool elIsQuad2D(const elementrec* e) {
-  return e->numNodes == 4 || e->numNodes == 8 || e->numNodes == 12 || e->numNodes == 16;
-}
-int elNumCorners(const elementrec* e) {
-  if (elIsTriangle2D(e)) return 3;
-  return (e->numNodes == 4 || e->numNodes == 8) ? 4 : 0;
-}
 int elNextNode(const elementrec* e, int i) { return (i + 1) % e->numNodes; }
 int elPrevNode(const elementrec* e, int i) { return (e->numNodes + i - 1) % e->numNodes; }
 

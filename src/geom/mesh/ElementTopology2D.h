@@ -7,13 +7,19 @@
 
 #include "geom/mesh/ElementRecords.h"
 
-bool elIsTriangle2D(const elementrec* element);
-bool elIsQuad2D(const elementrec* element);
-int elNumCorners(const elementrec* element);
 int elNextNode(const elementrec* element, int position);
 int elPrevNode(const elementrec* element, int position);
 // Corners are every node of a linear element and every other node of a quadratic one. Inline and
-// without division: the neighbour searches and the renumbering front ask for corners millions of times.
+// without division: the neighbour searches, the renumbering front and the refinement ask for corners
+// millions of times.
+inline bool elIsTriangle2D(const elementrec* element) { return element->numNodes == 3 || element->numNodes == 6; }
+inline bool elIsQuad2D(const elementrec* element) {
+  return element->numNodes == 4 || element->numNodes == 8 || element->numNodes == 12 || element->numNodes == 16;
+}
+inline int elNumCorners(const elementrec* element) {
+  if (elIsTriangle2D(element)) return 3;
+  return (element->numNodes == 4 || element->numNodes == 8) ? 4 : 0;
+}
 inline bool elIsLinear2D(const elementrec* element) { return element->numNodes == 3 || element->numNodes == 4; }
 inline int elNextCorner(const elementrec* element, int position) {
   const int n = element->numNodes, next = position + (elIsLinear2D(element) ? 1 : 2);

@@ -221,7 +221,6 @@ int mriRefineAll3DElementsToTetsCoarse(int shapeMask, bool selectedOnly) {
   EWaitCursor busy;
   busy.Begin();
   EProgress progress;
-  meshrec& mesh = me3DMesh();
   std::vector<elementrec*> elements;
   if (!mriListElements(selectedOnly, elements, "mriRefineAll3DElementsToTetsCoarse")) return 1;
   const auto toConvert =

@@ -32,6 +32,8 @@ int refineAll(bool retainTypes) {
   if (count > 20) progress.Begin("Mesh Refinement in Progress...", 0.01, 0.0);
   mriEmptyTransitionArray();
   if (mriHashMeshNodes() != 0) return 1;
+  // Every element is replaced: the pieces are linked as they are made (a failed pass relinks all).
+  noClearNodeElementLinks(&mesh.nodes);
   int done = 0;
   // New elements go to the head of the list, so walking on from each successor meets only old ones.
   for (elementrec* e = mesh.elements.head; e;) {
@@ -45,11 +47,17 @@ int refineAll(bool retainTypes) {
       return endPass(1, progress);
     }
     if (next) mriPrefetchNodesOf(next);
-    if (split(e, true) != 0) return endPass(1, progress);
+    const elementrec* headBefore = mesh.elements.head;
+    if (split(e, false) != 0) return endPass(1, progress);
+    // Every corner stays in use by the pieces, so the element goes without its nodes' lists.
+    mriLinkNewElements(mesh.elements, headBefore);
+    elDeleteElement(&mesh.elements, &e);
     progress.Update(++done / static_cast<double>(count));
     e = next;
   }
-  return endPass(0, progress);
+  mriFreeWorldNodesHashing();
+  progress.Update(1.0);
+  return 0;
 }
 
 bool touchesSelection(const elementrec* e) {

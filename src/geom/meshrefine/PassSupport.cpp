@@ -29,6 +29,10 @@ void mriRelink3DMesh() {
   for (elementrec* e = mesh.elements.head; e; e = e->next) noAddElementToNodes(e);
 }
 
+void mriLinkNewElements(const elementlisttype& elements, const elementrec* headBefore) {
+  for (elementrec* made = elements.head; made != headBefore; made = made->next) noAddElementToNodes(made);
+}
+
 void mriPrefetchNodesOf(const elementrec* element) {
   for (const noderec* node : element->nodes) __builtin_prefetch(node);
 }

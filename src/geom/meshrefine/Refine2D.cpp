@@ -8,6 +8,7 @@
 #include "geom/mesh/ElementTopology2D.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/meshrefine/CornerMarks.h"
+#include "geom/meshrefine/PassSupport.h"
 #include "geom/meshrefine/Refine2DTemplates.h"
 #include "geom/meshrefine/TransitionArray.h"
 #include "geom/meshrefine/WorldNodeHash.h"
@@ -71,10 +72,25 @@ int refineTransitionElement(elementrec* e) {
   return 0;
 }
 
+// The points a fine split of the element looks up: its edge midpoints and, for a quadrilateral, its
+// centroid. Asked for while the element before it is split.
+void prefetchSplitPointsOf(const elementrec* e) {
+  const int corners = elNumCorners(e), stride = cornerStride(e);
+  if (corners == 0) return;
+  Point3d points[5];
+  for (int i = 0; i < corners; ++i) {
+    const noderec* a = e->nodes[stride * i];
+    const noderec* b = e->nodes[stride * ((i + 1) % corners)];
+    points[i] = {(a->x + b->x) / 2, (a->y + b->y) / 2, (a->z + b->z) / 2};
+  }
+  points[corners] = e->centroid;
+  mriPrefetchHashSlots(points, corners == 4 ? 5 : 3);
+}
+
 // Marks the element's corners, gathers the unselected elements around them (there are none when
-// every element is refined) and splits it. The element stays, selected, in its nodes' use lists
-// until the pass ends: the walks around later corners pass over it, and the pass drops all links at
-// its end anyway.
+// every element is refined) and splits it. When only some are refined the element stays, selected,
+// in its nodes' use lists until the pass ends: the walks around later corners pass over it, and the
+// pass drops all links at its end anyway.
 int refineSelectedElement(elementrec* e, bool everyElement) {
   for (int i = 0; i < elNumCorners(e); ++i) {
     noderec* corner = e->nodes[cornerStride(e) * i];
@@ -112,16 +128,29 @@ int enterNodesInHash(meshrec& mesh) {
 }
 
 // Splits the selected elements into `split`; the pieces go to the list head, so walking on from each
-// element's successor meets only old elements.
+// element's successor meets only old elements. When every element is split no walk around a corner
+// needs the old elements: the links are dropped at the start, each split's pieces linked as they are
+// made and the element deleted at once (every corner stays in use by its pieces).
 int refineSelection(meshrec& mesh, int total, EProgress& progress, std::vector<elementrec*>& split) {
   split.reserve(static_cast<std::size_t>(total));
   const bool everyElement = total == mesh.elements.count;
+  if (everyElement) noClearNodeElementLinks(&mesh.nodes);
+  int done = 0;
   for (elementrec* e = mesh.elements.head; e;) {
     elementrec* next = e->next;
+    if (next && (next->flags & ELEMENT_SELECTED)) prefetchSplitPointsOf(next);
     if ((e->flags & ELEMENT_SELECTED) && elNumCorners(e) > 0) {
+      const elementrec* headBefore = mesh.elements.head;
       if (refineSelectedElement(e, everyElement) != 0) return 1;
-      split.push_back(e);
-      progress.Update(static_cast<double>(split.size()) / total);
+      if (everyElement) {
+        mriLinkNewElements(mesh.elements, headBefore);
+        elDeleteElement(&mesh.elements, &e);
+      } else {
+        split.push_back(e);
+      }
+      progress.Update(static_cast<double>(++done) / total);
+    } else if (everyElement) {
+      noAddElementToNodes(e);  // an element of no 2D shape stays, linked like the pieces
     }
     e = next;
   }
@@ -130,12 +159,14 @@ int refineSelection(meshrec& mesh, int total, EProgress& progress, std::vector<e
 }
 
 // What every end of the pass leaves: the split elements gone, every element linked to its nodes,
-// the nodes numbered 1.. in list order, the hash and the transition array freed.
-void finishPass(meshrec& mesh, std::vector<elementrec*>& split) {
-  noClearNodeElementLinks(&mesh.nodes);
+// the nodes numbered 1.. in list order, the hash and the transition array freed. A pass that split
+// every element and succeeded has linked its pieces already.
+void finishPass(meshrec& mesh, std::vector<elementrec*>& split, bool linked) {
+  if (!linked) noClearNodeElementLinks(&mesh.nodes);
   for (elementrec* e : split) elDeleteElement(&mesh.elements, &e);
   split.clear();
-  for (elementrec* e = mesh.elements.head; e; e = e->next) noAddElementToNodes(e);
+  if (!linked)
+    for (elementrec* e = mesh.elements.head; e; e = e->next) noAddElementToNodes(e);
   mriFreeWorldNodesHashing();
   mriEmptyTransitionArray();
   noRenumberNodes(&mesh.nodes);
@@ -173,6 +204,7 @@ int mrRefine2DM() {
   busy.Begin();
   EProgress progress;
   const int selected = clearVisitsAndCountSelected(mesh);
+  const bool everyElement = selected == mesh.elements.count;
   if (selected > 20) progress.Begin("Mesh Refinement in Progess...", 0.01, 0.0);
   mriEmptyTransitionArray();
   if (mriSetUpWorldNodesHashing(false) != 0) return 1;
@@ -190,6 +222,6 @@ int mrRefine2DM() {
     }
   }
   // A failed pass leaves a mesh of old and new elements that must be linked like any other.
-  finishPass(mesh, split);
+  finishPass(mesh, split, result == 0 && everyElement);
   return result;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/Messages.h"
+#include "base/memory/HugePageAllocator.h"
 #include "base/numerics/HashTables.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/meshrefine/RefineRollback.h"
@@ -23,9 +24,9 @@ constexpr double kGrowth = 1.2;
 constexpr int kFetchBatch = 32;
 
 // A flat table probed linearly: a pass makes millions of lookups, and one slot read (then the
-// node it names) costs far less than walking bucket chains through three arrays. A slot holds
+// location it names) costs far less than walking bucket chains through three arrays. A slot holds
 // 1 + entry index (0 when empty) and a tag of the entry's cell, so the entries of other cells in a
-// probe run are passed over without reading their nodes. Entries are only appended, and only the
+// probe run are passed over without reading their locations. Entries are only appended, and only the
 // newest are taken back, so clearing a slot never cuts another entry's probe run. An entry's location
 // is its node's: a node is made at its point or entered at its place, and no pass moves a node while
 // the hash is in use.
@@ -34,13 +35,21 @@ struct Slot {
   std::uint32_t entry;
 };
 
+// A node, the first to claim its place, and its location. The points a split looks up were mostly
+// made by its neighbours shortly before: kept here in the order they were made, their locations are
+// near each other, where in the node records they lay among the elements' traffic.
+struct Entry {
+  Point3d location;
+  noderec* node;
+};
+
 // Freeing the hash empties both arrays but keeps their storage for the next pass, as the node and
 // element stores keep their blocks: the arrays run to tens of megabytes on a large mesh, and on a
 // virtual machine the first touch of fresh pages cost a large pass about as much as its lookups.
 struct WorldNodeHash {
-  std::vector<Slot> slots;      // a power of two long, at least the capacity, at most 3/4 full
-  std::vector<noderec*> nodes;  // entry i's node, the first to claim its place
-  std::size_t capacity = 0;     // entries before the table grows
+  std::vector<Slot, HugePageAllocator<Slot>> slots;  // a power of two long, at least the capacity, at most 3/4 full
+  std::vector<Entry, HugePageAllocator<Entry>> entries;
+  std::size_t capacity = 0;  // entries before the table grows
   Point3d minima;
   double scale[3] = {1, 1, 1};  // cells per unit along each axis
   double tolerance = 0.0;
@@ -97,24 +106,25 @@ std::uint32_t cellTag(const int cells[3]) {
 
 std::size_t slotMask() { return world.slots.size() - 1; }
 
-bool within(const noderec* node, const Point3d& p) {
-  return std::fabs(node->x - p.x) < world.tolerance && std::fabs(node->y - p.y) < world.tolerance &&
-         std::fabs(node->z - p.z) < world.tolerance;
+bool within(const Point3d& location, const Point3d& p) {
+  return std::fabs(location.x - p.x) < world.tolerance && std::fabs(location.y - p.y) < world.tolerance &&
+         std::fabs(location.z - p.z) < world.tolerance;
 }
 
 void homeCells(const Point3d& p, int cells[3]) {
   for (int a = 0; a < 3; ++a) cells[a] = cellOf(component(p, a), a);
 }
 
-// Index of the entry of the cell within the tolerance of p, else -1.
-int searchCell(const int cells[3], const Point3d& p) {
-  const std::uint32_t tag = cellTag(cells);
+// Index of the entry within the tolerance of p among those whose home cell has the tag, else -1.
+int searchRun(std::uint32_t tag, const Point3d& p) {
   for (std::size_t at = tag & slotMask();; at = (at + 1) & slotMask()) {
     const Slot slot = world.slots[at];
     if (slot.entry == 0) return -1;
-    if (slot.tag == tag && within(world.nodes[slot.entry - 1], p)) return static_cast<int>(slot.entry - 1);
+    if (slot.tag == tag && within(world.entries[slot.entry - 1].location, p)) return static_cast<int>(slot.entry - 1);
   }
 }
+
+int searchCell(const int cells[3], const Point3d& p) { return searchRun(cellTag(cells), p); }
 
 // Where a point is looked for: its home cell, the neighbouring cell within the tolerance along each
 // axis (step -1 or 1, 0 when none), and its home cell's tag.
@@ -148,26 +158,27 @@ void placeBatch(const Point3d* points, int n, PointPlace* places) {
 
 // Index of the entry of p's location, else -1; near a cell border the neighbouring cells count too.
 int findEntry(const Point3d& p, const PointPlace& place) {
+  // Most points lie clear of their cell's borders: only their home cell, whose tag is known, is searched.
+  if ((place.step[0] | place.step[1] | place.step[2]) == 0) return searchRun(place.tag, p);
   return utSearchCellAndBorderNeighbours(place.home, place.step,
                                          [&p](const int cells[3]) { return searchCell(cells, p); });
 }
 
 std::uint32_t tagOfEntry(std::size_t index) {
-  const noderec* node = world.nodes[index];
   int cells[3];
-  homeCells({node->x, node->y, node->z}, cells);
+  homeCells(world.entries[index].location, cells);
   return cellTag(cells);
 }
 
-// The slot of entry `index` in its home cell's run, or the first empty one there.
-std::size_t slotOf(std::size_t index) {
-  std::size_t at = tagOfEntry(index) & slotMask();
+// The slot of entry `index` in the run of its home cell's tag, or the first empty one there.
+std::size_t slotOf(std::size_t index, std::uint32_t tag) {
+  std::size_t at = tag & slotMask();
   while (world.slots[at].entry != 0 && world.slots[at].entry != index + 1) at = (at + 1) & slotMask();
   return at;
 }
 
-void placeEntry(std::size_t index) {
-  world.slots[slotOf(index)] = {tagOfEntry(index), static_cast<std::uint32_t>(index + 1)};
+void placeEntry(std::size_t index, std::uint32_t tag) {
+  world.slots[slotOf(index, tag)] = {tag, static_cast<std::uint32_t>(index + 1)};
 }
 
 // The capacity a pass asks for is a generous estimate (a large 2D pass fills little more than half of
@@ -179,23 +190,23 @@ std::size_t slotCountFor(std::size_t capacity) {
   return count;
 }
 
-bool slotsLoaded() { return world.nodes.size() >= world.slots.size() / 4 * 3; }
+bool slotsLoaded() { return world.entries.size() >= world.slots.size() / 4 * 3; }
 
 // Room for `capacity` entries. Throws std::bad_alloc, leaving the table as it was.
 void reserveFor(std::size_t capacity) {
-  world.nodes.reserve(capacity);
+  world.entries.reserve(capacity);
   const std::size_t slotCount = slotCountFor(capacity);
   if (slotCount != world.slots.size()) {
     world.slots.assign(slotCount, Slot{0, 0});
-    for (std::size_t i = 0; i < world.nodes.size(); ++i) placeEntry(i);
+    for (std::size_t i = 0; i < world.entries.size(); ++i) placeEntry(i, tagOfEntry(i));
   }
   world.capacity = capacity;
 }
 
-// The node becomes the entry of its location, the table growing by 1.2 when full, and to twice the
-// slots at the latest when they are 3/4 full. 1 when it cannot grow.
-int storeEntry(noderec* node) {
-  if (world.nodes.size() >= world.capacity || slotsLoaded()) {
+// The node becomes the entry of its location (whose home cell has the tag), the table growing by 1.2
+// when full, and to twice the slots at the latest when they are 3/4 full. 1 when it cannot grow.
+int storeEntry(noderec* node, std::uint32_t tag) {
+  if (world.entries.size() >= world.capacity || slotsLoaded()) {
     std::size_t grown = static_cast<std::size_t>(kGrowth * static_cast<double>(world.capacity)) + 1;
     if (slotsLoaded()) grown = std::max(grown, world.slots.size() + 1);
     try {
@@ -204,8 +215,8 @@ int storeEntry(noderec* node) {
       return 1;
     }
   }
-  world.nodes.push_back(node);
-  placeEntry(world.nodes.size() - 1);
+  world.entries.push_back({{node->x, node->y, node->z}, node});
+  placeEntry(world.entries.size() - 1, tag);
   return 0;
 }
 
@@ -227,8 +238,9 @@ int mriSetUpWorldNodesHashing(bool is3D) {
 
 int mriEnterNodeInWorldHash(noderec* node) {
   const Point3d location{node->x, node->y, node->z};
-  if (findEntry(location, placeOf(location)) >= 0) return 0;
-  return storeEntry(node);
+  const PointPlace place = placeOf(location);
+  if (findEntry(location, place) >= 0) return 0;
+  return storeEntry(node, place.tag);
 }
 
 int mriHashNewPoints(noderec** nodes, const Point3d* points, int n, bool is3D) {
@@ -239,7 +251,9 @@ int mriHashNewPoints(noderec** nodes, const Point3d* points, int n, bool is3D) {
     if (i % kFetchBatch == 0) placeBatch(points + i, std::min(n - i, kFetchBatch), places);
     const int index = findEntry(points[i], places[i % kFetchBatch]);
     if (index >= 0) {
-      nodes[i] = world.nodes[static_cast<std::size_t>(index)];
+      nodes[i] = world.entries[static_cast<std::size_t>(index)].node;
+      // The caller reads the node next (its elements' centroids and links), often long after its maker.
+      __builtin_prefetch(nodes[i]);
       continue;
     }
     try {
@@ -250,13 +264,22 @@ int mriHashNewPoints(noderec** nodes, const Point3d* points, int n, bool is3D) {
       utOutOfMemory("mriHashNewPoints");
       return 1;
     }
-    if (storeEntry(nodes[i]) != 0) {
+    if (storeEntry(nodes[i], places[i % kFetchBatch].tag) != 0) {
       utOutOfMemory("mriHashNewPoints");
       return 1;
     }
   }
   rollback.Commit();
   return 0;
+}
+
+void mriPrefetchHashSlots(const Point3d* points, int n) {
+  if (world.slots.empty()) return;
+  for (int i = 0; i < n; ++i) {
+    int cells[3];
+    homeCells(points[i], cells);
+    __builtin_prefetch(&world.slots[cellTag(cells) & slotMask()]);
+  }
 }
 
 int mriEnterNodeListInWorldHash(const nodelistrec& list) {
@@ -271,7 +294,7 @@ int mriEnterNodeListInWorldHash(const nodelistrec& list) {
     }
     placeBatch(points, n, places);
     for (int i = 0; i < n; ++i)
-      if (findEntry(points[i], places[i]) < 0 && storeEntry(batch[i]) != 0) return 1;
+      if (findEntry(points[i], places[i]) < 0 && storeEntry(batch[i], places[i].tag) != 0) return 1;
   }
   return 0;
 }
@@ -288,7 +311,7 @@ int mriHashMeshNodes() {
 
 int mriFreeWorldNodesHashing() {
   world.slots.clear();
-  world.nodes.clear();
+  world.entries.clear();
   world.capacity = 0;
   world.minima = {};
   std::fill(std::begin(world.scale), std::end(world.scale), 1.0);
@@ -296,12 +319,13 @@ int mriFreeWorldNodesHashing() {
   return 0;
 }
 
-int mriWorldHashEntryCount() { return static_cast<int>(world.nodes.size()); }
+int mriWorldHashEntryCount() { return static_cast<int>(world.entries.size()); }
 
 void mriForgetWorldHashEntriesFrom(int count) {
   const std::size_t keep = static_cast<std::size_t>(std::max(count, 0));
-  while (world.nodes.size() > keep) {
-    world.slots[slotOf(world.nodes.size() - 1)] = {0, 0};
-    world.nodes.pop_back();
+  while (world.entries.size() > keep) {
+    const std::size_t newest = world.entries.size() - 1;
+    world.slots[slotOf(newest, tagOfEntry(newest))] = {0, 0};
+    world.entries.pop_back();
   }
 }

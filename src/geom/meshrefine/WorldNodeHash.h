@@ -15,6 +15,9 @@ int mriSetUpWorldNodesHashing(bool is3D);
 // nodes[i] becomes the node of points[i]; new nodes get ids in the order of the points. All or
 // nothing: on failure (1, reported) the nodes made by this call are gone again.
 int mriHashNewPoints(noderec** nodes, const Point3d* points, int n, bool is3D);
+// Asks ahead for the slots where the points will be looked up: a pass names the next element's new
+// points while it splits the current one, so that their slots have come from memory by then.
+void mriPrefetchHashSlots(const Point3d* points, int n);
 // Sets up the hash for the 3D mesh and enters every 3D node. 0, or 1 after a report.
 int mriHashMeshNodes();
 int mriFreeWorldNodesHashing();

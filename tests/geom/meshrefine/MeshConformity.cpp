@@ -140,6 +140,25 @@ double meshVolume(const meshrec& mesh) {
   return volume;
 }
 
+std::vector<std::string> linkFaults(const meshrec& mesh) {
+  std::vector<std::string> faults;
+  std::set<const elementrec*> live;
+  std::size_t corners = 0, links = 0;
+  for (const elementrec* e = mesh.elements.head; e; e = e->next) live.insert(e), corners += e->nodes.size();
+  for (const noderec* n = mesh.nodes.first.get(); n; n = n->next.get())
+    for (const elementlinkrec* use = n->elementUses; use; use = use->next, ++links) {
+      // A link to a deleted element is compared, never followed.
+      if (!live.count(use->element))
+        faults.push_back("node " + std::to_string(n->id) + " lists an element not in the mesh");
+      else if (use->element->nodes[static_cast<std::size_t>(elLinkSlot(use->element, use))] != n)
+        faults.push_back("node " + std::to_string(n->id) + " holds another node's link of element " +
+                         std::to_string(use->element->id));
+    }
+  if (links != corners)
+    faults.push_back(std::to_string(links) + " links for " + std::to_string(corners) + " element corners");
+  return faults;
+}
+
 std::vector<std::string> conformityFaults(const meshrec& mesh, const std::vector<HullPlane>& hull) {
   std::vector<std::string> faults;
   for (const elementrec* e = mesh.elements.head; e; e = e->next) {

@@ -27,6 +27,10 @@ double meshVolume(const meshrec& mesh);
 // One line per fault, empty for a conforming mesh.
 std::vector<std::string> conformityFaults(const meshrec& mesh, const std::vector<HullPlane>& hull);
 
+// One line per fault of the node-element links (of a 2D or 3D mesh): every link names an element of
+// the mesh and the slot of the node whose list holds it, and there is one link per element corner.
+std::vector<std::string> linkFaults(const meshrec& mesh);
+
 // The pieces of the element surface, as sorted corner lists of rounded coordinates, lying in one plane.
 using Facet = std::vector<std::string>;
 std::vector<Facet> hullFacetsOn(const meshrec& mesh, const HullPlane& plane);

@@ -11,6 +11,7 @@
 
 #include "geom/mesh/ElementTopology2D.h"
 #include "geom/meshrefine/AllocationFailures.h"
+#include "geom/meshrefine/MeshConformity.h"
 #include "geom/meshrefine/Refine2D.h"
 #include "geom/meshrefine/RefineFixture.h"
 
@@ -84,7 +85,8 @@ class Refine2DTest : public ::testing::Test {
   // One line per fault: a side that is neither shared the other way round nor on the outline (a
   // hanging node leaves such sides), a side whose two elements hold different midside nodes, a
   // midside node off its side's middle or without its flag, a corner with the flag, two nodes at one
-  // place, a node id out of 1..n, an element missing from its nodes' use lists, an inverted element.
+  // place, a node id out of 1..n, an element missing from its nodes' use lists, an inverted element,
+  // a stale or misplaced link.
   std::vector<std::string> faults() const {
     const meshrec& mesh = me2DMesh();
     std::vector<std::string> found;
@@ -122,6 +124,7 @@ class Refine2DTest : public ::testing::Test {
       if (!places.insert({n->x, n->y}).second) found.push_back("two nodes at one place");
       if (n->id != ++id) found.push_back("node id " + std::to_string(n->id) + " at " + std::to_string(id));
     }
+    for (std::string& fault : linkFaults(mesh)) found.push_back(std::move(fault));
     return found;
   }
 

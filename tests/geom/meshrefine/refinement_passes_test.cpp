@@ -61,12 +61,14 @@ TEST_F(RefinementPassesTest, EveryPassLeavesTheBlockConformingWithItsVolume) {
         select(selection);
         const int before = elementCount();
         ASSERT_EQ(refine(selection, pass), 0) << (ui.messages.empty() ? "" : ui.messages.back().text);
-        if (!(pass == Pass::Coarse && kind == BlockKind::Tetrahedra)) EXPECT_GT(elementCount(), before);
+        if (!(pass == Pass::Coarse && kind == BlockKind::Tetrahedra)) {
+          EXPECT_GT(elementCount(), before);
+        }
         EXPECT_NEAR(meshVolume(*mesh), 27.0, 27e-9);
         for (const std::string& fault : conformityFaults(*mesh, boxHull({0, 0, 0}, {3, 3, 3}))) ADD_FAILURE() << fault;
-        for (const elementrec* e = mesh->elements.head; e; e = e->next) {
-          if (pass == Pass::Fine || pass == Pass::Coarse) ASSERT_TRUE(e->numNodes == 4 || selection != Selection::All);
-          ASSERT_TRUE(e->nodes[0]->elementUses) << "the pass relinks every element";
+        for (const std::string& fault : linkFaults(*mesh)) ADD_FAILURE() << fault;
+        if ((pass == Pass::Fine || pass == Pass::Coarse) && selection == Selection::All) {
+          for (const elementrec* e = mesh->elements.head; e; e = e->next) ASSERT_EQ(e->numNodes, 4);
         }
       }
 }

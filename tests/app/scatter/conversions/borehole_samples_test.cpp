@@ -49,7 +49,7 @@ TEST_F(BoreholeSamplesTest, WithoutFilterEverySampleIsAPointNumberedOverAllBoreh
   scatterrec* untouched = scCreateScatterSet(scGet2DScatterList(), false);
   bhfilteroptsrec off;
   off.enabled = 0;
-  ASSERT_TRUE(scConvertSampleDataToScatter(off, 0, bhGetSampleDataSets().head()));
+  ASSERT_TRUE(scConvertBoreholeSamplesToData(off, 0, bhGetSampleDataSets().head()));
   EXPECT_EQ(asker.proposed, "scatter");
   const std::vector<const vertexrec*> made = points();
   ASSERT_EQ(made.size(), 6u);
@@ -66,7 +66,7 @@ TEST_F(BoreholeSamplesTest, FilteredPointsLieOnTheHoleAtTheKeptElevationsAndMatc
   bhfilteroptsrec averaging;
   averaging.method = 0;
   averaging.pointsToAverage = 2;
-  ASSERT_TRUE(scConvertSampleDataToScatter(averaging, 1, bhGetSampleDataSets().head()));
+  ASSERT_TRUE(scConvertBoreholeSamplesToData(averaging, 1, bhGetSampleDataSets().head()));
   const std::vector<const vertexrec*> made = points();
   ASSERT_FALSE(made.empty());
   ASSERT_LT(made.size(), 6u);
@@ -85,7 +85,7 @@ TEST_F(BoreholeSamplesTest, FilteredPointsLieOnTheHoleAtTheKeptElevationsAndMatc
 
 TEST_F(BoreholeSamplesTest, CancellingTheNameMakesNothing) {
   asker.answer = false;
-  EXPECT_FALSE(scConvertSampleDataToScatter({}, 0, bhGetSampleDataSets().head()));
+  EXPECT_FALSE(scConvertBoreholeSamplesToData({}, 0, bhGetSampleDataSets().head()));
   EXPECT_EQ(scGet3DScatterList().head, nullptr);
 }
 

@@ -118,8 +118,11 @@ int clearVisitsAndCountSelected(meshrec& mesh) {
   return count;
 }
 
-int enterNodesInHash(meshrec& mesh) {
-  for (noderec* node = mesh.nodes.first.get(); node; node = node->next.get()) node->mark = 0;
+// The corner marks start cleared, but when every element is split no walk reads them: every corner
+// is marked in turn and nothing else is asked of them.
+int enterNodesInHash(meshrec& mesh, bool everyElement) {
+  if (!everyElement)
+    for (noderec* node = mesh.nodes.first.get(); node; node = node->next.get()) node->mark = 0;
   if (mriEnterNodeListInWorldHash(mesh.nodes) != 0) {
     utOutOfMemory("mrRefine2DM");
     return 1;
@@ -208,7 +211,7 @@ int mrRefine2DM() {
   if (selected > 20) progress.Begin("Mesh Refinement in Progess...", 0.01, 0.0);
   mriEmptyTransitionArray();
   if (mriSetUpWorldNodesHashing(false) != 0) return 1;
-  int result = enterNodesInHash(mesh);
+  int result = enterNodesInHash(mesh, everyElement);
   // One list for every pass, like the hash's arrays: a fresh one of a million entries cost a large pass
   // a page fault for every 4 KiB of it.
   static std::vector<elementrec*> split;

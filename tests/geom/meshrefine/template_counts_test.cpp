@@ -49,7 +49,9 @@ TEST_F(TemplateCountsTest, EachHexahedronCaseFillsTheUnitCubeWithItsCount) {
       EXPECT_EQ(s->flags & (ELEMENT_ACTIVE | ELEMENT_SHOWN), ELEMENT_ACTIVE);
       EXPECT_EQ(s->subdomain, -1);
     }
-    if (c.code == 1) EXPECT_EQ(shapes, (std::map<int, int>{{4, 18}, {5, 3}}));
+    if (c.code == 1) {
+      EXPECT_EQ(shapes, (std::map<int, int>{{4, 18}, {5, 3}}));
+    }
     mriFreeWorldNodesHashing();
   }
 }

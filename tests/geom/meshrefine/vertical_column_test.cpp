@@ -90,10 +90,14 @@ TEST_F(VerticalColumnTest, RefinedColumnsSplitInFourAndTheirNeighboursAlongTheSh
     build(c.kind);
     ASSERT_GT(select(c.chosen), 0);
     ASSERT_EQ(refineColumns(), 0) << (ui.messages.empty() ? "" : ui.messages.back().text);
-    if (c.elements > 0) EXPECT_EQ(mesh->elements.count, c.elements);
+    if (c.elements > 0) {
+      EXPECT_EQ(mesh->elements.count, c.elements);
+    }
     expectThreeLayers();
     expectConforming();
-    if (c.kind == BlockKind::Wedges) EXPECT_EQ(countOf(6), mesh->elements.count) << "a wedge mesh stays one";
+    if (c.kind == BlockKind::Wedges) {
+      EXPECT_EQ(countOf(6), mesh->elements.count) << "a wedge mesh stays one";
+    }
     for (const elementrec* e = mesh->elements.head; e; e = e->next) ASSERT_TRUE(e->nodes[0]->elementUses);
   }
 }

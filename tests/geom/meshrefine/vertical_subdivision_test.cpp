@@ -101,7 +101,9 @@ TEST_F(VerticalSubdivisionTest, InCountsThreeTwoOneThePyramidStandsOnColumnTwoAn
   ASSERT_EQ(mriHashMeshNodes(), 0);
   ASSERT_EQ(mriSubdivideWedgeVertically(w, counts), LayerSubdivision::kReplaced);
   for (const elementrec* e = mesh->elements.head; e != w; e = e->next) {
-    if (e->numNodes == 5) EXPECT_EQ(e->nodes[4], bottom_[2]);
+    if (e->numNodes == 5) {
+      EXPECT_EQ(e->nodes[4], bottom_[2]);
+    }
     if (e->numNodes == 4) {
       std::set<const noderec*> onColumnZero;
       for (const noderec* n : e->nodes)

@@ -78,9 +78,13 @@ void mrRefine2DMesh() {
 
 void mrSetRefineOptionsDialog(std::function<bool()> dialog) { optionsDialog() = std::move(dialog); }
 
+void mrRefineElements() { mrRefine2DMesh(); }
+
+void mrRefineElements3D() { mrRefine3DMesh(); }
+
 void mrInstallRefineCommands() {
-  cmSetCommandHandler(CMD_REFINE_3D, mrRefine3DMesh);
+  cmSetCommandHandler(CMD_REFINE_3D, mrRefineElements3D);
   cmSetEnableRule(CMD_REFINE_3D, [] { return me3DMesh().nodes.numNodes > 0; });
-  cmSetCommandHandler(CMD_REFINE_2D, mrRefine2DMesh);
+  cmSetCommandHandler(CMD_REFINE_2D, mrRefineElements);
   cmSetEnableRule(CMD_REFINE_2D, [] { return me2DMesh().nodes.numNodes > 0; });
 }

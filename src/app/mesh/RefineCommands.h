@@ -12,5 +12,9 @@ void mrRefine2DMesh();
 // The refinement options dialog: true on OK, with the options and the column pass's input set.
 void mrSetRefineOptionsDialog(std::function<bool()> dialog);
 
+// The commands' handlers: the 2D module's and the 3D module's Refine Elements.
+void mrRefineElements();
+void mrRefineElements3D();
+
 // Registers both commands with their enable rules (the mesh has nodes); start-up calls it.
 void mrInstallRefineCommands();

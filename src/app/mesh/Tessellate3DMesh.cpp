@@ -5,6 +5,7 @@
 #include "geom/mesh/convert/MeshTessellation.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/record/MeshRecord.h"
+#include "models/observations/FlowObservationFiles.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -19,6 +20,7 @@ bool ttTessellateCommand() {
     utMessageOkCancel(MSG_WARNING, "Tesselating will delete all current elements. Continue with tesselation?", &ok);
     if (!ok) return false;
   }
+  obDeleteFlowObsFiles();
   mdSet3DMeshDispAttsChanged(true);
   setProjectModifiedFlags(kMeshGeometryModified, 1);
   ttTesselateMeshNodes();

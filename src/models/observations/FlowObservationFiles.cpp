@@ -1,0 +1,3 @@
+#include "models/observations/FlowObservationFiles.h"
+
+void obDeleteFlowObsFiles() {}

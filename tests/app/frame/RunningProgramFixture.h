@@ -20,6 +20,7 @@
 #include "app/prefs/Preferences.h"
 #include "app/project/ProjectState.h"
 #include "app/shell/CurrentModule.h"
+#include "app/shell/FrameGate.h"
 #include "app/shell/ui/CMdiApp.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
 #include "app/ui/graphics/SurfaceFormat.h"
@@ -107,7 +108,11 @@ class RunningProgramFixture : public ::testing::Test {
       app->frame()->actions().updateCommands();
       return command(id)->isEnabled();
     }));
-    ASSERT_TRUE(processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }));
+    triggerWhenAccepted(id);
+  }
+  // The frame swallows a command while it is busy: waits until it takes commands, then triggers it.
+  void triggerWhenAccepted(int id) {
+    ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
     command(id)->trigger();
   }
   // The main graphics window's picture once it has stopped changing: a redraw asked for is done.

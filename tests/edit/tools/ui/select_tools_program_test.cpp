@@ -428,7 +428,7 @@ TEST_F(SelectToolsProgramTest, PropertiesEditsTheLabelAndFixedFlagOfOneScatterPo
   acceptNextBox(warning);
   settle();
   ASSERT_TRUE(processUntil([this] { return command(kProperties)->isEnabled(); }));
-  command(kProperties)->trigger();
+  triggerWhenAccepted(kProperties);
   ASSERT_TRUE(processUntil([&warning] { return !warning.empty(); }));
   EXPECT_EQ(warning, "You must first select a scatter point in order to change its attributes.");
 
@@ -448,7 +448,7 @@ TEST_F(SelectToolsProgramTest, PropertiesEditsTheLabelAndFixedFlagOfOneScatterPo
     table.SetIntValueByName(0, "Fixed Pilot Point", 1);
     static_cast<QDialog*>(dialog)->accept();
   });
-  command(kProperties)->trigger();
+  triggerWhenAccepted(kProperties);
   ASSERT_TRUE(processUntil([point] { return point->name == "pilot"; }));
   EXPECT_EQ(rows, 1);
   EXPECT_TRUE(firstColumnsLocked);

@@ -78,16 +78,16 @@ TEST_F(BoreholesProgramTest, TheFileListsItsBoreholesUnderTheBoreholesFolder) {
 
 TEST_F(BoreholesProgramTest, MenuCommandsReachTheBoreholes) {
   ASSERT_TRUE(command(kSoilsToHgus)->isEnabled());
-  command(kSoilsToHgus)->trigger();
+  triggerWhenAccepted(kSoilsToHgus);
   EXPECT_TRUE(processUntil([] { return bhGetBoreholeList()->contacts->hguId == 1; }));
 
   const bool locked = bhGetLockAllBoreholes();
-  command(kLockAllBoreholes)->trigger();
+  triggerWhenAccepted(kLockAllBoreholes);
   EXPECT_TRUE(processUntil([locked] { return bhGetLockAllBoreholes() != locked; }));
 
   ptTree().Select(bhGetBoreholeList()->treeItem);
   ASSERT_TRUE(processUntil([this] { return command(kDuplicate)->isEnabled(); }));
-  command(kDuplicate)->trigger();
+  triggerWhenAccepted(kDuplicate);
   EXPECT_TRUE(processUntil([] { return nodeNames().size() == 3; }));
   EXPECT_EQ(nodeNames().back(), "north copy");
 }
@@ -105,14 +105,14 @@ TEST_F(BoreholesProgramTest, BoreholeCommandsOpenTheirDialogs) {
       opened = true;
       qobject_cast<QDialog*>(dialog)->reject();
     });
-    command(id)->trigger();
+    triggerWhenAccepted(id);
     // A busy machine may take a while to bring the file dialog up and down.
     EXPECT_TRUE(
         processUntil([&opened] { return opened && !QApplication::activeModalWidget(); }, std::chrono::seconds(30)));
   }
   ASSERT_TRUE(command(kHgusToSoils)->isEnabled());
   bhGetBoreholeList()->contacts->hguId = 8;
-  command(kHgusToSoils)->trigger();
+  triggerWhenAccepted(kHgusToSoils);
   EXPECT_TRUE(processUntil([] { return bhGetBoreholeList()->contacts->soilId == 8; }));
 }
 
@@ -135,7 +135,7 @@ TEST_F(BoreholesProgramTest, TheBoreholeEditorEditsCopiesUntilOk) {
       EXPECT_EQ(editor->Sheet()->GetRowCount(), 5);
       qobject_cast<QAbstractButton*>(kitDialogItem(modal, button))->click();
     });
-    command(kBoreholeEditor)->trigger();
+    triggerWhenAccepted(kBoreholeEditor);
     ASSERT_TRUE(processUntil([] { return !QApplication::activeModalWidget(); }));
     EXPECT_EQ(bhCountBoreholeContacts(bhGetBoreholeList()), button == 2 ? 2 : 3);
   }
@@ -155,7 +155,7 @@ TEST_F(BoreholesProgramTest, SaveAsKeepsBoreholesWaterTablesAndSampleData) {
     EXPECT_NE(qobject_cast<QFileDialog*>(modal), nullptr) << modal->windowTitle().toStdString();
     qobject_cast<QDialog*>(modal)->accept();
   });
-  command(kFileSaveAs)->trigger();
+  triggerWhenAccepted(kFileSaveAs);
   ASSERT_TRUE(processUntil([] { return testProjectModifiedFlags(PM_ALL) == 0; }));
   ASSERT_TRUE(std::filesystem::exists(path));
   stop();
@@ -187,7 +187,7 @@ TEST_F(BoreholesProgramTest, FrontViewDrawsTheSampleDataPlot) {
   bhGetDisplayOptions().samplePlot.SetOn(1);
   plotrec& plot = bhGetSamplePlotOptions();
   plot.boxTop = plot.boxBottom = 0;
-  command(kFrontView)->trigger();
+  triggerWhenAccepted(kFrontView);
   ASSERT_TRUE(processUntil([&plot] { return plot.boxBottom > plot.boxTop; }));
   EXPECT_GT(plot.boxRight, plot.boxLeft);
   EXPECT_EQ(plot.yMin, 2.0);  // the last sample's elevation
@@ -199,11 +199,11 @@ TEST_F(BoreholesProgramTest, FrontViewDrawsTheSampleDataPlot) {
 TEST_F(BoreholesProgramTest, TheContactToolAndAutoSelectSelectMatchingContacts) {
   CGraphicsWindow& graphics = app->frame()->graphicsWindow()->graphics();
   ASSERT_TRUE(processUntil([&] { return graphics.record().isOpenGL() && graphics.record().width > 100; }));
-  command(kFrontView)->trigger();
-  command(kEditXyzf)->trigger();
+  triggerWhenAccepted(kFrontView);
+  triggerWhenAccepted(kEditXyzf);
   auto* bar = dynamic_cast<CEditWindowXYZFBar*>(app->frame()->findChild<QWidget*>("XYZF Bar"));
   ASSERT_NE(bar, nullptr);
-  command(kSelectContacts)->trigger();
+  triggerWhenAccepted(kSelectContacts);
   ASSERT_TRUE(processUntil([] { return tnGetCurrentTool() == kSelectContacts; }));
 
   EXPECT_FALSE(command(kAutoSelect)->isEnabled()) << "nothing selected to start from";
@@ -239,7 +239,7 @@ TEST_F(BoreholesProgramTest, TheContactToolAndAutoSelectSelectMatchingContacts) 
     for (QPushButton* button : dialog->findChildren<QPushButton*>())
       if (button->text() == "OK") return button->click();
   });
-  command(kAutoSelect)->trigger();
+  triggerWhenAccepted(kAutoSelect);
   ASSERT_TRUE(processUntil([] { return seCountSelectedInterfaces() == 2; }));
   EXPECT_EQ(seSelectedInterfaces().front(), bhGetBoreholeList()->next->contacts) << "south's top matches";
 }
@@ -254,7 +254,7 @@ TEST_F(BoreholesProgramTest, BoreholesDrawAsColouredCylindersAndTheOptionsPageSh
   const auto showView = [&](int id, int mode) {
     const QImage previous = graphics.grabPicture();
     const bool changes = maGetViewMode() != mode;
-    command(id)->trigger();
+    triggerWhenAccepted(id);
     IntPoint2d at{-1, -1};
     QImage last;
     int unchanged = 0;
@@ -312,7 +312,7 @@ TEST_F(BoreholesProgramTest, BoreholesDrawAsColouredCylindersAndTheOptionsPageSh
         qobject_cast<QAbstractButton*>(kitDialogItem(shown, IDC_KIT_OK))->click();
       },
       "the Display Options dialog did not come up");
-  command(kDisplayOptions)->trigger();
+  triggerWhenAccepted(kDisplayOptions);
   ASSERT_TRUE(processUntil([] { return bhGetDisplayOptions().holeName.IsOn() == 1; }));
   EXPECT_TRUE(processUntil([&] { return nameShown(graphics.grabPicture(), frontWithout, top); }))
       << "north's name above its top in the front view";

@@ -53,7 +53,7 @@ TEST_F(ContourOptionsProgramTest, LinearAndColorFillFromTheTinDataMenuFillsAndLa
   start({"zelt", "-f", file});
   ASSERT_TRUE(processUntil([] { return tnGetTinCount() == 1; }));
   tinrec* tin = tnGetFirstTin();
-  command(CMD_TRIANGULATE_TIN)->trigger();
+  triggerWhenAccepted(CMD_TRIANGULATE_TIN);
   ASSERT_TRUE(processUntil([tin] { return tin->triangles.count > 0; }));
   for (int id : {kTinContourLabelOptions, kTinContourOptions, kTinVectorOptions}) EXPECT_TRUE(enabled(id)) << id;
   EXPECT_TRUE(cmHasCommandHandler(kTinDataCalculator)) << "enabled once the active TIN has datasets";
@@ -68,7 +68,7 @@ TEST_F(ContourOptionsProgramTest, LinearAndColorFillFromTheTinDataMenuFillsAndLa
     qobject_cast<QAbstractButton*>(kitDialogItem(&sheet->General(), IDC_LABEL_EVERY))->click();
     qobject_cast<QAbstractButton*>(kitDialogItem(sheet, IDC_KIT_OK))->click();
   });
-  command(kTinContourOptions)->trigger();
+  triggerWhenAccepted(kTinContourOptions);
   ASSERT_TRUE(processUntil([] { return cnGetContourOptions(0).method == kContourLinearAndFill; }));
   EXPECT_TRUE(cnGetLabelOptions().attributes.IsOn());
   // The next drawing builds the fill and the lines, whose labels the overlay then draws.

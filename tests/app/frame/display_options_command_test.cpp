@@ -67,7 +67,7 @@ TEST_F(DisplayOptionsCommandTest, TheCommandListsTheTinsEntriesAndContoursOnRebu
       },
       "the Display Options dialog did not come up");
   ASSERT_TRUE(command(kDisplayOptions)->isEnabled());
-  command(kDisplayOptions)->trigger();
+  triggerWhenAccepted(kDisplayOptions);
   EXPECT_TRUE(processUntil([&texts] { return !texts.empty() && !QApplication::activeModalWidget(); }));
   EXPECT_EQ(texts, (std::vector<std::string>{" TIN Data", " Lighting Options", " Axes", " Drawing Grid"}));
   EXPECT_EQ(tnGetDisplayOptions().contours.IsOn(), 1);

@@ -137,7 +137,7 @@ TEST_F(ExplorerAndQuestionsTest, StartUpSetsTheLightAndTheViewCommandsWork) {
     SCOPED_TRACE(c.id);
     app->frame()->actions().updateCommands();
     ASSERT_TRUE(command(c.id)->isEnabled());
-    command(c.id)->trigger();
+    triggerWhenAccepted(c.id);
     EXPECT_EQ(maGetView().mode, c.mode);
   }
   for (int id : {37721, 37715, 37315, 37719}) {

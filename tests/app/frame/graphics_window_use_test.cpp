@@ -98,7 +98,7 @@ TEST_F(GraphicsWindowUseTest, TheWheelZoomsAtTheCursorAndDragsMoveTheView) {
   // The middle button pans with any tool; the Pan tool pans with the left button.
   for (const auto& [tool, button] : {std::pair{0x8100, Qt::MiddleButton}, std::pair{kToolPan, Qt::LeftButton}}) {
     ASSERT_TRUE(processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }));
-    command(tool)->trigger();
+    triggerWhenAccepted(tool);
     ASSERT_TRUE(processUntil([tool = tool] { return tnGetCurrentTool() == tool; }));
     const QPoint from(50, 60), to(90, 40);
     settledPicture();  // the window has its final shape, which the view follows
@@ -117,7 +117,7 @@ TEST_F(GraphicsWindowUseTest, TheWheelZoomsAtTheCursorAndDragsMoveTheView) {
 
   // The Zoom tool fits a dragged box into the window. Commands are dropped while the frame is busy.
   ASSERT_TRUE(processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }));
-  command(kToolZoom)->trigger();
+  triggerWhenAccepted(kToolZoom);
   ASSERT_TRUE(processUntil([] { return tnGetCurrentTool() == kToolZoom; }));
   const double widthBeforeBox = maGetView().width[kCurrentView];
   postDrag(graphics, Qt::LeftButton, {10, 10}, {10 + graphics.width() / 4, 10 + graphics.height() / 4});
@@ -151,7 +151,7 @@ TEST_F(GraphicsWindowUseTest, TheCursorFollowsTheToolAndTheViewKeys) {
     Qt::CursorShape shape;
   } tools[] = {{kToolPan, Qt::OpenHandCursor}, {0x8104, Qt::CrossCursor}, {0x8100, Qt::ArrowCursor}};
   for (const auto& t : tools) {
-    command(t.tool)->trigger();
+    triggerWhenAccepted(t.tool);
     EXPECT_TRUE(processUntil([&] { return graphics.cursor().shape() == t.shape; })) << std::hex << t.tool;
   }
   const struct {
@@ -188,7 +188,7 @@ TEST_F(GraphicsWindowUseTest, ClosingTheGraphicsChildAsksToQuitAndCascadeKeepsIt
   setProjectModifiedFlags(PM_ALL, 0);
 
   for (int arrangement : {kCommandCascade, kCommandTile, kCommandCascade}) {
-    command(arrangement)->trigger();
+    triggerWhenAccepted(arrangement);
     EXPECT_TRUE(processUntil([&] { return graphics.width() >= 100 && graphics.height() >= 100; }))
         << arrangement << ": " << graphics.width() << " x " << graphics.height();
   }

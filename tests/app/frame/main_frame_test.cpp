@@ -91,7 +91,7 @@ TEST_F(MainFrameTest, TheQuitQuestionComesOnlyForAModifiedProjectAndCancelKeepsT
 
   setProjectModifiedFlags(PM_ALL, 0);
   EXPECT_FALSE(app->frame()->windowTitle().endsWith(" *"));
-  command(37440)->trigger();
+  triggerWhenAccepted(37440);
   EXPECT_TRUE(processUntil([this] { return closed; })) << "no question for an unmodified project";
   EXPECT_TRUE(wnIsStopped());
 }
@@ -145,15 +145,15 @@ TEST_F(MainFrameTest, EachModuleShowsItsMenuPaletteAndButton) {
   EXPECT_EQ(buttonIds(dynamic), (std::vector<int>{38652, 38653, 38687}));
 
   // Ctrl+M steps on from the 1D mesh to the TINs, then to the boreholes.
-  command(37764)->trigger();
+  triggerWhenAccepted(37764);
   EXPECT_EQ(tnGetCurrentModule(), MODULE_TIN);
-  command(37764)->trigger();
+  triggerWhenAccepted(37764);
   EXPECT_EQ(tnGetCurrentModule(), MODULE_BOREHOLE);
 }
 
 TEST_F(MainFrameTest, ToolsBarsAndMenuStatesKeepStillWhileBusy) {
   start({"zelt", "-dm", "tin"});
-  command(32801)->trigger();
+  triggerWhenAccepted(32801);
   EXPECT_EQ(tnGetCurrentTool(), 32801);
   EXPECT_TRUE(command(32801)->isChecked());
   EXPECT_FALSE(command(33024)->isChecked());
@@ -168,10 +168,10 @@ TEST_F(MainFrameTest, ToolsBarsAndMenuStatesKeepStillWhileBusy) {
 
   QToolBar* tinTools = app->frame()->toolBar("TB_DYNTOOLS_TIN");
   ASSERT_TRUE(tinTools->isHidden());
-  command(38242)->trigger();
+  triggerWhenAccepted(38242);
   EXPECT_FALSE(tinTools->isHidden()) << "View > TIN Tools shows the bar";
   EXPECT_TRUE(command(38242)->isChecked());
-  command(38242)->trigger();
+  triggerWhenAccepted(38242);
   EXPECT_TRUE(tinTools->isHidden()) << "and a second time hides it";
 
   EXPECT_FALSE(command(37444)->isEnabled()) << "a command without its handler is disabled";

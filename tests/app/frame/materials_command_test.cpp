@@ -45,7 +45,7 @@ TEST_F(MaterialsCommandTest, NewNamedMaterialReachesTheTinMaterialChooser) {
     qobject_cast<QTreeWidget*>(item(editor, IDC_MATERIALS_LIST))->topLevelItem(0)->setText(0, "gravel");
     qobject_cast<QAbstractButton*>(item(editor, 1))->click();
   });
-  command(kEditMaterials)->trigger();
+  triggerWhenAccepted(kEditMaterials);
   ASSERT_TRUE(processUntil([&] { return editorSeen && !QApplication::activeModalWidget(); }));
   EXPECT_FALSE(enabledAtOpening[IDC_MATERIAL_DELETE]);
   EXPECT_FALSE(enabledAtOpening[IDC_MATERIAL_COPY]);

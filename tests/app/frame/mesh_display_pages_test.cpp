@@ -66,7 +66,7 @@ class MeshDisplayPagesTest : public RunningProgramFixture {
         },
         "the Display Options dialog did not come up");
     ASSERT_TRUE(processUntil([this] { return command(kDisplayOptions)->isEnabled(); }));
-    command(kDisplayOptions)->trigger();
+    triggerWhenAccepted(kDisplayOptions);
     ASSERT_TRUE(processUntil([&acted] {
       return acted && shown.isNull() && !QApplication::activeModalWidget() && (wnWaitFlags() & WN_WAIT_COMMANDS);
     }));

@@ -74,7 +74,7 @@ class MeshEditProgramTest : public RunningProgramFixture {
       return command(id)->isEnabled();
     }));
     if (dialogs > 0) answerModals(dialogs);
-    command(id)->trigger();
+    triggerWhenAccepted(id);
   }
   void answerModals(int count) {
     whenModal([this, count](QWidget* dialog) {
@@ -214,7 +214,7 @@ TEST_F(MeshEditProgramTest, ElementPropertiesGiveTheSelectedElementsTheChosenMat
       if (materials) materials->setCurrentIndex(mlGetMaterialIndex(5));
       QMetaObject::invokeMethod(dialog, ok ? "accept" : "reject", Qt::QueuedConnection);
     });
-    command(kProperties)->trigger();
+    triggerWhenAccepted(kProperties);
     ASSERT_TRUE(processUntil([&] { return !title.isEmpty() && !QApplication::activeModalWidget(); }));
     EXPECT_EQ(title, "2D Mesh Element Attributes");
     EXPECT_EQ(shownId.toStdString(), firstId);

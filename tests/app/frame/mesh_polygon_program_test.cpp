@@ -65,7 +65,7 @@ TEST_F(MeshPolygonProgramTest, MixedMaterialsOpenUndecidedAndOneMaterialOpensCho
       materials->setCurrentIndex(mlGetMaterialIndex(1));
       QMetaObject::invokeMethod(dialog, c.ok ? "accept" : "reject", Qt::QueuedConnection);
     });
-    command(kProperties)->trigger();
+    triggerWhenAccepted(kProperties);
     ASSERT_TRUE(processUntil([&] { return !title.isEmpty() && !QApplication::activeModalWidget(); }));
     EXPECT_EQ(title, "2D Mesh Polygon Properties");
     EXPECT_EQ(shownMaterial, c.shownIndex);

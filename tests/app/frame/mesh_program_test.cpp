@@ -61,7 +61,7 @@ class MeshProgramTest : public RunningProgramFixture {
       ASSERT_NE(dialog, nullptr);
       static_cast<QDialog*>(dialog)->accept();
     });
-    command(kFileSaveAs)->trigger();
+    triggerWhenAccepted(kFileSaveAs);
     ASSERT_TRUE(processUntil([] { return testProjectModifiedFlags(PM_ALL) == 0; }));
     ASSERT_TRUE(std::filesystem::exists(project));
     stop();
@@ -87,7 +87,7 @@ TEST_F(MeshProgramTest, OpenedMeshIsInTheTreeAndDrawnAndTriangulateAsksFirst) {
   });
   ASSERT_TRUE(command(kTriangulate2DMesh)->isEnabled());
   ASSERT_TRUE(processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }));
-  command(kTriangulate2DMesh)->trigger();
+  triggerWhenAccepted(kTriangulate2DMesh);
   ASSERT_TRUE(processUntil([&asked] { return !asked.isEmpty(); }))
       << me2DMesh().elements.count << " elements, " << me2DMesh().nodes.numNodes << " nodes";
   EXPECT_EQ(asked, "Retriangulating will delete existing elements.  Continue???");
@@ -99,7 +99,7 @@ TEST_F(MeshProgramTest, OpenedMeshIsInTheTreeAndDrawnAndTriangulateAsksFirst) {
       for (QAbstractButton* b : box->buttons())
         if (b->text().remove('&') == "OK") b->click();
   });
-  command(kTriangulate2DMesh)->trigger();
+  triggerWhenAccepted(kTriangulate2DMesh);
   EXPECT_TRUE(processUntil([] { return me2DMesh().elements.count == 18; })) << me2DMesh().elements.count;
   EXPECT_TRUE(processUntil([this] { return cellList() && cellList()->shown; }));
 }
@@ -138,7 +138,7 @@ TEST_F(MeshProgramTest, TheMeshCommandsOpenTheirWindows) {
       return command(c.id)->isEnabled();
     })) << tnGetCurrentModule()
         << " module, " << me2DMesh().nodes.scalarDataSets.count() << " datasets";
-    command(c.id)->trigger();
+    triggerWhenAccepted(c.id);
     ASSERT_TRUE(processUntil([&] { return opened && !QApplication::activeModalWidget(); }));
     if (*c.title) EXPECT_EQ(title.toStdString(), c.title);
   }
@@ -146,7 +146,7 @@ TEST_F(MeshProgramTest, TheMeshCommandsOpenTheirWindows) {
   // The nodes start locked; the command unlocks them and its check mark follows.
   app->frame()->actions().updateCommands();
   ASSERT_TRUE(command(kLockAllNodes)->isChecked());
-  command(kLockAllNodes)->trigger();
+  triggerWhenAccepted(kLockAllNodes);
   EXPECT_FALSE(mdGetMeshNodesLocked(true));
   app->frame()->actions().updateCommands();
   EXPECT_FALSE(command(kLockAllNodes)->isChecked());
@@ -162,7 +162,7 @@ TEST_F(MeshProgramTest, RelaxElementsReopensWithTheLastCountButAlwaysAngle) {
       done = true;
     });
     ASSERT_TRUE(processUntil([this] { return command(kRelaxElements)->isEnabled(); }));
-    command(kRelaxElements)->trigger();
+    triggerWhenAccepted(kRelaxElements);
     ASSERT_TRUE(processUntil([&done] { return done && !QApplication::activeModalWidget(); }));
   };
   auto button = [](QWidget* dialog, int id) { return qobject_cast<QAbstractButton*>(kitDialogItem(dialog, id)); };
@@ -248,7 +248,7 @@ TEST_F(MeshProgramTest, FindDuplicateNodesSelectsTheNodeStandingOnAnother) {
       app->frame()->actions().updateCommands();
       return command(c.command)->isEnabled() && (wnWaitFlags() & WN_WAIT_COMMANDS) != 0;
     }));
-    command(c.command)->trigger();
+    triggerWhenAccepted(c.command);
     ASSERT_TRUE(processUntil([&] { return !report.isEmpty() && !QApplication::activeModalWidget(); }));
     EXPECT_EQ(title, "Node Duplicate Options");
     EXPECT_EQ(report, "There were 1 duplicate nodes found");
@@ -280,7 +280,7 @@ TEST_F(MeshProgramTest, FillBetweenTinsMakesLayersOfElementsUnderThe2DMesh) {
     app->frame()->actions().updateCommands();
     return command(kFillBetweenTins)->isEnabled() && (wnWaitFlags() & WN_WAIT_COMMANDS) != 0;
   }));
-  command(kFillBetweenTins)->trigger();
+  triggerWhenAccepted(kFillBetweenTins);
   ASSERT_TRUE(processUntil([] { return me3DMesh().elements.count == 4; })) << me3DMesh().elements.count;
   EXPECT_EQ(title, "Create 3D Mesh");
   EXPECT_EQ(me3DMesh().nodes.numNodes, 3 * 16);

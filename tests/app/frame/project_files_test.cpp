@@ -59,7 +59,7 @@ TEST_F(ProjectFilesTest, FileOpenOffersImportOnlyForProjectFiles) {
     }
     dialog->reject();
   });
-  command(kFileOpen)->trigger();
+  triggerWhenAccepted(kFileOpen);
   ASSERT_EQ(types.size(), 14);
   EXPECT_EQ(types[1].toStdString(), "Project Files (*.kvj)");
   EXPECT_EQ(importShown, (std::vector<bool>{false, true, false, false}));
@@ -156,7 +156,7 @@ TEST_F(ProjectFilesTest, SaveAsWritesTheProjectThatDashFRestores) {
     EXPECT_EQ(dialog->windowTitle(), "Save As");
     static_cast<QDialog*>(dialog)->accept();
   });
-  command(kFileSaveAs)->trigger();
+  triggerWhenAccepted(kFileSaveAs);
   ASSERT_TRUE(processUntil([] { return daIsProjectLoaded() && testProjectModifiedFlags(PM_ALL) == 0; }));
   EXPECT_TRUE(std::filesystem::exists(path));
   EXPECT_EQ(daWindowTitle(), "p.kvj");
@@ -186,7 +186,7 @@ TEST_F(ProjectFilesTest, SaveAsWritesTheProjectThatDashFRestores) {
   EXPECT_NE(childNamed(ptGetModuleRoot(0), TI_FOLDER, "wells"), nullptr);
   EXPECT_EQ(daWindowTitle(), "p.kvj");
 
-  command(kFileNew)->trigger();
+  triggerWhenAccepted(kFileNew);
   ASSERT_TRUE(processUntil([] { return tnGetTinCount() == 0; }));
   EXPECT_EQ(daGetProjectFileName(), "untitled.kvj");
 }

@@ -70,7 +70,7 @@ TEST_F(SampleDataProgramTest, ContactsToTinMakesOneTriangleOfThreeContacts) {
     seInsertInterfaceIntoSelectedInterfaces(b->contacts, false);
   ASSERT_EQ(seCountSelectedInterfaces(), 3);
   ASSERT_TRUE(processUntil([this] { return command(kContactsToTin)->isEnabled(); }));
-  command(kContactsToTin)->trigger();
+  triggerWhenAccepted(kContactsToTin);
   ASSERT_TRUE(processUntil([] { return tnGetFirstTin() != nullptr; }));
   const tinrec* tin = tnGetFirstTin();
   EXPECT_EQ(tin->name, "tin (1)");
@@ -106,7 +106,7 @@ TEST_F(SampleDataProgramTest, StratigraphyShowsTheProfileContactLinesAndBothColu
     checked = true;
     button(dialog, 1)->click();
   });
-  command(kSampleDataToStratigraphy)->trigger();
+  triggerWhenAccepted(kSampleDataToStratigraphy);
   ASSERT_TRUE(processUntil([&checked] { return checked && !QApplication::activeModalWidget(); }));
   // Samples 1..6 lie at or below the line, 7..11 above it: one contact, where sample 6 meets the line.
   EXPECT_EQ(bhCountBoreholeContacts(bhGetBoreholeList()), 3);
@@ -134,7 +134,7 @@ TEST_F(SampleDataProgramTest, ScatterPreviewCountsThePointsKept) {
     checked = true;
     button(dialog, 2)->click();
   });
-  command(kSampleDataToScatter)->trigger();
+  triggerWhenAccepted(kSampleDataToScatter);
   EXPECT_TRUE(processUntil([&checked] { return checked && !QApplication::activeModalWidget(); }));
 }
 

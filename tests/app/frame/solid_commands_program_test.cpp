@@ -60,7 +60,7 @@ class SolidCommandsTest : public RunningProgramFixture {
       clickButton(dialog, "OK");
     });
     EXPECT_TRUE(command(id)->isEnabled());
-    command(id)->trigger();
+    triggerWhenAccepted(id);
     return title;
   }
   std::filesystem::path file = std::filesystem::temp_directory_path() /
@@ -116,20 +116,20 @@ TEST_F(SolidCommandsTest, MaterialPropertiesOpensTheMaterialsEditor) {
     clickButton(dialog, "Cancel");
   });
   ASSERT_TRUE(command(kMaterials)->isEnabled());
-  command(kMaterials)->trigger();
+  triggerWhenAccepted(kMaterials);
   EXPECT_EQ(title.toStdString(), "Material Properties");
 }
 
 TEST_F(SolidCommandsTest, APrismNeedsPlanView) {
   startAndShowGraphics();
-  command(kObliqueView)->trigger();
+  triggerWhenAccepted(kObliqueView);
   ASSERT_TRUE(processUntil([] { return maGetViewMode() == kViewOblique; }));
   QString warning;
   whenModal([&warning](QWidget* box) {
     if (auto* message = qobject_cast<QMessageBox*>(box)) warning = message->text();
     clickButton(box, "OK");
   });
-  command(kPrism)->trigger();
+  triggerWhenAccepted(kPrism);
   EXPECT_TRUE(processUntil([&warning] { return !warning.isEmpty(); }));
   EXPECT_EQ(warning.toStdString(), "You must be in planview to create a prism.");
   EXPECT_EQ(soGetSolidCount(), 0);
@@ -153,7 +153,7 @@ TEST_F(SolidCommandsTest, ASquareDrawnInPlanViewBecomesAPrism) {
       clickButton(dialog, "OK");
     });
   });
-  command(kPrism)->trigger();
+  triggerWhenAccepted(kPrism);
   ASSERT_TRUE(processUntil([] { return soGetSolidCount() == 1; }));
   EXPECT_EQ(title.toStdString(), "Create Prism");
   solidrec* prism = soGetFirstSolid();
@@ -186,7 +186,7 @@ TEST_F(SolidCommandsTest, TheSolidDisplayPageTurnsFacesOn) {
         qobject_cast<QAbstractButton*>(kitDialogItem(shown, IDC_KIT_OK))->click();
       },
       "the Display Options dialog did not come up");
-  command(kDisplayOptions)->trigger();
+  triggerWhenAccepted(kDisplayOptions);
   EXPECT_TRUE(processUntil([&texts] { return !texts.empty() && !QApplication::activeModalWidget(); }));
   EXPECT_NE(std::find(texts.begin(), texts.end(), " Solid Data"), texts.end());
   EXPECT_EQ(soGetDisplayOptions().faces.IsOn(), 1);
@@ -208,7 +208,7 @@ TEST_F(SolidCommandsTest, ExportWritesTheSelectedSolidsToACardFile) {
     dialog->setDirectory(QString::fromStdString(folder.string()));
     static_cast<QDialog*>(dialog)->accept();
   });
-  command(kExport)->trigger();
+  triggerWhenAccepted(kExport);
   const std::filesystem::path exported = folder / "solids.sol";
   const bool written = processUntil([&exported] { return std::filesystem::exists(exported); });
   std::ifstream in(exported);
@@ -241,7 +241,7 @@ TEST_F(SolidCommandsTest, ATinExtrudedIsHiddenAndItsSolidDrawn) {
     clickButton(dialog, "OK");
   });
   ASSERT_TRUE(command(kTinToExtrudedSolid)->isEnabled());
-  command(kTinToExtrudedSolid)->trigger();
+  triggerWhenAccepted(kTinToExtrudedSolid);
   ASSERT_TRUE(processUntil([] { return soGetSolidCount() == 1; }));
   EXPECT_EQ(title.toStdString(), "Extrude/Offset Tin->Solid");
   EXPECT_EQ(baseShown.toDouble(), -100.0);
@@ -274,7 +274,7 @@ TEST_F(SolidCommandsTest, TwoOverlappingCubesAreUnitedAndTheTickedInputsDeleted)
     clickButton(dialog, "OK");
   });
   ASSERT_TRUE(command(kSetOperations)->isEnabled());
-  command(kSetOperations)->trigger();
+  triggerWhenAccepted(kSetOperations);
   ASSERT_TRUE(processUntil([] { return soGetSolidCount() == 1; }));
   EXPECT_EQ(title.toStdString(), "Set Operations");
   EXPECT_EQ(first.toStdString(), "left");
@@ -301,7 +301,7 @@ TEST_F(SolidCommandsTest, TwoTinsAreFilledBetweenIntoOneSolid) {
     clickButton(dialog, "OK");
   });
   ASSERT_TRUE(command(kFillBetweenTins)->isEnabled());
-  command(kFillBetweenTins)->trigger();
+  triggerWhenAccepted(kFillBetweenTins);
   ASSERT_TRUE(processUntil([] { return soGetSolidCount() == 1; }));
   EXPECT_EQ(title.toStdString(), "Fill Between TINs");
   EXPECT_EQ(soGetFirstSolid()->name, "New Solid");

@@ -98,9 +98,9 @@ TEST_F(SolidConversionsProgramTest, TheCreateBoreholeToolAddsABoreholeWherePlanV
   start({"zelt"});
   CGraphicsWindow& graphics = app->frame()->graphicsWindow()->graphics();
   ASSERT_TRUE(processUntil([&] { return graphics.record().isOpenGL() && graphics.record().width > 100; }));
-  command(kPlanView)->trigger();
+  triggerWhenAccepted(kPlanView);
   tnSetCurrentModule(MK_BOREHOLE);
-  command(kCreateBorehole)->trigger();
+  triggerWhenAccepted(kCreateBorehole);
   ASSERT_TRUE(processUntil([] { return tnGetCurrentTool() == kCreateBorehole && maGetViewMode() == kViewPlan; }));
   const QPoint point(graphics.width() / 2, graphics.height() / 2);
   Point3d expected;
@@ -126,7 +126,7 @@ TEST_F(SolidConversionsProgramTest, NewBoreholeFromThePopUpSwitchesToTheBorehole
   start({"zelt"});
   CGraphicsWindow& graphics = app->frame()->graphicsWindow()->graphics();
   ASSERT_TRUE(processUntil([&] { return graphics.record().isOpenGL() && graphics.record().width > 100; }));
-  command(kPlanView)->trigger();
+  triggerWhenAccepted(kPlanView);
   ASSERT_TRUE(processUntil([] { return maGetViewMode() == kViewPlan; }));
   runInModule(MK_TIN, kNewBorehole);
   // The module switches after the borehole is complete.

@@ -61,7 +61,7 @@ class TinEditCommandsTest : public RunningProgramFixture {
   }
   tinrec* triangulatedPlane() {
     tinrec* tin = tnGetActiveTin();
-    command(kTriangulate)->trigger();
+    triggerWhenAccepted(kTriangulate);
     EXPECT_TRUE(processUntil([tin] { return tin->triangles.count > 0; }));
     return tin;
   }
@@ -86,7 +86,7 @@ TEST_F(TinEditCommandsTest, SubdivideWithFactorFourMakesSixteenTimesTheTriangles
       if (button->text() == "OK") button->click();
   });
   ASSERT_TRUE(command(kSubdivide)->isEnabled());
-  command(kSubdivide)->trigger();
+  triggerWhenAccepted(kSubdivide);
   EXPECT_TRUE(processUntil([tin, before] { return tin->triangles.count == 16 * before; }))
       << tin->triangles.count << " triangles";
   EXPECT_EQ(tin->vertices.scalars.count(), 1);
@@ -105,7 +105,7 @@ TEST_F(TinEditCommandsTest, AddBreaklinesChainsTheSelectedStringThroughTheTinWit
   ASSERT_TRUE(command(kAddBreaklines)->isEnabled());
   const int verticesBefore = tin->vertices.count;
 
-  command(kAddBreaklines)->trigger();
+  triggerWhenAccepted(kAddBreaklines);
   ASSERT_TRUE(processUntil([tin, verticesBefore] { return tin->vertices.count > verticesBefore; }));
   // Every vertex on the segment, ordered along it, is joined to the next by an edge.
   std::vector<vertexrec*> onSegment;
@@ -183,7 +183,7 @@ TEST_F(TinIntersectCommandTest, TheCrossingLineIsDrawnAtOnceAndTheNextRedrawRemo
     return settled;
   }));
 
-  command(kIntersectTins)->trigger();
+  triggerWhenAccepted(kIntersectTins);
   const QImage withLine = graphics.grabPicture();
   EXPECT_TRUE(seSelectedTins().empty());
   const QRect line = differingPixels(scene, withLine);

@@ -120,13 +120,13 @@ TEST_F(WelcomeAndAboutTest, HelpAboutShowsTheAboutBoxAndQuickTourTellsOfAMissing
     EXPECT_EQ(about->Credits(), kitDialogItem(about, 5));
     click(about, 1);
   });
-  command(kAbout)->trigger();
+  triggerWhenAccepted(kAbout);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
   QString message;
   ASSERT_TRUE(processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }));
   acceptMessage(&message);
-  command(kQuickTour)->trigger();
+  triggerWhenAccepted(kQuickTour);
   EXPECT_TRUE(message.contains("kvx60.chm")) << message.toStdString();
 }
 

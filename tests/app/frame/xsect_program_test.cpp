@@ -55,7 +55,7 @@ class XSectProgramTest : public RunningProgramFixture {
       for (QPushButton* button : dialog->findChildren<QPushButton*>())
         if (button->text() == "OK") return button->click();
     });
-    command(kCube)->trigger();
+    triggerWhenAccepted(kCube);
     EXPECT_TRUE(processUntil([] { return soGetSolidCount() == 1; }));
     solidrec* cube = soGetFirstSolid();
     EXPECT_TRUE(processUntil([cube] { return (cube->displayFlags & SOLID_EDGES_LIST) == 0; }));
@@ -75,9 +75,9 @@ class XSectProgramTest : public RunningProgramFixture {
   // just beside it to just beside it (kept inside the window), once the view has settled.
   void cutAcross(CGraphicsWindow& graphics, int module, int tool, const Point3d& low, const Point3d& high) {
     ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); })) << "the last command has returned";
-    command(module)->trigger();
+    triggerWhenAccepted(module);
     ASSERT_TRUE(processUntil([this, tool] { return command(tool)->isEnabled(); }));
-    command(tool)->trigger();
+    triggerWhenAccepted(tool);
     ASSERT_TRUE(processUntil([tool] { return tnGetCurrentTool() == tool; }));
     const auto inWindow = [&graphics](QPoint p) {
       return QPoint(std::clamp(p.x(), 2, graphics.width() - 3), std::clamp(p.y(), 2, graphics.height() - 3));
@@ -141,7 +141,7 @@ TEST_F(XSectProgramTest, TheToolDrawnAcrossACubeMakesASectionThatIsListedDrawnAn
       },
       "the Display Options dialog did not come up");
   ASSERT_TRUE(processUntil([this] { return FrameAcceptsCommands() && command(kCrossSectionOptions)->isEnabled(); }));
-  command(kCrossSectionOptions)->trigger();
+  triggerWhenAccepted(kCrossSectionOptions);
   EXPECT_TRUE(processUntil([&page] { return !page.empty() && !QApplication::activeModalWidget(); }));
   EXPECT_EQ(page, " Cross Sections");
 
@@ -151,7 +151,7 @@ TEST_F(XSectProgramTest, TheToolDrawnAcrossACubeMakesASectionThatIsListedDrawnAn
   daSetProjectName(dir.folder(), "sections");
   setProjectModifiedFlags(PM_DATA, 1);
   whenModal([](QWidget* modal) { static_cast<QDialog*>(qobject_cast<QFileDialog*>(modal))->accept(); });
-  command(kFileSaveAs)->trigger();
+  triggerWhenAccepted(kFileSaveAs);
   ASSERT_TRUE(processUntil([] { return daIsProjectLoaded() && testProjectModifiedFlags(PM_ALL) == 0; }));
   stop();
   EXPECT_EQ(xsGetXSectionCount(), 0);
@@ -177,7 +177,7 @@ TEST_F(XSectProgramTest, TheGridToolDrawnAcrossTheGridMakesAGridSection) {
     high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
   }
   ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
-  command(kFrameImage)->trigger();
+  triggerWhenAccepted(kFrameImage);
   cutAcross(graphics, kGridModule, kGridCrossSectionTool, low, high);
   ASSERT_TRUE(processUntil([] { return xsGetXSectionCount() == 1; })) << "the cut made no section";
   const xsectrec* section = xsGetFirstXSection();
@@ -195,7 +195,7 @@ TEST_F(XSectProgramTest, TheMeshToolDrawnAcrossTheMeshMakesAMeshSection) {
   CGraphicsWindow& graphics = startAndShowGraphics();
   xsTestStackedHexahedra();
   ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
-  command(kFrameImage)->trigger();
+  triggerWhenAccepted(kFrameImage);
   cutAcross(graphics, kMeshModule, kMeshCrossSectionTool, {0, 0, 0}, {10, 10, 20});
   ASSERT_TRUE(processUntil([] { return xsGetXSectionCount() == 1; })) << "the cut made no section";
   const xsectrec* section = xsGetFirstXSection();

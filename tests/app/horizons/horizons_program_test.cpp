@@ -125,7 +125,7 @@ TEST_F(HorizonsProgramTest, AutoAssignRunsTheOptimiserAndWritesItsBestTable) {
     button(options, "Run...")->click();
   });
   for (boreholerec* b : holes) b->rebuildFlags = 0;
-  command(kAutoAssignHorizons)->trigger();
+  triggerWhenAccepted(kAutoAssignHorizons);
   for (boreholerec* b : holes) EXPECT_TRUE(b->rebuildFlags & BH_LIST_HORIZONS) << "the labels are to be drawn anew";
   ASSERT_TRUE(processUntil([] { return QApplication::activeModalWidget() == nullptr; }));
   EXPECT_EQ(title, "Auto-assign Horizons");
@@ -222,7 +222,7 @@ TEST_F(HorizonsProgramTest, HorizonsToSolidsWalksTheWizardAndMakesOneSolidPerLay
     }
     wizard->PressFinish();
   });
-  command(kHorizonsToSolids)->trigger();
+  triggerWhenAccepted(kHorizonsToSolids);
   ASSERT_TRUE(processUntil([] { return soGetSolidCount() == 2; }));
   EXPECT_EQ(pages, (std::vector<int>{0, 1, 2}));
   // Named after the layer's material and its number counted from the bottom.

@@ -78,7 +78,7 @@ class InterpolationProgramTest : public RunningProgramFixture {
   }
   void run(int id) {
     ASSERT_TRUE(processUntil([this, id] { return command(id)->isEnabled(); }));
-    command(id)->trigger();
+    triggerWhenAccepted(id);
   }
   void interpolate() { run(kInterpolateToTin2D); }
   // Runs the command and answers its dialog with OK, keeping the proposed name.

@@ -63,7 +63,7 @@ class KrigingProgramTest : public RunningProgramFixture {
   }
   void trigger(int id) {
     ASSERT_TRUE(processUntil([this, id] { return command(id)->isEnabled(); }));
-    command(id)->trigger();
+    triggerWhenAccepted(id);
   }
   static functionrec* conc() { return scGetActiveScatterSet(scGet2DScatterList())->points.scalars.head(); }
 

@@ -136,7 +136,7 @@ TEST_F(ScatterProgramTest, TheScatterMenuCommandsReachTheirHandlers) {
   // A 3D set with a dataset, so that the 3D module's data commands are enabled too.
   tnSetCurrentModule(kModule3DScatter);
   ASSERT_TRUE(processUntil([this] { return command(kNewSet3D)->isEnabled(); }));
-  command(kNewSet3D)->trigger();
+  triggerWhenAccepted(kNewSet3D);
   scatterrec* set3D = scGet3DScatterList().active;
   ASSERT_NE(set3D, nullptr);
   for (double x : {0.0, 1.0}) {
@@ -147,7 +147,7 @@ TEST_F(ScatterProgramTest, TheScatterMenuCommandsReachTheirHandlers) {
   EDataSetList::ScalarSteps steps;
   steps.name = "c", steps.values = {{1.0f, 2.0f}}, steps.times = {0.0};
   ASSERT_NE(scNewScatterDataSet(*set3D, steps), nullptr);
-  command(kNewSet3D)->trigger();  // the 3D list now holds two sets
+  triggerWhenAccepted(kNewSet3D);  // the 3D list now holds two sets
   scSetActiveScatterSet(scGet3DScatterList(), set3D);
   scSetActiveScatterSet(scGet2DScatterList(), scGet2DScatterList().head->next->next);
   for (scatterlisttype* list : {&scGet2DScatterList(), &scGet3DScatterList()})
@@ -170,7 +170,7 @@ TEST_F(ScatterProgramTest, TheScatterMenuCommandsReachTheirHandlers) {
       title = dialog->windowTitle();
       dialog->close();
     });
-    command(c.id)->trigger();
+    triggerWhenAccepted(c.id);
     EXPECT_EQ(title, c.title) << c.id;
   }
   for (const auto& [module, id, kind] : {std::tuple{kModule2DScatter, kLockAll2D, SCATTER_KIND_2D},
@@ -178,7 +178,7 @@ TEST_F(ScatterProgramTest, TheScatterMenuCommandsReachTheirHandlers) {
     tnSetCurrentModule(module);
     ASSERT_TRUE(processUntil([&] { return command(id)->isEnabled(); })) << id;
     const bool locked = scGetScatterLocked(kind);
-    command(id)->trigger();
+    triggerWhenAccepted(id);
     EXPECT_EQ(scGetScatterLocked(kind), !locked) << id;
   }
 }
@@ -199,7 +199,7 @@ TEST_F(ScatterProgramTest, TheDisplayOptionsPageEditsTheActiveSetsSymbolAndTheCo
               optionsEnabledForData = kitDialogItem(page, 14)->isEnabled();
               qobject_cast<QAbstractButton*>(kitDialogItem(dialog, IDC_KIT_OK))->click();
             });
-  command(kDisplayOptions)->trigger();
+  triggerWhenAccepted(kDisplayOptions);
   EXPECT_EQ(activeName, "springs");
   EXPECT_TRUE(optionsEnabledForData);
   EXPECT_EQ(springs->symbolAtt.IsOn(), 0);
@@ -225,7 +225,7 @@ TEST_F(ScatterProgramTest, ScatterPointsToTinMakesADrawnTinOfTheActivePointsAndN
               for (QPushButton* button : properties->findChildren<QPushButton*>())
                 if (button->text() == "OK") button->click();
             });
-  command(kScatterToTin)->trigger();
+  triggerWhenAccepted(kScatterToTin);
   EXPECT_TRUE(asked);
   EXPECT_EQ(scGet2DScatterList().count, 3) << "No keeps the set";
   tinrec* tin = tnGetFirstTin();
@@ -239,7 +239,7 @@ TEST_F(ScatterProgramTest, ScatterPointsToTinMakesADrawnTinOfTheActivePointsAndN
   // And back: the TIN becomes a 2D set named after it.
   tnSetCurrentModule(kModuleTin);
   ASSERT_TRUE(processUntil([this] { return command(kTinToScatter)->isEnabled(); }));
-  command(kTinToScatter)->trigger();
+  triggerWhenAccepted(kTinToScatter);
   ASSERT_EQ(scGet2DScatterList().count, 4);
   EXPECT_EQ(scGet2DScatterList().active->name, tin->name);
   EXPECT_EQ(scGet2DScatterList().active->points.count, 3);
@@ -267,7 +267,7 @@ TEST_F(ScatterProgramTest, GridToScatterPointsAsksTheNameAndAddsASetOfTheCells) 
     for (QPushButton* button : dialog->findChildren<QPushButton*>())
       if (button->text() == "OK") button->click();
   });
-  command(kGridTo2DScatter)->trigger();
+  triggerWhenAccepted(kGridTo2DScatter);
   EXPECT_EQ(title, "Scatter Point Set Name");
   ASSERT_EQ(scGet2DScatterList().count, 4);
   EXPECT_EQ(scGet2DScatterList().active->name, "scatter");
@@ -290,7 +290,7 @@ TEST_F(ScatterProgramTest, Bounding2DGridAsksBeforeReplacingTheGrid) {
     question = qobject_cast<QMessageBox*>(box) ? qobject_cast<QMessageBox*>(box)->text() : QString();
     press(box, "Cancel");
   });
-  command(kBounding2DGrid)->trigger();
+  triggerWhenAccepted(kBounding2DGrid);
   ASSERT_TRUE(processUntil([] { return !QApplication::activeModalWidget() && (wnWaitFlags() & WN_WAIT_COMMANDS); }));
   EXPECT_EQ(question.toStdString(), "Only one 2D grid can be displayed; delete existing grid?");
   EXPECT_EQ(ge2DGrid().NumCells(), 6);
@@ -303,7 +303,7 @@ TEST_F(ScatterProgramTest, Bounding2DGridAsksBeforeReplacingTheGrid) {
     });
     press(box, "OK");
   });
-  command(kBounding2DGrid)->trigger();
+  triggerWhenAccepted(kBounding2DGrid);
   ASSERT_TRUE(processUntil([&dialogShown] { return dialogShown && !QApplication::activeModalWidget(); }));
   EXPECT_EQ(ge2DGrid().NumCells(), 6);
   daDelete2DGridData();
@@ -319,7 +319,7 @@ TEST_F(ScatterProgramTest, GridToTinReachesItsHandler) {
               for (QPushButton* button : properties->findChildren<QPushButton*>())
                 if (button->text() == "OK") button->click();
             });
-  command(kGridToTin)->trigger();
+  triggerWhenAccepted(kGridToTin);
   ASSERT_NE(tnGetActiveTin(), nullptr);
   EXPECT_EQ(tnGetActiveTin()->vertices.count, 6);
 
@@ -349,7 +349,7 @@ TEST_F(ScatterProgramTest, MeshToTinAndMeshToScatterPointsReachTheirHandlers) {
               for (QPushButton* button : properties->findChildren<QPushButton*>())
                 if (button->text() == "OK") button->click();
             });
-  command(kMeshToTin)->trigger();
+  triggerWhenAccepted(kMeshToTin);
   ASSERT_NE(tnGetFirstTin(), nullptr);
   EXPECT_EQ(tnGetFirstTin()->triangles.count, 2);
 
@@ -359,7 +359,7 @@ TEST_F(ScatterProgramTest, MeshToTinAndMeshToScatterPointsReachTheirHandlers) {
     for (QPushButton* button : name->findChildren<QPushButton*>())
       if (button->text() == "OK") button->click();
   });
-  command(kMeshTo2DScatter)->trigger();
+  triggerWhenAccepted(kMeshTo2DScatter);
   EXPECT_EQ(scGet2DScatterList().count, 4);
   EXPECT_EQ(scGet2DScatterList().active->points.count, 4);
   EXPECT_NE(me2DMesh().elements.head, nullptr) << "No keeps the mesh";
@@ -381,7 +381,7 @@ TEST_F(ScatterProgramTest, FindPointSelectsThePointWithTheLabel) {
     app->frame()->actions().updateCommands();
     return command(kFindPoint2D)->isEnabled();
   }));
-  command(kFindPoint2D)->trigger();
+  triggerWhenAccepted(kFindPoint2D);
   ASSERT_TRUE(processUntil([] { return seSelectedVertices().size() == 1; }));
   EXPECT_EQ(title, "Select Scatter Point");
   EXPECT_EQ(seSelectedVertices().front()->name, "s2");

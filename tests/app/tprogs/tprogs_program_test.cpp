@@ -142,7 +142,7 @@ class TprogsProgramTest : public RunningProgramFixture {
   // module thread is busy is dropped.
   void run(int id) {
     ASSERT_TRUE(processUntil([&] { return command(id)->isEnabled() && (wnWaitFlags() & WN_WAIT_COMMANDS); }));
-    command(id)->trigger();
+    triggerWhenAccepted(id);
   }
 
   FakeProgramFolder programs;

@@ -67,7 +67,7 @@ class TransformProgramTest : public RunningProgramFixture {
       clickButton(first, "Next >");
     });
     ASSERT_TRUE(command(commandId)->isEnabled());
-    command(commandId)->trigger();
+    triggerWhenAccepted(commandId);
     EXPECT_TRUE(processUntil([&done] { return done; }));
   }
 };
@@ -140,7 +140,7 @@ TEST_F(TransformProgramTest, CancelOrBackThenCancelChangesNothing) {
     clickButton(first, "Cancel");
     done = true;
   });
-  command(kTransformTins)->trigger();
+  triggerWhenAccepted(kTransformTins);
   ASSERT_TRUE(processUntil([&done] { return done; }));
 
   done = false;
@@ -158,7 +158,7 @@ TEST_F(TransformProgramTest, CancelOrBackThenCancelChangesNothing) {
     check(first, kLocalChoice);
     clickButton(first, "Next >");
   });
-  command(kTransformTins)->trigger();
+  triggerWhenAccepted(kTransformTins);
   ASSERT_TRUE(processUntil([&done] { return done; }));
   processUntil([] { return QApplication::activeModalWidget() == nullptr; });
   EXPECT_EQ(tin->vertices.tail->x, 0.0);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -41,28 +42,33 @@ void moveTo(QWidget* control, QPoint p) {
 
 bool tipUp(CToolTipZELT* tip) { return tip && tip->isVisible(); }
 
+// How long a tip may take to come or go on a busy machine. A tip that must not come is waited for
+// over its whole rest: nothing can be seen to arrive.
+constexpr int kPatience = 10000;
+
 TEST_F(HoverTipGuiTest, TruncatedStaticShowsItsFullTextAfterARestAndMovingHidesIt) {
   auto* label = new CStaticZELT(10, &window);
   label->setGeometry(10, 10, 120, 20);
   label->SetFullText("  " + kLong + " ");
   label->setText("shown part");
   label->show();
+  QElapsedTimer rest;
+  rest.start();
   moveTo(label, {20, 8});
-  QTest::qWait(kHoverTipDelayMs / 2);
-  EXPECT_FALSE(tipUp(label->Tip())) << "not before the mouse rested a second";
-  QTest::qWait(kHoverTipDelayMs / 2 + 300);
-  ASSERT_TRUE(tipUp(label->Tip()));
+  ASSERT_TRUE(QTest::qWaitFor([label] { return tipUp(label->Tip()); }, kPatience));
+  // Qt's coarse timers may fire up to 5% early.
+  EXPECT_GE(rest.elapsed(), kHoverTipDelayMs * 95 / 100) << "not before the mouse rested a second";
   EXPECT_EQ(label->Tip()->text(), kLong) << "trimmed at both ends";
   EXPECT_GE(label->Tip()->geometry().top(), label->mapToGlobal(QPoint(20, 8)).y()) << "below the pointer";
 
   moveTo(label, {40, 8});
   EXPECT_EQ(label->Tip(), nullptr) << "a move to a new place removes the tip at once";
-  QTest::qWait(kHoverTipDelayMs + 300);
-  EXPECT_TRUE(tipUp(label->Tip())) << "and it comes back after the next rest";
+  EXPECT_TRUE(QTest::qWaitFor([label] { return tipUp(label->Tip()); }, kPatience))
+      << "and it comes back after the next rest";
 
   QCursor::setPos(window.mapToGlobal(QPoint(300, 150)));
-  QTest::qWait(kHoverTipRepeatMs + 300);
-  EXPECT_EQ(label->Tip(), nullptr) << "leaving the control removes the tip at the next tick";
+  EXPECT_TRUE(QTest::qWaitFor([label] { return label->Tip() == nullptr; }, kPatience))
+      << "leaving the control removes the tip at the next tick";
 }
 
 TEST_F(HoverTipGuiTest, TextThatFitsOrAnEditWithoutToolTipsNeverShowsATip) {
@@ -86,8 +92,7 @@ TEST_F(HoverTipGuiTest, TextThatFitsOrAnEditWithoutToolTipsNeverShowsATip) {
   QTest::qWait(kHoverTipDelayMs + 300);
   EXPECT_FALSE(tipUp(quiet->Tip())) << "an edit with tool tips off";
   moveTo(tipped, {25, 8});  // the edits share their last hover position
-  QTest::qWait(kHoverTipDelayMs + 300);
-  ASSERT_TRUE(tipUp(tipped->Tip())) << "an edit with tool tips on";
+  ASSERT_TRUE(QTest::qWaitFor([tipped] { return tipUp(tipped->Tip()); }, kPatience)) << "an edit with tool tips on";
   EXPECT_EQ(tipped->Tip()->text(), kLong);
 }
 

@@ -68,7 +68,7 @@ TEST_F(GridCreateWindowTest, CreateGridDrawsTheGridAndASecondRunCanBeCancelled) 
     for (int id : {9, 19, 29}) cells.push_back(editValue(dialog, id));
     press(dialog, "OK");
   });
-  command(kCreate3DGrid)->trigger();
+  triggerWhenAccepted(kCreate3DGrid);
   ASSERT_TRUE(processUntil([] { return ge3DGrid().exists(); }));
   EXPECT_EQ(title, "Create Finite Difference Grid");
   EXPECT_EQ(lengths, (std::vector<double>{100.0, 100.0, 10.0}));
@@ -89,7 +89,7 @@ TEST_F(GridCreateWindowTest, CreateGridDrawsTheGridAndASecondRunCanBeCancelled) 
     question = qobject_cast<QMessageBox*>(box) ? qobject_cast<QMessageBox*>(box)->text() : QString();
     press(box, "Cancel");
   });
-  command(kCreate3DGrid)->trigger();
+  triggerWhenAccepted(kCreate3DGrid);
   ASSERT_TRUE(processUntil([] { return QApplication::activeModalWidget() == nullptr; }));
   EXPECT_EQ(question.toStdString(), "Only one 3D grid can be displayed; delete existing grid?");
   ASSERT_TRUE(processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }));
@@ -101,7 +101,7 @@ TEST_F(GridCreateWindowTest, CreateGridDrawsTheGridAndASecondRunCanBeCancelled) 
     });
     press(box, "OK");
   });
-  command(kCreate3DGrid)->trigger();
+  triggerWhenAccepted(kCreate3DGrid);
   ASSERT_TRUE(processUntil([&dialogShown] { return dialogShown && !QApplication::activeModalWidget(); }));
   EXPECT_EQ(ge3DGrid().NumCells(), 100);
   EXPECT_NE(ge3DGrid().treeItem, nullptr);
@@ -110,13 +110,13 @@ TEST_F(GridCreateWindowTest, CreateGridDrawsTheGridAndASecondRunCanBeCancelled) 
 TEST_F(GridCreateWindowTest, NewGridOpensInOrthoModeAndTheMiniGridStepsThroughItsLayers) {
   start({"zelt", "-dm", "3dgrid"});
   ASSERT_TRUE(processUntil([this] { return command(kCreate3DGrid)->isEnabled(); }));
-  command(37718)->trigger();  // plan view
+  triggerWhenAccepted(37718);  // plan view
   gd3DGridDisp.faces.SetOn(1);
   gd3DGridDisp.cellFaceColoring = kFacesByMaterial;
   gridcreaterec& remembered = fdiRememberedCreateParams();
   remembered.numCellsZ = 3, remembered.lengthZ = 30.0;
   whenModal([](QWidget* dialog) { press(dialog, "OK"); });
-  command(kCreate3DGrid)->trigger();
+  triggerWhenAccepted(kCreate3DGrid);
   ASSERT_TRUE(processUntil([] { return ge3DGrid().exists(); }));
   EXPECT_EQ(orGetOrthoMode(), 1);
   EXPECT_EQ(orGetViewDirection(), kOrthoLayer);
@@ -153,7 +153,7 @@ TEST_F(GridCreateWindowTest, NewGridOpensInOrthoModeAndTheMiniGridStepsThroughIt
   EXPECT_TRUE(drawnAlone(2));
 
   ASSERT_TRUE(processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }));
-  command(37316)->trigger();  // Display > General Mode: the whole grid again, from its zone lists
+  triggerWhenAccepted(37316);  // Display > General Mode: the whole grid again, from its zone lists
   EXPECT_TRUE(processUntil([bar] {
     const gridrec& g = ge3DGrid();
     return orGetOrthoMode() == 0 && g.edgeList.empty() && g.boundaryListsCurrent && !bar->field()->isEnabled();
@@ -166,9 +166,9 @@ TEST_F(GridCreateWindowTest, NodeDragFeedbackDrawnTwiceLeavesThePicture) {
   start({"zelt", "-dm", "3dgrid"});
   CGraphicsWindow& graphics = app->frame()->graphicsWindow()->graphics();
   ASSERT_TRUE(processUntil([this] { return command(kCreate3DGrid)->isEnabled(); }));
-  command(37718)->trigger();  // plan view
+  triggerWhenAccepted(37718);  // plan view
   whenModal([](QWidget* dialog) { press(dialog, "OK"); });
-  command(kCreate3DGrid)->trigger();
+  triggerWhenAccepted(kCreate3DGrid);
   ASSERT_TRUE(processUntil([] { return ge3DGrid().exists() && ge3DGrid().boundaryListsCurrent; }));
   // The redraws asked for are done once several grabs agree.
   QImage before;
@@ -197,9 +197,9 @@ TEST_F(GridCreateWindowTest, NodeDragFeedbackDrawnTwiceLeavesThePicture) {
 TEST_F(GridCreateWindowTest, CellShadingOptionsStoreOnlyOrderedCutoffs) {
   start({"zelt", "-dm", "3dgrid"});
   ASSERT_TRUE(processUntil([this] { return command(kCreate3DGrid)->isEnabled(); }));
-  command(37718)->trigger();  // plan view: the new grid opens in ortho mode
+  triggerWhenAccepted(37718);  // plan view: the new grid opens in ortho mode
   whenModal([](QWidget* dialog) { press(dialog, "OK"); });
-  command(kCreate3DGrid)->trigger();
+  triggerWhenAccepted(kCreate3DGrid);
   ASSERT_TRUE(processUntil([this] { return ge3DGrid().exists() && command(37190)->isEnabled(); }));
   // Two manual ranges with the given start and end values.
   auto enterRanges = [](QWidget* dialog, const char* start, const char* middle, const char* end) {
@@ -226,7 +226,7 @@ TEST_F(GridCreateWindowTest, CellShadingOptionsStoreOnlyOrderedCutoffs) {
     stayedOpen = dialog->isVisible();
     press(dialog, "Cancel");
   });
-  command(37190)->trigger();
+  triggerWhenAccepted(37190);
   ASSERT_TRUE(processUntil([&] { return !title.isEmpty() && !QApplication::activeModalWidget(); }));
   EXPECT_EQ(title, "Cell Shading Options");
   EXPECT_EQ(error.toStdString(), "Cutoff values must be listed in order.");
@@ -238,7 +238,7 @@ TEST_F(GridCreateWindowTest, CellShadingOptionsStoreOnlyOrderedCutoffs) {
     enterRanges(dialog, "1", "2", "3");
     press(dialog, "OK");
   });
-  command(37190)->trigger();
+  triggerWhenAccepted(37190);
   ASSERT_TRUE(processUntil([] { return gdCellShadingOpts.ranges.cutoffs[2] == 3.0; }));
   const shaderangesrec& r = gdCellShadingOpts.ranges;
   EXPECT_EQ(r.autoCompute, 0);

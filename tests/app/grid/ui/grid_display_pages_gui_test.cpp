@@ -62,7 +62,7 @@ class GridDisplayPagesTest : public RunningProgramFixture {
         },
         "Display Options did not come up");
     ASSERT_TRUE(processUntil([this] { return command(kDisplayOptions)->isEnabled() && FrameAcceptsCommands(); }));
-    command(kDisplayOptions)->trigger();
+    triggerWhenAccepted(kDisplayOptions);
     // The dialog is gone once closed: a closed one counts as well as a hidden one.
     ASSERT_TRUE(
         processUntil([] { return acted && !QApplication::activeModalWidget() && (!shown || !shown->isVisible()); }));
@@ -125,7 +125,7 @@ TEST_F(GridDisplayPagesTest, GridLayersSwitchesBetweenTruncationAndInterpolation
     qobject_cast<QAbstractButton*>(kitDialogItem(sheet, IDC_KIT_OK))->click();
   });
   ASSERT_TRUE(processUntil([this] { return command(kContourOptions)->isEnabled() && FrameAcceptsCommands(); }));
-  command(kContourOptions)->trigger();
+  triggerWhenAccepted(kContourOptions);
   ASSERT_TRUE(processUntil([] { return gdLayerContourOpts.autoInterpolate == 0; }));
   EXPECT_EQ(pageTitle, "Grid Layers");
   EXPECT_FALSE(truncateEnabled);

@@ -78,7 +78,7 @@ class GridFilesWindowTest : public RunningProgramFixture {
   void createGrid() {
     ASSERT_TRUE(processUntil([this] { return command(kCreate3DGrid)->isEnabled(); }));
     whenModal([](QWidget* dialog) { press(dialog, "OK"); });
-    command(kCreate3DGrid)->trigger();
+    triggerWhenAccepted(kCreate3DGrid);
     ASSERT_TRUE(processUntil([] { return ge3DGrid().exists(); }));
     mlEnsureMaterial(2);
     ge3DGrid().cells[3]->material = 2;
@@ -103,7 +103,7 @@ TEST_F(GridFilesWindowTest, TheExportedGridOpensBackAndTheProjectKeepsTheGrid) {
   tree->SelectByClick(app->frame()->explorerTree()->EntryOf(ptGetRootItem(SLOT_GRID3D)), Qt::NoModifier);
   ASSERT_TRUE(enabled(kExport));
   whenModal([&](QWidget* modal) { chooseFile(modal, exported); });
-  command(kExport)->trigger();
+  triggerWhenAccepted(kExport);
   ASSERT_TRUE(
       processUntil([&] { return std::filesystem::exists(exported) && std::filesystem::file_size(exported) > 0; }));
   std::ifstream in(exported);
@@ -118,7 +118,7 @@ TEST_F(GridFilesWindowTest, TheExportedGridOpensBackAndTheProjectKeepsTheGrid) {
     chooseFile(modal, exported);
   });
   ge3DGrid().cells[3]->material = 1;
-  command(kFileOpen)->trigger();
+  triggerWhenAccepted(kFileOpen);
   ASSERT_TRUE(processUntil([] { return ge3DGrid().exists() && ge3DGrid().cells[3]->material == 2; }));
   EXPECT_TRUE(shapeOf(ge3DGrid()) == made);
 
@@ -128,7 +128,7 @@ TEST_F(GridFilesWindowTest, TheExportedGridOpensBackAndTheProjectKeepsTheGrid) {
   daSetProjectName(dir.folder(), "g");
   setProjectModifiedFlags(PM_DATA, 1);
   whenModal([](QWidget* modal) { static_cast<QDialog*>(modal)->accept(); });
-  command(kFileSaveAs)->trigger();
+  triggerWhenAccepted(kFileSaveAs);
   ASSERT_TRUE(processUntil([] { return testProjectModifiedFlags(PM_ALL) == 0; }));
   ASSERT_TRUE(std::filesystem::exists(project));
   stop();
@@ -148,7 +148,7 @@ TEST_F(GridFilesWindowTest, GridTo2DGridAsksForTheElevationAndShowsThe2DGrid) {
     for (QLabel* label : dialog->findChildren<QLabel*>()) texts.push_back(label->text());
     press(dialog, "OK");
   });
-  command(kGridTo2DGrid)->trigger();
+  triggerWhenAccepted(kGridTo2DGrid);
   ASSERT_TRUE(processUntil([] { return ge2DGrid().exists() && ge2DGrid().treeItem != nullptr; }));
   EXPECT_NE(std::find(texts.begin(), texts.end(), QString("Input default Z value for 2D grid :")), texts.end());
   EXPECT_EQ(ge2DGrid().NumCells(), 100);
@@ -175,7 +175,7 @@ TEST_F(GridFilesWindowTest, PropertiesOfAMaterialSetShowsItsTable) {
                          info->Table()->item(row, 2)->text().toStdString());
     press(modal, "Cancel");
   });
-  command(kProperties)->trigger();
+  triggerWhenAccepted(kProperties);
   ASSERT_TRUE(processUntil([&title] { return !title.isEmpty() && !QApplication::activeModalWidget(); }));
   EXPECT_EQ(title, "Material Set Info");
   EXPECT_EQ(counts, (std::vector<std::string>{"1:99", "2:1"}));

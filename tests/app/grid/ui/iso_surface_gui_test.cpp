@@ -56,12 +56,12 @@ class IsoSurfaceWindowTest : public RunningProgramFixture {
     remembered.numCellsX = remembered.numCellsY = remembered.numCellsZ = 3;
     remembered.lengthX = remembered.lengthY = remembered.lengthZ = 30.0;
     whenModal([](QWidget* dialog) { press(dialog, "OK"); });
-    command(kCreate3DGrid)->trigger();
+    triggerWhenAccepted(kCreate3DGrid);
     ASSERT_TRUE(processUntil([] { return ge3DGrid().exists() && ge3DGrid().boundaryListsCurrent; }));
     if (orGetOrthoMode()) {
       // The frame drops commands while it finishes the grid, so wait until it takes them again.
       ASSERT_TRUE(processUntil([this] { return command(kGeneralMode)->isEnabled() && FrameAcceptsCommands(); }));
-      command(kGeneralMode)->trigger();
+      triggerWhenAccepted(kGeneralMode);
       ASSERT_TRUE(processUntil([] { return orGetOrthoMode() == 0; }));
     }
     ASSERT_TRUE(processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }));
@@ -115,7 +115,7 @@ TEST_F(IsoSurfaceWindowTest, DefaultValuesDrawThreeSurfacesWhoseBandsFillTheGrid
     press(dialog, "OK");
   });
   ASSERT_TRUE(processUntil([this] { return command(kIsoOptions)->isEnabled() && FrameAcceptsCommands(); }));
-  command(kIsoOptions)->trigger();
+  triggerWhenAccepted(kIsoOptions);
   ASSERT_TRUE(processUntil([] {
     const isomodulestate& s = isIsoState;
     return s.allocated && s.surfaces[0]->surface && s.surfaces[1]->surface && s.surfaces[2]->surface;
@@ -141,7 +141,7 @@ TEST_F(IsoSurfaceWindowTest, DefaultValuesDrawThreeSurfacesWhoseBandsFillTheGrid
     rows = static_cast<CGridCtrl*>(kitDialogItem(dialog, 2449))->GetRowCount();
     press(dialog, "Done");
   });
-  command(kIsoVolumes)->trigger();
+  triggerWhenAccepted(kIsoVolumes);
   ASSERT_TRUE(processUntil([&] { return !volumesTitle.isEmpty() && !QApplication::activeModalWidget(); }));
   EXPECT_EQ(volumesTitle, "Iso-surface Volumes");
   EXPECT_EQ(totalLabel, "Total:");

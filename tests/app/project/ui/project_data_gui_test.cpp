@@ -84,7 +84,7 @@ class ProjectDataGuiTest : public RunningProgramFixture {
     });
     poll.start(20);
     app->frame()->actions().updateCommands();
-    command(id)->trigger();
+    triggerWhenAccepted(id);
     return processUntil([&] { return answered == answers.size() && !QApplication::activeModalWidget(); });
   }
   // Answers a file dialog with the name in the test folder and the file type index.

@@ -60,7 +60,7 @@ class TinHighlightsTest : public RunningProgramFixture {
     return processUntil([&] { return done(graphics.grabPicture()); });
   }
   void chooseTool(int tool) {
-    command(tool)->trigger();
+    triggerWhenAccepted(tool);
     ASSERT_TRUE(processUntil([tool] { return tnGetCurrentTool() == tool; }));
   }
   QPoint centreOnScreen() const {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStatusBar>
@@ -60,9 +63,12 @@ TEST_F(GraphicsWindowTest, ABurstOfRedrawRequestsPostsOneRepaint) {
   window.setEventSink(collect());
   for (int i = 0; i < 10; ++i) window.requestRedraw();
   QApplication::processEvents();
-  ASSERT_EQ(events.size(), 1u);
-  EXPECT_EQ(events[0].code, kEventRepaint);
-  EXPECT_EQ(events[0].window, 4);
+  // The pointer is the X server's: a test beside this one moving it may send the window a mouse event.
+  std::vector<GraphicsEvent> repaints;
+  std::copy_if(events.begin(), events.end(), std::back_inserter(repaints),
+               [](const GraphicsEvent& e) { return e.code == kEventRepaint; });
+  ASSERT_EQ(repaints.size(), 1u);
+  EXPECT_EQ(repaints[0].window, 4);
 }
 
 TEST_F(GraphicsWindowTest, MainWindowRedrawsAtOnceAndShowsCoordinates) {

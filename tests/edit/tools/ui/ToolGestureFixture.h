@@ -29,7 +29,7 @@ class ToolGestureFixture : public RunningProgramFixture {
     });
   }
   void chooseTool(int tool) {
-    command(tool)->trigger();
+    triggerWhenAccepted(tool);
     ASSERT_TRUE(processUntil([tool] { return tnGetCurrentTool() == tool; }));
   }
   static QPoint onScreen(double x, double y, double z) {

@@ -34,7 +34,7 @@ class BoreholeToolsProgramTest : public ToolGestureFixture {
 };
 
 TEST_F(BoreholeToolsProgramTest, ABoxTakesABoreholeOnlyWithItsTopAndItsBottom) {
-  command(kFrontView)->trigger();
+  triggerWhenAccepted(kFrontView);
   ASSERT_TRUE(processUntil([] { return maGetViewMode() == kViewFront; }));
   settle();
   chooseTool(kSelectBoreholes);

@@ -86,7 +86,7 @@ TEST_F(MeshGridToolsProgramTest, AClickPicksAnElementAndANodeDragMovesTheNode) {
   EXPECT_EQ(seGetSelected2DMeshElements().front()->id, 1);
 
   ASSERT_TRUE(processUntil([this] { return command(kLockAllNodes)->isEnabled(); }));
-  if (mdGetMeshNodesLocked(true)) command(kLockAllNodes)->trigger();
+  if (mdGetMeshNodesLocked(true)) triggerWhenAccepted(kLockAllNodes);
   ASSERT_FALSE(mdGetMeshNodesLocked(true));
   tnSetCurrentTool(kSelectNodes);
   noderec* shared = nodeWithId(6);  // (10, 10), a corner of both triangles
@@ -122,7 +122,7 @@ TEST_F(MeshGridToolsProgramTest, NodeStringsPickedWithTheToolBecomeBreaklines) {
     app->frame()->actions().updateCommands();
     return FrameAcceptsCommands() && command(kAddBreaklines)->isEnabled();
   }));
-  command(kAddBreaklines)->trigger();
+  triggerWhenAccepted(kAddBreaklines);
   ASSERT_TRUE(processUntil([&] { return elNodesShareEdge(from, to); }));
   EXPECT_FALSE(elNodesShareEdge(nodeWithId(1), nodeWithId(6))) << "the old diagonal is gone";
   EXPECT_TRUE(meGet2DNodeStrings().empty());
@@ -140,7 +140,7 @@ TEST_F(MeshGridToolsProgramTest, FindNodeAsksForTheId) {
     app->frame()->actions().updateCommands();
     return command(kFindNode)->isEnabled();
   }));
-  command(kFindNode)->trigger();
+  triggerWhenAccepted(kFindNode);
   ASSERT_TRUE(processUntil([&prompt] { return !prompt.isEmpty() && !QApplication::activeModalWidget(); }));
   EXPECT_EQ(prompt, "Enter the node id number:");
 }
@@ -160,7 +160,7 @@ TEST_F(MeshGridToolsProgramTest, AClickPicksAGridCellWithItsPropertiesAndSelectK
     title = dialog->windowTitle();
     QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
   });
-  command(kProperties)->trigger();
+  triggerWhenAccepted(kProperties);
   ASSERT_TRUE(processUntil([] { return seCountSelected2DGridCells() == 0; })) << "OK ends the selection";
   EXPECT_EQ(title, "2D Grid Cell Properties");
 
@@ -188,13 +188,13 @@ TEST_F(MeshGridToolsProgramTest, The1DMeshToolsPickAnElementAndABranch) {
     app->frame()->actions().updateCommands();
     return command(38653)->isEnabled();
   }));
-  command(38653)->trigger();
+  triggerWhenAccepted(38653);
   ASSERT_EQ(tnGetCurrentTool(), 38653);
   click(25, 30);
   ASSERT_TRUE(processUntil([] { return seCountSelected1DMeshElements() == 1; }));
   EXPECT_TRUE(ptGet1DMesh()->segmentFlags[2]);
 
-  command(38687)->trigger();
+  triggerWhenAccepted(38687);
   click(5, 30);
   ASSERT_TRUE(processUntil([] { return seCountSelected1DMeshElements() == 2; })) << seCountSelected1DMeshElements();
   EXPECT_TRUE(ptGet1DMesh()->segmentFlags[0] && ptGet1DMesh()->segmentFlags[1]) << "the reach up to the fork";
@@ -250,7 +250,7 @@ TEST_F(MeshGridToolsProgramTest, TheMeshCrossSectionToolPicksASection) {
     app->frame()->actions().updateCommands();
     return command(kSelectMeshSections)->isEnabled();
   }));
-  command(kSelectMeshSections)->trigger();
+  triggerWhenAccepted(kSelectMeshSections);
   ASSERT_EQ(tnGetCurrentTool(), kSelectMeshSections);
   settle();
   click(12, 17);

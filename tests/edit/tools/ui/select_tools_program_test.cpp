@@ -73,7 +73,7 @@ class SelectToolsProgramTest : public ToolGestureFixture {
   }
   void unlockVertices() {
     ASSERT_TRUE(processUntil([this] { return command(kLockAllVertices)->isEnabled(); }));
-    command(kLockAllVertices)->trigger();
+    triggerWhenAccepted(kLockAllVertices);
     ASSERT_TRUE(processUntil([] { return tnGetLockAllVertices() == 0; }));
   }
   tinrec* tinNamed(const std::string& name) {
@@ -125,7 +125,7 @@ class SelectToolsProgramTest : public ToolGestureFixture {
 
 TEST_F(SelectToolsProgramTest, AClickSelectsAVertexADragMovesItAndDeleteRemovesIt) {
   unlockVertices();
-  command(kEditXyzf)->trigger();
+  triggerWhenAccepted(kEditXyzf);
   auto* bar = dynamic_cast<CEditWindowXYZFBar*>(app->frame()->findChild<QWidget*>("XYZF Bar"));
   ASSERT_NE(bar, nullptr);
   chooseTool(kSelectVertices);
@@ -155,7 +155,7 @@ TEST_F(SelectToolsProgramTest, AClickSelectsAVertexADragMovesItAndDeleteRemovesI
   EXPECT_TRUE(centre->flags & VERTEX_SELECTED);
 
   ASSERT_TRUE(processUntil([this] { return command(kDelete)->isEnabled(); })) << "Delete follows the selection";
-  command(kDelete)->trigger();
+  triggerWhenAccepted(kDelete);
   ASSERT_TRUE(processUntil([tin] { return tin->vertices.count == 8; }));
   EXPECT_TRUE(seSelectedVertices().empty());
 }
@@ -236,7 +236,7 @@ TEST_F(SelectToolsProgramTest, ADragOnALockedScatterPointWarnsAndMovesNothing) {
 
 TEST_F(SelectToolsProgramTest, TheBarShowsTheSelectionAndTypedValuesGoToIt) {
   unlockVertices();
-  command(kEditXyzf)->trigger();
+  triggerWhenAccepted(kEditXyzf);
   auto* bar = dynamic_cast<CEditWindowXYZFBar*>(app->frame()->findChild<QWidget*>("XYZF Bar"));
   ASSERT_NE(bar, nullptr);
   ASSERT_TRUE(processUntil([bar] { return bar->isVisible(); }));

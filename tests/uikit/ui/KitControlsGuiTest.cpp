@@ -221,9 +221,8 @@ TEST_F(KitControlsGuiTest, HeldFlyoutButtonTakesTheToolChosenInItsPalette) {
 
   const auto holdAndReleaseOver = [&](int tool) {
     sendMouse(button, QEvent::MouseButtonPress, onButton, Qt::LeftButton);
-    QTest::qWait(CFOToolBar::kHoldMs + 200);
+    if (!QTest::qWaitFor([&] { return bar->OpenFlyout() != nullptr; }, 10000)) return;
     CFlyout* flyout = bar->OpenFlyout();
-    if (!flyout) return;
     const QPoint target = tool >= 0 ? flyout->mapToGlobal(flyout->actionGeometry(flyout->actions()[tool]).center())
                                     : flyout->mapToGlobal(QPoint(-50, -50));
     sendMouse(button, QEvent::MouseMove, target, Qt::LeftButton);
@@ -236,8 +235,8 @@ TEST_F(KitControlsGuiTest, HeldFlyoutButtonTakesTheToolChosenInItsPalette) {
   EXPECT_EQ(triggered, std::vector<int>{37765}) << "releasing over the palette is no click";
 
   sendMouse(button, QEvent::MouseButtonPress, onButton, Qt::LeftButton);
-  QTest::qWait(CFOToolBar::kHoldMs + 200);
-  ASSERT_NE(bar->OpenFlyout(), nullptr) << "the button keeps its flyout under its new command";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return bar->OpenFlyout() != nullptr; }, 10000))
+      << "the button keeps its flyout under its new command";
   sendMouse(button, QEvent::MouseButtonRelease, onButton, Qt::NoButton);
 
   holdAndReleaseOver(-1);

@@ -204,9 +204,9 @@ TEST_F(TreeDragGuiTest, LabelEditAsksFirstAndReportsTheOldText) {
 
   t.parent.answers[TREE_BEGIN_EDIT] = 0;
   QTest::mouseClick(t.tree->viewport(), Qt::LeftButton, {}, p);
-  QTest::qWait(QApplication::doubleClickInterval() + 100);
+  ASSERT_TRUE(QTest::qWaitFor([&t] { return t.tree->findChild<QLineEdit*>() != nullptr; }, 10000))
+      << "a slow second click edits";
   auto* editor = t.tree->findChild<QLineEdit*>();
-  ASSERT_NE(editor, nullptr) << "a slow second click edits";
   editor->selectAll();
   QTest::keyClicks(editor, "alpha");
   QTest::keyClick(editor, Qt::Key_Return);
@@ -293,9 +293,8 @@ TEST_F(TreeDragGuiTest, SlowSecondClickEditsAndDoubleClickDoesNot) {
 
   t.click("b");
   EXPECT_EQ(t.tree->findChild<QLineEdit*>(), nullptr) << "the edit waits for the double-click time";
-  QTest::qWait(wait);
+  ASSERT_TRUE(QTest::qWaitFor([&t] { return t.tree->findChild<QLineEdit*>() != nullptr; }, 10000));
   auto* editor = t.tree->findChild<QLineEdit*>();
-  ASSERT_NE(editor, nullptr);
   editor->selectAll();
   QTest::keyClicks(editor, "beta");
   QTest::keyClick(editor, Qt::Key_Return);

@@ -97,7 +97,6 @@ TEST_F(GraphicsWindowUseTest, TheWheelZoomsAtTheCursorAndDragsMoveTheView) {
 
   // The middle button pans with any tool; the Pan tool pans with the left button.
   for (const auto& [tool, button] : {std::pair{0x8100, Qt::MiddleButton}, std::pair{kToolPan, Qt::LeftButton}}) {
-    ASSERT_TRUE(processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }));
     triggerWhenAccepted(tool);
     ASSERT_TRUE(processUntil([tool = tool] { return tnGetCurrentTool() == tool; }));
     const QPoint from(50, 60), to(90, 40);
@@ -116,7 +115,6 @@ TEST_F(GraphicsWindowUseTest, TheWheelZoomsAtTheCursorAndDragsMoveTheView) {
   }
 
   // The Zoom tool fits a dragged box into the window. Commands are dropped while the frame is busy.
-  ASSERT_TRUE(processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }));
   triggerWhenAccepted(kToolZoom);
   ASSERT_TRUE(processUntil([] { return tnGetCurrentTool() == kToolZoom; }));
   const double widthBeforeBox = maGetView().width[kCurrentView];

@@ -86,7 +86,6 @@ TEST_F(MeshProgramTest, OpenedMeshIsInTheTreeAndDrawnAndTriangulateAsksFirst) {
       if (b->text().remove('&') == "Cancel") b->click();
   });
   ASSERT_TRUE(command(kTriangulate2DMesh)->isEnabled());
-  ASSERT_TRUE(processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }));
   triggerWhenAccepted(kTriangulate2DMesh);
   ASSERT_TRUE(processUntil([&asked] { return !asked.isEmpty(); }))
       << me2DMesh().elements.count << " elements, " << me2DMesh().nodes.numNodes << " nodes";

@@ -74,7 +74,6 @@ class XSectProgramTest : public RunningProgramFixture {
   // Picks the module's cross-section tool and draws it across the box's plan along its middle, from
   // just beside it to just beside it (kept inside the window), once the view has settled.
   void cutAcross(CGraphicsWindow& graphics, int module, int tool, const Point3d& low, const Point3d& high) {
-    ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); })) << "the last command has returned";
     triggerWhenAccepted(module);
     ASSERT_TRUE(processUntil([this, tool] { return command(tool)->isEnabled(); }));
     triggerWhenAccepted(tool);
@@ -176,7 +175,6 @@ TEST_F(XSectProgramTest, TheGridToolDrawnAcrossTheGridMakesAGridSection) {
     low = {std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z)};
     high = {std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z)};
   }
-  ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
   triggerWhenAccepted(kFrameImage);
   cutAcross(graphics, kGridModule, kGridCrossSectionTool, low, high);
   ASSERT_TRUE(processUntil([] { return xsGetXSectionCount() == 1; })) << "the cut made no section";
@@ -194,7 +192,6 @@ TEST_F(XSectProgramTest, TheGridToolDrawnAcrossTheGridMakesAGridSection) {
 TEST_F(XSectProgramTest, TheMeshToolDrawnAcrossTheMeshMakesAMeshSection) {
   CGraphicsWindow& graphics = startAndShowGraphics();
   xsTestStackedHexahedra();
-  ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
   triggerWhenAccepted(kFrameImage);
   cutAcross(graphics, kMeshModule, kMeshCrossSectionTool, {0, 0, 0}, {10, 10, 20});
   ASSERT_TRUE(processUntil([] { return xsGetXSectionCount() == 1; })) << "the cut made no section";

@@ -152,7 +152,6 @@ TEST_F(GridCreateWindowTest, NewGridOpensInOrthoModeAndTheMiniGridStepsThroughIt
   bar->stepButton(1)->click();
   EXPECT_TRUE(drawnAlone(2));
 
-  ASSERT_TRUE(processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }));
   triggerWhenAccepted(37316);  // Display > General Mode: the whole grid again, from its zone lists
   EXPECT_TRUE(processUntil([bar] {
     const gridrec& g = ge3DGrid();

@@ -113,9 +113,18 @@ class TprogsProgramTest : public RunningProgramFixture {
       EXPECT_FALSE(dialog->NumX()->isEnabled() || dialog->NumY()->isEnabled() || dialog->NumZ()->isEnabled());
       EXPECT_FALSE(dialog->HufArrays()->isEnabled()) << "no MODFLOW simulation uses HUF";
       dialog->Name()->setText("Run");
-      whenModal(onRunDialog);
+      // A fake run can end, and its message box come up over the run dialog, before a poll for the
+      // next modal window sees the run dialog: the run dialog is looked for by its kind.
+      whenReady([] { return runDialog() != nullptr; }, [onRunDialog] { onRunDialog(runDialog()); },
+                "no run dialog came up");
       button(options, "OK")->click();
     });
+  }
+
+  static CDlgTprogsModel* runDialog() {
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (auto* run = dynamic_cast<CDlgTprogsModel*>(top); run && run->isVisible()) return run;
+    return nullptr;
   }
 
   static bool listHolds(QWidget* run, const QString& line) {
@@ -335,10 +344,14 @@ TEST_F(TprogsProgramTest, AFailingTsimAfterMcmodReportsItAndReadsNothing) {
   prepareTsimRun(kFailingTsim);
   QString message;
   answerTsimOptions([&message](QWidget* run) {
-    whenModal([&message](QWidget* box) {
-      message = dynamic_cast<QMessageBox*>(box)->text();
-      button(box, "OK")->click();
-    });
+    // The message may be up already: it is looked for, not waited for as the next modal window.
+    whenReady([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; },
+              [&message] {
+                QWidget* box = QApplication::activeModalWidget();
+                message = qobject_cast<QMessageBox*>(box)->text();
+                button(box, "OK")->click();
+              },
+              "no message came up");
     whenReady([run] { return button(run, "Close") != nullptr; }, [run] { button(run, "Close")->click(); },
               "TSIM did not end");
   });

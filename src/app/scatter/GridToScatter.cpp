@@ -99,7 +99,7 @@ bool scConvert3DGridToData() {
   return true;
 }
 
-void scGridTo2DScatterPointsCommand() {
+void scGridTo2DScatterPoints() {
   if (!ge2DGrid().exists()) {
     utMessage(MSG_WARNING, "There must be 2D grid data to perform this operation.");
     return;
@@ -109,7 +109,7 @@ void scGridTo2DScatterPointsCommand() {
   setProjectModifiedFlags(0x1, 1);
 }
 
-void scGridTo3DScatterPointsCommand() {
+void scGridTo3DScatterPoints() {
   if (!ge3DGrid().exists()) {
     utMessage(MSG_WARNING, "There must be 3D grid data to perform this operation.");
     return;

@@ -9,6 +9,6 @@ bool scConvert2DGridToData();
 bool scConvert3DGridToData();
 
 // "Grid -> 2D Scatter Points": warns without a 2D grid; the project is marked modified either way.
-void scGridTo2DScatterPointsCommand();
+void scGridTo2DScatterPoints();
 // "Grid -> 3D Scatter Points": warns without a 3D grid; afterwards offers to delete the 3D grid.
-void scGridTo3DScatterPointsCommand();
+void scGridTo3DScatterPoints();

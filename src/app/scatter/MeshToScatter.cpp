@@ -75,7 +75,7 @@ void meMeshToScatterCommand() {
 
 void meMeshTo2DScatterPoints() { meMeshToScatterCommand(); }
 
-void scMeshTo3DScatterPointsCommand() {
+void scMeshTo3DScatterPoints() {
   fnUpdateElevationFunctions();
   if (!scConvertNodeListToData(false)) return;
   bool remove = false;

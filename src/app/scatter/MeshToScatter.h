@@ -12,4 +12,4 @@ void meMeshToScatterCommand();
 // The 2D mesh menu's entry for it.
 void meMeshTo2DScatterPoints();
 // "Mesh -> 3D Scatter Points": afterwards offers to delete the 3D mesh.
-void scMeshTo3DScatterPointsCommand();
+void scMeshTo3DScatterPoints();

@@ -24,7 +24,7 @@
 #include "geom/tin/Tin.h"
 #include "wingui/redraw/RedrawRequests.h"
 
-void scTinTo2DScatterPointsCommand() {
+void scTINTo2DScatterPoints() {
   if (!tnGetFirstTin()) {
     utMessage(MSG_WARNING, "There must be TIN data to perform this operation.");
     return;
@@ -51,18 +51,18 @@ void scScatterPointsToTinCommand(bool fromTree) {
 }
 
 void scInstallScatterConversionCommands() {
-  cmSetCommandHandler(CMD_SCAT2D_NEW_SET, [] { scNewScatterPointSetCommand(SCATTER_KIND_2D); });
-  cmSetCommandHandler(CMD_SCAT3D_NEW_SET, [] { scNewScatterPointSetCommand(SCATTER_KIND_3D); });
+  cmSetCommandHandler(CMD_SCAT2D_NEW_SET, [] { scNewScatterSet2D(); });
+  cmSetCommandHandler(CMD_SCAT3D_NEW_SET, [] { scNewScatterSet3DCommand(); });
   for (int id : {int(CMD_SCAT2D_NEW_SET), int(CMD_SCAT3D_NEW_SET)}) cmSetEnableRule(id, [] { return true; });
-  cmSetCommandHandler(CMD_TIN_TO_2D_SCATTER, scTinTo2DScatterPointsCommand);
+  cmSetCommandHandler(CMD_TIN_TO_2D_SCATTER, scTINTo2DScatterPoints);
   cmSetEnableRule(CMD_TIN_TO_2D_SCATTER, [] { return tnGetTinMenuState().tinTo2DScatterPoints; });
-  cmSetCommandHandler(CMD_GRID_TO_2D_SCATTER, scGridTo2DScatterPointsCommand);
+  cmSetCommandHandler(CMD_GRID_TO_2D_SCATTER, scGridTo2DScatterPoints);
   cmSetEnableRule(CMD_GRID_TO_2D_SCATTER, [] { return ge2DGrid().exists(); });
-  cmSetCommandHandler(CMD_GRID_TO_3D_SCATTER, scGridTo3DScatterPointsCommand);
+  cmSetCommandHandler(CMD_GRID_TO_3D_SCATTER, scGridTo3DScatterPoints);
   cmSetEnableRule(CMD_GRID_TO_3D_SCATTER, [] { return ge3DGrid().exists(); });
   cmSetCommandHandler(CMD_MESH_TO_2D_SCATTER, meMeshTo2DScatterPoints);
   cmSetEnableRule(CMD_MESH_TO_2D_SCATTER, [] { return me2DMesh().nodes.first != nullptr; });
-  cmSetCommandHandler(CMD_MESH_TO_3D_SCATTER, scMeshTo3DScatterPointsCommand);
+  cmSetCommandHandler(CMD_MESH_TO_3D_SCATTER, scMeshTo3DScatterPoints);
   cmSetEnableRule(CMD_MESH_TO_3D_SCATTER,
                   [] { return me3DMesh().nodes.first != nullptr || me3DMesh().elements.head != nullptr; });
   cmSetCommandHandler(CMD_SCATTER_TO_TIN, [] { scScatterPointsToTinCommand(ptRunningContextCommand()); });

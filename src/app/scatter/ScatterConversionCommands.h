@@ -10,7 +10,7 @@ enum ScatterConversionCommandId {
 };
 
 // Every TIN the TIN commands act on becomes a 2D set named after it; without a TIN a warning.
-void scTinTo2DScatterPointsCommand();
+void scTINTo2DScatterPoints();
 // The sets become TINs; then, asked, the converted sets (from the explorer: its selected ones; else
 // the active set) are deleted.
 void scScatterPointsToTinCommand(bool fromTree);

@@ -97,7 +97,7 @@ scatterrec* scConvertTinToScatterSet(tinrec* tin, bool askName) {
   return set;
 }
 
-scatterrec* scNewScatterPointSetCommand(int kind) {
+scatterrec* scNewScatterSet(int kind) {
   const bool is2D = kind == SCATTER_KIND_2D;
   scatterlisttype& list = scGetScatterList(kind);
   // The set tool shows the selected sets; the new one starts with none selected.
@@ -113,3 +113,6 @@ scatterrec* scNewScatterPointSetCommand(int kind) {
   tnSetCurrentModule(SCATTER_KIND_2D);
   return set;
 }
+
+scatterrec* scNewScatterSet2D() { return scNewScatterSet(SCATTER_KIND_2D); }
+scatterrec* scNewScatterSet3DCommand() { return scNewScatterSet(SCATTER_KIND_3D); }

@@ -36,4 +36,7 @@ scatterrec* scConvertTinToScatterSet(tinrec* tin, bool askName);
 
 // "New Scatter Point Set": an empty active set of the kind with its node. In the 2D module the
 // project is marked modified and the module becomes current.
-scatterrec* scNewScatterPointSetCommand(int kind);
+scatterrec* scNewScatterSet(int kind);
+// The handlers of the two modules' "New Scatter Point Set".
+scatterrec* scNewScatterSet2D();
+scatterrec* scNewScatterSet3DCommand();

@@ -252,7 +252,7 @@ TEST_F(ScatterProgramTest, TinToScatterPointsWithoutATinWarns) {
       if (label->text().contains("TIN")) text = label->text();
     box->close();
   });
-  scTinTo2DScatterPointsCommand();
+  scTINTo2DScatterPoints();
   EXPECT_EQ(text, "There must be TIN data to perform this operation.");
 }
 

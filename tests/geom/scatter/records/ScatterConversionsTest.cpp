@@ -86,8 +86,8 @@ TEST_F(ScatterConversionsTest, AskingForTheNameTakesTheAnswerAndCancelMakesNothi
 
 TEST_F(ScatterConversionsTest, NewScatterPointSetTwiceGivesTwoEmptySetsTheSecondActive) {
   for (int kind : {SCATTER_KIND_2D, SCATTER_KIND_3D}) {
-    scatterrec* first = scNewScatterPointSetCommand(kind);
-    scatterrec* second = scNewScatterPointSetCommand(kind);
+    scatterrec* first = scNewScatterSet(kind);
+    scatterrec* second = scNewScatterSet(kind);
     ASSERT_TRUE(first && second);
     EXPECT_NE(first->name, second->name);
     EXPECT_EQ(scGetScatterList(kind).active, second);

@@ -10,6 +10,7 @@
 #include "app/tin/TinCommands.h"
 #include "app/tin/TinFileOpener.h"
 #include "app/tin/TinIntersect.h"
+#include "app/tin/CadLayersToTin.h"
 #include "app/tin/GridToTin.h"
 #include "app/tin/MeshToTin.h"
 #include "app/tin/TinMarkers.h"
@@ -52,6 +53,7 @@ void tnInstallTinInterface() {
   tnInstallTinCommands([] { EditPreferences(kTinPreferencesPage, QApplication::activeWindow()); });
   tnInstallMeshToTinCommand();
   tnInstallGridToTinCommand();
+  dpInstallCadLayersToTinCommand();
   cmSetCommandHandler(CMD_SUBDIVIDE_TIN, tnSubdivideCommand);
   cmSetEnableRule(CMD_SUBDIVIDE_TIN, [] { return tnGetTinMenuState().subdivideTin; });
   cmSetCommandHandler(CMD_ADD_BREAKLINES, bkAddBreaklines);

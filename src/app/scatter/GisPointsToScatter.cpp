@@ -5,10 +5,7 @@
 #include <cstdio>
 
 #include "base/Messages.h"
-#include "base/progress/Progress.h"
-#include "data/DataSet.h"
-#include "data/FileBackedDataSets.h"
-#include "data/tools/items/DataSetItems.h"
+#include "data/DataSetList.h"
 #include "geom/scatter/ScatterConversions.h"
 #include "geom/scatter/ScatterDataSets.h"
 #include "geom/scatter/ScatterSet.h"
@@ -17,15 +14,10 @@
 
 namespace {
 
-constexpr double kNoValue = -999.0;
+constexpr float kNoValue = -999.0f;
 
 bool readsAsNumber(const std::string& text, double& value) {
   return !text.empty() && std::sscanf(text.c_str(), "%lf", &value) == 1;
-}
-
-const std::string& fieldText(const GisPointFeature& feature, std::size_t field) {
-  static const std::string empty;
-  return field < feature.values.size() ? feature.values[field] : empty;
 }
 
 }  // namespace
@@ -44,56 +36,51 @@ double scGisFieldValue(const std::string& text) {
   return readsAsNumber(text, value) ? value : kNoValue;
 }
 
-bool scConvertPointLayerToScatter(const GisPointLayer& layer) {
-  EProgress progress;
-  progress.Begin("Converting GIS points to scatter points...", 0.01);
-  if (layer.features.empty()) {
-    utMessage(MSG_WARNING, "Shapefile has no records");
+std::vector<int> scNumericGisFields(const std::vector<std::string>& firstFeatureTexts) {
+  std::vector<int> numeric;
+  double ignored = 0.0;
+  for (std::size_t f = 0; f < firstFeatureTexts.size(); ++f)
+    if (readsAsNumber(firstFeatureTexts[f], ignored)) numeric.push_back(static_cast<int>(f));
+  return numeric;
+}
+
+bool GisScatterSetBuilder::Start(const std::string& name) {
+  set_ = scStartConvertedSet(SCATTER_KIND_2D, name);
+  return set_ != nullptr;
+}
+
+bool GisScatterSetBuilder::AddPoint(double x, double y, double z, const std::string& label) {
+  if (!scPushConvertedPoint(*set_, x, y, z, points_ + 1)) {
+    utOutOfMemory(conversion_);
     return false;
   }
-  const int labelField = scLabelField(layer.fields);
-  std::vector<std::size_t> numeric;
-  double ignored = 0.0;
-  for (std::size_t f = 0; f < layer.fields.size(); ++f)
-    if (readsAsNumber(fieldText(layer.features.front(), f), ignored)) numeric.push_back(f);
-
-  scatterrec* set = scStartConvertedSet(SCATTER_KIND_2D, layer.name);
-  if (!set) return false;
-  std::vector<const GisPointFeature*> placed;
-  for (const GisPointFeature& feature : layer.features) {
-    if (!feature.hasPoint) continue;
-    if (!scPushConvertedPoint(*set, feature.x, feature.y, feature.z, static_cast<int>(placed.size()) + 1)) {
-      utOutOfMemory("scConvertPointLayerToScatter");
-      return false;
-    }
-    set->points.head->scalarValue = 0.0f;
-    if (labelField >= 0) set->points.head->name = fieldText(feature, static_cast<std::size_t>(labelField));
-    placed.push_back(&feature);
-  }
-  vrReverseVertexList(set->points);
-  progress.Update(0.2);
-
-  for (std::size_t f : numeric) {
-    EDataSetList::ScalarSteps steps;
-    steps.name = layer.fields[f];
-    steps.refTime = 0.0;
-    steps.times = {0.0};
-    std::vector<float> values;
-    for (const GisPointFeature* feature : placed) values.push_back(static_cast<float>(scGisFieldValue(fieldText(*feature, f))));
-    const auto [low, high] = std::minmax_element(values.begin(), values.end());
-    steps.minima = {values.empty() ? 0.0f : *low};
-    steps.maxima = {values.empty() ? 0.0f : *high};
-    steps.values = {std::move(values)};
-    EDataSetNodePool pool;
-    fnNewFunctionToScalarList(&set->points.scalars, set->kind, steps, set->treeItem,
-                              set->treeItem ? pool.Make(false) : nullptr, nullptr);
-  }
-  progress.Update(0.8);
-  scApplyActiveDataSets(SCATTER_KIND_2D);
-  scComputeScatterSetCenter(set);
-  scAddDataSet(set->points.scalars.GetActive(true), set);
-  set->rebuildLists = SCATTER_REBUILD_ALL;
-  drRequestRedraw(0);
-  progress.Update(1.0);
+  set_->points.head->name = label;
+  pointOfFeature_.push_back(points_++);
   return true;
+}
+
+void GisScatterSetBuilder::EndPoints() { vrReverseVertexList(set_->points); }
+
+std::vector<float> GisScatterSetBuilder::NoValues() const {
+  return std::vector<float>(static_cast<std::size_t>(points_), kNoValue);
+}
+
+void GisScatterSetBuilder::PutValue(std::vector<float>& values, std::size_t feature, double value) const {
+  if (feature >= pointOfFeature_.size() || pointOfFeature_[feature] < 0) return;
+  values[static_cast<std::size_t>(pointOfFeature_[feature])] = static_cast<float>(value);
+}
+
+void GisScatterSetBuilder::AddDataSet(const std::string& name, std::vector<float> values) {
+  EDataSetList::ScalarSteps steps;
+  steps.name = name;
+  steps.refTime = 0.0;
+  steps.times = {0.0};
+  steps.values = {std::move(values)};
+  scNewScatterDataSet(*set_, steps);
+}
+
+void GisScatterSetBuilder::Finish() {
+  scApplyActiveDataSets(SCATTER_KIND_2D);
+  scFinishConvertedSet(*set_, set_->points.scalars.GetActive(true));
+  drRequestRedraw(0);
 }

@@ -6,14 +6,19 @@
 #include "app/commands/UpdateRules.h"
 #include "app/scatter/BoreholeSamplesToScatter.h"
 #include "app/scatter/BoundingGrid.h"
+#include "app/scatter/GisLayerPointsToScatter.h"
 #include "app/scatter/GridToScatter.h"
 #include "app/scatter/InterpolateToModflowLayers.h"
 #include "app/scatter/MeshToScatter.h"
 #include "app/scatter/ScatterToTin.h"
+#include "app/scatter/ShapefilePointsToScatter.h"
 #include "app/tin/TinCommands.h"
+#include "app/view/DataExtents.h"
 #include "base/Messages.h"
+#include "base/progress/Progress.h"
 #include "data/tools/ElevationUpdates.h"
 #include "data/tree/ExplorerMenus.h"
+#include "data/tree/LayerItems.h"
 #include "data/tree/Questions.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
@@ -50,6 +55,39 @@ void scScatterPointsToTinCommand(bool fromTree) {
   drRequestRedraw(0);
 }
 
+namespace {
+
+// The conversion of the node's point layer; false when the node holds none or nothing was made.
+bool convertGisPointLayer(ETreeItemGisLayerBase& node) {
+  ETreeGisLayer* layer = node.GetLayer();
+  if (!layer) return false;
+  EWaitCursor wait;
+  if (node.GetKind() == TI_GENERICPOINT) {
+    const GisShapefile* shapefile = layer->GetShapefile();
+    if (!shapefile) return false;
+    wait.Begin();
+    return scConvertShapefilePointsToScatter(*shapefile);
+  }
+  if (node.GetKind() == TI_SHAPEPOINT) {
+    GisMapLayer* mapLayer = layer->GetMapLayer();
+    if (!mapLayer) return false;
+    wait.Begin();
+    return scConvertGisLayerPointsToScatter(*mapLayer);
+  }
+  return false;
+}
+
+}  // namespace
+
+void scConvertTo2DScatterPoints() {
+  std::vector<ETreeItem*> items;
+  ptGetSelectedItems(items);
+  auto* node = items.size() == 1 ? dynamic_cast<ETreeItemGisLayerBase*>(items.front()) : nullptr;
+  if (!node || !convertGisPointLayer(*node)) return;
+  drRequestRedraw(0);
+  FrameAllData(0, 0);
+}
+
 void scInstallScatterConversionCommands() {
   cmSetCommandHandler(CMD_SCAT2D_NEW_SET, [] { scNewScatterSet2D(); });
   cmSetCommandHandler(CMD_SCAT3D_NEW_SET, [] { scNewScatterSet3DCommand(); });
@@ -68,6 +106,7 @@ void scInstallScatterConversionCommands() {
   cmSetCommandHandler(CMD_SCATTER_TO_TIN, [] { scScatterPointsToTinCommand(ptRunningContextCommand()); });
   // A set that exists is selected or made active by the command.
   cmSetEnableRule(CMD_SCATTER_TO_TIN, [] { return scGet2DScatterList().head != nullptr; });
+  cmSetCommandHandler(CMD_GIS_POINTS_TO_2D_SCATTER, scConvertTo2DScatterPoints);
   scInstallBoundingGridCommands();
   scInstallModflowLayersCommand();
   scInstallBoreholeSamplesCommand();

@@ -9,6 +9,9 @@
 
 #include "data/tree/TreeItem.h"
 
+class GisMapLayer;
+class GisShapefile;
+
 // An image of the image list; the list owns it.
 class ETreeImageObject {
  public:
@@ -58,6 +61,10 @@ class ETreeGisLayer {
   virtual void RemoveFromMap() = 0;
   // ArcObjects layers follow the node's place among its siblings in the map's drawing order.
   virtual void MoveToIndex(int index) {}
+  // What a point layer's features are read from: a shapefile layer's shapefile, a map layer's layer
+  // of the map. Null for the other kind and for layers that offer neither.
+  virtual GisShapefile* GetShapefile() { return nullptr; }
+  virtual GisMapLayer* GetMapLayer() { return nullptr; }
 };
 
 class ETreeItemImage : public ETreeItemKVX {

@@ -249,7 +249,7 @@ int tnGetTinNameList(std::vector<std::string>& names) {
 void tnApplyElevationDataset(functionrec* dataset, tinrec* tin) {
   if (!dataset) return;
   if (!tin) tin = tnGetActiveTin();
-  if (tin) vrSetZFromFunction(dataset, tin->vertices);
+  if (tin) vrSetValuesFromDataSet(dataset, tin->vertices);
 }
 
 void tnSetTinVisible(tinrec* tin, bool visible, bool updateTree) {

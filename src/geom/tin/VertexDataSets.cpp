@@ -157,7 +157,7 @@ void vrLoadActiveVectors(vertexlistrec& list) {
   }
 }
 
-void vrSetZFromFunction(functionrec* dataset, vertexlistrec& list) {
+void vrSetValuesFromDataSet(functionrec* dataset, vertexlistrec& list) {
   int step = 0;
   if (!currentStep(dataset, step)) return;
   std::vector<float> values;

@@ -28,4 +28,4 @@ void vrApplyActiveDataSet(vertexlistrec& list);
 // Each vertex's vector from the active vector dataset's current step, when the list has one.
 void vrLoadActiveVectors(vertexlistrec& list);
 // The dataset's current values become the vertices' z; nothing without a dataset or current step.
-void vrSetZFromFunction(functionrec* dataset, vertexlistrec& list);
+void vrSetValuesFromDataSet(functionrec* dataset, vertexlistrec& list);

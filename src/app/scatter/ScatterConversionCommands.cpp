@@ -9,6 +9,7 @@
 #include "app/scatter/GridToScatter.h"
 #include "app/scatter/InterpolateToModflowLayers.h"
 #include "app/scatter/MeshToScatter.h"
+#include "app/scatter/ModflowLayersToScatter.h"
 #include "app/scatter/ScatterToTin.h"
 #include "app/tin/TinCommands.h"
 #include "base/Messages.h"
@@ -70,5 +71,6 @@ void scInstallScatterConversionCommands() {
   cmSetEnableRule(CMD_SCATTER_TO_TIN, [] { return scGet2DScatterList().head != nullptr; });
   scInstallBoundingGridCommands();
   scInstallModflowLayersCommand();
+  scInstallModflowLayersToScatterCommand();
   scInstallBoreholeSamplesCommand();
 }

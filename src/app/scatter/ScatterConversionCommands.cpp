@@ -10,6 +10,7 @@
 #include "app/scatter/GridToScatter.h"
 #include "app/scatter/InterpolateToModflowLayers.h"
 #include "app/scatter/MeshToScatter.h"
+#include "app/scatter/ModflowLayersToScatter.h"
 #include "app/scatter/ScatterToTin.h"
 #include "app/scatter/ShapefilePointsToScatter.h"
 #include "app/tin/TinCommands.h"
@@ -109,5 +110,6 @@ void scInstallScatterConversionCommands() {
   cmSetCommandHandler(CMD_GIS_POINTS_TO_2D_SCATTER, scConvertTo2DScatterPoints);
   scInstallBoundingGridCommands();
   scInstallModflowLayersCommand();
+  scInstallModflowLayersToScatterCommand();
   scInstallBoreholeSamplesCommand();
 }

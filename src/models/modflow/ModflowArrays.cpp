@@ -30,3 +30,7 @@ void mfSetArray(int array, const std::vector<double>& values) {
 }
 
 int mfGetLayerGeometryFlag() { return access().layerGeometryFlag ? access().layerGeometryFlag() : 1; }
+
+functionrec* mfGetStartingHeadsDataSet() {
+  return mfModelExists() && access().startingHeadsDataSet ? access().startingHeadsDataSet() : nullptr;
+}

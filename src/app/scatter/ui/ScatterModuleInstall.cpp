@@ -12,6 +12,7 @@
 #include "app/scatter/InterpolationCommands.h"
 #include "app/scatter/InterpolationTargetExtents.h"
 #include "app/scatter/KrigingCommands.h"
+#include "app/scatter/ModflowLayersToScatter.h"
 #include "app/scatter/ScatterCommands.h"
 #include "app/scatter/ScatterConversionCommands.h"
 #include "app/scatter/ScatterFileOpener.h"
@@ -21,6 +22,7 @@
 #include "app/scatter/ui/DlgInterpToObject.h"
 #include "app/scatter/ui/DlgJackknifeSummary.h"
 #include "app/scatter/ui/DlgMapDatatoLayers.h"
+#include "app/scatter/ui/DlgModflowLayersToScatter.h"
 #include "app/scatter/ui/DlgScatOpts.h"
 #include "app/scatter/ui/DlgScatterDataColorOptions.h"
 #include "data/tools/ui/DlgDataCalculator.h"
@@ -58,6 +60,7 @@ void scInstallScatterInterface() {
   scInstallScatOptsDialog();
   scSetInterpToObjectDialog(scRunInterpToObjectDialog);
   scSetModflowLayersDialog(scRunMapDatatoLayersDialog);
+  scSetModflowLayersToScatterDialog(scRunModflowLayersDialog);
   scSetSampleConversionDialog(scRunSampleConversionDialog);
   scInstallInterpolationCommands(scRunInterpOptionsDialog);
   sciInstallInterpolationTargetExtents();

@@ -102,15 +102,17 @@ bool scConvertBoreholeSamplesToData(const bhfilteroptsrec& filterOptions, int da
 
 void scSetSampleConversionDialog(SampleConversionDialog dialog) { conversionDialog() = std::move(dialog); }
 
+void bhSampleDataTo3DScatterPoints() {
+  SampleConversionChoice choice;
+  choice.dataSet = bhGetSampleDataSets().GetActive(true);
+  if (!conversionDialog() || !conversionDialog()(choice)) return;
+  if (scConvertBoreholeSamplesToData(choice.filter, choice.dataSetChoice, choice.dataSet)) {
+    drRequestRedraw(0);
+    setProjectModifiedFlags(0x1, 1);
+  }
+}
+
 void scInstallBoreholeSamplesCommand() {
-  cmSetCommandHandler(kSampleDataTo3DScatter, [] {
-    SampleConversionChoice choice;
-    choice.dataSet = bhGetSampleDataSets().GetActive(true);
-    if (!conversionDialog() || !conversionDialog()(choice)) return;
-    if (scConvertBoreholeSamplesToData(choice.filter, choice.dataSetChoice, choice.dataSet)) {
-      drRequestRedraw(0);
-      setProjectModifiedFlags(0x1, 1);
-    }
-  });
+  cmSetCommandHandler(kSampleDataTo3DScatter, bhSampleDataTo3DScatterPoints);
   cmSetEnableRule(kSampleDataTo3DScatter, [] { return bhCountSamplePoints(bhGetBoreholeList()) > 0; });
 }

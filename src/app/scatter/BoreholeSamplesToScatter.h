@@ -20,5 +20,7 @@ struct SampleConversionChoice {
 // True on OK. The window layer installs it.
 using SampleConversionDialog = std::function<bool(SampleConversionChoice& choice)>;
 void scSetSampleConversionDialog(SampleConversionDialog dialog);
+// The command: the dialog, then the conversion; a set made redraws and marks the project modified.
+void bhSampleDataTo3DScatterPoints();
 // Binds 37302, enabled while some borehole has sample points.
 void scInstallBoreholeSamplesCommand();

@@ -21,6 +21,7 @@
 #include "app/scatter/ui/DlgInterpToObject.h"
 #include "app/scatter/ui/DlgJackknifeSummary.h"
 #include "app/scatter/ui/DlgMapDatatoLayers.h"
+#include "app/scatter/ui/DlgObs2ScatPts.h"
 #include "app/scatter/ui/DlgScatOpts.h"
 #include "app/scatter/ui/DlgScatterDataColorOptions.h"
 #include "data/tools/ui/DlgDataCalculator.h"
@@ -59,6 +60,7 @@ void scInstallScatterInterface() {
   scSetInterpToObjectDialog(scRunInterpToObjectDialog);
   scSetModflowLayersDialog(scRunMapDatatoLayersDialog);
   scSetSampleConversionDialog(scRunSampleConversionDialog);
+  scSetObservationConversionDialog(scRunObservationConversionDialog);
   scInstallInterpolationCommands(scRunInterpOptionsDialog);
   sciInstallInterpolationTargetExtents();
   for (auto [id, dimension] :

@@ -30,7 +30,6 @@
 #include "models/times/SimulatorTimes.h"
 #include "plots/series/XYSeries.h"
 #include "uikit/sheet/DateTimeText.h"
-#include "uikit/sheet/NumberCells.h"
 #include "uikit/sheet/SpreadSheetCellKind.h"
 #include "uikit/sheet/TimeCell.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
@@ -62,7 +61,6 @@ enum {
   IDC_NAME_GROUP = 2360,
   IDC_NAME = 2133,
 };
-constexpr int kModeIds[3] = {IDC_MATCH_UNIQUE, IDC_MATCH_MODEL, IDC_SPECIFY};
 constexpr int kNumberColumn = 0, kTimeColumn = 1;
 constexpr int kTimeColumnWidth = 170;
 constexpr double kNoDate = std::numeric_limits<double>::max();

@@ -6,7 +6,9 @@
 #include <utility>
 
 #include "app/project/ProjectState.h"
+#include "app/scatter/ObservationPointsToScatter.h"
 #include "base/Messages.h"
+#include "base/progress/Progress.h"
 #include "data/DataSet.h"
 #include "data/FileBackedDataSets.h"
 #include "data/tools/items/DataSetItems.h"
@@ -78,7 +80,14 @@ bool scConvertMapToData(CoveragePoints& coverage) {
 }
 
 bool scConvertCoveragesToScatterSets(const std::vector<CoveragePoints*>& coverages) {
-  for (CoveragePoints* coverage : coverages)
-    if (coverage) scConvertMapToData(*coverage);
+  EWaitCursor wait;
+  for (CoveragePoints* coverage : coverages) {
+    if (!coverage || !coverage->hasAttributes) continue;
+    if (coverage->measurements.empty() || coverage->points.empty()) {
+      scConvertMapToData(*coverage);
+    } else if (!scConvertObservationCoverage(*coverage, wait)) {
+      return false;
+    }
+  }
   return true;
 }

@@ -11,6 +11,7 @@ struct CTimeSeriesCurve {
   std::vector<double> y;
   int fileId = 0;
   int flags = 0;
+  bool isDateTime = false;
 };
 
 // Ids grow with every addition, so the map keeps the series in the order they were made.
@@ -46,7 +47,7 @@ int xyNewSeries(const std::string& listName, const std::vector<double>& x, const
 
 int xyCopySeries(int id) {
   const CTimeSeriesCurve* source = findSeries(id);
-  return source ? addSeries({source->listName, source->name, source->x, source->y, 0, 0}) : -1;
+  return source ? addSeries({source->listName, source->name, source->x, source->y, 0, 0, source->isDateTime}) : -1;
 }
 
 bool xySeriesExists(int id) { return findSeries(id) != nullptr; }
@@ -87,6 +88,43 @@ void xySetSeriesValues(int id, const std::vector<double>& x, const std::vector<d
     s->x = x;
     s->y = y;
   }
+}
+
+double xyGetXValue(int id, int i) {
+  const CTimeSeriesCurve* s = findSeries(id);
+  return s && i >= 0 && i < static_cast<int>(s->x.size()) ? s->x[static_cast<std::size_t>(i)] : 0.0;
+}
+
+double xyGetValueAtX(int id, double x, bool& outside) {
+  outside = false;
+  const CTimeSeriesCurve* s = findSeries(id);
+  if (!s || s->x.empty()) {
+    outside = true;
+    return 0.0;
+  }
+  const std::vector<double>& xs = s->x;
+  const std::vector<double>& ys = s->y;
+  if (x >= xs.back()) {
+    outside = x > xs.back();
+    return ys.back();
+  }
+  if (x <= xs.front()) {
+    outside = x < xs.front();
+    return ys.front();
+  }
+  std::size_t i = 1;
+  while (x > xs[i]) ++i;
+  const double u = (x - xs[i - 1]) / (xs[i] - xs[i - 1]);
+  return u * ys[i] + (1.0 - u) * ys[i - 1];
+}
+
+void xySetDateTimeFlag(int id, bool isDateTime) {
+  if (CTimeSeriesCurve* s = findSeries(id)) s->isDateTime = isDateTime;
+}
+
+bool xyGetDateTimeFlag(int id) {
+  const CTimeSeriesCurve* s = findSeries(id);
+  return s && s->isDateTime;
 }
 
 void xySetSeriesFileId(int id, int fileId) {

@@ -14,7 +14,7 @@ inline constexpr const char* XY_NO_LIST = "no list";
 // Adds a series with copies of the points (x and y of equal length) and returns its id.
 int xyNewSeries(const std::string& listName, const std::vector<double>& x, const std::vector<double>& y,
                 const std::string& name);
-// A new series with the source's list, name and points; -1 when the id is not a series.
+// A new series with the source's list, name, points and date flag; -1 when the id is not a series.
 int xyCopySeries(int id);
 bool xySeriesExists(int id);
 // Empty for an id that names no series.
@@ -30,6 +30,16 @@ void xyGetXValues(int id, std::vector<double>& x);
 void xyGetYValues(int id, std::vector<double>& y);
 // Replaces the points (x and y of equal length).
 void xySetSeriesValues(int id, const std::vector<double>& x, const std::vector<double>& y);
+// x of point i; 0 for an index outside the points.
+double xyGetXValue(int id, int i);
+// y at x, for x values that increase: linear between the two points around x, the first y at or
+// before the first x, the last y at or beyond the last x; outside is set when x lies before the
+// first or beyond the last x, and for a series without points (which gives 0).
+double xyGetValueAtX(int id, double x, bool& outside);
+
+// Whether the x values are dates (days since 30 December 1899, the fraction the time of day).
+void xySetDateTimeFlag(int id, bool isDateTime);
+bool xyGetDateTimeFlag(int id);
 
 // Option bit marking a series to be written with the file being written.
 inline constexpr int XY_WRITE_WITH_FILE = 8;

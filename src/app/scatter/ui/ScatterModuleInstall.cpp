@@ -23,6 +23,7 @@
 #include "app/scatter/ui/DlgJackknifeSummary.h"
 #include "app/scatter/ui/DlgMapDatatoLayers.h"
 #include "app/scatter/ui/DlgModflowLayersToScatter.h"
+#include "app/scatter/ui/DlgObs2ScatPts.h"
 #include "app/scatter/ui/DlgScatOpts.h"
 #include "app/scatter/ui/DlgScatterDataColorOptions.h"
 #include "data/tools/ui/DlgDataCalculator.h"
@@ -62,6 +63,7 @@ void scInstallScatterInterface() {
   scSetModflowLayersDialog(scRunMapDatatoLayersDialog);
   scSetModflowLayersToScatterDialog(scRunModflowLayersDialog);
   scSetSampleConversionDialog(scRunSampleConversionDialog);
+  scSetObservationConversionDialog(scRunObservationConversionDialog);
   scInstallInterpolationCommands(scRunInterpOptionsDialog);
   sciInstallInterpolationTargetExtents();
   for (auto [id, dimension] :

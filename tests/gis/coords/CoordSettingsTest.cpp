@@ -22,7 +22,9 @@ class CoordSettingsTest : public ::testing::Test {
     stClearSettings();
     csResetCoordState();
   }
-  const std::string path = ::testing::TempDir() + "/coords_settings.txt";
+  // One file per test: ctest runs the tests of this suite side by side in separate processes.
+  const std::string path = ::testing::TempDir() + "/coords_settings_" +
+                           ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
 };
 
 TEST_F(CoordSettingsTest, ASectionWithOnlyTheKindKeepsTheDefaults) {

@@ -146,7 +146,9 @@ class InterpSettingsTest : public ::testing::Test {
     inExchange3DInterpolationSettings(2);
   }
   static void load(const std::string& text) {
-    const std::string path = ::testing::TempDir() + "/interp-settings.txt";
+    // One file per test: ctest runs the tests of this suite side by side in separate processes.
+    const std::string path = ::testing::TempDir() + "/interp-settings-" +
+                             ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
     std::ofstream(path) << text;
     ASSERT_TRUE(stReadSettingsFile(path));
   }

@@ -345,28 +345,19 @@ void CDlgObs2ScatPts::OnMatchAllUniqueTimes() {
   } else {
     m_timeMode = 0;
   }
-  showTimeMode();
-  SelectTimeList();
-  EnableControls();
-  FillTimesGrid();
+  switchToTimeMode();
 }
 
 void CDlgObs2ScatPts::OnMatchModelTimeSteps() {
   if (!keepSpecifiedTimes()) return showTimeMode();
   m_timeMode = 1;
-  showTimeMode();
-  SelectTimeList();
-  EnableControls();
-  FillTimesGrid();
+  switchToTimeMode();
 }
 
 void CDlgObs2ScatPts::OnSpecifyTimes() {
   if (!keepSpecifiedTimes()) return;
   m_timeMode = 2;
-  showTimeMode();
-  SelectTimeList();
-  EnableControls();
-  FillTimesGrid();
+  switchToTimeMode();
 }
 
 void CDlgObs2ScatPts::OnInitializeTimes() {
@@ -503,6 +494,13 @@ int CDlgObs2ScatPts::OnGridNotify(QWidget*, int code, int row, int) {
 void CDlgObs2ScatPts::OnOK() {
   if (!keepSpecifiedTimes()) return;
   CDialogZELT::OnOK();
+}
+
+void CDlgObs2ScatPts::switchToTimeMode() {
+  showTimeMode();
+  SelectTimeList();
+  EnableControls();
+  FillTimesGrid();
 }
 
 void CDlgObs2ScatPts::showTimeMode() {

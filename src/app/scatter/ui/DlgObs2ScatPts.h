@@ -68,6 +68,8 @@ class CDlgObs2ScatPts : public CDialogZELT, public GridNotifyHandler {
   // a text did not read.
   bool keepSpecifiedTimes();
   void showTimeMode();
+  // The radio group shows the mode, whose time list then fills the grid.
+  void switchToTimeMode();
   void showReferenceDate();
   void readReferenceDate();
   void setUseDates(bool on);

@@ -11,7 +11,7 @@ std::int32_t feNodeIdCounter = 0;
 
 namespace {
 
-coveragerec* activeCoverage = nullptr;
+coveragerec* feActiveCoverage = nullptr;
 
 const fcoveragelist& listOr(const fcoveragelist* list) { return list ? *list : feCoverageList; }
 
@@ -30,10 +30,10 @@ std::minstd_rand& numberGenerator() {
 
 }  // namespace
 
-coveragerec* feGetActiveCoverage() { return activeCoverage; }
+coveragerec* feGetActiveCoverage() { return feActiveCoverage; }
 
 void feSetActiveCoverage(coveragerec* coverage, bool activateItem) {
-  activeCoverage = coverage;
+  feActiveCoverage = coverage;
   if (activateItem && coverage && coverage->treeItem) ptSetActiveItem(coverage->treeItem);
 }
 
@@ -75,7 +75,7 @@ void feResetCoverageList(fcoveragelist* list, bool makeDefault) {
   fcoveragelist& l = list ? *list : feCoverageList;
   l = fcoveragelist{};
   feNodeIdCounter = 0;
-  activeCoverage = nullptr;
+  feActiveCoverage = nullptr;
   if (!makeDefault) return;
   coveragerec* coverage = nullptr;
   feNewFeatureCoverage(&coverage, &l, true, nullptr);

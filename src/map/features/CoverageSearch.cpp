@@ -13,7 +13,7 @@ namespace {
 constexpr double kCoincidence = 1e-8;
 constexpr double kBoundsOverlap = 0.0001;
 
-feBusyHookRoutine busyHook = nullptr;
+feBusyHookRoutine feBusyHook = nullptr;
 
 // The sum of the squared differences that are not below the threshold; negative when every one is.
 double squaredDistance(const double* differences, int n) {
@@ -98,6 +98,6 @@ int feGetAdjacentPolygons(const fpolyrec* polygon, std::vector<fpolyrec*>& adjac
   return static_cast<int>(adjacent.size());
 }
 
-void feSetBusyHook(feBusyHookRoutine hook) { busyHook = hook; }
+void feSetBusyHook(feBusyHookRoutine hook) { feBusyHook = hook; }
 
-int feCallBusyHook(int busy) { return busyHook ? busyHook(busy) : 0; }
+int feCallBusyHook(int busy) { return feBusyHook ? feBusyHook(busy) : 0; }

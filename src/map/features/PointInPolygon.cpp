@@ -138,7 +138,7 @@ int fePointInFeatPolyCached(fesinglepolycache& cache, Point2d point, const fpoly
   if (flags & kPipBuild) cache.loops = feGetPolygonMpointArrays(polygon);
   int result = 0;
   if ((flags & kPipTest) && cache.loops) result = testSinglePolygon(*cache.loops, point);
-  if (flags & kPipRelease) cache.loops.reset();
+  if (flags & kPipRelease) feFreePolygonMpointArrays(cache.loops);
   return result;
 }
 

@@ -149,6 +149,8 @@ std::unique_ptr<fpolyloopfptsrec> feGetPolygonFpointArrays(const fpolyrec* polyg
   return polygonLoops<fpolyloopfptsrec>(polygon, feGetArcFpoints, "feGetPolygonFpointArrays");
 }
 
+void feFreePolygonMpointArrays(std::unique_ptr<fpolyloopsrec>& loops) { loops.reset(); }
+
 std::vector<Point3d> feGetPolygonMpoints(const fpolyrec* polygon) {
   if (polygon->id == 0) return {};
   WaitCursor wait;

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <new>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "base/Messages.h"
@@ -13,20 +11,42 @@
 
 namespace {
 
+// The records of a list and one packed key per record: the id (offset to sort as unsigned) above
+// the record's index. Sorting plain integers keeps the sort close to a sort of the ids alone, and the
+// ids for the gap test are read from the keys rather than from records scattered in memory.
 template <typename Record>
-using Keyed = std::vector<std::pair<std::int64_t, Record*>>;
+struct Keyed {
+  std::vector<std::uint64_t> keys;
+  std::vector<Record*> records;
 
-// The list's records with their sort keys, in list order; false after an out-of-memory report.
-template <typename Record, typename Key>
-bool collect(Record* head, std::int32_t count, Key key, const std::string& routine, Keyed<Record>& out) {
+  static std::uint64_t pack(std::int32_t id, std::size_t index) {
+    return (std::uint64_t{static_cast<std::uint32_t>(id) ^ 0x80000000u} << 32) | index;
+  }
+  std::int32_t id(std::size_t i) const { return static_cast<std::int32_t>(static_cast<std::uint32_t>(keys[i] >> 32) ^ 0x80000000u); }
+  Record* record(std::size_t i) const { return records[keys[i] & 0xFFFFFFFFu]; }
+};
+
+// The list's records in list order, those without an id apart; false after an out-of-memory report.
+template <typename Record, typename IdOf>
+bool collect(Record* head, std::int32_t count, IdOf idOf, const std::string& routine, Keyed<Record>& out,
+             std::vector<Record*>& withoutId) {
   try {
-    out.reserve(static_cast<std::size_t>(count));
+    out.keys.reserve(static_cast<std::size_t>(count));
+    out.records.reserve(static_cast<std::size_t>(count));
   } catch (const std::bad_alloc&) {
     utOutOfMemory((routine + " 1").c_str());
     return false;
   }
   try {
-    for (Record* r = head; r; r = r->next) out.emplace_back(key(r), r);
+    for (Record* r = head; r; r = r->next) {
+      const std::int32_t* id = idOf(r);
+      if (!id) {
+        withoutId.push_back(r);
+        continue;
+      }
+      out.keys.push_back(Keyed<Record>::pack(*id, out.records.size()));
+      out.records.push_back(r);
+    }
   } catch (const std::bad_alloc&) {
     utOutOfMemory((routine + " 2").c_str());
     return false;
@@ -34,13 +54,14 @@ bool collect(Record* head, std::int32_t count, Key key, const std::string& routi
   return true;
 }
 
-// Sorts by key and relinks; returns the new tail.
-template <typename Record>
-Record* relink(Keyed<Record>& keyed, Record*& head) {
-  std::sort(keyed.begin(), keyed.end(),
-            [](const auto& a, const auto& b) { return a.first < b.first; });
+// Links the records in the order given; returns the last.
+template <typename Record, typename At>
+Record* relink(std::size_t n, At at, Record*& head) {
+  constexpr std::size_t kAhead = 16;  // the records lie anywhere in memory: fetch them early
   Record* previous = nullptr;
-  for (auto& [key, record] : keyed) {
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i + kAhead < n) __builtin_prefetch(at(i + kAhead), 1);
+    Record* record = at(i);
     record->prev = previous;
     if (previous)
       previous->next = record;
@@ -54,9 +75,9 @@ Record* relink(Keyed<Record>& keyed, Record*& head) {
 
 template <typename Record>
 unsigned char idGapOf(const Keyed<Record>& keyed, std::int32_t firstId) {
-  if (keyed.size() == 1) return keyed.front().second->id != firstId;
-  for (std::size_t i = 1; i < keyed.size(); ++i)
-    if (keyed[i].second->id - keyed[i - 1].second->id > 1) return 1;
+  if (keyed.keys.size() == 1) return keyed.id(0) != firstId;
+  for (std::size_t i = 1; i < keyed.keys.size(); ++i)
+    if (static_cast<std::int64_t>(keyed.id(i)) - keyed.id(i - 1) > 1) return 1;
   return 0;
 }
 
@@ -64,11 +85,12 @@ template <typename List, typename Record>
 bool sortIdList(List* list, std::int32_t firstId, const char* routine) {
   if (list->count == 0) return true;
   Keyed<Record> keyed;
-  if (!collect(list->head, list->count, [](const Record* r) { return std::int64_t{r->id}; }, routine, keyed))
-    return false;
-  list->count = static_cast<std::int32_t>(keyed.size());
-  if (keyed.empty()) return false;
-  list->tail = relink(keyed, list->head);
+  std::vector<Record*> none;
+  if (!collect(list->head, list->count, [](const Record* r) { return &r->id; }, routine, keyed, none)) return false;
+  list->count = static_cast<std::int32_t>(keyed.keys.size());
+  if (keyed.keys.empty()) return false;
+  std::sort(keyed.keys.begin(), keyed.keys.end());
+  list->tail = relink(keyed.keys.size(), [&keyed](std::size_t i) { return keyed.record(i); }, list->head);
   list->idGap = idGapOf(keyed, firstId);
   return true;
 }
@@ -78,13 +100,15 @@ bool sortIdList(List* list, std::int32_t firstId, const char* routine) {
 bool feSortFeaturePoints(fpointlist* list) {
   if (list->count == 0) return true;
   Keyed<fpointrec> keyed;
-  const auto key = [](const fpointrec* r) {
-    return r->info ? std::int64_t{r->info->id} : std::numeric_limits<std::int64_t>::max();
-  };
-  if (!collect(list->head, list->count, key, "feSortFeaturePoints", keyed)) return false;
-  list->count = static_cast<std::int32_t>(keyed.size());
-  if (keyed.empty()) return false;
-  relink(keyed, list->head);
+  std::vector<fpointrec*> vertices;
+  const auto idOf = [](const fpointrec* r) -> const std::int32_t* { return r->info ? &r->info->id : nullptr; };
+  if (!collect(list->head, list->count, idOf, "feSortFeaturePoints", keyed, vertices)) return false;
+  const std::size_t withId = keyed.keys.size();
+  list->count = static_cast<std::int32_t>(withId + vertices.size());
+  if (list->count == 0) return false;
+  std::sort(keyed.keys.begin(), keyed.keys.end());
+  relink(withId + vertices.size(),
+         [&](std::size_t i) { return i < withId ? keyed.record(i) : vertices[i - withId]; }, list->head);
   return true;
 }
 

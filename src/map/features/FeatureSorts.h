@@ -1,7 +1,7 @@
 #pragma once
 // Putting a coverage's lists back into id order after ids were set from outside (readers, merges,
 // copies), recounting the list and, for arcs and polygons, recomputing idGap. Each costs one
-// sort of (id, record) pairs: O(n log n), n extra pairs. Out of memory is reported
+// sort of packed id keys, O(n log n), and 16 bytes a record meanwhile. Out of memory is reported
 // ("feSortFeatureArcs 1" ...) and leaves the list as it was; the result is then false.
 struct fpointlist;
 struct farclist;

@@ -98,6 +98,12 @@ int feGetAdjacentPolygons(const fpolyrec* polygon, std::vector<fpolyrec*>& adjac
   return static_cast<int>(adjacent.size());
 }
 
+void feGetAdjacentPolygonList(const fpolyrec* polygon, std::list<fpolyrec*>& adjacent) {
+  std::vector<fpolyrec*> found;
+  feGetAdjacentPolygons(polygon, found);
+  adjacent.assign(found.begin(), found.end());
+}
+
 void feSetBusyHook(feBusyHookRoutine hook) { feBusyHook = hook; }
 
 int feCallBusyHook(int busy) { return feBusyHook ? feBusyHook(busy) : 0; }

@@ -2,6 +2,7 @@
 // Searches and comparisons shared across the map: the point nearest a position, coincidence of two
 // positions (1e-8 per coordinate), overlap of two arc boxes (within 0.0001), an arc's plan extents,
 // a polygon's neighbours, and the busy hook through which the application brackets bulk changes.
+#include <list>
 #include <vector>
 
 #include "base/geom/Point3d.h"
@@ -26,6 +27,8 @@ void feGetArcExtents2D(const farcrec* arc, Point2d& min, Point2d& max);
 // The distinct polygons other than itself and the universal one that share an arc with it, in
 // the order of its loops.
 int feGetAdjacentPolygons(const fpolyrec* polygon, std::vector<fpolyrec*>& adjacent);
+// The same as a list, emptied first.
+void feGetAdjacentPolygonList(const fpolyrec* polygon, std::list<fpolyrec*>& adjacent);
 
 using feBusyHookRoutine = int (*)(int);
 void feSetBusyHook(feBusyHookRoutine hook);

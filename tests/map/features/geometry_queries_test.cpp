@@ -3,6 +3,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <list>
 #include <vector>
 
 #include "base/geom/Polygons.h"
@@ -241,6 +242,9 @@ TEST_F(GeometryQueriesTest, NeighboursAreTheOtherRealPolygonsAcrossSharedArcs) {
   ring[0]->side2.polygon = other;
   EXPECT_EQ(feGetAdjacentPolygons(alone, adjacent), 1);
   EXPECT_EQ(adjacent.front(), other);
+  std::list<fpolyrec*> listed{alone, alone};
+  feGetAdjacentPolygonList(alone, listed);
+  EXPECT_EQ(listed, std::list<fpolyrec*>{other});
 }
 
 TEST_F(GeometryQueriesTest, TheBusyHookAnswersOnlyWhenSet) {

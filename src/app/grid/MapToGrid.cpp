@@ -125,7 +125,7 @@ bool fdiMapToGrid(bool is2D) {
   std::vector<MapRefineFeature> active, others;
   // The active coverage's own refine points count when its attribute set belongs to a conceptual
   // model of the MODFLOW kind.
-  const featurecoverage* coverage = feGetActiveCoverage();
+  const coveragerec* coverage = feGetActiveCoverage();
   if (coverage && fcGetCoverageAtts(coverage) && source.activeCoverageIsModflow && source.activeCoverageIsModflow() &&
       source.activeCoverageRefinePoints)
     active = source.activeCoverageRefinePoints();

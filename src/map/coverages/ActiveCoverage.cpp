@@ -1,5 +1,3 @@
 #include "map/coverages/ActiveCoverage.h"
 
-featurecoverage* feGetActiveCoverage() { return nullptr; }
-
-ECovAtts* fcGetCoverageAtts(const featurecoverage*) { return nullptr; }
+ECovAtts* fcGetCoverageAtts(const coveragerec*) { return nullptr; }

@@ -1,0 +1,1 @@
+zelt_bench(bench_map_features map_features_bench.cpp LIBS zelt_features)

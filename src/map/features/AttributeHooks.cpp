@@ -1,0 +1,56 @@
+#include "map/features/AttributeHooks.h"
+
+#include "data/materials/MaterialList.h"
+#include "map/features/FeatureRecords.h"
+
+namespace {
+
+std::unique_ptr<feAttributeHooks>& installed() {
+  static std::unique_ptr<feAttributeHooks> hooks = std::make_unique<feAttributeHooks>();
+  return hooks;
+}
+
+feAttributeHooks& hooks() { return *installed(); }
+
+}  // namespace
+
+bool feAttributeHooks::AddPoint(coveragerec*, fnodeinforec* info, unsigned char) {
+  info->props = fnodeproprec{};
+  return true;
+}
+
+bool feAttributeHooks::AddArc(farcrec* arc, coveragerec*) {
+  farcproprec& p = arc->props;
+  p.beginLayer = p.endLayer = 1;
+  p.values[0] = 1;
+  p.values[1] = 0;
+  p.factor = 1.0;
+  return true;
+}
+
+bool feAttributeHooks::AddPolygon(fpolyrec* polygon, coveragerec*) {
+  polygon->props = fpolyproprec{};
+  polygon->props.materialId = mlGetDefaultMaterialId();
+  return true;
+}
+
+void feSetAttributeHooks(std::unique_ptr<feAttributeHooks> hooks) {
+  installed() = hooks ? std::move(hooks) : std::make_unique<feAttributeHooks>();
+}
+
+bool feInitializeCoverageAttributes(coveragerec* coverage) { return hooks().InitializeCoverage(coverage); }
+bool feAddPointAttributes(coveragerec* coverage, fnodeinforec* info, unsigned char type) {
+  return hooks().AddPoint(coverage, info, type);
+}
+void feRemovePointAttributes(fnodeinforec* info, coveragerec* coverage, unsigned char type) {
+  hooks().RemovePoint(info, coverage, type);
+}
+bool feAddArcAttributes(farcrec* arc, coveragerec* coverage) { return hooks().AddArc(arc, coverage); }
+void feRemoveArcAttributes(farcrec* arc, coveragerec* coverage) { hooks().RemoveArc(arc, coverage); }
+bool feAddPolygonAttributes(fpolyrec* polygon, coveragerec* coverage) { return hooks().AddPolygon(polygon, coverage); }
+void feAddArcGroupAttributes(farcgrouprec* group, coveragerec* coverage) {
+  if (group && coverage) hooks().AddArcGroup(group, coverage);
+}
+void fcRemoveArcGroupAttributes(coveragerec* coverage, farcgrouprec* group) {
+  if (group && coverage) hooks().RemoveArcGroup(coverage, group);
+}

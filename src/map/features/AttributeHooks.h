@@ -1,0 +1,40 @@
+#pragma once
+// The calls by which the feature allocators and deletions keep a coverage's attribute tables one row
+// per feature. The attribute layer installs its implementation; until it does, the default one
+// keeps no tables: its add hooks only reset the new feature's property record and answer true, as a
+// layer that is not loading does.
+#include <memory>
+
+class coveragerec;
+struct fnodeinforec;
+struct farcrec;
+struct fpolyrec;
+struct farcgrouprec;
+
+class feAttributeHooks {
+ public:
+  virtual ~feAttributeHooks() = default;
+  // Creates the coverage's attribute set; false after an out-of-memory report.
+  virtual bool InitializeCoverage(coveragerec*) { return true; }
+  // type 'p' free point, 'n' node.
+  virtual bool AddPoint(coveragerec*, fnodeinforec* info, unsigned char type);
+  virtual void RemovePoint(fnodeinforec*, coveragerec*, unsigned char /*type*/) {}
+  virtual bool AddArc(farcrec* arc, coveragerec*);
+  virtual void RemoveArc(farcrec*, coveragerec*) {}
+  virtual bool AddPolygon(fpolyrec* polygon, coveragerec*);
+  virtual void AddArcGroup(farcgrouprec*, coveragerec*) {}
+  virtual void RemoveArcGroup(coveragerec*, farcgrouprec*) {}
+};
+
+// Installs the attribute layer's hooks; null puts the default back.
+void feSetAttributeHooks(std::unique_ptr<feAttributeHooks> hooks);
+
+bool feInitializeCoverageAttributes(coveragerec* coverage);
+bool feAddPointAttributes(coveragerec* coverage, fnodeinforec* info, unsigned char type);
+void feRemovePointAttributes(fnodeinforec* info, coveragerec* coverage, unsigned char type);
+bool feAddArcAttributes(farcrec* arc, coveragerec* coverage);
+void feRemoveArcAttributes(farcrec* arc, coveragerec* coverage);
+bool feAddPolygonAttributes(fpolyrec* polygon, coveragerec* coverage);
+void feAddArcGroupAttributes(farcgrouprec* group, coveragerec* coverage);
+// Deletes the rows of the group's id from the coverage's arc-group table.
+void fcRemoveArcGroupAttributes(coveragerec* coverage, farcgrouprec* group);

@@ -1,0 +1,45 @@
+#include "map/features/CoverageTreeItem.h"
+
+#include "data/tree/ProjectTree.h"
+#include "data/tree/TreeKinds.h"
+#include "map/features/CoverageList.h"
+#include "map/features/FeatureRecords.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+ETreeItemCover::ETreeItemCover(coveragerec* coverage) : ETreeItemKVX(TI_COVER), m_coverage(coverage) {
+  // Every new coverage is called "new coverage"; siblings may share a name.
+  SetAllowDuplicateNames(true);
+}
+
+ETreeItemCover::~ETreeItemCover() {
+  if (m_coverage && m_coverage->treeItem == this) m_coverage->treeItem = nullptr;
+}
+
+ETreeItem* ETreeItemCover::GetActiveHandle(int moduleKind) const {
+  return ptTree().GetActiveStore(STORE_COVER, moduleKind);
+}
+
+void ETreeItemCover::SetActiveHandle(int moduleKind, ETreeItem* entry) {
+  ptTree().SetActiveStore(STORE_COVER, moduleKind, entry);
+}
+
+std::string ETreeItemCover::GetName() const { return m_coverage ? m_coverage->name : std::string(); }
+
+// The tree has already cleaned the name; the coverage stores it as it is.
+void ETreeItemCover::SetName(const std::string& name) {
+  if (m_coverage) m_coverage->name = name;
+}
+
+int ETreeItemCover::GetDefaultParentSlot() const { return SLOT_MAP; }
+
+int ETreeItemCover::IsVisible() const { return m_coverage ? m_coverage->visible : -1; }
+
+void ETreeItemCover::SetVisible(int checkState, bool redraw) {
+  if (!m_coverage) return;
+  m_coverage->SetVisible(checkState ? 1 : 0, false);
+  if (redraw) drRequestRedraw(0);
+}
+
+void ETreeItemCover::MakeActive() {
+  if (m_coverage) feSetActiveCoverage(m_coverage, false);
+}

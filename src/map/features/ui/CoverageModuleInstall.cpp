@@ -1,0 +1,85 @@
+#include "map/features/ui/CoverageModuleInstall.h"
+
+#include <utility>
+#include <vector>
+
+#include "app/commands/CommandRouter.h"
+#include "app/commands/UpdateRules.h"
+#include "app/grid/CoverageRefineSource.h"
+#include "app/project/ProjectState.h"
+#include "app/view/DataExtents.h"
+#include "data/tree/TreeServices.h"
+#include "map/features/CoverageList.h"
+#include "map/features/FeatureAllocation.h"
+#include "map/features/FeatureRecords.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+enum { CMD_NEW_COVERAGE = 38394, CMD_CREATE_ARC_GROUP = 37393 };
+constexpr int kCoverageExtentsRank = 14;
+
+void addCoverageExtents(maExtentsScan& scan) {
+  if (scan.part() != kExtentsAllParts) return;
+  for (const coveragerec* c = feCoverageList.head; c; c = c->next) {
+    if (!scan.everyObject() && !c->visible) continue;
+    for (const fpointlist* list : {&c->points, &c->nodes})
+      for (const fpointrec* p = list->head; p; p = p->next) scan.add({p->x, p->y, p->z});
+  }
+}
+
+bool activeCoverageBox(Point3d& min, Point3d& max) {
+  const coveragerec* active = feGetActiveCoverage();
+  return active && active->GetExtents(min, max);
+}
+
+// One coverage under each selected item (the map root or a conceptual model), made active.
+void newCoverage() {
+  std::vector<ETreeItem*> selected;
+  ptGetSelectedItems(selected);
+  bool made = false;
+  for (ETreeItem* item : selected) {
+    coveragerec* coverage = nullptr;
+    feNewFeatureCoverage(&coverage, &feCoverageList, true, item);
+    if (!coverage) continue;
+    feSetActiveCoverage(coverage, true);
+    made = true;
+  }
+  if (!made) return;
+  setProjectModifiedFlags(PM_DATA, 1);
+  drRequestRedraw(0);
+}
+
+int selectedArcCount(const coveragerec* coverage) {
+  int count = 0;
+  for (const farcrec* arc = coverage->arcs.head; arc; arc = arc->next) count += arc->selected != 0;
+  return count;
+}
+
+bool canCreateArcGroup() {
+  const coveragerec* active = feGetActiveCoverage();
+  const bool hasPointsOrArcs = active && (active->points.count > 0 || active->arcs.count > 0);
+  return hasPointsOrArcs && selectedArcCount(active) > 1;
+}
+
+void createArcGroup() {
+  coveragerec* active = feGetActiveCoverage();
+  if (!active) return;
+  farcgrouprec* group = nullptr;
+  feNewFeatureArcGroup(active, &group);
+  if (!group) return;
+  setProjectModifiedFlags(PM_DATA, 1);
+  drRequestRedraw(0);
+}
+
+}  // namespace
+
+void feInstallCoverageModule() {
+  maRegisterExtentsProvider("coverages", kCoverageExtentsRank, addCoverageExtents);
+  CoverageRefineSource source = fdiCoverageRefineSource();
+  source.activeCoverageBox = activeCoverageBox;
+  fdiSetCoverageRefineSource(std::move(source));
+  cmSetCommandHandler(CMD_NEW_COVERAGE, newCoverage);
+  cmSetCommandHandler(CMD_CREATE_ARC_GROUP, createArcGroup);
+  cmSetEnableRule(CMD_CREATE_ARC_GROUP, canCreateArcGroup);
+}

@@ -1,0 +1,4 @@
+#pragma once
+// The coverages' place in the running program: their points in the data extents, the active
+// coverage's box for the grid builders, and the map commands that make coverages and arc groups.
+void feInstallCoverageModule();

@@ -67,10 +67,12 @@ void driftTerms(const Point3d& p, double out[KR_DRIFT_COUNT]) {
   std::copy(t, t + KR_DRIFT_COUNT, out);
 }
 
+constexpr auto byKey = [](const auto& a, const auto& b) { return a.first < b.first; };
+
 // Sorts the keys ascending and applies the same order to the items (not stable).
 template <class Item>
 void krSortByKey(std::vector<std::pair<double, Item>>& keyed) {
-  std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::sort(keyed.begin(), keyed.end(), byKey);
 }
 
 int clampBlock(int index, int count) { return std::clamp(index, 1, count); }
@@ -160,6 +162,14 @@ void krSearchNeighbours(inKrigWorkArrays& st, const Point3d& target) {
     }
   }
   if (static_cast<int>(st.candidates.size()) < k.minPoints) return;
+  // Unless an octant limit can bind, only the nearest maxPoints are kept: select them, then order just
+  // those.
+  const bool octantsBind = k.maxPerOctant > 0 && k.maxPerOctant < k.maxPoints;
+  if (!octantsBind && static_cast<int>(st.candidates.size()) > k.maxPoints) {
+    const auto nth = st.candidates.begin() + k.maxPoints;
+    std::nth_element(st.candidates.begin(), nth, st.candidates.end(), byKey);
+    st.candidates.erase(nth, st.candidates.end());
+  }
   krSortByKey(st.candidates);
   int perOctant[8] = {};
   for (const auto& [d2, p] : st.candidates) {
@@ -198,6 +208,19 @@ void krBuildKrigingMatrix(inKrigWorkArrays& st, int na, int neq) {
     }
     st.r[m] = st.bv[term];
   }
+}
+
+// Points closer than a billionth of the data's diagonal count as one: well below any real separation,
+// well above the rounding of coordinates, and the same whatever the units.
+double coincidentSquared(const std::vector<Point3d>& points) {
+  if (points.empty()) return 0.0;
+  Point3d lo = points.front(), hi = points.front();
+  for (const Point3d& p : points) {
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+  }
+  const double dx = hi.x - lo.x, dy = hi.y - lo.y, dz = hi.z - lo.z;
+  return 1e-18 * (dx * dx + dy * dy + dz * dz);
 }
 
 void failSetup(const std::string& text) { throw std::runtime_error(text); }
@@ -298,6 +321,7 @@ bool krSetupKriging(bool is2D, vertexlistrec& vertices, const EKrigingData* step
     st.a.reserve(maxEquations * maxEquations);
     st.neighbours.reserve(k.maxPoints);
     loadModel(st, *stepData);
+    st.model.coincident2 = coincidentSquared(st.points);
     const double covmax = std::max(krCovariance({0, 0, 0}, {0, 0, 0}, st.model, st.rotations, true), 0.0001);
     st.resc = st.radius2 >= 1.0 ? 1.0 / (4.0 * st.radius2 / covmax) : 1.0 / (2.0 * std::sqrt(st.radius2) / covmax);
     krSetupSuperBlocks(st);

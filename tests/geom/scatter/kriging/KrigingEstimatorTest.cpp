@@ -2,7 +2,11 @@
 // standard variogram.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <initializer_list>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 #include "geom/scatter/ScatterSet.h"
 #include "geom/scatter/kriging/ExpVariogram.h"
@@ -138,6 +142,55 @@ TEST_F(KrigingEstimatorTest, UnsafeOptionsAndDataAreRefused) {
   EXPECT_NE(ui.messages.back().text.find("Aborting."), std::string::npos);
   double variance = 0;
   EXPECT_EQ(krEstimatePoint(0, variance, 3, 3, 0), 0.0);
+}
+
+TEST_F(KrigingEstimatorTest, OnlyTheNearestMaxPointsTakePart) {
+  // With or without a non-binding octant limit, the three nearest of eight give the same estimate as
+  // those three alone.
+  for (int perOctant : {0, 3}) {
+    SCOPED_TRACE(perOctant);
+    double variance = 0;
+    reset();
+    krGetKrigingOptions().maxPoints = 3, krGetKrigingOptions().maxPerOctant = perOctant;
+    vertexlistrec all, nearest;
+    add(all, {{9, 9, 7}, {1, 2, 3}, {-8, 4, 6}, {2, -1, 5}, {7, -9, 2}, {-1, -1, 4}, {-9, -8, 1}, {3, 8, 9}});
+    ASSERT_TRUE(setUp(all, model()));
+    const double fromAll = krEstimatePoint(0, variance, 0.5, 0.5, 0);
+    EXPECT_EQ(krLastNeighbourCount(), 3);
+    add(nearest, {{1, 2, 3}, {2, -1, 5}, {-1, -1, 4}});
+    ASSERT_TRUE(setUp(nearest, model()));
+    EXPECT_NEAR(fromAll, krEstimatePoint(0, variance, 0.5, 0.5, 0), 1e-12);
+  }
+}
+
+TEST_F(KrigingEstimatorTest, KilometresAndMetresGiveTheSameEstimates) {
+  // Two points 2 m apart: an absolute zero-distance test would merge them in kilometres only.
+  const ValuePoint km[] = {{0.1, 0.2, 3}, {0.9, 0.1, 5}, {0.5, 0.5, 4}, {0.502, 0.5, 4.5}, {0.2, 0.8, 1},
+                           {0.8, 0.9, 7}, {0.35, 0.6, 2}, {0.65, 0.3, 6}, {0.45, 0.05, 3.5}};
+  const Point3d targets[] = {{0.501, 0.51, 0}, {0.3, 0.4, 0}, {0.7, 0.7, 0}, {0.5, 0.5, 0}};
+  for (const auto& [nugget, variogram] : {std::pair{0.0, KR_SPHERICAL}, {0.2, KR_EXPONENTIAL}, {0.05, KR_GAUSSIAN}}) {
+    SCOPED_TRACE(variogram);
+    std::vector<std::pair<double, double>> estimates[2];
+    for (double scale : {1.0, 1000.0}) {
+      reset();
+      vertexlistrec list;
+      for (const ValuePoint& p : km) add(list, {{p.x * scale, p.y * scale, p.value}});
+      EKrigingData data = model();
+      data.searchRadius = 2 * scale;
+      data.structures[0]->modelType = variogram, data.structures[0]->range = 0.6 * scale;
+      data.structures[0]->nugget = nugget, data.structures[0]->contribution = 1 + nugget;
+      ASSERT_TRUE(setUp(list, data));
+      for (const Point3d& t : targets) {
+        double variance = -1;
+        const double estimate = krEstimatePoint(0, variance, t.x * scale, t.y * scale, 0);
+        estimates[scale == 1.0 ? 0 : 1].push_back({estimate, variance});
+      }
+    }
+    for (std::size_t i = 0; i < std::size(targets); ++i) {
+      EXPECT_NEAR(estimates[0][i].first, estimates[1][i].first, 1e-9 * std::fabs(estimates[1][i].first)) << i;
+      EXPECT_NEAR(estimates[0][i].second, estimates[1][i].second, 1e-9 * std::fabs(estimates[1][i].second) + 1e-12) << i;
+    }
+  }
 }
 
 TEST_F(KrigingEstimatorTest, NeverSetRadiusBecomesTheDiagonal) {

@@ -2,9 +2,11 @@
 // standard variogram.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <iterator>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "geom/scatter/kriging/KrigingExtents.h"
 #include "geom/scatter/kriging/KrigingOptions.h"
 #include "geom/scatter/kriging/VariogramEditorState.h"
+#include "geom/scatter/kriging/VariogramModels.h"
 #include "platform/RecordingUserInterface.h"
 
 namespace {
@@ -160,6 +163,48 @@ TEST_F(KrigingEstimatorTest, OnlyTheNearestMaxPointsTakePart) {
     add(nearest, {{1, 2, 3}, {2, -1, 5}, {-1, -1, 4}});
     ASSERT_TRUE(setUp(nearest, model()));
     EXPECT_NEAR(fromAll, krEstimatePoint(0, variance, 0.5, 0.5, 0), 1e-12);
+  }
+}
+
+TEST_F(KrigingEstimatorTest, TheBlockSearchFindsTheNearestUnderAnyEllipsoid) {
+  // The search visits the nearest blocks first and stops early; the neighbours must still be the
+  // nearest by the search ellipsoid, for targets inside and outside the data, with and without one.
+  std::mt19937 random(3);
+  std::vector<ValuePoint> data;
+  for (int i = 0; i < 300; ++i) data.push_back({random() / 42949672.96, random() / 42949672.96, double(i % 17)});
+  // The corners go into both sets: the few nearest alone would span too few blocks to reach a target
+  // outside them.
+  const ValuePoint corners[] = {{0, 0, 1}, {100, 0, 2}, {0, 100, 3}, {100, 100, 4}};
+  data.insert(data.end(), std::begin(corners), std::end(corners));
+  const Point3d targets[] = {{50, 50, 0}, {3, 97, 0}, {-20, 40, 0}, {130, -15, 0}};
+  struct Ellipsoid {
+    double azimuth, anis1;
+  } ellipsoids[] = {{0, 1}, {30, 0.25}, {120, 3}};
+  for (const Ellipsoid& e : ellipsoids) {
+    SCOPED_TRACE(e.azimuth);
+    for (const Point3d& t : targets) {
+      EKrigingData search = model();
+      search.searchRadius = 500, search.searchAzimuth = e.azimuth, search.searchAnis1 = e.anis1;
+      krRotationTable metric;
+      krSetRotation(e.azimuth, 0, 0, e.anis1, 1, 0, metric);
+      std::vector<std::pair<double, ValuePoint>> byDistance;
+      for (const ValuePoint& p : data) byDistance.push_back({krSquaredDistance({p.x, p.y, 0}, t, metric, 0), p});
+      std::sort(byDistance.begin(), byDistance.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+      double estimates[2], variance = 0;
+      for (int pass = 0; pass < 2; ++pass) {
+        reset();
+        krGetKrigingOptions().maxPoints = 8, krGetKrigingOptions().maxPerOctant = 0;
+        krWorkingKrigingData() = search;
+        vertexlistrec list;
+        for (std::size_t i = 0; i < (pass == 0 ? data.size() : 8); ++i)
+          add(list, {pass == 0 ? data[i] : byDistance[i].second});
+        for (std::size_t i = 8; pass == 1 && i < byDistance.size(); ++i)
+          if (byDistance[i].second.x == 0 || byDistance[i].second.x == 100) add(list, {byDistance[i].second});
+        ASSERT_TRUE(krSetupKriging(true, list, &search));
+        estimates[pass] = krEstimatePoint(0, variance, t.x, t.y, 0);
+      }
+      EXPECT_NEAR(estimates[0], estimates[1], 1e-9) << t.x << ", " << t.y;
+    }
   }
 }
 

@@ -19,8 +19,9 @@ int edgeTowards(const trTinAccess& tin, int triangle, double x, double y) {
 
 }  // namespace
 
-int trWalkToPoint(const trTinAccess& tin, int start, double x, double y, bool& notFound) {
+int trWalkToPoint(const trTinAccess& tin, int start, double x, double y, bool& notFound, bool& steppedOffHull) {
   notFound = true;
+  steppedOffHull = false;
   int count = tin.triangleCount();
   int triangle = start >= 0 && start < count ? start : 0;
   // A walk over a consistent TIN never needs more steps than there are triangles.
@@ -32,7 +33,13 @@ int trWalkToPoint(const trTinAccess& tin, int start, double x, double y, bool& n
     }
     triangle = tin.adjacentTriangle(triangle, edge);
   }
+  steppedOffHull = triangle < 0;
   return -1;
+}
+
+int trWalkToPoint(const trTinAccess& tin, int start, double x, double y, bool& notFound) {
+  bool steppedOffHull = false;
+  return trWalkToPoint(tin, start, x, y, notFound, steppedOffHull);
 }
 
 int trFindTriangleLinear(const trTinAccess& tin, double x, double y, bool& notFound) {

@@ -9,6 +9,9 @@
 // holds the point, or -1 with notFound set when the walk steps off the hull or, in a TIN where it would
 // go round in circles, after as many steps as there are triangles.
 int trWalkToPoint(const trTinAccess& tin, int start, double x, double y, bool& notFound);
+// trWalkToPoint that also tells whether the walk stepped off the hull: over a convex triangulation the
+// point then lies outside it, and no other triangle needs a look.
+int trWalkToPoint(const trTinAccess& tin, int start, double x, double y, bool& notFound, bool& steppedOffHull);
 // The first triangle in list order that holds the point (trContainsPoint), or -1 with notFound set.
 int trFindTriangleLinear(const trTinAccess& tin, double x, double y, bool& notFound);
 // trWalkToPoint from the first triangle, then trFindTriangleLinear when the walk fails.

@@ -123,8 +123,10 @@ TEST_F(TinHelpersTest, FindingTriangles) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     bool notFound = false;
-    int walked = trWalkToPoint(tin, -1, c.x, c.y, notFound);
+    bool steppedOffHull = false;
+    int walked = trWalkToPoint(tin, -1, c.x, c.y, notFound, steppedOffHull);
     EXPECT_EQ(notFound, c.triangle < 0);
+    EXPECT_EQ(steppedOffHull, c.triangle < 0);
     if (c.triangle >= 0) {
       EXPECT_TRUE(trContainsPoint(tin, walked, c.x, c.y));
     }
@@ -152,8 +154,10 @@ TEST_F(TinHelpersTest, WalkInInconsistentTinEndsAndLinearSearchTakesOver) {
   TinyTin grid = gridTin();
   LoopingTin tin(grid.vertices_, grid.triangles_);
   bool notFound = false;
-  EXPECT_EQ(trWalkToPoint(tin, 0, 1.2, 1.7, notFound), -1);
+  bool steppedOffHull = true;
+  EXPECT_EQ(trWalkToPoint(tin, 0, 1.2, 1.7, notFound, steppedOffHull), -1);
   EXPECT_TRUE(notFound);
+  EXPECT_FALSE(steppedOffHull);  // given up, not outside: the linear search must look
   EXPECT_EQ(trFindTriangle(tin, 1.2, 1.7, notFound), 7);
   EXPECT_FALSE(notFound);
 }

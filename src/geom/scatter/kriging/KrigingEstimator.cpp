@@ -28,6 +28,13 @@ struct Neighbour {
   int id = 0;
 };
 
+// A super block relative to the target's, and a lower bound of the squared search distance from any
+// point of the target's block to any point of that block.
+struct BlockOffset {
+  int i, j, k;
+  double nearest2;
+};
+
 // The work arrays of one kriging set-up, released together.
 struct inKrigWorkArrays {
   // data, sorted by super block
@@ -37,7 +44,8 @@ struct inKrigWorkArrays {
   // super blocks
   double sx = 0, sy = 0, sz = 0;
   std::vector<int> blockEnd;  // cumulative point count up to and including each block
-  std::vector<int> offsets;   // retained (i, j, k) triples
+  std::vector<BlockOffset> offsets;  // retained, nearest first
+  bool pointsInsideBlocks = true;    // no point was clamped into an edge block
   // model and system
   krCovarianceModel model;
   krRotationTable rotations;
@@ -67,10 +75,12 @@ void driftTerms(const Point3d& p, double out[KR_DRIFT_COUNT]) {
   std::copy(t, t + KR_DRIFT_COUNT, out);
 }
 
+constexpr auto byKey = [](const auto& a, const auto& b) { return a.first < b.first; };
+
 // Sorts the keys ascending and applies the same order to the items (not stable).
 template <class Item>
 void krSortByKey(std::vector<std::pair<double, Item>>& keyed) {
-  std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::sort(keyed.begin(), keyed.end(), byKey);
 }
 
 int clampBlock(int index, int count) { return std::clamp(index, 1, count); }
@@ -89,9 +99,10 @@ void krSetupSuperBlocks(inKrigWorkArrays& st) {
   std::vector<int> block(n);
   std::vector<int> counts(count[0] * count[1] * count[2], 0);
   for (int i = 0; i < n; ++i) {
-    const int ix = clampBlock(blockOf(st.points[i].x, g.x0, st.sx), count[0]);
-    const int iy = clampBlock(blockOf(st.points[i].y, g.y0, st.sy), count[1]);
-    const int iz = clampBlock(blockOf(st.points[i].z, g.z0, st.sz), count[2]);
+    const int bx = blockOf(st.points[i].x, g.x0, st.sx), by = blockOf(st.points[i].y, g.y0, st.sy),
+              bz = blockOf(st.points[i].z, g.z0, st.sz);
+    const int ix = clampBlock(bx, count[0]), iy = clampBlock(by, count[1]), iz = clampBlock(bz, count[2]);
+    if (ix != bx || iy != by || iz != bz) st.pointsInsideBlocks = false;
     block[i] = ix + (iy - 1) * count[0] + (iz - 1) * count[0] * count[1];
     ++counts[block[i] - 1];
   }
@@ -117,6 +128,11 @@ void krPickSuperBlocks(inKrigWorkArrays& st) {
   const int(&count)[3] = krGetKrigingGrid().inKrigCellCounts;
   st.offsets.clear();
   const Point3d origin{0, 0, 0};
+  // The search metric stretches no direction by less than its smallest row (the rows are orthogonal).
+  double stretch2 = HUGE_VAL;
+  for (const auto& row : st.rotations[st.searchIndex])
+    stretch2 = std::min(stretch2, row[0] * row[0] + row[1] * row[1] + row[2] * row[2]);
+  auto gap = [](int cells, double size) { return std::max(std::abs(cells) - 1, 0) * size; };
   for (int i = -(count[0] - 1); i < count[0]; ++i)
     for (int j = -(count[1] - 1); j < count[1]; ++j)
       for (int k = -(count[2] - 1); k < count[2]; ++k) {
@@ -127,8 +143,13 @@ void krPickSuperBlocks(inKrigWorkArrays& st) {
               const Point3d p{(i + a) * st.sx, (j + b) * st.sy, (k + c) * st.sz};
               shortest = std::min(shortest, krSquaredDistance(origin, p, st.rotations, st.searchIndex));
             }
-        if (shortest <= 1.2 * st.radius2) st.offsets.insert(st.offsets.end(), {i, j, k});
+        const double gx = gap(i, st.sx), gy = gap(j, st.sy), gz = gap(k, st.sz);
+        // A hair under the exact bound, so that rounding in the distances never skips a nearer point.
+        const double nearest2 = (1.0 - 1e-12) * stretch2 * (gx * gx + gy * gy + gz * gz);
+        if (shortest <= 1.2 * st.radius2) st.offsets.push_back({i, j, k, nearest2});
       }
+  std::stable_sort(st.offsets.begin(), st.offsets.end(),
+                   [](const BlockOffset& a, const BlockOffset& b) { return a.nearest2 < b.nearest2; });
 }
 
 // Octant of an offset from the target (0..3 above, 4..7 below).
@@ -150,8 +171,20 @@ void krSearchNeighbours(inKrigWorkArrays& st, const Point3d& target) {
   st.candidates.clear();
   const int ix = blockOf(target.x, g.x0, st.sx), iy = blockOf(target.y, g.y0, st.sy),
             iz = blockOf(target.z, g.z0, st.sz);
-  for (std::size_t o = 0; o < st.offsets.size(); o += 3) {
-    const int bx = ix + st.offsets[o], by = iy + st.offsets[o + 1], bz = iz + st.offsets[o + 2];
+  // Unless an octant limit can bind, only the nearest maxPoints are kept: the blocks go nearest first,
+  // and once enough candidates are nearer than every point of the blocks left, those are skipped.
+  const bool octantsBind = k.maxPerOctant > 0 && k.maxPerOctant < k.maxPoints;
+  const bool canStop = !octantsBind && st.pointsInsideBlocks;
+  const std::size_t enough = static_cast<std::size_t>(std::max(k.maxPoints, k.minPoints));
+  double checkedBound = -1.0;
+  for (const BlockOffset& o : st.offsets) {
+    if (canStop && o.nearest2 > checkedBound && st.candidates.size() >= enough) {
+      const auto kth = st.candidates.begin() + (k.maxPoints - 1);
+      std::nth_element(st.candidates.begin(), kth, st.candidates.end(), byKey);
+      if (kth->first < o.nearest2) break;
+      checkedBound = o.nearest2;
+    }
+    const int bx = ix + o.i, by = iy + o.j, bz = iz + o.k;
     if (bx < 1 || bx > count[0] || by < 1 || by > count[1] || bz < 1 || bz > count[2]) continue;
     const int b = bx + (by - 1) * count[0] + (bz - 1) * count[0] * count[1];
     for (int p = b > 1 ? st.blockEnd[b - 2] : 0; p < st.blockEnd[b - 1]; ++p) {
@@ -160,6 +193,11 @@ void krSearchNeighbours(inKrigWorkArrays& st, const Point3d& target) {
     }
   }
   if (static_cast<int>(st.candidates.size()) < k.minPoints) return;
+  if (!octantsBind && static_cast<int>(st.candidates.size()) > k.maxPoints) {
+    const auto nth = st.candidates.begin() + k.maxPoints;
+    std::nth_element(st.candidates.begin(), nth, st.candidates.end(), byKey);
+    st.candidates.erase(nth, st.candidates.end());
+  }
   krSortByKey(st.candidates);
   int perOctant[8] = {};
   for (const auto& [d2, p] : st.candidates) {
@@ -198,6 +236,19 @@ void krBuildKrigingMatrix(inKrigWorkArrays& st, int na, int neq) {
     }
     st.r[m] = st.bv[term];
   }
+}
+
+// Points closer than a billionth of the data's diagonal count as one: well below any real separation,
+// well above the rounding of coordinates, and the same whatever the units.
+double coincidentSquared(const std::vector<Point3d>& points) {
+  if (points.empty()) return 0.0;
+  Point3d lo = points.front(), hi = points.front();
+  for (const Point3d& p : points) {
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y), std::min(lo.z, p.z)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y), std::max(hi.z, p.z)};
+  }
+  const double dx = hi.x - lo.x, dy = hi.y - lo.y, dz = hi.z - lo.z;
+  return 1e-18 * (dx * dx + dy * dy + dz * dz);
 }
 
 void failSetup(const std::string& text) { throw std::runtime_error(text); }
@@ -298,6 +349,7 @@ bool krSetupKriging(bool is2D, vertexlistrec& vertices, const EKrigingData* step
     st.a.reserve(maxEquations * maxEquations);
     st.neighbours.reserve(k.maxPoints);
     loadModel(st, *stepData);
+    st.model.coincident2 = coincidentSquared(st.points);
     const double covmax = std::max(krCovariance({0, 0, 0}, {0, 0, 0}, st.model, st.rotations, true), 0.0001);
     st.resc = st.radius2 >= 1.0 ? 1.0 / (4.0 * st.radius2 / covmax) : 1.0 / (2.0 * std::sqrt(st.radius2) / covmax);
     krSetupSuperBlocks(st);

@@ -4,8 +4,9 @@
 // the data with an anisotropic search ellipsoid and an optional per-octant limit; each system is
 // solved by Gaussian elimination with partial pivoting. One interpolation at a time:
 //   krCheckKrigingOptions, then per point set krSetupKriging, krEstimatePoint per target, krFreeKriging.
-// Cost per target: the candidates of the nearby blocks sorted once, one system of at most
-// maxPoints + 10 equations.
+// Cost per target: the blocks nearest first until no block left can hold a point nearer than the
+// maxPoints-th found, those candidates selected and sorted (every block and a full sort under an
+// octant limit that can bind), one system of at most maxPoints + 10 equations.
 #include <vector>
 
 class EKrigingData;

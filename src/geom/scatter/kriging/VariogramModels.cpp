@@ -45,10 +45,12 @@ double krCovariance(const Point3d& p1, const Point3d& p2, krCovarianceModel& mod
     for (int i = 0; i < model.count; ++i)
       model.cmax += model.modelTypes[i] == KR_POWER + 1 ? kPowerMaximum : model.partialSills[i];
   }
-  if (model.count == 0 || krSquaredDistance(p1, p2, table, 0) < 0.00001) return model.cmax;
+  if (model.count == 0) return model.cmax;
+  const double first2 = krSquaredDistance(p1, p2, table, 0);
+  if (first2 <= model.coincident2) return model.cmax;
   double sum = 0.0;
   for (int i = 0; i < model.count; ++i) {
-    const double h = std::sqrt(krSquaredDistance(p1, p2, table, i));
+    const double h = std::sqrt(i == 0 ? first2 : krSquaredDistance(p1, p2, table, i));
     const double a = model.ranges[i], cc = model.partialSills[i];
     switch (model.modelTypes[i]) {
       case KR_SPHERICAL + 1: {

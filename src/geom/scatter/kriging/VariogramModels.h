@@ -29,6 +29,9 @@ struct krCovarianceModel {
   std::vector<double> partialSills, ranges;
   std::vector<int> modelTypes;
   double cmax = 0.0;       // covariance at distance 0
+  // Squared separation below which two points are one; the set-up scales it to the data's extent so
+  // that the answer does not depend on the units of the coordinates.
+  double coincident2 = 0.0;
 };
 // The model covariance of two points. With recomputeMaximum, cmax is computed first and kept.
 double krCovariance(const Point3d& p1, const Point3d& p2, krCovarianceModel& model, const krRotationTable& table,

@@ -361,9 +361,10 @@ double nbNaturalNeighbor2D(double x, double y) {
   const int start = gRun.startTriangle >= 0 ? gRun.startTriangle : 0;
   const double jx = nbJittered(x, gRun.jitterX), jy = nbJittered(y, gRun.jitterY);
   PlanarTriangulationAccess access(gRun.tri);
-  bool outside = false;
-  int t = trWalkToPoint(access, start, jx, jy, outside);
-  if (outside) t = trFindTriangleLinear(access, jx, jy, outside);
+  bool outside = false, steppedOffHull = false;
+  int t = trWalkToPoint(access, start, jx, jy, outside, steppedOffHull);
+  // The Delaunay triangulation is convex: a walk that steps off it has shown the point outside.
+  if (outside && !steppedOffHull) t = trFindTriangleLinear(access, jx, jy, outside);
   if (outside && gRun.stealing && nbGetExtrapolateBeyondHull()) return nbiExtrapolatePointOutsideConvexHull(x, y);
   if (outside) {
     if (nbGetExtrapolateBeyondHull())

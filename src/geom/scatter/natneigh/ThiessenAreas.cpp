@@ -1,5 +1,6 @@
 #include "geom/scatter/natneigh/ThiessenAreas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 
@@ -101,31 +102,26 @@ double nbiClosedThiessenArea(const PlanarTriangulation& tri, const std::vector<i
   return std::fabs(sum) / 2;
 }
 
-// The cell of v as the intersection of half-planes. start is the fan's clockwise end when the fan is
-// open (v on the hull), any triangle of it when closed.
-double nbiNormsThiessonArea(const PlanarTriangulation& tri, int v, int start, bool open, const Point3d& lo,
-                            const Point3d& hi) {
+// The cell of v as the intersection of half-planes, from its fan in clockwise order (an open fan,
+// v on the hull, from its counter-clockwise end to its clockwise end).
+double nbiNormsThiessonArea(const PlanarTriangulation& tri, int v, const std::vector<int>& fan, bool open,
+                            const Point3d& lo, const Point3d& hi) {
   const Point3d cell = tri.points[v];
   try {
     gBound.count = 0;
-    const int corner = cornerIndex(tri, start, v);
-    if (open) addHullBisector(tri, start, v, tri.corners[start][(corner + 1) % 3], cell);
+    // Closed: clockwise round and back to the first triangle; open: counter-clockwise from the
+    // clockwise end, between the bisectors of the two hull edges.
+    std::vector<int> order(fan.rbegin(), fan.rend());
+    if (!open) order.assign(fan.begin(), fan.end()), order.push_back(fan.front());
+    const int first = order.front(), last = order.back();
+    if (open) addHullBisector(tri, first, v, tri.corners[first][(cornerIndex(tri, first, v) + 1) % 3], cell);
     // Voronoi edges between circumcentres that differ, around the fan.
-    Point3d previous = centreOf(tri, start);
-    int last = start;
-    const int limit = int(tri.corners.size());
-    for (int t = open ? counterClockwiseFrom(tri, start, v) : clockwiseFrom(tri, start, v), steps = 0;
-         t >= 0 && steps < limit; ++steps) {
-      last = t;
-      const Point3d c = centreOf(tri, t);
+    Point3d previous = centreOf(tri, first);
+    for (std::size_t i = 1; i < order.size(); ++i) {
+      const Point3d c = centreOf(tri, order[i]);
       if (!sameXY(c, previous)) addCellLine(previous, c, cell), previous = c;
-      if (t == start) break;
-      t = open ? counterClockwiseFrom(tri, t, v) : clockwiseFrom(tri, t, v);
     }
-    if (open) {
-      const int k = cornerIndex(tri, last, v);
-      addHullBisector(tri, last, tri.corners[last][(k + 2) % 3], v, cell);
-    }
+    if (open) addHullBisector(tri, last, tri.corners[last][(cornerIndex(tri, last, v) + 2) % 3], v, cell);
     // The window's sides, clockwise.
     if (gBound.count + 4 > int(gBound.lines.size())) growLines(4);
     const Point3d corners[4] = {{lo.x, hi.y, 0}, {hi.x, hi.y, 0}, {hi.x, lo.y, 0}, {lo.x, lo.y, 0}};
@@ -201,18 +197,20 @@ bool nbiHalfPlaneTest(const Manifold& line, const Point3d& point) {
 }
 
 double nbiThiessenArea(const PlanarTriangulation& tri, int v, const Point3d& windowMin, const Point3d& windowMax) {
-  int start = tri.vertexTriangle[v];
+  const int start = tri.vertexTriangle[v];
   if (start < 0) return 0.0;
-  // Clockwise round the fan until it closes or meets the hull; the last triangle reached is then the
-  // fan's clockwise end.
+  // Clockwise round the fan until it closes or meets the hull, then, when open, counter-clockwise from
+  // the start to the fan's other end. A walk stops at a triangle without v or one it has seen, so
+  // links a degenerate insertion left damaged cost no more than the fan itself.
+  auto carriesOn = [&](const std::vector<int>& seen, int t) {
+    const auto& c = tri.corners[t];
+    return (c[0] == v || c[1] == v || c[2] == v) && std::find(seen.begin(), seen.end(), t) == seen.end();
+  };
   std::vector<int> fan{start};
   bool closed = false;
-  const std::size_t limit = tri.corners.size();
-  for (int t = clockwiseFrom(tri, start, v); t >= 0 && fan.size() <= limit; t = clockwiseFrom(tri, t, v)) {
-    if (t == start) {
-      closed = true;
-      break;
-    }
+  for (int t = clockwiseFrom(tri, start, v); t >= 0; t = clockwiseFrom(tri, t, v)) {
+    closed = t == start;
+    if (closed || !carriesOn(fan, t)) break;
     fan.push_back(t);
   }
   if (closed) {
@@ -223,7 +221,11 @@ double nbiThiessenArea(const PlanarTriangulation& tri, int v, const Point3d& win
     }
     if (inside) return nbiClosedThiessenArea(tri, fan);
   } else {
-    start = fan.back();
+    std::vector<int> before;  // counter-clockwise of the start, nearest first
+    for (int t = counterClockwiseFrom(tri, start, v); t >= 0 && carriesOn(fan, t) && carriesOn(before, t);
+         t = counterClockwiseFrom(tri, t, v))
+      before.push_back(t);
+    fan.insert(fan.begin(), before.rbegin(), before.rend());
   }
-  return nbiNormsThiessonArea(tri, v, start, !closed, windowMin, windowMax);
+  return nbiNormsThiessonArea(tri, v, fan, !closed, windowMin, windowMax);
 }

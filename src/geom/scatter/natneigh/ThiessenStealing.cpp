@@ -81,8 +81,9 @@ void nbiStolenAreaWeights(PlanarTriangulation& tri, const std::vector<double>& s
     const Point3d& a = tri.points[e.from];
     const Point3d& b = tri.points[e.to];
     Point3d circle;
-    if (!gmCircumcircle2D(a, b, point, circle.x, circle.y, circle.z, gmTolerance))
-      continue;  // the point lies on the edge's line: no triangle there
+    // Only exact collinearity drops a triangle: a point a hair off the edge's line still makes a (thin)
+    // triangle, and dropping it would leave the star's links broken.
+    if (!gmCircumcircle2D(a, b, point, circle.x, circle.y, circle.z, 0.0)) continue;
     const int k = int(tri.corners.size());
     tri.corners.push_back({e.from, e.to, p});
     tri.across.push_back({e.outer, -1, -1});

@@ -2,7 +2,13 @@
 // standard variogram.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
+#include <iterator>
+#include <random>
+#include <utility>
+#include <vector>
 
 #include "geom/scatter/ScatterSet.h"
 #include "geom/scatter/kriging/ExpVariogram.h"
@@ -11,6 +17,7 @@
 #include "geom/scatter/kriging/KrigingExtents.h"
 #include "geom/scatter/kriging/KrigingOptions.h"
 #include "geom/scatter/kriging/VariogramEditorState.h"
+#include "geom/scatter/kriging/VariogramModels.h"
 #include "platform/RecordingUserInterface.h"
 
 namespace {
@@ -138,6 +145,97 @@ TEST_F(KrigingEstimatorTest, UnsafeOptionsAndDataAreRefused) {
   EXPECT_NE(ui.messages.back().text.find("Aborting."), std::string::npos);
   double variance = 0;
   EXPECT_EQ(krEstimatePoint(0, variance, 3, 3, 0), 0.0);
+}
+
+TEST_F(KrigingEstimatorTest, OnlyTheNearestMaxPointsTakePart) {
+  // With or without a non-binding octant limit, the three nearest of eight give the same estimate as
+  // those three alone.
+  for (int perOctant : {0, 3}) {
+    SCOPED_TRACE(perOctant);
+    double variance = 0;
+    reset();
+    krGetKrigingOptions().maxPoints = 3, krGetKrigingOptions().maxPerOctant = perOctant;
+    vertexlistrec all, nearest;
+    add(all, {{9, 9, 7}, {1, 2, 3}, {-8, 4, 6}, {2, -1, 5}, {7, -9, 2}, {-1, -1, 4}, {-9, -8, 1}, {3, 8, 9}});
+    ASSERT_TRUE(setUp(all, model()));
+    const double fromAll = krEstimatePoint(0, variance, 0.5, 0.5, 0);
+    EXPECT_EQ(krLastNeighbourCount(), 3);
+    add(nearest, {{1, 2, 3}, {2, -1, 5}, {-1, -1, 4}});
+    ASSERT_TRUE(setUp(nearest, model()));
+    EXPECT_NEAR(fromAll, krEstimatePoint(0, variance, 0.5, 0.5, 0), 1e-12);
+  }
+}
+
+TEST_F(KrigingEstimatorTest, TheBlockSearchFindsTheNearestUnderAnyEllipsoid) {
+  // The search visits the nearest blocks first and stops early; the neighbours must still be the
+  // nearest by the search ellipsoid, for targets inside and outside the data, with and without one.
+  std::mt19937 random(3);
+  std::vector<ValuePoint> data;
+  for (int i = 0; i < 300; ++i) data.push_back({random() / 42949672.96, random() / 42949672.96, double(i % 17)});
+  // The corners go into both sets: the few nearest alone would span too few blocks to reach a target
+  // outside them.
+  const ValuePoint corners[] = {{0, 0, 1}, {100, 0, 2}, {0, 100, 3}, {100, 100, 4}};
+  data.insert(data.end(), std::begin(corners), std::end(corners));
+  const Point3d targets[] = {{50, 50, 0}, {3, 97, 0}, {-20, 40, 0}, {130, -15, 0}};
+  struct Ellipsoid {
+    double azimuth, anis1;
+  } ellipsoids[] = {{0, 1}, {30, 0.25}, {120, 3}};
+  for (const Ellipsoid& e : ellipsoids) {
+    SCOPED_TRACE(e.azimuth);
+    for (const Point3d& t : targets) {
+      EKrigingData search = model();
+      search.searchRadius = 500, search.searchAzimuth = e.azimuth, search.searchAnis1 = e.anis1;
+      krRotationTable metric;
+      krSetRotation(e.azimuth, 0, 0, e.anis1, 1, 0, metric);
+      std::vector<std::pair<double, ValuePoint>> byDistance;
+      for (const ValuePoint& p : data) byDistance.push_back({krSquaredDistance({p.x, p.y, 0}, t, metric, 0), p});
+      std::sort(byDistance.begin(), byDistance.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+      double estimates[2], variance = 0;
+      for (int pass = 0; pass < 2; ++pass) {
+        reset();
+        krGetKrigingOptions().maxPoints = 8, krGetKrigingOptions().maxPerOctant = 0;
+        krWorkingKrigingData() = search;
+        vertexlistrec list;
+        for (std::size_t i = 0; i < (pass == 0 ? data.size() : 8); ++i)
+          add(list, {pass == 0 ? data[i] : byDistance[i].second});
+        for (std::size_t i = 8; pass == 1 && i < byDistance.size(); ++i)
+          if (byDistance[i].second.x == 0 || byDistance[i].second.x == 100) add(list, {byDistance[i].second});
+        ASSERT_TRUE(krSetupKriging(true, list, &search));
+        estimates[pass] = krEstimatePoint(0, variance, t.x, t.y, 0);
+      }
+      EXPECT_NEAR(estimates[0], estimates[1], 1e-9) << t.x << ", " << t.y;
+    }
+  }
+}
+
+TEST_F(KrigingEstimatorTest, KilometresAndMetresGiveTheSameEstimates) {
+  // Two points 2 m apart: an absolute zero-distance test would merge them in kilometres only.
+  const ValuePoint km[] = {{0.1, 0.2, 3}, {0.9, 0.1, 5}, {0.5, 0.5, 4}, {0.502, 0.5, 4.5}, {0.2, 0.8, 1},
+                           {0.8, 0.9, 7}, {0.35, 0.6, 2}, {0.65, 0.3, 6}, {0.45, 0.05, 3.5}};
+  const Point3d targets[] = {{0.501, 0.51, 0}, {0.3, 0.4, 0}, {0.7, 0.7, 0}, {0.5, 0.5, 0}};
+  for (const auto& [nugget, variogram] : {std::pair{0.0, KR_SPHERICAL}, {0.2, KR_EXPONENTIAL}, {0.05, KR_GAUSSIAN}}) {
+    SCOPED_TRACE(variogram);
+    std::vector<std::pair<double, double>> estimates[2];
+    for (double scale : {1.0, 1000.0}) {
+      reset();
+      vertexlistrec list;
+      for (const ValuePoint& p : km) add(list, {{p.x * scale, p.y * scale, p.value}});
+      EKrigingData data = model();
+      data.searchRadius = 2 * scale;
+      data.structures[0]->modelType = variogram, data.structures[0]->range = 0.6 * scale;
+      data.structures[0]->nugget = nugget, data.structures[0]->contribution = 1 + nugget;
+      ASSERT_TRUE(setUp(list, data));
+      for (const Point3d& t : targets) {
+        double variance = -1;
+        const double estimate = krEstimatePoint(0, variance, t.x * scale, t.y * scale, 0);
+        estimates[scale == 1.0 ? 0 : 1].push_back({estimate, variance});
+      }
+    }
+    for (std::size_t i = 0; i < std::size(targets); ++i) {
+      EXPECT_NEAR(estimates[0][i].first, estimates[1][i].first, 1e-9 * std::fabs(estimates[1][i].first)) << i;
+      EXPECT_NEAR(estimates[0][i].second, estimates[1][i].second, 1e-9 * std::fabs(estimates[1][i].second) + 1e-12) << i;
+    }
+  }
 }
 
 TEST_F(KrigingEstimatorTest, NeverSetRadiusBecomesTheDiagonal) {

@@ -307,3 +307,36 @@ TEST_F(NaturalNeighbor2DTest, StealingBeyondTheHullBlendsTheHullVertices) {
   EXPECT_EQ(nbPointCount2D(), 60);
   EXPECT_TRUE(ui.messages.empty());
 }
+
+TEST_F(NaturalNeighbor2DTest, StealingNextToADataPointAndNearlyOnItsEdgesStaysBounded) {
+  // The targets lie within 4e-5 of a data point, almost on the line of two of its Delaunay edges: the
+  // thin triangles they make with those edges must not be dropped, or the fans' links break and the
+  // Thiessen areas walk without end. The generator's raw output keeps the points the same everywhere.
+  struct Case {
+    unsigned seed;
+    int count;
+    double x, y;
+  } cases[] = {{1, 200, 0.62971739363203882, 0.074258413688454358},
+               {2, 200, 0.70075237533073864, 0.85228107188468605},
+               {2, 200, 0.52406680863005783, 0.3228742157395017}};
+  nbSetNodalFunction(NB_CONSTANT);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.seed);
+    std::mt19937 random(c.seed);
+    points.clear(), values.clear();
+    for (int i = 0; i < c.count; ++i) {
+      const double x = random() / 4294967296.0, y = random() / 4294967296.0;
+      points.push_back({x, y, 0}), values.push_back(plane(x, y));
+    }
+    // Inside the hull the stolen areas weigh as the circumcircle coordinates do.
+    double expected[2];
+    for (int mode : {0, 1}) {
+      nbSetSibsonMode(mode);
+      ASSERT_TRUE(nbSetUpNaturalNeighborInterpolation(points, values, nullptr, true, {}));
+      expected[mode] = nbNaturalNeighbor2D(c.x, c.y);
+      nbFreeNaturalNeighborInterpolation();
+    }
+    EXPECT_NEAR(expected[1], expected[0], 1e-7);
+  }
+  EXPECT_TRUE(ui.messages.empty());
+}

@@ -13,7 +13,7 @@ plBox plBarBox(const plSeries& series, std::size_t i) {
   return {series.x[i] - half, series.x[i] + half, 0.0, series.y[i]};
 }
 
-bool plDataRange(const EPlot& chart, double* xMin, double* xMax, double* yMin, double* yMax) {
+bool plDataRange(const EPlotChart& chart, double* xMin, double* xMax, double* yMin, double* yMax) {
   constexpr double inf = std::numeric_limits<double>::infinity();
   *xMin = *yMin = inf;
   *xMax = *yMax = -inf;
@@ -55,7 +55,7 @@ int widestLabel(const plAxisScale& axis, const plTextMetrics& text) {
 
 }  // namespace
 
-plChartLayout plLayoutChart(const EPlot& chart, int width, int height, const plTextMetrics& text) {
+plChartLayout plLayoutChart(const EPlotChart& chart, int width, int height, const plTextMetrics& text) {
   plChartLayout layout;
   double x0 = 0, x1 = 1, y0 = 0, y1 = 1;
   const bool hasData = plDataRange(chart, &x0, &x1, &y0, &y1);

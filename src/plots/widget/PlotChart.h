@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "plots/widget/EPlot.h"
+#include "plots/widget/ChartModel.h"
 #include "plots/widget/PlotAxis.h"
 
 // A box in data coordinates.
@@ -43,5 +43,5 @@ constexpr int kPlotPadding = 8;
 
 // The data's range over every series (points with a non-finite coordinate are skipped; a bar
 // counts with its whole box, baseline included); false when there is no such point.
-bool plDataRange(const EPlot& chart, double* xMin, double* xMax, double* yMin, double* yMax);
-plChartLayout plLayoutChart(const EPlot& chart, int width, int height, const plTextMetrics& text);
+bool plDataRange(const EPlotChart& chart, double* xMin, double* xMax, double* yMin, double* yMax);
+plChartLayout plLayoutChart(const EPlotChart& chart, int width, int height, const plTextMetrics& text);

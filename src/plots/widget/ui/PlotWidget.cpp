@@ -80,7 +80,7 @@ CPlotWidget::CPlotWidget(int kind, int plotId, QWidget* parent)
   m_data.AttachView(this);
 }
 
-void CPlotWidget::SetData(const EPlot& data) {
+void CPlotWidget::SetData(const EPlotChart& data) {
   m_data = data;
   update();
 }
@@ -95,7 +95,7 @@ QImage CPlotWidget::RenderImage(const QSize& size) const {
   return image;
 }
 
-void CPlotWidget::Paint(QPainter& p, const QRect& area, const EPlot& data) {
+void CPlotWidget::Paint(QPainter& p, const QRect& area, const EPlotChart& data) {
   p.save();
   p.translate(area.topLeft());
   const QFontMetrics fm = p.fontMetrics();

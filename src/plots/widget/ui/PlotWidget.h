@@ -1,6 +1,6 @@
 #pragma once
 // The program's chart: axes with ticks and labels, series drawn as lines and points or as filled
-// bars, a legend and titles, painted with QPainter from the plot it holds (EPlot). Mouse clicks on it become
+// bars, a legend and titles, painted with QPainter from the plot it holds (EPlotChart). Mouse clicks on it become
 // chart notices that its host window hands to the plot that owns the chart.
 #include <QImage>
 #include <QWidget>
@@ -22,10 +22,10 @@ class CPlotWidget : public QWidget, public EPlotView {
   int PlotId() const { return m_nPlotId; }
   // A number unique among the charts of this session.
   int ChartId() const { return m_nChartId; }
-  const EPlot& Data() const { return m_data; }
+  const EPlotChart& Data() const { return m_data; }
   // The plot drawn here: set it up, then Redraw.
-  EPlot& Plot() { return m_data; }
-  void SetData(const EPlot& data);
+  EPlotChart& Plot() { return m_data; }
+  void SetData(const EPlotChart& data);
   void RepaintPlot() override { update(); }
   // The layout of the last paint (or of the current size when not yet painted).
   plChartLayout Layout() const;
@@ -34,7 +34,7 @@ class CPlotWidget : public QWidget, public EPlotView {
   // Called with each notice; the host routes it on.
   void SetNoticeHandler(std::function<void(int code)> handler) { m_notice = std::move(handler); }
 
-  static void Paint(QPainter& painter, const QRect& area, const EPlot& data);
+  static void Paint(QPainter& painter, const QRect& area, const EPlotChart& data);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -45,7 +45,7 @@ class CPlotWidget : public QWidget, public EPlotView {
   int m_nKind;
   int m_nPlotId;
   int m_nChartId;
-  EPlot m_data;
+  EPlotChart m_data;
   std::function<void(int)> m_notice;
 };
 

@@ -55,7 +55,7 @@ int CPlotHost::requestClose() { return m_self->close() ? 1 : 0; }
 
 int CPlotHost::RegistryId() const { return m_chart ? m_chart->ChartId() : -1; }
 
-bool CPlotHost::MakeChart(QWidget* client, int kind, int plotId, const EPlot* data) {
+bool CPlotHost::MakeChart(QWidget* client, int kind, int plotId, const EPlotChart* data) {
   m_chart = new CPlotWidget(kind, plotId, client);
   if (data) m_chart->SetData(*data);
   m_chart->SetNoticeHandler([this](int code) { OnCommand(code); });
@@ -126,7 +126,7 @@ bool CPlotWindowTop::Create(int kind, const std::string& title, int plotId, cons
   return true;
 }
 
-bool CPlotWindowTop::CreateFromData(const EPlot& data, const std::string& title, const wnRect* rect, int plotId) {
+bool CPlotWindowTop::CreateFromData(const EPlotChart& data, const std::string& title, const wnRect* rect, int plotId) {
   wnRect place;
   if (rect) {
     place = *rect;

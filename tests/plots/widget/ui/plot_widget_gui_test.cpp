@@ -19,7 +19,7 @@ bool isBlack(QRgb c) { return qRed(c) < 80 && qGreen(c) < 80 && qBlue(c) < 80; }
 
 TEST(PlotWidgetPaint, AxisBoxAndPointsWhereTheMappingPutsThem) {
   ensureApplication();
-  EPlot data;
+  EPlotChart data;
   data.title = "Heads";
   data.xTitle = "Time";
   plSeries red{"Well 1", {0.0, 10.0}, {0.0, 10.0}, 0x0000FF, false, true, 7};
@@ -56,7 +56,7 @@ TEST(PlotWidgetPaint, AxisBoxAndPointsWhereTheMappingPutsThem) {
 
 TEST(PlotWidgetPaint, LinesJoinPointsAndGapsBreakThem) {
   ensureApplication();
-  EPlot data;
+  EPlotChart data;
   data.showLegend = false;
   data.fixedX = data.fixedY = true;
   data.xMin = 0.0, data.xMax = 10.0, data.yMin = 0.0, data.yMax = 10.0;
@@ -75,7 +75,7 @@ TEST(PlotWidgetPaint, LinesJoinPointsAndGapsBreakThem) {
 
 TEST(PlotWidgetPaint, BarsAreFilledFromTheBaselineToTheirValue) {
   ensureApplication();
-  EPlot data;
+  EPlotChart data;
   data.showLegend = false;
   data.fixedX = data.fixedY = true;
   data.xMin = 0.0, data.xMax = 2.0, data.yMin = 0.0, data.yMax = 10.0;
@@ -186,7 +186,7 @@ TEST_F(PlotWindowTest, PlacementWithoutARectangle) {
   ASSERT_TRUE(full->Create(0, "Full", 1, nullptr));
   EXPECT_EQ(full->geometry(), main->geometry());
   CPlotWindowTop* quarter = new CPlotWindowTop;
-  EPlot data;
+  EPlotChart data;
   data.title = "From data";
   ASSERT_TRUE(quarter->CreateFromData(data, "Quarter", nullptr, 2));
   const QRect m = main->geometry();

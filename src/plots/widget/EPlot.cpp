@@ -1,5 +1,6 @@
 #include "plots/widget/EPlot.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -405,21 +406,15 @@ void EPlot::SetSubsetCode3271(int subset, int code) {
   if (EPlotChart* chart = Chart()) chart->SetIntCell(PLOT_SERIES_POINT_TYPE, subset, code);
 }
 
-void EPlot::SetSubsetCodes3270(const std::vector<int>& codes) {
+void EPlot::SetSubsetCodes(int property, const std::vector<int>& codes) {
   EPlotChart* chart = Chart();
   if (!chart) return;
-  std::vector<int> v(codes.begin(), codes.begin() + std::min<std::ptrdiff_t>(std::ptrdiff_t(codes.size()),
-                                                                             chart->GetIntProperty(PLOT_NUM_SUBSETS)));
-  chart->SetIntArray(3270, v);
+  const std::size_t subsets = std::size_t(chart->GetIntProperty(PLOT_NUM_SUBSETS));
+  chart->SetIntArray(property, std::vector<int>(codes.begin(), codes.begin() + std::min(codes.size(), subsets)));
 }
 
-void EPlot::SetSubsetCodes3271(const std::vector<int>& codes) {
-  EPlotChart* chart = Chart();
-  if (!chart) return;
-  std::vector<int> v(codes.begin(), codes.begin() + std::min<std::ptrdiff_t>(std::ptrdiff_t(codes.size()),
-                                                                             chart->GetIntProperty(PLOT_NUM_SUBSETS)));
-  chart->SetIntArray(PLOT_SERIES_POINT_TYPE, v);
-}
+void EPlot::SetSubsetCodes3270(const std::vector<int>& codes) { SetSubsetCodes(3270, codes); }
+void EPlot::SetSubsetCodes3271(const std::vector<int>& codes) { SetSubsetCodes(PLOT_SERIES_POINT_TYPE, codes); }
 
 void EPlot::SetUnitFactors() {
   SetIntProperty(3644, 1);

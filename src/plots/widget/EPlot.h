@@ -170,6 +170,8 @@ class EPlot {
  private:
   void Attach();
   plHotSpot ReadHotSpot() const;
+  // The per-subset codes, as many as the chart has subsets.
+  void SetSubsetCodes(int property, const std::vector<int>& codes);
 
   EPlotLegend m_legend;
   std::vector<std::unique_ptr<ERightMenuItem>> m_menu;

@@ -41,6 +41,25 @@ bool plDataRange(const EPlotChart& chart, double* xMin, double* xMax, double* yM
   return any;
 }
 
+EPlotChart plDisplayedChart(const EPlotChart& chart) {
+  EPlotChart shown = chart;
+  const std::optional<double> missing = chart.Missing();
+  const bool bars = chart.IsBarChart();
+  const std::vector<int> listed = chart.GetIntArray(PLOT_LEGEND_SUBSETS);
+  const bool someListed = !listed.empty() && listed.front() != -1;
+  for (std::size_t i = 0; i < shown.series.size(); ++i) {
+    plSeries& s = shown.series[i];
+    if (missing) {
+      for (std::vector<double>* values : {&s.x, &s.y})
+        for (double& v : *values)
+          if (v == *missing) v = std::numeric_limits<double>::quiet_NaN();
+    }
+    if (bars) s.bars = true;
+    if (someListed && std::find(listed.begin(), listed.end(), int(i)) == listed.end()) s.name.clear();
+  }
+  return shown;
+}
+
 namespace {
 
 // About one labelled tick per this many pixels.

@@ -41,6 +41,10 @@ struct plChartLayout {
 constexpr int kPlotTickLength = 5;
 constexpr int kPlotPadding = 8;
 
+// The chart as it is drawn: values equal to its missing-value marker become gaps, every series is
+// a bar series under the bar plotting method, and only the subsets the legend lists keep a legend
+// line.
+EPlotChart plDisplayedChart(const EPlotChart& chart);
 // The data's range over every series (points with a non-finite coordinate are skipped; a bar
 // counts with its whole box, baseline included); false when there is no such point.
 bool plDataRange(const EPlotChart& chart, double* xMin, double* xMax, double* yMin, double* yMax);

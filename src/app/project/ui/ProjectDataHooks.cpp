@@ -6,7 +6,8 @@
 #include "app/prefs/SettingsLoader.h"
 #include "app/prefs/ui/CDlgPreferences.h"
 #include "app/project/DeleteAllData.h"
-#include "data/NodeBuckets.h"
+include "data/NodeBuckets.h"
+#include "plots/widget/PlotList.h"
 #include "display/Palettes.h"
 #include "data/UnreadableDataSets.h"
 #include "data/materials/MaterialList.h"
@@ -37,7 +38,8 @@ void registerDeletions() {
   // The plot windows and the series they show belong to the UI thread.
   daRegisterDeletion(DeletionStep::Plots, [](int) {
     ouRunInGuiThread([] {
-      plCloseAllPlotWindows();
+      plCloseAllPlots("Plots All");
+      plCloseAllPlotWindows();  // and the windows no plot owns
       xyDeleteAllSeries();
     });
   });

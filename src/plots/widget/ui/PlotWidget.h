@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "plots/widget/ChartWindow.h"
 #include "plots/widget/PlotChart.h"
 
 class QPainter;
@@ -13,7 +14,7 @@ class QPainter;
 // Chart notices (the code passed to the host's notice handler).
 enum plChartNotice { kPlotNoticeClick = 1, kPlotNoticeDoubleClick = 2, kPlotNoticeContextMenu = 3 };
 
-class CPlotWidget : public QWidget, public EPlotView {
+class CPlotWidget : public QWidget, public EPlotView, public EPlotChartWindow {
  public:
   CPlotWidget(int kind, int plotId, QWidget* parent);
 
@@ -27,6 +28,14 @@ class CPlotWidget : public QWidget, public EPlotView {
   EPlotChart& Plot() { return m_data; }
   void SetData(const EPlotChart& data);
   void RepaintPlot() override { update(); }
+
+  // The chart window of the plot that owns this chart.
+  EPlotChart& Chart() override { return m_data; }
+  void RedrawChart(bool now) override;
+  int TrackMenu(const std::vector<plMenuLine>& menu, int x, int y) override;
+  bool PixelToGraph(int x, int y, double* gx, double* gy) override;
+  void RunChartDialog(int dialog) override;
+  bool LeftButtonDown() override;
   // The layout of the last paint (or of the current size when not yet painted).
   plChartLayout Layout() const;
   // The chart drawn over white into an image of the given size.
@@ -40,8 +49,14 @@ class CPlotWidget : public QWidget, public EPlotView {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  // Records the mouse and the point under it in the chart, then hands the event to the owning plot;
+  // false when no plot owns this chart.
+  bool SendChartEvent(int code, const QPoint& at);
+
   int m_nKind;
   int m_nPlotId;
   int m_nChartId;

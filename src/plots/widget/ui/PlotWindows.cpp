@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/BusyState.h"
+#include "plots/widget/ChartWindow.h"
+#include "plots/widget/ui/PlotServices.h"
 #include "plots/widget/ui/PlotWidget.h"
 #include "wingui/os/GuiThreadCall.h"
 
@@ -71,6 +73,7 @@ void CPlotHost::OnCommand(int code) {
 
 bool CPlotHost::AllowClose(QWidget* owner) {
   if (ouIsBusy()) return false;
+  plChartWindowClosed(m_chart);
   TellClosed(owner);
   Unregister();
   return true;
@@ -85,6 +88,7 @@ void CPlotHost::TellClosed(QWidget* owner) {
 void CPlotHost::Discard() {
   if (m_discarded) return;
   m_discarded = true;
+  plChartWindowClosed(m_chart);
   TellClosed(state().mainWindow ? state().mainWindow.data() : m_self->parentWidget());
   Unregister();
   m_self->hide();
@@ -190,6 +194,7 @@ void CPlotWindow::closeEvent(QCloseEvent* event) {
 void plInstallPlotWindows(QWidget* mainWindow, QMdiArea* mdiArea) {
   state().mainWindow = mainWindow;
   state().mdiArea = mdiArea;
+  plInstallPlotServices(mainWindow != nullptr);
   if (!mainWindow) {
     wnSetPlotWindowFactory({});
     return;

@@ -42,6 +42,12 @@ class PlotBaseWindowTest : public ::testing::Test {
     wnResetPlotWindows();
   }
   static CPlotWidget* chartOf(const EPlot& plot) { return dynamic_cast<CPlotWidget*>(plot.ChartWindow()); }
+  // The title of the plot window holding the chart.
+  static QString titleOf(QWidget* chart) {
+    for (QWidget* w = chart; w; w = w->parentWidget())
+      if (dynamic_cast<CPlotHost*>(w)) return w->windowTitle();
+    return {};
+  }
 
   std::unique_ptr<QMainWindow> main;
   QMdiArea* mdi = nullptr;
@@ -61,7 +67,7 @@ TEST_F(PlotBaseWindowTest, ABarPlotsRightClickListsExactlyTheBarItems) {
   CPlotWidget* chart = chartOf(*bar);
   ASSERT_NE(chart, nullptr);
   EXPECT_EQ(chart->Kind(), PLOT_KIND_BAR);
-  EXPECT_EQ(chart->window()->windowTitle(), "Histogram");
+  EXPECT_EQ(titleOf(chart), "Histogram");
   QStringList items;
   whenPopup([&items](QWidget* popup) {
     for (QAction* action : popup->actions()) items << (action->isSeparator() ? "-" : action->text());
@@ -106,7 +112,7 @@ TEST_F(PlotBaseWindowTest, ClosingAPlotWindowDeletesItsPlot) {
   auto* plot = new EPlot(PLOT_KIND_XY, "");
   CPlotWidget* chart = chartOf(*plot);
   ASSERT_NE(chart, nullptr);
-  EXPECT_EQ(chart->window()->windowTitle(), QString("Plot %1").arg(plot->PlotId()));
+  EXPECT_EQ(titleOf(chart), QString("Plot %1").arg(plot->PlotId()));
   ASSERT_EQ(plPlotList().Plots().size(), 1u);
   ouSetBusy(true);
   plCloseAllPlots("Generic");

@@ -25,14 +25,14 @@ EPlotChartWindow* plCreateChart(const plChartRequest& request) {
 }
 
 void plSetActiveChartSource(std::function<EPlotChartWindow*()> source) { hooks().active = std::move(source); }
-EPlotChartWindow* plActiveChart() { return hooks().active ? hooks().active() : nullptr; }
+EPlotChartWindow* wnGetActivePlotChart() { return hooks().active ? hooks().active() : nullptr; }
 
 void plSetChartWindowCloser(std::function<void(EPlotChartWindow*)> closer) { hooks().closer = std::move(closer); }
 void plCloseChartWindow(EPlotChartWindow* chart) {
   if (hooks().closer && chart) hooks().closer(chart);
 }
 
-void plSetChartClosedHook(std::function<void(EPlotChartWindow*)> hook) { hooks().closed = std::move(hook); }
+void wnSetPlotCloseCallback(std::function<void(EPlotChartWindow*)> hook) { hooks().closed = std::move(hook); }
 void plChartWindowClosed(EPlotChartWindow* chart) {
   if (hooks().closed && chart) hooks().closed(chart);
 }

@@ -67,10 +67,10 @@ EPlotChartWindow* plCreateChart(const plChartRequest& request);
 
 // The chart of the active plot window, for finding a plot without a chart window.
 void plSetActiveChartSource(std::function<EPlotChartWindow*()> source);
-EPlotChartWindow* plActiveChart();
+EPlotChartWindow* wnGetActivePlotChart();
 // The window layer's way of closing a chart's plot window.
 void plSetChartWindowCloser(std::function<void(EPlotChartWindow*)> closer);
 void plCloseChartWindow(EPlotChartWindow* chart);
 // Called by the window layer when a chart's window closes; runs the registered close hook.
-void plSetChartClosedHook(std::function<void(EPlotChartWindow*)> hook);
+void wnSetPlotCloseCallback(std::function<void(EPlotChartWindow*)> hook);
 void plChartWindowClosed(EPlotChartWindow* chart);

@@ -13,7 +13,7 @@ EPlotList& plPlotList() {
 
 EPlot* EPlotList::FindByWindow(EPlotChartWindow* window) const {
   if (m_plots.empty()) return nullptr;
-  if (!window) window = plActiveChart();
+  if (!window) window = wnGetActivePlotChart();
   if (!window) return nullptr;
   for (EPlot* plot : m_plots)
     if (plot->ChartWindow() == window) return plot;
@@ -42,7 +42,7 @@ void plCloseAllPlots(const std::string& typeName) {
 
 void plRegisterCloseHandler(bool skip) {
   if (skip) return;
-  plSetChartClosedHook([](EPlotChartWindow* window) { delete plPlotList().FindByWindow(window); });
+  wnSetPlotCloseCallback([](EPlotChartWindow* window) { delete plPlotList().FindByWindow(window); });
 }
 
 void plSelectPointAll(int index) {

@@ -57,7 +57,7 @@ class PlotTest : public ::testing::Test {
     for (EPlot* plot : left) delete plot;
     plSetChartFactory({});
     plSetChartWindowCloser({});
-    plSetChartClosedHook({});
+    wnSetPlotCloseCallback({});
     ouSetProfileFile("");
     std::filesystem::remove_all(folder);
   }

@@ -68,7 +68,7 @@ void plInstallPlotServices(bool install) {
     plSetChartFactory({});
     plSetActiveChartSource({});
     plSetChartWindowCloser({});
-    plSetChartClosedHook({});
+    wnSetPlotCloseCallback({});
     plSetAxisTitlesEditor({});
     plSetValuesViewer({});
     return;

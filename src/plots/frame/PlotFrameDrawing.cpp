@@ -165,16 +165,21 @@ std::vector<double> linearTicks(double lo, double hi, double tick, int mode) {
   return ticks;
 }
 
-void drawLinearSide(const Side& side, const plotrec& r, double at, const plAxisMap& map, double lo, double hi,
-                    double tick, int mode, const plPlotState& s) {
+// The side's axis line (with its bit); false when the side has nothing more to draw.
+bool drawAxisLine(const Side& side, const plotrec& r, double at, const plPlotState& s, bool gridOn) {
   dpSetColor(r.axisLine.GetColor());
   dpSetLineStyle(r.axisLine.style, r.axisLine.width);
   if (has(side.flags, PLOT_SIDE_AXIS)) {
     if (side.vertical) line(at, s.top, at, s.bottom);
     else line(s.left, at, s.right, at);
   }
+  return has(side.flags, PLOT_SIDE_TICKS) || has(side.flags, PLOT_SIDE_NUMBERS) || gridOn;
+}
+
+void drawLinearSide(const Side& side, const plotrec& r, double at, const plAxisMap& map, double lo, double hi,
+                    double tick, int mode, const plPlotState& s) {
   const bool gridOn = side.grid && side.grid->IsOn();
-  if (!has(side.flags, PLOT_SIDE_TICKS) && !has(side.flags, PLOT_SIDE_NUMBERS) && !gridOn) return;
+  if (!drawAxisLine(side, r, at, s, gridOn)) return;
   const std::string fmt = plAxisNumberFormat(lo, hi);
   const std::vector<double> ticks = linearTicks(lo, hi, tick, mode);
   const int ts = has(side.flags, PLOT_SIDE_TICKS) ? r.tickSize : 0;
@@ -213,14 +218,8 @@ void drawLinearSide(const Side& side, const plotrec& r, double at, const plAxisM
 
 void drawLogSide(const Side& side, const plotrec& r, double at, const plAxisMap& map, double min, double max,
                  const plPlotState& s) {
-  dpSetColor(r.axisLine.GetColor());
-  dpSetLineStyle(r.axisLine.style, r.axisLine.width);
-  if (has(side.flags, PLOT_SIDE_AXIS)) {
-    if (side.vertical) line(at, s.top, at, s.bottom);
-    else line(s.left, at, s.right, at);
-  }
   const bool gridOn = side.grid && side.grid->IsOn();
-  if (!has(side.flags, PLOT_SIDE_TICKS) && !has(side.flags, PLOT_SIDE_NUMBERS) && !gridOn) return;
+  if (!drawAxisLine(side, r, at, s, gridOn)) return;
   double lower = 0.0, upper = 0.0;
   decades(min, max, &lower, &upper);
   const double first = std::min(lower, upper), last = std::max(lower, upper);

@@ -14,6 +14,7 @@
 #include "plots/widget/PlotList.h"
 #include "plots/widget/ui/CDlgPlotViewValues.h"
 #include "plots/widget/ui/PlotWidget.h"
+#include "plots/widget/ui/PlotWindowFixture.h"
 #include "plots/widget/ui/PlotWindows.h"
 #include "support/ModalDialogs.h"
 #include "uikit/sheet/GridCell.h"
@@ -21,25 +22,11 @@
 
 namespace {
 
-class PlotBaseWindowTest : public ::testing::Test {
+class PlotBaseWindowTest : public PlotWindowTest {
  protected:
-  void SetUp() override {
-    ensureApplication();
-    ouResetBusy();
-    wnResetPlotWindows();
-    main = std::make_unique<QMainWindow>();
-    mdi = new QMdiArea(main.get());
-    main->setCentralWidget(mdi);
-    main->setGeometry(100, 100, 600, 400);
-    main->show();
-    plInstallPlotWindows(main.get(), mdi);
-  }
   void TearDown() override {
     plCloseAllPlots("Plots All");
-    plInstallPlotWindows(nullptr, nullptr);
-    main.reset();
-    QApplication::processEvents();
-    wnResetPlotWindows();
+    PlotWindowTest::TearDown();
   }
   static CPlotWidget* chartOf(const EPlot& plot) { return dynamic_cast<CPlotWidget*>(plot.ChartWindow()); }
   // The title of the plot window holding the chart.
@@ -48,9 +35,6 @@ class PlotBaseWindowTest : public ::testing::Test {
       if (dynamic_cast<CPlotHost*>(w)) return w->windowTitle();
     return {};
   }
-
-  std::unique_ptr<QMainWindow> main;
-  QMdiArea* mdi = nullptr;
 };
 
 void rightClick(QWidget* widget) {

@@ -11,6 +11,7 @@
 #include "platform/BusyState.h"
 #include "plots/widget/ui/PlotWidget.h"
 #include "plots/widget/ui/PlotWindows.h"
+#include "plots/widget/ui/PlotWindowFixture.h"
 #include "support/ModalDialogs.h"
 
 namespace {
@@ -103,39 +104,6 @@ TEST(PlotWidgetPaint, BarsAreFilledFromTheBaselineToTheirValue) {
   EXPECT_TRUE(isBlack(image.pixel(edge - 1, y)) || isBlack(image.pixel(edge, y)) || isBlack(image.pixel(edge + 1, y)))
       << "an outline parts neighbouring bars";
 }
-
-class PlotWindowTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ensureApplication();
-    ouResetBusy();
-    wnResetPlotWindows();
-    main = std::make_unique<QMainWindow>();
-    mdi = new QMdiArea(main.get());
-    main->setCentralWidget(mdi);
-    main->setGeometry(100, 100, 600, 400);
-    main->show();
-    plInstallPlotWindows(main.get(), mdi);
-    main->installEventFilter(&closed);
-  }
-  void TearDown() override {
-    ouResetBusy();
-    plInstallPlotWindows(nullptr, nullptr);
-    main.reset();
-    QApplication::processEvents();
-    wnResetPlotWindows();
-  }
-
-  struct ClosedRecorder : QObject {
-    bool eventFilter(QObject*, QEvent* event) override {
-      if (event->type() == kPlotClosedEvent) plotIds.push_back(static_cast<PlotClosedEvent*>(event)->plotId);
-      return false;
-    }
-    std::vector<int> plotIds;
-  } closed;
-  std::unique_ptr<QMainWindow> main;
-  QMdiArea* mdi = nullptr;
-};
 
 TEST_F(PlotWindowTest, SameKeyGivesTheSameChartInEitherKind) {
   for (bool top : {true, false}) {

@@ -38,6 +38,7 @@ void setCell(std::vector<T>& array, int i, const T& value) {
 // The settings block: "ZPLS", a version, then integers, reals and texts, each as a count followed
 // by (property, value) pairs; every field little-endian with an explicit size.
 constexpr unsigned char kMagic[4] = {'Z', 'P', 'L', 'S'};
+constexpr unsigned char kChartMagic[4] = {'Z', 'P', 'L', 'C'};
 constexpr uint32_t kVersion = 1;
 
 void putU32(std::vector<unsigned char>& out, uint32_t v) {
@@ -47,6 +48,16 @@ void putF64(std::vector<unsigned char>& out, double v) {
   uint64_t bits = 0;
   std::memcpy(&bits, &v, sizeof bits);
   for (int i = 0; i < 8; ++i) out.push_back(static_cast<unsigned char>(bits >> (8 * i)));
+}
+
+void putText(std::vector<unsigned char>& out, const std::string& s) {
+  putU32(out, static_cast<uint32_t>(s.size()));
+  out.insert(out.end(), s.begin(), s.end());
+}
+
+void putReals(std::vector<unsigned char>& out, const std::vector<double>& values) {
+  putU32(out, static_cast<uint32_t>(values.size()));
+  for (double v : values) putF64(out, v);
 }
 
 struct Reader {
@@ -75,6 +86,11 @@ struct Reader {
     std::string s(reinterpret_cast<const char*>(at), n);
     at += n, left -= n;
     return s;
+  }
+  std::vector<double> reals() {
+    std::vector<double> v(count(8));
+    for (double& d : v) d = f64();
+    return v;
   }
   // A count of entries, each at least `entrySize` bytes: more than the block holds is damage.
   uint32_t count(std::size_t entrySize) {
@@ -406,6 +422,90 @@ bool EPlotChart::LoadSettings(const unsigned char* block, std::size_t size) {
     if (!isData(p)) SetRealProperty(p, v);
   for (const auto& [p, s] : texts)
     if (!isData(p)) SetStringProperty(p, s);
+  return true;
+}
+
+std::vector<unsigned char> EPlotChart::StoreChart() const {
+  std::vector<unsigned char> out(std::begin(kChartMagic), std::end(kChartMagic));
+  putU32(out, kVersion);
+  const std::vector<unsigned char> settings = StoreSettings();
+  putU32(out, static_cast<uint32_t>(settings.size()));
+  out.insert(out.end(), settings.begin(), settings.end());
+  for (const std::string* t : {&title, &subtitle, &xTitle, &yTitle}) putText(out, *t);
+  putU32(out, (showLegend ? 1u : 0u) | (fixedX ? 2u : 0u) | (fixedY ? 4u : 0u));
+  for (double v : {xMin, xMax, yMin, yMax}) putF64(out, v);
+  putU32(out, m_missing ? 1u : 0u);
+  putF64(out, m_missing.value_or(0.0));
+  putU32(out, static_cast<uint32_t>(series.size()));
+  for (const plSeries& s : series) {
+    putText(out, s.name);
+    putU32(out, s.colour);
+    putU32(out, (s.lines ? 1u : 0u) | (s.points ? 2u : 0u) | (s.bars ? 4u : 0u));
+    putU32(out, static_cast<uint32_t>(s.pointSize));
+    putF64(out, s.barWidth);
+    putReals(out, s.x);
+    putReals(out, s.y);
+  }
+  putU32(out, static_cast<uint32_t>(m_realArrays.size()));
+  for (const auto& [p, v] : m_realArrays) putU32(out, static_cast<uint32_t>(p)), putReals(out, v);
+  putU32(out, static_cast<uint32_t>(m_intArrays.size()));
+  for (const auto& [p, v] : m_intArrays) {
+    putU32(out, static_cast<uint32_t>(p));
+    putU32(out, static_cast<uint32_t>(v.size()));
+    for (int i : v) putU32(out, static_cast<uint32_t>(i));
+  }
+  putU32(out, static_cast<uint32_t>(m_stringArrays.size()));
+  for (const auto& [p, v] : m_stringArrays) {
+    putU32(out, static_cast<uint32_t>(p));
+    putU32(out, static_cast<uint32_t>(v.size()));
+    for (const std::string& t : v) putText(out, t);
+  }
+  return out;
+}
+
+bool EPlotChart::RestoreChart(const unsigned char* block, std::size_t size) {
+  if (!block || size < 8 || std::memcmp(block, kChartMagic, 4) != 0) return false;
+  Reader in{block + 4, size - 4};
+  if (in.u32() != kVersion) return false;
+  const uint32_t settingsSize = in.u32();
+  if (!in.ok || settingsSize > in.left) return false;
+  EPlotChart chart;
+  if (!chart.LoadSettings(in.at, settingsSize)) return false;
+  in.at += settingsSize, in.left -= settingsSize;
+  for (std::string* t : {&chart.title, &chart.subtitle, &chart.xTitle, &chart.yTitle}) *t = in.text();
+  const uint32_t switches = in.u32();
+  chart.showLegend = switches & 1u, chart.fixedX = switches & 2u, chart.fixedY = switches & 4u;
+  for (double* v : {&chart.xMin, &chart.xMax, &chart.yMin, &chart.yMax}) *v = in.f64();
+  const bool hasMissing = in.u32() != 0;
+  const double missing = in.f64();
+  if (hasMissing) chart.m_missing = missing;
+  chart.series.resize(in.count(28));
+  for (plSeries& s : chart.series) {
+    s.name = in.text();
+    s.colour = in.u32();
+    const uint32_t flags = in.u32();
+    s.lines = flags & 1u, s.points = flags & 2u, s.bars = flags & 4u;
+    s.pointSize = static_cast<int>(in.u32());
+    s.barWidth = in.f64();
+    s.x = in.reals();
+    s.y = in.reals();
+  }
+  for (uint32_t n = in.count(8); in.ok && n > 0; --n) {
+    const int p = static_cast<int>(in.u32());
+    chart.m_realArrays[p] = in.reals();
+  }
+  for (uint32_t n = in.count(8); in.ok && n > 0; --n) {
+    std::vector<int>& v = chart.m_intArrays[static_cast<int>(in.u32())];
+    v.resize(in.count(4));
+    for (int& i : v) i = static_cast<int>(in.u32());
+  }
+  for (uint32_t n = in.count(8); in.ok && n > 0; --n) {
+    std::vector<std::string>& v = chart.m_stringArrays[static_cast<int>(in.u32())];
+    v.resize(in.count(4));
+    for (std::string& t : v) t = in.text();
+  }
+  if (!in.ok) return false;
+  *this = chart;  // the chart keeps its window
   return true;
 }
 

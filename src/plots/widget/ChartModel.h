@@ -106,6 +106,10 @@ class EPlotChart {
   // as it was.
   std::vector<unsigned char> StoreSettings() const;
   bool LoadSettings(const unsigned char* block, std::size_t size);
+  // The whole chart (settings, titles, subsets and every array) as a versioned block, and back;
+  // false for a block that is not one, leaving the chart as it was.
+  std::vector<unsigned char> StoreChart() const;
+  bool RestoreChart(const unsigned char* block, std::size_t size);
 
   // The value the chart skips as missing, when one is set.
   std::optional<double> Missing() const { return m_missing; }

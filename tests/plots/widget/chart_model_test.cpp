@@ -51,3 +51,37 @@ TEST(ChartModel, SettingsRoundTripWithoutDataAndRefuseDamage) {
   EPlotChart damaged;
   EXPECT_FALSE(damaged.LoadSettings(huge.data(), huge.size()));
 }
+
+TEST(ChartModel, TheWholeChartRoundTripsAndADamagedCopyChangesNothing) {
+  EPlotChart chart;
+  chart.SetIntProperty(3100, 6);
+  chart.SetIntProperty(PLOT_NUM_SUBSETS, 2);
+  chart.SetIntProperty(PLOT_NUM_POINTS, 3);
+  chart.SetRealArray(PLOT_Y_VALUES, {1, 2, 3, 4, 5, -9999});
+  chart.SetRealProperty(PLOT_MISSING, -9999.0);
+  chart.SetStringArray(PLOT_SUBSET_LABELS, {"obs", "sim"});
+  chart.SetStringCell(PLOT_POINT_LABELS, 1, "day 2");
+  chart.SetIntArray(PLOT_LEGEND_SUBSETS, {1});
+  chart.title = "Heads";
+  chart.fixedY = true;
+  chart.yMax = 12.5;
+  chart.series[1].bars = true;
+  const std::vector<unsigned char> block = chart.StoreChart();
+
+  EPlotChart copy;
+  ASSERT_TRUE(copy.RestoreChart(block.data(), block.size()));
+  EXPECT_EQ(copy.StoreChart(), block) << "every part comes back";
+  EXPECT_EQ(copy.series[1].y, (std::vector<double>{4, 5, -9999}));
+  EXPECT_EQ(copy.GetStringArray(PLOT_POINT_LABELS), (std::vector<std::string>{"", "day 2"}));
+  EXPECT_EQ(copy.GetIntProperty(3100), 6);
+  EXPECT_EQ(copy.Missing(), -9999.0);
+
+  for (std::size_t cut : {std::size_t(3), std::size_t(40), block.size() - 2}) {
+    EPlotChart damaged;
+    damaged.title = "kept";
+    EXPECT_FALSE(damaged.RestoreChart(block.data(), cut)) << cut;
+    EXPECT_EQ(damaged.title, "kept");
+    EXPECT_TRUE(damaged.series.empty());
+  }
+  EXPECT_FALSE(copy.RestoreChart(chart.StoreSettings().data(), chart.StoreSettings().size())) << "a settings block";
+}

@@ -40,7 +40,7 @@ BarLabels roundLabels(const dpLegendFrame& frame, int n) {
   const double range = frame.maximum - frame.minimum;
   double step = 0.0, low = frame.minimum, high = frame.maximum;
   int count = 0;
-  plChooseTickInterval(plDecimalShift(range), range, n / 4, n, &step, &count, &low, &high);
+  plNiceTicksAndRange(plDecimalDigits(range), range, n / 4, n, &step, &count, &low, &high);
   BarLabels labels{low, high, {}};
   const int steps = static_cast<int>((high - low) / step + 0.1);
   for (int i = 0; i <= steps; ++i) {

@@ -184,7 +184,7 @@ void niceTicks(plotaxesrec& options, int d, int n) {
   const double range = std::fabs(options.max[d] - options.min[d]);
   double interval = 0.0, low = options.min[d], high = options.max[d];
   int count = 0;
-  plChooseTickInterval(plDecimalShift(range), range, 1, n, &interval, &count, &low, &high);
+  plNiceTicksAndRange(plDecimalDigits(range), range, 1, n, &interval, &count, &low, &high);
   if (low < options.min[d] - interval * kTickSlack) {
     --count;
     low += interval;
@@ -306,7 +306,7 @@ std::string axiFormatTickNumber(double value, double range, bool exponential) {
   if (exponential) {
     std::snprintf(text, sizeof text, "%.2e", value);
   } else {
-    const int shift = plDecimalShift(std::fabs(range));
+    const int shift = plDecimalDigits(std::fabs(range));
     std::snprintf(text, sizeof text, "%0.*f", shift >= 0 ? shift + 1 : 0, value);
   }
   return text;

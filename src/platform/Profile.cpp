@@ -1,5 +1,6 @@
 #include "platform/Profile.h"
 
+#include <QFileInfo>
 #include <QSettings>
 #include <QString>
 #include <memory>
@@ -45,4 +46,9 @@ void ouSetProfileFile(const std::string& path) {
   std::lock_guard lock(profileMutex);
   profile.reset();
   profileFile = path;
+}
+
+std::string ouGetProfileFolder() {
+  std::lock_guard lock(profileMutex);
+  return QFileInfo(settings().fileName()).absolutePath().toStdString();
 }

@@ -116,7 +116,7 @@ TEST_F(HistogramPlotTest, ChartHasOneBarPerInterval) {
   Histogram h;
   h.edges = {0, 1, 2, 3};
   h.counts = {2, 5, 0};
-  const EPlot chart = fnHistogramChartData(h, "Histogram", "Frequency");
+  const EPlotChart chart = fnHistogramChartData(h, "Histogram", "Frequency");
   EXPECT_EQ(chart.title, "Histogram");
   EXPECT_EQ(chart.yTitle, "Frequency");
   ASSERT_EQ(chart.series.size(), 1u);

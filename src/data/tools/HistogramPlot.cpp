@@ -84,8 +84,8 @@ int fnHistogramPrecisionClick(bool autoBox, bool nowChecked) {
   return autoBox ? PRECISION_AUTO : PRECISION_SCIENTIFIC;
 }
 
-EPlot fnHistogramChartData(const Histogram& histogram, const std::string& title, const std::string& yTitle) {
-  EPlot chart;
+EPlotChart fnHistogramChartData(const Histogram& histogram, const std::string& title, const std::string& yTitle) {
+  EPlotChart chart;
   chart.title = title;
   chart.yTitle = yTitle;
   chart.showLegend = false;

@@ -44,4 +44,4 @@ int fnHistogramPrecisionClick(bool autoBox, bool nowChecked);
 // The chart of a histogram: one filled bar per interval, interval j spanning x = j .. j + 1 and
 // rising to its count; the x axis is fixed to 0 .. intervals and the y axis starts at 0 and
 // reaches the largest count.
-EPlot fnHistogramChartData(const Histogram& histogram, const std::string& title, const std::string& yTitle);
+EPlotChart fnHistogramChartData(const Histogram& histogram, const std::string& title, const std::string& yTitle);

@@ -13,6 +13,7 @@
 #include "geom/borehole/BoreholeDisplayOptions.h"
 #include "geom/borehole/SampleData.h"
 #include "plots/frame/PlotFrameDrawing.h"
+#include "plots/frame/PlotMapping.h"
 #include "plots/frame/PlotRecord.h"
 #include "wingui/draw/Attributes.h"
 #include "wingui/draw/Projection.h"
@@ -55,9 +56,10 @@ void bhiDrawSampleDataPlot(boreholerec* borehole) {
 
   std::vector<double> x(n), y(n);
   for (std::size_t i = 0; i < n; ++i) x[i] = borehole->sampleValues[i], y[i] = points[i].z;
-  plDrawPlotFrame(r, 0);
+  int left = 0, right = 0, top = 0, bottom = 0;
+  if (!plDrawPlot(r, PLOT_FRAME_DRAW, &left, &right, &top, &bottom)) return;
   dpSetDispAtt(o.samplePlot);
-  plDrawPlotCurve(x.data(), y.data(), static_cast<int>(n), o.samplePlot.GetColor(), 0, 1);
+  plDrawPolyline(x.data(), y.data(), static_cast<int>(n), o.samplePlot.GetColor(), 0, 1);
 }
 
 void boreholerec::DisplaySamplePlot(unsigned char) {

@@ -1,258 +1,413 @@
 #include "plots/frame/PlotFrameDrawing.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "display/DrawCallbacks.h"
+#include "plots/frame/PlotMapping.h"
 #include "plots/frame/PlotRecord.h"
-#include "plots/widget/PlotAxis.h"
+#include "plots/widget/TickInterval.h"
+#include "wingui/draw/CurrentWindow.h"
 #include "wingui/draw/TextExtent.h"
+#include "wingui/os/NumberHelpers.h"
 
 namespace {
 
-constexpr int kTicksWanted = 5;
-constexpr int kGap = 2;  // pixels between ticks, numbers and titles
+// ---- measuring and drawing text
 
-// One axis as the frame fixed it: its range in plotted units (log10 on a log axis) and pixels.
-struct AxisMap {
-  bool log = false;
-  double min = 0.0, max = 1.0;
-  double from = 0.0, to = 1.0;
-  // False for a value a log axis cannot show.
-  bool Plotted(double value, double& pixel) const {
-    if (log && !(value > 0.0)) return false;
-    const double v = log ? std::log10(value) : value;
-    pixel = max == min ? from : from + (v - min) * (to - from) / (max - min);
-    return true;
-  }
-};
+int textWidth(const std::string& s, const EDispAttFontKVX& font) { return drGetTextWidth(s, font.font); }
 
-struct CurrentMapping {
-  AxisMap x, y;
-  plPlotArea area;
-};
-
-CurrentMapping& current() {
-  static CurrentMapping mapping;
-  return mapping;
+int textHeight(const std::string& s, const EDispAttFontKVX& font) {
+  int width = 0, height = 0, depth = 0;
+  drGetTextSize(s.empty() ? "0" : s, font.font, &width, &height, &depth);
+  return height + depth;
 }
 
-void widenDegenerate(double& min, double& max) {
-  if (min != max) return;
-  if (min == 0.0) {
-    min = -20.0, max = 20.0;
-  } else {
-    min = std::min(0.0, 2.0 * min), max = std::max(0.0, 2.0 * max);
-  }
-}
+enum class Align { Left, Centre, Right };
 
-// The axis's range and tick interval after its scale mode, written back into the record.
-plAxisScale scaleAxis(double& min, double& max, double& tick, int mode) {
-  const bool reversed = max < min;
-  double lo = std::min(min, max), hi = std::max(min, max);
-  widenDegenerate(lo, hi);
-  plAxisScale scale{lo, hi, tick > 0.0 ? tick : plNiceStep(hi - lo, kTicksWanted)};
-  if (mode == PLOT_SCALE_AUTO) scale = plAutoAxis(lo, hi, kTicksWanted);
-  if (mode == PLOT_SCALE_AUTO_TICKS) scale.step = plNiceStep(hi - lo, kTicksWanted);
-  min = reversed ? scale.max : scale.min;
-  max = reversed ? scale.min : scale.max;
-  tick = scale.step;
-  return scale;
-}
-
-std::string number(double value, const plAxisScale& scale) {
-  const double size = std::max(std::fabs(scale.min), std::fabs(scale.max));
-  if (size >= 1e6 || (size > 0.0 && scale.max - scale.min < 1e-4)) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2e", value);
-    return text;
-  }
-  return plTickLabel(value, scale.step);
-}
-
-std::vector<double> ticksOf(const plAxisScale& scale, bool log) {
-  if (!log) return plTickValues(scale);
-  std::vector<double> ticks;  // powers of ten on a log axis
-  for (double e = std::ceil(scale.min); e <= scale.max + 1e-9 && ticks.size() < 100; e += 1.0) ticks.push_back(e);
-  return ticks;
-}
-
-void line(double x0, double y0, double x1, double y1) {
-  const Point3d a{x0, y0, 0.0}, b{x1, y1, 0.0};
-  dpGetDrawingCallbacks().line(&a, &b);
-}
-
-void text(const std::string& s, double x, double y, const EDispAttFontKVX& font) {
+void text(const std::string& s, double x, double y, const EDispAttFontKVX& font, Align align) {
+  if (align == Align::Centre) x -= textWidth(s, font) / 2.0;
+  if (align == Align::Right) x -= textWidth(s, font);
   const Point3d p{x, y, 0.0};
   dpSetColor(font.GetColor());
   dpGetDrawingCallbacks().text(s.c_str(), &p, nullptr, nullptr, font.font, 0, 0);
 }
 
-int textWidth(const std::string& s, const EDispAttFontKVX& font) { return drGetTextWidth(s, font.font); }
-int textHeight(const EDispAttFontKVX& font) {
-  int width = 0, height = 0, depth = 0;
-  drGetTextSize("0", font.font, &width, &height, &depth);
-  return height + depth;
+void line(double x0, double y0, double x1, double y1) { pliDrawSegment(x0, y0, x1, y1); }
+
+std::string format(const std::string& fmt, double value) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, fmt.c_str(), value);
+  return buffer;
 }
 
-// One side: its axis line, ticks outward, and numbers beyond them.
-struct Side {
-  int flags;
-  bool horizontal;  // top or bottom: an x axis
-  double at;        // the side's pixel line
-  double outward;   // -1 up or left, +1 down or right
+bool degenerate(double min, double max) { return std::fabs(max - min) <= std::fabs(max + min) * FLT_EPSILON; }
+
+// An empty range becomes [-20, 20] around 0, [2 min, 0] below it and [0, 2 max] above it.
+void widen(double& min, double& max) {
+  if (!degenerate(min, max)) return;
+  if (min == 0.0) min = -20.0, max = 20.0;
+  else if (min < 0.0) min = 2.0 * min, max = 0.0;
+  else min = 0.0, max = 2.0 * max;
+}
+
+// The longer of the two formatted bounds.
+std::string longerBound(double a, double b, bool log, const EDispAttFontKVX& font) {
+  const double lo = std::min(a, b), hi = std::max(a, b);
+  std::string fmt = plAxisNumberFormat(lo, hi);
+  if (log && lo > 0.0) {
+    const double lower = std::pow(10.0, std::floor(std::log10(lo))), upper = std::pow(10.0, std::ceil(std::log10(hi)));
+    return textWidth(format(fmt, lower), font) > textWidth(format(fmt, upper), font) ? format(fmt, lower)
+                                                                                    : format(fmt, upper);
+  }
+  const std::string first = format(fmt, lo), second = format(fmt, hi);
+  return textWidth(first, font) >= textWidth(second, font) ? first : second;
+}
+
+// ---- one axis of the layout
+
+struct Axis {
+  double* min;
+  double* max;
+  double* tick;
+  int* labelStep;
+  int* gridStep;
+  bool log;
+  int mode;
 };
 
-void drawSide(const Side& side, const plotrec& r, const AxisMap& map, const plAxisScale& scale,
-              const std::vector<double>& ticks, const plPlotArea& a) {
-  if (!side.flags) return;
+// Decade bounds of a log axis: lower and upper exponents (reversed with the axis).
+void decades(double min, double max, double* lower, double* upper) {
+  if (min < max) *lower = std::floor(std::log10(min)), *upper = std::ceil(std::log10(max));
+  else *lower = std::ceil(std::log10(min)), *upper = std::floor(std::log10(max));
+}
+
+// The scale of an axis over `pixels` (negative for y), with its origin; log axes in decades.
+void scaleAxis(const Axis& a, double pixels, plAxisMap& map) {
+  map.log = a.log;
+  if (!a.log) {
+    map.origin = *a.min;
+    map.scale = pixels / (*a.max - *a.min);
+    return;
+  }
+  double lower = 0.0, upper = 0.0;
+  decades(*a.min, *a.max, &lower, &upper);
+  map.origin = lower;
+  map.scale = upper == lower ? 1.0 : pixels / (upper - lower);
+  if (a.mode != PLOT_SCALE_MANUAL) {
+    *a.min = static_cast<float>(std::pow(10.0, lower));
+    *a.max = static_cast<float>(std::pow(10.0, upper));
+    *a.labelStep = 9;
+    *a.gridStep = 1;
+  }
+}
+
+// Tick interval from the places available for labels; mode 1 widens the range to whole ticks.
+void chooseTicks(const Axis& a, int available) {
+  available = std::max(1, available);
+  int fewest = available / 4, most = available;
+  if (available == 1) most = 100;
+  const double range = std::fabs(*a.max - *a.min);
+  int count = 0;
+  plNiceTickInterval(plDecimalDigits(*a.max - *a.min), range, fewest, most, a.tick, &count);
+  if (available == 1) *a.tick = range;
+  if (a.mode == PLOT_SCALE_AUTO) plRoundRangeToTicks(a.min, a.max, *a.tick);
+  *a.labelStep = 1;
+  *a.gridStep = 1;
+}
+
+// ---- the sides
+
+struct SideText {
+  int wy = 0, hy = 0, wx = 0;  // widest y bound, number height, widest x bound
+};
+
+struct Side {
+  int flags;
+  bool vertical;  // a y axis on the left or right
+  bool outer;     // right or bottom: numbers away from the area's origin side
+  const EDispAttLine* grid;  // null: this side draws no grid
+  int gridStep, labelStep;
+};
+
+bool has(int flags, int bit) { return (flags & bit) != 0; }
+
+// The tick values of a linear axis: the lower bound, then base + i x tick while at or below the
+// upper bound; in mode 2 the base is the rounded lower bound and the upper bound ends the list.
+std::vector<double> linearTicks(double lo, double hi, double tick, int mode) {
+  std::vector<double> ticks{lo};
+  if (!(tick > 0.0)) return ticks;
+  double base = lo;
+  if (mode == PLOT_SCALE_AUTO_TICKS) {
+    double rlo = lo, rhi = hi;
+    plRoundRangeToTicks(&rlo, &rhi, tick);
+    base = rlo;
+  }
+  // A hair of tolerance so that sums of a tick such as 0.1 still reach the upper bound.
+  const double slack = tick * 1e-9;
+  for (int i = 1; i < 10000; ++i) {
+    double v = base + i * tick;
+    if (mode == PLOT_SCALE_AUTO_TICKS) {
+      if (v <= lo + slack) continue;
+      if (v > hi + slack) {
+        if (ticks.back() < hi) ticks.push_back(hi);
+        break;
+      }
+    } else if (v > hi + slack) {
+      break;
+    }
+    ticks.push_back(std::min(v, hi));
+  }
+  return ticks;
+}
+
+// The side's axis line (with its bit); false when the side has nothing more to draw.
+bool drawAxisLine(const Side& side, const plotrec& r, double at, const plPlotState& s, bool gridOn) {
   dpSetColor(r.axisLine.GetColor());
   dpSetLineStyle(r.axisLine.style, r.axisLine.width);
-  if (side.flags & PLOT_SIDE_AXIS) {
-    if (side.horizontal) line(a.left, side.at, a.right, side.at);
-    else line(side.at, a.top, side.at, a.bottom);
+  if (has(side.flags, PLOT_SIDE_AXIS)) {
+    if (side.vertical) line(at, s.top, at, s.bottom);
+    else line(s.left, at, s.right, at);
   }
-  const int labelStep = side.horizontal ? r.xLabelStep : r.yLabelStep;
-  const double numberGap = ((side.flags & PLOT_SIDE_TICKS) ? r.tickSize : 0) + kGap;
+  return has(side.flags, PLOT_SIDE_TICKS) || has(side.flags, PLOT_SIDE_NUMBERS) || gridOn;
+}
+
+void drawLinearSide(const Side& side, const plotrec& r, double at, const plAxisMap& map, double lo, double hi,
+                    double tick, int mode, const plPlotState& s) {
+  const bool gridOn = side.grid && side.grid->IsOn();
+  if (!drawAxisLine(side, r, at, s, gridOn)) return;
+  const std::string fmt = plAxisNumberFormat(lo, hi);
+  const std::vector<double> ticks = linearTicks(lo, hi, tick, mode);
+  const int ts = has(side.flags, PLOT_SIDE_TICKS) ? r.tickSize : 0;
+  const int h = textHeight("0", r.numberFont);
+  const double out = side.outer ? 1.0 : -1.0;
+  std::vector<double> pixels;
+  for (double v : ticks) pixels.push_back(ouRoundDouble(map.start + (v - map.origin) * map.scale));
   for (std::size_t i = 0; i < ticks.size(); ++i) {
-    double p = 0.0;
-    map.Plotted(map.log ? std::pow(10.0, ticks[i]) : ticks[i], p);
-    if (side.flags & PLOT_SIDE_TICKS) {
-      const double end = side.at + side.outward * r.tickSize;
-      if (side.horizontal) line(p, side.at, p, end);
-      else line(side.at, p, end, p);
+    const double p = pixels[i];
+    if (has(side.flags, PLOT_SIDE_TICKS)) {
+      dpSetColor(r.axisLine.GetColor());
+      dpSetLineStyle(r.axisLine.style, r.axisLine.width);
+      if (side.vertical) line(at - r.tickSize, p, at + r.tickSize, p);
+      else line(p, at - r.tickSize, p, at + r.tickSize);
     }
-    if (!(side.flags & PLOT_SIDE_NUMBERS) || labelStep <= 0 || i % labelStep != 0) continue;
-    const std::string s = map.log ? number(std::pow(10.0, ticks[i]), {0, 0, 1}) : number(ticks[i], scale);
-    const int w = textWidth(s, r.numberFont), h = textHeight(r.numberFont);
-    if (side.horizontal)
-      text(s, p - w / 2.0, side.outward < 0 ? side.at - numberGap : side.at + numberGap + h, r.numberFont);
+    if (gridOn && side.gridStep > 0 && i % std::size_t(side.gridStep) == 0) {
+      dpSetColor(side.grid->GetColor());
+      dpSetLineStyle(side.grid->style, side.grid->width);
+      if (side.vertical) line(s.left, p, s.right, p);
+      else line(p, s.top, p, s.bottom);
+    }
+    if (!has(side.flags, PLOT_SIDE_NUMBERS) || side.labelStep <= 0 || i % std::size_t(side.labelStep) != 0) continue;
+    // In mode 2 a label crowding the label of a bound is left out.
+    if (mode == PLOT_SCALE_AUTO_TICKS && ticks.size() > 2) {
+      const bool crowdsLow = i == 1 && std::fabs(p - pixels[0]) < h + 2;
+      const bool crowdsHigh = i + 2 == ticks.size() && std::fabs(pixels.back() - p) < h + 2;
+      if (crowdsLow || crowdsHigh) continue;
+    }
+    const std::string number = format(fmt, ticks[i]);
+    if (side.vertical)
+      text(number, at + out * (ts + 5), p + h / 2.0, r.numberFont, side.outer ? Align::Left : Align::Right);
     else
-      text(s, side.outward < 0 ? side.at - numberGap - w : side.at + numberGap, p + h / 2.0, r.numberFont);
+      text(number, p, side.outer ? at + ts + h + 5 : at - ts - 5, r.numberFont, Align::Centre);
   }
 }
 
-void drawGrid(const EDispAttLine& grid, int step, bool vertical, const AxisMap& map, const std::vector<double>& ticks,
-              const plPlotArea& a) {
-  if (!grid.IsOn() || step <= 0) return;
-  dpSetColor(grid.GetColor());
-  dpSetLineStyle(grid.style, grid.width);
-  for (std::size_t i = 0; i < ticks.size(); i += static_cast<std::size_t>(step)) {
-    double p = 0.0;
-    map.Plotted(map.log ? std::pow(10.0, ticks[i]) : ticks[i], p);
-    if (vertical) line(p, a.top, p, a.bottom);
-    else line(a.left, p, a.right, p);
-  }
-}
-
-// Pixels a side needs outside the data area for its ticks and numbers.
-int sideMargin(int flags, bool horizontal, const plotrec& r, const std::vector<std::string>& numbers) {
-  int margin = (flags & PLOT_SIDE_TICKS) ? r.tickSize : 0;
-  if (flags & PLOT_SIDE_NUMBERS) {
-    int size = 0;
-    for (const std::string& s : numbers)
-      size = std::max(size, horizontal ? textHeight(r.numberFont) : textWidth(s, r.numberFont));
-    margin += kGap + size;
-  }
-  return margin;
-}
-
-// Liang-Barsky: clips the segment to the area; false when nothing is left.
-bool clip(double& x0, double& y0, double& x1, double& y1, const plPlotArea& a) {
-  double t0 = 0.0, t1 = 1.0;
-  const double dx = x1 - x0, dy = y1 - y0;
-  const double p[4] = {-dx, dx, -dy, dy};
-  const double q[4] = {x0 - a.left, a.right - x0, y0 - a.top, a.bottom - y0};
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0.0) {
-      if (q[i] < 0.0) return false;
-      continue;
+void drawLogSide(const Side& side, const plotrec& r, double at, const plAxisMap& map, double min, double max,
+                 const plPlotState& s) {
+  const bool gridOn = side.grid && side.grid->IsOn();
+  if (!drawAxisLine(side, r, at, s, gridOn)) return;
+  double lower = 0.0, upper = 0.0;
+  decades(min, max, &lower, &upper);
+  const double first = std::min(lower, upper), last = std::max(lower, upper);
+  const double lowValue = std::pow(10.0, first), highValue = std::pow(10.0, last);
+  std::string fmt = plAxisNumberFormat(lowValue, highValue);
+  if (fmt != "%.2e") fmt = "%0." + std::to_string(static_cast<int>(std::fabs(first))) + "lf";
+  const int h = textHeight("0", r.numberFont);
+  const int ts = has(side.flags, PLOT_SIDE_TICKS) ? r.tickSize : 0;
+  const double out = side.outer ? 1.0 : -1.0;
+  const auto pixelOf = [&map](double value) {
+    return std::trunc(map.start + (std::log10(value) - map.origin) * map.scale + 0.5);
+  };
+  const auto tickAt = [&](double p) {
+    dpSetColor(r.axisLine.GetColor());
+    dpSetLineStyle(r.axisLine.style, r.axisLine.width);
+    if (side.vertical) line(at - r.tickSize, p, at + r.tickSize, p);
+    else line(p, at - r.tickSize, p, at + r.tickSize);
+  };
+  for (double decade = first; decade < last; decade += 1.0) {
+    const double power = std::pow(10.0, decade);
+    for (int i = 0; i < 9; ++i) {
+      const double value = (i + 1) * power;
+      const double p = pixelOf(value);
+      if (has(side.flags, PLOT_SIDE_TICKS)) tickAt(p);
+      if (gridOn && side.gridStep > 0 && i % side.gridStep == 0) {
+        dpSetColor(side.grid->GetColor());
+        dpSetLineStyle(side.grid->style, side.grid->width);
+        if (side.vertical) line(s.left, p, s.right, p);
+        else line(p, s.top, p, s.bottom);
+      }
+      if (!has(side.flags, PLOT_SIDE_NUMBERS) || side.labelStep <= 0 || i % side.labelStep != 0) continue;
+      if (side.vertical)
+        text(format(fmt, value), at + out * (ts + 5), p + h / 2.0, r.numberFont, side.outer ? Align::Left : Align::Right);
+      else
+        text(format(fmt, value), p, side.outer ? at + ts + h + 5 : at - ts - 5, r.numberFont, Align::Centre);
     }
-    const double t = q[i] / p[i];
-    if (p[i] < 0.0) t0 = std::max(t0, t);
-    else t1 = std::min(t1, t);
   }
-  if (t0 > t1) return false;
-  x1 = x0 + t1 * dx, y1 = y0 + t1 * dy;
-  x0 = x0 + t0 * dx, y0 = y0 + t0 * dy;
+  // The upper bound's label at its fixed offset, and its tick.
+  const double p = pixelOf(highValue);
+  if (has(side.flags, PLOT_SIDE_NUMBERS)) {
+    const std::string number = format(fmt, highValue);
+    if (side.vertical)
+      text(number, side.outer ? at + 4 : at - 4, p + 4, r.numberFont, side.outer ? Align::Left : Align::Right);
+    else
+      text(number, p, side.outer ? at + 15 : at - 4, r.numberFont, Align::Centre);
+  }
+  if (has(side.flags, PLOT_SIDE_TICKS)) tickAt(p);
+}
+
+// The eight sides: one routine a side and a scale kind.
+Side leftSide(const plotrec& r) { return {r.leftSide, true, false, &r.yGrid, r.yGridStep, r.yLabelStep}; }
+Side rightSide(const plotrec& r) { return {r.rightSide, true, true, nullptr, r.yGridStep, r.yLabelStep}; }
+Side topSide(const plotrec& r) { return {r.topSide, false, false, &r.xGrid, r.xGridStep, r.xLabelStep}; }
+Side bottomSide(const plotrec& r) { return {r.bottomSide, false, true, nullptr, r.xGridStep, r.xLabelStep}; }
+
+void drawLinearY(const Side& side, const plotrec& r, double at, const plPlotState& s) {
+  drawLinearSide(side, r, at, s.y, std::min(r.yMin, r.yMax), std::max(r.yMin, r.yMax), r.yTick, r.yScaleMode, s);
+}
+void drawLinearX(const Side& side, const plotrec& r, double at, const plPlotState& s) {
+  drawLinearSide(side, r, at, s.x, std::min(r.xMin, r.xMax), std::max(r.xMin, r.xMax), r.xTick, r.xScaleMode, s);
+}
+
+void pliDrawLeftAxis(const plotrec& r, const plPlotState& s) { drawLinearY(leftSide(r), r, s.left, s); }
+void pliDrawRightAxis(const plotrec& r, const plPlotState& s) { drawLinearY(rightSide(r), r, s.right, s); }
+void pliDrawTopAxis(const plotrec& r, const plPlotState& s) { drawLinearX(topSide(r), r, s.top, s); }
+void pliDrawBottomAxis(const plotrec& r, const plPlotState& s) { drawLinearX(bottomSide(r), r, s.bottom, s); }
+void pliDrawLeftLogAxis(const plotrec& r, const plPlotState& s) {
+  drawLogSide(leftSide(r), r, s.left, s.y, r.yMin, r.yMax, s);
+}
+void pliDrawRightLogAxis(const plotrec& r, const plPlotState& s) {
+  drawLogSide(rightSide(r), r, s.right, s.y, r.yMin, r.yMax, s);
+}
+void pliDrawTopLogAxis(const plotrec& r, const plPlotState& s) {
+  drawLogSide(topSide(r), r, s.top, s.x, r.xMin, r.xMax, s);
+}
+void pliDrawBottomLogAxis(const plotrec& r, const plPlotState& s) {
+  drawLogSide(bottomSide(r), r, s.bottom, s.x, r.xMin, r.xMax, s);
+}
+
+void drawTitles(const plotrec& r, const plPlotState& s, const SideText& t) {
+  const double centre = (s.left + s.right) / 2.0;
+  const int topTicks = has(r.topSide, PLOT_SIDE_TICKS) ? r.tickSize : 0;
+  const int topNumbers = has(r.topSide, PLOT_SIDE_NUMBERS) ? t.hy + 5 : 0;
+  if (!r.title2.empty()) text(r.title2, centre, s.top - topNumbers - topTicks - 5, r.title2Font, Align::Centre);
+  if (!r.title1.empty()) {
+    const int title2 = r.title2.empty() ? 0 : textHeight(r.title2, r.title2Font) + 5;
+    text(r.title1, centre, s.top - topTicks - title2 - topNumbers - 5, r.title1Font, Align::Centre);
+  }
+  if (!r.xTitle.empty()) {
+    const int ticks = has(r.bottomSide, PLOT_SIDE_TICKS) ? r.tickSize : 0;
+    const int numbers = has(r.bottomSide, PLOT_SIDE_NUMBERS) ? t.hy + 5 : 0;
+    text(r.xTitle, centre, s.bottom + numbers + ticks + textHeight(r.xTitle, r.xTitleFont) + 5, r.xTitleFont,
+         Align::Centre);
+  }
+  if (!r.yTitle.empty()) {
+    const int n = static_cast<int>(r.yTitle.size());
+    const int charWidth = textWidth(r.yTitle, r.yTitleFont) / n;
+    const int pitch = textHeight(r.yTitle, r.yTitleFont) + 1;
+    const int ticks = has(r.leftSide, PLOT_SIDE_TICKS) ? r.tickSize : 0;
+    const int numbers = has(r.leftSide, PLOT_SIDE_NUMBERS) ? t.wy + 5 : 0;
+    const double x = s.left - numbers - ticks - charWidth - 5;
+    const double firstLine = (s.top + s.bottom) / 2.0 - n * pitch / 2.0;
+    for (int i = 0; i < n; ++i) text(std::string(1, r.yTitle[std::size_t(i)]), x, firstLine + (i + 1) * pitch, r.yTitleFont, Align::Left);
+  }
+}
+
+// One pass of the layout: measures, places the area and scales both axes; false for a log bound
+// at or below 0.
+bool layOut(plotrec& r, plPlotState& s, SideText& t, bool firstPass) {
+  const std::string wyText = longerBound(r.yMin, r.yMax, r.yLog, r.numberFont);
+  t.wy = textWidth(wyText, r.numberFont);
+  t.hy = textHeight(wyText, r.numberFont);
+  t.wx = textWidth(longerBound(r.xMin, r.xMax, r.xLog, r.numberFont), r.numberFont);
+  if (r.fixedArea) {
+    s.left = r.boxLeft, s.right = r.boxRight, s.top = r.boxTop, s.bottom = r.boxBottom;
+  } else {
+    const auto ticks = [&r](int side) { return has(side, PLOT_SIDE_TICKS) ? r.tickSize : 0; };
+    const auto numbers = [](int side, int size) { return has(side, PLOT_SIDE_NUMBERS) ? size + 5 : 0; };
+    const int charWidth = r.yTitle.empty() ? 0 : textWidth(r.yTitle, r.yTitleFont) / int(r.yTitle.size()) + 5;
+    s.left = r.boxLeft + 10 + charWidth + ticks(r.leftSide) + numbers(r.leftSide, t.wy);
+    s.right = r.boxRight - 10 - ticks(r.rightSide) - numbers(r.rightSide, t.wy);
+    s.top = r.boxTop + 10 + (r.title1.empty() ? 0 : textHeight(r.title1, r.title1Font) + 5) +
+            (r.title2.empty() ? 0 : textHeight(r.title2, r.title2Font) + 5) + ticks(r.topSide) +
+            numbers(r.topSide, t.hy);
+    s.bottom = r.boxBottom - 10 - ticks(r.bottomSide) - numbers(r.bottomSide, t.hy) -
+               (r.xTitle.empty() ? 0 : textHeight(r.xTitle, r.xTitleFont) + 5);
+    s.right = std::min(s.right, r.boxRight - t.wx / 2 - 10);
+    s.left = std::max(s.left, r.boxLeft + t.wx / 2 + 10);
+    s.top = std::max(s.top, r.boxTop + t.hy / 2 + 10);
+    s.bottom = std::min(s.bottom, r.boxBottom - t.hy / 2 - 10);
+  }
+  s.x.start = s.left;
+  s.y.start = s.bottom;
+  const Axis x{&r.xMin, &r.xMax, &r.xTick, &r.xLabelStep, &r.xGridStep, r.xLog, r.xScaleMode};
+  const Axis y{&r.yMin, &r.yMax, &r.yTick, &r.yLabelStep, &r.yGridStep, r.yLog, r.yScaleMode};
+  if ((r.yLog && (r.yMin <= 0.0 || r.yMax <= 0.0)) || (r.xLog && (r.xMin <= 0.0 || r.xMax <= 0.0))) return false;
+  scaleAxis(y, s.top - s.bottom, s.y);
+  scaleAxis(x, s.right - s.left, s.x);
+  if (!firstPass) return true;
+  if (!r.yLog && r.yScaleMode != PLOT_SCALE_MANUAL) {
+    chooseTicks(y, (s.bottom - s.top) / (t.hy + 5));
+    scaleAxis(y, s.top - s.bottom, s.y);
+  }
+  if (!r.xLog && r.xScaleMode != PLOT_SCALE_MANUAL) {
+    chooseTicks(x, (s.right - s.left) / (t.wx + 5));
+    scaleAxis(x, s.right - s.left, s.x);
+  }
   return true;
 }
 
 }  // namespace
 
-plPlotArea plDrawPlotFrame(plotrec& r, int flags) {
-  const plAxisScale xs = scaleAxis(r.xMin, r.xMax, r.xTick, r.xScaleMode);
-  const plAxisScale ys = scaleAxis(r.yMin, r.yMax, r.yTick, r.yScaleMode);
-  CurrentMapping& m = current();
-  m.x.log = r.xLog, m.y.log = r.yLog;
-  const auto plotted = [](double v, bool log) { return log ? std::log10(std::max(v, 1e-300)) : v; };
-  m.x.min = plotted(r.xMin, r.xLog), m.x.max = plotted(r.xMax, r.xLog);
-  m.y.min = plotted(r.yMin, r.yLog), m.y.max = plotted(r.yMax, r.yLog);
-  const plAxisScale xTicksScale = r.xLog ? plAxisScale{std::min(m.x.min, m.x.max), std::max(m.x.min, m.x.max), 1} : xs;
-  const plAxisScale yTicksScale = r.yLog ? plAxisScale{std::min(m.y.min, m.y.max), std::max(m.y.min, m.y.max), 1} : ys;
-  const std::vector<double> xTicks = ticksOf(xTicksScale, r.xLog), yTicks = ticksOf(yTicksScale, r.yLog);
-
-  if (flags & PLOT_FRAME_FILL) {
-    const Point3d corners[4] = {{double(r.boxLeft), double(r.boxTop), 0}, {double(r.boxRight), double(r.boxTop), 0},
-                                {double(r.boxRight), double(r.boxBottom), 0}, {double(r.boxLeft), double(r.boxBottom), 0}};
-    drColor fill;
-    fill.red = r.background & 0xFF, fill.green = (r.background >> 8) & 0xFF, fill.blue = (r.background >> 16) & 0xFF;
-    dpGetDrawingCallbacks().facet(4, corners, nullptr, 1, &fill, 0, 1);
-  }
-
-  const int titleHeight = (r.title1.empty() ? 0 : textHeight(r.title1Font) + kGap) +
-                          (r.title2.empty() ? 0 : textHeight(r.title2Font) + kGap);
-  plPlotArea a{r.boxLeft, r.boxTop, r.boxRight, r.boxBottom};
-  if (!r.fixedArea) {
-    std::vector<std::string> xNumbers, yNumbers;
-    for (double t : xTicks) xNumbers.push_back(number(t, xs));
-    for (double t : yTicks) yNumbers.push_back(number(t, ys));
-    a.left += sideMargin(r.leftSide, false, r, yNumbers);
-    a.right -= sideMargin(r.rightSide, false, r, yNumbers);
-    a.top += titleHeight + sideMargin(r.topSide, true, r, xNumbers);
-    a.bottom -= sideMargin(r.bottomSide, true, r, xNumbers);
-  }
-  m.area = a;
-  m.x.from = a.left, m.x.to = a.right;
-  m.y.from = a.bottom, m.y.to = a.top;  // y grows upward
-
-  drawGrid(r.xGrid, r.xGridStep, true, m.x, xTicks, a);
-  drawGrid(r.yGrid, r.yGridStep, false, m.y, yTicks, a);
-  drawSide({r.leftSide, false, double(a.left), -1}, r, m.y, ys, yTicks, a);
-  drawSide({r.rightSide, false, double(a.right), 1}, r, m.y, ys, yTicks, a);
-  drawSide({r.topSide, true, double(a.top), -1}, r, m.x, xs, xTicks, a);
-  drawSide({r.bottomSide, true, double(a.bottom), 1}, r, m.x, xs, xTicks, a);
-
-  // Titles above everything on the top side, centred on the data area.
-  double y = a.top - sideMargin(r.topSide, true, r, {"0"}) - kGap;
-  for (const auto& [title, font] : {std::pair{&r.title2, &r.title2Font}, std::pair{&r.title1, &r.title1Font}}) {
-    if (title->empty()) continue;
-    text(*title, (a.left + a.right - textWidth(*title, *font)) / 2.0, y, *font);
-    y -= textHeight(*font) + kGap;
-  }
-  return a;
+std::string plAxisNumberFormat(double lo, double hi) {
+  const double range = hi - lo;
+  if (std::fabs(lo) > 1e4 || std::fabs(hi) > 1e4 || std::fabs(range) > 1e4 ||
+      (std::fabs(range) < 0.1 && std::fabs(lo) < 0.1))
+    return "%.2e";
+  const int decimals = std::max(plDecimalDigits(range) + 1, 0);
+  return "%0." + std::to_string(decimals) + "lf";
 }
 
-void plDrawPlotCurve(const double* x, const double* y, int n, const drColor& color, int pattern, int width) {
-  const CurrentMapping& m = current();
-  dpSetColor(color);
-  dpSetLineStyle(pattern, width);
-  bool havePrevious = false;
-  double px = 0.0, py = 0.0;
-  for (int i = 0; i < n; ++i) {
-    if (y[i] == PLOT_BREAK_VALUE) {
-      havePrevious = false;
-      continue;
-    }
-    double sx = 0.0, sy = 0.0;
-    if (!m.x.Plotted(x[i], sx) || !m.y.Plotted(y[i], sy)) return;
-    if (havePrevious) {
-      double x0 = px, y0 = py, x1 = sx, y1 = sy;
-      if (clip(x0, y0, x1, y1, m.area)) line(x0, y0, x1, y1);
-    }
-    px = sx, py = sy, havePrevious = true;
+bool plDrawPlot(plotrec& r, int flags, int* left, int* right, int* top, int* bottom) {
+  widen(r.yMin, r.yMax);
+  widen(r.xMin, r.xMax);
+  plPlotState& s = plCurrentPlot();
+  s.plot = r;
+  SideText t;
+  const bool laidOut = layOut(r, s, t, true) && layOut(r, s, t, false);
+  s.plot = r;
+  *left = s.left, *right = s.right, *top = s.top, *bottom = s.bottom;
+  if (!laidOut) {
+    pliShowLogError();
+    return false;
   }
+  if (!(flags & PLOT_FRAME_DRAW)) return true;
+  if (r.windowId != 0) drSetCurrentGraphicsWindow(r.windowId, r.subWindow);
+  if (flags & PLOT_FRAME_FILL) {
+    const Point3d corners[4] = {{double(r.boxLeft), double(r.boxTop), 0}, {double(r.boxRight), double(r.boxTop), 0},
+                                {double(r.boxRight), double(r.boxBottom), 0},
+                                {double(r.boxLeft), double(r.boxBottom), 0}};
+    drColor fill;
+    fill.red = r.background & 0xFF, fill.green = (r.background >> 8) & 0xFF, fill.blue = (r.background >> 16) & 0xFF;
+    dpDrawFacet(4, corners, nullptr, 1, &fill, 0, 1);
+  }
+  drawTitles(r, s, t);
+  if (r.yLog) pliDrawLeftLogAxis(r, s), pliDrawRightLogAxis(r, s);
+  else pliDrawLeftAxis(r, s), pliDrawRightAxis(r, s);
+  if (r.xLog) pliDrawTopLogAxis(r, s), pliDrawBottomLogAxis(r, s);
+  else pliDrawTopAxis(r, s), pliDrawBottomAxis(r, s);
+  return true;
 }

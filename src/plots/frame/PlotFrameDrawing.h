@@ -1,26 +1,22 @@
 #pragma once
-// Small x-y plots drawn straight into the graphics window in pixels (y down) through the display's
-// drawing routines: the frame of a plot record (axes, ticks, numbers, grid lines, titles), which also
-// fixes the data-to-pixel mapping, then curves drawn with that mapping and clipped to the data area.
-#include "wingui/draw/Colors.h"
+// Small x-y plots drawn straight into a graphics window in pixels (y down) through the display's
+// drawing routines: the layout of a plot record (area, ranges, tick intervals), its titles and the
+// axes of its four sides with ticks, numbers and grid lines. The layout becomes the current
+// mapping (PlotMapping.h) through which the caller then draws its curves and symbols.
+#include <string>
 
 struct plotrec;
 
-// Bit of plDrawPlotFrame's flags: fill the record's box with its background colour first.
+// Bits of plDrawPlot's flags: draw (without it only the layout is computed), and fill the box with
+// the background colour first.
+constexpr int PLOT_FRAME_DRAW = 1;
 constexpr int PLOT_FRAME_FILL = 2;
-// A y value that breaks a curve.
-constexpr double PLOT_BREAK_VALUE = -9999999.0;
 
-struct plPlotArea {
-  int left = 0, top = 0, right = 0, bottom = 0;  // the data area in pixels
-};
+// Lays out (and with PLOT_FRAME_DRAW draws) the plot and makes it current. A degenerate range is
+// widened, and the automatic ranges, tick intervals and label and grid steps are written back
+// into the record. False, after the log error, when a log axis has a bound at or below 0.
+bool plDrawPlot(plotrec& record, int flags, int* left, int* right, int* top, int* bottom);
 
-// Draws the record's frame and makes its mapping current. A degenerate axis range is widened
-// (-20..20 around zero, else to zero and twice the value); scale mode 1 widens the range to
-// multiples of a chosen tick interval and stores it in the record, 2 picks the interval only, 0
-// keeps range and interval. With fixedArea the box is the data area and ticks, numbers and titles
-// lie outside; otherwise margins for them are taken inside the box.
-plPlotArea plDrawPlotFrame(plotrec& record, int flags);
-// The polyline through the n points in the current mapping, clipped to the data area; a y of
-// PLOT_BREAK_VALUE breaks it, and on a log axis a value of zero or below ends it.
-void plDrawPlotCurve(const double* x, const double* y, int n, const drColor& color, int pattern, int width);
+// The printf format of an axis's numbers for bounds lo and hi: "%.2e" for large or tiny ranges,
+// otherwise fixed with the decimals the range needs.
+std::string plAxisNumberFormat(double lo, double hi);

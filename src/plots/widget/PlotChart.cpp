@@ -13,7 +13,7 @@ plBox plBarBox(const plSeries& series, std::size_t i) {
   return {series.x[i] - half, series.x[i] + half, 0.0, series.y[i]};
 }
 
-bool plDataRange(const EPlot& chart, double* xMin, double* xMax, double* yMin, double* yMax) {
+bool plDataRange(const EPlotChart& chart, double* xMin, double* xMax, double* yMin, double* yMax) {
   constexpr double inf = std::numeric_limits<double>::infinity();
   *xMin = *yMin = inf;
   *xMax = *yMax = -inf;
@@ -41,6 +41,25 @@ bool plDataRange(const EPlot& chart, double* xMin, double* xMax, double* yMin, d
   return any;
 }
 
+EPlotChart plDisplayedChart(const EPlotChart& chart) {
+  EPlotChart shown = chart;
+  const std::optional<double> missing = chart.Missing();
+  const bool bars = chart.IsBarChart();
+  const std::vector<int> listed = chart.GetIntArray(PLOT_LEGEND_SUBSETS);
+  const bool someListed = !listed.empty() && listed.front() != -1;
+  for (std::size_t i = 0; i < shown.series.size(); ++i) {
+    plSeries& s = shown.series[i];
+    if (missing) {
+      for (std::vector<double>* values : {&s.x, &s.y})
+        for (double& v : *values)
+          if (v == *missing) v = std::numeric_limits<double>::quiet_NaN();
+    }
+    if (bars) s.bars = true;
+    if (someListed && std::find(listed.begin(), listed.end(), int(i)) == listed.end()) s.name.clear();
+  }
+  return shown;
+}
+
 namespace {
 
 // About one labelled tick per this many pixels.
@@ -55,7 +74,7 @@ int widestLabel(const plAxisScale& axis, const plTextMetrics& text) {
 
 }  // namespace
 
-plChartLayout plLayoutChart(const EPlot& chart, int width, int height, const plTextMetrics& text) {
+plChartLayout plLayoutChart(const EPlotChart& chart, int width, int height, const plTextMetrics& text) {
   plChartLayout layout;
   double x0 = 0, x1 = 1, y0 = 0, y1 = 1;
   const bool hasData = plDataRange(chart, &x0, &x1, &y0, &y1);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "plots/widget/EPlot.h"
+#include "plots/widget/ChartModel.h"
 #include "plots/widget/PlotAxis.h"
 
 // A box in data coordinates.
@@ -41,7 +41,11 @@ struct plChartLayout {
 constexpr int kPlotTickLength = 5;
 constexpr int kPlotPadding = 8;
 
+// The chart as it is drawn: values equal to its missing-value marker become gaps, every series is
+// a bar series under the bar plotting method, and only the subsets the legend lists keep a legend
+// line.
+EPlotChart plDisplayedChart(const EPlotChart& chart);
 // The data's range over every series (points with a non-finite coordinate are skipped; a bar
 // counts with its whole box, baseline included); false when there is no such point.
-bool plDataRange(const EPlot& chart, double* xMin, double* xMax, double* yMin, double* yMax);
-plChartLayout plLayoutChart(const EPlot& chart, int width, int height, const plTextMetrics& text);
+bool plDataRange(const EPlotChart& chart, double* xMin, double* xMax, double* yMin, double* yMax);
+plChartLayout plLayoutChart(const EPlotChart& chart, int width, int height, const plTextMetrics& text);

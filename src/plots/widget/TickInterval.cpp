@@ -12,7 +12,7 @@ constexpr int kMaxPasses = 40;
 
 }  // namespace
 
-int plDecimalShift(double x) {
+int plDecimalDigits(double x) {
   double value = std::fabs(x);
   if (!std::isfinite(value) || value < 1e-30) return 0;
   int shift = 0;
@@ -27,7 +27,7 @@ int plDecimalShift(double x) {
   return shift;
 }
 
-void plChooseTickInterval(int shift, double range, int least, int greatest, double* interval, int* count,
+void plNiceTicksAndRange(int shift, double range, int least, int greatest, double* interval, int* count,
                           double* low, double* high) {
   const double lo = *low, hi = *high;
   for (int pass = 0; pass < kMaxPasses; ++pass) {
@@ -46,4 +46,30 @@ void plChooseTickInterval(int shift, double range, int least, int greatest, doub
       }
     }
   }
+}
+
+void plNiceTickInterval(int digits, double range, int fewest, int most, double* interval, int* count) {
+  const double scaled = std::pow(10.0, digits) * range;
+  if (scaled == 0.0 || !std::isfinite(scaled)) return;
+  for (int pass = 0; pass < kMaxPasses; ++pass) {
+    const double power = std::pow(10.0, pass);
+    for (double c : kSteps) {
+      const double n = scaled / (c / power);
+      if (n >= fewest && n <= most) {
+        *interval = c / power / std::pow(10.0, digits);
+        *count = static_cast<int>(n + 0.5);
+        return;
+      }
+    }
+  }
+}
+
+void plRoundRangeToTicks(double* minimum, double* maximum, double step) {
+  if (!(step != 0.0) || !std::isfinite(step)) return;
+  const double a = std::fmod(*minimum, step);
+  if (a > 0.0) *minimum -= a;
+  else if (a < 0.0) *minimum = *minimum - a - step;
+  const double b = std::fmod(*maximum, step);
+  if (b > 0.0) *maximum = *maximum - b + step;
+  else if (b < 0.0) *maximum -= b;
 }

@@ -4,7 +4,7 @@
 
 // Shifts that bring |x| into [10, 100): positive when |x| is below 10 (multiplications by 10),
 // negative from 100 up (divisions by 10); 0 for a tiny or non-finite x.
-int plDecimalShift(double x);
+int plDecimalDigits(double x);
 
 // Tries the steps 1, 2, 5, 10, 25, 50, 75, 15, 20, 30, 40, 60, 70, 80, 90, 100, 4, 3, 6, 7, 8 (in
 // that order) times 10^-(shift + pass), a pass being one walk over the list; for each, low and high
@@ -12,5 +12,14 @@ int plDecimalShift(double x);
 // plus one). Stops at
 // the first step whose count lies in [least, greatest] or exceeds 100; returns it with its count and
 // the rounded ends.
-void plChooseTickInterval(int shift, double range, int least, int greatest, double* interval, int* count,
+// The first step m x 10^-(digits + pass) of the list above whose interval count over the range,
+// n = range / step, lies in [fewest, most]: the step and the count rounded to the nearest whole.
+// Both outs are left alone for a range of 0 or when no step fits in any reasonable pass.
+void plNiceTickInterval(int digits, double range, int fewest, int most, double* interval, int* count);
+
+// Widens [minimum, maximum] outward to whole multiples of the step (fmod-based, so ends already on
+// a multiple stay).
+void plRoundRangeToTicks(double* minimum, double* maximum, double step);
+
+void plNiceTicksAndRange(int shift, double range, int least, int greatest, double* interval, int* count,
                           double* low, double* high);

@@ -2,6 +2,7 @@
 // names in a legacy dialog.
 #include "geom/borehole/SampleDataPlot.h"
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -98,6 +99,20 @@ TEST_F(SampleDataPlotTest, ThePlotHangsFromTheFirstSampleAndScalesWithThePlotSca
   recordedCalls().clear();
   b->DisplaySamplePlot(0);
   EXPECT_EQ(r.boxRight - r.boxLeft, 12);
+}
+
+TEST_F(SampleDataPlotTest, TheFrameHasAxesWithTickNumbers) {
+  boreholerec* b = holeWithSamples({30, 10});
+  b->DisplaySamplePlot(0);
+  std::vector<std::string> numbers;
+  for (const std::string& call : recordedCalls())
+    if (call.rfind("text ", 0) == 0) numbers.push_back(call.substr(5, call.find(' ', 5) - 5));
+  // The elevation axis runs from 10 to 30 with its numbers at the ends at least.
+  EXPECT_NE(std::find(numbers.begin(), numbers.end(), "10.0"), numbers.end());
+  EXPECT_NE(std::find(numbers.begin(), numbers.end(), "30.0"), numbers.end());
+  std::size_t lines = 0;
+  for (const std::string& call : recordedCalls()) lines += call.rfind("line ", 0) == 0;
+  EXPECT_GT(lines, curveSegments().size()) << "axis lines and ticks besides the curve";
 }
 
 TEST_F(SampleDataPlotTest, NoPlotWhereItCannotStand) {

@@ -1,6 +1,6 @@
 // The plot model: its numbered properties become fixed axis ranges, series styles and point
 // counts, and a copy never repaints the window of the plot it came from.
-#include "plots/widget/EPlot.h"
+#include "plots/widget/ChartModel.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@ struct CountingView : EPlotView {
   void RepaintPlot() override { ++repaints; }
 };
 
-EPlot twoSeries() {
-  EPlot plot;
+EPlotChart twoSeries() {
+  EPlotChart plot;
   plot.series.resize(2);
   plot.series[0].x = {0.5, 1.0}, plot.series[0].y = {0.9, 0.8};
   plot.series[1].x = {0.0, 2.0}, plot.series[1].y = {1.0, 0.2};
@@ -23,8 +23,8 @@ EPlot twoSeries() {
 
 }  // namespace
 
-TEST(EPlot, ManualScalesFixTheAxesToTheGivenRanges) {
-  EPlot plot = twoSeries();
+TEST(EPlotChart, ManualScalesFixTheAxesToTheGivenRanges) {
+  EPlotChart plot = twoSeries();
   plot.SetIntProperty(PLOT_X_SCALE, PLOT_MANUAL_SCALE);
   plot.SetIntProperty(PLOT_Y_SCALE, PLOT_MANUAL_SCALE);
   plot.SetRealProperty(PLOT_X_MIN, 0.0);
@@ -40,8 +40,8 @@ TEST(EPlot, ManualScalesFixTheAxesToTheGivenRanges) {
   EXPECT_FALSE(plot.fixedX) << "any other scale fits the data again";
 }
 
-TEST(EPlot, SeriesPointTypesPointCountsAndKeptProperties) {
-  EPlot plot = twoSeries();
+TEST(EPlotChart, SeriesPointTypesPointCountsAndKeptProperties) {
+  EPlotChart plot = twoSeries();
   plot.SetSeriesProperty(0, 1);
   plot.SetSeriesProperty(1, 0);
   plot.SetSeriesProperty(5, 1);  // no such series: nothing happens
@@ -58,18 +58,18 @@ TEST(EPlot, SeriesPointTypesPointCountsAndKeptProperties) {
   EXPECT_EQ(plot.GetIntProperty(3090), 0) << "never set";
 }
 
-TEST(EPlot, RedrawRepaintsOnlyItsOwnWindow) {
+TEST(EPlotChart, RedrawRepaintsOnlyItsOwnWindow) {
   CountingView window, other;
-  EPlot shown = twoSeries();
+  EPlotChart shown = twoSeries();
   shown.AttachView(&window);
   shown.Redraw();
   EXPECT_EQ(window.repaints, 1);
 
-  EPlot copy(shown);
+  EPlotChart copy(shown);
   copy.Redraw();
   EXPECT_EQ(window.repaints, 1) << "a copy draws nowhere";
 
-  EPlot elsewhere;
+  EPlotChart elsewhere;
   elsewhere.AttachView(&other);
   elsewhere = shown;
   elsewhere.Redraw();

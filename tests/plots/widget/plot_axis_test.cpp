@@ -86,8 +86,8 @@ TEST(PlotAxis, MappingBothWays) {
   EXPECT_DOUBLE_EQ(flat.toPixel(7.0), 10.0);
 }
 
-EPlot twoSeries() {
-  EPlot chart;
+EPlotChart twoSeries() {
+  EPlotChart chart;
   chart.title = "Heads";
   chart.series.push_back({"Well 1", {0.0, 1.0, 2.0}, {5.0, 7.5, 6.0}});
   chart.series.push_back({"", {3.0, std::nan("")}, {1.0, 100.0}});
@@ -101,12 +101,12 @@ TEST(PlotChart, DataRangeSkipsGaps) {
   EXPECT_EQ(x1, 3.0);
   EXPECT_EQ(y0, 1.0);
   EXPECT_EQ(y1, 7.5) << "the point with no x is skipped";
-  EXPECT_FALSE(plDataRange(EPlot{}, &x0, &x1, &y0, &y1));
+  EXPECT_FALSE(plDataRange(EPlotChart{}, &x0, &x1, &y0, &y1));
 }
 
 TEST(PlotChart, LayoutHoldsTheDataAndLeavesRoomForTextAndLegend) {
   const plTextMetrics text;  // 7 pixels a character, 14 a line
-  EPlot chart = twoSeries();
+  EPlotChart chart = twoSeries();
   const plChartLayout a = plLayoutChart(chart, 400, 300, text);
   EXPECT_LE(a.x.min, 0.0);
   EXPECT_GE(a.x.max, 3.0);

@@ -26,7 +26,7 @@ TEST(PlotBars, RangeHoldsWholeBarsAndTheirBaseline) {
       {"a gap is skipped", barSeries({1.0, NAN, 3.0}, {2, 9, 1}, 2.0), 0.0, 4.0, 0.0, 2.0},
   };
   for (const Case& c : cases) {
-    EPlot chart;
+    EPlotChart chart;
     chart.series = {c.series};
     double x0, x1, y0, y1;
     ASSERT_TRUE(plDataRange(chart, &x0, &x1, &y0, &y1)) << c.name;

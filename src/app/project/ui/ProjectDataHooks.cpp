@@ -24,6 +24,7 @@
 #include "data/tree/ExplorerActions.h"
 #include "io/settings/SettingsStore.h"
 #include "plots/series/XYSeries.h"
+#include "plots/widget/PlotList.h"
 #include "plots/widget/ui/PlotWindows.h"
 #include "wingui/os/GuiThreadCall.h"
 #include "wingui/redraw/RedrawRequests.h"
@@ -37,7 +38,8 @@ void registerDeletions() {
   // The plot windows and the series they show belong to the UI thread.
   daRegisterDeletion(DeletionStep::Plots, [](int) {
     ouRunInGuiThread([] {
-      plCloseAllPlotWindows();
+      plCloseAllPlots("Plots All");
+      plCloseAllPlotWindows();  // and the windows no plot owns
       xyDeleteAllSeries();
     });
   });

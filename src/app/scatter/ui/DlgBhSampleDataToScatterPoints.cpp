@@ -162,7 +162,7 @@ void CDlgBhSampleDataToScatterPoints::showBorehole(int index) {
   m_scatterCount = 0;
   m_filteredValues.clear(), m_filteredElevations.clear();
   dlgSetItemText(this, IDC_SCATTER_COUNT, "0");
-  EPlot empty;
+  EPlotChart empty;
   empty.showLegend = false;
   m_plot->SetData(empty);
 }
@@ -170,7 +170,7 @@ void CDlgBhSampleDataToScatterPoints::showBorehole(int index) {
 void CDlgBhSampleDataToScatterPoints::apply() {
   int count = m_sampleCount;
   bhNewFilter(m_values, m_elevations, m_filteredValues, m_filteredElevations, count, m_options, true);
-  EPlot chart;
+  EPlotChart chart;
   chart.showLegend = false;
   chart.title = m_boreholes->currentItem() ? m_boreholes->currentItem()->text().toStdString() : "";
   chart.series.push_back(plSeries{.name = "samples", .x = m_values, .y = m_elevations, .colour = 0x000000});

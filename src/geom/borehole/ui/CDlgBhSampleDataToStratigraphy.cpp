@@ -189,7 +189,7 @@ void CDlgBhSampleDataToStratigraphy::DoDataExchange(CDataExchange& dx) {
 bool CDlgBhSampleDataToStratigraphy::OnInitDialog() {
   CDialogZELT::OnInitDialog();
   setDatasetButtonText();
-  EPlot chart = m_plot->Data();
+  EPlotChart chart = m_plot->Data();
   chart.xTitle = m_dataset ? m_dataset->GetName() : "";
   m_plot->SetData(chart);
   m_grid->setRowCount(0);

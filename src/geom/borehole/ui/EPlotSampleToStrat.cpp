@@ -11,7 +11,7 @@ constexpr double kSelectedOnly = -999.0;
 }  // namespace
 
 EPlotSampleToStrat::EPlotSampleToStrat(int plotId, QWidget* parent) : CPlotWidget(0, plotId, parent) {
-  EPlot chart;
+  EPlotChart chart;
   chart.showLegend = false;
   chart.yTitle = "Elevation";
   chart.series.resize(kFirstLineSeries);
@@ -21,7 +21,7 @@ EPlotSampleToStrat::EPlotSampleToStrat(int plotId, QWidget* parent) : CPlotWidge
 void EPlotSampleToStrat::SetProfile(const std::vector<double>& values, const std::vector<double>& elevations,
                                     const std::vector<double>* filteredValues,
                                     const std::vector<double>* filteredElevations) {
-  EPlot chart = Data();
+  EPlotChart chart = Data();
   chart.series[0] = plSeries{.name = "samples", .x = values, .y = elevations, .colour = 0x000000};
   chart.series[1] = plSeries{.name = "filtered", .x = {}, .y = {}, .colour = 0x0000FF};
   if (filteredValues && filteredElevations) {
@@ -35,7 +35,7 @@ void EPlotSampleToStrat::SetProfile(const std::vector<double>& values, const std
 }
 
 void EPlotSampleToStrat::SetContactLines(const std::vector<ContactLine>& lines, int currentRow) {
-  EPlot chart = Data();
+  EPlotChart chart = Data();
   chart.series.resize(kFirstLineSeries);
   for (size_t i = 0; i < lines.size(); ++i) {
     const bool current = static_cast<int>(i) + 1 == currentRow;
@@ -51,7 +51,7 @@ void EPlotSampleToStrat::SetContactLines(const std::vector<ContactLine>& lines, 
 
 int EPlotSampleToStrat::lineRowAt(int x) const {
   const plChartLayout layout = Layout();
-  const EPlot& chart = Data();
+  const EPlotChart& chart = Data();
   for (size_t s = kFirstLineSeries; s < chart.series.size(); ++s) {
     if (chart.series[s].x.empty()) continue;
     if (std::abs(layout.xMap.toPixel(chart.series[s].x.front()) - x) <= kPickPixels)

@@ -18,8 +18,8 @@ plSeries modelSeries(const EKrigingData& data, const std::vector<double>& lags, 
 
 }  // namespace
 
-EPlot krVariogramChart(const EKrigingData& data, bool is2D) {
-  EPlot chart;
+EPlotChart krVariogramChart(const EKrigingData& data, bool is2D) {
+  EPlotChart chart;
   chart.xTitle = "Distance";
   chart.yTitle = "Variogram";
   for (const auto& v : data.expVariograms) {

@@ -5,4 +5,4 @@
 
 class EKrigingData;
 
-EPlot krVariogramChart(const EKrigingData& data, bool is2D);
+EPlotChart krVariogramChart(const EKrigingData& data, bool is2D);

@@ -1,10 +1,16 @@
 #include "plots/widget/ui/PlotWidget.h"
 
+#include <QApplication>
 #include <QFontMetrics>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
+#include <map>
+
+#include "platform/BusyState.h"
+#include "plots/widget/PlotList.h"
 
 namespace {
 
@@ -80,12 +86,14 @@ CPlotWidget::CPlotWidget(int kind, int plotId, QWidget* parent)
   m_data.AttachView(this);
 }
 
-void CPlotWidget::SetData(const EPlot& data) {
+void CPlotWidget::SetData(const EPlotChart& data) {
   m_data = data;
   update();
 }
 
-plChartLayout CPlotWidget::Layout() const { return plLayoutChart(m_data, width(), height(), metricsOf(fontMetrics())); }
+plChartLayout CPlotWidget::Layout() const {
+  return plLayoutChart(plDisplayedChart(m_data), width(), height(), metricsOf(fontMetrics()));
+}
 
 QImage CPlotWidget::RenderImage(const QSize& size) const {
   QImage image(size, QImage::Format_RGB32);
@@ -95,7 +103,8 @@ QImage CPlotWidget::RenderImage(const QSize& size) const {
   return image;
 }
 
-void CPlotWidget::Paint(QPainter& p, const QRect& area, const EPlot& data) {
+void CPlotWidget::Paint(QPainter& p, const QRect& area, const EPlotChart& chart) {
+  const EPlotChart data = plDisplayedChart(chart);
   p.save();
   p.translate(area.topLeft());
   const QFontMetrics fm = p.fontMetrics();
@@ -178,11 +187,97 @@ void CPlotWidget::paintEvent(QPaintEvent*) {
 }
 
 void CPlotWidget::mousePressEvent(QMouseEvent* event) {
-  if (!m_notice) return QWidget::mousePressEvent(event);
-  m_notice(event->button() == Qt::RightButton ? kPlotNoticeContextMenu : kPlotNoticeClick);
+  const QPoint at = event->position().toPoint();
+  const bool right = event->button() == Qt::RightButton;
+  const bool handled = SendChartEvent(right ? 3968 : 3954, at);
+  if (m_notice) return m_notice(right ? kPlotNoticeContextMenu : kPlotNoticeClick);
+  if (!handled) QWidget::mousePressEvent(event);
 }
 
 void CPlotWidget::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (!m_notice) return QWidget::mouseDoubleClickEvent(event);
-  m_notice(kPlotNoticeDoubleClick);
+  const bool handled = SendChartEvent(3955, event->position().toPoint());
+  if (m_notice) return m_notice(kPlotNoticeDoubleClick);
+  if (!handled) QWidget::mouseDoubleClickEvent(event);
 }
+
+void CPlotWidget::mouseMoveEvent(QMouseEvent* event) {
+  if (!SendChartEvent(3969, event->position().toPoint())) QWidget::mouseMoveEvent(event);
+}
+
+void CPlotWidget::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !SendChartEvent(3971, event->position().toPoint()))
+    QWidget::mouseReleaseEvent(event);
+}
+
+bool CPlotWidget::SendChartEvent(int code, const QPoint& at) {
+  if (!plPlotList().FindByWindow(this)) return false;
+  if (ouIsBusy()) return true;  // while busy every event counts as handled and does nothing
+  m_data.SetIntArray(PLOT_MOUSE, {at.x(), at.y()});
+  // The point under the mouse (within a few pixels) is the hot spot: kind 5, subset and point.
+  constexpr int kPick = 5;
+  const plChartLayout layout = Layout();
+  std::vector<int> spot{at.x() - kPick, at.y() - kPick, at.x() + kPick, at.y() + kPick, 0, 0, 0};
+  for (std::size_t s = 0; s < m_data.series.size() && spot[4] == 0; ++s) {
+    const plSeries& series = m_data.series[s];
+    for (std::size_t i = 0; i < std::min(series.x.size(), series.y.size()); ++i) {
+      if (std::abs(layout.xMap.toPixel(series.x[i]) - at.x()) <= kPick &&
+          std::abs(layout.yMap.toPixel(series.y[i]) - at.y()) <= kPick) {
+        spot[4] = 5, spot[5] = int(s), spot[6] = int(i);
+        break;
+      }
+    }
+  }
+  m_data.SetIntArray(PLOT_HOT_SPOT, spot);
+  return plHandleChartEvent(code, this) != 0;
+}
+
+void CPlotWidget::RedrawChart(bool now) {
+  if (now) repaint();
+  else update();
+}
+
+int CPlotWidget::TrackMenu(const std::vector<plMenuLine>& lines, int x, int y) {
+  QMenu root(this);
+  root.setObjectName("plotMenu");
+  std::vector<QMenu*> open{&root};
+  std::map<QAction*, int> numbers;
+  for (const plMenuLine& line : lines) {
+    QMenu* menu = open.back();
+    switch (line.kind) {
+      case plMenuLine::SubmenuBegin:
+        open.push_back(menu->addMenu(QString::fromStdString(line.text)));
+        break;
+      case plMenuLine::SubmenuEnd:
+        if (open.size() > 1) open.pop_back();
+        break;
+      case plMenuLine::Separator:
+        menu->addSeparator();
+        break;
+      case plMenuLine::Item: {
+        QAction* action = menu->addAction(QString::fromStdString(line.text));
+        action->setCheckable((line.flags & PLOT_MENU_CHECKED) != 0);
+        action->setChecked((line.flags & PLOT_MENU_CHECKED) != 0);
+        action->setEnabled((line.flags & PLOT_MENU_GRAYED) == 0);
+        numbers[action] = line.number;
+        break;
+      }
+    }
+  }
+  QAction* chosen = root.exec(mapToGlobal(QPoint(x, y)));
+  const auto it = numbers.find(chosen);
+  return it == numbers.end() ? 0 : it->second;
+}
+
+bool CPlotWidget::PixelToGraph(int x, int y, double* gx, double* gy) {
+  const plChartLayout layout = Layout();
+  *gx = layout.xMap.toValue(x);
+  *gy = layout.yMap.toValue(y);
+  return x >= layout.plot.x && x <= layout.plot.right() && y >= layout.plot.y && y <= layout.plot.bottom();
+}
+
+void CPlotWidget::RunChartDialog(int dialog) {
+  // The chart's maximised view is its window shown maximised; it has no options or export dialog.
+  if (dialog == PLOT_DIALOG_MAXIMIZE) window()->showMaximized();
+}
+
+bool CPlotWidget::LeftButtonDown() { return (QApplication::mouseButtons() & Qt::LeftButton) != 0; }

@@ -1,11 +1,12 @@
 #pragma once
 // The program's chart: axes with ticks and labels, series drawn as lines and points or as filled
-// bars, a legend and titles, painted with QPainter from the plot it holds (EPlot). Mouse clicks on it become
+// bars, a legend and titles, painted with QPainter from the plot it holds (EPlotChart). Mouse clicks on it become
 // chart notices that its host window hands to the plot that owns the chart.
 #include <QImage>
 #include <QWidget>
 #include <functional>
 
+#include "plots/widget/ChartWindow.h"
 #include "plots/widget/PlotChart.h"
 
 class QPainter;
@@ -13,7 +14,7 @@ class QPainter;
 // Chart notices (the code passed to the host's notice handler).
 enum plChartNotice { kPlotNoticeClick = 1, kPlotNoticeDoubleClick = 2, kPlotNoticeContextMenu = 3 };
 
-class CPlotWidget : public QWidget, public EPlotView {
+class CPlotWidget : public QWidget, public EPlotView, public EPlotChartWindow {
  public:
   CPlotWidget(int kind, int plotId, QWidget* parent);
 
@@ -22,11 +23,19 @@ class CPlotWidget : public QWidget, public EPlotView {
   int PlotId() const { return m_nPlotId; }
   // A number unique among the charts of this session.
   int ChartId() const { return m_nChartId; }
-  const EPlot& Data() const { return m_data; }
+  const EPlotChart& Data() const { return m_data; }
   // The plot drawn here: set it up, then Redraw.
-  EPlot& Plot() { return m_data; }
-  void SetData(const EPlot& data);
+  EPlotChart& Plot() { return m_data; }
+  void SetData(const EPlotChart& data);
   void RepaintPlot() override { update(); }
+
+  // The chart window of the plot that owns this chart.
+  EPlotChart& Chart() override { return m_data; }
+  void RedrawChart(bool now) override;
+  int TrackMenu(const std::vector<plMenuLine>& menu, int x, int y) override;
+  bool PixelToGraph(int x, int y, double* gx, double* gy) override;
+  void RunChartDialog(int dialog) override;
+  bool LeftButtonDown() override;
   // The layout of the last paint (or of the current size when not yet painted).
   plChartLayout Layout() const;
   // The chart drawn over white into an image of the given size.
@@ -34,18 +43,24 @@ class CPlotWidget : public QWidget, public EPlotView {
   // Called with each notice; the host routes it on.
   void SetNoticeHandler(std::function<void(int code)> handler) { m_notice = std::move(handler); }
 
-  static void Paint(QPainter& painter, const QRect& area, const EPlot& data);
+  static void Paint(QPainter& painter, const QRect& area, const EPlotChart& data);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  // Records the mouse and the point under it in the chart, then hands the event to the owning plot;
+  // false when no plot owns this chart.
+  bool SendChartEvent(int code, const QPoint& at);
+
   int m_nKind;
   int m_nPlotId;
   int m_nChartId;
-  EPlot m_data;
+  EPlotChart m_data;
   std::function<void(int)> m_notice;
 };
 

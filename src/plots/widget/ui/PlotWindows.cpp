@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/BusyState.h"
+#include "plots/widget/ChartWindow.h"
+#include "plots/widget/ui/PlotServices.h"
 #include "plots/widget/ui/PlotWidget.h"
 #include "wingui/os/GuiThreadCall.h"
 
@@ -55,7 +57,7 @@ int CPlotHost::requestClose() { return m_self->close() ? 1 : 0; }
 
 int CPlotHost::RegistryId() const { return m_chart ? m_chart->ChartId() : -1; }
 
-bool CPlotHost::MakeChart(QWidget* client, int kind, int plotId, const EPlot* data) {
+bool CPlotHost::MakeChart(QWidget* client, int kind, int plotId, const EPlotChart* data) {
   m_chart = new CPlotWidget(kind, plotId, client);
   if (data) m_chart->SetData(*data);
   m_chart->SetNoticeHandler([this](int code) { OnCommand(code); });
@@ -71,6 +73,7 @@ void CPlotHost::OnCommand(int code) {
 
 bool CPlotHost::AllowClose(QWidget* owner) {
   if (ouIsBusy()) return false;
+  plChartWindowClosed(m_chart);
   TellClosed(owner);
   Unregister();
   return true;
@@ -85,6 +88,7 @@ void CPlotHost::TellClosed(QWidget* owner) {
 void CPlotHost::Discard() {
   if (m_discarded) return;
   m_discarded = true;
+  plChartWindowClosed(m_chart);
   TellClosed(state().mainWindow ? state().mainWindow.data() : m_self->parentWidget());
   Unregister();
   m_self->hide();
@@ -126,7 +130,7 @@ bool CPlotWindowTop::Create(int kind, const std::string& title, int plotId, cons
   return true;
 }
 
-bool CPlotWindowTop::CreateFromData(const EPlot& data, const std::string& title, const wnRect* rect, int plotId) {
+bool CPlotWindowTop::CreateFromData(const EPlotChart& data, const std::string& title, const wnRect* rect, int plotId) {
   wnRect place;
   if (rect) {
     place = *rect;
@@ -190,6 +194,7 @@ void CPlotWindow::closeEvent(QCloseEvent* event) {
 void plInstallPlotWindows(QWidget* mainWindow, QMdiArea* mdiArea) {
   state().mainWindow = mainWindow;
   state().mdiArea = mdiArea;
+  plInstallPlotServices(mainWindow != nullptr);
   if (!mainWindow) {
     wnSetPlotWindowFactory({});
     return;

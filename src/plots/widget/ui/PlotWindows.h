@@ -53,7 +53,7 @@ class CPlotHost : public wnPlotWindow {
  protected:
   explicit CPlotHost(QWidget* self) : m_self(self) {}
   // The chart as a child over the client area; false when none could be made.
-  bool MakeChart(QWidget* client, int kind, int plotId, const EPlot* data);
+  bool MakeChart(QWidget* client, int kind, int plotId, const EPlotChart* data);
   void OnCommand(int code);
   // False while busy (the close is refused); otherwise tells the owner and leaves the registry.
   bool AllowClose(QWidget* owner);
@@ -76,7 +76,7 @@ class CPlotWindowTop : public QWidget, public CPlotHost {
   // Without a rectangle the window takes the main window's rectangle.
   bool Create(int kind, const std::string& title, int plotId, const wnRect* rect);
   // Without a rectangle the window covers the top-left quarter of the main window.
-  bool CreateFromData(const EPlot& data, const std::string& title, const wnRect* rect, int plotId);
+  bool CreateFromData(const EPlotChart& data, const std::string& title, const wnRect* rect, int plotId);
 
   static int Count() { return s_nCount; }
   static int Maximized() { return s_bMaximized; }

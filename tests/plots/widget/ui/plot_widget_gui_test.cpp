@@ -11,6 +11,7 @@
 #include "platform/BusyState.h"
 #include "plots/widget/ui/PlotWidget.h"
 #include "plots/widget/ui/PlotWindows.h"
+#include "plots/widget/ui/PlotWindowFixture.h"
 #include "support/ModalDialogs.h"
 
 namespace {
@@ -19,7 +20,7 @@ bool isBlack(QRgb c) { return qRed(c) < 80 && qGreen(c) < 80 && qBlue(c) < 80; }
 
 TEST(PlotWidgetPaint, AxisBoxAndPointsWhereTheMappingPutsThem) {
   ensureApplication();
-  EPlot data;
+  EPlotChart data;
   data.title = "Heads";
   data.xTitle = "Time";
   plSeries red{"Well 1", {0.0, 10.0}, {0.0, 10.0}, 0x0000FF, false, true, 7};
@@ -56,7 +57,7 @@ TEST(PlotWidgetPaint, AxisBoxAndPointsWhereTheMappingPutsThem) {
 
 TEST(PlotWidgetPaint, LinesJoinPointsAndGapsBreakThem) {
   ensureApplication();
-  EPlot data;
+  EPlotChart data;
   data.showLegend = false;
   data.fixedX = data.fixedY = true;
   data.xMin = 0.0, data.xMax = 10.0, data.yMin = 0.0, data.yMax = 10.0;
@@ -75,7 +76,7 @@ TEST(PlotWidgetPaint, LinesJoinPointsAndGapsBreakThem) {
 
 TEST(PlotWidgetPaint, BarsAreFilledFromTheBaselineToTheirValue) {
   ensureApplication();
-  EPlot data;
+  EPlotChart data;
   data.showLegend = false;
   data.fixedX = data.fixedY = true;
   data.xMin = 0.0, data.xMax = 2.0, data.yMin = 0.0, data.yMax = 10.0;
@@ -103,39 +104,6 @@ TEST(PlotWidgetPaint, BarsAreFilledFromTheBaselineToTheirValue) {
   EXPECT_TRUE(isBlack(image.pixel(edge - 1, y)) || isBlack(image.pixel(edge, y)) || isBlack(image.pixel(edge + 1, y)))
       << "an outline parts neighbouring bars";
 }
-
-class PlotWindowTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ensureApplication();
-    ouResetBusy();
-    wnResetPlotWindows();
-    main = std::make_unique<QMainWindow>();
-    mdi = new QMdiArea(main.get());
-    main->setCentralWidget(mdi);
-    main->setGeometry(100, 100, 600, 400);
-    main->show();
-    plInstallPlotWindows(main.get(), mdi);
-    main->installEventFilter(&closed);
-  }
-  void TearDown() override {
-    ouResetBusy();
-    plInstallPlotWindows(nullptr, nullptr);
-    main.reset();
-    QApplication::processEvents();
-    wnResetPlotWindows();
-  }
-
-  struct ClosedRecorder : QObject {
-    bool eventFilter(QObject*, QEvent* event) override {
-      if (event->type() == kPlotClosedEvent) plotIds.push_back(static_cast<PlotClosedEvent*>(event)->plotId);
-      return false;
-    }
-    std::vector<int> plotIds;
-  } closed;
-  std::unique_ptr<QMainWindow> main;
-  QMdiArea* mdi = nullptr;
-};
 
 TEST_F(PlotWindowTest, SameKeyGivesTheSameChartInEitherKind) {
   for (bool top : {true, false}) {
@@ -186,7 +154,7 @@ TEST_F(PlotWindowTest, PlacementWithoutARectangle) {
   ASSERT_TRUE(full->Create(0, "Full", 1, nullptr));
   EXPECT_EQ(full->geometry(), main->geometry());
   CPlotWindowTop* quarter = new CPlotWindowTop;
-  EPlot data;
+  EPlotChart data;
   data.title = "From data";
   ASSERT_TRUE(quarter->CreateFromData(data, "Quarter", nullptr, 2));
   const QRect m = main->geometry();

@@ -120,7 +120,7 @@ void CDlgHorOptimizer::ShowReports() {
                                                                      : report.error);
   }
   m_list->scrollToBottom();
-  EPlot chart = m_plot->Data();
+  EPlotChart chart = m_plot->Data();
   chart.series.resize(1);
   chart.series[0].x = m_x;
   chart.series[0].y = m_y;
@@ -130,7 +130,7 @@ void CDlgHorOptimizer::ShowReports() {
 void CDlgHorOptimizer::ResetPlot() {
   m_x.clear();
   m_y.clear();
-  EPlot chart;
+  EPlotChart chart;
   chart.xTitle = "Iteration";
   chart.yTitle = "Error";
   chart.showLegend = false;

@@ -435,7 +435,7 @@ int CDlgMarkovChains::OnNotify(CSpreadSheetZELT* grid, int code, int row, int co
 void CDlgMarkovChains::CreatePlot(int canvasId) {
   auto* chart = new CPlotWidget(0, canvasId, m_plotArea);
   m_plots[canvasId] = chart;
-  EPlot& plot = chart->Plot();
+  EPlotChart& plot = chart->Plot();
   plot.showLegend = false;
   plot.SetXAxisTitle("lag");
   plot.SetYAxisTitle("transition probability");
@@ -447,7 +447,7 @@ void CDlgMarkovChains::DrawPlot(int canvasId) {
   CPlotWidget* chart = Plot(canvasId);
   if (!chart) return;
   const int i = canvasId / 10 - 1, j = canvasId % 10;
-  EPlot& plot = chart->Plot();
+  EPlotChart& plot = chart->Plot();
   plot.series.clear();
   const bool measured = !isLateral() && !m_chain.measuredLags.empty();
   if (measured) {

@@ -74,7 +74,7 @@ void CDlgMatSetInfo::Recompute() {
   const std::vector<MaterialSetRow> rows =
       mlGetMaterialSetStatistics(mlGetMaterialSetIds(m_set), ge3DGrid().NumCells());
   m_table->setRowCount(static_cast<int>(rows.size()));
-  EPlot chart;
+  EPlotChart chart;
   chart.title = m_set.GetName();
   chart.yTitle = "Frequency";
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/view/DataExtents.h"
+#include "core/view/DataExtents.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "display/DrawCallbacks.h"
+#include "core/drawing/DrawCallbacks.h"
 #include "plots/frame/PlotRecord.h"
 #include "plots/widget/PlotAxis.h"
 #include "wingui/draw/TextExtent.h"

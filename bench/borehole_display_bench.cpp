@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "display/DrawCallbacks.h"
+#include "core/drawing/DrawCallbacks.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/BoreholeDisplay.h"
 #include "geom/borehole/BoreholeDisplayOptions.h"

@@ -7,8 +7,8 @@
 
 #include <vector>
 
+#include "core/drawing/DrawCallbacks.h"
 #include "display/ColorFill.h"
-#include "display/DrawCallbacks.h"
 #include "wingui/draw/Colors.h"
 #include "wingui/draw/Textures.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "base/numerics/HashTables.h"
-#include "geom/mesh/edit/DuplicateNodes.h"
+#include "edit/tools/DuplicateNodes.h"
 #include "geom/mesh/record/MeshRecord.h"
 
 namespace {

@@ -5,10 +5,10 @@
 
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
+#include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridInterfaceInsert.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
-#include "io/datafiles/deletion/GridDeletion.h"
 
 namespace {
 

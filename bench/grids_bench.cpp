@@ -6,10 +6,10 @@
 
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
+#include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/GridZoneLists.h"
-#include "io/datafiles/deletion/GridDeletion.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
+#include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
@@ -16,7 +17,6 @@
 #include "geom/iso/GridIsoSurfaces.h"
 #include "geom/iso/IsoBuildState.h"
 #include "geom/iso/IsoSurfaceRecords.h"
-#include "io/datafiles/deletion/GridDeletion.h"
 
 namespace {
 

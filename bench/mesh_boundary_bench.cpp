@@ -4,11 +4,11 @@
 
 #include <vector>
 
+#include "core/geometry/TriList.h"
 #include "data/materials/MaterialZones.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
 #include "geom/mesh/record/MeshBoundaryTrilists.h"
 #include "geom/mesh/record/MeshRecord.h"
-#include "geom/solid/TriList.h"
 
 namespace {
 

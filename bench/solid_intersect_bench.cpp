@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "core/geometry/TriList.h"
 #include "data/tree/ProjectTree.h"
-#include "geom/solid/TriList.h"
 #include "geom/solid/intersect/SolidIntersectList.h"
 #include "geom/solid/intersect/SolidTriangleIndex.h"
 #include "geom/solid/items/SolidTreeItem.h"

@@ -2,8 +2,8 @@
 // larger should take less than 30 times the smaller (a pass over every pair of triangles gives 100).
 #include <benchmark/benchmark.h>
 
+#include "core/geometry/TriList.h"
 #include "geom/solid/Primitives.h"
-#include "geom/solid/TriList.h"
 #include "geom/solid/setops/SetOperations.h"
 
 namespace {

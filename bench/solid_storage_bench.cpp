@@ -6,8 +6,8 @@
 #include <string>
 #include <unistd.h>
 
+#include "core/geometry/TriList.h"
 #include "geom/solid/Primitives.h"
-#include "geom/solid/TriList.h"
 #include "geom/solid/records/TriListRef.h"
 #include "zopa/ZQFileRegistry.h"
 

@@ -5,8 +5,8 @@
 #include <array>
 #include <vector>
 
+#include "core/drawing/DrawCallbacks.h"
 #include "display/DisplayListBuild.h"
-#include "display/DrawCallbacks.h"
 #include "display/DrawScene.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/TinDisplayLists.h"

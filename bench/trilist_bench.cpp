@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "geom/solid/TriList.h"
+#include "core/geometry/TriList.h"
 
 namespace {
 

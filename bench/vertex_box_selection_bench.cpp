@@ -2,12 +2,12 @@
 // selected bit: the selection's list and changed flag should cost at most twice the loop.
 #include <benchmark/benchmark.h>
 
-#include "app/shell/CurrentModule.h"
-#include "app/view/ViewRecord.h"
-#include "app/view/ViewTransform.h"
+#include "core/shell/CurrentModule.h"
+#include "core/shell/ToolIds.h"
+#include "core/view/ViewRecord.h"
+#include "core/view/ViewTransform.h"
 #include "edit/selection/TinPicking.h"
 #include "edit/selection/TinSelections.h"
-#include "edit/selection/ToolIds.h"
 #include "geom/tin/Tin.h"
 #include "wingui/draw/DrawState.h"
 

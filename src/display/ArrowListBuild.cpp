@@ -1,12 +1,12 @@
 #include "display/ArrowListBuild.h"
 
-#include "app/view/DataExtents.h"
-#include "app/view/ViewTransform.h"
 #include "base/geom/DisplayNormals.h"
+#include "core/geometry/TriList.h"
+#include "core/view/DataExtents.h"
+#include "core/view/ViewTransform.h"
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
 #include "display/VectorArrows.h"
-#include "geom/solid/TriList.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/view/ViewRecord.h"
-#include "app/view/ViewTransform.h"
+#include "core/view/ViewRecord.h"
+#include "core/view/ViewTransform.h"
 #include "display/DxfRecorder.h"
 #include "wingui/draw/TextExtent.h"
 

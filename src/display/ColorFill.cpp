@@ -4,10 +4,10 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "app/prefs/Preferences.h"
 #include "base/geom/Vectors.h"
+#include "core/drawing/DrawCallbacks.h"
+#include "core/prefs/Preferences.h"
 #include "display/ColorRampSettings.h"
-#include "display/DrawCallbacks.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "wingui/draw/Attributes.h"
 #include "wingui/draw/DrawingRecord.h"

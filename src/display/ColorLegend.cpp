@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/text/FormatReal.h"
-#include "display/DrawCallbacks.h"
+#include "core/drawing/DrawCallbacks.h"
 #include "plots/widget/TickInterval.h"
 #include "wingui/draw/DrawState.h"
 #include "wingui/draw/Primitive.h"

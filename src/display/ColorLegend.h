@@ -5,7 +5,7 @@
 // multiplied by the output scale, so printed and exported pictures keep the screen's proportions.
 #include <string>
 
-#include "display/DispAtt.h"
+#include "core/drawing/DispAtt.h"
 
 struct dpLegendFrame {
   int left = 0;  // where the next legend starts, pixels; each legend moves it right past itself

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <new>
 
-#include "app/view/ViewTransform.h"
 #include "base/Messages.h"
 #include "base/text/FormatReal.h"
+#include "core/drawing/DrawCallbacks.h"
+#include "core/view/ViewTransform.h"
 #include "display/ContourLabels.h"
-#include "display/DrawCallbacks.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "wingui/draw/Attributes.h"
 #include "wingui/draw/Primitives2D.h"

@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "app/view/DataExtents.h"
-#include "app/view/ViewRecord.h"
-#include "app/view/ViewTransform.h"
 #include "base/Messages.h"
 #include "base/text/FormatReal.h"
-#include "display/DispAtt.h"
-#include "display/DrawCallbacks.h"
+#include "core/drawing/DispAtt.h"
+#include "core/drawing/DrawCallbacks.h"
+#include "core/view/DataExtents.h"
+#include "core/view/ViewRecord.h"
+#include "core/view/ViewTransform.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "wingui/draw/Attributes.h"
 #include "wingui/os/NumberHelpers.h"

@@ -1,10 +1,10 @@
 #include "display/ConvertToCad.h"
 
-#include "app/view/ViewRecord.h"
 #include "base/Messages.h"
+#include "core/drawing/DispAtt.h"
+#include "core/drawing/DrawCallbacks.h"
+#include "core/view/ViewRecord.h"
 #include "display/CadData.h"
-#include "display/DispAtt.h"
-#include "display/DrawCallbacks.h"
 #include "display/DrawScene.h"
 #include "display/DxfRecorder.h"
 #include "wingui/os/GuiThreadCall.h"

@@ -1,7 +1,7 @@
 #include "display/DisplayListBuild.h"
 
+#include "core/drawing/DrawCallbacks.h"
 #include "display/DispException.h"
-#include "display/DrawCallbacks.h"
 #include "platform/BusyState.h"
 #include "wingui/draw/DisplayLists.h"
 #include "wingui/events/EventQueue.h"

@@ -2,15 +2,15 @@
 
 #include <array>
 
-#include "app/view/ViewRecord.h"
+#include "core/settings/SettingsExchange.h"
+#include "core/view/ViewRecord.h"
 #include "display/ColorRampSettings.h"
+#include "display/DisplayThemeData.h"
 #include "display/GeneralDisplay.h"
 #include "display/GisDisplayOptions.h"
-#include "display/DisplayThemeData.h"
 #include "display/PlotAxes.h"
 #include "display/VectorOptions.h"
 #include "display/contour/ContourOptionSlots.h"
-#include "io/settings/SettingsExchange.h"
 
 namespace {
 

@@ -4,16 +4,16 @@
 #include <functional>
 #include <string>
 
-#include "app/project/ProjectState.h"
-#include "app/view/BackgroundGrid.h"
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
+#include "core/drawing/DispAtt.h"
+#include "core/drawing/DrawCallbacks.h"
+#include "core/project/ProjectState.h"
+#include "core/view/BackgroundGrid.h"
 #include "data/UnreadableDataSets.h"
-#include "display/DispAtt.h"
 #include "display/DispException.h"
 #include "display/DisplayListBuild.h"
 #include "display/DisplaySwitches.h"
-#include "display/DrawCallbacks.h"
 #include "display/SceneSteps.h"
 #include "wingui/draw/AxisTriad.h"
 #include "wingui/draw/DisplayLists.h"

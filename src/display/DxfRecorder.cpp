@@ -4,9 +4,9 @@
 #include <cmath>
 #include <vector>
 
-#include "app/view/ViewRecord.h"
+#include "core/drawing/DrawCallbacks.h"
+#include "core/view/ViewRecord.h"
 #include "display/CadTextOutput.h"
-#include "display/DrawCallbacks.h"
 #include "display/DxfDrawing.h"
 #include "wingui/draw/DrawState.h"
 

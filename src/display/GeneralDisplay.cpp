@@ -1,9 +1,9 @@
 #include "display/GeneralDisplay.h"
 
-#include "app/view/BackgroundGrid.h"
-#include "app/view/ViewRecord.h"
-#include "io/settings/SettingsExchange.h"
-#include "io/settings/SettingsStore.h"
+#include "core/settings/SettingsExchange.h"
+#include "core/settings/SettingsStore.h"
+#include "core/view/BackgroundGrid.h"
+#include "core/view/ViewRecord.h"
 #include "wingui/draw/Attributes.h"
 #include "wingui/draw/AxisTriad.h"
 #include "wingui/draw/CurrentWindow.h"

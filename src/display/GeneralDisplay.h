@@ -4,7 +4,7 @@
 // view and its background drawing). One module-level record; the dialog works on a copy filled
 // from the view and applies it on OK. The drawing grid part takes part in the display settings
 // under "Drawing Grid Options".
-#include "display/DispAtt.h"
+#include "core/drawing/DispAtt.h"
 
 struct generaldisplayrec {
   EDispAtt background;     // its colour is the graphics windows' background colour

@@ -1,8 +1,8 @@
 #include "display/GisDisplayOptions.h"
 
-#include "geom/xsect/records/ShapeDrawingSettings.h"
-#include "io/settings/SettingsExchange.h"
-#include "io/settings/SettingsStore.h"
+#include "core/drawing/ShapeDrawingSettings.h"
+#include "core/settings/SettingsExchange.h"
+#include "core/settings/SettingsStore.h"
 #include "wingui/draw/Attributes.h"
 
 namespace {

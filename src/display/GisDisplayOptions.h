@@ -1,7 +1,7 @@
 #pragma once
 // The default symbology of GIS layers: points, lines, polygon outlines and the selection colour.
 // One module-level record, kept in the display settings under "GIS Display Options".
-#include "display/DispAtt.h"
+#include "core/drawing/DispAtt.h"
 
 struct gisdisplayrec {
   EDispAttPoint points;   // on, standard colour 1, radius 3

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "display/DrawCallbacks.h"
+#include "core/drawing/DrawCallbacks.h"
 #include "wingui/draw/Attributes.h"
 #include "wingui/draw/DisplayLists.h"
 

@@ -1,7 +1,7 @@
 #include "display/ImageSettings.h"
 
-#include "io/settings/SettingsExchange.h"
-#include "io/settings/SettingsStore.h"
+#include "core/settings/SettingsExchange.h"
+#include "core/settings/SettingsStore.h"
 
 namespace {
 

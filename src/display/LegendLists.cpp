@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/drawing/DrawCallbacks.h"
 #include "display/ColorLegend.h"
 #include "display/ColorRampSettings.h"
-#include "display/DrawCallbacks.h"
 #include "display/LegendLayout.h"
 #include "display/SceneSteps.h"
 #include "display/VectorLegend.h"

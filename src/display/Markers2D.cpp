@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "display/DispAtt.h"
+#include "core/drawing/DispAtt.h"
 #include "wingui/draw/Attributes.h"
 #include "wingui/draw/Markers.h"
 #include "wingui/draw/Primitives2D.h"

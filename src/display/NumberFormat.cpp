@@ -1,7 +1,7 @@
 #include "display/NumberFormat.h"
 
 #include "base/text/FormatReal.h"
-#include "display/DispAtt.h"
+#include "core/drawing/DispAtt.h"
 
 std::string dpFormatNumber(double value, const EDispAttFontKVX& att) {
   const int digits = att.autoformat ? -1 : att.precision;

@@ -1,8 +1,8 @@
 #include "display/PlotAxes.h"
 
-#include "geom/solid/TriList.h"
-#include "io/settings/SettingsExchange.h"
-#include "io/settings/SettingsStore.h"
+#include "core/geometry/TriList.h"
+#include "core/settings/SettingsExchange.h"
+#include "core/settings/SettingsStore.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "base/geom/Point3d.h"
-#include "display/DispAtt.h"
+#include "core/drawing/DispAtt.h"
 
 struct trilistrec;
 

@@ -5,15 +5,15 @@
 #include <cstdio>
 #include <new>
 
-#include "app/view/DataExtents.h"
-#include "app/view/GridCoordinates.h"
-#include "app/view/ViewRecord.h"
-#include "app/view/ViewTransform.h"
 #include "base/Messages.h"
-#include "display/DrawCallbacks.h"
+#include "core/drawing/DrawCallbacks.h"
+#include "core/geometry/TriList.h"
+#include "core/view/DataExtents.h"
+#include "core/view/GridCoordinates.h"
+#include "core/view/ViewRecord.h"
+#include "core/view/ViewTransform.h"
 #include "display/PlotAxesGeometry.h"
 #include "display/VectorFont.h"
-#include "geom/solid/TriList.h"
 #include "plots/widget/TickInterval.h"
 
 // Box coordinates: the world's, or with a grid origin and local coordinates the grid's own, turned

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "display/DrawCallbacks.h"
+#include "core/drawing/DrawCallbacks.h"
 #include "display/DrawScene.h"
 #include "display/HighlightDrawing.h"
 #include "display/ToolOverlays.h"

@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "app/view/ViewTransform.h"
 #include "base/geom/Vectors.h"
+#include "core/drawing/DrawCallbacks.h"
+#include "core/geometry/TriList.h"
+#include "core/view/ViewTransform.h"
 #include "display/DisplayListBuild.h"
-#include "display/DrawCallbacks.h"
-#include "geom/solid/TriList.h"
 
 namespace {
 

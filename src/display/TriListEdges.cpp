@@ -3,9 +3,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "display/DrawCallbacks.h"
+#include "core/drawing/DrawCallbacks.h"
+#include "core/geometry/TriList.h"
 #include "display/EdgeSet.h"
-#include "geom/solid/TriList.h"
 #include "platform/BusyState.h"
 
 namespace {

@@ -4,14 +4,14 @@
 #include <cmath>
 #include <new>
 
-#include "app/view/ViewRecord.h"
 #include "base/Messages.h"
 #include "base/geom/Tolerance.h"
 #include "base/geom/Vectors.h"
+#include "core/drawing/DrawCallbacks.h"
+#include "core/geometry/TriList.h"
+#include "core/view/ViewRecord.h"
 #include "display/ColorRampSettings.h"
-#include "display/DrawCallbacks.h"
 #include "display/VectorOptions.h"
-#include "geom/solid/TriList.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "base/Messages.h"
 #include "base/geom/Vectors.h"
 #include "base/numerics/HashTables.h"
+#include "core/geometry/CombineTriLists.h"
+#include "core/geometry/TriList.h"
 #include "display/BuiltInFont.h"
-#include "geom/solid/CombineTriLists.h"
-#include "geom/solid/TriList.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "display/VectorOptions.h"
 
 #include "base/text/OrdinalSuffix.h"
-#include "io/settings/SettingsExchange.h"
-#include "io/settings/SettingsStore.h"
+#include "core/settings/SettingsExchange.h"
+#include "core/settings/SettingsStore.h"
 
 namespace {
 

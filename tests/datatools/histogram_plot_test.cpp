@@ -4,9 +4,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/settings/SettingsStore.h"
 #include "data/tools/DataSetDialogs.h"
 #include "data/tools/HistogramPlot.h"
-#include "io/settings/SettingsStore.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "display/DrawCallbacks.h"
+#include "core/drawing/DrawCallbacks.h"
 
 std::vector<std::string>& recordedCalls();
 const dpDrawingCallbacks& recordingCallbacks();

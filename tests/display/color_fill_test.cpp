@@ -3,14 +3,14 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/prefs/Preferences.h"
+#include "core/drawing/DrawCallbacks.h"
+#include "core/prefs/Preferences.h"
 #include "display/ColorFill.h"
 #include "display/ColorRampSettings.h"
-#include "display/DrawCallbacks.h"
 #include "display/FillPalette.h"
 #include "display/Palettes.h"
-#include "display/contour/ContourOptions.h"
 #include "display/RecordingBackEnd.h"
+#include "display/contour/ContourOptions.h"
 #include "wingui/draw/Colors.h"
 
 namespace {

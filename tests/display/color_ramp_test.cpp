@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "core/settings/SettingsStore.h"
 #include "display/ColorRampSettings.h"
 #include "display/Palettes.h"
-#include "io/settings/SettingsStore.h"
 #include "wingui/draw/Colors.h"
 
 namespace {

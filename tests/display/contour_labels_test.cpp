@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "app/view/DataExtents.h"
-#include "app/view/ViewFit.h"
-#include "app/view/ViewRecord.h"
-#include "app/view/ViewTransform.h"
+#include "core/drawing/DrawCallbacks.h"
+#include "core/view/DataExtents.h"
+#include "core/view/ViewFit.h"
+#include "core/view/ViewRecord.h"
+#include "core/view/ViewTransform.h"
 #include "display/ContourLabelEditing.h"
 #include "display/ContourLabels.h"
-#include "display/DrawCallbacks.h"
 #include "display/RecordingBackEnd.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "wingui/draw/DrawState.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/view/DataExtents.h"
-#include "display/DispAtt.h"
-#include "display/DrawCallbacks.h"
+#include "core/drawing/DispAtt.h"
+#include "core/drawing/DrawCallbacks.h"
+#include "core/view/DataExtents.h"
 #include "display/RecordingBackEnd.h"
 #include "display/contour/ContourChaining.h"
 #include "display/contour/ContourLines.h"

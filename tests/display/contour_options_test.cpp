@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "core/settings/SettingsStore.h"
 #include "display/contour/ContourList.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "display/contour/ContourOptions.h"
-#include "io/settings/SettingsStore.h"
 #include "platform/RecordingUserInterface.h"
 
 namespace {

@@ -3,12 +3,12 @@
 #include <sstream>
 #include <string>
 
-#include "app/view/ViewRecord.h"
+#include "core/drawing/DispAtt.h"
+#include "core/drawing/DrawCallbacks.h"
+#include "core/view/ViewRecord.h"
 #include "display/CadData.h"
 #include "display/ConvertToCad.h"
-#include "display/DispAtt.h"
 #include "display/DisplayListBuild.h"
-#include "display/DrawCallbacks.h"
 #include "display/DxfDrawing.h"
 #include "display/DxfRecorder.h"
 #include "display/SceneSteps.h"

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "display/DispAtt.h"
-#include "io/settings/SettingsStore.h"
+#include "core/drawing/DispAtt.h"
+#include "core/settings/SettingsStore.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <fstream>
 #include <string>
 
-#include "app/view/BackgroundGrid.h"
-#include "app/view/ViewRecord.h"
+#include "core/settings/SettingsStore.h"
+#include "core/view/BackgroundGrid.h"
+#include "core/view/ViewRecord.h"
 #include "display/GeneralDisplay.h"
 #include "display/GisDisplayOptions.h"
 #include "display/ImageSettings.h"
-#include "io/settings/SettingsStore.h"
 #include "wingui/draw/AxisTriad.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "display/DispAtt.h"
-#include "display/DrawCallbacks.h"
+#include "core/drawing/DispAtt.h"
+#include "core/drawing/DrawCallbacks.h"
 #include "display/RecordingBackEnd.h"
 #include "wingui/draw/DrawState.h"
 

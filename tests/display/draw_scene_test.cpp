@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "app/project/ProjectState.h"
-#include "display/DispAtt.h"
+#include "core/drawing/DispAtt.h"
+#include "core/drawing/DrawCallbacks.h"
+#include "core/project/ProjectState.h"
 #include "display/DisplayListBuild.h"
 #include "display/DisplaySwitches.h"
-#include "display/DrawCallbacks.h"
 #include "display/DrawScene.h"
 #include "display/RecordingBackEnd.h"
 #include "display/SceneSteps.h"

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "display/DrawCallbacks.h"
-#include "display/DrawingHelpers.h"
+#include "core/drawing/DrawCallbacks.h"
 #include "display/HighlightDrawing.h"
 #include "display/RecordingBackEnd.h"
 #include "display/SelectionHighlights.h"
 #include "display/ToolOverlays.h"
 #include "geom/mesh/ElementRecords.h"
+#include "geom/mesh/display/DrawingHelpers.h"
 #include "wingui/draw/DrawState.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "core/drawing/DrawCallbacks.h"
 #include "display/ColorLegend.h"
 #include "display/ColorRampSettings.h"
-#include "display/DrawCallbacks.h"
 #include "display/FixedWidthFont.h"
 #include "display/LegendLayout.h"
 #include "display/LegendLists.h"

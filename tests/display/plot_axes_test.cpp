@@ -4,15 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "app/view/DataExtents.h"
-#include "app/view/ViewFit.h"
-#include "app/view/ViewRecord.h"
+#include "core/geometry/TriList.h"
+#include "core/settings/SettingsStore.h"
+#include "core/view/DataExtents.h"
+#include "core/view/ViewFit.h"
+#include "core/view/ViewRecord.h"
 #include "display/PlotAxes.h"
 #include "display/PlotAxesGeometry.h"
 #include "display/PlotAxisList.h"
 #include "display/RecordingBackEnd.h"
-#include "geom/solid/TriList.h"
-#include "io/settings/SettingsStore.h"
 #include "wingui/draw/DrawState.h"
 #include "wingui/draw/DrawingRecord.h"
 

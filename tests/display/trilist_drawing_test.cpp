@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "app/view/ViewRecord.h"
-#include "display/DispAtt.h"
-#include "display/DrawCallbacks.h"
-#include "display/ElementDrawing.h"
+#include "core/drawing/DispAtt.h"
+#include "core/drawing/DrawCallbacks.h"
+#include "core/geometry/TriList.h"
+#include "core/view/ViewRecord.h"
 #include "display/RecordingBackEnd.h"
 #include "display/TriListDrawing.h"
 #include "display/TriListEdges.h"
 #include "geom/mesh/MeshFixture.h"
-#include "geom/solid/TriList.h"
+#include "geom/mesh/display/ElementDrawing.h"
 #include "platform/RecordingUserInterface.h"
 #include "wingui/draw/DrawState.h"
 

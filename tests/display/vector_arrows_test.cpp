@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "app/view/ViewRecord.h"
-#include "display/DrawCallbacks.h"
+#include "core/drawing/DrawCallbacks.h"
+#include "core/geometry/TriList.h"
+#include "core/settings/SettingsStore.h"
+#include "core/view/ViewRecord.h"
 #include "display/RecordingBackEnd.h"
 #include "display/VectorArrows.h"
 #include "display/VectorOptions.h"
-#include "geom/solid/TriList.h"
-#include "io/settings/SettingsStore.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/geometry/TriList.h"
 #include "display/VectorFont.h"
-#include "geom/solid/TriList.h"
 #include "platform/RecordingUserInterface.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "display/DispAtt.h"
+#include "core/drawing/DispAtt.h"
 
 namespace {
 

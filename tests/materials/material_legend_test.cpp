@@ -6,16 +6,16 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/settings/SettingsStore.h"
 #include "data/materials/Material.h"
-#include "data/materials/MaterialLegendList.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialSettings.h"
 #include "display/FixedWidthFont.h"
 #include "display/LegendLayout.h"
-#include "io/settings/SettingsStore.h"
+#include "display/MaterialLegendList.h"
+#include "display/RecordingBackEnd.h"
 #include "wingui/draw/DrawState.h"
 #include "wingui/draw/DrawingRecord.h"
-#include "display/RecordingBackEnd.h"
 
 namespace {
 

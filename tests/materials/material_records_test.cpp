@@ -8,13 +8,13 @@
 #include <string>
 
 #include "base/io/TokenReader.h"
+#include "core/settings/SettingsStore.h"
 #include "data/materials/MP1Card.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialPropertyKeys.h"
 #include "data/materials/MaterialSettings.h"
 #include "data/materials/MaterialTemplate.h"
-#include "io/settings/SettingsStore.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Picking tests look straight down at the data, one pixel per unit, y down on the screen.
-#include "app/view/ViewRecord.h"
+#include "core/view/ViewRecord.h"
 
 inline void usePlanViewOnePixelPerUnit() {
   maResetViewRecord();

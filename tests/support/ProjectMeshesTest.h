@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "geom/mesh/GlobalMeshFixture.h"
-#include "io/datafiles/mesh/MeshDeletion.h"
+#include "geom/mesh/edit/MeshDeletion.h"
 #include "platform/RecordingUserInterface.h"
 
 class ProjectMeshesTest : public ::testing::Test {

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/project/ProjectFileLocks.h"
-#include "app/project/ProjectState.h"
+#include "core/project/ProjectFileLocks.h"
+#include "core/project/ProjectState.h"
 #include "data/materials/MaterialList.h"
 #include "data/tree/ProjectTree.h"
 #include "io/project/OpenFile.h"

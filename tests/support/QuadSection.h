@@ -3,7 +3,7 @@
 // counter-clockwise.
 #include <vector>
 
-#include "geom/solid/TriList.h"
+#include "core/geometry/TriList.h"
 #include "geom/xsect/records/XSection.h"
 
 inline xsectrec* makeQuadSection(int kind, const std::vector<Point3d>& corners) {

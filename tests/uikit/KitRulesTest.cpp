@@ -4,13 +4,13 @@
 #include <filesystem>
 
 #include "base/units/Units.h"
-#include "io/settings/SettingsStore.h"
+#include "core/settings/SettingsStore.h"
+#include "core/settings/UnitsSettings.h"
 #include "platform/Profile.h"
 #include "uikit/ControlHints.h"
 #include "uikit/DialogPlacement.h"
 #include "uikit/FileDialogRules.h"
 #include "uikit/TristateCheck.h"
-#include "uikit/UnitsSettings.h"
 
 namespace {
 

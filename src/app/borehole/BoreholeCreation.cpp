@@ -3,11 +3,11 @@
 #include <utility>
 #include <vector>
 
-#include "app/project/ProjectState.h"
-#include "app/view/ViewRecord.h"
-#include "app/view/ViewTransform.h"
 #include "base/Messages.h"
 #include "base/geom/Point3d.h"
+#include "core/project/ProjectState.h"
+#include "core/view/ViewRecord.h"
+#include "core/view/ViewTransform.h"
 #include "data/materials/MaterialList.h"
 #include "edit/selection/BoreholeSelections.h"
 #include "geom/borehole/Borehole.h"

@@ -1,6 +1,6 @@
 #include "app/borehole/BoreholeProjectData.h"
 
-#include "app/project/DeleteAllData.h"
+#include "core/project/DeleteAllData.h"
 #include "display/DisplaySettingsExchange.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/BoreholeDisplayOptions.h"

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "app/borehole/ValuedScatterSet.h"
-#include "app/project/ProjectState.h"
 #include "base/Messages.h"
 #include "base/geom/PointTests.h"
 #include "base/numerics/HashTables.h"
+#include "core/project/ProjectState.h"
 #include "data/materials/MaterialList.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/tin/Tin.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "app/borehole/BoreholeMenuState.h"
-#include "app/commands/CommandRouter.h"
-#include "app/commands/UpdateRules.h"
-#include "app/prefs/Preferences.h"
+#include "core/commands/CommandRouter.h"
+#include "core/commands/UpdateRules.h"
+#include "core/prefs/Preferences.h"
 #include "data/tree/ExplorerMenus.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"

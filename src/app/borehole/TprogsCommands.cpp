@@ -2,10 +2,10 @@
 
 #include "app/borehole/BoreholeMenuState.h"
 #include "app/borehole/TsimRun.h"
-#include "app/commands/CommandRouter.h"
-#include "app/commands/UpdateRules.h"
-#include "app/project/DeleteAllData.h"
-#include "app/project/ProjectState.h"
+#include "core/commands/CommandRouter.h"
+#include "core/commands/UpdateRules.h"
+#include "core/project/DeleteAllData.h"
+#include "core/project/ProjectState.h"
 #include "geom/borehole/tprogs/TprogsRecord.h"
 
 void tpOptions() { tpDoOptions(); }

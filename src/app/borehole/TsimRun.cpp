@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <string>
 
-#include "app/launch/ModelLauncher.h"
-#include "app/prefs/ModelExecutables.h"
-#include "app/project/ProjectState.h"
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
+#include "core/launch/ModelLauncher.h"
+#include "core/prefs/ModelExecutables.h"
+#include "core/project/ProjectState.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/tprogs/GameasFiles.h"
 #include "geom/borehole/tprogs/MarkovChainComputations.h"

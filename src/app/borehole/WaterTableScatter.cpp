@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "app/borehole/ValuedScatterSet.h"
-#include "app/project/ProjectState.h"
 #include "base/Messages.h"
+#include "core/project/ProjectState.h"
 #include "geom/borehole/Borehole.h"
 #include "wingui/dialogs/Questions.h"
 #include "wingui/redraw/RedrawRequests.h"

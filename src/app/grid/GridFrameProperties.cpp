@@ -1,6 +1,6 @@
 #include "app/grid/GridFrameProperties.h"
 
-#include "app/grid/CoverageRefineSource.h"
+#include "geom/grid/CoverageRefineSource.h"
 #include "geom/grid/GridFrame.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // 360 degrees), and their way back into the frame.
 #include <vector>
 
-#include "edit/properties/PropertyItem.h"
+#include "core/properties/PropertyItem.h"
 
 struct gridframerec;
 

@@ -1,17 +1,18 @@
 #include "app/grid/GridModuleInstall.h"
 
-#include "app/commands/ModuleMenuState.h"
 #include "app/grid/GridFiles.h"
-#include "app/prefs/SettingsLoader.h"
-#include "app/project/DeleteAllData.h"
-#include "app/shell/FrameBars.h"
-#include "app/view/DataExtents.h"
-#include "app/view/GridCoordinates.h"
+#include "core/commands/ModuleMenuState.h"
+#include "core/prefs/SettingsLoader.h"
+#include "core/project/DeleteAllData.h"
+#include "core/shell/FrameBars.h"
+#include "core/view/DataExtents.h"
+#include "core/view/GridCoordinates.h"
 #include "display/SceneSteps.h"
 #include "edit/selection/GridSelections.h"
 #include "geom/grid/CellShadingLegend.h"
 #include "geom/grid/CellShadingSettings.h"
 #include "geom/grid/GridDefaults.h"
+#include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridDisplayLists.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridDrawing.h"
@@ -27,7 +28,6 @@
 #include "geom/iso/IsoSurfaceDrawing.h"
 #include "geom/iso/IsoSurfaceRecords.h"
 #include "geom/mesh/ElementShapes3D.h"
-#include "io/datafiles/deletion/GridDeletion.h"
 
 namespace {
 

@@ -5,19 +5,19 @@
 #include <string>
 #include <vector>
 
-#include "app/grid/CoverageRefineSource.h"
 #include "app/grid/GridCreateCommands.h"
 #include "app/grid/OrthoCommands.h"
-#include "app/project/ProjectState.h"
-#include "app/view/DataExtents.h"
 #include "base/Messages.h"
+#include "core/project/ProjectState.h"
+#include "core/view/DataExtents.h"
 #include "data/tree/Questions.h"
+#include "geom/grid/CoverageRefineSource.h"
 #include "geom/grid/GridAdaptiveBuild.h"
 #include "geom/grid/GridCreate.h"
 #include "geom/grid/GridDefaults.h"
+#include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridRecord.h"
-#include "io/datafiles/deletion/GridDeletion.h"
 #include "map/coverages/ActiveCoverage.h"
 #include "wingui/redraw/RedrawRequests.h"
 

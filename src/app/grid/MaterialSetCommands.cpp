@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "app/commands/CommandRouter.h"
-#include "app/project/ProjectState.h"
+#include "core/commands/CommandRouter.h"
+#include "core/project/ProjectState.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "geom/grid/matsets/MaterialSets.h"

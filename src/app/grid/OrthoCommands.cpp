@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/project/ProjectState.h"
-#include "app/view/DataExtents.h"
+#include "core/project/ProjectState.h"
+#include "core/view/DataExtents.h"
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/LayerBoundaryEdges.h"

@@ -1,10 +1,10 @@
 #include <cmath>
 
 #include "app/horizons/Horizons.h"
-#include "app/project/ProjectState.h"
 #include "base/Messages.h"
 #include "base/geom/PointTests.h"
 #include "base/geom/Tolerance.h"
+#include "core/project/ProjectState.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "edit/selection/TinSelections.h"

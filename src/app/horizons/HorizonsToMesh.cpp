@@ -5,21 +5,21 @@
 #include <unordered_map>
 
 #include "app/tin/MeshToTin.h"
-#include "app/view/DataExtents.h"
 #include "base/Messages.h"
 #include "base/geom/Tolerance.h"
 #include "base/progress/Progress.h"
+#include "core/view/DataExtents.h"
 #include "data/tree/Questions.h"
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/display/New3DMeshFinish.h"
+#include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/mesh/record/SubdomainManager.h"
 #include "geom/mesh/record/SubdomainMeshBuilder.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/VertexList.h"
-#include "io/datafiles/mesh/MeshDeletion.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {

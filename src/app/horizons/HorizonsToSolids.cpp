@@ -4,6 +4,7 @@
 
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
+#include "core/geometry/TriList.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
 #include "data/tree/FolderItems.h"
@@ -17,7 +18,6 @@
 #include "geom/mesh/record/MaterialZoneUpdate.h"
 #include "geom/mesh/record/MeshBoundaryTrilists.h"
 #include "geom/mesh/record/MeshRecord.h"
-#include "geom/solid/TriList.h"
 #include "geom/solid/items/SolidTreeItem.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/tin/Tin.h"

@@ -1,15 +1,15 @@
 #include "app/mesh/ConvertGridToMesh.h"
 
-#include "app/project/ProjectState.h"
 #include "base/Messages.h"
+#include "core/project/ProjectState.h"
 #include "data/tree/Questions.h"
+#include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
+#include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/meshgen/MeshFromGrid.h"
-#include "io/datafiles/deletion/GridDeletion.h"
-#include "io/datafiles/mesh/MeshDeletion.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 void bmConvert2DGridTo2DMesh() {

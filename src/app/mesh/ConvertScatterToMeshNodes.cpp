@@ -1,13 +1,13 @@
 #include "app/mesh/ConvertScatterToMeshNodes.h"
 
-#include "app/project/ProjectState.h"
 #include "base/Messages.h"
+#include "core/project/ProjectState.h"
 #include "data/tree/Questions.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
+#include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/meshgen/MeshFromScatter.h"
 #include "geom/scatter/ScatterSet.h"
-#include "io/datafiles/mesh/MeshDeletion.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 void bmConvertScatterTo2DMeshNodes() {

@@ -1,12 +1,12 @@
 #include "app/mesh/ConvertTinTo2DMesh.h"
 
-#include "app/project/ProjectState.h"
 #include "base/Messages.h"
+#include "core/project/ProjectState.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
+#include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/meshgen/MeshFromTin.h"
 #include "geom/tin/Tin.h"
-#include "io/datafiles/mesh/MeshDeletion.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 void meConvertTinTo2DMesh() {

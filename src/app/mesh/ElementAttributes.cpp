@@ -1,9 +1,9 @@
 #include "app/mesh/ElementAttributes.h"
 
-#include "app/project/ProjectState.h"
+#include "core/project/ProjectState.h"
+#include "core/shell/ToolIds.h"
 #include "edit/selection/GridSelections.h"
 #include "edit/selection/MeshElementSelections.h"
-#include "edit/selection/ToolIds.h"
 #include "geom/grid/GridDisplayLists.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"

@@ -6,11 +6,11 @@
 #include <string>
 #include <utility>
 
-#include "app/project/ProjectState.h"
 #include "app/tin/TinCommands.h"
 #include "base/Messages.h"
 #include "base/numerics/HashTables.h"
 #include "base/progress/Progress.h"
+#include "core/project/ProjectState.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialZones.h"
 #include "edit/selection/TinSelections.h"

@@ -7,11 +7,11 @@
 #include "data/materials/MaterialZones.h"
 #include "geom/mesh/ElementTopology2D.h"
 #include "geom/mesh/display/MeshBoundaryContours.h"
+#include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/edit/MeshEditFinish.h"
 #include "geom/mesh/edit/NodeDeletion.h"
 #include "geom/mesh/record/MeshIdSorts.h"
 #include "geom/mesh/record/MeshRecord.h"
-#include "io/datafiles/mesh/MeshDeletion.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "app/mesh/MeshConversionCommands.h"
 
-#include "app/commands/CommandRouter.h"
-#include "app/commands/UpdateRules.h"
 #include "app/mesh/Mesh3DTo2DMesh.h"
 #include "app/mesh/MeshTo3DTets.h"
 #include "app/mesh/Tessellate3DMesh.h"
+#include "core/commands/CommandRouter.h"
+#include "core/commands/UpdateRules.h"
 #include "geom/mesh/record/MeshRecord.h"
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "app/commands/CommandRouter.h"
-#include "app/commands/UpdateRules.h"
 #include "base/Messages.h"
+#include "core/commands/CommandRouter.h"
+#include "core/commands/UpdateRules.h"
+#include "edit/tools/DuplicateNodes.h"
 #include "geom/mesh/ElementTopology2D.h"
-#include "geom/mesh/edit/DuplicateNodes.h"
 #include "geom/mesh/edit/ElementConversion.h"
 #include "geom/mesh/edit/MeshEditFinish.h"
 #include "geom/mesh/edit/MeshEditSupport.h"

@@ -1,8 +1,8 @@
 #include "app/mesh/MeshFileReaders.h"
 
 #include "geom/mesh/display/MeshDisplayOptions.h"
+#include "geom/mesh/edit/MeshDeletion.h"
 #include "io/datafiles/mesh/MeshCardFile.h"
-#include "io/datafiles/mesh/MeshDeletion.h"
 #include "io/project/OpenFile.h"
 #include "io/project/kinds/FileKinds.h"
 #include "wingui/redraw/RedrawRequests.h"

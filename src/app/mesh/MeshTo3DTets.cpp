@@ -5,13 +5,13 @@
 #include <utility>
 #include <vector>
 
-#include "app/project/ProjectState.h"
 #include "base/Messages.h"
+#include "core/project/ProjectState.h"
 #include "data/DataSet.h"
 #include "data/tree/Questions.h"
 #include "geom/mesh/convert/LayeredTets.h"
+#include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/record/MeshRecord.h"
-#include "io/datafiles/mesh/MeshDeletion.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {

@@ -2,9 +2,10 @@
 
 #include <utility>
 
-#include "app/commands/CommandRouter.h"
-#include "app/commands/UpdateRules.h"
-#include "app/project/ProjectState.h"
+#include "core/commands/CommandRouter.h"
+#include "core/commands/UpdateRules.h"
+#include "core/geometry/TriList.h"
+#include "core/project/ProjectState.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/edit/MeshEditFinish.h"
 #include "geom/mesh/record/MaterialZoneUpdate.h"
@@ -16,7 +17,6 @@
 #include "geom/meshrefine/TransitionArray.h"
 #include "geom/meshrefine/VerticalColumnRefinement.h"
 #include "geom/meshrefine/VerticalColumns.h"
-#include "geom/solid/TriList.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "app/project/ProjectState.h"
+#include "core/project/ProjectState.h"
+#include "core/settings/SettingsExchange.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/record/MeshRecord.h"
-#include "io/settings/SettingsExchange.h"
 
 namespace {
 

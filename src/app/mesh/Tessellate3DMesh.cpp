@@ -1,7 +1,7 @@
 #include "app/mesh/Tessellate3DMesh.h"
 
-#include "app/project/ProjectState.h"
 #include "base/Messages.h"
+#include "core/project/ProjectState.h"
 #include "geom/mesh/convert/MeshTessellation.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/record/MeshRecord.h"

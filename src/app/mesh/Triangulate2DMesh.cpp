@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/project/ProjectState.h"
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
+#include "core/project/ProjectState.h"
 #include "data/DataSetLifecycle.h"
 #include "data/NodeShift.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"

@@ -3,7 +3,7 @@
 // filter says, become a new 3D scatter set carrying the sample datasets filtered the same way.
 #include <functional>
 
-#include "geom/borehole/filter/SampleFilter.h"
+#include "base/filter/SampleFilter.h"
 
 class functionrec;
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "map/attributes/AttTable.h"
+#include "data/attributes/AttTable.h"
 
 struct CoverageFeature {
   double x = 0.0, y = 0.0, z = 0.0;

@@ -5,10 +5,10 @@
 #include <set>
 #include <utility>
 
-#include "app/project/ProjectState.h"
 #include "app/scatter/ObservationPointsToScatter.h"
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
+#include "core/project/ProjectState.h"
 #include "data/DataSet.h"
 #include "data/FileBackedDataSets.h"
 #include "data/tools/items/DataSetItems.h"

@@ -3,15 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "app/project/ProjectState.h"
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
+#include "core/project/ProjectState.h"
 #include "data/DataSetList.h"
 #include "data/DataSetOwner.h"
 #include "data/GridNodes.h"
 #include "data/materials/MaterialList.h"
 #include "data/tools/ElevationUpdates.h"
 #include "data/tree/Questions.h"
+#include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
@@ -19,7 +20,6 @@
 #include "geom/scatter/ScatterDataSets.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/tin/VertexList.h"
-#include "io/datafiles/deletion/GridDeletion.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/project/ProjectState.h"
 #include "app/scatter/InterpolateToObject.h"
 #include "base/Messages.h"
+#include "core/project/ProjectState.h"
 #include "data/DataSet.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridLocation.h"

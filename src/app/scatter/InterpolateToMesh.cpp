@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/project/ProjectState.h"
 #include "app/scatter/InterpolateToObject.h"
 #include "base/Messages.h"
+#include "core/project/ProjectState.h"
 #include "data/DataSet.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/record/MeshRecord.h"

@@ -3,12 +3,12 @@
 #include <string>
 #include <utility>
 
-#include "app/commands/CommandRouter.h"
-#include "app/commands/UpdateRules.h"
-#include "app/project/ProjectState.h"
 #include "app/scatter/InterpolateToObject.h"
-#include "app/view/DataExtents.h"
 #include "base/progress/Progress.h"
+#include "core/commands/CommandRouter.h"
+#include "core/commands/UpdateRules.h"
+#include "core/project/ProjectState.h"
+#include "core/view/DataExtents.h"
 #include "data/DataSet.h"
 #include "data/tree/ExplorerMenus.h"
 #include "data/tree/TreeKinds.h"

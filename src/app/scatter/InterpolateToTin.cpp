@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/project/ProjectState.h"
 #include "base/Messages.h"
+#include "core/project/ProjectState.h"
 #include "data/DataSet.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/scatter/interp/InterpDriver.h"

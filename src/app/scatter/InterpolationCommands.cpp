@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include "app/commands/CommandRouter.h"
-#include "app/commands/UpdateRules.h"
-#include "app/project/ProjectState.h"
 #include "app/scatter/InterpolateToGrid.h"
 #include "app/scatter/InterpolateToMesh.h"
 #include "app/scatter/InterpolateToTin.h"
 #include "base/Messages.h"
+#include "core/commands/CommandRouter.h"
+#include "core/commands/UpdateRules.h"
+#include "core/project/ProjectState.h"
 #include "data/tree/ExplorerMenus.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/record/MeshRecord.h"

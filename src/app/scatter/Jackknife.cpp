@@ -6,11 +6,11 @@
 #include <cstdio>
 #include <new>
 
-#include "app/project/ProjectState.h"
 #include "app/scatter/InterpolateToObject.h"
 #include "app/scatter/InterpolateToTin.h"
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
+#include "core/project/ProjectState.h"
 #include "data/DataSet.h"
 #include "data/tools/items/DataSetItems.h"
 #include "data/tree/TreeServices.h"

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "app/commands/CommandRouter.h"
-#include "app/commands/UpdateRules.h"
 #include "app/scatter/Jackknife.h"
 #include "base/Messages.h"
+#include "core/commands/CommandRouter.h"
+#include "core/commands/UpdateRules.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/scatter/ScatterSet.h"
 

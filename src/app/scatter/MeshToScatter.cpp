@@ -2,18 +2,18 @@
 
 #include <string>
 
-#include "app/project/ProjectState.h"
 #include "base/Messages.h"
+#include "core/project/ProjectState.h"
 #include "data/DataSetCopy.h"
 #include "data/DataSetLifecycle.h"
 #include "data/DataSetOwner.h"
 #include "data/tools/ElevationUpdates.h"
 #include "data/tree/Questions.h"
+#include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/scatter/ScatterConversions.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/tin/VertexList.h"
-#include "io/datafiles/mesh/MeshDeletion.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {

@@ -6,12 +6,12 @@
 #include <new>
 #include <utility>
 
-#include "app/commands/CommandRouter.h"
-#include "app/commands/UpdateRules.h"
-#include "app/project/ProjectState.h"
 #include "base/Messages.h"
 #include "base/geom/Point3d.h"
 #include "base/progress/Progress.h"
+#include "core/commands/CommandRouter.h"
+#include "core/commands/UpdateRules.h"
+#include "core/project/ProjectState.h"
 #include "data/BinaryDatasetWriter.h"
 #include "data/DataSet.h"
 #include "data/DataSetLifecycle.h"

@@ -4,11 +4,11 @@
 #include <set>
 #include <utility>
 
-#include "app/project/ProjectState.h"
 #include "app/scatter/ObservationValues.h"
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
 #include "base/units/Units.h"
+#include "core/project/ProjectState.h"
 #include "data/DataSet.h"
 #include "data/FileBackedDataSets.h"
 #include "data/RefTime.h"

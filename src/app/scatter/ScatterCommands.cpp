@@ -3,10 +3,10 @@
 #include <utility>
 #include <vector>
 
-#include "app/commands/CommandRouter.h"
-#include "app/commands/ModuleMenuState.h"
-#include "app/commands/UpdateRules.h"
-#include "app/project/ProjectState.h"
+#include "core/commands/CommandRouter.h"
+#include "core/commands/ModuleMenuState.h"
+#include "core/commands/UpdateRules.h"
+#include "core/project/ProjectState.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "geom/scatter/ScatterCopy.h"

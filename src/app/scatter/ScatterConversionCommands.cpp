@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include "app/commands/CommandRouter.h"
-#include "app/commands/UpdateRules.h"
 #include "app/scatter/BoreholeSamplesToScatter.h"
 #include "app/scatter/BoundingGrid.h"
 #include "app/scatter/GisLayerPointsToScatter.h"
@@ -14,9 +12,11 @@
 #include "app/scatter/ScatterToTin.h"
 #include "app/scatter/ShapefilePointsToScatter.h"
 #include "app/tin/TinCommands.h"
-#include "app/view/DataExtents.h"
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
+#include "core/commands/CommandRouter.h"
+#include "core/commands/UpdateRules.h"
+#include "core/view/DataExtents.h"
 #include "data/tools/ElevationUpdates.h"
 #include "data/tree/ExplorerMenus.h"
 #include "data/tree/LayerItems.h"

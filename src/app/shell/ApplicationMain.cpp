@@ -1,9 +1,9 @@
 #include "app/shell/ApplicationMain.h"
 
-#include "app/project/DeleteAllData.h"
-#include "app/project/ProjectFileEntries.h"
-#include "app/project/ProjectState.h"
 #include "base/Messages.h"
+#include "core/project/DeleteAllData.h"
+#include "core/project/ProjectFileEntries.h"
+#include "core/project/ProjectState.h"
 #include "platform/UserInterface.h"
 #include "wingui/events/EventQueue.h"
 #include "wingui/events/EventWait.h"

@@ -2,16 +2,16 @@
 
 #include <fstream>
 
-#include "app/prefs/SettingsLoader.h"
-#include "app/project/DeleteAllData.h"
-#include "app/project/ProjectFileEntries.h"
-#include "app/project/ProjectFileFlags.h"
-#include "app/project/ProjectFileLocks.h"
-#include "app/project/ProjectState.h"
 #include "app/shell/StartupSwitches.h"
-#include "app/view/DataExtents.h"
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
+#include "core/prefs/SettingsLoader.h"
+#include "core/project/DeleteAllData.h"
+#include "core/project/ProjectFileEntries.h"
+#include "core/project/ProjectFileFlags.h"
+#include "core/project/ProjectFileLocks.h"
+#include "core/project/ProjectState.h"
+#include "core/view/DataExtents.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 bool OpenStartupTemplate() {

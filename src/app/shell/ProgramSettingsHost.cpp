@@ -1,12 +1,12 @@
 #include "app/shell/ProgramSettingsHost.h"
 
-#include "app/project/ProjectState.h"
-#include "app/shell/CurrentModule.h"
 #include "app/shell/DisplaySettings.h"
-#include "app/view/ViewFit.h"
+#include "core/project/ProjectState.h"
+#include "core/settings/SettingsStore.h"
+#include "core/shell/CurrentModule.h"
+#include "core/view/ViewFit.h"
 #include "gis/coords/CoordSettings.h"
 #include "gis/coords/CoordState.h"
-#include "io/settings/SettingsStore.h"
 
 // The settings of a project live in the "Ini" group of its file while it is read or written;
 // otherwise they come from the settings file and an empty project stands behind every reset.

@@ -1,7 +1,7 @@
 #pragma once
 // The settings loader's view of this program: which project is open, how an empty project looks
 // and which module is shown. Installed once at start-up, before the first load of the defaults.
-#include "app/prefs/SettingsLoader.h"
+#include "core/prefs/SettingsLoader.h"
 
 class ProgramSettingsHost final : public SettingsLoaderHost {
  public:

@@ -1,8 +1,8 @@
 #include "app/shell/StartupOperation.h"
 
-#include "app/project/ProjectFileEntries.h"
-#include "app/shell/CurrentModule.h"
 #include "app/shell/StartupSwitches.h"
+#include "core/project/ProjectFileEntries.h"
+#include "core/shell/CurrentModule.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 void SetStartModule() {

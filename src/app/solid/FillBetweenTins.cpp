@@ -6,15 +6,15 @@
 #include <unordered_map>
 #include <utility>
 
-#include "app/project/ProjectState.h"
 #include "app/solid/TinExtrusion.h"
 #include "app/tin/TinCommands.h"
 #include "base/Messages.h"
 #include "base/geom/Angles.h"
+#include "core/geometry/TriList.h"
+#include "core/project/ProjectState.h"
 #include "data/materials/MaterialList.h"
 #include "edit/selection/TinSelections.h"
 #include "geom/borehole/tinloops/TinBoundaryLoops.h"
-#include "geom/solid/TriList.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/solid/records/SolidSelection.h"
 #include "geom/solid/setops/SetOperations.h"

@@ -3,11 +3,11 @@
 #include <utility>
 #include <vector>
 
-#include "app/project/ProjectState.h"
 #include "app/solid/SolidPrimitives.h"
 #include "base/Messages.h"
+#include "core/geometry/TriList.h"
+#include "core/project/ProjectState.h"
 #include "data/materials/MaterialList.h"
-#include "geom/solid/TriList.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/solid/records/SolidSelection.h"
 #include "geom/solid/setops/SetOperations.h"

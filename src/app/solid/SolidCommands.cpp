@@ -2,14 +2,14 @@
 
 #include <utility>
 
-#include "app/commands/CommandRouter.h"
-#include "app/commands/UpdateRules.h"
 #include "app/solid/FillBetweenTins.h"
 #include "app/solid/SetOperationsCommand.h"
 #include "app/solid/SolidPrimitives.h"
 #include "app/solid/TinExtrusion.h"
 #include "app/tin/TinCommands.h"
-#include "app/view/DataExtents.h"
+#include "core/commands/CommandRouter.h"
+#include "core/commands/UpdateRules.h"
+#include "core/view/DataExtents.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/solid/convert/ClassifyElements.h"
 #include "geom/solid/convert/LayeredMesh.h"

@@ -6,17 +6,17 @@
 #include <map>
 #include <utility>
 
-#include "app/project/ProjectState.h"
-#include "app/view/ViewRecord.h"
-#include "app/view/ViewTransform.h"
 #include "base/Messages.h"
+#include "core/geometry/TriList.h"
+#include "core/project/ProjectState.h"
+#include "core/view/ViewRecord.h"
+#include "core/view/ViewTransform.h"
 #include "data/materials/MaterialList.h"
 #include "geom/solid/Primitives.h"
-#include "geom/solid/TriList.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/tin/TinPolygonTriangulation.h"
-#include "geom/tin/TriangleRecords.h"
 #include "geom/tin/TriangleListHelpers.h"
+#include "geom/tin/TriangleRecords.h"
 #include "geom/tin/VertexList.h"
 
 namespace {

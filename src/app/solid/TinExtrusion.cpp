@@ -5,12 +5,12 @@
 #include <unordered_map>
 #include <utility>
 
-#include "app/project/ProjectState.h"
 #include "app/tin/TinCommands.h"
 #include "base/Messages.h"
+#include "core/geometry/TriList.h"
+#include "core/project/ProjectState.h"
 #include "edit/selection/TinSelections.h"
 #include "geom/borehole/tinloops/TinBoundaryLoops.h"
-#include "geom/solid/TriList.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/solid/records/SolidSelection.h"
 #include "geom/tin/Tin.h"

@@ -4,10 +4,10 @@
 #include <memory>
 #include <string>
 
-#include "app/commands/CommandRouter.h"
-#include "app/commands/UpdateRules.h"
-#include "app/view/DataExtents.h"
 #include "base/numerics/HashTables.h"
+#include "core/commands/CommandRouter.h"
+#include "core/commands/UpdateRules.h"
+#include "core/view/DataExtents.h"
 #include "display/CadData.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/TinFromPoints.h"

@@ -4,10 +4,10 @@
 #include <new>
 #include <vector>
 
-#include "app/commands/CommandRouter.h"
-#include "app/commands/UpdateRules.h"
-#include "app/project/ProjectState.h"
 #include "base/Messages.h"
+#include "core/commands/CommandRouter.h"
+#include "core/commands/UpdateRules.h"
+#include "core/project/ProjectState.h"
 #include "data/DataSet.h"
 #include "data/FileBackedDataSets.h"
 #include "data/materials/MaterialList.h"

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <unordered_map>
 
-#include "app/commands/CommandRouter.h"
-#include "app/commands/UpdateRules.h"
-#include "app/project/ProjectState.h"
 #include "base/Messages.h"
+#include "core/commands/CommandRouter.h"
+#include "core/commands/UpdateRules.h"
+#include "core/project/ProjectState.h"
 #include "data/DataSetCopy.h"
 #include "data/DataSetLifecycle.h"
 #include "data/DataSetOwner.h"
@@ -15,12 +15,12 @@
 #include "data/tools/items/DataSetItems.h"
 #include "data/tree/Questions.h"
 #include "edit/selection/TinSelections.h"
+#include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/TriangleRecords.h"
 #include "geom/tin/VertexList.h"
 #include "geom/tin/items/TinProperties.h"
-#include "io/datafiles/mesh/MeshDeletion.h"
 #include "platform/MessageBoxes.h"
 #include "wingui/redraw/RedrawRequests.h"
 

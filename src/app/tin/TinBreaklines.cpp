@@ -2,10 +2,10 @@
 
 #include <unordered_set>
 
-#include "app/prefs/Preferences.h"
-#include "app/project/ProjectState.h"
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
+#include "core/prefs/Preferences.h"
+#include "core/project/ProjectState.h"
 #include "data/DataSetLifecycle.h"
 #include "display/SelectionHighlights.h"
 #include "edit/selection/TinSelections.h"

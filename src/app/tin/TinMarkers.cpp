@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/view/ViewTransform.h"
+#include "core/view/ViewTransform.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
 #include "display/HighlightDrawing.h"

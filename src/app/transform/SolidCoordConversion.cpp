@@ -1,6 +1,6 @@
 #include "app/transform/ObjectCoordConversion.h"
 #include "app/transform/PointConversionRun.h"
-#include "geom/solid/TriList.h"
+#include "core/geometry/TriList.h"
 #include "geom/solid/records/Solid.h"
 
 bool gnConvertSolidCoordinates(solidrec& solid, const ECoordinateSystem& from, const ECoordinateSystem& to,

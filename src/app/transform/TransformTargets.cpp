@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cfloat>
 
-#include "app/project/ProjectState.h"
 #include "app/transform/ObjectCoordConversion.h"
+#include "core/project/ProjectState.h"
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"

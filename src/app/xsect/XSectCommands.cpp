@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "app/project/DeleteAllData.h"
 #include "base/Messages.h"
+#include "core/project/DeleteAllData.h"
 #include "edit/selection/MouseToolEvent.h"
 #include "edit/tools/ToolDispatch.h"
 #include "geom/grid/GridRecord.h"

@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "display/DispAtt.h"
+#include "core/drawing/DispAtt.h"
 
 namespace {
 std::map<int, std::function<bool(int)>> users;

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "core/drawing/DispAtt.h"
+#include "core/drawing/DrawCallbacks.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialSettings.h"
-#include "display/DispAtt.h"
-#include "display/DrawCallbacks.h"
 #include "wingui/draw/Attributes.h"
 #include "wingui/draw/DrawState.h"
 #include "wingui/draw/Primitive.h"

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "core/drawing/DispAtt.h"
+#include "core/settings/SettingsExchange.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialTemplate.h"
 #include "data/materials/UnsatCurveParams.h"
-#include "display/DispAtt.h"
-#include "io/settings/SettingsExchange.h"
 
 namespace {
 

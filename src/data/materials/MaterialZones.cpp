@@ -1,6 +1,6 @@
 #include "data/materials/MaterialZones.h"
 
-#include "geom/solid/TriList.h"
+#include "core/geometry/TriList.h"
 
 materialzone::~materialzone() {
   soFreeTriList(trilist);

@@ -4,8 +4,8 @@
 #include <new>
 
 #include "base/Messages.h"
+#include "base/filter/SampleFilter.h"
 #include "base/geom/PolylineReduction.h"
-#include "geom/borehole/filter/SampleFilter.h"
 
 namespace {
 

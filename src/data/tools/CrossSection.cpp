@@ -3,7 +3,7 @@
 #include <new>
 
 #include "base/Messages.h"
-#include "geom/solid/TriList.h"
+#include "core/geometry/TriList.h"
 
 bool fniEnsureLayerValues(trilistrec& list, bool vectors, const char* routine) {
   const std::size_t n = list.points.size();

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "base/text/FormatReal.h"
+#include "core/settings/SettingsExchange.h"
+#include "core/settings/SettingsStore.h"
 #include "data/tools/DataSetDialogs.h"
-#include "io/settings/SettingsExchange.h"
-#include "io/settings/SettingsStore.h"
 
 namespace {
 constexpr const char* kSection = "Histogram Settings";

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <vector>
 
+#include "core/drawing/DispAtt.h"
+#include "core/drawing/DrawCallbacks.h"
 #include "display/ColorLegend.h"
 #include "display/ColorRampSettings.h"
-#include "display/DispAtt.h"
-#include "display/DrawCallbacks.h"
 #include "display/NumberFormat.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "display/contour/ContourOptions.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/view/DataExtents.h"
 #include "base/geom/Distances.h"
-#include "display/DrawCallbacks.h"
+#include "core/drawing/DrawCallbacks.h"
+#include "core/view/DataExtents.h"
 #include "display/contour/ContourChaining.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "display/contour/TriangleContourSegment.h"

@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "app/view/DataExtents.h"
+#include "core/settings/SettingsExchange.h"
+#include "core/settings/SettingsStore.h"
+#include "core/view/DataExtents.h"
 #include "display/FillPalette.h"
-#include "io/settings/SettingsExchange.h"
-#include "io/settings/SettingsStore.h"
 
 namespace {
 

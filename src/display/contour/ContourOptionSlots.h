@@ -5,7 +5,7 @@
 // 7 SEEP2D phreatic surface, 8 iso-surfaces, 9 1D mesh.
 #include <string>
 
-#include "display/DispAtt.h"
+#include "core/drawing/DispAtt.h"
 #include "display/contour/ContourOptions.h"
 
 constexpr int kContourSlotCount = 10;

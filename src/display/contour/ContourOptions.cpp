@@ -5,8 +5,8 @@
 #include <cmath>
 #include <string>
 
-#include "io/settings/SettingsExchange.h"
-#include "io/settings/SettingsStore.h"
+#include "core/settings/SettingsExchange.h"
+#include "core/settings/SettingsStore.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "display/DispAtt.h"
+#include "core/drawing/DispAtt.h"
 #include "wingui/draw/Colors.h"
 
 // A range value or a contour value that does not exist.

@@ -5,19 +5,19 @@
 #include <cstdio>
 #include <set>
 
-#include "app/prefs/Preferences.h"
-#include "app/project/ProjectState.h"
 #include "base/Messages.h"
 #include "base/io/FileNames.h"
 #include "base/text/GuidText.h"
 #include "base/text/UniqueName.h"
+#include "core/drawing/DispAtt.h"
+#include "core/prefs/Preferences.h"
+#include "core/project/ProjectState.h"
+#include "core/settings/SettingsStore.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
-#include "display/DispAtt.h"
 #include "display/DisplaySettingsExchange.h"
 #include "display/themes/DisplayThemeFile.h"
 #include "display/themes/DisplayThemeTreeItem.h"
-#include "io/settings/SettingsStore.h"
 #include "wingui/os/TempFolder.h"
 #include "wingui/redraw/RedrawRequests.h"
 #include "zopa/H5Handle.h"

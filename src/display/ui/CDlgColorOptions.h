@@ -6,7 +6,7 @@
 // them after OK; palette edits act on the palette list at once.
 #include <QRect>
 
-#include "display/DispAtt.h"
+#include "core/drawing/DispAtt.h"
 #include "uikit/ui/ColourPickerNotices.h"
 #include "uikit/ui/DialogZELT.h"
 #include "wingui/draw/Colors.h"

@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "app/commands/CommandRouter.h"
-#include "app/project/ProjectState.h"
-#include "app/shell/CurrentModule.h"
+#include "core/commands/CommandRouter.h"
+#include "core/drawing/DispAtt.h"
+#include "core/project/ProjectState.h"
+#include "core/shell/CurrentModule.h"
 #include "display/ColorRampSettings.h"
-#include "display/DispAtt.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "display/ui/CDlgColorOptions.h"
 #include "wingui/os/GuiThreadCall.h"

@@ -1,9 +1,9 @@
 #include "display/ui/ContourLabelOptionsCommand.h"
 
-#include "app/commands/CommandRouter.h"
-#include "app/project/ProjectState.h"
-#include "display/ui/DlgContourLabelOpts.h"
+#include "core/commands/CommandRouter.h"
+#include "core/project/ProjectState.h"
 #include "display/contour/ContourListOwners.h"
+#include "display/ui/DlgContourLabelOpts.h"
 #include "wingui/os/GuiThreadCall.h"
 #include "wingui/redraw/RedrawRequests.h"
 

@@ -1,9 +1,9 @@
 #include "display/ui/ContourOptionsCommand.h"
 
-#include "app/commands/CommandRouter.h"
-#include "app/commands/UpdateRules.h"
-#include "app/project/ProjectState.h"
-#include "app/shell/CurrentModule.h"
+#include "core/commands/CommandRouter.h"
+#include "core/commands/UpdateRules.h"
+#include "core/project/ProjectState.h"
+#include "core/shell/CurrentModule.h"
 #include "display/contour/ContourListOwners.h"
 #include "display/ui/DlgContourOptions.h"
 #include "wingui/os/GuiThreadCall.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "app/commands/CommandRouter.h"
-#include "app/shell/CurrentModule.h"
+#include "core/commands/CommandRouter.h"
+#include "core/shell/CurrentModule.h"
 #include "data/tree/ExplorerMenus.h"
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeServices.h"

@@ -1,4 +1,4 @@
-// The display options entries of this subsystem: the TIN and GIS pages while their modules exist,
+// The display options entries of this subsystem: the GIS page while its module exists,
 // and the lighting, drawing grid and axes entries always.
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
@@ -10,7 +10,6 @@
 #include "display/ui/DlgDispOptsDrawingGrid.h"
 #include "display/ui/DlgDispOptsGIS.h"
 #include "display/ui/DlgDispOptsLightingOpts.h"
-#include "display/ui/DlgDispOptsTIN.h"
 
 namespace {
 
@@ -42,8 +41,6 @@ bool moduleExists(int module) { return ptModuleRootExists(module); }
 }  // namespace
 
 void dpRegisterDisplayOptionsPages() {
-  dpRegisterDisplayOptionsKind(
-      singlePageKind<CDlgDispOptsTIN>(kDispOptsTin, &tnGetDisplayOptions, [] { return moduleExists(MK_TIN); }));
   dpRegisterDisplayOptionsKind(
       singlePageKind<CDlgDispOptsGIS>(kDispOptsGis, &dpGetGisDisplayOptions, [] { return moduleExists(MK_GIS); }));
   dpRegisterDisplayOptionsKind(

@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "core/drawing/ui/DispAttExchange.h"
 #include "display/ui/ColorButtonLineWOStyle.h"
-#include "display/ui/DispAttExchange.h"
 #include "uikit/ui/CheckButtonsZELT.h"
 #include "uikit/ui/DialogButtons.h"
 #include "uikit/ui/DialogItems.h"

@@ -13,12 +13,12 @@
 #include <cmath>
 #include <memory>
 
-#include "app/view/DataExtents.h"
-#include "app/view/GridCoordinates.h"
-#include "app/view/ViewTransform.h"
 #include "base/Messages.h"
 #include "base/text/FormatReal.h"
-#include "display/DrawCallbacks.h"
+#include "core/drawing/DrawCallbacks.h"
+#include "core/view/DataExtents.h"
+#include "core/view/GridCoordinates.h"
+#include "core/view/ViewTransform.h"
 #include "display/PlotAxesGeometry.h"
 #include "display/ui/DlgAxisDisplay.h"
 #include "uikit/sheet/GridCell.h"

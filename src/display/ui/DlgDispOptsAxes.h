@@ -5,7 +5,7 @@
 #include <array>
 #include <optional>
 
-#include "app/view/ViewFit.h"
+#include "core/view/ViewFit.h"
 #include "display/PlotAxes.h"
 #include "uikit/sheet/ui/GridNotifyHandler.h"
 #include "uikit/ui/PropertyPageZELT.h"

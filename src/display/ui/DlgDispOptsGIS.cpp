@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "app/project/ProjectState.h"
-#include "display/ui/DispAttExchange.h"
+#include "core/drawing/ui/DispAttExchange.h"
+#include "core/project/ProjectState.h"
 #include "uikit/ui/CheckButtonsZELT.h"
 #include "uikit/ui/ColorButtonStyles.h"
 #include "uikit/ui/DialogItems.h"

@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QStackedWidget>
 
-#include "app/project/ProjectState.h"
-#include "display/ui/DispAttExchange.h"
+#include "core/drawing/ui/DispAttExchange.h"
+#include "core/project/ProjectState.h"
 #include "uikit/ui/ButtonZELT.h"
 #include "uikit/ui/CheckButtonsZELT.h"
 #include "uikit/ui/ColorButton.h"

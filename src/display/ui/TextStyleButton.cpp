@@ -1,6 +1,6 @@
 #include "display/ui/TextStyleButton.h"
 
-#include "display/DispAtt.h"
+#include "core/drawing/DispAtt.h"
 #include "uikit/ui/ColorButtonStyles.h"
 
 namespace {

@@ -1,10 +1,11 @@
 #include "display/ui/VectorOptionsCommand.h"
 
-#include "app/commands/CommandRouter.h"
-#include "app/project/ProjectState.h"
+#include <vector>
+
+#include "core/commands/CommandRouter.h"
+#include "core/project/ProjectState.h"
 #include "display/VectorOptions.h"
 #include "display/ui/CDlgVectorOpts.h"
-#include "geom/tin/Tin.h"
 #include "wingui/os/GuiThreadCall.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -13,6 +14,11 @@ namespace {
 // "Vector Options..." of the TIN, 2D mesh, 2D grid, 3D mesh and 3D grid menus.
 constexpr int kVectorOptionsCommands[] = {37657, 37161, 37143, 37224, 37201};
 constexpr int kMainGraphicsWindow = 0;
+
+std::vector<std::function<void()>>& vectorListInvalidations() {
+  static std::vector<std::function<void()>> invalidations;
+  return invalidations;
+}
 
 bool editVectorOptions() {
   CDlgVectorOpts dialog(arGetVectorOptions());
@@ -27,8 +33,11 @@ void arVectorOptions() {
   if (!ouCallInGuiThread([] { return editVectorOptions() ? 1 : 0; })) return;
   setProjectModifiedFlags(PM_DATA, 1);
   drRequestRedraw(kMainGraphicsWindow);
-  // The mesh and grid arrow lists join here with their modules.
-  for (tinrec* tin : tnGetTins()) tin->rebuildFlags |= TIN_REBUILD_VECTORS;
+  for (const auto& invalidate : vectorListInvalidations()) invalidate();
+}
+
+void arAddVectorListInvalidation(std::function<void()> invalidate) {
+  vectorListInvalidations().push_back(std::move(invalidate));
 }
 
 void arInstallVectorOptionsCommand() {

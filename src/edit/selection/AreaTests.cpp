@@ -1,9 +1,9 @@
 #include "edit/selection/AreaTests.h"
 
-#include "app/view/ViewTransform.h"
 #include "base/geom/Lines.h"
 #include "base/geom/Polygons.h"
 #include "base/geom/Tolerance.h"
+#include "core/view/ViewTransform.h"
 #include "edit/selection/MouseGestures.h"
 
 IntPoint2d seiScreenPoint(const Point3d& world) {

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "app/view/ViewRecord.h"
 #include "base/Messages.h"
+#include "core/view/ViewRecord.h"
 #include "edit/selection/AreaTests.h"
 #include "edit/selection/BoreholeSelections.h"
 #include "edit/selection/MouseGestures.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/view/ViewTransform.h"
 #include "base/geom/Polygons.h"
+#include "core/view/ViewTransform.h"
 #include "display/SelectionHighlights.h"
 #include "edit/selection/AreaTests.h"
 #include "edit/selection/MeshElementSelections.h"

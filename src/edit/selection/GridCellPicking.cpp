@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/view/ViewRecord.h"
-#include "app/view/ViewTransform.h"
 #include "base/Messages.h"
 #include "base/geom/Polygons.h"
 #include "base/geom/Tolerance.h"
+#include "core/view/ViewRecord.h"
+#include "core/view/ViewTransform.h"
 #include "edit/selection/AreaTests.h"
 #include "edit/selection/GridSelections.h"
 #include "edit/selection/MouseGestures.h"

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "app/view/ViewTransform.h"
 #include "base/geom/Polygons.h"
+#include "core/view/ViewTransform.h"
 #include "edit/selection/AreaTests.h"
 #include "edit/selection/GridCellPicking.h"
 #include "edit/selection/GridSelections.h"

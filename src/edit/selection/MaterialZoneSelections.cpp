@@ -2,7 +2,8 @@
 
 #include <memory>
 
-#include "app/shell/CurrentModule.h"
+#include "core/shell/CurrentModule.h"
+#include "core/shell/ToolIds.h"
 #include "data/materials/MaterialZones.h"
 #include "display/HighlightDrawing.h"
 #include "display/SelectionHighlights.h"
@@ -10,7 +11,6 @@
 #include "edit/selection/MouseGestures.h"
 #include "edit/selection/NearestInView.h"
 #include "edit/selection/SelectionState.h"
-#include "edit/selection/ToolIds.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "wingui/draw/Primitives2D.h"

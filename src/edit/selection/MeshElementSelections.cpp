@@ -1,10 +1,10 @@
 #include "edit/selection/MeshElementSelections.h"
 
-#include "app/shell/CurrentModule.h"
+#include "core/shell/CurrentModule.h"
+#include "core/shell/ToolIds.h"
 #include "display/SelectionHighlights.h"
 #include "edit/selection/SelectionInfo.h"
 #include "edit/selection/SelectionState.h"
-#include "edit/selection/ToolIds.h"
 #include "geom/mesh/display/MeshHighlights.h"
 #include "geom/mesh/record/MeshRecord.h"
 

@@ -1,11 +1,11 @@
 #include "edit/selection/MeshNodeSelections.h"
 
-#include "app/shell/CurrentModule.h"
+#include "core/shell/CurrentModule.h"
+#include "core/shell/ToolIds.h"
 #include "display/HighlightDrawing.h"
 #include "display/SelectionHighlights.h"
 #include "edit/selection/BoundaryFacePatches.h"
 #include "edit/selection/SelectionState.h"
-#include "edit/selection/ToolIds.h"
 #include "geom/mesh/record/MeshRecord.h"
 
 namespace {

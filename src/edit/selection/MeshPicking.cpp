@@ -2,11 +2,12 @@
 
 #include <vector>
 
-#include "app/prefs/Preferences.h"
-#include "app/shell/CurrentModule.h"
-#include "app/view/ViewTransform.h"
 #include "base/Messages.h"
 #include "base/geom/Polygons.h"
+#include "core/prefs/Preferences.h"
+#include "core/shell/CurrentModule.h"
+#include "core/shell/ToolIds.h"
+#include "core/view/ViewTransform.h"
 #include "edit/selection/AreaTests.h"
 #include "edit/selection/MeshElementSelections.h"
 #include "edit/selection/MeshNodeSelections.h"
@@ -14,7 +15,6 @@
 #include "edit/selection/NearestInView.h"
 #include "edit/selection/SelectionInfo.h"
 #include "edit/selection/SelectionState.h"
-#include "edit/selection/ToolIds.h"
 #include "geom/mesh/ElementShapes3D.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/view/ViewRecord.h"
-#include "app/view/ViewTransform.h"
+#include "core/view/ViewRecord.h"
+#include "core/view/ViewTransform.h"
 
 NearestInView::NearestInView(int x, int y, double pixels)
     : px_(maScreenToViewX(x)),

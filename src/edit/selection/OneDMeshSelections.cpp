@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/shell/CurrentModule.h"
-#include "app/view/ViewTransform.h"
 #include "base/geom/Lines.h"
+#include "core/shell/CurrentModule.h"
+#include "core/view/ViewTransform.h"
 #include "display/HighlightDrawing.h"
 #include "display/SelectionHighlights.h"
 #include "edit/selection/AreaTests.h"

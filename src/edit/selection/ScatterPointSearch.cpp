@@ -1,8 +1,8 @@
 #include "edit/selection/ScatterPointSearch.h"
 
-#include "app/shell/CurrentModule.h"
+#include "core/shell/CurrentModule.h"
+#include "core/shell/ToolIds.h"
 #include "edit/selection/TinSelections.h"
-#include "edit/selection/ToolIds.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/tin/VertexList.h"
 

@@ -1,11 +1,11 @@
 #include "edit/selection/ScatterSetSelection.h"
 
-#include "display/DrawingHelpers.h"
+#include "core/shell/ToolIds.h"
 #include "display/HighlightDrawing.h"
 #include "display/SelectionHighlights.h"
 #include "display/ToolOverlays.h"
 #include "edit/selection/SelectionState.h"
-#include "edit/selection/ToolIds.h"
+#include "geom/mesh/display/DrawingHelpers.h"
 #include "geom/scatter/ScatterSet.h"
 #include "wingui/draw/Attributes.h"
 

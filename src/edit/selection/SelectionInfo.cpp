@@ -4,17 +4,17 @@
 #include <limits>
 #include <vector>
 
-#include "app/shell/CurrentModule.h"
-#include "app/shell/GraphicsStatus.h"
 #include "base/geom/Polygons.h"
 #include "base/geom/Tolerance.h"
 #include "base/text/FormatReal.h"
+#include "core/shell/CurrentModule.h"
+#include "core/shell/GraphicsStatus.h"
+#include "core/shell/ToolIds.h"
 #include "edit/selection/BoreholeSelections.h"
 #include "edit/selection/MeshElementSelections.h"
 #include "edit/selection/MeshNodeSelections.h"
 #include "edit/selection/ScatterSetSelection.h"
 #include "edit/selection/TinSelections.h"
-#include "edit/selection/ToolIds.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/mesh/ElementShapes3D.h"
 #include "geom/mesh/record/MeshRecord.h"

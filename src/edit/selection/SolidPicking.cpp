@@ -1,6 +1,7 @@
 #include "edit/selection/SolidPicking.h"
 
-#include "app/view/ViewTransform.h"
+#include "core/shell/ToolIds.h"
+#include "core/view/ViewTransform.h"
 #include "display/HighlightDrawing.h"
 #include "display/SelectionHighlights.h"
 #include "display/ToolOverlays.h"
@@ -8,7 +9,6 @@
 #include "edit/selection/MarkerPicking.h"
 #include "edit/selection/MouseGestures.h"
 #include "edit/selection/SelectionState.h"
-#include "edit/selection/ToolIds.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/solid/records/SolidSelection.h"
 #include "wingui/draw/Attributes.h"

@@ -1,6 +1,6 @@
 #include "edit/selection/TinSelectionHighlights.h"
 
-#include "app/shell/CurrentModule.h"
+#include "core/shell/CurrentModule.h"
 #include "display/HighlightDrawing.h"
 #include "display/SelectionHighlights.h"
 #include "edit/selection/TinSelections.h"

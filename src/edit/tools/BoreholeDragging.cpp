@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/view/ViewRecord.h"
-#include "app/view/ViewTransform.h"
 #include "base/Messages.h"
+#include "core/view/ViewRecord.h"
+#include "core/view/ViewTransform.h"
 #include "edit/selection/AreaTests.h"
 #include "edit/selection/BoreholeSelections.h"
 #include "edit/selection/MouseGestures.h"

@@ -1,10 +1,10 @@
 // The borehole module's select tools: "Select Boreholes", "Select Segments" and "Select Contacts".
 // A click picks, a box selects, and a drag that starts on an object moves it.
-#include "app/shell/CurrentModule.h"
+#include "core/shell/CurrentModule.h"
+#include "core/shell/ToolIds.h"
 #include "edit/selection/BoreholePicking.h"
 #include "edit/selection/BoreholeSelections.h"
 #include "edit/selection/MouseToolEvent.h"
-#include "edit/selection/ToolIds.h"
 #include "edit/tools/BoreholeDragging.h"
 #include "edit/tools/ModuleTools.h"
 #include "edit/tools/SelectTool.h"

@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "app/shell/CurrentModule.h"
-#include "app/view/ViewRecord.h"
-#include "app/view/ViewTransform.h"
-#include "geom/scatter/interp/TrianglePick.h"
+#include "core/shell/CurrentModule.h"
+#include "core/view/ViewRecord.h"
+#include "core/view/ViewTransform.h"
 #include "geom/scatter/interp/TrianglePatches.h"
+#include "geom/scatter/interp/TrianglePick.h"
 #include "geom/tin/Tin.h"
 
 namespace {

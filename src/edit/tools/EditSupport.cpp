@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "app/view/ViewRecord.h"
-#include "app/view/ViewTransform.h"
 #include "base/geom/Point3d.h"
+#include "core/drawing/DrawCallbacks.h"
+#include "core/view/ViewRecord.h"
+#include "core/view/ViewTransform.h"
 #include "data/DataSetList.h"
-#include "display/DrawCallbacks.h"
 #include "edit/selection/GridSelections.h"
 #include "edit/selection/MouseGestures.h"
 #include "edit/tools/TypedValueStore.h"

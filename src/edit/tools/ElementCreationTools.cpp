@@ -5,9 +5,9 @@
 #include <memory>
 #include <utility>
 
-#include "app/shell/GraphicsStatus.h"
-#include "app/view/ViewTransform.h"
 #include "base/Messages.h"
+#include "core/shell/GraphicsStatus.h"
+#include "core/view/ViewTransform.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialZones.h"
 #include "edit/selection/DraggedBoxItems.h"

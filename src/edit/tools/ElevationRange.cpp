@@ -1,6 +1,6 @@
 #include "edit/tools/ElevationRange.h"
 
-#include "app/shell/CurrentModule.h"
+#include "core/shell/CurrentModule.h"
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
 #include "data/DataSetOwner.h"

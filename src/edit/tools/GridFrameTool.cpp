@@ -1,8 +1,8 @@
 #include "edit/tools/GridFrameTool.h"
 
-#include "app/project/ProjectState.h"
-#include "app/view/ViewRecord.h"
-#include "app/view/ViewTransform.h"
+#include "core/project/ProjectState.h"
+#include "core/view/ViewRecord.h"
+#include "core/view/ViewTransform.h"
 #include "edit/selection/MouseToolEvent.h"
 #include "edit/tools/EditSupport.h"
 #include "edit/tools/ToolDispatch.h"

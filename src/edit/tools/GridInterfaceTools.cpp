@@ -2,15 +2,15 @@
 
 #include <cstdlib>
 
-#include "app/project/ProjectState.h"
-#include "app/shell/CurrentModule.h"
-#include "app/view/ViewRecord.h"
-#include "app/view/ViewTransform.h"
 #include "base/Messages.h"
+#include "core/project/ProjectState.h"
+#include "core/shell/CurrentModule.h"
+#include "core/shell/ToolIds.h"
+#include "core/view/ViewRecord.h"
+#include "core/view/ViewTransform.h"
 #include "edit/selection/GridCellPicking.h"
 #include "edit/selection/GridRowPicking.h"
 #include "edit/selection/MouseToolEvent.h"
-#include "edit/selection/ToolIds.h"
 #include "edit/tools/GridNodeDragging.h"
 #include "edit/tools/ToolDispatch.h"
 #include "geom/grid/GridInterfaceInsert.h"

@@ -3,13 +3,13 @@
 // picks, a box selects, and a drag that starts on a node moves it.
 #include <functional>
 
-#include "app/shell/CurrentModule.h"
+#include "core/shell/CurrentModule.h"
+#include "core/shell/ToolIds.h"
 #include "edit/selection/GridCellPicking.h"
 #include "edit/selection/GridRowPicking.h"
 #include "edit/selection/GridSelections.h"
 #include "edit/selection/MouseToolEvent.h"
 #include "edit/selection/SelectionState.h"
-#include "edit/selection/ToolIds.h"
 #include "edit/tools/GridNodeDragging.h"
 #include "edit/tools/ModuleTools.h"
 #include "edit/tools/SelectTool.h"

@@ -1,9 +1,9 @@
 #include "edit/tools/MeshEditTools.h"
 
-#include "app/prefs/Preferences.h"
-#include "app/view/ViewRecord.h"
-#include "app/view/ViewTransform.h"
-#include "edit/selection/ToolIds.h"
+#include "core/prefs/Preferences.h"
+#include "core/shell/ToolIds.h"
+#include "core/view/ViewRecord.h"
+#include "core/view/ViewTransform.h"
 #include "geom/mesh/edit/ElementPicking.h"
 #include "geom/mesh/edit/MeshEditFinish.h"
 #include "geom/mesh/edit/NodeCreation.h"

@@ -2,8 +2,9 @@
 // "Select Boundary Faces" of the 3D mesh. A click picks, a box selects, and a drag that starts on a
 // node moves the selected nodes. The 2D mesh's "Create Nodes", "Merge/Split" and "Swap Edges" act on a
 // left click in plan view.
-#include "app/shell/CurrentModule.h"
 #include "base/Messages.h"
+#include "core/shell/CurrentModule.h"
+#include "core/shell/ToolIds.h"
 #include "edit/selection/BoundaryFacePatches.h"
 #include "edit/selection/BoundaryNodeSelections.h"
 #include "edit/selection/MeshElementSelections.h"
@@ -12,7 +13,6 @@
 #include "edit/selection/MouseGestures.h"
 #include "edit/selection/MouseToolEvent.h"
 #include "edit/selection/NodeStrings.h"
-#include "edit/selection/ToolIds.h"
 #include "edit/selection/VertexStrings.h"
 #include "edit/tools/MeshEditTools.h"
 #include "edit/tools/MeshNodeDragging.h"

@@ -1,10 +1,10 @@
 // The 1D mesh module's select tools: "Select Nodes", "Select Elements" and "Select Branches". A click
 // picks, a box selects, and with Control the element and branch tools draw a line and take what it
 // crosses.
-#include "app/shell/CurrentModule.h"
+#include "core/shell/CurrentModule.h"
+#include "core/shell/ToolIds.h"
 #include "edit/selection/MouseToolEvent.h"
 #include "edit/selection/OneDMeshSelections.h"
-#include "edit/selection/ToolIds.h"
 #include "edit/tools/ModuleTools.h"
 #include "edit/tools/SelectTool.h"
 #include "geom/mesh/record/E1DMesh.h"

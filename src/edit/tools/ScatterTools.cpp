@@ -1,12 +1,12 @@
 // The tools of the 2D and 3D scatter modules: select points (and drag them), select sets, create
 // points.
-#include "app/shell/CurrentModule.h"
 #include "base/Messages.h"
+#include "core/shell/CurrentModule.h"
+#include "core/shell/ToolIds.h"
 #include "edit/selection/MarkerPicking.h"
 #include "edit/selection/ScatterSetSelection.h"
 #include "edit/selection/TinPicking.h"
 #include "edit/selection/TinSelections.h"
-#include "edit/selection/ToolIds.h"
 #include "edit/tools/ModuleTools.h"
 #include "edit/tools/ScatterPointTool.h"
 #include "edit/tools/SelectTool.h"

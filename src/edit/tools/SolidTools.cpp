@@ -1,10 +1,10 @@
 // The solids module's select tools: "Select Solids" picks a solid by its centre, a box takes the
 // solids whose centre lies in it; "Select Cross Sections" is the tool all three palettes share.
-#include "app/shell/CurrentModule.h"
+#include "core/shell/CurrentModule.h"
+#include "core/shell/ToolIds.h"
 #include "edit/selection/MarkerPicking.h"
 #include "edit/selection/MouseToolEvent.h"
 #include "edit/selection/SolidPicking.h"
-#include "edit/selection/ToolIds.h"
 #include "edit/tools/ModuleTools.h"
 #include "edit/tools/SelectTool.h"
 #include "geom/solid/records/Solid.h"

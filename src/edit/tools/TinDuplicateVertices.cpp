@@ -4,15 +4,15 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/project/ProjectState.h"
 #include "base/Messages.h"
 #include "base/numerics/HashTables.h"
+#include "base/progress/Progress.h"
+#include "core/project/ProjectState.h"
 #include "data/DataSetLifecycle.h"
 #include "edit/selection/TinSelections.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/TinContourLabels.h"
 #include "geom/tin/VertexDataSets.h"
-#include "base/progress/Progress.h"
 #include "wingui/legacy/GetData.h"
 #include "wingui/redraw/RedrawRequests.h"
 

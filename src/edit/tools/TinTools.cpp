@@ -1,16 +1,16 @@
 // The TIN module's tools: the select tools of vertices, triangles, TINs and vertex strings, Create
 // Vertices, Create Triangles, Swap Edges and Contour Labels.
+#include "core/shell/CurrentModule.h"
+#include "core/shell/ToolIds.h"
 #include "edit/selection/MarkerPicking.h"
 #include "edit/selection/TinPicking.h"
 #include "edit/selection/TinSelections.h"
-#include "edit/selection/ToolIds.h"
 #include "edit/tools/ModuleTools.h"
 #include "edit/tools/SelectTool.h"
-#include "edit/tools/ToolDispatch.h"
 #include "edit/tools/TinTriangleTools.h"
 #include "edit/tools/TinVertexTool.h"
+#include "edit/tools/ToolDispatch.h"
 #include "edit/tools/VertexDragging.h"
-#include "app/shell/CurrentModule.h"
 #include "geom/tin/Tin.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <set>
 #include <vector>
 
-#include "app/prefs/Preferences.h"
 #include "base/Messages.h"
 #include "base/geom/Lines.h"
 #include "base/geom/Tolerance.h"
+#include "core/prefs/Preferences.h"
 #include "edit/selection/TinSelections.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/TinEdgeSwap.h"

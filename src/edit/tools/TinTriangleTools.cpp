@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "app/shell/GraphicsStatus.h"
-#include "app/view/ViewRecord.h"
-#include "app/view/ViewTransform.h"
+#include "core/shell/GraphicsStatus.h"
+#include "core/view/ViewRecord.h"
+#include "core/view/ViewTransform.h"
 #include "edit/selection/DraggedBoxItems.h"
 #include "edit/selection/MouseGestures.h"
 #include "edit/selection/MouseToolEvent.h"

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <memory>
 
-#include "app/prefs/Preferences.h"
-#include "app/project/ProjectState.h"
-#include "app/view/ViewRecord.h"
-#include "app/view/ViewTransform.h"
 #include "base/Messages.h"
 #include "base/geom/Tolerance.h"
+#include "core/prefs/Preferences.h"
+#include "core/project/ProjectState.h"
+#include "core/view/ViewRecord.h"
+#include "core/view/ViewTransform.h"
 #include "data/DataSetLifecycle.h"
 #include "edit/selection/TinSelections.h"
 #include "geom/scatter/interp/InterpEngine.h"

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/shell/CurrentModule.h"
+#include "core/shell/CurrentModule.h"
+#include "core/shell/ToolIds.h"
 #include "edit/selection/MouseGestures.h"
 #include "edit/selection/NodeStrings.h"
 #include "edit/selection/SelectionInfo.h"
 #include "edit/selection/SelectionState.h"
-#include "edit/selection/ToolIds.h"
 #include "edit/selection/VertexStrings.h"
 #include "edit/tools/ModuleTools.h"
 #include "wingui/draw/Primitives2D.h"

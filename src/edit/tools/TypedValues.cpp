@@ -1,6 +1,7 @@
 #include "edit/tools/TypedValues.h"
 
-#include "app/project/ProjectState.h"
+#include "core/project/ProjectState.h"
+#include "core/shell/ToolIds.h"
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
 #include "data/DataSetRange.h"
@@ -9,7 +10,6 @@
 #include "edit/selection/MeshNodeSelections.h"
 #include "edit/selection/SelectionInfo.h"
 #include "edit/selection/TinSelections.h"
-#include "edit/selection/ToolIds.h"
 #include "edit/tools/BoreholeDragging.h"
 #include "edit/tools/EditSupport.h"
 #include "edit/tools/GridNodeDragging.h"

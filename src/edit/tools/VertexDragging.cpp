@@ -4,15 +4,15 @@
 #include <cmath>
 #include <vector>
 
-#include "app/view/ViewRecord.h"
 #include "base/Messages.h"
 #include "base/geom/Tolerance.h"
+#include "core/shell/ToolIds.h"
+#include "core/view/ViewRecord.h"
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
 #include "edit/selection/SelectionInfo.h"
 #include "edit/selection/TinPicking.h"
 #include "edit/selection/TinSelections.h"
-#include "edit/selection/ToolIds.h"
 #include "edit/tools/EditSupport.h"
 #include "edit/tools/TypedValueStore.h"
 #include "geom/scatter/ScatterDisplayOptions.h"

@@ -3,9 +3,9 @@
 // Shift or the right button. Each ends by asking for a normal redraw, which rebuilds what changed.
 #include <memory>
 
-#include "app/shell/CurrentModule.h"
-#include "app/view/ViewDrag.h"
-#include "app/view/ViewNavigate.h"
+#include "core/shell/CurrentModule.h"
+#include "core/view/ViewDrag.h"
+#include "core/view/ViewNavigate.h"
 #include "display/DrawScene.h"
 #include "edit/selection/MouseGestures.h"
 #include "edit/selection/MouseToolEvent.h"

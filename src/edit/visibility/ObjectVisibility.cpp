@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "app/project/ProjectState.h"
-#include "app/shell/CurrentModule.h"
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
+#include "core/project/ProjectState.h"
+#include "core/shell/CurrentModule.h"
 #include "edit/selection/TinSelections.h"
 #include "platform/MessageBoxes.h"
 #include "wingui/redraw/RedrawRequests.h"

@@ -5,18 +5,18 @@
 #include <string>
 #include <string_view>
 
-#include "app/view/ViewRecord.h"
 #include "base/text/FormatReal.h"
 #include "base/text/GuidText.h"
+#include "core/drawing/DispAtt.h"
+#include "core/drawing/DrawCallbacks.h"
+#include "core/view/ViewRecord.h"
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialSettings.h"
-#include "display/DispAtt.h"
 #include "display/DispException.h"
 #include "display/DisplayListBuild.h"
-#include "display/DrawCallbacks.h"
 #include "display/SceneSteps.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/BoreholeDisplayOptions.h"

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "core/settings/SettingsExchange.h"
+#include "core/settings/SettingsStore.h"
 #include "geom/borehole/Borehole.h"
-#include "io/settings/SettingsExchange.h"
-#include "io/settings/SettingsStore.h"
 #include "plots/frame/PlotRecord.h"
 #include "wingui/draw/Attributes.h"
 

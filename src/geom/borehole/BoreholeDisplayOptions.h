@@ -1,7 +1,7 @@
 #pragma once
 // The display options of boreholes: one record for every borehole, its labels, water tables, sample
 // data and borehole cross sections, kept in the settings store under "Borehole Display Options".
-#include "display/DispAtt.h"
+#include "core/drawing/DispAtt.h"
 
 struct boreholerec;
 struct plotrec;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/view/ViewRecord.h"
-#include "display/DrawCallbacks.h"
+#include "core/drawing/DrawCallbacks.h"
+#include "core/view/ViewRecord.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/BoreholeDisplayOptions.h"
 #include "wingui/draw/Attributes.h"

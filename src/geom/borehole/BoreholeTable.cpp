@@ -8,16 +8,16 @@
 
 #include <set>
 
-#include "app/view/DataExtents.h"
 #include "base/Messages.h"
 #include "base/io/TokenReader.h"
 #include "base/progress/Progress.h"
+#include "core/files/CardFiles.h"
+#include "core/view/DataExtents.h"
 #include "data/tree/FolderItems.h"
 #include "data/tree/TreeServices.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/BoreholeLinks.h"
 #include "geom/borehole/SampleData.h"
-#include "io/datafiles/CardFiles.h"
 
 namespace {
 

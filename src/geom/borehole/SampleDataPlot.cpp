@@ -3,12 +3,12 @@
 #include <cmath>
 #include <vector>
 
-#include "app/view/ViewRecord.h"
-#include "app/view/ViewTransform.h"
+#include "core/drawing/DrawCallbacks.h"
+#include "core/view/ViewRecord.h"
+#include "core/view/ViewTransform.h"
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
 #include "display/DisplayListBuild.h"
-#include "display/DrawCallbacks.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/BoreholeDisplayOptions.h"
 #include "geom/borehole/SampleData.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The datasets of a 3D scatter set made from the boreholes' sample points: every borehole's sample
 // profile is filtered as its points were, so the set's datasets hold one value per point it got.
-#include "geom/borehole/filter/SampleFilter.h"
+#include "base/filter/SampleFilter.h"
 
 class functionlisttype;
 class functionrec;

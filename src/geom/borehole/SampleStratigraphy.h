@@ -4,7 +4,7 @@
 // threshold class into another.
 #include <vector>
 
-#include "geom/borehole/filter/SampleFilter.h"
+#include "base/filter/SampleFilter.h"
 
 class functionrec;
 struct boreholerec;

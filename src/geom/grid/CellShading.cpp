@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "core/drawing/DrawCallbacks.h"
 #include "display/ColorRampSettings.h"
-#include "display/DrawCallbacks.h"
 #include "geom/grid/DisplayValues.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/GridSortOrders.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Cell shading: the 3D grid's cells filled with the colour of the range (or category) that holds
 // their display value. Up to 20 ranges, entered or computed from the current display values.
-#include "display/DispAtt.h"
+#include "core/drawing/DispAtt.h"
 #include "geom/grid/DataSource.h"
 #include "wingui/draw/Colors.h"
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "core/drawing/DrawCallbacks.h"
 #include "data/DataSet.h"
 #include "display/ColorLegend.h"
-#include "display/DrawCallbacks.h"
 #include "display/LegendLayout.h"
 #include "display/LegendLists.h"
 #include "display/NumberFormat.h"

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "core/settings/SettingsExchange.h"
+#include "core/settings/SettingsStore.h"
 #include "geom/grid/CellShading.h"
 #include "geom/grid/DataSource.h"
-#include "io/settings/SettingsExchange.h"
-#include "io/settings/SettingsStore.h"
 #include "wingui/draw/Attributes.h"
 
 namespace {

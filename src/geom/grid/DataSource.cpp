@@ -1,8 +1,8 @@
 #include "geom/grid/DataSource.h"
 
+#include "core/settings/SettingsExchange.h"
 #include "geom/grid/CellShading.h"
 #include "geom/grid/LayerContourArrays.h"
-#include "io/settings/SettingsExchange.h"
 
 datasourcerec* gdGetDisplaySource(datasourcerec* record) {
   if (record) return record;

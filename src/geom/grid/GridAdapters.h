@@ -3,8 +3,8 @@
 // under its cross sections.
 #include <vector>
 
-#include "data/tools/GridCrossSectionMapping.h"
 #include "data/tools/GridNodeElevation.h"
+#include "geom/xsect/records/GridCrossSectionMapping.h"
 
 class Grid3DElevationAdapter : public ENodeElevationGrid3D {
  public:

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "core/geometry/TriList.h"
 #include "display/ColorFill.h"
 #include "display/contour/ContourLines.h"
 #include "display/contour/ContourOptionSlots.h"
@@ -11,7 +12,6 @@
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/GridSortOrders.h"
 #include "geom/grid/LayerContourArrays.h"
-#include "geom/solid/TriList.h"
 #include "platform/BusyState.h"
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
+#include "core/geometry/TriList.h"
 #include "data/GridNodes.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
@@ -18,7 +19,6 @@
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/ModelDisplayOptions.h"
-#include "geom/solid/TriList.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "geom/grid/GridDefaults.h"
 
+#include "core/settings/SettingsExchange.h"
+#include "core/settings/SettingsStore.h"
 #include "geom/grid/GridCellRelease.h"
 #include "geom/grid/GridRecord.h"
-#include "io/settings/SettingsExchange.h"
-#include "io/settings/SettingsStore.h"
 
 namespace {
 

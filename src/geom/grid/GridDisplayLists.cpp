@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "core/drawing/DrawCallbacks.h"
 #include "data/tools/GridNodeElevation.h"
 #include "display/ColorFill.h"
-#include "display/DrawCallbacks.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "display/contour/ContourOptions.h"
 #include "geom/grid/Grid2DContours.h"

@@ -3,10 +3,10 @@
 #include <sstream>
 #include <string>
 
+#include "core/settings/SettingsExchange.h"
+#include "core/settings/SettingsStore.h"
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridRecord.h"
-#include "io/settings/SettingsExchange.h"
-#include "io/settings/SettingsStore.h"
 #include "wingui/draw/Attributes.h"
 
 grid2ddisprec gd2DGridDisp;

@@ -4,7 +4,7 @@
 // and read every key (an absent key keeps the default), 1 write, 2 reset only.
 #include <map>
 
-#include "display/DispAtt.h"
+#include "core/drawing/DispAtt.h"
 #include "wingui/draw/Colors.h"
 
 // Cell edge colouring.

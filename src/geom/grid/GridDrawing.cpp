@@ -5,10 +5,11 @@
 #include <functional>
 
 #include "base/Messages.h"
+#include "core/drawing/DrawCallbacks.h"
+#include "core/geometry/TriList.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
 #include "display/DispException.h"
-#include "display/DrawCallbacks.h"
 #include "display/TriListDrawing.h"
 #include "display/TriListEdges.h"
 #include "geom/grid/GridDisplayOptions.h"
@@ -17,7 +18,6 @@
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/GridZoneLists.h"
-#include "geom/solid/TriList.h"
 #include "platform/BusyState.h"
 
 namespace {

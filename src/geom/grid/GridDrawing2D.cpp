@@ -1,10 +1,10 @@
 #include "geom/grid/GridDrawing2D.h"
 
 #include "base/geom/Point3d.h"
+#include "core/drawing/DrawCallbacks.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialSettings.h"
-#include "display/DrawCallbacks.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"

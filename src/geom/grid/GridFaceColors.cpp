@@ -1,8 +1,8 @@
 #include "geom/grid/GridFaceColors.h"
 
+#include "core/drawing/DrawCallbacks.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
-#include "display/DrawCallbacks.h"
 #include "geom/grid/CellShading.h"
 #include "geom/grid/DisplayValues.h"
 #include "geom/grid/GridDisplayOptions.h"

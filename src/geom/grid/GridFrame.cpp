@@ -6,14 +6,14 @@
 #include <utility>
 #include <vector>
 
-#include "app/view/ViewRecord.h"
-#include "app/view/ViewTransform.h"
 #include "base/geom/Polygons.h"
+#include "core/drawing/DrawCallbacks.h"
+#include "core/view/ViewRecord.h"
+#include "core/view/ViewTransform.h"
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeLookups.h"
 #include "data/tree/TreeServices.h"
 #include "display/DisplayListBuild.h"
-#include "display/DrawCallbacks.h"
 #include "geom/grid/GridFrameItem.h"
 #include "wingui/draw/Primitives2D.h"
 #include "wingui/redraw/RedrawRequests.h"

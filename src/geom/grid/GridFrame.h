@@ -6,7 +6,7 @@
 #include <array>
 
 #include "base/geom/Point3d.h"
-#include "display/DispAtt.h"
+#include "core/drawing/DispAtt.h"
 
 class ETreeItem;
 

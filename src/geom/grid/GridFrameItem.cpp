@@ -1,9 +1,9 @@
 #include "geom/grid/GridFrameItem.h"
 
-#include "app/project/ProjectState.h"
-#include "app/view/DataExtents.h"
-#include "app/view/ViewTransform.h"
 #include "base/Messages.h"
+#include "core/project/ProjectState.h"
+#include "core/view/DataExtents.h"
+#include "core/view/ViewTransform.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeLookups.h"
 #include "data/tree/TreeServices.h"

@@ -1,6 +1,6 @@
 #include "geom/grid/GridHighlights.h"
 
-#include "display/DrawCallbacks.h"
+#include "core/drawing/DrawCallbacks.h"
 #include "display/HighlightDrawing.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"

@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "base/Messages.h"
+#include "core/drawing/DrawCallbacks.h"
+#include "core/geometry/TriList.h"
 #include "data/materials/MaterialZones.h"
-#include "display/DrawCallbacks.h"
 #include "display/NumberFormat.h"
 #include "geom/grid/DisplayValues.h"
 #include "geom/grid/GridDisplayOptions.h"
@@ -16,7 +17,6 @@
 #include "geom/grid/LayerContourArrays.h"
 #include "geom/grid/OrthoSliceNodes.h"
 #include "geom/grid/OrthoView.h"
-#include "geom/solid/TriList.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "app/view/ViewTransform.h"
-#include "display/DrawCallbacks.h"
+#include "core/drawing/DrawCallbacks.h"
+#include "core/view/ViewTransform.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridRecord.h"

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "app/view/ViewRecord.h"
 #include "base/geom/Point3d.h"
-#include "display/DrawCallbacks.h"
+#include "core/drawing/DrawCallbacks.h"
+#include "core/view/ViewRecord.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridRecord.h"
 #include "wingui/draw/Primitives2D.h"

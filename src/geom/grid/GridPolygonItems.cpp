@@ -1,7 +1,7 @@
 #include "geom/grid/GridPolygonItems.h"
 
-#include "app/view/DataExtents.h"
 #include "base/geom/Polygons.h"
+#include "core/view/DataExtents.h"
 #include "data/GridNodes.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridRecord.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/view/ViewRecord.h"
 #include "base/geom/Point3d.h"
+#include "core/view/ViewRecord.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/GridZoneLists.h"
 

@@ -4,18 +4,18 @@
 #include <cmath>
 #include <utility>
 
-#include "app/shell/FrameBars.h"
 #include "base/geom/DisplayNormals.h"
 #include "base/geom/Planes.h"
+#include "core/geometry/TriList.h"
+#include "core/shell/FrameBars.h"
 #include "data/DataSet.h"
 #include "data/tools/items/CcfItems.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
 #include "display/ContourLabels.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
 #include "wingui/draw/DrawMath.h"
-#include "data/tree/TreeKinds.h"
-#include "data/tree/TreeServices.h"
-#include "geom/solid/TriList.h"
 
 namespace {
 

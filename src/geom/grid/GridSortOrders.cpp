@@ -1,7 +1,7 @@
 #include "geom/grid/GridSortOrders.h"
 
-#include "app/view/ViewTransform.h"
 #include "base/geom/Point3d.h"
+#include "core/view/ViewTransform.h"
 
 namespace {
 

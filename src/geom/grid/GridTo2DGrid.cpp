@@ -9,9 +9,9 @@
 #include "geom/grid/GridAdapters.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
+#include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
-#include "io/datafiles/deletion/GridDeletion.h"
 #include "wingui/dialogs/UserQuestions.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/view/ViewRecord.h"
-#include "app/view/ViewTransform.h"
 #include "base/geom/Point3d.h"
-#include "display/DispAtt.h"
-#include "display/DrawCallbacks.h"
+#include "core/drawing/DispAtt.h"
+#include "core/drawing/DrawCallbacks.h"
+#include "core/view/ViewRecord.h"
+#include "core/view/ViewTransform.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridRecord.h"

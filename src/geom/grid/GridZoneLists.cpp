@@ -10,13 +10,13 @@
 
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
+#include "core/geometry/TriList.h"
 #include "data/DataSet.h"
 #include "data/materials/MaterialList.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
-#include "geom/solid/TriList.h"
 
 bool gdTopFaceSwitch = false;
 

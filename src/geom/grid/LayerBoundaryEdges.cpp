@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "display/DrawCallbacks.h"
+#include "core/drawing/DrawCallbacks.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"

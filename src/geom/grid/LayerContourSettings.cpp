@@ -1,8 +1,8 @@
 // The layer-contour keys of the section "3D Grid Display Options".
+#include "core/settings/SettingsExchange.h"
+#include "core/settings/SettingsStore.h"
 #include "geom/grid/DataSource.h"
 #include "geom/grid/LayerContourArrays.h"
-#include "io/settings/SettingsExchange.h"
-#include "io/settings/SettingsStore.h"
 
 namespace {
 

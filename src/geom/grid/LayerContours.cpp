@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/view/ViewRecord.h"
-#include "app/view/ViewTransform.h"
 #include "base/progress/Progress.h"
+#include "core/view/ViewRecord.h"
+#include "core/view/ViewTransform.h"
 #include "data/DataSet.h"
 #include "display/ColorFill.h"
 #include "display/ContourLabels.h"

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdlib>
 
-#include "app/view/ViewTransform.h"
 #include "base/geom/Point3d.h"
+#include "core/view/ViewTransform.h"
 #include "data/GridNodes.h"
 #include "display/ColorFill.h"
 #include "display/contour/ContourLines.h"

@@ -3,7 +3,7 @@
 // shows drawn across it.
 #include <vector>
 
-#include "app/shell/FrameBars.h"
+#include "core/shell/FrameBars.h"
 
 // The block's edges (hidden ones dashed) and the current slice's outline: a slab between its two
 // planes on a cell-centred grid, one plane on a mesh-centred one. Empty without grid cells.

@@ -2,8 +2,8 @@
 
 #include <initializer_list>
 
-#include "io/settings/SettingsExchange.h"
-#include "io/settings/SettingsStore.h"
+#include "core/settings/SettingsExchange.h"
+#include "core/settings/SettingsStore.h"
 #include "wingui/draw/Attributes.h"
 #include "wingui/draw/Colors.h"
 

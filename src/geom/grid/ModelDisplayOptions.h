@@ -2,7 +2,7 @@
 // How the model data shown on the 3D grid are drawn: the MODFLOW, MT3D and UTCHEM symbol options,
 // one global record each, kept in the settings store by the models' exchanges. Exchange modes as for
 // the grid display options: 0 reset and read, 1 write, 2 reset only.
-#include "display/DispAtt.h"
+#include "core/drawing/DispAtt.h"
 
 struct mfgriddisprec {
   EDispAttSymbol wells;

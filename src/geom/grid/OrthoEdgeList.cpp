@@ -6,14 +6,15 @@
 #include <new>
 #include <vector>
 
-#include "app/view/DataExtents.h"
-#include "app/view/ViewRecord.h"
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
+#include "core/drawing/DrawCallbacks.h"
+#include "core/geometry/TriList.h"
+#include "core/view/DataExtents.h"
+#include "core/view/ViewRecord.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialZones.h"
-#include "display/DrawCallbacks.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
@@ -21,7 +22,6 @@
 #include "geom/grid/LayerBoundaryEdges.h"
 #include "geom/grid/ModelDisplayOptions.h"
 #include "geom/grid/OrthoView.h"
-#include "geom/solid/TriList.h"
 #include "platform/BusyState.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/shell/FrameBars.h"
-#include "app/view/ViewRecord.h"
+#include "core/shell/FrameBars.h"
+#include "core/view/ViewRecord.h"
 #include "data/GridNodes.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/view/DataExtents.h"
 #include "base/Messages.h"
+#include "core/view/DataExtents.h"
 #include "geom/grid/GridCreate.h"
 
 namespace {

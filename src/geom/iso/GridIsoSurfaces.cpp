@@ -6,6 +6,7 @@
 #include <new>
 
 #include "base/Messages.h"
+#include "core/geometry/TriList.h"
 #include "data/GridNodes.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridLocation.h"
@@ -16,7 +17,6 @@
 #include "geom/iso/IsoCaps.h"
 #include "geom/iso/IsoSurfaceRecords.h"
 #include "geom/mesh/ElementRecords.h"
-#include "geom/solid/TriList.h"
 
 namespace {
 

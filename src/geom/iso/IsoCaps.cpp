@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/Messages.h"
+#include "core/geometry/TriList.h"
 #include "data/NodeList.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/GridZoneLists.h"
@@ -17,7 +18,6 @@
 #include "geom/mesh/ElementShapes3D.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
 #include "geom/mesh/record/MeshRecord.h"
-#include "geom/solid/TriList.h"
 
 namespace {
 

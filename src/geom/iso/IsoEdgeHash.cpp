@@ -5,10 +5,10 @@
 
 #include "base/Messages.h"
 #include "base/geom/Vectors.h"
+#include "core/geometry/TriList.h"
 #include "geom/grid/GridZoneLists.h"
 #include "geom/iso/IsoBuildState.h"
 #include "geom/iso/TriangleNormals.h"
-#include "geom/solid/TriList.h"
 
 isobuildstate isoBuild;
 

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "core/drawing/DrawCallbacks.h"
 #include "data/DataSet.h"
 #include "display/ColorFill.h"
 #include "display/DisplayListBuild.h"
 #include "display/DisplaySettingsExchange.h"
-#include "display/DrawCallbacks.h"
 #include "display/SceneSteps.h"
 #include "display/TriListDrawing.h"
 #include "display/TriListEdges.h"

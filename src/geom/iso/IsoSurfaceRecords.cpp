@@ -4,10 +4,10 @@
 #include <new>
 
 #include "base/Messages.h"
+#include "core/geometry/TriList.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/iso/GridIsoSurfaces.h"
 #include "geom/iso/MeshIsoSurfaces.h"
-#include "geom/solid/TriList.h"
 
 isooptionsrec isIsoOptions;
 isomodulestate isIsoState;

@@ -6,7 +6,7 @@
 #include <array>
 #include <memory>
 
-#include "display/DispAtt.h"
+#include "core/drawing/DispAtt.h"
 
 struct trilistrec;
 

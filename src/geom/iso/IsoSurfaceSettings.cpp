@@ -2,14 +2,14 @@
 #include <cstdio>
 #include <string>
 
+#include "core/settings/SettingsExchange.h"
+#include "core/settings/SettingsStore.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/OrthoView.h"
 #include "geom/iso/IsoSurfaceRecords.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/record/MeshRecord.h"
-#include "io/settings/SettingsExchange.h"
-#include "io/settings/SettingsStore.h"
 
 namespace {
 

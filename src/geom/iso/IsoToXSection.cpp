@@ -1,13 +1,13 @@
 #include "geom/iso/IsoToXSection.h"
 
 #include "base/Messages.h"
+#include "core/geometry/CombineTriLists.h"
+#include "core/geometry/TriList.h"
 #include "geom/grid/GridAdapters.h"
 #include "geom/iso/IsoSurfaceRecords.h"
 #include "geom/iso/TriangleNormals.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/mesh/record/MeshXSectAdapter.h"
-#include "geom/solid/CombineTriLists.h"
-#include "geom/solid/TriList.h"
 #include "geom/xsect/records/XSection.h"
 
 namespace {

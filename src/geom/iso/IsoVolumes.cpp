@@ -3,13 +3,13 @@
 #include <array>
 #include <cmath>
 
+#include "core/geometry/TriList.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/iso/IsoCaps.h"
 #include "geom/iso/IsoSurfaceRecords.h"
 #include "geom/mesh/ElementRecords.h"
 #include "geom/mesh/ElementShapes3D.h"
 #include "geom/mesh/record/MeshRecord.h"
-#include "geom/solid/TriList.h"
 
 int isiCountIsoSurfaces() {
   const isomodulestate& s = isIsoState;

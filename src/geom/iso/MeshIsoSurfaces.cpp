@@ -9,6 +9,7 @@
 
 #include "base/Messages.h"
 #include "base/numerics/SmallMatrices.h"
+#include "core/geometry/TriList.h"
 #include "data/NodeList.h"
 #include "geom/iso/IsoBuildState.h"
 #include "geom/iso/IsoCaps.h"
@@ -16,7 +17,6 @@
 #include "geom/mesh/ElementRecords.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/record/MeshRecord.h"
-#include "geom/solid/TriList.h"
 #include "platform/MessageBoxes.h"
 
 namespace {

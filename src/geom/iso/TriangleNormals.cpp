@@ -7,8 +7,8 @@
 #include "base/Messages.h"
 #include "base/geom/Vectors.h"
 #include "base/numerics/HashTables.h"
-#include "geom/solid/TriList.h"
-#include "geom/solid/TriListNeighbors.h"
+#include "core/geometry/TriList.h"
+#include "core/geometry/TriListNeighbors.h"
 
 namespace {
 

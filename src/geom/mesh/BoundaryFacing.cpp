@@ -1,6 +1,6 @@
 #include "geom/mesh/BoundaryFacing.h"
 
-#include "app/view/ViewTransform.h"
+#include "core/view/ViewTransform.h"
 #include "geom/mesh/ElementShapes3D.h"
 
 bool bdFaceFacesViewer(const elementrec* element, int face) {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <utility>
 
-#include "app/view/ViewRecord.h"
 #include "base/geom/Tetrahedra.h"
+#include "core/view/ViewRecord.h"
 #include "geom/mesh/NodeGeometry.h"
 
 namespace {

@@ -4,8 +4,8 @@
 // algorithm that walks the mesh by faces. Hexahedron: bottom 0-3 counter-clockwise from above, top
 // 4-7 above them; wedge: bottom 0-2, top 3-5; pyramid: base 0-3, apex 4. Face corners run so that
 // their right-hand normal points out of the element.
+#include "core/geometry/TriList.h"
 #include "geom/mesh/ElementRecords.h"
-#include "geom/solid/TriList.h"
 
 inline constexpr int kNoFaceCorner = -9999999;  // the fourth corner of a triangular face
 

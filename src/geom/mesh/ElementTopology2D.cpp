@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/view/ViewRecord.h"
 #include "base/geom/Angles.h"
 #include "base/geom/Lines.h"
+#include "core/view/ViewRecord.h"
 #include "geom/mesh/NodeGeometry.h"
 #include "platform/BusyState.h"
 #include "platform/MessageBoxes.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/project/ProjectState.h"
-#include "app/shell/CurrentModule.h"
 #include "base/Messages.h"
+#include "core/project/ProjectState.h"
+#include "core/shell/CurrentModule.h"
 #include "data/DataSet.h"
 #include "data/DataSetCopy.h"
 #include "data/DataSetLifecycle.h"

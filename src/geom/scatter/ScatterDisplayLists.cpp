@@ -4,11 +4,11 @@
 #include <string>
 
 #include "base/text/GuidText.h"
-#include "display/DispAtt.h"
+#include "core/drawing/DispAtt.h"
+#include "core/drawing/DrawCallbacks.h"
 #include "display/DispException.h"
 #include "display/DisplayListBuild.h"
 #include "display/DisplaySettingsExchange.h"
-#include "display/DrawCallbacks.h"
 #include "display/SceneSteps.h"
 #include "geom/scatter/ScatterDisplayOptions.h"
 #include "geom/scatter/ScatterDrawing.h"

@@ -1,7 +1,7 @@
 #include "geom/scatter/ScatterDisplayOptions.h"
 
+#include "core/settings/SettingsExchange.h"
 #include "geom/scatter/ScatterSet.h"
-#include "io/settings/SettingsExchange.h"
 #include "wingui/draw/Attributes.h"
 
 namespace {

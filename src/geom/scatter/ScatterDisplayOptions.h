@@ -2,7 +2,7 @@
 // The display options of the scatter sets, one record for the 2D sets and one for the 3D sets, with
 // the "locked" switch of each dimension (points may not be moved while it is on). The symbol of each
 // set is the set's own symbolAtt.
-#include "display/DispAtt.h"
+#include "core/drawing/DispAtt.h"
 
 enum : int { SCATTER_COLOR_SPECIFIED = 0, SCATTER_COLOR_DATA = 1, SCATTER_COLOR_MATERIAL = 2 };
 

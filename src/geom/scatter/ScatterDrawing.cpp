@@ -4,11 +4,11 @@
 #include <cmath>
 #include <string>
 
+#include "core/drawing/DispAtt.h"
+#include "core/drawing/DrawCallbacks.h"
 #include "data/DataSet.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
-#include "display/DispAtt.h"
-#include "display/DrawCallbacks.h"
 #include "display/NumberFormat.h"
 #include "geom/scatter/ScatterDisplayOptions.h"
 #include "geom/scatter/ScatterSet.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "core/drawing/DrawCallbacks.h"
 #include "display/DisplayListBuild.h"
-#include "display/DrawCallbacks.h"
 #include "display/LegendLayout.h"
 #include "display/LegendLists.h"
 #include "geom/scatter/ScatterDisplayOptions.h"

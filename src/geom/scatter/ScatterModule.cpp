@@ -1,7 +1,7 @@
 #include "geom/scatter/ScatterModule.h"
 
-#include "app/project/DeleteAllData.h"
-#include "app/view/DataExtents.h"
+#include "core/project/DeleteAllData.h"
+#include "core/view/DataExtents.h"
 #include "data/tools/items/DataSetItems.h"
 #include "geom/scatter/ScatterDataSets.h"
 #include "geom/scatter/ScatterSet.h"

@@ -1,8 +1,8 @@
 #include "geom/scatter/ScatterPointProperties.h"
 
+#include "data/attributes/AttTable.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/tin/VertexList.h"
-#include "map/attributes/AttTable.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <new>
 #include <set>
 
-#include "app/shell/CurrentModule.h"
 #include "base/Messages.h"
 #include "base/text/UniqueName.h"
+#include "core/shell/CurrentModule.h"
 #include "data/DataSet.h"
 #include "data/DataSetNode.h"
 #include "data/tree/TreeNames.h"

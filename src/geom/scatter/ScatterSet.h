@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "base/geom/Point3d.h"
-#include "display/DispAtt.h"
+#include "core/drawing/DispAtt.h"
 #include "geom/tin/TriangleRecords.h"
-#include "geom/tin/tetra/TetraRecords.h"
 #include "geom/tin/VertexList.h"
+#include "geom/tin/tetra/TetraRecords.h"
 #include "platform/Guid.h"
 
 class ETreeItem;

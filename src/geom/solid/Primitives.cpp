@@ -6,8 +6,8 @@
 #include <new>
 
 #include "base/Messages.h"
-#include "geom/solid/CombineTriLists.h"
-#include "geom/solid/TriList.h"
+#include "core/geometry/CombineTriLists.h"
+#include "core/geometry/TriList.h"
 
 namespace {
 

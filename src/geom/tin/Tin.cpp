@@ -4,19 +4,19 @@
 #include <new>
 #include <set>
 
-#include "app/shell/CurrentModule.h"
 #include "base/Messages.h"
 #include "base/geom/Lines.h"
 #include "base/geom/TinSearch.h"
 #include "base/text/GuidText.h"
 #include "base/text/UniqueName.h"
+#include "core/drawing/DispAtt.h"
+#include "core/geometry/TriList.h"
+#include "core/shell/CurrentModule.h"
 #include "data/DataSet.h"
 #include "data/DataSetNode.h"
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeNames.h"
 #include "data/tree/TreeServices.h"
-#include "display/DispAtt.h"
-#include "geom/solid/TriList.h"
 #include "geom/tin/TinLinks.h"
 #include "geom/tin/TriangleListHelpers.h"
 #include "geom/tin/VertexDataSets.h"

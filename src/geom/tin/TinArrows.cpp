@@ -3,8 +3,8 @@
 #include <new>
 
 #include "base/Messages.h"
+#include "core/geometry/TriList.h"
 #include "display/ArrowListBuild.h"
-#include "geom/solid/TriList.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/VertexDataSets.h"
 

@@ -2,10 +2,10 @@
 
 #include <optional>
 
-#include "app/view/ViewTransform.h"
 #include "base/geom/Planes.h"
 #include "base/geom/TinSearch.h"
 #include "base/geom/Vectors.h"
+#include "core/view/ViewTransform.h"
 #include "display/ContourLabelEditing.h"
 #include "display/ContourLabels.h"
 #include "display/SceneSteps.h"

@@ -1,7 +1,7 @@
 #include "geom/tin/TinDisplayOptions.h"
 
+#include "core/settings/SettingsExchange.h"
 #include "geom/tin/Tin.h"
-#include "io/settings/SettingsExchange.h"
 #include "wingui/draw/Attributes.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The display options of TINs: one set for every TIN, kept in the settings store under
 // "TIN Display Options", each drawable kind a display attribute written under its own name.
-#include "display/DispAtt.h"
+#include "core/drawing/DispAtt.h"
 
 // How triangle edges are coloured ("TIN Edge Which Color").
 enum TinEdgeColor { kTinEdgeMaterial = 0, kTinEdgeTriangle = 1, kTinEdgeMaterialAlways = 2 };

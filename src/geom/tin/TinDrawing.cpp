@@ -4,12 +4,12 @@
 #include <cmath>
 #include <string>
 
-#include "app/view/ViewRecord.h"
-#include "app/view/ViewTransform.h"
 #include "base/geom/DisplayNormals.h"
 #include "base/geom/Point3d.h"
-#include "display/DispAtt.h"
-#include "display/DrawCallbacks.h"
+#include "core/drawing/DispAtt.h"
+#include "core/drawing/DrawCallbacks.h"
+#include "core/view/ViewRecord.h"
+#include "core/view/ViewTransform.h"
 #include "display/EdgeSet.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/TinDisplayOptions.h"

@@ -1,6 +1,6 @@
 #include "geom/tin/TinEditDrawing.h"
 
-#include "display/DrawCallbacks.h"
+#include "core/drawing/DrawCallbacks.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/TinDisplayLists.h"
 #include "geom/tin/TinTriangleRedraw.h"

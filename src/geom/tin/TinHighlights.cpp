@@ -1,6 +1,6 @@
 #include "geom/tin/TinHighlights.h"
 
-#include "display/DrawCallbacks.h"
+#include "core/drawing/DrawCallbacks.h"
 #include "display/HighlightDrawing.h"
 #include "geom/tin/TinDisplayOptions.h"
 #include "geom/tin/TriangleRecords.h"

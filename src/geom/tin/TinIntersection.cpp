@@ -4,11 +4,11 @@
 #include <cmath>
 #include <new>
 
-#include "app/view/ViewTransform.h"
 #include "base/Messages.h"
 #include "base/geom/Barycentric.h"
 #include "base/geom/Planes.h"
 #include "base/geom/PointTests.h"
+#include "core/view/ViewTransform.h"
 #include "display/contour/ContourList.h"
 #include "geom/tin/Tin.h"
 #include "platform/BusyState.h"

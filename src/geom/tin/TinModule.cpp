@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "app/project/DeleteAllData.h"
-#include "app/view/DataExtents.h"
+#include "core/project/DeleteAllData.h"
+#include "core/view/DataExtents.h"
+#include "data/attributes/TinChooser.h"
 #include "data/tools/ElevationUpdates.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/VertexDataSets.h"
-#include "map/attributes/TinChooser.h"
 
 namespace {
 

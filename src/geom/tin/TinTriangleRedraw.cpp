@@ -1,6 +1,6 @@
 #include "geom/tin/TinTriangleRedraw.h"
 
-#include "display/DrawCallbacks.h"
+#include "core/drawing/DrawCallbacks.h"
 #include "display/contour/ContourLines.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "display/contour/ContourOptions.h"

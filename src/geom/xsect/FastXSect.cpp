@@ -3,8 +3,6 @@
 #include <cmath>
 #include <map>
 
-#include "app/view/ViewRecord.h"
-#include "app/view/ViewTransform.h"
 #include "base/Messages.h"
 #include "base/geom/Distances.h"
 #include "base/geom/Lines.h"
@@ -17,9 +15,11 @@
 #include "base/geom/Vectors.h"
 #include "base/io/IoExceptions.h"
 #include "base/numerics/SmallMatrices.h"
+#include "core/geometry/TriList.h"
+#include "core/view/ViewRecord.h"
+#include "core/view/ViewTransform.h"
 #include "data/materials/MaterialList.h"
 #include "display/contour/ContourChaining.h"
-#include "geom/solid/TriList.h"
 #include "geom/tin/Tin.h"
 
 namespace {

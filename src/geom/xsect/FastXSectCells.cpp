@@ -3,8 +3,8 @@
 #include <new>
 
 #include "base/Messages.h"
-#include "geom/solid/CombineTriLists.h"
-#include "geom/solid/TriListNeighbors.h"
+#include "core/geometry/CombineTriLists.h"
+#include "core/geometry/TriListNeighbors.h"
 #include "geom/xsect/records/XSection.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "geom/solid/TriList.h"
+#include "core/geometry/TriList.h"
 #include "geom/xsect/FastXSect.h"
 
 struct noderec;

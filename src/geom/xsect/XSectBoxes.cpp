@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "app/view/ViewTransform.h"
 #include "base/geom/Tolerance.h"
+#include "core/geometry/TriList.h"
+#include "core/view/ViewTransform.h"
 #include "data/NodeList.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/record/MeshRecord.h"
-#include "geom/solid/TriList.h"
 
 bool xsBoxesOverlap(const XSectBox& box1, const XSectBox& box2) {
   for (int axis = 0; axis < 3; ++axis) {

@@ -3,9 +3,9 @@
 #include <new>
 
 #include "base/Messages.h"
+#include "core/geometry/TriList.h"
 #include "data/materials/MaterialList.h"
 #include "geom/iso/PlaneSections.h"
-#include "geom/solid/TriList.h"
 #include "geom/xsect/records/XSection.h"
 
 namespace {

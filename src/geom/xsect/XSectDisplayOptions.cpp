@@ -1,6 +1,6 @@
 #include "geom/xsect/XSectDisplayOptions.h"
 
-#include "io/settings/SettingsExchange.h"
+#include "core/settings/SettingsExchange.h"
 #include "wingui/draw/Attributes.h"
 
 namespace {

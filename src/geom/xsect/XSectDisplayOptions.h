@@ -2,7 +2,7 @@
 // How every cross section is drawn: faces and edges, the edge colour method, interior edge removal,
 // and for grid and mesh sections separately contours, vectors and flow trace. One program-wide
 // record, kept in the settings store under "Cross Section Options".
-#include "display/DispAtt.h"
+#include "core/drawing/DispAtt.h"
 
 // How section edges are coloured.
 enum XSectEdgeColor { kXSectEdgeAuto = 0, kXSectEdgeSpecified = 1, kXSectEdgeMaterial = 2 };

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "core/geometry/TriList.h"
+#include "core/geometry/TriListNeighbors.h"
 #include "data/materials/MaterialList.h"
-#include "geom/solid/TriList.h"
-#include "geom/solid/TriListNeighbors.h"
 #include "geom/solid/records/TriListGroups.h"
 #include "geom/xsect/records/XSection.h"
 #include "zopa/H5Handle.h"

@@ -12,7 +12,7 @@
 #include "base/geom/Tolerance.h"
 #include "base/geom/Transforms.h"
 #include "base/io/IoExceptions.h"
-#include "geom/solid/TriList.h"
+#include "core/geometry/TriList.h"
 #include "geom/tin/Breaklines.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/TinTriangulation.h"

@@ -1,8 +1,8 @@
 #include "geom/xsect/XSectPolylineCuts.h"
 
 #include "base/progress/Progress.h"
+#include "core/geometry/TriList.h"
 #include "geom/grid/GridTempLocations.h"
-#include "geom/solid/TriList.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/xsect/FastXSect.h"
 #include "geom/xsect/FastXSectCells.h"

@@ -1,8 +1,8 @@
 #include "gis/coords/CoordSettings.h"
 
+#include "core/settings/SettingsExchange.h"
+#include "core/settings/SettingsStore.h"
 #include "gis/coords/CoordState.h"
-#include "io/settings/SettingsExchange.h"
-#include "io/settings/SettingsStore.h"
 
 void csExchangeCoordSettings(bool write) {
   constexpr const char* kSection = "Coords";

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "base/io/ProgramFolders.h"
+#include "core/settings/SettingsExchange.h"
 #include "gis/coords/CoordState.h"
-#include "io/settings/SettingsExchange.h"
 
 void daInitLatLonFolder() {
   std::string path;

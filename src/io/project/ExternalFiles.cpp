@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
+#include "core/files/FileDialogs.h"
+#include "core/files/FileFilters.h"
 #include "io/project/UnreadFiles.h"
-#include "io/project/kinds/FileDialogs.h"
-#include "io/project/kinds/FileFilters.h"
 #include "platform/MessageBoxes.h"
 
 bool daFindExternalFile(bool& askAgain, std::string& path) {

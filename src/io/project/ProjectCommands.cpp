@@ -1,6 +1,6 @@
 #include "io/project/ProjectCommands.h"
 
-#include "app/project/ProjectFileEntries.h"
+#include "core/project/ProjectFileEntries.h"
 #include "data/tools/ElevationUpdates.h"
 #include "data/tree/TextEditor.h"
 #include "io/project/OpenFile.h"

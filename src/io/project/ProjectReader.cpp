@@ -4,18 +4,18 @@
 #include <filesystem>
 #include <map>
 
-#include "app/project/ProjectFileFlags.h"
-#include "app/project/ProjectFileLocks.h"
-#include "app/project/ProjectState.h"
-#include "app/view/DataExtents.h"
-#include "app/view/ViewFit.h"
 #include "base/Messages.h"
-#include "base/text/LowerCase.h"
 #include "base/io/LineReader.h"
 #include "base/io/ProgramFolders.h"
 #include "base/io/RelativePaths.h"
 #include "base/io/ResolvePath.h"
 #include "base/io/TokenReader.h"
+#include "base/text/LowerCase.h"
+#include "core/project/ProjectFileFlags.h"
+#include "core/project/ProjectFileLocks.h"
+#include "core/project/ProjectState.h"
+#include "core/view/DataExtents.h"
+#include "core/view/ViewFit.h"
 #include "data/tools/ElevationUpdates.h"
 #include "io/project/MeshGroupReaders.h"
 #include "io/project/OpenFile.h"
@@ -23,8 +23,8 @@
 #include "io/project/ZopaFailureReport.h"
 #include "io/project/kinds/FileKinds.h"
 #include "wingui/redraw/RedrawRequests.h"
-#include "zopa/ZQexception.h"
 #include "zopa/ZQFileRegistry.h"
+#include "zopa/ZQexception.h"
 #include "zopa/ZopaFile.h"
 
 namespace {

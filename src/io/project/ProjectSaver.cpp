@@ -2,16 +2,16 @@
 
 #include <map>
 
-#include "app/prefs/Preferences.h"
-#include "app/project/ProjectFileEntries.h"
-#include "app/project/ProjectFileFlags.h"
-#include "app/project/ProjectState.h"
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
+#include "core/files/FileFilters.h"
+#include "core/prefs/Preferences.h"
+#include "core/project/ProjectFileEntries.h"
+#include "core/project/ProjectFileFlags.h"
+#include "core/project/ProjectState.h"
 #include "io/project/FileSavingDefaults.h"
 #include "io/project/ProjectWriter.h"
 #include "io/project/kinds/FileDialogRequest.h"
-#include "io/project/kinds/FileFilters.h"
 #include "io/project/kinds/FileKinds.h"
 #include "wingui/output/RecentFiles.h"
 

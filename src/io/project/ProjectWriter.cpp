@@ -8,9 +8,9 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/project/ProjectFileLocks.h"
 #include "base/Messages.h"
 #include "base/io/UniqueFileName.h"
+#include "core/project/ProjectFileLocks.h"
 #include "io/project/ZopaFailureReport.h"
 #include "zopa/ZQFileRegistry.h"
 #include "zopa/ZQStrings.h"

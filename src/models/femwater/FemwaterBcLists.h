@@ -5,7 +5,7 @@
 // the 3D mesh's boundary-face records, and the node values on its boundary-node records.
 #include <vector>
 
-#include "display/DispAtt.h"
+#include "core/drawing/DispAtt.h"
 #include "wingui/draw/Colors.h"
 
 struct noderec;

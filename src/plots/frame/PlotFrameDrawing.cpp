@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "display/DrawCallbacks.h"
+#include "core/drawing/DrawCallbacks.h"
 #include "plots/frame/PlotMapping.h"
 #include "plots/frame/PlotRecord.h"
 #include "plots/widget/TickInterval.h"

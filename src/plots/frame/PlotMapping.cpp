@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "base/geom/SegmentClip.h"
-#include "display/DrawCallbacks.h"
+#include "core/drawing/DrawCallbacks.h"
 #include "wingui/draw/CurrentWindow.h"
 #include "wingui/draw/Primitives2D.h"
 #include "wingui/draw/TextExtent.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "display/DispAtt.h"
+#include "core/drawing/DispAtt.h"
 
 // Bits of a side's flags.
 enum : int { PLOT_SIDE_AXIS = 1, PLOT_SIDE_TICKS = 2, PLOT_SIDE_NUMBERS = 4, PLOT_SIDE_ALL = 7 };

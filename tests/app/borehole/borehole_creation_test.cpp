@@ -4,17 +4,17 @@
 #include <vector>
 
 #include "app/borehole/BoreholeCreation.h"
-#include "app/view/ViewRecord.h"
-#include "app/view/ViewTransform.h"
 #include "base/geom/Point3d.h"
+#include "core/view/ViewRecord.h"
+#include "core/view/ViewTransform.h"
 #include "data/materials/MaterialList.h"
 #include "data/tree/ProjectTree.h"
 #include "edit/selection/BoreholeSelections.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
+#include "geom/grid/GridDeletion.h"
 #include "geom/solid/records/Solid.h"
-#include "io/datafiles/deletion/GridDeletion.h"
 #include "platform/RecordingUserInterface.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include <fstream>
 
 #include "RunningProgramFixture.h"
-#include "app/shell/CurrentModule.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
-#include "app/view/ViewRecord.h"
+#include "core/shell/CurrentModule.h"
+#include "core/view/ViewRecord.h"
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
 #include "data/tree/ProjectTree.h"

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "RunningProgramFixture.h"
-#include "app/commands/CommandRouter.h"
 #include "app/frame/ui/CommandActions.h"
 #include "app/tin/TinCommands.h"
+#include "core/commands/CommandRouter.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "display/ui/DlgContourOptions.h"
 #include "geom/tin/Tin.h"

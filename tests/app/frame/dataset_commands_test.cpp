@@ -6,12 +6,12 @@
 #include <sstream>
 #include <string>
 
-#include "app/commands/CommandRouter.h"
 #include "app/frame/ui/DataSetCommands.h"
-#include "app/prefs/SettingsLoader.h"
+#include "core/commands/CommandRouter.h"
+#include "core/prefs/SettingsLoader.h"
+#include "core/settings/SettingsStore.h"
 #include "data/tools/HistogramPlot.h"
 #include "data/tree/ExplorerActions.h"
-#include "io/settings/SettingsStore.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include "RunningProgramFixture.h"
 #include "geom/grid/GridBuild.h"
+#include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/meshgen/MeshFromGrid.h"
-#include "io/datafiles/deletion/GridDeletion.h"
-#include "io/datafiles/mesh/MeshDeletion.h"
 #include "models/femwater/FemwaterBcLists.h"
 #include "wingui/redraw/RedrawRequests.h"
 

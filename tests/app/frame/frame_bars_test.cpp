@@ -9,9 +9,9 @@
 #include <future>
 
 #include "RunningProgramFixture.h"
-#include "app/commands/ToolBars.h"
 #include "app/frame/ui/MiniGrid.h"
-#include "app/shell/FrameBars.h"
+#include "core/commands/ToolBars.h"
+#include "core/shell/FrameBars.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include <cmath>
 
 #include "RunningProgramFixture.h"
-#include "app/commands/CommandTable.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
-#include "app/view/ViewRecord.h"
-#include "app/view/ViewTransform.h"
+#include "core/commands/CommandTable.h"
+#include "core/view/ViewRecord.h"
+#include "core/view/ViewTransform.h"
 #include "wingui/draw/AxisTriad.h"
 #include "wingui/draw/Colors.h"
 

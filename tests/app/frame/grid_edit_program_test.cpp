@@ -9,27 +9,27 @@
 #include <cmath>
 
 #include "RunningProgramFixture.h"
-#include "app/grid/CoverageRefineSource.h"
 #include "app/grid/ui/CDlgCellProperties.h"
 #include "app/grid/ui/CDlgCreateGrid.h"
 #include "app/grid/ui/CDlgGridFrame.h"
 #include "app/grid/ui/CDlgRedistributeLays.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
-#include "app/view/DataExtents.h"
-#include "app/view/ViewTransform.h"
+#include "core/view/DataExtents.h"
+#include "core/view/ViewTransform.h"
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeLookups.h"
 #include "edit/selection/AreaTests.h"
 #include "edit/selection/TinSelections.h"
+#include "geom/grid/CoverageRefineSource.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
+#include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridFrame.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
-#include "io/datafiles/deletion/GridDeletion.h"
 
 namespace {
 

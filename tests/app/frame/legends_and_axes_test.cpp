@@ -9,8 +9,9 @@
 
 #include "RunningProgramFixture.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
-#include "app/view/DataExtents.h"
-#include "app/view/ViewTransform.h"
+#include "core/settings/SettingsStore.h"
+#include "core/view/DataExtents.h"
+#include "core/view/ViewTransform.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialSettings.h"
@@ -22,7 +23,6 @@
 #include "geom/tin/TinDisplayOptions.h"
 #include "geom/tin/TinTriangulation.h"
 #include "geom/tin/VertexList.h"
-#include "io/settings/SettingsStore.h"
 #include "wingui/draw/Colors.h"
 #include "wingui/draw/TextExtent.h"
 

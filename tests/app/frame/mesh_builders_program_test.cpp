@@ -9,19 +9,19 @@
 
 #include "RunningProgramFixture.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
+#include "core/geometry/TriList.h"
 #include "data/materials/MaterialZones.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "edit/selection/TinSelections.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
+#include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/scatter/ScatterSet.h"
-#include "geom/solid/TriList.h"
 #include "geom/tin/Tin.h"
-#include "io/datafiles/deletion/GridDeletion.h"
-#include "io/datafiles/mesh/MeshDeletion.h"
 
 namespace {
 

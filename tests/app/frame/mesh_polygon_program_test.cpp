@@ -6,10 +6,10 @@
 #include <QComboBox>
 
 #include "RunningProgramFixture.h"
+#include "core/shell/ToolIds.h"
 #include "data/materials/MaterialList.h"
 #include "edit/selection/CoverageSelections.h"
 #include "edit/selection/MapSelections.h"
-#include "edit/selection/ToolIds.h"
 #include "support/ModalDialogs.h"
 #include "uikit/ui/KitControl.h"
 

@@ -12,9 +12,9 @@
 
 #include "RunningProgramFixture.h"
 #include "app/mesh/RelaxElements.h"
-#include "app/project/ProjectState.h"
-#include "app/shell/CurrentModule.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
+#include "core/project/ProjectState.h"
+#include "core/shell/CurrentModule.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "data/tree/ui/DlgTreeKVX.h"

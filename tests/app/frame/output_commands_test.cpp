@@ -16,11 +16,11 @@
 #include <functional>
 
 #include "RunningProgramFixture.h"
-#include "app/commands/CommandRouter.h"
-#include "app/prefs/Preferences.h"
-#include "app/prefs/ui/CDlgCopyToClipScale.h"
-#include "app/project/DeleteAllData.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
+#include "core/commands/CommandRouter.h"
+#include "core/prefs/Preferences.h"
+#include "core/prefs/ui/CDlgCopyToClipScale.h"
+#include "core/project/DeleteAllData.h"
 #include "uikit/ControlHints.h"
 #include "uikit/ui/KitControl.h"
 #include "wingui/dialogs/FileNames.h"

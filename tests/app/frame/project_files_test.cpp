@@ -9,7 +9,8 @@
 #include <memory>
 
 #include "RunningProgramFixture.h"
-#include "app/commands/CommandRouter.h"
+#include "core/commands/CommandRouter.h"
+#include "core/files/FileFilters.h"
 #include "data/DataSet.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
@@ -22,7 +23,6 @@
 #include "geom/tin/Tin.h"
 #include "geom/tin/VertexDataSets.h"
 #include "io/project/kinds/FileDialogRequest.h"
-#include "io/project/kinds/FileFilters.h"
 #include "platform/process/FakeProgram.h"
 #include "uikit/ui/KitControl.h"
 

@@ -11,9 +11,9 @@
 #include <fstream>
 
 #include "RunningProgramFixture.h"
-#include "app/commands/RecentFileList.h"
-#include "app/project/ProjectFileEntries.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
+#include "core/commands/RecentFileList.h"
+#include "core/project/ProjectFileEntries.h"
 #include "platform/process/FakeProgram.h"
 #include "uikit/ui/SizingControlBarCFZELT.h"
 #include "wingui/dialogs/DroppedFiles.h"

@@ -13,11 +13,11 @@
 
 #include "RunningProgramFixture.h"
 #include "app/frame/ui/CommandActions.h"
-#include "app/shell/CurrentModule.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
+#include "core/shell/CurrentModule.h"
 #include "data/tree/TreeKinds.h"
+#include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/record/MeshRecord.h"
-#include "io/datafiles/mesh/MeshDeletion.h"
 #include "support/ModalDialogs.h"
 #include "uikit/ui/KitControl.h"
 

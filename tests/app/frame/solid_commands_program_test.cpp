@@ -15,7 +15,8 @@
 
 #include "RunningProgramFixture.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
-#include "app/view/ViewRecord.h"
+#include "core/geometry/TriList.h"
+#include "core/view/ViewRecord.h"
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
@@ -24,7 +25,6 @@
 #include "display/ui/DlgDisplayOptions.h"
 #include "edit/selection/TinSelections.h"
 #include "geom/solid/SolidShapes.h"
-#include "geom/solid/TriList.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/solid/records/SolidDisplay.h"
 #include "geom/solid/records/SolidSelection.h"

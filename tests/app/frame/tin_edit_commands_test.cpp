@@ -9,7 +9,7 @@
 
 #include "RunningProgramFixture.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
-#include "app/view/ViewTransform.h"
+#include "core/view/ViewTransform.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "edit/selection/TinSelections.h"
 #include "geom/tin/Tin.h"

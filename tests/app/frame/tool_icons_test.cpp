@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <vector>
 
-#include "app/commands/ToolBars.h"
 #include "app/frame/ui/CommandActions.h"
+#include "core/commands/ToolBars.h"
 #include "support/ModalDialogs.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <QTimer>
 
 #include "RunningProgramFixture.h"
-#include "app/prefs/Preferences.h"
 #include "app/shell/ui/CDlgAboutKVX.h"
 #include "app/shell/ui/CDlgWelcomeKVX.h"
+#include "core/prefs/Preferences.h"
 #include "uikit/ui/CCredits.h"
 #include "uikit/ui/KitControl.h"
 

@@ -7,9 +7,9 @@
 #include "app/grid/GridCreateCommands.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridDefaults.h"
+#include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridRecord.h"
-#include "io/datafiles/deletion/GridDeletion.h"
 #include "platform/RecordingUserInterface.h"
 #include "platform/UserInterface.h"
 

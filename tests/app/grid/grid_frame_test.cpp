@@ -7,14 +7,14 @@
 
 #include "app/grid/GridCreateCommands.h"
 #include "app/grid/GridFrameProperties.h"
-#include "app/view/ViewRecord.h"
+#include "core/properties/PropertyItem.h"
+#include "core/view/ViewRecord.h"
 #include "data/tree/TreeLookups.h"
 #include "data/tree/TreeServices.h"
-#include "edit/properties/PropertyItem.h"
 #include "geom/grid/GridDefaults.h"
+#include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridFrame.h"
 #include "geom/grid/GridFrameItem.h"
-#include "io/datafiles/deletion/GridDeletion.h"
 #include "platform/RecordingUserInterface.h"
 #include "platform/UserInterface.h"
 

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "app/grid/CoverageRefineSource.h"
 #include "app/grid/GridCreateCommands.h"
 #include "app/grid/MapToGrid.h"
 #include "data/tree/Questions.h"
+#include "geom/grid/CoverageRefineSource.h"
+#include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridRecord.h"
-#include "io/datafiles/deletion/GridDeletion.h"
 #include "platform/RecordingUserInterface.h"
 
 namespace {

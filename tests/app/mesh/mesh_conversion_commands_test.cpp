@@ -8,7 +8,7 @@
 #include "app/mesh/Mesh3DTo2DMesh.h"
 #include "app/mesh/MeshTo3DTets.h"
 #include "app/mesh/Tessellate3DMesh.h"
-#include "app/project/ProjectState.h"
+#include "core/project/ProjectState.h"
 #include "geom/mesh/ElementShapes3D.h"
 #include "geom/mesh/ElementTopology2D.h"
 #include "support/ProjectMeshesTest.h"

@@ -7,9 +7,9 @@
 #include "geom/mesh/ElementShapes3D.h"
 #include "geom/mesh/ElementTopology2D.h"
 #include "geom/mesh/edit/BreaklineInsertion.h"
+#include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
 #include "geom/mesh/record/MeshRecord.h"
-#include "io/datafiles/mesh/MeshDeletion.h"
 #include "platform/RecordingUserInterface.h"
 
 namespace {
@@ -171,7 +171,7 @@ TEST_F(MeshEditCommandsTest, Renumbering3DWithEveryBoundaryFaceSelectedIsRefused
 }  // namespace
 
 #include "app/mesh/ElementAttributes.h"
-#include "edit/selection/ToolIds.h"
+#include "core/shell/ToolIds.h"
 
 namespace {
 
@@ -204,9 +204,9 @@ TEST_F(MeshEditCommandsTest, TheAttributesOfSelectedElementsShowTheFirstAndTakeT
 }  // namespace
 
 #include "edit/selection/GridSelections.h"
+#include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridDisplayLists.h"
 #include "geom/grid/GridRecord.h"
-#include "io/datafiles/deletion/GridDeletion.h"
 #include "support/Flat2DGrid.h"
 
 namespace {

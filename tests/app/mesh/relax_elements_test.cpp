@@ -7,9 +7,9 @@
 #include <fstream>
 
 #include "app/mesh/RelaxElements.h"
-#include "app/project/ProjectState.h"
+#include "core/project/ProjectState.h"
+#include "core/settings/SettingsStore.h"
 #include "geom/mesh/record/MeshRecord.h"
-#include "io/settings/SettingsStore.h"
 
 namespace {
 

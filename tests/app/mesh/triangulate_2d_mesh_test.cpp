@@ -5,8 +5,8 @@
 #include <random>
 
 #include "app/mesh/Triangulate2DMesh.h"
+#include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/record/MeshRecord.h"
-#include "io/datafiles/mesh/MeshDeletion.h"
 #include "platform/RecordingUserInterface.h"
 
 namespace {

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "app/project/ProjectState.h"
-#include "app/scatter/ui/DlgIdwopts.h"
-#include "app/scatter/ui/DlgInterpOpts.h"
-#include "app/scatter/ui/DlgNatneighopts.h"
-#include "app/scatter/ui/DlgSubsetdef.h"
-#include "geom/scatter/ScatterSet.h"
-#include "support/ModalDialogs.h"
 #include "app/ui/graphics/SurfaceFormat.h"
+#include "core/project/ProjectState.h"
+#include "geom/scatter/ScatterSet.h"
+#include "geom/scatter/interp/ui/DlgIdwopts.h"
+#include "geom/scatter/interp/ui/DlgInterpOpts.h"
+#include "geom/scatter/interp/ui/DlgNatneighopts.h"
+#include "geom/scatter/interp/ui/DlgSubsetdef.h"
+#include "support/ModalDialogs.h"
 #include "uikit/ui/KitControl.h"
 
 namespace {

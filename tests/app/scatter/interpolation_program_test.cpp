@@ -14,13 +14,13 @@
 #include "app/frame/RunningProgramFixture.h"
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
+#include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/scatter/interp/InterpOptions.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/TinDisplayOptions.h"
-#include "io/datafiles/deletion/GridDeletion.h"
 #include "support/ModalDialogs.h"
 
 namespace {

@@ -12,16 +12,16 @@
 #include <fstream>
 
 #include "app/frame/RunningProgramFixture.h"
-#include "app/prefs/ModelExecutables.h"
+#include "app/scatter/ui/DlgJackknifeSummary.h"
+#include "core/prefs/ModelExecutables.h"
+#include "data/DataSet.h"
 #include "data/tools/items/DataSetItems.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
-#include "geom/scatter/kriging/GaussOptions.h"
-#include "app/scatter/ui/DlgJackknifeSummary.h"
-#include "data/DataSet.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/scatter/ScatterSet.h"
+#include "geom/scatter/kriging/GaussOptions.h"
 #include <QMessageBox>
 #include "geom/scatter/interp/InterpOptions.h"
 #include "geom/scatter/kriging/KrigingData.h"

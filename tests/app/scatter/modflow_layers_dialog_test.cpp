@@ -7,9 +7,9 @@
 #include <QTest>
 #include <string>
 
-#include "app/project/ProjectState.h"
 #include "app/scatter/ui/DlgModflowLayersToScatter.h"
 #include "app/ui/graphics/SurfaceFormat.h"
+#include "core/project/ProjectState.h"
 #include "platform/RecordingUserInterface.h"
 #include "support/ModalDialogs.h"
 #include "uikit/ControlHints.h"

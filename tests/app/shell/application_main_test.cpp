@@ -4,11 +4,11 @@
 #include <mutex>
 #include <thread>
 
-#include "app/project/DeleteAllData.h"
-#include "app/project/ProjectFileEntries.h"
-#include "app/project/ProjectState.h"
 #include "app/shell/ApplicationMain.h"
-#include "app/shell/FrameGate.h"
+#include "core/commands/FrameGate.h"
+#include "core/project/DeleteAllData.h"
+#include "core/project/ProjectFileEntries.h"
+#include "core/project/ProjectState.h"
 #include "platform/BusyState.h"
 #include "platform/RecordingUserInterface.h"
 #include "wingui/events/EventQueue.h"

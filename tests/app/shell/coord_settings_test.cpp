@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/prefs/PrefsFixture.h"
-#include "app/prefs/SettingsLoader.h"
 #include "app/shell/ProgramSettingsHost.h"
+#include "core/prefs/PrefsFixture.h"
+#include "core/prefs/SettingsLoader.h"
 #include "gis/coords/CoordState.h"
 
 namespace {

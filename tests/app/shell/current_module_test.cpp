@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "app/shell/CurrentModule.h"
 #include "app/shell/StartupOperation.h"
 #include "app/shell/StartupSwitches.h"
+#include "core/shell/CurrentModule.h"
 
 namespace {
 

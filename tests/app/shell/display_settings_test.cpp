@@ -2,15 +2,15 @@
 
 #include <cmath>
 
-#include "app/prefs/PrefsFixture.h"
-#include "app/prefs/SettingsLoader.h"
 #include "app/shell/DisplaySettings.h"
 #include "app/shell/ProgramSettingsHost.h"
-#include "app/view/ViewFit.h"
-#include "app/view/ViewRecord.h"
-#include "display/contour/ContourOptionSlots.h"
+#include "core/prefs/PrefsFixture.h"
+#include "core/prefs/SettingsLoader.h"
+#include "core/settings/SettingsExchange.h"
+#include "core/view/ViewFit.h"
+#include "core/view/ViewRecord.h"
 #include "display/ColorRampSettings.h"
-#include "io/settings/SettingsExchange.h"
+#include "display/contour/ContourOptionSlots.h"
 #include "wingui/draw/Attributes.h"
 #include "wingui/draw/AxisTriad.h"
 #include "wingui/draw/Colors.h"

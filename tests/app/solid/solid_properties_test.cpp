@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "app/solid/SolidPrimitives.h"
+#include "core/properties/PropertyItem.h"
 #include "data/materials/MaterialList.h"
-#include "edit/properties/PropertyItem.h"
 #include "geom/solid/items/SolidProperties.h"
 #include "geom/solid/records/SolidFixture.h"
 

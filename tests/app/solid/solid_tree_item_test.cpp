@@ -1,8 +1,8 @@
 // The solid's explorer node: deleting through it, and a node whose solid is already gone.
 #include <gtest/gtest.h>
 
-#include "app/project/ProjectState.h"
 #include "app/solid/SolidPrimitives.h"
+#include "core/project/ProjectState.h"
 #include "geom/solid/items/SolidTreeItem.h"
 #include "geom/solid/records/SolidFixture.h"
 #include "geom/solid/records/SolidSelection.h"

@@ -4,24 +4,24 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/prefs/Preferences.h"
 #include "app/tin/TinBreaklines.h"
 #include "app/tin/TinCommands.h"
-#include "app/tin/TinIntersect.h"
 #include "app/tin/TinFileOpener.h"
+#include "app/tin/TinIntersect.h"
 #include "app/tin/TinVisibility.h"
-#include "app/project/ProjectState.h"
-#include "app/shell/CurrentModule.h"
-#include "edit/visibility/ObjectVisibility.h"
-#include "io/project/OpenFile.h"
-#include "geom/tin/records/TinFixture.h"
+#include "core/prefs/Preferences.h"
+#include "core/project/ProjectState.h"
+#include "core/shell/CurrentModule.h"
 #include "data/tree/TreeServices.h"
 #include "edit/selection/TinSelections.h"
+#include "edit/visibility/ObjectVisibility.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/TinLinks.h"
 #include "geom/tin/TinTriangulation.h"
 #include "geom/tin/VertexDataSets.h"
 #include "geom/tin/items/TinTreeItem.h"
+#include "geom/tin/records/TinFixture.h"
+#include "io/project/OpenFile.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <filesystem>
 
 #include "app/frame/RunningProgramFixture.h"
-#include "app/prefs/ModelExecutables.h"
+#include "core/prefs/ModelExecutables.h"
 #include "data/materials/MaterialList.h"
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeLookups.h"
@@ -23,8 +23,8 @@
 #include "geom/borehole/tprogs/ui/CDlgTsimOpts.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
+#include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridRecord.h"
-#include "io/datafiles/deletion/GridDeletion.h"
 #include "platform/process/FakeProgram.h"
 #include "plots/widget/ui/PlotWidget.h"
 #include "support/ModalDialogs.h"

@@ -7,9 +7,9 @@
 
 #include "app/transform/ObjectCoordConversion.h"
 #include "app/transform/TransformTargets.h"
+#include "core/geometry/TriList.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/scatter/ScatterSet.h"
-#include "geom/solid/TriList.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/tin/Tin.h"
 #include "gis/coords/CoordState.h"

@@ -8,8 +8,8 @@
 #include <QRadioButton>
 
 #include "app/frame/RunningProgramFixture.h"
+#include "core/geometry/TriList.h"
 #include "geom/borehole/Borehole.h"
-#include "geom/solid/TriList.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/solid/records/SolidSelection.h"
 #include "geom/tin/Tin.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "app/shell/DisplaySettings.h"
-#include "app/view/ViewRecord.h"
+#include "core/view/ViewRecord.h"
 #include "data/tree/TreeLookups.h"
 #include "display/ColorRampSettings.h"
 #include "display/PlotAxes.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/prefs/PrefsFixture.h"
+#include "core/prefs/PrefsFixture.h"
 #include "display/DisplayThemeData.h"
 #include "display/themes/DisplayTheme.h"
 

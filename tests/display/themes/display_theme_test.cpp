@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/view/ViewRecord.h"
+#include "core/view/ViewRecord.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "display/ColorRampSettings.h"

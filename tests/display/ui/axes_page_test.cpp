@@ -5,9 +5,9 @@
 #include <QLineEdit>
 #include <chrono>
 
-#include "app/view/DataExtents.h"
-#include "app/view/ViewFit.h"
-#include "app/view/ViewRecord.h"
+#include "core/view/DataExtents.h"
+#include "core/view/ViewFit.h"
+#include "core/view/ViewRecord.h"
 #include "display/PlotAxes.h"
 #include "display/PlotAxesGeometry.h"
 #include "display/ui/DlgAxisDisplay.h"

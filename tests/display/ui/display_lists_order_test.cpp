@@ -7,9 +7,9 @@
 
 #include "app/ui/graphics/GraphicsWindow.h"
 #include "app/ui/graphics/GuiFixture.h"
-#include "display/DispAtt.h"
+#include "core/drawing/DispAtt.h"
+#include "core/drawing/DrawCallbacks.h"
 #include "display/DisplayListBuild.h"
-#include "display/DrawCallbacks.h"
 #include "display/DrawScene.h"
 #include "display/SceneSteps.h"
 #include "platform/RecordingUserInterface.h"

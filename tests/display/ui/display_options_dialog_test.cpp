@@ -6,19 +6,19 @@
 #include <QCheckBox>
 #include <QComboBox>
 
-#include "app/view/ViewRecord.h"
+#include "core/drawing/ui/DispAttExchange.h"
+#include "core/view/ViewRecord.h"
 #include "data/tree/ProjectTree.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "display/GeneralDisplay.h"
-#include "display/ui/DispAttExchange.h"
 #include "display/ui/DisplayOptionsKinds.h"
 #include "display/ui/DlgDispOptsLightingOpts.h"
-#include "display/ui/DlgDispOptsTIN.h"
 #include "display/ui/DlgDisplayOptions.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/TinDisplayOptions.h"
 #include "geom/tin/VertexList.h"
+#include "geom/tin/ui/DlgDispOptsTIN.h"
 #include "support/ModalDialogs.h"
 #include "uikit/ui/ColorButtonStyles.h"
 #include "uikit/ui/DialogItems.h"
@@ -49,6 +49,7 @@ class DisplayOptionsDialogTest : public ::testing::Test {
     dpResetGeneralDisplay();
     dpResetDispAttState();
     dpRegisterDisplayOptionsPages();
+    tnRegisterTinDisplayOptionsPage();
   }
   void TearDown() override {
     dpSetRebuildAll(0);

@@ -3,7 +3,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 
-#include "app/view/DataExtents.h"
+#include "core/view/DataExtents.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "display/ui/DlgContourLabelOpts.h"
 #include "support/ModalDialogs.h"

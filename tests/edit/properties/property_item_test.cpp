@@ -1,7 +1,7 @@
 // A cell edit of the Properties sheet stores the typed text into its row within the row's bounds.
 #include <gtest/gtest.h>
 
-#include "edit/properties/PropertyItem.h"
+#include "core/properties/PropertyItem.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // selection by the cells' centres.
 #include <gtest/gtest.h>
 
-#include "app/view/ViewRecord.h"
-#include "app/view/ViewTransform.h"
+#include "core/view/ViewRecord.h"
+#include "core/view/ViewTransform.h"
 #include "edit/selection/GridCellPicking.h"
 #include "edit/selection/GridSelections.h"
 #include "edit/selection/TinSelections.h"

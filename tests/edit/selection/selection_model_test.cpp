@@ -5,18 +5,18 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/shell/CurrentModule.h"
-#include "app/view/ViewRecord.h"
-#include "app/view/ViewTransform.h"
+#include "core/shell/CurrentModule.h"
+#include "core/shell/ToolIds.h"
+#include "core/view/ViewRecord.h"
+#include "core/view/ViewTransform.h"
 #include "edit/selection/BoundaryTriangles.h"
 #include "edit/selection/MarkerPicking.h"
 #include "edit/selection/TinPicking.h"
 #include "edit/selection/TinSelections.h"
-#include "edit/selection/ToolIds.h"
 #include "geom/tin/TinLinks.h"
 #include "geom/tin/records/TinFixture.h"
-#include "wingui/draw/DrawState.h"
 #include "support/PlanView.h"
+#include "wingui/draw/DrawState.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "app/view/ViewRecord.h"
+#include "core/view/ViewRecord.h"
 #include "edit/selection/AreaTests.h"
 #include "edit/selection/BoreholePicking.h"
 #include "edit/selection/BoreholeSegmentRuns.h"

@@ -2,8 +2,8 @@
 // patch-mode node tool undoes itself on a second click, and element layers stay within their layer.
 #include <gtest/gtest.h>
 
-#include "app/view/ViewRecord.h"
-#include "app/view/ViewTransform.h"
+#include "core/view/ViewRecord.h"
+#include "core/view/ViewTransform.h"
 #include "data/materials/MaterialZones.h"
 #include "edit/selection/AreaTests.h"
 #include "edit/selection/BoundaryFacePatches.h"

@@ -1,7 +1,7 @@
 // The elevation range of the current module's object, kept right after its geometry changed.
 #include <gtest/gtest.h>
 
-#include "app/shell/CurrentModule.h"
+#include "core/shell/CurrentModule.h"
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
 #include "data/tools/GridNodeElevation.h"

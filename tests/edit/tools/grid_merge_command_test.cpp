@@ -3,12 +3,12 @@
 
 #include <vector>
 
-#include "app/shell/CurrentModule.h"
+#include "core/shell/CurrentModule.h"
+#include "core/shell/ToolIds.h"
 #include "data/tools/SolutionFolder.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "edit/selection/GridSelections.h"
-#include "edit/selection/ToolIds.h"
 #include "edit/tools/GridInterfaceTools.h"
 #include "geom/grid/GridFixture.h"
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "app/view/ViewRecord.h"
-#include "app/view/ViewTransform.h"
+#include "core/view/ViewRecord.h"
+#include "core/view/ViewTransform.h"
 #include "edit/selection/AreaTests.h"
 #include "edit/selection/GridIdSearch.h"
 #include "edit/selection/GridRowPicking.h"

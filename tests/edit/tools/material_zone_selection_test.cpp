@@ -2,18 +2,18 @@
 // is picked and boxed by its label point, and Unselect All clears both lists.
 #include <gtest/gtest.h>
 
-#include "app/shell/CurrentModule.h"
-#include "app/view/ViewRecord.h"
-#include "app/view/ViewTransform.h"
+#include "core/shell/CurrentModule.h"
+#include "core/shell/ToolIds.h"
+#include "core/view/ViewRecord.h"
+#include "core/view/ViewTransform.h"
 #include "data/materials/MaterialZones.h"
 #include "edit/selection/AreaTests.h"
 #include "edit/selection/MaterialZoneSelections.h"
 #include "edit/selection/TinSelections.h"
-#include "edit/selection/ToolIds.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/record/MeshRecord.h"
-#include "wingui/draw/DrawState.h"
 #include "support/PlanView.h"
+#include "wingui/draw/DrawState.h"
 
 namespace {
 

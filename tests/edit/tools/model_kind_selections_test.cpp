@@ -3,7 +3,8 @@
 // that are never picked.
 #include <gtest/gtest.h>
 
-#include "app/shell/CurrentModule.h"
+#include "core/shell/CurrentModule.h"
+#include "core/shell/ToolIds.h"
 #include "data/materials/MaterialZones.h"
 #include "edit/selection/AreaTests.h"
 #include "edit/selection/BoreholeSelections.h"
@@ -15,7 +16,6 @@
 #include "edit/selection/NodeStrings.h"
 #include "edit/selection/SelectionState.h"
 #include "edit/selection/TinSelections.h"
-#include "edit/selection/ToolIds.h"
 #include "edit/selection/VertexStrings.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/mesh/GlobalMeshFixture.h"

@@ -2,10 +2,10 @@
 // tool dispatch, keys through the string-key path.
 #include <gtest/gtest.h>
 
-#include "app/shell/CurrentModule.h"
-#include "edit/selection/ToolIds.h"
-#include "edit/selection/VertexStrings.h"
+#include "core/shell/CurrentModule.h"
+#include "core/shell/ToolIds.h"
 #include "edit/selection/NodeStrings.h"
+#include "edit/selection/VertexStrings.h"
 #include "edit/tools/ToolDispatch.h"
 #include "geom/mesh/GlobalMeshFixture.h"
 #include "geom/mesh/edit/MeshNodeStrings.h"

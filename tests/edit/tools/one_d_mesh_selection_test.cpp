@@ -2,8 +2,8 @@
 // forks, area selections that take a branch only whole, and the marks kept in the mesh's flags.
 #include <gtest/gtest.h>
 
-#include "app/view/ViewRecord.h"
-#include "app/view/ViewTransform.h"
+#include "core/view/ViewRecord.h"
+#include "core/view/ViewTransform.h"
 #include "data/tree/ProjectTree.h"
 #include "edit/selection/AreaTests.h"
 #include "edit/selection/OneDMeshSelections.h"
@@ -11,8 +11,8 @@
 #include "edit/selection/TinSelections.h"
 #include "geom/mesh/record/E1DMesh.h"
 #include "geom/mesh/record/OneDMeshStore.h"
-#include "wingui/draw/DrawState.h"
 #include "support/PlanView.h"
+#include "wingui/draw/DrawState.h"
 
 namespace {
 

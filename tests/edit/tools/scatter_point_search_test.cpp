@@ -2,11 +2,11 @@
 // label, and the point found becomes the only selected point.
 #include <gtest/gtest.h>
 
-#include "app/shell/CurrentModule.h"
+#include "core/shell/CurrentModule.h"
+#include "core/shell/ToolIds.h"
 #include "data/tree/ProjectTree.h"
 #include "edit/selection/ScatterPointSearch.h"
 #include "edit/selection/TinSelections.h"
-#include "edit/selection/ToolIds.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/tin/VertexList.h"
 

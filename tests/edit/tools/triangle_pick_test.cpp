@@ -2,8 +2,8 @@
 // earlier search left behind in another TIN, which may have been freed since.
 #include <gtest/gtest.h>
 
-#include "app/view/ViewRecord.h"
-#include "app/view/ViewTransform.h"
+#include "core/view/ViewRecord.h"
+#include "core/view/ViewTransform.h"
 #include "geom/scatter/interp/TrianglePick.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/records/TinFixture.h"

@@ -3,14 +3,14 @@
 // null value each entity's own value is the one replaced.
 #include <gtest/gtest.h>
 
-#include "app/project/ProjectState.h"
+#include "core/project/ProjectState.h"
+#include "core/shell/ToolIds.h"
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
 #include "edit/selection/GridSelections.h"
 #include "edit/selection/MeshNodeSelections.h"
 #include "edit/selection/SelectionState.h"
 #include "edit/selection/TinSelections.h"
-#include "edit/selection/ToolIds.h"
 #include "edit/tools/TypedValues.h"
 #include "geom/grid/GridFixture.h"
 #include "geom/mesh/record/MeshRecord.h"

@@ -2,13 +2,13 @@
 // coincident results, triangle editing and the Delete command over the selection.
 #include <gtest/gtest.h>
 
-#include "app/prefs/Preferences.h"
-#include "app/shell/CurrentModule.h"
+#include "core/prefs/Preferences.h"
+#include "core/shell/CurrentModule.h"
+#include "core/shell/ToolIds.h"
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
 #include "edit/selection/ScatterSetSelection.h"
 #include "edit/selection/TinSelections.h"
-#include "edit/selection/ToolIds.h"
 #include "edit/tools/EditCommands.h"
 #include "edit/tools/TinDuplicateVertices.h"
 #include "edit/tools/TinTriangleEditing.h"

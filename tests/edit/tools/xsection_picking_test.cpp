@@ -3,19 +3,19 @@
 // sees only its own kind, and a box takes only sections lying wholly inside.
 #include <gtest/gtest.h>
 
-#include "app/shell/CurrentModule.h"
-#include "app/view/ViewRecord.h"
-#include "app/view/ViewTransform.h"
+#include "core/geometry/TriList.h"
+#include "core/shell/CurrentModule.h"
+#include "core/shell/ToolIds.h"
+#include "core/view/ViewRecord.h"
+#include "core/view/ViewTransform.h"
 #include "edit/selection/AreaTests.h"
 #include "edit/selection/TinSelections.h"
-#include "edit/selection/ToolIds.h"
 #include "edit/selection/XSectionPicking.h"
-#include "geom/solid/TriList.h"
 #include "geom/xsect/records/XSectSelection.h"
 #include "geom/xsect/records/XSection.h"
-#include "wingui/draw/DrawState.h"
 #include "support/PlanView.h"
 #include "support/QuadSection.h"
+#include "wingui/draw/DrawState.h"
 
 namespace {
 

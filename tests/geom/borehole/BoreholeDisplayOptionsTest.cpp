@@ -7,7 +7,7 @@
 #include <string>
 
 #include "BoreholeFixture.h"
-#include "io/settings/SettingsStore.h"
+#include "core/settings/SettingsStore.h"
 #include "plots/frame/PlotRecord.h"
 
 namespace {

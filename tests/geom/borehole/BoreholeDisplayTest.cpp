@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "BoreholeFixture.h"
-#include "app/view/ViewRecord.h"
+#include "core/drawing/DispAtt.h"
+#include "core/view/ViewRecord.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
-#include "display/DispAtt.h"
 #include "display/RecordingBackEnd.h"
 #include "geom/borehole/BoreholeDisplayOptions.h"
 #include "wingui/draw/DrawState.h"

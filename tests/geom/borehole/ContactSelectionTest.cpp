@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "BoreholeFixture.h"
-#include "app/view/ViewRecord.h"
+#include "core/view/ViewRecord.h"
 #include "geom/borehole/BoreholeDisplayOptions.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <limits>
 #include <thread>
 
-#include "app/project/ProjectState.h"
+#include "core/project/ProjectState.h"
 #include "geom/borehole/HorizonGrid.h"
 #include "geom/borehole/horizons/AutoAssignHorizons.h"
 #include "geom/borehole/horizons/HorizonOptimizer.h"

@@ -2,11 +2,11 @@
 #include <limits>
 #include <tuple>
 
-#include "app/project/ProjectState.h"
+#include "core/project/ProjectState.h"
 #include "geom/borehole/BoreholeFixture.h"
+#include "geom/borehole/HorizonGrid.h"
 #include "geom/borehole/horizons/AutoAssignHorizons.h"
 #include "geom/borehole/horizons/HorizonTable.h"
-#include "geom/borehole/HorizonGrid.h"
 
 TEST_F(HorizonTableTest, ContradictingOrderDropsTheHigherIdAndBuildsTheTable) {
   boreholerec* a = hole("A", 0, {{10, 1, 1}, {5, 2, 2}, {0, 3, 0}});

@@ -2,7 +2,7 @@
 // the command that runs it over boreholes.
 #include <gtest/gtest.h>
 
-#include "app/project/ProjectState.h"
+#include "core/project/ProjectState.h"
 #include "geom/borehole/HorizonGrid.h"
 #include "geom/borehole/horizons/HorizonsEditorModel.h"
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "BoreholeFixture.h"
-#include "app/view/ViewRecord.h"
-#include "app/view/ViewTransform.h"
-#include "display/DispAtt.h"
+#include "core/drawing/DispAtt.h"
+#include "core/view/ViewRecord.h"
+#include "core/view/ViewTransform.h"
 #include "display/RecordingBackEnd.h"
 #include "geom/borehole/BoreholeDisplayOptions.h"
 #include "geom/borehole/HoleNamesList.h"

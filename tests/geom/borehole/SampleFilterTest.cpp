@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "geom/borehole/filter/SampleFilter.h"
+#include "base/filter/SampleFilter.h"
 
 namespace {
 

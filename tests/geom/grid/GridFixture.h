@@ -6,10 +6,10 @@
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
 #include "geom/grid/GridDefaults.h"
+#include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridRecord.h"
-#include "io/datafiles/deletion/GridDeletion.h"
 #include "platform/RecordingUserInterface.h"
 
 class GridFixture : public ::testing::Test {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "GridFixture.h"
-#include "display/DrawCallbacks.h"
-#include "display/contour/ContourList.h"
+#include "core/drawing/DrawCallbacks.h"
 #include "display/NumberFormat.h"
+#include "display/contour/ContourList.h"
 #include "geom/grid/CellShading.h"
 #include "geom/grid/CellShadingLegend.h"
 #include "geom/grid/DisplayValues.h"

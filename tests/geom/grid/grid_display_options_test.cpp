@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <string>
 
+#include "core/settings/SettingsStore.h"
 #include "geom/grid/CellShading.h"
 #include "geom/grid/CellShadingSettings.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/ModelDisplayOptions.h"
 #include "wingui/draw/Attributes.h"
-#include "io/settings/SettingsStore.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 
 #include "GridFixture.h"
 #include "base/geom/Point3d.h"
-#include "app/view/ViewRecord.h"
+#include "core/drawing/DrawCallbacks.h"
+#include "core/view/ViewRecord.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
-#include "display/DrawCallbacks.h"
 #include "geom/grid/GridDisplayLists.h"
 #include "geom/grid/GridNodeDragFeedback.h"
 #include "geom/grid/GridQueries.h"

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "GridFixture.h"
-#include "display/DrawCallbacks.h"
+#include "core/drawing/DrawCallbacks.h"
 #include "geom/grid/DisplayValues.h"
 #include "geom/grid/GridLabels.h"
 #include "geom/grid/GridLabels2D.h"
-#include "geom/grid/LayerContourArrays.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridZoneLists.h"
+#include "geom/grid/LayerContourArrays.h"
 #include "geom/grid/OrthoView.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <cstdlib>
 
 #include "GridFixture.h"
+#include "core/view/ViewRecord.h"
 #include "geom/grid/GridInterfaceEdits.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridOutline.h"
 #include "geom/grid/GridQueries.h"
-#include "app/view/ViewRecord.h"
 #include "geom/grid/GridVisibility.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "GridFixture.h"
+#include "core/geometry/TriList.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridZoneLists.h"
-#include "geom/solid/TriList.h"
 
 namespace {
 

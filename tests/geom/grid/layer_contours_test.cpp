@@ -8,8 +8,8 @@
 
 #include "GridFixture.h"
 #include "ProgressCounter.h"
-#include "app/view/ViewRecord.h"
 #include "base/Messages.h"
+#include "core/view/ViewRecord.h"
 #include "data/DataSet.h"
 #include "display/contour/ContourList.h"
 #include "display/contour/ContourOptionSlots.h"

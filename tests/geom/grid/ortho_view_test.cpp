@@ -7,16 +7,16 @@
 #include <vector>
 
 #include "GridFixture.h"
+#include "core/drawing/DrawCallbacks.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialZones.h"
-#include "display/DrawCallbacks.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/LayerBoundaryEdges.h"
 #include "geom/grid/MiniGridPicture.h"
-#include "geom/grid/OrthoSliceNodes.h"
 #include "geom/grid/OrthoEdgeList.h"
+#include "geom/grid/OrthoSliceNodes.h"
 #include "geom/grid/OrthoView.h"
 
 namespace {

@@ -9,10 +9,10 @@
 
 #include "GridFixture.h"
 #include "base/geom/Point3d.h"
-#include "display/DrawCallbacks.h"
+#include "core/drawing/DrawCallbacks.h"
 #include "geom/grid/GridLocation.h"
-#include "geom/grid/OrthoEdgeList.h"
 #include "geom/grid/GridQueries.h"
+#include "geom/grid/OrthoEdgeList.h"
 #include "geom/grid/OrthoView.h"
 #include "geom/grid/SectionElevations.h"
 #include "geom/grid/TrueLayers.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../grid/GridFixture.h"
+#include "core/geometry/TriList.h"
 #include "data/DataSet.h"
 #include "data/GridNodes.h"
 #include "data/NodeList.h"
@@ -25,7 +26,6 @@
 #include "geom/mesh/ElementRecords.h"
 #include "geom/mesh/ElementShapes3D.h"
 #include "geom/mesh/record/MeshRecord.h"
-#include "geom/solid/TriList.h"
 #include "geom/xsect/records/XSection.h"
 
 namespace {

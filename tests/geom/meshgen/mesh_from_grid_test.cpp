@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "core/geometry/TriList.h"
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
 #include "data/materials/MaterialZones.h"
@@ -13,7 +14,6 @@
 #include "geom/mesh/record/MeshPointLocation.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/meshgen/MeshFromGrid.h"
-#include "geom/solid/TriList.h"
 #include "platform/RecordingUserInterface.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // Closed solids the solid and cross-section tests are built from.
+#include "core/geometry/TriList.h"
 #include "geom/solid/Primitives.h"
-#include "geom/solid/TriList.h"
 
 // The closed box from the corner with the given edge lengths (12 triangles on 8 points).
 inline trilistrec* sgTestBox(const Point3d& corner, double dx, double dy, double dz) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "geom/solid/CombineTriLists.h"
-#include "geom/solid/TriList.h"
+#include "core/geometry/CombineTriLists.h"
+#include "core/geometry/TriList.h"
 
 namespace {
 

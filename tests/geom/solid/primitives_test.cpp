@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "core/geometry/TriList.h"
 #include "geom/solid/Primitives.h"
-#include "geom/solid/TriList.h"
 
 namespace {
 

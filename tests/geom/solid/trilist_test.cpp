@@ -1,10 +1,10 @@
-#include "geom/solid/TriList.h"
+#include "core/geometry/TriList.h"
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
 
-#include "geom/solid/TriListNeighbors.h"
+#include "core/geometry/TriListNeighbors.h"
 
 namespace {
 

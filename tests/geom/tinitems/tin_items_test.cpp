@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "geom/tin/records/TinFixture.h"
+#include "core/files/FileFilters.h"
 #include "data/tree/RootItems.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
@@ -18,7 +18,7 @@
 #include "geom/tin/items/TinProperties.h"
 #include "geom/tin/items/TinStatistics.h"
 #include "geom/tin/items/TinTreeItem.h"
-#include "io/project/kinds/FileFilters.h"
+#include "geom/tin/records/TinFixture.h"
 #include "wingui/dialogs/FileNames.h"
 #include "wingui/dialogs/Questions.h"
 

@@ -17,8 +17,8 @@
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
 #include "geom/grid/GridDefaults.h"
+#include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridModels.h"
-#include "io/datafiles/deletion/GridDeletion.h"
 #include "platform/RecordingUserInterface.h"
 
 class TprogsTest : public ::testing::Test {

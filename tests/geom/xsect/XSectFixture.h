@@ -8,23 +8,23 @@
 #include <utility>
 #include <vector>
 
-#include "app/view/ViewRecord.h"
-#include "app/view/ViewTransform.h"
+#include "core/geometry/TriList.h"
+#include "core/view/ViewRecord.h"
+#include "core/view/ViewTransform.h"
 #include "data/NodeList.h"
 #include "data/tree/ProjectTree.h"
 #include "geom/mesh/ElementRecords.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/solid/SolidShapes.h"
-#include "geom/solid/TriList.h"
 #include "geom/tin/Tin.h"
 #include "geom/xsect/XSectGroups.h"
 #include "geom/xsect/items/XSectTreeItem.h"
 #include "geom/xsect/records/XSection.h"
 #include "platform/RecordingUserInterface.h"
+#include "support/PlanView.h"
 #include "zopa/H5Handle.h"
 #include "zopa/ZQChecked.h"
 #include "zopa/ZQFileRegistry.h"
-#include "support/PlanView.h"
 
 // Two hexahedra of size 10 stacked from the origin into the 3D mesh, materials 1 (below) and 2; their
 // element ids, lower first.

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "base/io/ProgramFolders.h"
+#include "core/settings/SettingsStore.h"
 #include "gis/coords/CoordSettings.h"
 #include "gis/coords/CoordState.h"
 #include "gis/coords/LatLonFolder.h"
-#include "io/settings/SettingsStore.h"
 #include "platform/Profile.h"
 
 namespace {

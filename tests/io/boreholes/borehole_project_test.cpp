@@ -5,8 +5,8 @@
 #include <filesystem>
 
 #include "app/borehole/BoreholeProjectData.h"
-#include "app/project/ProjectFileLocks.h"
-#include "app/project/ProjectState.h"
+#include "core/project/ProjectFileLocks.h"
+#include "core/project/ProjectState.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "geom/borehole/BoreholeFixture.h"

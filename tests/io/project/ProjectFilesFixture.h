@@ -8,9 +8,9 @@
 #include <fstream>
 #include <string>
 
-#include "app/project/DeleteAllData.h"
-#include "app/project/ProjectFileLocks.h"
-#include "app/project/ProjectState.h"
+#include "core/project/DeleteAllData.h"
+#include "core/project/ProjectFileLocks.h"
+#include "core/project/ProjectState.h"
 #include "io/project/OpenFile.h"
 #include "io/project/ProjectReader.h"
 #include "io/project/ProjectSaver.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "io/project/kinds/FileFilters.h"
+#include "core/files/FileFilters.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "app/project/ProjectFileLocks.h"
+#include "core/project/ProjectFileLocks.h"
 #include "zopa/ZopaFile.h"
 
 TEST(LockedProjectFile, OpensForReadingAndWritingWhileThisProgramHoldsItsLock) {

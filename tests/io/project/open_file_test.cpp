@@ -3,8 +3,8 @@
 #include <iterator>
 
 #include "ProjectFilesFixture.h"
-#include "app/project/ProjectFileEntries.h"
 #include "base/Messages.h"
+#include "core/project/ProjectFileEntries.h"
 #include "io/project/CadFileReader.h"
 #include "io/project/ExternalFiles.h"
 #include "io/project/PasteText.h"

@@ -6,12 +6,12 @@
 #include <fstream>
 #include <iterator>
 
-#include "app/project/ProjectFileEntries.h"
-#include "app/project/ProjectFileFlags.h"
-#include "io/project/kinds/FileFilters.h"
+#include "core/files/FileFilters.h"
+#include "core/project/ProjectFileEntries.h"
+#include "core/project/ProjectFileFlags.h"
 #include "io/project/kinds/FileKinds.h"
-#include "zopa/ZQexception.h"
 #include "zopa/ZQChecked.h"
+#include "zopa/ZQexception.h"
 #include "zopa/ZopaFile.h"
 
 namespace {

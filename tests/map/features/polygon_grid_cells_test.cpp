@@ -5,8 +5,8 @@
 
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
+#include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridRecord.h"
-#include "io/datafiles/deletion/GridDeletion.h"
 #include "map/features/CoverageBuilder.h"
 #include "map/features/gridcells/PolygonGridCells.h"
 #include "platform/RecordingUserInterface.h"

@@ -1,13 +1,13 @@
 #include "app/borehole/ui/BoreholeAutoSelectCommand.h"
 
 #include "app/borehole/BoreholeMenuState.h"
-#include "app/commands/CommandRouter.h"
-#include "app/commands/UpdateRules.h"
-#include "app/shell/CurrentModule.h"
 #include "base/Messages.h"
+#include "core/commands/CommandRouter.h"
+#include "core/commands/UpdateRules.h"
+#include "core/shell/CurrentModule.h"
+#include "core/shell/ToolIds.h"
 #include "edit/selection/BoreholeSegmentRuns.h"
 #include "edit/selection/BoreholeSelections.h"
-#include "edit/selection/ToolIds.h"
 #include "geom/borehole/ui/CDlgSelectInterface.h"
 #include "wingui/redraw/RedrawRequests.h"
 

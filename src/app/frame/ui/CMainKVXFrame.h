@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "app/shell/CurrentModule.h"
 #include "app/shell/ui/CMainFrame.h"
+#include "core/shell/CurrentModule.h"
 
 class CDlgTimeStepKVX;
 class CDlgTreeKVX;

@@ -6,11 +6,11 @@
 #include <QWidget>
 #include <map>
 
-#include "app/commands/Accelerators.h"
-#include "app/commands/CommandTable.h"
-#include "app/commands/MenuNode.h"
-#include "app/commands/UpdateRules.h"
 #include "app/frame/ui/ToolIcons.h"
+#include "core/commands/Accelerators.h"
+#include "core/commands/CommandTable.h"
+#include "core/commands/MenuNode.h"
+#include "core/commands/UpdateRules.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "app/commands/CommandRouter.h"
-#include "app/prefs/SettingsLoader.h"
+#include "core/commands/CommandRouter.h"
+#include "core/prefs/SettingsLoader.h"
 #include "data/tools/HistogramPlot.h"
 #include "data/tools/ui/DlgScalarFuncsToVecFunc.h"
 #include "data/tools/ui/DlgVelAndContamFluxCalc.h"

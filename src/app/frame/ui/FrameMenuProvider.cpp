@@ -3,8 +3,8 @@
 #include <QMainWindow>
 #include <QMenuBar>
 
-#include "app/commands/PopupMenus.h"
 #include "app/frame/ui/CommandActions.h"
+#include "core/commands/PopupMenus.h"
 
 FrameMenuProvider::FrameMenuProvider(QMainWindow* frame, CommandActions* actions) : frame_(frame), actions_(actions) {}
 

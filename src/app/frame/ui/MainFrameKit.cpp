@@ -4,9 +4,9 @@
 #include <QUrl>
 #include <filesystem>
 
-#include "app/project/ProjectState.h"
 #include "app/shell/StartupSwitches.h"
 #include "base/Messages.h"
+#include "core/project/ProjectState.h"
 
 std::string frameHelpFilePath() {
   return (std::filesystem::path(startupSwitches().templatePath).parent_path() / "kvx60.chm").string();

@@ -1,6 +1,6 @@
 #include "app/frame/ui/MaterialCommands.h"
 
-#include "app/commands/CommandRouter.h"
+#include "core/commands/CommandRouter.h"
 #include "data/materials/ui/CDlgMaterialsEditor.h"
 #include "wingui/redraw/RedrawRequests.h"
 

@@ -9,7 +9,7 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "app/shell/FrameBars.h"
+#include "core/shell/FrameBars.h"
 #include "wingui/draw/Colors.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QMenu>
 
-#include "app/project/ProjectFileEntries.h"
+#include "core/project/ProjectFileEntries.h"
 #include "wingui/output/RecentFiles.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/commands/RecentFileList.h"
+#include "core/commands/RecentFileList.h"
 
 class QAction;
 class QMenu;

@@ -4,12 +4,12 @@
 
 #include <array>
 
-#include "app/commands/CommandRouter.h"
-#include "app/project/ProjectState.h"
-#include "app/view/DataExtents.h"
-#include "app/view/ui/ViewDialogs.h"
+#include "core/commands/CommandRouter.h"
+#include "core/drawing/DispAtt.h"
+#include "core/project/ProjectState.h"
+#include "core/view/DataExtents.h"
+#include "core/view/ui/ViewDialogs.h"
 #include "display/ConvertToCad.h"
-#include "display/DispAtt.h"
 #include "display/DisplaySwitches.h"
 #include "display/DxfRecorder.h"
 #include "edit/visibility/ObjectVisibility.h"

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QBoxLayout>
 
-#include "app/grid/CoverageRefineSource.h"
 #include "app/grid/GridFrameProperties.h"
+#include "geom/grid/CoverageRefineSource.h"
 #include "uikit/ui/ButtonZELT.h"
 #include "uikit/ui/KitControl.h"
 

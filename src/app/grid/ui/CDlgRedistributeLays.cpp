@@ -9,9 +9,9 @@
 #include <cstdio>
 #include <string>
 
-#include "app/project/ProjectState.h"
 #include "base/Messages.h"
 #include "base/text/ScanNumber.h"
+#include "core/project/ProjectState.h"
 #include "data/tree/Questions.h"
 #include "edit/tools/ElevationRange.h"
 #include "geom/grid/GridModels.h"

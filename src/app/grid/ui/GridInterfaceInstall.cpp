@@ -2,18 +2,18 @@
 
 #include <cmath>
 
-#include "app/commands/CommandRouter.h"
-#include "app/commands/UpdateRules.h"
 #include "app/grid/GridCreateCommands.h"
 #include "app/grid/MaterialSetCommands.h"
 #include "app/grid/OrthoCommands.h"
 #include "app/grid/ui/CDlgConvertGridDataset.h"
 #include "app/grid/ui/CDlgCreateGrid.h"
 #include "app/grid/ui/GridEditCommands.h"
-#include "app/project/ProjectState.h"
 #include "app/scatter/InterpolateToTin.h"
-#include "app/shell/CurrentModule.h"
-#include "app/view/DataExtents.h"
+#include "core/commands/CommandRouter.h"
+#include "core/commands/UpdateRules.h"
+#include "core/project/ProjectState.h"
+#include "core/shell/CurrentModule.h"
+#include "core/view/DataExtents.h"
 #include "data/tools/ui/DlgDataCalculator.h"
 #include "data/tree/TreeKinds.h"
 #include "display/ui/ContourOptionsCommand.h"

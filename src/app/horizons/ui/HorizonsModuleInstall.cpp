@@ -1,11 +1,11 @@
 #include "app/horizons/ui/HorizonsModuleInstall.h"
 
 #include "app/borehole/BoreholeMenuState.h"
-#include "app/commands/CommandRouter.h"
-#include "app/commands/UpdateRules.h"
 #include "app/horizons/HorizonsToMesh.h"
 #include "app/horizons/HorizonsToSolids.h"
 #include "app/horizons/ui/HorizonsWizard.h"
+#include "core/commands/CommandRouter.h"
+#include "core/commands/UpdateRules.h"
 #include "wingui/legacy/GetData.h"
 #include "wingui/legacy/ui/DlgSelectFromList.h"
 

@@ -2,9 +2,9 @@
 
 #include <QApplication>
 
+#include "core/drawing/DrawCallbacks.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/ui/CDlgMaterialsEditor.h"
-#include "display/DrawCallbacks.h"
 #include "edit/selection/MouseGestures.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "wingui/redraw/RedrawRequests.h"

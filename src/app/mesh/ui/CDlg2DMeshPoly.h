@@ -1,7 +1,7 @@
 #pragma once
 // The polygon meshing dialog of this program: its hooks reach the global material list, the
 // selection of the current coverage, the 2D mesh display attributes and the rubber-band drag.
-#include "geom/meshgen/ui/CDlg2DMeshPolyBase.h"
+#include "app/mesh/ui/CDlg2DMeshPolyBase.h"
 
 class CDlg2DMeshPoly : public CDlg2DMeshPolyBase {
  public:

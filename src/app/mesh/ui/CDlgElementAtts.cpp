@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "app/mesh/ElementAttributes.h"
-#include "app/shell/CurrentModule.h"
+#include "core/shell/CurrentModule.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/ui/CDlgMaterialsEditor.h"
 #include "data/materials/ui/MaterialCombo.h"

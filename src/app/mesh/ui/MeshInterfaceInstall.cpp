@@ -2,7 +2,6 @@
 
 #include <QApplication>
 
-#include "app/commands/CommandRouter.h"
 #include "app/mesh/MeshModule.h"
 #include "app/mesh/MeshTo3DTets.h"
 #include "app/mesh/RefineCommands.h"
@@ -12,8 +11,9 @@
 #include "app/mesh/ui/CDlgNodeDuplicateOpts.h"
 #include "app/mesh/ui/CDlgRelax.h"
 #include "app/mesh/ui/CMeshTo3DTets.h"
-#include "app/prefs/ui/CDlgPreferences.h"
-#include "app/shell/CurrentModule.h"
+#include "core/commands/CommandRouter.h"
+#include "core/prefs/ui/CDlgPreferences.h"
+#include "core/shell/CurrentModule.h"
 #include "data/tools/ui/DlgDataCalculator.h"
 #include "display/ui/ContourOptionsCommand.h"
 #include "edit/selection/BoundaryFacePatches.h"

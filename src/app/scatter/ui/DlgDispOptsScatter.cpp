@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "app/scatter/ui/DlgScatterDataColorOptions.h"
-#include "display/ui/DispAttExchange.h"
+#include "core/drawing/ui/DispAttExchange.h"
 #include "geom/scatter/ScatterSet.h"
 #include "uikit/ui/ButtonZELT.h"
 #include "uikit/ui/CheckButtonsZELT.h"

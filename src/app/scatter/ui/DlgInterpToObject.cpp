@@ -6,12 +6,12 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "app/project/ProjectState.h"
-#include "app/scatter/ui/DlgInterpOpts.h"
 #include "base/Messages.h"
+#include "core/project/ProjectState.h"
 #include "data/tree/TreeLookups.h"
 #include "data/tree/TreeNames.h"
 #include "geom/scatter/ScatterSet.h"
+#include "geom/scatter/interp/ui/DlgInterpOpts.h"
 #include "geom/tin/Tin.h"
 #include "uikit/ui/ButtonZELT.h"
 #include "uikit/ui/DialogButtons.h"

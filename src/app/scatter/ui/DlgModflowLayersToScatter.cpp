@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QVBoxLayout>
 
-#include "app/project/ProjectState.h"
 #include "base/Messages.h"
+#include "core/project/ProjectState.h"
 #include "data/tree/TreeLookups.h"
 #include "data/tree/TreeNames.h"
 #include "uikit/ui/DialogButtons.h"

@@ -14,7 +14,6 @@
 #include <memory>
 #include <set>
 
-#include "app/project/ProjectState.h"
 #include "app/scatter/ObservationValues.h"
 #include "app/scatter/ui/DlgInitValues.h"
 #include "base/Messages.h"
@@ -22,6 +21,7 @@
 #include "base/text/FormatReal.h"
 #include "base/text/ScanNumber.h"
 #include "base/units/Units.h"
+#include "core/project/ProjectState.h"
 #include "data/RefTime.h"
 #include "data/tree/DateFormat.h"
 #include "data/ui/QtDates.h"

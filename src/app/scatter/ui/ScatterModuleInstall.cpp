@@ -3,9 +3,6 @@
 #include <QApplication>
 #include <utility>
 
-#include "app/commands/CommandRouter.h"
-#include "app/commands/UpdateRules.h"
-#include "app/prefs/ui/CDlgPreferences.h"
 #include "app/scatter/BoreholeSamplesToScatter.h"
 #include "app/scatter/InterpolateToModflowLayers.h"
 #include "app/scatter/InterpolateToTin.h"
@@ -18,7 +15,6 @@
 #include "app/scatter/ScatterFileOpener.h"
 #include "app/scatter/ui/DlgBhSampleDataToScatterPoints.h"
 #include "app/scatter/ui/DlgDispOptsScatter.h"
-#include "app/scatter/ui/DlgInterpOpts.h"
 #include "app/scatter/ui/DlgInterpToObject.h"
 #include "app/scatter/ui/DlgJackknifeSummary.h"
 #include "app/scatter/ui/DlgMapDatatoLayers.h"
@@ -26,11 +22,15 @@
 #include "app/scatter/ui/DlgObs2ScatPts.h"
 #include "app/scatter/ui/DlgScatOpts.h"
 #include "app/scatter/ui/DlgScatterDataColorOptions.h"
+#include "core/commands/CommandRouter.h"
+#include "core/commands/UpdateRules.h"
+#include "core/prefs/ui/CDlgPreferences.h"
 #include "data/tools/ui/DlgDataCalculator.h"
 #include "edit/selection/ScatterSetSelection.h"
 #include "edit/tools/ui/DlgSelectScat.h"
 #include "geom/scatter/ScatterDisplayLists.h"
 #include "geom/scatter/ScatterSet.h"
+#include "geom/scatter/interp/ui/DlgInterpOpts.h"
 #include "geom/scatter/items/ScatterTreeItem.h"
 #include "geom/scatter/kriging/ui/GaussianSimulation.h"
 #include "io/project/groups/ScatterGroups.h"

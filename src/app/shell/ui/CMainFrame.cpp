@@ -5,9 +5,9 @@
 #include <QStatusBar>
 #include <QTimerEvent>
 
-#include "app/project/ProjectState.h"
-#include "app/shell/FrameGate.h"
 #include "base/io/ProgramFolders.h"
+#include "core/commands/FrameGate.h"
+#include "core/project/ProjectState.h"
 #include "platform/Profile.h"
 #include "uikit/ui/FitWindowToMonitors.h"
 #include "wingui/output/MenuPrompts.h"

@@ -6,48 +6,51 @@
 #include <filesystem>
 
 #include "app/borehole/ui/BoreholeModuleInstall.h"
-#include "app/horizons/ui/HorizonsModuleInstall.h"
-#include "app/commands/CommandRouter.h"
 #include "app/frame/ui/CMainKVXFrame.h"
 #include "app/frame/ui/FrameMenuProvider.h"
 #include "app/frame/ui/MainFrameKit.h"
 #include "app/grid/GridModuleInstall.h"
 #include "app/grid/ui/GridInterfaceInstall.h"
+#include "app/horizons/ui/HorizonsModuleInstall.h"
 #include "app/mesh/ui/MeshInterfaceInstall.h"
-#include "app/prefs/SettingsLoader.h"
-#include "app/project/DeleteAllData.h"
-#include "app/project/ProjectFileEntries.h"
-#include "app/project/ProjectState.h"
-#include "app/project/ui/ProjectDataHooks.h"
 #include "app/scatter/ui/ScatterModuleInstall.h"
 #include "app/shell/ApplicationMain.h"
-#include "app/shell/CurrentModule.h"
 #include "app/shell/ProgramSettingsHost.h"
 #include "app/shell/StartupOperation.h"
 #include "app/shell/StartupSwitches.h"
 #include "app/shell/ui/CDlgWelcomeKVX.h"
 #include "app/shell/ui/ProgramPicture.h"
+#include "app/shell/ui/ProjectDataHooks.h"
+#include "app/shell/ui/ProjectFileInstall.h"
 #include "app/solid/ui/SolidModuleInstall.h"
-#include "app/launch/ModelRunDispatch.h"
 #include "app/tin/ui/TinModuleInstall.h"
 #include "app/transform/ui/TransformCommands.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
 #include "app/ui/graphics/QtGlyphRasterizer.h"
-#include "app/view/DataExtents.h"
-#include "app/view/ViewFit.h"
 #include "app/xsect/ui/XSectModuleInstall.h"
 #include "base/Messages.h"
 #include "base/io/ProgramFolders.h"
 #include "base/io/TempFolder.h"
-#include "data/materials/MaterialLegendList.h"
+#include "core/commands/CommandRouter.h"
+#include "core/launch/ModelRunDispatch.h"
+#include "core/prefs/Preferences.h"
+#include "core/prefs/SettingsLoader.h"
+#include "core/project/DeleteAllData.h"
+#include "core/project/ProjectFileEntries.h"
+#include "core/project/ProjectState.h"
+#include "core/shell/CurrentModule.h"
+#include "core/view/DataExtents.h"
+#include "core/view/ViewFit.h"
 #include "data/tools/items/DataSetItemCommands.h"
 #include "data/tools/items/DataSetItems.h"
 #include "data/tools/ui/DataSetEditors.h"
 #include "data/tools/ui/DlgCCFProp.h"
 #include "data/tree/ProjectTree.h"
 #include "data/tree/TreeItem.h"
+#include "data/tree/TreeServices.h"
 #include "data/tree/ui/TreeDialogs.h"
 #include "display/LegendLists.h"
+#include "display/MaterialLegendList.h"
 #include "display/PlotAxes.h"
 #include "display/PlotAxisList.h"
 #include "display/ToolOverlays.h"
@@ -63,7 +66,6 @@
 #include "geom/tin/TinModule.h"
 #include "gis/coords/LatLonFolder.h"
 #include "io/datafiles/deletion/MapDataDeletion.h"
-#include "io/project/ui/ProjectFileInstall.h"
 #include "map/features/ui/CoverageModuleInstall.h"
 #include "platform/Profile.h"
 #include "platform/ui/QtUserInterface.h"
@@ -236,6 +238,11 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   ioSetTempFolderSource(ouGetTempDirectory);
   frame_->onClosed = [] { QCoreApplication::quit(); };
   tnSetModuleSwitchHost(frame_.get());
+  tnSetSwitchFollowers(
+      [](int module) {
+        if (prefsrec().general.scrollTreeOnModuleChange) ptEnsureItemVisible(ptGetModuleRoot(module));
+      },
+      dpSetOverlayTool);
   ptSetModuleSwitchRoutine(tnSetCurrentModule);
   registerTreeDeletion();
   registerLayerResets();

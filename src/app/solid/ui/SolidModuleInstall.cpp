@@ -2,7 +2,6 @@
 
 #include <QApplication>
 
-#include "app/project/DeleteAllData.h"
 #include "app/solid/FillBetweenTins.h"
 #include "app/solid/SetOperationsCommand.h"
 #include "app/solid/SolidCommands.h"
@@ -16,10 +15,11 @@
 #include "app/solid/ui/DlgPrism.h"
 #include "app/solid/ui/DlgSetOps.h"
 #include "app/solid/ui/DlgSphere.h"
-#include "app/view/DataExtents.h"
+#include "core/geometry/TriList.h"
+#include "core/project/DeleteAllData.h"
+#include "core/view/DataExtents.h"
 #include "data/materials/ui/CDlgMaterialsEditor.h"
 #include "edit/selection/SolidPicking.h"
-#include "geom/solid/TriList.h"
 #include "geom/solid/items/SolidTreeItem.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/solid/records/SolidDisplay.h"

@@ -5,10 +5,10 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "app/project/ProjectState.h"
 #include "app/tin/TinCommands.h"
 #include "app/tin/TinSubdivide.h"
 #include "base/Messages.h"
+#include "core/project/ProjectState.h"
 #include "geom/tin/TinSubdivision.h"
 #include "uikit/ui/CanvasWindowZELT.h"
 #include "uikit/ui/DialogButtons.h"

@@ -5,10 +5,10 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
-#include "app/project/ProjectFileEntries.h"
-#include "app/shell/CurrentModule.h"
-#include "app/view/ViewFit.h"
-#include "app/view/ViewNavigate.h"
+#include "core/project/ProjectFileEntries.h"
+#include "core/shell/CurrentModule.h"
+#include "core/view/ViewFit.h"
+#include "core/view/ViewNavigate.h"
 #include "display/DrawScene.h"
 #include "edit/selection/VertexStrings.h"
 #include "edit/tools/ToolDispatch.h"

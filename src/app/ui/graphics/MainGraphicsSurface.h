@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "app/ui/graphics/GraphicsWindow.h"
-#include "app/view/ViewDrag.h"
+#include "core/view/ViewDrag.h"
 
 class CMainGraphicsSurface final : public CGraphicsWindow {
  public:

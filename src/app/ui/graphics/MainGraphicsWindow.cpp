@@ -6,7 +6,7 @@
 #include <QStatusBar>
 #include <QVBoxLayout>
 
-#include "app/view/ViewTransform.h"
+#include "core/view/ViewTransform.h"
 #include "platform/BusyState.h"
 #include "platform/UserInterface.h"
 

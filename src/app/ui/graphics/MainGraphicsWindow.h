@@ -8,9 +8,9 @@
 #include <functional>
 #include <optional>
 
-#include "app/shell/GraphicsStatus.h"
 #include "app/ui/graphics/MainGraphicsSurface.h"
 #include "base/geom/Point3d.h"
+#include "core/shell/GraphicsStatus.h"
 
 class QLabel;
 class QStatusBar;

@@ -1,7 +1,7 @@
 #include "app/xsect/ui/XSectModuleInstall.h"
 
-#include "app/commands/CommandRouter.h"
 #include "app/xsect/XSectCommands.h"
+#include "core/commands/CommandRouter.h"
 #include "display/ui/DlgDisplayOptions.h"
 #include "edit/selection/XSectionPicking.h"
 #include "geom/xsect/XSectDisplay.h"

@@ -9,7 +9,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "app/project/ProjectState.h"
+#include "core/project/ProjectState.h"
 #include "data/materials/MaterialClients.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialSettings.h"

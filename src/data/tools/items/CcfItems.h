@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "data/attributes/AttTable.h"
 #include "data/tree/TreeItem.h"
-#include "map/attributes/AttTable.h"
 
 constexpr int CCF_TERM_COUNT = 16;
 constexpr int MENU_CCF = 670;

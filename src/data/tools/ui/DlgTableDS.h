@@ -1,6 +1,6 @@
 #pragma once
 // A table dialog over a dataset-like table whose leading identifier columns can never be edited.
-#include "map/attributes/ui/DlgTable.h"
+#include "data/attributes/ui/DlgTable.h"
 
 class CDlgTableDS : public CDlgTable {
  public:

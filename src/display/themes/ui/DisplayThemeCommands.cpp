@@ -4,9 +4,9 @@
 
 #include <vector>
 
-#include "app/commands/CommandRouter.h"
-#include "app/project/ProjectState.h"
 #include "base/Messages.h"
+#include "core/commands/CommandRouter.h"
+#include "core/project/ProjectState.h"
 #include "data/tree/ExplorerActions.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"

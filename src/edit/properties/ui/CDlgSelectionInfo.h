@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "edit/properties/PropertyItem.h"
+#include "core/properties/PropertyItem.h"
 #include "uikit/sheet/ui/GridNotifyHandler.h"
 #include "uikit/ui/DialogZELT.h"
 

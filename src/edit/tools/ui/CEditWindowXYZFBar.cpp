@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <optional>
 
-#include "app/shell/CurrentModule.h"
 #include "base/text/FormatReal.h"
+#include "core/shell/CurrentModule.h"
 #include "edit/selection/SelectionInfo.h"
 #include "edit/tools/TypedValues.h"
 

@@ -1,7 +1,7 @@
 #include "geom/borehole/editor/BoreholeEditSession.h"
 
-#include "app/project/ProjectState.h"
 #include "base/Messages.h"
+#include "core/project/ProjectState.h"
 #include "data/DataSetCopy.h"
 #include "data/DataSetLifecycle.h"
 #include "data/DataSetOwner.h"

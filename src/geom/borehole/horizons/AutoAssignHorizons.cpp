@@ -4,8 +4,8 @@
 #include <set>
 #include <string>
 
-#include "app/project/ProjectState.h"
 #include "base/Messages.h"
+#include "core/project/ProjectState.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/horizons/NeighbourBoreholePairs.h"
 #include "geom/borehole/items/BoreholeTreeItems.h"

@@ -5,9 +5,9 @@
 #include <iterator>
 #include <set>
 
-#include "app/project/ProjectState.h"
 #include "base/Messages.h"
 #include "base/io/TokenReader.h"
+#include "core/project/ProjectState.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/horizons/AutoAssignHorizons.h"
 #include "wingui/redraw/RedrawRequests.h"

@@ -5,15 +5,15 @@
 #include <set>
 #include <utility>
 
-#include "app/project/ProjectState.h"
-#include "app/view/ViewTransform.h"
 #include "base/geom/Point3d.h"
+#include "core/files/FileDialogs.h"
+#include "core/files/FileFilters.h"
+#include "core/project/ProjectState.h"
+#include "core/view/ViewTransform.h"
 #include "geom/borehole/Borehole.h"
-#include "geom/borehole/SampleData.h"
 #include "geom/borehole/BoreholeTable.h"
+#include "geom/borehole/SampleData.h"
 #include "io/datafiles/borehole/BoreholeCardFile.h"
-#include "io/project/kinds/FileDialogs.h"
-#include "io/project/kinds/FileFilters.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/project/ProjectState.h"
 #include "base/Messages.h"
 #include "base/units/Units.h"
+#include "core/project/ProjectState.h"
+#include "core/properties/PropertyItem.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
-#include "edit/properties/PropertyItem.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/BoreholeLinks.h"
 #include "geom/borehole/SampleData.h"

@@ -5,10 +5,11 @@
 #include <map>
 #include <vector>
 
-#include "app/view/GridCoordinates.h"
 #include "base/Messages.h"
 #include "base/io/LineReader.h"
 #include "base/io/TokenReader.h"
+#include "core/files/CardFiles.h"
+#include "core/view/GridCoordinates.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/tprogs/MarkovChainComputations.h"
 #include "geom/borehole/tprogs/TprogsFiles.h"
@@ -16,7 +17,6 @@
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
-#include "io/datafiles/CardFiles.h"
 
 namespace {
 

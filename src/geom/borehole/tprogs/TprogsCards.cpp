@@ -9,9 +9,9 @@
 #include "base/Messages.h"
 #include "base/io/LineReader.h"
 #include "base/io/TokenReader.h"
+#include "core/files/CardFiles.h"
 #include "data/materials/MaterialList.h"
 #include "geom/borehole/tprogs/TprogsRecord.h"
-#include "io/datafiles/CardFiles.h"
 
 namespace {
 

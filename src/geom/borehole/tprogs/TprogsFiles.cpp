@@ -5,12 +5,12 @@
 #include <ctime>
 
 #include "base/Messages.h"
+#include "core/files/CardFiles.h"
 #include "geom/borehole/tprogs/MarkovChainComputations.h"
 #include "geom/borehole/tprogs/TprogsRecord.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
-#include "io/datafiles/CardFiles.h"
 
 namespace {
 

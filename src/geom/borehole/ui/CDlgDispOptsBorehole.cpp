@@ -5,15 +5,15 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "app/project/ProjectState.h"
-#include "app/shell/CurrentModule.h"
 #include "base/text/FormatReal.h"
+#include "core/drawing/ui/DispAttExchange.h"
+#include "core/project/ProjectState.h"
+#include "core/shell/CurrentModule.h"
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "display/ui/ColorRampOptionsCommand.h"
-#include "display/ui/DispAttExchange.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/SampleData.h"
 #include "plots/frame/ui/CDlgPlotOptions.h"

@@ -4,7 +4,7 @@
 // dialog's template gives them.
 #include <vector>
 
-#include "geom/borehole/filter/SampleFilter.h"
+#include "base/filter/SampleFilter.h"
 #include "uikit/ui/DataExchange.h"
 
 class QAbstractButton;

@@ -4,7 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "display/ui/DispAttExchange.h"
+#include "core/drawing/ui/DispAttExchange.h"
 #include "geom/grid/GridRecord.h"
 #include "uikit/ui/ColorButtonStyles.h"
 #include "uikit/ui/DialogItems.h"

@@ -5,9 +5,9 @@
 #include <QLabel>
 
 #include "base/Messages.h"
+#include "core/drawing/ui/DispAttExchange.h"
 #include "display/ImageSettings.h"
 #include "display/ui/ContourOptionsCommand.h"
-#include "display/ui/DispAttExchange.h"
 #include "display/ui/VectorOptionsCommand.h"
 #include "geom/grid/GridDisplayLists.h"
 #include "geom/grid/GridModels.h"

@@ -1,6 +1,6 @@
 #include "geom/grid/ui/CDlgDispOptsMt3d.h"
 
-#include "display/ui/DispAttExchange.h"
+#include "core/drawing/ui/DispAttExchange.h"
 #include "uikit/ui/ColorButtonStyles.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "display/ui/DispAttExchange.h"
+#include "core/drawing/ui/DispAttExchange.h"
 #include "geom/grid/GridModels.h"
 #include "uikit/sheet/ui/GridCtrl.h"
 #include "uikit/ui/CheckButtonsZELT.h"

@@ -5,9 +5,9 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "app/project/ProjectState.h"
-#include "app/scatter/ui/DlgInterpOpts.h"
+#include "core/project/ProjectState.h"
 #include "geom/grid/ui/GridDataSourceGroup.h"
+#include "geom/scatter/interp/ui/DlgInterpOpts.h"
 #include "uikit/ui/ButtonZELT.h"
 #include "uikit/ui/CheckButtonsZELT.h"
 #include "uikit/ui/DialogItems.h"

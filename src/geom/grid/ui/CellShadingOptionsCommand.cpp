@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "app/project/ProjectState.h"
+#include "core/project/ProjectState.h"
 #include "geom/grid/GridDisplayLists.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/ui/CDlgCellShadingOpts.h"

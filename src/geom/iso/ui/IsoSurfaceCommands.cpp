@@ -2,8 +2,8 @@
 
 #include <QApplication>
 
-#include "app/commands/CommandRouter.h"
-#include "app/project/ProjectState.h"
+#include "core/commands/CommandRouter.h"
+#include "core/project/ProjectState.h"
 #include "geom/iso/GridIsoSurfaces.h"
 #include "geom/iso/IsoToXSection.h"
 #include "geom/iso/MeshIsoSurfaces.h"

@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "core/drawing/DrawCallbacks.h"
 #include "display/DisplayListBuild.h"
-#include "display/DrawCallbacks.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 
 namespace {

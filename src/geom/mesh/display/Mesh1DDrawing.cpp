@@ -5,8 +5,8 @@
 #include <map>
 #include <tuple>
 
+#include "core/drawing/DrawCallbacks.h"
 #include "data/DataSet.h"
-#include "display/DrawCallbacks.h"
 #include "display/NumberFormat.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/display/MeshDrawing.h"

@@ -3,11 +3,11 @@
 #include <new>
 
 #include "base/Messages.h"
+#include "core/geometry/TriList.h"
 #include "data/DataSet.h"
 #include "display/ArrowListBuild.h"
 #include "geom/mesh/display/MeshDrawing.h"
 #include "geom/mesh/record/MeshRecord.h"
-#include "geom/solid/TriList.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include "base/Messages.h"
 #include "base/geom/Tolerance.h"
+#include "core/geometry/TriList.h"
 #include "geom/mesh/record/MeshBoundaryTrilists.h"
 #include "geom/mesh/record/MeshRecord.h"
-#include "geom/solid/TriList.h"
 
 namespace {
 

@@ -6,15 +6,15 @@
 #include <new>
 #include <vector>
 
-#include "app/view/ViewRecord.h"
-#include "app/view/ViewTransform.h"
 #include "base/Messages.h"
 #include "base/geom/Tolerance.h"
+#include "core/view/ViewRecord.h"
+#include "core/view/ViewTransform.h"
+#include "data/NodeShift.h"
 #include "display/ColorFill.h"
 #include "display/contour/ContourLines.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "display/contour/ContourOptions.h"
-#include "data/NodeShift.h"
 #include "geom/mesh/display/MeshDrawing.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "platform/BusyState.h"

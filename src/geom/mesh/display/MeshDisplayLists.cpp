@@ -4,16 +4,16 @@
 #include <map>
 #include <vector>
 
+#include "core/drawing/DrawCallbacks.h"
 #include "display/ContourLabels.h"
 #include "display/DisplayListBuild.h"
 #include "display/DisplaySettingsExchange.h"
-#include "display/DrawCallbacks.h"
-#include "display/ElementDrawing.h"
 #include "display/SceneSteps.h"
 #include "display/TriListEdges.h"
 #include "display/VectorArrows.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "display/contour/ContourOptions.h"
+#include "geom/mesh/display/ElementDrawing.h"
 #include "geom/mesh/display/Mesh1DDisplayLists.h"
 #include "geom/mesh/display/MeshArrows.h"
 #include "geom/mesh/display/MeshBoundaryContours.h"

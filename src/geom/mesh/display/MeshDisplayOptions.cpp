@@ -1,8 +1,8 @@
 #include "geom/mesh/display/MeshDisplayOptions.h"
 
+#include "core/settings/SettingsExchange.h"
 #include "geom/mesh/display/MeshEdgeHash.h"
 #include "geom/mesh/record/MeshRecord.h"
-#include "io/settings/SettingsExchange.h"
 #include "wingui/draw/Attributes.h"
 
 namespace {

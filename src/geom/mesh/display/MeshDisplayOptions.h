@@ -2,7 +2,7 @@
 // The display options of the 1D, 2D and 3D meshes: one global record each, kept in the settings
 // store under "1D Mesh Display Options", "2D Mesh Display Options" and "3D Mesh Display Options". Every change of a mesh marks its
 // record's attributes changed, so every cached drawing of that mesh is rebuilt at the next draw.
-#include "display/DispAtt.h"
+#include "core/drawing/DispAtt.h"
 
 struct EMesh2DDispOpts {
   EDispAttPoint node;               // "Node"

@@ -4,19 +4,19 @@
 #include <string>
 #include <vector>
 
-#include "app/prefs/Preferences.h"
-#include "app/view/ViewTransform.h"
+#include "core/drawing/DrawCallbacks.h"
+#include "core/prefs/Preferences.h"
+#include "core/view/ViewTransform.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialSettings.h"
-#include "display/DrawCallbacks.h"
-#include "display/ElementDrawing.h"
 #include "display/TriListDrawing.h"
 #include "display/TriListEdges.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "display/contour/ContourOptions.h"
 #include "geom/mesh/BoundaryFacing.h"
 #include "geom/mesh/ElementShapes3D.h"
+#include "geom/mesh/display/ElementDrawing.h"
 #include "geom/mesh/display/MeshContours.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/record/MeshBoundaryTrilists.h"

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "base/Messages.h"
-#include "display/DrawCallbacks.h"
+#include "core/drawing/DrawCallbacks.h"
 #include "geom/mesh/display/MeshDrawing.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "platform/MessageBoxes.h"

@@ -1,6 +1,6 @@
 #include "geom/mesh/display/MeshHighlights.h"
 
-#include "display/DrawCallbacks.h"
+#include "core/drawing/DrawCallbacks.h"
 #include "display/HighlightDrawing.h"
 #include "geom/mesh/ElementShapes3D.h"
 #include "geom/mesh/display/MeshDrawing.h"

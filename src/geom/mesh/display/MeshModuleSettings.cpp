@@ -1,7 +1,7 @@
 #include "geom/mesh/display/MeshModuleSettings.h"
 
+#include "core/settings/SettingsExchange.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
-#include "io/settings/SettingsExchange.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "base/Messages.h"
+#include "core/geometry/TriList.h"
 #include "geom/mesh/ElementShapes3D.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
 #include "geom/mesh/record/MeshRecord.h"
-#include "geom/solid/TriList.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "geom/mesh/display/NodeStringHighlights.h"
 
+#include "core/drawing/DrawCallbacks.h"
 #include "data/NodeList.h"
-#include "display/DrawCallbacks.h"
 #include "display/HighlightDrawing.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "geom/mesh/edit/MeshEditFinish.h"
 
-#include "app/project/ProjectState.h"
 #include "base/Messages.h"
+#include "core/project/ProjectState.h"
 #include "data/DataSetLifecycle.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/record/MeshRecord.h"

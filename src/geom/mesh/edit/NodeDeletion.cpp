@@ -5,13 +5,13 @@
 #include "base/progress/Progress.h"
 #include "geom/mesh/edit/ElementUtilities.h"
 #include "geom/mesh/edit/HoleFilling.h"
+#include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/edit/MeshEditDrawing.h"
 #include "geom/mesh/edit/MeshEditFinish.h"
 #include "geom/mesh/edit/MeshEditSupport.h"
 #include "geom/mesh/edit/MeshNodeStrings.h"
 #include "geom/mesh/record/MeshPointLocation.h"
 #include "geom/mesh/record/MeshRecord.h"
-#include "io/datafiles/mesh/MeshDeletion.h"
 #include "platform/BusyState.h"
 
 namespace {

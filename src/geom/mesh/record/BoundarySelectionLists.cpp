@@ -5,9 +5,9 @@
 #include <new>
 #include <string>
 
-#include "app/view/ViewRecord.h"
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
+#include "core/view/ViewRecord.h"
 #include "data/materials/MaterialZones.h"
 #include "geom/mesh/ElementShapes3D.h"
 #include "geom/mesh/record/MeshRecord.h"

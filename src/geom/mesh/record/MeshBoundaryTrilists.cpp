@@ -8,12 +8,12 @@
 
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
+#include "core/geometry/TriList.h"
 #include "data/materials/MaterialZones.h"
 #include "geom/mesh/ElementShapes3D.h"
 #include "geom/mesh/ElementTopology2D.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
 #include "geom/mesh/record/MeshRecord.h"
-#include "geom/solid/TriList.h"
 
 namespace {
 

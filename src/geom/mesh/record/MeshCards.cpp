@@ -1,9 +1,9 @@
 #include "geom/mesh/record/MeshCards.h"
 
 #include "base/Messages.h"
+#include "core/files/CardFiles.h"
 #include "geom/mesh/record/MeshIdSorts.h"
 #include "geom/mesh/record/MeshRecord.h"
-#include "io/datafiles/CardFiles.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/view/ViewTransform.h"
 #include "base/geom/PointTests.h"
 #include "base/geom/Tolerance.h"
+#include "core/view/ViewTransform.h"
 #include "geom/mesh/ElementTopology2D.h"
 #include "wingui/windows/WindowGeometry.h"
 

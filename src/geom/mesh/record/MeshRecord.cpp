@@ -4,11 +4,11 @@
 #include <cmath>
 #include <utility>
 
+#include "core/geometry/TriList.h"
 #include "data/DataSetLifecycle.h"
 #include "data/tree/TreeServices.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
 #include "geom/mesh/record/MeshCards.h"
-#include "geom/solid/TriList.h"
 #include "geom/mesh/record/SubdomainManager.h"
 #include "wingui/draw/DrawMath.h"
 

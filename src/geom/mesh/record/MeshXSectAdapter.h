@@ -2,7 +2,7 @@
 // The 3D mesh under its cross sections, as the mapping of its datasets onto them sees it.
 #include <vector>
 
-#include "data/tools/MeshCrossSectionMapping.h"
+#include "geom/xsect/records/MeshCrossSectionMapping.h"
 
 struct elementrec;
 struct meshrec;

@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "core/geometry/TriList.h"
 #include "data/DataSet.h"
 #include "geom/mesh/record/MeshRecord.h"
-#include "geom/solid/TriList.h"
 
 void noSetNodeScalarsFromActiveFunction(meshrec* mesh) {
   functionrec* active = mesh ? mesh->nodes.scalarDataSets.GetActive(false) : nullptr;

@@ -1,8 +1,8 @@
+#include "core/settings/SettingsExchange.h"
+#include "core/settings/SettingsStore.h"
 #include "geom/scatter/interp/ClosestPoints.h"
 #include "geom/scatter/interp/CurrentInterpOptions.h"
 #include "geom/scatter/natneigh/NaturalNeighborOptions.h"
-#include "io/settings/SettingsExchange.h"
-#include "io/settings/SettingsStore.h"
 
 namespace {
 

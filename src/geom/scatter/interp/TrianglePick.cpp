@@ -1,7 +1,7 @@
 #include "geom/scatter/interp/TrianglePick.h"
 
-#include "app/view/ViewTransform.h"
 #include "base/geom/Lines.h"
+#include "core/view/ViewTransform.h"
 #include "geom/scatter/interp/ClosestPoints.h"
 #include "geom/tin/TriangleRecords.h"
 #include "geom/tin/VertexList.h"

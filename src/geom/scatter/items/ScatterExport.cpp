@@ -1,6 +1,7 @@
 #include "geom/scatter/items/ScatterExport.h"
 
 #include "base/Messages.h"
+#include "core/files/FileDialogs.h"
 #include "data/DataSetNode.h"
 #include "data/tools/items/DataSetItems.h"
 #include "data/tree/TreeKinds.h"
@@ -8,7 +9,6 @@
 #include "geom/scatter/items/ScatterTreeItem.h"
 #include "io/datafiles/scatter/ScatterCardFile.h"
 #include "io/datafiles/scatter/ScatterTableWriter.h"
-#include "io/project/kinds/FileDialogs.h"
 
 namespace {
 

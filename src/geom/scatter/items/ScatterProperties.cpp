@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "app/project/ProjectState.h"
 #include "base/units/Units.h"
+#include "core/project/ProjectState.h"
 #include "geom/scatter/ScatterSet.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // (z rows for 3D sets only).
 #include <vector>
 
-#include "edit/properties/PropertyItem.h"
+#include "core/properties/PropertyItem.h"
 
 struct scatterrec;
 

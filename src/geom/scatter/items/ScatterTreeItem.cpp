@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/project/ProjectState.h"
+#include "core/project/ProjectState.h"
 #include "data/DataSetNode.h"
 #include "data/tools/DataSetFileCommands.h"
 #include "data/tree/ProjectTree.h"

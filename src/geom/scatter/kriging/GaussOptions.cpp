@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "io/settings/SettingsExchange.h"
-#include "io/settings/SettingsStore.h"
+#include "core/settings/SettingsExchange.h"
+#include "core/settings/SettingsStore.h"
 
 EGaussOptions& gGaussOptions() {
   static EGaussOptions options;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "display/DispAtt.h"
+#include "core/drawing/DispAtt.h"
 
 // Model types of a structure.
 enum : int { KR_SPHERICAL = 0, KR_EXPONENTIAL = 1, KR_GAUSSIAN = 2, KR_POWER = 3 };

@@ -5,11 +5,11 @@
 #include "base/io/TokenReader.h"
 #include "base/text/FormatReal.h"
 #include "base/text/LowerCase.h"
+#include "core/settings/SettingsExchange.h"
+#include "core/settings/SettingsStore.h"
 #include "geom/scatter/kriging/GaussOptions.h"
 #include "geom/scatter/kriging/KrigingData.h"
 #include "geom/scatter/kriging/KrigingExtents.h"
-#include "io/settings/SettingsExchange.h"
-#include "io/settings/SettingsStore.h"
 
 namespace {
 

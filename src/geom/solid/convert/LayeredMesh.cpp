@@ -5,14 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "app/project/ProjectState.h"
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
+#include "core/project/ProjectState.h"
 #include "data/materials/MaterialList.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "geom/mesh/ElementShapes3D.h"
 #include "geom/mesh/display/New3DMeshFinish.h"
+#include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/scatter/natneigh/PlanarTriangulation.h"
 #include "geom/solid/convert/ColumnLayering.h"
@@ -20,7 +21,6 @@
 #include "geom/solid/intersect/SolidIntersectList.h"
 #include "geom/solid/intersect/SolidTriangleIndex.h"
 #include "geom/solid/records/Solid.h"
-#include "io/datafiles/mesh/MeshDeletion.h"
 #include "wingui/dialogs/UserQuestions.h"
 #include "wingui/redraw/RedrawRequests.h"
 

@@ -8,7 +8,7 @@
 #include "base/geom/Planes.h"
 #include "base/geom/Polygons.h"
 #include "base/text/FormatReal.h"
-#include "geom/solid/TriList.h"
+#include "core/geometry/TriList.h"
 #include "geom/solid/intersect/SavedCellArrays.h"
 #include "geom/solid/intersect/SolidTriangleIndex.h"
 #include "geom/solid/records/Solid.h"

@@ -5,10 +5,10 @@
 
 #include "base/geom/Lines.h"
 #include "base/geom/Tolerance.h"
+#include "core/geometry/TriList.h"
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
-#include "geom/solid/TriList.h"
 #include "geom/solid/items/SolidTreeItem.h"
 #include "geom/solid/records/Solid.h"
 

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
+#include "core/files/FileDialogs.h"
+#include "core/files/FileFilters.h"
 #include "io/datafiles/solid/SolidCardFile.h"
-#include "io/project/kinds/FileDialogs.h"
-#include "io/project/kinds/FileFilters.h"
 
 void soExportSolids(const std::string& defaultName, const std::vector<solidrec*>& solids) {
   std::string folder;

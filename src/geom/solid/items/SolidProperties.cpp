@@ -3,11 +3,11 @@
 #include <climits>
 #include <string>
 
-#include "app/project/ProjectState.h"
 #include "base/Messages.h"
 #include "base/units/Units.h"
+#include "core/geometry/TriList.h"
+#include "core/project/ProjectState.h"
 #include "data/materials/MaterialList.h"
-#include "geom/solid/TriList.h"
 #include "geom/solid/records/Solid.h"
 #include "wingui/redraw/RedrawRequests.h"
 

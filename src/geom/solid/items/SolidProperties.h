@@ -3,7 +3,7 @@
 // MODFLOW uses, then the read-only measures when the triangles can be had.
 #include <vector>
 
-#include "edit/properties/PropertyItem.h"
+#include "core/properties/PropertyItem.h"
 
 struct solidrec;
 

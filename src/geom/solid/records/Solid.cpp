@@ -6,11 +6,11 @@
 
 #include "base/Messages.h"
 #include "base/text/GuidText.h"
+#include "core/drawing/DispAtt.h"
+#include "core/geometry/TriList.h"
 #include "data/materials/MaterialList.h"
 #include "data/tree/TreeNames.h"
 #include "data/tree/TreeServices.h"
-#include "display/DispAtt.h"
-#include "geom/solid/TriList.h"
 #include "geom/solid/records/SolidSelection.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // Each solid is drawn from two display lists, its faces and its edges, named by its GUID. The lists
 // honour the solid's stale bits, its visibility and the solid display options (one set for every
 // solid, kept in the settings store under "Solids").
-#include "display/DispAtt.h"
+#include "core/drawing/DispAtt.h"
 
 struct solidrec;
 

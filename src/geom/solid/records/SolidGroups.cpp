@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "core/geometry/TriList.h"
 #include "data/materials/MaterialList.h"
-#include "geom/solid/TriList.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/solid/records/TriListGroups.h"
 #include "zopa/H5Handle.h"

@@ -1,8 +1,8 @@
 #include "geom/solid/records/SolidStorage.h"
 
-#include "app/prefs/Preferences.h"
 #include "base/io/TempFolder.h"
 #include "base/text/GuidText.h"
+#include "core/prefs/Preferences.h"
 #include "geom/solid/records/Solid.h"
 
 void soPageOutSolidTriList(solidrec* solid, bool force) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "geom/solid/TriList.h"
+#include "core/geometry/TriList.h"
 #include "zopa/H5Handle.h"
 #include "zopa/ZQChecked.h"
 #include "zopa/ZQCheckedMeshes.h"

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "base/Messages.h"
-#include "geom/solid/TriList.h"
+#include "core/geometry/TriList.h"
 #include "geom/solid/records/TriListGroups.h"
 #include "zopa/H5Handle.h"
 #include "zopa/ZQCheckedMeshes.h"

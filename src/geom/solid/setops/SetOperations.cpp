@@ -6,7 +6,7 @@
 
 #include "base/Messages.h"
 #include "base/io/LogFile.h"
-#include "geom/solid/TriList.h"
+#include "core/geometry/TriList.h"
 #include "geom/solid/setops/FaceClassification.h"
 #include "geom/solid/setops/IntersectionCurves.h"
 #include "geom/solid/setops/SetOpsWorkingSet.h"

@@ -7,7 +7,7 @@
 
 #include "base/Messages.h"
 #include "base/numerics/HashTables.h"
-#include "geom/solid/TriList.h"
+#include "core/geometry/TriList.h"
 #include "geom/solid/setops/SetOpsVectors.h"
 #include "geom/tin/te/TeTolerance.h"
 

@@ -2,10 +2,10 @@
 
 #include <filesystem>
 
+#include "core/files/FileDialogs.h"
+#include "core/files/FileFilters.h"
 #include "geom/tin/Tin.h"
 #include "io/datafiles/tin/TinCardFile.h"
-#include "io/project/kinds/FileDialogs.h"
-#include "io/project/kinds/FileFilters.h"
 #include "wingui/dialogs/UserQuestions.h"
 #include "wingui/redraw/RedrawRequests.h"
 

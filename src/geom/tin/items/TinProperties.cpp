@@ -4,8 +4,8 @@
 #include <climits>
 #include <string>
 
-#include "app/project/ProjectState.h"
 #include "base/units/Units.h"
+#include "core/project/ProjectState.h"
 #include "edit/selection/TinSelections.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/cards/TinMaterials.h"

@@ -3,7 +3,7 @@
 // to read.
 #include <vector>
 
-#include "edit/properties/PropertyItem.h"
+#include "core/properties/PropertyItem.h"
 
 struct tinrec;
 

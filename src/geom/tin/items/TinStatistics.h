@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "edit/properties/PropertyItem.h"
+#include "core/properties/PropertyItem.h"
 
 // "Number TINs:", "Max z:", "Min z:"; none when the newest TIN has no vertices (or there is no TIN).
 // Without any scalar dataset the range is that of the vertices' z.

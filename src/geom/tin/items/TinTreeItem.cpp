@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/project/ProjectState.h"
+#include "core/project/ProjectState.h"
 #include "data/tree/ProjectTree.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"

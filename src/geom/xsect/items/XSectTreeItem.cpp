@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/project/ProjectState.h"
+#include "core/project/ProjectState.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeLookups.h"
 #include "data/tree/TreeServices.h"

@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "base/Messages.h"
+#include "core/geometry/TriList.h"
 #include "data/tree/TreeNames.h"
 #include "data/tree/TreeServices.h"
-#include "geom/solid/TriList.h"
 #include "geom/xsect/records/XSectSelection.h"
 #include "wingui/redraw/RedrawRequests.h"
 

@@ -1,6 +1,6 @@
 #include "geom/xsect/ui/CDispOptsXsec.h"
 
-#include "app/project/ProjectState.h"
+#include "core/project/ProjectState.h"
 #include "geom/xsect/records/XSection.h"
 #include "wingui/redraw/RedrawRequests.h"
 

@@ -5,10 +5,10 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "core/drawing/ui/DispAttExchange.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "display/ui/ContourOptionsCommand.h"
-#include "display/ui/DispAttExchange.h"
 #include "display/ui/VectorOptionsCommand.h"
 #include "geom/xsect/records/XSection.h"
 #include "uikit/ui/ButtonZELT.h"

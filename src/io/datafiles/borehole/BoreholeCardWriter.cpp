@@ -4,6 +4,7 @@
 
 #include "base/Messages.h"
 #include "base/text/GuidText.h"
+#include "core/files/CardFiles.h"
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
 #include "geom/borehole/Borehole.h"
@@ -11,7 +12,6 @@
 #include "geom/borehole/SampleData.h"
 #include "geom/borehole/tprogs/TprogsCards.h"
 #include "geom/borehole/tprogs/TprogsRecord.h"
-#include "io/datafiles/CardFiles.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <cstdlib>
 
 #include "base/text/FormatReal.h"
+#include "core/files/CardFiles.h"
 #include "data/DataSetRange.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
-#include "io/datafiles/CardFiles.h"
 
 namespace {
 

@@ -9,14 +9,14 @@
 #include "base/Messages.h"
 #include "base/io/LineReader.h"
 #include "base/progress/Progress.h"
+#include "core/files/CardFiles.h"
 #include "data/materials/MaterialList.h"
 #include "data/tools/MeshNodeElevation.h"
+#include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/record/MeshCards.h"
 #include "geom/mesh/record/MeshRecord.h"
-#include "io/datafiles/CardFiles.h"
 #include "io/datafiles/CardKeywords.h"
 #include "io/datafiles/FileReadingHelpers.h"
-#include "io/datafiles/mesh/MeshDeletion.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "core/files/CardFiles.h"
 #include "geom/scatter/ScatterSet.h"
-#include "io/datafiles/CardFiles.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <cstdio>
 
 #include "base/text/FormatReal.h"
+#include "core/files/CardFiles.h"
 #include "data/DataSet.h"
 #include "data/tree/TreeServices.h"
 #include "geom/scatter/ScatterSet.h"
-#include "io/datafiles/CardFiles.h"
 
 namespace {
 

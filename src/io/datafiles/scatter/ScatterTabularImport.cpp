@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "app/view/DataExtents.h"
 #include "base/Messages.h"
 #include "base/io/LineReader.h"
 #include "base/io/TokenReader.h"
 #include "base/progress/Progress.h"
 #include "base/text/PathParts.h"
+#include "core/view/DataExtents.h"
 #include "data/DataSet.h"
 #include "geom/scatter/ScatterDataSets.h"
 #include "geom/scatter/ScatterSet.h"

@@ -7,6 +7,7 @@
 #include "base/io/TokenReader.h"
 #include "base/progress/Progress.h"
 #include "base/text/GuidText.h"
+#include "core/files/CardFiles.h"
 #include "data/tree/ObjectGuidRegister.h"
 #include "data/tree/TreeKinds.h"
 #include "geom/tin/Tin.h"
@@ -14,7 +15,6 @@
 #include "geom/tin/cards/TinCards.h"
 #include "geom/tin/cards/TinCenters.h"
 #include "geom/tin/cards/TinMaterials.h"
-#include "io/datafiles/CardFiles.h"
 #include "io/datafiles/CardKeywords.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <map>
 #include <vector>
 
-#include "app/project/ProjectState.h"
 #include "base/io/RelativePaths.h"
-#include "io/project/GroupItems.h"
+#include "core/project/ProjectState.h"
 #include "io/project/ExternalFiles.h"
+#include "io/project/GroupItems.h"
 #include "io/project/OpenFile.h"
 #include "zopa/ZQOpaqueData.h"
 #include "zopa/ZQStrings.h"

@@ -1,6 +1,6 @@
 #include "io/project/groups/ProjectGroupsInstall.h"
 
-#include "app/prefs/SettingsLoader.h"
+#include "core/prefs/SettingsLoader.h"
 #include "data/tree/TreeFile.h"
 #include "display/PaletteHdf5.h"
 #include "display/themes/DisplayThemeProject.h"

@@ -1,7 +1,7 @@
 #include "io/project/kinds/FileDialogRequest.h"
 
-#include "app/project/ProjectState.h"
-#include "io/project/kinds/FileFilters.h"
+#include "core/files/FileFilters.h"
+#include "core/project/ProjectState.h"
 
 namespace {
 

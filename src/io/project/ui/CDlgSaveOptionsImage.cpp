@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "app/prefs/Preferences.h"
+#include "core/prefs/Preferences.h"
 #include "uikit/ui/DialogButtons.h"
 #include "uikit/ui/DialogItems.h"
 #include "uikit/ui/EditZELTInt.h"

@@ -5,9 +5,9 @@
 #include <memory>
 #include <set>
 
-#include "app/view/GridCoordinates.h"
 #include "base/geom/PolygonClip.h"
 #include "base/geom/Polygons.h"
+#include "core/view/GridCoordinates.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "map/features/PointLists.h"

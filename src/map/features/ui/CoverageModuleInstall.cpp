@@ -3,12 +3,12 @@
 #include <utility>
 #include <vector>
 
-#include "app/commands/CommandRouter.h"
-#include "app/commands/UpdateRules.h"
-#include "app/grid/CoverageRefineSource.h"
-#include "app/project/ProjectState.h"
-#include "app/view/DataExtents.h"
+#include "core/commands/CommandRouter.h"
+#include "core/commands/UpdateRules.h"
+#include "core/project/ProjectState.h"
+#include "core/view/DataExtents.h"
 #include "data/tree/TreeServices.h"
+#include "geom/grid/CoverageRefineSource.h"
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureAllocation.h"
 #include "map/features/FeatureRecords.h"

@@ -6,15 +6,15 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "display/ui/DispAttExchange.h"
+#include "core/drawing/ui/DispAttExchange.h"
 #include "uikit/ui/CheckButtonsZELT.h"
 #include "uikit/ui/ColorButtonStyles.h"
 #include "uikit/ui/DialogButtons.h"
 #include "uikit/ui/DialogItems.h"
-#include "uikit/ui/LabelledField.h"
 #include "uikit/ui/EditZELT.h"
 #include "uikit/ui/EditZELTFloat.h"
 #include "uikit/ui/EditZELTInt.h"
+#include "uikit/ui/LabelledField.h"
 
 namespace {
 

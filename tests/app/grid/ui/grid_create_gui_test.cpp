@@ -12,24 +12,24 @@
 #include <set>
 #include <vector>
 
-#include "app/commands/CommandRouter.h"
 #include "app/frame/RunningProgramFixture.h"
 #include "app/frame/ui/CMainKVXFrame.h"
 #include "app/frame/ui/MiniGrid.h"
-#include "geom/grid/GridDefaults.h"
-#include "geom/grid/OrthoView.h"
 #include "app/grid/ui/CDlgCreateGrid.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
+#include "core/commands/CommandRouter.h"
 #include "geom/grid/CellShading.h"
-#include "geom/grid/GridNodeDragFeedback.h"
-#include "uikit/sheet/ui/GridCtrl.h"
-#include "uikit/ui/EditZELTInt.h"
-#include "wingui/draw/Attributes.h"
+#include "geom/grid/GridDefaults.h"
+#include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridDisplayLists.h"
 #include "geom/grid/GridDisplayOptions.h"
+#include "geom/grid/GridNodeDragFeedback.h"
 #include "geom/grid/GridRecord.h"
-#include "io/datafiles/deletion/GridDeletion.h"
+#include "geom/grid/OrthoView.h"
+#include "uikit/sheet/ui/GridCtrl.h"
+#include "uikit/ui/EditZELTInt.h"
 #include "uikit/ui/KitControl.h"
+#include "wingui/draw/Attributes.h"
 
 namespace {
 

@@ -10,15 +10,15 @@
 #include <QPointer>
 
 #include "app/frame/RunningProgramFixture.h"
-#include "app/shell/FrameGate.h"
+#include "core/commands/FrameGate.h"
 #include "display/ui/DlgDisplayOptions.h"
 #include "geom/grid/GridBuild.h"
+#include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/LayerContourArrays.h"
 #include "geom/grid/ModelDisplayOptions.h"
 #include "geom/grid/ui/CDlgGridLayersContours.h"
-#include "io/datafiles/deletion/GridDeletion.h"
 #include "support/EventWaits.h"
 #include "uikit/ui/KitControl.h"
 #include "uikit/ui/PropertySheetZELT.h"

@@ -17,17 +17,17 @@
 
 #include "app/frame/RunningProgramFixture.h"
 #include "app/frame/ui/CMainKVXFrame.h"
-#include "app/project/ProjectState.h"
+#include "core/project/ProjectState.h"
 #include "data/materials/MaterialList.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreePaths.h"
 #include "data/tree/TreeServices.h"
 #include "data/tree/ui/DlgTreeKVX.h"
 #include "data/tree/ui/ExplorerTreeCtrl.h"
+#include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/matsets/MaterialSets.h"
 #include "geom/grid/matsets/ui/CDlgMatSetInfo.h"
-#include "io/datafiles/deletion/GridDeletion.h"
 #include "platform/process/FakeProgram.h"
 
 namespace {

@@ -8,18 +8,18 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/commands/CommandRouter.h"
 #include "app/frame/RunningProgramFixture.h"
 #include "app/frame/ui/CMainKVXFrame.h"
-#include "app/shell/FrameGate.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
+#include "core/commands/CommandRouter.h"
+#include "core/commands/FrameGate.h"
 #include "data/DataSet.h"
 #include "geom/grid/GridDefaults.h"
+#include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/OrthoView.h"
 #include "geom/iso/IsoSurfaceRecords.h"
-#include "io/datafiles/deletion/GridDeletion.h"
 #include "uikit/sheet/ui/GridCtrl.h"
 #include "uikit/ui/EditZELTInt.h"
 #include "uikit/ui/KitControl.h"

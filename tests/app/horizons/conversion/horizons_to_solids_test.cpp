@@ -4,8 +4,8 @@
 
 #include "HorizonsFixture.h"
 #include "app/horizons/HorizonsToSolids.h"
+#include "core/geometry/TriList.h"
 #include "geom/mesh/ElementRecords.h"
-#include "geom/solid/TriList.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include "data/tree/ProjectTree.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridDefaults.h"
+#include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/scatter/ScatterDataSets.h"
 #include "geom/scatter/ScatterSet.h"
-#include "io/datafiles/deletion/GridDeletion.h"
-#include "io/datafiles/mesh/MeshDeletion.h"
 #include "platform/RecordingUserInterface.h"
 
 namespace {

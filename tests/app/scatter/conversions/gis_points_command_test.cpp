@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "app/commands/CommandRouter.h"
-#include "app/project/ProjectState.h"
 #include "app/scatter/ScatterConversionCommands.h"
+#include "core/commands/CommandRouter.h"
+#include "core/project/ProjectState.h"
 #include "data/tree/LayerItems.h"
 #include "data/tree/ProjectTree.h"
 #include "data/tree/TreeKinds.h"

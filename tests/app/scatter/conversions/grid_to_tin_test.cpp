@@ -4,17 +4,17 @@
 #include <vector>
 
 #include "app/tin/GridToTin.h"
+#include "core/properties/PropertyItem.h"
 #include "data/DataSet.h"
 #include "data/tree/ProjectTree.h"
-#include "edit/properties/PropertyItem.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
 #include "geom/grid/GridDefaults.h"
+#include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
 #include "geom/tin/Tin.h"
-#include "io/datafiles/deletion/GridDeletion.h"
 #include "platform/RecordingUserInterface.h"
 
 namespace {

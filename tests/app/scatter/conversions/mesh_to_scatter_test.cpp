@@ -8,9 +8,9 @@
 #include "app/scatter/MeshToScatter.h"
 #include "data/DataSet.h"
 #include "data/tree/ProjectTree.h"
+#include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/scatter/ScatterSet.h"
-#include "io/datafiles/mesh/MeshDeletion.h"
 #include "platform/RecordingUserInterface.h"
 #include "wingui/dialogs/Questions.h"
 

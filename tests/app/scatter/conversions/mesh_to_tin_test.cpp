@@ -5,9 +5,9 @@
 #include "app/tin/MeshToTin.h"
 #include "data/DataSet.h"
 #include "data/tree/ProjectTree.h"
+#include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/tin/Tin.h"
-#include "io/datafiles/mesh/MeshDeletion.h"
 #include "platform/RecordingUserInterface.h"
 
 namespace {

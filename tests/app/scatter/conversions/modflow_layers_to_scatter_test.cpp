@@ -13,12 +13,12 @@
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
 #include "geom/grid/GridDefaults.h"
+#include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
 #include "geom/scatter/ScatterSet.h"
-#include "io/datafiles/deletion/GridDeletion.h"
 #include "models/modflow/ModflowArrays.h"
 #include "platform/RecordingUserInterface.h"
 

@@ -7,17 +7,18 @@
 #include <string>
 #include <vector>
 
-#include "app/commands/CommandRouter.h"
-#include "app/commands/UpdateRules.h"
-#include "app/project/ProjectState.h"
 #include "app/scatter/InterpolateToGrid.h"
 #include "app/scatter/InterpolateToMesh.h"
 #include "app/scatter/InterpolateToObject.h"
 #include "app/scatter/InterpolationCommands.h"
+#include "core/commands/CommandRouter.h"
+#include "core/commands/UpdateRules.h"
+#include "core/project/ProjectState.h"
 #include "data/DataSet.h"
 #include "data/PilotPointCells.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
+#include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridRecord.h"
@@ -25,7 +26,6 @@
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/scatter/interp/InterpOptions.h"
 #include "geom/scatter/interp/WeightRecording.h"
-#include "io/datafiles/deletion/GridDeletion.h"
 #include "io/datafiles/scatter/ScatterFilesFixture.h"
 #include "support/SubdomainMeshes.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/project/ProjectState.h"
 #include "app/scatter/InterpolateToTin.h"
+#include "core/project/ProjectState.h"
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
 #include "geom/scatter/interp/InterpOptions.h"

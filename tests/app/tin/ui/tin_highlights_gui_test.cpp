@@ -6,7 +6,7 @@
 #include "app/frame/RunningProgramFixture.h"
 #include "app/tin/TinMarkers.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
-#include "app/view/ViewTransform.h"
+#include "core/view/ViewTransform.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
 #include "display/SelectionHighlights.h"

@@ -9,8 +9,8 @@
 
 #include "GuiFixture.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
-#include "app/shell/GraphicsStatus.h"
-#include "app/view/ViewRecord.h"
+#include "core/shell/GraphicsStatus.h"
+#include "core/view/ViewRecord.h"
 #include "platform/RecordingUserInterface.h"
 #include "wingui/draw/CurrentWindow.h"
 

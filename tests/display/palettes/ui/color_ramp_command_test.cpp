@@ -8,15 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "app/commands/CommandRouter.h"
-#include "app/shell/CurrentModule.h"
 #include "app/ui/graphics/GraphicsWindow.h"
 #include "app/ui/graphics/SurfaceFormat.h"
 #include "base/text/GuidText.h"
+#include "core/commands/CommandRouter.h"
+#include "core/drawing/DispAtt.h"
+#include "core/drawing/DrawCallbacks.h"
+#include "core/shell/CurrentModule.h"
 #include "data/tree/ProjectTree.h"
 #include "display/ColorRampSettings.h"
-#include "display/DispAtt.h"
-#include "display/DrawCallbacks.h"
 #include "display/DrawScene.h"
 #include "display/Palettes.h"
 #include "display/SceneSteps.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/frame/RunningProgramFixture.h"
-#include "app/view/ViewRecord.h"
+#include "core/view/ViewRecord.h"
 #include "data/tree/ExplorerMenus.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"

@@ -10,9 +10,9 @@
 #include <cmath>
 
 #include "app/frame/RunningProgramFixture.h"
-#include "app/shell/CurrentModule.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
-#include "app/view/ViewTransform.h"
+#include "core/shell/CurrentModule.h"
+#include "core/view/ViewTransform.h"
 
 class ToolGestureFixture : public RunningProgramFixture {
  protected:

@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "ToolGestureFixture.h"
-#include "app/view/ViewRecord.h"
+#include "core/view/ViewRecord.h"
 #include "edit/selection/BoreholeSelections.h"
 #include "edit/selection/TinSelections.h"
 #include "geom/borehole/Borehole.h"

@@ -21,7 +21,8 @@
 
 #include "ToolGestureFixture.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
-#include "app/view/ViewTransform.h"
+#include "core/view/ViewTransform.h"
+#include "data/attributes/ui/DlgTable.h"
 #include "edit/selection/SelectionInfo.h"
 #include "edit/selection/TinSelections.h"
 #include "edit/tools/ui/CEditWindowXYZFBar.h"
@@ -30,7 +31,6 @@
 #include "geom/tin/Tin.h"
 #include "geom/tin/TinTriangulation.h"
 #include "geom/tin/VertexDataSets.h"
-#include "map/attributes/ui/DlgTable.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 
 namespace {

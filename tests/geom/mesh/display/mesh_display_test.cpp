@@ -7,13 +7,13 @@
 #include <fstream>
 #include <utility>
 
+#include "core/settings/SettingsStore.h"
 #include "geom/mesh/display/Mesh1DDisplayLists.h"
 #include "geom/mesh/display/MeshContours.h"
 #include "geom/mesh/display/MeshDisplayLists.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/display/MeshEdgeHash.h"
 #include "geom/mesh/display/MeshModuleSettings.h"
-#include "io/settings/SettingsStore.h"
 #include "wingui/draw/Attributes.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <utility>
 
-#include "app/view/ViewRecord.h"
+#include "core/view/ViewRecord.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialZones.h"

@@ -1,13 +1,13 @@
 // The 3D mesh's shell (its feature edges) and the surface its boundary contours are drawn on.
 #include <gtest/gtest.h>
 
+#include "core/geometry/TriList.h"
 #include "data/materials/MaterialZones.h"
 #include "geom/mesh/GlobalMeshFixture.h"
 #include "geom/mesh/display/MeshBoundaryContours.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/display/MeshShell.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
-#include "geom/solid/TriList.h"
 #include "platform/RecordingUserInterface.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <string>
 
-#include "app/shell/CurrentModule.h"
+#include "core/shell/CurrentModule.h"
+#include "core/shell/ToolIds.h"
 #include "display/RecordingBackEnd.h"
-#include "edit/selection/ToolIds.h"
 #include "geom/mesh/GlobalMeshFixture.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/edit/MeshEditDrawing.h"

@@ -2,13 +2,13 @@
 // that draw the 2D and 3D meshes.
 #include <gtest/gtest.h>
 
+#include "core/geometry/TriList.h"
 #include "data/materials/MaterialZones.h"
 #include "geom/mesh/ElementShapes3D.h"
 #include "geom/mesh/GlobalMeshFixture.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
 #include "geom/mesh/record/MeshBoundaryTrilists.h"
 #include "geom/mesh/record/MeshRecord.h"
-#include "geom/solid/TriList.h"
 #include "platform/RecordingUserInterface.h"
 
 namespace {

@@ -5,15 +5,15 @@
 #include <vector>
 
 #include "base/text/GuidText.h"
+#include "core/drawing/DispAtt.h"
+#include "core/drawing/DrawCallbacks.h"
 #include "data/tree/ProjectTree.h"
-#include "display/DispAtt.h"
-#include "display/DrawCallbacks.h"
+#include "display/LegendLayout.h"
 #include "display/RecordingBackEnd.h"
 #include "geom/scatter/ScatterDisplayLists.h"
 #include "geom/scatter/ScatterDisplayOptions.h"
 #include "geom/scatter/ScatterDrawing.h"
 #include "geom/scatter/ScatterLegend.h"
-#include "display/LegendLayout.h"
 #include "geom/scatter/ScatterSet.h"
 #include "platform/RecordingUserInterface.h"
 #include "wingui/draw/DrawState.h"

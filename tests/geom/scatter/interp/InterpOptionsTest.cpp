@@ -4,9 +4,9 @@
 #include <fstream>
 #include <string>
 
+#include "core/settings/SettingsStore.h"
 #include "geom/scatter/interp/CurrentInterpOptions.h"
 #include "geom/scatter/interp/InterpOptions.h"
-#include "io/settings/SettingsStore.h"
 #include "platform/RecordingUserInterface.h"
 
 namespace {

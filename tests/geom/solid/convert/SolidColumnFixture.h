@@ -6,22 +6,22 @@
 #include <string>
 #include <vector>
 
+#include "core/geometry/TriList.h"
 #include "data/materials/MaterialList.h"
 #include "data/tree/ProjectTree.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
+#include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/solid/SolidShapes.h"
-#include "geom/solid/TriList.h"
 #include "geom/solid/intersect/SavedCellArrays.h"
 #include "geom/solid/intersect/SolidIntersectList.h"
 #include "geom/solid/intersect/SolidTriangleIndex.h"
 #include "geom/solid/items/SolidTreeItem.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/solid/records/SolidFixture.h"
-#include "io/datafiles/deletion/GridDeletion.h"
-#include "io/datafiles/mesh/MeshDeletion.h"
 #include "wingui/dialogs/Questions.h"
 
 // Answers every number question with the value set.

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
+#include "core/geometry/TriList.h"
 #include "data/tree/ProjectTree.h"
 #include "geom/solid/SolidShapes.h"
-#include "geom/solid/TriList.h"
 #include "geom/solid/records/Solid.h"
 #include "platform/RecordingUserInterface.h"
 #include "zopa/ZQFileRegistry.h"

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "core/geometry/TriList.h"
 #include "geom/solid/SolidShapes.h"
-#include "geom/solid/TriList.h"
 #include "geom/solid/setops/FaceClassification.h"
 #include "geom/solid/setops/IntersectionCurves.h"
 #include "geom/solid/setops/SetOperations.h"

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
+#include "core/geometry/TriList.h"
 #include "geom/solid/SolidShapes.h"
-#include "geom/solid/TriList.h"
 #include "geom/solid/setops/SetOpsWorkingSet.h"
 #include "geom/tin/te/TeTolerance.h"
 

@@ -1,10 +1,10 @@
-#include "app/project/DeleteAllData.h"
-#include "app/view/DataExtents.h"
+#include "TinFixture.h"
+#include "core/project/DeleteAllData.h"
+#include "core/view/DataExtents.h"
 #include "data/DataSetList.h"
+#include "data/attributes/TinChooser.h"
 #include "data/tools/ElevationUpdates.h"
 #include "geom/tin/TinModule.h"
-#include "map/attributes/TinChooser.h"
-#include "TinFixture.h"
 
 namespace {
 

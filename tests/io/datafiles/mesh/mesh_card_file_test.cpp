@@ -8,9 +8,9 @@
 #include <random>
 #include <sstream>
 
+#include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "io/datafiles/mesh/MeshCardFile.h"
-#include "io/datafiles/mesh/MeshDeletion.h"
 #include "platform/RecordingUserInterface.h"
 
 namespace {

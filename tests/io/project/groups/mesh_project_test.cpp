@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "data/tools/MeshNodeElevation.h"
+#include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/record/MeshRecord.h"
-#include "io/datafiles/mesh/MeshDeletion.h"
 #include "io/project/groups/MeshGroups.h"
 #include "io/project/groups/ProjectGroupsInstall.h"
 #include "support/ProjectRoundTrip.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/frame/RunningProgramFixture.h"
-#include "app/view/DataExtents.h"
+#include "core/view/DataExtents.h"
 #include "data/tree/ExplorerMenus.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"

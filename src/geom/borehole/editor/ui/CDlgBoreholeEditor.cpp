@@ -12,11 +12,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/project/ProjectState.h"
-#include "base/progress/Progress.h"
 #include "base/Messages.h"
 #include "base/io/TokenReader.h"
+#include "base/progress/Progress.h"
 #include "base/text/FormatReal.h"
+#include "core/project/ProjectState.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/ui/CDlgMaterialsEditor.h"
@@ -39,9 +39,9 @@
 #include "uikit/ui/CheckButtonsZELT.h"
 #include "uikit/ui/DialogButtons.h"
 #include "uikit/ui/DialogItems.h"
-#include "uikit/ui/LabelledField.h"
 #include "uikit/ui/EditZELTFloat.h"
 #include "uikit/ui/KitControl.h"
+#include "uikit/ui/LabelledField.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include <set>
 
 #include "base/text/FormatReal.h"
+#include "core/drawing/DrawCallbacks.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
-#include "display/DrawCallbacks.h"
 #include "geom/borehole/Borehole.h"
 #include "uikit/ToolBarResources.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"

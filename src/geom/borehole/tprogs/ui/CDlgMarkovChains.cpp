@@ -12,11 +12,11 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/launch/ModelLauncher.h"
-#include "app/prefs/ModelExecutables.h"
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
 #include "base/text/FormatReal.h"
+#include "core/launch/ModelLauncher.h"
+#include "core/prefs/ModelExecutables.h"
 #include "data/tree/Questions.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/tprogs/GameasFiles.h"

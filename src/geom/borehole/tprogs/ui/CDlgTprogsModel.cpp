@@ -9,10 +9,10 @@
 #include <chrono>
 #include <sstream>
 
-#include "app/launch/RedirectPipe.h"
-#include "app/prefs/ModelExecutables.h"
-#include "app/project/ProjectState.h"
 #include "base/Messages.h"
+#include "core/launch/RedirectPipe.h"
+#include "core/prefs/ModelExecutables.h"
+#include "core/project/ProjectState.h"
 #include "geom/borehole/tprogs/TprogsRecord.h"
 #include "uikit/ui/ButtonZELT.h"
 

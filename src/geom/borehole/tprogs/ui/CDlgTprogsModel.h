@@ -6,9 +6,9 @@
 #include <map>
 #include <memory>
 
-#include "app/launch/CommandLine.h"
-#include "app/launch/RedirectOwner.h"
-#include "app/launch/RunProgress.h"
+#include "core/launch/CommandLine.h"
+#include "core/launch/RedirectOwner.h"
+#include "core/launch/RunProgress.h"
 #include "uikit/ui/DialogZELT.h"
 
 class CButtonZELT;

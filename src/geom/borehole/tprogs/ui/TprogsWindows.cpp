@@ -1,7 +1,7 @@
 #include "geom/borehole/tprogs/ui/TprogsWindows.h"
 
-#include "app/launch/ModelRunDispatch.h"
-#include "app/prefs/ModelExecutables.h"
+#include "core/launch/ModelRunDispatch.h"
+#include "core/prefs/ModelExecutables.h"
 #include "geom/borehole/tprogs/TprogsRecord.h"
 #include "geom/borehole/tprogs/ui/CDlgMarkovChains.h"
 #include "geom/borehole/tprogs/ui/CDlgMarkovOptions.h"

@@ -6,7 +6,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "app/project/ProjectState.h"
+#include "core/project/ProjectState.h"
 #include "data/DataSet.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/matsets/MaterialSetItems.h"

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "display/ui/DispAttExchange.h"
+#include "core/drawing/ui/DispAttExchange.h"
 #include "geom/iso/ui/IsoSurfaceCommands.h"
 #include "uikit/ui/ButtonZELT.h"
 #include "uikit/ui/CheckButtonsZELT.h"

@@ -4,8 +4,8 @@
 #include <QListWidget>
 #include <memory>
 
-#include "app/launch/RedirectOwner.h"
-#include "app/launch/RedirectPipe.h"
+#include "core/launch/RedirectOwner.h"
+#include "core/launch/RedirectPipe.h"
 #include "uikit/ui/DialogZELT.h"
 
 class CButtonZELT;

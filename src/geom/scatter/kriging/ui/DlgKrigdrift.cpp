@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "app/project/ProjectState.h"
+#include "core/project/ProjectState.h"
 #include "geom/scatter/kriging/KrigingOptions.h"
 #include "uikit/ui/CheckButtonsZELT.h"
 #include "uikit/ui/DialogButtons.h"

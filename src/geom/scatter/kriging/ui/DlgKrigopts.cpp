@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/project/ProjectState.h"
+#include "core/project/ProjectState.h"
 #include "data/DataSet.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/scatter/kriging/KrigingData.h"

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 #include <cfloat>
 
-#include "app/project/ProjectState.h"
+#include "core/project/ProjectState.h"
 #include "geom/scatter/kriging/ExpVariogram.h"
 #include "geom/scatter/kriging/ui/DlgKrigvaropts.h"
 #include "geom/scatter/kriging/ui/VariogramPlotWidget.h"

@@ -13,10 +13,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/prefs/ModelExecutables.h"
-#include "app/project/ProjectState.h"
 #include "base/Messages.h"
 #include "base/io/TempFolder.h"
+#include "core/prefs/ModelExecutables.h"
+#include "core/project/ProjectState.h"
 #include "data/DataSet.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/scatter/ScatterSet.h"

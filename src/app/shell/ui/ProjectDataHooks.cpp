@@ -1,0 +1,88 @@
+#include "app/shell/ui/ProjectDataHooks.h"
+
+#include <QApplication>
+
+#include "core/commands/CommandRouter.h"
+#include "core/prefs/SettingsLoader.h"
+#include "core/prefs/ui/CDlgPreferences.h"
+#include "core/project/DeleteAllData.h"
+#include "core/settings/SettingsStore.h"
+#include "data/NodeBuckets.h"
+#include "data/UnreadableDataSets.h"
+#include "data/materials/MaterialList.h"
+#include "data/materials/MaterialSettings.h"
+#include "data/tools/DataSetFileCommands.h"
+#include "data/tools/items/DataSetItemCommands.h"
+#include "data/tools/items/DataSetItems.h"
+#include "data/tree/ExplorerActions.h"
+#include "display/Palettes.h"
+#include "geom/scatter/interp/CurrentInterpOptions.h"
+#include "geom/scatter/interp/NaturalNeighborScheme.h"
+#include "geom/scatter/kriging/KrigingGroups.h"
+#include "geom/scatter/kriging/KrigingOptions.h"
+#include "geom/scatter/kriging/KrigingScheme.h"
+#include "geom/scatter/kriging/StepKrigingData.h"
+#include "io/project/groups/DatasetGroups.h"
+#include "plots/series/XYSeries.h"
+#include "plots/widget/PlotList.h"
+#include "plots/widget/ui/PlotWindows.h"
+#include "wingui/os/GuiThreadCall.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+// The page the explorer's "Preferences..." opens.
+constexpr int kExplorerPreferencesPage = 2;
+
+void registerDeletions() {
+  // The plot windows and the series they show belong to the UI thread.
+  daRegisterDeletion(DeletionStep::Plots, [](int) {
+    ouRunInGuiThread([] {
+      plCloseAllPlots("Plots All");
+      plCloseAllPlotWindows();  // and the windows no plot owns
+      xyDeleteAllSeries();
+    });
+  });
+  daRegisterDeletion(DeletionStep::ContourLabelsAndPalettes, [](int) { paDeleteAllPalettes(); });
+  daRegisterDeletion(DeletionStep::SettingsTable, [](int) { stClearSettings(); });
+  daRegisterDeletion(DeletionStep::Meshes, [](int) { noResetNodeBuckets(); });
+  daRegisterDeletion(DeletionStep::ProjectTree, [](int) { fnResetUnreadableDataSets(); });
+  daRegisterDeletion(DeletionStep::ScatterSets, [](int) { krResetKrigingData(); });
+  daRegisterDeletion(DeletionStep::MaterialsAndTprogs, [](int) { mlDeleteAllMaterials(); });
+}
+
+void installDataSetCommands() {
+  fnInstallDataSetFileCommands();
+  for (int id : {int(CMD_DATASET_EXPORT), CMD_IMPORT_DATASET}) cmSetCommandHandler(id, [id] { fnRunDataSetItemCommand(id); });
+  // Datasets found unreadable since the last redraw are told of before the next one.
+  DataSetItemServices services = fnGetDataSetItemServices();
+  services.requestRedraw = [] {
+    fnReportUnreadableDataSets();
+    drRequestRedraw(0);
+  };
+  fnSetDataSetItemServices(std::move(services));
+  ptSetExplorerAction("Preferences...", [](const std::vector<ETreeItem*>&) {
+    EditPreferences(kExplorerPreferencesPage, QApplication::activeWindow());
+  });
+}
+
+}  // namespace
+
+void daInstallProjectDataHooks() {
+  static const bool installed = [] {
+    registerDeletions();
+    paInstallPaletteSource();
+    SetSettingsGroupExchange(SettingsGroup::Materials, mlMaterialSettings);
+    SetSettingsGroupExchange(SettingsGroup::Interpolation, [](int mode) {
+      inExchange2DInterpolationSettings(mode);
+      inExchange3DInterpolationSettings(mode);
+    });
+    inInstallNaturalNeighborScheme();
+    krInstallKriging();
+    daSetScalarDatasetGroupExtras({daiWriteHdf5DatasetKrigingOptions, daiReadHdf5DatasetKrigingOptions});
+    SetSettingsGroupExchange(SettingsGroup::Kriging, krExchangeKrigingSettings);
+    return true;
+  }();
+  (void)installed;
+  installDataSetCommands();
+}

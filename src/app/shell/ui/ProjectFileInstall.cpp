@@ -1,0 +1,66 @@
+#include "app/shell/ui/ProjectFileInstall.h"
+
+#include <QApplication>
+
+#include "app/shell/NewProject.h"
+#include "core/commands/CommandRouter.h"
+#include "core/commands/UpdateRules.h"
+#include "core/files/FileFilters.h"
+#include "core/project/ProjectFileEntries.h"
+#include "io/project/CadFileReader.h"
+#include "io/project/OpenFile.h"
+#include "io/project/PasteText.h"
+#include "io/project/ProjectCommands.h"
+#include "io/project/ProjectReader.h"
+#include "io/project/ProjectSaver.h"
+#include "io/project/groups/ProjectGroupsInstall.h"
+#include "io/project/kinds/FileDialogRequest.h"
+#include "io/project/ui/CDlgKVXOpenDialog.h"
+#include "io/project/ui/CDlgKVXSaveDialog.h"
+#include "wingui/dialogs/BusyLift.h"
+#include "wingui/os/GuiThreadCall.h"
+
+namespace {
+
+constexpr int kFileOpen = 37447, kFileOpenButton = 32849, kEditFile = 37439, kFileSave = 37450, kFileSaveAs = 37451,
+              kFileNew = 37445, kFileNewButton = 32848, kFileSaveButton = 32850, kPasteText = 37868;
+
+bool runOpenDialog(EFileDialogRequest& request, const std::string& filter) {
+  CDlgKVXOpenDialog dialog(request.title, filter, &request.filterIndex, &request.folder, &request.files,
+                           request.multipleSelection, QApplication::activeWindow());
+  if (dialog.DoModal() != 1) return false;
+  request.importIntoProject = dialog.m_bImport != 0;
+  return true;
+}
+
+bool runSaveDialog(EFileDialogRequest& request, const std::string& filter) {
+  CDlgKVXSaveDialog dialog(request.title, filter, &request.filterIndex, &request.folder, &request.files,
+                           QApplication::activeWindow());
+  return dialog.DoModal() == 1;
+}
+
+bool runFileDialog(EFileDialogRequest& request, const std::string& filter) {
+  return ouCallInGuiThread([&] {
+           BusyLift idle;
+           return request.openMode ? runOpenDialog(request, filter) : runSaveDialog(request, filter);
+         }) == 1;
+}
+
+}  // namespace
+
+void daInstallProjectFiles() {
+  fiInitFilterPatterns();
+  fiSetFileDialogRunner(runFileDialog);
+  daInstallFileOpener();
+  daInstallProjectReader();
+  daInstallCADFileReader();
+  daInstallProjectSaver();
+  daInstallProjectGroups();
+  for (int id : {kFileOpen, kFileOpenButton}) cmSetCommandHandler(id, [] { OpenAnyFile(std::nullopt); });
+  cmSetCommandHandler(kEditFile, [] { ptEditTextFile(""); });
+  cmSetCommandHandler(kPasteText, daPasteText);
+  for (int id : {kFileNew, kFileNewButton}) cmSetCommandHandler(id, [] { NewProject(true, true); });
+  for (int id : {kFileSave, kFileSaveButton}) cmSetCommandHandler(id, [] { SaveProjectCommand(false); });
+  cmSetCommandHandler(kFileSaveAs, [] { SaveProjectCommand(true); });
+  for (int id : {kFileSave, kFileSaveAs}) cmSetEnableRule(id, [] { return true; });
+}

@@ -1,0 +1,24 @@
+#include "core/project/ProjectFileEntries.h"
+
+namespace {
+
+std::function<bool(bool)> projectSaver;
+std::function<bool(const std::string&)> fileOpener;
+
+}  // namespace
+
+bool daSaveProject(bool saveAs) { return projectSaver && projectSaver(saveAs); }
+
+bool daOpenFileByType(const std::string& path) { return fileOpener && fileOpener(path); }
+
+bool daOpenFiles(std::vector<std::string>& paths) {
+  bool allRead = true;
+  for (const std::string& path : paths)
+    if (!(allRead = daOpenFileByType(path))) break;
+  paths.clear();
+  return allRead;
+}
+
+void daSetProjectSaver(std::function<bool(bool saveAs)> saver) { projectSaver = std::move(saver); }
+
+void daSetFileOpener(std::function<bool(const std::string& path)> opener) { fileOpener = std::move(opener); }

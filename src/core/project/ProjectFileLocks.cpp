@@ -1,0 +1,46 @@
+#include "core/project/ProjectFileLocks.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace {
+
+// An open descriptor with its lock, closed (and so unlocked) with the object.
+class LockedFile {
+ public:
+  explicit LockedFile(int descriptor) : descriptor_(descriptor) {}
+  ~LockedFile() { ::close(descriptor_); }
+  LockedFile(const LockedFile&) = delete;
+  LockedFile& operator=(const LockedFile&) = delete;
+
+ private:
+  int descriptor_;
+};
+
+std::mutex locksMutex;
+std::map<std::string, std::unique_ptr<LockedFile>> lockedFiles;
+
+}  // namespace
+
+bool daLockProjectFile(const std::string& path) {
+  std::lock_guard lock(locksMutex);
+  if (lockedFiles.count(path)) return true;
+  const int descriptor = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+  if (descriptor < 0) return false;
+  if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+    ::close(descriptor);
+    return false;
+  }
+  lockedFiles.emplace(path, std::make_unique<LockedFile>(descriptor));
+  return true;
+}
+
+void daUnlockProjectFiles() {
+  std::lock_guard lock(locksMutex);
+  lockedFiles.clear();
+}

@@ -1,0 +1,55 @@
+#include "geom/grid/GridDeletion.h"
+
+#include "base/progress/Progress.h"
+#include "data/DataSetLifecycle.h"
+#include "geom/grid/GridDefaults.h"
+#include "geom/grid/GridModels.h"
+#include "geom/grid/GridQueries.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/grid/GridZoneLists.h"
+#include "geom/grid/LayerBoundaryEdges.h"
+#include "geom/grid/OrthoView.h"
+#include "geom/grid/matsets/MaterialSets.h"
+
+namespace {
+
+// Frees records, datasets and display data, then resets the record keeping its orientation.
+void emptyGrid(bool is2D) {
+  gridrec& g = geGrid(is2D);
+  const int numbering = g.numbering, iAxis = g.iAxis, jAxis = g.jAxis, kAxis = g.kAxis;
+  fnDeleteFunctionList(g.scalarData);
+  fnDeleteFunctionList(g.vectorData);
+  gdiFreeGridZoneList(g);
+  fdiResetGrid(is2D);
+  g.iAxis = iAxis, g.jAxis = jAxis;
+  if (!is2D) g.numbering = numbering, g.kAxis = kAxis;
+  g.displayDirty = ~0u;
+}
+
+}  // namespace
+
+void daDelete2DGridData() {
+  EWaitCursor busy;
+  busy.Begin();
+  geClear2DCellSelection();
+  emptyGrid(true);
+}
+
+void daDelete3DGridData(int keepFlags) {
+  EWaitCursor busy;
+  busy.Begin();
+  if (!(keepFlags & kKeepModflow)) fdiDeleteGridModel(GridModel::Modflow);
+  if (!(keepFlags & kKeepModpath)) fdiDeleteGridModel(GridModel::Modpath);
+  if (!(keepFlags & kKeepTransport)) fdiDeleteGridModel(GridModel::Transport);
+  fdiDeleteGridModel(GridModel::Utchem);
+  fdiDeleteGridModel(GridModel::Art3d);
+  geClear3DCellSelection();
+  mlDeleteMaterialSets();
+  emptyGrid(false);
+  gdiFreeBoundaryList();
+  orSetCurrentSlice(1);
+  if (orGetOrthoMode() == 1) {
+    orResetRememberedSlices();
+    orSetOrthoMode(0);
+  }
+}

@@ -1,0 +1,48 @@
+#include "geom/mesh/edit/MeshDeletion.h"
+
+#include "base/Messages.h"
+#include "geom/mesh/display/MeshDisplayOptions.h"
+#include "geom/mesh/record/MeshPointLocation.h"
+#include "geom/mesh/record/MeshRecord.h"
+
+namespace {
+
+void deleteMesh(meshrec& mesh) {
+  mesh.Reset();
+  mesh.DeleteTreeItem();
+}
+
+}  // namespace
+
+void daDelete2DMeshData() {
+  meForgetRememberedHandle();
+  deleteMesh(me2DMesh());
+  mdSet2DMeshDispAttsChanged(true);
+}
+
+void daDelete3DMeshData() {
+  deleteMesh(me3DMesh());
+  mdSet3DMeshDispAttsChanged(true);
+}
+
+bool daMayReplaceMesh(bool is2D) {
+  if ((is2D ? me2DMesh() : me3DMesh()).nodes.numNodes == 0) return true;
+  bool ok = false;
+  utMessageOkCancel(MSG_WARNING,
+                    is2D ? "Only one 2D mesh can be displayed; delete existing mesh?"
+                         : "Only one 3D mesh can be displayed; delete existing mesh?",
+                    &ok);
+  return ok;
+}
+
+meshrec& daReplaceMeshWith(bool is2D, meshrec& fresh) {
+  if (is2D)
+    daDelete2DMeshData();
+  else
+    daDelete3DMeshData();
+  meshrec& mesh = is2D ? me2DMesh() : me3DMesh();
+  mesh.TakeNodesAndElementsFrom(fresh);
+  mesh.GetTreeItem();
+  mesh.TakeSubdomainsFrom(fresh);
+  return mesh;
+}

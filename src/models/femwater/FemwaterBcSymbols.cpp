@@ -1,0 +1,186 @@
+#include "models/femwater/FemwaterBcSymbols.h"
+
+#include "base/text/FormatReal.h"
+#include "core/drawing/DrawCallbacks.h"
+#include "display/DisplayListBuild.h"
+#include "display/SceneSteps.h"
+#include "geom/mesh/ElementShapes3D.h"
+#include "geom/mesh/display/MeshDisplayLists.h"
+#include "geom/mesh/record/BoundarySelectionLists.h"
+#include "geom/mesh/record/MeshRecord.h"
+#include "models/femwater/FemwaterBcLists.h"
+#include "wingui/draw/Text.h"
+
+namespace {
+
+bool nodeShown(const noderec* node) { return node && (node->flags & NODE_SHOWN); }
+
+// One node symbol list: the cells whose record (flow or transport) the member names.
+void drawNodeSymbolList(const char* name, EDispAttSymbol& att, const std::vector<fwnodebc>& list,
+                        fwbcrec* fwnodebc::*record, bool rebuild) {
+  mdBuildMeshList(name, att, me3DMesh(), rebuild, [&] {
+    for (const fwnodebc& cell : list)
+      if (cell.*record && nodeShown(cell.node)) dpDrawAttSymbol(cell.node->x, cell.node->y, cell.node->z, att);
+    return false;
+  });
+}
+
+// One face symbol list: the shown faces whose flow or transport condition is of the kind.
+void drawFaceSymbolList(const char* name, EDispAttSymbol& att, bdfacerec* list, fwbcrec* bdfacerec::*record, int kind,
+                        bool rebuild) {
+  mdBuildMeshList(name, att, me3DMesh(), rebuild, [&] {
+    for (const bdfacerec* face = list; face; face = face->next) {
+      const fwbcrec* bc = face->*record;
+      if (!bc || bc->kind != kind || !(face->flags & BD_SHOWN)) continue;
+      const Point3d center = mdGetBoundaryFaceCenter(*face);
+      dpDrawAttSymbol(center.x, center.y, center.z, att);
+    }
+    return false;
+  });
+}
+
+void drawWellScreens() {
+  const fwdispatts& a = fwDispAtts();
+  for (const std::vector<noderec*>& well : fwWellMap()) {
+    dpSetColor(a.wellScreenColor);
+    dpSetLineStyle(0, a.wellScreenWidth);
+    for (std::size_t i = 1; i < well.size(); ++i)
+      dpDrawLine({well[i - 1]->x, well[i - 1]->y, well[i - 1]->z}, {well[i]->x, well[i]->y, well[i]->z});
+  }
+}
+
+// "FW_WellBC", rebuilt when a well attribute changed.
+void drawWellList(unsigned char force) {
+  fwdispatts& a = fwDispAtts();
+  dpListBuild b;
+  b.name = "FW_WellBC";
+  b.needsRebuild = a.wellFlow.IsDirty() || a.wellTransport.IsDirty();
+  b.optionOn = a.wellFlow.IsOn() || a.wellScreens;
+  b.objectShown = me3DMesh().visible;
+  b.body = [] {
+    mdDrawFemwaterWells(fwWellCells());
+    return false;
+  };
+  b.markBuilt = [&a] {
+    a.wellFlow.SetDirty(0);
+    a.wellTransport.SetDirty(0);
+  };
+  dpBuildList(b, force);
+}
+
+void dpDisplayFemwaterLists(unsigned char force) {
+  mdDrawFemwaterNodeBcs(fwNodeBcList(), force);
+  mdDrawFemwaterFaceBcs(me3DMesh().boundaryFaces, force);
+  mdDrawFemwaterBcValues(force);
+  drawWellList(force);
+}
+
+}  // namespace
+
+Point3d mdGetBoundaryFaceCenter(const bdfacerec& face) { return faComputeFaceCenter(face.element, face.face); }
+
+void mdDrawFemwaterHeadBcs(const std::vector<fwnodebc>& list, bool rebuild) {
+  drawNodeSymbolList("FW_Head", fwDispAtts().head, list, &fwnodebc::flow, rebuild);
+}
+
+void mdDrawFemwaterHeadConcBcs(const std::vector<fwnodebc>& list, bool rebuild) {
+  drawNodeSymbolList("FW_HeadConc", fwDispAtts().headConc, list, &fwnodebc::transport, rebuild);
+}
+
+void mdDrawFemwaterRainSeepBcs(bdfacerec* list, bool rebuild) {
+  drawFaceSymbolList("FW_RainSeep", fwDispAtts().rainSeep, list, &bdfacerec::flowBc, FW_RAIN_SEEP, rebuild);
+}
+
+void mdDrawFemwaterFluxBcs(bdfacerec* list, bool rebuild) {
+  drawFaceSymbolList("FW_Flux", fwDispAtts().flux, list, &bdfacerec::flowBc, FW_FLUX, rebuild);
+}
+
+void mdDrawFemwaterGradFluxBcs(bdfacerec* list, bool rebuild) {
+  drawFaceSymbolList("FW_GradFlux", fwDispAtts().gradFlux, list, &bdfacerec::flowBc, FW_GRAD_FLUX, rebuild);
+}
+
+void mdDrawFemwaterRainSeepConcBcs(bdfacerec* list, bool rebuild) {
+  drawFaceSymbolList("FW_RainSeepConc", fwDispAtts().rainSeepConc, list, &bdfacerec::transportBc, FW_RAIN_SEEP,
+                     rebuild);
+}
+
+void mdDrawFemwaterFluxConcBcs(bdfacerec* list, bool rebuild) {
+  drawFaceSymbolList("FW_FluxConc", fwDispAtts().fluxConc, list, &bdfacerec::transportBc, FW_FLUX, rebuild);
+}
+
+void mdDrawFemwaterGradFluxConcBcs(bdfacerec* list, bool rebuild) {
+  drawFaceSymbolList("FW_GradFluxConc", fwDispAtts().gradFluxConc, list, &bdfacerec::transportBc, FW_GRAD_FLUX,
+                     rebuild);
+}
+
+void mdDrawFemwaterNodeBcs(const std::vector<fwnodebc>& list, bool rebuild) {
+  mdDrawFemwaterHeadBcs(list, rebuild);
+  mdDrawFemwaterHeadConcBcs(list, rebuild);
+}
+
+void mdDrawFemwaterFaceBcs(bdfacerec* list, bool rebuild) {
+  mdDrawFemwaterRainSeepBcs(list, rebuild);
+  mdDrawFemwaterFluxBcs(list, rebuild);
+  mdDrawFemwaterGradFluxBcs(list, rebuild);
+  mdDrawFemwaterRainSeepConcBcs(list, rebuild);
+  mdDrawFemwaterFluxConcBcs(list, rebuild);
+  mdDrawFemwaterGradFluxConcBcs(list, rebuild);
+}
+
+void mdDrawFemwaterBcValue(const bdnoderec& cell, bool flow) {
+  const EDispAttFontKVX& format = fwDispAtts().values;
+  const fwbcrec* bc = flow ? cell.flowBc : cell.transportBc;
+  if (!bc || !cell.node) return;
+  const int digits = format.autoformat ? -1 : format.precision;
+  const int flags = format.scientific && !format.autoformat ? FORMAT_EXPONENT : 0;
+  const Point3d at{cell.node->x - 1.0, cell.node->y - 1.0, cell.node->z - 2.0};
+  dpDrawTextRotated(ouFormatReal(bc->value, digits, 15, flags), at, nullptr, nullptr, format.font, 0, 0);
+}
+
+void mdDrawFemwaterBcValues(bool rebuild) {
+  fwdispatts& a = fwDispAtts();
+  meshrec& mesh = me3DMesh();
+  dpListBuild b;
+  b.name = "FW_BCValues";
+  // The values stand beside the head or flux-concentration symbols; without either there is nothing to write.
+  b.needsRebuild = a.values.IsDirty() && (a.head.IsOn() || a.fluxConc.IsOn());
+  b.optionOn = a.values.IsOn() != 0;
+  b.objectShown = mesh.visible;
+  b.body = [&a, &mesh] {
+    if (!mesh.nodes.first) return false;
+    dpSetDispAtt(a.values);
+    drSetFont(a.values.font);
+    for (const bdnoderec* cell = mesh.boundaryNodes; cell; cell = cell->next) {
+      if (!nodeShown(cell->node)) continue;
+      if (cell->flowBc && a.head.IsOn()) mdDrawFemwaterBcValue(*cell, true);
+      if (cell->transportBc && a.fluxConc.IsOn()) mdDrawFemwaterBcValue(*cell, false);
+    }
+    return false;
+  };
+  b.markBuilt = [&a] { a.values.SetDirty(0); };
+  // The font is selected before the list is begun, so its glyph lists are not made inside it.
+  drSetFont(a.values.font);
+  dpBuildList(b, rebuild);
+}
+
+void mdDrawFemwaterWellSymbols(const fwnodebc& cell) {
+  const fwdispatts& a = fwDispAtts();
+  const noderec& n = *cell.node;
+  if (a.wellFlow.IsOn() && cell.flow) dpDrawAttSymbol(n.x, n.y, n.z, a.wellFlow);
+  if (a.wellTransport.IsOn() && cell.transport) dpDrawAttSymbol(n.x, n.y, n.z, a.wellTransport);
+}
+
+void mdDrawFemwaterWells(const std::vector<fwnodebc>& wells) {
+  if (fwDispAtts().wellFlow.IsOn())
+    for (const fwnodebc& cell : wells)
+      if (cell.flow && nodeShown(cell.node)) mdDrawFemwaterWellSymbols(cell);
+  if (fwDispAtts().wellScreens) drawWellScreens();
+}
+
+void mdInstallFemwaterDrawing() {
+  static const bool installed = [] {
+    dpAddSceneStep(dpSceneStep::Femwater, dpDisplayFemwaterLists);
+    return true;
+  }();
+  (void)installed;
+}

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/settings/SettingsExchange.h"
+#include "core/settings/SettingsStore.h"
+#include "platform/RecordingUserInterface.h"
+#include "zopa/ZQFileRegistry.h"
+#include "zopa/ZQStrings.h"
+#include "zopa/ZopaState.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SettingsIniTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    xfResetState();
+    path = (fs::path(::testing::TempDir()) / ("zelt-ini-" + std::to_string(::getpid()) + ".h5")).string();
+    fs::remove(path);
+    stClearSettings();
+  }
+  void TearDown() override {
+    stCloseSettings();
+    stClearSettings();
+    zqCloseAllFiles();
+    fs::remove(path);
+  }
+  std::vector<std::string> readList(const char* name) {
+    hid_t file = -1;
+    EXPECT_GE(zqOpenFile(path, &file, true), 0);
+    const hid_t group = H5Gopen2(file, "Ini", H5P_DEFAULT);
+    std::vector<std::string> list;
+    zqReadStringList(group, name, &list);
+    H5Gclose(group);
+    zqCloseFile(file);
+    return list;
+  }
+
+  std::string path;
+};
+
+TEST_F(SettingsIniTest, SectionsAndValuesRoundTripThroughTheIniGroup) {
+  ASSERT_TRUE(stOpenIniGroupInFile(path, 0));
+  stBeginSection("S1");
+  int a = 1;
+  EXPECT_EQ(stExchangeInt("S1", "a", &a, 1, 0), 1);
+  stBeginSection("S2");
+  std::string empty;
+  EXPECT_EQ(stExchangeString("S2", "b", &empty, 1, 0), 1);
+  stCloseSettings();
+
+  EXPECT_EQ(readList("Names"), (std::vector<std::string>{"S1", "a", "S2", "b"}));
+  EXPECT_EQ(readList("Values"), (std::vector<std::string>{"", "1", "", ""}));
+
+  hid_t file = -1;
+  ASSERT_GE(zqOpenFile(path, &file, true), 0);
+  ASSERT_TRUE(stReadIniGroup(file));
+  zqCloseFile(file);
+  // An entry whose value is empty reads back as a section of that name.
+  EXPECT_GE(stFindSection("S1"), 0);
+  EXPECT_GE(stFindSection("S2"), 0);
+  EXPECT_GE(stFindSection("b"), 0);
+  int read = 0;
+  EXPECT_EQ(stExchangeInt("S1", "a", &read, 0, 0), 1);
+  EXPECT_EQ(read, 1);
+}
+
+TEST_F(SettingsIniTest, WritingAgainReplacesTheEarlierSettings) {
+  for (int round = 0; round < 2; ++round) {
+    ASSERT_TRUE(stOpenIniGroupInFile(path, 0));
+    stBeginSection("Round");
+    EXPECT_EQ(stExchangeInt("Round", "n", &round, 1, 0), 1);
+    stCloseSettings();
+  }
+  EXPECT_EQ(readList("Names"), (std::vector<std::string>{"Round", "n"}));
+  EXPECT_EQ(readList("Values"), (std::vector<std::string>{"", "1"}));
+}
+
+TEST_F(SettingsIniTest, DefaultSettingsFileAndFailures) {
+  stSetStartPath(path);
+  EXPECT_FALSE(stReadIniGroup(-1)) << "no default settings file yet";
+  ASSERT_TRUE(stOpenIniGroupInFile(path, 0));
+  stBeginSection("Display");
+  double d = 2.5;
+  stExchangeDouble("Display", "Scale", &d, 1, 0);
+  stCloseSettings();
+  ASSERT_TRUE(stReadIniGroup(-1));
+  double read = 0;
+  EXPECT_EQ(stExchangeDouble("Display", "Scale", &read, 0, 0), 1);
+  EXPECT_EQ(read, 2.5);
+
+  hid_t file = -1;
+  ASSERT_GE(zqOpenFile(path, &file, true), 0);
+  EXPECT_FALSE(stReadSettingsGroup(file, "NoSuchGroup"));
+  zqCloseFile(file);
+  EXPECT_EQ(stExchangeDouble("Display", "Scale", &read, 0, 0), 1) << "a failed load keeps the table";
+}
+
+TEST_F(SettingsIniTest, AValueBeforeAnySectionWarnsAndKeepsWhatWasRead) {
+  RecordingUserInterface ui;
+  hid_t file = -1;
+  zqCreateFile(path, &file, true);
+  const hid_t group = H5Gcreate2(file, "Odd", H5P_DEFAULT, H5P_DEFAULT, H5P_DEFAULT);
+  zqWriteStringList(group, "Names", {"x", "S"});
+  zqWriteStringList(group, "Values", {"1", ""});
+  H5Gclose(group);
+  EXPECT_TRUE(stReadSettingsGroup(file, "Odd"));
+  zqCloseFile(file);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Error reading settings.");
+  EXPECT_EQ(ui.messages[0].icon, MessageIcon::Warning);
+}
+
+}  // namespace

@@ -1,0 +1,265 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "core/project/ProjectState.h"
+#include "core/view/DataExtents.h"
+#include "core/view/ViewFit.h"
+#include "core/view/ViewNavigate.h"
+#include "core/view/ViewRecord.h"
+#include "core/view/ViewTransform.h"
+#include "core/view/WindowBounds.h"
+#include "wingui/draw/DrawState.h"
+#include "wingui/draw/DrawingRecord.h"
+
+namespace {
+
+// A current window of a given size without OpenGL: the fitting maths only needs its size.
+class ViewFitTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    drResetDrawState();
+    maResetViewRecord();
+    maResetDataExtents();
+    useWindow(400, 200);
+    maResetView();
+  }
+  void TearDown() override { drResetDrawState(); }
+  void useWindow(int w, int h) {
+    record.width = w;
+    record.height = h;
+    drState().current = &record;
+  }
+  static void expectPixel(const Point3d& world, double x, double y) {
+    double sx, sy;
+    maWorldToScreen(world, &sx, &sy);
+    EXPECT_NEAR(sx, x, 1e-9);
+    EXPECT_NEAR(sy, y, 1e-9);
+  }
+  drDrawingRecord record;
+};
+
+TEST_F(ViewFitTest, FitsACubeInPlanViewToTheWindowShape) {
+  const viewrec& v = maGetView();
+  EXPECT_EQ(maSetViewBounds(1, 1, 0, 0, 0, 100, 100, 100, 0), 1);
+  EXPECT_EQ(v.offset.x, 50);
+  EXPECT_EQ(v.offset.y, 50);
+  EXPECT_EQ(v.offset.z, 0);
+  EXPECT_EQ(v.at[kCurrentView].z, 50);
+  EXPECT_DOUBLE_EQ(v.width[kCurrentView], 200);
+  EXPECT_DOUBLE_EQ(v.height[kCurrentView], 100);
+  EXPECT_NEAR(v.depth[kCurrentView], std::sqrt(200.0 * 200 + 100 * 100 + 100 * 100), 1e-9);
+  EXPECT_DOUBLE_EQ(v.screenScaleX, 2);
+  EXPECT_DOUBLE_EQ(v.screenScaleY, -2);
+  expectPixel({50, 50, 0}, 200, 100);
+  expectPixel({-50, 50, 0}, 0, 100);
+  expectPixel({50, 100, 0}, 200, 0);
+  EXPECT_EQ(maSetViewBounds(0, 0, 0, 0, 0, 0, 0, 0, 0), 0) << "a plain recompute keeps the offset";
+}
+
+TEST_F(ViewFitTest, FlatBoxKeepsTheOldDepthUnderTheDiagonal) {
+  const viewrec& v = maGetView();
+  maGetView().depth[kCurrentView] = 30;
+  maSetViewBounds(1, 0, 0, 0, 5, 40, 30, 5, 0);
+  EXPECT_NEAR(v.depth[kCurrentView], std::sqrt(40.0 * 40 + 30 * 30 + 30 * 30), 1e-9);
+}
+
+TEST_F(ViewFitTest, ZeroSizedWindowLeavesTheViewFinite) {
+  useWindow(0, 0);  // a minimised window must not poison the sizes with 0 / 0
+  maSetViewBounds(1, 1, 0, 0, 0, 100, 50, 10, 0);
+  EXPECT_EQ(maGetView().width[kCurrentView], 100);
+  EXPECT_EQ(maGetView().height[kCurrentView], 50);
+  EXPECT_TRUE(std::isfinite(maGetView().depth[kCurrentView]));
+}
+
+TEST_F(ViewFitTest, PreviousViewTogglesAndKeepsItsWorldPosition) {
+  maSetViewBounds(1, 1, 0, 0, 0, 100, 100, 100, 0);
+  const viewparamsrec first = [] {
+    viewparamsrec p;
+    maGetViewParametersRecord(&p);
+    return p;
+  }();
+  maSetStandardView(0);
+  EXPECT_EQ(maGetViewMode(), kViewFront);
+  maSetStandardView(4);
+  EXPECT_EQ(maGetViewMode(), kViewPlan);
+  maSetStandardView(4);
+  EXPECT_EQ(maGetViewMode(), kViewFront);
+  maSetStandardView(4);
+  viewparamsrec back;
+  maGetViewParametersRecord(&back);
+  EXPECT_EQ(back.bearing, first.bearing);
+  EXPECT_EQ(back.dip, first.dip);
+  EXPECT_EQ(back.width, first.width);
+  EXPECT_EQ(back.at.z, first.at.z);
+
+  // A fit that moves the offset rebases the previous look-at point.
+  maSavePreviousView();
+  const Point3d before = maGetView().at[kPreviousView];
+  maSetViewBounds(1, 1, 100, 100, 0, 200, 200, 100, 0);
+  EXPECT_EQ(maGetView().at[kPreviousView].x, before.x - 100);
+}
+
+TEST_F(ViewFitTest, RotationByAWindowWidthTurnsHalfWayAndWraps) {
+  useWindow(300, 300);
+  maResetView();  // square view in a square window
+  maRotateByDrag(300, 0, 1);
+  EXPECT_DOUBLE_EQ(maGetView().bearing[kCurrentView], -180);
+  EXPECT_EQ(maGetViewMode(), kViewOblique);
+  EXPECT_EQ(maGetView().bearing[kObliqueView], -180);
+  maRotateByDrag(300, 0, 1);
+  maRotateByDrag(90, 0, 1);  // -414 wraps to -54
+  EXPECT_NEAR(maGetView().bearing[kCurrentView], -54, 1e-9);
+}
+
+TEST_F(ViewFitTest, ZoomRectangleKeepsTheSquareAndCentresIt) {
+  useWindow(400, 400);
+  maResetView();
+  maSetPrecisionRounding(0);
+  const viewrec& v = maGetView();
+  // Rectangle centred on pixel (250, 150): the world point there comes to the centre.
+  Point3d target;
+  ASSERT_EQ(maScreenToWorld({250, 150}, &target), 0);
+  maZoomToRectangle(200, 125, 300, 175);
+  EXPECT_DOUBLE_EQ(v.width[kCurrentView], 250);
+  EXPECT_DOUBLE_EQ(v.height[kCurrentView], 250);
+  expectPixel(target, 200, 200);
+  maZoomToRectangle(10, 10, 10, 50);  // no width: ignored
+  EXPECT_DOUBLE_EQ(v.width[kCurrentView], 250);
+  maZoomOutToRectangle(0, 0, 0, 0);
+  EXPECT_DOUBLE_EQ(v.width[kCurrentView], 250);
+}
+
+TEST_F(ViewFitTest, PanZoomAndPoint) {
+  maSetViewBounds(1, 1, 0, 0, 0, 100, 100, 100, 0);
+  // Dragging the picture 40 pixels right shows what was 20 units further left at the same pixel.
+  maPan(40, -20, 0);
+  expectPixel({30, 40, 0}, 200, 100);
+  maZoomByDrag(-1000, 0);  // clamped to a 90% shrink
+  EXPECT_NEAR(maGetView().width[kCurrentView], 20, 1e-9);
+  maZoomOutAt(200, 100);
+  EXPECT_NEAR(maGetView().width[kCurrentView], 40, 1e-9);
+  EXPECT_NEAR(maGetView().width[kPreviousView], 20, 1e-9);
+}
+
+TEST_F(ViewFitTest, ViewAngleWithHeightFollowsTheWindowShape) {
+  maSetViewAngle(0, 90, 10, 20, 0, 50, 1);
+  EXPECT_EQ(maGetView().height[kCurrentView], 50);
+  EXPECT_EQ(maGetView().width[kCurrentView], 100);
+  expectPixel({10, 20, 0}, 200, 100);
+}
+
+TEST_F(ViewFitTest, WholeViewRoundTrips) {
+  maSetViewBounds(1, 1, 0, 0, 0, 100, 100, 100, 0);
+  maRotateByDrag(50, 30, 1);
+  viewparamsrec saved;
+  maGetViewParametersRecord(&saved);
+  maResetView();
+  maSetViewParametersRecord(saved);
+  viewparamsrec again;
+  maGetViewParametersRecord(&again);
+  EXPECT_EQ(again.bearing, saved.bearing);
+  EXPECT_EQ(again.previousBearing, saved.previousBearing);
+  EXPECT_EQ(again.obliqueDip, saved.obliqueDip);
+  EXPECT_EQ(again.offset.x, saved.offset.x);
+  EXPECT_EQ(maGetViewMode(), kViewOblique);
+}
+
+class DataExtentsTest : public ViewFitTest {
+ protected:
+  void TearDown() override {
+    maUnregisterExtentsProvider("points");
+    maUnregisterExtentsProvider("hidden");
+    maSetImageExtentsSource(nullptr);
+    ViewFitTest::TearDown();
+  }
+};
+
+TEST_F(DataExtentsTest, EmptyProjectFramesAHundredUnits) {
+  daResetProjectState();
+  FrameAllData(0, kExtentsAllParts);
+  double minX, maxZ;
+  GetDataExtents(&minX, nullptr, nullptr, nullptr, nullptr, &maxZ);
+  EXPECT_EQ(minX, 0);
+  EXPECT_EQ(maxZ, 100);
+  EXPECT_EQ(maGetView().offset.x, 50);
+  EXPECT_DOUBLE_EQ(maGetView().width[kCurrentView], 200);
+  EXPECT_EQ(testProjectModifiedFlags(PM_DATA), 2);
+  daResetProjectState();
+}
+
+TEST_F(DataExtentsTest, ProvidersCountByDisplayStateAndSetTolerances) {
+  maRegisterExtentsProvider("points", 12, [](maExtentsScan& scan) { scan.add({10, 20, 3}); });
+  maRegisterExtentsProvider("hidden", 1, [](maExtentsScan& scan) {
+    if (scan.everyObject()) scan.add({-10, 0, 0});
+  });
+  bool empty = true;
+  ComputeDataExtents(&empty, 0, kExtentsAllParts);
+  EXPECT_FALSE(empty);
+  double minX, maxX;
+  GetDataExtents(&minX, nullptr, nullptr, &maxX, nullptr, nullptr);
+  EXPECT_EQ(minX, 10);
+  EXPECT_EQ(maxX, 10);
+  EXPECT_EQ(GetXYTolerance(), 1e-9);  // one point: no size
+  EXPECT_EQ(gmToleranceZ, 1e-6);
+  ComputeDataExtents(&empty, kExtentsEveryObject, kExtentsAllParts);
+  GetDataExtents(&minX, nullptr, nullptr, nullptr, nullptr, nullptr);
+  EXPECT_EQ(minX, -10);
+  EXPECT_DOUBLE_EQ(GetXYTolerance(), std::hypot(20.0, 20.0) / 1e9);
+}
+
+TEST_F(DataExtentsTest, MarginUnlessImagesFillThePlanView) {
+  maRegisterExtentsProvider("points", 12, [](maExtentsScan& scan) {
+    scan.add({0, 0, 0});
+    scan.add({200, 100, 0});
+  });
+  FrameAllData(0, kExtentsAllParts);
+  EXPECT_NEAR(maGetView().width[kCurrentView], 220, 1e-9) << "5% each side";
+  maSetImageExtentsSource([](maExtentsBox& box) {
+    box = {{0, 0, 0}, {200, 100, 0}};
+    return true;
+  });
+  FrameAllData(0, kExtentsAllParts);
+  EXPECT_NEAR(maGetView().width[kCurrentView], 200, 1e-9);
+}
+
+TEST_F(ViewFitTest, WindowBoundsDeriveTheFreeEdgeFromTheWindowShape) {
+  maSetViewBounds(1, 1, 0, 0, 0, 100, 100, 100, 0);
+  struct Case {
+    const char* name;
+    int choice;
+    maBoundsRange typed, applied;
+  } cases[] = {
+      {"x range given", kBoundsHorizontal, {0, 100, 10, 999}, {0, 100, 10, 60}},
+      {"y range given", kBoundsVertical, {5, 999, 0, 50}, {5, 105, 0, 50}},
+      {"both, reversed", kBoundsBoth, {100, 0, 40, 20}, {0, 100, 20, 40}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const maBoundsRange b = maApplyWindowBounds(kViewPlan, c.choice, c.typed);
+    EXPECT_DOUBLE_EQ(b.left, c.applied.left);
+    EXPECT_DOUBLE_EQ(b.right, c.applied.right);
+    EXPECT_DOUBLE_EQ(b.bottom, c.applied.bottom);
+    EXPECT_DOUBLE_EQ(b.top, c.applied.top);
+    maBoundsRange shown;
+    ASSERT_TRUE(maReadWindowBounds(kViewPlan, &shown));
+    EXPECT_NEAR(shown.left, c.applied.left, 1e-9);
+    EXPECT_NEAR(shown.top, c.applied.top, 1e-9);
+  }
+}
+
+TEST_F(ViewFitTest, WindowBoundsOfTheFrontViewUseZ) {
+  maSetViewBounds(1, 1, 0, 0, 0, 100, 100, 100, 0);
+  maSetStandardView(0);
+  maBoundsRange b;
+  ASSERT_TRUE(maReadWindowBounds(kViewFront, &b));
+  EXPECT_NEAR(b.left, -50, 1e-9);  // the fitted 200 x 100 view around the box's centre
+  EXPECT_NEAR(b.right, 150, 1e-9);
+  EXPECT_NEAR(b.bottom, 0, 1e-9);  // z along the screen's y
+  EXPECT_NEAR(b.top, 100, 1e-9);
+  maBoundsRange untouched{1, 2, 3, 4};
+  EXPECT_FALSE(maReadWindowBounds(kViewOblique, &untouched));
+  EXPECT_EQ(untouched.left, 1);
+}
+
+}  // namespace

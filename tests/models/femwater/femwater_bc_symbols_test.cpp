@@ -1,0 +1,186 @@
+// The FEMWATER condition lists of the 3D mesh: each face kind goes into its own list, values stand
+// beside their nodes, a kind switched off is hidden without being rebuilt, and wells draw their
+// symbols and screens.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <sstream>
+
+#include "display/RecordingBackEnd.h"
+#include "geom/mesh/GlobalMeshFixture.h"
+#include "geom/mesh/record/BoundarySelectionLists.h"
+#include "models/femwater/FemwaterBcLists.h"
+#include "models/femwater/FemwaterBcSymbols.h"
+
+namespace {
+
+class FemwaterBcSymbolsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fwResetBcLists();
+    dpSetDrawingCallbacks(&withTextDepth());
+    recordedCalls().clear();
+    // A unit cube whose first corner stands at (10, 10, 5).
+    std::vector<Point3d> corners = unitCubeCorners(5);
+    for (Point3d& p : corners) p.x += 10, p.y += 10;
+    nodes = mesh.nodes(corners);
+    mesh.element(nodes, 1);
+    bdBuildBoundarySelectionLists(mesh->boundaryNodes, mesh->boundaryFaces, false, true);
+    for (bdfacerec* f = mesh->boundaryFaces; f; f = f->next) f->flags |= BD_SHOWN, faces.push_back(f);
+  }
+  void TearDown() override {
+    bdFreeBoundarySelectionLists(mesh->boundaryNodes, mesh->boundaryFaces, false, true);
+    dpSetDrawingCallbacks(nullptr);
+    fwResetBcLists();
+  }
+  // The recording table, with the texts' z as well.
+  static const dpDrawingCallbacks& withTextDepth() {
+    static dpDrawingCallbacks table = [] {
+      dpDrawingCallbacks t = recordingCallbacks();
+      t.text = [](const char* text, const Point3d* p, const drColor*, const double*, FontHandle, int, int) {
+        std::ostringstream line;
+        line << "text " << text << ' ' << p->x << ' ' << p->y << ' ' << p->z;
+        recordedCalls().push_back(line.str());
+      };
+      return t;
+    }();
+    return table;
+  }
+  // The drawing calls recorded into each list begun since the last call, by list name.
+  static std::map<std::string, std::vector<std::string>> listsBuilt() {
+    std::map<std::string, std::vector<std::string>> lists;
+    std::vector<std::string>* open = nullptr;
+    for (const std::string& call : recordedCalls()) {
+      if (call.rfind("begin ", 0) == 0)
+        open = &lists[call.substr(6, call.rfind(' ') - 6)];
+      else if (call == "end")
+        open = nullptr;
+      else if (open)
+        open->push_back(call);
+    }
+    recordedCalls().clear();
+    return lists;
+  }
+  static std::size_t symbols(const std::vector<std::string>& calls) {
+    std::size_t n = 0;
+    for (const std::string& call : calls) n += call.rfind("symbol ", 0) == 0;
+    return n;
+  }
+  bdnoderec* boundaryNodeOf(const noderec* node) {
+    for (bdnoderec* b = mesh->boundaryNodes; b; b = b->next)
+      if (b->node == node) return b;
+    return nullptr;
+  }
+
+  GlobalMesh mesh{me3DMesh()};
+  std::vector<noderec*> nodes;
+  std::vector<bdfacerec*> faces;
+};
+
+TEST_F(FemwaterBcSymbolsTest, EachFaceConditionIsDrawnInTheListOfItsKind) {
+  fwbcrec flux{FW_FLUX, 1.0}, seepage{FW_RAIN_SEEP, 2.0}, gradientConc{FW_GRAD_FLUX, 3.0};
+  fwDispAtts().flux.SetAll(1, 0, 4, 17);
+  faces[0]->flowBc = &flux;
+  // A face with a flow and a transport condition is drawn once in each group.
+  faces[1]->flowBc = &seepage;
+  faces[1]->transportBc = &gradientConc;
+  faces[2]->flowBc = &flux;
+  faces[2]->flags &= ~BD_SHOWN;
+  mdDrawFemwaterFaceBcs(mesh->boundaryFaces, true);
+  auto lists = listsBuilt();
+  const std::pair<const char*, std::size_t> expected[] = {{"FW_RainSeep", 1}, {"FW_Flux", 1},
+                                                          {"FW_GradFlux", 0}, {"FW_RainSeepConc", 0},
+                                                          {"FW_FluxConc", 0}, {"FW_GradFluxConc", 1}};
+  for (const auto& [name, count] : expected) {
+    ASSERT_TRUE(lists.count(name)) << name << " is begun even when empty";
+    EXPECT_EQ(symbols(lists[name]), count) << name;
+  }
+  const Point3d center = mdGetBoundaryFaceCenter(*faces[0]);
+  std::ostringstream symbol;
+  symbol << "symbol " << center.x << ' ' << center.y << ' ' << center.z << " 17 4";
+  EXPECT_NE(std::find(lists["FW_Flux"].begin(), lists["FW_Flux"].end(), symbol.str()), lists["FW_Flux"].end())
+      << "at the face centre with the flux symbol";
+}
+
+TEST_F(FemwaterBcSymbolsTest, FaceCentreIsTheMeanOfItsCorners) {
+  for (bdfacerec* face : faces) {
+    const Point3d c = mdGetBoundaryFaceCenter(*face);
+    const double sum = (c.x - 10.5) * (c.x - 10.5) + (c.y - 10.5) * (c.y - 10.5) + (c.z - 5.5) * (c.z - 5.5);
+    EXPECT_DOUBLE_EQ(sum, 0.25) << "face " << face->face << " lies half a unit from the cube's middle";
+  }
+}
+
+TEST_F(FemwaterBcSymbolsTest, ValuesStandOneLeftOneBackTwoBelowTheirNode) {
+  fwbcrec head{0, 2.5}, concentration{0, 0.125};
+  bdnoderec* corner = boundaryNodeOf(nodes[0]);
+  ASSERT_NE(corner, nullptr);
+  corner->flowBc = &head;
+  corner->transportBc = &concentration;
+  fwdispatts& a = fwDispAtts();
+  a.values.autoformat = 1;
+
+  // Only the head-concentration symbols on: the values are not written.
+  a.head.SetOn(0);
+  a.fluxConc.SetOn(0);
+  mdDrawFemwaterBcValues(false);
+  EXPECT_FALSE(listsBuilt().count("FW_BCValues"));
+
+  a.head.SetOn(1);
+  mdDrawFemwaterBcValues(false);
+  EXPECT_EQ(listsBuilt()["FW_BCValues"], (std::vector<std::string>{"color 0,0,0", "text 2.5 9 9 3"}));
+
+  a.fluxConc.SetOn(1);
+  mdDrawFemwaterBcValues(true);
+  const std::vector<std::string> both = listsBuilt()["FW_BCValues"];
+  EXPECT_EQ(both.back(), "text 0.125 9 9 3") << "the transport value after the flow value";
+}
+
+TEST_F(FemwaterBcSymbolsTest, SwitchingAKindOffHidesItsListWithoutRebuildingIt) {
+  fwbcrec head{0, 1.0};
+  fwNodeBcList() = {{nodes[0], &head, nullptr}, {nodes[1], nullptr, &head}};
+  EDispAttSymbol& att = fwDispAtts().head;
+  mdDrawFemwaterNodeBcs(fwNodeBcList(), false);
+  auto built = listsBuilt();
+  EXPECT_EQ(symbols(built["FW_Head"]), 1u);
+  EXPECT_EQ(symbols(built["FW_HeadConc"]), 1u);
+
+  att.SetOn(0);
+  att.SetDirty(1);
+  mdDrawFemwaterHeadBcs(fwNodeBcList(), false);
+  EXPECT_FALSE(listsBuilt().count("FW_Head")) << "switched off, the list is only hidden";
+  EXPECT_TRUE(att.IsDirty());
+
+  att.SetOn(1);
+  att.SetDirty(0);
+  mdDrawFemwaterHeadBcs(fwNodeBcList(), false);
+  EXPECT_FALSE(listsBuilt().count("FW_Head")) << "on again, the old list is shown";
+
+  mesh->visible = false;
+  fwSetDisplayAttsDirty(1);
+  mdDrawFemwaterNodeBcs(fwNodeBcList(), false);
+  EXPECT_TRUE(listsBuilt().empty()) << "a hidden mesh builds nothing";
+  mdDrawFemwaterNodeBcs(fwNodeBcList(), true);
+  EXPECT_EQ(listsBuilt().size(), 2u) << "a rebuild asked for builds even so";
+  mesh->visible = true;
+}
+
+TEST_F(FemwaterBcSymbolsTest, WellsDrawTheirSymbolsThenTheirScreens) {
+  fwbcrec pumping{0, -5.0}, tracer{0, 1.0};
+  fwdispatts& a = fwDispAtts();
+  a.wellFlow.SetAll(1, 0, 3, 5);
+  a.wellTransport.SetAll(1, 0, 3, 6);
+  a.wellScreens = true;
+  a.wellScreenWidth = 4;
+  nodes[7]->flags &= ~NODE_SHOWN;
+  const std::vector<fwnodebc> wells = {
+      {nodes[4], &pumping, &tracer}, {nodes[0], nullptr, &tracer}, {nodes[7], &pumping, nullptr}};
+  fwWellMap() = {{nodes[4], nodes[0]}};
+  mdDrawFemwaterWells(wells);
+  const std::vector<std::string> expected = {"color 0,0,0", "symbol 10 10 6 5 3", "color 0,0,0",  "symbol 10 10 6 6 3",
+                                             "color 0,0,0", "line-style 0 4",     "move 10 10 6", "draw 10 10 5"};
+  EXPECT_EQ(recordedCalls(), expected)
+      << "a cell without a flow well record, and a hidden node, draw no symbol; the screen joins the well's nodes";
+}
+
+}  // namespace

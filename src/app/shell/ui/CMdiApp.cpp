@@ -64,6 +64,7 @@
 #include "gis/coords/LatLonFolder.h"
 #include "io/datafiles/deletion/MapDataDeletion.h"
 #include "io/project/ui/ProjectFileInstall.h"
+#include "models/modflow/simulation/ui/ModflowCommands.h"
 #include "platform/Profile.h"
 #include "platform/ui/QtUserInterface.h"
 #include "plots/widget/ui/PlotWindows.h"
@@ -206,6 +207,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   scInstallScatterInterface();
   fdiInstallGridModule();
   fdiInstallGridInterface();
+  mfInstallModflowCommands();
   lnInstallModelRunDispatch();
   bhInstallBoreholeModule();
   bhInstallHorizonsConversions();

@@ -1,0 +1,39 @@
+#include "models/modflow/simulation/ui/ModflowCommands.h"
+
+#include "app/commands/CommandRouter.h"
+#include "app/commands/UpdateRules.h"
+#include "app/prefs/SettingsLoader.h"
+#include "app/project/ProjectState.h"
+#include "geom/grid/GridRecord.h"
+#include "models/modflow/griddata/ModflowDefaults.h"
+#include "models/modflow/simulation/ModflowModelInstall.h"
+#include "models/modflow/simulation/ModflowServices.h"
+#include "models/modflow/simulation/Simulation.h"
+#include "models/modflow/simulation/SimulationLifecycle.h"
+
+namespace {
+
+enum { CMD_NEW_SIMULATION = 37485, CMD_DELETE_SIMULATION = 37477 };
+
+// The options of a just-created simulation; until their dialog exists they count as accepted.
+// Cancel leaves no simulation behind.
+void newSimulation() {
+  if (!mfNewSimulation()) return;
+  const auto& options = mfServices().openNewSimulationOptions;
+  if (!options || options()) {
+    setProjectModifiedFlags(PM_DATA, 1);
+    return;
+  }
+  mfDeleteSimulation(false);
+}
+
+}  // namespace
+
+void mfInstallModflowCommands() {
+  mfInstallModflowModel();
+  SetSettingsGroupExchange(SettingsGroup::Modflow, mfLoadModflowSettings);
+  cmSetCommandHandler(CMD_NEW_SIMULATION, newSimulation);
+  cmSetEnableRule(CMD_NEW_SIMULATION, [] { return ge3DGrid().exists(); });
+  cmSetCommandHandler(CMD_DELETE_SIMULATION, [] { mfOnDeleteSimulation(false); });
+  cmSetEnableRule(CMD_DELETE_SIMULATION, [] { return mfSimulation() != nullptr; });
+}

@@ -26,16 +26,18 @@ class ModflowSimulationProgramTest : public RunningProgramFixture {
     daDelete3DGridData(0);
     RunningProgramFixture::TearDown();
   }
-  // The item of the MODFLOW menu of the 3D Grid module's menu bar, once it is enabled and the
-  // program takes commands; null when it never is.
+  // The item of the MODFLOW menu of the 3D Grid module's menu bar, brought up to date as opening
+  // the menu does, once it is enabled and the program takes commands; null when it never is.
   QAction* enabledModflowItem(int id) {
     tnSetCurrentModule(MODULE_3DGRID);
     QAction* item = nullptr;
     processUntil([&] {
-      app->frame()->actions().updateCommands();
       item = nullptr;
       for (QAction* menu : app->frame()->menuBar()->actions())
-        if (menu->menu() && menu->text().remove('&') == "MODFLOW") item = findMenuItem(menu->menu(), id);
+        if (menu->menu() && menu->text().remove('&') == "MODFLOW") {
+          app->frame()->actions().updateMenu(menu->menu());
+          item = findMenuItem(menu->menu(), id);
+        }
       return item && item->isEnabled() && (wnWaitFlags() & WN_WAIT_COMMANDS) != 0;
     });
     return item && item->isEnabled() ? item : nullptr;
@@ -44,10 +46,13 @@ class ModflowSimulationProgramTest : public RunningProgramFixture {
   static void answerNext(QMessageBox::StandardButton button, QString* text) {
     whenModal([button, text](QWidget* dialog) {
       auto* box = qobject_cast<QMessageBox*>(dialog);
-      if (!box) return dialog->close();
+      if (!box) {
+        dialog->close();
+        return;
+      }
       *text = box->text();
       for (QAbstractButton* b : box->buttons())
-        if (box->standardButton(b) == button) return b->click();
+        if (box->standardButton(b) == button) b->click();
     });
   }
   static bool commandsAccepted() { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }
@@ -58,6 +63,7 @@ TEST_F(ModflowSimulationProgramTest, NewSimulationEnablesDeleteWhichAsksToSaveFi
   gridcreaterec p;
   p.numCellsX = 10, p.numCellsY = 10, p.numCellsZ = 3;
   p.lengthX = p.lengthY = 100.0, p.lengthZ = 30.0;
+  p.iAxis = -2, p.jAxis = 1, p.kAxis = -3;
   ASSERT_TRUE(fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false));
 
   QAction* item = enabledModflowItem(kNewSimulation);

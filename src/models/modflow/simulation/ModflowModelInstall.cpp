@@ -1,5 +1,6 @@
 #include "models/modflow/simulation/ModflowModelInstall.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "models/modflow/simulation/CellArrayValues.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modflow/simulation/SimulationLifecycle.h"
+#include "models/modflow/simulation/StressPeriods.h"
+#include "models/times/SimulatorTimes.h"
 
 namespace {
 
@@ -31,6 +34,29 @@ void setArray(int code, const std::vector<double>& values) {
   const std::vector<gridcellrec*>& cells = ge3DGrid().cells;
   for (size_t c = 0; c < cells.size() && c < values.size(); ++c)
     if (cells[c]->data && cells[c]->data->modflow) mfSetCellArrayValue(*cells[c]->data->modflow, code, values[c]);
+}
+
+bool referenceDate(EDate& date) {
+  if (!mfSimulation() || !mfReferenceTime().used) return false;
+  date = fnDateFromRefTime(mfReferenceTime());
+  return date.valid;
+}
+
+// The end of every time step, or of each period's last one when output comes only there; dates
+// when the simulation has a reference time.
+void outputTimes(std::vector<double>& times) {
+  const EMfModelData* data = mfModelData().get();
+  if (!data || !mfSimulation()) return;
+  const bool lastOnly = mfSimulation()->outputAtLastStepOnly;
+  EDate reference;
+  const bool dated = referenceDate(reference);
+  for (int p = 0; p < mfGetNumStressPeriods(); ++p) {
+    const int steps = std::max(1, data->GetNumTimeSteps(p));
+    for (int s = lastOnly ? steps : 1; s <= steps; ++s) {
+      const double t = mfGetTimeInTimeStep(p, s, 1.0);
+      times.push_back(dated ? reference.days + fnTimeSpanFromCurrentUnits(t) : t);
+    }
+  }
 }
 
 ModflowFlowPackage flowPackage() {
@@ -57,4 +83,7 @@ void mfInstallModflowModel() {
   access.getArray = getArray;
   access.setArray = setArray;
   mfSetArrayAccess(std::move(access));
+  smSetSimulatorTimeQueries(TimedSimulator::Modflow,
+                            {[] { return mfSimulation() && mfSimulation()->steadyState == 0; }, outputTimes,
+                             referenceDate});
 }

@@ -6,7 +6,19 @@ namespace {
 
 ModflowServices services;
 
+void run(const std::function<void()>& part) {
+  if (part) part();
+}
+
 }  // namespace
 
 void mfSetServices(ModflowServices given) { services = std::move(given); }
-const ModflowServices& mfServices() { return services; }
+
+void ptBuildModflowItems() { run(services.buildTreeItems); }
+void mcCloseModelChecker() { run(services.closeModelChecker); }
+void mfiCloseUnitFiles() { run(services.closeUnitFiles); }
+void mpInitializeSimulation() { run(services.initializeModpath); }
+
+bool mfOpenNewSimulationOptions(int kind) {
+  return !services.openNewSimulationOptions || services.openNewSimulationOptions(kind);
+}

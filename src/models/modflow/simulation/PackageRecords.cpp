@@ -100,7 +100,7 @@ bool mfInitializeBasic(std::unique_ptr<mfbasicrec>& basic) {
   if (!mfInitializeArrayControl(basic->ibound, basic->numLayers, kIntegerArray) ||
       !mfInitializeArrayControl(basic->startingHeads, basic->numLayers, kRealArray))
     return false;
-  if (const auto& build = mfServices().buildTreeItems) build();
+  ptBuildModflowItems();
   mfModflowPresent() = true;
   return true;
 }

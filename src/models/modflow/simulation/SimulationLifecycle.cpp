@@ -10,6 +10,8 @@
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/GridRenumber.h"
+#include "geom/grid/LayerContourArrays.h"
+#include "geom/grid/ModelDisplayOptions.h"
 #include "geom/grid/TrueLayers.h"
 #include "models/modflow/griddata/BarrierData.h"
 #include "models/modflow/griddata/ModflowGridData.h"
@@ -119,7 +121,7 @@ bool mfNewSimulation() {
   createStressPeriods();
   tlPositionGridNodes();
   mfResetReferenceTime();
-  if (const auto& init = mfServices().initializeModpath) init();
+  mpInitializeSimulation();
   drRequestRedraw(0);
   setProjectModifiedFlags(PM_MODFLOW, 1);
   return true;
@@ -147,10 +149,9 @@ void mfDeleteSimulation(bool keepTree) {
   }
   mfDeleteGridData();
   mfDeleteCellData();
-  const ModflowServices& s = mfServices();
-  if (s.closeUnitFiles) s.closeUnitFiles();
-  if (s.markDisplayDirty) s.markDisplayDirty();
-  if (!keepTree && s.buildTreeItems) s.buildTreeItems();
+  mfiCloseUnitFiles();
+  gdModflowDisp.gdSetGridDisplayDirty(true);
+  if (!keepTree) ptBuildModflowItems();
 }
 
 void mfOnDeleteSimulation(bool keepTree) {
@@ -162,10 +163,11 @@ void mfOnDeleteSimulation(bool keepTree) {
   }
   mfFilesWritten() = false;
   setProjectModifiedFlags(kUnsavedModelBits, 0);
-  if (const auto& close = mfServices().closeModelChecker) close();
+  mcCloseModelChecker();
   mfDeleteSimulation(keepTree);
   fdiDeleteGridModel(GridModel::Modpath);
   fdiDeleteGridModel(GridModel::Transport);
   mfModflowPresent() = false;
+  gdClearGridDisplayData(kClearGridContourLists | kClearLayerContoursBuilt | kResetLayerContourArrays);
   drRequestRedraw(0);
 }

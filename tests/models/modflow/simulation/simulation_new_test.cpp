@@ -197,6 +197,19 @@ TEST_F(SimulationNewTest, NoMemoryForTheNewSimulationKeepsTheOldOneAndSaysSo) {
   EXPECT_EQ(failing.messages[1].text, utOutOfMemoryText("mfNewSimulation"));
 }
 
+TEST_F(SimulationNewTest, ATransportModelKeepsItsStressPeriodsThroughNewAndDelete) {
+  build3D(4, 4, 2);
+  fdiSetGridModelHooks(GridModel::Transport, {[] { return true; }, [] {}});
+  mfSetNumStressPeriods(2);
+  mfModelData()->SetPeriodLength(1, 5.0);
+  ASSERT_TRUE(mfNewSimulation());
+  ASSERT_EQ(mfModelData()->GetNumStressPeriods(), 2);
+  EXPECT_EQ(mfModelData()->GetPeriodLength(1), 5.0);
+  EXPECT_EQ(mfModelData()->GetNumTimeSteps(0), 1);
+  mfDeleteSimulation(true);
+  EXPECT_TRUE(mfModelData());
+}
+
 TEST_F(SimulationNewTest, OrientationCheckComparesJCrossIWithK) {
   struct Case {
     int i, j, k;

@@ -5,6 +5,7 @@
 
 #include "ModflowFixture.h"
 #include "geom/grid/GridQueries.h"
+#include "models/times/SimulatorTimes.h"
 
 namespace {
 
@@ -98,6 +99,17 @@ TEST_F(StressPeriodsTest, ASteadySimulationHasOnePeriodAndKeepsStepCountsOfTheTr
                     "Existing MT3D time step data will be used."));
   mfSimulation()->steadyState = 1;
   EXPECT_EQ(mfGetNumStressPeriods(), 1);
+}
+
+TEST_F(StressPeriodsTest, OutputTimesAreTheEndsOfTheTimeSteps) {
+  transient({{2.0, 1, 1.0}, {4.0, 2, 1.0}});
+  EXPECT_TRUE(mfSimulationIsTransient());
+  std::vector<double> times;
+  mfGetOutputTimes(times);
+  EXPECT_EQ(times, (std::vector<double>{2.0, 4.0, 6.0}));
+  mfSimulation()->outputAtLastStepOnly = true;
+  mfGetOutputTimes(times);
+  EXPECT_EQ(times, (std::vector<double>{2.0, 6.0}));
 }
 
 TEST_F(StressPeriodsTest, SourcesOfOneCellAndTypeMergeIntoTheirMean) {

@@ -15,12 +15,10 @@ namespace {
 
 enum { CMD_NEW_SIMULATION = 37485, CMD_DELETE_SIMULATION = 37477 };
 
-// The options of a just-created simulation; until their dialog exists they count as accepted.
-// Cancel leaves no simulation behind.
+// Cancelling the options of a just-created simulation leaves no simulation behind.
 void newSimulation() {
   if (!mfNewSimulation()) return;
-  const auto& options = mfServices().openNewSimulationOptions;
-  if (!options || options()) {
+  if (mfOpenNewSimulationOptions(0)) {
     setProjectModifiedFlags(PM_DATA, 1);
     return;
   }

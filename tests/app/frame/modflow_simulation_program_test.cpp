@@ -11,6 +11,7 @@
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
 #include "io/datafiles/deletion/GridDeletion.h"
+#include "models/modflow/simulation/ModflowServices.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "wingui/events/EventWait.h"
@@ -23,6 +24,7 @@ class ModflowSimulationProgramTest : public RunningProgramFixture {
  protected:
   void TearDown() override {
     processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; });
+    mfSetServices({});
     daDelete3DGridData(0);
     RunningProgramFixture::TearDown();
   }
@@ -56,15 +58,18 @@ class ModflowSimulationProgramTest : public RunningProgramFixture {
     });
   }
   static bool commandsAccepted() { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }
+  static void build10x10x3() {
+    gridcreaterec p;
+    p.numCellsX = 10, p.numCellsY = 10, p.numCellsZ = 3;
+    p.lengthX = p.lengthY = 100.0, p.lengthZ = 30.0;
+    p.iAxis = -2, p.jAxis = 1, p.kAxis = -3;
+    ASSERT_TRUE(fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false));
+  }
 };
 
 TEST_F(ModflowSimulationProgramTest, NewSimulationEnablesDeleteWhichAsksToSaveFirst) {
   start({"zelt"});
-  gridcreaterec p;
-  p.numCellsX = 10, p.numCellsY = 10, p.numCellsZ = 3;
-  p.lengthX = p.lengthY = 100.0, p.lengthZ = 30.0;
-  p.iAxis = -2, p.jAxis = 1, p.kAxis = -3;
-  ASSERT_TRUE(fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false));
+  build10x10x3();
 
   QAction* item = enabledModflowItem(kNewSimulation);
   ASSERT_TRUE(item);
@@ -93,6 +98,24 @@ TEST_F(ModflowSimulationProgramTest, NewSimulationEnablesDeleteWhichAsksToSaveFi
   EXPECT_EQ(asked, "Do you want to save your changes?");
   EXPECT_FALSE(mfPackages().basic);
   EXPECT_EQ(testProjectModifiedFlags(PM_MODFLOW), 0);
+}
+
+TEST_F(ModflowSimulationProgramTest, CancelledOptionsAfterNewLeaveNoSimulation) {
+  bool asked = false;
+  ModflowServices services;
+  services.openNewSimulationOptions = [&asked](int) {
+    asked = true;
+    return false;
+  };
+  mfSetServices(services);
+  start({"zelt"});
+  build10x10x3();
+  QAction* item = enabledModflowItem(kNewSimulation);
+  ASSERT_TRUE(item);
+  item->trigger();
+  ASSERT_TRUE(processUntil([&] { return asked && commandsAccepted(); }));
+  EXPECT_FALSE(mfSimulation());
+  EXPECT_FALSE(mfPackages().basic || mfPackages().river);
 }
 
 }  // namespace

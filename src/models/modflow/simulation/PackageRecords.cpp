@@ -1,6 +1,5 @@
 #include "models/modflow/simulation/PackageRecords.h"
 
-#include <algorithm>
 #include <ctime>
 #include <new>
 
@@ -279,19 +278,21 @@ void mfDeletePCG2() { packages.pcg2.reset(); }
 
 bool mfInitializeCellData(int n) {
   std::vector<gridcellrec*>& cells = ge3DGrid().cells;
-  const int count = std::min(n, static_cast<int>(cells.size()));
-  try {
-    for (int c = 0; c < count; ++c) {
-      gridcellrec* cell = cells[static_cast<size_t>(c)];
-      if (!cell->data) cell->data = std::make_unique<gridcelldata>();
-      if (!cell->data->modflow) cell->data->modflow = std::make_unique<mfcellrec>();
+  // One pass: the records of the first n cells are made, and every record gets IBOUND 1.
+  for (size_t c = 0; c < cells.size(); ++c) {
+    gridcelldata* data = cells[c]->data.get();
+    if (static_cast<int>(c) < n && (!data || !data->modflow)) {
+      try {
+        if (!data) cells[c]->data = std::make_unique<gridcelldata>();
+        data = cells[c]->data.get();
+        data->modflow = std::make_unique<mfcellrec>();
+      } catch (const std::bad_alloc&) {
+        utOutOfMemory("mfInitializeCellData");
+        return false;
+      }
     }
-  } catch (const std::bad_alloc&) {
-    utOutOfMemory("mfInitializeCellData");
-    return false;
+    if (data && data->modflow) data->modflow->ibound = 1;
   }
-  for (gridcellrec* cell : cells)
-    if (cell->data && cell->data->modflow) cell->data->modflow->ibound = 1;
   return true;
 }
 

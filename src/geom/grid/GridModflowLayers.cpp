@@ -35,8 +35,9 @@ void geiInsertModflowLayerRecords(int k) {
     if (mfbcfrec* bcf = mfBcfRecord().get()) {
       completeLayers(bcf->layers, k);
       mdInsertLayerCopy(bcf->layers, k);
-      // Only the top layer starts unconfined.
-      bcf->layers[k].layerType = 0;
+      // A layer type of 1 marks the top layer: the records that moved down lose it.
+      for (size_t i = static_cast<size_t>(k); i < bcf->layers.size(); ++i)
+        if (bcf->layers[i].layerType == 1) bcf->layers[i].layerType = 0;
     }
     if (mf->usesHuf) {
       completeArrays(mf->huf.layerArrays, k, 1);

@@ -234,7 +234,7 @@ TEST_F(GridModelCarryTest, ALayerInsertGivesEveryLayerTableATwinAndAMergeTakesTh
   EXPECT_EQ(mf.flowIntegerArrays[1].values, mfmatrix{{4.0}});
   ASSERT_EQ(layers.size(), 4u);
   EXPECT_EQ(layers[0].layerType, 1);
-  EXPECT_EQ(layers[1].layerType, 0) << "only the top layer starts unconfined";
+  EXPECT_EQ(layers[1].layerType, 0) << "only the top layer carries the mark";
   EXPECT_EQ(layers[1].anisotropy, 1.0);
   EXPECT_EQ(mf.huf.layerArrays.size(), 4u);
   EXPECT_EQ(mf.huf.layerValues, (std::vector<int>{7, 7, 8, 9}));

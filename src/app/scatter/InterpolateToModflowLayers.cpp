@@ -70,7 +70,7 @@ struct Columns {
   }
 };
 
-gridcellmodflow* elevations(int id) {
+mfcellrec* elevations(int id) {
   gridrec& grid = ge3DGrid();
   if (id < 1 || id > grid.NumCells()) return nullptr;
   const gridcellrec* cell = grid.cells[static_cast<std::size_t>(id - 1)];
@@ -83,7 +83,7 @@ void writePair(const Columns& columns, const layermaprec& array, const std::vect
     const double value = values[column];
     if (array.arrayKind != kStartingHeads) {
       const bool top = array.arrayKind == kTopElevation;
-      if (gridcellmodflow* cell = elevations(cellId(i, j, top ? 1 : array.layer))) (top ? cell->top : cell->bottom) = value;
+      if (mfcellrec* cell = elevations(cellId(i, j, top ? 1 : array.layer))) (top ? cell->top : cell->bottom) = value;
       return;
     }
     const int first = array.layer == 0 ? 1 : array.layer, last = array.layer == 0 ? columns.nk : array.layer;

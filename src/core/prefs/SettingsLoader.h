@@ -10,7 +10,7 @@
 enum class SettingsGroup {
   CreationDefaults,  // grid creation and FEMWATER creation defaults
   Materials, TexturesAndImages, Animation, CadDisplay, Solids, Interpolation, MeshOptions,
-  DatasetsAndHistograms, Modpath, Mt3d, FlowTrace,
+  DatasetsAndHistograms, Modflow, Modpath, Mt3d, FlowTrace,
   // (units: exchanged by the loader itself)
   ObservationTools, Plots, CoordinateSystems, Modaem, Kriging, Grid3dDisplay, DrawingObjects, FileSaving,
   DisplaySettings,

@@ -56,7 +56,7 @@ void geiCopyGridCellInfo(gridcellrec* target, const gridcellrec* source) {
     if ((modflow || fdiGridModelExists(GridModel::Modpath)) && !target->data)
       target->data = std::make_unique<gridcelldata>();
     if (modflow && source->data && source->data->modflow) {
-      if (!target->data->modflow) target->data->modflow = std::make_unique<gridcellmodflow>();
+      if (!target->data->modflow) target->data->modflow = std::make_unique<mfcellrec>();
       *target->data->modflow = *source->data->modflow;
     }
   } catch (const std::bad_alloc&) {

@@ -99,8 +99,8 @@ void geiSplitCellElevations(int k) {
       gridcellrec* upper = grid.cell(i, j, k);
       gridcellrec* lower = grid.cell(i, j, k + 1);
       if (!upper || !lower || !upper->data || !upper->data->modflow || !lower->data || !lower->data->modflow) continue;
-      gridcellmodflow& p = *upper->data->modflow;
-      gridcellmodflow& q = *lower->data->modflow;
+      mfcellrec& p = *upper->data->modflow;
+      mfcellrec& q = *lower->data->modflow;
       p.bottom = (q.bottom + p.top) / 2.0;
       q.top = p.bottom;
     }

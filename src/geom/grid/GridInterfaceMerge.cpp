@@ -86,14 +86,22 @@ bool meshCentredMerge(bool is2D, int direction, gridcellrec* start) {
 // The barriers of layers k1..k2 that touch a cell that goes, and in a layer merge those layers'
 // barrier lists.
 void removeBarriers(const std::vector<int>& ids, int k1, int k2, bool wholeLayers) {
-  const mfgriddata* mf = mfGetGridData();
-  if (!mf || mf->barriers.empty()) return;
+  if (!mfBarrierData()) return;
   std::vector<int> sorted = ids;
   std::sort(sorted.begin(), sorted.end());
-  const auto goes = [&](int id) { return std::binary_search(sorted.begin(), sorted.end(), id); };
-  for (int k = k1; k <= k2 && k <= static_cast<int>(mf->barriers.size()); ++k)
-    for (int b = static_cast<int>(mf->barriers[k - 1].size()) - 1; b >= 0; --b)
-      if (goes(mf->barriers[k - 1][b].cell1) || goes(mf->barriers[k - 1][b].cell2)) mfDeleteHFBBarrier(k, b);
+  const auto goes = [&](const gridcellrec* c) {
+    return c && std::binary_search(sorted.begin(), sorted.end(), static_cast<int>(c->id));
+  };
+  for (int k = k1; k <= k2; ++k) {
+    const mfhfblayerrec* entry = mfHFBLayerEntry(k);
+    if (!entry) break;
+    int index = 0;
+    for (const mfbarrierrec* b = entry->first.get(); b; ++index) {
+      const bool drop = goes(b->cell1) || goes(b->cell2);
+      b = b->next.get();
+      if (drop) mfDeleteHFBBarrier(k, index--);
+    }
+  }
   if (wholeLayers)
     for (int k = k2; k >= k1; --k) mfDeleteHFBLayer(k);
 }

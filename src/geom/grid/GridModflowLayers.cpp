@@ -9,21 +9,18 @@
 
 namespace {
 
-void completeArrays(std::vector<mfarrayrec>& table, int layers, int kind) {
+void completeArrays(std::vector<arrayrec>& table, int layers, int kind) {
   while (static_cast<int>(table.size()) < layers) {
-    mfarrayrec rec;
+    arrayrec rec;
     mfInitConstantArrayRec(rec, kind);
     table.push_back(rec);
   }
 }
 
-void completeProperties(std::vector<mflayerproperty>& table, int layers) {
+void completeLayers(std::vector<mfbcflayerrec>& table, int layers) {
   while (static_cast<int>(table.size()) < layers) {
-    mflayerproperty rec;
-    rec.layerZeroMark = table.empty() ? 1 : 0;
-    for (mfarrayrec& real : rec.reals) mfInitConstantArrayRec(real, 2);
-    mfInitConstantArrayRec(rec.integers, 1);
-    table.push_back(rec);
+    table.push_back(mfNewBCFLayer());
+    if (table.size() == 1) table.front().layerType = 1;
   }
 }
 
@@ -33,12 +30,15 @@ void geiInsertModflowLayerRecords(int k) {
   if (mfgriddata* mf = mfGetGridData()) {
     completeArrays(mf->flowRealArrays, k, 2);
     completeArrays(mf->flowIntegerArrays, k, 1);
-    completeProperties(mf->layerProperties, k);
     mdInsertLayerCopy(mf->flowRealArrays, k);
     mdInsertLayerCopy(mf->flowIntegerArrays, k);
-    mdInsertLayerCopy(mf->layerProperties, k);
-    // Only the first layer may carry the layer-0 mark.
-    mf->layerProperties[k].layerZeroMark = 0;
+    if (mfbcfrec* bcf = mfBcfRecord().get()) {
+      completeLayers(bcf->layers, k);
+      mdInsertLayerCopy(bcf->layers, k);
+      // A layer type of 1 marks the top layer: the records that moved down lose it.
+      for (size_t i = static_cast<size_t>(k); i < bcf->layers.size(); ++i)
+        if (bcf->layers[i].layerType == 1) bcf->layers[i].layerType = 0;
+    }
     if (mf->usesHuf) {
       completeArrays(mf->huf.layerArrays, k, 1);
       mdInsertLayerCopy(mf->huf.layerArrays, k);
@@ -53,7 +53,9 @@ void geiRemoveModflowLayerRecords(int a, int b) {
   if (mfgriddata* mf = mfGetGridData()) {
     mdRemoveLayersBefore(mf->flowRealArrays, a, b);
     mdRemoveLayersBefore(mf->flowIntegerArrays, a, b);
-    mdRemoveLayersBefore(mf->layerProperties, a, b);
+  }
+  if (mfbcfrec* bcf = mfBcfRecord().get()) {
+    mdRemoveLayersBefore(bcf->layers, a, b);
   }
   if (mtgriddata* mt = mtGetGridData()) {
     mdRemoveLayersBefore(mt->layers, a, b);

@@ -21,28 +21,35 @@ constexpr int kRow = 0, kColumn = 1, kLayer = 2;
 
 // The concentration arrays of the first `species` species of every stress period, those of each
 // package in use; none unless the transport model's source/sink package exists.
-void forEachConcentrationArray(mfgriddata& mf, int species, const std::function<void(mfcolumnarray&)>& f) {
+void forEachConcentrationArray(const mfgriddata& mf, int species, const std::function<void(EArrayControl&)>& f) {
   const mtgriddata* mt = mtGetGridData();
-  if (!mt || !mt->sourceSinkPackage) return;
-  for (mfstressperiod& period : mf.periods)
+  EMfModelData* data = mfModelData().get();
+  if (!mt || !mt->sourceSinkPackage || !data) return;
+  for (int p = 0; p < data->GetNumStressPeriods(); ++p) {
+    mfperiodrec& period = *data->Period(p);
     for (int s = 0; s < species; ++s) {
       if (mf.rechargeInUse && s < static_cast<int>(period.rechargeConcentration.size()))
         f(period.rechargeConcentration[s]);
-      if (mf.evtInUse && s < static_cast<int>(period.evtConcentration.size())) f(period.evtConcentration[s]);
+      if (mf.evtInUse && s < static_cast<int>(period.etConcentration.size())) f(period.etConcentration[s]);
     }
+  }
 }
 
 void insertColumnArrays(mfgriddata& mf, int direction, int slice) {
-  const auto insert = [&](mfcolumnarray& m) {
-    if (direction == kRow)
-      geiInsertHufArrayColumn(m, slice);
-    else
-      geiInsertHufArrayRow(m, slice);
-  };
   if (mf.usesHuf)
     for (mfhufunit& unit : mf.huf.units)
-      for (mfcolumnarray& array : unit.arrays) insert(array);
-  forEachConcentrationArray(mf, mtGetNumSpecies(), insert);
+      for (mfcolumnarray& array : unit.arrays) {
+        if (direction == kRow)
+          geiInsertHufArrayColumn(array, slice);
+        else
+          geiInsertHufArrayRow(array, slice);
+      }
+  forEachConcentrationArray(mf, mtGetNumSpecies(), [&](EArrayControl& a) {
+    if (direction == kRow)
+      a.insertGridRow(slice);
+    else
+      a.insertGridColumn(slice);
+  });
 }
 
 }  // namespace
@@ -64,11 +71,11 @@ void geiInsertSliceModelData(int direction, int slice, const std::vector<int>& c
 void geiRemoveSliceModelData(int direction, int first, int last) {
   if (direction != kLayer) {
     if (mfgriddata* mf = mfGetGridData())
-      forEachConcentrationArray(*mf, std::max(1, mtGetNumMobileSpecies()), [&](mfcolumnarray& m) {
+      forEachConcentrationArray(*mf, std::max(1, mtGetNumMobileSpecies()), [&](EArrayControl& a) {
         if (direction == kRow)
-          geiMergeArrayColumns(last - 1, m, first);
+          a.deleteGridRows(first, last - 1);
         else
-          geiMergeArrayRows(last - 1, m, first);
+          a.deleteGridColumns(first, last - 1);
       });
     return;
   }

@@ -34,7 +34,7 @@ gridcellrec* activeCell(int id) {
   return ge3DGrid().IsCellActive(id) ? c : nullptr;
 }
 
-gridcellmodflow* block(gridcellrec* c) { return c && c->data ? c->data->modflow.get() : nullptr; }
+mfcellrec* block(gridcellrec* c) { return c && c->data ? c->data->modflow.get() : nullptr; }
 
 // The node's elevation from the values of the cells round it, each placed at its cell's centre.
 double interpolate(const gridnoderec& node, const std::vector<gridcellrec*>& cells, const std::vector<double>& values) {
@@ -85,11 +85,11 @@ void tlPositionGridNodes() {
     std::vector<double> values;
     bool inverted = false;
     for (int s = 0; s < 4; ++s) {
-      if (gridcellmodflow* above = block(activeCell(slots[s + 4]))) {
+      if (mfcellrec* above = block(activeCell(slots[s + 4]))) {
         cells.push_back(g.cells[slots[s + 4] - 1]);
         values.push_back(above->bottom);
         if (above->top < above->bottom) inverted = true;
-      } else if (gridcellmodflow* below = block(activeCell(slots[s]))) {
+      } else if (mfcellrec* below = block(activeCell(slots[s]))) {
         cells.push_back(g.cells[slots[s] - 1]);
         values.push_back(below->top);
       }
@@ -115,7 +115,7 @@ void tlSetTopsFromBottomsAbove(int firstLayer, int lastLayer, int ni, int nj, in
   for (int d = std::max(firstLayer, 2); d <= std::min(lastLayer, nk); ++d)
     for (int i = 1; i <= ni; ++i)
       for (int j = 1; j <= nj; ++j) {
-        gridcellmodflow *cell = block(geGet3DCell(i, j, d)), *above = block(geGet3DCell(i, j, d - 1));
+        mfcellrec *cell = block(geGet3DCell(i, j, d)), *above = block(geGet3DCell(i, j, d - 1));
         if (cell && above) cell->top = above->bottom;
       }
   ge3DGrid().boundaryListsCurrent = 0;
@@ -125,7 +125,7 @@ void tlSetBottomsFromTopsBelow(int firstLayer, int lastLayer, int ni, int nj, in
   for (int d = firstLayer; d < std::min(nk, lastLayer); ++d)
     for (int i = 1; i <= ni; ++i)
       for (int j = 1; j <= nj; ++j) {
-        gridcellmodflow *cell = block(geGet3DCell(i, j, d)), *below = block(geGet3DCell(i, j, d + 1));
+        mfcellrec *cell = block(geGet3DCell(i, j, d)), *below = block(geGet3DCell(i, j, d + 1));
         if (cell && below) cell->bottom = below->top;
       }
   ge3DGrid().boundaryListsCurrent = 0;
@@ -133,7 +133,7 @@ void tlSetBottomsFromTopsBelow(int firstLayer, int lastLayer, int ni, int nj, in
 
 void tlSetTopsBelowFromBottoms(int count, gridcellrec** cells) {
   for (int c = 0; c < count; ++c) {
-    gridcellmodflow *cell = block(cells[c]), *below = block(geGet3DCellNeighbor(cells[c], 4));
+    mfcellrec *cell = block(cells[c]), *below = block(geGet3DCellNeighbor(cells[c], 4));
     if (cell && below) below->top = cell->bottom;
   }
   ge3DGrid().boundaryListsCurrent = 0;
@@ -141,7 +141,7 @@ void tlSetTopsBelowFromBottoms(int count, gridcellrec** cells) {
 
 void tlSetBottomsAboveFromTops(int count, gridcellrec** cells) {
   for (int c = 0; c < count; ++c) {
-    gridcellmodflow *cell = block(cells[c]), *above = block(geGet3DCellNeighbor(cells[c], 5));
+    mfcellrec *cell = block(cells[c]), *above = block(geGet3DCellNeighbor(cells[c], 5));
     if (cell && above) above->bottom = cell->top;
   }
   ge3DGrid().boundaryListsCurrent = 0;
@@ -150,7 +150,7 @@ void tlSetBottomsAboveFromTops(int count, gridcellrec** cells) {
 namespace {
 
 void cellCentreAt(Point3d* out, int cellId, bool top) {
-  const gridcellmodflow* b = block(ge3DGrid().cells[cellId - 1]);
+  const mfcellrec* b = block(ge3DGrid().cells[cellId - 1]);
   if (!b) {
     *out = {-1.0, -1.0, -1.0};
     return;
@@ -170,7 +170,7 @@ void tlSetLayerElevationsFromEdges(const std::vector<double>& offsets, double ba
   if (!trueLayersUsable()) return;
   const int n = static_cast<int>(offsets.size());
   for (gridcellrec* c : ge3DGrid().cells) {
-    gridcellmodflow* b = block(c);
+    mfcellrec* b = block(c);
     if (!b || c->k < 1 || c->k > n - 1) continue;
     b->top = base + offsets[n - c->k];
     b->bottom = base + offsets[n - c->k - 1];
@@ -187,7 +187,7 @@ bool tlFindLayerAtPoint(const Point3d& point, int xPosition, int yPosition, int*
   } else {
     const int i = g.countY - yPosition, j = xPosition + 1;
     for (int layer = 1; layer <= g.countZ && k == 0; ++layer) {
-      const gridcellmodflow* b = block(geGet3DCell(i, j, layer));
+      const mfcellrec* b = block(geGet3DCell(i, j, layer));
       if (!b) continue;
       const bool underTop = b->top >= point.z || equalWithin(b->top, point.z);
       const bool overBottom = b->bottom <= point.z || equalWithin(b->bottom, point.z);

@@ -99,16 +99,27 @@ elementlinkrec* noRemoveElementFromNode(noderec* node, const elementrec* element
 void noClearNodeElementLinks(nodelistrec* nodes);
 
 // Grid cells.
-// What the grid reads of a 3D cell's MODFLOW block: the cell's top and bottom elevation.
-struct gridcellmodflow {
+// A 3D cell's MODFLOW record; the grid reads its top and bottom elevation.
+struct mfcellrec {
   double top = 0.0, bottom = 0.0;
+  double transmissivity = 0.0;
+  double horizontalConductivity = 0.0;
+  double verticalConductivity = 3.0;  // or the vertical leakance
+  double primaryStorage = 0.0;        // or the specific storage
+  double secondaryStorage = 0.0;      // or the specific yield
+  double eighth = 1.0;
+  double wetDry = 0.0;
+  double porosity = 0.3;
+  int lakeNumber = -1;
+  int ibound = 1;  // 1 active
+  double startingHead = 0.0;
 };
 
 // Per-cell data of the models: the transport sub-record freed through them, the MODFLOW block, and
 // an array.
 struct gridcelldata {
   void* transport = nullptr;
-  std::unique_ptr<gridcellmodflow> modflow;
+  std::unique_ptr<mfcellrec> modflow;
   std::vector<double> values;
   ~gridcelldata();
 };

@@ -13,7 +13,10 @@ ModflowArrayAccess& access() {
 
 void mfSetArrayAccess(ModflowArrayAccess given) { access() = std::move(given); }
 
-bool mfModelExists() { return static_cast<bool>(access().getIbound); }
+bool mfModelExists() {
+  if (access().exists) return access().exists();
+  return static_cast<bool>(access().getIbound);
+}
 
 bool mfGetIboundList(std::vector<int>& ibound) {
   ibound.clear();

@@ -11,6 +11,8 @@ class functionrec;
 inline constexpr int kModflowStartingHeads = 11;
 
 struct ModflowArrayAccess {
+  // Whether the model exists now; without it, installed access counts as a model.
+  std::function<bool()> exists;
   std::function<bool(std::vector<int>& ibound)> getIbound;
   std::function<bool(int array, std::vector<double>& values)> getArray;
   std::function<void(int array, const std::vector<double>& values)> setArray;

@@ -62,7 +62,7 @@ TEST_F(ModflowLayersProgramTest, TheGridMenuCommandMakesTheLayersSet) {
   ASSERT_TRUE(fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false));
   for (gridcellrec* c : ge3DGrid().cells) {
     c->data = std::make_unique<gridcelldata>();
-    c->data->modflow = std::make_unique<gridcellmodflow>();
+    c->data->modflow = std::make_unique<mfcellrec>();
     c->data->modflow->top = 20.0 - 10.0 * (c->k - 1);
     c->data->modflow->bottom = c->data->modflow->top - 10.0;
   }

@@ -267,7 +267,7 @@ TEST_F(GridInterfaceEditTest, ALayerSplitWithModflowDataHalvesEachCellBetweenIts
   build3D(2, 1, 2, 1, 2, -3);
   for (gridcellrec* c : ge3DGrid().cells) {
     c->data = std::make_unique<gridcelldata>();
-    c->data->modflow = std::make_unique<gridcellmodflow>();
+    c->data->modflow = std::make_unique<mfcellrec>();
     c->data->modflow->top = c->k == 1 ? 20.0 : 10.0;
     c->data->modflow->bottom = c->k == 1 ? 10.0 : 0.0;
   }

@@ -20,7 +20,7 @@ void setTrueLayers(double (*top)(const gridcellrec&), double thickness) {
   fdiSetGridModelHooks(GridModel::Modflow, {[] { return true; }, [] {}});
   for (gridcellrec* c : ge3DGrid().cells) {
     c->data = std::make_unique<gridcelldata>();
-    c->data->modflow = std::make_unique<gridcellmodflow>();
+    c->data->modflow = std::make_unique<mfcellrec>();
     c->data->modflow->top = top(*c);
     c->data->modflow->bottom = top(*c) - thickness;
   }

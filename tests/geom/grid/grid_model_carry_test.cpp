@@ -20,6 +20,9 @@ namespace {
 class GridModelCarryTest : public GridFixture {
  protected:
   void TearDown() override {
+    mfDeleteBarriers(mfBarrierData());
+    mfBcfRecord().reset();
+    mfModelData().reset();
     mfDeleteGridData();
     mtDeleteGridData();
     mpDeleteGridData();
@@ -46,6 +49,40 @@ class GridModelCarryTest : public GridFixture {
     std::vector<double> out;
     for (int r = 0; r < m.rows; ++r) out.push_back(m.at(r, col));
     return out;
+  }
+
+  // A stored array control of rows x columns whose value at (row, column) is 10 * column + row.
+  static EArrayControl numberedControl(int rows, int columns) {
+    EArrayControl a;
+    a.createAndInitCells(0.0, columns, rows);
+    mfmatrix& m = *a.LoadValues();
+    for (int c = 0; c < columns; ++c)
+      for (int r = 0; r < rows; ++r) m[c][r] = 10.0 * c + r;
+    a.FlushValues();
+    a.freeCells();
+    return a;
+  }
+
+  static std::vector<double> rowValues(const EArrayControl& a, int row) {
+    std::vector<double> out;
+    for (int c = 0; c < a.columns(); ++c) {
+      double v = 0.0;
+      a.GetValue(row, c, v);
+      out.push_back(v);
+    }
+    return out;
+  }
+
+  // Barrier data of the given number of layers, each barrier (cell a, cell b) in the layer given.
+  struct Barrier {
+    int layer;
+    gridcellrec *a, *b;
+  };
+  static void makeBarriers(int layers, const std::vector<Barrier>& barriers) {
+    mfBarrierData() = std::make_unique<mfhfbrec>();
+    mfBarrierData()->layers = std::make_unique<mfhfblayerrec>();
+    for (int k = 1; k < layers; ++k) mfInsertHFBLayer(k);
+    for (const Barrier& b : barriers) mfAppendBarrier(*mfHFBLayerEntry(b.layer), b.a, b.b, nullptr, "test");
   }
 };
 
@@ -126,9 +163,11 @@ TEST_F(GridModelCarryTest, RowsAndColumnsWidenAndNarrowTheHufAndConcentrationArr
   mf.huf.units.resize(1);
   mf.huf.units[0].arrays[0] = mf.huf.units[0].arrays[1] = numbered(2, 3);
   mf.rechargeInUse = true;
-  mf.periods.resize(1);
-  mf.periods[0].rechargeConcentration = {numbered(2, 3), numbered(2, 3)};
-  mf.periods[0].evtConcentration = {numbered(2, 3)};  // the package is not in use
+  mfModelData() = std::make_unique<EMfModelData>();
+  mfModelData()->SetNumStressPeriods(1);
+  mfperiodrec& period = *mfModelData()->Period(0);
+  period.rechargeConcentration = {numberedControl(3, 2), numberedControl(3, 2)};
+  period.etConcentration = {numberedControl(3, 2)};  // the package is not in use
   mtgriddata& mt = mtNewGridData();
   mt.sourceSinkPackage = true;
   mt.numSpecies = 2;
@@ -136,18 +175,23 @@ TEST_F(GridModelCarryTest, RowsAndColumnsWidenAndNarrowTheHufAndConcentrationArr
 
   gridcellrec* picked = geGet3DCell(2, 1, 1);
   ASSERT_TRUE(geiInsertGridInterface(false, kSplitI, *picked, geiSliceMiddle(false, kSplitI, *picked)));
-  for (const mfcolumnarray* m : {&mf.huf.units[0].arrays[0], &mf.huf.units[0].arrays[1],
-                                 &mf.periods[0].rechargeConcentration[0], &mf.periods[0].rechargeConcentration[1]}) {
+  for (const mfcolumnarray* m : {&mf.huf.units[0].arrays[0], &mf.huf.units[0].arrays[1]}) {
     ASSERT_EQ(m->cols, 4);
     EXPECT_EQ(column(*m, 2), column(*m, 1)) << "the new row copies the picked one";
     EXPECT_EQ(column(*m, 3), (std::vector<double>{2, 12}));
   }
-  EXPECT_EQ(mf.periods[0].evtConcentration[0].cols, 3);
+  for (const EArrayControl* a : {&period.rechargeConcentration[0], &period.rechargeConcentration[1]}) {
+    ASSERT_EQ(a->rows(), 4);
+    EXPECT_EQ(rowValues(*a, 2), rowValues(*a, 1)) << "the new row copies the picked one";
+    EXPECT_EQ(rowValues(*a, 3), (std::vector<double>{2, 12}));
+  }
+  EXPECT_EQ(period.etConcentration[0].rows(), 3);
 
   // Rows 3 and 4 (the twin and the old row 3) merge; only the mobile species' arrays take part.
   ASSERT_TRUE(geiMergeGridSlices(false, kSplitI, 3, 4));
-  EXPECT_EQ(mf.periods[0].rechargeConcentration[0].values, numbered(2, 3).values);
-  EXPECT_EQ(mf.periods[0].rechargeConcentration[1].cols, 4);
+  ASSERT_EQ(period.rechargeConcentration[0].rows(), 3);
+  for (int r = 0; r < 3; ++r) EXPECT_EQ(rowValues(period.rechargeConcentration[0], r), rowValues(numberedControl(3, 2), r));
+  EXPECT_EQ(period.rechargeConcentration[1].rows(), 4);
 
   picked = geGet3DCell(1, 2, 1);
   ASSERT_TRUE(geiInsertGridInterface(false, kSplitJ, *picked, geiSliceMiddle(false, kSplitJ, *picked)));
@@ -160,16 +204,17 @@ TEST_F(GridModelCarryTest, RowsAndColumnsWidenAndNarrowTheHufAndConcentrationArr
 TEST_F(GridModelCarryTest, ALayerInsertGivesEveryLayerTableATwinAndAMergeTakesTheMergedOnesAway) {
   build3D(2, 2, 3, 1, 2, 3);
   mfgriddata& mf = mfNewGridData();
-  for (double v : {1.0, 2.0, 3.0}) mf.flowRealArrays.push_back({2, true, v, {}});
-  mf.flowIntegerArrays.push_back({1, false, 0.0, {4.0}});  // a table that does not reach every layer
-  mf.layerProperties.resize(3);
-  mf.layerProperties[0].layerZeroMark = 1;
-  for (int k = 0; k < 3; ++k) mf.layerProperties[k].value = k + 1.0;
+  for (double v : {1.0, 2.0, 3.0}) mf.flowRealArrays.push_back({kArrayConstant, v, -1, {}});
+  mf.flowIntegerArrays.push_back({2, 0.0, -1, {{4.0}}});  // a table that does not reach every layer
+  mfBcfRecord() = std::make_unique<mfbcfrec>();
+  std::vector<mfbcflayerrec>& layers = mfBcfRecord()->layers;
+  ASSERT_TRUE(mfInitializeBCFLayer(layers, 3));
+  for (int k = 0; k < 3; ++k) layers[k].anisotropy = k + 1.0;
   mf.usesHuf = true;
   mf.huf.layerArrays.resize(3);
   mf.huf.layerValues = {7, 8, 9};
-  const int layerOneCell = geGet3DCell(1, 1, 1)->id, layerTwoCell = geGet3DCell(1, 1, 2)->id;
-  mf.barriers = {{{layerOneCell, layerOneCell + 1}}, {{layerTwoCell, layerTwoCell + 1}}, {}};
+  gridcellrec* layerTwoCell = geGet3DCell(1, 1, 2);
+  makeBarriers(3, {{1, geGet3DCell(1, 1, 1), geGet3DCell(2, 1, 1)}, {2, layerTwoCell, geGet3DCell(2, 1, 2)}});
   mf.hufItems.resize(1);
   mf.hufItems[0].units.resize(1);
   mf.hufItems[0].units[0].valueSets[0] = {1, 2, 3, 4};
@@ -183,18 +228,20 @@ TEST_F(GridModelCarryTest, ALayerInsertGivesEveryLayerTableATwinAndAMergeTakesTh
   gridcellrec* picked = geGet3DCell(1, 1, 1);
   ASSERT_TRUE(geiInsertGridInterface(false, kSplitK, *picked, geiSliceMiddle(false, kSplitK, *picked)));
   std::vector<double> reals;
-  for (const mfarrayrec& r : mf.flowRealArrays) reals.push_back(r.value);
+  for (const arrayrec& r : mf.flowRealArrays) reals.push_back(r.value);
   EXPECT_EQ(reals, (std::vector<double>{1, 1, 2, 3}));
   ASSERT_EQ(mf.flowIntegerArrays.size(), 2u) << "the short table reaches the twin";
-  EXPECT_EQ(mf.flowIntegerArrays[1].values, std::vector<double>{4.0});
-  ASSERT_EQ(mf.layerProperties.size(), 4u);
-  EXPECT_EQ(mf.layerProperties[0].layerZeroMark, 1);
-  EXPECT_EQ(mf.layerProperties[1].layerZeroMark, 0) << "only the first layer carries the mark";
-  EXPECT_EQ(mf.layerProperties[1].value, 1.0);
+  EXPECT_EQ(mf.flowIntegerArrays[1].values, mfmatrix{{4.0}});
+  ASSERT_EQ(layers.size(), 4u);
+  EXPECT_EQ(layers[0].layerType, 1);
+  EXPECT_EQ(layers[1].layerType, 0) << "only the top layer carries the mark";
+  EXPECT_EQ(layers[1].anisotropy, 1.0);
   EXPECT_EQ(mf.huf.layerArrays.size(), 4u);
   EXPECT_EQ(mf.huf.layerValues, (std::vector<int>{7, 7, 8, 9}));
-  ASSERT_EQ(mf.barriers.size(), 4u);
-  EXPECT_EQ(mf.barriers[1][0].cell1, layerOneCell);
+  ASSERT_EQ(mfNumHFBLayerEntries(), 4);
+  EXPECT_EQ(mfHFBLayerEntry(2)->numBarriers, 0) << "the new layer's barrier list starts empty";
+  ASSERT_EQ(mfHFBLayerEntry(3)->numBarriers, 1);
+  EXPECT_EQ(mfHFBLayerEntry(3)->first->cell1, layerTwoCell);
   EXPECT_EQ(mt.dispersion, (std::vector<double>{0.1, 0.1, 0.2, 0.3}));
   ASSERT_EQ(mp.layers.size(), 4u);
   EXPECT_EQ(mp.layers[1].layerType, 1);
@@ -206,31 +253,34 @@ TEST_F(GridModelCarryTest, ALayerInsertGivesEveryLayerTableATwinAndAMergeTakesTh
   // Layers 2 (the twin) and 3 (the old layer 2) merge under layer 3's entries.
   ASSERT_TRUE(geiMergeGridSlices(false, kSplitK, 2, 3));
   reals.clear();
-  for (const mfarrayrec& r : mf.flowRealArrays) reals.push_back(r.value);
+  for (const arrayrec& r : mf.flowRealArrays) reals.push_back(r.value);
   EXPECT_EQ(reals, (std::vector<double>{1, 2, 3}));
-  EXPECT_EQ(mf.layerProperties.size(), 3u);
+  EXPECT_EQ(layers.size(), 3u);
   EXPECT_EQ(mt.dispersion, (std::vector<double>{0.1, 0.2, 0.3}));
-  EXPECT_EQ(mf.barriers.size(), 3u) << "the merged-away layer's barrier list goes";
+  EXPECT_EQ(mfNumHFBLayerEntries(), 3) << "the merged-away layer's barrier list goes";
 }
 
 TEST_F(GridModelCarryTest, AMergeDropsTheBarriersOfCellsThatGoAndALayerMergeFromTheTopKeepsLayerOnesTop) {
   build3D(4, 1, 2, 1, 2, 3);
-  mfgriddata& mf = mfNewGridData();
-  const auto id = [](int i, int k) { return static_cast<int>(geGet3DCell(i, 1, k)->id); };
-  mf.barriers = {{{id(1, 1), id(2, 1)}, {id(3, 1), id(4, 1)}}, {{id(1, 2), id(2, 2)}}};
-  const int keptCell = id(4, 1);
+  mfNewGridData();
+  const auto cell = [](int i, int k) { return geGet3DCell(i, 1, k); };
+  makeBarriers(2, {{1, cell(1, 1), cell(2, 1)}, {1, cell(3, 1), cell(4, 1)}, {2, cell(1, 2), cell(2, 2)}});
+  mfBarrierData()->numBarriers = 3;
+  gridcellrec* keptCell = cell(4, 1);
   ASSERT_TRUE(geiMergeGridSlices(false, kSplitI, 2, 3));
-  ASSERT_EQ(mf.barriers.size(), 2u);
-  ASSERT_EQ(mf.barriers[0].size(), 1u);
-  EXPECT_EQ(mf.barriers[0][0].cell2, keptCell);
-  EXPECT_TRUE(mf.barriers[1].empty());
+  ASSERT_EQ(mfNumHFBLayerEntries(), 2);
+  ASSERT_EQ(mfHFBLayerEntry(1)->numBarriers, 1);
+  EXPECT_EQ(mfHFBLayerEntry(1)->first->cell2, keptCell);
+  EXPECT_EQ(mfHFBLayerEntry(2)->numBarriers, 0);
+  EXPECT_EQ(mfBarrierData()->numBarriers, 1);
+  mfDeleteBarriers(mfBarrierData());  // the barriers point at the grid's cells
   daDelete3DGridData(0);
 
   fdiSetGridModelHooks(GridModel::Modflow, {[] { return true; }, [] {}});
   build3D(1, 1, 3, 1, 2, -3);
   for (gridcellrec* c : ge3DGrid().cells) {
     c->data = std::make_unique<gridcelldata>();
-    c->data->modflow = std::make_unique<gridcellmodflow>();
+    c->data->modflow = std::make_unique<mfcellrec>();
     c->data->modflow->top = 40.0 - 10.0 * c->k;
     c->data->modflow->bottom = 30.0 - 10.0 * c->k;
   }

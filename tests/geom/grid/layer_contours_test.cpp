@@ -223,7 +223,7 @@ TEST_F(LayerContoursTest, HeadsInATrueLayerSectionAreTracedWithTheTopSnappedToTh
   buildWithCellValues([](const Point3d& c) { return static_cast<float>(c.z); });
   for (gridcellrec* c : ge3DGrid().cells) {
     c->data = std::make_unique<gridcelldata>();
-    c->data->modflow = std::make_unique<gridcellmodflow>();
+    c->data->modflow = std::make_unique<mfcellrec>();
     c->data->modflow->bottom = 20.0 - 10.0 * c->k;
     c->data->modflow->top = c->data->modflow->bottom + 10.0;
   }
@@ -254,7 +254,7 @@ TEST_F(LayerContoursTest, TheHeadOfTheTopCellIsCarriedToItsCentreFromTheWaterTab
   build3D(1, 1, 2);
   for (gridcellrec* c : ge3DGrid().cells) {
     c->data = std::make_unique<gridcelldata>();
-    c->data->modflow = std::make_unique<gridcellmodflow>();
+    c->data->modflow = std::make_unique<mfcellrec>();
     c->data->modflow->bottom = 20.0 - 10.0 * c->k;
     c->data->modflow->top = c->data->modflow->bottom + 10.0;
   }

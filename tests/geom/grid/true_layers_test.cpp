@@ -35,12 +35,12 @@ class TrueLayersTest : public GridFixture {
   static void giveBlocks() {
     for (gridcellrec* c : ge3DGrid().cells) {
       c->data = std::make_unique<gridcelldata>();
-      c->data->modflow = std::make_unique<gridcellmodflow>();
+      c->data->modflow = std::make_unique<mfcellrec>();
       c->data->modflow->bottom = 30.0 - 10.0 * c->k;
       c->data->modflow->top = c->data->modflow->bottom + 10.0;
     }
   }
-  static gridcellmodflow& blockOf(int i, int j, int k) { return *geGet3DCell(i, j, k)->data->modflow; }
+  static mfcellrec& blockOf(int i, int j, int k) { return *geGet3DCell(i, j, k)->data->modflow; }
 };
 
 TEST_F(TrueLayersTest, NodesTakeTheBottomsAboveAndOnlyTheSupportedNumbering) {
@@ -200,7 +200,7 @@ TEST_F(TrueLayersTest, SectionNodesStandBetweenTheCellsAlongTheSection) {
   build3D(1, 3, 2);
   giveBlocks();
   for (gridcellrec* c : ge3DGrid().cells) {
-    gridcellmodflow& b = *c->data->modflow;
+    mfcellrec& b = *c->data->modflow;
     b.top = c->k == 1 ? 10.0 * c->i + 10.0 : 0.0;
     b.bottom = c->k == 1 ? 0.0 : -10.0;
   }

@@ -67,6 +67,7 @@
 #include "gis/coords/LatLonFolder.h"
 #include "io/datafiles/deletion/MapDataDeletion.h"
 #include "map/features/ui/CoverageModuleInstall.h"
+#include "models/modflow/simulation/ui/ModflowCommands.h"
 #include "platform/Profile.h"
 #include "platform/ui/QtUserInterface.h"
 #include "plots/widget/ui/PlotWindows.h"
@@ -210,6 +211,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   fdiInstallGridModule();
   fdiInstallGridInterface();
   feInstallCoverageModule();
+  mfInstallModflowCommands();
   lnInstallModelRunDispatch();
   bhInstallBoreholeModule();
   bhInstallHorizonsConversions();

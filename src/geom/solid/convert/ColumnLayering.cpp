@@ -51,12 +51,12 @@ void copySolidMaterial(int index, const solidrec* solid) {
 }
 
 void setTopBottom(int index, double top, double bottom) {
-  gridcellmodflow& block = goiCellModflow(cellAt(index));
+  mfcellrec& block = goiCellModflow(cellAt(index));
   block.top = top, block.bottom = bottom;
 }
 
 double centreZ(int index) {
-  const gridcellmodflow& block = goiCellModflow(cellAt(index));
+  const mfcellrec& block = goiCellModflow(cellAt(index));
   return 0.5 * (block.top + block.bottom);
 }
 
@@ -310,7 +310,7 @@ bool goiOverlayEquivalentK(solidintersectlist& list, int column) {
   for (int k = 1; k <= g.layers && ok; ++k) {
     const int index = column + (k - 1) * g.perLayer;
     if (index >= g.cells || !elIsGridCellActive(&cellAt(index))) break;
-    const gridcellmodflow& block = goiCellModflow(cellAt(index));
+    const mfcellrec& block = goiCellModflow(cellAt(index));
     const double top = block.top, bottom = block.bottom, h = top - bottom;
     double upper = top;
     equivalentsums sums;

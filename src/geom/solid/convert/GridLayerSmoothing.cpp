@@ -32,7 +32,7 @@ struct smoothing {
   bool strandShown = false;
   double largest = 0.0;
 
-  gridcellmodflow& block(int c) { return goiCellModflow(*cells[static_cast<std::size_t>(c)]); }
+  mfcellrec& block(int c) { return goiCellModflow(*cells[static_cast<std::size_t>(c)]); }
   bool active(int c) {
     return c >= 0 && static_cast<std::size_t>(c) < ibound.size() && ibound[static_cast<std::size_t>(c)] != 0;
   }
@@ -58,7 +58,7 @@ struct smoothing {
   }
 
   double relativePosition(int n) {
-    const gridcellmodflow& b = block(n);
+    const mfcellrec& b = block(n);
     const int up = above(n);
     const double ta = up >= 0 ? block(up).top : b.top;
     double tn = b.top;
@@ -142,7 +142,7 @@ void smoothing::visit(int c) {
     n.centre = centre(n.index);
     if (!firstLayer && own) n.position = relativePosition(n.index);
   }
-  gridcellmodflow& b = block(c);
+  mfcellrec& b = block(c);
   const int up = above(c), down = below(c);
   if (firstLayer) {
     int count = 0;

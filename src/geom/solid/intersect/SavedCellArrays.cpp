@@ -20,9 +20,9 @@ savedcells saved;
 
 }  // namespace
 
-gridcellmodflow& goiCellModflow(gridcellrec& cell) {
+mfcellrec& goiCellModflow(gridcellrec& cell) {
   if (!cell.data) cell.data = std::make_unique<gridcelldata>();
-  if (!cell.data->modflow) cell.data->modflow = std::make_unique<gridcellmodflow>();
+  if (!cell.data->modflow) cell.data->modflow = std::make_unique<mfcellrec>();
   return *cell.data->modflow;
 }
 
@@ -45,7 +45,7 @@ bool goiCreateTemporaryElevationArrays(int cellCount) {
   }
   for (std::size_t c = 0; c < n; ++c) {
     gridcellrec& cell = *cells[c];
-    const gridcellmodflow& block = goiCellModflow(cell);
+    const mfcellrec& block = goiCellModflow(cell);
     saved.tops[c] = block.top, saved.bottoms[c] = block.bottom, saved.materials[c] = cell.material;
   }
   return true;
@@ -57,7 +57,7 @@ void goiRestoreTemporaryElevationArrays(int cellCount) {
   std::size_t n = std::min(saved.tops.size(), cells.size());
   if (cellCount >= 0) n = std::min(n, static_cast<std::size_t>(cellCount));
   for (std::size_t c = 0; c < n; ++c) {
-    gridcellmodflow& block = goiCellModflow(*cells[c]);
+    mfcellrec& block = goiCellModflow(*cells[c]);
     block.top = saved.tops[c], block.bottom = saved.bottoms[c];
     cells[c]->material = saved.materials[c];
   }

@@ -1,7 +1,7 @@
 #pragma once
 // The 3D grid's cell elevations and materials as they were before a conversion from solids changed
 // them, so that a failed conversion can put them back. Mesh mode neither saves nor writes back.
-struct gridcellmodflow;
+struct mfcellrec;
 struct gridcellrec;
 
 bool goiCreateTemporaryElevationArrays(int cellCount);
@@ -12,7 +12,7 @@ void goiRestoreTemporaryElevationArrays(int cellCount = -1);
 void goiFreeTemporaryElevationArrays();
 
 // The cell's MODFLOW block (its top and bottom), made when it has none.
-gridcellmodflow& goiCellModflow(gridcellrec& cell);
+mfcellrec& goiCellModflow(gridcellrec& cell);
 
 // The flow properties a solid's material gives a cell, kept in the cell's value array at these slots.
 enum CellPropertySlot : int { CELL_HORIZ_K = 0, CELL_VERT_K = 1, CELL_SPECIFIC_STORAGE = 2, CELL_SPECIFIC_YIELD = 3 };

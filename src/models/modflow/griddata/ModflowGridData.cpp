@@ -4,7 +4,6 @@
 
 #include "data/tree/TreeLookups.h"
 #include "data/tree/TreeServices.h"
-#include "models/LayerTables.h"
 
 namespace {
 
@@ -85,20 +84,4 @@ void mfNewZoneBudgetDataSet(int numCells) {
 void mfSetZoneBudgetIds(const std::vector<int>& ids) {
   if (!gridData || !gridData->hasZoneBudgetDataSet) return;
   gridData->zoneBudgetIds = ids;
-}
-
-void mfInitConstantArrayRec(mfarrayrec& rec, int kind) { rec = mfarrayrec{kind, true, 0.0, {}}; }
-
-void mfInsertHFBLayer(int k) {
-  if (gridData) mdInsertLayerCopy(gridData->barriers, k);
-}
-
-void mfDeleteHFBLayer(int k) {
-  if (gridData) mdRemoveLayersBefore(gridData->barriers, k - 1, k);
-}
-
-void mfDeleteHFBBarrier(int k, int index) {
-  if (!gridData || k < 1 || k > static_cast<int>(gridData->barriers.size())) return;
-  std::vector<mfbarrier>& layer = gridData->barriers[k - 1];
-  if (index >= 0 && index < static_cast<int>(layer.size())) layer.erase(layer.begin() + index);
 }

@@ -88,7 +88,7 @@ class ModflowLayersRunTest : public ::testing::Test {
     ASSERT_EQ(nk, 2);
     for (gridcellrec* c : ge3DGrid().cells) {
       c->data = std::make_unique<gridcelldata>();
-      c->data->modflow = std::make_unique<gridcellmodflow>();
+      c->data->modflow = std::make_unique<mfcellrec>();
     }
     ibound.assign(4, 0);
     ibound[static_cast<std::size_t>(cell(1, 0)->id - 1)] = 1;

@@ -67,7 +67,7 @@ class ModflowLayersFixture : public ::testing::Test {
         for (int k = 1; k <= 3; ++k) {
           gridcellrec* c = geGet3DCell(i, j, k);
           c->data = std::make_unique<gridcelldata>();
-          c->data->modflow = std::make_unique<gridcellmodflow>();
+          c->data->modflow = std::make_unique<mfcellrec>();
           c->data->modflow->top = 30.0 - 10.0 * (k - 1) + 2 * (i - 1) + (j - 1);
           c->data->modflow->bottom = c->data->modflow->top - 10.0;
           ibound[c->id - 1] = columnIbound[i - 1][j - 1][k - 1];

@@ -76,7 +76,7 @@ TEST_F(ColumnLayeringTest, AZeroVerticalKInAnEquivalentCellStopsWithItsWarning) 
   mlGetMaterialById(4)->modflow->vertK = 0.0;
   mlGetMaterialById(5)->modflow->vertK = 1.0;
   soSetSolidName(upper, "cap");
-  gridcellmodflow& cell = goiCellModflow(*ge3DGrid().cells[0]);
+  mfcellrec& cell = goiCellModflow(*ge3DGrid().cells[0]);
   cell.top = 10, cell.bottom = 0;
   solidintersectlist list;
   chain(list, {10, 5, 0}, {upper, lower});

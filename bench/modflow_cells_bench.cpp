@@ -1,0 +1,51 @@
+// Giving every cell of a 100 x 100 x 100 3D grid its MODFLOW record against a loop allocating as
+// many cell records.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "geom/grid/GridBuild.h"
+#include "geom/grid/GridCreate.h"
+#include "geom/grid/GridDeletion.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/mesh/ElementRecords.h"
+#include "models/modflow/simulation/PackageRecords.h"
+
+namespace {
+
+constexpr int kCells = 100, kNumCells = kCells * kCells * kCells;
+
+void buildCube() {
+  gridcreaterec p;
+  p.lengthX = p.lengthY = p.lengthZ = 1000.0;
+  p.numCellsX = p.numCellsY = p.numCellsZ = kCells;
+  fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false);
+}
+
+void BM_InitializeCellData(benchmark::State& state) {
+  buildCube();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(mfInitializeCellData(kNumCells));
+    state.PauseTiming();
+    for (gridcellrec* c : ge3DGrid().cells) c->data.reset();
+    state.ResumeTiming();
+  }
+  daDelete3DGridData(0);
+}
+
+void BM_AllocateCellRecords(benchmark::State& state) {
+  for (auto _ : state) {
+    std::vector<std::unique_ptr<mfcellrec>> records(kNumCells);
+    for (auto& r : records) r = std::make_unique<mfcellrec>();
+    benchmark::DoNotOptimize(records.data());
+    state.PauseTiming();
+    records.clear();
+    state.ResumeTiming();
+  }
+}
+
+BENCHMARK(BM_InitializeCellData)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AllocateCellRecords)->Unit(benchmark::kMillisecond);
+
+}  // namespace

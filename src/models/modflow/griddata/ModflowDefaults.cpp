@@ -1,0 +1,142 @@
+#include "models/modflow/griddata/ModflowDefaults.h"
+
+#include <string>
+
+#include "core/settings/SettingsExchange.h"
+#include "core/settings/SettingsStore.h"
+
+namespace {
+
+mfdefaults defaults;
+mfiunitslots slots;
+
+// One section of the store, exchanged key by key in the order given; reading keeps a value whose
+// key is missing or does not parse.
+class Section {
+ public:
+  Section(const char* name, int mode) : name_(name), write_(mode == 1 ? 1 : 0) {
+    if (write_) stBeginSection(name_);
+  }
+  Section& key(const char* k, int& v) { return stExchangeInt(name_, k, &v, write_, 0), *this; }
+  Section& key(const char* k, double& v) { return stExchangeDouble(name_, k, &v, write_, 0), *this; }
+  Section& key(const char* k, float& v) { return stExchangeFloat(name_, k, &v, write_, 0), *this; }
+  Section& key(const char* k, bool& v) {
+    unsigned char c = v ? 1 : 0;
+    stExchangeChar(name_, k, &c, write_, 0);
+    v = c != 0;
+    return *this;
+  }
+
+ private:
+  std::string name_;
+  unsigned char write_;
+};
+
+void exchangeList(const char* section, mflistdefaults& d, int mode) {
+  Section(section, mode).key("Cell by Cell Flow Option", d.cellByCellOption).key("File Unit Number", d.fileUnit);
+}
+
+void exchangeDefaults(mfdefaults& d, int mode) {
+  Section("MODFLOW basic package", mode)
+      .key("Time Units", d.timeUnits)
+      .key("No Flow Head", d.noFlowHead)
+      .key("Separate BUFF/RHS", d.separateBuffRhs)
+      .key("Save Starting Heads", d.saveStartingHeads);
+  Section("MODFLOW block centered flow package", mode)
+      .key("Transient/Steady State", d.transientSteadyState)
+      .key("Data Array/Material IDs", d.dataArraysOrMaterials)
+      .key("Cell by Cell Flow Option", d.bcfCellByCellOption)
+      .key("File Unit Number", d.bcfFileUnit)
+      .key("Dry Cell Head", d.dryCellHead)
+      .key("Vertical Leakance Correction", d.verticalLeakanceCorrection)
+      .key("Allow Wetting", d.allowWetting)
+      .key("WettingFactor", d.wettingFactor)
+      .key("Wetting Iteration Interval", d.wettingInterval)
+      .key("Wetting Equation", d.wettingEquation)
+      .key("Integer Output Format", d.integerPrintCode)
+      .key("Float Output Format", d.floatPrintCode)
+      .key("Use starting heads to compute leakance", d.startingHeadsForLeakance);
+  exchangeList("MODFLOW river package", d.river, mode);
+  Section("MODFLOW stream package", mode)
+      .key("Compute Stage", d.computeStage)
+      .key("Stage Constant", d.stageConstant)
+      .key("Cell by Cell Flow Option", d.stream.cellByCellOption)
+      .key("File Unit Number", d.stream.fileUnit)
+      .key("Out of Reach Flow Option", d.outOfReachFlowOption)
+      .key("Out of Reach File Unit Number", d.outOfReachFileUnit);
+  exchangeList("MODFLOW drain package", d.drain, mode);
+  exchangeList("MODFLOW general head boundary package", d.generalHead, mode);
+  exchangeList("MODFLOW well package", d.well, mode);
+  Section("MODFLOW recharge package", mode)
+      .key("Recharge Option", d.recharge.option)
+      .key("Save To File", d.recharge.saveToFile)
+      .key("File Unit Number", d.recharge.fileUnit);
+  Section("MODFLOW evapotranspiration package", mode)
+      .key("Evapotranspiration Option", d.evapotranspiration.option)
+      .key("Save To File", d.evapotranspiration.saveToFile)
+      .key("File Unit Number", d.evapotranspiration.fileUnit);
+  Section("MODFLOW SIP Package", mode)
+      .key("Max. Iterations per Time Step", d.sipMaxIterations)
+      .key("Number Of Iteration Parameters", d.sipNumParameters)
+      .key("Acceleration Parameter", d.sipAcceleration)
+      .key("Head Change Criteria For Convergence", d.sipHeadChange)
+      .key("Print-Out Interval", d.sipPrintInterval)
+      .key("Iteration Parameter Seed", d.sipSeedSwitch)
+      .key("User Entered Seed", d.sipSeed);
+  Section("MODFLOW PCG2 Package", mode)
+      .key("Maximum Outer Iterations", d.pcgOuterIterations)
+      .key("Maximum Inner Iterations", d.pcgInnerIterations)
+      .key("Matrix Preconditioning Method", d.pcgPreconditioning)
+      .key("Relaxation Parameter", d.pcgRelaxation)
+      .key("Use Same Decomp. For Mult. Calls.", d.pcgSameDecomposition)
+      .key("Eigenvalue Option", d.pcgEigenvalueOption)
+      .key("Head Change Criterion For Convergence", d.pcgHeadChange)
+      .key("Residual Criterion For Convergence", d.pcgResidual)
+      .key("Print-out Interval", d.pcgPrintInterval)
+      .key("Solver Printing Controls", d.pcgPrintControls);
+  Section("MODFLOW SSOR Package", mode)
+      .key("Maximum Iterations per Time Step", d.ssorMaxIterations)
+      .key("Acceleration Parameter", d.ssorAcceleration)
+      .key("Head Change Criteria For Convergence", d.ssorHeadChange)
+      .key("Print-out Interval", d.ssorPrintInterval);
+  Section("MODFLOW output control", mode)
+      .key("Head File Unit Number", d.headUnit)
+      .key("Head Format", d.headFormat)
+      .key("Drawdown File Unit Number", d.drawdownUnit)
+      .key("Drawdown Format", d.drawdownFormat);
+}
+
+}  // namespace
+
+mfdefaults& mfDefaults() { return defaults; }
+mfiunitslots& mfIunitSlots() { return slots; }
+
+void mfLoadIunitSettings(int mode) {
+  if (mode == 0 || mode == 2) slots = mfiunitslots{};
+  if (mode == 2) return;
+  mfiunitslots& s = slots;
+  Section("MODFLOW IUNIT set up", mode)
+      .key("BAS1", s.bas1)
+      .key("BCF3", s.bcf3)
+      .key("WEL1", s.wel1)
+      .key("DRN1", s.drn1)
+      .key("RIV1", s.riv1)
+      .key("EVT1", s.evt1)
+      .key("GHB1", s.ghb1)
+      .key("RCH1", s.rch1)
+      .key("OUT1", s.out1)
+      .key("SLVR", s.slvr)
+      .key("HFB1", s.hfb1)
+      .key("STR1", s.str1)
+      .key("CHD1", s.chd1)
+      .key("BCF2", s.bcf2)
+      .key("BCF1", s.bcf1)
+      .key("MNW1", s.mnw1)
+      .key("LAK3", s.lak3);
+}
+
+void mfLoadModflowSettings(int mode) {
+  mfLoadIunitSettings(mode);
+  if (mode == 0 || mode == 2) defaults = mfdefaults{};
+  if (mode == 0 || mode == 1) exchangeDefaults(defaults, mode);
+}

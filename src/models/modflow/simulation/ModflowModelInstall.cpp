@@ -1,0 +1,89 @@
+#include "models/modflow/simulation/ModflowModelInstall.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "geom/grid/GridModels.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/mesh/ElementRecords.h"
+#include "models/modflow/ModflowArrays.h"
+#include "models/modflow/simulation/CellArrayValues.h"
+#include "models/modflow/simulation/Simulation.h"
+#include "models/modflow/simulation/SimulationLifecycle.h"
+#include "models/modflow/simulation/StressPeriods.h"
+#include "models/times/SimulatorTimes.h"
+
+namespace {
+
+bool hasCellRecords() {
+  const std::vector<gridcellrec*>& cells = ge3DGrid().cells;
+  return mfSimulation() && !cells.empty() && cells.front()->data && cells.front()->data->modflow;
+}
+
+bool getArray(int code, std::vector<double>& values) {
+  if (!hasCellRecords()) return false;
+  values.clear();
+  for (const gridcellrec* cell : ge3DGrid().cells)
+    values.push_back(cell->data && cell->data->modflow ? mfCellArrayValue(*cell->data->modflow, code) : 0.0);
+  return true;
+}
+
+void setArray(int code, const std::vector<double>& values) {
+  if (!hasCellRecords()) return;
+  const std::vector<gridcellrec*>& cells = ge3DGrid().cells;
+  for (size_t c = 0; c < cells.size() && c < values.size(); ++c)
+    if (cells[c]->data && cells[c]->data->modflow) mfSetCellArrayValue(*cells[c]->data->modflow, code, values[c]);
+}
+
+bool referenceDate(EDate& date) {
+  if (!mfSimulation() || !mfReferenceTime().used) return false;
+  date = fnDateFromRefTime(mfReferenceTime());
+  return date.valid;
+}
+
+// The end of every time step, or of each period's last one when output comes only there; dates
+// when the simulation has a reference time.
+void outputTimes(std::vector<double>& times) {
+  const EMfModelData* data = mfModelData().get();
+  if (!data || !mfSimulation()) return;
+  const bool lastOnly = mfSimulation()->outputAtLastStepOnly;
+  EDate reference;
+  const bool dated = referenceDate(reference);
+  for (int p = 0; p < mfGetNumStressPeriods(); ++p) {
+    const int steps = std::max(1, data->GetNumTimeSteps(p));
+    for (int s = lastOnly ? steps : 1; s <= steps; ++s) {
+      const double t = mfGetTimeInTimeStep(p, s, 1.0);
+      times.push_back(dated ? reference.days + fnTimeSpanFromCurrentUnits(t) : t);
+    }
+  }
+}
+
+ModflowFlowPackage flowPackage() {
+  const EMfSimulation* s = mfSimulation().get();
+  if (s && s->UsesLPF()) return ModflowFlowPackage::Lpf;
+  if (s && s->UsesHUF()) return ModflowFlowPackage::Huf;
+  return ModflowFlowPackage::Bcf;
+}
+
+}  // namespace
+
+void mfInstallModflowModel() {
+  fdiSetGridModelHooks(GridModel::Modflow, {[] { return mfSimulation() != nullptr; },
+                                            [] { mfDeleteSimulation(false); }});
+  fdiSetModflowFlowPackageQuery(flowPackage);
+  ModflowArrayAccess access;
+  access.exists = [] { return mfSimulation() != nullptr; };
+  access.getIbound = [](std::vector<int>& ibound) {
+    std::vector<double> values;
+    if (!getArray(10, values)) return false;
+    ibound.assign(values.begin(), values.end());
+    return true;
+  };
+  access.getArray = getArray;
+  access.setArray = setArray;
+  mfSetArrayAccess(std::move(access));
+  smSetSimulatorTimeQueries(TimedSimulator::Modflow,
+                            {[] { return mfSimulation() && mfSimulation()->steadyState == 0; }, outputTimes,
+                             referenceDate});
+}

@@ -1,0 +1,24 @@
+#include "models/modflow/simulation/ModflowServices.h"
+
+#include <utility>
+
+namespace {
+
+ModflowServices services;
+
+void run(const std::function<void()>& part) {
+  if (part) part();
+}
+
+}  // namespace
+
+void mfSetServices(ModflowServices given) { services = std::move(given); }
+
+void ptBuildModflowItems() { run(services.buildTreeItems); }
+void mcCloseModelChecker() { run(services.closeModelChecker); }
+void mfiCloseUnitFiles() { run(services.closeUnitFiles); }
+void mpInitializeSimulation() { run(services.initializeModpath); }
+
+bool mfOpenNewSimulationOptions(int kind) {
+  return !services.openNewSimulationOptions || services.openNewSimulationOptions(kind);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// What the MODFLOW simulation asks of modules that come later: the project tree's MODFLOW items,
+// the model checker, the importer's unit files, the MODPATH data of a simulation and the options
+// dialog after New Simulation. Each owner installs its part; a part not installed does nothing (the
+// options dialog then counts as accepted).
+#include <functional>
+
+struct ModflowServices {
+  std::function<void()> buildTreeItems;
+  std::function<void()> closeModelChecker;
+  std::function<void()> closeUnitFiles;
+  std::function<void()> initializeModpath;
+  std::function<bool(int kind)> openNewSimulationOptions;
+};
+
+void mfSetServices(ModflowServices services);
+
+// Rebuilds the MODFLOW items of the project tree.
+void ptBuildModflowItems();
+// Closes the model checker when it shows MODFLOW.
+void mcCloseModelChecker();
+// Closes every file still open in the importer's table of unit files and frees the table.
+void mfiCloseUnitFiles();
+// The MODPATH data of a new simulation.
+void mpInitializeSimulation();
+// The options of a just-created simulation (kind 0); true on OK.
+bool mfOpenNewSimulationOptions(int kind);
+
+// The MODPATH face codes a new recharge or ET record takes.
+inline constexpr int kRechargeItopDefault = 1, kEtItopDefault = 1;

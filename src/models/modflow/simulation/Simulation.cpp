@@ -1,0 +1,39 @@
+#include "models/modflow/simulation/Simulation.h"
+
+#include "base/io/FileNames.h"
+#include "data/DataSetList.h"
+
+namespace {
+
+std::unique_ptr<EMfSimulation> simulation;
+bool modflowPresent = false;
+bool filesWritten = false;
+reftimerec referenceTime;
+
+}  // namespace
+
+EMfSimulation::EMfSimulation(const std::string& name) : name(name) {
+  ioRemoveExtension(this->name);
+  mfResetReferenceTime();
+}
+
+EMfSimulation::~EMfSimulation() = default;
+
+int EMfSimulation::RunMode() const {
+  const bool a = runFlags[0], b = runFlags[1], c = runFlags[2];
+  if (a && b && c) return 4;
+  if (a && b) return 2;
+  if (a && !c) return 1;
+  if (c && !a && !b) return 3;
+  return 0;
+}
+
+std::unique_ptr<EMfSimulation>& mfSimulation() { return simulation; }
+bool& mfModflowPresent() { return modflowPresent; }
+bool& mfFilesWritten() { return filesWritten; }
+reftimerec& mfReferenceTime() { return referenceTime; }
+
+void mfResetReferenceTime() {
+  referenceTime = reftimerec{};
+  referenceTime.used = false;
+}

@@ -1,0 +1,117 @@
+#pragma once
+// The MODFLOW simulation record and the global state that marks a simulation as present. The
+// record is a leading parameter-estimation part followed by the simulation's own fields; importers
+// construct it and rely on every field starting at the value given here. Fields that no MODFLOW
+// data-model routine reads keep neutral names; their option dialogs give them their meaning.
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "data/RefTime.h"
+
+class functionlisttype;
+
+struct mfgmgsettings {
+  double innerResidual = 0.001, outerResidual = 0.001, damping = 0.5, relaxation = 1.0;
+  int maxOuterIterations = 50, maxInnerIterations = 50;
+  int smoothing = 0;    // 0 ILU, 1 SGS
+  int dampingKind = 0;  // 0 constant, 1 adaptive
+  int coarsening = 0;
+  int further = 4;
+};
+
+struct mflmgsettings {
+  double values[3] = {3.2, 2.2, 5.4};
+  int switchValue = 1;
+  int accelerationType = 0;
+  double acceleration = 1.0, maxAcceleration = 1.0, minAcceleration = 0.2;
+  int maxOuterIterations = 25, maxInnerIterations = 50;
+  double budgetClosure = 0.01;
+  int printing = 0;
+};
+
+struct mfparameterestimation {
+  int option1 = 0, option2 = 0;
+  std::unique_ptr<std::vector<std::string>> parameters;  // null: no parameter file
+  std::vector<int> growable;
+  std::set<int> ordered;
+  bool flag6 = true, flag7 = false;
+  int count8 = 500;
+  double real9 = 2.0, real10 = 0.01, real11 = 0.0;
+  bool flag12 = false, flag13 = true, flag14 = false, flag15 = false;
+  int noptmax = 20, nphistp = 3, maxreliter = 3;
+  double phiredstp = 0.005;
+  int nrelpar = 3;
+  double relparstp = 0.005, nphinored = 5.0, facparmax = 5.0;
+  int imdercalc = 0;
+  bool icov = true, icor = true, ieig = true;
+  double regulThird = 0.0, regulFirst = 0.001, regulSecond = 0.0011;
+  double priorpow = 1.0;
+  bool aui = false;
+  bool flag33 = true;
+};
+
+// An object named on the "STO" card: its key, a text and a number.
+struct mfstoobject {
+  std::string key, text;
+  int number = 0;
+};
+
+class EMfSimulation {
+ public:
+  // The name loses its extension; the simulation reference time is reset.
+  explicit EMfSimulation(const std::string& name);
+  ~EMfSimulation();
+  EMfSimulation(const EMfSimulation&) = delete;
+  EMfSimulation& operator=(const EMfSimulation&) = delete;
+
+  bool UsesLPF() const { return usesLpf; }
+  bool UsesHUF() const { return usesHuf; }
+
+  mfparameterestimation estimation;
+  mfgmgsettings gmg;
+  mflmgsettings lmg;
+  bool freeFormatArrays = true;
+  std::unique_ptr<functionlisttype> datasets;  // holds the zone-budget dataset
+  bool useBinary = false;
+  int fourValues[4] = {0, 0, 0, 0};
+  std::string name;
+  int int41 = 0;
+  std::string string42;
+  int steadyState = 1;
+  std::string string44, string45;
+  mfstoobject stoObjects[2];
+  int runMethod = 0;
+  bool runFlags[3] = {false, false, false};
+  bool usesLpf = true, usesHuf = false;
+  bool inverseModel = true, secondInverseModel = false;
+  int sto3 = 50, sto1 = 0, sto2 = 0;
+  bool sto4 = true;
+  std::vector<int> growable60;
+  double groupWeights[6] = {1.0, 1.0, 1.0, 1.0, 1.0, 1.0};
+  bool printHeads = false, saveHeads = true, printDrawdown = false, saveDrawdown = false;
+  bool outputAtLastStepOnly = false;
+  bool listOutputFile = true;
+  bool flag68 = false;
+  bool standardLinkHeader = true;
+  int computeObsFlow = 1;
+  int echoArrays = -1;  // -1 off, 0 on
+  bool flag72 = false;
+  std::vector<int> riverObservations, drainObservations, generalHeadObservations;
+  std::vector<std::unique_ptr<int>> owned76, owned77, owned78;
+
+  // The run mode the three run flags encode: 1, 2, 4, 3 or 0.
+  int RunMode() const;
+};
+
+// The current simulation; null when none.
+std::unique_ptr<EMfSimulation>& mfSimulation();
+// Set by the basic package's initialiser, cleared when it is deleted.
+bool& mfModflowPresent();
+// Set by the writer once the simulation's files are written; cleared by New and Delete.
+bool& mfFilesWritten();
+// The simulation's reference time, with whether it is used.
+reftimerec& mfReferenceTime();
+// 1900-01-01 00:00:00, not used.
+void mfResetReferenceTime();

@@ -1,0 +1,173 @@
+#include "models/modflow/simulation/SimulationLifecycle.h"
+
+#include <cstdlib>
+#include <new>
+
+#include "base/Messages.h"
+#include "core/project/ProjectFileEntries.h"
+#include "core/project/ProjectState.h"
+#include "data/tree/Questions.h"
+#include "geom/grid/GridModels.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/grid/GridRenumber.h"
+#include "geom/grid/LayerContourArrays.h"
+#include "geom/grid/ModelDisplayOptions.h"
+#include "geom/grid/TrueLayers.h"
+#include "models/modflow/griddata/BarrierData.h"
+#include "models/modflow/griddata/ModflowGridData.h"
+#include "models/modflow/simulation/ModflowServices.h"
+#include "models/modflow/simulation/PackageRecords.h"
+#include "models/modflow/simulation/Simulation.h"
+#include "models/modflow/simulation/StressPeriods.h"
+#include "platform/MessageBoxes.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+constexpr int kModflowI = -2, kModflowJ = 1, kModflowK = -3;
+constexpr unsigned kUnsavedModelBits = PM_MODFLOW | PM_TRANSPORT | PM_MODPATH;
+
+struct Axis {
+  int v[3] = {0, 0, 0};
+};
+
+Axis unitVector(int code) {
+  Axis a;
+  a.v[std::abs(code) - 1] = code > 0 ? 1 : -1;
+  return a;
+}
+
+bool askYesNo(int type, const char* text) {
+  bool yes = false;
+  utAskYesNo(type, text, &yes, nullptr);
+  return yes;
+}
+
+bool okCancel(int type, const char* text) {
+  bool ok = false;
+  utMessageOkCancel(type, text, &ok);
+  return ok;
+}
+
+// Brings the grid into MODFLOW's numbering, asking first; false when the user declined.
+bool orientGrid() {
+  gridrec& g = ge3DGrid();
+  int i = g.iAxis, j = g.jAxis, k = g.kAxis;
+  if (!mfiCheckGridOrientation(i, j, k)) {
+    if (!askYesNo(MSG_WARNING, "Current orientation does not match MODFLOW format.  Reorient grid?")) return false;
+    k = -k;
+  } else if (i == kModflowI && j == kModflowJ && k == kModflowK) {
+    return true;
+  } else {
+    if (!askYesNo(MSG_ERROR, "The True Layer option is not supported with the current grid IJK orientation.  "
+                             "Reorient grid?"))
+      return false;
+    i = kModflowI, j = kModflowJ, k = kModflowK;
+  }
+  if (g.scalarData.count() + g.vectorData.count() >= 2 &&
+      !okCancel(MSG_WARNING, "Reorienting grid will delete all data sets."))
+    return false;
+  geRenumber3DGrid(i, j, k, g.iAxis, g.jAxis, g.kAxis);
+  return true;
+}
+
+// The table of a new simulation: one period of ten steps, unless the transport model holds one.
+void createStressPeriods() {
+  if (!mfDeleteStressPeriodsIfUnused(kCallerModflow)) return;
+  mfSetNumStressPeriods(1);
+  mfstressperiodrec period;
+  period.length = 1.0;
+  period.numTimeSteps = 10;
+  mfSetStressPeriod(0, kCallerInitialisation, period);
+}
+
+}  // namespace
+
+bool mfiCheckGridOrientation(int iAxis, int jAxis, int kAxis) {
+  const Axis a = unitVector(jAxis), b = unitVector(iAxis), k = unitVector(kAxis);
+  const int cross[3] = {a.v[1] * b.v[2] - a.v[2] * b.v[1], a.v[2] * b.v[0] - a.v[0] * b.v[2],
+                        a.v[0] * b.v[1] - a.v[1] * b.v[0]};
+  return cross[0] == k.v[0] && cross[1] == k.v[1] && cross[2] == k.v[2];
+}
+
+bool mfNewSimulation() {
+  gridrec& g = ge3DGrid();
+  if (!g.exists()) return false;
+  if (g.gridType != kCellCentred) {
+    utMessage(MSG_WARNING, "You can not initialize MODFLOW with a mesh centered grid. Create a cell centered grid "
+                           "to be able to initialize MODFLOW.");
+    return false;
+  }
+  if (!orientGrid()) return false;
+  if (mfSimulation() && !okCancel(MSG_WARNING, "This will delete all current MODFLOW data ")) return false;
+  // The new object first: out of memory, the old simulation stays.
+  std::unique_ptr<EMfSimulation> made;
+  try {
+    made = std::make_unique<EMfSimulation>("");
+  } catch (const std::bad_alloc&) {
+    utOutOfMemory("mfNewSimulation");
+    return false;
+  }
+  mfFilesWritten() = false;
+  mfDeleteSimulation(false);
+  mfSimulation() = std::move(made);
+  mfNewGridData();
+  int ni = 0, nj = 0, nk = 0;
+  g.GetDimensions(&ni, &nj, &nk);
+  mfInitializeCellData(ni * nj * nk);
+  mfpackages& p = mfPackages();
+  mfInitializeBasic(p.basic);
+  if (p.basic) mfInitializePackages(p.basic->iunit);
+  createStressPeriods();
+  tlPositionGridNodes();
+  mfResetReferenceTime();
+  mpInitializeSimulation();
+  drRequestRedraw(0);
+  setProjectModifiedFlags(PM_MODFLOW, 1);
+  return true;
+}
+
+void mfDeleteSimulation(bool keepTree) {
+  mfSimulation().reset();
+  mfDeleteRiver();
+  mfDeleteStream();
+  mfDeleteWell();
+  mfDeleteDrain();
+  mfDeleteGeneralHead();
+  mfDeleteSpecHead();
+  mfDeleteBarriers(mfBarrierData());
+  mfDeleteET();
+  mfDeleteRecharge();
+  mfDeleteSIP();
+  mfDeleteSSOR();
+  mfDeletePCG2();
+  mfDeleteOutput();
+  mfDeleteBCF();
+  if (mfPackages().basic) {
+    mfDeleteBasic();
+    mfDeleteStressPeriodsIfUnused(mtSimulationExists() ? kCallerModflow : kCallerInitialisation);
+  }
+  mfDeleteGridData();
+  mfDeleteCellData();
+  mfiCloseUnitFiles();
+  gdModflowDisp.gdSetGridDisplayDirty(true);
+  if (!keepTree) ptBuildModflowItems();
+}
+
+void mfOnDeleteSimulation(bool keepTree) {
+  if (testProjectModifiedFlags(kUnsavedModelBits) != 0) {
+    ouBeep();
+    const int answer = utMessageYesNoCancel(MSG_WARNING, "Do you want to save your changes?");
+    if (answer == -1) return;
+    if (answer == 1) daSaveProject(false);
+  }
+  mfFilesWritten() = false;
+  setProjectModifiedFlags(kUnsavedModelBits, 0);
+  mcCloseModelChecker();
+  mfDeleteSimulation(keepTree);
+  fdiDeleteGridModel(GridModel::Modpath);
+  fdiDeleteGridModel(GridModel::Transport);
+  mfModflowPresent() = false;
+  gdClearGridDisplayData(kClearGridContourLists | kClearLayerContoursBuilt | kResetLayerContourArrays);
+  drRequestRedraw(0);
+}

@@ -1,0 +1,134 @@
+// Array records and array controls: grid row and column edits, comparisons and the exchanges with
+// the 2D grid and the cell records.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ModflowFixture.h"
+#include "data/DataSet.h"
+#include "geom/grid/GridQueries.h"
+#include "geom/mesh/ElementRecords.h"
+#include "models/modflow/simulation/ArrayGridExchange.h"
+
+namespace {
+
+class ArrayControlTest : public ModflowFixture {
+ protected:
+  // A stored control of one column whose rows hold 1, 2, ... rows.
+  static EArrayControl rowNumbers(int rows) {
+    EArrayControl a;
+    a.createAndInitCells(0.0, 1, rows);
+    for (int r = 0; r < rows; ++r) (*a.LoadValues())[0][r] = r + 1;
+    a.FlushValues();
+    a.freeCells();
+    return a;
+  }
+  static std::vector<double> column(const EArrayControl& a) {
+    std::vector<double> out;
+    for (int r = 0; r < a.rows(); ++r) {
+      double v = 0.0;
+      a.GetValue(r, 0, v);
+      out.push_back(v);
+    }
+    return out;
+  }
+};
+
+TEST_F(ArrayControlTest, RowEditsRepeatOrDropRowsAndRefuseRangesTheyCannotServe) {
+  struct Case {
+    const char* name;
+    bool (*edit)(EArrayControl&);
+    bool done;
+    std::vector<double> rows;
+  } cases[] = {
+      {"insert after the last", [](EArrayControl& a) { return a.insertGridRow(5); }, true, {1, 2, 3, 4, 5, 5}},
+      {"insert after row 2", [](EArrayControl& a) { return a.insertGridRow(2); }, true, {1, 2, 2, 3, 4, 5}},
+      {"insert at 0", [](EArrayControl& a) { return a.insertGridRow(0); }, false, {1, 2, 3, 4, 5}},
+      {"delete 2 to 3", [](EArrayControl& a) { return a.deleteGridRows(2, 3); }, true, {1, 4, 5}},
+      {"delete to the last row", [](EArrayControl& a) { return a.deleteGridRows(4, 5); }, false, {1, 2, 3, 4, 5}},
+      {"delete an empty range", [](EArrayControl& a) { return a.deleteGridRows(3, 2); }, false, {1, 2, 3, 4, 5}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EArrayControl a = rowNumbers(5);
+    EXPECT_EQ(c.edit(a), c.done);
+    EXPECT_EQ(column(a), c.rows);
+    EXPECT_FALSE(a.isLoaded()) << "an edit leaves the values stored";
+  }
+}
+
+TEST_F(ArrayControlTest, ValuesOutsideTheArrayReadAsZeroAndAreNotWritten) {
+  EArrayControl a = rowNumbers(3);
+  double v = 7.0;
+  EXPECT_FALSE(a.GetValue(3, 0, v));
+  EXPECT_EQ(v, 0.0);
+  a.SetValue(-1, 0, 9.0);
+  a.SetValue(1, 0, 9.0);
+  EXPECT_EQ(column(a), (std::vector<double>{1, 9, 3}));
+}
+
+TEST_F(ArrayControlTest, RecordsCompareByTheirSettingsAndWhetherTheyHoldValues) {
+  arrayrec a, b;
+  mfInitConstantArrayRec(a, kRealArray);
+  mfInitConstantArrayRec(b, kRealArray);
+  EXPECT_TRUE(mfArrayRecEquals(a, b));
+  a.values = {{1.0}};
+  EXPECT_FALSE(mfArrayRecEquals(a, b));
+  b.values = {{2.0}};
+  EXPECT_TRUE(mfArrayRecEquals(a, b));
+  b.value = 2.0;
+  EXPECT_FALSE(mfArrayRecEquals(a, b));
+}
+
+TEST_F(ArrayControlTest, The2DGridExchangesClampCheckTheSizeAndRangeOverActiveCells) {
+  build3D(2, 1, 1);  // one row of two columns
+  build2D(2, 1);
+  arrayrec rec;
+  mfInitConstantArrayRec(rec, kRealArray);
+  rec.values = {{-3.0}, {12.0}};
+  rec.value = 2.0;
+  mfArrayValuesTo2DGridDataSet(rec, "exported");
+  functionrec* exported = ge2DGrid().scalarData.GetActive(false);
+  ASSERT_TRUE(exported);
+  EXPECT_EQ(exported->GetTimestepMin(0), -6.0);
+  EXPECT_EQ(exported->GetTimestepMax(0), 24.0);
+
+  arrayrec back;
+  mfArrayFrom2DGridDataSet(back, *exported, 0, true, 0, 10);
+  EXPECT_EQ(back.values, (mfmatrix{{0.0}, {10.0}}));
+  EXPECT_EQ(back.value, 1.0);
+
+  for (int id = 1; id <= ge2DGrid().NumCells(); ++id) ge2DGrid().SetCellActive(id, false);
+  mfArrayValuesTo2DGridDataSet(rec, "inactive");
+  functionrec* inactive = ge2DGrid().scalarData.GetActive(false);
+  ASSERT_NE(inactive, exported);
+  EXPECT_EQ(inactive->GetTimestepMin(0), 0.0);
+  EXPECT_EQ(inactive->GetTimestepMax(0), 1.0);
+}
+
+TEST_F(ArrayControlTest, A2DGridOfAnotherSizeIsRefused) {
+  build3D(2, 1, 1);
+  build2D(3, 1);
+  mfArrayValuesTo2DGridDataSet(arrayrec{kArrayConstant, 1.0, -1, {}}, "constant");
+  arrayrec rec;
+  mfArrayFrom2DGridDataSet(rec, *ge2DGrid().scalarData.GetActive(false), 0, false, 0, 0);
+  EXPECT_TRUE(asked("2D grid does not match 3D grid.  Operation aborted."));
+  EXPECT_FALSE(rec.hasValues());
+}
+
+TEST_F(ArrayControlTest, ALayerArrayFromTheCellsTakesTheKindsField) {
+  newSimulation(2, 2, 2);
+  geGet3DCell(1, 2, 2)->data->modflow->ibound = -1;
+  geGet3DCell(2, 1, 2)->data->modflow->top = 4.5;
+  struct Case {
+    int code;
+    mfmatrix values;
+  } cases[] = {{10, {{1, 1}, {-1, 1}}}, {50, {{1, 1}, {1, 1}}}, {18, {{0, 4.5}, {0, 0}}}, {51, {{0.3, 0.3}, {0.3, 0.3}}}};
+  for (const Case& c : cases) {
+    arrayrec rec;
+    EXPECT_TRUE(mfFillArrayFromMaterials(rec, c.code, 2, 0));
+    EXPECT_EQ(rec.values, c.values) << "code " << c.code;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+// The MODFLOW defaults and IUNIT slots against the settings store.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "ModflowFixture.h"
+#include "core/settings/SettingsStore.h"
+#include "models/modflow/griddata/FlowPackageRecord.h"
+
+namespace {
+
+class ModflowDefaultsTest : public ModflowFixture {
+ protected:
+  void TearDown() override {
+    stClearSettings();
+    std::filesystem::remove(path);
+    ModflowFixture::TearDown();
+  }
+  void readSettings(const std::string& text) {
+    std::ofstream(path) << text;
+    ASSERT_TRUE(stReadSettingsFile(path));
+    mfLoadModflowSettings(0);
+  }
+
+  // One file per process: the tests run side by side as separate processes.
+  std::string path =
+      (std::filesystem::temp_directory_path() / ("modflow_defaults_test-" + std::to_string(getpid()) + ".txt"))
+          .string();
+};
+
+TEST_F(ModflowDefaultsTest, ResettingGivesTheBuiltInValuesAndNoOutOfReachDefault) {
+  mfDefaults().outOfReachFlowOption = 4;
+  mfDefaults().outOfReachFileUnit = 9;
+  mfIunitSlots().rch1 = 3;
+  mfLoadModflowSettings(2);
+  EXPECT_EQ(mfDefaults().outOfReachFlowOption, 0);
+  EXPECT_EQ(mfDefaults().outOfReachFileUnit, 0);
+  EXPECT_EQ(mfIunitSlots().rch1, 8);
+}
+
+TEST_F(ModflowDefaultsTest, StoredValuesReachNewRecordsAndMissingOnesKeepTheirDefaults) {
+  readSettings(
+      "[MODFLOW IUNIT set up]\nRCH1=3\n"
+      "[MODFLOW block centered flow package]\nWettingFactor=2.5\nFile Unit Number=not a number\n"
+      "[MODFLOW SSOR Package]\nMaximum Iterations per Time Step=75\n");
+  newSimulation(2, 2, 1);
+  EXPECT_EQ(mfBcfRecord()->dryCellHead, -888.0f);
+  EXPECT_EQ(mfBcfRecord()->wettingFactor, 2.5);
+  EXPECT_EQ(mfBcfRecord()->fileUnit, 40);
+  EXPECT_EQ(mfPackages().basic->noFlowHead, -999.0f);
+  EXPECT_EQ(mfPackages().ssor->mxiter, 75);
+  EXPECT_FALSE(mfPackages().recharge) << "slot 8 is not the recharge switch any more";
+
+  mfDeleteSimulation(true);
+  ASSERT_TRUE(mfInitializeBasic(mfPackages().basic));
+  int* iunit = mfPackages().basic->iunit;
+  iunit[3] = 1;
+  mfInitializePackages(iunit);
+  EXPECT_TRUE(mfPackages().recharge);
+}
+
+}  // namespace

@@ -17,6 +17,7 @@
 #include "edit/selection/TinSelections.h"
 #include "io/project/ProjectCommands.h"
 #include "io/project/ProjectReader.h"
+#include "io/project/SaveTempFiles.h"
 #include "io/project/kinds/FileDialogRequest.h"
 #include "io/project/kinds/FileFilters.h"
 #include "io/project/kinds/FileKinds.h"
@@ -61,6 +62,7 @@ bool readsHere(const std::string& fileName, unsigned options) {
 bool readProject(const FileReader& reader, const FileReadRequest& request) {
   const bool importing = (request.options & OPEN_IMPORT_INTO_PROJECT) != 0;
   if (!daIsProjectFile(request.file, request.fullPath)) return false;
+  if (request.kind == FK_PROJECT) daRemoveStaleSaveFiles(ouGetFilePath(request.fullPath));
   if (request.kind == FK_TEMPLATE || !importing) {
     daDeleteAllData(0);
     setProjectModifiedFlags(PM_ALL, 0);

@@ -62,7 +62,6 @@ bool readsHere(const std::string& fileName, unsigned options) {
 bool readProject(const FileReader& reader, const FileReadRequest& request) {
   const bool importing = (request.options & OPEN_IMPORT_INTO_PROJECT) != 0;
   if (!daIsProjectFile(request.file, request.fullPath)) return false;
-  if (request.kind == FK_PROJECT) daRemoveStaleSaveFiles(ouGetFilePath(request.fullPath));
   if (request.kind == FK_TEMPLATE || !importing) {
     daDeleteAllData(0);
     setProjectModifiedFlags(PM_ALL, 0);
@@ -92,6 +91,8 @@ bool dispatch(const FileReadRequest& request) {
     reportNotRecognizable(request.fileName);
     return false;
   }
+  // A save killed in the project's folder left its file there; projects are saved as ZOPA files.
+  if (request.kind == FK_PROJECT || request.kind == FK_ZOPA) daRemoveStaleSaveFiles(ouGetFilePath(request.fullPath));
   if (request.kind == FK_PROJECT || request.kind == FK_TEMPLATE) return readProject(found->second, request);
   return found->second(request);
 }

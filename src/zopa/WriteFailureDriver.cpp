@@ -61,7 +61,8 @@ H5FD_t* openFile(const char* name, unsigned flags, hid_t, haddr_t) {
   const int fd = ::open(name, mode | O_CLOEXEC, 0666);
   struct stat status {};
   if (fd < 0 || ::fstat(fd, &status) != 0) {
-    recordFailure(name, errno);
+    // The library first opens without creating, to learn whether the file is open already.
+    if (flags & H5F_ACC_CREAT) recordFailure(name, errno);
     if (fd >= 0) ::close(fd);
     return nullptr;
   }
@@ -184,19 +185,19 @@ H5FD_class_t driverClass() {
   return c;
 }
 
+}  // namespace
+
 // Registered again after the library was closed and reopened.
-hid_t driverId() {
+hid_t xfiWriteFailureDriver() {
   static const H5FD_class_t cls = driverClass();
   static hid_t id = -1;
   if (id < 0 || H5Iis_valid(id) <= 0) id = H5FDregister(&cls);
   return id;
 }
 
-}  // namespace
-
 hid_t xfiWriteFailureAccess() {
   const hid_t access = H5Pcreate(H5P_FILE_ACCESS);
-  if (access >= 0 && H5Pset_driver(access, driverId(), nullptr) < 0) {
+  if (access >= 0 && H5Pset_driver(access, xfiWriteFailureDriver(), nullptr) < 0) {
     H5Pclose(access);
     return -1;
   }

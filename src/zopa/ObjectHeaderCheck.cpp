@@ -5,15 +5,14 @@
 
 #include <cstdint>
 #include <cstring>
+#include <set>
 #include <vector>
 
 #include "zopa/H5Handle.h"
-#include "zopa/WriteFailureDriver.h"
 
 namespace {
 
 constexpr std::uint16_t kContinuationMessage = 0x10;
-constexpr int kMostChunks = 64;
 
 std::uint64_t littleEndian(const unsigned char* bytes, std::size_t count) {
   std::uint64_t value = 0;
@@ -66,7 +65,7 @@ bool firstChunk(const HeaderFile& file, std::uint64_t address, Chunk* chunk, int
 }
 
 // Adds the continuation chunks the chunk's messages name; false when the chunk is not in the file.
-bool continuations(const HeaderFile& file, const Chunk& chunk, int version, bool creationOrder,
+bool continuations(const HeaderFile& file, Chunk chunk, int version, bool creationOrder,
                    std::vector<Chunk>* found) {
   std::vector<unsigned char> bytes;
   if (!file.read(chunk.at, chunk.size, &bytes)) return false;
@@ -91,19 +90,20 @@ bool continuations(const HeaderFile& file, const Chunk& chunk, int version, bool
   return true;
 }
 
-// The descriptor the file's driver reads with; -1 for a driver of another kind.
+// The descriptor the file's driver reads with; -1 for a driver other than the library's default.
 int fileDescriptor(hid_t file) {
   H5Handle access(H5Fget_access_plist(file), H5Pclose);
-  if (!access.valid()) return -1;
-  const hid_t driver = H5Pget_driver(access.get());
-  if (driver != H5FD_SEC2 && driver != xfiWriteFailureDriver()) return -1;
+  if (!access.valid() || H5Pget_driver(access.get()) != H5FD_SEC2) return -1;
   void* handle = nullptr;
   if (H5Fget_vfd_handle(file, access.get(), &handle) < 0 || !handle) return -1;
   return *static_cast<int*>(handle);
 }
 
-// False when the file's bytes cannot be reached.
+// False when the file's bytes cannot be reached. Those of a file open for writing may still be in
+// the library's cache rather than on the disk; such a file is the program's own work anyway.
 bool openHeaderFile(hid_t file, HeaderFile* header) {
+  unsigned intent = 0;
+  if (H5Fget_intent(file, &intent) < 0 || (intent & H5F_ACC_RDWR)) return false;
   header->descriptor = fileDescriptor(file);
   hsize_t size = 0;
   if (header->descriptor < 0 || H5Fget_filesize(file, &size) < 0) return false;
@@ -133,8 +133,14 @@ bool xfiMemberHeaderFits(hid_t group, hsize_t index) {
   int version = 0;
   bool creationOrder = false;
   if (!firstChunk(header, link.u.address, &chunks[0], &version, &creationOrder)) return false;
+  // Distinct chunks lie apart in the file, so together they cannot exceed it; a chunk named twice
+  // is a loop, walked once.
+  std::set<std::uint64_t> walked;
+  std::uint64_t total = 0;
   for (std::size_t i = 0; i < chunks.size(); ++i) {
-    if (i >= kMostChunks) return false;
+    if (!walked.insert(chunks[i].at).second) continue;
+    total += chunks[i].size;
+    if (total > header.size) return false;
     if (!continuations(header, chunks[i], version, creationOrder, &chunks)) return false;
   }
   return true;

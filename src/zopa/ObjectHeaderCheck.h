@@ -6,6 +6,7 @@
 #include <hdf5.h>
 
 // Whether the object the group's link of that index (by name, increasing) names has a header whose
-// first chunk fits in its file. True for soft and external links and for files whose bytes this
-// check cannot reach; false for a header that claims more than the file holds or cannot be read.
+// first chunk and its continuations fit in its file. True for soft and external links, for files
+// open for writing and for files whose bytes this check cannot reach; false for a header that
+// claims more than the file holds or cannot be read.
 bool xfiMemberHeaderFits(hid_t group, hsize_t index);

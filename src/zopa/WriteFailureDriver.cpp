@@ -185,19 +185,19 @@ H5FD_class_t driverClass() {
   return c;
 }
 
-}  // namespace
-
 // Registered again after the library was closed and reopened.
-hid_t xfiWriteFailureDriver() {
+hid_t driverId() {
   static const H5FD_class_t cls = driverClass();
   static hid_t id = -1;
   if (id < 0 || H5Iis_valid(id) <= 0) id = H5FDregister(&cls);
   return id;
 }
 
+}  // namespace
+
 hid_t xfiWriteFailureAccess() {
   const hid_t access = H5Pcreate(H5P_FILE_ACCESS);
-  if (access >= 0 && H5Pset_driver(access, xfiWriteFailureDriver(), nullptr) < 0) {
+  if (access >= 0 && H5Pset_driver(access, driverId(), nullptr) < 0) {
     H5Pclose(access);
     return -1;
   }

@@ -13,8 +13,6 @@
 
 // A new file access property list for the driver; the caller closes it.
 hid_t xfiWriteFailureAccess();
-// The driver's identifier, as H5Pget_driver gives it for a file written through it.
-hid_t xfiWriteFailureDriver();
 
 // The errno of the first failure in the file of that name (as given to the library; an open that
 // failed counts), 0 for none; the driver forgets it.

@@ -1,10 +1,10 @@
 #include "zopa/ZopaFile.h"
 
 #include "zopa/H5Handle.h"
+#include "zopa/WriteFailureDriver.h"
 #include "zopa/ZopaResult.h"
 #include "zopa/ZopaState.h"
 #include "zopa/ZopaStringArrays.h"
-#include "zopa/WriteFailureDriver.h"
 
 namespace {
 

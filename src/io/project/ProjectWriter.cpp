@@ -15,10 +15,10 @@
 #include "base/io/UniqueFileName.h"
 #include "io/project/SaveTempFiles.h"
 #include "io/project/ZopaFailureReport.h"
+#include "zopa/WriteFailureDriver.h"
 #include "zopa/ZQFileRegistry.h"
 #include "zopa/ZQStrings.h"
 #include "zopa/ZQexception.h"
-#include "zopa/WriteFailureDriver.h"
 #include "zopa/ZopaFile.h"
 
 namespace {

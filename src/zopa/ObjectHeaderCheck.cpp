@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "zopa/H5Handle.h"
+#include "zopa/WriteFailureDriver.h"
 
 namespace {
 
@@ -90,10 +91,12 @@ bool continuations(const HeaderFile& file, Chunk chunk, int version, bool creati
   return true;
 }
 
-// The descriptor the file's driver reads with; -1 for a driver other than the library's default.
+// The descriptor the file's driver reads with; -1 for a driver of another kind.
 int fileDescriptor(hid_t file) {
   H5Handle access(H5Fget_access_plist(file), H5Pclose);
-  if (!access.valid() || H5Pget_driver(access.get()) != H5FD_SEC2) return -1;
+  if (!access.valid()) return -1;
+  const hid_t driver = H5Pget_driver(access.get());
+  if (driver != H5FD_SEC2 && driver != xfiWriteFailureDriver()) return -1;
   void* handle = nullptr;
   if (H5Fget_vfd_handle(file, access.get(), &handle) < 0 || !handle) return -1;
   return *static_cast<int*>(handle);

@@ -41,6 +41,7 @@ struct DriverFile {
   haddr_t eof = 0;
   dev_t device = 0;
   ino_t inode = 0;
+  bool writable = false;
   bool failed = false;  // a write was lost: later writes go nowhere, the file is already spoilt
   std::string name;
 };
@@ -71,13 +72,17 @@ H5FD_t* openFile(const char* name, unsigned flags, hid_t, haddr_t) {
   file->eof = static_cast<haddr_t>(status.st_size);
   file->device = status.st_dev;
   file->inode = status.st_ino;
+  file->writable = (flags & H5F_ACC_RDWR) != 0;
   file->name = name;
   return &file->pub;
 }
 
 herr_t closeFile(H5FD_t* handle) {
   DriverFile* file = self(handle);
-  if (ops.close(file->fd) != 0) fail(file);
+  if (!file->writable)
+    ::close(file->fd);
+  else if (ops.close(file->fd) != 0)
+    fail(file);
   delete file;
   return 0;
 }
@@ -151,7 +156,7 @@ herr_t writeBytes(H5FD_t* handle, H5FD_mem_t, hid_t, haddr_t address, size_t siz
 
 herr_t flushFile(H5FD_t* handle, hid_t, hbool_t closing) {
   DriverFile* file = self(handle);
-  if (closing && !file->failed && ops.fsync(file->fd) != 0) fail(file);
+  if (closing && file->writable && !file->failed && ops.fsync(file->fd) != 0) fail(file);
   return 0;
 }
 
@@ -185,19 +190,19 @@ H5FD_class_t driverClass() {
   return c;
 }
 
+}  // namespace
+
 // Registered again after the library was closed and reopened.
-hid_t driverId() {
+hid_t xfiWriteFailureDriver() {
   static const H5FD_class_t cls = driverClass();
   static hid_t id = -1;
   if (id < 0 || H5Iis_valid(id) <= 0) id = H5FDregister(&cls);
   return id;
 }
 
-}  // namespace
-
 hid_t xfiWriteFailureAccess() {
   const hid_t access = H5Pcreate(H5P_FILE_ACCESS);
-  if (access >= 0 && H5Pset_driver(access, driverId(), nullptr) < 0) {
+  if (access >= 0 && H5Pset_driver(access, xfiWriteFailureDriver(), nullptr) < 0) {
     H5Pclose(access);
     return -1;
   }

@@ -70,9 +70,9 @@ hid_t xfOpenFile(const char* name, bool readOnly, hid_t* fileId) {
     if (H5Fis_hdf5(name) <= 0) return XF_NOT_HDF5;
   }
   // The program keeps its own lock on an open project file (flock); HDF5's lock of the same kind
-  // would refuse the file this process already holds, so HDF5 locking is off for files we open.
-  H5Handle access(H5Pcreate(H5P_FILE_ACCESS), H5Pclose);
-  H5Pset_file_locking(access.get(), false, true);
+  // would refuse the file this process already holds, and the program's driver takes none.
+  H5Handle access(xfiWriteFailureAccess(), H5Pclose);
+  if (!access.valid()) return access.get();
   const hid_t file = H5Fopen(name, readOnly ? H5F_ACC_RDONLY : H5F_ACC_RDWR, access.get());
   *fileId = file;
   if (file < 0) return XF_NOT_ZOPA;

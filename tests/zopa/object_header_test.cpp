@@ -1,5 +1,6 @@
 // The look at an object header before a group walk opens it: sound headers of either version pass,
-// with continuation chunks made by attributes added later, through either file driver.
+// with continuation chunks made by attributes added later, through the library's driver and the
+// program's.
 #include "ZopaFixture.h"
 
 #include "zopa/H5Handle.h"
@@ -26,7 +27,7 @@ TEST_F(ObjectHeaderTest, SoundHeadersOfBothVersionsAndDriversFit) {
     bool latestFormat;
     bool programDriver;
   } cases[] = {{"version 1 headers", false, false}, {"version 2 headers", true, false},
-               {"file written by the program", false, true}};
+               {"file written and read by the program", false, true}};
   for (const auto& c : cases) {
     const std::string name = path(std::string(c.what) + ".h5");
     hid_t file = -1;
@@ -48,7 +49,10 @@ TEST_F(ObjectHeaderTest, SoundHeadersOfBothVersionsAndDriversFit) {
       addAttributes(opened.get(), 40);
     }
     ASSERT_GE(xfCloseFile(file), 0) << c.what;
-    ASSERT_GE(file = H5Fopen(name.c_str(), H5F_ACC_RDONLY, H5P_DEFAULT), 0);
+    if (c.programDriver)
+      ASSERT_GE(xfOpenFile(name.c_str(), true, &file), 0);
+    else
+      ASSERT_GE(file = H5Fopen(name.c_str(), H5F_ACC_RDONLY, H5P_DEFAULT), 0);
     {
       H5Handle root(H5Gopen2(file, "/", H5P_DEFAULT), H5Gclose);
       H5G_info_t info{};

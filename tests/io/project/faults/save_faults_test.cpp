@@ -15,6 +15,7 @@
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
+#include "display/Palettes.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/items/BoreholeTreeItems.h"
 #include "geom/grid/GridBuild.h"
@@ -67,6 +68,7 @@ class SaveFaultsTest : public ProjectRoundTripTest {
     scResetScatterModule();
     meSet1DMesh(nullptr);
     bhDeleteAllBoreholes();
+    paDeleteAllPalettes();
   }
   void installObjects() override {
     tnInstallTinTreeItems();
@@ -80,8 +82,8 @@ class SaveFaultsTest : public ProjectRoundTripTest {
     bhInstallBoreholeProjectData();
   }
 
-  // TINs with datasets, the 2D mesh, both grids, 2D and 3D scatter sets with a dataset, the 1D
-  // mesh, boreholes, the materials, the explorer and the settings.
+  // TINs with datasets, the 2D mesh, both grids, 2D and 3D scatter sets, the 1D mesh, boreholes, a
+  // palette, the materials, the explorer and the settings.
   static void buildEveryKind() {
     for (const char* name : {"ground", "clay"}) {
       tinrec* tin = makeSmallTin(name, {{0, 0, 1}, {10, 0, 2}, {10, 10, 3}, {0, 10, 4}}, {{1, 2, 3}, {1, 3, 4}});
@@ -114,6 +116,11 @@ class SaveFaultsTest : public ProjectRoundTripTest {
       for (int id = 1; id <= 3; ++id) bhAddContact(hole, 5.0 * k, 0, 10.0 - 3 * id, id, id, 0);
       bhSetEndPoints(hole);
     }
+    auto sunset = std::make_unique<paletterec>();
+    sunset->name = "Sunset";
+    sunset->colors = {drColor{}, drColor{}};
+    sunset->values = {0.0, 1.0};
+    paAddPalette(std::move(sunset));
   }
   // What the reader brings back: every explorer node and the sizes of the objects.
   static std::vector<std::string> content() {
@@ -125,6 +132,7 @@ class SaveFaultsTest : public ProjectRoundTripTest {
     names.push_back("2D scatter sets " + std::to_string(scGet2DScatterList().count));
     names.push_back("boreholes " + std::to_string(bhCountBoreholes(bhGetBoreholeList())));
     names.push_back("grid cells " + std::to_string(ge2DGrid().NumCells()) + " " + std::to_string(ge3DGrid().NumCells()));
+    names.push_back("palettes " + std::to_string(paGetPaletteCount()));
     names.push_back("1D mesh points " + std::to_string(ptGet1DMesh() ? ptGet1DMesh()->points.size() : 0));
     return names;
   }
@@ -142,7 +150,7 @@ class SaveFaultsTest : public ProjectRoundTripTest {
     previous = contents(project);
     ASSERT_TRUE(read(project));
     before = content();
-    ASSERT_EQ(before.size(), 15u);
+    ASSERT_EQ(before.size(), 16u);
     ASSERT_TRUE(ui.messages.empty());
     addObject();
   }

@@ -49,6 +49,15 @@ struct DriverFile {
 DriverFile* self(H5FD_t* file) { return reinterpret_cast<DriverFile*>(file); }
 const DriverFile* self(const H5FD_t* file) { return reinterpret_cast<const DriverFile*>(file); }
 
+// Retried while a signal interrupts it. A close is not: Linux has released the descriptor then.
+template <typename Call>
+int retried(Call call) {
+  int result;
+  while ((result = call()) != 0 && errno == EINTR) {
+  }
+  return result;
+}
+
 void fail(DriverFile* file) {
   if (!file->failed) recordFailure(file->name, errno);
   file->failed = true;
@@ -81,7 +90,7 @@ herr_t closeFile(H5FD_t* handle) {
   DriverFile* file = self(handle);
   if (!file->writable)
     ::close(file->fd);
-  else if (ops.close(file->fd) != 0)
+  else if (ops.close(file->fd) != 0 && errno != EINTR)
     fail(file);
   delete file;
   return 0;
@@ -156,14 +165,16 @@ herr_t writeBytes(H5FD_t* handle, H5FD_mem_t, hid_t, haddr_t address, size_t siz
 
 herr_t flushFile(H5FD_t* handle, hid_t, hbool_t closing) {
   DriverFile* file = self(handle);
-  if (closing && file->writable && !file->failed && ops.fsync(file->fd) != 0) fail(file);
+  if (closing && file->writable && !file->failed && retried([&] { return ops.fsync(file->fd); }) != 0)
+    fail(file);
   return 0;
 }
 
 herr_t truncateFile(H5FD_t* handle, hid_t, hbool_t) {
   DriverFile* file = self(handle);
   if (file->eoa == file->eof) return 0;
-  if (!file->failed && ops.ftruncate(file->fd, static_cast<off_t>(file->eoa)) != 0) fail(file);
+  if (!file->failed && retried([&] { return ops.ftruncate(file->fd, static_cast<off_t>(file->eoa)); }) != 0)
+    fail(file);
   file->eof = file->eoa;
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "zopa/ZopaFile.h"
 
 #include "zopa/H5Handle.h"
+#include "zopa/WriteFailureDriver.h"
 #include "zopa/ZopaResult.h"
 #include "zopa/ZopaState.h"
 #include "zopa/ZopaStringArrays.h"
@@ -45,7 +46,10 @@ herr_t closeByType(hid_t id) {
 
 hid_t xfCreateFile(const char* name, hid_t* fileId, bool overwrite) {
   prepareLibrary();
-  const hid_t file = H5Fcreate(name, overwrite ? H5F_ACC_TRUNC : H5F_ACC_EXCL, H5P_DEFAULT, H5P_DEFAULT);
+  xfiTakeFileFailure(name);
+  H5Handle access(xfiWriteFailureAccess(), H5Pclose);
+  if (!access.valid()) return access.get();
+  const hid_t file = H5Fcreate(name, overwrite ? H5F_ACC_TRUNC : H5F_ACC_EXCL, H5P_DEFAULT, access.get());
   *fileId = file;
   if (file < 0) return file;
   int status = xfiWriteStringDataset(file, "File Type", kFileType);
@@ -66,9 +70,9 @@ hid_t xfOpenFile(const char* name, bool readOnly, hid_t* fileId) {
     if (H5Fis_hdf5(name) <= 0) return XF_NOT_HDF5;
   }
   // The program keeps its own lock on an open project file (flock); HDF5's lock of the same kind
-  // would refuse the file this process already holds, so HDF5 locking is off for files we open.
-  H5Handle access(H5Pcreate(H5P_FILE_ACCESS), H5Pclose);
-  H5Pset_file_locking(access.get(), false, true);
+  // would refuse the file this process already holds, and the program's driver takes none.
+  H5Handle access(xfiWriteFailureAccess(), H5Pclose);
+  if (!access.valid()) return access.get();
   const hid_t file = H5Fopen(name, readOnly ? H5F_ACC_RDONLY : H5F_ACC_RDWR, access.get());
   *fileId = file;
   if (file < 0) return XF_NOT_ZOPA;
@@ -86,17 +90,37 @@ hid_t xfOpenFile(const char* name, bool readOnly, hid_t* fileId) {
   return file;
 }
 
-int xfCloseFile(hid_t fileId) {
+int xfCloseFile(hid_t fileId, int* systemError) {
   std::vector<XfOpenObject> objects;
   int count = 0;
   if (xfGetNumOpenObjects(fileId, &count) < 0) return XF_OBJECT_COUNT;
+  const std::string name = xfiFileName(fileId);
+  // A file open for writing is flushed while its objects are still open: what the flush cannot
+  // write is a failure of this close, not a message lost with the last handle.
+  int status = 1;
+  unsigned intent = 0;
+  if (H5Fget_intent(fileId, &intent) >= 0 && (intent & H5F_ACC_RDWR) && H5Fflush(fileId, H5F_SCOPE_GLOBAL) < 0)
+    status = XF_CLOSE_FAILED;
   if (count > 0) {
-    const int status = xfGetOpenObjectInfo(fileId, count, &objects);
-    if (status < 0) return status;
-    for (const XfOpenObject& object : objects) closeByType(object.id);
+    const int listed = xfGetOpenObjectInfo(fileId, count, &objects);
+    if (listed < 0) return listed;
+    for (const XfOpenObject& object : objects)
+      if (closeByType(object.id) < 0) status = XF_CLOSE_FAILED;
   }
-  xfiClearErrorMessages();
-  return 1;
+  const int failure = xfiTakeFileFailure(name);
+  if (systemError) *systemError = failure;
+  if (status > 0 && failure != 0) status = XF_WRITE_FAILED;
+  if (status > 0) xfiClearErrorMessages();
+  return status;
+}
+
+std::string xfiFileName(hid_t loc) {
+  const ssize_t length = H5Fget_name(loc, nullptr, 0);
+  if (length <= 0) return {};
+  std::string name(static_cast<size_t>(length) + 1, '\0');
+  H5Fget_name(loc, name.data(), name.size());
+  name.resize(static_cast<size_t>(length));
+  return name;
 }
 
 int xfGetFileVersion(hid_t loc, float* version) {

@@ -12,9 +12,15 @@
 hid_t xfCreateFile(const char* name, hid_t* fileId, bool overwrite);
 // The file identifier; -4001 not an HDF5 file; -4002 not a ZOPA file (nothing is left open).
 hid_t xfOpenFile(const char* name, bool readOnly, hid_t* fileId);
-// Closes every identifier still open in the file, the file among them. 1; -2 when the open
-// objects can't be counted; or the failure of the name or type query.
-int xfCloseFile(hid_t fileId);
+// Closes every identifier still open in the file, the file among them, after flushing a file open
+// for writing. 1; -2 when the open objects can't be counted; the failure of the name or type query;
+// -4010 when a flush or a close failed; -4011 when a byte of a file this program created did not
+// reach the disk, its errno then in systemError (0 otherwise). Every identifier is closed whatever
+// fails.
+int xfCloseFile(hid_t fileId, int* systemError = nullptr);
+
+// The name the file holding the object was opened or created under; empty when it has none.
+std::string xfiFileName(hid_t loc);
 
 int xfGetFileVersion(hid_t loc, float* version);
 int xfGetLibraryVersion(float* version);

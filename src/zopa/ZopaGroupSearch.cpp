@@ -1,6 +1,7 @@
 #include "zopa/ZopaGroupSearch.h"
 
 #include "zopa/H5Handle.h"
+#include "zopa/ObjectHeaderCheck.h"
 #include "zopa/ZopaAttributes.h"
 #include "zopa/ZopaGroups.h"
 #include "zopa/ZopaResult.h"
@@ -22,6 +23,7 @@ struct SearchState {
   std::vector<std::string>* paths = nullptr;
   // Groups already walked, by address: hard links can make a group its own descendant.
   std::set<haddr_t> visited;
+  bool damaged = false;  // a member's header claims more than the file holds: the file is refused
 };
 
 int noteMatch(hid_t member, SearchState* state) {
@@ -56,6 +58,11 @@ int xfpRecurseCountGroups(hid_t loc, SearchState* state) {
   if (H5Gget_info(group, &info) < 0) return XF_FAILURE;
   for (hsize_t i = 0; i < info.nlinks; ++i) {
     H5O_info_t object;
+    if (!xfiMemberHeaderFits(group, i)) {
+      if (!state->damaged) xfiAddErrorMessage("The header of an object in the file is damaged.");
+      state->damaged = true;
+      continue;
+    }
     {
       XfErrorsOff probe;  // soft links to nowhere are skipped, not reported
       if (H5Oget_info_by_idx2(group, ".", H5_INDEX_NAME, H5_ITER_INC, i, &object, H5O_INFO_BASIC, H5P_DEFAULT) < 0)
@@ -107,7 +114,7 @@ int xfiCountGroupsOfType(hid_t loc, const char* type, int* count, int* longest, 
   xfpRecurseCountGroups(loc, &state);
   *count = state.count;
   *longest = state.longest;
-  return 1;
+  return state.damaged ? XF_BAD_DATASET : 1;
 }
 
 int xfiGetGroupPathsOfType(hid_t loc, const char* type, int numPaths, int slotLength,
@@ -122,7 +129,7 @@ int xfiGetGroupPathsOfType(hid_t loc, const char* type, int numPaths, int slotLe
   state.paths = paths;
   xfpRecurseCountGroups(loc, &state);
   makeRelative(loc, paths);
-  return 1;
+  return state.damaged ? XF_BAD_DATASET : 1;
 }
 
 #define XF_GROUP_SEARCH(Kind, type)                                                                     \

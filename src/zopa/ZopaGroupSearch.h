@@ -7,6 +7,9 @@
 #include <string>
 #include <vector>
 
+// Both walk past members that cannot be looked at; a member whose object header claims more bytes
+// than the file holds is not looked at (xfiMemberHeaderFits), and makes the result -4304 once the
+// walk is done.
 // 1 with the count and the longest path length including its terminator.
 int xfiCountGroupsOfType(hid_t loc, const char* type, int* count, int* longest, bool descend);
 // 1; fills at most numPaths paths that fit slotLength (terminator included). Paths are relative to a

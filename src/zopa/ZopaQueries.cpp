@@ -46,7 +46,8 @@ bool xfiStoredExtent(hid_t dataset, std::vector<hsize_t>* dims) {
   }
   const hsize_t stored = H5Dget_storage_size(dataset);
   const hsize_t ratio = isCompressed(dataset) ? kDeflateRatio : 1;
-  return bytes == 0 || bytes / ratio <= stored;
+  // The storage a damaged header claims is bounded by the file that holds it.
+  return bytes == 0 || (bytes / ratio <= stored && xfiFileCanHold(dataset, stored));
 }
 
 bool xfiFileCanHold(hid_t loc, hsize_t bytes) {

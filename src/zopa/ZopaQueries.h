@@ -39,7 +39,8 @@ H5T_class_t xfiDatasetClass(hid_t dataset);
 bool xfiSimpleExtent(hid_t space, std::vector<hsize_t>* dims, std::vector<hsize_t>* maxDims);
 // The current sizes of a dataset, checked against what its file really stores before any caller
 // allocates for them: false when a size exceeds an int, or the sizes times the element size exceed
-// the bytes the dataset occupies (times the best deflate ratio when it is compressed).
+// the bytes the dataset occupies (times the best deflate ratio when it is compressed), or when the
+// bytes it claims to occupy exceed its file.
 bool xfiStoredExtent(hid_t dataset, std::vector<hsize_t>* dims);
 // Whether bytes can be held by the file of the object loc: a size read from a header (a string
 // type, say) is checked against it before anything is allocated.

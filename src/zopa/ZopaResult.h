@@ -9,6 +9,8 @@ enum ZopaResult : int {
   XF_INVALID_ID_TYPE = -3,      // an open identifier has no valid type
   XF_NOT_HDF5 = -4001,          // the file is not an HDF5 file
   XF_NOT_ZOPA = -4002,          // "File Type" absent, unreadable or not "Zopa"
+  XF_CLOSE_FAILED = -4010,      // a flush or a close of the library failed
+  XF_WRITE_FAILED = -4011,      // the file driver could not write, truncate, sync or close the file
   XF_BAD_DATASPACE = -4101,     // not simple, extent unreadable, or wrong number of dimensions
   XF_BAD_CLASS = -4201,         // datatype of the wrong class
   XF_BAD_COUNT = -4301,         // dimension index, element count or selection out of range

@@ -84,6 +84,8 @@ int xfiReadStringDataset(hid_t loc, const char* name, std::string* text) {
   std::vector<hsize_t> dims;
   if (!space.valid() || !xfiSimpleExtent(space.get(), &dims, nullptr) || dims.size() != 1) return XF_BAD_DATASPACE;
   if (dims[0] != 1) return XF_BAD_COUNT;
+  // The string's size is one field of the file: a damaged one must not size the buffer.
+  if (!xfiFileCanHold(dataset.get(), size)) return XF_BAD_DATASET;
   H5Handle memType = fixedStringType(size);
   std::vector<char> buffer(size + 1, '\0');
   const herr_t status = H5Dread(dataset.get(), memType.get(), H5S_ALL, H5S_ALL, H5P_DEFAULT, buffer.data());

@@ -40,13 +40,6 @@ bool equalIgnoringCase(const std::string& a, const std::string& b) {
          });
 }
 
-// Project (kvj) and template (kvm) files are read by the theme but never written or deleted.
-bool isProjectOrTemplateFile(const std::string& path) {
-  std::string extension = path;
-  ioGetExtension(extension);
-  return equalIgnoringCase(extension, "kvj") || equalIgnoringCase(extension, "kvm");
-}
-
 std::string newOwnFileName() { return ouGetTempDirectory() + utGuidToText(newGuid()); }
 
 std::string uniqueThemeName(std::string name) {
@@ -66,7 +59,7 @@ EDisplayTheme::EDisplayTheme(const std::string& name, const std::string& file, c
     : m_name(name), m_file(file), m_guid(guid), m_storedGroup(GetGroupName()) {}
 
 EDisplayTheme::~EDisplayTheme() {
-  if (!m_file.empty() && !isProjectOrTemplateFile(m_file)) std::remove(m_file.c_str());
+  if (m_ownsFile) std::remove(m_file.c_str());
 }
 
 void EDisplayTheme::SetName(const std::string& name) {
@@ -87,7 +80,10 @@ void EDisplayTheme::reportUnreadable() const {
 }
 
 void EDisplayTheme::UpdateFromDisplay() {
-  if (m_file.empty() || isProjectOrTemplateFile(m_file)) m_file = newOwnFileName();
+  if (!m_ownsFile) {
+    m_file = newOwnFileName();
+    m_ownsFile = true;
+  }
   ThemeFile file;
   file.Create(m_file);
   H5Handle templates = dpCreateThemeTemplatesGroup(file.Id());
@@ -201,6 +197,7 @@ EDisplayTheme* EDisplayTheme::Duplicate(const EDisplayTheme& source, ETreeItem* 
   std::vector<std::string> names, values;
   if (!source.ReadStoredSettings(names, values)) return nullptr;
   auto copy = std::make_unique<EDisplayTheme>(source.m_name, newOwnFileName());
+  copy->m_ownsFile = true;
   copy->m_data = source.m_data;
   ThemeFile file;
   file.Create(copy->m_file);

@@ -4,8 +4,8 @@
 // an HDF5 file ("Display Templates" / "<name>_<guid>"), and applying reads that group back into the
 // store and lets the categories the theme's flags choose reload from it. Between project saves a
 // theme keeps its group in a file of its own (a GUID-named file in the process's temporary folder);
-// a theme read from a project (.kvj) or template (.kvm) file reads from there until it is captured
-// again, and never writes into it. The theme is owned by its explorer node.
+// a theme read from a project or template file reads from there until it is captured again, and
+// never writes into it or deletes it: a theme writes and deletes only the file it made itself. The theme is owned by its explorer node.
 #include <hdf5.h>
 
 #include <functional>
@@ -26,7 +26,7 @@ class EDisplayTheme {
   // A theme stored in a project or template file: name and identifier are kept as stored, since
   // they name its group there.
   EDisplayTheme(const std::string& name, const std::string& file, const Guid& guid);
-  // Deletes the theme's own file (never a project or template file).
+  // Deletes the file the theme made itself, never one it was given.
   ~EDisplayTheme();
   EDisplayTheme(const EDisplayTheme&) = delete;
   EDisplayTheme& operator=(const EDisplayTheme&) = delete;
@@ -85,6 +85,7 @@ class EDisplayTheme {
 
   std::string m_name;
   std::string m_file;
+  bool m_ownsFile = false;  // m_file was made by this theme
   Guid m_guid;
   // The group the settings are stored under in the file: a rename takes effect in a file only with
   // the next write, so reading keeps to the name written.

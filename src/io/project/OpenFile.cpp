@@ -18,6 +18,7 @@
 #include "edit/selection/TinSelections.h"
 #include "io/project/ProjectCommands.h"
 #include "io/project/ProjectReader.h"
+#include "io/project/SaveTempFiles.h"
 #include "io/project/kinds/FileDialogRequest.h"
 #include "io/project/kinds/FileKinds.h"
 #include "platform/BusyState.h"
@@ -90,6 +91,8 @@ bool dispatch(const FileReadRequest& request) {
     reportNotRecognizable(request.fileName);
     return false;
   }
+  // A save killed in the project's folder left its file there; projects are saved as ZOPA files.
+  if (request.kind == FK_PROJECT || request.kind == FK_ZOPA) daRemoveStaleSaveFiles(ouGetFilePath(request.fullPath));
   if (request.kind == FK_PROJECT || request.kind == FK_TEMPLATE) return readProject(found->second, request);
   return found->second(request);
 }

@@ -4,14 +4,21 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <vector>
 
 #include "base/Messages.h"
 #include "base/io/UniqueFileName.h"
+<<<<<<< HEAD
 #include "core/project/ProjectFileLocks.h"
+=======
+#include "io/project/SaveTempFiles.h"
+>>>>>>> save76
 #include "io/project/ZopaFailureReport.h"
+#include "zopa/WriteFailureDriver.h"
 #include "zopa/ZQFileRegistry.h"
 #include "zopa/ZQStrings.h"
 #include "zopa/ZQexception.h"
@@ -94,33 +101,62 @@ void writeItems(ProjectWriteContext& context) {
   }
 }
 
-// Writes the file at writePath; false after the failure was reported. The file is closed either way.
+// Why the disk refused the file, in the user's words.
+std::string failureReason(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT: return "the disk is full";
+    case EACCES:
+    case EPERM:
+    case EROFS: return "permission to write there was denied";
+    default: return std::string("a write to the disk failed (") + std::strerror(error) + ")";
+  }
+}
+
+void reportNotSaved(const std::string& path, int error) {
+  utMessage(MSG_ERROR, "The project was not saved to " + path + ": " + failureReason(error) + ".");
+}
+
+// Writes the file at writePath; false after the failure was reported. The file is closed either
+// way. A byte the disk refused fails the save whatever the library answered, and its reason is
+// what the user is told.
 bool writeFile(ProjectWriteContext& context) {
   bool written = false;
+  bool reported = false;
+  int systemError = 0;
   try {
     if (xfCreateFile(context.writePath.c_str(), &context.file, true) < 0) throw ZQFileError();
     writeItems(context);
     written = true;
   } catch (const ZQexception&) {
-    daiReportZopaFailure("Could not write the file " + context.path + ".", kWriteErrorsTitle, kWriteErrorsHeader);
+    // Reported before the close, which empties the library's list of messages.
+    systemError = xfiTakeFileFailure(context.writePath);
+    if (systemError == 0)
+      daiReportZopaFailure("Could not write the file " + context.path + ".", kWriteErrorsTitle, kWriteErrorsHeader);
+    reported = true;
   } catch (const std::exception& failure) {
     utMessage(MSG_ERROR, "Could not write the file " + context.path + ": " + failure.what());
+    reported = true;
   }
-  if (context.file >= 0 && xfCloseFile(context.file) < 0 && written) {
-    daiReportZopaFailure("Could not write the file " + context.path + ".", kWriteErrorsTitle, kWriteErrorsHeader);
-    written = false;
-  }
+  int closeError = 0;
+  const bool closed = context.file < 0 || xfCloseFile(context.file, &closeError) >= 0;
   context.file = -1;
-  return written;
+  if (systemError == 0) systemError = closeError;
+  if (systemError != 0) {
+    reportNotSaved(context.path, systemError);
+    return false;
+  }
+  if (!closed && !reported)
+    daiReportZopaFailure("Could not write the file " + context.path + ".", kWriteErrorsTitle, kWriteErrorsHeader);
+  return written && closed;
 }
 
-// Flushes the file's data, or the folder's entries, to the disk.
-bool syncToDisk(const std::string& path, int flags) {
-  const int descriptor = ::open(path.c_str(), flags);
-  if (descriptor < 0) return false;
-  const bool synced = ::fsync(descriptor) == 0;
+// Flushes the folder's entries to the disk.
+void syncFolder(const std::string& folder) {
+  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (descriptor < 0) return;
+  ::fsync(descriptor);
   ::close(descriptor);
-  return synced;
 }
 
 std::string folderOf(const std::string& path) {
@@ -148,7 +184,7 @@ bool replaceFile(const std::string& writePath, const std::string& path) {
                                writePath);
     return false;
   }
-  syncToDisk(folderOf(path), O_RDONLY | O_DIRECTORY);
+  syncFolder(folderOf(path));
   return true;
 }
 
@@ -177,11 +213,9 @@ bool daiWriteHdf5Project(const std::string& path, int compression, int mode) {
   context.writePath = ioUniqueFileName("tmp", folderOf(path) + "/");
   context.compression = compression;
   context.mode = mode;
+  const int claim = daClaimSaveFile(context.writePath);
+  // The file is synced to the disk as it closes.
   bool saved = writeFile(context);
-  if (saved && !syncToDisk(context.writePath, O_RDONLY)) {
-    utMessage(MSG_ERROR, "Could not write the file " + path + ".");
-    saved = false;
-  }
   if (mode != PW_TEMPLATE) daUnlockProjectFiles();
   if (saved) {
     saved = replaceFile(context.writePath, path);
@@ -190,6 +224,7 @@ bool daiWriteHdf5Project(const std::string& path, int compression, int mode) {
   } else {
     std::remove(context.writePath.c_str());
   }
+  daReleaseSaveFile(claim);
   renameActions().clear();
   if (mode != PW_TEMPLATE) daLockProjectFile(path);
   utWaitCursor(0);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFileDialog>
+#include <QMenuBar>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -22,6 +23,7 @@
 #include "display/themes/DisplayTheme.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/VertexDataSets.h"
+#include "io/project/ProjectWriter.h"
 #include "io/project/kinds/FileDialogRequest.h"
 #include "platform/process/FakeProgram.h"
 #include "uikit/ui/KitControl.h"
@@ -189,6 +191,30 @@ TEST_F(ProjectFilesTest, SaveAsWritesTheProjectThatDashFRestores) {
   triggerWhenAccepted(kFileNew);
   ASSERT_TRUE(processUntil([] { return tnGetTinCount() == 0; }));
   EXPECT_EQ(daGetProjectFileName(), "untitled.kvj");
+}
+
+// A display theme read from a project keeps the project's path; File > New deletes the theme, and
+// once deleted a project saved as .h5 with it.
+TEST_F(ProjectFilesTest, FileNewAfterOpeningAProjectSavedAsH5LeavesTheFile) {
+  FakeProgramFolder dir;
+  const std::string path = dir.folder() + "model.h5";
+  start({"zelt"});
+  dpSetDisplayThemeEditor([](std::string& name, EDisplayThemeData&) {
+    name = "Plan";
+    return true;
+  });
+  ASSERT_NE(dpNewDisplayTheme(), nullptr);
+  ASSERT_TRUE(daiWriteHdf5Project(path, -1, PW_PROJECT));
+  stop();
+
+  start({"zelt", "-f", path});
+  ASSERT_EQ(dpGetDisplayThemes().size(), 1u);
+  QAction* fileNew = findMenuItem(app->frame()->menuBar(), kFileNew);
+  ASSERT_NE(fileNew, nullptr);
+  ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
+  fileNew->trigger();
+  ASSERT_TRUE(processUntil([] { return dpGetDisplayThemes().empty(); }));
+  EXPECT_TRUE(std::filesystem::exists(path));
 }
 
 }  // namespace

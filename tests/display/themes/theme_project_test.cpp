@@ -115,6 +115,19 @@ TEST_F(ThemeProjectTest, CapturingAThemeOfTheProjectMovesItToAFileOfItsOwn) {
   EXPECT_TRUE(fs::exists(project));
 }
 
+// File > New deletes the explorer's themes: one read from a project of any extension once deleted
+// the project file with it.
+TEST_F(ThemeProjectTest, DeletingThemesReadFromAProjectLeavesTheProjectFile) {
+  for (const char* extension : {"kvj", "kvm", "h5", "hdf5", "bgr", "HDF5"}) {
+    project = dir.folder() + "model." + extension;
+    capturedTheme();
+    saveAndReopen();
+    ASSERT_EQ(dpGetDisplayThemes().size(), 1u) << extension;
+    ptDeleteAllRoots();
+    EXPECT_TRUE(fs::exists(project)) << extension;
+  }
+}
+
 TEST_F(ThemeProjectTest, ListsOfUnequalLengthReadNoThemes) {
   hid_t file = -1;
   zqCreateFile(project, &file, true);

@@ -6,9 +6,16 @@
 #include <fstream>
 #include <iterator>
 
+<<<<<<< HEAD
 #include "core/files/FileFilters.h"
 #include "core/project/ProjectFileEntries.h"
 #include "core/project/ProjectFileFlags.h"
+=======
+#include "core/files/FileFilters.h"
+#include "core/project/ProjectFileEntries.h"
+#include "core/project/ProjectFileFlags.h"
+#include "io/project/SaveTempFiles.h"
+>>>>>>> save76
 #include "io/project/kinds/FileKinds.h"
 #include "zopa/ZQChecked.h"
 #include "zopa/ZQexception.h"
@@ -172,6 +179,20 @@ TEST_F(ProjectWriterTest, SaveOfAnUntitledProjectAsksForTheFileAndKind) {
   EXPECT_EQ(daGetProjectPath(), (folder / "chosen.kvj").string());
   EXPECT_EQ(testProjectModifiedFlags(PM_DATA), 2);
   EXPECT_GT(H5Fis_hdf5((folder / "export.h5").c_str()), 0);
+}
+
+TEST_F(ProjectWriterTest, OnlySaveFilesThatNoRunningSaveHoldsAreRemoved) {
+  const std::string held = "0f8fad5b-d9cb-469f-a165-70867728950e.tmp";
+  write("3f2504e0-4f89-11d3-9a0c-0305e82c3301.tmp", "killed save");
+  write("notes.tmp", "the user's");
+  write("p.kvj", "PROJECT\n");
+  const int claim = daClaimSaveFile((folder / held).string());
+  ASSERT_GE(claim, 0);
+  daRemoveStaleSaveFiles(folder.string());
+  EXPECT_EQ(filesInFolder(), (std::vector<std::string>{held, "notes.tmp", "p.kvj"}));
+  daReleaseSaveFile(claim);
+  daRemoveStaleSaveFiles(folder.string());
+  EXPECT_EQ(filesInFolder(), (std::vector<std::string>{"notes.tmp", "p.kvj"}));
 }
 
 }  // namespace

@@ -1,18 +1,28 @@
 #include "io/project/groups/ModelFiles.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <map>
 #include <vector>
 
+<<<<<<< HEAD
 #include "base/io/RelativePaths.h"
 #include "core/project/ProjectState.h"
+=======
+#include "base/Messages.h"
+#include "base/io/RelativePaths.h"
+#include "base/text/PathParts.h"
+#include "core/project/ProjectState.h"
+#include "io/project/GroupItems.h"
+>>>>>>> save76
 #include "io/project/ExternalFiles.h"
 #include "io/project/GroupItems.h"
 #include "io/project/OpenFile.h"
 #include "zopa/ZQOpaqueData.h"
 #include "zopa/ZQStrings.h"
 #include "zopa/ZQexception.h"
+#include "zopa/ZopaFile.h"
 
 namespace {
 
@@ -66,6 +76,32 @@ std::vector<std::string> datasetNames(hid_t group) {
   return names;
 }
 
+// The files whose lists are being followed, outermost first: a list that names one of them, the
+// file itself among them, would open it again without end.
+std::vector<std::filesystem::path>& filesBeingRead() {
+  static std::vector<std::filesystem::path> files;
+  return files;
+}
+
+std::filesystem::path identity(const std::string& path) {
+  std::error_code error;
+  const std::filesystem::path canonical = std::filesystem::weakly_canonical(path, error);
+  return error ? std::filesystem::path(path).lexically_normal() : canonical;
+}
+
+bool isBeingRead(const std::string& path) {
+  const std::vector<std::filesystem::path>& files = filesBeingRead();
+  return std::find(files.begin(), files.end(), identity(path)) != files.end();
+}
+
+class FollowingList {
+ public:
+  explicit FollowingList(const std::string& path) { filesBeingRead().push_back(identity(path)); }
+  ~FollowingList() { filesBeingRead().pop_back(); }
+  FollowingList(const FollowingList&) = delete;
+  FollowingList& operator=(const FollowingList&) = delete;
+};
+
 }  // namespace
 
 void daSetModelFileWriter(int kind, ModelFileWriter writer) {
@@ -115,8 +151,17 @@ bool daiReadModelFiles(hid_t group, bool& askAgain) {
   if (!daiHasItem(group, kListName)) return true;
   std::vector<std::string> list;
   zqReadStringList(group, kListName, &list);
+  // Entries are relative to the file that lists them, which need not be the project.
+  const std::string reading = xfiFileName(group);
+  const std::string folder = reading.empty() ? daGetProjectFolder() : ouGetFilePath(reading);
+  const FollowingList following(reading);
   for (std::string path : list) {
-    ioMakeFullPath(daGetProjectFolder(), path);
+    ioMakeFullPath(folder, path);
+    if (isBeingRead(path)) {
+      utMessage(MSG_ERROR, "The model files of " + reading + " name " + path +
+                               ", which is already being opened; it was not opened again.");
+      continue;
+    }
     if (daFindExternalFile(askAgain, path)) daOpenFile(path, true);
   }
   return true;

@@ -34,8 +34,10 @@ std::string daGetModelSuperFileName(int kind);
 
 // Writes every existing simulation's files and the list "Model Files" into the open group.
 bool daiWriteHdf5ModelFiles(hid_t group);
-// Opens every super file the open group lists (made absolute against the project folder) with the
-// open dispatcher, without recent-file entries; for a listed file that is gone the user may browse.
+// Opens every super file the open group lists (made absolute against the folder of the file that
+// holds the group) with the open dispatcher, without recent-file entries; for a listed file that is
+// gone the user may browse. A listed file whose own list is being followed (the file itself, or a
+// cycle through others) is refused with a message.
 bool daiReadModelFiles(hid_t group, bool& askAgain);
 // Writes every dataset of the group into a file of the same name in the folder; names that are
 // not plain file names (a folder part, "..") are refused. False when one could not be written.

@@ -1,5 +1,7 @@
 // The files a project keeps in a group are written back only under plain names inside the chosen
 // folder: a stored name that climbs out of it or names a folder is refused, the others are written.
+// The "Model Files" list opens what it names relative to the file that holds it, and refuses a file
+// whose own list is being followed.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -8,8 +10,12 @@
 #include <iterator>
 
 #include "io/project/groups/ModelFiles.h"
+#include "io/project/groups/ProjectGroupsInstall.h"
+#include "support/ProjectRoundTrip.h"
 #include "zopa/H5Handle.h"
 #include "zopa/ZQOpaqueData.h"
+#include "zopa/ZQStrings.h"
+#include "zopa/ZopaFile.h"
 
 namespace {
 
@@ -38,6 +44,51 @@ TEST(ModelFileGroups, OnlyPlainNamesAreWrittenIntoTheFolder) {
   EXPECT_EQ(contents(root / "out" / "run.nam"), "LIST 7 run.lst\n");
   EXPECT_FALSE(fs::exists(root / "up.nam"));
   fs::remove_all(root);
+}
+
+class ModelFilesListTest : public ProjectRoundTripTest {
+ protected:
+  ModelFilesListTest() : ProjectRoundTripTest("model-files") {}
+  void dropObjects() override {}
+  void installObjects() override { daInstallProjectGroups(); }
+  // A project file whose "Model Files" list holds the entries.
+  static void writeProject(const fs::path& path, const std::vector<std::string>& entries) {
+    fs::create_directories(path.parent_path());
+    hid_t file = -1;
+    ASSERT_GE(xfCreateFile(path.c_str(), &file, true), 0);
+    {
+      const H5Handle group(H5Gcreate2(file, "Model Files", H5P_DEFAULT, H5P_DEFAULT, H5P_DEFAULT), H5Gclose);
+      ASSERT_GE(zqWriteStringList(group.get(), "Model Files", entries), 0);
+    }
+    ASSERT_GE(xfCloseFile(file), 0);
+  }
+};
+
+TEST_F(ModelFilesListTest, AListNamingAFileBeingOpenedIsRefusedWithAMessage) {
+  const fs::path self = folder / "self.h5", top = folder / "top.h5", nested = folder / "sub" / "nested.h5";
+  writeProject(self, {"self.h5"});
+  // Relative to the nested file's own folder "../top.h5" is the top file; against the current
+  // folder or the project's it names no file.
+  writeProject(top, {"sub/nested.h5"});
+  writeProject(nested, {"../top.h5"});
+  const struct {
+    fs::path open;
+    fs::path refusedList;
+    fs::path refused;
+  } cases[] = {{self, self, self}, {top, nested, top}};
+  for (const auto& c : cases) {
+    ui.messages.clear();
+    EXPECT_TRUE(daOpenFile(c.open.string(), true)) << c.open;
+    ASSERT_EQ(ui.messages.size(), 1u) << c.open;
+    const std::string& text = ui.messages[0].text;
+    EXPECT_EQ(text.rfind("The model files of " + c.refusedList.string() + " name ", 0), 0u) << text;
+    EXPECT_EQ(fs::weakly_canonical(text.substr(text.find(" name ") + 6, text.find(", which") - text.find(" name ") - 6)),
+              c.refused)
+        << text;
+    EXPECT_NE(text.find(", which is already being opened; it was not opened again."), std::string::npos) << text;
+    clearProject();
+    daResetProjectState();
+  }
 }
 
 }  // namespace

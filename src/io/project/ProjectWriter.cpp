@@ -12,11 +12,8 @@
 
 #include "base/Messages.h"
 #include "base/io/UniqueFileName.h"
-<<<<<<< HEAD
 #include "core/project/ProjectFileLocks.h"
-=======
 #include "io/project/SaveTempFiles.h"
->>>>>>> save76
 #include "io/project/ZopaFailureReport.h"
 #include "zopa/WriteFailureDriver.h"
 #include "zopa/ZQFileRegistry.h"

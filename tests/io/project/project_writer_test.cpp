@@ -6,16 +6,10 @@
 #include <fstream>
 #include <iterator>
 
-<<<<<<< HEAD
-#include "core/files/FileFilters.h"
-#include "core/project/ProjectFileEntries.h"
-#include "core/project/ProjectFileFlags.h"
-=======
 #include "core/files/FileFilters.h"
 #include "core/project/ProjectFileEntries.h"
 #include "core/project/ProjectFileFlags.h"
 #include "io/project/SaveTempFiles.h"
->>>>>>> save76
 #include "io/project/kinds/FileKinds.h"
 #include "zopa/ZQChecked.h"
 #include "zopa/ZQexception.h"

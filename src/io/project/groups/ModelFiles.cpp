@@ -6,17 +6,12 @@
 #include <map>
 #include <vector>
 
-<<<<<<< HEAD
-#include "base/io/RelativePaths.h"
-#include "core/project/ProjectState.h"
-=======
 #include "base/Messages.h"
 #include "base/io/RelativePaths.h"
 #include "base/text/PathParts.h"
 #include "core/project/ProjectState.h"
-#include "io/project/GroupItems.h"
->>>>>>> save76
 #include "io/project/ExternalFiles.h"
+#include "io/project/GroupItems.h"
 #include "io/project/GroupItems.h"
 #include "io/project/OpenFile.h"
 #include "zopa/ZQOpaqueData.h"

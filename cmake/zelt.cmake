@@ -44,8 +44,17 @@ function(zelt_library target)
   endforeach()
 endfunction()
 
+# The outside headers that most windows and dialogs include, precompiled when ZELT_PCH is on; the window
+# tests add the test framework's.
+set(ZELT_WINDOW_HEADERS
+    <algorithm> <functional> <map> <memory> <string> <vector>
+    <QApplication> <QBoxLayout> <QCheckBox> <QComboBox> <QDialog> <QGridLayout> <QGroupBox> <QLabel>
+    <QLineEdit> <QMouseEvent> <QPainter> <QPushButton> <QWidget>)
+set(ZELT_WINDOW_TEST_HEADERS ${ZELT_WINDOW_HEADERS} <filesystem> <fstream> <gtest/gtest.h> <gmock/gmock.h>)
+
 # zelt_test(<target> [GUI] [LIBS <targets>...]): one test executable from the .cpp files of the calling
-# folder; GUI tests carry the label "gui" and are run under Xvfb by scripts/test.
+# folder; GUI tests carry the label "gui", and each of them runs on a virtual X server of its own, with its
+# own settings and temporary folders (tests/on-own-display), so that they can run side by side.
 function(zelt_test target)
   cmake_parse_arguments(ARG "GUI" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
@@ -54,6 +63,10 @@ function(zelt_test target)
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_compile_definitions(${target} PRIVATE ZELT_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
   if(ARG_GUI)
+    set_property(TARGET ${target} PROPERTY CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/tests/on-own-display)
+    if(ZELT_PCH AND zelt_gui IN_LIST ARG_LIBS)
+      target_precompile_headers(${target} REUSE_FROM zelt_window_test_headers)
+    endif()
     gtest_discover_tests(${target} PROPERTIES LABELS gui DISCOVERY_TIMEOUT 60)
   else()
     gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)

@@ -5,6 +5,7 @@
 #include "base/geom/DisplayNormals.h"
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
+#include "display/DrawCallbacks.h"
 #include "display/VectorArrows.h"
 #include "geom/solid/TriList.h"
 
@@ -54,4 +55,12 @@ void arFinishArrowList(trilistrec*& slot, const ArrowPoints& points, bool recomp
   if (!recomputeExtents) return;
   bool empty = false;
   ComputeDataExtents(&empty, 0, 0);
+}
+
+void arBuildAndDrawArrows(functionlisttype& vectors, trilistrec*& slot, const drColor& color, void (*build)()) {
+  if (!vectors.GetActive(true)) return;
+  build();
+  if (!slot) return;
+  dpSetLineStyle(0, 1);
+  arDrawArrows(slot, color);
 }

@@ -11,14 +11,7 @@ constexpr int kSelectTins = 0x8102;
 bool visible(const tinrec* tin) { return (tin->flags & TIN_VISIBLE) != 0; }
 
 void hideSelected(dpHideOutcome& outcome) {
-  for (tinrec* tin : seSelectedTins()) {
-    if (!visible(tin)) {
-      outcome.already = true;
-      continue;
-    }
-    tnSetTinVisible(tin, false, true);
-    outcome.hidden = true;
-  }
+  dpHideEachSelected(seSelectedTins(), outcome, visible, [](tinrec* tin) { tnSetTinVisible(tin, false, true); });
 }
 
 bool showHidden() {

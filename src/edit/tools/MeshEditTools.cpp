@@ -3,6 +3,7 @@
 #include "app/prefs/Preferences.h"
 #include "app/view/ViewRecord.h"
 #include "app/view/ViewTransform.h"
+#include "base/Messages.h"
 #include "edit/selection/ToolIds.h"
 #include "geom/mesh/edit/ElementPicking.h"
 #include "geom/mesh/edit/MeshEditFinish.h"
@@ -33,11 +34,13 @@ void edMeshEditClick(int tool, int x, int y) {
   if (maScreenToWorld({x, y}, &world) != 0) return;
   meshrec& mesh = me2DMesh();
   const double pixelsPerUnit = maGetScaleX();
-  if (tool == kToolCreate2DMeshNodes)
-    meCreateNode2D(mesh, world.x, world.y);
-  else if (tool == kToolMergeSplit2DMeshElements)
+  if (tool == kToolCreate2DMeshNodes) {
+    // A refused node leaves the mesh as it was.
+    if (!meCreateNode2D(mesh, world.x, world.y)) return utMessage(MSG_WARNING, "Node already exists at that location.");
+  } else if (tool == kToolMergeSplit2DMeshElements) {
     meSplitOrMergeAtPoint(mesh, world.x, world.y, pixelsPerUnit);
-  else if (tool == kToolSwap2DMeshEdges)
+  } else if (tool == kToolSwap2DMeshEdges) {
     meSwapEdgeAtPoint(mesh, world.x, world.y, pixelsPerUnit, activeIsElevation(mesh));
+  }
   meFinishMeshEdit(mesh);
 }

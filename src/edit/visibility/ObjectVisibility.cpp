@@ -70,6 +70,7 @@ void finish(Command command, bool success, bool already) {
 
 void dpAddVisibilityKind(dpVisibilityKind kind) {
   auto& all = kinds();
+  std::erase_if(all, [&](const dpVisibilityKind& k) { return k.order == kind.order; });
   all.insert(std::upper_bound(all.begin(), all.end(), kind.order,
                               [](int order, const dpVisibilityKind& k) { return order < k.order; }),
              std::move(kind));

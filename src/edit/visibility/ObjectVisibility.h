@@ -22,7 +22,22 @@ struct dpVisibilityKind {
   std::string isolateWithoutSelection;  // the warning when nothing of the kind is selected, or empty
 };
 
+// A kind of the same order as one registered before replaces it, so a module installed twice counts once.
 void dpAddVisibilityKind(dpVisibilityKind kind);
+
+// Hide's step of a kind with a selection list: each shown member is hidden; a hidden one tells the
+// outcome that it was hidden already.
+template <class Object, class IsShown, class Hide>
+void dpHideEachSelected(const std::vector<Object*>& selected, dpHideOutcome& outcome, IsShown shown, Hide hide) {
+  for (Object* object : selected) {
+    if (!shown(object)) {
+      outcome.already = true;
+      continue;
+    }
+    hide(object);
+    outcome.hidden = true;
+  }
+}
 void dpClearVisibilityKinds();
 
 void dpHideSelected();

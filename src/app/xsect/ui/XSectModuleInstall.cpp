@@ -2,6 +2,7 @@
 
 #include "app/commands/CommandRouter.h"
 #include "app/xsect/XSectCommands.h"
+#include "app/xsect/XSectionVisibility.h"
 #include "display/ui/DlgDisplayOptions.h"
 #include "edit/selection/XSectionPicking.h"
 #include "geom/xsect/XSectDisplay.h"
@@ -19,6 +20,7 @@ void xsInstallXSectionModule() {
   xsInstallXSectTreeItems();
   xsInstallXSectionDisplay();
   xsInstallXSectCommands();
+  xsInstallXSectionVisibility();
   seInstallXSectionSelectionHighlights();
   xsRegisterXSectionOptionsPage();
   for (int id : kCrossSectionOptionsItems)

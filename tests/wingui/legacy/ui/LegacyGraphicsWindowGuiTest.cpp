@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -272,7 +273,9 @@ TEST_F(LegacyGraphicsWindowGui, DialogControlsTakeItemsTextsFontsAndSelections) 
 
   ASSERT_EQ(wnSetControlFixedFont(kDialog, 10), 0);
   EXPECT_EQ(edit->font().pixelSize(), 12);
-  EXPECT_TRUE(QFontInfo(edit->font()).fixedPitch());
+  // What the user sees: narrow and wide letters take the same room, whatever the database says.
+  const QFontMetrics metrics(edit->font());
+  EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char('i')), metrics.horizontalAdvance(QLatin1Char('W')));
   ASSERT_EQ(wnDeleteControlFont(kDialog, 10), 0);
   EXPECT_EQ(edit->font(), dialog->font());
 }

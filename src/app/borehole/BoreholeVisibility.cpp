@@ -1,5 +1,6 @@
 #include "app/borehole/BoreholeVisibility.h"
 
+#include "data/tree/TreeKinds.h"
 #include "edit/selection/BoreholeSelections.h"
 #include "edit/selection/ToolIds.h"
 #include "edit/visibility/ObjectVisibility.h"
@@ -40,6 +41,8 @@ void bhSetBoreholeVisible(boreholerec* borehole, bool visible, bool updateTree) 
 void bhInstallBoreholeVisibility() {
   dpVisibilityKind boreholes;
   boreholes.order = kOrderBoreholes;
+  boreholes.module = MK_BOREHOLE;
+  boreholes.hasObjects = [] { return bhGetBoreholeList() != nullptr; };
   boreholes.tools = {kToolSelectBoreholes};
   boreholes.hideSelected = hideSelected;
   boreholes.showHidden = showHidden;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "data/GridNodes.h"
+#include "data/tree/TreeKinds.h"
 #include "display/contour/ContourList.h"
 #include "edit/selection/GridSelections.h"
 #include "edit/selection/ToolIds.h"
@@ -165,6 +166,8 @@ bool showGrid(bool is2D) {
 void addGridKind(bool is2D) {
   dpVisibilityKind cells;
   cells.order = is2D ? kOrder2DGrid : kOrder3DGrid;
+  cells.module = is2D ? MK_GRID2D : MK_GRID3D;
+  cells.hasObjects = [is2D] { return geGrid(is2D).exists(); };
   cells.tools = is2D ? std::vector<int>{kToolSelect2DGridCells, kToolSelect2DGridI, kToolSelect2DGridJ}
                      : std::vector<int>{kToolSelect3DGridCells, kToolSelect3DGridI, kToolSelect3DGridJ,
                                         kToolSelect3DGridK};
@@ -183,6 +186,8 @@ void gdInstallGridVisibility() {
   addGridKind(false);
   dpVisibilityKind zones;
   zones.order = kOrder3DGridZones;
+  zones.module = MK_GRID3D;
+  zones.hasObjects = [] { return ge3DGrid().exists(); };
   zones.tools = {kToolSelect3DGridMaterialZones};
   zones.showHidden = showZones;
   zones.anySelected = [] { return anyZoneSelected(ge3DGrid()); };

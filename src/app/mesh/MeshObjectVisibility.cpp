@@ -1,5 +1,6 @@
 #include "app/mesh/MeshObjectVisibility.h"
 
+#include "data/tree/TreeKinds.h"
 #include "display/contour/ContourListOwners.h"
 #include "edit/selection/ToolIds.h"
 #include "edit/visibility/ObjectVisibility.h"
@@ -154,6 +155,8 @@ bool isolate3DElements() {
 void meInstallMeshVisibility() {
   dpVisibilityKind elements2D;
   elements2D.order = kOrder2DElements;
+  elements2D.module = MK_MESH2D;
+  elements2D.hasObjects = [] { return me2DMesh().elements.count > 0; };
   elements2D.tools = {kToolSelect2DMeshElements};
   elements2D.hideSelected = hide2DElements;
   elements2D.showHidden = show2DElements;
@@ -164,6 +167,8 @@ void meInstallMeshVisibility() {
 
   dpVisibilityKind zones3D;
   zones3D.order = kOrder3DZones;
+  zones3D.module = MK_MESH3D;
+  zones3D.hasObjects = [] { return me3DMesh().elements.count > 0; };
   zones3D.tools = {kToolSelect3DMeshMaterialZones};
   zones3D.showHidden = show3DZones;
   zones3D.anySelected = [] { return anyZoneSelected(me3DMesh()); };
@@ -173,6 +178,8 @@ void meInstallMeshVisibility() {
 
   dpVisibilityKind elements3D;
   elements3D.order = kOrder3DElements;
+  elements3D.module = MK_MESH3D;
+  elements3D.hasObjects = [] { return me3DMesh().elements.count > 0; };
   elements3D.tools = {kToolSelect3DMeshElements};
   elements3D.hideSelected = hide3DMesh;
   elements3D.showHidden = show3DElements;

@@ -1,5 +1,6 @@
 #include "app/scatter/ScatterVisibility.h"
 
+#include "data/tree/TreeKinds.h"
 #include "edit/selection/ToolIds.h"
 #include "edit/visibility/ObjectVisibility.h"
 #include "geom/scatter/ScatterSet.h"
@@ -41,6 +42,8 @@ void isolate3DWhenSelected() {
 void scInstallScatterVisibility() {
   dpVisibilityKind sets2D;
   sets2D.order = kOrder2DSets;
+  sets2D.module = MK_SCAT2D;
+  sets2D.hasObjects = [] { return scGet2DScatterList().head != nullptr; };
   sets2D.tools = {kToolSelectScatterSet2D};
   sets2D.hideSelected = [](dpHideOutcome& outcome) { hideSelected(scGet2DScatterList(), outcome); };
   sets2D.showHidden = [] { return showSelected(scGet2DScatterList()); };
@@ -55,6 +58,8 @@ void scInstallScatterVisibility() {
 
   dpVisibilityKind sets3D;
   sets3D.order = kOrder3DSets;
+  sets3D.module = MK_SCAT3D;
+  sets3D.hasObjects = [] { return scGet3DScatterList().head != nullptr; };
   sets3D.tools = {kToolSelectScatterSets3D};
   sets3D.hideSelected = [](dpHideOutcome& outcome) { hideSelected(scGet3DScatterList(), outcome); };
   sets3D.showHidden = [] { return showSelected(scGet3DScatterList()); };

@@ -1,5 +1,6 @@
 #include "app/solid/SolidVisibility.h"
 
+#include "data/tree/TreeKinds.h"
 #include "edit/selection/ToolIds.h"
 #include "edit/visibility/ObjectVisibility.h"
 #include "geom/solid/records/Solid.h"
@@ -38,6 +39,8 @@ bool isolateSelected() {
 void soInstallSolidVisibility() {
   dpVisibilityKind solids;
   solids.order = kOrderSolids;
+  solids.module = MK_SOLID;
+  solids.hasObjects = [] { return soGetSolidCount() > 0; };
   solids.tools = {kToolSelectSolids};
   solids.hideSelected = hideSelected;
   solids.showHidden = showHidden;

@@ -2,6 +2,7 @@
 
 #include "edit/selection/TinSelections.h"
 #include "edit/visibility/ObjectVisibility.h"
+#include "data/tree/TreeKinds.h"
 #include "geom/tin/Tin.h"
 
 namespace {
@@ -32,6 +33,8 @@ bool isolateSelected() {
 void tnInstallTinVisibility() {
   dpVisibilityKind tins;
   tins.order = 0;
+  tins.module = MK_TIN;
+  tins.hasObjects = [] { return tnGetTinCount() > 0; };
   tins.tools = {kSelectTins};
   tins.hideSelected = hideSelected;
   tins.showHidden = showHidden;

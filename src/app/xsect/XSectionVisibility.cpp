@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "data/tree/TreeKinds.h"
 #include "edit/selection/ToolIds.h"
 #include "edit/visibility/ObjectVisibility.h"
 #include "geom/grid/GridRecord.h"
@@ -41,9 +42,17 @@ void isolateOf(int sourceKind) {
     if (s->sourceKind == sourceKind) xsSetXSectionVisible(s, selected(s) ? 1 : 0, 0);
 }
 
-void addKind(int order, int tool, int sourceKind, const std::function<void()>& changed) {
+bool anyOf(int sourceKind) {
+  for (const xsectrec* s = xsGetFirstXSection(); s; s = s->next)
+    if (s->sourceKind == sourceKind) return true;
+  return false;
+}
+
+void addKind(int order, int module, int tool, int sourceKind, const std::function<void()>& changed) {
   dpVisibilityKind sections;
   sections.order = order;
+  sections.module = module;
+  sections.hasObjects = [sourceKind] { return anyOf(sourceKind); };
   sections.tools = {tool};
   if (sourceKind == XSECT_SOLID) sections.hideSelected = hideSelected;
   // Show counts as done whatever changed.
@@ -65,7 +74,7 @@ void addKind(int order, int tool, int sourceKind, const std::function<void()>& c
 }  // namespace
 
 void xsInstallXSectionVisibility() {
-  addKind(kOrderXSections, kToolSelectSolidXSections, XSECT_SOLID, [] {});
-  addKind(kOrderXSections + 1, kToolSelectMeshXSections, XSECT_MESH, [] { mdSet3DMeshDispAttsChanged(true); });
-  addKind(kOrderXSections + 2, kToolSelectGridXSections, XSECT_GRID, [] { ge3DGrid().displayDirty = ~0u; });
+  addKind(kOrderXSections, MK_SOLID, kToolSelectSolidXSections, XSECT_SOLID, [] {});
+  addKind(kOrderXSections + 1, MK_MESH3D, kToolSelectMeshXSections, XSECT_MESH, [] { mdSet3DMeshDispAttsChanged(true); });
+  addKind(kOrderXSections + 2, MK_GRID3D, kToolSelectGridXSections, XSECT_GRID, [] { ge3DGrid().displayDirty = ~0u; });
 }

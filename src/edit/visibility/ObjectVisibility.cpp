@@ -78,6 +78,12 @@ void dpAddVisibilityKind(dpVisibilityKind kind) {
 
 void dpClearVisibilityKinds() { kinds().clear(); }
 
+bool dpModuleHasVisibilityObjects(int module) {
+  return std::any_of(kinds().begin(), kinds().end(), [module](const dpVisibilityKind& kind) {
+    return kind.module == module && kind.hasObjects && kind.hasObjects();
+  });
+}
+
 // The busy cursor covers the changes only, so that the warnings that may follow reach the user.
 void dpHideSelected() {
   dpHideOutcome outcome;

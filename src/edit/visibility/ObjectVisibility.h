@@ -13,6 +13,8 @@ struct dpHideOutcome {
 
 struct dpVisibilityKind {
   int order = 0;           // place in Hide's sequence: TINs, boreholes, ..., scatter sets
+  int module = -1;         // the module whose menus offer the commands for the kind
+  std::function<bool()> hasObjects;  // something of the kind exists to act on
   std::vector<int> tools;  // the selection tools that pick the kind
   std::function<void(dpHideOutcome&)> hideSelected;
   std::function<bool()> showHidden;  // true when the command counts as done
@@ -39,6 +41,9 @@ void dpHideEachSelected(const std::vector<Object*>& selected, dpHideOutcome& out
   }
 }
 void dpClearVisibilityKinds();
+// True when a kind of the module has objects: the three commands then have something to act on or
+// to warn about.
+bool dpModuleHasVisibilityObjects(int module);
 
 void dpHideSelected();
 void dpShowHidden();

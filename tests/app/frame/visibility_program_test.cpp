@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "RunningProgramFixture.h"
@@ -62,27 +63,38 @@ class VisibilityProgramTest : public RunningProgramFixture {
     daDeleteAllData(0);
     RunningProgramFixture::TearDown();
   }
+  // Waits until the menus have enabled the command, then runs it.
+  void triggerEnabled(int id) {
+    ASSERT_TRUE(processUntil([this, id] {
+      app->frame()->actions().updateCommands();
+      return command(id)->isEnabled();
+    }));
+    triggerWhenAccepted(id);
+  }
   // Runs the command with the kind's tool current, and waits until the predicate holds.
   bool runWithTool(const Kind& kind, int id, const std::function<bool()>& done) {
     tnSetCurrentModule(kind.module);
     tnSetCurrentTool(kind.tool);
-    triggerWhenAccepted(id);
+    triggerEnabled(id);
     return processUntil(done);
   }
   // Runs the command and answers the message box it shows with the button; the box's text.
   std::string answered(int id, const char* button) {
-    std::string text;
-    whenModal([&text, button](QWidget* dialog) {
+    // The box of an earlier command must be gone, or it would be taken for this one's.
+    processUntil([] { return QApplication::activeModalWidget() == nullptr; });
+    // Shared, so that a box that comes too late writes into no test's stack.
+    auto text = std::make_shared<std::string>();
+    whenModal([text, button](QWidget* dialog) {
       auto* box = qobject_cast<QMessageBox*>(dialog);
       if (!box) return dialog->close(), void();
-      text = box->text().toStdString();
+      *text = box->text().toStdString();
       for (QAbstractButton* b : box->buttons())
         if (b->text().remove('&') == button) return b->click();
       box->close();
     });
-    triggerWhenAccepted(id);
-    processUntil([&text] { return !text.empty(); });
-    return text;
+    triggerEnabled(id);
+    processUntil([text] { return !text->empty(); });
+    return *text;
   }
   std::vector<Kind> kinds() {
     return {
@@ -111,17 +123,26 @@ class VisibilityProgramTest : public RunningProgramFixture {
   scatterrec* set = nullptr;
 };
 
-TEST_F(VisibilityProgramTest, HideShowAndIsolateActOnEveryKindWithItsWarning) {
+TEST_F(VisibilityProgramTest, HideAndShowActOnEveryKind) {
   for (const Kind& kind : kinds()) {
     kind.select();
     EXPECT_TRUE(runWithTool(kind, kHide, [&] { return !kind.shown(); })) << kind.name << ": Hide";
     kind.select();
     EXPECT_TRUE(runWithTool(kind, kShow, kind.shown)) << kind.name << ": Show";
-    tnSetCurrentModule(kind.module);
-    tnSetCurrentTool(kind.tool);
-    EXPECT_EQ(answered(kIsolate, "OK"), kind.isolateWarning) << kind.name;
   }
 }
+
+// One program per kind: each warning is the first message box of its program.
+class IsolateWarningTest : public VisibilityProgramTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(IsolateWarningTest, IsolateWithNothingOfTheKindSelectedWarns) {
+  const Kind kind = kinds()[static_cast<std::size_t>(GetParam())];
+  tnSetCurrentModule(kind.module);
+  tnSetCurrentTool(kind.tool);
+  EXPECT_EQ(answered(kIsolate, "OK"), kind.isolateWarning) << kind.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, IsolateWarningTest, ::testing::Range(0, 6));
 
 TEST_F(VisibilityProgramTest, IsolateShowsTheSelectedScatterSetAndHidesTheOther) {
   scatterrec* other = set->next ? set->next : scGet2DScatterList().head;

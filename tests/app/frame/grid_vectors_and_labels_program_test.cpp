@@ -80,8 +80,10 @@ TEST_F(GridVectorsAndLabelsTest, AClickPlacesALabelAndAShiftClickRemovesIt) {
   ASSERT_TRUE(processUntil([] { return ge2DGrid().contourLabels != nullptr; }));
   EXPECT_FLOAT_EQ(static_cast<float>(ge2DGrid().contourLabels->value), 5.0f);
   // The label's text box is centred on its midpoint's rounded pixel.
-  cnDeleteGridContourLabel(maWorldToScreenRounded(ge2DGrid().contourLabels->midpoint));
-  EXPECT_EQ(ge2DGrid().contourLabels, nullptr);
+  // The window takes no click while the first one's redraw keeps the program busy.
+  ASSERT_TRUE(processUntil([] { return !ouIsBusy() && FrameAcceptsCommands(); }));
+  click(maWorldToScreenRounded(ge2DGrid().contourLabels->midpoint), Qt::ShiftModifier);
+  EXPECT_TRUE(processUntil([] { return ge2DGrid().contourLabels == nullptr; }));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "display/ArrowListBuild.h"
 
 #include "base/geom/DisplayNormals.h"
+#include "core/drawing/DrawCallbacks.h"
 #include "core/geometry/TriList.h"
 #include "core/view/DataExtents.h"
 #include "core/view/ViewTransform.h"
@@ -54,4 +55,12 @@ void arFinishArrowList(trilistrec*& slot, const ArrowPoints& points, bool recomp
   if (!recomputeExtents) return;
   bool empty = false;
   ComputeDataExtents(&empty, 0, 0);
+}
+
+void arBuildAndDrawArrows(functionlisttype& vectors, trilistrec*& slot, const drColor& color, void (*build)()) {
+  if (!vectors.GetActive(true)) return;
+  build();
+  if (!slot) return;
+  dpSetLineStyle(0, 1);
+  arDrawArrows(slot, color);
 }

@@ -3,6 +3,8 @@
 // up vector and automatic sizes, and turn the gathered points into the object's arrow list.
 #include <vector>
 
+#include "wingui/draw/Colors.h"
+
 class functionlisttype;
 class functionrec;
 struct trilistrec;
@@ -18,3 +20,6 @@ functionrec* arBeginArrowList(functionlisttype& vectors, trilistrec*& slot, bool
 // Replaces the slot's list by the arrows of the points; the slot stays empty when no point gives an
 // arrow or memory runs out. With recomputeExtents the data extents then include the arrows.
 void arFinishArrowList(trilistrec*& slot, const ArrowPoints& points, bool recomputeExtents);
+// The display list's body: with an active vector dataset, the builder makes the slot's list, which
+// is then outlined in the colour with line width 1.
+void arBuildAndDrawArrows(functionlisttype& vectors, trilistrec*& slot, const drColor& color, void (*build)());

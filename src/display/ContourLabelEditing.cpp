@@ -36,6 +36,15 @@ TextBox labelBox(const contourlabelrec& label) {
 
 }  // namespace
 
+EContourOptions cniContourValuesOfSlot(int slot) {
+  EContourOptions options = cnGetContourOptions(slot);
+  if (options.GetNumValues(kValuesInUse) == 0) {
+    options.UpdateDataRange(slot);
+    options.ComputeValues(false);
+  }
+  return options;
+}
+
 bool cniNearestContourValue(double value, const EContourOptions& options, double& nearest) {
   const int count = options.GetNumValues(kValuesInUse);
   double bestDistance = 0.0;

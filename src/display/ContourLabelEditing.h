@@ -5,8 +5,11 @@
 #include "base/geom/Point3d.h"
 
 struct contourlabelrec;
-class EContourOptions;
+#include "display/contour/ContourOptions.h"
 
+// The contour options of the slot with values in use: computed from the data when no drawing has
+// derived them yet.
+EContourOptions cniContourValuesOfSlot(int slot);
 // The value of options' values in use nearest to value; of two equally near the lower. False when
 // there is no value.
 bool cniNearestContourValue(double value, const EContourOptions& options, double& nearest);

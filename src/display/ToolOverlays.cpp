@@ -37,6 +37,18 @@ void dpSetToolOverlays(int tool, dpToolOverlays overlays) {
     overlaysByTool[tool] = std::move(overlays);
 }
 
+void dpSetToolMarkers(int tool, std::function<void()> markers) {
+  dpToolOverlays overlays = overlaysByTool[tool];
+  overlays.markers = std::move(markers);
+  dpSetToolOverlays(tool, std::move(overlays));
+}
+
+void dpSetToolFeedback(int tool, std::function<void()> feedback) {
+  dpToolOverlays overlays = overlaysByTool[tool];
+  overlays.feedback = std::move(feedback);
+  dpSetToolOverlays(tool, std::move(overlays));
+}
+
 void dpSetOverlayTool(int tool) {
   if (tool == overlayTool) return;
   const bool markersChange = hasMarkers(overlayTool) || hasMarkers(tool);

@@ -11,6 +11,10 @@ struct dpToolOverlays {
 
 // Installs the overlays of a tool id (empty routines remove them).
 void dpSetToolOverlays(int tool, dpToolOverlays overlays);
+// Installs one of the two, keeping the other: the markers and the feedback of a tool may come from
+// different modules.
+void dpSetToolMarkers(int tool, std::function<void()> markers);
+void dpSetToolFeedback(int tool, std::function<void()> feedback);
 
 // The tool switch: when the old or the new tool has markers, the main graphics window is redrawn
 // from its cached scene (the display lists and the overlay pass), which takes the old markers off

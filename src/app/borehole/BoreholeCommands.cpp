@@ -65,7 +65,7 @@ void bhInstallBoreholeCommands() {
     if (tool == kToolCreateBorehole)
       bhCreateBoreholeAtPoint(IntPoint2d{x, y});
     else
-      bhInsertContactAtScreenPoint(x, y);
+      bhCreateContactAtClick(x, y, event.control != 0);
   });
   cmSetCommandHandler(CMD_LOCK_ALL_BOREHOLES, [] { bhSetLockAllBoreholes(!bhGetLockAllBoreholes()); });
   cmSetEnableRule(CMD_LOCK_ALL_BOREHOLES, [] { return bhGetBoreholeMenuState().lockAllBoreholes; });

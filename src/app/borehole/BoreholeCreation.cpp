@@ -9,6 +9,7 @@
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
 #include "data/materials/MaterialList.h"
+#include "edit/selection/BoreholePicking.h"
 #include "edit/selection/BoreholeSelections.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/grid/GridLocation.h"
@@ -133,9 +134,7 @@ bool bhCreateBoreholeFromGridColumn(double x, double y, double z) {
   return true;
 }
 
-void bhInsertContactAtScreenPoint(int screenX, int screenY) {
-  std::vector<contactrec*>& selected = seSelectedBoreholes();
-  boreholerec* borehole = selected.empty() || !selected.front() ? nullptr : selected.front()->borehole;
+void bhInsertContactAtScreenPoint(boreholerec* borehole, int screenX, int screenY) {
   seClearSelectedBoreholes(true);
   contactrec* upper = nullptr;
   double t = 0.0;
@@ -173,4 +172,12 @@ void bhInsertContactAtScreenPoint(int screenX, int screenY) {
   seClearSelectedInterfaces(true);
   seClearSelectedBhRegions(true);
   setProjectModifiedFlags(1, 1);
+}
+
+void bhCreateContactAtClick(int screenX, int screenY, bool allBoreholes) {
+  if (!bhGetBoreholeList()) return;
+  boreholerec* borehole = sePickBorehole(screenX, screenY, allBoreholes);
+  if (!borehole) return;
+  borehole->rebuildFlags = BH_REBUILD_ALL;
+  bhInsertContactAtScreenPoint(borehole, screenX, screenY);
 }

@@ -1,6 +1,7 @@
 #include "app/grid/GridModuleInstall.h"
 
 #include "app/grid/GridFiles.h"
+#include "app/grid/GridObjectVisibility.h"
 #include "core/commands/ModuleMenuState.h"
 #include "core/prefs/SettingsLoader.h"
 #include "core/project/DeleteAllData.h"
@@ -11,6 +12,7 @@
 #include "edit/selection/GridSelections.h"
 #include "geom/grid/CellShadingLegend.h"
 #include "geom/grid/CellShadingSettings.h"
+#include "geom/grid/Grid2DContourLabels.h"
 #include "geom/grid/GridDefaults.h"
 #include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridDisplayLists.h"
@@ -89,6 +91,8 @@ void fdiInstallGridModule() {
       gdExchangeLayerContourOptions(mode);
     });
     dpAddSceneStep(dpSceneStep::Grid2D, dpDisplay2DGridLists);
+    dpAddSceneStep(dpSceneStep::Grid2DTranslucent, dpDisplay2DGridTranslucentLists);
+    gdInstall2DGridContourLabels();
     dpAddSceneStep(dpSceneStep::Grid3D, dpDisplay3DGridLists);
     dpAddSceneStep(dpSceneStep::GridFrame, [](unsigned char force) {
       if (gridframerec* frame = gdGetGridFrame()) frame->BuildDisplayList(force != 0, false);
@@ -96,6 +100,7 @@ void fdiInstallGridModule() {
     return true;
   }();
   (void)registered;
+  gdInstallGridVisibility();
   gdInstallCellShadingLegend();
   isInstallIsoSurfaceDisplay();
   fdiInstallGridFiles();

@@ -2,11 +2,11 @@
 
 #include <cmath>
 #include <string>
-
 #include "core/view/ViewTransform.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
 #include "display/HighlightDrawing.h"
+#include "display/ObjectMarkers.h"
 #include "display/ToolOverlays.h"
 #include "edit/selection/TinSelections.h"
 #include "geom/tin/Tin.h"
@@ -16,7 +16,6 @@
 #include "wingui/draw/Primitives2D.h"
 #include "wingui/draw/Projection.h"
 #include "wingui/draw/Text.h"
-#include "wingui/draw/TextExtent.h"
 
 namespace {
 
@@ -34,13 +33,6 @@ ScreenPoint centreOnScreen(const tinrec& tin) {
   return p;
 }
 
-// The origin (left end of the baseline) that centres the text on the point.
-Point3d centredTextOrigin(const std::string& text, double x, double y) {
-  int width = 0, height = 0, depth = 0;
-  drGetTextSize(text, kMarkerFont, &width, &height, &depth);
-  return {x - width / 2, y + height / 2, 0.0};
-}
-
 void drawTriangleOutline(const ScreenPoint& centre) {
   drSetLineAttributes(0, kMarkerLineWidth);
   drMoveTo(centre.x - 13, centre.y + 8);
@@ -48,21 +40,6 @@ void drawTriangleOutline(const ScreenPoint& centre) {
   drLineRel(-13, -22);
   drLineRel(-13, 22);
   drSetLineAttributes(0, 1);
-}
-
-// The name's centre: the centre rounded to whole pixels, moved down.
-ScreenPoint labelCentre(const ScreenPoint& centre) {
-  return {std::round(centre.x), std::round(centre.y) + kLabelDrop};
-}
-
-void fillLabelBox(const Point3d& origin, const ScreenPoint& label) {
-  drColor background;
-  drGetBackgroundColor(&background);
-  drSetColor(background);
-  const double left = origin.x - 2, right = 2 * label.x - origin.x + 2;
-  const double below = origin.y + 2, above = origin.y - 10;
-  const Point2d box[4] = {{left, below}, {right, below}, {right, above}, {left, above}};
-  drPolygon(4, box);
 }
 
 drColor materialColor(const tinrec& tin) {
@@ -73,22 +50,11 @@ drColor materialColor(const tinrec& tin) {
 }  // namespace
 
 void dpDrawTinMarker(const tinrec& tin, const drColor& color) {
-  drPixelModeScope screen;
-  drSetFont(kMarkerFont);
-  drSetColor(color);
-  drSetDepthWriteOff(1);
-  drSetPolygonOffsetUnits(1);
+  dpMarkerDrawingScope marker(color);
   const ScreenPoint centre = centreOnScreen(tin);
   drawTriangleOutline(centre);
-  const ScreenPoint label = labelCentre(centre);
-  const Point3d origin = centredTextOrigin(tin.name, label.x, label.y);
-  fillLabelBox(origin, label);
-  drSetColor(color);
-  drTextAtPoint(tin.name, origin, nullptr, nullptr, kMarkerFont, 0, 0);
-  if (&tin == tnGetActiveTin() && tin.treeItem) drTextAtPoint("A", centredTextOrigin("A", centre.x, centre.y), nullptr, nullptr, kMarkerFont, 0, 0);
-  drSetDepthWriteOff(0);
-  drSetDrawMode(0);
-  drSetPolygonOffsetUnits(0);
+  dpDrawMarkerName(tin.name, centre.x, centre.y, kLabelDrop, color);
+  if (&tin == tnGetActiveTin() && tin.treeItem) dpDrawCentredLetter("A", centre.x, centre.y);
 }
 
 void dpDrawTinMarkers() {
@@ -102,8 +68,7 @@ void dpHighlightTinMarker(const tinrec& tin, bool xorFlag) {
   drSetFont(kMarkerFont);
   const ScreenPoint centre = centreOnScreen(tin);
   drawTriangleOutline(centre);
-  const ScreenPoint label = labelCentre(centre);
-  drTextAtPoint(tin.name, centredTextOrigin(tin.name, label.x, label.y), nullptr, nullptr, kMarkerFont, 0, 0);
+  dpDrawMarkerNameOnly(tin.name, centre.x, centre.y, kLabelDrop);
 }
 
 void tnInstallTinMarkers() {

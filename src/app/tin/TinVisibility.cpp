@@ -1,5 +1,6 @@
 #include "app/tin/TinVisibility.h"
 
+#include "data/tree/TreeKinds.h"
 #include "edit/selection/TinSelections.h"
 #include "edit/visibility/ObjectVisibility.h"
 #include "geom/tin/Tin.h"
@@ -11,14 +12,7 @@ constexpr int kSelectTins = 0x8102;
 bool visible(const tinrec* tin) { return (tin->flags & TIN_VISIBLE) != 0; }
 
 void hideSelected(dpHideOutcome& outcome) {
-  for (tinrec* tin : seSelectedTins()) {
-    if (!visible(tin)) {
-      outcome.already = true;
-      continue;
-    }
-    tnSetTinVisible(tin, false, true);
-    outcome.hidden = true;
-  }
+  dpHideEachSelected(seSelectedTins(), outcome, visible, [](tinrec* tin) { tnSetTinVisible(tin, false, true); });
 }
 
 bool showHidden() {
@@ -39,6 +33,8 @@ bool isolateSelected() {
 void tnInstallTinVisibility() {
   dpVisibilityKind tins;
   tins.order = 0;
+  tins.module = MK_TIN;
+  tins.hasObjects = [] { return tnGetTinCount() > 0; };
   tins.tools = {kSelectTins};
   tins.hideSelected = hideSelected;
   tins.showHidden = showHidden;

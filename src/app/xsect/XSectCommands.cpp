@@ -89,8 +89,10 @@ void xsInstallXSectCommands() {
     edAddModuleToolHandler(
         {kCreateMeshCrossSectionTool, kCreateGridCrossSectionTool}, [](int tool, MouseToolEvent event, int x, int y) {
           if (event.button == kRightButton) return;
-          cutAlongDrawnPolyline(x, y,
-                                tool == kCreateMeshCrossSectionTool ? xsCutMeshAlongPolyline : xsCutGridAlongPolyline);
+          const bool mesh = tool == kCreateMeshCrossSectionTool;
+          if (mesh ? me3DMesh().elements.count == 0 : !ge3DGrid().exists())
+            return utMessage(MSG_WARNING, mesh ? "no mesh for cross section." : "no grid for cross section.");
+          cutAlongDrawnPolyline(x, y, mesh ? xsCutMeshAlongPolyline : xsCutGridAlongPolyline);
         });
     daSetXSectSourceSizeQuery(currentSourceSizes);
     daSetProjectGroupWriter(ProjectWriteStep::XSects, writeXSects);

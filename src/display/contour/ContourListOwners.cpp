@@ -35,7 +35,9 @@ void cnSetContourListFreer(ContourListOwner owner, std::function<void()> freer) 
 
 void cnFreeAllContourLists() { runForAll(ContourOwnerAction::FreeLists); }
 
-void cnFreeAllTinContourLists() { run(ContourListOwner::Tins, ContourOwnerAction::FreeLists); }
+void cnFreeContourListsOf(ContourListOwner owner) { run(owner, ContourOwnerAction::FreeLists); }
+
+void cnFreeAllTinContourLists() { cnFreeContourListsOf(ContourListOwner::Tins); }
 
 void cnFreeAllXSectContourLists() { run(ContourListOwner::CrossSections, ContourOwnerAction::FreeLists); }
 

@@ -17,6 +17,8 @@ enum class ContourOwnerAction {
 void cnSetContourOwnerAction(ContourListOwner owner, ContourOwnerAction action, std::function<void()> routine);
 void cnSetContourListFreer(ContourListOwner owner, std::function<void()> freer);
 void cnFreeAllContourLists();
+// The contour lists of one kind's objects.
+void cnFreeContourListsOf(ContourListOwner owner);
 void cnFreeAllTinContourLists();
 void cnFreeAllXSectContourLists();
 // The label lists of every contoured object, or of every cross section.

@@ -1,13 +1,16 @@
 #include "edit/selection/ScatterSetSelection.h"
 
 #include "core/shell/ToolIds.h"
+#include "core/view/ViewTransform.h"
 #include "display/HighlightDrawing.h"
+#include "display/ObjectMarkers.h"
 #include "display/SelectionHighlights.h"
 #include "display/ToolOverlays.h"
 #include "edit/selection/SelectionState.h"
 #include "geom/mesh/display/DrawingHelpers.h"
 #include "geom/scatter/ScatterSet.h"
 #include "wingui/draw/Attributes.h"
+#include "wingui/draw/Projection.h"
 
 namespace {
 
@@ -49,14 +52,22 @@ int seCountSelectedScatterSets(const scatterlisttype& list) {
   return count;
 }
 
-void dpHighlightScatterSet(const scatterrec& set, bool xorFlag) {
-  dpHighlightScope highlight(xorFlag);
+void dpDrawScatterSetPentagon(const scatterrec& set) {
   drSetLineAttributes(0, kPentagonLineWidth);
   dpDrawPentagonMarker(set.center);
   drSetLineAttributes(0, 1);
 }
 
+void dpHighlightScatterSet(const scatterrec& set, bool xorFlag) {
+  dpHighlightScope highlight(xorFlag);
+  dpDrawScatterSetPentagon(set);
+  drPixelModeScope screen;
+  double x = 0.0, y = 0.0;
+  maWorldToScreen(set.center, &x, &y);
+  dpDrawMarkerNameOnly(set.name, x, y, kScatterSetLabelDrop);
+}
+
 void seInstallScatterSetSelectionHighlights() {
-  dpSetToolOverlays(kToolSelectScatterSet2D, {nullptr, [] { drawSelectedSets(scGet2DScatterList()); }});
-  dpSetToolOverlays(kToolSelectScatterSets3D, {nullptr, [] { drawSelectedSets(scGet3DScatterList()); }});
+  dpSetToolFeedback(kToolSelectScatterSet2D, [] { drawSelectedSets(scGet2DScatterList()); });
+  dpSetToolFeedback(kToolSelectScatterSets3D, [] { drawSelectedSets(scGet3DScatterList()); });
 }

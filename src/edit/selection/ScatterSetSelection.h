@@ -12,7 +12,11 @@ void seClearSelectedScatterSets(scatterlisttype& list);
 void seSelectAllScatterSets(scatterlisttype& list);
 int seCountSelectedScatterSets(const scatterlisttype& list);
 
-// The selected look of a set: the pentagon marker three pixels wide.
+// Pixels from a set marker's centre down to its name's centre.
+inline constexpr int kScatterSetLabelDrop = 20;
+// The set's pentagon, three pixels wide, around its centre.
+void dpDrawScatterSetPentagon(const scatterrec& set);
+// The selected look of a set: the pentagon and the set's name.
 void dpHighlightScatterSet(const scatterrec& set, bool xorFlag);
 // The selected sets' pentagons become the feedback of the two set tools; start-up calls it.
 void seInstallScatterSetSelectionHighlights();

@@ -3,6 +3,7 @@
 #include "core/shell/ToolIds.h"
 #include "core/view/ViewTransform.h"
 #include "display/HighlightDrawing.h"
+#include "display/ObjectMarkers.h"
 #include "display/SelectionHighlights.h"
 #include "display/ToolOverlays.h"
 #include "edit/selection/AreaTests.h"
@@ -58,11 +59,7 @@ void seSelectAllSolids() {
 
 int seCountSelectedSolids() { return static_cast<int>(seSelectedSolids().size()); }
 
-void dpHighlightSolid(const solidrec& solid, bool xorFlag) {
-  dpHighlightScope highlight(xorFlag);
-  drPixelModeScope screen;
-  double x = 0.0, y = 0.0;
-  maWorldToScreen(solid.centroid, &x, &y);
+void dpDrawSolidSquare(double x, double y) {
   drSetLineAttributes(0, kSquareLineWidth);
   drMoveTo(x - 11, y - 8);
   drLineRel(20, 0);
@@ -72,9 +69,17 @@ void dpHighlightSolid(const solidrec& solid, bool xorFlag) {
   drSetLineAttributes(0, 1);
 }
 
+void dpHighlightSolid(const solidrec& solid, bool xorFlag) {
+  dpHighlightScope highlight(xorFlag);
+  drPixelModeScope screen;
+  double x = 0.0, y = 0.0;
+  maWorldToScreen(solid.centroid, &x, &y);
+  dpDrawSolidSquare(x, y);
+  dpDrawMarkerNameOnly(solid.name, x, y, kSolidLabelDrop);
+}
+
 void seInstallSolidSelectionHighlights() {
-  dpSetToolOverlays(kToolSelectSolids, {nullptr, [] {
-                                          for (const solidrec* solid : seSelectedSolids())
-                                            dpHighlightSolid(*solid, false);
-                                        }});
+  dpSetToolFeedback(kToolSelectSolids, [] {
+    for (const solidrec* solid : seSelectedSolids()) dpHighlightSolid(*solid, false);
+  });
 }

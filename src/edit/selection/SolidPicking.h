@@ -15,7 +15,11 @@ bool seDragSelectSolids(int x, int y);
 void seSelectAllSolids();
 int seCountSelectedSolids();
 
-// The selected look of a solid: a 20-pixel square outline around its centre.
+// Pixels from a solid marker's centre down to its name's centre.
+inline constexpr int kSolidLabelDrop = 20;
+// The marker's 20-pixel square outline, line width 3, around the screen point.
+void dpDrawSolidSquare(double x, double y);
+// The selected look of a solid: the square around its centre and its name.
 void dpHighlightSolid(const solidrec& solid, bool xorFlag);
 // The selected solids' squares become the feedback of "Select Solids"; start-up calls it.
 void seInstallSolidSelectionHighlights();

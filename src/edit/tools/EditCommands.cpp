@@ -12,6 +12,7 @@
 #include "core/project/ProjectState.h"
 #include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
+#include "display/contour/ContourListOwners.h"
 #include "edit/selection/BoreholePicking.h"
 #include "edit/selection/BoreholeSelections.h"
 #include "edit/selection/BoundaryFacePatches.h"
@@ -40,11 +41,15 @@
 #include "geom/grid/OrthoView.h"
 #include "geom/mesh/edit/MeshEditFinish.h"
 #include "geom/mesh/edit/NodeDeletion.h"
+#include "geom/mesh/edit/ZoneDeletion.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/scatter/ScatterPointEditing.h"
 #include "geom/scatter/ScatterPointProperties.h"
 #include "geom/scatter/ScatterSet.h"
+#include "geom/solid/records/Solid.h"
 #include "geom/tin/Tin.h"
+#include "geom/xsect/records/XSectSelection.h"
+#include "geom/xsect/records/XSection.h"
 #include "platform/MessageBoxes.h"
 #include "wingui/draw/CurrentWindow.h"
 #include "wingui/draw/Primitives2D.h"
@@ -92,6 +97,35 @@ void deleteSelected2DElements() {
   meDeleteSelectedElements(mesh, true);
   if (mesh.nodes.numNodes != nodes) meDeleteMeshDataSets(mesh);
   meFinishMeshEdit(mesh);
+}
+
+// The mesh's boundary display follows what is left of its elements.
+void finish3DMeshDeletion() {
+  meshrec& mesh = me3DMesh();
+  cnFreeContourListsOf(ContourListOwner::Mesh3D);
+  mesh.boundaryListsCurrent = false;
+  mesh.shellListCurrent = false;
+  meFinishMeshEdit(mesh);
+}
+
+void deleteSelected3DElements() {
+  meDeleteSelectedElements(me3DMesh(), false);
+  finish3DMeshDeletion();
+}
+
+void deleteSelected3DZones() {
+  mlDeleteSelectedZones(me3DMesh());
+  finish3DMeshDeletion();
+}
+
+bool any3DMeshZoneSelected() {
+  for (const materialzone* z = me3DMesh().materialZones.get(); z; z = z->next.get())
+    if (z->selected) return true;
+  return false;
+}
+
+bool isXSectionTool(int tool) {
+  return tool == kToolSelectSolidXSections || tool == kToolSelectMeshXSections || tool == kToolSelectGridXSections;
 }
 
 void deleteSelectedBoreholes() {
@@ -172,11 +206,24 @@ bool seCanDeleteSelection() {
   if (tool == kToolSelect2DMeshNodes) return !seSelectedMeshNodes(me2DMesh()).empty();
   if (tool == kToolSelect3DMeshNodes) return !seSelectedMeshNodes(me3DMesh()).empty();
   if (tool == kToolSelect2DMeshElements) return seCountSelectedElements(me2DMesh().elements) > 0;
+  if (tool == kToolSelectSolids) return seCountSelectedSolids() > 0;
+  if (isXSectionTool(tool)) return !seSelectedXSects().empty();
+  if (tool == kToolSelect3DMeshElements) return seCountSelected3DMeshElements() > 0;
+  if (tool == kToolSelect3DMeshMaterialZones) return any3DMeshZoneSelected();
   return false;
 }
 
-void utDeleteSelection() {
-  if (!seCanDeleteSelection()) return;
+void gnDeleteSelection() {
+  if (!seCanDeleteSelection()) {
+    ouBeep();
+    return;
+  }
+  if (prefsrec().general.confirmDeletions) {
+    bool ok = false;
+    utMessageOkCancel(MSG_WARNING, "Are you sure you want to delete the selected item(s)?", &ok);
+    // Cancelled or not, the command ends with nothing selected.
+    if (!ok) return seUnselectAll();
+  }
   const int tool = tnGetCurrentTool();
   tinrec* tin = tnGetActiveTin();
   if (tool == kToolSelectVertices && tin)
@@ -202,6 +249,14 @@ void utDeleteSelection() {
     meDelete3DNodes();
   else if (tool == kToolSelect2DMeshElements)
     deleteSelected2DElements();
+  else if (tool == kToolSelectSolids)
+    soDeleteSelectedSolids();
+  else if (isXSectionTool(tool))
+    xsDeleteSelectedXSections();
+  else if (tool == kToolSelect3DMeshElements)
+    deleteSelected3DElements();
+  else if (tool == kToolSelect3DMeshMaterialZones)
+    deleteSelected3DZones();
   setProjectModifiedFlags(0x1, 1);
   ewUpdateXYZFBar();
   drRequestRedraw(0);
@@ -398,7 +453,7 @@ void seSelectBoundaryTrianglesCommand() {
 }
 
 void edInstallEditCommands() {
-  cmSetCommandHandler(CMD_DELETE, utDeleteSelection);
+  cmSetCommandHandler(CMD_DELETE, gnDeleteSelection);
   cmSetEnableRule(CMD_DELETE, seCanDeleteSelection);
   cmSetCommandHandler(CMD_SELECT_ALL, seSelectAllByTool);
   cmSetCommandHandler(CMD_SELECT_WITH_POLY, seSelectWithPolyByTool);

@@ -6,8 +6,10 @@
 // True when the current tool's kind has something selected that Delete can remove.
 bool seCanDeleteSelection();
 // Deletes what is selected for the current tool: TIN vertices or triangles, TINs, scatter points or
-// scatter sets, boreholes and their parts, mesh nodes (2D and 3D) or 2D mesh elements.
-void utDeleteSelection();
+// scatter sets, boreholes and their parts, solids, cross sections, mesh nodes (2D and 3D), mesh
+// elements (2D and 3D) or the 3D mesh's material zones. Nothing selected: a beep. With "Confirm
+// deletions" on the user is asked first.
+void gnDeleteSelection();
 // Selects every entity of the current tool's kind (adds only); other tools get a warning.
 void seSelectAllByTool();
 // The user draws a polygon; the entities of the current tool's kind inside it are added.

@@ -1,5 +1,6 @@
 #include "edit/tools/MeshEditTools.h"
 
+#include "base/Messages.h"
 #include "core/prefs/Preferences.h"
 #include "core/shell/ToolIds.h"
 #include "core/view/ViewRecord.h"
@@ -33,11 +34,13 @@ void edMeshEditClick(int tool, int x, int y) {
   if (maScreenToWorld({x, y}, &world) != 0) return;
   meshrec& mesh = me2DMesh();
   const double pixelsPerUnit = maGetScaleX();
-  if (tool == kToolCreate2DMeshNodes)
-    meCreateNode2D(mesh, world.x, world.y);
-  else if (tool == kToolMergeSplit2DMeshElements)
+  if (tool == kToolCreate2DMeshNodes) {
+    // A refused node leaves the mesh as it was.
+    if (!meCreateNode2D(mesh, world.x, world.y)) return utMessage(MSG_WARNING, "Node already exists at that location.");
+  } else if (tool == kToolMergeSplit2DMeshElements) {
     meSplitOrMergeAtPoint(mesh, world.x, world.y, pixelsPerUnit);
-  else if (tool == kToolSwap2DMeshEdges)
+  } else if (tool == kToolSwap2DMeshEdges) {
     meSwapEdgeAtPoint(mesh, world.x, world.y, pixelsPerUnit, activeIsElevation(mesh));
+  }
   meFinishMeshEdit(mesh);
 }

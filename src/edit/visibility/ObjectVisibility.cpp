@@ -70,12 +70,19 @@ void finish(Command command, bool success, bool already) {
 
 void dpAddVisibilityKind(dpVisibilityKind kind) {
   auto& all = kinds();
+  std::erase_if(all, [&](const dpVisibilityKind& k) { return k.order == kind.order; });
   all.insert(std::upper_bound(all.begin(), all.end(), kind.order,
                               [](int order, const dpVisibilityKind& k) { return order < k.order; }),
              std::move(kind));
 }
 
 void dpClearVisibilityKinds() { kinds().clear(); }
+
+bool dpModuleHasVisibilityObjects(int module) {
+  return std::any_of(kinds().begin(), kinds().end(), [module](const dpVisibilityKind& kind) {
+    return kind.module == module && kind.hasObjects && kind.hasObjects();
+  });
+}
 
 // The busy cursor covers the changes only, so that the warnings that may follow reach the user.
 void dpHideSelected() {

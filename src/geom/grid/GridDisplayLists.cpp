@@ -4,11 +4,13 @@
 
 #include "core/drawing/DrawCallbacks.h"
 #include "data/tools/GridNodeElevation.h"
+#include "display/ArrowListBuild.h"
 #include "display/ColorFill.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "display/contour/ContourOptions.h"
 #include "geom/grid/Grid2DContours.h"
 #include "geom/grid/GridAdapters.h"
+#include "geom/grid/GridArrows.h"
 #include "geom/grid/GridBoundaryContours.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridDrawing.h"
@@ -91,6 +93,15 @@ std::function<bool()> lineContours(void (*contour)(unsigned char*)) {
 
 void layerLinearContours(unsigned char* abort) { gdDisplay3DGridLayerLinearContours(abort); }
 
+dpListBuild arrowList(gridrec& grid, const char* name, const EDispAtt& vectors, void (*build)()) {
+  dpListBuild b = listBuild(grid, name, kGridListVectors, vectors.IsOn() != 0, [&grid, &vectors, build] {
+    arBuildAndDrawArrows(grid.vectorData, grid.vectorArrowTrilist, vectors.GetColor(), build);
+    return false;
+  });
+  b.onShown = [] { dpSetVectorLegendFlag(1); };
+  return b;
+}
+
 }  // namespace
 
 std::vector<dpListBuild> gd3DGridListBuilds() {
@@ -133,6 +144,7 @@ std::vector<dpListBuild> gd3DGridListBuilds() {
     if (ge3DGrid().exists()) gdDrawLayerBoundaryEdges();
     return false;
   }));
+  lists.push_back(arrowList(g, "3dGrid_Vectors", o.vectors, arCreate3DGridArrows));
   lists.push_back(listBuild(g, "3dGrid_Nodes", kGridListNodes, o.node.IsOn() != 0, [] {
     if (!ge3DGrid().nodes.empty()) gdDisplayAllMeshCentered3DCellNodes();
     return false;
@@ -169,6 +181,7 @@ std::vector<dpListBuild> gd2DGridListBuilds() {
                               gdDisplay2DGridLinearContours(&abort);
                               return abort;
                             }));
+  lists.push_back(arrowList(g, "2dGrid_Vector_Arrows", o.vectors, arCreate2DGridArrows));
   lists.push_back(listBuild(g, "2dGrid_Nodes", kGridListNodes, o.node.IsOn() != 0, [] {
     gdDrawAll2DNodes();
     return false;
@@ -179,6 +192,7 @@ std::vector<dpListBuild> gd2DGridListBuilds() {
     gdDrawAll2DGridBoundary();
     return false;
   }));
+  lists.push_back(labelList(g, "2dGrid_ScalarVals", kGridListScalarValues, o.scalarValue, dpDrawGridScalarValues));
   lists.push_back(labelList(g, "2dGrid_CellNumbers", kGridListCellNumbers, o.cellNumber, gdDisplayAll2DCellNumbers));
   lists.push_back(labelList(g, "2dGrid_NodeNumbers", kGridListNodeNumbers, o.nodeNumber, gdDisplayAll2DNodeNumbers));
   lists.push_back(labelList(g, "2dGrid_ij", kGridListIjkIndices, o.ijIndices, gdDisplayAll2DOrientationIndices));
@@ -198,4 +212,21 @@ void dpDisplay3DGridLists(unsigned char force) {
 
 void dpDisplay2DGridLists(unsigned char force) {
   for (const dpListBuild& b : gd2DGridListBuilds()) dpBuildList(b, force);
+}
+
+void dpDisplay2DGridTranslucentLists(unsigned char force) {
+  gridrec& g = ge2DGrid();
+  const int method = cnGetContourOptions(k2DContourSlot).method;
+  dpListBuild filled = listBuild(g, "2dGrid_FilledContours", kGridListFilledContours,
+                                 gd2DGridDisp.displayContours.IsOn() && methodDrawsFill(method), [] {
+                                   // The faces take their colours from the fill.
+                                   cnSelectContourOptions(k2DContourSlot);
+                                   cnBeginColorFill();
+                                   bool abort = false;
+                                   gdDrawAll2DCellFaces(&abort);
+                                   cnEndColorFill(abort);
+                                   return abort;
+                                 });
+  filled.onShown = [] { dpSetContourLegendFlag(1); };
+  dpBuildList(filled, force);
 }

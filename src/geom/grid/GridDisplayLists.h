@@ -9,7 +9,7 @@
 enum : unsigned {
   kGridListShell = 0x1, kGridListFilledContours = 0x2, kGridListLinearContours = 0x4,
   kGridListLayerFilledContours = 0x8, kGridListLayerLinearContours = 0x10, kGridListCells = 0x20,
-  kGridListLayerBoundaries = 0x40, kGridListNodes = 0x100, kGridListCellNumbers = 0x200,
+  kGridListLayerBoundaries = 0x40, kGridListVectors = 0x80, kGridListNodes = 0x100, kGridListCellNumbers = 0x200,
   kGridListNodeNumbers = 0x400, kGridListIjkIndices = 0x800, kGridListScalarValues = 0x2000,
   kGridListFaces = 0x8000,
 };
@@ -20,3 +20,5 @@ std::vector<dpListBuild> gd2DGridListBuilds();
 // Builds and shows or hides the lists; throws DispException "Escape" when stopped.
 void dpDisplay3DGridLists(unsigned char force);
 void dpDisplay2DGridLists(unsigned char force);
+// The translucent pass of the 2D grid: its colour-filled contours.
+void dpDisplay2DGridTranslucentLists(unsigned char force);

@@ -7,6 +7,9 @@
 #include "core/settings/SettingsStore.h"
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/LayerBoundaryEdges.h"
+#include "geom/grid/OrthoEdgeList.h"
+#include "geom/grid/OrthoView.h"
 #include "wingui/draw/Attributes.h"
 
 grid2ddisprec gd2DGridDisp;
@@ -186,14 +189,46 @@ drColor ptdisprec::GetZoneCodeColor(int code) const {
   return drColor{};
 }
 
+namespace {
+
+struct OrthoState {
+  int mode, direction, slice;
+};
+
+OrthoState currentOrthoState() { return {orGetOrthoMode(), orGetViewDirection(), orGetCurrentSlice()}; }
+
+// The ortho state read from the settings becomes the program's: a mode other than 0 and 1, or no
+// 3D grid, is general mode; leaving ortho mode rebuilds the grid's boundary, entering it or turning
+// to another direction its slice edges.
+void applyOrthoState(const OrthoState& read, const OrthoState& before) {
+  gridrec& grid = ge3DGrid();
+  orSetViewDirection(read.direction);
+  orSetCurrentSlice(read.slice);
+  const int mode = (read.mode == 0 || read.mode == 1) && grid.exists() ? read.mode : 0;
+  if (mode != orGetOrthoMode()) orSetOrthoMode(mode);
+  if (grid.exists() && mode != before.mode) {
+    grid.boundaryListsCurrent = 0;
+    grid.displayDirty = ~0u;
+  }
+  if (grid.exists() && mode == 0 && before.mode == 1) gdiFreeBoundaryList();
+  if (mode == 1 && (before.mode == 0 || read.direction != before.direction)) orBuildEdgeList();
+}
+
+}  // namespace
+
 void gdExchange3DGridDispOpts(int mode) {
   grid3ddisprec& o = gd3DGridDisp;
   gridrec& grid = ge3DGrid();
   const bool trueLayerBefore = o.trueLayerDisplay;
+  const OrthoState orthoBefore = currentOrthoState();
   if (mode == 0 || mode == 2) {
     o.SetDefaults();
     grid.SetVisible(true, true);
+    orSetOrthoMode(0);
+    orSetViewDirection(kOrthoLayer);
+    orSetCurrentSlice(1);
   }
+  OrthoState ortho = currentOrthoState();
   if (mode == 0 || mode == 1) {
     const auto m = static_cast<unsigned char>(mode);
     const char* s = k3DSection;
@@ -219,12 +254,17 @@ void gdExchange3DGridDispOpts(int mode) {
     stExchangeInt(s, "IJK Axis Length", &o.triadSize, m, 0);
     exchangeOnSwitch(s, "Display Grid Contours", o.gridContours, m);
     stExchangeBool(s, "True Layer Display", &o.trueLayerDisplay, m, 0);
+    stExchangeInt(s, "Ortho View Mode", &ortho.mode, m, 0);
+    stExchangeInt(s, "Ortho View IJK plane", &ortho.direction, m, 0);
+    stExchangeInt(s, "Ortho Level", &ortho.slice, m, 0);
     gdParticleDisp.Exchange(mode);
   }
-  if (mode == 0 && o.trueLayerDisplay != trueLayerBefore) {
+  if (mode != 0) return;
+  if (o.trueLayerDisplay != trueLayerBefore) {
     grid.geometryChanged = 1;
     grid.boundaryListsCurrent = 0;
   }
+  applyOrthoState(ortho, orthoBefore);
 }
 
 void gdExchange2DGridDispOpts(int mode) {

@@ -10,3 +10,6 @@ void gdDisplayAll2DNodeNumbers();
 void gdDisplayAll2DOrientationIndices();
 void gdiDisplayAllCellCentered2DOrientationIndices();
 void gdiDisplayAll2DNodeOrientationIndices();
+// The values of the active scalar dataset: at every shown cell of a cell-centred grid, else at every
+// shown node; inactive ones only while inactive cells are drawn.
+void dpDrawGridScalarValues();

@@ -1,5 +1,7 @@
 #include "geom/grid/GridVisibility.h"
 
+#include <algorithm>
+
 #include "data/GridNodes.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
@@ -54,17 +56,34 @@ void clearCornersWithout(bool is2D, int nodeId, unsigned char nodeBit, bool (*ce
   }
 }
 
+bool hasMaterialOf(int cellId, const int* materials, int count) {
+  const int material = ge3DGrid().cells[cellId - 1]->material;
+  return std::find(materials, materials + count, material) != materials + count;
+}
+
 bool cellVisible(gridrec& grid, int id) { return grid.cells[id - 1]->gridFlags & kCellVisible; }
 bool cellActive(gridrec& grid, int id) { return grid.IsCellActive(id); }
 
 }  // namespace
 
-int geHide2DNodeCells(int nodeId) { return setCellsVisible(true, nodeId, false); }
-int geShow2DNodeCells(int nodeId) { return setCellsVisible(true, nodeId, true); }
-int geHide3DNodeCells(int nodeId) { return setCellsVisible(false, nodeId, false); }
-int geShow3DNodeCells(int nodeId) { return setCellsVisible(false, nodeId, true); }
+int gdHide2DNodeCells(int nodeId) { return setCellsVisible(true, nodeId, false); }
+int gdShow2DNodeCells(int nodeId) { return setCellsVisible(true, nodeId, true); }
+int gdHide3DNodeCells(int nodeId) { return setCellsVisible(false, nodeId, false); }
+int gdShow3DNodeCells(int nodeId) { return setCellsVisible(false, nodeId, true); }
 
-void geHide2DNodesWithoutVisibleCells(int nodeId) { clearCornersWithout(true, nodeId, GRID_NODE_SHOWN, cellVisible); }
+void gdHide2DOrphanNodes(int nodeId) { clearCornersWithout(true, nodeId, GRID_NODE_SHOWN, cellVisible); }
 void geClear2DNodeActiveFlagsAround(int nodeId) { clearCornersWithout(true, nodeId, GRID_NODE_ACTIVE, cellActive); }
-void geHide3DNodesWithoutVisibleCells(int nodeId) { clearCornersWithout(false, nodeId, GRID_NODE_SHOWN, cellVisible); }
+void gdHide3DOrphanNodes(int nodeId) { clearCornersWithout(false, nodeId, GRID_NODE_SHOWN, cellVisible); }
 void geClear3DNodeActiveFlagsAround(int nodeId) { clearCornersWithout(false, nodeId, GRID_NODE_ACTIVE, cellActive); }
+
+bool dpNodeWithinMaterials(int nodeId, const int* materials, int count) {
+  int cells[8];
+  const int n = geGet3DNodeCellIds(nodeId, cells);
+  return std::all_of(cells, cells + n, [&](int id) { return hasMaterialOf(id, materials, count); });
+}
+
+bool dpNodeTouchesMaterials(int nodeId, const int* materials, int count) {
+  int cells[8];
+  const int n = geGet3DNodeCellIds(nodeId, cells);
+  return std::any_of(cells, cells + n, [&](int id) { return hasMaterialOf(id, materials, count); });
+}

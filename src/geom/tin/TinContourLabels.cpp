@@ -83,16 +83,6 @@ std::optional<PointOnTin> pointOnTin(tinrec& tin, double x, double y) {
   return PointOnTin{{x, y, planeAt(geometry, x, y)}, planeAt(values, x, y)};
 }
 
-// The contour values of the TIN slot; computed from the data when no drawing has derived them yet.
-EContourOptions tinContourValues() {
-  EContourOptions options = cnGetContourOptions(kTinContourSlot);
-  if (options.GetNumValues(kValuesInUse) == 0) {
-    options.UpdateDataRange(kTinContourSlot);
-    options.ComputeValues(false);
-  }
-  return options;
-}
-
 }  // namespace
 
 ContourLabelSink& tnContourLabelSink(tinrec& tin) { return labelCache(tin).sink; }
@@ -111,7 +101,7 @@ void cnPlaceTinContourLabel(const IntPoint2d& screen) {
   const std::optional<PointOnTin> at = tin ? pointOnTin(*tin, world.x, world.y) : std::nullopt;
   if (!at) return ouBeep();
   cnMakeContourOptionsCurrent(kTinContourSlot);
-  cniPlaceLabel(at->point, at->value, tinContourValues(), labelCache(*tin).head, "cnPlaceTinContourLabel");
+  cniPlaceLabel(at->point, at->value, cniContourValuesOfSlot(kTinContourSlot), labelCache(*tin).head, "cnPlaceTinContourLabel");
 }
 
 void cnDeleteTinContourLabel(const IntPoint2d& screen) {

@@ -86,25 +86,35 @@ TEST_F(BoreholeCreationTest, AGridColumnGivesAContactWhereTheMaterialChanges) {
   EXPECT_DOUBLE_EQ(made[1].z - made[2].z, 20.0);
 }
 
-// In a front view a click halfway down a vertical borehole's only segment inserts a contact there; a
-// click on an end contact inserts nothing.
-TEST_F(BoreholeCreationTest, AClickOnASegmentInsertsAContactAndAClickOnAContactDoesNot) {
+// In a front view, with nothing selected, a click halfway down the second of two vertical boreholes
+// inserts a contact there (it once went to the first selected borehole, or nowhere); a click on an end
+// contact inserts nothing, and a click beside every borehole does nothing at all.
+TEST_F(BoreholeCreationTest, AClickOnASegmentInsertsAContactIntoTheBoreholeUnderIt) {
+  boreholerec* first = nullptr;
   boreholerec* borehole = nullptr;
+  ASSERT_TRUE(bhNewBorehole(bhGetBoreholeList(), first, false, nullptr, nullptr, false));
+  bhAddContact(first, 0, 0, 10, 2, 2, 0);
+  bhAddContact(first, 0, 0, 0, 3, 3, 0);
   ASSERT_TRUE(bhNewBorehole(bhGetBoreholeList(), borehole, false, nullptr, nullptr, false));
-  bhAddContact(borehole, 0, 0, 10, 2, 2, 0);
-  bhAddContact(borehole, 0, 0, 0, 3, 3, 0);
+  bhAddContact(borehole, 100, 0, 10, 2, 2, 0);
+  bhAddContact(borehole, 100, 0, 0, 3, 3, 0);
+  bhSetEndPoints(first);
+  bhSetEndPoints(borehole);
   maResetViewRecord();
   maSetScreenTransform(1.0, -1.0, 0.0, 0.0);
   maSetViewAngles(0, 0);
   double topX, topY, bottomX, bottomY;
-  maWorldToScreenXYZ(0, 0, 10, &topX, &topY);
-  maWorldToScreenXYZ(0, 0, 0, &bottomX, &bottomY);
+  maWorldToScreenXYZ(100, 0, 10, &topX, &topY);
+  maWorldToScreenXYZ(100, 0, 0, &bottomX, &bottomY);
   ASSERT_NE(topY, bottomY) << "the borehole must not project to a point";
 
   auto clickAt = [&](double x, double y) {
-    seInsertBoreholeIntoSelectedBoreholes(seSelectedBoreholes(), borehole->contacts, false);
-    bhInsertContactAtScreenPoint(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
+    bhCreateContactAtClick(static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), false);
   };
+  clickAt(topX + 50, (topY + bottomY) / 2);
+  EXPECT_EQ(bhCountBoreholeContacts(first) + bhCountBoreholeContacts(borehole), 4);
+  EXPECT_TRUE(ui.messages.empty());
+
   clickAt(topX, topY);
   EXPECT_EQ(bhCountBoreholeContacts(borehole), 2);
   ASSERT_EQ(ui.messages.size(), 1u);
@@ -112,11 +122,13 @@ TEST_F(BoreholeCreationTest, AClickOnASegmentInsertsAContactAndAClickOnAContactD
 
   clickAt((topX + bottomX) / 2, (topY + bottomY) / 2);
   ASSERT_EQ(bhCountBoreholeContacts(borehole), 3);
+  EXPECT_EQ(bhCountBoreholeContacts(first), 2);
   const contactrec* inserted = borehole->contacts->below;
   EXPECT_NEAR(inserted->z, 5.0, 0.5);
   EXPECT_EQ(inserted->soilId, 1);
   EXPECT_EQ(inserted->below, borehole->contacts->below->below);
   EXPECT_TRUE(seSelectedBhRegions().empty());
+  EXPECT_TRUE(seSelectedBoreholes().empty());
 }
 
 }  // namespace

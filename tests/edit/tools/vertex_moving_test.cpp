@@ -147,7 +147,7 @@ TEST_F(EditToolsTest, DeleteRemovesTheSelectedScatterPointsWithTheirValues) {
   EXPECT_FALSE(seCanDeleteSelection());
   select({1});
   ASSERT_TRUE(seCanDeleteSelection());
-  utDeleteSelection();
+  gnDeleteSelection();
   EXPECT_EQ(set->points.count, 2);
   std::vector<float> values;
   std::vector<unsigned char> flags;
@@ -189,7 +189,7 @@ TEST_F(EditToolsTest, DeleteRemovesSelectedTinVerticesWithTheirTriangles) {
   addTriangle(tin->triangles, vertices[1], vertices[3], vertices[2]);
   tnSetCurrentTool(kToolSelectVertices);
   select({0});
-  utDeleteSelection();
+  gnDeleteSelection();
   EXPECT_EQ(tin->vertices.count, 3);
   EXPECT_EQ(tin->triangles.count, 1);
   EXPECT_EQ(tin->vertices.head->id, 1) << "the rest are numbered again";

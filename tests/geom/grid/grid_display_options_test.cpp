@@ -10,8 +10,12 @@
 #include "core/settings/SettingsStore.h"
 #include "geom/grid/CellShading.h"
 #include "geom/grid/CellShadingSettings.h"
+#include "geom/grid/GridBuild.h"
+#include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridDisplayOptions.h"
+#include "geom/grid/GridRecord.h"
 #include "geom/grid/ModelDisplayOptions.h"
+#include "geom/grid/OrthoView.h"
 #include "wingui/draw/Attributes.h"
 
 namespace {
@@ -64,6 +68,46 @@ TEST(GridDisplayOptions, TwoDimensionalTextureMapIsStoredOff) {
   EXPECT_EQ(stFindValue("2D Grid Display Options", "Display Texture Map")->value, "0");
   stClearSettings();
   std::filesystem::remove(path);
+}
+
+// A 3D grid left in ortho mode at layer 3 reopens in that slice; a stored mode other than 0 and 1, or
+// no 3D grid at all, reads as general mode.
+TEST(GridDisplayOptions, OrthoStateIsWrittenWithTheOptionsAndReadBack) {
+  const std::string path = settingsPath("grid3d_ortho");
+  struct Case {
+    const char* name;
+    int storedMode;
+    bool gridAtRead;
+    int mode, slice;  // slice 0: a grid without slices keeps whatever it had
+  } cases[] = {
+      {"ortho at layer 3", 1, true, 1, 3},
+      {"stored mode 2", 2, true, 0, 3},
+      {"no 3D grid when read", 1, false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(fdiBuildUnit3DGrid(4, 4, 4)) << c.name;
+    gdExchange3DGridDispOpts(2);
+    orSetOrthoMode(1);
+    orSetViewDirection(kOrthoLayer);
+    orSetCurrentSlice(3);
+    orSetOrthoMode(c.storedMode);
+    ASSERT_TRUE(stBeginTextExport(path));
+    gdExchange3DGridDispOpts(1);
+    stCloseSettings();
+
+    gdExchange3DGridDispOpts(2);
+    ASSERT_EQ(orGetOrthoMode(), 0);
+    if (!c.gridAtRead) daDelete3DGridData(0);
+    ASSERT_TRUE(stReadSettingsFile(path));
+    gdExchange3DGridDispOpts(0);
+    EXPECT_EQ(orGetOrthoMode(), c.mode) << c.name;
+    EXPECT_EQ(orGetViewDirection(), kOrthoLayer) << c.name;
+    if (c.slice) EXPECT_EQ(orGetCurrentSlice(), c.slice) << c.name;
+    stClearSettings();
+    daDelete3DGridData(0);
+  }
+  std::filesystem::remove(path);
+  gdExchange3DGridDispOpts(2);
 }
 
 TEST(ModelDisplayOptions, ResetsAndCopiesOfTheGlobals) {

@@ -170,15 +170,15 @@ TEST_F(GridTopologyTest, HidingAroundANodeHidesOnlyNodesWithoutVisibleCells) {
   p.numCellsX = p.numCellsY = 3;
   ASSERT_TRUE(fdiBuild2DGrid(p, 1, nullptr, nullptr, nullptr, false));
   const int corner = geGet2DNodeId(1, 1, 0, 1);
-  EXPECT_EQ(geHide2DNodeCells(corner), 1);
-  geHide2DNodesWithoutVisibleCells(corner);
+  EXPECT_EQ(gdHide2DNodeCells(corner), 1);
+  gdHide2DOrphanNodes(corner);
   auto shown = [](int i, int j) { return (geGet2DNode(i, j)->flags & GRID_NODE_SHOWN) != 0; };
   // Cell (1, 1) is hidden: its corner nodes that touch no other cell go, the others stay.
   EXPECT_FALSE(shown(1, 1));
   EXPECT_TRUE(shown(1, 2));
   EXPECT_TRUE(shown(2, 1));
   EXPECT_TRUE(shown(2, 2));
-  EXPECT_EQ(geShow2DNodeCells(corner), 1);
+  EXPECT_EQ(gdShow2DNodeCells(corner), 1);
   EXPECT_NE(geGet2DCell(1, 1)->gridFlags & 0x02, 0);
   // The same in 3D: an inactive corner cell clears the active bit of its lone corner only.
   build3D(2, 2, 2);
@@ -187,6 +187,33 @@ TEST_F(GridTopologyTest, HidingAroundANodeHidesOnlyNodesWithoutVisibleCells) {
   EXPECT_EQ(geGet3DNode(1, 1, 1)->flags & GRID_NODE_ACTIVE, 0);
   EXPECT_NE(geGet3DNode(2, 2, 2)->flags & GRID_NODE_ACTIVE, 0);
   EXPECT_NE(geGet3DNode(1, 2, 1)->flags & GRID_NODE_ACTIVE, 0);
+}
+
+// The material tests of Hide and Isolate of 3D grid zones: one corner cell of material 5 in a 2x2x2
+// grid of material 1.
+TEST_F(GridTopologyTest, NodeMaterialTestsLookAtEveryCellAroundTheNode) {
+  build3D(2, 2, 2);
+  for (gridcellrec* cell : ge3DGrid().cells) cell->material = 1;
+  geGet3DCell(1, 1, 1)->material = 5;
+  const int five[] = {5}, both[] = {1, 5};
+  struct Case {
+    const char* name;
+    int i, j, k;
+    const int* ids;
+    int count;
+    bool within, touches;
+  } cases[] = {
+      {"lone corner of the material-5 cell", 1, 1, 1, five, 1, true, true},
+      {"centre node among both materials", 2, 2, 2, five, 1, false, true},
+      {"centre node, both materials asked", 2, 2, 2, both, 2, true, true},
+      {"far corner of material 1 only", 3, 3, 3, five, 1, false, false},
+      {"no ids at all", 2, 2, 2, five, 0, false, false},
+  };
+  for (const Case& c : cases) {
+    const int node = geGet3DNodeId(c.i, c.j, c.k);
+    EXPECT_EQ(dpNodeWithinMaterials(node, c.ids, c.count), c.within) << c.name;
+    EXPECT_EQ(dpNodeTouchesMaterials(node, c.ids, c.count), c.touches) << c.name;
+  }
 }
 
 TEST_F(GridTopologyTest, ShiftingMovesOnlyTheRecordsBeyondAlongTheDirection) {

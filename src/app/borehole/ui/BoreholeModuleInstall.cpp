@@ -2,6 +2,7 @@
 
 #include "app/borehole/BoreholeCommands.h"
 #include "app/borehole/BoreholeProjectData.h"
+#include "app/borehole/BoreholeVisibility.h"
 #include "app/borehole/HorizonCommands.h"
 #include "app/borehole/TprogsCommands.h"
 #include "app/borehole/ui/BoreholeAutoSelectCommand.h"
@@ -10,6 +11,8 @@
 #include "core/project/ProjectState.h"
 #include "data/DataSetList.h"
 #include "data/tools/ui/DlgDataCalculator.h"
+#include "data/tree/RootItems.h"
+#include "data/tree/TreeKinds.h"
 #include "data/tree/TreeLookups.h"
 #include "edit/selection/BoreholeSelections.h"
 #include "geom/borehole/Borehole.h"
@@ -18,6 +21,7 @@
 #include "geom/borehole/editor/ui/CDlgBoreholeEditor.h"
 #include "geom/borehole/horizons/ui/AutoHorWindows.h"
 #include "geom/borehole/horizons/ui/CDlgHorizonsEditor.h"
+#include "geom/borehole/items/BoreholeStatistics.h"
 #include "geom/borehole/items/BoreholeTreeItems.h"
 #include "geom/borehole/tprogs/ui/TprogsWindows.h"
 #include "geom/borehole/ui/CDlgBhSampleDataToStratigraphy.h"
@@ -56,6 +60,8 @@ void bhInstallBoreholeModule() {
   bhInstallBoreholeTreeItems();
   bhInstallBoreholeProjectData();
   bhInstallBoreholeCommands();
+  bhInstallBoreholeVisibility();
+  ptSetModuleStatistics(MK_BOREHOLE, dpShowBoreholeStatistics);
   cmSetCommandHandler(kBoreholeDataCalculator, dataCalculatorCommand);
   addSampleDataFact();
   bhRegisterDisplayOptionsPage();

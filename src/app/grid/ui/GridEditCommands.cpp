@@ -11,6 +11,7 @@
 #include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
 #include "edit/selection/GridSelections.h"
+#include "edit/tools/GridContourLabels.h"
 #include "edit/tools/GridFrameTool.h"
 #include "edit/tools/GridInterfaceTools.h"
 #include "geom/grid/GridFrame.h"
@@ -64,6 +65,7 @@ void fdiInstallGridEditCommands() {
   gdSetGridFrameDialog(gdRunGridFrameDialog);
   edInstallGridInterfaceTools();
   edInstallGridFrameTool();
+  edInstallGridContourLabelTool();
   cmSetCommandHandler(CMD_NEW_GRID_FRAME, gdNewGridFrame);
   cmSetEnableRule(CMD_NEW_GRID_FRAME, [] { return true; });
   cmSetCommandHandler(CMD_GRID_FRAME_PROPERTIES, [] {

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "app/mesh/MeshModule.h"
+#include "app/mesh/MeshObjectVisibility.h"
 #include "app/mesh/MeshTo3DTets.h"
 #include "app/mesh/RefineCommands.h"
 #include "app/mesh/ui/CDlg2DMeshPoly.h"
@@ -15,6 +16,8 @@
 #include "core/prefs/ui/CDlgPreferences.h"
 #include "core/shell/CurrentModule.h"
 #include "data/tools/ui/DlgDataCalculator.h"
+#include "data/tree/RootItems.h"
+#include "data/tree/TreeKinds.h"
 #include "display/ui/ContourOptionsCommand.h"
 #include "edit/selection/BoundaryFacePatches.h"
 #include "edit/selection/MaterialZoneSelections.h"
@@ -22,9 +25,11 @@
 #include "edit/selection/MeshNodeSelections.h"
 #include "edit/selection/NodeStrings.h"
 #include "edit/selection/OneDMeshSelections.h"
+#include "edit/selection/ZoneMarkers.h"
 #include "edit/tools/EditCommands.h"
 #include "geom/mesh/display/Mesh1DDrawing.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
+#include "geom/mesh/display/MeshStatistics.h"
 #include "geom/mesh/display/ui/MeshDisplayOptionsPages.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/meshrefine/ui/CDlgmr3DMRefineOpt.h"
@@ -58,10 +63,14 @@ void dataCalculator(bool is2D) {
 
 void meInstallMeshInterface() {
   meInstallMeshModule();
+  meInstallMeshVisibility();
+  ptSetModuleStatistics(MK_MESH2D, [] { dpShowMeshStatistics(true); });
+  ptSetModuleStatistics(MK_MESH3D, [] { dpShowMeshStatistics(false); });
   seInstallMeshNodeSelectionHighlights();
   seInstallNodeStringHighlights();
   seInstall1DMeshSelectionHighlights();
   seInstallMaterialZoneSelectionHighlights();
+  seInstallZoneMarkers();
   seInstallBoundaryFacePatches();
   mdInstall1DMeshDrawing();
   mdRegisterDisplayOptionsPages();

@@ -13,6 +13,8 @@
 #include "app/scatter/ScatterCommands.h"
 #include "app/scatter/ScatterConversionCommands.h"
 #include "app/scatter/ScatterFileOpener.h"
+#include "app/scatter/ScatterSetMarkers.h"
+#include "app/scatter/ScatterVisibility.h"
 #include "app/scatter/ui/DlgBhSampleDataToScatterPoints.h"
 #include "app/scatter/ui/DlgDispOptsScatter.h"
 #include "app/scatter/ui/DlgInterpToObject.h"
@@ -26,11 +28,14 @@
 #include "core/commands/UpdateRules.h"
 #include "core/prefs/ui/CDlgPreferences.h"
 #include "data/tools/ui/DlgDataCalculator.h"
+#include "data/tree/RootItems.h"
+#include "data/tree/TreeKinds.h"
 #include "edit/selection/ScatterSetSelection.h"
 #include "edit/tools/ui/DlgSelectScat.h"
 #include "geom/scatter/ScatterDisplayLists.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/scatter/interp/ui/DlgInterpOpts.h"
+#include "geom/scatter/items/ScatterStatistics.h"
 #include "geom/scatter/items/ScatterTreeItem.h"
 #include "geom/scatter/kriging/ui/GaussianSimulation.h"
 #include "io/project/groups/ScatterGroups.h"
@@ -45,6 +50,10 @@ enum { CMD_FIND_2D_SCATTER_POINT = 37180, CMD_FIND_3D_SCATTER_POINT = 37242 };
 
 void scInstallScatterInterface() {
   scInstallScatterTreeItems();
+  scInstallScatterVisibility();
+  scInstallScatterSetMarkers();
+  ptSetModuleStatistics(MK_SCAT2D, [] { dpShowScatterStatistics(MK_SCAT2D); });
+  ptSetModuleStatistics(MK_SCAT3D, [] { dpShowScatterStatistics(MK_SCAT3D); });
   scInstallScatterDisplay();
   seInstallScatterSetSelectionHighlights();
   scRegisterDisplayOptionsPages();

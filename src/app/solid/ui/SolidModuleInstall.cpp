@@ -6,8 +6,10 @@
 #include "app/solid/SetOperationsCommand.h"
 #include "app/solid/SolidCommands.h"
 #include "app/solid/SolidFileReaders.h"
+#include "app/solid/SolidMarkers.h"
 #include "app/solid/SolidPrimitives.h"
 #include "app/solid/SolidProjectGroups.h"
+#include "app/solid/SolidVisibility.h"
 #include "app/solid/ui/DlgCube.h"
 #include "app/solid/ui/DlgCylinder.h"
 #include "app/solid/ui/DlgExtrudeTin.h"
@@ -19,7 +21,10 @@
 #include "core/project/DeleteAllData.h"
 #include "core/view/DataExtents.h"
 #include "data/materials/ui/CDlgMaterialsEditor.h"
+#include "data/tree/RootItems.h"
+#include "data/tree/TreeKinds.h"
 #include "edit/selection/SolidPicking.h"
+#include "geom/solid/items/SolidStatistics.h"
 #include "geom/solid/items/SolidTreeItem.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/solid/records/SolidDisplay.h"
@@ -73,4 +78,7 @@ void soInstallSolidModule() {
     if (mlEditMaterials(kLastModelPage)) drRequestRedraw(0);
   });
   seInstallSolidSelectionHighlights();
+  soInstallSolidVisibility();
+  soInstallSolidMarkers();
+  ptSetModuleStatistics(MK_SOLID, dpShowSolidStatistics);
 }

@@ -8,6 +8,7 @@
 #include "core/shell/CurrentModule.h"
 #include "data/tools/ui/DlgDataCalculator.h"
 #include "data/tree/TreeKinds.h"
+#include "edit/visibility/ObjectVisibility.h"
 #include "geom/tin/Tin.h"
 #include "geom/xsect/records/XSection.h"
 #include "wingui/redraw/RedrawRequests.h"
@@ -42,8 +43,8 @@ void tnInstallTinDataCommands() {
     fdiFillModuleMenuFacts(menu);
     meFillModuleMenuFacts(menu);
     menu.crossSectionsExist = xsGetFirstXSection() != nullptr;
-    // Hide, Show and Isolate warn when nothing can change, so TINs to act on are enough.
-    menu.canHide = menu.canShow = menu.canIsolate = tnGetCurrentModule() == MK_TIN && tnGetTinCount() > 0;
+    // Hide, Show and Isolate warn when nothing can change, so objects of the module to act on are enough.
+    menu.canHide = menu.canShow = menu.canIsolate = dpModuleHasVisibilityObjects(tnGetCurrentModule());
     return menu;
   };
   cmSetCommandFacts(facts);

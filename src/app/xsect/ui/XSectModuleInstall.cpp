@@ -1,6 +1,7 @@
 #include "app/xsect/ui/XSectModuleInstall.h"
 
 #include "app/xsect/XSectCommands.h"
+#include "app/xsect/XSectionVisibility.h"
 #include "core/commands/CommandRouter.h"
 #include "display/ui/DlgDisplayOptions.h"
 #include "edit/selection/XSectionPicking.h"
@@ -19,6 +20,7 @@ void xsInstallXSectionModule() {
   xsInstallXSectTreeItems();
   xsInstallXSectionDisplay();
   xsInstallXSectCommands();
+  xsInstallXSectionVisibility();
   seInstallXSectionSelectionHighlights();
   xsRegisterXSectionOptionsPage();
   for (int id : kCrossSectionOptionsItems)

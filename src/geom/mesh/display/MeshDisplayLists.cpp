@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "core/drawing/DrawCallbacks.h"
+#include "display/ArrowListBuild.h"
 #include "display/ContourLabels.h"
 #include "display/DisplayListBuild.h"
 #include "display/DisplaySettingsExchange.h"
 #include "display/SceneSteps.h"
 #include "display/TriListEdges.h"
-#include "display/VectorArrows.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "display/contour/ContourOptions.h"
 #include "geom/mesh/display/ElementDrawing.h"
@@ -76,14 +76,6 @@ bool draw2DContours(meshrec& mesh) {
   return aborted;
 }
 
-void drawArrows(meshrec& mesh, const EDispAtt& vectors, void (*build)()) {
-  if (!mesh.nodes.vectorDataSets.GetActive(true)) return;
-  build();
-  if (!mesh.arrows) return;
-  dpSetLineStyle(0, 1);
-  arDrawArrows(mesh.arrows, vectors.GetColor());
-}
-
 void buildArrowList(const char* name, meshrec& mesh, EDispAtt& vectors, void (*build)(), unsigned char force) {
   dpListBuild b;
   b.name = name;
@@ -91,7 +83,7 @@ void buildArrowList(const char* name, meshrec& mesh, EDispAtt& vectors, void (*b
   b.optionOn = vectors.IsOn() != 0;
   b.objectShown = mesh.visible;
   b.body = [&] {
-    if (hasElements(mesh)) drawArrows(mesh, vectors, build);
+    if (hasElements(mesh)) arBuildAndDrawArrows(mesh.nodes.vectorDataSets, mesh.arrows, vectors.GetColor(), build);
     return false;
   };
   b.markBuilt = [&vectors] { vectors.SetDirty(0); };

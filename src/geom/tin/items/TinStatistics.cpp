@@ -1,17 +1,8 @@
 #include "geom/tin/items/TinStatistics.h"
 
-#include <string>
-
-#include "base/Messages.h"
-#include "base/units/Units.h"
+#include "core/properties/StatisticsRows.h"
 #include "data/DataSet.h"
 #include "geom/tin/Tin.h"
-
-namespace {
-
-constexpr int kLengthUnits = 20000;
-
-}  // namespace
 
 std::optional<std::vector<PropertyItem>> tnGetTinStatisticsRows() {
   tinrec* tin = tnGetFirstTin();
@@ -25,18 +16,8 @@ std::optional<std::vector<PropertyItem>> tnGetTinStatisticsRows() {
     vrGetXYZExtents(tin->vertices, min, max);
     low = min.z, high = max.z;
   }
-  std::string units;
-  gnGetUnitsLabel(kLengthUnits, units);
-  return std::vector<PropertyItem>{PropertyItem::Integer("Number TINs:", tnGetTinCount(), "", true),
-                                   PropertyItem::Real("Max z:", high, units, true),
-                                   PropertyItem::Real("Min z:", low, units, true)};
+  return std::vector<PropertyItem>{seCountRow("Number TINs:", tnGetTinCount()), seLengthRow("Max z:", high),
+                                   seLengthRow("Min z:", low)};
 }
 
-void dpShowTinStatistics() {
-  auto rows = tnGetTinStatisticsRows();
-  if (!rows) {
-    utMessage(MSG_WARNING, "There is no TIN data.");
-    return;
-  }
-  seShowProperties(*rows, "Properties");
-}
+void dpShowTinStatistics() { seShowStatistics(tnGetTinStatisticsRows(), "There is no TIN data."); }

@@ -30,6 +30,9 @@ QFont wnFixedControlFont() {
   QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   font.setPixelSize(12);
   font.setWeight(QFont::Light);
+  // The style hint keeps the font fixed where the system's fixed font is matched by family name
+  // alone to a face the font database does not flag as fixed.
+  font.setStyleHint(QFont::TypeWriter);
   font.setFixedPitch(true);
   return font;
 }

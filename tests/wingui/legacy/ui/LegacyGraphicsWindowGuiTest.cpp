@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -11,19 +12,19 @@
 #include "wingui/draw/Primitives2D.h"
 #include "wingui/events/Event.h"
 #include "wingui/events/EventQueue.h"
-#include "wingui/legacy/FakeControls.h"
 #include "wingui/legacy/BoundValues.h"
 #include "wingui/legacy/ControlItems.h"
 #include "wingui/legacy/ControlOptions.h"
+#include "wingui/legacy/FakeControls.h"
 #include "wingui/legacy/ItemLooks.h"
 #include "wingui/legacy/LegacyResources.h"
 #include "wingui/legacy/ui/CanvasSurface.h"
 #include "wingui/legacy/ui/GuiTestSupport.h"
 #include "wingui/legacy/ui/LegacyCanvas.h"
-#include "wingui/legacy/ui/LegacyDialogFactory.h"
-#include "wingui/legacy/ui/LegacyGraphicsWindow.h"
 #include "wingui/legacy/ui/LegacyDialogControls.h"
+#include "wingui/legacy/ui/LegacyDialogFactory.h"
 #include "wingui/legacy/ui/LegacyDialogWindow.h"
+#include "wingui/legacy/ui/LegacyGraphicsWindow.h"
 #include "wingui/legacy/ui/LegacyListControls.h"
 #include "wingui/windows/PopupMenuTexts.h"
 #include "wingui/windows/WindowCursors.h"
@@ -272,7 +273,9 @@ TEST_F(LegacyGraphicsWindowGui, DialogControlsTakeItemsTextsFontsAndSelections) 
 
   ASSERT_EQ(wnSetControlFixedFont(kDialog, 10), 0);
   EXPECT_EQ(edit->font().pixelSize(), 12);
-  EXPECT_TRUE(QFontInfo(edit->font()).fixedPitch());
+  // What the user sees: narrow and wide letters take the same room, whatever the database says.
+  const QFontMetrics metrics(edit->font());
+  EXPECT_EQ(metrics.horizontalAdvance(QLatin1Char('i')), metrics.horizontalAdvance(QLatin1Char('W')));
   ASSERT_EQ(wnDeleteControlFont(kDialog, 10), 0);
   EXPECT_EQ(edit->font(), dialog->font());
 }

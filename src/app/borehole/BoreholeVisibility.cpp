@@ -1,0 +1,53 @@
+#include "app/borehole/BoreholeVisibility.h"
+
+#include "core/shell/ToolIds.h"
+#include "data/tree/TreeKinds.h"
+#include "edit/selection/BoreholeSelections.h"
+#include "edit/visibility/ObjectVisibility.h"
+#include "geom/borehole/Borehole.h"
+
+namespace {
+
+constexpr int kOrderBoreholes = 10;
+
+void hideSelected(dpHideOutcome& outcome) {
+  for (boreholerec* borehole : seSelectedBoreholeRecords()) {
+    bhSetBoreholeVisible(borehole, false, true);
+    outcome.hidden = true;
+  }
+  seClearSelectedBoreholes(true);
+}
+
+bool showHidden() {
+  bool shown = false;
+  for (boreholerec* b = bhGetBoreholeList(); b; b = b->next)
+    if (!b->visible) bhSetBoreholeVisible(b, true, true), shown = true;
+  return shown;
+}
+
+bool isolateSelected() {
+  for (boreholerec* b = bhGetBoreholeList(); b; b = b->next) bhSetBoreholeVisible(b, false, true);
+  for (boreholerec* borehole : seSelectedBoreholeRecords()) bhSetBoreholeVisible(borehole, true, true);
+  seClearSelectedBoreholes(true);
+  return true;
+}
+
+}  // namespace
+
+void bhSetBoreholeVisible(boreholerec* borehole, bool visible, bool updateTree) {
+  borehole->SetVisible(visible, updateTree);
+}
+
+void bhInstallBoreholeVisibility() {
+  dpVisibilityKind boreholes;
+  boreholes.order = kOrderBoreholes;
+  boreholes.module = MK_BOREHOLE;
+  boreholes.hasObjects = [] { return bhGetBoreholeList() != nullptr; };
+  boreholes.tools = {kToolSelectBoreholes};
+  boreholes.hideSelected = hideSelected;
+  boreholes.showHidden = showHidden;
+  boreholes.anySelected = [] { return !seSelectedBoreholes().empty(); };
+  boreholes.isolateSelected = isolateSelected;
+  boreholes.isolateWithoutSelection = "You must select a borehole(s) to isolate.";
+  dpAddVisibilityKind(std::move(boreholes));
+}

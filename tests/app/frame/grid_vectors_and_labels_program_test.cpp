@@ -1,0 +1,89 @@
+// The 2D grid in the running program: its vector dataset draws arrows, and its "Contour Labels" tool
+// places a label with a click and removes it with a Shift click.
+#include <QMouseEvent>
+
+#include "RunningProgramFixture.h"
+#include "app/ui/graphics/MainGraphicsWindow.h"
+#include "core/geometry/TriList.h"
+#include "core/project/DeleteAllData.h"
+#include "core/view/DataExtents.h"
+#include "core/view/ViewTransform.h"
+#include "data/FileBackedDataSets.h"
+#include "data/GridNodes.h"
+#include "data/tree/TreeKinds.h"
+#include "display/ContourLabels.h"
+#include "display/contour/ContourOptionSlots.h"
+#include "edit/selection/AreaTests.h"
+#include "edit/tools/GridContourLabels.h"
+#include "geom/grid/GridDisplayLists.h"
+#include "geom/grid/GridDisplayOptions.h"
+#include "geom/grid/GridLocation.h"
+#include "geom/grid/GridQueries.h"
+#include "geom/grid/GridRecord.h"
+#include "support/Flat2DGrid.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+constexpr int kGrid2DContourLabels = 34054;
+
+class GridVectorsAndLabelsTest : public RunningProgramFixture {
+ protected:
+  void SetUp() override {
+    RunningProgramFixture::SetUp();
+    start({"zelt"});
+    ASSERT_TRUE(buildFlat2DGrid(2, 2, 20, 20));
+    tnSetCurrentModule(MK_GRID2D);
+    FrameAllData(0, 0);
+  }
+  void TearDown() override {
+    gdExchange2DGridDispOpts(2);
+    cnGetLabelOptions().placement = 0;
+    daDeleteAllData(0);
+    RunningProgramFixture::TearDown();
+  }
+  void click(const IntPoint2d& at, Qt::KeyboardModifiers modifiers) {
+    CGraphicsWindow& window = app->frame()->graphicsWindow()->graphics();
+    const QPoint point(at.x, at.y);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+      QCoreApplication::postEvent(
+          &window, new QMouseEvent(type, point, window.mapToGlobal(point), Qt::LeftButton, held, modifiers));
+    }
+  }
+};
+
+TEST_F(GridVectorsAndLabelsTest, TheActiveVectorDatasetDrawsOneArrowPerCell) {
+  VectorSteps steps;
+  steps.name = "Flow";
+  steps.values = {{{1, 0, 0}, {0, 1, 0}, {1, 1, 0}, {2, 0, 0}}};
+  steps.times = {0.0};
+  steps.minima = {1.0f};
+  steps.maxima = {2.0f};
+  fnNewFunctionToVectorList(&ge2DGrid().vectorData, kGridModule2D, steps, nullptr, nullptr, nullptr);
+  gd2DGridDisp.vectors.SetOn(1);
+  ge2DGrid().displayDirty |= kGridListVectors;
+  drRequestRedraw(0);
+  ASSERT_TRUE(processUntil([this] { return displayListShown("2dGrid_Vector_Arrows"); }));
+  ASSERT_NE(ge2DGrid().vectorArrowTrilist, nullptr);
+  EXPECT_EQ(ge2DGrid().vectorArrowTrilist->numPoints, 4 * 11) << "eleven points per arrow";
+}
+
+// The label reads the value under the cursor, so that no contour values are needed.
+TEST_F(GridVectorsAndLabelsTest, AClickPlacesALabelAndAShiftClickRemovesIt) {
+  cnGetLabelOptions().placement = 1;
+  for (gridnoderec* node : ge2DGrid().nodes) node->scalar = 5.0f;
+  tnSetCurrentTool(kGrid2DContourLabels);
+  Point3d centre;
+  geGet2DCellCentroid(&centre, geGet2DCell(1, 1)->id);
+  click(seiScreenPoint(centre), Qt::NoModifier);
+  ASSERT_TRUE(processUntil([] { return ge2DGrid().contourLabels != nullptr; }));
+  EXPECT_FLOAT_EQ(static_cast<float>(ge2DGrid().contourLabels->value), 5.0f);
+  // The label's text box is centred on its midpoint's rounded pixel.
+  // The window takes no click while the first one's redraw keeps the program busy.
+  ASSERT_TRUE(processUntil([] { return !ouIsBusy() && FrameAcceptsCommands(); }));
+  click(maWorldToScreenRounded(ge2DGrid().contourLabels->midpoint), Qt::ShiftModifier);
+  EXPECT_TRUE(processUntil([] { return ge2DGrid().contourLabels == nullptr; }));
+}
+
+}  // namespace

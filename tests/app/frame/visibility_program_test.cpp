@@ -1,0 +1,170 @@
+// Display > Visibility and Edit > Delete in the running program: Hide, Show and Isolate reach the
+// kinds of every object module through the menu commands, with the kinds' own warnings, and Delete
+// asks its question and deletes the kinds the object tools select.
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "RunningProgramFixture.h"
+#include "app/solid/SolidPrimitives.h"
+#include "core/prefs/Preferences.h"
+#include "core/project/DeleteAllData.h"
+#include "core/shell/ToolIds.h"
+#include "data/tree/TreeKinds.h"
+#include "edit/selection/BoreholeSelections.h"
+#include "edit/selection/GridSelections.h"
+#include "edit/selection/ScatterSetSelection.h"
+#include "geom/borehole/Borehole.h"
+#include "geom/grid/GridBuild.h"
+#include "geom/grid/GridDeletion.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/mesh/record/MeshRecord.h"
+#include "geom/scatter/ScatterSet.h"
+#include "geom/solid/records/Solid.h"
+#include "geom/solid/records/SolidSelection.h"
+#include "support/Flat2DGrid.h"
+#include "support/ModalDialogs.h"
+#include "support/SquareMesh.h"
+
+namespace {
+
+constexpr int kHide = 37317, kShow = 37332, kIsolate = 37318, kDelete = 37355;
+
+// One kind of object: its module and selection tool, how a test selects it and whether it is shown.
+struct Kind {
+  const char* name;
+  int module;
+  int tool;
+  std::function<void()> select;
+  std::function<bool()> shown;
+  const char* isolateWarning;
+};
+
+class VisibilityProgramTest : public RunningProgramFixture {
+ protected:
+  void SetUp() override {
+    RunningProgramFixture::SetUp();
+    start({"zelt"});
+    ASSERT_TRUE(bhNewBorehole(bhGetBoreholeList(), borehole, true, nullptr, nullptr, false));
+    bhAddContact(borehole, 0, 0, 10, 1, 1, 0);
+    bhAddContact(borehole, 0, 0, 0, 1, 1, 0);
+    solid = spAddPrimitiveSolid("cube", spBuildCubeList(CubeValues{}));
+    ASSERT_NE(solid, nullptr);
+    makeSquare2DMesh(0, 10);
+    ASSERT_TRUE(buildFlat2DGrid(2, 2, 20, 20));
+    ASSERT_TRUE(fdiBuildUnit3DGrid(2, 2, 2));
+    set = scCreateScatterSet(scGet2DScatterList(), true);
+    scCreateScatterSet(scGet2DScatterList(), true);
+  }
+  void TearDown() override {
+    prefsrec().general.confirmDeletions = false;
+    daDeleteAllData(0);
+    RunningProgramFixture::TearDown();
+  }
+  // Waits until the menus have enabled the command, then runs it.
+  void triggerEnabled(int id) {
+    ASSERT_TRUE(processUntil([this, id] {
+      app->frame()->actions().updateCommands();
+      return command(id)->isEnabled();
+    }));
+    triggerWhenAccepted(id);
+  }
+  // Runs the command with the kind's tool current, and waits until the predicate holds.
+  bool runWithTool(const Kind& kind, int id, const std::function<bool()>& done) {
+    tnSetCurrentModule(kind.module);
+    tnSetCurrentTool(kind.tool);
+    triggerEnabled(id);
+    return processUntil(done);
+  }
+  // Runs the command and answers the message box it shows with the button; the box's text.
+  std::string answered(int id, const char* button) {
+    // The box of an earlier command must be gone, or it would be taken for this one's.
+    processUntil([] { return QApplication::activeModalWidget() == nullptr; });
+    // Shared, so that a box that comes too late writes into no test's stack.
+    auto text = std::make_shared<std::string>();
+    whenModal([text, button](QWidget* dialog) {
+      auto* box = qobject_cast<QMessageBox*>(dialog);
+      if (!box) return dialog->close(), void();
+      *text = box->text().toStdString();
+      for (QAbstractButton* b : box->buttons())
+        if (b->text().remove('&') == button) return b->click();
+      box->close();
+    });
+    triggerEnabled(id);
+    processUntil([text] { return !text->empty(); });
+    return *text;
+  }
+  std::vector<Kind> kinds() {
+    return {
+        {"borehole", MK_BOREHOLE, kToolSelectBoreholes,
+         [this] { seInsertBoreholeIntoSelectedBoreholes(seSelectedBoreholes(), borehole->contacts, false); },
+         [this] { return borehole->visible; }, "You must select a borehole(s) to isolate."},
+        {"solid", MK_SOLID, kToolSelectSolids, [this] { seInsertSolidIntoSelectedSolids(solid, false); },
+         [this] { return solid->visible != 0; }, "You must select a solid(s) to isolate."},
+        {"2D mesh element", MK_MESH2D, kToolSelect2DMeshElements,
+         [] { me2DMesh().elements.head->flags |= ELEMENT_SELECTED; },
+         [] { return (me2DMesh().elements.head->flags & ELEMENT_SHOWN) != 0; },
+         "You must select an element(s) to isolate."},
+        {"2D grid cell", MK_GRID2D, kToolSelect2DGridCells, [] { seToggle2DGridCell(1, false); },
+         [] { return (ge2DGrid().cells[0]->gridFlags & GRID_CELL_VISIBLE) != 0; },
+         "You must select a cell(s) to isolate."},
+        {"3D grid cell", MK_GRID3D, kToolSelect3DGridCells, [] { seToggleGridCell(1, false, false); },
+         [] { return (ge3DGrid().cells[0]->gridFlags & GRID_CELL_VISIBLE) != 0; },
+         "You must select a grid cell to isolate."},
+        {"2D scatter set", MK_SCAT2D, kToolSelectScatterSet2D, [this] { seToggleScatterSet(set, false); },
+         [this] { return set->visible != 0; }, "You must select a scattered dataset(s) to isolate."},
+    };
+  }
+
+  boreholerec* borehole = nullptr;
+  solidrec* solid = nullptr;
+  scatterrec* set = nullptr;
+};
+
+TEST_F(VisibilityProgramTest, HideAndShowActOnEveryKind) {
+  for (const Kind& kind : kinds()) {
+    kind.select();
+    EXPECT_TRUE(runWithTool(kind, kHide, [&] { return !kind.shown(); })) << kind.name << ": Hide";
+    kind.select();
+    EXPECT_TRUE(runWithTool(kind, kShow, kind.shown)) << kind.name << ": Show";
+  }
+}
+
+// One program per kind: each warning is the first message box of its program.
+class IsolateWarningTest : public VisibilityProgramTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(IsolateWarningTest, IsolateWithNothingOfTheKindSelectedWarns) {
+  const Kind kind = kinds()[static_cast<std::size_t>(GetParam())];
+  tnSetCurrentModule(kind.module);
+  tnSetCurrentTool(kind.tool);
+  EXPECT_EQ(answered(kIsolate, "OK"), kind.isolateWarning) << kind.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, IsolateWarningTest, ::testing::Range(0, 6));
+
+TEST_F(VisibilityProgramTest, IsolateShowsTheSelectedScatterSetAndHidesTheOther) {
+  scatterrec* other = set->next ? set->next : scGet2DScatterList().head;
+  ASSERT_NE(other, set);
+  seToggleScatterSet(set, false);
+  const Kind sets = kinds().back();
+  EXPECT_TRUE(runWithTool(sets, kIsolate, [&] { return other->visible == 0; }));
+  EXPECT_NE(set->visible, 0);
+  EXPECT_EQ(seCountSelectedScatterSets(scGet2DScatterList()), 0) << "a done command clears the selection";
+}
+
+TEST_F(VisibilityProgramTest, DeleteAsksWhenConfirmationIsOnAndDeletesSolids) {
+  prefsrec().general.confirmDeletions = true;
+  const Kind solids = kinds()[1];
+  solids.select();
+  tnSetCurrentModule(solids.module);
+  tnSetCurrentTool(solids.tool);
+  EXPECT_EQ(answered(kDelete, "Cancel"), "Are you sure you want to delete the selected item(s)?");
+  EXPECT_EQ(soGetSolidCount(), 1) << "Cancel keeps the solid";
+  solids.select();
+  EXPECT_EQ(answered(kDelete, "OK"), "Are you sure you want to delete the selected item(s)?");
+  EXPECT_TRUE(processUntil([] { return soGetSolidCount() == 0; }));
+}
+
+}  // namespace

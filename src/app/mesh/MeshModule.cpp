@@ -11,6 +11,7 @@
 #include "app/mesh/FillBetweenTins.h"
 #include "app/mesh/MeshConversionCommands.h"
 #include "app/mesh/MeshEditCommands.h"
+#include "app/mesh/MeshExtents.h"
 #include "app/mesh/MeshFileReaders.h"
 #include "app/mesh/RefineCommands.h"
 #include "app/mesh/RelaxElements.h"
@@ -18,6 +19,7 @@
 #include "app/prefs/SettingsLoader.h"
 #include "app/project/DeleteAllData.h"
 #include "app/tin/TinCommands.h"
+#include "data/tools/items/DataSetItems.h"
 #include "data/tree/RootItems.h"
 #include "data/tree/TreeServices.h"
 #include "edit/selection/ScatterSetSelection.h"
@@ -29,6 +31,7 @@
 #include "geom/mesh/display/MeshModuleSettings.h"
 #include "geom/mesh/edit/BreaklineInsertion.h"
 #include "geom/mesh/record/MeshDataSetOwners.h"
+#include "geom/mesh/record/NodeActiveValues.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/scatter/ScatterSet.h"
 #include "io/datafiles/mesh/MeshCardFile.h"
@@ -109,6 +112,19 @@ void meInstallMeshModule() {
       daDelete3DMeshData();
       // The FEMWATER lists name nodes of the 3D mesh.
       fwResetBcLists();
+    });
+    meRegisterMeshExtents();
+    // A newly chosen scalar dataset of a mesh becomes its nodes' values and redraws its lists.
+    fnAddActiveRefresh([](bool vector, int moduleKind) {
+      if (vector || (moduleKind != MESH_KIND_2D && moduleKind != MESH_KIND_3D)) return false;
+      const bool is2D = moduleKind == MESH_KIND_2D;
+      noSetNodeScalarsFromActiveFunction(is2D ? &me2DMesh() : &me3DMesh());
+      if (is2D)
+        mdSet2DMeshDispAttsChanged(true);
+      else
+        mdSet3DMeshDispAttsChanged(true);
+      drRequestRedraw(0);
+      return true;
     });
     return true;
   }();

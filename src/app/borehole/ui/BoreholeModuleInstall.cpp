@@ -1,6 +1,7 @@
 #include "app/borehole/ui/BoreholeModuleInstall.h"
 
 #include "app/borehole/BoreholeCommands.h"
+#include "app/borehole/BoreholeExtents.h"
 #include "app/borehole/BoreholeProjectData.h"
 #include "app/borehole/HorizonCommands.h"
 #include "app/borehole/ui/BoreholeAutoSelectCommand.h"
@@ -60,6 +61,7 @@ void bhInstallBoreholeModule() {
   addSampleDataFact();
   bhRegisterDisplayOptionsPage();
   bhInstallBoreholeDisplay();
+  bhRegisterBoreholeExtents();
   cmSetCommandHandler(CMD_BOREHOLE_EDITOR, [] { bhRunBoreholeEditor(nullptr); });
   bhSetBoreholeEditorRunner(bhRunBoreholeEditor);
   seInstallBoreholeSelections();

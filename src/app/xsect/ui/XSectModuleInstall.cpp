@@ -2,6 +2,7 @@
 
 #include "app/commands/CommandRouter.h"
 #include "app/xsect/XSectCommands.h"
+#include "app/xsect/XSectExtents.h"
 #include "display/ui/DlgDisplayOptions.h"
 #include "edit/selection/XSectionPicking.h"
 #include "geom/xsect/XSectDisplay.h"
@@ -18,6 +19,7 @@ constexpr int kCrossSectionsOptionsKind = 12;
 void xsInstallXSectionModule() {
   xsInstallXSectTreeItems();
   xsInstallXSectionDisplay();
+  xsRegisterXSectionExtents();
   xsInstallXSectCommands();
   seInstallXSectionSelectionHighlights();
   xsRegisterXSectionOptionsPage();

@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "data/DataSetList.h"
 #include "display/ContourLabels.h"
 #include "display/DisplayListBuild.h"
 #include "display/DisplaySettingsExchange.h"
@@ -14,6 +15,7 @@
 #include "display/VectorArrows.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "display/contour/ContourOptions.h"
+#include "display/contour/DataSetContourSource.h"
 #include "geom/mesh/display/Mesh1DDisplayLists.h"
 #include "geom/mesh/display/MeshArrows.h"
 #include "geom/mesh/display/MeshBoundaryContours.h"
@@ -315,4 +317,14 @@ void mdInstallMeshDisplay() {
     return true;
   }();
   (void)installed;
+  cnSetContourDataSource(k2DMeshContourSlot, [](ContourDataInfo& info) {
+    meshrec& mesh = me2DMesh();
+    return cnFillDataSetContourInfo(mesh.nodes.scalarDataSets.GetActive(true),
+                                    mdGet2DMeshDispOpts().contours.IsOn() != 0, info);
+  });
+  cnSetContourDataSource(k3DMeshContourSlot, [](ContourDataInfo& info) {
+    meshrec& mesh = me3DMesh();
+    return cnFillDataSetContourInfo(mesh.nodes.scalarDataSets.GetActive(true),
+                                    mdGet3DMeshDispOpts().contours.IsOn() != 0, info);
+  });
 }

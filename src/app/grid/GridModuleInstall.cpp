@@ -8,7 +8,13 @@
 #include "core/shell/FrameBars.h"
 #include "core/view/DataExtents.h"
 #include "core/view/GridCoordinates.h"
+#include "data/DataSetList.h"
+#include "data/tools/items/DataSetItems.h"
+#include "data/tree/RootItems.h"
+#include "display/ContourLabels.h"
 #include "display/SceneSteps.h"
+#include "display/contour/ContourList.h"
+#include "display/contour/DataSetContourSource.h"
 #include "edit/selection/GridSelections.h"
 #include "geom/grid/CellShadingLegend.h"
 #include "geom/grid/CellShadingSettings.h"
@@ -30,10 +36,12 @@
 #include "geom/iso/IsoSurfaceDrawing.h"
 #include "geom/iso/IsoSurfaceRecords.h"
 #include "geom/mesh/ElementShapes3D.h"
+#include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
 constexpr int kGridExtentsRank = 9;
+constexpr int k2DGridContourSlot = 2, k3DGridContourSlot = 4;
 
 // The 3D grid counts by its nodes, the 2D grid by its nodes too, and the layer boundary edges by
 // their ends; shown grids only unless every object is asked for.
@@ -64,6 +72,15 @@ std::optional<maGridFrame> gridFrame(int which) {
   return maGridFrame{{g.originX, g.originY, g.originZ}, g.rotation};
 }
 
+// A grid root's check box is its grid's Visible flag, which the project file keeps.
+bool gridShown(int moduleKind) { return geGrid(moduleKind == kGridModule2D).visible != 0; }
+void setGridVisible(int moduleKind, bool visible) {
+  gridrec& g = geGrid(moduleKind == kGridModule2D);
+  if ((g.visible != 0) == visible) return;
+  g.visible = visible ? 1 : 0;
+  drRequestRedraw(0);
+}
+
 bool hasData(const gridrec& g) { return g.exists() && (g.scalarData.count() > 0 || g.vectorData.count() > 0); }
 
 }  // namespace
@@ -76,6 +93,16 @@ void fdiInstallGridModule() {
     });
     daRegisterDeletion(DeletionStep::RemainingCrossSectionsAndIsoSurfaces, [](int) { isFreeIsoSurfaces(); });
     maRegisterExtentsProvider("grids", kGridExtentsRank, addGridExtents);
+    // A newly chosen scalar dataset of a grid redraws every list of the grid, its contours traced anew.
+    fnAddActiveRefresh([](bool vector, int moduleKind) {
+      if (vector || (moduleKind != kGridModule2D && moduleKind != kGridModule3D)) return false;
+      gridrec& g = geGrid(moduleKind == kGridModule2D);
+      cnFreeContourListRecord(g.contourList);
+      cnFreeLinkedList(g.contourLabels);
+      g.displayDirty = ~0u;
+      drRequestRedraw(0);
+      return true;
+    });
     SetSettingsGroupExchange(SettingsGroup::CreationDefaults, [](int mode) {
       fdiExchangeCreateGridDefaults(mode);
       fdiExchange2DGridDefaults(mode);
@@ -114,6 +141,15 @@ void fdiInstallGridModule() {
   });
   SetMiniGridActions({orCanStep, orStepSlice, orSetCurrentSlice, orDrawMiniGrid});
   seInstallGridSelectionHighlights();
+  ptSetGridVisibilityRoutines(setGridVisible, gridShown);
+  cnSetContourDataSource(k2DGridContourSlot, [](ContourDataInfo& info) {
+    return ge2DGrid().exists() &&
+           cnFillDataSetContourInfo(ge2DGrid().scalarData.GetActive(true), gd2DGridDisp.displayContours.IsOn() != 0, info);
+  });
+  cnSetContourDataSource(k3DGridContourSlot, [](ContourDataInfo& info) {
+    return ge3DGrid().exists() &&
+           cnFillDataSetContourInfo(ge3DGrid().scalarData.GetActive(true), gd3DGridDisp.gridContours.IsOn() != 0, info);
+  });
 }
 
 void fdiFillModuleMenuFacts(ModuleMenuFacts& facts) {

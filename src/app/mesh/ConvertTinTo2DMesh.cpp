@@ -14,6 +14,8 @@ void meConvertTinTo2DMesh() {
   int count = 0;
   for (tinrec* tin : tnGetTins())
     if (tin->flags & TIN_SELECTED) selected = tin, ++count;
+  // With none selected the only TIN is meant.
+  if (count == 0 && tnGetTins().size() == 1) selected = tnGetTins().front(), count = 1;
   if (count != 1) return utMessage(MSG_WARNING, "You can only have one TIN selected to convert it to a 2D mesh.");
   if (me2DMesh().nodes.numNodes > 0) {
     bool ok = false;

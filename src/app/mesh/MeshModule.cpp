@@ -8,6 +8,7 @@
 #include "app/mesh/FillBetweenTins.h"
 #include "app/mesh/MeshConversionCommands.h"
 #include "app/mesh/MeshEditCommands.h"
+#include "app/mesh/MeshExtents.h"
 #include "app/mesh/MeshFileReaders.h"
 #include "app/mesh/RefineCommands.h"
 #include "app/mesh/RelaxElements.h"
@@ -18,6 +19,7 @@
 #include "core/commands/UpdateRules.h"
 #include "core/prefs/SettingsLoader.h"
 #include "core/project/DeleteAllData.h"
+#include "data/tools/items/DataSetItems.h"
 #include "data/tree/RootItems.h"
 #include "data/tree/TreeServices.h"
 #include "edit/selection/ScatterSetSelection.h"
@@ -30,6 +32,7 @@
 #include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/record/MeshDataSetOwners.h"
 #include "geom/mesh/record/MeshRecord.h"
+#include "geom/mesh/record/NodeActiveValues.h"
 #include "geom/scatter/ScatterSet.h"
 #include "io/datafiles/mesh/MeshCardFile.h"
 #include "io/project/groups/MeshGroups.h"
@@ -109,6 +112,19 @@ void meInstallMeshModule() {
       daDelete3DMeshData();
       // The FEMWATER lists name nodes of the 3D mesh.
       fwResetBcLists();
+    });
+    meRegisterMeshExtents();
+    // A newly chosen scalar dataset of a mesh becomes its nodes' values and redraws its lists.
+    fnAddActiveRefresh([](bool vector, int moduleKind) {
+      if (vector || (moduleKind != MESH_KIND_2D && moduleKind != MESH_KIND_3D)) return false;
+      const bool is2D = moduleKind == MESH_KIND_2D;
+      noSetNodeScalarsFromActiveFunction(is2D ? &me2DMesh() : &me3DMesh());
+      if (is2D)
+        mdSet2DMeshDispAttsChanged(true);
+      else
+        mdSet3DMeshDispAttsChanged(true);
+      drRequestRedraw(0);
+      return true;
     });
     return true;
   }();

@@ -10,6 +10,7 @@
 #include "data/DataSet.h"
 #include "data/tree/Questions.h"
 #include "geom/mesh/convert/LayeredTets.h"
+#include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "wingui/redraw/RedrawRequests.h"
@@ -87,5 +88,6 @@ void meMeshTo3DTets() {
   else if (!top.empty() && !bottom.empty())
     counts = meLayerCountsByDepth(mesh2D, top, bottom, choices.maxThickness);
   meBuildLayeredTetMesh(mesh2D, counts, top, bottom);
+  mdSet3DMeshDispAttsChanged(true);
   drRequestRedraw(0);
 }

@@ -112,7 +112,7 @@ const std::map<int, UpdateShape>& shapes() {
   return byId;
 }
 
-constexpr int kPan = 32800;
+constexpr int kPan = 32800, kRotate = 32802;
 constexpr int kGeneralMode = 37316, kOrthoMode = 37323, kOrthoButton = 38270;
 constexpr int kPlanView = 37718, kFrontView = 37716, kSideView = 37720;
 constexpr int kGridCrossSections = 34817, kGridCreateCrossSection = 34818;
@@ -139,10 +139,11 @@ bool orthoMode() {
   return menu.grid3dExists && menu.orthoMode;
 }
 
-// The 3D grid's cross-section and boundary tools. A boundary tool is off when the view looks along
-// its own axis: in general mode by the view mode, in ortho mode by the slice direction.
-bool gridToolRule(int id) {
+// Rotate and the 3D grid's cross-section and boundary tools. A boundary tool is off when the view
+// looks along its own axis: in general mode by the view mode, in ortho mode by the slice direction.
+bool toolRule(int id) {
   const bool ortho = orthoMode();
+  if (id == kRotate) return !ortho;
   if (id == kGridCrossSections || id == kGridCreateCrossSection) return !ortho;
   const int view = facts.viewMode(), direction = facts.orthoViewDirection();
   if (id == kAddIBoundary) return !(ortho ? direction == 2 : view == 0);
@@ -248,7 +249,7 @@ CommandUiState cmUpdateCommand(int id) {
       break;
     case UpdateShape::ToolWithRule:
       ui.checked = tnGetCurrentTool() == id;
-      ui.enabled = gridToolRule(id);
+      ui.enabled = toolRule(id);
       break;
     case UpdateShape::Module:
       ui.radio = tnGetCurrentModule() == cmModuleOfButton(id);

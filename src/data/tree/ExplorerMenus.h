@@ -1,6 +1,7 @@
 #pragma once
 // The explorer's right-click menus: a node's menu resource (its commands go to the main frame) or
 // its text menu, the menu of several selected nodes and the menu of the blank tree area.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,10 @@ bool ptRunningContextCommand();
 
 // A menu resource of the tree's nodes, without the commands listed.
 std::vector<MenuEntry> ptMenuResource(int resourceId, const std::vector<int>& removed);
+// The program's numbered pop-up menus: the items of a resource the explorer's own table lacks
+// (empty when the program has none of that number either).
+using MenuResourceSource = std::function<std::vector<MenuEntry>(int resourceId)>;
+void ptSetMenuResourceSource(MenuResourceSource source);
 
 // Text menus of the explorer itself.
 void ptGetBlankAreaMenuTexts(std::vector<std::string>& texts);

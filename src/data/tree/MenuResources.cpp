@@ -106,9 +106,17 @@ std::vector<MenuEntry> withoutCommands(const std::vector<MenuEntry>& entries, co
   if (!kept.empty() && kept.back().kind == MenuEntry::Separator) kept.pop_back();
   return kept;
 }
+
+MenuResourceSource& resourceSource() {
+  static MenuResourceSource source;
+  return source;
+}
 }  // namespace
 
 std::vector<MenuEntry> ptMenuResource(int resourceId, const std::vector<int>& removed) {
   auto it = resources().find(resourceId);
-  return it == resources().end() ? std::vector<MenuEntry>{} : withoutCommands(it->second, removed);
+  if (it != resources().end()) return withoutCommands(it->second, removed);
+  return resourceSource() ? withoutCommands(resourceSource()(resourceId), removed) : std::vector<MenuEntry>{};
 }
+
+void ptSetMenuResourceSource(MenuResourceSource source) { resourceSource() = std::move(source); }

@@ -40,6 +40,8 @@ DataSetImportRoutine dataSetImport = nullptr;
 MeshExportRoutine meshExport = nullptr;
 MeshExportRoutine gridExport = nullptr;
 MeshVisibilityRoutine meshVisibility = nullptr;
+MeshVisibilityRoutine gridVisibility = nullptr;
+ObjectShownQuery gridShown = nullptr;
 
 }  // namespace
 
@@ -131,6 +133,17 @@ void ETreeItemGridRoot::ImportDataset() {
 }
 
 void ptSetGridExportRoutine(MeshExportRoutine routine) { gridExport = routine; }
+
+void ptSetGridVisibilityRoutines(MeshVisibilityRoutine set, ObjectShownQuery shown) {
+  gridVisibility = set;
+  gridShown = shown;
+}
+
+int ETreeItemGridRoot::GetCheckState() const { return gridShown && gridShown(GetModuleKind()) ? 1 : 0; }
+
+void ETreeItemGridRoot::SetVisible(int checkState, bool) {
+  if (gridVisibility) gridVisibility(GetModuleKind(), checkState == 1);
+}
 
 void ETreeItemGridRoot::Export() {
   if (gridExport) gridExport(this);

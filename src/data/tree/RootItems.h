@@ -22,6 +22,10 @@ void ptSetGridExportRoutine(MeshExportRoutine routine);
 // The check box of the 2D and 3D mesh roots shows or hides the mesh; the mesh module installs it.
 using MeshVisibilityRoutine = void (*)(int moduleKind, bool visible);
 void ptSetMeshVisibilityRoutine(MeshVisibilityRoutine routine);
+// The check box of the 2D and 3D grid roots is the grid's visibility: shown says whether the grid of
+// the module kind is visible, set shows or hides it. The grid module installs both.
+using ObjectShownQuery = bool (*)(int moduleKind);
+void ptSetGridVisibilityRoutines(MeshVisibilityRoutine set, ObjectShownQuery shown);
 
 class ETreeItemRoot : public ETreeItemKVX {
  public:
@@ -100,6 +104,8 @@ class ETreeItemGridRoot : public ETreeItemRoot {
   bool IsRoot() const override { return true; }
   bool DeleteParentWhenEmpty() const override { return false; }
   void OnChildRemoved(ETreeItem*) override {}
+  int GetCheckState() const override;
+  void SetVisible(int checkState, bool redraw) override;
   void ImportDataset() override;
   void Export() override;
 };

@@ -31,14 +31,11 @@ void scInstallScatterModule() {
     });
     maRegisterExtentsProvider("scatter sets", kScatterExtentsRank, addScatterExtents);
     // A newly chosen scalar dataset of a scatter set reaches its points; other kinds go on as before.
-    DataSetItemServices services = fnGetDataSetItemServices();
-    services.refreshActive = [others = services.refreshActive](bool vector, int moduleKind) {
-      if (!vector && (moduleKind == SCATTER_KIND_2D || moduleKind == SCATTER_KIND_3D))
-        scApplyActiveDataSets(moduleKind);
-      else if (others)
-        others(vector, moduleKind);
-    };
-    fnSetDataSetItemServices(std::move(services));
+    fnAddActiveRefresh([](bool vector, int moduleKind) {
+      if (vector || (moduleKind != SCATTER_KIND_2D && moduleKind != SCATTER_KIND_3D)) return false;
+      scApplyActiveDataSets(moduleKind);
+      return true;
+    });
     return true;
   }();
   (void)registered;

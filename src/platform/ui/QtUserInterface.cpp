@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QThread>
+#include <QWidget>
 
 namespace {
 
@@ -37,6 +38,13 @@ QMessageBox::Icon qtIcon(MessageIcon icon) {
   return QMessageBox::NoIcon;
 }
 
+// A box shown while a tool follows a drag would get neither the mouse nor the keys, which the tool's
+// window holds, and could not be closed: the grabs are let go first.
+void releaseInputGrabs() {
+  if (QWidget* mouse = QWidget::mouseGrabber()) mouse->releaseMouse();
+  if (QWidget* keys = QWidget::keyboardGrabber()) keys->releaseKeyboard();
+}
+
 void relabel(QMessageBox& box, QMessageBox::StandardButton button, const std::string& label) {
   if (!label.empty()) box.button(button)->setText(QString::fromStdString(label));
 }
@@ -53,6 +61,7 @@ QtUserInterface::QtUserInterface(QMainWindow* frame) : frame_(frame), progress_(
 
 int QtUserInterface::messageBox(const MessageBoxRequest& request) {
   return onUiThread(frame_, [&] {
+    releaseInputGrabs();
     QMessageBox box(qtIcon(request.icon), QString::fromStdString(request.caption),
                     QString::fromStdString(request.text), QMessageBox::NoButton, frame_);
     switch (request.buttons) {

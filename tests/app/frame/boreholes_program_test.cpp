@@ -14,6 +14,7 @@
 #include "app/ui/graphics/MainGraphicsWindow.h"
 #include "core/shell/CurrentModule.h"
 #include "core/view/ViewRecord.h"
+#include "core/view/ViewTransform.h"
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
 #include "data/tree/ProjectTree.h"
@@ -324,6 +325,26 @@ TEST_F(BoreholesProgramTest, BoreholesDrawAsColouredCylindersAndTheOptionsPageSh
   const QImage obliqueWithout = redrawn(obliqueWith);
   bhGetDisplayOptions().holeName.SetOn(1);
   EXPECT_TRUE(nameShown(obliqueWith, obliqueWithout, top)) << "north's name above its top in the oblique view";
+}
+
+// Frame fits the view to the boreholes: a third hole far from the others is in the window with them.
+TEST_F(BoreholesProgramTest, FrameShowsEveryHole) {
+  CGraphicsWindow& graphics = app->frame()->graphicsWindow()->graphics();
+  ASSERT_TRUE(processUntil([&] { return graphics.record().isOpenGL() && graphics.record().width > 100; }));
+  boreholerec* far = nullptr;
+  ASSERT_TRUE(bhNewBorehole(bhGetBoreholeList(), far, true, nullptr, nullptr, false));
+  ASSERT_TRUE(bhAddContact(far, 5000, 4000, 10, 1, 1, 0) && bhAddContact(far, 5000, 4000, 0, 2, 2, 0));
+  far->top = {5000, 4000, 10};
+  far->bottom = {5000, 4000, 0};
+  constexpr int kFrame = 37315;
+  triggerWhenAccepted(kFrame);
+  settledPicture();
+  const QRect window(0, 0, graphics.record().width, graphics.record().height);
+  for (const boreholerec* b = bhGetBoreholeList(); b; b = b->next) {
+    double x = 0, y = 0;
+    maWorldToScreen(b->top, &x, &y);
+    EXPECT_TRUE(window.contains(static_cast<int>(x), static_cast<int>(y))) << b->name << " at " << x << ", " << y;
+  }
 }
 
 }  // namespace

@@ -208,3 +208,20 @@ TEST_F(MainFrameTest, TheMainGraphicsWindowIsWindowZeroOfTheLayerAndDraws) {
 }
 
 }  // namespace
+
+// File > New, Open..., Save As..., Print... and Exit answer the desktop's standard keys; Save keeps the
+// table's CTRL+S. The keys are the frame's, so they work whichever window of it has the focus.
+TEST(MainFrameKeysTest, TheFileCommandsAnswerTheDesktopsStandardKeys) {
+  ensureApplication();
+  QWidget frame;
+  CommandActions actions(&frame, [](int) { return true; });
+  const std::pair<int, QKeySequence::StandardKey> keys[] = {{37445, QKeySequence::New},   {37447, QKeySequence::Open},
+                                                            {37451, QKeySequence::SaveAs}, {37448, QKeySequence::Print},
+                                                            {37440, QKeySequence::Quit}};
+  for (const auto& [id, key] : keys) {
+    QAction* action = actions.command(id);
+    if (!QKeySequence::keyBindings(key).isEmpty()) EXPECT_TRUE(action->shortcuts().contains(QKeySequence(key))) << id;
+    EXPECT_TRUE(frame.actions().contains(action)) << id;
+  }
+  EXPECT_EQ(actions.command(37450)->shortcut(), QKeySequence("Ctrl+S"));
+}

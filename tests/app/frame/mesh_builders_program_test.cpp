@@ -108,6 +108,14 @@ TEST_F(MeshBuildersProgramTest, TinTo2DMeshMeshesTheSelectedTin) {
   EXPECT_TRUE(processUntil([this] { return listShown("2dMesh_Cells"); }));
 }
 
+// A user with one TIN means that TIN, selected or not.
+TEST_F(MeshBuildersProgramTest, TheOnlyTinBecomesThe2DMeshWithoutASelection) {
+  startWith("TIN\nBEGT\nTNAM \"one\"\nMAT 1\nVERT 3\n0 0 0 0\n10 0 0 0\n0 10 0 0\nTRI 1\n1 2 3\nENDT\n");
+  ASSERT_TRUE(processUntil([] { return tnGetTins().size() == 1; }));
+  runInModule(MK_TIN, kTinTo2DMesh);
+  EXPECT_TRUE(processUntil([] { return me2DMesh().elements.count == 1; })) << me2DMesh().elements.count;
+}
+
 // The set is kept (No to "Delete existing 2D scattered data?").
 TEST_F(MeshBuildersProgramTest, ScatterPointsBecomeTheNodesOfThe2DMesh) {
   startWith("SCAT2D\nBEGSET\nACTIVESET\nXYD 4 heads 1 head\n0 0 5\n100 0 6\n50 80 7\n50 20 8\nENDSET\n");

@@ -107,6 +107,7 @@ TEST_F(UpdateRulesTest, GridBoundaryToolsAreOffAlongTheirOwnAxis) {
     EXPECT_EQ(cmUpdateCommand(34824).enabled, c.k);
     EXPECT_EQ(cmUpdateCommand(34817).enabled, !c.ortho);
     EXPECT_EQ(cmUpdateCommand(32817).enabled, !c.ortho) << "Oblique View button";
+    EXPECT_EQ(cmUpdateCommand(32802).enabled, !c.ortho) << "Rotate tool";
   }
 }
 

@@ -1,6 +1,7 @@
 #include "app/borehole/ui/BoreholeModuleInstall.h"
 
 #include "app/borehole/BoreholeCommands.h"
+#include "app/borehole/BoreholeExtents.h"
 #include "app/borehole/BoreholeProjectData.h"
 #include "app/borehole/BoreholeVisibility.h"
 #include "app/borehole/HorizonCommands.h"
@@ -66,6 +67,7 @@ void bhInstallBoreholeModule() {
   addSampleDataFact();
   bhRegisterDisplayOptionsPage();
   bhInstallBoreholeDisplay();
+  bhRegisterBoreholeExtents();
   cmSetCommandHandler(CMD_BOREHOLE_EDITOR, [] { bhRunBoreholeEditor(nullptr); });
   bhSetBoreholeEditorRunner(bhRunBoreholeEditor);
   seInstallBoreholeSelections();

@@ -22,6 +22,18 @@ const std::map<int, QString>& fileButtonNames() {
   return names;
 }
 
+// The desktop's standard keys of the File menu's commands, for those the accelerator table leaves
+// without a key.
+const std::map<int, QKeySequence::StandardKey>& standardKeys() {
+  static const std::map<int, QKeySequence::StandardKey> keys{{37445, QKeySequence::New},
+                                                             {37447, QKeySequence::Open},
+                                                             {37450, QKeySequence::Save},
+                                                             {37451, QKeySequence::SaveAs},
+                                                             {37448, QKeySequence::Print},
+                                                             {37440, QKeySequence::Quit}};
+  return keys;
+}
+
 // A command's own text without its accelerator label, for tool tips.
 QString plainText(const std::string& text) {
   QString plain = QString::fromStdString(text).section('\t', 0, 0);
@@ -35,6 +47,12 @@ CommandActions::CommandActions(QWidget* owner, std::function<bool(int)> route)
   for (const AcceleratorDef& key : cmAccelerators()) {
     QAction* action = command(key.id);
     action->setShortcut(QKeySequence(QString::fromLatin1(key.keys)));
+    owner_->addAction(action);
+  }
+  for (const auto& [id, key] : standardKeys()) {
+    QAction* action = command(id);
+    if (!action->shortcut().isEmpty()) continue;
+    action->setShortcuts(key);
     owner_->addAction(action);
   }
 }

@@ -1,6 +1,7 @@
 #include "app/xsect/ui/XSectModuleInstall.h"
 
 #include "app/xsect/XSectCommands.h"
+#include "app/xsect/XSectExtents.h"
 #include "app/xsect/XSectionVisibility.h"
 #include "core/commands/CommandRouter.h"
 #include "display/ui/DlgDisplayOptions.h"
@@ -19,6 +20,7 @@ constexpr int kCrossSectionsOptionsKind = 12;
 void xsInstallXSectionModule() {
   xsInstallXSectTreeItems();
   xsInstallXSectionDisplay();
+  xsRegisterXSectionExtents();
   xsInstallXSectCommands();
   xsInstallXSectionVisibility();
   seInstallXSectionSelectionHighlights();

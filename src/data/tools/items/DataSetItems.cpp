@@ -101,6 +101,13 @@ ETreeItem* objectOwner(const ETreeItem* node) {
 
 void fnSetDataSetItemServices(DataSetItemServices installed) { services() = std::move(installed); }
 
+void fnAddActiveRefresh(std::function<bool(bool vector, int moduleKind)> refresh) {
+  services().refreshActive = [refresh = std::move(refresh), others = services().refreshActive](bool vector,
+                                                                                              int moduleKind) {
+    if (!refresh(vector, moduleKind) && others) others(vector, moduleKind);
+  };
+}
+
 void fnRefreshActiveFunction(bool vector, int moduleKind) {
   if (services().refreshActive) services().refreshActive(vector, moduleKind);
 }

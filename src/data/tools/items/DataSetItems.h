@@ -55,6 +55,9 @@ struct DataSetItemServices {
 };
 void fnSetDataSetItemServices(DataSetItemServices services);
 const DataSetItemServices& fnGetDataSetItemServices();
+// Puts a module's own refresh in front of the refresh installed so far: it answers true for the
+// module kinds it serves, and the others go on as before.
+void fnAddActiveRefresh(std::function<bool(bool vector, int moduleKind)> refresh);
 // Applies the active scalar (vector false) or vector dataset of a module kind to its objects after
 // their geometry or their active dataset changed; the kind's own service does the work.
 void fnRefreshActiveFunction(bool vector, int moduleKind);

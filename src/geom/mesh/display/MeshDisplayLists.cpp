@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/drawing/DrawCallbacks.h"
+#include "data/DataSetList.h"
 #include "display/ArrowListBuild.h"
 #include "display/ContourLabels.h"
 #include "display/DisplayListBuild.h"
@@ -13,6 +14,7 @@
 #include "display/TriListEdges.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "display/contour/ContourOptions.h"
+#include "display/contour/DataSetContourSource.h"
 #include "geom/mesh/display/ElementDrawing.h"
 #include "geom/mesh/display/Mesh1DDisplayLists.h"
 #include "geom/mesh/display/MeshArrows.h"
@@ -307,4 +309,14 @@ void mdInstallMeshDisplay() {
     return true;
   }();
   (void)installed;
+  cnSetContourDataSource(k2DMeshContourSlot, [](ContourDataInfo& info) {
+    meshrec& mesh = me2DMesh();
+    return cnFillDataSetContourInfo(mesh.nodes.scalarDataSets.GetActive(true),
+                                    mdGet2DMeshDispOpts().contours.IsOn() != 0, info);
+  });
+  cnSetContourDataSource(k3DMeshContourSlot, [](ContourDataInfo& info) {
+    meshrec& mesh = me3DMesh();
+    return cnFillDataSetContourInfo(mesh.nodes.scalarDataSets.GetActive(true),
+                                    mdGet3DMeshDispOpts().contours.IsOn() != 0, info);
+  });
 }

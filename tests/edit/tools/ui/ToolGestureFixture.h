@@ -8,11 +8,14 @@
 #include <QTimer>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
 
 #include "app/frame/RunningProgramFixture.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
 #include "core/shell/CurrentModule.h"
 #include "core/view/ViewTransform.h"
+#include "geom/mesh/record/MeshRecord.h"
+#include "support/LatticeMeshFile.h"
 
 class ToolGestureFixture : public RunningProgramFixture {
  protected:
@@ -31,6 +34,24 @@ class ToolGestureFixture : public RunningProgramFixture {
   void chooseTool(int tool) {
     triggerWhenAccepted(tool);
     ASSERT_TRUE(processUntil([tool] { return tnGetCurrentTool() == tool; }));
+  }
+  // Makes the module current and, once its palette enables the tool, the tool; then lets the picture settle.
+  void chooseModuleTool(int module, int tool) {
+    tnSetCurrentModule(module);
+    ASSERT_TRUE(processUntil([this, tool] {
+      app->frame()->actions().updateCommands();
+      return command(tool)->isEnabled();
+    }));
+    chooseTool(tool);
+    settle();
+  }
+  // Starts the program on the lattice 2D mesh written to path, and waits until it is read and drawn.
+  void startOnLatticeMesh(const std::filesystem::path& path) {
+    writeLatticeMeshFile(path);
+    start({"zelt", "-f", path.string()});
+    ASSERT_TRUE(processUntil([] { return me2DMesh().nodes.numNodes == 16; }));
+    ASSERT_TRUE(processUntil([this] { return surface().record().isOpenGL() && surface().width() > 100; }));
+    settle();
   }
   static QPoint onScreen(double x, double y, double z) {
     double sx = 0, sy = 0;

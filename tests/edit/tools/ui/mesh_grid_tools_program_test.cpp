@@ -51,11 +51,7 @@ class MeshGridToolsProgramTest : public ToolGestureFixture {
  protected:
   void SetUp() override {
     ToolGestureFixture::SetUp();
-    writeLatticeMeshFile(path);
-    start({"zelt", "-f", path.string()});
-    ASSERT_TRUE(processUntil([] { return me2DMesh().nodes.numNodes == 16; }));
-    ASSERT_TRUE(processUntil([this] { return surface().record().isOpenGL() && surface().width() > 100; }));
-    settle();
+    startOnLatticeMesh(path);
   }
   void TearDown() override {
     seUnselectAll(true);

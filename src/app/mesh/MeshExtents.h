@@ -1,0 +1,3 @@
+#pragma once
+// The 2D and 3D meshes' part of the data extents: the nodes of each shown mesh.
+void meRegisterMeshExtents();

@@ -1,0 +1,3 @@
+#pragma once
+// The cross sections' part of the data extents: the points of each shown section's panels.
+void xsRegisterXSectionExtents();

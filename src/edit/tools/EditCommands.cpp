@@ -158,7 +158,23 @@ bool selectAllOfModelKind(int tool) {
   }
 }
 
+struct FeatureDeletion {
+  std::function<bool()> canDelete;
+  std::function<void()> deleteSelected;
+};
+
+FeatureDeletion& featureDeletion() {
+  static FeatureDeletion deletion;
+  return deletion;
+}
+
+bool featuresSelected() { return featureDeletion().canDelete && featureDeletion().canDelete(); }
+
 }  // namespace
+
+void seSetFeatureSelectionDeletion(std::function<bool()> canDelete, std::function<void()> deleteSelected) {
+  featureDeletion() = {std::move(canDelete), std::move(deleteSelected)};
+}
 
 bool seCanDeleteSelection() {
   const int tool = tnGetCurrentTool();
@@ -172,7 +188,7 @@ bool seCanDeleteSelection() {
   if (tool == kToolSelect2DMeshNodes) return !seSelectedMeshNodes(me2DMesh()).empty();
   if (tool == kToolSelect3DMeshNodes) return !seSelectedMeshNodes(me3DMesh()).empty();
   if (tool == kToolSelect2DMeshElements) return seCountSelectedElements(me2DMesh().elements) > 0;
-  return false;
+  return featuresSelected();
 }
 
 void utDeleteSelection() {
@@ -202,6 +218,8 @@ void utDeleteSelection() {
     meDelete3DNodes();
   else if (tool == kToolSelect2DMeshElements)
     deleteSelected2DElements();
+  else if (featuresSelected())
+    featureDeletion().deleteSelected();
   setProjectModifiedFlags(0x1, 1);
   ewUpdateXYZFBar();
   drRequestRedraw(0);

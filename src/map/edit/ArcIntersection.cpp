@@ -24,12 +24,6 @@ bool duplicateStraight(const farcrec* a, const farcrec* b) {
   return endOfB(a->startNode) && endOfB(a->endNode);
 }
 
-bool exists(const coveragerec* coverage, const farcrec* arc) {
-  for (const farcrec* a = coverage->arcs.head; a; a = a->next)
-    if (a == arc) return true;
-  return false;
-}
-
 bool counts(const farcrec* arc, bool selectedOnly) { return !selectedOnly || arc->selected == 1 || (arc->workFlags & 1); }
 
 farcrec* nextCounted(farcrec* arc, bool selectedOnly) {
@@ -88,18 +82,18 @@ class SplitScan {
         while (!aGone && !bGone && feIntersectArcPair(a, b, cache, tolerance_)) {
           split = true;
           if (!selectedOnly_) ++result;
-          aGone = !exists(coverage_, a);
-          bGone = !exists(coverage_, b);
+          aGone = !feiArcExists(coverage_, a);
+          bGone = !feiArcExists(coverage_, b);
         }
         if (selectedOnly_) ++result;
         // After a split only records still in the list are followed.
         if (split && !aGone) {
           if (!bGone)
             after = nextCounted(b->next, selectedOnly_);
-          else if (!exists(coverage_, after))
+          else if (!feiArcExists(coverage_, after))
             after = nextCounted(a->next, selectedOnly_);
         }
-        if (split && n && !exists(coverage_, n)) n = aGone ? nullptr : nextCounted(a->next, selectedOnly_);
+        if (split && n && !feiArcExists(coverage_, n)) n = aGone ? nullptr : nextCounted(a->next, selectedOnly_);
         b = aGone ? nullptr : after;
       }
       ++processed;
@@ -137,12 +131,12 @@ class SplitScan {
 }  // namespace
 
 void feNextExistingArc(farcrec*& arc, const std::vector<farcrec*>& snapshot, const coveragerec* coverage) {
-  if (arc && exists(coverage, arc)) return;
+  if (arc && feiArcExists(coverage, arc)) return;
   auto at = std::find(snapshot.begin(), snapshot.end(), arc);
   arc = nullptr;
   if (at == snapshot.end()) return;
   for (++at; at != snapshot.end(); ++at)
-    if (exists(coverage, *at)) {
+    if (feiArcExists(coverage, *at)) {
       arc = *at;
       return;
     }

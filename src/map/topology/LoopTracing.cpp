@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <numbers>
 #include <string>
 
@@ -14,64 +13,13 @@
 #include "map/topology/LoopWalk.h"
 #include "map/topology/TopologyQueries.h"
 #include "map/topology/TracingMarks.h"
+#include "map/topology/TracingSession.h"
 
 namespace {
 
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
 bool isZeroLength(const farcrec* arc) { return arc->startNode == arc->endNode && !arc->vertices; }
-
-int selectedEntries(const fpointrec* node, farcrec** only) {
-  int count = 0;
-  for (const farcnodelink* link = node->info->arcLinks; link; link = link->next)
-    if (link->arc->selected == 1) ++count, *only = link->arc;
-  return count;
-}
-
-// Unselects arcs that end at a node with no other selected arc, until nothing changes.
-void pruneDanglingArcs(coveragerec* coverage) {
-  for (bool changed = true; changed;) {
-    changed = false;
-    for (fpointrec* node = coverage->nodes.head; node; node = node->next) {
-      farcrec* only = nullptr;
-      if (!node->info || selectedEntries(node, &only) != 1) continue;
-      only->selected = 0;
-      changed = true;
-    }
-  }
-}
-
-bool isPartlyBuiltStart(const fpointrec* node) {
-  bool freeSide = false, halfAssigned = false;
-  for (const farcnodelink* link = node->info->arcLinks; link; link = link->next) {
-    const farcrec* arc = link->arc;
-    if (arc->selected != 1) continue;
-    freeSide = freeSide || feiAssignedSides(arc) < 2;
-    halfAssigned = halfAssigned || feiAssignedSides(arc) == 1;
-  }
-  return freeSide && halfAssigned;
-}
-
-bool isFreshStart(const fpointrec* node) {
-  bool anySelected = false;
-  for (const farcnodelink* link = node->info->arcLinks; link; link = link->next) {
-    const farcrec* arc = link->arc;
-    if (feiAssignedSides(arc) == 2) return false;
-    if (arc->selected != 1) continue;
-    if (feiAssignedSides(arc) > 0) return false;
-    anySelected = true;
-  }
-  return anySelected;
-}
-
-fpointrec* leftmostNode(coveragerec* coverage, const std::function<bool(const fpointrec*)>& isCandidate) {
-  fpointrec* winner = nullptr;
-  for (fpointrec* node = coverage->nodes.head; node; node = node->next) {
-    if (!node->info || (node->workFlags & kNodeExhausted) || !isCandidate(node)) continue;
-    if (!winner || node->x < winner->x) winner = node;
-  }
-  return winner;
-}
 
 void deleteZeroLengthArc(coveragerec* coverage, farcrec* arc, fpointrec* node) {
   utMessage(MSG_ERROR, "Arc " + std::to_string(arc->id) + " is a zero-length arc.  This arc will be deleted.");
@@ -80,8 +28,9 @@ void deleteZeroLengthArc(coveragerec* coverage, farcrec* arc, fpointrec* node) {
 }
 
 void resetUnwalked(coveragerec* coverage) {
-  for (farcrec* arc = coverage->arcs.head; arc; arc = arc->next)
+  feiForEachTouchedArc(coverage, [](farcrec* arc) {
     if (arc->selected == 1) arc->workFlags |= kArcUnwalked;
+  });
 }
 
 int loopLength(const fpointrec* start, farcrec* first) {
@@ -113,14 +62,9 @@ Point3d feiPointNextToNode(const farcrec* arc, const fpointrec* node, bool rever
 }
 
 fpointrec* feiFindLoopStartNode(coveragerec* coverage, int* fresh) {
-  pruneDanglingArcs(coverage);
-  if (fpointrec* node = leftmostNode(coverage, isPartlyBuiltStart)) {
-    *fresh = 0;
-    return node;
-  }
-  fpointrec* node = leftmostNode(coverage, isFreshStart);
-  *fresh = node ? 1 : 0;
-  return node;
+  if (!feiTracingSessionActive(coverage)) feiBeginTracingSession(coverage);
+  feiPruneDanglingArcs();
+  return feiNextStartNode(fresh);
 }
 
 int feiNextLoopArc(coveragerec* coverage, fpointrec** previous, fpointrec** current, farcrec** arc, char mode,
@@ -172,6 +116,7 @@ int feiNextLoopArc(coveragerec* coverage, fpointrec** previous, fpointrec** curr
     best = candidate, bestAngle = angle, bestReversed = leaveReversed;
   }
   if (!best) return -1;
+  feiTouchArc(best);
   *previous = node;
   *reversed = bestReversed ? 1 : 0;
   const bool closedArc = best->startNode == best->endNode;

@@ -4,6 +4,7 @@
 #include "map/topology/LoopTracing.h"
 #include "map/topology/TopologyQueries.h"
 #include "map/topology/TracingMarks.h"
+#include "map/topology/TracingSession.h"
 
 namespace {
 
@@ -52,5 +53,5 @@ farcrec* feiFindFirstArcAt(const fpointrec* node) {
 }
 
 void feiClearCollectedMarks(coveragerec* coverage) {
-  for (farcrec* arc = coverage->arcs.head; arc; arc = arc->next) arc->workFlags &= ~kArcCollected;
+  feiForEachTouchedArc(coverage, [](farcrec* arc) { arc->workFlags &= ~kArcCollected; });
 }

@@ -1,5 +1,6 @@
 #include "map/topology/PolygonBuilding.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "map/topology/PolygonLoops.h"
 #include "map/topology/TopologyQueries.h"
 #include "map/topology/TracingMarks.h"
+#include "map/topology/TracingSession.h"
 
 int feUniversalRebuildNow = 1;
 int feUniversalRebuildDeferred = 0;
@@ -46,8 +48,22 @@ std::vector<Point3d> outsideRing(const fpolyrec* polygon) {
 
 double absArea(const std::vector<Point3d>& ring) { return std::fabs(gmPolygonArea(ring.data(), static_cast<int>(ring.size()))); }
 
-void setAllArcFlags(coveragerec* coverage, std::int32_t value) {
-  for (farcrec* arc = coverage->arcs.head; arc; arc = arc->next) arc->workFlags = value;
+// The polygons that have holes, the universal one first: the only ones whose holes a new polygon
+// may take over. Kept for the length of a build.
+std::vector<fpolyrec*>& holeOwners() {
+  static std::vector<fpolyrec*> owners;
+  return owners;
+}
+
+void collectHoleOwners(coveragerec* coverage) {
+  holeOwners().clear();
+  for (fpolyrec* p = coverage->polygons.head; p; p = p->next)
+    if (p->id == 0 || p->insideLoops) holeOwners().push_back(p);
+}
+
+void noteHoleOwner(fpolyrec* polygon) {
+  if (std::find(holeOwners().begin(), holeOwners().end(), polygon) == holeOwners().end())
+    holeOwners().push_back(polygon);
 }
 
 int countSelected(const coveragerec* coverage) {
@@ -56,9 +72,11 @@ int countSelected(const coveragerec* coverage) {
   return n;
 }
 
+// Only the arcs of the last traces can have become fully assigned.
 void unselectAssigned(coveragerec* coverage) {
-  for (farcrec* arc = coverage->arcs.head; arc; arc = arc->next)
-    if (arc->selected && feiAssignedSides(arc) == 2) arc->selected = 0;
+  feiForEachTouchedArc(coverage, [](farcrec* arc) {
+    if (arc->selected && feiAssignedSides(arc) == 2) feiUnselectBuildArc(arc);
+  });
 }
 
 // Gives the walked arcs' sides to the polygon, in walking order, as a new loop.
@@ -101,6 +119,7 @@ void feiAddInsideLoop(coveragerec* coverage, fpointrec* start) {
   loop->sides = threadMarkedLoop(coverage, start, first, enclosing);
   loop->next = enclosing->insideLoops;
   enclosing->insideLoops = loop;
+  noteHoleOwner(enclosing);
 }
 
 bool holeLiesInside(const finsidelooprec* loop, const std::vector<Point3d>& ring) {
@@ -111,8 +130,8 @@ bool holeLiesInside(const finsidelooprec* loop, const std::vector<Point3d>& ring
 
 void moveHolesInto(coveragerec* coverage, fpolyrec* polygon, const std::vector<Point3d>& ring) {
   const double area = absArea(ring);
-  for (fpolyrec* d = coverage->polygons.head; d; d = d->next) {
-    if (d == polygon) continue;
+  for (fpolyrec* d : std::vector<fpolyrec*>(holeOwners())) {
+    if (d == polygon || !d->insideLoops) continue;
     const bool smallerOwner = d->id != 0 && d->outside && absArea(outsideRing(d)) <= area;
     for (finsidelooprec** at = &d->insideLoops; *at;) {
       finsidelooprec* loop = *at;
@@ -124,6 +143,7 @@ void moveHolesInto(coveragerec* coverage, fpolyrec* polygon, const std::vector<P
       loop->next = polygon->insideLoops;
       polygon->insideLoops = loop;
       for (farcsiderec* side = loop->sides; side; side = side->next) side->polygon = polygon;
+      noteHoleOwner(polygon);
     }
   }
 }
@@ -225,9 +245,10 @@ bool labelInside(const fpolyrec* from, const fpolyrec* to) {
   return true;
 }
 
-void feiFinishBuiltPolygons(coveragerec* coverage) {
+// True when deleting the replaced polygons left the universal polygon to rebuild.
+bool feiFinishBuiltPolygons(coveragerec* coverage) {
   fpolyrec* universal = coverage->polygons.head;
-  if (!universal) return;
+  if (!universal) return false;
   for (fpolyrec* p = universal->next; p; p = p->next)
     if (p->workFlags == 1) feComputePolygonCentroid(p);
   for (fpolyrec* d = universal->next; d; d = d->next) {
@@ -235,11 +256,16 @@ void feiFinishBuiltPolygons(coveragerec* coverage) {
     for (fpolyrec* q = universal->next; q; q = q->next)
       if (q->workFlags == 1 && q->outside && labelInside(d, q)) feCopyPolygonAttributes(d, q, coverage);
   }
+  // Collected, not run now: the rebuild must wait until the build's own nodes are vertices again.
+  feUniversalRebuildNow = 0;
   for (fpolyrec* p = universal->next; p;) {
     fpolyrec* next = p->next;
     if (!p->outside) feDeleteFeaturePoly(coverage, p);
     p = next;
   }
+  const bool rebuild = feUniversalRebuildNow != 0;
+  feUniversalRebuildNow = 1;
+  return rebuild;
 }
 
 void feConvertSelectedArcVerticesToNodes(coveragerec* coverage) {
@@ -276,6 +302,13 @@ void restoreConvertedNodes(coveragerec* coverage) {
   feDropVertexArcIndex(coverage);
 }
 
+std::vector<farcrec*> feiSnapshotSelectedArcs(coveragerec* coverage) {
+  std::vector<farcrec*> selected;
+  for (farcrec* arc = coverage->arcs.head; arc; arc = arc->next)
+    if (arc->selected) selected.push_back(arc);
+  return selected;
+}
+
 bool stopRequested() { return utEscapePressed() != 0; }
 
 }  // namespace
@@ -283,6 +316,8 @@ bool stopRequested() { return utEscapePressed() != 0; }
 int feiBuildPolygons(coveragerec* coverage) {
   feiSnapshotArcList(coverage);
   feConvertSelectedArcVerticesToNodes(coverage);
+  feiBeginTracingSession(coverage);
+  collectHoleOwners(coverage);
   const int total = countSelected(coverage);
   EProgress progress;
   progress.Begin("Building feature polygons....  Hit [ESC] to abort.");
@@ -297,20 +332,23 @@ int feiBuildPolygons(coveragerec* coverage) {
     }
     started = true;
     if (fresh) {
-      setAllArcFlags(coverage, kArcUnwalked);
+      feiResetTouchedArcs(coverage, kArcUnwalked);
       if (feiTraceLoop(coverage, start, 'i') == 0) feiAddInsideLoop(coverage, start);
     }
     if (!(start->workFlags & kNodeExhausted)) {
-      setAllArcFlags(coverage, kArcUnwalked);
+      feiResetTouchedArcs(coverage, kArcUnwalked);
       if (feiTraceLoop(coverage, start, 'o') == 0) feiAddOutsidePolygon(coverage, start);
     }
     unselectAssigned(coverage);
-    if (total > 0) progress.Update(static_cast<double>(total - countSelected(coverage)) / total);
+    if (total > 0) progress.Update(static_cast<double>(total - feiSelectedArcsLeft()) / total);
   }
-  feiFinishBuiltPolygons(coverage);
+  feiEndTracingSession();
+  holeOwners().clear();
+  const bool rebuildUniversal = feiFinishBuiltPolygons(coverage);
   progress.End();
   restoreConvertedNodes(coverage);
   feiFreeArcSnapshot();
+  if (rebuildUniversal) feRebuildUniversalPolygon(coverage);
   return started && !stopped ? 1 : 0;
 }
 
@@ -331,6 +369,7 @@ int feBuildPolygonsFromArcs(bool quiet, coveragerec* coverage) {
 bool feUpdateUniversalPolygon(coveragerec* coverage) {
   feiSnapshotArcList(coverage);
   feConvertSelectedArcVerticesToNodes(coverage);
+  feiBeginTracingSession(coverage);
   const int total = countSelected(coverage);
   EProgress progress;
   progress.Begin("Updating the universal polygon....  Hit [ESC] to abort.");
@@ -339,15 +378,17 @@ bool feUpdateUniversalPolygon(coveragerec* coverage) {
     int fresh = 0;
     fpointrec* start = feiFindLoopStartNode(coverage, &fresh);
     if (!start || stopRequested()) break;
-    setAllArcFlags(coverage, kArcUnwalked);
+    feiResetTouchedArcs(coverage, kArcUnwalked);
     if (feiTraceLoop(coverage, start, 'i') != 0) {
       traced = false;
       break;
     }
     feiAddInsideLoop(coverage, start);
     unselectAssigned(coverage);
-    if (total > 0) progress.Update(static_cast<double>(total - countSelected(coverage)) / total);
+    if (total > 0) progress.Update(static_cast<double>(total - feiSelectedArcsLeft()) / total);
   }
+  feiEndTracingSession();
+  holeOwners().clear();
   progress.End();
   restoreConvertedNodes(coverage);
   feiFreeArcSnapshot();
@@ -358,18 +399,16 @@ bool feUpdateUniversalPolygon(coveragerec* coverage) {
 }
 
 bool feRebuildUniversalPolygon(coveragerec* coverage) {
-  std::vector<farcrec*> saved;
-  for (farcrec* arc = coverage->arcs.head; arc; arc = arc->next) {
-    if (arc->selected) saved.push_back(arc);
+  const std::vector<farcrec*> saved = feiSnapshotSelectedArcs(coverage);
+  for (farcrec* arc = coverage->arcs.head; arc; arc = arc->next)
     if (feiAssignedSides(arc) > 0) arc->selected = 1;
-  }
   for (fpolyrec* p = coverage->polygons.head; p; p = p->next) p->workFlags = -1;
   feDetachArcsFromUniversalPolygon(coverage);
   if (!coverage->polygons.head) feResetPolygonList(coverage);
   const bool traced = feUpdateUniversalPolygon(coverage);
   for (farcrec* arc = coverage->arcs.head; arc; arc = arc->next) arc->selected = 0;
   for (farcrec* arc : saved)
-    if (feiArcExists(arc)) arc->selected = 1;
+    if (feiArcExists(coverage, arc)) arc->selected = 1;
   return traced;
 }
 

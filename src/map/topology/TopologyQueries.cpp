@@ -35,8 +35,8 @@ std::vector<fpointrec*> feiVerticesInWalkOrder(const farcrec* arc, bool reversed
   return vertices;
 }
 
-bool feiArcExists(const farcrec* arc) {
-  for (const farcrec* a = arc && arc->owner ? arc->owner->arcs.head : nullptr; a; a = a->next)
+bool feiArcExists(const coveragerec* coverage, const farcrec* arc) {
+  for (const farcrec* a = coverage->arcs.head; a; a = a->next)
     if (a == arc) return true;
   return false;
 }

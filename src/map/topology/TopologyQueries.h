@@ -2,6 +2,7 @@
 // Small questions about arcs, sides and loops that the builder, the tracer and the clean-up share.
 #include <vector>
 
+class coveragerec;
 struct fpointrec;
 struct farcrec;
 struct farcsiderec;
@@ -16,5 +17,5 @@ bool feiArcInInsideLoop(const fpolyrec* polygon, const farcrec* arc);
 bool feiPolygonHoldsArc(const fpolyrec* polygon, const farcrec* arc);
 fvertexlink* feiLastVertexLink(const farcrec* arc);
 std::vector<fpointrec*> feiVerticesInWalkOrder(const farcrec* arc, bool reversed);
-// The arc is in the coverage's arc list.
-bool feiArcExists(const farcrec* arc);
+// The arc is in the coverage's arc list; the arc itself is not read, so it may be a freed one.
+bool feiArcExists(const coveragerec* coverage, const farcrec* arc);

@@ -89,6 +89,19 @@ TEST_F(CoverageCleanTest, CrossingArcsSplitOnceIntoFourArcsAtOneNode) {
   EXPECT_EQ(feIntersectAllArcs(b.coverage, 1e-6), 0);
 }
 
+// Random straight arcs on a small grid cross, touch and overlap in every way; a scan must end
+// without reading a deleted arc (the sanitizers watch) and leave nothing for a second scan.
+TEST_F(CoverageCleanTest, RandomArcSoupsLeaveNoCrossingBehind) {
+  unsigned seed = 84;
+  const auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 16; };
+  for (int round = 0; round < 25; ++round) {
+    CoverageBuilder g;
+    for (int i = 0; i < 12; ++i) g.Arc(g.Node(next() % 6, next() % 6), g.Node(next() % 6, next() % 6));
+    feIntersectAllArcs(g.coverage, 1e-6);
+    EXPECT_EQ(feIntersectAllArcs(g.coverage, 1e-6), 0) << round;
+  }
+}
+
 TEST_F(CoverageCleanTest, ScanDeletesDuplicateAndDegenerateArcs) {
   fpointrec* a = b.Node(0, 0);
   fpointrec* c = b.Node(1, 0);

@@ -177,6 +177,16 @@ TEST_F(PolygonBuildingTest, NothingToBuild) {
   }
 }
 
+TEST_F(PolygonBuildingTest, StopRequestEndsTheBuildWithTheWarning) {
+  b.Ring({{0, 0}, {1, 0}, {1, 1}, {0, 1}});
+  SelectAll();
+  ui.escapeHeld = true;
+  EXPECT_EQ(feBuildPolygonsFromArcs(false, b.coverage), 0);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Could not build polygons from selected arcs.  Check that arcs are connected.");
+  EXPECT_EQ(Universal()->id, 0);
+}
+
 TEST_F(PolygonBuildingTest, RebuildAfterChangeHandsAttributesToNewPolygon) {
   const std::vector<farcrec*> ring = b.Ring({{0, 0}, {4, 0}, {4, 4}, {0, 4}});
   ASSERT_EQ(feBuildPolygonsFromArcs(true, b.coverage), 1);

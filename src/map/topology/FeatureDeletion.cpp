@@ -155,8 +155,6 @@ void feDeleteFeaturePoint(fpointlist* list, fpointrec*& point, unsigned char typ
   --list->count;
 }
 
-void feiDeleteArc(coveragerec* coverage, farcrec*&& arc, bool deleteEmptyNodes) { feiDeleteArc(coverage, arc, deleteEmptyNodes); }
-
 void feiDeleteArc(coveragerec* coverage, farcrec*& arc, bool deleteEmptyNodes) {
   if (!arc) return;
   bool rebuild = false;

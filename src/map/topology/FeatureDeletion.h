@@ -13,7 +13,6 @@ struct farcrec;
 void feDeleteFeaturePoint(fpointlist* list, fpointrec*& point, unsigned char type, farcrec* owner);
 // Deletes an arc already detached from its end nodes; nulls the reference.
 void feiDeleteArc(coveragerec* coverage, farcrec*& arc, bool deleteEmptyNodes);
-void feiDeleteArc(coveragerec* coverage, farcrec*&& arc, bool deleteEmptyNodes);
 void feDeleteFeatureArc(coveragerec* coverage, farcrec*& arc, bool deleteEmptyNodes);
 // toNode: a free point becomes a node at its place; else a node becomes a free point, its arcs
 // deleted. The reference then names the new record.

@@ -58,7 +58,9 @@ TEST_F(ArcEditingTest, NewArcEndChecks) {
     ui.messages.clear();
     EXPECT_EQ(feCheckNewArcEnds(b.coverage, c.count, c.start, c.end), c.message == nullptr) << c.name;
     ASSERT_EQ(ui.messages.size(), c.message ? 1u : 0u) << c.name;
-    if (c.message) EXPECT_EQ(ui.messages[0].text, c.message) << c.name;
+    if (c.message) {
+      EXPECT_EQ(ui.messages[0].text, c.message) << c.name;
+    }
   }
 }
 

@@ -172,8 +172,9 @@ TEST_F(PolygonBuildingTest, NothingToBuild) {
     if (c.withArc) local.Arc(local.Node(0, 0), local.Node(1, 0))->selected = c.selectArc;
     EXPECT_EQ(feBuildPolygonsFromArcs(false, local.coverage), 0) << c.name;
     ASSERT_EQ(ui.messages.size(), c.messages) << c.name;
-    if (c.messages)
+    if (c.messages) {
       EXPECT_EQ(ui.messages[0].text, "Could not build polygons from selected arcs.  Check that arcs are connected.");
+    }
   }
 }
 

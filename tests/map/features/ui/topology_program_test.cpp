@@ -115,4 +115,27 @@ TEST_F(TopologyProgramTest, CleanCancelChangesNothingSettingsIncluded) {
   EXPECT_TRUE(feGetCleanSettings().intersectArcs);
 }
 
+TEST_F(TopologyProgramTest, CleanWithSelectedNodesOffersOnlySnapSelectedAndKeepsTheSettings) {
+  const Point3d points[] = {{0, 0, 0}, {5, 0, 0}};
+  farcrec* arc = feCreateArcFromPoints(coverage, points, 2);
+  seToggleFeaturePoint(seFeatureKind::Node, arc->startNode->info->id);
+  seToggleFeaturePoint(seFeatureKind::Node, arc->endNode->info->id);
+  bool seen = false;
+  whenCleanOptionsShown([&seen](CDlgCleanFeatureObjects& dialog) {
+    EXPECT_TRUE(dlgIsChecked(&dialog, kSnapSelected));
+    EXPECT_TRUE(kitDialogItem(&dialog, kSnapSelected)->isEnabled());
+    EXPECT_FALSE(kitDialogItem(&dialog, kIntersectSelected)->isEnabled());
+    for (int id : {kSnapNodes, kIntersectArcs, kRemoveDangling, kIntersectSelected})
+      EXPECT_FALSE(dlgIsChecked(&dialog, id)) << id;
+    seen = true;
+    press(dialog, kOk);
+  });
+  runInModule(MK_MAP, kClean);
+  ASSERT_TRUE(processUntil([&seen] { return seen && !QApplication::activeModalWidget(); }));
+  ASSERT_TRUE(processUntil([] { return seCountSelectedFeaturePoints(SE_FEATURE_NODES) == 0; }));
+  EXPECT_EQ(arc->startNode->selected, 0);
+  const feCleanSettings& kept = feGetCleanSettings();
+  EXPECT_TRUE(kept.snapNodes && kept.intersectArcs && kept.removeDanglingArcs);
+}
+
 }  // namespace

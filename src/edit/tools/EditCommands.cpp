@@ -192,7 +192,23 @@ bool selectAllOfModelKind(int tool) {
   }
 }
 
+struct FeatureDeletion {
+  std::function<bool()> canDelete;
+  std::function<void()> deleteSelected;
+};
+
+FeatureDeletion& featureDeletion() {
+  static FeatureDeletion deletion;
+  return deletion;
+}
+
+bool featuresSelected() { return featureDeletion().canDelete && featureDeletion().canDelete(); }
+
 }  // namespace
+
+void seSetFeatureSelectionDeletion(std::function<bool()> canDelete, std::function<void()> deleteSelected) {
+  featureDeletion() = {std::move(canDelete), std::move(deleteSelected)};
+}
 
 bool seCanDeleteSelection() {
   const int tool = tnGetCurrentTool();
@@ -210,7 +226,7 @@ bool seCanDeleteSelection() {
   if (isXSectionTool(tool)) return !seSelectedXSects().empty();
   if (tool == kToolSelect3DMeshElements) return seCountSelected3DMeshElements() > 0;
   if (tool == kToolSelect3DMeshMaterialZones) return any3DMeshZoneSelected();
-  return false;
+  return featuresSelected();
 }
 
 void gnDeleteSelection() {
@@ -257,6 +273,8 @@ void gnDeleteSelection() {
     deleteSelected3DElements();
   else if (tool == kToolSelect3DMeshMaterialZones)
     deleteSelected3DZones();
+  else if (featuresSelected())
+    featureDeletion().deleteSelected();
   setProjectModifiedFlags(0x1, 1);
   ewUpdateXYZFBar();
   drRequestRedraw(0);

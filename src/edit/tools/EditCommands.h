@@ -21,6 +21,9 @@ void seSelectWithPolyByTool();
 void utEditSelectionProperties(int fromExplorer);
 // True for the tools whose selection has properties here.
 bool seHasSelectionProperties();
+// What Delete does with the map's feature objects (points, nodes, vertices, arcs, arc groups) of the
+// active coverage, whatever the tool; the map module installs both.
+void seSetFeatureSelectionDeletion(std::function<bool()> canDelete, std::function<void()> deleteSelected);
 // The element attributes dialog, which the mesh interface installs.
 void seSetElementAttributesEditor(std::function<int()> editor);
 // The polygon meshing dialog over the selected polygons of the current coverage, likewise.

@@ -34,6 +34,14 @@ bool feAttributeHooks::AddPolygon(fpolyrec* polygon, coveragerec*) {
   return true;
 }
 
+// The arrays stay with their arc: the copy starts without them.
+void feAttributeHooks::CopyArc(const farcrec* from, farcrec* to, coveragerec*) {
+  for (double*& array : to->props.arrays) delete[] array;
+  to->props = from->props;
+  for (double*& array : to->props.arrays) array = nullptr;
+  to->props.arrayCount = 0;
+}
+
 void feSetAttributeHooks(std::unique_ptr<feAttributeHooks> hooks) {
   installed() = hooks ? std::move(hooks) : std::make_unique<feAttributeHooks>();
 }
@@ -53,4 +61,18 @@ void feAddArcGroupAttributes(farcgrouprec* group, coveragerec* coverage) {
 }
 void fcRemoveArcGroupAttributes(coveragerec* coverage, farcgrouprec* group) {
   if (group && coverage) hooks().RemoveArcGroup(coverage, group);
+}
+void feRemovePolygonAttributes(fpolyrec* polygon, coveragerec* coverage) { hooks().RemovePolygon(polygon, coverage); }
+void feCopyPolygonAttributes(const fpolyrec* from, fpolyrec* to, coveragerec* coverage) {
+  hooks().CopyPolygon(from, to, coverage);
+}
+void feCopyArcAttributes(const farcrec* from, farcrec* to, coveragerec* coverage) { hooks().CopyArc(from, to, coverage); }
+void feCopyPointAttributes(const fnodeinforec* from, fnodeinforec* to, coveragerec* coverage) {
+  hooks().CopyPoint(from, to, coverage);
+}
+void feSplitArcAttributes(farcrec* arc, farcrec* piece, double fraction, coveragerec* coverage) {
+  hooks().SplitArc(arc, piece, fraction, coverage);
+}
+void feJoinArcAttributes(farcrec* survivor, const farcrec* removed, coveragerec* coverage) {
+  hooks().JoinArc(survivor, removed, coverage);
 }

@@ -5,6 +5,8 @@
 // layer that is not loading does.
 #include <memory>
 
+#include "map/features/FeatureRecords.h"
+
 class coveragerec;
 struct fnodeinforec;
 struct farcrec;
@@ -24,6 +26,14 @@ class feAttributeHooks {
   virtual bool AddPolygon(fpolyrec* polygon, coveragerec*);
   virtual void AddArcGroup(farcgrouprec*, coveragerec*) {}
   virtual void RemoveArcGroup(coveragerec*, farcgrouprec*) {}
+  virtual void RemovePolygon(fpolyrec*, coveragerec*) {}
+  // The copies hand the property record over; the layer adds its row's values.
+  virtual void CopyPolygon(const fpolyrec* from, fpolyrec* to, coveragerec*) { to->props = from->props; }
+  virtual void CopyArc(const farcrec* from, farcrec* to, coveragerec*);
+  virtual void CopyPoint(const fnodeinforec* from, fnodeinforec* to, coveragerec*) { to->props = from->props; }
+  // The new piece holds the part of the arc beyond the fraction of its plan length.
+  virtual void SplitArc(farcrec* /*arc*/, farcrec* /*piece*/, double /*fraction*/, coveragerec*) {}
+  virtual void JoinArc(farcrec* /*survivor*/, const farcrec* /*removed*/, coveragerec*) {}
 };
 
 // Installs the attribute layer's hooks; null puts the default back.
@@ -38,3 +48,9 @@ bool feAddPolygonAttributes(fpolyrec* polygon, coveragerec* coverage);
 void feAddArcGroupAttributes(farcgrouprec* group, coveragerec* coverage);
 // Deletes the rows of the group's id from the coverage's arc-group table.
 void fcRemoveArcGroupAttributes(coveragerec* coverage, farcgrouprec* group);
+void feRemovePolygonAttributes(fpolyrec* polygon, coveragerec* coverage);
+void feCopyPolygonAttributes(const fpolyrec* from, fpolyrec* to, coveragerec* coverage);
+void feCopyArcAttributes(const farcrec* from, farcrec* to, coveragerec* coverage);
+void feCopyPointAttributes(const fnodeinforec* from, fnodeinforec* to, coveragerec* coverage);
+void feSplitArcAttributes(farcrec* arc, farcrec* piece, double fraction, coveragerec* coverage);
+void feJoinArcAttributes(farcrec* survivor, const farcrec* removed, coveragerec* coverage);

@@ -12,6 +12,7 @@
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureAllocation.h"
 #include "map/features/FeatureRecords.h"
+#include "map/topology/ui/TopologyCommands.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -82,4 +83,5 @@ void feInstallCoverageModule() {
   cmSetCommandHandler(CMD_NEW_COVERAGE, newCoverage);
   cmSetCommandHandler(CMD_CREATE_ARC_GROUP, createArcGroup);
   cmSetEnableRule(CMD_CREATE_ARC_GROUP, canCreateArcGroup);
+  feInstallTopologyCommands();
 }

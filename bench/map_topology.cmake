@@ -1,0 +1,1 @@
+zelt_bench(bench_map_topology map_topology_bench.cpp LIBS zelt_maptopology)

@@ -1,0 +1,141 @@
+// Build Polygons and Clean... from the Feature Objects menu of the running program.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTimer>
+#include <functional>
+
+#include "app/frame/RunningProgramFixture.h"
+#include "data/tree/TreeKinds.h"
+#include "edit/selection/MapSelections.h"
+#include "map/edit/ArcCreation.h"
+#include "map/edit/CoverageClean.h"
+#include "map/edit/ui/DlgCleanFeatureObjects.h"
+#include "map/features/CoverageBuilder.h"
+#include "map/topology/PolygonBuilding.h"
+#include "uikit/ui/DialogItems.h"
+#include "uikit/ui/EditZELTFloat.h"
+#include "uikit/ui/KitControl.h"
+
+namespace {
+
+enum { kBuildPolygons = 37390, kClean = 37391 };
+constexpr int kOk = 1, kCancel = 2, kSnapNodes = 3, kIntersectArcs = 4, kRemoveDangling = 5, kSnapSelected = 6;
+constexpr int kIntersectSelected = 7, kTolerance = 10, kMinimumLength = 11;
+
+class TopologyProgramTest : public RunningProgramFixture {
+ protected:
+  void SetUp() override {
+    RunningProgramFixture::SetUp();
+    start({"zelt"});
+    feResetCleanSettings();
+    feResetPolygonBuildState();
+    feNewFeatureCoverage(&coverage, &feCoverageList, false, nullptr);
+    feSetActiveCoverage(coverage, false);
+  }
+  void TearDown() override {
+    seClearSelectedFeatures(true);
+    CoverageBuilder::FreeCoverageList();
+    RunningProgramFixture::TearDown();
+  }
+  fpointrec* node(double x, double y) {
+    fpointrec* p = nullptr;
+    const Point3d at{x, y, 0.0};
+    feNewFeaturePoint(coverage, &p, 'n', &at);
+    return p;
+  }
+  // Acts on the Clean Options dialog once it is up (checked on a timer, so it works whenever it shows).
+  void whenCleanOptionsShown(std::function<void(CDlgCleanFeatureObjects&)> act) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+      auto* dialog = dynamic_cast<CDlgCleanFeatureObjects*>(QApplication::activeModalWidget());
+      if (!dialog || !dialog->isVisible()) return;
+      timer->stop();
+      act(*dialog);
+      timer->deleteLater();
+    });
+    timer->start(10);
+  }
+  static void press(CDlgCleanFeatureObjects& dialog, int id) {
+    qobject_cast<QAbstractButton*>(kitDialogItem(&dialog, id))->click();
+  }
+  coveragerec* coverage = nullptr;
+};
+
+TEST_F(TopologyProgramTest, BuildPolygonsOnTwoSquaresHighlightsTwoNewPolygons) {
+  fpointrec* n[6] = {node(0, 0), node(1, 0), node(2, 0), node(2, 1), node(1, 1), node(0, 1)};
+  for (int i = 0; i < 6; ++i) feCreateArcBetweenNodes(coverage, n[i], n[(i + 1) % 6]);
+  feCreateArcBetweenNodes(coverage, n[1], n[4]);
+  runInModule(MK_MAP, kBuildPolygons);
+  ASSERT_TRUE(processUntil([this] { return coverage->polygons.count == 3 && seCountSelectedFeaturePolys() == 2; }));
+  EXPECT_EQ(coverage->polygons.head->id, 0);
+}
+
+TEST_F(TopologyProgramTest, CleanOpensCleanOptionsAndOkMergesTwoNearNodes) {
+  const Point3d left[] = {{0, 0, 0}, {5, 0, 0}};
+  const Point3d right[] = {{5 + 1e-7, 0, 0}, {10, 0, 0}};
+  feCreateArcFromPoints(coverage, left, 2);
+  feCreateArcFromPoints(coverage, right, 2);
+  ASSERT_EQ(coverage->nodes.count, 4);
+  bool seen = false;
+  whenCleanOptionsShown([&seen](CDlgCleanFeatureObjects& dialog) {
+    EXPECT_EQ(dialog.windowTitle().toStdString(), "Clean Options");
+    for (int id : {kSnapNodes, kIntersectArcs, kRemoveDangling}) EXPECT_TRUE(dlgIsChecked(&dialog, id)) << id;
+    for (int id : {kSnapSelected, kIntersectSelected}) EXPECT_FALSE(kitDialogItem(&dialog, id)->isEnabled()) << id;
+    EXPECT_DOUBLE_EQ(dynamic_cast<CEditZELTFloat*>(kitDialogItem(&dialog, kTolerance))->GetDouble(), 0.0001);
+    EXPECT_DOUBLE_EQ(dynamic_cast<CEditZELTFloat*>(kitDialogItem(&dialog, kMinimumLength))->GetDouble(), 0.1);
+    // Unticking Snap nodes disables its tolerance.
+    press(dialog, kSnapNodes);
+    EXPECT_FALSE(kitDialogItem(&dialog, kTolerance)->isEnabled());
+    press(dialog, kSnapNodes);
+    EXPECT_TRUE(kitDialogItem(&dialog, kTolerance)->isEnabled());
+    seen = true;
+    press(dialog, kOk);
+  });
+  runInModule(MK_MAP, kClean);
+  ASSERT_TRUE(processUntil([&seen, this] { return seen && coverage->nodes.count == 3; }));
+  EXPECT_EQ(coverage->arcs.count, 2);
+}
+
+TEST_F(TopologyProgramTest, CleanCancelChangesNothingSettingsIncluded) {
+  const Point3d left[] = {{0, 0, 0}, {5, 0, 0}};
+  const Point3d right[] = {{5 + 1e-7, 0, 0}, {10, 0, 0}};
+  feCreateArcFromPoints(coverage, left, 2);
+  feCreateArcFromPoints(coverage, right, 2);
+  bool cancelled = false;
+  whenCleanOptionsShown([&cancelled](CDlgCleanFeatureObjects& dialog) {
+    press(dialog, kIntersectArcs);
+    press(dialog, kCancel);
+    cancelled = true;
+  });
+  runInModule(MK_MAP, kClean);
+  ASSERT_TRUE(processUntil([&cancelled] { return cancelled && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(coverage->nodes.count, 4);
+  EXPECT_TRUE(feGetCleanSettings().intersectArcs);
+}
+
+TEST_F(TopologyProgramTest, CleanWithSelectedNodesOffersOnlySnapSelectedAndKeepsTheSettings) {
+  const Point3d points[] = {{0, 0, 0}, {5, 0, 0}};
+  farcrec* arc = feCreateArcFromPoints(coverage, points, 2);
+  seToggleFeaturePoint(seFeatureKind::Node, arc->startNode->info->id);
+  seToggleFeaturePoint(seFeatureKind::Node, arc->endNode->info->id);
+  bool seen = false;
+  whenCleanOptionsShown([&seen](CDlgCleanFeatureObjects& dialog) {
+    EXPECT_TRUE(dlgIsChecked(&dialog, kSnapSelected));
+    EXPECT_TRUE(kitDialogItem(&dialog, kSnapSelected)->isEnabled());
+    EXPECT_FALSE(kitDialogItem(&dialog, kIntersectSelected)->isEnabled());
+    for (int id : {kSnapNodes, kIntersectArcs, kRemoveDangling, kIntersectSelected})
+      EXPECT_FALSE(dlgIsChecked(&dialog, id)) << id;
+    seen = true;
+    press(dialog, kOk);
+  });
+  runInModule(MK_MAP, kClean);
+  ASSERT_TRUE(processUntil([&seen] { return seen && !QApplication::activeModalWidget(); }));
+  ASSERT_TRUE(processUntil([] { return seCountSelectedFeaturePoints(SE_FEATURE_NODES) == 0; }));
+  EXPECT_EQ(arc->startNode->selected, 0);
+  const feCleanSettings& kept = feGetCleanSettings();
+  EXPECT_TRUE(kept.snapNodes && kept.intersectArcs && kept.removeDanglingArcs);
+}
+
+}  // namespace

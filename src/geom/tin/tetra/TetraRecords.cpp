@@ -13,7 +13,11 @@ namespace {
 // Clockwise order from outside of each face, starting at vertex (f + 1) mod 4.
 constexpr int kFaceOrder[4][3] = {{1, 3, 2}, {2, 3, 0}, {3, 1, 0}, {0, 1, 2}};
 
-std::vector<std::unique_ptr<tetrarec>> gPool;  // every record ever made; index = slot
+// Every record ever made, in blocks that never move; slot s is record s % kBlock of block s / kBlock.
+// Blocks, not one allocation a record, save the allocator's overhead and keep neighbours close.
+constexpr int kBlock = 4096;
+std::vector<std::unique_ptr<tetrarec[]>> gPool;
+int gPoolSize = 0;
 tetrarec* gFreeList = nullptr;
 int gNextId = 0;
 // kFaceAfter[i][j]: the index that follows j on the face where j follows i clockwise from outside.
@@ -66,14 +70,16 @@ void taNewTetra(tetralistrec& list, tetrarec*& tetra) {
     gFreeList = gFreeList->next;
     slot = tetra->slot;
   } else {
-    auto fresh = std::unique_ptr<tetrarec>(new (std::nothrow) tetrarec);
-    if (!fresh) {
-      utOutOfMemory("taNewTetra");
-      return;
+    if (gPoolSize == int(gPool.size()) * kBlock) {
+      auto block = std::unique_ptr<tetrarec[]>(new (std::nothrow) tetrarec[kBlock]);
+      if (!block) {
+        utOutOfMemory("taNewTetra");
+        return;
+      }
+      gPool.push_back(std::move(block));
     }
-    slot = static_cast<int>(gPool.size());
-    tetra = fresh.get();
-    gPool.push_back(std::move(fresh));
+    slot = gPoolSize++;
+    tetra = taTetraInSlot(slot);
   }
   *tetra = tetrarec{};
   tetra->slot = slot;
@@ -156,13 +162,14 @@ void taResetTetraModule() {
   gFreeList = nullptr;
   gLocationHint = nullptr;
   gPool.clear();
+  gPoolSize = 0;
 }
 
 tetrarec*& taLocationHint() { return gLocationHint; }
 
-int taPoolSize() { return static_cast<int>(gPool.size()); }
+int taPoolSize() { return gPoolSize; }
 
-tetrarec* taTetraInSlot(int slot) { return gPool[slot].get(); }
+tetrarec* taTetraInSlot(int slot) { return &gPool[slot / kBlock][slot % kBlock]; }
 
 int taTetraIndex(const tetrarec* tetra, const vertexrec* vertex) {
   int i = indexOf(tetra, vertex);

@@ -406,7 +406,8 @@ void ttTetrate(vertexlistrec& list, tetralistrec& tetras, double windowPercent) 
   double diagonal =
       std::sqrt((hi.x - lo.x) * (hi.x - lo.x) + (hi.y - lo.y) * (hi.y - lo.y) + (hi.z - lo.z) * (hi.z - lo.z));
   ttSetTolerances(diagonal / 1e10, diagonal * diagonal / 1e10);
-  RunGuard guard(list, {(lo.x + hi.x) / 2, (lo.y + hi.y) / 2, (lo.z + hi.z) / 2});
+  const Point3d centre{(lo.x + hi.x) / 2, (lo.y + hi.y) / 2, (lo.z + hi.z) / 2};
+  RunGuard guard(list, centre);
   gmTolerance = gPlaneTol;
   ttMoveExtremePointsFirst(list, windowPercent);
   gInserted.assign(maxId + 1, 0);
@@ -417,7 +418,8 @@ void ttTetrate(vertexlistrec& list, tetralistrec& tetras, double windowPercent) 
     taFreeTetraList(tetras);
     return;
   }
-  // Back in place before the circumspheres are taken again, so they match the stored coordinates.
+  // The circumspheres move with the points: solving them again in stored coordinates took a tenth of
+  // a run and is no nearer, since the centred frame keeps more digits.
   guard.restore();
-  for (tetrarec* t = tetras.head; t; t = t->next) taComputeCircumsphere(t, gPlaneTol);
+  for (tetrarec* t = tetras.head; t; t = t->next) t->cx += centre.x, t->cy += centre.y, t->cz += centre.z;
 }

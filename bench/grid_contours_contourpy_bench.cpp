@@ -17,45 +17,29 @@
 
 #include "base/geom/Point3d.h"
 #include "display/contour/ContourList.h"
-#include "display/contour/ContourOptionSlots.h"
 #include "geom/grid/Grid2DContours.h"
-#include "geom/grid/GridBuild.h"
-#include "geom/grid/GridCreate.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridRecord.h"
 #include "io/datafiles/deletion/GridDeletion.h"
+#include "paraboloid_grid.h"
 
 namespace {
 
-constexpr int kGridContourSlot = 2, kLevels = 20, kRounds = 3;
+constexpr int kLevels = 20, kRounds = 3;
 
-// The paraboloid on the grid's nodes; the node values, row by row, go into the file for contourpy.
-void buildParaboloidGrid(int cells, const std::filesystem::path& values) {
-  gridcreaterec p;
-  p.is2D = 1;
-  p.gridType = kMeshCentred;
-  p.numCellsX = p.numCellsY = cells;
-  p.lengthX = p.lengthY = 2.0;
-  p.originX = p.originY = -1.0;
-  fdiBuild2DGrid(p, 1, nullptr, nullptr, nullptr, false);
-  gridrec& g = ge2DGrid();
+// The paraboloid grid; its node values, row by row, go into the file for contourpy.
+void buildGridAndValues(int cells, const std::filesystem::path& values) {
+  buildParaboloidGrid(cells, kLevels);
+  const gridrec& g = ge2DGrid();
   std::vector<double> z(g.nodes.size());
   for (size_t id = 1; id <= g.nodes.size(); ++id) {
     Point3d q;
     geGet2DNodeLocation(&q, static_cast<int>(id));
-    g.nodes[id - 1]->scalar = static_cast<float>(q.x * q.x + q.y * q.y);
     // contourpy's array is z[row][column] with x along a row: row from y, column from x.
     const int column = int(std::lround((q.x + 1.0) / 2.0 * cells)), row = int(std::lround((q.y + 1.0) / 2.0 * cells));
     z[size_t(row) * (cells + 1) + column] = g.nodes[id - 1]->scalar;
   }
   std::ofstream(values, std::ios::binary).write(reinterpret_cast<const char*>(z.data()), std::streamsize(z.size() * sizeof(double)));
-  cnResetContourOptions();
-  cnSetContourDataSource(kGridContourSlot, [](ContourDataInfo& info) {
-    info = {"z", true, 0, 2, 0, 2};
-    return true;
-  });
-  cnGetContourOptions(kGridContourSlot).numContours = kLevels;
-  cnSelectContourOptions(kGridContourSlot);
 }
 
 // contourpy's median seconds over the rounds, as it prints them; -1 when the run failed.
@@ -92,7 +76,7 @@ void BM_GridContoursOverContourpy(benchmark::State& state) {
   const int cells = int(state.range(0));
   const auto dir = std::filesystem::temp_directory_path() / ("zelt_contourpy_bench_" + std::to_string(cells));
   std::filesystem::create_directories(dir);
-  buildParaboloidGrid(cells, dir / "z.bin");
+  buildGridAndValues(cells, dir / "z.bin");
   gridrec& g = ge2DGrid();
   std::vector<double> ourRounds;
   double reference = -1.0;

@@ -7,44 +7,18 @@
 
 #include "display/contour/ContourLines.h"
 #include "display/contour/ContourList.h"
-#include "display/contour/ContourOptionSlots.h"
 #include "geom/grid/Grid2DContours.h"
-#include "geom/grid/GridBuild.h"
-#include "geom/grid/GridCreate.h"
 #include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridRecord.h"
+#include "paraboloid_grid.h"
 
 namespace {
 
-constexpr int kCells = 1000, kGridContourSlot = 2;
-
-// z = x^2 + y^2 over [-1, 1]^2 at the nodes, contoured at 30 values.
-void buildParaboloidGrid() {
-  gridcreaterec p;
-  p.is2D = 1;
-  p.gridType = kMeshCentred;
-  p.numCellsX = p.numCellsY = kCells;
-  p.lengthX = p.lengthY = 2.0;
-  p.originX = p.originY = -1.0;
-  fdiBuild2DGrid(p, 1, nullptr, nullptr, nullptr, false);
-  gridrec& g = ge2DGrid();
-  for (size_t id = 1; id <= g.nodes.size(); ++id) {
-    Point3d q;
-    geGet2DNodeLocation(&q, static_cast<int>(id));
-    g.nodes[id - 1]->scalar = static_cast<float>(q.x * q.x + q.y * q.y);
-  }
-  cnResetContourOptions();
-  cnSetContourDataSource(kGridContourSlot, [](ContourDataInfo& info) {
-    info = {"z", true, 0, 2, 0, 2};
-    return true;
-  });
-  cnGetContourOptions(kGridContourSlot).numContours = 30;
-  cnSelectContourOptions(kGridContourSlot);
-}
+constexpr int kCells = 1000, kLevels = 30;
 
 void BM_Trace2DGridContours(benchmark::State& state) {
-  buildParaboloidGrid();
+  buildParaboloidGrid(kCells, kLevels);
   gridrec& g = ge2DGrid();
   for (auto _ : state) {
     cnNewContourListRecord(g.contourList);
@@ -57,7 +31,7 @@ void BM_Trace2DGridContours(benchmark::State& state) {
 }
 
 void BM_ContourTwoTrianglesPerCell(benchmark::State& state) {
-  buildParaboloidGrid();
+  buildParaboloidGrid(kCells, kLevels);
   const gridrec& g = ge2DGrid();
   const int n = kCells + 1;
   const auto corner = [&g, n](int i, int j) {

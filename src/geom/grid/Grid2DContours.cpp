@@ -42,8 +42,6 @@ Point3d midpoint(const Point3d& a, const Point3d& b) {
   return m;
 }
 
-double nodeValue(int nodeId) { return ge2DGrid().nodes[nodeId - 1]->scalar; }
-
 }  // namespace
 
 void gdiCompute2DCellGradients(const float* cellValues, int mode) {
@@ -122,13 +120,21 @@ void gdiContour2DGridCell(const gridcellrec* cell, const float* cellValues, int 
   gridrec& g = ge2DGrid();
   contourlistrec* list = g.contourList.get();
   const int id = static_cast<int>(cell->id);
-  int nodes[4];
-  geGet2DCellNodeIds(id, nodes);
+  // Straight from the arrays (the trace's temporary locations when it made them): the corner ids
+  // are the first corner's, one node column on and one node up.
+  const int first = geGet2DNodeId(cell->i, cell->j, 0, g.jAxis);
+  const int column = geGet2DNodeId(cell->i + 1, cell->j, 0, g.jAxis) - first;
+  const int nodes[4] = {first, first + column, first + column + 1, first + 1};
   Point3d corner[4], q;
   double value[4];
+  // The copy holds the largest of the four ids, so it holds them all.
+  const Point3d* locations = geiTemp2DNodeLocation(nodes[2]) ? geiTemp2DNodeLocation(1) : nullptr;
   for (int c = 0; c < 4; ++c) {
-    geGet2DNodeLocation(&corner[c], nodes[c]);
-    value[c] = nodeValue(nodes[c]);
+    if (locations)
+      corner[c] = locations[nodes[c] - 1];
+    else
+      geGet2DNodeLocation(&corner[c], nodes[c]);
+    value[c] = g.nodes[nodes[c] - 1]->scalar;
   }
   geGet2DCellCentroid(&q, id);
   if (g.gridType == kMeshCentred || !cellValues) {

@@ -1,6 +1,7 @@
 // Contours of the 2D grid: the cell gradients from the cells around, and the tracing over the cells.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -8,6 +9,8 @@
 #include "GridFixture.h"
 #include "ProgressCounter.h"
 #include "base/Messages.h"
+#include "display/contour/ContourList.h"
+#include "display/contour/ContourOptionSlots.h"
 #include "geom/grid/CellGradientFit.h"
 #include "geom/grid/Grid2DContours.h"
 #include "geom/grid/GridContourBuffers.h"
@@ -93,6 +96,47 @@ TEST_F(Grid2DContoursTest, ALoneActiveCellGetsTheTinyGradientAndNeighboursAPlane
   gdiCompute2DCellGradients(&one, 0);
   EXPECT_FLOAT_EQ(gd2DGridContourBuffers.gradientU[0], 1e-20f);
   EXPECT_FLOAT_EQ(gd2DGridContourBuffers.gradientV[0], 1e-20f);
+}
+
+// Node values on a plane make every cell's triangles exact, so each traced point lies on its level's
+// line and each level's segments add up to that line's length across the grid: a corner located
+// at another node than its value's, or cells overlapping or left out, show. The grid is wider one
+// way than the other, so a wrong node column shows too.
+TEST_F(Grid2DContoursTest, TracedPointsLieOnTheLevelLinesOfPlanarNodeValues) {
+  build2D(3, 5);
+  gridrec& g = ge2DGrid();
+  const auto plane = [](const Point3d& p) { return p.x + 2.0 * p.y; };
+  for (size_t id = 1; id <= g.nodes.size(); ++id) {
+    Point3d q;
+    geGet2DNodeLocation(&q, static_cast<int>(id));
+    g.nodes[id - 1]->scalar = static_cast<float>(plane(q));
+  }
+  cnResetContourOptions();
+  cnSetContourDataSource(2, [](ContourDataInfo& info) {
+    info = {"z", true, 0, 130, 0, 130};
+    return true;
+  });
+  cnGetContourOptions(2).numContours = 6;
+  cnSelectContourOptions(2);
+  ASSERT_TRUE(cnNewContourListRecord(g.contourList));
+  bool abort = false;
+  gdiTrace2DGridContours(&abort);
+  ASSERT_FALSE(g.contourList->values.empty());
+  for (const contourvalueentry& level : g.contourList->values) {
+    double length = 0.0;
+    for (const contourlooprec& loop : level.loops)
+      for (const contoursegmentrec& segment : loop.segments) {
+        EXPECT_NEAR(plane(segment.start), level.value, 1e-4) << level.value;
+        EXPECT_NEAR(plane(segment.end), level.value, 1e-4) << level.value;
+        length += std::hypot(segment.end.x - segment.start.x, segment.end.y - segment.start.y);
+      }
+    // x + 2 y = level across [0, 30] x [0, 50]: x from max(0, level - 100) to min(30, level).
+    const double along = std::max(0.0, std::min(30.0, level.value) - std::max(0.0, level.value - 100.0));
+    EXPECT_NEAR(length, along * std::sqrt(1.25), 1e-4) << level.value;
+  }
+  cnFreeContourListRecord(g.contourList);
+  cnResetContourOptions();
+  daDelete2DGridData();
 }
 
 }  // namespace

@@ -138,12 +138,12 @@ bool faBuildCavityFacelist(facerec*& list, tetrarec* const* set, int count, cons
     for (int f = 0; f < 4; ++f) {
       vertexrec* nodes[3];
       taGetFaceVertices(t, f, nodes);
-      const tetrarec* n = t->neighbor[f];
+      tetrarec* n = t->neighbor[f];
       bool keep = n ? n->visit != key
                     : !gmTetrahedronIsDegenerate(taVertexLocation(nodes[0]), taVertexLocation(nodes[1]), taVertexLocation(nodes[2]),
                                                  point, tol);
       if (!keep) continue;
-      facerec* record = makeFace(nodes[0], nodes[1], nodes[2], nullptr, -1);
+      facerec* record = makeFace(nodes[0], nodes[1], nodes[2], n, n ? taAdjacentTetraFace(t, n) : -1);
       if (!record) return false;
       record->next = list;
       list = record;

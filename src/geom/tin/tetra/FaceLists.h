@@ -44,7 +44,8 @@ bool faWalkToHullFace(tetrarec* tetra, int face, const vertexrec* node, tetrarec
 // False after an out-of-memory report (the list holds what was found).
 bool faBuildHorizonFacelist(facerec*& list, const Point3d& point, tetrarec* tetra, int face, int key, double tol);
 // A new list of the faces of the set (tetrahedra carrying the key) that separate it from the rest,
-// and of its hull faces not coplanar with the point. False after an out-of-memory report.
+// each with the tetrahedron beyond it, and of its hull faces not coplanar with the point. False after
+// an out-of-memory report.
 bool faBuildCavityFacelist(facerec*& list, tetrarec* const* set, int count, const Point3d& point, int key,
                            double tol);
 // Grows the cavity from the start list: every tetrahedron behind a listed face whose circumsphere

@@ -1,11 +1,19 @@
 #include "geom/tin/tetra/TetraRecordAccess.h"
 
+#include <algorithm>
+
 #include "base/geom/TetraSearch.h"
 #include "geom/tin/VertexList.h"
 
 int TetraRecordAccess::tetraCount() const { return taPoolSize(); }
 
-int TetraRecordAccess::tetraNode(int tetra, int i) const { return nodeIndex(taTetraInSlot(tetra)->vertex[i]); }
+int TetraRecordAccess::tetraNode(int tetra, int i) const {
+  tetrarec* t = taTetraInSlot(tetra);
+  // The number kept in the record is this access's when it names the same vertex here.
+  int& node = t->node[i];
+  if (node < 0 || node >= int(nodes_.size()) || nodes_[node] != t->vertex[i]) node = nodeIndex(t->vertex[i]);
+  return node;
+}
 
 int TetraRecordAccess::tetraNeighbour(int tetra, int face) const {
   const tetrarec* n = taTetraInSlot(tetra)->neighbor[face];
@@ -36,10 +44,32 @@ int TetraRecordAccess::nodeTetra(int node, int k) const {
   return l ? l->tetra->slot : -1;
 }
 
+namespace {
+
+std::size_t slotOf(const vertexrec* vertex, std::size_t mask) {
+  return std::size_t((reinterpret_cast<std::uintptr_t>(vertex) >> 3) * 0x9E3779B97F4A7C15ULL >> 20) & mask;
+}
+
+}  // namespace
+
 int TetraRecordAccess::nodeIndex(const vertexrec* vertex) const {
-  auto [it, added] = nodeIndex_.try_emplace(vertex, static_cast<int>(nodes_.size()));
-  if (added) nodes_.push_back(vertex);
-  return it->second;
+  if (2 * (nodes_.size() + 1) > slots_.size()) {
+    // Half full: twice the slots, every node placed again.
+    slots_.assign(std::max<std::size_t>(64, 2 * slots_.size()), Slot{});
+    const std::size_t mask = slots_.size() - 1;
+    for (int n = 0; n < int(nodes_.size()); ++n) {
+      std::size_t at = slotOf(nodes_[n], mask);
+      while (slots_[at].vertex) at = (at + 1) & mask;
+      slots_[at] = {nodes_[n], n};
+    }
+  }
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t at = slotOf(vertex, mask);
+  for (; slots_[at].vertex; at = (at + 1) & mask)
+    if (slots_[at].vertex == vertex) return slots_[at].node;
+  slots_[at] = {vertex, int(nodes_.size())};
+  nodes_.push_back(vertex);
+  return slots_[at].node;
 }
 
 void gmWalkToTetra(const TetraRecordAccess& access, tetrarec*& tetra, const Point3d& point, double tol,

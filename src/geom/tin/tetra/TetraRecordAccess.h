@@ -2,7 +2,7 @@
 // The index-based tetrahedron helpers (point location, in-sphere and hull tests) over the tetrahedron
 // records: a tetrahedron's number is its pool slot, a node's number the order in which the access
 // first met its vertex. One access serves one run (a tetrahedralization, an interpolation set-up).
-#include <unordered_map>
+#include <cstdint>
 #include <vector>
 
 #include "base/geom/TetraAccess.h"
@@ -22,7 +22,13 @@ class TetraRecordAccess : public taTetraAccess {
   int nodeIndex(const vertexrec* vertex) const;
 
  private:
-  mutable std::unordered_map<const vertexrec*, int> nodeIndex_;
+  struct Slot {
+    const vertexrec* vertex = nullptr;
+    int node = -1;
+  };
+  // Open addressing over the vertices' addresses: a run asks for a number at every new tetrahedron's
+  // corners, where a node-based map spent a quarter of the time.
+  mutable std::vector<Slot> slots_;
   mutable std::vector<const vertexrec*> nodes_;
 };
 

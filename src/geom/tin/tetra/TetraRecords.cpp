@@ -13,9 +13,15 @@ namespace {
 // Clockwise order from outside of each face, starting at vertex (f + 1) mod 4.
 constexpr int kFaceOrder[4][3] = {{1, 3, 2}, {2, 3, 0}, {3, 1, 0}, {0, 1, 2}};
 
-std::vector<std::unique_ptr<tetrarec>> gPool;  // every record ever made; index = slot
+// Every record ever made, in blocks that never move; slot s is record s % kBlock of block s / kBlock.
+// Blocks, not one allocation a record, save the allocator's overhead and keep neighbours close.
+constexpr int kBlock = 4096;
+std::vector<std::unique_ptr<tetrarec[]>> gPool;
+int gPoolSize = 0;
 tetrarec* gFreeList = nullptr;
 int gNextId = 0;
+// kFaceAfter[i][j]: the index that follows j on the face where j follows i clockwise from outside.
+constexpr int kFaceAfter[4][4] = {{-1, 2, 3, 1}, {3, -1, 0, 2}, {1, 3, -1, 0}, {2, 0, 1, -1}};
 tetrarec* gLocationHint = nullptr;
 
 // Position of index i in face f's clockwise order, or -1 when i is not on the face.
@@ -37,16 +43,21 @@ void vrLinkTetraToVertex(vertexrec* vertex, tetrarec* tetra, int i) {
   tetralinkrec& node = tetra->link[i];
   node.tetra = tetra;
   node.next = vertex->tetraLinks;
+  if (node.next) node.next->at = &node.next;
+  node.at = &vertex->tetraLinks;
   vertex->tetraLinks = &node;
 }
 
-void vrUnlinkTetraFromVertex(vertexrec* vertex, const tetrarec* tetra) {
-  for (tetralinkrec** at = &vertex->tetraLinks; *at; at = &(*at)->next) {
-    if ((*at)->tetra == tetra) {
-      *at = (*at)->next;
-      return;
-    }
-  }
+void vrUnlinkTetraFromVertex(vertexrec* vertex, tetrarec* tetra) {
+  int i = indexOf(tetra, vertex);
+  if (i == 4) return;
+  tetralinkrec& node = tetra->link[i];
+  // A list cleared wholesale (vrClearTetraLinks) leaves `at` behind: it no longer points here.
+  if (!node.at || *node.at != &node) return;
+  *node.at = node.next;
+  if (node.next) node.next->at = node.at;
+  node.at = nullptr;
+  node.next = nullptr;
 }
 
 void taInitTetraList(tetralistrec& list) { list = tetralistrec{}; }
@@ -59,14 +70,16 @@ void taNewTetra(tetralistrec& list, tetrarec*& tetra) {
     gFreeList = gFreeList->next;
     slot = tetra->slot;
   } else {
-    auto fresh = std::unique_ptr<tetrarec>(new (std::nothrow) tetrarec);
-    if (!fresh) {
-      utOutOfMemory("taNewTetra");
-      return;
+    if (gPoolSize == int(gPool.size()) * kBlock) {
+      auto block = std::unique_ptr<tetrarec[]>(new (std::nothrow) tetrarec[kBlock]);
+      if (!block) {
+        utOutOfMemory("taNewTetra");
+        return;
+      }
+      gPool.push_back(std::move(block));
     }
-    slot = static_cast<int>(gPool.size());
-    tetra = fresh.get();
-    gPool.push_back(std::move(fresh));
+    slot = gPoolSize++;
+    tetra = taTetraInSlot(slot);
   }
   *tetra = tetrarec{};
   tetra->slot = slot;
@@ -149,13 +162,14 @@ void taResetTetraModule() {
   gFreeList = nullptr;
   gLocationHint = nullptr;
   gPool.clear();
+  gPoolSize = 0;
 }
 
 tetrarec*& taLocationHint() { return gLocationHint; }
 
-int taPoolSize() { return static_cast<int>(gPool.size()); }
+int taPoolSize() { return gPoolSize; }
 
-tetrarec* taTetraInSlot(int slot) { return gPool[slot].get(); }
+tetrarec* taTetraInSlot(int slot) { return &gPool[slot / kBlock][slot % kBlock]; }
 
 int taTetraIndex(const tetrarec* tetra, const vertexrec* vertex) {
   int i = indexOf(tetra, vertex);
@@ -166,12 +180,13 @@ int taTetraIndex(const tetrarec* tetra, const vertexrec* vertex) {
 tetrarec* taTetraFromFace(const vertexrec* a, const vertexrec* b, const vertexrec* c) {
   for (const tetralinkrec* l = a->tetraLinks; l; l = l->next) {
     tetrarec* t = l->tetra;
-    int i = taTetraIndex(t, a);
-    if (i == 4) continue;
-    int j = indexOf(t, b), k = indexOf(t, c);
-    if (j == 4 || k == 4) continue;
-    int face = taFaceRightOfEdge(i, j);
-    if (face >= 0 && taNextCwIndex(face, j) == k) return t;
+    // The node's place in the record is a's index: no search for it.
+    const int i = int(l - t->link);
+    const int j = indexOf(t, b);
+    if (j == 4 || j == i) continue;
+    // a, b, c clockwise from outside is face f with a -> b -> c, f being the fourth index.
+    const int k = kFaceAfter[i][j];
+    if (t->vertex[k] == c) return t;
   }
   return nullptr;
 }

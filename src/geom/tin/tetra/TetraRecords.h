@@ -20,9 +20,11 @@
 struct vertexrec;
 struct tetrarec;
 
-// One node of a vertex's tetrahedron list, embedded in the tetrahedron.
+// One node of a vertex's tetrahedron list, embedded in the tetrahedron. `at` is the pointer that
+// points at this node (the vertex's head or the node before), so a node leaves its list in constant time.
 struct tetralinkrec {
   tetralinkrec* next = nullptr;
+  tetralinkrec** at = nullptr;  // null while the node is in no list
   tetrarec* tetra = nullptr;
 };
 
@@ -36,6 +38,7 @@ struct tetrarec {
   tetrarec* neighbor[4] = {nullptr, nullptr, nullptr, nullptr};  // across face i; null on the hull
   int faceStamp[4] = {INT_MIN, INT_MIN, INT_MIN, INT_MIN};        // last hull flood that saw face i
   tetralinkrec link[4];  // link i sits in vertex i's tetrahedron list
+  int node[4] = {-1, -1, -1, -1};  // the point-location access's numbers of the vertices, once met
   double cx = 0.0, cy = 0.0, cz = 0.0, r2 = 0.0;  // circumsphere centre and squared radius
 };
 
@@ -47,8 +50,9 @@ struct tetralistrec {
 // --- Vertex links
 // Pushes link i of the tetrahedron at the head of the vertex's list.
 void vrLinkTetraToVertex(vertexrec* vertex, tetrarec* tetra, int i);
-// Removes the first node of the vertex's list that names the tetrahedron; nothing when absent.
-void vrUnlinkTetraFromVertex(vertexrec* vertex, const tetrarec* tetra);
+// Takes the tetrahedron's node out of the vertex's list; nothing when the vertex is not one of its
+// corners or the node is in no list.
+void vrUnlinkTetraFromVertex(vertexrec* vertex, tetrarec* tetra);
 
 // --- Life cycle
 void taInitTetraList(tetralistrec& list);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <unordered_map>
 #include <utility>
 
@@ -13,6 +14,7 @@
 #include "base/progress/Progress.h"
 #include "geom/tin/VertexList.h"
 #include "geom/tin/tetra/FaceLists.h"
+#include "geom/tin/tetra/InsertionOrder.h"
 #include "geom/tin/tetra/TetraRecordAccess.h"
 #include "geom/tin/tetra/TetraRecords.h"
 #include "platform/MessageBoxes.h"
@@ -62,6 +64,97 @@ void finishTetra(tetrarec* t) {
   taComputeCircumsphere(t, gPlaneTol);
   taLinkTetraToVertices(t);
   taLinkAllNeighbors(t);
+}
+
+// Links the new tetrahedra around an inserted point to each other and to the tetrahedra outside.
+// Two new ones meet on a face through the point and an edge of the old cavity boundary, so they are
+// paired through a table of those edges instead of searching the vertices' lists; only the face
+// opposite the point is looked up. The table is reused from insertion to insertion.
+class StarLinker {
+ public:
+  void begin(int faces) {
+    std::size_t size = 16;
+    while (size < std::size_t(faces) * 4) size *= 2;
+    slots_.assign(size, Slot{});
+  }
+
+  // t joins the point to the boundary face, whose record names the tetrahedron beyond it.
+  void link(tetrarec* t, const vertexrec* point, const facerec* boundary) {
+    taComputeCircumsphere(t, gPlaneTol);
+    taLinkTetraToVertices(t);
+    for (int f = 0; f < 4; ++f) {
+      if (t->vertex[f] == point) {
+        linkBeyond(t, f, boundary);
+        continue;
+      }
+      // The face opposite vertex f holds the point and the edge of the other two vertices.
+      const vertexrec* edge[2];
+      int e = 0;
+      for (const vertexrec* v : t->vertex)
+        if (v != point && v != t->vertex[f]) edge[e++] = v;
+      pair(t, f, std::min(edge[0], edge[1]), std::max(edge[0], edge[1]));
+    }
+  }
+
+ private:
+  struct Slot {
+    const vertexrec* a = nullptr;
+    const vertexrec* b = nullptr;
+    tetrarec* tetra = nullptr;  // null once paired
+    int face = -1;
+  };
+
+  void pair(tetrarec* t, int face, const vertexrec* a, const vertexrec* b) {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t at = (std::hash<const void*>{}(a) * 31 + std::hash<const void*>{}(b)) & mask;
+    for (;; at = (at + 1) & mask) {
+      Slot& slot = slots_[at];
+      if (!slot.a) {
+        slot = {a, b, t, face};
+        t->neighbor[face] = nullptr;
+        return;
+      }
+      if (slot.a == a && slot.b == b && slot.tetra) {
+        t->neighbor[face] = slot.tetra;
+        slot.tetra->neighbor[slot.face] = t;
+        slot.tetra = nullptr;
+        return;
+      }
+    }
+  }
+
+  // The record's tetrahedron when it still has that face open; otherwise (a hull face, say) the
+  // search through the vertices' lists.
+  static void linkBeyond(tetrarec* t, int face, const facerec* boundary) {
+    tetrarec* far = boundary->tetra;
+    const int back = boundary->faceIndex;
+    if (far && far != t && back >= 0 && back < 4 && !far->neighbor[back] && sameFace(t, face, far, back)) {
+      t->neighbor[face] = far;
+      far->neighbor[back] = t;
+      return;
+    }
+    taLinkFaceNeighbor(t, face);
+  }
+
+  static bool sameFace(const tetrarec* t, int face, const tetrarec* u, int back) {
+    for (int i = 0; i < 4; ++i) {
+      if (i == back) continue;
+      bool found = false;
+      for (int j = 0; j < 4; ++j) found = found || (j != face && t->vertex[j] == u->vertex[i]);
+      if (!found) return false;
+    }
+    return true;
+  }
+
+  std::vector<Slot> slots_;
+};
+
+StarLinker gStar;
+
+int countFaces(const facerec* faces) {
+  int n = 0;
+  for (; faces; faces = faces->next) ++n;
+  return n;
 }
 
 // Puts the points and the program-wide tolerance back however a run ends. The points get their
@@ -150,12 +243,13 @@ void ttInsertInteriorPoint(tetrarec*& tetra, vertexrec* vertex, tetralistrec& te
     return;
   }
   for (tetrarec* t : cavity) taDeleteTetra(tetras, t);
+  gStar.begin(countFaces(faces));
   for (const facerec* f = faces; f; f = f->next) {
     if (coplanar(f->node, vertex)) continue;
     tetrarec* t = addTetra(tetras, vertex, f->node[0], f->node[2], f->node[1]);
     if (!t) break;
     if (taTetraVolume(t) < 0) std::swap(t->vertex[0], t->vertex[1]);
-    finishTetra(t);
+    gStar.link(t, vertex, f);
     tetra = t;
   }
   faFreeFacelist(faces);
@@ -197,6 +291,7 @@ bool ttInsertExteriorPoint(tetrarec*& tetra, vertexrec* vertex, tetralistrec* ke
             faAddToFacelist(faces, tetras, p, stamp, keep, gPlaneTol, gSphereTol);
   gOutOfMemory = gOutOfMemory || !ok;
   if (ok) {
+    gStar.begin(countFaces(faces));
     for (const facerec* f = faces; f; f = f->next) {
       if (coplanar(f->node, vertex)) continue;
       tetrarec* t = addTetra(tetras, vertex, f->node[0], f->node[1], f->node[2]);
@@ -205,7 +300,7 @@ bool ttInsertExteriorPoint(tetrarec*& tetra, vertexrec* vertex, tetralistrec* ke
         utMessage(MSG_ERROR, "INVERTED NEW ELEMENT!");
         std::swap(t->vertex[0], t->vertex[1]);
       }
-      finishTetra(t);
+      gStar.link(t, vertex, f);
       tetra = t;
     }
   }
@@ -271,28 +366,29 @@ void ttiInsertPoints(tetralistrec& tetras, vertexlistrec& list) {
   progress.Begin("Tesselating Mesh Nodes ...", 0.01);
   TetraRecordAccess access;
   tetrarec* current = tetras.head;
-  const int n = list.count;
+  std::vector<vertexrec*> order;
+  for (vertexrec* v = list.head; v; v = v->next)
+    if (!isInserted(v)) order.push_back(v);
+  ttSortForInsertion(order);
+  const int n = int(order.size());
   int i = 0;
-  for (vertexrec* v = list.head; v && current && !gOutOfMemory;) {
-    vertexrec* next = v->next;
+  for (vertexrec* v : order) {
+    if (!current || gOutOfMemory) break;
     ++i;
-    if (!isInserted(v)) {
-      bool outside = false;
-      gmWalkToTetra(access, current, taVertexLocation(v), gPlaneTol, outside);
-      bool repeated = false;
-      for (const vertexrec* corner : current->vertex) repeated = repeated || samePoint(corner, v);
-      if (repeated) {
-        vrDeleteVertex(list, v, VR_DELETE_DATASETS);
-      } else {
-        setInserted(v, true);
-        if (outside)
-          ttInsertExteriorPoint(current, v, nullptr, tetras);
-        else
-          ttInsertInteriorPoint(current, v, tetras);
-      }
+    bool outside = false;
+    gmWalkToTetra(access, current, taVertexLocation(v), gPlaneTol, outside);
+    bool repeated = false;
+    for (const vertexrec* corner : current->vertex) repeated = repeated || samePoint(corner, v);
+    if (repeated) {
+      vrDeleteVertex(list, v, VR_DELETE_DATASETS);
+    } else {
+      setInserted(v, true);
+      if (outside)
+        ttInsertExteriorPoint(current, v, nullptr, tetras);
+      else
+        ttInsertInteriorPoint(current, v, tetras);
     }
     progress.Update(double(i) / n);
-    v = next;
   }
   progress.Update(1.0);
   progress.End();
@@ -310,7 +406,8 @@ void ttTetrate(vertexlistrec& list, tetralistrec& tetras, double windowPercent) 
   double diagonal =
       std::sqrt((hi.x - lo.x) * (hi.x - lo.x) + (hi.y - lo.y) * (hi.y - lo.y) + (hi.z - lo.z) * (hi.z - lo.z));
   ttSetTolerances(diagonal / 1e10, diagonal * diagonal / 1e10);
-  RunGuard guard(list, {(lo.x + hi.x) / 2, (lo.y + hi.y) / 2, (lo.z + hi.z) / 2});
+  const Point3d centre{(lo.x + hi.x) / 2, (lo.y + hi.y) / 2, (lo.z + hi.z) / 2};
+  RunGuard guard(list, centre);
   gmTolerance = gPlaneTol;
   ttMoveExtremePointsFirst(list, windowPercent);
   gInserted.assign(maxId + 1, 0);
@@ -321,7 +418,8 @@ void ttTetrate(vertexlistrec& list, tetralistrec& tetras, double windowPercent) 
     taFreeTetraList(tetras);
     return;
   }
-  // Back in place before the circumspheres are taken again, so they match the stored coordinates.
+  // The circumspheres move with the points: solving them again in stored coordinates took a tenth of
+  // a run and is no nearer, since the centred frame keeps more digits.
   guard.restore();
-  for (tetrarec* t = tetras.head; t; t = t->next) taComputeCircumsphere(t, gPlaneTol);
+  for (tetrarec* t = tetras.head; t; t = t->next) t->cx += centre.x, t->cy += centre.y, t->cz += centre.z;
 }

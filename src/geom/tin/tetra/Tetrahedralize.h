@@ -1,11 +1,11 @@
 #pragma once
 // Delaunay tetrahedralization of the points of a vertex list by incremental insertion (Bowyer and
 // Watson, 1981). A first tetrahedron is made from four well-spread points near the corners of the
-// bounding box; each further point is located by walking from the previous one's tetrahedron, and
-// either lies inside, where the tetrahedra whose circumspheres hold it are replaced by a star around
-// it, or outside, where it is joined to the hull faces it sees and to the tetrahedra behind them whose
-// circumspheres hold it. Usual cost O(n log n) to O(n^1.5) for scattered points; points inserted far
-// apart first keep the hull from growing much.
+// bounding box; the others go in a biased randomised order along a space-filling curve
+// (InsertionOrder.h). Each is located by walking from the previous one's tetrahedron, and either lies
+// inside, where the tetrahedra whose circumspheres hold it are replaced by a star around it, or
+// outside, where it is joined to the hull faces it sees and to the tetrahedra behind them whose
+// circumspheres hold it. Usual cost O(n log n) for scattered points.
 //
 // Tests are tolerant, not exact: a run works in coordinates centred on the bounding box, with a plane
 // tolerance of 1e-10 times the box diagonal and a sphere tolerance of 1e-10 times its square; points
@@ -53,5 +53,6 @@ bool ttInsideCircumsphere(const tetrarec* tetra, const Point3d& point);
 bool ttMakeFirstTetra(vertexlistrec& list, tetralistrec& tetras);
 // Moves the points nearest the eight corners of the widened box to the head of the list.
 void ttMoveExtremePointsFirst(vertexlistrec& list, double windowPercent);
-// Inserts every point not yet inserted, with a progress display; stops when memory runs out.
+// Inserts every point not yet inserted, in the insertion order, with a progress display; stops when
+// memory runs out.
 void ttiInsertPoints(tetralistrec& tetras, vertexlistrec& list);

@@ -73,6 +73,20 @@ class TetraTest : public ::testing::Test {
     return bad;
   }
 
+  // Tetrahedra whose stored circumsphere misses one of their corners by more than a relative margin.
+  int circumspheresOffTheirCorners() const {
+    int bad = 0;
+    for (const tetrarec* t = tetras.head; t; t = t->next) {
+      bool off = false;
+      for (const vertexrec* v : t->vertex) {
+        double d2 = (v->x - t->cx) * (v->x - t->cx) + (v->y - t->cy) * (v->y - t->cy) + (v->z - t->cz) * (v->z - t->cz);
+        off = off || std::fabs(d2 - t->r2) > 1e-9 * t->r2;
+      }
+      bad += off;
+    }
+    return bad;
+  }
+
   RecordingUserInterface ui;
   vertexlistrec vertices;
   tetralistrec tetras;

@@ -1,0 +1,104 @@
+// Line contours, 20 levels, of z = x^2 + y^2 on a mesh-centred 2D grid of 1000^2 and 4000^2 cells over
+// [-1, 1]^2, traced into the grid's contour list, against contourpy's serial line contours of the same
+// node values at as many evenly spaced levels. contourpy runs in the system Python, which reads the
+// values from a file and reports its own median; ours is the median of as many rounds. The counter
+// "ratio" is ours over contourpy's. The shared machine is noisy: rerun before trusting one figure.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "base/geom/Point3d.h"
+#include "display/contour/ContourList.h"
+#include "geom/grid/Grid2DContours.h"
+#include "geom/grid/GridDeletion.h"
+#include "geom/grid/GridLocation.h"
+#include "geom/grid/GridRecord.h"
+#include "paraboloid_grid.h"
+
+namespace {
+
+constexpr int kLevels = 20, kRounds = 3;
+
+// The paraboloid grid; its node values, row by row, go into the file for contourpy.
+void buildGridAndValues(int cells, const std::filesystem::path& values) {
+  buildParaboloidGrid(cells, kLevels);
+  const gridrec& g = ge2DGrid();
+  std::vector<double> z(g.nodes.size());
+  for (size_t id = 1; id <= g.nodes.size(); ++id) {
+    Point3d q;
+    geGet2DNodeLocation(&q, static_cast<int>(id));
+    // contourpy's array is z[row][column] with x along a row: row from y, column from x.
+    const int column = int(std::lround((q.x + 1.0) / 2.0 * cells)), row = int(std::lround((q.y + 1.0) / 2.0 * cells));
+    z[size_t(row) * (cells + 1) + column] = g.nodes[id - 1]->scalar;
+  }
+  std::ofstream(values, std::ios::binary).write(reinterpret_cast<const char*>(z.data()), std::streamsize(z.size() * sizeof(double)));
+}
+
+// contourpy's median seconds over the rounds, as it prints them; -1 when the run failed.
+double contourpy(int cells, const std::filesystem::path& values, const std::filesystem::path& report) {
+  const std::string script =
+      "import sys, time, numpy as np, contourpy\n"
+      "n = int(sys.argv[2]) + 1\n"
+      "z = np.fromfile(sys.argv[1], dtype=np.float64).reshape(n, n)\n"
+      "x = np.linspace(-1.0, 1.0, n)\n"
+      "levels = np.linspace(0.0, 2.0, " + std::to_string(kLevels + 2) + ")[1:-1]\n"
+      "times = []\n"
+      "for r in range(" + std::to_string(kRounds) + "):\n"
+      "    start = time.perf_counter()\n"
+      "    g = contourpy.contour_generator(x, x, z)\n"
+      "    for level in levels: g.lines(level)\n"
+      "    times.append(time.perf_counter() - start)\n"
+      "print(sorted(times)[len(times) // 2])\n";
+  const auto scriptFile = report.parent_path() / "contours.py";
+  std::ofstream(scriptFile) << script;
+  const std::string command = std::string(SYSTEM_PYTHON) + " " + scriptFile.string() + " " + values.string() + " " +
+                              std::to_string(cells) + " > " + report.string();
+  if (std::system(command.c_str()) != 0) return -1.0;
+  double seconds = -1.0;
+  std::ifstream(report) >> seconds;
+  return seconds;
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+void BM_GridContoursOverContourpy(benchmark::State& state) {
+  const int cells = int(state.range(0));
+  const auto dir = std::filesystem::temp_directory_path() / ("zelt_contourpy_bench_" + std::to_string(cells));
+  std::filesystem::create_directories(dir);
+  buildGridAndValues(cells, dir / "z.bin");
+  gridrec& g = ge2DGrid();
+  std::vector<double> ourRounds;
+  double reference = -1.0;
+  for (auto _ : state) {
+    for (int r = 0; r < kRounds; ++r) {
+      const auto start = std::chrono::steady_clock::now();
+      cnNewContourListRecord(g.contourList);
+      bool abort = false;
+      gdiTrace2DGridContours(&abort);
+      benchmark::DoNotOptimize(g.contourList.get());
+      ourRounds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+      cnFreeContourListRecord(g.contourList);
+    }
+    reference = contourpy(cells, dir / "z.bin", dir / "report.txt");
+  }
+  daDelete2DGridData();
+  std::filesystem::remove_all(dir);
+  state.counters["routine_ms"] = 1e3 * median(ourRounds);
+  state.counters["reference_ms"] = 1e3 * reference;
+  state.counters["ratio"] = median(ourRounds) / reference;
+}
+
+}  // namespace
+
+BENCHMARK(BM_GridContoursOverContourpy)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond)->Iterations(1);

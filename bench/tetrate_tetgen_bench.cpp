@@ -1,0 +1,110 @@
+// ttTetrate on 10^5 and 10^6 random points in the unit cube against tetgen's Delaunay step on the same
+// points (tetgen -NEFV, which builds the tetrahedra and writes nothing; its "Delaunay seconds" line is
+// read back). Each side reports the median of its rounds (a shared machine is noisy); "ratio" is ours
+// over tetgen's, and both tetrahedron counts are shown, which must agree for points in general position.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "geom/tin/VertexList.h"
+#include "geom/tin/tetra/FaceLists.h"
+#include "geom/tin/tetra/TetraRecords.h"
+#include "geom/tin/tetra/Tetrahedralize.h"
+
+namespace {
+
+constexpr int kRounds = 3;
+
+struct Point {
+  double x, y, z;
+};
+
+std::vector<Point> randomPoints(int n) {
+  std::mt19937_64 random(11);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  std::vector<Point> points(n);
+  for (Point& p : points) p = {unit(random), unit(random), unit(random)};
+  return points;
+}
+
+// Seconds of one ttTetrate run over the points, and its tetrahedron count.
+double ours(const std::vector<Point>& points, int& tetraCount) {
+  vertexlistrec list;
+  for (const Point& p : points) {
+    vertexrec* v = nullptr;
+    vrAddVertex(list, v, true);
+    v->x = p.x, v->y = p.y, v->z = p.z;
+  }
+  tetralistrec tetras;
+  taInitTetraList(tetras);
+  const auto start = std::chrono::steady_clock::now();
+  ttTetrate(list, tetras);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  tetraCount = tetras.count;
+  taFreeTetraList(tetras);
+  vrClearTetraLinks(list);
+  faFreeFacePool();
+  taResetTetraModule();
+  return seconds;
+}
+
+// The number after `key` on the first line of the report that holds it; -1 when absent.
+double reported(const std::string& report, const std::string& key) {
+  std::ifstream in(report);
+  for (std::string line; std::getline(in, line);) {
+    const auto at = line.find(key);
+    if (at != std::string::npos) return std::atof(line.c_str() + at + key.size());
+  }
+  return -1.0;
+}
+
+// tetgen's Delaunay seconds for the points, and its tetrahedron count.
+double tetgen(const std::vector<Point>& points, int& tetraCount) {
+  const auto dir = std::filesystem::temp_directory_path() / ("zelt_tetgen_bench_" + std::to_string(points.size()));
+  std::filesystem::create_directories(dir);
+  const auto node = dir / "points.node", report = dir / "report.txt";
+  if (std::FILE* out = std::fopen(node.c_str(), "w")) {
+    std::fprintf(out, "%zu 3 0 0\n", points.size());
+    for (std::size_t i = 0; i < points.size(); ++i)
+      std::fprintf(out, "%zu %.17g %.17g %.17g\n", i + 1, points[i].x, points[i].y, points[i].z);
+    std::fclose(out);
+  }
+  const std::string command = std::string(TETGEN_PROGRAM) + " -NEFV " + node.string() + " > " + report.string();
+  const double seconds = std::system(command.c_str()) == 0 ? reported(report, "Delaunay seconds:") : -1.0;
+  tetraCount = int(reported(report, "Mesh tetrahedra:"));
+  std::filesystem::remove_all(dir);
+  return seconds;
+}
+
+double median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+void BM_TetrateOverTetgen(benchmark::State& state) {
+  const std::vector<Point> points = randomPoints(int(state.range(0)));
+  std::vector<double> ourRounds, tetgenRounds;
+  int ourCount = 0, tetgenCount = 0;
+  for (auto _ : state)
+    for (int r = 0; r < kRounds; ++r) {
+      ourRounds.push_back(ours(points, ourCount));
+      tetgenRounds.push_back(tetgen(points, tetgenCount));
+    }
+  state.counters["routine_ms"] = 1e3 * median(ourRounds);
+  state.counters["reference_ms"] = 1e3 * median(tetgenRounds);
+  state.counters["ratio"] = median(ourRounds) / median(tetgenRounds);
+  state.counters["tetrahedra"] = ourCount;
+  state.counters["reference_tetrahedra"] = tetgenCount;
+}
+
+}  // namespace
+
+BENCHMARK(BM_TetrateOverTetgen)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -71,6 +71,11 @@ class CoverageBuilder {
     }
     return polygon;
   }
+  static int VertexCount(const farcrec* arc) {
+    int n = 0;
+    for (const fvertexlink* l = arc->vertices; l; l = l->next) ++n;
+    return n;
+  }
   // Links a free side of each arc into one loop of the polygon, in the order given.
   static farcsiderec* Chain(fpolyrec* polygon, const std::vector<LoopArc>& arcs) {
     farcsiderec* head = nullptr;

@@ -20,11 +20,7 @@ class ArcEditingTest : public ::testing::Test {
     feResetCoverageList(nullptr, false);
     feResetPolygonBuildState();
   }
-  static int VertexCount(const farcrec* a) {
-    int n = 0;
-    for (const fvertexlink* l = a->vertices; l; l = l->next) ++n;
-    return n;
-  }
+  static int VertexCount(const farcrec* a) { return CoverageBuilder::VertexCount(a); }
   RecordingUserInterface ui;
   CoverageBuilder b;
 };

@@ -9,6 +9,7 @@
 #include "core/view/DataExtents.h"
 #include "data/tree/TreeServices.h"
 #include "geom/grid/CoverageRefineSource.h"
+#include "map/edit/FeatureArcPicking.h"
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureAllocation.h"
 #include "map/features/FeatureRecords.h"
@@ -84,4 +85,5 @@ void feInstallCoverageModule() {
   cmSetCommandHandler(CMD_CREATE_ARC_GROUP, createArcGroup);
   cmSetEnableRule(CMD_CREATE_ARC_GROUP, canCreateArcGroup);
   feInstallTopologyCommands();
+  feInstallFeatureArcPicking();
 }

@@ -1,0 +1,3 @@
+#pragma once
+// Hands the arcs of the active coverage to the selection module's arc pick.
+void feInstallFeatureArcPicking();

@@ -18,6 +18,7 @@
 #include "edit/selection/GridSelections.h"
 #include "geom/grid/CellShadingLegend.h"
 #include "geom/grid/CellShadingSettings.h"
+#include "geom/grid/Grid2DNodeScalars.h"
 #include "geom/grid/Grid2DContourLabels.h"
 #include "geom/grid/GridDefaults.h"
 #include "geom/grid/GridDeletion.h"
@@ -93,10 +94,12 @@ void fdiInstallGridModule() {
     });
     daRegisterDeletion(DeletionStep::RemainingCrossSectionsAndIsoSurfaces, [](int) { isFreeIsoSurfaces(); });
     maRegisterExtentsProvider("grids", kGridExtentsRank, addGridExtents);
-    // A newly chosen scalar dataset of a grid redraws every list of the grid, its contours traced anew.
+    // A newly chosen scalar dataset of a grid becomes the 2D grid's node values and redraws every list
+    // of the grid, its contours traced anew.
     fnAddActiveRefresh([](bool vector, int moduleKind) {
       if (vector || (moduleKind != kGridModule2D && moduleKind != kGridModule3D)) return false;
       gridrec& g = geGrid(moduleKind == kGridModule2D);
+      if (moduleKind == kGridModule2D) geSet2DNodeScalarsFromActiveDataSet();
       cnFreeContourListRecord(g.contourList);
       cnFreeLinkedList(g.contourLabels);
       g.displayDirty = ~0u;

@@ -1,6 +1,6 @@
 // Contours of the 2D grid and the 2D mesh in the running program: with their contours on, choosing a
-// dataset z = x gives contour values over its range, the Contour Options name it, and on the 2D mesh
-// contour lines come into the picture. Each kind needs its own contour data source (without one no
+// dataset z = x gives contour values over its range, the Contour Options name it, and contour lines
+// come into the picture. Each kind needs its own contour data source (without one no
 // contour value exists), and the dataset chosen reaches the object's values and its contour lists.
 #include <QImage>
 #include <filesystem>
@@ -35,15 +35,15 @@ struct ContourCase {
   std::function<std::vector<float>()> xValues;  // z = x at the dataset's locations
   std::function<EDispAtt&()> contours;
   int moduleKind;
-  bool linesChecked;  // the picture is checked for the contour lines
 };
 
-std::vector<float> gridCellXs() {
+// The new grid is mesh-centred: its datasets hold a value per node.
+std::vector<float> gridNodeXs() {
   std::vector<float> xs;
-  for (int id = 1; id <= static_cast<int>(ge2DGrid().cells.size()); ++id) {
-    Point3d centre;
-    geGet2DCellCentroid(&centre, id);
-    xs.push_back(static_cast<float>(centre.x));
+  for (int id = 1; id <= ge2DGrid().NumNodes(); ++id) {
+    Point3d at;
+    geGet2DNodeLocation(&at, id);
+    xs.push_back(static_cast<float>(at.x));
   }
   return xs;
 }
@@ -56,11 +56,11 @@ std::vector<float> meshNodeXs() {
 
 const ContourCase kCases[] = {
     {"Grid2D", 2, nullptr, []() -> functionlisttype& { return ge2DGrid().scalarData; },
-     [] { return ge2DGrid().treeItem; }, gridCellXs, []() -> EDispAtt& { return gd2DGridDisp.displayContours; },
-     MK_GRID2D, false},
+     [] { return ge2DGrid().treeItem; }, gridNodeXs, []() -> EDispAtt& { return gd2DGridDisp.displayContours; },
+     MK_GRID2D},
     {"Mesh2D", 1, writeLatticeMeshFile, []() -> functionlisttype& { return me2DMesh().nodes.scalarDataSets; },
      [] { return me2DMesh().treeItem; }, meshNodeXs, []() -> EDispAtt& { return mdGet2DMeshDispOpts().contours; },
-     MK_MESH2D, true},
+     MK_MESH2D},
 };
 
 class ObjectContoursProgramTest : public RunningProgramFixture, public ::testing::WithParamInterface<ContourCase> {
@@ -116,9 +116,8 @@ TEST_P(ObjectContoursProgramTest, TheChosenDataSetIsContoured) {
   EXPECT_EQ(text, "x");
   options.ComputeValues(false);
   EXPECT_EQ(options.GetNumValues(kValuesInUse), 15) << "values over the dataset's range";
-  if (c.linesChecked)
-    EXPECT_TRUE(processUntil([&] { return changedPixels(without, graphics().grabPicture()) > 100; }))
-        << "no contour came into the picture";
+  EXPECT_TRUE(processUntil([&] { return changedPixels(without, graphics().grabPicture()) > 100; }))
+      << "no contour came into the picture";
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ObjectContoursProgramTest, ::testing::ValuesIn(kCases),

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "data/DataSet.h"
 #include "data/DataSetList.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeLookups.h"
@@ -136,6 +137,21 @@ TEST_F(GridProjectTest, BothGridsComeBackAsTheyWereSaved) {
   EXPECT_TRUE(keep(ge2DGrid()) == before2D);
   EXPECT_TRUE(keep(ge3DGrid()) == before3D);
   EXPECT_TRUE(texts().empty());
+}
+
+TEST_F(GridProjectTest, TheGridDataSetsKeepTheirNames) {
+  build2D(1, 2);
+  Grid2DElevationAdapter elevation;
+  ASSERT_TRUE(noBuildGridNodeElevationFunction(&elevation));
+  const auto names = [] {
+    std::vector<std::string> out;
+    for (functionrec* d = ge2DGrid().scalarData.head(); d; d = d->next.get()) out.push_back(d->GetName());
+    return out;
+  };
+  ASSERT_EQ(names(), std::vector<std::string>{"default"});
+  ASSERT_TRUE(save(path("g.h5")));
+  ASSERT_TRUE(read(path("g.h5")));
+  EXPECT_EQ(names(), std::vector<std::string>{"default"});
 }
 
 TEST_F(GridProjectTest, MissingOrderAttributesOfA2DGroupMeanTheDefaultOrder) {

@@ -1,0 +1,74 @@
+// The 2D grid's node scalars follow its active dataset: a mesh-centred grid takes the node values,
+// a cell-centred grid's nodes the mean of the cells around them; the contours read the nodes.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "GridFixture.h"
+#include "data/DataSet.h"
+#include "geom/grid/Grid2DNodeScalars.h"
+#include "geom/grid/GridLocation.h"
+
+namespace {
+
+struct NodeScalarCase {
+  const char* name;
+  int gridType;
+  float leftCorner, rightCorner;  // the corner nodes' scalars at x = 0 and x = 30
+};
+
+class Grid2DNodeScalarsTest : public GridFixture {
+ protected:
+  // The active dataset z = x at the grid's dataset locations: nodes, or the cell centres.
+  static void activateXs(bool cells) {
+    gridrec& g = ge2DGrid();
+    EDataSetList::ScalarSteps steps;
+    steps.name = "x";
+    steps.times = {0.0};
+    steps.values.emplace_back();
+    for (int id = 1; id <= (cells ? g.NumCells() : g.NumNodes()); ++id) {
+      Point3d at;
+      if (cells) geGet2DCellCentroid(&at, id);
+      else geGet2DNodeLocation(&at, id);
+      steps.values[0].push_back(static_cast<float>(at.x));
+    }
+    functionrec* d = g.scalarData.NewScalarDataSet(kGridModule2D, steps, nullptr, nullptr);
+    ASSERT_NE(d, nullptr);
+    d->SetCurrentTimestep(0);
+    g.scalarData.SetActive(d);
+  }
+};
+
+TEST_F(Grid2DNodeScalarsTest, NodesTakeTheActiveDataSet) {
+  // 3 x 3 cells of 10 over [0, 30]^2; inner nodes lie halfway between cell centres, so take x either way.
+  const NodeScalarCase cases[] = {
+      {"mesh-centred: each node its own value", kMeshCentred, 0.0f, 30.0f},
+      {"cell-centred: a corner takes its one cell", kCellCentred, 5.0f, 25.0f},
+  };
+  for (const NodeScalarCase& c : cases) {
+    build2D(3, 3);
+    gridrec& g = ge2DGrid();
+    g.gridType = c.gridType;
+    activateXs(c.gridType == kCellCentred);
+    geSet2DNodeScalarsFromActiveDataSet();
+    for (const gridnoderec* node : g.nodes) {
+      Point3d at;
+      geGet2DNodeLocation(&at, node->id);
+      const bool inner = at.x > 0.0 && at.x < 30.0 && at.y > 0.0 && at.y < 30.0;
+      const bool corner = (at.x == 0.0 || at.x == 30.0) && (at.y == 0.0 || at.y == 30.0);
+      if (inner) EXPECT_FLOAT_EQ(node->scalar, static_cast<float>(at.x)) << c.name << ", node " << node->id;
+      if (corner)
+        EXPECT_FLOAT_EQ(node->scalar, at.x == 0.0 ? c.leftCorner : c.rightCorner) << c.name << ", node " << node->id;
+    }
+    daDelete2DGridData();
+  }
+}
+
+TEST_F(Grid2DNodeScalarsTest, WithoutADataSetTheNodesKeepTheirValues) {
+  build2D(2, 2);
+  ge2DGrid().scalarData.Clear();
+  geSet2DNodeScalarsFromActiveDataSet();
+  for (const gridnoderec* node : ge2DGrid().nodes) EXPECT_FLOAT_EQ(node->scalar, ge2DGrid().elevation);
+}
+
+}  // namespace

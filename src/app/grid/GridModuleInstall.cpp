@@ -8,6 +8,7 @@
 #include "core/shell/FrameBars.h"
 #include "core/view/DataExtents.h"
 #include "core/view/GridCoordinates.h"
+#include "data/tree/TreeKinds.h"
 #include "data/DataSetList.h"
 #include "data/tools/items/DataSetItems.h"
 #include "data/tree/RootItems.h"
@@ -29,6 +30,7 @@
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/GridStatistics.h"
 #include "geom/grid/LayerBoundaryEdges.h"
 #include "geom/grid/LayerContourArrays.h"
 #include "geom/grid/MiniGridPicture.h"
@@ -145,6 +147,8 @@ void fdiInstallGridModule() {
   SetMiniGridActions({orCanStep, orStepSlice, orSetCurrentSlice, orDrawMiniGrid});
   seInstallGridSelectionHighlights();
   ptSetGridVisibilityRoutines(setGridVisible, gridShown);
+  ptSetModuleStatistics(MK_GRID2D, [] { dpShowGridStatistics(true); });
+  ptSetModuleStatistics(MK_GRID3D, [] { dpShowGridStatistics(false); });
   cnSetContourDataSource(k2DGridContourSlot, [](ContourDataInfo& info) {
     return ge2DGrid().exists() &&
            cnFillDataSetContourInfo(ge2DGrid().scalarData.GetActive(true), gd2DGridDisp.displayContours.IsOn() != 0, info);

@@ -33,3 +33,13 @@ void mlFreeMaterialzoneList(std::unique_ptr<materialzone>& head, int& count) {
   head.reset();
   count = 0;
 }
+
+std::unique_ptr<materialzone> mlCopyMaterialzoneList(const materialzone* source, int& count) {
+  std::unique_ptr<materialzone> copy;
+  count = 0;
+  for (const materialzone* zone = source; zone; zone = zone->next.get()) {
+    materialzone* made = mlNewMaterialzone(copy, count, zone->id);
+    if (zone->trilist) made->trilist = soCopyMtriList(zone->trilist);
+  }
+  return copy;
+}

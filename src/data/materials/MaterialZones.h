@@ -27,3 +27,6 @@ materialzone* mlNewMaterialzone(std::unique_ptr<materialzone>& head, int& count,
 materialzone* mlFindMaterialzone(const std::unique_ptr<materialzone>& head, int id);
 // Frees every zone with its triangle list; the count becomes 0.
 void mlFreeMaterialzoneList(std::unique_ptr<materialzone>& head, int& count);
+// A new list with one zone per zone of the source, each made as a new zone (so the order reverses and
+// the flags and centroid are a new zone's) with a copy of the source zone's triangle list.
+std::unique_ptr<materialzone> mlCopyMaterialzoneList(const materialzone* source, int& count);

@@ -15,10 +15,12 @@
 #include "display/SceneSteps.h"
 #include "display/TriListDrawing.h"
 #include "display/TriListEdges.h"
+#include "display/VectorArrows.h"
 #include "display/contour/ContourLines.h"
 #include "display/contour/ContourList.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "display/contour/ContourOptions.h"
+#include "geom/xsect/XSectArrows.h"
 #include "geom/xsect/XSectDisplayOptions.h"
 #include "geom/xsect/records/XSection.h"
 #include "platform/BusyState.h"
@@ -263,11 +265,11 @@ void xsDrawVectors(xsectrec& section, unsigned char force, unsigned char shown) 
   buildList(
       section, force, "Vectors", XSECT_VECTORS_LIST, o.VectorsOn(), shown, true,
       [&] {
-        dpSetColor(section.sourceKind == XSECT_MESH ? o.meshVectors.GetColor() : o.gridVectors.GetColor());
-        for (xlayerrec* layer = section.layers; layer; layer = layer->next) {
-          dpSetLineStyle(0, 1);
-          if (layer->arrowList) dpDisplayTrilist(layer->arrowList, 0.0);
-        }
+        xsCreateXSectionArrows(section);
+        const drColor color = section.sourceKind == XSECT_MESH ? o.meshVectors.GetColor() : o.gridVectors.GetColor();
+        dpSetLineStyle(0, 1);
+        for (xlayerrec* layer = section.layers; layer; layer = layer->next)
+          if (layer->arrowList) arDrawArrows(layer->arrowList, color);
         return false;
       },
       [] { dpSetVectorLegendFlag(1); });

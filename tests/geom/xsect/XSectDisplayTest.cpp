@@ -1,5 +1,10 @@
-// Drawing cross sections: contouring stops for Escape and leaves nothing half built.
+// Drawing cross sections: contouring stops for Escape and leaves nothing half built; the vectors of
+// a grid or mesh section's points become arrows sized from the cut object's vector dataset.
 #include "XSectFixture.h"
+#include "data/FileBackedDataSets.h"
+#include "data/DataSetLifecycle.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/xsect/XSectArrows.h"
 #include "display/contour/ContourList.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "display/contour/ContourOptions.h"
@@ -52,6 +57,40 @@ TEST_F(XSectDisplay, EscapeWhileContouringALargeSectionLeavesNoContourList) {
   ui.escapeHeld = false;
   xsBuildContours(*section, abort);
   EXPECT_EQ(abort, 0);
+}
+
+TEST_F(XSectDisplay, PointsWithVectorsOfGridSectionsGetArrows) {
+  xsectrec* grid = stripSection(2);
+  trilistrec& list = *grid->layers->sectionList;
+  list.pointVectors.assign(list.points.size(), {1, 0, 0});
+  list.pointVectors[1] = {0, 0, 0};
+  grid->layers->next = xsNewXLayer(nullptr);  // a layer without vectors
+  grid->layers->next->sectionList = soInitTriList();
+  xsectrec* mesh = stripSection(2);
+  mesh->sourceKind = XSECT_MESH;
+  mesh->layers->sectionList->pointVectors = list.pointVectors;
+
+  arCreateAllCrossSectionArrows(XSECT_GRID);
+  EXPECT_EQ(grid->layers->arrowList, nullptr) << "the 3D grid has no vector dataset";
+
+  VectorSteps steps;
+  steps.name = "Flow";
+  steps.values = {{{1, 0, 0}}};
+  steps.times = {0.0};
+  steps.minima = {1.0f};
+  steps.maxima = {1.0f};
+  ASSERT_NE(fnNewFunctionToVectorList(&ge3DGrid().vectorData, kGridModule3D, steps, nullptr, nullptr, nullptr), nullptr);
+  arCreateAllCrossSectionArrows(XSECT_GRID);
+  ASSERT_NE(grid->layers->arrowList, nullptr);
+  EXPECT_EQ(grid->layers->arrowList->numPoints, 5 * 11) << "six points, one zero vector";
+  EXPECT_EQ(grid->layers->next->arrowList, nullptr);
+  EXPECT_EQ(mesh->layers->arrowList, nullptr) << "only the grid's sections";
+  arCreateAllCrossSectionArrows(XSECT_SOLID);
+  EXPECT_NE(grid->layers->arrowList, nullptr) << "solids' sections build nothing and free nothing";
+
+  fnDeleteFunctionList(ge3DGrid().vectorData);
+  EXPECT_TRUE(xsCreateXSectionArrows(*grid));
+  EXPECT_EQ(grid->layers->arrowList, nullptr) << "the dataset went: its arrows go";
 }
 
 }  // namespace

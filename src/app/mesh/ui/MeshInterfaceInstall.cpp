@@ -66,6 +66,7 @@ void meInstallMeshInterface() {
   meInstallMeshVisibility();
   ptSetModuleStatistics(MK_MESH2D, [] { dpShowMeshStatistics(true); });
   ptSetModuleStatistics(MK_MESH3D, [] { dpShowMeshStatistics(false); });
+  ptSetModuleStatistics(MK_MESH1D, dpShow1DMeshStatistics);
   seInstallMeshNodeSelectionHighlights();
   seInstallNodeStringHighlights();
   seInstall1DMeshSelectionHighlights();

@@ -7,7 +7,9 @@
 
 #include "core/drawing/DrawCallbacks.h"
 #include "data/DataSet.h"
+#include "display/ArrowListBuild.h"
 #include "display/NumberFormat.h"
+#include "geom/mesh/display/MeshArrows.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/display/MeshDrawing.h"
 #include "geom/mesh/record/E1DMesh.h"
@@ -167,8 +169,12 @@ class Mesh1DDrawing : public E1DMeshDrawing {
       case E1DMeshPart::Contours:
         mdDraw1DMeshContours();
         break;
-      case E1DMeshPart::VectorArrows:
-        return false;
+      case E1DMeshPart::VectorArrows: {
+        E1DMesh& mesh = *ptGet1DMesh();
+        arBuildAndDrawArrows(mesh.vectorDataSets, mesh.arrows, mdGet1DMeshDispOpts().vectors.GetColor(),
+                             arCreate1DMeshArrows);
+        return mesh.arrows != nullptr;
+      }
     }
     return true;
   }

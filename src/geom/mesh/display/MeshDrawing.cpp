@@ -22,6 +22,7 @@
 #include "geom/mesh/record/MeshBoundaryTrilists.h"
 #include "geom/mesh/record/MeshPointLocation.h"
 #include "geom/mesh/record/MeshRecord.h"
+#include "platform/BusyState.h"
 #include "wingui/draw/DrawMath.h"
 #include "wingui/draw/DrawState.h"
 #include "wingui/draw/Primitives2D.h"
@@ -330,4 +331,23 @@ void mdDraw3DElement(const elementrec& element) {
     mdDraw3DElementWireframe(element);
   }
   drawNodesAndNumbers(element, o.node, o.elementNumber, o.nodeNumber);
+}
+
+void mlDrawFlaggedElements(const meshrec& mesh, bool* aborted) {
+  *aborted = false;
+  dpSetDispAtt(mesh.moduleKind == 6 ? mdGet3DMeshDispOpts().meshElement : mdGet2DMeshDispOpts().meshElement);
+  for (const elementrec* e = mesh.elements.head; e; e = e->next) {
+    if (!shown(e) || !(e->flags & ELEMENT_NEW)) continue;
+    if (ouEscapePressed()) {
+      *aborted = true;
+      return;
+    }
+    if (const materialrec* material = mlGetMaterialById(e->material)) dpSetColor(material->color);
+    dpDrawElementEdges(*e, true);
+  }
+}
+
+void mdDrawMeshBoundary(const meshrec& mesh) {
+  for (const elementrec* e = mesh.elements.head; e; e = e->next)
+    if (shown(e)) dpDrawElementEdges(*e, false);
 }

@@ -59,3 +59,8 @@ void mdDrawElementNumber(const elementrec& element, const EDispAttFontKVX& attri
 void mdDraw2DElement(const elementrec& element);
 // Everything the 3D mesh options ask for, for one element of the 3D mesh.
 void mdDraw3DElement(const elementrec& element);
+// Each element shown and new, in the mesh element line style and its material's colour (the
+// material made when missing); stops with *aborted set when the user holds Escape.
+void mlDrawFlaggedElements(const meshrec& mesh, bool* aborted);
+// The edges of shown elements that no other element shares: the outline of the shown part.
+void mdDrawMeshBoundary(const meshrec& mesh);

@@ -7,7 +7,9 @@
 
 #include "core/properties/StatisticsRows.h"
 #include "geom/mesh/display/DrawingHelpers.h"
+#include "geom/mesh/record/E1DMesh.h"
 #include "geom/mesh/record/MeshRecord.h"
+#include "geom/mesh/record/OneDMeshStore.h"
 
 namespace {
 
@@ -68,3 +70,19 @@ std::optional<std::vector<PropertyItem>> meGetMeshStatisticsRows(bool is2D) {
 void dpShowMeshStatistics(bool is2D) {
   seShowStatistics(meGetMeshStatisticsRows(is2D), is2D ? "No 2D Mesh exists." : "No 3D Mesh exists.");
 }
+
+std::optional<std::vector<PropertyItem>> meGet1DMeshStatisticsRows() {
+  E1DMesh* mesh = ptGet1DMesh();
+  if (!mesh) return std::nullopt;
+  std::vector<PropertyItem> rows;
+  if (!mesh->points.empty()) rows.push_back(seCountRow("Number of nodes:", static_cast<int>(mesh->points.size())));
+  if (!mesh->segments.empty())
+    rows.push_back(seCountRow("Number of elements:", static_cast<int>(mesh->segments.size())));
+  if (functionrec* elevation = mesh->nodeDataSets.secondActive()) {
+    addRange(rows, elevation, "Minumum z:", "Maximum z:");
+    addRange(rows, mesh->nodeDataSets.GetActive(true), "Minumum scalar:", "Maximum scalar:");
+  }
+  return rows;
+}
+
+void dpShow1DMeshStatistics() { seShowStatistics(meGet1DMeshStatisticsRows(), "No 1D Mesh exists."); }

@@ -1,5 +1,6 @@
 #include "geom/mesh/record/E1DMesh.h"
 
+#include "core/geometry/TriList.h"
 #include "data/DataSetLifecycle.h"
 #include "data/tree/TreeServices.h"
 
@@ -8,6 +9,8 @@ E1DMesh::E1DMesh() : guid(newGuid()) {}
 E1DMesh::~E1DMesh() {
   fnDeleteFunctionList(nodeDataSets);
   fnDeleteFunctionList(elementDataSets);
+  fnDeleteFunctionList(vectorDataSets);
+  soFreeTriList(arrows);
 }
 
 void E1DMesh::SetTreeItem(ETreeItem* item) { treeItem = item; }

@@ -10,6 +10,7 @@
 #include "platform/Guid.h"
 
 class ETreeItem;
+struct trilistrec;
 
 // A map arc as the 1D mesh takes it: its start node, its vertices in order and its end node.
 struct E1DMeshArc {
@@ -53,6 +54,8 @@ class E1DMesh {
   std::vector<const void*> segmentOwners;  // what each segment was made for (not owned)
   functionlisttype nodeDataSets;           // one value per point
   functionlisttype elementDataSets;        // one value per segment
+  functionlisttype vectorDataSets;         // one vector per point
+  trilistrec* arrows = nullptr;            // the vector arrows; owned by the vector display
   std::vector<int> elementMaterials;       // material id per segment; empty when none was given
   std::vector<bool> pointFlags;            // as long as points; the selected points
   std::vector<bool> segmentFlags;          // as long as segments; the selected segments

@@ -4,8 +4,15 @@
 
 namespace {
 
-void hideAllNodes(meshrec& mesh) {
-  for (noderec* n = mesh.nodes.first.get(); n; n = n->next.get()) n->flags &= ~NODE_SHOWN;
+// A node of no element keeps its place in the view only when free nodes are not hidden.
+void resetNodes(meshrec& mesh, bool hideFreeNodes) {
+  for (noderec* n = mesh.nodes.first.get(); n; n = n->next.get()) {
+    const bool free = n->elementUses == nullptr;
+    if (free && !hideFreeNodes)
+      n->flags |= NODE_SHOWN;
+    else
+      n->flags &= ~NODE_SHOWN;
+  }
 }
 
 void showNodesOf(const elementrec* e) {
@@ -15,10 +22,8 @@ void showNodesOf(const elementrec* e) {
 
 bool shown(const elementrec* e) { return (e->flags & ELEMENT_SHOWN) != 0; }
 
-}  // namespace
-
-void meDeriveVisibilityFromElements(meshrec& mesh) {
-  hideAllNodes(mesh);
+void zonesFromElements(meshrec& mesh, bool hideFreeNodes) {
+  resetNodes(mesh, hideFreeNodes);
   for (materialzone* z = mesh.materialZones.get(); z; z = z->next.get()) z->visible = 0;
   for (elementrec* e = mesh.elements.head; e; e = e->next) {
     if (!shown(e)) continue;
@@ -27,8 +32,8 @@ void meDeriveVisibilityFromElements(meshrec& mesh) {
   }
 }
 
-void meDeriveVisibilityFromMaterials(meshrec& mesh) {
-  hideAllNodes(mesh);
+void elementsFromZones(meshrec& mesh, bool hideFreeNodes) {
+  resetNodes(mesh, hideFreeNodes);
   for (elementrec* e = mesh.elements.head; e; e = e->next) {
     const materialzone* zone = mlFindMaterialzone(mesh.materialZones, e->material);
     if (zone && zone->visible) {
@@ -39,3 +44,13 @@ void meDeriveVisibilityFromMaterials(meshrec& mesh) {
     }
   }
 }
+
+}  // namespace
+
+void mlZoneVisibilityFromElements(bool hideFreeNodes) { zonesFromElements(me3DMesh(), hideFreeNodes); }
+
+void mlElementVisibilityFromZones(bool hideFreeNodes) { elementsFromZones(me3DMesh(), hideFreeNodes); }
+
+void meDeriveVisibilityFromElements(meshrec& mesh) { zonesFromElements(mesh, true); }
+
+void meDeriveVisibilityFromMaterials(meshrec& mesh) { elementsFromZones(mesh, true); }

@@ -3,8 +3,12 @@
 // Show or Isolate changed the elements or the zones. Linear in nodes and elements.
 struct meshrec;
 
-// Every node hidden, then the nodes of every shown element shown; a zone is shown when at least one
-// shown element has its material.
+// Nodes of elements hidden and nodes of no element shown unless hideFreeNodes, then the nodes of
+// every shown element shown; a zone is shown when at least one shown element has its material.
+void mlZoneVisibilityFromElements(bool hideFreeNodes);
+// The same first node step; then every element of a shown zone shown with its nodes, every other
+// element hidden.
+void mlElementVisibilityFromZones(bool hideFreeNodes);
+// The two above on any mesh, free nodes hidden.
 void meDeriveVisibilityFromElements(meshrec& mesh);
-// Every node and element hidden, then every element of a shown zone shown with its nodes.
 void meDeriveVisibilityFromMaterials(meshrec& mesh);

@@ -285,8 +285,7 @@ bool daiReadHdf51DMesh(hid_t group, ProjectReadContext& context) {
   mdSet1DMeshDispAttsChanged(true);
   DatasetGroupOwner owner;
   owner.scalars = &mesh->nodeDataSets;
-  // The writer stores no vector datasets; any a file holds land in the element list.
-  owner.vectors = &mesh->elementDataSets;
+  owner.vectors = &mesh->vectorDataSets;
   owner.moduleKind = k1DMeshModuleKind;
   owner.numLocations = countOf(mesh->points.size());
   owner.parent = mesh->treeItem;

@@ -46,6 +46,17 @@ class MeshDrawingTest : public ::testing::Test {
   }
 };
 
+// The corners of the unit square in the plane, in the order (0, 0), (1, 0), (0, 1), (1, 1).
+std::vector<noderec*> unitSquareNodes(meshrec& mesh) {
+  std::vector<noderec*> n;
+  for (Point3d p : std::vector<Point3d>{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}}) {
+    noderec* node = noNewNode(&mesh.nodes, true, false);
+    node->x = p.x, node->y = p.y;
+    n.push_back(node);
+  }
+  return n;
+}
+
 using Edge = std::pair<const noderec*, const noderec*>;
 Edge undirected(const noderec* a, const noderec* b) { return a < b ? Edge{a, b} : Edge{b, a}; }
 
@@ -103,12 +114,7 @@ TEST_F(MeshDrawingTest, WireframesDrawEveryEdgeOfTheShapeOnce) {
 
 TEST_F(MeshDrawingTest, HiddenEntitiesAreNeitherFilledNumberedNorDrawn) {
   meshrec& mesh = me2DMesh();
-  std::vector<noderec*> n;
-  for (Point3d p : std::vector<Point3d>{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}}) {
-    noderec* node = noNewNode(&mesh.nodes, true, false);
-    node->x = p.x, node->y = p.y;
-    n.push_back(node);
-  }
+  const std::vector<noderec*> n = unitSquareNodes(mesh);
   auto triangle = [&](noderec* a, noderec* b, noderec* c) {
     elementrec* e = nullptr;
     elNewElement(&mesh.elements, &e, 1, 3, -1);
@@ -244,6 +250,32 @@ TEST_F(MeshDrawingTest, ShiftedContoursLieWhereTheMeshIsAndLeaveItsNodesUntouche
   EXPECT_EQ(n[1]->x, x0 + 16) << "exactly the old coordinate";
   EXPECT_EQ(n[2]->y, y0 + 16);
   cnSelectContourOptions(0);
+}
+
+// Two triangles of materials 1 and 7 sharing the edge between nodes 1 and 2.
+TEST_F(MeshDrawingTest, TheBoundaryLeavesOutSharedEdgesAndOnlyNewElementsAreFlagged) {
+  meshrec& mesh = me2DMesh();
+  const std::vector<noderec*> n = unitSquareNodes(mesh);
+  auto triangle = [&](int material, noderec* a, noderec* b, noderec* c) {
+    elementrec* e = nullptr;
+    elNewElement(&mesh.elements, &e, material, 3, -1);
+    e->nodes[0] = a, e->nodes[1] = b, e->nodes[2] = c;
+    noAddElementToNodes(e);
+    e->flags &= static_cast<unsigned char>(~ELEMENT_NEW);
+    return e;
+  };
+  triangle(1, n[0], n[1], n[2]);
+  elementrec* flagged = triangle(7, n[1], n[3], n[2]);
+  mdDrawMeshBoundary(mesh);
+  EXPECT_EQ(count("draw "), 4) << "the shared edge is inside";
+
+  flagged->flags |= ELEMENT_NEW;
+  recordedCalls().clear();
+  bool aborted = true;
+  mlDrawFlaggedElements(mesh, &aborted);
+  EXPECT_FALSE(aborted);
+  EXPECT_EQ(count("draw "), 3) << "the new element's edges only";
+  EXPECT_NE(mlFindMaterialById(7), nullptr) << "its material is made";
 }
 
 }  // namespace

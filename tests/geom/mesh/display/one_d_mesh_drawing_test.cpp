@@ -1,9 +1,13 @@
 // The labels of the 1D mesh: points at one place stack their numbers downwards, junctions with
 // storage are numbered before the river junctions, reaches are counted between forks, and a mesh
-// that is not the river model's has no structure or junction labels.
+// that is not the river model's has no structure or junction labels. Its vector dataset gives an
+// arrow at every point with a vector.
 #include <gtest/gtest.h>
 
+#include "core/geometry/TriList.h"
+#include "data/FileBackedDataSets.h"
 #include "data/tree/ProjectTree.h"
+#include "geom/mesh/display/MeshArrows.h"
 #include "geom/mesh/display/Mesh1DDrawing.h"
 #include "geom/mesh/record/E1DMesh.h"
 #include "geom/mesh/record/OneDMeshStore.h"
@@ -69,6 +73,28 @@ TEST_F(OneDMeshDrawingTest, ReachesAreNumberedBetweenForks) {
     EXPECT_DOUBLE_EQ(reaches[r].at.x, middles[r]) << r;
   }
   EXPECT_EQ(texts(E1DMeshPart::ElementNumbers), (std::vector<std::string>{"1", "2", "3", "4"}));
+}
+
+TEST_F(OneDMeshDrawingTest, EveryPointWithAVectorGetsAnArrow) {
+  auto owned = std::make_unique<E1DMesh>();
+  E1DMesh& mesh = *owned;
+  for (int i = 0; i < 3; ++i) mesh.AddPoint(10 * i, 0, 0);
+  meSet1DMesh(std::move(owned));
+  arCreate1DMeshArrows();
+  EXPECT_EQ(mesh.arrows, nullptr) << "no vector dataset";
+
+  VectorSteps steps;
+  steps.name = "Flow";
+  steps.values = {{{1, 0, 0}, {0, 0, 0}, {0, 2, 0}}};
+  steps.times = {0.0};
+  steps.minima = {0.0f};
+  steps.maxima = {2.0f};
+  ASSERT_NE(fnNewFunctionToVectorList(&mesh.vectorDataSets, 11, steps, nullptr, nullptr, nullptr), nullptr);
+  arCreate1DMeshArrows();
+  ASSERT_NE(mesh.arrows, nullptr);
+  EXPECT_EQ(mesh.arrows->numPoints, 2 * 11) << "the zero vector gets no arrow";
+  const std::vector<Point3d>& p = mesh.arrows->points;
+  EXPECT_DOUBLE_EQ((p[11].x + p[19].x) / 2, 20.0) << "the second arrow's foot is the third point";
 }
 
 }  // namespace

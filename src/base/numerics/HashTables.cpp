@@ -91,20 +91,45 @@ int searchBucket(const utHashTable& table, const std::vector<Point3d>& items, in
   return -1;
 }
 
+// A tolerance reaching past both borders of a cell, or across several cells, needs every cell it covers;
+// when those are more than the stored items, the items are read in the order they were stored.
+int searchWideTolerance(const utHashTable& table, const std::vector<Point3d>& items, const Point3d& p, const Grid& grid,
+                        const int low[3], const int high[3], bool planView) {
+  long long cells = 1;
+  for (int a = 0; a < 3; ++a) cells *= high[a] - low[a] + 1;
+  if (cells > table.count) {
+    for (int i = 0; i < table.count; ++i)
+      if (within(items[i], p, table.tolerance, planView)) return i;
+    return -1;
+  }
+  int cell[3];
+  for (cell[0] = low[0]; cell[0] <= high[0]; ++cell[0])
+    for (cell[1] = low[1]; cell[1] <= high[1]; ++cell[1])
+      for (cell[2] = low[2]; cell[2] <= high[2]; ++cell[2])
+        if (int index = searchBucket(table, items, grid.key(cell), p, planView); index >= 0) return index;
+  return -1;
+}
+
 // Finds p in its own cell or, near a cell border, in the neighbouring cells; else stores it. In plan
 // view z is neither compared nor part of the key (the grid's z scale is then 0).
 int storePoint(utHashTable& table, std::vector<Point3d>& items, const Point3d& p, const Grid& grid, int& found,
                const char* routine, bool planView = false) {
-  int home[3], step[3];
+  int home[3], step[3], low[3], high[3];
+  bool wide = false;
   for (int a = 0; a < 3; ++a) {
     double c = component(p, a);
     home[a] = grid.cell(c, a);
-    step[a] = grid.cell(c + table.tolerance, a) > home[a] ? 1 : grid.cell(c - table.tolerance, a) < home[a] ? -1 : 0;
+    low[a] = grid.cell(c - table.tolerance, a);
+    high[a] = grid.cell(c + table.tolerance, a);
+    step[a] = high[a] > home[a] ? 1 : low[a] < home[a] ? -1 : 0;
+    wide = wide || high[a] - low[a] > 1;
   }
   int key = grid.key(home);
   found = 1;
-  int index = utSearchCellAndBorderNeighbours(
-      home, step, [&](const int cells[3]) { return searchBucket(table, items, grid.key(cells), p, planView); });
+  int index = wide ? searchWideTolerance(table, items, p, grid, low, high, planView)
+                   : utSearchCellAndBorderNeighbours(home, step, [&](const int cells[3]) {
+                       return searchBucket(table, items, grid.key(cells), p, planView);
+                     });
   if (index >= 0) return index;
   found = 0;
   if (storeItem(items, table, p, key, routine) != 0) return -1;

@@ -1,6 +1,7 @@
 #include "map/edit/CoincidentPoints.h"
 
 #include <algorithm>
+#include <memory>
 #include <cmath>
 #include <new>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "base/Messages.h"
 #include "base/geom/Lines.h"
 #include "base/geom/Tolerance.h"
+#include "base/numerics/HashTables.h"
 #include "base/progress/Progress.h"
 #include "map/edit/ArcCreation.h"
 #include "map/edit/ArcIntersection.h"
@@ -24,51 +26,32 @@ namespace {
 
 constexpr double kDefaultTolerance = 0.0001;
 
-bool isPrime(int n) {
-  if (n < 2) return false;
-  for (int d = 2; d * d <= n; ++d)
-    if (n % d == 0) return false;
-  return true;
-}
-
-// Records by grid cells of the tolerance's size, in a table of the largest prime not above the
-// point count, so a search looks at the 27 cells round a point whatever the tolerance.
+// The coincidence hash of the numerics library over the coverage's points, remembering which record
+// each stored location is. Out of memory it has told the user already and stops the merging.
 class CoincidenceHash {
  public:
-  CoincidenceHash(int count, double tolerance, const Point3d& min) : tolerance_(tolerance), min_(min) {
-    int size = std::max(count, 1);
-    while (size > 1 && !isPrime(size)) --size;
-    buckets_.resize(size);
+  CoincidenceHash(int count, double tolerance, const Point3d& min, const Point3d& max)
+      : table_(utHashTableInit(count)), min_(min), size_{max.x - min.x, max.y - min.y, max.z - min.z} {
+    if (table_) table_->tolerance = tolerance;
   }
-  // The earliest stored record that coincides with p, else null after storing p.
+  bool Failed() const { return failed_; }
+  // The stored record that coincides with p, else null after storing p.
   fpointrec* FindOrAdd(fpointrec* p) {
-    const long long cx = cell(p->x, min_.x), cy = cell(p->y, min_.y), cz = cell(p->z, min_.z);
-    fpointrec* best = nullptr;
-    int bestOrder = 0;
-    for (long long dx = -1; dx <= 1; ++dx)
-      for (long long dy = -1; dy <= 1; ++dy)
-        for (long long dz = -1; dz <= 1; ++dz)
-          for (const auto& [order, q] : buckets_[slot(cx + dx, cy + dy, cz + dz)])
-            if (coincide(p, q) && (!best || order < bestOrder)) best = q, bestOrder = order;
-    if (!best) buckets_[slot(cx, cy, cz)].push_back({stored_++, p});
-    return best;
+    int found = 0;
+    const int index = table_ ? utHashStorePoint(*table_, locations_, {p->x, p->y, p->z}, size_, min_, found) : -1;
+    failed_ = index < 0;
+    if (failed_) return nullptr;
+    if (found) return records_[static_cast<std::size_t>(index)];
+    records_.push_back(p);
+    return nullptr;
   }
+
  private:
-  long long cell(double v, double min) const { return static_cast<long long>(std::floor((v - min) / tolerance_)); }
-  std::size_t slot(long long x, long long y, long long z) const {
-    const unsigned long long h = static_cast<unsigned long long>(x) * 73856093ull ^
-                                 static_cast<unsigned long long>(y) * 19349663ull ^
-                                 static_cast<unsigned long long>(z) * 83492791ull;
-    return h % buckets_.size();
-  }
-  bool coincide(const fpointrec* a, const fpointrec* b) const {
-    return std::fabs(a->x - b->x) < tolerance_ && std::fabs(a->y - b->y) < tolerance_ &&
-           std::fabs(a->z - b->z) < tolerance_;
-  }
-  double tolerance_;
-  Point3d min_;
-  int stored_ = 0;
-  std::vector<std::vector<std::pair<int, fpointrec*>>> buckets_;
+  std::unique_ptr<utHashTable> table_;
+  Point3d min_, size_;
+  std::vector<Point3d> locations_;
+  std::vector<fpointrec*> records_;
+  bool failed_ = false;
 };
 
 feSnapTargetPicker& snapPicker() {
@@ -158,12 +141,14 @@ int feCleanCoincidentNodesAndVertices(double tolerance, coveragerec* coverage) {
   if (feGetSplitProgress() && n > 500) progress.Begin("Removing duplicate nodes and vertices.");
   if (any && n > 0 && tolerance > 0.0) {
     try {
-      CoincidenceHash hash(n, tolerance, min);
+      CoincidenceHash hash(n, tolerance, min, max);
       int done = 0;
       for (fpointlist* list : {&coverage->nodes, &coverage->points})
         for (fpointrec* r = list->head; r;) {
           fpointrec* next = r->next;
-          if (fpointrec* earlier = hash.FindOrAdd(r)) {
+          fpointrec* earlier = hash.FindOrAdd(r);
+          if (hash.Failed()) return 0;
+          if (earlier) {
             // A free point has no arcs to carry over: it simply goes.
             if (list == &coverage->nodes) {
               if (!coverage->vertexArcIndex && (!r->info || !earlier->info)) feBuildVertexArcIndex(coverage);

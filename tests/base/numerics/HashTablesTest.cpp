@@ -67,6 +67,27 @@ TEST(HashTables, StorePointKeepsTheToleranceAsSetAndFreeReleasesTheTable) {
   EXPECT_EQ(utHashTableFree(table), 1);
 }
 
+// A tolerance wider than the hash's cells (a box of 1 has cells of 1/1023) still finds a point several
+// cells away on either side, whether the cells or the stored points are fewer.
+TEST(HashTables, AToleranceWiderThanACellFindsPointsSeveralCellsAway) {
+  const Point3d size{1, 1, 1}, min{0, 0, 0};
+  for (const int extraPoints : {0, 5000}) {
+    auto table = utHashTableInit(64);
+    table->tolerance = 0.0025;  // about 2.5 cells
+    std::vector<Point3d> points;
+    int found = -1;
+    for (int i = 0; i < extraPoints; ++i) utHashStorePoint(*table, points, {0.9, 0.9, i * 0.003}, size, min, found);
+    const int stored = utHashStorePoint(*table, points, {0.5, 0.5, 0.5}, size, min, found);
+    EXPECT_EQ(found, 0);
+    for (const Point3d& near : {Point3d{0.5022, 0.5, 0.5}, Point3d{0.4978, 0.4979, 0.5021}}) {
+      EXPECT_EQ(utHashStorePoint(*table, points, near, size, min, found), stored) << extraPoints;
+      EXPECT_EQ(found, 1);
+    }
+    utHashStorePoint(*table, points, {0.503, 0.5, 0.5}, size, min, found);
+    EXPECT_EQ(found, 0) << "0.003 apart is beyond the tolerance";
+  }
+}
+
 TEST(HashTables, ManyNodesKeepTheirIdentity) {
   auto table = utHashTableInit(50);
   std::vector<Point3d> nodes;

@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -53,6 +52,19 @@ std::set<std::string> readAllowed(const fs::path& list) {
   return allowed;
 }
 
+// The quoted path of an #include line ("" for any other line); a regular expression per line of
+// every file is slow in the sanitized build.
+std::string includedPath(const std::string& line) {
+  std::size_t i = line.find_first_not_of(" \t");
+  if (i == std::string::npos || line[i] != '#') return "";
+  i = line.find_first_not_of(" \t", i + 1);
+  if (i == std::string::npos || line.compare(i, 7, "include") != 0) return "";
+  i = line.find_first_not_of(" \t", i + 7);
+  if (i == std::string::npos || line[i] != '"') return "";
+  const std::size_t end = line.find('"', i + 1);
+  return end == std::string::npos ? "" : line.substr(i + 1, end - i - 1);
+}
+
 struct UpwardInclude {
   std::string file;     // below src/
   std::string include;  // as written
@@ -61,7 +73,6 @@ struct UpwardInclude {
 // The includes of src/ that name a layer above the file's own.
 std::vector<UpwardInclude> findUpwardIncludes(const fs::path& src, const std::map<std::string, int>& rank,
                                               std::vector<std::string>& unplaced) {
-  static const std::regex includeLine(R"(^\s*#\s*include\s+"([^"/]+)/([^"]+)\")");
   std::vector<UpwardInclude> upward;
   for (const auto& entry : fs::recursive_directory_iterator(src)) {
     if (!entry.is_regular_file()) continue;
@@ -78,11 +89,11 @@ std::vector<UpwardInclude> findUpwardIncludes(const fs::path& src, const std::ma
     }
     std::ifstream in(entry.path());
     for (std::string line; std::getline(in, line);) {
-      std::smatch m;
-      if (!std::regex_search(line, m, includeLine)) continue;
-      const auto target = rank.find(m[1].str());
-      if (target != rank.end() && target->second > own->second)
-        upward.push_back({file, m[1].str() + "/" + m[2].str()});
+      const std::string path = includedPath(line);
+      const auto pathSlash = path.find('/');
+      if (pathSlash == std::string::npos) continue;
+      const auto target = rank.find(path.substr(0, pathSlash));
+      if (target != rank.end() && target->second > own->second) upward.push_back({file, path});
     }
   }
   return upward;

@@ -57,6 +57,10 @@ void ETreeItemCover::MakeActive() {
   if (m_coverage) feSetActiveCoverage(m_coverage, false);
 }
 
+int ETreeItemCover::GetObjectId() const { return m_coverage ? m_coverage->number : -1; }
+
+Guid ETreeItemCover::GetGuid() const { return m_coverage ? m_coverage->guid : Guid{}; }
+
 bool ETreeItemCover::CanDelete() const { return static_cast<bool>(installed().remove); }
 
 void ETreeItemCover::DeleteObject() {

@@ -44,6 +44,9 @@ class ETreeItemCover : public ETreeItemKVX {
   int GetContextMenuId() const override { return 677; }
   int GetMultiSelectMenuId() const override { return 678; }
   void* GetObject() const override { return m_coverage; }
+  // The saved tree finds the entry again by its coverage's identity.
+  int GetObjectId() const override;
+  Guid GetGuid() const override;
 
  private:
   coveragerec* m_coverage;

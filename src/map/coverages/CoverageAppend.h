@@ -7,7 +7,7 @@ class coveragerec;
 struct fcoveragelist;
 
 // The source is not changed. False after an out-of-memory report, when the target has been
-// deleted (out of its list and the explorer).
+// deleted (out of the program's list and the explorer).
 bool feAppendCoverages(const coveragerec* source, coveragerec* target);
 // A new coverage (list, tree item and parent as feNewFeatureCoverage takes them) holding the first
 // and then the second coverage; null when either is null or the merge failed.

@@ -201,21 +201,22 @@ class CoverageFeatureReader {
         end = runEnd(arcIds, first);
         farcrec* owner = arc(arcIds[first]);
         if (!owner) continue;
-        fvertexlink* head = nullptr;
-        fvertexlink* last = nullptr;
+        fvertexlink** at = &owner->vertices;
+        fvertexlink* previous = nullptr;
         for (std::size_t i = first; i < end; ++i) {
-          auto* link = new (std::nothrow) fvertexlink;
-          if (!link) throw OutOfRecords{};
-          const Point3d at{x[i], y[i], z[i]};
-          feNewFeaturePoint(coverage_, &link->vertex, 'v', &at);
-          link->prev = last;
-          (last ? last->next : head) = link;
-          last = link;
-          if (!link->vertex) throw OutOfRecords{};
+          fpointrec* vertex = nullptr;
+          const Point3d place{x[i], y[i], z[i]};
+          feNewFeaturePoint(coverage_, &vertex, 'v', &place);
+          auto* link = vertex ? new (std::nothrow) fvertexlink{vertex, *at, previous} : nullptr;
+          if (!link) {
+            if (vertex) feDeleteFeaturePoint(&coverage_->nodes, vertex, 'v', owner);
+            throw OutOfRecords{};
+          }
+          if (*at) (*at)->prev = link;
+          *at = link;
+          at = &link->next;
+          previous = link;
         }
-        last->next = owner->vertices;
-        if (owner->vertices) owner->vertices->prev = last;
-        owner->vertices = head;
         feComputeArcLabelPoint(coverage_, owner);
       }
     });

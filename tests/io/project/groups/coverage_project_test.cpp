@@ -278,6 +278,27 @@ TEST_F(CoverageProjectTest, ImportedCoveragesWhoseGuidsAreTakenGetFreshOnes) {
   EXPECT_EQ(feGetActiveCoverage(), feCoverageList.head->next);
 }
 
+// A text project's "maph5" card names a separate HDF5 file holding "Map Data".
+TEST_F(CoverageProjectTest, ATextProjectReadsItsMapDataFileFromTheMaph5Card) {
+  coveragerec* c = newCoverage("from file");
+  square(c, 0, 0, 5);
+  {
+    hid_t id = -1;
+    zqCreateFile(path("map.h5"), &id, true);
+    ASSERT_EQ(feWriteMapDataHdf5(id, feCoverageList.head, feCoverageList.count, -1), 0);
+    zqCloseFile(id);
+  }
+  clearProject();
+  std::ofstream(path("old.kvj")) << "project\nmaph5 \"map.h5\"\n";
+  std::FILE* file = std::fopen(path("old.kvj").c_str(), "r");
+  ASSERT_NE(file, nullptr);
+  EXPECT_TRUE(daReadProject(file, folder.string(), path("old.kvj"), false));
+  std::fclose(file);
+  ASSERT_EQ(feCoverageList.count, 1);
+  EXPECT_EQ(feCoverageList.head->name, "from file");
+  EXPECT_EQ(feCoverageList.head->arcs.count, 4);
+}
+
 // Groups written by hand: only groups that exist and read as coverages are read, whatever "Number"
 // claims; unequal arrays create nothing of their group; an arc without its nodes is reported and
 // dropped with the polygon that uses it; a run of arc-group rows whose arcs are all missing makes

@@ -5,7 +5,6 @@
 #include <initializer_list>
 #include <map>
 #include <new>
-#include <unordered_map>
 #include <utility>
 
 #include "base/Messages.h"
@@ -101,6 +100,28 @@ class FeatureColumns {
   int rows_ = 0;
 };
 
+// Feature id to record, filled in file order and then frozen: the first record of an id keeps it
+// (a null record marks an id whose first record was dropped). A sorted array rather than a hash
+// table: one allocation however many records the file holds.
+template <typename Record>
+class IdTable {
+ public:
+  void reserve(std::size_t n) { entries_.reserve(n); }
+  void add(int id, Record* record) { entries_.emplace_back(id, record); }
+  void freeze() {
+    std::stable_sort(entries_.begin(), entries_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    entries_.erase(std::unique(entries_.begin(), entries_.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+                   entries_.end());
+  }
+  Record* find(int id) const {
+    const auto at = std::lower_bound(entries_.begin(), entries_.end(), id, [](const auto& e, int key) { return e.first < key; });
+    return at != entries_.end() && at->first == id ? at->second : nullptr;
+  }
+
+ private:
+  std::vector<std::pair<int, Record*>> entries_;
+};
+
 // [first, end) of the run of equal values that starts at first.
 std::size_t runEnd(const std::vector<int>& values, std::size_t first) {
   std::size_t end = first + 1;
@@ -138,6 +159,7 @@ class CoverageFeatureReader {
       const std::vector<int> ids = columns.ints("Id");
       const std::vector<double> x = columns.doubles("X Locations"), y = columns.doubles("Y Locations"),
                                 z = columns.doubles("Z Locations");
+      if (type == 'n') nodes_.reserve(ids.size());
       for (std::size_t i = 0; i < ids.size(); ++i) {
         fpointrec* point = nullptr;
         const Point3d at{x[i], y[i], z[i]};
@@ -145,20 +167,15 @@ class CoverageFeatureReader {
         if (!point) throw OutOfRecords{};
         point->info->id = ids[i];
         largestId_ = std::max(largestId_, ids[i]);
-        if (type == 'n') nodes_.emplace(ids[i], point);
+        if (type == 'n') nodes_.add(ids[i], point);
       }
+      if (type == 'n') nodes_.freeze();
     });
     feSortFeaturePoints(type == 'p' ? &coverage_->points : &coverage_->nodes);
   }
 
-  fpointrec* node(int id) const {
-    const auto found = nodes_.find(id);
-    return found == nodes_.end() ? nullptr : found->second;
-  }
-  farcrec* arc(int id) const {
-    const auto found = arcs_.find(id);
-    return found == arcs_.end() ? nullptr : found->second;
-  }
+  fpointrec* node(int id) const { return nodes_.find(id); }
+  farcrec* arc(int id) const { return arcs_.find(id); }
 
   void readArcs() {
     inGroup("Arcs", [&](hid_t group) {
@@ -166,12 +183,12 @@ class CoverageFeatureReader {
       if (columns.rows() == 0) return;
       const std::vector<int> ids = columns.ints("Id"), node1 = columns.ints("Node1 Id"),
                              node2 = columns.ints("Node2 Id");
+      arcs_.reserve(ids.size());
       for (std::size_t i = 0; i < ids.size(); ++i) {
         farcrec* made = nullptr;
         feNewFeatureArc(coverage_, &made);
         if (!made) throw OutOfRecords{};
         made->id = ids[i];
-        const bool first = arcs_.emplace(ids[i], made).second;
         fpointrec* start = node(node1[i]);
         fpointrec* end = node(node2[i]);
         if (start && end) {
@@ -180,12 +197,14 @@ class CoverageFeatureReader {
           feLinkArcToNode(start, made, 0);
           feLinkArcToNode(end, made, 1);
           feComputeArcLabelPoint(coverage_, made);
+          arcs_.add(ids[i], made);
           continue;
         }
         utMessage(MSG_WARNING, "Error finding arc nodes. Deleting arc " + std::to_string(ids[i]));
-        if (first) arcs_.erase(ids[i]);
+        arcs_.add(ids[i], nullptr);
         feiDeleteArc(coverage_, made, false);
       }
+      arcs_.freeze();
     });
   }
 
@@ -302,8 +321,8 @@ class CoverageFeatureReader {
 
   hid_t group_;
   coveragerec* coverage_;
-  std::unordered_map<int, fpointrec*> nodes_;
-  std::unordered_map<int, farcrec*> arcs_;
+  IdTable<fpointrec> nodes_;
+  IdTable<farcrec> arcs_;
   int largestId_ = -1;
 };
 

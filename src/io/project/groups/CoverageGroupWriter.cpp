@@ -1,11 +1,12 @@
 #include "io/project/groups/CoverageGroupWriter.h"
 
+#include <algorithm>
+#include <numeric>
 #include <vector>
 
 #include "base/Messages.h"
 #include "io/project/GroupItems.h"
 #include "map/features/FeatureRecords.h"
-#include "map/features/FeatureSorts.h"
 #include "zopa/H5Handle.h"
 #include "zopa/ZQChecked.h"
 #include "zopa/ZQGuids.h"
@@ -22,6 +23,11 @@ H5Handle createGroup(hid_t parent, const char* name) {
 
 struct Coordinates {
   std::vector<double> x, y, z;
+  void reserve(std::size_t n) {
+    x.reserve(n);
+    y.reserve(n);
+    z.reserve(n);
+  }
   void add(const fpointrec* p) {
     x.push_back(p->x);
     y.push_back(p->y);
@@ -40,18 +46,35 @@ void writeCoordinates(hid_t group, const Coordinates& c, int compression) {
   zqWriteDoubleArray(group, "Z Locations", n, c.z.data(), compression);
 }
 
-// Points and nodes in ascending feature id; the vertices in the node list are passed over.
-void writePointGroup(hid_t coverage, const char* name, fpointlist& list, int compression) {
+// Points and nodes in ascending feature id (the rows are put in order, the list is left as it is);
+// the vertices in the node list are passed over.
+void writePointGroup(hid_t coverage, const char* name, const fpointlist& list, int compression) {
   const H5Handle group = createGroup(coverage, name);
-  feSortFeaturePoints(&list);
   std::vector<int> ids;
   Coordinates at;
+  at.reserve(static_cast<std::size_t>(std::max(list.count, 0)));
+  ids.reserve(at.x.capacity());
   for (const fpointrec* p = list.head; p; p = p->next) {
     if (!p->info) continue;
     ids.push_back(p->info->id);
     at.add(p);
   }
   if (ids.empty()) return;
+  if (!std::is_sorted(ids.begin(), ids.end())) {
+    std::vector<std::size_t> order(ids.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&ids](std::size_t a, std::size_t b) { return ids[a] < ids[b]; });
+    std::vector<int> sorted;
+    Coordinates placed;
+    sorted.reserve(ids.size());
+    placed.reserve(ids.size());
+    for (std::size_t i : order) {
+      sorted.push_back(ids[i]);
+      placed.x.push_back(at.x[i]), placed.y.push_back(at.y[i]), placed.z.push_back(at.z[i]);
+    }
+    ids.swap(sorted);
+    at = std::move(placed);
+  }
   writeInts(group.get(), "Id", ids, compression);
   writeCoordinates(group.get(), at, compression);
 }
@@ -61,6 +84,8 @@ void writeArcsAndVertices(hid_t coverage, const coveragerec& c, int compression)
   const H5Handle vertexGroup = createGroup(coverage, "Vertices");
   std::vector<int> ids, node1, node2, vertexArcs;
   Coordinates vertices;
+  const auto arcs = static_cast<std::size_t>(std::max(c.arcs.count, 0));
+  ids.reserve(arcs), node1.reserve(arcs), node2.reserve(arcs);
   for (const farcrec* arc = c.arcs.head; arc; arc = arc->next) {
     ids.push_back(arc->id);
     node1.push_back(arc->startNode && arc->startNode->info ? arc->startNode->info->id : 0);

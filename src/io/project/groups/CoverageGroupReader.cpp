@@ -1,6 +1,7 @@
 #include "io/project/groups/CoverageGroupReader.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <initializer_list>
 #include <map>
@@ -52,7 +53,10 @@ std::vector<std::pair<int, std::string>> coverageGroups(hid_t mapData, int numbe
     const char* end = name.c_str() + name.size();
     int i = 0;
     const auto [stop, error] = std::from_chars(digits, end, i);
-    if (error != std::errc() || stop != end || *digits == '-' || *digits == '+' || i < 1 || i > number) continue;
+    // Only the names "Coverage%d" gives: no sign, no leading zero.
+    if (error != std::errc() || stop != end || !std::isdigit(static_cast<unsigned char>(*digits)) || *digits == '0' ||
+        i > number)
+      continue;
     groups.emplace_back(i, std::move(name));
   }
   std::sort(groups.begin(), groups.end());

@@ -321,6 +321,7 @@ TEST_F(CoverageProjectTest, TheReaderTakesOnlyWhatTheFileHolds) {
     }
     coverageGroup(mapData, "Coverage2147483648");
     coverageGroup(mapData, "Coverage-1");
+    coverageGroup(mapData, "Coverage03");
   });
   ASSERT_TRUE(read(file));
   ASSERT_EQ(feCoverageList.count, 1);

@@ -10,6 +10,7 @@
 #include "io/project/OpenFile.h"
 #include "io/project/ProjectReader.h"
 #include "io/project/ProjectWriter.h"
+#include "io/project/groups/MapDataGroups.h"
 #include "io/project/groups/MaterialGroup.h"
 #include "io/project/groups/ModelFiles.h"
 #include "io/project/groups/TinGroups.h"
@@ -106,4 +107,5 @@ void daInstallProjectGroups() {
   SetSettingsGroupExchange(SettingsGroup::FileSaving, daExchangeFileSavingDefaults);
   installWriters();
   installReaders();
+  daInstallMapDataGroups();
 }

@@ -46,19 +46,23 @@ bool countsFit(const SurferGrid& g) {
   return static_cast<long long>(g.nCol - 1) * (g.nRow - 1) <= kMaxGridCells;
 }
 
-// The extent along an axis must be finite and increasing for the cells to have a size.
-bool extentFits(double low, double high) { return std::isfinite(low) && std::isfinite(high) && low < high; }
+// The extent along an axis must give its cells a width that is a normal positive number: the edges
+// then rise from the first to the last.
+bool extentFits(double low, double high, int points) {
+  const double width = (high - low) / (points - 1);
+  return std::isfinite(low) && std::isfinite(high) && width > 0.0 && std::isnormal(width);
+}
 
 bool readHeader(ioTextReader& reader, SurferGrid& g) {
   if (!readPair(reader, g.nCol, g.nRow) || !countsFit(g)) {
     warn("Error reading nCol and nRow info.  Import aborted.");
     return false;
   }
-  if (!readPair(reader, g.xmin, g.xmax) || !extentFits(g.xmin, g.xmax)) {
+  if (!readPair(reader, g.xmin, g.xmax) || !extentFits(g.xmin, g.xmax, g.nCol)) {
     warn("Error reading xmin and xmax info.  Import aborted.");
     return false;
   }
-  if (!readPair(reader, g.ymin, g.ymax) || !extentFits(g.ymin, g.ymax)) {
+  if (!readPair(reader, g.ymin, g.ymax) || !extentFits(g.ymin, g.ymax, g.nRow)) {
     warn("Error reading ymin and ymax info.  Import aborted.");
     return false;
   }

@@ -129,6 +129,8 @@ TEST_F(SurferGridFileTest, BadFilesAreRefusedAndKeepTheOldGrid) {
       {"xmax not a number", "DSAA\n3 2\n0 ten\n0 5\n1 2\n1 2 3 4 5 6\n", xs},
       {"x not increasing", "DSAA\n3 2\n10 10\n0 5\n1 2\n1 2 3 4 5 6\n", xs},
       {"y infinite", "DSAA\n3 2\n0 10\n0 inf\n1 2\n1 2 3 4 5 6\n", ys},
+      {"y extent beyond the doubles", "DSAA\n3 2\n0 10\n-1e308 1e308\n1 2\n1 2 3 4 5 6\n", ys},
+      {"x cells too thin to tell apart", "DSAA\n3 2\n0 1e-310\n0 5\n1 2\n1 2 3 4 5 6\n", xs},
       {"header cut short", "DSAA\n3 2\n0 10\n0 5\n", zs},
       {"z not a number", "DSAA\n3 2\n0 10\n0 5\nnan 2\n1 2 3 4 5 6\n", zs},
       // Lines 1 to 11 hold the card, the header and five values: the sixth is missing.

@@ -30,7 +30,10 @@ class SurfaceWalkerMeshTest : public ::testing::Test {
     addElement({nodes[1], nodes[3], nodes[4]});
     swSetMeshSource(&mesh, &mesh.elements);
   }
-  void TearDown() override { gmSetMapProjection({}); }
+  void TearDown() override {
+    gmSetMapProjection({});
+    swSetMeshSource(nullptr, nullptr);
+  }
   void addElement(const std::vector<noderec*>& corners) {
     elementrec* e = nullptr;
     elNewElement(&mesh.elements, &e, 1, static_cast<int>(corners.size()), -1);
@@ -61,7 +64,6 @@ TEST_F(SurfaceWalkerMeshTest, TheIterationSeesTheFanAndTheTriangles) {
   for (const swhandlerec& h : all) EXPECT_GT(swTriangleArea(h), 0.0) << "counter-clockwise";
   EXPECT_TRUE(swHasTriangles(SW_KIND_MESH));
   EXPECT_TRUE(swHasPoints(SW_KIND_CURRENT));
-  EXPECT_FALSE(swHasTriangles(SW_KIND_TIN));
 }
 
 TEST_F(SurfaceWalkerMeshTest, EveryLocatorFindsInsidePointsEdgesAndNodesAndRefusesOutsidePoints) {

@@ -347,7 +347,7 @@ namespace {
 // The first triangle around the mesh node or TIN vertex nearest to (x, y) that holds the point; the
 // last one tested otherwise (empty when none was).
 bool containedNearNearest(double x, double y, int kind, swhandlerec& tested) {
-  swInitHandle(tested);
+  emptyHandle(tested, kind);
   const auto distance = [x, y](double px, double py) { return (px - x) * (px - x) + (py - y) * (py - y); };
   double best = DBL_MAX;
   if (kind == SW_KIND_MESH) {

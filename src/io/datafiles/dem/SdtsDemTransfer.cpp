@@ -11,6 +11,8 @@ std::string& transferTitle() {
 
 const std::string& sdtsGetTransferTitle() { return transferTitle(); }
 
+int sdtsFeetFlag(const std::string& unit) { return unit == "FEET" ? 1 : 0; }
+
 int sdtsReadDEMTransfer(SdtsTransferModules& modules, const std::string& prefix, int wantedUnit, int thinning) {
   if (prefix.size() > kSdtsPrefixLimit) return 0;
   int byteOrder = 0;

@@ -11,6 +11,10 @@
 inline constexpr std::size_t kSdtsPrefixLimit = 255;
 inline constexpr std::size_t kSdtsTitleLimit = 254;
 
+// The feet flag of a "UNIT" subfield of "DDSH.DDF": 1 exactly for "FEET", else 0 (metres), so that
+// "feet" or "FEET " count as metres.
+int sdtsFeetFlag(const std::string& unit);
+
 // What the transfer read needs of the DEM import. Each module reader takes the prefix first, reads
 // its module to the end and returns false after reporting its own failure (the identification
 // reader stays silent when its file is missing). A value whose subfield is missing is left as it
@@ -27,7 +31,7 @@ class SdtsTransferModules {
   // "IREF.DDF": "XHRS", "YHRS" (the cell size), "XORG", "YORG", "SFAX", "SFAY".
   virtual bool sdtsReadInternalReference(const std::string& prefix, double& xResolution, double& yResolution,
                                          double& xOrigin, double& yOrigin, double& xScale, double& yScale) = 0;
-  // "DDSH.DDF": feet is 1 when "UNIT" is exactly "FEET", else 0.
+  // "DDSH.DDF": feet is sdtsFeetFlag of "UNIT".
   virtual bool sdtsReadUnits(const std::string& prefix, int& feet) = 0;
   // "XREF.DDF": "ZONE", "RSNM", "HDAT", "RDOC".
   virtual bool sdtsReadExternalReference(const std::string& prefix, int& zone, std::string& system,

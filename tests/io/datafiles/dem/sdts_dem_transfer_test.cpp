@@ -19,7 +19,7 @@ struct RecordingModules : SdtsTransferModules {
   std::string title = "Mount Test 1:24000";
   int firstDomain = -32767, secondDomain = 0;
   double xResolution = 30.0, yResolution = 10.0;
-  int feet = 0;
+  std::string unit = "METERS";  // the "UNIT" subfield
   // Points 1 to 4 of the spatial domain, already shifted.
   double x[4] = {500.0, 480.0, 950.0, 900.0}, y[4] = {200.0, 900.0, 880.0, 150.0};
   int rows = 7, columns = 5;
@@ -58,7 +58,7 @@ struct RecordingModules : SdtsTransferModules {
   }
   bool sdtsReadUnits(const std::string& p, int& f) override {
     if (!step("DDSH", p)) return false;
-    f = feet;
+    f = sdtsFeetFlag(unit);
     return true;
   }
   bool sdtsReadExternalReference(const std::string& p, int& zone, std::string& system, std::string& datum,
@@ -160,12 +160,16 @@ TEST(SdtsDemTransfer, TheFirstFailingModuleEndsTheRead) {
   }
 }
 
-TEST(SdtsDemTransfer, TheUnitsFlagReachesTheCellReaderAsRead) {
-  for (int feet : {0, 1}) {
+TEST(SdtsDemTransfer, TheCellReaderGetsFeetExactlyForTheUnitFEET) {
+  struct Case {
+    const char* unit;
+    int feet;
+  };
+  for (const Case& c : {Case{"FEET", 1}, Case{"feet", 0}, Case{"FEET ", 0}, Case{"METERS", 0}, Case{"", 0}}) {
     RecordingModules modules;
-    modules.feet = feet;
-    ASSERT_EQ(sdtsReadDEMTransfer(modules, kPrefix, 0, 2), 1);
-    EXPECT_EQ(modules.cells.feet, feet);
+    modules.unit = c.unit;
+    ASSERT_EQ(sdtsReadDEMTransfer(modules, kPrefix, 0, 2), 1) << c.unit;
+    EXPECT_EQ(modules.cells.feet, c.feet) << '"' << c.unit << '"';
     EXPECT_EQ(modules.cells.wantedUnit, 0);
   }
 }

@@ -64,23 +64,24 @@ void EMfBcIOCache::FlushAll() {
 int EMfBcIOCache::FindOrAddEntry(int cellId, double factor, const std::string& name, const std::string& mapId,
                                  int iface, std::vector<int>& occurrences) {
   int& seen = occurrences.at(static_cast<size_t>(cellId - 1));
-  const auto [first, last] = cellIndex.equal_range(cellId);
-  int entry = -1;
-  int k = 0;
-  for (auto it = first; it != last; ++it, ++k)
+  if (static_cast<int>(firstEntryOfCell.size()) < cellId) firstEntryOfCell.resize(static_cast<size_t>(cellId), -1);
+  // The cell's (seen + 1)-th entry, or the link where a new one goes.
+  int* link = &firstEntryOfCell[static_cast<size_t>(cellId - 1)];
+  for (int k = 0; *link >= 0; ++k) {
     if (k == seen) {
-      entry = it->second;
-      break;
+      ++seen;
+      return *link;
     }
-  if (entry < 0) {
-    entry = NumEntries();
-    cellIds.push_back(cellId);
-    factors.push_back(factor);
-    names.push_back(name);
-    mapIds.push_back(mapId);
-    ifaces.push_back(iface);
-    cellIndex.emplace(cellId, entry);
+    link = &nextEntryOfCell[static_cast<size_t>(*link)];
   }
+  const int entry = NumEntries();
+  *link = entry;
+  nextEntryOfCell.push_back(-1);
+  cellIds.push_back(cellId);
+  factors.push_back(factor);
+  names.push_back(name);
+  mapIds.push_back(mapId);
+  ifaces.push_back(iface);
   ++seen;
   return entry;
 }
@@ -90,7 +91,7 @@ double& EMfBcIOCache::Slot(int value, int entry) {
 }
 
 void EMfBcIOCache::StoreRecord(int cellId, double factor, const std::string& name, const std::string& mapId,
-                               int iface, const std::vector<double>& values, std::vector<int>& occurrences) {
+                               int iface, const double* values, int count, std::vector<int>& occurrences) {
   try {
     const int entry = FindOrAddEntry(cellId, factor, name, mapId, iface, occurrences);
     if (entry == static_cast<int>(valueLists[0].size())) {
@@ -98,7 +99,7 @@ void EMfBcIOCache::StoreRecord(int cellId, double factor, const std::string& nam
       const size_t slots = entry == 0 ? static_cast<size_t>(currentSlot + 1) : valueLists[0][0].size();
       for (BcCellSeries& list : valueLists) list.emplace_back(slots, 0.0);
     }
-    for (size_t v = 0; v < values.size(); ++v) Slot(static_cast<int>(v), entry) = values[v];
+    for (int v = 0; v < count; ++v) Slot(v, entry) = values[v];
   } catch (const std::out_of_range&) {
     // A record outside the grid or before the first period is dropped; the import goes on.
   }
@@ -106,15 +107,17 @@ void EMfBcIOCache::StoreRecord(int cellId, double factor, const std::string& nam
 
 void EMfBcIOCacheRiv::AddRecord(int cellId, double factor, const std::string& name, int iface, double stage,
                                 double conductance, double bottom, std::vector<int>& occurrences) {
-  StoreRecord(cellId, factor, name, "", iface, {stage, conductance, bottom}, occurrences);
+  const double values[3] = {stage, conductance, bottom};
+  StoreRecord(cellId, factor, name, "", iface, values, 3, occurrences);
 }
 
 void EMfBcIOCacheTwoValues::AddRecord(int cellId, double factor, const std::string& name, int iface, double value1,
                                       double value2, std::vector<int>& occurrences) {
-  StoreRecord(cellId, factor, name, "", iface, {value1, value2}, occurrences);
+  const double values[2] = {value1, value2};
+  StoreRecord(cellId, factor, name, "", iface, values, 2, occurrences);
 }
 
 void EMfBcIOCacheWell::AddRecord(int cellId, const std::string& name, const std::string& mapId, int iface, double flow,
                                  std::vector<int>& occurrences) {
-  StoreRecord(cellId, 1.0, name, mapId, iface, {flow}, occurrences);
+  StoreRecord(cellId, 1.0, name, mapId, iface, &flow, 1, occurrences);
 }

@@ -5,7 +5,6 @@
 // condition object in large blocks: when it holds more than about 500000 cell-period values and
 // when it is destroyed (also after an error, so that what was read is kept). A cell listed twice in
 // one period has two entries; its records of later periods go to them in order.
-#include <map>
 #include <string>
 #include <vector>
 
@@ -40,9 +39,10 @@ class EMfBcIOCache {
   int NumEntries() const { return static_cast<int>(cellIds.size()); }
 
  protected:
-  // A record's values into the current slot of its entry; a record that does not fit is dropped.
+  // A record's count values into the current slot of its entry; a record that does not fit is
+  // dropped.
   void StoreRecord(int cellId, double factor, const std::string& name, const std::string& mapId, int iface,
-                   const std::vector<double>& values, std::vector<int>& occurrences);
+                   const double* values, int count, std::vector<int>& occurrences);
   // The current slot of one value of one entry (bounds checked).
   double& Slot(int value, int entry);
   // Every entry's slots cut back to one, holding 0.0, after a flush.
@@ -53,7 +53,11 @@ class EMfBcIOCache {
   int currentSlot = -1;
   bool useLastSeen = false;
   int bcType;
-  std::multimap<int, int> cellIndex;
+  // The entries of each cell id in the order they were made: the first per cell (index id - 1,
+  // -1 for none) and the next of each entry (-1 after the last), a multimap from cell id to entry
+  // that finds a cell's entries without a search.
+  std::vector<int> firstEntryOfCell;
+  std::vector<int> nextEntryOfCell;
   std::vector<int> cellIds;
   std::vector<int> ifaces;
   std::vector<std::string> names;

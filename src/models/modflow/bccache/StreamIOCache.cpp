@@ -45,7 +45,8 @@ void EMfBcIOCacheStr::RepeatLastPeriod(int unused) {
 void EMfBcIOCacheStr::AddRecord(int cellId, double flow, double stage, double conductance, double bottom, double top,
                                 int segment, int reach, int iface, std::vector<int>& occurrences) {
   const int before = NumEntries();
-  StoreRecord(cellId, 1.0, "", "", iface, {stage, conductance, bottom, top}, occurrences);
+  const double values[4] = {stage, conductance, bottom, top};
+  StoreRecord(cellId, 1.0, "", "", iface, values, 4, occurrences);
   if (NumEntries() > before) reachSegmentIds.push_back(segment);
   try {
     const size_t period = static_cast<size_t>(chunkStart + currentSlot);

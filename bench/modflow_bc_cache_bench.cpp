@@ -27,6 +27,8 @@ void BM_FeedTheWellCache(benchmark::State& state) {
     state.PauseTiming();
     freshModelData();
     state.ResumeTiming();
+    // As an importer does, the store's file stays open for the whole import.
+    mfModelData()->BeginBcAccess();
     {
       EMfBcIOCacheWell cache;
       for (int p = 0; p < kPeriods; ++p) {
@@ -35,6 +37,7 @@ void BM_FeedTheWellCache(benchmark::State& state) {
         for (int c = 0; c < kWells; ++c) cache.AddRecord(c + 1, "", "", 0, c + 0.5 * p, occurrences);
       }
     }
+    mfModelData()->EndBcAccess();
     state.PauseTiming();
     if (mfModelData()->GetNumBcs(kWell) != kWells) state.SkipWithError("cells missing");
     mfModelData().reset();

@@ -1,9 +1,12 @@
 #include "models/modflow/bccache/BcIOCache.h"
 
+#include <algorithm>
 #include <stdexcept>
 
+#include "models/modflow/bc/BcStore.h"
+
 EMfBcIOCache::EMfBcIOCache(int bcType, int numValues)
-    : bcType(bcType), valueLists(static_cast<size_t>(numValues)) {}
+    : bcType(bcType), valueSlots(static_cast<size_t>(numValues)) {}
 
 EMfBcIOCache::~EMfBcIOCache() {
   // A derived cache flushed its own chunk already; this one is then empty.
@@ -11,30 +14,57 @@ EMfBcIOCache::~EMfBcIOCache() {
   if (useLastSeen && mfModelData()) mfModelData()->ApplyBcUseLast(bcType);
 }
 
+bool EMfBcIOCache::ChunkBlock(EContinuousArray3D* block) const {
+  const int values = static_cast<int>(valueSlots.size()), entries = NumEntries();
+  if (!block->SetSize(values, entries, slotCount, 0.0)) return false;
+  for (int v = 0; v < values; ++v)
+    for (int e = 0; e < entries; ++e)
+      std::copy_n(valueSlots[v].begin() + static_cast<std::ptrdiff_t>(e) * slotCapacity, slotCount,
+                  block->Items() + (static_cast<int64_t>(v) * entries + e) * slotCount);
+  return true;
+}
+
 void EMfBcIOCache::Flush() {
   EMfModelData* data = mfModelData().get();
-  if (!cellIds.empty() && data) {
-    const auto list = [&](size_t v) { return v < valueLists.size() ? &valueLists[v] : nullptr; };
-    data->AddBcCellsFromCache(bcType, chunkStart, cellIds, names, mapIds, factors, ifaces, list(0), list(1), list(2));
-  }
+  EMfBcStore* store = data ? data->GetBcStore() : nullptr;
+  EContinuousArray3D block;
+  if (!cellIds.empty() && store && ChunkBlock(&block))
+    store->AddCellsFromCache(bcType, chunkStart, cellIds, names, mapIds, factors, ifaces, block);
   KeepOneSlot();
 }
 
 void EMfBcIOCache::KeepOneSlot() {
   // The slot kept becomes the next period's, which holds 0.0 for a cell it does not list.
-  for (BcCellSeries& list : valueLists)
-    for (std::vector<double>& slots : list) slots.assign(1, 0.0);
+  if (slotCount == 0) return;
+  slotCount = 1;
+  for (std::vector<double>& slots : valueSlots)
+    for (size_t e = 0; e < cellIds.size(); ++e) slots[e * static_cast<size_t>(slotCapacity)] = 0.0;
 }
 
 void EMfBcIOCache::AddPeriodSlot() {
-  for (BcCellSeries& list : valueLists)
-    for (std::vector<double>& slots : list) slots.push_back(0.0);
+  if (slotCount == slotCapacity) {
+    const int capacity = std::max(2 * slotCapacity, 4);
+    for (std::vector<double>& slots : valueSlots) {
+      std::vector<double> wider(cellIds.size() * static_cast<size_t>(capacity), 0.0);
+      for (size_t e = 0; e < cellIds.size(); ++e)
+        std::copy_n(slots.begin() + static_cast<std::ptrdiff_t>(e * slotCapacity), slotCount,
+                    wider.begin() + static_cast<std::ptrdiff_t>(e * capacity));
+      slots = std::move(wider);
+    }
+    slotCapacity = capacity;
+  }
+  for (std::vector<double>& slots : valueSlots)
+    for (size_t e = 0; e < cellIds.size(); ++e) slots[e * static_cast<size_t>(slotCapacity) + slotCount] = 0.0;
+  ++slotCount;
 }
 
 void EMfBcIOCache::RepeatLastPeriod(int) {
-  if (cellIds.empty() || valueLists.empty() || valueLists[0].empty() || valueLists[0][0].size() < 2) return;
-  for (BcCellSeries& list : valueLists)
-    for (std::vector<double>& slots : list) slots.back() = slots[slots.size() - 2];
+  if (cellIds.empty() || slotCount < 2) return;
+  for (std::vector<double>& slots : valueSlots)
+    for (size_t e = 0; e < cellIds.size(); ++e) {
+      double* entry = slots.data() + e * static_cast<size_t>(slotCapacity);
+      entry[slotCount - 1] = entry[slotCount - 2];
+    }
   useLastSeen = true;
 }
 
@@ -87,18 +117,20 @@ int EMfBcIOCache::FindOrAddEntry(int cellId, double factor, const std::string& n
 }
 
 double& EMfBcIOCache::Slot(int value, int entry) {
-  return valueLists.at(static_cast<size_t>(value)).at(static_cast<size_t>(entry)).at(static_cast<size_t>(currentSlot));
+  if (value < 0 || value >= static_cast<int>(valueSlots.size()) || entry < 0 || entry >= NumEntries() ||
+      currentSlot < 0 || currentSlot >= slotCount)
+    throw std::out_of_range("invalid vector<T> subscript");
+  return valueSlots[static_cast<size_t>(value)][static_cast<size_t>(entry) * slotCapacity + currentSlot];
 }
 
 void EMfBcIOCache::StoreRecord(int cellId, double factor, const std::string& name, const std::string& mapId,
                                int iface, const double* values, int count, std::vector<int>& occurrences) {
   try {
     const int entry = FindOrAddEntry(cellId, factor, name, mapId, iface, occurrences);
-    if (entry == static_cast<int>(valueLists[0].size())) {
-      // A new entry has as many slots as the others, 0.0 in the periods before it.
-      const size_t slots = entry == 0 ? static_cast<size_t>(currentSlot + 1) : valueLists[0][0].size();
-      for (BcCellSeries& list : valueLists) list.emplace_back(slots, 0.0);
-    }
+    // A new entry holds 0.0 in the periods before it.
+    for (std::vector<double>& slots : valueSlots)
+      if (slots.size() < cellIds.size() * static_cast<size_t>(slotCapacity))
+        slots.resize(cellIds.size() * static_cast<size_t>(slotCapacity), 0.0);
     for (int v = 0; v < count; ++v) Slot(v, entry) = values[v];
   } catch (const std::out_of_range&) {
     // A record outside the grid or before the first period is dropped; the import goes on.

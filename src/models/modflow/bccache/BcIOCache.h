@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "geom/mesh/ContinuousArrays.h"
 #include "models/modflow/griddata/ModelData.h"
 
 class EMfBcIOCache {
@@ -47,6 +48,8 @@ class EMfBcIOCache {
   double& Slot(int value, int entry);
   // Every entry's slots cut back to one, holding 0.0, after a flush.
   void KeepOneSlot();
+  // The cached chunk as a block [values, entries, slots].
+  bool ChunkBlock(EContinuousArray3D* block) const;
 
   int flushThreshold = 500000;
   int chunkStart = 0;
@@ -63,8 +66,11 @@ class EMfBcIOCache {
   std::vector<std::string> names;
   std::vector<std::string> mapIds;
   std::vector<double> factors;
-  // Per value of the object, per entry, per cached period.
-  std::vector<BcCellSeries> valueLists;
+  // Per value of the object, the slots of every entry in one block: slot s of entry e at
+  // e x slotCapacity + s, so that a new period touches no allocation but once in a while.
+  std::vector<std::vector<double>> valueSlots;
+  int slotCapacity = 0;
+  int slotCount = 0;  // slots in use per entry: currentSlot + 1 once a period has begun
 };
 
 class EMfBcIOCacheRiv : public EMfBcIOCache {

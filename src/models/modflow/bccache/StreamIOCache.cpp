@@ -20,18 +20,14 @@ EMfBcIOCacheStr::~EMfBcIOCacheStr() {
 void EMfBcIOCacheStr::Flush() {
   EMfModelData* data = mfModelData().get();
   EMfBcStore* store = data ? data->GetBcStore() : nullptr;
-  if (!cellIds.empty() && store) {
-    std::vector<const BcCellSeries*> series;
-    for (const BcCellSeries& list : valueLists) series.push_back(&list);
-    EContinuousArray3D block;
-    if (bcSeriesBlock(series, &block))
-      store->AddStreamCellsFromCache(chunkStart, cellIds, names, mapIds, factors, ifaces, reachSegmentIds, block);
-  }
+  EContinuousArray3D block;
+  if (!cellIds.empty() && store && ChunkBlock(&block))
+    store->AddStreamCellsFromCache(chunkStart, cellIds, names, mapIds, factors, ifaces, reachSegmentIds, block);
   KeepOneSlot();
 }
 
 void EMfBcIOCacheStr::RepeatLastPeriod(int unused) {
-  const bool repeats = !cellIds.empty() && valueLists[0][0].size() >= 2;
+  const bool repeats = !cellIds.empty() && slotCount >= 2;
   EMfBcIOCache::RepeatLastPeriod(unused);
   if (!repeats) return;
   const size_t period = static_cast<size_t>(chunkStart + currentSlot);

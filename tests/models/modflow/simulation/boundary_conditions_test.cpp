@@ -102,4 +102,25 @@ TEST_F(BoundaryConditionsTest, GridEditsRenumberTheCellsAndMergesRemoveThem) {
   EXPECT_EQ(cellIds(3), (std::vector<int>{id(3, 1, 1)}));
 }
 
+TEST_F(BoundaryConditionsTest, AnEditedPeriodTableTakesTheBoundaryConditionsThroughItsMap) {
+  newSimulation(4, 3, 2);
+  mfSetNumStressPeriods(2);
+  const BcCellSeries stages = {{1.0, 2.0}};
+  ASSERT_TRUE(mfModelData()->AddBcCells(0, {5}, {}, {"r"}, {}, {}, &stages, &stages, &stages));
+  mfModelData()->SetBcUseLast(1, 0, true);
+
+  EMfModelData edited;
+  edited.MakeBcStore();
+  edited.SetNumStressPeriods(3);
+  edited.CopyWithPeriodMap(*mfModelData(), {1, -1, 0});
+  EXPECT_EQ(edited.GetNumBcs(0), 1);
+  std::vector<BcCellSeries> values;
+  ASSERT_TRUE(edited.GetRiverValues(&values));
+  EXPECT_EQ(values[0][0], (std::vector<double>{2.0, 2.0, 1.0}));
+  std::vector<std::string> names;
+  ASSERT_TRUE(edited.GetBcNames(0, &names));
+  EXPECT_EQ(names, std::vector<std::string>{"r"});
+  EXPECT_TRUE(edited.GetBcUseLast(1, 0));  // flags are copied index for index
+}
+
 }  // namespace

@@ -58,6 +58,11 @@ inline constexpr const char* kMt3dPointSourceToken = "map to transport point sou
 
 class EMfModelData {
  public:
+  EMfModelData() = default;
+  // One record owns one store: a copy would share its working file.
+  EMfModelData(const EMfModelData&) = delete;
+  EMfModelData& operator=(const EMfModelData&) = delete;
+
   int GetNumStressPeriods() const { return static_cast<int>(periods_.size()); }
   // Cuts to n, or adds copies of the last period (a first period of length 1.0 and one step when
   // there was none).

@@ -240,6 +240,17 @@ TEST_F(StoreTest, ArealKindsReachTheirArraysThroughTheStore) {
   EXPECT_EQ(layers, (std::vector<double>{1.0, 11.0}));
   EXPECT_DOUBLE_EQ(multiplier, 3.0);
   EXPECT_FALSE(store.WriteArealBlock(0, 4, numberedBlock(1, 2, 1), {{2.0}}));
+
+  // An areal working copy edited and written back; the working file copied aside.
+  EMfBcRech copy;
+  ASSERT_TRUE(store.MakeArealWorkingCopy(5, &copy));
+  ASSERT_TRUE(copy.SetPeriodArray(4, {7.0, 8.0}, 1.5, 0));
+  ASSERT_TRUE(store.WriteBackAreal(5, &copy));
+  ASSERT_TRUE(store.GetArealPeriodArray(0, 4, &layers, &multiplier));
+  EXPECT_EQ(layers, (std::vector<double>{7.0, 8.0}));
+  const std::string aside = (folder / "aside.h5").string();
+  ASSERT_TRUE(store.CopyFileTo(aside));
+  EXPECT_EQ(std::filesystem::file_size(aside), std::filesystem::file_size(store.StorePath()));
 }
 
 }  // namespace

@@ -77,6 +77,15 @@ TEST_F(BoundaryConditionsTest, PackageRecordsSetUpAndClearTheirObjects) {
   mfDeleteRecharge();
   EXPECT_EQ(recharge->NumCells(), 0);
 
+  // Deleting the simulation clears the cells even where a transport model keeps the periods.
+  fdiSetGridModelHooks(GridModel::Transport, {[] { return true; }, [] {}});
+  mfDeleteSimulation(true);
+  ASSERT_TRUE(mfModelData());
+  EXPECT_EQ(mfModelData()->GetNumBcs(2), 0);
+  fdiSetGridModelHooks(GridModel::Transport, {});
+  ASSERT_TRUE(mfNewSimulation());
+  addRivers(2, {3, 4});
+
   mfRemoveBcCellsByName({4, 99}, "gen. head");
   EXPECT_EQ(cellIds(2), std::vector<int>{3});
   mfRemoveBcCellsByName({3}, "stream");  // no list package of that name

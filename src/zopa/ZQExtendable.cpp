@@ -4,8 +4,10 @@
 #include "zopa/H5Handle.h"
 #include "zopa/ZQErrorReports.h"
 #include "zopa/ZQexception.h"
+#include "zopa/ZopaAttributes.h"
 #include "zopa/ZopaQueries.h"
 #include "zopa/ZopaResult.h"
+#include "zopa/ZopaSlabs.h"
 
 #include <algorithm>
 
@@ -71,13 +73,15 @@ const BlockKind kDoubles{H5T_FLOAT, false, H5T_NATIVE_DOUBLE};
 
 }  // namespace
 
-int zqCreateExtendableDataset(hid_t loc, const char* name, hid_t fileType, int* chunks, int rank,
-                              const hsize_t* maxDims, int deflate) {
+namespace {
+
+int createChunked(hid_t loc, const char* name, hid_t fileType, int* chunks, int rank, const hsize_t* maxDims,
+                  int deflate, hsize_t initialSize) {
   XfCreateProps props;
   xfiInitCreateProps(&props, rank, true, deflate);
   for (int i = 0; i < rank; ++i) {
     if (maxDims && static_cast<hsize_t>(chunks[i]) > maxDims[i]) chunks[i] = static_cast<int>(maxDims[i]);
-    xfiSetCreateDim(&props, i, 1, maxDims ? maxDims[i] : H5S_UNLIMITED, static_cast<hsize_t>(chunks[i]));
+    xfiSetCreateDim(&props, i, initialSize, maxDims ? maxDims[i] : H5S_UNLIMITED, static_cast<hsize_t>(chunks[i]));
   }
   H5Handle space(xfiMakeCreateSpace(props), H5Sclose);
   if (!space.valid()) {
@@ -89,6 +93,20 @@ int zqCreateExtendableDataset(hid_t loc, const char* name, hid_t fileType, int* 
   const hid_t dataset = H5Dcreate2(loc, name, fileType, space.get(), H5P_DEFAULT, plist.get(), H5P_DEFAULT);
   if (dataset >= 0) H5Dclose(dataset);
   return static_cast<int>(dataset);
+}
+
+}  // namespace
+
+int zqCreateExtendableDataset(hid_t loc, const char* name, hid_t fileType, int* chunks, int rank,
+                              const hsize_t* maxDims, int deflate) {
+  return createChunked(loc, name, fileType, chunks, rank, maxDims, deflate, 1);
+}
+
+int zqCreateExtendibleDataSet(hid_t loc, const char* name, hid_t fileType, const int* chunks, int rank) {
+  if (rank < 1) return XF_FAILURE;
+  std::vector<int> sizes(chunks, chunks + rank);
+  for (int& size : sizes) size = std::max(size, 1);
+  return createChunked(loc, name, fileType, sizes.data(), rank, nullptr, -1, 0);
 }
 
 int zqCreateUnlimitedDataset(hid_t loc, const char* name, hid_t fileType, int* chunks, int rank) {
@@ -133,6 +151,29 @@ int zqWriteDoubleHyperslab3D(hid_t loc, const char* name, const int offset[3], c
     length[d] = static_cast<hsize_t>(count[d]);
   }
   return writeBlock(loc, name, 3, start, length, kDoubles, values);
+}
+
+int zqReadIntHyperslab2D(hid_t loc, const char* name, int offset1, int count1, int offset2, int count2, int* values) {
+  return xfReadIntSlab2D(loc, name, offset1, count1, offset2, count2, values);
+}
+int zqReadDoubleHyperslab2D(hid_t loc, const char* name, int offset1, int count1, int offset2, int count2,
+                            double* values) {
+  return xfReadDoubleSlab2D(loc, name, offset1, count1, offset2, count2, values);
+}
+int zqReadDoubleHyperslab3D(hid_t loc, const char* name, const int offset[3], const int count[3], double* values) {
+  return xfReadDoubleSlab3D(loc, name, offset, count, values);
+}
+int zqReadCharHyperslab1D(hid_t loc, const char* name, int offset, int count, signed char* values) {
+  return xfReadCharSlab1D(loc, name, offset, count, values);
+}
+
+int zqReadIntAttribute(hid_t object, const char* name, int count, int* values) {
+  bool exists = false;
+  xfiAttributeExists(object, name, &exists);
+  return exists ? xfiReadIntAttribute(object, name, count, values) : XF_FAILURE;
+}
+int zqWriteIntAttribute(hid_t object, const char* name, int count, const int* values) {
+  return xfiWriteIntAttribute(object, name, count, values);
 }
 
 int zqResizeDimension(hid_t loc, const char* name, int size, int dimension) {

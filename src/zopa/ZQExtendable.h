@@ -15,6 +15,9 @@ int zqCreateExtendableDataset(hid_t loc, const char* name, hid_t fileType, int* 
                               const hsize_t* maxDims, int deflate);
 // Unlimited in every dimension, deflate level 0.
 int zqCreateUnlimitedDataset(hid_t loc, const char* name, hid_t fileType, int* chunks, int rank);
+// Empty (every dimension 0) and unlimited in every dimension, without a filter: for data that is
+// only ever written block by block, where a first element of 1 would read back as a value.
+int zqCreateExtendibleDataSet(hid_t loc, const char* name, hid_t fileType, const int* chunks, int rank);
 // n bytes as a new extendable dataset of maximum n, chunked by the array chunk rule. The write's
 // status; throws ZQFileError when the dataset can't be made or written (n = 0 among them).
 int zqWriteExtendableByteArray(hid_t loc, const char* name, int n, const unsigned char* values, int deflate);
@@ -36,6 +39,20 @@ int zqWriteDoubleHyperslab(hid_t loc, const char* name, int offset1, int count1,
                            const double* values);
 int zqWriteDoubleHyperslab3D(hid_t loc, const char* name, const int offset[3], const int count[3],
                              const double* values);
+
+// Block reads, the counterparts of the writes: offset and count per dimension, the block laid out as
+// the box it covers. The read's status; negative for a missing dataset, another class or rank, or a
+// box beyond the extent.
+int zqReadIntHyperslab2D(hid_t loc, const char* name, int offset1, int count1, int offset2, int count2, int* values);
+int zqReadDoubleHyperslab2D(hid_t loc, const char* name, int offset1, int count1, int offset2, int count2,
+                            double* values);
+int zqReadDoubleHyperslab3D(hid_t loc, const char* name, const int offset[3], const int count[3], double* values);
+int zqReadCharHyperslab1D(hid_t loc, const char* name, int offset, int count, signed char* values);
+
+// Integer attributes of an open dataset (or group), by its id: the read is negative when the
+// attribute is missing or holds another count; the write creates or overwrites it.
+int zqReadIntAttribute(hid_t object, const char* name, int count, int* values);
+int zqWriteIntAttribute(hid_t object, const char* name, int count, const int* values);
 
 // Grows dimension `dimension` (1 = first) to `size` within its maximum; a smaller size changes
 // nothing. 1, or -1.

@@ -95,3 +95,5 @@ int zqCloseAllFiles() {
   H5close();
   return H5open();
 }
+
+int zqResetLibrary() { return zqCloseAllFiles(); }

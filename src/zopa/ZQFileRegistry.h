@@ -20,6 +20,8 @@ bool zqFindOpenFile(const std::string& name, hid_t* fileId);
 // Closes every registered file, empties the registry and restarts HDF5; the status of the restart.
 // This is the registry's reset routine.
 int zqCloseAllFiles();
+// The same, called to give HDF5's memory back after a large write (a working copy written back).
+int zqResetLibrary();
 
 void zqRegisterFile(const std::string& name, hid_t fileId);
 int zqReleaseFile(hid_t fileId);

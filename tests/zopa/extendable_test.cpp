@@ -144,4 +144,62 @@ TEST_F(ExtendableTest, WholeArraysRoundTripAndRefuseOtherShapes) {
   EXPECT_THROW(zqReadPointList(file, "cube", &points), ZQOtherError);
 }
 
+TEST_F(ExtendableTest, EmptyDatasetsGrowByBlocksAndReadBackByBlocks) {
+  const hid_t file = newFile();
+  const int chunks[3] = {2, 500, 50};
+  ASSERT_GE(zqCreateExtendibleDataSet(file, "values", H5T_NATIVE_DOUBLE, chunks, 3), 0);
+  EXPECT_EQ(storedLayout(file, "values").dims, (Dims{0, 0, 0}));
+  EXPECT_EQ(storedLayout(file, "values").chunks, (Dims{2, 500, 50}));
+  EXPECT_EQ(storedLayout(file, "values").deflate, -1);
+  std::vector<double> block(2 * 3 * 4);
+  std::iota(block.begin(), block.end(), 0.0);
+  const int offset[3] = {0, 1, 2}, count[3] = {2, 3, 4};
+  ASSERT_GE(zqWriteDoubleHyperslab3D(file, "values", offset, count, block.data()), 0);
+  EXPECT_EQ(storedLayout(file, "values").dims, (Dims{2, 4, 6}));
+
+  // One value row of the last cell, and a box beyond the extent.
+  std::vector<double> read(4, -1.0);
+  const int rowOffset[3] = {1, 3, 2}, rowCount[3] = {1, 1, 4};
+  ASSERT_GE(zqReadDoubleHyperslab3D(file, "values", rowOffset, rowCount, read.data()), 0);
+  EXPECT_EQ(read, (std::vector<double>{20.0, 21.0, 22.0, 23.0}));
+  const int beyond[3] = {0, 3, 3};
+  EXPECT_LT(zqReadDoubleHyperslab3D(file, "values", beyond, count, read.data()), 0);
+
+  const int flagChunks[2] = {4, 50};
+  ASSERT_GE(zqCreateExtendibleDataSet(file, "flags", H5T_NATIVE_INT, flagChunks, 2), 0);
+  const int flags[6] = {1, 2, 3, 4, 5, 6};
+  ASSERT_GE(zqWriteHyperslab(file, "flags", 0, 2, 0, 3, flags), 0);
+  int column[2] = {0, 0};
+  ASSERT_GE(zqReadIntHyperslab2D(file, "flags", 0, 2, 1, 1, column), 0);
+  EXPECT_EQ(column[0], 2);
+  EXPECT_EQ(column[1], 5);
+  double twoD[2];
+  EXPECT_LT(zqReadDoubleHyperslab2D(file, "flags", 0, 1, 0, 2, twoD), 0);  // integers, not reals
+
+  const int textChunk = 50;
+  ASSERT_GE(zqCreateExtendibleDataSet(file, "text", H5T_NATIVE_SCHAR, &textChunk, 1), 0);
+  const signed char text[3] = {'a', 0, ' '};
+  ASSERT_GE(zqWriteCharHyperslab1D(file, "text", 0, 3, text), 0);
+  signed char back[2] = {0, 0};
+  ASSERT_GE(zqReadCharHyperslab1D(file, "text", 1, 2, back), 0);
+  EXPECT_EQ(back[0], 0);
+  EXPECT_EQ(back[1], ' ');
+}
+
+TEST_F(ExtendableTest, IntegerAttributesOfADatasetAreWrittenOverAndMissingOnesReadNegative) {
+  const hid_t file = newFile();
+  const int chunk = 50;
+  ASSERT_GE(zqCreateExtendibleDataSet(file, "text", H5T_NATIVE_SCHAR, &chunk, 1), 0);
+  const hid_t dataset = H5Dopen2(file, "text", H5P_DEFAULT);
+  int width = 7;
+  EXPECT_LT(zqReadIntAttribute(dataset, "Max. String Length", 1, &width), 0);
+  EXPECT_EQ(width, 7);
+  const int first = 4, second = 9;
+  ASSERT_GE(zqWriteIntAttribute(dataset, "Max. String Length", 1, &first), 0);
+  ASSERT_GE(zqWriteIntAttribute(dataset, "Max. String Length", 1, &second), 0);
+  ASSERT_GE(zqReadIntAttribute(dataset, "Max. String Length", 1, &width), 0);
+  EXPECT_EQ(width, 9);
+  H5Dclose(dataset);
+}
+
 }  // namespace

@@ -208,7 +208,15 @@ bool geiInsertGridInterface(bool is2D, int direction, const gridcellrec& picked,
   std::swap(g.cells, cells);
   std::swap(g.nodes, nodes);
   grid.refile(cells, fresh.cells, nodes, fresh.nodes);
-  if (!is2D) geiInsertSliceModelData(direction, slice, cellMap);
+  if (!is2D) {
+    geiInsertSliceModelData(direction, slice, cellMap);
+    int dims[3] = {0, 0, 0};
+    geGet3DGridDimensions(&dims[0], &dims[1], &dims[2]);
+    dims[direction] -= 1;
+    gridcellrec edit;
+    GridSlices::index(edit, direction) = static_cast<int16_t>(slice);
+    fdiModflowGridEdited(edit, dims[0], dims[1], dims[2], direction, 1, false);
+  }
   if (!is2D && direction == kSplitK) {
     if (mfSimulationExists())
       geiSplitCellElevations(slice);

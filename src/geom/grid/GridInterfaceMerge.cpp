@@ -217,6 +217,14 @@ bool geiMergeGridSlices(bool is2D, int direction, int first, int last) {
   std::swap(g.nodes, nodes);
   grid.refile(cells, {}, nodes, {});
   if (!is2D && mfGetGridData()) geiCarryZoneBudgetIds(cellMap, g.NumCells());
+  if (!is2D) {
+    int dims[3] = {0, 0, 0};
+    geGet3DGridDimensions(&dims[0], &dims[1], &dims[2]);
+    dims[direction] += u;
+    gridcellrec edit;
+    GridSlices::index(edit, direction) = static_cast<int16_t>(first - 1);
+    fdiModflowGridEdited(edit, dims[0], dims[1], dims[2], direction, u, true);
+  }
   geFinishGridGeometryEdit(is2D);
   return true;
 }

@@ -15,6 +15,7 @@ std::function<TransportKind()> transportKind;
 std::function<double()> minimumThickness;
 std::function<void(int)> invalidateModflowArrays;
 ModflowCellRemoval removeModflowCells;
+ModflowGridEdit modflowGridEdit;
 
 GridModelHooks& hooksOf(GridModel model) { return hooks[static_cast<size_t>(model)]; }
 
@@ -77,6 +78,13 @@ void fdiRemoveModflowCells(const std::vector<int>& cellIds, int firstLayer, int 
   if (removeModflowCells) removeModflowCells(cellIds, firstLayer, lastLayer, wholeLayers);
 }
 
+void fdiSetModflowGridEdit(ModflowGridEdit edit) { modflowGridEdit = std::move(edit); }
+
+void fdiModflowGridEdited(const gridcellrec& edit, int oldRows, int oldCols, int oldLayers, int axis, int count,
+                          bool deleted) {
+  if (modflowGridEdit) modflowGridEdit(edit, oldRows, oldCols, oldLayers, axis, count, deleted);
+}
+
 void fdiResetGridModelHooks() {
   for (GridModelHooks& h : hooks) h = {};
   for (GridModelArrayValue& v : arrayValues) v = nullptr;
@@ -85,4 +93,5 @@ void fdiResetGridModelHooks() {
   minimumThickness = nullptr;
   invalidateModflowArrays = nullptr;
   removeModflowCells = nullptr;
+  modflowGridEdit = nullptr;
 }

@@ -8,6 +8,7 @@
 enum class GridModel { Modflow, Modpath, Transport, Utchem, Art3d, Count };
 
 struct datasourcerec;
+struct gridcellrec;
 
 struct GridModelHooks {
   std::function<bool()> exists;
@@ -54,5 +55,14 @@ using ModflowCellRemoval =
     std::function<void(const std::vector<int>& cellIds, int firstLayer, int lastLayer, bool wholeLayers)>;
 void fdiSetModflowCellRemoval(ModflowCellRemoval remove);
 void fdiRemoveModflowCells(const std::vector<int>& cellIds, int firstLayer, int lastLayer, bool wholeLayers);
+// Rows (axis 0), columns (1) or layers (2) of the 3D grid inserted (one) or deleted (count) reach the
+// MODFLOW boundary conditions once the grid has its new dimensions. The edit cell's index along the
+// axis is the number of slices before the inserted one, or before the first deleted one. The
+// MODFLOW model installs how; without it nothing happens.
+using ModflowGridEdit = std::function<void(const gridcellrec& edit, int oldRows, int oldCols, int oldLayers, int axis,
+                                           int count, bool deleted)>;
+void fdiSetModflowGridEdit(ModflowGridEdit edit);
+void fdiModflowGridEdited(const gridcellrec& edit, int oldRows, int oldCols, int oldLayers, int axis, int count,
+                          bool deleted);
 // Forgets every hook; for tests.
 void fdiResetGridModelHooks();

@@ -3,6 +3,7 @@
 // hyperslab read or write in one call. The sizes usually come from a file, so a product that does not
 // fit an int32 count (or memory) is refused before anything is allocated. The arrays are move-only:
 // a copy would free the same block twice.
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -45,7 +46,7 @@ class EContinuousArray2D {
     if (count == 0) return true;
     m_data = new (std::nothrow) T[static_cast<size_t>(count)];
     if (!m_data) return false;
-    for (int64_t i = 0; i < count; ++i) m_data[i] = fill;
+    std::fill_n(m_data, count, fill);
     return true;
   }
   // First value of row r; no bounds check.
@@ -96,6 +97,15 @@ class EContinuousArray3D {
   EContinuousArray3D() = default;
   EContinuousArray3D(const EContinuousArray3D&) = delete;
   EContinuousArray3D& operator=(const EContinuousArray3D&) = delete;
+  EContinuousArray3D(EContinuousArray3D&& other) noexcept { take(other); }
+  EContinuousArray3D& operator=(EContinuousArray3D&& other) noexcept {
+    if (this != &other) {
+      m_plane.Clear();
+      delete[] m_items;
+      take(other);
+    }
+    return *this;
+  }
   virtual ~EContinuousArray3D() { delete[] m_items; }
 
   // Discards the old block and, when all three extents are positive, allocates ni x nj x nk values
@@ -112,7 +122,7 @@ class EContinuousArray3D {
     if (count == 0) return true;
     m_items = new (std::nothrow) double[static_cast<size_t>(count)];
     if (!m_items) return false;
-    for (int64_t i = 0; i < count; ++i) m_items[i] = fill;
+    std::fill_n(m_items, count, fill);
     return true;
   }
   // Makes the member array a view of slice i (nj rows of nk) and returns it; no bounds check.
@@ -127,6 +137,15 @@ class EContinuousArray3D {
   int Nk() const { return m_nk; }
 
  private:
+  void take(EContinuousArray3D& other) {
+    m_items = other.m_items;
+    m_ni = other.m_ni;
+    m_nj = other.m_nj;
+    m_nk = other.m_nk;
+    other.m_items = nullptr;
+    other.m_plane.Clear();
+  }
+
   double* m_items = nullptr;
   int m_ni = -1, m_nj = -1, m_nk = -1;
   EContinuousArray2D<double> m_plane;

@@ -46,6 +46,7 @@ void EMfModelData::SetNumStressPeriods(int n) {
   if (c == 0) periods_.emplace_back();
   const mfperiodrec last = periods_.back();
   periods_.resize(static_cast<size_t>(n), last);
+  if (bcStore_ && bcHooks_.periodsAdded) bcHooks_.periodsAdded(*bcStore_, c, n);
 }
 
 void EMfModelData::SetStressPeriod(int i, const mfstressperiodrec& r) {
@@ -187,4 +188,5 @@ void EMfModelData::CopyWithPeriodMap(const EMfModelData& source, const std::vect
     to.rechargeConcentration = from->rechargeConcentration;
     to.etConcentration = from->etConcentration;
   }
+  if (bcStore_ && source.bcStore_ && bcHooks_.periodsRemapped) bcHooks_.periodsRemapped(*bcStore_, map, *source.bcStore_);
 }

@@ -10,6 +10,13 @@
 #include "models/modflow/griddata/ArrayControl.h"
 
 struct gridcellrec;
+class EContinuousArray3D;
+class EMfBc;
+class EMfBcStore;
+struct BcValueRange;
+
+// Per cell (or entry), its values over the periods.
+using BcCellSeries = std::vector<std::vector<double>>;
 
 // A transport point source: a grid cell (not owned), a source type code and one value per species.
 struct mfpointsourcerec {
@@ -51,6 +58,11 @@ inline constexpr const char* kMt3dPointSourceToken = "map to transport point sou
 
 class EMfModelData {
  public:
+  EMfModelData() = default;
+  // One record owns one store: a copy would share its working file.
+  EMfModelData(const EMfModelData&) = delete;
+  EMfModelData& operator=(const EMfModelData&) = delete;
+
   int GetNumStressPeriods() const { return static_cast<int>(periods_.size()); }
   // Cuts to n, or adds copies of the last period (a first period of length 1.0 and one step when
   // there was none).
@@ -103,10 +115,95 @@ class EMfModelData {
   void FreeEtConcArrays();
   // For a map with one entry per period: period i takes the transport flags, point sources and
   // concentration arrays of source period map[i]; -1 repeats the one used last (0 at first).
+  // The boundary conditions follow through the same map.
   void CopyWithPeriodMap(const EMfModelData& source, const std::vector<int>& map);
+
+  // The boundary conditions of the simulation live in a store of their own, which this record owns.
+  // The members below that reach it are defined with the store (models/modflow/bc), whose library
+  // the code that calls them links; without a store they do nothing and report false (0).
+  void MakeBcStore();
+  EMfBcStore* GetBcStore() const { return bcStore_.get(); }
+
+  // Cells of list type 0-5 (0 for any other type), without touching the file.
+  int GetNumBcs(int type) const;
+  bool GetBcCellIds(int type, std::vector<int>* out) const;
+  bool GetBcNames(int type, std::vector<std::string>* out) const;
+  bool GetBcIfaces(int type, std::vector<int>* out) const;
+  bool GetBcMapIds(int type, std::vector<std::string>* out) const;
+  bool GetBcFactors(int type, std::vector<double>* out) const;
+  bool GetRiverValues(std::vector<BcCellSeries>* out) const;
+  bool GetDrainValues(std::vector<BcCellSeries>* out) const;
+  bool GetGhbValues(std::vector<BcCellSeries>* out) const;
+  bool GetChdValues(std::vector<BcCellSeries>* out) const;
+  bool GetWellValues(std::vector<BcCellSeries>* out) const;
+  bool GetStreamValues(std::vector<BcCellSeries>* out) const;
+  bool GetStreamSegments(std::vector<int>* segmentIds, std::vector<std::vector<double>>* flows,
+                         std::vector<std::vector<int>>* tributaries, std::vector<int>* upstreamIds) const;
+  bool GetStreamReachSegmentIds(std::vector<int>* out) const;
+  bool SetStreamSegments(const std::vector<int>& segmentIds, const std::vector<std::vector<double>>& flows,
+                         const std::vector<std::vector<int>>& tributaries, const std::vector<int>& upstreamIds);
+  bool SetSegmentFlows(const std::vector<std::vector<double>>& flows);
+  bool SortStreamSegments();
+  void SetBcUseLast(int period, int type, bool flag);
+  bool GetBcUseLast(int period, int type) const;
+  bool ApplyBcUseLast(int type);
+  bool AddBcCells(int type, const std::vector<int>& ids, const std::vector<std::string>& mapIds,
+                  const std::vector<std::string>& names, const std::vector<double>& factors,
+                  const std::vector<int>& iface, const BcCellSeries* series1, const BcCellSeries* series2 = nullptr,
+                  const BcCellSeries* series3 = nullptr);
+  bool AddStreamCells(const std::vector<int>& ids, const std::vector<std::string>& mapIds,
+                      const std::vector<std::string>& names, const std::vector<double>& factors,
+                      const std::vector<int>& iface, const std::vector<int>& reachSegmentIds,
+                      const std::vector<BcCellSeries>& series);
+  // An import cache's chunk from firstPeriod: one to three series by the object's value count.
+  bool AddBcCellsFromCache(int type, int firstPeriod, const std::vector<int>& ids,
+                           const std::vector<std::string>& names, const std::vector<std::string>& mapIds,
+                           const std::vector<double>& factors, const std::vector<int>& iface,
+                           const BcCellSeries* series1, const BcCellSeries* series2 = nullptr,
+                           const BcCellSeries* series3 = nullptr);
+  bool RemoveBcCells(int type, const std::vector<int>& ids);
+  bool RemoveBcCellsAt(int type, const std::vector<int>& indices);
+  bool ReadBcValueBlock(int type, const BcValueRange& range, EContinuousArray3D* out) const;
+  bool SetSpecHeadValues(const BcCellSeries& startHeads, const BcCellSeries& endHeads);
+  bool GetArealBcValues(int kind, BcCellSeries* out, std::vector<double>* multipliers) const;
+  bool GetArealValues(int kind, const std::vector<int>& cellIds, BcCellSeries* out) const;
+  bool SetArealValues(int kind, const std::vector<int>& cellIds, const BcCellSeries& series);
+  bool GetArealPeriodArray(int period, int kind, std::vector<double>* out, double* multiplier) const;
+  bool SetArealPeriodArray(int period, int kind, const std::vector<std::vector<double>>& rowLists, double multiplier);
+  void SetArealUseLast(int period, int kind, bool flag);
+  bool GetArealUseLast(int period, int kind) const;
+  bool ApplyArealUseLast(int kind);
+  bool AddArealZoneSeries(int kind, const std::vector<std::vector<int>>& zoneCells,
+                          const std::vector<std::vector<double>>& zoneSeries);
+  bool SetArealAllPeriods(int kind, const std::vector<std::vector<std::vector<double>>>& periodRows,
+                          const std::vector<double>& multipliers);
+  // The recharge or ET arrays over rows x columns for the periods.
+  bool InitRechargeBc(int rows, int cols, int periods);
+  bool InitEtBc(int rows, int cols, int periods);
+  // A long task's bracket that keeps the store's file open.
+  void BeginBcAccess();
+  void EndBcAccess();
+  void GridEditedBcs(const gridcellrec* edit, int oldRows, int oldCols, int oldLayers, int axis, int count,
+                     bool deleted);
+  // False when copy is null or could not be made.
+  bool MakeBcWorkingCopy(int type, EMfBc* copy);
+  bool MakeArealWorkingCopy(int kind, EMfBc* copy);
+  // False when copy is null; true when no object has the address.
+  bool WriteBackBc(int type, EMfBc* copy);
+  bool WriteBackAreal(int kind, EMfBc* copy);
+
+  // What this record's own routines ask of the store; MakeBcStore fills it, so that the record
+  // builds and runs without the store's library.
+  struct BcStoreHooks {
+    void (*periodsAdded)(EMfBcStore& store, int oldCount, int newCount) = nullptr;
+    void (*periodsRemapped)(EMfBcStore& store, const std::vector<int>& map, EMfBcStore& oldStore) = nullptr;
+  };
 
  private:
   std::vector<mfperiodrec> periods_;
+  // Shared only so that this record destroys the store without knowing its type.
+  std::shared_ptr<EMfBcStore> bcStore_;
+  BcStoreHooks bcHooks_;
 };
 
 // The model data; null while absent.

@@ -8,6 +8,7 @@
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/ModflowArrays.h"
+#include "models/modflow/simulation/BcCellRemoval.h"
 #include "models/modflow/simulation/CellArrayValues.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modflow/simulation/SimulationLifecycle.h"
@@ -83,6 +84,12 @@ void mfInstallModflowModel() {
   access.getArray = getArray;
   access.setArray = setArray;
   mfSetArrayAccess(std::move(access));
+  fdiSetModflowCellRemoval([](const std::vector<int>& ids, int, int, bool) { mfRemoveCellsFromModel(ids); });
+  fdiSetModflowGridEdit([](const gridcellrec& edit, int oldRows, int oldCols, int oldLayers, int axis, int count,
+                           bool deleted) {
+    if (EMfModelData* data = mfModelData().get())
+      data->GridEditedBcs(&edit, oldRows, oldCols, oldLayers, axis, count, deleted);
+  });
   smSetSimulatorTimeQueries(TimedSimulator::Modflow,
                             {[] { return mfSimulation() && mfSimulation()->steadyState == 0; }, outputTimes,
                              referenceDate});

@@ -7,7 +7,9 @@
 #include "base/io/FileNames.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
+#include "models/modflow/bc/BcStore.h"
 #include "models/modflow/griddata/BarrierData.h"
+#include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/simulation/ModflowServices.h"
 #include "models/modflow/simulation/Simulation.h"
@@ -51,14 +53,31 @@ bool initializeListPackage(std::unique_ptr<T>& record, const char* routine, cons
 
 template <class T>
 bool initializeArealPackage(std::unique_ptr<T>& record, const char* routine, const char* extension,
-                            const mfarealdefaults& d, int itop) {
+                            const mfarealdefaults& d, int itop, bool (EMfModelData::*initBc)(int, int, int)) {
   return initializeRecord(record, routine, [&](T& r) {
     r.fileName = packageFileName(extension);
     r.option = d.option;
     r.saveToFile = d.saveToFile;
     r.fileUnit = d.fileUnit;
     r.itop = itop;
+    // The package's arrays cover the grid's rows and columns in every stress period.
+    if (EMfModelData* data = mfModelData().get()) {
+      int ni = 0, nj = 0, nk = 0;
+      ge3DGrid().GetDimensions(&ni, &nj, &nk);
+      (data->*initBc)(ni, nj, data->GetNumStressPeriods());
+    }
   });
+}
+
+// The list package's cells go with its record; the type index as the store numbers it.
+void clearListBc(int type) {
+  if (EMfModelData* data = mfModelData().get())
+    if (EMfBcStore* store = data->GetBcStore()) store->GetSourceSink(type)->ClearCells();
+}
+
+void clearArealBc(int kind) {
+  if (EMfModelData* data = mfModelData().get())
+    if (EMfBcStore* store = data->GetBcStore()) store->GetAreal(kind)->ClearArrays();
 }
 
 std::string creationDate() {
@@ -141,12 +160,12 @@ bool mfInitializeBCF() {
 
 bool mfInitializeRecharge() {
   return initializeArealPackage(packages.recharge, "mfInitializeRecharge", ".rch", mfDefaults().recharge,
-                                kRechargeItopDefault);
+                                kRechargeItopDefault, &EMfModelData::InitRechargeBc);
 }
 
 bool mfInitializeET() {
   return initializeArealPackage(packages.evapotranspiration, "mfInitializeET", ".et",
-                                mfDefaults().evapotranspiration, kEtItopDefault);
+                                mfDefaults().evapotranspiration, kEtItopDefault, &EMfModelData::InitEtBc);
 }
 
 bool mfInitializeStream() {
@@ -264,14 +283,32 @@ void mfDeleteBasic() {
 
 void mfDeleteOutput() { packages.output.reset(); }
 void mfDeleteBCF() { mfBcfRecord().reset(); }
-void mfDeleteRiver() { packages.river.reset(); }
-void mfDeleteWell() { packages.well.reset(); }
-void mfDeleteDrain() { packages.drain.reset(); }
-void mfDeleteGeneralHead() { packages.generalHead.reset(); }
-void mfDeleteSpecHead() { packages.specHead.reset(); }
-void mfDeleteStream() { packages.stream.reset(); }
-void mfDeleteRecharge() { packages.recharge.reset(); }
-void mfDeleteET() { packages.evapotranspiration.reset(); }
+namespace {
+
+template <class T>
+void deleteListPackage(std::unique_ptr<T>& record, int type) {
+  if (!record) return;
+  clearListBc(type);
+  record.reset();
+}
+
+template <class T>
+void deleteArealPackage(std::unique_ptr<T>& record, int kind) {
+  if (!record) return;
+  clearArealBc(kind);
+  record.reset();
+}
+
+}  // namespace
+
+void mfDeleteRiver() { deleteListPackage(packages.river, 0); }
+void mfDeleteWell() { deleteListPackage(packages.well, 3); }
+void mfDeleteDrain() { deleteListPackage(packages.drain, 1); }
+void mfDeleteGeneralHead() { deleteListPackage(packages.generalHead, 2); }
+void mfDeleteSpecHead() { deleteListPackage(packages.specHead, 5); }
+void mfDeleteStream() { deleteListPackage(packages.stream, 4); }
+void mfDeleteRecharge() { deleteArealPackage(packages.recharge, 4); }
+void mfDeleteET() { deleteArealPackage(packages.evapotranspiration, 0); }
 void mfDeleteSIP() { packages.sip.reset(); }
 void mfDeleteSSOR() { packages.ssor.reset(); }
 void mfDeletePCG2() { packages.pcg2.reset(); }

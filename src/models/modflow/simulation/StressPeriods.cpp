@@ -37,7 +37,10 @@ void mfSetNumStressPeriods(int n) {
     mfModelData().reset();
     return;
   }
-  if (!mfModelData()) mfModelData() = std::make_unique<EMfModelData>();
+  if (!mfModelData()) {
+    mfModelData() = std::make_unique<EMfModelData>();
+    mfModelData()->MakeBcStore();
+  }
   mfModelData()->SetNumStressPeriods(n);
 }
 

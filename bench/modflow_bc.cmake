@@ -1,0 +1,1 @@
+zelt_bench(bench_modflow_bc modflow_bc_bench.cpp LIBS zelt_modflowbc)

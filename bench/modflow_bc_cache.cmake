@@ -1,0 +1,1 @@
+zelt_bench(bench_modflow_bc_cache modflow_bc_cache_bench.cpp LIBS zelt_modflowbccache)

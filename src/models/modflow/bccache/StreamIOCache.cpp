@@ -1,0 +1,83 @@
+#include "models/modflow/bccache/StreamIOCache.h"
+
+#include <stdexcept>
+
+#include "models/modflow/bc/BcStore.h"
+#include "models/modflow/simulation/StressPeriods.h"
+
+namespace {
+
+constexpr int kWidth = 4, kSlope = 5, kRoughness = 6;
+
+}  // namespace
+
+EMfBcIOCacheStr::~EMfBcIOCacheStr() {
+  FlushAll();
+  EMfModelData* data = mfModelData().get();
+  if (data && !segmentIds.empty()) data->SetStreamSegments(segmentIds, segmentFlows, tributaries, upstreamIds);
+}
+
+void EMfBcIOCacheStr::Flush() {
+  EMfModelData* data = mfModelData().get();
+  EMfBcStore* store = data ? data->GetBcStore() : nullptr;
+  EContinuousArray3D block;
+  if (!cellIds.empty() && store && ChunkBlock(&block))
+    store->AddStreamCellsFromCache(chunkStart, cellIds, names, mapIds, factors, ifaces, reachSegmentIds, block);
+  KeepOneSlot();
+}
+
+void EMfBcIOCacheStr::RepeatLastPeriod(int unused) {
+  const bool repeats = !cellIds.empty() && slotCount >= 2;
+  EMfBcIOCache::RepeatLastPeriod(unused);
+  if (!repeats) return;
+  const size_t period = static_cast<size_t>(chunkStart + currentSlot);
+  try {
+    for (std::vector<double>& flows : segmentFlows) flows.at(period) = flows.at(period - 1);
+  } catch (const std::out_of_range&) {
+    // A period beyond the simulation's has no flow to repeat.
+  }
+}
+
+void EMfBcIOCacheStr::AddRecord(int cellId, double flow, double stage, double conductance, double bottom, double top,
+                                int segment, int reach, int iface, std::vector<int>& occurrences) {
+  const int before = NumEntries();
+  const double values[4] = {stage, conductance, bottom, top};
+  StoreRecord(cellId, 1.0, "", "", iface, values, 4, occurrences);
+  if (NumEntries() > before) reachSegmentIds.push_back(segment);
+  try {
+    const size_t period = static_cast<size_t>(chunkStart + currentSlot);
+    if (segment > static_cast<int>(segmentIds.size())) {
+      segmentIds.push_back(segment);
+      upstreamIds.push_back(0);
+      tributaries.emplace_back();
+      segmentFlows.emplace_back(static_cast<size_t>(mfGetNumStressPeriods()), 0.0);
+      segmentFlows.back().at(period) = flow;
+    } else if (reach == 1) {
+      segmentFlows.at(static_cast<size_t>(segment - 1)).at(period) = flow;
+    }
+  } catch (const std::out_of_range&) {
+    // A segment number below 1 or a period beyond the simulation's keeps no flow.
+  }
+}
+
+void EMfBcIOCacheStr::SetReachExtras(double width, double slope, double roughness) {
+  try {
+    Slot(kWidth, reachCounter) = width;
+    Slot(kSlope, reachCounter) = slope;
+    Slot(kRoughness, reachCounter) = roughness;
+  } catch (const std::out_of_range&) {
+    // More extras than reaches: the counter still moves on.
+  }
+  ++reachCounter;
+}
+
+int EMfBcIOCacheStr::AddTributaries(const int* numbers, int count) {
+  if (segmentCounter < static_cast<int>(tributaries.size()))
+    tributaries[segmentCounter].insert(tributaries[segmentCounter].end(), numbers, numbers + count);
+  return ++segmentCounter;
+}
+
+int EMfBcIOCacheStr::SetUpstreamSegment(int number) {
+  if (segmentCounter < static_cast<int>(upstreamIds.size())) upstreamIds[segmentCounter] = number;
+  return ++segmentCounter;
+}

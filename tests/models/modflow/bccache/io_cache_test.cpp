@@ -1,0 +1,146 @@
+// The list-package import caches: entries per cell occurrence, period slots, use-last periods,
+// stream segments and flushing a full cache.
+#include "models/modflow/simulation/ModflowFixture.h"
+
+#include "models/modflow/bc/BcStore.h"
+#include "models/modflow/bccache/StreamIOCache.h"
+
+namespace {
+
+constexpr int kWell = 3;
+
+class IoCacheTest : public ModflowFixture {
+ protected:
+  // A transient simulation of the periods on a grid of nx x ny cells in one layer.
+  void transient(int nx, int ny, int periods) {
+    newSimulation(nx, ny, 1);
+    mfSimulation()->steadyState = 0;
+    mfSetNumStressPeriods(periods);
+    occurrences.assign(static_cast<size_t>(nx) * ny, 0);
+  }
+  void nextPeriod(EMfBcIOCache& cache) {
+    cache.NextStressPeriod();
+    std::fill(occurrences.begin(), occurrences.end(), 0);
+  }
+  std::vector<BcCellSeries> wellValues() {
+    std::vector<BcCellSeries> values;
+    EXPECT_TRUE(mfModelData()->GetWellValues(&values));
+    return values;
+  }
+
+  std::vector<int> occurrences;
+};
+
+TEST_F(IoCacheTest, RepeatedCellsKeepTheirEntriesAndUnlistedCellsHoldZero) {
+  transient(3, 2, 2);
+  {
+    EMfBcIOCacheWell cache;
+    nextPeriod(cache);
+    cache.AddRecord(5, "w", "m5", 0, 1.0, occurrences);
+    cache.AddRecord(5, "w", "", 0, 2.0, occurrences);
+    cache.AddRecord(6, "w", "", 0, 3.0, occurrences);
+    nextPeriod(cache);
+    cache.AddRecord(5, "w", "", 0, 10.0, occurrences);
+    cache.AddRecord(5, "w", "", 0, 20.0, occurrences);
+    cache.AddRecord(99, "w", "", 0, 7.0, occurrences);  // outside the grid: dropped
+    EXPECT_EQ(cache.NumEntries(), 3);
+  }
+  std::vector<int> ids;
+  std::vector<std::string> mapIds;
+  ASSERT_TRUE(mfModelData()->GetBcCellIds(kWell, &ids));
+  ASSERT_TRUE(mfModelData()->GetBcMapIds(kWell, &mapIds));
+  EXPECT_EQ(ids, (std::vector<int>{5, 5, 6}));
+  EXPECT_EQ(mapIds, (std::vector<std::string>{"m5", "", ""}));
+  const std::vector<BcCellSeries> values = wellValues();
+  EXPECT_EQ(values[0][0], (std::vector<double>{1.0, 10.0}));
+  EXPECT_EQ(values[0][1], (std::vector<double>{2.0, 20.0}));
+  EXPECT_EQ(values[0][2], (std::vector<double>{3.0, 0.0}));
+}
+
+TEST_F(IoCacheTest, AReusingPeriodCopiesThePeriodBeforeIt) {
+  transient(3, 2, 3);
+  {
+    EMfBcIOCacheRiv cache;
+    nextPeriod(cache);
+    cache.AddRecord(2, 1.0, "r", 0, 5.0, 6.0, 7.0, occurrences);
+    // A negative item count: the flag goes to the store, the values are repeated.
+    nextPeriod(cache);
+    mfModelData()->SetBcUseLast(1, 0, true);
+    cache.RepeatLastPeriod(1);
+    nextPeriod(cache);
+    mfModelData()->SetBcUseLast(2, 0, false);
+    cache.AddRecord(2, 1.0, "r", 0, 8.0, 9.0, 10.0, occurrences);
+  }
+  std::vector<BcCellSeries> values;
+  ASSERT_TRUE(mfModelData()->GetRiverValues(&values));
+  EXPECT_EQ(values[0][0], (std::vector<double>{5.0, 5.0, 8.0}));
+  EXPECT_EQ(values[2][0], (std::vector<double>{7.0, 7.0, 10.0}));
+  EXPECT_TRUE(mfModelData()->GetBcUseLast(1, 0));
+}
+
+TEST_F(IoCacheTest, AStreamSegmentSeenLateHasNoFlowBefore) {
+  transient(3, 2, 3);
+  {
+    EMfBcIOCacheStr cache;
+    for (int p = 0; p < 3; ++p) {
+      nextPeriod(cache);
+      cache.AddRecord(1, 11.0 + p, 1.0, 2.0, 3.0, 4.0, 1, 1, 0, occurrences);
+      if (p == 2) cache.AddRecord(2, 22.0, 1.0, 2.0, 3.0, 4.0, 2, 1, 0, occurrences);
+      cache.ResetReachCounter();
+      cache.SetReachExtras(5.0, 6.0, 7.0 + p);
+      cache.ResetSegmentCounter();
+      const int many[12] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+      cache.AddTributaries(many, p == 2 ? 12 : 0);
+      cache.ResetSegmentCounter();
+      cache.SetUpstreamSegment(0);
+      cache.SetUpstreamSegment(1);
+    }
+  }
+  std::vector<int> ids, upstream, reaches;
+  std::vector<std::vector<double>> flows;
+  std::vector<std::vector<int>> tributaries;
+  ASSERT_TRUE(mfModelData()->GetStreamSegments(&ids, &flows, &tributaries, &upstream));
+  EXPECT_EQ(ids, (std::vector<int>{1, 2}));
+  EXPECT_EQ(flows[0], (std::vector<double>{11.0, 12.0, 13.0}));
+  EXPECT_EQ(flows[1], (std::vector<double>{0.0, 0.0, 22.0}));
+  EXPECT_EQ(tributaries[0].size(), 10u);
+  EXPECT_EQ(upstream, (std::vector<int>{0, 1}));
+  ASSERT_TRUE(mfModelData()->GetStreamReachSegmentIds(&reaches));
+  EXPECT_EQ(reaches, (std::vector<int>{1, 2}));
+  std::vector<BcCellSeries> values;
+  ASSERT_TRUE(mfModelData()->GetStreamValues(&values));
+  EXPECT_EQ(values[6][0], (std::vector<double>{7.0, 8.0, 9.0}));  // roughness
+  EXPECT_EQ(values[3][1], (std::vector<double>{0.0, 0.0, 4.0}));  // top of the late reach
+}
+
+TEST_F(IoCacheTest, AFullCacheFlushesBeforeTheEndAndStoresWhatAnUnflushedOneWould) {
+  constexpr int kCells = 20000, kPeriods = 40, kLate = 19990;
+  transient(200, 100, kPeriods);
+  // Cell c is listed in period p unless (c + p) % 7 == 0; the last ten appear from period 30 on.
+  const auto listed = [](int c, int p) { return (c + p) % 7 != 0 && (c < kLate || p >= 30); };
+  const auto flow = [](int c, int p) { return 0.5 * c + p; };
+  bool flushedEarly = false;
+  {
+    EMfBcIOCacheWell cache;
+    for (int p = 0; p < kPeriods; ++p) {
+      nextPeriod(cache);
+      if (p == 35) flushedEarly = mfModelData()->GetNumBcs(kWell) > 0;
+      for (int c = 0; c < kCells; ++c)
+        if (listed(c, p)) cache.AddRecord(c + 1, "", "", 0, flow(c, p), occurrences);
+    }
+  }
+  EXPECT_TRUE(flushedEarly);
+  ASSERT_EQ(mfModelData()->GetNumBcs(kWell), kCells);
+  std::vector<int> ids;
+  ASSERT_TRUE(mfModelData()->GetBcCellIds(kWell, &ids));
+  const std::vector<BcCellSeries> values = wellValues();
+  int wrong = 0;
+  for (int e = 0; e < kCells; ++e) {
+    const int c = ids[e] - 1;
+    for (int p = 0; p < kPeriods; ++p)
+      if (values[0][e][p] != (listed(c, p) ? flow(c, p) : 0.0)) ++wrong;
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
+}  // namespace

@@ -149,6 +149,7 @@ TEST_F(CellArraysTest, PorosityReachesTheOtherModelOnlyWhenThatModelExists) {
     EXPECT_EQ(cell->data->modflow->porosity, c.modflow);
     EXPECT_EQ(cell->data->transport->porosity, c.transport);
     mfDeleteSimulation(true);
+    daDelete3DGridData(0);
   }
 }
 

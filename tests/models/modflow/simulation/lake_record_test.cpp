@@ -87,8 +87,8 @@ TEST(LakeResize, AFailureWhileAddingPeriodsRestoresTheOldCount) {
   one.initialStage = one.minimumStage = one.maximumStage = one.leakance = one.sillElevation = {0};
   one.fluxes.precipitation = one.fluxes.evaporation = one.fluxes.runoff = one.fluxes.withdrawal = {{1, 2}};
   ASSERT_TRUE(lakes.SetLakes(one));
-  // Memory runs out a few lists into the second added period.
-  failAllocationAfter(6);
+  // Memory runs out at the third of the four flux lists of the first added period.
+  failAllocationAfter(3);
   lakes.Resize(4);
   const bool failed = allocationFailed();
   failAllocationAfter(0);

@@ -60,20 +60,6 @@ void deleteModflowNode(ETreeItem*& modflow) {
   ptDeleteItem(modflow, false);
 }
 
-PackageProperties editor(std::function<void(int)> ModflowItemEditors::*routine) {
-  return [routine](int layer) {
-    const auto& e = mfGetModflowItemEditors().*routine;
-    if (e) e(layer);
-  };
-}
-
-PackageProperties arrayEditor(std::function<void(int)> ModflowItemEditors::*routine, int id) {
-  return [routine, id](int) {
-    const auto& e = mfGetModflowItemEditors().*routine;
-    if (e) e(id);
-  };
-}
-
 struct PackageRule {
   const char* name;
   bool (*inUse)();
@@ -124,7 +110,7 @@ ETreeItem* makeModflowNode() {
   if (!modflow) return nullptr;
   mfEnsureZoneBudgetIds();
   ETreeItem* global =
-      ptInsertItem(modflow, std::make_unique<ETreeItemPackages>("Global", editor(&ModflowItemEditors::globalOptions)),
+      ptInsertItem(modflow, std::make_unique<ETreeItemPackages>("Global", mfEditGlobalOptions),
                    false, nullptr);
   if (global)
     for (int id : {kArrayTop, kArrayBottom, kArrayStartingHeads, kArrayIbound}) appendArray(global, id);
@@ -143,11 +129,11 @@ ETreeItem* ptBuildModflowSubtree() {
   if (!modflow) modflow = makeModflowNode();
   if (!modflow) return nullptr;
   const PackageRule rules[] = {
-      {"LPF", usesLpf, {kArrayHorizontalK, kArrayHorizontalAnisotropy}, editor(&ModflowItemEditors::lpf)},
-      {"HUF", usesHuf, {}, editor(&ModflowItemEditors::huf)},
-      {"BCF", usesBcf, {kArrayTransmissivity, kArrayHydraulicConductivity}, editor(&ModflowItemEditors::bcf)},
-      {"RCH", usesRecharge, {kArrayRechargeRate}, arrayEditor(&ModflowItemEditors::recharge, kArrayRechargeRate)},
-      {"ET", usesEt, {kArrayEtRate, kArrayEtSurface, kArrayExtinctionDepth}, arrayEditor(&ModflowItemEditors::et, kArrayEtRate)},
+      {"LPF", usesLpf, {kArrayHorizontalK, kArrayHorizontalAnisotropy}, mfEditLpfPackage},
+      {"HUF", usesHuf, {}, mfEditHufPackage},
+      {"BCF", usesBcf, {kArrayTransmissivity, kArrayHydraulicConductivity}, mfEditBcfPackage},
+      {"RCH", usesRecharge, {kArrayRechargeRate}, [](int) { mfEditRechargePackage(kArrayRechargeRate); }},
+      {"ET", usesEt, {kArrayEtRate, kArrayEtSurface, kArrayExtinctionDepth}, [](int) { mfEditEtPackage(kArrayEtRate); }},
   };
   for (const PackageRule& rule : rules) {
     ETreeItem* package = ptFindDescendantOfKindNamed(modflow, TI_PACK, rule.name, true);

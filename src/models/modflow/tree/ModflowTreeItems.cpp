@@ -31,7 +31,14 @@ bool isIntegerCellArray(int id) { return id == kArrayIbound || id == kArrayIcbun
 }  // namespace
 
 void mfSetModflowItemEditors(ModflowItemEditors given) { editors = std::move(given); }
-const ModflowItemEditors& mfGetModflowItemEditors() { return editors; }
+
+void mfEditGlobalOptions(int layer) { run(editors.globalOptions, layer); }
+void mfEditLpfPackage(int layer) { run(editors.lpf, layer); }
+void mfEditHufPackage(int layer) { run(editors.huf, layer); }
+void mfEditBcfPackage(int layer) { run(editors.bcf, layer); }
+void mfEditRechargePackage(int arrayId) { run(editors.recharge, arrayId); }
+void mfEditEtPackage(int arrayId) { run(editors.et, arrayId); }
+void mfEditHufCellSheet(int code) { run(editors.hufCellSheet, code); }
 
 int mfPropertiesLayer() {
   return orGetOrthoMode() == 1 && orGetViewDirection() == 1 ? orGetCurrentSlice() : 1;
@@ -104,7 +111,7 @@ bool ETreeItemArray::ShowProperties() {
   if (isIntegerCellArray(id))
     mfEditCellIntArray(id, layer, -1, 0);
   else if (mfSimulation() && mfSimulation()->UsesHUF() && ParentIsNamed("LPF"))
-    run(editors.hufCellSheet, 1);
+    mfEditHufCellSheet(1);
   else
     mfEditCellRealArray(id, layer, -1, 0);
   return false;
@@ -112,8 +119,8 @@ bool ETreeItemArray::ShowProperties() {
 
 bool ETreeItemRCHaETArray::ShowProperties() {
   const int id = GetArrayId();
-  if (id == kArrayEtRate || id == kArrayEtSurface || id == kArrayExtinctionDepth) run(editors.et, id);
-  if (id == kArrayRechargeRate) run(editors.recharge, id);
+  if (id == kArrayEtRate || id == kArrayEtSurface || id == kArrayExtinctionDepth) mfEditEtPackage(id);
+  if (id == kArrayRechargeRate) mfEditRechargePackage(id);
   return true;
 }
 

@@ -118,4 +118,13 @@ struct ModflowItemEditors {
   std::function<void(int code)> hufCellSheet;
 };
 void mfSetModflowItemEditors(ModflowItemEditors editors);
-const ModflowItemEditors& mfGetModflowItemEditors();
+
+// The package dialogs the nodes open, on a layer; the recharge and ET dialogs with the array id.
+void mfEditGlobalOptions(int layer);
+void mfEditLpfPackage(int layer);
+void mfEditHufPackage(int layer);
+void mfEditBcfPackage(int layer);
+void mfEditRechargePackage(int arrayId);
+void mfEditEtPackage(int arrayId);
+// The HUF cell sheet of a cell property code.
+void mfEditHufCellSheet(int code);

@@ -1,6 +1,7 @@
 #include "models/modflow/simulation/ArrayKinds.h"
 
 #include <array>
+#include <iterator>
 
 #include "base/units/Units.h"
 
@@ -96,4 +97,19 @@ void mfGetArrayUnitsLabel(int kind, std::string& text) {
 ArrayActivity mfGetArrayActivity(int kind) {
   const KindRow* row = find(kind);
   return row ? row->activity : ArrayActivity::None;
+}
+
+int mfArealArrayOfKind(int kind) {
+  switch (kind) {
+    case kArrayEtSurface: return 0;
+    case kArrayExtinctionDepth: return 1;
+    case kArrayEtRate: return 2;
+    case kArrayRechargeRate: return 4;
+    default: return -1;
+  }
+}
+
+int mfArrayKindOfDisplayCode(int code) {
+  static constexpr int kKindOfCode[] = {10, 19, 18, 15, 11, -8, -11, -6, -10, 0, 20, 21, 22, 23, 14, 16, 13, 12, 17};
+  return code >= 0 && code < static_cast<int>(std::size(kKindOfCode)) ? kKindOfCode[code] : 0;
 }

@@ -27,3 +27,8 @@ std::string mfGetArrayName(int kind, bool shortName);
 // "none", then the label of the kind's unit code when it has one.
 void mfGetArrayUnitsLabel(int kind, std::string& text);
 ArrayActivity mfGetArrayActivity(int kind);
+// The areal boundary-condition array of the recharge and ET kinds (0 ET surface, 1 extinction
+// depth, 2 ET rate, 4 recharge); -1 for other kinds.
+int mfArealArrayOfKind(int kind);
+// The array kind of a display source's MODFLOW code (0 to 18); 0 for a code that names none.
+int mfArrayKindOfDisplayCode(int code);

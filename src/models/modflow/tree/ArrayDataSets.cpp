@@ -22,17 +22,6 @@ namespace {
 
 constexpr float kNoMinimum = std::numeric_limits<float>::max();
 
-// The areal array of the recharge and ET ids.
-int arealKind(int arrayId) {
-  switch (arrayId) {
-    case kArrayEtSurface: return 0;
-    case kArrayExtinctionDepth: return 1;
-    case kArrayEtRate: return 2;
-    case kArrayRechargeRate: return 4;
-    default: return -1;
-  }
-}
-
 // One step: a value per cell, the activity flags and the range over the active cells.
 struct Step {
   std::vector<float> values;
@@ -142,7 +131,7 @@ void ETreeItemRCHaETArray::BuildDataset() {
   if (!canBuild(*this, GetDataSet())) return;
   const EMfModelData* data = mfModelData().get();
   if (!data) return;
-  const int id = GetArrayId(), kind = arealKind(id);
+  const int id = GetArrayId(), kind = mfArealArrayOfKind(id);
   int ni = 0, nj = 0, nk = 0;
   geGet3DGridDimensions(&ni, &nj, &nk);
   KeyValueMap keys;

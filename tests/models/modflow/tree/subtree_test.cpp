@@ -6,10 +6,12 @@
 
 #include "ModflowTreeFixture.h"
 #include "data/DataSet.h"
+#include "geom/grid/DataSource.h"
 #include "geom/grid/GridInterfaceInsert.h"
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/mesh/ElementRecords.h"
+#include "models/modflow/ModflowArrays.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/simulation/ArrayKinds.h"
@@ -120,6 +122,26 @@ TEST_F(SubtreeTest, ARechargeArrayOverThreePeriodsGivesAStepPerPeriod) {
   EXPECT_EQ(dataset->GetNumTimesteps(), 3);
   EXPECT_EQ(dataset->GetTime(2), 30.0);
   EXPECT_EQ(values(dataset, 1), std::vector<float>(4, 6.0f));
+}
+
+TEST_F(SubtreeTest, TheGridReadsTheModelsArraysAndItsStartingHeadsDataset) {
+  newSimulation(2, 2, 1);
+  gridcellrec* cell = geGet3DCell(1, 2, 1);
+  cell->data->modflow->top = 12.5;
+  double value = 0.0;
+  datasourcerec top;
+  top.arrayCode = 2;
+  ASSERT_TRUE(fdiGetGridModelArrayValue(GridModel::Modflow, static_cast<int>(cell->id), top, value));
+  EXPECT_EQ(value, 12.5);
+  datasourcerec unnamed;
+  unnamed.arrayCode = 9;
+  EXPECT_FALSE(fdiGetGridModelArrayValue(GridModel::Modflow, static_cast<int>(cell->id), unnamed, value));
+
+  EXPECT_FALSE(mfGetStartingHeadsDataSet());
+  ETreeItemArray* heads = array("Global", "Starting Heads");
+  heads->MakeActive();
+  ASSERT_TRUE(heads->GetDataSet());
+  EXPECT_EQ(mfGetStartingHeadsDataSet(), heads->GetDataSet());
 }
 
 TEST_F(SubtreeTest, KeyValueMapsStayEmptyWithoutParameters) {

@@ -1,6 +1,7 @@
 #include "models/modflow/tree/ModflowTreeItems.h"
 
 #include <utility>
+#include <vector>
 
 #include "core/project/ProjectState.h"
 #include "data/tree/TreeKinds.h"
@@ -58,7 +59,15 @@ void ETreeItemModflow::SetVisible(int checkState, bool redraw) {
   if (redraw) drRequestRedraw(0);
 }
 
-void ETreeItemModflow::DeleteObject() { mfOnDeleteSimulation(true); }
+// The tree deletes this node with its subtree once the simulation is gone; the datasets the array
+// nodes made go first, so that none is left without its node.
+void ETreeItemModflow::DeleteObject() {
+  mfOnDeleteSimulation(true);
+  if (mfSimulation()) return;
+  std::vector<ETreeItem*> arrays;
+  ptFindItemsOfKind(this, TI_ARRAY, arrays);
+  for (ETreeItem* node : arrays) node->DeleteObject();
+}
 
 // --- ETreeItemPackages
 

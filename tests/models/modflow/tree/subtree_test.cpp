@@ -144,6 +144,18 @@ TEST_F(SubtreeTest, TheGridReadsTheModelsArraysAndItsStartingHeadsDataset) {
   EXPECT_EQ(mfGetStartingHeadsDataSet(), heads->GetDataSet());
 }
 
+TEST_F(SubtreeTest, DeletingTheModflowNodeDeletesTheSimulationAndTheArraysDatasets) {
+  newSimulation(2, 2, 1);
+  array("Global", "Top")->MakeActive();
+  ASSERT_EQ(ge3DGrid().scalarData.count(), 1);
+  ETreeItem* modflow = modflowNode();
+  setProjectModifiedFlags(PM_ALL, 0);  // nothing unsaved: no question
+  ptDeleteItemAndObject(modflow, false);
+  EXPECT_FALSE(mfSimulation());
+  EXPECT_FALSE(modflowNode());
+  EXPECT_EQ(ge3DGrid().scalarData.count(), 0);
+}
+
 TEST_F(SubtreeTest, KeyValueMapsStayEmptyWithoutParameters) {
   newSimulation(2, 2, 1);
   EXPECT_EQ(mfArrayParameterType(kArrayStartingHeads), -1);

@@ -37,6 +37,11 @@ bool gmComputeCircumsphere(const Point3d& a, const Point3d& b, const Point3d& c,
                            double& cx, double& cy, double& cz, double& r2, double tol) {
   if (gmTetrahedronIsDegenerate(a, b, c, d, tol))
     utMessage(MSG_ERROR, "Badly formed tetrahedron in gmComputeCircumsphere");
+  return gmSolveCircumsphere(a, b, c, d, cx, cy, cz, r2);
+}
+
+bool gmSolveCircumsphere(const Point3d& a, const Point3d& b, const Point3d& c, const Point3d& d, double& cx,
+                         double& cy, double& cz, double& r2) {
   // The centre relative to a, by Cramer's rule on the three bisector planes through a: a fraction of
   // the 4 x 4 elimination, and nearer, since the coordinates are differences.
   const Point3d u{b.x - a.x, b.y - a.y, b.z - a.z}, v{c.x - a.x, c.y - a.y, c.z - a.z},

@@ -270,3 +270,9 @@ void taComputeCircumsphere(tetrarec* tetra, double tol) {
   gmComputeCircumsphere(taVertexLocation(tetra->vertex[0]), taVertexLocation(tetra->vertex[1]), taVertexLocation(tetra->vertex[2]),
                         taVertexLocation(tetra->vertex[3]), tetra->cx, tetra->cy, tetra->cz, tetra->r2, tol);
 }
+
+void taSolveCircumsphere(tetrarec* tetra) {
+  gmSolveCircumsphere(taVertexLocation(tetra->vertex[0]), taVertexLocation(tetra->vertex[1]),
+                      taVertexLocation(tetra->vertex[2]), taVertexLocation(tetra->vertex[3]), tetra->cx, tetra->cy,
+                      tetra->cz, tetra->r2);
+}

@@ -112,3 +112,5 @@ Point3d taVertexLocation(const vertexrec* vertex);
 bool taPointInCircumsphere(const tetrarec* tetra, const Point3d& p, double tol);
 // Computes the circumsphere from the vertices' coordinates into the record.
 void taComputeCircumsphere(tetrarec* tetra, double tol);
+// As taComputeCircumsphere without the degenerate-tetrahedron report, for a tetrahedron already tested.
+void taSolveCircumsphere(tetrarec* tetra);

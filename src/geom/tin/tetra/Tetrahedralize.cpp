@@ -78,9 +78,10 @@ class StarLinker {
     slots_.assign(size, Slot{});
   }
 
-  // t joins the point to the boundary face, whose record names the tetrahedron beyond it.
+  // t joins the point to the boundary face, whose record names the tetrahedron beyond it; its
+  // maker has left out the faces the point is coplanar with.
   void link(tetrarec* t, const vertexrec* point, const facerec* boundary) {
-    taComputeCircumsphere(t, gPlaneTol);
+    taSolveCircumsphere(t);
     taLinkTetraToVertices(t);
     for (int f = 0; f < 4; ++f) {
       if (t->vertex[f] == point) {
@@ -162,6 +163,7 @@ int countFaces(const facerec* faces) {
 class RunGuard {
  public:
   RunGuard(vertexlistrec& list, const Point3d& centre) : list_(list), savedTol_(gmTolerance) {
+    original_.reserve(std::size_t(list.count));
     for (vertexrec* v = list.head; v; v = v->next) {
       original_.emplace(v, Point3d{v->x, v->y, v->z});
       v->x -= centre.x, v->y -= centre.y, v->z -= centre.z;

@@ -64,11 +64,9 @@ void taInitTetraList(tetralistrec& list) { list = tetralistrec{}; }
 
 void taNewTetra(tetralistrec& list, tetrarec*& tetra) {
   tetra = nullptr;
-  int slot;
   if (gFreeList) {
     tetra = gFreeList;
     gFreeList = gFreeList->next;
-    slot = tetra->slot;
   } else {
     if (gPoolSize == int(gPool.size()) * kBlock) {
       auto block = std::unique_ptr<tetrarec[]>(new (std::nothrow) tetrarec[kBlock]);
@@ -78,11 +76,10 @@ void taNewTetra(tetralistrec& list, tetrarec*& tetra) {
       }
       gPool.push_back(std::move(block));
     }
-    slot = gPoolSize++;
-    tetra = taTetraInSlot(slot);
+    const int slot = gPoolSize++;
+    tetra = &gPool[slot / kBlock][slot % kBlock];
   }
   *tetra = tetrarec{};
-  tetra->slot = slot;
   tetra->id = gNextId++;
   tetra->next = list.head;
   if (list.head) list.head->prev = tetra;
@@ -169,7 +166,6 @@ tetrarec*& taLocationHint() { return gLocationHint; }
 
 int taPoolSize() { return gPoolSize; }
 
-tetrarec* taTetraInSlot(int slot) { return &gPool[slot / kBlock][slot % kBlock]; }
 
 int taTetraIndex(const tetrarec* tetra, const vertexrec* vertex) {
   int i = indexOf(tetra, vertex);

@@ -11,8 +11,7 @@
 // 1 (2, 3, 0), face 2 (3, 1, 0), face 3 (0, 1, 2).
 //
 // Records come from one module-wide pool: deleted or freed ones wait on a free list for the next
-// taNewTetra, and each keeps its pool slot for life, which is the tetrahedron's number for the
-// index-based helpers (TetraRecordAccess.h). taResetTetraModule returns the pool to the heap.
+// taNewTetra, and each keeps its pool slot for life. taResetTetraModule returns the pool to the heap.
 #include <climits>
 
 #include "base/geom/Point3d.h"
@@ -33,12 +32,10 @@ struct tetrarec {
   tetrarec* prev = nullptr;  // the one before, so that deleting never searches the list
   int visit = INT_MIN;       // visit stamp, compared with the tetrahedralizer's visit counter
   int id = 0;                // from a program-wide counter that is never reset
-  int slot = 0;              // pool position, fixed for the record's life
   vertexrec* vertex[4] = {nullptr, nullptr, nullptr, nullptr};
   tetrarec* neighbor[4] = {nullptr, nullptr, nullptr, nullptr};  // across face i; null on the hull
   int faceStamp[4] = {INT_MIN, INT_MIN, INT_MIN, INT_MIN};        // last hull flood that saw face i
   tetralinkrec link[4];  // link i sits in vertex i's tetrahedron list
-  int node[4] = {-1, -1, -1, -1};  // the point-location access's numbers of the vertices, once met
   double cx = 0.0, cy = 0.0, cz = 0.0, r2 = 0.0;  // circumsphere centre and squared radius
 };
 
@@ -77,9 +74,8 @@ void taFreeTetraList(tetralistrec& list);
 // Frees the pool (every record must be out of use); a new project calls this.
 void taResetTetraModule();
 
-// The pool's size and the record in a slot (in use or free), for the index-based helpers.
+// The number of records the pool has made (in use or free): no walk takes more steps.
 int taPoolSize();
-tetrarec* taTetraInSlot(int slot);
 
 // The tetrahedron at which the last 3D point location ended; recycling it clears it.
 tetrarec*& taLocationHint();

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <functional>
+#include <cstdint>
 #include <unordered_map>
 #include <utility>
 
@@ -15,7 +15,7 @@
 #include "geom/tin/VertexList.h"
 #include "geom/tin/tetra/FaceLists.h"
 #include "geom/tin/tetra/InsertionOrder.h"
-#include "geom/tin/tetra/TetraRecordAccess.h"
+#include "geom/tin/tetra/TetraWalk.h"
 #include "geom/tin/tetra/TetraRecords.h"
 #include "platform/MessageBoxes.h"
 
@@ -88,12 +88,13 @@ class StarLinker {
         linkBeyond(t, f, boundary);
         continue;
       }
-      // The face opposite vertex f holds the point and the edge of the other two vertices.
-      const vertexrec* edge[2];
-      int e = 0;
+      // The face opposite vertex f holds the point and the edge of the other two vertices (kept in
+      // scalars: an array here was stored in halves and read whole, which stalled the store buffer).
+      const vertexrec* a = nullptr;
+      const vertexrec* b = nullptr;
       for (const vertexrec* v : t->vertex)
-        if (v != point && v != t->vertex[f]) edge[e++] = v;
-      pair(t, f, std::min(edge[0], edge[1]), std::max(edge[0], edge[1]));
+        if (v != point && v != t->vertex[f]) (a ? b : a) = v;
+      pair(t, f, std::min(a, b), std::max(a, b));
     }
   }
 
@@ -107,7 +108,9 @@ class StarLinker {
 
   void pair(tetrarec* t, int face, const vertexrec* a, const vertexrec* b) {
     const std::size_t mask = slots_.size() - 1;
-    std::size_t at = (std::hash<const void*>{}(a) * 31 + std::hash<const void*>{}(b)) & mask;
+    // The addresses' low bits are all alike: a multiplicative mix spreads them over the table.
+    const auto key = reinterpret_cast<std::uintptr_t>(a) * 0x9E3779B97F4A7C15ULL ^ reinterpret_cast<std::uintptr_t>(b);
+    std::size_t at = std::size_t((key * 0xBF58476D1CE4E5B9ULL) >> 32) & mask;
     for (;; at = (at + 1) & mask) {
       Slot& slot = slots_[at];
       if (!slot.a) {
@@ -366,7 +369,6 @@ bool ttMakeFirstTetra(vertexlistrec& list, tetralistrec& tetras) {
 void ttiInsertPoints(tetralistrec& tetras, vertexlistrec& list) {
   EProgress progress;
   progress.Begin("Tesselating Mesh Nodes ...", 0.01);
-  TetraRecordAccess access;
   tetrarec* current = tetras.head;
   std::vector<vertexrec*> order;
   for (vertexrec* v = list.head; v; v = v->next)
@@ -378,7 +380,7 @@ void ttiInsertPoints(tetralistrec& tetras, vertexlistrec& list) {
     if (!current || gOutOfMemory) break;
     ++i;
     bool outside = false;
-    gmWalkToTetra(access, current, taVertexLocation(v), gPlaneTol, outside);
+    gmWalkToTetra(current, taVertexLocation(v), gPlaneTol, outside);
     bool repeated = false;
     for (const vertexrec* corner : current->vertex) repeated = repeated || samePoint(corner, v);
     if (repeated) {

@@ -255,8 +255,6 @@ double taTetraVolume(const tetrarec* tetra) {
                              taVertexLocation(tetra->vertex[2]), taVertexLocation(tetra->vertex[3]));
 }
 
-Point3d taVertexLocation(const vertexrec* vertex) { return {vertex->x, vertex->y, vertex->z}; }
-
 bool taPointInCircumsphere(const tetrarec* tetra, const Point3d& p, double tol) {
   double dx = p.x - tetra->cx, dy = p.y - tetra->cy, dz = p.z - tetra->cz;
   return dx * dx + dy * dy + dz * dz < tetra->r2 + tol;

@@ -15,8 +15,8 @@
 #include <climits>
 
 #include "base/geom/Point3d.h"
+#include "geom/tin/VertexList.h"
 
-struct vertexrec;
 struct tetrarec;
 
 // One node of a vertex's tetrahedron list, embedded in the tetrahedron. `at` is the pointer that
@@ -102,8 +102,8 @@ tetrarec* taNextTetraAroundEdge(const tetrarec* tetra, const vertexrec* a, const
 
 // Signed volume of the tetrahedron from its vertices' coordinates.
 double taTetraVolume(const tetrarec* tetra);
-// A vertex's coordinates as a point.
-Point3d taVertexLocation(const vertexrec* vertex);
+// A vertex's coordinates as a point (inline: every side test of a run reads corners through it).
+inline Point3d taVertexLocation(const vertexrec* vertex) { return {vertex->x, vertex->y, vertex->z}; }
 // Squared distance from the circumcentre below the squared radius plus tol.
 bool taPointInCircumsphere(const tetrarec* tetra, const Point3d& p, double tol);
 // Computes the circumsphere from the vertices' coordinates into the record.

@@ -4,7 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
+#include <vector>
 #include <utility>
 
 #include "base/Messages.h"
@@ -168,9 +168,11 @@ class RunGuard {
   RunGuard(vertexlistrec& list, const Point3d& centre) : list_(list), savedTol_(gmTolerance) {
     original_.reserve(std::size_t(list.count));
     for (vertexrec* v = list.head; v; v = v->next) {
-      original_.emplace(v, Point3d{v->x, v->y, v->z});
+      original_.push_back({v, Point3d{v->x, v->y, v->z}});
       v->x -= centre.x, v->y -= centre.y, v->z -= centre.z;
     }
+    // By address, for the look-ups of the restore (the run reorders the list).
+    std::sort(original_.begin(), original_.end(), [](const Saved& a, const Saved& b) { return a.vertex < b.vertex; });
     vrForgetExtents(list_);
   }
   ~RunGuard() { restore(); }
@@ -179,8 +181,10 @@ class RunGuard {
     restored_ = true;
     // Vertices deleted during the run are no longer in the list, so their entries are never read.
     for (vertexrec* v = list_.head; v; v = v->next) {
-      const Point3d& p = original_.at(v);
-      v->x = p.x, v->y = p.y, v->z = p.z;
+      const auto at = std::lower_bound(original_.begin(), original_.end(), v,
+                                       [](const Saved& s, const vertexrec* w) { return s.vertex < w; });
+      if (at == original_.end() || at->vertex != v) continue;
+      v->x = at->location.x, v->y = at->location.y, v->z = at->location.z;
     }
     vrForgetExtents(list_);
     gmTolerance = savedTol_;
@@ -190,8 +194,12 @@ class RunGuard {
   RunGuard& operator=(const RunGuard&) = delete;
 
  private:
+  struct Saved {
+    const vertexrec* vertex;
+    Point3d location;
+  };
   vertexlistrec& list_;
-  std::unordered_map<const vertexrec*, Point3d> original_;
+  std::vector<Saved> original_;
   double savedTol_;
   bool restored_ = false;
 };
@@ -220,7 +228,9 @@ bool ttInsideCircumsphere(const tetrarec* t, const Point3d& p) { return taPointI
 
 void ttTetraWithPointInsideCircumsphere(const Point3d& point, tetrarec* tetra, int stamp,
                                         std::vector<tetrarec*>& cavity) {
-  std::vector<tetrarec*> pending{tetra};
+  // Kept from call to call: one allocation per insertion was a noticeable part of a run.
+  static std::vector<tetrarec*> pending;
+  pending.assign(1, tetra);
   while (!pending.empty()) {
     tetrarec* t = pending.back();
     pending.pop_back();
@@ -236,7 +246,8 @@ void ttTetraWithPointInsideCircumsphere(const Point3d& point, tetrarec* tetra, i
 
 void ttInsertInteriorPoint(tetrarec*& tetra, vertexrec* vertex, tetralistrec& tetras) {
   const Point3d p = taVertexLocation(vertex);
-  std::vector<tetrarec*> cavity{tetra};
+  static std::vector<tetrarec*> cavity;  // kept from insertion to insertion, as the star's table
+  cavity.assign(1, tetra);
   tetra->visit = ttIncrementFlag();
   ttTetraWithPointInsideCircumsphere(p, tetra, tetra->visit, cavity);
   int inCavity = ttIncrementFlag();

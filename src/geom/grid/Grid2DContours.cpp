@@ -198,7 +198,9 @@ void gdiTrace2DGridContours(bool* abort) {
     upper = options.rangeMax;
   }
   const float* cellValues = values.size() >= static_cast<size_t>(cells) ? values.data() : nullptr;
-  geTemp2DLocations(1);
+  // Cells contoured from cell values all need their locations, so a snapshot of them pays; cells
+  // contoured from node values are mostly skipped unseen, and the few crossed find their own.
+  const bool snapshot = g.gridType != kMeshCentred && cellValues && geTemp2DLocations(1);
   for (int id = 1; id <= cells && !*abort; ++id) {
     progress.Update(static_cast<double>(id) / cells);
     const gridcellrec* cell = g.cells[id - 1];
@@ -206,7 +208,7 @@ void gdiTrace2DGridContours(bool* abort) {
     *abort = ouEscapePressed() != 0;
     gdiContour2DGridCell(cell, cellValues, ni, nj, static_cast<float>(lower), static_cast<float>(upper));
   }
-  geTemp2DLocations(0);
+  if (snapshot) geTemp2DLocations(0);
 }
 
 void gdDisplay2DGridLinearContours(bool* abort) {

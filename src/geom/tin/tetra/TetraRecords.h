@@ -28,15 +28,16 @@ struct tetralinkrec {
 };
 
 struct tetrarec {
+  // What the walk and the cavity search read first, together at the front of the record.
+  tetrarec* neighbor[4] = {nullptr, nullptr, nullptr, nullptr};  // across face i; null on the hull
+  vertexrec* vertex[4] = {nullptr, nullptr, nullptr, nullptr};
+  double cx = 0.0, cy = 0.0, cz = 0.0, r2 = 0.0;  // circumsphere centre and squared radius
+  int visit = INT_MIN;  // visit stamp, compared with the tetrahedralizer's visit counter
+  int id = 0;           // from a program-wide counter that is never reset
   tetrarec* next = nullptr;  // the next tetrahedron of its list (newest first)
   tetrarec* prev = nullptr;  // the one before, so that deleting never searches the list
-  int visit = INT_MIN;       // visit stamp, compared with the tetrahedralizer's visit counter
-  int id = 0;                // from a program-wide counter that is never reset
-  vertexrec* vertex[4] = {nullptr, nullptr, nullptr, nullptr};
-  tetrarec* neighbor[4] = {nullptr, nullptr, nullptr, nullptr};  // across face i; null on the hull
-  int faceStamp[4] = {INT_MIN, INT_MIN, INT_MIN, INT_MIN};        // last hull flood that saw face i
+  int faceStamp[4] = {INT_MIN, INT_MIN, INT_MIN, INT_MIN};  // last hull flood that saw face i
   tetralinkrec link[4];  // link i sits in vertex i's tetrahedron list
-  double cx = 0.0, cy = 0.0, cz = 0.0, r2 = 0.0;  // circumsphere centre and squared radius
 };
 
 struct tetralistrec {

@@ -72,10 +72,17 @@ void finishTetra(tetrarec* t) {
 // opposite the point is looked up. The table is reused from insertion to insertion.
 class StarLinker {
  public:
+  // The table only grows; a new star's generation leaves every older entry empty without a clearing
+  // pass over the table.
   void begin(int faces) {
     std::size_t size = 16;
     while (size < std::size_t(faces) * 4) size *= 2;
-    slots_.assign(size, Slot{});
+    if (++generation_ == 0) {  // wrapped round: old entries could pass for new ones
+      slots_.assign(slots_.size(), Slot{});
+      generation_ = 1;
+    }
+    if (size > slots_.size()) slots_.assign(size, Slot{});
+    mask_ = size - 1;
   }
 
   // t joins the point to the boundary face, whose record names the tetrahedron beyond it; its
@@ -104,17 +111,18 @@ class StarLinker {
     const vertexrec* b = nullptr;
     tetrarec* tetra = nullptr;  // null once paired
     int face = -1;
+    unsigned generation = 0;  // the star the entry belongs to; an older one is empty
   };
 
   void pair(tetrarec* t, int face, const vertexrec* a, const vertexrec* b) {
-    const std::size_t mask = slots_.size() - 1;
+    const std::size_t mask = mask_;
     // The addresses' low bits are all alike: a multiplicative mix spreads them over the table.
     const auto key = reinterpret_cast<std::uintptr_t>(a) * 0x9E3779B97F4A7C15ULL ^ reinterpret_cast<std::uintptr_t>(b);
     std::size_t at = std::size_t((key * 0xBF58476D1CE4E5B9ULL) >> 32) & mask;
     for (;; at = (at + 1) & mask) {
       Slot& slot = slots_[at];
-      if (!slot.a) {
-        slot = {a, b, t, face};
+      if (slot.generation != generation_) {
+        slot = {a, b, t, face, generation_};
         t->neighbor[face] = nullptr;
         return;
       }
@@ -151,6 +159,8 @@ class StarLinker {
   }
 
   std::vector<Slot> slots_;
+  std::size_t mask_ = 0;
+  unsigned generation_ = 0;
 };
 
 StarLinker gStar;

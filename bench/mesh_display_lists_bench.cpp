@@ -1,7 +1,9 @@
 // One display pass of a 2D mesh of 10^6 triangles (500 x 1000 squares, each cut in two) with the
-// default display options, every list stale: once compiling the lists in an off-screen OpenGL context
-// (run it where Qt finds a display, e.g. under xvfb-run) and once into callbacks that draw nothing, so
-// that the mesh's own share shows.
+// default display options and the nodes, element faces and thin elements shown too, every list stale:
+// once compiling the lists in an off-screen OpenGL context (run it where Qt finds a display, e.g. under
+// xvfb-run) and once into callbacks that draw nothing, so that the mesh's own share shows. One run on
+// the shared machine (Xvfb, Mesa's software renderer): 0.18 s into nothing, 1.1 s compiled, 150 MB more
+// than the mesh's 360 MB.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>

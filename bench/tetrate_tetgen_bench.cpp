@@ -3,7 +3,9 @@
 // read back). Each side reports the median of its rounds (a shared machine is noisy); "ratio" is ours
 // over tetgen's, and both tetrahedron counts are shown, which must agree for points in general position.
 // "memory_ratio" is this process's peak resident size over tetgen's (as /usr/bin/time reports it), both
-// with their copy of the points; run one size at a time for a size's own figure.
+// with their copy of the points; run one size at a time for a size's own figure. One run on the shared
+// machine, before the filtered side tests, the Cramer circumsphere and the record walk: 2.39 s and
+// 26.8 s (3.9x, 4.4x); after: 1.5 s and 17.5 s (2.1x, 2.2x), memory 2.4x and 2.3x, the same counts.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

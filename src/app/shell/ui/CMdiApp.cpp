@@ -42,6 +42,7 @@
 #include "core/view/DataExtents.h"
 #include "core/view/ViewFit.h"
 #include "data/tools/items/DataSetItemCommands.h"
+#include "geom/animation/AnimationSettings.h"
 #include "data/tools/items/DataSetItems.h"
 #include "data/tools/ui/DataSetEditors.h"
 #include "data/tools/ui/DlgCCFProp.h"
@@ -223,6 +224,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   meInstallMeshInterface();
   soInstallSolidModule();
   xsInstallXSectionModule();
+  flInstallAnimationSettings();
   ptInstallTransformCommands();
   dpInstallHighlightSteps();
   wnInstallFileDialogs();

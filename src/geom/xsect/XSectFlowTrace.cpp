@@ -1,17 +1,43 @@
 #include "geom/xsect/XSectFlowTrace.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/geometry/TriList.h"
 #include "core/geometry/TriListNeighbors.h"
 #include "plots/animation/FlowTrace.h"
+#include "wingui/draw/Attributes.h"
+#include "wingui/draw/CurrentWindow.h"
 #include "wingui/draw/Textures.h"
+
+namespace {
+
+// Textures of a power-of-two size work on every OpenGL; the frame image is stretched onto one.
+constexpr int kTextureSize = 1024;
+
+std::vector<unsigned char> stretched(const flFrameImage& image) {
+  std::vector<unsigned char> out(static_cast<std::size_t>(kTextureSize) * kTextureSize * 3);
+  for (int r = 0; r < kTextureSize; ++r) {
+    const int sr = r * image.height / kTextureSize;
+    for (int c = 0; c < kTextureSize; ++c) {
+      const int sc = c * image.width / kTextureSize;
+      const unsigned char* from = &image.rgb[(static_cast<std::size_t>(sr) * image.width + sc) * 3];
+      std::copy(from, from + 3, &out[(static_cast<std::size_t>(r) * kTextureSize + c) * 3]);
+    }
+  }
+  return out;
+}
+
+}  // namespace
 
 bool xsDrawLayerFlowTrace(trilistrec* list) {
   if (!list || list->numTriangles <= 0) return false;
   flGetTrilistNeighbors(list);
   flFrameImage image;
-  if (!flGenFlowData(list, &image)) return false;
+  const bool made = flGenFlowData(list, &image);
+  // Seeding shows its progress, and painting the progress bar may have taken the drawing context.
+  drRetakeCurrentContext();
+  if (!made) return false;
   const std::size_t corners = static_cast<std::size_t>(list->numTriangles) * 3;
   std::vector<Point3d> points, normals;
   std::vector<double> texCoords;
@@ -31,9 +57,11 @@ bool xsDrawLayerFlowTrace(trilistrec* list) {
     }
   }
   const std::vector<int> vertexCounts(static_cast<std::size_t>(list->numTriangles), 3);
-  drBeginTexture2D(image.width, image.height, image.rgb.data());
+  // The streaks lie on the section's own faces: drawn a step nearer, they win the depth test.
+  drIncrementPolygonOffset(0);
+  drBeginTexture2D(kTextureSize, kTextureSize, stretched(image).data());
   drTexturedPolygon3D(list->numTriangles, points.data(), withNormals ? normals.data() : nullptr, texCoords.data(),
                       vertexCounts.data());
-  drEndTexture2D();
+  drIncrementPolygonOffset(1);
   return true;
 }

@@ -5,25 +5,17 @@ double flAnimationTime = 0.0;
 double flVectorAnimationTime = 0.0;
 int flFrameCount = 0;
 std::string flFilmFileName;
-
-namespace {
-
-std::vector<float>& animatedValues() {
-  static std::vector<float> values;
-  return values;
-}
-
-}  // namespace
+std::vector<float> flAnimatedValues;
 
 double flGetAnimationTime() { return flAnimationTime; }
 
-void flGetAnimatedValues(std::vector<float>& values) { values = animatedValues(); }
+void flGetAnimatedValues(std::vector<float>& values) { values = flAnimatedValues; }
 
-void flSetAnimatedValues(const std::vector<float>& values) { animatedValues() = values; }
+void flSetAnimatedValues(const std::vector<float>& values) { flAnimatedValues = values; }
 
 void flFreeAnimatedValues() {
-  animatedValues().clear();
-  animatedValues().shrink_to_fit();
+  flAnimatedValues.clear();
+  flAnimatedValues.shrink_to_fit();
 }
 
 void flResetAnimationState() {

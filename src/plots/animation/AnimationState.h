@@ -11,6 +11,7 @@ extern double flAnimationTime;        // of the scalar data set
 extern double flVectorAnimationTime;  // of the vector data set
 extern int flFrameCount;              // frames of the last prepared frame-time list
 extern std::string flFilmFileName;    // film of the last recording
+extern std::vector<float> flAnimatedValues;  // interpolated scalar values of the current frame
 
 double flGetAnimationTime();
 // The scalar values of the current frame, copied into values.

@@ -24,23 +24,25 @@ const Point3d& cornerPoint(const trilistrec& list, int index, int corner) {
   return list.points[static_cast<std::size_t>(triangleAt(list, index).corner[corner])];
 }
 
+Point3d add(const Point3d& a, const Point3d& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+Point3d cross(const Point3d& a, const Point3d& b) {
+  return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+Point3d scale(const Point3d& a, double s) { return {a.x * s, a.y * s, a.z * s}; }
+double length(const Point3d& a) { return std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z); }
+double distance(const Point3d& a, const Point3d& b) { return length(add(a, scale(b, -1.0))); }
+
 // The triangle's flat normal; built from its corners when the list keeps no normals.
 Point3d faceNormal(const trilistrec& list, int index) {
   const trianglerec& t = triangleAt(list, index);
   if (t.faceNormal >= 0 && static_cast<std::size_t>(t.faceNormal) < list.normals.size())
     return list.normals[static_cast<std::size_t>(t.faceNormal)];
-  Point3d a, b, n;
-  gmSubtractVectors(cornerPoint(list, index, 1), cornerPoint(list, index, 0), a);
-  gmSubtractVectors(cornerPoint(list, index, 2), cornerPoint(list, index, 0), b);
-  gmCrossProduct(a, b, n);
+  const Point3d& p0 = cornerPoint(list, index, 0);
+  const Point3d a = add(cornerPoint(list, index, 1), scale(p0, -1.0)), b = add(cornerPoint(list, index, 2), scale(p0, -1.0));
+  Point3d n = cross(a, b);
   gmNormalizeVector(n, n);
   return n;
 }
-
-Point3d add(const Point3d& a, const Point3d& b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
-Point3d scale(const Point3d& a, double s) { return {a.x * s, a.y * s, a.z * s}; }
-double length(const Point3d& a) { return std::sqrt(a.x * a.x + a.y * a.y + a.z * a.z); }
-double distance(const Point3d& a, const Point3d& b) { return length(add(a, scale(b, -1.0))); }
 
 Point3d barycentric(const trilistrec& list, int index, const Point3d& p) {
   Point3d origin, out;
@@ -111,10 +113,7 @@ Point3d fliGetParticleVelocity(const trilistrec& list, const flowparticlerec& pa
   const auto vector = [&](int c) { return list.pointVectors[static_cast<std::size_t>(t.corner[c])]; };
   Point3d v = add(add(scale(vector(0), w0), scale(vector(1), w1)), scale(vector(2), w2));
   const Point3d n = faceNormal(list, index);
-  Point3d across;
-  gmCrossProduct(v, n, across);
-  gmCrossProduct(n, across, v);
-  return scale(v, fliState().velocityScale);
+  return scale(cross(n, cross(v, n)), fliState().velocityScale);
 }
 
 int fliAdvectParticle(const trilistrec& list, const flowparticlerec& source, double& time,
@@ -132,8 +131,7 @@ int fliAdvectParticle(const trilistrec& list, const flowparticlerec& source, dou
   const Point3d p0 = add(add(scale(cornerPoint(list, current, 0), w[0]), scale(cornerPoint(list, current, 1), w[1])),
                          scale(cornerPoint(list, current, 2), w[2]));
   const Point3d va = fliGetParticleVelocity(list, source);
-  Point3d unit;
-  const double speedA = std::max(gmNormalizeVectorLength(va, unit), 0.0);
+  const double speedA = length(va);
   Point3d p1 = add(p0, scale(va, time));
   if (distance(p1, p0) < kTiny) {
     destination = source;
@@ -190,7 +188,7 @@ int fliAdvectParticle(const trilistrec& list, const flowparticlerec& source, dou
   for (;;) {
     at.weight0 = b0, at.weight1 = b1;
     vb = fliGetParticleVelocity(list, at);
-    if (std::fabs(std::max(gmNormalizeVectorLength(vb, unit), 0.0) - speedA) <= s.maxDMagnitude) break;
+    if (std::fabs(length(vb) - speedA) <= s.maxDMagnitude) break;
     p1 = scale(add(p1, p0), 0.5);
     if (distance(p1, p0) < kTiny) break;
     b = barycentric(list, current, p1);

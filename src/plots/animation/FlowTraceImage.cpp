@@ -54,18 +54,36 @@ struct TrailNode {
   double tu = 0.0, tv = 0.0;
 };
 
-TrailNode node(const trilistrec& list, const flowparticlerec& p, double width, double height,
-               double originX, double originY) {
+// How a world vector shows on the screen, in texture units: the view's projection is affine, so the
+// screen displacement of a vector is linear in it.
+struct ScreenMap {
+  double u[3], v[3];
+};
+
+ScreenMap screenMap(double width, double height) {
+  double ox = 0.0, oy = 0.0;
+  maWorldToScreen(Point3d{}, &ox, &oy);
+  ScreenMap m;
+  const Point3d axes[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+  for (int k = 0; k < 3; ++k) {
+    double sx = 0.0, sy = 0.0;
+    maWorldToScreen(axes[k], &sx, &sy);
+    m.u[k] = (sx - ox) / width;
+    m.v[k] = (sy - oy) / height;
+  }
+  return m;
+}
+
+TrailNode node(const trilistrec& list, const flowparticlerec& p, const ScreenMap& map) {
   const trianglerec& t = list.triangles[static_cast<std::size_t>(std::abs(p.triangle) - 1)];
   const double w0 = p.weight0 / 255.0, w1 = p.weight1 / 255.0, w2 = 1.0 - w0 - w1;
   const auto uv = [&](int c) { return list.textureCoords[static_cast<std::size_t>(t.corner[c])]; };
   TrailNode n;
   n.at.u = w0 * uv(0).x + w1 * uv(1).x + w2 * uv(2).x;
   n.at.v = w0 * uv(0).y + w1 * uv(1).y + w2 * uv(2).y;
-  double sx = 0.0, sy = 0.0;
-  maWorldToScreen(p.velocity, &sx, &sy);
-  n.tu = (sx - originX) / width;
-  n.tv = (sy - originY) / height;
+  const Point3d& d = p.velocity;
+  n.tu = map.u[0] * d.x + map.u[1] * d.y + map.u[2] * d.z;
+  n.tv = map.v[0] * d.x + map.v[1] * d.y + map.v[2] * d.z;
   return n;
 }
 
@@ -76,8 +94,7 @@ void fliDrawTrails(const trilistrec& list, double width, double height) {
   const int n = static_cast<int>(list.trailRings.size());
   if (n == 0 || list.textureCoords.size() < static_cast<std::size_t>(list.numPoints)) return;
   const double step = 255.0 / (n * s.decayRate);  // the fade of one trail position, in intensity
-  double originX = 0.0, originY = 0.0;
-  maWorldToScreen(Point3d{}, &originX, &originY);
+  const ScreenMap map = screenMap(width, height);
   const std::size_t particles = list.trailRings[0].size();
   for (std::size_t k = 0; k < particles; ++k) {
     int start = -1;
@@ -89,13 +106,13 @@ void fliDrawTrails(const trilistrec& list, double width, double height) {
     };
     int phase = ((s.frame - start) % n + n) % n;
     if (phase == 0) phase = n;
-    TrailNode a = node(list, record(start), width, height, originX, originY);
+    TrailNode a = node(list, record(start), map);
     a.at.intensity = record(start + 1).intensity - phase * step;
     for (int i = 1; i <= n; ++i) {
       const flowparticlerec& p = record(start + i);
       if (p.triangle == 0) break;
       --phase;
-      TrailNode b = node(list, p, width, height, originX, originY);
+      TrailNode b = node(list, p, map);
       b.at.intensity = p.intensity - phase * step;
       if (a.at.intensity > 0 || b.at.intensity > 0) {
         const double di = b.at.intensity - a.at.intensity;

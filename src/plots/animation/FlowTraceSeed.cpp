@@ -53,6 +53,21 @@ int traceDirection(const trilistrec& list, std::vector<std::vector<flowparticler
   return last;
 }
 
+struct Seed {
+  int slot, triangle;
+  unsigned char weight0, weight1;
+};
+
+// The seeds in the order of their triangles, those of one triangle in their own order (a counting sort).
+std::vector<Seed> byTriangle(std::vector<Seed> seeds, int triangles) {
+  std::vector<int> start(static_cast<std::size_t>(triangles) + 2, 0);
+  for (const Seed& s : seeds) ++start[static_cast<std::size_t>(s.triangle) + 1];
+  for (std::size_t t = 1; t < start.size(); ++t) start[t] += start[t - 1];
+  std::vector<Seed> sorted(seeds.size());
+  for (const Seed& s : seeds) sorted[static_cast<std::size_t>(start[static_cast<std::size_t>(s.triangle)]++)] = s;
+  return sorted;
+}
+
 }  // namespace
 
 bool fliInitParticles(trilistrec& list) {
@@ -73,22 +88,32 @@ bool fliInitParticles(trilistrec& list) {
     utOutOfMemory("fliInitParticles");
     return false;
   }
+  // The seeds are drawn in the order of the random sequence, then traced triangle by triangle: the
+  // same trails, reached through the list's memory in order.
+  std::vector<Seed> seeds(static_cast<std::size_t>(count));
+  for (Seed& seed : seeds) {
+    seed.slot = (std::rand() & 255) % frames;
+    seed.triangle = std::rand() % list.numTriangles + 1;
+    const int a = std::rand() % 254 + 1, b = std::rand() % 254 + 1, c = std::rand() % 254 + 1;
+    seed.weight0 = static_cast<unsigned char>(255 * a / (a + b + c));
+    seed.weight1 = static_cast<unsigned char>(255 * b / (a + b + c));
+  }
+  seeds = byTriangle(std::move(seeds), list.numTriangles);
   EProgress progress;
   progress.Begin("Generating particles ...", 0.01, 0.0);
   const int half = frames / 2, forward = frames / 2, backward = (frames - 1) / 2;
   for (int k = 0; k < count; ++k) {
     progress.Update(static_cast<double>(k + 1) / count);
-    const int slot = (std::rand() & 255) % frames;
-    flowparticlerec& seed = rings[static_cast<std::size_t>(slot)][static_cast<std::size_t>(k)];
-    seed.triangle = std::rand() % list.numTriangles + 1;
-    const int a = std::rand() % 254 + 1, b = std::rand() % 254 + 1, c = std::rand() % 254 + 1;
-    seed.weight0 = static_cast<unsigned char>(255 * a / (a + b + c));
-    seed.weight1 = static_cast<unsigned char>(255 * b / (a + b + c));
+    const Seed& from = seeds[static_cast<std::size_t>(k)];
+    flowparticlerec& seed = rings[static_cast<std::size_t>(from.slot)][static_cast<std::size_t>(k)];
+    seed.triangle = from.triangle;
+    seed.weight0 = from.weight0;
+    seed.weight1 = from.weight1;
     seed.intensity = frames % 2 ? 255 : fade(1, half);
     seed.velocity = fliGetParticleVelocity(list, seed);
     for (auto& ring : rings) ring[static_cast<std::size_t>(k)].stepTime = 1.0;
-    traceDirection(list, rings, k, slot, forward, 1.0, half, 1);
-    const int oldest = traceDirection(list, rings, k, slot, backward, -1.0, half, frames % 2 ? 1 : 2);
+    traceDirection(list, rings, k, from.slot, forward, 1.0, half, 1);
+    const int oldest = traceDirection(list, rings, k, from.slot, backward, -1.0, half, frames % 2 ? 1 : 2);
     flowparticlerec& first = rings[static_cast<std::size_t>(oldest)][static_cast<std::size_t>(k)];
     first.triangle = -std::abs(first.triangle);
   }

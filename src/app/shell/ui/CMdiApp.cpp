@@ -20,6 +20,7 @@
 #include "app/shell/StartupSwitches.h"
 #include "app/shell/ui/CDlgWelcomeKVX.h"
 #include "app/shell/ui/ProgramPicture.h"
+#include "app/animation/AnimationCommands.h"
 #include "app/shell/ui/ProjectDataHooks.h"
 #include "app/shell/ui/ProjectFileInstall.h"
 #include "app/solid/ui/SolidModuleInstall.h"
@@ -42,7 +43,6 @@
 #include "core/view/DataExtents.h"
 #include "core/view/ViewFit.h"
 #include "data/tools/items/DataSetItemCommands.h"
-#include "geom/animation/AnimationSettings.h"
 #include "data/tools/items/DataSetItems.h"
 #include "data/tools/ui/DataSetEditors.h"
 #include "data/tools/ui/DlgCCFProp.h"
@@ -224,7 +224,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   meInstallMeshInterface();
   soInstallSolidModule();
   xsInstallXSectionModule();
-  flInstallAnimationSettings();
+  flInstallAnimationCommands();
   ptInstallTransformCommands();
   dpInstallHighlightSteps();
   wnInstallFileDialogs();

@@ -17,12 +17,9 @@ namespace {
 
 constexpr double kRangeMargin = 0.05;
 
-struct ModuleDataSets {
-  functionlisttype* scalars = nullptr;
-  functionlisttype* vectors = nullptr;
-};
+}  // namespace
 
-ModuleDataSets moduleLists(int module) {
+flModuleDataSetLists flGetModuleDataSetLists(int module) {
   switch (module) {
     case MODULE_TIN:
       if (tinrec* tin = tnGetActiveTin()) return {&tin->vertices.scalars, &tin->vertices.vectors};
@@ -34,6 +31,8 @@ ModuleDataSets moduleLists(int module) {
     default: return {};
   }
 }
+
+namespace {
 
 int steps(EDataSet* d) { return d ? d->GetNumTimesteps() : 0; }
 
@@ -50,7 +49,7 @@ bool sameStepTimes(EDataSet* a, EDataSet* b) {
 void EAnimationOpts::InitForModule() {
   if (filmFileName.empty()) filmFileName = stGetStartDirectory() + "kvx.avi";
   const int module = tnGetCurrentModule();
-  const ModuleDataSets lists = moduleLists(module);
+  const flModuleDataSetLists lists = flGetModuleDataSetLists(module);
   scalarDataSet = lists.scalars ? lists.scalars->GetActive(true) : nullptr;
   vectorDataSet = lists.vectors ? lists.vectors->GetActive(true) : nullptr;
   switch (module) {

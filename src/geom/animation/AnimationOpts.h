@@ -77,5 +77,14 @@ class EAnimationOpts {
 
 extern EAnimationOpts flFilmLoopOptions;
 
+class functionlisttype;
+// The scalar and vector data-set lists a film of the module plays: the active TIN's, or the 2D or 3D
+// mesh's or grid's; none for other modules. Their active data sets are the ones animated.
+struct flModuleDataSetLists {
+  functionlisttype* scalars = nullptr;
+  functionlisttype* vectors = nullptr;
+};
+flModuleDataSetLists flGetModuleDataSetLists(int module);
+
 // EAnimationOpts::Exchange on flFilmLoopOptions.
 void flExchangeFilmLoopOptions(int mode);

@@ -1,10 +1,20 @@
-// Display > Play Animation... in the running program plays the film of the last recording in the
-// player window.
+// Film loops in the running program: a moving-view film recorded from the main graphics window, a
+// film that cannot be made, and Display > Play Animation..., which plays the last film in the player
+// window.
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 
+#include <QLabel>
+#include <QMessageBox>
+#include <filesystem>
+
 #include "RunningProgramFixture.h"
+#include "app/animation/FilmLoopRecording.h"
+#include "geom/animation/AnimationOpts.h"
+#include "wingui/output/AviReader.h"
+#include "wingui/output/FilmLoop.h"
 #include "plots/animation/AnimationState.h"
+#include "core/view/ViewRecord.h"
 #include "wingui/output/AviWriter.h"
 #include "wingui/output/ui/FilmPlayerWindow.h"
 
@@ -16,6 +26,8 @@ class AnimationCommandsTest : public RunningProgramFixture {
  protected:
   void TearDown() override {
     if (QMdiSubWindow* player = drFilmPlayerSubWindow()) player->close();
+    drCloseFilmLoop();
+    flFilmLoopOptions = EAnimationOpts();
     flResetAnimationState();
     RunningProgramFixture::TearDown();
   }
@@ -36,6 +48,49 @@ TEST_F(AnimationCommandsTest, PlayAnimationPlaysTheLastFilm) {
   triggerWhenAccepted(kPlayAnimation);
   EXPECT_TRUE(processUntil([] { return drFilmPlayerSubWindow() && drFilmPlayerSubWindow()->isVisible(); }))
       << "the player window shows the film";
+}
+
+TEST_F(AnimationCommandsTest, AMovingViewFilmHasOneFramePerFrameAtItsRate) {
+  CGraphicsWindow& graphics = startAndShowGraphics();
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  EAnimationOpts& o = flFilmLoopOptions;
+  o.filmFileName = folder.filePath("moving.avi").toStdString();
+  o.movingView = true;
+  o.numberOfFrames = 12;
+  ECameraView first, last;
+  first.FromCurrentView();
+  last = first;
+  last.frame = 11;
+  last.bearing += 90;
+  last.width *= 2;
+  o.keyViews = {first, last, last};
+  o.keyViews[2].frame = 30;  // beyond the film: never reaches the camera
+  EXPECT_EQ(flRecordFilmLoop(), 0);
+  EXPECT_EQ(drCloseFilmLoop(), 1);
+  EXPECT_EQ(flFilmFileName, o.filmFileName);
+  AviReader film;
+  ASSERT_TRUE(film.open(o.filmFileName));
+  EXPECT_EQ(film.frameCount(), 12);
+  EXPECT_DOUBLE_EQ(film.framesPerSecond(), 10.0);
+  EXPECT_EQ(film.width(), (graphics.record().width + 3) / 4 * 4);
+  EXPECT_EQ(film.height(), (graphics.record().height + 3) / 4 * 4);
+  EXPECT_NEAR(maGetObliqueTheta(), last.bearing, 1e-9) << "the last frame shows the last key view";
+}
+
+TEST_F(AnimationCommandsTest, AFilmThatCannotBeMadeWarnsOnceAndRecordsNothing) {
+  startAndShowGraphics();
+  flFilmLoopOptions.filmFileName = "/nonexistent-folder/for/film.avi";
+  flFilmLoopOptions.numberOfFrames = 5;
+  static std::vector<std::string> warnings;
+  warnings.clear();
+  whenModal([](QWidget* box) {
+    warnings.push_back(qobject_cast<QMessageBox*>(box)->text().toStdString());
+    qobject_cast<QMessageBox*>(box)->accept();
+  });
+  EXPECT_EQ(flRecordFilmLoop(), 1);
+  EXPECT_EQ(warnings, (std::vector<std::string>{"There was a problem initializing the AVI file."}));
+  EXPECT_TRUE(drGetFilmLoopFileName().empty()) << "no film open";
 }
 
 }  // namespace

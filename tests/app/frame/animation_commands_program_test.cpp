@@ -7,9 +7,15 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <filesystem>
+#include <fstream>
 
 #include "RunningProgramFixture.h"
 #include "app/animation/FilmLoopRecording.h"
+#include "data/FileBackedDataSets.h"
+#include "data/tree/TreeKinds.h"
+#include "geom/grid/GridDeletion.h"
+#include "geom/grid/GridRecord.h"
+#include "support/Flat2DGrid.h"
 #include "geom/animation/AnimationOpts.h"
 #include "wingui/output/AviReader.h"
 #include "wingui/output/FilmLoop.h"
@@ -91,6 +97,42 @@ TEST_F(AnimationCommandsTest, AFilmThatCannotBeMadeWarnsOnceAndRecordsNothing) {
   EXPECT_EQ(flRecordFilmLoop(), 1);
   EXPECT_EQ(warnings, (std::vector<std::string>{"There was a problem initializing the AVI file."}));
   EXPECT_TRUE(drGetFilmLoopFileName().empty()) << "no film open";
+}
+
+TEST_F(AnimationCommandsTest, StepsOutsideTheRangeWarnAndLeaveAnOlderFilmAlone) {
+  startAndShowGraphics();
+  ASSERT_TRUE(buildFlat2DGrid(2, 2, 20, 20));
+  EDataSetList::ScalarSteps steps;
+  steps.name = "Head";
+  steps.nc = 9;
+  steps.values.assign(3, std::vector<float>(9, 1.0f));
+  steps.times = {0, 10, 20};
+  steps.minima = steps.maxima = {1, 1, 1};
+  ASSERT_NE(fnNewFunctionToScalarList(&ge2DGrid().scalarData, kGridModule2D, steps, nullptr, nullptr, nullptr), nullptr);
+  tnSetCurrentModule(MK_GRID2D);
+  QTemporaryDir folder;
+  const std::string film = folder.filePath("older.avi").toStdString();
+  std::ofstream(film) << "an older film";
+  EAnimationOpts& o = flFilmLoopOptions;
+  o.filmFileName = film;
+  o.InitForModule();  // as the wizard prepares its copy
+  ASSERT_TRUE(o.animateDataSet);
+  o.transientOrSteady = 0;
+  o.beginTime = 25;
+  o.endTime = 30;
+  static std::vector<std::string> warnings;
+  warnings.clear();
+  whenModal([](QWidget* box) {
+    warnings.push_back(qobject_cast<QMessageBox*>(box)->text().toStdString());
+    qobject_cast<QMessageBox*>(box)->accept();
+  });
+  EXPECT_EQ(flRecordFilmLoop(), 1);
+  EXPECT_EQ(warnings, (std::vector<std::string>{"Data set time steps are not in the time range specified."}));
+  std::ifstream in(film);
+  std::string text;
+  std::getline(in, text);
+  EXPECT_EQ(text, "an older film");
+  daDelete2DGridData();
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "app/shell/StartupSwitches.h"
 #include "app/shell/ui/CDlgWelcomeKVX.h"
 #include "app/shell/ui/ProgramPicture.h"
+#include "app/animation/AnimationCommands.h"
 #include "app/shell/ui/ProjectDataHooks.h"
 #include "app/shell/ui/ProjectFileInstall.h"
 #include "app/solid/ui/SolidModuleInstall.h"
@@ -230,6 +231,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   meInstallMeshInterface();
   soInstallSolidModule();
   xsInstallXSectionModule();
+  flInstallAnimationCommands();
   ptInstallTransformCommands();
   dpInstallHighlightSteps();
   wnInstallFileDialogs();

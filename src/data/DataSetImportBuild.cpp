@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/Messages.h"
+#include "data/DatasetFileKriging.h"
 #include "platform/MessageBoxes.h"
 
 namespace {
@@ -31,6 +32,14 @@ int matchingStep(const functionrec& dataset, double time, double tolerance) {
     if (std::fabs(time - t) <= std::fabs((time + t) * tolerance)) return step;
   }
   return -1;
+}
+
+// The steps keep their file order, so the records go to the steps by the index they were read at.
+void attachKriging(const functionrec& dataset, const ImportedDataSet& read) {
+  const auto& attach = fnGetDatasetFileKrigingHooks().attach;
+  if (!attach) return;
+  for (std::size_t step = 0; step < read.kriging.size(); ++step)
+    if (read.kriging[step]) attach(dataset, static_cast<int>(step), read.kriging[step]);
 }
 
 }  // namespace
@@ -118,6 +127,7 @@ bool fniBuildImportedDataSet(const ImportedDataSet& read, const DataSetImportTar
                                                    makeNode(target, false), nullptr);
   if (!dataset) return false;
   if (read.hasGuid) dataset->guid = read.guid;
+  attachKriging(*dataset, read);
   chosen.Choose(dataset, target.scalars, read);
   return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 // The part both dataset-file readers share: one dataset gathered from a file, then built.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,6 +8,8 @@
 #include "data/DataSetImport.h"
 #include "data/FileBackedDataSets.h"
 #include "platform/Guid.h"
+
+class EKrigingData;
 
 struct ImportedDataSet {
   bool vector = false;
@@ -19,6 +22,8 @@ struct ImportedDataSet {
   std::vector<std::vector<float>> scalars;
   std::vector<std::vector<EVector3f>> vectors;
   std::vector<std::vector<unsigned char>> flags;
+  // Per step read, the kriging options the file gave it (null: none); scalar datasets only.
+  std::vector<std::shared_ptr<EKrigingData>> kriging;
   // ACTTS and MAPTS: the times of the steps that become the active and the mapped (elevation) step,
   // matched within timeTolerance (relative).
   std::optional<double> activeTime;

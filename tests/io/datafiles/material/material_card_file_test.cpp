@@ -14,6 +14,11 @@
 #include "data/materials/MaterialList.h"
 #include "geom/grid/GridModels.h"
 #include "io/datafiles/material/MaterialCardFile.h"
+#include "io/datafiles/material/MaterialFileInstall.h"
+#include "core/project/ProjectState.h"
+#include "io/project/OpenFile.h"
+#include "io/project/ProjectReader.h"
+#include "io/project/ProjectSaver.h"
 #include "platform/RecordingUserInterface.h"
 
 namespace {
@@ -142,6 +147,26 @@ TEST_F(MaterialCardFileTest, LinesWhoseValuesDoNotReadAreSkippedAndReportedOnce)
   EXPECT_DOUBLE_EQ(mlFindMaterialById(1)->modflow->horizK, 3.5);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_NE(ui.messages[0].text.find("line(s) 3, 4, 6;"), std::string::npos) << ui.messages[0].text;
+}
+
+// A text project's "mat" card names the file whose materials replace the project's.
+TEST_F(MaterialCardFileTest, ATextProjectReadsItsMaterialFileIntoAnEmptiedList) {
+  add(1, "old");
+  write("MAT\nMN 2 \"sand\"\n");
+  const std::filesystem::path project = std::filesystem::path(file).replace_extension(".kvj");
+  std::ofstream(project) << "project\nmat \"" << std::filesystem::path(file).filename().string() << "\"\n";
+  daInstallMaterialFiles();
+  std::FILE* stream = std::fopen(project.c_str(), "rb");
+  ASSERT_NE(stream, nullptr);
+  EXPECT_TRUE(daReadProject(stream, project.parent_path().string() + "/", project.string(), false));
+  std::fclose(stream);
+  daResetProjectReaders();
+  daResetFileReaders();
+  daResetSaveAsWriters();
+  daResetProjectState();
+  std::filesystem::remove(project);
+  ASSERT_EQ(mlGetNumMaterials(), 1);
+  EXPECT_EQ(mlGetMaterialByIndex(0)->name, "sand");
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 // that follow a step) belong to the kriging module, which installs how they are written and read. Without
 // it an ASCII file gets none and a binary section is not read. The record type is the kriging module's; it
 // is only passed through here.
+#include <array>
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <string>
 
 class EKrigingData;
 class functionrec;
@@ -19,6 +21,16 @@ struct DatasetFileKrigingHooks {
   std::function<std::shared_ptr<EKrigingData>(std::FILE* file, bool swapped, bool& failed,
                                               std::shared_ptr<EKrigingData> record)>
       readBinary;
+  // An ASCII variogram section after its "BEGVAR" line, read into the record (made when null); line counts
+  // the lines read. Null when the section was discarded.
+  std::function<std::shared_ptr<EKrigingData>(std::FILE* file, const std::string& fileName, int& line,
+                                              std::shared_ptr<EKrigingData> record)>
+      readAscii;
+  // The search radius, azimuth, dip, plunge and the two anisotropies of a "SEARCH" line into the record
+  // (made when null).
+  std::function<std::shared_ptr<EKrigingData>(std::shared_ptr<EKrigingData> record,
+                                              const std::array<double, 6>& search)>
+      setSearch;
   // Gives the step of a dataset built from a file the record read for it.
   std::function<void(const functionrec& dataset, int step, const std::shared_ptr<EKrigingData>& record)> attach;
 };

@@ -242,7 +242,8 @@ TEST_F(VariogramFileTest, ABinarySectionCutShortYieldsNone) {
 }
 
 // The dataset files carry the kriging options of a step: the ASCII export writes them after the step's
-// values, and a binary dataset file's section at code 300 goes to the step read before it.
+// values, where the ASCII import finds them again, and a binary dataset file's section at code 300 goes to
+// the step read before it.
 class DatasetFileKrigingTest : public DataSetTest {
  protected:
   void SetUp() override {
@@ -275,7 +276,7 @@ class DatasetFileKrigingTest : public DataSetTest {
   std::string path = ioUniqueFileName(".dat");
 };
 
-TEST_F(DatasetFileKrigingTest, TheAsciiExportWritesTheStepsSearchAndVariograms) {
+TEST_F(DatasetFileKrigingTest, TheAsciiExportWritesTheStepsSearchAndVariogramsThatReadBack) {
   functionrec* dataset = twoSteps();
   auto data = std::make_unique<EKrigingData>();
   data->searchRadius = 50.0;
@@ -288,6 +289,17 @@ TEST_F(DatasetFileKrigingTest, TheAsciiExportWritesTheStepsSearchAndVariograms) 
   ASSERT_NE(second, std::string::npos);
   EXPECT_NE(text.find("4\nSEARCH 50 0 0 0 1 1\nBEGVAR\nBEGMOD\n", second), std::string::npos) << text;
   EXPECT_EQ(text.find("SEARCH"), text.rfind("SEARCH"));
+
+  // Read back, the options go to the step they followed.
+  DataSetImportTarget target{&owner.scalars, &owner.vectors, 5, 2, 2, nullptr, {}};
+  ASSERT_TRUE(fnReadAsciiDataSetFile(path, target)) << (ui.messages.empty() ? "" : ui.messages[0].text);
+  const functionrec* read = owner.scalars.head();
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(krGetKrigingData(read, 0), nullptr);
+  const EKrigingData* back = krGetKrigingData(read, 1);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->searchRadius, 50.0);
+  EXPECT_EQ(back->structures.size(), 1u);
 }
 
 TEST_F(DatasetFileKrigingTest, ABinarySectionGoesToTheStepReadBeforeIt) {

@@ -10,6 +10,7 @@
 #include "base/text/PathParts.h"
 #include "data/DataSetImport.h"
 #include "data/DataSetImportBuild.h"
+#include "data/DataSetOwner.h"
 #include "data/DatasetFileKriging.h"
 #include "data/OpenFile.h"
 #include "data/RefTime.h"
@@ -20,14 +21,37 @@ namespace {
 // ACTTS and MAPTS times are written with every digit: matched within 2^-52.
 constexpr double STEP_TIME_TOLERANCE = 2.220446049250313e-16;
 
-// The object kinds of OBJTYPE, compared as written: lower case, "MESH1D" besides.
-constexpr const char* kObjectKinds[] = {"tin", "mesh1d", "MESH1D", "mesh2d", "mesh3d", "grid2d", "grid3d",
-                                        "scat2d", "scat3d"};
+// The object kinds of OBJTYPE, compared as written: lower case, "MESH1D" besides. objects names the object
+// in the refusal "<kind> datasets in file may not be imported because <objects> ..."; TINs and scatter
+// sets are many and named by the dataset's object card, the others one each.
+struct ObjectKind {
+  const char* word;
+  int objectType;
+  const char* kind;
+  const char* objects;
+  bool named;
+};
+constexpr ObjectKind kObjectKinds[] = {
+    {"tin", OBJECT_TIN, "TIN", "tins do not exist", true},
+    {"mesh1d", OBJECT_MESH1D, "", "", false},
+    {"MESH1D", OBJECT_MESH1D, "", "", false},
+    {"mesh2d", OBJECT_MESH2D, "2D mesh", "a 2D mesh does not exist", false},
+    {"mesh3d", OBJECT_MESH3D, "3D mesh", "a 3D mesh does not exist", false},
+    {"grid2d", OBJECT_GRID2D, "2D grid", "a 2D grid does not exist", false},
+    {"grid3d", OBJECT_GRID3D, "3D grid", "a 3D grid does not exist", false},
+    {"scat2d", OBJECT_SCAT2D, "2D scatterdata", "2D scatterdata does not exist", true},
+    {"scat3d", OBJECT_SCAT3D, "3D scatterdata", "3D scatterdata does not exist", true},
+};
 
-bool isObjectKind(const std::string& kind) {
-  for (const char* known : kObjectKinds)
-    if (kind == known) return true;
-  return false;
+const ObjectKind* findObjectKind(const std::string& word) {
+  for (const ObjectKind& kind : kObjectKinds)
+    if (word == kind.word) return &kind;
+  return nullptr;
+}
+
+// What the refusal of a dataset whose object card names another object calls the objects.
+std::string namedObjects(int objectType) {
+  return objectType == OBJECT_TIN ? "tins" : objectType == OBJECT_SCAT2D ? "2D scatterdata" : "3D scatterdata";
 }
 
 std::string upperCase(std::string text) {
@@ -55,7 +79,8 @@ void beep(int type, const std::string& text) {
 class AsciiImport {
  public:
   AsciiImport(std::FILE* file, std::string fileName, const DataSetImportTarget& target)
-      : file_(file), fileName_(std::move(fileName)), target_(target) {}
+      : file_(file), fileName_(std::move(fileName)), target_(target), findTarget_(!target.scalars),
+        known_(target.scalars != nullptr) {}
 
   bool run() {
     const bool read = readCards();
@@ -73,9 +98,19 @@ class AsciiImport {
       if (!ioReadToken(line, token) || token.empty()) continue;
       // Lines of values begin with no letter.
       if (!std::isalpha(static_cast<unsigned char>(token[0]))) continue;
-      if (!act(upperCase(token), line)) return false;
+      const std::string card = upperCase(token);
+      // While the object is not known its datasets' cards are passed over.
+      if (!known_ && !actsWithoutTarget(card)) continue;
+      if (!act(card, line)) return false;
     }
     return true;
+  }
+
+  static bool actsWithoutTarget(const std::string& card) {
+    for (const char* any : {"DATASET", "OBJTYPE", "BEGSCL", "BEGVEC", "VECTYPE", "OBJGUID", "OBJID", "REFTIME",
+                            "BEGVAR", "ACTTS", "MAPTS", "ENDDS"})
+      if (card == any) return true;
+    return false;
   }
 
   int lineNumber() const { return ioGetLineNumber(file_); }
@@ -90,12 +125,21 @@ class AsciiImport {
       return true;
     }
     if (card == "OBJID") {
-      if (!ioReadInt(rest, objectId_)) utMessage(MSG_ERROR, "No ID found" + onLine());
+      if (!ioReadInt(rest, objectId_)) {
+        utMessage(MSG_ERROR, "No ID found" + onLine());
+      } else if (namedTarget()) {
+        // Ids name the registered object: the one the dataset's object module has made current.
+        known_ = true;
+      }
       return true;
     }
     if (card == "OBJGUID") {
       std::string guid;
-      if (!ioReadToken(rest, guid)) utMessage(MSG_ERROR, "No GUID found" + onLine());
+      if (!ioReadToken(rest, guid)) {
+        utMessage(MSG_ERROR, "No GUID found" + onLine());
+      } else if (namedTarget()) {
+        findNamedObject(utParseGuid(guid));
+      }
       return true;
     }
     if (card == "REFTIME") {
@@ -124,14 +168,38 @@ class AsciiImport {
   }
 
   bool objectType(std::string& rest) {
-    std::string kind;
-    if (!ioReadToken(rest, kind)) {
+    std::string word;
+    if (!ioReadToken(rest, word)) {
       utMessage(MSG_WARNING, "No Object type defined" + onLine());
       return false;
     }
-    if (isObjectKind(kind)) return true;
-    utMessage(MSG_ERROR, "Unknown object type (" + kind + ") given in " + fileName_ + ".");
-    return false;
+    kind_ = findObjectKind(word);
+    if (!kind_) {
+      utMessage(MSG_ERROR, "Unknown object type (" + word + ") given in " + fileName_ + ".");
+      return false;
+    }
+    if (!findTarget_) return true;
+    if (!fniFindImportTarget(kind_->objectType, target_)) {
+      // Without a 1D mesh the file's datasets are passed over.
+      if (kind_->objectType == OBJECT_MESH1D) return true;
+      utMessage(MSG_ERROR, std::string(kind_->kind) + " datasets in file may not be imported because " + kind_->objects +
+                               " in KVX at this time.");
+      return false;
+    }
+    known_ = !kind_->named;
+    return true;
+  }
+
+  // The dataset names its TIN or scatter set by id or GUID.
+  bool namedTarget() const { return findTarget_ && kind_ && kind_->named && !known_; }
+
+  void findNamedObject(const Guid& guid) {
+    const EDataSetOwner* owner = fnGetDataSetOwner(kind_->objectType);
+    if (owner && owner->GetGuid() == guid) {
+      known_ = true;
+      return;
+    }
+    utMessage(MSG_ERROR, "ID of dataset does not correspond with current " + namedObjects(kind_->objectType) + ".");
   }
 
   bool beginDataSet(bool vector) {
@@ -258,12 +326,18 @@ class AsciiImport {
 
   bool endDataSet() {
     inDataSet_ = false;
-    return current_.times.empty() || fniBuildImportedDataSet(current_, target_, chosen_);
+    const bool built = !known_ || current_.times.empty() || fniBuildImportedDataSet(current_, target_, chosen_);
+    // The next dataset's object card names its own TIN or scatter set.
+    if (findTarget_ && kind_ && kind_->named) known_ = false;
+    return built;
   }
 
   std::FILE* file_;
   std::string fileName_;
-  const DataSetImportTarget& target_;
+  DataSetImportTarget target_;
+  bool findTarget_;  // the object is the one the file names
+  bool known_;       // the object whose datasets are being read is known
+  const ObjectKind* kind_ = nullptr;
   ImportedDataSet current_;
   ImportedActiveSteps chosen_;
   bool inDataSet_ = false;

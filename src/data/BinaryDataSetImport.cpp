@@ -203,7 +203,12 @@ bool fnReadBinaryDataSetFile(const std::string& path, const DataSetImportTarget&
                 std::to_string(BINARY_DATASET_VERSION) + ").");
     return false;
   }
-  BinaryImport import(file.get(), fileName, header, target);
+  DataSetImportTarget named = target;
+  if (!named.scalars && !fniFindImportTarget(header.objectType, named)) {
+    reportError("The object of the data sets in " + fileName + " does not exist in KVX at this time.");
+    return false;
+  }
+  BinaryImport import(file.get(), fileName, header, named);
   const bool read = readCards(file.get(), header, length, import);
   import.applyActiveSteps();
   return read;

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "base/Messages.h"
+#include "data/DataSetOwner.h"
 #include "data/DatasetFileKriging.h"
+#include "data/ObjectSizes.h"
 #include "platform/MessageBoxes.h"
 
 namespace {
@@ -61,6 +63,22 @@ void ImportedActiveSteps::Apply() const {
       choice.list->SetActive(choice.dataset);
     }
   }
+}
+
+bool fniFindImportTarget(int objectType, DataSetImportTarget& target) {
+  EDataSetOwner* owner = fnGetDataSetOwner(objectType);
+  int nd = 0, nc = 0;
+  if (owner) fnGetObjectSizes(objectType, nd, nc);
+  // An object without values is none.
+  if (nd < 1) return false;
+  target.nd = nd;
+  target.nc = nc;
+  target.scalars = &owner->GetScalarDataSetList();
+  target.vectors = &owner->GetVectorDataSetList();
+  // Module kinds follow the object types but for the TIN module (0) and the 1D mesh (11).
+  target.moduleKind = objectType == OBJECT_TIN ? 0 : objectType == OBJECT_MESH1D ? 11 : objectType;
+  if (!target.parent && target.moduleItem) target.parent = target.moduleItem(target.moduleKind);
+  return true;
 }
 
 void fniReportSizeMismatch(const std::string& fileName, int read, int expected) {

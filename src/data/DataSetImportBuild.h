@@ -53,6 +53,9 @@ class ImportedActiveSteps {
 // Builds the dataset (and, for vectors, its magnitude dataset "<name>_Mag") in the target's lists.
 bool fniBuildImportedDataSet(const ImportedDataSet& read, const DataSetImportTarget& target,
                              ImportedActiveSteps& chosen);
+// Takes the lists, sizes and module kind of the registered object of the binary object type into the
+// target; false when none is registered or it has no values (no such object exists).
+bool fniFindImportTarget(int objectType, DataSetImportTarget& target);
 // The warning of a file whose sizes do not fit the object.
 void fniReportSizeMismatch(const std::string& fileName, int read, int expected);
 // The error of a file that holds no dataset at all: reading it would otherwise look like success.

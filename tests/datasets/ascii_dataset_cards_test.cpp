@@ -6,6 +6,7 @@
 
 #include "DataSetFixtures.h"
 #include "data/DataSetImport.h"
+#include "base/text/GuidText.h"
 #include "data/DataSetLifecycle.h"
 
 namespace {
@@ -100,6 +101,51 @@ TEST_F(AsciiDataSetCardsTest, KrigingOptionsBeforeAnyStepAreDroppedWithAWarning)
             "No time step for the kriging options of the SEARCH card on line 6 of d.dat.  They were skipped.");
   EXPECT_EQ(ui.messages[1].text,
             "No time step for the kriging options of the BEGVAR card on line 7 of d.dat.  They were skipped.");
+}
+
+}  // namespace
+
+namespace {
+
+// Without lists of its own the target is the object the file names, as the project and File > Open read.
+class AsciiDataSetTargetTest : public AsciiDataSetCardsTest {
+ protected:
+  void SetUp() override {
+    AsciiDataSetCardsTest::SetUp();
+    owner.shape.numPoints = owner.shape.numCells = 2;
+    owner.guid = utParseGuid("0e8f6a43-5b0c-4f4e-9a1e-2b7c8d9e0f11");
+    target = DataSetImportTarget{};
+  }
+};
+
+TEST_F(AsciiDataSetTargetTest, TheFileNamesItsObject) {
+  const std::string step = "BEGSCL\nND 2\nNC 2\nTS 0 1\n1\n2\nENDDS\n";
+  const struct {
+    const char* name;
+    int registeredAs;
+    std::string text;
+    bool read;
+    int datasets;
+    const char* message;
+  } cases[] = {
+      {"the 2D mesh", OBJECT_MESH2D, "DATASET\nOBJTYPE \"mesh2d\"\n" + step, true, 1, ""},
+      {"no 3D grid", OBJECT_MESH2D, "DATASET\nOBJTYPE \"grid3d\"\n" + step, false, 0,
+       "3D grid datasets in file may not be imported because a 3D grid does not exist in KVX at this time."},
+      {"no TIN", OBJECT_MESH2D, "DATASET\nOBJTYPE \"tin\"\n" + step, false, 0,
+       "TIN datasets in file may not be imported because tins do not exist in KVX at this time."},
+      {"the scatter set named second", OBJECT_SCAT2D,
+       "DATASET\nOBJTYPE \"scat2d\"\nBEGSCL\nOBJGUID 11111111-2222-3333-4444-555555555555\nND 2\nNC 2\nTS 0 1\n1\n2\n"
+       "ENDDS\nBEGSCL\nOBJGUID 0e8f6a43-5b0c-4f4e-9a1e-2b7c8d9e0f11\n" + step.substr(7),
+       true, 1, "ID of dataset does not correspond with current 2D scatterdata."},
+      {"no 1D mesh: passed over", OBJECT_MESH2D, "DATASET\nOBJTYPE \"mesh1d\"\n" + step, true, 0, ""},
+  };
+  for (const auto& c : cases) {
+    fnResetDataSetOwners();
+    fnSetDataSetOwner(c.registeredAs, &owner);
+    EXPECT_EQ(read(c.text), c.read) << c.name;
+    EXPECT_EQ(owner.scalars.count(), c.datasets) << c.name;
+    EXPECT_EQ(firstMessage(), c.message) << c.name;
+  }
 }
 
 }  // namespace

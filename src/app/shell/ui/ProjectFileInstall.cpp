@@ -7,6 +7,7 @@
 #include "core/commands/UpdateRules.h"
 #include "core/files/FileFilters.h"
 #include "core/project/ProjectFileEntries.h"
+#include "io/datafiles/dataset/DatasetFileDispatch.h"
 #include "io/datafiles/image/ImageOpening.h"
 #include "io/datafiles/material/MaterialFileInstall.h"
 #include "io/project/CadFileReader.h"
@@ -60,6 +61,7 @@ void daInstallProjectFiles() {
   daInstallProjectGroups();
   daInstallMaterialFiles();
   daInstallImageFiles();
+  daInstallDatasetFiles();
   for (int id : {kFileOpen, kFileOpenButton}) cmSetCommandHandler(id, [] { OpenAnyFile(std::nullopt); });
   cmSetCommandHandler(kEditFile, [] { ptEditTextFile(""); });
   cmSetCommandHandler(kPasteText, daPasteText);

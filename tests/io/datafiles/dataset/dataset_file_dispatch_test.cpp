@@ -1,0 +1,124 @@
+// Dataset files by path: the kind comes from the version in either byte order or from the first token,
+// a missing or foreign file is reported once, and the companion file beside an object card file becomes
+// the object's datasets.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "data/DataSetFileNames.h"
+#include "data/DataSetLifecycle.h"
+#include "data/tree/ProjectTree.h"
+#include "datasets/DataSetFixtures.h"
+#include "io/datafiles/dataset/DatasetFileDispatch.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// 32-bit words in the byte order asked for.
+std::string words(std::initializer_list<std::int32_t> values, bool bigEndian) {
+  std::string bytes;
+  for (std::int32_t value : values)
+    for (int i = 0; i < 4; ++i) {
+      const int shift = bigEndian ? 24 - 8 * i : 8 * i;
+      bytes.push_back(static_cast<char>((static_cast<std::uint32_t>(value) >> shift) & 0xFF));
+    }
+  return bytes;
+}
+
+std::int32_t floatBits(float value) {
+  std::int32_t bits = 0;
+  std::memcpy(&bits, &value, 4);
+  return bits;
+}
+
+// A version 3000 file of a 2D mesh of 3 nodes and 2 elements: one dataset of one step.
+std::string meshDataSet(bool bigEndian) {
+  std::string bytes = words({3000, 100, 3, 110, 4, 120, 1, 130, 170, 3, 180, 2, 190}, bigEndian);
+  bytes += std::string("head") + std::string(36, '\0');
+  bytes += words({200}, bigEndian) + std::string(1, '\0');
+  bytes += words({floatBits(2.5f), floatBits(1.0f), floatBits(2.0f), floatBits(3.0f), 210}, bigEndian);
+  return bytes;
+}
+
+class DatasetFileDispatchTest : public DataSetTest {
+ protected:
+  void SetUp() override {
+    DataSetTest::SetUp();
+    ptResetTree();
+    mesh.shape.numPoints = 3;
+    mesh.shape.numCells = 2;
+    fnSetDataSetOwner(OBJECT_MESH2D, &mesh);
+    fs::create_directories(folder);
+  }
+  void TearDown() override {
+    fnDeleteFunctionList(mesh.scalars);
+    ptResetTree();
+    fs::remove_all(folder);
+    DataSetTest::TearDown();
+  }
+  std::string write(const std::string& name, const std::string& bytes) const {
+    const std::string path = (folder / name).string();
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+  std::vector<std::string> texts() const {
+    std::vector<std::string> all;
+    for (const auto& message : ui.messages) all.push_back(message.text);
+    return all;
+  }
+
+  FakeOwner mesh;
+  fs::path folder = fs::temp_directory_path() / ("zelt-dataset-dispatch-" + std::to_string(::getpid()));
+};
+
+TEST_F(DatasetFileDispatchTest, BinaryFilesOfEitherByteOrderAreReadByTheirVersion) {
+  for (bool bigEndian : {false, true}) {
+    fnDeleteFunctionList(mesh.scalars);
+    EXPECT_TRUE(daReadDatasetFile(write("t.dat", meshDataSet(bigEndian)), nullptr)) << bigEndian;
+    ASSERT_EQ(mesh.scalars.count(), 1) << bigEndian;
+    EXPECT_EQ(mesh.scalars.head()->GetName(), "head");
+    EXPECT_EQ(mesh.scalars.head()->GetTime(0), 2.5);
+  }
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(DatasetFileDispatchTest, MissingAndForeignFilesAreReportedOnce) {
+  const struct {
+    const char* name;
+    std::string path;
+    const char* message;
+  } cases[] = {
+      {"missing", (folder / "gone" / "t.dat").string(), "Error: the file t.dat does not exist"},
+      {"a TIN card file", write("t.dat", "TIN\nBEGT\nENDT\n"), "Error: t.dat not a KVX scalar or vector file"},
+  };
+  for (const auto& c : cases) {
+    ui.messages.clear();
+    EXPECT_FALSE(daReadDatasetFile(c.path, nullptr)) << c.name;
+    EXPECT_EQ(texts(), std::vector<std::string>{c.message}) << c.name;
+  }
+}
+
+TEST_F(DatasetFileDispatchTest, TheCompanionFileBecomesTheObjectsDatasets) {
+  const std::string cardFile = write("m.2dm", "MESH2D\n");
+  daReadCompanionDatasetFile(cardFile, OBJECT_MESH2D);
+  EXPECT_EQ(mesh.scalars.count(), 0);
+  EXPECT_TRUE(ui.messages.empty());
+
+  write("m2m.dat", meshDataSet(false));
+  daReadCompanionDatasetFile(cardFile, OBJECT_MESH2D);
+  EXPECT_EQ(mesh.scalars.count(), 1);
+  daReadCompanionDatasetFile(cardFile, OBJECT_BOREHOLES);
+  EXPECT_EQ(mesh.scalars.count(), 1);
+}
+
+TEST_F(DatasetFileDispatchTest, AnOlderBinaryFileHasNoDatasetName) {
+  EXPECT_EQ(daGetBinaryDatasetName(write("old.dat", words({1000, 3, 0, 4, 1}, false))), "");
+  EXPECT_EQ(daGetBinaryDatasetName(write("new.dat", meshDataSet(true))), "head");
+}
+
+}  // namespace

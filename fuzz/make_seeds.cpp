@@ -178,7 +178,7 @@ int main(int argc, char** argv) {
   const fs::path seeds = argv[1];
   for (const char* target :
        {"binary_dataset", "binary_step", "ascii_dataset", "zopa_dataset", "text_readers", "guid", "tree_text", "avi",
-        "units_card", "calculator", "tin_card", "material_card", "variogram_section", "image_groups"}) {
+        "units_card", "calculator", "tin_card", "material_card", "variogram_section", "image_groups", "dataset_dispatch"}) {
     fs::create_directories(seeds / target);
   }
   writeDataSets(seeds);
@@ -189,6 +189,12 @@ int main(int argc, char** argv) {
   writeMaterials(seeds);
   writeVariograms(seeds);
   writeImageGroups(seeds);
+  // The dataset files of the other targets serve here too, with the older text files.
+  for (const char* kind : {"ascii_dataset", "binary_dataset"})
+    for (const auto& seed : fs::directory_iterator(seeds / kind))
+      fs::copy_file(seed.path(), seeds / "dataset_dispatch" / (std::string(kind) + "_" + seed.path().filename().string()));
+  writeText(seeds / "dataset_dispatch" / "scalar", "SCALAR\nND 3\nSTAT 1\nTS 1\n1\n0\n1\n1\n2\n3\n");
+  writeText(seeds / "dataset_dispatch" / "vector", "VECTOR\nND 3\nTS 1\n3 4 0\n0 2 0\n0 0 3\n");
   writeText(seeds / "units_card" / "units", gnFormatUnitsCard());
   const char* expressions[] = {"a+b*2", "max(a:all)-ave(a)", "sqrt(abs(a:1/(b-1)))^2", "log(trunc(a))+ln(b)"};
   for (int i = 0; i < 4; ++i) writeText(seeds / "calculator" / std::to_string(i), expressions[i]);

@@ -1,7 +1,5 @@
 #include <array>
 #include <cctype>
-#include <cfloat>
-#include <cmath>
 
 #include "base/Messages.h"
 #include "base/io/LineReader.h"
@@ -57,16 +55,6 @@ std::string namedObjects(int objectType) {
 std::string upperCase(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
-}
-
-// A value beyond the doubles is held at their limit, one too small to have a reciprocal among them is
-// 0; the float that stores it is held at the floats' limit.
-float limitedValue(double value) {
-  if (value > DBL_MAX) value = DBL_MAX;
-  if (value < -DBL_MAX) value = -DBL_MAX;
-  if (value != 0.0 && std::fabs(value) < 1.0 / DBL_MAX) value = 0.0;
-  if (std::isnan(value)) return static_cast<float>(value);
-  return static_cast<float>(std::fmax(-FLT_MAX, std::fmin(FLT_MAX, value)));
 }
 
 void beep(int type, const std::string& text) {
@@ -269,9 +257,9 @@ class AsciiImport {
       if (!ioReadDouble(text, x)) return stepLineError(false);
       if (current_.vector && (!ioReadDouble(text, y) || !ioReadDouble(text, z))) return stepLineError(false);
       if (current_.vector) {
-        vectors.push_back({limitedValue(x), limitedValue(y), limitedValue(z)});
+        vectors.push_back({fniLimitedValue(x), fniLimitedValue(y), fniLimitedValue(z)});
       } else {
-        scalars.push_back(limitedValue(x));
+        scalars.push_back(fniLimitedValue(x));
       }
     }
     current_.times.push_back(time);

@@ -1,6 +1,7 @@
 #include "data/DataSetImportBuild.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "base/Messages.h"
@@ -79,6 +80,14 @@ bool fniFindImportTarget(int objectType, DataSetImportTarget& target) {
   target.moduleKind = objectType == OBJECT_TIN ? 0 : objectType == OBJECT_MESH1D ? 11 : objectType;
   if (!target.parent && target.moduleItem) target.parent = target.moduleItem(target.moduleKind);
   return true;
+}
+
+float fniLimitedValue(double value) {
+  if (value > DBL_MAX) value = DBL_MAX;
+  if (value < -DBL_MAX) value = -DBL_MAX;
+  if (value != 0.0 && std::fabs(value) < 1.0 / DBL_MAX) value = 0.0;
+  if (std::isnan(value)) return static_cast<float>(value);
+  return static_cast<float>(std::fmax(-FLT_MAX, std::fmin(FLT_MAX, value)));
 }
 
 void fniReportSizeMismatch(const std::string& fileName, int read, int expected) {

@@ -56,6 +56,9 @@ bool fniBuildImportedDataSet(const ImportedDataSet& read, const DataSetImportTar
 // Takes the lists, sizes and module kind of the registered object of the binary object type into the
 // target; false when none is registered or it has no values (no such object exists).
 bool fniFindImportTarget(int objectType, DataSetImportTarget& target);
+// A value of a text dataset file as a step stores it: one beyond the doubles is held at their limit, one
+// too small to have a reciprocal among them is 0, and the float is held at the floats' limit.
+float fniLimitedValue(double value);
 // The warning of a file whose sizes do not fit the object.
 void fniReportSizeMismatch(const std::string& fileName, int read, int expected);
 // The error of a file that holds no dataset at all: reading it would otherwise look like success.

@@ -4,12 +4,14 @@
 #include <filesystem>
 
 #include "base/Messages.h"
+#include "base/io/LineReader.h"
 #include "base/text/PathParts.h"
 #include "data/DataSetImport.h"
 #include "data/DataSetOwner.h"
 #include "data/tools/items/DataSetItems.h"
 #include "data/tree/TreeServices.h"
 #include "io/datafiles/FileReadingHelpers.h"
+#include "io/datafiles/dataset/OlderAsciiFiles.h"
 #include "io/project/OpenFile.h"
 #include "io/project/ProjectReader.h"
 #include "io/project/kinds/FileKinds.h"
@@ -39,6 +41,15 @@ bool readNamedTarget(bool (*reader)(const std::string&, const DataSetImportTarge
   target.makeNode = pool.Maker();
   target.moduleItem = ptGetModuleRoot;
   return reader(path, target);
+}
+
+bool readOlderAscii(bool vector, const std::string& path, const std::string& fileName, ETreeItem* item) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return false;
+  ioSetLineNumber(file, 0);
+  const bool read = vector ? daReadAsciiVectorFile(file, fileName, item) : daReadAsciiScalarFile(file, fileName, item);
+  std::fclose(file);
+  return read;
 }
 
 std::string withoutExtension(const std::string& path) {
@@ -71,8 +82,13 @@ bool daReadDatasetFile(const std::string& path, ETreeItem* item) {
     return false;
   }
   switch (kind) {
-    case FK_BINARY_DATASET: return readNamedTarget(fnReadBinaryDataSetFile, path, item);
+    // The older binary files are told apart by the binary reader, which does not read them.
+    case FK_BINARY_DATASET:
+    case FK_OLD_BINARY_SCALAR:
+    case FK_OLD_BINARY_VECTOR: return readNamedTarget(fnReadBinaryDataSetFile, path, item);
     case FK_ASCII_DATASET: return readNamedTarget(fnReadAsciiDataSetFile, path, item);
+    case KIND_OLD_ASCII_SCALAR:
+    case KIND_OLD_ASCII_VECTOR: return readOlderAscii(kind == KIND_OLD_ASCII_VECTOR, path, fileName, item);
     case FK_CANNOT_OPEN: return false;
     default:
       ouBeep();

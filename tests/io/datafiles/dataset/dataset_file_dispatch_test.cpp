@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/shell/CurrentModule.h"
 #include "data/DataSetFileNames.h"
 #include "data/DataSetLifecycle.h"
 #include "data/tree/ProjectTree.h"
@@ -119,6 +120,53 @@ TEST_F(DatasetFileDispatchTest, TheCompanionFileBecomesTheObjectsDatasets) {
 TEST_F(DatasetFileDispatchTest, AnOlderBinaryFileHasNoDatasetName) {
   EXPECT_EQ(daGetBinaryDatasetName(write("old.dat", words({1000, 3, 0, 4, 1}, false))), "");
   EXPECT_EQ(daGetBinaryDatasetName(write("new.dat", meshDataSet(true))), "head");
+}
+
+// The older text files go to the object of the current module and are named after the file.
+TEST_F(DatasetFileDispatchTest, OlderTextFilesGoToTheCurrentModulesObject) {
+  const struct {
+    const char* name;
+    int module;
+    std::string text;
+    bool read;
+    int steps;  // of the dataset "s"; -1: no dataset
+    const char* message;
+  } cases[] = {
+      {"two steps", MODULE_2DMESH, "scalar\nND 3\nTS 1.5\n1\n2\n3\nTS 2\n4\n5\n6\n", true, 2, ""},
+      {"no step", MODULE_2DMESH, "SCALAR\nND 3\nSTAT 0\n", false, -1,
+       "Error reading scalar file.  No time steps defined or TS card not encountered."},
+      {"another object's size", MODULE_2DMESH, "SCALAR\nND 4\nTS 1\n", false, -1,
+       "Scalar function file is not compatible with current object."},
+      {"no object in the module", MODULE_TIN, "SCALAR\nND 3\nTS 1\n1\n2\n3\n", false, -1,
+       "Scalar function file is not compatible with current object."},
+      {"a bad value keeps the steps before it", MODULE_2DMESH,
+       "SCALAR\nND 3\nSTAT 1\nTS 1\n1\n0\n1\n1\n2\n3\nTS 2\n1\n1\n1\n4\nx\n", false, 1,
+       "Error reading scalar file on line 16 (syntax error)"},
+  };
+  for (const auto& c : cases) {
+    ui.messages.clear();
+    fnDeleteFunctionList(mesh.scalars);
+    tnSetCurrentModule(c.module);
+    EXPECT_EQ(daReadDatasetFile(write("s.dat", c.text), nullptr), c.read) << c.name;
+    const functionrec* s = mesh.scalars.head();
+    EXPECT_EQ(s ? s->NumTimestepRecords() : -1, c.steps) << c.name;
+    if (s) EXPECT_EQ(s->GetName(), "s") << c.name;
+    EXPECT_EQ(ui.messages.empty() ? "" : ui.messages.front().text, c.message) << c.name;
+  }
+}
+
+TEST_F(DatasetFileDispatchTest, AnOlderVectorFileGivesTheVectorsAndTheirMagnitudes) {
+  tnSetCurrentModule(MODULE_2DMESH);
+  EXPECT_TRUE(daReadDatasetFile(write("v.dat", "VECTOR\nND 3\nTS 1\n3 4 0\n0 2 0\n0 0 3\n"), nullptr));
+  ASSERT_EQ(mesh.vectors.count(), 1);
+  EXPECT_EQ(mesh.vectors.head()->GetName(), "v");
+  ASSERT_EQ(mesh.scalars.count(), 1);
+  EXPECT_EQ(mesh.scalars.head()->GetName(), "v_Mag");
+  std::vector<float> magnitudes;
+  std::vector<unsigned char> flags;
+  ASSERT_TRUE(mesh.scalars.head()->GetScalarValues(0, magnitudes, flags));
+  EXPECT_EQ(magnitudes, (std::vector<float>{5, 2, 3}));
+  fnDeleteFunctionList(mesh.vectors);
 }
 
 }  // namespace

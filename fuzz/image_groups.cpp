@@ -11,6 +11,7 @@
 #include "io/project/groups/ImageGroups.h"
 #include "support/FakeImages.h"
 #include "zopa/H5Handle.h"
+#include "zopa/ObjectHeaderCheck.h"
 #include "zopa/ZQexception.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -23,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (hdf5 > 0) {
     H5E_BEGIN_TRY {
       const H5Handle file(H5Fopen(path.c_str(), H5F_ACC_RDONLY, H5P_DEFAULT), H5Fclose);
-      const H5Handle group = file.valid() ? h5OpenGroup(file.get(), "Images") : H5Handle();
+      const bool fits = file.valid() && xfiGroupHeapFits(file.get()) && xfiNamedMemberHeaderFits(file.get(), "Images");
+      const H5Handle group = fits ? h5OpenGroup(file.get(), "Images") : H5Handle();
       bool askAgain = false;
       try {
         if (group.valid()) daiReadHdf5Images(group.get(), "/project", askAgain);

@@ -12,6 +12,7 @@
 #include "io/project/ExternalFiles.h"
 #include "io/project/GroupItems.h"
 #include "zopa/H5Handle.h"
+#include "zopa/ObjectHeaderCheck.h"
 #include "zopa/ZQChecked.h"
 #include "zopa/ZQStrings.h"
 
@@ -59,7 +60,12 @@ bool readRegistration(hid_t group, imageregrec& registration) {
 
 // The image of one group, or the reason it is skipped.
 void readImage(hid_t group, const std::string& groupName, const std::string& projectFolder, bool& askAgain) {
+  const bool namesFit = xfiGroupHeapFits(group);
   for (const char* item : {"Name", "Visible", "Cropped Collar", kRegistrationPoints}) {
+    if (!namesFit || !xfiNamedMemberHeaderFits(group, item)) {
+      utMessage(MSG_WARNING, "The image " + groupName + " of the project file is damaged; it was skipped.");
+      return;
+    }
     if (daiHasItem(group, item)) continue;
     utMessage(MSG_WARNING, "The image " + groupName + " of the project file has no \"" + item + "\"; it was skipped.");
     return;
@@ -111,10 +117,19 @@ void daiWriteHdf5Images(hid_t root, const std::string& projectFolder, int compre
 }
 
 void daiReadHdf5Images(hid_t images, const std::string& projectFolder, bool& askAgain) {
+  if (!xfiGroupHeapFits(images)) {
+    utMessage(MSG_WARNING, "The images of the project file are damaged; none was read.");
+    return;
+  }
   const HeldImageUpdates held;
   for (int k = 1;; ++k) {
     const std::string name = "Images" + std::to_string(k);
     if (!daiHasItem(images, name.c_str())) break;
+    // A damaged header would have the library ask for more memory than the file holds.
+    if (!xfiNamedMemberHeaderFits(images, name.c_str())) {
+      utMessage(MSG_WARNING, "The image " + name + " of the project file is damaged; it was skipped.");
+      continue;
+    }
     const H5Handle group = h5OpenGroup(images, name.c_str());
     if (!group.valid()) break;
     readImage(group.get(), name, projectFolder, askAgain);

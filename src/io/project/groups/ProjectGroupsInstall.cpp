@@ -17,6 +17,7 @@
 #include "io/project/groups/ModelFiles.h"
 #include "io/project/groups/TinGroups.h"
 #include "zopa/H5Handle.h"
+#include "zopa/ObjectHeaderCheck.h"
 #include "zopa/ZQChecked.h"
 #include "zopa/ZQexception.h"
 #include "zopa/ZopaGroups.h"
@@ -94,7 +95,9 @@ void installReaders() {
     return group.valid() && daiReadModelFiles(group.get(), context.askAgain);
   });
   daSetProjectGroupReader(ProjectReadStep::Images, [](ProjectReadContext& context) {
-    if (!daiHasItem(context.file, "Images")) return true;
+    if (!xfiGroupHeapFits(context.file) || !daiHasItem(context.file, "Images") ||
+        !xfiNamedMemberHeaderFits(context.file, "Images"))
+      return true;
     const H5Handle group = h5OpenGroup(context.file, "Images");
     if (group.valid()) daiReadHdf5Images(group.get(), folderOf(context.path), context.askAgain);
     return true;

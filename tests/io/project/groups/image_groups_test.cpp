@@ -7,10 +7,12 @@
 #include <fstream>
 
 #include "io/project/GroupItems.h"
+#include "io/project/groups/ImageGroups.h"
 #include "io/project/groups/ProjectGroupsInstall.h"
 #include "support/FakeImages.h"
 #include "support/ProjectRoundTrip.h"
 #include "zopa/H5Handle.h"
+#include "zopa/ObjectHeaderCheck.h"
 #include "zopa/ZQChecked.h"
 #include "zopa/ZQStrings.h"
 #include "zopa/ZopaFile.h"
@@ -155,6 +157,25 @@ TEST_F(ImageGroupsTest, AProjectWithoutImagesHasNoImageGroup) {
   ASSERT_GE(zqOpenFile(file, &id, true), 0);
   EXPECT_FALSE(daiHasItem(id, "Images"));
   zqCloseFile(id);
+}
+
+// Files whose group name heaps claim gigabytes: the library would allocate them at the first name looked
+// up. They are found damaged before, and nothing is read.
+TEST_F(ImageGroupsTest, GroupsWhoseNameHeapsClaimMoreThanTheFileAreNotLookedInto) {
+  for (const char* name : {"images-heap-1.h5", "images-heap-2.h5"}) {
+    const std::string file = std::string(ZELT_TEST_DATA) + "/bad-inputs/" + name;
+    const H5Handle id(H5Fopen(file.c_str(), H5F_ACC_RDONLY, H5P_DEFAULT), H5Fclose);
+    ASSERT_TRUE(id.valid()) << name;
+    bool readImages = false;
+    if (xfiGroupHeapFits(id.get()) && xfiNamedMemberHeaderFits(id.get(), "Images")) {
+      const H5Handle group = h5OpenGroup(id.get(), "Images");
+      bool askAgain = false;
+      if (group.valid()) daiReadHdf5Images(group.get(), folder.string(), askAgain);
+      readImages = true;
+    }
+    EXPECT_TRUE(images.images.empty()) << name;
+    EXPECT_TRUE(!readImages || !ui.messages.empty()) << name;
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "data/tree/TreeServices.h"
 #include "io/datafiles/FileReadingHelpers.h"
 #include "io/datafiles/dataset/OlderAsciiFiles.h"
+#include "io/datafiles/dataset/OlderBinaryFiles.h"
 #include "io/project/OpenFile.h"
 #include "io/project/ProjectReader.h"
 #include "io/project/kinds/FileKinds.h"
@@ -43,11 +44,13 @@ bool readNamedTarget(bool (*reader)(const std::string&, const DataSetImportTarge
   return reader(path, target);
 }
 
-bool readOlderAscii(bool vector, const std::string& path, const std::string& fileName, ETreeItem* item) {
+// The older files, which go to the object of the current module.
+bool readOlder(bool (*reader)(std::FILE*, const std::string&, ETreeItem*), const std::string& path,
+               const std::string& fileName, ETreeItem* item) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) return false;
   ioSetLineNumber(file, 0);
-  const bool read = vector ? daReadAsciiVectorFile(file, fileName, item) : daReadAsciiScalarFile(file, fileName, item);
+  const bool read = reader(file, fileName, item);
   std::fclose(file);
   return read;
 }
@@ -82,13 +85,12 @@ bool daReadDatasetFile(const std::string& path, ETreeItem* item) {
     return false;
   }
   switch (kind) {
-    // The older binary files are told apart by the binary reader, which does not read them.
-    case FK_BINARY_DATASET:
-    case FK_OLD_BINARY_SCALAR:
-    case FK_OLD_BINARY_VECTOR: return readNamedTarget(fnReadBinaryDataSetFile, path, item);
+    case FK_BINARY_DATASET: return readNamedTarget(fnReadBinaryDataSetFile, path, item);
+    case FK_OLD_BINARY_SCALAR: return readOlder(daReadBinaryScalarFile, path, fileName, item);
+    case FK_OLD_BINARY_VECTOR: return readOlder(daReadBinaryVectorFile, path, fileName, item);
     case FK_ASCII_DATASET: return readNamedTarget(fnReadAsciiDataSetFile, path, item);
-    case KIND_OLD_ASCII_SCALAR:
-    case KIND_OLD_ASCII_VECTOR: return readOlderAscii(kind == KIND_OLD_ASCII_VECTOR, path, fileName, item);
+    case KIND_OLD_ASCII_SCALAR: return readOlder(daReadAsciiScalarFile, path, fileName, item);
+    case KIND_OLD_ASCII_VECTOR: return readOlder(daReadAsciiVectorFile, path, fileName, item);
     case FK_CANNOT_OPEN: return false;
     default:
       ouBeep();

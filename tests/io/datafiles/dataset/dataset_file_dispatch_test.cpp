@@ -169,4 +169,65 @@ TEST_F(DatasetFileDispatchTest, AnOlderVectorFileGivesTheVectorsAndTheirMagnitud
   fnDeleteFunctionList(mesh.vectors);
 }
 
+// A version 1000 (scalar) or 2000 (vector) file of 3 nodes: header, then per step its time, the activity
+// bytes when the header says so, and the values.
+std::string olderBinaryFile(int version, bool active, const std::vector<std::vector<float>>& steps) {
+  std::string bytes = words({version, 3, active ? 1 : 0, 4, 1}, false);
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    bytes += words({floatBits(static_cast<float>(i + 1))}, false);
+    if (active) bytes += std::string("\1\0\1", 3);
+    for (float value : steps[i]) bytes += words({floatBits(value)}, false);
+  }
+  return bytes;
+}
+
+TEST_F(DatasetFileDispatchTest, AnOlderBinaryScalarFileStaysWhereItIs) {
+  tnSetCurrentModule(MODULE_2DMESH);
+  const std::string path = write("b.dat", olderBinaryFile(1000, true, {{1, 2, 3}, {4, 50, 6}, {7, 8, 9}}));
+  ASSERT_TRUE(daReadDatasetFile(path, nullptr));
+  ASSERT_EQ(mesh.scalars.count(), 1);
+  functionrec* b = mesh.scalars.head();
+  EXPECT_EQ(b->GetName(), "b");
+  ASSERT_EQ(b->NumTimestepRecords(), 3);
+  // Header 20 bytes, each step 4 + 3 + 12.
+  EXPECT_EQ(b->GetTimestepFilePos(1), 20 + 19);
+  // The backing file is a copy: deleting the dataset leaves the file read.
+  EXPECT_NE(b->GetFilePath(), path);
+  std::vector<float> values;
+  std::vector<unsigned char> flags;
+  ASSERT_TRUE(b->GetScalarValues(1, values, flags));
+  EXPECT_EQ(values, (std::vector<float>{4, 50, 6}));
+  // The inactive middle value leaves the range.
+  EXPECT_EQ(b->GetTimestep(1)->maximum, 6.0);
+  EXPECT_EQ(b->GetTimestep(1)->minimum, 4.0);
+  fnDeleteFunctionList(mesh.scalars);
+  EXPECT_TRUE(fs::exists(path));
+}
+
+TEST_F(DatasetFileDispatchTest, AnOlderBinaryVectorFileGivesTheVectorsAndTheirMagnitudes) {
+  tnSetCurrentModule(MODULE_2DMESH);
+  ASSERT_TRUE(daReadDatasetFile(write("v.dat", olderBinaryFile(2000, false, {{3, 4, 0, 0, 2, 0, 0, 0, 3}})), nullptr));
+  ASSERT_EQ(mesh.vectors.count(), 1);
+  EXPECT_EQ(mesh.vectors.head()->GetName(), "v");
+  ASSERT_EQ(mesh.scalars.count(), 1);
+  EXPECT_EQ(mesh.scalars.head()->GetName(), "v_Mag");
+  std::vector<float> magnitudes;
+  std::vector<unsigned char> flags;
+  ASSERT_TRUE(mesh.scalars.head()->GetScalarValues(0, magnitudes, flags));
+  EXPECT_EQ(magnitudes, (std::vector<float>{5, 2, 3}));
+  std::vector<EVector3f> vectors;
+  ASSERT_TRUE(mesh.vectors.head()->GetVectorValues(0, vectors, flags));
+  EXPECT_EQ(vectors.size(), 3u);
+  fnDeleteFunctionList(mesh.vectors);
+}
+
+TEST_F(DatasetFileDispatchTest, AnOlderBinaryFileWithoutItsObjectSaysWhatIsMissing) {
+  tnSetCurrentModule(MODULE_TIN);
+  EXPECT_FALSE(daReadDatasetFile(write("t.dat", olderBinaryFile(1000, false, {{1, 2, 3}})), nullptr));
+  EXPECT_EQ(texts(), (std::vector<std::string>{
+                         "A tin must first be defined before reading a scalar file from this module",
+                         "Number of nodes in scalar binary file t.dat (3) does not match the number of nodes "
+                         "required for tin (0)"}));
+}
+
 }  // namespace

@@ -1,7 +1,8 @@
 // Writes the fuzz targets' seeds with the project's own writers: a scalar and a vector dataset of a
 // mesh in every dataset format, the tree cards of a project, a GUID text, a short AVI film, a TIN
 // card file, a UNITS card, a material card file and an ASCII variogram section; the calculator, the
-// binary variogram section and the image groups, which no writer here makes, get a few typed ones.
+// Surfer grid, the binary variogram section and the image groups, which no writer here makes, get a
+// few typed ones.
 // Usage: fuzz_seeds <folder>; each target's seeds go into <folder>/<target>/.
 #include <hdf5.h>
 
@@ -178,7 +179,8 @@ int main(int argc, char** argv) {
   const fs::path seeds = argv[1];
   for (const char* target :
        {"binary_dataset", "binary_step", "ascii_dataset", "zopa_dataset", "text_readers", "guid", "tree_text", "avi",
-        "units_card", "calculator", "tin_card", "material_card", "variogram_section", "image_groups", "dataset_dispatch"}) {
+        "units_card", "calculator", "tin_card", "material_card", "variogram_section", "image_groups", "dataset_dispatch",
+        "surfer_grid"}) {
     fs::create_directories(seeds / target);
   }
   writeDataSets(seeds);
@@ -198,5 +200,8 @@ int main(int argc, char** argv) {
   writeText(seeds / "units_card" / "units", gnFormatUnitsCard());
   const char* expressions[] = {"a+b*2", "max(a:all)-ave(a)", "sqrt(abs(a:1/(b-1)))^2", "log(trunc(a))+ln(b)"};
   for (int i = 0; i < 4; ++i) writeText(seeds / "calculator" / std::to_string(i), expressions[i]);
+  const char* surferGrids[] = {"DSAA\n3 2\n0 10\n0 5\n1 2\n-5 1 2\n3 4 9\n",
+                               "title\r\nDSAA\r\n4 3\r\n-1.5e3 2e3\r\n7 8\r\n0 1.70141e38\r\n1 2 3 4 5\r\n6 7 8 9 10 11 12\r\n"};
+  for (int i = 0; i < 2; ++i) writeText(seeds / "surfer_grid" / std::to_string(i), surferGrids[i]);
   return 0;
 }

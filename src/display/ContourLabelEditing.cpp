@@ -72,7 +72,7 @@ bool cniPlaceLabel(const Point3d& point, double valueThere, const EContourOption
   label->midpoint = point;
   label->endPoint = {point.x + kEndPointOffset, point.y, point.z};
   label->value = value;
-  return cnAddContourLabel(label, head);
+  return cniAddLabel(label, head);
 }
 
 bool cniDeleteLabelAt(const IntPoint2d& click, contourlabelrec*& head) {

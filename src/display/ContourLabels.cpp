@@ -68,7 +68,7 @@ contourlabelrec* cniNewLabel(double value, const Point3d& a, const Point3d& b, c
   return label;
 }
 
-bool cnAddContourLabel(contourlabelrec*& label, contourlabelrec*& head) {
+bool cniAddLabel(contourlabelrec*& label, contourlabelrec*& head) {
   const double tolerance = GetXYTolerance();
   for (const contourlabelrec* other = head; other; other = other->next) {
     if (samePoint(other->midpoint, label->midpoint, tolerance)) {

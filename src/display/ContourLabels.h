@@ -37,7 +37,7 @@ contourlabelrec* cniNewLabel(double value, const Point3d& a, const Point3d& b, c
 // Pushes a hand-placed label unless one with the same midpoint (within the xy tolerance in x, y and
 // z) is already listed, in which case the new label is freed and the caller's pointer cleared. True
 // when it was added.
-bool cnAddContourLabel(contourlabelrec*& label, contourlabelrec*& head);
+bool cniAddLabel(contourlabelrec*& label, contourlabelrec*& head);
 // The automatic labels of one sorted contour line of the given length, spaced by the label
 // spacing: none for a line shorter than a tenth of the spacing, one on a two-point line, else on
 // the spans where the running length passes the next label position (never on the first span).

@@ -32,3 +32,18 @@ int zqListMultiDatasetGroups(hid_t loc, std::vector<std::string>* paths) {
   *paths = std::move(found);
   return 1;
 }
+
+int zqListMemberNames(hid_t group, std::vector<std::string>* names) {
+  names->clear();
+  H5G_info_t info{};
+  zqCheckStatus(H5Gget_info(group, &info));
+  for (hsize_t i = 0; i < info.nlinks; ++i) {
+    const ssize_t length = zqCheckStatus(
+        H5Lget_name_by_idx(group, ".", H5_INDEX_NAME, H5_ITER_INC, i, nullptr, 0, H5P_DEFAULT));
+    std::string name(static_cast<std::size_t>(length) + 1, '\0');
+    zqCheckStatus(H5Lget_name_by_idx(group, ".", H5_INDEX_NAME, H5_ITER_INC, i, name.data(), name.size(), H5P_DEFAULT));
+    name.resize(static_cast<std::size_t>(length));
+    names->push_back(std::move(name));
+  }
+  return 1;
+}

@@ -12,3 +12,6 @@ int zqListScalarDatasetGroups(hid_t loc, std::vector<std::string>* paths, bool d
 int zqListMaterialSimulationGroups(hid_t loc, std::vector<std::string>* paths, bool descend);
 // "MULTI DATASETS" groups; the list keeps its contents when there is none.
 int zqListMultiDatasetGroups(hid_t loc, std::vector<std::string>* paths);
+
+// The names of the group's direct members, in name order. 1.
+int zqListMemberNames(hid_t group, std::vector<std::string>* names);

@@ -108,14 +108,14 @@ TEST_F(ContourLabelsTest, AClosedLineAboutOneSpacingLongIsLabelledThreeQuartersA
 TEST_F(ContourLabelsTest, TwoHandPlacedLabelsAtOnePointKeepOne) {
   contourlabelrec* first = new contourlabelrec;
   first->midpoint = {5, 5, 1};
-  EXPECT_TRUE(cnAddContourLabel(first, labels));
+  EXPECT_TRUE(cniAddLabel(first, labels));
   contourlabelrec* second = new contourlabelrec;
   second->midpoint = {5, 5, 1};
-  EXPECT_FALSE(cnAddContourLabel(second, labels));
+  EXPECT_FALSE(cniAddLabel(second, labels));
   EXPECT_EQ(second, nullptr) << "the refused label is freed";
   contourlabelrec* elsewhere = new contourlabelrec;
   elsewhere->midpoint = {5, 6, 1};
-  EXPECT_TRUE(cnAddContourLabel(elsewhere, labels));
+  EXPECT_TRUE(cniAddLabel(elsewhere, labels));
   EXPECT_EQ(countLabels(labels), 2);
   EXPECT_EQ(labels, elsewhere) << "newest first";
 }

@@ -8,6 +8,7 @@
 #include "geom/grid/GridRecord.h"
 #include "io/datafiles/dataset/DatasetFileDispatch.h"
 #include "io/datafiles/grid/GridCardFile.h"
+#include "io/datafiles/grid/SurferGridFile.h"
 #include "io/project/OpenFile.h"
 #include "io/project/grids/GridGroups.h"
 #include "io/project/kinds/FileDialogRequest.h"
@@ -53,5 +54,7 @@ void fdiInstallGridFiles() {
     drRequestRedraw(0);
     return true;
   });
+  daSetFileReader(FK_SURFER_GRID,
+                  [](const FileReadRequest& request) { return daiImportSurferAsciiGridFile(request.fullPath); });
   daInstallGridProjectGroups();
 }

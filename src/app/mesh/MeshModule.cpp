@@ -24,7 +24,9 @@
 #include "data/tree/TreeServices.h"
 #include "edit/selection/ScatterSetSelection.h"
 #include "edit/tools/ElementCreationTools.h"
+#include "edit/tools/MeshContourLabels.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/mesh/display/MeshContours.h"
 #include "geom/mesh/display/MeshDisplayLists.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/display/MeshModuleSettings.h"
@@ -119,9 +121,11 @@ void meInstallMeshModule() {
       if (vector || (moduleKind != MESH_KIND_2D && moduleKind != MESH_KIND_3D)) return false;
       const bool is2D = moduleKind == MESH_KIND_2D;
       noSetNodeScalarsFromActiveFunction(is2D ? &me2DMesh() : &me3DMesh());
-      if (is2D)
+      if (is2D) {
+        // Labels placed on the old values would read wrong.
+        md2DMeshContours().FreePlaced();
         mdSet2DMeshDispAttsChanged(true);
-      else
+      } else
         mdSet3DMeshDispAttsChanged(true);
       drRequestRedraw(0);
       return true;
@@ -151,6 +155,7 @@ void meInstallMeshModule() {
   cmSetCommandHandler(kTinTo2DMesh, meConvertTinTo2DMesh);
   cmSetEnableRule(kTinTo2DMesh, [] { return tnGetTinMenuState().tinTo2DMesh; });
   bmInstallElementCreationTools();
+  edInstallMeshContourLabelTool();
   // The 3D mesh's element buttons are always usable.
   for (int tool : {34568, 34569, 34570, 34571}) cmSetEnableRule(tool, [] { return true; });
   cmSetCommandHandler(kFillBetweenTinsTo3DMesh, bmFillBetweenTinsTo3DMesh);

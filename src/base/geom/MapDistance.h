@@ -1,5 +1,5 @@
 #pragma once
-// Plan distance measured in the project's planar system. Geographic coordinates (x longitude, y
+// Plan distance and plan points in the project's planar system. Geographic coordinates (x longitude, y
 // latitude) are projected to UTM first. The coordinate-system code sits above this library, so it
 // installs the two services this routine needs; until it does, every system counts as planar.
 #include "base/geom/Point3d.h"
@@ -14,5 +14,9 @@ struct gmMapProjection {
 
 // Installs the services (both must be set); a default-constructed record removes them.
 void gmSetMapProjection(const gmMapProjection& projection);
+
+// Projects the points in place to the planar system when the current one is geographic, all in the
+// zone of the first; otherwise leaves them as they are.
+void gmProjectToMapPlane(Point3d* points, int count);
 
 double gmMapDistance2D(Point3d p, Point3d q);

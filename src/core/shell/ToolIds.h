@@ -23,6 +23,7 @@ enum : int {
   kToolCreate2DMeshNodes = 0x8403,
   kToolMergeSplit2DMeshElements = 0x8408,
   kToolSwap2DMeshEdges = 0x8409,
+  kTool2DMeshContourLabels = 0x840A,
   kToolSelect2DGridCells = 0x8500,
   kToolSelect2DGridI = 0x8501,
   kToolSelect2DGridJ = 0x8502,

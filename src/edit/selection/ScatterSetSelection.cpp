@@ -23,7 +23,7 @@ void markSet(scatterrec& set, bool selected) {
 
 void drawSelectedSets(const scatterlisttype& list) {
   for (const scatterrec* s = list.head; s; s = s->next)
-    if (s->selected) dpHighlightScatterSet(*s, false);
+    if (s->selected) dpHighlightScatterSetMarker(*s, false);
 }
 
 }  // namespace
@@ -32,7 +32,7 @@ void seToggleScatterSet(scatterrec* set, bool mayUnselect) {
   if (!set) return;
   if (!set->selected || mayUnselect) {
     markSet(*set, !set->selected);
-    dpDrawHighlightOnWindow([set] { dpHighlightScatterSet(*set, true); });
+    dpDrawHighlightOnWindow([set] { dpHighlightScatterSetMarker(*set, true); });
   }
   seSetSelectionChanged(1);
 }
@@ -58,7 +58,7 @@ void dpDrawScatterSetPentagon(const scatterrec& set) {
   drSetLineAttributes(0, 1);
 }
 
-void dpHighlightScatterSet(const scatterrec& set, bool xorFlag) {
+void dpHighlightScatterSetMarker(const scatterrec& set, bool xorFlag) {
   dpHighlightScope highlight(xorFlag);
   dpDrawScatterSetPentagon(set);
   drPixelModeScope screen;

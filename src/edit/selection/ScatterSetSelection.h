@@ -17,6 +17,6 @@ inline constexpr int kScatterSetLabelDrop = 20;
 // The set's pentagon, three pixels wide, around its centre.
 void dpDrawScatterSetPentagon(const scatterrec& set);
 // The selected look of a set: the pentagon and the set's name.
-void dpHighlightScatterSet(const scatterrec& set, bool xorFlag);
+void dpHighlightScatterSetMarker(const scatterrec& set, bool xorFlag);
 // The selected sets' pentagons become the feedback of the two set tools; start-up calls it.
 void seInstallScatterSetSelectionHighlights();

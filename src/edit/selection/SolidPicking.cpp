@@ -27,7 +27,7 @@ void seToggleSolid(solidrec* solid, bool mayUnselect) {
   const bool selected = solid->selectionFlags & SOLID_SELECTED;
   if (selected && !mayUnselect) return;
   seInsertSolidIntoSelectedSolids(solid, true);
-  dpDrawHighlightOnWindow([solid] { dpHighlightSolid(*solid, true); });
+  dpDrawHighlightOnWindow([solid] { dpHighlightSolidMarker(*solid, true); });
   seSetSelectionChanged(1);
 }
 
@@ -69,7 +69,7 @@ void dpDrawSolidSquare(double x, double y) {
   drSetLineAttributes(0, 1);
 }
 
-void dpHighlightSolid(const solidrec& solid, bool xorFlag) {
+void dpHighlightSolidMarker(const solidrec& solid, bool xorFlag) {
   dpHighlightScope highlight(xorFlag);
   drPixelModeScope screen;
   double x = 0.0, y = 0.0;
@@ -80,6 +80,6 @@ void dpHighlightSolid(const solidrec& solid, bool xorFlag) {
 
 void seInstallSolidSelectionHighlights() {
   dpSetToolFeedback(kToolSelectSolids, [] {
-    for (const solidrec* solid : seSelectedSolids()) dpHighlightSolid(*solid, false);
+    for (const solidrec* solid : seSelectedSolids()) dpHighlightSolidMarker(*solid, false);
   });
 }

@@ -20,6 +20,6 @@ inline constexpr int kSolidLabelDrop = 20;
 // The marker's 20-pixel square outline, line width 3, around the screen point.
 void dpDrawSolidSquare(double x, double y);
 // The selected look of a solid: the square around its centre and its name.
-void dpHighlightSolid(const solidrec& solid, bool xorFlag);
+void dpHighlightSolidMarker(const solidrec& solid, bool xorFlag);
 // The selected solids' squares become the feedback of "Select Solids"; start-up calls it.
 void seInstallSolidSelectionHighlights();

@@ -5,17 +5,24 @@
 #include <cmath>
 
 #include "base/geom/Lines.h"
+#include "base/geom/MapDistance.h"
 #include "base/geom/Planes.h"
 #include "base/geom/Tolerance.h"
+#include "geom/mesh/ElementRecords.h"
+#include "geom/mesh/record/MeshPointLocation.h"
+#include "geom/mesh/record/MeshRecord.h"
 #include "geom/tin/TriangleRecords.h"
 #include "geom/tin/VertexList.h"
 
 namespace {
 
 constexpr int kDefaultStepLimit = 1000;
+constexpr int kStepsPerElement = 5;
 constexpr double kExtentMargin = 0.02;
 
 int currentKind = SW_KIND_CURRENT;
+meshrec* meshSource = nullptr;
+elementlisttype* meshElements = nullptr;
 vertexlistrec* tinVertices = nullptr;
 trianglelistrec* tinTriangles = nullptr;
 int stepLimit = kDefaultStepLimit;
@@ -25,6 +32,26 @@ int kindOf(const swhandlerec& handle) { return handle.kind == SW_KIND_CURRENT ? 
 tintrianglerec* triangleOf(const swhandlerec& handle) {
   return handle.kind == SW_KIND_TIN ? static_cast<tintrianglerec*>(handle.entity) : nullptr;
 }
+
+elementrec* elementOf(const swhandlerec& handle) {
+  return handle.kind == SW_KIND_MESH ? static_cast<elementrec*>(handle.entity) : nullptr;
+}
+
+bool isFan(const elementrec* element) { return element->numNodes != 3; }
+
+// The mesh's own view of the handle's sub-triangle.
+mehandle subTriangle(const swhandlerec& handle) { return {elementOf(handle), handle.index}; }
+
+// The edge of the sub-triangle reached across an edge that it shares with the one left: a neighbour
+// element is entered through its sub-triangle's edge 0, a triangle through the edge that starts at
+// its position; within a fan, edge 1 leads to the next sub-triangle's edge 2 and edge 2 to the
+// previous one's edge 1.
+int sharedEdge(const elementrec* left, int edge, const mehandle& reached) {
+  if (reached.element == left) return edge == 1 ? 2 : 1;
+  return isFan(reached.element) ? 0 : reached.position;
+}
+
+int meshStepAcrossEdge(const swhandlerec& handle, int edge, swhandlerec& out);
 
 // An empty handle that keeps the kind it was asked for.
 void emptyHandle(swhandlerec& handle, int kind) {
@@ -62,6 +89,12 @@ double side(const Point3d& a, const Point3d& b, double x, double y) {
 
 }  // namespace
 
+void swSetMeshSource(meshrec* mesh, elementlisttype* elements) {
+  currentKind = SW_KIND_MESH;
+  meshSource = mesh;
+  meshElements = elements;
+}
+
 void swSetTinSource(vertexlistrec* vertices, trianglelistrec* triangles) {
   currentKind = SW_KIND_TIN;
   tinVertices = vertices;
@@ -70,17 +103,20 @@ void swSetTinSource(vertexlistrec* vertices, trianglelistrec* triangles) {
 
 bool swHasTriangles(int kind) {
   if (kind == SW_KIND_CURRENT) kind = currentKind;
+  if (kind == SW_KIND_MESH) return meshElements && meshElements->head;
   return kind == SW_KIND_TIN && tinTriangles && tinTriangles->head;
 }
 
 bool swHasPoints(int kind) {
   if (kind == SW_KIND_CURRENT) kind = currentKind;
+  if (kind == SW_KIND_MESH) return meshSource && meshSource->nodes.first;
   return kind == SW_KIND_TIN && tinVertices && tinVertices->head;
 }
 
 void swSetStepLimit(int kind) {
   if (kind == SW_KIND_CURRENT) kind = currentKind;
   stepLimit = kDefaultStepLimit;
+  if (kind == SW_KIND_MESH && meshElements) stepLimit = kStepsPerElement * meshElements->count;
   if (kind == SW_KIND_TIN && tinTriangles) stepLimit = tinTriangles->count;
 }
 
@@ -89,6 +125,19 @@ void swInitHandle(swhandlerec& handle) {
   handle.p = handle.q = handle.r = {0, 0, 0};
   handle.kind = SW_KIND_CURRENT;
   handle.entity = nullptr;
+}
+
+void swSetMeshHandle(swhandlerec& handle, elementrec* element, int index) {
+  handle.kind = SW_KIND_MESH;
+  handle.entity = element;
+  if (!element) return;
+  handle.index = index;
+  if (index < 0 || index >= element->numNodes) return;
+  Point3d corners[3], values[3];
+  meHandleCorners({element, index}, corners);
+  meHandleCornersWithValues({element, index}, values);
+  handle.p = corners[0], handle.q = corners[1], handle.r = corners[2];
+  handle.valueP = values[0].z, handle.valueQ = values[1].z, handle.valueR = values[2].z;
 }
 
 void swSetTinHandle(swhandlerec& handle, tintrianglerec* triangle, int index) {
@@ -105,15 +154,22 @@ void swSetTinHandle(swhandlerec& handle, tintrianglerec* triangle, int index) {
   }
 }
 
-bool swIsEmptyHandle(const swhandlerec& handle) { return !handle.entity || handle.kind < 1 || handle.kind > 4; }
+bool swIsEmptyHandle(const swhandlerec& handle) {
+  if (!handle.entity || handle.kind < 1 || handle.kind > 4) return true;
+  const elementrec* element = elementOf(handle);
+  return element && (handle.index < 0 || handle.index >= element->numNodes);
+}
 
 bool swSameHandle(const swhandlerec& a, const swhandlerec& b) {
-  return a.kind == b.kind && a.kind == SW_KIND_TIN && a.entity == b.entity;
+  if (a.kind != b.kind || a.entity != b.entity) return false;
+  if (a.kind == SW_KIND_MESH) return !isFan(elementOf(a)) || a.index == b.index;
+  return a.kind == SW_KIND_TIN;
 }
 
 void swRefreshHandle(swhandlerec& handle) {
   const int kind = kindOf(handle);
   if (!swHasTriangles(kind)) return emptyHandle(handle, kind);
+  if (kind == SW_KIND_MESH) swSetMeshHandle(handle, static_cast<elementrec*>(handle.entity), handle.index);
   if (kind == SW_KIND_TIN) swSetTinHandle(handle, static_cast<tintrianglerec*>(handle.entity), handle.index);
 }
 
@@ -121,19 +177,33 @@ double swTriangleArea(const swhandlerec& h) {
   return 0.5 * (h.r.x * h.p.y + h.q.y * h.p.x + h.q.x * h.r.y - h.p.y * h.q.x - h.r.x * h.q.y - h.p.x * h.r.y);
 }
 
+double swProjectedTriangleArea(const swhandlerec& handle) {
+  swhandlerec projected = handle;
+  Point3d corners[3] = {handle.p, handle.q, handle.r};
+  gmProjectToMapPlane(corners, 3);
+  projected.p = corners[0], projected.q = corners[1], projected.r = corners[2];
+  return std::fabs(swTriangleArea(projected));
+}
+
 void swFirstTriangle(swhandlerec& handle) {
   const int kind = kindOf(handle);
   if (!swHasTriangles(kind)) return emptyHandle(handle, kind);
+  if (kind == SW_KIND_MESH) return swSetMeshHandle(handle, meshElements->head, 0);
   swSetTinHandle(handle, tinTriangles->head, 0);
 }
 
 void swNextTriangle(const swhandlerec& handle, swhandlerec& out) {
+  if (elementOf(handle)) {
+    const mehandle next = meNextHandle(subTriangle(handle));
+    return swSetMeshHandle(out, next.element, next.position);
+  }
   const tintrianglerec* t = triangleOf(handle);
   if (!t) return swInitHandle(out);
   swSetTinHandle(out, t->next, 0);
 }
 
 int swStepAcrossEdge(const swhandlerec& handle, int edge, swhandlerec& out) {
+  if (elementOf(handle)) return meshStepAcrossEdge(handle, edge, out);
   const tintrianglerec* t = triangleOf(handle);
   const int kind = handle.kind;
   if (!t || edge < 0 || edge > 2) {
@@ -153,6 +223,21 @@ int swStepAcrossEdge(const swhandlerec& handle, int edge, swhandlerec& out) {
   swSetTinHandle(out, neighbour, j);
   return j;
 }
+
+namespace {
+
+int meshStepAcrossEdge(const swhandlerec& handle, int edge, swhandlerec& out) {
+  const elementrec* element = elementOf(handle);
+  const mehandle reached = edge < 0 || edge > 2 ? mehandle{} : meHandleAcrossSide(subTriangle(handle), edge);
+  if (!reached.element) {
+    emptyHandle(out, handle.kind);
+    return -1;
+  }
+  swSetMeshHandle(out, reached.element, reached.position);
+  return sharedEdge(element, edge, reached);
+}
+
+}  // namespace
 
 int swStepBeforeEdge(const swhandlerec& handle, int edge, swhandlerec& out) {
   return swStepAcrossEdge(handle, (edge + 2) % 3, out);
@@ -257,25 +342,46 @@ bool swLocateAlongLine(double x, double y, swhandlerec& handle) {
   }
 }
 
-bool swLocateNearNode(double x, double y, swhandlerec& handle) {
-  if (handle.kind == SW_KIND_CURRENT) handle.kind = currentKind;
-  if (handle.kind != SW_KIND_TIN || !swHasPoints(handle.kind) || !swHasTriangles(handle.kind)) return false;
-  const vertexrec* nearest = nullptr;
+namespace {
+
+// The first triangle around the mesh node or TIN vertex nearest to (x, y) that holds the point; the
+// last one tested otherwise (empty when none was).
+bool containedNearNearest(double x, double y, int kind, swhandlerec& tested) {
+  emptyHandle(tested, kind);
+  const auto distance = [x, y](double px, double py) { return (px - x) * (px - x) + (py - y) * (py - y); };
   double best = DBL_MAX;
-  for (const vertexrec* v = tinVertices->head; v; v = v->next) {
-    const double d = (v->x - x) * (v->x - x) + (v->y - y) * (v->y - y);
-    if (d < best) best = d, nearest = v;
+  if (kind == SW_KIND_MESH) {
+    const noderec* nearest = nullptr;
+    for (const noderec* n = meshSource->nodes.first.get(); n; n = n->next.get())
+      if (const double d = distance(n->x, n->y); d < best) best = d, nearest = n;
+    for (const elementlinkrec* use = nearest->elementUses; use; use = use->next) {
+      const int positions = isFan(use->element) ? use->element->numNodes : 1;
+      for (int k = 0; k < positions; ++k) {
+        swSetMeshHandle(tested, use->element, k);
+        if (contains(tested, x, y)) return true;
+      }
+    }
+    return false;
   }
-  swhandlerec tested;
-  swInitHandle(tested);
+  const vertexrec* nearest = nullptr;
+  for (const vertexrec* v = tinVertices->head; v; v = v->next)
+    if (const double d = distance(v->x, v->y); d < best) best = d, nearest = v;
   for (const trianglelinkrec* link = nearest->triangleLinks; link; link = link->next) {
     swSetTinHandle(tested, link->triangle, 0);
-    if (contains(tested, x, y)) {
-      handle = tested;
-      return true;
-    }
+    if (contains(tested, x, y)) return true;
   }
-  if (!swLocateByWalking(x, y, tested)) return false;
+  return false;
+}
+
+}  // namespace
+
+bool swLocateNearNode(double x, double y, swhandlerec& handle) {
+  if (handle.kind == SW_KIND_CURRENT) handle.kind = currentKind;
+  if ((handle.kind != SW_KIND_MESH && handle.kind != SW_KIND_TIN) || !swHasPoints(handle.kind) ||
+      !swHasTriangles(handle.kind))
+    return false;
+  swhandlerec tested;
+  if (!containedNearNearest(x, y, handle.kind, tested) && !swLocateByWalking(x, y, tested)) return false;
   handle = tested;
   return true;
 }
@@ -319,6 +425,8 @@ bool swTinExtentsContain(double x, double y, int kind) {
 void swInterpolate(const swhandlerec& handle, double x, double y, double* values, int mode, double tolerance) {
   const int n = std::max(mode, 1);
   double corners[2][3] = {{handle.valueP, handle.valueQ, handle.valueR}, {0, 0, 0}};
+  if (elementOf(handle) && mode == 2) return;
+  if (elementOf(handle) && mode == 0) corners[0][0] = handle.p.z, corners[0][1] = handle.q.z, corners[0][2] = handle.r.z;
   if (const tintrianglerec* t = triangleOf(handle); t && mode != 1) {
     for (int i = 0; i < 3; ++i) {
       const vertexrec* v = t->corner[i];
@@ -336,11 +444,17 @@ void swInterpolate(const swhandlerec& handle, double x, double y, double* values
 }
 
 bool swGetEntityFlag(const swhandlerec& handle) {
+  if (const elementrec* e = elementOf(handle))
+    return isFan(e) ? (e->mark >> handle.index & 1) != 0 : (e->mark & 1) != 0;
   const tintrianglerec* t = triangleOf(handle);
   return t && t->workMask != 0;
 }
 
 void swSetEntityFlag(swhandlerec& handle) {
+  if (elementrec* e = elementOf(handle)) {
+    e->mark = isFan(e) ? static_cast<unsigned char>(e->mark | 1 << handle.index) : 1;
+    return;
+  }
   if (tintrianglerec* t = triangleOf(handle)) t->workMask = 1;
 }
 

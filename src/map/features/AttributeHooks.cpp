@@ -47,6 +47,9 @@ void feSetAttributeHooks(std::unique_ptr<feAttributeHooks> hooks) {
 }
 
 bool feInitializeCoverageAttributes(coveragerec* coverage) { return hooks().InitializeCoverage(coverage); }
+void feFreeCoverageAttributes(coveragerec* coverage) { hooks().FreeCoverage(coverage); }
+void fcCopyCoverageAtts(const coveragerec* from, coveragerec* to) { hooks().CopyCoverage(from, to); }
+void fcResetAttributeRows(coveragerec* coverage) { hooks().ResetRows(coverage); }
 bool feAddPointAttributes(coveragerec* coverage, fnodeinforec* info, unsigned char type) {
   return hooks().AddPoint(coverage, info, type);
 }

@@ -18,6 +18,12 @@ class feAttributeHooks {
   virtual ~feAttributeHooks() = default;
   // Creates the coverage's attribute set; false after an out-of-memory report.
   virtual bool InitializeCoverage(coveragerec*) { return true; }
+  // Lets go of what the layer keeps for a coverage that is being deleted; called twice per deletion.
+  virtual void FreeCoverage(coveragerec*) {}
+  // The target takes a copy of the source's attribute set.
+  virtual void CopyCoverage(const coveragerec* /*from*/, coveragerec* /*to*/) {}
+  // One default row per point, arc, arc group and polygon of the coverage.
+  virtual void ResetRows(coveragerec*) {}
   // type 'p' free point, 'n' node.
   virtual bool AddPoint(coveragerec*, fnodeinforec* info, unsigned char type);
   virtual void RemovePoint(fnodeinforec*, coveragerec*, unsigned char /*type*/) {}
@@ -40,6 +46,9 @@ class feAttributeHooks {
 void feSetAttributeHooks(std::unique_ptr<feAttributeHooks> hooks);
 
 bool feInitializeCoverageAttributes(coveragerec* coverage);
+void feFreeCoverageAttributes(coveragerec* coverage);
+void fcCopyCoverageAtts(const coveragerec* from, coveragerec* to);
+void fcResetAttributeRows(coveragerec* coverage);
 bool feAddPointAttributes(coveragerec* coverage, fnodeinforec* info, unsigned char type);
 void feRemovePointAttributes(fnodeinforec* info, coveragerec* coverage, unsigned char type);
 bool feAddArcAttributes(farcrec* arc, coveragerec* coverage);

@@ -1,10 +1,23 @@
 #include "map/features/CoverageTreeItem.h"
 
+#include <utility>
+
 #include "data/tree/ProjectTree.h"
 #include "data/tree/TreeKinds.h"
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureRecords.h"
 #include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+CoverageItemOperations& installed() {
+  static CoverageItemOperations operations;
+  return operations;
+}
+
+}  // namespace
+
+void feSetCoverageItemOperations(CoverageItemOperations operations) { installed() = std::move(operations); }
 
 ETreeItemCover::ETreeItemCover(coveragerec* coverage) : ETreeItemKVX(TI_COVER), m_coverage(coverage) {
   // Every new coverage is called "new coverage"; siblings may share a name.
@@ -42,4 +55,24 @@ void ETreeItemCover::SetVisible(int checkState, bool redraw) {
 
 void ETreeItemCover::MakeActive() {
   if (m_coverage) feSetActiveCoverage(m_coverage, false);
+}
+
+int ETreeItemCover::GetObjectId() const { return m_coverage ? m_coverage->number : -1; }
+
+Guid ETreeItemCover::GetGuid() const { return m_coverage ? m_coverage->guid : Guid{}; }
+
+bool ETreeItemCover::CanDelete() const { return static_cast<bool>(installed().remove); }
+
+void ETreeItemCover::DeleteObject() {
+  if (!m_coverage || !installed().remove) return;
+  coveragerec* coverage = m_coverage;
+  m_coverage = nullptr;
+  coverage->treeItem = nullptr;
+  installed().remove(coverage);
+}
+
+ETreeItem* ETreeItemCover::Duplicate(ETreeItem* parent) {
+  if (!m_coverage || !installed().duplicate) return nullptr;
+  const coveragerec* copy = installed().duplicate(m_coverage, parent);
+  return copy ? copy->treeItem : nullptr;
 }

@@ -2,11 +2,21 @@
 // A coverage's entry in the project explorer, under the map root or a conceptual model. The entry
 // shows the coverage's name and visibility and makes it the active coverage; the coverage itself is
 // owned by the coverage list, and an entry that goes away first leaves the coverage without one.
+#include <functional>
 #include <string>
 
 #include "data/tree/TreeItem.h"
 
 class coveragerec;
+
+// What Delete and Duplicate on a coverage entry do; the coverage module installs them, and an entry
+// offers neither until it has.
+struct CoverageItemOperations {
+  std::function<void(coveragerec*)> remove;
+  // The copy with its entry under the parent, or null.
+  std::function<coveragerec*(const coveragerec*, ETreeItem* parent)> duplicate;
+};
+void feSetCoverageItemOperations(CoverageItemOperations operations);
 
 class ETreeItemCover : public ETreeItemKVX {
  public:
@@ -27,7 +37,16 @@ class ETreeItemCover : public ETreeItemKVX {
   int GetCheckState() const override { return IsVisible(); }
   void MakeActive() override;
   bool CanRename() const override { return true; }
+  bool CanDelete() const override;
+  // The coverage leaves the program's list and is destroyed; the entry is the tree's to delete.
+  void DeleteObject() override;
+  ETreeItem* Duplicate(ETreeItem* parent) override;
+  int GetContextMenuId() const override { return 677; }
+  int GetMultiSelectMenuId() const override { return 678; }
   void* GetObject() const override { return m_coverage; }
+  // The saved tree finds the entry again by its coverage's identity.
+  int GetObjectId() const override;
+  Guid GetGuid() const override;
 
  private:
   coveragerec* m_coverage;

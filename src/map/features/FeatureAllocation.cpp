@@ -1,5 +1,7 @@
 #include "map/features/FeatureAllocation.h"
 
+#include <cstdint>
+
 #include <memory>
 #include <new>
 #include <string>
@@ -39,7 +41,7 @@ void unlink(fpointlist& list, fpointrec* record) {
 template <typename Record>
 bool noHoleAfter(const Record* r) {
   for (; r && r->next; r = r->next)
-    if (r->next->id - r->id > 1) return false;
+    if (std::int64_t{r->next->id} - r->id > 1) return false;
   return true;
 }
 
@@ -47,7 +49,7 @@ bool noHoleAfter(const Record* r) {
 template <typename Record>
 Record* lastBeforeHole(Record* head) {
   Record* current = head;
-  while (current->next && current->next->id - current->id <= 1) current = current->next;
+  while (current->next && std::int64_t{current->next->id} - current->id <= 1) current = current->next;
   return current;
 }
 
@@ -67,7 +69,9 @@ void placeInDoubleList(List& list, Record* record, std::int32_t firstId) {
     else
       list.head = record;
   };
-  if (!list.idGap) {
+  // Ids read from a file may reach the top of the range; the lowest hole is taken then.
+  const bool full = list.tail && list.tail->id == INT32_MAX;
+  if (!list.idGap && !full) {
     record->id = list.tail ? list.tail->id + 1 : firstId;
     linkAfter(list.tail);
   } else if (list.head && list.head->id == firstId) {
@@ -161,7 +165,9 @@ bool feSetFeaturePointType(fpointlist* list, fpointrec* record, unsigned char ty
     }
     record->type = 'n';
     unlink(*list, record);
-    info->id = ++feNodeIdCounter;
+    // A counter that a file raised to the top of the range stays there rather than wrap.
+    if (feNodeIdCounter < INT32_MAX) ++feNodeIdCounter;
+    info->id = feNodeIdCounter;
     record->info = info;
     pushFront(*list, record);
     feAddPointAttributes(record->owner, info, type);

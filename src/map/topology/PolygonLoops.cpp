@@ -109,7 +109,7 @@ bool detachFromUniversal(const fpolyrec* polygon, farcsiderec* head) {
 void recomputeIdGap(fpolylist& list) {
   list.idGap = 0;
   for (const fpolyrec* p = list.head; p && p->next; p = p->next)
-    if (p->next->id - p->id > 1) list.idGap = 1;
+    if (std::int64_t{p->next->id} - p->id > 1) list.idGap = 1;
 }
 
 }  // namespace

@@ -42,6 +42,23 @@ struct Kind {
   const char* isolateWarning;
 };
 
+// The project's 3D mesh: one tetrahedron on the unit corners.
+void makeTetrahedron3DMesh() {
+  meshrec& mesh = me3DMesh();
+  const Point3d corners[4] = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}};
+  elementrec* tetrahedron = nullptr;
+  elNewElement(&mesh.elements, &tetrahedron, 1, 4, -1);
+  for (int k = 0; k < 4; ++k) {
+    noderec* node = noNewListNode(&mesh.nodes, true, true);
+    node->id = k + 1;
+    node->x = corners[k].x, node->y = corners[k].y, node->z = corners[k].z;
+    tetrahedron->nodes[static_cast<std::size_t>(k)] = node;
+  }
+  mesh.nodes.maxNodeId = 4;
+  noAddElementToNodes(tetrahedron);
+  elComputeCentroid(tetrahedron);
+}
+
 class VisibilityProgramTest : public RunningProgramFixture {
  protected:
   void SetUp() override {
@@ -53,6 +70,7 @@ class VisibilityProgramTest : public RunningProgramFixture {
     solid = spAddPrimitiveSolid("cube", spBuildCubeList(CubeValues{}));
     ASSERT_NE(solid, nullptr);
     makeSquare2DMesh(0, 10);
+    makeTetrahedron3DMesh();
     ASSERT_TRUE(buildFlat2DGrid(2, 2, 20, 20));
     ASSERT_TRUE(fdiBuildUnit3DGrid(2, 2, 2));
     set = scCreateScatterSet(scGet2DScatterList(), true);
@@ -107,6 +125,10 @@ class VisibilityProgramTest : public RunningProgramFixture {
          [] { me2DMesh().elements.head->flags |= ELEMENT_SELECTED; },
          [] { return (me2DMesh().elements.head->flags & ELEMENT_SHOWN) != 0; },
          "You must select an element(s) to isolate."},
+        {"3D mesh element", MK_MESH3D, kToolSelect3DMeshElements,
+         [] { me3DMesh().elements.head->flags |= ELEMENT_SELECTED; },
+         [] { return (me3DMesh().elements.head->flags & ELEMENT_SHOWN) != 0; },
+         "You must select a element(s) to isolate."},
         {"2D grid cell", MK_GRID2D, kToolSelect2DGridCells, [] { seToggle2DGridCell(1, false); },
          [] { return (ge2DGrid().cells[0]->gridFlags & GRID_CELL_VISIBLE) != 0; },
          "You must select a cell(s) to isolate."},
@@ -142,7 +164,7 @@ TEST_P(IsolateWarningTest, IsolateWithNothingOfTheKindSelectedWarns) {
   EXPECT_EQ(answered(kIsolate, "OK"), kind.isolateWarning) << kind.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKind, IsolateWarningTest, ::testing::Range(0, 6));
+INSTANTIATE_TEST_SUITE_P(EveryKind, IsolateWarningTest, ::testing::Range(0, 7));
 
 TEST_F(VisibilityProgramTest, IsolateShowsTheSelectedScatterSetAndHidesTheOther) {
   scatterrec* other = set->next ? set->next : scGet2DScatterList().head;
@@ -152,6 +174,21 @@ TEST_F(VisibilityProgramTest, IsolateShowsTheSelectedScatterSetAndHidesTheOther)
   EXPECT_TRUE(runWithTool(sets, kIsolate, [&] { return other->visible == 0; }));
   EXPECT_NE(set->visible, 0);
   EXPECT_EQ(seCountSelectedScatterSets(scGet2DScatterList()), 0) << "a done command clears the selection";
+}
+
+// Isolate keeps the selected elements of the 3D mesh shown and hides the others.
+TEST_F(VisibilityProgramTest, IsolateShowsOnlyTheSelected3DMeshElements) {
+  meshrec& mesh = me3DMesh();
+  elementrec* other = nullptr;
+  elNewElement(&mesh.elements, &other, 1, 4, -1);
+  elementrec* first = other->next;
+  for (std::size_t k = 0; k < 4; ++k) other->nodes[k] = first->nodes[k];
+  noAddElementToNodes(other);
+  elComputeCentroid(other);
+  first->flags |= ELEMENT_SELECTED;
+  const Kind elements = kinds()[3];
+  EXPECT_TRUE(runWithTool(elements, kIsolate, [&] { return (other->flags & ELEMENT_SHOWN) == 0; }));
+  EXPECT_NE(first->flags & ELEMENT_SHOWN, 0);
 }
 
 TEST_F(VisibilityProgramTest, DeleteAsksWhenConfirmationIsOnAndDeletesSolids) {

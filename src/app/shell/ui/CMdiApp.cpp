@@ -66,6 +66,8 @@
 #include "geom/tin/TinModule.h"
 #include "gis/coords/LatLonFolder.h"
 #include "io/datafiles/deletion/MapDataDeletion.h"
+#include "map/coverages/CoverageDeletion.h"
+#include "map/features/CoverageList.h"
 #include "map/features/ui/CoverageModuleInstall.h"
 #include "models/modflow/simulation/ui/ModflowCommands.h"
 #include "platform/Profile.h"
@@ -108,6 +110,11 @@ constexpr unsigned kStartupClearedFlags = 1855;
 // The tree belongs to the UI thread; the deletion may run on the application thread.
 void registerTreeDeletion() {
   static const bool registered = [] {
+    daSetCoverageHooks({[] { return feCoverageList.count; },
+                        [] {
+                          feDeleteAllCoverages(nullptr);
+                          feResetCoverageList(nullptr, false);
+                        }});
     daRegisterDeletion(DeletionStep::MapData, [](int) { daDeleteAllMapData(); });
     daRegisterDeletion(DeletionStep::ProjectTree, [](int) { ouRunInGuiThread(ptResetTree); });
     return true;

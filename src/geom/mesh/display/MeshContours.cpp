@@ -87,6 +87,8 @@ void MeshContourCache::Free() {
   cnFreeLinkedList(labels);
 }
 
+void MeshContourCache::FreePlaced() { cnFreeLinkedList(placed); }
+
 void cnDrawElementContours(const elementrec* element, contourlistrec* record) {
   if (!element || element->numNodes < 3 || element->numNodes > kMaxElementNodes) return;
   const int n = element->numNodes;

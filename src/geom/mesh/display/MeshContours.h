@@ -8,18 +8,25 @@
 
 struct meshrec;
 
-// The contour lines of a mesh and the labels placed along them, kept until the mesh, its active
-// dataset or the contour options change.
+// The contour lines of a mesh and the labels spaced along them, made again with the lines whenever
+// the mesh, its active dataset or the contour options change; the labels placed by hand are kept
+// apart so that they outlive a new set of lines, and go only with the mesh's data or the options.
 struct MeshContourCache {
   ContourListPtr lines;
   contourlabelrec* labels = nullptr;
+  contourlabelrec* placed = nullptr;  // by the "Contour Labels" tool, newest first
   ContourLabelList sink{labels};
 
   MeshContourCache() = default;
   MeshContourCache(const MeshContourCache&) = delete;
   MeshContourCache& operator=(const MeshContourCache&) = delete;
-  ~MeshContourCache() { Free(); }
+  ~MeshContourCache() {
+    Free();
+    FreePlaced();
+  }
+  // The lines and the automatic labels.
   void Free();
+  void FreePlaced();
 };
 
 // With a record, adds the element's contour segments to it; without one, puts the element into the

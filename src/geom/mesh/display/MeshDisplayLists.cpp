@@ -12,6 +12,7 @@
 #include "display/DisplaySettingsExchange.h"
 #include "display/SceneSteps.h"
 #include "display/TriListEdges.h"
+#include "display/contour/ContourListOwners.h"
 #include "display/contour/ContourOptionSlots.h"
 #include "display/contour/ContourOptions.h"
 #include "display/contour/DataSetContourSource.h"
@@ -62,19 +63,13 @@ bool draw2DCells(const meshrec& mesh, const EMesh2DDispOpts& o) {
   return false;
 }
 
-// The 2D mesh's contour lines and labels, made again whenever the contour list is rebuilt.
-MeshContourCache& mesh2DContours() {
-  static MeshContourCache cache;
-  return cache;
-}
-
 bool draw2DContours(meshrec& mesh) {
   const int method = cnGetContourOptions(k2DMeshContourSlot).method;
   if (method != kContourLinear && mdFillMeshContours(mesh.elements)) return true;
   if (method == kContourColorFill) return false;
   bool aborted = false;
-  mesh2DContours().Free();
-  mdDrawMeshContoursShifted(mesh, mesh2DContours(), &aborted);
+  md2DMeshContours().Free();
+  mdDrawMeshContoursShifted(mesh, md2DMeshContours(), &aborted);
   return aborted;
 }
 
@@ -140,13 +135,26 @@ void buildShell(meshrec& mesh) {
 
 void drawContourLabels(MeshContourCache& cache, const EDispAtt& contours, const meshrec& mesh) {
   const EDispAttFontKVX& font = cnGetLabelOptions().attributes;
-  if (!font.IsOn() || !contours.IsOn() || !mesh.visible || !cache.labels) return;
+  if (!font.IsOn() || !contours.IsOn() || !mesh.visible || (!cache.labels && !cache.placed)) return;
   drSetFont(font.font);
   bool stop = false;
-  cnDrawContourLabels(cache.labels, stop);
+  if (cache.labels) cnDrawContourLabels(cache.labels, stop);
+  if (cache.placed && !stop) cnDrawContourLabels(cache.placed, stop);
+}
+
+// Accepted contour or label options drop every label; the next drawing spaces new ones.
+void freeContourLabels(MeshContourCache& cache, EDispAtt& contours) {
+  cache.Free();
+  cache.FreePlaced();
+  contours.SetDirty(1);
 }
 
 }  // namespace
+
+MeshContourCache& md2DMeshContours() {
+  static MeshContourCache cache;
+  return cache;
+}
 
 void mdBuildMeshList(const char* name, EDispAtt& att, const meshrec& mesh, unsigned char force,
                      std::function<bool()> body) {
@@ -294,11 +302,13 @@ void mdInstallMeshDisplay() {
     dpAddSceneStep(dpSceneStep::Mesh3D, dpDisplay3DMeshLists);
     dpAddSceneStep(dpSceneStep::Mesh3DTranslucent, dpDisplay3DMeshTranslucentLists);
     dpAddSceneStep(dpSceneStep::Mesh2DLabels, [](unsigned char) {
-      drawContourLabels(mesh2DContours(), mdGet2DMeshDispOpts().contours, me2DMesh());
+      drawContourLabels(md2DMeshContours(), mdGet2DMeshDispOpts().contours, me2DMesh());
     });
     dpAddSceneStep(dpSceneStep::Mesh3DLabels, [](unsigned char) {
       drawContourLabels(mesh3DContours(), mdGet3DMeshDispOpts().contours, me3DMesh());
     });
+    cnSetContourOwnerAction(ContourListOwner::Mesh2D, ContourOwnerAction::FreeLabels,
+                            [] { freeContourLabels(md2DMeshContours(), mdGet2DMeshDispOpts().contours); });
     meSetSubdomainChangeNotice([](meshrec& mesh) {
       if (mesh.moduleKind == 3)
         mdSet2DMeshDispAttsChanged(true);

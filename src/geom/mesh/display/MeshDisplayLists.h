@@ -8,6 +8,7 @@
 
 class EDispAtt;
 struct EMesh2DDispOpts;
+struct MeshContourCache;
 struct meshrec;
 
 // The contour option slot of the 2D mesh.
@@ -20,6 +21,9 @@ inline constexpr int k2DMeshContourSlot = 1;
 drColor mdElementEdgeColor(const drColor& material, const EMesh2DDispOpts& options, bool colorFilledContours);
 // The edge colour of a 2D element of the material under the current 2D mesh options.
 drColor md2DElementEdgeColor(int material);
+
+// The 2D mesh's contour lines and labels, automatic and placed by hand.
+MeshContourCache& md2DMeshContours();
 
 // One list of a mesh: rebuilt by the body when the attribute is dirty (or forced), shown while the
 // attribute is on and the mesh visible; the attribute's dirty flag clears after a complete build.

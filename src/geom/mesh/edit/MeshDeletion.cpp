@@ -1,6 +1,8 @@
 #include "geom/mesh/edit/MeshDeletion.h"
 
 #include "base/Messages.h"
+#include "geom/mesh/display/MeshContours.h"
+#include "geom/mesh/display/MeshDisplayLists.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/record/MeshPointLocation.h"
 #include "geom/mesh/record/MeshRecord.h"
@@ -17,6 +19,7 @@ void deleteMesh(meshrec& mesh) {
 void daDelete2DMeshData() {
   meForgetRememberedHandle();
   deleteMesh(me2DMesh());
+  md2DMeshContours().FreePlaced();
   mdSet2DMeshDispAttsChanged(true);
 }
 

@@ -13,6 +13,7 @@
 #include "io/project/ProjectReader.h"
 #include "io/project/ProjectWriter.h"
 #include "io/project/groups/ImageGroups.h"
+#include "io/project/groups/MapDataGroups.h"
 #include "io/project/groups/MaterialGroup.h"
 #include "io/project/groups/ModelFiles.h"
 #include "io/project/groups/TinGroups.h"
@@ -124,4 +125,5 @@ void daInstallProjectGroups() {
   SetSettingsGroupExchange(SettingsGroup::FileSaving, daExchangeFileSavingDefaults);
   installWriters();
   installReaders();
+  daInstallMapDataGroups();
 }

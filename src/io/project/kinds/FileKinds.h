@@ -33,6 +33,7 @@ enum FileKind : int {
   FK_PNG = 44,
   FK_MRSID = 45,
   FK_BITMAP = 46,
+  FK_SURFER_GRID = 51,  // Surfer ASCII grid
   FK_DWG = 53,
   FK_DXF = 54,
   FK_ZOPA = 61,

@@ -7,10 +7,15 @@
 #include "core/commands/UpdateRules.h"
 #include "core/project/ProjectState.h"
 #include "core/view/DataExtents.h"
+#include "data/tree/ExplorerActions.h"
 #include "data/tree/TreeServices.h"
 #include "geom/grid/CoverageRefineSource.h"
+#include "map/coverages/CoverageCopy.h"
+#include "map/coverages/CoverageDeletion.h"
+#include "map/edit/CoverageMergeCommand.h"
 #include "map/edit/FeatureArcPicking.h"
 #include "map/features/CoverageList.h"
+#include "map/features/CoverageTreeItem.h"
 #include "map/features/FeatureAllocation.h"
 #include "map/features/FeatureRecords.h"
 #include "map/topology/ui/TopologyCommands.h"
@@ -18,7 +23,7 @@
 
 namespace {
 
-enum { CMD_NEW_COVERAGE = 38394, CMD_CREATE_ARC_GROUP = 37393 };
+enum { CMD_NEW_COVERAGE = 38394, CMD_CREATE_ARC_GROUP = 37393, CMD_MERGE_COVERAGES = 38408 };
 constexpr int kCoverageExtentsRank = 14;
 
 void addCoverageExtents(maExtentsScan& scan) {
@@ -74,6 +79,31 @@ void createArcGroup() {
   drRequestRedraw(0);
 }
 
+void changed() {
+  setProjectModifiedFlags(PM_DATA, 1);
+  drRequestRedraw(0);
+}
+
+void mergeCoverages(const std::vector<ETreeItem*>& items) {
+  const int before = feCoverageList.count;
+  feMergeSelectedCoverages(items);
+  if (feCoverageList.count != before) changed();
+}
+
+void installItemOperations() {
+  CoverageItemOperations operations;
+  operations.remove = [](coveragerec* coverage) {
+    feDeleteCoverage(coverage, &feCoverageList);
+    changed();
+  };
+  operations.duplicate = [](const coveragerec* coverage, ETreeItem* parent) {
+    coveragerec* copy = feCopyCoverage(coverage, &feCoverageList, true, parent);
+    if (copy) changed();
+    return copy;
+  };
+  feSetCoverageItemOperations(std::move(operations));
+}
+
 }  // namespace
 
 void feInstallCoverageModule() {
@@ -84,6 +114,13 @@ void feInstallCoverageModule() {
   cmSetCommandHandler(CMD_NEW_COVERAGE, newCoverage);
   cmSetCommandHandler(CMD_CREATE_ARC_GROUP, createArcGroup);
   cmSetEnableRule(CMD_CREATE_ARC_GROUP, canCreateArcGroup);
+  installItemOperations();
+  cmSetCommandHandler(CMD_MERGE_COVERAGES, [] {
+    std::vector<ETreeItem*> selected;
+    ptGetSelectedItems(selected);
+    mergeCoverages(selected);
+  });
+  ptSetExplorerAction("Merge Coverages", mergeCoverages);
   feInstallTopologyCommands();
   feInstallFeatureArcPicking();
 }

@@ -1,6 +1,7 @@
 // The grid files in the running program: Export... of the 3D grid root writes a GRID3D file that
-// File > Open reads back into the same grid, a saved project brings the grid back, and Grid ->
-// 2D Grid asks for the 2D grid's elevation before showing it.
+// File > Open reads back into the same grid, a saved project brings the grid back, Grid -> 2D Grid
+// asks for the 2D grid's elevation before showing it, and File > Open of a Surfer grid makes the 2D
+// grid with its contoured dataset "Z".
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -24,6 +25,8 @@
 #include "data/tree/TreeServices.h"
 #include "data/tree/ui/DlgTreeKVX.h"
 #include "data/tree/ui/ExplorerTreeCtrl.h"
+#include "display/contour/ContourList.h"
+#include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/matsets/MaterialSets.h"
@@ -152,6 +155,40 @@ TEST_F(GridFilesWindowTest, GridTo2DGridAsksForTheElevationAndShowsThe2DGrid) {
   ASSERT_TRUE(processUntil([] { return ge2DGrid().exists() && ge2DGrid().treeItem != nullptr; }));
   EXPECT_NE(std::find(texts.begin(), texts.end(), QString("Input default Z value for 2D grid :")), texts.end());
   EXPECT_EQ(ge2DGrid().NumCells(), 100);
+}
+
+// A Surfer grid of 50 x 40 nodes, z = x: File > Open builds the 2D grid with "Z" under its root, and
+// with the grid's contours on the dataset is contoured.
+TEST_F(GridFilesWindowTest, FileOpenOfASurferGridShowsItsContouredDataSet) {
+  start({"zelt"});
+  FakeProgramFolder dir;
+  const std::string surfer = dir.folder() + "s.grd";
+  {
+    std::ofstream out(surfer);
+    out << "DSAA\n50 40\n0 490\n0 390\n0 490\n";
+    for (int row = 0; row < 40; ++row)
+      for (int column = 0; column < 50; ++column) out << column * 10 << (column % 10 == 9 ? "\n" : " ");
+  }
+  gd2DGridDisp.displayContours.SetOn(1);
+  ASSERT_TRUE(processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }));
+  whenModal([&](QWidget* modal) { chooseFile(modal, surfer); });
+  triggerWhenAccepted(kFileOpen);
+  ASSERT_TRUE(processUntil([] { return ge2DGrid().exists() && ge2DGrid().scalarData.GetActive(false); }));
+  const gridrec& g = ge2DGrid();
+  EXPECT_EQ(g.NumNodes(), 2000);
+  const ETreeItem* z = ptGetFirstChildItem(g.treeItem);
+  ASSERT_NE(z, nullptr);
+  EXPECT_EQ(ptGetItemText(z), "Z");
+  EXPECT_EQ(z, ptGetFirstChildItem(ptGetRootItem(ptGetRootIndex(MK_GRID2D)))) << "under the 2D grid's root";
+  EXPECT_NE(app->frame()->explorerTree()->EntryOf(const_cast<ETreeItem*>(z)), nullptr) << "shown in the explorer";
+  EXPECT_TRUE(processUntil([] {
+    const contourlistrec* list = ge2DGrid().contourList.get();
+    if (!list) return false;
+    for (const contourvalueentry& value : list->values)
+      if (!value.loops.empty()) return true;
+    return false;
+  })) << "no contour traced";
+  gd2DGridDisp.displayContours.SetOn(0);
 }
 
 // Properties... of a material set's menu shows the set's table: ids 1 and 2 with 99 and 1 cells.

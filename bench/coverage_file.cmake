@@ -1,0 +1,1 @@
+zelt_bench(bench_coverage_file coverage_file_bench.cpp LIBS zelt_projectgroups zelt_coverages)

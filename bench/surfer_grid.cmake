@@ -1,0 +1,1 @@
+zelt_bench(bench_surfer_grid surfer_grid_bench.cpp LIBS zelt_gridfile)

@@ -1,0 +1,76 @@
+// The markers of the object selection tools in the running program: with "Select Scatter Point
+// Sets" or "Select Solids" current, every set or solid, selected or not, gets its marker drawn at its
+// centre, so that an unselected object can be found and clicked.
+#include <QImage>
+#include <functional>
+
+#include "RunningProgramFixture.h"
+#include "app/solid/SolidPrimitives.h"
+#include "core/project/DeleteAllData.h"
+#include "core/shell/ToolIds.h"
+#include "core/view/DataExtents.h"
+#include "core/view/ViewTransform.h"
+#include "data/tree/TreeKinds.h"
+#include "geom/scatter/ScatterSet.h"
+#include "geom/solid/records/Solid.h"
+#include "support/Flat2DGrid.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+struct MarkerCase {
+  const char* name;
+  int module;
+  int markerTool, otherTool;
+  std::function<Point3d()> make;  // the object; answers where its marker goes
+};
+
+const MarkerCase kCases[] = {
+    {"ScatterSets", MK_SCAT2D, kToolSelectScatterSet2D, kToolSelectScatterPoints2D,
+     [] {
+       scatterrec* set = scCreateScatterSet(scGet2DScatterList(), true);
+       set->center = {15.0, 5.0, 0.0};
+       return set->center;
+     }},
+    {"Solids", MK_SOLID, kToolSelectSolids, kToolSelectSolidXSections,
+     [] { return spAddPrimitiveSolid("cube", spBuildCubeList(CubeValues{}))->centroid; }},
+};
+
+class ObjectMarkersProgramTest : public RunningProgramFixture, public ::testing::WithParamInterface<MarkerCase> {
+ protected:
+  void TearDown() override {
+    daDeleteAllData(0);
+    RunningProgramFixture::TearDown();
+  }
+  QImage pictureWithTool(int tool) {
+    tnSetCurrentTool(tool);
+    drRequestRedraw(0);
+    return settledPicture();
+  }
+  // Pixels that differ within a square of 2 x 20 + 1 pixels about the point.
+  static int changedAround(const QImage& before, const QImage& after, const IntPoint2d& at) {
+    int count = 0;
+    for (int y = at.y - 20; y <= at.y + 20; ++y)
+      for (int x = at.x - 20; x <= at.x + 20; ++x)
+        if (before.valid(x, y) && after.valid(x, y)) count += before.pixel(x, y) != after.pixel(x, y);
+    return count;
+  }
+};
+
+TEST_P(ObjectMarkersProgramTest, TheToolDrawsAMarkerOnTheUnselectedObject) {
+  const MarkerCase& c = GetParam();
+  start({"zelt"});
+  ASSERT_TRUE(buildFlat2DGrid(2, 2, 40, 40));
+  const Point3d centre = c.make();
+  tnSetCurrentModule(c.module);
+  FrameAllData(0, 0);
+  const QImage without = pictureWithTool(c.otherTool);
+  const QImage with = pictureWithTool(c.markerTool);
+  ASSERT_FALSE(with.isNull());
+  EXPECT_GT(changedAround(without, with, maWorldToScreenRounded(centre)), 20) << "no marker at the object";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, ObjectMarkersProgramTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include "io/project/groups/ProjectGroupsInstall.h"
 
+#include <filesystem>
+
 #include "core/prefs/SettingsLoader.h"
 #include "data/tree/TreeFile.h"
 #include "display/PaletteHdf5.h"
@@ -10,11 +12,13 @@
 #include "io/project/OpenFile.h"
 #include "io/project/ProjectReader.h"
 #include "io/project/ProjectWriter.h"
+#include "io/project/groups/ImageGroups.h"
 #include "io/project/groups/MapDataGroups.h"
 #include "io/project/groups/MaterialGroup.h"
 #include "io/project/groups/ModelFiles.h"
 #include "io/project/groups/TinGroups.h"
 #include "zopa/H5Handle.h"
+#include "zopa/ObjectHeaderCheck.h"
 #include "zopa/ZQChecked.h"
 #include "zopa/ZQexception.h"
 #include "zopa/ZopaGroups.h"
@@ -34,6 +38,8 @@ void exchangeProjectSettings(hid_t file, int mode) {
   SetProjectSettingsFile(-1);
 }
 
+std::string folderOf(const std::string& path) { return std::filesystem::path(path).parent_path().string(); }
+
 void installWriters() {
   daSetProjectGroupWriter(ProjectWriteStep::DisplayTemplates, [](ProjectWriteContext& context) {
     daiWriteHdf5DisplayTemplates(context.file, context.compression);
@@ -52,6 +58,10 @@ void installWriters() {
     if (!daAnyModelSimulationExists()) return true;
     const H5Handle group = createGroup(context.file, "Model Files");
     return daiWriteHdf5ModelFiles(group.get());
+  });
+  daSetProjectGroupWriter(ProjectWriteStep::Images, [](ProjectWriteContext& context) {
+    daiWriteHdf5Images(context.file, folderOf(context.path), context.compression);
+    return true;
   });
   daSetProjectGroupWriter(ProjectWriteStep::Palettes, [](ProjectWriteContext& context) {
     paWriteHdf5Palettes(context.file, context.compression);
@@ -84,6 +94,14 @@ void installReaders() {
     if (!daiHasItem(context.file, "Model Files")) return true;
     const H5Handle group = h5OpenGroup(context.file, "Model Files");
     return group.valid() && daiReadModelFiles(group.get(), context.askAgain);
+  });
+  daSetProjectGroupReader(ProjectReadStep::Images, [](ProjectReadContext& context) {
+    if (!xfiGroupHeapFits(context.file) || !daiHasItem(context.file, "Images") ||
+        !xfiNamedMemberHeaderFits(context.file, "Images"))
+      return true;
+    const H5Handle group = h5OpenGroup(context.file, "Images");
+    if (group.valid()) daiReadHdf5Images(group.get(), folderOf(context.path), context.askAgain);
+    return true;
   });
   daSetProjectGroupReader(ProjectReadStep::Palettes, [](ProjectReadContext& context) {
     paReadHdf5Palettes(context.file);

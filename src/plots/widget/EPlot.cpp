@@ -440,6 +440,11 @@ void EPlot::Redraw() {
 
 // ---- data
 
+void EPlot::ShowContents(const EPlotChart& contents) {
+  if (EPlotChart* chart = Chart()) chart->SetContents(contents);
+  Redraw();
+}
+
 void EPlot::ResetData() {
   EPlotData data;
   data.SetSize(1, GetIntProperty(PLOT_NUM_POINTS), 0);

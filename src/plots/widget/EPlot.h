@@ -141,6 +141,8 @@ class EPlot {
   void Redraw();
 
   // ---- data
+  // Shows the titles, subsets and axis ranges of a chart built elsewhere, in this plot's look.
+  void ShowContents(const EPlotChart& contents);
   void ResetData();
   void SetNumPoints(int n);
 

@@ -21,6 +21,7 @@
 #include "data/tools/HistogramPlot.h"
 #include "data/tools/items/DataSetItems.h"
 #include "data/tools/ui/PlotHistogram.h"
+#include "plots/widget/ui/PlotCanvas.h"
 #include "data/tree/DateFormat.h"
 #include "uikit/ControlHints.h"
 #include "uikit/ui/ButtonZELT.h"
@@ -58,7 +59,7 @@ CDlgFnDataSetInfo::CDlgFnDataSetInfo(functionrec* dataset, int valueKind, int nu
       m_properties(new QTableWidget(8, 2, this)),
       m_statistics(new QTableWidget(9, 2, this)),
       m_intervals(new QSpinBox(this)),
-      m_canvas(new QWidget(this)),
+      m_canvas(plNewPlotCanvas(this, IDC_CANVAS)),
       m_values(new CButtonZELT("Edit Time Step...", IDC_EDIT_VALUES, this)),
       m_activity(new CButtonZELT("Edit Inactive Flags...", IDC_EDIT_FLAGS, this)) {
   setWindowTitle("Data Set Info");
@@ -68,7 +69,6 @@ CDlgFnDataSetInfo::CDlgFnDataSetInfo(functionrec* dataset, int valueKind, int nu
   setKitControlId(m_properties, IDC_PROPERTIES);
   setKitControlId(m_statistics, IDC_STATISTICS);
   setKitControlId(m_intervals, IDC_INTERVALS);
-  setKitControlId(m_canvas, IDC_CANVAS);
   m_canvas->setMinimumSize(260, 160);
   m_view = std::make_unique<EPlotHistogram>("Histogram", IDC_CANVAS, static_cast<QWidget*>(this), IDC_CANVAS);
   for (QTableWidget* table : {m_properties, m_statistics}) {

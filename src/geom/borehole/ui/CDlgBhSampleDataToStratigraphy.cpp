@@ -25,6 +25,7 @@
 #include "geom/borehole/BoreholeDisplayOptions.h"
 #include "geom/borehole/SampleData.h"
 #include "geom/borehole/ui/EPlotSampleToStrat.h"
+#include "plots/widget/ui/PlotCanvas.h"
 #include "geom/borehole/ui/SampleFilterControls.h"
 #include "uikit/ui/ButtonZELT.h"
 #include "uikit/ui/CanvasWindowZELT.h"
@@ -99,7 +100,7 @@ CDlgBhSampleDataToStratigraphy::CDlgBhSampleDataToStratigraphy(const bhfilteropt
       m_dataset(dataset),
       m_tree(new QTreeWidget(this)),
       m_grid(new QTableWidget(0, 4, this)),
-      m_canvas(new QWidget(this)) {
+      m_canvas(plNewPlotCanvas(this, IDC_PLOT)) {
   setWindowTitle("Sample Data -> Stratigraphy");
   m_nFlags |= 0x1;
   buildControls();
@@ -109,7 +110,6 @@ CDlgBhSampleDataToStratigraphy::~CDlgBhSampleDataToStratigraphy() = default;
 
 void CDlgBhSampleDataToStratigraphy::buildControls() {
   setKitControlId(m_tree, IDC_BOREHOLES);
-  setKitControlId(m_canvas, IDC_PLOT);
   m_plot = std::make_unique<EPlotSampleToStrat>(IDC_PLOT, static_cast<QWidget*>(this), IDC_PLOT);
   setKitControlId(m_grid, IDC_CONTACT_LINES);
   auto* layout = new QHBoxLayout(this);

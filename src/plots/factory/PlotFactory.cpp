@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "plots/factory/EPlotDataSetTimeseries.h"
 #include "plots/widget/EPlotBar.h"
 #include "plots/widget/EPlotRealtime.h"
 
@@ -43,7 +44,15 @@ const plPlotClass* builtIn(const std::string& typeName) {
       [](int, const std::string&, const std::string& title, int controlId, void* host) -> std::unique_ptr<EPlot> {
         return std::make_unique<EPlotRealtime>(title, controlId, host, controlId);
       }};
+  static const plPlotClass timeseries{
+      [](int kind, const std::string&, const std::string& title) -> EPlot* {
+        return new EPlotDataSetTimeseries(kind, title);
+      },
+      [](int kind, const std::string&, const std::string& title, int controlId, void* host) -> std::unique_ptr<EPlot> {
+        return std::make_unique<EPlotDataSetTimeseries>(kind, title, controlId, host, controlId);
+      }};
   if (typeName == "Plot Bar") return &bar;
+  if (typeName == "Data Set Time Series") return &timeseries;
   if (typeName == "Plot Realtime") return &live;
   return nullptr;
 }

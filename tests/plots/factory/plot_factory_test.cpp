@@ -1,6 +1,9 @@
 // The plot factory by type name and the wizard's plot types with their unavailable reasons.
 #include <gtest/gtest.h>
 
+#include <typeinfo>
+
+#include "plots/factory/EPlotDataSetTimeseries.h"
 #include "plots/factory/PlotFactory.h"
 #include "plots/factory/PlotTypeEntries.h"
 #include "plots/widget/EPlotBar.h"
@@ -11,17 +14,17 @@ namespace {
 class PlotFactoryTest : public PlotTest {
  protected:
   void TearDown() override {
-    plRegisterPlotClass("Data Set Time Series", {});
+    plRegisterPlotClass("Flow Budget", {});
     plSetPlotSourceFinder({});
     PlotTest::TearDown();
   }
 };
 
 // A class of a later module, registered under its type name.
-class TestTimeseries : public EPlot {
+class TestFlowBudget : public EPlot {
  public:
   using EPlot::EPlot;
-  std::string GetTypeName() const override { return "Data Set Time Series"; }
+  std::string GetTypeName() const override { return "Flow Budget"; }
 };
 
 TEST_F(PlotFactoryTest, TypeNamesGiveTheirKindAndClass) {
@@ -49,21 +52,25 @@ TEST_F(PlotFactoryTest, TypeNamesGiveTheirKindAndClass) {
   EXPECT_EQ(WindowOf(*plPlotList().Plots().front()).request.title, "Plot 1") << "an empty title numbers the plot";
 }
 
-TEST_F(PlotFactoryTest, ARegisteredClassComesBackAsItselfThroughEitherFactory) {
-  plRegisterPlotClass("Data Set Time Series",
-                      {[](int kind, const std::string&, const std::string& title) -> EPlot* {
-                         return new TestTimeseries(kind, title);
-                       },
-                       [](int kind, const std::string&, const std::string& title, int id,
-                          void* host) -> std::unique_ptr<EPlot> {
-                         return std::make_unique<TestTimeseries>(kind, title, id, host, id);
-                       }});
-  EPlot* stored = NewPlotWindowByType("Data Set Time Series", "Active Data Set Time Series");
-  ASSERT_NE(dynamic_cast<TestTimeseries*>(stored), nullptr);
-  EXPECT_NE(dynamic_cast<TestTimeseries*>(NewPlotWindowByType(stored->GetTypeName(), "")), nullptr);
-  EXPECT_NE(dynamic_cast<TestTimeseries*>(NewPlotByType(stored->GetTypeName(), "", 5, 0, nullptr).get()), nullptr);
-  plRegisterPlotClass("Data Set Time Series", {});
-  EXPECT_EQ(dynamic_cast<TestTimeseries*>(NewPlotWindowByType("Data Set Time Series", "")), nullptr)
+TEST_F(PlotFactoryTest, EachClassComesBackAsItselfThroughEitherFactory) {
+  plRegisterPlotClass("Flow Budget", {[](int kind, const std::string&, const std::string& title) -> EPlot* {
+                                        return new TestFlowBudget(kind, title);
+                                      },
+                                      [](int kind, const std::string&, const std::string& title, int id,
+                                         void* host) -> std::unique_ptr<EPlot> {
+                                        return std::make_unique<TestFlowBudget>(kind, title, id, host, id);
+                                      }});
+  const auto sameClass = [](const EPlot& a, const EPlot& b) { return typeid(a) == typeid(b); };
+  for (const char* name : {"Flow Budget", "Data Set Time Series"}) {
+    EPlot* stored = NewPlotWindowByType(name, "");
+    ASSERT_NE(stored, nullptr) << name;
+    EXPECT_EQ(stored->GetTypeName(), name);
+    EXPECT_TRUE(sameClass(*NewPlotWindowByType(stored->GetTypeName(), ""), *stored)) << name;
+    EXPECT_TRUE(sameClass(*NewPlotByType(stored->GetTypeName(), "", 5, 0, nullptr), *stored)) << name;
+  }
+  EXPECT_NE(dynamic_cast<EPlotDataSetTimeseries*>(NewPlotWindowByType("Data Set Time Series", "")), nullptr);
+  plRegisterPlotClass("Flow Budget", {});
+  EXPECT_EQ(dynamic_cast<TestFlowBudget*>(NewPlotWindowByType("Flow Budget", "")), nullptr)
       << "unregistered, the row makes a plain plot";
 }
 

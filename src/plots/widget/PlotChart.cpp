@@ -137,8 +137,10 @@ plChartLayout plLayoutChart(const EPlotChart& chart, int width, int height, cons
   const int legendLeft = location == 2 && legendWidth ? legendWidth + kPlotPadding : 0;
   const int legendRight = location == 3 && legendWidth ? legendWidth + kPlotPadding : 0;
 
-  const int titleBottom = kPlotPadding + (chart.title.empty() ? 0 : text.lineHeight + kPlotPadding);
-  const int top = titleBottom + legendAbove + (chart.title.empty() && !legendAbove ? text.lineHeight / 2 : 0);
+  const bool titled = !chart.title.empty() || !chart.subtitle.empty();
+  const int titleLines = (chart.title.empty() ? 0 : 1) + (chart.subtitle.empty() ? 0 : 1);
+  const int titleBottom = kPlotPadding + (titled ? titleLines * text.lineHeight + kPlotPadding : 0);
+  const int top = titleBottom + legendAbove + (!titled && !legendAbove ? text.lineHeight / 2 : 0);
   const int xTextBottom =
       kPlotTickLength + 2 + text.lineHeight + (chart.xTitle.empty() ? 0 : text.lineHeight + 4) + kPlotPadding;
   const int bottomRoom = xTextBottom + legendBelow;
@@ -157,6 +159,7 @@ plChartLayout plLayoutChart(const EPlotChart& chart, int width, int height, cons
   layout.xMap = {layout.x.min, layout.x.max, left, left + plotWidth};
   layout.yMap = {layout.y.min, layout.y.max, top + plotHeight, top};
   layout.titleY = kPlotPadding;
+  layout.subtitleY = kPlotPadding + (chart.title.empty() ? 0 : text.lineHeight);
   layout.xTitleY = top + plotHeight + kPlotTickLength + 2 + text.lineHeight + 4;
   layout.yTitleX = kPlotPadding + legendLeft;
   layout.legendRow = row;

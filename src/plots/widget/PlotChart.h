@@ -46,6 +46,7 @@ struct plChartLayout {
   plRect legend;
   bool legendRow = false;
   int titleY = 0;   // baseline-free top of the title line
+  int subtitleY = 0;  // top of the subtitle's line, under the title
   int xTitleY = 0;  // top of the x title's line
   int yTitleX = 0;  // left of the rotated y title
 };

@@ -1,9 +1,21 @@
 // Display > Plot Wizard... in the running program: the type list with its reasons and buttons, and
 // Finish on a type without a page of its own opening a plot window of that title.
 #include <QAbstractButton>
+#include <cmath>
+#include <cstdlib>
 #include <QLabel>
 
 #include "RunningProgramFixture.h"
+#include "core/shell/CurrentModule.h"
+#include "data/DataSet.h"
+#include "data/DataSetList.h"
+#include "edit/selection/GridSelections.h"
+#include "edit/selection/SelectionState.h"
+#include "geom/grid/GridDeletion.h"
+#include "geom/grid/GridRecord.h"
+#include "plots/widget/PlotChart.h"
+#include "plots/widget/ui/PlotWidget.h"
+#include "support/Flat2DGrid.h"
 #include "plots/factory/ui/CDlgPlotWiz1.h"
 #include "plots/factory/ui/CPshPlotWiz.h"
 #include "plots/widget/PlotList.h"
@@ -25,7 +37,22 @@ class PlotWizardProgramTest : public RunningProgramFixture {
   }
   void TearDown() override {
     plCloseAllPlots("Plots All");
+    tnSetCurrentTool(0);
+    daDelete2DGridData();
     RunningProgramFixture::TearDown();
+  }
+  // Runs the wizard to Finish on "Active Data Set Time Series"; the plot it opened.
+  EPlot* finishDataSetTimeSeries() {
+    whenModal([](QWidget* modal) {
+      auto* wizard = dynamic_cast<CPshPlotWiz*>(modal);
+      ASSERT_NE(wizard, nullptr);
+      wizard->TypePage()->TypeList()->setCurrentRow(9);
+      ASSERT_TRUE(processUntil([&] { return button(wizard, IDC_WIZARD_FINISH)->isEnabled(); }));
+      wizard->PressFinish();
+    });
+    triggerWhenAccepted(kPlotWizard);
+    EXPECT_TRUE(processUntil([] { return plPlotList().Plots().size() == 1 && !QApplication::activeModalWidget(); }));
+    return plPlotList().Plots().empty() ? nullptr : plPlotList().Plots().front();
   }
   static QAbstractButton* button(QWidget* sheet, int id) {
     return qobject_cast<QAbstractButton*>(kitDialogItem(sheet, id));
@@ -62,6 +89,63 @@ TEST_F(PlotWizardProgramTest, TheTypeListShowsReasonsAndFinishOpensTheChosenPlot
   wnPlotWindow* window = wnFindPlotWindowByKey(plot->PlotId());
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->title(), "Active Data Set Time Series");
+}
+
+TEST_F(PlotWizardProgramTest, TheDataSetTimeSeriesOfASelectedNodeShowsItsTenSteps) {
+  ASSERT_TRUE(buildFlat2DGrid(3, 3, 30.0, 30.0));
+  gridrec& grid = ge2DGrid();
+  grid.gridType = kMeshCentred;
+  EDataSetList::ScalarSteps steps;
+  steps.name = "head";
+  for (int s = 0; s < 10; ++s) {
+    steps.times.push_back(s + 1);
+    steps.values.emplace_back(std::size_t(grid.NumNodes()), float(s * s + 5));
+  }
+  functionrec* dataset = grid.scalarData.NewScalarDataSet(kGridModule2D, steps, nullptr, nullptr);
+  ASSERT_NE(dataset, nullptr);
+  grid.scalarData.SetActive(dataset);
+  seInsertGridNodeIntoSelecteds(grid.nodes[4], SE_NO_DRAW, kGridModule2D);
+  tnSetCurrentTool(34051);  // the 2D grid's "Select Node"
+
+  EPlot* plot = finishDataSetTimeSeries();
+  ASSERT_NE(plot, nullptr);
+  auto* chart = dynamic_cast<CPlotWidget*>(plot->ChartWindow());
+  ASSERT_NE(chart, nullptr);
+  chart->window()->resize(640, 480);
+  ASSERT_TRUE(processUntil([chart] { return chart->width() > 400; }));
+  const EPlotChart shown = plDisplayedChart(chart->Data());
+  EXPECT_EQ(shown.xTitle, "Time");
+  EXPECT_EQ(shown.yTitle, "Value");
+  const std::vector<plLegendLine> legend = plLegendLines(shown);
+  ASSERT_EQ(legend.size(), 1u);
+  EXPECT_EQ(legend[0].text, "Node Id: 5");
+  ASSERT_EQ(shown.series.size(), 1u);
+  ASSERT_EQ(shown.series[0].x.size(), 10u);
+
+  // The picture: a point square of the subset's colour at each of the ten points, and tick numbers
+  // (dark pixels) under the x axis and left of the y axis.
+  const QImage picture = chart->grab().toImage();
+  if (const char* keep = std::getenv("ZELT_KEEP_PICTURES")) picture.save(QString(keep) + "/timeseries.png");
+  const plChartLayout layout = chart->Layout();
+  const QColor colour = plColour(shown.series[0].colour);
+  int inside = 0;
+  for (std::size_t i = 0; i < 10; ++i) {
+    const QPoint at(int(std::lround(layout.xMap.toPixel(shown.series[0].x[i]))),
+                    int(std::lround(layout.yMap.toPixel(shown.series[0].y[i]))));
+    if (at.x() <= layout.plot.x || at.x() >= layout.plot.right()) continue;  // the frame covers a point on it
+    ++inside;
+    EXPECT_EQ(picture.pixelColor(at), colour) << "point " << i;
+  }
+  EXPECT_GE(inside, 9);
+  const auto darkIn = [&picture](const QRect& band) {
+    for (int y = band.top(); y <= band.bottom(); ++y)
+      for (int x = band.left(); x <= band.right(); ++x)
+        if (picture.pixelColor(x, y).lightness() < 128) return true;
+    return false;
+  };
+  const plRect& box = layout.plot;
+  EXPECT_TRUE(darkIn(QRect(box.x, box.bottom() + kPlotTickLength + 2, box.width, 10))) << "x tick numbers";
+  EXPECT_TRUE(darkIn(QRect(0, box.y, box.x - kPlotTickLength - 2, box.height))) << "y tick numbers";
 }
 
 }  // namespace

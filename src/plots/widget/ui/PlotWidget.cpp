@@ -169,6 +169,9 @@ void CPlotWidget::Paint(QPainter& p, const QRect& area, const EPlotChart& chart)
   if (!data.title.empty())
     p.drawText(QRect(0, layout.titleY, area.width(), fm.height()), Qt::AlignHCenter | Qt::AlignTop,
                QString::fromStdString(data.title));
+  if (!data.subtitle.empty())
+    p.drawText(QRect(0, layout.subtitleY, area.width(), fm.height()), Qt::AlignHCenter | Qt::AlignTop,
+               QString::fromStdString(data.subtitle));
 
   // Ticks and labels first, then the series clipped to the box, then the box over them. A bar
   // chart's point labels take the place of the x numbers.
@@ -184,6 +187,14 @@ void CPlotWidget::Paint(QPainter& p, const QRect& area, const EPlotChart& chart)
     }
   } else {
     drawPointLabels(p, pointLabels, layout, fm);
+  }
+  for (double v : plTickValues(layout.y)) {
+    const int py = static_cast<int>(std::lround(layout.yMap.toPixel(v)));
+    p.drawLine(box.left() - kPlotTickLength, py, box.left() - 1, py);
+    const QString label = QString::fromStdString(plTickLabel(v, layout.y.step));
+    const int w = fm.horizontalAdvance(label);
+    p.drawText(QRect(box.left() - kPlotTickLength - 3 - w, py - fm.height() / 2, w, fm.height()),
+               Qt::AlignRight | Qt::AlignVCenter, label);
   }
   if (!data.xTitle.empty())
     p.drawText(QRect(box.left(), layout.xTitleY, box.width(), fm.height()), Qt::AlignHCenter,

@@ -1,15 +1,13 @@
 #include "app/grid/GridTimeSeries.h"
 
-#include <string>
-#include <utility>
 #include <vector>
 
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
+#include "data/tools/DataSetSeries.h"
 #include "edit/selection/GridSelections.h"
 #include "geom/grid/GridRecord.h"
 #include "plots/factory/EPlotDataSetTimeseries.h"
-#include "plots/widget/PlotData.h"
 
 namespace {
 
@@ -17,25 +15,6 @@ namespace {
 // "Select j", "Select k", "Select Node" of the 3D grid.
 constexpr int k2DGridTools[] = {34048, 34049, 34050, 34051};
 constexpr int k3DGridTools[] = {34816, 34819, 34820, 34821, 34825};
-
-// The dataset's value at each item (by its id, from 1) for every step.
-plItemSeries seriesAt(functionrec& dataset, const std::vector<int>& ids, const char* label) {
-  plItemSeries series;
-  const int steps = dataset.GetNumTimesteps();
-  for (int j = 0; j < steps; ++j) series.times.push_back(dataset.GetTime(j));
-  for (int id : ids) series.labels.push_back(label + std::to_string(id));
-  series.values.assign(ids.size(), {});
-  std::vector<float> values;
-  std::vector<unsigned char> active;
-  for (int j = 0; j < steps; ++j) {
-    dataset.GetScalarValues(j, values, active);
-    for (std::size_t k = 0; k < ids.size(); ++k) {
-      const std::size_t at = std::size_t(ids[k] - 1);
-      series.values[k].push_back(at < values.size() ? values[at] : PLOT_MISSING_VALUE);
-    }
-  }
-  return series;
-}
 
 plItemSeries gridSeries(bool is2D) {
   gridrec& grid = geGrid(is2D);
@@ -47,10 +26,10 @@ plItemSeries gridSeries(bool is2D) {
   if (cells) {
     for (const gridcellrec* cell : is2D ? seGetSelected2DGridCells() : seGetSelectedGridCells())
       ids.push_back(static_cast<int>(cell->id));
-    return seriesAt(*dataset, ids, "Cell Id: ");
+    return fnItemSeries(*dataset, ids, "Cell Id: ");
   }
   for (const gridnoderec* node : is2D ? seGetSelected2DGridNodes() : seGetSelectedGridNodes()) ids.push_back(node->id);
-  return seriesAt(*dataset, ids, "Node Id: ");
+  return fnItemSeries(*dataset, ids, "Node Id: ");
 }
 
 }  // namespace

@@ -47,22 +47,34 @@ std::string EPlotDataSetTimeseries::GetTypeName() const { return "Data Set Time 
 void EPlotDataSetTimeseries::EditPlotData() { Update(); }
 void EPlotDataSetTimeseries::OnDataChanged(const plChangeFlags&, void*) { Update(); }
 
+void plInitDataSetPlot(EPlot& plot, const char* title, const char* xTitle) {
+  plot.SetIntProperty(2435, 0);
+  plot.SetYAxisTitle("Value");
+  plot.SetXAxisTitle(xTitle);
+  plot.SetTitle(title);
+  plot.BuildMenu(PLOT_MENU_ALL & ~(PLOT_MENU_DATA | PLOT_MENU_AXIS_TITLES));
+}
+
+void plShowDataSetSeries(EPlot& plot, const EPlotData& data) {
+  plot.SetSubTitle(data.subsets == 1 ? data.subsetLabels.front() : std::string());
+  data.Apply(plot.ChartWindow());
+  plot.Legend().SetLocation(true, 0);
+  plot.ApplyLegendEntries();
+  plot.Redraw();
+}
+
 bool EPlotDataSetTimeseries::InitChart() {
-  SetIntProperty(2435, 0);
-  SetYAxisTitle("Value");
-  SetXAxisTitle("Time");
-  SetTitle(kTitle);
-  BuildMenu(PLOT_MENU_ALL & ~(PLOT_MENU_DATA | PLOT_MENU_AXIS_TITLES));
+  plInitDataSetPlot(*this, kTitle, "Time");
   Update();
   return true;
 }
 
-void EPlotDataSetTimeseries::SetFonts() {
-  for (int property : {2621, 3200, 2435}) SetIntProperty(property, 0);
-  SetTitle(kTitle);
-  SetYAxisTitle("Value");
-  SetXAxisTitle("Time");
-  BuildMenu(0);
+void plShowDataSetPlotSample(EPlot& plot, const char* title, const char* xTitle) {
+  for (int property : {2621, 3200, 2435}) plot.SetIntProperty(property, 0);
+  plot.SetTitle(title);
+  plot.SetYAxisTitle("Value");
+  plot.SetXAxisTitle(xTitle);
+  plot.BuildMenu(0);
   EPlotData sample;
   sample.SetSize(2, 6, 0);
   const double first[] = {11, 13, 16, 18, 20, 21}, second[] = {11.5, 12.5, 14, 15.5, 16.5, 17};
@@ -75,8 +87,10 @@ void EPlotDataSetTimeseries::SetFonts() {
     drGetStandardColor(standard, &c);
     sample.SetSubsetColor(subset, drColorToRGB(c));
   }
-  sample.Apply(ChartWindow());
+  sample.Apply(plot.ChartWindow());
 }
+
+void EPlotDataSetTimeseries::SetFonts() { plShowDataSetPlotSample(*this, kTitle, "Time"); }
 
 void EPlotDataSetTimeseries::Update() {
   const auto it = sources().find(tnGetCurrentTool());
@@ -91,9 +105,5 @@ void EPlotDataSetTimeseries::Update() {
       data.SetXY(int(k), j, series.times[std::size_t(j)], series.values[k][std::size_t(j)]);
     data.SetSubsetLabel(int(k), series.labels[k]);
   }
-  SetSubTitle(n == 1 ? series.labels.front() : std::string());
-  data.Apply(ChartWindow());
-  Legend().SetLocation(true, 0);
-  ApplyLegendEntries();
-  Redraw();
+  plShowDataSetSeries(*this, data);
 }

@@ -20,6 +20,14 @@ using plItemSeriesSource = std::function<plItemSeries()>;
 // The source of a selection tool (empty: none).
 void plSetToolSeriesSource(int toolId, plItemSeriesSource source);
 
+class EPlotData;
+
+// What both data-set plots share: their titles and menu, the wizard's preview (two subsets of six
+// points), and showing new series (the label as subtitle when there is one subset, the legend on).
+void plInitDataSetPlot(EPlot& plot, const char* title, const char* xTitle);
+void plShowDataSetPlotSample(EPlot& plot, const char* title, const char* xTitle);
+void plShowDataSetSeries(EPlot& plot, const EPlotData& data);
+
 class EPlotDataSetTimeseries : public EPlot {
  public:
   EPlotDataSetTimeseries(int kind, const std::string& title);

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "plots/factory/EPlotDataSet1DReach.h"
 #include "plots/factory/EPlotDataSetTimeseries.h"
 #include "plots/widget/EPlotBar.h"
 #include "plots/widget/EPlotRealtime.h"
@@ -51,7 +52,15 @@ const plPlotClass* builtIn(const std::string& typeName) {
       [](int kind, const std::string&, const std::string& title, int controlId, void* host) -> std::unique_ptr<EPlot> {
         return std::make_unique<EPlotDataSetTimeseries>(kind, title, controlId, host, controlId);
       }};
+  static const plPlotClass reach{
+      [](int kind, const std::string&, const std::string& title) -> EPlot* {
+        return new EPlotDataSet1DReach(kind, title);
+      },
+      [](int kind, const std::string&, const std::string& title, int controlId, void* host) -> std::unique_ptr<EPlot> {
+        return std::make_unique<EPlotDataSet1DReach>(kind, title, controlId, host, controlId);
+      }};
   if (typeName == "Plot Bar") return &bar;
+  if (typeName == "Data Set 1D Reach") return &reach;
   if (typeName == "Data Set Time Series") return &timeseries;
   if (typeName == "Plot Realtime") return &live;
   return nullptr;

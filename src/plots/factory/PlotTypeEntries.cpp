@@ -9,9 +9,24 @@ namespace {
 
 constexpr int kObservationPage = 3358, kSensitivityPage = 4474, kFlowBudgetPage = 4492;
 
-plPlotSourceFinder& finder() {
-  static plPlotSourceFinder f;
+std::vector<plPlotSourceFinder>& finders() {
+  static std::vector<plPlotSourceFinder> f;
   return f;
+}
+
+plPlotSources found() {
+  plPlotSources all;
+  for (const plPlotSourceFinder& finder : finders()) {
+    const plPlotSources f = finder();
+    all.observationCoverage |= f.observationCoverage;
+    all.transientData |= f.transientData;
+    all.modflowMeasurement |= f.modflowMeasurement;
+    all.observedObjects |= f.observedObjects;
+    all.solutions |= f.solutions;
+    all.sensitivities |= f.sensitivities;
+    all.modflowSimulation |= f.modflowSimulation;
+  }
+  return all;
 }
 
 void appendTo(std::vector<EPlotTypeEntry>& entries, std::initializer_list<std::size_t> which, const char* text) {
@@ -21,7 +36,10 @@ void appendTo(std::vector<EPlotTypeEntry>& entries, std::initializer_list<std::s
 
 }  // namespace
 
-void plSetPlotSourceFinder(plPlotSourceFinder f) { finder() = std::move(f); }
+void plAddPlotSourceFinder(plPlotSourceFinder finder) {
+  if (finder) finders().push_back(std::move(finder));
+}
+void plResetPlotSourceFinders() { finders().clear(); }
 
 void plBuildPlotTypeEntries(std::vector<EPlotTypeEntry>& entries) {
   entries = {
@@ -63,18 +81,18 @@ void plBuildPlotTypeEntries(std::vector<EPlotTypeEntry>& entries) {
 }
 
 void plMarkUnavailablePlotTypes(std::vector<EPlotTypeEntry>& entries) {
-  const plPlotSources found = finder() ? finder()() : plPlotSources{};
+  const plPlotSources exists = found();
   const std::initializer_list<std::size_t> observation = {0, 1, 2, 3, 4, 5, 6, 7, 8};
-  if (!found.observationCoverage) {
+  if (!exists.observationCoverage) {
     appendTo(entries, observation, "No observation coverage exists.");
     appendTo(entries, observation, "No measurement types have been defined.");
   }
-  if (!found.solutions) appendTo(entries, {5}, "No solutions have been created or read in.");
-  if (!found.observedObjects) appendTo(entries, observation, "No feature objects are being observed.");
-  if (!found.transientData) appendTo(entries, {6, 8}, "No transient data exists.");
-  if (!found.sensitivities) appendTo(entries, {4}, "No Sensitivity data exists.");
-  if (!found.modflowMeasurement) appendTo(entries, {4, 1, 3}, "Measurment model is not MODFLOW.");
-  if (!found.modflowSimulation && entries.size() > 11) entries[11].reason = "MODFLOW not initialized.";
+  if (!exists.solutions) appendTo(entries, {5}, "No solutions have been created or read in.");
+  if (!exists.observedObjects) appendTo(entries, observation, "No feature objects are being observed.");
+  if (!exists.transientData) appendTo(entries, {6, 8}, "No transient data exists.");
+  if (!exists.sensitivities) appendTo(entries, {4}, "No Sensitivity data exists.");
+  if (!exists.modflowMeasurement) appendTo(entries, {4, 1, 3}, "Measurment model is not MODFLOW.");
+  if (!exists.modflowSimulation && entries.size() > 11) entries[11].reason = "MODFLOW not initialized.";
 }
 
 EPlot* NewPlotFromTypeEntry(const EPlotTypeEntry& entry) { return NewPlotWindowByType(entry.typeName, entry.title); }

@@ -1,7 +1,7 @@
 #pragma once
 // The thirteen plot types the plot wizard offers, with the reasons why a type cannot be made in the
 // project as it is. What the project holds (observation coverages, measurements, solutions,
-// MODFLOW) is asked of a registered source; without one the project holds none of it.
+// MODFLOW) is asked of the modules that keep it; what no module reports does not exist.
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,8 +28,9 @@ struct plPlotSources {
   bool modflowSimulation = false;
 };
 using plPlotSourceFinder = std::function<plPlotSources()>;
-// Installs what answers for the project (empty: nothing exists).
-void plSetPlotSourceFinder(plPlotSourceFinder finder);
+// Each module that holds some of it adds what it finds; a source exists when any finder finds it.
+void plAddPlotSourceFinder(plPlotSourceFinder finder);
+void plResetPlotSourceFinders();
 
 // Replaces the entries with the thirteen types in display order, then marks the unavailable ones.
 void plBuildPlotTypeEntries(std::vector<EPlotTypeEntry>& entries);

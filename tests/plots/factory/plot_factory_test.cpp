@@ -15,7 +15,6 @@ class PlotFactoryTest : public PlotTest {
  protected:
   void TearDown() override {
     plRegisterPlotClass("Flow Budget", {});
-    plSetPlotSourceFinder({});
     PlotTest::TearDown();
   }
 };
@@ -101,10 +100,12 @@ TEST(PlotTypeEntries, AnEmptyProjectOffersOnlyTheDataSetAndFlowTimeSeries) {
 }
 
 TEST(PlotTypeEntries, AProjectWithEverythingLeavesNoReason) {
-  plSetPlotSourceFinder([] { return plPlotSources{true, true, true, true, true, true, true}; });
+  // Two modules, each holding part of what the types need.
+  plAddPlotSourceFinder([] { return plPlotSources{true, true, true, true, false, false, false}; });
+  plAddPlotSourceFinder([] { return plPlotSources{false, false, false, false, true, true, true}; });
   std::vector<EPlotTypeEntry> entries;
   plBuildPlotTypeEntries(entries);
-  plSetPlotSourceFinder({});
+  plResetPlotSourceFinders();
   for (const EPlotTypeEntry& entry : entries) EXPECT_TRUE(entry.reason.empty()) << entry.typeName;
 }
 

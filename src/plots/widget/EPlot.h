@@ -185,3 +185,4 @@ class EPlot {
 
 // "PlotDefaults.ini" in the user's configuration folder.
 std::string plGetDefaultsPath();
+inline std::string GetPlotDefaultsFileName() { return plGetDefaultsPath(); }

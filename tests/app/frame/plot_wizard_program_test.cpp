@@ -111,7 +111,10 @@ TEST_F(PlotWizardProgramTest, TheDataSetTimeSeriesOfASelectedNodeShowsItsTenStep
   ASSERT_NE(plot, nullptr);
   auto* chart = dynamic_cast<CPlotWidget*>(plot->ChartWindow());
   ASSERT_NE(chart, nullptr);
-  chart->window()->resize(640, 480);
+  QWidget* plotWindow = chart;  // the plot's own window, not the main frame that holds it
+  while (plotWindow && !dynamic_cast<CPlotHost*>(plotWindow)) plotWindow = plotWindow->parentWidget();
+  ASSERT_NE(plotWindow, nullptr);
+  plotWindow->resize(640, 480);
   ASSERT_TRUE(processUntil([chart] { return chart->width() > 400; }));
   const EPlotChart shown = plDisplayedChart(chart->Data());
   EXPECT_EQ(shown.xTitle, "Time");

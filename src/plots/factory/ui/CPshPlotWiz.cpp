@@ -1,30 +1,17 @@
 #include "plots/factory/ui/CPshPlotWiz.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include <initializer_list>
 
 #include "plots/factory/ui/CDlgPlotWiz1.h"
-#include "uikit/ui/PropertyPageZELT.h"
-
-namespace {
-
-// The second page of a plot type whose own settings a later module fills in.
-CPropertyPageZELT* secondPage(int templateId, QWidget* parent) {
-  auto* page = new CPropertyPageZELT(templateId, parent);
-  page->SetPageTitle("Plot Wizard - Step 2 of 2");
-  (new QVBoxLayout(page))->addStretch();
-  return page;
-}
-
-}  // namespace
+#include "plots/factory/ui/PlotWizardPages.h"
 
 CPshPlotWiz::CPshPlotWiz(const std::string& caption, unsigned flags, QWidget* parent, int mode)
     : CPropertySheetZELT(QString::fromStdString(caption), flags | (mode == 0 ? SHEET_WIZARD : 0u), parent),
       m_type(new CDlgPlotWiz1(this)),
-      m_observe(secondPage(3358, this)),
-      m_sensitivity(secondPage(4474, this)),
-      m_flowTimeseries(secondPage(4553, this)),
-      m_flowBudget(secondPage(4492, this)) {
+      m_observe(new CDlgPlotWizObserve2(this)),
+      m_sensitivity(new CDlgPlotWiz2bSensitivity(this)),
+      m_flowTimeseries(new CDlgPlotWiz2cFlowTimeseries(this)),
+      m_flowBudget(new CDlgPlotWiz2cFlowBudget(this)) {
   switch (mode) {
     case 0:
       m_added = {m_type, m_observe, m_sensitivity, m_flowTimeseries, m_flowBudget};
@@ -44,9 +31,9 @@ CPshPlotWiz::CPshPlotWiz(const std::string& caption, unsigned flags, QWidget* pa
     default:
       break;
   }
-  for (CPropertyPageZELT* page : {static_cast<CPropertyPageZELT*>(m_type), m_observe, m_sensitivity,
-                                   m_flowTimeseries, m_flowBudget})
-    page->hide();  // a page the sheet does not show stays out of sight
+  const std::initializer_list<CPropertyPageZELT*> all = {m_type, m_observe, m_sensitivity, m_flowTimeseries,
+                                                         m_flowBudget};
+  for (CPropertyPageZELT* page : all) page->hide();  // a page the sheet does not show stays out of sight
   for (CPropertyPageZELT* page : m_added) AddPage(page);
 }
 

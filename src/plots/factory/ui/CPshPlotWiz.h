@@ -8,6 +8,10 @@
 #include "uikit/ui/PropertySheetZELT.h"
 
 class CDlgPlotWiz1;
+class CDlgPlotWiz2bSensitivity;
+class CDlgPlotWiz2cFlowBudget;
+class CDlgPlotWiz2cFlowTimeseries;
+class CDlgPlotWizObserve2;
 class CPropertyPageZELT;
 
 class CPshPlotWiz : public CPropertySheetZELT {
@@ -24,10 +28,10 @@ class CPshPlotWiz : public CPropertySheetZELT {
 
  private:
   CDlgPlotWiz1* m_type;
-  CPropertyPageZELT* m_observe;
-  CPropertyPageZELT* m_sensitivity;
-  CPropertyPageZELT* m_flowTimeseries;
-  CPropertyPageZELT* m_flowBudget;
+  CDlgPlotWizObserve2* m_observe;
+  CDlgPlotWiz2bSensitivity* m_sensitivity;
+  CDlgPlotWiz2cFlowTimeseries* m_flowTimeseries;
+  CDlgPlotWiz2cFlowBudget* m_flowBudget;
   std::vector<CPropertyPageZELT*> m_added;
 };
 

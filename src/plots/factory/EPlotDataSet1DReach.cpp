@@ -1,8 +1,8 @@
 #include "plots/factory/EPlotDataSet1DReach.h"
 
 #include <algorithm>
+#include <utility>
 
-#include "plots/factory/EPlotDataSetTimeseries.h"
 #include "plots/widget/PlotData.h"
 
 namespace {
@@ -19,30 +19,20 @@ plReachSource& source() {
 
 void plSetReachSource(plReachSource s) { source() = std::move(s); }
 
-EPlotDataSet1DReach::EPlotDataSet1DReach(int kind, const std::string& title) : EPlot(kind, title) { InitChart(); }
+EPlotDataSet1DReach::EPlotDataSet1DReach(int kind, const std::string& title)
+    : EPlotActiveDataSet(kind, title, kTitle, "Distance") {
+  InitChart();
+}
 
 EPlotDataSet1DReach::EPlotDataSet1DReach(int kind, const std::string& title, int plotId, void* hostWindow,
                                          int controlId)
-    : EPlot(kind, title, plotId, hostWindow, controlId) {
+    : EPlotActiveDataSet(kind, title, plotId, hostWindow, controlId, kTitle, "Distance") {
   InitChart();
 }
 
 EPlotDataSet1DReach::~EPlotDataSet1DReach() = default;
 
-void EPlotDataSet1DReach::SelectPoint(int index) {
-  if (index == -1) Update();
-}
-
 std::string EPlotDataSet1DReach::GetTypeName() const { return "Data Set 1D Reach"; }
-void EPlotDataSet1DReach::EditPlotData() { Update(); }
-void EPlotDataSet1DReach::OnDataChanged(const plChangeFlags&, void*) { Update(); }
-void EPlotDataSet1DReach::SetFonts() { plShowDataSetPlotSample(*this, kTitle, "Distance"); }
-
-bool EPlotDataSet1DReach::InitChart() {
-  plInitDataSetPlot(*this, kTitle, "Distance");
-  Update();
-  return true;
-}
 
 void EPlotDataSet1DReach::Update() {
   const std::optional<plReachSeries> reaches = source() ? source()() : std::nullopt;
@@ -55,5 +45,5 @@ void EPlotDataSet1DReach::Update() {
       data.SetXY(int(i), int(j), reaches->x[i][j], reaches->y[i][j]);
     data.SetSubsetLabel(int(i), reaches->labels[i]);
   }
-  plShowDataSetSeries(*this, data);
+  ShowSeries(data);
 }

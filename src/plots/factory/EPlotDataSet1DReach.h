@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "plots/widget/EPlot.h"
+#include "plots/factory/EPlotActiveDataSet.h"
 
 // The reaches through the selected nodes, in the order their origins come in the node list.
 struct plReachSeries {
@@ -20,18 +20,13 @@ struct plReachSeries {
 using plReachSource = std::function<std::optional<plReachSeries>()>;
 void plSetReachSource(plReachSource source);
 
-class EPlotDataSet1DReach : public EPlot {
+class EPlotDataSet1DReach : public EPlotActiveDataSet {
  public:
   EPlotDataSet1DReach(int kind, const std::string& title);
   EPlotDataSet1DReach(int kind, const std::string& title, int plotId, void* hostWindow, int controlId);
   ~EPlotDataSet1DReach() override;
 
-  void SelectPoint(int index) override;
   std::string GetTypeName() const override;
-  void EditPlotData() override;
-  bool InitChart() override;
-  void SetFonts() override;
-  void OnDataChanged(const plChangeFlags& flags, void* argument) override;
   // Rebuilds the reaches; without a 1D mesh the chart keeps its data.
-  void Update();
+  void Update() override;
 };

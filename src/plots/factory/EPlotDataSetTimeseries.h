@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "plots/widget/EPlot.h"
+#include "plots/factory/EPlotActiveDataSet.h"
 
 // The selected items of a tool's object with the active dataset's value at each of them per step.
 struct plItemSeries {
@@ -20,28 +20,14 @@ using plItemSeriesSource = std::function<plItemSeries()>;
 // The source of a selection tool (empty: none).
 void plSetToolSeriesSource(int toolId, plItemSeriesSource source);
 
-class EPlotData;
-
-// What both data-set plots share: their titles and menu, the wizard's preview (two subsets of six
-// points), and showing new series (the label as subtitle when there is one subset, the legend on).
-void plInitDataSetPlot(EPlot& plot, const char* title, const char* xTitle);
-void plShowDataSetPlotSample(EPlot& plot, const char* title, const char* xTitle);
-void plShowDataSetSeries(EPlot& plot, const EPlotData& data);
-
-class EPlotDataSetTimeseries : public EPlot {
+class EPlotDataSetTimeseries : public EPlotActiveDataSet {
  public:
   EPlotDataSetTimeseries(int kind, const std::string& title);
   EPlotDataSetTimeseries(int kind, const std::string& title, int plotId, void* hostWindow, int controlId);
   ~EPlotDataSetTimeseries() override;
 
-  void SelectPoint(int index) override;
   std::string GetTypeName() const override;
-  void EditPlotData() override;
-  bool InitChart() override;
-  // The wizard's preview: two sample subsets of six points.
-  void SetFonts() override;
-  void OnDataChanged(const plChangeFlags& flags, void* argument) override;
   // Rebuilds the series from the current tool's selection; with a tool no module serves, the chart
   // keeps its data.
-  void Update();
+  void Update() override;
 };

@@ -33,6 +33,14 @@ bool setsDefaultTitles(const std::string& typeName) {
   return false;
 }
 
+// A plot whose own data could not be read goes with its window, which owns it.
+void discardPlot(EPlot* plot) {
+  if (EPlotChartWindow* window = plot->ChartWindow())
+    plCloseChartWindow(window);
+  else
+    delete plot;
+}
+
 EPlot* newPlotOfType(const std::string& typeName) {
   EPlot* plot = NewPlotWindowByType(typeName, "");
   if (plot && setsDefaultTitles(typeName)) plot->SetDefaultTitles();
@@ -97,7 +105,7 @@ bool readPlotCards(hid_t group, int k) {
   const std::vector<int> ownCards(cards.begin() + 4, cards.end());
   const std::vector<std::string> ownValues(values.begin() + 4, values.begin() + std::ptrdiff_t(cards.size()));
   if (!plot->ReadCards(ownCards, ownValues) || !restorePlot(*plot, snapshot, wnRect{left, top, right - left, bottom - top}))
-    delete plot;
+    discardPlot(plot);
   return true;
 }
 
@@ -176,7 +184,7 @@ bool plReadPlotFile(const std::string& path) {
         if (!ok) break;
         plot = newPlotOfType(typeName);
         if (plot && !plot->ReadBinary(file)) {
-          delete plot;
+          discardPlot(plot);
           plot = nullptr;
         }
         break;

@@ -85,7 +85,8 @@ TEST(PlotTypeEntries, AnEmptyProjectOffersOnlyTheDataSetAndFlowTimeSeries) {
   ASSERT_EQ(entries.size(), 13u);
   const std::string both = "No observation coverage exists.No measurement types have been defined.";
   for (std::size_t i = 0; i <= 8; ++i) EXPECT_EQ(entries[i].reason.rfind(both, 0), 0u) << i;
-  EXPECT_EQ(entries[5].reason, both + "No solutions have been created or read in.No feature objects are being observed.");
+  EXPECT_EQ(entries[5].reason,
+            both + "No solutions have been created or read in.No feature objects are being observed.");
   EXPECT_EQ(entries[6].reason, both + "No feature objects are being observed.No transient data exists.");
   EXPECT_EQ(entries[4].reason,
             both + "No feature objects are being observed.No Sensitivity data exists.Measurment model is not MODFLOW.");

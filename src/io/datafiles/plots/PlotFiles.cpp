@@ -104,8 +104,8 @@ bool readPlotCards(hid_t group, int k) {
   if (!plot) return true;
   const std::vector<int> ownCards(cards.begin() + 4, cards.end());
   const std::vector<std::string> ownValues(values.begin() + 4, values.begin() + std::ptrdiff_t(cards.size()));
-  if (!plot->ReadCards(ownCards, ownValues) || !restorePlot(*plot, snapshot, wnRect{left, top, right - left, bottom - top}))
-    discardPlot(plot);
+  const wnRect rect{left, top, right - left, bottom - top};
+  if (!plot->ReadCards(ownCards, ownValues) || !restorePlot(*plot, snapshot, rect)) discardPlot(plot);
   return true;
 }
 

@@ -27,7 +27,8 @@ CPropertySheetZELT* sheetOf(QWidget* page) {
 
 }  // namespace
 
-CDlgPlotWiz1::CDlgPlotWiz1(QWidget* parent) : CPropertyPageZELT(IDD_PLOT_WIZ1, parent), m_list(new CListBoxZELT(IDC_TYPES, this)) {
+CDlgPlotWiz1::CDlgPlotWiz1(QWidget* parent)
+    : CPropertyPageZELT(IDD_PLOT_WIZ1, parent), m_list(new CListBoxZELT(IDC_TYPES, this)) {
   SetPageTitle("Plot Wizard - Step 1 of 2");
   QWidget* preview = plNewPlotCanvas(this, IDC_PREVIEW);
   preview->setMinimumSize(260, 180);

@@ -16,6 +16,7 @@
 #include "data/tree/ProjectTree.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
+#include "plots/widget/PlotList.h"
 
 namespace {
 
@@ -97,6 +98,8 @@ ETreeItem* objectOwner(const ETreeItem* node) {
   return owner;
 }
 
+constexpr int kDataSetChanged = 21;
+
 }  // namespace
 
 void fnSetDataSetItemServices(DataSetItemServices installed) { services() = std::move(installed); }
@@ -110,6 +113,7 @@ void fnAddActiveRefresh(std::function<bool(bool vector, int moduleKind)> refresh
 
 void fnRefreshActiveFunction(bool vector, int moduleKind) {
   if (services().refreshActive) services().refreshActive(vector, moduleKind);
+  plNotifyChanged(kDataSetChanged, nullptr);  // the plots of the active data set follow it
 }
 const DataSetItemServices& fnGetDataSetItemServices() { return services(); }
 bool fnCrossActivationGuard() { return crossActivationGuard; }

@@ -7,6 +7,7 @@
 #include "display/PaletteHdf5.h"
 #include "display/themes/DisplayThemeProject.h"
 #include "geom/tin/Tin.h"
+#include "io/datafiles/plots/PlotFiles.h"
 #include "io/project/GroupItems.h"
 #include "io/project/MeshGroupReaders.h"
 #include "io/project/OpenFile.h"
@@ -67,6 +68,9 @@ void installWriters() {
     paWriteHdf5Palettes(context.file, context.compression);
     return true;
   });
+  daSetProjectGroupWriter(ProjectWriteStep::Plots, [](ProjectWriteContext& context) {
+    return plWritePlotsGroup(context.file, context.compression);
+  });
   daSetProjectGroupWriter(ProjectWriteStep::Tree, [](ProjectWriteContext& context) {
     ptWriteTreeHdf5(context.file, context.mode);
     return true;
@@ -105,6 +109,11 @@ void installReaders() {
   });
   daSetProjectGroupReader(ProjectReadStep::Palettes, [](ProjectReadContext& context) {
     paReadHdf5Palettes(context.file);
+    return true;
+  });
+  // Damaged plots leave those read so far open and the rest of the project readable.
+  daSetProjectGroupReader(ProjectReadStep::Plots, [](ProjectReadContext& context) {
+    plReadPlotsGroup(context.file);
     return true;
   });
   // An imported project keeps the tree of the project it joins.

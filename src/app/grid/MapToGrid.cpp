@@ -18,7 +18,7 @@
 #include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridRecord.h"
-#include "map/coverages/ActiveCoverage.h"
+#include "map/conmod/CovAttsRegistry.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {

@@ -19,6 +19,7 @@
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridRecord.h"
 #include "map/conmod/CovAttsRegistry.h"
+#include "map/features/CoverageList.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {

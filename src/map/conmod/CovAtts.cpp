@@ -156,7 +156,10 @@ bool ECovAtts::SetDoubleValue(int kind, int featureId, const std::string& name, 
 }
 
 void ECovAtts::AddRowToTable(int featureId, int kind, EAttTable& table) {
-  if (table.FindRowById(featureId) != -1) return;
+  if (table.FindRowById(featureId) == -1) AppendFeatureRow(featureId, kind, table);
+}
+
+void ECovAtts::AppendFeatureRow(int featureId, int kind, EAttTable& table) {
   table.AppendRow();
   const int row = table.GetNumRows() - 1;
   table.SetIntValueByName(row, ATT_ID_COLUMN, featureId);
@@ -196,10 +199,11 @@ void ECovAtts::SyncRowsWithIds(int kind, const std::vector<int>& ids) {
   if (!table) return;
   std::vector<int> tableIds;
   table->GetIntColumnValues(ATT_ID_COLUMN, tableIds);
-  const std::set<int> have(tableIds.begin(), tableIds.end());
+  // The sets answer whether a row exists, so that a coverage's worth of rows costs no scan each.
+  std::set<int> have(tableIds.begin(), tableIds.end());
   const std::set<int> given(ids.begin(), ids.end());
   for (int id : ids)
-    if (!have.count(id)) AddRowToTable(id, kind, *table);
+    if (have.insert(id).second) AppendFeatureRow(id, kind, *table);
   for (int id : tableIds)
     if (!given.count(id)) DeleteFeatureRows(id, kind);
 }

@@ -104,6 +104,9 @@ class ECovAtts {
   int m_horizonId = 0;
 
  private:
+  // A row for the id without looking for one first.
+  static void AppendFeatureRow(int featureId, int kind, EAttTable& table);
+
   EAttTable m_pointTable;
   EAttTable m_arcTable;
   EAttTable m_arcGroupTable;

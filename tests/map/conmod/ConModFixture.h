@@ -3,7 +3,7 @@
 // installed so that feature edits keep rows.
 #include <gtest/gtest.h>
 
-#include "../features/CoverageBuilder.h"
+#include "map/features/CoverageBuilder.h"
 #include "data/tree/ProjectTree.h"
 #include "map/conmod/AttributeLayer.h"
 #include "map/conmod/CovAttsRegistry.h"

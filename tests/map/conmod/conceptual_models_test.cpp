@@ -8,6 +8,7 @@
 #include "data/tree/TreeLookups.h"
 #include "map/conmod/ConceptModelTreeItem.h"
 #include "map/conmod/ConceptModels.h"
+#include "map/conmod/CovAttsRegistry.h"
 #include "map/coverages/CoverageCopy.h"
 #include "map/features/CoverageTreeItem.h"
 
@@ -170,6 +171,31 @@ TEST_F(ConceptualModelsTest, DuplicatingCopiesTheSetUpAndTheCoveragesUnderTheirN
   EXPECT_EQ(names, (std::vector<std::string>{"Wells area", "North well field"}));
   EXPECT_EQ(feCoverageList.count, 4);
   EXPECT_EQ(fcDuplicateConceptModel(nullptr), nullptr);
+}
+
+// A MODAEM boundary coverage copied beside its original would give the model a second boundary.
+TEST_F(ConceptualModelsTest, ABoundaryCopiedBesideItsMODAEMOriginalBecomesOrdinary) {
+  ETreeItemConMod* modaem = fcNewConceptModel(ptGetMapRoot());
+  modaem->GetModel()->m_model = "MODAEM";
+  ETreeItemConMod* modflow = fcNewConceptModel(ptGetMapRoot());
+  coveragerec* boundary = coverageUnder(modaem, "boundary");
+  ECovAtts& source = *fcGetCoverageAtts(boundary);
+  source.m_defineBoundary = true;
+  source.SetBcTypes({"Inhomogeneity"});
+  const struct {
+    const char* where;
+    ETreeItem* parent;
+    bool ordinary;
+  } cases[] = {{"beside", modaem, true}, {"in another model", modflow, false}};
+  for (const auto& c : cases) {
+    coveragerec* copy = coverageUnder(c.parent, "copy");
+    fcCopyCoverageAtts(copy, boundary);
+    const ECovAtts& to = *fcGetCoverageAtts(copy);
+    EXPECT_EQ(to.m_defineBoundary, !c.ordinary) << c.where;
+    const std::set<std::string> expected =
+        c.ordinary ? std::set<std::string>{"Specified Head", "Specified Flow"} : std::set<std::string>{"Inhomogeneity"};
+    EXPECT_EQ(to.GetBcTypes(), expected) << c.where;
+  }
 }
 
 TEST_F(ConceptualModelsTest, StripCopyPrefixKeepsTheTextAfterTheSecondBlank) {

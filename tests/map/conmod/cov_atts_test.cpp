@@ -119,6 +119,27 @@ TEST_F(CovAttsTest, NodeColumnsAndTransientColumnsAreFoundByName) {
   EXPECT_TRUE(names.empty());
 }
 
+TEST_F(CovAttsTest, TheArcElevationColumnFollowsTheArcListWhileItExists) {
+  coveragerec* coverage = nullptr;  // found through the program's list, which frees it
+  feNewFeatureCoverage(&coverage, &feCoverageList, false, nullptr);
+  for (double z : {3.0, 5.0}) {
+    fpointrec* start = nullptr;
+    const Point3d at{0, 0, z};
+    feNewFeaturePoint(coverage, &start, 'n', &at);
+    farcrec* arc = nullptr;
+    feNewFeatureArc(coverage, &arc);
+    arc->startNode = arc->endNode = start;
+  }
+  ECovAtts& atts = *fcGetCoverageAtts(coverage);
+  ASSERT_TRUE(atts.AddArcElevColumn());
+  std::vector<double> z;
+  atts.GetTable(FK_ARC)->GetDoubleColumnValues("Arc_elev", z);
+  EXPECT_EQ(z, (std::vector<double>{3.0, 5.0}));
+  EXPECT_TRUE(atts.RemoveArcElevColumn());
+  EXPECT_FALSE(atts.RemoveArcElevColumn());
+  EXPECT_FALSE(ECovAtts("no such coverage").AddArcElevColumn());
+}
+
 TEST_F(CovAttsTest, TheRegistryKeysSetsByGuidTextAndKeepsAnExistingSet) {
   CoverageBuilder first, second;
   ECovAtts* atts = fcGetCoverageAtts(first.coverage);

@@ -10,7 +10,7 @@
 #include "display/ToolOverlays.h"
 #include "edit/selection/TinSelections.h"
 #include "geom/tin/Tin.h"
-#include "geom/tin/cards/TinCenters.h"
+#include "geom/tin/cards/TinCentroids.h"
 #include "wingui/draw/Attributes.h"
 #include "wingui/draw/DisplayLists.h"
 #include "wingui/draw/Primitives2D.h"
@@ -58,7 +58,7 @@ void dpDrawTinMarker(const tinrec& tin, const drColor& color) {
 }
 
 void dpDrawTinMarkers() {
-  tnComputeTinCenters();
+  dpComputeTinCentroids();
   for (const tinrec* tin : tnGetTins()) dpDrawTinMarker(*tin, materialColor(*tin));
 }
 

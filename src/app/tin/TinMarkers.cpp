@@ -62,6 +62,12 @@ void dpDrawTinMarkers() {
   for (const tinrec* tin : tnGetTins()) dpDrawTinMarker(*tin, materialColor(*tin));
 }
 
+void dpEraseTinMarkers() {
+  dpDrawInBackground([](const drColor& background) {
+    for (const tinrec* tin : tnGetTins()) dpDrawTinMarker(*tin, background);
+  });
+}
+
 void dpHighlightTinMarker(const tinrec& tin, bool xorFlag) {
   dpHighlightScope highlight(xorFlag);
   drPixelModeScope screen;
@@ -72,7 +78,9 @@ void dpHighlightTinMarker(const tinrec& tin, bool xorFlag) {
 }
 
 void tnInstallTinMarkers() {
-  dpSetToolOverlays(kToolSelectTins, {dpDrawTinMarkers, [] {
+  dpSetToolOverlays(kToolSelectTins, {dpDrawTinMarkers,
+                                      [] {
                                         for (const tinrec* tin : seSelectedTins()) dpHighlightTinMarker(*tin, false);
-                                      }});
+                                      },
+                                      dpEraseTinMarkers});
 }

@@ -10,6 +10,7 @@
 #include "uikit/KitFrame.h"
 #include "uikit/ui/ButtonZELT.h"
 #include "uikit/ui/PropertyPageZELT.h"
+#include "uikit/ui/ScreenFit.h"
 #include "uikit/ui/TabDialogZELT.h"
 
 CPropertySheetZELT::CPropertySheetZELT(const QString& caption, unsigned options, QWidget* parent, int startPage)
@@ -117,6 +118,7 @@ void CPropertySheetZELT::showEvent(QShowEvent* event) {
     m_attached = true;
     m_tabs->Attach();
   }
+  kitFitDialogToScreen(this);
   QDialog::showEvent(event);
 }
 

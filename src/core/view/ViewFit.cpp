@@ -16,14 +16,26 @@ bool windowSize(int* w, int* h) {
   return *w > 0 && *h > 0;
 }
 
-// Widens width or height so that their ratio is the window's height over width.
+// Widens width or height so that their ratio is the window's height over width. A view still as the
+// last widening left it is widened afresh from the extents asked for: a window that passes through
+// other shapes (as it does while it opens) would otherwise widen the view at each, and show a saved
+// view zoomed out.
 void correctAspect(viewrec& v, double r) {
   double& width = v.width[kCurrentView];
   double& height = v.height[kCurrentView];
+  if (width == v.widenedWidth && height == v.widenedHeight) {
+    width = v.askedWidth;
+    height = v.askedHeight;
+  } else {
+    v.askedWidth = width;
+    v.askedHeight = height;
+  }
   if (height / width <= r)
     height = width * r;
   else
     width = height / r;
+  v.widenedWidth = width;
+  v.widenedHeight = height;
 }
 
 void fitBox(viewrec& v, int fit, const Point3d& low, const Point3d& high) {

@@ -34,6 +34,10 @@ struct viewrec {
   double height[3] = {};
   double depth[3] = {};  // also the eye's distance from the look-at point
   int mode = kViewPlan;
+  // The current extents as last asked for, before they were widened to the window's shape, and what
+  // the widening made of them: while the record still shows those, a new shape widens the asked ones.
+  double askedWidth = 0.0, askedHeight = 0.0;
+  double widenedWidth = -1.0, widenedHeight = -1.0;
   double nearFactor = 0.1;
   double farFactor = 2.0;
 

@@ -16,19 +16,16 @@ bool windowSize(int* w, int* h) {
   return *w > 0 && *h > 0;
 }
 
-// Widens width or height so that their ratio is the window's height over width. A view still as the
-// last widening left it is widened afresh from the extents asked for: a window that passes through
-// other shapes (as it does while it opens) would otherwise widen the view at each, and show a saved
-// view zoomed out.
+// Widens width or height so that their ratio is the window's height over width. A saved view read back
+// and still as the last widening left it is widened afresh from its saved extents: the window passes
+// through other shapes while it opens, and widening at each would show the view zoomed out.
 void correctAspect(viewrec& v, double r) {
   double& width = v.width[kCurrentView];
   double& height = v.height[kCurrentView];
-  if (width == v.widenedWidth && height == v.widenedHeight) {
-    width = v.askedWidth;
-    height = v.askedHeight;
-  } else {
-    v.askedWidth = width;
-    v.askedHeight = height;
+  v.restored = v.restored && width == v.widenedWidth && height == v.widenedHeight;
+  if (v.restored) {
+    width = v.restoredWidth;
+    height = v.restoredHeight;
   }
   if (height / width <= r)
     height = width * r;

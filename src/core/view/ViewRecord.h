@@ -34,10 +34,12 @@ struct viewrec {
   double height[3] = {};
   double depth[3] = {};  // also the eye's distance from the look-at point
   int mode = kViewPlan;
-  // The current extents as last asked for, before they were widened to the window's shape, and what
-  // the widening made of them: while the record still shows those, a new shape widens the asked ones.
-  double askedWidth = 0.0, askedHeight = 0.0;
-  double widenedWidth = -1.0, widenedHeight = -1.0;
+  // A saved view read back: the current extents it was saved with, and what widening them to the
+  // window's shape made of them since. While the record still shows those, a new shape widens the
+  // saved ones again.
+  bool restored = false;
+  double restoredWidth = 0.0, restoredHeight = 0.0;
+  double widenedWidth = 0.0, widenedHeight = 0.0;
   double nearFactor = 0.1;
   double farFactor = 2.0;
 

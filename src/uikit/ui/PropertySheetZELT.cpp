@@ -117,6 +117,10 @@ void CPropertySheetZELT::showEvent(QShowEvent* event) {
   if (!m_attached) {
     m_attached = true;
     m_tabs->Attach();
+    // The pages fill as they are attached: their layouts settle and the sheet takes their size before
+    // it is placed, or it was placed by its empty size and grew off the screen.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    adjustSize();
   }
   kitFitDialogToScreen(this);
   QDialog::showEvent(event);

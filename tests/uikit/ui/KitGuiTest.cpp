@@ -21,6 +21,7 @@
 #include "uikit/ui/EditZELTFloat.h"
 #include "uikit/ui/FileDialogZELTTemplate.h"
 #include "uikit/ui/PropertyPageZELT.h"
+#include "uikit/ui/PropertySheetZELT.h"
 #include "uikit/ui/TabDialogZELT.h"
 #include "uikit/ui/TreeCtrlZELT.h"
 #include "uikit/ui/TreeCtrlZELTM.h"
@@ -152,6 +153,30 @@ TEST_F(KitGuiTest, ADialogTallerThanTheScreenOpensWithinItAndScrolls) {
   small.show();
   EXPECT_EQ(small.findChild<QScrollArea*>(), nullptr);
   EXPECT_EQ(small.size(), QSize(300, 200));
+}
+
+// A sheet whose page fills as it is shown (a list of rows) is placed by its filled size: it opens
+// within the screen, its buttons too.
+TEST_F(KitGuiTest, APropertySheetWhosePageFillsOnShowOpensWithinTheScreen) {
+  class FillingPage : public CPropertyPageZELT {
+   public:
+    FillingPage() : CPropertyPageZELT(-1) { new QVBoxLayout(this); }
+    bool OnSetActive() override {
+      auto* rows = new QWidget(this);
+      rows->setMinimumHeight(QGuiApplication::primaryScreen()->availableGeometry().height() * 3 / 4);
+      layout()->addWidget(rows);
+      return CPropertyPageZELT::OnSetActive();
+    }
+  };
+  CPropertySheetZELT sheet("Filling", 0);
+  sheet.AddPage(new FillingPage);
+  sheet.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+  ASSERT_TRUE(QTest::qWaitFor([&sheet] { return sheet.height() >= sheet.minimumSizeHint().height(); }));
+  const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_TRUE(free.contains(sheet.frameGeometry())) << sheet.frameGeometry().top() << " + " << sheet.height();
+  QWidget* ok = kitDialogItem(&sheet, IDC_KIT_OK);
+  EXPECT_TRUE(free.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size())));
 }
 
 TEST_F(KitGuiTest, OkCommitsOnlyWhenEveryTabPageAccepts) {

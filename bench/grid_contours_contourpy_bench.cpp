@@ -3,6 +3,9 @@
 // node values at as many evenly spaced levels. contourpy runs in the system Python, which reads the
 // values from a file and reports its own median; ours is the median of as many rounds. The counter
 // "ratio" is ours over contourpy's. The shared machine is noisy: rerun before trusting one figure.
+// One run there: tracing every cell's four triangles from a snapshot of every location, 219 ms and
+// 3.68 s (1.62x, 1.77x); skipping cells no value cuts, without the snapshot, 70 ms and 0.79 s (0.43x,
+// 0.26x). The 4000^2 run's peak went from 3.31 to 2.27 GB, nearly all of it the grid's own records.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -2,6 +2,10 @@
 // points (tetgen -NEFV, which builds the tetrahedra and writes nothing; its "Delaunay seconds" line is
 // read back). Each side reports the median of its rounds (a shared machine is noisy); "ratio" is ours
 // over tetgen's, and both tetrahedron counts are shown, which must agree for points in general position.
+// "memory_ratio" is this process's peak resident size over tetgen's (as /usr/bin/time reports it), both
+// with their copy of the points; run one size at a time for a size's own figure. One run on the shared
+// machine, before the filtered side tests, the Cramer circumsphere and the record walk: 2.39 s and
+// 26.8 s (3.9x, 4.4x); after: 1.5 s and 17.5 s (2.1x, 2.2x), memory 2.4x and 2.3x, the same counts.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,6 +17,8 @@
 #include <random>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 #include "geom/tin/VertexList.h"
 #include "geom/tin/tetra/FaceLists.h"
@@ -66,8 +72,8 @@ double reported(const std::string& report, const std::string& key) {
   return -1.0;
 }
 
-// tetgen's Delaunay seconds for the points, and its tetrahedron count.
-double tetgen(const std::vector<Point>& points, int& tetraCount) {
+// tetgen's Delaunay seconds for the points, its tetrahedron count and its peak resident kilobytes.
+double tetgen(const std::vector<Point>& points, int& tetraCount, double& peakKb) {
   const auto dir = std::filesystem::temp_directory_path() / ("zelt_tetgen_bench_" + std::to_string(points.size()));
   std::filesystem::create_directories(dir);
   const auto node = dir / "points.node", report = dir / "report.txt";
@@ -77,9 +83,12 @@ double tetgen(const std::vector<Point>& points, int& tetraCount) {
       std::fprintf(out, "%zu %.17g %.17g %.17g\n", i + 1, points[i].x, points[i].y, points[i].z);
     std::fclose(out);
   }
-  const std::string command = std::string(TETGEN_PROGRAM) + " -NEFV " + node.string() + " > " + report.string();
+  const auto peak = dir / "peak.txt";
+  const std::string command = "/usr/bin/time -f 'peak_kb %M' -o " + peak.string() + " " + TETGEN_PROGRAM + " -NEFV " +
+                              node.string() + " > " + report.string();
   const double seconds = std::system(command.c_str()) == 0 ? reported(report, "Delaunay seconds:") : -1.0;
   tetraCount = int(reported(report, "Mesh tetrahedra:"));
+  peakKb = reported(peak, "peak_kb");
   std::filesystem::remove_all(dir);
   return seconds;
 }
@@ -93,14 +102,18 @@ void BM_TetrateOverTetgen(benchmark::State& state) {
   const std::vector<Point> points = randomPoints(int(state.range(0)));
   std::vector<double> ourRounds, tetgenRounds;
   int ourCount = 0, tetgenCount = 0;
+  double tetgenPeakKb = -1.0;
   for (auto _ : state)
     for (int r = 0; r < kRounds; ++r) {
       ourRounds.push_back(ours(points, ourCount));
-      tetgenRounds.push_back(tetgen(points, tetgenCount));
+      tetgenRounds.push_back(tetgen(points, tetgenCount, tetgenPeakKb));
     }
   state.counters["routine_ms"] = 1e3 * median(ourRounds);
   state.counters["reference_ms"] = 1e3 * median(tetgenRounds);
   state.counters["ratio"] = median(ourRounds) / median(tetgenRounds);
+  rusage self{};
+  getrusage(RUSAGE_SELF, &self);
+  if (tetgenPeakKb > 0) state.counters["memory_ratio"] = double(self.ru_maxrss) / tetgenPeakKb;
   state.counters["tetrahedra"] = ourCount;
   state.counters["reference_tetrahedra"] = tetgenCount;
 }

@@ -1,6 +1,8 @@
 // Writes the fuzz targets' seeds with the project's own writers: a scalar and a vector dataset of a
 // mesh in every dataset format, the tree cards of a project, a GUID text, a short AVI film, a TIN
-// card file and a UNITS card; the calculator and the Surfer grid, which no writer makes, get a few typed ones.
+// card file, a UNITS card, a material card file and an ASCII variogram section; the calculator, the
+// Surfer grid, the binary variogram section and the image groups, which no writer here makes, get a
+// few typed ones.
 // Usage: fuzz_seeds <folder>; each target's seeds go into <folder>/<target>/.
 #include <hdf5.h>
 
@@ -20,7 +22,15 @@
 #include "data/tree/TreeServices.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/TinTriangulation.h"
+#include "data/materials/Material.h"
+#include "data/materials/MaterialList.h"
+#include "geom/scatter/kriging/KrigingData.h"
+#include "io/datafiles/material/MaterialCardFile.h"
 #include "io/datafiles/tin/TinCardFile.h"
+#include "io/datafiles/variogram/VariogramFile.h"
+#include "io/project/GroupItems.h"
+#include "zopa/H5Handle.h"
+#include "zopa/ZQChecked.h"
 #include "platform/RecordingUserInterface.h"
 #include "wingui/output/AviWriter.h"
 #include "zopa/ZQStrings.h"
@@ -110,6 +120,57 @@ void writeTins(const fs::path& seeds) {
   tnResetTinModule();
 }
 
+void writeMaterials(const fs::path& seeds) {
+  mlAddMaterial(3)->name = "coarse sand";
+  mlAddMaterial(7)->modflow->horizK = 12.5;
+  bool failed = false;
+  daWriteMaterialFile((seeds / "material_card" / "materials").string(), failed);
+  mlDeleteAllMaterials();
+}
+
+void appendCode(std::string& bytes, std::int32_t code) { bytes.append(reinterpret_cast<const char*>(&code), 4); }
+void appendReal(std::string& bytes, double value) { bytes.append(reinterpret_cast<const char*>(&value), 8); }
+
+void writeVariograms(const fs::path& seeds) {
+  EKrigingData data;
+  auto& v = *data.expVariograms.emplace_back(std::make_unique<EExpVariogram>());
+  v.name = "east";
+  v.gammaValues = {0.5, 1.5, 2.0};
+  v.distances = {10, 20, 30};
+  data.structures.push_back(std::make_unique<EVariogramStructure>());
+  const fs::path ascii = seeds / "variogram_section" / "ascii";
+  if (std::FILE* file = std::fopen(ascii.c_str(), "wb")) {
+    daWriteVariogramFile(file, data);
+    std::fclose(file);
+  }
+  std::string binary;
+  for (std::int32_t code : {305, 315, 2, 320, 2}) appendCode(binary, code);
+  for (double value : {0.5, 10.0, 1.5, 20.0}) appendReal(binary, value);
+  appendCode(binary, 370);
+  for (std::int32_t code : {375, 405}) appendCode(binary, code);
+  appendReal(binary, 0.25);
+  for (std::int32_t code : {430, 435}) appendCode(binary, code);
+  writeText(seeds / "variogram_section" / "binary", binary);
+}
+
+void writeImageGroups(const fs::path& seeds) {
+  writeText(seeds / "image_groups" / "line", "map.png 1 0 3 0 0 100 200 640 480 900 700 0 480 100 700");
+  const H5Handle file(H5Fcreate((seeds / "image_groups" / "project.h5").c_str(), H5F_ACC_TRUNC, H5P_DEFAULT,
+                                H5P_DEFAULT),
+                      H5Fclose);
+  hid_t images = -1;
+  zqCreateGenericGroup(file.get(), "Images", &images);
+  const H5Handle imagesOwner(images, H5Gclose);
+  hid_t image = -1;
+  zqCreateGenericGroup(images, "Images1", &image);
+  const H5Handle imageOwner(image, H5Gclose);
+  zqWriteString(image, "Name", "../maps/air.png");
+  daiWriteIntItem(image, "Visible", 1);
+  daiWriteIntItem(image, "Cropped Collar", 0);
+  const double points[] = {0, 0, 100, 200, 640, 480, 900, 700};
+  zqWriteDoubleArray(image, "Registration Points", 8, points, -1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -118,7 +179,8 @@ int main(int argc, char** argv) {
   const fs::path seeds = argv[1];
   for (const char* target :
        {"binary_dataset", "binary_step", "ascii_dataset", "zopa_dataset", "text_readers", "guid", "tree_text", "avi",
-        "units_card", "calculator", "tin_card", "surfer_grid"}) {
+        "units_card", "calculator", "tin_card", "material_card", "variogram_section", "image_groups", "dataset_dispatch",
+        "surfer_grid"}) {
     fs::create_directories(seeds / target);
   }
   writeDataSets(seeds);
@@ -126,6 +188,15 @@ int main(int argc, char** argv) {
   writeTree(seeds);
   writeFilm(seeds);
   writeTins(seeds);
+  writeMaterials(seeds);
+  writeVariograms(seeds);
+  writeImageGroups(seeds);
+  // The dataset files of the other targets serve here too, with the older text files.
+  for (const char* kind : {"ascii_dataset", "binary_dataset"})
+    for (const auto& seed : fs::directory_iterator(seeds / kind))
+      fs::copy_file(seed.path(), seeds / "dataset_dispatch" / (std::string(kind) + "_" + seed.path().filename().string()));
+  writeText(seeds / "dataset_dispatch" / "scalar", "SCALAR\nND 3\nSTAT 1\nTS 1\n1\n0\n1\n1\n2\n3\n");
+  writeText(seeds / "dataset_dispatch" / "vector", "VECTOR\nND 3\nTS 1\n3 4 0\n0 2 0\n0 0 3\n");
   writeText(seeds / "units_card" / "units", gnFormatUnitsCard());
   const char* expressions[] = {"a+b*2", "max(a:all)-ave(a)", "sqrt(abs(a:1/(b-1)))^2", "log(trunc(a))+ln(b)"};
   for (int i = 0; i < 4; ++i) writeText(seeds / "calculator" / std::to_string(i), expressions[i]);

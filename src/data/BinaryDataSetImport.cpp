@@ -7,6 +7,7 @@
 #include "data/BinaryDatasetReader.h"
 #include "data/BinaryDatasetWriter.h"
 #include "data/DataSetImport.h"
+#include "data/DatasetFileKriging.h"
 #include "data/DataSetImportBuild.h"
 #include "data/OpenFile.h"
 #include "platform/MessageBoxes.h"
@@ -81,6 +82,7 @@ class BinaryImport {
         (code == CARD_ACTTS ? current_.activeTime : current_.mappedTime) = time;
         return true;
       }
+      case CARD_BEGVAR: return readVariogramSection();
       default: return true;
     }
   }
@@ -131,7 +133,23 @@ class BinaryImport {
     if (!read) return false;
     current_.times.push_back(time);
     current_.flags.push_back(std::move(flags));
+    current_.kriging.emplace_back();
     return true;
+  }
+
+  // The section goes to the last step read; one before any step is read through and dropped. Without the
+  // kriging module the section cannot be told from cards, so the read stops.
+  bool readVariogramSection() {
+    const auto& readBinary = fnGetDatasetFileKrigingHooks().readBinary;
+    if (!readBinary) {
+      reportError("Error reading binary file: " + fileName_ + " holds kriging options that cannot be read here.");
+      return false;
+    }
+    bool failed = false;
+    std::shared_ptr<EKrigingData> record = current_.kriging.empty() ? nullptr : current_.kriging.back();
+    record = readBinary(file_, header_.swapped, failed, std::move(record));
+    if (!current_.kriging.empty()) current_.kriging.back() = std::move(record);
+    return !failed;
   }
 
   bool endDataSet() {
@@ -185,7 +203,12 @@ bool fnReadBinaryDataSetFile(const std::string& path, const DataSetImportTarget&
                 std::to_string(BINARY_DATASET_VERSION) + ").");
     return false;
   }
-  BinaryImport import(file.get(), fileName, header, target);
+  DataSetImportTarget named = target;
+  if (!named.scalars && !fniFindImportTarget(header.objectType, named)) {
+    reportError("The object of the data sets in " + fileName + " does not exist in KVX at this time.");
+    return false;
+  }
+  BinaryImport import(file.get(), fileName, header, named);
   const bool read = readCards(file.get(), header, length, import);
   import.applyActiveSteps();
   return read;

@@ -10,6 +10,7 @@
 #include "data/BinaryDatasetWriter.h"
 #include "data/DataSet.h"
 #include "data/DataSetOwner.h"
+#include "data/DatasetFileKriging.h"
 #include "data/ObjectSizes.h"
 #include "data/OpenFile.h"
 #include "data/RefTime.h"
@@ -96,7 +97,11 @@ bool fnWriteAsciiDataset(const std::string& path, functionrec* dataset, int obje
   if (sizes.owner != Guid{}) ok = ok && put(f, "OBJGUID " + utGuidToText(sizes.owner));
   ok = ok && put(f, "ND " + padded(sizes.nd)) && put(f, "NC " + padded(sizes.nc)) &&
        put(f, "NAME \"" + fnExportName(dataset->GetName()) + "\"");
-  for (int step = 0; ok && step < dataset->NumTimestepRecords(); ++step) ok = writeAsciiStep(f, *dataset, step, vector);
+  const auto& writeKriging = fnGetDatasetFileKrigingHooks().writeAscii;
+  for (int step = 0; ok && step < dataset->NumTimestepRecords(); ++step) {
+    ok = writeAsciiStep(f, *dataset, step, vector);
+    if (ok && !vector && writeKriging) ok = writeKriging(f, *dataset, step);
+  }
   ok = ok && put(f, "ENDDS");
   file.reset();
   if (!ok) {

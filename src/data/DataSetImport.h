@@ -3,6 +3,7 @@
 // file becomes a file-backed dataset of the object's lists, with its own backing file. Choosing the
 // object of a TIN or scatter-set file by id or GUID belongs to those objects.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "data/DataSetNode.h"
@@ -19,8 +20,12 @@ struct DataSetImportTarget {
   int nc = 0;  // activity flags per step
   ETreeItem* parent = nullptr;
   DataSetNodeMaker makeNode;
+  // The parent of a target the file names when none is given: the tree item of the module kind.
+  std::function<ETreeItem*(int moduleKind)> moduleItem;
 };
 
+// A target without lists is the object the file names: the registered object of the binary file's object
+// type, or of the ASCII file's OBJTYPE card (DataSetOwner.h); parent and makeNode are kept.
 // True when the whole file was read. Datasets read completely before a failure stay in the lists.
 bool fnReadBinaryDataSetFile(const std::string& path, const DataSetImportTarget& target);
 bool fnReadAsciiDataSetFile(const std::string& path, const DataSetImportTarget& target);

@@ -1,9 +1,13 @@
 #include "data/DataSetImportBuild.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "base/Messages.h"
+#include "data/DataSetOwner.h"
+#include "data/DatasetFileKriging.h"
+#include "data/ObjectSizes.h"
 #include "platform/MessageBoxes.h"
 
 namespace {
@@ -33,6 +37,14 @@ int matchingStep(const functionrec& dataset, double time, double tolerance) {
   return -1;
 }
 
+// The steps keep their file order, so the records go to the steps by the index they were read at.
+void attachKriging(const functionrec& dataset, const ImportedDataSet& read) {
+  const auto& attach = fnGetDatasetFileKrigingHooks().attach;
+  if (!attach) return;
+  for (std::size_t step = 0; step < read.kriging.size(); ++step)
+    if (read.kriging[step]) attach(dataset, static_cast<int>(step), read.kriging[step]);
+}
+
 }  // namespace
 
 void ImportedActiveSteps::Choose(functionrec* dataset, functionlisttype* list, const ImportedDataSet& read) {
@@ -52,6 +64,30 @@ void ImportedActiveSteps::Apply() const {
       choice.list->SetActive(choice.dataset);
     }
   }
+}
+
+bool fniFindImportTarget(int objectType, DataSetImportTarget& target) {
+  EDataSetOwner* owner = fnGetDataSetOwner(objectType);
+  int nd = 0, nc = 0;
+  if (owner) fnGetObjectSizes(objectType, nd, nc);
+  // An object without values is none.
+  if (nd < 1) return false;
+  target.nd = nd;
+  target.nc = nc;
+  target.scalars = &owner->GetScalarDataSetList();
+  target.vectors = &owner->GetVectorDataSetList();
+  // Module kinds follow the object types but for the TIN module (0) and the 1D mesh (11).
+  target.moduleKind = objectType == OBJECT_TIN ? 0 : objectType == OBJECT_MESH1D ? 11 : objectType;
+  if (!target.parent && target.moduleItem) target.parent = target.moduleItem(target.moduleKind);
+  return true;
+}
+
+float fniLimitedValue(double value) {
+  if (value > DBL_MAX) value = DBL_MAX;
+  if (value < -DBL_MAX) value = -DBL_MAX;
+  if (value != 0.0 && std::fabs(value) < 1.0 / DBL_MAX) value = 0.0;
+  if (std::isnan(value)) return static_cast<float>(value);
+  return static_cast<float>(std::fmax(-FLT_MAX, std::fmin(FLT_MAX, value)));
 }
 
 void fniReportSizeMismatch(const std::string& fileName, int read, int expected) {
@@ -118,6 +154,7 @@ bool fniBuildImportedDataSet(const ImportedDataSet& read, const DataSetImportTar
                                                    makeNode(target, false), nullptr);
   if (!dataset) return false;
   if (read.hasGuid) dataset->guid = read.guid;
+  attachKriging(*dataset, read);
   chosen.Choose(dataset, target.scalars, read);
   return true;
 }

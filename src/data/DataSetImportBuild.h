@@ -1,5 +1,6 @@
 #pragma once
 // The part both dataset-file readers share: one dataset gathered from a file, then built.
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,6 +8,8 @@
 #include "data/DataSetImport.h"
 #include "data/FileBackedDataSets.h"
 #include "platform/Guid.h"
+
+class EKrigingData;
 
 struct ImportedDataSet {
   bool vector = false;
@@ -19,6 +22,8 @@ struct ImportedDataSet {
   std::vector<std::vector<float>> scalars;
   std::vector<std::vector<EVector3f>> vectors;
   std::vector<std::vector<unsigned char>> flags;
+  // Per step read, the kriging options the file gave it (null: none); scalar datasets only.
+  std::vector<std::shared_ptr<EKrigingData>> kriging;
   // ACTTS and MAPTS: the times of the steps that become the active and the mapped (elevation) step,
   // matched within timeTolerance (relative).
   std::optional<double> activeTime;
@@ -48,6 +53,12 @@ class ImportedActiveSteps {
 // Builds the dataset (and, for vectors, its magnitude dataset "<name>_Mag") in the target's lists.
 bool fniBuildImportedDataSet(const ImportedDataSet& read, const DataSetImportTarget& target,
                              ImportedActiveSteps& chosen);
+// Takes the lists, sizes and module kind of the registered object of the binary object type into the
+// target; false when none is registered or it has no values (no such object exists).
+bool fniFindImportTarget(int objectType, DataSetImportTarget& target);
+// A value of a text dataset file as a step stores it: one beyond the doubles is held at their limit, one
+// too small to have a reciprocal among them is 0, and the float is held at the floats' limit.
+float fniLimitedValue(double value);
 // The warning of a file whose sizes do not fit the object.
 void fniReportSizeMismatch(const std::string& fileName, int read, int expected);
 // The error of a file that holds no dataset at all: reading it would otherwise look like success.

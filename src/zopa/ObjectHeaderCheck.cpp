@@ -14,6 +14,7 @@
 namespace {
 
 constexpr std::uint16_t kContinuationMessage = 0x10;
+constexpr std::uint16_t kSymbolTableMessage = 0x11;
 
 std::uint64_t littleEndian(const unsigned char* bytes, std::size_t count) {
   std::uint64_t value = 0;
@@ -65,9 +66,9 @@ bool firstChunk(const HeaderFile& file, std::uint64_t address, Chunk* chunk, int
   return true;
 }
 
-// Adds the continuation chunks the chunk's messages name; false when the chunk is not in the file.
-bool continuations(const HeaderFile& file, Chunk chunk, int version, bool creationOrder,
-                   std::vector<Chunk>* found) {
+// Calls visit(type, data, size) for each message of the chunk; false when the chunk is not in the file.
+template <typename Visit>
+bool forEachMessage(const HeaderFile& file, const Chunk& chunk, int version, bool creationOrder, Visit visit) {
   std::vector<unsigned char> bytes;
   if (!file.read(chunk.at, chunk.size, &bytes)) return false;
   const std::size_t headerBytes = version == 1 ? 8 : 4 + (creationOrder ? 2 : 0);
@@ -77,18 +78,37 @@ bool continuations(const HeaderFile& file, Chunk chunk, int version, bool creati
     const std::size_t size = littleEndian(&bytes[at + (version == 1 ? 2 : 1)], 2);
     const std::size_t data = at + headerBytes;
     if (size > bytes.size() - data) return true;  // the gap at a chunk's end
-    if (type == kContinuationMessage && size >= file.addressBytes + file.lengthBytes) {
-      Chunk next{littleEndian(&bytes[data], file.addressBytes),
-                 littleEndian(&bytes[data + file.addressBytes], file.lengthBytes)};
-      if (version == 2) {  // "OCHK" before the messages, a checksum after them
-        next.at += 4;
-        next.size = next.size >= 8 ? next.size - 8 : 0;
-      }
-      found->push_back(next);
-    }
+    visit(type, &bytes[data], size);
     at = data + size;
   }
   return true;
+}
+
+// Adds the continuation chunks the chunk's messages name; false when the chunk is not in the file.
+bool continuations(const HeaderFile& file, Chunk chunk, int version, bool creationOrder,
+                   std::vector<Chunk>* found) {
+  return forEachMessage(file, chunk, version, creationOrder,
+                        [&](std::uint16_t type, const unsigned char* data, std::size_t size) {
+                          if (type != kContinuationMessage || size < file.addressBytes + file.lengthBytes) return;
+                          Chunk next{littleEndian(data, file.addressBytes),
+                                     littleEndian(data + file.addressBytes, file.lengthBytes)};
+                          if (version == 2) {  // "OCHK" before the messages, a checksum after them
+                            next.at += 4;
+                            next.size = next.size >= 8 ? next.size - 8 : 0;
+                          }
+                          found->push_back(next);
+                        });
+}
+
+// Whether the local heap at the address holds its data segment inside the file.
+bool localHeapFits(const HeaderFile& file, std::uint64_t address) {
+  std::vector<unsigned char> prefix;
+  const std::size_t at = 8;  // "HEAP", version, three reserved bytes
+  if (!file.read(address, at + 2 * file.lengthBytes + file.addressBytes, &prefix)) return false;
+  if (std::memcmp(prefix.data(), "HEAP", 4) != 0) return false;
+  const std::uint64_t size = littleEndian(&prefix[at], file.lengthBytes);
+  const std::uint64_t data = littleEndian(&prefix[at + 2 * file.lengthBytes], file.addressBytes);
+  return size <= file.size && data <= file.size - size;
 }
 
 // The descriptor the file's driver reads with; -1 for a driver of another kind.
@@ -125,17 +145,31 @@ bool openHeaderFile(hid_t file, HeaderFile* header) {
 
 }  // namespace
 
-bool xfiMemberHeaderFits(hid_t group, hsize_t index) {
-  H5L_info_t link{};
-  if (H5Lget_info_by_idx(group, ".", H5_INDEX_NAME, H5_ITER_INC, index, &link, H5P_DEFAULT) < 0) return false;
-  if (link.type != H5L_TYPE_HARD) return true;
-  H5Handle file(H5Iget_file_id(group), H5Fclose);
+namespace {
+
+// The start of a walk over the object header at `address` in the file of `object`.
+struct HeaderWalk {
+  H5Handle file;
   HeaderFile header;
-  if (!file.valid() || !openHeaderFile(file.get(), &header)) return true;
-  std::vector<Chunk> chunks(1);
+  std::vector<Chunk> chunks = std::vector<Chunk>(1);
   int version = 0;
   bool creationOrder = false;
-  if (!firstChunk(header, link.u.address, &chunks[0], &version, &creationOrder)) return false;
+
+  explicit HeaderWalk(hid_t object) : file(H5Iget_file_id(object), H5Fclose) {}
+  // False when the file cannot be read beside the library; there is nothing to check then.
+  bool open() { return file.valid() && openHeaderFile(file.get(), &header); }
+  bool readFirstChunk(std::uint64_t address) { return firstChunk(header, address, &chunks[0], &version, &creationOrder); }
+};
+
+bool linkHeaderFits(hid_t group, const H5L_info_t& link) {
+  if (link.type != H5L_TYPE_HARD) return true;
+  HeaderWalk walk(group);
+  if (!walk.open()) return true;
+  if (!walk.readFirstChunk(link.u.address)) return false;
+  const HeaderFile& header = walk.header;
+  std::vector<Chunk>& chunks = walk.chunks;
+  const int version = walk.version;
+  const bool creationOrder = walk.creationOrder;
   // Distinct chunks lie apart in the file, so together they cannot exceed it; a chunk named twice
   // is a loop, walked once.
   std::set<std::uint64_t> walked;
@@ -147,4 +181,47 @@ bool xfiMemberHeaderFits(hid_t group, hsize_t index) {
     if (!continuations(header, chunks[i], version, creationOrder, &chunks)) return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool xfiMemberHeaderFits(hid_t group, hsize_t index) {
+  H5L_info_t link{};
+  if (H5Lget_info_by_idx(group, ".", H5_INDEX_NAME, H5_ITER_INC, index, &link, H5P_DEFAULT) < 0) return false;
+  return linkHeaderFits(group, link);
+}
+
+bool xfiGroupHeapFits(hid_t group) {
+  H5O_info_t own;
+  if (H5Oget_info2(group, &own, H5O_INFO_BASIC) < 0) return false;
+  HeaderWalk walk(group);
+  if (!walk.open()) return true;
+  if (!walk.readFirstChunk(own.addr)) return false;
+  const HeaderFile& header = walk.header;
+  std::vector<Chunk>& chunks = walk.chunks;
+  const int version = walk.version;
+  const bool creationOrder = walk.creationOrder;
+  std::set<std::uint64_t> walked;
+  bool fits = true;
+  for (std::size_t i = 0; i < chunks.size(); ++i) {
+    if (!walked.insert(chunks[i].at).second) continue;
+    if (!continuations(header, chunks[i], version, creationOrder, &chunks)) return false;
+    forEachMessage(header, chunks[i], version, creationOrder,
+                   [&](std::uint16_t type, const unsigned char* data, std::size_t size) {
+                     // The symbol table names the B-tree, then the local heap of the member names.
+                     if (type != kSymbolTableMessage || size < 2 * header.addressBytes) return;
+                     fits = fits && localHeapFits(header, littleEndian(data + header.addressBytes, header.addressBytes));
+                   });
+  }
+  return fits;
+}
+
+bool xfiNamedMemberHeaderFits(hid_t group, const char* name) {
+  H5L_info_t link{};
+  htri_t exists = 0;
+  H5E_BEGIN_TRY { exists = H5Lexists(group, name, H5P_DEFAULT); }
+  H5E_END_TRY;
+  if (exists <= 0) return true;
+  if (H5Lget_info(group, name, &link, H5P_DEFAULT) < 0) return false;
+  return linkHeaderFits(group, link);
 }

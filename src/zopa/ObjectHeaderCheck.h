@@ -10,3 +10,9 @@
 // open for writing and for files whose bytes this check cannot reach; false for a header that
 // claims more than the file holds or cannot be read.
 bool xfiMemberHeaderFits(hid_t group, hsize_t index);
+// The same for the member of that name; true when there is none.
+bool xfiNamedMemberHeaderFits(hid_t group, const char* name);
+// The names of an older group's members lie in a local heap that the library allocates as large as
+// its prefix claims before looking a name up: whether the open group's heap fits in its file (true
+// for groups without one and where the check cannot reach the file's bytes).
+bool xfiGroupHeapFits(hid_t group);

@@ -156,7 +156,7 @@ TEST_F(BadInputTest, FailuresThatOnceLookedLikeSuccessAreReported) {
        "Error reading scalar binary file, (timestep)"},
       {"binary file without dataset", int32s({3000, 100, 3, 110, 4, 120, 1, 999}), Reader::Binary,
        "No data set found in silent.dat."},
-      {"ASCII file without dataset", "hello world\n", Reader::Ascii, "No data set found in silent.dat."},
+      {"ASCII file without dataset", "12 34\n", Reader::Ascii, "No data set found in silent.dat."},
       {"tree module without node", "BEGTREE\nBEGTRMOD 1\nTRTYPE Root\nENDTREE\n", Reader::Tree, ""},
   };
   const std::string path = (std::filesystem::temp_directory_path() / name).string();

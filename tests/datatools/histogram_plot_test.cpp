@@ -112,27 +112,17 @@ TEST_F(HistogramPlotTest, InitialFormatSuitsTheSizeOfTheValues) {
   }
 }
 
-TEST_F(HistogramPlotTest, ChartHasOneBarPerInterval) {
+TEST_F(HistogramPlotTest, PlotDataHasOneBarPerInterval) {
   Histogram h;
   h.edges = {0, 1, 2, 3};
   h.counts = {2, 5, 0};
-  const EPlotChart chart = fnHistogramChartData(h, "Histogram", "Frequency");
-  EXPECT_EQ(chart.title, "Histogram");
-  EXPECT_EQ(chart.yTitle, "Frequency");
-  ASSERT_EQ(chart.series.size(), 1u);
-  const plSeries& bars = chart.series[0];
-  ASSERT_TRUE(bars.bars);
-  ASSERT_EQ(bars.x.size(), 3u);
-  // The middle bar fills its interval, 1 .. 2, up to its count.
-  const plBox middle = plBarBox(bars, 1);
-  EXPECT_DOUBLE_EQ(middle.x0, 1.0);
-  EXPECT_DOUBLE_EQ(middle.x1, 2.0);
-  EXPECT_DOUBLE_EQ(middle.y0, 0.0);
-  EXPECT_DOUBLE_EQ(middle.y1, 5.0);
-  EXPECT_TRUE(chart.fixedX && chart.fixedY);
-  EXPECT_DOUBLE_EQ(chart.xMax, 3.0);
-  EXPECT_DOUBLE_EQ(chart.yMax, 5.0);
-  EXPECT_DOUBLE_EQ(chart.yMin, 0.0);
+  const EPlotData data = fnHistogramPlotData(h);
+  ASSERT_EQ(data.subsets, 1);
+  ASSERT_EQ(data.points, 3);
+  // The middle bar, one unit wide, fills its interval 1 .. 2 up to its count.
+  EXPECT_DOUBLE_EQ(data.x[0][1], 1.5);
+  EXPECT_DOUBLE_EQ(data.y[0][1], 5.0);
+  EXPECT_DOUBLE_EQ(data.y[0][2], 0.0);
 }
 
 }  // namespace

@@ -97,6 +97,38 @@ TEST_F(ContourLinesTest, TrianglesAddTheirSegmentsAtEachContourValue) {
   EXPECT_EQ(1.0, edge.end.x);
 }
 
+// A range no contour value comes near lets its triangles be skipped; one touching a value within the
+// tolerance, crossing one, or holding an unknown value does not.
+TEST_F(ContourLinesTest, RangesBetweenContourValuesAreKnownToGiveNothing) {
+  select();
+  ContourListPtr list;
+  ASSERT_TRUE(cnNewContourListRecord(list));
+  const double tol = static_cast<float>(cnGetValueTolerance());
+  struct Case {
+    const char* name;
+    std::vector<double> values;
+    bool mayCross;
+  } cases[] = {
+      {"between two values", {4.2, 4.5, 4.9}, false},
+      {"below every value", {-3, -2}, false},
+      {"above every value", {20, 30}, false},
+      {"crossing a value", {4.5, 5.5}, true},
+      {"touching a value", {5.0 + tol / 2, 5.5}, true},
+      {"just under a value", {4.5, 5.0 - tol / 2}, true},
+      {"an unknown value", {4.2, std::nan(""), 4.3}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(cnValuesMayCrossContours(list.get(), c.values.data(), int(c.values.size())), c.mayCross);
+    if (c.mayCross) continue;
+    // What cnContourTriangle makes of such a range: nothing.
+    cnContourTriangle(list.get(), {0, 0, 0}, {1, 0, 0}, {0, 1, 0}, c.values.front(), c.values[c.values.size() / 2],
+                      c.values.back());
+    for (const contourvalueentry& entry : list->values) EXPECT_TRUE(entry.loops.empty()) << entry.value;
+  }
+  EXPECT_FALSE(cnValuesMayCrossContours(nullptr, cases[3].values.data(), 2));
+}
+
 TEST_F(ContourLinesTest, StraightDrawingBoldEveryThirdAndRampColours) {
   EContourOptions& o = select();
   o.boldContours = true;

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "data/DataSetOwner.h"
 #include "data/tree/RootItems.h"
 #include "data/tree/TreeServices.h"
 #include "geom/grid/GridRecord.h"
+#include "io/datafiles/dataset/DatasetFileDispatch.h"
 #include "io/datafiles/grid/GridCardFile.h"
 #include "io/datafiles/grid/SurferGridFile.h"
 #include "io/project/OpenFile.h"
@@ -40,12 +42,14 @@ void fdiInstallGridFiles() {
   ptSetGridExportRoutine(exportGrid);
   daSetFileReader(FK_GRID2D, [](const FileReadRequest& request) {
     if (daiRead2DGridData(request.file, request.fullPath)) return false;
+    daReadCompanionDatasetFile(request.fullPath, OBJECT_GRID2D);
     ge2DGrid().displayDirty = ~0u;
     drRequestRedraw(0);
     return true;
   });
   daSetFileReader(FK_GRID3D, [](const FileReadRequest& request) {
     if (daRead3DGridData(request.file, request.fullPath) != 0) return false;
+    daReadCompanionDatasetFile(request.fullPath, OBJECT_GRID3D);
     ge3DGrid().displayDirty = ~0u;
     drRequestRedraw(0);
     return true;

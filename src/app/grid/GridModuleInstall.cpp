@@ -2,6 +2,7 @@
 
 #include "app/grid/GridFiles.h"
 #include "app/grid/GridObjectVisibility.h"
+#include "app/grid/GridTimeSeries.h"
 #include "core/commands/ModuleMenuState.h"
 #include "core/prefs/SettingsLoader.h"
 #include "core/project/DeleteAllData.h"
@@ -146,6 +147,7 @@ void fdiInstallGridModule() {
   });
   SetMiniGridActions({orCanStep, orStepSlice, orSetCurrentSlice, orDrawMiniGrid});
   seInstallGridSelectionHighlights();
+  gdInstallGridTimeSeriesSources();
   ptSetGridVisibilityRoutines(setGridVisible, gridShown);
   ptSetModuleStatistics(MK_GRID2D, [] { dpShowGridStatistics(true); });
   ptSetModuleStatistics(MK_GRID3D, [] { dpShowGridStatistics(false); });

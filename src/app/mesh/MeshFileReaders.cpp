@@ -1,7 +1,9 @@
 #include "app/mesh/MeshFileReaders.h"
 
+#include "data/DataSetOwner.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/edit/MeshDeletion.h"
+#include "io/datafiles/dataset/DatasetFileDispatch.h"
 #include "io/datafiles/mesh/MeshCardFile.h"
 #include "io/project/OpenFile.h"
 #include "io/project/kinds/FileKinds.h"
@@ -11,6 +13,7 @@ void daInstallMeshFileReaders() {
   daSetFileReader(FK_MESH2D, [](const FileReadRequest& request) {
     if (!daMayReplaceMesh(true)) return false;
     if (!daRead2DMeshData(request.file, request.fullPath)) return false;
+    daReadCompanionDatasetFile(request.fullPath, OBJECT_MESH2D);
     mdSet2DMeshDispAttsChanged(true);
     drRequestRedraw(0);
     return true;
@@ -18,6 +21,7 @@ void daInstallMeshFileReaders() {
   daSetFileReader(FK_MESH3D, [](const FileReadRequest& request) {
     if (!daMayReplaceMesh(false)) return false;
     if (daRead3DMeshData(request.file, request.fullPath)) return false;
+    daReadCompanionDatasetFile(request.fullPath, OBJECT_MESH3D);
     mdSet3DMeshDispAttsChanged(true);
     drRequestRedraw(0);
     return true;

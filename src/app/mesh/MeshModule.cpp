@@ -10,6 +10,7 @@
 #include "app/mesh/MeshEditCommands.h"
 #include "app/mesh/MeshExtents.h"
 #include "app/mesh/MeshFileReaders.h"
+#include "app/mesh/MeshTimeSeries.h"
 #include "app/mesh/RefineCommands.h"
 #include "app/mesh/RelaxElements.h"
 #include "app/mesh/Triangulate2DMesh.h"
@@ -138,6 +139,7 @@ void meInstallMeshModule() {
   meInstallMeshDataSetOwners();
   daInstallMeshFileReaders();
   daInstallMeshProjectGroups();
+  meInstallMeshTimeSeriesSources();
   daInstall1DMeshProjectGroup();
   ptSetMeshExportRoutine(exportMesh);
   ptSetMeshVisibilityRoutine(setMeshVisible);

@@ -3,7 +3,9 @@
 #include <cstdio>
 #include <string>
 
+#include "data/DataSetOwner.h"
 #include "geom/scatter/ScatterSet.h"
+#include "io/datafiles/dataset/DatasetFileDispatch.h"
 #include "io/datafiles/scatter/ScatterCardFile.h"
 #include "io/datafiles/scatter/ScatterTabularImport.h"
 #include "io/project/OpenFile.h"
@@ -30,10 +32,12 @@ void daInstallScatterFileReaders() {
   // The card readers report their own errors and keep what they read before one.
   daSetFileReader(FK_SCATTER2D, [](const FileReadRequest& request) {
     scRead2DScatterPointFile(request.file, request.fullPath);
+    daReadCompanionDatasetFile(request.fullPath, OBJECT_SCAT2D);
     return true;
   });
   daSetFileReader(FK_SCATTER3D, [](const FileReadRequest& request) {
     scRead3DScatterPointFile(request.file, request.fullPath);
+    daReadCompanionDatasetFile(request.fullPath, OBJECT_SCAT3D);
     return true;
   });
   daSetFileReader(kTabular2D, [](const FileReadRequest& request) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "base/geom/Vectors.h"
 
@@ -20,6 +21,28 @@ double largestSpread(const Point3d& a, const Point3d& b, const Point3d& c) {
   return std::max({std::max({a.x, b.x, c.x}) - std::min({a.x, b.x, c.x}),
                    std::max({a.y, b.y, c.y}) - std::min({a.y, b.y, c.y}),
                    std::max({a.z, b.z, c.z}) - std::min({a.z, b.z, c.z})});
+}
+
+// The side tests first decide with the plane's unnormalised normal n: the distance of q is
+// n.(q - b) / |n| up to a few rounding errors of the coordinates' size, far below the slack here, so
+// an answer clear of the tolerance by the slack is the normalised test's own answer. Only points that
+// close to the tolerance (or to the plane, for the side of p) take the normalised test.
+constexpr double kRoundingSlack = 1e-12;
+
+double largestMagnitude(std::initializer_list<const Point3d*> points) {
+  double m = 0.0;
+  for (const Point3d* p : points) m = std::max({m, std::fabs(p->x), std::fabs(p->y), std::fabs(p->z)});
+  return m;
+}
+
+// 1 when q's distance n.(q - b) / |n| is clearly within tol, 0 clearly beyond it, -1 undecided.
+int onPlaneFiltered(const Point3d& n, double len2, const Point3d& b, const Point3d& q, double tol, double slack) {
+  const double e = n.x * (q.x - b.x) + n.y * (q.y - b.y) + n.z * (q.z - b.z);
+  const double beyond = tol + slack;
+  if (e * e > beyond * beyond * len2) return 0;
+  const double within = tol - slack;
+  if (within > 0.0 && e * e < within * within * len2) return 1;
+  return -1;
 }
 
 void normaliseAndOffset(const Point3d& a, double& pa, double& pb, double& pc, double& pd, double len) {
@@ -102,10 +125,26 @@ int gmSideOfPlane(double pa, double pb, double pc, double pd, const Point3d& p, 
 
 int gmSideOfTrianglePlane(const Point3d& a, const Point3d& b, const Point3d& c, const Point3d& p, double qx,
                           double qy, double qz, double tol) {
-  Point3d n;
-  gmTriangleNormal(n, a, b, c);
-  double len = std::sqrt(gmDotProduct(n, n));
-  if (len == 0.0) return GM_ON_PLANE;
+  Point3d n = triangleNormal(a, b, c);
+  const double len2 = n.x * n.x + n.y * n.y + n.z * n.z;
+  if (len2 == 0.0) return GM_ON_PLANE;
+  const Point3d q{qx, qy, qz};
+  const double slack = kRoundingSlack * largestMagnitude({&a, &b, &c, &p, &q});
+  const int on = onPlaneFiltered(n, len2, b, q, tol, slack);
+  if (on == 1) return GM_ON_PLANE;
+  if (on == 0) {
+    const double e = n.x * (q.x - b.x) + n.y * (q.y - b.y) + n.z * (q.z - b.z);
+    const double ep = n.x * (p.x - b.x) + n.y * (p.y - b.y) + n.z * (p.z - b.z);
+    if (ep * ep > slack * slack * len2) return (e < 0.0) == (ep < 0.0) ? GM_SAME_SIDE : GM_OTHER_SIDE;
+  }
+  double len = std::sqrt(len2);
   n = {n.x / len, n.y / len, n.z / len};
   return gmSideOfPlane(n.x, n.y, n.z, -gmDotProduct(n, b), p, {qx, qy, qz}, tol);
+}
+
+int gmOnTrianglePlaneFiltered(const Point3d& a, const Point3d& b, const Point3d& c, const Point3d& q, double tol) {
+  const Point3d n = triangleNormal(a, b, c);
+  const double len2 = n.x * n.x + n.y * n.y + n.z * n.z;
+  if (len2 == 0.0) return 1;
+  return onPlaneFiltered(n, len2, b, q, tol, kRoundingSlack * largestMagnitude({&a, &b, &c, &q}));
 }

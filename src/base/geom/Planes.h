@@ -37,3 +37,7 @@ int gmSideOfPlane(double pa, double pb, double pc, double pd, const Point3d& p, 
 // has every point on its plane.
 int gmSideOfTrianglePlane(const Point3d& a, const Point3d& b, const Point3d& c, const Point3d& p, double qx,
                           double qy, double qz, double tol);
+// The on-plane answer of gmSideOfTrianglePlane for q where rounding cannot change it, found without
+// normalising the normal: 1 on the plane, 0 off it, -1 when q lies too near the tolerance to tell and
+// only gmSideOfTrianglePlane itself can say.
+int gmOnTrianglePlaneFiltered(const Point3d& a, const Point3d& b, const Point3d& c, const Point3d& q, double tol);

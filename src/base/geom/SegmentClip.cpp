@@ -19,6 +19,10 @@ int gmOutcode(double x, double y, double xmin, double xmax, double ymin, double 
   return code;
 }
 
+int gmRegionCode(double x, double y, double left, double right, double top, double bottom) {
+  return gmOutcode(x, y, left, right, top, bottom);
+}
+
 int gmClipSegmentToRect(double& x1, double& y1, double& x2, double& y2, int code1, int code2, double xmin,
                         double xmax, double ymin, double ymax) {
   if (code1 == 0 && code2 == 0) return 0;

@@ -4,23 +4,6 @@
 #include "base/geom/Planes.h"
 #include "base/geom/Tolerance.h"
 
-namespace {
-
-// The first face of the tetrahedron that does not hold the point, or -1 when all four do.
-int faceTowards(const taTetraAccess& mesh, int tetra, const Point3d& q, double tol) {
-  Point3d p[4];
-  for (int i = 0; i < 4; ++i) p[i] = mesh.nodeLocation(mesh.tetraNode(tetra, i));
-  for (int face = 0; face < 4; ++face) {
-    const Point3d& a = p[(face + 1) % 4];
-    const Point3d& b = p[(face + 2) % 4];
-    const Point3d& c = p[(face + 3) % 4];
-    if (!taPointInsideFaceTol(a, b, c, p[face], q.x, q.y, q.z, tol)) return face;
-  }
-  return -1;
-}
-
-}  // namespace
-
 bool taPointInsideFace(const Point3d& a, const Point3d& b, const Point3d& c, const Point3d& opposite, double x,
                        double y, double z) {
   return taPointInsideFaceTol(a, b, c, opposite, x, y, z, gmTolerance);
@@ -65,23 +48,12 @@ void taWalkToPointTol(const taTetraAccess& mesh, int& current, double x, double 
   int count = mesh.tetraCount();
   if (count == 0) return;
   if (current < 0 || current >= count) current = 0;
-  const Point3d q{x, y, z};
-  int previous = -1;
-  for (int step = 0; step < count; ++step) {
-    int face = faceTowards(mesh, current, q, tol);
-    if (face < 0) {
-      notFound = false;
-      return;
-    }
-    int next = mesh.tetraNeighbour(current, face);
-    if (next < 0) return;  // off the hull (tested first: on the first step previous is -1 too)
-    if (next == previous) {
-      notFound = false;
-      return;
-    }
-    previous = current;
-    current = next;
-  }
+  notFound = taWalkTowards(
+      current, -1, count, {x, y, z}, tol,
+      [&mesh](int tetra, Point3d* p) {
+        for (int i = 0; i < 4; ++i) p[i] = mesh.nodeLocation(mesh.tetraNode(tetra, i));
+      },
+      [&mesh](int tetra, int face) { return mesh.tetraNeighbour(tetra, face); });
 }
 
 bool taInCircumsphere(const taTetraAccess& mesh, int tetra, int node, double tol) {

@@ -35,6 +35,29 @@ void taWalkToPoint(const taTetraAccess& mesh, int& current, double x, double y, 
 void taWalkToPointTol(const taTetraAccess& mesh, int& current, double x, double y, double z, bool& notFound,
                       double tol);
 
+// The walk of taWalkToPointTol over tetrahedra of any kind: Tetra is a handle, `none` the handle of
+// no tetrahedron, corners(t, p) fills p with the four corners' locations and neighbour(t, face) gives
+// the handle across the face. At most maxSteps steps; returns notFound.
+template <class Tetra, class Corners, class Neighbour>
+bool taWalkTowards(Tetra& current, Tetra none, int maxSteps, const Point3d& q, double tol, Corners corners,
+                   Neighbour neighbour) {
+  Tetra previous = none;
+  for (int step = 0; step < maxSteps; ++step) {
+    Point3d p[4];
+    corners(current, p);
+    int face = -1;
+    for (int f = 0; f < 4 && face < 0; ++f)
+      if (!taPointInsideFaceTol(p[(f + 1) % 4], p[(f + 2) % 4], p[(f + 3) % 4], p[f], q.x, q.y, q.z, tol)) face = f;
+    if (face < 0) return false;
+    const Tetra next = neighbour(current, face);
+    if (next == none) return true;  // off the hull (tested first: on the first step previous is none too)
+    if (next == previous) return false;
+    previous = current;
+    current = next;
+  }
+  return true;
+}
+
 // Squared distance from the node to the tetrahedron's circumcentre < squared radius + tol.
 bool taInCircumsphere(const taTetraAccess& mesh, int tetra, int node, double tol);
 // Some tetrahedron using the node has a face through the node without a neighbour.

@@ -8,7 +8,6 @@
 #include "base/geom/Planes.h"
 #include "base/geom/Tolerance.h"
 #include "base/geom/Vectors.h"
-#include "base/numerics/SmallMatrices.h"
 
 double gmTetrahedronVolume(const Point3d& a, const Point3d& b, const Point3d& c, const Point3d& p) {
   Point3d ab, ac, ap, n;
@@ -21,6 +20,12 @@ double gmTetrahedronVolume(const Point3d& a, const Point3d& b, const Point3d& c,
 
 bool gmTetrahedronIsDegenerate(const Point3d& a, const Point3d& b, const Point3d& c, const Point3d& d,
                                double tol) {
+  // Most tetrahedra are clearly sound or clearly flat on every face: only the unclear ones take the
+  // normalised side tests.
+  const int on[4] = {gmOnTrianglePlaneFiltered(a, b, c, d, tol), gmOnTrianglePlaneFiltered(a, b, d, c, tol),
+                     gmOnTrianglePlaneFiltered(a, c, d, b, tol), gmOnTrianglePlaneFiltered(b, c, d, a, tol)};
+  if (on[0] == 1 || on[1] == 1 || on[2] == 1 || on[3] == 1) return true;
+  if (on[0] == 0 && on[1] == 0 && on[2] == 0 && on[3] == 0) return false;
   const Point3d origin{};
   return gmSideOfTrianglePlane(a, b, c, origin, d.x, d.y, d.z, tol) == GM_ON_PLANE ||
          gmSideOfTrianglePlane(a, b, d, origin, c.x, c.y, c.z, tol) == GM_ON_PLANE ||
@@ -32,16 +37,21 @@ bool gmComputeCircumsphere(const Point3d& a, const Point3d& b, const Point3d& c,
                            double& cx, double& cy, double& cz, double& r2, double tol) {
   if (gmTetrahedronIsDegenerate(a, b, c, d, tol))
     utMessage(MSG_ERROR, "Badly formed tetrahedron in gmComputeCircumsphere");
-  const Point3d* p[4] = {&a, &b, &c, &d};
-  double m[16], rhs[4], s[4];
-  for (int i = 0; i < 4; ++i) {
-    m[i * 4 + 0] = p[i]->x;
-    m[i * 4 + 1] = p[i]->y;
-    m[i * 4 + 2] = p[i]->z;
-    m[i * 4 + 3] = 1.0;
-    rhs[i] = gmDotProduct(*p[i], *p[i]);
-  }
-  if (!mxSolve4x4(m, s, rhs)) {
+  return gmSolveCircumsphere(a, b, c, d, cx, cy, cz, r2);
+}
+
+bool gmSolveCircumsphere(const Point3d& a, const Point3d& b, const Point3d& c, const Point3d& d, double& cx,
+                         double& cy, double& cz, double& r2) {
+  // The centre relative to a, by Cramer's rule on the three bisector planes through a: a fraction of
+  // the 4 x 4 elimination, and nearer, since the coordinates are differences.
+  const Point3d u{b.x - a.x, b.y - a.y, b.z - a.z}, v{c.x - a.x, c.y - a.y, c.z - a.z},
+      w{d.x - a.x, d.y - a.y, d.z - a.z};
+  const Point3d vw{v.y * w.z - v.z * w.y, v.z * w.x - v.x * w.z, v.x * w.y - v.y * w.x};
+  const Point3d wu{w.y * u.z - w.z * u.y, w.z * u.x - w.x * u.z, w.x * u.y - w.y * u.x};
+  const Point3d uv{u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
+  const double det = 2.0 * (u.x * vw.x + u.y * vw.y + u.z * vw.z);
+  if (det == 0.0 || !std::isfinite(det)) {
+    const Point3d* p[4] = {&a, &b, &c, &d};
     Point3d centroid{(a.x + b.x + c.x + d.x) / 4, (a.y + b.y + c.y + d.y) / 4, (a.z + b.z + c.z + d.z) / 4};
     cx = centroid.x;
     cy = centroid.y;
@@ -50,10 +60,13 @@ bool gmComputeCircumsphere(const Point3d& a, const Point3d& b, const Point3d& c,
     for (const Point3d* q : p) r2 = std::max(r2, gmDistanceSquared3D(centroid, *q));
     return false;
   }
-  cx = s[0] / 2;
-  cy = s[1] / 2;
-  cz = s[2] / 2;
-  r2 = cx * cx + cy * cy + cz * cz + s[3];
+  const double lu = gmDotProduct(u, u), lv = gmDotProduct(v, v), lw = gmDotProduct(w, w);
+  const Point3d o{(lu * vw.x + lv * wu.x + lw * uv.x) / det, (lu * vw.y + lv * wu.y + lw * uv.y) / det,
+                  (lu * vw.z + lv * wu.z + lw * uv.z) / det};
+  cx = a.x + o.x;
+  cy = a.y + o.y;
+  cz = a.z + o.z;
+  r2 = gmDotProduct(o, o);
   return true;
 }
 

@@ -15,6 +15,10 @@ bool gmTetrahedronIsDegenerate(const Point3d& a, const Point3d& b, const Point3d
 // the squared distance to the farthest vertex, so callers never meet a NaN.
 bool gmComputeCircumsphere(const Point3d& a, const Point3d& b, const Point3d& c, const Point3d& d,
                            double& cx, double& cy, double& cz, double& r2, double tol);
+// The same sphere without the degenerate-tetrahedron report, for tetrahedra their maker has already
+// found sound.
+bool gmSolveCircumsphere(const Point3d& a, const Point3d& b, const Point3d& c, const Point3d& d, double& cx,
+                         double& cy, double& cz, double& r2);
 // Plan circumcircle; false for a degenerate triangle (|det| < tol), whose centre is then computed with
 // tol (or, when tol is not positive, the default geometric tolerance) as the divisor.
 bool gmCircumcircle2D(const Point3d& a, const Point3d& b, const Point3d& c, double& cx, double& cy,

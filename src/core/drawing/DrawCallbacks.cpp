@@ -149,6 +149,7 @@ void dpDrawCylinder(const Point3d& first, const Point3d& second, int style, doub
 }
 
 void dpDrawSymbol(double x, double y, double z, int id, int size) { table().symbol(x, y, z, id, size); }
+void dpDrawScreenSymbol(double x, double y, int kind, int size) { table().symbol(x, y, 0.0, kind, size); }
 void dpDrawPoint(double x, double y, double z, int marker) { table().point(x, y, z, marker); }
 
 void dpDrawTextRotated(const std::string& text, const Point3d& point, const drColor* fill, const double* angle,

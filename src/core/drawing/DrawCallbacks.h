@@ -70,6 +70,8 @@ void dpDrawPolygon(int n, const double* corners, const Point3d* normals, int col
 void dpDrawCone(const Point3d& first, const Point3d& second, int style, double radius, int facets);
 void dpDrawCylinder(const Point3d& first, const Point3d& second, int style, double radius, int facets);
 void dpDrawSymbol(double x, double y, double z, int id, int size);
+// A point symbol (kind 0..9) at a screen position.
+void dpDrawScreenSymbol(double x, double y, int kind, int size);
 void dpDrawPoint(double x, double y, double z, int marker);
 void dpDrawTextRotated(const std::string& text, const Point3d& point, const drColor* fill, const double* angle,
                        FontHandle font, int dx, int dy);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/geom/Point3d.h"
+#include "core/geometry/FlowParticle.h"
 
 // One triangle. Edge k runs from corner k to corner (k + 1) mod 3.
 struct trianglerec {
@@ -39,6 +40,10 @@ struct trilistrec {
   std::vector<int> pointFlags;        // one per point; empty when absent
   std::vector<double> pointValues;    // the scalar the face display colours by; empty when absent
   std::map<int, int> idMap;
+  // The flow trace's: a texture position (u, v) per point into its frame image, and its trail rings
+  // (one slot per frame, one record per particle in each).
+  std::vector<Point2d> textureCoords;
+  std::vector<std::vector<flowparticlerec>> trailRings;
 };
 
 // A new empty list; null (reported as out of memory) when it cannot be allocated.

@@ -84,26 +84,11 @@ int fnHistogramPrecisionClick(bool autoBox, bool nowChecked) {
   return autoBox ? PRECISION_AUTO : PRECISION_SCIENTIFIC;
 }
 
-EPlotChart fnHistogramChartData(const Histogram& histogram, const std::string& title, const std::string& yTitle) {
-  EPlotChart chart;
-  chart.title = title;
-  chart.yTitle = yTitle;
-  chart.showLegend = false;
-  plSeries bars;
-  bars.colour = kBarColour;
-  bars.bars = true;
-  bars.lines = bars.points = false;
-  int top = 0;
-  for (std::size_t j = 0; j < histogram.counts.size(); ++j) {
-    top = std::max(top, histogram.counts[j]);
-    bars.x.push_back(static_cast<double>(j) + 0.5);
-    bars.y.push_back(histogram.counts[j]);
-  }
-  chart.series.push_back(std::move(bars));
-  chart.fixedX = chart.fixedY = true;
-  chart.xMin = 0.0;
-  chart.xMax = std::max<double>(1.0, static_cast<double>(histogram.counts.size()));
-  chart.yMin = 0.0;
-  chart.yMax = std::max(1, top);
-  return chart;
+EPlotData fnHistogramPlotData(const Histogram& histogram) {
+  EPlotData data;
+  const int counts = static_cast<int>(histogram.counts.size());
+  data.SetSize(1, counts, 0);
+  data.SetSubsetColor(0, kBarColour);
+  for (int j = 0; j < counts; ++j) data.SetXY(0, j, j + 0.5, histogram.counts[std::size_t(j)]);
+  return data;
 }

@@ -1,11 +1,11 @@
 #pragma once
 // The frequency histogram chart's decisions, apart from its window: the program-wide histogram
 // settings, the texts of the interval boundaries under the x axis, the state of the x-axis
-// precision dialog, and the chart data (one bar per interval) handed to the plot widget.
+// precision dialog, and the plot data (one bar per interval) handed to the histogram plot.
 #include <string>
 #include <vector>
 
-#include "plots/widget/PlotChart.h"
+#include "plots/widget/PlotData.h"
 
 struct Histogram;
 
@@ -41,7 +41,6 @@ HistogramPrecisionControls fnHistogramPrecisionControls(int option);
 // The option after a click on "Auto precision" (autoBox) or "Scientific notation".
 int fnHistogramPrecisionClick(bool autoBox, bool nowChecked);
 
-// The chart of a histogram: one filled bar per interval, interval j spanning x = j .. j + 1 and
-// rising to its count; the x axis is fixed to 0 .. intervals and the y axis starts at 0 and
-// reaches the largest count.
-EPlotChart fnHistogramChartData(const Histogram& histogram, const std::string& title, const std::string& yTitle);
+// The data of a histogram: one subset with a bar per interval, interval j centred on x = j + 0.5 (so
+// that it spans j .. j + 1) and rising to its count.
+EPlotData fnHistogramPlotData(const Histogram& histogram);

@@ -102,6 +102,22 @@ void cnContourTriangle(contourlistrec* list, const Point3d& a, const Point3d& b,
   contourTriangle<double>(list, a, b, c, fa, fb, fc, tol, cnFindFirstContourValue, cnGetTriangleContourSegment);
 }
 
+bool cnValuesMayCrossContours(const contourlistrec* list, const double* values, int count) {
+  if (!list || list->values.empty() || count <= 0) return false;
+  double lo = values[0], hi = values[0];
+  for (int i = 0; i < count; ++i) {
+    if (std::isnan(values[i])) return true;
+    lo = std::min(lo, values[i]), hi = std::max(hi, values[i]);
+  }
+  // The triangles take the values from lo - tol up to hi + tol, the upper ones rounded to single
+  // precision: the margin holds both, and a centre value rounded past the corners' range.
+  const double tol = static_cast<float>(cnGetValueTolerance());
+  const double margin = std::fabs(tol) + 1e-6 * std::max(std::fabs(lo), std::fabs(hi)) + 1e-300;
+  const auto first = std::lower_bound(list->values.begin(), list->values.end(), lo - margin,
+                                      [](const contourvalueentry& e, double v) { return e.value < v; });
+  return first != list->values.end() && !(first->value > hi + margin);
+}
+
 void cnContourTriangleFloat(contourlistrec* list, const Point3d& a, const Point3d& b, const Point3d& c, float fa,
                             float fb, float fc) {
   contourTriangle<float>(list, a, b, c, fa, fb, fc, cnGetCoarseTolerance(), cnFindFirstContourValueFloat,

@@ -21,6 +21,10 @@ class ContourLabelSink {
 // triangle outside the values, then one bisection and one cut per value crossed.
 void cnContourTriangle(contourlistrec* list, const Point3d& a, const Point3d& b, const Point3d& c, double fa,
                        double fb, double fc);
+// False only when cnContourTriangle adds nothing for any triangle whose corner values lie within the
+// range of the given values (with room for rounding): a caller may then skip such triangles without
+// making them. Cost: one bisection over the contour values.
+bool cnValuesMayCrossContours(const contourlistrec* list, const double* values, int count);
 // The twin for the single-precision values of grids, with the coarse tolerance.
 void cnContourTriangleFloat(contourlistrec* list, const Point3d& a, const Point3d& b, const Point3d& c, float fa,
                             float fb, float fc);

@@ -10,6 +10,7 @@
 #include "edit/selection/SelectionState.h"
 #include "edit/selection/VertexStrings.h"
 #include "edit/tools/ModuleTools.h"
+#include "plots/widget/PlotList.h"
 #include "wingui/draw/Primitives2D.h"
 
 namespace {
@@ -160,6 +161,7 @@ void edFlushToolFeedback() {
   drFlush();
   seSetSelectionChanged(0);
   ewUpdateXYZFBar();
+  plSelectPointAll(-1);  // the plots that follow the selection rebuild
 }
 
 void edShowToolContextMenu(int menu, int x, int y, const std::vector<int>& extraIds) {

@@ -125,8 +125,13 @@ void gdiContour2DGridCell(const gridcellrec* cell, const float* cellValues, int 
   const int first = geGet2DNodeId(cell->i, cell->j, 0, g.jAxis);
   const int column = geGet2DNodeId(cell->i + 1, cell->j, 0, g.jAxis) - first;
   const int nodes[4] = {first, first + column, first + column + 1, first + 1};
-  Point3d corner[4], q;
+  const bool fromNodes = g.gridType == kMeshCentred || !cellValues;
   double value[4];
+  for (int c = 0; c < 4; ++c) value[c] = g.nodes[nodes[c] - 1]->scalar;
+  // Most cells lie between two contour values: their triangles, whose values the corners bound, are
+  // never made.
+  if (fromNodes && !cnValuesMayCrossContours(list, value, 4)) return;
+  Point3d corner[4], q;
   // The copy holds the largest of the four ids, so it holds them all.
   const Point3d* locations = geiTemp2DNodeLocation(nodes[2]) ? geiTemp2DNodeLocation(1) : nullptr;
   for (int c = 0; c < 4; ++c) {
@@ -134,10 +139,9 @@ void gdiContour2DGridCell(const gridcellrec* cell, const float* cellValues, int 
       corner[c] = locations[nodes[c] - 1];
     else
       geGet2DNodeLocation(&corner[c], nodes[c]);
-    value[c] = g.nodes[nodes[c] - 1]->scalar;
   }
   geGet2DCellCentroid(&q, id);
-  if (g.gridType == kMeshCentred || !cellValues) {
+  if (fromNodes) {
     const double centre = (value[0] + value[1] + value[2] + value[3]) / 4.0;
     for (int k = 0; k < 4; ++k)
       cnContourTriangle(list, corner[k], corner[(k + 1) % 4], q, value[k], value[(k + 1) % 4], centre);
@@ -194,7 +198,9 @@ void gdiTrace2DGridContours(bool* abort) {
     upper = options.rangeMax;
   }
   const float* cellValues = values.size() >= static_cast<size_t>(cells) ? values.data() : nullptr;
-  geTemp2DLocations(1);
+  // Cells contoured from cell values all need their locations, so a snapshot of them pays; cells
+  // contoured from node values are mostly skipped unseen, and the few crossed find their own.
+  const bool snapshot = g.gridType != kMeshCentred && cellValues && geTemp2DLocations(1);
   for (int id = 1; id <= cells && !*abort; ++id) {
     progress.Update(static_cast<double>(id) / cells);
     const gridcellrec* cell = g.cells[id - 1];
@@ -202,7 +208,7 @@ void gdiTrace2DGridContours(bool* abort) {
     *abort = ouEscapePressed() != 0;
     gdiContour2DGridCell(cell, cellValues, ni, nj, static_cast<float>(lower), static_cast<float>(upper));
   }
-  geTemp2DLocations(0);
+  if (snapshot) geTemp2DLocations(0);
 }
 
 void gdDisplay2DGridLinearContours(bool* abort) {

@@ -22,6 +22,7 @@
 #include "display/contour/ContourOptions.h"
 #include "geom/xsect/XSectArrows.h"
 #include "geom/xsect/XSectDisplayOptions.h"
+#include "geom/xsect/XSectFlowTrace.h"
 #include "geom/xsect/records/XSection.h"
 #include "platform/BusyState.h"
 #include "wingui/draw/Attributes.h"
@@ -43,6 +44,12 @@ bool sourceShown(const xsectrec& section) {
 }
 
 bool isGridOrMesh(const xsectrec& s) { return s.sourceKind == XSECT_GRID || s.sourceKind == XSECT_MESH; }
+
+// Grid sections show the flow trace through the grid switch, mesh sections through the mesh one.
+bool flowTraceOnFor(const xsectrec& s) {
+  const xsDisplayOptionsRec& o = xsDisplayOptions();
+  return (s.sourceKind == XSECT_GRID && o.gridFlowTrace.IsOn()) || (s.sourceKind == XSECT_MESH && o.meshFlowTrace.IsOn());
+}
 
 int contourSlot(const xsectrec& s) {
   if (s.sourceKind == XSECT_MESH) return kMeshContourSlot;
@@ -276,9 +283,14 @@ void xsDrawVectors(xsectrec& section, unsigned char force, unsigned char shown) 
 }
 
 void xsDrawFlowTrace(xsectrec& section, unsigned char force, unsigned char shown) {
-  // The flow-trace data come with the particle services; until then the list is recorded empty.
-  buildList(section, force, "FlowTrace", XSECT_FLOW_TRACE_LIST, xsDisplayOptions().FlowTraceOn(), shown, true,
-            [] { return false; });
+  buildList(section, force, "FlowTrace", XSECT_FLOW_TRACE_LIST, xsDisplayOptions().FlowTraceOn(), shown, true, [&] {
+    if (!flowTraceOnFor(section)) return false;
+    for (xlayerrec* layer = section.layers; layer; layer = layer->next) {
+      xsDrawLayerFlowTrace(layer->sectionList);
+      if (ouEscapePressed()) throw DispException(kDispEscape);
+    }
+    return false;
+  });
 }
 
 bool xsDrawXSectionHighlight(xsectrec& section, unsigned char setSelectionState) {

@@ -10,10 +10,10 @@ enum XSectEdgeColor { kXSectEdgeAuto = 0, kXSectEdgeSpecified = 1, kXSectEdgeMat
 struct xsDisplayOptionsRec {
   EDispAtt gridVectors;
   EDispAtt gridContours;
-  EDispAtt gridFlowTrace;  // not stored
+  EDispAtt gridFlowTrace;  // stored with the flow-trace settings
   EDispAtt meshVectors;
   EDispAtt meshContours;
-  EDispAtt meshFlowTrace;  // not stored
+  EDispAtt meshFlowTrace;  // stored with the flow-trace settings
   EDispAttLine edges;
   EDispAtt faces;
   unsigned char interiorEdgeRemoval = 0;

@@ -95,3 +95,15 @@ int daGetBoreholeCard(std::string& line) {
                     {"holeids2", 18}, {"begcov", 19}, {"guid", 20}, {"begtprogs", 21}},
                    12);
 }
+
+int daGetVariogramCard(std::string& line) {
+  return matchCard(line,
+                   {{"begexp", VAR_BEGEXP}, {"expnam", VAR_EXPNAM}, {"vartyp", VAR_VARTYP}, {"points", VAR_POINTS},
+                    {"azang", VAR_AZANG}, {"aztol", VAR_AZTOL}, {"azband", VAR_AZBAND}, {"dipang", VAR_DIPANG},
+                    {"diptol", VAR_DIPTOL}, {"dipband", VAR_DIPBAND}, {"numlag", VAR_NUMLAG}, {"lagsep", VAR_LAGSEP},
+                    {"lagtol", VAR_LAGTOL}, {"endexp", VAR_ENDEXP}, {"begmod", VAR_BEGMOD}, {"modnam", VAR_MODNAM},
+                    {"modtyp", VAR_MODTYP}, {"plnang", VAR_PLNANG}, {"nugget", VAR_NUGGET}, {"contrb", VAR_CONTRB},
+                    {"range", VAR_RANGE}, {"anis1", VAR_ANIS1}, {"anis2", VAR_ANIS2}, {"endmod", VAR_ENDMOD},
+                    {"endvar", VAR_ENDVAR}},
+                   VAR_UNKNOWN);
+}

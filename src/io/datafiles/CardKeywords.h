@@ -20,3 +20,11 @@ int daGetSolidCard(std::string& line);
 int daGetXSectCard(std::string& line);
 int daGetMaterialCard(std::string& line);
 int daGetBoreholeCard(std::string& line);
+
+// The cards of a variogram section, after its "BEGVAR" line.
+enum VariogramCard : int {
+  VAR_BEGEXP = 1, VAR_EXPNAM, VAR_VARTYP, VAR_POINTS, VAR_AZANG, VAR_AZTOL, VAR_AZBAND, VAR_DIPANG, VAR_DIPTOL,
+  VAR_DIPBAND, VAR_NUMLAG, VAR_LAGSEP, VAR_LAGTOL, VAR_ENDEXP, VAR_BEGMOD, VAR_MODNAM, VAR_MODTYP, VAR_PLNANG,
+  VAR_NUGGET, VAR_CONTRB, VAR_RANGE, VAR_ANIS1, VAR_ANIS2, VAR_ENDMOD, VAR_ENDVAR, VAR_UNKNOWN
+};
+int daGetVariogramCard(std::string& line);

@@ -28,7 +28,7 @@ double fromPixel(const plAxisMap& axis, double p) {
 
 int regionOf(double px, double py) {
   const plPlotState& s = state();
-  return gmOutcode(px, py, s.left, s.right, s.top, s.bottom);
+  return gmRegionCode(px, py, s.left, s.right, s.top, s.bottom);
 }
 
 void makeWindowCurrent() {
@@ -73,7 +73,7 @@ void plDrawSymbols(const double* x, const double* y, int count, const drColor& c
     if (y[i] == PLOT_BREAK_VALUE) continue;
     if (!loggable(s.x, x[i]) || !loggable(s.y, y[i])) return pliShowLogError();
     const double px = plXToScreen(x[i]), py = plYToScreen(y[i]);
-    if (px > s.left && px < s.right && py > s.top && py < s.bottom) dpDrawSymbol(px, py, 0.0, symbol, size);
+    if (px > s.left && px < s.right && py > s.top && py < s.bottom) dpDrawScreenSymbol(px, py, symbol, size);
   }
   drFlush();
 }

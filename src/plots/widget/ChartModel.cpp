@@ -111,6 +111,16 @@ void EPlotChart::SetNumPoints(int n) {
   m_ints[PLOT_NUM_POINTS] = n > 0 ? n : 0;
 }
 
+void EPlotChart::SetContents(const EPlotChart& contents) {
+  title = contents.title, subtitle = contents.subtitle;
+  xTitle = contents.xTitle, yTitle = contents.yTitle;
+  series = contents.series;
+  showLegend = contents.showLegend;
+  SetIntProperty(PLOT_X_SCALE, contents.fixedX ? PLOT_MANUAL_SCALE : 0);
+  SetIntProperty(PLOT_Y_SCALE, contents.fixedY ? PLOT_MANUAL_SCALE : 0);
+  xMin = contents.xMin, xMax = contents.xMax, yMin = contents.yMin, yMax = contents.yMax;
+}
+
 int EPlotChart::Points() const {
   if (series.empty()) return GetIntProperty(PLOT_NUM_POINTS);
   return static_cast<int>(std::max(series.front().x.size(), series.front().y.size()));

@@ -111,6 +111,10 @@ class EPlotChart {
   std::vector<unsigned char> StoreChart() const;
   bool RestoreChart(const unsigned char* block, std::size_t size);
 
+  // Takes the titles, the subsets and the axis ranges of a chart built elsewhere; every other
+  // property and the window stay this chart's.
+  void SetContents(const EPlotChart& contents);
+
   // The value the chart skips as missing, when one is set.
   std::optional<double> Missing() const { return m_missing; }
   bool IsBarChart() const { return GetIntProperty(PLOT_METHOD) == PLOT_METHOD_BAR; }

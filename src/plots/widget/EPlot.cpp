@@ -247,7 +247,7 @@ bool EPlot::TrackLine(int mode, const plPoint2& start, const plPoint2& current, 
 
 void EPlot::OnPointMoved(int, int, double, double, const plPoint2&) {}
 bool EPlot::WriteBinary(std::ostream&) { return true; }
-bool EPlot::WriteCards(std::vector<std::string>&, std::vector<double>&) { return true; }
+bool EPlot::WriteCards(std::vector<int>&, std::vector<std::string>&) { return true; }
 
 void EPlot::GetSubsetLabels(std::vector<std::string>& labels) {
   labels.clear();
@@ -282,7 +282,7 @@ void EPlot::GetData(std::vector<std::vector<double>>& x, std::vector<std::vector
 
 std::string EPlot::GetTypeName() const { return "Generic"; }
 bool EPlot::ReadBinary(std::istream&) { return true; }
-bool EPlot::ReadCards(const std::vector<std::string>&, const std::vector<double>&) { return true; }
+bool EPlot::ReadCards(const std::vector<int>&, const std::vector<std::string>&) { return true; }
 
 void EPlot::LoadDisplayDefaults() {
   m_legend.shown = ouGetProfileString("Plot", "LegendDis", "0") == "1";
@@ -439,6 +439,11 @@ void EPlot::Redraw() {
 }
 
 // ---- data
+
+void EPlot::ShowContents(const EPlotChart& contents) {
+  if (EPlotChart* chart = Chart()) chart->SetContents(contents);
+  Redraw();
+}
 
 void EPlot::ResetData() {
   EPlotData data;

@@ -89,12 +89,13 @@ class EPlot {
   virtual bool TrackLine(int mode, const plPoint2& start, const plPoint2& current, bool buttonDown);
   virtual void OnPointMoved(int subset, int point, double x0, double y0, const plPoint2& current);
   virtual bool WriteBinary(std::ostream& file);
-  virtual bool WriteCards(std::vector<std::string>& cards, std::vector<double>& values);
+  // The plot class's own cards (codes) and their values, appended to the lists.
+  virtual bool WriteCards(std::vector<int>& cards, std::vector<std::string>& values);
   virtual void GetSubsetLabels(std::vector<std::string>& labels);
   virtual void GetData(std::vector<std::vector<double>>& x, std::vector<std::vector<double>>& y);
   virtual std::string GetTypeName() const;
   virtual bool ReadBinary(std::istream& file);
-  virtual bool ReadCards(const std::vector<std::string>& cards, const std::vector<double>& values);
+  virtual bool ReadCards(const std::vector<int>& cards, const std::vector<std::string>& values);
   virtual void LoadDisplayDefaults();
   virtual void OnDoubleClick(const plHotSpot& spot);
   virtual int OnNotify3974();
@@ -141,6 +142,8 @@ class EPlot {
   void Redraw();
 
   // ---- data
+  // Shows the titles, subsets and axis ranges of a chart built elsewhere, in this plot's look.
+  void ShowContents(const EPlotChart& contents);
   void ResetData();
   void SetNumPoints(int n);
 
@@ -182,3 +185,4 @@ class EPlot {
 
 // "PlotDefaults.ini" in the user's configuration folder.
 std::string plGetDefaultsPath();
+inline std::string GetPlotDefaultsFileName() { return plGetDefaultsPath(); }

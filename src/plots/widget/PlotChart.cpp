@@ -62,6 +62,10 @@ EPlotChart plDisplayedChart(const EPlotChart& chart) {
 
 namespace {
 
+bool isBlank(const std::string& text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
+}
+
 // About one labelled tick per this many pixels.
 constexpr int kPixelsPerTickX = 80;
 constexpr int kPixelsPerTickY = 40;
@@ -74,33 +78,79 @@ int widestLabel(const plAxisScale& axis, const plTextMetrics& text) {
 
 }  // namespace
 
+std::vector<plLegendLine> plLegendLines(const EPlotChart& chart) {
+  std::vector<plLegendLine> lines;
+  const std::vector<int> listed = chart.GetIntArray(PLOT_LEGEND_SUBSETS);
+  const std::vector<std::string> texts = chart.GetStringArray(PLOT_LEGEND_TEXTS);
+  if (listed.size() == 1 && listed.front() == -1 && !texts.empty()) {
+    const std::vector<int> colours = chart.GetIntArray(PLOT_LEGEND_COLOURS);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+      if (!isBlank(texts[i]))
+        lines.push_back({texts[i], i < colours.size() ? uint32_t(colours[i]) & 0xFFFFFF : 0u, false, true, false});
+    return lines;
+  }
+  for (const plSeries& s : chart.series)
+    if (!isBlank(s.name)) lines.push_back({s.name, s.colour, s.lines && !s.bars, s.points && !s.bars, s.bars});
+  return lines;
+}
+
+int plLegendLineWidth(const plLegendLine& line, const plTextMetrics& text) {
+  return kPlotLegendSample + text.textWidth(line.text);
+}
+
+std::vector<plAxisLabel> plPointAxisLabels(const EPlotChart& chart) {
+  std::vector<plAxisLabel> out;
+  if (!chart.IsBarChart() || chart.series.empty()) return out;
+  const plSeries& s = chart.series.front();
+  const std::size_t n = std::min(s.x.size(), s.y.size());
+  const std::vector<std::string> labels = chart.GetStringArray(PLOT_POINT_LABELS);
+  const bool boundaries = n > 0 && labels.size() == n + 1;
+  for (std::size_t i = 0; i < labels.size() && i < n + (boundaries ? 1 : 0); ++i) {
+    if (isBlank(labels[i])) continue;
+    const double x = !boundaries ? s.x[i] : i < n ? plBarBox(s, i).x0 : plBarBox(s, n - 1).x1;
+    if (std::isfinite(x)) out.push_back({x, labels[i]});
+  }
+  return out;
+}
+
 plChartLayout plLayoutChart(const EPlotChart& chart, int width, int height, const plTextMetrics& text) {
   plChartLayout layout;
   double x0 = 0, x1 = 1, y0 = 0, y1 = 1;
   const bool hasData = plDataRange(chart, &x0, &x1, &y0, &y1);
   if (!hasData) x0 = y0 = std::numeric_limits<double>::quiet_NaN();
 
-  // Legend on the right, one line per named series with a sample in front of the name.
-  int legendWidth = 0, legendLines = 0;
-  if (chart.showLegend) {
-    for (const plSeries& s : chart.series) {
-      if (s.name.empty()) continue;
-      legendWidth = std::max(legendWidth, text.textWidth(s.name));
-      ++legendLines;
+  // The legend: a column at the left or right, a row at the top or bottom.
+  const std::vector<plLegendLine> lines = chart.showLegend ? plLegendLines(chart) : std::vector<plLegendLine>();
+  const int location = chart.legendLocation;
+  const bool row = location == 0 || location == 1;
+  int legendWidth = 0, legendHeight = 0;
+  if (!lines.empty()) {
+    for (const plLegendLine& line : lines) {
+      const int w = plLegendLineWidth(line, text);
+      legendWidth = row ? legendWidth + w + (legendWidth ? kPlotLegendGap : 0) : std::max(legendWidth, w);
     }
-    if (legendLines) legendWidth += 30 + 2 * kPlotPadding;
+    legendWidth = std::min(legendWidth + 2 * kPlotPadding, std::max(1, width - 2 * kPlotPadding));
+    legendHeight = (row ? 1 : static_cast<int>(lines.size())) * text.lineHeight + kPlotPadding;
   }
+  const int legendAbove = location == 0 && legendHeight ? legendHeight + kPlotPadding : 0;
+  const int legendBelow = location == 1 && legendHeight ? legendHeight + kPlotPadding : 0;
+  const int legendLeft = location == 2 && legendWidth ? legendWidth + kPlotPadding : 0;
+  const int legendRight = location == 3 && legendWidth ? legendWidth + kPlotPadding : 0;
 
-  const int top = kPlotPadding + (chart.title.empty() ? text.lineHeight / 2 : text.lineHeight + kPlotPadding);
-  const int bottomRoom =
+  const bool titled = !chart.title.empty() || !chart.subtitle.empty();
+  const int titleLines = (chart.title.empty() ? 0 : 1) + (chart.subtitle.empty() ? 0 : 1);
+  const int titleBottom = kPlotPadding + (titled ? titleLines * text.lineHeight + kPlotPadding : 0);
+  const int top = titleBottom + legendAbove + (!titled && !legendAbove ? text.lineHeight / 2 : 0);
+  const int xTextBottom =
       kPlotTickLength + 2 + text.lineHeight + (chart.xTitle.empty() ? 0 : text.lineHeight + 4) + kPlotPadding;
+  const int bottomRoom = xTextBottom + legendBelow;
   const int plotHeight = std::max(1, height - top - bottomRoom);
   layout.y = chart.fixedY ? plFixedAxis(chart.yMin, chart.yMax, std::max(1, plotHeight / kPixelsPerTickY))
                           : plAutoAxis(y0, y1, std::max(1, plotHeight / kPixelsPerTickY));
   // The y labels' width decides where the box starts.
-  const int left = kPlotPadding + (chart.yTitle.empty() ? 0 : text.lineHeight + 4) + widestLabel(layout.y, text) + 3 +
-                   kPlotTickLength;
-  const int rightRoom = kPlotPadding + (legendWidth ? legendWidth + kPlotPadding : text.textWidth("0") * 2);
+  const int left = kPlotPadding + legendLeft + (chart.yTitle.empty() ? 0 : text.lineHeight + 4) +
+                   widestLabel(layout.y, text) + 3 + kPlotTickLength;
+  const int rightRoom = kPlotPadding + (legendRight ? legendRight : text.textWidth("0") * 2);
   const int plotWidth = std::max(1, width - left - rightRoom);
   layout.x = chart.fixedX ? plFixedAxis(chart.xMin, chart.xMax, std::max(1, plotWidth / kPixelsPerTickX))
                           : plAutoAxis(x0, x1, std::max(1, plotWidth / kPixelsPerTickX));
@@ -109,8 +159,26 @@ plChartLayout plLayoutChart(const EPlotChart& chart, int width, int height, cons
   layout.xMap = {layout.x.min, layout.x.max, left, left + plotWidth};
   layout.yMap = {layout.y.min, layout.y.max, top + plotHeight, top};
   layout.titleY = kPlotPadding;
-  if (legendLines)
-    layout.legend = {layout.plot.right() + kPlotPadding, top, legendWidth,
-                     legendLines * text.lineHeight + kPlotPadding};
+  layout.subtitleY = kPlotPadding + (chart.title.empty() ? 0 : text.lineHeight);
+  layout.xTitleY = top + plotHeight + kPlotTickLength + 2 + text.lineHeight + 4;
+  layout.yTitleX = kPlotPadding + legendLeft;
+  layout.legendRow = row;
+  if (!lines.empty()) {
+    const int centred = std::max(kPlotPadding, (width - legendWidth) / 2);
+    switch (location) {
+      case 0:
+        layout.legend = {centred, titleBottom, legendWidth, legendHeight};
+        break;
+      case 2:
+        layout.legend = {kPlotPadding, top, legendWidth, legendHeight};
+        break;
+      case 3:
+        layout.legend = {layout.plot.right() + kPlotPadding, top, legendWidth, legendHeight};
+        break;
+      default:
+        layout.legend = {centred, top + plotHeight + xTextBottom, legendWidth, legendHeight};
+        break;
+    }
+  }
   return layout;
 }

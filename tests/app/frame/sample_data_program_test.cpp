@@ -90,12 +90,13 @@ TEST_F(SampleDataProgramTest, StratigraphyShowsTheProfileContactLinesAndBothColu
     auto* dialog = dynamic_cast<CDlgBhSampleDataToStratigraphy*>(modal);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle().toStdString(), "Sample Data -> Stratigraphy");
-    ASSERT_GE(dialog->Plot()->Data().series.size(), 1u);
-    EXPECT_EQ(dialog->Plot()->Data().series[0].x.size(), 11u) << "the first borehole's samples";
+    ASSERT_NE(dialog->Plot()->Chart(), nullptr);
+    ASSERT_GE(dialog->Plot()->Chart()->series.size(), 1u);
+    EXPECT_EQ(dialog->Plot()->Chart()->series[0].x.size(), 11u) << "the first borehole's samples";
     const int rows = dialog->RowCount();
     button(dialog, 124)->click();  // New Contact
     EXPECT_EQ(dialog->RowCount(), rows + 1);
-    const plSeries& line = dialog->Plot()->Data().series[EPlotSampleToStrat::LineSeries(rows + 1)];
+    const plSeries& line = dialog->Plot()->Chart()->series[EPlotSampleToStrat::LineSeries(rows + 1)];
     EXPECT_EQ(line.x, (std::vector<double>{6, 6})) << "half the maximum, 11";
     for (int canvas : {82, 81}) {
       QWidget* column = kitDialogItem(dialog, canvas);

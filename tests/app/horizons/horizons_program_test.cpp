@@ -115,7 +115,7 @@ TEST_F(HorizonsProgramTest, AutoAssignRunsTheOptimiserAndWritesItsBestTable) {
                   auto* list = optimizer->ProgressList();
                   header = list->item(0)->text();
                   lines = list->count();
-                  const EPlotChart& plot = optimizer->Plot()->Data();
+                  const EPlotChart& plot = *optimizer->Plot()->Chart();
                   points = plot.series.empty() ? 0 : plot.series[0].x.size();
                   best = optimizer->Best() != nullptr;
                   button(optimizer, "OK")->click();

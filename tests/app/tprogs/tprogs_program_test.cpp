@@ -181,7 +181,7 @@ TEST_F(TprogsProgramTest, NewSimulationWalksTheWizardAndComputeShowsMeasuredPoin
                     "GAMEAS did not end");
         });
         button(vertical, "Compute...")->click();
-        const EPlotChart& plot = chains->Plot(10)->Data();
+        const EPlotChart& plot = *chains->Plot(10)->Chart();
         ASSERT_EQ(plot.series.size(), 2u);
         measuredPoints = plot.series[0].x.size();
         modelPoints = plot.series[1].x.size();

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "base/geom/Barycentric.h"
 #include "base/geom/Planes.h"
 #include "base/geom/Tetrahedra.h"
 #include "base/geom/TriangleIntersections.h"
+#include "base/geom/Vectors.h"
 #include "platform/RecordingUserInterface.h"
 
 namespace {
@@ -51,6 +53,39 @@ TEST(Planes, SideOfPlane) {
   EXPECT_EQ(gmSideOfTrianglePlane(O, X, {2, 0, 0}, Z, 0, 0, 5, 1e-6), GM_ON_PLANE);  // degenerate face
 }
 
+// The side test answers from the unnormalised normal only where rounding cannot change the answer:
+// points placed just inside and just beyond the tolerance, near and far from the origin, get the
+// answer of the normalised plane test itself.
+TEST(Planes, SideOfTrianglePlaneAgreesWithTheUnitNormalTestAtTheTolerance) {
+  const double offsets[] = {0.0, 1.0, 1e3, 1e6};
+  const double fractions[] = {0.0, 0.5, 1.0 - 1e-9, 1.0, 1.0 + 1e-9, 1.0 + 1e-6, 2.0, 1e6};
+  int compared = 0;
+  for (double offset : offsets)
+    for (double scale : {1e-3, 1.0, 1e4}) {
+      const Point3d a{offset, offset, offset}, b{offset + 3 * scale, offset + 0.5 * scale, offset - scale},
+          c{offset + scale, offset + 2 * scale, offset + 0.25 * scale};
+      const Point3d p{offset + scale, offset + scale, offset + 4 * scale};
+      Point3d n;
+      gmTriangleUnitNormal(n, a, b, c);
+      const double tol = 1e-7 * scale;
+      for (double f : fractions)
+        for (double sign : {-1.0, 1.0}) {
+          const double d = sign * f * tol;
+          const Point3d q{b.x + 0.3 * scale + d * n.x, b.y - 0.2 * scale + d * n.y, b.z + 0.1 * scale + d * n.z};
+          SCOPED_TRACE("offset " + std::to_string(offset) + " scale " + std::to_string(scale) + " distance " +
+                       std::to_string(d / tol) + " tol");
+          const int expected = gmSideOfPlane(n.x, n.y, n.z, -gmDotProduct(n, b), p, q, tol);
+          EXPECT_EQ(gmSideOfTrianglePlane(a, b, c, p, q.x, q.y, q.z, tol), expected);
+          const int on = gmOnTrianglePlaneFiltered(a, b, c, q, tol);
+          if (on >= 0) {
+            EXPECT_EQ(on == 1, expected == GM_ON_PLANE);
+          }
+          ++compared;
+        }
+    }
+  EXPECT_EQ(compared, 4 * 3 * 8 * 2);
+}
+
 TEST(Barycentric, WeightsAtVerticesAndCentroid) {
   // A vertical triangle (normal along x) is projected on (y, z).
   Point3d a{2, 0, 0}, b{2, 3, 0}, c{2, 0, 3}, n, origin;
@@ -82,6 +117,27 @@ TEST(Tetrahedra, CircumsphereOfTheCornerTetrahedron) {
   EXPECT_NEAR(cy, 0.5, 1e-12);
   EXPECT_NEAR(cz, 0.5, 1e-12);
   EXPECT_NEAR(r2, 0.75, 1e-12);
+}
+
+// Tetrahedra far from the origin, thin and large: the centre is equally far from the four corners.
+TEST(Tetrahedra, CircumsphereCentreIsEquidistantFromTheCorners) {
+  struct Case {
+    const char* name;
+    Point3d a, b, c, d;
+  } cases[] = {
+      {"far from the origin", {1e5, 2e5, 3e5}, {1e5 + 2, 2e5, 3e5}, {1e5, 2e5 + 3, 3e5}, {1e5 + 1, 2e5 + 1, 3e5 + 1}},
+      {"thin sliver", {0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0.3, 0.4, 1e-4}},
+      {"large", {-5e3, 0, 0}, {5e3, 1, 0}, {0, 7e3, 2}, {10, 20, 4e3}},
+  };
+  for (const Case& t : cases) {
+    SCOPED_TRACE(t.name);
+    double cx, cy, cz, r2;
+    ASSERT_TRUE(gmComputeCircumsphere(t.a, t.b, t.c, t.d, cx, cy, cz, r2, 1e-12));
+    for (const Point3d& q : {t.a, t.b, t.c, t.d}) {
+      const double d2 = (q.x - cx) * (q.x - cx) + (q.y - cy) * (q.y - cy) + (q.z - cz) * (q.z - cz);
+      EXPECT_NEAR(d2, r2, 1e-9 * r2);
+    }
+  }
 }
 
 TEST(Tetrahedra, FlatTetrahedronIsReportedAndGivesNoNaN) {

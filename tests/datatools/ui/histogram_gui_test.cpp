@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QSpinBox>
 #include <QTimer>
 #include <functional>
@@ -10,6 +12,11 @@
 #include "data/tools/ui/DlgFnDataSetInfo.h"
 #include "data/tools/ui/DlgHistogramPrec.h"
 #include "data/tools/ui/PlotHistogram.h"
+#include "plots/widget/PlotList.h"
+#include "plots/widget/ui/PlotServices.h"
+#include "plots/widget/ui/PlotWidget.h"
+#include "support/ModalDialogs.h"
+#include "uikit/ui/KitControl.h"
 
 namespace {
 class HistogramGuiTest : public DialogFixture<DataSetItemsFixture> {
@@ -17,8 +24,10 @@ class HistogramGuiTest : public DialogFixture<DataSetItemsFixture> {
   void SetUp() override {
     DataSetItemsFixture::SetUp();
     fnResetHistogramSettings();
+    plInstallPlotServices(true);  // as the program does at start-up: charts go into dialog controls
   }
   void TearDown() override {
+    plInstallPlotServices(false);
     fnResetHistogramSettings();
     DataSetItemsFixture::TearDown();
   }
@@ -43,7 +52,10 @@ TEST_F(HistogramGuiTest, UncheckingAutoKeepsFixedPrecisionEvenOnCancel) {
 }
 
 TEST_F(HistogramGuiTest, XAxisOptionRelabelsOnOkOnly) {
-  EPlotHistogram chart(300, "Histogram", 1010, 3410, nullptr);
+  QWidget owner;
+  setKitControlId(new QWidget(&owner), 1010);
+  EPlotHistogram chart("Histogram", 1010, static_cast<QWidget*>(&owner), 1010);
+  ASSERT_NE(chart.ChartWindow(), nullptr);
   Histogram h;
   h.edges = {0.0, 12.3456, 24.6912};
   h.counts = {1, 1};
@@ -76,7 +88,7 @@ TEST_F(HistogramGuiTest, InformationDialogDrawsItsHistogramOnTheChart) {
     EXPECT_EQ(dialog.Intervals()->value(), 20);
     EXPECT_EQ(dialog.HistogramChart()->Boundaries().size(), 21u);
     EXPECT_EQ(dialog.HistogramChart()->BoundaryLabels().front(), "10.00");
-    EXPECT_EQ(dialog.HistogramChart()->Data().yTitle, "Frequency");
+    EXPECT_EQ(dialog.HistogramChart()->GetYAxisTitle(), "Frequency");
     dialog.Intervals()->setValue(4);
     EXPECT_EQ(dialog.HistogramChart()->BoundaryLabels(),
               (std::vector<std::string>{"10.00", "20.00", "30.00", "40.00", "50.00"}));
@@ -84,6 +96,31 @@ TEST_F(HistogramGuiTest, InformationDialogDrawsItsHistogramOnTheChart) {
   });
   EXPECT_EQ(dialog.DoModal(), 1);
   EXPECT_EQ(fnHistogramSettings().intervals, 4);
+}
+
+TEST_F(HistogramGuiTest, TheDataSetHistogramsRightClickListsExactlyTheBarItems) {
+  functionrec* d = scalar("head", root, {{10, 20, 30, 40, 50}});
+  CDlgFnDataSetInfo dialog(d, 1000, 5, 5);
+  QStringList items;
+  whenModal([&](QWidget*) {
+    EPlotHistogram* histogram = dialog.HistogramChart();
+    ASSERT_EQ(plPlotList().FindByWindow(histogram->ChartWindow()), histogram);
+    auto* chart = dynamic_cast<CPlotWidget*>(histogram->ChartWindow());
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->Kind(), PLOT_KIND_BAR);
+    whenPopup([&items](QWidget* popup) {
+      for (QAction* action : popup->actions()) items << (action->isSeparator() ? "-" : action->text());
+      popup->close();
+    });
+    const QPointF at(20, 20);
+    QMouseEvent press(QEvent::MouseButtonPress, at, chart->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(chart, &press);
+    static_cast<CDialogZELT&>(dialog).OnOK();
+  });
+  EXPECT_EQ(dialog.DoModal(), 1);
+  EXPECT_EQ(items, (QStringList{"Plot Data...", "&Display Options...", "&Set As Display Defaults", "-", "&Frame Plot",
+                                "&Maximize Plot", "-", "&Export/Print..."}));
 }
 
 }  // namespace

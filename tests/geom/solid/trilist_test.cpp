@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cfloat>
+#include <vector>
 
 #include "core/geometry/TriListNeighbors.h"
 
@@ -101,4 +103,45 @@ TEST(TriListNeighbors, TrianglesSharingAnEdgeNameEachOtherAndBoundaryEdgesNameNo
   EXPECT_EQ(list.triangles[0].neighbor[2], 2) << "edge 2 -> 0 is shared";
   EXPECT_EQ(list.triangles[1].neighbor[0], 1) << "edge 0 -> 2 is shared";
   EXPECT_EQ(list.triangles[1].neighbor[1], 0);
+}
+
+namespace {
+
+trilistrec trianglesOf(const std::vector<std::array<int, 4>>& cornersAndType) {
+  trilistrec list;
+  for (int i = 0; i < 10; ++i) list.points.push_back({double(i), double(i * i % 7), 0});
+  list.numPoints = 10;
+  for (const auto& c : cornersAndType) {
+    trianglerec t;
+    t.corner[0] = c[0], t.corner[1] = c[1], t.corner[2] = c[2];
+    t.type = c[3];
+    list.triangles.push_back(t);
+  }
+  list.numTriangles = static_cast<int>(list.triangles.size());
+  return list;
+}
+
+}  // namespace
+
+TEST(TriListNeighbors, SharedEdgeLinksWhicheverWayItRunsAndSegmentsTakeNoPart) {
+  // Edge (3, 7) as edge 1 of the first and, either way round, edge 0 of the second.
+  for (const auto& second : {std::array<int, 4>{3, 7, 9, 0}, std::array<int, 4>{7, 3, 9, 0}}) {
+    trilistrec list = trianglesOf({{1, 3, 7, 0}, second});
+    flGetTrilistNeighbors(&list);
+    EXPECT_EQ(list.triangles[0].neighbor[1], 2);
+    EXPECT_EQ(list.triangles[1].neighbor[0], 1);
+  }
+  trilistrec withSegment = trianglesOf({{1, 3, 7, 0}, {7, 3, 9, 4}});
+  withSegment.triangles[1].neighbor[0] = 5;  // stale links are cleared
+  flGetTrilistNeighbors(&withSegment);
+  for (const trianglerec& t : withSegment.triangles)
+    for (int link : t.neighbor) EXPECT_EQ(link, 0);
+}
+
+TEST(TriListNeighbors, EdgeOfThreeTrianglesLinksLaterOnesToTheFirst) {
+  trilistrec list = trianglesOf({{1, 3, 7, 0}, {7, 3, 9, 0}, {3, 7, 8, 0}});
+  flGetTrilistNeighbors(&list);
+  EXPECT_EQ(list.triangles[1].neighbor[0], 1);
+  EXPECT_EQ(list.triangles[2].neighbor[0], 1);
+  EXPECT_EQ(list.triangles[0].neighbor[1], 3) << "the first keeps the last";
 }

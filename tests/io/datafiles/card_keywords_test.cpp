@@ -38,6 +38,9 @@ const CardCase kCases[] = {
     {"material porosity", daGetMaterialCard, "MPOR 0.3", 14, "0.3"},
     {"borehole unknown index between words", daGetBoreholeCard, "xyz", 12, "xyz"},
     {"borehole t-progs", daGetBoreholeCard, "BEGTPROGS", 21, ""},
+    {"variogram points", daGetVariogramCard, "Points 3", 4, "3"},
+    {"variogram end of section", daGetVariogramCard, "endvar", 25, ""},
+    {"variogram point line is data", daGetVariogramCard, "0.5 10", 26, "0.5 10"},
 };
 
 TEST(CardKeywords, TablesMatchAnyCaseAndLeaveDataAlone) {

@@ -107,6 +107,7 @@ TEST(PlotChart, DataRangeSkipsGaps) {
 TEST(PlotChart, LayoutHoldsTheDataAndLeavesRoomForTextAndLegend) {
   const plTextMetrics text;  // 7 pixels a character, 14 a line
   EPlotChart chart = twoSeries();
+  chart.legendLocation = 3;
   const plChartLayout a = plLayoutChart(chart, 400, 300, text);
   EXPECT_LE(a.x.min, 0.0);
   EXPECT_GE(a.x.max, 3.0);
@@ -138,6 +139,75 @@ TEST(PlotChart, LayoutHoldsTheDataAndLeavesRoomForTextAndLegend) {
   const plChartLayout tiny = plLayoutChart(chart, 10, 10, text);
   EXPECT_GE(tiny.plot.width, 1);
   EXPECT_GE(tiny.plot.height, 1);
+}
+
+TEST(PlotChart, TheLegendGoesToItsSideAndTheBoxMakesRoomForIt) {
+  const plTextMetrics text;
+  EPlotChart chart = twoSeries();
+  chart.series[1].name = "second";
+  chart.showLegend = false;
+  const plChartLayout none = plLayoutChart(chart, 400, 300, text);
+  chart.showLegend = true;
+  struct Case {
+    int location;
+    bool row;
+  } cases[] = {{0, true}, {1, true}, {2, false}, {3, false}};
+  for (const Case& c : cases) {
+    chart.legendLocation = c.location;
+    const plChartLayout l = plLayoutChart(chart, 400, 300, text);
+    const plRect& g = l.legend;
+    EXPECT_EQ(l.legendRow, c.row) << c.location;
+    EXPECT_EQ(g.height, (c.row ? 1 : 2) * text.lineHeight + kPlotPadding) << c.location;
+    switch (c.location) {
+      case 0:
+        EXPECT_LE(g.bottom(), l.plot.y) << "above the box";
+        EXPECT_LT(l.plot.height, none.plot.height);
+        break;
+      case 1:
+        EXPECT_GT(g.y, l.xTitleY) << "below the x numbers";
+        EXPECT_LE(g.bottom(), 300);
+        EXPECT_LT(l.plot.height, none.plot.height);
+        break;
+      case 2:
+        EXPECT_LT(g.right(), l.yTitleX + 1);
+        EXPECT_LT(g.right(), l.plot.x);
+        EXPECT_GT(l.plot.x, none.plot.x);
+        break;
+      case 3:
+        EXPECT_GT(g.x, l.plot.right());
+        EXPECT_LE(g.right(), 400);
+        break;
+    }
+  }
+  // Custom entries take the subsets' place when the legend lists -1 alone.
+  chart.SetIntArray(PLOT_LEGEND_SUBSETS, {-1});
+  chart.SetStringArray(PLOT_LEGEND_TEXTS, {"wells", " ", "rivers"});
+  chart.SetIntArray(PLOT_LEGEND_COLOURS, {0x0000FF, 0, 0x00FF00});
+  const std::vector<plLegendLine> lines = plLegendLines(chart);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1].text, "rivers");
+  EXPECT_EQ(lines[1].colour, 0x00FF00u);
+}
+
+TEST(PlotChart, BarPointLabelsStandUnderTheBarsOrTheirBoundaries) {
+  EPlotChart chart;
+  chart.SetIntProperty(PLOT_NUM_SUBSETS, 1);
+  chart.SetIntProperty(PLOT_NUM_POINTS, 3);
+  chart.SetRealArray(PLOT_X_VALUES, {0.5, 1.5, 2.5});
+  chart.SetRealArray(PLOT_Y_VALUES, {1, 2, 3});
+  chart.SetStringArray(PLOT_POINT_LABELS, {"a", "b", "c"});
+  EXPECT_TRUE(plPointAxisLabels(chart).empty()) << "only a bar chart";
+  chart.SetIntProperty(PLOT_METHOD, PLOT_METHOD_BAR);
+  std::vector<plAxisLabel> labels = plPointAxisLabels(plDisplayedChart(chart));
+  ASSERT_EQ(labels.size(), 3u);
+  EXPECT_DOUBLE_EQ(labels[1].x, 1.5);
+  chart.SetStringArray(PLOT_POINT_LABELS, {"0", " ", "20", "30"});
+  labels = plPointAxisLabels(plDisplayedChart(chart));
+  ASSERT_EQ(labels.size(), 3u) << "the blank one is left out";
+  EXPECT_DOUBLE_EQ(labels[0].x, 0.0);
+  EXPECT_DOUBLE_EQ(labels[1].x, 2.0);
+  EXPECT_DOUBLE_EQ(labels[2].x, 3.0);
+  EXPECT_EQ(labels[2].text, "30");
 }
 
 }  // namespace

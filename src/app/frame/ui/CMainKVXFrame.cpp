@@ -17,6 +17,7 @@
 #include "app/frame/ui/MaterialCommands.h"
 #include "app/frame/ui/MiniGrid.h"
 #include "app/frame/ui/OutputCommands.h"
+#include "app/frame/ui/PlotCommands.h"
 #include "app/frame/ui/RecentFileMenu.h"
 #include "app/frame/ui/ViewCommands.h"
 #include "app/shell/ApplicationMain.h"
@@ -138,6 +139,7 @@ CMainKVXFrame::~CMainKVXFrame() {
   ptSetMenuResourceSource({});
   removeViewCommands();
   removeOutputCommands();
+  removePlotCommands();
   removeDataSetCommands();
   for (const ToolBarDef& bar : cmFrameToolBars()) cmRemoveCommandHandler(bar.viewCommand);
   for (int id : {kEditXyzfBar, kExit, kPreferences, kUnits, kHelp, kQuickTour, kAbout}) cmRemoveCommandHandler(id);
@@ -292,6 +294,7 @@ void CMainKVXFrame::registerFrameCommands() {
   cmSetCommandHandler(kAbout, [this] { ShowAboutBox(this); });
   registerViewCommands();
   registerOutputCommands(&graphics_->graphics(), this);
+  registerPlotCommands();
   registerDataSetCommands();
   registerMaterialCommands();
 }

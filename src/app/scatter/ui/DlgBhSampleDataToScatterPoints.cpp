@@ -17,6 +17,7 @@
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/SampleData.h"
 #include "geom/borehole/ui/SampleFilterControls.h"
+#include "plots/widget/ui/PlotCanvas.h"
 #include "plots/widget/ui/PlotWidget.h"
 #include "uikit/ui/ButtonZELT.h"
 #include "uikit/ui/CanvasWindowZELT.h"
@@ -73,7 +74,8 @@ CDlgBhSampleDataToScatterPoints::CDlgBhSampleDataToScatterPoints(SampleConversio
       m_applied(choice.filter),
       m_convertMode(choice.dataSetChoice),
       m_boreholes(new CListBoxZELT(IDC_BOREHOLES, this)),
-      m_plot(new CPlotWidget(0, IDC_PLOT, this)) {
+      m_canvas(plNewPlotCanvas(this, IDC_PLOT)),
+      m_plot(std::make_unique<EPlot>(PLOT_KIND_XY, "", IDC_PLOT, static_cast<QWidget*>(this), IDC_PLOT)) {
   setWindowTitle("Sample Data -> Scatter Points");
   m_options.enabled = m_applied.enabled = 1;  // this dialog always filters
   if (m_choice.dataSet) m_step = m_choice.dataSet->GetCurrentTimestep();
@@ -98,8 +100,8 @@ void CDlgBhSampleDataToScatterPoints::buildControls() {
   layout->addLayout(left);
   auto* right = new QVBoxLayout;
   auto* pictures = new QHBoxLayout;
-  m_plot->setMinimumSize(320, 320);
-  pictures->addWidget(m_plot, 1);
+  m_canvas->setMinimumSize(320, 320);
+  pictures->addWidget(m_canvas, 1);
   auto* strip = new CCanvasWindowZELT(IDC_POINT_STRIP, this);
   strip->setFixedWidth(24);
   pictures->addWidget(strip);
@@ -164,7 +166,7 @@ void CDlgBhSampleDataToScatterPoints::showBorehole(int index) {
   dlgSetItemText(this, IDC_SCATTER_COUNT, "0");
   EPlotChart empty;
   empty.showLegend = false;
-  m_plot->SetData(empty);
+  m_plot->ShowContents(empty);
 }
 
 void CDlgBhSampleDataToScatterPoints::apply() {
@@ -176,7 +178,7 @@ void CDlgBhSampleDataToScatterPoints::apply() {
   chart.series.push_back(plSeries{.name = "samples", .x = m_values, .y = m_elevations, .colour = 0x000000});
   chart.series.push_back(
       plSeries{.name = "scatter", .x = m_filteredValues, .y = m_filteredElevations, .colour = 0x0000FF});
-  m_plot->SetData(chart);
+  m_plot->ShowContents(chart);
   if (QWidget* strip = kitDialogItem(this, IDC_POINT_STRIP)) strip->update();
   m_scatterCount = static_cast<int>(m_filteredValues.size());
   dlgSetItemInt(this, IDC_SCATTER_COUNT, m_scatterCount);
@@ -214,9 +216,10 @@ void CDlgBhSampleDataToScatterPoints::chooseDataset() {
 void CDlgBhSampleDataToScatterPoints::OnCanvasDraw(int controlId, int width, int height, QPainter* painter,
                                                    CCanvasWindowZELT*) {
   painter->fillRect(0, 0, width, height, Qt::white);
-  if (controlId != IDC_POINT_STRIP || m_elevations.empty() || m_filteredElevations.empty()) return;
+  const auto* chart = dynamic_cast<const CPlotWidget*>(m_plot->ChartWindow());
+  if (controlId != IDC_POINT_STRIP || !chart || m_elevations.empty() || m_filteredElevations.empty()) return;
   // Level with the plot: the first and last sample's rows through the plot's scaling.
-  const plChartLayout layout = m_plot->Layout();
+  const plChartLayout layout = chart->Layout();
   const double firstRow = layout.yMap.toPixel(m_elevations.front());
   const double lastRow = layout.yMap.toPixel(m_elevations.back());
   const double top = m_filteredElevations.front(), bottom = m_filteredElevations.back();

@@ -2,13 +2,14 @@
 // "Sample Data -> Scatter Points": which sample dataset, all datasets or only it, and how each
 // borehole's profile is reduced, with a preview of one borehole at a time: its samples (black), the
 // points kept (red) and a strip showing where the scatter points lie along the hole.
+#include <memory>
 #include <vector>
 
 #include "app/scatter/BoreholeSamplesToScatter.h"
+#include "plots/widget/EPlot.h"
 #include "uikit/ui/DialogZELT.h"
 
 class CListBoxZELT;
-class CPlotWidget;
 struct boreholerec;
 
 class CDlgBhSampleDataToScatterPoints : public CDialogZELT {
@@ -41,7 +42,8 @@ class CDlgBhSampleDataToScatterPoints : public CDialogZELT {
   int m_sampleCount = 0, m_scatterCount = 0;
   std::vector<double> m_values, m_elevations, m_filteredValues, m_filteredElevations;
   CListBoxZELT* m_boreholes;
-  CPlotWidget* m_plot;
+  QWidget* m_canvas;
+  std::unique_ptr<EPlot> m_plot;
 };
 
 // The dialog on the choice; true on OK.

@@ -20,6 +20,7 @@
 #include "app/shell/StartupSwitches.h"
 #include "app/shell/ui/CDlgWelcomeKVX.h"
 #include "app/shell/ui/ProgramPicture.h"
+#include "app/animation/AnimationCommands.h"
 #include "app/shell/ui/ProjectDataHooks.h"
 #include "app/shell/ui/ProjectFileInstall.h"
 #include "app/solid/ui/SolidModuleInstall.h"
@@ -68,6 +69,7 @@
 #include "io/datafiles/deletion/MapDataDeletion.h"
 #include "map/coverages/CoverageDeletion.h"
 #include "map/features/CoverageList.h"
+#include "map/conmod/ConceptModelCommands.h"
 #include "map/features/ui/CoverageModuleInstall.h"
 #include "models/modflow/simulation/ui/ModflowCommands.h"
 #include "platform/Profile.h"
@@ -217,6 +219,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   scInstallScatterInterface();
   fdiInstallGridModule();
   fdiInstallGridInterface();
+  fcInstallConceptualModels();
   feInstallCoverageModule();
   mfInstallModflowCommands();
   lnInstallModelRunDispatch();
@@ -230,6 +233,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   meInstallMeshInterface();
   soInstallSolidModule();
   xsInstallXSectionModule();
+  flInstallAnimationCommands();
   ptInstallTransformCommands();
   dpInstallHighlightSteps();
   wnInstallFileDialogs();

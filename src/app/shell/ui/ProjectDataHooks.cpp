@@ -22,6 +22,7 @@
 #include "geom/scatter/kriging/KrigingOptions.h"
 #include "geom/scatter/kriging/KrigingScheme.h"
 #include "geom/scatter/kriging/StepKrigingData.h"
+#include "io/datafiles/variogram/VariogramSectionInstall.h"
 #include "io/project/groups/DatasetGroups.h"
 #include "plots/series/XYSeries.h"
 #include "plots/widget/PlotList.h"
@@ -80,6 +81,7 @@ void daInstallProjectDataHooks() {
     inInstallNaturalNeighborScheme();
     krInstallKriging();
     daSetScalarDatasetGroupExtras({daiWriteHdf5DatasetKrigingOptions, daiReadHdf5DatasetKrigingOptions});
+    daInstallVariogramSections();
     SetSettingsGroupExchange(SettingsGroup::Kriging, krExchangeKrigingSettings);
     return true;
   }();

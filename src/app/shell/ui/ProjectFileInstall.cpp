@@ -7,6 +7,9 @@
 #include "core/commands/UpdateRules.h"
 #include "core/files/FileFilters.h"
 #include "core/project/ProjectFileEntries.h"
+#include "io/datafiles/dataset/DatasetFileDispatch.h"
+#include "io/datafiles/image/ImageOpening.h"
+#include "io/datafiles/material/MaterialFileInstall.h"
 #include "io/project/CadFileReader.h"
 #include "io/project/OpenFile.h"
 #include "io/project/PasteText.h"
@@ -56,6 +59,9 @@ void daInstallProjectFiles() {
   daInstallCADFileReader();
   daInstallProjectSaver();
   daInstallProjectGroups();
+  daInstallMaterialFiles();
+  daInstallImageFiles();
+  daInstallDatasetFiles();
   for (int id : {kFileOpen, kFileOpenButton}) cmSetCommandHandler(id, [] { OpenAnyFile(std::nullopt); });
   cmSetCommandHandler(kEditFile, [] { ptEditTextFile(""); });
   cmSetCommandHandler(kPasteText, daPasteText);

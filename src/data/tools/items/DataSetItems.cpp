@@ -16,6 +16,7 @@
 #include "data/tree/ProjectTree.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
+#include "plots/widget/PlotList.h"
 
 namespace {
 
@@ -97,6 +98,8 @@ ETreeItem* objectOwner(const ETreeItem* node) {
   return owner;
 }
 
+constexpr int kDataSetChanged = 21;
+
 }  // namespace
 
 void fnSetDataSetItemServices(DataSetItemServices installed) { services() = std::move(installed); }
@@ -110,6 +113,7 @@ void fnAddActiveRefresh(std::function<bool(bool vector, int moduleKind)> refresh
 
 void fnRefreshActiveFunction(bool vector, int moduleKind) {
   if (services().refreshActive) services().refreshActive(vector, moduleKind);
+  plNotifyChanged(kDataSetChanged, nullptr);  // the plots of the active data set follow it
 }
 const DataSetItemServices& fnGetDataSetItemServices() { return services(); }
 bool fnCrossActivationGuard() { return crossActivationGuard; }
@@ -201,7 +205,12 @@ void ETreeItemFunc::GetIcons(int& normal, int& active) const {
   active = vector ? 19 : 18;
 }
 
-std::string ETreeItemFunc::GetName() const { return m_dataset ? m_dataset->GetName() : DATASET_ITEM_NO_DATASET; }
+std::string ETreeItemFunc::GetName() const {
+  // While a rename is stored the dataset still has its old name: the explorer, which shows the node
+  // meanwhile, must get the new one, or it kept the old label and later wrote it back as a rename.
+  if (m_naming) return ETreeItem::GetName();
+  return m_dataset ? m_dataset->GetName() : DATASET_ITEM_NO_DATASET;
+}
 
 void ETreeItemFunc::SetName(const std::string& name) {
   // The tree stores a cleaned name here; renaming the dataset brings it back through Rename.

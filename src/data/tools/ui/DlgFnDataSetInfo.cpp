@@ -21,6 +21,7 @@
 #include "data/tools/HistogramPlot.h"
 #include "data/tools/items/DataSetItems.h"
 #include "data/tools/ui/PlotHistogram.h"
+#include "plots/widget/ui/PlotCanvas.h"
 #include "data/tree/DateFormat.h"
 #include "uikit/ControlHints.h"
 #include "uikit/ui/ButtonZELT.h"
@@ -58,7 +59,7 @@ CDlgFnDataSetInfo::CDlgFnDataSetInfo(functionrec* dataset, int valueKind, int nu
       m_properties(new QTableWidget(8, 2, this)),
       m_statistics(new QTableWidget(9, 2, this)),
       m_intervals(new QSpinBox(this)),
-      m_view(new EPlotHistogram(300, "Histogram", IDC_CANVAS, 3410, this)),
+      m_canvas(plNewPlotCanvas(this, IDC_CANVAS)),
       m_values(new CButtonZELT("Edit Time Step...", IDC_EDIT_VALUES, this)),
       m_activity(new CButtonZELT("Edit Inactive Flags...", IDC_EDIT_FLAGS, this)) {
   setWindowTitle("Data Set Info");
@@ -68,8 +69,8 @@ CDlgFnDataSetInfo::CDlgFnDataSetInfo(functionrec* dataset, int valueKind, int nu
   setKitControlId(m_properties, IDC_PROPERTIES);
   setKitControlId(m_statistics, IDC_STATISTICS);
   setKitControlId(m_intervals, IDC_INTERVALS);
-  setKitControlId(m_view, IDC_CANVAS);
-  m_view->setMinimumSize(260, 160);
+  m_canvas->setMinimumSize(260, 160);
+  m_view = std::make_unique<EPlotHistogram>("Histogram", IDC_CANVAS, static_cast<QWidget*>(this), IDC_CANVAS);
   for (QTableWidget* table : {m_properties, m_statistics}) {
     table->horizontalHeader()->hide();
     table->verticalHeader()->hide();
@@ -90,7 +91,7 @@ CDlgFnDataSetInfo::CDlgFnDataSetInfo(functionrec* dataset, int valueKind, int nu
   left->addWidget(m_statistics, 1);
   auto* right = new QVBoxLayout;
   right->addWidget(new QLabel("Active time step histogram:", this));
-  right->addWidget(m_view, 1);
+  right->addWidget(m_canvas, 1);
   auto* intervals = new QHBoxLayout;
   intervals->addWidget(new QLabel("Intervals:", this));
   intervals->addWidget(m_intervals);
@@ -114,6 +115,8 @@ CDlgFnDataSetInfo::CDlgFnDataSetInfo(functionrec* dataset, int valueKind, int nu
   connect(m_values, &QPushButton::clicked, this, [this] { EditValues(); });
   connect(m_activity, &QPushButton::clicked, this, [this] { EditActivity(); });
 }
+
+CDlgFnDataSetInfo::~CDlgFnDataSetInfo() = default;
 
 bool CDlgFnDataSetInfo::OnInitDialog() {
   CDialogZELT::OnInitDialog();

@@ -1,6 +1,8 @@
 #pragma once
 // "Data Set Info": a dataset's properties, per-step statistics and a histogram of its current step;
 // renames the dataset, sets or removes its reference date, and opens the value and activity editors.
+#include <memory>
+
 #include "data/tools/DataSetDialogs.h"
 #include "uikit/ui/DialogZELT.h"
 
@@ -15,6 +17,7 @@ class CDlgFnDataSetInfo : public CDialogZELT {
  public:
   // valueKind 1000 scalar, 2000 vector; the counts are the owning object's.
   CDlgFnDataSetInfo(functionrec* dataset, int valueKind, int numValues, int numCells, QWidget* parent = nullptr);
+  ~CDlgFnDataSetInfo() override;
 
   // The dataset after OK (an editor may have replaced it).
   functionrec* GetDataSet() const { return m_dataset; }
@@ -24,7 +27,7 @@ class CDlgFnDataSetInfo : public CDialogZELT {
   QTableWidget* Statistics() const { return m_statistics; }
   QSpinBox* Intervals() const { return m_intervals; }
   const Histogram& CurrentHistogram() const { return m_histogram; }
-  EPlotHistogram* HistogramChart() const { return m_view; }
+  EPlotHistogram* HistogramChart() const { return m_view.get(); }
 
  protected:
   bool OnInitDialog() override;
@@ -50,7 +53,8 @@ class CDlgFnDataSetInfo : public CDialogZELT {
   QTableWidget* m_properties;
   QTableWidget* m_statistics;
   QSpinBox* m_intervals;
-  EPlotHistogram* m_view;
+  QWidget* m_canvas;
+  std::unique_ptr<EPlotHistogram> m_view;
   QPushButton* m_values;
   QPushButton* m_activity;
   QDateTimeEdit* m_refDate = nullptr;

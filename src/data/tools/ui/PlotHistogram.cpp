@@ -1,57 +1,60 @@
 #include "data/tools/ui/PlotHistogram.h"
 
-#include <QPainter>
-#include <cmath>
+#include <QWidget>
+#include <algorithm>
 
 #include "data/tools/DataSetDialogs.h"
 #include "data/tools/HistogramPlot.h"
 #include "data/tools/ui/DlgHistogramPrec.h"
+#include "plots/widget/PlotData.h"
 
-EPlotHistogram::EPlotHistogram(int kind, const std::string& title, int plotId, int dialogId, QWidget* parent)
-    : CPlotWidget(kind, plotId, parent), m_title(title), m_dialogId(dialogId) {
-  SetNoticeHandler([this](int code) {
-    if (code == kPlotNoticeDoubleClick || code == kPlotNoticeContextMenu) OnXAxisOption();
-  });
+EPlotHistogram::EPlotHistogram(const std::string& title, int plotId, void* parentWindow, int controlId)
+    : EPlotBar(title, plotId, parentWindow, controlId) {
+  InitChart();
 }
+
+EPlotHistogram::~EPlotHistogram() = default;
+
+bool EPlotHistogram::InitChart() {
+  for (int property : {3282, 3652, 3069}) SetIntProperty(property, 0);
+  return true;
+}
+
+void EPlotHistogram::EditPlotData() { OnXAxisOption(); }
 
 void EPlotHistogram::SetHistogram(const Histogram& histogram, const std::string& yTitle) {
   m_boundaries = histogram.edges;
+  fnHistogramPlotData(histogram).Apply(ChartWindow());
+  const int counts = static_cast<int>(histogram.counts.size());
+  const int highest = histogram.counts.empty() ? 1 : std::max(1, *std::max_element(histogram.counts.begin(),
+                                                                                   histogram.counts.end()));
+  SetIntProperty(PLOT_X_SCALE, PLOT_MANUAL_SCALE);
+  SetDoubleProperty(PLOT_X_MIN, 0.0);
+  SetDoubleProperty(PLOT_X_MAX, std::max(1, counts));
+  SetIntProperty(PLOT_Y_SCALE, PLOT_MANUAL_SCALE);
+  SetDoubleProperty(PLOT_Y_MIN, 0.0);
+  SetDoubleProperty(PLOT_Y_MAX, highest);
+  SetYAxisTitle(yTitle);
   Relabel();
-  SetData(fnHistogramChartData(histogram, m_title, yTitle));
+}
+
+std::vector<std::string> EPlotHistogram::BoundaryLabels() const {
+  if (!Chart()) return {};
+  std::vector<std::string> labels = Chart()->GetStringArray(PLOT_POINT_LABELS);
+  labels.resize(std::min(labels.size(), m_boundaries.size()));
+  return labels;
 }
 
 void EPlotHistogram::Relabel() {
   const HistogramSettings& s = fnHistogramSettings();
-  m_labels = fnHistogramBoundaryLabels(m_boundaries, s.precisionOption, s.precision);
+  const std::vector<std::string> labels = fnHistogramBoundaryLabels(m_boundaries, s.precisionOption, s.precision);
+  for (std::size_t i = 0; i < labels.size(); ++i) SetStringCell(PLOT_POINT_LABELS, int(i), labels[i]);
+  Redraw();
 }
 
 bool EPlotHistogram::OnXAxisOption() {
-  CDlgHistogramPrec dialog(fnHistogramSettings(), this);
+  CDlgHistogramPrec dialog(fnHistogramSettings(), dynamic_cast<QWidget*>(ChartWindow()));
   if (dialog.DoModal() != 1) return false;
   Relabel();
-  update();
   return true;
-}
-
-void EPlotHistogram::paintEvent(QPaintEvent* event) {
-  CPlotWidget::paintEvent(event);
-  if (m_labels.empty()) return;
-  // The chart's own x labels count intervals; the boundary values take their band instead.
-  QPainter p(this);
-  const QFontMetrics fm = p.fontMetrics();
-  const plChartLayout layout = Layout();
-  const int top = layout.plot.bottom() + kPlotTickLength + 2;
-  p.fillRect(QRect(0, top, width(), fm.height()), Qt::white);
-  p.setPen(Qt::black);
-  // Every k-th boundary, so that neighbouring labels never overlap.
-  int widest = 0;
-  for (const std::string& label : m_labels) widest = std::max(widest, fm.horizontalAdvance(QString::fromStdString(label)));
-  const double spacing = m_labels.size() > 1 ? layout.xMap.toPixel(1.0) - layout.xMap.toPixel(0.0) : widest + 4.0;
-  const int every = std::max(1, static_cast<int>(std::ceil((widest + 4.0) / std::max(1.0, spacing))));
-  for (std::size_t i = 0; i < m_labels.size(); i += every) {
-    const int px = static_cast<int>(std::lround(layout.xMap.toPixel(static_cast<double>(i))));
-    const QString label = QString::fromStdString(m_labels[i]);
-    const int w = fm.horizontalAdvance(label);
-    p.drawText(QRect(px - w / 2 - 1, top, w + 2, fm.height()), Qt::AlignCenter, label);
-  }
 }

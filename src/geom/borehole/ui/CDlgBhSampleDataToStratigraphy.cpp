@@ -25,6 +25,7 @@
 #include "geom/borehole/BoreholeDisplayOptions.h"
 #include "geom/borehole/SampleData.h"
 #include "geom/borehole/ui/EPlotSampleToStrat.h"
+#include "plots/widget/ui/PlotCanvas.h"
 #include "geom/borehole/ui/SampleFilterControls.h"
 #include "uikit/ui/ButtonZELT.h"
 #include "uikit/ui/CanvasWindowZELT.h"
@@ -99,14 +100,17 @@ CDlgBhSampleDataToStratigraphy::CDlgBhSampleDataToStratigraphy(const bhfilteropt
       m_dataset(dataset),
       m_tree(new QTreeWidget(this)),
       m_grid(new QTableWidget(0, 4, this)),
-      m_plot(new EPlotSampleToStrat(IDC_PLOT, this)) {
+      m_canvas(plNewPlotCanvas(this, IDC_PLOT)) {
   setWindowTitle("Sample Data -> Stratigraphy");
   m_nFlags |= 0x1;
   buildControls();
 }
 
+CDlgBhSampleDataToStratigraphy::~CDlgBhSampleDataToStratigraphy() = default;
+
 void CDlgBhSampleDataToStratigraphy::buildControls() {
   setKitControlId(m_tree, IDC_BOREHOLES);
+  m_plot = std::make_unique<EPlotSampleToStrat>(IDC_PLOT, static_cast<QWidget*>(this), IDC_PLOT);
   setKitControlId(m_grid, IDC_CONTACT_LINES);
   auto* layout = new QHBoxLayout(this);
   auto* left = new QVBoxLayout;
@@ -148,8 +152,8 @@ void CDlgBhSampleDataToStratigraphy::buildControls() {
     layout->addWidget(column);
   }
   auto* right = new QVBoxLayout;
-  m_plot->setMinimumSize(360, 360);
-  right->addWidget(m_plot, 1);
+  m_canvas->setMinimumSize(360, 360);
+  right->addWidget(m_canvas, 1);
   right->addLayout(kitHelpOkCancelRow(this));
   layout->addLayout(right, 1);
 
@@ -189,9 +193,7 @@ void CDlgBhSampleDataToStratigraphy::DoDataExchange(CDataExchange& dx) {
 bool CDlgBhSampleDataToStratigraphy::OnInitDialog() {
   CDialogZELT::OnInitDialog();
   setDatasetButtonText();
-  EPlotChart chart = m_plot->Data();
-  chart.xTitle = m_dataset ? m_dataset->GetName() : "";
-  m_plot->SetData(chart);
+  m_plot->SetXAxisTitle(m_dataset ? m_dataset->GetName() : "");
   m_grid->setRowCount(0);
   for (size_t i = 0; i < m_lines.values.size(); ++i) addGridRow(m_lines.values[i], m_lines.materials[i]);
   fillBoreholeTree();

@@ -2,6 +2,7 @@
 // "Sample Data -> Stratigraphy": contact lines (value thresholds tied to materials) drawn over one
 // borehole's sample profile, with the current and the proposed stratigraphy column beside it; OK
 // rebuilds every borehole's contacts from its (optionally filtered) samples.
+#include <memory>
 #include <vector>
 
 #include "geom/borehole/SampleStratigraphy.h"
@@ -18,6 +19,7 @@ class CDlgBhSampleDataToStratigraphy : public CDialogZELT {
  public:
   CDlgBhSampleDataToStratigraphy(const bhfilteroptsrec& options, const bhcontactlinesrec& lines, functionrec* dataset,
                                  QWidget* parent = nullptr);
+  ~CDlgBhSampleDataToStratigraphy() override;
 
   bhfilteroptsrec m_options, m_applied;
   bhcontactlinesrec m_lines;
@@ -26,7 +28,7 @@ class CDlgBhSampleDataToStratigraphy : public CDialogZELT {
   void OnNewContact();
   void OnDeleteContact();
   int RowCount() const;
-  EPlotSampleToStrat* Plot() const { return m_plot; }
+  EPlotSampleToStrat* Plot() const { return m_plot.get(); }
 
  protected:
   bool OnInitDialog() override;
@@ -56,7 +58,8 @@ class CDlgBhSampleDataToStratigraphy : public CDialogZELT {
   int m_currentRow = 1;
   QTreeWidget* m_tree;
   QTableWidget* m_grid;
-  EPlotSampleToStrat* m_plot;
+  QWidget* m_canvas;
+  std::unique_ptr<EPlotSampleToStrat> m_plot;
 };
 
 // Runs the command on the remembered options and lines; OK stores them back.

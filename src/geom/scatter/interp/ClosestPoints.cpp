@@ -328,6 +328,13 @@ void iniResetSearchMarks(vertexlistrec& vertices) {
   searchBase = 1;
 }
 
+std::vector<vertexrec*> iniVerticesInSearchOrder(const vertexlistrec& vertices) {
+  std::vector<vertexrec*> order(ringIndex.vertex);
+  for (vertexrec* v = vertices.head; v; v = v->next)
+    if (positionOf(v) < 0) order.push_back(v);
+  return order;
+}
+
 // --- Quadrants and octants
 
 bool iniIsInQuadrant(double x, double y, int quadrant, const vertexrec* vertex) {

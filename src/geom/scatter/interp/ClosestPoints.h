@@ -4,6 +4,8 @@
 // by walking outward ring by ring over the points' triangles. Also the engine's shared arrays: the
 // closest-vertex array, the ring arrays and the nodal-coefficient array (nine doubles per vertex,
 // indexed by id - 1).
+#include <vector>
+
 struct vertexrec;
 struct vertexlistrec;
 struct trianglelistrec;
@@ -42,6 +44,9 @@ tintrianglerec*& iniSearchStart();
 // Counter 1, every mark 0; takes the triangulation's adjacency into the flat arrays the local searches
 // walk, so call it after the triangles change and before searching.
 void iniResetSearchMarks(vertexlistrec& vertices);
+// Every vertex of the list, those of the flat arrays in their plane order first (the rest, without an
+// id, after them): vertex after vertex, local searches in this order reuse what the one before cached.
+std::vector<vertexrec*> iniVerticesInSearchOrder(const vertexlistrec& vertices);
 
 // --- Quadrants and octants
 bool iniIsInQuadrant(double x, double y, int quadrant, const vertexrec* vertex);

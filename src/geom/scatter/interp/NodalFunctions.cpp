@@ -40,7 +40,8 @@ bool computeQuadratics2D(vertexlistrec& vertices, int searchScheme, int kept, co
   }
   DoubleMatrix matrix;
   std::vector<double> rhs, solution;
-  for (vertexrec* v = vertices.head; v; v = v->next) {
+  // Each vertex's fit is its own, so the order only decides what stays in the caches.
+  for (vertexrec* v : iniVerticesInSearchOrder(vertices)) {
     if (searchScheme == 1) {
       iniFindClosestToVertexLocal(n, vertices, v, neighbours.data());
     } else {

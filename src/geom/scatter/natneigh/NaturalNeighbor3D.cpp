@@ -18,7 +18,7 @@
 #include "geom/scatter/natneigh/VisitFlags.h"
 #include "geom/tin/VertexList.h"
 #include "geom/tin/tetra/FaceLists.h"
-#include "geom/tin/tetra/TetraRecordAccess.h"
+#include "geom/tin/tetra/TetraWalk.h"
 #include "geom/tin/tetra/TetraRecords.h"
 #include "geom/tin/tetra/Tetrahedralize.h"
 
@@ -343,7 +343,6 @@ void addWindowCorners(vertexlistrec& list, tetralistrec& tetras, int& maxId, con
                               {a.x, a.y, b.z}, {b.x, a.y, b.z}, {b.x, b.y, b.z}, {a.x, b.y, b.z}};
   double values[8];
   for (int k = 0; k < 8; ++k) values[k] = estimate(corners[k].x, corners[k].y, corners[k].z);
-  TetraRecordAccess access;
   for (int k = 0; k < 8; ++k) {
     vertexrec* v = nullptr;
     vrAddVertex(list, v, true);
@@ -353,7 +352,7 @@ void addWindowCorners(vertexlistrec& list, tetralistrec& tetras, int& maxId, con
     gRun.corners.push_back(v);
     tetrarec* t = tetras.head;
     bool outside = false;
-    gmWalkToTetra(access, t, corners[k], gmTolerance, outside);
+    gmWalkToTetra(t, corners[k], gmTolerance, outside);
     if (outside) ttInsertExteriorPoint(t, v, nullptr, tetras);
     else ttInsertInteriorPoint(t, v, tetras);
   }
@@ -415,8 +414,7 @@ double nbNaturalNeighbor3D(double x, double y, double z, vertexlistrec& list, te
   point.x = nbJittered(x, gRun.jitter.x), point.y = nbJittered(y, gRun.jitter.y), point.z = nbJittered(z, gRun.jitter.z);
   point.id = gRun.tempId;
   bool outside = false;
-  TetraRecordAccess access;
-  gmWalkToTetra(access, t, taVertexLocation(&point), gmTolerance, outside);
+  gmWalkToTetra(t, taVertexLocation(&point), gmTolerance, outside);
   double value = nbOutsideHullValue();
   if (!outside) {
     value = nbiInterpolateInsideHull3D(t, point, tetras);

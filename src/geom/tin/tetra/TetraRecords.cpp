@@ -64,11 +64,9 @@ void taInitTetraList(tetralistrec& list) { list = tetralistrec{}; }
 
 void taNewTetra(tetralistrec& list, tetrarec*& tetra) {
   tetra = nullptr;
-  int slot;
   if (gFreeList) {
     tetra = gFreeList;
     gFreeList = gFreeList->next;
-    slot = tetra->slot;
   } else {
     if (gPoolSize == int(gPool.size()) * kBlock) {
       auto block = std::unique_ptr<tetrarec[]>(new (std::nothrow) tetrarec[kBlock]);
@@ -78,11 +76,10 @@ void taNewTetra(tetralistrec& list, tetrarec*& tetra) {
       }
       gPool.push_back(std::move(block));
     }
-    slot = gPoolSize++;
-    tetra = taTetraInSlot(slot);
+    const int slot = gPoolSize++;
+    tetra = &gPool[slot / kBlock][slot % kBlock];
   }
   *tetra = tetrarec{};
-  tetra->slot = slot;
   tetra->id = gNextId++;
   tetra->next = list.head;
   if (list.head) list.head->prev = tetra;
@@ -169,7 +166,6 @@ tetrarec*& taLocationHint() { return gLocationHint; }
 
 int taPoolSize() { return gPoolSize; }
 
-tetrarec* taTetraInSlot(int slot) { return &gPool[slot / kBlock][slot % kBlock]; }
 
 int taTetraIndex(const tetrarec* tetra, const vertexrec* vertex) {
   int i = indexOf(tetra, vertex);
@@ -259,8 +255,6 @@ double taTetraVolume(const tetrarec* tetra) {
                              taVertexLocation(tetra->vertex[2]), taVertexLocation(tetra->vertex[3]));
 }
 
-Point3d taVertexLocation(const vertexrec* vertex) { return {vertex->x, vertex->y, vertex->z}; }
-
 bool taPointInCircumsphere(const tetrarec* tetra, const Point3d& p, double tol) {
   double dx = p.x - tetra->cx, dy = p.y - tetra->cy, dz = p.z - tetra->cz;
   return dx * dx + dy * dy + dz * dz < tetra->r2 + tol;
@@ -269,4 +263,10 @@ bool taPointInCircumsphere(const tetrarec* tetra, const Point3d& p, double tol) 
 void taComputeCircumsphere(tetrarec* tetra, double tol) {
   gmComputeCircumsphere(taVertexLocation(tetra->vertex[0]), taVertexLocation(tetra->vertex[1]), taVertexLocation(tetra->vertex[2]),
                         taVertexLocation(tetra->vertex[3]), tetra->cx, tetra->cy, tetra->cz, tetra->r2, tol);
+}
+
+void taSolveCircumsphere(tetrarec* tetra) {
+  gmSolveCircumsphere(taVertexLocation(tetra->vertex[0]), taVertexLocation(tetra->vertex[1]),
+                      taVertexLocation(tetra->vertex[2]), taVertexLocation(tetra->vertex[3]), tetra->cx, tetra->cy,
+                      tetra->cz, tetra->r2);
 }

@@ -11,13 +11,12 @@
 // 1 (2, 3, 0), face 2 (3, 1, 0), face 3 (0, 1, 2).
 //
 // Records come from one module-wide pool: deleted or freed ones wait on a free list for the next
-// taNewTetra, and each keeps its pool slot for life, which is the tetrahedron's number for the
-// index-based helpers (TetraRecordAccess.h). taResetTetraModule returns the pool to the heap.
+// taNewTetra, and each keeps its pool slot for life. taResetTetraModule returns the pool to the heap.
 #include <climits>
 
 #include "base/geom/Point3d.h"
+#include "geom/tin/VertexList.h"
 
-struct vertexrec;
 struct tetrarec;
 
 // One node of a vertex's tetrahedron list, embedded in the tetrahedron. `at` is the pointer that
@@ -29,17 +28,16 @@ struct tetralinkrec {
 };
 
 struct tetrarec {
+  // What the walk and the cavity search read first, together at the front of the record.
+  tetrarec* neighbor[4] = {nullptr, nullptr, nullptr, nullptr};  // across face i; null on the hull
+  vertexrec* vertex[4] = {nullptr, nullptr, nullptr, nullptr};
+  double cx = 0.0, cy = 0.0, cz = 0.0, r2 = 0.0;  // circumsphere centre and squared radius
+  int visit = INT_MIN;  // visit stamp, compared with the tetrahedralizer's visit counter
+  int id = 0;           // from a program-wide counter that is never reset
   tetrarec* next = nullptr;  // the next tetrahedron of its list (newest first)
   tetrarec* prev = nullptr;  // the one before, so that deleting never searches the list
-  int visit = INT_MIN;       // visit stamp, compared with the tetrahedralizer's visit counter
-  int id = 0;                // from a program-wide counter that is never reset
-  int slot = 0;              // pool position, fixed for the record's life
-  vertexrec* vertex[4] = {nullptr, nullptr, nullptr, nullptr};
-  tetrarec* neighbor[4] = {nullptr, nullptr, nullptr, nullptr};  // across face i; null on the hull
-  int faceStamp[4] = {INT_MIN, INT_MIN, INT_MIN, INT_MIN};        // last hull flood that saw face i
+  int faceStamp[4] = {INT_MIN, INT_MIN, INT_MIN, INT_MIN};  // last hull flood that saw face i
   tetralinkrec link[4];  // link i sits in vertex i's tetrahedron list
-  int node[4] = {-1, -1, -1, -1};  // the point-location access's numbers of the vertices, once met
-  double cx = 0.0, cy = 0.0, cz = 0.0, r2 = 0.0;  // circumsphere centre and squared radius
 };
 
 struct tetralistrec {
@@ -77,9 +75,8 @@ void taFreeTetraList(tetralistrec& list);
 // Frees the pool (every record must be out of use); a new project calls this.
 void taResetTetraModule();
 
-// The pool's size and the record in a slot (in use or free), for the index-based helpers.
+// The number of records the pool has made (in use or free): no walk takes more steps.
 int taPoolSize();
-tetrarec* taTetraInSlot(int slot);
 
 // The tetrahedron at which the last 3D point location ended; recycling it clears it.
 tetrarec*& taLocationHint();
@@ -106,9 +103,11 @@ tetrarec* taNextTetraAroundEdge(const tetrarec* tetra, const vertexrec* a, const
 
 // Signed volume of the tetrahedron from its vertices' coordinates.
 double taTetraVolume(const tetrarec* tetra);
-// A vertex's coordinates as a point.
-Point3d taVertexLocation(const vertexrec* vertex);
+// A vertex's coordinates as a point (inline: every side test of a run reads corners through it).
+inline Point3d taVertexLocation(const vertexrec* vertex) { return {vertex->x, vertex->y, vertex->z}; }
 // Squared distance from the circumcentre below the squared radius plus tol.
 bool taPointInCircumsphere(const tetrarec* tetra, const Point3d& p, double tol);
 // Computes the circumsphere from the vertices' coordinates into the record.
 void taComputeCircumsphere(tetrarec* tetra, double tol);
+// As taComputeCircumsphere without the degenerate-tetrahedron report, for a tetrahedron already tested.
+void taSolveCircumsphere(tetrarec* tetra);

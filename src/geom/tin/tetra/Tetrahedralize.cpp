@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <functional>
-#include <unordered_map>
+#include <cstdint>
+#include <vector>
 #include <utility>
 
 #include "base/Messages.h"
@@ -15,7 +15,7 @@
 #include "geom/tin/VertexList.h"
 #include "geom/tin/tetra/FaceLists.h"
 #include "geom/tin/tetra/InsertionOrder.h"
-#include "geom/tin/tetra/TetraRecordAccess.h"
+#include "geom/tin/tetra/TetraWalk.h"
 #include "geom/tin/tetra/TetraRecords.h"
 #include "platform/MessageBoxes.h"
 
@@ -72,27 +72,36 @@ void finishTetra(tetrarec* t) {
 // opposite the point is looked up. The table is reused from insertion to insertion.
 class StarLinker {
  public:
+  // The table only grows; a new star's generation leaves every older entry empty without a clearing
+  // pass over the table.
   void begin(int faces) {
     std::size_t size = 16;
     while (size < std::size_t(faces) * 4) size *= 2;
-    slots_.assign(size, Slot{});
+    if (++generation_ == 0) {  // wrapped round: old entries could pass for new ones
+      slots_.assign(slots_.size(), Slot{});
+      generation_ = 1;
+    }
+    if (size > slots_.size()) slots_.assign(size, Slot{});
+    mask_ = size - 1;
   }
 
-  // t joins the point to the boundary face, whose record names the tetrahedron beyond it.
+  // t joins the point to the boundary face, whose record names the tetrahedron beyond it; its
+  // maker has left out the faces the point is coplanar with.
   void link(tetrarec* t, const vertexrec* point, const facerec* boundary) {
-    taComputeCircumsphere(t, gPlaneTol);
+    taSolveCircumsphere(t);
     taLinkTetraToVertices(t);
     for (int f = 0; f < 4; ++f) {
       if (t->vertex[f] == point) {
         linkBeyond(t, f, boundary);
         continue;
       }
-      // The face opposite vertex f holds the point and the edge of the other two vertices.
-      const vertexrec* edge[2];
-      int e = 0;
+      // The face opposite vertex f holds the point and the edge of the other two vertices (kept in
+      // scalars: an array here was stored in halves and read whole, which stalled the store buffer).
+      const vertexrec* a = nullptr;
+      const vertexrec* b = nullptr;
       for (const vertexrec* v : t->vertex)
-        if (v != point && v != t->vertex[f]) edge[e++] = v;
-      pair(t, f, std::min(edge[0], edge[1]), std::max(edge[0], edge[1]));
+        if (v != point && v != t->vertex[f]) (a ? b : a) = v;
+      pair(t, f, std::min(a, b), std::max(a, b));
     }
   }
 
@@ -102,15 +111,18 @@ class StarLinker {
     const vertexrec* b = nullptr;
     tetrarec* tetra = nullptr;  // null once paired
     int face = -1;
+    unsigned generation = 0;  // the star the entry belongs to; an older one is empty
   };
 
   void pair(tetrarec* t, int face, const vertexrec* a, const vertexrec* b) {
-    const std::size_t mask = slots_.size() - 1;
-    std::size_t at = (std::hash<const void*>{}(a) * 31 + std::hash<const void*>{}(b)) & mask;
+    const std::size_t mask = mask_;
+    // The addresses' low bits are all alike: a multiplicative mix spreads them over the table.
+    const auto key = reinterpret_cast<std::uintptr_t>(a) * 0x9E3779B97F4A7C15ULL ^ reinterpret_cast<std::uintptr_t>(b);
+    std::size_t at = std::size_t((key * 0xBF58476D1CE4E5B9ULL) >> 32) & mask;
     for (;; at = (at + 1) & mask) {
       Slot& slot = slots_[at];
-      if (!slot.a) {
-        slot = {a, b, t, face};
+      if (slot.generation != generation_) {
+        slot = {a, b, t, face, generation_};
         t->neighbor[face] = nullptr;
         return;
       }
@@ -147,6 +159,8 @@ class StarLinker {
   }
 
   std::vector<Slot> slots_;
+  std::size_t mask_ = 0;
+  unsigned generation_ = 0;
 };
 
 StarLinker gStar;
@@ -162,10 +176,13 @@ int countFaces(const facerec* faces) {
 class RunGuard {
  public:
   RunGuard(vertexlistrec& list, const Point3d& centre) : list_(list), savedTol_(gmTolerance) {
+    original_.reserve(std::size_t(list.count));
     for (vertexrec* v = list.head; v; v = v->next) {
-      original_.emplace(v, Point3d{v->x, v->y, v->z});
+      original_.push_back({v, Point3d{v->x, v->y, v->z}});
       v->x -= centre.x, v->y -= centre.y, v->z -= centre.z;
     }
+    // By address, for the look-ups of the restore (the run reorders the list).
+    std::sort(original_.begin(), original_.end(), [](const Saved& a, const Saved& b) { return a.vertex < b.vertex; });
     vrForgetExtents(list_);
   }
   ~RunGuard() { restore(); }
@@ -174,8 +191,10 @@ class RunGuard {
     restored_ = true;
     // Vertices deleted during the run are no longer in the list, so their entries are never read.
     for (vertexrec* v = list_.head; v; v = v->next) {
-      const Point3d& p = original_.at(v);
-      v->x = p.x, v->y = p.y, v->z = p.z;
+      const auto at = std::lower_bound(original_.begin(), original_.end(), v,
+                                       [](const Saved& s, const vertexrec* w) { return s.vertex < w; });
+      if (at == original_.end() || at->vertex != v) continue;
+      v->x = at->location.x, v->y = at->location.y, v->z = at->location.z;
     }
     vrForgetExtents(list_);
     gmTolerance = savedTol_;
@@ -185,8 +204,12 @@ class RunGuard {
   RunGuard& operator=(const RunGuard&) = delete;
 
  private:
+  struct Saved {
+    const vertexrec* vertex;
+    Point3d location;
+  };
   vertexlistrec& list_;
-  std::unordered_map<const vertexrec*, Point3d> original_;
+  std::vector<Saved> original_;
   double savedTol_;
   bool restored_ = false;
 };
@@ -215,7 +238,9 @@ bool ttInsideCircumsphere(const tetrarec* t, const Point3d& p) { return taPointI
 
 void ttTetraWithPointInsideCircumsphere(const Point3d& point, tetrarec* tetra, int stamp,
                                         std::vector<tetrarec*>& cavity) {
-  std::vector<tetrarec*> pending{tetra};
+  // Kept from call to call: one allocation per insertion was a noticeable part of a run.
+  static std::vector<tetrarec*> pending;
+  pending.assign(1, tetra);
   while (!pending.empty()) {
     tetrarec* t = pending.back();
     pending.pop_back();
@@ -231,7 +256,8 @@ void ttTetraWithPointInsideCircumsphere(const Point3d& point, tetrarec* tetra, i
 
 void ttInsertInteriorPoint(tetrarec*& tetra, vertexrec* vertex, tetralistrec& tetras) {
   const Point3d p = taVertexLocation(vertex);
-  std::vector<tetrarec*> cavity{tetra};
+  static std::vector<tetrarec*> cavity;  // kept from insertion to insertion, as the star's table
+  cavity.assign(1, tetra);
   tetra->visit = ttIncrementFlag();
   ttTetraWithPointInsideCircumsphere(p, tetra, tetra->visit, cavity);
   int inCavity = ttIncrementFlag();
@@ -364,7 +390,6 @@ bool ttMakeFirstTetra(vertexlistrec& list, tetralistrec& tetras) {
 void ttiInsertPoints(tetralistrec& tetras, vertexlistrec& list) {
   EProgress progress;
   progress.Begin("Tesselating Mesh Nodes ...", 0.01);
-  TetraRecordAccess access;
   tetrarec* current = tetras.head;
   std::vector<vertexrec*> order;
   for (vertexrec* v = list.head; v; v = v->next)
@@ -376,7 +401,7 @@ void ttiInsertPoints(tetralistrec& tetras, vertexlistrec& list) {
     if (!current || gOutOfMemory) break;
     ++i;
     bool outside = false;
-    gmWalkToTetra(access, current, taVertexLocation(v), gPlaneTol, outside);
+    gmWalkToTetra(current, taVertexLocation(v), gPlaneTol, outside);
     bool repeated = false;
     for (const vertexrec* corner : current->vertex) repeated = repeated || samePoint(corner, v);
     if (repeated) {

@@ -11,6 +11,7 @@
 #include "display/ui/ContourOptionsCommand.h"
 #include "display/ui/VectorOptionsCommand.h"
 #include "geom/xsect/records/XSection.h"
+#include "plots/animation/ui/CDlgFlowTraceOpts.h"
 #include "uikit/ui/ButtonZELT.h"
 #include "uikit/ui/CheckButtonsZELT.h"
 #include "uikit/ui/ColorButton.h"
@@ -91,6 +92,9 @@ CDlgXSectionOpts::CDlgXSectionOpts(QWidget* parent) : CPropertyPageZELT(320, par
   onClick(IDC_MESH_CONTOUR_OPTS, [this] { cnContourOptions(dlgIsChecked(this, IDC_MESH_CONTOURS), MK_MESH3D); });
   onClick(IDC_GRID_VECTOR_OPTS, [] { arVectorOptions(); });
   onClick(IDC_MESH_VECTOR_OPTS, [] { arVectorOptions(); });
+  // One set of flow-trace options serves both kinds of section.
+  onClick(IDC_GRID_FLOW_OPTS, [] { flEditFlowTraceOptions(); });
+  onClick(IDC_MESH_FLOW_OPTS, [] { flEditFlowTraceOptions(); });
 }
 
 void CDlgXSectionOpts::ExchangeOptions(unsigned char toPage, xsDisplayOptionsRec& options) {
@@ -135,9 +139,6 @@ void CDlgXSectionOpts::UpdateControls() {
     for (int id : {IDC_MESH_CONTOURS, IDC_MESH_VECTORS, IDC_MESH_VECTOR_COLOR, IDC_MESH_FLOW, IDC_MESH_CONTOUR_OPTS,
                    IDC_MESH_VECTOR_OPTS, IDC_MESH_FLOW_OPTS})
       dlgEnableItem(this, id, false);
-  // Flow trace waits for the particle services: its state is kept but cannot be changed here.
-  dlgEnableItem(this, IDC_GRID_FLOW, false);
-  dlgEnableItem(this, IDC_MESH_FLOW, false);
 }
 
 void CDlgXSectionOpts::OnOK() {

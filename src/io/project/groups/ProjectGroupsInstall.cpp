@@ -1,20 +1,25 @@
 #include "io/project/groups/ProjectGroupsInstall.h"
 
+#include <filesystem>
+
 #include "core/prefs/SettingsLoader.h"
 #include "data/tree/TreeFile.h"
 #include "display/PaletteHdf5.h"
 #include "display/themes/DisplayThemeProject.h"
 #include "geom/tin/Tin.h"
+#include "io/datafiles/plots/PlotFiles.h"
 #include "io/project/GroupItems.h"
 #include "io/project/MeshGroupReaders.h"
 #include "io/project/OpenFile.h"
 #include "io/project/ProjectReader.h"
 #include "io/project/ProjectWriter.h"
+#include "io/project/groups/ImageGroups.h"
 #include "io/project/groups/MapDataGroups.h"
 #include "io/project/groups/MaterialGroup.h"
 #include "io/project/groups/ModelFiles.h"
 #include "io/project/groups/TinGroups.h"
 #include "zopa/H5Handle.h"
+#include "zopa/ObjectHeaderCheck.h"
 #include "zopa/ZQChecked.h"
 #include "zopa/ZQexception.h"
 #include "zopa/ZopaGroups.h"
@@ -33,6 +38,8 @@ void exchangeProjectSettings(hid_t file, int mode) {
   LoadDefaults(mode, "", 0);
   SetProjectSettingsFile(-1);
 }
+
+std::string folderOf(const std::string& path) { return std::filesystem::path(path).parent_path().string(); }
 
 void installWriters() {
   daSetProjectGroupWriter(ProjectWriteStep::DisplayTemplates, [](ProjectWriteContext& context) {
@@ -53,9 +60,16 @@ void installWriters() {
     const H5Handle group = createGroup(context.file, "Model Files");
     return daiWriteHdf5ModelFiles(group.get());
   });
+  daSetProjectGroupWriter(ProjectWriteStep::Images, [](ProjectWriteContext& context) {
+    daiWriteHdf5Images(context.file, folderOf(context.path), context.compression);
+    return true;
+  });
   daSetProjectGroupWriter(ProjectWriteStep::Palettes, [](ProjectWriteContext& context) {
     paWriteHdf5Palettes(context.file, context.compression);
     return true;
+  });
+  daSetProjectGroupWriter(ProjectWriteStep::Plots, [](ProjectWriteContext& context) {
+    return plWritePlotsGroup(context.file, context.compression);
   });
   daSetProjectGroupWriter(ProjectWriteStep::Tree, [](ProjectWriteContext& context) {
     ptWriteTreeHdf5(context.file, context.mode);
@@ -85,8 +99,21 @@ void installReaders() {
     const H5Handle group = h5OpenGroup(context.file, "Model Files");
     return group.valid() && daiReadModelFiles(group.get(), context.askAgain);
   });
+  daSetProjectGroupReader(ProjectReadStep::Images, [](ProjectReadContext& context) {
+    if (!xfiGroupHeapFits(context.file) || !daiHasItem(context.file, "Images") ||
+        !xfiNamedMemberHeaderFits(context.file, "Images"))
+      return true;
+    const H5Handle group = h5OpenGroup(context.file, "Images");
+    if (group.valid()) daiReadHdf5Images(group.get(), folderOf(context.path), context.askAgain);
+    return true;
+  });
   daSetProjectGroupReader(ProjectReadStep::Palettes, [](ProjectReadContext& context) {
     paReadHdf5Palettes(context.file);
+    return true;
+  });
+  // Damaged plots leave those read so far open and the rest of the project readable.
+  daSetProjectGroupReader(ProjectReadStep::Plots, [](ProjectReadContext& context) {
+    plReadPlotsGroup(context.file);
     return true;
   });
   // An imported project keeps the tree of the project it joins.

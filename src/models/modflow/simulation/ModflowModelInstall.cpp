@@ -20,6 +20,7 @@
 #include "models/modflow/simulation/SimulationLifecycle.h"
 #include "models/modflow/simulation/StressPeriods.h"
 #include "models/times/SimulatorTimes.h"
+#include "plots/factory/PlotTypeEntries.h"
 
 namespace {
 
@@ -135,4 +136,14 @@ void mfInstallModflowModel() {
   smSetSimulatorTimeQueries(TimedSimulator::Modflow,
                             {[] { return mfSimulation() && mfSimulation()->steadyState == 0; }, outputTimes,
                              referenceDate});
+  // The plot wizard offers the flow budget plot once a simulation exists.
+  static const bool told = [] {
+    plAddPlotSourceFinder([] {
+      plPlotSources found;
+      found.modflowSimulation = mfSimulation() != nullptr;
+      return found;
+    });
+    return true;
+  }();
+  (void)told;
 }

@@ -11,6 +11,8 @@
 
 #include "platform/BusyState.h"
 #include "plots/widget/PlotList.h"
+#include "plots/widget/ui/CDlgChartExport.h"
+#include "plots/widget/ui/CDlgChartOptions.h"
 
 namespace {
 
@@ -76,6 +78,57 @@ void drawSeries(QPainter& p, const plSeries& s, const plChartLayout& layout) {
   }
 }
 
+// Labels under the x axis at their values; every k-th only, so that neighbours never overlap.
+void drawPointLabels(QPainter& p, const std::vector<plAxisLabel>& labels, const plChartLayout& layout,
+                     const QFontMetrics& fm) {
+  const int top = layout.plot.bottom() + kPlotTickLength + 2;
+  int widest = 0;
+  for (const plAxisLabel& label : labels)
+    widest = std::max(widest, fm.horizontalAdvance(QString::fromStdString(label.text)));
+  double spacing = widest + 4.0;
+  if (labels.size() > 1)
+    spacing = std::fabs(layout.xMap.toPixel(labels[1].x) - layout.xMap.toPixel(labels[0].x));
+  const std::size_t every = std::max<std::size_t>(1, std::size_t(std::ceil((widest + 4.0) / std::max(1.0, spacing))));
+  for (std::size_t i = 0; i < labels.size(); i += every) {
+    const int px = static_cast<int>(std::lround(layout.xMap.toPixel(labels[i].x)));
+    p.drawLine(px, layout.plot.bottom() + 1, px, layout.plot.bottom() + kPlotTickLength);
+    const QString label = QString::fromStdString(labels[i].text);
+    const int w = fm.horizontalAdvance(label);
+    p.drawText(QRect(px - w / 2 - 1, top, w + 2, fm.height()), Qt::AlignCenter, label);
+  }
+}
+
+// A framed column of lines, or a row of them, each a sample of the subset's look and its text.
+void drawLegend(QPainter& p, const std::vector<plLegendLine>& lines, const plChartLayout& layout,
+                const QFontMetrics& fm) {
+  const QRect legend(layout.legend.x, layout.legend.y, layout.legend.width, layout.legend.height);
+  p.setPen(Qt::black);
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(legend);
+  p.save();
+  p.setClipRect(legend);
+  int x = legend.left() + kPlotPadding, y = legend.top() + kPlotPadding / 2;
+  for (const plLegendLine& line : lines) {
+    const int mid = y + fm.height() / 2;
+    const QColor c = plColour(line.colour);
+    if (line.bars) p.fillRect(x + 4, mid - 5, 12, 10, c);
+    if (line.lines) {
+      p.setPen(QPen(c, 1));
+      p.drawLine(x, mid, x + 20, mid);
+    }
+    if (line.points) p.fillRect(x + 10 - 2, mid - 2, 5, 5, c);
+    p.setPen(Qt::black);
+    const QString text = QString::fromStdString(line.text);
+    p.drawText(QRect(x + kPlotLegendSample, y, fm.horizontalAdvance(text) + 2, fm.height()),
+               Qt::AlignLeft | Qt::AlignVCenter, text);
+    if (layout.legendRow)
+      x += plLegendLineWidth(line, metricsOf(fm)) + kPlotLegendGap;
+    else
+      y += fm.height();
+  }
+  p.restore();
+}
+
 }  // namespace
 
 QColor plColour(uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
@@ -116,14 +169,24 @@ void CPlotWidget::Paint(QPainter& p, const QRect& area, const EPlotChart& chart)
   if (!data.title.empty())
     p.drawText(QRect(0, layout.titleY, area.width(), fm.height()), Qt::AlignHCenter | Qt::AlignTop,
                QString::fromStdString(data.title));
+  if (!data.subtitle.empty())
+    p.drawText(QRect(0, layout.subtitleY, area.width(), fm.height()), Qt::AlignHCenter | Qt::AlignTop,
+               QString::fromStdString(data.subtitle));
 
-  // Ticks and labels first, then the series clipped to the box, then the box over them.
-  for (double v : plTickValues(layout.x)) {
-    const int px = static_cast<int>(std::lround(layout.xMap.toPixel(v)));
-    p.drawLine(px, box.bottom() + 1, px, box.bottom() + kPlotTickLength);
-    const QString label = QString::fromStdString(plTickLabel(v, layout.x.step));
-    const int w = fm.horizontalAdvance(label);
-    p.drawText(QRect(px - w / 2 - 1, box.bottom() + kPlotTickLength + 2, w + 2, fm.height()), Qt::AlignCenter, label);
+  // Ticks and labels first, then the series clipped to the box, then the box over them. A bar
+  // chart's point labels take the place of the x numbers.
+  const std::vector<plAxisLabel> pointLabels = plPointAxisLabels(data);
+  if (pointLabels.empty()) {
+    for (double v : plTickValues(layout.x)) {
+      const int px = static_cast<int>(std::lround(layout.xMap.toPixel(v)));
+      p.drawLine(px, box.bottom() + 1, px, box.bottom() + kPlotTickLength);
+      const QString label = QString::fromStdString(plTickLabel(v, layout.x.step));
+      const int w = fm.horizontalAdvance(label);
+      p.drawText(QRect(px - w / 2 - 1, box.bottom() + kPlotTickLength + 2, w + 2, fm.height()), Qt::AlignCenter,
+                 label);
+    }
+  } else {
+    drawPointLabels(p, pointLabels, layout, fm);
   }
   for (double v : plTickValues(layout.y)) {
     const int py = static_cast<int>(std::lround(layout.yMap.toPixel(v)));
@@ -134,11 +197,11 @@ void CPlotWidget::Paint(QPainter& p, const QRect& area, const EPlotChart& chart)
                Qt::AlignRight | Qt::AlignVCenter, label);
   }
   if (!data.xTitle.empty())
-    p.drawText(QRect(box.left(), area.height() - kPlotPadding - fm.height(), box.width(), fm.height()),
-               Qt::AlignHCenter, QString::fromStdString(data.xTitle));
+    p.drawText(QRect(box.left(), layout.xTitleY, box.width(), fm.height()), Qt::AlignHCenter,
+               QString::fromStdString(data.xTitle));
   if (!data.yTitle.empty()) {
     p.save();
-    p.translate(kPlotPadding, box.center().y());
+    p.translate(layout.yTitleX, box.center().y());
     p.rotate(-90);
     const QString t = QString::fromStdString(data.yTitle);
     p.drawText(QRect(-box.height() / 2, 0, box.height(), fm.height()), Qt::AlignHCenter | Qt::AlignTop, t);
@@ -155,29 +218,7 @@ void CPlotWidget::Paint(QPainter& p, const QRect& area, const EPlotChart& chart)
   p.setBrush(Qt::NoBrush);
   p.drawRect(box);
 
-  if (layout.legend.width > 0) {
-    const QRect legend(layout.legend.x, layout.legend.y, layout.legend.width, layout.legend.height);
-    p.drawRect(legend);
-    int y = legend.top() + kPlotPadding / 2;
-    for (const plSeries& s : data.series) {
-      if (s.name.empty()) continue;
-      const int mid = y + fm.height() / 2;
-      const QColor c = plColour(s.colour);
-      if (s.bars) {
-        p.fillRect(legend.left() + kPlotPadding + 4, mid - 5, 12, 10, c);
-      } else {
-        if (s.lines) {
-          p.setPen(QPen(c, 1));
-          p.drawLine(legend.left() + kPlotPadding, mid, legend.left() + kPlotPadding + 20, mid);
-        }
-        if (s.points) p.fillRect(legend.left() + kPlotPadding + 10 - 2, mid - 2, 5, 5, c);
-      }
-      p.setPen(Qt::black);
-      p.drawText(QRect(legend.left() + kPlotPadding + 30, y, legend.width(), fm.height()),
-                 Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(s.name));
-      y += fm.height();
-    }
-  }
+  if (layout.legend.width > 0) drawLegend(p, plLegendLines(data), layout, fm);
   p.restore();
 }
 
@@ -228,6 +269,9 @@ bool CPlotWidget::SendChartEvent(int code, const QPoint& at) {
     }
   }
   m_data.SetIntArray(PLOT_HOT_SPOT, spot);
+  // Axes fitted to the data report the range they show, as fixed ones report theirs.
+  if (!m_data.fixedX) m_data.xMin = layout.x.min, m_data.xMax = layout.x.max;
+  if (!m_data.fixedY) m_data.yMin = layout.y.min, m_data.yMax = layout.y.max;
   return plHandleChartEvent(code, this) != 0;
 }
 
@@ -276,8 +320,23 @@ bool CPlotWidget::PixelToGraph(int x, int y, double* gx, double* gy) {
 }
 
 void CPlotWidget::RunChartDialog(int dialog) {
-  // The chart's maximised view is its window shown maximised; it has no options or export dialog.
-  if (dialog == PLOT_DIALOG_MAXIMIZE) window()->showMaximized();
+  switch (dialog) {
+    case PLOT_DIALOG_OPTIONS: {
+      CDlgChartOptions options(m_data, this);
+      if (options.DoModal() == 1) update();
+      break;
+    }
+    case PLOT_DIALOG_EXPORT: {
+      CDlgChartExport output(*this, this);
+      output.DoModal();
+      break;
+    }
+    case PLOT_DIALOG_MAXIMIZE:  // the chart's maximised view is its window shown maximised
+      window()->showMaximized();
+      break;
+    default:
+      break;
+  }
 }
 
 bool CPlotWidget::LeftButtonDown() { return (QApplication::mouseButtons() & Qt::LeftButton) != 0; }

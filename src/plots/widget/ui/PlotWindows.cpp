@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QPointer>
+#include <QVBoxLayout>
 #include <vector>
 
 #include "platform/BusyState.h"
@@ -265,6 +266,9 @@ CPlotWidget* createPlotWindow(int kind, const std::string& title, int key, int i
   }
   auto* chart = new CPlotWidget(kind, item, window);  // parented to the control
   chart->setObjectName(kCanvasPlot);
+  // The chart keeps filling the control as the dialog is resized.
+  if (!window->layout()) (new QVBoxLayout(window))->setContentsMargins(0, 0, 0, 0);
+  window->layout()->addWidget(chart);
   chart->setGeometry(window->rect());
   chart->show();
   return chart;

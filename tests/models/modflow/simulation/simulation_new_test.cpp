@@ -11,6 +11,7 @@
 #include "geom/meshrefine/AllocationFailures.h"
 #include "models/modflow/griddata/BarrierData.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
+#include "plots/factory/PlotTypeEntries.h"
 
 namespace {
 
@@ -227,6 +228,17 @@ TEST_F(SimulationNewTest, DeleteTakesEveryRecordAndTheCellRecords) {
   EXPECT_FALSE(mfModelData());
   EXPECT_FALSE(mfModflowPresent());
   for (const gridcellrec* c : ge3DGrid().cells) EXPECT_FALSE(c->data && c->data->modflow);
+}
+
+TEST_F(SimulationNewTest, TheFlowBudgetPlotIsOfferedOnceASimulationExists) {
+  const auto flowBudgetReason = [] {
+    std::vector<EPlotTypeEntry> entries;
+    plBuildPlotTypeEntries(entries);
+    return entries[11].reason;
+  };
+  EXPECT_EQ(flowBudgetReason(), "MODFLOW not initialized.");
+  newSimulation(2, 2, 1);
+  EXPECT_EQ(flowBudgetReason(), "");
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 #include <limits>
 
-#include "plots/widget/ui/PlotWidget.h"
+#include "plots/widget/ui/PlotCanvas.h"
 #include "uikit/ui/ButtonZELT.h"
 #include "uikit/ui/CheckButtonsZELT.h"
 #include "uikit/ui/DialogItems.h"
@@ -15,7 +15,6 @@
 namespace {
 
 enum { IDD_HOR_OPTIMIZER = 4532, IDC_CANVAS = 1032, IDC_PROGRESS = 2268, IDC_READ_SOLUTION = 2246, IDC_ABORT = 2 };
-constexpr int kPlotKind = 0;
 constexpr std::size_t kPlotPoints = 100;
 
 }  // namespace
@@ -38,12 +37,13 @@ CDlgHorOptimizer::CDlgHorOptimizer(const EHorizonTable& table, const EAutoHorSet
       m_optimizer(table, settings),
       m_view(std::make_unique<QueuedView>(*this)),
       m_list(new CListBoxZELT(IDC_PROGRESS, this)),
-      m_plot(new CPlotWidget(kPlotKind, IDC_CANVAS, this)),
+      m_canvas(plNewPlotCanvas(this, IDC_CANVAS)),
+      m_plot(std::make_unique<EPlot>(PLOT_KIND_XY, "", IDC_CANVAS, static_cast<QWidget*>(this), IDC_CANVAS)),
       m_abort(new CButtonZELT("Abort", IDC_ABORT, this)) {
   setWindowTitle("Horizon Optimizer");
   auto* layout = new QVBoxLayout(this);
-  m_plot->setMinimumSize(360, 160);
-  layout->addWidget(m_plot, 1);
+  m_canvas->setMinimumSize(360, 160);
+  layout->addWidget(m_canvas, 1);
   m_list->setMinimumHeight(160);
   layout->addWidget(m_list, 2);
   auto* row = new QHBoxLayout;
@@ -120,11 +120,12 @@ void CDlgHorOptimizer::ShowReports() {
                                                                      : report.error);
   }
   m_list->scrollToBottom();
-  EPlotChart chart = m_plot->Data();
-  chart.series.resize(1);
-  chart.series[0].x = m_x;
-  chart.series[0].y = m_y;
-  m_plot->SetData(chart);
+  if (EPlotChart* chart = m_plot->Chart()) {
+    chart->series.resize(1);
+    chart->series[0].x = m_x;
+    chart->series[0].y = m_y;
+  }
+  m_plot->Redraw();
 }
 
 void CDlgHorOptimizer::ResetPlot() {
@@ -137,7 +138,7 @@ void CDlgHorOptimizer::ResetPlot() {
   chart.series.resize(1);
   chart.series[0].points = false;
   chart.series[0].colour = 0xFF0000;
-  m_plot->SetData(chart);
+  m_plot->ShowContents(chart);
 }
 
 void CDlgHorOptimizer::SearchEnded() {

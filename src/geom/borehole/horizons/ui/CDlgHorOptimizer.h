@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "geom/borehole/horizons/HorizonOptimizer.h"
+#include "plots/widget/EPlot.h"
 #include "uikit/ui/DialogZELT.h"
 
 class CListBoxZELT;
-class CPlotWidget;
 class QPushButton;
 
 class CDlgHorOptimizer : public CDialogZELT {
@@ -24,7 +24,7 @@ class CDlgHorOptimizer : public CDialogZELT {
   const EHorizonTable* Best() const { return m_optimizer.Best(); }
   bool IsSearching() const { return m_worker.joinable(); }
   CListBoxZELT* ProgressList() const { return m_list; }
-  CPlotWidget* Plot() const { return m_plot; }
+  EPlot* Plot() const { return m_plot.get(); }
   unsigned char readSolutionOnExit = 1;
 
   void OnCancel() override;
@@ -56,6 +56,7 @@ class CDlgHorOptimizer : public CDialogZELT {
   std::vector<Report> m_reports;  // under m_lock
   std::vector<double> m_x, m_y;   // the plot's points, the last 100
   CListBoxZELT* m_list;
-  CPlotWidget* m_plot;
+  QWidget* m_canvas;
+  std::unique_ptr<EPlot> m_plot;
   QPushButton* m_abort;
 };

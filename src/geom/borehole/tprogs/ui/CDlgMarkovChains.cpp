@@ -22,9 +22,10 @@
 #include "geom/borehole/tprogs/GameasFiles.h"
 #include "geom/borehole/tprogs/TprogsFiles.h"
 #include "geom/borehole/tprogs/ui/TprogsGridCells.h"
-#include "plots/widget/ui/PlotWidget.h"
+#include "plots/widget/ui/PlotCanvas.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/EditZELTFloat.h"
+#include "uikit/ui/KitControl.h"
 
 namespace {
 
@@ -114,9 +115,9 @@ CDlgMarkovChains::CDlgMarkovChains(QWidget* parent)
 
 int CDlgMarkovChains::n() const { return tpGetTprogs().MaterialCount(); }
 
-CPlotWidget* CDlgMarkovChains::Plot(int canvasId) const {
+EPlot* CDlgMarkovChains::Plot(int canvasId) const {
   const auto it = m_plots.find(canvasId);
-  return it == m_plots.end() ? nullptr : it->second;
+  return it == m_plots.end() ? nullptr : it->second.get();
 }
 
 bool CDlgMarkovChains::OnInitDialog() {
@@ -433,21 +434,22 @@ int CDlgMarkovChains::OnNotify(CSpreadSheetZELT* grid, int code, int row, int co
 }
 
 void CDlgMarkovChains::CreatePlot(int canvasId) {
-  auto* chart = new CPlotWidget(0, canvasId, m_plotArea);
-  m_plots[canvasId] = chart;
-  EPlotChart& plot = chart->Plot();
-  plot.showLegend = false;
-  plot.SetXAxisTitle("lag");
-  plot.SetYAxisTitle("transition probability");
-  plot.SetIntProperty(2435, 0);
-  plot.SetTitle(m_matrix->GetItemText(canvasId / 10, 0) + " -> " + m_matrix->GetItemText(0, canvasId % 10 + 1));
+  // The canvases are the plot area's own, so that their ids meet no other control of the dialog.
+  if (!kitDialogItem(m_plotArea, canvasId)) plNewPlotCanvas(m_plotArea, canvasId);
+  auto plot = std::make_unique<EPlot>(PLOT_KIND_XY, "", canvasId, m_plotArea, canvasId);
+  plot->Legend().SetLocation(false, -1);
+  plot->SetXAxisTitle("lag");
+  plot->SetYAxisTitle("transition probability");
+  plot->SetIntProperty(2435, 0);
+  plot->SetTitle(m_matrix->GetItemText(canvasId / 10, 0) + " -> " + m_matrix->GetItemText(0, canvasId % 10 + 1));
+  m_plots[canvasId] = std::move(plot);
 }
 
 void CDlgMarkovChains::DrawPlot(int canvasId) {
-  CPlotWidget* chart = Plot(canvasId);
-  if (!chart) return;
+  EPlot* chart = Plot(canvasId);
+  if (!chart || !chart->Chart()) return;
   const int i = canvasId / 10 - 1, j = canvasId % 10;
-  EPlotChart& plot = chart->Plot();
+  EPlotChart& plot = *chart->Chart();
   plot.series.clear();
   const bool measured = !isLateral() && !m_chain.measuredLags.empty();
   if (measured) {
@@ -476,7 +478,7 @@ void CDlgMarkovChains::DrawPlot(int canvasId) {
   plot.SetRealProperty(PLOT_X_MAX, m_chain.maxLag);
   plot.SetRealProperty(PLOT_Y_MIN, 0.0);
   plot.SetRealProperty(PLOT_X_MIN, 0.0);
-  plot.Redraw();
+  chart->Redraw();
 }
 
 void CDlgMarkovChains::DrawAllPlots() {
@@ -487,10 +489,12 @@ void CDlgMarkovChains::DrawAllPlots() {
 void CDlgMarkovChains::LayoutPlots() {
   const int count = std::max(n(), 1);
   const int w = m_plotArea->width() / count, h = m_plotArea->height() / count;
-  for (auto& [id, plot] : m_plots) {
-    const int i = id / 10 - 1, j = id % 10;
-    plot->setGeometry(j * w, i * h, w, h);
-    plot->show();
+  for (const auto& entry : m_plots) {
+    const int id = entry.first, i = id / 10 - 1, j = id % 10;
+    if (QWidget* canvas = kitDialogItem(m_plotArea, id)) {
+      canvas->setGeometry(j * w, i * h, w, h);
+      canvas->show();
+    }
   }
 }
 

@@ -5,13 +5,14 @@
 // the model. The dialog works on a copy of the chain and puts it back on OK or "< Back".
 #include <QWidget>
 #include <map>
+#include <memory>
 
 #include "geom/borehole/tprogs/MarkovChainComputations.h"
+#include "plots/widget/EPlot.h"
 #include "uikit/sheet/ui/GridNotifyHandler.h"
 #include "uikit/ui/DialogZELT.h"
 
 class CEditZELTFloat;
-class CPlotWidget;
 class CSpreadSheetZELT;
 class QAbstractButton;
 class QLabel;
@@ -31,7 +32,7 @@ class CDlgMarkovChains : public CDialogZELT, public GridNotifyHandler {
   CSpreadSheetZELT* ProportionGrid() const { return m_proportions; }
   CSpreadSheetZELT* MatrixGrid() const { return m_matrix; }
   // The plot of canvas 10 (i + 1) + j (from material i to material j); null when not made.
-  CPlotWidget* Plot(int canvasId) const;
+  EPlot* Plot(int canvasId) const;
 
   void OnModeChosen(int mode);
   void OnLagSpacingChange(double value);
@@ -73,7 +74,7 @@ class CDlgMarkovChains : public CDialogZELT, public GridNotifyHandler {
   markovchainrec m_chain;
   int m_mode = 0;
   tpModelCurves m_curves;
-  std::map<int, CPlotWidget*> m_plots;
+  std::map<int, std::unique_ptr<EPlot>> m_plots;
   std::string m_editStartText;
   int m_result = 0;
 

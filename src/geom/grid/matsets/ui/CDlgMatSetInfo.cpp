@@ -13,7 +13,7 @@
 #include "geom/grid/matsets/MaterialSetStatistics.h"
 #include "geom/grid/matsets/MaterialSets.h"
 #include "geom/grid/matsets/ui/CDlgFnEditMatSet.h"
-#include "plots/widget/ui/PlotWidget.h"
+#include "plots/widget/ui/PlotCanvas.h"
 #include "uikit/ui/ButtonZELT.h"
 #include "uikit/ui/KitControl.h"
 #include "wingui/redraw/RedrawRequests.h"
@@ -35,19 +35,19 @@ CDlgMatSetInfo::CDlgMatSetInfo(functionrec& set, bool editable, QWidget* parent)
       m_editable(editable),
       m_name(new QLabel(this)),
       m_table(new QTableWidget(this)),
-      m_chart(new CPlotWidget(0, 0, this)) {
+      m_canvas(plNewPlotCanvas(this, IDC_CHART)),
+      m_chart(std::make_unique<EPlotBar>(set.GetName(), IDC_CHART, static_cast<QWidget*>(this), IDC_CHART)) {
   setWindowTitle("Material Set Info");
   m_nFlags |= 0x1;
   setKitControlId(m_table, IDC_TABLE);
-  setKitControlId(m_chart, IDC_CHART);
   m_table->setColumnCount(4);
   m_table->setHorizontalHeaderLabels({"Material", "ID", "Frequency", "Percentage"});
   m_table->verticalHeader()->hide();
-  m_chart->setMinimumSize(240, 200);
+  m_canvas->setMinimumSize(240, 200);
   auto* body = new QHBoxLayout;
   // The table and the chart share any change of width equally.
   body->addWidget(m_table, 1);
-  body->addWidget(m_chart, 1);
+  body->addWidget(m_canvas, 1);
   auto* edit = new CButtonZELT("Edit Materials...", IDC_EDIT_MATERIALS, this);
   connect(edit, &QPushButton::clicked, this, [this] { OnEditMaterials(); });
   auto* buttons = new QHBoxLayout;
@@ -92,7 +92,7 @@ void CDlgMatSetInfo::Recompute() {
     bar.colour = 0x00A0A0A0;
     chart.series.push_back(bar);
   }
-  m_chart->SetData(chart);
+  m_chart->ShowContents(chart);
 }
 
 void CDlgMatSetInfo::OnEditMaterials() {

@@ -1,11 +1,12 @@
 #pragma once
 // "Material Set Info": a set's frequency table (material, id, cell count, percentage) beside a bar
 // chart of the counts; "Edit Materials..." edits the set cell by cell when it may be edited.
+#include <memory>
 #include <string>
 
+#include "plots/widget/EPlotBar.h"
 #include "uikit/ui/DialogZELT.h"
 
-class CPlotWidget;
 class QLabel;
 class QTableWidget;
 class functionrec;
@@ -15,7 +16,7 @@ class CDlgMatSetInfo : public CDialogZELT {
   CDlgMatSetInfo(functionrec& set, bool editable, QWidget* parent = nullptr);
 
   QTableWidget* Table() const { return m_table; }
-  CPlotWidget* Chart() const { return m_chart; }
+  EPlotBar* Chart() const { return m_chart.get(); }
   // True once the set's values were changed through "Edit Materials...".
   bool Edited() const { return m_edited; }
   void OnEditMaterials();
@@ -31,7 +32,8 @@ class CDlgMatSetInfo : public CDialogZELT {
   bool m_edited = false;
   QLabel* m_name;
   QTableWidget* m_table;
-  CPlotWidget* m_chart;
+  QWidget* m_canvas;
+  std::unique_ptr<EPlotBar> m_chart;
 };
 
 // Installs the dialog behind the material-set nodes' Properties.

@@ -53,10 +53,9 @@ CDlgKrigopts::CDlgKrigopts(bool is2D, functionrec* dataSet, int step, scatterrec
   methodLayout->addWidget(new CRadioButtonZELT("Ordinary Kriging", IDC_ORDINARY, method));
   methodLayout->addWidget(new CButtonZELT("Search Options...", IDC_SEARCH, method));
   methodLayout->addWidget(new CButtonZELT("Search Ellipsoid...", IDC_ELLIPSOID, method));
-  m_plot = krNewVariogramPlot(this);
-  setKitControlId(m_plot, 1021);
+  m_canvas = krNewVariogramPlot(this, 1021, m_plot);
   auto* plotColumn = new QVBoxLayout;
-  plotColumn->addWidget(m_plot, 1);
+  plotColumn->addWidget(m_canvas, 1);
   plotColumn->addWidget(new CButtonZELT("Edit Variograms...", IDC_EDIT_VARIOGRAMS, this));
   auto* columns = new QHBoxLayout;
   columns->addWidget(method);
@@ -104,7 +103,7 @@ void CDlgKrigopts::methodClicked() {
 }
 
 void CDlgKrigopts::redraw() {
-  if (EKrigingData* data = stepData()) krPlotVariograms(*data, m_plot, m_is2D);
+  if (EKrigingData* data = stepData()) krPlotVariograms(*data, m_plot.get(), m_is2D);
 }
 
 void krRunKrigingOptionsDialog(bool is2D, functionrec* dataSet, int step, scatterrec* set, QWidget* parent) {

@@ -1,9 +1,11 @@
 #pragma once
 // "Kriging Options": the method, and the way to the drift terms, the search options, the search
 // ellipsoid and the variogram editor of the chosen step's kriging data, with a plot of its model.
+#include <memory>
+
+#include "plots/widget/EPlot.h"
 #include "uikit/ui/DialogZELT.h"
 
-class CPlotWidget;
 class functionrec;
 struct scatterrec;
 
@@ -27,7 +29,8 @@ class CDlgKrigopts : public CDialogZELT {
   int m_step;
   scatterrec* m_set;
   int m_method;
-  CPlotWidget* m_plot;
+  QWidget* m_canvas = nullptr;
+  std::unique_ptr<EPlot> m_plot;
 };
 
 // The entry of the interpolation options: loads the step's values into the set's points for the

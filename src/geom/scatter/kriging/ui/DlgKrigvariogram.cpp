@@ -63,8 +63,7 @@ CDlgKrigvariogram::CDlgKrigvariogram(const EKrigingData& data, bool is2D, scatte
     return krRunExpVariogramDialog(v, twoD, index, this);
   };
   setWindowTitle("Variogram Editor");
-  m_plot = krNewVariogramPlot(this);
-  setKitControlId(m_plot, 1032);
+  m_canvas = krNewVariogramPlot(this, 1032, m_plot);
 
   auto* variograms = new QGroupBox("Experimental variogram", this);
   auto* variogramsLayout = new QVBoxLayout(variograms);
@@ -94,7 +93,7 @@ CDlgKrigvariogram::CDlgKrigvariogram(const EKrigingData& data, bool is2D, scatte
   lists->addWidget(variograms);
   lists->addWidget(structures);
   auto* columns = new QHBoxLayout;
-  columns->addWidget(m_plot, 1);
+  columns->addWidget(m_canvas, 1);
   columns->addLayout(lists);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(columns);
@@ -199,7 +198,7 @@ void CDlgKrigvariogram::fillLists() {
   m_showing = false;
 }
 
-void CDlgKrigvariogram::redraw() { krPlotVariograms(m_editor.data, m_plot, m_editor.is2D); }
+void CDlgKrigvariogram::redraw() { krPlotVariograms(m_editor.data, m_plot.get(), m_editor.is2D); }
 
 EVariogramStructure* CDlgKrigvariogram::selectedStructure() {
   const int i = m_editor.selectedStructure;

@@ -2,11 +2,13 @@
 // The Variogram Editor: experimental variograms computed from a scatter set, the nested structures
 // fitted to them by hand with edits and sliders, and the plot that follows every change. It works on
 // its own copy of the kriging data.
+#include <memory>
+
 #include "geom/scatter/kriging/VariogramEditorState.h"
+#include "plots/widget/EPlot.h"
 #include "uikit/ui/DialogZELT.h"
 
 class CComboBoxZELT;
-class CPlotWidget;
 class QListWidget;
 class QListWidgetItem;
 class QSlider;
@@ -42,7 +44,8 @@ class CDlgKrigvariogram : public CDialogZELT {
   double* fieldOf(int editId);
 
   krVariogramEditor m_editor;
-  CPlotWidget* m_plot;
+  QWidget* m_canvas = nullptr;
+  std::unique_ptr<EPlot> m_plot;
   QListWidget* m_variograms;
   QListWidget* m_structures;
   CComboBoxZELT* m_models;

@@ -100,8 +100,7 @@ CDlgGaussto3DGrid::CDlgGaussto3DGrid(const EGaussOptions& options, QWidget* pare
   seedingLayout->addRow(new CRadioButtonZELT("Automatically generate seed", IDC_AUTO_SEED, seeding));
   seedingLayout->addRow(new CRadioButtonZELT("User-defined seed", IDC_USER_SEED, seeding));
   seedingLayout->addRow("Random number seed:", new CEditZELTInt(IDC_SEED, seeding));
-  m_plot = krNewVariogramPlot(this);
-  setKitControlId(m_plot, 4);
+  m_canvas = krNewVariogramPlot(this, 4, m_plot);
   auto* names = new QFormLayout;
   for (auto [id, label] : {std::pair{IDC_SET_NAME, "Scatter set  name:"}, {IDC_DATASET_NAME, "Dataset name:"}}) {
     auto* text = new QLabel(this);
@@ -119,7 +118,7 @@ CDlgGaussto3DGrid::CDlgGaussto3DGrid(const EGaussOptions& options, QWidget* pare
   right->addWidget(conditioning);
   right->addWidget(seeding);
   right->addLayout(names);
-  right->addWidget(m_plot, 1);
+  right->addWidget(m_canvas, 1);
   right->addLayout(variogramButtons);
   auto* columns = new QHBoxLayout;
   columns->addLayout(left);
@@ -204,7 +203,7 @@ void CDlgGaussto3DGrid::UpdateControls() {
   dlgEnableItem(this, IDC_CALC_MEAN, o.condition);
   dlgEnableItem(this, IDC_MAX_COND, o.condition);
   dlgEnableItem(this, IDC_MEAN, !o.calcMean);
-  krPlotVariograms(o.kriging, m_plot, true);
+  krPlotVariograms(o.kriging, m_plot.get(), true);
 }
 
 void CDlgGaussto3DGrid::specifiedRangeClicked() {

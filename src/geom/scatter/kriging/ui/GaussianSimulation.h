@@ -1,10 +1,12 @@
 #pragma once
 // The Gaussian simulation commands: the options dialog on a copy of the program's options, and the
 // run that writes FIELDGEN's input into a folder of its own and runs FIELDGEN there.
+#include <memory>
+
 #include "geom/scatter/kriging/GaussOptions.h"
+#include "plots/widget/EPlot.h"
 #include "uikit/ui/DialogZELT.h"
 
-class CPlotWidget;
 class functionrec;
 struct scatterrec;
 
@@ -29,7 +31,8 @@ class CDlgGaussto3DGrid : public CDialogZELT {
   scatterrec* m_set = nullptr;
   functionrec* m_dataSet = nullptr;
   int m_step = -1;  // -1: no active step
-  CPlotWidget* m_plot;
+  QWidget* m_canvas = nullptr;
+  std::unique_ptr<EPlot> m_plot;
 };
 
 // Command 37902: nothing without a 3D grid; OK stores the options (blanks of the name made

@@ -1,0 +1,1 @@
+zelt_bench(bench_ascii_dataset_read ascii_dataset_read_bench.cpp LIBS zelt_data)

@@ -1,0 +1,1 @@
+zelt_bench(bench_variogram_read variogram_read_bench.cpp LIBS zelt_variogramfile)

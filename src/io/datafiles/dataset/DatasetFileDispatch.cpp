@@ -1,0 +1,131 @@
+#include "io/datafiles/dataset/DatasetFileDispatch.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "base/Messages.h"
+#include "base/io/LineReader.h"
+#include "base/text/PathParts.h"
+#include "data/DataSetImport.h"
+#include "data/DataSetOwner.h"
+#include "data/tools/items/DataSetItems.h"
+#include "data/tree/TreeServices.h"
+#include "io/datafiles/FileReadingHelpers.h"
+#include "io/datafiles/dataset/OlderAsciiFiles.h"
+#include "io/datafiles/dataset/OlderBinaryFiles.h"
+#include "io/project/OpenFile.h"
+#include "io/project/ProjectReader.h"
+#include "io/project/kinds/FileKinds.h"
+#include "platform/MessageBoxes.h"
+
+namespace {
+
+// Kinds that only the dataset readers tell: the older ASCII scalar and vector files.
+enum : int { KIND_OLD_ASCII_SCALAR = 62, KIND_OLD_ASCII_VECTOR = 63 };
+
+// The kind by the version at the start of the file, else by its first token or extension.
+int datasetFileKind(const std::string& path, bool& opened) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  opened = file != nullptr;
+  if (!file) return FK_CANNOT_OPEN;
+  const int kind = daReadVersionInfo(file);
+  std::fclose(file);
+  return kind != 0 ? kind : daGetFileKind(path);
+}
+
+// A target that the file names, its new nodes made here and shown under the item or their module's root.
+bool readNamedTarget(bool (*reader)(const std::string&, const DataSetImportTarget&), const std::string& path,
+                     ETreeItem* item) {
+  EDataSetNodePool pool;
+  DataSetImportTarget target;
+  target.parent = item;
+  target.makeNode = pool.Maker();
+  target.moduleItem = ptGetModuleRoot;
+  return reader(path, target);
+}
+
+// The older files, which go to the object of the current module.
+bool readOlder(bool (*reader)(std::FILE*, const std::string&, ETreeItem*), const std::string& path,
+               const std::string& fileName, ETreeItem* item) {
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return false;
+  ioSetLineNumber(file, 0);
+  const bool read = reader(file, fileName, item);
+  std::fclose(file);
+  return read;
+}
+
+std::string withoutExtension(const std::string& path) {
+  std::filesystem::path p(path);
+  return (p.parent_path() / p.stem()).string();
+}
+
+const char* companionSuffix(int objectType) {
+  switch (objectType) {
+    case OBJECT_TIN: return "tn";
+    case OBJECT_MESH2D: return "2m";
+    case OBJECT_GRID2D: return "2g";
+    case OBJECT_SCAT2D: return "2s";
+    case OBJECT_MESH3D: return "3m";
+    case OBJECT_GRID3D: return "3g";
+    case OBJECT_SCAT3D: return "3s";
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+bool daReadDatasetFile(const std::string& path, ETreeItem* item) {
+  const std::string fileName = ouGetFileName(path);
+  bool opened = false;
+  const int kind = datasetFileKind(path, opened);
+  if (!opened) {
+    ouBeep();
+    utMessage(MSG_ERROR, "Error: the file " + fileName + " does not exist");
+    return false;
+  }
+  switch (kind) {
+    case FK_BINARY_DATASET: return readNamedTarget(fnReadBinaryDataSetFile, path, item);
+    case FK_OLD_BINARY_SCALAR: return readOlder(daReadBinaryScalarFile, path, fileName, item);
+    case FK_OLD_BINARY_VECTOR: return readOlder(daReadBinaryVectorFile, path, fileName, item);
+    case FK_ASCII_DATASET: return readNamedTarget(fnReadAsciiDataSetFile, path, item);
+    case KIND_OLD_ASCII_SCALAR: return readOlder(daReadAsciiScalarFile, path, fileName, item);
+    case KIND_OLD_ASCII_VECTOR: return readOlder(daReadAsciiVectorFile, path, fileName, item);
+    case FK_CANNOT_OPEN: return false;
+    default:
+      ouBeep();
+      utMessage(MSG_ERROR, "Error: " + fileName + " not a KVX scalar or vector file");
+      return false;
+  }
+}
+
+void daReadCompanionDatasetFile(const std::string& objectPath, int objectType) {
+  const char* suffix = companionSuffix(objectType);
+  if (!suffix) return;
+  const std::string path = withoutExtension(objectPath) + suffix + ".dat";
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return;
+  const int kind = daReadVersionInfo(file);
+  std::fclose(file);
+  if (kind == FK_BINARY_DATASET) readNamedTarget(fnReadBinaryDataSetFile, path, nullptr);
+}
+
+void daInstallDatasetFiles() {
+  const FileReader binary = [](const FileReadRequest& request) {
+    return readNamedTarget(fnReadBinaryDataSetFile, request.fullPath, nullptr);
+  };
+  daSetFileReader(FK_BINARY_DATA, binary);
+  daSetFileReader(FK_BINARY_DATASET, binary);
+  daSetFileReader(FK_ASCII_DATASET, [](const FileReadRequest& request) {
+    return readNamedTarget(fnReadAsciiDataSetFile, request.fullPath, nullptr);
+  });
+  daSetFileReader(KIND_OLD_ASCII_SCALAR, [](const FileReadRequest&) {
+    utMessage(MSG_WARNING, "Scalar datasets must be read in through dataset browser.");
+    return false;
+  });
+  daSetFileReader(KIND_OLD_ASCII_VECTOR, [](const FileReadRequest&) {
+    utMessage(MSG_WARNING, "Vector datasets must be read in through dataset browser.");
+    return false;
+  });
+  daSetProjectCardReader("data", [](const std::string& path, std::string&) { daReadDatasetFile(path, nullptr); });
+}

@@ -1,0 +1,29 @@
+#include "io/datafiles/material/MaterialFileInstall.h"
+
+#include <cstdio>
+
+#include "base/io/LineReader.h"
+#include "data/materials/MaterialList.h"
+#include "io/datafiles/material/MaterialCardFile.h"
+#include "io/project/OpenFile.h"
+#include "io/project/ProjectReader.h"
+#include "io/project/ProjectSaver.h"
+#include "io/project/kinds/FileKinds.h"
+
+void daInstallMaterialFiles() {
+  daSetFileReader(FK_MATERIALS, [](const FileReadRequest& request) { return daiReadMaterialData(request.file); });
+  // A project's material file replaces the list the project starts with.
+  daSetProjectCardReader("mat", [](const std::string& path, std::string&) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return;
+    ioSetLineNumber(file, 0);
+    mlClearMaterials();
+    daiReadMaterialData(file);
+    std::fclose(file);
+  });
+  daSetSaveAsWriter(FK_MATERIALS, [](const std::string& path) {
+    bool failed = false;
+    daWriteMaterialFile(path, failed);
+    return !failed;
+  });
+}

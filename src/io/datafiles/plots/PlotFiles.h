@@ -1,0 +1,25 @@
+#pragma once
+// The open plots on file: a binary plot file of numbered cards, and the group "Plots" of the
+// project file with one card list, one value list and one chart snapshot per plot. Both keep, per
+// plot, its type name, window rectangle and title, the plot class's own data and the whole chart.
+#include <hdf5.h>
+
+#include <iosfwd>
+#include <string>
+
+// Binary fields: a 4-byte little-endian integer, and a 255-byte text field (the text ended by a
+// zero byte). A short read shows "Error reading binary file.", a failed write "Error writing binary
+// file."; each returns whether it succeeded.
+bool plReadInt(std::istream& file, int* value);
+bool plReadString255(std::istream& file, std::string* text);
+bool plWriteInt(std::ostream& file, int value);
+bool plWriteString255(std::ostream& file, const std::string& text);
+
+// Reads the plots of a binary plot file into new plot windows (asking first whether the open plots
+// are replaced); false only when the file cannot be opened.
+bool plReadPlotFile(const std::string& path);
+
+// The group "Plots" of a project file, written only while a plot is open (the option is the
+// integer arrays' compression); reading is false when the file has none or it is damaged.
+bool plWritePlotsGroup(hid_t file, int option);
+bool plReadPlotsGroup(hid_t file);

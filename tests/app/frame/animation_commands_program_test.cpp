@@ -1,0 +1,138 @@
+// Film loops in the running program: a moving-view film recorded from the main graphics window, a
+// film that cannot be made, and Display > Play Animation..., which plays the last film in the player
+// window.
+#include <QMdiSubWindow>
+#include <QTemporaryDir>
+
+#include <QLabel>
+#include <QMessageBox>
+#include <filesystem>
+#include <fstream>
+
+#include "RunningProgramFixture.h"
+#include "app/animation/FilmLoopRecording.h"
+#include "data/FileBackedDataSets.h"
+#include "data/tree/TreeKinds.h"
+#include "geom/grid/GridDeletion.h"
+#include "geom/grid/GridRecord.h"
+#include "support/Flat2DGrid.h"
+#include "geom/animation/AnimationOpts.h"
+#include "wingui/output/AviReader.h"
+#include "wingui/output/FilmLoop.h"
+#include "plots/animation/AnimationState.h"
+#include "core/view/ViewRecord.h"
+#include "wingui/output/AviWriter.h"
+#include "wingui/output/ui/FilmPlayerWindow.h"
+
+namespace {
+
+constexpr int kPlayAnimation = 37820;
+
+class AnimationCommandsTest : public RunningProgramFixture {
+ protected:
+  void TearDown() override {
+    if (QMdiSubWindow* player = drFilmPlayerSubWindow()) player->close();
+    drCloseFilmLoop();
+    flFilmLoopOptions = EAnimationOpts();
+    flResetAnimationState();
+    RunningProgramFixture::TearDown();
+  }
+};
+
+TEST_F(AnimationCommandsTest, PlayAnimationPlaysTheLastFilm) {
+  start({"zelt"});
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  flFilmFileName = folder.filePath("kvx.avi").toStdString();
+  AviWriter writer;
+  ASSERT_TRUE(writer.create(flFilmFileName, {24, 16, 2, 10, 10000, "test"}));
+  for (uint32_t colour : {0x00FF0000u, 0x0000FF00u})
+    ASSERT_TRUE(writer.writeFrame({24, 16, std::vector<uint32_t>(24 * 16, colour)}));
+  ASSERT_TRUE(writer.close());
+
+  ASSERT_TRUE(processUntil([this] { return command(kPlayAnimation)->isEnabled(); }));
+  triggerWhenAccepted(kPlayAnimation);
+  EXPECT_TRUE(processUntil([] { return drFilmPlayerSubWindow() && drFilmPlayerSubWindow()->isVisible(); }))
+      << "the player window shows the film";
+}
+
+TEST_F(AnimationCommandsTest, AMovingViewFilmHasOneFramePerFrameAtItsRate) {
+  CGraphicsWindow& graphics = startAndShowGraphics();
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  EAnimationOpts& o = flFilmLoopOptions;
+  o.filmFileName = folder.filePath("moving.avi").toStdString();
+  o.movingView = true;
+  o.numberOfFrames = 12;
+  ECameraView first, last;
+  first.FromCurrentView();
+  last = first;
+  last.frame = 11;
+  last.bearing += 90;
+  last.width *= 2;
+  o.keyViews = {first, last, last};
+  o.keyViews[2].frame = 30;  // beyond the film: never reaches the camera
+  EXPECT_EQ(flRecordFilmLoop(), 0);
+  EXPECT_EQ(drCloseFilmLoop(), 1);
+  EXPECT_EQ(flFilmFileName, o.filmFileName);
+  AviReader film;
+  ASSERT_TRUE(film.open(o.filmFileName));
+  EXPECT_EQ(film.frameCount(), 12);
+  EXPECT_DOUBLE_EQ(film.framesPerSecond(), 10.0);
+  EXPECT_EQ(film.width(), (graphics.record().width + 3) / 4 * 4);
+  EXPECT_EQ(film.height(), (graphics.record().height + 3) / 4 * 4);
+  EXPECT_NEAR(maGetObliqueTheta(), last.bearing, 1e-9) << "the last frame shows the last key view";
+}
+
+TEST_F(AnimationCommandsTest, AFilmThatCannotBeMadeWarnsOnceAndRecordsNothing) {
+  startAndShowGraphics();
+  flFilmLoopOptions.filmFileName = "/nonexistent-folder/for/film.avi";
+  flFilmLoopOptions.numberOfFrames = 5;
+  static std::vector<std::string> warnings;
+  warnings.clear();
+  whenModal([](QWidget* box) {
+    warnings.push_back(qobject_cast<QMessageBox*>(box)->text().toStdString());
+    qobject_cast<QMessageBox*>(box)->accept();
+  });
+  EXPECT_EQ(flRecordFilmLoop(), 1);
+  EXPECT_EQ(warnings, (std::vector<std::string>{"There was a problem initializing the AVI file."}));
+  EXPECT_TRUE(drGetFilmLoopFileName().empty()) << "no film open";
+}
+
+TEST_F(AnimationCommandsTest, StepsOutsideTheRangeWarnAndLeaveAnOlderFilmAlone) {
+  startAndShowGraphics();
+  ASSERT_TRUE(buildFlat2DGrid(2, 2, 20, 20));
+  EDataSetList::ScalarSteps steps;
+  steps.name = "Head";
+  steps.nc = 9;
+  steps.values.assign(3, std::vector<float>(9, 1.0f));
+  steps.times = {0, 10, 20};
+  steps.minima = steps.maxima = {1, 1, 1};
+  ASSERT_NE(fnNewFunctionToScalarList(&ge2DGrid().scalarData, kGridModule2D, steps, nullptr, nullptr, nullptr), nullptr);
+  tnSetCurrentModule(MK_GRID2D);
+  QTemporaryDir folder;
+  const std::string film = folder.filePath("older.avi").toStdString();
+  std::ofstream(film) << "an older film";
+  EAnimationOpts& o = flFilmLoopOptions;
+  o.filmFileName = film;
+  o.InitForModule();  // as the wizard prepares its copy
+  ASSERT_TRUE(o.animateDataSet);
+  o.transientOrSteady = 0;
+  o.beginTime = 25;
+  o.endTime = 30;
+  static std::vector<std::string> warnings;
+  warnings.clear();
+  whenModal([](QWidget* box) {
+    warnings.push_back(qobject_cast<QMessageBox*>(box)->text().toStdString());
+    qobject_cast<QMessageBox*>(box)->accept();
+  });
+  EXPECT_EQ(flRecordFilmLoop(), 1);
+  EXPECT_EQ(warnings, (std::vector<std::string>{"Data set time steps are not in the time range specified."}));
+  std::ifstream in(film);
+  std::string text;
+  std::getline(in, text);
+  EXPECT_EQ(text, "an older film");
+  daDelete2DGridData();
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+// Dataset files in the running program: a 2D mesh card file opened with File > Open (here after "-f")
+// brings the binary dataset file beside it along as the mesh's dataset in the explorer, and File > Open
+// of an ASCII dataset file of the mesh adds its dataset with its values, activity and times.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <fstream>
+
+#include "RunningProgramFixture.h"
+#include "data/DataSetLifecycle.h"
+#include "data/DataSetNode.h"
+#include "geom/mesh/record/MeshRecord.h"
+#include "platform/process/FakeProgram.h"
+
+namespace {
+
+std::string littleEndian(std::initializer_list<std::int32_t> values) {
+  std::string bytes;
+  for (std::int32_t value : values) bytes.append(reinterpret_cast<const char*>(&value), 4);
+  return bytes;
+}
+
+std::int32_t floatBits(float value) {
+  std::int32_t bits = 0;
+  std::memcpy(&bits, &value, 4);
+  return bits;
+}
+
+constexpr int kFileOpen = 37447;
+
+// The mesh's scalar dataset of that name, or null.
+const functionrec* meshDataSet(const std::string& name) {
+  const functionrec* dataset = me2DMesh().nodes.scalarDataSets.head();
+  while (dataset && dataset->GetName() != name) dataset = dataset->next.get();
+  return dataset;
+}
+
+class DatasetFilesProgramTest : public RunningProgramFixture {
+ protected:
+  void writeMesh() { std::ofstream(mesh) << "MESH2D\nE3T 1 1 2 3 1\nND 1 0 0 0\nND 2 10 0 0\nND 3 0 10 0\n"; }
+  FakeProgramFolder dir;
+  const std::string mesh = dir.folder() + "m.2dm";
+};
+
+TEST_F(DatasetFilesProgramTest, TheMeshFileBringsItsDatasetsAlong) {
+  writeMesh();
+  std::string bytes = littleEndian({3000, 100, 3, 110, 4, 120, 1, 130, 170, 3, 180, 1, 190});
+  bytes += std::string("depth") + std::string(35, '\0');
+  bytes += littleEndian({200}) + std::string(1, '\0');
+  bytes += littleEndian({floatBits(1.0f), floatBits(4.0f), floatBits(5.0f), floatBits(6.0f), 210});
+  std::ofstream(dir.folder() + "m2m.dat", std::ios::binary) << bytes;
+
+  start({"zelt", "-f", mesh});
+  // Besides the elevations the mesh makes itself.
+  const functionrec* depth = meshDataSet("depth");
+  ASSERT_NE(depth, nullptr);
+  EXPECT_EQ(depth->NumTimestepRecords(), 1);
+  ASSERT_NE(depth->GetTreeItem(), nullptr);
+  EXPECT_NE(depth->GetTreeItem()->GetParentItem(), nullptr);
+}
+
+TEST_F(DatasetFilesProgramTest, AnAsciiDatasetFileOpensIntoItsObject) {
+  writeMesh();
+  const std::string path = dir.folder() + "heads.dat";
+  std::ofstream(path) << "DATASET\nOBJTYPE \"mesh2d\"\nBEGSCL\nND 3\nNC 1\nNAME \"heads\"\n"
+                         "TS 1 0.5\n0\n1.25\n2.5\n-3\nTS 0 86400\n4\n5\n6\nENDDS\n";
+  start({"zelt", "-f", mesh});
+  ASSERT_TRUE(processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }));
+  whenModal([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(path));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  triggerWhenAccepted(kFileOpen);
+  ASSERT_TRUE(processUntil([] { return meshDataSet("heads") != nullptr; }));
+  functionrec* heads = const_cast<functionrec*>(meshDataSet("heads"));
+  ASSERT_EQ(heads->NumTimestepRecords(), 2);
+  std::vector<float> values;
+  std::vector<unsigned char> flags;
+  ASSERT_TRUE(heads->GetScalarValues(0, values, flags));
+  EXPECT_EQ(values, (std::vector<float>{1.25f, 2.5f, -3.0f}));
+  EXPECT_EQ(flags, std::vector<unsigned char>{0});
+  ASSERT_TRUE(heads->GetScalarValues(1, values, flags));
+  EXPECT_EQ(values, (std::vector<float>{4, 5, 6}));
+  EXPECT_EQ(heads->GetTime(0), 0.5);
+  EXPECT_EQ(heads->GetTime(1), 86400.0);
+  EXPECT_NE(heads->GetTreeItem(), nullptr);
+}
+
+}  // namespace

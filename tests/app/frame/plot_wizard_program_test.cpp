@@ -1,0 +1,154 @@
+// Display > Plot Wizard... in the running program: the type list with its reasons and buttons, and
+// Finish on a type without a page of its own opening a plot window of that title.
+#include <QAbstractButton>
+#include <cmath>
+#include <cstdlib>
+#include <QLabel>
+
+#include "RunningProgramFixture.h"
+#include "core/shell/CurrentModule.h"
+#include "data/DataSet.h"
+#include "data/DataSetList.h"
+#include "edit/selection/GridSelections.h"
+#include "edit/selection/SelectionState.h"
+#include "geom/grid/GridDeletion.h"
+#include "geom/grid/GridRecord.h"
+#include "plots/widget/PlotChart.h"
+#include "plots/widget/ui/PlotWidget.h"
+#include "support/Flat2DGrid.h"
+#include "plots/factory/ui/CDlgPlotWiz1.h"
+#include "plots/factory/ui/CPshPlotWiz.h"
+#include "plots/widget/PlotList.h"
+#include "plots/widget/ui/PlotWindows.h"
+#include "support/ModalDialogs.h"
+#include "uikit/ui/KitControl.h"
+#include "uikit/ui/ListBoxZELT.h"
+#include "wingui/output/PlotWindowRegistry.h"
+
+namespace {
+
+constexpr int kPlotWizard = 37321;
+
+class PlotWizardProgramTest : public RunningProgramFixture {
+ protected:
+  void SetUp() override {
+    RunningProgramFixture::SetUp();
+    start({"zelt"});
+  }
+  void TearDown() override {
+    plCloseAllPlots("Plots All");
+    tnSetCurrentTool(0);
+    daDelete2DGridData();
+    RunningProgramFixture::TearDown();
+  }
+  // Runs the wizard to Finish on "Active Data Set Time Series"; the plot it opened.
+  EPlot* finishDataSetTimeSeries() {
+    whenModal([](QWidget* modal) {
+      auto* wizard = dynamic_cast<CPshPlotWiz*>(modal);
+      ASSERT_NE(wizard, nullptr);
+      wizard->TypePage()->TypeList()->setCurrentRow(9);
+      ASSERT_TRUE(processUntil([&] { return button(wizard, IDC_WIZARD_FINISH)->isEnabled(); }));
+      wizard->PressFinish();
+    });
+    triggerWhenAccepted(kPlotWizard);
+    EXPECT_TRUE(processUntil([] { return plPlotList().Plots().size() == 1 && !QApplication::activeModalWidget(); }));
+    return plPlotList().Plots().empty() ? nullptr : plPlotList().Plots().front();
+  }
+  static QAbstractButton* button(QWidget* sheet, int id) {
+    return qobject_cast<QAbstractButton*>(kitDialogItem(sheet, id));
+  }
+};
+
+TEST_F(PlotWizardProgramTest, TheTypeListShowsReasonsAndFinishOpensTheChosenPlot) {
+  QString firstTitle, reason;
+  bool nextOffered = true, finishOffered = false;
+  whenModal([&](QWidget* modal) {
+    auto* wizard = dynamic_cast<CPshPlotWiz*>(modal);
+    ASSERT_NE(wizard, nullptr);
+    EXPECT_EQ(wizard->PageCount(), 5);
+    CDlgPlotWiz1* page = wizard->TypePage();
+    ASSERT_TRUE(processUntil([page] { return page->Preview() != nullptr; }));
+    firstTitle = page->TypeList()->currentItem()->text();
+    reason = static_cast<QLabel*>(kitDialogItem(page, 17621))->text();
+    ASSERT_TRUE(processUntil([&] { return !button(wizard, IDC_WIZARD_NEXT)->isEnabled(); }));
+    nextOffered = button(wizard, IDC_WIZARD_NEXT)->isEnabled() || button(wizard, IDC_WIZARD_FINISH)->isEnabled();
+    page->TypeList()->setCurrentRow(9);
+    ASSERT_TRUE(processUntil([&] { return button(wizard, IDC_WIZARD_FINISH)->isEnabled(); }));
+    finishOffered = true;
+    EXPECT_EQ(gPlotWizardType, "Data Set Time Series");
+    wizard->PressFinish();
+  });
+  triggerWhenAccepted(kPlotWizard);
+  ASSERT_TRUE(processUntil([] { return !plPlotList().Plots().empty() && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(firstTitle, "Computed vs. Observed Data");
+  EXPECT_TRUE(reason.startsWith("No observation coverage exists.")) << reason.toStdString();
+  EXPECT_FALSE(nextOffered);
+  EXPECT_TRUE(finishOffered);
+  ASSERT_EQ(plPlotList().Plots().size(), 1u) << "the preview went with the wizard";
+  EPlot* plot = plPlotList().Plots().front();
+  wnPlotWindow* window = wnFindPlotWindowByKey(plot->PlotId());
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->title(), "Active Data Set Time Series");
+}
+
+TEST_F(PlotWizardProgramTest, TheDataSetTimeSeriesOfASelectedNodeShowsItsTenSteps) {
+  ASSERT_TRUE(buildFlat2DGrid(3, 3, 30.0, 30.0));
+  gridrec& grid = ge2DGrid();
+  grid.gridType = kMeshCentred;
+  EDataSetList::ScalarSteps steps;
+  steps.name = "head";
+  for (int s = 0; s < 10; ++s) {
+    steps.times.push_back(s + 1);
+    steps.values.emplace_back(std::size_t(grid.NumNodes()), float(s * s + 5));
+  }
+  functionrec* dataset = grid.scalarData.NewScalarDataSet(kGridModule2D, steps, nullptr, nullptr);
+  ASSERT_NE(dataset, nullptr);
+  grid.scalarData.SetActive(dataset);
+  seInsertGridNodeIntoSelecteds(grid.nodes[4], SE_NO_DRAW, kGridModule2D);
+  tnSetCurrentTool(34051);  // the 2D grid's "Select Node"
+
+  EPlot* plot = finishDataSetTimeSeries();
+  ASSERT_NE(plot, nullptr);
+  auto* chart = dynamic_cast<CPlotWidget*>(plot->ChartWindow());
+  ASSERT_NE(chart, nullptr);
+  QWidget* plotWindow = chart;  // the plot's own window, not the main frame that holds it
+  while (plotWindow && !dynamic_cast<CPlotHost*>(plotWindow)) plotWindow = plotWindow->parentWidget();
+  ASSERT_NE(plotWindow, nullptr);
+  plotWindow->resize(640, 480);
+  ASSERT_TRUE(processUntil([chart] { return chart->width() > 400; }));
+  const EPlotChart shown = plDisplayedChart(chart->Data());
+  EXPECT_EQ(shown.xTitle, "Time");
+  EXPECT_EQ(shown.yTitle, "Value");
+  const std::vector<plLegendLine> legend = plLegendLines(shown);
+  ASSERT_EQ(legend.size(), 1u);
+  EXPECT_EQ(legend[0].text, "Node Id: 5");
+  ASSERT_EQ(shown.series.size(), 1u);
+  ASSERT_EQ(shown.series[0].x.size(), 10u);
+
+  // The picture: a point square of the subset's colour at each of the ten points, and tick numbers
+  // (dark pixels) under the x axis and left of the y axis.
+  const QImage picture = chart->grab().toImage();
+  if (const char* keep = std::getenv("ZELT_KEEP_PICTURES")) picture.save(QString(keep) + "/timeseries.png");
+  const plChartLayout layout = chart->Layout();
+  const QColor colour = plColour(shown.series[0].colour);
+  int inside = 0;
+  for (std::size_t i = 0; i < 10; ++i) {
+    const QPoint at(int(std::lround(layout.xMap.toPixel(shown.series[0].x[i]))),
+                    int(std::lround(layout.yMap.toPixel(shown.series[0].y[i]))));
+    if (at.x() <= layout.plot.x || at.x() >= layout.plot.right()) continue;  // the frame covers a point on it
+    ++inside;
+    EXPECT_EQ(picture.pixelColor(at), colour) << "point " << i;
+  }
+  EXPECT_GE(inside, 9);
+  const auto darkIn = [&picture](const QRect& band) {
+    for (int y = band.top(); y <= band.bottom(); ++y)
+      for (int x = band.left(); x <= band.right(); ++x)
+        if (picture.pixelColor(x, y).lightness() < 128) return true;
+    return false;
+  };
+  const plRect& box = layout.plot;
+  EXPECT_TRUE(darkIn(QRect(box.x, box.bottom() + kPlotTickLength + 2, box.width, 10))) << "x tick numbers";
+  EXPECT_TRUE(darkIn(QRect(0, box.y, box.x - kPlotTickLength - 2, box.height))) << "y tick numbers";
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+// The cards of ASCII dataset files: any case, the object kinds as written, the messages that name their
+// line, values held within the number range, and a stop that keeps what was read.
+#include <cfloat>
+#include <filesystem>
+#include <fstream>
+
+#include "DataSetFixtures.h"
+#include "data/DataSetImport.h"
+#include "base/text/GuidText.h"
+#include "data/DataSetLifecycle.h"
+
+namespace {
+
+class AsciiDataSetCardsTest : public DataSetTest {
+ protected:
+  void TearDown() override {
+    fnDeleteFunctionList(owner.scalars);
+    fnDeleteFunctionList(owner.vectors);
+    std::filesystem::remove(path);
+    DataSetTest::TearDown();
+  }
+  bool read(const std::string& text) {
+    ui.messages.clear();
+    fnDeleteFunctionList(owner.scalars);
+    std::ofstream(path, std::ios::binary) << text;
+    return fnReadAsciiDataSetFile(path, target);
+  }
+  std::vector<float> values(int dataset, int step) {
+    functionrec* d = owner.scalars.head();
+    for (int i = 0; d && i < dataset; ++i) d = d->next.get();
+    std::vector<float> v;
+    std::vector<unsigned char> flags;
+    if (d) d->GetScalarValues(step, v, flags);
+    return v;
+  }
+  std::string firstMessage() const { return ui.messages.empty() ? "" : ui.messages.front().text; }
+
+  FakeOwner owner;
+  DataSetImportTarget target{&owner.scalars, &owner.vectors, 3, 2, 2, nullptr, {}};
+  std::string path = (std::filesystem::temp_directory_path() / "d.dat").string();
+};
+
+const std::string kHead = "DATASET\nOBJTYPE \"mesh2d\"\nBEGSCL\nND 2\nNC 2\n";
+
+TEST_F(AsciiDataSetCardsTest, CardsOfAnyCaseAndKindsAsWritten) {
+  const struct {
+    const char* name;
+    std::string text;
+    bool read;
+    int datasets;
+    const char* message;  // the first one; empty: none
+  } cases[] = {
+      {"lower case cards", "dataset\nobjtype \"mesh2d\"\nbegscl\nnd 2\nnc 2\nname \"h\"\nts 0 1.5\n1\n2\nendds\n", true, 1,
+       ""},
+      {"upper-case kind", "DATASET\nOBJTYPE \"MESH2D\"\n", false, 0, "Unknown object type (MESH2D) given in d.dat."},
+      {"1D mesh in capitals", "DATASET\nOBJTYPE MESH1D\nBEGSCL\nND 2\nTS 0 1\n1\n2\nENDDS\n", true, 1, ""},
+      {"no object kind", "DATASET\nOBJTYPE\n", false, 0, "No Object type defined on line 2 of d.dat."},
+      {"unknown card", kHead + "COLOR red\n", false, 0, "Unknown card COLOR on line 6 of d.dat."},
+      {"no cell count", "DATASET\nBEGSCL\nND 2\nNC 0\n", false, 0, "Number of cells (NC) not defined on line 4 of d.dat."},
+      {"no value count", "DATASET\nBEGSCL\nND -1\n", false, 0,
+       "Number of Data points (ND) not defined on line 3 of d.dat."},
+      {"value count of another object", "DATASET\nBEGSCL\nOBJID 4\nND 7\n", false, 0,
+       "d.dat is not compatible with corresponding object. (4)  Number of data values is not correct on line 4."},
+      {"name missing", kHead + "NAME\n", false, 0, "No name given after NAME card on line 6 of d.dat."},
+      {"step without time", kHead + "TS 0\n1\n2\nENDDS\n", true, 1,
+       "Warning: No time defined for time step on line 6"},
+      {"dataset left open", kHead + "TS 0 1\n1\n2\nBEGSCL\nTS 0 2\n3\n4\nENDDS\n", true, 2,
+       "No end to dataset on line 9 of d.dat."},
+      {"file ends inside a step, the steps before stay", kHead + "TS 0 1\n1\n2\nTS 0 2\n3\n", false, 1,
+       "Error reading dataset file on line 11 (premature end of file)"},
+      {"value that is no number", kHead + "TS 1 1\n1\n0\n5\nx\n", false, 0,
+       "Error reading dataset file on line 10 (syntax error)"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(read(c.text), c.read) << c.name;
+    EXPECT_EQ(owner.scalars.count(), c.datasets) << c.name;
+    EXPECT_EQ(firstMessage(), c.message) << c.name;
+  }
+}
+
+TEST_F(AsciiDataSetCardsTest, AStepWithoutTimeIsAtZeroAndValuesStayInRange) {
+  ASSERT_TRUE(read(kHead + "TS 0\n1e-310\n1e39\nENDDS\n"));
+  ASSERT_EQ(owner.scalars.count(), 1);
+  EXPECT_EQ(owner.scalars.head()->GetTime(0), 0.0);
+  EXPECT_EQ(values(0, 0), (std::vector<float>{0.0f, FLT_MAX}));
+}
+
+TEST_F(AsciiDataSetCardsTest, TheActiveTimeMatchesOnlyItsStep) {
+  for (const char* time : {"10", "10.000000001"}) {
+    ASSERT_TRUE(read(kHead + "ACTTS " + time + "\nTS 0 5\n1\n2\nTS 0 10\n3\n4\nENDDS\n"));
+    EXPECT_EQ(owner.scalars.head()->GetCurrentTimestep(), std::string(time) == "10" ? 1 : 0) << time;
+  }
+}
+
+// Kriging options with no step to go to are read through and dropped, and the reading goes on.
+TEST_F(AsciiDataSetCardsTest, KrigingOptionsBeforeAnyStepAreDroppedWithAWarning) {
+  ASSERT_TRUE(read(kHead + "SEARCH 1 2 3 4 5 6\nBEGVAR\nBEGEXP\nPOINTS 1\n1 2\nENDEXP\nENDVAR\nTS 0 1\n1\n2\nENDDS\n"));
+  EXPECT_EQ(owner.scalars.count(), 1);
+  ASSERT_EQ(ui.messages.size(), 2u);
+  EXPECT_EQ(ui.messages[0].text,
+            "No time step for the kriging options of the SEARCH card on line 6 of d.dat.  They were skipped.");
+  EXPECT_EQ(ui.messages[1].text,
+            "No time step for the kriging options of the BEGVAR card on line 7 of d.dat.  They were skipped.");
+}
+
+}  // namespace
+
+namespace {
+
+// Without lists of its own the target is the object the file names, as the project and File > Open read.
+class AsciiDataSetTargetTest : public AsciiDataSetCardsTest {
+ protected:
+  void SetUp() override {
+    AsciiDataSetCardsTest::SetUp();
+    owner.shape.numPoints = owner.shape.numCells = 2;
+    owner.guid = utParseGuid("0e8f6a43-5b0c-4f4e-9a1e-2b7c8d9e0f11");
+    target = DataSetImportTarget{};
+  }
+};
+
+TEST_F(AsciiDataSetTargetTest, TheFileNamesItsObject) {
+  const std::string step = "BEGSCL\nND 2\nNC 2\nTS 0 1\n1\n2\nENDDS\n";
+  const struct {
+    const char* name;
+    int registeredAs;
+    std::string text;
+    bool read;
+    int datasets;
+    const char* message;
+  } cases[] = {
+      {"the 2D mesh", OBJECT_MESH2D, "DATASET\nOBJTYPE \"mesh2d\"\n" + step, true, 1, ""},
+      {"no 3D grid", OBJECT_MESH2D, "DATASET\nOBJTYPE \"grid3d\"\n" + step, false, 0,
+       "3D grid datasets in file may not be imported because a 3D grid does not exist in KVX at this time."},
+      {"no TIN", OBJECT_MESH2D, "DATASET\nOBJTYPE \"tin\"\n" + step, false, 0,
+       "TIN datasets in file may not be imported because tins do not exist in KVX at this time."},
+      {"the scatter set named second", OBJECT_SCAT2D,
+       "DATASET\nOBJTYPE \"scat2d\"\nBEGSCL\nOBJGUID 11111111-2222-3333-4444-555555555555\nND 2\nNC 2\nTS 0 1\n1\n2\n"
+       "ENDDS\nBEGSCL\nOBJGUID 0e8f6a43-5b0c-4f4e-9a1e-2b7c8d9e0f11\n" + step.substr(7),
+       true, 1, "ID of dataset does not correspond with current 2D scatterdata."},
+      {"no 1D mesh: passed over", OBJECT_MESH2D, "DATASET\nOBJTYPE \"mesh1d\"\n" + step, true, 0, ""},
+  };
+  for (const auto& c : cases) {
+    fnResetDataSetOwners();
+    fnSetDataSetOwner(c.registeredAs, &owner);
+    EXPECT_EQ(read(c.text), c.read) << c.name;
+    EXPECT_EQ(owner.scalars.count(), c.datasets) << c.name;
+    EXPECT_EQ(firstMessage(), c.message) << c.name;
+  }
+}
+
+}  // namespace

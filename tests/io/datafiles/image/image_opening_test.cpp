@@ -1,0 +1,93 @@
+// Opening images: an image gets its tree item named after its file only when the image module opened it,
+// and the image line of a text project reads two or three registration points by its point count.
+#include <gtest/gtest.h>
+
+#include "data/tree/ProjectTree.h"
+#include "data/tree/TreeLookups.h"
+#include "data/tree/TreeServices.h"
+#include "io/datafiles/image/ImageOpening.h"
+#include "platform/RecordingUserInterface.h"
+#include "support/FakeImages.h"
+
+namespace {
+
+class ImageOpeningTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ptResetTree(); }
+  // The tree items go before the images they show.
+  void TearDown() override { ptResetTree(); }
+  static int imageItems() {
+    int count = 0;
+    for (ETreeItem* item = ptGetFirstChildItem(ptGetImageRoot()); item; item = ptGetNextSiblingItem(item)) ++count;
+    return count;
+  }
+  FakeImages images;
+  RecordingUserInterface ui;
+};
+
+TEST_F(ImageOpeningTest, AnOpenedImageGetsItsTreeItemAndAnUnopenedOneNone) {
+  EXPECT_EQ(daiOpenImage(IMAGE_VISIBLE, "/nowhere/photo.jpg", nullptr), nullptr);
+  EXPECT_EQ(imageItems(), 0);
+
+  images.openAnything = true;
+  ETreeImageObject* image = daiOpenImage(IMAGE_VISIBLE | IMAGE_CROP_COLLAR, "/maps/air photo.tif", nullptr);
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(images.at(0).name, "air photo");
+  EXPECT_TRUE(images.at(0).visible);
+  EXPECT_TRUE(images.at(0).cropped);
+  ASSERT_EQ(imageItems(), 1);
+  ETreeItem* item = ptGetFirstChildItem(ptGetImageRoot());
+  EXPECT_EQ(item->GetName(), "air photo");
+  EXPECT_EQ(ptGetItemCheck(item), 1);
+}
+
+TEST_F(ImageOpeningTest, TheImageLineReadsItsPointsByTheirCount) {
+  images.openAnything = true;
+  const struct {
+    const char* line;
+    int mode;
+    int points;  // read, the others stay cleared
+  } cases[] = {
+      {"map.png 1 0 2 0 0 100 200 640 480 900 700", 1, 2},
+      {"map.png 0 1 3 0 0 100 200 640 480 900 700 0 480 100 700", 2, 3},
+      {"map.png 1 1 4 0 0 100 200 640 480 900 700 0 480 100 700 640 0 900 200", 2, 3},
+  };
+  for (const auto& c : cases) {
+    ptResetTree();
+    images.images.clear();
+    std::string line = c.line;
+    ETreeImageObject* image = daiReadImageCard(line, "/project");
+    ASSERT_NE(image, nullptr) << c.line;
+    const FakeImage& fake = images.at(0);
+    EXPECT_EQ(fake.path, "/project/map.png");
+    EXPECT_TRUE(fake.registered);
+    EXPECT_EQ(fake.registration.pointMode, c.mode) << c.line;
+    EXPECT_EQ(fake.registration.points[1].column, 640) << c.line;
+    EXPECT_EQ(fake.registration.points[1].y, 700.0) << c.line;
+    EXPECT_EQ(fake.registration.points[2].y, c.points == 3 ? 700.0 : 0.0) << c.line;
+    EXPECT_EQ(fake.registration.points[3].x, 0.0) << c.line;
+  }
+  std::string bad = "map.png 1 0 2 0 0 100";
+  EXPECT_EQ(daiReadImageCard(bad, "/project"), nullptr);
+  EXPECT_EQ(ui.messages.size(), 1u);
+}
+
+TEST(ImageRegistration, ClearAndCopyTakeEveryField) {
+  imageregrec a;
+  a.points[3] = {7, 8, 9.5, 10.5};
+  a.pointMode = 2;
+  imageregrec b;
+  b.Copy(a);
+  EXPECT_EQ(b.points[3].row, 8);
+  EXPECT_EQ(b.points[3].y, 10.5);
+  EXPECT_EQ(b.pointMode, 2);
+  b.Copy(b);
+  EXPECT_EQ(b.pointMode, 2);
+  const imageregrec c(b);
+  b.Clear();
+  EXPECT_EQ(b.pointMode, 0);
+  EXPECT_EQ(b.points[3].x, 0.0);
+  EXPECT_EQ(c.points[3].x, 9.5);
+}
+
+}  // namespace

@@ -1,0 +1,324 @@
+// The variogram sections of dataset files: what the ASCII writer writes reads back, each error discards
+// the whole record with the message that names the line, and the binary section is read in either byte
+// order, at its code in a binary dataset file too, and dropped when it is cut short.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include "base/io/ByteOrder.h"
+#include "base/io/LineReader.h"
+#include "data/BinaryDatasetWriter.h"
+#include "data/DataSetExport.h"
+#include "data/DataSetImport.h"
+#include "data/DataSetLifecycle.h"
+#include "data/DatasetFileKriging.h"
+#include "datasets/DataSetFixtures.h"
+#include "geom/scatter/kriging/KrigingData.h"
+#include "geom/scatter/kriging/StepKrigingData.h"
+#include "io/datafiles/variogram/VariogramFile.h"
+#include "io/datafiles/variogram/VariogramSectionInstall.h"
+#include "platform/RecordingUserInterface.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class VariogramFileTest : public ::testing::Test {
+ protected:
+  void TearDown() override { fs::remove(path); }
+
+  void write(const std::string& text) const { std::ofstream(path, std::ios::binary) << text; }
+  // Reads the section that follows the file's first line ("BEGVAR"); line then counts the lines read.
+  std::unique_ptr<EKrigingData> readAscii() {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::string first;
+    ioReadLine(first, file);
+    line = 1;
+    std::unique_ptr<EKrigingData> data = daiReadVariogramFile(file, "v.dat", line, nullptr);
+    std::fclose(file);
+    return data;
+  }
+  std::unique_ptr<EKrigingData> readBinary(bool swapped, bool& failed) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::unique_ptr<EKrigingData> data = daiReadBinaryVariogramFile(file, swapped, failed, nullptr);
+    std::fclose(file);
+    return data;
+  }
+
+  std::string path = (fs::temp_directory_path() / ("zelt-variogram-" + std::to_string(::getpid()) + ".dat")).string();
+  int line = 0;
+  RecordingUserInterface ui;
+};
+
+TEST_F(VariogramFileTest, ASampleVariogramAndAStructureWrittenReadBack) {
+  EKrigingData data;
+  auto& v = *data.expVariograms.emplace_back(std::make_unique<EExpVariogram>());
+  v.name = "east west";
+  v.variogramType = KR_CORRELOGRAM;
+  v.gammaValues = {0.5, 2.25, 1.75};
+  v.distances = {10.0, 20.5, 30.0};
+  v.azimuth = 45.0, v.azimuthTolerance = 22.5, v.azimuthBandwidth = 7.0;
+  v.dip = 10.0, v.dipTolerance = 5.0, v.dipBandwidth = 3.0;
+  v.numLags = 12, v.lagDistance = 2.5, v.lagTolerance = 1.25;
+  auto& s = *data.structures.emplace_back(std::make_unique<EVariogramStructure>());
+  s.name = "model";
+  s.modelType = KR_GAUSSIAN;
+  s.azimuth = 30.0, s.dip = 15.0, s.plunge = 5.0, s.nugget = 0.125, s.contribution = 3.5, s.range = 40.0;
+  s.anis1 = 0.5, s.anis2 = 0.25;
+  {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_TRUE(daWriteVariogramFile(file, data));
+    std::fclose(file);
+  }
+  const std::unique_ptr<EKrigingData> read = readAscii();
+  ASSERT_NE(read, nullptr);
+  ASSERT_EQ(read->expVariograms.size(), 1u);
+  const EExpVariogram& r = *read->expVariograms[0];
+  EXPECT_EQ(r.name, "east west");
+  EXPECT_EQ(r.variogramType, KR_CORRELOGRAM);
+  EXPECT_EQ(r.gammaValues, v.gammaValues);
+  EXPECT_EQ(r.distances, v.distances);
+  EXPECT_EQ(r.pointCount, 3);
+  EXPECT_EQ(r.minGamma, 0.5);
+  EXPECT_EQ(r.maxGamma, 2.25);
+  EXPECT_EQ(r.minDistance, 10.0);
+  EXPECT_EQ(r.maxDistance, 30.0);
+  EXPECT_EQ(std::vector<double>({r.azimuth, r.azimuthTolerance, r.azimuthBandwidth, r.dip, r.dipTolerance,
+                                 r.dipBandwidth, r.lagDistance, r.lagTolerance}),
+            std::vector<double>({45.0, 22.5, 7.0, 10.0, 5.0, 3.0, 2.5, 1.25}));
+  EXPECT_EQ(r.numLags, 12);
+  ASSERT_EQ(read->structures.size(), 1u);
+  const EVariogramStructure& m = *read->structures[0];
+  EXPECT_EQ(m.name, "model");
+  EXPECT_EQ(m.modelType, KR_GAUSSIAN);
+  EXPECT_EQ(std::vector<double>({m.azimuth, m.dip, m.plunge, m.nugget, m.contribution, m.range, m.anis1, m.anis2}),
+            std::vector<double>({30.0, 15.0, 5.0, 0.125, 3.5, 40.0, 0.5, 0.25}));
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(VariogramFileTest, AnEmptyRecordWritesNothing) {
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  EXPECT_TRUE(daWriteVariogramFile(file, EKrigingData{}));
+  EXPECT_EQ(std::ftell(file), 0);
+  std::fclose(file);
+}
+
+TEST_F(VariogramFileTest, ErrorsDiscardTheRecordWithTheMessageOfTheirLine) {
+  const struct {
+    const char* name;
+    const char* text;
+    bool kept;
+    const char* message;  // empty: none
+  } cases[] = {
+      {"sample begun in a structure", "BEGVAR\nBEGMOD\nMODNAM \"m\"\nNUGGET 1\nBEGEXP\nENDVAR\n", false,
+       "Error on line 5 of v.dat.  The command ENDMOD must be found before beginning a new samplevariogram."},
+      {"structure begun in a sample", "BEGVAR\nBEGEXP\nBEGMOD\n", false,
+       "Error on line 3 of v.dat.  The command ENDEXP must be found before beginning a new nestedstructure."},
+      {"angle outside any structure", "BEGVAR\nAZANG 3\nBEGEXP\nAZANG 4\nENDEXP\nENDVAR\n", true,
+       "Error on line 2 of v.dat.  A datastructure has not been initialized for this datatype."},
+      {"bad point line", "BEGVAR\nBEGEXP\nPOINTS 3\n1 2\n3 x\n5 6\nENDEXP\nENDVAR\n", false,
+       "Error on line 5 of v.dat.  The data on this line is not valid for a variogram data point."},
+      {"more points than the file holds", "BEGVAR\nBEGEXP\nPOINTS 2000000000\n1 2\n", false,
+       "Error on line 3 of v.dat.  The file does not hold the variogram data points of this line."},
+      {"structure card in a sample", "BEGVAR\nBEGEXP\nNUGGET 1\n", false,
+       "Error on line 3 of v.dat.  Invalid datatype for samplevariogram"},
+      {"sample card before any structure", "BEGVAR\nLAGTOL 1\n", false,
+       "Error on line 2 of v.dat.  Datatype invalid until samplevariogram is initialized."},
+      {"end before any structure", "BEGVAR\nENDVAR\nBEGEXP\nENDEXP\n", false, ""},
+  };
+  for (const auto& c : cases) {
+    ui.messages.clear();
+    write(c.text);
+    const std::unique_ptr<EKrigingData> data = readAscii();
+    EXPECT_EQ(data != nullptr, c.kept) << c.name;
+    const std::string expected = c.message;
+    ASSERT_EQ(ui.messages.size(), expected.empty() ? 0u : 1u) << c.name;
+    if (!expected.empty()) {
+      EXPECT_EQ(ui.messages[0].text, expected) << c.name;
+    }
+  }
+}
+
+TEST_F(VariogramFileTest, TheSectionEndsAtEndvarAndCountsItsLines) {
+  write("BEGVAR\nBEGEXP\nPOINTS 2\n4 1\n2 3\nENDEXP\nENDVAR\nTS 0 1\n");
+  const std::unique_ptr<EKrigingData> data = readAscii();
+  ASSERT_NE(data, nullptr);
+  EXPECT_EQ(line, 7);
+  EXPECT_EQ(data->expVariograms[0]->maxGamma, 4.0);
+  EXPECT_EQ(data->expVariograms[0]->minDistance, 1.0);
+}
+
+// The binary layout: 32-bit codes, 8-byte doubles, 40-byte names.
+class BinarySection {
+ public:
+  explicit BinarySection(bool swapped) : swapped_(swapped) {}
+  BinarySection& code(std::int32_t value) {
+    if (swapped_) value = static_cast<std::int32_t>(__builtin_bswap32(static_cast<std::uint32_t>(value)));
+    append(&value, 4);
+    return *this;
+  }
+  BinarySection& real(double value) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &value, 8);
+    if (swapped_) bits = __builtin_bswap64(bits);
+    append(&bits, 8);
+    return *this;
+  }
+  BinarySection& name(const std::string& text) {
+    char field[40] = {};
+    std::memcpy(field, text.data(), std::min<std::size_t>(text.size(), 40));
+    append(field, 40);
+    return *this;
+  }
+  const std::string& bytes() const { return bytes_; }
+
+ private:
+  void append(const void* data, std::size_t n) { bytes_.append(static_cast<const char*>(data), n); }
+  bool swapped_;
+  std::string bytes_;
+};
+
+BinarySection oneOfEach(bool swapped) {
+  BinarySection section(swapped);
+  section.code(305).code(310).name("sample").code(315).code(2).code(320).code(2).real(1.5).real(10).real(0.5).real(20);
+  section.code(325).real(30).code(355).code(8).code(370);
+  section.code(375).code(380).name("model").code(385).code(1).code(405).real(0.25).code(415).real(99).code(430);
+  return section;
+}
+
+TEST_F(VariogramFileTest, TheBinarySectionReadsInEitherByteOrder) {
+  for (bool swapped : {false, true}) {
+    write(oneOfEach(swapped).code(435).bytes());
+    bool failed = false;
+    const std::unique_ptr<EKrigingData> data = readBinary(swapped, failed);
+    EXPECT_FALSE(failed);
+    ASSERT_NE(data, nullptr);
+    ASSERT_EQ(data->expVariograms.size(), 1u);
+    const EExpVariogram& v = *data->expVariograms[0];
+    EXPECT_EQ(v.name, "sample");
+    EXPECT_EQ(v.variogramType, 2);
+    EXPECT_EQ(v.gammaValues, (std::vector<double>{1.5, 0.5}));
+    EXPECT_EQ(v.distances, (std::vector<double>{10, 20}));
+    EXPECT_EQ(v.maxGamma, 1.5);
+    EXPECT_EQ(v.azimuth, 30);
+    EXPECT_EQ(v.numLags, 8);
+    ASSERT_EQ(data->structures.size(), 1u);
+    EXPECT_EQ(data->structures[0]->name, "model");
+    EXPECT_EQ(data->structures[0]->nugget, 0.25);
+    EXPECT_EQ(data->structures[0]->range, 99);
+  }
+}
+
+TEST_F(VariogramFileTest, ABinarySectionCutShortYieldsNone) {
+  const struct {
+    const char* name;
+    std::string bytes;
+    const char* message;
+  } cases[] = {
+      {"inside the nugget", BinarySection(false).code(375).code(405).bytes() + std::string(3, '\0'),
+       "Error reading binary file (NUGGET)"},
+      {"more points than the file holds", BinarySection(false).code(305).code(320).code(1000).real(1).real(2).bytes(),
+       "Error reading binary file (POINTS)"},
+      {"before its end code", oneOfEach(false).bytes(), "Error reading from binary file (card)"},
+  };
+  for (const auto& c : cases) {
+    ui.messages.clear();
+    write(c.bytes);
+    bool failed = false;
+    EXPECT_EQ(readBinary(false, failed), nullptr) << c.name;
+    EXPECT_TRUE(failed) << c.name;
+    ASSERT_EQ(ui.messages.size(), 1u) << c.name;
+    EXPECT_EQ(ui.messages[0].text, c.message) << c.name;
+  }
+  bool failed = true;
+  write(oneOfEach(false).code(435).bytes());
+  EXPECT_EQ(readBinary(false, failed), nullptr);
+}
+
+// The dataset files carry the kriging options of a step: the ASCII export writes them after the step's
+// values, where the ASCII import finds them again, and a binary dataset file's section at code 300 goes to
+// the step read before it.
+class DatasetFileKrigingTest : public DataSetTest {
+ protected:
+  void SetUp() override {
+    DataSetTest::SetUp();
+    daInstallVariogramSections();
+    owner.shape.numPoints = 2;
+    owner.shape.numCells = 2;
+    fnSetDataSetOwner(OBJECT_SCAT2D, &owner);
+  }
+  void TearDown() override {
+    for (functionlisttype* list : {&source, &owner.scalars, &owner.vectors}) {
+      for (functionrec* d = list->head(); d; d = d->next.get()) krClearKrigingData(d);
+      fnDeleteFunctionList(*list);
+    }
+    fnSetDatasetFileKrigingHooks({});
+    fs::remove(path);
+    DataSetTest::TearDown();
+  }
+  functionrec* twoSteps() {
+    EDataSetList::ScalarSteps steps;
+    steps.name = "conc";
+    steps.values = {{1.0f, 2.0f}, {3.0f, 4.0f}};
+    steps.flags = {{}, {}};
+    steps.times = {1.0, 2.0};
+    return source.NewScalarDataSet(5, steps, nullptr, nullptr);
+  }
+
+  FakeOwner owner;
+  functionlisttype source;
+  std::string path = ioUniqueFileName(".dat");
+};
+
+TEST_F(DatasetFileKrigingTest, TheAsciiExportWritesTheStepsSearchAndVariogramsThatReadBack) {
+  functionrec* dataset = twoSteps();
+  auto data = std::make_unique<EKrigingData>();
+  data->searchRadius = 50.0;
+  data->structures.push_back(std::make_unique<EVariogramStructure>());
+  krSetKrigingData(dataset, 1, std::move(data));
+  ASSERT_TRUE(fnWriteAsciiDataset(path, dataset, OBJECT_SCAT2D, VALUE_KIND_SCALAR));
+  std::ifstream in(path);
+  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::size_t second = text.find("TS 0 2");
+  ASSERT_NE(second, std::string::npos);
+  EXPECT_NE(text.find("4\nSEARCH 50 0 0 0 1 1\nBEGVAR\nBEGMOD\n", second), std::string::npos) << text;
+  EXPECT_EQ(text.find("SEARCH"), text.rfind("SEARCH"));
+
+  // Read back, the options go to the step they followed.
+  DataSetImportTarget target{&owner.scalars, &owner.vectors, 5, 2, 2, nullptr, {}};
+  ASSERT_TRUE(fnReadAsciiDataSetFile(path, target)) << (ui.messages.empty() ? "" : ui.messages[0].text);
+  const functionrec* read = owner.scalars.head();
+  ASSERT_NE(read, nullptr);
+  EXPECT_EQ(krGetKrigingData(read, 0), nullptr);
+  const EKrigingData* back = krGetKrigingData(read, 1);
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->searchRadius, 50.0);
+  EXPECT_EQ(back->structures.size(), 1u);
+}
+
+TEST_F(DatasetFileKrigingTest, ABinarySectionGoesToTheStepReadBeforeIt) {
+  ASSERT_TRUE(fnWriteBinaryDataset(path, twoSteps(), OBJECT_SCAT2D, VALUE_KIND_SCALAR));
+  // In place of the end card: the section after the second step, then the end card.
+  fs::resize_file(path, fs::file_size(path) - 4);
+  {
+    std::ofstream out(path, std::ios::binary | std::ios::app);
+    out << BinarySection(false).code(CARD_BEGVAR).bytes() << oneOfEach(false).code(435).code(CARD_ENDDS).bytes();
+  }
+  DataSetImportTarget target{&owner.scalars, &owner.vectors, 5, 2, 2, nullptr, {}};
+  ASSERT_TRUE(fnReadBinaryDataSetFile(path, target)) << (ui.messages.empty() ? "" : ui.messages[0].text);
+  ASSERT_EQ(owner.scalars.count(), 1);
+  const functionrec* read = owner.scalars.head();
+  EXPECT_EQ(krGetKrigingData(read, 0), nullptr);
+  const EKrigingData* data = krGetKrigingData(read, 1);
+  ASSERT_NE(data, nullptr);
+  ASSERT_EQ(data->structures.size(), 1u);
+  EXPECT_EQ(data->structures[0]->nugget, 0.25);
+}
+
+}  // namespace

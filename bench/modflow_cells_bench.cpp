@@ -1,5 +1,6 @@
 // Giving every cell of a 100 x 100 x 100 3D grid its MODFLOW record against a loop allocating as
-// many cell records.
+// many cell records; and filling a 3D array with the cells' IBOUND (array kind 10) against a plain
+// loop over the cells.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -10,7 +11,11 @@
 #include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
+#include "models/modflow/simulation/ArrayKinds.h"
+#include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/PackageRecords.h"
+#include "models/modflow/simulation/Simulation.h"
+#include "paired_timing.h"
 
 namespace {
 
@@ -45,7 +50,25 @@ void BM_AllocateCellRecords(benchmark::State& state) {
   }
 }
 
+void BM_FillIboundArray(benchmark::State& state) {
+  buildCube();
+  mfSimulation() = std::make_unique<EMfSimulation>("");
+  mfInitializeCellData(kNumCells);
+  mfintarray3d array = mfNewIntArray3D(0);
+  const std::vector<gridcellrec*>& cells = ge3DGrid().cells;
+  auto nothing = [] {};
+  timeAgainstReference(
+      state, nothing, [&] { mfFillIntArray3DFromCells(kArrayIbound, array, false); }, nothing,
+      [&] {
+        for (const gridcellrec* c : cells) array[c->k - 1][c->j - 1][c->i - 1] = c->data->modflow->ibound;
+        benchmark::DoNotOptimize(array.data());
+      });
+  mfSimulation().reset();
+  daDelete3DGridData(0);
+}
+
 BENCHMARK(BM_InitializeCellData)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AllocateCellRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillIboundArray)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -27,13 +27,17 @@ std::vector<ETreeItem*> explorerTinNodes() {
 }
 
 // The one TIN node selected in the explorer, else the one material set (its information box), else
-// the "TIN Data" root when it alone is selected.
+// the one MODFLOW package node (its package dialog), else the "TIN Data" root when it alone is
+// selected.
 ETreeItem* tnPropertiesNode() {
   const std::vector<ETreeItem*> tins = explorerTinNodes();
   if (!tins.empty()) return tins.size() == 1 ? tins.front() : nullptr;
   std::vector<ETreeItem*> sets;
   ptGetSelectedItemsOfKind(sets, TI_3DGRIDMATSET);
   if (!sets.empty()) return sets.size() == 1 ? sets.front() : nullptr;
+  std::vector<ETreeItem*> packages;
+  ptGetSelectedItemsOfKind(packages, TI_PACK);
+  if (!packages.empty()) return packages.size() == 1 ? packages.front() : nullptr;
   std::vector<ETreeItem*> roots;
   ptGetSelectedItemsOfKind(roots, TI_ROOT);
   return roots.size() == 1 && roots.front()->GetModuleKind() == MK_TIN ? roots.front() : nullptr;

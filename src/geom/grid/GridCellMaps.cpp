@@ -42,6 +42,6 @@ void geiCarryZoneBudgetIds(const std::vector<int>& map, int numCells) {
   std::vector<int> carried(static_cast<size_t>(numCells), 0);
   for (int c = 0; c < numCells && c < static_cast<int>(map.size()); ++c)
     if (map[c] >= 0 && map[c] < static_cast<int>(old.size())) carried[c] = old[map[c]];
-  mfNewZoneBudgetDataSet(numCells);
+  mfRenewZoneBudgetIds();
   mfSetZoneBudgetIds(carried);
 }

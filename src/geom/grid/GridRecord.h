@@ -54,6 +54,7 @@ struct gridrec {
   functionlisttype scalarData;
   functionlisttype vectorData;
   std::vector<std::unique_ptr<ECcfRecord>> ccfData;  // the 3D grid's cell-by-cell flow records
+  ECcfRecord* currentCcf = nullptr;                  // the one of them made current; null: none
   std::vector<double> nodeElevations;                // by node id - 1; kept by some 2D edits
   double elevation = 0.0;  // the flat 2D grid's z
   int layerContoursBuilt = 0;

@@ -284,8 +284,6 @@ void noClearNodeElementLinks(nodelistrec* nodes) {
   for (noderec* node = nodes->first.get(); node; node = node->next.get()) node->elementUses = nullptr;
 }
 
-gridcelldata::~gridcelldata() { mtFreeCellTransportData(transport); }
-
 gridcellrec::~gridcellrec() = default;
 
 gridcellrec& gridcellrec::operator=(const gridcellrec& other) {
@@ -325,5 +323,3 @@ void elFreeGridCellArray(std::vector<gridcellrec*>& cells, int count) {
   for (int c = 0; c < count && c < static_cast<int>(cells.size()); ++c) elFreeGridCell(&cells[c]);
   std::vector<gridcellrec*>().swap(cells);
 }
-
-void mtFreeCellTransportData(void*) {}

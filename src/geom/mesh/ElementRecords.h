@@ -115,13 +115,19 @@ struct mfcellrec {
   double startingHead = 0.0;
 };
 
-// Per-cell data of the models: the transport sub-record freed through them, the MODFLOW block, and
-// an array.
+// A 3D cell's transport record: its ICBUND and the layer-array values of the basic-transport
+// package, the starting concentrations one per species.
+struct mtcellrec {
+  int icbund = 1;  // 1 active
+  double htop = 0.0, thickness = 1.0, porosity = 0.3;
+  std::vector<double> startingConcentrations;
+};
+
+// Per-cell data of the models: the transport record, the MODFLOW block, and an array.
 struct gridcelldata {
-  void* transport = nullptr;
+  std::unique_ptr<mtcellrec> transport;
   std::unique_ptr<mfcellrec> modflow;
   std::vector<double> values;
-  ~gridcelldata();
 };
 
 inline constexpr unsigned char GRID_CELL_2D = 0x80;
@@ -157,5 +163,3 @@ void elFreeGridCell(gridcellrec** cell);
 // Frees the first count cells and empties the array.
 void elFreeGridCellArray(std::vector<gridcellrec*>& cells, int count);
 
-// Frees a grid cell's transport sub-record (the transport models keep none yet).
-void mtFreeCellTransportData(void* subRecord);

@@ -3,9 +3,12 @@
 // them. The rest of the model lives with the MODPATH module.
 #include <vector>
 
+#include "models/modflow/griddata/ArrayRecords.h"
+
 struct mplayerrec {
   int layerType = 0;
   double porosity = 0.3;
+  arrayrec porosityArray;  // the layer's porosity as an array, as the readers give it
 };
 
 struct mpgriddata {

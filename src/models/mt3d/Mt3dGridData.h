@@ -4,9 +4,20 @@
 // dispersion package. The rest of the model lives with the transport module.
 #include <vector>
 
+#include "models/modflow/griddata/ArrayRecords.h"
+
+// A layer of the basic-transport package: its LAYCON and its layer arrays. The list of them moves
+// records as values (layers added, removed and shifted by the grid edits), so a copy owns copies of
+// every value matrix.
 struct mtlayerrec {
-  double thickness = 1.0;
-  double porosity = 0.3;
+  int laycon = 0;
+  arrayrec icbund;
+  std::vector<arrayrec> startingConcentrations;  // one per species
+  arrayrec thickness, htop, porosity;
+
+  mtlayerrec() = default;
+  mtlayerrec(const mtlayerrec& source);
+  mtlayerrec& operator=(const mtlayerrec& source);
 };
 
 struct mtgriddata {

@@ -116,46 +116,6 @@ TEST_F(GridModelCarryTest, ColumnArraysGainACopyOrLoseTheMergedSlices) {
   }
 }
 
-TEST_F(GridModelCarryTest, ZoneBudgetIdsFollowTheCellsThroughAnInsertAndAMerge) {
-  struct Case {
-    int direction, numbering;
-  };
-  for (const Case c : {Case{kSplitI, 0}, Case{kSplitJ, 1}, Case{kSplitK, 0}, Case{kSplitK, 1}}) {
-    SCOPED_TRACE(testing::Message() << "direction " << c.direction << " numbering " << c.numbering);
-    build3D(3, 3, 3, 1, 2, 3, c.numbering);
-    mfgriddata& mf = mfNewGridData();
-    mfNewZoneBudgetDataSet(ge3DGrid().NumCells());
-    std::map<const gridcellrec*, int> zone;
-    for (const gridcellrec* cell : ge3DGrid().cells) {
-      zone[cell] = 100 * cell->i + 10 * cell->j + cell->k;
-      mf.zoneBudgetIds[cell->id - 1] = zone[cell];
-    }
-    gridcellrec* picked = cellAt(1, 1, 1, c.direction, 2);
-    ASSERT_TRUE(geiInsertGridInterface(false, c.direction, *picked, geiSliceMiddle(false, c.direction, *picked)));
-    ASSERT_EQ(mf.zoneBudgetIds.size(), static_cast<size_t>(4 * 3 * 3));
-    for (const gridcellrec* cell : ge3DGrid().cells) {
-      const bool twin = !zone.count(cell);
-      const gridcellrec* from = twin ? cellAt(cell->i, cell->j, cell->k, c.direction, 2) : cell;
-      EXPECT_EQ(twin, index(*cell, c.direction) == 3);
-      EXPECT_EQ(mf.zoneBudgetIds[cell->id - 1], zone[from]) << "cell " << cell->i << cell->j << cell->k;
-    }
-    // Slices 1 and 2 merge: the merged cells keep slice 2's records but slice 1's zones.
-    std::map<const gridcellrec*, int> before;
-    for (const gridcellrec* cell : ge3DGrid().cells) before[cell] = mf.zoneBudgetIds[cell->id - 1];
-    std::map<std::vector<int>, int> firstSlice;
-    for (const gridcellrec* cell : ge3DGrid().cells)
-      if (index(*cell, c.direction) == 1) firstSlice[{cell->i, cell->j, cell->k}] = before[cell];
-    ASSERT_TRUE(geiMergeGridSlices(false, c.direction, 1, 2));
-    ASSERT_EQ(mf.zoneBudgetIds.size(), static_cast<size_t>(3 * 3 * 3));
-    for (const gridcellrec* cell : ge3DGrid().cells) {
-      const int expected = index(*cell, c.direction) == 1 ? firstSlice[{cell->i, cell->j, cell->k}] : before[cell];
-      EXPECT_EQ(mf.zoneBudgetIds[cell->id - 1], expected) << "cell " << cell->i << cell->j << cell->k;
-    }
-    mfDeleteGridData();
-    daDelete3DGridData(0);
-  }
-}
-
 TEST_F(GridModelCarryTest, RowsAndColumnsWidenAndNarrowTheHufAndConcentrationArrays) {
   build3D(3, 2, 1, 1, 2, 3);  // ni 3, nj 2: the arrays hold 2 rows of 3
   mfgriddata& mf = mfNewGridData();

@@ -1,5 +1,7 @@
 #include "app/grid/ui/GridEditCommands.h"
 
+#include <vector>
+
 #include "app/grid/GridFrameProperties.h"
 #include "app/grid/MapToGrid.h"
 #include "app/grid/ui/CDlgCellProperties.h"
@@ -10,6 +12,9 @@
 #include "core/project/ProjectState.h"
 #include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
+#include "data/tools/items/DataSetItemCommands.h"
+#include "data/tree/ExplorerMenus.h"
+#include "data/tree/TreeServices.h"
 #include "edit/selection/GridSelections.h"
 #include "edit/tools/GridContourLabels.h"
 #include "edit/tools/GridFrameTool.h"
@@ -55,6 +60,12 @@ bool mergeable(bool is2D) {
          seCountSelectedGridCells() > 0;
 }
 
+bool oneNodeSelected() {
+  std::vector<ETreeItem*> selected;
+  ptGetSelectedItems(selected);
+  return selected.size() == 1;
+}
+
 }  // namespace
 
 void gdNewGridFrame() {
@@ -68,13 +79,19 @@ void fdiInstallGridEditCommands() {
   edInstallGridContourLabelTool();
   cmSetCommandHandler(CMD_NEW_GRID_FRAME, gdNewGridFrame);
   cmSetEnableRule(CMD_NEW_GRID_FRAME, [] { return true; });
+  // The id is also Properties... of the explorer's dataset and array nodes: chosen from a node's menu,
+  // the node answers it itself (the frame's node too).
   cmSetCommandHandler(CMD_GRID_FRAME_PROPERTIES, [] {
+    if (ptRunningContextCommand()) {
+      fnRunDataSetItemCommand(CMD_GRID_FRAME_PROPERTIES);
+      return;
+    }
     if (gridframerec* frame = gdGetGridFrame(); frame && frame->EditProperties())
       setProjectModifiedFlags(kFrameModified, 1);
   });
   cmSetCommandHandler(CMD_FIT_TO_ACTIVE_COVERAGE, fitFrameToActiveCoverage);
-  for (int id : {CMD_GRID_FRAME_PROPERTIES, CMD_FIT_TO_ACTIVE_COVERAGE})
-    cmSetEnableRule(id, [] { return gdGetGridFrame() != nullptr; });
+  cmSetEnableRule(CMD_GRID_FRAME_PROPERTIES, [] { return gdGetGridFrame() != nullptr || oneNodeSelected(); });
+  cmSetEnableRule(CMD_FIT_TO_ACTIVE_COVERAGE, [] { return gdGetGridFrame() != nullptr; });
   cmSetCommandHandler(CMD_MAP_TO_2D_GRID, fdiCmdMapTo2DGrid);
   cmSetCommandHandler(CMD_MAP_TO_3D_GRID, fdiCmdMapTo3DGrid);
   for (int id : {CMD_MAP_TO_2D_GRID, CMD_MAP_TO_3D_GRID}) cmSetEnableRule(id, [] { return true; });

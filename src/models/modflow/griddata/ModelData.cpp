@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "geom/mesh/ElementRecords.h"
+#include "models/modflow/griddata/LakeRecord.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ const mfperiodrec* EMfModelData::Period(int i) const {
 void EMfModelData::SetNumStressPeriods(int n) {
   const int c = GetNumStressPeriods();
   if (n == c || n < 0) return;
+  if (mflakrec* lakes = mfGetLakeData()) lakes->Resize(n);
   if (n < c) {
     periods_.resize(static_cast<size_t>(n));
     return;

@@ -1,6 +1,7 @@
 #include "models/modflow/griddata/ModflowGridData.h"
 
 #include <memory>
+#include <utility>
 
 #include "data/tree/TreeLookups.h"
 #include "data/tree/TreeServices.h"
@@ -8,6 +9,7 @@
 namespace {
 
 std::unique_ptr<mfgriddata> gridData;
+ZoneBudgetAccess zoneBudgetAccess;
 
 }  // namespace
 
@@ -69,19 +71,14 @@ void mfDeleteHufData() {
   if (gridData) gridData->hufItems.clear();
 }
 
-bool mfGetZoneBudgetIds(std::vector<int>& ids) {
-  if (!gridData || !gridData->hasZoneBudgetDataSet) return false;
-  ids = gridData->zoneBudgetIds;
-  return true;
-}
+void mfSetZoneBudgetAccess(ZoneBudgetAccess access) { zoneBudgetAccess = std::move(access); }
 
-void mfNewZoneBudgetDataSet(int numCells) {
-  if (!gridData) return;
-  gridData->hasZoneBudgetDataSet = true;
-  gridData->zoneBudgetIds.assign(static_cast<size_t>(numCells > 0 ? numCells : 0), 0);
-}
+bool mfGetZoneBudgetIds(std::vector<int>& ids) { return zoneBudgetAccess.get && zoneBudgetAccess.get(ids); }
 
 void mfSetZoneBudgetIds(const std::vector<int>& ids) {
-  if (!gridData || !gridData->hasZoneBudgetDataSet) return;
-  gridData->zoneBudgetIds = ids;
+  if (zoneBudgetAccess.set) zoneBudgetAccess.set(ids);
+}
+
+void mfRenewZoneBudgetIds() {
+  if (zoneBudgetAccess.renew) zoneBudgetAccess.renew();
 }

@@ -4,6 +4,7 @@
 // barriers, the flow package's layer records and the stress periods' concentration arrays have
 // records of their own, included here for the grid edits.
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "models/modflow/griddata/ArrayRecords.h"
@@ -44,8 +45,6 @@ struct mfgriddata {
   mfhufdata huf;
   // The HUF data items of the project tree's HUF data folder.
   std::vector<mfhufdata> hufItems;
-  bool hasZoneBudgetDataSet = false;
-  std::vector<int> zoneBudgetIds;
   std::vector<arrayrec> flowRealArrays, flowIntegerArrays;
   bool rechargeInUse = false, evtInUse = false;
 };
@@ -60,8 +59,17 @@ mfhufdata* mfGetHufData();
 // Deletes the project tree's HUF data folder and the items it held.
 void mfDeleteHufData();
 
+// The zone-budget ids live in a dataset of the simulation, which installs their access: read them,
+// write them all, and renew the dataset for the grid's current cells (every id 1).
+struct ZoneBudgetAccess {
+  std::function<bool(std::vector<int>& ids)> get;
+  std::function<void(const std::vector<int>& ids)> set;
+  std::function<void()> renew;
+};
+void mfSetZoneBudgetAccess(ZoneBudgetAccess access);
 // The zone-budget ids by 3D cell id - 1; false without a zone-budget dataset.
 bool mfGetZoneBudgetIds(std::vector<int>& ids);
-// A zone-budget dataset of zeros for the cell count, in place of any old one.
-void mfNewZoneBudgetDataSet(int numCells);
+// Every id, from a list with one per cell; nothing without the dataset.
 void mfSetZoneBudgetIds(const std::vector<int>& ids);
+// The dataset deleted and made anew for the grid's current cells.
+void mfRenewZoneBudgetIds();

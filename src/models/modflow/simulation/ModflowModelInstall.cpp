@@ -4,12 +4,18 @@
 #include <utility>
 #include <vector>
 
+#include "data/tools/items/DataSetItems.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
+#include "geom/grid/DataSource.h"
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/ModflowArrays.h"
+#include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/BcCellRemoval.h"
 #include "models/modflow/simulation/CellArrayValues.h"
+#include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modflow/simulation/SimulationLifecycle.h"
 #include "models/modflow/simulation/StressPeriods.h"
@@ -61,6 +67,41 @@ void outputTimes(std::vector<double>& times) {
   }
 }
 
+// The value of a display source's MODFLOW array at a cell: the cell's record, or the recharge and
+// ET arrays of the source's stress period under the cell's row and column.
+bool arrayValue(int cellId, const datasourcerec& source, double& value) {
+  const gridrec& g = ge3DGrid();
+  const int kind = mfArrayKindOfDisplayCode(source.arrayCode);
+  if (!mfSimulation() || kind == 0 || cellId < 1 || cellId > static_cast<int>(g.cells.size())) return false;
+  const gridcellrec* cell = g.cells[static_cast<size_t>(cellId - 1)];
+  if (const int areal = mfArealArrayOfKind(kind); areal >= 0) {
+    std::vector<double> rowColumn;
+    double multiplier = 1.0;
+    const EMfModelData* data = mfModelData().get();
+    if (!data || !data->GetArealPeriodArray(std::max(0, source.stressPeriod - 1), areal, &rowColumn, &multiplier))
+      return false;
+    int ni = 0, nj = 0, nk = 0;
+    g.GetDimensions(&ni, &nj, &nk);
+    const size_t at = static_cast<size_t>(cell->i - 1) * static_cast<size_t>(nj) + static_cast<size_t>(cell->j - 1);
+    if (at >= rowColumn.size()) return false;
+    value = rowColumn[at] * multiplier;
+    return true;
+  }
+  if (!cell->data || !cell->data->modflow) return false;
+  value = mfCellArrayValue(*cell->data->modflow, kind);
+  return true;
+}
+
+// The dataset of the "Starting Heads" node of the MODFLOW items.
+functionrec* startingHeadsDataSet() {
+  ETreeItem* root = ptGetModuleRoot(MK_GRID3D);
+  ETreeItem* modflow = root ? ptFindDescendantOfKind(root, TI_MODFLOW, false) : nullptr;
+  ETreeItem* heads = modflow ? ptFindDescendantOfKindNamed(modflow, TI_ARRAY, mfGetArrayName(kArrayStartingHeads, true), false)
+                             : nullptr;
+  auto* node = dynamic_cast<ETreeItemFunc*>(heads);
+  return node ? node->GetDataSet() : nullptr;
+}
+
 ModflowFlowPackage flowPackage() {
   const EMfSimulation* s = mfSimulation().get();
   if (s && s->UsesLPF()) return ModflowFlowPackage::Lpf;
@@ -74,16 +115,17 @@ void mfInstallModflowModel() {
   fdiSetGridModelHooks(GridModel::Modflow, {[] { return mfSimulation() != nullptr; },
                                             [] { mfDeleteSimulation(false); }});
   fdiSetModflowFlowPackageQuery(flowPackage);
+  fdiSetGridModelArrayValues(GridModel::Modflow, arrayValue);
   ModflowArrayAccess access;
   access.exists = [] { return mfSimulation() != nullptr; };
   access.getIbound = [](std::vector<int>& ibound) {
-    std::vector<double> values;
-    if (!getArray(10, values)) return false;
-    ibound.assign(values.begin(), values.end());
+    if (!hasCellRecords()) return false;
+    mfCollectCellIbounds(ibound);
     return true;
   };
   access.getArray = getArray;
   access.setArray = setArray;
+  access.startingHeadsDataSet = startingHeadsDataSet;
   mfSetArrayAccess(std::move(access));
   fdiSetModflowCellRemoval([](const std::vector<int>& ids, int, int, bool) { mfRemoveCellsFromModel(ids); });
   fdiSetModflowGridEdit([](const gridcellrec& edit, int oldRows, int oldCols, int oldLayers, int axis, int count,

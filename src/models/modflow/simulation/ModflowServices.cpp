@@ -13,6 +13,7 @@ void run(const std::function<void()>& part) {
 }  // namespace
 
 void mfSetServices(ModflowServices given) { services = std::move(given); }
+void mfSetTreeItemsBuilder(std::function<void()> build) { services.buildTreeItems = std::move(build); }
 
 void ptBuildModflowItems() { run(services.buildTreeItems); }
 void mcCloseModelChecker() { run(services.closeModelChecker); }

@@ -14,6 +14,8 @@ struct ModflowServices {
 };
 
 void mfSetServices(ModflowServices services);
+// Installs the tree-items part alone, leaving the others as they are.
+void mfSetTreeItemsBuilder(std::function<void()> build);
 
 // Rebuilds the MODFLOW items of the project tree.
 void ptBuildModflowItems();

@@ -1,6 +1,7 @@
 #include "models/modflow/simulation/Simulation.h"
 
 #include "base/io/FileNames.h"
+#include "data/DataSetLifecycle.h"
 #include "data/DataSetList.h"
 
 namespace {
@@ -17,7 +18,11 @@ EMfSimulation::EMfSimulation(const std::string& name) : name(name) {
   mfResetReferenceTime();
 }
 
-EMfSimulation::~EMfSimulation() = default;
+EMfSimulation::~EMfSimulation() {
+  if (datasets) fnDeleteFunctionList(*datasets);
+}
+
+bool EMfSimulation::HasZoneBudgetIds() const { return datasets && datasets->count() > 0; }
 
 int EMfSimulation::RunMode() const {
   const bool a = runFlags[0], b = runFlags[1], c = runFlags[2];

@@ -68,6 +68,8 @@ class EMfSimulation {
 
   bool UsesLPF() const { return usesLpf; }
   bool UsesHUF() const { return usesHuf; }
+  // The dataset list exists and holds a dataset: the zone-budget ids come first.
+  bool HasZoneBudgetIds() const;
 
   mfparameterestimation estimation;
   mfgmgsettings gmg;

@@ -15,6 +15,7 @@
 #include "geom/grid/TrueLayers.h"
 #include "models/modflow/griddata/BarrierData.h"
 #include "models/modflow/griddata/ModflowGridData.h"
+#include "models/modflow/simulation/LakeData.h"
 #include "models/modflow/simulation/ModflowServices.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Simulation.h"
@@ -148,6 +149,8 @@ void mfDeleteSimulation(bool keepTree) {
     mfDeleteStressPeriodsIfUnused(mtSimulationExists() ? kCallerModflow : kCallerInitialisation);
   }
   mfDeleteGridData();
+  // The lake record belongs to the simulation: a later one must not find this one's lakes.
+  mfDeleteLakeData();
   mfDeleteCellData();
   mfiCloseUnitFiles();
   gdModflowDisp.gdSetGridDisplayDirty(true);

@@ -4,16 +4,24 @@
 #include "core/commands/UpdateRules.h"
 #include "core/prefs/SettingsLoader.h"
 #include "core/project/ProjectState.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/grid/ModelDisplayOptions.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/simulation/ModflowModelInstall.h"
 #include "models/modflow/simulation/ModflowServices.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modflow/simulation/SimulationLifecycle.h"
+#include "models/modflow/tree/ModflowSubtree.h"
+#include "models/modflow/tree/ModflowTreeItems.h"
 
 namespace {
 
-enum { CMD_NEW_SIMULATION = 37485, CMD_DELETE_SIMULATION = 37477 };
+enum {
+  CMD_NEW_SIMULATION = 37485, CMD_DELETE_SIMULATION = 37477, CMD_DISPLAY_FINAL_VALUES = 38390,
+  CMD_DISPLAY_KEY_VALUES = 38391,
+};
 
 // Cancelling the options of a just-created simulation leaves no simulation behind.
 void newSimulation() {
@@ -25,13 +33,35 @@ void newSimulation() {
   mfDeleteSimulation(false);
 }
 
+std::vector<ETreeItem*> selectedArrays() {
+  std::vector<ETreeItem*> arrays;
+  ptGetSelectedItemsOfKind(arrays, TI_ARRAY);
+  return arrays;
+}
+
+// Key values show the parameter keys in the arrays' cells; final values what they stand for.
+void displayKeyValues(bool keys) {
+  gdModflowDisp.displayKeyValues = keys ? 1 : 0;
+  for (ETreeItem* item : selectedArrays()) {
+    if (auto* node = dynamic_cast<ETreeItemArray*>(item)) {
+      node->SetOutOfDate(true);
+      node->MakeActive();
+    }
+  }
+}
+
 }  // namespace
 
 void mfInstallModflowCommands() {
   mfInstallModflowModel();
+  mfInstallModflowTree();
   SetSettingsGroupExchange(SettingsGroup::Modflow, mfLoadModflowSettings);
   cmSetCommandHandler(CMD_NEW_SIMULATION, newSimulation);
   cmSetEnableRule(CMD_NEW_SIMULATION, [] { return ge3DGrid().exists(); });
   cmSetCommandHandler(CMD_DELETE_SIMULATION, [] { mfOnDeleteSimulation(false); });
   cmSetEnableRule(CMD_DELETE_SIMULATION, [] { return mfSimulation() != nullptr; });
+  cmSetCommandHandler(CMD_DISPLAY_FINAL_VALUES, [] { displayKeyValues(false); });
+  cmSetCommandHandler(CMD_DISPLAY_KEY_VALUES, [] { displayKeyValues(true); });
+  for (int id : {CMD_DISPLAY_FINAL_VALUES, CMD_DISPLAY_KEY_VALUES})
+    cmSetEnableRule(id, [] { return mfSimulation() && !selectedArrays().empty(); });
 }

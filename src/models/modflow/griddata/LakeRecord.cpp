@@ -1,0 +1,100 @@
+#include "models/modflow/griddata/LakeRecord.h"
+
+#include <exception>
+
+namespace {
+
+std::unique_ptr<mflakrec> lakeRecord;
+
+template <class F>
+void forEachFluxList(mflakfluxes& f, F each) {
+  for (auto* lists : {&f.precipitation, &f.evaporation, &f.runoff, &f.withdrawal})
+    for (std::vector<double>& list : *lists) each(list);
+}
+
+}  // namespace
+
+std::unique_ptr<mflakrec>& mfLakeRecord() { return lakeRecord; }
+mflakrec* mfGetLakeData() { return lakeRecord.get(); }
+
+mflakrec::mflakrec(int numPeriods) : numPeriods_(numPeriods > 0 ? numPeriods : 0) {
+  usePrevious_.assign(static_cast<size_t>(numPeriods_), false);
+}
+
+void mflakrec::AppendPeriodCopy() {
+  if (numPeriods_ == 0) {
+    usePrevious_.push_back(false);
+    forEachFluxList(fluxes_, [](std::vector<double>& list) { list.push_back(0.0); });
+  } else {
+    const bool last = usePrevious_.back();
+    usePrevious_.push_back(last);
+    forEachFluxList(fluxes_, [](std::vector<double>& list) { list.push_back(list.back()); });
+  }
+  ++numPeriods_;
+}
+
+void mflakrec::CutPeriods(int n) {
+  usePrevious_.resize(static_cast<size_t>(n));
+  forEachFluxList(fluxes_, [n](std::vector<double>& list) { list.resize(static_cast<size_t>(n)); });
+  numPeriods_ = n;
+}
+
+// A failure half-way would leave lists of unequal lengths; cutting back to the old count keeps every
+// list at one entry per period.
+void mflakrec::Resize(int n) {
+  if (n < 0) return;
+  if (n < numPeriods_) {
+    CutPeriods(n);
+    return;
+  }
+  const int old = numPeriods_;
+  try {
+    while (numPeriods_ < n) AppendPeriodCopy();
+  } catch (const std::exception&) {
+    CutPeriods(old);
+  }
+}
+
+void mflakrec::RecomputeUsePrevious() {
+  if (names_.empty() || fluxes_.precipitation.empty()) return;
+  try {
+    std::vector<bool> flags(fluxes_.precipitation.front().size(), true);
+    if (!flags.empty()) flags[0] = false;
+    for (size_t i = 1; i < flags.size(); ++i)
+      forEachFluxList(fluxes_, [&](std::vector<double>& list) {
+        if (i < list.size() && list[i] != list[i - 1]) flags[i] = false;
+      });
+    usePrevious_ = std::move(flags);
+  } catch (const std::exception&) {
+  }
+}
+
+bool mflakrec::SetUsePrevious(const std::vector<bool>& flags) {
+  if (flags.size() != static_cast<size_t>(numPeriods_)) return false;
+  usePrevious_ = flags;
+  return true;
+}
+
+bool mflakrec::SetLakes(const Lakes& lakes) {
+  const size_t n = lakes.names.size();
+  for (const auto* list : {&lakes.initialStage, &lakes.minimumStage, &lakes.maximumStage, &lakes.leakance,
+                           &lakes.sillElevation})
+    if (list->size() != n) return false;
+  if (lakes.parents.size() != n) return false;
+  mflakfluxes fluxes = lakes.fluxes;
+  bool periodsMatch = true;
+  for (const auto* lists : {&fluxes.precipitation, &fluxes.evaporation, &fluxes.runoff, &fluxes.withdrawal}) {
+    if (lists->size() != n) return false;
+    for (const std::vector<double>& list : *lists) periodsMatch = periodsMatch && list.size() == static_cast<size_t>(numPeriods_);
+  }
+  if (!periodsMatch) return false;
+  names_ = lakes.names;
+  parents_ = lakes.parents;
+  initialStage_ = lakes.initialStage;
+  minimumStage_ = lakes.minimumStage;
+  maximumStage_ = lakes.maximumStage;
+  leakance_ = lakes.leakance;
+  sillElevation_ = lakes.sillElevation;
+  fluxes_ = std::move(fluxes);
+  return true;
+}

@@ -1,0 +1,61 @@
+#include "models/modflow/simulation/CellArrayEditing.h"
+
+#include <utility>
+
+#include "core/project/ProjectState.h"
+#include "data/tree/TreeItem.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreePaths.h"
+#include "data/tree/TreeServices.h"
+#include "geom/grid/matsets/MaterialSets.h"
+#include "models/modflow/simulation/ArrayKinds.h"
+
+namespace {
+
+ArrayEditors editors;
+
+ArrayEditRequest request(int kind, int layer, int column, int flag) {
+  ArrayEditRequest r;
+  mfGetArrayName(kind, r.title, false);
+  mfGetArrayUnitsLabel(kind, r.units);
+  r.layer = layer, r.column = column, r.flag = flag;
+  r.activity = mfNewIntArray3D(1);
+  mfFillActivityArray3D(kind, r.activity);
+  return r;
+}
+
+}  // namespace
+
+void mfSetArrayEditors(ArrayEditors given) { editors = std::move(given); }
+
+int mfEditCellRealArray(int kind, int layer, int column, int flag) {
+  ArrayEditRequest r = request(kind, layer, column, flag);
+  mfGetPackageArray3D(kind, r.reals, r.constants, column, flag);
+  if (!editors.editArray || !editors.editArray(r)) return 0;
+  mfSetPackageArray3D(kind, r.reals, r.constants, column, flag);
+  return 1;
+}
+
+int mfEditCellIntArray(int kind, int layer, int column, int flag) {
+  ArrayEditRequest r = request(kind, layer, column, flag);
+  r.integer = true;
+  r.integers = mfNewIntArray3D(0);
+  mfFillIntArray3DFromCells(kind, r.integers, false);
+  if (!editors.editArray || !editors.editArray(r)) return 0;
+  mfStoreIntArrayInCells(kind, r.integers, false);
+  return 1;
+}
+
+int mfEditCellMaterialIds(int /*value*/, int layer) {
+  mfintarray3d ids = mfNewIntArray3D(0);
+  mfFillIntArray3DFromCells(kArrayMaterialIds, ids, false);
+  if (!editors.editMaterials || !editors.editMaterials(ids, layer)) return 0;
+  mfStoreIntArrayInCells(kArrayMaterialIds, ids, false);
+  // A material set outside a simulation's sets follows the cells' new ids.
+  if (const ETreeItem* set = ptGetActiveMaterialSetItem()) {
+    const ETreeItem* parent = ptGetParentItem(set);
+    if (!parent || parent->GetKind() != TI_3DGRIDMATSIM) mlEnsureActiveMaterialSet();
+  }
+  setProjectModifiedFlags(PM_DATA, 1);
+  return 1;
+}

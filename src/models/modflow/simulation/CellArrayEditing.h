@@ -1,0 +1,31 @@
+#pragma once
+// Editing a cell array in the array editor and the cells' material ids in the material sheet. The
+// editors are dialogs of the options code, which installs them; until then an edit answers Cancel.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "models/modflow/simulation/CellArrays.h"
+
+// What the array editor shows and gives back: real kinds edit reals, integer kinds integers.
+struct ArrayEditRequest {
+  std::string title, units;
+  int layer = 1, column = -1, flag = 0;
+  mfrealarray3d reals;
+  std::vector<double> constants;
+  mfintarray3d integers;
+  mfintarray3d activity;
+  bool integer = false;
+};
+struct ArrayEditors {
+  // True on OK, with the edited values in the request.
+  std::function<bool(ArrayEditRequest& request)> editArray;
+  std::function<bool(mfintarray3d& materialIds, int layer)> editMaterials;
+};
+void mfSetArrayEditors(ArrayEditors editors);
+
+// 1 after OK, the values written back (reals into the package arrays, integers into the cells); else 0.
+int mfEditCellRealArray(int kind, int layer, int column, int flag);
+int mfEditCellIntArray(int kind, int layer, int column, int flag);
+// 1 after OK, the ids written into the cells and the project marked modified; else 0.
+int mfEditCellMaterialIds(int value, int layer);

@@ -1,0 +1,418 @@
+#include "models/modflow/simulation/CellArrays.h"
+
+#include <cstdlib>
+#include <set>
+
+#include "data/materials/Material.h"
+#include "data/materials/MaterialList.h"
+#include "data/materials/MaterialRecords.h"
+#include "geom/grid/GridCellRelease.h"
+#include "geom/grid/GridModels.h"
+#include "geom/grid/GridQueries.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/mesh/ElementRecords.h"
+#include "models/modflow/griddata/FlowPackageRecord.h"
+#include "models/modflow/griddata/ModflowGridData.h"
+#include "models/modflow/simulation/ArrayKinds.h"
+#include "models/modflow/simulation/CellArrayValues.h"
+#include "models/modflow/simulation/PackageRecords.h"
+#include "models/modflow/simulation/Simulation.h"
+#include "models/modpath/ModpathGridData.h"
+#include "models/mt3d/Mt3dGridData.h"
+
+namespace {
+
+struct Dimensions {
+  int ni = 0, nj = 0, nk = 0;
+};
+
+Dimensions dimensions() {
+  Dimensions d;
+  geGet3DGridDimensions(&d.ni, &d.nj, &d.nk);
+  return d;
+}
+
+template <class T>
+mfarray3d<T> newArray(T value, bool swap) {
+  const Dimensions d = dimensions();
+  const size_t outer = static_cast<size_t>(swap ? d.ni : d.nj), inner = static_cast<size_t>(swap ? d.nj : d.ni);
+  return mfarray3d<T>(static_cast<size_t>(d.nk), std::vector<std::vector<T>>(outer, std::vector<T>(inner, value)));
+}
+
+// The entry of a cell; out of range raises, as every index check on the arrays does.
+template <class T>
+T& entry(mfarray3d<T>& array, const gridcellrec& cell, bool swap) {
+  std::vector<std::vector<T>>& layer = array.at(static_cast<size_t>(cell.k - 1));
+  return swap ? layer.at(static_cast<size_t>(cell.i - 1)).at(static_cast<size_t>(cell.j - 1))
+              : layer.at(static_cast<size_t>(cell.j - 1)).at(static_cast<size_t>(cell.i - 1));
+}
+
+template <class T>
+const T& entry(const mfarray3d<T>& array, const gridcellrec& cell, bool swap) {
+  return entry(const_cast<mfarray3d<T>&>(array), cell, swap);
+}
+
+mfcellrec* modflowRecord(const gridcellrec* cell) { return cell->data ? cell->data->modflow.get() : nullptr; }
+mtcellrec* transportRecord(const gridcellrec* cell) { return cell->data ? cell->data->transport.get() : nullptr; }
+
+bool isTransportCellKind(int kind) { return kind >= kArrayIcbund && kind <= kArrayTransportPorosity; }
+
+double* transportField(mtcellrec& t, int kind, int species) {
+  switch (kind) {
+    case kArrayStartingConcentration:
+      if (species < 0) return nullptr;
+      if (static_cast<size_t>(species) >= t.startingConcentrations.size())
+        t.startingConcentrations.resize(static_cast<size_t>(species) + 1, 0.0);
+      return &t.startingConcentrations[static_cast<size_t>(species)];
+    case kArrayHtop: return &t.htop;
+    case kArrayThickness: return &t.thickness;
+    case kArrayTransportPorosity: return &t.porosity;
+    default: return nullptr;
+  }
+}
+
+double transportValue(const mtcellrec& t, int kind, int species) {
+  if (kind == kArrayIcbund) return t.icbund;
+  if (kind == kArrayStartingConcentration)
+    return species >= 0 && static_cast<size_t>(species) < t.startingConcentrations.size()
+               ? t.startingConcentrations[static_cast<size_t>(species)]
+               : 0.0;
+  double* field = transportField(const_cast<mtcellrec&>(t), kind, species);
+  return field ? *field : 0.0;
+}
+
+// A value copied from a record into the cell; IBOUND and starting heads go through their lists.
+void writeCellValue(gridcellrec* cell, int kind, int species, double value) {
+  mfcellrec* mf = modflowRecord(cell);
+  mtcellrec* mt = transportRecord(cell);
+  if (isTransportCellKind(kind)) {
+    if (!mt) return;
+    if (kind == kArrayIcbund) {
+      mt->icbund = static_cast<int>(value);
+      elClearGridCellBits(ge3DGrid());
+    } else if (double* field = transportField(*mt, kind, species)) {
+      *field = value;
+    }
+    if (kind == kArrayTransportPorosity && mf && fdiGridModelExists(GridModel::Modpath)) mf->porosity = value;
+    return;
+  }
+  if (mf) mfSetCellArrayValue(*mf, kind, value);
+  if (kind == kArrayAquiferPorosity && mt && mtSimulationExists()) mt->porosity = value;
+}
+
+// A record holds one value per cell of the layer.
+bool coversLayer(const arrayrec& rec, const Dimensions& d) {
+  if (rec.values.size() < static_cast<size_t>(d.nj)) return false;
+  for (int j = 0; j < d.nj; ++j)
+    if (rec.values[static_cast<size_t>(j)].size() < static_cast<size_t>(d.ni)) return false;
+  return true;
+}
+
+arrayrec* layerOf(std::vector<arrayrec>& records, int layer) {
+  return layer >= 0 && layer < static_cast<int>(records.size()) ? &records[static_cast<size_t>(layer)] : nullptr;
+}
+
+// The position of a flow-package kind among the layer record's nine arrays; -1 for other kinds.
+int flowArrayIndex(int kind) {
+  switch (kind) {
+    case kArrayPrimaryStorage:
+    case kArraySpecificStorage: return kBcfPrimaryStorage;
+    case kArrayTransmissivity: return kBcfTransmissivity;
+    case kArrayHydraulicConductivity:
+    case kArrayHorizontalK: return kBcfHydraulicConductivity;
+    case kArrayBottom: return kBcfBottom;
+    case kArrayLeakance:
+    case kArrayVerticalK: return kBcfVerticalLeakance;
+    case kArraySecondaryStorage:
+    case kArraySpecificYield: return kBcfSecondaryStorage;
+    case kArrayTop: return kBcfTop;
+    case kArrayWetDry: return kBcfWetDry;
+    default: return -1;
+  }
+}
+
+arrayrec* transportLayerArray(int kind, int species, int layer) {
+  mtgriddata* mt = mtGetGridData();
+  if (!mt || layer < 0 || layer >= static_cast<int>(mt->layers.size())) return nullptr;
+  mtlayerrec& rec = mt->layers[static_cast<size_t>(layer)];
+  switch (kind) {
+    case kArrayIcbund: return &rec.icbund;
+    case kArrayStartingConcentration: return layerOf(rec.startingConcentrations, species);
+    case kArrayHtop: return &rec.htop;
+    case kArrayThickness: return &rec.thickness;
+    case kArrayTransportPorosity: return &rec.porosity;
+    default: return nullptr;
+  }
+}
+
+// The MODFLOW properties of a material by the kinds that read them.
+double materialProperty(const modflowmatrec& m, int kind, bool verticalAnisotropy) {
+  switch (kind) {
+    case kArrayHorizontalK: return m.horizK;
+    case kArrayVerticalK: return verticalAnisotropy ? m.vertAnisotropy : m.vertK;
+    case kArraySpecificStorage: return m.specificStorage;
+    case kArraySpecificYield: return m.specificYield;
+    case kArrayHorizontalAnisotropy: return m.horizAnisotropy;
+    case kArrayAquiferPorosity: return m.porosity;
+    default: return 0.0;
+  }
+}
+
+bool hasMaterialProperty(int kind) {
+  return kind == kArrayHorizontalK || kind == kArrayVerticalK || kind == kArraySpecificStorage ||
+         kind == kArraySpecificYield || kind == kArrayHorizontalAnisotropy || kind == kArrayAquiferPorosity;
+}
+
+// The LPF layer whose vertical array holds the anisotropy rather than the conductivity.
+bool layerUsesVerticalAnisotropy(int k) {
+  const mfbcfrec* bcf = mfBcfRecord().get();
+  return bcf && k >= 0 && k < static_cast<int>(bcf->layers.size()) && bcf->layers[static_cast<size_t>(k)].layvka == 1;
+}
+
+}  // namespace
+
+mfintarray3d mfNewIntArray3D(int32_t value, bool swap) { return newArray(value, swap); }
+mfrealarray3d mfNewRealArray3D(double value) { return newArray(value, false); }
+
+void mfSetCellIbounds(const std::vector<int32_t>& values) {
+  gridrec& g = ge3DGrid();
+  if (values.size() != static_cast<size_t>(g.NumCells())) return;
+  elClearGridCellBits(g);
+  for (gridcellrec* cell : g.cells)
+    if (mfcellrec* mf = modflowRecord(cell); mf && cell->id >= 1 && cell->id <= values.size())
+      mf->ibound = values[cell->id - 1];
+}
+
+void mfGetIboundValues(std::vector<int32_t>& values) {
+  if (!mfSimulation()) return;
+  const gridrec& g = ge3DGrid();
+  values.assign(static_cast<size_t>(g.NumCells()), 0);
+  for (const gridcellrec* cell : g.cells)
+    if (const mfcellrec* mf = modflowRecord(cell); mf && cell->id >= 1 && cell->id <= values.size())
+      values[cell->id - 1] = mf->ibound;
+}
+
+void mfCollectCellIbounds(std::vector<int32_t>& values) {
+  values.clear();
+  mfGetIboundValues(values);
+}
+
+void mfApplyCellIbounds(const std::vector<int32_t>& values) {
+  if (mfSimulation()) mfSetCellIbounds(values);
+}
+
+int mfGetCellRealValues(int kind, std::vector<double>& values) {
+  if (!mfSimulation()) return 0;
+  const gridrec& g = ge3DGrid();
+  values.assign(static_cast<size_t>(g.NumCells()), 0.0);
+  for (const gridcellrec* cell : g.cells)
+    if (const mfcellrec* mf = modflowRecord(cell); mf && cell->id >= 1 && cell->id <= values.size())
+      values[cell->id - 1] = mfCellArrayValue(*mf, kind);
+  return 1;
+}
+
+void mfSetCellRealValues(int kind, const std::vector<double>& values) {
+  const gridrec& g = ge3DGrid();
+  if (!mfSimulation() || kind != kArrayStartingHeads || values.size() != static_cast<size_t>(g.NumCells())) return;
+  for (const gridcellrec* cell : g.cells)
+    if (mfcellrec* mf = modflowRecord(cell); mf && cell->id >= 1 && cell->id <= values.size())
+      mf->startingHead = values[cell->id - 1];
+}
+
+void mfFillActivityArray3D(int kind, mfintarray3d& array) {
+  const ArrayActivity activity = mfGetArrayActivity(kind);
+  if (activity == ArrayActivity::None) return;
+  for (const gridcellrec* cell : ge3DGrid().cells) {
+    if (activity == ArrayActivity::Ibound) {
+      if (const mfcellrec* mf = modflowRecord(cell)) entry(array, *cell, false) = mf->ibound;
+    } else if (const mtcellrec* mt = transportRecord(cell)) {
+      entry(array, *cell, false) = mt->icbund;
+    }
+  }
+}
+
+void mfFillIntArray3DFromCells(int kind, mfintarray3d& array, bool swap) {
+  const bool needsSimulation = kind == kArrayIbound || kind == kArrayZoneType || kind == kArrayZoneBudgetIds;
+  if (needsSimulation && !mfSimulation()) return;
+  const std::vector<gridcellrec*>& cells = ge3DGrid().cells;
+  switch (kind) {
+    case kArrayIbound:
+    case kArrayZoneType:
+      for (const gridcellrec* cell : cells)
+        if (const mfcellrec* mf = modflowRecord(cell))
+          entry(array, *cell, swap) = kind == kArrayIbound ? mf->ibound : std::abs(mf->ibound);
+      return;
+    case kArrayLakeId:
+      for (const gridcellrec* cell : cells)
+        if (const mfcellrec* mf = modflowRecord(cell)) entry(array, *cell, swap) = mf->lakeNumber;
+      return;
+    case kArrayMaterialIds:
+      for (const gridcellrec* cell : cells) entry(array, *cell, swap) = cell->material;
+      return;
+    case kArrayIcbund:
+      for (const gridcellrec* cell : cells)
+        if (const mtcellrec* mt = transportRecord(cell)) entry(array, *cell, swap) = mt->icbund;
+      return;
+    case kArrayZoneBudgetIds: {
+      std::vector<int> ids;
+      if (!mfGetZoneBudgetIds(ids)) return;
+      for (const gridcellrec* cell : cells)
+        if (cell->id >= 1 && cell->id <= ids.size()) entry(array, *cell, swap) = ids[cell->id - 1];
+      return;
+    }
+    default: return;
+  }
+}
+
+void mfStoreIntArrayInCells(int kind, const mfintarray3d& array, bool swap) {
+  gridrec& g = ge3DGrid();
+  switch (kind) {
+    case kArrayIbound: {
+      std::vector<int32_t> ibound;
+      mfCollectCellIbounds(ibound);
+      for (const gridcellrec* cell : g.cells)
+        if (cell->id >= 1 && cell->id <= ibound.size()) ibound[cell->id - 1] = entry(array, *cell, swap);
+      mfApplyCellIbounds(ibound);
+      return;
+    }
+    case kArrayLakeId:
+      for (gridcellrec* cell : g.cells)
+        if (mfcellrec* mf = modflowRecord(cell)) mf->lakeNumber = entry(array, *cell, swap);
+      return;
+    case kArrayMaterialIds:
+      for (gridcellrec* cell : g.cells) cell->material = entry(array, *cell, swap);
+      return;
+    case kArrayIcbund:
+      for (gridcellrec* cell : g.cells)
+        if (mtcellrec* mt = transportRecord(cell)) mt->icbund = entry(array, *cell, swap);
+      elClearGridCellBits(g);
+      return;
+    case kArrayZoneBudgetIds: {
+      std::vector<int> ids;
+      if (!mfGetZoneBudgetIds(ids)) return;
+      for (const gridcellrec* cell : g.cells)
+        if (cell->id >= 1 && cell->id <= ids.size()) ids[cell->id - 1] = entry(array, *cell, swap);
+      mfSetZoneBudgetIds(ids);
+      return;
+    }
+    default: return;
+  }
+}
+
+void mfReadArrayValues(int kind, int species, mfrealarray3d& array) {
+  for (const gridcellrec* cell : ge3DGrid().cells) {
+    if (isTransportCellKind(kind)) {
+      if (const mtcellrec* mt = transportRecord(cell)) entry(array, *cell, false) = transportValue(*mt, kind, species);
+    } else if (const mfcellrec* mf = modflowRecord(cell)) {
+      entry(array, *cell, false) = kind == kArrayLakeId ? mf->lakeNumber : mfCellArrayValue(*mf, kind);
+    }
+  }
+}
+
+arrayrec* mfGetLayerArrayRec(int kind, int species, int layer) {
+  mfpackages& p = mfPackages();
+  if (kind == kArrayIbound) return p.basic ? layerOf(p.basic->ibound, layer) : nullptr;
+  if (kind == kArrayStartingHeads) return p.basic ? layerOf(p.basic->startingHeads, layer) : nullptr;
+  if (kind == kArrayWetDry && mfSimulation() && mfSimulation()->UsesHUF()) {
+    mfhufdata* huf = mfGetHufData();
+    return huf ? layerOf(huf->layerArrays, layer) : nullptr;
+  }
+  if (const int index = flowArrayIndex(kind); index >= 0) {
+    mfbcfrec* bcf = mfBcfRecord().get();
+    if (!bcf || layer < 0 || layer >= static_cast<int>(bcf->layers.size())) return nullptr;
+    return &bcf->layers[static_cast<size_t>(layer)].arrays[index];
+  }
+  if (kind == kArrayAquiferPorosity) {
+    mpgriddata* mp = mpGetGridData();
+    if (!mp || layer < 0 || layer >= static_cast<int>(mp->layers.size())) return nullptr;
+    return &mp->layers[static_cast<size_t>(layer)].porosityArray;
+  }
+  return transportLayerArray(kind, species, layer);
+}
+
+void mfCopyArrayRecsToCells(int kind, int species) {
+  if (!mfIsArrayKind(kind)) return;
+  const Dimensions d = dimensions();
+  std::vector<int32_t> ibound;
+  std::vector<double> heads;
+  if (kind == kArrayIbound) mfCollectCellIbounds(ibound);
+  if (kind == kArrayStartingHeads) mfGetCellRealValues(kind, heads);
+  for (int k = 0; k < d.nk; ++k) {
+    arrayrec* rec = mfGetLayerArrayRec(kind, species, k);
+    if (!rec || !rec->hasValues() || !coversLayer(*rec, d)) continue;
+    for (int i = 1; i <= d.ni; ++i)
+      for (int j = 1; j <= d.nj; ++j) {
+        gridcellrec* cell = geGet3DCell(i, j, k + 1);
+        if (!cell) continue;
+        const double value = rec->values[static_cast<size_t>(j - 1)][static_cast<size_t>(i - 1)];
+        const size_t at = cell->id - 1;
+        if (kind == kArrayIbound) {
+          if (at < ibound.size()) ibound[at] = static_cast<int32_t>(value);
+        } else if (kind == kArrayStartingHeads) {
+          if (at < heads.size()) heads[at] = value;
+        } else {
+          writeCellValue(cell, kind, species, value);
+        }
+      }
+    mfFreeArrayRecValues(*rec);
+  }
+  if (kind == kArrayIbound) mfApplyCellIbounds(ibound);
+  if (kind == kArrayStartingHeads) mfSetCellRealValues(kind, heads);
+}
+
+void mfFillRealArray3DFromMaterials(int kind, const mfintarray3d& materialIds, mfrealarray3d& values) {
+  if (!hasMaterialProperty(kind)) return;
+  std::set<int> ids;
+  for (const auto& layer : materialIds)
+    for (const auto& line : layer) ids.insert(line.begin(), line.end());
+  for (int id : ids) mlGetMaterialById(id);
+  for (size_t k = 0; k < materialIds.size() && k < values.size(); ++k) {
+    const bool anisotropy = kind == kArrayVerticalK && layerUsesVerticalAnisotropy(static_cast<int>(k));
+    for (size_t a = 0; a < materialIds[k].size() && a < values[k].size(); ++a)
+      for (size_t b = 0; b < materialIds[k][a].size() && b < values[k][a].size(); ++b) {
+        const materialrec* material = mlFindMaterialById(materialIds[k][a][b]);
+        values[k][a][b] = material && material->modflow ? materialProperty(*material->modflow, kind, anisotropy) : 0.0;
+      }
+  }
+}
+
+void mfGetPackageArray3D(int kind, mfrealarray3d& array, std::vector<double>& constants, int index, int /*option*/) {
+  const Dimensions d = dimensions();
+  array = newArray(0.0, false);
+  constants.assign(static_cast<size_t>(d.nk), 0.0);
+  for (int k = 0; k < d.nk; ++k) {
+    const arrayrec* rec = mfGetLayerArrayRec(kind, index, k);
+    if (!rec) continue;
+    constants[static_cast<size_t>(k)] = rec->value;
+    const bool values = coversLayer(*rec, d);
+    for (int j = 0; j < d.nj; ++j)
+      for (int i = 0; i < d.ni; ++i)
+        array[static_cast<size_t>(k)][static_cast<size_t>(j)][static_cast<size_t>(i)] =
+            values ? rec->values[static_cast<size_t>(j)][static_cast<size_t>(i)] : rec->value;
+  }
+}
+
+// A constant layer left uniform stays a constant array; other values make it a value array.
+void mfSetPackageArray3D(int kind, const mfrealarray3d& array, const std::vector<double>& constants, int index,
+                         int /*option*/) {
+  const Dimensions d = dimensions();
+  for (int k = 0; k < d.nk && k < static_cast<int>(array.size()) && k < static_cast<int>(constants.size()); ++k) {
+    arrayrec* rec = mfGetLayerArrayRec(kind, index, k);
+    if (!rec) continue;
+    const double constant = constants[static_cast<size_t>(k)];
+    const auto& layer = array[static_cast<size_t>(k)];
+    bool uniform = true;
+    for (const auto& line : layer)
+      for (double v : line) uniform = uniform && v == constant;
+    if (rec->hasValues()) {
+      rec->values = layer;
+      rec->value = constant;  // the multiplier of the values
+    } else if (uniform) {
+      rec->value = constant;
+    } else {
+      rec->values = layer;
+      rec->kind = kArrayUndefined;
+      rec->value = 1.0;
+    }
+  }
+}

@@ -1,0 +1,141 @@
+#include "models/modflow/tree/ModflowTreeItems.h"
+
+#include <utility>
+#include <vector>
+
+#include "core/project/ProjectState.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/grid/ModelDisplayOptions.h"
+#include "geom/grid/OrthoView.h"
+#include "models/modflow/simulation/ArrayKinds.h"
+#include "models/modflow/simulation/CellArrayEditing.h"
+#include "models/modflow/simulation/Simulation.h"
+#include "models/modflow/simulation/SimulationLifecycle.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+ModflowItemEditors editors;
+
+// The project-modified bits a change of the MODFLOW display flag sets.
+constexpr unsigned kDisplayFlagModifiedBits = 1855;
+
+template <class F, class... Args>
+void run(const F& editor, Args... args) {
+  if (editor) editor(args...);
+}
+
+bool isIntegerCellArray(int id) { return id == kArrayIbound || id == kArrayIcbund || id == kArrayZoneType; }
+
+}  // namespace
+
+void mfSetModflowItemEditors(ModflowItemEditors given) { editors = std::move(given); }
+
+void mfEditGlobalOptions(int layer) { run(editors.globalOptions, layer); }
+void mfEditLpfPackage(int layer) { run(editors.lpf, layer); }
+void mfEditHufPackage(int layer) { run(editors.huf, layer); }
+void mfEditBcfPackage(int layer) { run(editors.bcf, layer); }
+void mfEditRechargePackage(int arrayId) { run(editors.recharge, arrayId); }
+void mfEditEtPackage(int arrayId) { run(editors.et, arrayId); }
+void mfEditHufCellSheet(int code) { run(editors.hufCellSheet, code); }
+
+int mfPropertiesLayer() {
+  return orGetOrthoMode() == 1 && orGetViewDirection() == 1 ? orGetCurrentSlice() : 1;
+}
+
+// --- ETreeItemModflow
+
+int ETreeItemModflow::GetDefaultParentSlot() const { return SLOT_GRID3D; }
+
+int ETreeItemModflow::IsVisible() const { return gdModflowDisp.modflowVisible ? 1 : 0; }
+
+void ETreeItemModflow::SetVisible(int checkState, bool redraw) {
+  const bool shown = checkState != 0;
+  if (shown == gdModflowDisp.modflowVisible) return;
+  gdModflowDisp.modflowVisible = shown;
+  setProjectModifiedFlags(kDisplayFlagModifiedBits, 1);
+  if (redraw) drRequestRedraw(0);
+}
+
+// The tree deletes this node with its subtree once the simulation is gone; the datasets the array
+// nodes made go first, so that none is left without its node.
+void ETreeItemModflow::DeleteObject() {
+  mfOnDeleteSimulation(true);
+  if (mfSimulation()) return;
+  std::vector<ETreeItem*> arrays;
+  ptFindItemsOfKind(this, TI_ARRAY, arrays);
+  for (ETreeItem* node : arrays) node->DeleteObject();
+}
+
+// --- ETreeItemPackages
+
+ETreeItemPackages::ETreeItemPackages(const std::string& name, PackageProperties properties)
+    : ETreeItemKVX(50), m_properties(std::move(properties)) {
+  SetItemName(name);
+}
+
+bool ETreeItemPackages::ShowProperties() {
+  if (m_properties) m_properties(mfPropertiesLayer());
+  return true;
+}
+
+// --- ETreeItemArray
+
+ETreeItemArray::ETreeItemArray(int arrayId) : ETreeItemFunc(nullptr, nullptr, 51), EModflowArrayNode(arrayId) {}
+
+void ETreeItemArray::GetIcons(int& normal, int& active) const {
+  normal = 7;
+  active = 18;
+}
+
+std::string ETreeItemArray::GetName() const { return mfGetArrayName(GetArrayId(), true); }
+
+
+bool ETreeItemArray::ParentIsNamed(const std::string& name) const {
+  const ETreeItem* parent = ptGetParentItem(this);
+  return parent && parent->GetName() == name;
+}
+
+void ETreeItemArray::MakeActive() {
+  functionrec* active = ge3DGrid().scalarData.GetActive(true);
+  if (active != GetDataSet() || !ptIsActiveItem(this) || IsOutOfDate()) {
+    BuildDataset();
+    ETreeItemFunc::MakeActive();
+  }
+}
+
+void ETreeItemArray::Edit() {
+  if (!GetDataSet()) BuildDataset();
+  functionrec* dataset = GetDataSet();
+  const DataSetItemServices& s = fnGetDataSetItemServices();
+  if (!dataset || !s.editValues) return;
+  const int n = ge3DGrid().NumCells();
+  if (s.editValues(*dataset, GetValueKind(), n, n, true)) setProjectModifiedFlags(PM_DATA, 1);
+}
+
+bool ETreeItemArray::ShowProperties() {
+  const int id = GetArrayId(), layer = mfPropertiesLayer();
+  if (isIntegerCellArray(id))
+    mfEditCellIntArray(id, layer, -1, 0);
+  else if (mfSimulation() && mfSimulation()->UsesHUF() && ParentIsNamed("LPF"))
+    mfEditHufCellSheet(1);
+  else
+    mfEditCellRealArray(id, layer, -1, 0);
+  return false;
+}
+
+bool ETreeItemRCHaETArray::ShowProperties() {
+  const int id = GetArrayId();
+  if (id == kArrayEtRate || id == kArrayEtSurface || id == kArrayExtinctionDepth) mfEditEtPackage(id);
+  if (id == kArrayRechargeRate) mfEditRechargePackage(id);
+  return true;
+}
+
+// --- ETreeItemDataSetMF
+
+ETreeItemDataSetMF::ETreeItemDataSetMF(int arrayId, functionlisttype* list)
+    : ETreeItemFunc(nullptr, list, TI_FUNCMF), EModflowArrayNode(arrayId) {
+  SetOutOfDate(false);
+}

@@ -1,0 +1,165 @@
+// The MODFLOW items of the project explorer in the running program: New Simulation shows them,
+// selecting an array makes its dataset the grid's active one, and the MODFLOW check box marks the
+// project modified.
+#include <gtest/gtest.h>
+
+#include <QMenuBar>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTest>
+
+#include "RunningProgramFixture.h"
+#include "app/frame/ui/CommandActions.h"
+#include "core/shell/CurrentModule.h"
+#include "data/tree/ExplorerMenus.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
+#include "data/tree/ui/DlgTreeKVX.h"
+#include "data/tree/ui/ExplorerTreeCtrl.h"
+#include "geom/grid/GridBuild.h"
+#include "geom/grid/GridCreate.h"
+#include "geom/grid/GridDeletion.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/grid/ModelDisplayOptions.h"
+#include "models/modflow/simulation/CellArrayEditing.h"
+#include "models/modflow/simulation/Simulation.h"
+#include "models/modflow/simulation/SimulationLifecycle.h"
+#include "models/modflow/tree/ModflowTreeItems.h"
+#include "wingui/events/EventWait.h"
+
+namespace {
+
+constexpr int kNewSimulation = 37485;
+
+class ModflowTreeProgramTest : public RunningProgramFixture {
+ protected:
+  void TearDown() override {
+    processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; });
+    mfSetModflowItemEditors({});
+    mfSetArrayEditors({});
+    gdModflowDisp.modflowVisible = true;
+    gdModflowDisp.displayKeyValues = 0;
+    mfDeleteSimulation(false);
+    daDelete3DGridData(0);
+    RunningProgramFixture::TearDown();
+  }
+  static bool commandsAccepted() { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }
+  CDlgTreeKVX* explorer() { return app->frame()->explorerTree(); }
+  QString entryText(const ETreeItem* node) {
+    QTreeWidgetItem* entry = node ? explorer()->EntryOf(node) : nullptr;
+    return entry ? entry->text(0) : QString();
+  }
+  QStringList childTexts(const ETreeItem* node) {
+    QStringList texts;
+    QTreeWidgetItem* entry = node ? explorer()->EntryOf(node) : nullptr;
+    for (int c = 0; entry && c < entry->childCount(); ++c) texts << entry->child(c)->text(0);
+    return texts;
+  }
+  // The centre of the entry's check box, found as the tree control finds it.
+  QPoint checkBoxCentre(QTreeWidgetItem* entry) {
+    ExplorerTreeCtrl* tree = explorer()->Tree();
+    tree->scrollToItem(entry);
+    QStyleOptionViewItem option;
+    option.initFrom(tree->viewport());
+    option.rect = tree->visualItemRect(entry);
+    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    option.text = entry->text(0);
+    return tree->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, tree).center();
+  }
+  void buildGrid() {
+    gridcreaterec p;
+    p.numCellsX = 4, p.numCellsY = 3, p.numCellsZ = 2;
+    p.lengthX = 40.0, p.lengthY = 30.0, p.lengthZ = 20.0;
+    p.iAxis = -2, p.jAxis = 1, p.kAxis = -3;
+    ASSERT_TRUE(fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false));
+  }
+  ETreeItem* modflowNode() { return ptFindDescendantOfKind(ptGetModuleRoot(MK_GRID3D), TI_MODFLOW, false); }
+  // Chooses the command from the node's explorer menu once the node alone is selected.
+  void chooseFromMenu(ETreeItem* node, int id) {
+    explorer()->Tree()->SelectByClick(explorer()->EntryOf(node), Qt::NoModifier);
+    ASSERT_TRUE(processUntil([] { return commandsAccepted(); }));
+    const ContextMenu menu = ptPrepareContextMenu(node, 0, 0);
+    bool offered = false;
+    for (const MenuEntry& e : menu.entries) offered = offered || e.id == id;
+    ASSERT_TRUE(offered) << id;
+    ptRunContextCommand(menu, id);
+  }
+  void newSimulationFromTheMenu() {
+    tnSetCurrentModule(MODULE_3DGRID);
+    QAction* item = nullptr;
+    ASSERT_TRUE(processUntil([&] {
+      for (QAction* menu : app->frame()->menuBar()->actions())
+        if (menu->menu() && menu->text().remove('&') == "MODFLOW") {
+          app->frame()->actions().updateMenu(menu->menu());
+          item = findMenuItem(menu->menu(), kNewSimulation);
+        }
+      return item && item->isEnabled() && commandsAccepted();
+    }));
+    item->trigger();
+    ASSERT_TRUE(processUntil([] { return mfSimulation() != nullptr && commandsAccepted(); }));
+  }
+};
+
+TEST_F(ModflowTreeProgramTest, NewSimulationShowsTheModflowItemsWhoseArraysAndCheckBoxServeTheGrid) {
+  start({"zelt"});
+  buildGrid();
+  newSimulationFromTheMenu();
+
+  ETreeItem* modflow = nullptr;
+  ASSERT_TRUE(processUntil([&] {
+    modflow = modflowNode();
+    return modflow && !entryText(modflow).isEmpty();
+  }));
+  EXPECT_EQ(entryText(modflow), "MODFLOW");
+  ETreeItem* global = ptFindDescendantOfKindNamed(modflow, TI_PACK, "Global", true);
+  ASSERT_TRUE(global);
+  EXPECT_EQ(childTexts(global), (QStringList{"Top", "Bottom", "Starting Heads", "Ibound"}));
+
+  auto* ibound = dynamic_cast<ETreeItemArray*>(ptFindDescendantOfKindNamed(global, TI_ARRAY, "Ibound", true));
+  ASSERT_TRUE(ibound);
+  explorer()->Tree()->SelectByClick(explorer()->EntryOf(ibound), Qt::NoModifier);
+  ASSERT_TRUE(processUntil([&] {
+    return ibound->GetDataSet() && ge3DGrid().scalarData.GetActive(false) == ibound->GetDataSet() && commandsAccepted();
+  }));
+
+  setProjectModifiedFlags(PM_ALL, 0);
+  ASSERT_TRUE(processUntil([this] { return !app->frame()->windowTitle().endsWith(" *"); }));
+  QTest::mouseClick(explorer()->Tree()->viewport(), Qt::LeftButton, {}, checkBoxCentre(explorer()->EntryOf(modflow)));
+  ASSERT_TRUE(processUntil([this] { return app->frame()->windowTitle().endsWith(" *"); }));
+  EXPECT_FALSE(gdModflowDisp.modflowVisible);
+}
+
+TEST_F(ModflowTreeProgramTest, TheArrayAndPackageMenusReachTheirHandlers) {
+  start({"zelt"});
+  buildGrid();
+  newSimulationFromTheMenu();
+  ASSERT_TRUE(processUntil([this] { return modflowNode() && !entryText(modflowNode()).isEmpty(); }));
+  ETreeItem* global = ptFindDescendantOfKindNamed(modflowNode(), TI_PACK, "Global", true);
+  auto* ibound = dynamic_cast<ETreeItemArray*>(ptFindDescendantOfKindNamed(global, TI_ARRAY, "Ibound", true));
+  ASSERT_TRUE(ibound);
+
+  chooseFromMenu(ibound, 38391);  // Display Key Values
+  ASSERT_TRUE(processUntil([&] { return gdModflowDisp.displayKeyValues == 1 && commandsAccepted(); }));
+  EXPECT_TRUE(ibound->GetDataSet());
+  EXPECT_FALSE(ibound->IsOutOfDate());
+  chooseFromMenu(ibound, 38390);  // Display Final Array Values
+  ASSERT_TRUE(processUntil([&] { return gdModflowDisp.displayKeyValues == 0 && commandsAccepted(); }));
+
+  int layer = 0;
+  ModflowItemEditors editors;
+  editors.globalOptions = [&layer](int l) { layer = l; };
+  mfSetModflowItemEditors(editors);
+  chooseFromMenu(global, 37349);  // Properties... of the package
+  ASSERT_TRUE(processUntil([&] { return layer == 1 && commandsAccepted(); }));
+
+  std::string title;
+  mfSetArrayEditors({[&title](ArrayEditRequest& r) {
+                       title = r.title;
+                       return false;
+                     },
+                     {}});
+  chooseFromMenu(ibound, 38309);  // Properties... of the array
+  ASSERT_TRUE(processUntil([&] { return title == "Ibound Array" && commandsAccepted(); }));
+}
+
+}  // namespace

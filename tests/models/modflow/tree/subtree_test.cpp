@@ -1,0 +1,168 @@
+// The MODFLOW subtree: its package and array nodes follow the simulation, and array nodes turn their
+// arrays into datasets of the 3D grid.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ModflowTreeFixture.h"
+#include "data/DataSet.h"
+#include "geom/grid/DataSource.h"
+#include "geom/grid/GridInterfaceInsert.h"
+#include "geom/grid/GridModels.h"
+#include "geom/grid/GridQueries.h"
+#include "geom/mesh/ElementRecords.h"
+#include "models/modflow/ModflowArrays.h"
+#include "models/modflow/griddata/FlowPackageRecord.h"
+#include "models/modflow/griddata/ModelData.h"
+#include "models/modflow/simulation/ArrayKinds.h"
+#include "models/modflow/tree/KeyValueMap.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+class SubtreeTest : public ModflowTreeFixture {
+ protected:
+  static std::vector<float> values(functionrec* dataset, int step = 0) {
+    std::vector<float> v;
+    std::vector<unsigned char> active;
+    EXPECT_TRUE(dataset && dataset->GetScalarValues(step, v, active));
+    return v;
+  }
+};
+
+TEST_F(SubtreeTest, ANewLpfSimulationShowsTheGlobalArraysAndOnlyTheArraysItsLayersAndStateUse) {
+  newSimulation(3, 3, 1);
+  ASSERT_TRUE(modflowNode());
+  EXPECT_EQ(modflowNode()->GetName(), "MODFLOW");
+  EXPECT_EQ(childNames(modflowNode()), (Names{"Zone Budget IDs", "Global", "LPF"}));
+  EXPECT_EQ(childNames(package("Global")), (Names{"Top", "Bottom", "Starting Heads", "Ibound"}));
+  EXPECT_EQ(childNames(package("LPF")), (Names{"HK", "HANI"}));
+
+  mfSimulation()->steadyState = 0;
+  mfBcfRecord()->wettingAllowed = true;
+  ptBuildModflowItems();
+  EXPECT_EQ(childNames(package("LPF")), (Names{"HK", "HANI", "SY", "SS", "WET/DRY"}));
+  mfSimulation()->steadyState = 1;
+  mfBcfRecord()->wettingAllowed = false;
+  ptBuildModflowItems();
+  EXPECT_EQ(childNames(package("LPF")), (Names{"HK", "HANI"}));
+
+  mfSimulation()->usesLpf = false;
+  ptBuildModflowItems();
+  EXPECT_FALSE(package("LPF"));
+  EXPECT_EQ(childNames(package("BCF")), (Names{"Transmissivity", "HK"}));
+
+  mfDeleteSimulation(false);
+  EXPECT_FALSE(modflowNode());
+}
+
+TEST_F(SubtreeTest, ASecondLayerInsertsTheInterLayerArrayRightAfterHk) {
+  newSimulation(2, 2, 1);
+  mfSimulation()->steadyState = 0;
+  ptBuildModflowItems();
+  gridcellrec* picked = geGet3DCell(1, 1, 1);
+  ASSERT_TRUE(geiInsertGridInterface(false, 2, *picked, geiSliceMiddle(false, 2, *picked)));
+  ptBuildModflowItems();
+  EXPECT_EQ(childNames(package("LPF")), (Names{"HK", "VK/VANI", "HANI", "SY", "SS"}));
+  mfSimulation()->usesLpf = false;
+  ptBuildModflowItems();
+  EXPECT_EQ(childNames(package("BCF")),
+            (Names{"Transmissivity", "HK", "Leakance", "Primary Storage Coefficient", "Secondary Storage Coefficient"}));
+}
+
+TEST_F(SubtreeTest, SelectingAnArrayBuildsItsDatasetAndMakesItTheGridsActiveOne) {
+  newSimulation(2, 2, 1);
+  geGet3DCell(1, 1, 1)->data->modflow->ibound = -1;
+  ETreeItemArray* ibound = array("Global", "Ibound");
+  ASSERT_TRUE(ibound);
+  ibound->MakeActive();
+  functionrec* dataset = ibound->GetDataSet();
+  ASSERT_TRUE(dataset);
+  EXPECT_EQ(ge3DGrid().scalarData.GetActive(false), dataset);
+  EXPECT_EQ(dataset->GetName(), "Ibound");
+  const int first = geGet3DCell(1, 1, 1)->id - 1;
+  EXPECT_EQ(values(dataset)[first], -1.0f);
+  ibound->MakeActive();
+  EXPECT_EQ(ibound->GetDataSet(), dataset) << "a current active dataset is not rebuilt";
+}
+
+TEST_F(SubtreeTest, InvalidatingEveryArrayRebuildsOnlyTheActiveOne) {
+  newSimulation(2, 2, 1);
+  ETreeItemArray* top = array("Global", "Top");
+  ETreeItemArray* ibound = array("Global", "Ibound");
+  top->MakeActive();
+  ibound->MakeActive();
+  functionrec* topData = top->GetDataSet();
+  ASSERT_TRUE(topData);
+  for (gridcellrec* c : ge3DGrid().cells) c->data->modflow->ibound = 0;
+
+  ptInvalidateModflowArrays(-1);
+  EXPECT_TRUE(top->IsOutOfDate());
+  EXPECT_EQ(top->GetDataSet(), topData) << "an inactive node waits until it is selected";
+  EXPECT_FALSE(ibound->IsOutOfDate());
+  EXPECT_EQ(values(ibound->GetDataSet()), std::vector<float>(4, 0.0f));
+  EXPECT_EQ(ge3DGrid().scalarData.GetActive(false), ibound->GetDataSet()) << "the rebuilt dataset stays active";
+}
+
+TEST_F(SubtreeTest, ARechargeArrayOverThreePeriodsGivesAStepPerPeriod) {
+  newSimulation(2, 2, 1);
+  mfModelData()->SetNumStressPeriods(3);
+  for (int p = 0; p < 3; ++p) mfModelData()->SetPeriodLength(p, 10.0);
+  ASSERT_TRUE(mfInitializeRecharge());
+  int ni = 0, nj = 0, nk = 0;
+  geGet3DGridDimensions(&ni, &nj, &nk);
+  ASSERT_TRUE(mfModelData()->SetArealPeriodArray(1, 4, std::vector<std::vector<double>>(ni, std::vector<double>(nj, 2.0)), 3.0));
+  ptBuildModflowItems();
+  ETreeItemArray* rate = array("RCH", "RCH Rate");
+  ASSERT_TRUE(rate);
+  rate->BuildDataset();
+  functionrec* dataset = rate->GetDataSet();
+  ASSERT_TRUE(dataset);
+  EXPECT_EQ(dataset->GetNumTimesteps(), 3);
+  EXPECT_EQ(dataset->GetTime(2), 30.0);
+  EXPECT_EQ(values(dataset, 1), std::vector<float>(4, 6.0f));
+}
+
+TEST_F(SubtreeTest, TheGridReadsTheModelsArraysAndItsStartingHeadsDataset) {
+  newSimulation(2, 2, 1);
+  gridcellrec* cell = geGet3DCell(1, 2, 1);
+  cell->data->modflow->top = 12.5;
+  double value = 0.0;
+  datasourcerec top;
+  top.arrayCode = 2;
+  ASSERT_TRUE(fdiGetGridModelArrayValue(GridModel::Modflow, static_cast<int>(cell->id), top, value));
+  EXPECT_EQ(value, 12.5);
+  datasourcerec unnamed;
+  unnamed.arrayCode = 9;
+  EXPECT_FALSE(fdiGetGridModelArrayValue(GridModel::Modflow, static_cast<int>(cell->id), unnamed, value));
+
+  EXPECT_FALSE(mfGetStartingHeadsDataSet());
+  ETreeItemArray* heads = array("Global", "Starting Heads");
+  heads->MakeActive();
+  ASSERT_TRUE(heads->GetDataSet());
+  EXPECT_EQ(mfGetStartingHeadsDataSet(), heads->GetDataSet());
+}
+
+TEST_F(SubtreeTest, DeletingTheModflowNodeDeletesTheSimulationAndTheArraysDatasets) {
+  newSimulation(2, 2, 1);
+  array("Global", "Top")->MakeActive();
+  ASSERT_EQ(ge3DGrid().scalarData.count(), 1);
+  ETreeItem* modflow = modflowNode();
+  setProjectModifiedFlags(PM_ALL, 0);  // nothing unsaved: no question
+  ptDeleteItemAndObject(modflow, false);
+  EXPECT_FALSE(mfSimulation());
+  EXPECT_FALSE(modflowNode());
+  EXPECT_EQ(ge3DGrid().scalarData.count(), 0);
+}
+
+TEST_F(SubtreeTest, KeyValueMapsStayEmptyWithoutParameters) {
+  newSimulation(2, 2, 1);
+  EXPECT_EQ(mfArrayParameterType(kArrayStartingHeads), -1);
+  EXPECT_EQ(mfArrayParameterType(kArrayRechargeRate), 8);
+  KeyValueMap map{{3, {}}};
+  ptBuildKeyValueMap(*array("LPF", "HK"), map);
+  EXPECT_TRUE(map.empty());
+}
+
+}  // namespace

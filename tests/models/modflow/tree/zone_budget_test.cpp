@@ -1,0 +1,65 @@
+// The zone-budget ids: one dataset of the simulation with its node under "MODFLOW", carried through
+// the grid's edits.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+#include "ModflowTreeFixture.h"
+#include "data/DataSet.h"
+#include "geom/grid/GridInterfaceInsert.h"
+#include "geom/grid/GridInterfaceMerge.h"
+#include "geom/grid/GridQueries.h"
+#include "geom/mesh/ElementRecords.h"
+#include "models/modflow/griddata/ModflowGridData.h"
+#include "models/modflow/tree/ZoneBudgetIds.h"
+
+namespace {
+
+class ZoneBudgetTest : public ModflowTreeFixture {};
+
+TEST_F(ZoneBudgetTest, TheTreeBuildMakesOneDatasetOfOnesAndASecondCallAddsNothing) {
+  newSimulation(20, 10, 3);
+  ASSERT_TRUE(mfSimulation()->HasZoneBudgetIds());
+  functionrec* ids = mfSimulation()->datasets->head();
+  EXPECT_EQ(ids->GetName(), "Zone Budget IDs");
+  EXPECT_EQ(ids->GetNumTimesteps(), 1);
+  EXPECT_EQ(ids->GetTime(0), 0.0);
+  std::vector<int> read;
+  ASSERT_TRUE(mfGetZoneBudgetIds(read));
+  EXPECT_EQ(read, std::vector<int>(600, 1));
+  ETreeItem* node = ptFindDescendantOfKind(modflowNode(), TI_FUNCMF, true);
+  ASSERT_TRUE(node);
+  EXPECT_EQ(node->GetName(), "Zone Budget IDs");
+
+  EXPECT_EQ(mfEnsureZoneBudgetIds(), 1);
+  ptBuildModflowItems();
+  EXPECT_EQ(mfSimulation()->datasets->count(), 1);
+  EXPECT_EQ(ptCountChildrenOfKind(modflowNode(), TI_FUNCMF), 1);
+  EXPECT_FALSE(mfGetCurrentCCFFunction());
+}
+
+TEST_F(ZoneBudgetTest, IdsWrittenThroughTheCellsFollowThemThroughAnInsertAndAMerge) {
+  newSimulation(3, 3, 3);
+  std::map<std::vector<int>, int> zone;
+  std::vector<int> ids(27);
+  for (const gridcellrec* c : ge3DGrid().cells) ids[c->id - 1] = zone[{c->i, c->j, c->k}] = 100 * c->i + 10 * c->j + c->k;
+  mfSetZoneBudgetIds(ids);
+
+  gridcellrec* picked = geGet3DCell(1, 1, 2);
+  ASSERT_TRUE(geiInsertGridInterface(false, 2, *picked, geiSliceMiddle(false, 2, *picked)));
+  ASSERT_TRUE(mfGetZoneBudgetIds(ids));
+  ASSERT_EQ(ids.size(), 36u);
+  for (const gridcellrec* c : ge3DGrid().cells) {
+    const int k = c->k <= 2 ? c->k : c->k - 1;  // the new layer 3 repeats layer 2
+    const std::vector<int> from = {c->i, c->j, k};
+    EXPECT_EQ(ids[c->id - 1], zone[from]) << c->i << c->j << c->k;
+  }
+  EXPECT_EQ(mfSimulation()->datasets->count(), 1) << "the old dataset made way";
+
+  ASSERT_TRUE(geiMergeGridSlices(false, 2, 1, 2));
+  ASSERT_TRUE(mfGetZoneBudgetIds(ids));
+  EXPECT_EQ(ids.size(), 27u);
+}
+
+}  // namespace

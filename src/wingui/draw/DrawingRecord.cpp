@@ -42,7 +42,7 @@ int drInitDrawingRecord(drDrawingRecord* record, drSurface* surface, unsigned fl
   }
   if (record->isOpenGL()) {
     drSetupContextState();
-    drLoadLayerFont(record->layerFontBases, drState().fontScale);
+    drLoadLayerFont(record->layerFont, drState().fontScale);
   }
   return 1;
 }
@@ -52,8 +52,7 @@ int drReleaseDrawingRecord(drDrawingRecord* record) {
   if (record->isOpenGL() && record->surface) {
     record->surface->makeCurrent();
     for (const drDisplayList& list : record->lists.lists()) glDeleteLists(list.number, 1);
-    for (unsigned base : record->layerFontBases)
-      if (base) glDeleteLists(base, kLayerFontGlyphs);
+    glDeleteTextures(static_cast<GLsizei>(record->layerFont.textures.size()), record->layerFont.textures.data());
     for (const drFontLists& font : record->fontLists) glDeleteLists(font.base, kFontListCount);
     record->surface->doneCurrent();
   }

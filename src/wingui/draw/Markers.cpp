@@ -20,11 +20,12 @@ int drMarkerSizeIndex() { return static_cast<int>(drState().pointSize / drState(
 int drLayerFontGlyph3D(double x, double y, double z, int glyph, int sizeIndex) {
   drDrawingRecord* record = drCurrentGLRecord();
   sizeIndex = std::clamp(sizeIndex, 1, kLayerFontSizes);
-  if (!record || record->layerFontBases[static_cast<size_t>(sizeIndex - 1)] == 0) return 0;
-  drClosePrimitive();
+  if (!record || glyph < 0 || glyph >= kLayerFontGlyphs) return 0;
+  const unsigned texture = record->layerFont.texture(sizeIndex, glyph);
+  if (texture == 0) return 0;
+  drBeginGlyphSprites(texture, record->layerFont.sides[static_cast<size_t>(sizeIndex - 1)]);
   const Point3d p = drGetProjectionMode() == kProjectScreen ? Point3d{x, y, z} : drViewToOffsetSpace(x, y, z);
-  glRasterPos3d(p.x, p.y, p.z);
-  glCallList(record->layerFontBases[static_cast<size_t>(sizeIndex - 1)] + static_cast<GLuint>(glyph));
+  glVertex3d(p.x, p.y, p.z);
   return 0;
 }
 

@@ -53,6 +53,8 @@ int drReleaseDrawingRecord(drDrawingRecord* record) {
     record->surface->makeCurrent();
     for (const drDisplayList& list : record->lists.lists()) glDeleteLists(list.number, 1);
     glDeleteTextures(static_cast<GLsizei>(record->layerFont.textures.size()), record->layerFont.textures.data());
+    for (unsigned base : record->layerFont.bases)
+      if (base) glDeleteLists(base, kLayerFontGlyphs);
     for (const drFontLists& font : record->fontLists) glDeleteLists(font.base, kFontListCount);
     record->surface->doneCurrent();
   }

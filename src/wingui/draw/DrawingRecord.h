@@ -53,8 +53,10 @@ struct drViewBlock {
 constexpr int kLayerFontSizes = 10;
 constexpr int kLayerFontGlyphs = 15;
 
-// The layer font's glyphs as textures, stamped by point sprites: one texture per glyph and size.
+// The layer font's glyphs: as textures, stamped by point sprites, one texture per glyph and size; and
+// as bitmap lists, fifteen from each size's base, for exclusive-or drawing.
 struct drLayerFontTextures {
+  std::array<unsigned, kLayerFontSizes> bases{};  // size index 1..10; 0 = not loaded
   std::array<unsigned, kLayerFontSizes * kLayerFontGlyphs> textures{};  // 0 = not loaded
   std::array<int, kLayerFontSizes> sides{};                             // pixels, per size index
   unsigned texture(int sizeIndex, int glyph) const {

@@ -94,8 +94,13 @@ void drLoadLayerFont(drLayerFontTextures& font, double fontScale) {
     const int side = drLayerFontGlyphSide(cell);
     font.sides[static_cast<size_t>(size - 1)] = side;
     std::vector<unsigned char> alpha(static_cast<size_t>(side * side));
+    std::vector<drGlyphBitmap> glyphs;
+    for (int glyph = 0; glyph < kLayerFontGlyphs; ++glyph) glyphs.push_back(drLayerFontGlyph(glyph, cell));
+    const GLuint base = glGenLists(kLayerFontGlyphs);
+    font.bases[static_cast<size_t>(size - 1)] = base;
+    if (base != 0) drCompileGlyphLists(base, glyphs);
     for (int glyph = 0; glyph < kLayerFontGlyphs; ++glyph) {
-      const drGlyphBitmap g = drLayerFontGlyph(glyph, cell);
+      const drGlyphBitmap& g = glyphs[static_cast<size_t>(glyph)];
       // Sprites read their texture from the top row down; 0 on the glyph, as the sprites take it.
       for (int row = 0; row < side; ++row)
         for (int x = 0; x < side; ++x)

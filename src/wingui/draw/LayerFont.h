@@ -21,7 +21,7 @@ int drLayerFontGlyphSide(int cellHeight);
 drGlyphBitmap drLayerFontGlyph(int glyph, int cellHeight);
 // The layer font's description (weight 400, face "zeltfont") at a cell height.
 drFont drLayerFontDescription(int cellHeight);
-// Makes the fifteen glyph textures of every size in the current context. Thousands of markers
-// then draw as one run of point sprites, where a bitmap each at its raster position costs a
-// software renderer milliseconds per thousand.
+// Makes the fifteen glyph textures and bitmap lists of every size in the current context. Thousands
+// of markers then draw as one run of point sprites, where a bitmap each at its raster position costs
+// a software renderer milliseconds per thousand.
 void drLoadLayerFont(drLayerFontTextures& font, double fontScale);

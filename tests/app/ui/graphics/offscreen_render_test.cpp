@@ -74,11 +74,16 @@ TEST_F(OffscreenRenderTest, PolygonLineTextAndMarkerGiveTheirPixels) {
 }
 
 // Markers go out as a run of sprites; each must cover the very pixels of its glyph's picture, upright,
-// and the run must leave no texture behind for what is drawn after it.
+// and the run must leave no texture behind for what is drawn after it. An exclusive-or marker, as a
+// highlight draws, must leave the drawing after it as it is.
 TEST_F(OffscreenRenderTest, MarkersCoverTheirGlyphsPixels) {
   const int sizeIndex = 3, cell = drLayerFontCellHeight(sizeIndex, drState().fontScale);
   const drGlyphBitmap glyph = drLayerFontGlyph(2, cell);  // the filled triangle: not symmetric top to bottom
   drSetProjectionMode(kProjectScreen);
+  drSetColor({0, 0, 255, 0});
+  drSetDrawMode(1);
+  drLayerFontGlyph3D(150, 125, 0, 1, sizeIndex);
+  drSetDrawMode(0);
   drSetColor({0, 160, 0, 0});
   drLayerFontGlyph3D(60.3, 70.6, 0, 2, sizeIndex);
   drLayerFontGlyph3D(140.7, 70.2, 0, 2, sizeIndex);
@@ -102,6 +107,7 @@ TEST_F(OffscreenRenderTest, MarkersCoverTheirGlyphsPixels) {
             << "pixel " << x << ", row " << row << " from the top";
   }
   EXPECT_EQ(image.pixel(40, 125) & 0xFFFFFF, 0xFF0000u) << "the square after the markers, untextured";
+  EXPECT_EQ(image.pixel(150, 125) & 0xFFFFFF, 0xFFFF00u) << "blue exclusive-or white";
 }
 
 TEST_F(OffscreenRenderTest, DisplayListsReplayInRecordingOrderWithSelectionsLast) {

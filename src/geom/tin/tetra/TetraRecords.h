@@ -47,7 +47,6 @@ struct tetrarec {
   int id = 0;           // from a program-wide counter that is never reset
   tetrarec* next = nullptr;  // the next tetrahedron of its list (newest first)
   tetrarec* prev = nullptr;  // the one before, so that deleting never searches the list
-  int faceStamp[4] = {INT_MIN, INT_MIN, INT_MIN, INT_MIN};  // last hull flood that saw face i
   tetralinkrec link[4];  // link i sits in vertex i's tetrahedron list
 };
 static_assert(alignof(tetralinkrec*) > tetralinkrec::kIndexBits, "a link's index fits below its pointer's bits");

@@ -55,7 +55,7 @@ constexpr int kLayerFontGlyphs = 15;
 
 // The layer font's glyphs: as textures, stamped by point sprites, one texture per glyph and size; and
 // as bitmap lists, fifteen from each size's base, for exclusive-or drawing.
-struct drLayerFontTextures {
+struct drLayerFontGlyphSet {
   std::array<unsigned, kLayerFontSizes> bases{};  // size index 1..10; 0 = not loaded
   std::array<unsigned, kLayerFontSizes * kLayerFontGlyphs> textures{};  // 0 = not loaded
   std::array<int, kLayerFontSizes> sides{};                             // pixels, per size index
@@ -76,7 +76,7 @@ struct drDrawingRecord {
   int height = 0;
   drDisplayListChain lists;
   std::vector<drFontLists> fontLists;
-  drLayerFontTextures layerFont;
+  drLayerFontGlyphSet layerFont;
   std::unique_ptr<drViewBlock> view;
 
   bool isOpenGL() const { return (flags & kRecordOpenGL) != 0; }

@@ -83,7 +83,7 @@ drFont drLayerFontDescription(int cellHeight) {
   return font;
 }
 
-void drLoadLayerFont(drLayerFontTextures& font, double fontScale) {
+void drLoadLayerFont(drLayerFontGlyphSet& font, double fontScale) {
   GLint alignment = 4, bound = 0;
   glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
   glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);

@@ -24,4 +24,4 @@ drFont drLayerFontDescription(int cellHeight);
 // Makes the fifteen glyph textures and bitmap lists of every size in the current context. Thousands
 // of markers then draw as one run of point sprites, where a bitmap each at its raster position costs
 // a software renderer milliseconds per thousand.
-void drLoadLayerFont(drLayerFontTextures& font, double fontScale);
+void drLoadLayerFont(drLayerFontGlyphSet& font, double fontScale);

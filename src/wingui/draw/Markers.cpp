@@ -21,7 +21,7 @@ int drLayerFontGlyph3D(double x, double y, double z, int glyph, int sizeIndex) {
   drDrawingRecord* record = drCurrentGLRecord();
   sizeIndex = std::clamp(sizeIndex, 1, kLayerFontSizes);
   if (!record || glyph < 0 || glyph >= kLayerFontGlyphs) return 0;
-  const drLayerFontTextures& font = record->layerFont;
+  const drLayerFontGlyphSet& font = record->layerFont;
   const unsigned texture = font.texture(sizeIndex, glyph), base = font.bases[static_cast<size_t>(sizeIndex - 1)];
   if (texture == 0 || base == 0) return 0;
   const Point3d p = drGetProjectionMode() == kProjectScreen ? Point3d{x, y, z} : drViewToOffsetSpace(x, y, z);

@@ -1,14 +1,19 @@
 // One display pass of a 2D mesh of 10^6 triangles (500 x 1000 squares, each cut in two) with the
 // default display options and the nodes, element faces and thin elements shown too, every list stale:
 // once compiling the lists in an off-screen OpenGL context (run it where Qt finds a display, e.g. under
-// xvfb-run) and once into callbacks that draw nothing, so that the mesh's own share shows. One run on
-// the shared machine (Xvfb, Mesa's software renderer): 0.18 s into nothing, 1.1 s compiled, 150 MB more
-// than the mesh's 360 MB.
+// xvfb-run) and once into callbacks that draw nothing, so that the mesh's own share shows; then the
+// repaint of the built lists, the whole mesh in a 1200 x 800 picture, which every redraw waits for. One
+// run on the shared machine (Xvfb, Mesa's software renderer): 0.18 s into nothing, 1.1 s compiled, 150 MB
+// more than the mesh's 360 MB. The repaint took 6.0 s, 5.4 s of it the nodes' markers, a glyph bitmap
+// at its raster position each; drawn as one run of point sprites: 0.49-0.54 s (compiling 1.3 s).
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QOpenGLFramebufferObject>
+#include <GL/gl.h>
+#include <memory>
 #include <vector>
 
 #include "core/drawing/DrawCallbacks.h"
@@ -16,6 +21,7 @@
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "wingui/draw/CurrentWindow.h"
+#include "wingui/draw/DisplayLists.h"
 #include "wingui/draw/DrawingRecord.h"
 
 namespace {
@@ -47,19 +53,28 @@ meshrec& triangleMesh() {
   return mesh;
 }
 
+// A window-sized picture, as the graphics window draws into its own framebuffer object.
 class OffscreenSurface : public drSurface {
  public:
+  static constexpr int kWidth = 1200, kHeight = 800;
   bool create() {
     surface.create();
-    return context.create() && context.makeCurrent(&surface);
+    if (!context.create() || !context.makeCurrent(&surface)) return false;
+    framebuffer = std::make_unique<QOpenGLFramebufferObject>(kWidth, kHeight,
+                                                             QOpenGLFramebufferObject::CombinedDepthStencil);
+    return framebuffer->bind();
   }
-  void makeCurrent() override { context.makeCurrent(&surface); }
+  void makeCurrent() override {
+    context.makeCurrent(&surface);
+    framebuffer->bind();
+  }
   void doneCurrent() override { context.doneCurrent(); }
   void present() override {}
 
  private:
   QOffscreenSurface surface;
   QOpenGLContext context;
+  std::unique_ptr<QOpenGLFramebufferObject> framebuffer;
 };
 
 void displayPass() {
@@ -91,6 +106,37 @@ void BM_MeshListsInOpenGL(benchmark::State& state) {
   drReleaseDrawingRecord(&record);
 }
 
+// A repaint of the built lists with the whole mesh in view: what the window waits for on every redraw.
+void BM_MeshListsReplay(benchmark::State& state) {
+  int argc = 1;
+  char name[] = "bench";
+  char* argv[] = {name, nullptr};
+  QGuiApplication application(argc, argv);
+  OffscreenSurface surface;
+  if (!surface.create()) {
+    state.SkipWithError("no OpenGL context");
+    return;
+  }
+  drDrawingRecord record;
+  drInitDrawingRecord(&record, &surface, kRecordOpenGL, OffscreenSurface::kWidth, OffscreenSurface::kHeight, true);
+  drSetCurrentDrawingRecord(&record);
+  triangleMesh();
+  displayPass();
+  glViewport(0, 0, OffscreenSurface::kWidth, OffscreenSurface::kHeight);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glOrtho(-10, kColumns + 10, -10, kRows + 10, -1e4, 1e4);
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  for (auto _ : state) {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    drDrawDisplayLists();
+    glFinish();
+  }
+  drSetCurrentDrawingRecord(nullptr);
+  drReleaseDrawingRecord(&record);
+}
+
 void BM_MeshListsIntoNothing(benchmark::State& state) {
   dpDrawingCallbacks table = dpWindowLayerCallbacks();
   table.setColorByFraction = [](double) {};
@@ -116,3 +162,4 @@ void BM_MeshListsIntoNothing(benchmark::State& state) {
 
 BENCHMARK(BM_MeshListsIntoNothing)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_MeshListsInOpenGL)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_MeshListsReplay)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -6,6 +6,10 @@
 // with their copy of the points; run one size at a time for a size's own figure. One run on the shared
 // machine, before the filtered side tests, the Cramer circumsphere and the record walk: 2.39 s and
 // 26.8 s (3.9x, 4.4x); after: 1.5 s and 17.5 s (2.1x, 2.2x), memory 2.4x and 2.3x, the same counts.
+// Vertex links that find their tetrahedron from their place in it (a 200-byte record, from 232): memory
+// 2.14x and 2.01x, time 18.7 s (2.2x) at 10^6, the same counts; the 10^5 time was too noisy to show.
+// The hull floods' marks beside the records instead of a stamp a face in each (184 bytes): memory 2.0x
+// and 1.87x, 1.63 s and 15.5 s (2.2x, 1.95x), the same counts.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

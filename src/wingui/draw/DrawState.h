@@ -44,6 +44,7 @@ struct drDrawState {
   double penValue = 0.0;
 
   int openPrimitive = 0;
+  unsigned spriteTexture = 0;  // the glyph of an open run of sprites
   int projectionMode = 0;  // 0 world, 1 screen pixels, 2 world on top
   drColor background;
 

@@ -42,7 +42,7 @@ int drInitDrawingRecord(drDrawingRecord* record, drSurface* surface, unsigned fl
   }
   if (record->isOpenGL()) {
     drSetupContextState();
-    drLoadLayerFont(record->layerFontBases, drState().fontScale);
+    drLoadLayerFont(record->layerFont, drState().fontScale);
   }
   return 1;
 }
@@ -52,7 +52,8 @@ int drReleaseDrawingRecord(drDrawingRecord* record) {
   if (record->isOpenGL() && record->surface) {
     record->surface->makeCurrent();
     for (const drDisplayList& list : record->lists.lists()) glDeleteLists(list.number, 1);
-    for (unsigned base : record->layerFontBases)
+    glDeleteTextures(static_cast<GLsizei>(record->layerFont.textures.size()), record->layerFont.textures.data());
+    for (unsigned base : record->layerFont.bases)
       if (base) glDeleteLists(base, kLayerFontGlyphs);
     for (const drFontLists& font : record->fontLists) glDeleteLists(font.base, kFontListCount);
     record->surface->doneCurrent();

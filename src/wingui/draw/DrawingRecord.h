@@ -53,6 +53,17 @@ struct drViewBlock {
 constexpr int kLayerFontSizes = 10;
 constexpr int kLayerFontGlyphs = 15;
 
+// The layer font's glyphs: as textures, stamped by point sprites, one texture per glyph and size; and
+// as bitmap lists, fifteen from each size's base, for exclusive-or drawing.
+struct drLayerFontGlyphSet {
+  std::array<unsigned, kLayerFontSizes> bases{};  // size index 1..10; 0 = not loaded
+  std::array<unsigned, kLayerFontSizes * kLayerFontGlyphs> textures{};  // 0 = not loaded
+  std::array<int, kLayerFontSizes> sides{};                             // pixels, per size index
+  unsigned texture(int sizeIndex, int glyph) const {
+    return textures[static_cast<size_t>((sizeIndex - 1) * kLayerFontGlyphs + glyph)];
+  }
+};
+
 struct drFontLists {
   FontHandle font = 0;
   unsigned base = 0;  // 224 lists for the characters 32..255
@@ -65,7 +76,7 @@ struct drDrawingRecord {
   int height = 0;
   drDisplayListChain lists;
   std::vector<drFontLists> fontLists;
-  std::array<unsigned, kLayerFontSizes> layerFontBases{};  // size index 1..10; 0 = not loaded
+  drLayerFontGlyphSet layerFont;
   std::unique_ptr<drViewBlock> view;
 
   bool isOpenGL() const { return (flags & kRecordOpenGL) != 0; }

@@ -59,8 +59,10 @@ int drLayerFontCellHeight(int sizeIndex, double fontScale) {
   return static_cast<int>((5 + 5 * sizeIndex) * fontScale);
 }
 
+int drLayerFontGlyphSide(int cellHeight) { return std::max(1, cellHeight * 2 / 5 + 1); }
+
 drGlyphBitmap drLayerFontGlyph(int glyph, int cellHeight) {
-  const int side = std::max(1, cellHeight * 2 / 5 + 1);
+  const int side = drLayerFontGlyphSide(cellHeight);
   drGlyphBitmap g;
   g.width = g.height = side;
   g.bits.assign(static_cast<size_t>(g.bytesPerRow() * side), 0);
@@ -81,13 +83,36 @@ drFont drLayerFontDescription(int cellHeight) {
   return font;
 }
 
-void drLoadLayerFont(std::array<unsigned, 10>& bases, double fontScale) {
+void drLoadLayerFont(drLayerFontGlyphSet& font, double fontScale) {
+  GLint alignment = 4, bound = 0;
+  glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glGenTextures(static_cast<GLsizei>(font.textures.size()), font.textures.data());
   for (int size = 1; size <= kLayerFontSizes; ++size) {
     const int cell = drLayerFontCellHeight(size, fontScale);
+    const int side = drLayerFontGlyphSide(cell);
+    font.sides[static_cast<size_t>(size - 1)] = side;
+    std::vector<unsigned char> alpha(static_cast<size_t>(side * side));
     std::vector<drGlyphBitmap> glyphs;
     for (int glyph = 0; glyph < kLayerFontGlyphs; ++glyph) glyphs.push_back(drLayerFontGlyph(glyph, cell));
     const GLuint base = glGenLists(kLayerFontGlyphs);
-    bases[static_cast<size_t>(size - 1)] = base;
+    font.bases[static_cast<size_t>(size - 1)] = base;
     if (base != 0) drCompileGlyphLists(base, glyphs);
+    for (int glyph = 0; glyph < kLayerFontGlyphs; ++glyph) {
+      const drGlyphBitmap& g = glyphs[static_cast<size_t>(glyph)];
+      // Sprites read their texture from the top row down; 0 on the glyph, as the sprites take it.
+      for (int row = 0; row < side; ++row)
+        for (int x = 0; x < side; ++x)
+          alpha[static_cast<size_t>(row * side + x)] = g.pixel(x, side - 1 - row) ? 0 : 255;
+      glBindTexture(GL_TEXTURE_2D, font.texture(size, glyph));
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_ALPHA, side, side, 0, GL_ALPHA, GL_UNSIGNED_BYTE, alpha.data());
+    }
   }
+  glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+  glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
 }

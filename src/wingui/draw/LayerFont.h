@@ -7,6 +7,7 @@
 //   K plus            L cross           M star              N circle with plus O circle with dot
 #include <array>
 
+#include "wingui/draw/DrawingRecord.h"
 #include "wingui/draw/GlyphBitmap.h"
 
 inline constexpr const char* kLayerFontFace = "zeltfont";
@@ -14,9 +15,13 @@ constexpr int kLayerFontFirstChar = 'A';
 
 // Cell height of a size index (clamped to 1..10) at a font scale.
 int drLayerFontCellHeight(int sizeIndex, double fontScale);
+// The side in pixels of the square glyphs of a cell height.
+int drLayerFontGlyphSide(int cellHeight);
 // The glyph 0..14 for a cell height: a square picture centred on the raster position.
 drGlyphBitmap drLayerFontGlyph(int glyph, int cellHeight);
 // The layer font's description (weight 400, face "zeltfont") at a cell height.
 drFont drLayerFontDescription(int cellHeight);
-// Makes the fifteen glyph lists of every size in the current context; bases[i] for size index i + 1.
-void drLoadLayerFont(std::array<unsigned, 10>& bases, double fontScale);
+// Makes the fifteen glyph textures and bitmap lists of every size in the current context. Thousands
+// of markers then draw as one run of point sprites, where a bitmap each at its raster position costs
+// a software renderer milliseconds per thousand.
+void drLoadLayerFont(drLayerFontGlyphSet& font, double fontScale);

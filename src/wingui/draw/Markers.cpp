@@ -20,11 +20,21 @@ int drMarkerSizeIndex() { return static_cast<int>(drState().pointSize / drState(
 int drLayerFontGlyph3D(double x, double y, double z, int glyph, int sizeIndex) {
   drDrawingRecord* record = drCurrentGLRecord();
   sizeIndex = std::clamp(sizeIndex, 1, kLayerFontSizes);
-  if (!record || record->layerFontBases[static_cast<size_t>(sizeIndex - 1)] == 0) return 0;
-  drClosePrimitive();
+  if (!record || glyph < 0 || glyph >= kLayerFontGlyphs) return 0;
+  const drLayerFontGlyphSet& font = record->layerFont;
+  const unsigned texture = font.texture(sizeIndex, glyph), base = font.bases[static_cast<size_t>(sizeIndex - 1)];
+  if (texture == 0 || base == 0) return 0;
   const Point3d p = drGetProjectionMode() == kProjectScreen ? Point3d{x, y, z} : drViewToOffsetSpace(x, y, z);
-  glRasterPos3d(p.x, p.y, p.z);
-  glCallList(record->layerFontBases[static_cast<size_t>(sizeIndex - 1)] + static_cast<GLuint>(glyph));
+  // Mesa's software renderer draws nothing more after exclusive-or sprites: highlights, a few
+  // markers, keep the bitmaps.
+  if (drState().drawMode != 0) {
+    drClosePrimitive();
+    glRasterPos3d(p.x, p.y, p.z);
+    glCallList(base + static_cast<GLuint>(glyph));
+    return 0;
+  }
+  drBeginGlyphSprites(texture, font.sides[static_cast<size_t>(sizeIndex - 1)]);
+  glVertex3d(p.x, p.y, p.z);
   return 0;
 }
 

@@ -45,7 +45,37 @@ void beginCode(int code) {
 void drClosePrimitive() {
   drDrawState& s = drState();
   if (s.openPrimitive != kPrimNone) glEnd();
+  if (s.openPrimitive == kPrimGlyphSprites) glPopAttrib();
   s.openPrimitive = kPrimNone;
+}
+
+void drBeginGlyphSprites(unsigned texture, int side) {
+  drDrawState& s = drState();
+  if (s.openPrimitive == kPrimGlyphSprites && s.spriteTexture == texture) return;
+  drClosePrimitive();
+  glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT | GL_POINT_BIT | GL_COLOR_BUFFER_BIT);
+  glDisable(GL_TEXTURE_1D);
+  glDisable(GL_TEXTURE_GEN_S);
+  glDisable(GL_TEXTURE_GEN_T);
+  glDisable(GL_POINT_SMOOTH);
+  glEnable(GL_TEXTURE_2D);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  // The colour as it comes; the texture's alpha, 0 on the glyph and 1 off it, added to the colour's
+  // (a transparency, 0 for opaque) fails the alpha test off the glyph and leaves it as it was on it.
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE);
+  glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_RGB, GL_REPLACE);
+  glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_RGB, GL_PRIMARY_COLOR);
+  glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_ALPHA, GL_ADD);
+  glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_ALPHA, GL_PRIMARY_COLOR);
+  glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE1_ALPHA, GL_TEXTURE);
+  glEnable(GL_POINT_SPRITE);
+  glTexEnvi(GL_POINT_SPRITE, GL_COORD_REPLACE, GL_TRUE);
+  glEnable(GL_ALPHA_TEST);
+  glAlphaFunc(GL_LESS, 1.0f);
+  glPointSize(static_cast<GLfloat>(side));
+  glBegin(GL_POINTS);
+  s.openPrimitive = kPrimGlyphSprites;
+  s.spriteTexture = texture;
 }
 
 void drBeginPrimitive(int code) {

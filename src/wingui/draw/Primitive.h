@@ -15,10 +15,15 @@ enum drPrimitiveCode {
   kPrimOutlinedQuads = 7,
   kPrimFilledPolygon = 8,
   kPrimOutlinedPolygon = 9,
+  kPrimGlyphSprites = 10,  // opened by drBeginGlyphSprites only
 };
 
 // Nothing when the code is open already; else closes the open primitive and begins the code's.
 void drBeginPrimitive(int code);
+// Opens a run of points that each stamp the glyph texture of side pixels centred on the point, the
+// pixels a glyph bitmap at that raster position would cover, in the current colour; nothing when
+// that run is open already. Closing the run puts the texture and point state back.
+void drBeginGlyphSprites(unsigned texture, int side);
 // Closes the open primitive (glEnd) when there is one.
 void drClosePrimitive();
 // The primitive for a polygon of n corners: triangles (3), quadrilaterals (4) or a polygon.

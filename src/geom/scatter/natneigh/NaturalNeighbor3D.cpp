@@ -68,9 +68,9 @@ double nbiNodalFunctionValue3D(const vertexrec* v, const Point3d& p) {
 template <typename Visit>
 void forEachNeighbour(const vertexrec* p, int flag, Visit visit) {
   for (const tetralinkrec* l = p->tetraLinks; l; l = l->next) {
-    const int at = std::find(l->tetra->vertex, l->tetra->vertex + 4, p) - l->tetra->vertex;
+    const int at = std::find(l->tetra()->vertex, l->tetra()->vertex + 4, p) - l->tetra()->vertex;
     for (int k = 1; k <= 3; ++k) {
-      const vertexrec* w = l->tetra->vertex[(at + k) % 4];
+      const vertexrec* w = l->tetra()->vertex[(at + k) % 4];
       int& seen = gRun.visited[w->id - 1];
       if (seen == flag) continue;
       seen = flag;
@@ -95,7 +95,7 @@ Candidates nodalCandidates(vertexrec* v, vertexlistrec& list, int closest) {
   const int source = nbGetNodalFunctionSource();
   if (source == NB_FROM_NATURAL_NEIGHBORS) {
     if (!v->tetraLinks) return candidates;
-    tetrarec* first = v->tetraLinks->tetra;
+    tetrarec* first = v->tetraLinks->tetra();
     std::vector<tetrarec*> cavity{first};
     first->visit = ttIncrementFlag();
     ttTetraWithPointInsideCircumsphere(taVertexLocation(v), first, first->visit, cavity);
@@ -291,7 +291,7 @@ double nbiExtrapolateOutsideHull3D(tetrarec*& t, vertexrec& point, tetralistrec&
   if (!ttInsertExteriorPoint(t, &point, &gScratch, tetras)) return nbOutsideHullValue();
   const double value = nbiSibsonValue3D(&point);
   while (point.tetraLinks) {
-    tetrarec* added = point.tetraLinks->tetra;
+    tetrarec* added = point.tetraLinks->tetra();
     taDeleteTetra(tetras, added);
   }
   for (const tetrarec* saved = gScratch.head; saved; saved = saved->next) {

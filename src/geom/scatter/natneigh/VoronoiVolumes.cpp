@@ -104,7 +104,7 @@ double nbiInteriorVoronoiVolume(const vertexrec* v, int key) {
   const Point3d origin = taVertexLocation(v);
   double sum = 0.0;
   for (const tetralinkrec* l = v->tetraLinks; l; l = l->next) {
-    const tetrarec* t = l->tetra;
+    const tetrarec* t = l->tetra();
     for (vertexrec* q : t->vertex) {
       if (q == v || q->mark == key) continue;
       q->mark = key;
@@ -193,7 +193,7 @@ void freeCellPlanes(std::vector<nbCellPlane>& planes) {
 // tetrahedron where q was met, its normal v - q pointing into the cell; the planes are chained.
 bool nbiDefineCellPlanes(const vertexrec* v, int key, const nbVoronoiWindow& window, std::vector<nbCellPlane>& planes) {
   for (const tetralinkrec* l = v->tetraLinks; l; l = l->next) {
-    const tetrarec* t = l->tetra;
+    const tetrarec* t = l->tetra();
     for (vertexrec* q : t->vertex) {
       if (q == v || q->mark == key) continue;
       q->mark = key;
@@ -325,7 +325,7 @@ double nbBoundaryVoronoiVolume(const vertexrec* v, int key, nbVoronoiWindow& win
 bool onHull(const vertexrec* v) {
   for (const tetralinkrec* l = v->tetraLinks; l; l = l->next)
     for (int f = 0; f < 4; ++f)
-      if (!l->tetra->neighbor[f] && l->tetra->vertex[f] != v) return true;
+      if (!l->tetra()->neighbor[f] && l->tetra()->vertex[f] != v) return true;
   return false;
 }
 
@@ -388,6 +388,6 @@ double nbiVoronoiVolume(const vertexrec* v, nbVoronoiWindow& window) {
   const int key = nbNextVertexFlag();
   bool interior = !onHull(v);
   for (const tetralinkrec* l = v->tetraLinks; l && interior; l = l->next)
-    interior = insideWindow(centreOf(l->tetra), window);
+    interior = insideWindow(centreOf(l->tetra()), window);
   return interior ? nbiInteriorVoronoiVolume(v, key) : nbBoundaryVoronoiVolume(v, key, window);
 }

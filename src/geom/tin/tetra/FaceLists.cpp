@@ -104,7 +104,40 @@ bool faWalkToHullFace(tetrarec* tetra, int face, const vertexrec* node, tetrarec
   return true;
 }
 
-bool faBuildHorizonFacelist(facerec*& list, const Point3d& point, tetrarec* tetra, int face, int key, double tol) {
+void faHullFaceMarks::clear() {
+  count_ = 0;
+  if (++generation_ == 0) {  // wrapped round: old entries could pass for new ones
+    slots_.assign(slots_.size(), Slot{});
+    generation_ = 1;
+  }
+}
+
+bool faHullFaceMarks::mark(const tetrarec* tetra, int face) {
+  if (2 * (count_ + 1) > slots_.size()) {
+    std::vector<Slot> old(slots_.size() * 2);
+    old.swap(slots_);
+    count_ = 0;
+    for (const Slot& slot : old)
+      if (slot.generation == generation_) insert(slot.key);
+  }
+  return insert(reinterpret_cast<std::uintptr_t>(tetra) | std::uintptr_t(face));
+}
+
+bool faHullFaceMarks::insert(std::uintptr_t key) {
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t at = std::size_t((key * 0x9E3779B97F4A7C15ULL) >> 32) & mask;; at = (at + 1) & mask) {
+    Slot& slot = slots_[at];
+    if (slot.generation != generation_) {
+      slot = {key, generation_};
+      ++count_;
+      return true;
+    }
+    if (slot.key == key) return false;
+  }
+}
+
+bool faBuildHorizonFacelist(facerec*& list, const Point3d& point, tetrarec* tetra, int face, faHullFaceMarks& marks,
+                            double tol) {
   // An explicit stack in place of recursion: a large hull would otherwise nest as deep as it is wide.
   std::vector<std::pair<tetrarec*, int>> pending{{tetra, face}};
   while (!pending.empty()) {
@@ -120,8 +153,7 @@ bool faBuildHorizonFacelist(facerec*& list, const Point3d& point, tetrarec* tetr
       tetrarec* hull = nullptr;
       int hullFace = -1;
       if (!faWalkToHullFace(t, f, node, hull, hullFace)) continue;
-      if (hull->faceStamp[hullFace] == key) continue;
-      hull->faceStamp[hullFace] = key;
+      if (!marks.mark(hull, hullFace)) continue;
       vertexrec* seen[3];
       taGetFaceVertices(hull, hullFace, seen);
       if (sideOf(seen, hull->vertex[hullFace], point, tol) == GM_OTHER_SIDE) pending.push_back({hull, hullFace});

@@ -6,6 +6,9 @@
 //
 // Faces keep their three vertices in the order that makes them clockwise seen from the point being
 // inserted's side of the old boundary, so the inserting code joins the point to each face as is.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
 #include <climits>
 
 #include "base/geom/Point3d.h"
@@ -39,10 +42,32 @@ int faGetNextFaceAtEdge(const tetrarec* tetra, const vertexrec* node, int face);
 // From face `face` of the tetrahedron, turns around the corner `node` (about the edge the face shares
 // with the next face) across neighbours to a face without one. False when a step meets no face.
 bool faWalkToHullFace(tetrarec* tetra, int face, const vertexrec* node, tetrarec*& hullTetra, int& hullFace);
+// The hull faces one flood over the hull has met, by tetrahedron and face: kept beside the records,
+// which would otherwise carry a stamp a face for the few floods a run makes.
+class faHullFaceMarks {
+ public:
+  // Unmarks every face: a new generation leaves the older entries empty without a pass over them.
+  void clear();
+  // True when the face was not marked yet; it is now.
+  bool mark(const tetrarec* tetra, int face);
+
+ private:
+  struct Slot {
+    std::uintptr_t key = 0;  // the record's address, whose two low bits are clear, and the face
+    unsigned generation = 0;
+  };
+  bool insert(std::uintptr_t key);
+
+  std::vector<Slot> slots_ = std::vector<Slot>(64);
+  unsigned generation_ = 1;
+  std::size_t count_ = 0;
+};
+
 // Pushes face `face` of the tetrahedron (a hull face the point sees) and every hull face connected to
-// it across hull edges that the point sees, each once; faces met are marked with the key.
+// it across hull edges that the point sees, each once; faces met are marked.
 // False after an out-of-memory report (the list holds what was found).
-bool faBuildHorizonFacelist(facerec*& list, const Point3d& point, tetrarec* tetra, int face, int key, double tol);
+bool faBuildHorizonFacelist(facerec*& list, const Point3d& point, tetrarec* tetra, int face, faHullFaceMarks& marks,
+                            double tol);
 // A new list of the faces of the set (tetrahedra carrying the key) that separate it from the rest,
 // each with the tetrahedron beyond it, and of its hull faces not coplanar with the point. False after
 // an out-of-memory report.

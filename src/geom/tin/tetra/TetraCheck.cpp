@@ -7,7 +7,7 @@ namespace {
 
 bool linkedAt(const vertexrec* v, const tetrarec* t) {
   for (const tetralinkrec* l = v->tetraLinks; l; l = l->next)
-    if (l->tetra == t) return true;
+    if (l->tetra() == t) return true;
   return false;
 }
 

@@ -41,10 +41,10 @@ int indexOf(const tetrarec* tetra, const vertexrec* vertex) {
 
 void vrLinkTetraToVertex(vertexrec* vertex, tetrarec* tetra, int i) {
   tetralinkrec& node = tetra->link[i];
-  node.tetra = tetra;
+  node.setIndex(i);
   node.next = vertex->tetraLinks;
-  if (node.next) node.next->at = &node.next;
-  node.at = &vertex->tetraLinks;
+  if (node.next) node.next->setAt(&node.next);
+  node.setAt(&vertex->tetraLinks);
   vertex->tetraLinks = &node;
 }
 
@@ -53,10 +53,11 @@ void vrUnlinkTetraFromVertex(vertexrec* vertex, tetrarec* tetra) {
   if (i == 4) return;
   tetralinkrec& node = tetra->link[i];
   // A list cleared wholesale (vrClearTetraLinks) leaves `at` behind: it no longer points here.
-  if (!node.at || *node.at != &node) return;
-  *node.at = node.next;
-  if (node.next) node.next->at = node.at;
-  node.at = nullptr;
+  tetralinkrec** at = node.at();
+  if (!at || *at != &node) return;
+  *at = node.next;
+  if (node.next) node.next->setAt(at);
+  node.setAt(nullptr);
   node.next = nullptr;
 }
 
@@ -175,7 +176,7 @@ int taTetraIndex(const tetrarec* tetra, const vertexrec* vertex) {
 
 tetrarec* taTetraFromFace(const vertexrec* a, const vertexrec* b, const vertexrec* c) {
   for (const tetralinkrec* l = a->tetraLinks; l; l = l->next) {
-    tetrarec* t = l->tetra;
+    tetrarec* t = l->tetra();
     // The node's place in the record is a's index: no search for it.
     const int i = int(l - t->link);
     const int j = indexOf(t, b);
@@ -243,7 +244,7 @@ int taFaceRightOfEdge(int i, int j) {
 tetrarec* taNextTetraAroundEdge(const tetrarec* tetra, const vertexrec* a, const vertexrec* b) {
   if (!tetra) {
     for (const tetralinkrec* l = a->tetraLinks; l; l = l->next)
-      if (indexOf(l->tetra, b) < 4) return l->tetra;
+      if (indexOf(l->tetra(), b) < 4) return l->tetra();
     return nullptr;
   }
   int face = taFaceRightOfEdge(indexOf(tetra, a), indexOf(tetra, b));

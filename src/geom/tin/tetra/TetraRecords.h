@@ -13,18 +13,29 @@
 // Records come from one module-wide pool: deleted or freed ones wait on a free list for the next
 // taNewTetra, and each keeps its pool slot for life. taResetTetraModule returns the pool to the heap.
 #include <climits>
+#include <cstddef>
+#include <cstdint>
 
 #include "base/geom/Point3d.h"
 #include "geom/tin/VertexList.h"
 
 struct tetrarec;
 
-// One node of a vertex's tetrahedron list, embedded in the tetrahedron. `at` is the pointer that
-// points at this node (the vertex's head or the node before), so a node leaves its list in constant time.
+// One node of a vertex's tetrahedron list, embedded in the tetrahedron as its link i. `at` is the
+// pointer that points at this node (the vertex's head or the node before), so a node leaves its list in
+// constant time. The node keeps no pointer to its tetrahedron: i, in the two low bits of the word that
+// holds `at` (a pointer's, always clear), locates the record, four pointers a tetrahedron less.
 struct tetralinkrec {
   tetralinkrec* next = nullptr;
-  tetralinkrec** at = nullptr;  // null while the node is in no list
-  tetrarec* tetra = nullptr;
+
+  std::uintptr_t atAndIndex = 0;  // `at`, null while the node is in no list, and the index i
+
+  static constexpr std::uintptr_t kIndexBits = 3;
+  tetralinkrec** at() const { return reinterpret_cast<tetralinkrec**>(atAndIndex & ~kIndexBits); }
+  void setAt(tetralinkrec** at) { atAndIndex = reinterpret_cast<std::uintptr_t>(at) | (atAndIndex & kIndexBits); }
+  void setIndex(int i) { atAndIndex = (atAndIndex & ~kIndexBits) | std::uintptr_t(i); }
+  // The tetrahedron the node sits in.
+  tetrarec* tetra() const;
 };
 
 struct tetrarec {
@@ -36,9 +47,14 @@ struct tetrarec {
   int id = 0;           // from a program-wide counter that is never reset
   tetrarec* next = nullptr;  // the next tetrahedron of its list (newest first)
   tetrarec* prev = nullptr;  // the one before, so that deleting never searches the list
-  int faceStamp[4] = {INT_MIN, INT_MIN, INT_MIN, INT_MIN};  // last hull flood that saw face i
   tetralinkrec link[4];  // link i sits in vertex i's tetrahedron list
 };
+static_assert(alignof(tetralinkrec*) > tetralinkrec::kIndexBits, "a link's index fits below its pointer's bits");
+
+inline tetrarec* tetralinkrec::tetra() const {
+  const tetralinkrec* first = this - (atAndIndex & kIndexBits);
+  return reinterpret_cast<tetrarec*>(reinterpret_cast<std::uintptr_t>(first) - offsetof(tetrarec, link));
+}
 
 struct tetralistrec {
   int count = 0;

@@ -283,11 +283,13 @@ void ttInsertInteriorPoint(tetrarec*& tetra, vertexrec* vertex, tetralistrec& te
 
 namespace {
 
-// A hull face of t that the point sees beyond the plane tolerance, each face examined stamped; -1.
-int visibleHullFace(tetrarec* t, const Point3d& p, int stamp) {
+faHullFaceMarks gHullMarks;  // kept from flood to flood, as the star's table
+
+// A hull face of t that the point sees beyond the plane tolerance, each face examined marked; -1.
+int visibleHullFace(tetrarec* t, const Point3d& p) {
   for (int f = 0; f < 4; ++f) {
     if (t->neighbor[f]) continue;
-    t->faceStamp[f] = stamp;
+    gHullMarks.mark(t, f);
     vertexrec* nodes[3];
     taGetFaceVertices(t, f, nodes);
     if (gmSideOfTrianglePlane(taVertexLocation(nodes[0]), taVertexLocation(nodes[1]), taVertexLocation(nodes[2]),
@@ -302,18 +304,19 @@ int visibleHullFace(tetrarec* t, const Point3d& p, int stamp) {
 bool ttInsertExteriorPoint(tetrarec*& tetra, vertexrec* vertex, tetralistrec* keep, tetralistrec& tetras) {
   const Point3d p = taVertexLocation(vertex);
   int stamp = ttIncrementFlag();
-  int face = visibleHullFace(tetra, p, stamp);
+  gHullMarks.clear();
+  int face = visibleHullFace(tetra, p);
   if (face < 0) {
     utMessage(MSG_WARNING, "failure in ttInsertExteriorPoint()");
     // The walk ended beside the face it should have crossed: any hull face the point sees will do.
     for (tetrarec* t = tetras.head; t && face < 0; t = t->next) {
-      face = visibleHullFace(t, p, stamp);
+      face = visibleHullFace(t, p);
       if (face >= 0) tetra = t;
     }
     if (face < 0) return false;
   }
   facerec* faces = nullptr;
-  bool ok = faBuildHorizonFacelist(faces, p, tetra, face, stamp, gPlaneTol) &&
+  bool ok = faBuildHorizonFacelist(faces, p, tetra, face, gHullMarks, gPlaneTol) &&
             faAddToFacelist(faces, tetras, p, stamp, keep, gPlaneTol, gSphereTol);
   gOutOfMemory = gOutOfMemory || !ok;
   if (ok) {

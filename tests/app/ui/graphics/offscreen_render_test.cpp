@@ -8,6 +8,7 @@
 #include "wingui/draw/CurrentWindow.h"
 #include "wingui/draw/DisplayLists.h"
 #include "wingui/draw/DrawState.h"
+#include "wingui/draw/LayerFont.h"
 #include "wingui/draw/Markers.h"
 #include "wingui/draw/Primitives2D.h"
 #include "wingui/draw/Primitives3D.h"
@@ -70,6 +71,43 @@ TEST_F(OffscreenRenderTest, PolygonLineTextAndMarkerGiveTheirPixels) {
   EXPECT_TRUE(boxHas(image, QRect(118, 25, 40, 18), qRgb(0, 0, 0))) << "the text";
   EXPECT_TRUE(boxHas(image, QRect(149, 124, 4, 4), qRgb(0, 160, 0))) << "the marker's centre";
   EXPECT_FALSE(boxHas(image, QRect(130, 105, 6, 6), qRgb(0, 160, 0))) << "outside the marker";
+}
+
+// Markers go out as a run of sprites; each must cover the very pixels of its glyph's picture, upright,
+// and the run must leave no texture behind for what is drawn after it. An exclusive-or marker, as a
+// highlight draws, must leave the drawing after it as it is.
+TEST_F(OffscreenRenderTest, MarkersCoverTheirGlyphsPixels) {
+  const int sizeIndex = 3, cell = drLayerFontCellHeight(sizeIndex, drState().fontScale);
+  const drGlyphBitmap glyph = drLayerFontGlyph(2, cell);  // the filled triangle: not symmetric top to bottom
+  drSetProjectionMode(kProjectScreen);
+  drSetColor({0, 0, 255, 0});
+  drSetDrawMode(1);
+  drLayerFontGlyph3D(150, 125, 0, 1, sizeIndex);
+  drSetDrawMode(0);
+  drSetColor({0, 160, 0, 0});
+  drLayerFontGlyph3D(60.3, 70.6, 0, 2, sizeIndex);
+  drLayerFontGlyph3D(140.7, 70.2, 0, 2, sizeIndex);
+  drSetColor({255, 0, 0, 0});
+  const Point2d square[4] = {{20, 110}, {60, 110}, {60, 140}, {20, 140}};
+  drPolygon(4, square);
+  drSetProjectionMode(kProjectWorld);
+  drFlush();
+
+  const QImage image = window.grabPicture();
+  for (const QRect half : {QRect(0, 0, 100, 100), QRect(100, 0, 100, 100)}) {
+    QRect box;
+    for (int y = half.top(); y <= half.bottom(); ++y)
+      for (int x = half.left(); x <= half.right(); ++x)
+        if ((image.pixel(x, y) & 0xFFFFFF) == 0x00A000u) box |= QRect(x, y, 1, 1);
+    ASSERT_EQ(box.size(), QSize(glyph.width, glyph.height));
+    for (int row = 0; row < glyph.height; ++row)
+      for (int x = 0; x < glyph.width; ++x)
+        EXPECT_EQ((image.pixel(box.left() + x, box.top() + row) & 0xFFFFFF) == 0x00A000u,
+                  glyph.pixel(x, glyph.height - 1 - row))
+            << "pixel " << x << ", row " << row << " from the top";
+  }
+  EXPECT_EQ(image.pixel(40, 125) & 0xFFFFFF, 0xFF0000u) << "the square after the markers, untextured";
+  EXPECT_EQ(image.pixel(150, 125) & 0xFFFFFF, 0xFFFF00u) << "blue exclusive-or white";
 }
 
 TEST_F(OffscreenRenderTest, DisplayListsReplayInRecordingOrderWithSelectionsLast) {

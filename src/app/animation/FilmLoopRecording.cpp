@@ -1,5 +1,6 @@
 #include "app/animation/FilmLoopRecording.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@
 #include "geom/animation/AnimationOpts.h"
 #include "geom/animation/DataSetInterpolation.h"
 #include "geom/animation/ParticleSets.h"
+#include "geom/grid/GridDisplayOptions.h"
+#include "geom/iso/IsoSurfaceRecords.h"
+#include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/xsect/XSectCoordAxis.h"
 #include "geom/xsect/XSectDisplay.h"
 #include "geom/xsect/records/XSection.h"
@@ -23,6 +27,7 @@
 #include "plots/animation/AnimationState.h"
 #include "plots/animation/CameraView.h"
 #include "plots/animation/FlowTrace.h"
+#include "wingui/draw/DisplayPalette.h"
 #include "wingui/output/FilmLoop.h"
 
 namespace {
@@ -112,6 +117,52 @@ bool takeVectorFrame(EDataSet& vector, int module) {
   return true;
 }
 
+// The user's iso-surfaces, kept aside while a film builds its own and put back when it ends.
+class SavedIsoSurfaces {
+ public:
+  SavedIsoSurfaces() = default;
+  SavedIsoSurfaces(const SavedIsoSurfaces&) = delete;
+  SavedIsoSurfaces& operator=(const SavedIsoSurfaces&) = delete;
+  bool Save() {
+    if (!isIsoState.allocated && !isInitIsoSurface()) return false;
+    saved_ = isCopyIsoSurfaces(isIsoState.surfaces, isIsoState.caps, surfaces_, caps_);
+    return saved_;
+  }
+  ~SavedIsoSurfaces() {
+    if (!saved_) return;
+    isFreeIsoSurfaces();
+    if (isCopyIsoSurfaces(surfaces_, caps_, isIsoState.surfaces, isIsoState.caps)) isIsoState.allocated = 1;
+  }
+
+ private:
+  IsoSurfaceArray surfaces_;
+  IsoCapArray caps_;
+  bool saved_ = false;
+};
+
+// The module's switch for drawing iso-surfaces, on for a sweep and put back afterwards.
+class IsoSurfaceSwitch {
+ public:
+  explicit IsoSurfaceSwitch(int module)
+      : att_(module == MODULE_3DGRID ? &gd3DGridDisp.isosurfaces
+             : module == MODULE_3DMESH ? &mdGet3DMeshDispOpts().isosurfaces
+                                       : nullptr) {
+    if (!att_) return;
+    wasOn_ = att_->IsOn();
+    att_->SetOn(1);
+  }
+  ~IsoSurfaceSwitch() {
+    if (att_) att_->SetOn(wasOn_);
+  }
+  IsoSurfaceSwitch(const IsoSurfaceSwitch&) = delete;
+  IsoSurfaceSwitch& operator=(const IsoSurfaceSwitch&) = delete;
+  bool Sweeps() const { return att_ != nullptr; }
+
+ private:
+  EDispAtt* att_;
+  unsigned char wasOn_ = 0;
+};
+
 }  // namespace
 
 int fliRecordTransientFrames(EDataSet* scalar, EDataSet* vector, int module) {
@@ -159,9 +210,12 @@ int fliRecordTransientFrames(EDataSet* scalar, EDataSet* vector, int module) {
   return 0;
 }
 
-int fliRecordSteadyFrames(EDataSet*, int module) {
+int fliRecordSteadyFrames(EDataSet* scalar, int module) {
   const EAnimationOpts& o = flFilmLoopOptions;
   const int n = o.numberOfFrames;
+  std::optional<IsoSurfaceSwitch> isoSwitch;
+  if (o.animateCrossSections && o.animateIsoSurface) isoSwitch.emplace(module);
+  const bool sweeping = isoSwitch && isoSwitch->Sweeps();
   const std::vector<ECameraView> path = cameraPath(o);
   const bool cutting = o.animateCrossSections && o.animateCuttingPlane &&
                        (module == MODULE_3DGRID || module == MODULE_3DMESH);
@@ -171,6 +225,11 @@ int fliRecordSteadyFrames(EDataSet*, int module) {
   int result = 0;
   for (int k = 0; k < n && result == 0; ++k) {
     const double s = n > 1 ? static_cast<double>(k) / (n - 1) : 0.0;
+    const double isoValue = o.isoBeginValue + (o.isoEndValue - o.isoBeginValue) * s;
+    if (sweeping) {
+      if (k == 0) isClearIsoSurfaces();
+      isSetAnimationIsoSurface(isoValue, module == MODULE_3DMESH ? 1 : 0, o.capBelow, o.capAbove);
+    }
     if (cutting) {
       for (int axis = 0; axis < 3; ++axis) {
         if (!axes[axis]) continue;
@@ -190,9 +249,12 @@ int fliRecordSteadyFrames(EDataSet*, int module) {
       for (xsectrec* section = xsGetFirstXSection(); section; section = section->next)
         section->displayFlags |= XSECT_FLOW_TRACE_LIST;
     }
-    if (dpUpdateDisplay() || stopped()) result = 1;
+    const int interrupted = dpUpdateDisplay();
+    if (sweeping && o.displayValues && scalar) fliDrawIsoValueLabel(scalar->GetName(), isoValue);
+    if (interrupted || stopped()) result = 1;
     else appendFrame(k);
   }
+  if (sweeping) isClearIsoSurfaces();
   for (xsectrec*& section : made) xsDeleteXSection(section);
   if (o.animateFlowTrace) flSetFrame(kEndFlowTrace);
   return result;
@@ -207,6 +269,7 @@ int flRecordFilmLoop() {
   // Key views past a frame count that shrank with the frame times never reach the camera path.
   o.DropOutOfRangeViews();
   flFilmFileName = o.filmFileName;
+  drFillPaletteFromRamp();
   const int module = tnGetCurrentModule();
   EDataSet* scalar = nullptr;
   EDataSet* vector = nullptr;
@@ -219,6 +282,8 @@ int flRecordFilmLoop() {
   }
   // The range is checked before the film is made, so an older film of the name stays as it was.
   if (transient && o.animateDataSet && scanIndex(o, drivingDataSet(o, scalar, vector)) < 0) return 1;
+  SavedIsoSurfaces savedIsoSurfaces;
+  if (!savedIsoSurfaces.Save()) return 1;
   drCloseFilmLoop();
   if (drOpenFilmLoop(flFilmFileName, kGraphicsWindow, o.numberOfFrames, kQuality, kFullScale, 0, o.framesPerSecond) != 0) {
     ouBeep();

@@ -15,6 +15,8 @@
 #include "data/tree/TreeKinds.h"
 #include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/iso/IsoSurfaceRecords.h"
+#include "platform/UserInterface.h"
 #include "support/Flat2DGrid.h"
 #include "geom/animation/AnimationOpts.h"
 #include "wingui/output/AviReader.h"
@@ -27,6 +29,25 @@
 namespace {
 
 constexpr int kPlayAnimation = 37820;
+
+// The program's own service, with the Escape key held once the film holds the given number of frames.
+class EscapeAtFrame : public UserInterface {
+ public:
+  explicit EscapeAtFrame(int frames) : inner_(userInterface()), frames_(frames) { setUserInterface(this); }
+  ~EscapeAtFrame() override { setUserInterface(&inner_); }
+  int messageBox(const MessageBoxRequest& request) override { return inner_.messageBox(request); }
+  void beep() override {}
+  void setWaitCursor(bool busy) override { inner_.setWaitCursor(busy); }
+  void setStatusBarMessage(const std::string& text, int kind) override { inner_.setStatusBarMessage(text, kind); }
+  void clearStatusBarMessage() override { inner_.clearStatusBarMessage(); }
+  void updateMainWindowTitle() override { inner_.updateMainWindowTitle(); }
+  void flushDrawing() override { inner_.flushDrawing(); }
+  bool escapePressed() override { return drGetFilmLoopFrameCounter() >= frames_; }
+
+ private:
+  UserInterface& inner_;
+  int frames_;
+};
 
 class AnimationCommandsTest : public RunningProgramFixture {
  protected:
@@ -82,6 +103,37 @@ TEST_F(AnimationCommandsTest, AMovingViewFilmHasOneFramePerFrameAtItsRate) {
   EXPECT_EQ(film.width(), (graphics.record().width + 3) / 4 * 4);
   EXPECT_EQ(film.height(), (graphics.record().height + 3) / 4 * 4);
   EXPECT_NEAR(maGetObliqueTheta(), last.bearing, 1e-9) << "the last frame shows the last key view";
+}
+
+TEST_F(AnimationCommandsTest, EscapeInTheFourthFrameKeepsThreeFramesAndTheUsersIsoSurfaces) {
+  startAndShowGraphics();
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  ASSERT_TRUE(isInitIsoSurface());
+  isIsoState.surfaces[0]->value = 5.0;
+  isIsoState.caps[1]->exists = 1;
+  isIsoState.caps[1]->lower = 5.0;
+  EAnimationOpts& o = flFilmLoopOptions;
+  o.filmFileName = folder.filePath("stopped.avi").toStdString();
+  o.movingView = true;
+  o.numberOfFrames = 10;
+  ECameraView view;
+  view.FromCurrentView();
+  o.keyViews = {view};
+  {
+    EscapeAtFrame escape(3);
+    EXPECT_EQ(flRecordFilmLoop(), 1);
+  }
+  EXPECT_EQ(drCloseFilmLoop(), 1);
+  AviReader film;
+  ASSERT_TRUE(film.open(o.filmFileName));
+  EXPECT_EQ(film.frameCount(), 3) << "frames 0 .. 2";
+  ASSERT_TRUE(isIsoState.allocated);
+  EXPECT_EQ(isIsoState.surfaces[0]->value, 5.0);
+  EXPECT_FALSE(isIsoValueSet(isIsoState.surfaces[1]->value));
+  EXPECT_EQ(isIsoState.caps[1]->exists, 1);
+  EXPECT_EQ(isIsoState.caps[1]->lower, 5.0);
+  isFreeIsoSurfaces();
 }
 
 TEST_F(AnimationCommandsTest, AFilmThatCannotBeMadeWarnsOnceAndRecordsNothing) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/animation/ClockDateContext.h"
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
 #include "core/drawing/DispAtt.h"
@@ -172,7 +173,11 @@ int fliRecordTransientFrames(EDataSet* scalar, EDataSet* vector, int module) {
   EParticles* particles = o.animateParticles ? flGetParticleSets(module) : nullptr;
   TransientState restore(o.animateDataSet ? vector : nullptr, particles,
                          particles ? particles->GetAnimatedSets() : std::vector<int>{});
-  if (o.displayClock) fliDrawClock(nullptr, 0, 1, flFrameCount, 0.0f);
+  flDateContext dates;
+  const flClockKind clock =
+      o.displayClock ? fliChooseClockContext(o.animateDataSet ? driver : nullptr, module, dates) : flClockKind::None;
+  const flDateContext* calendar = clock == flClockKind::Dated ? &dates : nullptr;
+  if (clock != flClockKind::None) fliDrawClock(calendar, 0, 1, flFrameCount, 0.0f);
   if (o.animateDataSet) {
     if (o.drivingDataSet == 0 && vector) flVectorAnimationTime = vector->GetTime(vector->GetCurrentTimestep());
     if (o.drivingDataSet == 1 && scalar) flAnimationTime = scalar->GetTime(scalar->GetCurrentTimestep());
@@ -197,7 +202,7 @@ int fliRecordTransientFrames(EDataSet* scalar, EDataSet* vector, int module) {
     dpSetRebuildAll(1);
     const int interrupted = dpUpdateDisplay();
     dpSetRebuildAll(0);
-    if (o.displayClock) fliDrawClock(nullptr, k, 0, flFrameCount, static_cast<float>(t));
+    if (clock != flClockKind::None) fliDrawClock(calendar, k, 0, flFrameCount, static_cast<float>(t));
     if (interrupted || stopped()) {
       ouBeep();
       return 1;

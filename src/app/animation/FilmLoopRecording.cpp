@@ -76,14 +76,20 @@ EDataSet* drivingDataSet(const EAnimationOpts& o, EDataSet* scalar, EDataSet* ve
 // What a transient film changes besides the frames, put back whether it ends or stops.
 class TransientState {
  public:
-  TransientState(EDataSet* vector, EParticles* particles, std::vector<int> sets)
-      : vector_(vector), particles_(particles), sets_(std::move(sets)) {
+  TransientState(EDataSet* scalar, EDataSet* vector, int module, EParticles* particles, std::vector<int> sets)
+      : scalar_(scalar), vector_(vector), module_(module), particles_(particles), sets_(std::move(sets)) {
     if (vector_) savedStep_ = vector_->GetCurrentTimestep();
   }
   ~TransientState() {
     if (particles_)
       for (int set : sets_) particles_->SetDisplayTime(kShowWholePathlines, set);
     if (vector_) vector_->SetCurrentTimestep(savedStep_);
+    // The modules show the current steps again.
+    for (auto [dataset, isVector] : {std::pair{scalar_, false}, std::pair{vector_, true}})
+      if (dataset) {
+        dataset->FreeAnimationValues();
+        fnRefreshActiveFunction(isVector, module_);
+      }
     flFreeAnimatedValues();
     fliDrawClock(nullptr, 0, 2, 0, 0.0f);
   }
@@ -91,7 +97,9 @@ class TransientState {
   TransientState& operator=(const TransientState&) = delete;
 
  private:
+  EDataSet* scalar_;
   EDataSet* vector_;
+  int module_;
   EParticles* particles_;
   std::vector<int> sets_;
   int savedStep_ = 0;
@@ -102,6 +110,7 @@ bool takeScalarFrame(EDataSet& scalar, int module) {
   std::vector<float> values;
   std::vector<unsigned char> active;
   if (!fliInterpolateScalarDataSet(flAnimationTime, scalar, values, active) || values.empty()) return false;
+  scalar.SetAnimationValues(values, active);
   flSetAnimatedValues(values);
   fnRefreshActiveFunction(false, module);
   return true;
@@ -111,6 +120,7 @@ bool takeVectorFrame(EDataSet& vector, int module) {
   std::vector<EVector3f> vectors;
   std::vector<unsigned char> active;
   if (!fliInterpolateVectorDataSet(flVectorAnimationTime, vector, vectors, active) || vectors.empty()) return false;
+  vector.SetAnimationVectors(vectors, active);
   // The step index follows the frames but never runs past the last step.
   const int step = vector.GetCurrentTimestep();
   if (step >= 0 && step + 1 < vector.GetNumTimesteps()) vector.SetCurrentTimestep(step + 1);
@@ -171,7 +181,7 @@ int fliRecordTransientFrames(EDataSet* scalar, EDataSet* vector, int module) {
   EDataSet* driver = drivingDataSet(o, scalar, vector);
   if (o.animateDataSet && !driver) return 1;
   EParticles* particles = o.animateParticles ? flGetParticleSets(module) : nullptr;
-  TransientState restore(o.animateDataSet ? vector : nullptr, particles,
+  TransientState restore(o.animateDataSet ? scalar : nullptr, o.animateDataSet ? vector : nullptr, module, particles,
                          particles ? particles->GetAnimatedSets() : std::vector<int>{});
   flDateContext dates;
   const flClockKind clock =

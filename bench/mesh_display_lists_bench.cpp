@@ -7,60 +7,21 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
-#include <vector>
 
+#include "OffscreenMesh.h"
 #include "core/drawing/DrawCallbacks.h"
 #include "geom/mesh/display/MeshDisplayLists.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
-#include "geom/mesh/record/MeshRecord.h"
 #include "wingui/draw/CurrentWindow.h"
-#include "wingui/draw/DrawingRecord.h"
 
 namespace {
 
 constexpr int kColumns = 1000, kRows = 500;
 
 meshrec& triangleMesh() {
-  static meshrec& mesh = []() -> meshrec& {
-    meshrec& m = me2DMesh();
-    std::vector<noderec*> nodes;
-    for (int j = 0; j <= kRows; ++j)
-      for (int i = 0; i <= kColumns; ++i) {
-        noderec* node = noNewNode(&m.nodes, true, false);
-        node->x = i, node->y = j, node->z = 0.001 * i * j;
-        nodes.push_back(node);
-      }
-    auto at = [](int i, int j) { return static_cast<std::size_t>(j * (kColumns + 1) + i); };
-    for (int j = 0; j < kRows; ++j)
-      for (int i = 0; i < kColumns; ++i)
-        for (const auto& corners : {std::vector<std::size_t>{at(i, j), at(i + 1, j), at(i + 1, j + 1)},
-                                    std::vector<std::size_t>{at(i, j), at(i + 1, j + 1), at(i, j + 1)}}) {
-          elementrec* e = nullptr;
-          elNewElement(&m.elements, &e, 1 + (i / 100) % 3, 3, -1);
-          for (int c = 0; c < 3; ++c) e->nodes[static_cast<std::size_t>(c)] = nodes[corners[c]];
-          noAddElementToNodes(e);
-        }
-    return m;
-  }();
+  static meshrec& mesh = buildSquaresMesh(kColumns, kRows);
   return mesh;
 }
-
-class OffscreenSurface : public drSurface {
- public:
-  bool create() {
-    surface.create();
-    return context.create() && context.makeCurrent(&surface);
-  }
-  void makeCurrent() override { context.makeCurrent(&surface); }
-  void doneCurrent() override { context.doneCurrent(); }
-  void present() override {}
-
- private:
-  QOffscreenSurface surface;
-  QOpenGLContext context;
-};
 
 void displayPass() {
   mdExchange2DMeshDispOpts(2);

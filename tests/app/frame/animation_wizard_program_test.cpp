@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include "RunningProgramFixture.h"
+#include "app/animation/ui/DataSetTimeLine.h"
 #include "app/animation/ui/PageAnimateCamera.h"
 #include "app/animation/ui/SheetAnimate.h"
 #include "app/animation/ui/TimeLineCtrlAnim.h"
@@ -144,6 +145,34 @@ TEST_F(AnimationWizardTest, ATransientMeshDataSetLeadsToTheDataSetsPage) {
   cancel(sheet);
   EXPECT_TRUE(processUntil([] { return flAnimationWizard == nullptr; })) << "Cancel closes it";
   EXPECT_TRUE(flFilmLoopOptions.keyViews.empty()) << "and changes nothing";
+}
+
+TEST_F(AnimationWizardTest, TheDataSetsTimeLineMarksEveryStepAndTheFilmsRange) {
+  start({"zelt"});
+  makeSquare2DMesh(0.0, 20.0);
+  EDataSetList::ScalarSteps steps;
+  steps.name = "Head";
+  steps.times = {0, 10, 20};
+  steps.values.assign(3, std::vector<float>(4, 1.0f));
+  EAnimationOpts o;
+  o.scalarDataSet = me2DMesh().nodes.scalarDataSets.NewScalarDataSet(MK_MESH2D, steps, nullptr, nullptr);
+  ASSERT_NE(o.scalarDataSet, nullptr);
+  o.beginTime = 5;
+  o.endTime = 15;
+  // A 200 x 30 canvas: margin 10, usable width 180, middle row 15, ticks from a third, mid ticks from 0.4.
+  flTimeLinePicture picture;
+  ASSERT_TRUE(fliDataSetTimeLinePicture(o, 200, 30, picture));
+  EXPECT_EQ(picture.baseLine, QLine(10, 15, 190, 15));
+  EXPECT_EQ(picture.stepTicks, (std::vector<QLine>{{10, 20, 10, 10}, {100, 20, 100, 10}, {190, 20, 190, 10}}));
+  EXPECT_EQ(picture.midTicks, (std::vector<QLine>{{55, 18, 55, 12}, {145, 18, 145, 12}}));
+  EXPECT_EQ(picture.range, QRect(55, 10, 91, 11));
+  EXPECT_TRUE(fliTimeRangeRect(15, 5, 0, 20, 200, 30).isEmpty()) << "nothing for a range of no width";
+
+  steps.times = {4, 4, 4};
+  o.scalarDataSet = me2DMesh().nodes.scalarDataSets.NewScalarDataSet(MK_MESH2D, steps, nullptr, nullptr);
+  std::vector<std::string>& messages = answerMessages();
+  EXPECT_FALSE(fliDataSetTimeLinePicture(o, 200, 30, picture));
+  EXPECT_EQ(messages, std::vector<std::string>{"There is no difference between your beginning time and ending time."});
 }
 
 TEST_F(AnimationWizardTest, NextKeepsTheOptionsPageWithNothingToAnimateOrNoFrameRate) {

@@ -2,12 +2,14 @@
 // cut in two, faces shown) against 50 plain redraws of the same scene: every film frame is a full
 // redraw plus the window's picture taken and coded, and should cost well within three redraws. Run it
 // where Qt finds a display (e.g. under xvfb-run); the window is an off-screen OpenGL context of 640 x 480.
+// One run on the shared machine (Debug build with sanitizers, Xvfb, Mesa's software renderer): 0.81 s
+// for the redraws, 3.4 s for the film.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
-#include "OffscreenMesh.h"
+#include "offscreen_mesh.h"
 #include "app/animation/FilmLoopRecording.h"
 #include "display/DrawScene.h"
 #include "geom/animation/AnimationOpts.h"

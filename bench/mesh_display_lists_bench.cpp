@@ -8,7 +8,7 @@
 
 #include <QGuiApplication>
 
-#include "OffscreenMesh.h"
+#include "offscreen_mesh.h"
 #include "core/drawing/DrawCallbacks.h"
 #include "geom/mesh/display/MeshDisplayLists.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"

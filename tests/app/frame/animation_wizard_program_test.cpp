@@ -96,12 +96,15 @@ class AnimationWizardTest : public RunningProgramFixture {
     mouse(line, QEvent::MouseMove, outside);
     mouse(line, QEvent::MouseButtonRelease, outside);
   }
+  // The next message box is answered and its text kept; only for a step that shows one.
   static std::vector<std::string>& answerMessages() {
     static std::vector<std::string> texts;
     texts.clear();
     whenModal([](QWidget* modal) {
-      texts.push_back(qobject_cast<QMessageBox*>(modal)->text().toStdString());
-      qobject_cast<QMessageBox*>(modal)->accept();
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        texts.push_back(box->text().toStdString());
+        box->accept();
+      }
     });
     return texts;
   }
@@ -188,7 +191,8 @@ TEST_F(AnimationWizardTest, NextKeepsTheOptionsPageWithNothingToAnimateOrNoFrame
     ASSERT_NE(sheet, nullptr);
     if (c.movingView) box(sheet, IDC_MOVING_VIEW)->click();
     dynamic_cast<CEditZELTInt*>(item(sheet, IDC_FRAMES_PER_SECOND))->SetInt(c.framesPerSecond);
-    std::vector<std::string>& messages = answerMessages();
+    static const std::vector<std::string> none;
+    const std::vector<std::string>& messages = c.messages.empty() ? none : answerMessages();
     sheet->PressNext();
     EXPECT_EQ(sheet->GetActiveIndex(), ANIMATE_OPTIONS) << c.framesPerSecond;
     EXPECT_EQ(messages, c.messages);

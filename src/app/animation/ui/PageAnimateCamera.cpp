@@ -237,6 +237,13 @@ void CPageAnimateCamera::OnUpdateDisplay() {
   drRequestRedraw(kGraphicsWindow);
 }
 
+bool CPageAnimateCamera::OnSetActive() {
+  if (!CPageAnimateStep::OnSetActive()) return false;
+  // The kinds chosen on the Options page may have changed since the page was last shown.
+  UpdateControls();
+  return true;
+}
+
 int CPageAnimateCamera::OnWizardBack() {
   CommitGrid();
   return CPageAnimateStep::OnWizardBack();

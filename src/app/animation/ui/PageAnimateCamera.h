@@ -29,6 +29,7 @@ class CPageAnimateCamera : public CPageAnimateStep {
   void CommitGrid();
   void UpdateControls();
 
+  bool OnSetActive() override;
   int OnWizardBack() override;
   bool OnWizardFinish() override;
 

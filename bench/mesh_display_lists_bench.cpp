@@ -9,17 +9,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
-#include <QOpenGLFramebufferObject>
 #include <GL/gl.h>
-#include <memory>
-#include <vector>
 
+#include "offscreen_mesh.h"
 #include "core/drawing/DrawCallbacks.h"
 #include "geom/mesh/display/MeshDisplayLists.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
-#include "geom/mesh/record/MeshRecord.h"
 #include "wingui/draw/CurrentWindow.h"
 #include "wingui/draw/DisplayLists.h"
 #include "wingui/draw/DrawingRecord.h"
@@ -29,53 +24,9 @@ namespace {
 constexpr int kColumns = 1000, kRows = 500;
 
 meshrec& triangleMesh() {
-  static meshrec& mesh = []() -> meshrec& {
-    meshrec& m = me2DMesh();
-    std::vector<noderec*> nodes;
-    for (int j = 0; j <= kRows; ++j)
-      for (int i = 0; i <= kColumns; ++i) {
-        noderec* node = noNewNode(&m.nodes, true, false);
-        node->x = i, node->y = j, node->z = 0.001 * i * j;
-        nodes.push_back(node);
-      }
-    auto at = [](int i, int j) { return static_cast<std::size_t>(j * (kColumns + 1) + i); };
-    for (int j = 0; j < kRows; ++j)
-      for (int i = 0; i < kColumns; ++i)
-        for (const auto& corners : {std::vector<std::size_t>{at(i, j), at(i + 1, j), at(i + 1, j + 1)},
-                                    std::vector<std::size_t>{at(i, j), at(i + 1, j + 1), at(i, j + 1)}}) {
-          elementrec* e = nullptr;
-          elNewElement(&m.elements, &e, 1 + (i / 100) % 3, 3, -1);
-          for (int c = 0; c < 3; ++c) e->nodes[static_cast<std::size_t>(c)] = nodes[corners[c]];
-          noAddElementToNodes(e);
-        }
-    return m;
-  }();
+  static meshrec& mesh = buildSquaresMesh(kColumns, kRows);
   return mesh;
 }
-
-// A window-sized picture, as the graphics window draws into its own framebuffer object.
-class OffscreenSurface : public drSurface {
- public:
-  static constexpr int kWidth = 1200, kHeight = 800;
-  bool create() {
-    surface.create();
-    if (!context.create() || !context.makeCurrent(&surface)) return false;
-    framebuffer = std::make_unique<QOpenGLFramebufferObject>(kWidth, kHeight,
-                                                             QOpenGLFramebufferObject::CombinedDepthStencil);
-    return framebuffer->bind();
-  }
-  void makeCurrent() override {
-    context.makeCurrent(&surface);
-    framebuffer->bind();
-  }
-  void doneCurrent() override { context.doneCurrent(); }
-  void present() override {}
-
- private:
-  QOffscreenSurface surface;
-  QOpenGLContext context;
-  std::unique_ptr<QOpenGLFramebufferObject> framebuffer;
-};
 
 void displayPass() {
   mdExchange2DMeshDispOpts(2);

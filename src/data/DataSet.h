@@ -54,6 +54,14 @@ class EDataSet {
   void SetNumActive(int n) { numActive_ = n; }
   void SetNumTimesteps(int n) { numTimesteps_ = n; }
 
+  // A film frame's values, shown by the modules in place of the current step until freed.
+  void SetAnimationValues(const std::vector<float>& values, const std::vector<unsigned char>& active);
+  void SetAnimationVectors(const std::vector<EVector3f>& values, const std::vector<unsigned char>& active);
+  void FreeAnimationValues();
+  // What the modules show: the film frame's values while installed, else the current step's.
+  bool GetShownScalarValues(std::vector<float>& values, std::vector<unsigned char>& active);
+  bool GetShownVectorValues(std::vector<EVector3f>& values, std::vector<unsigned char>& active);
+
  protected:
   std::string name_;
   int numTimesteps_ = 0;
@@ -61,6 +69,11 @@ class EDataSet {
   double refTime_ = DATASET_NONE;
   int numValues_ = 0;
   int numActive_ = 0;
+
+ private:
+  std::vector<float> animationValues_;
+  std::vector<EVector3f> animationVectors_;
+  std::vector<unsigned char> animationActive_;
 };
 
 class functionrec : public EDataSet {

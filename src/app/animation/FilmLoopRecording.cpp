@@ -1,8 +1,10 @@
 #include "app/animation/FilmLoopRecording.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/animation/ClockDateContext.h"
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
 #include "core/drawing/DispAtt.h"
@@ -15,6 +17,9 @@
 #include "geom/animation/AnimationOpts.h"
 #include "geom/animation/DataSetInterpolation.h"
 #include "geom/animation/ParticleSets.h"
+#include "geom/grid/GridDisplayOptions.h"
+#include "geom/iso/IsoSurfaceRecords.h"
+#include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/xsect/XSectCoordAxis.h"
 #include "geom/xsect/XSectDisplay.h"
 #include "geom/xsect/records/XSection.h"
@@ -23,6 +28,7 @@
 #include "plots/animation/AnimationState.h"
 #include "plots/animation/CameraView.h"
 #include "plots/animation/FlowTrace.h"
+#include "wingui/draw/DisplayPalette.h"
 #include "wingui/output/FilmLoop.h"
 
 namespace {
@@ -70,14 +76,20 @@ EDataSet* drivingDataSet(const EAnimationOpts& o, EDataSet* scalar, EDataSet* ve
 // What a transient film changes besides the frames, put back whether it ends or stops.
 class TransientState {
  public:
-  TransientState(EDataSet* vector, EParticles* particles, std::vector<int> sets)
-      : vector_(vector), particles_(particles), sets_(std::move(sets)) {
+  TransientState(EDataSet* scalar, EDataSet* vector, int module, EParticles* particles, std::vector<int> sets)
+      : scalar_(scalar), vector_(vector), module_(module), particles_(particles), sets_(std::move(sets)) {
     if (vector_) savedStep_ = vector_->GetCurrentTimestep();
   }
   ~TransientState() {
     if (particles_)
       for (int set : sets_) particles_->SetDisplayTime(kShowWholePathlines, set);
     if (vector_) vector_->SetCurrentTimestep(savedStep_);
+    // The modules show the current steps again.
+    for (auto [dataset, isVector] : {std::pair{scalar_, false}, std::pair{vector_, true}})
+      if (dataset) {
+        dataset->FreeAnimationValues();
+        fnRefreshActiveFunction(isVector, module_);
+      }
     flFreeAnimatedValues();
     fliDrawClock(nullptr, 0, 2, 0, 0.0f);
   }
@@ -85,7 +97,9 @@ class TransientState {
   TransientState& operator=(const TransientState&) = delete;
 
  private:
+  EDataSet* scalar_;
   EDataSet* vector_;
+  int module_;
   EParticles* particles_;
   std::vector<int> sets_;
   int savedStep_ = 0;
@@ -96,6 +110,7 @@ bool takeScalarFrame(EDataSet& scalar, int module) {
   std::vector<float> values;
   std::vector<unsigned char> active;
   if (!fliInterpolateScalarDataSet(flAnimationTime, scalar, values, active) || values.empty()) return false;
+  scalar.SetAnimationValues(values, active);
   flSetAnimatedValues(values);
   fnRefreshActiveFunction(false, module);
   return true;
@@ -105,12 +120,59 @@ bool takeVectorFrame(EDataSet& vector, int module) {
   std::vector<EVector3f> vectors;
   std::vector<unsigned char> active;
   if (!fliInterpolateVectorDataSet(flVectorAnimationTime, vector, vectors, active) || vectors.empty()) return false;
+  vector.SetAnimationVectors(vectors, active);
   // The step index follows the frames but never runs past the last step.
   const int step = vector.GetCurrentTimestep();
   if (step >= 0 && step + 1 < vector.GetNumTimesteps()) vector.SetCurrentTimestep(step + 1);
   fnRefreshActiveFunction(true, module);
   return true;
 }
+
+// The user's iso-surfaces, kept aside while a film builds its own and put back when it ends.
+class SavedIsoSurfaces {
+ public:
+  SavedIsoSurfaces() = default;
+  SavedIsoSurfaces(const SavedIsoSurfaces&) = delete;
+  SavedIsoSurfaces& operator=(const SavedIsoSurfaces&) = delete;
+  bool Save() {
+    if (!isIsoState.allocated && !isInitIsoSurface()) return false;
+    saved_ = isCopyIsoSurfaces(isIsoState.surfaces, isIsoState.caps, surfaces_, caps_);
+    return saved_;
+  }
+  ~SavedIsoSurfaces() {
+    if (!saved_) return;
+    isFreeIsoSurfaces();
+    if (isCopyIsoSurfaces(surfaces_, caps_, isIsoState.surfaces, isIsoState.caps)) isIsoState.allocated = 1;
+  }
+
+ private:
+  IsoSurfaceArray surfaces_;
+  IsoCapArray caps_;
+  bool saved_ = false;
+};
+
+// The module's switch for drawing iso-surfaces, on for a sweep and put back afterwards.
+class IsoSurfaceSwitch {
+ public:
+  explicit IsoSurfaceSwitch(int module)
+      : att_(module == MODULE_3DGRID ? &gd3DGridDisp.isosurfaces
+             : module == MODULE_3DMESH ? &mdGet3DMeshDispOpts().isosurfaces
+                                       : nullptr) {
+    if (!att_) return;
+    wasOn_ = att_->IsOn();
+    att_->SetOn(1);
+  }
+  ~IsoSurfaceSwitch() {
+    if (att_) att_->SetOn(wasOn_);
+  }
+  IsoSurfaceSwitch(const IsoSurfaceSwitch&) = delete;
+  IsoSurfaceSwitch& operator=(const IsoSurfaceSwitch&) = delete;
+  bool Sweeps() const { return att_ != nullptr; }
+
+ private:
+  EDispAtt* att_;
+  unsigned char wasOn_ = 0;
+};
 
 }  // namespace
 
@@ -119,9 +181,13 @@ int fliRecordTransientFrames(EDataSet* scalar, EDataSet* vector, int module) {
   EDataSet* driver = drivingDataSet(o, scalar, vector);
   if (o.animateDataSet && !driver) return 1;
   EParticles* particles = o.animateParticles ? flGetParticleSets(module) : nullptr;
-  TransientState restore(o.animateDataSet ? vector : nullptr, particles,
+  TransientState restore(o.animateDataSet ? scalar : nullptr, o.animateDataSet ? vector : nullptr, module, particles,
                          particles ? particles->GetAnimatedSets() : std::vector<int>{});
-  if (o.displayClock) fliDrawClock(nullptr, 0, 1, flFrameCount, 0.0f);
+  flDateContext dates;
+  const flClockKind clock =
+      o.displayClock ? fliChooseClockContext(o.animateDataSet ? driver : nullptr, module, dates) : flClockKind::None;
+  const flDateContext* calendar = clock == flClockKind::Dated ? &dates : nullptr;
+  if (clock != flClockKind::None) fliDrawClock(calendar, 0, 1, flFrameCount, 0.0f);
   if (o.animateDataSet) {
     if (o.drivingDataSet == 0 && vector) flVectorAnimationTime = vector->GetTime(vector->GetCurrentTimestep());
     if (o.drivingDataSet == 1 && scalar) flAnimationTime = scalar->GetTime(scalar->GetCurrentTimestep());
@@ -146,7 +212,7 @@ int fliRecordTransientFrames(EDataSet* scalar, EDataSet* vector, int module) {
     dpSetRebuildAll(1);
     const int interrupted = dpUpdateDisplay();
     dpSetRebuildAll(0);
-    if (o.displayClock) fliDrawClock(nullptr, k, 0, flFrameCount, static_cast<float>(t));
+    if (clock != flClockKind::None) fliDrawClock(calendar, k, 0, flFrameCount, static_cast<float>(t));
     if (interrupted || stopped()) {
       ouBeep();
       return 1;
@@ -159,9 +225,12 @@ int fliRecordTransientFrames(EDataSet* scalar, EDataSet* vector, int module) {
   return 0;
 }
 
-int fliRecordSteadyFrames(EDataSet*, int module) {
+int fliRecordSteadyFrames(EDataSet* scalar, int module) {
   const EAnimationOpts& o = flFilmLoopOptions;
   const int n = o.numberOfFrames;
+  std::optional<IsoSurfaceSwitch> isoSwitch;
+  if (o.animateCrossSections && o.animateIsoSurface) isoSwitch.emplace(module);
+  const bool sweeping = isoSwitch && isoSwitch->Sweeps();
   const std::vector<ECameraView> path = cameraPath(o);
   const bool cutting = o.animateCrossSections && o.animateCuttingPlane &&
                        (module == MODULE_3DGRID || module == MODULE_3DMESH);
@@ -171,6 +240,11 @@ int fliRecordSteadyFrames(EDataSet*, int module) {
   int result = 0;
   for (int k = 0; k < n && result == 0; ++k) {
     const double s = n > 1 ? static_cast<double>(k) / (n - 1) : 0.0;
+    const double isoValue = o.isoBeginValue + (o.isoEndValue - o.isoBeginValue) * s;
+    if (sweeping) {
+      if (k == 0) isClearIsoSurfaces();
+      isSetAnimationIsoSurface(isoValue, module == MODULE_3DMESH ? 1 : 0, o.capBelow, o.capAbove);
+    }
     if (cutting) {
       for (int axis = 0; axis < 3; ++axis) {
         if (!axes[axis]) continue;
@@ -190,9 +264,12 @@ int fliRecordSteadyFrames(EDataSet*, int module) {
       for (xsectrec* section = xsGetFirstXSection(); section; section = section->next)
         section->displayFlags |= XSECT_FLOW_TRACE_LIST;
     }
-    if (dpUpdateDisplay() || stopped()) result = 1;
+    const int interrupted = dpUpdateDisplay();
+    if (sweeping && o.displayValues && scalar) fliDrawIsoValueLabel(scalar->GetName(), isoValue);
+    if (interrupted || stopped()) result = 1;
     else appendFrame(k);
   }
+  if (sweeping) isClearIsoSurfaces();
   for (xsectrec*& section : made) xsDeleteXSection(section);
   if (o.animateFlowTrace) flSetFrame(kEndFlowTrace);
   return result;
@@ -207,6 +284,7 @@ int flRecordFilmLoop() {
   // Key views past a frame count that shrank with the frame times never reach the camera path.
   o.DropOutOfRangeViews();
   flFilmFileName = o.filmFileName;
+  drFillPaletteFromRamp();
   const int module = tnGetCurrentModule();
   EDataSet* scalar = nullptr;
   EDataSet* vector = nullptr;
@@ -219,6 +297,8 @@ int flRecordFilmLoop() {
   }
   // The range is checked before the film is made, so an older film of the name stays as it was.
   if (transient && o.animateDataSet && scanIndex(o, drivingDataSet(o, scalar, vector)) < 0) return 1;
+  SavedIsoSurfaces savedIsoSurfaces;
+  if (!savedIsoSurfaces.Save()) return 1;
   drCloseFilmLoop();
   if (drOpenFilmLoop(flFilmFileName, kGraphicsWindow, o.numberOfFrames, kQuality, kFullScale, 0, o.framesPerSecond) != 0) {
     ouBeep();

@@ -29,7 +29,7 @@ void widen(displayvalues& d, float v) {
 bool fromDataset(gridrec& g, displayvalues& d) {
   d.owned = true;
   functionrec* dataset = g.scalarData.GetActive(true);
-  if (!dataset || !dataset->GetScalarValues(dataset->GetCurrentTimestep(), d.values, d.flags)) return false;
+  if (!dataset || !dataset->GetShownScalarValues(d.values, d.flags)) return false;
   if (d.values.empty()) return false;
   for (size_t id = 1; id <= d.values.size() && id <= g.cells.size(); ++id)
     if (g.IsCellActive(static_cast<int>(id))) widen(d, d.values[id - 1]);

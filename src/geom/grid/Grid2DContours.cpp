@@ -32,7 +32,7 @@ std::vector<float> activeCellValues() {
   std::vector<float> values;
   std::vector<unsigned char> active;
   functionrec* data = ge2DGrid().scalarData.GetActive(true);
-  if (data) data->GetScalarValues(data->GetCurrentTimestep(), values, active);
+  if (data) data->GetShownScalarValues(values, active);
   return values;
 }
 

@@ -38,7 +38,7 @@ void geSet2DNodeScalarsFromActiveDataSet() {
   functionrec* data = g.exists() ? g.scalarData.GetActive(true) : nullptr;
   std::vector<float> values;
   std::vector<unsigned char> active;
-  if (!data || !data->GetScalarValues(data->GetCurrentTimestep(), values, active) || values.empty()) return;
+  if (!data || !data->GetShownScalarValues(values, active) || values.empty()) return;
   if (g.gridType != kCellCentred) {
     for (gridnoderec* node : g.nodes)
       if (node && node->id >= 1 && static_cast<size_t>(node->id) <= values.size()) node->scalar = values[node->id - 1];

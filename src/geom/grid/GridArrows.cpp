@@ -52,7 +52,7 @@ void createGridArrows(bool is2D, const char* builder) {
   if (!dataset) return;
   std::vector<EVector3f> values;
   std::vector<unsigned char> active;
-  if (!grid.exists() || !dataset->GetVectorValues(dataset->GetCurrentTimestep(), values, active))
+  if (!grid.exists() || !dataset->GetShownVectorValues(values, active))
     return soFreeTriList(grid.vectorArrowTrilist);
   const bool cellCentred = grid.gridType == kCellCentred;
   const int count = cellCentred ? grid.NumCells() : grid.NumNodes();

@@ -94,7 +94,7 @@ void dpDrawGridScalarValues() {
   functionrec* dataset = g.scalarData.GetActive(true);
   std::vector<float> values;
   std::vector<unsigned char> activity;
-  if (!dataset || !dataset->GetScalarValues(dataset->GetCurrentTimestep(), values, activity)) return;
+  if (!dataset || !dataset->GetShownScalarValues(values, activity)) return;
   const EDispAttFontKVX& att = gd2DGridDisp.scalarValue;
   auto drawn = [&](int id, bool shownRecord) {
     const auto k = static_cast<std::size_t>(id - 1);

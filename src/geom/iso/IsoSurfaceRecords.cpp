@@ -175,7 +175,7 @@ void isUpdateIsoSurfaces(int fromMesh) {
   s.volumesValid = 0;
 }
 
-void isSetAnimationIsoValue(double value, int fromMesh, bool fillBelow, bool fillAbove) {
+void isSetAnimationIsoSurface(double value, int fromMesh, bool fillBelow, bool fillAbove) {
   isomodulestate& s = isIsoState;
   if (!s.allocated && !isInitIsoSurface()) return;
   isosurfacerec& first = *s.surfaces[0];

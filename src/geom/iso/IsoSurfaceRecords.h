@@ -86,7 +86,9 @@ bool isiAnyIsoCapDue();
 // Flags every set value and every existing cap for rebuilding and builds from the mesh (1) or the
 // grid (0).
 void isUpdateIsoSurfaces(int fromMesh);
-void isSetAnimationIsoValue(double value, int fromMesh, bool fillBelow, bool fillAbove);
+// A film frame of an iso-surface sweep: surface 1 at the value, with the caps below and above it
+// when asked, built from the mesh (1) or the grid (0).
+void isSetAnimationIsoSurface(double value, int fromMesh, bool fillBelow, bool fillAbove);
 // Mode 0 defaults then read, 1 write, 2 defaults only.
 void isExchangeIsoSurfaceOptions(int mode);
 // count values spread evenly inside (minimum, maximum): minimum + k (maximum - minimum) / (count + 1).

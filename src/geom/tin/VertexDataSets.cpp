@@ -129,7 +129,7 @@ void vrLoadScalarsFromFunction(vertexlistrec& list, functionrec* dataset) {
   }
   std::vector<float> values;
   std::vector<unsigned char> active;
-  if (!dataset->GetScalarValues(dataset->GetCurrentTimestep(), values, active) || values.empty()) return;
+  if (!dataset->GetShownScalarValues(values, active) || values.empty()) return;
   for (vertexrec* v = list.head; v; v = v->next) {
     const auto k = static_cast<std::size_t>(v->id - 1);
     if (v->id < 1 || k >= values.size()) continue;
@@ -147,7 +147,7 @@ void vrLoadActiveVectors(vertexlistrec& list) {
   if (!dataset) return;
   std::vector<EVector3f> vectors;
   std::vector<unsigned char> active;
-  if (!dataset->GetVectorValues(dataset->GetCurrentTimestep(), vectors, active)) return;
+  if (!dataset->GetShownVectorValues(vectors, active)) return;
   for (vertexrec* v = list.head; v; v = v->next) {
     const auto k = static_cast<std::size_t>(v->id - 1);
     if (v->id < 1 || k >= vectors.size()) continue;

@@ -1,5 +1,6 @@
 // The 2D grid's node scalars follow its active dataset: a mesh-centred grid takes the node values,
-// a cell-centred grid's nodes the mean of the cells around them; the contours read the nodes.
+// a cell-centred grid's nodes the mean of the cells around them; the contours read the nodes. A
+// film frame's values stand in for the current step while they are installed.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -62,6 +63,25 @@ TEST_F(Grid2DNodeScalarsTest, NodesTakeTheActiveDataSet) {
     }
     daDelete2DGridData();
   }
+}
+
+TEST_F(Grid2DNodeScalarsTest, AFilmFramesValuesAreShownUntilFreed) {
+  build2D(2, 2);
+  gridrec& g = ge2DGrid();
+  g.gridType = kMeshCentred;
+  activateXs(false);
+  functionrec* d = g.scalarData.GetActive(true);
+  d->SetAnimationValues(std::vector<float>(static_cast<std::size_t>(g.NumNodes()), 7.0f), {});
+  geSet2DNodeScalarsFromActiveDataSet();
+  for (const gridnoderec* node : g.nodes) EXPECT_FLOAT_EQ(node->scalar, 7.0f) << node->id;
+  d->FreeAnimationValues();
+  geSet2DNodeScalarsFromActiveDataSet();
+  for (const gridnoderec* node : g.nodes) {
+    Point3d at;
+    geGet2DNodeLocation(&at, node->id);
+    EXPECT_FLOAT_EQ(node->scalar, static_cast<float>(at.x)) << "the current step again, node " << node->id;
+  }
+  daDelete2DGridData();
 }
 
 TEST_F(Grid2DNodeScalarsTest, WithoutADataSetTheNodesKeepTheirValues) {

@@ -21,6 +21,7 @@
 #include "app/shell/ui/CDlgWelcomeKVX.h"
 #include "app/shell/ui/ProgramPicture.h"
 #include "app/animation/AnimationCommands.h"
+#include "app/animation/ui/AnimateCommand.h"
 #include "app/shell/ui/ProjectDataHooks.h"
 #include "app/shell/ui/ProjectFileInstall.h"
 #include "app/solid/ui/SolidModuleInstall.h"
@@ -234,6 +235,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   soInstallSolidModule();
   xsInstallXSectionModule();
   flInstallAnimationCommands();
+  flInstallAnimateCommand();
   ptInstallTransformCommands();
   dpInstallHighlightSteps();
   wnInstallFileDialogs();

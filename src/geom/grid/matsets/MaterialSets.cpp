@@ -227,7 +227,7 @@ ETreeItemMatSet* mlNewMaterialSetFromActiveDataset() {
   functionrec* active = g.scalarData.GetActive(false);
   std::vector<float> values;
   std::vector<unsigned char> flags;
-  if (!active || !active->GetScalarValues(active->GetCurrentTimestep(), values, flags) || values.empty())
+  if (!active || !active->GetShownScalarValues(values, flags) || values.empty())
     return nullptr;
   std::vector<int> ids(g.cells.size(), mlGetDefaultMaterialId());
   for (std::size_t n = 0; n < std::min(ids.size(), values.size()); ++n) ids[n] = roundHalfAway(values[n]);

@@ -21,7 +21,7 @@ void createArrows(functionlisttype& vectors, trilistrec*& slot, bool upTowardVie
   if (!dataset) return;
   std::vector<EVector3f> values;
   std::vector<unsigned char> active;
-  if (!dataset->GetVectorValues(dataset->GetCurrentTimestep(), values, active)) return soFreeTriList(slot);
+  if (!dataset->GetShownVectorValues(values, active)) return soFreeTriList(slot);
   ArrowPoints points;
   auto add = [&points](const EVector3f& v, double x, double y, double z) {
     points.vectors.insert(points.vectors.end(), {v.x, v.y, v.z});

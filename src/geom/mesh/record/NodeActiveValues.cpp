@@ -11,7 +11,7 @@ void noSetNodeScalarsFromActiveFunction(meshrec* mesh) {
   if (!active) return;
   std::vector<float> values;
   std::vector<unsigned char> flags;
-  if (!active->GetScalarValues(active->GetCurrentTimestep(), values, flags)) return;
+  if (!active->GetShownScalarValues(values, flags)) return;
   mesh->SetCurrentValues(values);
 }
 

@@ -11,7 +11,7 @@ class SeriesLookupTest : public ::testing::Test {
 
   static int newSeries(int fileId) {
     const int id = xyNewSeries(XY_NO_LIST, {0.0}, {1.0}, "s");
-    xySetSeriesFileId(id, fileId);
+    xySetFileId(id, fileId);
     return id;
   }
 };

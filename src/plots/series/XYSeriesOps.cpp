@@ -15,7 +15,7 @@ double clampFraction(double f) {
   return f >= 1.0 ? 1.0 : f;
 }
 
-// Names longer than 20 characters enter as their first 17 and "...".
+// Curve names longer than 20 characters enter a made name as their first 17 and "...".
 std::string shortName(const std::string& name) { return name.size() > 20 ? name.substr(0, 17) + "..." : name; }
 
 std::string percent(double share) {
@@ -67,8 +67,8 @@ int xyInterpolateSeries(int idA, int idB, const std::string& listName, double fr
   const double f = clampFraction(fraction);
   std::vector<double> y(x.size());
   for (std::size_t i = 0; i < x.size(); ++i) y[i] = (1.0 - f) * yA[i] + f * yB[i];
-  const std::string name = "Interp--" + a->name + percent(1.0 - f) + "," + b->name + percent(f);
-  return addCurve(listName, x, y, shortName(name));
+  const std::string name = "Interp--" + shortName(a->name) + percent(1.0 - f) + "," + shortName(b->name) + percent(f);
+  return addCurve(listName, x, y, name);
 }
 
 int xyInterpolateToConstant(int id, double constant, const std::string& listName, double fraction) {
@@ -77,8 +77,8 @@ int xyInterpolateToConstant(int id, double constant, const std::string& listName
   const double f = clampFraction(fraction);
   std::vector<double> y = source->yValues;
   for (double& value : y) value = (1.0 - f) * value + f * constant;
-  const std::string name = "Interp--" + source->name + percent(1.0 - f) + "," + percent(f);
-  return addCurve(listName, source->xValues, y, shortName(name));
+  const std::string name = "Interp--" + shortName(source->name) + percent(1.0 - f) + "," + percent(f);
+  return addCurve(listName, source->xValues, y, name);
 }
 
 int xyCombineSeries(std::vector<int> ids, std::vector<double> weights, const std::string& listName) {

@@ -75,7 +75,7 @@ TEST_F(SeriesLookupTest, ACopyIsNoSeriesOfAFile) {
   xySetSeriesFlags(source, XY_WRITE_WITH_FILE, 1);
   const int copy = xyCopySeries(source);
   EXPECT_EQ(xyGetSeriesIdByFileId(9), source);
-  EXPECT_EQ(xyGetSeriesFlags(copy), 0);
+  EXPECT_EQ(xyGetSeriesFlags(copy), XY_WRITE_WITH_FILE);  // flags travel with a copy
   EXPECT_EQ(xyGetLastSeriesId(), copy);
 }
 

@@ -2,7 +2,7 @@
 // The store of every XY curve of the program: curves in the order they were added, ids handed out
 // from 1 and never reused until the store is cleared. Lookups walk the curves unless the index is
 // switched on, which callers do around long runs of lookups. The readers and writers of the curve
-// files and project groups are members too (XYSeriesText.cpp, XYSeriesH5.cpp).
+// text forms (data/series/XYSeriesFiles.h) and project groups (XYSeriesH5.h) are members too.
 #include <hdf5.h>
 
 #include <cstdio>
@@ -46,7 +46,7 @@ class CTimeSeriesDatabase {
   // Makes this (empty) store a deep copy of the other: the same curves, ids and index switch.
   void Assign(const CTimeSeriesDatabase& other);
 
-  // Series blocks of a text file, added to the list; ids receives the new ids. See XYSeriesText.cpp.
+  // Series blocks of a text file, added to the list; ids receives the new ids (data/series).
   bool ReadXys(std::FILE* file, const std::string& listName, std::vector<int>* ids, bool continuePastOthers,
                bool stopAfterFirst);
   void WriteXys(std::FILE* file, int mode, int id) const;

@@ -1,6 +1,6 @@
 // Curves in the project file: one group "XYS<n>" per curve with its name, id, date flag and points.
 #include "plots/series/TimeSeriesDatabase.h"
-#include "plots/series/XYSeriesFiles.h"
+#include "plots/series/XYSeriesH5.h"
 #include "zopa/H5Handle.h"
 #include "zopa/ZQChecked.h"
 #include "zopa/ZQStrings.h"

@@ -5,7 +5,7 @@
 
 #include "plots/series/TimeSeriesDatabase.h"
 #include "plots/series/XYSeries.h"
-#include "plots/series/XYSeriesFiles.h"
+#include "plots/series/XYSeriesH5.h"
 #include "zopa/ZQChecked.h"
 #include "zopa/ZQFileRegistry.h"
 #include "zopa/ZQexception.h"

@@ -13,7 +13,7 @@
 #include "base/text/FormatReal.h"
 #include "base/Messages.h"
 #include "plots/series/XYSeries.h"
-#include "plots/series/ui/DlgXYSeries.h"
+#include "data/series/ui/DlgXYSeries.h"
 #include "uikit/ui/ButtonZELT.h"
 #include "uikit/ui/ComboBoxZELT.h"
 #include "uikit/ui/DialogButtons.h"
@@ -104,7 +104,8 @@ CDlgCurveGenerator::CDlgCurveGenerator(const std::string& materialName, QWidget*
   for (int c = 0; c < 3; ++c) {
     auto* view = new QPushButton(QString(kCurveViews[c].label) + "...", this);
     connect(view, &QPushButton::clicked, this, [this, id = ids[c], c] {
-      CDlgXYSeries(*id, "press. head", kCurveViews[c].yTitle, this).DoModal();
+      int shown = *id;  // the session keeps its curve whatever the editor answers
+      xyEditSeries(XY_NO_LIST, &shown, 0, "press. head", kCurveViews[c].yTitle, -1, nullptr, nullptr);
     });
     m_summaries[c] = new QLabel(this);
     grid->addWidget(view, row, 0);

@@ -3,7 +3,7 @@
 #include "base/Messages.h"
 #include "io/project/GroupItems.h"
 #include "plots/series/TimeSeriesDatabase.h"
-#include "plots/series/XYSeriesFiles.h"
+#include "plots/series/XYSeriesH5.h"
 #include "zopa/H5Handle.h"
 #include "zopa/ZQChecked.h"
 #include "zopa/ZQexception.h"

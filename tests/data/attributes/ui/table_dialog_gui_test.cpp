@@ -10,7 +10,7 @@
 #include "data/attributes/ui/DlgTable.h"
 #include "platform/RecordingUserInterface.h"
 #include "plots/series/XYSeries.h"
-#include "plots/series/ui/DlgXYSeries.h"
+#include "data/series/ui/DlgXYSeries.h"
 #include "uikit/ControlHints.h"
 #include "uikit/sheet/ButtonCells.h"
 #include "uikit/sheet/ComboCell.h"

@@ -9,9 +9,9 @@
 #include "base/text/LowerCase.h"
 #include "base/units/Units.h"
 #include "data/RefTime.h"
-#include "plots/series/SeriesDateText.h"
+#include "data/series/SeriesDateText.h"
 #include "plots/series/TimeSeriesDatabase.h"
-#include "plots/series/XYSeriesFiles.h"
+#include "data/series/XYSeriesFiles.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "plots/series/SeriesDateText.h"
+#include "data/series/SeriesDateText.h"
 
 #include <cstdio>
 

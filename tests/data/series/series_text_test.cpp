@@ -9,7 +9,7 @@
 #include "data/RefTime.h"
 #include "plots/series/TimeSeriesDatabase.h"
 #include "plots/series/XYSeries.h"
-#include "plots/series/XYSeriesFiles.h"
+#include "data/series/XYSeriesFiles.h"
 
 namespace {
 

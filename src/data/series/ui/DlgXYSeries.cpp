@@ -1,6 +1,8 @@
 #include "data/series/ui/DlgXYSeries.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -150,8 +152,6 @@ bool CDlgXyseries::OnInitDialog() {
   UpdateNameEdit();
   m_import->setEnabled(!IsStep());
   m_export->setEnabled(!IsStep());
-  m_group->setVisible(ListMode());
-  m_dates->setVisible(m_args.options & XY_EDIT_DATES);
   UpdateCheck();
   if (ListMode()) m_delete->setEnabled(Current() != nullptr);
   LayoutControls();
@@ -160,8 +160,9 @@ bool CDlgXyseries::OnInitDialog() {
 }
 
 void CDlgXyseries::LayoutControls() {
-  // The layouts place the controls; without the curve box the plot takes the whole right side.
-  m_canvas->setVisible(true);
+  // The layouts give the room of a hidden control to the table and the plot beside it.
+  m_group->setVisible(ListMode());
+  m_dates->setVisible(m_args.options & XY_EDIT_DATES);
 }
 
 void CDlgXyseries::ApplyDefaultX() {
@@ -536,12 +537,36 @@ void CDlgXyseries::ShowTableMenu(const QPoint& at) {
   if (rows.empty()) return;
   QMenu menu(this);
   const bool one = rows.size() == 1;
+  menu.addAction("Cu&t", this, [this, rows] {
+    CopyCells();
+    ClearContents(rows);
+  });
+  menu.addAction("&Copy", this, [this] { CopyCells(); });
+  menu.addAction("&Paste", this, [this] {
+    m_grid->PasteText(QApplication::clipboard()->text().toStdString());
+    AfterTableCommand();
+  });
+  menu.addSeparator();
   if (m_args.numRows < 0) {
     menu.addAction(one ? "&Insert Row" : "&Insert Rows", this, [this, rows] { InsertRows(rows); });
     menu.addAction(one ? "&Delete Row" : "&Delete Rows", this, [this, rows] { DeleteRows(rows); });
   }
   menu.addAction("Clear Co&ntents", this, [this, rows] { ClearContents(rows); });
   menu.exec(m_grid->viewport()->mapToGlobal(at));
+}
+
+void CDlgXyseries::CopyCells() const {
+  // Rows by lines, columns by tabs, as the table pastes them back.
+  QModelIndexList cells = m_grid->selectionModel()->selectedIndexes();
+  std::sort(cells.begin(), cells.end());
+  std::string text;
+  int row = -1;
+  for (const QModelIndex& cell : cells) {
+    if (row != -1) text += cell.row() == row ? "\t" : "\n";
+    row = cell.row();
+    text += m_grid->GetItemText(cell.row(), cell.column());
+  }
+  QApplication::clipboard()->setText(QString::fromStdString(text));
 }
 
 void CDlgXyseries::InsertRows(const std::vector<int>& rows) {
@@ -567,11 +592,11 @@ void CDlgXyseries::DeleteRows(const std::vector<int>& rows) {
   for (int row = 1; row < m_grid->GetRowCount(); ++row)
     if (!std::binary_search(rows.begin(), rows.end(), row))
       texts.emplace_back(m_grid->GetItemText(row, 1), m_grid->GetItemText(row, 2));
+  m_grid->SetRowCount(static_cast<int>(texts.size()) + 1);
   m_filling = true;
-  for (int row = 1; row < m_grid->GetRowCount(); ++row) {
-    const bool has = row - 1 < static_cast<int>(texts.size());
-    m_grid->SetItemText(row, 1, has ? texts[static_cast<std::size_t>(row - 1)].first : "");
-    m_grid->SetItemText(row, 2, has ? texts[static_cast<std::size_t>(row - 1)].second : "");
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    m_grid->SetItemText(static_cast<int>(i) + 1, 1, texts[i].first);
+    m_grid->SetItemText(static_cast<int>(i) + 1, 2, texts[i].second);
   }
   m_filling = false;
   m_grid->ClearSelection();

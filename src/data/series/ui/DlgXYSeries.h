@@ -63,6 +63,8 @@ class CDlgXyseries : public CDialogZELT, public GridNotifyHandler {
   void InsertRows(const std::vector<int>& rows);
   void DeleteRows(const std::vector<int>& rows);
   void ClearContents(const std::vector<int>& rows);
+  // The selected cells to the clipboard.
+  void CopyCells() const;
   // The table's menu at a point of the table, for the rows that hold a selected cell.
   void ShowTableMenu(const QPoint& at);
 

@@ -129,8 +129,18 @@ TEST_F(XYEditorGuiTest, RowsAreReadInOrderSkippingEmptyOnesAndTheTableGrowsNearI
   paste(dialog, 991, "10\t10");
   EXPECT_EQ(dialog.Grid()->GetRowCount(), 1100);
   EXPECT_EQ(dialog.Grid()->GetItemText(1099, 0), "1099");
+  // The table's menu: an empty row before row 2, then rows 1 and 2 removed.
+  dialog.InsertRows({2});
+  EXPECT_EQ(dialog.Grid()->GetRowCount(), 1101);
+  EXPECT_EQ(dialog.Grid()->GetItemText(2, 1), "");
+  EXPECT_EQ(dialog.Grid()->GetItemText(3, 1), "2.0");
+  dialog.DeleteRows({1, 2});
+  EXPECT_EQ(dialog.Grid()->GetRowCount(), 1099);
+  xyGetXValues(id, x);
+  EXPECT_EQ(x.front(), 2.0);
+  EXPECT_EQ(dialog.Grid()->GetItemText(3, 0), "3");
   dialog.OnOK();
-  EXPECT_EQ(xyGetNumPoints(id), 6);
+  EXPECT_EQ(xyGetNumPoints(id), 5);
 }
 
 TEST_F(XYEditorGuiTest, FixedXGivesEveryCurveTheDefaultXAndRepeatsTheLastY) {

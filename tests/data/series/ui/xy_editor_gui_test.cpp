@@ -3,6 +3,7 @@
 // file dialogs, and the button's picture of the curve the editor made.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
 #include <QTest>
@@ -161,6 +162,29 @@ TEST_F(XYEditorGuiTest, FixedXGivesEveryCurveTheDefaultXAndRepeatsTheLastY) {
   EXPECT_EQ(y, (std::vector<double>{5, 7, 7}));
   EXPECT_TRUE(dialog.Grid()->GetItemState(1, 1) & 0x108);
   dialog.OnCancel();
+}
+
+TEST_F(XYEditorGuiTest, DatesSwitchedOffCountFromTheFirstDateInTheCurrentUnits) {
+  const double january1 = 37987.0;  // 1 January 2004
+  const int id = xyNewSeries(XY_NO_LIST, {january1, january1 + 1, january1 + 2}, {5, 6, 7}, "c");
+  xySetDateTimeFlag(id, true);
+  XYEditArgs args;
+  args.curveId = id;
+  args.options = XY_EDIT_DATES;
+  args.xTitle = "Time";
+  CDlgXyseries dialog(args);
+  open(dialog);
+  EXPECT_TRUE(dialog.DatesCheck()->isChecked());
+  EXPECT_EQ(dialog.Grid()->GetItemText(1, 1), "1/1/2004 12:00:00 AM");
+  dialog.DatesCheck()->setChecked(false);
+  dialog.OnUseDates();
+  EXPECT_FALSE(xyGetDateTimeFlag(id));
+  std::vector<double> x;
+  xyGetXValues(id, x);
+  EXPECT_EQ(x, (std::vector<double>{0, 1, 2}));
+  EXPECT_EQ(dialog.Grid()->GetItemText(0, 1), "Time (d)");
+  dialog.OnCancel();
+  EXPECT_TRUE(xyGetDateTimeFlag(id));
 }
 
 TEST_F(XYEditorGuiTest, ImportShowsTheCurveInTableAndPlotAndExportProposesTableXys) {

@@ -63,7 +63,7 @@ std::vector<float> pointValues(const CoveragePoints& coverage, const CoverageFea
       x = date.days;
     }
     bool outside = false;
-    values.push_back(static_cast<float>(xyGetValueAtX(series, x, outside)));
+    values.push_back(static_cast<float>(xyGetYAtX(series, x, outside)));
   }
   return values;
 }

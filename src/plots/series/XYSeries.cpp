@@ -1,74 +1,51 @@
 #include "plots/series/XYSeries.h"
 
 #include <algorithm>
-#include <charconv>
-#include <map>
+
+#include "plots/series/TimeSeriesDatabase.h"
 
 namespace {
 
-struct CTimeSeriesCurve {
-  std::string listName;
-  std::string name;
-  std::vector<double> x;
-  std::vector<double> y;
-  int fileId = 0;
-  int flags = 0;
-  bool isDateTime = false;
-};
-
-// Ids grow with every addition, so the map keeps the series in the order they were made.
-struct Store {
-  std::map<int, CTimeSeriesCurve> series;
-  int lastId = 0;
-};
-
-Store& store() {
-  static Store s;
-  return s;
-}
-
-CTimeSeriesCurve* findSeries(int id) {
-  auto found = store().series.find(id);
-  return found == store().series.end() ? nullptr : &found->second;
-}
+CTimeSeriesCurve* findSeries(int id) { return xyGlobalDatabase().FindCurve(id); }
 
 int withFlags(int flags, int mask, int set) { return (set & 0xFF) ? flags | mask : flags & ~mask; }
 
-int addSeries(CTimeSeriesCurve series) {
-  Store& s = store();
-  s.series.emplace(++s.lastId, std::move(series));
-  return s.lastId;
-}
-
-// Both x sequences merged in ascending order (on equal values B's first), repeats taken out.
-std::vector<double> mergedX(const std::vector<double>& a, const std::vector<double>& b) {
-  std::vector<double> x;
-  x.reserve(a.size() + b.size());
-  std::size_t i = 0, j = 0;
-  while (i < a.size() || j < b.size()) x.push_back(j == b.size() || (i < a.size() && a[i] < b[j]) ? a[i++] : b[j++]);
-  x.erase(std::unique(x.begin(), x.end()), x.end());
-  return x;
-}
-
-// A long name enters a derived name shortened, so that the derived name stays readable.
-std::string shortName(const std::string& name) { return name.size() > 20 ? name.substr(0, 17) + "..." : name; }
-
-std::string percent(double share) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, share * 100.0, std::chars_format::fixed, 2).ptr;
-  return std::string(text, end) + "%";
+template <typename Keep>
+void deleteUnless(Keep keep) {
+  CTimeSeriesDatabase& database = xyGlobalDatabase();
+  std::vector<const CTimeSeriesCurve*> doomed;
+  for (const auto& curve : database.Curves())
+    if (!keep(*curve)) doomed.push_back(curve.get());
+  for (const CTimeSeriesCurve* curve : doomed) database.DeleteCurve(curve);
 }
 
 }  // namespace
 
 int xyNewSeries(const std::string& listName, const std::vector<double>& x, const std::vector<double>& y,
                 const std::string& name) {
-  return addSeries({listName, name, x, y, 0, 0});
+  return xyNewSeries(listName, x.data(), y.data(), static_cast<int>(std::min(x.size(), y.size())), name);
+}
+
+int xyNewSeries(const std::string& listName, const double* x, const double* y, int count, const std::string& name) {
+  CTimeSeriesCurve* curve = xyGlobalDatabase().AddCurve(listName, count, x, y);
+  if (!curve) return -1;
+  curve->name = name;
+  return curve->id;
 }
 
 int xyCopySeries(int id) {
   const CTimeSeriesCurve* source = findSeries(id);
-  return source ? addSeries({source->listName, source->name, source->x, source->y, 0, 0, source->isDateTime}) : -1;
+  const CTimeSeriesCurve* copy = source ? source->Duplicate(xyGlobalDatabase()) : nullptr;
+  return copy ? copy->id : -1;
+}
+
+int xyCopySeriesToList(const std::string& listName, int id, bool unique) {
+  const CTimeSeriesCurve* source = findSeries(id);
+  if (!source) return -1;
+  if (unique)
+    return xyAddUniqueSeries(listName, source->xValues.data(), source->yValues.data(), source->NumPoints(),
+                             source->name, XY_UNIQUE_SAME_NAME | XY_UNIQUE_SAME_COUNT);
+  return xyNewSeries(listName, source->xValues.data(), source->yValues.data(), source->NumPoints(), source->name);
 }
 
 bool xySeriesExists(int id) { return findSeries(id) != nullptr; }
@@ -78,85 +55,128 @@ std::string xyGetSeriesName(int id) {
   return s ? s->name : std::string();
 }
 
+std::string xySeriesName(int id) { return xyGetSeriesName(id); }
+
 void xySetSeriesName(int id, const std::string& name) {
   if (CTimeSeriesCurve* s = findSeries(id)) s->name = name;
 }
 
+void xySetSeriesList(int id, const std::string& listName) {
+  if (CTimeSeriesCurve* s = findSeries(id)) s->listName = listName;
+}
+
 void xyDeleteSeries(int& id) {
-  store().series.erase(id);
+  if (const CTimeSeriesCurve* s = findSeries(id)) xyGlobalDatabase().DeleteCurve(s);
   id = -1;
 }
 
-void xyDeleteAllSeries() { store() = Store{}; }
+void xyDeleteSeriesInList(const std::string& listName) {
+  deleteUnless([&](const CTimeSeriesCurve& c) { return c.listName != listName; });
+}
+
+void xyDeleteMarkedSeries(int bits) {
+  const int mark = bits & XY_WRITE_WITH_FILE;
+  deleteUnless([mark](const CTimeSeriesCurve& c) { return (c.flags & XY_WRITE_WITH_FILE) != mark; });
+}
+
+void xyDeleteAllSeries() { xyGlobalDatabase().Clear(); }
+
+void xyPurgeSeries(int fileId) {
+  deleteUnless([fileId](const CTimeSeriesCurve& c) { return c.fileId == fileId; });
+}
+
+bool xyGetSeriesInList(const std::string& listName, std::vector<int>& ids) {
+  return xyGlobalDatabase().GetCrvsInList(listName, ids);
+}
 
 int xyGetNumPoints(int id) {
   const CTimeSeriesCurve* s = findSeries(id);
-  return s ? static_cast<int>(s->x.size()) : 0;
+  return s ? s->NumPoints() : 0;
 }
 
 void xyGetXValues(int id, std::vector<double>& x) {
   const CTimeSeriesCurve* s = findSeries(id);
-  x = s ? s->x : std::vector<double>();
+  x = s ? s->xValues : std::vector<double>();
 }
 
 void xyGetYValues(int id, std::vector<double>& y) {
   const CTimeSeriesCurve* s = findSeries(id);
-  y = s ? s->y : std::vector<double>();
+  y = s ? s->yValues : std::vector<double>();
+}
+
+const double* xyGetXArray(int id) {
+  const CTimeSeriesCurve* s = findSeries(id);
+  return s && s->NumPoints() > 0 ? s->xValues.data() : nullptr;
+}
+
+const double* xyGetYArray(int id) {
+  const CTimeSeriesCurve* s = findSeries(id);
+  return s && s->NumPoints() > 0 ? s->yValues.data() : nullptr;
 }
 
 void xySetSeriesValues(int id, const std::vector<double>& x, const std::vector<double>& y) {
-  if (CTimeSeriesCurve* s = findSeries(id)) {
-    s->x = x;
-    s->y = y;
-  }
+  xySetSeriesValues(id, static_cast<int>(std::min(x.size(), y.size())), x.data(), y.data());
+}
+
+void xySetSeriesValues(int id, int count, const double* x, const double* y) {
+  if (CTimeSeriesCurve* s = findSeries(id)) s->ReplaceValues(count, x, y);
+}
+
+void xyInsertPoint(int id, double x, double y) {
+  if (CTimeSeriesCurve* s = findSeries(id)) s->InsertValues(x, y);
+}
+
+bool xySetYValue(int id, int index, const double* value) {
+  CTimeSeriesCurve* s = findSeries(id);
+  if (!s || !value || index < 0 || index >= s->NumPoints()) return false;
+  s->yValues[static_cast<std::size_t>(index)] = *value;
+  return true;
+}
+
+void xyScaleYValues(int id, double factor) {
+  if (CTimeSeriesCurve* s = findSeries(id))
+    for (double& y : s->yValues) y *= factor;
 }
 
 double xyGetXValue(int id, int i) {
-  const CTimeSeriesCurve* s = findSeries(id);
-  return s && i >= 0 && i < static_cast<int>(s->x.size()) ? s->x[static_cast<std::size_t>(i)] : 0.0;
+  double x = 0.0;
+  return xyGetPoint(id, i, &x, nullptr) ? x : 0.0;
 }
 
-double xyGetValueAtX(int id, double x, bool& outside) {
-  outside = false;
+double xyGetYValue(int id, int i) {
+  double y = 0.0;
+  return xyGetPoint(id, i, nullptr, &y) ? y : 0.0;
+}
+
+bool xyGetPoint(int id, int i, double* x, double* y) {
+  if (x) *x = 0.0;
+  if (y) *y = 0.0;
   const CTimeSeriesCurve* s = findSeries(id);
-  if (!s || s->x.empty()) {
+  if (!s || i >= s->NumPoints()) return false;
+  if (i < 0) return true;
+  if (x) *x = s->xValues[static_cast<std::size_t>(i)];
+  if (y) *y = s->yValues[static_cast<std::size_t>(i)];
+  return true;
+}
+
+double xyGetYAtX(int id, double x, bool& outside) {
+  const CTimeSeriesCurve* s = findSeries(id);
+  if (!s) {
     outside = true;
     return 0.0;
   }
-  const std::vector<double>& xs = s->x;
-  const std::vector<double>& ys = s->y;
-  if (x >= xs.back()) {
-    outside = x > xs.back();
-    return ys.back();
-  }
-  if (x <= xs.front()) {
-    outside = x < xs.front();
-    return ys.front();
-  }
-  std::size_t i = 1;
-  while (x > xs[i]) ++i;
-  const double u = (x - xs[i - 1]) / (xs[i] - xs[i - 1]);
-  return u * ys[i] + (1.0 - u) * ys[i - 1];
+  return s->GetYAtX(x, &outside);
 }
 
-int xyInterpolateSeries(int idA, int idB, const std::string& listName, double fraction) {
-  if (idA == idB) return idA;
-  const CTimeSeriesCurve* a = findSeries(idA);
-  const CTimeSeriesCurve* b = findSeries(idB);
-  if (!a || !b) return -1;
-  const double f = !(fraction >= 0.0) ? 0.0 : std::min(fraction, 1.0);
-  CTimeSeriesCurve between;
-  between.listName = listName;
-  between.x = mergedX(a->x, b->x);
-  for (double x : between.x) {
-    bool outside = false;
-    const double ya = xyGetValueAtX(idA, x, outside);
-    const double yb = xyGetValueAtX(idB, x, outside);
-    between.y.push_back((1.0 - f) * ya + f * yb);
+std::vector<double>& xyGetYValuesAtX(std::vector<double>& values, int id, double x, bool& outside) {
+  const CTimeSeriesCurve* s = findSeries(id);
+  if (!s) {
+    outside = true;
+    values.clear();
+  } else {
+    values = s->GetYValuesAtX(x, &outside);
   }
-  between.name = "Interp--" + shortName(a->name) + "(" + percent(1.0 - f) + ")," + shortName(b->name) + "(" +
-                 percent(f) + ")";
-  return addSeries(std::move(between));
+  return values;
 }
 
 void xySetDateTimeFlag(int id, bool isDateTime) {
@@ -168,18 +188,18 @@ bool xyGetDateTimeFlag(int id) {
   return s && s->isDateTime;
 }
 
-void xySetSeriesFileId(int id, int fileId) {
+void xySetFileId(int id, int fileId) {
   if (CTimeSeriesCurve* s = findSeries(id)) s->fileId = fileId;
 }
 
 int xyGetSeriesIdByFileId(int fileId) {
-  for (const auto& [id, series] : store().series)
-    if (series.fileId == fileId) return id;
+  for (const auto& curve : xyGlobalDatabase().Curves())
+    if (curve->fileId == fileId) return curve->id;
   return -1;
 }
 
 void xySetAllSeriesFileIds(int fileId) {
-  for (auto& entry : store().series) entry.second.fileId = fileId;
+  for (const auto& curve : xyGlobalDatabase().Curves()) curve->fileId = fileId;
 }
 
 int xyGetSeriesFlags(int id) {
@@ -192,7 +212,9 @@ void xySetSeriesFlags(int id, int mask, int set) {
 }
 
 void xySetAllSeriesFlags(int mask, int set) {
-  for (auto& entry : store().series) entry.second.flags = withFlags(entry.second.flags, mask, set);
+  for (const auto& curve : xyGlobalDatabase().Curves()) curve->flags = withFlags(curve->flags, mask, set);
 }
 
-int xyGetLastSeriesId() { return store().lastId; }
+int xyGetLastSeriesId() { return xyGlobalDatabase().LastId(); }
+
+void xySetIndexed(bool indexed) { xyGlobalDatabase().SetIndexed(indexed); }

@@ -154,6 +154,8 @@ class EPlot {
   // ---- menu and events
   void BuildMenu(unsigned mask);
   void BuildDefaultMenu() { BuildMenu(PLOT_MENU_ALL); }
+  // The same with the signed masks the plot types pass (-13: all but the axis titles and legend).
+  void SetMenuItems(int mask) { BuildMenu(static_cast<unsigned>(mask)); }
   const std::vector<std::unique_ptr<ERightMenuItem>>& MenuItems() const { return m_menu; }
   // The menu as lines with item numbers, as ShowMenu hands it to the window.
   std::vector<plMenuLine> MenuLines();

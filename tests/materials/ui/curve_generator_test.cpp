@@ -9,6 +9,7 @@
 #include <QLineEdit>
 
 #include "base/units/Units.h"
+#include "data/series/ui/ButtonXYSeries.h"
 #include "plots/series/XYSeries.h"
 #include "platform/RecordingUserInterface.h"
 #include "support/ModalDialogs.h"
@@ -40,6 +41,9 @@ TEST_F(CurveGeneratorTest, PresetSandInMetresGivesSixtyPointCurvesThatOkHandsOve
     EXPECT_TRUE(kitDialogItem(dialog, IDC_CURVE_POINT_VALUE)->isEnabled());
     EXPECT_EQ(qobject_cast<QLineEdit*>(kitDialogItem(dialog, IDC_CURVE_HEIGHT))->text(), "10.0");
     click(dialog, IDC_CURVE_COMPUTE);
+    // The moisture curve's button shows the computed curve.
+    const auto* curveButton = dynamic_cast<CButtonXYSeries*>(kitDialogItem(dialog, IDC_CURVE_VIEW));
+    EXPECT_TRUE(curveButton && xyGetNumPoints(curveButton->SeriesId()) == 60);
     click(dialog, 1);
   });
   ASSERT_TRUE(mlGenerateCurves("sand", ids[0], ids[1], ids[2]));

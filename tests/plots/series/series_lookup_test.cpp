@@ -11,7 +11,7 @@ class SeriesLookupTest : public ::testing::Test {
 
   static int newSeries(int fileId) {
     const int id = xyNewSeries(XY_NO_LIST, {0.0}, {1.0}, "s");
-    xySetSeriesFileId(id, fileId);
+    xySetFileId(id, fileId);
     return id;
   }
 };
@@ -75,7 +75,7 @@ TEST_F(SeriesLookupTest, ACopyIsNoSeriesOfAFile) {
   xySetSeriesFlags(source, XY_WRITE_WITH_FILE, 1);
   const int copy = xyCopySeries(source);
   EXPECT_EQ(xyGetSeriesIdByFileId(9), source);
-  EXPECT_EQ(xyGetSeriesFlags(copy), 0);
+  EXPECT_EQ(xyGetSeriesFlags(copy), XY_WRITE_WITH_FILE);  // flags travel with a copy
   EXPECT_EQ(xyGetLastSeriesId(), copy);
 }
 

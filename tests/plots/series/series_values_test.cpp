@@ -22,11 +22,11 @@ TEST_F(SeriesValuesTest, ValueAtXHoldsTheEndValuesOutsideAndInterpolatesWithin) 
   };
   for (const auto& c : cases) {
     bool outside = !c.outside;
-    EXPECT_DOUBLE_EQ(xyGetValueAtX(id, c.x, outside), c.y) << c.x;
+    EXPECT_DOUBLE_EQ(xyGetYAtX(id, c.x, outside), c.y) << c.x;
     EXPECT_EQ(outside, c.outside) << c.x;
   }
   bool outside = false;
-  EXPECT_EQ(xyGetValueAtX(id + 1, 5.0, outside), 0.0);
+  EXPECT_EQ(xyGetYAtX(id + 1, 5.0, outside), 0.0);
   EXPECT_TRUE(outside);
   EXPECT_EQ(xyGetXValue(id, 2), 20.0);
   EXPECT_EQ(xyGetXValue(id, 3), 0.0);

@@ -11,7 +11,7 @@
 #include "data/tree/TreeLookups.h"
 #include "data/tree/TreeNames.h"
 #include "plots/series/XYSeries.h"
-#include "plots/series/ui/DlgXYSeries.h"
+#include "data/series/ui/DlgXYSeries.h"
 #include "uikit/ControlHints.h"
 #include "uikit/sheet/ButtonCells.h"
 #include "uikit/sheet/ComboCell.h"
@@ -607,5 +607,12 @@ bool CDlgTable::EditXYSeries(int& id, int column, int) {
   GetColumnHeader(title, column);
   std::replace(title.begin(), title.end(), '\n', ' ');
   title.erase(std::remove(title.begin(), title.end(), '\r'), title.end());
-  return xyEditSeries(XY_NO_LIST, id, "Time", title);
+  const int before = id;
+  if (xyEditSeries(XY_NO_LIST, &id, 0, "Time", title, -1, nullptr, nullptr) != 1) return false;
+  // A curve emptied in the editor is no longer referred to: it goes with the reference.
+  if (id == -1 && before != -1) {
+    int emptied = before;
+    xyDeleteSeries(emptied);
+  }
+  return true;
 }

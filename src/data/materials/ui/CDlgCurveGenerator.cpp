@@ -13,7 +13,7 @@
 #include "base/text/FormatReal.h"
 #include "base/Messages.h"
 #include "plots/series/XYSeries.h"
-#include "plots/series/ui/DlgXYSeries.h"
+#include "data/series/ui/ButtonXYSeries.h"
 #include "uikit/ui/ButtonZELT.h"
 #include "uikit/ui/ComboBoxZELT.h"
 #include "uikit/ui/DialogButtons.h"
@@ -102,12 +102,13 @@ CDlgCurveGenerator::CDlgCurveGenerator(const std::string& materialName, QWidget*
   grid->addWidget(compute, row++, 0, 1, 2);
   const int* ids[3] = {&m_session.moistureId, &m_session.relCondId, &m_session.waterCapId};
   for (int c = 0; c < 3; ++c) {
-    auto* view = new QPushButton(QString(kCurveViews[c].label) + "...", this);
-    connect(view, &QPushButton::clicked, this, [this, id = ids[c], c] {
-      CDlgXYSeries(*id, "press. head", kCurveViews[c].yTitle, this).DoModal();
-    });
+    // The curve's picture; a click opens the editor on it.
+    m_curveButtons[c] = new CButtonXYSeries(IDC_CURVE_VIEW + c, this);
+    m_curveButtons[c]->setToolTip(kCurveViews[c].label);
+    m_curveButtons[c]->setMinimumSize(120, 60);
+    m_curveButtons[c]->SetSeries(*ids[c], "press. head", kCurveViews[c].yTitle, XY_NO_LIST, 0, -1, nullptr, nullptr);
     m_summaries[c] = new QLabel(this);
-    grid->addWidget(view, row, 0);
+    grid->addWidget(m_curveButtons[c], row, 0);
     grid->addWidget(m_summaries[c], row++, 1);
   }
   auto* layout = new QVBoxLayout(this);
@@ -248,6 +249,7 @@ void CDlgCurveGenerator::ShowCurveSummaries() {
       text += "  Min Y: " + realText(*low) + "  Max Y: " + realText(*high);
     }
     m_summaries[c]->setText(QString::fromStdString(text));
+    m_curveButtons[c]->SetSeries(ids[c], "press. head", kCurveViews[c].yTitle, XY_NO_LIST, 0, -1, nullptr, nullptr);
   }
 }
 

@@ -7,6 +7,7 @@
 #include "data/materials/CurveGeneratorSession.h"
 #include "uikit/ui/DialogZELT.h"
 
+class CButtonXYSeries;
 class QLabel;
 class QRadioButton;
 class CComboBoxZELT;
@@ -27,6 +28,7 @@ enum CurveGeneratorControl {
   IDC_CURVE_THIRD = 1501,
   IDC_CURVE_BETA = 1502,
   IDC_CURVE_POINT_VALUE = 1503,
+  IDC_CURVE_VIEW = 1504,  // the three curve buttons, one id each
 };
 
 class CDlgCurveGenerator : public CDialogZELT {
@@ -58,6 +60,7 @@ class CDlgCurveGenerator : public CDialogZELT {
   CEditZELTFloat *m_height, *m_thetaS, *m_thetaR, *m_third, *m_beta, *m_pointValue;
   CComboBoxZELT* m_soil;
   QLabel* m_summaries[3];
+  CButtonXYSeries* m_curveButtons[3];
 };
 
 // Runs the generator for the material. OK: the parameters become the program's, each generated

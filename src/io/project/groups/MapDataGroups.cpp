@@ -8,6 +8,7 @@
 #include "io/project/ProjectWriter.h"
 #include "io/project/groups/CoverageGroupReader.h"
 #include "io/project/groups/CoverageGroupWriter.h"
+#include "io/project/groups/MapCurveGroups.h"
 #include "map/features/CoverageList.h"
 #include "zopa/ZQFileRegistry.h"
 #include "zopa/ZQexception.h"
@@ -16,6 +17,7 @@ namespace {
 
 // Whatever was read stays; one warning names every coverage group that could not be read.
 void readMapData(hid_t file) {
+  feReadMapCurvesHdf5(file);
   std::vector<std::string> failed;
   if (feReadMapDataHdf5(file, &feCoverageList, &failed) == 0 || failed.empty()) return;
   std::string names;
@@ -40,7 +42,9 @@ void readMapDataFile(const std::string& path) {
 
 void daInstallMapDataGroups() {
   daSetProjectGroupWriter(ProjectWriteStep::MapData, [](ProjectWriteContext& context) {
-    return feWriteMapDataHdf5(context.file, feCoverageList.head, feCoverageList.count, context.compression) == 0;
+    const bool coverages =
+        feWriteMapDataHdf5(context.file, feCoverageList.head, feCoverageList.count, context.compression) == 0;
+    return feWriteMapCurvesHdf5(context.file, context.compression) && coverages;
   });
   daSetProjectGroupReader(ProjectReadStep::MapData, [](ProjectReadContext& context) {
     readMapData(context.file);

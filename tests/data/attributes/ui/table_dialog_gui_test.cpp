@@ -10,7 +10,7 @@
 #include "data/attributes/ui/DlgTable.h"
 #include "platform/RecordingUserInterface.h"
 #include "plots/series/XYSeries.h"
-#include "plots/series/ui/DlgXYSeries.h"
+#include "data/series/ui/DlgXYSeries.h"
 #include "uikit/ControlHints.h"
 #include "uikit/sheet/ButtonCells.h"
 #include "uikit/sheet/ComboCell.h"
@@ -134,12 +134,14 @@ class TableDialogGuiTest : public ::testing::Test {
   // In the XY-series editor: types the points and ends it with OK.
   static void answerSeriesEditor(std::vector<std::pair<double, double>> points, std::string* titles = nullptr) {
     whenModal([points, titles](QWidget* w) {
-      auto* editor = dynamic_cast<CDlgXYSeries*>(w);
+      auto* editor = dynamic_cast<CDlgXyseries*>(w);
       ASSERT_TRUE(editor);
       CSpreadSheetZELT* sheet = editor->Grid();
-      if (titles) *titles = sheet->GetItemText(0, 0) + "|" + sheet->GetItemText(0, 1);
+      if (titles) *titles = sheet->GetItemText(0, 1) + "|" + sheet->GetItemText(0, 2);
+      int row = 1;
       for (const auto& [x, y] : points) {
-        sheet->SetFocusCell(sheet->GetRowCount() - 1, 0);
+        while (!sheet->GetItemText(row, 1).empty()) ++row;
+        sheet->SetFocusCell(row, 1);
         sheet->PasteText(std::to_string(x) + "\t" + std::to_string(y));
       }
       static_cast<CDialogZELT*>(editor)->OnOK();
@@ -321,10 +323,9 @@ TEST_F(TableDialogGuiTest, SeriesButtonOnOneRowStoresTheEditedIdOrNoneWithoutPoi
 
   // Emptied in the editor: the row refers to no series and the series is gone.
   whenModal([](QWidget* w) {
-    auto* editor = dynamic_cast<CDlgXYSeries*>(w);
+    auto* editor = dynamic_cast<CDlgXyseries*>(w);
     ASSERT_TRUE(editor);
-    editor->Grid()->SetFocusCell(1, 0);
-    editor->DeleteFocusRow();
+    editor->DeleteRows({1});
     static_cast<CDialogZELT*>(editor)->OnOK();
   });
   pressKey(2, C_CURVE, Qt::Key_Space);

@@ -78,6 +78,7 @@ bool fniFindImportTarget(int objectType, DataSetImportTarget& target) {
   target.vectors = &owner->GetVectorDataSetList();
   // Module kinds follow the object types but for the TIN module (0) and the 1D mesh (11).
   target.moduleKind = objectType == OBJECT_TIN ? 0 : objectType == OBJECT_MESH1D ? 11 : objectType;
+  if (!target.parent) target.parent = owner->GetTreeItem();
   if (!target.parent && target.moduleItem) target.parent = target.moduleItem(target.moduleKind);
   return true;
 }
@@ -151,7 +152,7 @@ bool fniBuildImportedDataSet(const ImportedDataSet& read, const DataSetImportTar
   }
   if (!target.scalars) return false;
   functionrec* dataset = fnNewFunctionToScalarList(target.scalars, target.moduleKind, scalar, target.parent,
-                                                   makeNode(target, false), nullptr);
+                                                   target.fill ? nullptr : makeNode(target, false), target.fill);
   if (!dataset) return false;
   if (read.hasGuid) dataset->guid = read.guid;
   attachKriging(*dataset, read);

@@ -23,7 +23,7 @@ class AsciiDataSetCardsTest : public DataSetTest {
     ui.messages.clear();
     fnDeleteFunctionList(owner.scalars);
     std::ofstream(path, std::ios::binary) << text;
-    return fnReadAsciiDataSetFile(path, target);
+    return daReadAsciiDatasetFile(path, target);
   }
   std::vector<float> values(int dataset, int step) {
     functionrec* d = owner.scalars.head();

@@ -362,7 +362,7 @@ class AsciiImport {
       ioSetLineNumber(file_, line);
       return read;
     }
-    utMessage(MSG_WARNING, "The SEEP2D section" + onLine() + "  It was not read.");
+    utMessage(MSG_WARNING, "No SEEP2D reader for the section" + onLine() + "  It was passed over.");
     std::string text;
     while (readLine(text)) {
     }

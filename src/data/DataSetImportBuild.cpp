@@ -151,6 +151,12 @@ bool fniBuildImportedDataSet(const ImportedDataSet& read, const DataSetImportTar
     scalar.maxima.push_back(hi);
   }
   if (!target.scalars) return false;
+  if (target.fill) {
+    // Read again: the file's steps replace the ones it had, and so does their range.
+    target.fill->DeleteTimesteps();
+    target.fill->minimum = DBL_MAX;
+    target.fill->maximum = -DBL_MAX;
+  }
   functionrec* dataset = fnNewFunctionToScalarList(target.scalars, target.moduleKind, scalar, target.parent,
                                                    target.fill ? nullptr : makeNode(target, false), target.fill);
   if (!dataset) return false;

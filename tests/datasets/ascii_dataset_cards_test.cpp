@@ -70,6 +70,8 @@ TEST_F(AsciiDataSetCardsTest, CardsOfAnyCaseAndKindsAsWritten) {
        "Error reading dataset file on line 11 (premature end of file)"},
       {"value that is no number", kHead + "TS 1 1\n1\n0\n5\nx\n", false, 0,
        "Error reading dataset file on line 10 (syntax error)"},
+      {"a SEEP2D section ends the datasets", kHead + "TS 0 1\n1\n2\nENDDS\nBEGSEEP\nBEGSCL\nTS 0 2\n3\n4\nENDDS\n", true,
+       1, "No SEEP2D reader for the section on line 10 of d.dat.  It was passed over."},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(read(c.text), c.read) << c.name;
@@ -90,6 +92,19 @@ TEST_F(AsciiDataSetCardsTest, TheActiveTimeMatchesOnlyItsStep) {
     ASSERT_TRUE(read(kHead + "ACTTS " + time + "\nTS 0 5\n1\n2\nTS 0 10\n3\n4\nENDDS\n"));
     EXPECT_EQ(owner.scalars.head()->GetCurrentTimestep(), std::string(time) == "10" ? 1 : 0) << time;
   }
+}
+
+// A dataset read again from its file is filled in place: no second dataset, the file's steps.
+TEST_F(AsciiDataSetCardsTest, TheDatasetToFillTakesTheFilesSteps) {
+  ASSERT_TRUE(read(kHead + "NAME \"h\"\nTS 0 1\n1\n2\nENDDS\n"));
+  functionrec* dataset = owner.scalars.head();
+  target.fill = dataset;
+  std::ofstream(path, std::ios::binary) << kHead + "NAME \"h\"\nTS 0 1\n5\n6\nTS 0 2\n7\n8\nENDDS\n";
+  ASSERT_TRUE(daReadAsciiDatasetFile(path, target));
+  ASSERT_EQ(owner.scalars.count(), 1);
+  EXPECT_EQ(owner.scalars.head(), dataset);
+  EXPECT_EQ(dataset->NumTimestepRecords(), 2);
+  EXPECT_EQ(values(0, 1), (std::vector<float>{7, 8}));
 }
 
 // Kriging options with no step to go to are read through and dropped, and the reading goes on.

@@ -1,6 +1,7 @@
 // Dataset files in the running program: a 2D mesh or 3D grid card file opened with File > Open (here
 // after "-f") brings the binary dataset file beside it along as the object's dataset in the explorer, and
-// File > Open of an ASCII dataset file adds its dataset with its values, activity and times.
+// File > Open of an ASCII dataset file adds its dataset with its values, activity and times, its mapped
+// step giving the mesh its elevations.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -99,7 +100,7 @@ TEST_F(DatasetFilesProgramTest, TheMeshFileBringsItsDatasetsAlong) {
 TEST_F(DatasetFilesProgramTest, AnAsciiDatasetFileOpensIntoItsObject) {
   writeMesh();
   const std::string path = dir.folder() + "heads.dat";
-  std::ofstream(path) << "DATASET\nOBJTYPE \"mesh2d\"\nBEGSCL\nND 3\nNC 1\nNAME \"heads\"\n"
+  std::ofstream(path) << "DATASET\nOBJTYPE \"mesh2d\"\nBEGSCL\nND 3\nNC 1\nNAME \"heads\"\nMAPTS 86400\n"
                          "TS 1 0.5\n0\n1.25\n2.5\n-3\nTS 0 86400\n4\n5\n6\nENDDS\n";
   start({"zelt", "-f", mesh});
   openWithFileOpen(path);
@@ -116,6 +117,10 @@ TEST_F(DatasetFilesProgramTest, AnAsciiDatasetFileOpensIntoItsObject) {
   EXPECT_EQ(heads->GetTime(0), 0.5);
   EXPECT_EQ(heads->GetTime(1), 86400.0);
   EXPECT_NE(heads->GetTreeItem(), nullptr);
+  // The mapped step gives the mesh its elevations.
+  std::vector<double> z;
+  for (const noderec* node = me2DMesh().nodes.first.get(); node; node = node->next.get()) z.push_back(node->z);
+  EXPECT_EQ(z, (std::vector<double>{4, 5, 6}));
 }
 
 // The 3D grid of two cells brings its companion file's dataset of two steps along; that dataset, written

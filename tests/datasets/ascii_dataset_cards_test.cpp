@@ -1,5 +1,7 @@
 // The cards of ASCII dataset files: any case, the object kinds as written, the messages that name their
 // line, values held within the number range, and a stop that keeps what was read.
+#include <unistd.h>
+
 #include <cfloat>
 #include <filesystem>
 #include <fstream>
@@ -13,10 +15,14 @@ namespace {
 
 class AsciiDataSetCardsTest : public DataSetTest {
  protected:
+  void SetUp() override {
+    DataSetTest::SetUp();
+    std::filesystem::create_directories(folder);
+  }
   void TearDown() override {
     fnDeleteFunctionList(owner.scalars);
     fnDeleteFunctionList(owner.vectors);
-    std::filesystem::remove(path);
+    std::filesystem::remove_all(folder);
     DataSetTest::TearDown();
   }
   bool read(const std::string& text) {
@@ -37,7 +43,10 @@ class AsciiDataSetCardsTest : public DataSetTest {
 
   FakeOwner owner;
   DataSetImportTarget target{&owner.scalars, &owner.vectors, 3, 2, 2, nullptr, {}};
-  std::string path = (std::filesystem::temp_directory_path() / "d.dat").string();
+  // The messages name the file d.dat: a folder of this process's own keeps tests run side by side apart.
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("zelt-ascii-cards-" + std::to_string(::getpid()));
+  std::string path = (folder / "d.dat").string();
 };
 
 const std::string kHead = "DATASET\nOBJTYPE \"mesh2d\"\nBEGSCL\nND 2\nNC 2\n";
@@ -70,8 +79,9 @@ TEST_F(AsciiDataSetCardsTest, CardsOfAnyCaseAndKindsAsWritten) {
        "Error reading dataset file on line 11 (premature end of file)"},
       {"value that is no number", kHead + "TS 1 1\n1\n0\n5\nx\n", false, 0,
        "Error reading dataset file on line 10 (syntax error)"},
-      {"a SEEP2D section ends the datasets", kHead + "TS 0 1\n1\n2\nENDDS\nBEGSEEP\nBEGSCL\nTS 0 2\n3\n4\nENDDS\n", true,
-       1, "No SEEP2D reader for the section on line 10 of d.dat.  It was passed over."},
+      {"a SEEP2D section ends the datasets",
+       kHead + "TS 0 1\n1\n2\nENDDS\nBEGSEEP\nBEGSCL\nTS 0 2\n3\n4\nENDDS\n", true, 1,
+       "No SEEP2D reader for the section on line 10 of d.dat.  It was passed over."},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(read(c.text), c.read) << c.name;

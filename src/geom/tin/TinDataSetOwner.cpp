@@ -18,8 +18,14 @@ class TinOwner : public EDataSetOwner {
     const tinrec* tin = tnGetActiveTin();
     return tin ? tin->guid : Guid{};
   }
-  functionlisttype& GetScalarDataSetList() override { return tnGetActiveTin() ? tnGetActiveTin()->vertices.scalars : empty_; }
-  functionlisttype& GetVectorDataSetList() override { return tnGetActiveTin() ? tnGetActiveTin()->vertices.vectors : empty_; }
+  functionlisttype& GetScalarDataSetList() override {
+    tinrec* tin = tnGetActiveTin();
+    return tin ? tin->vertices.scalars : empty_;
+  }
+  functionlisttype& GetVectorDataSetList() override {
+    tinrec* tin = tnGetActiveTin();
+    return tin ? tin->vertices.vectors : empty_;
+  }
   bool SelectByGuid(const Guid& guid) override {
     for (tinrec* tin = tnGetFirstTin(); tin; tin = tin->next) {
       if (tin->guid != guid) continue;

@@ -132,7 +132,8 @@ TEST_F(DatasetFilesProgramTest, TheGridFileBringsItsDatasetAlongAndItsAsciiExpor
   bytes += std::string("conc") + std::string(36, '\0');
   bytes += littleEndian({200}) + std::string(1, '\1') + littleEndian({floatBits(10.0f)}) + std::string("\1\0", 2);
   bytes += littleEndian({floatBits(1.5f), floatBits(-2.5f)});
-  bytes += littleEndian({200}) + std::string(1, '\0') + littleEndian({floatBits(20.0f), floatBits(3.5f), floatBits(4.5f)});
+  bytes += littleEndian({200}) + std::string(1, '\0');
+  bytes += littleEndian({floatBits(20.0f), floatBits(3.5f), floatBits(4.5f)});
   bytes += littleEndian({210});
   std::ofstream(dir.folder() + "g3g.dat", std::ios::binary) << bytes;
 

@@ -48,7 +48,8 @@ class OlderAsciiReader {
     std::fseek(file_, 0, SEEK_END);
     fileSize_ = std::ftell(file_);
     std::rewind(file_);
-    if (fileSize_ >= kProgressFileSize) progress_.Begin(("Reading Ascii " + kind_ + " file (" + fileName_ + ")").c_str());
+    if (fileSize_ >= kProgressFileSize)
+      progress_.Begin(("Reading Ascii " + kind_ + " file (" + fileName_ + ")").c_str());
     const bool completed = ReadLines();
     progress_.End();
     if (completed && sizeMatched_ && read_.times.empty()) {

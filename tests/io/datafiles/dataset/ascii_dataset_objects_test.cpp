@@ -53,7 +53,8 @@ class AsciiDatasetObjectsTest : public DataSetTest {
 
   tinrec* a = nullptr;
   tinrec* b = nullptr;
-  std::string path = (std::filesystem::temp_directory_path() / ("zelt-tin-" + std::to_string(::getpid()) + ".dat")).string();
+  std::string path =
+      (std::filesystem::temp_directory_path() / ("zelt-tin-" + std::to_string(::getpid()) + ".dat")).string();
 };
 
 TEST_F(AsciiDatasetObjectsTest, EachDatasetGoesToTheTinItNames) {

@@ -23,9 +23,7 @@ Label labelAt(const std::string& name, double x, double y, int drop) {
 }
 
 void fillLabelBox(const Label& label) {
-  drColor background;
-  drGetBackgroundColor(&background);
-  drSetColor(background);
+  drSetColor(dpMarkerBackgroundColor());
   const double left = label.origin.x - 2, right = 2 * label.centreX - label.origin.x + 2;
   const double below = label.origin.y + 2, above = label.origin.y - 10;
   const Point2d box[4] = {{left, below}, {right, below}, {right, above}, {left, above}};
@@ -33,6 +31,18 @@ void fillLabelBox(const Label& label) {
 }
 
 }  // namespace
+
+drColor dpMarkerBackgroundColor() {
+  drColor background;
+  drGetBackgroundColor(&background);
+  return background;
+}
+
+void dpDrawInBackground(const std::function<void(const drColor& background)>& drawMarkers) {
+  drSetLineAttributes(0, 2);
+  drawMarkers(dpMarkerBackgroundColor());
+  drSetLineAttributes(0, 1);
+}
 
 dpMarkerDrawingScope::dpMarkerDrawingScope(const drColor& color) {
   drSetFont(kMarkerFont);

@@ -2,6 +2,7 @@
 // The parts every object marker of the object selection tools shares: the name centred below the
 // marker on a box of the background colour, and a letter centred on the marker. Screen pixels, drawn
 // in the marker font inside a marker scope or a pixel-mode scope of the caller.
+#include <functional>
 #include <string>
 
 #include "base/geom/Point3d.h"
@@ -20,6 +21,12 @@ class dpMarkerDrawingScope {
  private:
   drPixelModeScope screen_;
 };
+
+// The display's background colour, in which markers are erased and their names boxed.
+drColor dpMarkerBackgroundColor();
+// How a tool's markers are erased: drawn again in the background colour, with line width 2 and then
+// 1 again.
+void dpDrawInBackground(const std::function<void(const drColor& background)>& drawMarkers);
 
 // The origin (left end of the baseline) that centres the text on the screen point.
 Point3d dpCentredTextOrigin(const std::string& text, double x, double y);

@@ -7,7 +7,11 @@
 #include "display/SceneSteps.h"
 #include "display/SelectionHighlights.h"
 #include "wingui/draw/Attributes.h"
+#include "wingui/draw/CurrentWindow.h"
+#include "wingui/draw/DrawState.h"
+#include "wingui/draw/Primitives2D.h"
 #include "wingui/draw/Text.h"
+#include "wingui/os/GuiThreadCall.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -28,6 +32,20 @@ bool hasMarkers(int tool) {
   return overlays && overlays->markers;
 }
 
+// Straight on the current window, on the UI thread, and shown.
+void eraseMarkersOf(int tool) {
+  const dpToolOverlays* overlays = overlaysOf(tool);
+  if (!overlays || !overlays->erase) return;
+  const std::function<void()> erase = overlays->erase;
+  ouRunInGuiThread([&erase] {
+    if (!drCurrentGLRecord()) return;
+    drRetakeCurrentContext();
+    drSetFont(kMarkerFont);
+    erase();
+    drFlush();
+  });
+}
+
 }  // namespace
 
 void dpSetToolOverlays(int tool, dpToolOverlays overlays) {
@@ -37,9 +55,10 @@ void dpSetToolOverlays(int tool, dpToolOverlays overlays) {
     overlaysByTool[tool] = std::move(overlays);
 }
 
-void dpSetToolMarkers(int tool, std::function<void()> markers) {
+void dpSetToolMarkers(int tool, std::function<void()> markers, std::function<void()> erase) {
   dpToolOverlays overlays = overlaysByTool[tool];
   overlays.markers = std::move(markers);
+  overlays.erase = std::move(erase);
   dpSetToolOverlays(tool, std::move(overlays));
 }
 
@@ -52,6 +71,7 @@ void dpSetToolFeedback(int tool, std::function<void()> feedback) {
 void dpSetOverlayTool(int tool) {
   if (tool == overlayTool) return;
   const bool markersChange = hasMarkers(overlayTool) || hasMarkers(tool);
+  eraseMarkersOf(overlayTool);
   overlayTool = tool;
   if (markersChange) drRequestRedraw(kMainGraphicsWindow);
 }

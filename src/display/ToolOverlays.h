@@ -5,20 +5,22 @@
 #include <functional>
 
 struct dpToolOverlays {
-  std::function<void()> markers;   // drawn in copy mode; taken off by redrawing the cached scene
+  std::function<void()> markers;   // drawn in copy mode
   std::function<void()> feedback;  // drawn in exclusive-or with the highlight state already set
+  std::function<void()> erase;     // the markers again in the background colour
 };
 
 // Installs the overlays of a tool id (empty routines remove them).
 void dpSetToolOverlays(int tool, dpToolOverlays overlays);
-// Installs one of the two, keeping the other: the markers and the feedback of a tool may come from
-// different modules.
-void dpSetToolMarkers(int tool, std::function<void()> markers);
+// Installs the markers with their erasing, or the feedback, keeping the other: the markers and the
+// feedback of a tool may come from different modules.
+void dpSetToolMarkers(int tool, std::function<void()> markers, std::function<void()> erase);
 void dpSetToolFeedback(int tool, std::function<void()> feedback);
 
-// The tool switch: when the old or the new tool has markers, the main graphics window is redrawn
-// from its cached scene (the display lists and the overlay pass), which takes the old markers off
-// exactly, whatever lay under them, and draws the new tool's markers.
+// The tool switch: the old tool's markers are erased straight on the window at once; then, when the
+// old or the new tool has markers, the main graphics window is redrawn from its cached scene (the
+// display lists and the overlay pass), which mends what the erasing painted over and draws the new
+// tool's markers.
 void dpSetOverlayTool(int tool);
 
 // Overlay pass: the current tool's object markers, in standard font 2.

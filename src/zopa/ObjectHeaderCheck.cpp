@@ -147,15 +147,29 @@ bool openHeaderFile(hid_t file, HeaderFile* header) {
 
 namespace {
 
-bool linkHeaderFits(hid_t group, const H5L_info_t& link) {
-  if (link.type != H5L_TYPE_HARD) return true;
-  H5Handle file(H5Iget_file_id(group), H5Fclose);
+// The start of a walk over the object header at `address` in the file of `object`.
+struct HeaderWalk {
+  H5Handle file;
   HeaderFile header;
-  if (!file.valid() || !openHeaderFile(file.get(), &header)) return true;
-  std::vector<Chunk> chunks(1);
+  std::vector<Chunk> chunks = std::vector<Chunk>(1);
   int version = 0;
   bool creationOrder = false;
-  if (!firstChunk(header, link.u.address, &chunks[0], &version, &creationOrder)) return false;
+
+  explicit HeaderWalk(hid_t object) : file(H5Iget_file_id(object), H5Fclose) {}
+  // False when the file cannot be read beside the library; there is nothing to check then.
+  bool open() { return file.valid() && openHeaderFile(file.get(), &header); }
+  bool readFirstChunk(std::uint64_t address) { return firstChunk(header, address, &chunks[0], &version, &creationOrder); }
+};
+
+bool linkHeaderFits(hid_t group, const H5L_info_t& link) {
+  if (link.type != H5L_TYPE_HARD) return true;
+  HeaderWalk walk(group);
+  if (!walk.open()) return true;
+  if (!walk.readFirstChunk(link.u.address)) return false;
+  const HeaderFile& header = walk.header;
+  std::vector<Chunk>& chunks = walk.chunks;
+  const int version = walk.version;
+  const bool creationOrder = walk.creationOrder;
   // Distinct chunks lie apart in the file, so together they cannot exceed it; a chunk named twice
   // is a loop, walked once.
   std::set<std::uint64_t> walked;
@@ -180,13 +194,13 @@ bool xfiMemberHeaderFits(hid_t group, hsize_t index) {
 bool xfiGroupHeapFits(hid_t group) {
   H5O_info_t own;
   if (H5Oget_info2(group, &own, H5O_INFO_BASIC) < 0) return false;
-  H5Handle file(H5Iget_file_id(group), H5Fclose);
-  HeaderFile header;
-  if (!file.valid() || !openHeaderFile(file.get(), &header)) return true;
-  std::vector<Chunk> chunks(1);
-  int version = 0;
-  bool creationOrder = false;
-  if (!firstChunk(header, own.addr, &chunks[0], &version, &creationOrder)) return false;
+  HeaderWalk walk(group);
+  if (!walk.open()) return true;
+  if (!walk.readFirstChunk(own.addr)) return false;
+  const HeaderFile& header = walk.header;
+  std::vector<Chunk>& chunks = walk.chunks;
+  const int version = walk.version;
+  const bool creationOrder = walk.creationOrder;
   std::set<std::uint64_t> walked;
   bool fits = true;
   for (std::size_t i = 0; i < chunks.size(); ++i) {

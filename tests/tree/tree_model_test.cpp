@@ -128,16 +128,17 @@ TEST_F(NodeTest, FolderShowsABoxOnlyBelowANodeWithOneThatDoesNotOwnIt) {
   EXPECT_EQ(ptGetItemCheck(add<ETreeItemFolder>(ptGetOrCreateRootItem(0), 1)), -1);  // themes root: no box
 }
 
+// A plain check-box family: folders whose children carry boxes.
+class Boxed : public ETreeItemFolder {
+ public:
+  using ETreeItemFolder::ETreeItemFolder;
+  int GetCheckState() const override { return 1; }
+  void SetVisible(int state, bool) override { shown = state; }
+  int shown = -1;
+};
+
 TEST_F(NodeTest, CheckingAFolderPassesDownAndMarksParentPartly) {
   ETreeItem* root = ptGetOrCreateRootItem(1);
-  // A plain check-box family: a parent folder whose children carry boxes.
-  class Boxed : public ETreeItemFolder {
-   public:
-    using ETreeItemFolder::ETreeItemFolder;
-    int GetCheckState() const override { return 1; }
-    void SetVisible(int state, bool) override { shown = state; }
-    int shown = -1;
-  };
   auto* parent = add<Boxed>(root, 1);
   auto* folder = add<Boxed>(parent, 1);
   auto* sibling = add<Boxed>(parent, 1);
@@ -150,4 +151,25 @@ TEST_F(NodeTest, CheckingAFolderPassesDownAndMarksParentPartly) {
   EXPECT_EQ(ptGetItemCheck(sibling), 1);
   ptSetItemCheck(sibling, 0);
   EXPECT_EQ(ptGetItemCheck(parent), 0);
+}
+
+// A folder without a box between a root and its objects (the boreholes folder): the root's box sums up
+// the objects and passes its state down to them.
+TEST_F(NodeTest, ARootSeesThroughAFolderWithoutABox) {
+  class Boxless : public ETreeItemFolder {
+   public:
+    using ETreeItemFolder::ETreeItemFolder;
+    int GetCheckState() const override { return -1; }
+  };
+  ETreeItem* root = ptGetOrCreateRootItem(2);
+  auto* folder = add<Boxless>(root, 1);
+  auto* first = add<Boxed>(folder, 1);
+  auto* second = add<Boxed>(folder, 1);
+  EXPECT_EQ(ptGetItemCheck(folder), -1);
+  EXPECT_EQ(ptGetItemCheck(root), 1) << "shown objects tick the root";
+  ptSetItemCheck(root, 0);
+  EXPECT_EQ(first->shown, 0);
+  EXPECT_EQ(ptGetItemCheck(second), 0);
+  ptSetItemCheck(first, 1);
+  EXPECT_EQ(ptGetItemCheck(root), 2);
 }

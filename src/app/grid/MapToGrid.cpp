@@ -18,7 +18,8 @@
 #include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridLocation.h"
 #include "geom/grid/GridRecord.h"
-#include "map/coverages/ActiveCoverage.h"
+#include "map/conmod/CovAttsRegistry.h"
+#include "map/features/CoverageList.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "geom/mesh/ElementRecords.h"
 #include "geom/mesh/ElementShapes3D.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
-#include "geom/mesh/record/MaterialZoneUpdate.h"
+#include "geom/mesh/record/MaterialZoneCentroids.h"
 #include "geom/mesh/record/MeshBoundaryTrilists.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/solid/items/SolidTreeItem.h"
@@ -82,7 +82,7 @@ EHtoSolids::~EHtoSolids() {
   meshrec& mesh3D = me3DMesh();
   if (restoreMesh(mesh3D, saved3DMesh, working3DMesh)) {
     mesh3D.GetTreeItem();
-    mlUpdateMaterialzones(mesh3D);
+    mlComputeZoneCentroids(mesh3D.elements, mesh3D.materialZones, mesh3D.numMaterialZones);
     bdBuildAllMeshboundaryTrilists(0.0, 1.0, nullptr);
     bdBuildBoundarySelectionLists(mesh3D.boundaryNodes, mesh3D.boundaryFaces, false, true);
   }

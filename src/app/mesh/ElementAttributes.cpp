@@ -7,7 +7,7 @@
 #include "geom/grid/GridDisplayLists.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
-#include "geom/mesh/record/MaterialZoneUpdate.h"
+#include "geom/mesh/record/MaterialZoneCentroids.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -34,7 +34,7 @@ ElementAttributesTarget gridCellTarget() {
 void applyElementMaterial(meshrec& mesh, bool is2D, int material) {
   for (elementrec* e : is2D ? seGetSelected2DMeshElements() : seGetSelected3DMeshElements()) e->material = material;
   mlNewMaterialzone(mesh.materialZones, mesh.numMaterialZones, material);
-  mlUpdateMaterialzones(mesh);
+  mlComputeZoneCentroids(mesh.elements, mesh.materialZones, mesh.numMaterialZones);
   if (is2D) {
     seClearSelected2DMeshElements(true);
     mesh.cellDisplay = false;

@@ -8,7 +8,7 @@
 #include "core/project/ProjectState.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/edit/MeshEditFinish.h"
-#include "geom/mesh/record/MaterialZoneUpdate.h"
+#include "geom/mesh/record/MaterialZoneCentroids.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/meshrefine/CoarseRefinement.h"
 #include "geom/meshrefine/FineRefinement.h"
@@ -59,7 +59,7 @@ void mrRefine3DMesh() {
   runChosenPass();
   mriColumnElementList().clear();
   mriEmptyTransitionArray();
-  mlUpdateMaterialzones(mesh);
+  mlComputeZoneCentroids(mesh.elements, mesh.materialZones, mesh.numMaterialZones);
   setProjectModifiedFlags(32, 1);
   meFinishMeshEdit(mesh);
 }
@@ -72,7 +72,7 @@ void mrRefine2DMesh() {
   mdSet2DMeshDispAttsChanged(true);
   meDeleteMeshDataSets(mesh);
   mrRefine2DM();
-  mlUpdateMaterialzones(mesh);
+  mlComputeZoneCentroids(mesh.elements, mesh.materialZones, mesh.numMaterialZones);
   meFinishMeshEdit(mesh);
 }
 

@@ -16,17 +16,37 @@ void dpDrawScatterSetMarker(const scatterrec& set, const drColor& color) {
   dpDrawMarkerName(set.name, x, y, kScatterSetLabelDrop, color);
 }
 
-void dpDrawScatterSetMarkers(const scatterlisttype& list) {
-  for (const scatterrec* set = list.head; set; set = set->next) dpDrawScatterSetMarker(*set, set->symbolAtt.GetColor());
+namespace {
+
+// Every set's marker, then "A" on the active set's, each in the colour the set is given.
+template <class ColorOf>
+void drawMarkers(const scatterlisttype& list, ColorOf colorOf) {
+  for (const scatterrec* set = list.head; set; set = set->next) dpDrawScatterSetMarker(*set, colorOf(*set));
   const scatterrec* active = list.active;
   if (!active) return;
-  dpMarkerDrawingScope marker(active->symbolAtt.GetColor());
+  dpMarkerDrawingScope marker(colorOf(*active));
   double x = 0.0, y = 0.0;
   maWorldToScreen(active->center, &x, &y);
   dpDrawCentredLetter("A", x, y);
 }
 
+}  // namespace
+
+void dpDrawScatterSetMarkers(const scatterlisttype& list) {
+  drawMarkers(list, [](const scatterrec& set) { return set.symbolAtt.GetColor(); });
+}
+
+void dpEraseScatterSetMarkers(const scatterlisttype& list) {
+  dpDrawInBackground([&list](const drColor& background) {
+    drawMarkers(list, [&background](const scatterrec&) { return background; });
+  });
+}
+
 void scInstallScatterSetMarkers() {
-  dpSetToolMarkers(kToolSelectScatterSet2D, [] { dpDrawScatterSetMarkers(scGet2DScatterList()); });
-  dpSetToolMarkers(kToolSelectScatterSets3D, [] { dpDrawScatterSetMarkers(scGet3DScatterList()); });
+  dpSetToolMarkers(
+      kToolSelectScatterSet2D, [] { dpDrawScatterSetMarkers(scGet2DScatterList()); },
+      [] { dpEraseScatterSetMarkers(scGet2DScatterList()); });
+  dpSetToolMarkers(
+      kToolSelectScatterSets3D, [] { dpDrawScatterSetMarkers(scGet3DScatterList()); },
+      [] { dpEraseScatterSetMarkers(scGet3DScatterList()); });
 }

@@ -10,5 +10,7 @@ struct scatterlisttype;
 void dpDrawScatterSetMarker(const scatterrec& set, const drColor& color);
 // Every set of the list in its symbol colour, then "A" in the active set's marker.
 void dpDrawScatterSetMarkers(const scatterlisttype& list);
+// The same markers and "A" in the background colour: what leaving the tool draws.
+void dpEraseScatterSetMarkers(const scatterlisttype& list);
 // The markers become the overlays of the two set tools; start-up calls it.
 void scInstallScatterSetMarkers();

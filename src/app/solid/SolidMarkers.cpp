@@ -40,4 +40,10 @@ void dpDrawSolidMarkers() {
   for (const solidrec* solid : soGetSolids()) dpDrawSolidMarker(*solid, markerColor(*solid));
 }
 
-void soInstallSolidMarkers() { dpSetToolMarkers(kToolSelectSolids, dpDrawSolidMarkers); }
+void dpEraseSolidMarkers() {
+  dpDrawInBackground([](const drColor& background) {
+    for (const solidrec* solid : soGetSolids()) dpDrawSolidMarker(*solid, background);
+  });
+}
+
+void soInstallSolidMarkers() { dpSetToolMarkers(kToolSelectSolids, dpDrawSolidMarkers, dpEraseSolidMarkers); }

@@ -9,5 +9,7 @@ struct solidrec;
 void dpDrawSolidMarker(const solidrec& solid, const drColor& color);
 // Every solid's marker in the colour the solid display options give it.
 void dpDrawSolidMarkers();
+// Every solid's marker in the background colour: what leaving "Select Solids" draws.
+void dpEraseSolidMarkers();
 // The markers become the overlay of "Select Solids"; start-up calls it.
 void soInstallSolidMarkers();

@@ -10,7 +10,7 @@
 #include "display/ToolOverlays.h"
 #include "edit/selection/TinSelections.h"
 #include "geom/tin/Tin.h"
-#include "geom/tin/cards/TinCenters.h"
+#include "geom/tin/cards/TinCentroids.h"
 #include "wingui/draw/Attributes.h"
 #include "wingui/draw/DisplayLists.h"
 #include "wingui/draw/Primitives2D.h"
@@ -58,8 +58,14 @@ void dpDrawTinMarker(const tinrec& tin, const drColor& color) {
 }
 
 void dpDrawTinMarkers() {
-  tnComputeTinCenters();
+  dpComputeTinCentroids();
   for (const tinrec* tin : tnGetTins()) dpDrawTinMarker(*tin, materialColor(*tin));
+}
+
+void dpEraseTinMarkers() {
+  dpDrawInBackground([](const drColor& background) {
+    for (const tinrec* tin : tnGetTins()) dpDrawTinMarker(*tin, background);
+  });
 }
 
 void dpHighlightTinMarker(const tinrec& tin, bool xorFlag) {
@@ -72,7 +78,9 @@ void dpHighlightTinMarker(const tinrec& tin, bool xorFlag) {
 }
 
 void tnInstallTinMarkers() {
-  dpSetToolOverlays(kToolSelectTins, {dpDrawTinMarkers, [] {
+  dpSetToolOverlays(kToolSelectTins, {dpDrawTinMarkers,
+                                      [] {
                                         for (const tinrec* tin : seSelectedTins()) dpHighlightTinMarker(*tin, false);
-                                      }});
+                                      },
+                                      dpEraseTinMarkers});
 }

@@ -15,6 +15,8 @@ constexpr int kToolSelectTins = 0x8102;
 void dpDrawTinMarker(const tinrec& tin, const drColor& color);
 // Stores every TIN's centroid, then draws every TIN's marker in its material's colour.
 void dpDrawTinMarkers();
+// Every TIN's marker in the background colour: what leaving "Select TINs" draws.
+void dpEraseTinMarkers();
 // The selected look: the triangle and the name, without the box, in the highlight state (entered here
 // with the flag, else the caller's).
 void dpHighlightTinMarker(const tinrec& tin, bool xorFlag);

@@ -16,14 +16,23 @@ bool windowSize(int* w, int* h) {
   return *w > 0 && *h > 0;
 }
 
-// Widens width or height so that their ratio is the window's height over width.
+// Widens width or height so that their ratio is the window's height over width. A saved view read back
+// and still as the last widening left it is widened afresh from its saved extents: the window passes
+// through other shapes while it opens, and widening at each would show the view zoomed out.
 void correctAspect(viewrec& v, double r) {
   double& width = v.width[kCurrentView];
   double& height = v.height[kCurrentView];
+  v.restored = v.restored && width == v.widenedWidth && height == v.widenedHeight;
+  if (v.restored) {
+    width = v.restoredWidth;
+    height = v.restoredHeight;
+  }
   if (height / width <= r)
     height = width * r;
   else
     width = height / r;
+  v.widenedWidth = width;
+  v.widenedHeight = height;
 }
 
 void fitBox(viewrec& v, int fit, const Point3d& low, const Point3d& high) {

@@ -34,6 +34,12 @@ struct viewrec {
   double height[3] = {};
   double depth[3] = {};  // also the eye's distance from the look-at point
   int mode = kViewPlan;
+  // A saved view read back: the current extents it was saved with, and what widening them to the
+  // window's shape made of them since. While the record still shows those, a new shape widens the
+  // saved ones again.
+  bool restored = false;
+  double restoredWidth = 0.0, restoredHeight = 0.0;
+  double widenedWidth = 0.0, widenedHeight = 0.0;
   double nearFactor = 0.1;
   double farFactor = 2.0;
 

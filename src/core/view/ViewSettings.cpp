@@ -44,5 +44,10 @@ void maExchangeViewSettings(unsigned char writing) {
   exchangeDouble("Y Screen Scale", copy.screenScaleY);
   exchangeDouble("X Screen Translate", copy.screenTranslateX);
   exchangeDouble("Y Screen Translate", copy.screenTranslateY);
-  if (!writing) v = copy;
+  if (!writing) {
+    v = copy;
+    v.restored = true;
+    v.restoredWidth = v.widenedWidth = v.width[kCurrentView];
+    v.restoredHeight = v.widenedHeight = v.height[kCurrentView];
+  }
 }

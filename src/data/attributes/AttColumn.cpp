@@ -142,26 +142,32 @@ bool EAttColumn::CopyValuesTo(EAttColumn& other) const {
 }
 
 void EAttColumn::AppendIntValue(int value) {
+  ClearIndex();
   if (m_valueType == ATT_INT) m_ints.push_back(value);
 }
 
 void EAttColumn::AppendDoubleValue(double value) {
+  ClearIndex();
   if (m_valueType == ATT_DOUBLE) m_doubles.push_back(value);
 }
 
 void EAttColumn::AppendStringValue(const std::string& value) {
+  ClearIndex();
   if (m_valueType == ATT_STRING) m_strings.push_back(value);
 }
 
 void EAttColumn::AppendIntValues(const std::vector<int>& values) {
+  ClearIndex();
   if (m_valueType == ATT_INT) m_ints.insert(m_ints.end(), values.begin(), values.end());
 }
 
 void EAttColumn::AppendDoubleValues(const std::vector<double>& values) {
+  ClearIndex();
   if (m_valueType == ATT_DOUBLE) m_doubles.insert(m_doubles.end(), values.begin(), values.end());
 }
 
 void EAttColumn::AppendStringValues(const std::vector<std::string>& values) {
+  ClearIndex();
   if (m_valueType == ATT_STRING) m_strings.insert(m_strings.end(), values.begin(), values.end());
 }
 
@@ -176,6 +182,7 @@ void EAttColumn::AppendRows(int n) {
 }
 
 void EAttColumn::Resize(int n) {
+  ClearIndex();
   switch (m_valueType) {
     case ATT_INT:
       m_ints.resize(n);
@@ -196,6 +203,7 @@ bool EAttColumn::EraseRows(int first, int last) {
   if (last == -1) last = first;
   // A range past the end would erase beyond the vector: refused like a bad first row.
   if (last < first || last >= GetNumValues()) return false;
+  ClearIndex();
   switch (m_valueType) {
     case ATT_INT:
       eraseRows(m_ints, first, last);
@@ -214,6 +222,7 @@ bool EAttColumn::EraseRows(int first, int last) {
 void EAttColumn::ClearValues() { Resize(0); }
 
 void EAttColumn::Reorder(const std::vector<int>& order) {
+  ClearIndex();
   switch (m_valueType) {
     case ATT_INT:
       reorder(m_ints, order);

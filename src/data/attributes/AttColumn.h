@@ -75,7 +75,8 @@ class EAttColumn {
   bool ContainsIntValue(int value) const;
 
   // Snapshot indexes from value to row: the first row of a value for int columns, the last for
-  // double and string columns. Editing the values does not update them.
+  // double and string columns. Editing the values does not update them; adding, removing or
+  // reordering rows clears them, since their rows would then point at other features.
   void BuildIndex();
   void ClearIndex();
   bool HasIndex() const;

@@ -60,8 +60,8 @@ class EAttTable {
   bool SetStringValueByName(int row, const std::string& name, const std::string& value);
 
   // The first row whose "ID" holds the feature id, through the column's index when it is built;
-  // -1 when none. Callers with many lookups build the "ID" index first and clear it afterwards,
-  // and add, remove or reorder no rows meanwhile.
+  // -1 when none. Callers with many lookups build the "ID" index first and clear it afterwards;
+  // adding, removing or reordering rows drops the index, and the lookups scan again.
   int FindRowById(int id) const;
   bool GetIntValueById(int id, const std::string& name, int& value) const;
   bool GetDoubleValueById(int id, const std::string& name, double& value) const;

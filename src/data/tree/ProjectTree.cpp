@@ -146,12 +146,23 @@ void ProjectTree::SetCheck(ETreeItem* item, int state) {
   RecomputeParentCheck(item);
 }
 
+// A child without a box (the boreholes folder) passes the state on to its own children.
 void ProjectTree::PassCheckDown(ETreeItem* item, int state) {
   if (item->KeepsChildChecks()) return;
   for (auto& child : item->m_children) {
-    if (child->m_check == -1) continue;
-    ShowCheck(child.get(), state);
+    if (child->m_check != -1) ShowCheck(child.get(), state);
     PassCheckDown(child.get(), state);
+  }
+}
+
+void ProjectTree::FoldChildChecks(const ETreeItem* parent, int& combined) {
+  if (parent->KeepsChildChecks()) return;
+  for (const auto& child : parent->m_children) {
+    const int c = child->m_check;
+    if (c == -1)
+      FoldChildChecks(child.get(), combined);
+    else
+      combined = (combined == -1 || combined == c) && c != 2 ? c : 2;
   }
 }
 
@@ -161,11 +172,7 @@ void ProjectTree::RecomputeParentCheck(ETreeItem* item) {
        node = node->m_parent) {
     ETreeItem* parent = node->m_parent;
     int combined = -1;
-    for (const auto& child : parent->m_children) {
-      const int c = child->m_check;
-      if (c == -1) continue;
-      combined = (combined == -1 || combined == c) && c != 2 ? c : 2;
-    }
+    FoldChildChecks(parent, combined);
     if (combined == -1) return;
     ShowCheck(parent, combined);
   }

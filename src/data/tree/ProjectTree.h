@@ -123,6 +123,9 @@ class ProjectTree {
   void ShowCheck(ETreeItem* item, int state);
   void PassCheckDown(ETreeItem* item, int state);
   void RecomputeParentCheck(ETreeItem* item);
+  // The state the parent's box sums up (-1 none, 2 mixed): its children's boxes, and through a child
+  // without a box, that child's children's.
+  static void FoldChildChecks(const ETreeItem* parent, int& combined);
   void ForgetSelected(const ETreeItem* item);
 
   std::vector<std::unique_ptr<ETreeItem>> m_top;

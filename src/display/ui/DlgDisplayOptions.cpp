@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QStackedWidget>
+#include <algorithm>
 
 #include "core/drawing/ui/DispAttExchange.h"
 #include "core/project/ProjectState.h"
@@ -113,6 +114,7 @@ bool CDlgDisplayOptions::OnInitDialog() {
   enableTriadControls();
   // The pages hold their records by now: attaching shows each tab's first page.
   for (Entry& entry : m_entries) entry.tab->Attach();
+  growToThePages();
   int selected = -1;
   for (size_t i = 0; i < m_entries.size(); ++i) {
     m_list->InsertItem(static_cast<int>(i), QString::fromStdString(m_entries[i].text));
@@ -126,6 +128,15 @@ bool CDlgDisplayOptions::OnInitDialog() {
   m_list->setCurrentRow(selected);
   ShowSelectedTab();
   return true;
+}
+
+// The tab area takes the largest page's least size, so that no page squeezes its controls together.
+void CDlgDisplayOptions::growToThePages() {
+  const QSize least = m_tabs->minimumSizeHint();
+  const int dx = std::max(0, least.width() - m_tabs->width()), dy = std::max(0, least.height() - m_tabs->height());
+  if (dx == 0 && dy == 0) return;
+  SetMinTrackSize(width() + dx, height() + dy);
+  resize(width() + dx, height() + dy);
 }
 
 void CDlgDisplayOptions::DoDataExchange(CDataExchange& dx) {

@@ -47,6 +47,7 @@ class CDlgDisplayOptions : public CDialogZELT {
     CTabDialogZELT* tab;
   };
   void enableTriadControls();
+  void growToThePages();
 
   std::vector<Entry> m_entries;
   int m_initialKind;

@@ -14,6 +14,11 @@ seFeatureArcShapes& arcShapes() {
   return shapes;
 }
 
+seFeaturePolygonHighlight& polygonHighlight() {
+  static seFeaturePolygonHighlight highlight;
+  return highlight;
+}
+
 Point3d onScreen(const Point3d& world) {
   Point3d screen;
   maWorldToScreen(world, &screen.x, &screen.y);
@@ -25,7 +30,11 @@ Point3d onScreen(const Point3d& world) {
 void dpHighlightFeaturePoint(seFeatureKind, int, bool) {}
 void dpHighlightFeatureArc(int, bool) {}
 void dpHighlightArcGroup(int, bool) {}
-void dpHighlightFeaturePoly(int, bool) {}
+void dpHighlightFeaturePoly(int id, bool xorFlag) {
+  if (polygonHighlight()) polygonHighlight()(id, xorFlag);
+}
+
+void seSetFeaturePolygonHighlight(seFeaturePolygonHighlight highlight) { polygonHighlight() = std::move(highlight); }
 
 bool seDragSelectFeaturePoints(int, int, int) { return true; }
 bool seDragSelectFeatureArcs(int, int) { return true; }

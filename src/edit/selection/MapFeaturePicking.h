@@ -14,10 +14,14 @@ struct farcrec;
 
 // The map coverage module draws dpHighlightPoint (size code 9) at the point, node or vertex.
 void dpHighlightFeaturePoint(seFeatureKind kind, int id, bool xorFlag);
-// The map coverage module draws the arc, each arc of the group, the polygon's outline.
+// The map coverage module draws the arc, each arc of the group.
 void dpHighlightFeatureArc(int id, bool xorFlag);
 void dpHighlightArcGroup(int id, bool xorFlag);
+// The polygon of that id drawn filled with its holes open, by the routine the map coverage module
+// installs (nothing until it does).
 void dpHighlightFeaturePoly(int id, bool xorFlag);
+using seFeaturePolygonHighlight = std::function<void(int id, bool xorFlag)>;
+void seSetFeaturePolygonHighlight(seFeaturePolygonHighlight highlight);
 
 // The map coverage module tracks the box and adds what lies in it; true: the gesture was a click.
 bool seDragSelectFeaturePoints(int x, int y, int mode);

@@ -6,6 +6,8 @@ struct materialzone;
 
 // The zones of the list from its head.
 void dpDrawZoneMarkers(const materialzone* zones);
+// The circle of every zone but the inactive one in the background colour: what leaving the tool draws.
+void dpEraseZoneMarkers(const materialzone* zones);
 // True for a label point never set (-82769 in x, y and z).
 bool dpIsZoneLabelUnset(const materialzone& zone);
 // The markers become the overlays of the zone tools of the 3D mesh and the 3D grid; start-up calls it.

@@ -364,22 +364,21 @@ void elPyramidToTet(const elementrec* pyramid, elementrec* tetrahedron, int remo
     std::swap(tetrahedron->nodes[0], tetrahedron->nodes[3]);
 }
 
-Point3d faComputeFaceCenter(const elementrec* element, int face) {
-  noderec* corners[4] = {};
-  int count = 0;
-  elGetFaceNodes(element, face, &corners[0], &corners[1], &corners[2], &corners[3], &count);
+Point3d mdGetFaceCentroid(const elementrec* element, int face) {
+  const int count = elNumFaceNodes(element, face);
   Point3d sum;
   if (count <= 0) return sum;
   for (int k = 0; k < count; ++k) {
-    sum.x += corners[k]->x;
-    sum.y += corners[k]->y;
-    sum.z += corners[k]->z;
+    const noderec* node = elGetFaceNode(element, face, k);
+    sum.x += node->x;
+    sum.y += node->y;
+    sum.z += node->z;
   }
   return {sum.x / count, sum.y / count, sum.z / count};
 }
 
 void faComputeFaceCenterXY(const elementrec* element, int face, double xy[2]) {
-  const Point3d center = faComputeFaceCenter(element, face);
+  const Point3d center = mdGetFaceCentroid(element, face);
   xy[0] = center.x;
   xy[1] = center.y;
 }

@@ -23,8 +23,8 @@ bool elGetFacePairEdge(const elementrec* element, int face1, int face2, int* a, 
 void elGetFaceNodes(const elementrec* element, int face, noderec** a, noderec** b, noderec** c, noderec** d,
                     int* count);
 noderec* elGetFaceNode(const elementrec* element, int face, int position);
-// The mean of the face's corners; the origin for a face without corners.
-Point3d faComputeFaceCenter(const elementrec* element, int face);
+// The mean of the locations of the face's nodes; the origin for a face without nodes.
+Point3d mdGetFaceCentroid(const elementrec* element, int face);
 // The mean x and y of the face's corners; both 0 for a face without corners.
 void faComputeFaceCenterXY(const elementrec* element, int face, double xy[2]);
 // Bit f set for every face f that has the node as a corner.

@@ -11,7 +11,7 @@
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
-#include "geom/mesh/record/MaterialZoneUpdate.h"
+#include "geom/mesh/record/MaterialZoneCentroids.h"
 #include "geom/mesh/record/MeshBoundaryTrilists.h"
 #include "geom/mesh/record/MeshIdSorts.h"
 #include "geom/mesh/record/MeshRecord.h"
@@ -225,6 +225,6 @@ bool bmBuild3DMeshFromGrid() {
   mesh.nodes.elevationPending = false;
   bdBuildAllMeshboundaryTrilists(0.0, 1.0, "");
   bdBuildBoundarySelectionLists(mesh.boundaryNodes, mesh.boundaryFaces, false, false);
-  mlUpdateMaterialzones(mesh);
+  mlComputeZoneCentroids(mesh.elements, mesh.materialZones, mesh.numMaterialZones);
   return true;
 }

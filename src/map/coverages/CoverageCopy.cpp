@@ -43,7 +43,7 @@ void copyFeaturePoint(const fpointrec* from, coveragerec* copy, unsigned char ty
   fpointrec* to = newPoint(copy, type);
   copyPointFields(from, to);
   to->info->id = from->info->id;
-  feCopyPointAttributes(from->info, to->info, copy);
+  feCopyPointAttributes(from, to, copy);
   if (table) table->emplace(to->info->id, to);
 }
 
@@ -190,6 +190,6 @@ coveragerec* feCopyCoverage(const coveragerec* source, fcoveragelist* list, bool
   }
   feSortFeaturePolys(&copy->polygons);
   feSortFeatureArcs(&copy->arcs);
-  fcCopyCoverageAtts(source, copy);
+  feCopyCoverageAttributes(source, copy);
   return copy;
 }

@@ -42,13 +42,17 @@ void feAttributeHooks::CopyArc(const farcrec* from, farcrec* to, coveragerec*) {
   to->props.arrayCount = 0;
 }
 
+void feAttributeHooks::CopyPoint(const fpointrec* from, fpointrec* to, coveragerec*) {
+  if (from->info && to->info) to->info->props = from->info->props;
+}
+
 void feSetAttributeHooks(std::unique_ptr<feAttributeHooks> hooks) {
   installed() = hooks ? std::move(hooks) : std::make_unique<feAttributeHooks>();
 }
 
 bool feInitializeCoverageAttributes(coveragerec* coverage) { return hooks().InitializeCoverage(coverage); }
 void feFreeCoverageAttributes(coveragerec* coverage) { hooks().FreeCoverage(coverage); }
-void fcCopyCoverageAtts(const coveragerec* from, coveragerec* to) { hooks().CopyCoverage(from, to); }
+void feCopyCoverageAttributes(const coveragerec* from, coveragerec* to) { hooks().CopyCoverage(from, to); }
 void fcResetAttributeRows(coveragerec* coverage) { hooks().ResetRows(coverage); }
 bool feAddPointAttributes(coveragerec* coverage, fnodeinforec* info, unsigned char type) {
   return hooks().AddPoint(coverage, info, type);
@@ -70,12 +74,14 @@ void feCopyPolygonAttributes(const fpolyrec* from, fpolyrec* to, coveragerec* co
   hooks().CopyPolygon(from, to, coverage);
 }
 void feCopyArcAttributes(const farcrec* from, farcrec* to, coveragerec* coverage) { hooks().CopyArc(from, to, coverage); }
-void feCopyPointAttributes(const fnodeinforec* from, fnodeinforec* to, coveragerec* coverage) {
+void feCopyPointAttributes(const fpointrec* from, fpointrec* to, coveragerec* coverage) {
   hooks().CopyPoint(from, to, coverage);
 }
 void feSplitArcAttributes(farcrec* arc, farcrec* piece, double fraction, coveragerec* coverage) {
   hooks().SplitArc(arc, piece, fraction, coverage);
 }
-void feJoinArcAttributes(farcrec* survivor, const farcrec* removed, coveragerec* coverage) {
-  hooks().JoinArc(survivor, removed, coverage);
+void feJoinArcAttributes(farcrec* survivor, int survivorEnd, const farcrec* removed, int removedEnd,
+                         coveragerec* coverage) {
+  hooks().JoinArc(survivor, survivorEnd, removed, removedEnd, coverage);
 }
+void feReverseArcAttributes(farcrec* arc, coveragerec* coverage) { hooks().ReverseArc(arc, coverage); }

@@ -9,6 +9,7 @@
 
 class coveragerec;
 struct fnodeinforec;
+struct fpointrec;
 struct farcrec;
 struct fpolyrec;
 struct farcgrouprec;
@@ -36,10 +37,16 @@ class feAttributeHooks {
   // The copies hand the property record over; the layer adds its row's values.
   virtual void CopyPolygon(const fpolyrec* from, fpolyrec* to, coveragerec*) { to->props = from->props; }
   virtual void CopyArc(const farcrec* from, farcrec* to, coveragerec*);
-  virtual void CopyPoint(const fnodeinforec* from, fnodeinforec* to, coveragerec*) { to->props = from->props; }
-  // The new piece holds the part of the arc beyond the fraction of its plan length.
+  virtual void CopyPoint(const fpointrec* from, fpointrec* to, coveragerec*);
+  // The new piece holds the part of the arc beyond the fraction of its plan length; it starts at
+  // the split node and holds a copy of the arc's values.
   virtual void SplitArc(farcrec* /*arc*/, farcrec* /*piece*/, double /*fraction*/, coveragerec*) {}
-  virtual void JoinArc(farcrec* /*survivor*/, const farcrec* /*removed*/, coveragerec*) {}
+  // The survivor's end survivorEnd (0 start, 1 end) was at the joined node and now is the removed
+  // arc's far end removedEnd; the removed arc is deleted afterwards.
+  virtual void JoinArc(farcrec* /*survivor*/, int /*survivorEnd*/, const farcrec* /*removed*/, int /*removedEnd*/,
+                       coveragerec*) {}
+  // The arc's start and end have been swapped.
+  virtual void ReverseArc(farcrec* /*arc*/, coveragerec*) {}
 };
 
 // Installs the attribute layer's hooks; null puts the default back.
@@ -47,7 +54,7 @@ void feSetAttributeHooks(std::unique_ptr<feAttributeHooks> hooks);
 
 bool feInitializeCoverageAttributes(coveragerec* coverage);
 void feFreeCoverageAttributes(coveragerec* coverage);
-void fcCopyCoverageAtts(const coveragerec* from, coveragerec* to);
+void feCopyCoverageAttributes(const coveragerec* from, coveragerec* to);
 void fcResetAttributeRows(coveragerec* coverage);
 bool feAddPointAttributes(coveragerec* coverage, fnodeinforec* info, unsigned char type);
 void feRemovePointAttributes(fnodeinforec* info, coveragerec* coverage, unsigned char type);
@@ -60,6 +67,8 @@ void fcRemoveArcGroupAttributes(coveragerec* coverage, farcgrouprec* group);
 void feRemovePolygonAttributes(fpolyrec* polygon, coveragerec* coverage);
 void feCopyPolygonAttributes(const fpolyrec* from, fpolyrec* to, coveragerec* coverage);
 void feCopyArcAttributes(const farcrec* from, farcrec* to, coveragerec* coverage);
-void feCopyPointAttributes(const fnodeinforec* from, fnodeinforec* to, coveragerec* coverage);
+void feCopyPointAttributes(const fpointrec* from, fpointrec* to, coveragerec* coverage);
 void feSplitArcAttributes(farcrec* arc, farcrec* piece, double fraction, coveragerec* coverage);
-void feJoinArcAttributes(farcrec* survivor, const farcrec* removed, coveragerec* coverage);
+void feJoinArcAttributes(farcrec* survivor, int survivorEnd, const farcrec* removed, int removedEnd,
+                         coveragerec* coverage);
+void feReverseArcAttributes(farcrec* arc, coveragerec* coverage);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "map/features/AttributeHooks.h"
 #include "map/features/FeatureRecords.h"
 
 namespace {
@@ -71,6 +72,7 @@ void feReverseArc(farcrec* arc) {
     link = next;
   }
   arc->vertices = last;
+  feReverseArcAttributes(arc, arc->owner);
 }
 
 void feDeleteVertex(fpointlist* list, fpointrec*& vertex, farcrec* arc, fvertexlink* entry) {

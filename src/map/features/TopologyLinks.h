@@ -24,7 +24,7 @@ void feUnlinkArcFromNodes(farcrec* arc);
 void feClearNodeArcLinks(fpointlist* list);
 
 // Swaps the ends and reverses the vertex list; the sides keep their polygons, their directions flip
-// (a free side becomes 0).
+// (a free side becomes 0); the node values of its attribute row change ends with it.
 void feReverseArc(farcrec* arc);
 // Takes the vertex out of the list (and, given both, its entry out of the arc), frees the record,
 // nulls the reference and lowers the count. The entry is the caller's to free.

@@ -213,7 +213,7 @@ void feTogglePointNode(coveragerec* coverage, fpointrec*& point, bool toNode) {
   if (!made) return;
   made->state = point->state;
   made->selected = point->selected;
-  feCopyPointAttributes(point->info, made->info, coverage);
+  feCopyPointAttributes(point, made, coverage);
   if (toNode) {
     feDeleteFeaturePoint(&coverage->points, point, 'p', nullptr);
   } else {

@@ -138,7 +138,7 @@ void joinAtNode(fpointrec* node, farcrec* first, farcrec* second, feConversionOb
   feUnlinkArcFromNodes(survivor);
   fpointrec* far = removedEnds ? removed->startNode : removed->endNode;
   (survivorEnds ? survivor->endNode : survivor->startNode) = far;
-  feJoinArcAttributes(survivor, removed, coverage);
+  feJoinArcAttributes(survivor, survivorEnds ? 1 : 0, removed, removedEnds ? 0 : 1, coverage);
   feDeleteFeatureArc(coverage, removed, false);
   feSetFeaturePointType(&coverage->nodes, node, 'v');
   std::vector<fpointrec*> joined;

@@ -77,7 +77,7 @@ void dpDisplayFemwaterLists(unsigned char force) {
 
 }  // namespace
 
-Point3d mdGetBoundaryFaceCenter(const bdfacerec& face) { return faComputeFaceCenter(face.element, face.face); }
+Point3d mdGetBoundaryFaceCenter(const bdfacerec& face) { return mdGetFaceCentroid(face.element, face.face); }
 
 void mdDrawFemwaterHeadBcs(const std::vector<fwnodebc>& list, bool rebuild) {
   drawNodeSymbolList("FW_Head", fwDispAtts().head, list, &fwnodebc::flow, rebuild);

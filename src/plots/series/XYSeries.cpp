@@ -1,5 +1,7 @@
 #include "plots/series/XYSeries.h"
 
+#include <algorithm>
+#include <charconv>
 #include <map>
 
 namespace {
@@ -36,6 +38,25 @@ int addSeries(CTimeSeriesCurve series) {
   Store& s = store();
   s.series.emplace(++s.lastId, std::move(series));
   return s.lastId;
+}
+
+// Both x sequences merged in ascending order (on equal values B's first), repeats taken out.
+std::vector<double> mergedX(const std::vector<double>& a, const std::vector<double>& b) {
+  std::vector<double> x;
+  x.reserve(a.size() + b.size());
+  std::size_t i = 0, j = 0;
+  while (i < a.size() || j < b.size()) x.push_back(j == b.size() || (i < a.size() && a[i] < b[j]) ? a[i++] : b[j++]);
+  x.erase(std::unique(x.begin(), x.end()), x.end());
+  return x;
+}
+
+// A long name enters a derived name shortened, so that the derived name stays readable.
+std::string shortName(const std::string& name) { return name.size() > 20 ? name.substr(0, 17) + "..." : name; }
+
+std::string percent(double share) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, share * 100.0, std::chars_format::fixed, 2).ptr;
+  return std::string(text, end) + "%";
 }
 
 }  // namespace
@@ -116,6 +137,26 @@ double xyGetValueAtX(int id, double x, bool& outside) {
   while (x > xs[i]) ++i;
   const double u = (x - xs[i - 1]) / (xs[i] - xs[i - 1]);
   return u * ys[i] + (1.0 - u) * ys[i - 1];
+}
+
+int xyInterpolateSeries(int idA, int idB, const std::string& listName, double fraction) {
+  if (idA == idB) return idA;
+  const CTimeSeriesCurve* a = findSeries(idA);
+  const CTimeSeriesCurve* b = findSeries(idB);
+  if (!a || !b) return -1;
+  const double f = !(fraction >= 0.0) ? 0.0 : std::min(fraction, 1.0);
+  CTimeSeriesCurve between;
+  between.listName = listName;
+  between.x = mergedX(a->x, b->x);
+  for (double x : between.x) {
+    bool outside = false;
+    const double ya = xyGetValueAtX(idA, x, outside);
+    const double yb = xyGetValueAtX(idB, x, outside);
+    between.y.push_back((1.0 - f) * ya + f * yb);
+  }
+  between.name = "Interp--" + shortName(a->name) + "(" + percent(1.0 - f) + ")," + shortName(b->name) + "(" +
+                 percent(f) + ")";
+  return addSeries(std::move(between));
 }
 
 void xySetDateTimeFlag(int id, bool isDateTime) {

@@ -37,6 +37,12 @@ double xyGetXValue(int id, int i);
 // first or beyond the last x, and for a series without points (which gives 0).
 double xyGetValueAtX(int id, double x, bool& outside);
 
+// A new series in the list lying between A and B at the fraction (clamped to 0..1): its x values
+// are those of both, its y (1 - f) yA + f yB, each series giving its end value beyond its own
+// range; it is named after both with their shares. A itself when A equals B, -1 when either is not
+// a series.
+int xyInterpolateSeries(int idA, int idB, const std::string& listName, double fraction);
+
 // Whether the x values are dates (days since 30 December 1899, the fraction the time of day).
 void xySetDateTimeFlag(int id, bool isDateTime);
 bool xyGetDateTimeFlag(int id);

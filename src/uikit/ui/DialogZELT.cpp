@@ -15,6 +15,7 @@
 #include "uikit/KitFrame.h"
 #include "uikit/ui/DialogItems.h"
 #include "uikit/ui/FitWindowToMonitors.h"
+#include "uikit/ui/ScreenFit.h"
 #include "uikit/ui/ScrollBarDrag.h"
 #include "uikit/ui/TabDialogZELT.h"
 
@@ -117,6 +118,7 @@ void CDialogZELT::showEvent(QShowEvent* event) {
   if (!m_initialised) {
     m_initialised = true;
     OnInitDialog();
+    kitFitDialogToScreen(this);
   }
   QDialog::showEvent(event);
 }
@@ -135,6 +137,8 @@ void CDialogZELT::hideEvent(QHideEvent* event) {
 
 void CDialogZELT::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
+  // Controls that scroll keep their places whatever the dialog's size.
+  if (kitDialogScrolls(this)) return;
   const int cx = width(), cy = height();
   if ((m_nFlags & 0x1) && m_cxMinTrack != -1 && m_cyMinTrack != -1 && (cx != m_cxLast || cy != m_cyLast)) {
     const int dx = cx - m_cxLast, dy = cy - m_cyLast;

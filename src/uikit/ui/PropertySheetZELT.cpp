@@ -10,6 +10,7 @@
 #include "uikit/KitFrame.h"
 #include "uikit/ui/ButtonZELT.h"
 #include "uikit/ui/PropertyPageZELT.h"
+#include "uikit/ui/ScreenFit.h"
 #include "uikit/ui/TabDialogZELT.h"
 
 CPropertySheetZELT::CPropertySheetZELT(const QString& caption, unsigned options, QWidget* parent, int startPage)
@@ -116,7 +117,12 @@ void CPropertySheetZELT::showEvent(QShowEvent* event) {
   if (!m_attached) {
     m_attached = true;
     m_tabs->Attach();
+    // The pages fill as they are attached: their layouts settle and the sheet takes their size before
+    // it is placed, or it was placed by its empty size and grew off the screen.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    adjustSize();
   }
+  kitFitDialogToScreen(this);
   QDialog::showEvent(event);
 }
 

@@ -19,11 +19,14 @@ void reselectPenAndBrush() {
 uint32_t drSetColor(const drColor& color) {
   drDrawState& s = drState();
   if (!s.current) return s.color;
-  if (drCurrentGLRecord()) glColor4ub(color.red, color.green, color.blue, s.alpha);
   const uint32_t packed = drColorToRGB(color);
-  if (packed == s.color) return packed;
-  s.color = packed;
-  reselectPenAndBrush();
+  // A new colour ends the open batch before it is given: given after a batch's last vertex, a display
+  // list leaves it dangling, and the driver drew the next batch in a stray colour.
+  if (packed != s.color) {
+    s.color = packed;
+    reselectPenAndBrush();
+  }
+  if (drCurrentGLRecord()) glColor4ub(color.red, color.green, color.blue, s.alpha);
   return packed;
 }
 

@@ -1,6 +1,6 @@
 // The explorer's nodes of each kind of object in the running program: a right click gives the kind's
-// menu (the kinds whose menus the explorer's own table lacks take them from the program's pop-up
-// menus), and the check boxes of the grid roots show and hide their grids.
+// menu (the roots of the meshes and grids from the explorer's own table, the kinds it lacks from the
+// program's pop-up menus), and the check boxes of the grid roots show and hide their grids.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "RunningProgramFixture.h"
+#include "core/project/ProjectFileEntries.h"
 #include "data/DataSetList.h"
 #include "data/tools/items/DataSetItems.h"
 #include "data/tree/ExplorerMenus.h"
@@ -20,6 +21,7 @@
 #include "geom/grid/GridCreate.h"
 #include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridRecord.h"
+#include "geom/mesh/edit/MeshDeletion.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/xsect/records/XSection.h"
@@ -48,7 +50,36 @@ ETreeItem* gridDataSet() {
   return dynamic_cast<ETreeItem*>(node);
 }
 
+// A mesh opened from a small file, as a user drops it on the window; its root node.
+ETreeItem* openedMesh(const char* extension, const char* text, int moduleKind) {
+  const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                     ("zelt-explorer-mesh-" + std::to_string(QCoreApplication::applicationPid()) + extension);
+  std::ofstream(file) << text;
+  std::vector<std::string> files{file.string()};
+  daOpenFiles(files);
+  std::filesystem::remove(file);
+  return ptGetModuleRoot(moduleKind);
+}
+
+ETreeItem* gridRoot(bool is2D) {
+  gridcreaterec box;
+  box.numCellsX = box.numCellsY = box.numCellsZ = 2;
+  box.lengthX = box.lengthY = box.lengthZ = 20.0;
+  const bool built = is2D ? buildFlat2DGrid(2, 2, 20.0, 20.0) : fdiBuild3DGrid(box, 1, nullptr, nullptr, nullptr, false);
+  return built ? ptGetModuleRoot(is2D ? MK_GRID2D : MK_GRID3D) : nullptr;
+}
+
 const MenuCase kCases[] = {
+    {"2DGrid", [] { return gridRoot(true); }, {"Convert To", "Import Data Set...", "Transform..."}},
+    {"3DGrid", [] { return gridRoot(false); }, {"Convert To", "New MODFLOW", "New Material Set", "Import Data Set..."}},
+    {"2DMesh", [] { return openedMesh(".2dm", "MESH2D\nE3T 1 1 2 3 1\nND 1 0 0 0\nND 2 10 0 0\nND 3 0 10 0\n", MK_MESH2D); },
+     {"Convert To", "Modify", "Import Data Set..."}},
+    {"3DMesh",
+     [] {
+       return openedMesh(".3dm", "MESH3D\nE4T 1 1 2 3 4 1\nND 1 0 0 0\nND 2 30 0 0\nND 3 0 30 0\nND 4 20 20 10\n",
+                         MK_MESH3D);
+     },
+     {"Convert To", "Modify", "Import Data Set..."}},
     {"ScatterSet", [] { return scCreateScatterSet(scGet2DScatterList(), true)->treeItem; },
      {"Duplicate...", "Interpolate To", "Convert To", "Properties..."}},
     {"GridDataSet", gridDataSet, {"Duplicate", "Rename", "View Values...", "Export..."}},
@@ -65,6 +96,8 @@ class ExplorerObjectMenusTest : public RunningProgramFixture, public ::testing::
     scDeleteAllScatterSets(scGet2DScatterList());
     daDelete3DGridData(0);
     daDelete2DGridData();
+    daDelete2DMeshData();
+    daDelete3DMeshData();
     RunningProgramFixture::TearDown();
     std::filesystem::remove(file);
   }
@@ -89,13 +122,8 @@ TEST_P(ExplorerObjectMenusTest, ARightClickGivesTheKindsMenu) {
 // Both grid roots come in ticked, as their grids are shown; clearing the box hides the grid.
 TEST_F(ExplorerObjectMenusTest, TheGridRootsCheckBoxesShowAndHideTheirGrids) {
   start({"zelt"});
-  ASSERT_TRUE(buildFlat2DGrid(2, 2, 20.0, 20.0));
-  gridcreaterec box;
-  box.numCellsX = box.numCellsY = box.numCellsZ = 2;
-  box.lengthX = box.lengthY = box.lengthZ = 20.0;
-  ASSERT_TRUE(fdiBuild3DGrid(box, 1, nullptr, nullptr, nullptr, false));
   for (bool is2D : {true, false}) {
-    ETreeItem* root = ptGetRootItem(is2D ? 5 : 8);
+    ETreeItem* root = gridRoot(is2D);
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(ptTree().GetCheck(root), 1) << is2D;
     ptTree().SetCheck(root, 0);

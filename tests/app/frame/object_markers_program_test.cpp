@@ -1,6 +1,7 @@
 // The markers of the object selection tools in the running program: with "Select Scatter Point
-// Sets" or "Select Solids" current, every set or solid, selected or not, gets its marker drawn at its
-// centre, so that an unselected object can be found and clicked.
+// Set(s)" or "Select Solids" current, every set or solid, selected or not, gets its marker drawn at its
+// centre, so that an unselected object can be found and clicked; switching to another tool takes the
+// markers off the window again.
 #include <QImage>
 #include <functional>
 
@@ -30,6 +31,12 @@ const MarkerCase kCases[] = {
      [] {
        scatterrec* set = scCreateScatterSet(scGet2DScatterList(), true);
        set->center = {15.0, 5.0, 0.0};
+       return set->center;
+     }},
+    {"ScatterSets3D", MK_SCAT3D, kToolSelectScatterSets3D, kToolSelectScatterPoints3D,
+     [] {
+       scatterrec* set = scCreateScatterSet(scGet3DScatterList(), true);
+       set->center = {25.0, 30.0, 0.0};
        return set->center;
      }},
     {"Solids", MK_SOLID, kToolSelectSolids, kToolSelectSolidXSections,
@@ -68,6 +75,22 @@ TEST_P(ObjectMarkersProgramTest, TheToolDrawsAMarkerOnTheUnselectedObject) {
   const QImage with = pictureWithTool(c.markerTool);
   ASSERT_FALSE(with.isNull());
   EXPECT_GT(changedAround(without, with, maWorldToScreenRounded(centre)), 20) << "no marker at the object";
+}
+
+TEST_P(ObjectMarkersProgramTest, LeavingTheToolTakesItsMarkersOff) {
+  const MarkerCase& c = GetParam();
+  start({"zelt"});
+  ASSERT_TRUE(buildFlat2DGrid(2, 2, 40, 40));
+  const Point3d centre = c.make();
+  tnSetCurrentModule(c.module);
+  FrameAllData(0, 0);
+  const QImage without = pictureWithTool(c.otherTool);
+  const IntPoint2d at = maWorldToScreenRounded(centre);
+  ASSERT_GT(changedAround(without, pictureWithTool(c.markerTool), at), 20) << "no marker to take off";
+  tnSetCurrentTool(c.otherTool);  // the switch alone, no redraw asked for here
+  const QImage left = settledPicture();
+  ASSERT_FALSE(left.isNull());
+  EXPECT_EQ(changedAround(without, left, at), 0) << "marker pixels left behind";
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, ObjectMarkersProgramTest, ::testing::ValuesIn(kCases),

@@ -71,6 +71,29 @@ TEST_F(AttTableTest, FindRowByIdGivesTheFirstOfARepeatedIdWithAndWithoutIndex) {
   EXPECT_FALSE(noIds.GetDoubleValueById(7, ATT_ID_COLUMN, head));
 }
 
+// A built index would give rows that no longer hold the id once rows move: every row change drops it.
+TEST_F(AttTableTest, RowChangesDropTheIdIndexSoLookupsFollowTheRows) {
+  struct Case {
+    const char* change;
+    void (*apply)(EAttTable&);
+    int id;
+    int row;
+  };
+  const Case cases[] = {
+      {"append", [](EAttTable& t) { t.AppendRow(); t.SetIntValue(3, 0, 42); }, 42, 3},
+      {"append rows", [](EAttTable& t) { t.AppendRows(1); t.SetIntValue(3, 0, 42); }, 42, 3},
+      {"erase", [](EAttTable& t) { t.EraseRows(0, -1); }, 12, 1},
+      {"reorder", [](EAttTable& t) { t.ReorderRows({2, 1, 0}); }, 12, 0},
+  };
+  for (const Case& c : cases) {
+    EAttTable t = featureTable(3);
+    t.BuildValueIndex(ATT_ID_COLUMN);
+    c.apply(t);
+    EXPECT_FALSE(t.HasValueIndex(ATT_ID_COLUMN)) << c.change;
+    EXPECT_EQ(t.FindRowById(c.id), c.row) << c.change;
+  }
+}
+
 TEST_F(AttTableTest, DoubleAndStringIndexesGiveTheLastRowOnlyOnceBuilt) {
   EAttTable t;
   t.AddColumn(doubleColumn("Head", {1.0, 2.0, 1.0}));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 #include <utility>
 
 #include <algorithm>
@@ -188,15 +189,21 @@ TEST(ElementShapes, GridCellsTakeTheirCornersFromTheGrid) {
 
 }  // namespace
 
-TEST(ElementShapes, FaceCentresOfAHexahedronInPlan) {
+TEST(ElementShapes, FaceCentresOfAHexahedronInSpaceAndInPlan) {
   MeshFixture m;
   elementrec* cube = m.elementOf(m.nodesAt(unitCubeCorners()));
-  std::multiset<std::pair<double, double>> centres;
+  std::multiset<std::tuple<double, double, double>> centres;
+  std::multiset<std::pair<double, double>> inPlan;
   for (int face = 0; face < elNumFaces(cube); ++face) {
+    const Point3d c = mdGetFaceCentroid(cube, face);
+    centres.insert({c.x, c.y, c.z});
     double xy[2] = {-1, -1};
     faComputeFaceCenterXY(cube, face, xy);
-    centres.insert({xy[0], xy[1]});
+    inPlan.insert({xy[0], xy[1]});
   }
-  EXPECT_EQ(centres, (std::multiset<std::pair<double, double>>{
-                         {0.5, 0.5}, {0.5, 0.5}, {0.0, 0.5}, {1.0, 0.5}, {0.5, 0.0}, {0.5, 1.0}}));
+  EXPECT_EQ(centres, (std::multiset<std::tuple<double, double, double>>{
+                         {0.5, 0.5, 0.0}, {0.5, 0.5, 1.0}, {0.0, 0.5, 0.5}, {1.0, 0.5, 0.5}, {0.5, 0.0, 0.5},
+                         {0.5, 1.0, 0.5}}));
+  EXPECT_EQ(inPlan, (std::multiset<std::pair<double, double>>{
+                        {0.5, 0.5}, {0.5, 0.5}, {0.0, 0.5}, {1.0, 0.5}, {0.5, 0.0}, {0.5, 1.0}}));
 }

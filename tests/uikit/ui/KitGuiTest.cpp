@@ -5,6 +5,9 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -18,6 +21,7 @@
 #include "uikit/ui/EditZELTFloat.h"
 #include "uikit/ui/FileDialogZELTTemplate.h"
 #include "uikit/ui/PropertyPageZELT.h"
+#include "uikit/ui/PropertySheetZELT.h"
 #include "uikit/ui/TabDialogZELT.h"
 #include "uikit/ui/TreeCtrlZELT.h"
 #include "uikit/ui/TreeCtrlZELTM.h"
@@ -115,6 +119,64 @@ TEST_F(KitGuiTest, ADialogWithoutAStoredPlaceOpensCentredOnTheMainWindow) {
   EXPECT_GT(left, 0);
   EXPECT_EQ(ouGetProfileString("DlgPos", "xPos4230", ""), std::to_string(left))
       << "the place it was left at is stored, not the screen's corner";
+}
+
+// A dialog taller than its screen's free area, laid out by hand or by a layout, opens within that
+// area and scrolls to its lowest control; one that fits opens as it was made.
+TEST_F(KitGuiTest, ADialogTallerThanTheScreenOpensWithinItAndScrolls) {
+  const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+  for (bool laidOut : {false, true}) {
+    TestDialog dialog(-1);
+    auto* lowest = new CButtonZELT("Lowest", 77, &dialog);
+    if (laidOut) {
+      auto* layout = new QVBoxLayout(&dialog);
+      auto* tall = new QWidget(&dialog);
+      tall->setMinimumHeight(free.height() + 200);
+      layout->addWidget(tall);
+      layout->addWidget(lowest);
+    } else {
+      dialog.resize(300, free.height() + 200);
+      lowest->setGeometry(10, free.height() + 170, 80, 24);
+    }
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog)) << laidOut;
+    EXPECT_TRUE(free.contains(dialog.frameGeometry())) << laidOut << ": " << dialog.frameGeometry().height();
+    auto* scroll = dialog.findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr) << laidOut;
+    EXPECT_EQ(kitDialogItem(&dialog, 77), lowest) << "the controls are still the dialog's";
+    EXPECT_TRUE(lowest->isVisibleTo(&dialog)) << laidOut;
+    scroll->ensureWidgetVisible(lowest);
+    const QPoint seen = lowest->mapTo(scroll->viewport(), QPoint(0, 0));
+    EXPECT_TRUE(scroll->viewport()->rect().contains(QRect(seen, lowest->size()))) << laidOut;
+  }
+  TestDialog small(-1);
+  small.show();
+  EXPECT_EQ(small.findChild<QScrollArea*>(), nullptr);
+  EXPECT_EQ(small.size(), QSize(300, 200));
+}
+
+// A sheet whose page fills as it is shown (a list of rows) is placed by its filled size: it opens
+// within the screen, its buttons too.
+TEST_F(KitGuiTest, APropertySheetWhosePageFillsOnShowOpensWithinTheScreen) {
+  class FillingPage : public CPropertyPageZELT {
+   public:
+    FillingPage() : CPropertyPageZELT(-1) { new QVBoxLayout(this); }
+    bool OnSetActive() override {
+      auto* rows = new QWidget(this);
+      rows->setMinimumHeight(QGuiApplication::primaryScreen()->availableGeometry().height() * 3 / 4);
+      layout()->addWidget(rows);
+      return CPropertyPageZELT::OnSetActive();
+    }
+  };
+  CPropertySheetZELT sheet("Filling", 0);
+  sheet.AddPage(new FillingPage);
+  sheet.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&sheet));
+  ASSERT_TRUE(QTest::qWaitFor([&sheet] { return sheet.height() >= sheet.minimumSizeHint().height(); }));
+  const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_TRUE(free.contains(sheet.frameGeometry())) << sheet.frameGeometry().top() << " + " << sheet.height();
+  QWidget* ok = kitDialogItem(&sheet, IDC_KIT_OK);
+  EXPECT_TRUE(free.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size())));
 }
 
 TEST_F(KitGuiTest, OkCommitsOnlyWhenEveryTabPageAccepts) {

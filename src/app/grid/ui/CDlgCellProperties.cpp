@@ -8,9 +8,9 @@
 
 #include "app/grid/ui/CDlgCellPropertiesMODFLOW.h"
 #include "app/grid/ui/CDlgCellPropertiesMT3D.h"
-#include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/ui/CDlgMaterialsEditor.h"
+#include "data/materials/ui/MaterialCombo.h"
 #include "data/tree/TreeLookups.h"
 #include "edit/selection/GridSelections.h"
 #include "geom/grid/GridModels.h"
@@ -71,8 +71,9 @@ CDlgCellProperties::CDlgCellProperties(bool startOnTransport, QWidget* parent)
 
 void CDlgCellProperties::fillMaterials() {
   m_materials->clear();
-  for (int i = 0; i < mlGetNumMaterials(); ++i)
-    m_materials->AddString(QString::fromStdString(mlGetMaterialByIndex(i)->name));
+  QStringList names;
+  mlAppendMaterialNames(names);
+  for (const QString& name : names) m_materials->AddString(name);
 }
 
 bool CDlgCellProperties::OnInitDialog() {

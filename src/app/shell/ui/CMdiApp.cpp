@@ -69,6 +69,7 @@
 #include "io/datafiles/deletion/MapDataDeletion.h"
 #include "map/coverages/CoverageDeletion.h"
 #include "map/features/CoverageList.h"
+#include "map/conmod/ConceptModelCommands.h"
 #include "map/features/ui/CoverageModuleInstall.h"
 #include "models/modflow/simulation/ui/ModflowCommands.h"
 #include "platform/Profile.h"
@@ -218,6 +219,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   scInstallScatterInterface();
   fdiInstallGridModule();
   fdiInstallGridInterface();
+  fcInstallConceptualModels();
   feInstallCoverageModule();
   mfInstallModflowCommands();
   lnInstallModelRunDispatch();

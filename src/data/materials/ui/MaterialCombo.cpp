@@ -6,9 +6,16 @@
 
 #include "data/materials/MaterialList.h"
 
+int mlAppendMaterialNames(QStringList& names) {
+  std::vector<std::string> own;
+  const int count = mlGetMaterialNames(own);
+  for (const std::string& name : own) names.append(QString::fromStdString(name));
+  return count;
+}
+
 void mlFillMaterialCombo(QComboBox* combo) {
   combo->clear();
-  std::vector<std::string> names;
-  mlGetMaterialNames(names);
-  for (const std::string& name : names) combo->addItem(QString::fromStdString(name));
+  QStringList names;
+  mlAppendMaterialNames(names);
+  combo->addItems(names);
 }

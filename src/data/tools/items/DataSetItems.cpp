@@ -205,7 +205,12 @@ void ETreeItemFunc::GetIcons(int& normal, int& active) const {
   active = vector ? 19 : 18;
 }
 
-std::string ETreeItemFunc::GetName() const { return m_dataset ? m_dataset->GetName() : DATASET_ITEM_NO_DATASET; }
+std::string ETreeItemFunc::GetName() const {
+  // While a rename is stored the dataset still has its old name: the explorer, which shows the node
+  // meanwhile, must get the new one, or it kept the old label and later wrote it back as a rename.
+  if (m_naming) return ETreeItem::GetName();
+  return m_dataset ? m_dataset->GetName() : DATASET_ITEM_NO_DATASET;
+}
 
 void ETreeItemFunc::SetName(const std::string& name) {
   // The tree stores a cleaned name here; renaming the dataset brings it back through Rename.

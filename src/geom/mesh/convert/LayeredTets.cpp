@@ -8,7 +8,7 @@
 #include "geom/mesh/convert/LayerRepair.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
-#include "geom/mesh/record/MaterialZoneUpdate.h"
+#include "geom/mesh/record/MaterialZoneCentroids.h"
 #include "geom/mesh/record/MeshBoundaryTrilists.h"
 #include "geom/mesh/record/MeshLayerExtrusion.h"
 #include "geom/mesh/record/MeshRecord.h"
@@ -103,7 +103,7 @@ void meBuildLayeredTetMesh(const meshrec& mesh2D, const std::vector<int>& counts
   for (const elementrec* e = mesh2D.elements.head; e; e = e->next)
     mlNewMaterialzone(mesh.materialZones, mesh.numMaterialZones, e->material);
   finish3DMesh(mesh);
-  mlUpdateMaterialzones(mesh);
+  mlComputeZoneCentroids(mesh.elements, mesh.materialZones, mesh.numMaterialZones);
   mesh.shellListCurrent = false;
   bdBuildAllMeshboundaryTrilists(0.0, 1.0, "");
   bdBuildBoundarySelectionLists(mesh.boundaryNodes, mesh.boundaryFaces, false, false);

@@ -10,7 +10,7 @@
 #include "data/materials/MaterialZones.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
-#include "geom/mesh/record/MaterialZoneUpdate.h"
+#include "geom/mesh/record/MaterialZoneCentroids.h"
 #include "geom/mesh/record/MeshBoundaryTrilists.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/tin/VertexList.h"
@@ -62,7 +62,7 @@ bool ttAddTetralistToMesh(const tetralistrec& tetras, int material, int maxNodeI
   }
   // The elements are whole by now; zone centres that could not be updated only show where they were.
   try {
-    mlUpdateMaterialzones(mesh);
+    mlComputeZoneCentroids(mesh.elements, mesh.materialZones, mesh.numMaterialZones);
   } catch (const std::bad_alloc&) {
     utOutOfMemory("ttAddTetralistToMesh");
   }

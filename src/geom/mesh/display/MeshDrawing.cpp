@@ -66,15 +66,6 @@ bool hasAllNodes(const elementrec& element) {
   return element.numNodes > 0;
 }
 
-std::vector<Point2d> screenCorners(const elementrec& element) {
-  std::vector<Point2d> screen(static_cast<std::size_t>(element.numNodes));
-  for (int k = 0; k < element.numNodes; ++k) {
-    Point2d& p = screen[static_cast<std::size_t>(k)];
-    maWorldToScreen(at(element.nodes[static_cast<std::size_t>(k)]), &p.x, &p.y);
-  }
-  return screen;
-}
-
 // A boundary face of the element, without a shown neighbour, that the viewer sees.
 bool hasVisibleExteriorFace(const elementrec* e) {
   if (!e->boundaryFaces) return false;
@@ -261,17 +252,28 @@ void mdDrawElementOutline(const elementrec& element) {
   dpDrawTo(first->x, first->y, first->z);
 }
 
+std::vector<Point2d> mdGetElementScreenPolygon(const elementrec* element) {
+  std::vector<Point2d> screen;
+  if (!element || element->numNodes <= 0) return screen;
+  screen.resize(static_cast<std::size_t>(element->numNodes) + 1);
+  for (int k = 0; k < element->numNodes; ++k) {
+    Point2d& p = screen[static_cast<std::size_t>(k)];
+    maWorldToScreen(at(element->nodes[static_cast<std::size_t>(k)]), &p.x, &p.y);
+  }
+  screen.back() = screen.front();
+  return screen;
+}
+
 void mdDrawElementOutlineScreen(const elementrec& element) {
   if (!hasAllNodes(element)) return;
-  std::vector<Point2d> screen = screenCorners(element);
-  screen.push_back(screen.front());
+  const std::vector<Point2d> screen = mdGetElementScreenPolygon(&element);
   drClosedPolyline(static_cast<int>(screen.size()), screen.data());
 }
 
 void mdFillElementScreen(const elementrec& element) {
   if (!hasAllNodes(element)) return;
-  const std::vector<Point2d> screen = screenCorners(element);
-  drPolygon(static_cast<int>(screen.size()), screen.data());
+  const std::vector<Point2d> screen = mdGetElementScreenPolygon(&element);
+  drPolygon(static_cast<int>(screen.size()) - 1, screen.data());
 }
 
 void mdDraw3DElementWireframe(const elementrec& element) {

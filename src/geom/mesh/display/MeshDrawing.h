@@ -2,6 +2,9 @@
 // What the mesh display lists and the mesh editing tools draw of the 2D and 3D meshes: nodes, node
 // and element numbers, filled element faces, outlines, thin triangles and 3D element wireframes.
 // Only shown entities (flag 0x02) are drawn.
+#include <vector>
+
+#include "base/geom/Point3d.h"
 #include "wingui/draw/Colors.h"
 
 struct elementlisttype;
@@ -43,6 +46,9 @@ void mdDraw2DMeshThinElements(const elementlisttype& list);
 void mdDrawElementFace(const meshrec& mesh, const elementrec& element);
 void mdDrawElementNodes(const elementrec& element);
 void mdDrawElementOutline(const elementrec& element);
+// The screen positions of the element's nodes in node order and the first again (n + 1 points);
+// none for a null element. The element's nodes must all be set.
+std::vector<Point2d> mdGetElementScreenPolygon(const elementrec* element);
 // The outline in screen pixels, for rubber bands and highlights.
 void mdDrawElementOutlineScreen(const elementrec& element);
 // The element's screen area filled in the current colour, unlit: what erases it from the window.

@@ -47,7 +47,7 @@ int mdiEdgeTableSize(int a) {
 }
 
 bool mdiInitEdgeAvailStack(const elementlisttype& list) {
-  mdFreeElementEdges();
+  mdiFreeEdgeHash();
   try {
     edges.resize(static_cast<std::size_t>(12) * static_cast<std::size_t>(std::max(list.lastId, 0)));
   } catch (const std::bad_alloc&) {
@@ -109,15 +109,16 @@ bool mdiHashElementEdges(const elementlisttype& list) {
 
 const std::vector<mdedgerec>& mdiElementEdges() { return edges; }
 
-void mdFreeElementEdges() {
+void mdiFreeEdgeHash() {
   std::vector<mdedgerec>().swap(edges);
+  std::vector<mdedgerec*>().swap(buckets);
   freeTop = nullptr;
   inUse = 0;
 }
 
 void mdSet3DMeshEdgesDirty() {
   edgesDirty = true;
-  mdFreeElementEdges();
+  mdiFreeEdgeHash();
   me3DMesh().boundaryListsCurrent = me3DMesh().shellListCurrent = false;
 }
 

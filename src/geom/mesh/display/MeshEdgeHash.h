@@ -35,7 +35,8 @@ int mdiEdgeTableSize(int lastElementId);
 // Every change of the 3D mesh's elements, or of which are shown, calls this: the edges go and are
 // hashed again at the next drawing.
 void mdSet3DMeshEdgesDirty();
-void mdFreeElementEdges();
+// Frees the edge array and the bucket table.
+void mdiFreeEdgeHash();
 // Draws the 3D mesh's edges in the current attribute, coloured by the element colour method,
 // hashing them again first when they are dirty.
 void mdDraw3DMeshElementEdges(const elementlisttype& list);

@@ -1,26 +1,33 @@
 #include "geom/mesh/record/MaterialZoneCentroids.h"
 
+#include <map>
+
 #include "data/materials/MaterialZones.h"
 #include "geom/mesh/ElementRecords.h"
 
-void mlComputeMaterialzoneCentroids(const elementlisttype& elements, std::unique_ptr<materialzone>& head) {
-  std::unique_ptr<materialzone>* link = &head;
-  while (*link) {
-    materialzone& zone = **link;
-    int count = 0;
-    double x = 0, y = 0, z = 0;
-    for (const elementrec* e = elements.head; e; e = e->next) {
-      if (e->material != zone.id) continue;
-      ++count;
-      x += e->centroid.x, y += e->centroid.y, z += e->centroid.z;
-    }
-    if (count == 0) {
+void mlComputeZoneCentroids(const elementlisttype& elements, std::unique_ptr<materialzone>& head, int& count) {
+  struct Sum {
+    Point3d total;
+    int elements = 0;
+  };
+  std::map<int, Sum> sums;
+  for (const elementrec* e = elements.head; e; e = e->next) {
+    Sum& s = sums[e->material];
+    s.total.x += e->centroid.x, s.total.y += e->centroid.y, s.total.z += e->centroid.z;
+    ++s.elements;
+  }
+  for (std::unique_ptr<materialzone>* link = &head; *link;) {
+    const auto found = sums.find((*link)->id);
+    if (found == sums.end()) {
       // Unlinking frees the zone and, through it, its triangle list.
-      std::unique_ptr<materialzone> next = std::move(zone.next);
-      *link = std::move(next);
+      *link = std::move((*link)->next);
+      --count;
       continue;
     }
-    zone.centreX = x / count, zone.centreY = y / count, zone.centreZ = z / count;
-    link = &zone.next;
+    const Sum& s = found->second;
+    (*link)->centreX = s.total.x / s.elements;
+    (*link)->centreY = s.total.y / s.elements;
+    (*link)->centreZ = s.total.z / s.elements;
+    link = &(*link)->next;
   }
 }

@@ -8,7 +8,7 @@
 #include "data/materials/MaterialList.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/record/BoundarySelectionLists.h"
-#include "geom/mesh/record/MaterialZoneUpdate.h"
+#include "geom/mesh/record/MaterialZoneCentroids.h"
 #include "geom/mesh/record/MeshBoundaryTrilists.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/solid/intersect/SolidIntersectList.h"
@@ -69,7 +69,7 @@ void goClassifyMeshElements() {
   progress.Update(1.0);
   goiSetRawMode(false);
   if (!unclassified.empty()) utMessage(MSG_WARNING, goiUnclassifiedElementsText(unclassified, fallback));
-  mlUpdateMaterialzones(mesh);
+  mlComputeZoneCentroids(mesh.elements, mesh.materialZones, mesh.numMaterialZones);
   bdBuildAllMeshboundaryTrilists(0.0, 1.0, "");
   bdBuildBoundarySelectionLists(mesh.boundaryNodes, mesh.boundaryFaces, false, false);
   mdSet3DMeshDispAttsChanged(true);

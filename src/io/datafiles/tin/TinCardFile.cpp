@@ -13,7 +13,7 @@
 #include "geom/tin/Tin.h"
 #include "geom/tin/TriangleListHelpers.h"
 #include "geom/tin/cards/TinCards.h"
-#include "geom/tin/cards/TinCenters.h"
+#include "geom/tin/cards/TinCentroids.h"
 #include "geom/tin/cards/TinMaterials.h"
 #include "io/datafiles/CardKeywords.h"
 
@@ -263,7 +263,7 @@ void TinCardReader::Finish() {
   if (activeAtEnd_) tnSetActiveTin(activeAtEnd_);
   if (tinrec* active = tnGetActiveTin()) active->vertices.changed = false;
   progress_.End();
-  tnComputeTinCenters();
+  dpComputeTinCentroids();
   tnMoveTinsToEnd(read_);
 }
 

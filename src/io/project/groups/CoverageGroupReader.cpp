@@ -6,10 +6,13 @@
 #include <initializer_list>
 #include <map>
 #include <new>
+#include <optional>
 #include <utility>
 
 #include "base/Messages.h"
+#include "base/text/GuidText.h"
 #include "io/project/GroupItems.h"
+#include "map/conmod/CovAttsRegistry.h"
 #include "map/features/ArcPolygonMeasures.h"
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureAllocation.h"
@@ -337,6 +340,34 @@ bool isCoverageGroup(hid_t group) {
   return readAs == "Coverage";
 }
 
+// The attribute set is keyed by the GUID: it moves with the coverage to the GUID read.
+void takeGuid(coveragerec* coverage, const Guid& guid) {
+  const ECovAtts* current = fcGetCoverageAtts(coverage);
+  if (coverage->guid == guid || !current) {
+    coverage->guid = guid;
+    return;
+  }
+  ECovAtts kept = *current;
+  fcRemoveCoverageAtts(coverage);
+  coverage->guid = guid;
+  kept.SetCoverageGuid(utGuidToText(guid));
+  fcAddCoverageAtts(coverage);
+  fcSetCoverageAtts(coverage, kept);
+}
+
+// The attribute rows are made in one pass after the features: made feature by feature, each would
+// search the table first, and they would carry the ids the features had before the file's ids.
+template <typename Failed>
+void readFeaturesThenRows(hid_t group, coveragerec* coverage, const Failed& failed) {
+  const ECovAtts* current = fcGetCoverageAtts(coverage);
+  const std::optional<ECovAtts> kept = current ? std::optional<ECovAtts>(*current) : std::nullopt;
+  fcRemoveCoverageAtts(coverage);
+  if (feReadCoverageFeaturesHdf5(group, coverage, false) < 0) failed();
+  if (!kept) return;
+  fcSetCoverageAtts(coverage, *kept);
+  fcGetCoverageAtts(coverage)->SyncRowsWithCoverage(coverage);
+}
+
 void readHeader(hid_t group, const std::string& groupName, coveragerec* coverage, const fcoveragelist* list) {
   std::string name = groupName;
   if (daiHasItem(group, "Name")) zqReadString(group, "Name", &name);
@@ -345,7 +376,7 @@ void readHeader(hid_t group, const std::string& groupName, coveragerec* coverage
   Guid guid = coverage->guid;
   zqReadGuid(group, &guid);
   const coveragerec* holder = feFindCoverageByGuid(guid, list);
-  if (!holder || holder == coverage) coverage->guid = guid;
+  if (!holder || holder == coverage) takeGuid(coverage, guid);
   coverage->defaultElevation = daiHasItem(group, "DefaultElev") ? readOneDouble(group, "DefaultElev") : 0.0;
   if (daiHasItem(group, "Visible"))
     coverage->SetVisible(static_cast<unsigned char>(readOneInt(group, "Visible") & 0xFF), true);
@@ -387,7 +418,7 @@ int feReadMapDataHdf5(hid_t parent, fcoveragelist* list, std::vector<std::string
       }
       feSetActiveCoverage(coverage, true);
       readHeader(group.get(), name, coverage, list);
-      if (feReadCoverageFeaturesHdf5(group.get(), coverage, false) < 0) failed();
+      readFeaturesThenRows(group.get(), coverage, failed);
     }
   } catch (const ZQexception&) {
     failed();

@@ -8,7 +8,7 @@
 #include "data/materials/MaterialList.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/TriangleListHelpers.h"
-#include "geom/tin/cards/TinCenters.h"
+#include "geom/tin/cards/TinCentroids.h"
 #include "io/project/GroupItems.h"
 #include "io/project/ProjectReader.h"
 #include "io/project/ProjectWriter.h"
@@ -191,7 +191,7 @@ bool daiReadHdf5Tin(hid_t group, ProjectReadContext& context) {
   }
   tnMoveTinsToEnd({tin});
   if (stored.active) tnSetActiveTin(tin);
-  tnComputeTinCenters();
+  dpComputeTinCentroids();
   DatasetGroupOwner owner;
   owner.scalars = &tin->vertices.scalars;
   owner.vectors = &tin->vertices.vectors;

@@ -14,6 +14,7 @@
 #include "map/coverages/CoverageDeletion.h"
 #include "map/edit/CoverageMergeCommand.h"
 #include "map/edit/FeatureArcPicking.h"
+#include "map/edit/FeaturePolygonHighlight.h"
 #include "map/features/CoverageList.h"
 #include "map/features/CoverageTreeItem.h"
 #include "map/features/FeatureAllocation.h"
@@ -123,4 +124,5 @@ void feInstallCoverageModule() {
   ptSetExplorerAction("Merge Coverages", mergeCoverages);
   feInstallTopologyCommands();
   feInstallFeatureArcPicking();
+  feInstallFeaturePolygonHighlight();
 }

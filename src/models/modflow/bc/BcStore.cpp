@@ -20,7 +20,10 @@ bool bcCreateScratchFile(const std::string& path, hid_t* fileId) {
 EMfBcStore::EMfBcStore()
     : bcList{&river, &drain, &generalHead, &specifiedHead, &well, &stream, &recharge, &et} {}
 
-EMfBcStore::~EMfBcStore() {
+EMfBcStore::~EMfBcStore() { DisposeFile(); }
+
+// Closes the working file whatever brackets are open and removes it from the disk.
+void EMfBcStore::DisposeFile() {
   keepOpen = 0;
   CloseFile();
   for (EMfBc* bc : bcList) bc->SetFilePath("");
@@ -111,13 +114,7 @@ void EMfBcStore::EndKeepOpen() {
 
 void EMfBcStore::ClearAll() {
   for (EMfBc* bc : bcList) bc->Reset();
-  keepOpen = 0;
-  CloseFile();
-  for (EMfBc* bc : bcList) bc->SetFilePath("");
-  if (!storePath.empty()) {
-    std::error_code ignored;
-    std::filesystem::remove(storePath, ignored);
-  }
+  DisposeFile();
   storePath.clear();
 }
 

@@ -143,6 +143,7 @@ class EMfBcStore {
   bool WriteBackAreal(int kind, EMfBc* copy);
 
  private:
+  void DisposeFile();
   // Runs the work with the file open and closes it after; false when it can't be opened, and when
   // an in-memory block or the library fails inside.
   template <typename Work>

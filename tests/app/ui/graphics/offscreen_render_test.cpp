@@ -104,6 +104,37 @@ TEST_F(OffscreenRenderTest, DisplayListsReplayInRecordingOrderWithSelectionsLast
   EXPECT_EQ(drDeleteDisplayList("A"), 0);
 }
 
+// Faces of a mesh or grid share one batch while their colours change between them (a 3D grid's cells
+// coloured by value): every face keeps its own colour when the list replays.
+TEST_F(OffscreenRenderTest, QuadsOfChangingColoursInOneListKeepTheirColours) {
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  drSetLighting(0, 0, 0, 0, 1.0, 0.5f, 0.5f);
+  const drColor colors[] = {{255, 0, 0, 0}, {255, 0, 0, 0}, {0, 0, 255, 0}, {0, 160, 0, 0}, {0, 160, 0, 0}, {255, 0, 0, 0}};
+  constexpr int kQuads = 6;
+  const double width = 2.0 / kQuads;
+  drBeginDisplayList("faces", 1);
+  for (int i = 0; i < kQuads; ++i) {
+    const double left = -1.0 + i * width;
+    const Point3d corners[4] = {{left, -0.5, 0}, {left + width, -0.5, 0}, {left + width, 0.5, 0}, {left, 0.5, 0}};
+    drSetColor(colors[i]);
+    drPolygon3D(4, corners, nullptr, 0, nullptr, 0, 1);
+  }
+  drEndDisplayList();
+  drClearCurrentWindow();
+  drDrawDisplayLists();
+  drFlush();
+  const QImage image = window.grabPicture();
+  for (int i = 0; i < kQuads; ++i) {
+    const drColor& c = colors[i];
+    EXPECT_EQ(image.pixel(200 * (2 * i + 1) / (2 * kQuads), 75) & 0xFFFFFF, qRgb(c.red, c.green, c.blue) & 0xFFFFFF)
+        << "face " << i;
+  }
+  drDeleteDisplayList("faces");
+}
+
 TEST_F(OffscreenRenderTest, ProjectionModesSaveAndRestore) {
   drSetLighting(1, 1, 0, 0, 0.4, 0.25f, 0.75f);
   EXPECT_EQ(drSetProjectionMode(kProjectScreen), 0);

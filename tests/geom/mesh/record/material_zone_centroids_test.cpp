@@ -20,15 +20,17 @@ TEST(MaterialZoneCentroids, AZoneWithoutElementsGoesAndTheOthersSitAtTheirMeanCe
   mlNewMaterialzone(zones, count, 7);  // no elements: the head goes first
 
   first->material = 5;  // every element of material 3 becomes 5
-  mlComputeMaterialzoneCentroids(mesh.elements, zones);
+  mlComputeZoneCentroids(mesh.elements, zones, count);
   ASSERT_NE(zones, nullptr);
+  EXPECT_EQ(count, 1);
   EXPECT_EQ(zones->id, 5);
   EXPECT_EQ(zones->next, nullptr) << "zones 7 and 3 are gone";
   EXPECT_DOUBLE_EQ(zones->centreX, (first->centroid.x + second->centroid.x) / 2);
   EXPECT_DOUBLE_EQ(zones->centreZ, (first->centroid.z + second->centroid.z) / 2);
 
-  mlComputeMaterialzoneCentroids(elementlisttype{}, zones);
+  mlComputeZoneCentroids(elementlisttype{}, zones, count);
   EXPECT_EQ(zones, nullptr) << "no elements: no zones";
+  EXPECT_EQ(count, 0);
 }
 
 }  // namespace

@@ -11,7 +11,11 @@
 
 #include "base/Messages.h"
 #include "data/tree/TreeItem.h"
+#include "base/text/GuidText.h"
+#include "map/conmod/AttributeLayer.h"
+#include "map/conmod/CovAttsRegistry.h"
 #include "map/coverages/CoverageDeletion.h"
+#include "map/features/AttributeHooks.h"
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureAllocation.h"
 #include "map/features/FeatureRecords.h"
@@ -262,6 +266,32 @@ TEST_F(CoverageProjectTest, CoverageGroupsAreFoundByGuid) {
   EXPECT_EQ(name, "");
   feDeleteCoverage(stranger, nullptr);
   zqCloseFile(file);
+}
+
+// The attribute sets are keyed by GUID: a coverage read under the GUID of its file takes its set
+// with it, rows and all, and leaves none behind under the GUID it was made with.
+TEST_F(CoverageProjectTest, ACoverageReadKeepsItsAttributeSetUnderTheGuidRead) {
+  fcInstallAttributeLayer();
+  coveragerec* c = newCoverage("site");
+  square(c, 0, 0, 10);
+  const Guid guid = c->guid;
+  ASSERT_TRUE(save(path("p.kvj")));
+  ASSERT_TRUE(read(path("p.kvj")));
+  ASSERT_EQ(feCoverageList.count, 1);
+  const coveragerec* back = feCoverageList.head;
+  ASSERT_EQ(back->guid, guid);
+  const ECovAtts* atts = fcGetCoverageAtts(back);
+  ASSERT_NE(atts, nullptr);
+  EXPECT_EQ(atts->GetCoverageGuid(), utGuidToText(guid));
+  std::vector<int> rows, arcs;
+  atts->GetTable(FK_ARC)->GetIntColumnValues(ATT_ID_COLUMN, rows);
+  for (const farcrec* a = back->arcs.head; a; a = a->next) arcs.push_back(a->id);
+  std::sort(rows.begin(), rows.end());
+  EXPECT_EQ(rows, arcs);
+  EXPECT_EQ(fcCoverageAttsRegistry().size(), 1u);
+  feDeleteAllCoverages(nullptr);
+  EXPECT_TRUE(fcCoverageAttsRegistry().empty());
+  feSetAttributeHooks(nullptr);
 }
 
 TEST_F(CoverageProjectTest, ImportedCoveragesWhoseGuidsAreTakenGetFreshOnes) {

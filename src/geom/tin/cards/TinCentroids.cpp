@@ -1,8 +1,8 @@
-#include "geom/tin/cards/TinCenters.h"
+#include "geom/tin/cards/TinCentroids.h"
 
 #include "geom/tin/Tin.h"
 
-void tnComputeTinCenters() {
+void dpComputeTinCentroids() {
   for (tinrec* tin = tnGetFirstTin(); tin; tin = tin->next) {
     Point3d sum{0, 0, 0};
     for (const vertexrec* v = tin->vertices.head; v; v = v->next) {

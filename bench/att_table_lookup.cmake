@@ -1,0 +1,1 @@
+zelt_bench(bench_att_table_lookup att_table_lookup_bench.cpp LIBS zelt_attributes)

@@ -1,0 +1,74 @@
+#include "map/conmod/AttributeLayer.h"
+
+#include <memory>
+
+#include "map/conmod/CovAttsRegistry.h"
+#include "map/conmod/FeatureNotifications.h"
+#include "map/features/AttributeHooks.h"
+#include "map/features/FeatureRecords.h"
+
+namespace {
+
+class fcAttributeLayer : public feAttributeHooks {
+ public:
+  bool InitializeCoverage(coveragerec* coverage) override {
+    fcNewCoverageAtts(coverage);
+    return true;
+  }
+  void FreeCoverage(coveragerec* coverage) override { fcDeleteCoverageAtts(coverage); }
+  void CopyCoverage(const coveragerec* from, coveragerec* to) override { fcCopyCoverageAtts(to, from); }
+  void ResetRows(coveragerec* coverage) override {
+    ECovAtts* atts = fcGetCoverageAtts(coverage);
+    if (!atts) return;
+    for (int kind : {FK_POINT, FK_ARC, FK_ARCGROUP, FK_POLYGON}) {
+      EAttTable& table = *atts->GetTable(kind);
+      if (table.GetNumRows() > 0) table.EraseRows(0, table.GetNumRows() - 1);
+    }
+    atts->SyncRowsWithCoverage(coverage);
+  }
+  bool AddPoint(coveragerec* coverage, fnodeinforec* info, unsigned char type) override {
+    const bool added = feAttributeHooks::AddPoint(coverage, info, type);
+    fcOnPointCreated(coverage, info, type);
+    return added;
+  }
+  void RemovePoint(fnodeinforec* info, coveragerec* coverage, unsigned char type) override {
+    fcOnPointDeleted(coverage, info, type);
+  }
+  bool AddArc(farcrec* arc, coveragerec* coverage) override {
+    const bool added = feAttributeHooks::AddArc(arc, coverage);
+    fcOnArcCreated(coverage, arc);
+    return added;
+  }
+  void RemoveArc(farcrec* arc, coveragerec* coverage) override { fcOnArcDeleted(coverage, arc); }
+  bool AddPolygon(fpolyrec* polygon, coveragerec* coverage) override {
+    const bool added = feAttributeHooks::AddPolygon(polygon, coverage);
+    fcOnPolygonCreated(coverage, polygon);
+    return added;
+  }
+  void RemovePolygon(fpolyrec* polygon, coveragerec* coverage) override { fcOnPolygonDeleted(coverage, polygon); }
+  void AddArcGroup(farcgrouprec* group, coveragerec* coverage) override { fcOnArcGroupCreated(coverage, group); }
+  void RemoveArcGroup(coveragerec* coverage, farcgrouprec* group) override { fcOnArcGroupDeleted(coverage, group); }
+  void CopyPolygon(const fpolyrec* from, fpolyrec* to, coveragerec* coverage) override {
+    feAttributeHooks::CopyPolygon(from, to, coverage);
+    fcOnPolygonCopied(to, from);
+  }
+  void CopyArc(const farcrec* from, farcrec* to, coveragerec* coverage) override {
+    feAttributeHooks::CopyArc(from, to, coverage);
+    fcOnArcCopied(to, from);
+  }
+  void CopyPoint(const fpointrec* from, fpointrec* to, coveragerec* coverage) override {
+    feAttributeHooks::CopyPoint(from, to, coverage);
+    fcOnPointCopied(to, from);
+  }
+  void SplitArc(farcrec* arc, farcrec* piece, double fraction, coveragerec*) override {
+    fcOnArcSplit(arc, piece, piece ? piece->startNode : nullptr, fraction);
+  }
+  void JoinArc(farcrec* survivor, int survivorEnd, const farcrec* removed, int removedEnd, coveragerec*) override {
+    fcOnArcsJoined(survivor, survivorEnd, removed, removedEnd);
+  }
+  void ReverseArc(farcrec* arc, coveragerec*) override { fcOnArcReversed(arc); }
+};
+
+}  // namespace
+
+void fcInstallAttributeLayer() { feSetAttributeHooks(std::make_unique<fcAttributeLayer>()); }

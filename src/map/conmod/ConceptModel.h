@@ -1,0 +1,85 @@
+#pragma once
+// A conceptual model: which simulator a set of map coverages describes, with its flow and transport
+// switches and its species, reaction parameters and chemicals. The coverages below the model's tree
+// item belong to it; the model keeps no list of them. The tree item owns the model.
+#include <string>
+#include <vector>
+
+#include "map/conmod/ConceptModelRecords.h"
+
+class ETreeItemConMod;
+
+// The model texts, in the order the properties dialog lists them.
+inline constexpr const char* CONMOD_MODEL_NAMES[] = {"NONE",     "MODFLOW", "FEMWATER", "MODAEM",
+                                                     "WASH123D", "SEEP2D",  "ART3D",    "Horizons"};
+inline constexpr const char* CONMOD_FLOW_PACKAGES[] = {"LPF", "HUF", "BCF"};
+inline constexpr const char* CONMOD_TRANSPORT_MODELS[] = {"MT3DMS", "RT3D", "SEAM3D"};
+
+class EConMod {
+ public:
+  EConMod() = default;
+  virtual ~EConMod() = default;
+  // Equal name and model text, the same tree item.
+  bool operator==(const EConMod& other) const;
+
+  std::string m_name = "New Model";
+  std::string m_model = "MODFLOW";
+  ETreeItemConMod* m_treeItem = nullptr;  // not owned; null for a free-standing copy
+};
+
+class EConModKVX : public EConMod {
+ public:
+  // The defaults, with a GUID of its own.
+  EConModKVX();
+  // A copy has the source's GUID, id and tree item.
+  EConModKVX(const EConModKVX& source) = default;
+  EConModKVX& operator=(const EConModKVX& source) = default;
+  ~EConModKVX() override = default;
+  // Every field but the 1D flow flag.
+  bool operator==(const EConModKVX& other) const;
+
+  std::string GetName() const { return m_name; }
+  std::string GetModel() const { return m_model; }
+  std::string GetFlowPackage() const { return m_flowPackage; }
+  std::string GetTransportModel() const { return m_transportModel; }
+  std::string GetReaction() const { return m_reaction; }
+  std::string GetGuidText() const { return m_guidText; }
+  std::vector<mtspeciesrec> GetSpecies() const { return m_species; }
+  std::vector<art3dspeciesrec> GetArt3dSpecies() const { return m_art3dSpecies; }
+  std::vector<EMtReactionParameter> GetParameters() const { return m_parameters; }
+  std::vector<wschemicalrec> GetChemicals() const { return m_chemicals; }
+  void SetGuidText(const std::string& text) { m_guidText = text; }
+  void SetSpecies(const std::vector<mtspeciesrec>& species) { m_species = species; }
+  void SetArt3dSpecies(const std::vector<art3dspeciesrec>& species) { m_art3dSpecies = species; }
+  void SetParameters(const std::vector<EMtReactionParameter>& parameters) { m_parameters = parameters; }
+  // Cleans the name (a name with nothing valid left becomes a fresh GUID text) and renames the
+  // tree item, when there is one.
+  void SetName(const std::string& name);
+
+  // Each appends to the vector, in stored order.
+  void GetSpeciesNames(std::vector<std::string>& names) const;
+  void GetActiveParameterNames(std::vector<std::string>& names) const;  // the spatially variable ones
+  void GetParameterNames(std::vector<std::string>& names) const;
+  void GetArt3dSpeciesNames(std::vector<std::string>& names) const;
+  void GetChemNames(std::vector<std::string>& names) const;
+
+  std::string m_flowPackage = "LPF";
+  std::string m_transportModel = "MT3DMS";
+  std::string m_reaction = "No reaction (tracer transport)";
+  std::string m_guidText;
+  unsigned char m_transport3d = 0;  // MODFLOW, FEMWATER: transport; WASH123D: 3D subsurface transport
+  unsigned char m_flow3d = 1;
+  unsigned char m_flow2d = 0;
+  unsigned char m_flow1d = 0;
+  std::vector<mtspeciesrec> m_species;
+  std::vector<art3dspeciesrec> m_art3dSpecies;
+  seam3dspeciesrec m_seam3d;
+  std::vector<EMtReactionParameter> m_parameters;
+  std::vector<wschemicalrec> m_chemicals;
+  int m_id = -1;  // given when the models are written; -1 until then
+};
+
+// Whether two models describe the same set-up: name, GUID, id, tree item and the 1D flow flag
+// take no part.
+bool fcConceptModelsEquivalent(const EConModKVX& a, const EConModKVX& b);
+inline bool fcConceptModelsEqual(const EConModKVX& a, const EConModKVX& b) { return fcConceptModelsEquivalent(a, b); }

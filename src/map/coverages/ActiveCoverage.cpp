@@ -1,3 +1,0 @@
-#include "map/coverages/ActiveCoverage.h"
-
-ECovAtts* fcGetCoverageAtts(const coveragerec*) { return nullptr; }

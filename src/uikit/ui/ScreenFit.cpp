@@ -1,0 +1,79 @@
+#include "uikit/ui/ScreenFit.h"
+
+#include <QDialog>
+#include <QLayout>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+constexpr char kScrollName[] = "kitScreenFitScroll";
+// The title bar and borders the window manager adds, when the dialog has no frame yet to measure.
+constexpr int kFrameWidth = 16, kFrameHeight = 48;
+
+bool frameMeasured(const QDialog* dialog) { return dialog->frameGeometry().size() != dialog->size(); }
+
+QSize frameExtra(const QDialog* dialog) {
+  return (dialog->frameGeometry().size() - dialog->size()).expandedTo({kFrameWidth, kFrameHeight});
+}
+
+QScreen* screenOf(const QDialog* dialog) {
+  if (const QWidget* parent = dialog->parentWidget(); parent && parent->window()->screen())
+    return parent->window()->screen();
+  return dialog->screen();
+}
+
+// The dialog's controls, with its layout if it has one, move onto one widget at their places.
+QWidget* takeControls(QDialog* dialog) {
+  auto* content = new QWidget;
+  const QSize natural = dialog->size();
+  if (QLayout* layout = dialog->layout()) content->setLayout(layout);
+  for (QWidget* child : dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (child->isWindow()) continue;
+    const QRect place = child->geometry();
+    child->setParent(content);
+    child->setGeometry(place);
+  }
+  content->setMinimumSize(natural.expandedTo(content->minimumSizeHint()));
+  content->resize(content->minimumSize());
+  return content;
+}
+
+}  // namespace
+
+bool kitDialogScrolls(const QDialog* dialog) { return dialog->findChild<QScrollArea*>(kScrollName) != nullptr; }
+
+bool kitFitDialogToScreen(QDialog* dialog) {
+  QScreen* screen = screenOf(dialog);
+  if (!screen || kitDialogScrolls(dialog)) return false;
+  const QRect free = screen->availableGeometry();
+  const QSize extra = frameExtra(dialog);
+  const QSize room = free.size() - extra;
+  const QSize natural = dialog->size().expandedTo(dialog->minimumSizeHint());
+  if (natural.width() <= room.width() && natural.height() <= room.height()) return false;
+
+  QWidget* controls = takeControls(dialog);
+  auto* scroll = new QScrollArea(dialog);
+  scroll->setObjectName(kScrollName);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidget(controls);
+  scroll->widget()->show();
+  auto* layout = new QVBoxLayout(dialog);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(scroll);
+  // Room for the scroll bars on the sides that scroll.
+  const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  const QSize fitted(std::min(natural.width() + (natural.height() > room.height() ? bar : 0), room.width()),
+                     std::min(natural.height() + (natural.width() > room.width() ? bar : 0), room.height()));
+  dialog->setMinimumSize(std::min(dialog->minimumWidth(), fitted.width()), std::min(dialog->minimumHeight(), fitted.height()));
+  dialog->resize(fitted);
+  const int left = std::clamp(dialog->x(), free.left(), free.right() + 1 - fitted.width() - extra.width());
+  const int top = std::clamp(dialog->y(), free.top(), free.bottom() + 1 - fitted.height() - extra.height());
+  // Without a frame yet the place is the inside's: the title bar goes above it.
+  const QPoint inset = frameMeasured(dialog) ? QPoint() : QPoint(kFrameWidth / 2, kFrameHeight - kFrameWidth / 2);
+  dialog->move(QPoint(left, top) + inset);
+  return true;
+}

@@ -49,7 +49,7 @@ void BM_AsciiDataSetAgainstTokenReading(benchmark::State& state) {
   std::vector<float> values;
   timeAgainstReference(
       state, [&] { fnDeleteFunctionList(scalars); },
-      [&] { benchmark::DoNotOptimize(fnReadAsciiDataSetFile(dataSetFile.path(), target)); },
+      [&] { benchmark::DoNotOptimize(daReadAsciiDatasetFile(dataSetFile.path(), target)); },
       [&] { values.clear(); },
       [&] {
         std::FILE* file = std::fopen(dataSetFile.path().c_str(), "rb");

@@ -2,7 +2,7 @@
 #include "FuzzMesh.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fnReadAsciiDataSetFile(fuzzInputFile(data, size), fuzzMeshTarget());
+  daReadAsciiDatasetFile(fuzzInputFile(data, size), fuzzMeshTarget());
   emptyMesh();
   return 0;
 }

@@ -4,8 +4,10 @@
 #include "base/Messages.h"
 #include "base/io/LineReader.h"
 #include "base/io/TokenReader.h"
+#include "base/progress/Progress.h"
 #include "base/text/GuidText.h"
 #include "base/text/PathParts.h"
+#include "data/BinaryDatasetWriter.h"
 #include "data/DataSetImport.h"
 #include "data/DataSetImportBuild.h"
 #include "data/DataSetOwner.h"
@@ -15,6 +17,22 @@
 #include "platform/MessageBoxes.h"
 
 namespace {
+
+std::function<void(int)>& followUp() {
+  static std::function<void(int)> registered;
+  return registered;
+}
+
+std::function<bool(std::FILE*, const std::string&, int&)>& seepReader() {
+  static std::function<bool(std::FILE*, const std::string&, int&)> registered;
+  return registered;
+}
+
+// Files this long show how far the reading has got.
+constexpr long PROGRESS_FILE_SIZE = 30001;
+
+// The objects that a file names among several: the active one of each is kept across the read.
+constexpr int kNamedObjectTypes[] = {OBJECT_TIN, OBJECT_SCAT2D, OBJECT_SCAT3D};
 
 // ACTTS and MAPTS times are written with every digit: matched within 2^-52.
 constexpr double STEP_TIME_TOLERANCE = 2.220446049250313e-16;
@@ -67,13 +85,23 @@ void beep(int type, const std::string& text) {
 class AsciiImport {
  public:
   AsciiImport(std::FILE* file, std::string fileName, const DataSetImportTarget& target)
-      : file_(file), fileName_(std::move(fileName)), target_(target), findTarget_(!target.scalars),
-        known_(target.scalars != nullptr) {}
+      : file_(file), fileName_(std::move(fileName)), target_(target), givenParent_(target.parent),
+        findTarget_(!target.scalars), known_(target.scalars != nullptr) {}
 
-  bool run() {
+  bool run(long fileSize) {
+    EWaitCursor wait;
+    wait.Begin();
+    fileSize_ = fileSize;
+    if (fileSize >= PROGRESS_FILE_SIZE) progress_.Begin(("Reading Ascii dataset file (" + fileName_ + ")").c_str());
+    std::vector<std::pair<EDataSetOwner*, Guid>> active;
+    for (int type : kNamedObjectTypes)
+      if (EDataSetOwner* owner = fnGetDataSetOwner(type)) active.emplace_back(owner, owner->GetGuid());
     const bool read = readCards();
     const bool built = !inDataSet_ || endDataSet();
     chosen_.Apply();
+    for (auto& [owner, guid] : active)
+      if (guid != Guid{}) owner->SelectByGuid(guid);
+    progress_.End();
     if (read && !foundDataSet_) fniReportNoDataSet(fileName_);
     return read && built && foundDataSet_;
   }
@@ -81,7 +109,7 @@ class AsciiImport {
  private:
   bool readCards() {
     std::string line;
-    while (ioReadLine(line, file_)) {
+    while (readLine(line)) {
       std::string token;
       if (!ioReadToken(line, token) || token.empty()) continue;
       // Lines of values begin with no letter.
@@ -94,9 +122,18 @@ class AsciiImport {
     return true;
   }
 
+  // Counts what was read for the progress display.
+  bool readLine(std::string& line) {
+    if (!ioReadLine(line, file_)) return false;
+    bytesRead_ += static_cast<long>(line.size()) + 1;
+    return true;
+  }
+
+  void showProgress() { progress_.Update(static_cast<double>(bytesRead_) / static_cast<double>(fileSize_)); }
+
   static bool actsWithoutTarget(const std::string& card) {
     for (const char* any : {"DATASET", "OBJTYPE", "BEGSCL", "BEGVEC", "VECTYPE", "OBJGUID", "OBJID", "REFTIME",
-                            "BEGVAR", "ACTTS", "MAPTS", "ENDDS"})
+                            "BEGVAR", "ACTTS", "MAPTS", "ENDDS", "BEGSEEP"})
       if (card == any) return true;
     return false;
   }
@@ -116,8 +153,9 @@ class AsciiImport {
       if (!ioReadInt(rest, objectId_)) {
         utMessage(MSG_ERROR, "No ID found" + onLine());
       } else if (namedTarget()) {
-        // Ids name the registered object: the one the dataset's object module has made current.
-        known_ = true;
+        // Older files name the object by the id its card file gave it.
+        const EDataSetOwner* owner = fnGetDataSetOwner(kind_->objectType);
+        findNamedObject(owner ? owner->GuidOfId(objectId_) : Guid{});
       }
       return true;
     }
@@ -151,6 +189,7 @@ class AsciiImport {
     if (card == "SEARCH" || card == "ZONE") return search(rest);
     if (card == "BEGVAR") return variograms();
     if (card == "ENDDS") return endDataSet();
+    if (card == "BEGSEEP") return seepSection();
     utMessage(MSG_ERROR, "Unknown card " + card + onLine());
     return false;
   }
@@ -181,11 +220,13 @@ class AsciiImport {
   // The dataset names its TIN or scatter set by id or GUID.
   bool namedTarget() const { return findTarget_ && kind_ && kind_->named && !known_; }
 
+  // The first TIN or scatter set of the kind with the GUID becomes the active one and the target.
   void findNamedObject(const Guid& guid) {
-    const EDataSetOwner* owner = fnGetDataSetOwner(kind_->objectType);
-    if (owner && owner->GetGuid() == guid) {
-      known_ = true;
-      return;
+    EDataSetOwner* owner = fnGetDataSetOwner(kind_->objectType);
+    if (guid != Guid{} && owner && owner->SelectByGuid(guid)) {
+      target_.parent = givenParent_;
+      known_ = fniFindImportTarget(kind_->objectType, target_);
+      if (known_) return;
     }
     utMessage(MSG_ERROR, "ID of dataset does not correspond with current " + namedObjects(kind_->objectType) + ".");
   }
@@ -245,14 +286,14 @@ class AsciiImport {
     std::string text;
     for (int i = 0; hasFlags && i < target_.nc; ++i) {
       unsigned char flag = 0;
-      if (!ioReadLine(text, file_)) return stepLineError(true);
+      if (!readLine(text)) return stepLineError(true);
       if (!ioReadFlag(text, flag)) return stepLineError(false);
       flags.push_back(flag);
     }
     std::vector<float> scalars;
     std::vector<EVector3f> vectors;
     for (int i = 0; i < target_.nd; ++i) {
-      if (!ioReadLine(text, file_)) return stepLineError(true);
+      if (!readLine(text)) return stepLineError(true);
       double x = 0.0, y = 0.0, z = 0.0;
       if (!ioReadDouble(text, x)) return stepLineError(false);
       if (current_.vector && (!ioReadDouble(text, y) || !ioReadDouble(text, z))) return stepLineError(false);
@@ -261,6 +302,7 @@ class AsciiImport {
       } else {
         scalars.push_back(fniLimitedValue(x));
       }
+      showProgress();
     }
     current_.times.push_back(time);
     current_.flags.push_back(std::move(flags));
@@ -307,14 +349,35 @@ class AsciiImport {
 
   bool skipVariogramSection() {
     std::string text, token;
-    while (ioReadLine(text, file_))
+    while (readLine(text))
       if (ioReadToken(text, token) && upperCase(token) == "ENDVAR") break;
+    return true;
+  }
+
+  // The rest of the file belongs to the SEEP2D interface; without it the section is passed over.
+  bool seepSection() {
+    int line = lineNumber();
+    if (seepReader()) {
+      const bool read = seepReader()(file_, fileName_, line);
+      ioSetLineNumber(file_, line);
+      return read;
+    }
+    utMessage(MSG_WARNING, "No SEEP2D reader for the section" + onLine() + "  It was passed over.");
+    std::string text;
+    while (readLine(text)) {
+    }
     return true;
   }
 
   bool endDataSet() {
     inDataSet_ = false;
-    const bool built = !known_ || current_.times.empty() || fniBuildImportedDataSet(current_, target_, chosen_);
+    const bool made = known_ && !current_.times.empty();
+    const bool built = !made || fniBuildImportedDataSet(current_, target_, chosen_);
+    if (made && built && followUp()) {
+      // The mapped dataset chosen so far is the object's while its elevations are taken.
+      chosen_.Apply();
+      followUp()(kind_ ? kind_->objectType : fnGetBinaryObjectType(target_.moduleKind));
+    }
     // The next dataset's object card names its own TIN or scatter set.
     if (findTarget_ && kind_ && kind_->named) known_ = false;
     return built;
@@ -323,6 +386,7 @@ class AsciiImport {
   std::FILE* file_;
   std::string fileName_;
   DataSetImportTarget target_;
+  ETreeItem* givenParent_;
   bool findTarget_;  // the object is the one the file names
   bool known_;       // the object whose datasets are being read is known
   const ObjectKind* kind_ = nullptr;
@@ -332,16 +396,28 @@ class AsciiImport {
   bool foundDataSet_ = false;
   double refTime_ = DATASET_NONE;
   int objectId_ = 0;  // OBJID's, named when the sizes do not fit
+  EProgress progress_;
+  long fileSize_ = 0;
+  long bytesRead_ = 0;
 };
 
 }  // namespace
 
-bool fnReadAsciiDataSetFile(const std::string& path, const DataSetImportTarget& target) {
+void fnSetDataSetFileFollowUp(std::function<void(int objectType)> follow) { followUp() = std::move(follow); }
+
+void fnSetSeepSectionReader(std::function<bool(std::FILE*, const std::string&, int&)> reader) {
+  seepReader() = std::move(reader);
+}
+
+bool daReadAsciiDatasetFile(const std::string& path, const DataSetImportTarget& target) {
   FilePtr file = openFile(path, "rb");
   if (!file) {
     utMessage(MSG_ERROR, "Could not open file " + ouGetFileName(path) + ".");
     return false;
   }
+  std::fseek(file.get(), 0, SEEK_END);
+  const long size = std::ftell(file.get());
+  std::rewind(file.get());
   ioSetLineNumber(file.get(), 0);
-  return AsciiImport(file.get(), ouGetFileName(path), target).run();
+  return AsciiImport(file.get(), ouGetFileName(path), target).run(size);
 }

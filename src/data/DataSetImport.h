@@ -3,6 +3,7 @@
 // file becomes a file-backed dataset of the object's lists, with its own backing file. Choosing the
 // object of a TIN or scatter-set file by id or GUID belongs to those objects.
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -22,13 +23,24 @@ struct DataSetImportTarget {
   DataSetNodeMaker makeNode;
   // The parent of a target the file names when none is given: the tree item of the module kind.
   std::function<ETreeItem*(int moduleKind)> moduleItem;
+  // A dataset read again from its file: the file's scalar dataset fills it in place of a new one.
+  functionrec* fill = nullptr;
 };
 
 // A target without lists is the object the file names: the registered object of the binary file's object
 // type, or of the ASCII file's OBJTYPE card (DataSetOwner.h); parent and makeNode are kept.
 // True when the whole file was read. Datasets read completely before a failure stay in the lists.
 bool fnReadBinaryDataSetFile(const std::string& path, const DataSetImportTarget& target);
-bool fnReadAsciiDataSetFile(const std::string& path, const DataSetImportTarget& target);
+// The ASCII reader shows a progress display for files of 30001 bytes or more; the TIN and scatter
+// sets active before the read are active again after it.
+bool daReadAsciiDatasetFile(const std::string& path, const DataSetImportTarget& target);
+// Called after each dataset of a dataset file is built, with its object current: the object's
+// dataset flags and the elevations of its mapped dataset follow (installed by the file layer).
+void fnSetDataSetFileFollowUp(std::function<void(int objectType)> followUp);
+// The reader of the SEEP2D section that a BEGSEEP card begins (the rest of the file), installed by
+// the SEEP2D interface: the open file, its name and the line counter; false stops the reading.
+// Without one the section is passed over with a warning.
+void fnSetSeepSectionReader(std::function<bool(std::FILE*, const std::string& fileName, int& line)> reader);
 // Every dataset of a ZOPA file, each copied into a backing file of its own; the one stored with an
 // active step becomes its list's active dataset. Refused with a warning when the file's first dataset
 // has another number of values than the object.

@@ -78,6 +78,7 @@ bool fniFindImportTarget(int objectType, DataSetImportTarget& target) {
   target.vectors = &owner->GetVectorDataSetList();
   // Module kinds follow the object types but for the TIN module (0) and the 1D mesh (11).
   target.moduleKind = objectType == OBJECT_TIN ? 0 : objectType == OBJECT_MESH1D ? 11 : objectType;
+  if (!target.parent) target.parent = owner->GetTreeItem();
   if (!target.parent && target.moduleItem) target.parent = target.moduleItem(target.moduleKind);
   return true;
 }
@@ -150,8 +151,14 @@ bool fniBuildImportedDataSet(const ImportedDataSet& read, const DataSetImportTar
     scalar.maxima.push_back(hi);
   }
   if (!target.scalars) return false;
+  if (target.fill) {
+    // Read again: the file's steps replace the ones it had, and so does their range.
+    target.fill->DeleteTimesteps();
+    target.fill->minimum = DBL_MAX;
+    target.fill->maximum = -DBL_MAX;
+  }
   functionrec* dataset = fnNewFunctionToScalarList(target.scalars, target.moduleKind, scalar, target.parent,
-                                                   makeNode(target, false), nullptr);
+                                                   target.fill ? nullptr : makeNode(target, false), target.fill);
   if (!dataset) return false;
   if (read.hasGuid) dataset->guid = read.guid;
   attachKriging(*dataset, read);

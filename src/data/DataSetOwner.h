@@ -7,6 +7,7 @@
 
 #include "platform/Guid.h"
 
+class ETreeItem;
 class functionlisttype;
 
 // Where an object's values lie: one per point or node and one flag per cell or element, or, for
@@ -31,6 +32,13 @@ class EDataSetOwner {
   // active when any cell around it is. The default numbers cells and nodes with i running fastest,
   // then j, then k; a grid numbered otherwise answers for itself.
   virtual bool IsValueActive(int index, const std::vector<unsigned char>& flags) const;
+  // Where the type has several objects (TINs, scatter sets), the first in list order with the GUID
+  // becomes the current one. False when no object has it.
+  virtual bool SelectByGuid(const Guid& guid) { return GetGuid() == guid; }
+  // The GUID that older files name by this integer id; the null GUID when none is known.
+  virtual Guid GuidOfId(int) const { return Guid{}; }
+  // The tree item under which the current object's new datasets are shown; null: its module's root.
+  virtual ETreeItem* GetTreeItem() const { return nullptr; }
 };
 
 // Binary object type codes of the owners.

@@ -169,7 +169,7 @@ TEST_F(BadInputTest, FailuresThatOnceLookedLikeSuccessAreReported) {
       read = ptReadTreeText(file, 6.0);
       std::fclose(file);
     } else {
-      read = (c.reader == Reader::Binary ? fnReadBinaryDataSetFile : fnReadAsciiDataSetFile)(
+      read = (c.reader == Reader::Binary ? fnReadBinaryDataSetFile : daReadAsciiDatasetFile)(
           path, {&mesh.scalars, &mesh.vectors, 3, 3, 2, nullptr, {}});
     }
     EXPECT_FALSE(read) << c.what;

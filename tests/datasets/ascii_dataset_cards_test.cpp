@@ -1,5 +1,7 @@
 // The cards of ASCII dataset files: any case, the object kinds as written, the messages that name their
 // line, values held within the number range, and a stop that keeps what was read.
+#include <unistd.h>
+
 #include <cfloat>
 #include <filesystem>
 #include <fstream>
@@ -13,17 +15,21 @@ namespace {
 
 class AsciiDataSetCardsTest : public DataSetTest {
  protected:
+  void SetUp() override {
+    DataSetTest::SetUp();
+    std::filesystem::create_directories(folder);
+  }
   void TearDown() override {
     fnDeleteFunctionList(owner.scalars);
     fnDeleteFunctionList(owner.vectors);
-    std::filesystem::remove(path);
+    std::filesystem::remove_all(folder);
     DataSetTest::TearDown();
   }
   bool read(const std::string& text) {
     ui.messages.clear();
     fnDeleteFunctionList(owner.scalars);
     std::ofstream(path, std::ios::binary) << text;
-    return fnReadAsciiDataSetFile(path, target);
+    return daReadAsciiDatasetFile(path, target);
   }
   std::vector<float> values(int dataset, int step) {
     functionrec* d = owner.scalars.head();
@@ -37,7 +43,10 @@ class AsciiDataSetCardsTest : public DataSetTest {
 
   FakeOwner owner;
   DataSetImportTarget target{&owner.scalars, &owner.vectors, 3, 2, 2, nullptr, {}};
-  std::string path = (std::filesystem::temp_directory_path() / "d.dat").string();
+  // The messages name the file d.dat: a folder of this process's own keeps tests run side by side apart.
+  std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("zelt-ascii-cards-" + std::to_string(::getpid()));
+  std::string path = (folder / "d.dat").string();
 };
 
 const std::string kHead = "DATASET\nOBJTYPE \"mesh2d\"\nBEGSCL\nND 2\nNC 2\n";
@@ -70,6 +79,9 @@ TEST_F(AsciiDataSetCardsTest, CardsOfAnyCaseAndKindsAsWritten) {
        "Error reading dataset file on line 11 (premature end of file)"},
       {"value that is no number", kHead + "TS 1 1\n1\n0\n5\nx\n", false, 0,
        "Error reading dataset file on line 10 (syntax error)"},
+      {"a SEEP2D section ends the datasets",
+       kHead + "TS 0 1\n1\n2\nENDDS\nBEGSEEP\nBEGSCL\nTS 0 2\n3\n4\nENDDS\n", true, 1,
+       "No SEEP2D reader for the section on line 10 of d.dat.  It was passed over."},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(read(c.text), c.read) << c.name;
@@ -90,6 +102,19 @@ TEST_F(AsciiDataSetCardsTest, TheActiveTimeMatchesOnlyItsStep) {
     ASSERT_TRUE(read(kHead + "ACTTS " + time + "\nTS 0 5\n1\n2\nTS 0 10\n3\n4\nENDDS\n"));
     EXPECT_EQ(owner.scalars.head()->GetCurrentTimestep(), std::string(time) == "10" ? 1 : 0) << time;
   }
+}
+
+// A dataset read again from its file is filled in place: no second dataset, the file's steps.
+TEST_F(AsciiDataSetCardsTest, TheDatasetToFillTakesTheFilesSteps) {
+  ASSERT_TRUE(read(kHead + "NAME \"h\"\nTS 0 1\n1\n2\nENDDS\n"));
+  functionrec* dataset = owner.scalars.head();
+  target.fill = dataset;
+  std::ofstream(path, std::ios::binary) << kHead + "NAME \"h\"\nTS 0 1\n5\n6\nTS 0 2\n7\n8\nENDDS\n";
+  ASSERT_TRUE(daReadAsciiDatasetFile(path, target));
+  ASSERT_EQ(owner.scalars.count(), 1);
+  EXPECT_EQ(owner.scalars.head(), dataset);
+  EXPECT_EQ(dataset->NumTimestepRecords(), 2);
+  EXPECT_EQ(values(0, 1), (std::vector<float>{7, 8}));
 }
 
 // Kriging options with no step to go to are read through and dropped, and the reading goes on.

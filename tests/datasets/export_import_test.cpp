@@ -22,7 +22,7 @@ struct Format {
 };
 
 const Format FORMATS[] = {{"binary", fnWriteBinaryDataset, fnReadBinaryDataSetFile, false},
-                          {"ascii", fnWriteAsciiDataset, fnReadAsciiDataSetFile, true}};
+                          {"ascii", fnWriteAsciiDataset, daReadAsciiDatasetFile, true}};
 
 class ExportImportTest : public DataSetTest, public ::testing::WithParamInterface<Format> {
  protected:
@@ -183,7 +183,7 @@ TEST_F(DataSetTest, ActiveAndMappedStepCardsChooseDataSetsAndSteps) {
       std::ofstream out(path, std::ios::binary);
       out << asciiWithStepCards(c.activeTime);
     }
-    ASSERT_TRUE(fnReadAsciiDataSetFile(path, target)) << c.activeTime;
+    ASSERT_TRUE(daReadAsciiDatasetFile(path, target)) << c.activeTime;
     functionrec* active = mesh.scalars.GetActive(false);
     ASSERT_NE(active, nullptr);
     EXPECT_EQ(active->GetName(), c.expectedActive) << c.activeTime;

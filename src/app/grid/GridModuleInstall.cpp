@@ -23,6 +23,7 @@
 #include "geom/grid/Grid2DNodeScalars.h"
 #include "geom/grid/Grid2DContourLabels.h"
 #include "geom/grid/GridDefaults.h"
+#include "geom/grid/GridDataSetOwners.h"
 #include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridDisplayLists.h"
 #include "geom/grid/GridDisplayOptions.h"
@@ -133,6 +134,7 @@ void fdiInstallGridModule() {
     return true;
   }();
   (void)registered;
+  geInstallGridDataSetOwners();
   gdInstallGridVisibility();
   gdInstallCellShadingLegend();
   isInstallIsoSurfaceDisplay();

@@ -71,7 +71,7 @@ void fnImportDataset(ETreeItem* item) {
   fnGetObjectSizes(fnGetBinaryObjectType(moduleKind), target.nd, target.nc);
   switch (fnGetDataSetFileKind(path)) {
     case DataSetFileKind::Zopa: fnReadZopaDataSetFile(path, target); break;
-    case DataSetFileKind::Ascii: fnReadAsciiDataSetFile(path, target); break;
+    case DataSetFileKind::Ascii: daReadAsciiDatasetFile(path, target); break;
     case DataSetFileKind::Binary: fnReadBinaryDataSetFile(path, target); break;
     case DataSetFileKind::Other: break;
   }

@@ -1,6 +1,8 @@
 #include "geom/scatter/ScatterDataSets.h"
 
 #include "data/DataSetOwner.h"
+#include "data/tree/ObjectGuidRegister.h"
+#include "data/tree/TreeKinds.h"
 #include "data/tools/items/DataSetItems.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/tin/VertexDataSets.h"
@@ -42,6 +44,19 @@ class ScatterOwner : public EDataSetOwner {
   }
   functionlisttype& GetScalarDataSetList() override { return Active() ? Active()->points.scalars : empty_; }
   functionlisttype& GetVectorDataSetList() override { return Active() ? Active()->points.vectors : empty_; }
+  bool SelectByGuid(const Guid& guid) override {
+    scatterlisttype& list = scGetScatterList(kind_);
+    for (scatterrec* set = list.head; set; set = set->next) {
+      if (set->guid != guid) continue;
+      scSetActiveScatterSet(list, set);
+      return true;
+    }
+    return false;
+  }
+  Guid GuidOfId(int id) const override {
+    return ptLookupObjectGuid(kind_ == SCATTER_KIND_2D ? TI_SCAT2D : TI_SCAT3D, id);
+  }
+  ETreeItem* GetTreeItem() const override { return Active() ? Active()->treeItem : nullptr; }
 
  private:
   scatterrec* Active() const { return scGetActiveScatterSet(scGetScatterList(kind_)); }

@@ -7,6 +7,7 @@
 #include "data/attributes/TinChooser.h"
 #include "data/tools/ElevationUpdates.h"
 #include "geom/tin/Tin.h"
+#include "geom/tin/TinDataSetOwner.h"
 #include "geom/tin/VertexDataSets.h"
 
 namespace {
@@ -42,6 +43,7 @@ void tnInstallTinModule() {
     return true;
   }();
   (void)registered;
+  tnInstallTinDataSetOwner();
   tnInstallTinChooser(nullptr);
 }
 

@@ -20,8 +20,11 @@ CFileDialogZELTTemplate::CFileDialogZELTTemplate(const std::string& title, bool 
   QStringList nameFilters;
   for (const FileTypeFilter& type : m_types) nameFilters << QString::fromStdString(qtNameFilter(type));
   setNameFilters(nameFilters);
-  const std::string start = folder && !folder->empty() ? *folder : std::filesystem::current_path().string() + "/";
-  setDirectory(QString::fromStdString(start));
+  // A working folder that has been removed leaves the dialog where Qt starts it.
+  std::error_code noFolder;
+  const std::string current = std::filesystem::current_path(noFolder).string();
+  const std::string start = folder && !folder->empty() ? *folder : current.empty() ? "" : current + "/";
+  if (!start.empty()) setDirectory(QString::fromStdString(start));
   if (filterIndex && *filterIndex >= 0 && *filterIndex < nameFilters.size()) selectNameFilter(nameFilters[*filterIndex]);
   if (names && names->size() == 1) selectFile(QString::fromStdString(names->front()));
   OnTypeChange(selectedNameFilter());

@@ -1,6 +1,7 @@
-// Dataset files in the running program: a 2D mesh card file opened with File > Open (here after "-f")
-// brings the binary dataset file beside it along as the mesh's dataset in the explorer, and File > Open
-// of an ASCII dataset file of the mesh adds its dataset with its values, activity and times.
+// Dataset files in the running program: a 2D mesh or 3D grid card file opened with File > Open (here
+// after "-f") brings the binary dataset file beside it along as the object's dataset in the explorer, and
+// File > Open of an ASCII dataset file adds its dataset with its values, activity and times, its mapped
+// step giving the mesh its elevations.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -10,8 +11,12 @@
 #include <fstream>
 
 #include "RunningProgramFixture.h"
+#include "data/DataSet.h"
+#include "data/DataSetExport.h"
 #include "data/DataSetLifecycle.h"
 #include "data/DataSetNode.h"
+#include "data/DataSetOwner.h"
+#include "geom/grid/GridRecord.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "platform/process/FakeProgram.h"
 
@@ -31,15 +36,45 @@ std::int32_t floatBits(float value) {
 
 constexpr int kFileOpen = 37447;
 
-// The mesh's scalar dataset of that name, or null.
-const functionrec* meshDataSet(const std::string& name) {
-  const functionrec* dataset = me2DMesh().nodes.scalarDataSets.head();
+// The list's dataset of that name, or null.
+functionrec* namedDataSet(const functionlisttype& list, const std::string& name) {
+  functionrec* dataset = list.head();
   while (dataset && dataset->GetName() != name) dataset = dataset->next.get();
   return dataset;
 }
 
+const functionrec* meshDataSet(const std::string& name) { return namedDataSet(me2DMesh().nodes.scalarDataSets, name); }
+
+struct StepContents {
+  double time;
+  std::vector<float> values;
+  std::vector<unsigned char> flags;
+  bool operator==(const StepContents&) const = default;
+};
+
+std::vector<StepContents> stepsOf(functionrec& dataset) {
+  std::vector<StepContents> steps;
+  for (int step = 0; step < dataset.NumTimestepRecords(); ++step) {
+    StepContents contents{dataset.GetTime(step), {}, {}};
+    dataset.GetScalarValues(step, contents.values, contents.flags);
+    steps.push_back(contents);
+  }
+  return steps;
+}
+
 class DatasetFilesProgramTest : public RunningProgramFixture {
  protected:
+  // File > Open of the path, through the file dialog.
+  void openWithFileOpen(const std::string& path) {
+    ASSERT_TRUE(processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }));
+    whenModal([path](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      ASSERT_NE(dialog, nullptr);
+      dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(path));
+      static_cast<QDialog*>(dialog)->accept();
+    });
+    triggerWhenAccepted(kFileOpen);
+  }
   void writeMesh() { std::ofstream(mesh) << "MESH2D\nE3T 1 1 2 3 1\nND 1 0 0 0\nND 2 10 0 0\nND 3 0 10 0\n"; }
   FakeProgramFolder dir;
   const std::string mesh = dir.folder() + "m.2dm";
@@ -65,17 +100,10 @@ TEST_F(DatasetFilesProgramTest, TheMeshFileBringsItsDatasetsAlong) {
 TEST_F(DatasetFilesProgramTest, AnAsciiDatasetFileOpensIntoItsObject) {
   writeMesh();
   const std::string path = dir.folder() + "heads.dat";
-  std::ofstream(path) << "DATASET\nOBJTYPE \"mesh2d\"\nBEGSCL\nND 3\nNC 1\nNAME \"heads\"\n"
+  std::ofstream(path) << "DATASET\nOBJTYPE \"mesh2d\"\nBEGSCL\nND 3\nNC 1\nNAME \"heads\"\nMAPTS 86400\n"
                          "TS 1 0.5\n0\n1.25\n2.5\n-3\nTS 0 86400\n4\n5\n6\nENDDS\n";
   start({"zelt", "-f", mesh});
-  ASSERT_TRUE(processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }));
-  whenModal([&](QWidget* modal) {
-    auto* dialog = qobject_cast<QFileDialog*>(modal);
-    ASSERT_NE(dialog, nullptr);
-    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(path));
-    static_cast<QDialog*>(dialog)->accept();
-  });
-  triggerWhenAccepted(kFileOpen);
+  openWithFileOpen(path);
   ASSERT_TRUE(processUntil([] { return meshDataSet("heads") != nullptr; }));
   functionrec* heads = const_cast<functionrec*>(meshDataSet("heads"));
   ASSERT_EQ(heads->NumTimestepRecords(), 2);
@@ -89,6 +117,43 @@ TEST_F(DatasetFilesProgramTest, AnAsciiDatasetFileOpensIntoItsObject) {
   EXPECT_EQ(heads->GetTime(0), 0.5);
   EXPECT_EQ(heads->GetTime(1), 86400.0);
   EXPECT_NE(heads->GetTreeItem(), nullptr);
+  // The mapped step gives the mesh its elevations.
+  std::vector<double> z;
+  for (const noderec* node = me2DMesh().nodes.first.get(); node; node = node->next.get()) z.push_back(node->z);
+  EXPECT_EQ(z, (std::vector<double>{4, 5, 6}));
+}
+
+// The 3D grid of two cells brings its companion file's dataset of two steps along; that dataset, written
+// as an ASCII dataset file and opened again, comes back with the same values, activity and times.
+TEST_F(DatasetFilesProgramTest, TheGridFileBringsItsDatasetAlongAndItsAsciiExportOpensBack) {
+  const std::string grid = dir.folder() + "g.3dg";
+  std::ofstream(grid) << "GRID3D\nTYPE 1\nIJK +x +y +z\nDIM 3 2 2\n0\n1\n2\n0\n1\n0\n1\n";
+  std::string bytes = littleEndian({3000, 100, 7, 110, 4, 120, 1, 130, 170, 2, 180, 2, 190});
+  bytes += std::string("conc") + std::string(36, '\0');
+  bytes += littleEndian({200}) + std::string(1, '\1') + littleEndian({floatBits(10.0f)}) + std::string("\1\0", 2);
+  bytes += littleEndian({floatBits(1.5f), floatBits(-2.5f)});
+  bytes += littleEndian({200}) + std::string(1, '\0');
+  bytes += littleEndian({floatBits(20.0f), floatBits(3.5f), floatBits(4.5f)});
+  bytes += littleEndian({210});
+  std::ofstream(dir.folder() + "g3g.dat", std::ios::binary) << bytes;
+
+  start({"zelt", "-f", grid});
+  ASSERT_EQ(ge3DGrid().NumCells(), 2);
+  functionlisttype& list = ge3DGrid().scalarData;
+  functionrec* conc = namedDataSet(list, "conc");
+  ASSERT_NE(conc, nullptr);
+  ASSERT_NE(conc->GetTreeItem(), nullptr);
+  EXPECT_NE(conc->GetTreeItem()->GetParentItem(), nullptr);
+  const std::vector<StepContents> read = stepsOf(*conc);
+  EXPECT_EQ(read, (std::vector<StepContents>{{10.0, {1.5f, -2.5f}, {1, 0}}, {20.0, {3.5f, 4.5f}, {}}}));
+
+  const std::string exported = dir.folder() + "conc.dat";
+  ASSERT_TRUE(fnWriteAsciiDataset(exported, conc, OBJECT_GRID3D, VALUE_KIND_SCALAR));
+  fnDeleteFunction(list, &conc);
+  ASSERT_EQ(namedDataSet(list, "conc"), nullptr);
+  openWithFileOpen(exported);
+  ASSERT_TRUE(processUntil([&] { return namedDataSet(list, "conc") != nullptr; }));
+  EXPECT_EQ(stepsOf(*namedDataSet(list, "conc")), read);
 }
 
 }  // namespace

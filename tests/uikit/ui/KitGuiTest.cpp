@@ -372,6 +372,21 @@ TEST_F(KitGuiTest, FileDialogReturnsFolderNamesAndType) {
   EXPECT_EQ(fs::current_path(), dir) << "the chosen folder becomes the current directory";
 }
 
+// Choosing a folder makes it the current directory, which may be removed afterwards.
+TEST_F(KitGuiTest, AFileDialogOpensWhenTheWorkingFolderIsGone) {
+  const fs::path gone = dir / "gone";
+  fs::create_directories(gone);
+  fs::current_path(gone);
+  fs::remove(gone);
+  const std::string filter("Text (*.txt)\0*.txt\0\0", 20);
+  int type = 0;
+  std::string folder;
+  std::vector<std::string> names;
+  const auto open = [&] { CFileDialogZELTTemplate dialog("Open", true, false, filter, &type, &folder, &names); };
+  EXPECT_NO_THROW(open());
+  fs::current_path(dir);
+}
+
 TEST_F(KitGuiTest, SaveDialogGivesTheTypedNameTheTypesExtension) {
   const std::string filter("Text (*.txt)\0*.txt\0All files (*.*)\0*.*\0\0", 40);
   int type = 0;

@@ -11,6 +11,7 @@
 #include "data/tools/items/DataSetItems.h"
 #include "data/tree/TreeServices.h"
 #include "io/datafiles/FileReadingHelpers.h"
+#include "io/datafiles/dataset/DatasetsReadFollowUp.h"
 #include "io/datafiles/dataset/OlderAsciiFiles.h"
 #include "io/datafiles/dataset/OlderBinaryFiles.h"
 #include "io/project/OpenFile.h"
@@ -35,10 +36,11 @@ int datasetFileKind(const std::string& path, bool& opened) {
 
 // A target that the file names, its new nodes made here and shown under the item or their module's root.
 bool readNamedTarget(bool (*reader)(const std::string&, const DataSetImportTarget&), const std::string& path,
-                     ETreeItem* item) {
+                     ETreeItem* item, functionrec* fill = nullptr) {
   EDataSetNodePool pool;
   DataSetImportTarget target;
   target.parent = item;
+  target.fill = fill;
   target.makeNode = pool.Maker();
   target.moduleItem = ptGetModuleRoot;
   return reader(path, target);
@@ -75,7 +77,7 @@ const char* companionSuffix(int objectType) {
 
 }  // namespace
 
-bool daReadDatasetFile(const std::string& path, ETreeItem* item) {
+bool daReadDatasetFile(const std::string& path, ETreeItem* item, functionrec* fill) {
   const std::string fileName = ouGetFileName(path);
   bool opened = false;
   const int kind = datasetFileKind(path, opened);
@@ -85,10 +87,10 @@ bool daReadDatasetFile(const std::string& path, ETreeItem* item) {
     return false;
   }
   switch (kind) {
-    case FK_BINARY_DATASET: return readNamedTarget(fnReadBinaryDataSetFile, path, item);
+    case FK_BINARY_DATASET: return readNamedTarget(fnReadBinaryDataSetFile, path, item, fill);
     case FK_OLD_BINARY_SCALAR: return readOlder(daReadBinaryScalarFile, path, fileName, item);
     case FK_OLD_BINARY_VECTOR: return readOlder(daReadBinaryVectorFile, path, fileName, item);
-    case FK_ASCII_DATASET: return readNamedTarget(fnReadAsciiDataSetFile, path, item);
+    case FK_ASCII_DATASET: return readNamedTarget(daReadAsciiDatasetFile, path, item, fill);
     case KIND_OLD_ASCII_SCALAR: return readOlder(daReadAsciiScalarFile, path, fileName, item);
     case KIND_OLD_ASCII_VECTOR: return readOlder(daReadAsciiVectorFile, path, fileName, item);
     case FK_CANNOT_OPEN: return false;
@@ -111,13 +113,14 @@ void daReadCompanionDatasetFile(const std::string& objectPath, int objectType) {
 }
 
 void daInstallDatasetFiles() {
+  fnSetDataSetFileFollowUp(daFollowDatasetsRead);
   const FileReader binary = [](const FileReadRequest& request) {
     return readNamedTarget(fnReadBinaryDataSetFile, request.fullPath, nullptr);
   };
   daSetFileReader(FK_BINARY_DATA, binary);
   daSetFileReader(FK_BINARY_DATASET, binary);
   daSetFileReader(FK_ASCII_DATASET, [](const FileReadRequest& request) {
-    return readNamedTarget(fnReadAsciiDataSetFile, request.fullPath, nullptr);
+    return readNamedTarget(daReadAsciiDatasetFile, request.fullPath, nullptr);
   });
   daSetFileReader(KIND_OLD_ASCII_SCALAR, [](const FileReadRequest&) {
     utMessage(MSG_WARNING, "Scalar datasets must be read in through dataset browser.");

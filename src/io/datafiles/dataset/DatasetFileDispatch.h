@@ -5,11 +5,13 @@
 #include <string>
 
 class ETreeItem;
+class functionrec;
 
 // Opens the file, tells its kind by its version or else its first token, and reads it; new datasets are
-// shown under the item (null: the item of their object). False after the message of a file that is
-// missing or of no dataset kind, and when the reader failed.
-bool daReadDatasetFile(const std::string& path, ETreeItem* item);
+// shown under the item (null: the item of their object). A dataset read again from its file is the one
+// to fill: the file's scalar dataset goes into it. False after the message of a file that is missing or
+// of no dataset kind, and when the reader failed.
+bool daReadDatasetFile(const std::string& path, ETreeItem* item, functionrec* fill = nullptr);
 
 // After an object card file was read: the binary dataset file "<path without extension><suffix>.dat"
 // beside it, when there is one, becomes the object's datasets. objectType: the binary object type (1

@@ -5,12 +5,14 @@
 #include "base/Messages.h"
 #include "base/io/LineReader.h"
 #include "base/io/TokenReader.h"
+#include "base/progress/Progress.h"
 #include "core/shell/CurrentModule.h"
 #include "data/DataSetImportBuild.h"
 #include "data/DataSetOwner.h"
 #include "data/RefTime.h"
 #include "data/tools/items/DataSetItems.h"
 #include "data/tree/TreeServices.h"
+#include "io/project/groups/DatasetsChangedFlags.h"
 #include "platform/MessageBoxes.h"
 
 namespace {
@@ -22,12 +24,15 @@ int currentObjectType() {
   return module >= MODULE_2DMESH && module <= MODULE_3DSCAT ? module : 0;
 }
 
+// Files this long show how far the reading has got.
+constexpr long kProgressFileSize = 30001;
+
 bool startsWith(const std::string& line, const char* card) { return line.rfind(card, 0) == 0; }
 
 class OlderAsciiReader {
  public:
   OlderAsciiReader(std::FILE* file, const std::string& fileName, ETreeItem* item, bool vector)
-      : file_(file), kind_(vector ? "vector" : "scalar") {
+      : file_(file), fileName_(fileName), kind_(vector ? "vector" : "scalar") {
     target_.parent = item;
     target_.makeNode = pool_.Maker();
     target_.moduleItem = ptGetModuleRoot;
@@ -40,13 +45,21 @@ class OlderAsciiReader {
 
   bool Read() {
     if (ioGetLineNumber(file_) < 0) ioSetLineNumber(file_, 0);
+    std::fseek(file_, 0, SEEK_END);
+    fileSize_ = std::ftell(file_);
+    std::rewind(file_);
+    if (fileSize_ >= kProgressFileSize)
+      progress_.Begin(("Reading Ascii " + kind_ + " file (" + fileName_ + ")").c_str());
     const bool completed = ReadLines();
+    progress_.End();
     if (completed && sizeMatched_ && read_.times.empty()) {
       utMessage(MSG_ERROR, "Error reading " + kind_ + " file.  No time steps defined or TS card not encountered.");
       return false;
     }
     ImportedActiveSteps chosen;
     const bool built = read_.times.empty() || fniBuildImportedDataSet(read_, target_, chosen);
+    if (built && !read_.times.empty())
+      daSetDatasetsChangedFlags(target_.moduleKind, target_.scalars->secondActive() != nullptr, true);
     return completed && built;
   }
 
@@ -106,6 +119,8 @@ class OlderAsciiReader {
       } else {
         scalars.push_back(fniLimitedValue(x));
       }
+      if (fileSize_ >= kProgressFileSize)
+        progress_.Update(static_cast<double>(std::ftell(file_)) / static_cast<double>(fileSize_));
     }
     read_.times.push_back(time);
     read_.flags.push_back(std::move(flags));
@@ -133,7 +148,10 @@ class OlderAsciiReader {
   }
 
   std::FILE* file_;
+  std::string fileName_;
   std::string kind_;
+  EProgress progress_;
+  long fileSize_ = 0;
   EDataSetNodePool pool_;
   DataSetImportTarget target_;
   ImportedDataSet read_;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "base/Messages.h"
+#include "base/progress/Progress.h"
 #include "core/shell/CurrentModule.h"
 #include "data/BinaryDatasetReader.h"
 #include "data/DataSet.h"
@@ -17,6 +18,7 @@
 #include "data/tools/items/DataSetItems.h"
 #include "data/tree/TreeServices.h"
 #include "io/datafiles/FileReadingHelpers.h"
+#include "io/project/groups/DatasetsChangedFlags.h"
 #include "platform/MessageBoxes.h"
 
 namespace {
@@ -132,6 +134,8 @@ class OlderBinaryReader {
     std::vector<float> scalars;
     std::vector<EVector3f> vectors;
     std::vector<unsigned char> flags;
+    EProgress progress;
+    if (size > 30000) progress.Begin(("Reading binary " + kind_ + " file (" + fileName_ + ")").c_str());
     while (ftello(file_) < size) {
       const std::int64_t offset =
           vector_ ? daReadBinaryVectorTimestep(file_, header, target_.nd, target_.nd, time, vectors, flags)
@@ -162,6 +166,7 @@ class OlderBinaryReader {
       step->maximum = high;
       dataset_->minimum = std::fmin(dataset_->minimum, low);
       dataset_->maximum = std::fmax(dataset_->maximum, high);
+      progress.Update(static_cast<double>(ftello(file_)) / static_cast<double>(size));
     }
   }
 
@@ -170,11 +175,13 @@ class OlderBinaryReader {
     dataset_->SetCurrentTimestep(dataset_->NumTimestepRecords() > 0 ? 0 : -1);
     functionlisttype* list = vector_ ? target_.vectors : target_.scalars;
     list->SetActive(dataset_);
-    if (!vector_ || magnitudes_.values.empty()) return;
-    magnitudes_.name = dataset_->GetName() + "_Mag";
-    magnitudes_.nc = target_.nd;
-    fnNewFunctionToScalarList(target_.scalars, target_.moduleKind, magnitudes_, target_.parent,
-                              target_.makeNode ? target_.makeNode(false) : nullptr, nullptr);
+    if (vector_ && !magnitudes_.values.empty()) {
+      magnitudes_.name = dataset_->GetName() + "_Mag";
+      magnitudes_.nc = target_.nd;
+      fnNewFunctionToScalarList(target_.scalars, target_.moduleKind, magnitudes_, target_.parent,
+                                target_.makeNode ? target_.makeNode(false) : nullptr, nullptr);
+    }
+    daSetDatasetsChangedFlags(target_.moduleKind, target_.scalars->secondActive() != nullptr, true);
   }
 
   std::FILE* file_;

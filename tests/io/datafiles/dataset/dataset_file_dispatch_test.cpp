@@ -150,7 +150,9 @@ TEST_F(DatasetFileDispatchTest, OlderTextFilesGoToTheCurrentModulesObject) {
     EXPECT_EQ(daReadDatasetFile(write("s.dat", c.text), nullptr), c.read) << c.name;
     const functionrec* s = mesh.scalars.head();
     EXPECT_EQ(s ? s->NumTimestepRecords() : -1, c.steps) << c.name;
-    if (s) EXPECT_EQ(s->GetName(), "s") << c.name;
+    if (s) {
+      EXPECT_EQ(s->GetName(), "s") << c.name;
+    }
     EXPECT_EQ(ui.messages.empty() ? "" : ui.messages.front().text, c.message) << c.name;
   }
 }

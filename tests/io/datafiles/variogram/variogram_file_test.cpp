@@ -292,7 +292,7 @@ TEST_F(DatasetFileKrigingTest, TheAsciiExportWritesTheStepsSearchAndVariogramsTh
 
   // Read back, the options go to the step they followed.
   DataSetImportTarget target{&owner.scalars, &owner.vectors, 5, 2, 2, nullptr, {}};
-  ASSERT_TRUE(fnReadAsciiDataSetFile(path, target)) << (ui.messages.empty() ? "" : ui.messages[0].text);
+  ASSERT_TRUE(daReadAsciiDatasetFile(path, target)) << (ui.messages.empty() ? "" : ui.messages[0].text);
   const functionrec* read = owner.scalars.head();
   ASSERT_NE(read, nullptr);
   EXPECT_EQ(krGetKrigingData(read, 0), nullptr);

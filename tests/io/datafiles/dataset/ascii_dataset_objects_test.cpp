@@ -1,0 +1,79 @@
+// ASCII dataset files of TINs: each dataset names its TIN among several by the id of its card file or by
+// GUID, one that names none is passed over, the mapped dataset gives its TIN's elevations, and the TIN
+// active before the read is active after it.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "base/text/GuidText.h"
+#include "data/DataSetImport.h"
+#include "data/DataSetLifecycle.h"
+#include "data/tree/ObjectGuidRegister.h"
+#include "data/tree/ProjectTree.h"
+#include "data/tree/TreeKinds.h"
+#include "datasets/DataSetFixtures.h"
+#include "geom/tin/TinDataSetOwner.h"
+#include "io/datafiles/dataset/DatasetFileDispatch.h"
+#include "io/datafiles/dataset/DatasetsReadFollowUp.h"
+#include "support/SmallTins.h"
+
+namespace {
+
+class AsciiDatasetObjectsTest : public DataSetTest {
+ protected:
+  void SetUp() override {
+    DataSetTest::SetUp();
+    ptResetTree();
+    tnResetTinModule();
+    ptClearObjectGuids();
+    tnInstallTinDataSetOwner();
+    fnSetDataSetFileFollowUp(daFollowDatasetsRead);
+    const std::vector<Point3d> corners{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    a = makeSmallTin("a", corners, {{1, 2, 3}});
+    b = makeSmallTin("b", corners, {{1, 2, 3}});
+    ptRegisterObjectGuid(TI_TIN, 1, a->guid);
+    ptRegisterObjectGuid(TI_TIN, 2, b->guid);
+    tnSetActiveTin(a);
+  }
+  void TearDown() override {
+    fnSetDataSetFileFollowUp(nullptr);
+    tnResetTinModule();
+    ptClearObjectGuids();
+    ptResetTree();
+    std::filesystem::remove(path);
+    DataSetTest::TearDown();
+  }
+  static std::vector<std::string> names(const tinrec* tin) {
+    std::vector<std::string> all;
+    for (const functionrec* d = tin->vertices.scalars.head(); d; d = d->next.get()) all.push_back(d->GetName());
+    return all;
+  }
+
+  tinrec* a = nullptr;
+  tinrec* b = nullptr;
+  std::string path =
+      (std::filesystem::temp_directory_path() / ("zelt-tin-" + std::to_string(::getpid()) + ".dat")).string();
+};
+
+TEST_F(AsciiDatasetObjectsTest, EachDatasetGoesToTheTinItNames) {
+  const std::string step = "ND 3\nNC 3\nTS 0 5\n7\n8\n9\nENDDS\n";
+  std::ofstream(path) << "DATASET\nOBJTYPE \"tin\"\n"
+                      << "BEGSCL\nOBJID 9\nNAME \"lost\"\n" << step
+                      << "BEGSCL\nOBJGUID " << utGuidToText(a->guid) << "\nNAME \"depth\"\n" << step
+                      << "BEGSCL\nOBJID 2\nNAME \"heads\"\nMAPTS 5\n" << step;
+  ASSERT_TRUE(daReadDatasetFile(path, nullptr));
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_EQ(ui.messages.front().text, "ID of dataset does not correspond with current tins.");
+  EXPECT_EQ(names(a), std::vector<std::string>{"depth"});
+  EXPECT_EQ(names(b), std::vector<std::string>{"heads"});
+  // The mapped dataset gives b its elevations; a keeps its own.
+  std::vector<double> z;
+  for (const vertexrec* v = b->vertices.head; v; v = v->next) z.push_back(v->z);
+  EXPECT_EQ(z, (std::vector<double>{7, 8, 9}));
+  EXPECT_EQ(a->vertices.head->z, 0.0);
+  EXPECT_EQ(tnGetActiveTin(), a);
+}
+
+}  // namespace

@@ -156,7 +156,7 @@ bool ECovAtts::SetDoubleValue(int kind, int featureId, const std::string& name, 
 }
 
 void ECovAtts::AddRowToTable(int featureId, int kind, EAttTable& table) {
-  if (table.FindRowById(featureId) == -1) AppendFeatureRow(featureId, kind, table);
+  if (kind == FK_NODE || table.FindRowById(featureId) == -1) AppendFeatureRow(featureId, kind, table);
 }
 
 void ECovAtts::AppendFeatureRow(int featureId, int kind, EAttTable& table) {
@@ -164,6 +164,7 @@ void ECovAtts::AppendFeatureRow(int featureId, int kind, EAttTable& table) {
   const int row = table.GetNumRows() - 1;
   table.SetIntValueByName(row, ATT_ID_COLUMN, featureId);
   if (kind == FK_POINT) table.SetStringValueByName(row, ATT_NAME_COLUMN, "point_" + std::to_string(featureId));
+  SetRowDefaults(row, kind, table);
 }
 
 void ECovAtts::AddFeatureRow(int featureId, int kind) {

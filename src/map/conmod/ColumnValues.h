@@ -1,0 +1,15 @@
+#pragma once
+// Writing one initial value into the listed rows of a column, every row for an empty list.
+#include <string>
+#include <vector>
+
+#include "data/attributes/AttTable.h"
+
+void attSetCells(EAttTable& table, int column, const std::vector<int>& rows, int value);
+void attSetCells(EAttTable& table, int column, const std::vector<int>& rows, double value);
+void attSetCells(EAttTable& table, int column, const std::vector<int>& rows, const std::string& value);
+inline void attSetCells(EAttTable& table, int column, const std::vector<int>& rows, const char* value) {
+  attSetCells(table, column, rows, std::string(value));
+}
+// The id of the first material of the global list, -1 when it is empty.
+int attFirstMaterialId();

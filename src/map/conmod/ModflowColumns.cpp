@@ -148,7 +148,7 @@ void ECovAtts::AddModflowPointColumns(AttColumns& columns) const {
 
 void ECovAtts::AddModflowNodeColumns(AttColumns& columns, int omitType) const {
   EPositionedColumns positioned;
-  const std::initializer_list<std::pair<const char*, Names>> types = {
+  static const std::vector<std::pair<const char*, std::vector<const char*>>> types = {
       {"Specified Head", {"Head-Stage", "Head-Stage TS", "Head-Stage TIN"}},
       {"General Head", {"Head-Stage", "Head-Stage TS", "Head-Stage TIN"}},
       {"Drain", {"Bot. elev.", "Bot. elev. TS", "Bot. elev. TIN"}},

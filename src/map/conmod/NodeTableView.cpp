@@ -130,7 +130,7 @@ void ECovAtts::StoreNodeTable(EAttTable& arcs, const EAttTable& nodes) const {
   std::unordered_multimap<int, int> nodeRows;
   for (int r = 0; r < static_cast<int>(nodeIds.size()); ++r) nodeRows.emplace(nodeIds[static_cast<size_t>(r)], r);
   const std::unordered_map<int, int> arcRows = rowsById(arcs);
-  for (const fpointrec* node = coverage->points.head; node; node = node->next) {
+  for (const fpointrec* node = coverage->nodes.head; node; node = node->next) {
     if (!node->info || !node->info->arcLinks) continue;
     const auto [first, last] = nodeRows.equal_range(node->info->id);
     if (first == last) continue;

@@ -3,6 +3,7 @@
 #include "SimulatorCoverage.h"
 #include "map/conmod/ModaemAquifer.h"
 #include "map/conmod/ModflowLayouts.h"
+#include "map/conmod/RefineSource.h"
 
 namespace {
 
@@ -173,6 +174,33 @@ TEST_F(SimulatorColumnsTest, MovingFromModaemToModflowKeepsRechargeAndRiverValue
   EXPECT_TRUE(atts->GetDoubleValue(FK_ARC, 3, "Node2 Bot. elev.", value));
   EXPECT_EQ(value, 1.5);
   EXPECT_FALSE(atts->HasColumn(FK_POLYGON, "Recharge"));
+}
+
+TEST_F(SimulatorColumnsTest, RefinePointsComeFromPointsAndEachNodeOnce) {
+  MakeCoverage("MODFLOW");
+  Choose({"Refine points"});
+  const int id = Point(3, 4)->info->id;
+  Point(5, 5);  // not refined
+  fpointrec* a = Node(0, 0);
+  const farcrec* arc = Arc(a, a);
+  atts->SetIntValue(FK_POINT, id, "Refine", 1);
+  atts->SetDoubleValue(FK_POINT, id, "Base size", 2.5);
+  atts->SetIntValue(FK_ARC, arc->id, "Node1 Refine", 1);
+  atts->SetIntValue(FK_ARC, arc->id, "Node2 Refine", 1);
+  const std::vector<MapRefineFeature> features = fcGetCoverageRefinePoints(coverage);
+  ASSERT_EQ(features.size(), 2u);
+  EXPECT_EQ(features[0].x, 3.0);
+  EXPECT_EQ(features[0].refine.baseSize, 2.5);
+  EXPECT_EQ(features[0].refine.bias, 1.1);
+  EXPECT_EQ(features[1].x, 0.0);  // the closed arc's node, once
+
+  feSetActiveCoverage(coverage, false);
+  fcInstallRefineSource();
+  const CoverageRefineSource& source = fdiCoverageRefineSource();
+  EXPECT_TRUE(source.activeCoverageIsModflow());
+  EXPECT_EQ(source.refinePointsToCheck(true).size(), 2u);
+  EXPECT_TRUE(source.otherCoverageRefinePoints().empty());
+  fdiSetCoverageRefineSource({});
 }
 
 }  // namespace

@@ -212,6 +212,7 @@ class ECovAtts {
  private:
   // A row for the id without looking for one first.
   void AppendFeatureRow(int featureId, int kind, EAttTable& table);
+  void SetModelColumnDefaults(const std::string& model, EAttTable& table, int column, const std::vector<int>& rows);
   // The coverage type GetCoverageType would store.
   std::string ResolvedCoverageType() const;
   // Rows, with initial values, for the given ids the kind's table lacks.

@@ -132,12 +132,19 @@ void ECovAtts::AddMissingRows(int kind, const std::vector<int>& ids) {
     if (have.insert(id).second) AppendFeatureRow(id, kind, table);
 }
 
-void ECovAtts::SetRowDefaults(int row, int kind, EAttTable& table) {
+void ECovAtts::SetRowDefaults(int row, int, EAttTable& table) {
+  // The model is looked up once per row, not once per column.
+  const std::string model = GetConModName();
   for (int c = 0; c < table.GetNumColumns(); ++c)
-    if (table.GetColumnName(c) != ATT_ID_COLUMN) SetColumnDefaults(kind, table, c, {row});
+    if (table.GetColumnName(c) != ATT_ID_COLUMN) SetModelColumnDefaults(model, table, c, {row});
 }
 
 void ECovAtts::SetColumnDefaults(int, EAttTable& table, int column, const std::vector<int>& rows) {
+  SetModelColumnDefaults(GetConModName(), table, column, rows);
+}
+
+void ECovAtts::SetModelColumnDefaults(const std::string& model, EAttTable& table, int column,
+                                      const std::vector<int>& rows) {
   if (!table.IsValidColumn(column)) return;
   const std::string name = table.GetColumnName(column);
   if (name == "Color") {
@@ -147,7 +154,6 @@ void ECovAtts::SetColumnDefaults(int, EAttTable& table, int column, const std::v
     if (rows.empty()) table.SetAllIntValues(column, -1);
     for (int row : rows) table.SetIntValue(row, column, -1);
   }
-  const std::string model = GetConModName();
   if (model == "MODFLOW") SetModflowDefaults(table, column, rows);
   else if (model == "MODAEM") SetModaemDefaults(table, column, rows);
   else if (model == "WASH123D") SetWash123dDefaults(table, column, rows);

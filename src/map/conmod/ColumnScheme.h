@@ -2,6 +2,7 @@
 // The pieces every table builder shares: column descriptions by editor kind, the value column with
 // its " TS" (and " TIN") companions, the ordered position map of the fixed-layout builders, the
 // first-name-wins dedupe and the end-node column pairs of arc tables.
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
@@ -23,6 +24,11 @@ EAttColumn attTinColumn(const std::string& valueName);
 // A DOUBLEXY value column and its series column (and its TIN column when asked).
 void attAppendSeriesValue(AttColumns& columns, const std::string& name, bool withTin = false);
 inline bool attHas(const std::set<std::string>& set, const char* name) { return set.count(name) != 0; }
+inline bool attHasAny(const std::set<std::string>& set, std::initializer_list<const char*> names) {
+  for (const char* name : names)
+    if (attHas(set, name)) return true;
+  return false;
+}
 // "<first> <second>".
 std::string attJoin(const std::string& first, const std::string& second);
 

@@ -200,11 +200,8 @@ void ECovAtts::SyncRowsWithIds(int kind, const std::vector<int>& ids) {
   if (!table) return;
   std::vector<int> tableIds;
   table->GetIntColumnValues(ATT_ID_COLUMN, tableIds);
-  // The sets answer whether a row exists, so that a coverage's worth of rows costs no scan each.
-  std::set<int> have(tableIds.begin(), tableIds.end());
+  AddMissingRows(kind, ids);
   const std::set<int> given(ids.begin(), ids.end());
-  for (int id : ids)
-    if (have.insert(id).second) AppendFeatureRow(id, kind, *table);
   for (int id : tableIds)
     if (!given.count(id)) DeleteFeatureRows(id, kind);
 }

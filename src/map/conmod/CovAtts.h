@@ -83,6 +83,9 @@ class ECovAtts {
   void RebuildTables();
   // Rebuilds the tables and adds rows for the coverage's features that lack one.
   void SyncWithCoverage(const coveragerec* coverage);
+  // A copy of the point table with "X", "Y" and "Z" after "ID" and "Name" (at the front when the
+  // table does not start with these), holding each row's point position (0 without a point).
+  void GetPointTableWithCoordinates(EAttTable& table) const;
   // Initial values of one row, or of a column's rows (every row for an empty list).
   void SetRowDefaults(int row, int kind, EAttTable& table);
   void SetColumnDefaults(int kind, EAttTable& table, int column, const std::vector<int>& rows);

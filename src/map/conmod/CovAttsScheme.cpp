@@ -1,6 +1,7 @@
 // The column drivers of the four stored tables and the node view, the rebuild that keeps the values
 // of unchanged columns, and the initial values of new rows and columns.
 #include <set>
+#include <unordered_map>
 
 #include "display/contour/ColorHelpers.h"
 #include "map/conmod/ConceptModel.h"
@@ -120,6 +121,32 @@ void ECovAtts::SyncWithCoverage(const coveragerec* coverage) {
     for (const fpolyrec* polygon = coverage->polygons.head->next; polygon; polygon = polygon->next)
       ids.push_back(polygon->id);
   AddMissingRows(FK_POLYGON, ids);
+}
+
+void ECovAtts::GetPointTableWithCoordinates(EAttTable& table) const {
+  table.Clear();
+  std::unordered_map<int, const fpointrec*> points;
+  if (const coveragerec* coverage = GetCoverage())
+    for (const fpointrec* p = coverage->points.head; p; p = p->next)
+      if (p->info) points.emplace(p->info->id, p);
+  std::vector<int> ids;
+  m_pointTable.GetIntColumnValues(ATT_ID_COLUMN, ids);
+  const bool named = m_pointTable.GetColumnName(0) == ATT_ID_COLUMN && m_pointTable.GetColumnName(1) == ATT_NAME_COLUMN;
+  const int lead = named ? 2 : 0;
+  EAttColumn column = idColumn();
+  for (int c = 0; c < lead; ++c)
+    if (m_pointTable.GetColumn(c, column)) table.AddColumn(column);
+  for (double fpointrec::*axis : {&fpointrec::x, &fpointrec::y, &fpointrec::z}) {
+    EAttColumn coordinates = attColumn(axis == &fpointrec::x ? "X" : axis == &fpointrec::y ? "Y" : "Z", ATT_DOUBLE,
+                                       ATT_EDIT_DOUBLE);
+    for (int r = 0; r < m_pointTable.GetNumRows(); ++r) {
+      const auto found = r < static_cast<int>(ids.size()) ? points.find(ids[static_cast<size_t>(r)]) : points.end();
+      coordinates.AppendDoubleValue(found == points.end() ? 0.0 : found->second->*axis);
+    }
+    table.AddColumn(coordinates);
+  }
+  for (int c = lead; c < m_pointTable.GetNumColumns(); ++c)
+    if (m_pointTable.GetColumn(c, column)) table.AddColumn(column);
 }
 
 void ECovAtts::AddMissingRows(int kind, const std::vector<int>& ids) {

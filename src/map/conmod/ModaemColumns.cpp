@@ -10,12 +10,6 @@ namespace {
 EAttColumn doubleColumn(const char* name) { return attColumn(name, ATT_DOUBLE, ATT_EDIT_DOUBLE); }
 EAttColumn typeColumn() { return attColumn("Type", ATT_STRING, ATT_EDIT_COMBOBOX); }
 
-bool anyOf(const std::set<std::string>& set, std::initializer_list<const char*> names) {
-  for (const char* name : names)
-    if (attHas(set, name)) return true;
-  return false;
-}
-
 // A new double column under the target name holding the source column's values; nothing when the
 // source is missing or the target exists.
 void copyAsDoubleColumn(EAttTable& table, const std::string& source, const std::string& target) {
@@ -47,7 +41,7 @@ void ECovAtts::AddModaemNodeColumns(AttColumns& columns, int omitType) const {
   const auto type = [&] {
     if (omitType == 0) columns.push_back(attColumn("Type", ATT_STRING, ATT_EDIT_NONE));
   };
-  if (anyOf(m_bcTypes, {"Specified Flow", "Barrier"})) type();
+  if (attHasAny(m_bcTypes, {"Specified Flow", "Barrier"})) type();
   if (attHas(m_bcTypes, "Specified Head")) {
     type();
     columns.push_back(doubleColumn("Head"));
@@ -73,12 +67,12 @@ void ECovAtts::AddModaemArcColumns(AttColumns& columns) const {
     columns.push_back(doubleColumn("Flow rate"));
     columns.push_back(attColumn("Spec. flow per length", ATT_INT, ATT_EDIT_TOGGLE));
   }
-  if (anyOf(m_bcTypes, {"River", "Drain", "General Head"})) {
+  if (attHasAny(m_bcTypes, {"River", "Drain", "General Head"})) {
     columns.push_back(typeColumn());
     columns.push_back(doubleColumn("Cond."));
   }
-  if (anyOf(m_bcTypes, {"Specified Head", "Barrier"})) columns.push_back(typeColumn());
-  if (attHas(m_bcTypes, "Observed Flow") && anyOf(m_bcTypes, {"Specified Head", "River", "Drain", "General Head"})) {
+  if (attHasAny(m_bcTypes, {"Specified Head", "Barrier"})) columns.push_back(typeColumn());
+  if (attHas(m_bcTypes, "Observed Flow") && attHasAny(m_bcTypes, {"Specified Head", "River", "Drain", "General Head"})) {
     columns.push_back(attColumn("Obs. flow", ATT_INT, ATT_EDIT_TOGGLE));
     columns.push_back(doubleColumn("Obs. flow rate"));
     columns.push_back(doubleColumn("Obs. flow int."));

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "map/conmod/ColumnValues.h"
 #include "map/conmod/CovAtts.h"
 #include "map/features/FeatureRecords.h"
 
@@ -46,15 +47,6 @@ std::vector<NodeValueColumn> valueColumns(const EAttTable& nodes, const EAttTabl
   return columns;
 }
 
-// The first row of every id of a table, in one pass.
-std::unordered_map<int, int> rowsById(const EAttTable& table) {
-  std::vector<int> ids;
-  table.GetIntColumnValues(ATT_ID_COLUMN, ids);
-  std::unordered_map<int, int> rows;
-  for (int r = 0; r < static_cast<int>(ids.size()); ++r) rows.emplace(ids[static_cast<size_t>(r)], r);
-  return rows;
-}
-
 std::string cellText(const EAttTable& table, int row, int column) {
   std::string text;
   table.GetStringValue(row, column, text);
@@ -88,7 +80,7 @@ void ECovAtts::BuildNodeTable(EAttTable& nodes, const EAttTable& arcs) {
   const std::vector<NodeValueColumn> values = valueColumns(nodes, arcs, typeName);
   const int arcType = arcs.GetColumnIndex(typeName);
   const int nodeType = nodes.GetColumnIndex(typeName);
-  const std::unordered_map<int, int> arcRows = rowsById(arcs);
+  const std::unordered_map<int, int> arcRows = attRowsById(arcs);
   // Keyed by (node id, type), so that large coverages cost no scan of the rows made so far.
   std::map<std::pair<int, std::string>, int> made;
   for (const farcrec* arc = coverage->arcs.head; arc; arc = arc->next) {
@@ -129,7 +121,7 @@ void ECovAtts::StoreNodeTable(EAttTable& arcs, const EAttTable& nodes) const {
   nodes.GetIntColumnValues(ATT_ID_COLUMN, nodeIds);
   std::unordered_multimap<int, int> nodeRows;
   for (int r = 0; r < static_cast<int>(nodeIds.size()); ++r) nodeRows.emplace(nodeIds[static_cast<size_t>(r)], r);
-  const std::unordered_map<int, int> arcRows = rowsById(arcs);
+  const std::unordered_map<int, int> arcRows = attRowsById(arcs);
   for (const fpointrec* node = coverage->nodes.head; node; node = node->next) {
     if (!node->info || !node->info->arcLinks) continue;
     const auto [first, last] = nodeRows.equal_range(node->info->id);

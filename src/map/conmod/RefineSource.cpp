@@ -6,6 +6,7 @@
 
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
+#include "map/conmod/ColumnValues.h"
 #include "map/conmod/ConceptModel.h"
 #include "map/conmod/ConceptModelTreeItem.h"
 #include "map/conmod/CovAttsRegistry.h"
@@ -23,14 +24,6 @@ bool readRefine(const EAttTable& table, int row, const std::string& prefix, refi
   table.GetDoubleValueByName(row, prefix + "Bias", refine.bias);
   table.GetDoubleValueByName(row, prefix + "Max size", refine.maxSize);
   return true;
-}
-
-std::unordered_map<int, int> rowsById(const EAttTable& table) {
-  std::vector<int> ids;
-  table.GetIntColumnValues(ATT_ID_COLUMN, ids);
-  std::unordered_map<int, int> rows;
-  for (int r = 0; r < static_cast<int>(ids.size()); ++r) rows.emplace(ids[static_cast<size_t>(r)], r);
-  return rows;
 }
 
 bool isModflow(const coveragerec* coverage) {
@@ -62,14 +55,14 @@ std::vector<MapRefineFeature> fcGetCoverageRefinePoints(const coveragerec* cover
   const ECovAtts* atts = coverage ? fcGetCoverageAtts(coverage) : nullptr;
   if (!atts) return features;
   const EAttTable& points = *atts->GetTable(FK_POINT);
-  const std::unordered_map<int, int> pointRows = rowsById(points);
+  const std::unordered_map<int, int> pointRows = attRowsById(points);
   for (const fpointrec* p = coverage->points.head; p; p = p->next) {
     const auto row = p->info ? pointRows.find(p->info->id) : pointRows.end();
     MapRefineFeature feature{p->x, p->y, {}};
     if (row != pointRows.end() && readRefine(points, row->second, "", feature.refine)) features.push_back(feature);
   }
   const EAttTable& arcs = *atts->GetTable(FK_ARC);
-  const std::unordered_map<int, int> arcRows = rowsById(arcs);
+  const std::unordered_map<int, int> arcRows = attRowsById(arcs);
   std::set<const fpointrec*> seen;
   for (const farcrec* arc = coverage->arcs.head; arc; arc = arc->next) {
     const auto row = arcRows.find(arc->id);

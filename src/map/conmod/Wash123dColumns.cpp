@@ -7,12 +7,6 @@ namespace {
 EAttColumn combo(const char* name) { return attColumn(name, ATT_STRING, ATT_EDIT_COMBOBOX); }
 EAttColumn flowBc() { return combo("Flow bc"); }
 
-bool anyOf(const std::set<std::string>& set, std::initializer_list<const char*> names) {
-  for (const char* name : names)
-    if (attHas(set, name)) return true;
-  return false;
-}
-
 void appendPipes(const std::set<std::string>& bcs, AttColumns& columns) {
   if (!attHas(bcs, "Conveyance Pipes")) return;
   columns.push_back(attColumn("Conveyance pipe", ATT_INT, ATT_EDIT_TOGGLE));
@@ -52,11 +46,11 @@ void ECovAtts::AddWashPointColumns(AttColumns& columns) const {
       columns.push_back(combo("Type"));
       attAppendSeriesValue(columns, "Flow rate");
     }
-    if (anyOf(m_bcTypes, {"Specified Stage", "Specified Stage Tidal"})) {
+    if (attHasAny(m_bcTypes, {"Specified Stage", "Specified Stage Tidal"})) {
       columns.push_back(combo("Type"));
       attAppendSeriesValue(columns, "Stage");
     }
-    if (anyOf(m_bcTypes, {"Specified Depth", "Specified Depth Tidal"})) {
+    if (attHasAny(m_bcTypes, {"Specified Depth", "Specified Depth Tidal"})) {
       columns.push_back(combo("Type"));
       attAppendSeriesValue(columns, "Depth");
     }
@@ -75,11 +69,11 @@ void ECovAtts::AddWashNodeColumns(AttColumns& columns, int) const {
     columns.push_back(nodeFlowBc);
     appendNodeValue(columns, "Head");
   } else if (m_coverageType == "2D") {
-    if (anyOf(m_bcTypes, {"Specified Stage", "Specified Stage Tidal", "Flux Boundary"})) {
+    if (attHasAny(m_bcTypes, {"Specified Stage", "Specified Stage Tidal", "Flux Boundary"})) {
       columns.push_back(nodeFlowBc);
       appendNodeValue(columns, "Stage");
     }
-    if (anyOf(m_bcTypes, {"Specified Depth", "Specified Depth Tidal"})) {
+    if (attHasAny(m_bcTypes, {"Specified Depth", "Specified Depth Tidal"})) {
       columns.push_back(nodeFlowBc);
       appendNodeValue(columns, "Depth");
     }
@@ -154,11 +148,11 @@ void ECovAtts::AddWashPolygonColumns(AttColumns& columns) const {
     }
     appendPipes(m_bcTypes, columns);
   } else if (m_coverageType == "2D") {
-    if (anyOf(m_bcTypes, {"Specified Stage", "Specified Stage Tidal"})) {
+    if (attHasAny(m_bcTypes, {"Specified Stage", "Specified Stage Tidal"})) {
       columns.push_back(flowBc());
       attAppendSeriesValue(columns, "Stage");
     }
-    if (anyOf(m_bcTypes, {"Specified Depth", "Specified Depth Tidal"})) {
+    if (attHasAny(m_bcTypes, {"Specified Depth", "Specified Depth Tidal"})) {
       columns.push_back(flowBc());
       attAppendSeriesValue(columns, "Depth");
     }

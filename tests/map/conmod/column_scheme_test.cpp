@@ -136,4 +136,22 @@ TEST_F(ColumnSchemeTest, SyncingGivesEveryFeatureARowOnce) {
   EXPECT_TRUE(atts->HasColumn(FK_POINT, "Flow rate"));
 }
 
+TEST_F(ColumnSchemeTest, ThePointTableWithCoordinatesPutsThePositionsAfterTheName) {
+  MakeCoverage("MODFLOW");
+  Choose({"Wells"});
+  const int id = Point(3, 4)->info->id;
+  atts->SetDoubleValue(FK_POINT, id, "Flow rate", 2.0);
+  EAttTable table;
+  atts->GetPointTableWithCoordinates(table);
+  Names names;
+  for (int c = 0; c < 6; ++c) names.push_back(table.GetColumnName(c));
+  EXPECT_EQ(names, (Names{"ID", "Name", "X", "Y", "Z", "Type"}));
+  double value = 0.0;
+  EXPECT_TRUE(table.GetDoubleValueById(id, "Y", value));
+  EXPECT_EQ(value, 4.0);
+  EXPECT_TRUE(table.GetDoubleValueById(id, "Flow rate", value));
+  EXPECT_EQ(value, 2.0);
+  EXPECT_EQ(table.GetNumColumns(), atts->GetTable(FK_POINT)->GetNumColumns() + 3);
+}
+
 }  // namespace

@@ -5,9 +5,9 @@
 
 #include "data/tree/ProjectTree.h"
 #include "data/tree/TreeLookups.h"
+#include "map/conmod/AttributeLayer.h"
 #include "map/conmod/ConceptModelTreeItem.h"
 #include "map/conmod/ConceptModels.h"
-#include "map/conmod/AttributeLayer.h"
 #include "map/conmod/CovAttsRegistry.h"
 #include "map/features/AttributeHooks.h"
 #include "map/features/CoverageList.h"

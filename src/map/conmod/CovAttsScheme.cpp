@@ -20,11 +20,16 @@ void ECovAtts::BuildPointColumns(AttColumnIndex& index, AttColumns& columns) con
   columns.push_back(nameColumn());
   if (attHas(m_obsTypes, "Cluster Name")) columns.push_back(attColumn("Cluster Name", ATT_STRING, ATT_EDIT_NONE));
   const std::string model = GetConModName();
-  if (model == "MODFLOW") AddModflowPointColumns(columns);
-  else if (model == "MODAEM") AddModaemPointColumns(columns);
-  else if (model == "WASH123D") AddWashPointColumns(columns);
-  else if (model == "FEMWATER") AddFemwaterPointColumns(columns);
-  else if (model == "SEEP2D") AddSeep2dPointColumns(columns);
+  if (model == "MODFLOW")
+    AddModflowPointColumns(columns);
+  else if (model == "MODAEM")
+    AddModaemPointColumns(columns);
+  else if (model == "WASH123D")
+    AddWashPointColumns(columns);
+  else if (model == "FEMWATER")
+    AddFemwaterPointColumns(columns);
+  else if (model == "SEEP2D")
+    AddSeep2dPointColumns(columns);
   AddObservationPointColumns(columns);
   IndexUniqueColumns(index, columns);
 }
@@ -32,11 +37,16 @@ void ECovAtts::BuildPointColumns(AttColumnIndex& index, AttColumns& columns) con
 void ECovAtts::BuildNodeColumns(AttColumnIndex& index, AttColumns& columns) const {
   columns.push_back(idColumn());
   const std::string model = GetConModName();
-  if (model == "MODFLOW") AddModflowNodeColumns(columns, 0);
-  else if (model == "MODAEM") AddModaemNodeColumns(columns, 0);
-  else if (model == "WASH123D") AddWashNodeColumns(columns, 0);
-  else if (model == "FEMWATER") AddFemwaterNodeColumns(columns, 0);
-  else if (model == "SEEP2D") AddSeep2dNodeColumns(columns, 0);
+  if (model == "MODFLOW")
+    AddModflowNodeColumns(columns, 0);
+  else if (model == "MODAEM")
+    AddModaemNodeColumns(columns, 0);
+  else if (model == "WASH123D")
+    AddWashNodeColumns(columns, 0);
+  else if (model == "FEMWATER")
+    AddFemwaterNodeColumns(columns, 0);
+  else if (model == "SEEP2D")
+    AddSeep2dNodeColumns(columns, 0);
   IndexUniqueColumns(index, columns);
 }
 
@@ -44,12 +54,18 @@ void ECovAtts::BuildArcColumns(AttColumnIndex& index, AttColumns& columns) const
   columns.push_back(idColumn());
   columns.push_back(nameColumn());
   const std::string model = GetConModName();
-  if (model == "MODFLOW") AddModflowArcColumns(columns);
-  else if (model == "MODAEM") AddModaemArcColumns(columns);
-  else if (model == "WASH123D") AddWashArcColumns(columns);
-  else if (model == "FEMWATER") AddFemwaterArcColumns(columns);
-  else if (model == "SEEP2D") AddSeep2dArcColumns(columns);
-  else if (model == "Horizons") columns.push_back(attColumn("Outside Boundary", ATT_INT, ATT_EDIT_TOGGLE));
+  if (model == "MODFLOW")
+    AddModflowArcColumns(columns);
+  else if (model == "MODAEM")
+    AddModaemArcColumns(columns);
+  else if (model == "WASH123D")
+    AddWashArcColumns(columns);
+  else if (model == "FEMWATER")
+    AddFemwaterArcColumns(columns);
+  else if (model == "SEEP2D")
+    AddSeep2dArcColumns(columns);
+  else if (model == "Horizons")
+    columns.push_back(attColumn("Outside Boundary", ATT_INT, ATT_EDIT_TOGGLE));
   IndexUniqueColumns(index, columns);
 }
 
@@ -58,11 +74,16 @@ void ECovAtts::BuildPolygonColumns(AttColumnIndex& index, AttColumns& columns) c
   columns.push_back(nameColumn());
   if (attHas(m_arealTypes, "Color")) columns.push_back(attColumn("Color", ATT_INT, ATT_EDIT_COLOR));
   const std::string model = GetConModName();
-  if (model == "MODFLOW") AddModflowPolygonColumns(columns);
-  else if (model == "MODAEM") AddModaemPolygonColumns(columns);
-  else if (model == "WASH123D") AddWashPolygonColumns(columns);
-  else if (model == "FEMWATER") AddFemwaterPolygonColumns(columns);
-  else if (model == "SEEP2D") AddSeep2dPolygonColumns(columns);
+  if (model == "MODFLOW")
+    AddModflowPolygonColumns(columns);
+  else if (model == "MODAEM")
+    AddModaemPolygonColumns(columns);
+  else if (model == "WASH123D")
+    AddWashPolygonColumns(columns);
+  else if (model == "FEMWATER")
+    AddFemwaterPolygonColumns(columns);
+  else if (model == "SEEP2D")
+    AddSeep2dPolygonColumns(columns);
   IndexUniqueColumns(index, columns);
 }
 
@@ -70,11 +91,20 @@ void ECovAtts::RebuildTable(int kind) {
   AttColumns columns;
   AttColumnIndex index;
   switch (kind) {
-    case FK_POINT: BuildPointColumns(index, columns); break;
-    case FK_ARC: BuildArcColumns(index, columns); break;
-    case FK_POLYGON: BuildPolygonColumns(index, columns); break;
-    case FK_ARCGROUP: BuildArcGroupColumns(index, columns); break;
-    default: return;
+    case FK_POINT:
+      BuildPointColumns(index, columns);
+      break;
+    case FK_ARC:
+      BuildArcColumns(index, columns);
+      break;
+    case FK_POLYGON:
+      BuildPolygonColumns(index, columns);
+      break;
+    case FK_ARCGROUP:
+      BuildArcGroupColumns(index, columns);
+      break;
+    default:
+      return;
   }
   EAttTable& table = *GetTable(kind);
   const int rows = table.GetNumRows();
@@ -137,8 +167,10 @@ void ECovAtts::GetPointTableWithCoordinates(EAttTable& table) const {
   for (int c = 0; c < lead; ++c)
     if (m_pointTable.GetColumn(c, column)) table.AddColumn(column);
   for (double fpointrec::*axis : {&fpointrec::x, &fpointrec::y, &fpointrec::z}) {
-    EAttColumn coordinates = attColumn(axis == &fpointrec::x ? "X" : axis == &fpointrec::y ? "Y" : "Z", ATT_DOUBLE,
-                                       ATT_EDIT_DOUBLE);
+    EAttColumn coordinates = attColumn(axis == &fpointrec::x   ? "X"
+                                       : axis == &fpointrec::y ? "Y"
+                                                               : "Z",
+                                       ATT_DOUBLE, ATT_EDIT_DOUBLE);
     for (int r = 0; r < m_pointTable.GetNumRows(); ++r) {
       const auto found = r < static_cast<int>(ids.size()) ? points.find(ids[static_cast<size_t>(r)]) : points.end();
       coordinates.AppendDoubleValue(found == points.end() ? 0.0 : found->second->*axis);
@@ -181,12 +213,18 @@ void ECovAtts::SetModelColumnDefaults(const std::string& model, EAttTable& table
     if (rows.empty()) table.SetAllIntValues(column, -1);
     for (int row : rows) table.SetIntValue(row, column, -1);
   }
-  if (model == "MODFLOW") SetModflowDefaults(table, column, rows);
-  else if (model == "MODAEM") SetModaemDefaults(table, column, rows);
-  else if (model == "WASH123D") SetWash123dDefaults(table, column, rows);
-  else if (model == "FEMWATER") SetFemwaterDefaults(table, column, rows);
-  else if (model == "SEEP2D") SetSeep2dDefaults(table, column, rows);
-  else if (model == "ART3D") SetArt3dDefaults(table, column, rows);
+  if (model == "MODFLOW")
+    SetModflowDefaults(table, column, rows);
+  else if (model == "MODAEM")
+    SetModaemDefaults(table, column, rows);
+  else if (model == "WASH123D")
+    SetWash123dDefaults(table, column, rows);
+  else if (model == "FEMWATER")
+    SetFemwaterDefaults(table, column, rows);
+  else if (model == "SEEP2D")
+    SetSeep2dDefaults(table, column, rows);
+  else if (model == "ART3D")
+    SetArt3dDefaults(table, column, rows);
   SetObservationDefaults(table, column, rows);
 }
 

@@ -72,7 +72,8 @@ void ECovAtts::AddModaemArcColumns(AttColumns& columns) const {
     columns.push_back(doubleColumn("Cond."));
   }
   if (attHasAny(m_bcTypes, {"Specified Head", "Barrier"})) columns.push_back(typeColumn());
-  if (attHas(m_bcTypes, "Observed Flow") && attHasAny(m_bcTypes, {"Specified Head", "River", "Drain", "General Head"})) {
+  if (attHas(m_bcTypes, "Observed Flow") &&
+      attHasAny(m_bcTypes, {"Specified Head", "River", "Drain", "General Head"})) {
     columns.push_back(attColumn("Obs. flow", ATT_INT, ATT_EDIT_TOGGLE));
     columns.push_back(doubleColumn("Obs. flow rate"));
     columns.push_back(doubleColumn("Obs. flow int."));
@@ -102,25 +103,37 @@ void ECovAtts::AddModaemPolygonColumns(AttColumns& columns) const {
 
 void ECovAtts::SetModaemDefaults(EAttTable& table, int column, const std::vector<int>& rows) const {
   const std::string name = table.GetColumnName(column);
-  if (name == "Type") attSetCells(table, column, rows, m_defineBoundary ? "spec. flow" : CONMOD_NONE);
-  else if (name == "Radius") attSetCells(table, column, rows, 0.1);
-  else if (name == "Obs. flow int.") attSetCells(table, column, rows, 1.0);
-  else if (name == "Obs. flow std. dev.") attSetCells(table, column, rows, 0.51021);
-  else if (name == "Elev.") attSetCells(table, column, rows, aemGetAquiferValue("base"));
-  else if (name == "Thickness") attSetCells(table, column, rows, aemGetAquiferValue("thickness"));
-  else if (name == "HK") attSetCells(table, column, rows, aemGetAquiferValue("hk"));
-  else if (name == "Porosity") attSetCells(table, column, rows, aemGetAquiferValue("porosity"));
+  if (name == "Type")
+    attSetCells(table, column, rows, m_defineBoundary ? "spec. flow" : CONMOD_NONE);
+  else if (name == "Radius")
+    attSetCells(table, column, rows, 0.1);
+  else if (name == "Obs. flow int.")
+    attSetCells(table, column, rows, 1.0);
+  else if (name == "Obs. flow std. dev.")
+    attSetCells(table, column, rows, 0.51021);
+  else if (name == "Elev.")
+    attSetCells(table, column, rows, aemGetAquiferValue("base"));
+  else if (name == "Thickness")
+    attSetCells(table, column, rows, aemGetAquiferValue("thickness"));
+  else if (name == "HK")
+    attSetCells(table, column, rows, aemGetAquiferValue("hk"));
+  else if (name == "Porosity")
+    attSetCells(table, column, rows, aemGetAquiferValue("porosity"));
   else if (name == "Init. Head")
     attSetCells(table, column, rows, aemGetAquiferValue("base") + aemGetAquiferValue("thickness"));
-  else if (name == "Obs. flow conf(%)") attSetCells(table, column, rows, 95);
-  else if (name == "Num. paths") attSetCells(table, column, rows, 8);
+  else if (name == "Obs. flow conf(%)")
+    attSetCells(table, column, rows, 95);
+  else if (name == "Num. paths")
+    attSetCells(table, column, rows, 8);
 }
 
 void ECovAtts::ConvertForModelChange(const EConModKVX* newModel, const EConModKVX* oldModel) {
   const std::string newName = newModel ? newModel->GetModel() : CONMOD_NONE;
   const std::string oldName = oldModel ? oldModel->GetModel() : CONMOD_NONE;
-  if (oldName == "MODAEM" && newName == "MODFLOW") ConvertModaemToModflow();
-  else if (oldName == "MODFLOW" && newName == "MODAEM") ConvertModflowToModaem();
+  if (oldName == "MODAEM" && newName == "MODFLOW")
+    ConvertModaemToModflow();
+  else if (oldName == "MODFLOW" && newName == "MODAEM")
+    ConvertModflowToModaem();
 }
 
 void ECovAtts::ConvertModaemToModflow() {

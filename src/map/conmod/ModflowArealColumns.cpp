@@ -55,17 +55,20 @@ void AddModflowArealColumns(AttColumns& columns, const std::set<std::string>& ar
   };
   for (const ArealColumn& single : kSingles) {
     if (!attHas(areal, single.type) || (single.transportOnly && !transport)) continue;
-    if (single.editor == ATT_EDIT_DOUBLEXY) attAppendSeriesValue(columns, single.column);
-    else columns.push_back(attColumn(single.column, single.valueType, single.editor));
+    if (single.editor == ATT_EDIT_DOUBLEXY)
+      attAppendSeriesValue(columns, single.column);
+    else
+      columns.push_back(attColumn(single.column, single.valueType, single.editor));
   }
   static const SpeciesColumn kPerSpecies[] = {
-      {"Starting concentration", "Starting conc."},      {"IC sorbed phase", "IC sorbed phrase"},
-      {"1st sorption constant", "1st sorp. const."},     {"2nd sorption constant", "2nd sorp. const."},
+      {"Starting concentration", "Starting conc."},           {"IC sorbed phase", "IC sorbed phrase"},
+      {"1st sorption constant", "1st sorp. const."},          {"2nd sorption constant", "2nd sorp. const."},
       {"Dissolved rate constant", "Rate const. (dissolved)"}, {"Sorbed rate constant", "Rate const. (sorbed)"},
   };
   for (const SpeciesColumn& perSpecies : kPerSpecies)
     if (attHas(areal, perSpecies.type))
-      for (const std::string& s : species) columns.push_back(attColumn(attJoin(perSpecies.prefix, s), ATT_DOUBLE, ATT_EDIT_DOUBLE));
+      for (const std::string& s : species)
+        columns.push_back(attColumn(attJoin(perSpecies.prefix, s), ATT_DOUBLE, ATT_EDIT_DOUBLE));
   if (attHas(areal, "Reaction parameters"))
     for (const std::string& parameter : activeParameters)
       columns.push_back(attColumn(parameter, ATT_DOUBLE, ATT_EDIT_DOUBLE));

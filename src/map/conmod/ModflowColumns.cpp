@@ -183,7 +183,8 @@ void ECovAtts::AddModflowArcColumns(AttColumns& columns) const {
   builder.AddSpecies(species);
   if (attHas(m_bcTypes, "Stream")) {
     for (const char* name : {"Type", "Cond.", "Cond. TS"}) builder.Insert(name);
-    for (const char* name : {"Width", "Sinuosity", "Roughness", "Diversion", "Inc. flow", "Inc. flow TS", "Segment Num."})
+    for (const char* name :
+         {"Width", "Sinuosity", "Roughness", "Diversion", "Inc. flow", "Inc. flow TS", "Segment Num."})
       builder.InsertNext(name);
     builder.SetObservedFlow();
   }

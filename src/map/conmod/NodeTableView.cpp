@@ -40,9 +40,10 @@ std::vector<NodeValueColumn> valueColumns(const EAttTable& nodes, const EAttTabl
   for (int c = 0; c < nodes.GetNumColumns(); ++c) {
     const std::string name = nodes.GetColumnName(c);
     if (name == ATT_ID_COLUMN || name == typeName) continue;
-    columns.push_back({c, nodes.GetColumnValueType(c),
-                       {arcs.GetColumnIndex(attJoin(kEndPrefixes[0], name)),
-                        arcs.GetColumnIndex(attJoin(kEndPrefixes[1], name))}});
+    columns.push_back(
+        {c,
+         nodes.GetColumnValueType(c),
+         {arcs.GetColumnIndex(attJoin(kEndPrefixes[0], name)), arcs.GetColumnIndex(attJoin(kEndPrefixes[1], name))}});
   }
   return columns;
 }
@@ -73,9 +74,9 @@ void ECovAtts::BuildNodeTable(EAttTable& nodes, const EAttTable& arcs) {
   for (size_t c = 0; c < columns.size(); ++c) {
     const EAttColumn& column = columns[c];
     const bool hasSeries = c + 1 < columns.size() && columns[c + 1].GetName() == column.GetName() + ATT_SERIES_SUFFIX;
-    nodes.AddColumn(hasSeries ? attColumn(column.GetName(), column.GetValueType(), ATT_EDIT_DOUBLEXY,
-                                          column.GetXYSeriesFlag())
-                              : column);
+    nodes.AddColumn(
+        hasSeries ? attColumn(column.GetName(), column.GetValueType(), ATT_EDIT_DOUBLEXY, column.GetXYSeriesFlag())
+                  : column);
   }
   const std::vector<NodeValueColumn> values = valueColumns(nodes, arcs, typeName);
   const int arcType = arcs.GetColumnIndex(typeName);

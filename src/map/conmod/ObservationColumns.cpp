@@ -26,8 +26,10 @@ void ECovAtts::AddObservationPointColumns(AttColumns& columns) const {
     GetObsMeasureName(k, measure);
     if (measure.empty()) continue;
     const std::string value = attJoin("Obs.", measure);
-    if (measure == "Head" && model != "ART3D") columns.push_back(attColumn(value, ATT_DOUBLE, ATT_EDIT_DOUBLE));
-    else columns.push_back(attColumn(value, ATT_INT, ATT_EDIT_BUTTON, 1));
+    if (measure == "Head" && model != "ART3D")
+      columns.push_back(attColumn(value, ATT_DOUBLE, ATT_EDIT_DOUBLE));
+    else
+      columns.push_back(attColumn(value, ATT_INT, ATT_EDIT_BUTTON, 1));
     columns.push_back(attColumn(attJoin(value, "interval"), ATT_DOUBLE, ATT_EDIT_DOUBLE));
     columns.push_back(attColumn(attJoin(value, "conf(%)"), ATT_INT, ATT_EDIT_INT));
     columns.push_back(attColumn(attJoin(value, "std. dev"), ATT_DOUBLE, ATT_EDIT_DOUBLE));
@@ -68,10 +70,14 @@ void ECovAtts::SetObservationDefaults(EAttTable& table, int column, const std::v
   }
   for (const std::string& member : m_obsTypes) {
     if (!contains(name, member)) continue;
-    if (contains(name, "interval")) attSetCells(table, column, rows, 1.0);
-    else if (contains(name, "std. dev")) attSetCells(table, column, rows, 0.51021);
-    else if (contains(name, "Computed")) attSetCells(table, column, rows, kNotComputed);
-    else if (contains(name, "conf(%)")) attSetCells(table, column, rows, 95);
+    if (contains(name, "interval"))
+      attSetCells(table, column, rows, 1.0);
+    else if (contains(name, "std. dev"))
+      attSetCells(table, column, rows, 0.51021);
+    else if (contains(name, "Computed"))
+      attSetCells(table, column, rows, kNotComputed);
+    else if (contains(name, "conf(%)"))
+      attSetCells(table, column, rows, 95);
     return;
   }
 }

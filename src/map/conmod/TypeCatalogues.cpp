@@ -20,7 +20,9 @@ void appendIf(const std::set<std::string>& set, std::initializer_list<Conditiona
     if (attHas(set, entry.setName)) types.push_back(entry.typeName);
 }
 
-void append(std::initializer_list<const char*> entries, Names& names) { names.insert(names.end(), entries.begin(), entries.end()); }
+void append(std::initializer_list<const char*> entries, Names& names) {
+  names.insert(names.end(), entries.begin(), entries.end());
+}
 
 void toSet(const Names& names, std::set<std::string>& set) {
   set.clear();
@@ -35,10 +37,10 @@ void ECovAtts::GetSourceSinkChoices(Names& choices) const {
   choices.clear();
   const std::string model = GetConModName();
   if (model == "MODFLOW") {
-    append({"Layer range", "Wells", "Refine points", "Specified Head", "Specified Flow", "General Head", "Drain",
-            "River", "Lake", "Seepage Face", "Stream", "Barrier", "MODAEM head", "Observed Flow",
-            "Trans. Observed Flow"},
-           choices);
+    append(
+        {"Layer range", "Wells", "Refine points", "Specified Head", "Specified Flow", "General Head", "Drain", "River",
+         "Lake", "Seepage Face", "Stream", "Barrier", "MODAEM head", "Observed Flow", "Trans. Observed Flow"},
+        choices);
     if (Has3dTransport()) append({"Specified Conc.", "Mass Loading"}, choices);
   } else if (model == "WASH123D") {
     const std::string type = ResolvedCoverageType();
@@ -65,8 +67,8 @@ void ECovAtts::GetSourceSinkChoices(Names& choices) const {
     if (m_defineBoundary)
       append({"Specified Head", "Specified Flow", "Observed Flow"}, choices);
     else
-      append({"Wells", "Specified Head", "Specified Flow", "River", "Drain", "General Head", "Observed Flow",
-              "Barrier", "Particle"},
+      append({"Wells", "Specified Head", "Specified Flow", "River", "Drain", "General Head", "Observed Flow", "Barrier",
+              "Particle"},
              choices);
   }
 }
@@ -166,23 +168,41 @@ void ECovAtts::GetFeatureTypes(Names& types, const std::string& kind) const {
   if (model == "MODFLOW") {
     if (kind == "Points") {
       appendIf(bcs,
-               {{"Wells", "well"}, {"Specified Head", "spec. head"}, {"General Head", "gen. head"}, {"Drain", "drain"},
-                {"River", "river"}, {"Seepage Face", "seepage face"}, {"Specified Conc.", "spec. conc."},
+               {{"Wells", "well"},
+                {"Specified Head", "spec. head"},
+                {"General Head", "gen. head"},
+                {"Drain", "drain"},
+                {"River", "river"},
+                {"Seepage Face", "seepage face"},
+                {"Specified Conc.", "spec. conc."},
                 {"Mass Loading", "mass loading"}},
                types);
       if (observes) types.push_back("obs. pt");
     } else if (kind == "Arcs") {
       appendIf(bcs,
-               {{"Specified Head", "spec. head"}, {"Specified Flow", "spec. flow"}, {"General Head", "gen. head"},
-                {"Drain", "drain"}, {"River", "river"}, {"Seepage Face", "seepage face"}, {"Stream", "stream"},
-                {"Barrier", "barrier"}, {"Specified Conc.", "spec. conc."}, {"Mass Loading", "mass loading"},
+               {{"Specified Head", "spec. head"},
+                {"Specified Flow", "spec. flow"},
+                {"General Head", "gen. head"},
+                {"Drain", "drain"},
+                {"River", "river"},
+                {"Seepage Face", "seepage face"},
+                {"Stream", "stream"},
+                {"Barrier", "barrier"},
+                {"Specified Conc.", "spec. conc."},
+                {"Mass Loading", "mass loading"},
                 {"MODAEM head", "MODAEM head"}},
                types);
     } else if (kind == "Polygons") {
       appendIf(bcs,
-               {{"Specified Head", "spec. head"}, {"Specified Flow", "spec. flow"}, {"General Head", "gen. head"},
-                {"Drain", "drain"}, {"River", "river"}, {"Lake", "lake"}, {"Seepage Face", "seepage face"},
-                {"Specified Conc.", "spec. conc."}, {"Mass Loading", "mass loading"}},
+               {{"Specified Head", "spec. head"},
+                {"Specified Flow", "spec. flow"},
+                {"General Head", "gen. head"},
+                {"Drain", "drain"},
+                {"River", "river"},
+                {"Lake", "lake"},
+                {"Seepage Face", "seepage face"},
+                {"Specified Conc.", "spec. conc."},
+                {"Mass Loading", "mass loading"}},
                types);
     }
   } else if (model == "WASH123D") {
@@ -215,14 +235,20 @@ void ECovAtts::GetFeatureTypes(Names& types, const std::string& kind) const {
       } else if (kind == "Nodes flow" || kind == "Arcs flow") {
         appendIf(bcs, stages, types);
         appendIf(bcs,
-                 {{"Flux Boundary", "upstream flux bndy"}, {"Flux Boundary", "downstream flux bndy"},
-                  {"Flux Boundary", "downstream variable bndy"}, {"Discharge Cross Section", "discharge x-sect."}},
+                 {{"Flux Boundary", "upstream flux bndy"},
+                  {"Flux Boundary", "downstream flux bndy"},
+                  {"Flux Boundary", "downstream variable bndy"},
+                  {"Discharge Cross Section", "discharge x-sect."}},
                  types);
       } else if (kind == "Polygons flow") {
         appendIf(bcs,
-                 {{"Rainfall", "rainfall"}, {"ET", "et"}, {"Specified Stage", "spec. stage"},
-                  {"Specified Depth", "spec. depth"}, {"Specified Stage Tidal", "spec. stage tidal"},
-                  {"Specified Depth Tidal", "spec. depth tidal"}, {"Source/Sink", "source/sink"}},
+                 {{"Rainfall", "rainfall"},
+                  {"ET", "et"},
+                  {"Specified Stage", "spec. stage"},
+                  {"Specified Depth", "spec. depth"},
+                  {"Specified Stage Tidal", "spec. stage tidal"},
+                  {"Specified Depth Tidal", "spec. depth tidal"},
+                  {"Source/Sink", "source/sink"}},
                  types);
       }
     } else if (type == "1D") {
@@ -231,8 +257,11 @@ void ECovAtts::GetFeatureTypes(Names& types, const std::string& kind) const {
       } else if (kind == "Nodes flow") {
         types.push_back("dead end");
         appendIf(bcs,
-                 {{"Source/Sink", "source/sink"}, {"Specified Stage", "spec. stage"}, {"Specified Depth", "spec. depth"},
-                  {"Flow Boundary", "spec. flow"}, {"Specified Stage Tidal", "spec. stage tidal"},
+                 {{"Source/Sink", "source/sink"},
+                  {"Specified Stage", "spec. stage"},
+                  {"Specified Depth", "spec. depth"},
+                  {"Flow Boundary", "spec. flow"},
+                  {"Specified Stage Tidal", "spec. stage tidal"},
                   {"Specified Depth Tidal", "spec. depth tidal"}},
                  types);
       } else if (kind == "Arcs flow") {
@@ -260,8 +289,12 @@ void ECovAtts::GetFeatureTypes(Names& types, const std::string& kind) const {
     } else if (kind == "Arcs") {
       if (m_defineBoundary) types.clear();
       appendIf(bcs,
-               {{"Specified Head", "spec. head"}, {"Specified Flow", "spec. flow"}, {"River", "river"},
-                {"Drain", "drain"}, {"General Head", "gen. head"}, {"Barrier", "barrier"}},
+               {{"Specified Head", "spec. head"},
+                {"Specified Flow", "spec. flow"},
+                {"River", "river"},
+                {"Drain", "drain"},
+                {"General Head", "gen. head"},
+                {"Barrier", "barrier"}},
                types);
     }
   } else if (model == "SEEP2D") {
@@ -369,6 +402,7 @@ void ECovAtts::ResetInvalidFeatureTypes(int kind) {
   for (int row = 0; row < table.GetNumRows(); ++row) {
     std::string value;
     table.GetStringValue(row, column, value);
-    if (std::find(allowed.begin(), allowed.end(), value) == allowed.end()) table.SetStringValue(row, column, replacement);
+    if (std::find(allowed.begin(), allowed.end(), value) == allowed.end())
+      table.SetStringValue(row, column, replacement);
   }
 }

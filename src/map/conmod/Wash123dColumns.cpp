@@ -179,5 +179,6 @@ void ECovAtts::AddWashPolygonColumns(AttColumns& columns) const {
     columns.push_back(attColumn("Mesh opts.", ATT_INT, ATT_EDIT_BUTTON));
     columns.push_back(attColumn("Bias", ATT_DOUBLE, ATT_EDIT_DOUBLE));
   }
-  if (attHas(m_arealTypes, "Mesh Subdomains")) columns.push_back(attColumn("Subdomain Name", ATT_STRING, ATT_EDIT_NONE));
+  if (attHas(m_arealTypes, "Mesh Subdomains"))
+    columns.push_back(attColumn("Subdomain Name", ATT_STRING, ATT_EDIT_NONE));
 }

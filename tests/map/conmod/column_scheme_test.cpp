@@ -20,9 +20,9 @@ TEST_F(ColumnSchemeTest, ACoverageWithoutAModelGetsTheCommonColumnsOnly) {
 }
 
 TEST_F(ColumnSchemeTest, TheFirstColumnOfANameWinsInItsPlace) {
-  AttColumns columns{attColumn("ID", ATT_INT, ATT_EDIT_NONE), attColumn("Head", ATT_DOUBLE, ATT_EDIT_DOUBLE),
+  AttColumns columns{attColumn("ID", ATT_INT, ATT_EDIT_NONE),         attColumn("Head", ATT_DOUBLE, ATT_EDIT_DOUBLE),
                      attColumn("Cond.", ATT_DOUBLE, ATT_EDIT_DOUBLE), attColumn("Head", ATT_INT, ATT_EDIT_INT, 1),
-                     attColumn("ID", ATT_STRING, ATT_EDIT_NONE), attColumn("Elev.", ATT_DOUBLE, ATT_EDIT_DOUBLE)};
+                     attColumn("ID", ATT_STRING, ATT_EDIT_NONE),      attColumn("Elev.", ATT_DOUBLE, ATT_EDIT_DOUBLE)};
   AttColumnIndex index;
   IndexUniqueColumns(index, columns);
   Names names;
@@ -71,10 +71,10 @@ TEST_F(ColumnSchemeTest, NewRowsTakeTheirInitialValues) {
   atts->m_toLayer = 4;
   atts->m_obsOption = 1;
   Choose({"Wells", "Layer range"}, {"Color"}, {"Head"});
-  EXPECT_EQ(Built(FK_POINT, 2), (Names{"Type", "Flow rate", "Flow rate TS", "Auto assign layer", "From layer",
-                                       "To layer", "Use screen", "Top scr.", "Bot. scr.", "Layer", "Obs. Head",
-                                       "Obs. Head interval", "Obs. Head conf(%)", "Obs. Head std. dev",
-                                       "Computed Head", "Residual Head"}));
+  EXPECT_EQ(Built(FK_POINT, 2),
+            (Names{"Type", "Flow rate", "Flow rate TS", "Auto assign layer", "From layer", "To layer", "Use screen",
+                   "Top scr.", "Bot. scr.", "Layer", "Obs. Head", "Obs. Head interval", "Obs. Head conf(%)",
+                   "Obs. Head std. dev", "Computed Head", "Residual Head"}));
   const int id = Point(0, 0)->info->id;
   Point(1, 0);
   const EAttTable& points = *atts->GetTable(FK_POINT);

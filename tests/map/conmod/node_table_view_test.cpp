@@ -55,10 +55,9 @@ TEST_F(NodeTableViewTest, NodesGetOneRowPerArcTypeInAscendingIdOrder) {
   ASSERT_LT(ia, ib);
   ASSERT_LT(ib, ic);
   using Row = std::tuple<int, std::string, double>;
-  EXPECT_EQ(Rows(nodes), (std::vector<Row>{{ia, "spec. head", 10.0},
-                                           {ib, "river", 2.0},
-                                           {ib, "spec. head", 20.0},
-                                           {ic, "river", 3.0}}));
+  EXPECT_EQ(
+      Rows(nodes),
+      (std::vector<Row>{{ia, "spec. head", 10.0}, {ib, "river", 2.0}, {ib, "spec. head", 20.0}, {ic, "river", 3.0}}));
   int column = nodes.GetColumnIndex("Head-Stage");
   EXPECT_EQ(nodes.GetColumnEditor(column), ATT_EDIT_DOUBLEXY);  // it has a " TS" companion
   int series = 0;

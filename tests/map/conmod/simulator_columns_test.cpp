@@ -30,11 +30,29 @@ TEST_F(SimulatorColumnsTest, ModflowPointColumnsFollowTheFixedLayout) {
   MakeCoverage("MODFLOW");
   addSpecies(*model, {"A", "B"});
   Choose({"River", "Wells", "Observed Flow"});
-  EXPECT_EQ(Built(FK_POINT, 2),
-            (Names{"Type", "Head-Stage", "Head-Stage TS", "Head-Stage TIN", "Flow rate", "Flow rate TS", "Cond.",
-                   "Cond. TS", "Bot. elev.", "Bot. elev. TS", "Bot. elev. TIN", "Use screen", "Top scr.",
-                   "Bot. scr.", "A conc.", "A conc. TS", "B conc.", "B conc. TS", "Obs. flow", "Obs. flow rate",
-                   "Obs. flow interval", "Obs. flow conf(%)", "Obs. flow std. dev."}));
+  EXPECT_EQ(Built(FK_POINT, 2), (Names{"Type",
+                                       "Head-Stage",
+                                       "Head-Stage TS",
+                                       "Head-Stage TIN",
+                                       "Flow rate",
+                                       "Flow rate TS",
+                                       "Cond.",
+                                       "Cond. TS",
+                                       "Bot. elev.",
+                                       "Bot. elev. TS",
+                                       "Bot. elev. TIN",
+                                       "Use screen",
+                                       "Top scr.",
+                                       "Bot. scr.",
+                                       "A conc.",
+                                       "A conc. TS",
+                                       "B conc.",
+                                       "B conc. TS",
+                                       "Obs. flow",
+                                       "Obs. flow rate",
+                                       "Obs. flow interval",
+                                       "Obs. flow conf(%)",
+                                       "Obs. flow std. dev."}));
   const EAttTable& points = *atts->GetTable(FK_POINT);
   const int ts = points.GetColumnIndex("Head-Stage TS");
   EXPECT_EQ(points.GetColumnValueType(ts), ATT_INT);
@@ -52,9 +70,9 @@ TEST_F(SimulatorColumnsTest, ModflowPointColumnsFollowTheFixedLayout) {
 TEST_F(SimulatorColumnsTest, ModflowNodeColumnsAreTheLayoutOnceEach) {
   MakeCoverage("MODFLOW");
   atts->SetBcTypes({"Refine points", "Stream", "Seepage Face", "River", "Drain", "General Head", "Specified Head"});
-  EXPECT_EQ(nodeColumns(*atts), (Names{"ID", "Type", "Head-Stage", "Head-Stage TS", "Head-Stage TIN", "Top elev.",
-                                       "Bot. elev.", "Bot. elev. TS", "Bot. elev. TIN", "Elev. offset", "Refine",
-                                       "Base size", "Bias", "Max size"}));
+  EXPECT_EQ(nodeColumns(*atts),
+            (Names{"ID", "Type", "Head-Stage", "Head-Stage TS", "Head-Stage TIN", "Top elev.", "Bot. elev.",
+                   "Bot. elev. TS", "Bot. elev. TIN", "Elev. offset", "Refine", "Base size", "Bias", "Max size"}));
   atts->SetBcTypes({"river", "Refine points"});
   EXPECT_EQ(nodeColumns(*atts), (Names{"ID", "Refine", "Base size", "Bias", "Max size"}));
 }
@@ -65,11 +83,12 @@ TEST_F(SimulatorColumnsTest, LayoutPositionsAnswerOnePastTheEndForOtherNames) {
     const char* name;
     int expected;
   };
-  for (const Case& c : {Case{GetModflowPointColumnPosition, "Max size", 21}, Case{GetModflowPointColumnPosition, "X", 22},
-                        Case{GetModflowArcColumnPosition, "Cond. TS", 4}, Case{GetModflowArcColumnPosition, "Width", 5},
-                        Case{GetModflowNodeColumnPosition, "Top elev.", 4}, Case{GetModflowNodeColumnPosition, "type", 13},
-                        Case{GetModflowPolygonColumnPosition, "Adjust Cell Elevations", 27},
-                        Case{GetModflowPolygonColumnPosition, "Recharge rate", 28}})
+  for (const Case& c :
+       {Case{GetModflowPointColumnPosition, "Max size", 21}, Case{GetModflowPointColumnPosition, "X", 22},
+        Case{GetModflowArcColumnPosition, "Cond. TS", 4}, Case{GetModflowArcColumnPosition, "Width", 5},
+        Case{GetModflowNodeColumnPosition, "Top elev.", 4}, Case{GetModflowNodeColumnPosition, "type", 13},
+        Case{GetModflowPolygonColumnPosition, "Adjust Cell Elevations", 27},
+        Case{GetModflowPolygonColumnPosition, "Recharge rate", 28}})
     EXPECT_EQ(c.position(c.name), c.expected) << c.name;
 }
 
@@ -77,24 +96,66 @@ TEST_F(SimulatorColumnsTest, ModflowArcsCarryTheirOwnColumnsThenBothEndNodes) {
   MakeCoverage("MODFLOW");
   addSpecies(*model, {"A"});
   Choose({"River", "Stream", "Layer range"});
-  EXPECT_EQ(Built(FK_ARC, 2),
-            (Names{"Type", "Cond.", "Cond. TS", "A conc.", "A conc. TS", "Width", "Sinuosity", "Roughness",
-                   "Diversion", "Inc. flow", "Inc. flow TS", "Segment Num.", "Auto assign layer", "From layer",
-                   "To layer", "Node1 Head-Stage", "Node2 Head-Stage", "Node1 Head-Stage TS", "Node2 Head-Stage TS",
-                   "Node1 Head-Stage TIN", "Node2 Head-Stage TIN", "Node1 Top elev.", "Node2 Top elev.",
-                   "Node1 Bot. elev.", "Node2 Bot. elev.", "Node1 Bot. elev. TS", "Node2 Bot. elev. TS",
-                   "Node1 Bot. elev. TIN", "Node2 Bot. elev. TIN"}));
+  EXPECT_EQ(Built(FK_ARC, 2), (Names{"Type",
+                                     "Cond.",
+                                     "Cond. TS",
+                                     "A conc.",
+                                     "A conc. TS",
+                                     "Width",
+                                     "Sinuosity",
+                                     "Roughness",
+                                     "Diversion",
+                                     "Inc. flow",
+                                     "Inc. flow TS",
+                                     "Segment Num.",
+                                     "Auto assign layer",
+                                     "From layer",
+                                     "To layer",
+                                     "Node1 Head-Stage",
+                                     "Node2 Head-Stage",
+                                     "Node1 Head-Stage TS",
+                                     "Node2 Head-Stage TS",
+                                     "Node1 Head-Stage TIN",
+                                     "Node2 Head-Stage TIN",
+                                     "Node1 Top elev.",
+                                     "Node2 Top elev.",
+                                     "Node1 Bot. elev.",
+                                     "Node2 Bot. elev.",
+                                     "Node1 Bot. elev. TS",
+                                     "Node2 Bot. elev. TS",
+                                     "Node1 Bot. elev. TIN",
+                                     "Node2 Bot. elev. TIN"}));
 }
 
 TEST_F(SimulatorColumnsTest, ModflowPolygonsPutLayoutColumnsBeforeArealOnes) {
   MakeCoverage("MODFLOW");
   Choose({"Lake", "Seepage Face", "Layer range"}, {"Color", "Layer range", "Recharge rate", "Hydraulic conductivity"});
-  EXPECT_EQ(Built(FK_POLYGON, 3),
-            (Names{"Type", "Cond.", "Cond. TS", "Elev. offset", "Init. Stage", "Min. Stage", "Max. Stage",
-                   "Bathymetry", "Lake Leakance", "Precipitation", "Precipitation TS", "Evaporation",
-                   "Evaporation TS", "Runoff", "Runoff TS", "Withdrawal", "Withdrawal TS", "Parent Lake",
-                   "Sill Elevation", "Adjust Cell Elevations", "Auto assign layer", "From layer", "To layer",
-                   "Recharge rate", "Recharge rate TS", "Hyd. cond."}));
+  EXPECT_EQ(Built(FK_POLYGON, 3), (Names{"Type",
+                                         "Cond.",
+                                         "Cond. TS",
+                                         "Elev. offset",
+                                         "Init. Stage",
+                                         "Min. Stage",
+                                         "Max. Stage",
+                                         "Bathymetry",
+                                         "Lake Leakance",
+                                         "Precipitation",
+                                         "Precipitation TS",
+                                         "Evaporation",
+                                         "Evaporation TS",
+                                         "Runoff",
+                                         "Runoff TS",
+                                         "Withdrawal",
+                                         "Withdrawal TS",
+                                         "Parent Lake",
+                                         "Sill Elevation",
+                                         "Adjust Cell Elevations",
+                                         "Auto assign layer",
+                                         "From layer",
+                                         "To layer",
+                                         "Recharge rate",
+                                         "Recharge rate TS",
+                                         "Hyd. cond."}));
   const EAttTable& polygons = *atts->GetTable(FK_POLYGON);
   EXPECT_EQ(polygons.GetColumnEditor(polygons.GetColumnIndex("Runoff TS")), ATT_EDIT_INT);
   EXPECT_EQ(polygons.GetColumnEditor(polygons.GetColumnIndex("Recharge rate TS")), ATT_EDIT_NONE);
@@ -117,16 +178,28 @@ TEST_F(SimulatorColumnsTest, OtherSimulatorsBuildTheirOwnColumns) {
     Names columns;
   };
   const Case cases[] = {
-      {"MODAEM", "NONE", {"River", "Drain"}, FK_ARC,
+      {"MODAEM",
+       "NONE",
+       {"River", "Drain"},
+       FK_ARC,
        {"ID", "Name", "Type", "Cond.", "Node1 Head", "Node2 Head", "Node1 Elev.", "Node2 Elev."}},
       {"WASH123D", "Rainfall", {"Wells"}, FK_POLYGON, {"ID", "Name", "Rainfall rate", "Rainfall rate TS"}},
-      {"WASH123D", "1D", {}, FK_ARC,
+      {"WASH123D",
+       "1D",
+       {},
+       FK_ARC,
        {"ID", "Name", "Flow bc", "Material", "Upstream XSection", "Downstream XSection", "Node1 Flow bc",
         "Node2 Flow bc", "Node1 Node bc", "Node2 Node bc"}},
       {"SEEP2D", "NONE", {"Head", "Flow Rate"}, FK_POINT, {"ID", "Name", "Type", "Head", "Flow Rate"}},
-      {"SEEP2D", "NONE", {"Head", "Exit Face"}, FK_ARC,
+      {"SEEP2D",
+       "NONE",
+       {"Head", "Exit Face"},
+       FK_ARC,
        {"ID", "Name", "Type", "Node1 Type", "Node2 Type", "Node1 Head", "Node2 Head"}},
-      {"FEMWATER", "NONE", {"Flow BC"}, FK_ARC,
+      {"FEMWATER",
+       "NONE",
+       {"Flow BC"},
+       FK_ARC,
        {"ID", "Name", "Flow bc", "Flux rate", "Flux rate TS", "Zones", "Node1 Head", "Node2 Head", "Node1 Head TS",
         "Node2 Head TS"}},
   };

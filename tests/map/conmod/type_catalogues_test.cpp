@@ -45,17 +45,18 @@ TEST_F(TypeCataloguesTest, TransportModelTextIsComparedExactly) {
     const char* transportModel;
     Names tail;
   };
-  for (const Case& c : {Case{"RT3D", {"Material", "Starting concentration", "1st sorption constant",
-                                      "2nd sorption constant", "Reaction parameters"}},
+  for (const Case& c : {Case{"RT3D",
+                             {"Material", "Starting concentration", "1st sorption constant", "2nd sorption constant",
+                              "Reaction parameters"}},
                         Case{"MT3DMS", {"Immobile porosity", "Material", "Starting concentration"}},
-                        Case{"MT3D", {"Starting concentration", "IC sorbed phase", "1st sorption constant",
-                                      "2nd sorption constant", "Dissolved rate constant", "Sorbed rate constant"}}}) {
+                        Case{"MT3D",
+                             {"Starting concentration", "IC sorbed phase", "1st sorption constant",
+                              "2nd sorption constant", "Dissolved rate constant", "Sorbed rate constant"}}}) {
     model->m_transportModel = c.transportModel;
     Names names;
     atts->GetArealPropertyChoices(names);
     ASSERT_GE(names.size(), c.tail.size());
-    EXPECT_EQ(Names(names.end() - static_cast<std::ptrdiff_t>(c.tail.size()), names.end()), c.tail)
-        << c.transportModel;
+    EXPECT_EQ(Names(names.end() - static_cast<std::ptrdiff_t>(c.tail.size()), names.end()), c.tail) << c.transportModel;
   }
 }
 

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "data/attributes/ui/DlgTable.h"
+#include "data/tree/ProjectTree.h"
 #include "data/tree/TreeLookups.h"
 #include "map/conmod/AttributeLayer.h"
 #include "map/conmod/ConceptModelTreeItem.h"
@@ -13,7 +14,6 @@
 #include "map/conmod/CovAttsRegistry.h"
 #include "map/features/AttributeHooks.h"
 #include "map/features/CoverageBuilder.h"
-#include "data/tree/ProjectTree.h"
 #include "uikit/sheet/ButtonCells.h"
 #include "uikit/sheet/ComboCell.h"
 #include "uikit/sheet/CurveCell.h"
@@ -80,8 +80,7 @@ TEST_F(CoveragePointTableGuiTest, TheDialogShowsTheBuiltColumnsWithTheirCells) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
   CSpreadSheetZELT* grid = dialog.Grid();
   ASSERT_EQ(grid->GetColumnCount(), points.GetNumColumns());
-  for (int c = 0; c < points.GetNumColumns(); ++c)
-    EXPECT_EQ(grid->GetItemText(0, c), points.GetColumnName(c)) << c;
+  for (int c = 0; c < points.GetNumColumns(); ++c) EXPECT_EQ(grid->GetItemText(0, c), points.GetColumnName(c)) << c;
 
   const int type = points.GetColumnIndex("Type");
   const int screen = points.GetColumnIndex("Use screen");

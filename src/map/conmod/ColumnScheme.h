@@ -1,5 +1,5 @@
 #pragma once
-// The pieces every table builder shares: column descriptions by editor kind, the value column with
+// What every table builder shares: column descriptions by editor kind, the value column with
 // its " TS" (and " TIN") companions, the ordered position map of the fixed-layout builders, the
 // first-name-wins dedupe and the end-node column pairs of arc tables.
 #include <initializer_list>

@@ -31,6 +31,7 @@ TEST(ColorHelpers, TheSeventeenPastelsRepeatFromTheEighteenthCall) {
   EXPECT_EQ(first[16].red, 219);
   const drColor again = cnNextDefaultColor();
   EXPECT_EQ(cnColorDistance(again, first[0]), 0.0);
+  EXPECT_EQ(GetNextDefaultColor(), 190u | 252u << 8 | 184u << 16);  // the same cycle, red in the low byte
   cnResetDefaultColors();
 }
 

@@ -58,6 +58,8 @@ drColor cnNextDefaultColor() {
   return color;
 }
 
+uint32_t GetNextDefaultColor() { return drColorToRGB(cnNextDefaultColor()); }
+
 void cnResetDefaultColors() { nextPastel() = 0; }
 
 double cnRangeFraction(double value, double upper, double lower) {

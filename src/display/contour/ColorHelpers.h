@@ -13,6 +13,8 @@ double cnColorDistance(const drColor& a, const drColor& b);
 int cnNearestStandardColor(const drColor& color);
 // The next of seventeen pastel colours, starting again after the last; new coverages take it.
 drColor cnNextDefaultColor();
+// The same colour as a Windows colour value (red in the low byte).
+uint32_t GetNextDefaultColor();
 // Back to the first pastel colour (a new session; tests).
 void cnResetDefaultColors();
 // (value - lower) / (upper - lower) clamped to 0..1; 0 for an empty range.

@@ -9,6 +9,7 @@
 #include "map/conmod/AttributeLayer.h"
 #include "map/conmod/ConceptModelTreeItem.h"
 #include "map/conmod/ConceptModels.h"
+#include "map/conmod/RefineSource.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -25,5 +26,6 @@ void newModelUnderMapRoot(const std::vector<ETreeItem*>&) {
 
 void fcInstallConceptualModels() {
   fcInstallAttributeLayer();
+  fcInstallRefineSource();
   ptSetExplorerAction("Conceptual Model", newModelUnderMapRoot);
 }

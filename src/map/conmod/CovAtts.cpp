@@ -156,7 +156,7 @@ bool ECovAtts::SetDoubleValue(int kind, int featureId, const std::string& name, 
 }
 
 void ECovAtts::AddRowToTable(int featureId, int kind, EAttTable& table) {
-  if (table.FindRowById(featureId) == -1) AppendFeatureRow(featureId, kind, table);
+  if (kind == FK_NODE || table.FindRowById(featureId) == -1) AppendFeatureRow(featureId, kind, table);
 }
 
 void ECovAtts::AppendFeatureRow(int featureId, int kind, EAttTable& table) {
@@ -164,6 +164,7 @@ void ECovAtts::AppendFeatureRow(int featureId, int kind, EAttTable& table) {
   const int row = table.GetNumRows() - 1;
   table.SetIntValueByName(row, ATT_ID_COLUMN, featureId);
   if (kind == FK_POINT) table.SetStringValueByName(row, ATT_NAME_COLUMN, "point_" + std::to_string(featureId));
+  SetRowDefaults(row, kind, table);
 }
 
 void ECovAtts::AddFeatureRow(int featureId, int kind) {
@@ -199,11 +200,8 @@ void ECovAtts::SyncRowsWithIds(int kind, const std::vector<int>& ids) {
   if (!table) return;
   std::vector<int> tableIds;
   table->GetIntColumnValues(ATT_ID_COLUMN, tableIds);
-  // The sets answer whether a row exists, so that a coverage's worth of rows costs no scan each.
-  std::set<int> have(tableIds.begin(), tableIds.end());
+  AddMissingRows(kind, ids);
   const std::set<int> given(ids.begin(), ids.end());
-  for (int id : ids)
-    if (have.insert(id).second) AppendFeatureRow(id, kind, *table);
   for (int id : tableIds)
     if (!given.count(id)) DeleteFeatureRows(id, kind);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/attributes/AttTable.h"
+#include "map/conmod/ColumnScheme.h"
 
 class coveragerec;
 class EConModKVX;
@@ -63,9 +64,117 @@ class ECovAtts {
   bool SetIntValue(int kind, int featureId, const std::string& name, int value);
   bool SetDoubleValue(int kind, int featureId, const std::string& name, double value);
 
-  // A row for the feature unless its id has one; a point row is named "point_<id>".
+  // A row for the feature unless its id has one (nodes may repeat ids, one row per type); a point
+  // row is named "point_<id>"; the other cells take their initial values.
   void AddRowToTable(int featureId, int kind, EAttTable& table);
   void AddFeatureRow(int featureId, int kind);
+
+  // The column list of a kind, from the model, the chosen types and the options; each driver ends
+  // with the first-name-wins dedupe.
+  void BuildPointColumns(AttColumnIndex& index, AttColumns& columns) const;
+  void BuildNodeColumns(AttColumnIndex& index, AttColumns& columns) const;
+  void BuildArcColumns(AttColumnIndex& index, AttColumns& columns) const;
+  void BuildPolygonColumns(AttColumnIndex& index, AttColumns& columns) const;
+  void BuildArcGroupColumns(AttColumnIndex& index, AttColumns& columns) const;
+  // The stored table of kind 0, 2, 3 or 4 takes the current definition; a column keeps its values
+  // when its name, value type and XY-series flag are unchanged, the others get initial values.
+  void RebuildTable(int kind);
+  // Kinds 0, 2, 4, 3, in this order.
+  void RebuildTables();
+  // Rebuilds the tables and adds rows for the coverage's features that lack one.
+  void SyncWithCoverage(const coveragerec* coverage);
+  // A copy of the point table with "X", "Y" and "Z" after "ID" and "Name" (at the front when the
+  // table does not start with these), holding each row's point position (0 without a point).
+  void GetPointTableWithCoordinates(EAttTable& table) const;
+  // Initial values of one row, or of a column's rows (every row for an empty list).
+  void SetRowDefaults(int row, int kind, EAttTable& table);
+  void SetColumnDefaults(int kind, EAttTable& table, int column, const std::vector<int>& rows);
+
+  // The node view over an arc table: one row per node and distinct type of the arcs that meet it,
+  // by ascending node id; unchanged output when the coverage is not found.
+  void BuildNodeTable(EAttTable& nodes, const EAttTable& arcs);
+  // Writes the node rows back into the "Node1 "/"Node2 " columns of the arcs of the row's type.
+  void StoreNodeTable(EAttTable& arcs, const EAttTable& nodes) const;
+  void GetNodeTable(EAttTable& nodes) { BuildNodeTable(nodes, m_arcTable); }
+  void SetNodeTable(const EAttTable& nodes) { StoreNodeTable(m_arcTable, nodes); }
+  // "Type", or "Flow bc" for WASH123D and FEMWATER.
+  std::string GetTypeColumnName() const;
+
+  // Lists and switches of the owning conceptual model; empty or false without one.
+  void GetSpeciesNames(std::vector<std::string>& names) const;
+  void GetParameterNames(std::vector<std::string>& names) const;
+  void GetActiveParameterNames(std::vector<std::string>& names) const;
+  void GetChemNames(std::vector<std::string>& names) const;
+  void GetArt3dSpeciesNames(std::vector<std::string>& names) const;
+  bool Has3dTransport() const;
+  bool Has3dFlow() const;
+  bool Has2dFlow() const;
+  bool Has1dFlow() const;
+  void GetFlowPackage(std::string& package) const;
+  void GetTransportModel(std::string& model) const;
+
+  // The catalogues of the BCS, AREAL and OBS sets for the coverage's model.
+  void GetSourceSinkChoices(std::vector<std::string>& choices) const;
+  void GetSourceSinkChoices(std::set<std::string>& choices) const;
+  void GetArealPropertyChoices(std::vector<std::string>& choices) const;
+  void GetArealPropertyChoices(std::set<std::string>& choices) const;
+  void GetObservationChoices(std::vector<std::string>& choices) const;
+  void GetObservationChoices(std::set<std::string>& choices) const;
+  // The type names a feature of the kind ("Points", "Arcs flow", ...) may take, "NONE" first.
+  void GetFeatureTypes(std::vector<std::string>& types, const std::string& kindName) const;
+  int GetNumObservationTypes() const;
+  // The empty text for -1 or an index past the measurements; false for other negative indexes.
+  bool GetObsMeasureName(int index, std::string& name) const;
+  bool GetObsMeasureModel(int index, std::string& model) const;
+  bool IsObsMeasureSeries(int index, bool& isSeries) const;
+  int GetObsValueColumnName(int index, std::string& name) const;
+  int GetObsStdDevColumnName(int index, std::string& name) const;
+  bool HasTransObservedFlowOnly() const;
+  // WASH123D without a coverage type takes the domain its model's switches give.
+  void GetCoverageType(std::string& type);
+  // Type cells whose value the coverage no longer offers become "NONE" ("spec. flow" on a MODAEM
+  // boundary coverage).
+  void ResetInvalidFeatureTypes(int kind);
+
+  // Per-model builders; node builders leave "Type" out when omitType is nonzero.
+  void AddObservationPointColumns(AttColumns& columns) const;
+  void AddModflowPointColumns(AttColumns& columns) const;
+  void AddModflowNodeColumns(AttColumns& columns, int omitType) const;
+  void AddModflowArcColumns(AttColumns& columns) const;
+  void AddModflowPolygonColumns(AttColumns& columns) const;
+  void AddModaemPointColumns(AttColumns& columns) const;
+  void AddModaemNodeColumns(AttColumns& columns, int omitType) const;
+  void AddModaemArcColumns(AttColumns& columns) const;
+  void AddModaemPolygonColumns(AttColumns& columns) const;
+  void AddWashPointColumns(AttColumns& columns) const;
+  void AddWashNodeColumns(AttColumns& columns, int omitType) const;
+  void AddWashArcColumns(AttColumns& columns) const;
+  void AddWashPolygonColumns(AttColumns& columns) const;
+  // The chemical columns; mass-flux pairs unless the word is "Points".
+  void AddWashTransportColumns(AttColumns& columns, const std::string& kindWord) const;
+  void AddFemwaterPointColumns(AttColumns& columns) const;
+  void AddFemwaterNodeColumns(AttColumns& columns, int omitType) const;
+  void AddFemwaterArcColumns(AttColumns& columns) const;
+  void AddFemwaterPolygonColumns(AttColumns& columns) const;
+  void AddSeep2dPointColumns(AttColumns& columns) const;
+  void AddSeep2dNodeColumns(AttColumns& columns, int omitType) const;
+  void AddSeep2dArcColumns(AttColumns& columns) const;
+  void AddSeep2dPolygonColumns(AttColumns& columns) const;
+  // Initial values by column name, for the listed rows (all for an empty list).
+  void SetModflowDefaults(EAttTable& table, int column, const std::vector<int>& rows) const;
+  void SetModaemDefaults(EAttTable& table, int column, const std::vector<int>& rows) const;
+  void SetWash123dDefaults(EAttTable& table, int column, const std::vector<int>& rows) const;
+  void SetFemwaterDefaults(EAttTable& table, int column, const std::vector<int>& rows) const;
+  void SetSeep2dDefaults(EAttTable& table, int column, const std::vector<int>& rows) const;
+  void SetArt3dDefaults(EAttTable& table, int column, const std::vector<int>& rows) const;
+  void SetObservationDefaults(EAttTable& table, int column, const std::vector<int>& rows) const;
+  // After a move to another model (or a change of its model): values converted between MODFLOW and
+  // MODAEM, type sets cut to what the model offers, tables rebuilt.
+  void ChangeConceptualModel(const EConModKVX* newModel, const EConModKVX* oldModel);
+  // Columns under the other model's names, so that the rebuild after a move keeps the values.
+  void ConvertForModelChange(const EConModKVX* newModel, const EConModKVX* oldModel);
+  void ConvertModaemToModflow();
+  void ConvertModflowToModaem();
   // Every row of the kind's table whose "ID" is the id.
   void DeleteFeatureRows(int featureId, int kind);
   // The source feature's values, but its "ID", into the target's row of the target id (made when
@@ -105,7 +214,12 @@ class ECovAtts {
 
  private:
   // A row for the id without looking for one first.
-  static void AppendFeatureRow(int featureId, int kind, EAttTable& table);
+  void AppendFeatureRow(int featureId, int kind, EAttTable& table);
+  void SetModelColumnDefaults(const std::string& model, EAttTable& table, int column, const std::vector<int>& rows);
+  // The coverage type GetCoverageType would store.
+  std::string ResolvedCoverageType() const;
+  // Rows, with initial values, for the given ids the kind's table lacks.
+  void AddMissingRows(int kind, const std::vector<int>& ids);
 
   EAttTable m_pointTable;
   EAttTable m_arcTable;

@@ -1,0 +1,1 @@
+zelt_bench(bench_node_table node_table_bench.cpp LIBS zelt_conmod zelt_coverages)

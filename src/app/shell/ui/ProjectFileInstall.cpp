@@ -20,6 +20,7 @@
 #include "io/project/kinds/FileDialogRequest.h"
 #include "io/project/ui/CDlgKVXOpenDialog.h"
 #include "io/project/ui/CDlgKVXSaveDialog.h"
+#include "io/textimport/ui/CTextImportWiz.h"
 #include "wingui/dialogs/BusyLift.h"
 #include "wingui/os/GuiThreadCall.h"
 
@@ -62,6 +63,7 @@ void daInstallProjectFiles() {
   daInstallMaterialFiles();
   daInstallImageFiles();
   daInstallDatasetFiles();
+  tiInstallTextImport();
   for (int id : {kFileOpen, kFileOpenButton}) cmSetCommandHandler(id, [] { OpenAnyFile(std::nullopt); });
   cmSetCommandHandler(kEditFile, [] { ptEditTextFile(""); });
   cmSetCommandHandler(kPasteText, daPasteText);

@@ -10,7 +10,7 @@
 #include "io/textimport/ImportMapping.h"
 #include "io/textimport/TextFileScan.h"
 
-bool daImportBoreholeTable(const std::string& fileName, const ETextImportMapping& mapping) {
+bool bhImportBoreholeDataTable(const std::string& fileName, const ETextImportMapping& mapping) {
   const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(fileName.c_str(), "rb"), std::fclose);
   if (!file) {
     utMessage(MSG_ERROR, "Unable to read the file.");
@@ -39,7 +39,7 @@ std::string delimiterText(const ETextImportOptions& options) {
 
 }  // namespace
 
-bool daImportBoreholeSampleTable(const std::string& fileName, const ETextImportMapping& mapping) {
+bool bhImportSampleDataTable(const std::string& fileName, const ETextImportMapping& mapping) {
   const ETextImportOptions& options = mapping.m_parseOptions;
   int skip = 0;
   if (tiGetDataLines(options, skip) <= 0) {

@@ -6,5 +6,5 @@
 struct ETextImportMapping;
 
 // True when boreholes were added.
-bool daImportBoreholeTable(const std::string& fileName, const ETextImportMapping& mapping);
-bool daImportBoreholeSampleTable(const std::string& fileName, const ETextImportMapping& mapping);
+bool bhImportBoreholeDataTable(const std::string& fileName, const ETextImportMapping& mapping);
+bool bhImportSampleDataTable(const std::string& fileName, const ETextImportMapping& mapping);

@@ -29,8 +29,8 @@ std::map<std::string, KindImport>& importers() {
       {kTiPumping, {nullptr, MODULE_MAP}},
       {kTiTransientObservation, {nullptr, MODULE_MAP}},
       // Boreholes import into the 2D Scatter Point module, where their contacts are first seen.
-      {kTiBorehole, {daImportBoreholeTable, MODULE_2DSCAT}},
-      {kTiBoreholeSample, {daImportBoreholeSampleTable, MODULE_BOREHOLE}},
+      {kTiBorehole, {bhImportBoreholeDataTable, MODULE_2DSCAT}},
+      {kTiBoreholeSample, {bhImportSampleDataTable, MODULE_BOREHOLE}},
   };
   return table;
 }

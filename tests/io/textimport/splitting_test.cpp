@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "io/textimport/BreakEditing.h"
+#include "io/textimport/PreviewTable.h"
 #include "io/textimport/TextFileScan.h"
 #include "io/textimport/TextImportOptions.h"
 
@@ -137,6 +139,30 @@ TEST(TextScanning, DataRowsKeepHeadingsAndRefuseLinesPastTheBound) {
   options.m_lineCount = 1;
   EXPECT_FALSE(tiReadDataRows(wide, options, 1, rows));
   std::fclose(wide);
+}
+
+TEST(TextPreview, StepTwoTableStripsQualifiersAndShowsEmptyFieldsAsABlank) {
+  std::FILE* file = fileOf("x,\"a,b\",y\n\n1,\"\",3\n4,5\n");
+  ETextImportOptions options = delimited(TI_COMMA, false, true);
+  options.m_startRow = 1;
+  const std::vector<std::vector<std::string>> table = tiBuildPreviewTable(file, options);
+  EXPECT_EQ(table, (std::vector<std::vector<std::string>>{{"x", "1", "4"}, {"a,b", " ", "5"}, {"y", "3", ""}}));
+  const AlignedPreview aligned = tiAlignPreview({"1,22", "333,4"}, options);
+  EXPECT_EQ(aligned.lines, (std::vector<std::string>{"1   22 ", "333 4  "}));
+  EXPECT_EQ(aligned.columnStarts, (std::vector<int>{0, 4}));
+  std::fclose(file);
+}
+
+TEST(TextPreview, BreaksStaySortedAndDistinctWhileEdited) {
+  std::vector<int> breaks;
+  for (int column : {10, 5, 10, 20}) tiInsertBreak(breaks, column);
+  EXPECT_EQ(breaks, (std::vector<int>{5, 10, 20}));
+  EXPECT_EQ(tiFindBreak(breaks, 10 * 7 + 4, 7, 5), 1);
+  EXPECT_EQ(tiFindBreak(breaks, 10 * 7 + 6, 7, 5), -1);
+  EXPECT_EQ(tiMoveBreak(breaks, 0, 25), 2);
+  EXPECT_EQ(breaks, (std::vector<int>{10, 20, 25}));
+  EXPECT_EQ(tiMoveBreak(breaks, 2, 20), 1);
+  EXPECT_EQ(breaks, (std::vector<int>{10, 20}));
 }
 
 }  // namespace

@@ -67,6 +67,8 @@ void daInstallProjectFiles() {
   for (int id : {kFileOpen, kFileOpenButton}) cmSetCommandHandler(id, [] { OpenAnyFile(std::nullopt); });
   cmSetCommandHandler(kEditFile, [] { ptEditTextFile(""); });
   cmSetCommandHandler(kPasteText, daPasteText);
+  // An empty clipboard is pasted too: the import then says that it found no lines.
+  cmSetEnableRule(kPasteText, [] { return true; });
   for (int id : {kFileNew, kFileNewButton}) cmSetCommandHandler(id, [] { NewProject(true, true); });
   for (int id : {kFileSave, kFileSaveButton}) cmSetCommandHandler(id, [] { SaveProjectCommand(false); });
   cmSetCommandHandler(kFileSaveAs, [] { SaveProjectCommand(true); });

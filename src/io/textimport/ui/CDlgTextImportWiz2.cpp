@@ -120,7 +120,6 @@ void CDlgTextImportWiz2::Refresh() {
   }
   UpdateKindControls();
   m_mapping.m_parseOptions = m_options;
-  if (!m_baseName.empty() && m_file) tiComputeExtents(m_fileName, m_file, m_mapping);
   m_firstLines->setVisible(!m_table.empty() && m_table.front().size() >= 18);
 }
 
@@ -231,6 +230,11 @@ int CDlgTextImportWiz2::OnGridNotify(QWidget*, int code, int row, int column) {
 }
 
 void CDlgTextImportWiz2::OnFilterOptions() {
+  // The range is read once X and Y are mapped: read on activation, before any column has a type, it
+  // would fix the starting area at 0..0.
+  m_mapping.m_parseOptions = m_options;
+  if (m_mapping.m_filterOptions.m_areaUnset && !m_baseName.empty() && m_file)
+    tiComputeExtents(m_fileName, m_file, m_mapping);
   constexpr double kLargest = 3.4028234663852886e+38;
   m_mapping.m_filterOptions.SetDataExtents(-kLargest, kLargest, -kLargest, kLargest);
   CDlgFileImportFilterOpts dialog(m_mapping.m_filterOptions, this);

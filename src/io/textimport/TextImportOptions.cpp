@@ -47,13 +47,13 @@ bool tiGetNextField(const std::string& line, std::string& rest, std::string& fie
   if (options.m_skipLeading && column == 0) {
     std::size_t lead = 0;
     while (lead < rest.size() && tiIsDelimiter(options, false, rest[lead], inside)) ++lead;
-    rest.erase(0, lead);
+    if (lead) rest.erase(0, lead);
   }
   if (rest.empty()) return false;
   inside = false;
   std::size_t end = 0;
   while (end < rest.size() && !tiIsDelimiter(options, true, rest[end], inside)) ++end;
-  field = rest.substr(0, end);
+  field.assign(rest, 0, end);
   std::size_t next = end < rest.size() ? end + 1 : end;
   if (options.m_mergeDelimiters) {
     bool outside = false;

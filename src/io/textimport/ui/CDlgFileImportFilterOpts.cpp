@@ -28,12 +28,6 @@ enum {
   IDC_YMAX_LABEL = 3088,
 };
 
-CStaticZELT* label(const char* text, int id, QWidget* parent) {
-  auto* s = new CStaticZELT(id, parent);
-  s->setText(text);
-  return s;
-}
-
 }  // namespace
 
 CDlgFileImportFilterOpts::CDlgFileImportFilterOpts(const EFilterOptions& options, QWidget* parent)
@@ -50,18 +44,18 @@ CDlgFileImportFilterOpts::CDlgFileImportFilterOpts(const EFilterOptions& options
   setWindowTitle("File Import Filter Options");
   auto* nth = new QHBoxLayout;
   nth->addWidget(m_nth);
-  nth->addWidget(label("Import every", IDC_EVERY, this));
+  nth->addWidget(kitNewStatic("Import every", IDC_EVERY, this));
   nth->addWidget(m_n);
   nth->addWidget(m_suffix);
   auto* area = new QGridLayout;
   area->addWidget(m_area, 0, 0);
-  area->addWidget(label("Xmin:", IDC_XMIN_LABEL, this), 1, 0);
+  area->addWidget(kitNewStatic("Xmin:", IDC_XMIN_LABEL, this), 1, 0);
   area->addWidget(m_xMin, 1, 1);
-  area->addWidget(label("Xmax:", IDC_XMAX_LABEL, this), 1, 2);
+  area->addWidget(kitNewStatic("Xmax:", IDC_XMAX_LABEL, this), 1, 2);
   area->addWidget(m_xMax, 1, 3);
-  area->addWidget(label("Ymin:", IDC_YMIN_LABEL, this), 2, 0);
+  area->addWidget(kitNewStatic("Ymin:", IDC_YMIN_LABEL, this), 2, 0);
   area->addWidget(m_yMin, 2, 1);
-  area->addWidget(label("Ymax:", IDC_YMAX_LABEL, this), 2, 2);
+  area->addWidget(kitNewStatic("Ymax:", IDC_YMAX_LABEL, this), 2, 2);
   area->addWidget(m_yMax, 2, 3);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(nth);

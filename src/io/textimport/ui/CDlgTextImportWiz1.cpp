@@ -43,18 +43,6 @@ enum {
 constexpr unsigned kBits[5] = {TI_SPACE, TI_TAB, TI_SEMICOLON, TI_COMMA, TI_OTHER};
 constexpr const char* kNames[5] = {"Space", "Tab", "Semicolon", "Comma", "Other:"};
 
-CPropertySheetZELT* sheetOf(QWidget* page) {
-  for (QWidget* w = page->parentWidget(); w; w = w->parentWidget())
-    if (auto* sheet = dynamic_cast<CPropertySheetZELT*>(w)) return sheet;
-  return nullptr;
-}
-
-CStaticZELT* label(const QString& text, int id, QWidget* parent) {
-  auto* s = new CStaticZELT(id, parent);
-  s->setText(text);
-  return s;
-}
-
 }  // namespace
 
 CDlgTextImportWiz1::CDlgTextImportWiz1(CDlgTextImportWiz2Base* step2, QWidget* parent)
@@ -62,17 +50,17 @@ CDlgTextImportWiz1::CDlgTextImportWiz1(CDlgTextImportWiz2Base* step2, QWidget* p
       m_step2(step2),
       m_delimited(new CRadioButtonZELT("Delimited", IDC_DELIMITED, this)),
       m_fixed(new CRadioButtonZELT("Fixed Width", IDC_FIXED, this)),
-      m_setLabel(label("Set the column delimiters:", IDC_SET_LABEL, this)),
+      m_setLabel(kitNewStatic("Set the column delimiters:", IDC_SET_LABEL, this)),
       m_other(new CEditZELT(IDC_OTHER_EDIT, this)),
       m_merge(new CToggleBoxZELT("Treat consecutive delimiters as one", IDC_MERGE, this)),
       m_skipLeading(new CToggleBoxZELT("Skip leading delimiters", IDC_SKIP, this)),
-      m_qualifierLabel(label("Text qualifier:", IDC_QUALIFIER_LABEL, this)),
+      m_qualifierLabel(kitNewStatic("Text qualifier:", IDC_QUALIFIER_LABEL, this)),
       m_qualifier(new CComboBoxZELT(IDC_QUALIFIER, this)),
       m_startRow(new CEditZELTInt(IDC_START, this)),
       m_spin(new CSpinButtonCtrlZELT(IDC_SPIN, this)),
       m_headingRow(new CToggleBoxZELT("Heading row", IDC_HEADING, this)),
-      m_help1(label("Lines with an arrow signify a column break.", IDC_HELP1, this)),
-      m_help2(label("To CREATE a break line, click at the desired position.\n"
+      m_help1(kitNewStatic("Lines with an arrow signify a column break.", IDC_HELP1, this)),
+      m_help2(kitNewStatic("To CREATE a break line, click at the desired position.\n"
                     "To DELETE a break line, double click or click and drag it off either side.\n"
                     "To MOVE a break line, click and drag it.",
                     IDC_HELP2, this)),
@@ -100,7 +88,7 @@ CDlgTextImportWiz1::CDlgTextImportWiz1(CDlgTextImportWiz2Base* step2, QWidget* p
   delimiters->addWidget(m_help1, 4, 0, 1, 6);
   delimiters->addWidget(m_help2, 5, 0, 1, 6);
   auto* rows = new QHBoxLayout;
-  rows->addWidget(label("Start import at row:", -1, this));
+  rows->addWidget(kitNewStatic("Start import at row:", -1, this));
   rows->addWidget(m_startRow);
   rows->addWidget(m_spin);
   rows->addWidget(m_headingRow);
@@ -172,7 +160,7 @@ bool CDlgTextImportWiz1::OnInitDialog() {
 
 bool CDlgTextImportWiz1::OnSetActive() {
   const bool active = CPropertyPageZELT::OnSetActive();
-  if (CPropertySheetZELT* sheet = sheetOf(this)) sheet->SetWizardButtons(WIZARD_NEXT);
+  if (CPropertySheetZELT* sheet = kitSheetOf(this)) sheet->SetWizardButtons(WIZARD_NEXT);
   for (int i = 0; i < 5; ++i) {
     const QSignalBlocker quiet(m_delimiterChecks[i]);
     m_delimiterChecks[i]->setChecked(m_options.m_delimiters & kBits[i]);
@@ -243,6 +231,6 @@ void CDlgTextImportWiz1::LoadPreview() {
 int CDlgTextImportWiz1::OnWizardNext() {
   if (!m_file || !m_step2) return 0;
   m_step2->SetPreviewTable(tiBuildPreviewTable(m_file, m_options), m_options);
-  if (CPropertySheetZELT* sheet = sheetOf(this)) sheet->SetWizardButtons(WIZARD_BACK | WIZARD_FINISH);
+  if (CPropertySheetZELT* sheet = kitSheetOf(this)) sheet->SetWizardButtons(WIZARD_BACK | WIZARD_FINISH);
   return 0;
 }

@@ -31,12 +31,6 @@ enum {
 };
 constexpr int kTypeRow = 1, kHeaderRow = 2, kFirstDataRow = 3;
 
-CPropertySheetZELT* sheetOf(QWidget* page) {
-  for (QWidget* w = page->parentWidget(); w; w = w->parentWidget())
-    if (auto* sheet = dynamic_cast<CPropertySheetZELT*>(w)) return sheet;
-  return nullptr;
-}
-
 }  // namespace
 
 CDlgTextImportWiz2::CDlgTextImportWiz2(QWidget* parent)
@@ -51,8 +45,7 @@ CDlgTextImportWiz2::CDlgTextImportWiz2(QWidget* parent)
       m_firstLines(new CStaticZELT(IDC_FIRST_LINES, this)) {
   SetPageTitle("File Import Wizard - Step 2 of 2");
   m_firstLines->setText("First 20 lines displayed.");
-  auto* kindLabel = new CStaticZELT(-1, this);
-  kindLabel->setText("KVX data type:");
+  CStaticZELT* kindLabel = kitNewStatic("KVX data type:", -1, this);
   auto* top = new QGridLayout;
   top->addWidget(kindLabel, 0, 0);
   top->addWidget(m_kindList, 0, 1);
@@ -83,13 +76,13 @@ CDlgTextImportWiz2::CDlgTextImportWiz2(QWidget* parent)
 bool CDlgTextImportWiz2::OnSetActive() {
   const bool active = CDlgTextImportWiz2Base::OnSetActive();
   if (m_showFinish)
-    if (CPropertySheetZELT* sheet = sheetOf(this)) sheet->SetWizardButtons(WIZARD_BACK | WIZARD_FINISH);
+    if (CPropertySheetZELT* sheet = kitSheetOf(this)) sheet->SetWizardButtons(WIZARD_BACK | WIZARD_FINISH);
   Refresh();
   return active;
 }
 
 int CDlgTextImportWiz2::OnWizardBack() {
-  if (CPropertySheetZELT* sheet = sheetOf(this)) sheet->SetWizardButtons(WIZARD_NEXT);
+  if (CPropertySheetZELT* sheet = kitSheetOf(this)) sheet->SetWizardButtons(WIZARD_NEXT);
   return 0;
 }
 

@@ -96,7 +96,9 @@ void CDlgFileImportFilterOpts::UpdateStates() {
     dlgEnableItem(this, id, area);
 }
 
-void CDlgFileImportFilterOpts::UpdateSuffix() { m_suffix->setText(QString::fromStdString(tiNthPointSuffix(m_n->GetInt()))); }
+void CDlgFileImportFilterOpts::UpdateSuffix() {
+  m_suffix->setText(QString::fromStdString(tiNthPointSuffix(m_n->GetInt())));
+}
 
 void CDlgFileImportFilterOpts::OrderPair(CEditZELTFloat* minimum, CEditZELTFloat* maximum) {
   if (!m_options.m_limitToData) return;

@@ -64,7 +64,8 @@ CDlgTextImportWiz2::CDlgTextImportWiz2(QWidget* parent)
     m_options.m_useNoData = on;
     m_noDataValue->setEnabled(on);
   });
-  connect(m_noDataValue, &QLineEdit::textEdited, this, [this] { m_options.m_noDataValue = m_noDataValue->GetDouble(); });
+  connect(m_noDataValue, &QLineEdit::textEdited, this,
+          [this] { m_options.m_noDataValue = m_noDataValue->GetDouble(); });
   connect(m_name, &QLineEdit::textEdited, this, [this] { m_mapping.m_objectName = m_name->text().toStdString(); });
   connect(m_append, &QCheckBox::toggled, this, [this](bool on) {
     m_mapping.m_append = on;
@@ -180,7 +181,8 @@ void CDlgTextImportWiz2::FillGrid() {
   for (std::size_t c = 0; c < m_table.size(); ++c) {
     const int column = static_cast<int>(c) + 1;
     m_grid->SetItemText(0, column, std::to_string(c + 1));
-    m_grid->SetItemText(kTypeRow, column, c < m_mapping.m_columns.size() ? m_mapping.m_columns[c].m_type : kTiNotMapped);
+    const bool mapped = c < m_mapping.m_columns.size();
+    m_grid->SetItemText(kTypeRow, column, mapped ? m_mapping.m_columns[c].m_type : std::string(kTiNotMapped));
     m_grid->SetItemText(kHeaderRow, column, c < m_headers.size() ? m_headers[c] : std::string());
     for (std::size_t r = skip; r < m_table[c].size(); ++r) {
       const int row = kFirstDataRow + static_cast<int>(r - skip);

@@ -39,16 +39,16 @@ class TextImportProgramTest : public RunningProgramFixture {
 TEST_F(TextImportProgramTest, PastedBoreholeTableFinishesIntoTwoFramedBoreholes) {
   QGuiApplication::clipboard()->setText(
       "Name\tX\tY\tZ\tSoil ID\nA\t1\t2\t10\t1\nA\t1\t2\t5\t2\nB\t30\t40\t8\t1\nB\t30\t40\t2\t2\n");
-  QString title, step1Title;
+  QString title, step2Title;
   whenModal([&](QWidget* modal) {
     auto* wizard = dynamic_cast<CTextImportWiz*>(modal);
     ASSERT_NE(wizard, nullptr);
     title = wizard->windowTitle();
-    step1Title = wizard->Step1()->windowTitle();
     qobject_cast<QCheckBox*>(kitDialogItem(wizard->Step1(), kHeadingRow))->setChecked(true);
     wizard->PressNext();
     CDlgTextImportWiz2* step2 = wizard->Step2();
     ASSERT_TRUE(processUntil([&] { return wizard->GetActivePage() == step2; }));
+    step2Title = wizard->windowTitle();
     ASSERT_EQ(step2->Mapping().m_columns.size(), 5u);
     step2->SelectKind(step2->KindList()->findText(kTiBorehole));
     const char* types[] = {"Name", "X", "Y", "Z", "Soil ID"};
@@ -62,8 +62,8 @@ TEST_F(TextImportProgramTest, PastedBoreholeTableFinishesIntoTwoFramedBoreholes)
   triggerWhenAccepted(kPasteText);
   ASSERT_TRUE(processUntil(
       [] { return bhCountBoreholes(bhGetBoreholeList()) == 2 && !QApplication::activeModalWidget(); }));
-  EXPECT_EQ(title, "File Import Wizard");
-  EXPECT_EQ(step1Title, "File Import Wizard - Step 1 of 2");
+  EXPECT_EQ(title, "File Import Wizard - Step 1 of 2");
+  EXPECT_EQ(step2Title, "File Import Wizard - Step 2 of 2");
   EXPECT_EQ(tnGetCurrentModule(), MODULE_2DSCAT);
   double minX, minY, minZ, maxX, maxY, maxZ;
   GetDataExtents(&minX, &minY, &minZ, &maxX, &maxY, &maxZ);

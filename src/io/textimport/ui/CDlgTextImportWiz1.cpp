@@ -160,7 +160,10 @@ bool CDlgTextImportWiz1::OnInitDialog() {
 
 bool CDlgTextImportWiz1::OnSetActive() {
   const bool active = CPropertyPageZELT::OnSetActive();
-  if (CPropertySheetZELT* sheet = kitSheetOf(this)) sheet->SetWizardButtons(WIZARD_NEXT);
+  if (CPropertySheetZELT* sheet = kitSheetOf(this)) {
+    sheet->SetWizardButtons(WIZARD_NEXT);
+    sheet->setWindowTitle(windowTitle());  // a wizard shows no tabs: its caption names the step
+  }
   for (int i = 0; i < 5; ++i) {
     const QSignalBlocker quiet(m_delimiterChecks[i]);
     m_delimiterChecks[i]->setChecked(m_options.m_delimiters & kBits[i]);

@@ -76,8 +76,7 @@ CDlgTextImportWiz2::CDlgTextImportWiz2(QWidget* parent)
 
 bool CDlgTextImportWiz2::OnSetActive() {
   const bool active = CDlgTextImportWiz2Base::OnSetActive();
-  if (m_showFinish)
-    if (CPropertySheetZELT* sheet = kitSheetOf(this)) sheet->SetWizardButtons(WIZARD_BACK | WIZARD_FINISH);
+  if (CPropertySheetZELT* sheet = kitSheetOf(this)) sheet->setWindowTitle(windowTitle());
   Refresh();
   return active;
 }

@@ -30,11 +30,9 @@ class CDlgTextImportWiz2Base : public CPropertyPageZELT {
   CSpreadSheetZELT* m_grid;
   std::vector<std::string> m_headers;
   std::vector<EImportDataType> m_kinds;
-  std::string m_currentType;
   ETextImportMapping m_mapping;
   std::string m_fileName, m_baseName;
   std::vector<std::vector<std::string>> m_table;
   ETextImportOptions m_options;
   std::FILE* m_file = nullptr;
-  bool m_showFinish = false;
 };

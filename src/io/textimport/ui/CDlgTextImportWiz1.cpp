@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "base/Messages.h"
 #include "io/textimport/PreviewTable.h"
 #include "io/textimport/TextFileScan.h"
 #include "io/textimport/ui/CDlgTextImportWiz2Base.h"
@@ -233,6 +234,11 @@ void CDlgTextImportWiz1::LoadPreview() {
 
 int CDlgTextImportWiz1::OnWizardNext() {
   if (!m_file || !m_step2) return 0;
+  if (tiCountColumns(m_file, m_options) > kTiMaxColumns) {
+    utMessage(MSG_WARNING, "The lines have more than " + std::to_string(kTiMaxColumns) +
+                               " fields, more than can be imported. Check the delimiters.");
+    return -1;
+  }
   m_step2->SetPreviewTable(tiBuildPreviewTable(m_file, m_options), m_options);
   if (CPropertySheetZELT* sheet = kitSheetOf(this)) sheet->SetWizardButtons(WIZARD_BACK | WIZARD_FINISH);
   return 0;

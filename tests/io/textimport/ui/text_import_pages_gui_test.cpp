@@ -102,6 +102,29 @@ TEST_F(TextImportPagesTest, PumpingDataTurnsTheNoDataFlagOffAndHeadersNameTheDat
   EXPECT_DOUBLE_EQ(areaXMax, 5);
 }
 
+TEST_F(TextImportPagesTest, LinesOfTooManyFieldsStayOnStepOneWithAMessage) {
+  std::string wide;
+  for (int i = 0; i <= 1000; ++i) wide += "1 ";
+  std::ofstream(path_, std::ios::binary) << wide << "\n";
+  bool stayed = false;
+  tiSetTextImportSheet([&](const ETextImportRun& run, ETextImportMapping&) {
+    CTextImportWiz wizard(run);
+    whenModal([&](QWidget*) {
+      wizard.PressNext();
+      stayed = wizard.GetActivePage() == wizard.Step1();
+      static_cast<QDialog&>(wizard).reject();
+    });
+    return wizard.DoModal() == ID_WIZFINISH;
+  });
+  ETextImportMapping mapping;
+  ETextImportRun run(path_, {}, &mapping);
+  EXPECT_FALSE(run.Run());
+  EXPECT_TRUE(stayed);
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_EQ(ui.messages.back().text,
+            "The lines have more than 1000 fields, more than can be imported. Check the delimiters.");
+}
+
 TEST_F(TextImportPagesTest, FilterDialogLabelsNAndSwapsAReversedArea) {
   EFilterOptions options;
   options.SetDataExtents(0, 100, 0, 100);

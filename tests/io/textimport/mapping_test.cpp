@@ -196,6 +196,22 @@ TEST_F(TextFileTest, FinishedBoreholeMappingAddsBoreholesInThe2DScatterModule) {
   EXPECT_EQ(tnGetCurrentModule(), MODULE_2DSCAT);
 }
 
+TEST_F(TextFileTest, FinishedSampleMappingMakesTheBoreholesModuleCurrent) {
+  write("samples.csv", "Name,X,Y,Z,Cl\nA,1,2,10,0.5\nA,1,2,5,0.7\n");
+  tiSetTextImportSheet([](const ETextImportRun& run, ETextImportMapping& mapping) {
+    mapping = mapped(kTiBoreholeSample, {"Name", "X", "Y", "Z", "Data set"});
+    mapping.m_columns[4].m_dataSetName = "Cl";
+    mapping.m_parseOptions = run.Options();
+    mapping.m_parseOptions.m_startRow = 1;
+    mapping.m_parseOptions.m_headingRow = 1;
+    return true;
+  });
+  tnSetCurrentModule(MODULE_TIN);
+  ASSERT_TRUE(daImportTextFile(path_)) << lastMessage();
+  EXPECT_EQ(bhCountSamplePoints(bhGetBoreholeList()), 2);
+  EXPECT_EQ(tnGetCurrentModule(), MODULE_BOREHOLE);
+}
+
 TEST_F(TextFileTest, ExtentsOfTheMappedColumnsBecomeTheFirstArea) {
   write("xy.txt", "x y\n-10 5\n-2 7\n-6 1\n");
   std::FILE* file = std::fopen(path_.c_str(), "rb");

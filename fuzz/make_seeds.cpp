@@ -178,9 +178,9 @@ int main(int argc, char** argv) {
   RecordingUserInterface ui;
   const fs::path seeds = argv[1];
   for (const char* target :
-       {"binary_dataset", "binary_step", "ascii_dataset", "zopa_dataset", "text_readers", "guid", "tree_text", "avi",
-        "units_card", "calculator", "tin_card", "material_card", "variogram_section", "image_groups", "dataset_dispatch",
-        "surfer_grid"}) {
+       {"binary_dataset", "binary_step", "ascii_dataset", "zopa_dataset", "text_readers", "text_import", "guid",
+        "tree_text", "avi", "units_card", "calculator", "tin_card", "material_card", "variogram_section", "image_groups",
+        "dataset_dispatch", "surfer_grid"}) {
     fs::create_directories(seeds / target);
   }
   writeDataSets(seeds);
@@ -198,6 +198,8 @@ int main(int argc, char** argv) {
   writeText(seeds / "dataset_dispatch" / "scalar", "SCALAR\nND 3\nSTAT 1\nTS 1\n1\n0\n1\n1\n2\n3\n");
   writeText(seeds / "dataset_dispatch" / "vector", "VECTOR\nND 3\nTS 1\n3 4 0\n0 2 0\n0 0 3\n");
   writeText(seeds / "units_card" / "units", gnFormatUnitsCard());
+  writeText(seeds / "text_import" / "boreholes", std::string("\x0b\x01") + "Name,X,Y\n\"B 1\",1.5,2\nB2,3,4\n");
+  writeText(seeds / "text_import" / "fixed", std::string("\x41\x04") + "abcde fghij klmno\nconc|1/2/2003 x\n");
   const char* expressions[] = {"a+b*2", "max(a:all)-ave(a)", "sqrt(abs(a:1/(b-1)))^2", "log(trunc(a))+ln(b)"};
   for (int i = 0; i < 4; ++i) writeText(seeds / "calculator" / std::to_string(i), expressions[i]);
   const char* surferGrids[] = {"DSAA\n3 2\n0 10\n0 5\n1 2\n-5 1 2\n3 4 9\n",

@@ -158,3 +158,9 @@ void CPropertySheetZELT::OnHelp() {
   const int context = dlgHelpContext(path, page->m_nPageKey, htmlHelp);
   kitFrame().openHelp(path, htmlHelp, context);
 }
+
+CPropertySheetZELT* kitSheetOf(const QWidget* page) {
+  for (QWidget* w = page ? page->parentWidget() : nullptr; w; w = w->parentWidget())
+    if (auto* sheet = dynamic_cast<CPropertySheetZELT*>(w)) return sheet;
+  return nullptr;
+}

@@ -59,3 +59,6 @@ class CPropertySheetZELT : public QDialog, public KitHintHost {
   QWidget* m_finish = nullptr;
   bool m_attached = false;
 };
+
+// The sheet a page stands in; null for a page outside any sheet.
+CPropertySheetZELT* kitSheetOf(const QWidget* page);

@@ -26,3 +26,9 @@ void CStaticZELT::mouseMoveEvent(QMouseEvent* event) {
   m_tipDriver->MouseMoved(event->position().toPoint());
   QLabel::mouseMoveEvent(event);
 }
+
+CStaticZELT* kitNewStatic(const QString& text, int id, QWidget* parent) {
+  auto* label = new CStaticZELT(id, parent);
+  label->setText(text);
+  return label;
+}

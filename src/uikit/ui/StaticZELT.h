@@ -21,3 +21,6 @@ class CStaticZELT : public QLabel {
  private:
   HoverTipDriver* m_tipDriver;  // child of this static
 };
+
+// A static with its text, for dialogs laid out in code.
+CStaticZELT* kitNewStatic(const QString& text, int id, QWidget* parent);

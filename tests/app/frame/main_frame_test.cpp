@@ -191,7 +191,7 @@ TEST_F(MainFrameTest, TheGraphicsWindowsRightClickMenuShowsItsListWithTheRulesSt
   });
   EXPECT_EQ(app->frame()->trackPopupMenu(536, QPoint(-1, -1), true), 0);
   const std::vector<std::pair<std::string, bool>> expected{
-      {"Screen Capture", true}, {"Paste Text", false}, {"Frame", true}, {"New", true}};
+      {"Screen Capture", true}, {"Paste Text", true}, {"Frame", true}, {"New", true}};
   EXPECT_EQ(seen, expected);
   cmRemoveCommandHandler(37315);
 }

@@ -20,6 +20,7 @@
 #include "io/project/kinds/FileDialogRequest.h"
 #include "io/project/ui/CDlgKVXOpenDialog.h"
 #include "io/project/ui/CDlgKVXSaveDialog.h"
+#include "io/textimport/ui/CTextImportWiz.h"
 #include "wingui/dialogs/BusyLift.h"
 #include "wingui/os/GuiThreadCall.h"
 
@@ -62,9 +63,12 @@ void daInstallProjectFiles() {
   daInstallMaterialFiles();
   daInstallImageFiles();
   daInstallDatasetFiles();
+  tiInstallTextImport();
   for (int id : {kFileOpen, kFileOpenButton}) cmSetCommandHandler(id, [] { OpenAnyFile(std::nullopt); });
   cmSetCommandHandler(kEditFile, [] { ptEditTextFile(""); });
   cmSetCommandHandler(kPasteText, daPasteText);
+  // An empty clipboard is pasted too: the import then says that it found no lines.
+  cmSetEnableRule(kPasteText, [] { return true; });
   for (int id : {kFileNew, kFileNewButton}) cmSetCommandHandler(id, [] { NewProject(true, true); });
   for (int id : {kFileSave, kFileSaveButton}) cmSetCommandHandler(id, [] { SaveProjectCommand(false); });
   cmSetCommandHandler(kFileSaveAs, [] { SaveProjectCommand(true); });

@@ -19,12 +19,6 @@ namespace {
 
 enum { IDD_PLOT_WIZ1 = 3357, IDC_TYPES = 5, IDC_DESCRIPTION = 7, IDC_REASON = 17621, IDC_PREVIEW = 1038 };
 
-CPropertySheetZELT* sheetOf(QWidget* page) {
-  for (QWidget* w = page->parentWidget(); w; w = w->parentWidget())
-    if (auto* sheet = dynamic_cast<CPropertySheetZELT*>(w)) return sheet;
-  return nullptr;
-}
-
 }  // namespace
 
 CDlgPlotWiz1::CDlgPlotWiz1(QWidget* parent)
@@ -93,7 +87,7 @@ void CDlgPlotWiz1::ShowEntry() {
 
 void CDlgPlotWiz1::PostButtons(unsigned buttons) {
   QTimer::singleShot(0, this, [page = QPointer<CDlgPlotWiz1>(this), buttons] {
-    if (CPropertySheetZELT* sheet = page ? sheetOf(page) : nullptr) sheet->SetWizardButtons(buttons);
+    if (CPropertySheetZELT* sheet = page ? kitSheetOf(page) : nullptr) sheet->SetWizardButtons(buttons);
   });
 }
 
@@ -112,7 +106,7 @@ void CDlgPlotWiz1::ShowPreview() {
 
 int CDlgPlotWiz1::OnWizardNext() {
   const EPlotTypeEntry* entry = Selected();
-  auto* sheet = dynamic_cast<CPshPlotWiz*>(sheetOf(this));
+  auto* sheet = dynamic_cast<CPshPlotWiz*>(kitSheetOf(this));
   const int index = entry && sheet ? sheet->PageIndex(entry->nextPage) : -1;
   if (index >= 0) sheet->SetActivePage(index);
   return -1;

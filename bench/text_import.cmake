@@ -1,0 +1,1 @@
+zelt_bench(bench_text_import text_import_bench.cpp LIBS zelt_textimport)

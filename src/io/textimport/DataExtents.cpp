@@ -1,0 +1,50 @@
+#include "io/textimport/DataExtents.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <vector>
+
+#include "base/Messages.h"
+#include "base/io/TokenReader.h"
+#include "base/progress/Progress.h"
+#include "io/textimport/ImportMapping.h"
+#include "io/textimport/TextFileScan.h"
+
+void tiComputeExtents(const std::string& fileName, std::FILE* file, ETextImportMapping& mapping) {
+  const ETextImportOptions& options = mapping.m_parseOptions;
+  int skip = 0;
+  const int dataLines = tiGetDataLines(options, skip);
+  const int columns = tiCountColumns(file, options);
+  int xColumn = -1, yColumn = -1;
+  for (std::size_t c = 0; c < mapping.m_columns.size(); ++c) {
+    if (mapping.m_columns[c].m_type == "X") xColumn = static_cast<int>(c);
+    if (mapping.m_columns[c].m_type == "Y") yColumn = static_cast<int>(c);
+  }
+  double xMin = DBL_MAX, yMin = DBL_MAX, xMax = -DBL_MAX, yMax = -DBL_MAX;
+  if (dataLines <= 0) utMessage(MSG_INFO, "Error reading file: " + fileName);
+  const long position = std::ftell(file);
+  std::rewind(file);
+  std::string line;
+  for (int i = 0; i < skip && tiReadLine(file, line); ++i) {}
+  EProgress progress;
+  progress.Begin("Reading file to determine minimum/maximum X and Y values.  Select [DEL] to abort.");
+  for (int i = 0; i < dataLines && tiReadLine(file, line); ++i) {
+    double x = 0, y = 0;
+    bool readAll = true;
+    for (int c = 0; c < columns && readAll; ++c) {
+      double value = 0;
+      readAll = ioReadDouble(line, value);
+      if (c == xColumn) x = value;
+      if (c == yColumn) y = value;
+    }
+    if (!readAll) break;  // a token that is no number ends the reading
+    xMin = std::min(xMin, x);
+    xMax = std::max(xMax, x);
+    yMin = std::min(yMin, y);
+    yMax = std::max(yMax, y);
+    progress.Update(static_cast<double>(i + 1) / dataLines);
+  }
+  progress.End();
+  std::fseek(file, position, SEEK_SET);
+  mapping.m_filterOptions.SetDataExtents(xMin, xMax, yMin, yMax);
+}

@@ -1,0 +1,91 @@
+// The text import in the running program: Edit > Paste Text of a borehole table runs the wizard to
+// new boreholes that the view frames, and File > Open of a text file opens the wizard, whose Cancel
+// imports nothing.
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <filesystem>
+#include <fstream>
+
+#include "RunningProgramFixture.h"
+#include "core/shell/CurrentModule.h"
+#include "core/view/DataExtents.h"
+#include "geom/borehole/Borehole.h"
+#include "io/project/OpenFile.h"
+#include "io/textimport/ImportMapping.h"
+#include "io/textimport/ui/CDlgTextImportWiz1.h"
+#include "io/textimport/ui/CDlgTextImportWiz2.h"
+#include "io/textimport/ui/CTextImportWiz.h"
+#include "support/ModalDialogs.h"
+#include "uikit/ui/ComboBoxZELT.h"
+#include "uikit/ui/KitControl.h"
+
+namespace {
+
+constexpr int kPasteText = 37868, kHeadingRow = 43;
+
+class TextImportProgramTest : public RunningProgramFixture {
+ protected:
+  void SetUp() override {
+    RunningProgramFixture::SetUp();
+    start({"zelt"});
+  }
+  void TearDown() override {
+    bhDeleteAllBoreholes();
+    RunningProgramFixture::TearDown();
+  }
+};
+
+TEST_F(TextImportProgramTest, PastedBoreholeTableFinishesIntoTwoFramedBoreholes) {
+  QGuiApplication::clipboard()->setText(
+      "Name\tX\tY\tZ\tSoil ID\nA\t1\t2\t10\t1\nA\t1\t2\t5\t2\nB\t30\t40\t8\t1\nB\t30\t40\t2\t2\n");
+  QString title, step2Title;
+  whenModal([&](QWidget* modal) {
+    auto* wizard = dynamic_cast<CTextImportWiz*>(modal);
+    ASSERT_NE(wizard, nullptr);
+    title = wizard->windowTitle();
+    qobject_cast<QCheckBox*>(kitDialogItem(wizard->Step1(), kHeadingRow))->setChecked(true);
+    wizard->PressNext();
+    CDlgTextImportWiz2* step2 = wizard->Step2();
+    ASSERT_TRUE(processUntil([&] { return wizard->GetActivePage() == step2; }));
+    step2Title = wizard->windowTitle();
+    ASSERT_EQ(step2->Mapping().m_columns.size(), 5u);
+    step2->SelectKind(step2->KindList()->findText(kTiBorehole));
+    const char* types[] = {"Name", "X", "Y", "Z", "Soil ID"};
+    for (int c = 0; c < 5; ++c) step2->SetColumnType(c, types[c]);
+    wizard->PressFinish();
+  });
+  ASSERT_TRUE(processUntil([this] {
+    app->frame()->actions().updateCommands();
+    return command(kPasteText)->isEnabled();
+  }));
+  triggerWhenAccepted(kPasteText);
+  ASSERT_TRUE(processUntil(
+      [] { return bhCountBoreholes(bhGetBoreholeList()) == 2 && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(title, "File Import Wizard - Step 1 of 2");
+  EXPECT_EQ(step2Title, "File Import Wizard - Step 2 of 2");
+  EXPECT_EQ(tnGetCurrentModule(), MODULE_2DSCAT);
+  double minX, minY, minZ, maxX, maxY, maxZ;
+  GetDataExtents(&minX, &minY, &minZ, &maxX, &maxY, &maxZ);
+  EXPECT_LE(minX, 1);
+  EXPECT_GE(maxX, 30);
+  EXPECT_GE(maxY, 40);
+}
+
+TEST_F(TextImportProgramTest, OpeningATextFileShowsTheWizardAndCancelImportsNothing) {
+  const std::string path = (std::filesystem::temp_directory_path() / "zelt-text-import-DATA.CSV").string();
+  std::ofstream(path) << "1 2 3\n4 5 6\n";
+  unsigned delimiters = 0;
+  whenModal([&](QWidget* modal) {
+    auto* wizard = dynamic_cast<CTextImportWiz*>(modal);
+    ASSERT_NE(wizard, nullptr);
+    delimiters = wizard->Step1()->Options().m_delimiters;
+    static_cast<QDialog*>(wizard)->reject();
+  });
+  EXPECT_FALSE(daOpenFile(path, true));
+  EXPECT_EQ(delimiters, unsigned(TI_SPACE | TI_TAB));
+  EXPECT_EQ(bhCountBoreholes(bhGetBoreholeList()), 0);
+  std::filesystem::remove(path);
+}
+
+}  // namespace

@@ -1,0 +1,239 @@
+// The data kinds, the Finish checks of the mapping, the header row's names and times, the point
+// filter's range and the driver's run from file to importer.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "BoreholeFixture.h"
+#include "CoverageBuilder.h"
+#include "core/shell/CurrentModule.h"
+#include "io/textimport/ColumnMapping.h"
+#include "io/textimport/DataExtents.h"
+#include "io/textimport/TextFileScan.h"
+#include "io/textimport/TextImportDriver.h"
+#include "io/textimport/TextImportRun.h"
+#include "map/conmod/CovAttsRegistry.h"
+#include "map/features/CoverageList.h"
+
+namespace {
+
+const EImportDataType& kindNamed(const std::vector<EImportDataType>& kinds, const std::string& name) {
+  for (const EImportDataType& kind : kinds)
+    if (kind.m_name == name) return kind;
+  throw std::runtime_error("no kind " + name);
+}
+
+ETextImportMapping mapped(const std::string& kind, const std::vector<std::string>& types) {
+  ETextImportMapping mapping;
+  mapping.m_kind = kind;
+  for (const std::string& type : types) mapping.m_columns.push_back({type});
+  return mapping;
+}
+
+std::vector<EImportDataType> kinds() {
+  std::vector<EImportDataType> list;
+  daiGetImportDataTypes(list);
+  return list;
+}
+
+TEST(ImportKinds, MeasurementsOfTheActiveCoverageJoinTheObservationTypes) {
+  CoverageBuilder cover;
+  feSetActiveCoverage(cover.coverage, false);
+  fcNewCoverageAtts(cover.coverage);
+  fcGetCoverageAtts(cover.coverage)->SetObsTypes({"head", "flow"});
+  std::vector<EImportDataType> list = kinds();
+  ASSERT_EQ(list.size(), 12u);
+  const EImportDataType& observation = kindNamed(list, kTiObservation);
+  EXPECT_EQ(observation.m_columnTypes.size(), 13u);
+  EXPECT_EQ(observation.m_columnTypes[0], kTiNotMapped);
+  EXPECT_EQ(observation.m_columnTypes[5], "Obs. flow");
+  EXPECT_EQ(observation.m_columnTypes.back(), "Obs. head std. dev");
+  EXPECT_EQ(kindNamed(list, kTiTransientObservation).m_columnTypes.size(), 7u);
+
+  fcGetCoverageAtts(cover.coverage)->m_obsOption = 1;
+  list = kinds();
+  EXPECT_EQ(kindNamed(list, kTiObservation).m_columnTypes[5], "Layer");
+  EXPECT_TRUE(kindNamed(list, kTiBorehole).m_required.empty());
+  feSetActiveCoverage(nullptr, false);
+  fcDeleteAllCoverageAtts();
+}
+
+TEST(ImportKinds, FinishChecksRepeatsRequiredTypesAndValidators) {
+  const std::vector<EImportDataType> list = kinds();
+  struct Case {
+    std::string kind;
+    std::vector<std::string> types;
+    bool accepted;
+    std::string message;
+  };
+  const std::vector<Case> cases = {
+      {kTiScatter2D, {"X", "X", "Y"}, false, "You have mapped some attributes twice.\n"},
+      {kTiScatter2D, {"X", "Y", "Data set", "Data set"}, true, ""},
+      {kTiScatter2D, {"X", "Label"}, false, "You have not mapped all the required attributes."},
+      {kTiWell, {"Name", "Screen Length", "Screen Bottom"}, true, ""},
+      {kTiWell, {"Name", "Screen Length"}, false,
+       "You cannot map Screen Length without specifying one of the following:\n Depth, Screen Top, or Screen Bottom."},
+      {kTiWell, {"Depth", "Screen Top"}, false, "You cannot simulataneously map Screen Top and Depth."},
+      {kTiWell, {"X", "X", "Depth"}, false, "You have mapped some attributes twice.\n"},
+      {kTiBorehole, {"X", "Y", "Z", "Soil ID"}, false, "You must include the borehole name with each contact.  "},
+      {kTiBorehole, {"Name", "X", "Y", "Z", "HGU ID"}, true, ""},
+      {kTiObservation, {"Name", "X"}, false, "You must define X and Y"},
+  };
+  for (const Case& c : cases) {
+    std::string message;
+    EXPECT_EQ(tiCheckMapping(kindNamed(list, c.kind), mapped(c.kind, c.types), message), c.accepted) << c.kind;
+    EXPECT_EQ(message, c.message) << c.kind;
+  }
+  std::string error;
+  EXPECT_TRUE(daiValidateObservationMapping(mapped(kTiObservation, {"X", "Y", "Obs. h interval", "Obs. h std. dev"}),
+                                            error));
+  EXPECT_EQ(error, "You cannot import both the observation interval and the observation standard deviation");
+}
+
+TEST(ImportKinds, NoDataAndNameBoxFollowTheKind) {
+  EXPECT_FALSE(tiKindTakesNoData(kTiPumping));
+  EXPECT_FALSE(tiKindTakesNoData(kTiBorehole));
+  EXPECT_TRUE(tiKindTakesNoData(kTiScatter2D));
+  EXPECT_TRUE(tiKindTakesObjectName(kTiScatter3D, false));
+  EXPECT_FALSE(tiKindTakesObjectName(kTiBorehole, false));
+  EXPECT_TRUE(tiKindTakesObjectName(kTiBorehole, true));
+}
+
+TEST(HeaderCommit, NamesAndTimesOfDataSetColumns) {
+  ETextImportMapping mapping = mapped(kTiScatter2D, {"X", "Y", "Data set", "Data set", "Data set", "Data set"});
+  HeaderCommitFailure failure;
+  ASSERT_TRUE(tiCommitHeaders(mapping, {"", "", "conc|1.5", "conc|2.5", "conc|1/2/2003", ""}, "pts", failure));
+  EXPECT_EQ(mapping.m_columns[2].m_dataSetName, "conc");
+  EXPECT_EQ(mapping.m_columns[3].m_dataSetName, "conc");
+  EXPECT_DOUBLE_EQ(mapping.m_columns[2].m_time, 1.5);
+  EXPECT_DOUBLE_EQ(mapping.m_columns[3].m_time, 2.5);
+  EXPECT_EQ(mapping.m_columns[4].m_timeIsDate, 1);
+  EXPECT_DOUBLE_EQ(mapping.m_columns[4].m_time, 37623.0);  // 2 January 2003
+  EXPECT_EQ(mapping.m_columns[5].m_dataSetName, "pts");
+
+  ETextImportMapping bad = mapped(kTiScatter2D, {"X", "Data set"});
+  EXPECT_FALSE(tiCommitHeaders(bad, {"", "conc|abc"}, "pts", failure));
+  EXPECT_EQ(failure.column, 1);
+  EXPECT_EQ(failure.message.rfind("Enter the name and time in header row of column 2 using the correct format "
+                                  "(\"name|time\").  For example, ",
+                                  0),
+            0u);
+
+  ETextImportMapping samples = mapped(kTiBoreholeSample, {"Name", "Data set", "Data set"});
+  ASSERT_TRUE(tiCommitHeaders(samples, {"", "", "Cl"}, "", failure));
+  EXPECT_EQ(samples.m_columns[1].m_dataSetName, "Data set");
+  EXPECT_EQ(samples.m_columns[2].m_dataSetName, "Cl");
+}
+
+class TextFileTest : public BoreholeTest {
+ protected:
+  void TearDown() override {
+    tiSetTextImportSheet(nullptr);
+    std::filesystem::remove(path_);
+    BoreholeTest::TearDown();
+  }
+  std::string write(const std::string& name, const std::string& text) {
+    path_ = (std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + name)).string();
+    std::ofstream(path_, std::ios::binary) << text;
+    return path_;
+  }
+  std::string lastMessage() const { return ui.messages.empty() ? "" : ui.messages.back().text; }
+  std::string path_;
+};
+
+TEST_F(TextFileTest, RunStartsFromTheExtensionsDelimitersAndRefusesBadFiles) {
+  unsigned seen = 0;
+  tiSetTextImportSheet([&](const ETextImportRun& run, ETextImportMapping&) {
+    seen = run.Options().m_delimiters;
+    return false;
+  });
+  ETextImportMapping mapping;
+  for (const auto& [name, delimiters] :
+       std::vector<std::pair<std::string, unsigned>>{{"data.csv", TI_SPACE | TI_TAB | TI_COMMA},
+                                                     {"DATA.CSV", TI_SPACE | TI_TAB}}) {
+    ETextImportRun run(write(name, "1,2\n"), {}, &mapping);
+    EXPECT_FALSE(run.Run());
+    EXPECT_EQ(seen, delimiters) << name;
+  }
+  struct Case {
+    std::string text;
+    std::string message;
+  };
+  for (const Case& c : std::vector<Case>{{"", "No lines detected in file. Aborting."},
+                                         {"\n\n\n\n\n", "Unable to import data."}}) {
+    ETextImportRun run(write("empty.txt", c.text), {}, &mapping);
+    EXPECT_FALSE(run.Run());
+    EXPECT_EQ(lastMessage(), c.message);
+  }
+  EXPECT_FALSE(daImportTextFile("/nonexistent/zelt/file.txt"));
+  EXPECT_EQ(lastMessage(), "Unable to read the file.");
+}
+
+TEST_F(TextFileTest, FinishedBoreholeMappingAddsBoreholesInThe2DScatterModule) {
+  write("holes.txt", "Name\tX\tY\tZ\tSoil ID\nA\t1\t2\t10\t1\nA\t1\t2\t5\t2\nB\t3\t4\t8\t1\nB\t3\t4\t2\t2");
+  tiSetTextImportSheet([](const ETextImportRun& run, ETextImportMapping& mapping) {
+    mapping = mapped(kTiBorehole, {"Name", "X", "Y", "Z", "Soil ID"});
+    mapping.m_parseOptions = run.Options();
+    mapping.m_parseOptions.m_startRow = 1;
+    mapping.m_parseOptions.m_headingRow = 1;
+    return true;
+  });
+  tnSetCurrentModule(MODULE_TIN);
+  ASSERT_TRUE(daImportTextFile(path_)) << lastMessage();
+  EXPECT_EQ(bhCountBoreholes(bhGetBoreholeList()), 2);
+  EXPECT_EQ(tnGetCurrentModule(), MODULE_2DSCAT);
+
+  tiSetTextImportSheet([](const ETextImportRun& run, ETextImportMapping& mapping) {
+    mapping = mapped(kTiWell, {"Name"});
+    mapping.m_parseOptions = run.Options();
+    return true;
+  });
+  EXPECT_FALSE(daImportTextFile(path_));
+  EXPECT_EQ(lastMessage(), "Importing Well data is not available.");
+  EXPECT_EQ(tnGetCurrentModule(), MODULE_2DSCAT);
+}
+
+TEST_F(TextFileTest, FinishedSampleMappingMakesTheBoreholesModuleCurrent) {
+  write("samples.csv", "Name,X,Y,Z,Cl\nA,1,2,10,0.5\nA,1,2,5,0.7\n");
+  tiSetTextImportSheet([](const ETextImportRun& run, ETextImportMapping& mapping) {
+    mapping = mapped(kTiBoreholeSample, {"Name", "X", "Y", "Z", "Data set"});
+    mapping.m_columns[4].m_dataSetName = "Cl";
+    mapping.m_parseOptions = run.Options();
+    mapping.m_parseOptions.m_startRow = 1;
+    mapping.m_parseOptions.m_headingRow = 1;
+    return true;
+  });
+  tnSetCurrentModule(MODULE_TIN);
+  ASSERT_TRUE(daImportTextFile(path_)) << lastMessage();
+  EXPECT_EQ(bhCountSamplePoints(bhGetBoreholeList()), 2);
+  EXPECT_EQ(tnGetCurrentModule(), MODULE_BOREHOLE);
+}
+
+TEST_F(TextFileTest, ExtentsOfTheMappedColumnsBecomeTheFirstArea) {
+  write("xy.txt", "x y\n-10 5\n-2 7\n-6 1\n");
+  std::FILE* file = std::fopen(path_.c_str(), "rb");
+  ETextImportMapping mapping = mapped(kTiScatter2D, {"X", "Y"});
+  mapping.m_parseOptions.m_delimiters = TI_SPACE;
+  mapping.m_parseOptions.m_lineCount = tiCountLines(file);
+  mapping.m_parseOptions.m_startRow = 1;
+  mapping.m_parseOptions.m_headingRow = 1;
+  tiComputeExtents(path_, file, mapping);
+  const EFilterOptions& filter = mapping.m_filterOptions;
+  EXPECT_DOUBLE_EQ(filter.m_dataXMin, -10);
+  EXPECT_DOUBLE_EQ(filter.m_dataXMax, -2);
+  EXPECT_DOUBLE_EQ(filter.m_areaYMin, 1);
+  EXPECT_DOUBLE_EQ(filter.m_areaYMax, 7);
+  EXPECT_DOUBLE_EQ(filter.m_gridSpacingX, 0.8);
+  // A second range leaves the area the user may have edited.
+  mapping.m_filterOptions.SetDataExtents(0, 1, 0, 1);
+  EXPECT_DOUBLE_EQ(filter.m_areaXMin, -10);
+  std::fclose(file);
+  EXPECT_EQ(tiNthPointSuffix(1), "point");
+  EXPECT_EQ(tiNthPointSuffix(2), "nd point");
+  EXPECT_EQ(tiNthPointSuffix(21), "th point");
+}
+
+}  // namespace

@@ -1,0 +1,162 @@
+// The wizard's pages and the filter dialog on their own: step 2's controls follow the kind, the
+// header row names the data sets, and the filter dialog's label, n and area pair behave on leaving.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <filesystem>
+#include <fstream>
+
+#include "io/textimport/ImportMapping.h"
+#include "io/textimport/TextImportRun.h"
+#include "io/textimport/ui/CDlgFileImportFilterOpts.h"
+#include "io/textimport/ui/CDlgTextImportWiz1.h"
+#include "io/textimport/ui/CDlgTextImportWiz2.h"
+#include "io/textimport/ui/CTextImportWiz.h"
+#include "platform/RecordingUserInterface.h"
+#include "support/ModalDialogs.h"
+#include "uikit/ui/ComboBoxZELT.h"
+#include "uikit/ui/EditZELTInt.h"
+#include "uikit/ui/KitControl.h"
+
+namespace {
+
+constexpr int kNoData = 7, kHeadingRow = 43;
+
+class TextImportPagesTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ensureApplication(); }
+  void TearDown() override {
+    tiSetTextImportSheet(nullptr);
+    std::filesystem::remove(path_);
+  }
+  // Runs the wizard on the text; inside runs with the sheet on step 2, after Next with a heading row.
+  bool runToStep2(const std::string& text, const std::function<void(CTextImportWiz&)>& inside,
+                  ETextImportMapping& mapping) {
+    std::ofstream(path_, std::ios::binary) << text;
+    tiSetTextImportSheet([&](const ETextImportRun& run, ETextImportMapping& out) {
+      CTextImportWiz wizard(run);
+      whenModal([&](QWidget*) {
+        qobject_cast<QCheckBox*>(kitDialogItem(wizard.Step1(), kHeadingRow))->setChecked(true);
+        wizard.PressNext();
+        inside(wizard);
+      });
+      if (wizard.DoModal() != ID_WIZFINISH) return false;
+      out = wizard.Step2()->Mapping();
+      return true;
+    });
+    std::vector<EImportDataType> kinds;
+    daiGetImportDataTypes(kinds);
+    ETextImportRun run(path_, kinds, &mapping);
+    return run.Run();
+  }
+  static QLineEdit* edit(QWidget* dialog, int id) { return qobject_cast<QLineEdit*>(kitDialogItem(dialog, id)); }
+
+  RecordingUserInterface ui;
+  const std::string path_ = (std::filesystem::temp_directory_path() / "zelt-text-import-pages.txt").string();
+};
+
+TEST_F(TextImportPagesTest, PumpingDataTurnsTheNoDataFlagOffAndHeadersNameTheDataSets) {
+  ETextImportMapping mapping;
+  bool noDataEnabled = true, noDataChecked = true;
+  double areaXMin = 0, areaXMax = 0;
+  const bool finished = runToStep2(
+      "x y conc|1.5 conc|2.5\n1 2 3 4\n5 6 7 8\n",
+      [&](CTextImportWiz& wizard) {
+        CDlgTextImportWiz2* step2 = wizard.Step2();
+        auto* noData = qobject_cast<QCheckBox*>(kitDialogItem(step2, kNoData));
+        noData->setChecked(true);
+        step2->SelectKind(step2->KindList()->findText(kTiPumping));
+        noDataEnabled = noData->isEnabled();
+        noDataChecked = noData->isChecked();
+        step2->SelectKind(step2->KindList()->findText(kTiScatter2D));
+        step2->SetColumnType(0, "X");
+        step2->SetColumnType(1, "X");
+        step2->SetColumnType(2, "Y");
+        wizard.PressFinish();  // refused: X twice
+        step2->SetColumnType(1, "Y");
+        whenModal([&](QWidget* filter) {
+          areaXMin = static_cast<CEditZELTFloat*>(edit(filter, 3084))->GetDouble();
+          areaXMax = static_cast<CEditZELTFloat*>(edit(filter, 11))->GetDouble();
+          qobject_cast<QDialog*>(filter)->reject();
+        });
+        qobject_cast<QPushButton*>(kitDialogItem(step2, 26))->click();
+        step2->SetColumnType(2, "Data set");
+        step2->SetColumnType(3, "Data set");
+        wizard.PressFinish();
+      },
+      mapping);
+  ASSERT_TRUE(finished);
+  EXPECT_FALSE(noDataEnabled);
+  EXPECT_FALSE(noDataChecked);
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_EQ(ui.messages.front().text, "You have mapped some attributes twice.\n");
+  ASSERT_EQ(mapping.m_columns.size(), 4u);
+  EXPECT_EQ(mapping.m_columns[2].m_dataSetName, "conc");
+  EXPECT_DOUBLE_EQ(mapping.m_columns[3].m_time, 2.5);
+  EXPECT_EQ(mapping.m_parseOptions.m_headingRow, 1);
+  EXPECT_DOUBLE_EQ(areaXMin, 1) << "the file's X range starts the area";
+  EXPECT_DOUBLE_EQ(areaXMax, 5);
+}
+
+TEST_F(TextImportPagesTest, LinesOfTooManyFieldsStayOnStepOneWithAMessage) {
+  std::string wide;
+  for (int i = 0; i <= 1000; ++i) wide += "1 ";
+  std::ofstream(path_, std::ios::binary) << wide << "\n";
+  bool stayed = false;
+  tiSetTextImportSheet([&](const ETextImportRun& run, ETextImportMapping&) {
+    CTextImportWiz wizard(run);
+    whenModal([&](QWidget*) {
+      wizard.PressNext();
+      stayed = wizard.GetActivePage() == wizard.Step1();
+      static_cast<QDialog&>(wizard).reject();
+    });
+    return wizard.DoModal() == ID_WIZFINISH;
+  });
+  ETextImportMapping mapping;
+  ETextImportRun run(path_, {}, &mapping);
+  EXPECT_FALSE(run.Run());
+  EXPECT_TRUE(stayed);
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_EQ(ui.messages.back().text,
+            "The lines have more than 1000 fields, more than can be imported. Check the delimiters.");
+}
+
+TEST_F(TextImportPagesTest, FilterDialogLabelsNAndSwapsAReversedArea) {
+  EFilterOptions options;
+  options.SetDataExtents(0, 100, 0, 100);
+  CDlgFileImportFilterOpts dialog(options);
+  std::string suffixOfTwo, suffixOfOne;
+  double xMin = 0, xMax = 0;
+  whenModal([&](QWidget*) {
+    qobject_cast<QCheckBox*>(kitDialogItem(&dialog, 3079))->setChecked(true);
+    auto* n = static_cast<CEditZELTInt*>(edit(&dialog, 12));
+    auto* suffix = qobject_cast<QLabel*>(kitDialogItem(&dialog, 1011));
+    for (auto [value, out] : {std::pair{2, &suffixOfTwo}, std::pair{1, &suffixOfOne}}) {
+      n->SetInt(value);
+      emit n->editingFinished();
+      *out = suffix->text().toStdString();
+    }
+    n->SetInt(4);
+    auto* low = static_cast<CEditZELTFloat*>(edit(&dialog, 3084));
+    auto* high = static_cast<CEditZELTFloat*>(edit(&dialog, 11));
+    low->SetDouble(50, -1);
+    high->SetDouble(20, -1);
+    emit high->editingFinished();
+    xMin = low->GetDouble();
+    xMax = high->GetDouble();
+    static_cast<QDialog&>(dialog).accept();
+  });
+  ASSERT_EQ(dialog.DoModal(), 1);
+  EXPECT_EQ(suffixOfTwo, "nd point");
+  EXPECT_EQ(suffixOfOne, "point");
+  EXPECT_DOUBLE_EQ(xMin, 20);
+  EXPECT_DOUBLE_EQ(xMax, 50);
+  EXPECT_EQ(dialog.Options().m_n, 1) << "an unchecked nth Point stores 1";
+  EXPECT_EQ(dialog.Options().m_area, 1);
+}
+
+}  // namespace

@@ -13,6 +13,7 @@
 #include "app/grid/ui/GridInterfaceInstall.h"
 #include "app/horizons/ui/HorizonsModuleInstall.h"
 #include "app/mesh/ui/MeshInterfaceInstall.h"
+#include "app/observe/CoverageObservations.h"
 #include "app/scatter/ui/ScatterModuleInstall.h"
 #include "app/shell/ApplicationMain.h"
 #include "app/shell/ProgramSettingsHost.h"
@@ -221,6 +222,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   fdiInstallGridInterface();
   fcInstallConceptualModels();
   feInstallCoverageModule();
+  obInstallObservationPlots();
   mfInstallModflowCommands();
   lnInstallModelRunDispatch();
   bhInstallBoreholeModule();

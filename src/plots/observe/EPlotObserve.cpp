@@ -68,6 +68,7 @@ bool EPlotObserve::InitChart() {
   if (isScatter(typeName)) {
     SetIntProperty(kAnnotationMode, kScatterAnnotationMode);
   } else if (typeName == "Plot Summary") {
+    SetIntProperty(PLOT_METHOD, PLOT_METHOD_BAR);  // this chart draws the summary's bars by its method
     SetIntProperty(3029, 3);
     for (int i = 0; i < 3; ++i) SetSubsetLabel(i, kSummaryLabels[i]);
     SetIntProperty(3355, 1);

@@ -4,6 +4,7 @@
 
 #include "plots/observe/EPlotObserve.h"
 #include "plots/widget/ChartModel.h"
+#include "plots/widget/PlotChart.h"
 #include "plots/widget/PlotData.h"
 
 namespace {
@@ -111,6 +112,14 @@ void EPlotObserve::DrawReferenceLine() {
 
 void EPlotObserve::AdjustZoom() {
   Redraw();
+  // An axis that fits the data shows the data's range: the fixed range starts from that one.
+  if (EPlotChart* chart = Chart()) {
+    double x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    if (plDataRange(plDisplayedChart(*chart), &x0, &x1, &y0, &y1)) {
+      if (!chart->fixedX) chart->SetRealProperty(PLOT_X_MIN, x0), chart->SetRealProperty(PLOT_X_MAX, x1);
+      if (!chart->fixedY) chart->SetRealProperty(PLOT_Y_MIN, y0), chart->SetRealProperty(PLOT_Y_MAX, y1);
+    }
+  }
   SetIntProperty(PLOT_X_SCALE, PLOT_MANUAL_SCALE);
   SetIntProperty(PLOT_Y_SCALE, PLOT_MANUAL_SCALE);
   const double xMin = GetDoubleProperty(PLOT_X_MIN), xMax = GetDoubleProperty(PLOT_X_MAX);

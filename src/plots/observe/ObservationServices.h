@@ -28,8 +28,6 @@ class EObservationServices {
   virtual std::vector<farcrec*> Arcs(const coveragerec*) const { return {}; }
   virtual int PointId(const fpointrec*) const { return 0; }
   virtual int ArcId(const farcrec*) const { return 0; }
-  // The point's own flag byte (0 for a new point); it seeds its Show box on the observation page.
-  virtual bool PointShown(const fpointrec*) const { return false; }
 
   // ---- measurements of a coverage's observation options
   virtual int MeasurementCount(const coveragerec*) const { return 0; }

@@ -96,6 +96,9 @@ TEST_F(ObservationPlotTest, ZoomKeepsBothAxesAlikeOrZeroInView) {
   for (const Case& c : cases) {
     EPlotObserve& plot = Make(c.type);
     EPlotChart& chart = ChartOf(plot);
+    plot.BuildPlot();
+    // A zoom fixes both axes to the rectangle.
+    chart.SetIntProperty(PLOT_X_SCALE, PLOT_MANUAL_SCALE), chart.SetIntProperty(PLOT_Y_SCALE, PLOT_MANUAL_SCALE);
     chart.SetRealProperty(PLOT_X_MIN, 0), chart.SetRealProperty(PLOT_X_MAX, 10);
     chart.SetRealProperty(PLOT_Y_MIN, c.yMin), chart.SetRealProperty(PLOT_Y_MAX, c.yMax);
     plot.AfterMenuCommand();
@@ -363,9 +366,9 @@ TEST_F(ObservationPlotTest, PreviewSampleData) {
   const std::unique_ptr<EPlot> residual = NewPlotByType("Plot Residual", "", 1038, 3357, nullptr);
   residual->SetFonts();
   EPlotChart& r = *residual->Chart();
-  r.SetRealProperty(PLOT_Y_MIN, -2), r.SetRealProperty(PLOT_Y_MAX, 7);
   residual->AfterMenuCommand();
-  EXPECT_LE(r.GetRealProperty(PLOT_Y_MIN), 0.0);
+  EXPECT_DOUBLE_EQ(r.GetRealProperty(PLOT_Y_MIN), -2.0) << "the fitted range of the sample";
+  EXPECT_DOUBLE_EQ(r.GetRealProperty(PLOT_Y_MAX), 7.0);
   EXPECT_EQ(r.GetIntProperty(3290), 1);
   EXPECT_EQ(r.GetRealArray(3292), (std::vector<double>{0, 0}));
 }

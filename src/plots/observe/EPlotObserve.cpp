@@ -230,6 +230,24 @@ void EPlotObserve::GetSubsetLabels(std::vector<std::string>& labels) {
     }
 }
 
+namespace {
+plObservationDataEditor& dataEditor() {
+  static plObservationDataEditor editor;
+  return editor;
+}
+}  // namespace
+
+void plSetObservationDataEditor(plObservationDataEditor editor) { dataEditor() = std::move(editor); }
+
+void EPlotObserve::EditPlotData() {
+  coveragerec* found = obFindCoverage(coverageName);
+  if (!found || !dataEditor()) return;  // the plot's coverage is gone under its saved name
+  if (!dataEditor()(*this, found)) return;
+  SetIntProperty(PLOT_X_SCALE, 0);
+  SetIntProperty(PLOT_Y_SCALE, 0);
+  BuildPlot();
+}
+
 bool IsTimeStepStatisticsPlot(const std::string& type) { return type == "Plot Timestep" || type == "Plot Summary"; }
 
 bool GetObservePlotLegendMode(const std::string& type, int* location) {

@@ -3,6 +3,7 @@
 // points of one coverage. One class serves eight kinds, told apart by their type name: computed
 // and residual scatter plots (plain and weighted), error statistics against time, against the
 // simulation and as a summary, and time series of chosen points.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ class EPlotObserve : public EPlot {
   bool ReadCards(const std::vector<int>& cards, const std::vector<std::string>& values) override;
   void OnNotify3966() override;
   void OnClick(int subset, int point, double x, double y, bool* drag, bool* line) override;
+  // "Data Options": the observation page on the plot's choices; OK rebuilds the plot with them.
+  void EditPlotData() override;
   bool InitChart() override;
   void SetDefaultTitles() override;
   void SetFonts() override;
@@ -101,6 +104,11 @@ class EPlotObserve : public EPlot {
   // Observation points or arcs of the coverage that observe the measurement (reading a saved plot).
   void CollectObservedObjects();
 };
+
+// Runs the "Data Options" sheet on the plot with its coverage found again; true when the choices
+// were taken back into the plot. The observation page installs it.
+using plObservationDataEditor = std::function<bool(EPlotObserve& plot, coveragerec* coverage)>;
+void plSetObservationDataEditor(plObservationDataEditor editor);
 
 // The kinds whose data are error statistics per time step.
 bool IsTimeStepStatisticsPlot(const std::string& typeName);

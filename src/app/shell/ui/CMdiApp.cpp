@@ -75,6 +75,7 @@
 #include "models/modflow/simulation/ui/ModflowCommands.h"
 #include "platform/Profile.h"
 #include "platform/ui/QtUserInterface.h"
+#include "plots/observe/ui/CDlgPlotWizObserve2.h"
 #include "plots/widget/ui/PlotWindows.h"
 #include "uikit/ui/DlgShadingOpts.h"
 #include "uikit/ui/QtFolderAsker.h"
@@ -223,6 +224,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   fcInstallConceptualModels();
   feInstallCoverageModule();
   obInstallObservationPlots();
+  plInstallObservationDataOptions();
   mfInstallModflowCommands();
   lnInstallModelRunDispatch();
   bhInstallBoreholeModule();

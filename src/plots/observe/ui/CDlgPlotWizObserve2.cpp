@@ -111,8 +111,6 @@ CDlgPlotWizObserve2::CDlgPlotWizObserve2(QWidget* parent)
            m_features, featureLabel, startLabel, endLabel, solutionsLabel, meanError, meanAbs, rms, allTimes, target,
            observed, allOn, allOff, moveUp, moveDown, showAll, hideAll})
     m_items[kitControlId(w)] = w;
-  meanError->setChecked(showMeanError), meanAbs->setChecked(showMeanAbsError), rms->setChecked(showRmsError);
-  allTimes->setChecked(allTimeStepsDefault);
 
   auto* upper = new QGroupBox(this);
   auto* selection = new QGridLayout(upper);
@@ -215,6 +213,11 @@ bool CDlgPlotWizObserve2::OnSetActive() {
       sheet->SetWizardButtons(WIZARD_BACK | WIZARD_NEXT | WIZARD_FINISH);
   });
   for (int id : kLowerArea) Show(id, false);
+  // The check boxes show the page's fields each time the page is shown.
+  const std::pair<int, bool> boxes[] = {{IDC_MEAN_ERROR, showMeanError}, {IDC_MEAN_ABS, showMeanAbsError},
+                                        {IDC_RMS, showRmsError},         {IDC_TARGET, showIntervals},
+                                        {IDC_OBSERVED, showObserved},    {IDC_ALL_TIMES, allTimeStepsDefault}};
+  for (const auto& [id, on] : boxes) static_cast<CToggleBoxZELT*>(Item(id))->setChecked(on);
 
   const std::string kept = editMode ? obGetCoverageName(coverage) : std::string();
   if (!editMode) coverage = nullptr;
@@ -511,6 +514,11 @@ void CDlgPlotWizObserve2::OnMoveDown() {
   m_simulations->setCurrentRow(k + 1);
 }
 
+bool CDlgPlotWizObserve2::OnKillActive() {
+  StoreChecks();
+  return true;
+}
+
 int CDlgPlotWizObserve2::OnWizardBack() {
   if (CPropertySheetZELT* sheet = sheetOf(this)) sheet->SetActivePage(0);
   return -1;  // the plot type page, whatever page came before
@@ -534,12 +542,16 @@ void CDlgPlotWizObserve2::ReadTimeRange(double* low, double* high) const {
   else if (*low == *high) *low -= 1.0, *high += 1.0;
 }
 
-void CDlgPlotWizObserve2::ReadFlags() {
+void CDlgPlotWizObserve2::StoreChecks() {
   auto checked = [this](int id) { return static_cast<CToggleBoxZELT*>(Item(id))->isChecked(); };
   showMeanError = checked(IDC_MEAN_ERROR), showMeanAbsError = checked(IDC_MEAN_ABS), showRmsError = checked(IDC_RMS);
-  summaryAllTimes = checked(IDC_ALL_TIMES) ? 1 : 0;
   allTimeStepsDefault = checked(IDC_ALL_TIMES);
   showIntervals = checked(IDC_TARGET), showObserved = checked(IDC_OBSERVED);
+}
+
+void CDlgPlotWizObserve2::ReadFlags() {
+  StoreChecks();
+  summaryAllTimes = allTimeStepsDefault ? 1 : 0;
   useCurrentSolution = m_offersSolutions ? m_useCurrent->isChecked() : true;
 }
 

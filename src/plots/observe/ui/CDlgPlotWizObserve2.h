@@ -23,6 +23,8 @@ class CDlgPlotWizObserve2 : public CPropertyPageZELT {
   explicit CDlgPlotWizObserve2(QWidget* parent = nullptr);
 
   bool OnSetActive() override;
+  // Leaving the page keeps the check boxes' states in its fields.
+  bool OnKillActive() override;
   int OnWizardBack() override;
   bool OnWizardFinish() override;
   void OnOK() override;
@@ -80,6 +82,8 @@ class CDlgPlotWizObserve2 : public CPropertyPageZELT {
   // The measurement read from 17547: false for "All Measurements" (index 0).
   bool ReadMeasurement(int* index) const;
   void ReadTimeRange(double* low, double* high) const;
+  void StoreChecks();
+  // The check boxes and the solution radio into the fields a commit reads.
   void ReadFlags();
   std::vector<fpointrec*> ObservingPoints() const;
   std::vector<farcrec*> ObservingArcs() const;

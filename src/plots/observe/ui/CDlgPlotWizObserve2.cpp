@@ -124,14 +124,19 @@ CDlgPlotWizObserve2::CDlgPlotWizObserve2(QWidget* parent)
   auto* options = new QGridLayout(lower);
   options->addWidget(solutionsLabel, 0, 0);
   options->addWidget(m_useCurrent, 1, 0), options->addWidget(m_useSelected, 2, 0);
-  options->addWidget(m_solutions, 3, 0, 1, 2);
-  options->addWidget(m_simulations, 3, 0, 1, 2);
-  options->addWidget(m_features, 3, 0, 1, 2);
-  auto* buttons = new QHBoxLayout;
+  // The solutions (or the simulations) on the left, the observation features on the right.
+  options->addWidget(m_solutions, 3, 0);
+  options->addWidget(m_simulations, 3, 0);
+  options->addWidget(m_features, 3, 1);
+  auto* solutionButtons = new QHBoxLayout;
   for (QWidget* b : {static_cast<QWidget*>(allOn), static_cast<QWidget*>(allOff), static_cast<QWidget*>(moveUp),
-                     static_cast<QWidget*>(moveDown), static_cast<QWidget*>(showAll), static_cast<QWidget*>(hideAll)})
-    buttons->addWidget(b);
-  options->addLayout(buttons, 4, 0, 1, 2);
+                     static_cast<QWidget*>(moveDown)})
+    solutionButtons->addWidget(b);
+  options->addLayout(solutionButtons, 4, 0);
+  auto* featureButtons = new QHBoxLayout;
+  featureButtons->addWidget(showAll);
+  featureButtons->addWidget(hideAll);
+  options->addLayout(featureButtons, 4, 1);
   options->addWidget(startLabel, 5, 0), options->addWidget(m_startTimes, 5, 1);
   options->addWidget(endLabel, 6, 0), options->addWidget(m_endTimes, 6, 1);
   int row = 7;

@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <cstdlib>
 
 #include "FakeObservations.h"
 #include "plots/factory/PlotFactory.h"
@@ -65,6 +66,7 @@ class ObservationPage : public PlotWindowTest {
 
 TEST_F(ObservationPage, TimeSeriesOffersMeasurementsTimesAndFeatures) {
   OnPage("Plot Timeseries", [&](CPshPlotWiz& wizard, CDlgPlotWizObserve2& page) {
+    if (const char* keep = std::getenv("ZELT_KEEP_PICTURES")) wizard.grab().save(QString(keep) + "/observation_page.png");
     EXPECT_FALSE(page.Item(1015)->isVisibleTo(&page)) << "one coverage: plain text";
     EXPECT_EQ(textOf(page, 17560), "Coverage:  wells");
     auto* measurements = static_cast<CComboBoxZELT*>(page.Item(17547));

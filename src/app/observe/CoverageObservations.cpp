@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/scatter/ObservationValues.h"
 #include "map/conmod/CovAtts.h"
 #include "map/conmod/CovAttsRegistry.h"
 #include "map/features/CoverageList.h"
@@ -12,8 +13,6 @@
 namespace {
 
 constexpr char kObservationType[] = "obs. pt";
-
-std::string observedColumn(const std::string& measurement) { return "Obs. " + measurement; }
 
 int idOf(const fpointrec* point) { return point && point->info ? point->info->id : 0; }
 
@@ -51,7 +50,7 @@ class CoverageObservations : public EObservationServices {
   }
   bool IsTransientMeasurement(const coveragerec* c, int i) const override {
     const ECovAtts* atts = fcGetCoverageAtts(c);
-    return atts && atts->IsXYSeriesColumn(FK_POINT, observedColumn(MeasurementName(c, i)));
+    return atts && atts->IsXYSeriesColumn(FK_POINT, obsMeasurementColumn(MeasurementName(c, i)));
   }
   bool IsObservationPoint(const fpointrec* p, int i) const override {
     const ECovAtts* atts = p->owner ? fcGetCoverageAtts(p->owner) : nullptr;
@@ -63,13 +62,13 @@ class CoverageObservations : public EObservationServices {
     double value = OB_NO_VALUE;
     const ECovAtts* atts = p->owner ? fcGetCoverageAtts(p->owner) : nullptr;
     if (atts && !IsTransientMeasurement(p->owner, i))
-      atts->GetDoubleValue(FK_POINT, idOf(p), observedColumn(MeasurementName(p->owner, i)), value);
+      atts->GetDoubleValue(FK_POINT, idOf(p), obsMeasurementColumn(MeasurementName(p->owner, i)), value);
     return value;
   }
   double ObservedInterval(const fpointrec* p, int i) const override {
     double value = 0.0;
     if (const ECovAtts* atts = p->owner ? fcGetCoverageAtts(p->owner) : nullptr)
-      atts->GetDoubleValue(FK_POINT, idOf(p), observedColumn(MeasurementName(p->owner, i)) + " interval", value);
+      atts->GetDoubleValue(FK_POINT, idOf(p), obsMeasurementColumn(MeasurementName(p->owner, i)) + " interval", value);
     return value;
   }
   std::string PointLabel(const fpointrec* p) const override {

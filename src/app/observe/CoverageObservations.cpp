@@ -9,10 +9,12 @@
 #include "map/features/FeatureRecords.h"
 #include "plots/factory/PlotTypeEntries.h"
 #include "plots/observe/EPlotObserve.h"
+#include "plots/series/XYSeries.h"
 
 namespace {
 
 constexpr char kObservationType[] = "obs. pt";
+constexpr int kDefaultMeasurement = 0;
 
 int idOf(const fpointrec* point) { return point && point->info ? point->info->id : 0; }
 
@@ -58,12 +60,26 @@ class CoverageObservations : public EObservationServices {
     return atts && i < MeasurementCount(p->owner) && atts->GetStringValue(FK_POINT, idOf(p), "Type", type) &&
            type == kObservationType;
   }
-  double ObservedValue(const fpointrec* p, int i, double) const override {
+  double ObservedValue(const fpointrec* p, int i, double time) const override {
     double value = OB_NO_VALUE;
     const ECovAtts* atts = p->owner ? fcGetCoverageAtts(p->owner) : nullptr;
-    if (atts && !IsTransientMeasurement(p->owner, i))
-      atts->GetDoubleValue(FK_POINT, idOf(p), obsMeasurementColumn(MeasurementName(p->owner, i)), value);
+    if (!atts) return value;
+    if (IsTransientMeasurement(p->owner, i)) {
+      const int series = SeriesOf(p, i);
+      bool outside = false;
+      return series < 0 ? OB_NO_VALUE : xyGetValueAtX(series, time, outside);
+    }
+    atts->GetDoubleValue(FK_POINT, idOf(p), obsMeasurementColumn(MeasurementName(p->owner, i)), value);
     return value;
+  }
+  // The default measurement's observed value of the point is a time series.
+  bool IsTransientPoint(const fpointrec* p) const override { return SeriesOf(p, kDefaultMeasurement) >= 0; }
+  void ObservedSeries(const coveragerec*, const fpointrec* p, std::vector<double>* times,
+                      std::vector<double>* values) const override {
+    const int series = SeriesOf(p, kDefaultMeasurement);
+    if (series < 0) return;
+    xyGetXValues(series, *times);
+    xyGetYValues(series, *values);
   }
   double ObservedInterval(const fpointrec* p, int i) const override {
     double value = 0.0;
@@ -71,6 +87,16 @@ class CoverageObservations : public EObservationServices {
       atts->GetDoubleValue(FK_POINT, idOf(p), obsMeasurementColumn(MeasurementName(p->owner, i)) + " interval", value);
     return value;
   }
+  // The XY series of the point's transient observed values of the measurement; -1 when none.
+  int SeriesOf(const fpointrec* p, int i) const {
+    const ECovAtts* atts = p->owner ? fcGetCoverageAtts(p->owner) : nullptr;
+    int series = -1;
+    if (!atts || !IsTransientMeasurement(p->owner, i) ||
+        !atts->GetIntValue(FK_POINT, idOf(p), obsMeasurementColumn(MeasurementName(p->owner, i)), series))
+      return -1;
+    return xySeriesExists(series) ? series : -1;
+  }
+
   std::string PointLabel(const fpointrec* p) const override {
     std::string name;
     if (const ECovAtts* atts = p->owner ? fcGetCoverageAtts(p->owner) : nullptr)

@@ -71,4 +71,28 @@ TEST_F(CoverageObservationsTest, ObservationPointsOfACoverageWithMeasurements) {
   EXPECT_NE(dynamic_cast<EPlotObserve*>(NewPlotByType("Plot Computed", "", 1, 3357, nullptr).get()), nullptr);
 }
 
+TEST_F(CoverageObservationsTest, TransientObservationsReadTheirSeries) {
+  coveragerec* c = nullptr;
+  feNewFeatureCoverage(&c, &feCoverageList, false, nullptr);
+  c->name = "wells";
+  fcNewCoverageAtts(c);
+  ECovAtts& atts = *fcGetCoverageAtts(c);
+  atts.SetObsTypes({"Head"});
+  atts.GetTable(FK_POINT)->AddColumn(EAttColumn({"Obs. Head", ATT_INT, ATT_EDIT_NONE, 1}));
+  fpointrec* well = nullptr;
+  const Point3d at{1, 2, 0};
+  feNewFeaturePoint(c, &well, 'p', &at);
+  const int series = xyNewSeries(XY_NO_LIST, {0, 10}, {5, 15}, "head");
+  atts.SetIntValue(FK_POINT, well->info->id, "Obs. Head", series);
+
+  ASSERT_TRUE(obIsTransientMeasurement(c, 0));
+  EXPECT_TRUE(obHasTransientMeasurement(c));
+  EXPECT_TRUE(obIsTransientPoint(well));
+  EXPECT_DOUBLE_EQ(obGetObservedValue(well, 0, 5.0), 10.0);
+  std::vector<double> times, values;
+  obGetObservedSeries(c, well, times, values);
+  EXPECT_EQ(times, (std::vector<double>{0, 10}));
+  EXPECT_EQ(values, (std::vector<double>{5, 15}));
+}
+
 }  // namespace

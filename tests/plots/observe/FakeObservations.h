@@ -93,6 +93,8 @@ class FakeObservations : public EObservationServices {
     *t = Of(p).seriesTimes, *v = Of(p).seriesValues;
   }
   std::string PointLabel(const fpointrec* p) const override { return Of(p).label; }
+  void ClearPointSelection() const override { selected.clear(); }
+  void SelectPoint(fpointrec* p) const override { selected.push_back(p); }
 
   mutable std::vector<FakeCoverage> coverages;
   coveragerec* active = nullptr;
@@ -105,4 +107,5 @@ class FakeObservations : public EObservationServices {
     return p.observed;
   };
   mutable int computedCalls = 0;
+  mutable std::vector<fpointrec*> selected;
 };

@@ -83,6 +83,21 @@ TEST_F(ObservationPlotTest, ScatterHasOneSubsetPerSolutionAndObservation) {
   EXPECT_EQ(ChartOf(one).GetStringArray(PLOT_SUBSET_LABELS).at(0), "p1") << "one solution: the label alone";
 }
 
+TEST_F(ObservationPlotTest, AClickOnAScatterPointSelectsItsObservation) {
+  for (const char* type : {"Plot Residual", "Plot Timestep"}) {
+    EPlotObserve& plot = Make(type, {"s1", "s2"});
+    obs->selected = {nullptr};
+    ChartOf(plot).SetIntArray(PLOT_HOT_SPOT, {0, 0, 4, 4, 5, 4, 0});  // subset 4: the second point of s2
+    bool drag = true, line = true;
+    plot.OnClick(4, 0, 0, 0, &drag, &line);
+    EXPECT_FALSE(drag || line);
+    if (plot.typeName == "Plot Residual")
+      EXPECT_EQ(obs->selected, (std::vector<fpointrec*>{plot.observationPoints[1]}));
+    else
+      EXPECT_EQ(obs->selected, (std::vector<fpointrec*>{nullptr})) << "only the scatter kinds select";
+  }
+}
+
 TEST_F(ObservationPlotTest, ZoomKeepsBothAxesAlikeOrZeroInView) {
   struct Case {
     const char* type;

@@ -33,6 +33,11 @@ class EPlotLegend {
   void SetEntries(const std::vector<EPlotLegendEntry>& entries);
   // Marks a subset listed or not; returns the size of the visibility list.
   int SetSubsetVisible(int index, bool visible);
+  // The next mark starts from a cleared list sized to the subset count at that time.
+  void ResetVisibility() {
+    visible.clear();
+    visibilityStale = true;
+  }
 
   bool shown = false;  // stored as "LegendDis"
   bool custom = false;

@@ -18,6 +18,7 @@
 #include "support/Flat2DGrid.h"
 #include "plots/factory/ui/CDlgPlotWiz1.h"
 #include "plots/factory/ui/CPshPlotWiz.h"
+#include "plots/observe/EPlotObserve.h"
 #include "plots/widget/PlotList.h"
 #include "plots/widget/ui/PlotWindows.h"
 #include "support/ModalDialogs.h"
@@ -89,6 +90,34 @@ TEST_F(PlotWizardProgramTest, TheTypeListShowsReasonsAndFinishOpensTheChosenPlot
   wnPlotWindow* window = wnFindPlotWindowByKey(plot->PlotId());
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->title(), "Active Data Set Time Series");
+}
+
+TEST_F(PlotWizardProgramTest, TheObservationPreviewsShowTheirSampleData) {
+  std::vector<double> bars;
+  std::vector<std::string> labels;
+  int zeroLine = 0;
+  double yMin = 1, yMax = -1;
+  whenModal([&](QWidget* modal) {
+    auto* wizard = dynamic_cast<CPshPlotWiz*>(modal);
+    ASSERT_NE(wizard, nullptr);
+    CDlgPlotWiz1* page = wizard->TypePage();
+    page->TypeList()->setCurrentRow(7);  // "Error Summary"
+    ASSERT_TRUE(processUntil([page] { return dynamic_cast<EPlotObserve*>(page->Preview()) != nullptr; }));
+    bars = page->Preview()->Chart()->GetRealArray(PLOT_Y_VALUES);
+    labels = page->Preview()->Chart()->GetStringArray(PLOT_SUBSET_LABELS);
+    page->TypeList()->setCurrentRow(2);  // "Residual vs. Observed Data"
+    ASSERT_TRUE(processUntil([page] { return page->Preview()->GetTypeName() == "Plot Residual"; }));
+    zeroLine = page->Preview()->Chart()->GetIntProperty(3290);
+    yMin = page->Preview()->Chart()->yMin, yMax = page->Preview()->Chart()->yMax;
+    wizard->done(2);
+  });
+  triggerWhenAccepted(kPlotWizard);
+  ASSERT_TRUE(processUntil([] { return !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(bars, (std::vector<double>{-13.23, 15.18, 22.96}));
+  EXPECT_EQ(labels, (std::vector<std::string>{"Mean Error:", "Mean Abs. Error:", "Root Mean Sq. Error:"}));
+  EXPECT_EQ(zeroLine, 1);
+  EXPECT_LT(yMin, 0.0);
+  EXPECT_GT(yMax, 0.0);
 }
 
 TEST_F(PlotWizardProgramTest, TheDataSetTimeSeriesOfASelectedNodeShowsItsTenSteps) {

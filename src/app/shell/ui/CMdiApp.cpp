@@ -13,6 +13,7 @@
 #include "app/grid/ui/GridInterfaceInstall.h"
 #include "app/horizons/ui/HorizonsModuleInstall.h"
 #include "app/mesh/ui/MeshInterfaceInstall.h"
+#include "app/observe/CoverageObservations.h"
 #include "app/scatter/ui/ScatterModuleInstall.h"
 #include "app/shell/ApplicationMain.h"
 #include "app/shell/ProgramSettingsHost.h"
@@ -75,6 +76,7 @@
 #include "models/modflow/simulation/ui/ModflowCommands.h"
 #include "platform/Profile.h"
 #include "platform/ui/QtUserInterface.h"
+#include "plots/observe/ui/CDlgPlotWizObserve2.h"
 #include "plots/widget/ui/PlotWindows.h"
 #include "uikit/ui/DlgShadingOpts.h"
 #include "uikit/ui/QtFolderAsker.h"
@@ -222,6 +224,8 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   fdiInstallGridInterface();
   fcInstallConceptualModels();
   feInstallCoverageModule();
+  obInstallObservationPlots();
+  plInstallObservationDataOptions();
   mfInstallModflowCommands();
   lnInstallModelRunDispatch();
   bhInstallBoreholeModule();

@@ -20,9 +20,7 @@ namespace {
 
 enum Card { kPlotBegins = 10, kPlotId = 20, kTypeName = 30, kWindow = 40, kPlotEnds = 50, kFileEnds = 60 };
 enum GroupCard { kGroupRect = 70, kGroupTitle = 80 };
-constexpr std::size_t kField = 255;
 constexpr int kMostUnknownCardReports = 5;
-constexpr char kReadError[] = "Error reading binary file.";
 constexpr char kFileProblem[] = "There was a problem with the plot file.";
 
 // The observation plots set their default titles before their own data is read.
@@ -56,13 +54,6 @@ bool restorePlot(EPlot& plot, const std::vector<unsigned char>& snapshot, const 
   return true;
 }
 
-std::streamoff bytesLeft(std::istream& file) {
-  const std::streamoff at = file.tellg();
-  file.seekg(0, std::ios::end);
-  const std::streamoff end = file.tellg();
-  file.seekg(at);
-  return at < 0 || end < at ? 0 : end - at;
-}
 
 bool readPlotWindow(std::istream& file, EPlot* plot) {
   std::array<int, 4> r{};
@@ -73,10 +64,10 @@ bool readPlotWindow(std::istream& file, EPlot* plot) {
   int size = 0;
   if (!plReadInt(file, &size)) return false;
   // A size beyond what the file still holds is damage, not an allocation to try.
-  if (size < 0 || size > bytesLeft(file)) return false;
+  if (size < 0 || size > plBytesLeft(file)) return false;
   std::vector<unsigned char> snapshot(static_cast<std::size_t>(size));
   if (!file.read(reinterpret_cast<char*>(snapshot.data()), size)) {
-    utMessage(MSG_ERROR, kReadError);
+    utMessage(MSG_ERROR, "Error reading binary file.");
     return false;
   }
   if (plot) restorePlot(*plot, snapshot, wnRect{r[0], r[1], r[2] - r[0], r[3] - r[1]});
@@ -110,42 +101,6 @@ bool readPlotCards(hid_t group, int k) {
 }
 
 }  // namespace
-
-bool plReadInt(std::istream& file, int* value) {
-  unsigned char b[4];
-  if (!file.read(reinterpret_cast<char*>(b), 4)) {
-    utMessage(MSG_ERROR, kReadError);
-    return false;
-  }
-  *value = static_cast<int>(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24);
-  return true;
-}
-
-bool plReadString255(std::istream& file, std::string* text) {
-  char field[kField];
-  if (!file.read(field, kField)) {
-    utMessage(MSG_ERROR, kReadError);
-    return false;
-  }
-  *text = std::string(field, std::find(field, field + kField, '\0'));
-  return true;
-}
-
-bool plWriteInt(std::ostream& file, int value) {
-  const auto v = static_cast<uint32_t>(value);
-  const char b[4] = {char(v & 0xFF), char(v >> 8 & 0xFF), char(v >> 16 & 0xFF), char(v >> 24 & 0xFF)};
-  if (file.write(b, 4)) return true;
-  utMessage(MSG_ERROR, "Error writing binary file.");
-  return false;
-}
-
-bool plWriteString255(std::ostream& file, const std::string& text) {
-  char field[kField] = {};
-  std::copy_n(text.begin(), std::min(text.size(), kField - 1), field);
-  if (file.write(field, kField)) return true;
-  utMessage(MSG_ERROR, "Error writing binary file.");
-  return false;
-}
 
 bool plReadPlotFile(const std::string& path) {
   if (!plPlotList().Plots().empty()) {

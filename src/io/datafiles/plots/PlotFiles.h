@@ -7,13 +7,8 @@
 #include <iosfwd>
 #include <string>
 
-// Binary fields: a 4-byte little-endian integer, and a 255-byte text field (the text ended by a
-// zero byte). A short read shows "Error reading binary file.", a failed write "Error writing binary
-// file."; each returns whether it succeeded.
-bool plReadInt(std::istream& file, int* value);
-bool plReadString255(std::istream& file, std::string* text);
-bool plWriteInt(std::ostream& file, int value);
-bool plWriteString255(std::ostream& file, const std::string& text);
+#include "plots/widget/PlotBinary.h"
+
 
 // Reads the plots of a binary plot file into new plot windows (asking first whether the open plots
 // are replaced); false only when the file cannot be opened.

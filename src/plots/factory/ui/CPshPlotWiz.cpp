@@ -4,6 +4,7 @@
 
 #include "plots/factory/ui/CDlgPlotWiz1.h"
 #include "plots/factory/ui/PlotWizardPages.h"
+#include "plots/observe/ui/CDlgPlotWizObserve2.h"
 
 CPshPlotWiz::CPshPlotWiz(const std::string& caption, unsigned flags, QWidget* parent, int mode)
     : CPropertySheetZELT(QString::fromStdString(caption), flags | (mode == 0 ? SHEET_WIZARD : 0u), parent),

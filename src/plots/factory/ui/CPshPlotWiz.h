@@ -22,6 +22,7 @@ class CPshPlotWiz : public CPropertySheetZELT {
   ~CPshPlotWiz() override;
 
   CDlgPlotWiz1* TypePage() const { return m_type; }
+  CDlgPlotWizObserve2* ObservePage() const { return m_observe; }
   // The index among the added pages of the page with that dialog id; -1 when none.
   int PageIndex(int templateId) const;
   int PageCount() const { return static_cast<int>(m_added.size()); }

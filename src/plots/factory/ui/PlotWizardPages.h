@@ -1,6 +1,6 @@
 #pragma once
-// The second pages of the plot wizard, one per plot type that has settings of its own: the
-// observation plots, the sensitivity plot, the flow time series and the flow budget. Each is the
+// The second pages of the plot wizard that later modules fill in: the sensitivity plot, the flow
+// time series and the flow budget. Each is the
 // page of its dialog id under the caption "Plot Wizard - Step 2 of 2"; the modules of those plot
 // types fill in their controls.
 #include "uikit/ui/PropertyPageZELT.h"
@@ -8,11 +8,6 @@
 class CDlgPlotWizSecondPage : public CPropertyPageZELT {
  public:
   CDlgPlotWizSecondPage(int templateId, QWidget* parent);
-};
-
-class CDlgPlotWizObserve2 : public CDlgPlotWizSecondPage {
- public:
-  explicit CDlgPlotWizObserve2(QWidget* parent = nullptr) : CDlgPlotWizSecondPage(3358, parent) {}
 };
 
 class CDlgPlotWiz2bSensitivity : public CDlgPlotWizSecondPage {

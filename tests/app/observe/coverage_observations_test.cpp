@@ -1,0 +1,98 @@
+// The observation services over real map coverages: the coverage list, the measurements of the
+// attribute set and the observation points with their values, and what the plot wizard is told.
+#include <gtest/gtest.h>
+
+#include "app/observe/CoverageObservations.h"
+#include "map/conmod/ConModFixture.h"
+#include "plots/factory/PlotFactory.h"
+#include "plots/factory/PlotTypeEntries.h"
+#include "plots/observe/EPlotObserve.h"
+
+namespace {
+
+class CoverageObservationsTest : public ConModTest {
+ protected:
+  void SetUp() override {
+    ConModTest::SetUp();
+    plResetPlotSourceFinders();
+    obInstallObservationPlots();
+  }
+  void TearDown() override {
+    obSetObservationServices(nullptr);
+    plResetPlotSourceFinders();
+    ConModTest::TearDown();
+  }
+};
+
+TEST_F(CoverageObservationsTest, ObservationPointsOfACoverageWithMeasurements) {
+  coveragerec* plain = nullptr;
+  feNewFeatureCoverage(&plain, &feCoverageList, false, nullptr);
+  plain->name = "plain";
+  fcDeleteCoverageAtts(plain);
+  coveragerec* c = nullptr;
+  feNewFeatureCoverage(&c, &feCoverageList, false, nullptr);
+  c->name = "wells";
+  fcNewCoverageAtts(c);
+  ECovAtts& atts = *fcGetCoverageAtts(c);
+  atts.SetObsTypes({"Head"});
+  EAttTable& table = *atts.GetTable(FK_POINT);
+  table.AddColumn(EAttColumn({"Type", ATT_STRING, ATT_EDIT_NONE, 0}));
+  table.AddColumn(EAttColumn({"Obs. Head", ATT_DOUBLE, ATT_EDIT_DOUBLE, 0}));
+  table.AddColumn(EAttColumn({"Obs. Head interval", ATT_DOUBLE, ATT_EDIT_DOUBLE, 0}));
+  fpointrec *well = nullptr, *other = nullptr;
+  const Point3d at{1, 2, 0};
+  feNewFeaturePoint(c, &well, 'p', &at);
+  feNewFeaturePoint(c, &other, 'p', &at);
+  const int id = well->info->id;
+  table.SetStringValueByName(table.FindRowById(id), "Type", "obs. pt");
+  table.SetStringValueByName(table.FindRowById(id), "Name", "MW-1");
+  atts.SetDoubleValue(FK_POINT, id, "Obs. Head", 12.5);
+  atts.SetDoubleValue(FK_POINT, id, "Obs. Head interval", 0.25);
+
+  EXPECT_EQ(obGetCoverages(), (std::vector<coveragerec*>{plain, c}));
+  EXPECT_EQ(obFindCoverage("wells"), c);
+  EXPECT_FALSE(obHasMeasurements(plain));
+  EXPECT_EQ(obGetMeasurementName(plain, 0), "NONE");
+  ASSERT_EQ(obGetMeasurementCount(c), 1);
+  EXPECT_EQ(obGetMeasurementName(c, 0), "Head");
+  EXPECT_EQ(obGetMeasurementName(c, 1), "");
+  EXPECT_TRUE(obIsObservationPoint(well, 0));
+  EXPECT_FALSE(obIsObservationPoint(other, 0));
+  EXPECT_FALSE(obIsObservationPoint(well, 1)) << "no such measurement";
+  EXPECT_DOUBLE_EQ(obGetObservedValue(well, 0, 0.0), 12.5);
+  EXPECT_DOUBLE_EQ(obGetObservedInterval(well, 0), 0.25);
+  EXPECT_EQ(obGetPointLabel(well), "MW-1");
+  EXPECT_EQ(obGetPointId(well), id);
+
+  std::vector<EPlotTypeEntry> entries;
+  plBuildPlotTypeEntries(entries);
+  EXPECT_EQ(entries.front().reason.find("No observation coverage exists."), std::string::npos);
+  EXPECT_EQ(entries.front().reason.find("No feature objects are being observed."), std::string::npos);
+  EXPECT_NE(dynamic_cast<EPlotObserve*>(NewPlotByType("Plot Computed", "", 1, 3357, nullptr).get()), nullptr);
+}
+
+TEST_F(CoverageObservationsTest, TransientObservationsReadTheirSeries) {
+  coveragerec* c = nullptr;
+  feNewFeatureCoverage(&c, &feCoverageList, false, nullptr);
+  c->name = "wells";
+  fcNewCoverageAtts(c);
+  ECovAtts& atts = *fcGetCoverageAtts(c);
+  atts.SetObsTypes({"Head"});
+  atts.GetTable(FK_POINT)->AddColumn(EAttColumn({"Obs. Head", ATT_INT, ATT_EDIT_NONE, 1}));
+  fpointrec* well = nullptr;
+  const Point3d at{1, 2, 0};
+  feNewFeaturePoint(c, &well, 'p', &at);
+  const int series = xyNewSeries(XY_NO_LIST, {0, 10}, {5, 15}, "head");
+  atts.SetIntValue(FK_POINT, well->info->id, "Obs. Head", series);
+
+  ASSERT_TRUE(obIsTransientMeasurement(c, 0));
+  EXPECT_TRUE(obHasTransientMeasurement(c));
+  EXPECT_TRUE(obIsTransientPoint(well));
+  EXPECT_DOUBLE_EQ(obGetObservedValue(well, 0, 5.0), 10.0);
+  std::vector<double> times, values;
+  obGetObservedSeries(c, well, times, values);
+  EXPECT_EQ(times, (std::vector<double>{0, 10}));
+  EXPECT_EQ(values, (std::vector<double>{5, 15}));
+}
+
+}  // namespace

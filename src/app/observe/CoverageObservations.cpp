@@ -67,7 +67,7 @@ class CoverageObservations : public EObservationServices {
     if (IsTransientMeasurement(p->owner, i)) {
       const int series = SeriesOf(p, i);
       bool outside = false;
-      return series < 0 ? OB_NO_VALUE : xyGetValueAtX(series, time, outside);
+      return series < 0 ? OB_NO_VALUE : xyGetYAtX(series, time, outside);
     }
     atts->GetDoubleValue(FK_POINT, idOf(p), obsMeasurementColumn(MeasurementName(p->owner, i)), value);
     return value;

@@ -55,7 +55,11 @@ void displayKeyValues(bool keys) {
 void mfInstallModflowCommands() {
   mfInstallModflowModel();
   mfInstallModflowTree();
-  SetSettingsGroupExchange(SettingsGroup::Modflow, mfLoadModflowSettings);
+  // The display options are read, written and reset with the other MODFLOW defaults, first.
+  SetSettingsGroupExchange(SettingsGroup::Modflow, [](int mode) {
+    mfLoadDisplayOptions(mode);
+    mfLoadModflowSettings(mode);
+  });
   cmSetCommandHandler(CMD_NEW_SIMULATION, newSimulation);
   cmSetEnableRule(CMD_NEW_SIMULATION, [] { return ge3DGrid().exists(); });
   cmSetCommandHandler(CMD_DELETE_SIMULATION, [] { mfOnDeleteSimulation(false); });

@@ -8,6 +8,7 @@
 #include "data/tree/TreeServices.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/ModelDisplayOptions.h"
+#include "models/modflow/display/ModflowDrawing.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/simulation/ModflowModelInstall.h"
 #include "models/modflow/simulation/ModflowServices.h"
@@ -55,6 +56,7 @@ void displayKeyValues(bool keys) {
 void mfInstallModflowCommands() {
   mfInstallModflowModel();
   mfInstallModflowTree();
+  mfInstallModflowDrawing();
   // The display options are read, written and reset with the other MODFLOW defaults, first.
   SetSettingsGroupExchange(SettingsGroup::Modflow, [](int mode) {
     mfLoadDisplayOptions(mode);

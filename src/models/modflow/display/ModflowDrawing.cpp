@@ -22,6 +22,7 @@ namespace {
 
 bool cellsExist() { return ge3DGrid().exists(); }
 
+
 // The common builder. The lake lists apply their attribute only when the lake package is on.
 void buildList(const char* name, EDispAtt& att, unsigned char force, const std::function<bool()>& condition,
                const std::function<void()>& content, bool applyWithContent = false) {

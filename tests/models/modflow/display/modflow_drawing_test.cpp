@@ -20,6 +20,9 @@
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/ModflowFixture.h"
+#include "data/DataSet.h"
+#include "data/DataSetLifecycle.h"
+#include "data/DataSetList.h"
 #include "display/DispException.h"
 
 namespace {
@@ -233,11 +236,27 @@ TEST_F(ModflowDrawingTest, LegendEntries) {
   EXPECT_TRUE(legend().empty());
 }
 
-TEST_F(ModflowDrawingTest, DryCellsAreMarkedOnHiddenAndInactiveCellsAndAMissingValueIsToldOnce) {
+TEST_F(ModflowDrawingTest, ADatasetWithoutValuesIsToldOncePerDatasetAndTimeStep) {
   newSimulation(2, 1, 1);
+  ASSERT_TRUE(mfBcfRecord());
   // Without an active dataset there is nothing to mark and nothing to tell.
   EXPECT_FALSE(mfAnyDryCellShown());
   EXPECT_TRUE(ui.messages.empty());
+
+  functionrec* empty = fnNewFunction(ge3DGrid().scalarData, nullptr, nullptr);
+  ge3DGrid().scalarData.SetActive(empty);
+  auto told = [this] {
+    std::size_t n = 0;
+    for (const MessageBoxRequest& m : ui.messages) n += m.text == "Error getting scalar data for observation point";
+    return n;
+  };
+  EXPECT_FALSE(mfAnyDryCellShown());
+  EXPECT_FALSE(mfAnyDryCellShown());
+  mfDrawDryCells();
+  EXPECT_EQ(told(), 1u) << "the legend and the list rebuilt again tell nothing new";
+  empty->SetCurrentTimestep(1);
+  EXPECT_FALSE(mfAnyDryCellShown());
+  EXPECT_EQ(told(), 2u) << "another time step is told again";
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // MODFLOW drawing in the running program: the well symbols of a simulation show in the graphics
 // window, an ortho layer shows only its own, MODFLOW > Display Options... switches them off, and the
-// explorer's MODFLOW check box hides all MODFLOW drawing.
+// explorer's MODFLOW check box hides all MODFLOW drawing, the symbol legend with it.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -28,8 +28,8 @@
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modflow/simulation/SimulationLifecycle.h"
 #include "support/EventWaits.h"
-#include "uikit/ui/KitControl.h"
 #include "uikit/ControlHints.h"
+#include "uikit/ui/KitControl.h"
 #include "uikit/ui/TabDialogZELT.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -158,14 +158,16 @@ TEST_F(ModflowDisplayProgramTest, WellSymbolsFollowTheSliceTheOptionsAndTheModfl
 
   // Back on, then the MODFLOW item's check box off hides every MODFLOW list.
   gdModflowDisp.wells.SetOn(1);
+  gdModflowDisp.symbolLegend.SetOn(1);
   redraw();
-  ASSERT_TRUE(processUntil([this] { return displayListShown("mf_Wells"); }));
+  ASSERT_TRUE(processUntil([this] { return displayListShown("mf_Wells") && displayListShown("Legend_Modflow"); }));
   ETreeItem* modflow = ptFindDescendantOfKind(ptGetModuleRoot(MK_GRID3D), TI_MODFLOW, false);
   ASSERT_NE(modflow, nullptr);
   modflow->SetVisible(0, true);
   ASSERT_TRUE(processUntil([this] { return !displayListShown("mf_Wells"); }));
   EXPECT_EQ(symbolPatches(), 0);
   EXPECT_FALSE(displayListShown("mf_consthead"));
+  EXPECT_FALSE(displayListShown("Legend_Modflow"));
 }
 
 }  // namespace

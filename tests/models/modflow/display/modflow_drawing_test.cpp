@@ -6,6 +6,10 @@
 #include <map>
 #include <sstream>
 
+#include "data/DataSet.h"
+#include "data/DataSetLifecycle.h"
+#include "data/DataSetList.h"
+#include "display/DispException.h"
 #include "display/RecordingBackEnd.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridQueries.h"
@@ -20,10 +24,6 @@
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/ModflowFixture.h"
-#include "data/DataSet.h"
-#include "data/DataSetLifecycle.h"
-#include "data/DataSetList.h"
-#include "display/DispException.h"
 
 namespace {
 

@@ -118,7 +118,7 @@ void fdiInstallGridModule() {
     SetSettingsGroupExchange(SettingsGroup::Grid3dDisplay, [](int mode) {
       gdExchange2DGridDispOpts(mode);
       gdExchange3DGridDispOpts(mode);
-      gdModflowDisp.Exchange(mode);
+      mfLoadDisplayOptions(mode);
       gdMt3dDisp.Exchange(mode);
       gdUtchemDisp.Exchange(mode);
       gdExchangeCellShadingOptions(mode);

@@ -34,6 +34,7 @@ mfgriddisprec::mfgriddisprec(bool copyGlobal) {
 }
 
 void mfgriddisprec::Exchange(int mode) {
+  if (mode < 0 || mode > 2) return;
   if (mode == 0 || mode == 2) {
     const int s = kModflowSymbolSize;
     wells.SetAll(1, color(3), s, 1);
@@ -51,8 +52,6 @@ void mfgriddisprec::Exchange(int mode) {
     setText(lakeIds, 1, kBlue);
     symbolLegend.SetOn(0);
     hydrogeologicUnits.SetAll(0, color(kBlue));
-    displayKeyValues = 0;
-    modflowVisible = true;
   }
   if (mode == 2) return;
   const char* section = "MODFLOW Display Options";
@@ -70,9 +69,11 @@ void mfgriddisprec::Exchange(int mode) {
   floodedCells.Exchange(section, "Flooded Cells", mode);
   lakeCells.Exchange(section, "Lake Cells", mode);
   lakeIds.Exchange(section, "Lake IDs", mode);
-  symbolLegend.Exchange(section, "Symbol Legend", mode);
   hydrogeologicUnits.Exchange(section, "Hydrogeologic Units", mode);
+  symbolLegend.Exchange(section, "Symbol Legend", mode);
 }
+
+void mfLoadDisplayOptions(int mode) { gdModflowDisp.Exchange(mode); }
 
 void mfgriddisprec::gdSetGridDisplayDirty(bool dirty) {
   setDirty({&wells, &drains, &rivers, &streams, &generalHead, &constantHead, &specifiedHead, &barrier, &dryCells,

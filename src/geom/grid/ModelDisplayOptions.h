@@ -20,11 +20,13 @@ struct mfgriddisprec {
   EDispAttFontKVX lakeIds;
   EDispAtt symbolLegend;
   EDispAtt hydrogeologicUnits;
+  // Neither is kept in the settings store, and resets leave both as they are.
   int displayKeyValues = 0;  // 0 final array values, 1 key values of parameter arrays
   bool modflowVisible = true;
 
   // Reset, or a copy of gdModflowDisp.
   explicit mfgriddisprec(bool copyGlobal = false);
+  // Modes 0, 1 and 2 as above; any other mode does nothing.
   void Exchange(int mode);
   // All fifteen attributes.
   void gdSetGridDisplayDirty(bool dirty);
@@ -55,9 +57,15 @@ struct utgriddisprec {
   void gdSetUtchemDisplayDirty(bool dirty);
 };
 
+// The MODFLOW display options under the name the MODFLOW code knows them by.
+using CDispOptsModflow = mfgriddisprec;
+
 extern mfgriddisprec gdModflowDisp;
 extern mtgriddisprec gdMt3dDisp;
 extern utgriddisprec gdUtchemDisp;
+
+// Resets, reads or writes gdModflowDisp (section "MODFLOW Display Options").
+void mfLoadDisplayOptions(int mode);
 
 // Every edit of the 3D grid's geometry, numbering, ortho slice or cell activity moves the cell
 // centres the model symbols are drawn at: marks the three global records dirty.

@@ -222,3 +222,64 @@ TEST(GridDisplayOptions, CellShadingOptionsRoundTripAndKeepTheirCountInRange) {
 }
 
 }  // namespace
+
+TEST(ModelDisplayOptions, ModflowRecordDefaultsModesAndKeys) {
+  mfgriddisprec fresh;
+  EDispAtt* all[] = {&fresh.wells,         &fresh.drains,      &fresh.rivers,        &fresh.streams,
+                           &fresh.generalHead,   &fresh.constantHead, &fresh.specifiedHead, &fresh.barrier,
+                           &fresh.dryCells,      &fresh.waterTable,  &fresh.floodedCells,  &fresh.lakeCells,
+                           &fresh.lakeIds,       &fresh.symbolLegend, &fresh.hydrogeologicUnits};
+  for (EDispAtt* a : all) EXPECT_TRUE(a->IsDirty());
+  EXPECT_EQ(fresh.displayKeyValues, 0);
+  EXPECT_TRUE(fresh.modflowVisible);
+
+  // Every attribute off; then each mode in turn, the two unstored members set away from their defaults.
+  struct Case {
+    int mode;
+    bool reset;
+  } cases[] = {{2, true}, {0, true}, {1, false}, {3, false}, {-1, false}};
+  const std::string path = ::testing::TempDir() + "/modflow_display.txt";
+  // Runs the mode with a text export open and loads what it wrote.
+  auto run = [&path](int mode) {
+    stClearSettings();
+    ASSERT_TRUE(stOpenTextExport(path));
+    mfLoadDisplayOptions(mode);
+    stCloseSettings();
+    ASSERT_TRUE(stReadSettingsFile(path));
+  };
+  for (const Case& c : cases) {
+    for (EDispAtt* a : {static_cast<EDispAtt*>(&gdModflowDisp.wells), static_cast<EDispAtt*>(&gdModflowDisp.barrier),
+                        static_cast<EDispAtt*>(&gdModflowDisp.hydrogeologicUnits)})
+      a->SetOn(0);
+    gdModflowDisp.symbolLegend.SetOn(1);
+    gdModflowDisp.displayKeyValues = 1;
+    gdModflowDisp.modflowVisible = false;
+    run(c.mode);
+    EXPECT_EQ(gdModflowDisp.displayKeyValues, 1) << c.mode;
+    EXPECT_FALSE(gdModflowDisp.modflowVisible) << c.mode;
+    EXPECT_EQ(gdModflowDisp.wells.IsOn() != 0, c.reset) << c.mode;
+    EXPECT_EQ(gdModflowDisp.barrier.IsOn() != 0, c.reset) << c.mode;
+    EXPECT_EQ(gdModflowDisp.symbolLegend.IsOn() != 0, !c.reset) << c.mode;
+    EXPECT_FALSE(gdModflowDisp.hydrogeologicUnits.IsOn()) << c.mode;
+    // Only mode 1 writes the section.
+    EXPECT_EQ(stFindValue("MODFLOW Display Options", "Display Wells") != nullptr, c.mode == 1) << c.mode;
+  }
+  mfLoadDisplayOptions(2);
+  const mfgriddisprec& d = gdModflowDisp;
+  EXPECT_EQ(d.wells.GetColorRef(), drGetStandardColorPacked(3));
+  EXPECT_EQ(drGetStandardColorPacked(3) & 0xFFFFFFu, (0u << 16 | 204u << 8 | 255u));
+  EXPECT_EQ(d.wells.size, 4);
+  EXPECT_EQ(d.wells.id, 1);
+  EXPECT_EQ(d.rivers.GetColorRef(), drGetStandardColorPacked(12));
+  EXPECT_EQ(d.rivers.id, 4);
+  EXPECT_EQ(d.barrier.width, 1);
+
+  // The wells' keys, written from the current values.
+  run(1);
+  for (const char* key : {"Display Wells", "Wells Color", "Wells Symbol ID", "Wells Symbol Size"})
+    EXPECT_NE(stFindValue("MODFLOW Display Options", key), nullptr) << key;
+  stClearSettings();
+  std::filesystem::remove(path);
+  gdModflowDisp.displayKeyValues = 0;
+  gdModflowDisp.modflowVisible = true;
+}

@@ -58,8 +58,8 @@ CDlgDispOptsModflow::CDlgDispOptsModflow(QWidget* parent) : CDlgModelSymbolsPage
   AddRow(IDC_FLOODED, "Mark flooded cells", new CColorButtonSymbol(IDC_FLOODED_COLOR, this));
   AddRow(IDC_LAKES, "Lake cells", new CColorButtonSymbol(IDC_LAKES_COLOR, this));
   AddRow(IDC_LAKE_IDS, "Lake ID's", new CColorButtonText(IDC_LAKE_IDS_COLOR, this));
-  AddRow(IDC_UNITS, "Display hydrogeologic units", nullptr);
   AddRow(IDC_LEGEND, "Display symbol legend", nullptr);
+  AddRow(IDC_UNITS, "Display hydrogeologic units", nullptr);
   auto* values = new QHBoxLayout;
   values->addWidget(new CRadioButtonZELT("Display final array values", IDC_FINAL_VALUES, this));
   values->addWidget(new CRadioButtonZELT("Display key values", IDC_KEY_VALUES, this));
@@ -89,7 +89,7 @@ void CDlgDispOptsModflow::DoDataExchange(CDataExchange& dx) {
   DDX_DispAttSymbol(dx, IDC_FLOODED_COLOR, IDC_FLOODED, o.floodedCells);
   DDX_DispAttSymbol(dx, IDC_LAKES_COLOR, IDC_LAKES, o.lakeCells);
   DDX_DispAttFont(dx, IDC_LAKE_IDS_COLOR, IDC_LAKE_IDS, o.lakeIds);
-  DDX_DispAtt(dx, -1, IDC_UNITS, o.hydrogeologicUnits);
   DDX_DispAtt(dx, -1, IDC_LEGEND, o.symbolLegend);
+  DDX_DispAtt(dx, -1, IDC_UNITS, o.hydrogeologicUnits);
   dlgDDXRadio(dx, IDC_FINAL_VALUES, o.displayKeyValues);
 }

@@ -5,17 +5,21 @@
 #include <vector>
 
 #include "ModflowTreeFixture.h"
+#include "core/project/ProjectState.h"
 #include "data/DataSet.h"
 #include "geom/grid/DataSource.h"
 #include "geom/grid/GridInterfaceInsert.h"
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridQueries.h"
+#include "geom/grid/ModelDisplayOptions.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/ModflowArrays.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/tree/KeyValueMap.h"
+#include "models/modflow/tree/ModflowTreeItems.h"
+#include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
@@ -163,6 +167,27 @@ TEST_F(SubtreeTest, KeyValueMapsStayEmptyWithoutParameters) {
   KeyValueMap map{{3, {}}};
   ptBuildKeyValueMap(*array("LPF", "HK"), map);
   EXPECT_TRUE(map.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SubtreeTest, TheModflowCheckBoxActsOnlyOnAChange) {
+  newSimulation(2, 2, 1);
+  auto* modflow = static_cast<ETreeItemModflow*>(modflowNode());
+  ASSERT_TRUE(modflow);
+  setProjectModifiedFlags(PM_ALL, 0);
+  drResetRedrawRequests();
+  modflow->SetVisible(1, true);
+  EXPECT_FALSE(testProjectModifiedFlags(PM_ALL)) << "shown already";
+  EXPECT_TRUE(drDeferredRedraws().empty());
+  modflow->SetVisible(0, true);
+  EXPECT_FALSE(gdModflowDisp.modflowVisible);
+  EXPECT_TRUE(testProjectModifiedFlags(PM_ALL));
+  EXPECT_EQ(drDeferredRedraws(), std::vector<int>{0});
+  gdModflowDisp.modflowVisible = true;
+  drResetRedrawRequests();
 }
 
 }  // namespace

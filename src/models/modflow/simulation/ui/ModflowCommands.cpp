@@ -6,8 +6,10 @@
 #include "core/project/ProjectState.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
+#include "display/ui/DlgDisplayOptions.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/ModelDisplayOptions.h"
+#include "models/modflow/display/ModflowDrawing.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/simulation/ModflowModelInstall.h"
 #include "models/modflow/simulation/ModflowServices.h"
@@ -20,7 +22,7 @@ namespace {
 
 enum {
   CMD_NEW_SIMULATION = 37485, CMD_DELETE_SIMULATION = 37477, CMD_DISPLAY_FINAL_VALUES = 38390,
-  CMD_DISPLAY_KEY_VALUES = 38391,
+  CMD_DISPLAY_KEY_VALUES = 38391, CMD_MODFLOW_DISPLAY_OPTIONS = 37478,
 };
 
 // Cancelling the options of a just-created simulation leaves no simulation behind.
@@ -55,11 +57,19 @@ void displayKeyValues(bool keys) {
 void mfInstallModflowCommands() {
   mfInstallModflowModel();
   mfInstallModflowTree();
-  SetSettingsGroupExchange(SettingsGroup::Modflow, mfLoadModflowSettings);
+  mfInstallModflowDrawing();
+  // The display options are read, written and reset with the other MODFLOW defaults, first.
+  SetSettingsGroupExchange(SettingsGroup::Modflow, [](int mode) {
+    mfLoadDisplayOptions(mode);
+    mfLoadModflowSettings(mode);
+  });
   cmSetCommandHandler(CMD_NEW_SIMULATION, newSimulation);
   cmSetEnableRule(CMD_NEW_SIMULATION, [] { return ge3DGrid().exists(); });
   cmSetCommandHandler(CMD_DELETE_SIMULATION, [] { mfOnDeleteSimulation(false); });
   cmSetEnableRule(CMD_DELETE_SIMULATION, [] { return mfSimulation() != nullptr; });
+  // The display options open on the 3D grid's MODFLOW page.
+  cmSetCommandHandler(CMD_MODFLOW_DISPLAY_OPTIONS, [] { dpDisplayOptions(kGridModule3D, 1); });
+  cmSetEnableRule(CMD_MODFLOW_DISPLAY_OPTIONS, [] { return mfSimulation() != nullptr; });
   cmSetCommandHandler(CMD_DISPLAY_FINAL_VALUES, [] { displayKeyValues(false); });
   cmSetCommandHandler(CMD_DISPLAY_KEY_VALUES, [] { displayKeyValues(true); });
   for (int id : {CMD_DISPLAY_FINAL_VALUES, CMD_DISPLAY_KEY_VALUES})

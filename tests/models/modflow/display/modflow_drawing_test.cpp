@@ -1,0 +1,262 @@
+// The MODFLOW display lists of the 3D grid: when they are rebuilt, which cells get symbols in the
+// ortho slices, barriers, flooded, dry and lake cells, and the entries of the symbol legend.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <sstream>
+
+#include "data/DataSet.h"
+#include "data/DataSetLifecycle.h"
+#include "data/DataSetList.h"
+#include "display/DispException.h"
+#include "display/RecordingBackEnd.h"
+#include "geom/grid/GridDisplayOptions.h"
+#include "geom/grid/GridQueries.h"
+#include "geom/grid/ModelDisplayOptions.h"
+#include "geom/grid/OrthoView.h"
+#include "models/modflow/display/ModflowCellSymbols.h"
+#include "models/modflow/display/ModflowDrawing.h"
+#include "models/modflow/display/ModflowHeads.h"
+#include "models/modflow/display/ModflowSymbolLegend.h"
+#include "models/modflow/griddata/BarrierData.h"
+#include "models/modflow/griddata/FlowPackageRecord.h"
+#include "models/modflow/griddata/ModelData.h"
+#include "models/modflow/simulation/CellArrays.h"
+#include "models/modflow/simulation/ModflowFixture.h"
+
+namespace {
+
+class ModflowDrawingTest : public ModflowFixture {
+ protected:
+  void SetUp() override {
+    ModflowFixture::SetUp();
+    mfLoadDisplayOptions(2);
+    gdModflowDisp.gdSetGridDisplayDirty(true);
+    dpSetDrawingCallbacks(&withText());
+    recordedCalls().clear();
+  }
+  void TearDown() override {
+    dpSetDrawingCallbacks(nullptr);
+    gd3DGridDisp.trueLayerDisplay = true;
+    orSetOrthoMode(0);
+    gdModflowDisp = mfgriddisprec();
+    ModflowFixture::TearDown();
+  }
+  static const dpDrawingCallbacks& withText() {
+    static dpDrawingCallbacks table = [] {
+      dpDrawingCallbacks t = recordingCallbacks();
+      t.text = [](const char* text, const Point3d*, const drColor*, const double*, FontHandle, int, int) {
+        recordedCalls().push_back(std::string("text ") + text);
+      };
+      return t;
+    }();
+    return table;
+  }
+  // The calls recorded into each list begun since the last call, by list name.
+  static std::map<std::string, std::vector<std::string>> listsBuilt() {
+    std::map<std::string, std::vector<std::string>> lists;
+    std::vector<std::string>* open = nullptr;
+    for (const std::string& call : recordedCalls()) {
+      if (call.rfind("begin ", 0) == 0)
+        open = &lists[call.substr(6, call.rfind(' ') - 6)];
+      else if (call == "end")
+        open = nullptr;
+      else if (open)
+        open->push_back(call);
+    }
+    recordedCalls().clear();
+    return lists;
+  }
+  static std::size_t count(const std::vector<std::string>& calls, const char* prefix) {
+    std::size_t n = 0;
+    for (const std::string& call : calls) n += call.rfind(prefix, 0) == 0;
+    return n;
+  }
+  static int id(int i, int j, int k) { return geGet3DCellId(i, j, k, kGrid3DOwnOrder, kGrid3DOwnOrder, kGrid3DOwnOrder); }
+  void addCells(int kind, const std::vector<int>& ids) {
+    BcCellSeries series(ids.size(), std::vector<double>(mfModelData()->GetNumStressPeriods(), 1.0));
+    ASSERT_TRUE(mfModelData()->AddBcCells(kind, ids, {}, {}, {}, {}, &series, &series, &series));
+  }
+  static void packageOn(int slot, int on = 1) { mfPackages().basic->iunit[slot] = on; }
+  std::vector<std::string> legend() {
+    std::vector<EDispAtt*> attributes;
+    std::vector<std::string> labels;
+    mfGetSymbolLegendEntries(attributes, labels);
+    return labels;
+  }
+};
+
+TEST_F(ModflowDrawingTest, ListsAreRebuiltOnlyWhenDirtyAndShownOrForced) {
+  newSimulation(10, 10, 3);
+  packageOn(mfIunitSlots().wel1);
+  addCells(kBcWell, {id(1, 1, 1), id(5, 5, 2)});
+  dpDisplayModflow(0);
+  auto lists = listsBuilt();
+  EXPECT_EQ(lists.size(), 13u) << "every list dirty at first";
+  EXPECT_EQ(count(lists["mf_Wells"], "symbol "), 2u);
+
+  dpDisplayModflow(0);
+  EXPECT_TRUE(listsBuilt().empty()) << "nothing dirty, nothing walked";
+
+  // Shown off: none rebuilt even when dirty, unless forced.
+  gdModflowDisp.modflowVisible = false;
+  gdModflowDisp.gdSetGridDisplayDirty(true);
+  dpDisplayModflow(0);
+  EXPECT_TRUE(listsBuilt().empty());
+  dpDisplayModflow(1);
+  EXPECT_EQ(listsBuilt().size(), 13u);
+  gdModflowDisp.modflowVisible = true;
+
+  // An attribute off keeps its list and its dirty flag.
+  gdModflowDisp.wells.SetOn(0);
+  gdModflowDisp.wells.SetDirty(1);
+  dpDisplayModflow(0);
+  EXPECT_FALSE(listsBuilt().count("mf_Wells"));
+  EXPECT_TRUE(gdModflowDisp.wells.IsDirty());
+}
+
+TEST_F(ModflowDrawingTest, EscapeAfterABuilderStopsThePass) {
+  newSimulation(2, 2, 1);
+  ui.escapeHeld = true;
+  EXPECT_THROW(dpDisplayModflow(0), DispException);
+  ui.escapeHeld = false;
+  auto lists = listsBuilt();
+  EXPECT_EQ(lists.size(), 1u) << "only the first list was rebuilt";
+  EXPECT_TRUE(lists.count("mf_Wells"));
+  EXPECT_TRUE(gdModflowDisp.drains.IsDirty()) << "later lists keep their old content";
+}
+
+TEST_F(ModflowDrawingTest, SymbolsFollowTheOrthoSliceAndSkipIdsOutsideTheGrid) {
+  newSimulation(10, 10, 3);
+  packageOn(mfIunitSlots().wel1);
+  addCells(kBcWell, {id(1, 1, 1), id(2, 2, 2), id(3, 3, 2)});
+  const struct {
+    int mode, direction, slice;
+    std::size_t symbols;
+  } cases[] = {{0, 1, 1, 3}, {1, 1, 2, 2}, {1, 1, 3, 0}, {1, 2, 1, 1}, {1, 3, 3, 1}};
+  for (const auto& c : cases) {
+    orSetOrthoMode(c.mode);
+    orSetViewDirection(c.direction);
+    orSetCurrentSlice(c.slice);
+    gdModflowDisp.wells.SetDirty(1);
+    dpDisplayModflow(0);
+    EXPECT_EQ(count(listsBuilt()["mf_Wells"], "symbol "), c.symbols) << c.mode << c.direction << c.slice;
+  }
+}
+
+TEST_F(ModflowDrawingTest, BarriersInTheSliceAndBetweenNeighboursOnly) {
+  newSimulation(4, 4, 2);
+  packageOn(mfIunitSlots().hfb1);
+  gridrec& g = ge3DGrid();
+  auto cell = [&g](int i, int j, int k) { return g.cells[id(i, j, k) - 1]; };
+  mfAddNewBarrier(cell(1, 1, 2), cell(1, 2, 2), 1.0, "");  // same row
+  mfAddNewBarrier(cell(2, 1, 1), cell(3, 1, 1), 1.0, "");  // same column
+  mfAddNewBarrier(cell(3, 3, 1), cell(4, 4, 1), 1.0, "");  // diagonal: never drawn
+  const struct {
+    int mode, direction, slice;
+    std::size_t walls;
+  } cases[] = {{0, 1, 1, 2}, {1, 1, 1, 1}, {1, 1, 2, 1}, {1, 2, 1, 1}, {1, 2, 3, 1}, {1, 3, 2, 1}, {1, 3, 3, 0}};
+  for (const auto& c : cases) {
+    orSetOrthoMode(c.mode);
+    orSetViewDirection(c.direction);
+    orSetCurrentSlice(c.slice);
+    gdModflowDisp.barrier.SetDirty(1);
+    dpDisplayModflow(0);
+    // Each wall: an outline and a fill.
+    EXPECT_EQ(count(listsBuilt()["mf_horzflow"], "value-polygon "), 2 * c.walls) << c.mode << c.direction << c.slice;
+  }
+}
+
+TEST_F(ModflowDrawingTest, FloodedCellsStandAboveTheTopOfTheFirstActiveCell) {
+  newSimulation(2, 1, 2);
+  gd3DGridDisp.trueLayerDisplay = true;
+  mfBcfRecord()->layers[0].layerType = 1;
+  mfBcfRecord()->layers[1].layerType = 1;
+  const int top = id(1, 1, 1), below = id(1, 1, 2), other = id(2, 1, 1);
+  const double topElevation = ge3DGrid().cells[top - 1]->data->modflow->top;
+  std::vector<int32_t> ibound;
+  mfGetIboundValues(ibound);
+  const std::set<int> none;
+  const double above = topElevation + std::fabs(2 * topElevation * 1.1920928955078125e-7) * 2 + 1e-6;
+  EXPECT_FALSE(mfCheckFloodedCell(top, topElevation, false, none, ibound)) << "a head equal to the top";
+  EXPECT_TRUE(mfCheckFloodedCell(top, above, false, none, ibound));
+  EXPECT_FALSE(mfCheckFloodedCell(below, 1e6, false, none, ibound)) << "below the top active cell";
+  EXPECT_FALSE(mfCheckFloodedCell(top, above, false, {top}, ibound)) << "a specified-head cell";
+  ibound[other - 1] = 0;
+  EXPECT_FALSE(mfCheckFloodedCell(other, 1e6, false, none, ibound)) << "IBOUND 0";
+  ibound[other - 1] = -1;
+  EXPECT_FALSE(mfCheckFloodedCell(other, 1e6, false, none, ibound)) << "constant head";
+  mfBcfRecord()->layers[0].layerType = 0;
+  EXPECT_FALSE(mfCheckFloodedCell(top, 1e6, false, none, ibound)) << "a confined layer";
+}
+
+TEST_F(ModflowDrawingTest, LakeCellsAreThoseWithALakeIdAboveZero) {
+  newSimulation(3, 1, 1);
+  packageOn(mfIunitSlots().lak3);
+  ge3DGrid().cells[0]->data->modflow->lakeNumber = 7;
+  ge3DGrid().cells[1]->data->modflow->lakeNumber = -1;  // never set
+  ge3DGrid().cells[2]->data->modflow->lakeNumber = 0;
+  dpDisplayModflow(0);
+  auto lists = listsBuilt();
+  EXPECT_EQ(count(lists["mf_LakeCells"], "symbol "), 1u);
+  EXPECT_EQ(count(lists["mf_LakeIds"], "text "), 1u);
+  EXPECT_EQ(count(lists["mf_LakeIds"], "text 7"), 1u);
+}
+
+TEST_F(ModflowDrawingTest, BcIdsOutsideTheGridAreSkipped) {
+  newSimulation(2, 2, 1);
+  packageOn(mfIunitSlots().wel1);
+  addCells(kBcWell, {1, 4});
+  // The list names a cell the grid no longer has.
+  gridcellrec* last = ge3DGrid().cells.back();
+  ge3DGrid().cells.pop_back();
+  dpDisplayModflow(0);
+  EXPECT_EQ(count(listsBuilt()["mf_Wells"], "symbol "), 1u);
+  ge3DGrid().cells.push_back(last);
+}
+
+TEST_F(ModflowDrawingTest, LegendEntries) {
+  newSimulation(3, 3, 1);
+  gdModflowDisp.symbolLegend.SetOn(1);
+  const mfiunitslots& s = mfIunitSlots();
+  // Streams, barriers and lakes alone list nothing.
+  packageOn(s.str1);
+  packageOn(s.hfb1);
+  packageOn(s.lak3);
+  EXPECT_TRUE(legend().empty());
+  packageOn(s.wel1);
+  addCells(kBcWell, {2});
+  EXPECT_EQ(legend(), (std::vector<std::string>{"Well", "Stream", "Horiz. Flow Barr.", "Lake"}));
+  packageOn(s.str1, 0);
+  packageOn(s.hfb1, 0);
+  packageOn(s.lak3, 0);
+  EXPECT_EQ(legend(), (std::vector<std::string>{"Well"}));
+  gdModflowDisp.symbolLegend.SetOn(0);
+  EXPECT_TRUE(legend().empty());
+}
+
+TEST_F(ModflowDrawingTest, ADatasetWithoutValuesIsToldOncePerDatasetAndTimeStep) {
+  newSimulation(2, 1, 1);
+  ASSERT_TRUE(mfBcfRecord());
+  // Without an active dataset there is nothing to mark and nothing to tell.
+  EXPECT_FALSE(mfAnyDryCellShown());
+  EXPECT_TRUE(ui.messages.empty());
+
+  functionrec* empty = fnNewFunction(ge3DGrid().scalarData, nullptr, nullptr);
+  ge3DGrid().scalarData.SetActive(empty);
+  auto told = [this] {
+    std::size_t n = 0;
+    for (const MessageBoxRequest& m : ui.messages) n += m.text == "Error getting scalar data for observation point";
+    return n;
+  };
+  EXPECT_FALSE(mfAnyDryCellShown());
+  EXPECT_FALSE(mfAnyDryCellShown());
+  mfDrawDryCells();
+  EXPECT_EQ(told(), 1u) << "the legend and the list rebuilt again tell nothing new";
+  empty->SetCurrentTimestep(1);
+  EXPECT_FALSE(mfAnyDryCellShown());
+  EXPECT_EQ(told(), 2u) << "another time step is told again";
+}
+
+}  // namespace

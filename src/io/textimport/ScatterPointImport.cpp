@@ -43,11 +43,6 @@ struct ImportPoint {
   std::string label;
 };
 
-// The columns of one data-set name, in file order; each is one time step.
-struct DataSetColumns {
-  std::vector<int> columns;
-};
-
 // What the import read: the kept points and, per "Data set" column, one value per kept point.
 struct ReadPoints {
   std::vector<ImportPoint> points;
@@ -68,6 +63,14 @@ class ScatterReader {
     if (size > kProgressFileSize)
       progress.Begin(("Importing " + std::string(is3D_ ? "3D" : "2D") + " Scatter Point file (" + fileName + ")").c_str(),
                      0.01);
+    // The values of the row being read, by file column; kept only with its point.
+    std::vector<float> rowValues(static_cast<std::size_t>(std::max(columns, 0)));
+    std::vector<int> dataSetColumns;
+    for (int k = 0; k < columns && k < static_cast<int>(mapping_.m_columns.size()); ++k)
+      if (mapping_.m_columns[static_cast<std::size_t>(k)].m_type == "Data set") dataSetColumns.push_back(k);
+    std::vector<std::vector<float>*> kept;
+    for (int k : dataSetColumns) kept.push_back(&out.values[k]);
+
     const int skip = std::max(1, options.m_startRow) - 1 + (options.m_headingRow ? 1 : 0);
     std::string line;
     int lineNumber = 0;
@@ -77,7 +80,6 @@ class ScatterReader {
     const EFilterOptions& filter = mapping_.m_filterOptions;
     const bool everyNth = !is3D_ && filter.m_everyNth && filter.m_n > 1;
     const bool area = !is3D_ && filter.m_area;
-    std::vector<std::string> fields;
     while (tiReadLine(file, line)) {
       ++lineNumber;
       if (size > kProgressFileSize) {
@@ -90,47 +92,47 @@ class ScatterReader {
         break;
       }
       if (everyNth && lineNumber % filter.m_n != 0) continue;
-      fields = tiSplitLine(line, columns, options, true);
-      if (static_cast<int>(fields.size()) < columns) {
+      ImportPoint point;
+      int fields = 0;
+      if (!readRow(line, columns, point, rowValues, fields)) {
+        utMessage(MSG_ERROR, lineText("An error occurred in line %d.", lineNumber) + " Import will be canceled.");
+        return false;
+      }
+      if (fields < columns) {
         utMessage(MSG_WARNING, lineText("Line %d has fewer fields than the file has columns and was not imported.",
                                         lineNumber));
         break;
-      }
-      ImportPoint point;
-      std::vector<std::pair<int, float>> rowValues;
-      if (!readRow(fields, point, rowValues)) {
-        utMessage(MSG_ERROR, lineText("An error occurred in line %d.", lineNumber) + " Import will be canceled.");
-        return false;
       }
       out.anyRead = true;
       if (area && (point.x < filter.m_areaXMin || point.x > filter.m_areaXMax || point.y < filter.m_areaYMin ||
                    point.y > filter.m_areaYMax))
         continue;
       out.points.push_back(std::move(point));
-      for (const auto& [column, value] : rowValues) out.values[column].push_back(value);
+      for (std::size_t d = 0; d < dataSetColumns.size(); ++d)
+        kept[d]->push_back(rowValues[static_cast<std::size_t>(dataSetColumns[d])]);
     }
     return true;
   }
 
  private:
-  bool readRow(const std::vector<std::string>& fields, ImportPoint& point,
-               std::vector<std::pair<int, float>>& rowValues) const {
+  // Cuts the line's fields and reads them by their column's type; fields counts the fields cut.
+  bool readRow(const std::string& line, int columns, ImportPoint& point, std::vector<float>& rowValues, int& fields) {
+    const ETextImportOptions& options = mapping_.m_parseOptions;
     const int mapped = static_cast<int>(mapping_.m_columns.size());
-    for (int k = 0; k < static_cast<int>(fields.size()) && k < mapped; ++k) {
-      const std::string& type = mapping_.m_columns[static_cast<std::size_t>(k)].m_type;
-      std::string field = fields[static_cast<std::size_t>(k)];
+    rest_ = line;
+    for (fields = 0; fields < columns && tiGetNextField(line, rest_, field_, fields, options); ++fields) {
+      if (fields >= mapped) continue;
+      const std::string& type = mapping_.m_columns[static_cast<std::size_t>(fields)].m_type;
       if (type == kTiNotMapped) continue;
+      tiStripQualifier(field_, options.m_qualifier);
       if (type == "X" || type == "Y" || (type == "Z" && is3D_)) {
         double& target = type == "X" ? point.x : type == "Y" ? point.y : point.z;
-        if (!ioReadDouble(field, target)) return false;
+        if (!ioReadDouble(field_, target)) return false;
       } else if (type == "Label") {
-        point.label.clear();
-        for (char c : field)
+        for (char c : field_)
           if (c != '"') point.label += c;
       } else if (type == "Data set") {
-        float value = 0;
-        if (!ioReadFloat(field, value)) return false;
-        rowValues.emplace_back(k, value);
+        if (!ioReadFloat(field_, rowValues[static_cast<std::size_t>(fields)])) return false;
       } else {
         return false;
       }
@@ -151,6 +153,7 @@ class ScatterReader {
 
   const ETextImportMapping& mapping_;
   bool is3D_;
+  std::string rest_, field_;  // reused from line to line
 };
 
 scatterrec* makeSet(const ETextImportMapping& mapping, bool is3D, const std::vector<ImportPoint>& points,

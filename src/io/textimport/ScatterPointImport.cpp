@@ -223,12 +223,10 @@ bool daImportScatterPointFile(const std::string& fileName, const ETextImportMapp
     utMessage(MSG_ERROR, "The file could not be opened for reading.");
     return false;
   }
+  EWaitCursor wait;
+  wait.Begin();
   ReadPoints read;
-  {
-    EWaitCursor wait;
-    wait.Begin();
-    if (!ScatterReader(mapping, is3D).Read(file.get(), fileName, read)) return false;
-  }
+  if (!ScatterReader(mapping, is3D).Read(file.get(), fileName, read)) return false;
   if (read.points.empty()) {
     utMessage(MSG_WARNING, read.anyRead ? "No point lay inside the filter area." : "The file holds no points to import.");
     return false;
@@ -249,6 +247,7 @@ bool daImportScatterPointFile(const std::string& fileName, const ETextImportMapp
   for (const auto& [name, columns] : dataSets) scNewScatterDataSet(*set, makeSteps(name, columns, mapping, read));
   if (functionrec* first = set->points.scalars.head()) set->points.scalars.SetActive(first);
   scCheckDuplicatePoints(*set, !is3D);
+  wait.End();
   scComputeScatterSetCenter(set);
   fnRefreshActiveFunction(false, is3D ? SCATTER_KIND_3D : SCATTER_KIND_2D);
   functionrec* activeDataSet = set->points.scalars.GetActive(false);

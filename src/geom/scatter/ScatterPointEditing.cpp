@@ -130,7 +130,7 @@ bool scFindDuplicatePoints(std::vector<Point3d> points, std::set<int>& duplicate
   return true;
 }
 
-bool scRemoveDuplicatePoints(scatterrec& set, bool is2D) {
+bool scCheckDuplicatePoints(scatterrec& set, bool is2D) {
   std::vector<Point3d> points;
   for (const vertexrec* p = set.points.head; p; p = p->next) points.push_back({p->x, p->y, p->z});
   std::set<int> duplicates;

@@ -7,7 +7,10 @@
 #include "core/shell/CurrentModule.h"
 #include "core/view/DataExtents.h"
 #include "io/textimport/BoreholeTableImport.h"
+#include "io/textimport/PumpingImport.h"
+#include "io/textimport/ScatterPointImport.h"
 #include "io/textimport/TextImportRun.h"
+#include "io/textimport/TransientNodeImport.h"
 
 namespace {
 
@@ -18,15 +21,24 @@ struct KindImport {
 
 std::map<std::string, KindImport>& importers() {
   static std::map<std::string, KindImport> table = {
-      {kTiScatter2D, {nullptr, MODULE_2DSCAT}},
-      {kTiScatter3D, {nullptr, MODULE_3DSCAT}},
+      {kTiScatter2D,
+       {[](const std::string& file, const ETextImportMapping& m) { return daImportScatterPointFile(file, m, false); },
+        MODULE_2DSCAT}},
+      {kTiScatter3D,
+       {[](const std::string& file, const ETextImportMapping& m) { return daImportScatterPointFile(file, m, true); },
+        MODULE_3DSCAT}},
       {kTiObservation, {nullptr, MODULE_MAP}},
       {kTiWell, {nullptr, MODULE_MAP}},
       {kTiTransientPoint, {nullptr, MODULE_MAP}},
-      {kTiTransientNode, {nullptr, MODULE_MAP}},
+      {kTiTransientNode, {daImportTransientNodeData, MODULE_MAP}},
       {kTiTransientArc, {nullptr, MODULE_MAP}},
       {kTiTransientPolygon, {nullptr, MODULE_MAP}},
-      {kTiPumping, {nullptr, MODULE_MAP}},
+      {kTiPumping,
+       {[](const std::string& file, const ETextImportMapping& m) {
+          ETextImportMapping renamed = m;
+          return daImportPumpingData(file, renamed);
+        },
+        MODULE_MAP}},
       {kTiTransientObservation, {nullptr, MODULE_MAP}},
       // Boreholes import into the 2D Scatter Point module, where their contacts are first seen.
       {kTiBorehole, {bhImportBoreholeDataTable, MODULE_2DSCAT}},
@@ -36,20 +48,24 @@ std::map<std::string, KindImport>& importers() {
 }
 
 bool importMapped(const std::string& fileName, const ETextImportMapping& mapping) {
-  const auto found = importers().find(mapping.m_kind);
-  if (found == importers().end()) return false;
-  if (!found->second.importer) {
-    std::string name = mapping.m_kind;
-    while (!name.empty() && name.back() == ' ') name.pop_back();
-    utMessage(MSG_WARNING, "Importing " + name + " is not available.");
-    return false;
-  }
-  if (!found->second.importer(fileName, mapping)) return false;
-  tnSetCurrentModule(found->second.module);
+  if (!daRunTextTableImporter(mapping.m_kind, fileName, mapping)) return false;
+  tnSetCurrentModule(importers().at(mapping.m_kind).module);
   return true;
 }
 
 }  // namespace
+
+bool daRunTextTableImporter(const std::string& kind, const std::string& fileName, const ETextImportMapping& mapping) {
+  const auto found = importers().find(kind);
+  if (found == importers().end()) return false;
+  if (!found->second.importer) {
+    std::string name = kind;
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    utMessage(MSG_WARNING, "Importing " + name + " is not available.");
+    return false;
+  }
+  return found->second.importer(fileName, mapping);
+}
 
 void daSetTextTableImporter(const std::string& kind, TextTableImporter importer) {
   importers()[kind].importer = std::move(importer);

@@ -13,3 +13,6 @@ bool daImportTextFile(const std::string& fileName);
 using TextTableImporter = std::function<bool(const std::string& fileName, const ETextImportMapping& mapping)>;
 // Installs the importer of a kind (by its exact name); the kinds without one answer "not available".
 void daSetTextTableImporter(const std::string& kind, TextTableImporter importer);
+// Runs the importer of a kind without the wizard (one kind's importer may hand its rows on to
+// another's); false for an unknown kind and, with a message, for a kind without an importer.
+bool daRunTextTableImporter(const std::string& kind, const std::string& fileName, const ETextImportMapping& mapping);

@@ -1,6 +1,6 @@
-// The text import in the running program: Edit > Paste Text of a borehole table runs the wizard to
-// new boreholes that the view frames, and File > Open of a text file opens the wizard, whose Cancel
-// imports nothing.
+// The text import in the running program: Edit > Paste Text of a borehole table or a scatter table
+// runs the wizard to new boreholes or a new scatter set that the view frames, and File > Open of a
+// text file opens the wizard, whose Cancel imports nothing and whose Finish imports the mapped kind.
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -10,7 +10,9 @@
 #include "RunningProgramFixture.h"
 #include "core/shell/CurrentModule.h"
 #include "core/view/DataExtents.h"
+#include "data/DataSet.h"
 #include "geom/borehole/Borehole.h"
+#include "geom/scatter/ScatterSet.h"
 #include "io/project/OpenFile.h"
 #include "io/textimport/ImportMapping.h"
 #include "io/textimport/ui/CDlgTextImportWiz1.h"
@@ -32,7 +34,37 @@ class TextImportProgramTest : public RunningProgramFixture {
   }
   void TearDown() override {
     bhDeleteAllBoreholes();
+    scResetScatterModule();
     RunningProgramFixture::TearDown();
+  }
+  // Answers the wizard: heading row, Next, the 2D scatter kind with X, Y and a data set, Finish.
+  // The delimiters step 1 starts with go to delimiters.
+  static void finishAsScatter(unsigned& delimiters) {
+    whenModal([&delimiters](QWidget* modal) {
+      auto* wizard = dynamic_cast<CTextImportWiz*>(modal);
+      ASSERT_NE(wizard, nullptr);
+      delimiters = wizard->Step1()->Options().m_delimiters;
+      qobject_cast<QCheckBox*>(kitDialogItem(wizard->Step1(), kHeadingRow))->setChecked(true);
+      wizard->PressNext();
+      CDlgTextImportWiz2* step2 = wizard->Step2();
+      ASSERT_TRUE(processUntil([&] { return wizard->GetActivePage() == step2; }));
+      step2->SelectKind(step2->KindList()->findText(kTiScatter2D));
+      const char* types[] = {"X", "Y", "Data set"};
+      for (int c = 0; c < 3; ++c) step2->SetColumnType(c, types[c]);
+      wizard->PressFinish();
+    });
+  }
+  static void expectFramedScatterSet(double maxX, double maxY) {
+    scatterrec* set = scGet2DScatterList().head;
+    ASSERT_NE(set, nullptr);
+    ASSERT_NE(set->points.scalars.head(), nullptr);
+    EXPECT_EQ(set->points.scalars.head()->GetName(), "Conc");
+    EXPECT_EQ(tnGetCurrentModule(), MODULE_2DSCAT);
+    double minX, minY, minZ, highX, highY, highZ;
+    GetDataExtents(&minX, &minY, &minZ, &highX, &highY, &highZ);
+    EXPECT_LE(minX, 1);
+    EXPECT_GE(highX, maxX);
+    EXPECT_GE(highY, maxY);
   }
 };
 
@@ -86,6 +118,38 @@ TEST_F(TextImportProgramTest, OpeningATextFileShowsTheWizardAndCancelImportsNoth
   EXPECT_EQ(delimiters, unsigned(TI_SPACE | TI_TAB));
   EXPECT_EQ(bhCountBoreholes(bhGetBoreholeList()), 0);
   std::filesystem::remove(path);
+}
+
+TEST_F(TextImportProgramTest, OpeningACsvScatterTableFinishesIntoANamedFramedSet) {
+  const std::string path = (std::filesystem::temp_directory_path() / "zelt-conc.csv").string();
+  {
+    std::ofstream out(path);
+    out << "X,Y,Conc\n";
+    for (int i = 1; i <= 100; ++i) out << i << ',' << 2 * i << ',' << 0.5 * i << '\n';
+  }
+  unsigned delimiters = 0;
+  finishAsScatter(delimiters);
+  EXPECT_TRUE(daOpenFile(path, true));
+  ASSERT_TRUE(processUntil([] { return scGet2DScatterList().count == 1 && !QApplication::activeModalWidget(); }));
+  EXPECT_TRUE(delimiters & TI_COMMA);
+  EXPECT_EQ(scGet2DScatterList().head->name, "zelt-conc");
+  EXPECT_EQ(scGet2DScatterList().head->points.count, 100);
+  expectFramedScatterSet(100, 200);
+  std::filesystem::remove(path);
+}
+
+TEST_F(TextImportProgramTest, PastedScatterTableFinishesIntoAScatterSet) {
+  QGuiApplication::clipboard()->setText("X\tY\tConc\n1\t2\t3\n30\t40\t5\n");
+  unsigned delimiters = 0;
+  finishAsScatter(delimiters);
+  ASSERT_TRUE(processUntil([this] {
+    app->frame()->actions().updateCommands();
+    return command(kPasteText)->isEnabled();
+  }));
+  triggerWhenAccepted(kPasteText);
+  ASSERT_TRUE(processUntil([] { return scGet2DScatterList().count == 1 && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(scGet2DScatterList().head->points.count, 2);
+  expectFramedScatterSet(30, 40);
 }
 
 }  // namespace

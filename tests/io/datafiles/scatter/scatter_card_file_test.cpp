@@ -79,7 +79,7 @@ TEST_F(ScatterCardFileTest, A2DRoundTripKeepsEveryFieldAndZBecomesTheDefaultElev
 TEST_F(ScatterCardFileTest, A3DRoundTripKeepsZAndAnEmptyExportIsOneLine) {
   daWrite3DScatterFile(path("empty.xyz"));
   EXPECT_EQ(contents(path("empty.xyz")), "SCAT3D\n");
-  scatterrec* set = scCreate3DScatterSet(scGet3DScatterList(), false);
+  scatterrec* set = scCreateScatterSet3D(scGet3DScatterList(), false);
   vertexrec* v = nullptr;
   vrAddVertex(set->points, v, true);
   v->name = "say \"hi\"", v->x = 1, v->y = 2, v->z = -3.5, v->materialId = 4;

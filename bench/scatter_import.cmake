@@ -1,0 +1,1 @@
+zelt_bench(bench_scatter_import scatter_import_bench.cpp LIBS zelt_textimport zelt_scatter)

@@ -2,17 +2,17 @@
 #include <algorithm>
 #include <string>
 
+#include "base/io/CardBlockReader.h"
 #include "base/io/IoExceptions.h"
 #include "base/io/LineReader.h"
 #include "base/io/ReadErrorWarning.h"
 #include "base/io/TokenReader.h"
 #include "base/text/FormatReal.h"
 #include "data/attributes/AttTable.h"
+#include "plots/series/TimeSeriesCurve.h"
 #include "plots/series/XYSeries.h"
 
 namespace {
-
-constexpr int XY_WRITTEN_MARK = 8;
 
 struct EditorKeyword {
   int editor;
@@ -52,17 +52,6 @@ void readValues(std::string& line, long n, std::vector<T>& values, Read read) {
   if (slots < n) throw ioNoText();
 }
 
-class ThrowModeScope {
- public:
-  ThrowModeScope() : m_previous(ioSetThrowMode(1)) {}
-  ~ThrowModeScope() { ioSetThrowMode(m_previous); }
-  ThrowModeScope(const ThrowModeScope&) = delete;
-  ThrowModeScope& operator=(const ThrowModeScope&) = delete;
-
- private:
-  int m_previous;
-};
-
 }  // namespace
 
 void EAttColumn::WriteCards(std::FILE* file) const {
@@ -73,7 +62,7 @@ void EAttColumn::WriteCards(std::FILE* file) const {
   if (m_valueType == ATT_INT) {
     for (const int value : m_ints) {
       std::fprintf(file, "%d ", value);
-      if (m_xySeriesFlag) xySetSeriesFlags(value, XY_WRITTEN_MARK, 1);
+      if (m_xySeriesFlag) xySetSeriesFlags(value, XY_WRITE_WITH_FILE, 1);
     }
   } else if (m_valueType == ATT_DOUBLE) {
     for (const double value : m_doubles) std::fprintf(file, "%s ", ouFormatReal(value, -1, 15, 0).c_str());
@@ -93,41 +82,35 @@ void EAttColumn::TranslateSeriesIds(std::set<int>& series) {
 }
 
 bool EAttColumn::ReadCards(std::FILE* file, const std::string& path, std::set<int>& series) {
-  const ThrowModeScope throwMode;
-  std::string line, keyword;
-  while (ioReadLine(line, file)) {
-    try {
-      ioReadToken(line, keyword);
-      if (keyword == "ENDCOL") return true;
-      if (keyword == "COLATT") {
-        long n = 0;
-        std::string editor;
-        ioReadToken(line, m_name);
-        ioReadInt(line, m_valueType);
-        ioReadLong(line, n);
-        ioReadToken(line, editor);
-        m_editor = editorFromKeyword(editor);
-        m_ints.clear();
-        m_doubles.clear();
-        m_strings.clear();
-        if (m_valueType < ATT_INT || m_valueType > ATT_STRING) continue;
-        if (!ioReadLine(line, file)) break;
-        if (m_valueType == ATT_INT)
-          readValues(line, n, m_ints, [](std::string& text, int& value) { ioReadInt(text, value); });
-        else if (m_valueType == ATT_DOUBLE)
-          readValues(line, n, m_doubles, [](std::string& text, double& value) { ioReadDouble(text, value); });
-        else
-          readValues(line, n, m_strings, [](std::string& text, std::string& value) { ioReadToken(text, value); });
-      } else if (keyword == "XYSERIES") {
-        ioReadInt(line, m_xySeriesFlag);
-        TranslateSeriesIds(series);
+  return ioReadCardBlock(file, path, "ENDCOL", [&](const std::string& keyword, std::string& line) {
+    if (keyword == "COLATT") {
+      long n = 0;
+      std::string editor;
+      ioReadToken(line, m_name);
+      ioReadInt(line, m_valueType);
+      ioReadLong(line, n);
+      ioReadToken(line, editor);
+      m_editor = editorFromKeyword(editor);
+      m_ints.clear();
+      m_doubles.clear();
+      m_strings.clear();
+      if (m_valueType < ATT_INT || m_valueType > ATT_STRING) return true;
+      if (!ioReadLine(line, file)) {
+        ioWarnReadError(file, path);
+        return false;
       }
-    } catch (const ioexception&) {
-      ioWarnReadError(file, path);
+      if (m_valueType == ATT_INT)
+        readValues(line, n, m_ints, [](std::string& text, int& value) { ioReadInt(text, value); });
+      else if (m_valueType == ATT_DOUBLE)
+        readValues(line, n, m_doubles, [](std::string& text, double& value) { ioReadDouble(text, value); });
+      else
+        readValues(line, n, m_strings, [](std::string& text, std::string& value) { ioReadToken(text, value); });
+    } else if (keyword == "XYSERIES") {
+      ioReadInt(line, m_xySeriesFlag);
+      TranslateSeriesIds(series);
     }
-  }
-  ioWarnReadError(file, path);
-  return false;
+    return true;
+  });
 }
 
 void EAttTable::WriteCards(std::FILE* file) const {
@@ -139,34 +122,21 @@ void EAttTable::WriteCards(std::FILE* file) const {
 
 bool EAttTable::ReadCards(std::FILE* file, const std::string& path) {
   if (!file) return false;
-  const ThrowModeScope throwMode;
   Clear();
   std::set<int> series;
-  std::string line, keyword;
-  bool ended = false, warned = false;
-  while (!ended && ioReadLine(line, file)) {
-    try {
-      ioReadToken(line, keyword);
-      if (keyword == "ENDTABLE") {
-        ended = true;
-      } else if (keyword == "NROWCOL") {
-        long rows = 0, columns = 0;  // the row count follows from the columns
-        ioReadLong(line, rows);
-        ioReadLong(line, columns);
-      } else if (keyword == "BEGCOL") {
-        EAttColumn column(AttColumnDescription{"column", ATT_INT, ATT_EDIT_NONE, 0});
-        const bool complete = column.ReadCards(file, path, series);
-        AddColumn(column);
-        if (!complete) {
-          warned = true;  // the column reader has warned of the end of the file
-          break;
-        }
-      }
-    } catch (const ioexception&) {
-      ioWarnReadError(file, path);
+  ioReadCardBlock(file, path, "ENDTABLE", [&](const std::string& keyword, std::string& line) {
+    if (keyword == "NROWCOL") {
+      long rows = 0, columns = 0;  // the row count follows from the columns
+      ioReadLong(line, rows);
+      ioReadLong(line, columns);
+    } else if (keyword == "BEGCOL") {
+      EAttColumn column(AttColumnDescription{"column", ATT_INT, ATT_EDIT_NONE, 0});
+      const bool complete = column.ReadCards(file, path, series);
+      AddColumn(column);
+      return complete;
     }
-  }
-  if (!ended && !warned) ioWarnReadError(file, path);
+    return true;
+  });
   for (const int id : series) xySetFileId(id, 0);
   return true;
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/attributes/AttTable.h"
+#include "plots/series/TimeSeriesCurve.h"
 #include "plots/series/XYSeries.h"
 #include "zopa/ZQChecked.h"
 #include "zopa/ZQGroupLists.h"
@@ -11,8 +12,6 @@
 #include "zopa/ZQOptionalItems.h"
 
 namespace {
-
-constexpr int XY_WRITTEN_MARK = 8;
 
 std::string columnGroupName(int n) { return "Column" + std::to_string(n); }
 
@@ -27,7 +26,7 @@ bool EAttColumn::WriteHdf5(hid_t group, int compression) const {
     if (m_valueType == ATT_INT && !m_ints.empty()) {
       zqWriteIntArray(group, "Integer Column Data", static_cast<int>(m_ints.size()), m_ints.data(), compression);
       if (m_xySeriesFlag)
-        for (const int id : m_ints) xySetSeriesFlags(id, XY_WRITTEN_MARK, 1);
+        for (const int id : m_ints) xySetSeriesFlags(id, XY_WRITE_WITH_FILE, 1);
     } else if (m_valueType == ATT_DOUBLE && !m_doubles.empty()) {
       zqWriteDoubleArray(group, "Double Column Data", static_cast<int>(m_doubles.size()), m_doubles.data(),
                          compression);

@@ -81,6 +81,12 @@ class EConModKVX : public EConMod {
   std::vector<wschemicalrec> m_chemicals;
   int m_id = -1;  // given when the models are written; -1 until then
 
+  // The block "BEGCONMOD" ... "ENDCONMOD" of the conceptual-model file (ConceptModelCards.cpp); the
+  // writer gives the model its id from the counter, the reader is called after "BEGCONMOD" and
+  // answers false, reading nothing, for a null file.
+  void WriteCards(std::FILE* file);
+  bool ReadCards(std::FILE* file, const std::string& path);
+
   // One model group of the project file (ConceptModelH5.cpp); the writer gives the model its id
   // from the counter. False on a file error.
   bool WriteHdf5(hid_t group, int compression);

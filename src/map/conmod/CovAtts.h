@@ -6,6 +6,7 @@
 // unknown codes have no table and give null, -1 or false.
 #include <hdf5.h>
 
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -202,6 +203,14 @@ class ECovAtts {
   void JoinArcAttributes(int idA, int endA, int idB, int endB);
   // Swaps the Node1/Node2 values of the arc's row; false when it has none.
   bool ReverseArcAttributes(int arcId);
+
+  // The section "BEGCOVATTS" ... "ENDCOVATTS" of the conceptual-model file (CovAttsCards.cpp); the
+  // coverage must exist. The reader is called after "BEGCOVATTS"; files older than version 1.0
+  // gain the grid elevation columns. False, nothing read, for a null file.
+  void WriteCards(std::FILE* file) const;
+  bool ReadCards(std::FILE* file, const std::string& path, double version);
+  // Rebuilds the point, arc, arc-group and polygon tables.
+  void UpdateAllTables() { RebuildTables(); }
 
   // The group "KVX Atts" below the coverage's group of the project file (CovAttsH5.cpp): the four
   // tables, the fields of the set and the owning model's id. False on a file error.

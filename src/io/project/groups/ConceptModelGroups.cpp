@@ -13,6 +13,7 @@
 #include "map/conmod/ConceptModelTreeItem.h"
 #include "map/conmod/CovAttsRegistry.h"
 #include "map/features/CoverageList.h"
+#include "plots/series/TimeSeriesCurve.h"
 #include "plots/series/XYSeries.h"
 #include "zopa/ZQChecked.h"
 #include "zopa/ZQGroupLists.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr int XY_WRITTEN_MARK = 8;
 constexpr char kModelsGroup[] = "KVX Conceptual Models";
 
 std::vector<ETreeItem*> modelItems(const ETreeItem* root) {
@@ -109,7 +109,7 @@ bool fcWriteConceptModelsHdf5(hid_t file, int compression) {
   try {
     H5Handle mapData = zqOpenGroupIfPresent(file, "Map Data");
     if (!mapData.valid()) mapData = zqCreateOwnedGroup(file, "Map Data");
-    xySetAllSeriesFlags(XY_WRITTEN_MARK, 0);
+    xySetAllSeriesFlags(XY_WRITE_WITH_FILE, 0);
     fcResetConceptModelIds();
     writeModels(mapData.get(), compression);
     writeAttributeSets(mapData.get(), compression);

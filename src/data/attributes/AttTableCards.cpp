@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/io/CardBlockReader.h"
+#include "base/io/QuotableText.h"
 #include "base/io/IoExceptions.h"
 #include "base/io/LineReader.h"
 #include "base/io/ReadErrorWarning.h"
@@ -35,13 +36,6 @@ int editorFromKeyword(const std::string& keyword) {
   return ATT_EDIT_NONE;
 }
 
-// The reader ends a quoted token at the next double quote, so one inside a text would cut the
-// rest of the file apart; a single quote takes its place.
-std::string quotable(std::string text) {
-  std::replace(text.begin(), text.end(), '"', '\'');
-  return text;
-}
-
 // Reads n values of one type from the line into values (n long, unread ones left at their default).
 // n can claim more than the line holds: no more slots are made than the line has characters.
 template <typename T, typename Read>
@@ -57,7 +51,7 @@ void readValues(std::string& line, long n, std::vector<T>& values, Read read) {
 void EAttColumn::WriteCards(std::FILE* file) const {
   if (!file) return;
   std::fprintf(file, "BEGCOL\n");
-  std::fprintf(file, "COLATT \"%s\" %d %d %s\n", quotable(m_name).c_str(), m_valueType, GetNumValues(),
+  std::fprintf(file, "COLATT \"%s\" %d %d %s\n", ioQuotable(m_name).c_str(), m_valueType, GetNumValues(),
                editorKeyword(m_editor));
   if (m_valueType == ATT_INT) {
     for (const int value : m_ints) {
@@ -67,7 +61,7 @@ void EAttColumn::WriteCards(std::FILE* file) const {
   } else if (m_valueType == ATT_DOUBLE) {
     for (const double value : m_doubles) std::fprintf(file, "%s ", ouFormatReal(value, -1, 15, 0).c_str());
   } else if (m_valueType == ATT_STRING) {
-    for (const std::string& value : m_strings) std::fprintf(file, "\"%s\" ", quotable(value).c_str());
+    for (const std::string& value : m_strings) std::fprintf(file, "\"%s\" ", ioQuotable(value).c_str());
   }
   std::fprintf(file, "\nXYSERIES %d\nENDCOL\n", m_xySeriesFlag);
 }

@@ -3,19 +3,13 @@
 #include <string>
 
 #include "base/io/CardBlockReader.h"
+#include "base/io/QuotableText.h"
 #include "base/io/IoExceptions.h"
 #include "base/io/TokenReader.h"
 #include "base/text/FormatReal.h"
 #include "map/conmod/ConceptModel.h"
 
 namespace {
-
-// The card reader ends a quoted token at the next double quote; a single quote takes its place.
-std::string quotable(std::string text) {
-  for (char& c : text)
-    if (c == '"') c = '\'';
-  return text;
-}
 
 std::string real(double value) { return ouFormatReal(value, -1, 15, 0); }
 
@@ -29,11 +23,11 @@ void EConModKVX::WriteCards(std::FILE* file) {
   if (!file) return;
   m_id = fcTakeConceptModelId();
   std::fprintf(file, "BEGCONMOD\n");
-  std::fprintf(file, "  CONMOD %d \"%s\" \"%s\"\n", m_id, quotable(m_name).c_str(), quotable(m_model).c_str());
+  std::fprintf(file, "  CONMOD %d \"%s\" \"%s\"\n", m_id, ioQuotable(m_name).c_str(), ioQuotable(m_model).c_str());
   std::fprintf(file, "  3DFLOW %d\n  3DTRAN %d\n  2DFLOW %d\n  1DFLOW %d\n", m_flow3d, m_transport3d, m_flow2d, m_flow1d);
-  std::fprintf(file, "  FLOWPKG \"%s\"\n", quotable(m_flowPackage).c_str());
-  std::fprintf(file, "  TRANMOD \"%s\"\n", quotable(m_transportModel).c_str());
-  std::fprintf(file, "  REACT \"%s\"\n", quotable(m_reaction).c_str());
+  std::fprintf(file, "  FLOWPKG \"%s\"\n", ioQuotable(m_flowPackage).c_str());
+  std::fprintf(file, "  TRANMOD \"%s\"\n", ioQuotable(m_transportModel).c_str());
+  std::fprintf(file, "  REACT \"%s\"\n", ioQuotable(m_reaction).c_str());
   if (!m_species.empty() && m_transportModel == "SEAM3D") {
     const seam3dspeciesrec& s = m_seam3d;
     std::fprintf(file, "  S3DSPEC %d %d %d %d %d %d %d %d %d\n", s.nondegradableTracers, s.hydrocarbonSubstrates,
@@ -43,12 +37,12 @@ void EConModKVX::WriteCards(std::FILE* file) {
                  s.feiiiReduction, s.so4Reduction, s.methanogenesis, s.methanotrophs);
     std::fprintf(file, "  S3DPROD %d %d %d %d\n", s.trackNox, s.trackMnii, s.trackFeii, s.trackH2s);
   }
-  for (const mtspeciesrec& s : m_species) std::fprintf(file, "  SPEC \"%s\" %d\n", quotable(s.name).c_str(), s.mobile);
+  for (const mtspeciesrec& s : m_species) std::fprintf(file, "  SPEC \"%s\" %d\n", ioQuotable(s.name).c_str(), s.mobile);
   for (const EMtReactionParameter& p : m_parameters)
-    std::fprintf(file, "  PAR \"%s\" %d\n", quotable(p.name).c_str(), p.spatiallyVariable);
-  for (const art3dspeciesrec& s : m_art3dSpecies) std::fprintf(file, "  ARSPEC \"%s\"\n", quotable(s.name).c_str());
+    std::fprintf(file, "  PAR \"%s\" %d\n", ioQuotable(p.name).c_str(), p.spatiallyVariable);
+  for (const art3dspeciesrec& s : m_art3dSpecies) std::fprintf(file, "  ARSPEC \"%s\"\n", ioQuotable(s.name).c_str());
   for (const wschemicalrec& c : m_chemicals)
-    std::fprintf(file, "  CHEM \"%s\" %s %s\n", quotable(c.name).c_str(), real(c.decayConstant).c_str(),
+    std::fprintf(file, "  CHEM \"%s\" %s %s\n", ioQuotable(c.name).c_str(), real(c.decayConstant).c_str(),
                  real(c.diffusionConstant).c_str());
   std::fprintf(file, "ENDCONMOD\n");
 }

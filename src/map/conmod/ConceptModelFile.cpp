@@ -35,7 +35,7 @@ EConModKVX* modelOf(ETreeItem* item) { return static_cast<ETreeItemConMod*>(item
 
 bool writeContents(std::FILE* file) {
   std::fprintf(file, "VERSION 1.0\n");
-  xySetAllSeriesFlags(XY_WRITE_WITH_FILE, 0);
+  xyClearSeriesFlags(XY_WRITE_WITH_FILE);
   fcResetConceptModelIds();
   for (ETreeItem* item : itemsOfKind(TI_CONMOD))
     if (EConModKVX* model = modelOf(item)) model->WriteCards(file);

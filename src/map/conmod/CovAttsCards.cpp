@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/io/CardBlockReader.h"
+#include "base/io/QuotableText.h"
 #include "base/io/IoExceptions.h"
 #include "base/io/TokenReader.h"
 #include "base/text/FormatReal.h"
@@ -17,16 +18,9 @@
 
 namespace {
 
-// The card reader ends a quoted token at the next double quote; a single quote takes its place.
-std::string quotable(std::string text) {
-  for (char& c : text)
-    if (c == '"') c = '\'';
-  return text;
-}
-
 void writeSet(std::FILE* file, const char* keyword, const std::set<std::string>& set) {
   std::fprintf(file, "%s %d ", keyword, static_cast<int>(set.size()));
-  for (const std::string& name : set) std::fprintf(file, "\"%s\" ", quotable(name).c_str());
+  for (const std::string& name : set) std::fprintf(file, "\"%s\" ", ioQuotable(name).c_str());
   std::fprintf(file, "\n");
 }
 
@@ -66,7 +60,7 @@ void ECovAtts::WriteCards(std::FILE* file) const {
   std::fprintf(file, "BOUND %d\n", m_defineBoundary ? 1 : 0);
   std::fprintf(file, "HOR_ID %d\n", m_horizonId);
   std::fprintf(file, "OBSOPT %d\n", m_obsOption);
-  std::fprintf(file, "COVTYPE \"%s\"\n", quotable(m_coverageType).c_str());
+  std::fprintf(file, "COVTYPE \"%s\"\n", ioQuotable(m_coverageType).c_str());
   // Only a cleared flag needs the card: a fresh set starts with it on.
   if (!m_useForModflow) std::fprintf(file, "USEFORMF 0\n");
   if (const EConModKVX* model = GetConMod()) std::fprintf(file, "CONMOD %d\n", model->m_id);

@@ -15,6 +15,8 @@
 #include "data/tree/TreeServices.h"
 #include "map/conmod/ConceptModelFile.h"
 #include "map/conmod/CoverageGuidTranslation.h"
+#include "map/conmod/NodeTimeSeriesColumns.h"
+#include "map/features/CoverageList.h"
 #include "platform/RecordingUserInterface.h"
 
 namespace {
@@ -189,6 +191,18 @@ TEST_F(ConceptModelFileTest, AFileThatCannotBeWrittenLeavesTheOldOne) {
   std::ofstream(path) << "old";
   EXPECT_FALSE(fcWriteConceptModelFile(path + "/no/such/folder/m.mapatt"));
   EXPECT_EQ(text(), "old");
+}
+
+TEST_F(ConceptModelFileTest, TheTextImportIsOfferedTheActiveCoveragesNodeCurveColumns) {
+  std::vector<std::string> names{"stale"};
+  fcGetNodeTimeSeriesColumns(names);
+  EXPECT_TRUE(names.empty());
+  MakeCoverage("MODFLOW");
+  Choose({"Specified Head"});
+  Arc(Node(0, 0), Node(1, 0));
+  feSetActiveCoverage(coverage, false);
+  fcGetNodeTimeSeriesColumns(names);
+  EXPECT_EQ(names, (std::vector<std::string>{"Head-Stage TS"}));
 }
 
 }  // namespace

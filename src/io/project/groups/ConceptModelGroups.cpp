@@ -109,7 +109,7 @@ bool fcWriteConceptModelsHdf5(hid_t file, int compression) {
   try {
     H5Handle mapData = zqOpenGroupIfPresent(file, "Map Data");
     if (!mapData.valid()) mapData = zqCreateOwnedGroup(file, "Map Data");
-    xySetAllSeriesFlags(XY_WRITE_WITH_FILE, 0);
+    xyClearSeriesFlags(XY_WRITE_WITH_FILE);
     fcResetConceptModelIds();
     writeModels(mapData.get(), compression);
     writeAttributeSets(mapData.get(), compression);

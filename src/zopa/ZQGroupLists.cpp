@@ -1,5 +1,10 @@
 #include "zopa/ZQGroupLists.h"
 
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cstring>
+
 #include "zopa/ZQexception.h"
 #include "zopa/ZopaGroupSearch.h"
 #include "zopa/ZopaGroups.h"
@@ -46,4 +51,24 @@ int zqListMemberNames(hid_t group, std::vector<std::string>* names) {
     names->push_back(std::move(name));
   }
   return 1;
+}
+
+std::vector<std::pair<int, std::string>> zqListNumberedMembers(hid_t group, const char* prefix, int number) {
+  std::vector<std::string> names;
+  zqListMemberNames(group, &names);
+  const std::size_t length = std::strlen(prefix);
+  std::vector<std::pair<int, std::string>> members;
+  for (std::string& name : names) {
+    if (name.size() <= length || name.compare(0, length, prefix) != 0) continue;
+    const char* digits = name.c_str() + length;
+    const char* end = name.c_str() + name.size();
+    int i = 0;
+    const auto [stop, error] = std::from_chars(digits, end, i);
+    if (error != std::errc() || stop != end || !std::isdigit(static_cast<unsigned char>(*digits)) || *digits == '0' ||
+        i > number)
+      continue;
+    members.emplace_back(i, std::move(name));
+  }
+  std::sort(members.begin(), members.end());
+  return members;
 }

@@ -2,7 +2,11 @@
 // One typed column of an attribute table: the values of every row in one vector of the column's
 // value type, with optional lookup indexes from a value to its row. Operations that are given a
 // row outside the column or a value of another type do nothing and answer false, -1 or nothing.
+#include <hdf5.h>
+
+#include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -89,7 +93,17 @@ class EAttColumn {
   // target row a new copy of the series, so that no two rows share one.
   bool CopyValue(int sourceRow, EAttColumn& target, int targetRow) const;
 
+  // The column block of the card files and the column group of the project file (AttTableFiles.h).
+  void WriteCards(std::FILE* file) const;
+  // Reads the lines after "BEGCOL" through "ENDCOL"; false when the file ended first. Series ids of
+  // an XY-series column are translated to the series read from the same file and entered in series.
+  bool ReadCards(std::FILE* file, const std::string& path, std::set<int>& series);
+  bool WriteHdf5(hid_t group, int compression) const;
+  bool ReadHdf5(hid_t group, std::set<int>& series);
+
  private:
+  void TranslateSeriesIds(std::set<int>& series);
+
   std::string m_name;
   int m_valueType;
   int m_editor;

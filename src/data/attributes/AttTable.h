@@ -101,6 +101,16 @@ class EAttTable {
   // value type (XY series as new copies); the target's other columns stay as they are.
   void CopyRowValuesTo(int sourceRow, EAttTable& target, int targetRow) const;
 
+  // The table block of the card files ("NROWCOL" ... "ENDTABLE"); nothing for a null file.
+  void WriteCards(std::FILE* file) const;
+  // Replaces the columns by the block's; false for a null file. Bad lines are warned about and
+  // skipped; the end of the file ends the block with a warning.
+  bool ReadCards(std::FILE* file, const std::string& path);
+  // The table group of the project file ("Number", "Column1" ...); false on a file error.
+  bool WriteHdf5(hid_t group, int compression) const;
+  // False, the table unchanged, without "Number"; false on a file error (columns read so far stay).
+  bool ReadHdf5(hid_t group);
+
  private:
   const EAttColumn* column(int index) const;
   EAttColumn* column(int index);

@@ -2,6 +2,9 @@
 // A conceptual model: which simulator a set of map coverages describes, with its flow and transport
 // switches and its species, reaction parameters and chemicals. The coverages below the model's tree
 // item belong to it; the model keeps no list of them. The tree item owns the model.
+#include <hdf5.h>
+
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -77,7 +80,23 @@ class EConModKVX : public EConMod {
   std::vector<EMtReactionParameter> m_parameters;
   std::vector<wschemicalrec> m_chemicals;
   int m_id = -1;  // given when the models are written; -1 until then
+
+  // The block "BEGCONMOD" ... "ENDCONMOD" of the conceptual-model file (ConceptModelCards.cpp); the
+  // writer gives the model its id from the counter, the reader is called after "BEGCONMOD" and
+  // answers false, reading nothing, for a null file.
+  void WriteCards(std::FILE* file);
+  bool ReadCards(std::FILE* file, const std::string& path);
+
+  // One model group of the project file (ConceptModelH5.cpp); the writer gives the model its id
+  // from the counter. False on a file error.
+  bool WriteHdf5(hid_t group, int compression);
+  bool ReadHdf5(hid_t group);
 };
+
+// The id the next model written gets; the writers of the model file and the project file start it
+// at 1, so the coverages written after the models can name their model by it.
+void fcResetConceptModelIds();
+int fcTakeConceptModelId();
 
 // Whether two models describe the same set-up: name, GUID, id, tree item and the 1D flow flag
 // take no part.

@@ -4,6 +4,9 @@
 // table per feature kind with one row per feature. Operations by kind take the feature-kind codes
 // below; code 1 (nodes, whose values live in "Node1 "/"Node2 " column pairs of the arc table) and
 // unknown codes have no table and give null, -1 or false.
+#include <hdf5.h>
+
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -200,6 +203,21 @@ class ECovAtts {
   void JoinArcAttributes(int idA, int endA, int idB, int endB);
   // Swaps the Node1/Node2 values of the arc's row; false when it has none.
   bool ReverseArcAttributes(int arcId);
+
+  // The section "BEGCOVATTS" ... "ENDCOVATTS" of the conceptual-model file (CovAttsCards.cpp); the
+  // coverage must exist. The reader is called after "BEGCOVATTS"; files older than version 1.0
+  // gain the grid elevation columns. False, nothing read, for a null file.
+  void WriteCards(std::FILE* file) const;
+  bool ReadCards(std::FILE* file, const std::string& path, double version);
+  // Rebuilds the point, arc, arc-group and polygon tables.
+  void UpdateAllTables() { RebuildTables(); }
+
+  // The group "KVX Atts" below the coverage's group of the project file (CovAttsH5.cpp): the four
+  // tables, the fields of the set and the owning model's id. False on a file error.
+  bool WriteHdf5(hid_t coverageGroup, int compression) const;
+  // False, the set untouched, without "KVX Atts" or the coverage group's "GUID"; moves the coverage
+  // under the model of the stored id, makes it active when so written, rebuilds the tables.
+  bool ReadHdf5(hid_t coverageGroup);
 
   int m_fromLayer = 1;
   int m_toLayer = 1;

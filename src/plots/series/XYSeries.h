@@ -78,6 +78,8 @@ void xySetAllSeriesFileIds(int fileId);
 int xyGetSeriesFlags(int id);
 void xySetSeriesFlags(int id, int mask, int set);
 void xySetAllSeriesFlags(int mask, int set);
+// Clears the mask's bits of every curve.
+inline void xyClearSeriesFlags(int mask) { xySetAllSeriesFlags(mask, 0); }
 
 // The last id handed out (0 while the store has been empty since its start).
 int xyGetLastSeriesId();

@@ -10,3 +10,8 @@
 bool xyWriteSeriesH5(hid_t group, int compression, int mode, int id);
 // Each curve enters the list keeping its written id as its file id; always true.
 bool xyReadSeriesH5(hid_t group, const std::string& listName, bool stopAfterFirst);
+// The names the project-file code of the map attributes uses.
+inline bool xyWriteSeriesHdf5(hid_t group, int compression, int mode, int id) {
+  return xyWriteSeriesH5(group, compression, mode, id);
+}
+inline bool xyReadSeriesHdf5(hid_t group, const std::string& listName) { return xyReadSeriesH5(group, listName, false); }

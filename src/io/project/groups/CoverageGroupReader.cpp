@@ -32,7 +32,6 @@
 
 namespace {
 
-constexpr char kPrefix[] = "Coverage";
 
 // A record the allocators could not make ends the coverage's features.
 struct OutOfRecords {};
@@ -43,27 +42,6 @@ H5Handle openGroup(hid_t parent, const char* name) {
   H5E_BEGIN_TRY { group = h5OpenGroup(parent, name); }
   H5E_END_TRY;
   return group;
-}
-
-// The groups "Coverage<i>" with 1 <= i <= number that the file holds, in ascending i.
-std::vector<std::pair<int, std::string>> coverageGroups(hid_t mapData, int number) {
-  std::vector<std::string> names;
-  zqListMemberNames(mapData, &names);
-  std::vector<std::pair<int, std::string>> groups;
-  for (std::string& name : names) {
-    if (name.size() <= sizeof kPrefix - 1 || name.compare(0, sizeof kPrefix - 1, kPrefix) != 0) continue;
-    const char* digits = name.c_str() + sizeof kPrefix - 1;
-    const char* end = name.c_str() + name.size();
-    int i = 0;
-    const auto [stop, error] = std::from_chars(digits, end, i);
-    // Only the names "Coverage%d" gives: no sign, no leading zero.
-    if (error != std::errc() || stop != end || !std::isdigit(static_cast<unsigned char>(*digits)) || *digits == '0' ||
-        i > number)
-      continue;
-    groups.emplace_back(i, std::move(name));
-  }
-  std::sort(groups.begin(), groups.end());
-  return groups;
 }
 
 template <typename T>
@@ -406,7 +384,7 @@ int feReadMapDataHdf5(hid_t parent, fcoveragelist* list, std::vector<std::string
   };
   try {
     const int number = readOneInt(mapData.get(), "Number");
-    for (const auto& [i, name] : coverageGroups(mapData.get(), number)) {
+    for (const auto& [i, name] : zqListNumberedMembers(mapData.get(), "Coverage", number)) {
       current = name;
       const H5Handle group = openGroup(mapData.get(), name.c_str());
       if (!group.valid() || !isCoverageGroup(group.get())) continue;
@@ -432,7 +410,7 @@ bool feFindCoverageHdf5Group(hid_t mapData, const coveragerec* coverage, std::st
     if (!daiHasItem(mapData, "Number")) return false;
     const int number = readOneInt(mapData, "Number");
     if (number < 1) return false;
-    for (const auto& [i, name] : coverageGroups(mapData, number)) {
+    for (const auto& [i, name] : zqListNumberedMembers(mapData, "Coverage", number)) {
       const H5Handle group = openGroup(mapData, name.c_str());
       if (!group.valid() || !daiHasItem(group.get(), "GUID")) continue;
       Guid guid{};

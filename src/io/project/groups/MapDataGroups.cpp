@@ -6,6 +6,7 @@
 #include "base/Messages.h"
 #include "io/project/ProjectReader.h"
 #include "io/project/ProjectWriter.h"
+#include "io/project/groups/ConceptModelGroups.h"
 #include "io/project/groups/CoverageGroupReader.h"
 #include "io/project/groups/CoverageGroupWriter.h"
 #include "io/project/groups/MapCurveGroups.h"
@@ -19,7 +20,9 @@ namespace {
 void readMapData(hid_t file) {
   feReadMapCurvesHdf5(file);
   std::vector<std::string> failed;
-  if (feReadMapDataHdf5(file, &feCoverageList, &failed) == 0 || failed.empty()) return;
+  const bool complete = feReadMapDataHdf5(file, &feCoverageList, &failed) == 0 || failed.empty();
+  fcReadConceptModelsHdf5(file);
+  if (complete) return;
   std::string names;
   for (const std::string& name : failed) names += (names.empty() ? "" : ", ") + name;
   utMessage(MSG_WARNING, "Error reading the map data in " + names + ".");
@@ -45,6 +48,11 @@ void daInstallMapDataGroups() {
     const bool coverages =
         feWriteMapDataHdf5(context.file, feCoverageList.head, feCoverageList.count, context.compression) == 0;
     return feWriteMapCurvesHdf5(context.file, context.compression) && coverages;
+  });
+  daSetProjectGroupWriter(ProjectWriteStep::ConceptualModels, [](ProjectWriteContext& context) {
+    if (fcWriteConceptModelsHdf5(context.file, context.compression)) return true;
+    utMessage(MSG_WARNING, "Error writing the conceptual models of the map data.");
+    return false;
   });
   daSetProjectGroupReader(ProjectReadStep::MapData, [](ProjectReadContext& context) {
     readMapData(context.file);

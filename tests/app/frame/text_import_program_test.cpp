@@ -1,6 +1,6 @@
 // The text import in the running program: Edit > Paste Text of a borehole table runs the wizard to
-// new boreholes that the view frames, and File > Open of a text file opens the wizard, whose Cancel
-// imports nothing.
+// new boreholes that the view frames, File > Open of a text file opens the wizard, whose Cancel
+// imports nothing, and the headers of the file propose the mapping of step 2.
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -17,6 +17,7 @@
 #include "io/textimport/ui/CDlgTextImportWiz2.h"
 #include "io/textimport/ui/CTextImportWiz.h"
 #include "support/ModalDialogs.h"
+#include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/ComboBoxZELT.h"
 #include "uikit/ui/KitControl.h"
 
@@ -85,6 +86,27 @@ TEST_F(TextImportProgramTest, OpeningATextFileShowsTheWizardAndCancelImportsNoth
   EXPECT_FALSE(daOpenFile(path, true));
   EXPECT_EQ(delimiters, unsigned(TI_SPACE | TI_TAB));
   EXPECT_EQ(bhCountBoreholes(bhGetBoreholeList()), 0);
+  std::filesystem::remove(path);
+}
+
+TEST_F(TextImportProgramTest, OpenedWellTableShowsItsHeadersAsTheTypes) {
+  const std::string path = (std::filesystem::temp_directory_path() / "zelt-text-import-wells.csv").string();
+  std::ofstream(path) << "Name,X,Y,Depth\nW1,10,20,30\n";
+  std::vector<std::string> types;
+  whenModal([&](QWidget* modal) {
+    auto* wizard = dynamic_cast<CTextImportWiz*>(modal);
+    ASSERT_NE(wizard, nullptr);
+    qobject_cast<QCheckBox*>(kitDialogItem(wizard->Step1(), kHeadingRow))->setChecked(true);
+    wizard->PressNext();
+    CDlgTextImportWiz2* step2 = wizard->Step2();
+    ASSERT_TRUE(processUntil([&] { return wizard->GetActivePage() == step2; }));
+    step2->KindList()->setCurrentIndex(step2->KindList()->findText(kTiWell));
+    emit step2->KindList()->activated(step2->KindList()->currentIndex());
+    for (int c = 1; c < step2->Grid()->GetColumnCount(); ++c) types.push_back(step2->Grid()->GetItemText(1, c));
+    static_cast<QDialog*>(wizard)->reject();
+  });
+  EXPECT_FALSE(daOpenFile(path, true));
+  EXPECT_EQ(types, (std::vector<std::string>{"Name", "X", "Y", "Depth"}));
   std::filesystem::remove(path);
 }
 

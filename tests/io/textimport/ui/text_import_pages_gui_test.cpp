@@ -149,7 +149,7 @@ TEST_F(TextImportPagesTest, HeadersAreGuessedAgainOnAKindChangeAndDatedOnFinish)
   bool readOnlyAsDataSet = true, readOnlyAsX = false;
   std::string refusal;
   const bool finished = runToStep2(
-      "Name,X,Y,Depth\nA,1,2,3\n",
+      "Name X Y Depth\nA 1 2 3\n",
       [&](CTextImportWiz& wizard) {
         CDlgTextImportWiz2* step2 = wizard.Step2();
         opened = typeRow(step2);
@@ -177,6 +177,7 @@ TEST_F(TextImportPagesTest, HeadersAreGuessedAgainOnAKindChangeAndDatedOnFinish)
         step2->SetHeaderText(0, "Head|1/1/2000");
         step2->SetHeaderText(3, "Head|2/1/2000");
         wizard.PressFinish();
+        if (wizard.isVisible()) static_cast<QDialog&>(wizard).reject();
       },
       mapping);
   EXPECT_EQ(opened, (std::vector<std::string>{"Label", "X", "Y", "Data set"}));

@@ -34,9 +34,9 @@ const std::map<std::string, std::vector<Rule>>& recognisers() {
        {text({"id", "point id", "point"}, "Point ID"), text({"name", "point name", "point"}, "Point Name"),
         word({"date"}, "Date"), word({"time"}, "Time"), text({"head", "trans"}, "Obs. Head")}},
       {kTiWell,
-       {text({"name", "well"}, "Name"), word({"x"}, "X"), word({"y"}, "Y"), word({"z"}, "Z"),
-        word({"depth"}, "Depth"), text({"q", "flow", "rate"}, "Flow Rate"), text({"len"}, "Screen Length"),
-        text({"top"}, "Screen Top"), text({"bot"}, "Screen Bottom"), text({"rad"}, "Radius")}},
+       {text({"name", "well"}, "Name"), word({"x"}, "X"), word({"y"}, "Y"), word({"z"}, "Z"), word({"depth"}, "Depth"),
+        text({"q", "flow", "rate"}, "Flow Rate"), text({"len"}, "Screen Length"), text({"top"}, "Screen Top"),
+        text({"bot"}, "Screen Bottom"), text({"rad"}, "Radius")}},
       {kTiPumping,
        {text({"well name", "well", "name"}, "Well Name"), word({"date"}, date), word({"time"}, time),
         text({"flow rate", "flow", "rate", "q"}, "Flow Rate")}},
@@ -56,9 +56,8 @@ const std::map<std::string, std::vector<Rule>>& recognisers() {
         text({"cond.", "conductance"}, "Cond. TS"), text({"obs.", "obs. head"}, kHeldBack),
         text({"bot elev", "bot. elev."}, "Bot. elev. TS")}},
       {kTiTransientArc,
-       {text({"name"}, "Name"), word({"date"}, date), word({"time"}, time),
-        text({"flow rate", "flow"}, "Flow rate TS"), text({"cond.", "conductance"}, "Cond. TS"),
-        text({"inc. flow"}, "Inc. flow TS")}},
+       {text({"name"}, "Name"), word({"date"}, date), word({"time"}, time), text({"flow rate", "flow"}, "Flow rate TS"),
+        text({"cond.", "conductance"}, "Cond. TS"), text({"inc. flow"}, "Inc. flow TS")}},
       {kTiTransientPolygon,
        {text({"name"}, "Name"), word({"date"}, date), word({"time"}, time),
         text({"evap", "evaporation"}, "Evaporation TS"), text({"recharge", "rech"}, "Recharge TS"),
@@ -70,10 +69,10 @@ const std::map<std::string, std::vector<Rule>>& recognisers() {
 
 // The rules of the observation measurements, offered only while the coverage keeps layers.
 const std::vector<Rule>& layeredObservationRules() {
-  static const std::vector<Rule> rules = {
-      text({"layer", "lay"}, "Layer"), text({"head"}, "Obs. Head"),
-      text({"interval", "int"}, "Obs. Head interval"), text({"confindence", "conf"}, "Obs. Head conf(%)"),
-      text({"standard", "deviation", "stdev", "std. dev"}, "Obs. Head std. dev")};
+  static const std::vector<Rule> rules = {text({"layer", "lay"}, "Layer"), text({"head"}, "Obs. Head"),
+                                          text({"interval", "int"}, "Obs. Head interval"),
+                                          text({"confindence", "conf"}, "Obs. Head conf(%)"),
+                                          text({"standard", "deviation", "stdev", "std. dev"}, "Obs. Head std. dev")};
   return rules;
 }
 
@@ -102,7 +101,8 @@ std::vector<GuessHeader> daiPrepareHeaders(const std::vector<std::string>& heade
     header.lower = headers[c];
     for (char& ch : header.lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     for (TokenSpan token = findToken(header.lower, 0, ioTokenDelimiters(), Quotes::Ignore);
-         token.kind != TokenKind::None; token = findToken(header.lower, token.next, ioTokenDelimiters(), Quotes::Ignore))
+         token.kind != TokenKind::None;
+         token = findToken(header.lower, token.next, ioTokenDelimiters(), Quotes::Ignore))
       header.words.push_back(header.lower.substr(token.begin, token.end - token.begin));
   }
   return prepared;
@@ -110,7 +110,8 @@ std::vector<GuessHeader> daiPrepareHeaders(const std::vector<std::string>& heade
 
 void daiMatchColumnHeader(int n, const std::vector<GuessHeader>& headers, ETextImportMapping& mapping,
                           const std::vector<std::string>& keywords, const std::string& type, bool exact) {
-  const std::size_t columns = std::min({static_cast<std::size_t>(std::max(0, n)), headers.size(), mapping.m_columns.size()});
+  const std::size_t columns =
+      std::min({static_cast<std::size_t>(std::max(0, n)), headers.size(), mapping.m_columns.size()});
   for (const std::string& keyword : keywords) {
     for (std::size_t c = 0; c < columns; ++c) {
       EImportColumn& column = mapping.m_columns[c];
@@ -129,11 +130,13 @@ void daiGuessColumnMapping(int n, std::vector<std::string> headers, ETextImportM
   if (found == recognisers().end()) return;
   const ECovAtts* atts = fcGetCoverageAtts(feGetActiveCoverage());
   if ((kind == kTiObservation || kind == kTiTransientObservation) && (!atts || atts->GetNumObservationTypes() == 0))
-    utMessage(MSG_WARNING, "No observation measurements can be mapped because active coverage does not have "
-                           "observation attributes defined.");
+    utMessage(MSG_WARNING,
+              "No observation measurements can be mapped because active coverage does not have "
+              "observation attributes defined.");
   const std::vector<GuessHeader> prepared = daiPrepareHeaders(headers);
   runRules(n, prepared, mapping, found->second);
-  if (kind == kTiObservation && atts && atts->m_obsOption == 1) runRules(n, prepared, mapping, layeredObservationRules());
+  if (kind == kTiObservation && atts && atts->m_obsOption == 1)
+    runRules(n, prepared, mapping, layeredObservationRules());
   if (kind == kTiScatter2D || kind == kTiScatter3D || kind == kTiBoreholeSample)
     mapTheRest(mapping, kTiNotMapped, "Data set");
   if (kind == kTiTransientPoint) mapTheRest(mapping, kHeldBack, kTiNotMapped);

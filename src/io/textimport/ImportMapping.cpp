@@ -146,37 +146,49 @@ bool daiGetImportDataTypes(std::vector<EImportDataType>& kinds) {
   }
   const std::string date = "Date (MM/DD/YYYY)", time = "Time (HH:MM:SS)";
   kinds.clear();
-  daiAddImportKind(kinds, makeKind({kTiScatter2D, {"X", "Y", "Label", "Data set"}, {"X", "Y"}, {"Data set"}, nullptr}, {}));
-  daiAddImportKind(kinds, 
+  daiAddImportKind(kinds,
+                   makeKind({kTiScatter2D, {"X", "Y", "Label", "Data set"}, {"X", "Y"}, {"Data set"}, nullptr}, {}));
+  daiAddImportKind(
+      kinds,
       makeKind({kTiScatter3D, {"X", "Y", "Z", "Label", "Data set"}, {"X", "Y", "Z"}, {"Data set"}, nullptr}, {}));
-  daiAddImportKind(kinds, makeKind(
-      {kTiObservation, {"Name", "X", "Y", "Z"}, {"X", "Y"}, {}, daiCheckObservationColumns}, observation));
-  daiAddImportKind(kinds, makeKind({kTiTransientObservation, {"Point Name", "Point ID", "Date", "Time"}, {"Date", "Time"}, {},
-                            nullptr},
-                           transientObservation));
-  daiAddImportKind(kinds, makeKind({kTiWell,
-                            {"Name", "X", "Y", "Z", "Depth", "Screen Length", "Flow Rate", "Radius", "Screen Top",
-                             "Screen Bottom"},
-                            {},
-                            {},
-                            daiCheckWellColumns},
-                           {}));
-  daiAddImportKind(kinds, makeKind({kTiPumping, {"Well Name", date, time, "Flow Rate"}, {"Well Name", date, time, "Flow Rate"},
-                            {}, nullptr},
-                           {}));
-  daiAddImportKind(kinds, makeKind({kTiBorehole, {"Name", "X", "Y", "Z", "Soil ID", "HGU ID", "Horizon ID"}, {}, {},
-                            daiValidateBoreholeMapping},
-                           {}, false));
-  daiAddImportKind(kinds, makeKind({kTiBoreholeSample, {"Name", "X", "Y", "Z", "Data set"},
-                            {"Name", "X", "Y", "Z", "Data set"}, {"Data set"}, nullptr},
-                           {}));
+  daiAddImportKind(
+      kinds,
+      makeKind({kTiObservation, {"Name", "X", "Y", "Z"}, {"X", "Y"}, {}, daiCheckObservationColumns}, observation));
+  daiAddImportKind(
+      kinds,
+      makeKind({kTiTransientObservation, {"Point Name", "Point ID", "Date", "Time"}, {"Date", "Time"}, {}, nullptr},
+               transientObservation));
+  daiAddImportKind(
+      kinds,
+      makeKind({kTiWell,
+                {"Name", "X", "Y", "Z", "Depth", "Screen Length", "Flow Rate", "Radius", "Screen Top", "Screen Bottom"},
+                {},
+                {},
+                daiCheckWellColumns},
+               {}));
+  daiAddImportKind(
+      kinds,
+      makeKind(
+          {kTiPumping, {"Well Name", date, time, "Flow Rate"}, {"Well Name", date, time, "Flow Rate"}, {}, nullptr},
+          {}));
+  daiAddImportKind(
+      kinds,
+      makeKind(
+          {kTiBorehole, {"Name", "X", "Y", "Z", "Soil ID", "HGU ID", "Horizon ID"}, {}, {}, daiValidateBoreholeMapping},
+          {}, false));
+  daiAddImportKind(kinds, makeKind({kTiBoreholeSample,
+                                    {"Name", "X", "Y", "Z", "Data set"},
+                                    {"Name", "X", "Y", "Z", "Data set"},
+                                    {"Data set"},
+                                    nullptr},
+                                   {}));
   daiAddImportKind(kinds, makeKind({kTiTransientPoint, {"Name", date, time, "X", "Y"}, {date, time}, {}, nullptr},
-                           sortedUnique(transientPoint)));
+                                   sortedUnique(transientPoint)));
   daiAddImportKind(kinds, makeKind({kTiTransientNode, {date, time, "X", "Y"}, {date, time, "X", "Y"}, {}, nullptr},
-                           sortedUnique(transientNode)));
+                                   sortedUnique(transientNode)));
   daiAddImportKind(kinds, makeKind({kTiTransientArc, {"Name", date, time}, {"Name", date, time}, {}, nullptr},
-                           sortedUnique(transientArc)));
+                                   sortedUnique(transientArc)));
   daiAddImportKind(kinds, makeKind({kTiTransientPolygon, {"Name", date, time}, {"Name", date, time}, {}, nullptr},
-                           sortedUnique(transientPolygon)));
+                                   sortedUnique(transientPolygon)));
   return true;
 }

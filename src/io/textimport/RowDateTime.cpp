@@ -29,7 +29,6 @@ double ImportRowDates::Read(const std::string& date, const std::string& time) {
 
 void ImportRowDates::WarnUnreadable() const {
   if (m_unreadable == 0) return;
-  utMessage(MSG_WARNING, std::to_string(m_unreadable) +
-                             (m_unreadable == 1 ? " row had a date" : " rows had a date") +
+  utMessage(MSG_WARNING, std::to_string(m_unreadable) + (m_unreadable == 1 ? " row had a date" : " rows had a date") +
                              " that could not be read; their values were given the date 12/30/1899.");
 }

@@ -69,11 +69,11 @@ TEST_F(ActiveCoverageTest, ObservationTypesFollowTheActiveCoverage) {
   // The colour marker is no measurement; the measurements come in the model's order.
   Activate({"Color", "Trans. Head", "Head"});
   list = kinds();
-  EXPECT_EQ(kindNamed(list, kTiObservation).m_columnTypes,
-            (std::vector<std::string>{kTiNotMapped, "Name", "X", "Y", "Z", "Obs. Head", "Obs. Head interval",
-                                      "Obs. Head conf(%)", "Obs. Head std. dev", "Obs. Trans. Head",
-                                      "Obs. Trans. Head interval", "Obs. Trans. Head conf(%)",
-                                      "Obs. Trans. Head std. dev"}));
+  EXPECT_EQ(
+      kindNamed(list, kTiObservation).m_columnTypes,
+      (std::vector<std::string>{kTiNotMapped, "Name", "X", "Y", "Z", "Obs. Head", "Obs. Head interval",
+                                "Obs. Head conf(%)", "Obs. Head std. dev", "Obs. Trans. Head",
+                                "Obs. Trans. Head interval", "Obs. Trans. Head conf(%)", "Obs. Trans. Head std. dev"}));
   EXPECT_EQ(kindNamed(list, kTiTransientObservation).m_columnTypes,
             (std::vector<std::string>{kTiNotMapped, "Point Name", "Point ID", "Date", "Time", "Obs. Head",
                                       "Obs. Trans. Head"}));
@@ -91,7 +91,8 @@ TEST(ImportKinds, RepeatedAndRequiredTypesAndTheObservationCheck) {
   for (const EImportDataType& kind : list) {
     const bool repeats = kind.m_name == kTiScatter2D || kind.m_name == kTiScatter3D || kind.m_name == kTiBoreholeSample;
     if (repeats)
-      EXPECT_TRUE(NoAttributeMappedTwice(kind, mapped(kind.m_name, {"Data set", "Data set", kTiNotMapped, kTiNotMapped})));
+      EXPECT_TRUE(
+          NoAttributeMappedTwice(kind, mapped(kind.m_name, {"Data set", "Data set", kTiNotMapped, kTiNotMapped})));
     EXPECT_TRUE(NoAttributeMappedTwice(kind, mapped(kind.m_name, {kTiNotMapped, kTiNotMapped})));
     for (std::size_t t = 1; t < kind.m_columnTypes.size(); ++t) {
       const std::string& type = kind.m_columnTypes[t];
@@ -99,7 +100,8 @@ TEST(ImportKinds, RepeatedAndRequiredTypesAndTheObservationCheck) {
           << kind.m_name << type;
     }
   }
-  EXPECT_TRUE(AllRequiredMapped(kindNamed(list, kTiPumping), mapped(kTiPumping, {"Well Name", kDate, kTime, "Flow Rate"})));
+  EXPECT_TRUE(
+      AllRequiredMapped(kindNamed(list, kTiPumping), mapped(kTiPumping, {"Well Name", kDate, kTime, "Flow Rate"})));
   EXPECT_FALSE(AllRequiredMapped(kindNamed(list, kTiPumping), mapped(kTiPumping, {"Well Name", kDate, kTime})));
 
   std::string message = "kept ";
@@ -130,12 +132,14 @@ TEST(HeaderGuess, RulesOfTheKinds) {
       {kTiWell, {"Width"}, {kTiNotMapped}},
       {kTiScatter2D, {"X coordinate", "Xmax", "y"}, {"X", "Data set", "Y"}},
       {kTiPumping, {"Flow", "Rate", "Well", "Date", "Time"}, {"Flow Rate", kTiNotMapped, "Well Name", kDate, kTime}},
-      {kTiWell, {"Well", "x", "y", "Top of screen", "Screen bot", "Len", "Q"},
+      {kTiWell,
+       {"Well", "x", "y", "Top of screen", "Screen bot", "Len", "Q"},
        {"Name", "X", "Y", "Screen Top", "Screen Bottom", "Screen Length", "Flow Rate"}},
       // A header naming an observation has no type among the point's: it stays unmapped, and the
       // later rules do not take it either.
       {kTiTransientPoint, {"Name", "Obs. bot elev", "Bot elev"}, {"Name", kTiNotMapped, "Bot. elev. TS"}},
-      {kTiTransientPolygon, {"name", "DATE", "time", "Rech", "Evap"},
+      {kTiTransientPolygon,
+       {"name", "DATE", "time", "Rech", "Evap"},
        {"Name", kDate, kTime, "Recharge TS", "Evaporation TS"}},
   };
   for (const Case& c : cases) EXPECT_EQ(guess(c.kind, c.headers), c.types) << c.kind << c.headers.front();
@@ -191,7 +195,8 @@ TEST(RowDates, UnreadableDatesGiveZeroAndOneWarning) {
   EXPECT_EQ(dates.Unreadable(), 2);
   dates.WarnUnreadable();
   ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, "2 rows had a date that could not be read; their values were given the date 12/30/1899.");
+  EXPECT_EQ(ui.messages[0].text,
+            "2 rows had a date that could not be read; their values were given the date 12/30/1899.");
   ImportRowDates none;
   none.WarnUnreadable();
   EXPECT_EQ(ui.messages.size(), 1u);

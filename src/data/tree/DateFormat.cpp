@@ -45,6 +45,8 @@ void utSetUserDateFormats(const std::string& shortDate, const std::string& time)
   g_time = time.empty() ? "h:mm:ss AP" : time;
 }
 
+const std::string& utUserShortDateFormat() { return g_shortDate; }
+
 std::string utWidenYear(const std::string& pattern) {
   std::string widened = pattern;
   const size_t at = widened.find("yy");

@@ -12,6 +12,7 @@ enum DateTimeFlags { DT_DATE = 1, DT_TIME = 2 };
 // The user's short-date and time formats; the GUI installs them from the desktop's locale.
 // Before that "M/d/yyyy" and "h:mm:ss AP" are used.
 void utSetUserDateFormats(const std::string& shortDate, const std::string& time);
+const std::string& utUserShortDateFormat();
 
 // The date in the user's short-date format widened to a four-digit year (flag DT_DATE), then with
 // DT_TIME a blank and the time; empty for an invalid date. For display only.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "uikit/sheet/DateTimeText.h"
+#include "io/textimport/RowDateTime.h"
 
 ETextImportMapping tiNewMapping(const std::vector<EImportDataType>& kinds, int columns, const std::string& name) {
   ETextImportMapping mapping;
@@ -26,40 +26,25 @@ bool tiKindTakesObjectName(const std::string& kind, bool append) {
 
 bool tiCheckMapping(const EImportDataType& kind, const ETextImportMapping& mapping, std::string& message) {
   message.clear();
-  const std::vector<std::string> types = tiMappedTypes(mapping);
-  bool repeated = false;
-  for (std::size_t t = 1; t < kind.m_columnTypes.size(); ++t) {
-    if (t < kind.m_repeatable.size() && kind.m_repeatable[t]) continue;
-    if (std::count(types.begin(), types.end(), kind.m_columnTypes[t]) > 1) repeated = true;
-  }
-  const std::string repeatText = "You have mapped some attributes twice.\n";
+  const bool repeated = !NoAttributeMappedTwice(kind, mapping);
+  if (repeated) message = "You have mapped some attributes twice.\n";
   if (kind.m_validator) {
-    std::string error;
-    if (kind.m_validator(mapping, error)) {
-      message = error;
-      return false;
-    }
-  } else {
-    for (std::size_t t = 1; t < kind.m_columnTypes.size() && t < kind.m_required.size(); ++t) {
-      if (kind.m_required[t] && std::find(types.begin(), types.end(), kind.m_columnTypes[t]) == types.end()) {
-        message = (repeated ? repeatText : std::string()) + "You have not mapped all the required attributes.";
-        return false;
-      }
-    }
-  }
-  if (repeated) {
-    message = repeatText;
+    if (kind.m_validator(mapping, message)) return false;
+  } else if (!AllRequiredMapped(kind, mapping)) {
+    message += "You have not mapped all the required attributes.";
     return false;
   }
-  return true;
+  return !repeated;
 }
 
 namespace {
 
-// A header "name|time": the time as a number, or as a date when it holds ":", "/" or ",".
+// A header "name|time": the time as a number, or as a date when it holds ":", "/" or ",". An empty
+// time leaves the column's time as it is.
 bool readHeaderTime(const std::string& text, EImportColumn& column) {
+  if (text.empty()) return true;
   if (text.find_first_of(":/,") != std::string::npos) {
-    const std::optional<double> date = parseGridDateTime(text);
+    const std::optional<double> date = tiParseUserDateTime(text);
     if (!date) return false;
     column.m_time = *date;
     column.m_timeIsDate = 1;

@@ -64,7 +64,23 @@ std::vector<std::string> tiMappedTypes(const ETextImportMapping& mapping) {
   return types;
 }
 
-bool daiValidateObservationMapping(ETextImportMapping mapping, std::string& error) {
+bool AllRequiredMapped(const EImportDataType& kind, const ETextImportMapping& mapping) {
+  const std::vector<std::string> types = tiMappedTypes(mapping);
+  for (std::size_t t = 1; t < kind.m_columnTypes.size() && t < kind.m_required.size(); ++t)
+    if (kind.m_required[t] && !hasType(types, kind.m_columnTypes[t])) return false;
+  return true;
+}
+
+bool NoAttributeMappedTwice(const EImportDataType& kind, const ETextImportMapping& mapping) {
+  const std::vector<std::string> types = tiMappedTypes(mapping);
+  for (std::size_t t = 1; t < kind.m_columnTypes.size(); ++t) {
+    if (t < kind.m_repeatable.size() && kind.m_repeatable[t]) continue;
+    if (std::count(types.begin(), types.end(), kind.m_columnTypes[t]) > 1) return false;
+  }
+  return true;
+}
+
+bool daiCheckObservationColumns(ETextImportMapping mapping, std::string& error) {
   const std::vector<std::string> types = tiMappedTypes(mapping);
   if (!hasType(types, "X") || !hasType(types, "Y")) {
     error += "You must define X and Y";
@@ -84,7 +100,7 @@ bool daiValidateObservationMapping(ETextImportMapping mapping, std::string& erro
   return false;
 }
 
-bool daiValidateWellMapping(ETextImportMapping mapping, std::string& error) {
+bool daiCheckWellColumns(ETextImportMapping mapping, std::string& error) {
   const std::vector<std::string> types = tiMappedTypes(mapping);
   if (hasType(types, "Depth") && hasType(types, "Screen Top")) {
     error += "You cannot simulataneously map Screen Top and Depth.";
@@ -103,11 +119,18 @@ bool daiValidateBoreholeMapping(ETextImportMapping mapping, std::string& error) 
   return bhCheckBoreholeColumns(tiMappedTypes(mapping), error);
 }
 
+void daiAddImportKind(std::vector<EImportDataType>& kinds, const EImportDataType& kind) { kinds.push_back(kind); }
+
 bool daiGetImportDataTypes(std::vector<EImportDataType>& kinds) {
   std::vector<std::string> measurements, transientPoint, arcColumns, transientArc, transientNode, transientPolygon;
   bool layer = false;
   if (const ECovAtts* atts = fcGetCoverageAtts(feGetActiveCoverage())) {
-    measurements.assign(atts->GetObsTypes().begin(), atts->GetObsTypes().end());
+    // The measurements as the attribute set lists them, without its colour and cluster markers.
+    for (int i = 0; i < atts->GetNumObservationTypes(); ++i) {
+      std::string measurement;
+      atts->GetObsMeasureName(i, measurement);
+      if (!measurement.empty()) measurements.push_back(measurement);
+    }
     layer = atts->m_obsOption == 1;
     atts->GetTransientPointColumns(transientPoint);
     atts->GetTransientArcColumns(arcColumns);
@@ -123,37 +146,49 @@ bool daiGetImportDataTypes(std::vector<EImportDataType>& kinds) {
   }
   const std::string date = "Date (MM/DD/YYYY)", time = "Time (HH:MM:SS)";
   kinds.clear();
-  kinds.push_back(makeKind({kTiScatter2D, {"X", "Y", "Label", "Data set"}, {"X", "Y"}, {"Data set"}, nullptr}, {}));
-  kinds.push_back(
+  daiAddImportKind(kinds,
+                   makeKind({kTiScatter2D, {"X", "Y", "Label", "Data set"}, {"X", "Y"}, {"Data set"}, nullptr}, {}));
+  daiAddImportKind(
+      kinds,
       makeKind({kTiScatter3D, {"X", "Y", "Z", "Label", "Data set"}, {"X", "Y", "Z"}, {"Data set"}, nullptr}, {}));
-  kinds.push_back(makeKind(
-      {kTiObservation, {"Name", "X", "Y", "Z"}, {"X", "Y"}, {}, daiValidateObservationMapping}, observation));
-  kinds.push_back(makeKind({kTiTransientObservation, {"Point Name", "Point ID", "Date", "Time"}, {"Date", "Time"}, {},
-                            nullptr},
-                           transientObservation));
-  kinds.push_back(makeKind({kTiWell,
-                            {"Name", "X", "Y", "Z", "Depth", "Screen Length", "Flow Rate", "Radius", "Screen Top",
-                             "Screen Bottom"},
-                            {},
-                            {},
-                            daiValidateWellMapping},
-                           {}));
-  kinds.push_back(makeKind({kTiPumping, {"Well Name", date, time, "Flow Rate"}, {"Well Name", date, time, "Flow Rate"},
-                            {}, nullptr},
-                           {}));
-  kinds.push_back(makeKind({kTiBorehole, {"Name", "X", "Y", "Z", "Soil ID", "HGU ID", "Horizon ID"}, {}, {},
-                            daiValidateBoreholeMapping},
-                           {}, false));
-  kinds.push_back(makeKind({kTiBoreholeSample, {"Name", "X", "Y", "Z", "Data set"},
-                            {"Name", "X", "Y", "Z", "Data set"}, {"Data set"}, nullptr},
-                           {}));
-  kinds.push_back(makeKind({kTiTransientPoint, {"Name", date, time, "X", "Y"}, {date, time}, {}, nullptr},
-                           sortedUnique(transientPoint)));
-  kinds.push_back(makeKind({kTiTransientNode, {date, time, "X", "Y"}, {date, time, "X", "Y"}, {}, nullptr},
-                           sortedUnique(transientNode)));
-  kinds.push_back(makeKind({kTiTransientArc, {"Name", date, time}, {"Name", date, time}, {}, nullptr},
-                           sortedUnique(transientArc)));
-  kinds.push_back(makeKind({kTiTransientPolygon, {"Name", date, time}, {"Name", date, time}, {}, nullptr},
-                           sortedUnique(transientPolygon)));
+  daiAddImportKind(
+      kinds,
+      makeKind({kTiObservation, {"Name", "X", "Y", "Z"}, {"X", "Y"}, {}, daiCheckObservationColumns}, observation));
+  daiAddImportKind(
+      kinds,
+      makeKind({kTiTransientObservation, {"Point Name", "Point ID", "Date", "Time"}, {"Date", "Time"}, {}, nullptr},
+               transientObservation));
+  daiAddImportKind(
+      kinds,
+      makeKind({kTiWell,
+                {"Name", "X", "Y", "Z", "Depth", "Screen Length", "Flow Rate", "Radius", "Screen Top", "Screen Bottom"},
+                {},
+                {},
+                daiCheckWellColumns},
+               {}));
+  daiAddImportKind(
+      kinds,
+      makeKind(
+          {kTiPumping, {"Well Name", date, time, "Flow Rate"}, {"Well Name", date, time, "Flow Rate"}, {}, nullptr},
+          {}));
+  daiAddImportKind(
+      kinds,
+      makeKind(
+          {kTiBorehole, {"Name", "X", "Y", "Z", "Soil ID", "HGU ID", "Horizon ID"}, {}, {}, daiValidateBoreholeMapping},
+          {}, false));
+  daiAddImportKind(kinds, makeKind({kTiBoreholeSample,
+                                    {"Name", "X", "Y", "Z", "Data set"},
+                                    {"Name", "X", "Y", "Z", "Data set"},
+                                    {"Data set"},
+                                    nullptr},
+                                   {}));
+  daiAddImportKind(kinds, makeKind({kTiTransientPoint, {"Name", date, time, "X", "Y"}, {date, time}, {}, nullptr},
+                                   sortedUnique(transientPoint)));
+  daiAddImportKind(kinds, makeKind({kTiTransientNode, {date, time, "X", "Y"}, {date, time, "X", "Y"}, {}, nullptr},
+                                   sortedUnique(transientNode)));
+  daiAddImportKind(kinds, makeKind({kTiTransientArc, {"Name", date, time}, {"Name", date, time}, {}, nullptr},
+                                   sortedUnique(transientArc)));
+  daiAddImportKind(kinds, makeKind({kTiTransientPolygon, {"Name", date, time}, {"Name", date, time}, {}, nullptr},
+                                   sortedUnique(transientPolygon)));
   return true;
 }

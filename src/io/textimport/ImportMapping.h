@@ -53,10 +53,16 @@ inline constexpr const char* kTiTransientPolygon = "Transient polygon data";
 
 // The twelve kinds, their measurement and transient types taken from the active coverage.
 bool daiGetImportDataTypes(std::vector<EImportDataType>& kinds);
+void daiAddImportKind(std::vector<EImportDataType>& kinds, const EImportDataType& kind);
 
-bool daiValidateObservationMapping(ETextImportMapping mapping, std::string& error);
-bool daiValidateWellMapping(ETextImportMapping mapping, std::string& error);
+bool daiCheckObservationColumns(ETextImportMapping mapping, std::string& error);
+bool daiCheckWellColumns(ETextImportMapping mapping, std::string& error);
 bool daiValidateBoreholeMapping(ETextImportMapping mapping, std::string& error);
+
+// Some column is mapped to every required type of the kind.
+bool AllRequiredMapped(const EImportDataType& kind, const ETextImportMapping& mapping);
+// No type other than "<Not Mapped>" and the kind's repeatable ones is mapped by two columns.
+bool NoAttributeMappedTwice(const EImportDataType& kind, const ETextImportMapping& mapping);
 
 // The column types of the mapping, in column order.
 std::vector<std::string> tiMappedTypes(const ETextImportMapping& mapping);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <utility>
 
 namespace {
 
@@ -97,13 +98,29 @@ std::string formatGridDateTime(double date, bool withTime) {
   return text;
 }
 
-std::optional<double> parseGridDateTime(std::string_view text) {
+DateOrder dateOrderOfPattern(std::string_view pattern) {
+  const std::size_t month = pattern.find('M'), day = pattern.find('d'), year = pattern.find('y');
+  if (year < month && year < day) return DateOrder::YearMonthDay;
+  return day < month ? DateOrder::DayMonthYear : DateOrder::MonthDayYear;
+}
+
+std::optional<double> parseGridDateTime(std::string_view text, DateOrder order) {
   std::size_t pos = 0;
   skipBlanks(text, pos);
-  long m = 0, d = 0, y = 0;
-  if (!readNumber(text, pos, m) || !expect(text, pos, '/') || !readNumber(text, pos, d) ||
-      !expect(text, pos, '/') || !readNumber(text, pos, y))
+  long parts[3] = {0, 0, 0};
+  if (!readNumber(text, pos, parts[0]) || pos >= text.size()) return std::nullopt;
+  const char separator = text[pos];
+  if (separator != '/' && separator != '-' && separator != '.') return std::nullopt;
+  if (!expect(text, pos, separator) || !readNumber(text, pos, parts[1]) || !expect(text, pos, separator) ||
+      !readNumber(text, pos, parts[2]))
     return std::nullopt;
+  long m = parts[0], d = parts[1], y = parts[2];
+  if (order == DateOrder::DayMonthYear) std::swap(m, d);
+  if (order == DateOrder::YearMonthDay) {
+    y = parts[0];
+    m = parts[1];
+    d = parts[2];
+  }
   if (m < 1 || m > 12 || d < 1 || d > long(daysInMonth(y, unsigned(m)))) return std::nullopt;
   long seconds = 0;
   skipBlanks(text, pos);
@@ -111,6 +128,16 @@ std::optional<double> parseGridDateTime(std::string_view text) {
   skipBlanks(text, pos);
   if (pos != text.size()) return std::nullopt;
   return double(daysFromCivil(y, unsigned(m), unsigned(d)) + kEpochOffsetDays) + seconds / 86400.0;
+}
+
+std::optional<double> parseGridTimeOfDay(std::string_view text) {
+  std::size_t pos = 0;
+  skipBlanks(text, pos);
+  long seconds = 0;
+  if (!readTime(text, pos, seconds)) return std::nullopt;
+  skipBlanks(text, pos);
+  if (pos != text.size()) return std::nullopt;
+  return seconds / 86400.0;
 }
 
 double currentGridDateTime() {

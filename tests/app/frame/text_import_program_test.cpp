@@ -1,6 +1,7 @@
 // The text import in the running program: Edit > Paste Text of a borehole table or a scatter table
-// runs the wizard to new boreholes or a new scatter set that the view frames, and File > Open of a
-// text file opens the wizard, whose Cancel imports nothing and whose Finish imports the mapped kind.
+// runs the wizard to new boreholes or a new scatter set that the view frames, File > Open of a text
+// file opens the wizard, whose Cancel imports nothing and whose Finish imports the mapped kind, and the
+// headers of the file propose the mapping of step 2.
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -19,6 +20,7 @@
 #include "io/textimport/ui/CDlgTextImportWiz2.h"
 #include "io/textimport/ui/CTextImportWiz.h"
 #include "support/ModalDialogs.h"
+#include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/ComboBoxZELT.h"
 #include "uikit/ui/KitControl.h"
 
@@ -150,6 +152,27 @@ TEST_F(TextImportProgramTest, PastedScatterTableFinishesIntoAScatterSet) {
   ASSERT_TRUE(processUntil([] { return scGet2DScatterList().count == 1 && !QApplication::activeModalWidget(); }));
   EXPECT_EQ(scGet2DScatterList().head->points.count, 2);
   expectFramedScatterSet(30, 40);
+}
+
+TEST_F(TextImportProgramTest, OpenedWellTableShowsItsHeadersAsTheTypes) {
+  const std::string path = (std::filesystem::temp_directory_path() / "zelt-text-import-wells.csv").string();
+  std::ofstream(path) << "Name,X,Y,Depth\nW1,10,20,30\n";
+  std::vector<std::string> types;
+  whenModal([&](QWidget* modal) {
+    auto* wizard = dynamic_cast<CTextImportWiz*>(modal);
+    ASSERT_NE(wizard, nullptr);
+    qobject_cast<QCheckBox*>(kitDialogItem(wizard->Step1(), kHeadingRow))->setChecked(true);
+    wizard->PressNext();
+    CDlgTextImportWiz2* step2 = wizard->Step2();
+    ASSERT_TRUE(processUntil([&] { return wizard->GetActivePage() == step2; }));
+    step2->KindList()->setCurrentIndex(step2->KindList()->findText(kTiWell));
+    emit step2->KindList()->activated(step2->KindList()->currentIndex());
+    for (int c = 1; c < step2->Grid()->GetColumnCount(); ++c) types.push_back(step2->Grid()->GetItemText(1, c));
+    static_cast<QDialog*>(wizard)->reject();
+  });
+  EXPECT_FALSE(daOpenFile(path, true));
+  EXPECT_EQ(types, (std::vector<std::string>{"Name", "X", "Y", "Depth"}));
+  std::filesystem::remove(path);
 }
 
 }  // namespace

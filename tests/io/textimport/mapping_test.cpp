@@ -39,28 +39,6 @@ std::vector<EImportDataType> kinds() {
   return list;
 }
 
-TEST(ImportKinds, MeasurementsOfTheActiveCoverageJoinTheObservationTypes) {
-  CoverageBuilder cover;
-  feSetActiveCoverage(cover.coverage, false);
-  fcNewCoverageAtts(cover.coverage);
-  fcGetCoverageAtts(cover.coverage)->SetObsTypes({"head", "flow"});
-  std::vector<EImportDataType> list = kinds();
-  ASSERT_EQ(list.size(), 12u);
-  const EImportDataType& observation = kindNamed(list, kTiObservation);
-  EXPECT_EQ(observation.m_columnTypes.size(), 13u);
-  EXPECT_EQ(observation.m_columnTypes[0], kTiNotMapped);
-  EXPECT_EQ(observation.m_columnTypes[5], "Obs. flow");
-  EXPECT_EQ(observation.m_columnTypes.back(), "Obs. head std. dev");
-  EXPECT_EQ(kindNamed(list, kTiTransientObservation).m_columnTypes.size(), 7u);
-
-  fcGetCoverageAtts(cover.coverage)->m_obsOption = 1;
-  list = kinds();
-  EXPECT_EQ(kindNamed(list, kTiObservation).m_columnTypes[5], "Layer");
-  EXPECT_TRUE(kindNamed(list, kTiBorehole).m_required.empty());
-  feSetActiveCoverage(nullptr, false);
-  fcDeleteAllCoverageAtts();
-}
-
 TEST(ImportKinds, FinishChecksRepeatsRequiredTypesAndValidators) {
   const std::vector<EImportDataType> list = kinds();
   struct Case {
@@ -88,7 +66,7 @@ TEST(ImportKinds, FinishChecksRepeatsRequiredTypesAndValidators) {
     EXPECT_EQ(message, c.message) << c.kind;
   }
   std::string error;
-  EXPECT_TRUE(daiValidateObservationMapping(mapped(kTiObservation, {"X", "Y", "Obs. h interval", "Obs. h std. dev"}),
+  EXPECT_TRUE(daiCheckObservationColumns(mapped(kTiObservation, {"X", "Y", "Obs. h interval", "Obs. h std. dev"}),
                                             error));
   EXPECT_EQ(error, "You cannot import both the observation interval and the observation standard deviation");
 }

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "base/Messages.h"
+#include "io/textimport/ColumnHeaderGuess.h"
 #include "io/textimport/ColumnMapping.h"
 #include "io/textimport/DataExtents.h"
 #include "io/textimport/ui/CDlgFileImportFilterOpts.h"
@@ -77,7 +78,7 @@ CDlgTextImportWiz2::CDlgTextImportWiz2(QWidget* parent)
 bool CDlgTextImportWiz2::OnSetActive() {
   const bool active = CDlgTextImportWiz2Base::OnSetActive();
   if (CPropertySheetZELT* sheet = kitSheetOf(this)) sheet->setWindowTitle(windowTitle());
-  Refresh();
+  InitializePage();
   return active;
 }
 
@@ -92,7 +93,7 @@ const EImportDataType* CDlgTextImportWiz2::CurrentKind() const {
   return nullptr;
 }
 
-void CDlgTextImportWiz2::Refresh() {
+void CDlgTextImportWiz2::InitializePage() {
   m_mapping = tiNewMapping(m_kinds, static_cast<int>(m_table.size()), m_baseName);
   {
     const QSignalBlocker quiet(m_kindList);
@@ -105,7 +106,8 @@ void CDlgTextImportWiz2::Refresh() {
   if (m_options.m_headingRow)
     for (std::size_t c = 0; c < m_table.size(); ++c)
       if (!m_table[c].empty()) m_headers[c] = m_table[c].front();
-  BuildGrid();
+  GuessMapping();
+  SetupGrid();
   FillGrid();
   {
     const QSignalBlocker quiet(m_noDataValue);
@@ -114,6 +116,18 @@ void CDlgTextImportWiz2::Refresh() {
   UpdateKindControls();
   m_mapping.m_parseOptions = m_options;
   m_firstLines->setVisible(!m_table.empty() && m_table.front().size() >= 18);
+  ApplyStoredMapping();
+}
+
+void CDlgTextImportWiz2::GuessMapping() {
+  daiGuessColumnMapping(static_cast<int>(m_mapping.m_columns.size()), m_headers, m_mapping);
+}
+
+void CDlgTextImportWiz2::ApplyStoredMapping() {
+  if (m_storedTypes.empty()) return;
+  for (std::size_t c = 0; c < m_mapping.m_columns.size() && c < m_storedTypes.size(); ++c)
+    m_mapping.m_columns[c].m_type = m_storedTypes[c];
+  FillGrid();
 }
 
 void CDlgTextImportWiz2::SelectKind(int index) {
@@ -125,8 +139,8 @@ void CDlgTextImportWiz2::SelectKind(int index) {
     const QSignalBlocker quiet(m_kindList);
     m_kindList->setCurrentIndex(index);
   }
-  for (EImportColumn& column : m_mapping.m_columns) column.m_type = kTiNotMapped;
-  BuildGrid();
+  GuessMapping();
+  SetupGrid();
   FillGrid();
   UpdateKindControls();
 }
@@ -155,7 +169,7 @@ void CDlgTextImportWiz2::UpdateKindControls() {
   m_nameLabel->setText(borehole ? "Folder name:" : "Name:");
 }
 
-void CDlgTextImportWiz2::BuildGrid() {
+void CDlgTextImportWiz2::SetupGrid() {
   std::size_t rows = 0;
   for (const auto& column : m_table) rows = std::max(rows, column.size());
   const std::size_t dataRows = m_options.m_headingRow && rows > 0 ? rows - 1 : rows;
@@ -182,15 +196,22 @@ void CDlgTextImportWiz2::FillGrid() {
     m_grid->SetItemText(0, column, std::to_string(c + 1));
     const bool mapped = c < m_mapping.m_columns.size();
     m_grid->SetItemText(kTypeRow, column, mapped ? m_mapping.m_columns[c].m_type : std::string(kTiNotMapped));
-    m_grid->SetItemText(kHeaderRow, column, c < m_headers.size() ? m_headers[c] : std::string());
     for (std::size_t r = skip; r < m_table[c].size(); ++r) {
       const int row = kFirstDataRow + static_cast<int>(r - skip);
       m_grid->SetItemText(row, column, m_table[c][r]);
       m_grid->SetItemState(row, column, CELL_READONLY | CELL_DISABLED);
     }
+  }
+  UpdateHeaderRow();
+  m_grid->Refresh();
+}
+
+void CDlgTextImportWiz2::UpdateHeaderRow() {
+  for (std::size_t c = 0; c < m_table.size(); ++c) {
+    const int column = static_cast<int>(c) + 1;
+    m_grid->SetItemText(kHeaderRow, column, c < m_headers.size() ? m_headers[c] : std::string());
     UpdateHeaderCell(static_cast<int>(c));
   }
-  m_grid->Refresh();
 }
 
 void CDlgTextImportWiz2::UpdateHeaderCell(int column) {
@@ -235,7 +256,7 @@ void CDlgTextImportWiz2::OnFilterOptions() {
   if (dialog.DoModal() == 1) m_mapping.m_filterOptions = dialog.Options();
 }
 
-bool CDlgTextImportWiz2::CommitHeaders() {
+bool CDlgTextImportWiz2::ReadHeaderRow() {
   m_mapping.m_parseOptions = m_options;
   HeaderCommitFailure failure;
   if (tiCommitHeaders(m_mapping, m_headers, m_name->text().toStdString(), failure)) return true;
@@ -252,5 +273,5 @@ bool CDlgTextImportWiz2::OnWizardFinish() {
     utMessage(MSG_WARNING, message);
     return false;
   }
-  return CommitHeaders();
+  return ReadHeaderRow();
 }

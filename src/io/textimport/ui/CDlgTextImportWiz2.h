@@ -28,15 +28,19 @@ class CDlgTextImportWiz2 : public CDlgTextImportWiz2Base, public GridNotifyHandl
   void SetHeaderText(int column, const std::string& text);
 
  protected:
-  void BuildGrid() override;
+  void SetupGrid() override;
   void FillGrid() override;
-  bool CommitHeaders() override;
-  void Refresh() override;
+  bool ReadHeaderRow() override;
+  void InitializePage() override;
 
  private:
   const EImportDataType* CurrentKind() const;
   void UpdateKindControls();
+  void UpdateHeaderRow();
   void UpdateHeaderCell(int column);
+  // The columns' types proposed from the headers of the current kind.
+  void GuessMapping();
+  void ApplyStoredMapping();
   void OnFilterOptions();
 
   CComboBoxZELT* m_kindList;

@@ -18,17 +18,21 @@ class CDlgTextImportWiz2Base : public CPropertyPageZELT {
   // The file name, the base name (kept when empty) and the open file.
   void SetFile(const std::string& fileName, const std::string& baseName, std::FILE* file);
   virtual void SetPreviewTable(const std::vector<std::vector<std::string>>& table, const ETextImportOptions& options);
+  // Column types kept from an earlier import, given to the columns on activation in place of the
+  // guess; none when empty.
+  void SetStoredMapping(const std::vector<std::string>& types) { m_storedTypes = types; }
   const ETextImportMapping& Mapping() const { return m_mapping; }
   CSpreadSheetZELT* Grid() const { return m_grid; }
 
  protected:
-  virtual void BuildGrid() {}
+  virtual void SetupGrid() {}
   virtual void FillGrid() {}
-  virtual bool CommitHeaders() { return true; }
-  virtual void Refresh() {}
+  virtual bool ReadHeaderRow() { return true; }
+  virtual void InitializePage() {}
 
   CSpreadSheetZELT* m_grid;
   std::vector<std::string> m_headers;
+  std::vector<std::string> m_storedTypes;
   std::vector<EImportDataType> m_kinds;
   ETextImportMapping m_mapping;
   std::string m_fileName, m_baseName;

@@ -1,5 +1,6 @@
 // The wizard's pages and the filter dialog on their own: step 2's controls follow the kind, the
-// header row names the data sets, and the filter dialog's label, n and area pair behave on leaving.
+// headers propose the mapping, the header row names and dates the data sets, and the filter
+// dialog's label, n and area pair behave on leaving.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -18,6 +19,8 @@
 #include "io/textimport/ui/CTextImportWiz.h"
 #include "platform/RecordingUserInterface.h"
 #include "support/ModalDialogs.h"
+#include "uikit/sheet/GridCell.h"
+#include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/ComboBoxZELT.h"
 #include "uikit/ui/EditZELTInt.h"
 #include "uikit/ui/KitControl.h"
@@ -35,12 +38,12 @@ class TextImportPagesTest : public ::testing::Test {
   }
   // Runs the wizard on the text; inside runs with the sheet on step 2, after Next with a heading row.
   bool runToStep2(const std::string& text, const std::function<void(CTextImportWiz&)>& inside,
-                  ETextImportMapping& mapping) {
+                  ETextImportMapping& mapping, bool headingRow = true) {
     std::ofstream(path_, std::ios::binary) << text;
     tiSetTextImportSheet([&](const ETextImportRun& run, ETextImportMapping& out) {
       CTextImportWiz wizard(run);
       whenModal([&](QWidget*) {
-        qobject_cast<QCheckBox*>(kitDialogItem(wizard.Step1(), kHeadingRow))->setChecked(true);
+        qobject_cast<QCheckBox*>(kitDialogItem(wizard.Step1(), kHeadingRow))->setChecked(headingRow);
         wizard.PressNext();
         inside(wizard);
       });
@@ -54,6 +57,15 @@ class TextImportPagesTest : public ::testing::Test {
     return run.Run();
   }
   static QLineEdit* edit(QWidget* dialog, int id) { return qobject_cast<QLineEdit*>(kitDialogItem(dialog, id)); }
+  // The Type row of step 2's grid, file column by file column.
+  static std::vector<std::string> typeRow(CDlgTextImportWiz2* step2) {
+    std::vector<std::string> types;
+    for (int c = 1; c < step2->Grid()->GetColumnCount(); ++c) types.push_back(step2->Grid()->GetItemText(1, c));
+    return types;
+  }
+  static bool headerReadOnly(CDlgTextImportWiz2* step2, int column) {
+    return (step2->Grid()->GetItemState(2, column + 1) & CELL_READONLY) != 0;
+  }
 
   RecordingUserInterface ui;
   const std::string path_ = (std::filesystem::temp_directory_path() / "zelt-text-import-pages.txt").string();
@@ -100,6 +112,89 @@ TEST_F(TextImportPagesTest, PumpingDataTurnsTheNoDataFlagOffAndHeadersNameTheDat
   EXPECT_EQ(mapping.m_parseOptions.m_headingRow, 1);
   EXPECT_DOUBLE_EQ(areaXMin, 1) << "the file's X range starts the area";
   EXPECT_DOUBLE_EQ(areaXMax, 5);
+}
+
+TEST_F(TextImportPagesTest, GridRowsFollowThePreviewAndTheHeadingRow) {
+  const std::string fiveLines = "1 2\n3 4\n5 6\n7 8\n9 10\n";
+  for (const bool headingRow : {false, true}) {
+    int rows = 0;
+    std::string header;
+    std::vector<std::string> guessed, stored;
+    ETextImportMapping mapping;
+    runToStep2(
+        fiveLines,
+        [&](CTextImportWiz& wizard) {
+          CDlgTextImportWiz2* step2 = wizard.Step2();
+          rows = step2->Grid()->GetRowCount();
+          header = step2->Grid()->GetItemText(2, 1);
+          guessed = typeRow(step2);
+          // A stored mapping takes the place of the guess when the page opens again.
+          step2->SetStoredMapping({"X", "Y"});
+          wizard.PressBack();
+          wizard.PressNext();
+          stored = typeRow(step2);
+          static_cast<QDialog&>(wizard).reject();
+        },
+        mapping, headingRow);
+    EXPECT_EQ(rows, headingRow ? 7 : 8);
+    EXPECT_EQ(header, headingRow ? "1" : "");
+    EXPECT_EQ(guessed, (std::vector<std::string>{"Data set", "Data set"})) << "no header names X or Y";
+    EXPECT_EQ(stored, (std::vector<std::string>{"X", "Y"}));
+  }
+}
+
+TEST_F(TextImportPagesTest, HeadersAreGuessedAgainOnAKindChangeAndDatedOnFinish) {
+  ETextImportMapping mapping;
+  std::vector<std::string> opened, asWells, typedBack, reopened;
+  bool readOnlyAsDataSet = true, readOnlyAsX = false;
+  std::string refusal;
+  const bool finished = runToStep2(
+      "Name X Y Depth\nA 1 2 3\n",
+      [&](CTextImportWiz& wizard) {
+        CDlgTextImportWiz2* step2 = wizard.Step2();
+        opened = typeRow(step2);
+        step2->SelectKind(step2->KindList()->findText(kTiWell));
+        asWells = typeRow(step2);
+        step2->SelectKind(step2->KindList()->findText(kTiScatter2D));
+        readOnlyAsDataSet = headerReadOnly(step2, 3);
+        step2->SetColumnType(3, "X");
+        readOnlyAsX = headerReadOnly(step2, 3);
+        // A header typed into the Header row stays through kind changes and is guessed from.
+        step2->SetColumnType(3, "Data set");
+        step2->SetHeaderText(3, "Label");
+        step2->SelectKind(step2->KindList()->findText(kTiWell));
+        step2->SelectKind(step2->KindList()->findText(kTiScatter2D));
+        typedBack = typeRow(step2);
+        step2->SetColumnType(3, "Data set");
+        step2->SetHeaderText(0, "Head|1/1/2000");
+        step2->SetHeaderText(3, "Head|abc");
+        wizard.PressFinish();
+        refusal = ui.messages.empty() ? "" : ui.messages.back().text;
+        wizard.PressBack();
+        wizard.PressNext();
+        reopened = typeRow(step2);
+        step2->SetColumnType(0, "Data set");
+        step2->SetHeaderText(0, "Head|1/1/2000");
+        step2->SetHeaderText(3, "Head|2/1/2000");
+        wizard.PressFinish();
+        if (wizard.isVisible()) static_cast<QDialog&>(wizard).reject();
+      },
+      mapping);
+  EXPECT_EQ(opened, (std::vector<std::string>{"Label", "X", "Y", "Data set"}));
+  EXPECT_EQ(asWells, (std::vector<std::string>{"Name", "X", "Y", "Depth"}));
+  EXPECT_EQ(typedBack, (std::vector<std::string>{"Data set", "X", "Y", "Label"}));
+  EXPECT_FALSE(readOnlyAsDataSet);
+  EXPECT_TRUE(readOnlyAsX);
+  EXPECT_EQ(refusal.rfind("Enter the name and time in header row of column 4 ", 0), 0u) << refusal;
+  EXPECT_EQ(reopened, (std::vector<std::string>{"Label", "X", "Y", "Data set"})) << "reopened on 2D scatter points";
+  ASSERT_TRUE(finished);
+  EXPECT_EQ(mapping.m_kind, kTiScatter2D);
+  ASSERT_EQ(mapping.m_columns.size(), 4u);
+  for (const auto& [column, date] : {std::pair{0, 36526.0}, std::pair{3, 36557.0}}) {
+    EXPECT_EQ(mapping.m_columns[column].m_timeIsDate, 1) << column;
+    EXPECT_DOUBLE_EQ(mapping.m_columns[column].m_time, date) << column;
+    EXPECT_EQ(mapping.m_columns[column].m_dataSetName, "Head") << column;
+  }
 }
 
 TEST_F(TextImportPagesTest, LinesOfTooManyFieldsStayOnStepOneWithAMessage) {

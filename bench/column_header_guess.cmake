@@ -1,0 +1,1 @@
+zelt_bench(bench_column_header_guess column_header_guess_bench.cpp LIBS zelt_textimport)

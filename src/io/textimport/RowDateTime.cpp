@@ -1,0 +1,34 @@
+#include "io/textimport/RowDateTime.h"
+
+#include <algorithm>
+
+#include "base/Messages.h"
+#include "data/tree/DateFormat.h"
+#include "uikit/sheet/DateTimeText.h"
+
+namespace {
+
+std::string unquoted(std::string text) {
+  text.erase(std::remove(text.begin(), text.end(), '"'), text.end());
+  return text;
+}
+
+}  // namespace
+
+std::optional<double> tiParseUserDateTime(std::string_view text) {
+  if (const std::optional<double> date = parseGridDateTime(text, dateOrderOfPattern(utUserShortDateFormat())))
+    return date;
+  return parseGridTimeOfDay(text);
+}
+
+double ImportRowDates::Read(const std::string& date, const std::string& time) {
+  if (const std::optional<double> value = tiParseUserDateTime(unquoted(date) + " " + unquoted(time))) return *value;
+  ++m_unreadable;
+  return 0.0;
+}
+
+void ImportRowDates::WarnUnreadable() const {
+  if (m_unreadable == 0) return;
+  utMessage(MSG_WARNING, std::to_string(m_unreadable) + (m_unreadable == 1 ? " row had a date" : " rows had a date") +
+                             " that could not be read; their values were given the date 12/30/1899.");
+}

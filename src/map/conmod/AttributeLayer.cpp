@@ -4,6 +4,7 @@
 
 #include "map/conmod/CovAttsRegistry.h"
 #include "map/conmod/FeatureNotifications.h"
+#include "map/display/MapDisplaySettings.h"
 #include "map/features/AttributeHooks.h"
 #include "map/features/FeatureRecords.h"
 
@@ -15,7 +16,11 @@ class fcAttributeLayer : public feAttributeHooks {
     fcNewCoverageAtts(coverage);
     return true;
   }
-  void FreeCoverage(coveragerec* coverage) override { fcDeleteCoverageAtts(coverage); }
+  // The map is drawn again from scratch without the coverage.
+  void FreeCoverage(coveragerec* coverage) override {
+    feSetMapDisplayDirty();
+    fcDeleteCoverageAtts(coverage);
+  }
   void CopyCoverage(const coveragerec* from, coveragerec* to) override { fcCopyCoverageAtts(to, from); }
   void ResetRows(coveragerec* coverage) override {
     ECovAtts* atts = fcGetCoverageAtts(coverage);

@@ -3,6 +3,7 @@
 // per feature. The attribute layer installs its implementation; until it does, the default one
 // keeps no tables: its add hooks only reset the new feature's property record and answer true, as a
 // layer that is not loading does.
+#include <cstdint>
 #include <memory>
 
 #include "map/features/FeatureRecords.h"
@@ -35,7 +36,7 @@ class feAttributeHooks {
   virtual void RemoveArcGroup(coveragerec*, farcgrouprec*) {}
   virtual void RemovePolygon(fpolyrec*, coveragerec*) {}
   // The copies hand the property record over; the layer adds its row's values.
-  virtual void CopyPolygon(const fpolyrec* from, fpolyrec* to, coveragerec*) { to->props = from->props; }
+  virtual void CopyPolygon(const fpolyrec* from, fpolyrec* to, coveragerec*);
   virtual void CopyArc(const farcrec* from, farcrec* to, coveragerec*);
   virtual void CopyPoint(const fpointrec* from, fpointrec* to, coveragerec*);
   // The new piece holds the part of the arc beyond the fraction of its plan length; it starts at
@@ -48,6 +49,32 @@ class feAttributeHooks {
   // The arc's start and end have been swapped.
   virtual void ReverseArc(farcrec* /*arc*/, coveragerec*) {}
 };
+
+// While suspended, the point, arc and arc-copy hooks do nothing (the add hooks answer false): a bulk
+// rebuild of features makes its own rows. The polygon and arc-group hooks keep working.
+void feSetAttributeHooksSuspended(bool suspended);
+bool feAttributeHooksSuspended();
+
+// Suspends the hooks for its lifetime and puts the previous state back on every way out.
+class feAttributeHookSuspension {
+ public:
+  feAttributeHookSuspension() : m_previous(feAttributeHooksSuspended()) { feSetAttributeHooksSuspended(true); }
+  ~feAttributeHookSuspension() { feSetAttributeHooksSuspended(m_previous); }
+  feAttributeHookSuspension(const feAttributeHookSuspension&) = delete;
+  feAttributeHookSuspension& operator=(const feAttributeHookSuspension&) = delete;
+
+ private:
+  bool m_previous;
+};
+
+// The model blocks every arc and polygon carries: defaults, copies of the scalar fields (the cell
+// lists stay with their owner) and release of the cell lists.
+void feiInitArcModelBlock(farcproprec& block);
+bool feiCopyArcModelBlock(farcproprec& to, const farcproprec& from);
+bool feiFreeArcModelBlock(farcproprec& block);
+void feiInitPolygonModelBlock(fpolyproprec& block);
+bool feiCopyPolygonModelBlock(fpolyproprec& to, const fpolyproprec& from);
+bool feiFreePolygonModelBlock(fpolyproprec& block);
 
 // Installs the attribute layer's hooks; null puts the default back.
 void feSetAttributeHooks(std::unique_ptr<feAttributeHooks> hooks);

@@ -279,10 +279,7 @@ void feFreeAllArcs(coveragerec* coverage) {
   for (farcrec* arc = coverage->arcs.head; arc;) {
     farcrec* next = arc->next;
     feRemoveArcAttributes(arc, coverage);
-    for (double*& array : arc->props.arrays) {
-      delete[] array;
-      array = nullptr;
-    }
+    feiFreeArcModelBlock(arc->props);
     freeVertexLinks(arc);
     delete arc;
     arc = next;

@@ -108,12 +108,24 @@ struct farcrec {
   void SetSelected(unsigned char on) { selected = on; }
 };
 
-// Property record of a polygon; materialId -1 means none.
+// Property record of a polygon; materialId -1 means none. The four cell arrays are owned and freed
+// with the polygon; copies of the record leave them behind.
 struct fpolyproprec {
-  double values[4] = {0.0, 1.0, 100.0, 1000.0};
-  std::int32_t counts[3] = {0, 3, 0};
   std::int32_t materialId = -1;
-  unsigned char switches[2] = {0, 1};
+  double* cellArrays[4] = {nullptr, nullptr, nullptr, nullptr};
+  std::int32_t cellCount = 0;
+  double factor = 1.0;
+  const void* sources[6] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+  double offset = 0.0;
+  double ranges[3] = {0.0, 0.0, 0.0};
+  unsigned char flag = 0;
+  unsigned char switches[3] = {1, 1, 1};
+  double base = 0.0;
+  double size = 1000.0;
+  double ratios[3] = {1.0, 1.0, 1.0};
+  double limits[3] = {100.0, 100.0, 100.0};
+  unsigned char option = 0;
+  std::int32_t count = 3;
 };
 
 // One hole of a polygon, owned by the polygon.

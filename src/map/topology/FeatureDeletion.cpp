@@ -56,13 +56,6 @@ void deleteArcVertices(coveragerec* coverage, farcrec* arc) {
   arc->vertices = nullptr;
 }
 
-void releaseArcProps(farcrec* arc) {
-  for (double*& array : arc->props.arrays) {
-    delete[] array;
-    array = nullptr;
-  }
-}
-
 bool hasNoArcs(const fpointrec* node) { return node && node->info && !node->info->arcLinks; }
 
 template <typename Pred>
@@ -182,7 +175,7 @@ void feiDeleteArc(coveragerec* coverage, farcrec*& arc, bool deleteEmptyNodes) {
   feiForgetSnapshotArc(arc);
   deleteArcVertices(coverage, arc);
   feRemoveArcAttributes(arc, coverage);
-  releaseArcProps(arc);
+  feiFreeArcModelBlock(arc->props);
   if (deleteEmptyNodes) {
     fpointrec* start = arc->startNode;
     fpointrec* end = arc->endNode;

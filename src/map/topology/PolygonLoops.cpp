@@ -153,6 +153,7 @@ void feDeleteFeaturePoly(coveragerec* coverage, fpolyrec*& polygon) {
   universalChanged = detachFromUniversal(polygon, polygon->outside) || universalChanged;
   freeSides(polygon->outside);
   feRemovePolygonAttributes(polygon, coverage);
+  feiFreePolygonModelBlock(polygon->props);
   delete polygon;
   polygon = nullptr;
   --list.count;

@@ -72,6 +72,7 @@
 #include "map/coverages/CoverageDeletion.h"
 #include "map/features/CoverageList.h"
 #include "map/conmod/ConceptModelCommands.h"
+#include "map/display/MapDisplaySettings.h"
 #include "map/features/ui/CoverageModuleInstall.h"
 #include "models/modflow/simulation/ui/ModflowCommands.h"
 #include "platform/Profile.h"
@@ -223,6 +224,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   fdiInstallGridModule();
   fdiInstallGridInterface();
   fcInstallConceptualModels();
+  feInstallMapDisplaySettings();
   feInstallCoverageModule();
   obInstallObservationPlots();
   plInstallObservationDataOptions();

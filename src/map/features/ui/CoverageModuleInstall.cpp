@@ -11,6 +11,7 @@
 #include "data/tree/TreeServices.h"
 #include "geom/grid/CoverageRefineSource.h"
 #include "map/coverages/CoverageCopy.h"
+#include "map/display/features/CoverageDrawing.h"
 #include "map/coverages/CoverageDeletion.h"
 #include "map/edit/CoverageMergeCommand.h"
 #include "map/edit/FeatureArcPicking.h"
@@ -125,4 +126,5 @@ void feInstallCoverageModule() {
   feInstallTopologyCommands();
   feInstallFeatureArcPicking();
   feInstallFeaturePolygonHighlight();
+  feInstallCoverageDrawing();
 }

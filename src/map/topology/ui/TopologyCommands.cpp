@@ -9,6 +9,7 @@
 #include "edit/tools/EditCommands.h"
 #include "map/edit/ui/DlgCleanFeatureObjects.h"
 #include "map/features/ArcGroups.h"
+#include "map/features/AttributeHooks.h"
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureRecords.h"
 #include "map/features/ui/FeatureSelectionBridge.h"
@@ -61,7 +62,10 @@ void buildPolygons() {
   coveragerec* coverage = feGetActiveCoverage();
   if (!coverage) return;
   feTakeSelectionIntoRecords(coverage);
-  feBuildPolygonsFromArcs(false, coverage);
+  {
+    const feAttributeHookSuspension suspension;
+    feBuildPolygonsFromArcs(false, coverage);
+  }
   fePutRecordSelection(coverage);
   // The polygons this build made are shown highlighted.
   for (const fpolyrec* p = coverage->polygons.head; p; p = p->next)

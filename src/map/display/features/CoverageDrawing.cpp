@@ -1,0 +1,129 @@
+#include "map/display/features/CoverageDrawing.h"
+
+#include <string>
+
+#include "base/text/GuidText.h"
+#include "core/drawing/DrawCallbacks.h"
+#include "display/DisplayListBuild.h"
+#include "display/SceneSteps.h"
+#include "map/conmod/CovAtts.h"
+#include "map/conmod/CovAttsRegistry.h"
+#include "map/display/MapDisplaySettings.h"
+#include "map/display/features/FeatureDisplayAtts.h"
+#include "map/features/CoverageList.h"
+#include "map/features/FeatureRecords.h"
+#include "platform/BusyState.h"
+#include "wingui/draw/Colors.h"
+
+namespace {
+
+constexpr int kScreenMarkerSize = 4;
+
+void drawPointList(const coveragerec* coverage, const fpointlist& list, bool screens, bool& stopped) {
+  for (const fpointrec* p = list.head; p && !stopped; p = p->next) {
+    if ((p->type != 'n' && p->type != 'p') || !p->state || !p->info) continue;
+    dpDrawFeaturePoint(coverage, p);
+    if (screens) dpDrawWellScreen(coverage, p);
+    stopped = ouEscapePressed() != 0;
+  }
+}
+
+void drawPoints(const coveragerec* coverage, bool screens, bool& stopped) {
+  if (!feMapDisplayOptions().points.IsOn()) return;
+  drawPointList(coverage, coverage->nodes, screens, stopped);
+  drawPointList(coverage, coverage->points, screens, stopped);
+}
+
+// One list per coverage, compiled at every pass: the feature edits do not mark what they change.
+void buildCoverageList(const coveragerec* coverage, unsigned char force) {
+  dpListBuild b;
+  b.name = "MAP_" + utGuidToText(coverage->guid);
+  b.layer = "MAP_" + coverage->name;
+  b.needsRebuild = true;
+  b.optionOn = true;
+  b.objectShown = coverage->visible != 0;
+  b.body = [coverage] {
+    bool stopped = false;
+    dpDrawCoverageArcs(coverage, stopped);
+    if (!stopped) dpDrawCoveragePoints(coverage, stopped);
+    return stopped;
+  };
+  dpBuildList(b, force);
+}
+
+void buildVisibleCoverages(unsigned char force) {
+  for (const coveragerec* c = feCoverageList.head; c; c = c->next) buildCoverageList(c, force);
+}
+
+}  // namespace
+
+void dpDrawFeatureArc(const farcrec* arc) {
+  if (!arc->startNode || !arc->endNode) return;
+  const bool vertices = feMapDisplayOptions().vertices.IsOn();
+  dpMoveTo(arc->startNode->x, arc->startNode->y, arc->startNode->z);
+  for (const fvertexlink* v = arc->vertices; v; v = v->next) {
+    dpDrawTo(v->vertex->x, v->vertex->y, v->vertex->z);
+    if (vertices) dpDrawPoint(v->vertex->x, v->vertex->y, v->vertex->z, 0);
+  }
+  dpDrawTo(arc->endNode->x, arc->endNode->y, arc->endNode->z);
+}
+
+// An arc whose state is 0 is drawn in the line an earlier arc set, and not at all before one has.
+void dpDrawCoverageArcs(const coveragerec* coverage, bool& stopped) {
+  if (!feMapDisplayOptions().arcs.IsOn()) return;
+  bool attributeSet = false;
+  for (const farcrec* arc = coverage->arcs.head; arc && !stopped; arc = arc->next) {
+    if (arc->state) {
+      EDispAttLine att;
+      feGetArcDisplayAtt(arc, att);
+      dpSetDispAtt(att);
+      attributeSet = true;
+    }
+    if (attributeSet) dpDrawFeatureArc(arc);
+    stopped = ouEscapePressed() != 0;
+  }
+}
+
+void dpDrawFeaturePoint(const coveragerec* coverage, const fpointrec* point) {
+  EDispAttSymbol att;
+  feGetPointDisplayAtt(coverage, point, att);
+  dpSetColor(att.GetColor());
+  dpDrawAttSymbol(point->x, point->y, point->z, att);
+}
+
+void dpDrawCoveragePoints(const coveragerec* coverage, bool& stopped) { drawPoints(coverage, true, stopped); }
+
+void dpDrawCoveragePointsPlain(const coveragerec* coverage, bool& stopped) { drawPoints(coverage, false, stopped); }
+
+bool dpDrawWellScreen(const coveragerec* coverage, const fpointrec* point) {
+  const MapDisplayOptions& o = feMapDisplayOptions();
+  const ECovAtts* atts = fcGetCoverageAtts(coverage);
+  if (!o.wellScreens.IsOn() || !atts || point->type != 'p') return false;
+  const std::string model = atts->GetConModName();
+  if (model != "MODFLOW" && model != "FEMWATER" && model != "WASH123D") return false;
+  const int id = point->info->id;
+  std::string type;
+  atts->GetStringValue(FK_POINT, id, "Type", type);
+  if (type != "well" && type != "well (super node)") return false;
+  int useScreen = 0;
+  if (model == "MODFLOW" && !(atts->GetIntValue(FK_POINT, id, "Use screen", useScreen) && useScreen)) return false;
+  double top = point->z, bottom = point->z;
+  atts->GetDoubleValue(FK_POINT, id, "Top scr.", top);
+  atts->GetDoubleValue(FK_POINT, id, "Bot. scr.", bottom);
+  const bool grey = coverage != feGetActiveCoverage() && o.inactiveColorMode == 1;
+  drColor color = o.inactiveCoverages.GetColor();
+  if (!grey) drGetStandardColor(1, &color);
+  dpSetColor(color);
+  dpDrawSymbol(point->x, point->y, bottom, 0, kScreenMarkerSize);
+  dpDrawLine({point->x, point->y, point->z}, {point->x, point->y, top});
+  dpDrawSymbol(point->x, point->y, top, 0, kScreenMarkerSize);
+  return true;
+}
+
+void feInstallCoverageDrawing() {
+  static const bool installed = [] {
+    dpAddSceneStep(dpSceneStep::Map, buildVisibleCoverages);
+    return true;
+  }();
+  (void)installed;
+}

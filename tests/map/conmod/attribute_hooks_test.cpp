@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "ConModFixture.h"
+#include "map/conmod/CovAtts.h"
+#include "map/conmod/CovAttsRegistry.h"
+#include "map/topology/FeatureDeletion.h"
+
+namespace {
+
+using AttributeHooksTest = ConModTest;
+
+TEST_F(AttributeHooksTest, OnlyAFreePointsDeletionTakesARowAway) {
+  CoverageBuilder b;
+  fpointrec* point = b.Point('p', 0, 0);
+  fpointrec* node = b.Node(1, 0);
+  const ECovAtts& atts = *fcGetCoverageAtts(b.coverage);
+  const std::vector<int> before = ids(*atts.GetTable(FK_POINT));
+  ASSERT_EQ(before, (std::vector<int>{point->info->id}));
+  feDeleteFeaturePoint(&b.coverage->nodes, node, 'n', nullptr);
+  EXPECT_EQ(ids(*atts.GetTable(FK_POINT)), before);
+  feDeleteFeaturePoint(&b.coverage->points, point, 'p', nullptr);
+  EXPECT_EQ(atts.GetTable(FK_POINT)->GetNumRows(), 0);
+}
+
+TEST_F(AttributeHooksTest, WhileSuspendedArcsGetNoRowAndKeepTheAllocatorsBlock) {
+  CoverageBuilder b;
+  fpointrec* n1 = b.Node(0, 0);
+  fpointrec* n2 = b.Node(1, 0);
+  farcrec* arc = nullptr;
+  {
+    const feAttributeHookSuspension suspension;
+    arc = b.Arc(n1, n2);
+    EXPECT_FALSE(feAddArcAttributes(arc, b.coverage));
+  }
+  EXPECT_FALSE(feAttributeHooksSuspended());
+  const ECovAtts& atts = *fcGetCoverageAtts(b.coverage);
+  EXPECT_EQ(atts.FindRow(FK_ARC, arc->id), -1);
+  EXPECT_EQ(arc->props.beginLayer, 0);
+  EXPECT_EQ(arc->props.factor, 0.0);
+
+  farcrec* attributed = b.Arc(n2, n1);
+  EXPECT_NE(atts.FindRow(FK_ARC, attributed->id), -1);
+  const farcproprec& p = attributed->props;
+  EXPECT_EQ((std::vector<int>{p.beginLayer, p.endLayer, p.values[0], p.values[1]}), (std::vector<int>{1, 1, 1, 0}));
+  EXPECT_EQ(p.factor, 1.0);
+
+  // Copies are idle while suspended too.
+  attributed->props.factor = 4.0;
+  {
+    const feAttributeHookSuspension suspension;
+    feCopyArcAttributes(attributed, arc, b.coverage);
+  }
+  EXPECT_EQ(arc->props.factor, 0.0);
+  feCopyArcAttributes(attributed, arc, b.coverage);
+  EXPECT_EQ(arc->props.factor, 4.0);
+}
+
+TEST_F(AttributeHooksTest, ASuspensionPutsThePreviousStateBackOnEveryWayOut) {
+  try {
+    const feAttributeHookSuspension suspension;
+    throw std::runtime_error("bulk edit failed");
+  } catch (const std::runtime_error&) {
+  }
+  EXPECT_FALSE(feAttributeHooksSuspended());
+  feSetAttributeHooksSuspended(true);
+  { const feAttributeHookSuspension nested; }
+  EXPECT_TRUE(feAttributeHooksSuspended());
+  feSetAttributeHooksSuspended(false);
+}
+
+TEST_F(AttributeHooksTest, PolygonsGetRowsAndBlocksEvenWhileSuspended) {
+  CoverageBuilder b;
+  const std::vector<farcrec*> ring = b.Ring({{0, 0}, {1, 0}, {1, 1}});
+  fpolyrec* polygon = nullptr;
+  {
+    const feAttributeHookSuspension suspension;
+    polygon = b.Polygon(CoverageBuilder::Along(ring));
+  }
+  const ECovAtts& atts = *fcGetCoverageAtts(b.coverage);
+  EXPECT_EQ(ids(*atts.GetTable(FK_POLYGON)), (std::vector<int>{polygon->id}));  // never the universal polygon
+  const fpolyproprec& p = polygon->props;
+  EXPECT_GT(p.materialId, 0);
+  EXPECT_EQ(p.factor, 1.0);
+  EXPECT_EQ((std::vector<double>{p.base, p.size, p.ratios[0], p.ratios[1], p.ratios[2], p.limits[0], p.limits[1],
+                                 p.limits[2]}),
+            (std::vector<double>{0.0, 1000.0, 1.0, 1.0, 1.0, 100.0, 100.0, 100.0}));
+  EXPECT_EQ(p.option, 0);
+  EXPECT_EQ(p.count, 3);
+  EXPECT_EQ((std::vector<int>{p.flag, p.switches[0], p.switches[1], p.switches[2]}), (std::vector<int>{0, 1, 1, 1}));
+}
+
+TEST_F(AttributeHooksTest, ABlockCopyLeavesTheCellListsWithTheirOwners) {
+  fpolyproprec from, to;
+  from.size = 5.0;
+  from.cellArrays[0] = new double[2];
+  from.cellCount = 2;
+  to.cellArrays[1] = new double[3];
+  to.cellCount = 3;
+  feiCopyPolygonModelBlock(to, from);
+  EXPECT_EQ(to.size, 5.0);
+  EXPECT_EQ(to.cellArrays[0], nullptr);
+  EXPECT_NE(to.cellArrays[1], nullptr);
+  EXPECT_EQ(to.cellCount, 3);
+  feiFreePolygonModelBlock(from);
+  feiFreePolygonModelBlock(to);
+  EXPECT_EQ(to.cellArrays[1], nullptr);
+  EXPECT_EQ(to.cellCount, 0);
+}
+
+}  // namespace

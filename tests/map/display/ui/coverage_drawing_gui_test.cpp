@@ -1,0 +1,112 @@
+// A MODFLOW coverage with a drain arc and a well point, drawn in the running program's graphics
+// window in the line and symbol of their boundary conditions.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "app/frame/RunningProgramFixture.h"
+#include "app/ui/graphics/MainGraphicsWindow.h"
+#include "core/view/DataExtents.h"
+#include "core/view/ViewTransform.h"
+#include "data/attributes/AttColumn.h"
+#include "data/tree/TreeLookups.h"
+#include "map/conmod/ConceptModelTreeItem.h"
+#include "map/conmod/ConceptModels.h"
+#include "map/conmod/CovAtts.h"
+#include "map/conmod/CovAttsRegistry.h"
+#include "map/display/MapDisplaySettings.h"
+#include "map/features/CoverageList.h"
+#include "map/features/FeatureAllocation.h"
+#include "map/features/FeatureRecords.h"
+#include "map/features/TopologyLinks.h"
+
+namespace {
+
+class CoverageDrawingTest : public RunningProgramFixture {
+ protected:
+  void TearDown() override {
+    RunningProgramFixture::TearDown();
+    feExchangeMapDisplayOptions(2);
+  }
+  static void setText(ECovAtts& atts, int kind, int id, const std::string& column, const std::string& value) {
+    EAttTable& table = *atts.GetTable(kind);
+    if (table.GetColumnIndex(column) < 0) table.AddColumn(EAttColumn({column, ATT_STRING, ATT_EDIT_COMBOBOX, 0}));
+    table.SetStringValueByName(atts.FindRow(kind, id), column, value);
+  }
+  static fpointrec* point(coveragerec* coverage, unsigned char type, double x, double y) {
+    fpointrec* p = nullptr;
+    const Point3d at{x, y, 0.0};
+    feNewFeaturePoint(coverage, &p, type, &at);
+    return p;
+  }
+  static QPoint onScreen(double x, double y) {
+    double sx, sy;
+    maWorldToScreen({x, y, 0.0}, &sx, &sy);
+    return {static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy))};
+  }
+  // The window's lighting darkens every colour by one factor: a pixel shows the colour when its
+  // channels are the colour's scaled by the factor of its brightest channel.
+  static bool showsColour(QRgb pixel, const drColor& c) {
+    const int want[] = {c.red, c.green, c.blue};
+    const int got[] = {qRed(pixel), qGreen(pixel), qBlue(pixel)};
+    const int brightest = std::max({want[0], want[1], want[2]});
+    const int seen = std::max({got[0], got[1], got[2]});
+    if (brightest == 0 || seen < 40) return false;
+    for (int i = 0; i < 3; ++i)
+      if (std::abs(got[i] - want[i] * seen / brightest) > 4) return false;
+    return true;
+  }
+  // Whether a pixel within three of the window point shows the colour.
+  static bool colourNear(const QImage& image, QPoint at, const EDispAtt& att) {
+    for (int dy = -3; dy <= 3; ++dy)
+      for (int dx = -3; dx <= 3; ++dx)
+        if (image.rect().contains(at + QPoint(dx, dy)) && showsColour(image.pixel(at + QPoint(dx, dy)), att.GetColor()))
+          return true;
+    return false;
+  }
+};
+
+TEST_F(CoverageDrawingTest, ADrainArcAndAWellPointAreDrawnInTheirOwnLineAndSymbol) {
+  CGraphicsWindow& graphics = startAndShowGraphics();
+  MapModflowBcDisplay& mf = feMapModflowBcDisplay();
+  EDispAttLine& drain = mf.lines[MapModflowBcDisplay::kLineDrain];
+  EDispAttSymbol& well = mf.symbols[MapModflowBcDisplay::kWell];
+  drain.SetOn(1);
+  drain.width = 5;
+  well.SetOn(1);
+  well.size = 8;
+  graphics.runCurrent([] {
+    ETreeItemConMod* item = fcNewConceptModel(ptGetMapRoot());
+    item->GetModel()->m_model = "MODFLOW";
+    coveragerec* coverage = nullptr;
+    feNewFeatureCoverage(&coverage, &feCoverageList, true, item);
+    feSetActiveCoverage(coverage, false);
+    ECovAtts& atts = *fcGetCoverageAtts(coverage);
+    farcrec* arc = nullptr;
+    feNewFeatureArc(coverage, &arc);
+    arc->startNode = point(coverage, 'n', 10, 20);
+    arc->endNode = point(coverage, 'n', 90, 20);
+    feLinkArcToNodes(arc);
+    setText(atts, FK_ARC, arc->id, "Type", "drain");
+    fpointrec* p = point(coverage, 'p', 50, 70);
+    setText(atts, FK_POINT, p->info->id, "Type", "well");
+    FrameAllData(0, 0);
+  });
+  graphics.redrawNow();
+  EXPECT_TRUE(processUntil([&] {
+    const QImage image = graphics.grabPicture();
+    return colourNear(image, onScreen(30, 20), drain) && colourNear(image, onScreen(50, 70), well);
+  })) << "the drain line and the well symbol are drawn";
+  // The general line is black: the arc of type "NONE" is not drawn in the drain's colour.
+  graphics.runCurrent([] {
+    coveragerec* coverage = feGetActiveCoverage();
+    setText(*fcGetCoverageAtts(coverage), FK_ARC, coverage->arcs.head->id, "Type", "NONE");
+  });
+  graphics.redrawNow();
+  EXPECT_TRUE(processUntil([&] { return !colourNear(graphics.grabPicture(), onScreen(30, 20), drain); }));
+}
+
+}  // namespace

@@ -6,7 +6,6 @@
 // for the redraws, 3.4 s for the film.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include "offscreen_mesh.h"
@@ -25,29 +24,19 @@ constexpr int kSquares = 200, kFrames = 50;
 // The scene in graphics window 0, for the body of one benchmark.
 template <typename Body>
 void inGraphicsWindow(benchmark::State& state, Body body) {
-  int argc = 1;
-  char name[] = "bench";
-  char* argv[] = {name, nullptr};
-  QGuiApplication application(argc, argv);
-  OffscreenSurface surface;
-  if (!surface.create()) {
-    state.SkipWithError("no OpenGL context");
-    return;
-  }
-  drDrawingRecord record;
-  drInitDrawingRecord(&record, &surface, kRecordOpenGL, 640, 480, true);
-  drRegisterGraphicsWindow(0, -1, &record);
-  drSetCurrentGraphicsWindow(0, -1);
-  mdInstallMeshDisplay();
-  static const meshrec& mesh = buildSquaresMesh(kSquares, kSquares);
-  (void)mesh;
-  mdGet2DMeshDispOpts().elementMaterials.SetOn(1);
-  mdSet2DMeshDispAttsChanged(true);
-  dpUpdateDisplay();
-  body();
-  drSetCurrentGraphicsWindow(-1, -1);
-  drUnregisterGraphicsWindow(0, -1);
-  drReleaseDrawingRecord(&record);
+  inOffscreenDrawing(state, 640, 480, [&](drDrawingRecord& record) {
+    drRegisterGraphicsWindow(0, -1, &record);
+    drSetCurrentGraphicsWindow(0, -1);
+    mdInstallMeshDisplay();
+    static const meshrec& mesh = buildSquaresMesh(kSquares, kSquares);
+    (void)mesh;
+    mdGet2DMeshDispOpts().elementMaterials.SetOn(1);
+    mdSet2DMeshDispAttsChanged(true);
+    dpUpdateDisplay();
+    body();
+    drSetCurrentGraphicsWindow(-1, -1);
+    drUnregisterGraphicsWindow(0, -1);
+  });
 }
 
 void BM_PlainRedraws(benchmark::State& state) {

@@ -8,7 +8,6 @@
 // at its raster position each; drawn as one run of point sprites: 0.49-0.54 s (compiling 1.3 s).
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <GL/gl.h>
 
 #include "offscreen_mesh.h"
@@ -39,53 +38,33 @@ void displayPass() {
 }
 
 void BM_MeshListsInOpenGL(benchmark::State& state) {
-  int argc = 1;
-  char name[] = "bench";
-  char* argv[] = {name, nullptr};
-  QGuiApplication application(argc, argv);
-  OffscreenSurface surface;
-  if (!surface.create()) {
-    state.SkipWithError("no OpenGL context");
-    return;
-  }
-  drDrawingRecord record;
-  drInitDrawingRecord(&record, &surface, kRecordOpenGL, 640, 480, true);
-  drSetCurrentDrawingRecord(&record);
-  triangleMesh();
-  for (auto _ : state) displayPass();
-  drSetCurrentDrawingRecord(nullptr);
-  drReleaseDrawingRecord(&record);
+  inOffscreenDrawing(state, 640, 480, [&](drDrawingRecord& record) {
+    drSetCurrentDrawingRecord(&record);
+    triangleMesh();
+    for (auto _ : state) displayPass();
+    drSetCurrentDrawingRecord(nullptr);
+  });
 }
 
 // A repaint of the built lists with the whole mesh in view: what the window waits for on every redraw.
 void BM_MeshListsReplay(benchmark::State& state) {
-  int argc = 1;
-  char name[] = "bench";
-  char* argv[] = {name, nullptr};
-  QGuiApplication application(argc, argv);
-  OffscreenSurface surface;
-  if (!surface.create()) {
-    state.SkipWithError("no OpenGL context");
-    return;
-  }
-  drDrawingRecord record;
-  drInitDrawingRecord(&record, &surface, kRecordOpenGL, OffscreenSurface::kWidth, OffscreenSurface::kHeight, true);
-  drSetCurrentDrawingRecord(&record);
-  triangleMesh();
-  displayPass();
-  glViewport(0, 0, OffscreenSurface::kWidth, OffscreenSurface::kHeight);
-  glMatrixMode(GL_PROJECTION);
-  glLoadIdentity();
-  glOrtho(-10, kColumns + 10, -10, kRows + 10, -1e4, 1e4);
-  glMatrixMode(GL_MODELVIEW);
-  glLoadIdentity();
-  for (auto _ : state) {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    drDrawDisplayLists();
-    glFinish();
-  }
-  drSetCurrentDrawingRecord(nullptr);
-  drReleaseDrawingRecord(&record);
+  inOffscreenDrawing(state, OffscreenSurface::kWidth, OffscreenSurface::kHeight, [&](drDrawingRecord& record) {
+    drSetCurrentDrawingRecord(&record);
+    triangleMesh();
+    displayPass();
+    glViewport(0, 0, OffscreenSurface::kWidth, OffscreenSurface::kHeight);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-10, kColumns + 10, -10, kRows + 10, -1e4, 1e4);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    for (auto _ : state) {
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      drDrawDisplayLists();
+      glFinish();
+    }
+    drSetCurrentDrawingRecord(nullptr);
+  });
 }
 
 void BM_MeshListsIntoNothing(benchmark::State& state) {

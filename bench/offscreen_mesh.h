@@ -2,6 +2,7 @@
 // What the drawing benches share: an off-screen OpenGL surface standing for a window (a window-sized
 // framebuffer object, as the graphics window draws into its own), and a 2D mesh of
 // columns x rows unit squares, each cut in two, with three materials in bands of 100 columns.
+#include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
@@ -11,6 +12,8 @@
 #include "geom/mesh/ElementRecords.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "wingui/draw/DrawingRecord.h"
+
+#include <benchmark/benchmark.h>
 
 // A window-sized picture, as the graphics window draws into its own framebuffer object.
 class OffscreenSurface : public drSurface {
@@ -35,6 +38,25 @@ class OffscreenSurface : public drSurface {
   QOpenGLContext context;
   std::unique_ptr<QOpenGLFramebufferObject> framebuffer;
 };
+
+// A Qt application and a drawing record of width x height on the off-screen surface, for the body of
+// one benchmark; the run is skipped when no OpenGL context can be had.
+template <typename Body>
+void inOffscreenDrawing(benchmark::State& state, int width, int height, Body body) {
+  int argc = 1;
+  char name[] = "bench";
+  char* argv[] = {name, nullptr};
+  QGuiApplication application(argc, argv);
+  OffscreenSurface surface;
+  if (!surface.create()) {
+    state.SkipWithError("no OpenGL context");
+    return;
+  }
+  drDrawingRecord record;
+  drInitDrawingRecord(&record, &surface, kRecordOpenGL, width, height, true);
+  body(record);
+  drReleaseDrawingRecord(&record);
+}
 
 inline meshrec& buildSquaresMesh(int columns, int rows) {
   meshrec& m = me2DMesh();

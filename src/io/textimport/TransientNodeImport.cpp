@@ -13,6 +13,7 @@
 #include "data/attributes/AttTable.h"
 #include "io/datafiles/FileReadingHelpers.h"
 #include "io/textimport/ImportMapping.h"
+#include "io/textimport/TransientSeries.h"
 #include "io/textimport/TextFileScan.h"
 #include "map/conmod/CovAtts.h"
 #include "map/conmod/CovAttsRegistry.h"
@@ -114,21 +115,6 @@ void makeSeries(NodeEntry& node, const std::set<std::string>& kinds, EAttTable& 
   node.seriesMade = true;
 }
 
-// Each point but the last is held until the next point's time.
-void makeStepFunction(CTimeSeriesCurve& curve) {
-  const std::size_t n = curve.xValues.size();
-  if (n < 2) return;
-  std::vector<double> x, y;
-  for (std::size_t i = 0; i + 1 < n; ++i) {
-    x.insert(x.end(), {curve.xValues[i], curve.xValues[i + 1]});
-    y.insert(y.end(), {curve.yValues[i], curve.yValues[i]});
-  }
-  x.push_back(curve.xValues[n - 1]);
-  y.push_back(curve.yValues[n - 1]);
-  curve.xValues = std::move(x);
-  curve.yValues = std::move(y);
-}
-
 std::string locationText(const Location& at) {
   char text[200];
   std::snprintf(text, sizeof text,
@@ -219,11 +205,8 @@ bool daImportTransientNodeData(const std::string& fileName, const ETextImportMap
     for (const auto& [type, value] : row.values)
       for (CTimeSeriesCurve* curve : node.series[type]) curve->InsertValues(when, value);
   }
-  if (!made.empty() &&
-      utMessageYesNoCancel(MSG_QUESTION, "Do you want the time series to be a step function instead of continuous?") ==
-          1) {
-    for (CTimeSeriesCurve* curve : made) makeStepFunction(*curve);
-  }
+  if (!made.empty() && tiAskStepFunction())
+    for (CTimeSeriesCurve* curve : made) tiMakeStepFunction(curve->xValues, curve->yValues);
   for (const Location& at : missing) utMessage(MSG_WARNING, locationText(at));
   wait.End();
   progress.End();

@@ -102,8 +102,13 @@ class ObservationRowReader {
     return true;
   }
 
-  // The first measurement of the coverage whose name the column's name holds.
+  // The measurement whose target column this is; else the first of the coverage whose name the
+  // column's name holds. The exact match comes first so that "Trans. Head" columns are not taken
+  // for those of "Head".
   const std::string* measurementIn(const std::string& type) const {
+    for (const std::string& m : m_measurements)
+      for (const char* companion : {" interval", " conf(%)", " std. dev"})
+        if (type == column(m, companion)) return &m;
     for (const std::string& m : m_measurements)
       if (contains(type, m.c_str())) return &m;
     return nullptr;

@@ -160,8 +160,8 @@ bool daiImportTransientObsData(const std::string& fileName, const ETextImportMap
       // One series per point and measurement, made at its first value that is not no-data.
       auto made = point->series.find(measurement);
       if (made == point->series.end()) {
-        made = point->series.emplace(measurement, tiNewDateSeries(*atts, FK_POINT, point->id, measurement, row.name))
-                   .first;
+        const std::string name = row.name + "_" + measurement;
+        made = point->series.emplace(measurement, tiNewDateSeries(*atts, FK_POINT, point->id, measurement, name)).first;
       }
       if (made->second < 0) continue;  // the point has no attribute of that name
       if (!when) when = dates.Read(row.date, row.time);

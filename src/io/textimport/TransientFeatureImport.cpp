@@ -207,7 +207,8 @@ class TransientFeatureImport {
     if (found != m_byName.end()) return found->second;
     if (m_member == Member::Arc) m_missingNames.insert(row.name);
     if (m_member == Member::Polygon && newRun)
-      utMessage(MSG_WARNING, "The feature Object named " + row.name + " does not exist. The data will not be imported.");
+      utMessage(MSG_WARNING,
+                "The feature Object named " + row.name + " does not exist. The data will not be imported.");
     return std::nullopt;
   }
 

@@ -17,8 +17,8 @@ int tiNewDateSeries(ECovAtts& atts, int kind, int featureId, const std::string& 
 }
 
 bool tiAskStepFunction() {
-  return utMessageYesNoCancel(MSG_QUESTION, "Do you want the time series to be a step function instead of continuous?") ==
-         1;
+  const char* question = "Do you want the time series to be a step function instead of continuous?";
+  return utMessageYesNoCancel(MSG_QUESTION, question) == 1;
 }
 
 void tiMakeStepFunction(std::vector<double>& x, std::vector<double>& y) {

@@ -134,7 +134,8 @@ bool daiImportWellData(const std::string& fileName, const ETextImportMapping& ma
     const Point3d at{row.Get("X", 0.0), row.Get("Y", 0.0), row.Get("Z", defaultZ)};
     // Only the points that stood before the import count as occupied.
     if (keys.locations.find(at)) {
-      utMessage(MSG_WARNING, tiFormatLine("Duplicate point found on line %d.  ", rows.Count()) + "Point will be ignored.");
+      utMessage(MSG_WARNING,
+                tiFormatLine("Duplicate point found on line %d.  ", rows.Count()) + "Point will be ignored.");
       continue;
     }
     fpointrec* point = nullptr;

@@ -132,7 +132,8 @@ TEST_F(TransientImportTest, PointRowsMakeOneSeriesAndStepOnYes) {
 TEST_F(TransientImportTest, UnnamedPointRowsAreFoundByTheirExactPlace) {
   atts->GetTable(FK_POINT)->SetStringValueByName(atts->FindRow(FK_POINT, at), "Name", "P");
   ui.queueAnswer(IDNO);
-  ASSERT_TRUE(Run(daiImportTransientPointData, {"Name", "X", "Y", "Date (MM/DD/YYYY)", "Time (HH:MM:SS)", "Flow rate TS"},
+  ASSERT_TRUE(Run(daiImportTransientPointData,
+                  {"Name", "X", "Y", "Date (MM/DD/YYYY)", "Time (HH:MM:SS)", "Flow rate TS"},
                   "h\n\"\",10,20,1/1/2000,0:00:00,4\n\"\",10,20.000000000001,1/1/2000,0:00:00,5\n"
                   "\"\",10,20.000000000001,1/2/2000,0:00:00,6\n"));
   EXPECT_EQ(pointsOf(Int(FK_POINT, at, "Flow rate TS")), (Points{{day(1), 4}}));

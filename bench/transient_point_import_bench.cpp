@@ -78,7 +78,11 @@ ETextImportMapping mapping() {
   m.m_parseOptions.m_startRow = 1;
   m.m_parseOptions.m_headingRow = 1;
   m.m_parseOptions.m_lineCount = kRows + 1;
-  m.m_columns = {{"Name"}, {"Date (MM/DD/YYYY)"}, {"Time (HH:MM:SS)"}, {"Flow rate TS"}};
+  for (const char* type : {"Name", "Date (MM/DD/YYYY)", "Time (HH:MM:SS)", "Flow rate TS"}) {
+    EImportColumn column;
+    column.m_type = type;
+    m.m_columns.push_back(column);
+  }
   return m;
 }
 

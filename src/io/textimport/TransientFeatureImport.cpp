@@ -167,12 +167,12 @@ class TransientFeatureImport {
   }
 
   // False when a field is missing or a number cannot be read.
-  bool readRow(const std::vector<std::string>& fields, int columns, FeatureRow& row) const {
+  bool readRow(std::vector<std::string>& fields, int columns, FeatureRow& row) const {
     for (int k = 0; k < columns; ++k) {
       if (k >= static_cast<int>(fields.size())) return false;
       if (k >= static_cast<int>(m_roles.size())) continue;
       const int role = m_roles[static_cast<std::size_t>(k)];
-      std::string field = fields[static_cast<std::size_t>(k)];
+      std::string& field = fields[static_cast<std::size_t>(k)];
       switch (role) {
         case kIgnored:
           break;
@@ -231,9 +231,20 @@ class TransientFeatureImport {
       }
       feature.seriesCreated = 1;
     }
-    const double when = m_dates.Read(row.date, row.time);
+    const double when = dateOf(row);
     for (std::size_t slot = 0; slot < m_attributes.size(); ++slot)
       if (series[slot] >= 0) xyInsertPoint(series[slot], when, row.values[slot]);
+  }
+
+  // Rows of one date and time follow each other: the text is read once for the run.
+  double dateOf(const FeatureRow& row) {
+    if (!m_lastDate || row.date != m_lastDate->first || row.time != m_lastDate->second || m_lastUnreadable) {
+      const int unreadable = m_dates.Unreadable();
+      m_lastValue = m_dates.Read(row.date, row.time);
+      m_lastUnreadable = m_dates.Unreadable() != unreadable;  // each such row is counted
+      m_lastDate = {row.date, row.time};
+    }
+    return m_lastValue;
   }
 
   void makeSteps() const {
@@ -274,6 +285,9 @@ class TransientFeatureImport {
   std::set<Location> m_missingLocations;
   std::set<std::string> m_missingNames;
   ImportRowDates m_dates;
+  std::optional<std::pair<std::string, std::string>> m_lastDate;
+  double m_lastValue = 0;
+  bool m_lastUnreadable = false;
 };
 
 }  // namespace

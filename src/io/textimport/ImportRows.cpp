@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Messages.h"
 #include "io/datafiles/FileReadingHelpers.h"
 #include "io/textimport/TextFileScan.h"
 
@@ -47,6 +48,11 @@ void ImportRows::Close() {
   m_progress.End();
   m_showing = false;
   m_file.reset();
+}
+
+void ImportRows::StopAtBadRow() {
+  utMessage(MSG_ERROR, tiFormatLine("An error occurred in line %d.  The rest of the file will not be imported.", m_count));
+  Close();
 }
 
 std::string tiUnquoted(const std::string& field) {

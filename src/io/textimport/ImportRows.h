@@ -25,6 +25,8 @@ class ImportRows {
   int Count() const { return m_count; }
   // Ends the progress display and closes the file.
   void Close();
+  // The error of a row that cannot be read, by its number, then Close.
+  void StopAtBadRow();
 
  private:
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> m_file{nullptr, std::fclose};
@@ -36,6 +38,22 @@ class ImportRows {
   int m_rows = 0;
   int m_count = 0;
   std::string m_line;
+};
+
+// Runs of consecutive rows that name the same feature, so that a missing one is told once a run.
+class NameRuns {
+ public:
+  // True when the row's name differs from the row before's (or the row is the first).
+  bool Starts(const std::string& name) {
+    const bool starts = m_first || name != m_previous;
+    m_first = false;
+    m_previous = name;
+    return starts;
+  }
+
+ private:
+  bool m_first = true;
+  std::string m_previous;
 };
 
 // The text of a field with every double quote removed.

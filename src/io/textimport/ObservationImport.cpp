@@ -195,11 +195,9 @@ bool daiImportObservationData(const std::string& fileName, const ETextImportMapp
     const int id = point->info->id;
     ObsRow row;
     if (!reader.Read(fields, rows.Columns(), id, row)) {
-      utMessage(MSG_ERROR, tiFormatLine("An error occurred in line %d.  The rest of the file will not be imported.",
-                                        rows.Count()));
       // The half-read row leaves no point behind; the points of earlier rows stay.
       feDeleteFeaturePoint(&coverage->points, point, 'p', nullptr);
-      rows.Close();
+      rows.StopAtBadRow();
       if (made) redraw();
       return false;
     }

@@ -82,20 +82,14 @@ class TransientFeatureImport {
     wait.Begin();
     FeatureRow row;
     row.values.assign(m_attributes.size(), 0.0);
-    std::string previousName;
-    bool first = true;
+    NameRuns runs;
     std::vector<std::string> fields;
     while (rows.Next(fields)) {
       if (!readRow(fields, rows.Columns(), row)) {
-        utMessage(MSG_ERROR, tiFormatLine("An error occurred in line %d.  The rest of the file will not be imported.",
-                                          rows.Count()));
-        rows.Close();
+        rows.StopAtBadRow();
         return false;
       }
-      const bool newRun = first || row.name != previousName;
-      first = false;
-      previousName = row.name;
-      if (const std::optional<std::size_t> feature = find(row, newRun)) store(*feature, row);
+      if (const std::optional<std::size_t> feature = find(row, runs.Starts(row.name))) store(*feature, row);
     }
     if (!m_created.empty() && tiAskStepFunction()) makeSteps();
     warnMissing();

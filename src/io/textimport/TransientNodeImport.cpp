@@ -13,6 +13,7 @@
 #include "data/attributes/AttTable.h"
 #include "io/datafiles/FileReadingHelpers.h"
 #include "io/textimport/ImportMapping.h"
+#include "io/textimport/ImportRows.h"
 #include "io/textimport/TransientSeries.h"
 #include "io/textimport/TextFileScan.h"
 #include "map/conmod/CovAtts.h"
@@ -46,13 +47,6 @@ struct NodeRow {
   std::map<std::string, double> values;  // by type
 };
 
-std::string stripQuotes(const std::string& text) {
-  std::string out;
-  for (char c : text)
-    if (c != '"') out += c;
-  return out;
-}
-
 bool readReal(std::string field, double& value) { return ioReadDouble(field, value); }
 
 // False when a column lacks its field or a number cannot be read.
@@ -62,9 +56,9 @@ bool readRow(const std::vector<std::string>& fields, int columns, const ETextImp
     const std::string& type = mapping.m_columns[static_cast<std::size_t>(k)].m_type;
     const std::string& field = fields[static_cast<std::size_t>(k)];
     if (type == kDateType) {
-      row.date = stripQuotes(field);
+      row.date = tiUnquoted(field);
     } else if (type == kTimeType) {
-      row.time = stripQuotes(field);
+      row.time = tiUnquoted(field);
     } else if (type == "X" || type == "Y") {
       if (!readReal(field, type == "X" ? row.x : row.y)) return false;
     } else if (type == kSeriesTypes[0] || type == kSeriesTypes[1]) {

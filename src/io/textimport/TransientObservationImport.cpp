@@ -124,19 +124,14 @@ bool daiImportTransientObsData(const std::string& fileName, const ETextImportMap
 
   ImportRowDates dates;
   ObsRowState row;
-  std::string previousName;
-  bool first = true;
+  NameRuns runs;
   std::vector<std::string> fields;
   while (rows.Next(fields)) {
     if (!readRow(fields, rows.Columns(), mapping, row)) {
-      utMessage(MSG_ERROR, tiFormatLine("An error occurred in line %d.  The rest of the file will not be imported.",
-                                        rows.Count()));
-      rows.Close();
+      rows.StopAtBadRow();
       return false;
     }
-    const bool newRun = first || row.name != previousName;
-    first = false;
-    previousName = row.name;
+    const bool newRun = runs.Starts(row.name);
     ObsPoint* point = nullptr;
     if (byNameKey) {
       if (const auto found = byName.find(row.name); found != byName.end()) point = &byId[found->second];

@@ -125,9 +125,7 @@ bool daiImportWellData(const std::string& fileName, const ETextImportMapping& ma
   while (rows.Next(fields)) {
     WellRow row;
     if (!readRow(fields, rows.Columns(), mapping, row)) {
-      utMessage(MSG_ERROR, tiFormatLine("An error occurred in line %d.  The rest of the file will not be imported.",
-                                        rows.Count()));
-      rows.Close();
+      rows.StopAtBadRow();
       if (made) redraw();
       return false;
     }

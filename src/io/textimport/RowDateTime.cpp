@@ -1,19 +1,9 @@
 #include "io/textimport/RowDateTime.h"
 
-#include <algorithm>
-
 #include "base/Messages.h"
 #include "data/tree/DateFormat.h"
+#include "io/textimport/ImportRows.h"
 #include "uikit/sheet/DateTimeText.h"
-
-namespace {
-
-std::string unquoted(std::string text) {
-  text.erase(std::remove(text.begin(), text.end(), '"'), text.end());
-  return text;
-}
-
-}  // namespace
 
 std::optional<double> tiParseUserDateTime(std::string_view text) {
   if (const std::optional<double> date = parseGridDateTime(text, dateOrderOfPattern(utUserShortDateFormat())))
@@ -22,7 +12,7 @@ std::optional<double> tiParseUserDateTime(std::string_view text) {
 }
 
 double ImportRowDates::Read(const std::string& date, const std::string& time) {
-  if (const std::optional<double> value = tiParseUserDateTime(unquoted(date) + " " + unquoted(time))) return *value;
+  if (const std::optional<double> value = tiParseUserDateTime(tiUnquoted(date) + " " + tiUnquoted(time))) return *value;
   ++m_unreadable;
   return 0.0;
 }

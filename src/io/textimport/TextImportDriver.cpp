@@ -7,10 +7,14 @@
 #include "core/shell/CurrentModule.h"
 #include "core/view/DataExtents.h"
 #include "io/textimport/BoreholeTableImport.h"
+#include "io/textimport/ObservationImport.h"
 #include "io/textimport/PumpingImport.h"
 #include "io/textimport/ScatterPointImport.h"
 #include "io/textimport/TextImportRun.h"
+#include "io/textimport/TransientFeatureImport.h"
 #include "io/textimport/TransientNodeImport.h"
+#include "io/textimport/TransientObservationImport.h"
+#include "io/textimport/WellImport.h"
 
 namespace {
 
@@ -27,19 +31,19 @@ std::map<std::string, KindImport>& importers() {
       {kTiScatter3D,
        {[](const std::string& file, const ETextImportMapping& m) { return daImportScatterPointFile(file, m, true); },
         MODULE_3DSCAT}},
-      {kTiObservation, {nullptr, MODULE_MAP}},
-      {kTiWell, {nullptr, MODULE_MAP}},
-      {kTiTransientPoint, {nullptr, MODULE_MAP}},
+      {kTiObservation, {daImportObservationData, MODULE_MAP}},
+      {kTiWell, {daImportWellData, MODULE_MAP}},
+      {kTiTransientPoint, {daImportTransientPointData, MODULE_MAP}},
       {kTiTransientNode, {daImportTransientNodeData, MODULE_MAP}},
-      {kTiTransientArc, {nullptr, MODULE_MAP}},
-      {kTiTransientPolygon, {nullptr, MODULE_MAP}},
+      {kTiTransientArc, {daImportTransientArcData, MODULE_MAP}},
+      {kTiTransientPolygon, {daImportTransientPolygonData, MODULE_MAP}},
       {kTiPumping,
        {[](const std::string& file, const ETextImportMapping& m) {
           ETextImportMapping renamed = m;
           return daImportPumpingData(file, renamed);
         },
         MODULE_MAP}},
-      {kTiTransientObservation, {nullptr, MODULE_MAP}},
+      {kTiTransientObservation, {daImportTransientObservationData, MODULE_MAP}},
       // Boreholes import into the 2D Scatter Point module, where their contacts are first seen.
       {kTiBorehole, {bhImportBoreholeDataTable, MODULE_2DSCAT}},
       {kTiBoreholeSample, {bhImportSampleDataTable, MODULE_BOREHOLE}},

@@ -23,6 +23,8 @@ struct ETextImportOptions {
   std::string m_otherDelimiter;  // only its first character counts
   std::vector<int> m_breaks;     // fixed width: ascending character positions of the column boundaries
 };
+// The wizard's parse settings as the importers of map features know them.
+using ParseSettings = ETextImportOptions;
 
 // The qualifier character of a code; 0 for none.
 char tiQualifierChar(int qualifier);

@@ -13,6 +13,8 @@
 #include "data/attributes/AttTable.h"
 #include "io/datafiles/FileReadingHelpers.h"
 #include "io/textimport/ImportMapping.h"
+#include "io/textimport/ImportRows.h"
+#include "io/textimport/TransientSeries.h"
 #include "io/textimport/TextFileScan.h"
 #include "map/conmod/CovAtts.h"
 #include "map/conmod/CovAttsRegistry.h"
@@ -45,13 +47,6 @@ struct NodeRow {
   std::map<std::string, double> values;  // by type
 };
 
-std::string stripQuotes(const std::string& text) {
-  std::string out;
-  for (char c : text)
-    if (c != '"') out += c;
-  return out;
-}
-
 bool readReal(std::string field, double& value) { return ioReadDouble(field, value); }
 
 // False when a column lacks its field or a number cannot be read.
@@ -61,9 +56,9 @@ bool readRow(const std::vector<std::string>& fields, int columns, const ETextImp
     const std::string& type = mapping.m_columns[static_cast<std::size_t>(k)].m_type;
     const std::string& field = fields[static_cast<std::size_t>(k)];
     if (type == kDateType) {
-      row.date = stripQuotes(field);
+      row.date = tiUnquoted(field);
     } else if (type == kTimeType) {
-      row.time = stripQuotes(field);
+      row.time = tiUnquoted(field);
     } else if (type == "X" || type == "Y") {
       if (!readReal(field, type == "X" ? row.x : row.y)) return false;
     } else if (type == kSeriesTypes[0] || type == kSeriesTypes[1]) {
@@ -112,21 +107,6 @@ void makeSeries(NodeEntry& node, const std::set<std::string>& kinds, EAttTable& 
     }
   }
   node.seriesMade = true;
-}
-
-// Each point but the last is held until the next point's time.
-void makeStepFunction(CTimeSeriesCurve& curve) {
-  const std::size_t n = curve.xValues.size();
-  if (n < 2) return;
-  std::vector<double> x, y;
-  for (std::size_t i = 0; i + 1 < n; ++i) {
-    x.insert(x.end(), {curve.xValues[i], curve.xValues[i + 1]});
-    y.insert(y.end(), {curve.yValues[i], curve.yValues[i]});
-  }
-  x.push_back(curve.xValues[n - 1]);
-  y.push_back(curve.yValues[n - 1]);
-  curve.xValues = std::move(x);
-  curve.yValues = std::move(y);
 }
 
 std::string locationText(const Location& at) {
@@ -219,11 +199,8 @@ bool daImportTransientNodeData(const std::string& fileName, const ETextImportMap
     for (const auto& [type, value] : row.values)
       for (CTimeSeriesCurve* curve : node.series[type]) curve->InsertValues(when, value);
   }
-  if (!made.empty() &&
-      utMessageYesNoCancel(MSG_QUESTION, "Do you want the time series to be a step function instead of continuous?") ==
-          1) {
-    for (CTimeSeriesCurve* curve : made) makeStepFunction(*curve);
-  }
+  if (!made.empty() && tiAskStepFunction())
+    for (CTimeSeriesCurve* curve : made) tiMakeStepFunction(curve->xValues, curve->yValues);
   for (const Location& at : missing) utMessage(MSG_WARNING, locationText(at));
   wait.End();
   progress.End();

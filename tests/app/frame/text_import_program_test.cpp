@@ -1,17 +1,21 @@
 // The text import in the running program: Edit > Paste Text of a borehole table or a scatter table
 // runs the wizard to new boreholes or a new scatter set that the view frames, File > Open of a text
-// file opens the wizard, whose Cancel imports nothing and whose Finish imports the mapped kind, and the
-// headers of the file propose the mapping of step 2.
+// file opens the wizard, whose Cancel imports nothing and whose Finish imports the mapped kind, the
+// headers of the file propose the mapping of step 2, and a well table becomes wells on the map.
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <filesystem>
 #include <fstream>
 
 #include "RunningProgramFixture.h"
+#include "app/ui/graphics/MainGraphicsWindow.h"
 #include "core/shell/CurrentModule.h"
 #include "core/view/DataExtents.h"
 #include "data/DataSet.h"
+#include "data/tree/TreeLookups.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/scatter/ScatterSet.h"
 #include "io/project/OpenFile.h"
@@ -19,6 +23,15 @@
 #include "io/textimport/ui/CDlgTextImportWiz1.h"
 #include "io/textimport/ui/CDlgTextImportWiz2.h"
 #include "io/textimport/ui/CTextImportWiz.h"
+#include "map/conmod/ConceptModelTreeItem.h"
+#include "map/conmod/ConceptModels.h"
+#include "map/conmod/CovAtts.h"
+#include "map/conmod/CovAttsRegistry.h"
+#include "map/display/MapDisplaySettings.h"
+#include "map/features/CoverageList.h"
+#include "map/features/FeatureAllocation.h"
+#include "map/features/FeatureRecords.h"
+#include "support/LitColours.h"
 #include "support/ModalDialogs.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/ComboBoxZELT.h"
@@ -26,7 +39,7 @@
 
 namespace {
 
-constexpr int kPasteText = 37868, kHeadingRow = 43;
+constexpr int kPasteText = 37868, kFileOpen = 37447, kHeadingRow = 43;
 
 class TextImportProgramTest : public RunningProgramFixture {
  protected:
@@ -172,6 +185,59 @@ TEST_F(TextImportProgramTest, OpenedWellTableShowsItsHeadersAsTheTypes) {
   });
   EXPECT_FALSE(daOpenFile(path, true));
   EXPECT_EQ(types, (std::vector<std::string>{"Name", "X", "Y", "Depth"}));
+  std::filesystem::remove(path);
+}
+
+TEST_F(TextImportProgramTest, OpenedWellTableFinishesIntoWellsDrawnOnTheMap) {
+  CGraphicsWindow& graphics = app->frame()->graphicsWindow()->graphics();
+  ASSERT_TRUE(processUntil([&] { return graphics.record().isOpenGL() && graphics.record().width > 100; }));
+  EDispAttSymbol& well = feMapModflowBcDisplay().symbols[MapModflowBcDisplay::kWell];
+  well.SetOn(1);
+  well.size = 8;
+  coveragerec* coverage = nullptr;
+  graphics.runCurrent([&] {
+    ETreeItemConMod* item = fcNewConceptModel(ptGetMapRoot());
+    item->GetModel()->m_model = "MODFLOW";
+    feNewFeatureCoverage(&coverage, &feCoverageList, true, item);
+    ECovAtts& atts = *fcGetCoverageAtts(coverage);
+    atts.SetBcTypes({"Wells"});
+    atts.RebuildTables();
+    feSetActiveCoverage(coverage, false);
+  });
+  const std::string path = (std::filesystem::temp_directory_path() / "zelt-text-import-wells.csv").string();
+  std::ofstream(path) << "Name,X,Y,Flow\nW1,10,20,-5\nW2,60,70,-3\n";
+  std::vector<std::string> guessed;
+  whenModal([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    whenModal([&](QWidget* next) {
+      auto* wizard = dynamic_cast<CTextImportWiz*>(next);
+      ASSERT_NE(wizard, nullptr);
+      qobject_cast<QCheckBox*>(kitDialogItem(wizard->Step1(), kHeadingRow))->setChecked(true);
+      wizard->PressNext();
+      CDlgTextImportWiz2* step2 = wizard->Step2();
+      ASSERT_TRUE(processUntil([&] { return wizard->GetActivePage() == step2; }));
+      step2->SelectKind(step2->KindList()->findText(kTiWell));
+      for (int c = 1; c < step2->Grid()->GetColumnCount(); ++c) guessed.push_back(step2->Grid()->GetItemText(1, c));
+      wizard->PressFinish();
+    });
+    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(path));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  tnSetCurrentModule(MODULE_TIN);
+  triggerWhenAccepted(kFileOpen);
+  ASSERT_TRUE(processUntil([&] { return coverage->points.count == 2 && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(guessed, (std::vector<std::string>{"Name", "X", "Y", "Flow Rate"}));
+  EXPECT_EQ(tnGetCurrentModule(), MODULE_MAP);
+  double flow = 0;
+  fcGetCoverageAtts(coverage)->GetDoubleValue(FK_POINT, coverage->points.head->info->id, "Flow rate", flow);
+  EXPECT_LT(flow, 0);
+  EXPECT_TRUE(processUntil([&] {
+    const QImage image = graphics.grabPicture();
+    return litColourNear(image, worldOnScreen(10, 20), well.GetColor()) &&
+           litColourNear(image, worldOnScreen(60, 70), well.GetColor());
+  })) << "both wells are drawn in the well symbol";
+  feExchangeMapDisplayOptions(2);
   std::filesystem::remove(path);
 }
 

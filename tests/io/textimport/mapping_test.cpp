@@ -170,7 +170,8 @@ TEST_F(TextFileTest, FinishedBoreholeMappingAddsBoreholesInThe2DScatterModule) {
     return true;
   });
   EXPECT_FALSE(daImportTextFile(path_));
-  EXPECT_EQ(lastMessage(), "Importing Well data is not available.");
+  EXPECT_EQ(lastMessage(),
+            "To import wells, the active coverage must have the option for wells turned on.  Import aborted.");
   EXPECT_EQ(tnGetCurrentModule(), MODULE_2DSCAT);
 }
 

@@ -11,6 +11,7 @@
 #include "io/textimport/ImportMapping.h"
 #include "io/textimport/PumpingImport.h"
 #include "io/textimport/TextImportDriver.h"
+#include "io/textimport/TransientFeatureImport.h"
 #include "io/textimport/TransientNodeImport.h"
 #include "map/features/CoverageList.h"
 #include "platform/RecordingUserInterface.h"
@@ -185,7 +186,7 @@ TEST_F(TransientNodeImportTest, OnlyFilesOver30000BytesShowProgress) {
 class PumpingImportTest : public ::testing::Test {
  protected:
   void TearDown() override {
-    daSetTextTableImporter(kTiTransientPolygon, nullptr);
+    daSetTextTableImporter(kTiTransientPolygon, daImportTransientPolygonData);
     std::filesystem::remove(path_);
   }
   RecordingUserInterface ui;
@@ -213,14 +214,6 @@ TEST_F(PumpingImportTest, WellColumnsReachThePolygonImporterAsNameAndFlowRateSer
   EXPECT_FALSE(daImportPumpingData("/nonexistent/zelt/wells.txt", mapping));
   EXPECT_EQ(ui.messages.back().text, "The file could not be opened for reading.");
   EXPECT_EQ(ui.beeps, 1);
-}
-
-TEST_F(PumpingImportTest, WithoutAPolygonImporterThePumpingImportSaysSo) {
-  path_ = write("w1\t5\n");
-  ETextImportMapping mapping;
-  mapping.m_columns = {{"Well Name"}, {"Flow Rate"}};
-  EXPECT_FALSE(daImportPumpingData(path_, mapping));
-  EXPECT_EQ(ui.messages.back().text, "Importing Transient polygon data is not available.");
 }
 
 }  // namespace

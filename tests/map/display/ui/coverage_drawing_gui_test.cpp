@@ -3,14 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <algorithm>
-#include <cmath>
-#include <cstdlib>
 
 #include "app/frame/RunningProgramFixture.h"
 #include "app/ui/graphics/MainGraphicsWindow.h"
 #include "core/view/DataExtents.h"
-#include "core/view/ViewTransform.h"
 #include "data/attributes/AttColumn.h"
 #include "data/tree/TreeLookups.h"
 #include "map/conmod/ConceptModelTreeItem.h"
@@ -22,6 +18,7 @@
 #include "map/features/FeatureAllocation.h"
 #include "map/features/FeatureRecords.h"
 #include "map/features/TopologyLinks.h"
+#include "support/LitColours.h"
 
 namespace {
 
@@ -41,31 +38,6 @@ class CoverageDrawingTest : public RunningProgramFixture {
     const Point3d at{x, y, 0.0};
     feNewFeaturePoint(coverage, &p, type, &at);
     return p;
-  }
-  static QPoint onScreen(double x, double y) {
-    double sx, sy;
-    maWorldToScreen({x, y, 0.0}, &sx, &sy);
-    return {static_cast<int>(std::lround(sx)), static_cast<int>(std::lround(sy))};
-  }
-  // The window's lighting darkens every colour by one factor: a pixel shows the colour when its
-  // channels are the colour's scaled by the factor of its brightest channel.
-  static bool showsColour(QRgb pixel, const drColor& c) {
-    const int want[] = {c.red, c.green, c.blue};
-    const int got[] = {qRed(pixel), qGreen(pixel), qBlue(pixel)};
-    const int brightest = std::max({want[0], want[1], want[2]});
-    const int seen = std::max({got[0], got[1], got[2]});
-    if (brightest == 0 || seen < 40) return false;
-    for (int i = 0; i < 3; ++i)
-      if (std::abs(got[i] - want[i] * seen / brightest) > 4) return false;
-    return true;
-  }
-  // Whether a pixel within three of the window point shows the colour.
-  static bool colourNear(const QImage& image, QPoint at, const EDispAtt& att) {
-    for (int dy = -3; dy <= 3; ++dy)
-      for (int dx = -3; dx <= 3; ++dx)
-        if (image.rect().contains(at + QPoint(dx, dy)) && showsColour(image.pixel(at + QPoint(dx, dy)), att.GetColor()))
-          return true;
-    return false;
   }
 };
 
@@ -98,7 +70,8 @@ TEST_F(CoverageDrawingTest, ADrainArcAndAWellPointAreDrawnInTheirOwnLineAndSymbo
   graphics.redrawNow();
   EXPECT_TRUE(processUntil([&] {
     const QImage image = graphics.grabPicture();
-    return colourNear(image, onScreen(30, 20), drain) && colourNear(image, onScreen(50, 70), well);
+    return litColourNear(image, worldOnScreen(30, 20), drain.GetColor()) &&
+           litColourNear(image, worldOnScreen(50, 70), well.GetColor());
   })) << "the drain line and the well symbol are drawn";
   // The general line is black: the arc of type "NONE" is not drawn in the drain's colour.
   graphics.runCurrent([] {
@@ -106,7 +79,8 @@ TEST_F(CoverageDrawingTest, ADrainArcAndAWellPointAreDrawnInTheirOwnLineAndSymbo
     setText(*fcGetCoverageAtts(coverage), FK_ARC, coverage->arcs.head->id, "Type", "NONE");
   });
   graphics.redrawNow();
-  EXPECT_TRUE(processUntil([&] { return !colourNear(graphics.grabPicture(), onScreen(30, 20), drain); }));
+  EXPECT_TRUE(
+      processUntil([&] { return !litColourNear(graphics.grabPicture(), worldOnScreen(30, 20), drain.GetColor()); }));
 }
 
 }  // namespace

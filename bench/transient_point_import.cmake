@@ -1,0 +1,1 @@
+zelt_bench(bench_transient_point_import transient_point_import_bench.cpp LIBS zelt_textimport zelt_conmod)

@@ -1,0 +1,179 @@
+#include "io/dbimport/OdbcFetch.h"
+
+#include <sql.h>
+#include <sqlext.h>
+
+#include <algorithm>
+#include <cstring>
+#include <new>
+
+#include "base/Messages.h"
+#include "io/dbimport/OdbcDateText.h"
+#include "io/dbimport/OdbcDiagnostics.h"
+#include "io/dbimport/OdbcSession.h"
+
+namespace {
+
+constexpr SQLULEN kMaxCharBuffer = 64000;
+constexpr SQLSMALLINT kNameBuffer = 10006;
+
+struct BoundColumn {
+  std::string name;
+  SQLSMALLINT sqlType = 0;
+  SQLULEN size = 0;
+  SQLSMALLINT targetType = SQL_C_DEFAULT;
+  std::vector<char> buffer;
+  SQLLEN indicator = 0;
+  bool supported = true;
+};
+
+// The bound C type and buffer length of an SQL type; unsupported types are left unbound, as their
+// values are dropped and a default binding could outgrow a buffer sized by the column.
+void chooseBinding(BoundColumn& column) {
+  const SQLULEN textLength = std::min<SQLULEN>(column.size + 3, kMaxCharBuffer);
+  switch (column.sqlType) {
+    case SQL_CHAR: case SQL_NUMERIC: case SQL_DECIMAL: case SQL_VARCHAR: case SQL_BIGINT: case SQL_LONGVARCHAR:
+      column.targetType = SQL_C_CHAR;
+      column.buffer.assign(textLength, '\0');
+      return;
+    case SQL_INTEGER: column.targetType = SQL_C_SLONG; column.buffer.assign(sizeof(SQLINTEGER), 0); return;
+    case SQL_SMALLINT: column.targetType = SQL_C_SSHORT; column.buffer.assign(sizeof(SQLSMALLINT), 0); return;
+    case SQL_FLOAT: case SQL_DOUBLE: column.targetType = SQL_C_DOUBLE; column.buffer.assign(sizeof(double), 0); return;
+    case SQL_REAL: column.targetType = SQL_C_FLOAT; column.buffer.assign(sizeof(float), 0); return;
+    case SQL_DATE: case SQL_TYPE_DATE:
+      column.targetType = SQL_C_DATE; column.buffer.assign(sizeof(DATE_STRUCT), 0); return;
+    case SQL_TIME: case SQL_TYPE_TIME:
+      column.targetType = SQL_C_TIME; column.buffer.assign(sizeof(TIME_STRUCT), 0); return;
+    case SQL_TIMESTAMP: case SQL_TYPE_TIMESTAMP:
+      column.targetType = SQL_C_TIMESTAMP; column.buffer.assign(sizeof(TIMESTAMP_STRUCT), 0); return;
+    default: column.supported = false; return;
+  }
+}
+
+std::vector<BoundColumn> describeColumns(SQLHSTMT statement) {
+  SQLSMALLINT count = 0;
+  if (!SQL_SUCCEEDED(SQLNumResultCols(statement, &count)) || count < 1) return {};
+  std::vector<BoundColumn> columns(static_cast<std::size_t>(count));
+  std::vector<SQLCHAR> name(kNameBuffer);
+  for (SQLUSMALLINT c = 1; c <= static_cast<SQLUSMALLINT>(count); ++c) {
+    BoundColumn& column = columns[c - 1u];
+    SQLSMALLINT nameLength = 0, digits = 0, nullable = 0;
+    name[0] = 0;
+    SQLDescribeCol(statement, c, name.data(), kNameBuffer, &nameLength, &column.sqlType, &column.size, &digits,
+                   &nullable);
+    name.back() = 0;
+    column.name = reinterpret_cast<const char*>(name.data());
+  }
+  return columns;
+}
+
+void bindColumns(SQLHSTMT statement, std::vector<BoundColumn>& columns) {
+  for (std::size_t c = 0; c < columns.size(); ++c) {
+    BoundColumn& column = columns[c];
+    chooseBinding(column);
+    if (!column.supported) continue;
+    SQLBindCol(statement, static_cast<SQLUSMALLINT>(c + 1), column.targetType, column.buffer.data(),
+               static_cast<SQLLEN>(column.buffer.size()), &column.indicator);
+  }
+}
+
+template <typename T>
+T bufferValue(const BoundColumn& column) {
+  T value;
+  std::memcpy(&value, column.buffer.data(), sizeof value);
+  return value;
+}
+
+void takeValue(BoundColumn& column, odcolumnrec& out) {
+  const bool null = column.indicator == SQL_NULL_DATA;
+  switch (column.targetType) {
+    case SQL_C_CHAR:
+      column.buffer.back() = 0;
+      out.texts.emplace_back(null ? "" : column.buffer.data());
+      column.buffer[0] = 0;
+      return;
+    case SQL_C_FLOAT: out.floats.push_back(null ? float(kOdNullNumber) : bufferValue<float>(column)); return;
+    case SQL_C_DOUBLE: out.doubles.push_back(null ? double(kOdNullNumber) : bufferValue<double>(column)); return;
+    case SQL_C_SLONG: out.integers.push_back(null ? kOdNullNumber : bufferValue<SQLINTEGER>(column)); return;
+    case SQL_C_SSHORT: out.integers.push_back(null ? kOdNullNumber : bufferValue<SQLSMALLINT>(column)); return;
+    default: break;
+  }
+  if (null) {
+    out.dateTimes.emplace_back();
+    return;
+  }
+  if (column.targetType == SQL_C_DATE) {
+    const auto d = bufferValue<DATE_STRUCT>(column);
+    out.dateTimes.push_back(odDateTimeText(d.year, d.month, d.day, 0, 0, 0));
+  } else if (column.targetType == SQL_C_TIME) {
+    const auto t = bufferValue<TIME_STRUCT>(column);
+    out.dateTimes.push_back(odDateTimeText(1899, 12, 30, t.hour, t.minute, t.second));
+  } else {
+    const auto s = bufferValue<TIMESTAMP_STRUCT>(column);
+    out.dateTimes.push_back(odDateTimeText(s.year, s.month, s.day, s.hour, s.minute, s.second));
+  }
+}
+
+}  // namespace
+
+std::string odColumnNumbersText(const std::vector<int>& numbers) {
+  std::string text;
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    text += std::to_string(numbers[i]);
+    if (i + 2 < numbers.size())
+      text += ", ";
+    else if (i + 2 == numbers.size())
+      text += " and ";
+  }
+  return text;
+}
+
+SQLHSTMT odExecuteStatement(SQLHDBC connection, const std::string& sql) {
+  SQLHSTMT statement = nullptr;
+  SQLRETURN code = SQLAllocHandle(SQL_HANDLE_STMT, connection, &statement);
+  if (!SQL_SUCCEEDED(code)) {
+    utMessage(MSG_ERROR,
+              "Could not allocate a statement handle.\n" + odReturnCodeText(code, SQL_HANDLE_DBC, connection));
+    return nullptr;
+  }
+  std::string text = sql;
+  code = SQLExecDirect(statement, reinterpret_cast<SQLCHAR*>(text.data()), static_cast<SQLINTEGER>(text.size()));
+  if (code == SQL_SUCCESS) return statement;
+  utMessage(MSG_ERROR, "There were problems executing the SQL statement.\n" +
+                           odReturnCodeText(code, SQL_HANDLE_STMT, statement));
+  SQLFreeHandle(SQL_HANDLE_STMT, statement);
+  return nullptr;
+}
+
+void odFetchData(SQLHSTMT statement, std::vector<odcolumnrec>& columns, int& rowCount, int& columnCount) {
+  std::vector<BoundColumn> bound;
+  try {
+    bound = describeColumns(statement);
+    bindColumns(statement, bound);
+    columns.assign(bound.size(), odcolumnrec());
+  } catch (const std::bad_alloc&) {
+    utOutOfMemory("odFetchData");
+    return;
+  }
+  for (std::size_t c = 0; c < bound.size(); ++c) columns[c].name = bound[c].name;
+  columnCount = static_cast<int>(bound.size());
+  rowCount = 0;
+  std::vector<int> unsupported;
+  for (std::size_t c = 0; c < bound.size(); ++c)
+    if (!bound[c].supported) unsupported.push_back(static_cast<int>(c) + 1);
+  while (!bound.empty() && SQL_SUCCEEDED(SQLFetch(statement))) {
+    for (std::size_t c = 0; c < bound.size(); ++c)
+      if (bound[c].supported) takeValue(bound[c], columns[c]);
+    ++rowCount;
+  }
+  if (rowCount > 0 && !unsupported.empty())
+    utMessage(MSG_WARNING,
+              "The following column(s) contain unsupported data types: " + odColumnNumbersText(unsupported));
+}
+
+void odFreeFetchedData(std::vector<odcolumnrec>& columns, int& rowCount, int& columnCount) {
+  columns.clear();
+  columns.shrink_to_fit();
+  rowCount = 0;
+  columnCount = 0;
+}

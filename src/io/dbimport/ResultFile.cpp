@@ -8,6 +8,9 @@
 
 namespace {
 
+// Wide enough that the width never cuts the 15 (single precision: 7) significant digits.
+constexpr int kRealWidth = 24;
+
 std::string oneLine(std::string text) {
   for (char& c : text)
     if (c == '\t' || c == '\r' || c == '\n') c = ' ';
@@ -23,8 +26,8 @@ std::size_t odColumnRows(const odcolumnrec& column) {
 
 std::string odColumnValueText(const odcolumnrec& column, std::size_t row) {
   if (row < column.integers.size()) return std::to_string(column.integers[row]);
-  if (row < column.doubles.size()) return ouFormatReal(column.doubles[row], -1, 15, 0);
-  if (row < column.floats.size()) return ouFormatReal(column.floats[row], -1, 13, FORMAT_SINGLE);
+  if (row < column.doubles.size()) return ouFormatReal(column.doubles[row], -1, kRealWidth, 0);
+  if (row < column.floats.size()) return ouFormatReal(column.floats[row], -1, kRealWidth, FORMAT_SINGLE);
   if (row < column.dateTimes.size()) return oneLine(column.dateTimes[row]);
   if (row < column.texts.size()) return oneLine(column.texts[row]);
   return {};

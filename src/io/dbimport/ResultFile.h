@@ -12,8 +12,8 @@ inline constexpr int kOdPreviewRows = 20;
 
 // The rows of a column (the size of its one filled list).
 std::size_t odColumnRows(const odcolumnrec& column);
-// One value as the result file holds it: integers "%d", reals with 15 significant digits (13 wide
-// for single precision) and no trailing zeros, texts as they are with tabs and line breaks as
+// One value as the result file holds it: integers "%d", reals with 15 significant digits (7 for
+// single precision) and no trailing zeros, texts as they are with tabs and line breaks as
 // blanks, so that a value never splits its row.
 std::string odColumnValueText(const odcolumnrec& column, std::size_t row);
 // A heading line of the column names, then one line per row; every value followed by a tab.

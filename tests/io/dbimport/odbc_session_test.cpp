@@ -128,4 +128,33 @@ TEST_F(OdbcSessionTest, FetchFillsTheListOfEachColumnsType) {
   odSessionClose(session);
 }
 
+TEST_F(OdbcSessionTest, LongStatementRunsWholeAndNamesEveryUnsupportedColumn) {
+  SqliteOdbcDatabase db({"CREATE TABLE u (i INTEGER, b BIT, v VARCHAR(5), t TINYINT, bl BLOB)",
+                         "INSERT INTO u VALUES (1, 1, 'a', 2, x'00')", "INSERT INTO u VALUES (2, 0, 'b', 3, x'01')"});
+  SKIP_WITHOUT(db);
+  odsessionrec session;
+  ASSERT_TRUE(Connect(db, session));
+  std::string sql = "SELECT i, b, v, i, t, v, bl FROM u WHERE i = 1";
+  while (sql.size() < 1500) sql += " OR i = 1";
+  sql += " OR i = 2";
+  Fetch(session, sql);
+  EXPECT_EQ(session.resultRows, 2);
+  EXPECT_EQ(session.resultColumns[3].integers, (std::vector<std::int32_t>{1, 2}));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "The following column(s) contain unsupported data types: 2, 5 and 7");
+  odSessionClose(session);
+}
+
+TEST_F(OdbcSessionTest, FailedStatementReportsTheDriversDiagnostics) {
+  SqliteOdbcDatabase db({"CREATE TABLE t (i INTEGER)"});
+  SKIP_WITHOUT(db);
+  odsessionrec session;
+  ASSERT_TRUE(Connect(db, session));
+  EXPECT_EQ(odExecuteStatement(session.connection, "SELECT nothing FROM nowhere"), nullptr);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text.rfind("There were problems executing the SQL statement.\nReturn Code: SQL_ERROR\n", 0),
+            0u);
+  odSessionClose(session);
+}
+
 }  // namespace

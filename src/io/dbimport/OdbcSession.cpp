@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "base/Messages.h"
+#include "io/dbimport/OdbcCatalog.h"
 #include "io/dbimport/OdbcDiagnostics.h"
 #include "io/dbimport/OdbcFetch.h"
 #include "io/dbimport/QueryFile.h"
@@ -93,6 +94,16 @@ bool odConnect(SQLHDBC connection) {
   if (SQL_SUCCEEDED(code)) return true;
   showError("Could not establish a connection: \n", code, SQL_HANDLE_DBC, chosen ? connection : nullptr);
   return false;
+}
+
+bool odSelectTable(odsessionrec& session, int table) {
+  session.selectedTable = table;
+  session.columnNames.clear();
+  session.columnCount = 0;
+  session.tableRowCount = 0;
+  if (table < 0 || table >= static_cast<int>(session.tableNames.size())) return false;
+  return odGetTableInfo(session.connection, session.tableNames[static_cast<std::size_t>(table)], session.tableRowCount,
+                        session.columnNames, session.columnCount);
 }
 
 void odSessionOpen(odsessionrec& session) {

@@ -47,6 +47,9 @@ void odSessionOpen(odsessionrec& session);
 void odSessionClose(odsessionrec& session);
 void odSessionReset(odsessionrec& session);
 
+// Makes the table at the index the selected one and reads its columns and row count afresh.
+bool odSelectTable(odsessionrec& session, int table);
+
 bool odOpenSession(SQLHENV& environment, SQLHDBC& connection);
 // Asks the installed prompt for a connection string and connects without any driver prompt.
 bool odConnect(SQLHDBC connection);

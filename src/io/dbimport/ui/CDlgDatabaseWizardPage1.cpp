@@ -48,7 +48,7 @@ CDlgDatabaseWizardPage1::CDlgDatabaseWizardPage1(QWidget* parent)
   layout->addWidget(kitNewStatic("Number of rows in table:", IDC_ROWS_LABEL, this), 4, 0);
   layout->addWidget(m_rowCount, 4, 1);
   connect(m_connect, &QPushButton::clicked, this, [this] { OnConnect(); });
-  connect(m_tables, &QListWidget::currentRowChanged, this, [this](int item) { OnTableSelected(item); });
+  connect(m_tables, &QListWidget::itemSelectionChanged, this, [this] { OnTableSelected(m_tables->GetSelectedItem()); });
 }
 
 void CDlgDatabaseWizardPage1::EndWizard() {

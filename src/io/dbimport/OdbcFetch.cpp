@@ -50,7 +50,7 @@ void chooseBinding(BoundColumn& column) {
   }
 }
 
-std::vector<BoundColumn> describeColumns(SQLHSTMT statement) {
+std::vector<BoundColumn> odDescribeColumns(SQLHSTMT statement) {
   SQLSMALLINT count = 0;
   if (!SQL_SUCCEEDED(SQLNumResultCols(statement, &count)) || count < 1) return {};
   std::vector<BoundColumn> columns(static_cast<std::size_t>(count));
@@ -67,7 +67,7 @@ std::vector<BoundColumn> describeColumns(SQLHSTMT statement) {
   return columns;
 }
 
-void bindColumns(SQLHSTMT statement, std::vector<BoundColumn>& columns) {
+void odBindColumns(SQLHSTMT statement, std::vector<BoundColumn>& columns) {
   for (std::size_t c = 0; c < columns.size(); ++c) {
     BoundColumn& column = columns[c];
     chooseBinding(column);
@@ -148,8 +148,8 @@ SQLHSTMT odExecuteStatement(SQLHDBC connection, const std::string& sql) {
 void odFetchData(SQLHSTMT statement, std::vector<odcolumnrec>& columns, int& rowCount, int& columnCount) {
   std::vector<BoundColumn> bound;
   try {
-    bound = describeColumns(statement);
-    bindColumns(statement, bound);
+    bound = odDescribeColumns(statement);
+    odBindColumns(statement, bound);
     columns.assign(bound.size(), odcolumnrec());
   } catch (const std::bad_alloc&) {
     utOutOfMemory("odFetchData");

@@ -22,7 +22,6 @@ bool runWizard(const std::vector<EImportDataType>& kinds, const DatabaseResultIm
   // The wizard shows the mapping page but does not own it: it is deleted here, before the wizard.
   QPointer<CDlgTextImportWiz2> mappingPage = new CDlgTextImportWiz2;
   mappingPage->SetKinds(kinds);
-  mappingPage->SetFile("", "", nullptr);
   CDatabaseImportWizard wizard(mappingPage, QApplication::activeWindow());
   const bool finished = wizard.DoModal() == ID_WIZFINISH;
   if (finished && mappingPage) import(wizard.Session().resultFileName, mappingPage->Mapping());

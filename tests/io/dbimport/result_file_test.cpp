@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "io/dbimport/OdbcDataSources.h"
 #include "io/dbimport/OdbcDiagnostics.h"
 #include "io/dbimport/OdbcFetch.h"
 #include "io/dbimport/OdbcSession.h"
@@ -78,6 +79,23 @@ TEST(OdbcTextsTest, UnsupportedColumnNumbersAndMaskedPasswords) {
   EXPECT_EQ(odMaskPasswords("NOPWD=abc"), "NOPWD=abc");
   EXPECT_EQ(odReturnCodeText(100, 1, nullptr), "Return Code: SQL_NO_DATA\nSQLSTATE: \nError Message: \n");
   EXPECT_EQ(odReturnCodeText(7, 1, nullptr), "Return Code: \nSQLSTATE: \nError Message: \n");
+}
+
+TEST(OdbcTextsTest, ConnectionStringsOfTheSourceList) {
+  struct Case {
+    const char* source;
+    const char* typed;
+    const char* password;
+    const char* expected;
+  } cases[] = {
+      {"Wells", "", "", "DSN={Wells};"},
+      {"Wells", "UID=me", "", "DSN={Wells};UID=me"},
+      {"Wells", "DRIVER={SQLite3};Database=/tmp/a.db;", "", "DRIVER={SQLite3};Database=/tmp/a.db;"},
+      {"", "DSN=Other", "p;w}d", "DSN=Other;PWD={p;w}}d};"},
+      {"A;B", "", "", "DSN={A;B};"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(odComposeConnectionString(c.source, c.typed, c.password), c.expected) << c.source << c.typed;
 }
 
 }  // namespace

@@ -105,6 +105,8 @@ int CDlgDatabaseWizardPage3::OnWizardNext() {
   const std::string baseName = std::filesystem::path(session->databaseName).stem().string();
   m_mappingPage->SetFile(session->databaseName, baseName, nullptr);
   m_mappingPage->SetPreviewTable(odResultPreview(session->resultColumns, m_rowsShown), options);
+  // A saved query may carry the column types of an earlier mapping; they replace the guess.
+  m_mappingPage->SetStoredMapping(session->currentQuery ? session->currentQuery->mapping : std::vector<std::string>());
   if (CPropertySheetZELT* sheet = kitSheetOf(this)) sheet->SetWizardButtons(WIZARD_BACK | WIZARD_FINISH);
   return 0;
 }

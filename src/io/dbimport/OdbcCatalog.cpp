@@ -3,7 +3,6 @@
 #include <sql.h>
 #include <sqlext.h>
 
-#include "base/Messages.h"
 #include "io/dbimport/OdbcDiagnostics.h"
 
 namespace {
@@ -18,15 +17,11 @@ struct Statement {
   }
 };
 
-void showError(const std::string& text, SQLRETURN code, SQLSMALLINT handleType, SQLHANDLE handle) {
-  utMessage(MSG_ERROR, text + odReturnCodeText(code, handleType, handle));
-}
-
 bool allocate(SQLHDBC connection, Statement& statement) {
   const SQLRETURN code = SQLAllocHandle(SQL_HANDLE_STMT, connection, &statement.handle);
   if (SQL_SUCCEEDED(code)) return true;
   statement.handle = nullptr;
-  showError("Could not allocate a statement handle.\n", code, SQL_HANDLE_DBC, connection);
+  odReportError("Could not allocate a statement handle.\n", code, SQL_HANDLE_DBC, connection);
   return false;
 }
 
@@ -116,7 +111,7 @@ bool odGetTables(SQLHDBC connection, std::string& databaseName, std::vector<std:
   SQLSMALLINT length = 0;
   SQLRETURN code = SQLGetInfo(connection, SQL_DATABASE_NAME, name, sizeof name, &length);
   if (!SQL_SUCCEEDED(code)) {
-    showError("Could not get the database path and name.\n", code, SQL_HANDLE_DBC, connection);
+    odReportError("Could not get the database path and name.\n", code, SQL_HANDLE_DBC, connection);
     return false;
   }
   name[sizeof name - 1] = 0;
@@ -124,7 +119,7 @@ bool odGetTables(SQLHDBC connection, std::string& databaseName, std::vector<std:
   SQLCHAR pattern[] = "%", type[] = "TABLE";
   code = SQLTables(statement.handle, nullptr, 0, nullptr, 0, pattern, SQL_NTS, type, SQL_NTS);
   if (!SQL_SUCCEEDED(code)) {
-    showError("Could not get info on the tables in the database.\n", code, SQL_HANDLE_STMT, statement.handle);
+    odReportError("Could not get info on the tables in the database.\n", code, SQL_HANDLE_STMT, statement.handle);
     return false;
   }
   tableNames = fetchNames(statement.handle, 3);
@@ -142,7 +137,7 @@ bool odGetTableInfo(SQLHDBC connection, const std::string& tableName, int& table
     const SQLRETURN code = SQLStatistics(statement.handle, nullptr, 0, nullptr, 0,
                                          reinterpret_cast<SQLCHAR*>(table.data()), SQL_NTS, SQL_INDEX_ALL, SQL_QUICK);
     if (!SQL_SUCCEEDED(code)) {
-      showError(failed, code, SQL_HANDLE_STMT, statement.handle);
+      odReportError(failed, code, SQL_HANDLE_STMT, statement.handle);
       return false;
     }
     if (!statisticsRowCount(statement.handle, tableRowCount)) countRows(connection, tableName, tableRowCount);
@@ -155,7 +150,7 @@ bool odGetTableInfo(SQLHDBC connection, const std::string& tableName, int& table
   const SQLRETURN code = SQLColumns(statement.handle, nullptr, 0, nullptr, 0,
                                     reinterpret_cast<SQLCHAR*>(pattern.data()), SQL_NTS, allColumns, SQL_NTS);
   if (!SQL_SUCCEEDED(code)) {
-    showError(failed, code, SQL_HANDLE_STMT, statement.handle);
+    odReportError(failed, code, SQL_HANDLE_STMT, statement.handle);
     return false;
   }
   columnNames = fetchNames(statement.handle, 4);

@@ -4,6 +4,8 @@
 
 #include <cctype>
 
+#include "base/Messages.h"
+
 namespace {
 
 bool startsWithNoCase(const std::string& text, std::size_t at, const char* word) {
@@ -74,4 +76,8 @@ std::string odReturnCodeText(SQLRETURN code, SQLSMALLINT handleType, SQLHANDLE h
   return "Return Code: " + std::string(odReturnCodeName(code)) + "\nSQLSTATE: " +
          reinterpret_cast<const char*>(state) + "\nError Message: " +
          odMaskPasswords(reinterpret_cast<const char*>(message)) + "\n";
+}
+
+void odReportError(const std::string& text, SQLRETURN code, SQLSMALLINT handleType, SQLHANDLE handle) {
+  utMessage(MSG_ERROR, text + odReturnCodeText(code, handleType, handle));
 }

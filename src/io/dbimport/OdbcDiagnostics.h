@@ -8,6 +8,8 @@
 // "Return Code: %s\nSQLSTATE: %s\nError Message: %s\n". Passwords the driver echoes from a
 // connection string are masked.
 std::string odReturnCodeText(SQLRETURN code, SQLSMALLINT handleType, SQLHANDLE handle);
+// Shows the error message: the text, then the diagnostic text of the handle.
+void odReportError(const std::string& text, SQLRETURN code, SQLSMALLINT handleType, SQLHANDLE handle);
 // The name of a return code ("SQL_NO_DATA" for 100); empty for an unknown code.
 const char* odReturnCodeName(SQLRETURN code);
 // The text with the value of every PWD= or PASSWORD= attribute replaced by asterisks.

@@ -132,15 +132,13 @@ SQLHSTMT odExecuteStatement(SQLHDBC connection, const std::string& sql) {
   SQLHSTMT statement = nullptr;
   SQLRETURN code = SQLAllocHandle(SQL_HANDLE_STMT, connection, &statement);
   if (!SQL_SUCCEEDED(code)) {
-    utMessage(MSG_ERROR,
-              "Could not allocate a statement handle.\n" + odReturnCodeText(code, SQL_HANDLE_DBC, connection));
+    odReportError("Could not allocate a statement handle.\n", code, SQL_HANDLE_DBC, connection);
     return nullptr;
   }
   std::string text = sql;
   code = SQLExecDirect(statement, reinterpret_cast<SQLCHAR*>(text.data()), static_cast<SQLINTEGER>(text.size()));
   if (code == SQL_SUCCESS) return statement;
-  utMessage(MSG_ERROR, "There were problems executing the SQL statement.\n" +
-                           odReturnCodeText(code, SQL_HANDLE_STMT, statement));
+  odReportError("There were problems executing the SQL statement.\n", code, SQL_HANDLE_STMT, statement);
   SQLFreeHandle(SQL_HANDLE_STMT, statement);
   return nullptr;
 }

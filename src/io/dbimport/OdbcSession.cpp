@@ -20,10 +20,6 @@ OdbcConnectionPrompt& connectionPrompt() {
   return prompt;
 }
 
-void showError(const std::string& text, SQLRETURN code, SQLSMALLINT handleType, SQLHANDLE handle) {
-  utMessage(MSG_ERROR, text + odReturnCodeText(code, handleType, handle));
-}
-
 void openHandles(odsessionrec& session) {
   if (odOpenSession(session.environment, session.connection)) return;
   utMessage(MSG_WARNING, "The database session was unable to be opened.");
@@ -66,13 +62,13 @@ bool odOpenSession(SQLHENV& environment, SQLHDBC& connection) {
   }
   SQLRETURN code = SQLSetEnvAttr(environment, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
   if (!SQL_SUCCEEDED(code)) {
-    showError("Could not set the ODBC version to 3.x\n", code, SQL_HANDLE_ENV, environment);
+    odReportError("Could not set the ODBC version to 3.x\n", code, SQL_HANDLE_ENV, environment);
     return false;
   }
   code = SQLAllocHandle(SQL_HANDLE_DBC, environment, &connection);
   if (!SQL_SUCCEEDED(code)) {
     connection = nullptr;
-    showError("Could not allocate a connection handle.\n", code, SQL_HANDLE_ENV, environment);
+    odReportError("Could not allocate a connection handle.\n", code, SQL_HANDLE_ENV, environment);
     return false;
   }
   return true;
@@ -92,7 +88,7 @@ bool odConnect(SQLHDBC connection) {
     std::fill(connectionString.begin(), connectionString.end(), '\0');
   }
   if (SQL_SUCCEEDED(code)) return true;
-  showError("Could not establish a connection: \n", code, SQL_HANDLE_DBC, chosen ? connection : nullptr);
+  odReportError("Could not establish a connection: \n", code, SQL_HANDLE_DBC, chosen ? connection : nullptr);
   return false;
 }
 

@@ -29,8 +29,7 @@ const std::vector<odcolumnrec>& columns() {
 }
 
 std::string path(const char* side) {
-  return (std::filesystem::temp_directory_path() / ("zelt-bench-result-" + std::to_string(::getpid()) + side))
-      .string();
+  return (std::filesystem::temp_directory_path() / ("zelt-bench-result-" + std::to_string(::getpid()) + side)).string();
 }
 
 void BM_ResultFileAgainstFprintf(benchmark::State& state) {

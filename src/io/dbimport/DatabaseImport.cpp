@@ -16,7 +16,7 @@ DatabaseImportSheet& importSheet() {
 }
 
 // The kinds a query result can be imported as; any other kind imports nothing.
-constexpr const char* kDatabaseKinds[] = {kTiScatter2D, kTiScatter3D, kTiObservation,          kTiWell,
+constexpr const char* kDatabaseKinds[] = {kTiScatter2D, kTiScatter3D, kTiObservation,         kTiWell,
                                           kTiPumping,   kTiBorehole,  kTiTransientObservation};
 
 }  // namespace

@@ -69,7 +69,8 @@ void countRows(SQLHDBC connection, const std::string& tableName, int& tableRowCo
     statement.handle = nullptr;
     return;
   }
-  std::string sql = "SELECT COUNT(*) FROM " + odQuoteIdentifier(tableName, infoText(connection, SQL_IDENTIFIER_QUOTE_CHAR));
+  std::string sql =
+      "SELECT COUNT(*) FROM " + odQuoteIdentifier(tableName, infoText(connection, SQL_IDENTIFIER_QUOTE_CHAR));
   if (!SQL_SUCCEEDED(SQLExecDirect(statement.handle, reinterpret_cast<SQLCHAR*>(sql.data()), SQL_NTS))) return;
   SQLINTEGER count = 0;
   SQLLEN length = 0;
@@ -103,8 +104,7 @@ std::string odEscapeSearchPattern(const std::string& name, const std::string& es
   return escaped;
 }
 
-bool odGetTables(SQLHDBC connection, std::string& databaseName, std::vector<std::string>& tableNames,
-                 int& tableCount) {
+bool odGetTables(SQLHDBC connection, std::string& databaseName, std::vector<std::string>& tableNames, int& tableCount) {
   Statement statement;
   if (!allocate(connection, statement)) return false;
   SQLCHAR name[255] = {0};

@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-bool odGetTables(SQLHDBC connection, std::string& databaseName, std::vector<std::string>& tableNames,
-                 int& tableCount);
+bool odGetTables(SQLHDBC connection, std::string& databaseName, std::vector<std::string>& tableNames, int& tableCount);
 // The row count comes from the driver's table statistics; a driver that gives none is asked to
 // count the rows of the table, named as a quoted identifier.
 bool odGetTableInfo(SQLHDBC connection, const std::string& tableName, int& tableRowCount,

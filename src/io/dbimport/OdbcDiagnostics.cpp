@@ -35,14 +35,22 @@ std::size_t valueEnd(const std::string& text, std::size_t start) {
 
 const char* odReturnCodeName(SQLRETURN code) {
   switch (code) {
-    case SQL_SUCCESS: return "SQL_SUCCESS";
-    case SQL_SUCCESS_WITH_INFO: return "SQL_SUCCESS_WITH_INFO";
-    case SQL_STILL_EXECUTING: return "SQL_STILL_EXECUTING";
-    case SQL_NEED_DATA: return "SQL_NEED_DATA";
-    case SQL_NO_DATA: return "SQL_NO_DATA";
-    case SQL_INVALID_HANDLE: return "SQL_INVALID_HANDLE";
-    case SQL_ERROR: return "SQL_ERROR";
-    default: return "";
+    case SQL_SUCCESS:
+      return "SQL_SUCCESS";
+    case SQL_SUCCESS_WITH_INFO:
+      return "SQL_SUCCESS_WITH_INFO";
+    case SQL_STILL_EXECUTING:
+      return "SQL_STILL_EXECUTING";
+    case SQL_NEED_DATA:
+      return "SQL_NEED_DATA";
+    case SQL_NO_DATA:
+      return "SQL_NO_DATA";
+    case SQL_INVALID_HANDLE:
+      return "SQL_INVALID_HANDLE";
+    case SQL_ERROR:
+      return "SQL_ERROR";
+    default:
+      return "";
   }
 }
 
@@ -73,9 +81,8 @@ std::string odReturnCodeText(SQLRETURN code, SQLSMALLINT handleType, SQLHANDLE h
   // A five-character SQLSTATE fills the six-byte buffer with its terminator.
   state[5] = 0;
   message[255] = 0;
-  return "Return Code: " + std::string(odReturnCodeName(code)) + "\nSQLSTATE: " +
-         reinterpret_cast<const char*>(state) + "\nError Message: " +
-         odMaskPasswords(reinterpret_cast<const char*>(message)) + "\n";
+  return "Return Code: " + std::string(odReturnCodeName(code)) + "\nSQLSTATE: " + reinterpret_cast<const char*>(state) +
+         "\nError Message: " + odMaskPasswords(reinterpret_cast<const char*>(message)) + "\n";
 }
 
 void odReportError(const std::string& text, SQLRETURN code, SQLSMALLINT handleType, SQLHANDLE handle) {

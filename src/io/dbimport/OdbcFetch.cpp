@@ -27,27 +27,44 @@ struct BoundColumn {
   bool supported = true;
 };
 
-// The bound C type and buffer length of an SQL type; unsupported types are left unbound, as their
-// values are dropped and a default binding could outgrow a buffer sized by the column.
+// The bound C type of each supported SQL type and its buffer length; 0 stands for a text buffer
+// of the column size plus 3, at most 64000 bytes.
+struct Binding {
+  SQLSMALLINT sqlType;
+  SQLSMALLINT targetType;
+  std::size_t length;
+};
+constexpr Binding kBindings[] = {
+    {SQL_CHAR, SQL_C_CHAR, 0},
+    {SQL_NUMERIC, SQL_C_CHAR, 0},
+    {SQL_DECIMAL, SQL_C_CHAR, 0},
+    {SQL_VARCHAR, SQL_C_CHAR, 0},
+    {SQL_BIGINT, SQL_C_CHAR, 0},
+    {SQL_LONGVARCHAR, SQL_C_CHAR, 0},
+    {SQL_INTEGER, SQL_C_SLONG, sizeof(SQLINTEGER)},
+    {SQL_SMALLINT, SQL_C_SSHORT, sizeof(SQLSMALLINT)},
+    {SQL_FLOAT, SQL_C_DOUBLE, sizeof(double)},
+    {SQL_DOUBLE, SQL_C_DOUBLE, sizeof(double)},
+    {SQL_REAL, SQL_C_FLOAT, sizeof(float)},
+    {SQL_DATE, SQL_C_DATE, sizeof(DATE_STRUCT)},
+    {SQL_TYPE_DATE, SQL_C_DATE, sizeof(DATE_STRUCT)},
+    {SQL_TIME, SQL_C_TIME, sizeof(TIME_STRUCT)},
+    {SQL_TYPE_TIME, SQL_C_TIME, sizeof(TIME_STRUCT)},
+    {SQL_TIMESTAMP, SQL_C_TIMESTAMP, sizeof(TIMESTAMP_STRUCT)},
+    {SQL_TYPE_TIMESTAMP, SQL_C_TIMESTAMP, sizeof(TIMESTAMP_STRUCT)},
+};
+
+// Unsupported types are left unbound: their values are dropped, and a default binding could
+// outgrow a buffer sized by the column.
 void chooseBinding(BoundColumn& column) {
-  const SQLULEN textLength = std::min<SQLULEN>(column.size + 3, kMaxCharBuffer);
-  switch (column.sqlType) {
-    case SQL_CHAR: case SQL_NUMERIC: case SQL_DECIMAL: case SQL_VARCHAR: case SQL_BIGINT: case SQL_LONGVARCHAR:
-      column.targetType = SQL_C_CHAR;
-      column.buffer.assign(textLength, '\0');
-      return;
-    case SQL_INTEGER: column.targetType = SQL_C_SLONG; column.buffer.assign(sizeof(SQLINTEGER), 0); return;
-    case SQL_SMALLINT: column.targetType = SQL_C_SSHORT; column.buffer.assign(sizeof(SQLSMALLINT), 0); return;
-    case SQL_FLOAT: case SQL_DOUBLE: column.targetType = SQL_C_DOUBLE; column.buffer.assign(sizeof(double), 0); return;
-    case SQL_REAL: column.targetType = SQL_C_FLOAT; column.buffer.assign(sizeof(float), 0); return;
-    case SQL_DATE: case SQL_TYPE_DATE:
-      column.targetType = SQL_C_DATE; column.buffer.assign(sizeof(DATE_STRUCT), 0); return;
-    case SQL_TIME: case SQL_TYPE_TIME:
-      column.targetType = SQL_C_TIME; column.buffer.assign(sizeof(TIME_STRUCT), 0); return;
-    case SQL_TIMESTAMP: case SQL_TYPE_TIMESTAMP:
-      column.targetType = SQL_C_TIMESTAMP; column.buffer.assign(sizeof(TIMESTAMP_STRUCT), 0); return;
-    default: column.supported = false; return;
+  for (const Binding& binding : kBindings) {
+    if (binding.sqlType != column.sqlType) continue;
+    column.targetType = binding.targetType;
+    const std::size_t length = binding.length ? binding.length : std::min<SQLULEN>(column.size + 3, kMaxCharBuffer);
+    column.buffer.assign(length, '\0');
+    return;
   }
+  column.supported = false;
 }
 
 std::vector<BoundColumn> odDescribeColumns(SQLHSTMT statement) {
@@ -92,11 +109,20 @@ void takeValue(BoundColumn& column, odcolumnrec& out) {
       out.texts.emplace_back(null ? "" : column.buffer.data());
       column.buffer[0] = 0;
       return;
-    case SQL_C_FLOAT: out.floats.push_back(null ? float(kOdNullNumber) : bufferValue<float>(column)); return;
-    case SQL_C_DOUBLE: out.doubles.push_back(null ? double(kOdNullNumber) : bufferValue<double>(column)); return;
-    case SQL_C_SLONG: out.integers.push_back(null ? kOdNullNumber : bufferValue<SQLINTEGER>(column)); return;
-    case SQL_C_SSHORT: out.integers.push_back(null ? kOdNullNumber : bufferValue<SQLSMALLINT>(column)); return;
-    default: break;
+    case SQL_C_FLOAT:
+      out.floats.push_back(null ? float(kOdNullNumber) : bufferValue<float>(column));
+      return;
+    case SQL_C_DOUBLE:
+      out.doubles.push_back(null ? double(kOdNullNumber) : bufferValue<double>(column));
+      return;
+    case SQL_C_SLONG:
+      out.integers.push_back(null ? kOdNullNumber : bufferValue<SQLINTEGER>(column));
+      return;
+    case SQL_C_SSHORT:
+      out.integers.push_back(null ? kOdNullNumber : bufferValue<SQLSMALLINT>(column));
+      return;
+    default:
+      break;
   }
   if (null) {
     out.dateTimes.emplace_back();

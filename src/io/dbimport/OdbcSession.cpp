@@ -81,9 +81,9 @@ bool odConnect(SQLHDBC connection) {
   // Linux has no driver-manager prompt: a cancelled source list counts as the prompt's SQL_NO_DATA.
   SQLRETURN code = SQL_NO_DATA;
   if (chosen) {
-    code = SQLDriverConnect(connection, nullptr, reinterpret_cast<SQLCHAR*>(connectionString.data()),
-                            static_cast<SQLSMALLINT>(connectionString.size()), nullptr, 0, nullptr,
-                            SQL_DRIVER_NOPROMPT);
+    code =
+        SQLDriverConnect(connection, nullptr, reinterpret_cast<SQLCHAR*>(connectionString.data()),
+                         static_cast<SQLSMALLINT>(connectionString.size()), nullptr, 0, nullptr, SQL_DRIVER_NOPROMPT);
     // The string may hold a password: it is not kept past the call.
     std::fill(connectionString.begin(), connectionString.end(), '\0');
   }

@@ -56,8 +56,8 @@ TEST_F(DatabaseImportProgramTest, QueryOfThreeRowsFinishesIntoAScatterSet) {
     auto* wizard = dynamic_cast<CDatabaseImportWizard*>(modal);
     ASSERT_NE(wizard, nullptr);
     title = wizard->windowTitle();
-    anyButton = enabled(wizard, IDC_WIZARD_BACK) || enabled(wizard, IDC_WIZARD_NEXT) ||
-                enabled(wizard, IDC_WIZARD_FINISH);
+    anyButton =
+        enabled(wizard, IDC_WIZARD_BACK) || enabled(wizard, IDC_WIZARD_NEXT) || enabled(wizard, IDC_WIZARD_FINISH);
     whenModal([&](QWidget* next) {
       auto* dialog = dynamic_cast<CDlgConnectDatabase*>(next);
       ASSERT_NE(dialog, nullptr);

@@ -54,8 +54,8 @@ class OdbcSessionTest : public ::testing::Test {
   if (!(db).available()) GTEST_SKIP() << SqliteOdbcDatabase::skipMessage()
 
 TEST_F(OdbcSessionTest, TablesColumnsAndRowCountOfTheConnectedDatabase) {
-  SqliteOdbcDatabase db({"CREATE TABLE wells (name VARCHAR(20), x DOUBLE, y DOUBLE)",
-                         "CREATE TABLE a_b (id INTEGER)", "CREATE TABLE axb (other INTEGER, more INTEGER)",
+  SqliteOdbcDatabase db({"CREATE TABLE wells (name VARCHAR(20), x DOUBLE, y DOUBLE)", "CREATE TABLE a_b (id INTEGER)",
+                         "CREATE TABLE axb (other INTEGER, more INTEGER)",
                          "CREATE TABLE \"t\"\"; DROP TABLE wells; --\" (z INTEGER)",
                          "INSERT INTO \"t\"\"; DROP TABLE wells; --\" VALUES (5)",
                          "INSERT INTO wells VALUES ('W1', 1, 2)", "INSERT INTO wells VALUES ('W2', 3, 4)"});
@@ -67,22 +67,21 @@ TEST_F(OdbcSessionTest, TablesColumnsAndRowCountOfTheConnectedDatabase) {
   EXPECT_EQ(session.tableNames, (std::vector<std::string>{"wells", "a_b", "axb", odd}));
   EXPECT_EQ(session.tableCount, 4);
   EXPECT_FALSE(session.databaseName.empty());
-  ASSERT_TRUE(odGetTableInfo(session.connection, "wells", session.tableRowCount, session.columnNames,
-                             session.columnCount));
+  ASSERT_TRUE(
+      odGetTableInfo(session.connection, "wells", session.tableRowCount, session.columnNames, session.columnCount));
   EXPECT_EQ(session.columnNames, (std::vector<std::string>{"name", "x", "y"}));
   EXPECT_EQ(session.tableRowCount, 2);
   // The '_' of a table name matches only itself, not the columns of "axb".
-  ASSERT_TRUE(odGetTableInfo(session.connection, "a_b", session.tableRowCount, session.columnNames,
-                             session.columnCount));
+  ASSERT_TRUE(
+      odGetTableInfo(session.connection, "a_b", session.tableRowCount, session.columnNames, session.columnCount));
   EXPECT_EQ(session.columnNames, (std::vector<std::string>{"id"}));
   EXPECT_EQ(session.tableRowCount, 0);
   // The driver gives no table statistics, so the rows are counted: a name with the quote
   // character in it stays one identifier and runs nothing else.
-  ASSERT_TRUE(odGetTableInfo(session.connection, odd, session.tableRowCount, session.columnNames,
-                             session.columnCount));
+  ASSERT_TRUE(odGetTableInfo(session.connection, odd, session.tableRowCount, session.columnNames, session.columnCount));
   EXPECT_EQ(session.tableRowCount, 1);
-  ASSERT_TRUE(odGetTableInfo(session.connection, "wells", session.tableRowCount, session.columnNames,
-                             session.columnCount));
+  ASSERT_TRUE(
+      odGetTableInfo(session.connection, "wells", session.tableRowCount, session.columnNames, session.columnCount));
   EXPECT_EQ(session.tableRowCount, 2);
   odSessionClose(session);
   EXPECT_TRUE(ui.messages.empty());
@@ -102,10 +101,11 @@ TEST_F(OdbcSessionTest, CancelledSourceListReportsNoDataAndStaysDisconnected) {
 }
 
 TEST_F(OdbcSessionTest, FetchFillsTheListOfEachColumnsType) {
-  SqliteOdbcDatabase db({"CREATE TABLE t (i INTEGER, v VARCHAR(10), b BIT, d DECIMAL(10,2), r REAL, "
-                         "ts TIMESTAMP, dt DATE)",
-                         "INSERT INTO t VALUES (7, 'seven', 1, 12.50, 0.5, '2021-03-04 05:06:07', '2021-03-04')",
-                         "INSERT INTO t VALUES (NULL, NULL, 0, NULL, NULL, NULL, NULL)"});
+  SqliteOdbcDatabase db(
+      {"CREATE TABLE t (i INTEGER, v VARCHAR(10), b BIT, d DECIMAL(10,2), r REAL, "
+       "ts TIMESTAMP, dt DATE)",
+       "INSERT INTO t VALUES (7, 'seven', 1, 12.50, 0.5, '2021-03-04 05:06:07', '2021-03-04')",
+       "INSERT INTO t VALUES (NULL, NULL, 0, NULL, NULL, NULL, NULL)"});
   SKIP_WITHOUT(db);
   odsessionrec session;
   ASSERT_TRUE(Connect(db, session));

@@ -91,7 +91,8 @@ CDlgDatabaseWizardPage2::CDlgDatabaseWizardPage2(QWidget* parent)
   connect(m_copy, &QPushButton::clicked, this, [this] { OnCopy(); });
   connect(m_delete, &QPushButton::clicked, this, [this] { OnDelete(); });
   connect(m_import, &QPushButton::clicked, this, [this] { OnImport(); });
-  connect(m_queries, &QListWidget::itemSelectionChanged, this, [this] { OnQuerySelected(m_queries->GetSelectedItem()); });
+  connect(m_queries, &QListWidget::itemSelectionChanged, this,
+          [this] { OnQuerySelected(m_queries->GetSelectedItem()); });
   connect(m_queries, &QListWidget::itemChanged, this, [this] { OnLabelEdited(); });
   connect(m_tables, &QListWidget::itemSelectionChanged, this, [this] { OnTableSelected(m_tables->GetSelectedItem()); });
   m_description->SetOnKillFocus([this] { StoreEdits(); });

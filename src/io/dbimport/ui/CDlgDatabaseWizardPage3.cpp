@@ -67,8 +67,8 @@ bool CDlgDatabaseWizardPage3::ShowResult() {
   const std::vector<odcolumnrec>& columns = session->resultColumns;
   m_grid->SetRowCount(0);
   m_grid->SetColumnCount(0);
-  const bool noRows = std::all_of(columns.begin(), columns.end(),
-                                  [](const odcolumnrec& column) { return odColumnRows(column) == 0; });
+  const bool noRows =
+      std::all_of(columns.begin(), columns.end(), [](const odcolumnrec& column) { return odColumnRows(column) == 0; });
   if (columns.empty() || noRows) {
     utMessage(MSG_WARNING, kNoResult);
     return false;

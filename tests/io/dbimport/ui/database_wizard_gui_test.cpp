@@ -111,7 +111,7 @@ TEST_F(DatabaseWizardTest, ConnectingMakesTheFirstQueryAndDeletingItLeavesBackOn
     EXPECT_TRUE(Enabled(&wizard, IDC_WIZARD_BACK));
     EXPECT_FALSE(Enabled(&wizard, IDC_WIZARD_NEXT));
     for (QWidget* control : std::initializer_list<QWidget*>{page->Queries(), page->Description(), page->Statement(),
-                                                           page->CopyButton(), page->DeleteButton()})
+                                                            page->CopyButton(), page->DeleteButton()})
       EXPECT_FALSE(control->isEnabled());
     EXPECT_EQ(page->Statement()->Text(), "");
   });

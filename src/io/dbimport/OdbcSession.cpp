@@ -31,25 +31,6 @@ void disconnect(odsessionrec& session) {
   session.connected = false;
 }
 
-void closeSession(odsessionrec& session) {
-  disconnect(session);
-  odSaveQueryList(session.queries);
-  session.tableNames.clear();
-  session.columnNames.clear();
-  session.queryIndex.clear();
-  if (!session.resultFileName.empty()) std::remove(session.resultFileName.c_str());
-  session.databaseName.clear();
-  session.resultFileName.clear();
-  session.tableCount = session.selectedTable = session.columnCount = session.tableRowCount = 0;
-  if (session.connection) SQLFreeHandle(SQL_HANDLE_DBC, session.connection);
-  if (session.environment) SQLFreeHandle(SQL_HANDLE_ENV, session.environment);
-  session.connection = nullptr;
-  session.environment = nullptr;
-  odDeleteQueryList(session.queries);
-  session.currentQuery = nullptr;
-  odFreeFetchedData(session.resultColumns, session.resultRows, session.resultColumnCount);
-}
-
 }  // namespace
 
 void odSetConnectionPrompt(OdbcConnectionPrompt prompt) { connectionPrompt() = std::move(prompt); }
@@ -107,10 +88,27 @@ void odSessionOpen(odsessionrec& session) {
   openHandles(session);
 }
 
-void odSessionClose(odsessionrec& session) { closeSession(session); }
+void odSessionClose(odsessionrec& session) {
+  disconnect(session);
+  odSaveQueryList(session.queries);
+  session.tableNames.clear();
+  session.columnNames.clear();
+  session.queryIndex.clear();
+  if (!session.resultFileName.empty()) std::remove(session.resultFileName.c_str());
+  session.databaseName.clear();
+  session.resultFileName.clear();
+  session.tableCount = session.selectedTable = session.columnCount = session.tableRowCount = 0;
+  if (session.connection) SQLFreeHandle(SQL_HANDLE_DBC, session.connection);
+  if (session.environment) SQLFreeHandle(SQL_HANDLE_ENV, session.environment);
+  session.connection = nullptr;
+  session.environment = nullptr;
+  odDeleteQueryList(session.queries);
+  session.currentQuery = nullptr;
+  odFreeFetchedData(session.resultColumns, session.resultRows, session.resultColumnCount);
+}
 
 void odSessionReset(odsessionrec& session) {
-  closeSession(session);
+  odSessionClose(session);
   session.openFailed = false;
   session.currentQueryIndex = 0;
   odLoadQueryList(session.queries);

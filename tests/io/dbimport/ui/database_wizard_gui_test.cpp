@@ -29,6 +29,7 @@
 #include "uikit/ui/CheckButtonsZELT.h"
 #include "uikit/ui/KitControl.h"
 #include "uikit/ui/ListCtrlZELT.h"
+#include "uikit/ui/StaticZELT.h"
 
 namespace {
 
@@ -114,6 +115,32 @@ TEST_F(DatabaseWizardTest, ConnectingMakesTheFirstQueryAndDeletingItLeavesBackOn
                                                             page->CopyButton(), page->DeleteButton()})
       EXPECT_FALSE(control->isEnabled());
     EXPECT_EQ(page->Statement()->Text(), "");
+  });
+  EXPECT_TRUE(ui.messages.empty());
+}
+
+TEST_F(DatabaseWizardTest, SelectingATableShowsItsColumnsAndRowsOnBothSteps) {
+  SqliteOdbcDatabase db({"CREATE TABLE first (a INTEGER)", "CREATE TABLE second (b INTEGER, c VARCHAR(4))",
+                         "INSERT INTO second VALUES (1, 'x')", "INSERT INTO second VALUES (2, 'y')"});
+  SKIP_WITHOUT(db);
+  Run(db, [&](CDatabaseImportWizard& wizard) {
+    CDlgDatabaseWizardPage1* page1 = wizard.Page1();
+    page1->OnConnect();
+    EXPECT_EQ(Items(page1->Columns()), (std::vector<std::string>{"a"}));
+    EXPECT_EQ(page1->RowCount()->text(), "0");
+    page1->Tables()->SelectItem(1, true);
+    EXPECT_EQ(Items(page1->Columns()), (std::vector<std::string>{"b", "c"}));
+    EXPECT_EQ(page1->RowCount()->text(), "2");
+    wizard.PressNext();
+    CDlgDatabaseWizardPage2* page2 = wizard.Page2();
+    EXPECT_EQ(page2->Tables()->GetSelectedItem(), 1);
+    EXPECT_EQ(Items(page2->Columns()), (std::vector<std::string>{"b", "c"}));
+    page2->Tables()->SelectItem(0, true);
+    EXPECT_EQ(Items(page2->Columns()), (std::vector<std::string>{"a"}));
+    wizard.PressBack();
+    EXPECT_EQ(page1->Tables()->GetSelectedItem(), 0);
+    EXPECT_TRUE(Enabled(&wizard, IDC_WIZARD_NEXT));
+    EXPECT_FALSE(Enabled(&wizard, IDC_WIZARD_BACK));
   });
   EXPECT_TRUE(ui.messages.empty());
 }

@@ -145,6 +145,27 @@ TEST_F(DatabaseWizardTest, SelectingATableShowsItsColumnsAndRowsOnBothSteps) {
   EXPECT_TRUE(ui.messages.empty());
 }
 
+TEST_F(DatabaseWizardTest, ConnectingAgainAsksAndReconnectsOnlyAfterOk) {
+  SqliteOdbcDatabase db({"CREATE TABLE t (a INTEGER)"});
+  SKIP_WITHOUT(db);
+  Run(db, [&](CDatabaseImportWizard& wizard) {
+    CDlgDatabaseWizardPage1* page = wizard.Page1();
+    page->OnConnect();
+    ui.queueAnswer(IDCANCEL);
+    page->OnConnect();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text,
+              "You are already connected to a database.  Would you like to disconnect and make a new connection?");
+    EXPECT_EQ(Items(page->Tables()), (std::vector<std::string>{"t"}));
+    ui.queueAnswer(IDOK);
+    page->OnConnect();
+    EXPECT_TRUE(wizard.Session().connected);
+    EXPECT_EQ(Items(page->Tables()), (std::vector<std::string>{"t"}));
+    EXPECT_EQ(wizard.Session().queries.count, 1) << "the saved query is read again, not doubled";
+    EXPECT_TRUE(Enabled(&wizard, IDC_WIZARD_NEXT));
+  });
+}
+
 TEST_F(DatabaseWizardTest, CopyAddsAtTheEndAndDeletingTheLastShowsTheOneBefore) {
   SqliteOdbcDatabase db({"CREATE TABLE t (a INTEGER)"});
   SKIP_WITHOUT(db);

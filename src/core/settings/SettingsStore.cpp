@@ -182,6 +182,11 @@ int stFindSection(const std::string& section) {
   return static_cast<int>(it - sections.begin());
 }
 
+int stCountValues(const std::string& section) {
+  const int found = stFindSection(section);
+  return found < 0 ? 0 : static_cast<int>(settingsState().sections[found].entries.size());
+}
+
 const SettingsEntry* stFindValue(const std::string& section, const std::string& name) {
   SettingsStoreState& s = settingsState();
   if (s.sections.empty()) return nullptr;

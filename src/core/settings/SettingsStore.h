@@ -33,6 +33,8 @@ bool stReadValue(const std::string& section, const std::string& name, std::strin
 // Index of the section in the sorted table, or -1.
 int stFindSection(const std::string& section);
 const SettingsEntry* stFindValue(const std::string& section, const std::string& name);
+// The number of values the loaded section holds; 0 when it is not loaded.
+int stCountValues(const std::string& section);
 
 // The default settings file (the template project in the program's folder) and its folder.
 void stSetStartPath(const std::string& path);

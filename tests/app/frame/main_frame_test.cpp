@@ -174,6 +174,8 @@ TEST_F(MainFrameTest, ToolsBarsAndMenuStatesKeepStillWhileBusy) {
   triggerWhenAccepted(38242);
   EXPECT_TRUE(tinTools->isHidden()) << "and a second time hides it";
 
+  cmRemoveCommandHandler(37444);
+  app->frame()->actions().updateCommands();
   EXPECT_FALSE(command(37444)->isEnabled()) << "a command without its handler is disabled";
   EXPECT_TRUE(command(37348)->isEnabled()) << "Preferences... has its handler";
 }

@@ -20,6 +20,7 @@
 #include "io/project/kinds/FileDialogRequest.h"
 #include "io/project/ui/CDlgKVXOpenDialog.h"
 #include "io/project/ui/CDlgKVXSaveDialog.h"
+#include "io/dbimport/ui/CDatabaseImportWizard.h"
 #include "io/textimport/ui/CTextImportWiz.h"
 #include "wingui/dialogs/BusyLift.h"
 #include "wingui/os/GuiThreadCall.h"
@@ -64,6 +65,7 @@ void daInstallProjectFiles() {
   daInstallImageFiles();
   daInstallDatasetFiles();
   tiInstallTextImport();
+  odInstallDatabaseImport();
   for (int id : {kFileOpen, kFileOpenButton}) cmSetCommandHandler(id, [] { OpenAnyFile(std::nullopt); });
   cmSetCommandHandler(kEditFile, [] { ptEditTextFile(""); });
   cmSetCommandHandler(kPasteText, daPasteText);

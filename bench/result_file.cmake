@@ -1,0 +1,1 @@
+zelt_bench(bench_result_file result_file_bench.cpp LIBS zelt_dbimport)

@@ -85,7 +85,7 @@ void EPlotFlowBudget::Update() {
 }
 
 void EPlotFlowBudget::ComputeBudget() {
-  EPlotData data;
+  EPlotSeriesData data;
   EWaitCursor busy;
   busy.Begin();
   EProgress progress;
@@ -148,7 +148,7 @@ void EPlotFlowBudget::SetFonts() {
   SetYAxisTitle("Flow");
   SetXAxisTitle("Time");
   BuildMenu(0);
-  EPlotData data;
+  EPlotSeriesData data;
   data.SetSize(2, 6, 0);
   const double y[2][6] = {{11, 13, 16, 18, 20, 21}, {11.5, 12.5, 14, 15.5, 16.5, 17}};
   for (int s = 0; s < 2; ++s)

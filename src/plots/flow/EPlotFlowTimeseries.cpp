@@ -87,7 +87,7 @@ void EPlotFlowTimeseries::EditPlotData() {
 }
 
 void EPlotFlowTimeseries::Update() {
-  EPlotData().Apply(ChartWindow());
+  EPlotSeriesData().Apply(ChartWindow());
   std::vector<int> shown;
   const bool any = UsePoints(shown) || UseArcGroups(shown) || UseArcs(shown) || UsePolygons(shown);
   SetShownSubsets(any ? shown : std::vector<int>{});
@@ -138,7 +138,7 @@ void EPlotFlowTimeseries::BuildSeries(plFeatureKind kind, const plFeatureSelecti
   std::size_t longest = 0;
   for (const auto& object : lists)
     for (const PointList& list : object) longest = std::max(longest, list.size());
-  EPlotData data;
+  EPlotSeriesData data;
   data.SetSize(int(used) * kPerObject, int(longest), 0);
   const double reference = plFlowSources().SolutionReferenceTime();
   if (reference != PLOT_NO_TIME) data.referenceTime = reference;
@@ -171,7 +171,7 @@ void EPlotFlowTimeseries::SetFonts() {
   SetYAxisTitle("Flow");
   SetXAxisTitle("Time");
   BuildMenu(0);
-  EPlotData data;
+  EPlotSeriesData data;
   data.SetSize(3, 6, 0);
   const double y[3][6] = {
       {11, 13, 16, 18, 20, 21}, {11.5, 12.5, 14, 15.5, 16.5, 17}, {15.5, 16.5, 18, 19.5, 20.5, 21}};

@@ -75,7 +75,7 @@ void EPlotSensitivity::BuildBars() {
     for (const std::string& name : unreadable) list += "\n" + name;
     utMessage(MSG_WARNING, "The sensitivities of these solutions could not be read:" + list);
   }
-  EPlotData data;
+  EPlotSeriesData data;
   data.SetSize(int(plotted.size()), int(pointNames.size()), 1);
   for (std::size_t p = 0; p < pointNames.size(); ++p) data.SetCategoryLabel(int(p), pointNames[p]);
   int s = 0;
@@ -100,7 +100,7 @@ void EPlotSensitivity::SetFonts() {
   SetYAxisTitle("Sensitivity");
   SetXAxisTitle("Parameter");
   BuildMenu(0);
-  EPlotData data;
+  EPlotSeriesData data;
   data.SetSize(1, 6, 1);
   const double values[6] = {1, 4, 0, 2, 3, 6};
   for (int p = 0; p < 6; ++p) {

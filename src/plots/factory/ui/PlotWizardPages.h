@@ -7,6 +7,9 @@ class CDlgPlotWizSecondPage : public CPropertyPageZELT {
  public:
   CDlgPlotWizSecondPage(int templateId, QWidget* parent);
   int OnWizardBack() override;
+  // A second page is the wizard's last: Next, which the page offers with Finish, stays on it
+  // rather than stepping into another type's page.
+  int OnWizardNext() override { return -1; }
 
  protected:
   // The sheet's wizard buttons, set once the sheet has finished its own handling of the change.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -122,6 +124,12 @@ TEST_F(FlowPagesTest, FinishMakesTheSensitivityPlotOfTheCheckedSolutions) {
     page.SolutionList()->item(0)->setCheckState(Qt::Checked);
     page.SolutionList()->item(2)->setCheckState(Qt::Checked);
     page.TypeCombo()->setCurrentIndex(page.TypeCombo()->findText("HK"));
+    auto* next = qobject_cast<QAbstractButton*>(kitDialogItem(&wizard, IDC_WIZARD_NEXT));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!next->isEnabled() && std::chrono::steady_clock::now() < deadline) QApplication::processEvents();
+    ASSERT_TRUE(next->isEnabled());
+    wizard.PressNext();
+    EXPECT_EQ(wizard.GetActivePage(), &page) << "Next stays on the type's own page";
     EXPECT_TRUE(page.OnWizardFinish());
     wizard.done(2);
   });

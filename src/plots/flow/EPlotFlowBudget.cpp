@@ -92,7 +92,7 @@ void EPlotFlowBudget::ComputeBudget() {
   progress.Begin("Updating Plot", 0.01);
   EFlowPlotSources& sources = plFlowSources();
   if (!sources.HasFlowSolution()) return;  // the chart keeps what it showed
-  sources.LoadCCFData();
+  mfLoadCCFData();
   const int steps = sources.NumTimeSteps();
   const int subsets = 2 * int(choice.flowOut.size());
   data.SetSize(subsets, steps, 0);

@@ -7,7 +7,6 @@
 
 #include "base/text/FormatReal.h"
 #include "plots/flow/FlowPlotLook.h"
-#include "plots/series/XYSeries.h"
 #include "plots/widget/PlotData.h"
 
 namespace {
@@ -117,17 +116,15 @@ void EPlotFlowTimeseries::BuildSeries(plFeatureKind kind, const plFeatureSelecti
     // An object without a row has no type: like "NONE", it gets no series.
     if (!object.hasRow || object.type.empty() || object.type == "NONE" || object.type == "obs. pt") continue;
     plTimedFlows flows;
-    if (plFlowSources().ComputedFeatureFlows(plFeatureFlowKey(selection.coverageGuid, kind, object.id, object.x,
-                                                              object.y),
-                                             flows)) {
+    if (obGetComputedFeatureFlows(plFeatureFlowKey(selection.coverageGuid, kind, object.id, object.x, object.y),
+                                  flows)) {
       std::map<double, double> byTime;
       for (const auto& [time, flow] : flows) byTime[timeOf(time)] = flow;
       lists[f][kComputed].assign(byTime.begin(), byTime.end());
     }
     if (selection.transientObservedFlow && object.observedSeries != -1) {
       std::vector<double> times, values;
-      xyGetXValues(object.observedSeries, times);
-      xyGetYValues(object.observedSeries, values);
+      obGetObservedFlowSeries(object.observedSeries, times, values);
       for (std::size_t i = 0; i < times.size() && i < values.size(); ++i) {
         lists[f][kUpper].emplace_back(times[i], values[i] + object.observedInterval);
         lists[f][kLower].emplace_back(times[i], values[i] - object.observedInterval);

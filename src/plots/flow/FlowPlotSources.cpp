@@ -1,5 +1,6 @@
 #include "plots/flow/FlowPlotSources.h"
 
+#include "plots/series/XYSeries.h"
 #include "plots/widget/PlotData.h"
 
 namespace {
@@ -16,3 +17,17 @@ void plSetFlowPlotSources(std::unique_ptr<EFlowPlotSources> sources) {
 }
 
 EFlowPlotSources& plFlowSources() { return *installed(); }
+
+void mfLoadCCFData() { plFlowSources().LoadCCFData(); }
+
+bool obGetComputedFeatureFlows(const std::string& key, plTimedFlows& flows) {
+  plTimedFlows found;
+  if (!plFlowSources().ComputedFeatureFlows(key, found)) return false;
+  flows = std::move(found);
+  return true;
+}
+
+void obGetObservedFlowSeries(int series, std::vector<double>& times, std::vector<double>& values) {
+  xyGetXValues(series, times);
+  xyGetYValues(series, values);
+}

@@ -83,3 +83,11 @@ class EFlowPlotSources {
 // Installs the sources (null: none); the previous ones are dropped.
 void plSetFlowPlotSources(std::unique_ptr<EFlowPlotSources> sources);
 EFlowPlotSources& plFlowSources();
+
+// The calls of the flow plots, through the installed sources.
+// Reads the current flow solution's budget terms when they are not read yet.
+void mfLoadCCFData();
+// The computed flows under a feature object's key; false, flows unchanged, when the key has none.
+bool obGetComputedFeatureFlows(const std::string& key, plTimedFlows& flows);
+// The times and values of the XY series of an observed flow (empty for no such series).
+void obGetObservedFlowSeries(int series, std::vector<double>& times, std::vector<double>& values);

@@ -8,6 +8,7 @@
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureRecords.h"
 #include "plots/factory/PlotTypeEntries.h"
+#include "plots/flow/SolutionSensitivities.h"
 #include "plots/observe/EPlotObserve.h"
 #include "plots/series/XYSeries.h"
 
@@ -119,6 +120,15 @@ plPlotSources observationSources() {
     found.transientData = found.transientData || obHasTransientMeasurement(c);
     for (fpointrec* p : obGetCoveragePoints(c))
       if (obIsObservationPoint(p, 0)) found.observedObjects = true;
+    for (int i = 0; i < obGetMeasurementCount(c); ++i) {
+      std::vector<std::string> solutions, names;
+      std::vector<double> values;
+      int current = -1;
+      obGetSolutionNames(solutions, &current, c, i, 0);
+      found.solutions = found.solutions || !solutions.empty();
+      for (const std::string& solution : solutions) obReadSolutionSensitivities(solution, names, values);
+      found.sensitivities = found.sensitivities || !names.empty();
+    }
   }
   return found;
 }

@@ -16,6 +16,8 @@ constexpr double kNormalToleranceFactor = 0.001955;
 constexpr double kColourTolerance = 2.0;
 constexpr double kColourCellScale = 4.011764706;
 constexpr int kCellsPerAxis = 1023;
+constexpr int kMaxCellNodeCells = 32767;
+constexpr int kMapPointCells = 16383;
 constexpr double kMinBoxSize = 1e-6;
 
 bool isPrime(int n) {
@@ -63,11 +65,20 @@ void linkSorted(utHashTable& table, int bucket, int index, ComesAfter comesAfter
   *link = index;
 }
 
+// The key of a plan-view cell: ix in the high bits, iy in the low 15, made non-negative.
+int planCellKey(int ix, int iy) {
+  const auto k = static_cast<std::int32_t>(static_cast<std::uint32_t>(ix) * 32768u | static_cast<std::uint32_t>(iy));
+  return k == INT_MIN ? INT_MAX : std::abs(k);
+}
+
 // Grid of cells for points or unit vectors: the cell index of a coordinate along an axis.
 struct Grid {
   double min[3], scale[3], offset;
+  bool planKey = false;  // keys of plan-view cells instead of three combined indices
   int cell(double c, int axis) const { return static_cast<int>((c - min[axis] + offset) * scale[axis]); }
-  int key(const int cells[3]) const { return combineCells(cells[0], cells[1], cells[2]); }
+  int key(const int cells[3]) const {
+    return planKey ? planCellKey(cells[0], cells[1]) : combineCells(cells[0], cells[1], cells[2]);
+  }
 };
 
 // A box size below 1e-6 (a flat or empty box) counts as 1.
@@ -203,6 +214,11 @@ int utiStoreNode(std::vector<Point3d>& items, utHashTable& table, const Point3d&
   return storeItem(items, table, item, key, "utiStoreNode");
 }
 
+int utiStoreSegment(std::vector<utSegment>& items, utHashTable& table, const Point3d& first, const Point3d& second,
+                    int key) {
+  return storeItem(items, table, utSegment{first, second}, key, "utiStoreSegment");
+}
+
 int utHashStorePoint(utHashTable& table, std::vector<Point3d>& points, const Point3d& p, const Point3d& boxSize,
                      const Point3d& boxMin, int& found) {
   Grid grid{{boxMin.x, boxMin.y, boxMin.z},
@@ -226,6 +242,60 @@ int utHashStorePoint2D(utHashTable& table, std::vector<Point3d>& points, const P
             {kCellsPerAxis / usableSize(boxSize.x), kCellsPerAxis / usableSize(boxSize.y), 0.0},
             0.0};
   return storePoint(table, points, p, grid, found, "utiStoreNode", true);
+}
+
+int utHashFindOrAddCellNode(utHashTable& table, std::vector<Point3d>& nodes, const Point3d& p, double width,
+                            double height, double xMin, double yMin, int& found) {
+  width = usableSize(width), height = usableSize(height);
+  if (!(table.tolerance > 0.0)) {  // no duplicates wanted: append without a search
+    found = 0;
+    if (utiStoreNode(nodes, table, p, 0) != 0) return -1;
+    return table.count - 1;
+  }
+  const double cells = std::min(std::trunc(std::min(width, height) / (4.0 * table.tolerance)), double(kMaxCellNodeCells));
+  Grid grid{{xMin, yMin, 0.0}, {cells / width, cells / height, 0.0}, 0.0, true};
+  return storePoint(table, nodes, p, grid, found, "utiStoreNode", true);
+}
+
+int utHashFindOrAddMapPoint(utHashTable& table, std::vector<Point2d>& points, const Point2d& p, double width,
+                            double height, double xMin, double yMin, int& found) {
+  width = usableSize(width), height = usableSize(height);
+  const double tolX = width * kCreationTolerance / kMapPointCells, tolY = height * kCreationTolerance / kMapPointCells;
+  const int key = planCellKey(static_cast<int>((p.x - xMin) / width * kMapPointCells),
+                              static_cast<int>((p.y - yMin) / height * kMapPointCells));
+  const int bucket = bucketOf(table, key);
+  found = 1;
+  for (int i = table.heads[bucket]; i >= 0; i = table.entries[i].next) {
+    if (points[i].x - p.x >= tolX) break;  // chains run along ascending x
+    if (table.entries[i].key == key && std::fabs(points[i].x - p.x) < tolX && std::fabs(points[i].y - p.y) < tolY)
+      return i;
+  }
+  found = 0;
+  if (utiStoreMpoint2(points, table, p, key) != 0) return -1;
+  const int index = table.count - 1;
+  linkSorted(table, bucket, index, [&](int other) { return points[other].x > p.x; });
+  return index;
+}
+
+int utHashFindOrAddSegment(utHashTable& table, std::vector<utSegment>& segments, const Point3d& first,
+                           const Point3d& second, const Point3d& extents, const Point3d& minima, int& found) {
+  const Point3d size{usableSize(extents.x), usableSize(extents.y), usableSize(extents.z)};
+  if (table.tolerance == kCreationTolerance)
+    table.tolerance = std::max({size.x, size.y, size.z}) * kCreationTolerance / kCellsPerAxis;
+  const int key = utHashPointKey(first, minima, size) | utHashPointKey(second, minima, size);
+  const int bucket = bucketOf(table, key);
+  const double tol = table.tolerance;
+  found = 1;
+  for (int i = table.heads[bucket]; i >= 0; i = table.entries[i].next) {
+    const utSegment& s = segments[i];
+    if (within(s.first, first, tol, false) && within(s.second, second, tol, false)) return i;
+    if (within(s.first, second, tol, false) && within(s.second, first, tol, false)) return i;
+  }
+  found = 0;
+  if (utiStoreSegment(segments, table, first, second, key) != 0) return -1;
+  const int index = table.count - 1;
+  linkSorted(table, bucket, index, [](int) { return false; });
+  return index;
 }
 
 int utHashStoreNormal(utHashTable& table, std::vector<Point3d>& normals, const Point3d& n, int& found) {

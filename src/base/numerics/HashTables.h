@@ -32,6 +32,10 @@ struct utEdge {
   int first = 0, second = 0;
 };
 
+struct utSegment {
+  Point3d first, second;
+};
+
 // Searches a point's home cell and then, when the point lies within the tolerance of a cell border,
 // the neighbouring cells (single axes first, x before y before z, then their combinations), until
 // `search(cells)` gives an index >= 0; -1 when none does. step[a] is the neighbour along axis a
@@ -68,6 +72,8 @@ int utiStoreColor(std::vector<utColor>& items, utHashTable& table, const utColor
 int utiStoreEdge(std::vector<utEdge>& items, utHashTable& table, const utEdge& item, int key);
 int utiStoreMpoint2(std::vector<Point2d>& items, utHashTable& table, const Point2d& item, int key);
 int utiStoreNode(std::vector<Point3d>& items, utHashTable& table, const Point3d& item, int key);
+int utiStoreSegment(std::vector<utSegment>& items, utHashTable& table, const Point3d& first, const Point3d& second,
+                    int key);
 
 // Releases the table and its arrays (the caller's item array stays); 1 for a null table, else 0.
 int utHashTableFree(std::unique_ptr<utHashTable>& table);
@@ -89,6 +95,19 @@ inline int utHashFindOrStorePoint(utHashTable& table, std::vector<Point3d>& poin
                                   const Point3d& extents, const Point3d& minima, int& found) {
   return utHashStoreNode(table, points, p, extents, minima, found);
 }
+// The node of a 2D cell set equal to p within the tolerance in x and y (found 1), else p appended
+// (found 0); -1 when out of memory. A tolerance of 0 or less finds nothing. The cells are a quarter
+// tolerance wide over the smaller extent (at most 32767 a side); extents below 1e-6 count as 1.
+int utHashFindOrAddCellNode(utHashTable& table, std::vector<Point3d>& nodes, const Point3d& p, double width,
+                            double height, double xMin, double yMin, int& found);
+// The map point of the same cell of a 16383 x 16383 grid over the extents whose x and y differ by
+// less than 1e-4 / 16383 of the width and of the height.
+int utHashFindOrAddMapPoint(utHashTable& table, std::vector<Point2d>& points, const Point2d& p, double width,
+                            double height, double xMin, double yMin, int& found);
+// The stored segment with the same ends, in either order, within the tolerance; a table still at its
+// creation tolerance takes the largest extent x 1e-4 / 1023 first.
+int utHashFindOrAddSegment(utHashTable& table, std::vector<utSegment>& segments, const Point3d& first,
+                           const Point3d& second, const Point3d& extents, const Point3d& minima, int& found);
 // The same for unit vectors.
 int utHashStoreNormal(utHashTable& table, std::vector<Point3d>& normals, const Point3d& n, int& found);
 // Only equal colours are merged.

@@ -10,16 +10,7 @@
 
 namespace {
 
-plPlotState& state() {
-  static plPlotState s;
-  return s;
-}
-
 bool loggable(const plAxisMap& axis, double v) { return !axis.log || v > 0.0; }
-
-double toPixel(const plAxisMap& axis, double v) {
-  return axis.start + ((axis.log ? std::log10(v) : v) - axis.origin) * axis.scale;
-}
 
 double fromPixel(const plAxisMap& axis, double p) {
   const double v = axis.scale == 0.0 ? axis.origin : axis.origin + (p - axis.start) / axis.scale;
@@ -27,12 +18,12 @@ double fromPixel(const plAxisMap& axis, double p) {
 }
 
 int regionOf(double px, double py) {
-  const plPlotState& s = state();
+  const plPlotState& s = plCurrentPlot();
   return gmRegionCode(px, py, s.left, s.right, s.top, s.bottom);
 }
 
 void makeWindowCurrent() {
-  const plotrec& r = state().plot;
+  const plotrec& r = plCurrentPlot().plot;
   if (r.windowId != 0) drSetCurrentGraphicsWindow(r.windowId, r.subWindow);
 }
 
@@ -43,20 +34,16 @@ void text(const std::string& s, double x, double y) {
 
 }  // namespace
 
-plPlotState& plCurrentPlot() { return state(); }
-void plResetPlotState() { state() = plPlotState{}; }
-
-double plXToScreen(double x) { return toPixel(state().x, x); }
-double plYToScreen(double y) { return toPixel(state().y, y); }
+void plResetPlotState() { plCurrentPlot() = plPlotState{}; }
 
 int plScreenToXY(double px, double py, double* x, double* y) {
-  *x = fromPixel(state().x, px);
-  *y = fromPixel(state().y, py);
+  *x = fromPixel(plCurrentPlot().x, px);
+  *y = fromPixel(plCurrentPlot().y, py);
   return regionOf(px, py);
 }
 
 int plToScreen(int* px, int* py, double x, double y) {
-  if (!loggable(state().x, x) || !loggable(state().y, y)) {
+  if (!loggable(plCurrentPlot().x, x) || !loggable(plCurrentPlot().y, y)) {
     pliShowLogError();
     return -1;
   }
@@ -66,7 +53,7 @@ int plToScreen(int* px, int* py, double x, double y) {
 }
 
 void plDrawSymbols(const double* x, const double* y, int count, const drColor& colour, int symbol, int size) {
-  const plPlotState& s = state();
+  const plPlotState& s = plCurrentPlot();
   makeWindowCurrent();
   dpSetColor(colour);
   for (int i = 0; i < count; ++i) {
@@ -79,7 +66,7 @@ void plDrawSymbols(const double* x, const double* y, int count, const drColor& c
 }
 
 void plDrawPolyline(const double* x, const double* y, int count, const drColor& colour, int pattern, int width) {
-  const plPlotState& s = state();
+  const plPlotState& s = plCurrentPlot();
   makeWindowCurrent();
   dpSetColor(colour);
   dpSetLineStyle(pattern, width);
@@ -115,7 +102,7 @@ void pliShowLogError() {
   makeWindowCurrent();
   dpClearWindow();
   dpSetColorIndex(6);
-  const plotrec& r = state().plot;
+  const plotrec& r = plCurrentPlot().plot;
   double width = 0.0, height = 0.0;
   drGetGraphicsWindowSize(&width, &height, r.windowId, r.subWindow);
   for (const auto& [line, dy] : {std::pair{"Error: log of a", -10.0}, std::pair{"negative number or zero.", 10.0}})

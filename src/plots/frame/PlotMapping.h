@@ -2,6 +2,8 @@
 // The current small plot's mapping between data values and window pixels, set by plDrawPlot and
 // used by the point and line routines until the next plDrawPlot; and the curves and symbols drawn
 // with it, clipped to the plot area. On a log axis values and origin are decade exponents.
+#include <cmath>
+
 #include "plots/frame/PlotRecord.h"
 #include "wingui/draw/Colors.h"
 
@@ -21,12 +23,20 @@ struct plPlotState {
   plAxisMap x, y;
 };
 
-plPlotState& plCurrentPlot();
+// The state lives in the header so that the mapping inlines into the loops over a plot's values.
+namespace pl_detail {
+inline plPlotState currentPlot;
+}  // namespace pl_detail
+inline plPlotState& plCurrentPlot() { return pl_detail::currentPlot; }
 void plResetPlotState();
 
-// The current mapping (log10 taken first on a log axis).
-double plXToScreen(double x);
-double plYToScreen(double y);
+// The axis's pixel of a value (log10 taken first on a log axis).
+inline double plAxisToPixel(const plAxisMap& axis, double v) {
+  return axis.start + ((axis.log ? std::log10(v) : v) - axis.origin) * axis.scale;
+}
+// The current mapping.
+inline double plXToScreen(double x) { return plAxisToPixel(plCurrentPlot().x, x); }
+inline double plYToScreen(double y) { return plAxisToPixel(plCurrentPlot().y, y); }
 // The inverse mapping and the pixel's region code against the plot area (0 inside).
 int plScreenToXY(double px, double py, double* x, double* y);
 // Both pixels rounded and their region code; -1 after the log error for a value at or below 0 on a

@@ -52,6 +52,7 @@ enum EPlotProperty {
   PLOT_Y_SCALE = 3050,  // PLOT_MANUAL_SCALE: the y range below, else fitted to the data
   PLOT_Y_MIN = 3055,
   PLOT_Y_MAX = 3060,
+  PLOT_SHOWN_SUBSETS = 3080,    // a count, then that many subset numbers: only those are drawn
   PLOT_LEGEND_LOCATION = 3082,  // 0 top, 1 bottom, 2 left, 3 right
   PLOT_METHOD = 3090,           // PLOT_METHOD_BAR draws every subset as bars
   PLOT_MISSING = 3268,

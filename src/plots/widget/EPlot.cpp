@@ -355,6 +355,12 @@ void EPlot::OnDataChanged(const plChangeFlags&, void*) {}
 // ---- property access
 
 void EPlot::SetTitle(const std::string& text) { SetStringProperty(PLOT_TITLE, text); }
+void EPlot::SetShownSubsets(const std::vector<int>& subsets) {
+  std::vector<int> counted{int(subsets.size())};
+  counted.insert(counted.end(), subsets.begin(), subsets.end());
+  if (EPlotChart* chart = Chart()) chart->SetIntArray(PLOT_SHOWN_SUBSETS, counted);
+}
+
 void EPlot::SetSubTitle(const std::string& text) { SetStringProperty(PLOT_SUBTITLE, text); }
 void EPlot::SetXAxisTitle(const std::string& text) { SetStringProperty(PLOT_X_TITLE, text); }
 void EPlot::SetYAxisTitle(const std::string& text) { SetStringProperty(PLOT_Y_TITLE, text); }

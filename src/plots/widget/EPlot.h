@@ -140,6 +140,8 @@ class EPlot {
   void SetSubsetCode3271(int subset, int code);
   void SetSubsetCodes3270(const std::vector<int>& codes);
   void SetSubsetCodes3271(const std::vector<int>& codes);
+  // Only these subsets are drawn (an empty list: none) until the next list.
+  void SetShownSubsets(const std::vector<int>& subsets);
   void SetUnitFactors();
   bool PixelToGraph(int x, int y, double* gx, double* gy) const;
   std::vector<double> GetDoubleArray(int property) const;

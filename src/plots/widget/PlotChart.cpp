@@ -47,6 +47,12 @@ EPlotChart plDisplayedChart(const EPlotChart& chart) {
   const bool bars = chart.IsBarChart();
   const std::vector<int> listed = chart.GetIntArray(PLOT_LEGEND_SUBSETS);
   const bool someListed = !listed.empty() && listed.front() != -1;
+  const std::vector<int> drawn = chart.GetIntArray(PLOT_SHOWN_SUBSETS);
+  const auto isDrawn = [&drawn](int i) {
+    if (drawn.empty()) return true;
+    const auto end = drawn.begin() + 1 + std::clamp(drawn.front(), 0, int(drawn.size()) - 1);
+    return std::find(drawn.begin() + 1, end, i) != end;
+  };
   for (std::size_t i = 0; i < shown.series.size(); ++i) {
     plSeries& s = shown.series[i];
     if (missing) {
@@ -55,6 +61,7 @@ EPlotChart plDisplayedChart(const EPlotChart& chart) {
           if (v == *missing) v = std::numeric_limits<double>::quiet_NaN();
     }
     if (bars) s.bars = true;
+    if (!isDrawn(int(i))) s.x.clear(), s.y.clear();
     if (someListed && std::find(listed.begin(), listed.end(), int(i)) == listed.end()) s.name.clear();
   }
   return shown;

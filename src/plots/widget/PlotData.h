@@ -31,3 +31,5 @@ class EPlotData {
   std::vector<std::vector<std::string>> pointLabels;
   std::vector<uint32_t> colours;
 };
+// The name the plot classes build their series under.
+using EPlotSeriesData = EPlotData;

@@ -49,6 +49,8 @@ void plNiceTicksAndRange(int shift, double range, int least, int greatest, doubl
 }
 
 void plNiceTickInterval(int digits, double range, int fewest, int most, double* interval, int* count) {
+  // A negative or non-finite range, or counts no n can meet, would search in vain: refused.
+  if (!(range >= 0.0) || !std::isfinite(range) || fewest > most || most < 1) return;
   const double scaled = std::pow(10.0, digits) * range;
   if (scaled == 0.0 || !std::isfinite(scaled)) return;
   for (int pass = 0; pass < kMaxPasses; ++pass) {

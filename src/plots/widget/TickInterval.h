@@ -14,7 +14,8 @@ int plDecimalDigits(double x);
 // the rounded ends.
 // The first step m x 10^-(digits + pass) of the list above whose interval count over the range,
 // n = range / step, lies in [fewest, most]: the step and the count rounded to the nearest whole.
-// Both outs are left alone for a range of 0 or when no step fits in any reasonable pass.
+// Both outs are left alone for a range that is 0, negative or not finite, for fewest above most or
+// most below 1, and when no step fits in any reasonable pass.
 void plNiceTickInterval(int digits, double range, int fewest, int most, double* interval, int* count);
 
 // Widens [minimum, maximum] outward to whole multiples of the step (fmod-based, so ends already on

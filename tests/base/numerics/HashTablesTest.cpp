@@ -130,4 +130,55 @@ TEST(HashTables, NormalsColoursEdges) {
   EXPECT_NE(far, ab);
 }
 
+TEST(HashTables, CellNodesAcrossABorderFlatSetsAndNoTolerance) {
+  struct Case {
+    double tolerance, height;
+    Point3d a, b;
+    int found;
+  } cases[] = {
+      {1.0, 100, {3.75, 50, 0}, {4.25, 50, 0}, 1},   // either side of the border at x 4 (cells 4 wide)
+      {1.0, 100, {50, 3.75, 0}, {50.5, 4.25, 1}, 1},  // near two borders, z not compared
+      {1.0, 100, {3.75, 50, 0}, {4.75, 50, 0}, 0},    // a whole tolerance apart
+      {0.0, 100, {3.75, 50, 0}, {3.75, 50, 0}, 0},    // no tolerance: no duplicates
+      {0.1, 0, {3.75, 0, 0}, {3.80, 0, 0}, 1},        // a flat set: a height of 1
+      {0.1, 0, {3.75, 0, 0}, {3.90, 0, 0}, 0},
+  };
+  for (const Case& c : cases) {
+    auto table = utHashTableInit(53);
+    table->tolerance = c.tolerance;
+    std::vector<Point3d> nodes;
+    int found = -1;
+    EXPECT_EQ(utHashFindOrAddCellNode(*table, nodes, c.a, 100, c.height, 0, 0, found), 0);
+    EXPECT_EQ(found, 0);
+    const int index = utHashFindOrAddCellNode(*table, nodes, c.b, 100, c.height, 0, 0, found);
+    EXPECT_EQ(found, c.found) << c.b.x << "," << c.b.y;
+    EXPECT_EQ(index, c.found ? 0 : 1);
+    EXPECT_EQ(nodes.size(), c.found ? 1u : 2u);
+  }
+}
+
+TEST(HashTables, MapPointsAndSegments) {
+  auto table = utHashTableInit(53);
+  std::vector<Point2d> points;
+  int found = -1;
+  const double tol = 1000 * 1e-4 / 16383;  // of a 1000 wide set
+  EXPECT_EQ(utHashFindOrAddMapPoint(*table, points, {10, 20}, 1000, 1000, 0, 0, found), 0);
+  EXPECT_EQ(utHashFindOrAddMapPoint(*table, points, {10 + tol / 2, 20}, 1000, 1000, 0, 0, found), 0);
+  EXPECT_EQ(found, 1);
+  EXPECT_EQ(utHashFindOrAddMapPoint(*table, points, {10 + 2 * tol, 20}, 1000, 1000, 0, 0, found), 1);
+  EXPECT_EQ(found, 0);
+
+  auto segmentTable = utHashTableInit(53);
+  std::vector<utSegment> segments;
+  const Point3d extents{10, 10, 10}, minima{0, 0, 0};
+  EXPECT_EQ(utHashFindOrAddSegment(*segmentTable, segments, {1, 1, 1}, {2, 2, 2}, extents, minima, found), 0);
+  EXPECT_DOUBLE_EQ(segmentTable->tolerance, 10 * 1e-4 / 1023);
+  EXPECT_EQ(utHashFindOrAddSegment(*segmentTable, segments, {2, 2, 2}, {1, 1, 1}, extents, minima, found), 0);
+  EXPECT_EQ(found, 1) << "the same segment the other way round";
+  EXPECT_EQ(utHashFindOrAddSegment(*segmentTable, segments, {1, 1, 1}, {2, 2, 3}, extents, minima, found), 1);
+  EXPECT_EQ(found, 0);
+  EXPECT_EQ(segments.size(), 2u);
+  EXPECT_EQ(segmentTable->entries.size(), 2u) << "the store and the chain grow together";
+}
+
 }  // namespace

@@ -77,6 +77,8 @@
 #include "models/modflow/simulation/ui/ModflowCommands.h"
 #include "platform/Profile.h"
 #include "platform/ui/QtUserInterface.h"
+#include "plots/flow/FlowPlotClasses.h"
+#include "plots/flow/ui/FlowPlotDataOptions.h"
 #include "plots/observe/ui/CDlgPlotWizObserve2.h"
 #include "plots/widget/ui/PlotWindows.h"
 #include "uikit/ui/DlgShadingOpts.h"
@@ -228,6 +230,8 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   feInstallCoverageModule();
   obInstallObservationPlots();
   plInstallObservationDataOptions();
+  plRegisterFlowPlots();
+  plInstallFlowDataOptions();
   mfInstallModflowCommands();
   lnInstallModelRunDispatch();
   bhInstallBoreholeModule();

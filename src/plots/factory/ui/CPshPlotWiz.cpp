@@ -3,7 +3,9 @@
 #include <initializer_list>
 
 #include "plots/factory/ui/CDlgPlotWiz1.h"
-#include "plots/factory/ui/PlotWizardPages.h"
+#include "plots/flow/ui/CDlgPlotWiz2bSensitivity.h"
+#include "plots/flow/ui/CDlgPlotWiz2cFlowBudget.h"
+#include "plots/flow/ui/CDlgPlotWiz2cFlowTimeseries.h"
 #include "plots/observe/ui/CDlgPlotWizObserve2.h"
 
 CPshPlotWiz::CPshPlotWiz(const std::string& caption, unsigned flags, QWidget* parent, int mode)

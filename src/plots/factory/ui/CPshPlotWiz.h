@@ -23,6 +23,9 @@ class CPshPlotWiz : public CPropertySheetZELT {
 
   CDlgPlotWiz1* TypePage() const { return m_type; }
   CDlgPlotWizObserve2* ObservePage() const { return m_observe; }
+  CDlgPlotWiz2bSensitivity* SensitivityPage() const { return m_sensitivity; }
+  CDlgPlotWiz2cFlowTimeseries* FlowTimeseriesPage() const { return m_flowTimeseries; }
+  CDlgPlotWiz2cFlowBudget* FlowBudgetPage() const { return m_flowBudget; }
   // The index among the added pages of the page with that dialog id; -1 when none.
   int PageIndex(int templateId) const;
   int PageCount() const { return static_cast<int>(m_added.size()); }

@@ -1,26 +1,17 @@
 #pragma once
-// The second pages of the plot wizard that later modules fill in: the sensitivity plot, the flow
-// time series and the flow budget. Each is the
-// page of its dialog id under the caption "Plot Wizard - Step 2 of 2"; the modules of those plot
-// types fill in their controls.
+// The base of the plot wizard's second pages that the plot modules fill in: the page of its dialog
+// id under the caption "Plot Wizard - Step 2 of 2", whose Back leads to the type page.
 #include "uikit/ui/PropertyPageZELT.h"
 
 class CDlgPlotWizSecondPage : public CPropertyPageZELT {
  public:
   CDlgPlotWizSecondPage(int templateId, QWidget* parent);
-};
+  int OnWizardBack() override;
+  // A second page is the wizard's last: Next, which the page offers with Finish, stays on it
+  // rather than stepping into another type's page.
+  int OnWizardNext() override { return -1; }
 
-class CDlgPlotWiz2bSensitivity : public CDlgPlotWizSecondPage {
- public:
-  explicit CDlgPlotWiz2bSensitivity(QWidget* parent = nullptr) : CDlgPlotWizSecondPage(4474, parent) {}
-};
-
-class CDlgPlotWiz2cFlowTimeseries : public CDlgPlotWizSecondPage {
- public:
-  explicit CDlgPlotWiz2cFlowTimeseries(QWidget* parent = nullptr) : CDlgPlotWizSecondPage(4553, parent) {}
-};
-
-class CDlgPlotWiz2cFlowBudget : public CDlgPlotWizSecondPage {
- public:
-  explicit CDlgPlotWiz2cFlowBudget(QWidget* parent = nullptr) : CDlgPlotWizSecondPage(4492, parent) {}
+ protected:
+  // The sheet's wizard buttons, set once the sheet has finished its own handling of the change.
+  void PostWizardButtons(unsigned buttons);
 };

@@ -1,0 +1,3 @@
+#pragma once
+// The flow budget, flow time-series and sensitivity classes in the plot factory.
+void plRegisterFlowPlots();

@@ -210,6 +210,12 @@ int ECovAtts::GetNodeColumnIndex(const std::string& name, int end) const {
   return m_arcTable.GetColumnIndex((end == 0 ? "Node1 " : "Node2 ") + name);
 }
 
+bool ECovAtts::GetArcNodeIntValue(const farcrec* arc, const fpointrec* node, const std::string& name,
+                                  int& value) const {
+  const std::string column = (arc->startNode == node ? "Node1 " : "Node2 ") + name;
+  return GetIntValue(FK_ARC, arc->id, column, value);
+}
+
 bool ECovAtts::AddArcElevColumn() {
   const coveragerec* coverage = GetCoverage();
   if (!coverage) return false;

@@ -188,6 +188,8 @@ class ECovAtts {
   void SyncRowsWithIds(int kind, const std::vector<int>& ids);
   // The arc-table column "Node1 <name>" (end 0) or "Node2 <name>" (any other end); -1 when absent.
   int GetNodeColumnIndex(const std::string& name, int end) const;
+  // The arc's "Node1 <name>" value when the node is its start, else its "Node2 <name>" value.
+  bool GetArcNodeIntValue(const farcrec* arc, const fpointrec* node, const std::string& name, int& value) const;
 
   // "Arc_elev": the start-node elevation of each arc in arc-list order, while arcs are exported.
   bool AddArcElevColumn();

@@ -12,6 +12,7 @@
 #include "geom/grid/CoverageRefineSource.h"
 #include "map/coverages/CoverageCopy.h"
 #include "map/display/features/CoverageDrawing.h"
+#include "map/display/features/MapSymbolLegend.h"
 #include "map/display/ui/CDlgDispOptsMap.h"
 #include "map/coverages/CoverageDeletion.h"
 #include "map/edit/CoverageMergeCommand.h"
@@ -129,4 +130,5 @@ void feInstallCoverageModule() {
   feInstallFeaturePolygonHighlight();
   feInstallCoverageDrawing();
   feRegisterMapDisplayOptionsPage();
+  feInstallMapSymbolLegend();
 }

@@ -18,6 +18,9 @@
 #include "map/conmod/ConceptModel.h"
 #include "map/conmod/ConceptModelTreeItem.h"
 #include "map/conmod/ConceptModels.h"
+#include "map/conmod/CovAtts.h"
+#include "map/conmod/CovAttsRegistry.h"
+#include "data/attributes/AttColumn.h"
 #include "map/display/MapDisplaySettings.h"
 #include "map/display/ui/CDlgDispOptsMap.h"
 #include "map/features/CoverageList.h"
@@ -215,6 +218,28 @@ TEST_F(MapDisplayPageTest, OkAfterAColourEditRedrawsTheArcAndCancelChangesNothin
   EXPECT_EQ(feMapDisplayOptions().arcs.GetColorRef(), red);
   EXPECT_TRUE(processUntil([&] { return litColourNear(graphics.grabPicture(), worldOnScreen(30, 20), drColor{255, 0, 0}); }))
       << "OK redraws the arc in the new colour";
+}
+
+TEST_F(MapDisplayPageTest, TickingLegendShowsTheMapSymbols) {
+  CGraphicsWindow& graphics = startAndShowGraphics();
+  graphics.runCurrent([] {
+    coveragerec* coverage = modelCoverage("MODFLOW");
+    fpointrec* p = nullptr;
+    const Point3d at{50, 50, 0};
+    feNewFeaturePoint(coverage, &p, 'p', &at);
+    EAttTable& table = *fcGetCoverageAtts(coverage)->GetTable(FK_POINT);
+    if (table.GetColumnIndex("Type") < 0) table.AddColumn(EAttColumn({"Type", ATT_STRING, ATT_EDIT_COMBOBOX, 0}));
+    table.SetStringValueByName(fcGetCoverageAtts(coverage)->FindRow(FK_POINT, p->info->id), "Type", "river");
+    FrameAllData(0, 0);
+  });
+  graphics.redrawNow();
+  settledPicture();
+  EXPECT_FALSE(displayListShown("Legend_Map"));
+  withMapPage([&](CDlgDisplayOptions* dialog, Page* page) {
+    press(page, Page::IDC_LEGEND);
+    press(dialog, IDC_KIT_OK);
+  });
+  EXPECT_TRUE(processUntil([this] { return displayListShown("Legend_Map"); }));
 }
 
 }  // namespace

@@ -212,8 +212,7 @@ int ECovAtts::GetNodeColumnIndex(const std::string& name, int end) const {
 
 bool ECovAtts::GetArcNodeIntValue(const farcrec* arc, const fpointrec* node, const std::string& name,
                                   int& value) const {
-  const std::string column = (arc->startNode == node ? "Node1 " : "Node2 ") + name;
-  return GetIntValue(FK_ARC, arc->id, column, value);
+  return m_arcTable.GetArcNodeValue(arc->id, arc->startNode != node, name, value);
 }
 
 bool ECovAtts::AddArcElevColumn() {

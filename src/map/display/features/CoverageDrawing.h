@@ -2,10 +2,18 @@
 // Drawing the features of map coverages: arcs in the line of their boundary condition, points and
 // nodes in their symbols with the well screens of wells.
 class coveragerec;
+class EAttTable;
 struct fpointrec;
 struct farcrec;
 
+// The arc's polyline with its vertex markers and, for a "stream" arc, its segment number.
 void dpDrawFeatureArc(const farcrec* arc);
+// The arc in the background colour.
+void dpEraseFeatureArc(const farcrec* arc);
+// The arc's "Segment Num." (0 without one) at its start node in the stream id font.
+void dpDrawStreamSegmentNumber(const farcrec* arc, const EAttTable& table);
+// The arcs that meet at a node, or a vertex's arc, each in its own line: drag feedback.
+void dpDrawNodeArcs(const fpointrec* node);
 // The walks stop at Escape and set the stopped flag.
 void dpDrawCoverageArcs(const coveragerec* coverage, bool& stopped);
 void dpDrawFeaturePoint(const coveragerec* coverage, const fpointrec* point);

@@ -152,6 +152,10 @@ bool EAttTable::GetArcNodeValue(int arcId, bool secondNode, const std::string& n
   return GetIntValueById(arcId, (secondNode ? "Node2 " : "Node1 ") + name, value);
 }
 
+bool EAttTable::GetArcNodeValue(int arcId, bool secondNode, const std::string& name, std::string& value) const {
+  return GetStringValueById(arcId, (secondNode ? "Node2 " : "Node1 ") + name, value);
+}
+
 bool EAttTable::GetDoubleValueById(int id, const std::string& name, double& value) const {
   return GetDoubleValueByName(FindRowById(id), name, value);
 }

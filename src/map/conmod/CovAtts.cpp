@@ -215,6 +215,11 @@ bool ECovAtts::GetArcNodeIntValue(const farcrec* arc, const fpointrec* node, con
   return m_arcTable.GetArcNodeValue(arc->id, arc->startNode != node, name, value);
 }
 
+bool ECovAtts::GetArcNodeStringValue(const farcrec* arc, const fpointrec* node, const std::string& name,
+                                     std::string& value) const {
+  return m_arcTable.GetArcNodeValue(arc->id, arc->startNode != node, name, value);
+}
+
 bool ECovAtts::AddArcElevColumn() {
   const coveragerec* coverage = GetCoverage();
   if (!coverage) return false;

@@ -12,6 +12,7 @@
 #include "map/conmod/CovAttsRegistry.h"
 #include "map/display/MapDisplaySettings.h"
 #include "map/display/features/FeatureDisplayAtts.h"
+#include "map/edit/FeaturePolygonHighlight.h"
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureRecords.h"
 #include "platform/BusyState.h"
@@ -59,6 +60,39 @@ void buildCoverageList(const coveragerec* coverage, unsigned char force) {
 
 void buildVisibleCoverages(unsigned char force) {
   for (const coveragerec* c = feCoverageList.head; c; c = c->next) buildCoverageList(c, force);
+}
+
+bool anyCoverageVisible() {
+  for (const coveragerec* c = feCoverageList.head; c; c = c->next)
+    if (c->visible) return true;
+  return false;
+}
+
+// The active coverage's polygons, filled see-through, a little behind the lines drawn over them.
+void buildPolygonFill(unsigned char force) {
+  MapDisplayOptions& o = feMapDisplayOptions();
+  dpListBuild b;
+  b.name = "map_poly";
+  b.layer = "Map_Module";
+  // Compiled at every pass like the coverages' lists: Build Polygons and the edits mark nothing.
+  b.needsRebuild = true;
+  b.optionOn = o.polygons.IsOn() != 0;
+  b.objectShown = anyCoverageVisible();
+  b.body = [&o] {
+    bool stopped = false;
+    drSetTransparency(1, o.polygonTransparency);
+    const coveragerec* active = feGetActiveCoverage();
+    if (active && active->visible && active->polygons.count > 0) {
+      dpSetColor(o.polygons.GetColor());
+      drSetPolygonOffsetUnits(1);
+      dpDrawCoverageFilledPolygons(stopped, active);
+      drSetPolygonOffsetUnits(2);
+    }
+    drSetTransparency(0, o.polygonTransparency);
+    return stopped;
+  };
+  b.markBuilt = [&o] { o.polygons.SetDirty(0); };
+  dpBuildList(b, force);
 }
 
 }  // namespace
@@ -174,9 +208,25 @@ bool dpDrawWellScreen(const coveragerec* coverage, const fpointrec* point) {
   return true;
 }
 
+void dpDrawCoverageFilledPolygons(bool& aborted, const coveragerec* coverage) {
+  aborted = false;
+  for (const fpolyrec* polygon = coverage->polygons.head; polygon; polygon = polygon->next) {
+    if (!polygon->state || polygon->id <= 0) continue;
+    EDispAtt att;
+    feGetPolygonDisplayAtt(polygon, att);
+    dpSetDispAtt(att);
+    dpDrawFilledPolygon(polygon, false);
+    if (ouEscapePressed()) {
+      aborted = true;
+      return;
+    }
+  }
+}
+
 void feInstallCoverageDrawing() {
   static const bool installed = [] {
     dpAddSceneStep(dpSceneStep::Map, buildVisibleCoverages);
+    dpAddSceneStep(dpSceneStep::MapPolygons, buildPolygonFill);
     return true;
   }();
   (void)installed;

@@ -22,5 +22,8 @@ void dpDrawCoveragePointsPlain(const coveragerec* coverage, bool& stopped);
 // True when the point's screen was drawn: always for FEMWATER and WASH123D wells, for MODFLOW ones
 // when "Use screen" is set.
 bool dpDrawWellScreen(const coveragerec* coverage, const fpointrec* point);
-// The arcs and points of the visible coverages join the scene.
+// Every shown polygon of the coverage but the universal one, filled in its own fill attribute.
+void dpDrawCoverageFilledPolygons(bool& aborted, const coveragerec* coverage);
+// The arcs and points of the visible coverages, and the active coverage's filled polygons, join
+// the scene.
 void feInstallCoverageDrawing();

@@ -7,11 +7,12 @@
 #include "core/drawing/ui/DispAttExchange.h"
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
+#include "data/tree/TreeLookups.h"
 #include "data/tree/TreeServices.h"
 #include "display/ObservationDisplay.h"
 #include "map/conmod/CovAtts.h"
 #include "map/conmod/CovAttsRegistry.h"
-#include "map/display/features/InactiveCoverages.h"
+#include "map/display/features/ProjectFlowModels.h"
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureRecords.h"
 #include "uikit/sheet/StyleCells.h"
@@ -29,11 +30,6 @@ namespace {
 
 constexpr int kGeneralRows = 3;
 constexpr const char* kGeneral = "General";
-
-ETreeItem* gridFrameItem() {
-  ETreeItem* root = ptGetModuleRoot(MK_MAP);
-  return root ? ptFindDescendantOfKind(root, TI_GRIDFRAME, false) : nullptr;
-}
 
 // The active coverage's attribute set, or null without either.
 ECovAtts* activeAtts() {
@@ -263,7 +259,7 @@ void CDlgDispOptsMap::OnCoverageTypeChange() {
   m_sheet->SetItemText(0, 1, "Points");
   m_sheet->SetItemText(0, 2, "Arcs");
   m_sheet->SetItemText(0, 3, "Polygons");
-  const bool frame = gridFrameItem() != nullptr;
+  const bool frame = ptGetGridFrameItem() != nullptr;
   dlgEnableItem(this, IDC_GRID_FRAME, frame);
   dlgEnableItem(this, IDC_GRID_FRAME_COLOR, frame);
   for (size_t i = 0; i < all.size(); ++i) fillRow(static_cast<int>(i) + 1, all[i]);

@@ -118,6 +118,7 @@ struct ModflowItemEditors {
   std::function<void(int code)> hufCellSheet;
 };
 void mfSetModflowItemEditors(ModflowItemEditors editors);
+const ModflowItemEditors& mfGetModflowItemEditors();
 
 // The package dialogs the nodes open, on a layer; the recharge and ET dialogs with the array id.
 void mfEditGlobalOptions(int layer);

@@ -35,17 +35,13 @@ bool holdsKey(const std::vector<double>& values, double key) {
   return false;
 }
 
-// Each period's rates as the model sees them: the stored values times the period's multiplier.
+// Each period's rates as the model sees them: the stored values times the period's multiplier; a
+// period that repeats an earlier one adds no value of its own.
 bool rechargeHoldsKey(double key) {
   const EMfModelData* data = mfModelData().get();
   EMfBcStore* store = data ? data->GetBcStore() : nullptr;
-  BcCellSeries cells;
-  std::vector<double> multipliers;
-  if (!store || !store->GetArealArrays(kArealRecharge, &cells, &multipliers)) return false;
-  for (const std::vector<double>& series : cells)
-    for (size_t p = 0; p < series.size(); ++p)
-      if (mfMatchesKeyValue(series[p] * (p < multipliers.size() ? multipliers[p] : 1.0), key)) return true;
-  return false;
+  std::vector<double> values;
+  return store && store->GetArealOwnPeriodValues(kArealRecharge, &values) && holdsKey(values, key);
 }
 
 bool layersHoldKey(const mfrealarray3d& array, double key) {

@@ -82,15 +82,19 @@ mfhufrec* mfNewHUFData(int numLayers) {
   return gridData->huf.get();
 }
 
-// The folder goes whether or not HUF data exist, so that a grid rebuilt without HUF keeps no items.
-void mfDeleteHUFData() {
+void mfDeleteHufSets() {
   if (ETreeItem* folder = ptGetHufDataFolder()) {
     if (ETreeItem* fallback = ptGetDefaultHufData()) fallback->MakeActive();
     ptDeleteItemAndObject(folder, false);
   }
-  if (!gridData) return;
-  gridData->hufItems.clear();
-  if (gridData->huf) drDeleteDisplayList("3d_grid_huf");
+  if (gridData) gridData->hufItems.clear();
+}
+
+// The folder goes whether or not HUF data exist, so that no sets outlive them.
+void mfDeleteHUFData() {
+  mfDeleteHufSets();
+  if (!gridData || !gridData->huf) return;
+  drDeleteDisplayList("3d_grid_huf");
   gridData->huf.reset();
 }
 

@@ -76,8 +76,10 @@ void mfDeleteGridData();
 mfhufrec* mfGetHUFData();
 // Empty HUF data for the grid's number of layers, replacing any; null without grid data.
 mfhufrec* mfNewHUFData(int numLayers);
-// Deletes the project tree's HUF data folder (the default HUF item made active first) with the items
-// it held, then the HUF data and its display list.
+// Deletes the project tree's HUF data folder (the default HUF item made active first) with the sets
+// it held; the HUF data stay.
+void mfDeleteHufSets();
+// The HUF sets, then the HUF data and their display list.
 void mfDeleteHUFData();
 // Set when the HUF dialog changed the HUF data; whoever redraws the units clears it.
 bool& mfHufChanged();

@@ -1,11 +1,9 @@
 #include "models/modflow/simulation/ui/DlgMf2kLPF.h"
 
 #include <QButtonGroup>
-#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
 

@@ -61,7 +61,7 @@ void mfHUFPackage(int layer) { mfEditHUFPackage(layer); }
 void mfInstallFlowPackageCommand() {
   cmSetSimulationMenuFacts(simulationFacts);
   // The package nodes of the project tree open the same dialogs at the layer they ask for.
-  ModflowItemEditors editors = mfGetModflowItemEditors();
+  ModflowItemEditors editors = mfModflowItemEditors();
   editors.lpf = mfLPFPackage;
   editors.huf = mfHUFPackage;
   editors.bcf = mfBCFPackage;

@@ -6,6 +6,7 @@
 
 #include "ModflowTreeFixture.h"
 #include "data/tree/TreeLookups.h"
+#include "models/modflow/simulation/SimulationPackages.h"
 #include "models/modflow/tree/HufDataGroups.h"
 #include "zopa/ZQFileRegistry.h"
 
@@ -86,6 +87,32 @@ TEST_F(HufDataGroupsTest, ASetThatFailsLeavesTheFolderTheProjectHad) {
   int folders = 0;
   for (ETreeItem* c = ptGetFirstChildItem(root); c; c = ptGetNextSiblingItem(c)) folders += c->GetKind() == TI_HUFDATAFOLDER;
   EXPECT_EQ(folders, 1);
+}
+
+// Leaving HUF for LPF takes the HUF data with their folder; HUF again starts from empty data.
+TEST_F(HufDataGroupsTest, SwitchingFromHufDeletesTheDataAndTheFolder) {
+  newSimulation(4, 3, 2);
+  int flow = kFlowHuf;
+  mfSetPackagesDialog([&flow](mfpackagechoices& c) {
+    c.flowPackage = flow;
+    return true;
+  });
+  mfSimulation()->EditPackages();
+  ASSERT_TRUE(mfGetHUFData());
+  mfGetHUFData()->units.resize(2);
+  addGroup("default");
+  ASSERT_TRUE(mfReadHUFDataGroup(group, 7));
+  ASSERT_TRUE(ptGetHufDataFolder());
+
+  flow = kFlowLpf;
+  mfSimulation()->EditPackages();
+  EXPECT_FALSE(mfGetHUFData());
+  EXPECT_FALSE(ptGetHufDataFolder());
+  flow = kFlowHuf;
+  mfSimulation()->EditPackages();
+  ASSERT_TRUE(mfGetHUFData());
+  EXPECT_TRUE(mfGetHUFData()->units.empty());
+  mfSetPackagesDialog({});
 }
 
 }  // namespace

@@ -154,5 +154,5 @@ bool CDlgMf2kLPF::OnInitDialog() {
 }
 
 void CDlgMf2kLPF::UpdateControls() {
-  // Placeholder: the enable rules after opening come with the dialog's layer switching and handlers.
+  // Empty: no layer switching or handler changes the state the opening left.
 }

@@ -115,7 +115,7 @@ void CDlgMf2khuf::FillUnitList() {
 }
 
 void CDlgMf2khuf::UpdateControls() {
-  // Placeholder: the unit, material and wetting enable rules come with the rest of the dialog.
+  // Empty: only deleting changes the units, and the opening leaves every control enabled.
 }
 
 mfhufunitrec* CDlgMf2khuf::selectedUnit() {

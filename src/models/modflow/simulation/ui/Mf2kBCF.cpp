@@ -120,7 +120,7 @@ bool CMf2kBCF::OnInitDialog() {
 }
 
 void CMf2kBCF::UpdateControls() {
-  // Placeholder: the enable rules come with the dialog's layer switching and handlers.
+  // Empty: no layer switching or handler changes the state the opening left.
 }
 
 void mfEditBCFPackage(int layer) {

@@ -15,6 +15,7 @@
 #include "models/modflow/simulation/ModflowServices.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modflow/simulation/SimulationLifecycle.h"
+#include "models/modflow/simulation/ui/FlowPackageCommand.h"
 #include "models/modflow/tree/ModflowSubtree.h"
 #include "models/modflow/tree/ModflowTreeItems.h"
 
@@ -58,6 +59,7 @@ void mfInstallModflowCommands() {
   mfInstallModflowModel();
   mfInstallModflowTree();
   mfInstallModflowDrawing();
+  mfInstallFlowPackageCommand();
   // The display options are read, written and reset with the other MODFLOW defaults, first.
   SetSettingsGroupExchange(SettingsGroup::Modflow, [](int mode) {
     mfLoadDisplayOptions(mode);

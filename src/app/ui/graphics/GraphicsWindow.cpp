@@ -19,6 +19,7 @@
 #include "wingui/draw/DisplayLists.h"
 #include "wingui/draw/DrawState.h"
 #include "wingui/draw/Primitives2D.h"
+#include "wingui/output/ui/OpaquePicture.h"
 
 namespace {
 
@@ -129,9 +130,9 @@ void CGraphicsWindow::present() { update(); }
 
 QImage CGraphicsWindow::grabPicture() {
   QOpenGLWidget::makeCurrent();
-  QImage image = framebuffer_ ? framebuffer_->toImage() : QImage();
-  if (framebuffer_) framebuffer_->bind();
-  return image;
+  if (!framebuffer_) return {};
+  // The window shows its picture opaque, so the picture handed out is opaque too.
+  return drReadOpaquePicture(*framebuffer_);
 }
 
 void CGraphicsWindow::redrawNow() {

@@ -67,7 +67,10 @@ class ModflowDisplayProgramTest : public RunningProgramFixture {
   // The colours of the separate symbols in the settled picture: patches holding a solid 5 x 5 block
   // of one colour that is not the background's. Grid lines are one pixel wide, so only symbols qualify.
   std::vector<QRgb> symbolPatches() {
-    const QImage picture = settledPicture().convertToFormat(QImage::Format_RGB32);
+    // The window shows its picture opaque, while the framebuffer's alpha holds the drawing layer's
+    // transparency byte (0 where something opaque was drawn): the colour channels as they stand.
+    QImage picture = settledPicture();
+    picture.reinterpretAsFormat(QImage::Format_RGB32);
     const int w = picture.width(), h = picture.height(), n = 5;
     const QRgb background = picture.pixel(w - 2, 2);
     std::vector<char> core(static_cast<std::size_t>(w) * h, 0);

@@ -19,7 +19,6 @@
 #include "wingui/draw/DisplayLists.h"
 #include "wingui/draw/DrawState.h"
 #include "wingui/draw/Primitives2D.h"
-#include "wingui/output/ui/OpaquePicture.h"
 
 namespace {
 
@@ -130,9 +129,9 @@ void CGraphicsWindow::present() { update(); }
 
 QImage CGraphicsWindow::grabPicture() {
   QOpenGLWidget::makeCurrent();
-  if (!framebuffer_) return {};
-  // The window shows its picture opaque, so the picture handed out is opaque too.
-  return drReadOpaquePicture(*framebuffer_);
+  QImage image = framebuffer_ ? framebuffer_->toImage() : QImage();
+  if (framebuffer_) framebuffer_->bind();
+  return image;
 }
 
 void CGraphicsWindow::redrawNow() {

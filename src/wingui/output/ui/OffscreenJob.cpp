@@ -11,7 +11,6 @@
 #include "wingui/draw/DrawingRecord.h"
 #include "wingui/draw/Lighting.h"
 #include "wingui/draw/ViewLink.h"
-#include "wingui/output/ui/OpaquePicture.h"
 
 namespace {
 
@@ -87,7 +86,13 @@ bool drOffscreenJob::begin(double scaleX, double scaleY, double lineFactor, int 
 QImage drOffscreenJob::finish() {
   if (!job_) return {};
   surface_->makeCurrent();
-  QImage image = drReadOpaquePicture(*framebuffer_);
+  // The layer draws with a transparency byte of 0; the picture itself is opaque.
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+  glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glFinish();
+  QImage image = framebuffer_->toImage().convertToFormat(QImage::Format_RGB32);
 
   drState().outputKind = 0;
   std::swap(job_->lists, source_->lists);

@@ -9,12 +9,14 @@
 #include "display/ui/DlgDisplayOptions.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/ModelDisplayOptions.h"
+#include "models/modflow/checks/LayerRepair.h"
 #include "models/modflow/display/ModflowDrawing.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/simulation/ModflowModelInstall.h"
 #include "models/modflow/simulation/ModflowServices.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modflow/simulation/SimulationLifecycle.h"
+#include "models/modflow/solvers/ui/CDlgMfConvergenceOpts.h"
 #include "models/modflow/tree/ModflowSubtree.h"
 #include "models/modflow/tree/ModflowTreeItems.h"
 
@@ -22,7 +24,7 @@ namespace {
 
 enum {
   CMD_NEW_SIMULATION = 37485, CMD_DELETE_SIMULATION = 37477, CMD_DISPLAY_FINAL_VALUES = 38390,
-  CMD_DISPLAY_KEY_VALUES = 38391, CMD_MODFLOW_DISPLAY_OPTIONS = 37478,
+  CMD_DISPLAY_KEY_VALUES = 38391, CMD_MODFLOW_DISPLAY_OPTIONS = 37478, CMD_CONVERGENCE_OPTIONS = 37738,
 };
 
 // Cancelling the options of a just-created simulation leaves no simulation behind.
@@ -58,6 +60,7 @@ void mfInstallModflowCommands() {
   mfInstallModflowModel();
   mfInstallModflowTree();
   mfInstallModflowDrawing();
+  mfInstallLayerRepair();
   // The display options are read, written and reset with the other MODFLOW defaults, first.
   SetSettingsGroupExchange(SettingsGroup::Modflow, [](int mode) {
     mfLoadDisplayOptions(mode);
@@ -70,6 +73,8 @@ void mfInstallModflowCommands() {
   // The display options open on the 3D grid's MODFLOW page.
   cmSetCommandHandler(CMD_MODFLOW_DISPLAY_OPTIONS, [] { dpDisplayOptions(kGridModule3D, 1); });
   cmSetEnableRule(CMD_MODFLOW_DISPLAY_OPTIONS, [] { return mfSimulation() != nullptr; });
+  cmSetCommandHandler(CMD_CONVERGENCE_OPTIONS, mfEditConvergenceOptions);
+  cmSetEnableRule(CMD_CONVERGENCE_OPTIONS, [] { return mfSimulation() != nullptr; });
   cmSetCommandHandler(CMD_DISPLAY_FINAL_VALUES, [] { displayKeyValues(false); });
   cmSetCommandHandler(CMD_DISPLAY_KEY_VALUES, [] { displayKeyValues(true); });
   for (int id : {CMD_DISPLAY_FINAL_VALUES, CMD_DISPLAY_KEY_VALUES})

@@ -23,30 +23,31 @@ constexpr double kTolerance = 1.1920928955078125e-07;  // 2^-23
 mfLayerRepairSettings settings;
 bool layerErrorsFixed = false;
 
-// The grid's cells with their MODFLOW records and IBOUND values, by (i, j, k) from 1.
+// The grid's cells with their MODFLOW records, by (i, j, k) from 1. The layer routines read and
+// change only the cells' own records; the whole-grid repairs also take the IBOUND values in one list,
+// to give them back in one go.
 struct CellGrid {
   int ni = 0, nj = 0, nk = 0;
-  std::vector<int32_t> ibound;
 
-  CellGrid() {
-    geGet3DGridDimensions(&ni, &nj, &nk);
-    mfCollectCellIbounds(ibound);
-  }
-  bool usable() const { return mfSimulation() && ni > 0 && nj > 0 && nk > 0 && !ibound.empty(); }
+  CellGrid() { geGet3DGridDimensions(&ni, &nj, &nk); }
+  bool usable() const { return mfSimulation() && ni > 0 && nj > 0 && nk > 0; }
   static mfcellrec* block(int i, int j, int k) {
     gridcellrec* cell = geGet3DCell(i, j, k);
     return cell && cell->data ? cell->data->modflow.get() : nullptr;
   }
-  int32_t* iboundOf(int i, int j, int k) {
-    const gridcellrec* cell = geGet3DCell(i, j, k);
-    if (!cell || cell->id < 1 || static_cast<std::size_t>(cell->id) > ibound.size()) return nullptr;
-    return &ibound[cell->id - 1];
-  }
-  bool active(int i, int j, int k) {
-    const int32_t* value = iboundOf(i, j, k);
-    return value && *value != 0 && block(i, j, k);
+  // The cell's record when the cell is active.
+  static mfcellrec* active(int i, int j, int k) {
+    mfcellrec* cell = block(i, j, k);
+    return cell && cell->ibound != 0 ? cell : nullptr;
   }
 };
+
+// The IBOUND entry of the cell in a list of every cell's values.
+int32_t* iboundOf(std::vector<int32_t>& ibound, int i, int j, int k) {
+  const gridcellrec* cell = geGet3DCell(i, j, k);
+  if (!cell || cell->id < 1 || static_cast<std::size_t>(cell->id) > ibound.size()) return nullptr;
+  return &ibound[cell->id - 1];
+}
 
 bool isThin(double thickness, double minimum) {
   return minimum - thickness > std::fabs(thickness + minimum) * kTolerance;
@@ -67,11 +68,12 @@ bool mfLayerErrorsFixed() { return layerErrorsFixed; }
 int mfCountThinCells(int k, double minimum) {
   CellGrid g;
   if (!g.usable() || minimum <= 0.0 || k < 1 || k > g.nk) return 0;
+  // Rows outer, columns inner: the order of the cells in memory (the count does not depend on it).
   int count = 0;
-  for (int j = 1; j <= g.nj; ++j)
-    for (int i = 1; i <= g.ni; ++i) {
-      if (!g.active(i, j, k)) continue;
-      const mfcellrec* cell = CellGrid::block(i, j, k);
+  for (int i = 1; i <= g.ni; ++i)
+    for (int j = 1; j <= g.nj; ++j) {
+      const mfcellrec* cell = CellGrid::active(i, j, k);
+      if (!cell) continue;
       const mfcellrec* above = k > 1 ? CellGrid::block(i, j, k - 1) : nullptr;
       const double top = k > 1 && above ? above->bottom : cell->top;
       count += isThin(top - cell->bottom, minimum);
@@ -86,8 +88,8 @@ void mfFixThinCellsInLayer(int k, double minimum, int method) {
   bool changed = false;
   for (int j = 1; j <= g.nj; ++j)
     for (int i = 1; i <= g.ni; ++i) {
-      mfcellrec* cell = CellGrid::block(i, j, k);
-      if (!g.active(i, j, k) || !isThin(cell->top - cell->bottom, minimum)) continue;
+      mfcellrec* cell = CellGrid::active(i, j, k);
+      if (!cell || !isThin(cell->top - cell->bottom, minimum)) continue;
       if (method == kRepairAverage) {
         const double centre = (cell->top + cell->bottom) * 0.5;
         cell->top = centre + minimum * 0.5;
@@ -108,6 +110,8 @@ void mfFixThinCellsInLayer(int k, double minimum, int method) {
 
 void mfTruncateToBedrock(double minimum) {
   CellGrid g;
+  std::vector<int32_t> ibounds;
+  mfCollectCellIbounds(ibounds);
   if (!g.usable() || minimum <= 0.0) return;
   for (int i = 1; i <= g.ni; ++i)
     for (int j = 1; j <= g.nj; ++j) {
@@ -116,7 +120,7 @@ void mfTruncateToBedrock(double minimum) {
       const double bedrock = lowest->bottom;
       for (int k = 1; k <= g.nk; ++k) {
         mfcellrec* cell = CellGrid::block(i, j, k);
-        int32_t* ibound = g.iboundOf(i, j, k);
+        int32_t* ibound = iboundOf(ibounds, i, j, k);
         if (!cell || !ibound) continue;
         if (isAbove(cell->top - minimum, bedrock)) {
           *ibound = 0;
@@ -127,7 +131,7 @@ void mfTruncateToBedrock(double minimum) {
         if (mfcellrec* below = k < g.nk ? CellGrid::block(i, j, k + 1) : nullptr) below->top = bedrock;
       }
     }
-  mfApplyCellIbounds(g.ibound);
+  mfApplyCellIbounds(ibounds);
   tlSetTopsFromBottomsAbove(1, g.nk, g.ni, g.nj, g.nk);
   tlPositionGridNodes();
   mfRefreshAfterLayerRepair();
@@ -138,17 +142,20 @@ void mfInactivateThinCells() {
   if (!settings.inactivateThinCells) return;
   CellGrid g;
   const double m = settings.minimumThickness;
+  std::vector<int32_t> ibounds;
+  mfCollectCellIbounds(ibounds);
   if (!g.usable() || m <= 0.0) return;
   for (int i = 1; i <= g.ni; ++i)
     for (int j = 1; j <= g.nj; ++j)
       for (int k = 1; k <= g.nk; ++k) {
-        if (!g.active(i, j, k)) continue;
         // A cell exactly as thick as the minimum stays: every repair leaves its cells just that thick.
-        const mfcellrec* cell = CellGrid::block(i, j, k);
+        const mfcellrec* cell = CellGrid::active(i, j, k);
+        int32_t* ibound = iboundOf(ibounds, i, j, k);
+        if (!cell || !ibound) continue;
         if (!isThin(cell->top - cell->bottom, m)) break;
-        *g.iboundOf(i, j, k) = 0;
+        *ibound = 0;
       }
-  mfApplyCellIbounds(g.ibound);
+  mfApplyCellIbounds(ibounds);
 }
 
 void mfRefreshAfterLayerRepair() {

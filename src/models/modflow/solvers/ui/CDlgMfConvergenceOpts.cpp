@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-#include <limits>
 
 #include "core/project/ProjectState.h"
 #include "models/modflow/solvers/ConvergenceOptions.h"
@@ -32,9 +31,7 @@ CDlgMfConvergenceOpts::CDlgMfConvergenceOpts(QWidget* parent) : CDialogZELT(IDD_
   layout->addWidget(new CToggleBoxZELT("Prevent cell drying", IDC_PREVENT_DRYING, this));
   auto* thickness = new QHBoxLayout;
   thickness->addWidget(new QLabel("Minimum saturated thickness for lowest model layer:", this));
-  auto* edit = new CEditZELTFloat(IDC_THICKNESS, this);
-  edit->SetDoubleRange(0.0, std::numeric_limits<double>::max());
-  thickness->addWidget(edit);
+  thickness->addWidget(new CEditZELTFloat(IDC_THICKNESS, this));
   layout->addLayout(thickness);
   layout->addLayout(kitHelpOkCancelRow(this));
 }

@@ -7,8 +7,6 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <climits>
-#include <limits>
 
 #include "core/project/ProjectState.h"
 #include "models/modflow/simulation/PackageRecords.h"
@@ -41,10 +39,9 @@ CDlgModflowPCG2Package::CDlgModflowPCG2Package(mfpcg2rec& pcg, QWidget* parent)
       m_eigenvalueIndex(pcg.nbpol == kUseTwoAsUpperBound ? 1 : 0),
       m_pcg(pcg) {
   setWindowTitle("MODFLOW PCG2 Package");
-  constexpr double lowest = std::numeric_limits<double>::lowest(), highest = std::numeric_limits<double>::max();
   auto* layout = new QVBoxLayout(this);
-  layout->addLayout(mfSolverIntRow(this, "Maximum outer iterations:", IDC_OUTER, INT_MIN, INT_MAX));
-  layout->addLayout(mfSolverIntRow(this, "Maximum inner iterations:", IDC_INNER, INT_MIN, INT_MAX));
+  layout->addLayout(mfSolverIntRow(this, "Maximum outer iterations:", IDC_OUTER));
+  layout->addLayout(mfSolverIntRow(this, "Maximum inner iterations:", IDC_INNER));
   auto* method = new QGroupBox("Matrix preconditioning method", this);
   auto* methods = new QVBoxLayout(method);
   for (const auto& [text, id] : {std::pair{"Modified Incomplete Cholesky  (scalar computers)", IDC_CHOLESKY},
@@ -53,21 +50,20 @@ CDlgModflowPCG2Package::CDlgModflowPCG2Package(mfpcg2rec& pcg, QWidget* parent)
     connect(radio, &QRadioButton::clicked, this, [this] { OnPreconditionerChange(); });
     methods->addWidget(radio);
   }
-  methods->addLayout(mfSolverRealRow(this, "Relaxation parameter:", IDC_RELAX, lowest, highest));
-  methods->addLayout(mfSolverRealRow(this, "Use same decomposition for multiple calls:", IDC_DECOMPOSITION, lowest,
-                                     highest));
+  methods->addLayout(mfSolverRealRow(this, "Relaxation parameter:", IDC_RELAX));
+  methods->addLayout(mfSolverRealRow(this, "Use same decomposition for multiple calls:", IDC_DECOMPOSITION));
   auto* eigenvalue = new CComboBoxZELT(IDC_EIGENVALUE, this);
   eigenvalue->AddString("Calculate eigenvalue upperbound");
   eigenvalue->AddString("Use 2.0 as eigenvalue upperbound");
   methods->addWidget(eigenvalue);
   layout->addWidget(method);
   layout->addLayout(
-      mfSolverRealRow(this, "Head change criterion for convergence:", IDC_HCLOSE, lowest, highest, IDC_UNITS));
+      mfSolverRealRow(this, "Head change criterion for convergence:", IDC_HCLOSE, IDC_UNITS));
   layout->addLayout(
-      mfSolverRealRow(this, "Residual criterion for convergence:", IDC_RCLOSE, lowest, highest, IDC_RESIDUAL_UNITS));
+      mfSolverRealRow(this, "Residual criterion for convergence:", IDC_RCLOSE, IDC_RESIDUAL_UNITS));
   auto* print = new QGroupBox("Print controls", this);
   auto* prints = new QVBoxLayout(print);
-  prints->addLayout(mfSolverIntRow(this, "Print-out interval:", IDC_PRINT, INT_MIN, INT_MAX));
+  prints->addLayout(mfSolverIntRow(this, "Print-out interval:", IDC_PRINT));
   auto* controls = new QHBoxLayout;
   controls->addWidget(new QLabel("Solver printing controls:", this));
   auto* printing = new CComboBoxZELT(IDC_PRINT_CONTROLS, this);

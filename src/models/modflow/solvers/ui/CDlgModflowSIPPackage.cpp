@@ -6,7 +6,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <climits>
-#include <limits>
 
 #include "core/project/ProjectState.h"
 #include "models/modflow/simulation/PackageRecords.h"
@@ -30,14 +29,13 @@ enum {
 CDlgModflowSIPPackage::CDlgModflowSIPPackage(mfsiprec& sip, QWidget* parent)
     : CDialogZELT(IDD_SIP, parent), m_sip(sip) {
   setWindowTitle("MODFLOW SIP Package");
-  constexpr double lowest = std::numeric_limits<double>::lowest(), highest = std::numeric_limits<double>::max();
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(mfSolverIntRow(this, "Maximum iterations per time step:", IDC_MXITER, 0, INT_MAX));
   layout->addLayout(mfSolverIntRow(this, "Number of iteration parameters:", IDC_NPARM, 0, INT_MAX));
-  layout->addLayout(mfSolverRealRow(this, "Acceleration parameter:", IDC_ACCL, 0.0, kMaxSinglePrecision));
+  layout->addLayout(mfSolverRealRow(this, "Acceleration parameter:", IDC_ACCL, 0, 0.0, kMaxSinglePrecision));
   layout->addLayout(
-      mfSolverRealRow(this, "Head change criterion for convergence:", IDC_HCLOSE, lowest, highest, IDC_UNITS));
-  layout->addLayout(mfSolverIntRow(this, "Print-out interval:", IDC_PRINT, INT_MIN, INT_MAX));
+      mfSolverRealRow(this, "Head change criterion for convergence:", IDC_HCLOSE, IDC_UNITS));
+  layout->addLayout(mfSolverIntRow(this, "Print-out interval:", IDC_PRINT));
   auto* seed = new QGroupBox("Iteration parameter seed", this);
   auto* seeds = new QVBoxLayout(seed);
   for (const auto& [text, id] : {std::pair{"Entered by user", IDC_USER_SEED},
@@ -46,7 +44,7 @@ CDlgModflowSIPPackage::CDlgModflowSIPPackage(mfsiprec& sip, QWidget* parent)
     connect(radio, &QRadioButton::clicked, this, [this] { OnSeedChange(); });
     seeds->addWidget(radio);
   }
-  auto* seedRow = mfSolverRealRow(this, "Seed:", IDC_SEED, lowest, highest);
+  auto* seedRow = mfSolverRealRow(this, "Seed:", IDC_SEED);
   setKitControlId(seedRow->itemAt(0)->widget(), IDC_SEED_LABEL);
   seeds->addLayout(seedRow);
   layout->addWidget(seed);

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QVBoxLayout>
 #include <climits>
-#include <limits>
 
 #include "core/project/ProjectState.h"
 #include "models/modflow/simulation/PackageRecords.h"
@@ -25,11 +24,9 @@ CDlgModflowSSORPackage::CDlgModflowSSORPackage(mfssorrec& ssor, QWidget* parent)
   setWindowTitle("MODFLOW SSOR Package");
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(mfSolverIntRow(this, "Maximum iterations per time step:", IDC_MXITER, 0, INT_MAX));
-  layout->addLayout(mfSolverRealRow(this, "Acceleration parameter:", IDC_ACCL, 0.0, kMaxSinglePrecision));
-  layout->addLayout(mfSolverRealRow(this, "Head change criterion for convergence:", IDC_HCLOSE,
-                                    std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(),
-                                    IDC_UNITS));
-  layout->addLayout(mfSolverIntRow(this, "Print-out interval:", IDC_PRINT, INT_MIN, INT_MAX));
+  layout->addLayout(mfSolverRealRow(this, "Acceleration parameter:", IDC_ACCL, 0, 0.0, kMaxSinglePrecision));
+  layout->addLayout(mfSolverRealRow(this, "Head change criterion for convergence:", IDC_HCLOSE, IDC_UNITS));
+  layout->addLayout(mfSolverIntRow(this, "Print-out interval:", IDC_PRINT));
   auto* reset = new CButtonZELT("Reset", IDC_RESET, this);
   connect(reset, &QAbstractButton::clicked, this, [this] { OnReset(); });
   layout->addWidget(reset);

@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <limits>
 
 #include "base/Messages.h"
 #include "uikit/ui/EditZELTFloat.h"
@@ -18,8 +17,8 @@ QHBoxLayout* mfSolverIntRow(QWidget* dialog, const char* label, int id, int mini
   return row;
 }
 
-QHBoxLayout* mfSolverRealRow(QWidget* dialog, const char* label, int id, double minimum, double maximum,
-                             int unitsId) {
+QHBoxLayout* mfSolverRealRow(QWidget* dialog, const char* label, int id, int unitsId, double minimum,
+                             double maximum) {
   auto* row = new QHBoxLayout;
   row->addWidget(new QLabel(label, dialog));
   auto* edit = new CEditZELTFloat(id, dialog);

@@ -4,13 +4,11 @@
 #include <utility>
 
 #include "core/commands/CommandRouter.h"
-#include "core/commands/DynamicMenuTexts.h"
 #include "core/commands/UpdateRules.h"
 #include "core/project/ProjectState.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/simulation/ModflowServices.h"
-#include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modflow/simulation/ui/DlgMf2kLPF.h"
 #include "models/modflow/simulation/ui/DlgMf2khuf.h"
@@ -20,18 +18,6 @@
 namespace {
 
 enum { CMD_FLOW_PACKAGE = 37483 };
-
-SimulationMenuFacts simulationFacts() {
-  SimulationMenuFacts facts;
-  const EMfSimulation* simulation = mfSimulation().get();
-  facts.modflowExists = simulation != nullptr;
-  if (simulation)
-    facts.flowPackage = simulation->UsesLPF()   ? kFlowPackageLpf
-                        : simulation->UsesHUF() ? kFlowPackageHuf
-                                                : kFlowPackageBcf;
-  if (const mfbasicrec* basic = mfPackages().basic.get()) facts.solver = basic->iunit[mfIunitSlots().slvr];
-  return facts;
-}
 
 void flowPackage() {
   const EMfSimulation* simulation = mfSimulation().get();
@@ -59,7 +45,6 @@ void mfBCFPackage(int layer) { mfEditBCFPackage(layer); }
 void mfHUFPackage(int layer) { mfEditHUFPackage(layer); }
 
 void mfInstallFlowPackageCommand() {
-  cmSetSimulationMenuFacts(simulationFacts);
   // The package nodes of the project tree open the same dialogs at the layer they ask for.
   ModflowItemEditors editors = mfModflowItemEditors();
   editors.lpf = mfLPFPackage;

@@ -74,6 +74,7 @@
 #include "map/conmod/ConceptModelCommands.h"
 #include "map/display/MapDisplaySettings.h"
 #include "map/features/ui/CoverageModuleInstall.h"
+#include "models/modflow/packages/ui/PackageCommands.h"
 #include "models/modflow/simulation/ui/ModflowCommands.h"
 #include "platform/Profile.h"
 #include "platform/ui/QtUserInterface.h"
@@ -229,6 +230,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   obInstallObservationPlots();
   plInstallObservationDataOptions();
   mfInstallModflowCommands();
+  mfInstallPackageCommands();
   lnInstallModelRunDispatch();
   bhInstallBoreholeModule();
   bhInstallHorizonsConversions();

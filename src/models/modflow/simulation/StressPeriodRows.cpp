@@ -1,9 +1,9 @@
 #include "models/modflow/simulation/StressPeriodRows.h"
 
-#include <charconv>
 #include <optional>
 
 #include "base/Messages.h"
+#include "base/text/ScanNumber.h"
 #include "base/units/Units.h"
 #include "core/project/ProjectState.h"
 #include "data/tree/DateFormat.h"
@@ -16,20 +16,15 @@
 namespace {
 
 std::optional<double> readReal(const std::string& text) {
-  const char* first = text.data();
-  const char* last = first + text.size();
-  while (first < last && *first == ' ') ++first;
-  while (last > first && last[-1] == ' ') --last;
   double value = 0.0;
-  const auto [end, error] = std::from_chars(first, last, value);
-  if (error != std::errc() || end != last || first == last) return std::nullopt;
+  if (scanDouble(text, value) != ScanResult::Converted) return std::nullopt;
   return value;
 }
 
 std::optional<int> readInt(const std::string& text) {
-  const std::optional<double> value = readReal(text);
-  if (!value || *value != static_cast<double>(static_cast<int>(*value))) return std::nullopt;
-  return static_cast<int>(*value);
+  long long value = 0;
+  if (scanInteger(text, value) != ScanResult::Converted) return std::nullopt;
+  return clampInteger<int>(value);
 }
 
 std::optional<EDate> readUserDate(const std::string& text) {

@@ -66,7 +66,7 @@ TEST_F(StressPeriodRowsTest, EditsMoveOnlyTheBoundariesTheyName) {
       {4, StressPeriodRows::kStartTime, "40", V{10, 10, 20}},    // the empty row's start ends the last
       {1, StressPeriodRows::kStartDate, "1/5/2000", V{6, 10, 10}},   // a later start shortens period 1
       {3, StressPeriodRows::kStartDate, "not a date", V{10, 10, 10}},
-      {2, StressPeriodRows::kLength, "4x", V{10, 10, 10}},
+      {2, StressPeriodRows::kLength, "x4", V{10, 10, 10}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.column) + " " + c.text);

@@ -1,0 +1,20 @@
+#include "models/modflow/packages/ui/PackageCommands.h"
+
+#include "core/commands/CommandRouter.h"
+#include "core/commands/UpdateRules.h"
+#include "models/modflow/packages/ui/SourceSinkLaunchers.h"
+#include "models/modflow/simulation/Simulation.h"
+
+namespace {
+
+// Command ids of the list packages, by type index.
+constexpr int kListCommands[] = {37644, 37640, 37642, 37647, 37645, 37646};
+
+}  // namespace
+
+void mfInstallPackageCommands() {
+  for (int type = 0; type < 6; ++type) {
+    cmSetCommandHandler(kListCommands[type], [type] { mfEditSourceSinkPackage(type); });
+    cmSetEnableRule(kListCommands[type], [] { return mfSimulation() != nullptr; });
+  }
+}

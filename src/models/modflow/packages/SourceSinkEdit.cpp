@@ -51,6 +51,7 @@ ESourceSinkEdit::ESourceSinkEdit(int t, std::unique_ptr<EMfBcSourceSink> w) : ty
   for (int p = 0; p < data->GetNumStressPeriods(); ++p) periodLengths.push_back(data->GetPeriodLength(p));
   if (type == 3) working->GetNames(&names);
   names.resize(static_cast<size_t>(numCells));
+  ReadPeriodValues();
 }
 
 ESourceSinkEdit::~ESourceSinkEdit() {
@@ -114,7 +115,7 @@ bool ESourceSinkEdit::EditIjk(int cell, int axis, const std::string& text) {
 
 bool ESourceSinkEdit::EditValue(int cell, int value, const std::string& text) {
   double v = 0.0;
-  if (scanDouble(text, v) != ScanResult::Converted || value < 0 || value >= numValues) return false;
+  if (scanDouble(text, v) != ScanResult::Converted || value < 0 || value >= static_cast<int>(values.size())) return false;
   values[value][cell] = v;
   return true;
 }

@@ -41,7 +41,8 @@ class ESourceSinkEdit {
   // The shown values into the current period, then period n (below 1 is 1, beyond the model's last
   // is the last) becomes current and its effective values are read.
   int ChangePeriod(int n);
-  // The effective period's values into the value lists.
+  // The effective period's values into the value lists (construction, period changes and
+  // use-previous changes read them).
   bool ReadPeriodValues();
   // The value lists written as the current period's values.
   bool StoreSheetValues();

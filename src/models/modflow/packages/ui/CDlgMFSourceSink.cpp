@@ -145,7 +145,6 @@ void CDlgMFSourceSink::ShowCellPosition(int row) {
 }
 
 void CDlgMFSourceSink::ShowPeriodValues() {
-  m_edit->ReadPeriodValues();
   const std::vector<std::vector<double>>& values = m_edit->values;
   for (int v = 0; v < static_cast<int>(values.size()); ++v)
     for (int c = 0; c < static_cast<int>(values[v].size()); ++c)

@@ -8,6 +8,7 @@
 
 #include "base/Messages.h"
 #include "base/text/FormatReal.h"
+#include "base/text/ScanNumber.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modflow/simulation/ui/StressPeriodSpanLabels.h"
 #include "uikit/sheet/GridCell.h"
@@ -185,7 +186,10 @@ void CDlgMFSourceSink::UpdateControls() {
 
 void CDlgMFSourceSink::OnPeriodChange() {
   if (!m_ready) return;
-  const int period = m_edit->ChangePeriod(m_period->GetInt());
+  // The text as it stands: the edit takes it as its value only once it is left.
+  long long typed = 0;
+  if (scanInteger(m_period->text().toStdString(), typed) != ScanResult::Converted) return;
+  const int period = m_edit->ChangePeriod(clampInteger<int>(typed));
   m_spin->SetPos(period);
   m_usePrevious->setChecked(m_edit->GetUseLast(period));
   ShowPeriodValues();

@@ -2,12 +2,16 @@
 // follows the launcher's code, and "Use previous" locks the array and its buttons.
 #include <QApplication>
 #include <QComboBox>
+#include <QAbstractButton>
 #include <QLineEdit>
 
 #include "PackageFixture.h"
+#include "data/DataSet.h"
 #include "models/modflow/packages/ui/ArealDialogs.h"
 #include "models/modflow/packages/ui/ArealLaunchers.h"
+#include "support/Flat2DGrid.h"
 #include "support/ModalDialogs.h"
+#include "support/TextAnswers.h"
 #include "uikit/sheet/GridCell.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/KitControl.h"
@@ -85,6 +89,40 @@ TEST_F(ArealDialogsTest, UsePreviousShowsPeriodOneReadOnlyAndDisablesTheArrayBut
                  CDlgMfAreal::IDC_TO_DATASET})
     EXPECT_FALSE(kitDialogItem(&dialog, id)->isEnabled()) << id;
   dialog.OnCancel();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ArealDialogsTest, ArrayToDataSetMakesOneStepPerPeriodAtItsStart) {
+  mfSetNumStressPeriods(3);
+  mfSetStressPeriod(2, kCallerInitialisation, mfstressperiodrec{});
+  ASSERT_TRUE(mfModelData()->SetArealPeriodArray(1, 4, {{1, 2, 3}, {4, 5, 6}}, 1.0));
+  ASSERT_TRUE(buildFlat2DGrid(3, 2, 30.0, 20.0));
+  TextAnswers asker;
+  asker.answer = "rch";
+  setQuestionAsker(&asker);
+  {
+    CDlgMfRch dialog(std::make_unique<EMfBcRech>());
+    dialog.show();
+    QWidget* toDataset = kitDialogItem(&dialog, CDlgMfAreal::IDC_TO_DATASET);
+    ASSERT_TRUE(toDataset->isEnabled());
+    static_cast<QAbstractButton*>(toDataset)->click();
+    dialog.OnCancel();
+  }
+  setQuestionAsker(nullptr);
+  EXPECT_EQ(asker.prompts, std::vector<std::string>{"Input new dataset name:"});
+  functionrec* made = ge2DGrid().scalarData.head();
+  ASSERT_TRUE(made);
+  EXPECT_EQ(made->GetName(), "rch");
+  ASSERT_EQ(made->GetNumTimesteps(), 3);
+  EXPECT_EQ(made->GetTime(1), 10.0);
+  EXPECT_EQ(made->GetTime(2), 20.0);
+  std::vector<float> values;
+  std::vector<unsigned char> active;
+  ASSERT_TRUE(made->GetScalarValues(1, values, active));
+  EXPECT_EQ(values, (std::vector<float>{1, 2, 3, 4, 5, 6}));
 }
 
 }  // namespace

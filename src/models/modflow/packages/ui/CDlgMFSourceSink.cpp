@@ -29,6 +29,11 @@ QLabel* idLabel(int id, QWidget* parent) {
   return label;
 }
 
+// Bulk fills go to the cells themselves; one refresh of the sheet follows.
+void setCellText(CSpreadSheetZELT* sheet, int row, int column, const std::string& text) {
+  if (CGridCell* cell = sheet->GetCell(row, column)) cell->SetText(text);
+}
+
 void setColumnKind(CSpreadSheetZELT* sheet, int column, int kind) {
   auto k = std::make_unique<SpreadSheetCellKind>();
   k->column = column;
@@ -105,7 +110,8 @@ bool CDlgMFSourceSink::OnInitDialog() {
   m_usePrevious->setChecked(m_edit->GetUseLast(m_edit->CurrentPeriod()));
   if (m_isWell) {
     m_sheet->SetItemText(0, COLUMN_NAME, "Name");
-    for (int r = 1; r <= m_edit->NumCells(); ++r) m_sheet->SetItemText(r, COLUMN_NAME, m_edit->names[r - 1]);
+    for (int r = 1; r <= m_edit->NumCells(); ++r) setCellText(m_sheet, r, COLUMN_NAME, m_edit->names[r - 1]);
+    m_sheet->Refresh();
     m_sheet->setColumnHidden(COLUMN_NAME, false);
     m_sheet->resizeColumnToContents(COLUMN_NAME);
   }
@@ -116,12 +122,14 @@ bool CDlgMFSourceSink::OnInitDialog() {
 void CDlgMFSourceSink::SetupSheet(int firstValueColumn) {
   m_firstValueColumn = firstValueColumn;
   const int cells = m_edit->NumCells();
-  m_sheet->SetRowCount(cells + 1);
+  // The kinds go on while the sheet has only its header row, so that each cell is made once.
+  m_sheet->SetRowCount(1);
   m_sheet->SetColumnCount(m_edit->NumValues() + firstValueColumn);
   m_sheet->SetFixedRowCount(1);
   m_sheet->SetFixedColumnCount(1);
   for (int c = COLUMN_ID; c <= COLUMN_K; ++c) setColumnKind(m_sheet, c, SHEET_INT);
   for (int v = 0; v < m_edit->NumValues(); ++v) setColumnKind(m_sheet, firstValueColumn + v, SHEET_REAL);
+  m_sheet->SetRowCount(cells + 1);
   m_sheet->SetItemText(0, COLUMN_ID, "cell ID");
   m_sheet->SetItemText(0, COLUMN_I, "i");
   m_sheet->SetItemText(0, COLUMN_J, "j");
@@ -130,26 +138,27 @@ void CDlgMFSourceSink::SetupSheet(int firstValueColumn) {
   GetValueNames(names);
   for (int v = 0; v < static_cast<int>(names.size()); ++v) m_sheet->SetItemText(0, firstValueColumn + v, names[v]);
   for (int r = 1; r <= cells; ++r) {
-    m_sheet->SetItemText(r, 0, std::to_string(r));
+    setCellText(m_sheet, r, 0, std::to_string(r));
     ShowCellPosition(r);
   }
+  m_readOnlyShown = -1;
   ShowPeriodValues();
 }
 
 void CDlgMFSourceSink::ShowCellPosition(int row) {
   const ESourceSinkEdit& e = *m_edit;
   const size_t c = static_cast<size_t>(row - 1);
-  m_sheet->SetItemText(row, COLUMN_ID, std::to_string(e.cellIds[c]));
-  m_sheet->SetItemText(row, COLUMN_I, std::to_string(e.i[c]));
-  m_sheet->SetItemText(row, COLUMN_J, std::to_string(e.j[c]));
-  m_sheet->SetItemText(row, COLUMN_K, std::to_string(e.k[c]));
+  setCellText(m_sheet, row, COLUMN_ID, std::to_string(e.cellIds[c]));
+  setCellText(m_sheet, row, COLUMN_I, std::to_string(e.i[c]));
+  setCellText(m_sheet, row, COLUMN_J, std::to_string(e.j[c]));
+  setCellText(m_sheet, row, COLUMN_K, std::to_string(e.k[c]));
 }
 
 void CDlgMFSourceSink::ShowPeriodValues() {
   const std::vector<std::vector<double>>& values = m_edit->values;
   for (int v = 0; v < static_cast<int>(values.size()); ++v)
     for (int c = 0; c < static_cast<int>(values[v].size()); ++c)
-      m_sheet->SetItemText(c + 1, m_firstValueColumn + v, ouFormatReal(values[v][c], -1, 15, 0));
+      setCellText(m_sheet, c + 1, m_firstValueColumn + v, ouFormatReal(values[v][c], -1, 15, 0));
   m_sheet->resizeColumnsToContents();
   if (!m_isWell) m_sheet->setColumnHidden(COLUMN_NAME, true);
   UpdateControls();
@@ -161,10 +170,11 @@ void CDlgMFSourceSink::ShowPeriodValues() {
 
 void CDlgMFSourceSink::SetColumnsReadOnly(int first, int last, bool readOnly) {
   for (int r = 1; r < m_sheet->GetRowCount(); ++r)
-    for (int c = first; c <= last && c < m_sheet->GetColumnCount(); ++c) {
-      const unsigned state = m_sheet->GetItemState(r, c);
-      m_sheet->SetItemState(r, c, readOnly ? state | CELL_READONLY : state & ~unsigned(CELL_READONLY));
-    }
+    for (int c = first; c <= last && c < m_sheet->GetColumnCount(); ++c)
+      if (CGridCell* cell = m_sheet->GetCell(r, c)) {
+        const unsigned state = cell->GetState();
+        cell->SetState(readOnly ? state | CELL_READONLY : state & ~unsigned(CELL_READONLY));
+      }
 }
 
 void CDlgMFSourceSink::UpdateControls() {
@@ -174,7 +184,10 @@ void CDlgMFSourceSink::UpdateControls() {
   m_sheet->setEnabled(cells);
   m_deleteAll->setEnabled(cells);
   m_usePrevious->setEnabled(cells && m_edit->CurrentPeriod() != 1);
-  SetColumnsReadOnly(1, m_sheet->GetColumnCount() - 1, m_edit->UsePreviousInEffect());
+  // Every cell's state changes only when "Use previous" comes into or out of effect.
+  const int readOnly = m_edit->UsePreviousInEffect() ? 1 : 0;
+  if (readOnly != m_readOnlyShown) SetColumnsReadOnly(1, m_sheet->GetColumnCount() - 1, readOnly != 0);
+  m_readOnlyShown = readOnly;
   mfShowStressPeriodSpan(this, IDC_START_TIME, IDC_END_TIME, m_timeReference, m_edit->CurrentPeriod(),
                          m_edit->PeriodLengths());
   m_sheet->setColumnHidden(COLUMN_ID, m_displayMode != 0);

@@ -69,7 +69,10 @@ void BM_OpenWellDialog(benchmark::State& state) {
     CDlgMFWells dialog;
     dialog.show();
     benchmark::DoNotOptimize(dialog.CellCount());
+    // Closing stores the dialog's placement in the settings file, which is no part of opening it.
+    state.PauseTiming();
     dialog.OnCancel();
+    state.ResumeTiming();
   }
 }
 BENCHMARK(BM_OpenWellDialog)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -17,10 +18,13 @@
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/packages/ui/CDlgMFSourceSink.h"
 #include "models/modflow/simulation/ModflowServices.h"
+#include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modflow/simulation/SimulationLifecycle.h"
+#include "models/modflow/tree/ModflowTreeItems.h"
 #include "support/ModalDialogs.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
+#include "uikit/ui/KitControl.h"
 
 namespace {
 
@@ -131,6 +135,22 @@ TEST_F(ModflowPackagesProgramTest, AFlowTypedInTheWellDialogReachesTheStoreOnOkO
     click(dialog, "Cancel");
   }));
   EXPECT_EQ(storedFlows(), (std::vector<double>{-10.0, -125.5, -30.0}));
+}
+
+TEST_F(ModflowPackagesProgramTest, TheExtinctionDepthItemOpensTheEtDialogOnItsArray) {
+  start({"zelt"});
+  threeWells();
+  if (!mfPackages().evapotranspiration) ASSERT_TRUE(mfInitializeET());
+  QString title, shown;
+  whenModal([&](QWidget* w) {
+    title = w->windowTitle();
+    if (auto* arrays = qobject_cast<QComboBox*>(kitDialogItem(w, 24))) shown = arrays->currentText();
+    static_cast<CDialogZELT*>(w)->OnCancel();
+  });
+  mfEditEtPackage(-6);
+  ASSERT_TRUE(processUntil([&] { return !title.isEmpty() && QApplication::activeModalWidget() == nullptr; }));
+  EXPECT_EQ(title, "MODFLOW ET Package");
+  EXPECT_EQ(shown, "ET extinction depth");
 }
 
 }  // namespace

@@ -141,7 +141,7 @@ void CDlgMFSourceSink::SetupSheet(int firstValueColumn) {
     setCellText(m_sheet, r, 0, std::to_string(r));
     ShowCellPosition(r);
   }
-  m_readOnlyShown = -1;
+  m_readOnlyShown = 0;  // new cells are editable
   ShowPeriodValues();
 }
 

@@ -81,5 +81,5 @@ class CDlgMFSourceSink : public CDialogZELT, public GridNotifyHandler {
  private:
   QGridLayout* m_top;
   bool m_ready = false;
-  int m_readOnlyShown = -1;  // whether the cells were last made read-only; -1 not yet
+  int m_readOnlyShown = 0;  // whether the cells were last made read-only
 };

@@ -15,7 +15,8 @@
 #include "map/coverages/CoverageDeletion.h"
 #include "map/edit/CoverageMergeCommand.h"
 #include "map/edit/FeatureArcPicking.h"
-#include "map/edit/FeaturePolygonHighlight.h"
+#include "map/edit/FeatureHighlights.h"
+#include "map/edit/MapSelectTools.h"
 #include "map/features/CoverageList.h"
 #include "map/features/CoverageTreeItem.h"
 #include "map/features/FeatureAllocation.h"
@@ -125,6 +126,7 @@ void feInstallCoverageModule() {
   ptSetExplorerAction("Merge Coverages", mergeCoverages);
   feInstallTopologyCommands();
   feInstallFeatureArcPicking();
-  feInstallFeaturePolygonHighlight();
+  feInstallFeatureHighlights();
+  feInstallMapSelectTools();
   feInstallCoverageDrawing();
 }

@@ -17,6 +17,8 @@
 #include "map/edit/FeatureArcPicking.h"
 #include "map/edit/FeatureHighlights.h"
 #include "map/edit/MapSelectTools.h"
+#include "map/edit/ui/DlgChooseFeaturePolygon.h"
+#include "map/edit/ui/DlgFindFeatureObject.h"
 #include "map/features/CoverageList.h"
 #include "map/features/CoverageTreeItem.h"
 #include "map/features/FeatureAllocation.h"
@@ -26,7 +28,7 @@
 
 namespace {
 
-enum { CMD_NEW_COVERAGE = 38394, CMD_CREATE_ARC_GROUP = 37393, CMD_MERGE_COVERAGES = 38408 };
+enum { CMD_NEW_COVERAGE = 38394, CMD_CREATE_ARC_GROUP = 37393, CMD_MERGE_COVERAGES = 38408, CMD_FIND_FEATURE_OBJECT = 38526 };
 constexpr int kCoverageExtentsRank = 14;
 
 void addCoverageExtents(maExtentsScan& scan) {
@@ -128,5 +130,10 @@ void feInstallCoverageModule() {
   feInstallFeatureArcPicking();
   feInstallFeatureHighlights();
   feInstallMapSelectTools();
+  feInstallPolygonChooserDialog();
+  cmSetCommandHandler(CMD_FIND_FEATURE_OBJECT, [] {
+    if (seFindFeatureObject()) drRequestRedraw(0);
+  });
+  cmSetEnableRule(CMD_FIND_FEATURE_OBJECT, [] { return feGetActiveCoverage() != nullptr; });
   feInstallCoverageDrawing();
 }

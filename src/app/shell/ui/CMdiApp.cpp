@@ -73,6 +73,7 @@
 #include "map/features/CoverageList.h"
 #include "map/conmod/ConceptModelCommands.h"
 #include "map/display/MapDisplaySettings.h"
+#include "edit/drawing/DrawingCreation.h"
 #include "map/features/ui/CoverageModuleInstall.h"
 #include "models/modflow/simulation/ui/ModflowCommands.h"
 #include "platform/Profile.h"
@@ -226,6 +227,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   fcInstallConceptualModels();
   feInstallMapDisplaySettings();
   feInstallCoverageModule();
+  mwInstallDrawingTools();
   obInstallObservationPlots();
   plInstallObservationDataOptions();
   mfInstallModflowCommands();

@@ -78,6 +78,10 @@ void seClearSelectedFeatures(bool noDraw) {
   seClearSelectedFeaturePolys(noDraw);
 }
 
+void seSelectAllFeaturePoints(int mode) {
+  if (mode != 1) selectAll(seFeatureKind::Point), selectAll(seFeatureKind::Node);
+  if (mode != 0) selectAll(seFeatureKind::Vertex);
+}
 void seSelectAllFeatureArcs() { selectAll(seFeatureKind::Arc); }
 void seSelectAllFeatureArcGroups() { selectAll(seFeatureKind::ArcGroup); }
 void seSelectAllFeaturePolys() { selectAll(seFeatureKind::Polygon); }

@@ -38,7 +38,9 @@ void seClearSelectedFeatureArcGroups(bool noDraw);
 void seClearSelectedFeaturePolys(bool noDraw);
 // All four clears above: what a change of coverage or Unselect All leaves.
 void seClearSelectedFeatures(bool noDraw);
-// Add every candidate of a kind not yet selected.
+// Add every candidate of a kind not yet selected; the points' mode takes points and nodes (0),
+// vertices (1) or all three (2).
+void seSelectAllFeaturePoints(int mode);
 void seSelectAllFeatureArcs();
 void seSelectAllFeatureArcGroups();
 void seSelectAllFeaturePolys();

@@ -15,6 +15,7 @@
 #include "map/coverages/CoverageDeletion.h"
 #include "map/edit/CoverageMergeCommand.h"
 #include "map/edit/FeatureArcPicking.h"
+#include "map/edit/FeatureCandidates.h"
 #include "map/edit/FeatureHighlights.h"
 #include "map/edit/MapSelectTools.h"
 #include "map/edit/ui/DlgChooseFeaturePolygon.h"
@@ -129,6 +130,7 @@ void feInstallCoverageModule() {
   feInstallTopologyCommands();
   feInstallFeatureArcPicking();
   feInstallFeatureHighlights();
+  feInstallFeatureCandidates();
   feInstallMapSelectTools();
   feInstallPolygonChooserDialog();
   cmSetCommandHandler(CMD_FIND_FEATURE_OBJECT, [] {

@@ -2,6 +2,8 @@
 
 #include "edit/selection/MapFeaturePicking.h"
 #include "edit/selection/SelectedIds.h"
+#include "edit/selection/SelectionState.h"
+#include "display/SelectionHighlights.h"
 
 namespace {
 
@@ -61,6 +63,13 @@ void seSetFeatureCandidates(seFeatureCandidates source) { candidates = std::move
 bool seIsFeatureSelected(seFeatureKind kind, int id) { return selectionOf(kind).Contains(id); }
 
 void seToggleFeaturePoint(seFeatureKind kind, int id) { toggle(kind, id, true); }
+void seToggleFeaturePoints(const std::vector<seFeatureRef>& refs, const std::function<void()>& draw) {
+  bool any = false;
+  for (const seFeatureRef& ref : refs) any |= selectionOf(ref.kind).Toggle(ref.id, true);
+  if (!any) return;
+  dpDrawHighlightOnWindow(draw);
+  seSetSelectionChanged(1);
+}
 bool seToggleFeatureArc(int id, bool mayUnselect) { return toggle(seFeatureKind::Arc, id, mayUnselect); }
 bool seToggleFeatureArcGroup(int id, bool mayUnselect) { return toggle(seFeatureKind::ArcGroup, id, mayUnselect); }
 bool seToggleFeaturePoly(int id, bool mayUnselect) { return id > 0 && toggle(seFeatureKind::Polygon, id, mayUnselect); }

@@ -24,6 +24,8 @@ void seSetFeatureCandidates(seFeatureCandidates candidates);
 bool seIsFeatureSelected(seFeatureKind kind, int id);
 // Flips the mark of a point, node or vertex and draws it; never refused.
 void seToggleFeaturePoint(seFeatureKind kind, int id);
+// Flips the marks of many at once and runs draw once to show them (the caller holds their records).
+void seToggleFeaturePoints(const std::vector<seFeatureRef>& refs, const std::function<void()>& draw);
 // Select an unselected object, or unselect a selected one only with mayUnselect, drawing it when the
 // mark changes; true when it changed. Polygons of id 0 or less (the universal polygon) never are.
 bool seToggleFeatureArc(int id, bool mayUnselect);

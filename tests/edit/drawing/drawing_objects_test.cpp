@@ -8,6 +8,7 @@
 
 #include "edit/drawing/DrawingObjects.h"
 #include "edit/drawing/DrawingPainters.h"
+#include "edit/selection/DrawingObjectSelections.h"
 
 namespace {
 
@@ -68,6 +69,23 @@ TEST_F(DrawingObjectsTest, AnObjectAlreadyAtTheEndStays) {
   mwSetDrawingObjectSelected(*lines[0], true);
   mwShuffleUp();
   EXPECT_EQ(Order(DrawingListKind::Lines), "21");
+}
+
+TEST_F(DrawingObjectsTest, DeleteTakesTheSelectedObjectsAndAClearedSelectionLeavesNoneSelected) {
+  const std::vector<DrawingObject*> lines = Lines({1, 2, 3});
+  mwSetDrawingObjectSelected(*lines[0], true);
+  mwSetDrawingObjectSelected(*lines[2], true);
+  bool more = false;
+  EXPECT_TRUE(mwAnyLineSelected(&more));
+  EXPECT_TRUE(more);
+  mwDeleteSelectedLines();
+  EXPECT_EQ(Order(DrawingListKind::Lines), "2");
+  EXPECT_FALSE(mwAnyLineSelected(&more));
+  mwSetDrawingObjectSelected(*mwDrawingList(DrawingListKind::Lines).front(), true);
+  seClearSelectedDrawingLines(true);
+  EXPECT_FALSE(mwAnyLineSelected(&more)) << "the selection module's clear reaches the objects";
+  mwShuffleUp();
+  EXPECT_EQ(Order(DrawingListKind::Lines), "2");
 }
 
 TEST_F(DrawingObjectsTest, AnOvalRunsThroughTheMiddlesOfItsBoxSides) {

@@ -29,7 +29,12 @@
 
 namespace {
 
-enum { CMD_NEW_COVERAGE = 38394, CMD_CREATE_ARC_GROUP = 37393, CMD_MERGE_COVERAGES = 38408, CMD_FIND_FEATURE_OBJECT = 38526 };
+enum {
+  CMD_NEW_COVERAGE = 38394,
+  CMD_CREATE_ARC_GROUP = 37393,
+  CMD_MERGE_COVERAGES = 38408,
+  CMD_FIND_FEATURE_OBJECT = 38526,
+};
 constexpr int kCoverageExtentsRank = 14;
 
 void addCoverageExtents(maExtentsScan& scan) {
@@ -136,6 +141,9 @@ void feInstallCoverageModule() {
   cmSetCommandHandler(CMD_FIND_FEATURE_OBJECT, [] {
     if (seFindFeatureObject()) drRequestRedraw(0);
   });
-  cmSetEnableRule(CMD_FIND_FEATURE_OBJECT, [] { return feGetActiveCoverage() != nullptr; });
+  cmSetEnableRule(CMD_FIND_FEATURE_OBJECT, [] {
+    const coveragerec* active = feGetActiveCoverage();
+    return active && (active->points.count > 0 || active->arcs.count > 0 || active->polygons.count > 1);
+  });
   feInstallCoverageDrawing();
 }

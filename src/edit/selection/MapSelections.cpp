@@ -1,9 +1,9 @@
 #include "edit/selection/MapSelections.h"
 
+#include "display/SelectionHighlights.h"
 #include "edit/selection/MapFeaturePicking.h"
 #include "edit/selection/SelectedIds.h"
 #include "edit/selection/SelectionState.h"
-#include "display/SelectionHighlights.h"
 
 namespace {
 
@@ -75,7 +75,12 @@ bool seToggleFeatureArcGroup(int id, bool mayUnselect) { return toggle(seFeature
 bool seToggleFeaturePoly(int id, bool mayUnselect) { return id > 0 && toggle(seFeatureKind::Polygon, id, mayUnselect); }
 
 void seClearSelectedFeaturePoints(bool noDraw) {
-  for (seFeatureKind kind : kPointKinds) clear(kind, noDraw);
+  std::vector<seFeatureRef> refs;
+  seGetSelectedFeaturePoints(refs, SE_FEATURE_POINTS | SE_FEATURE_NODES | SE_FEATURE_VERTICES);
+  if (refs.empty()) return;
+  for (seFeatureKind kind : kPointKinds) selectionOf(kind).Clear();
+  if (!noDraw) dpDrawHighlightOnWindow([&refs] { dpHighlightFeaturePoints(refs); });
+  seSetSelectionChanged(1);
 }
 void seClearSelectedFeatureArcs(bool noDraw) { clear(seFeatureKind::Arc, noDraw); }
 void seClearSelectedFeatureArcGroups(bool noDraw) { clear(seFeatureKind::ArcGroup, noDraw); }

@@ -17,7 +17,11 @@
 #include "map/coverages/CoverageDeletion.h"
 #include "map/edit/CoverageMergeCommand.h"
 #include "map/edit/FeatureArcPicking.h"
-#include "map/edit/FeaturePolygonHighlight.h"
+#include "map/edit/FeatureCandidates.h"
+#include "map/edit/FeatureHighlights.h"
+#include "map/edit/MapSelectTools.h"
+#include "map/edit/ui/DlgChooseFeaturePolygon.h"
+#include "map/edit/ui/DlgFindFeatureObject.h"
 #include "map/features/CoverageList.h"
 #include "map/features/CoverageTreeItem.h"
 #include "map/features/FeatureAllocation.h"
@@ -27,7 +31,12 @@
 
 namespace {
 
-enum { CMD_NEW_COVERAGE = 38394, CMD_CREATE_ARC_GROUP = 37393, CMD_MERGE_COVERAGES = 38408 };
+enum {
+  CMD_NEW_COVERAGE = 38394,
+  CMD_CREATE_ARC_GROUP = 37393,
+  CMD_MERGE_COVERAGES = 38408,
+  CMD_FIND_FEATURE_OBJECT = 38526,
+};
 constexpr int kCoverageExtentsRank = 14;
 
 void addCoverageExtents(maExtentsScan& scan) {
@@ -127,7 +136,17 @@ void feInstallCoverageModule() {
   ptSetExplorerAction("Merge Coverages", mergeCoverages);
   feInstallTopologyCommands();
   feInstallFeatureArcPicking();
-  feInstallFeaturePolygonHighlight();
+  feInstallFeatureHighlights();
+  feInstallFeatureCandidates();
+  feInstallMapSelectTools();
+  feInstallPolygonChooserDialog();
+  cmSetCommandHandler(CMD_FIND_FEATURE_OBJECT, [] {
+    if (seFindFeatureObject()) drRequestRedraw(0);
+  });
+  cmSetEnableRule(CMD_FIND_FEATURE_OBJECT, [] {
+    const coveragerec* active = feGetActiveCoverage();
+    return active && (active->points.count > 0 || active->arcs.count > 0 || active->polygons.count > 1);
+  });
   feInstallCoverageDrawing();
   feRegisterMapDisplayOptionsPage();
   feInstallMapSymbolLegend();

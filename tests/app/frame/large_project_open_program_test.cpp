@@ -1,6 +1,6 @@
 // Opening a project with a large 2D mesh in the running program: the read runs on the UI thread, yet
-// the main window keeps painting its progress while it reads, and nothing else (input, timers, posted
-// work) runs before the read is over.
+// the main window keeps painting its progress while it reads, nothing else (input, timers, posted
+// work) runs before the read is over, and the mesh is drawn once its lists are built.
 #include <gtest/gtest.h>
 
 #include <QFileDialog>
@@ -14,6 +14,7 @@
 
 #include "RunningProgramFixture.h"
 #include "core/project/ProjectState.h"
+#include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "platform/process/FakeProgram.h"
 #include "support/ModalDialogs.h"
@@ -21,8 +22,9 @@
 namespace {
 
 constexpr int kFileOpen = 37447, kFileSaveAs = 37451;
-// Big enough that the read takes a few hundred milliseconds even in an optimised build.
-constexpr int kColumns = 300, kRows = 150, kElements = 2 * kColumns * kRows;
+// Big enough that the read takes a few hundred milliseconds even in an optimised build, and that the
+// mesh's display lists are built with progress.
+constexpr int kColumns = 320, kRows = 160, kElements = 2 * kColumns * kRows;
 
 // A MESH2D file of columns x rows unit squares, each cut in two.
 void writeSquaresMeshFile(const std::string& path) {
@@ -117,6 +119,16 @@ TEST_F(LargeProjectOpenTest, WindowPaintsProgressWhileTheMeshIsReadAndRunsNothin
   ASSERT_FALSE(paints.percents.empty());
   ASSERT_TRUE(processUntil([&] { return elementsSeenByPostedWork >= 0; }));
   EXPECT_EQ(elementsSeenByPostedWork, kElements);
+  // Progress painted while the lists compiled leaves their drawing in the graphics window's context.
+  const auto cellsBuilt = [this] {
+    return displayListShown("2dMesh_Cells") && !mdGet2DMeshDispOpts().meshElement.IsDirty();
+  };
+  ASSERT_TRUE(processUntil(cellsBuilt, std::chrono::seconds(60)));
+  const QImage picture = app->frame()->graphicsWindow()->graphics().grabPicture();
+  bool drawn = false;
+  for (int y = 0; y < picture.height() && !drawn; ++y)
+    for (int x = 0; x < picture.width() && !drawn; ++x) drawn = picture.pixel(x, y) != picture.pixel(0, 0);
+  EXPECT_TRUE(drawn);
   EXPECT_FALSE(bar->isVisible());
 }
 

@@ -13,7 +13,7 @@
 #include "map/display/MapDisplaySettings.h"
 #include "map/display/features/DirectionArrows.h"
 #include "map/display/features/FeatureDisplayAtts.h"
-#include "map/edit/FeaturePolygonHighlight.h"
+#include "map/edit/FeatureHighlights.h"
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureRecords.h"
 #include "map/targets/CoverageTargets.h"

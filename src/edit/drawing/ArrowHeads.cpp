@@ -2,12 +2,12 @@
 
 #include <cmath>
 
+#include "core/drawing/DrawCallbacks.h"
 #include "core/view/DataExtents.h"
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
 #include "edit/drawing/DrawingObjects.h"
 #include "wingui/draw/DrawState.h"
-#include "wingui/draw/Primitives3D.h"
 
 namespace {
 
@@ -70,9 +70,9 @@ int mwComputeArrowheads(const Point3d* vertices, int count, Point3d* startHead, 
 void mwDrawArrowhead(const Point3d* head) {
   for (int k = 1; k <= 6; ++k) {
     const Point3d triangle[3] = {head[0], head[k], head[k % 6 + 1]};
-    drPolygon3D(3, triangle, nullptr, 0, nullptr, 0, 1);
-    drMoveTo3DPoint(triangle[0]);
-    for (const Point3d& p : {triangle[1], triangle[2], triangle[0]}) drLineTo3DXYZ(p.x, p.y, p.z);
+    dpDrawFacet(3, triangle, nullptr, 0, nullptr, 0, 1);
+    dpMoveTo(triangle[0].x, triangle[0].y, triangle[0].z);
+    for (const Point3d& p : {triangle[1], triangle[2], triangle[0]}) dpDrawTo(p.x, p.y, p.z);
   }
 }
 

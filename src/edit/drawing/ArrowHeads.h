@@ -14,7 +14,8 @@ enum : int { kBuiltEndHead = 1, kBuiltStartHead = 2 };
 // last-but-one vertex to the last. An end whose axis has no length gets no head.
 int mwComputeArrowheads(const Point3d* vertices, int count, Point3d* startHead, Point3d* endHead, int arrowType,
                         double width, double length);
-// Six filled triangles from the tip to consecutive base points, each outlined, in the current colour.
+// Six filled triangles from the tip to consecutive base points, each outlined, in the current colour,
+// through the drawing callbacks.
 void mwDrawArrowhead(const Point3d* head);
 
 // The end head of a polyline under the names the display asks for it by: false when none was built.

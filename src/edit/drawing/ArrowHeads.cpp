@@ -48,7 +48,8 @@ bool buildHead(const Point3d& from, const Point3d& tip, double length, double ra
   static constexpr double kCos[6] = {1, 0.5, -0.5, -1, -0.5, 0.5};
   static constexpr double kSin[6] = {0, kSin60, kSin60, 0, -kSin60, -kSin60};
   head[0] = tip;
-  for (int k = 0; k < 6; ++k) head[k + 1] = plus(centre, plus(scaled(u, radius * kCos[k]), scaled(v, radius * kSin[k])));
+  for (int k = 0; k < 6; ++k)
+    head[k + 1] = plus(centre, plus(scaled(u, radius * kCos[k]), scaled(v, radius * kSin[k])));
   return true;
 }
 
@@ -61,7 +62,8 @@ int mwComputeArrowheads(const Point3d* vertices, int count, Point3d* startHead, 
   const double headLength = length * unit, radius = width * unit;
   int built = 0;
   const bool start = arrowType == 2 || arrowType == 4, end = arrowType == 1 || arrowType == 4;
-  if (start && startHead && buildHead(vertices[1], vertices[0], headLength, radius, startHead)) built |= kBuiltStartHead;
+  if (start && startHead && buildHead(vertices[1], vertices[0], headLength, radius, startHead))
+    built |= kBuiltStartHead;
   if (end && endHead && buildHead(vertices[count - 2], vertices[count - 1], headLength, radius, endHead))
     built |= kBuiltEndHead;
   return built;

@@ -18,7 +18,7 @@ int mwComputeArrowheads(const Point3d* vertices, int count, Point3d* startHead, 
 // through the drawing callbacks.
 void mwDrawArrowhead(const Point3d* head);
 
-// The end head of a polyline under the names the display asks for it by: false when none was built.
+// mwComputeArrowheads as the display calls it for its 3D arrows: false when no head was built.
 bool mwBuildArrowHead(const Point3d* nodes, int count, Point3d* startHead, Point3d* endHead, int arrowType,
                       double width, double length);
 inline void mwDrawArrowHead(const Point3d* head) { mwDrawArrowhead(head); }

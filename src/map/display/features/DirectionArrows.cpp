@@ -23,7 +23,8 @@ bool dpiArrowHeadPoints(const Point3d& p1, const Point3d& p2, Point3d* head) {
   const double shaft = distance(p1, p2);
   const Point3d d{(p2.x - p1.x) / shaft, (p2.y - p1.y) / shaft, (p2.z - p1.z) / shaft};
   const double shift = distance(head[0], middle(head[3], head[6])) / 2.0;
-  for (int k = 0; k < kArrowHeadPoints; ++k) head[k] = {head[k].x + shift * d.x, head[k].y + shift * d.y, head[k].z + shift * d.z};
+  for (int k = 0; k < kArrowHeadPoints; ++k)
+    head[k] = {head[k].x + shift * d.x, head[k].y + shift * d.y, head[k].z + shift * d.z};
   return true;
 }
 

@@ -57,6 +57,10 @@ void ETreeItemCover::MakeActive() {
   if (m_coverage) feSetActiveCoverage(m_coverage, false);
 }
 
+void ETreeItemCover::Open() {
+  if (m_coverage && installed().setup) installed().setup(m_coverage);
+}
+
 int ETreeItemCover::GetObjectId() const { return m_coverage ? m_coverage->number : -1; }
 
 Guid ETreeItemCover::GetGuid() const { return m_coverage ? m_coverage->guid : Guid{}; }

@@ -15,6 +15,8 @@ struct CoverageItemOperations {
   std::function<void(coveragerec*)> remove;
   // The copy with its entry under the parent, or null.
   std::function<coveragerec*(const coveragerec*, ETreeItem* parent)> duplicate;
+  // The coverage's set-up dialog, opened by a double click.
+  std::function<void(coveragerec*)> setup;
 };
 void feSetCoverageItemOperations(CoverageItemOperations operations);
 
@@ -36,6 +38,7 @@ class ETreeItemCover : public ETreeItemKVX {
   void SetVisible(int checkState, bool redraw) override;
   int GetCheckState() const override { return IsVisible(); }
   void MakeActive() override;
+  void Open() override;
   bool CanRename() const override { return true; }
   bool CanDelete() const override;
   // The coverage leaves the program's list and is destroyed; the entry is the tree's to delete.

@@ -72,6 +72,7 @@
 #include "map/coverages/CoverageDeletion.h"
 #include "map/features/CoverageList.h"
 #include "map/conmod/ConceptModelCommands.h"
+#include "map/conmod/ui/ConceptModelDialogs.h"
 #include "map/conmod/SimulatorServices.h"
 #include "map/display/MapDisplaySettings.h"
 #include "edit/drawing/DrawingCreation.h"
@@ -228,6 +229,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   fdiInstallGridModule();
   fdiInstallGridInterface();
   fcInstallConceptualModels();
+  fcInstallConceptModelDialogs();
   feInstallMapDisplaySettings();
   feInstallCoverageModule();
   fcSetFlowObservationFilesDeletion(obDeleteFlowObsFiles);

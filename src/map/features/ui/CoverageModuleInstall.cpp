@@ -10,6 +10,7 @@
 #include "data/tree/ExplorerActions.h"
 #include "data/tree/TreeServices.h"
 #include "geom/grid/CoverageRefineSource.h"
+#include "map/conmod/ui/CDlgCovSetup.h"
 #include "map/coverages/CoverageCopy.h"
 #include "map/display/features/CoverageDrawing.h"
 #include "map/display/features/MapSymbolLegend.h"
@@ -57,6 +58,7 @@ void newCoverage() {
     feNewFeatureCoverage(&coverage, &feCoverageList, true, item);
     if (!coverage) continue;
     feSetActiveCoverage(coverage, true);
+    fcCoverageSetup(coverage);
     made = true;
   }
   if (!made) return;
@@ -108,6 +110,7 @@ void installItemOperations() {
     if (copy) changed();
     return copy;
   };
+  operations.setup = [](coveragerec* coverage) { fcCoverageSetup(coverage); };
   feSetCoverageItemOperations(std::move(operations));
 }
 

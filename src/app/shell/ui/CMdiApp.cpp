@@ -72,7 +72,9 @@
 #include "map/coverages/CoverageDeletion.h"
 #include "map/features/CoverageList.h"
 #include "map/conmod/ConceptModelCommands.h"
+#include "map/conmod/ui/CDlgFProp.h"
 #include "map/conmod/ui/ConceptModelDialogs.h"
+#include "models/observations/CalibrationTargets.h"
 #include "map/conmod/SimulatorServices.h"
 #include "map/display/MapDisplaySettings.h"
 #include "edit/drawing/DrawingCreation.h"
@@ -230,6 +232,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   fdiInstallGridInterface();
   fcInstallConceptualModels();
   fcInstallConceptModelDialogs();
+  fcSetCalibrationTargetRoutines({TargetIntervalFromStdDev, TargetStdDevFromInterval});
   feInstallMapDisplaySettings();
   feInstallCoverageModule();
   fcSetFlowObservationFilesDeletion(obDeleteFlowObsFiles);

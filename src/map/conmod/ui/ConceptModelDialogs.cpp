@@ -11,12 +11,13 @@
 #include "map/conmod/ConceptModels.h"
 #include "map/conmod/ui/CDlgConModProp.h"
 #include "map/conmod/ui/CDlgCovSetup.h"
+#include "map/conmod/ui/CDlgFProp.h"
 #include "map/features/CoverageTreeItem.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
-enum { CMD_NEW_CONCEPT_MODEL = 38508, CMD_COVERAGE_SETUP = 38400 };
+enum { CMD_NEW_CONCEPT_MODEL = 38508, CMD_COVERAGE_SETUP = 38400, CMD_ATTRIBUTE_TABLE = 38405 };
 
 void newConceptModel() {
   ETreeItemConMod* item = fcNewConceptModel(ptGetMapRoot());
@@ -44,5 +45,10 @@ void fcInstallConceptModelDialogs() {
   cmSetCommandHandler(CMD_NEW_CONCEPT_MODEL, newConceptModel);
   cmSetCommandHandler(CMD_COVERAGE_SETUP, [] {
     for (coveragerec* coverage : selectedCoverages()) fcCoverageSetup(coverage);
+  });
+  cmSetCommandHandler(CMD_ATTRIBUTE_TABLE, [] {
+    bool stored = false;
+    for (coveragerec* coverage : selectedCoverages()) stored = ShowFeatureProperties(coverage) || stored;
+    if (stored) drRequestRedraw(0);
   });
 }

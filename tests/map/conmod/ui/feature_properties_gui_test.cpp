@@ -1,0 +1,165 @@
+// The feature properties dialog on a MODFLOW coverage with two free points: the new row, the
+// location check of OK, the deletion of point rows, and the observation statistics and results.
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "data/tree/ProjectTree.h"
+#include "data/tree/TreeLookups.h"
+#include "map/conmod/AttributeLayer.h"
+#include "map/conmod/ConceptModelTreeItem.h"
+#include "map/conmod/ConceptModels.h"
+#include "map/conmod/CovAttsRegistry.h"
+#include "map/conmod/ui/CDlgFProp.h"
+#include "map/features/AttributeHooks.h"
+#include "map/features/CoverageBuilder.h"
+#include "models/observations/CalibrationTargets.h"
+#include "platform/RecordingUserInterface.h"
+#include "support/ModalDialogs.h"
+#include "uikit/sheet/GridCell.h"
+#include "uikit/sheet/ui/SpreadSheetZELT.h"
+#include "uikit/ui/ComboBoxZELT.h"
+
+namespace {
+
+class FeaturePropertiesGuiTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ensureApplication();
+    ptResetTree();
+    fcDeleteAllCoverageAtts();
+    fcInstallAttributeLayer();
+    fcSetCalibrationTargetRoutines({TargetIntervalFromStdDev, TargetStdDevFromInterval});
+    feNewFeatureCoverage(&coverage, &feCoverageList, true, fcNewConceptModel(ptGetMapRoot()));
+    for (double x : {0.0, 10.0}) {
+      fpointrec* point = nullptr;
+      const Point3d at{x, 0.0, 0.0};
+      feNewFeaturePoint(coverage, &point, 'p', &at);
+    }
+    atts = fcGetCoverageAtts(coverage);
+    atts->SetObsTypes({"Head"});
+    atts->SyncWithCoverage(coverage);
+  }
+  void TearDown() override {
+    CoverageBuilder::FreeCoverageList();
+    ptResetTree();
+    fcDeleteAllCoverageAtts();
+    feSetAttributeHooks(nullptr);
+  }
+  void open(CDlgFProp& dialog) {
+    for (const char* type : {"Points", "Nodes", "Arcs", "Arc Groups", "Polygons"}) dialog.AddFeatureType(type);
+    dialog.CollectSelections();
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  }
+  // The user types the text into a cell of the grid.
+  static void type(CDlgFProp& dialog, int row, const std::string& column, const std::string& text) {
+    const int c = dialog.GetWorkingTable()->GetColumnIndex(column);
+    ASSERT_GE(c, 0) << column;
+    dialog.Grid()->SetItemText(row, c, text);
+    dialog.OnGridNotify(dialog.Grid(), GRID_END_EDIT, row, c);
+  }
+  static std::vector<int> pointIds(const coveragerec* c) {
+    std::vector<int> ids;
+    for (const fpointrec* p = c->points.head; p; p = p->next) ids.push_back(p->info->id);
+    return ids;
+  }
+
+  RecordingUserInterface ui;
+  coveragerec* coverage = nullptr;
+  ECovAtts* atts = nullptr;
+};
+
+TEST_F(FeaturePropertiesGuiTest, TheNewRowAddsANamedPointThatOkMakesRealAndLast) {
+  CDlgFProp dialog(coverage);
+  open(dialog);
+  ASSERT_EQ(dialog.FeatureTypeCombo()->currentText(), "Points");
+  const int newRow = dialog.Grid()->GetRowCount() - 1;
+  type(dialog, newRow, "X", "5");
+  const EAttTable& points = *dialog.Table("Points");
+  ASSERT_EQ(points.GetNumRows(), 3);
+  int id = 0;
+  std::string name;
+  points.GetIntValueByName(2, "ID", id);
+  points.GetStringValueByName(2, "Name", name);
+  EXPECT_EQ(id, -1);
+  EXPECT_EQ(name, "new_point_1");
+  EXPECT_EQ(dialog.Grid()->GetRowCount(), newRow + 2) << "a new row stays below";
+
+  dialog.OnOK();
+  ASSERT_EQ(dialog.result(), 1);
+  dialog.StoreTables();
+  ASSERT_EQ(coverage->points.count, 3);
+  const fpointrec* last = coverage->points.head;
+  while (last->next) last = last->next;
+  EXPECT_DOUBLE_EQ(last->x, 5.0);
+  EXPECT_GT(last->info->id, 0);
+  EXPECT_EQ(atts->GetTable(FK_POINT)->FindRowById(last->info->id), 2);
+  EXPECT_FALSE(atts->HasColumn(FK_POINT, "X")) << "coordinates are not stored";
+}
+
+TEST_F(FeaturePropertiesGuiTest, TwoPointsAtOneLocationBlockOk) {
+  const std::vector<int> before = pointIds(coverage);
+  CDlgFProp dialog(coverage);
+  open(dialog);
+  type(dialog, 3, "X", "0");
+  dialog.OnOK();
+  EXPECT_TRUE(dialog.isVisible());
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text,
+            "You have more than one feature point at the same location. The location of each feature point must "
+            "be unique. Edit the x, y, and z values in the \"Points\" table.");
+  EXPECT_EQ(pointIds(coverage), before);
+  EXPECT_DOUBLE_EQ(coverage->points.head->next->x + coverage->points.head->x, 10.0) << "no point moved";
+  dialog.hide();
+}
+
+TEST_F(FeaturePropertiesGuiTest, DeletingARangeWithTheAllAndNewRowsDeletesOnlyDataRows) {
+  CDlgFProp dialog(coverage);
+  open(dialog);
+  CSpreadSheetZELT* grid = dialog.Grid();
+  int firstId = 0;
+  dialog.Table("Points")->GetIntValueByName(0, "ID", firstId);
+  // The All row, the second point's row and the new row.
+  for (int row : {1, 3, grid->GetRowCount() - 1})
+    grid->selectionModel()->select(grid->model()->index(row, 1), QItemSelectionModel::Select);
+  dialog.DeletePoints();
+  ASSERT_EQ(dialog.Table("Points")->GetNumRows(), 1);
+  EXPECT_EQ(grid->GetRowCount(), 4) << "header, All, one point, new row";
+  EXPECT_EQ(coverage->points.count, 2) << "points go at OK";
+  dialog.OnOK();
+  ASSERT_EQ(dialog.result(), 1);
+  EXPECT_EQ(pointIds(coverage), std::vector<int>{firstId});
+}
+
+TEST_F(FeaturePropertiesGuiTest, ObservationStatisticsFollowEachOtherAndUncomputedResultsShowEmpty) {
+  EAttTable& stored = *atts->GetTable(FK_POINT);
+  for (int r = 0; r < 2; ++r) stored.SetStringValueByName(r, "Type", "obs. pt");
+  CDlgFProp dialog(coverage);
+  open(dialog);
+  const EAttTable& points = *dialog.Table("Points");
+  const int row = 2;
+  type(dialog, row, "Obs. Head conf(%)", "100");
+  int confidence = 0;
+  double interval = 0.0, deviation = 0.0;
+  points.GetIntValueByName(0, "Obs. Head conf(%)", confidence);
+  points.GetDoubleValueByName(0, "Obs. Head interval", interval);
+  points.GetDoubleValueByName(0, "Obs. Head std. dev", deviation);
+  EXPECT_EQ(confidence, 95);
+  EXPECT_NEAR(deviation, TargetStdDevFromInterval(95, interval), 1e-12);
+
+  type(dialog, row, "Obs. Head std. dev", "2");
+  points.GetDoubleValueByName(0, "Obs. Head interval", interval);
+  EXPECT_NEAR(interval, TargetIntervalFromStdDev(95, 2.0), 1e-12);
+
+  const int computed = points.GetColumnIndex("Computed Head"), residual = points.GetColumnIndex("Residual Head");
+  EXPECT_EQ(dialog.Grid()->GetItemText(row, computed), "");
+  EXPECT_EQ(dialog.Grid()->GetItemText(row, residual), "");
+  EXPECT_TRUE(dialog.Grid()->GetCell(row, computed)->IsDisabled());
+  std::string title;
+  dialog.GetColumnHeader(title, points.GetColumnIndex("Obs. Head interval"));
+  EXPECT_EQ(title, "Obs. Head \ninterval");
+  dialog.hide();
+}
+
+}  // namespace

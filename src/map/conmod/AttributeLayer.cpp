@@ -2,11 +2,13 @@
 
 #include <memory>
 
+#include "map/conmod/ConceptModelTreeItem.h"
 #include "map/conmod/CovAttsRegistry.h"
 #include "map/conmod/FeatureNotifications.h"
 #include "map/conmod/SimulatorServices.h"
 #include "map/display/MapDisplaySettings.h"
 #include "map/features/AttributeHooks.h"
+#include "map/features/CoverageTreeItem.h"
 #include "map/features/FeatureRecords.h"
 
 namespace {
@@ -79,4 +81,23 @@ class fcAttributeLayer : public feAttributeHooks {
 
 }  // namespace
 
-void fcInstallAttributeLayer() { feSetAttributeHooks(std::make_unique<fcAttributeLayer>()); }
+namespace {
+
+// The tables follow the coverage's new owner: its model's columns, or none without a model.
+void followMovedCoverage(coveragerec* coverage, ETreeItem* newModel, ETreeItem* oldModel) {
+  ECovAtts* atts = fcGetCoverageAtts(coverage);
+  if (!atts) return;
+  const auto* to = dynamic_cast<const ETreeItemConMod*>(newModel);
+  const auto* from = dynamic_cast<const ETreeItemConMod*>(oldModel);
+  if (to && from && to->GetModel() && from->GetModel())
+    atts->ChangeConceptualModel(to->GetModel(), from->GetModel());
+  else if (!to || !from)
+    atts->RebuildTables();
+}
+
+}  // namespace
+
+void fcInstallAttributeLayer() {
+  feSetAttributeHooks(std::make_unique<fcAttributeLayer>());
+  feSetCoverageMoveHandler(followMovedCoverage);
+}

@@ -19,6 +19,10 @@ struct CoverageItemOperations {
   std::function<void(coveragerec*)> setup;
 };
 void feSetCoverageItemOperations(CoverageItemOperations operations);
+// What a coverage's attribute set does after its entry moved: the conceptual-model entries it now
+// stands under and stood under before (null for none). The attribute layer installs it.
+using CoverageMoveHandler = std::function<void(coveragerec*, ETreeItem* newModel, ETreeItem* oldModel)>;
+void feSetCoverageMoveHandler(CoverageMoveHandler handler);
 
 class ETreeItemCover : public ETreeItemKVX {
  public:
@@ -39,10 +43,14 @@ class ETreeItemCover : public ETreeItemKVX {
   int GetCheckState() const override { return IsVisible(); }
   void MakeActive() override;
   void Open() override;
+  // A move into another conceptual model, out of one or into one asks first.
+  bool ConfirmMove(ETreeItem* newParent, ETreeItem* oldParent, bool& cancel) override;
+  void OnMoved(ETreeItem* newParent, ETreeItem* oldParent) override;
   bool CanRename() const override { return true; }
   bool CanDelete() const override;
   // The coverage leaves the program's list and is destroyed; the entry is the tree's to delete.
   void DeleteObject() override;
+  // The copy, named "Copy of " and the name, becomes the active coverage.
   ETreeItem* Duplicate(ETreeItem* parent) override;
   int GetContextMenuId() const override { return 677; }
   int GetMultiSelectMenuId() const override { return 678; }

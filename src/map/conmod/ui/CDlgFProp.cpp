@@ -726,7 +726,7 @@ void CDlgFProp::OnOK() {
   if (!ApplyPoints()) return;
   setProjectModifiedFlags(PM_DATA, 1);
   drRequestRedraw(0);
-  CDialogZELT::OnOK();
+  CDlgTable::OnOK();
 }
 
 void CDlgFProp::StoreTables() {

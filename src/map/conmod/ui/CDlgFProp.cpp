@@ -742,15 +742,3 @@ void CDlgFProp::StoreTables() {
     }
   }
 }
-
-bool ShowFeatureProperties(coveragerec* coverage) {
-  if (!coverage || !fcGetCoverageAtts(coverage)) return false;
-  // The simulators' own dialogs come with their interfaces; until then every model opens this one.
-  CDlgFProp dialog(coverage);
-  for (const char* type : {POINTS, NODES, ARCS, ARC_GROUPS, POLYGONS}) dialog.AddFeatureType(type);
-  dialog.CollectSelections();
-  if (dialog.DoModal() != 1) return false;
-  dialog.StoreTables();
-  feSetMapDisplayDirty();
-  return true;
-}

@@ -124,7 +124,3 @@ class CDlgFProp : public CDlgTable {
   std::string m_currentType;
   bool m_pointRows = false;
 };
-
-// The feature properties of the coverage (nothing without it or its attribute set): all feature
-// types, OK stores the tables and draws the map anew. True on OK.
-bool ShowFeatureProperties(coveragerec* coverage);

@@ -11,7 +11,7 @@
 #include "map/conmod/ConceptModels.h"
 #include "map/conmod/ui/CDlgConModProp.h"
 #include "map/conmod/ui/CDlgCovSetup.h"
-#include "map/conmod/ui/CDlgFProp.h"
+#include "map/conmod/ui/FeatureProperties.h"
 #include "map/features/CoverageTreeItem.h"
 #include "wingui/redraw/RedrawRequests.h"
 

@@ -1,5 +1,6 @@
 // The feature properties dialog on a MODFLOW coverage with two free points: the new row, the
-// location check of OK, the deletion of point rows, and the observation statistics and results.
+// location check of OK, the deletion of point rows, and the observation statistics and results;
+// and the Patch method refused on a WASH123D polygon that cannot use it.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -10,12 +11,13 @@
 #include "map/conmod/ConceptModelTreeItem.h"
 #include "map/conmod/ConceptModels.h"
 #include "map/conmod/CovAttsRegistry.h"
-#include "map/conmod/ui/CDlgFProp.h"
+#include "map/conmod/ui/CDlgFPropMesh.h"
 #include "map/features/AttributeHooks.h"
 #include "map/features/CoverageBuilder.h"
 #include "models/observations/CalibrationTargets.h"
 #include "platform/RecordingUserInterface.h"
 #include "support/ModalDialogs.h"
+#include "uikit/sheet/ComboCell.h"
 #include "uikit/sheet/GridCell.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/ComboBoxZELT.h"
@@ -159,6 +161,84 @@ TEST_F(FeaturePropertiesGuiTest, ObservationStatisticsFollowEachOtherAndUncomput
   std::string title;
   dialog.GetColumnHeader(title, points.GetColumnIndex("Obs. Head interval"));
   EXPECT_EQ(title, "Obs. Head \ninterval");
+  dialog.hide();
+}
+
+}  // namespace
+
+namespace {
+
+// A WASH123D 2D coverage with meshing options and three polygons: a square, a triangle and a
+// pentagon, which cannot use Patch.
+class MeshFeaturePropertiesGuiTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ensureApplication();
+    ptResetTree();
+    fcDeleteAllCoverageAtts();
+    fcInstallAttributeLayer();
+    ETreeItemConMod* model = fcNewConceptModel(ptGetMapRoot());
+    model->GetModel()->m_model = "WASH123D";
+    model->GetModel()->m_flow2d = 1;
+    feNewFeatureCoverage(&coverage, &feCoverageList, true, model);
+    // The builder's polygons go into the listed coverage; its own empty one is freed with it.
+    coveragerec* own = builder.coverage;
+    builder.coverage = coverage;
+    for (const auto& corners : std::vector<std::vector<std::pair<double, double>>>{
+             {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{20, 0}, {30, 0}, {25, 10}},
+             {{40, 0}, {50, 0}, {55, 5}, {50, 10}, {40, 10}}})
+      ids.push_back(builder.Polygon(CoverageBuilder::Along(builder.Ring(corners)))->id);
+    builder.coverage = own;
+    ECovAtts& atts = *fcGetCoverageAtts(coverage);
+    atts.m_coverageType = "2D";
+    atts.SetArealTypes({"Meshing options"});
+    atts.SyncWithCoverage(coverage);
+  }
+  void TearDown() override {
+    CoverageBuilder::FreeCoverageList();
+    ptResetTree();
+    fcDeleteAllCoverageAtts();
+    feSetAttributeHooks(nullptr);
+  }
+
+  RecordingUserInterface ui;
+  CoverageBuilder builder;
+  coveragerec* coverage = nullptr;
+  std::vector<int> ids;
+};
+
+TEST_F(MeshFeaturePropertiesGuiTest, PatchInTheAllRowIsRefusedForThePolygonThatCannotUseIt) {
+  CDlgFPropMesh dialog(coverage);
+  for (const char* type : {"Points", "Nodes", "Arcs", "Polygons"}) dialog.AddFeatureType(type);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  dialog.FeatureTypeCombo()->setCurrentText("Polygons");
+  dialog.OnFeatureTypeChange();
+  const EAttTable& polygons = *dialog.GetWorkingTable();
+  const int meshType = polygons.GetColumnIndex("Mesh type"), options = polygons.GetColumnIndex("Mesh opts.");
+  ASSERT_GE(meshType, 0);
+  ASSERT_EQ(polygons.GetNumRows(), 3);
+  EXPECT_EQ(dialog.Grid()->columnWidth(polygons.GetColumnIndex("Bias")), 0);
+
+  std::vector<int> before;
+  polygons.GetIntColumnValues(options, before);
+  auto* all = dynamic_cast<CGridCellCombo*>(dialog.Grid()->GetCell(1, meshType));
+  ASSERT_NE(all, nullptr);
+  all->SetData(1);
+  dialog.OnGridNotify(dialog.Grid(), GRID_END_EDIT, 1, meshType);
+
+  ASSERT_NE(before[2], 1);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Polygons with the following IDs can not use the \"Patch\" meshing option: " +
+                                     std::to_string(ids[2]) + ". ");
+  for (int r = 0; r < 3; ++r) {
+    int id = 0, method = -1, type = -1;
+    polygons.GetIntValueByName(r, "ID", id);
+    polygons.GetIntValue(r, options, method);
+    polygons.GetIntValue(r, meshType, type);
+    EXPECT_EQ(method, id == ids[2] ? before[r] : 1) << id;
+    EXPECT_EQ(type, method) << id;
+  }
   dialog.hide();
 }
 

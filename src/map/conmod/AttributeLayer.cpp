@@ -95,9 +95,24 @@ void followMovedCoverage(coveragerec* coverage, ETreeItem* newModel, ETreeItem* 
     atts->RebuildTables();
 }
 
+// WASH123D coverages keep the 2D and 3D mesh commands and, when of type "1D", the 1D mesh; every
+// other coverage keeps only the 1D mesh.
+void removeModelMeshCommands(const coveragerec* coverage, std::vector<int>& removed) {
+  enum { MESH_1D = 38638 };
+  ECovAtts* atts = fcGetCoverageAtts(coverage);
+  if (atts && atts->GetConModName() == "WASH123D") {
+    std::string type;
+    atts->GetCoverageType(type);
+    if (type != "1D") removed.push_back(MESH_1D);
+    return;
+  }
+  removed.insert(removed.end(), {38432, 38433, 38641, 38643, 38704});
+}
+
 }  // namespace
 
 void fcInstallAttributeLayer() {
   feSetAttributeHooks(std::make_unique<fcAttributeLayer>());
   feSetCoverageMoveHandler(followMovedCoverage);
+  feSetCoverageMenuFilter(removeModelMeshCommands);
 }

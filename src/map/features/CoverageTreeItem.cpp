@@ -23,6 +23,11 @@ CoverageMoveHandler& moveHandler() {
   return handler;
 }
 
+CoverageMenuFilter& menuFilter() {
+  static CoverageMenuFilter filter;
+  return filter;
+}
+
 // The conceptual-model entry an entry stands in: itself when it is one, else its nearest ancestor.
 ETreeItem* conceptModelOf(ETreeItem* item) {
   if (!item) return nullptr;
@@ -32,6 +37,7 @@ ETreeItem* conceptModelOf(ETreeItem* item) {
 }  // namespace
 
 void feSetCoverageMoveHandler(CoverageMoveHandler handler) { moveHandler() = std::move(handler); }
+void feSetCoverageMenuFilter(CoverageMenuFilter filter) { menuFilter() = std::move(filter); }
 
 void feSetCoverageItemOperations(CoverageItemOperations operations) { installed() = std::move(operations); }
 
@@ -71,6 +77,16 @@ void ETreeItemCover::SetVisible(int checkState, bool redraw) {
 
 void ETreeItemCover::MakeActive() {
   if (m_coverage) feSetActiveCoverage(m_coverage, false);
+}
+
+void ETreeItemCover::GetMainMenuCommands(std::vector<int>& commands, int) const {
+  enum { CMD_EXPORT = 38312 };
+  commands.push_back(CMD_EXPORT);
+  if (menuFilter()) menuFilter()(m_coverage, commands);
+}
+
+bool ETreeItemCover::ShowProperties() {
+  return m_coverage && installed().properties && installed().properties(m_coverage);
 }
 
 void ETreeItemCover::Open() {

@@ -92,3 +92,27 @@ TEST_F(CoverageItemTest, DuplicateMakesTheActiveCopyOfTheCoverage) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CoverageItemTest, TheModelDecidesWhichMeshCommandsTheMenuKeeps) {
+  enum { MESH_1D = 38638, EXPORT = 38312 };
+  const std::vector<int> meshCommands = {38432, 38433, 38641, 38643, 38704};
+  second->GetModel()->m_model = "WASH123D";
+  second->GetModel()->m_flow1d = 1;
+  coveragerec* oneD = coverageUnder(second, "Channel");
+  coveragerec* twoD = coverageUnder(second, "Land");
+  fcGetCoverageAtts(oneD)->m_coverageType = "1D";
+  fcGetCoverageAtts(twoD)->m_coverageType = "2D";
+  struct Case {
+    coveragerec* coverage;
+    std::vector<int> removed;
+  } cases[] = {{wells, {EXPORT, 38432, 38433, 38641, 38643, 38704}}, {oneD, {EXPORT}}, {twoD, {EXPORT, MESH_1D}}};
+  for (const Case& c : cases) {
+    std::vector<int> removed;
+    c.coverage->treeItem->GetMainMenuCommands(removed, 1);
+    EXPECT_EQ(removed, c.removed) << c.coverage->GetName();
+  }
+}
+
+}  // namespace

@@ -26,6 +26,7 @@
 #include "map/features/CoverageTreeItem.h"
 #include "map/features/FeatureAllocation.h"
 #include "map/features/FeatureRecords.h"
+#include "map/features/ui/CoverageProperties.h"
 #include "map/topology/ui/TopologyCommands.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -111,6 +112,7 @@ void installItemOperations() {
     return copy;
   };
   operations.setup = [](coveragerec* coverage) { fcCoverageSetup(coverage); };
+  operations.properties = feShowCoverageProperties;
   feSetCoverageItemOperations(std::move(operations));
 }
 

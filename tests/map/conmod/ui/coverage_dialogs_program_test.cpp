@@ -1,6 +1,7 @@
 // The conceptual-model and coverage dialogs in the running program, opened from the explorer's
 // menus: Map Root > New Conceptual Model... and New Coverage..., Coverage > Coverage Setup... and
-// Attribute Table...; OK stores what the dialog shows, Cancel changes nothing.
+// Attribute Table... and Properties... of coverages and models; OK stores what the dialog shows,
+// Cancel changes nothing.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,12 +15,14 @@
 #include "data/tree/TreeServices.h"
 #include "data/tree/ui/DlgTreeKVX.h"
 #include "data/tree/ui/ExplorerTreeCtrl.h"
+#include "edit/properties/ui/CDlgSelectionInfo.h"
 #include "map/conmod/ConceptModelTreeItem.h"
 #include "map/conmod/ConceptModels.h"
 #include "map/conmod/CovAttsRegistry.h"
 #include "map/conmod/ui/CDlgConModProp.h"
 #include "map/conmod/ui/CDlgCovSetup.h"
 #include "map/conmod/ui/CDlgFProp.h"
+#include "uikit/sheet/GridCell.h"
 #include "map/features/CoverageBuilder.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/ComboBoxZELT.h"
@@ -136,6 +139,47 @@ TEST_F(CoverageDialogsProgramTest, AttributeTableShowsThePointColumnsOkStoresAnd
     fcGetCoverageAtts(coverage)->GetStringValue(FK_POINT, point->info->id, "Name", stored);
     EXPECT_EQ(stored, ok ? "kept" : "point_" + std::to_string(point->info->id));
   }
+}
+
+}  // namespace
+
+namespace {
+
+enum { kCoverageProperties = 37349, kModelProperties = 38309 };
+
+TEST_F(CoverageDialogsProgramTest, PropertiesOfACoverageAndOfAModelOpenFromTheirMenus) {
+  start({"zelt"});
+  ETreeItemConMod* model = fcNewConceptModel(ptGetMapRoot());
+  coveragerec* coverage = nullptr;
+  feNewFeatureCoverage(&coverage, &feCoverageList, true, model);
+  coverage->SetName("Wells");
+  ptEnsureItemVisible(coverage->treeItem);
+  fpointrec* point = nullptr;
+  const Point3d at{1.0, 2.0, 3.0};
+  feNewFeaturePoint(coverage, &point, 'p', &at);
+
+  std::vector<std::string> labels;
+  whenModal([&labels](QWidget* modal) {
+    auto* sheet = dynamic_cast<CDlgSelectionInfo*>(modal);
+    ASSERT_NE(sheet, nullptr);
+    for (const PropertyItem& item : sheet->Items()) labels.push_back(item.label);
+    sheet->Sheet()->SetItemText(1, 1, "Pumps");
+    sheet->OnGridNotify(sheet->Sheet(), GRID_END_EDIT, 1, 1);
+    close(sheet, true);
+  });
+  runFromMenu(coverage->treeItem, kCoverageProperties, "Properties...");
+  ASSERT_TRUE(processUntil([coverage] { return coverage->GetName() == "Pumps"; }));
+  ASSERT_EQ(labels.size(), 13u) << "seven counts and six extents";
+  EXPECT_EQ(labels[1], "Number points:");
+  EXPECT_EQ(labels[12], "Max z:");
+
+  bool opened = false;
+  whenModal([&opened](QWidget* modal) {
+    opened = dynamic_cast<CDlgConModProp*>(modal) != nullptr;
+    close(modal, false);
+  });
+  runFromMenu(model, kModelProperties, "Properties...");
+  ASSERT_TRUE(processUntil([&opened] { return opened && !QApplication::activeModalWidget(); }));
 }
 
 }  // namespace

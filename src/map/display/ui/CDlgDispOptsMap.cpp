@@ -7,11 +7,12 @@
 #include "core/drawing/ui/DispAttExchange.h"
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
+#include "data/tree/TreeLookups.h"
 #include "data/tree/TreeServices.h"
 #include "display/ObservationDisplay.h"
 #include "map/conmod/CovAtts.h"
 #include "map/conmod/CovAttsRegistry.h"
-#include "map/display/features/InactiveCoverages.h"
+#include "map/display/features/ProjectFlowModels.h"
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureRecords.h"
 #include "uikit/sheet/StyleCells.h"
@@ -30,21 +31,10 @@ namespace {
 constexpr int kGeneralRows = 3;
 constexpr const char* kGeneral = "General";
 
-ETreeItem* gridFrameItem() {
-  ETreeItem* root = ptGetModuleRoot(MK_MAP);
-  return root ? ptFindDescendantOfKind(root, TI_GRIDFRAME, false) : nullptr;
-}
-
 // The active coverage's attribute set, or null without either.
 ECovAtts* activeAtts() {
   const coveragerec* active = feGetActiveCoverage();
   return active ? fcGetCoverageAtts(active) : nullptr;
-}
-
-std::string washCoverageType(ECovAtts* atts) {
-  std::string type;
-  if (atts) atts->GetCoverageType(type);
-  return type;
 }
 
 // The cell that shows an attribute takes the attribute's own kind of picker.
@@ -73,7 +63,8 @@ void storeCell(const CGridCell* cell, EDispAtt& att) {
   if (const auto* text = dynamic_cast<const CGridCellTextCtrl*>(cell); text && text->GetData()) {
     att.SetColorRef(static_cast<uint32_t>(text->GetData()->color));
     if (auto* font = dynamic_cast<EDispAttFont*>(&att)) font->font = text->GetData()->font;
-  } else if (const auto* symbolCell = dynamic_cast<const CGridCellSymbolCtrl*>(cell); symbolCell && symbolCell->GetData()) {
+  } else if (const auto* symbolCell = dynamic_cast<const CGridCellSymbolCtrl*>(cell);
+             symbolCell && symbolCell->GetData()) {
     att.SetColorRef(static_cast<uint32_t>(symbolCell->GetData()->color));
     if (auto* symbol = dynamic_cast<EDispAttSymbol*>(&att)) {
       symbol->id = symbolCell->GetData()->symbol;
@@ -97,7 +88,9 @@ EDispAtt* attOf(const MapDisplayRow& row, int column) {
 }  // namespace
 
 CDlgDispOptsMap::CDlgDispOptsMap(QWidget* parent)
-    : CPropertyPageZELT(308, parent), m_sheet(new CSpreadSheetZELT(this)), m_combo(new CComboBoxZELT(IDC_COVERAGE_TYPE, this)) {
+    : CPropertyPageZELT(308, parent),
+      m_sheet(new CSpreadSheetZELT(this)),
+      m_combo(new CComboBoxZELT(IDC_COVERAGE_TYPE, this)) {
   SetPageTitle("Map");
   // The controls stand where the page's template puts them; OnSize moves the right half's.
   auto place = [this](QWidget* w, int x, int y, int width, int height) { w->setGeometry(x, y, width, height); };
@@ -110,7 +103,9 @@ CDlgDispOptsMap::CDlgDispOptsMap(QWidget* parent)
   auto check = [&](const char* text, int id, int x, int y, int width = 170) {
     place(new CToggleBoxZELT(text, id, this), x, y, width, 20);
   };
-  auto label = [&](const char* text, int id, int x, int y, int width) { place(kitLabel(text, id, this), x, y, width, 20); };
+  auto label = [&](const char* text, int id, int x, int y, int width) {
+    place(kitLabel(text, id, this), x, y, width, 20);
+  };
   group(IDC_LEFT_GROUP, 6, 4, 206, 424);
   group(IDC_RIGHT_GROUP, 216, 4, 300, 424);
   check("ID", IDC_IDS, 14, 14, 80);
@@ -236,7 +231,7 @@ std::vector<MapDisplayRow> CDlgDispOptsMap::rows() {
   ECovAtts* atts = activeAtts();
   if (!atts) return all;
   const std::string model = m_combo->currentText().toStdString();
-  for (const MapDisplayRow& row : feMapModelDisplayRows(m_records, model, washCoverageType(atts))) all.push_back(row);
+  for (const MapDisplayRow& row : feMapModelDisplayRows(m_records, model, atts->GetWashDimension())) all.push_back(row);
   return all;
 }
 
@@ -249,7 +244,8 @@ void CDlgDispOptsMap::fillRow(int row, const MapDisplayRow& entry) {
     }
     m_sheet->SetItemState(row, column, CELL_READONLY);
     const QColor face = palette().color(QPalette::Button);
-    if (CGridCell* cell = m_sheet->GetCell(row, column)) cell->SetBackColor(gridRgb(face.red(), face.green(), face.blue()));
+    if (CGridCell* cell = m_sheet->GetCell(row, column))
+      cell->SetBackColor(gridRgb(face.red(), face.green(), face.blue()));
   }
 }
 
@@ -263,7 +259,7 @@ void CDlgDispOptsMap::OnCoverageTypeChange() {
   m_sheet->SetItemText(0, 1, "Points");
   m_sheet->SetItemText(0, 2, "Arcs");
   m_sheet->SetItemText(0, 3, "Polygons");
-  const bool frame = gridFrameItem() != nullptr;
+  const bool frame = ptGetGridFrameItem() != nullptr;
   dlgEnableItem(this, IDC_GRID_FRAME, frame);
   dlgEnableItem(this, IDC_GRID_FRAME_COLOR, frame);
   for (size_t i = 0; i < all.size(); ++i) fillRow(static_cast<int>(i) + 1, all[i]);
@@ -279,7 +275,8 @@ void CDlgDispOptsMap::OnCoverageTypeChange() {
     dlgShowItem(this, IDC_SEGMENT_IDS, modflow);
     dlgShowItem(this, IDC_SEGMENT_IDS_STYLE, modflow);
     const bool screens = modflow || model == "FEMWATER" || model == "WASH123D";
-    for (int id : {IDC_WELL_SCREENS, IDC_SCREEN_WIDTH_LABEL, IDC_SCREEN_WIDTH, IDC_UNITS}) dlgShowItem(this, id, screens);
+    for (int id : {IDC_WELL_SCREENS, IDC_SCREEN_WIDTH_LABEL, IDC_SCREEN_WIDTH, IDC_UNITS})
+      dlgShowItem(this, id, screens);
     if (feGetModelCode(atts->GetConModName()) != 1) {
       dlgShowItem(this, IDC_SEGMENT_IDS, 0);
       dlgShowItem(this, IDC_SEGMENT_IDS_STYLE, 0);
@@ -296,7 +293,8 @@ void CDlgDispOptsMap::OnCoverageTypeChange() {
 void CDlgDispOptsMap::OnGridCellChanged(int row, int column) {
   const std::vector<MapDisplayRow> all = rows();
   if (row >= 1 && row <= static_cast<int>(all.size()))
-    if (EDispAtt* att = attOf(all[static_cast<size_t>(row - 1)], column)) storeCell(m_sheet->GetCell(row, column), *att);
+    if (EDispAtt* att = attOf(all[static_cast<size_t>(row - 1)], column))
+      storeCell(m_sheet->GetCell(row, column), *att);
   MapDisplayOptions& o = m_records.options;
   ObservationDisplay& observations = dpObservationDisplay();
   observations.calibrationTargets = o.calibrationTargets.IsOn();

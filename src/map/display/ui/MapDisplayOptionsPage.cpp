@@ -4,9 +4,10 @@
 #include <memory>
 
 #include "data/tree/TreeKinds.h"
+#include "data/tree/TreeLookups.h"
 #include "data/tree/TreeServices.h"
 #include "display/ObservationDisplay.h"
-#include "map/display/features/InactiveCoverages.h"
+#include "map/display/InactiveCoverages.h"
 #include "map/display/ui/CDlgDispOptsMap.h"
 
 namespace {
@@ -35,9 +36,7 @@ class MapDisplayOptionsPages : public DisplayOptionsPages {
     observations.calibrationTargets = options.calibrationTargets.IsOn();
     observations.calibrationTargetScale = options.calibrationTargetScale;
     observations.inactiveColorMode = options.inactiveColorMode;
-    if (ETreeItem* root = ptGetModuleRoot(MK_MAP))
-      if (ETreeItem* frame = ptFindDescendantOfKind(root, TI_GRIDFRAME, false))
-        ptSetItemCheck(frame, options.gridFrame.IsOn());
+    if (ETreeItem* frame = ptGetGridFrameItem()) ptSetItemCheck(frame, options.gridFrame.IsOn());
     feApplyInactiveCoverageDisplay(options.inactiveCoverages.IsOn() != 0);
   }
 

@@ -112,8 +112,9 @@ TEST_F(CoverageDrawingTest, TheActiveCoveragesPolygonIsFilledInTheColourOfItsTyp
     FrameAllData(0, 0);
   });
   graphics.redrawNow();
-  EXPECT_TRUE(processUntil([&] { return litColourNear(graphics.grabPicture(), worldOnScreen(60, 40), drain.GetColor()); }))
-      << "the polygon is filled in the drain colour";
+  EXPECT_TRUE(processUntil([&] {
+    return litColourNear(graphics.grabPicture(), worldOnScreen(60, 40), drain.GetColor());
+  })) << "the polygon is filled in the drain colour";
 }
 
 }  // namespace

@@ -216,8 +216,9 @@ TEST_F(MapDisplayPageTest, OkAfterAColourEditRedrawsTheArcAndCancelChangesNothin
   });
   EXPECT_TRUE(entries.contains(" Map Data"));
   EXPECT_EQ(feMapDisplayOptions().arcs.GetColorRef(), red);
-  EXPECT_TRUE(processUntil([&] { return litColourNear(graphics.grabPicture(), worldOnScreen(30, 20), drColor{255, 0, 0}); }))
-      << "OK redraws the arc in the new colour";
+  EXPECT_TRUE(processUntil([&] {
+    return litColourNear(graphics.grabPicture(), worldOnScreen(30, 20), drColor{255, 0, 0});
+  })) << "OK redraws the arc in the new colour";
 }
 
 TEST_F(MapDisplayPageTest, TickingLegendShowsTheMapSymbols) {

@@ -1,12 +1,10 @@
-#include "map/display/features/InactiveCoverages.h"
+#include "map/display/InactiveCoverages.h"
 
-#include <set>
+#include <vector>
 
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
-#include "map/conmod/ConceptModel.h"
-#include "map/conmod/ConceptModelTreeItem.h"
 #include "map/display/MapDisplaySettings.h"
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureRecords.h"
@@ -39,23 +37,4 @@ void feApplyInactiveCoverageDisplay(bool show) {
   inactive.SetOn(0);
   const coveragerec* active = feGetActiveCoverage();
   for (coveragerec* c = feCoverageList.head; c; c = c->next) c->SetVisible(c == active ? 1 : 0, true);
-}
-
-std::vector<std::string> feProjectFlowModelNames() {
-  std::set<std::string> names;
-  if (ETreeItem* root = ptGetModuleRoot(MK_MAP)) {
-    std::vector<ETreeItem*> models;
-    ptFindItemsOfKind(root, TI_CONMOD, models);
-    for (ETreeItem* item : models)
-      if (auto* model = dynamic_cast<ETreeItemConMod*>(item); model && model->GetModel())
-        names.insert(model->GetModel()->GetModel());
-  }
-  names.erase("NONE");
-  return {names.begin(), names.end()};
-}
-
-bool feProjectHasModaemModel() {
-  for (const std::string& name : feProjectFlowModelNames())
-    if (name == "MODAEM") return true;
-  return false;
 }

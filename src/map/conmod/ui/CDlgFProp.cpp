@@ -508,11 +508,28 @@ void CDlgFProp::UpdateObservationCells() {
 // ------------------------------------------------------------------------------------------------
 // Observation values
 
+void ComputeObservationValues(const EAttTable& points, std::vector<std::vector<double>>& results,
+                              const coveragerec* coverage, int measurement) {
+  results.clear();
+  if (!fcGetCoverageAtts(coverage) || !observationRoutine()) return;
+  for (const char* needed : {ATT_ID_COLUMN, "X", "Y", "Z", ATT_NAME_COLUMN})
+    if (!points.HasColumn(needed)) return;
+  ObservationPoints input;
+  points.GetIntColumnValues(ATT_ID_COLUMN, input.ids);
+  points.GetDoubleColumnValues("X", input.x);
+  points.GetDoubleColumnValues("Y", input.y);
+  points.GetDoubleColumnValues("Z", input.z);
+  points.GetStringColumnValues(ATT_NAME_COLUMN, input.names);
+  if (points.HasColumn("Layer")) {
+    input.layers.assign(points.GetNumRows(), 1);
+    points.GetIntColumnValues("Layer", input.layers);
+  }
+  observationRoutine()(input, measurement, coverage, results);
+}
+
 void CDlgFProp::UpdateObservationValues() {
   EAttTable* points = Table(POINTS);
-  if (!points || !m_atts || !observationRoutine()) return;
-  for (const char* needed : {ATT_ID_COLUMN, "X", "Y", "Z", ATT_NAME_COLUMN})
-    if (!points->HasColumn(needed)) return;
+  if (!points || !m_atts) return;
   std::string measure;
   for (int k = 0; k < m_atts->GetNumObservationTypes(); ++k) {
     if (!m_atts->GetObsMeasureName(k, measure) || measure.empty()) continue;
@@ -520,18 +537,8 @@ void CDlgFProp::UpdateObservationValues() {
     const int computed = points->GetColumnIndex("Computed " + measure);
     const int residual = points->GetColumnIndex("Residual " + measure);
     if (observed < 0 || computed < 0 || residual < 0) continue;
-    ObservationPoints input;
-    points->GetIntColumnValues(ATT_ID_COLUMN, input.ids);
-    points->GetDoubleColumnValues("X", input.x);
-    points->GetDoubleColumnValues("Y", input.y);
-    points->GetDoubleColumnValues("Z", input.z);
-    points->GetStringColumnValues(ATT_NAME_COLUMN, input.names);
-    if (points->HasColumn("Layer")) {
-      input.layers.assign(points->GetNumRows(), 1);
-      points->GetIntColumnValues("Layer", input.layers);
-    }
     std::vector<std::vector<double>> results;
-    observationRoutine()(input, k, m_coverage, results);
+    ComputeObservationValues(*points, results, m_coverage, k);
     if (results.empty() || results.front().empty()) continue;
     const std::vector<double>& values = results.front();
     for (int r = 0; r < static_cast<int>(values.size()) && r < points->GetNumRows(); ++r) {

@@ -46,6 +46,10 @@ struct ObservationPoints {
 using ObservationValueRoutine = std::function<void(const ObservationPoints& points, int measurement,
                                                    const coveragerec* coverage, std::vector<std::vector<double>>& results)>;
 void fcSetObservationValueRoutine(ObservationValueRoutine routine);
+// The installed routine's values for the rows of a points table with "ID", "X", "Y", "Z" and
+// "Name" (and "Layer" when present); none without the coverage's attribute set.
+void ComputeObservationValues(const EAttTable& points, std::vector<std::vector<double>>& results,
+                              const coveragerec* coverage, int measurement);
 
 class CDlgFProp : public CDlgTable {
  public:

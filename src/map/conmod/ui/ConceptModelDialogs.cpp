@@ -47,8 +47,6 @@ void fcInstallConceptModelDialogs() {
     for (coveragerec* coverage : selectedCoverages()) fcCoverageSetup(coverage);
   });
   cmSetCommandHandler(CMD_ATTRIBUTE_TABLE, [] {
-    bool stored = false;
-    for (coveragerec* coverage : selectedCoverages()) stored = ShowFeatureProperties(coverage) || stored;
-    if (stored) drRequestRedraw(0);
+    for (coveragerec* coverage : selectedCoverages()) fcAttributeTable(coverage);
   });
 }

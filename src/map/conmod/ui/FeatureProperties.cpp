@@ -8,6 +8,7 @@
 #include "map/conmod/CovAttsRegistry.h"
 #include "map/conmod/ui/CDlgFPropMesh.h"
 #include "map/display/MapDisplaySettings.h"
+#include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
@@ -42,4 +43,8 @@ bool ShowFeatureProperties(coveragerec* coverage) {
   dialog->StoreTables();
   feSetMapDisplayDirty();
   return true;
+}
+
+void fcAttributeTable(coveragerec* coverage) {
+  if (ShowFeatureProperties(coverage)) drRequestRedraw(0);
 }

@@ -55,8 +55,8 @@ bool activeCoverageBox(Point3d& min, Point3d& max) {
   return active && active->GetExtents(min, max);
 }
 
-// One coverage under each selected item (the map root or a conceptual model), made active.
-void newCoverage() {
+// One coverage under each selected item (the map root or a conceptual model), made active and set up.
+void fcNewCoverage() {
   std::vector<ETreeItem*> selected;
   ptGetSelectedItems(selected);
   bool made = false;
@@ -129,7 +129,7 @@ void feInstallCoverageModule() {
   CoverageRefineSource source = fdiCoverageRefineSource();
   source.activeCoverageBox = activeCoverageBox;
   fdiSetCoverageRefineSource(std::move(source));
-  cmSetCommandHandler(CMD_NEW_COVERAGE, newCoverage);
+  cmSetCommandHandler(CMD_NEW_COVERAGE, fcNewCoverage);
   cmSetCommandHandler(CMD_CREATE_ARC_GROUP, createArcGroup);
   cmSetEnableRule(CMD_CREATE_ARC_GROUP, canCreateArcGroup);
   installItemOperations();

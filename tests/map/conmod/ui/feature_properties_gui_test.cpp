@@ -164,6 +164,33 @@ TEST_F(FeaturePropertiesGuiTest, ObservationStatisticsFollowEachOtherAndUncomput
   dialog.hide();
 }
 
+TEST_F(FeaturePropertiesGuiTest, ComputedValuesAndResidualsFollowTheSolutionAndMovedPoints) {
+  // A solution whose head is twice the point's x.
+  fcSetObservationValueRoutine([](const ObservationPoints& points, int, const coveragerec*,
+                                  std::vector<std::vector<double>>& results) {
+    results.assign(1, {});
+    for (double x : points.x) results[0].push_back(2.0 * x);
+  });
+  EAttTable& stored = *atts->GetTable(FK_POINT);
+  for (int r = 0; r < 2; ++r) {
+    stored.SetStringValueByName(r, "Type", "obs. pt");
+    stored.SetDoubleValueByName(r, "Obs. Head", 1.0);
+  }
+  CDlgFProp dialog(coverage);
+  open(dialog);
+  const EAttTable& points = *dialog.Table("Points");
+  const int row = 2;
+  type(dialog, row, "X", "4");
+  double computed = 0.0, residual = 0.0;
+  points.GetDoubleValueByName(0, "Computed Head", computed);
+  points.GetDoubleValueByName(0, "Residual Head", residual);
+  EXPECT_DOUBLE_EQ(computed, 8.0);
+  EXPECT_DOUBLE_EQ(residual, 7.0);
+  EXPECT_EQ(dialog.Grid()->GetItemText(row, points.GetColumnIndex("Computed Head")), "8.0");
+  fcSetObservationValueRoutine({});
+  dialog.hide();
+}
+
 }  // namespace
 
 namespace {

@@ -5,7 +5,9 @@
 
 #include <QTest>
 
+#include "core/shell/CurrentModule.h"
 #include "data/tree/ProjectTree.h"
+#include "edit/selection/MapSelections.h"
 #include "data/tree/TreeLookups.h"
 #include "map/conmod/AttributeLayer.h"
 #include "map/conmod/ConceptModelTreeItem.h"
@@ -222,6 +224,9 @@ class MeshFeaturePropertiesGuiTest : public ::testing::Test {
     atts.SyncWithCoverage(coverage);
   }
   void TearDown() override {
+    seClearSelectedFeatures(true);
+    seSetFeatureCandidates(nullptr);
+    tnSetCurrentTool(0);
     CoverageBuilder::FreeCoverageList();
     ptResetTree();
     fcDeleteAllCoverageAtts();
@@ -266,6 +271,55 @@ TEST_F(MeshFeaturePropertiesGuiTest, PatchInTheAllRowIsRefusedForThePolygonThatC
     EXPECT_EQ(method, id == ids[2] ? before[r] : 1) << id;
     EXPECT_EQ(type, method) << id;
   }
+  dialog.hide();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MeshFeaturePropertiesGuiTest, ASelectedPolygonOpensAloneAndTheArcToolOpensOnArcs) {
+  seSetFeatureCandidates([this](seFeatureKind kind) {
+    return kind == seFeatureKind::Polygon ? ids : std::vector<int>{};
+  });
+  seToggleFeaturePoly(ids[1], false);
+  {
+    CDlgFProp dialog(coverage);
+    for (const char* type : {"Points", "Nodes", "Arcs", "Arc Groups", "Polygons"}) dialog.AddFeatureType(type);
+    dialog.CollectSelections();
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_EQ(dialog.FeatureTypeCombo()->currentText(), "Polygons");
+    EXPECT_EQ(dialog.ShowCombo()->currentText(), "Selected");
+    const EAttTable& polygons = *dialog.GetWorkingTable();
+    for (int r = 0; r < polygons.GetNumRows(); ++r) {
+      int id = 0;
+      polygons.GetIntValueByName(r, "ID", id);
+      EXPECT_EQ(dialog.Grid()->rowHeight(r + 2) > 0, id == ids[1]) << id;
+    }
+    EXPECT_EQ(dialog.Grid()->rowHeight(1), 0) << "no All row for one row";
+    dialog.hide();
+  }
+  seClearSelectedFeatures(true);
+  seSetFeatureCandidates(nullptr);
+
+  tnSetCurrentTool(35333);
+  CDlgFProp dialog(coverage);
+  for (const char* type : {"Points", "Nodes", "Arcs", "Arc Groups", "Polygons"}) dialog.AddFeatureType(type);
+  dialog.CollectSelections();
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  tnSetCurrentTool(0);
+  EXPECT_EQ(dialog.FeatureTypeCombo()->currentText(), "Arcs");
+  EXPECT_EQ(dialog.ShowCombo()->currentText(), "All");
+  const EAttTable& arcs = *dialog.GetWorkingTable();
+  int nodeColumns = 0;
+  for (int c = 0; c < arcs.GetNumColumns(); ++c) {
+    if (arcs.GetColumnName(c).find("Node1") == std::string::npos) continue;
+    ++nodeColumns;
+    EXPECT_EQ(dialog.Grid()->columnWidth(c), 0) << arcs.GetColumnName(c);
+  }
+  EXPECT_GT(nodeColumns, 0);
   dialog.hide();
 }
 

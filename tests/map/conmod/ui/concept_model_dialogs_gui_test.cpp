@@ -238,3 +238,31 @@ TEST_F(ConceptModelDialogsGuiTest, ACoverageWithoutAModelCanOnlyBeRenamed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ConceptModelDialogsGuiTest, AnotherWashTypeReloadsTheSourceAndObservationChecksButKeepsTheAreal) {
+  ETreeItemConMod* model = fcNewConceptModel(ptGetMapRoot());
+  model->GetModel()->m_model = "WASH123D";
+  model->GetModel()->m_flow2d = 1;
+  model->GetModel()->m_flow1d = 1;
+  coveragerec* coverage = coverageIn(model);
+  fcGetCoverageAtts(coverage)->m_coverageType = "2D";
+  CDlgCovSetup dialog(coverage);
+  open(dialog);
+  ASSERT_TRUE(dialog.TypeCombo()->isEnabled());
+  EXPECT_EQ(dialog.TypeCombo()->currentText(), "2D");
+  for (int grid : {GRID_BCS, GRID_AREAL}) {
+    ASSERT_GT(dialog.SetGrid(grid)->GetRowCount(), 2) << grid;
+    click(dialog, grid, 2, 1);
+  }
+  dialog.TypeCombo()->setCurrentText("1D");
+  emit dialog.TypeCombo()->activated(dialog.TypeCombo()->currentIndex());
+  CSpreadSheetZELT* bcs = dialog.SetGrid(GRID_BCS);
+  for (int r = 2; r < bcs->GetRowCount(); ++r) EXPECT_EQ(checkAt(bcs, r), 0) << bcs->GetItemText(r, 1);
+  EXPECT_EQ(checkAt(dialog.SetGrid(GRID_AREAL), 2), 1);
+  EXPECT_EQ(dialog.WorkingCopy().m_coverageType, "1D");
+  dialog.hide();
+}
+
+}  // namespace

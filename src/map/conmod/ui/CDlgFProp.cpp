@@ -78,6 +78,23 @@ void moveToEnd(fpointlist& list, fpointrec* point) {
   point->next = nullptr;
 }
 
+// 1 for each row of the node table whose node is selected; empty when none is.
+std::vector<int> GetNodeSelectionFlags(const EAttTable& nodes) {
+  std::vector<seFeatureRef> selected;
+  seGetSelectedFeaturePoints(selected, SE_FEATURE_NODES);
+  std::vector<int> flags(nodes.GetNumRows(), 0);
+  bool any = false;
+  for (int r = 0; r < nodes.GetNumRows(); ++r) {
+    int id = 0;
+    if (!nodes.GetIntValueByName(r, ATT_ID_COLUMN, id)) continue;
+    const bool chosen = std::any_of(selected.begin(), selected.end(), [id](const seFeatureRef& ref) { return ref.id == id; });
+    flags[r] = chosen ? 1 : 0;
+    any = any || chosen;
+  }
+  if (!any) flags.clear();
+  return flags;
+}
+
 }  // namespace
 
 void fcSetCalibrationTargetRoutines(CalibrationTargetRoutines routines) { targetRoutines() = std::move(routines); }
@@ -191,19 +208,12 @@ void CDlgFProp::BuildNodeView() {
   if (!m_atts || !arcs) return;
   EAttTable& nodes = m_tables[NODES];
   m_atts->BuildNodeTable(nodes, *arcs);
-  std::vector<seFeatureRef> selected;
-  seGetSelectedFeaturePoints(selected, SE_FEATURE_NODES);
-  std::vector<int> flags(nodes.GetNumRows(), 0);
-  bool any = false;
-  for (int r = 0; r < nodes.GetNumRows(); ++r) {
-    int id = 0;
-    if (!nodes.GetIntValueByName(r, ATT_ID_COLUMN, id)) continue;
-    for (const seFeatureRef& ref : selected)
-      if (ref.id == id) flags[r] = 1, any = true;
-  }
-  if (!any) flags.clear();
-  if (!flags.empty() || m_selectionFlags.count(NODES)) m_selectionFlags[NODES] = flags;
-  if (flags.empty()) m_selectionFlags.erase(NODES);
+  // Like the other kinds, nodes have flags only while one of them is selected.
+  const std::vector<int> flags = GetNodeSelectionFlags(nodes);
+  if (flags.empty())
+    m_selectionFlags.erase(NODES);
+  else
+    m_selectionFlags[NODES] = flags;
 }
 
 // ------------------------------------------------------------------------------------------------

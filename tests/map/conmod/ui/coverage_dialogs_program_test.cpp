@@ -183,3 +183,33 @@ TEST_F(CoverageDialogsProgramTest, PropertiesOfACoverageAndOfAModelOpenFromTheir
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CoverageDialogsProgramTest, DoubleClicksOpenTheSetUpOfACoverageAndThePropertiesOfAModel) {
+  start({"zelt"});
+  ETreeItemConMod* model = fcNewConceptModel(ptGetMapRoot());
+  coveragerec* coverage = nullptr;
+  feNewFeatureCoverage(&coverage, &feCoverageList, true, model);
+  ptEnsureItemVisible(coverage->treeItem);
+  CDlgTreeKVX* explorer = app->frame()->explorerTree();
+  struct Case {
+    ETreeItem* node;
+    const char* title;
+  } cases[] = {{coverage->treeItem, "Coverage Setup"}, {model, "Conceptual Model Properties"}};
+  for (const Case& c : cases) {
+    QString title;
+    whenModal([&title](QWidget* modal) {
+      title = modal->windowTitle();
+      close(modal, false);
+    });
+    QTreeWidgetItem* entry = explorer->EntryOf(c.node);
+    ASSERT_NE(entry, nullptr);
+    explorer->Tree()->SelectByClick(entry, Qt::NoModifier);
+    emit explorer->Tree()->itemDoubleClicked(entry, 0);
+    ASSERT_TRUE(processUntil([&title] { return !title.isEmpty() && !QApplication::activeModalWidget(); }));
+    EXPECT_EQ(title, c.title);
+  }
+}
+
+}  // namespace

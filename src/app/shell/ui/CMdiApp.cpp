@@ -12,6 +12,7 @@
 #include "app/grid/GridModuleInstall.h"
 #include "app/grid/ui/GridInterfaceInstall.h"
 #include "app/horizons/ui/HorizonsModuleInstall.h"
+#include "app/mesh/ui/CDlg2DMeshPoly.h"
 #include "app/mesh/ui/MeshInterfaceInstall.h"
 #include "app/observe/CoverageObservations.h"
 #include "app/scatter/ui/ScatterModuleInstall.h"
@@ -72,7 +73,7 @@
 #include "map/coverages/CoverageDeletion.h"
 #include "map/features/CoverageList.h"
 #include "map/conmod/ConceptModelCommands.h"
-#include "map/conmod/ui/CDlgFProp.h"
+#include "map/conmod/ui/CDlgFPropMesh.h"
 #include "map/conmod/ui/ConceptModelDialogs.h"
 #include "models/observations/CalibrationTargets.h"
 #include "map/conmod/SimulatorServices.h"
@@ -233,6 +234,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   fcInstallConceptualModels();
   fcInstallConceptModelDialogs();
   fcSetCalibrationTargetRoutines({TargetIntervalFromStdDev, TargetStdDevFromInterval});
+  fcSetPolygonMeshOptionsEditor([](CoveragePolygon& polygon) { return meEditMeshPolygons(&polygon); });
   feInstallMapDisplaySettings();
   feInstallCoverageModule();
   fcSetFlowObservationFilesDeletion(obDeleteFlowObsFiles);

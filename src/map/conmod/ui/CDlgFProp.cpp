@@ -277,9 +277,8 @@ void CDlgFProp::ChooseInitialFeatureType() {
 void CDlgFProp::GetCurrentFeatureType(std::string& type) const { type = m_featureType->currentText().toStdString(); }
 
 void CDlgFProp::ShowCurrentTable() {
-  EAttTable* table = Table(m_currentType);
-  static EAttTable empty;
-  SetWorkingTable(table ? table : &empty);
+  // A type the dialog does not offer shows an empty table.
+  SetWorkingTable(&m_tables[m_currentType]);
   BuildColumns();
   FillRows();
   FillTypeFilter();

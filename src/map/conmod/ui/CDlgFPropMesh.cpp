@@ -3,6 +3,7 @@
 #include "base/Messages.h"
 #include "data/attributes/ui/AttSheet.h"
 #include "data/materials/MaterialList.h"
+#include "edit/selection/CoverageSelections.h"
 #include "map/conmod/ColumnScheme.h"
 #include "map/conmod/CovAtts.h"
 #include "map/features/FeatureRecords.h"
@@ -23,7 +24,16 @@ const fpolyrec* polygonOfId(const coveragerec* coverage, int id) {
   return nullptr;
 }
 
+std::function<int(CoveragePolygon&)>& meshOptionsEditor() {
+  static std::function<int(CoveragePolygon&)> editor;
+  return editor;
+}
+
 }  // namespace
+
+void fcSetPolygonMeshOptionsEditor(std::function<int(CoveragePolygon& polygon)> editor) {
+  meshOptionsEditor() = std::move(editor);
+}
 
 bool CDlgFPropMesh::OnInitDialog() {
   if (EAttTable* polygons = Table(POLYGONS)) {
@@ -108,4 +118,36 @@ void CDlgFPropMesh::RestrictPatch(int row, int column) {
   refused.replace(refused.size() - 2, 1, ".");
   utMessage(MSG_WARNING, "Polygons with the following IDs can not use the \"Patch\" meshing option: " + refused);
   Grid()->Refresh();
+}
+
+void CDlgFPropMesh::OnCellControl(int row, int column) {
+  std::string type, title;
+  GetCurrentFeatureType(type);
+  GetColumnName(title, column);
+  if (type == POLYGONS && title == MESH_OPTIONS && !IsAllEdit(row))
+    EditPolygonMeshOptions(row);
+  else
+    CDlgFProp::OnCellControl(row, column);
+}
+
+void CDlgFPropMesh::EditPolygonMeshOptions(int row) {
+  EAttTable* table = GetWorkingTable();
+  const int t = row - FirstDataRow();
+  if (!meshOptionsEditor() || t < 0 || t >= table->GetNumRows()) return;
+  CoveragePolygon polygon;
+  int material = 0;
+  table->GetIntValueByName(t, MESH_OPTIONS, polygon.meshType);
+  table->GetDoubleValueByName(t, "Bias", polygon.bias);
+  if (table->GetIntValueByName(t, MATERIAL, material)) polygon.materialId = mlGetMaterialId(material);
+  if (meshOptionsEditor()(polygon) != 1) return;
+  const int index = mlGetMaterialIndex(polygon.materialId);
+  table->SetIntValueByName(t, MATERIAL, index < 0 ? 0 : index);
+  table->SetIntValueByName(t, MESH_OPTIONS, polygon.meshType);
+  table->SetDoubleValueByName(t, "Bias", polygon.bias);
+  table->SetIntValueByName(t, MESH_TYPE, polygon.meshType);
+  // Materials made in the editor are offered at once.
+  BuildColumns();
+  FillRows();
+  ApplyVisibility();
+  UpdateCellStates();
 }

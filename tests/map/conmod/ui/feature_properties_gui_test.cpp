@@ -7,6 +7,7 @@
 
 #include "core/shell/CurrentModule.h"
 #include "data/tree/ProjectTree.h"
+#include "edit/selection/CoverageSelections.h"
 #include "edit/selection/MapSelections.h"
 #include "data/tree/TreeLookups.h"
 #include "map/conmod/AttributeLayer.h"
@@ -320,6 +321,40 @@ TEST_F(MeshFeaturePropertiesGuiTest, ASelectedPolygonOpensAloneAndTheArcToolOpen
     EXPECT_EQ(dialog.Grid()->columnWidth(c), 0) << arcs.GetColumnName(c);
   }
   EXPECT_GT(nodeColumns, 0);
+  dialog.hide();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MeshFeaturePropertiesGuiTest, TheMeshOptionsButtonTakesWhatThePolygonEditorGives) {
+  int edited = 0;
+  fcSetPolygonMeshOptionsEditor([&edited](CoveragePolygon& polygon) {
+    ++edited;
+    polygon.meshType = 2;
+    polygon.bias = 0.25;
+    return 1;
+  });
+  CDlgFPropMesh dialog(coverage);
+  for (const char* type : {"Points", "Nodes", "Arcs", "Polygons"}) dialog.AddFeatureType(type);
+  dialog.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+  dialog.FeatureTypeCombo()->setCurrentText("Polygons");
+  dialog.OnFeatureTypeChange();
+  const EAttTable& polygons = *dialog.GetWorkingTable();
+  dialog.OnGridNotify(dialog.Grid(), GRID_CELL_CHANGED, 3, polygons.GetColumnIndex("Mesh opts."));
+  fcSetPolygonMeshOptionsEditor({});
+  EXPECT_EQ(edited, 1);
+  int method = 0, type = 0;
+  double bias = 0.0;
+  polygons.GetIntValueByName(1, "Mesh opts.", method);
+  polygons.GetIntValueByName(1, "Mesh type", type);
+  polygons.GetDoubleValueByName(1, "Bias", bias);
+  EXPECT_EQ(method, 2);
+  EXPECT_EQ(type, 2);
+  EXPECT_DOUBLE_EQ(bias, 0.25);
+  EXPECT_TRUE(ui.messages.empty()) << "no TIN chooser behind the button";
   dialog.hide();
 }
 

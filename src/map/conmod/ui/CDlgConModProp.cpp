@@ -162,7 +162,8 @@ void CDlgConModProp::FillGrid() {
 void CDlgConModProp::SetRowEditable(int row, bool editable) {
   if (row >= m_grid->GetRowCount()) return;
   const unsigned state = m_grid->GetItemState(row, 1);
-  m_grid->SetItemState(row, 1, editable ? state & ~(CELL_DISABLED | CELL_READONLY) : state | CELL_DISABLED | CELL_READONLY);
+  m_grid->SetItemState(row, 1,
+                       editable ? state & ~(CELL_DISABLED | CELL_READONLY) : state | CELL_DISABLED | CELL_READONLY);
 }
 
 void CDlgConModProp::UpdateRowStates() {

@@ -32,7 +32,8 @@ namespace {
 enum Preset { PRESET_SOURCE_SINK = 0, PRESET_AREAL = 1, PRESET_LAYER = 2, PRESET_CUSTOM = 3 };
 
 // The areal properties of the "Areal source sink" preset; "Layer coverage" takes all the others.
-const char* const AREAL_SOURCES[] = {"Recharge rate", "Recharge conc.", "Max ET rate", "ET elev.", "ET Extinction depth"};
+const char* const AREAL_SOURCES[] = {"Recharge rate", "Recharge conc.", "Max ET rate", "ET elev.",
+                                     "ET Extinction depth"};
 
 const char* const GRID_TITLES[] = {"Source/Sink/BC Type", "Property", "Obs. Data"};
 const char* const GRID_LABELS[] = {"Sources/Sinks/BCs", "Areal Properties", "Observation Points"};
@@ -265,8 +266,7 @@ void CDlgCovSetup::FillPresets() {
   } else if (bcs == 0 && obs == 0) {
     const bool rechargeAndEt = HasFlag(GRID_AREAL, "Recharge rate") && HasFlag(GRID_AREAL, "Max ET rate") &&
                                HasFlag(GRID_AREAL, "ET elev.") && HasFlag(GRID_AREAL, "ET Extinction depth");
-    const int layerCount =
-        static_cast<int>(m_catalogues[GRID_AREAL].names.size()) - (m_conMod->m_transport3d ? 5 : 4);
+    const int layerCount = static_cast<int>(m_catalogues[GRID_AREAL].names.size()) - (m_conMod->m_transport3d ? 5 : 4);
     if (areal < 6 && rechargeAndEt && (HasFlag(GRID_AREAL, "Recharge conc.") || areal == 4))
       m_preset->setCurrentIndex(PRESET_AREAL);
     else if (areal >= 6 && areal == layerCount && sources == 0)
@@ -330,7 +330,8 @@ void CDlgCovSetup::FillGrid(int grid) {
     sheet->SetItemText(row, 1, c.names[i]);
     sheet->SetItemState(row, 1, sheet->GetItemState(row, 1) | CELL_READONLY);
     const unsigned state = sheet->GetItemState(row, 0);
-    sheet->SetItemState(row, 0, modaemBoundary ? state | CELL_READONLY | CELL_DISABLED : state & ~(CELL_READONLY | CELL_DISABLED));
+    sheet->SetItemState(
+        row, 0, modaemBoundary ? state | CELL_READONLY | CELL_DISABLED : state & ~(CELL_READONLY | CELL_DISABLED));
   }
   for (int r = 0; r < sheet->GetRowCount(); ++r) sheet->resizeRowToContents(r);
   if (modaemBoundary) sheet->setRowHeight(1, 0);
@@ -355,27 +356,27 @@ bool CDlgCovSetup::OtherModaemCoverageDefinesBoundary() const {
 }
 
 void CDlgCovSetup::EnableControls() {
-  QWidget* all[] = {m_preset, m_type, m_grids[0], m_grids[1], m_grids[2], m_fromLayer, m_toLayer,
-                    m_boundary, m_obsOption, m_modaem, m_horizon};
+  const std::vector<QWidget*> layerAndPreset = {m_fromLayer, m_toLayer, m_obsOption, m_preset};
   if (!m_conMod) {
-    for (QWidget* w : all) w->setEnabled(false);
+    for (QWidget* w : layerAndPreset) w->setEnabled(false);
+    for (QWidget* w : std::vector<QWidget*>{m_type, m_grids[0], m_grids[1], m_grids[2], m_modaem, m_horizon})
+      w->setEnabled(false);
+    m_boundary->setEnabled(false);
     return;
   }
   const std::string model = ModelName();
   m_boundary->setEnabled(model == "MODFLOW" || (model == "MODAEM" && !OtherModaemCoverageDefinesBoundary()));
   const bool modflow = model == "MODFLOW";
-  for (QWidget* w : {static_cast<QWidget*>(m_fromLayer), static_cast<QWidget*>(m_toLayer),
-                     static_cast<QWidget*>(m_obsOption), static_cast<QWidget*>(m_preset)})
-    w->setEnabled(modflow);
+  for (QWidget* w : layerAndPreset) w->setEnabled(modflow);
   m_modaem->setEnabled(modflow && m_modaemModels.size() > 1 && m_atts.GetBcTypes().count("MODAEM head"));
   m_type->setEnabled(model == "WASH123D" && m_type->count() > 0);
   const bool horizons = model == "Horizons";
-  if (horizons)
-    for (QWidget* w : {static_cast<QWidget*>(m_fromLayer), static_cast<QWidget*>(m_toLayer),
-                       static_cast<QWidget*>(m_obsOption), static_cast<QWidget*>(m_preset),
-                       static_cast<QWidget*>(m_modaem), static_cast<QWidget*>(m_boundary),
-                       static_cast<QWidget*>(m_type)})
-      w->setEnabled(false);
+  if (horizons) {
+    for (QWidget* w : layerAndPreset) w->setEnabled(false);
+    m_modaem->setEnabled(false);
+    m_type->setEnabled(false);
+    m_boundary->setEnabled(false);
+  }
   m_horizon->setEnabled(horizons);
 }
 

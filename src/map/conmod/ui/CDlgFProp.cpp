@@ -10,6 +10,7 @@
 #include "base/text/FormatReal.h"
 #include "core/project/ProjectState.h"
 #include "core/shell/CurrentModule.h"
+#include "data/attributes/ui/AttSheet.h"
 #include "edit/selection/MapSelections.h"
 #include "map/conmod/CovAtts.h"
 #include "map/conmod/CovAttsRegistry.h"
@@ -19,7 +20,6 @@
 #include "map/features/FeatureRecords.h"
 #include "map/topology/FeatureDeletion.h"
 #include "plots/series/XYSeries.h"
-#include "data/attributes/ui/AttSheet.h"
 #include "uikit/sheet/CurveCell.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/ButtonZELT.h"
@@ -36,8 +36,14 @@ constexpr const char* ARCS = "Arcs";
 constexpr const char* ARC_GROUPS = "Arc Groups";
 constexpr const char* POLYGONS = "Polygons";
 // The map module's tools that choose the feature type the dialog opens on.
-enum { TOOL_SELECT_POINTS = 35328, TOOL_SELECT_ARCS = 35330, TOOL_CREATE_POINT = 35331, TOOL_CREATE_ARC = 35333,
-       TOOL_SELECT_ARC_GROUPS = 35334, TOOL_SELECT_POLYGONS = 35335 };
+enum {
+  TOOL_SELECT_POINTS = 35328,
+  TOOL_SELECT_ARCS = 35330,
+  TOOL_CREATE_POINT = 35331,
+  TOOL_CREATE_ARC = 35333,
+  TOOL_SELECT_ARC_GROUPS = 35334,
+  TOOL_SELECT_POLYGONS = 35335
+};
 
 constexpr int WIDTH = 600, HEIGHT = 400, MARGIN = 7;
 
@@ -69,7 +75,10 @@ std::string lower(std::string text) {
 // A point made in the dialog goes to the end of the list, so that new points follow in row order.
 void moveToEnd(fpointlist& list, fpointrec* point) {
   if (!point->next) return;
-  if (point->prev) point->prev->next = point->next; else list.head = point->next;
+  if (point->prev)
+    point->prev->next = point->next;
+  else
+    list.head = point->next;
   point->next->prev = point->prev;
   fpointrec* last = list.head;
   while (last->next) last = last->next;
@@ -87,7 +96,8 @@ std::vector<int> GetNodeSelectionFlags(const EAttTable& nodes) {
   for (int r = 0; r < nodes.GetNumRows(); ++r) {
     int id = 0;
     if (!nodes.GetIntValueByName(r, ATT_ID_COLUMN, id)) continue;
-    const bool chosen = std::any_of(selected.begin(), selected.end(), [id](const seFeatureRef& ref) { return ref.id == id; });
+    const bool chosen =
+        std::any_of(selected.begin(), selected.end(), [id](const seFeatureRef& ref) { return ref.id == id; });
     flags[r] = chosen ? 1 : 0;
     any = any || chosen;
   }
@@ -164,8 +174,11 @@ static void selectedRowFlags(const ECovAtts& atts, const coveragerec* coverage, 
                              std::vector<int>& flags) {
   flags.clear();
   const std::string name = lower(type);
-  const int kind = name == "points" ? FK_POINT : name == "arcs" ? FK_ARC : name == "arc groups" ? FK_ARCGROUP
-                   : name == "polygons" ? FK_POLYGON : -1;
+  const int kind = name == "points"       ? FK_POINT
+                   : name == "arcs"       ? FK_ARC
+                   : name == "arc groups" ? FK_ARCGROUP
+                   : name == "polygons"   ? FK_POLYGON
+                                          : -1;
   const EAttTable* table = atts.GetTable(kind);
   if (!coverage || !table) return;
   std::vector<int> ids;
@@ -258,9 +271,7 @@ void CDlgFProp::ChooseInitialFeatureType() {
     const auto offered = [this](const char* type) { return m_featureType->findText(type); };
     switch (tnGetCurrentTool()) {
       case TOOL_SELECT_POINTS:
-      case TOOL_CREATE_POINT:
-        chosen = offered(POINTS) >= 0 ? offered(POINTS) : offered(NODES);
-        break;
+      case TOOL_CREATE_POINT: chosen = offered(POINTS) >= 0 ? offered(POINTS) : offered(NODES); break;
       case TOOL_SELECT_ARCS:
       case TOOL_CREATE_ARC: chosen = offered(ARCS); break;
       case TOOL_SELECT_ARC_GROUPS: chosen = offered(ARC_GROUPS); break;
@@ -470,17 +481,12 @@ void CDlgFProp::UpdateCellStates() {
   const bool hasFlags = m_selectionFlags.count(m_currentType) > 0;
   if (!hasFlags) m_show->setCurrentIndex(0);
   m_show->setEnabled(hasFlags);
-  if (m_currentType != POINTS) {
-    for (QWidget* w : {static_cast<QWidget*>(m_addPoint), static_cast<QWidget*>(m_deletePoint),
-                       static_cast<QWidget*>(m_coordinates)})
-      w->setEnabled(false);
-  } else {
-    m_coordinates->setEnabled(true);
-    const bool filtered = (m_show->isEnabled() && m_show->currentIndex() == 1) ||
-                          (m_typeFilter->isEnabled() && m_typeFilter->currentIndex() > 0);
-    m_addPoint->setEnabled(!filtered);
-    m_deletePoint->setEnabled(!filtered);
-  }
+  const bool points = m_currentType == POINTS;
+  const bool filtered = (m_show->isEnabled() && m_show->currentIndex() == 1) ||
+                        (m_typeFilter->isEnabled() && m_typeFilter->currentIndex() > 0);
+  m_coordinates->setEnabled(points);
+  m_addPoint->setEnabled(points && !filtered);
+  m_deletePoint->setEnabled(points && !filtered);
   if (m_atts && !m_atts->GetObsTypes().empty()) UpdateObservationCells();
   CDlgTable::UpdateCellStates();
 }
@@ -658,7 +664,8 @@ void CDlgFProp::DeletePoints() {
   for (auto r = rows.rbegin(); r != rows.rend(); ++r) {
     if (*r < f || *r >= LastDataRowEnd() || m_grid->rowHeight(*r) <= 0) continue;
     points->EraseRows(*r - f, -1);
-    if (auto flags = m_selectionFlags.find(POINTS); flags != m_selectionFlags.end() && *r - f < static_cast<int>(flags->second.size()))
+    if (auto flags = m_selectionFlags.find(POINTS);
+        flags != m_selectionFlags.end() && *r - f < static_cast<int>(flags->second.size()))
       flags->second.erase(flags->second.begin() + (*r - f));
     erased = true;
   }

@@ -43,8 +43,9 @@ struct ObservationPoints {
   std::vector<std::string> names;
   std::vector<int> layers;
 };
-using ObservationValueRoutine = std::function<void(const ObservationPoints& points, int measurement,
-                                                   const coveragerec* coverage, std::vector<std::vector<double>>& results)>;
+using ObservationValueRoutine =
+    std::function<void(const ObservationPoints& points, int measurement, const coveragerec* coverage,
+                       std::vector<std::vector<double>>& results)>;
 void fcSetObservationValueRoutine(ObservationValueRoutine routine);
 // The installed routine's values for the rows of a points table with "ID", "X", "Y", "Z" and
 // "Name" (and "Layer" when present); none without the coverage's attribute set.

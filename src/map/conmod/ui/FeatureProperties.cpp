@@ -31,8 +31,10 @@ bool ShowFeatureProperties(coveragerec* coverage) {
   } else if (model == "WASH123D") {
     std::string coverageType;
     atts->GetCoverageType(coverageType);
-    if (coverageType == "3D" || coverageType == "2D") types = &MESH_TYPES;
-    else if (coverageType != "1D" && coverageType != "Rainfall" && coverageType != "ET") return false;
+    if (coverageType == "3D" || coverageType == "2D")
+      types = &MESH_TYPES;
+    else if (coverageType != "1D" && coverageType != "Rainfall" && coverageType != "ET")
+      return false;
     dialog = std::make_unique<CDlgFPropMesh>(coverage);
   } else {
     dialog = std::make_unique<CDlgFProp>(coverage);

@@ -42,8 +42,12 @@ bool feShowCoverageProperties(coveragerec* coverage) {
   if (coverage->points.count + nodes + vertices > 0) {
     std::string units;
     gnGetUnitsLabel(LENGTH_UNITS, units);
-    for (const auto& [label, value] : {std::pair{"Min x:", min.x}, {"Max x:", max.x}, {"Min y:", min.y},
-                                       {"Max y:", max.y}, {"Min z:", min.z}, {"Max z:", max.z}})
+    for (const auto& [label, value] : {std::pair{"Min x:", min.x},
+                                       {"Max x:", max.x},
+                                       {"Min y:", min.y},
+                                       {"Max y:", max.y},
+                                       {"Min z:", min.z},
+                                       {"Max z:", max.z}})
       items.push_back(PropertyItem::Real(label, value, units, true));
   }
   if (!seShowProperties(items, "Properties")) return false;

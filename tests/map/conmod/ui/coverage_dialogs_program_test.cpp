@@ -22,8 +22,8 @@
 #include "map/conmod/ui/CDlgConModProp.h"
 #include "map/conmod/ui/CDlgCovSetup.h"
 #include "map/conmod/ui/CDlgFProp.h"
-#include "uikit/sheet/GridCell.h"
 #include "map/features/CoverageBuilder.h"
+#include "uikit/sheet/GridCell.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/ComboBoxZELT.h"
 #include "uikit/ui/EditZELT.h"
@@ -44,9 +44,9 @@ class CoverageDialogsProgramTest : public RunningProgramFixture {
     explorer->Tree()->SelectByClick(explorer->EntryOf(node), Qt::NoModifier);
     const ContextMenu menu = ptPrepareContextMenu(node, 0, 0);
     ASSERT_EQ(menu.kind, ContextMenu::Resource);
-    ASSERT_TRUE(std::any_of(menu.entries.begin(), menu.entries.end(),
-                            [&](const MenuEntry& e) { return e.id == id && e.text == text; }))
-        << text;
+    ASSERT_TRUE(std::any_of(menu.entries.begin(), menu.entries.end(), [&](const MenuEntry& e) {
+      return e.id == id && e.text == text;
+    })) << text;
     ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
     ptRunContextCommand(menu, id);
   }

@@ -7,9 +7,9 @@
 
 #include "core/shell/CurrentModule.h"
 #include "data/tree/ProjectTree.h"
+#include "data/tree/TreeLookups.h"
 #include "edit/selection/CoverageSelections.h"
 #include "edit/selection/MapSelections.h"
-#include "data/tree/TreeLookups.h"
 #include "map/conmod/AttributeLayer.h"
 #include "map/conmod/ConceptModelTreeItem.h"
 #include "map/conmod/ConceptModels.h"
@@ -169,11 +169,11 @@ TEST_F(FeaturePropertiesGuiTest, ObservationStatisticsFollowEachOtherAndUncomput
 
 TEST_F(FeaturePropertiesGuiTest, ComputedValuesAndResidualsFollowTheSolutionAndMovedPoints) {
   // A solution whose head is twice the point's x.
-  fcSetObservationValueRoutine([](const ObservationPoints& points, int, const coveragerec*,
-                                  std::vector<std::vector<double>>& results) {
-    results.assign(1, {});
-    for (double x : points.x) results[0].push_back(2.0 * x);
-  });
+  fcSetObservationValueRoutine(
+      [](const ObservationPoints& points, int, const coveragerec*, std::vector<std::vector<double>>& results) {
+        results.assign(1, {});
+        for (double x : points.x) results[0].push_back(2.0 * x);
+      });
   EAttTable& stored = *atts->GetTable(FK_POINT);
   for (int r = 0; r < 2; ++r) {
     stored.SetStringValueByName(r, "Type", "obs. pt");
@@ -214,9 +214,10 @@ class MeshFeaturePropertiesGuiTest : public ::testing::Test {
     // The builder's polygons go into the listed coverage; its own empty one is freed with it.
     coveragerec* own = builder.coverage;
     builder.coverage = coverage;
-    for (const auto& corners : std::vector<std::vector<std::pair<double, double>>>{
-             {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{20, 0}, {30, 0}, {25, 10}},
-             {{40, 0}, {50, 0}, {55, 5}, {50, 10}, {40, 10}}})
+    for (const auto& corners :
+         std::vector<std::vector<std::pair<double, double>>>{{{0, 0}, {10, 0}, {10, 10}, {0, 10}},
+                                                             {{20, 0}, {30, 0}, {25, 10}},
+                                                             {{40, 0}, {50, 0}, {55, 5}, {50, 10}, {40, 10}}})
       ids.push_back(builder.Polygon(CoverageBuilder::Along(builder.Ring(corners)))->id);
     builder.coverage = own;
     ECovAtts& atts = *fcGetCoverageAtts(coverage);
@@ -280,9 +281,8 @@ TEST_F(MeshFeaturePropertiesGuiTest, PatchInTheAllRowIsRefusedForThePolygonThatC
 namespace {
 
 TEST_F(MeshFeaturePropertiesGuiTest, ASelectedPolygonOpensAloneAndTheArcToolOpensOnArcs) {
-  seSetFeatureCandidates([this](seFeatureKind kind) {
-    return kind == seFeatureKind::Polygon ? ids : std::vector<int>{};
-  });
+  seSetFeatureCandidates(
+      [this](seFeatureKind kind) { return kind == seFeatureKind::Polygon ? ids : std::vector<int>{}; });
   seToggleFeaturePoly(ids[1], false);
   {
     CDlgFProp dialog(coverage);

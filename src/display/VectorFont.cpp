@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 #include <new>
 #include <stdexcept>
 
@@ -20,18 +22,24 @@ constexpr int kFirstOutsideCode = 128;
 
 std::unique_ptr<ftFontRecord> font;
 
-// Reading past the stream's end throws, which ends the read as a failure.
+// Where a font's numbers come from: false when the source ran out before count numbers.
+using FontNumberSource = std::function<bool(int count, double* values)>;
+
+// Running out of numbers throws, which ends the read as a failure.
 class FontStream {
  public:
-  explicit FontStream(const std::vector<double>& numbers) : numbers_(numbers) {}
+  explicit FontStream(FontNumberSource source) : source_(std::move(source)) {}
+  void Read(int count, double* values) {
+    if (!source_(count, values)) throw std::out_of_range("font stream ended");
+  }
   double Next() {
-    if (at_ >= numbers_.size()) throw std::out_of_range("font stream ended");
-    return numbers_[at_++];
+    double value = 0.0;
+    Read(1, &value);
+    return value;
   }
 
  private:
-  const std::vector<double>& numbers_;
-  size_t at_ = 0;
+  FontNumberSource source_;
 };
 
 struct DesignBox {
@@ -78,8 +86,9 @@ class GlyphReader {
 
  private:
   Point3d point() {
-    const double x = in_.Next();
-    return {box_.x(x), box_.y(in_.Next()), 0.0};
+    double xy[2];
+    in_.Read(2, xy);
+    return {box_.x(xy[0]), box_.y(xy[1]), 0.0};
   }
   static Point3d bezier(const Point3d p[4], double t) {
     const double u = 1 - t, a = u * u * u, b = 3 * t * u * u, c = 3 * t * t * u, d = t * t * t;
@@ -103,16 +112,13 @@ class GlyphReader {
   utHashTable& table_;
 };
 
-bool readFont(const std::vector<double>& stream, int subdivision) {
-  FontStream in(stream);
+bool readFont(FontStream& in, int subdivision) {
   const double n = in.Next();
   if (n < 1 || n > kFontCharacters) return false;
   in.Next();
-  DesignBox box{};
-  box.minX = in.Next();
-  box.minY = in.Next();
-  box.width = in.Next() - box.minX;
-  box.height = in.Next() - box.minY;
+  double corners[4];
+  in.Read(4, corners);
+  DesignBox box{corners[0], corners[1], corners[2] - corners[0], corners[3] - corners[1]};
   if (!(box.width > 0) || !(box.height > 0)) return false;
   font->baseline = -box.minY / box.height;
   const int characters = static_cast<int>(n);
@@ -165,36 +171,69 @@ trilistrec* placeCharacter(int code, double pen, const Point3d& direction, const
 
 }  // namespace
 
+int ftiReadFontNumbers(int count, double* values) {
+  static int cursor = 0;
+  const std::vector<double>& table = ftBuiltInFont();
+  const int size = static_cast<int>(table.size());
+  if (cursor >= size) cursor = 0;
+  if (count < 0) return -1;
+  const int copied = std::min(count, size - cursor);
+  std::copy_n(table.begin() + cursor, copied, values);
+  // A request past the end leaves the cursor at the end, from where the next request wraps.
+  const bool within = count <= size - cursor;
+  cursor = within ? cursor + count : size;
+  return within ? 1 : -1;
+}
+
+void ftiFreeCharacterBase() { font.reset(); }
+
 int ftiInitializeCharacterBase() {
-  font.reset();
+  ftiFreeCharacterBase();
   font.reset(new (std::nothrow) ftFontRecord);
   if (font) return 0;
   utOutOfMemory("ftiInitializeCharacterBase");
   return 1;
 }
 
-int ftReadFontStream(const std::vector<double>& stream, int subdivision) {
+namespace {
+
+int readFontFrom(FontNumberSource source, int subdivision) {
   if (ftiInitializeCharacterBase() != 0) return 1;
   font->subdivision = subdivision;
   bool ok = false;
   try {
-    ok = readFont(stream, subdivision);
+    FontStream in(std::move(source));
+    ok = readFont(in, subdivision);
   } catch (const std::out_of_range&) {
     ok = false;
   } catch (const std::bad_alloc&) {
     utOutOfMemory("ftReadFontFile");
   }
   if (ok) return 0;
-  font.reset();
+  ftiFreeCharacterBase();
   utMessage(MSG_ERROR, "Error reading font file");
   return 1;
 }
 
-int ftReadFontFile(int subdivision) { return ftReadFontStream(ftBuiltInFont(), subdivision); }
+}  // namespace
+
+int ftReadFontStream(const std::vector<double>& stream, int subdivision) {
+  size_t at = 0;
+  return readFontFrom(
+      [&stream, &at](int count, double* values) {
+        if (count < 0 || static_cast<size_t>(count) > stream.size() - at) return false;
+        std::copy_n(stream.begin() + static_cast<std::ptrdiff_t>(at), count, values);
+        at += static_cast<size_t>(count);
+        return true;
+      },
+      subdivision);
+}
+
+int ftReadFontFile(int subdivision) {
+  return readFontFrom([](int count, double* values) { return ftiReadFontNumbers(count, values) == 1; }, subdivision);
+}
 
 const ftFontRecord* ftGetFont() { return font.get(); }
-
-void ftFreeFont() { font.reset(); }
 
 trilistrec* ftGenerateFont(const std::string& text, int subdivision, const Point3d& direction,
                            const Point3d& upHint, const Point3d& origin, const double anchor[2], double height) {

@@ -38,13 +38,19 @@ struct ftFontRecord {
 
 // Frees the loaded font and makes a fresh record; 0, or 1 when out of memory.
 int ftiInitializeCharacterBase();
+// The next count numbers of the built-in font into values, read as a file: the cursor lives for the
+// whole run and goes back to the first number once it stands at the end. 1 when every number lay
+// within the table; -1 for a request that ran past its end (the numbers up to the end are copied)
+// or for a negative count (nothing is copied).
+int ftiReadFontNumbers(int count, double* values);
+// Releases the loaded font with everything it owns; nothing when there is none.
+void ftiFreeCharacterBase();
 // Reads the built-in font with s segments per curve; 0 on success, 1 on failure (reported).
 int ftReadFontFile(int subdivision);
 // The same from any stream in the font data format.
 int ftReadFontStream(const std::vector<double>& stream, int subdivision);
 // The loaded font, or null.
 const ftFontRecord* ftGetFont();
-void ftFreeFont();
 // The text's strokes as one triangle list of segments (the caller owns it): characters advance
 // along direction (its length scales their width), up is built from the up hint, and the
 // anchor offset (in the text's own plane) is subtracted from every point before it is placed at

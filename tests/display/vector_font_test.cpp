@@ -12,6 +12,12 @@ namespace {
 
 const double kNoAnchor[2] = {0, 0};
 
+// Puts the stream cursor back at the first number: a request past the end leaves it at the end.
+void rewindFontNumbers() {
+  std::vector<double> all(3000);
+  ftiReadFontNumbers(3000, all.data());
+}
+
 // Extents of a text generated along +x with the given height, up +y, at the origin.
 struct Span {
   double minX, maxX;
@@ -27,8 +33,11 @@ Span spanOf(const std::string& text, double height, int subdivision = 10) {
 
 class VectorFontTest : public ::testing::Test {
  protected:
-  void SetUp() override { ftFreeFont(); }
-  void TearDown() override { ftFreeFont(); }
+  void SetUp() override {
+    ftiFreeCharacterBase();
+    rewindFontNumbers();
+  }
+  void TearDown() override { ftiFreeCharacterBase(); }
   RecordingUserInterface ui;
 };
 
@@ -104,6 +113,95 @@ TEST_F(VectorFontTest, BadStreamsAreReportedAndLeaveNoFont) {
   }
   EXPECT_EQ(ftReadFontStream({1, 0, 0, 0, 10, 10, 65, 5, 1, 0, 0, 0, 10, 10}, 10), 0);
   EXPECT_DOUBLE_EQ(ftGetFont()->advance[65], 0.5);
+}
+
+}  // namespace
+
+namespace {
+
+
+std::vector<double> readAll() {
+  std::vector<double> all(2526, -99.0);
+  EXPECT_EQ(ftiReadFontNumbers(2526, all.data()), 1);
+  return all;
+}
+
+TEST(FontNumbersTest, TheTableHoldsThePrintableCodesInItsLayout) {
+  rewindFontNumbers();
+  const std::vector<double> t = readAll();
+  EXPECT_EQ(std::vector<double>(t.begin(), t.begin() + 6), (std::vector<double>{95, 0, 0, -2.3, 10, 10}));
+  std::vector<int> codes, expected;
+  for (int first : {32, 91, 123, 65, 97}) {
+    const int last = first == 32 ? 64 : first == 91 ? 96 : first == 123 ? 126 : first == 65 ? 90 : 122;
+    for (int c = first; c <= last; ++c) expected.push_back(c);
+  }
+  size_t at = 6;
+  int straight = 0, curved = 0;
+  std::vector<double> exclamation, letterO;
+  while (at + 4 <= t.size()) {
+    const int code = static_cast<int>(t[at]), k = static_cast<int>(t[at + 2]), m = static_cast<int>(t[at + 3]);
+    codes.push_back(code);
+    EXPECT_EQ(t[at + 1], 10) << code;
+    at += 4;
+    if (k < 0) continue;
+    EXPECT_LE(k, 8) << code;
+    EXPECT_LE(m, 5) << code;
+    const size_t length = static_cast<size_t>(4 * k + 8 * m);
+    if (code == 33) exclamation.assign(t.begin() + at, t.begin() + at + length);
+    if (code == 79) letterO.assign(t.begin() + at, t.begin() + at + length);
+    straight += k;
+    curved += m;
+    at += length;
+  }
+  EXPECT_EQ(at, t.size()) << "the last entry ends at the table's end";
+  EXPECT_EQ(codes, expected);
+  EXPECT_EQ(straight, 317);
+  EXPECT_EQ(curved, 109);
+  EXPECT_EQ(exclamation, (std::vector<double>{4.9, 3.3, 4.6, 9.3, 4.6, 9.3, 5.2, 9.3, 5.2, 9.3, 4.9, 3.3, 4.3, 0, 5.5,
+                                              0, 5.5, 0, 5.5, 1.2, 4.3, 1.2, 5.5, 1.2, 4.3, 1.2, 4.3, 0}));
+  EXPECT_EQ(letterO, (std::vector<double>{5, 0, 10, 0, 10, 9, 5, 9, 5, 0, 0, 0, 0, 9, 5, 9}));
+}
+
+TEST(FontNumbersTest, TheCursorWrapsAfterTheEndAndContinuesAfterAnEarlyStop) {
+  rewindFontNumbers();
+  double first = 0;
+  EXPECT_EQ(ftiReadFontNumbers(1, &first), 1);
+  EXPECT_EQ(first, 95) << "the first request gives the glyph count";
+  rewindFontNumbers();
+  EXPECT_EQ(readAll(), readAll()) << "a complete read leaves the cursor where the next one wraps";
+
+  // Stopped early, the next request goes on from there.
+  rewindFontNumbers();
+  double header[4];
+  ftiReadFontNumbers(2, header);
+  EXPECT_EQ(ftiReadFontNumbers(4, header), 1);
+  EXPECT_EQ(std::vector<double>(header, header + 4), (std::vector<double>{0, -2.3, 10, 10}));
+  EXPECT_EQ(ftiReadFontNumbers(0, header), 1);
+  EXPECT_EQ(ftiReadFontNumbers(1, header), 1);
+  EXPECT_EQ(header[0], 32) << "a request of none leaves the cursor";
+
+  // Past the end: only the numbers up to the end, -1, and the next request starts at the first.
+  std::vector<double> rest(3000, -99.0);
+  EXPECT_EQ(ftiReadFontNumbers(3000, rest.data()), -1);
+  EXPECT_EQ(rest[2526 - 7 - 1], readAll().back());
+  EXPECT_EQ(rest[2526 - 7], -99.0) << "nothing is written beyond the table";
+  rewindFontNumbers();
+  double untouched = -5;
+  EXPECT_EQ(ftiReadFontNumbers(-3, &untouched), -1);
+  EXPECT_EQ(untouched, -5) << "a negative count copies nothing";
+  EXPECT_EQ(ftiReadFontNumbers(1, &untouched), 1);
+  EXPECT_EQ(untouched, 95);
+  rewindFontNumbers();  // the font reader of later tests starts at the first number
+}
+
+TEST(FontNumbersTest, ReleasingTheCharacterBaseTwiceIsHarmless) {
+  RecordingUserInterface ui;
+  rewindFontNumbers();
+  ASSERT_EQ(ftReadFontFile(10), 0);
+  ftiFreeCharacterBase();
+  EXPECT_EQ(ftGetFont(), nullptr);
+  ftiFreeCharacterBase();
+  EXPECT_EQ(ftGetFont(), nullptr);
 }
 
 }  // namespace

@@ -148,6 +148,14 @@ bool EAttTable::GetIntValueById(int id, const std::string& name, int& value) con
   return GetIntValueByName(FindRowById(id), name, value);
 }
 
+bool EAttTable::GetArcNodeValue(int arcId, bool secondNode, const std::string& name, int& value) const {
+  return GetIntValueById(arcId, (secondNode ? "Node2 " : "Node1 ") + name, value);
+}
+
+bool EAttTable::GetArcNodeValue(int arcId, bool secondNode, const std::string& name, std::string& value) const {
+  return GetStringValueById(arcId, (secondNode ? "Node2 " : "Node1 ") + name, value);
+}
+
 bool EAttTable::GetDoubleValueById(int id, const std::string& name, double& value) const {
   return GetDoubleValueByName(FindRowById(id), name, value);
 }

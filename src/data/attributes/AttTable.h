@@ -66,6 +66,10 @@ class EAttTable {
   bool GetIntValueById(int id, const std::string& name, int& value) const;
   bool GetDoubleValueById(int id, const std::string& name, double& value) const;
   bool GetStringValueById(int id, const std::string& name, std::string& value) const;
+  // An attribute of an arc's first or second node, kept in the arc's row under "Node1 <name>" or
+  // "Node2 <name>"; false when the arc has no row or the column is missing.
+  bool GetArcNodeValue(int arcId, bool secondNode, const std::string& name, int& value) const;
+  bool GetArcNodeValue(int arcId, bool secondNode, const std::string& name, std::string& value) const;
   bool SetIntValueById(int id, const std::string& name, int value);
   bool SetDoubleValueById(int id, const std::string& name, double value);
 

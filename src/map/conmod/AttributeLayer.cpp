@@ -4,6 +4,7 @@
 
 #include "map/conmod/CovAttsRegistry.h"
 #include "map/conmod/FeatureNotifications.h"
+#include "map/conmod/SimulatorServices.h"
 #include "map/display/MapDisplaySettings.h"
 #include "map/features/AttributeHooks.h"
 #include "map/features/FeatureRecords.h"
@@ -16,9 +17,10 @@ class fcAttributeLayer : public feAttributeHooks {
     fcNewCoverageAtts(coverage);
     return true;
   }
-  // The map is drawn again from scratch without the coverage.
+  // The map is drawn again from scratch without the coverage, whose computed flows are gone.
   void FreeCoverage(coveragerec* coverage) override {
     feSetMapDisplayDirty();
+    fcDeleteFlowObservationFiles();
     fcDeleteCoverageAtts(coverage);
   }
   void CopyCoverage(const coveragerec* from, coveragerec* to) override { fcCopyCoverageAtts(to, from); }
@@ -59,6 +61,7 @@ class fcAttributeLayer : public feAttributeHooks {
   }
   void CopyArc(const farcrec* from, farcrec* to, coveragerec* coverage) override {
     feAttributeHooks::CopyArc(from, to, coverage);
+    fcCopyCellsInfo(to->props, from->props);
     fcOnArcCopied(to, from);
   }
   void CopyPoint(const fpointrec* from, fpointrec* to, coveragerec* coverage) override {

@@ -210,6 +210,16 @@ int ECovAtts::GetNodeColumnIndex(const std::string& name, int end) const {
   return m_arcTable.GetColumnIndex((end == 0 ? "Node1 " : "Node2 ") + name);
 }
 
+bool ECovAtts::GetArcNodeIntValue(const farcrec* arc, const fpointrec* node, const std::string& name,
+                                  int& value) const {
+  return m_arcTable.GetArcNodeValue(arc->id, arc->startNode != node, name, value);
+}
+
+bool ECovAtts::GetArcNodeStringValue(const farcrec* arc, const fpointrec* node, const std::string& name,
+                                     std::string& value) const {
+  return m_arcTable.GetArcNodeValue(arc->id, arc->startNode != node, name, value);
+}
+
 bool ECovAtts::AddArcElevColumn() {
   const coveragerec* coverage = GetCoverage();
   if (!coverage) return false;

@@ -135,6 +135,8 @@ class ECovAtts {
   bool HasTransObservedFlowOnly() const;
   // WASH123D without a coverage type takes the domain its model's switches give.
   void GetCoverageType(std::string& type);
+  // The WASH123D kind of the coverage ("3D", "2D", "1D") without storing it.
+  std::string GetWashDimension() const { return ResolvedCoverageType(); }
   // Type cells whose value the coverage no longer offers become "NONE" ("spec. flow" on a MODAEM
   // boundary coverage).
   void ResetInvalidFeatureTypes(int kind);
@@ -188,6 +190,10 @@ class ECovAtts {
   void SyncRowsWithIds(int kind, const std::vector<int>& ids);
   // The arc-table column "Node1 <name>" (end 0) or "Node2 <name>" (any other end); -1 when absent.
   int GetNodeColumnIndex(const std::string& name, int end) const;
+  // The arc's "Node1 <name>" value when the node is its start, else its "Node2 <name>" value.
+  bool GetArcNodeIntValue(const farcrec* arc, const fpointrec* node, const std::string& name, int& value) const;
+  bool GetArcNodeStringValue(const farcrec* arc, const fpointrec* node, const std::string& name,
+                             std::string& value) const;
 
   // "Arc_elev": the start-node elevation of each arc in arc-list order, while arcs are exported.
   bool AddArcElevColumn();

@@ -145,7 +145,7 @@ void copyPolygons(const coveragerec* source, coveragerec* copy, const ArcTable& 
     to->id = polygon->id;
     to->labelPoint = polygon->labelPoint;
     to->selected = polygon->selected;
-    if (to->id != 0 && polygon->id != 0) feCopyPolygonAttributes(polygon, to, copy);
+    if (to->id != 0 && polygon->id != 0) feiCopyPolygonData(polygon, to, copy);
     const std::vector<farcrec*> outside = loopArcs(polygon->outside, arcs);
     if (!outside.empty()) feBuildPolygonFromArcs(copy, to, outside.data(), static_cast<int>(outside.size()));
     for (const finsidelooprec* loop = polygon->insideLoops; loop; loop = loop->next) {

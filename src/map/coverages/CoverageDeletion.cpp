@@ -26,7 +26,7 @@ void takeOutOfList(coveragerec* coverage, fcoveragelist& list) {
 
 void feDeleteCoverage(coveragerec* coverage, fcoveragelist* list) {
   if (!coverage) return;
-  feFreeCoverageAttributes(coverage);
+  feiFreeCoverageAttributes(coverage);
   feDeleteAllFeaturePolys(coverage);
   feDeleteAllArcGroups(coverage);
   feFreeAllArcs(coverage);
@@ -38,7 +38,7 @@ void feDeleteCoverage(coveragerec* coverage, fcoveragelist* list) {
     coverage->treeItem = nullptr;
     ptDeleteItem(item, true);
   }
-  feFreeCoverageAttributes(coverage);
+  feiFreeCoverageAttributes(coverage);
   delete coverage;
 }
 

@@ -6,7 +6,10 @@
 
 #include "core/settings/SettingsExchange.h"
 #include "core/settings/SettingsStore.h"
+#include "data/tree/TreeLookups.h"
 #include "display/DisplaySettingsExchange.h"
+#include "geom/grid/GridFrame.h"
+#include "map/display/InactiveCoverages.h"
 
 namespace {
 
@@ -189,6 +192,13 @@ std::array<std::pair<EDispAtt*, const char*>, 17> generalMembers(MapDisplayOptio
            {&o.wellScreens, "Well Screens"}, {&o.gridFrame, "Grid Frame"}}};
 }
 
+// The grid frame is drawn in the map's grid-frame line.
+void copyGridFrameLine() {
+  if (!ptGetGridFrameItem()) return;
+  gdGridFrameDisp = feMapDisplayOptions().gridFrame;
+  gdGridFrameDisp.SetDirty(1);
+}
+
 void setAllDefaults() {
   feMapDisplayOptions().SetDefaults();
   MapModflowBcDisplay& mf = feMapModflowBcDisplay();
@@ -207,6 +217,7 @@ void setAllDefaults() {
   applyDefaults(ws.symbols, kWashSymbols);
   applyDefaults(ws.lines, kWashLines);
   applyDefaults(ws.fills, kWashFills);
+  copyGridFrameLine();
 }
 
 void exchangeBcRecords(int mode) {
@@ -324,12 +335,14 @@ void feExchangeMapDisplayOptions(int mode) {
   stBeginSection(kSection);
   o.polygonIds.Exchange(kSection, "Polygon ID", mode);
   o.inactiveCoverages.Exchange(kSection, "Inactive Coverage", mode);
+  if (mode == 0) feApplyInactiveCoverageDisplay(o.inactiveCoverages.IsOn() != 0);
   for (const auto& [att, key] : generalMembers(o)) att->Exchange(kSection, key, mode);
   // Read after the symbol's own on flag, so this key wins.
   unsigned char pointOn = o.points.IsOn();
   stExchangeChar(kSection, "Display Point", &pointOn, write, 0);
   o.points.SetOn(pointOn);
   stExchangeDouble(kSection, "Polygon Transparency", &o.polygonTransparency, write, 0);
+  copyGridFrameLine();
   exchangeBcRecords(mode);
   stExchangeInt(kSection, "Fline Stream Arrow Size", &o.arrowLength, write, 0);
   stExchangeDouble(kSection, "Well Screen Width", &o.wellScreenWidth, write, 0);

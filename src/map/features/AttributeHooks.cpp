@@ -114,28 +114,28 @@ void feSetAttributeHooks(std::unique_ptr<feAttributeHooks> hooks) {
 }
 
 bool feInitializeCoverageAttributes(coveragerec* coverage) { return hooks().InitializeCoverage(coverage); }
-void feFreeCoverageAttributes(coveragerec* coverage) { hooks().FreeCoverage(coverage); }
+void feiFreeCoverageAttributes(coveragerec* coverage) { hooks().FreeCoverage(coverage); }
 void feCopyCoverageAttributes(const coveragerec* from, coveragerec* to) { hooks().CopyCoverage(from, to); }
 void fcResetAttributeRows(coveragerec* coverage) { hooks().ResetRows(coverage); }
-bool feAddPointAttributes(coveragerec* coverage, fnodeinforec* info, unsigned char type) {
+bool feiInitPointData(coveragerec* coverage, fnodeinforec* info, unsigned char type) {
   return !suspended && hooks().AddPoint(coverage, info, type);
 }
-void feRemovePointAttributes(fnodeinforec* info, coveragerec* coverage, unsigned char type) {
+void feiDeletePointAttributes(fnodeinforec* info, coveragerec* coverage, unsigned char type) {
   if (!suspended) hooks().RemovePoint(info, coverage, type);
 }
-bool feAddArcAttributes(farcrec* arc, coveragerec* coverage) { return !suspended && hooks().AddArc(arc, coverage); }
-void feRemoveArcAttributes(farcrec* arc, coveragerec* coverage) {
+bool feiInitArcData(farcrec* arc, coveragerec* coverage) { return !suspended && hooks().AddArc(arc, coverage); }
+void feiDeleteArcAttributes(farcrec* arc, coveragerec* coverage) {
   if (!suspended) hooks().RemoveArc(arc, coverage);
 }
-bool feAddPolygonAttributes(fpolyrec* polygon, coveragerec* coverage) { return hooks().AddPolygon(polygon, coverage); }
-void feAddArcGroupAttributes(farcgrouprec* group, coveragerec* coverage) {
+bool feiInitPolygonData(fpolyrec* polygon, coveragerec* coverage) { return hooks().AddPolygon(polygon, coverage); }
+void feiInitArcGroupAttributes(farcgrouprec* group, coveragerec* coverage) {
   if (group && coverage) hooks().AddArcGroup(group, coverage);
 }
 void fcRemoveArcGroupAttributes(coveragerec* coverage, farcgrouprec* group) {
   if (group && coverage) hooks().RemoveArcGroup(coverage, group);
 }
 void feRemovePolygonAttributes(fpolyrec* polygon, coveragerec* coverage) { hooks().RemovePolygon(polygon, coverage); }
-void feCopyPolygonAttributes(const fpolyrec* from, fpolyrec* to, coveragerec* coverage) {
+void feiCopyPolygonData(const fpolyrec* from, fpolyrec* to, coveragerec* coverage) {
   hooks().CopyPolygon(from, to, coverage);
 }
 void feCopyArcAttributes(const farcrec* from, farcrec* to, coveragerec* coverage) {
@@ -144,10 +144,10 @@ void feCopyArcAttributes(const farcrec* from, farcrec* to, coveragerec* coverage
 void feCopyPointAttributes(const fpointrec* from, fpointrec* to, coveragerec* coverage) {
   hooks().CopyPoint(from, to, coverage);
 }
-void feSplitArcAttributes(farcrec* arc, farcrec* piece, double fraction, coveragerec* coverage) {
+void feiSplitArcAttributes(farcrec* arc, farcrec* piece, double fraction, coveragerec* coverage) {
   if (!suspended) hooks().SplitArc(arc, piece, fraction, coverage);
 }
-void feJoinArcAttributes(farcrec* survivor, int survivorEnd, const farcrec* removed, int removedEnd,
+void feiJoinArcAttributes(farcrec* survivor, int survivorEnd, const farcrec* removed, int removedEnd,
                          coveragerec* coverage) {
   if (!suspended) hooks().JoinArc(survivor, survivorEnd, removed, removedEnd, coverage);
 }

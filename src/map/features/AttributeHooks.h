@@ -80,22 +80,22 @@ bool feiFreePolygonModelBlock(fpolyproprec& block);
 void feSetAttributeHooks(std::unique_ptr<feAttributeHooks> hooks);
 
 bool feInitializeCoverageAttributes(coveragerec* coverage);
-void feFreeCoverageAttributes(coveragerec* coverage);
+void feiFreeCoverageAttributes(coveragerec* coverage);
 void feCopyCoverageAttributes(const coveragerec* from, coveragerec* to);
 void fcResetAttributeRows(coveragerec* coverage);
-bool feAddPointAttributes(coveragerec* coverage, fnodeinforec* info, unsigned char type);
-void feRemovePointAttributes(fnodeinforec* info, coveragerec* coverage, unsigned char type);
-bool feAddArcAttributes(farcrec* arc, coveragerec* coverage);
-void feRemoveArcAttributes(farcrec* arc, coveragerec* coverage);
-bool feAddPolygonAttributes(fpolyrec* polygon, coveragerec* coverage);
-void feAddArcGroupAttributes(farcgrouprec* group, coveragerec* coverage);
+bool feiInitPointData(coveragerec* coverage, fnodeinforec* info, unsigned char type);
+void feiDeletePointAttributes(fnodeinforec* info, coveragerec* coverage, unsigned char type);
+bool feiInitArcData(farcrec* arc, coveragerec* coverage);
+void feiDeleteArcAttributes(farcrec* arc, coveragerec* coverage);
+bool feiInitPolygonData(fpolyrec* polygon, coveragerec* coverage);
+void feiInitArcGroupAttributes(farcgrouprec* group, coveragerec* coverage);
 // Deletes the rows of the group's id from the coverage's arc-group table.
 void fcRemoveArcGroupAttributes(coveragerec* coverage, farcgrouprec* group);
 void feRemovePolygonAttributes(fpolyrec* polygon, coveragerec* coverage);
-void feCopyPolygonAttributes(const fpolyrec* from, fpolyrec* to, coveragerec* coverage);
+void feiCopyPolygonData(const fpolyrec* from, fpolyrec* to, coveragerec* coverage);
 void feCopyArcAttributes(const farcrec* from, farcrec* to, coveragerec* coverage);
 void feCopyPointAttributes(const fpointrec* from, fpointrec* to, coveragerec* coverage);
-void feSplitArcAttributes(farcrec* arc, farcrec* piece, double fraction, coveragerec* coverage);
-void feJoinArcAttributes(farcrec* survivor, int survivorEnd, const farcrec* removed, int removedEnd,
+void feiSplitArcAttributes(farcrec* arc, farcrec* piece, double fraction, coveragerec* coverage);
+void feiJoinArcAttributes(farcrec* survivor, int survivorEnd, const farcrec* removed, int removedEnd,
                          coveragerec* coverage);
 void feReverseArcAttributes(farcrec* arc, coveragerec* coverage);

@@ -170,13 +170,13 @@ bool feSetFeaturePointType(fpointlist* list, fpointrec* record, unsigned char ty
     info->id = feNodeIdCounter;
     record->info = info;
     pushFront(*list, record);
-    feAddPointAttributes(record->owner, info, type);
+    feiInitPointData(record->owner, info, type);
     return true;
   }
   record->type = 'v';
   if (!record->info) return true;
   if (record->next && record->next->info) list->unsorted = 1;
-  feRemovePointAttributes(record->info, record->owner, 'n');
+  feiDeletePointAttributes(record->info, record->owner, 'n');
   delete record->info;
   record->info = nullptr;
   return true;
@@ -197,7 +197,7 @@ void feNewFeatureArc(coveragerec* coverage, farcrec** out) {
   placeInDoubleList(list, arc, 1);
   // A hole searched for and found only past the tail means there was none.
   if (fillsHole && arc == list.tail) list.idGap = 0;
-  feAddArcAttributes(arc, coverage);
+  feiInitArcData(arc, coverage);
   ++list.count;
 }
 
@@ -213,7 +213,7 @@ std::int32_t feNewFeaturePoly(coveragerec* coverage, fpolyrec** out) {
   const bool gapBefore = list.idGap;
   placeInDoubleList(list, polygon, 0);
   if (gapBefore && noHoleAfter(polygon)) list.idGap = 0;
-  feAddPolygonAttributes(polygon, coverage);
+  feiInitPolygonData(polygon, coverage);
   return ++list.count;
 }
 
@@ -259,14 +259,14 @@ void feNewFeatureArcGroup(coveragerec* coverage, farcgrouprec** out) {
     group->arcLinks = link;
     arc->grouped = 1;
   }
-  feAddArcGroupAttributes(group, coverage);
+  feiInitArcGroupAttributes(group, coverage);
 }
 
 void feFreePointList(fpointlist* list, unsigned char type) {
   for (fpointrec* record = list->head; record;) {
     fpointrec* next = record->next;
     if (record->info) {
-      feRemovePointAttributes(record->info, record->owner, type);
+      feiDeletePointAttributes(record->info, record->owner, type);
       delete record->info;
     }
     delete record;
@@ -278,7 +278,7 @@ void feFreePointList(fpointlist* list, unsigned char type) {
 void feFreeAllArcs(coveragerec* coverage) {
   for (farcrec* arc = coverage->arcs.head; arc;) {
     farcrec* next = arc->next;
-    feRemoveArcAttributes(arc, coverage);
+    feiDeleteArcAttributes(arc, coverage);
     feiFreeArcModelBlock(arc->props);
     freeVertexLinks(arc);
     delete arc;

@@ -129,7 +129,7 @@ void feDeleteFeaturePoint(fpointlist* list, fpointrec*& point, unsigned char typ
   if (point->prev) point->prev->next = point->next; else if (list->head == point) list->head = point->next;
   if (point->next) point->next->prev = point->prev;
   if (point->info) {
-    if (type == 'p') feRemovePointAttributes(point->info, point->owner, 'p');
+    if (type == 'p') feiDeletePointAttributes(point->info, point->owner, 'p');
     delete point->info;
   } else {
     coveragerec* coverage = point->owner;
@@ -174,7 +174,7 @@ void feiDeleteArc(coveragerec* coverage, farcrec*& arc, bool deleteEmptyNodes) {
   unlinkArc(coverage, arc);
   feiForgetSnapshotArc(arc);
   deleteArcVertices(coverage, arc);
-  feRemoveArcAttributes(arc, coverage);
+  feiDeleteArcAttributes(arc, coverage);
   feiFreeArcModelBlock(arc->props);
   if (deleteEmptyNodes) {
     fpointrec* start = arc->startNode;

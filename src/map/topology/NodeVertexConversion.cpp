@@ -76,7 +76,7 @@ void splitAtVertex(fpointrec* vertex, feConversionObserver* observer) {
   piece->startNode = vertex;
   piece->endNode = arc->endNode;
   feCopyArcAttributes(arc, piece, coverage);
-  feSplitArcAttributes(arc, piece, fraction, coverage);
+  feiSplitArcAttributes(arc, piece, fraction, coverage);
   fvertexlink* at = arc->vertices;
   while (at->vertex != vertex) at = at->next;
   piece->vertices = at->next;
@@ -138,7 +138,7 @@ void joinAtNode(fpointrec* node, farcrec* first, farcrec* second, feConversionOb
   feUnlinkArcFromNodes(survivor);
   fpointrec* far = removedEnds ? removed->startNode : removed->endNode;
   (survivorEnds ? survivor->endNode : survivor->startNode) = far;
-  feJoinArcAttributes(survivor, survivorEnds ? 1 : 0, removed, removedEnds ? 0 : 1, coverage);
+  feiJoinArcAttributes(survivor, survivorEnds ? 1 : 0, removed, removedEnds ? 0 : 1, coverage);
   feDeleteFeatureArc(coverage, removed, false);
   feSetFeaturePointType(&coverage->nodes, node, 'v');
   std::vector<fpointrec*> joined;

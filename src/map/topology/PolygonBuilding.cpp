@@ -254,7 +254,7 @@ bool feiFinishBuiltPolygons(coveragerec* coverage) {
   for (fpolyrec* d = universal->next; d; d = d->next) {
     if (d->outside || d->workFlags == 1) continue;
     for (fpolyrec* q = universal->next; q; q = q->next)
-      if (q->workFlags == 1 && q->outside && labelInside(d, q)) feCopyPolygonAttributes(d, q, coverage);
+      if (q->workFlags == 1 && q->outside && labelInside(d, q)) feiCopyPolygonData(d, q, coverage);
   }
   // Collected, not run now: the rebuild must wait until the build's own nodes are vertices again.
   feUniversalRebuildNow = 0;

@@ -5,7 +5,9 @@
 #include "ConModFixture.h"
 #include "map/conmod/CovAtts.h"
 #include "map/conmod/CovAttsRegistry.h"
+#include "map/conmod/SimulatorServices.h"
 #include "map/topology/FeatureDeletion.h"
+#include "models/modflow/mapcells/CellsInfo.h"
 
 namespace {
 
@@ -32,7 +34,7 @@ TEST_F(AttributeHooksTest, WhileSuspendedArcsGetNoRowAndKeepTheAllocatorsBlock) 
   {
     const feAttributeHookSuspension suspension;
     arc = b.Arc(n1, n2);
-    EXPECT_FALSE(feAddArcAttributes(arc, b.coverage));
+    EXPECT_FALSE(feiInitArcData(arc, b.coverage));
   }
   EXPECT_FALSE(feAttributeHooksSuspended());
   const ECovAtts& atts = *fcGetCoverageAtts(b.coverage);
@@ -107,6 +109,25 @@ TEST_F(AttributeHooksTest, ABlockCopyLeavesTheCellListsWithTheirOwners) {
   feiFreePolygonModelBlock(to);
   EXPECT_EQ(to.cellArrays[1], nullptr);
   EXPECT_EQ(to.cellCount, 0);
+}
+
+TEST_F(AttributeHooksTest, AnArcCopyTakesItsOwnCopyOfTheCellListThroughTheInstalledRoutine) {
+  CoverageBuilder b;
+  farcrec* source = b.Arc(b.Node(0, 0), b.Node(1, 0));
+  farcrec* copy = b.Arc(b.Node(0, 1), b.Node(1, 1));
+  source->props.arrayCount = 2;
+  for (int i = 0; i < 4; ++i) source->props.arrays[i] = new double[2]{double(i), double(i) + 0.5};
+  feCopyArcAttributes(source, copy, b.coverage);
+  EXPECT_EQ(copy->props.arrays[0], nullptr) << "nothing installed: the list stays with its owner";
+  fcSetCellsInfoCopy(mfCopyCellsInfo);
+  feCopyArcAttributes(source, copy, b.coverage);
+  fcSetCellsInfoCopy(nullptr);
+  ASSERT_EQ(copy->props.arrayCount, 2);
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_NE(copy->props.arrays[i], nullptr);
+    EXPECT_NE(copy->props.arrays[i], source->props.arrays[i]);
+    EXPECT_EQ(copy->props.arrays[i][1], i + 0.5);
+  }
 }
 
 }  // namespace

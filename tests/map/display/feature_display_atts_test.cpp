@@ -114,4 +114,42 @@ TEST_F(FeatureDisplayAttsTest, CoveragesWithoutAModelTableKeepTheGeneralAttribut
   }
 }
 
+TEST_F(FeatureDisplayAttsTest, Wash123dFeaturesFollowTheCoveragesDimension) {
+  using W = MapWashBcDisplay;
+  const MapWashBcDisplay& ws = feMapWashBcDisplay();
+  struct Case {
+    const char* dimension;
+    const char* arcValue;
+    const EDispAttLine* arc;  // null: the general line
+  };
+  for (const Case& c : {Case{"3D", "discharge x-sect.", &ws.lines[W::kLineDisXSect3D]},
+                        Case{"1D", "mutiple gate structure", &ws.lines[W::kLineMultipleGate]},
+                        Case{"1D", "multiple gate structure", nullptr},
+                        Case{"2D", "downstream variable bndy", &ws.lines[W::kLineVariable]}}) {
+    SimulatorCoverageTest::TearDown();
+    SimulatorCoverageTest::SetUp();
+    MakeCoverage("WASH123D");
+    model->m_flow3d = std::string(c.dimension) == "3D";
+    model->m_flow2d = std::string(c.dimension) == "2D";
+    model->m_flow1d = std::string(c.dimension) == "1D";
+    feSetActiveCoverage(coverage, false);
+    ASSERT_EQ(atts->GetWashDimension(), c.dimension);
+    farcrec* arc = Arc(Node(0, 0), Node(1, 0));
+    Set(FK_ARC, arc->id, "Flow bc", c.arcValue);
+    EXPECT_EQ(ArcAtt(arc), c.arc ? *c.arc : feMapDisplayOptions().arcs) << c.dimension << " " << c.arcValue;
+    if (std::string(c.dimension) == "1D") {
+      // A node takes the "Node bc" of its end of the first arc that ends at it.
+      Set(FK_ARC, arc->id, "Node2 Node bc", "dead end");
+      EXPECT_EQ(PointAtt(arc->endNode), ws.symbols[W::kDeadEnd]);
+      EXPECT_EQ(PointAtt(arc->startNode), feMapDisplayOptions().points);
+    }
+    if (std::string(c.dimension) == "2D") {
+      fpointrec* point = Point(5, 5);
+      Set(FK_POINT, point->info->id, "Flow bc", "NONE");
+      SetInt(FK_POINT, point->info->id, "Refine", 1);
+      EXPECT_EQ(PointAtt(point), ws.symbols[W::kRefine]) << "a NONE point with Refine 1";
+    }
+  }
+}
+
 }  // namespace

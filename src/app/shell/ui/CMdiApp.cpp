@@ -72,9 +72,12 @@
 #include "map/coverages/CoverageDeletion.h"
 #include "map/features/CoverageList.h"
 #include "map/conmod/ConceptModelCommands.h"
+#include "map/conmod/SimulatorServices.h"
 #include "map/display/MapDisplaySettings.h"
 #include "map/features/ui/CoverageModuleInstall.h"
+#include "models/modflow/mapcells/CellsInfo.h"
 #include "models/modflow/simulation/ui/ModflowCommands.h"
+#include "models/observations/FlowObservationFiles.h"
 #include "platform/Profile.h"
 #include "platform/ui/QtUserInterface.h"
 #include "plots/flow/FlowPlotClasses.h"
@@ -228,6 +231,8 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   fcInstallConceptualModels();
   feInstallMapDisplaySettings();
   feInstallCoverageModule();
+  fcSetFlowObservationFilesDeletion(obDeleteFlowObsFiles);
+  fcSetCellsInfoCopy(mfCopyCellsInfo);
   obInstallObservationPlots();
   plInstallObservationDataOptions();
   plRegisterFlowPlots();

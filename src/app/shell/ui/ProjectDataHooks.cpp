@@ -16,6 +16,7 @@
 #include "data/tools/items/DataSetItems.h"
 #include "data/tree/ExplorerActions.h"
 #include "display/Palettes.h"
+#include "display/VectorFont.h"
 #include "geom/scatter/interp/CurrentInterpOptions.h"
 #include "geom/scatter/interp/NaturalNeighborScheme.h"
 #include "geom/scatter/kriging/KrigingGroups.h"
@@ -50,6 +51,7 @@ void registerDeletions() {
   daRegisterDeletion(DeletionStep::ProjectTree, [](int) { fnResetUnreadableDataSets(); });
   daRegisterDeletion(DeletionStep::ScatterSets, [](int) { krResetKrigingData(); });
   daRegisterDeletion(DeletionStep::MaterialsAndTprogs, [](int) { mlDeleteAllMaterials(); });
+  daRegisterDeletion(DeletionStep::DrawingObjects, [](int) { ftiFreeCharacterBase(); });
 }
 
 void installDataSetCommands() {

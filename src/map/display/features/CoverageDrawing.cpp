@@ -4,20 +4,27 @@
 
 #include "base/text/GuidText.h"
 #include "core/drawing/DrawCallbacks.h"
+#include "core/shell/CurrentModule.h"
+#include "data/attributes/AttTable.h"
 #include "display/DisplayListBuild.h"
 #include "display/SceneSteps.h"
 #include "map/conmod/CovAtts.h"
 #include "map/conmod/CovAttsRegistry.h"
 #include "map/display/MapDisplaySettings.h"
 #include "map/display/features/FeatureDisplayAtts.h"
+#include "map/edit/FeaturePolygonHighlight.h"
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureRecords.h"
 #include "platform/BusyState.h"
+#include "wingui/draw/Attributes.h"
 #include "wingui/draw/Colors.h"
 
 namespace {
 
 constexpr int kScreenMarkerSize = 4;
+// The tools under which every arc shows its vertices, and the one that shows them on selected arcs.
+enum { kSelectVertices = 35329, kCreatePoint = 35331, kCreateVertex = 35332, kCreateArc = 35333,
+       kSelectObjects = 37981 };
 
 void drawPointList(const coveragerec* coverage, const fpointlist& list, bool screens, bool& stopped) {
   for (const fpointrec* p = list.head; p && !stopped; p = p->next) {
@@ -55,22 +62,102 @@ void buildVisibleCoverages(unsigned char force) {
   for (const coveragerec* c = feCoverageList.head; c; c = c->next) buildCoverageList(c, force);
 }
 
+bool anyCoverageVisible() {
+  for (const coveragerec* c = feCoverageList.head; c; c = c->next)
+    if (c->visible) return true;
+  return false;
+}
+
+// The active coverage's polygons, filled see-through, a little behind the lines drawn over them.
+void buildPolygonFill(unsigned char force) {
+  MapDisplayOptions& o = feMapDisplayOptions();
+  dpListBuild b;
+  b.name = "map_poly";
+  b.layer = "Map_Module";
+  // Compiled at every pass like the coverages' lists: Build Polygons and the edits mark nothing.
+  b.needsRebuild = true;
+  b.optionOn = o.polygons.IsOn() != 0;
+  b.objectShown = anyCoverageVisible();
+  b.body = [&o] {
+    bool stopped = false;
+    drSetTransparency(1, o.polygonTransparency);
+    const coveragerec* active = feGetActiveCoverage();
+    if (active && active->visible && active->polygons.count > 0) {
+      dpSetColor(o.polygons.GetColor());
+      drSetPolygonOffsetUnits(1);
+      dpDrawCoverageFilledPolygons(stopped, active);
+      drSetPolygonOffsetUnits(2);
+    }
+    drSetTransparency(0, o.polygonTransparency);
+    return stopped;
+  };
+  b.markBuilt = [&o] { o.polygons.SetDirty(0); };
+  dpBuildList(b, force);
+}
+
 }  // namespace
 
 void dpDrawFeatureArc(const farcrec* arc) {
   if (!arc->startNode || !arc->endNode) return;
-  const bool vertices = feMapDisplayOptions().vertices.IsOn();
+  const MapDisplayOptions& o = feMapDisplayOptions();
+  const ECovAtts* atts = arc->owner ? fcGetCoverageAtts(arc->owner) : nullptr;
+  const EAttTable* table = atts ? atts->GetTable(FK_ARC) : nullptr;
+  std::string type;
+  if (table) table->GetStringValueById(arc->id, "Type", type);
+  const int tool = tnGetCurrentTool();
+  const bool markers = o.vertices.IsOn() || tool == kSelectVertices || tool == kCreatePoint ||
+                       tool == kCreateVertex || tool == kCreateArc || (tool == kSelectObjects && arc->state == 2);
   dpMoveTo(arc->startNode->x, arc->startNode->y, arc->startNode->z);
   for (const fvertexlink* v = arc->vertices; v; v = v->next) {
-    dpDrawTo(v->vertex->x, v->vertex->y, v->vertex->z);
-    if (vertices) dpDrawPoint(v->vertex->x, v->vertex->y, v->vertex->z, 0);
+    if (o.arcs.IsOn()) dpDrawTo(v->vertex->x, v->vertex->y, v->vertex->z);
+    if (markers) dpDrawPoint(v->vertex->x, v->vertex->y, v->vertex->z, 0);
   }
   dpDrawTo(arc->endNode->x, arc->endNode->y, arc->endNode->z);
+  if (type == "stream" && o.streamIds.IsOn() && o.arcs.IsOn() && table) dpDrawStreamSegmentNumber(arc, *table);
+}
+
+void dpEraseFeatureArc(const farcrec* arc) {
+  drColor background;
+  drGetBackgroundColor(&background);
+  dpSetColor(background);
+  dpDrawFeatureArc(arc);
+}
+
+void dpDrawStreamSegmentNumber(const farcrec* arc, const EAttTable& table) {
+  int segment = 0;
+  table.GetIntValueById(arc->id, "Segment Num.", segment);
+  const EDispAttFontKVX& font = feMapDisplayOptions().streamIds;
+  dpSetColor(font.GetColor());
+  const Point3d at{arc->startNode->x, arc->startNode->y, arc->startNode->z};
+  dpDrawTextRotated(std::to_string(segment), at, nullptr, nullptr, font.font, 0, 0);
+}
+
+void dpDrawNodeArcs(const fpointrec* node) {
+  auto draw = [](const farcrec* arc) {
+    EDispAttLine att;
+    feGetArcDisplayAtt(arc, att);
+    dpSetDispAtt(att);
+    dpDrawFeatureArc(arc);
+  };
+  if (node->info) {
+    for (const farcnodelink* link = node->info->arcLinks; link; link = link->next)
+      if (link->arc) draw(link->arc);
+    return;
+  }
+  if (!node->owner) return;
+  for (const farcrec* arc = node->owner->arcs.head; arc; arc = arc->next)
+    for (const fvertexlink* v = arc->vertices; v; v = v->next)
+      if (v->vertex == node) return draw(arc);
 }
 
 // An arc whose state is 0 is drawn in the line an earlier arc set, and not at all before one has.
 void dpDrawCoverageArcs(const coveragerec* coverage, bool& stopped) {
   if (!feMapDisplayOptions().arcs.IsOn()) return;
+  // Each arc finds its row through an index on "ID" for the walk.
+  ECovAtts* atts = fcGetCoverageAtts(coverage);
+  EAttTable* table = atts ? atts->GetTable(FK_ARC) : nullptr;
+  const bool indexed = table && !table->HasValueIndex("ID");
+  if (indexed) table->BuildValueIndex("ID");
   bool attributeSet = false;
   for (const farcrec* arc = coverage->arcs.head; arc && !stopped; arc = arc->next) {
     if (arc->state) {
@@ -82,6 +169,7 @@ void dpDrawCoverageArcs(const coveragerec* coverage, bool& stopped) {
     if (attributeSet) dpDrawFeatureArc(arc);
     stopped = ouEscapePressed() != 0;
   }
+  if (indexed) table->ClearValueIndex("ID");
 }
 
 void dpDrawFeaturePoint(const coveragerec* coverage, const fpointrec* point) {
@@ -120,9 +208,25 @@ bool dpDrawWellScreen(const coveragerec* coverage, const fpointrec* point) {
   return true;
 }
 
+void dpDrawCoverageFilledPolygons(bool& aborted, const coveragerec* coverage) {
+  aborted = false;
+  for (const fpolyrec* polygon = coverage->polygons.head; polygon; polygon = polygon->next) {
+    if (!polygon->state || polygon->id <= 0) continue;
+    EDispAtt att;
+    feGetPolygonDisplayAtt(polygon, att);
+    dpSetDispAtt(att);
+    dpDrawFilledPolygon(polygon, false);
+    if (ouEscapePressed()) {
+      aborted = true;
+      return;
+    }
+  }
+}
+
 void feInstallCoverageDrawing() {
   static const bool installed = [] {
     dpAddSceneStep(dpSceneStep::Map, buildVisibleCoverages);
+    dpAddSceneStep(dpSceneStep::MapPolygons, buildPolygonFill);
     return true;
   }();
   (void)installed;

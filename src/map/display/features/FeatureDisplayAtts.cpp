@@ -11,6 +11,7 @@
 #include "map/display/MapDisplaySettings.h"
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureRecords.h"
+#include "wingui/draw/Attributes.h"
 
 namespace {
 
@@ -131,6 +132,159 @@ void seep2dPoint(const ECovAtts& atts, const fpointrec* point, EDispAttSymbol& a
   applyRows(value, rows, att);
 }
 
+// The node value of the first arc that ends at the point, for that end; "NONE" without one.
+std::string arcEndValue(const ECovAtts& atts, const fpointrec* point, const char* column) {
+  for (const farcnodelink* link = point->info->arcLinks; link; link = link->next) {
+    const farcrec* arc = link->arc;
+    if (!arc || (arc->startNode != point && arc->endNode != point)) continue;
+    std::string value = kNone;
+    atts.GetArcNodeStringValue(arc, point, column, value);
+    return value;
+  }
+  return kNone;
+}
+
+void wash3dPoint(const ECovAtts& atts, const fpointrec* point, EDispAttSymbol& att) {
+  const MapWashBcDisplay& ws = feMapWashBcDisplay();
+  using W = MapWashBcDisplay;
+  const Row<EDispAttSymbol> flowRows[] = {{"spec. head", &ws.symbols[W::kSpecHead]},
+                                          {"equiv. head", &ws.symbols[W::kEquivHead]},
+                                          {"spec. flux", nullptr, &ws.lines[W::kLineSpecFlux]},
+                                          {"variable flux", nullptr, &ws.lines[W::kLineVarFlux]},
+                                          {"enforced total head", &ws.symbols[W::kEnfHead]},
+                                          {"init. enforced total head", &ws.symbols[W::kEnfHeadInit]}};
+  const Row<EDispAttSymbol> transportRows[] = {{"spec. conc.", nullptr, &ws.lines[W::kLineSpecConc]},
+                                               {"variable conc.", nullptr, &ws.lines[W::kLineVarConc]},
+                                               {"spec. mass flux", nullptr, &ws.lines[W::kLineSpecMassFlux]}};
+  if (point->type != 'p') {
+    if (!applyRows(nodeValue(atts, point->info, "Flow bc"), flowRows, att))
+      applyRows(nodeValue(atts, point->info, "Transport bc"), transportRows, att);
+    return;
+  }
+  const Row<EDispAttSymbol> pointRows[] = {{"well", &ws.symbols[W::kWell]},
+                                           {"well (super node)", &ws.symbols[W::kWell]},
+                                           {"refine", &ws.symbols[W::kRefine]}};
+  const int id = point->info->id;
+  const std::string type = stringValue(atts, FK_POINT, id, "Type", kNone);
+  const std::string value = refined(atts, id, type, [](const std::string& v) { return v != "well"; });
+  if (!applyRows(value, pointRows, att) && !applyRows(value, flowRows, att)) applyRows(value, transportRows, att);
+  if (type == "discharge x-sect.") att.SetColor(ws.lines[W::kLineDisXSect3D].GetColor());
+}
+
+void wash1dPoint(const ECovAtts& atts, const fpointrec* point, EDispAttSymbol& att) {
+  const MapWashBcDisplay& ws = feMapWashBcDisplay();
+  using W = MapWashBcDisplay;
+  const Row<EDispAttSymbol> rows[] = {
+      {"dead end", &ws.symbols[W::kDeadEnd]},          {"refine", &ws.symbols[W::kRefine1D]},
+      {"source/sink", &ws.symbols[W::kSourceSink1D]},  {"spec. stage", &ws.symbols[W::kSpecStage1D]},
+      {"spec. depth", &ws.symbols[W::kSpecDepth1D]},   {"spec. flow", &ws.symbols[W::kSpecFlow]},
+      {"spec. stage tidal", &ws.symbols[W::kSpecStageTidal1D]},
+      {"spec. depth tidal", &ws.symbols[W::kSpecDepthTidal1D]}};
+  applyRows(arcEndValue(atts, point, "Node bc"), rows, att);
+}
+
+void wash2dPoint(const ECovAtts& atts, const fpointrec* point, EDispAttSymbol& att) {
+  const MapWashBcDisplay& ws = feMapWashBcDisplay();
+  using W = MapWashBcDisplay;
+  const Row<EDispAttSymbol> rows[] = {
+      {"source/sink", &ws.symbols[W::kSourceSink]},
+      {"refine", &ws.symbols[W::kRefine]},
+      {"spec. stage", &ws.symbols[W::kSpecStage]},
+      {"spec. depth", &ws.symbols[W::kSpecDepth]},
+      {"spec. stage tidal", &ws.symbols[W::kSpecStageTidal]},
+      {"spec. depth tidal", &ws.symbols[W::kSpecDepthTidal]},
+      {"upstream flux bndy", nullptr, &ws.lines[W::kLineUpFlux]},
+      {"downstream flux bndy", nullptr, &ws.lines[W::kLineDownFlux]},
+      {"downstream variable bndy", nullptr, &ws.lines[W::kLineVariable]},
+      {"discharge x-sect.", nullptr, &ws.lines[W::kLineDisXSect]}};
+  const int id = point->info->id;
+  const std::string value =
+      point->type == 'p' ? refined(atts, id, stringValue(atts, FK_POINT, id, "Flow bc", kNone),
+                                   [](const std::string& v) { return v == kNone; })
+                         : nodeValue(atts, point->info, "Flow bc");
+  applyRows(value, rows, att);
+}
+
+void washPoint(const ECovAtts& atts, const fpointrec* point, EDispAttSymbol& att) {
+  const std::string dimension = atts.GetWashDimension();
+  if (dimension == "3D") wash3dPoint(atts, point, att);
+  else if (dimension == "1D") wash1dPoint(atts, point, att);
+  else wash2dPoint(atts, point, att);
+}
+
+void washArc(const ECovAtts& atts, const farcrec* arc, EDispAttLine& att) {
+  const MapWashBcDisplay& ws = feMapWashBcDisplay();
+  using W = MapWashBcDisplay;
+  const auto type = [&](const char* column) { return stringValue(atts, FK_ARC, arc->id, column, ""); };
+  const std::string dimension = atts.GetWashDimension();
+  if (dimension == "3D") {
+    const Row<EDispAttLine> flow[] = {{"spec. head", &ws.lines[W::kLineSpecHead]},
+                                      {"equiv. head", &ws.lines[W::kLineEquivHead]},
+                                      {"spec. flux", &ws.lines[W::kLineSpecFlux]},
+                                      {"variable flux", &ws.lines[W::kLineVarFlux]},
+                                      {"enforced total head", &ws.lines[W::kLineEnfHead]},
+                                      {"init. enforced total head", &ws.lines[W::kLineEnfHeadInit]},
+                                      {"discharge x-sect.", &ws.lines[W::kLineDisXSect3D]}};
+    const Row<EDispAttLine> transport[] = {{"spec. conc.", &ws.lines[W::kLineSpecConc]},
+                                           {"variable conc.", &ws.lines[W::kLineVarConc]},
+                                           {"spec. mass flux", &ws.lines[W::kLineSpecMassFlux]}};
+    if (!applyRows(type("Flow bc"), flow, att)) applyRows(type("Transport bc"), transport, att);
+    return;
+  }
+  if (dimension == "1D") {
+    const Row<EDispAttLine> rows[] = {{"river", &ws.lines[W::kLineRiver]},
+                                      {"river bank", &ws.lines[W::kLineRiverBank]},
+                                      {"single gate structure", &ws.lines[W::kLineSingleGate]},
+                                      {"mutiple gate structure", &ws.lines[W::kLineMultipleGate]}};
+    applyRows(type("Flow bc"), rows, att);
+    return;
+  }
+  const Row<EDispAttLine> rows[] = {{"spec. stage", &ws.lines[W::kLineSpecStage]},
+                                    {"source/sink", &ws.lines[W::kLineSourceSink]},
+                                    {"spec. depth", &ws.lines[W::kLineSpecDepth]},
+                                    {"spec. stage tidal", &ws.lines[W::kLineSpecStageTidal]},
+                                    {"spec. depth tidal", &ws.lines[W::kLineSpecDepthTidal]},
+                                    {"upstream flux bndy", &ws.lines[W::kLineUpFlux]},
+                                    {"downstream flux bndy", &ws.lines[W::kLineDownFlux]},
+                                    {"downstream variable bndy", &ws.lines[W::kLineVariable]},
+                                    {"discharge x-sect.", &ws.lines[W::kLineDisXSect]}};
+  applyRows(type("Flow bc"), rows, att);
+}
+
+void washPolygon(const ECovAtts& atts, const fpolyrec* polygon, EDispAtt& att) {
+  const MapWashBcDisplay& ws = feMapWashBcDisplay();
+  using W = MapWashBcDisplay;
+  const auto type = [&](const char* column) { return stringValue(atts, FK_POLYGON, polygon->id, column, ""); };
+  const std::string dimension = atts.GetWashDimension();
+  if (dimension == "3D") {
+    const Row<EDispAtt> flow[] = {{"spec. head", &ws.fills[W::kFillSpecHead]},
+                                  {"equiv. head", &ws.fills[W::kFillEquivHead]},
+                                  {"spec. flux", &ws.fills[W::kFillSpecFlux]},
+                                  {"variable flux", &ws.fills[W::kFillVarFlux]},
+                                  {"variable flux coupled", &ws.fills[W::kFillVarFlux]},
+                                  {"enforced total head", &ws.fills[W::kFillEnfHead]},
+                                  {"init. enforced total head", &ws.fills[W::kFillEnfHeadInit]}};
+    const Row<EDispAtt> transport[] = {{"spec. conc.", &ws.fills[W::kFillSpecConc]},
+                                       {"variable conc.", &ws.fills[W::kFillVarConc]},
+                                       {"spec. mass flux", &ws.fills[W::kFillSpecMassFlux]}};
+    if (!applyRows(type("Flow bc"), flow, att)) applyRows(type("Transport bc"), transport, att);
+    return;
+  }
+  if (dimension == "1D") {
+    const Row<EDispAtt> rows[] = {{"lake", &ws.fills[W::kFillLake]}};
+    applyRows(type("Flow bc"), rows, att);
+    return;
+  }
+  const Row<EDispAtt> rows[] = {{"rainfall", &ws.fills[W::kFillRainfall]},
+                                {"ET", &ws.fills[W::kFillET]},
+                                {"Source/sink", &ws.fills[W::kFillSourceSink]},
+                                {"spec. stage", &ws.fills[W::kFillSpecStage]},
+                                {"spec. depth", &ws.fills[W::kFillSpecDepth]},
+                                {"spec. stage tidal", &ws.fills[W::kFillSpecStageTidal]},
+                                {"spec. depth tidal", &ws.fills[W::kFillSpecDepthTidal]}};
+  applyRows(type("Flow bc"), rows, att);
+}
+
 void greyIfInactive(const coveragerec* coverage, EDispAtt& att) {
   const MapDisplayOptions& o = feMapDisplayOptions();
   if (coverage != feGetActiveCoverage() && o.inactiveColorMode == 1) att.SetColor(o.inactiveCoverages.GetColor());
@@ -147,6 +301,7 @@ void feGetPointDisplayAtt(const coveragerec* coverage, const fpointrec* point, E
       case 1: modflowPoint(*atts, point, att); break;
       case 2: femwaterPoint(*atts, point, att); break;
       case 3: modaemPoint(*atts, point, att); break;
+      case 4: washPoint(*atts, point, att); break;
       case 5: seep2dPoint(*atts, point, att); break;
       default: break;
     }
@@ -198,6 +353,7 @@ void feGetArcDisplayAtt(const farcrec* arc, EDispAttLine& att) {
         applyRows(type("Type"), rows, att);
         break;
       }
+      case 4: washArc(*atts, arc, att); break;
       case 5: {
         const MapSeep2dBcDisplay& sp = feMapSeep2dBcDisplay();
         using S = MapSeep2dBcDisplay;
@@ -239,10 +395,14 @@ void feGetPolygonDisplayAtt(const fpolyrec* polygon, EDispAtt& att) {
         if (!applyRows(type("Flow bc"), flow, att)) applyRows(type("Transport bc"), transport, att);
         break;
       }
+      case 4: washPolygon(*atts, polygon, att); break;
       case 5: {
         int materialId = 0;
         if (atts->GetIntValue(FK_POLYGON, polygon->id, "Material", materialId))
-          if (const materialrec* material = mlGetMaterialById(materialId)) att.SetColor(material->color);
+          if (const materialrec* material = mlGetMaterialById(materialId)) {
+            att.SetColor(material->color);
+            drSetFillPattern(material->pattern);
+          }
         break;
       }
       default: break;

@@ -12,6 +12,8 @@
 #include "geom/grid/CoverageRefineSource.h"
 #include "map/coverages/CoverageCopy.h"
 #include "map/display/features/CoverageDrawing.h"
+#include "map/display/features/MapSymbolLegend.h"
+#include "map/display/ui/CDlgDispOptsMap.h"
 #include "map/coverages/CoverageDeletion.h"
 #include "map/edit/CoverageMergeCommand.h"
 #include "map/edit/FeatureArcPicking.h"
@@ -127,4 +129,6 @@ void feInstallCoverageModule() {
   feInstallFeatureArcPicking();
   feInstallFeaturePolygonHighlight();
   feInstallCoverageDrawing();
+  feRegisterMapDisplayOptionsPage();
+  feInstallMapSymbolLegend();
 }

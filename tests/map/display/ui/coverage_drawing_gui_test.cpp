@@ -18,6 +18,7 @@
 #include "map/features/FeatureAllocation.h"
 #include "map/features/FeatureRecords.h"
 #include "map/features/TopologyLinks.h"
+#include "map/topology/PolygonBuilding.h"
 #include "support/LitColours.h"
 
 namespace {
@@ -81,6 +82,39 @@ TEST_F(CoverageDrawingTest, ADrainArcAndAWellPointAreDrawnInTheirOwnLineAndSymbo
   graphics.redrawNow();
   EXPECT_TRUE(
       processUntil([&] { return !litColourNear(graphics.grabPicture(), worldOnScreen(30, 20), drain.GetColor()); }));
+}
+
+TEST_F(CoverageDrawingTest, TheActiveCoveragesPolygonIsFilledInTheColourOfItsType) {
+  CGraphicsWindow& graphics = startAndShowGraphics();
+  MapModflowBcDisplay& mf = feMapModflowBcDisplay();
+  EDispAtt& drain = mf.fills[MapModflowBcDisplay::kFillDrain];
+  feMapDisplayOptions().polygonTransparency = 0.0;
+  graphics.runCurrent([] {
+    ETreeItemConMod* item = fcNewConceptModel(ptGetMapRoot());
+    item->GetModel()->m_model = "MODFLOW";
+    coveragerec* coverage = nullptr;
+    feNewFeatureCoverage(&coverage, &feCoverageList, true, item);
+    feSetActiveCoverage(coverage, false);
+    const double corners[4][2] = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+    fpointrec* nodes[4];
+    for (int i = 0; i < 4; ++i) nodes[i] = point(coverage, 'n', corners[i][0], corners[i][1]);
+    for (int i = 0; i < 4; ++i) {
+      farcrec* arc = nullptr;
+      feNewFeatureArc(coverage, &arc);
+      arc->startNode = nodes[i];
+      arc->endNode = nodes[(i + 1) % 4];
+      feLinkArcToNodes(arc);
+    }
+    feBuildPolygonsFromArcs(true, coverage);
+    ECovAtts& atts = *fcGetCoverageAtts(coverage);
+    for (const fpolyrec* p = coverage->polygons.head; p; p = p->next)
+      if (p->id > 0) setText(atts, FK_POLYGON, p->id, "Type", "drain");
+    FrameAllData(0, 0);
+  });
+  graphics.redrawNow();
+  EXPECT_TRUE(processUntil([&] {
+    return litColourNear(graphics.grabPicture(), worldOnScreen(60, 40), drain.GetColor());
+  })) << "the polygon is filled in the drain colour";
 }
 
 }  // namespace

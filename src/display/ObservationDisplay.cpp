@@ -1,0 +1,6 @@
+#include "display/ObservationDisplay.h"
+
+ObservationDisplay& dpObservationDisplay() {
+  static ObservationDisplay display;
+  return display;
+}

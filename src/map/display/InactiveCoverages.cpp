@@ -1,0 +1,40 @@
+#include "map/display/InactiveCoverages.h"
+
+#include <vector>
+
+#include "data/tree/TreeItem.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
+#include "map/display/MapDisplaySettings.h"
+#include "map/features/CoverageList.h"
+#include "map/features/FeatureRecords.h"
+
+namespace {
+
+std::vector<ETreeItem*> mapItems(ETreeItem* root) {
+  std::vector<ETreeItem*> items;
+  ptFindItemsOfKind(root, TI_CONMOD, items);
+  ptFindItemsOfKind(root, TI_COVER, items);
+  return items;
+}
+
+}  // namespace
+
+void feApplyInactiveCoverageDisplay(bool show) {
+  if (show && feCoverageList.count == 0) return;
+  ETreeItem* root = ptGetModuleRoot(MK_MAP);
+  if (!root) return;
+  if (show) {
+    ptSetItemCheck(root, root->IsVisible());
+    for (ETreeItem* item : mapItems(root)) ptSetItemCheck(item, item->IsVisible());
+    return;
+  }
+  ptSetItemCheck(root, -1);
+  // The items ask the on flag while they lose their check boxes, so it reads on meanwhile.
+  EDispAtt& inactive = feMapDisplayOptions().inactiveCoverages;
+  inactive.SetOn(1);
+  for (ETreeItem* item : mapItems(root)) ptSetItemCheck(item, -1);
+  inactive.SetOn(0);
+  const coveragerec* active = feGetActiveCoverage();
+  for (coveragerec* c = feCoverageList.head; c; c = c->next) c->SetVisible(c == active ? 1 : 0, true);
+}

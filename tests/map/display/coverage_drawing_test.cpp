@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "../conmod/SimulatorCoverage.h"
+#include "core/shell/CurrentModule.h"
+#include "display/RecordingBackEnd.h"
+#include "map/display/MapDisplaySettings.h"
+#include "map/display/features/CoverageDrawing.h"
+
+namespace {
+
+class CoverageDrawingTest : public SimulatorCoverageTest {
+ protected:
+  void SetUp() override {
+    SimulatorCoverageTest::SetUp();
+    feExchangeMapDisplayOptions(2);
+    dpSetDrawingCallbacks(&recordingCallbacks());
+    recordedCalls().clear();
+  }
+  void TearDown() override {
+    dpSetDrawingCallbacks(nullptr);
+    tnSetCurrentTool(0);
+    SimulatorCoverageTest::TearDown();
+    feExchangeMapDisplayOptions(2);
+  }
+  void Set(int kind, int id, const std::string& column, const std::string& value) {
+    EAttTable& table = *atts->GetTable(kind);
+    if (table.GetColumnIndex(column) < 0) table.AddColumn(EAttColumn({column, ATT_STRING, ATT_EDIT_COMBOBOX, 0}));
+    table.SetStringValueByName(atts->FindRow(kind, id), column, value);
+  }
+  void SetNumber(int kind, int id, const std::string& column, double value, int type) {
+    EAttTable& table = *atts->GetTable(kind);
+    if (table.GetColumnIndex(column) < 0) table.AddColumn(EAttColumn({column, type, ATT_EDIT_INT, 0}));
+    if (type == ATT_INT) atts->SetIntValue(kind, id, column, static_cast<int>(value));
+    else table.SetDoubleValueByName(atts->FindRow(kind, id), column, value);
+  }
+  static std::vector<std::string> callsStarting(const std::string& prefix) {
+    std::vector<std::string> found;
+    for (const std::string& call : recordedCalls())
+      if (call.rfind(prefix, 0) == 0) found.push_back(call);
+    return found;
+  }
+};
+
+TEST_F(CoverageDrawingTest, AStreamArcIsLabelledWithItsSegmentNumberOrZero) {
+  MakeCoverage("MODFLOW");
+  feMapDisplayOptions().streamIds.SetOn(1);
+  farcrec* stream = Arc(Node(0, 0), Node(1, 0));
+  farcrec* numbered = Arc(Node(0, 1), Node(1, 1));
+  farcrec* drain = Arc(Node(0, 2), Node(1, 2));
+  Set(FK_ARC, stream->id, "Type", "stream");
+  Set(FK_ARC, numbered->id, "Type", "stream");
+  Set(FK_ARC, drain->id, "Type", "drain");
+  SetNumber(FK_ARC, numbered->id, "Segment Num.", 7, ATT_INT);
+  bool stopped = false;
+  dpDrawCoverageArcs(coverage, stopped);
+  const std::vector<std::string> texts = callsStarting("text");
+  ASSERT_EQ(texts.size(), 2u);
+  EXPECT_EQ(texts[0].substr(0, 7), "text 0 ");
+  EXPECT_EQ(texts[1].substr(0, 7), "text 7 ");
+  feMapDisplayOptions().streamIds.SetOn(0);
+  recordedCalls().clear();
+  dpDrawCoverageArcs(coverage, stopped);
+  EXPECT_TRUE(callsStarting("text").empty()) << "the segment id switch is off";
+}
+
+TEST_F(CoverageDrawingTest, VertexMarkersShowWithTheVertexSwitchOrAVertexTool) {
+  MakeCoverage("NONE");
+  farcrec* arc = Arc(Node(0, 0), Node(3, 0));
+  fpointrec* vertex = nullptr;
+  const Point3d at{1.5, 1, 0};
+  feNewFeaturePoint(coverage, &vertex, 'v', &at);
+  arc->vertices = new fvertexlink{vertex, nullptr, nullptr};
+  struct Case {
+    int tool;
+    bool vertices;
+    unsigned char state;
+    size_t markers;
+  };
+  for (const Case& c : {Case{0, false, 1, 0}, Case{0, true, 1, 1}, Case{35329, false, 1, 1}, Case{37981, false, 1, 0},
+                        Case{37981, false, 2, 1}}) {
+    recordedCalls().clear();
+    tnSetCurrentTool(c.tool);
+    feMapDisplayOptions().vertices.SetOn(c.vertices);
+    arc->state = c.state;
+    dpDrawFeatureArc(arc);
+    EXPECT_EQ(callsStarting("point").size(), c.markers) << c.tool << " " << c.vertices << " " << int(c.state);
+  }
+  // The drag feedback of the vertex is its arc.
+  recordedCalls().clear();
+  dpDrawNodeArcs(vertex);
+  EXPECT_EQ(callsStarting("move").size(), 1u);
+  recordedCalls().clear();
+  dpDrawNodeArcs(arc->startNode);
+  EXPECT_EQ(callsStarting("move").size(), 1u);
+}
+
+TEST_F(CoverageDrawingTest, AModflowWellShowsItsScreenOnlyWithUseScreenAFemwaterWellAlways) {
+  feMapDisplayOptions().wellScreens.SetOn(1);
+  for (const char* model : {"MODFLOW", "FEMWATER"}) {
+    SimulatorCoverageTest::TearDown();
+    SimulatorCoverageTest::SetUp();
+    MakeCoverage(model);
+    feMapDisplayOptions().wellScreens.SetOn(1);
+    fpointrec* well = Point(0, 0);
+    Set(FK_POINT, well->info->id, "Type", "well");
+    SetNumber(FK_POINT, well->info->id, "Use screen", 0, ATT_INT);
+    EXPECT_EQ(dpDrawWellScreen(coverage, well), std::string(model) == "FEMWATER") << model;
+  }
+}
+
+TEST_F(CoverageDrawingTest, TheTwoEndsOfOneArcAttributeAreTwoColumnsOfTheArcsRow) {
+  MakeCoverage("MODFLOW");
+  farcrec* arc = Arc(Node(0, 0), Node(1, 0));
+  SetNumber(FK_ARC, arc->id, "Node1 Refine", 1, ATT_INT);
+  SetNumber(FK_ARC, arc->id, "Node2 Refine", 0, ATT_INT);
+  const EAttTable& table = *atts->GetTable(FK_ARC);
+  int first = -1, second = -1, missing = -1;
+  EXPECT_TRUE(table.GetArcNodeValue(arc->id, false, "Refine", first));
+  EXPECT_TRUE(table.GetArcNodeValue(arc->id, true, "Refine", second));
+  EXPECT_EQ(first, 1);
+  EXPECT_EQ(second, 0);
+  EXPECT_FALSE(table.GetArcNodeValue(arc->id + 100, false, "Refine", missing)) << "no row";
+  EXPECT_TRUE(atts->GetArcNodeIntValue(arc, arc->endNode, "Refine", second));
+  EXPECT_EQ(second, 0);
+}
+
+}  // namespace

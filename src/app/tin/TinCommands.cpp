@@ -9,6 +9,7 @@
 #include "data/tree/TreeServices.h"
 #include "edit/selection/TinSelections.h"
 #include "edit/tools/EditCommands.h"
+#include "edit/tools/SnapVerticesToTin.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/TinTriangulation.h"
@@ -141,4 +142,6 @@ void tnInstallTinCommands(std::function<void()> openTinSettings) {
   cmSetCheckRule(CMD_LOCK_ALL_VERTICES, [] { return tnGetLockAllVertices() != 0; });
   cmSetEnableRule(CMD_TRIANGULATE_TIN, [] { return tnGetTinMenuState().triangulate; });
   cmSetEnableRule(CMD_TIN_SETTINGS, [] { return tnGetTinMenuState().tinSettings; });
+  cmSetCommandHandler(CMD_SNAP_VERTICES_TO_TIN, ewSnapVerticesToTin);
+  cmSetEnableRule(CMD_SNAP_VERTICES_TO_TIN, [] { return tnGetTinMenuState().snapVerticesToTin; });
 }

@@ -4,6 +4,7 @@
 
 #include "base/geom/Lines.h"
 #include "core/view/ViewTransform.h"
+#include "edit/selection/MapSelections.h"
 
 namespace {
 
@@ -14,9 +15,13 @@ seFeatureArcShapes& arcShapes() {
   return shapes;
 }
 
-seFeaturePolygonHighlight& polygonHighlight() {
-  static seFeaturePolygonHighlight highlight;
+seFeatureHighlight& featureHighlight() {
+  static seFeatureHighlight highlight;
   return highlight;
+}
+
+void highlight(seFeatureKind kind, int id, bool xorFlag) {
+  if (featureHighlight()) featureHighlight()(kind, id, xorFlag);
 }
 
 Point3d onScreen(const Point3d& world) {
@@ -27,22 +32,12 @@ Point3d onScreen(const Point3d& world) {
 
 }  // namespace
 
-void dpHighlightFeaturePoint(seFeatureKind, int, bool) {}
-void dpHighlightFeatureArc(int, bool) {}
-void dpHighlightArcGroup(int, bool) {}
-void dpHighlightFeaturePoly(int id, bool xorFlag) {
-  if (polygonHighlight()) polygonHighlight()(id, xorFlag);
-}
+void dpHighlightFeaturePoint(seFeatureKind kind, int id, bool xorFlag) { highlight(kind, id, xorFlag); }
+void dpHighlightFeatureArc(int id, bool xorFlag) { highlight(seFeatureKind::Arc, id, xorFlag); }
+void dpHighlightArcGroup(int id, bool xorFlag) { highlight(seFeatureKind::ArcGroup, id, xorFlag); }
+void dpHighlightFeaturePoly(int id, bool xorFlag) { highlight(seFeatureKind::Polygon, id, xorFlag); }
 
-void seSetFeaturePolygonHighlight(seFeaturePolygonHighlight highlight) { polygonHighlight() = std::move(highlight); }
-
-bool seDragSelectFeaturePoints(int, int, int) { return true; }
-bool seDragSelectFeatureArcs(int, int) { return true; }
-bool seDragSelectFeaturePolys(int, int) { return true; }
-void sePickFeatureArcGroup(int, int) {}
-
-void edRedrawFeatureNode(int) {}
-bool seFindFeatureObject() { return false; }
+void seSetFeatureHighlight(seFeatureHighlight source) { featureHighlight() = std::move(source); }
 
 void seSetFeatureArcShapes(seFeatureArcShapes shapes) { arcShapes() = std::move(shapes); }
 

@@ -4,6 +4,7 @@
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
 #include "edit/selection/MouseToolEvent.h"
+#include "edit/selection/SelectionState.h"
 #include "edit/tools/EditSupport.h"
 #include "edit/tools/ToolDispatch.h"
 #include "geom/grid/GridFrame.h"
@@ -15,18 +16,9 @@ namespace {
 constexpr int kToolSelectGridFrame = 35341;
 constexpr unsigned kMapModified = 0x1;
 
-void frameTool(int, MouseToolEvent event, int x, int y) {
-  if (event.button != 1 || event.doubleClick) return;
-  gridframerec* frame = gdGetGridFrame();
-  if (!frame) return;
-  int handle = 0;
-  if (frame->selected && frame->FindHandle({x, y}, &handle)) return edDragGridFrame(*frame, handle, x, y);
-  const unsigned char hit = frame->HitTest({x, y}) ? 1 : 0;
-  if (frame->selected == hit) return;
-  frame->selected = hit;
-  gdGridFrameDisp.SetDirty(1);
-  drRequestRedraw(0);
-}
+constexpr int kMenuNothing = 536, kMenuGridFrame = 679;
+
+void frameTool(int, MouseToolEvent event, int x, int y) { edGridFrameToolEvent(event, x, y); }
 
 }  // namespace
 
@@ -63,6 +55,27 @@ void edDragGridFrame(gridframerec& frame, int handle, int x, int y) {
     setProjectModifiedFlags(kMapModified, 1);
   }
   drRequestRedraw(0);
+}
+
+bool edGridFrameToolEvent(MouseToolEvent event, int x, int y) {
+  if (event.doubleClick || (event.button != 1 && event.button != 3)) return false;
+  gridframerec* frame = gdGetGridFrame();
+  if (!frame || !gdGridFrameDisp.IsOn()) return false;
+  int handle = 0;
+  const bool onHandle = frame->FindHandle({x, y}, &handle) && handle != kFrameHandleOutline;
+  if (event.button == 1 && frame->selected && (onHandle || handle == kFrameHandleOutline)) {
+    edDragGridFrame(*frame, handle, x, y);
+    return true;
+  }
+  const bool hit = onHandle || frame->HitTest({x, y}) || handle == kFrameHandleOutline;
+  if (frame->selected != (hit ? 1 : 0)) {
+    frame->selected = hit ? 1 : 0;
+    gdGridFrameDisp.SetDirty(1);
+    seSetSelectionChanged(1);
+    drRequestRedraw(0);
+  }
+  if (hit && event.button == 3) edShowToolContextMenu(onHandle ? kMenuNothing : kMenuGridFrame, x, y);
+  return hit;
 }
 
 void edInstallGridFrameTool() { edAddModuleToolHandler({kToolSelectGridFrame}, frameTool); }

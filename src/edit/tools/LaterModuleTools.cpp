@@ -3,6 +3,5 @@
 #include "edit/selection/MouseToolEvent.h"
 #include "edit/tools/ModuleTools.h"
 
-bool edMapToolEvent(MouseToolEvent, int, int) { return false; }
 bool edGisToolEvent(int, int, int) { return false; }
 void edDrawingToolEvent(MouseToolEvent, int, int) {}

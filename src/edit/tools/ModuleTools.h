@@ -14,8 +14,6 @@ bool ed2DScatterToolEvent(MouseToolEvent event, int x, int y);
 bool ed3DMeshToolEvent(MouseToolEvent event, int x, int y);
 bool ed3DGridToolEvent(MouseToolEvent event, int x, int y);
 bool ed3DScatterToolEvent(MouseToolEvent event, int x, int y);
-// The map coverage module's tools (0x8A00-0x8A07); the map coverage module fills it in.
-bool edMapToolEvent(MouseToolEvent event, int x, int y);
 // The GIS tools Identify, Select Features and Select Elements (40331-40333), given the raw mouse
 // flags; the GIS module fills it in.
 bool edGisToolEvent(int flags, int x, int y);

@@ -15,7 +15,9 @@ void showKindMenu(const SelectKind& kind, int x, int y) {
   edShowToolContextMenu(kind.count() < 2 ? kind.menu : kind.menuSeveral, x, y);
 }
 
-void click(const SelectKind& kind, const MouseToolEvent& event, int x, int y) {
+}  // namespace
+
+void edSelectToolClick(const SelectKind& kind, const MouseToolEvent& event, int x, int y) {
   const bool modifier = event.shift || event.control;
   const bool right = event.button == 3;
   void* object = kind.pick(x, y);
@@ -36,8 +38,6 @@ void click(const SelectKind& kind, const MouseToolEvent& event, int x, int y) {
   if (right) showKindMenu(kind, x, y);
 }
 
-}  // namespace
-
 void edRunSelectTool(const SelectKind& kind, const MouseToolEvent& event, int x, int y) {
   if (!kind.available) {
     if (event.button == 3) edShowToolContextMenu(kMenuNothing, x, y);
@@ -53,7 +53,7 @@ void edRunSelectTool(const SelectKind& kind, const MouseToolEvent& event, int x,
     if (!event.shift && !event.control) kind.clear();
     if (!kind.dragSelect(x, y)) return;
   }
-  click(kind, event, x, y);
+  edSelectToolClick(kind, event, x, y);
 }
 
 SelectKind edVertexSelectKind() {

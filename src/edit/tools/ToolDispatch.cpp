@@ -151,7 +151,6 @@ void edDispatchToolEvent(MouseToolEvent event, int flags, int x, int y) {
   if (ed3DMeshToolEvent(event, x, y)) return;
   if (ed3DGridToolEvent(event, x, y)) return;
   if (ed3DScatterToolEvent(event, x, y)) return;
-  if (edMapToolEvent(event, x, y)) return;
   if (edGisToolEvent(flags, x, y)) return;
   edDrawingToolEvent(event, x, y);
 }

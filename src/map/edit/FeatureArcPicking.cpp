@@ -13,6 +13,7 @@ bool activeCoverageArcs(std::vector<seFeatureArcShape>& shapes) {
   const coveragerec* coverage = feGetActiveCoverage();
   if (!coverage) return false;
   for (farcrec* arc = coverage->arcs.head; arc; arc = arc->next) {
+    if (!arc->state) continue;  // hidden arcs are never found
     seFeatureArcShape shape{arc, {}};
     shape.points.push_back({arc->startNode->x, arc->startNode->y, arc->startNode->z});
     for (const fvertexlink* link = arc->vertices; link; link = link->next)

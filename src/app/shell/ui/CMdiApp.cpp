@@ -74,6 +74,7 @@
 #include "map/conmod/ConceptModelCommands.h"
 #include "map/conmod/SimulatorServices.h"
 #include "map/display/MapDisplaySettings.h"
+#include "edit/drawing/DrawingCreation.h"
 #include "map/features/ui/CoverageModuleInstall.h"
 #include "models/modflow/mapcells/CellsInfo.h"
 #include "models/modflow/simulation/ui/ModflowCommands.h"
@@ -233,6 +234,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   feInstallCoverageModule();
   fcSetFlowObservationFilesDeletion(obDeleteFlowObsFiles);
   fcSetCellsInfoCopy(mfCopyCellsInfo);
+  mwInstallDrawingTools();
   obInstallObservationPlots();
   plInstallObservationDataOptions();
   plRegisterFlowPlots();

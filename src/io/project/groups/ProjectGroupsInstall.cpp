@@ -13,6 +13,7 @@
 #include "io/project/OpenFile.h"
 #include "io/project/ProjectReader.h"
 #include "io/project/ProjectWriter.h"
+#include "io/project/groups/DrawingObjectGroups.h"
 #include "io/project/groups/ImageGroups.h"
 #include "io/project/groups/MapDataGroups.h"
 #include "io/project/groups/MaterialGroup.h"
@@ -42,6 +43,10 @@ void exchangeProjectSettings(hid_t file, int mode) {
 std::string folderOf(const std::string& path) { return std::filesystem::path(path).parent_path().string(); }
 
 void installWriters() {
+  daSetProjectGroupWriter(ProjectWriteStep::DrawingObjects, [](ProjectWriteContext& context) {
+    const H5Handle group = createGroup(context.file, "Drawing Objects");
+    return daiWriteHdf5DrawingObjects(group.get(), context.compression);
+  });
   daSetProjectGroupWriter(ProjectWriteStep::DisplayTemplates, [](ProjectWriteContext& context) {
     daiWriteHdf5DisplayTemplates(context.file, context.compression);
     return true;
@@ -82,6 +87,13 @@ void installWriters() {
 }
 
 void installReaders() {
+  daSetProjectGroupReader(ProjectReadStep::DrawingObjects, [](ProjectReadContext& context) {
+    if (!daiHasItem(context.file, "Drawing Objects")) return true;
+    hid_t group = -1;
+    if (xfOpenGroup(context.file, "Drawing Objects", &group) < 0) return false;
+    const H5Handle owner(group, H5Gclose);
+    return daiReadHdf5DrawingObjects(group);
+  });
   daSetProjectGroupReader(ProjectReadStep::Materials, [](ProjectReadContext& context) {
     if (!daiHasItem(context.file, "Material")) return true;
     hid_t group = -1;

@@ -17,7 +17,10 @@
 #include "map/coverages/CoverageDeletion.h"
 #include "map/edit/CoverageMergeCommand.h"
 #include "map/edit/FeatureArcPicking.h"
-#include "map/edit/FeaturePolygonHighlight.h"
+#include "map/edit/FeatureHighlights.h"
+#include "map/edit/MapSelectTools.h"
+#include "map/edit/ui/DlgChooseFeaturePolygon.h"
+#include "map/edit/ui/DlgFindFeatureObject.h"
 #include "map/features/CoverageList.h"
 #include "map/features/CoverageTreeItem.h"
 #include "map/features/FeatureAllocation.h"
@@ -27,7 +30,7 @@
 
 namespace {
 
-enum { CMD_NEW_COVERAGE = 38394, CMD_CREATE_ARC_GROUP = 37393, CMD_MERGE_COVERAGES = 38408 };
+enum { CMD_NEW_COVERAGE = 38394, CMD_CREATE_ARC_GROUP = 37393, CMD_MERGE_COVERAGES = 38408, CMD_FIND_FEATURE_OBJECT = 38526 };
 constexpr int kCoverageExtentsRank = 14;
 
 void addCoverageExtents(maExtentsScan& scan) {
@@ -127,7 +130,13 @@ void feInstallCoverageModule() {
   ptSetExplorerAction("Merge Coverages", mergeCoverages);
   feInstallTopologyCommands();
   feInstallFeatureArcPicking();
-  feInstallFeaturePolygonHighlight();
+  feInstallFeatureHighlights();
+  feInstallMapSelectTools();
+  feInstallPolygonChooserDialog();
+  cmSetCommandHandler(CMD_FIND_FEATURE_OBJECT, [] {
+    if (seFindFeatureObject()) drRequestRedraw(0);
+  });
+  cmSetEnableRule(CMD_FIND_FEATURE_OBJECT, [] { return feGetActiveCoverage() != nullptr; });
   feInstallCoverageDrawing();
   feRegisterMapDisplayOptionsPage();
   feInstallMapSymbolLegend();

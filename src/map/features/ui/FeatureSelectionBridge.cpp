@@ -1,19 +1,14 @@
 #include "map/features/ui/FeatureSelectionBridge.h"
 
 #include "edit/selection/MapSelections.h"
+#include "map/edit/FeaturePointRefs.h"
 #include "map/features/FeatureRecords.h"
-
-namespace {
-
-seFeatureKind kindOf(const fpointrec* p) { return p->type == 'p' ? seFeatureKind::Point : seFeatureKind::Node; }
-
-}  // namespace
 
 void feTakeSelectionIntoRecords(coveragerec* coverage) {
   if (!coverage) return;
-  for (fpointlist* list : {&coverage->points, &coverage->nodes})
-    for (fpointrec* p = list->head; p; p = p->next)
-      if (p->info && seIsFeatureSelected(kindOf(p), p->info->id)) p->selected = 1;
+  feForEachFeaturePointRef(coverage, [](fpointrec* p, seFeatureRef ref) {
+    if (seIsFeatureSelected(ref.kind, ref.id)) p->selected = 1;
+  });
   for (farcrec* arc = coverage->arcs.head; arc; arc = arc->next)
     if (seIsFeatureSelected(seFeatureKind::Arc, arc->id)) arc->selected = 1;
   for (fpolyrec* p = coverage->polygons.head; p; p = p->next)
@@ -25,9 +20,9 @@ void fePutRecordSelection(coveragerec* coverage) {
   seClearSelectedFeatureArcs(true);
   seClearSelectedFeaturePolys(true);
   if (!coverage) return;
-  for (fpointlist* list : {&coverage->points, &coverage->nodes})
-    for (fpointrec* p = list->head; p; p = p->next)
-      if (p->info && p->selected) seToggleFeaturePoint(kindOf(p), p->info->id);
+  feForEachFeaturePointRef(coverage, [](fpointrec* p, seFeatureRef ref) {
+    if (p->selected) seToggleFeaturePoint(ref.kind, ref.id);
+  });
   for (farcrec* arc = coverage->arcs.head; arc; arc = arc->next)
     if (arc->selected) seToggleFeatureArc(arc->id, false);
   for (fpolyrec* p = coverage->polygons.head; p; p = p->next)

@@ -1,0 +1,17 @@
+#pragma once
+// The creation tools of the Drawing tool bar: "Create Line" tracks a polyline, "Create Rectangle"
+// and "Create Oval" a box; the new object lies on the drawing plane, at the middle of the data along
+// the viewing direction.
+#include "base/geom/Point3d.h"
+
+double mwGetDefaultDrawingDepth();
+// The world point of the screen point on the drawing plane; the depth comes back too. In the plan,
+// front and side views the coordinate along the view is the depth; in the other views the point is
+// the view's own world point.
+void mwScreenToDrawingPoint(int x, int y, Point3d& world, double& depth);
+// tool 0x8A09 a rectangle, 0x8A0A an oval, from a box dragged from the press.
+void mwCreateRectOval(int tool, int x, int y);
+// A line through the points clicked from the press; Escape (or no point) adds nothing.
+void mwCreateLine(int x, int y);
+// The tools in the tool dispatch and the drawing-order commands; start-up calls it.
+void mwInstallDrawingTools();

@@ -1,0 +1,148 @@
+#include "edit/drawing/DrawingObjects.h"
+
+#include <algorithm>
+
+#include "edit/selection/DrawingObjectSelections.h"
+#include "edit/selection/SelectedIds.h"
+
+namespace {
+
+constexpr int kStandardLineColor = 1, kStandardTextFill = 17;
+
+int nextId = 1;
+
+DrawingList& listAt(DrawingListKind which) {
+  static DrawingList lists[3];
+  return lists[static_cast<int>(which)];
+}
+
+DrawingObject& defaultsAt(DrawingListKind which) {
+  static DrawingObject defaults[3] = {DrawingObject(kDrawingLine), DrawingObject(kDrawingRectangle),
+                                      DrawingObject(kDrawingText)};
+  return defaults[static_cast<int>(which)];
+}
+
+seDrawingKind selectionKind(DrawingListKind which) {
+  switch (which) {
+    case DrawingListKind::Lines: return seDrawingKind::Line;
+    case DrawingListKind::Shapes: return seDrawingKind::Shape;
+    default: return seDrawingKind::Text;
+  }
+}
+
+uint32_t standardColor(int number) {
+  drColor color;
+  drGetStandardColor(number, &color);
+  return drColorToRGB(color);
+}
+
+bool anySelected(DrawingListKind which, bool* more) {
+  int count = 0;
+  for (const auto& object : listAt(which)) count += object->selected != 0;
+  if (more) *more = count > 1;
+  return count > 0;
+}
+
+// The list that holds the first selected object by the order lines, shapes, texts, and its place.
+DrawingList* firstSelected(std::size_t& index) {
+  for (DrawingListKind which : {DrawingListKind::Lines, DrawingListKind::Shapes, DrawingListKind::Texts}) {
+    DrawingList& list = listAt(which);
+    for (index = 0; index < list.size(); ++index)
+      if (list[index]->selected) return &list;
+  }
+  return nullptr;
+}
+
+void deleteSelected(DrawingListKind which) {
+  DrawingList& list = listAt(which);
+  seSelectedIds& selection = seSelectedDrawingObjects(selectionKind(which));
+  for (const auto& object : list)
+    if (object->selected) selection.Toggle(object->id, true);
+  std::erase_if(list, [](const std::unique_ptr<DrawingObject>& object) { return object->selected != 0; });
+}
+
+}  // namespace
+
+DrawingObject::DrawingObject(int objectKind) : kind(objectKind) {}
+
+DrawingList& mwDrawingList(DrawingListKind which) { return listAt(which); }
+
+DrawingListKind mwListOfKind(int kind) {
+  if (kind == kDrawingLine) return DrawingListKind::Lines;
+  return kind == kDrawingText ? DrawingListKind::Texts : DrawingListKind::Shapes;
+}
+
+DrawingObject& mwDrawingDefaults(DrawingListKind which) { return defaultsAt(which); }
+
+void mwInitDrawingDefaults(int mode) {
+  if (mode == 1) return;
+  for (DrawingListKind which : {DrawingListKind::Lines, DrawingListKind::Shapes, DrawingListKind::Texts}) {
+    DrawingObject& d = defaultsAt(which);
+    d.line.SetAll(1, standardColor(kStandardLineColor), 1, 0);
+    d.arrowType = kArrowNone, d.arrowLength = 12, d.arrowWidth = 4;
+    d.fillPattern = kNoFillPattern;
+    drSetColorFromRGB(&d.fillColor, standardColor(kStandardLineColor));
+    d.font = 2;
+    d.fillStyle = which == DrawingListKind::Texts ? 3 : 0;
+    drSetColorFromRGB(&d.textFillColor, standardColor(kStandardTextFill));
+  }
+}
+
+DrawingObject& mwAddDrawingObject(int kind) {
+  const DrawingObject& defaults = defaultsAt(mwListOfKind(kind));
+  auto object = std::make_unique<DrawingObject>(defaults);
+  object->kind = kind;
+  object->id = nextId++;
+  object->selected = 0;
+  DrawingList& list = listAt(mwListOfKind(kind));
+  list.insert(list.begin(), std::move(object));
+  return *list.front();
+}
+
+bool mwAnyLineSelected(bool* more) { return anySelected(DrawingListKind::Lines, more); }
+bool mwAnyRectOvalSelected(bool* more) { return anySelected(DrawingListKind::Shapes, more); }
+bool mwAnyTextSelected(bool* more) { return anySelected(DrawingListKind::Texts, more); }
+
+void mwSetDrawingObjectSelected(DrawingObject& object, bool on) {
+  if ((object.selected != 0) == on) return;
+  object.selected = on ? 1 : 0;
+  seSelectedDrawingObjects(selectionKind(mwListOfKind(object.kind))).Toggle(object.id, true);
+}
+
+void mwSelectAllDrawingObjects() {
+  for (DrawingListKind which : {DrawingListKind::Shapes, DrawingListKind::Texts, DrawingListKind::Lines})
+    for (const auto& object : listAt(which)) mwSetDrawingObjectSelected(*object, true);
+}
+
+void mwMoveToFront() {
+  std::size_t index = 0;
+  if (DrawingList* list = firstSelected(index)) std::rotate(list->begin() + index, list->begin() + index + 1, list->end());
+}
+
+void mwMoveToBack() {
+  std::size_t index = 0;
+  if (DrawingList* list = firstSelected(index)) std::rotate(list->begin(), list->begin() + index, list->begin() + index + 1);
+}
+
+void mwShuffleUp() {
+  std::size_t index = 0;
+  DrawingList* list = firstSelected(index);
+  if (list && index + 1 < list->size()) std::swap((*list)[index], (*list)[index + 1]);
+}
+
+void mwShuffleDown() {
+  std::size_t index = 0;
+  DrawingList* list = firstSelected(index);
+  if (list && index > 0) std::swap((*list)[index], (*list)[index - 1]);
+}
+
+void mwDeleteSelectedLines() { deleteSelected(DrawingListKind::Lines); }
+void mwDeleteSelectedRectOvals() { deleteSelected(DrawingListKind::Shapes); }
+void mwDeleteSelectedTexts() { deleteSelected(DrawingListKind::Texts); }
+
+void mwFreeAllDrawingObjects() {
+  for (DrawingListKind which : {DrawingListKind::Lines, DrawingListKind::Shapes, DrawingListKind::Texts}) {
+    listAt(which).clear();
+    seSelectedDrawingObjects(selectionKind(which)).Clear();
+  }
+}

@@ -1,0 +1,97 @@
+#include "edit/drawing/DrawingPainters.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "core/drawing/DrawCallbacks.h"
+#include "display/SceneSteps.h"
+#include "edit/drawing/DrawingObjects.h"
+#include "platform/BusyState.h"
+#include "wingui/draw/Attributes.h"
+#include "wingui/draw/Primitives3D.h"
+#include "wingui/draw/Text.h"
+
+namespace {
+
+constexpr int kOvalSteps = 72;
+
+Point3d middle(const Point3d& a, const Point3d& b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2}; }
+
+void setLine(const EDispAttLine& line) {
+  dpSetColor(line.GetColor());
+  drSetLineAttributes(line.style, line.width);
+}
+
+void polyline(const Point3d* points, int count) {
+  if (count == 0) return;
+  drMoveTo3DPoint(points[0]);
+  for (int k = 1; k < count; ++k) drLineTo3DXYZ(points[k].x, points[k].y, points[k].z);
+}
+
+}  // namespace
+
+void mwShapeOutline(const DrawingObject& shape, Point3d* points, int& count) {
+  if (shape.kind == kDrawingRectangle) {
+    for (int k = 0; k < 4; ++k) points[k] = shape.corners[k];
+    points[4] = shape.corners[0];
+    count = 5;
+    return;
+  }
+  const Point3d centre = middle(shape.corners[0], shape.corners[2]);
+  const Point3d toSide = middle(shape.corners[0], shape.corners[1]);
+  const Point3d toBottom = middle(shape.corners[1], shape.corners[2]);
+  const Point3d a{toSide.x - centre.x, toSide.y - centre.y, toSide.z - centre.z};
+  const Point3d b{toBottom.x - centre.x, toBottom.y - centre.y, toBottom.z - centre.z};
+  for (int k = 0; k <= kOvalSteps; ++k) {
+    const double t = 2 * std::numbers::pi * k / kOvalSteps;
+    points[k] = {centre.x + std::cos(t) * a.x + std::sin(t) * b.x, centre.y + std::cos(t) * a.y + std::sin(t) * b.y,
+                 centre.z + std::cos(t) * a.z + std::sin(t) * b.z};
+  }
+  count = kOvalSteps + 1;
+}
+
+void mwDrawRectOvals(bool& aborted) {
+  if (!mwDrawingDefaults(DrawingListKind::Shapes).line.IsOn()) return;
+  for (const auto& shape : mwDrawingList(DrawingListKind::Shapes)) {
+    Point3d outline[kShapeOutlinePoints];
+    int count = 0;
+    mwShapeOutline(*shape, outline, count);
+    // An oval is filled only with pattern 0, a rectangle with any pattern but "none".
+    const bool filled = shape->kind == kDrawingRectangle ? shape->fillPattern != kNoFillPattern : shape->fillPattern == 0;
+    if (filled) {
+      dpSetColor(shape->fillColor);
+      drPolygon3D(count - 1, outline, nullptr, 0, nullptr, 0, 1);
+    }
+    setLine(shape->line);
+    polyline(outline, count);
+    if ((aborted = ouEscapePressed() != 0)) return;
+  }
+}
+
+void mwDrawLines(bool& aborted) {
+  for (const auto& line : mwDrawingList(DrawingListKind::Lines)) {
+    setLine(line->line);
+    std::vector<Point3d> points;
+    for (const DrawingVertex& v : line->vertices) points.push_back(v.at);
+    polyline(points.data(), static_cast<int>(points.size()));
+    if ((aborted = ouEscapePressed() != 0)) return;
+  }
+}
+
+void mwDrawTexts(bool& aborted) {
+  for (const auto& text : mwDrawingList(DrawingListKind::Texts)) {
+    drSetFont(text->font);
+    dpSetColor(text->line.GetColor());
+    drText3D(text->text, text->anchor, 0, 0);
+    if ((aborted = ouEscapePressed() != 0)) return;
+  }
+}
+
+void mwInstallDrawingPainters() {
+  dpAddSceneStep(dpSceneStep::DrawingObjects, [](unsigned char) {
+    bool aborted = false;
+    mwDrawRectOvals(aborted);
+    if (!aborted) mwDrawLines(aborted);
+    if (!aborted) mwDrawTexts(aborted);
+  });
+}

@@ -1,0 +1,17 @@
+#pragma once
+// Drawing the drawing objects after the model, rectangles and ovals first, then lines, then texts,
+// each list in its order; each painter stops at Escape and reports it.
+struct DrawingObject;
+struct Point3d;
+
+// Points of an outline at most.
+constexpr int kShapeOutlinePoints = 73;
+
+void mwDrawRectOvals(bool& aborted);
+void mwDrawLines(bool& aborted);
+void mwDrawTexts(bool& aborted);
+// The outline points of a rectangle (its corners, closed) or an oval (72 steps round the ellipse
+// through the box), in world coordinates.
+void mwShapeOutline(const DrawingObject& shape, Point3d* points, int& count);
+// The painters join the overlay pass of the scene; start-up calls it.
+void mwInstallDrawingPainters();

@@ -1,0 +1,200 @@
+#include "map/edit/FeatureFinding.h"
+
+#include <cfloat>
+#include <cmath>
+#include <memory>
+
+#include "base/geom/Polygons.h"
+#include "base/geom/Tolerance.h"
+#include "core/view/ViewTransform.h"
+#include "edit/selection/AreaTests.h"
+#include "edit/selection/MapFeaturePicking.h"
+#include "edit/selection/MapSelections.h"
+#include "edit/selection/MouseGestures.h"
+#include "edit/selection/SelectionInfo.h"
+#include "map/display/MapDisplaySettings.h"
+#include "map/edit/FeaturePointRefs.h"
+#include "map/features/ArcGroups.h"
+#include "map/features/CoverageList.h"
+#include "map/features/FeatureRecords.h"
+#include "map/features/PointLists.h"
+#include "map/features/TopologyLinks.h"
+
+namespace {
+
+constexpr double kPointPixels = 5.0;
+
+Point3d at(const fpointrec* p) { return {p->x, p->y, p->z}; }
+
+// The shown points, nodes and vertices of the mode, points first, each once.
+template <class Visit>
+void forEachCandidate(const coveragerec* coverage, int mode, Visit visit) {
+  const MapDisplayOptions& options = feMapDisplayOptions();
+  if (mode != kFeatureModeVertices) {
+    if (options.points.IsOn())
+      for (fpointrec* p = coverage->points.head; p; p = p->next)
+        if (p->state) visit(p, kFoundFeaturePoint);
+    if (options.nodes.IsOn())
+      for (fpointrec* p = coverage->nodes.head; p; p = p->next)
+        if (p->state && p->info) visit(p, kFoundFeatureNode);
+  }
+  if (mode != kFeatureModePointsNodes)
+    for (fpointrec* p = coverage->nodes.head; p; p = p->next)
+      if (p->state && !p->info) visit(p, kFoundFeatureVertex);
+}
+
+bool arcInside(const farcrec* arc, const ScreenRect& rect) {
+  for (const Point3d& p : feGetArcMpoints(arc))
+    if (!seiInScreenRect(rect, p)) return false;
+  return true;
+}
+
+bool polygonInside(const fpolyrec* polygon, const ScreenRect& rect) {
+  auto sideInside = [&rect](const farcsiderec* side) {
+    for (; side; side = side->next)
+      if (!arcInside(side->arc, rect)) return false;
+    return true;
+  };
+  if (!polygon->outside || !sideInside(polygon->outside)) return false;
+  for (const finsidelooprec* loop = polygon->insideLoops; loop; loop = loop->next)
+    if (!sideInside(loop->sides)) return false;
+  return true;
+}
+
+// 1 inside, 0 on, -1 outside: the click against the loop, both on the screen.
+int loopTest(const std::vector<Point3d>& loop, int x, int y) {
+  std::vector<Point3d> screen;
+  screen.reserve(loop.size());
+  for (const Point3d& p : loop) {
+    Point3d s;
+    maWorldToScreen(p, &s.x, &s.y);
+    screen.push_back(s);
+  }
+  return bxPointInPolygon(screen.data(), static_cast<int>(screen.size()), x, y, gmTolerance);
+}
+
+}  // namespace
+
+int seFindClosestFeaturePoint(int x, int y, fpointrec** record, bool* found, int mode) {
+  *record = nullptr;
+  *found = false;
+  const coveragerec* coverage = feGetActiveCoverage();
+  if (!coverage) return kFoundFeatureNone;
+  int kind = kFoundFeatureNone;
+  double best = DBL_MAX;
+  forEachCandidate(coverage, mode, [&](fpointrec* p, int candidateKind) {
+    double sx = 0, sy = 0;
+    maWorldToScreen(at(p), &sx, &sy);
+    const double dx = sx - x, dy = sy - y;
+    if (std::fabs(dx) > kPointPixels || std::fabs(dy) > kPointPixels) return;
+    const double distance = dx * dx + dy * dy;
+    if (distance >= best) return;
+    best = distance;
+    *record = p;
+    *found = true;
+    kind = candidateKind;
+  });
+  return kind;
+}
+
+fpointrec* sePickFeaturePoint(int x, int y, int mode, bool notify) {
+  fpointrec* record = nullptr;
+  bool found = false;
+  seFindClosestFeaturePoint(x, y, &record, &found, mode);
+  if (!found) return nullptr;
+  feToggleFeaturePointMark(feGetActiveCoverage(), record);
+  if (notify) ewUpdateXYZFBar();
+  return record;
+}
+
+void seSelectFeaturePointsInRect(const ScreenRect& rect, int mode) {
+  const coveragerec* coverage = feGetActiveCoverage();
+  if (!coverage) return;
+  forEachCandidate(coverage, mode, [&](fpointrec* p, int) {
+    if (seiInScreenRect(rect, at(p))) feToggleFeaturePointMark(coverage, p);
+  });
+}
+
+void sePickArcPoints(int x, int y) {
+  fpointrec* record = nullptr;
+  bool found = false;
+  seFindClosestFeaturePoint(x, y, &record, &found, kFeatureModeAll);
+  coveragerec* coverage = feGetActiveCoverage();
+  if (!found || record->type == 'p') return;
+  farcrec* arc = nullptr;
+  if (record->info) {
+    if (record->info->arcLinks) arc = record->info->arcLinks->arc;
+  } else {
+    arc = feFindArcOfVertex(coverage->arcs.head, record, false);
+  }
+  if (!arc) return;
+  for (fpointrec* p : feGetArcFpoints(arc)) feToggleFeaturePointMark(coverage, p);
+}
+
+int seFindClosestFeatureArc(int x, int y, farcrec** arc, int* found) {
+  *arc = nullptr;
+  *found = 0;
+  return sePickFeatureArcAt(x, y, arc, found);
+}
+
+bool sePickFeatureArc(int x, int y) {
+  farcrec* arc = nullptr;
+  int found = 0;
+  seFindClosestFeatureArc(x, y, &arc, &found);
+  if (!found) return false;
+  seToggleFeatureArc(arc->id, true);
+  return true;
+}
+
+void seSelectFeatureArcsInRect(const ScreenRect& rect) {
+  const coveragerec* coverage = feGetActiveCoverage();
+  if (!coverage) return;
+  for (const farcrec* arc = coverage->arcs.head; arc; arc = arc->next)
+    if (arc->state && arcInside(arc, rect)) seToggleFeatureArc(arc->id, false);
+}
+
+void seFindFeatureArcGroup(int x, int y, farcgrouprec** group, bool* found) {
+  *group = nullptr;
+  *found = false;
+  farcrec* arc = nullptr;
+  int arcFound = 0;
+  seFindClosestFeatureArc(x, y, &arc, &arcFound);
+  if (arcFound) *found = feFindArcGroupOfArc(arc, group, feGetActiveCoverage());
+}
+
+bool seDragSelectFeatureArcGroups(int x, int y) {
+  ScreenRect rect;
+  if (!seiTrackBox(x, y, rect)) return true;
+  const coveragerec* coverage = feGetActiveCoverage();
+  if (!coverage) return false;
+  for (const farcgrouprec* group = coverage->arcGroups.head; group; group = group->next)
+    for (const farcgrouplink* link = group->arcLinks; link; link = link->next)
+      if (link->arc->state && arcInside(link->arc, rect)) {
+        seToggleFeatureArcGroup(group->id, false);
+        break;
+      }
+  return false;
+}
+
+void seSelectFeaturePolysInRect(const ScreenRect& rect) {
+  const coveragerec* coverage = feGetActiveCoverage();
+  if (!coverage) return;
+  for (const fpolyrec* p = coverage->polygons.head; p; p = p->next)
+    if (p->id > 0 && p->state && polygonInside(p, rect)) seToggleFeaturePoly(p->id, false);
+}
+
+void seFindFeaturePolysAtPoint(int x, int y, std::vector<fpolyrec*>& polygons) {
+  polygons.clear();
+  const coveragerec* coverage = feGetActiveCoverage();
+  if (!coverage || !coverage->polygons.head) return;
+  for (fpolyrec* p = coverage->polygons.head->next; p; p = p->next) {
+    if (!p->state) continue;
+    std::unique_ptr<fpolyloopsrec> loops = feGetPolygonMpointArrays(p);
+    if (!loops || loops->outside.empty()) continue;
+    bool holds = loopTest(loops->outside, x, y) != -1;
+    for (const std::vector<Point3d>& hole : loops->inside)
+      if (holds && loopTest(hole, x, y) != -1) holds = false;
+    if (holds) polygons.push_back(p);
+    feFreePolygonMpointArrays(loops);
+  }
+}

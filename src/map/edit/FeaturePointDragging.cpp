@@ -1,0 +1,100 @@
+#include "map/edit/FeaturePointDragging.h"
+
+#include <cmath>
+#include <set>
+#include <tuple>
+#include <vector>
+
+#include "base/Messages.h"
+#include "base/geom/Tolerance.h"
+#include "edit/selection/MapSelections.h"
+#include "edit/selection/SelectionInfo.h"
+#include "edit/tools/EditSupport.h"
+#include "map/edit/FeaturePointRefs.h"
+#include "map/features/ArcPolygonMeasures.h"
+#include "map/features/CoverageList.h"
+#include "map/features/FeatureRecords.h"
+#include "map/features/PointInPolygon.h"
+#include "map/features/TopologyLinks.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+constexpr int kAllPointKinds = SE_FEATURE_POINTS | SE_FEATURE_NODES | SE_FEATURE_VERTICES;
+
+// Locations ordered with the plan and z tolerances: two within both count as one.
+struct ToleranceLess {
+  bool operator()(const Point3d& a, const Point3d& b) const {
+    if (std::fabs(a.x - b.x) > gmTolerance) return a.x < b.x;
+    if (std::fabs(a.y - b.y) > gmTolerance) return a.y < b.y;
+    if (std::fabs(a.z - b.z) > gmToleranceZ) return a.z < b.z;
+    return false;
+  }
+};
+
+bool landsOnAnother(const coveragerec* coverage, const std::vector<fpointrec*>& moved) {
+  std::set<Point3d, ToleranceLess> others;
+  for (const fpointlist* list : {&coverage->points, &coverage->nodes})
+    for (const fpointrec* p = list->head; p; p = p->next)
+      if (p->info && !feIsFeaturePointMarked(coverage, p)) others.insert({p->x, p->y, p->z});
+  for (const fpointrec* p : moved)
+    if (others.count({p->x, p->y, p->z})) return true;
+  return false;
+}
+
+void updatePolygons(farcrec* arc) {
+  for (farcsiderec* side : {&arc->side1, &arc->side2})
+    if (side->polygon && side->polygon->id > 0) feComputePolygonCentroid(side->polygon);
+}
+
+// The arcs that end at each moved node or hold each moved vertex take their new shape.
+void updateArcs(coveragerec* coverage, const std::vector<fpointrec*>& moved) {
+  for (fpointrec* p : moved) {
+    if (p->type == 'p') continue;
+    std::vector<farcrec*> arcs;
+    if (p->info)
+      feGetArcsAtNode(nullptr, arcs, p);
+    else if (farcrec* arc = feFindArcOfVertex(coverage->arcs.head, p, false))
+      arcs.push_back(arc);
+    for (farcrec* arc : arcs) {
+      feComputeArcLabelPoint(coverage, arc);
+      updatePolygons(arc);
+    }
+  }
+}
+
+void place(fpointrec* p, const Point3d& at) { p->x = at.x, p->y = at.y, p->z = at.z; }
+
+}  // namespace
+
+int ewDragFeaturePoints(int, const Point3d* point, int, int) {
+  ewUpdateXYZFBar();
+  coveragerec* coverage = feGetActiveCoverage();
+  const std::vector<fpointrec*> selected = feSelectedFeaturePoints(coverage, kAllPointKinds);
+  if (selected.empty()) return 1;
+  std::vector<Point3d> saved;
+  for (const fpointrec* p : selected) saved.push_back({p->x, p->y, p->z});
+  if (point) {
+    for (fpointrec* p : selected)
+      place(p, selected.size() == 1 ? *point : Point3d{p->x, p->y, point->z});
+  } else {
+    drRequestRedraw(0);
+    edFollowMouse([&](int x, int y) {
+      Point3d target;
+      if (!edPlanPointUnderCursor(x, y, selected.front()->z, target)) return;
+      for (fpointrec* p : selected) place(p, {target.x, target.y, p->z});
+      ewSetXYZFBarXYZ(target.x, target.y, target.z);
+      drRequestRedraw(0);
+    });
+  }
+  const bool collision = landsOnAnother(coverage, selected);
+  if (collision) {
+    for (std::size_t k = 0; k < selected.size(); ++k) place(selected[k], saved[k]);
+    utMessage(MSG_ERROR, "Vertex already exists at that location.");
+  } else {
+    updateArcs(coverage, selected);
+  }
+  ewUpdateXYZFBar();
+  drRequestRedraw(0);
+  return collision ? 1 : 0;
+}

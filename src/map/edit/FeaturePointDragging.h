@@ -1,0 +1,12 @@
+#pragma once
+// Moving the selected free points, nodes and vertices of the active coverage with the mouse (plan
+// view) or to a typed location, with the arcs and polygons they belong to following them.
+#include "base/geom/Point3d.h"
+
+// With a point the typed location is applied once: one selected object takes it, several keep their
+// x and y and take its z. Without one the objects follow the mouse until the left button is
+// released. A move that lands a selected object on an unselected free point or node is refused:
+// "Vertex already exists at that location." and every object goes back. 0 when moved, 1 when
+// refused or nothing is selected. The window and control name the window the mouse is read in; 0
+// and -1 (the only pair served) are the main graphics window.
+int ewDragFeaturePoints(int ctrl, const Point3d* point, int window = 0, int control = -1);

@@ -1,0 +1,21 @@
+#pragma once
+// How the selection module names a feature point of a coverage: free points and nodes by their
+// feature id, vertices (which have none) by their place in the coverage's node list.
+#include <functional>
+#include <vector>
+
+#include "edit/selection/MapSelections.h"
+
+class coveragerec;
+struct fpointrec;
+
+seFeatureRef feFeaturePointRef(const coveragerec* coverage, const fpointrec* point);
+// Null when the coverage holds no such record.
+fpointrec* feFeaturePointOf(const coveragerec* coverage, seFeatureRef ref);
+// Flips the point's mark in the selection module, drawing it.
+void feToggleFeaturePointMark(const coveragerec* coverage, const fpointrec* point);
+bool feIsFeaturePointMarked(const coveragerec* coverage, const fpointrec* point);
+// Every free point, then every record of the node list, with its name.
+void feForEachFeaturePointRef(const coveragerec* coverage, const std::function<void(fpointrec*, seFeatureRef)>& visit);
+// The selected points of the kind bits (SE_FEATURE_*), points, then nodes, then vertices.
+std::vector<fpointrec*> feSelectedFeaturePoints(const coveragerec* coverage, int kinds);

@@ -1,0 +1,299 @@
+#include "map/edit/MapSelectTools.h"
+
+#include <vector>
+
+#include "edit/selection/AreaTests.h"
+#include "edit/selection/MapSelections.h"
+#include "edit/selection/MouseGestures.h"
+#include "edit/selection/MouseToolEvent.h"
+#include "edit/selection/TinSelections.h"
+#include "edit/tools/GridFrameTool.h"
+#include "edit/tools/SelectTool.h"
+#include "edit/tools/ToolDispatch.h"
+#include "map/display/MapDisplaySettings.h"
+#include "map/edit/FeatureChoices.h"
+#include "map/edit/FeatureFinding.h"
+#include "map/edit/FeaturePointDragging.h"
+#include "map/edit/FeaturePointRefs.h"
+#include "map/features/CoverageList.h"
+#include "map/features/FeatureRecords.h"
+#include "plots/widget/PlotList.h"
+#include "wingui/draw/Primitives2D.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+enum {
+  kToolSelectPointsNodes = 0x8A00,
+  kToolSelectVertices = 0x8A01,
+  kToolSelectArcs = 0x8A02,
+  kToolSelectArcGroups = 0x8A06,
+  kToolSelectPolygons = 0x8A07,
+  kToolSelectObjects = 0x945D,
+};
+enum { kMenuNothing = 536, kMenuNodes = 580, kMenuPoints = 581, kMenuVertices = 582, kMenuArcs = 583,
+       kMenuArcGroups = 584, kMenuPolygons = 585 };
+
+const MapDisplayOptions& shown() { return feMapDisplayOptions(); }
+
+// The active coverage while it is shown.
+coveragerec* shownCoverage() {
+  coveragerec* coverage = feGetActiveCoverage();
+  return coverage && coverage->visible ? coverage : nullptr;
+}
+
+bool pointsOrNodesShown() { return shown().points.IsOn() || shown().nodes.IsOn(); }
+
+bool modifier(const MouseToolEvent& event) { return event.shift || event.control; }
+
+// Points and nodes (mode 0) or vertices (mode 1) of the active coverage.
+SelectKind featurePointKind(int mode) {
+  SelectKind kind;
+  const coveragerec* coverage = shownCoverage();
+  if (mode == kFeatureModePointsNodes)
+    kind.available = coverage && (coverage->points.count > 0 || coverage->nodes.count > 0) && pointsOrNodesShown();
+  else
+    kind.available = coverage && coverage->arcs.count > 0 && shown().arcs.IsOn();
+  kind.pick = [mode](int x, int y) -> void* {
+    fpointrec* record = nullptr;
+    bool found = false;
+    seFindClosestFeaturePoint(x, y, &record, &found, mode);
+    return record;
+  };
+  kind.isSelected = [](void* p) { return feIsFeaturePointMarked(feGetActiveCoverage(), static_cast<fpointrec*>(p)); };
+  kind.toggle = [](void* p, bool mayUnselect) {
+    const coveragerec* c = feGetActiveCoverage();
+    if (mayUnselect || !feIsFeaturePointMarked(c, static_cast<fpointrec*>(p)))
+      feToggleFeaturePointMark(c, static_cast<fpointrec*>(p));
+  };
+  kind.clear = [] { seClearSelectedFeaturePoints(false); };
+  kind.dragSelect = [mode](int x, int y) {
+    ScreenRect rect;
+    if (!seiTrackBox(x, y, rect)) return true;
+    seSelectFeaturePointsInRect(rect, mode);
+    return false;
+  };
+  const int kinds = mode == kFeatureModePointsNodes ? SE_FEATURE_POINTS | SE_FEATURE_NODES : SE_FEATURE_VERTICES;
+  kind.count = [kinds] { return seCountSelectedFeaturePoints(kinds); };
+  kind.menu = kind.menuSeveral = mode == kFeatureModePointsNodes ? kMenuPoints : kMenuVertices;
+  kind.drag = [](void* object, const MouseToolEvent& event) {
+    auto* p = static_cast<fpointrec*>(object);
+    const coveragerec* c = feGetActiveCoverage();
+    // A point not yet selected becomes the selection; a selected one moves with the others.
+    if (!feIsFeaturePointMarked(c, p)) {
+      seClearSelectedFeaturePoints(false);
+      feToggleFeaturePointMark(c, p);
+    }
+    ewDragFeaturePoints(event.control, nullptr);
+  };
+  return kind;
+}
+
+void pointsNodesTool(const MouseToolEvent& event, int x, int y) {
+  SelectKind kind = featurePointKind(kFeatureModePointsNodes);
+  if (kind.available && event.button == 3) {
+    fpointrec* record = nullptr;
+    bool found = false;
+    if (seFindClosestFeaturePoint(x, y, &record, &found, kFeatureModePointsNodes) == kFoundFeatureNode)
+      kind.menu = kind.menuSeveral = kMenuNodes;
+  }
+  edRunSelectTool(kind, event, x, y);
+}
+
+SelectKind arcKind() {
+  SelectKind kind;
+  const coveragerec* coverage = shownCoverage();
+  kind.available = coverage && coverage->arcs.count > 0 && shown().arcs.IsOn();
+  kind.pick = [](int x, int y) -> void* {
+    farcrec* arc = nullptr;
+    int found = 0;
+    seFindClosestFeatureArc(x, y, &arc, &found);
+    return arc;
+  };
+  kind.isSelected = [](void* a) { return seIsFeatureSelected(seFeatureKind::Arc, static_cast<farcrec*>(a)->id); };
+  kind.toggle = [](void* a, bool mayUnselect) { seToggleFeatureArc(static_cast<farcrec*>(a)->id, mayUnselect); };
+  kind.clear = [] { seClearSelectedFeatureArcs(false); };
+  kind.dragSelect = [](int x, int y) {
+    ScreenRect rect;
+    if (!seiTrackBox(x, y, rect)) return true;
+    seSelectFeatureArcsInRect(rect);
+    return false;
+  };
+  kind.count = seCountSelectedFeatureArcs;
+  kind.menu = kind.menuSeveral = kMenuArcs;
+  return kind;
+}
+
+SelectKind arcGroupKind() {
+  SelectKind kind;
+  const coveragerec* coverage = shownCoverage();
+  kind.available = coverage && coverage->arcGroups.count > 0 && shown().arcs.IsOn();
+  kind.pick = [](int x, int y) -> void* {
+    farcgrouprec* group = nullptr;
+    bool found = false;
+    seFindFeatureArcGroup(x, y, &group, &found);
+    return group;
+  };
+  kind.isSelected = [](void* g) {
+    return seIsFeatureSelected(seFeatureKind::ArcGroup, static_cast<farcgrouprec*>(g)->id);
+  };
+  kind.toggle = [](void* g, bool mayUnselect) {
+    seToggleFeatureArcGroup(static_cast<farcgrouprec*>(g)->id, mayUnselect);
+  };
+  kind.clear = [] { seClearSelectedFeatureArcGroups(false); };
+  kind.dragSelect = seDragSelectFeatureArcGroups;
+  kind.count = seCountSelectedFeatureArcGroups;
+  kind.menu = kind.menuSeveral = kMenuArcGroups;
+  return kind;
+}
+
+bool polygonsAvailable() {
+  const coveragerec* coverage = shownCoverage();
+  return coverage && coverage->polygons.count > 1;
+}
+
+// "Select Polygons": nested polygons under a click are offered in a list; drags box-select unless
+// the combined tool hands the click on.
+bool polygonTool(const MouseToolEvent& event, int x, int y, bool fromSelectObjects) {
+  if (!polygonsAvailable()) {
+    if (event.button == 3 && !fromSelectObjects) edShowToolContextMenu(kMenuNothing, x, y);
+    return false;
+  }
+  if (!fromSelectObjects && event.button == 1 && inWaitForMouseDrag(0, -1, x, y, 1)) {
+    if (!modifier(event)) seClearSelectedFeaturePolys(false);
+    ScreenRect rect;
+    if (seiTrackBox(x, y, rect)) {
+      seSelectFeaturePolysInRect(rect);
+      return true;
+    }
+  }
+  std::vector<fpolyrec*> polygons;
+  seFindFeaturePolysAtPoint(x, y, polygons);
+  if (polygons.empty()) {
+    if (fromSelectObjects) return false;
+    seUnselectAll();
+    if (event.button == 3) edShowToolContextMenu(kMenuNothing, x, y);
+    return false;
+  }
+  bool anySelected = false;
+  for (const fpolyrec* p : polygons) anySelected |= seIsFeatureSelected(seFeatureKind::Polygon, p->id);
+  if (event.button == 3) {
+    if (!anySelected) {
+      seClearSelectedFeaturePolys(false);
+      sePickFeaturePoly(x, y);
+    }
+    edShowToolContextMenu(kMenuPolygons, x, y);
+    return true;
+  }
+  if (!modifier(event) && !anySelected) seClearSelectedFeaturePolys(false);
+  sePickFeaturePoly(x, y);
+  return true;
+}
+
+// The point, node or vertex under the press may move: a point or node while they are shown, a
+// vertex of a selected arc.
+bool mayMove(const coveragerec* coverage, const fpointrec* p) {
+  if (p->info) return pointsOrNodesShown();
+  for (const farcrec* arc = coverage->arcs.head; arc; arc = arc->next)
+    if (arc->state == 2 || seIsFeatureSelected(seFeatureKind::Arc, arc->id))
+      for (const fvertexlink* link = arc->vertices; link; link = link->next)
+        if (link->vertex == p) return true;
+  return false;
+}
+
+void selectObjectsDrag(const MouseToolEvent& event, int x, int y) {
+  coveragerec* coverage = shownCoverage();
+  fpointrec* record = nullptr;
+  bool found = false;
+  if (coverage) seFindClosestFeaturePoint(x, y, &record, &found, kFeatureModeAll);
+  if (found) {
+    if (!mayMove(coverage, record)) return;
+    if (!feIsFeaturePointMarked(coverage, record)) {
+      seUnselectAll();
+      feToggleFeaturePointMark(coverage, record);
+    }
+    ewDragFeaturePoints(event.control, nullptr);
+    drRequestRedraw(0);
+    return;
+  }
+  if (edGridFrameToolEvent(event, x, y)) return;
+  ScreenRect rect;
+  inDragRectangle(x, y, rect);
+  if (inIsClickRectangle(rect) || !coverage) return;
+  if (!modifier(event)) seUnselectAll();
+  seSelectFeaturePointsInRect(rect, kFeatureModePointsNodes);
+  seSelectFeatureArcsInRect(rect);
+  seSelectFeaturePolysInRect(rect);
+}
+
+// A click offered to one kind: picks what lies under it by the standard rules; true when the kind
+// found something there.
+bool offerClick(const SelectKind& kind, const MouseToolEvent& event, int x, int y) {
+  if (!kind.available || !kind.pick(x, y)) return false;
+  edSelectToolClick(kind, event, x, y);
+  return true;
+}
+
+void selectObjectsClick(const MouseToolEvent& event, int x, int y) {
+  if (shownCoverage()) {
+    farcrec* arc = nullptr;
+    int arcFound = 0;
+    seFindClosestFeatureArc(x, y, &arc, &arcFound);
+    const bool arcSelected = arcFound && seIsFeatureSelected(seFeatureKind::Arc, arc->id);
+    if (shown().vertices.IsOn() || arcSelected || (arc && arc->state == 2)) {
+      if (offerClick(featurePointKind(kFeatureModeVertices), event, x, y)) {
+        if (arc && arc->state != 2) arc->state = 2;
+        return;
+      }
+    }
+    if (pointsOrNodesShown()) {
+      SelectKind points = featurePointKind(kFeatureModePointsNodes);
+      fpointrec* record = nullptr;
+      bool found = false;
+      if (seFindClosestFeaturePoint(x, y, &record, &found, kFeatureModePointsNodes) == kFoundFeatureNode)
+        points.menu = points.menuSeveral = kMenuNodes;
+      if (offerClick(points, event, x, y)) return;
+    }
+    if (!arcSelected && !(seAnyFeatureArcSelected() && modifier(event))) {
+      if (offerClick(arcGroupKind(), event, x, y)) return;
+    }
+    SelectKind arcs = arcKind();
+    if (offerClick(arcs, event, x, y)) {
+      if (arc && arc->state != 0) arc->state = 2;
+      return;
+    }
+  }
+  if (edGridFrameToolEvent(event, x, y)) return;
+  if (polygonTool(event, x, y, true)) return;
+  seUnselectAll();
+  if (event.button == 3) edShowToolContextMenu(kMenuNothing, x, y);
+}
+
+void selectObjectsTool(const MouseToolEvent& event, int x, int y) {
+  if (event.button == 1 && !event.doubleClick && inWaitForMouseDrag(0, -1, x, y, 1))
+    selectObjectsDrag(event, x, y);
+  else
+    selectObjectsClick(event, x, y);
+}
+
+}  // namespace
+
+void edMapSelectTool(int tool, MouseToolEvent event, int x, int y) {
+  switch (tool) {
+    case kToolSelectPointsNodes: pointsNodesTool(event, x, y); break;
+    case kToolSelectVertices: edRunSelectTool(featurePointKind(kFeatureModeVertices), event, x, y); break;
+    case kToolSelectArcs: edRunSelectTool(arcKind(), event, x, y); break;
+    case kToolSelectArcGroups: edRunSelectTool(arcGroupKind(), event, x, y); break;
+    case kToolSelectPolygons: polygonTool(event, x, y, false); break;
+    case kToolSelectObjects: selectObjectsTool(event, x, y); break;
+    default: return;
+  }
+  drFlush();
+  plSelectPointAll(-1);  // the plots that follow the selection rebuild
+}
+
+void feInstallMapSelectTools() {
+  edAddModuleToolHandler({kToolSelectPointsNodes, kToolSelectVertices, kToolSelectArcs, kToolSelectArcGroups,
+                          kToolSelectPolygons, kToolSelectObjects},
+                         edMapSelectTool);
+}

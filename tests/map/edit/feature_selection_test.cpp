@@ -1,0 +1,222 @@
+// The finders, choices and point moves of the map select tools, on a plan view of one pixel per
+// unit (screen y is minus world y).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "edit/selection/MapSelections.h"
+#include "edit/selection/MouseGestures.h"
+#include "map/display/MapDisplaySettings.h"
+#include "map/edit/ArcCreation.h"
+#include "map/edit/FeatureArcPicking.h"
+#include "map/edit/FeatureChoices.h"
+#include "map/edit/FeatureFinding.h"
+#include "map/edit/FeatureObjectSearch.h"
+#include "map/edit/FeaturePointDragging.h"
+#include "map/edit/FeaturePointRefs.h"
+#include "map/features/ArcPolygonMeasures.h"
+#include "map/features/CoverageBuilder.h"
+#include "map/topology/PolygonBuilding.h"
+#include "platform/RecordingUserInterface.h"
+#include "support/PlanView.h"
+
+namespace {
+
+class FeatureSelectionTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    feResetCoverageList(nullptr, false);
+    usePlanViewOnePixelPerUnit();
+    feInstallFeatureArcPicking();
+    feResetPolygonBuildState();
+    feSetActiveCoverage(b.coverage, false);
+    feMapDisplayOptions().SetDefaults();
+  }
+  void TearDown() override {
+    feSetActiveCoverage(nullptr, false);
+    feSetPolygonChooser(nullptr);
+    seClearSelectedFeatures(true);
+    feMapDisplayOptions().SetDefaults();
+  }
+  // A square of straight arcs between new nodes.
+  void Square(double low, double high) {
+    fpointrec* n[4] = {b.Node(low, low), b.Node(high, low), b.Node(high, high), b.Node(low, high)};
+    for (int i = 0; i < 4; ++i) feCreateArcBetweenNodes(b.coverage, n[i], n[(i + 1) % 4]);
+  }
+  static bool Marked(const fpointrec* p) { return feIsFeaturePointMarked(feGetActiveCoverage(), p); }
+  static std::vector<int> PolygonIdsAt(int x, int y) {
+    std::vector<fpolyrec*> polygons;
+    seFindFeaturePolysAtPoint(x, y, polygons);
+    std::vector<int> ids;
+    for (const fpolyrec* p : polygons) ids.push_back(p->id);
+    return ids;
+  }
+  RecordingUserInterface ui;
+  CoverageBuilder b;
+};
+
+TEST_F(FeatureSelectionTest, APointANodeAndAVertexAtOnePlaceAreFoundByMode) {
+  fpointrec* point = b.Point('p', 10, 10);
+  fpointrec* node = b.Node(10, 10);
+  farcrec* arc = b.Arc(b.Node(0, 0), b.Node(20, 0), {{10, 10}});
+  fpointrec* vertex = arc->vertices->vertex;
+  struct Case {
+    const char* name;
+    int mode;
+    bool pointsShown;
+    int kind;
+    fpointrec* record;
+  } cases[] = {
+      {"points and nodes", kFeatureModePointsNodes, true, kFoundFeaturePoint, point},
+      {"all kinds", kFeatureModeAll, true, kFoundFeaturePoint, point},
+      {"vertices", kFeatureModeVertices, true, kFoundFeatureVertex, vertex},
+      {"points hidden", kFeatureModePointsNodes, false, kFoundFeatureNode, node},
+  };
+  for (const Case& c : cases) {
+    feMapDisplayOptions().points.SetOn(c.pointsShown);
+    fpointrec* record = nullptr;
+    bool found = false;
+    EXPECT_EQ(seFindClosestFeaturePoint(12, -8, &record, &found, c.mode), c.kind) << c.name;
+    EXPECT_EQ(record, c.record) << c.name;
+    EXPECT_TRUE(found) << c.name;
+  }
+  fpointrec* record = point;
+  bool found = true;
+  EXPECT_EQ(seFindClosestFeaturePoint(16, -10, &record, &found, kFeatureModeAll), kFoundFeatureNone)
+      << "six pixels off";
+  EXPECT_FALSE(found);
+  EXPECT_EQ(record, nullptr);
+}
+
+TEST_F(FeatureSelectionTest, ABoxFlipsThePointsItHoldsAndTakesOnlyWholeArcs) {
+  fpointrec* inside = b.Point('p', 5, 5);
+  fpointrec* selected = b.Point('p', 6, 6);
+  fpointrec* outside = b.Point('p', 50, 50);
+  feToggleFeaturePointMark(b.coverage, selected);
+  farcrec* whole = b.Arc(b.Node(1, 1), b.Node(9, 1));
+  farcrec* partly = b.Arc(b.Node(1, 2), b.Node(9, 2), {{30, 2}});
+  const ScreenRect box{0, -10, 10, 0};
+  seSelectFeaturePointsInRect(box, kFeatureModePointsNodes);
+  EXPECT_TRUE(Marked(inside));
+  EXPECT_FALSE(Marked(selected)) << "a selected point in the box is unselected";
+  EXPECT_FALSE(Marked(outside));
+  seSelectFeatureArcsInRect(box);
+  EXPECT_TRUE(seIsFeatureSelected(seFeatureKind::Arc, whole->id));
+  EXPECT_FALSE(seIsFeatureSelected(seFeatureKind::Arc, partly->id)) << "one vertex lies outside";
+}
+
+TEST_F(FeatureSelectionTest, AClickInAHoleFindsNoPolygonAndNestedPolygonsAreOfferedInAList) {
+  Square(0, 30);
+  Square(10, 20);
+  ASSERT_EQ(feBuildPolygonsFromArcs(true, b.coverage), 1);
+  EXPECT_EQ(PolygonIdsAt(5, -5).size(), 1u) << "the ring around the hole";
+  const std::vector<int> nested = PolygonIdsAt(15, -15);
+  EXPECT_EQ(nested.size(), 1u) << "in the hole only the inner square";
+  EXPECT_TRUE(PolygonIdsAt(45, -15).empty()) << "the universal polygon is never found";
+
+  // A polygon drawn over the hole as well: two polygons hold the click.
+  fpolyrec* outer = nullptr;
+  for (fpolyrec* p = b.coverage->polygons.head->next; p; p = p->next)
+    if (p->insideLoops) outer = p;
+  ASSERT_NE(outer, nullptr);
+  for (finsidelooprec* hole = outer->insideLoops; hole;) {
+    finsidelooprec* next = hole->next;
+    delete hole;
+    hole = next;
+  }
+  outer->insideLoops = nullptr;
+  std::vector<std::string> offered;
+  feSetPolygonChooser([&offered](const std::vector<std::string>& lines) {
+    offered = lines;
+    return 1;
+  });
+  const std::vector<int> both = PolygonIdsAt(15, -15);
+  ASSERT_EQ(both.size(), 2u);
+  EXPECT_TRUE(sePickFeaturePoly(15, -15));
+  EXPECT_EQ(offered, (std::vector<std::string>{"Polygon #" + std::to_string(both[0]),
+                                               "Polygon #" + std::to_string(both[1])}));
+  EXPECT_TRUE(seIsFeatureSelected(seFeatureKind::Polygon, both[1])) << "the line chosen is selected";
+  EXPECT_FALSE(seIsFeatureSelected(seFeatureKind::Polygon, both[0]));
+
+  feSetPolygonChooser([](const std::vector<std::string>&) { return -1; });
+  seClearSelectedFeaturePolys(true);
+  EXPECT_TRUE(sePickFeaturePoly(15, -15));
+  EXPECT_EQ(seCountSelectedFeaturePolys(), 0) << "Cancel changes nothing";
+}
+
+TEST_F(FeatureSelectionTest, TheArcChainRunTwiceRestoresTheSelection) {
+  fpointrec* n[5] = {b.Node(0, 0), b.Node(10, 0), b.Node(20, 0), b.Node(30, 0), b.Node(20, 10)};
+  farcrec* a = b.Arc(n[0], n[1]);
+  farcrec* c = b.Arc(n[1], n[2]);
+  farcrec* d = b.Arc(n[2], n[3]);
+  farcrec* branch = b.Arc(n[2], n[4]);
+  farcrec* apart = b.Arc(b.Node(0, 50), b.Node(10, 50));
+  seToggleFeatureArc(apart->id, false);
+  seToggleFeatureArc(c->id, false);
+
+  seSelectArcChain(a, true);
+  std::vector<int> chain = seGetSelectedFeatureArcs();
+  std::sort(chain.begin(), chain.end());
+  EXPECT_EQ(chain, (std::vector<int>{a->id, apart->id})) << "the chain a-c stops at the junction; c was selected";
+  seSelectArcChain(a, true);
+  std::vector<int> restored = seGetSelectedFeatureArcs();
+  std::sort(restored.begin(), restored.end());
+  EXPECT_EQ(restored, (std::vector<int>{c->id, apart->id}));
+
+  seClearSelectedFeatureArcs(true);
+  seSelectArcChain(a, false);
+  EXPECT_EQ(seCountSelectedFeatureArcs(), 4) << "without the stop the chain takes both branches";
+  EXPECT_TRUE(seIsFeatureSelected(seFeatureKind::Arc, d->id));
+  EXPECT_TRUE(seIsFeatureSelected(seFeatureKind::Arc, branch->id));
+}
+
+TEST_F(FeatureSelectionTest, ANodeDroppedOnAPointGoesBackAndAVertexOnAnotherArcsVertexStays) {
+  b.Point('p', 40, 40);
+  fpointrec* start = b.Node(0, 0);
+  farcrec* arc = b.Arc(start, b.Node(20, 0), {{10, 5}});
+  b.Arc(b.Node(0, 30), b.Node(20, 30), {{10, 30}});
+  feToggleFeaturePointMark(b.coverage, start);
+  const Point3d onThePoint{40, 40, 0};
+  EXPECT_EQ(ewDragFeaturePoints(0, &onThePoint), 1);
+  ASSERT_FALSE(ui.messages.empty());
+  EXPECT_EQ(ui.messages.back().text, "Vertex already exists at that location.");
+  EXPECT_EQ(start->x, 0);
+  EXPECT_EQ(start->y, 0);
+
+  seClearSelectedFeaturePoints(true);
+  fpointrec* vertex = arc->vertices->vertex;
+  feToggleFeaturePointMark(b.coverage, vertex);
+  const Point3d onTheVertex{10, 30, 0};
+  EXPECT_EQ(ewDragFeaturePoints(0, &onTheVertex), 0);
+  EXPECT_EQ(vertex->x, 10);
+  EXPECT_EQ(vertex->y, 30) << "only points and nodes take part in the collision test";
+
+  seClearSelectedFeaturePoints(true);
+  feToggleFeaturePointMark(b.coverage, start);
+  feComputeArcLabelPoint(b.coverage, arc);
+  const Point3d label = arc->labelPoint;
+  const Point3d away{0, -20, 0};
+  EXPECT_EQ(ewDragFeaturePoints(0, &away), 0);
+  EXPECT_NE(arc->labelPoint.y, label.y) << "the arc's label point follows its new shape";
+  seClearSelectedFeaturePoints(true);
+  EXPECT_EQ(ewDragFeaturePoints(0, &away), 1) << "nothing selected";
+}
+
+TEST_F(FeatureSelectionTest, FindFeatureObjectOffersTheKindsThereAreAndSelectsById) {
+  b.Arc(b.Node(0, 0), b.Node(10, 0));
+  farcrec* second = b.Arc(b.Node(0, 5), b.Node(10, 5));
+  const std::map<int, std::vector<int>> ids = feFeatureIdsByKind(b.coverage);
+  EXPECT_EQ(ids.count(kFindPoint), 0u) << "no free points";
+  ASSERT_EQ(ids.count(kFindArc), 1u);
+  EXPECT_EQ(ids.at(kFindArc), (std::vector<int>{1, 2}));
+  EXPECT_EQ(ids.begin()->first, kFindNode) << "the first kind with objects is chosen";
+  EXPECT_FALSE(feSelectFeatureObject(b.coverage, kFindArc, 3));
+  EXPECT_EQ(seCountSelectedFeatureArcs(), 0);
+  EXPECT_TRUE(feSelectFeatureObject(b.coverage, kFindArc, 2));
+  EXPECT_TRUE(seIsFeatureSelected(seFeatureKind::Arc, second->id));
+}
+
+}  // namespace

@@ -1,0 +1,194 @@
+// The map select tools, Find Feature Object and Snap Vertices to TIN with the mouse in the running
+// program: a node dragged with "Select Points\Nodes" takes its arcs along, right clicks open the menu
+// of the kind under the cursor, a click-sized "Select Objects" box leaves the selection alone, the
+// find dialog selects an arc by id, and the snap takes the elevation of the TIN clicked next.
+#include <unistd.h>
+
+#include <QAbstractButton>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "core/view/DataExtents.h"
+#include "edit/selection/MapSelections.h"
+#include "edit/selection/TinSelections.h"
+#include "edit/tools/ui/ToolGestureFixture.h"
+#include "geom/tin/Tin.h"
+#include "map/edit/ArcCreation.h"
+#include "map/edit/FeaturePointRefs.h"
+#include "map/features/CoverageBuilder.h"
+#include "support/ModalDialogs.h"
+#include "uikit/ui/KitControl.h"
+
+namespace {
+
+constexpr int kSelectPointsNodes = 0x8A00, kSelectObjects = 0x945D;
+constexpr int kFindFeatureObject = 38526, kSnapVerticesToTin = 38191;
+
+class MapToolsProgramTest : public ToolGestureFixture {
+ protected:
+  void TearDown() override {
+    seUnselectAll(true);
+    seClearSelectedFeatures(true);
+    CoverageBuilder::FreeCoverageList();
+    ToolGestureFixture::TearDown();
+    std::filesystem::remove(file);
+  }
+  // Two arcs from a node at (100, 0) and a free point, in the active coverage, framed in plan view.
+  void startOnCoverage() {
+    start({"zelt"});
+    ASSERT_TRUE(processUntil([this] { return surface().record().isOpenGL() && surface().width() > 100; }));
+    feNewFeatureCoverage(&coverage, &feCoverageList, false, nullptr);
+    feSetActiveCoverage(coverage, false);
+    corner = node(100, 0);
+    left = feCreateArcBetweenNodes(coverage, node(0, 0), corner);
+    up = feCreateArcBetweenNodes(coverage, corner, node(100, 100));
+    const Point3d at{30, 70, 0};
+    feNewFeaturePoint(coverage, &point, 'p', &at);
+    FrameAllData(0, 0);
+    settle();
+  }
+  fpointrec* node(double x, double y) {
+    fpointrec* p = nullptr;
+    const Point3d at{x, y, 0.0};
+    feNewFeaturePoint(coverage, &p, 'n', &at);
+    return p;
+  }
+  bool marked(const fpointrec* p) { return feIsFeaturePointMarked(coverage, p); }
+  void rightClick(QPoint at) {
+    QCoreApplication::postEvent(&surface(),
+                                new QContextMenuEvent(QContextMenuEvent::Mouse, at, surface().mapToGlobal(at)));
+  }
+  // The second item of the pop-up a right click opens, which is then closed.
+  std::string secondItemOfPopupAt(QPoint at) {
+    std::string second;
+    whenPopup([&second](QWidget* popup) {
+      auto* menu = qobject_cast<QMenu*>(popup);
+      ASSERT_NE(menu, nullptr);
+      second = menu->actions().size() > 1 ? menu->actions()[1]->text().toStdString() : "-";
+      menu->close();
+    });
+    rightClick(at);
+    EXPECT_TRUE(processUntil([&second] { return !second.empty(); }));
+    return second;
+  }
+
+  coveragerec* coverage = nullptr;
+  fpointrec* corner = nullptr;
+  fpointrec* point = nullptr;
+  farcrec* left = nullptr;
+  farcrec* up = nullptr;
+  std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("zelt-map-tools-" + std::to_string(::getpid()) + ".tin");
+};
+
+TEST_F(MapToolsProgramTest, SelectPointsNodesDragsANodeWithItsArcsAndRightClicksOpenTheKindsMenu) {
+  startOnCoverage();
+  chooseModuleTool(MODULE_MAP, kSelectPointsNodes);
+  const Point3d leftLabel = left->labelPoint, upLabel = up->labelPoint;
+  leftGesture(onScreen(100, 0, 0), onScreen(80, 20, 0));
+  ASSERT_TRUE(processUntil([this] { return corner->x != 100; })) << "the drag moved the node";
+  EXPECT_NEAR(corner->x, 80, 1.5);
+  EXPECT_NEAR(corner->y, 20, 1.5);
+  EXPECT_TRUE(marked(corner));
+  EXPECT_EQ(left->endNode, corner);
+  EXPECT_NE(left->labelPoint.x, leftLabel.x) << "the arcs that end at the node follow it";
+  EXPECT_NE(up->labelPoint.y, upLabel.y);
+
+  EXPECT_EQ(secondItemOfPopupAt(onScreen(30, 70, 0)), "Delete") << "581 \"Points\"";
+  EXPECT_TRUE(marked(point)) << "the right click selects the point";
+  EXPECT_EQ(secondItemOfPopupAt(onScreen(0, 0, 0)), "Node -> Vertex") << "580 \"Nodes\"";
+  EXPECT_EQ(secondItemOfPopupAt(onScreen(50, 40, 0)), "Paste Text") << "536 \"Nothing\"";
+}
+
+TEST_F(MapToolsProgramTest, AClickSizedSelectObjectsBoxChangesNothingAndARealBoxSelects) {
+  startOnCoverage();
+  chooseModuleTool(MODULE_MAP, kSelectObjects);
+  feToggleFeaturePointMark(coverage, point);
+  const QPoint empty = onScreen(60, 40, 0);
+  post(QEvent::MouseButtonPress, empty, Qt::LeftButton);
+  post(QEvent::MouseMove, empty + QPoint(30, 30), Qt::LeftButton);
+  post(QEvent::MouseMove, empty + QPoint(2, 2), Qt::LeftButton);
+  post(QEvent::MouseButtonRelease, empty + QPoint(2, 2), Qt::NoButton);
+  settle();
+  EXPECT_TRUE(marked(point)) << "a box of 2 pixels is a click and does nothing";
+  EXPECT_EQ(seCountSelectedFeatureArcs(), 0);
+
+  // A box around the upper arc and its two nodes: they are selected, the point no more.
+  leftGesture(onScreen(90, 110, 0), onScreen(110, -10, 0));
+  ASSERT_TRUE(processUntil([this] { return seIsFeatureSelected(seFeatureKind::Arc, up->id); }));
+  EXPECT_FALSE(marked(point));
+  EXPECT_TRUE(marked(up->endNode));
+  EXPECT_TRUE(marked(corner));
+  EXPECT_FALSE(seIsFeatureSelected(seFeatureKind::Arc, left->id)) << "its far node lies outside";
+}
+
+TEST_F(MapToolsProgramTest, FindFeatureObjectSelectsArcTwo) {
+  startOnCoverage();
+  constexpr int kArcButton = 11, kIdEdit = 4;
+  QString title;
+  whenModal([&title](QWidget* dialog) {
+    title = dialog->windowTitle();
+    static_cast<QAbstractButton*>(kitDialogItem(dialog, kArcButton))->setChecked(true);
+    static_cast<QLineEdit*>(kitDialogItem(dialog, kIdEdit))->setText("2");
+    QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+  });
+  runInModule(MODULE_MAP, kFindFeatureObject);
+  ASSERT_TRUE(processUntil([] { return seCountSelectedFeatureArcs() == 1; }));
+  EXPECT_EQ(title, "Find Feature Object");
+  EXPECT_TRUE(seIsFeatureSelected(seFeatureKind::Arc, up->id)) << "the second arc made";
+  EXPECT_EQ(up->id, 2);
+}
+
+TEST_F(MapToolsProgramTest, SnapVerticesToTinTakesTheElevationOfTheTinClickedNext) {
+  // The source TIN's vertices at z 0, one of them beyond the target, which is flat at z 5.
+  std::ofstream out(file);
+  out << "TIN\nBEGT\nTNAM \"source\"\nMAT 1\nVERT 4\n10 10 0 0\n60 10 0 0\n10 60 0 0\n400 10 0 0\nENDT\n";
+  out << "BEGT\nTNAM \"target\"\nMAT 1\nVERT 3\n0 0 5 0\n300 0 5 0\n0 300 5 0\nTRI 1\n1 2 3\nENDT\n";
+  out.close();
+  start({"zelt", "-f", file.string()});
+  ASSERT_TRUE(processUntil([] { return tnGetTinCount() == 2; }));
+  ASSERT_TRUE(processUntil([this] { return surface().record().isOpenGL() && surface().width() > 100; }));
+  tinrec* source = nullptr;
+  tinrec* target = nullptr;
+  for (tinrec* tin : tnGetTins()) (tin->name == "source" ? source : target) = tin;
+  ASSERT_TRUE(source && target);
+  tnSetActiveTin(source);
+  FrameAllData(0, 0);
+  settle();
+  for (vertexrec* v = source->vertices.head; v; v = v->next) seInsertVertexIntoSelectedVertices(v, 0);
+
+  // The source TIN clicked first is refused with a warning; the target is taken next.
+  std::string warning;
+  whenModal([&](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    warning = box->text().toStdString();
+    box->button(QMessageBox::Ok)->click();
+    const QPoint at = onScreen(target->centroid.x, target->centroid.y, target->centroid.z);
+    post(QEvent::MouseButtonPress, at, Qt::LeftButton);
+    post(QEvent::MouseButtonRelease, at, Qt::NoButton);
+  });
+  tnSetCurrentModule(MODULE_TIN);
+  ASSERT_TRUE(processUntil([this] {
+    app->frame()->actions().updateCommands();
+    return command(kSnapVerticesToTin)->isEnabled();
+  }));
+  // The command waits for the click in its own loop, which reads the clicks queued before it.
+  const QPoint onSource = onScreen(source->centroid.x, source->centroid.y, source->centroid.z);
+  post(QEvent::MouseButtonPress, onSource, Qt::LeftButton);
+  post(QEvent::MouseButtonRelease, onSource, Qt::NoButton);
+  QTimer deadline;
+  endToolLoopsAfter(deadline, std::chrono::seconds(20));
+  triggerWhenAccepted(kSnapVerticesToTin);
+  ASSERT_TRUE(processUntil([] { return seSelectedVertices().empty(); }, std::chrono::seconds(20)));
+  EXPECT_EQ(warning, "The TIN must be different than the TIN where the vertices are selected.");
+  for (const vertexrec* v = source->vertices.head; v; v = v->next)
+    EXPECT_EQ(v->z, v->x < 300 ? 5.0 : 0.0) << v->x << " " << v->y;
+}
+
+}  // namespace

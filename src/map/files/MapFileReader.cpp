@@ -1,0 +1,143 @@
+#include "map/files/MapFileReader.h"
+
+#include <cctype>
+
+#include "base/Messages.h"
+#include "base/io/LineReader.h"
+#include "base/io/TokenReader.h"
+#include "base/progress/Progress.h"
+#include "base/text/PathParts.h"
+#include "data/series/XYSeriesFiles.h"
+#include "map/conmod/ConceptModelFile.h"
+#include "map/conmod/CoverageGuidTranslation.h"
+#include "map/features/CoverageList.h"
+#include "map/features/FeatureRecords.h"
+#include "map/features/FeatureSorts.h"
+#include "map/files/MapCardTokens.h"
+#include "map/files/MapReadState.h"
+#include "map/topology/FeatureDeletion.h"
+#include "plots/series/XYSeries.h"
+
+namespace {
+
+constexpr long kProgressSize = 30000;
+
+long fileSize(std::FILE* file) {
+  const long at = std::ftell(file);
+  std::fseek(file, 0, SEEK_END);
+  const long size = std::ftell(file);
+  std::fseek(file, at, SEEK_SET);
+  return size;
+}
+
+bool startsWith(const std::string& line, const char* word) { return line.rfind(word, 0) == 0; }
+
+// Series blocks anywhere in the file are read first, so that a card may name a series by the id
+// it has in the file before the block stands.
+void readFileSeries(std::FILE* file) {
+  fcClearCoverageGuidMap();
+  xySetAllSeriesFileIds(0);
+  std::string line;
+  while (ioReadLine(line, file)) {
+    std::string lower = line;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (startsWith(lower, "begts")) {
+      xyReadSeries(file, "no list", false, false);
+      return;
+    }
+    if (startsWith(lower, "xy1") || startsWith(lower, "xy2") || startsWith(lower, "xy3")) {
+      ioBackUpLines(file, 1);
+      xyReadSeries(file, "no list", false, false);
+      return;
+    }
+  }
+}
+
+void readAttributeFile(const MapReadState& state, std::string& line) {
+  std::string name;
+  if (!ioReadToken(line, name)) return;
+  std::string folder;
+  ouExtractFilePath(state.path, folder);
+  const std::string path = folder + name;
+  std::FILE* file = std::fopen(path.c_str(), "r");
+  if (!file) {
+    utMessage(MSG_WARNING, "Could not open the coverage attribute file " + path + ".");
+    return;
+  }
+  fcReadCoverageAttsFile(file, path);
+  std::fclose(file);
+}
+
+void activateAndSort(const MapReadState& state) {
+  if (!state.activeCoverage) return;
+  feSetActiveCoverage(state.activeCoverage, true);
+  if (!state.coverage) return;
+  feSortFeatureArcs(&state.coverage->arcs);
+  feSortFeaturePolys(&state.coverage->polygons);
+}
+
+bool readCards(MapReadState& state) {
+  std::string line;
+  while (!state.failed && ioReadLine(line, state.file)) {
+    const int card = feiReadMapCardToken(line);
+    if (card == MC_MAPATTFILE) {
+      readAttributeFile(state, line);
+      continue;
+    }
+    feiReadFeatureCard(state, card, line) || feiReadDrawingCard(state, card, line);
+  }
+  return !state.failed;
+}
+
+}  // namespace
+
+bool feiReadMapFileGeom(std::FILE* file, const std::string& path) {
+  MapReadState state;
+  state.file = file;
+  state.path = path;
+  state.version5 = true;
+  if (!readCards(state)) return false;
+  activateAndSort(state);
+  return true;
+}
+
+bool feReadMapFile(std::FILE* file, const std::string& path) {
+  readFileSeries(file);
+  std::rewind(file);
+  const long size = fileSize(file);
+  EProgress progress;
+  if (size > kProgressSize) progress.Begin("Reading map file", 0.01, 0.0);
+  EWaitCursor wait;
+  wait.Begin();
+
+  MapReadState state;
+  state.file = file;
+  state.path = path;
+  double version = -1.0;
+  int nextPercent = 1;
+  std::string line;
+  while (!state.failed && ioReadLine(line, file)) {
+    if (size > kProgressSize) {
+      const double fraction = static_cast<double>(std::ftell(file)) / static_cast<double>(size);
+      if (fraction * 100.0 > nextPercent) {
+        progress.Update(fraction);
+        nextPercent = static_cast<int>(fraction * 100.0) + 1;
+      }
+    }
+    const int card = feiReadMapCardToken(line);
+    if (card == MC_VERSION) {
+      if (ioReadDouble(line, version) && version >= 5.0 && !feiReadMapFileGeom(file, path)) state.failed = true;
+      continue;
+    }
+    feiReadFeatureCard(state, card, line) || feiReadDrawingCard(state, card, line);
+  }
+
+  // These steps run after a failed card too: the file's series go and the coverages read stay whole.
+  xyPurgeSeries(0);
+  activateAndSort(state);
+  if (state.coverage)
+    for (farcrec* arc : state.closedArcs)
+      if (!arc->vertices) feDeleteFeatureArc(state.coverage, arc, true);
+  fcClearCoverageGuidMap();
+  return !state.failed;
+}

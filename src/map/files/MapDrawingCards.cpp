@@ -113,22 +113,22 @@ void readGridFrame(std::string& line) {
 
 // THICK, STYLE and LINECOL go to the open rectangle or oval, else to the open line.
 DrawingObject* openObject(const MapReadState& state) {
-  if (state.shapeOpen) return state.shape;
-  return state.lineOpen ? state.line : nullptr;
+  if (state.shapeOpen) return state.curShape;
+  return state.lineOpen ? state.curLine : nullptr;
 }
 
 }  // namespace
 
 bool feiReadDrawingCard(MapReadState& state, int card, std::string& line) {
-  DrawingObject* shape = state.shape;
-  DrawingObject* polyline = state.line;
-  DrawingObject* text = state.text;
+  DrawingObject* shape = state.curShape;
+  DrawingObject* polyline = state.curLine;
+  DrawingObject* text = state.curText;
   drColor color;
   int value = 0;
   switch (card) {
     case MC_RECT:
     case MC_OVAL:
-      state.shape = newShape(card == MC_RECT ? kDrawingRectangle : kDrawingOval);
+      state.curShape = newShape(card == MC_RECT ? kDrawingRectangle : kDrawingOval);
       state.shapeOpen = true;
       return true;
     case MC_C1:
@@ -156,7 +156,7 @@ bool feiReadDrawingCard(MapReadState& state, int card, std::string& line) {
       if (shape) ioReadDouble(line, card == MC_THETA ? shape->theta : shape->alpha);
       return true;
     case MC_LINE:
-      state.line = newLine();
+      state.curLine = newLine();
       state.lineOpen = true;
       return true;
     case MC_PT:
@@ -177,7 +177,7 @@ bool feiReadDrawingCard(MapReadState& state, int card, std::string& line) {
     case MC_HEDLEN:
       if (polyline) ioReadInt(line, polyline->arrowLength);
       return true;
-    case MC_TEXT: state.text = newText(); return true;
+    case MC_TEXT: state.curText = newText(); return true;
     case MC_STRING:
       if (text) ioReadToken(line, text->text);
       return true;

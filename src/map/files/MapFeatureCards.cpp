@@ -31,7 +31,7 @@ void beginCoverage(MapReadState& state) {
     state.failed = true;
     return;
   }
-  state.coverage = made;
+  state.curCoverage = made;
   state.ClearFeature();
   state.nodesById.clear();
   state.arcsById.clear();
@@ -69,7 +69,7 @@ bool coverageCard(MapReadState& state, int card, std::string& line) {
     feiFinishCoverageBlock(state);
     return true;
   }
-  coveragerec* coverage = state.coverage;
+  coveragerec* coverage = state.curCoverage;
   if (!coverage) return card == MC_ACTCOV || card == MC_HIDDEN || card == MC_COVNAME || card == MC_COVELEV ||
                         card == MC_FCOVID || card == MC_FCOVGUID;
   std::string text;
@@ -97,10 +97,10 @@ bool coverageCard(MapReadState& state, int card, std::string& line) {
 
 void newPoint(MapReadState& state, unsigned char type) {
   state.ClearFeature();
-  if (!state.coverage) return;
+  if (!state.curCoverage) return;
   fpointrec* made = nullptr;
-  feNewFeaturePoint(state.coverage, &made, type, nullptr);
-  state.point = made;
+  feNewFeaturePoint(state.curCoverage, &made, type, nullptr);
+  state.curPoint = made;
   if (made && type == 'n') state.nodesById[made->info->id].push_back(made);
 }
 
@@ -114,17 +114,17 @@ void renumberNode(MapReadState& state, fpointrec* node, int id) {
 void setId(MapReadState& state, std::string& line) {
   int id = 0;
   if (!ioReadInt(line, id)) return;
-  if (fpointrec* point = state.point) {
+  if (fpointrec* point = state.curPoint) {
     if (point->type == 'n') renumberNode(state, point, id);
     point->info->id = id;
-    feRaiseNodeIdCounter(id);
-  } else if (state.arc) {
-    state.arc->id = id;
-    if (state.arc->startNode) state.arcsById.emplace(id, state.arc);
-  } else if (state.group) {
-    state.group->id = id;
-  } else if (state.polygon) {
-    state.polygon->id = id;
+    feRaisePointIdCounter(id);
+  } else if (state.curArc) {
+    state.curArc->id = id;
+    if (state.curArc->startNode) state.arcsById.emplace(id, state.curArc);
+  } else if (state.curArcGroup) {
+    state.curArcGroup->id = id;
+  } else if (state.curPolygon) {
+    state.curPolygon->id = id;
   }
 }
 
@@ -137,7 +137,7 @@ fpointrec* findNode(const MapReadState& state, int id, bool* several) {
 
 void tieArcToNodes(MapReadState& state, std::string& line) {
   // A second NODES card of an arc would hang it into node lists twice.
-  if (!state.coverage || !state.arc || state.arc->startNode) return;
+  if (!state.curCoverage || !state.curArc || state.curArc->startNode) return;
   int startId = 0, endId = 0;
   if (!ioReadInt(line, startId) || !ioReadInt(line, endId)) return;
   bool startSeveral = false, endSeveral = false;
@@ -149,17 +149,17 @@ void tieArcToNodes(MapReadState& state, std::string& line) {
     else if (several && state.version5)
       utMessage(MSG_INFO, "Multiple points with id " + std::to_string(id) + " found while creating arc.");
   }
-  farcrec* arc = state.arc;
+  farcrec* arc = state.curArc;
   if (!start || !end) {
-    feiDeleteArc(state.coverage, arc, false);
-    state.arc = nullptr;
+    feiDeleteArc(state.curCoverage, arc, false);
+    state.curArc = nullptr;
     return;
   }
   arc->startNode = start;
   arc->endNode = end;
   feLinkArcToNode(start, arc, 0);
   feLinkArcToNode(end, arc, 1);
-  feComputeArcLabelPoint(state.coverage, arc);
+  feComputeArcLabelPoint(state.curCoverage, arc);
   // Only arcs tied to their nodes can be named by polygons and groups.
   state.arcsById.emplace(arc->id, arc);
   if (startId == endId) state.closedArcs.push_back(arc);
@@ -167,18 +167,18 @@ void tieArcToNodes(MapReadState& state, std::string& line) {
 
 // Each vertex is made only once its line has been read: the count bounds the lines, never a size.
 bool readVertices(MapReadState& state, std::string& line) {
-  farcrec* arc = state.arc;
+  farcrec* arc = state.curArc;
   if (!arc) return true;
   int count = 0;
   ioReadInt(line, count);
   fvertexlink* first = nullptr;
   fvertexlink* last = nullptr;
   std::string entry;
-  for (int i = 0; i < count && ioReadLine(entry, state.file); ++i) {
-    Point3d at{0.0, 0.0, state.coverage->GetDefaultElevation()};
+  for (int i = 0; i < count && ioReadLine(entry, state.mapFile); ++i) {
+    Point3d at{0.0, 0.0, state.curCoverage->GetDefaultElevation()};
     ioReadDouble(entry, at.x), ioReadDouble(entry, at.y), ioReadDouble(entry, at.z);
     fpointrec* vertex = nullptr;
-    feNewFeaturePoint(state.coverage, &vertex, 'v', &at);
+    feNewFeaturePoint(state.curCoverage, &vertex, 'v', &at);
     auto* link = vertex ? new (std::nothrow) fvertexlink{vertex, nullptr, last} : nullptr;
     if (!link) {
       utOutOfMemory(routine(state));
@@ -194,7 +194,7 @@ bool readVertices(MapReadState& state, std::string& line) {
     arc->vertices = first;
   }
   // An arc whose NODES card is still to come has no label point yet: NODES computes it.
-  if (arc->startNode && arc->endNode) feComputeArcLabelPoint(state.coverage, arc);
+  if (arc->startNode && arc->endNode) feComputeArcLabelPoint(state.curCoverage, arc);
   return true;
 }
 
@@ -202,7 +202,7 @@ bool readVertices(MapReadState& state, std::string& line) {
 std::vector<farcrec*> readArcLines(MapReadState& state, int count, const char* what, bool layers, bool* missing) {
   std::vector<farcrec*> arcs;
   std::string entry;
-  for (int i = 0; i < count && ioReadLine(entry, state.file); ++i) {
+  for (int i = 0; i < count && ioReadLine(entry, state.mapFile); ++i) {
     int id = 0;
     const bool read = ioReadInt(entry, id);
     const auto found = read ? state.arcsById.find(id) : state.arcsById.end();
@@ -227,28 +227,28 @@ void readGroupArcs(MapReadState& state, int count) {
   std::vector<farcrec*> arcs = readArcLines(state, count, "arc group", false, &missing);
   // Entries go to the front; the version-5 reader then turns the list round to the order of the lines.
   if (state.version5) std::reverse(arcs.begin(), arcs.end());
-  for (farcrec* arc : arcs) state.group->arcLinks = new farcgrouplink{arc, state.group->arcLinks};
+  for (farcrec* arc : arcs) state.curArcGroup->arcLinks = new farcgrouplink{arc, state.curArcGroup->arcLinks};
 }
 
 void dropPolygon(MapReadState& state) {
-  feDeleteFeaturePoly(state.coverage, state.polygon);
-  state.polygon = nullptr;
+  feDeleteFeaturePoly(state.curCoverage, state.curPolygon);
+  state.curPolygon = nullptr;
 }
 
 void readPolygonArcs(MapReadState& state, int count, bool hole) {
-  if (!hole && count != 0 && state.polygon->id == 0 && !state.polygon->outside) {
+  if (!hole && count != 0 && state.curPolygon->id == 0 && !state.curPolygon->outside) {
     utMessage(MSG_WARNING,
               "KVX 2.0 pre-beta map file detected.  Universal polygon will not be defined.  Rebuild the polygon "
               "topology using the \"Build Polygons\" command in the Map Module.");
     fpolyrec* made = nullptr;
-    feNewFeaturePoly(state.coverage, &made);
-    state.polygon = made;
+    feNewFeaturePoly(state.curCoverage, &made);
+    state.curPolygon = made;
     if (!made) return;
   }
   bool missing = false;
-  const bool universal = state.polygon == state.coverage->polygons.head;
+  const bool universal = state.curPolygon == state.curCoverage->polygons.head;
   const std::vector<farcrec*> arcs = readArcLines(state, count, "polygon", !hole && state.version5, &missing);
-  if (!hole && state.polygon->outside) return;  // a polygon has one outer boundary
+  if (!hole && state.curPolygon->outside) return;  // a polygon has one outer boundary
   if (missing) {
     // The universal polygon stays: a hole naming no arc is dropped alone.
     if (!universal) dropPolygon(state);
@@ -257,23 +257,23 @@ void readPolygonArcs(MapReadState& state, int count, bool hole) {
   if (arcs.empty()) return;
   const int n = static_cast<int>(arcs.size());
   if (hole)
-    feBuildInsidePolygonFromArcs(state.coverage, state.polygon, arcs.data(), n);
+    feBuildInsidePolygonFromArcs(state.curCoverage, state.curPolygon, arcs.data(), n);
   else
-    feBuildPolygonFromArcs(state.coverage, state.polygon, arcs.data(), n);
-  feComputePolygonCentroid(state.polygon);
+    feBuildPolygonFromArcs(state.curCoverage, state.curPolygon, arcs.data(), n);
+  feComputePolygonCentroid(state.curPolygon);
 }
 
 void newPolygon(MapReadState& state) {
   state.ClearFeature();
-  if (!state.coverage) return;
+  if (!state.curCoverage) return;
   if (state.universalNext) {
     state.universalNext = false;
-    state.polygon = state.coverage->polygons.head;
+    state.curPolygon = state.curCoverage->polygons.head;
     return;
   }
   fpolyrec* made = nullptr;
-  feNewFeaturePoly(state.coverage, &made);
-  state.polygon = made;
+  feNewFeaturePoly(state.curCoverage, &made);
+  state.curPolygon = made;
 }
 
 bool geometryCard(MapReadState& state, int card, std::string& line) {
@@ -281,12 +281,12 @@ bool geometryCard(MapReadState& state, int card, std::string& line) {
     case MC_POINT: newPoint(state, 'p'); return true;
     case MC_NODE: newPoint(state, 'n'); return true;
     case MC_XY:
-      if (state.point) ioReadDouble(line, state.point->x) && ioReadDouble(line, state.point->y) && ioReadDouble(line, state.point->z);
+      if (state.curPoint) ioReadDouble(line, state.curPoint->x) && ioReadDouble(line, state.curPoint->y) && ioReadDouble(line, state.curPoint->z);
       return true;
     case MC_ID: setId(state, line); return true;
     case MC_ARC: {
       state.ClearFeature();
-      if (state.coverage) feNewFeatureArc(state.coverage, &state.arc);
+      if (state.curCoverage) feNewFeatureArc(state.curCoverage, &state.curArc);
       return true;
     }
     case MC_NODES: tieArcToNodes(state, line); return true;
@@ -295,7 +295,7 @@ bool geometryCard(MapReadState& state, int card, std::string& line) {
       return true;
     case MC_ARCGROUP: {
       state.ClearFeature();
-      if (state.coverage) feNewFeatureArcGroup(state.coverage, &state.group);
+      if (state.curCoverage) feNewFeatureArcGroup(state.curCoverage, &state.curArcGroup);
       return true;
     }
     case MC_POLYGON: newPolygon(state); return true;
@@ -303,9 +303,9 @@ bool geometryCard(MapReadState& state, int card, std::string& line) {
     case MC_HARCS: {
       int count = 0;
       ioReadInt(line, count);
-      if (state.polygon)
+      if (state.curPolygon)
         readPolygonArcs(state, count, card == MC_HARCS);
-      else if (card == MC_ARCS && state.group)
+      else if (card == MC_ARCS && state.curArcGroup)
         readGroupArcs(state, count);
       return true;
     }
@@ -330,7 +330,7 @@ void reversePointList(fpointlist& list) {
 void feiFinishCoverageBlock(MapReadState& state) {
   state.universalNext = true;
   state.ClearFeature();
-  coveragerec* coverage = state.coverage;
+  coveragerec* coverage = state.curCoverage;
   if (!coverage) return;
   for (farcrec* arc = coverage->arcs.head; arc;) {
     farcrec* next = arc->next;

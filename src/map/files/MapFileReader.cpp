@@ -36,7 +36,7 @@ bool startsWith(const std::string& line, const char* word) { return line.rfind(w
 // it has in the file before the block stands.
 void readFileSeries(std::FILE* file) {
   fcClearCoverageGuidMap();
-  xySetAllSeriesFileIds(0);
+  xyClearFileIds(0);
   std::string line;
   while (ioReadLine(line, file)) {
     std::string lower = line;
@@ -71,20 +71,20 @@ void readAttributeFile(const MapReadState& state, std::string& line) {
 void activateAndSort(const MapReadState& state) {
   if (!state.activeCoverage) return;
   feSetActiveCoverage(state.activeCoverage, true);
-  if (!state.coverage) return;
-  feSortFeatureArcs(&state.coverage->arcs);
-  feSortFeaturePolys(&state.coverage->polygons);
+  if (!state.curCoverage) return;
+  feSortFeatureArcs(&state.curCoverage->arcs);
+  feSortFeaturePolys(&state.curCoverage->polygons);
 }
 
 bool readCards(MapReadState& state) {
-  std::string line;
-  while (!state.failed && ioReadLine(line, state.file)) {
-    const int card = feiReadMapCardToken(line);
+  std::string cardLine;
+  while (!state.failed && ioReadLine(cardLine, state.mapFile)) {
+    const int card = feiReadMapCardToken(cardLine);
     if (card == MC_MAPATTFILE) {
-      readAttributeFile(state, line);
+      readAttributeFile(state, cardLine);
       continue;
     }
-    feiReadFeatureCard(state, card, line) || feiReadDrawingCard(state, card, line);
+    feiReadFeatureCard(state, card, cardLine) || feiReadDrawingCard(state, card, cardLine);
   }
   return !state.failed;
 }
@@ -93,7 +93,7 @@ bool readCards(MapReadState& state) {
 
 bool feiReadMapFileGeom(std::FILE* file, const std::string& path) {
   MapReadState state;
-  state.file = file;
+  state.mapFile = file;
   state.path = path;
   state.version5 = true;
   if (!readCards(state)) return false;
@@ -105,39 +105,40 @@ bool feReadMapFile(std::FILE* file, const std::string& path) {
   readFileSeries(file);
   std::rewind(file);
   const long size = fileSize(file);
+  const bool progressShown = size > kProgressSize;
   EProgress progress;
-  if (size > kProgressSize) progress.Begin("Reading map file", 0.01, 0.0);
+  if (progressShown) progress.Begin("Reading map file", 0.01, 0.0);
   EWaitCursor wait;
   wait.Begin();
 
   MapReadState state;
-  state.file = file;
+  state.mapFile = file;
   state.path = path;
-  double version = -1.0;
+  double fileVersion = -1.0;
   int nextPercent = 1;
-  std::string line;
-  while (!state.failed && ioReadLine(line, file)) {
-    if (size > kProgressSize) {
+  std::string cardLine;
+  while (!state.failed && ioReadLine(cardLine, file)) {
+    if (progressShown) {
       const double fraction = static_cast<double>(std::ftell(file)) / static_cast<double>(size);
       if (fraction * 100.0 > nextPercent) {
         progress.Update(fraction);
         nextPercent = static_cast<int>(fraction * 100.0) + 1;
       }
     }
-    const int card = feiReadMapCardToken(line);
+    const int card = feiReadMapCardToken(cardLine);
     if (card == MC_VERSION) {
-      if (ioReadDouble(line, version) && version >= 5.0 && !feiReadMapFileGeom(file, path)) state.failed = true;
+      if (ioReadDouble(cardLine, fileVersion) && fileVersion >= 5.0 && !feiReadMapFileGeom(file, path)) state.failed = true;
       continue;
     }
-    feiReadFeatureCard(state, card, line) || feiReadDrawingCard(state, card, line);
+    feiReadFeatureCard(state, card, cardLine) || feiReadDrawingCard(state, card, cardLine);
   }
 
   // These steps run after a failed card too: the file's series go and the coverages read stay whole.
-  xyPurgeSeries(0);
+  xyDeleteFileSeries(0);
   activateAndSort(state);
-  if (state.coverage)
+  if (state.curCoverage)
     for (farcrec* arc : state.closedArcs)
-      if (!arc->vertices) feDeleteFeatureArc(state.coverage, arc, true);
+      if (!arc->vertices) feDeleteFeatureArc(state.curCoverage, arc, true);
   fcClearCoverageGuidMap();
   return !state.failed;
 }

@@ -14,17 +14,17 @@ struct fpointrec;
 struct fpolyrec;
 
 struct MapReadState {
-  std::FILE* file = nullptr;
+  std::FILE* mapFile = nullptr;
   std::string path;
   bool version5 = false;  // the reader of files from version 5 on
   bool failed = false;    // a card ended the read
 
-  coveragerec* coverage = nullptr;  // of the last BEGCOV; stays current after ENDCOV
+  coveragerec* curCoverage = nullptr;  // of the last BEGCOV; stays current after ENDCOV
   coveragerec* activeCoverage = nullptr;  // of the last ACTCOV
-  fpointrec* point = nullptr;
-  farcrec* arc = nullptr;
-  farcgrouprec* group = nullptr;
-  fpolyrec* polygon = nullptr;
+  fpointrec* curPoint = nullptr;
+  farcrec* curArc = nullptr;
+  farcgrouprec* curArcGroup = nullptr;
+  fpolyrec* curPolygon = nullptr;
   bool universalNext = true;  // the next POLYGON stands for the universal polygon
 
   // Ids of the current block, so that a file's counts and ids never drive a search or an allocation.
@@ -32,12 +32,12 @@ struct MapReadState {
   std::map<int, farcrec*> arcsById;                  // the first tied arc with the id
   std::vector<farcrec*> closedArcs;                  // arcs of the block that start and end on one node
 
-  DrawingObject* shape = nullptr;  // last RECT or OVAL
-  DrawingObject* line = nullptr;   // last LINE
-  DrawingObject* text = nullptr;   // last TEXT
+  DrawingObject* curShape = nullptr;  // last RECT or OVAL
+  DrawingObject* curLine = nullptr;   // last LINE
+  DrawingObject* curText = nullptr;   // last TEXT
   bool shapeOpen = false, lineOpen = false;
 
-  void ClearFeature() { point = nullptr, arc = nullptr, group = nullptr, polygon = nullptr; }
+  void ClearFeature() { curPoint = nullptr, curArc = nullptr, curArcGroup = nullptr, curPolygon = nullptr; }
 };
 
 // One card, its keyword already taken off the line: true when taken (a card of another family

@@ -11,7 +11,7 @@
 #include "map/conmod/CovAttsRegistry.h"
 #include "map/coverages/CoverageDeletion.h"
 #include "map/features/CoverageList.h"
-#include "map/files/MapFileReader.h"
+#include "io/datafiles/map/MapFileReader.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "map/conmod/CoverageGuidTranslation.h"
 #include "map/coverages/CoverageDeletion.h"
 #include "map/features/CoverageList.h"
-#include "map/files/MapFileReader.h"
+#include "io/datafiles/map/MapFileReader.h"
 #include "plots/series/XYSeries.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -7,8 +7,8 @@
 #include "io/project/ProjectReader.h"
 #include "io/project/ProjectSaver.h"
 #include "io/project/kinds/FileKinds.h"
-#include "map/files/MapFileReader.h"
-#include "map/files/MapFileWriter.h"
+#include "io/datafiles/map/MapFileReader.h"
+#include "io/datafiles/map/MapFileWriter.h"
 
 void daInstallMapFiles() {
   // The coverages read before a card that ends the read stay, so the open counts as done.

@@ -1,4 +1,4 @@
-#include "map/files/MapCardTokens.h"
+#include "io/datafiles/map/MapCardTokens.h"
 
 #include <algorithm>
 #include <cctype>

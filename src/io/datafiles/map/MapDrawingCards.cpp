@@ -8,8 +8,8 @@
 #include "data/tree/TreeServices.h"
 #include "edit/drawing/DrawingObjects.h"
 #include "geom/grid/GridFrameItem.h"
-#include "map/files/MapCardTokens.h"
-#include "map/files/MapReadState.h"
+#include "io/datafiles/map/MapCardTokens.h"
+#include "io/datafiles/map/MapReadState.h"
 #include "wingui/draw/Colors.h"
 
 namespace {

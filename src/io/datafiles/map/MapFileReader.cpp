@@ -1,4 +1,4 @@
-#include "map/files/MapFileReader.h"
+#include "io/datafiles/map/MapFileReader.h"
 
 #include <cctype>
 
@@ -8,27 +8,20 @@
 #include "base/progress/Progress.h"
 #include "base/text/PathParts.h"
 #include "data/series/XYSeriesFiles.h"
+#include "io/datafiles/FileReadingHelpers.h"
 #include "map/conmod/ConceptModelFile.h"
 #include "map/conmod/CoverageGuidTranslation.h"
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureRecords.h"
 #include "map/features/FeatureSorts.h"
-#include "map/files/MapCardTokens.h"
-#include "map/files/MapReadState.h"
+#include "io/datafiles/map/MapCardTokens.h"
+#include "io/datafiles/map/MapReadState.h"
 #include "map/topology/FeatureDeletion.h"
 #include "plots/series/XYSeries.h"
 
 namespace {
 
 constexpr long kProgressSize = 30000;
-
-long fileSize(std::FILE* file) {
-  const long at = std::ftell(file);
-  std::fseek(file, 0, SEEK_END);
-  const long size = std::ftell(file);
-  std::fseek(file, at, SEEK_SET);
-  return size;
-}
 
 bool startsWith(const std::string& line, const char* word) { return line.rfind(word, 0) == 0; }
 
@@ -104,7 +97,7 @@ bool feiReadMapFileGeom(std::FILE* file, const std::string& path) {
 bool feReadMapFile(std::FILE* file, const std::string& path) {
   readFileSeries(file);
   std::rewind(file);
-  const long size = fileSize(file);
+  const long size = daGetFileSize(file);
   const bool progressShown = size > kProgressSize;
   EProgress progress;
   if (progressShown) progress.Begin("Reading map file", 0.01, 0.0);
@@ -119,7 +112,8 @@ bool feReadMapFile(std::FILE* file, const std::string& path) {
   std::string cardLine;
   while (!state.failed && ioReadLine(cardLine, file)) {
     if (progressShown) {
-      const double fraction = static_cast<double>(std::ftell(file)) / static_cast<double>(size);
+      double fraction = 0.0;
+      daGetFileFraction(file, size, fraction);
       if (fraction * 100.0 > nextPercent) {
         progress.Update(fraction);
         nextPercent = static_cast<int>(fraction * 100.0) + 1;

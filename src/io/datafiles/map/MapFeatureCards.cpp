@@ -15,8 +15,8 @@
 #include "map/features/FeatureRecords.h"
 #include "map/features/PointInPolygon.h"
 #include "map/features/TopologyLinks.h"
-#include "map/files/MapCardTokens.h"
-#include "map/files/MapReadState.h"
+#include "io/datafiles/map/MapCardTokens.h"
+#include "io/datafiles/map/MapReadState.h"
 #include "map/topology/FeatureDeletion.h"
 #include "map/topology/PolygonLoops.h"
 

@@ -1,4 +1,4 @@
-#include "map/files/MapFileWriter.h"
+#include "io/datafiles/map/MapFileWriter.h"
 
 #include <cstdarg>
 #include <filesystem>

@@ -19,8 +19,8 @@
 #include "map/conmod/CovAtts.h"
 #include "map/conmod/CoverageGuidTranslation.h"
 #include "map/features/CoverageList.h"
-#include "map/files/MapFileReader.h"
-#include "map/files/MapFileWriter.h"
+#include "io/datafiles/map/MapFileReader.h"
+#include "io/datafiles/map/MapFileWriter.h"
 #include "platform/RecordingUserInterface.h"
 #include "platform/UserInterface.h"
 

@@ -7,6 +7,10 @@
 #include "base/io/LineReader.h"
 #include "base/io/TokenReader.h"
 #include "base/text/GuidText.h"
+#include "data/tree/TreeLookups.h"
+#include "map/conmod/ConceptModel.h"
+#include "map/conmod/ConceptModelTreeItem.h"
+#include "map/conmod/ConceptModels.h"
 #include "map/conmod/CovAttsRegistry.h"
 #include "map/conmod/CoverageGuidTranslation.h"
 #include "map/features/ArcPolygonMeasures.h"
@@ -24,9 +28,13 @@ namespace {
 
 const char* routine(const MapReadState& state) { return state.version5 ? "feiReadMapFileGeom" : "feReadMapFile"; }
 
+// In a file of the older generation every coverage gets a conceptual model of its own; equal models
+// are merged once the file has been read.
 void beginCoverage(MapReadState& state) {
+  ETreeItemConMod* model = state.version5 ? nullptr : fcNewConceptModel(ptGetMapRoot());
+  state.curConMod = model ? model->GetModel() : nullptr;
   coveragerec* made = nullptr;
-  feNewFeatureCoverage(&made, &feCoverageList, true, nullptr);
+  feNewFeatureCoverage(&made, &feCoverageList, true, model);
   if (!made) {
     state.failed = true;
     return;
@@ -71,7 +79,7 @@ bool coverageCard(MapReadState& state, int card, std::string& line) {
   }
   coveragerec* coverage = state.curCoverage;
   if (!coverage) return card == MC_ACTCOV || card == MC_HIDDEN || card == MC_COVNAME || card == MC_COVELEV ||
-                        card == MC_FCOVID || card == MC_FCOVGUID;
+                        card == MC_FCOVID || card == MC_FCOVGUID || card == MC_TRUELAYER || card == MC_FLOWPACKAGE;
   std::string text;
   double value = 0.0;
   int id = 0;
@@ -81,6 +89,14 @@ bool coverageCard(MapReadState& state, int card, std::string& line) {
     case MC_COVNAME:
       ioReadToken(line, text);
       coverage->SetName(text);
+      if (state.curConMod) state.curConMod->SetName(text);
+      return true;
+    case MC_TRUELAYER:
+      if (state.curConMod && ioReadInt(line, id)) state.curConMod->m_flowPackage = id == 0 ? "BCF" : "LPF";
+      return true;
+    case MC_FLOWPACKAGE:
+      if (state.curConMod && ioReadInt(line, id) && id >= 0 && id <= 2)
+        state.curConMod->m_flowPackage = id == 0 ? "LPF" : id == 1 ? "BCF" : "HUF";
       return true;
     case MC_COVELEV:
       if (ioReadDouble(line, value)) coverage->SetDefaultElevation(value);

@@ -9,7 +9,12 @@
 #include "base/text/PathParts.h"
 #include "data/series/XYSeriesFiles.h"
 #include "io/datafiles/FileReadingHelpers.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeLookups.h"
+#include "data/tree/TreeServices.h"
+#include "map/conmod/ConceptModel.h"
 #include "map/conmod/ConceptModelFile.h"
+#include "map/conmod/ConceptModelTreeItem.h"
 #include "map/conmod/CoverageGuidTranslation.h"
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureRecords.h"
@@ -82,6 +87,29 @@ bool readCards(MapReadState& state) {
   return !state.failed;
 }
 
+// Every BEGCOV of an older file made a model of its own: each group of equal models ends as the one
+// that stands first in the tree, holding all their coverages.
+void mergeEqualConceptModels() {
+  ETreeItem* root = ptGetModuleRoot(MK_MAP);
+  if (!root) return;
+  std::vector<ETreeItem*> items;
+  ptFindItemsOfKind(root, TI_CONMOD, items);
+  auto model = [](ETreeItem* item) { return static_cast<ETreeItemConMod*>(item)->GetModel(); };
+  for (std::size_t i = 0; i < items.size(); ++i)
+    for (std::size_t j = 0; j < items.size();) {
+      if (j == i || !fcConceptModelsEqual(*model(items[i]), *model(items[j]))) {
+        ++j;
+        continue;
+      }
+      std::vector<ETreeItem*> coverages;
+      ptFindItemsOfKind(items[j], TI_COVER, coverages);
+      for (ETreeItem* coverage : coverages) ptMoveItem(coverage, items[i], nullptr);
+      ptDeleteItem(items[j], false);
+      items.erase(items.begin() + static_cast<std::ptrdiff_t>(j));
+      if (j < i) --i;
+    }
+}
+
 }  // namespace
 
 bool feiReadMapFileGeom(std::FILE* file, const std::string& path) {
@@ -133,6 +161,7 @@ bool feReadMapFile(std::FILE* file, const std::string& path) {
   if (state.curCoverage)
     for (farcrec* arc : state.closedArcs)
       if (!arc->vertices) feDeleteFeatureArc(state.curCoverage, arc, true);
+  if (fileVersion < 5.0) mergeEqualConceptModels();
   fcClearCoverageGuidMap();
   return !state.failed;
 }

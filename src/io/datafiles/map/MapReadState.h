@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class EConModKVX;
 class coveragerec;
 struct DrawingObject;
 struct farcgrouprec;
@@ -20,6 +21,7 @@ struct MapReadState {
   bool failed = false;    // a card ended the read
 
   coveragerec* curCoverage = nullptr;  // of the last BEGCOV; stays current after ENDCOV
+  EConModKVX* curConMod = nullptr;     // the model the last BEGCOV of an older file made for it
   coveragerec* activeCoverage = nullptr;  // of the last ACTCOV
   fpointrec* curPoint = nullptr;
   farcrec* curArc = nullptr;

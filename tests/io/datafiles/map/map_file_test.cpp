@@ -16,6 +16,10 @@
 #include "edit/drawing/DrawingObjects.h"
 #include "geom/grid/GridFrameItem.h"
 #include "map/conmod/ConModFixture.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
+#include "map/conmod/ConceptModel.h"
+#include "map/conmod/ConceptModelTreeItem.h"
 #include "map/conmod/CovAtts.h"
 #include "map/conmod/CoverageGuidTranslation.h"
 #include "map/features/CoverageList.h"
@@ -372,6 +376,25 @@ TEST_F(MapFileTest, CoverageIdsAndGuidsThatAreTakenGiveWay) {
   EXPECT_NE(second->guid, first->guid);
   EXPECT_NE(second->next->guid, Guid{});
   EXPECT_NE(fcGetCoverageAtts(second), nullptr);
+}
+
+TEST_F(MapFileTest, OlderFilesGiveEachCoverageAModelAndMergeEqualOnes) {
+  ASSERT_TRUE(ReadText("MAP\nBEGCOV\nCOVNAME a\nTRUELAYER 0\nFLOWPACKAGE 2\nENDCOV\nBEGCOV\nCOVNAME b\nFLOWPACKAGE 2\n"
+                       "ENDCOV\nBEGCOV\nCOVNAME c\nFLOWPACKAGE 2\nENDCOV\nBEGCOV\nCOVNAME d\nFLOWPACKAGE 7\nENDCOV\n"));
+  std::vector<ETreeItem*> models;
+  ptFindItemsOfKind(ptGetMapRoot(), TI_CONMOD, models);
+  ASSERT_EQ(models.size(), 2u);
+  const EConModKVX* first = static_cast<ETreeItemConMod*>(models[0])->GetModel();
+  EXPECT_EQ(first->GetFlowPackage(), "HUF");
+  EXPECT_EQ(static_cast<ETreeItemConMod*>(models[1])->GetModel()->GetFlowPackage(), "LPF");
+  std::vector<ETreeItem*> coverages;
+  ptFindItemsOfKind(models[0], TI_COVER, coverages);
+  EXPECT_EQ(coverages.size(), 3u);
+  ResetProject();
+  ASSERT_TRUE(ReadText("MAP\nVERSION 5\nBEGCOV\nFLOWPACKAGE 2\nENDCOV\n"));
+  models.clear();
+  ptFindItemsOfKind(ptGetMapRoot(), TI_CONMOD, models);
+  EXPECT_TRUE(models.empty());
 }
 
 TEST_F(MapFileTest, DrawingObjectDefaultsAndCards) {

@@ -444,6 +444,18 @@ TEST_F(MapFileTest, ProgressShowsOnlyForFilesAboveThirtyThousandBytes) {
   utSetProgressWindow(nullptr);
 }
 
+// Inputs the fuzz target found: an arc named by two groups outlived its deletion in one of them.
+TEST_F(MapFileTest, InputsThatOnceBrokeTheReaderReadWithoutHarm) {
+  for (const char* name : {"map-1.bin"}) {
+    std::ifstream in(std::string(ZELT_TEST_DATA) + "/bad-inputs/" + name, std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    ASSERT_FALSE(all.str().empty()) << name;
+    ReadText(all.str());
+    ResetProject();
+  }
+}
+
 TEST_F(MapFileTest, CutAndDamagedFilesNeverBreakTheReader) {
   const std::string site = kSite;
   for (std::size_t cut = 0; cut < site.size(); cut += 7) {

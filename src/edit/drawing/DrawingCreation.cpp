@@ -60,6 +60,8 @@ void mwScreenToDrawingPoint(int x, int y, Point3d& world, double& depth) {
 }
 
 void mwCreateRectOval(int tool, int x, int y) {
+  // A click makes no box: an object of no size could be neither seen nor picked.
+  if (!inWaitForMouseDrag(0, -1, x, y, 1)) return;
   ScreenRect box;
   inDragRectangle(x, y, box);
   DrawingObject& shape = mwAddDrawingObject(tool == kToolCreateOval ? kDrawingOval : kDrawingRectangle);

@@ -9,7 +9,7 @@ double mwGetDefaultDrawingDepth();
 // front and side views the coordinate along the view is the depth; in the other views the point is
 // the view's own world point.
 void mwScreenToDrawingPoint(int x, int y, Point3d& world, double& depth);
-// tool 0x8A09 a rectangle, 0x8A0A an oval, from a box dragged from the press.
+// tool 0x8A09 a rectangle, 0x8A0A an oval, from a box dragged from the press; a click makes none.
 void mwCreateRectOval(int tool, int x, int y);
 // A line through the points clicked from the press; Escape (or no point) adds nothing.
 void mwCreateLine(int x, int y);

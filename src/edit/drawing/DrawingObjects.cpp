@@ -36,9 +36,14 @@ uint32_t standardColor(int number) {
   return drColorToRGB(color);
 }
 
+// The selection module keeps which objects are selected (Unselect All clears it there).
+bool isSelected(const DrawingObject& object) {
+  return seSelectedDrawingObjects(selectionKind(mwListOfKind(object.kind))).Contains(object.id);
+}
+
 bool anySelected(DrawingListKind which, bool* more) {
   int count = 0;
-  for (const auto& object : listAt(which)) count += object->selected != 0;
+  for (const auto& object : listAt(which)) count += isSelected(*object);
   if (more) *more = count > 1;
   return count > 0;
 }
@@ -48,7 +53,7 @@ DrawingList* firstSelected(std::size_t& index) {
   for (DrawingListKind which : {DrawingListKind::Lines, DrawingListKind::Shapes, DrawingListKind::Texts}) {
     DrawingList& list = listAt(which);
     for (index = 0; index < list.size(); ++index)
-      if (list[index]->selected) return &list;
+      if (isSelected(*list[index])) return &list;
   }
   return nullptr;
 }
@@ -56,9 +61,11 @@ DrawingList* firstSelected(std::size_t& index) {
 void deleteSelected(DrawingListKind which) {
   DrawingList& list = listAt(which);
   seSelectedIds& selection = seSelectedDrawingObjects(selectionKind(which));
-  for (const auto& object : list)
-    if (object->selected) selection.Toggle(object->id, true);
-  std::erase_if(list, [](const std::unique_ptr<DrawingObject>& object) { return object->selected != 0; });
+  std::erase_if(list, [&selection](const std::unique_ptr<DrawingObject>& object) {
+    if (!selection.Contains(object->id)) return false;
+    selection.Toggle(object->id, true);  // a deleted object leaves the selection
+    return true;
+  });
 }
 
 }  // namespace
@@ -104,7 +111,7 @@ bool mwAnyRectOvalSelected(bool* more) { return anySelected(DrawingListKind::Sha
 bool mwAnyTextSelected(bool* more) { return anySelected(DrawingListKind::Texts, more); }
 
 void mwSetDrawingObjectSelected(DrawingObject& object, bool on) {
-  if ((object.selected != 0) == on) return;
+  if (isSelected(object) == on) return;
   object.selected = on ? 1 : 0;
   seSelectedDrawingObjects(selectionKind(mwListOfKind(object.kind))).Toggle(object.id, true);
 }

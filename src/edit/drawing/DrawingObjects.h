@@ -64,7 +64,7 @@ bool mwAnyRectOvalSelected(bool* more);
 bool mwAnyTextSelected(bool* more);
 // Selects every unselected line, rectangle, oval and text.
 void mwSelectAllDrawingObjects();
-// Selects or unselects one object, in its byte and in the selection module (which draws it).
+// Selects or unselects one object; the selection module keeps the mark (Unselect All clears it).
 void mwSetDrawingObjectSelected(DrawingObject& object, bool on);
 
 // The reorder commands act on the first selected object of the lines, else of the rectangles and

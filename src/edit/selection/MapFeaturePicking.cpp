@@ -20,6 +20,11 @@ seFeatureHighlight& featureHighlight() {
   return highlight;
 }
 
+seFeaturePointsHighlight& pointsHighlight() {
+  static seFeaturePointsHighlight highlight;
+  return highlight;
+}
+
 void highlight(seFeatureKind kind, int id, bool xorFlag) {
   if (featureHighlight()) featureHighlight()(kind, id, xorFlag);
 }
@@ -38,6 +43,11 @@ void dpHighlightArcGroup(int id, bool xorFlag) { highlight(seFeatureKind::ArcGro
 void dpHighlightFeaturePoly(int id, bool xorFlag) { highlight(seFeatureKind::Polygon, id, xorFlag); }
 
 void seSetFeatureHighlight(seFeatureHighlight source) { featureHighlight() = std::move(source); }
+
+void dpHighlightFeaturePoints(const std::vector<seFeatureRef>& refs) {
+  if (pointsHighlight()) pointsHighlight()(refs);
+}
+void seSetFeaturePointsHighlight(seFeaturePointsHighlight source) { pointsHighlight() = std::move(source); }
 
 void seSetFeatureArcShapes(seFeatureArcShapes shapes) { arcShapes() = std::move(shapes); }
 

@@ -8,6 +8,7 @@
 #include "base/geom/Point3d.h"
 
 enum class seFeatureKind;
+struct seFeatureRef;
 struct farcrec;
 
 // The point, node or vertex drawn by dpHighlightPoint (size code 9); the arc; each arc of the group;
@@ -18,6 +19,11 @@ void dpHighlightArcGroup(int id, bool xorFlag);
 void dpHighlightFeaturePoly(int id, bool xorFlag);
 using seFeatureHighlight = std::function<void(seFeatureKind kind, int id, bool xorFlag)>;
 void seSetFeatureHighlight(seFeatureHighlight highlight);
+// Many points, nodes and vertices at once, in exclusive-or, by the routine the map coverage module
+// installs: a large selection is taken off in one pass over the coverage.
+void dpHighlightFeaturePoints(const std::vector<seFeatureRef>& refs);
+using seFeaturePointsHighlight = std::function<void(const std::vector<seFeatureRef>& refs)>;
+void seSetFeaturePointsHighlight(seFeaturePointsHighlight highlight);
 
 // One arc of the active coverage as the map coverage module hands it to the arc pick: its points
 // from the start node through the vertices to the end node.

@@ -1,7 +1,9 @@
 #include "edit/selection/MapSelections.h"
 
+#include "display/SelectionHighlights.h"
 #include "edit/selection/MapFeaturePicking.h"
 #include "edit/selection/SelectedIds.h"
+#include "edit/selection/SelectionState.h"
 
 namespace {
 
@@ -61,12 +63,24 @@ void seSetFeatureCandidates(seFeatureCandidates source) { candidates = std::move
 bool seIsFeatureSelected(seFeatureKind kind, int id) { return selectionOf(kind).Contains(id); }
 
 void seToggleFeaturePoint(seFeatureKind kind, int id) { toggle(kind, id, true); }
+void seToggleFeaturePoints(const std::vector<seFeatureRef>& refs, const std::function<void()>& draw) {
+  bool any = false;
+  for (const seFeatureRef& ref : refs) any |= selectionOf(ref.kind).Toggle(ref.id, true);
+  if (!any) return;
+  dpDrawHighlightOnWindow(draw);
+  seSetSelectionChanged(1);
+}
 bool seToggleFeatureArc(int id, bool mayUnselect) { return toggle(seFeatureKind::Arc, id, mayUnselect); }
 bool seToggleFeatureArcGroup(int id, bool mayUnselect) { return toggle(seFeatureKind::ArcGroup, id, mayUnselect); }
 bool seToggleFeaturePoly(int id, bool mayUnselect) { return id > 0 && toggle(seFeatureKind::Polygon, id, mayUnselect); }
 
 void seClearSelectedFeaturePoints(bool noDraw) {
-  for (seFeatureKind kind : kPointKinds) clear(kind, noDraw);
+  std::vector<seFeatureRef> refs;
+  seGetSelectedFeaturePoints(refs, SE_FEATURE_POINTS | SE_FEATURE_NODES | SE_FEATURE_VERTICES);
+  if (refs.empty()) return;
+  for (seFeatureKind kind : kPointKinds) selectionOf(kind).Clear();
+  if (!noDraw) dpDrawHighlightOnWindow([&refs] { dpHighlightFeaturePoints(refs); });
+  seSetSelectionChanged(1);
 }
 void seClearSelectedFeatureArcs(bool noDraw) { clear(seFeatureKind::Arc, noDraw); }
 void seClearSelectedFeatureArcGroups(bool noDraw) { clear(seFeatureKind::ArcGroup, noDraw); }
@@ -78,6 +92,10 @@ void seClearSelectedFeatures(bool noDraw) {
   seClearSelectedFeaturePolys(noDraw);
 }
 
+void seSelectAllFeaturePoints(int mode) {
+  if (mode != 1) selectAll(seFeatureKind::Point), selectAll(seFeatureKind::Node);
+  if (mode != 0) selectAll(seFeatureKind::Vertex);
+}
 void seSelectAllFeatureArcs() { selectAll(seFeatureKind::Arc); }
 void seSelectAllFeatureArcGroups() { selectAll(seFeatureKind::ArcGroup); }
 void seSelectAllFeaturePolys() { selectAll(seFeatureKind::Polygon); }

@@ -24,6 +24,8 @@ void seSetFeatureCandidates(seFeatureCandidates candidates);
 bool seIsFeatureSelected(seFeatureKind kind, int id);
 // Flips the mark of a point, node or vertex and draws it; never refused.
 void seToggleFeaturePoint(seFeatureKind kind, int id);
+// Flips the marks of many at once and runs draw once to show them (the caller holds their records).
+void seToggleFeaturePoints(const std::vector<seFeatureRef>& refs, const std::function<void()>& draw);
 // Select an unselected object, or unselect a selected one only with mayUnselect, drawing it when the
 // mark changes; true when it changed. Polygons of id 0 or less (the universal polygon) never are.
 bool seToggleFeatureArc(int id, bool mayUnselect);
@@ -38,7 +40,9 @@ void seClearSelectedFeatureArcGroups(bool noDraw);
 void seClearSelectedFeaturePolys(bool noDraw);
 // All four clears above: what a change of coverage or Unselect All leaves.
 void seClearSelectedFeatures(bool noDraw);
-// Add every candidate of a kind not yet selected.
+// Add every candidate of a kind not yet selected; the points' mode takes points and nodes (0),
+// vertices (1) or all three (2).
+void seSelectAllFeaturePoints(int mode);
 void seSelectAllFeatureArcs();
 void seSelectAllFeatureArcGroups();
 void seSelectAllFeaturePolys();

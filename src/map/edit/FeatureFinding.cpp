@@ -6,7 +6,9 @@
 
 #include "base/geom/Polygons.h"
 #include "base/geom/Tolerance.h"
+#include "core/shell/CurrentModule.h"
 #include "core/view/ViewTransform.h"
+#include "display/HighlightDrawing.h"
 #include "edit/selection/AreaTests.h"
 #include "edit/selection/MapFeaturePicking.h"
 #include "edit/selection/MapSelections.h"
@@ -26,21 +28,24 @@ constexpr double kPointPixels = 5.0;
 
 Point3d at(const fpointrec* p) { return {p->x, p->y, p->z}; }
 
-// The shown points, nodes and vertices of the mode, points first, each once.
+// The shown points, nodes and vertices of the mode with their names, points first, each once.
 template <class Visit>
 void forEachCandidate(const coveragerec* coverage, int mode, Visit visit) {
   const MapDisplayOptions& options = feMapDisplayOptions();
-  if (mode != kFeatureModeVertices) {
-    if (options.points.IsOn())
-      for (fpointrec* p = coverage->points.head; p; p = p->next)
-        if (p->state) visit(p, kFoundFeaturePoint);
-    if (options.nodes.IsOn())
-      for (fpointrec* p = coverage->nodes.head; p; p = p->next)
-        if (p->state && p->info) visit(p, kFoundFeatureNode);
-  }
-  if (mode != kFeatureModePointsNodes)
-    for (fpointrec* p = coverage->nodes.head; p; p = p->next)
-      if (p->state && !p->info) visit(p, kFoundFeatureVertex);
+  const bool points = mode != kFeatureModeVertices && options.points.IsOn();
+  const bool nodes = mode != kFeatureModeVertices && options.nodes.IsOn();
+  const bool vertices = mode != kFeatureModePointsNodes;
+  // Vertices after every point and node: the first met wins a tie.
+  for (const bool vertexPass : {false, true})
+    feForEachFeaturePointRef(coverage, [&](fpointrec* p, seFeatureRef ref) {
+      if (!p->state || (ref.kind == seFeatureKind::Vertex) != vertexPass) return;
+      if (ref.kind == seFeatureKind::Point ? points : ref.kind == seFeatureKind::Node ? nodes : vertices) visit(p, ref);
+    });
+}
+
+int foundKind(seFeatureKind kind) {
+  return kind == seFeatureKind::Point ? kFoundFeaturePoint : kind == seFeatureKind::Node ? kFoundFeatureNode
+                                                                                        : kFoundFeatureVertex;
 }
 
 bool arcInside(const farcrec* arc, const ScreenRect& rect) {
@@ -82,7 +87,7 @@ int seFindClosestFeaturePoint(int x, int y, fpointrec** record, bool* found, int
   if (!coverage) return kFoundFeatureNone;
   int kind = kFoundFeatureNone;
   double best = DBL_MAX;
-  forEachCandidate(coverage, mode, [&](fpointrec* p, int candidateKind) {
+  forEachCandidate(coverage, mode, [&](fpointrec* p, seFeatureRef ref) {
     double sx = 0, sy = 0;
     maWorldToScreen(at(p), &sx, &sy);
     const double dx = sx - x, dy = sy - y;
@@ -92,7 +97,7 @@ int seFindClosestFeaturePoint(int x, int y, fpointrec** record, bool* found, int
     best = distance;
     *record = p;
     *found = true;
-    kind = candidateKind;
+    kind = foundKind(ref.kind);
   });
   return kind;
 }
@@ -110,8 +115,16 @@ fpointrec* sePickFeaturePoint(int x, int y, int mode, bool notify) {
 void seSelectFeaturePointsInRect(const ScreenRect& rect, int mode) {
   const coveragerec* coverage = feGetActiveCoverage();
   if (!coverage) return;
-  forEachCandidate(coverage, mode, [&](fpointrec* p, int) {
-    if (seiInScreenRect(rect, at(p))) feToggleFeaturePointMark(coverage, p);
+  std::vector<seFeatureRef> refs;
+  std::vector<const fpointrec*> inside;
+  forEachCandidate(coverage, mode, [&](fpointrec* p, seFeatureRef ref) {
+    if (!seiInScreenRect(rect, at(p))) return;
+    refs.push_back(ref);
+    inside.push_back(p);
+  });
+  seToggleFeaturePoints(refs, [&inside] {
+    dpHighlightScope highlight(true);
+    for (const fpointrec* p : inside) dpHighlightPoint(p->x, p->y, p->z, false, MODULE_MAP);
   });
 }
 

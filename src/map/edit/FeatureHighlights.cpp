@@ -1,6 +1,7 @@
 #include "map/edit/FeatureHighlights.h"
 
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "core/shell/CurrentModule.h"
@@ -59,6 +60,19 @@ void highlight(seFeatureKind kind, int id, bool xorFlag) {
   }
 }
 
+// Many points at once: one walk of the coverage finds them all.
+void highlightPoints(const std::vector<seFeatureRef>& refs) {
+  const coveragerec* coverage = feGetActiveCoverage();
+  if (!coverage) return;
+  std::unordered_set<long long> wanted;
+  auto key = [](seFeatureRef ref) { return (static_cast<long long>(ref.kind) << 32) | static_cast<unsigned>(ref.id); };
+  for (const seFeatureRef& ref : refs) wanted.insert(key(ref));
+  dpHighlightScope highlight(true);
+  feForEachFeaturePointRef(coverage, [&](fpointrec* p, seFeatureRef ref) {
+    if (wanted.count(key(ref))) dpHighlightPoint(p->x, p->y, p->z, false, MODULE_MAP);
+  });
+}
+
 // What a redraw shows of the selection: every selected object of the active coverage.
 void drawSelected() {
   const coveragerec* coverage = feGetActiveCoverage();
@@ -89,5 +103,6 @@ void dpHighlightFeaturePolygon(const fpolyrec* polygon, bool xorFlag) {
 
 void feInstallFeatureHighlights() {
   seSetFeatureHighlight(highlight);
+  seSetFeaturePointsHighlight(highlightPoints);
   dpSetSelectionDrawing(dpSelectionKind::Coverage, drawSelected);
 }

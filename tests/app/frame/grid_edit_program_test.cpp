@@ -2,7 +2,9 @@
 // frame, Merge Cells, Redistribute Layers, Cell Properties and the "Add i Boundary" tool.
 #include <gtest/gtest.h>
 
+#include <QContextMenuEvent>
 #include <QImage>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
@@ -30,6 +32,7 @@
 #include "geom/grid/GridModels.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
+#include "support/ModalDialogs.h"
 
 namespace {
 
@@ -226,6 +229,39 @@ TEST_F(GridEditProgramTest, TheFrameToolSelectsTheFrameAndFindsItsHandles) {
   EXPECT_FALSE(frame->FindHandle(at, &handle));
   seUnselectAll(true);
   EXPECT_EQ(frame->selected, 0) << "Unselect All reaches the frame";
+}
+
+// A right click on the selected frame opens "Grid Frame", on one of its handles "Nothing".
+TEST_F(GridEditProgramTest, ARightClickOnTheFrameOpensGridFrameAndOnAHandleNothing) {
+  start({"zelt"});
+  build3D(3, 3, 1);
+  FrameAllData(0, 0);
+  runInModule(MK_MAP, kNewGridFrame);
+  ASSERT_TRUE(processUntil([] { return gdGetGridFrame() != nullptr; }));
+  gridframerec* frame = gdGetGridFrame();
+  tnSetCurrentTool(35341);
+  settledPicture();
+  const auto corners = frame->GetCorners();
+  const Point3d centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2, corners[0].z};
+  // The second item of the pop-up the right click opens, which is then closed.
+  auto secondItemAt = [this](IntPoint2d at) {
+    std::string second;
+    whenPopup([&second](QWidget* popup) {
+      auto* menu = qobject_cast<QMenu*>(popup);
+      ASSERT_NE(menu, nullptr);
+      second = menu->actions().size() > 1 ? menu->actions()[1]->text().toStdString() : "-";
+      menu->close();
+    });
+    const QPoint point(at.x, at.y);
+    QCoreApplication::postEvent(&graphics(), new QContextMenuEvent(QContextMenuEvent::Mouse, point,
+                                                                   graphics().mapToGlobal(point)));
+    EXPECT_TRUE(processUntil([&second] { return !second.empty(); }));
+    return second;
+  };
+  EXPECT_EQ(secondItemAt(seiScreenPoint(centre)), "Fit to Active Coverage") << "679 \"Grid Frame\"";
+  EXPECT_EQ(frame->selected, 1);
+  EXPECT_EQ(secondItemAt(seiScreenPoint(corners[6])), "Paste Text") << "536 \"Nothing\"";
+  seUnselectAll(true);
 }
 
 }  // namespace

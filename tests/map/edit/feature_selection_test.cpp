@@ -12,6 +12,7 @@
 #include "map/display/MapDisplaySettings.h"
 #include "map/edit/ArcCreation.h"
 #include "map/edit/FeatureArcPicking.h"
+#include "map/edit/FeatureCandidates.h"
 #include "map/edit/FeatureChoices.h"
 #include "map/edit/FeatureFinding.h"
 #include "map/edit/FeatureObjectSearch.h"
@@ -31,6 +32,7 @@ class FeatureSelectionTest : public ::testing::Test {
     feResetCoverageList(nullptr, false);
     usePlanViewOnePixelPerUnit();
     feInstallFeatureArcPicking();
+    feInstallFeatureCandidates();
     feResetPolygonBuildState();
     feSetActiveCoverage(b.coverage, false);
     feMapDisplayOptions().SetDefaults();
@@ -38,6 +40,7 @@ class FeatureSelectionTest : public ::testing::Test {
   void TearDown() override {
     feSetActiveCoverage(nullptr, false);
     feSetPolygonChooser(nullptr);
+    seSetFeatureCandidates(nullptr);
     seClearSelectedFeatures(true);
     feMapDisplayOptions().SetDefaults();
   }
@@ -89,6 +92,21 @@ TEST_F(FeatureSelectionTest, APointANodeAndAVertexAtOnePlaceAreFoundByMode) {
       << "six pixels off";
   EXPECT_FALSE(found);
   EXPECT_EQ(record, nullptr);
+}
+
+TEST_F(FeatureSelectionTest, SelectAllTakesTheShownPointsOfTheModeOnly) {
+  fpointrec* shown = b.Point('p', 1, 1);
+  fpointrec* hidden = b.Point('p', 2, 2);
+  hidden->state = 0;
+  farcrec* arc = b.Arc(b.Node(0, 0), b.Node(9, 0), {{5, 0}});
+  seSelectAllFeaturePoints(kFeatureModePointsNodes);
+  EXPECT_TRUE(Marked(shown));
+  EXPECT_FALSE(Marked(hidden));
+  EXPECT_TRUE(Marked(arc->startNode));
+  EXPECT_FALSE(Marked(arc->vertices->vertex));
+  seSelectAllFeaturePoints(kFeatureModeVertices);
+  EXPECT_TRUE(Marked(arc->vertices->vertex));
+  EXPECT_TRUE(Marked(shown)) << "select-all only adds";
 }
 
 TEST_F(FeatureSelectionTest, ABoxFlipsThePointsItHoldsAndTakesOnlyWholeArcs) {

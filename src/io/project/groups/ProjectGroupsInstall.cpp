@@ -4,6 +4,7 @@
 
 #include "core/prefs/SettingsLoader.h"
 #include "data/tree/TreeFile.h"
+#include "data/tree/TreeLookups.h"
 #include "display/PaletteHdf5.h"
 #include "display/themes/DisplayThemeProject.h"
 #include "geom/tin/Tin.h"
@@ -14,6 +15,7 @@
 #include "io/project/ProjectReader.h"
 #include "io/project/ProjectWriter.h"
 #include "io/project/groups/DrawingObjectGroups.h"
+#include "io/project/groups/GridFrameGroup.h"
 #include "io/project/groups/ImageGroups.h"
 #include "io/project/groups/MapDataGroups.h"
 #include "io/project/groups/MaterialGroup.h"
@@ -43,6 +45,11 @@ void exchangeProjectSettings(hid_t file, int mode) {
 std::string folderOf(const std::string& path) { return std::filesystem::path(path).parent_path().string(); }
 
 void installWriters() {
+  daSetProjectGroupWriter(ProjectWriteStep::Gridframe, [](ProjectWriteContext& context) {
+    if (!ptGetGridFrameItem()) return true;
+    const H5Handle group = createGroup(context.file, "Gridframe");
+    return daiWriteHdf5GridFrame(context.compression, group.get());
+  });
   daSetProjectGroupWriter(ProjectWriteStep::DrawingObjects, [](ProjectWriteContext& context) {
     const H5Handle group = createGroup(context.file, "Drawing Objects");
     return daiWriteHdf5DrawingObjects(group.get(), context.compression);
@@ -87,6 +94,13 @@ void installWriters() {
 }
 
 void installReaders() {
+  daSetProjectGroupReader(ProjectReadStep::Gridframe, [](ProjectReadContext& context) {
+    if (!daiHasItem(context.file, "Gridframe")) return true;
+    hid_t group = -1;
+    if (xfOpenGroup(context.file, "Gridframe", &group) < 0) return false;
+    const H5Handle owner(group, H5Gclose);
+    return daiReadHdf5GridFrame(group);
+  });
   daSetProjectGroupReader(ProjectReadStep::DrawingObjects, [](ProjectReadContext& context) {
     if (!daiHasItem(context.file, "Drawing Objects")) return true;
     hid_t group = -1;

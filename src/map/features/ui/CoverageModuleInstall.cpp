@@ -17,6 +17,7 @@
 #include "map/coverages/CoverageDeletion.h"
 #include "map/edit/CoverageMergeCommand.h"
 #include "map/edit/FeatureArcPicking.h"
+#include "map/edit/FeatureCandidates.h"
 #include "map/edit/FeatureHighlights.h"
 #include "map/edit/MapSelectTools.h"
 #include "map/edit/ui/DlgChooseFeaturePolygon.h"
@@ -30,7 +31,12 @@
 
 namespace {
 
-enum { CMD_NEW_COVERAGE = 38394, CMD_CREATE_ARC_GROUP = 37393, CMD_MERGE_COVERAGES = 38408, CMD_FIND_FEATURE_OBJECT = 38526 };
+enum {
+  CMD_NEW_COVERAGE = 38394,
+  CMD_CREATE_ARC_GROUP = 37393,
+  CMD_MERGE_COVERAGES = 38408,
+  CMD_FIND_FEATURE_OBJECT = 38526,
+};
 constexpr int kCoverageExtentsRank = 14;
 
 void addCoverageExtents(maExtentsScan& scan) {
@@ -131,12 +137,16 @@ void feInstallCoverageModule() {
   feInstallTopologyCommands();
   feInstallFeatureArcPicking();
   feInstallFeatureHighlights();
+  feInstallFeatureCandidates();
   feInstallMapSelectTools();
   feInstallPolygonChooserDialog();
   cmSetCommandHandler(CMD_FIND_FEATURE_OBJECT, [] {
     if (seFindFeatureObject()) drRequestRedraw(0);
   });
-  cmSetEnableRule(CMD_FIND_FEATURE_OBJECT, [] { return feGetActiveCoverage() != nullptr; });
+  cmSetEnableRule(CMD_FIND_FEATURE_OBJECT, [] {
+    const coveragerec* active = feGetActiveCoverage();
+    return active && (active->points.count > 0 || active->arcs.count > 0 || active->polygons.count > 1);
+  });
   feInstallCoverageDrawing();
   feRegisterMapDisplayOptionsPage();
   feInstallMapSymbolLegend();

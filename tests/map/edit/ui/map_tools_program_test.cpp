@@ -8,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QImage>
 #include <QMessageBox>
 #include <filesystem>
 #include <fstream>
@@ -125,6 +126,22 @@ TEST_F(MapToolsProgramTest, AClickSizedSelectObjectsBoxChangesNothingAndARealBox
   EXPECT_TRUE(marked(up->endNode));
   EXPECT_TRUE(marked(corner));
   EXPECT_FALSE(seIsFeatureSelected(seFeatureKind::Arc, left->id)) << "its far node lies outside";
+}
+
+TEST_F(MapToolsProgramTest, AClickBesideEveryObjectTakesTheMarksOffThePicture) {
+  startOnCoverage();
+  chooseModuleTool(MODULE_MAP, kSelectPointsNodes);
+  const QImage plain = surface().grabPicture();
+  leftGesture(onScreen(30, 70, 0), onScreen(30, 70, 0));
+  ASSERT_TRUE(processUntil([this] { return marked(point); }));
+  leftGesture(onScreen(100, 0, 0), onScreen(100, 0, 0));
+  ASSERT_TRUE(processUntil([this] { return marked(corner) && !marked(point); }));
+  settle();
+  EXPECT_NE(surface().grabPicture(), plain) << "the node is marked";
+  leftGesture(onScreen(60, 40, 0), onScreen(60, 40, 0));
+  ASSERT_TRUE(processUntil([] { return seCountSelectedFeaturePoints(SE_FEATURE_POINTS | SE_FEATURE_NODES) == 0; }));
+  settle();
+  EXPECT_EQ(surface().grabPicture(), plain) << "every mark is taken off again";
 }
 
 TEST_F(MapToolsProgramTest, FindFeatureObjectSelectsArcTwo) {

@@ -1,0 +1,110 @@
+// The order commands of the drawing objects act on the first selected object of one list, and the
+// outline of an oval runs round the box it was dragged in.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "edit/drawing/DrawingObjects.h"
+#include "edit/drawing/DrawingPainters.h"
+#include "edit/selection/DrawingObjectSelections.h"
+
+namespace {
+
+class DrawingObjectsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { mwInitDrawingDefaults(2); }
+  void TearDown() override { mwFreeAllDrawingObjects(); }
+  // Lines named by their one vertex's x, head first.
+  static std::vector<DrawingObject*> Lines(std::initializer_list<int> names) {
+    std::vector<DrawingObject*> made;
+    for (int name : names) {
+      DrawingObject& l = mwAddDrawingObject(kDrawingLine);
+      l.vertices.push_back({{static_cast<double>(name), 0, 0}, 0});
+      made.push_back(&l);
+    }
+    return made;
+  }
+  static std::string Order(DrawingListKind which) {
+    std::string order;
+    for (const auto& object : mwDrawingList(which))
+      order += object->kind == kDrawingText ? object->text : std::to_string(static_cast<int>(object->vertices[0].at.x));
+    return order;
+  }
+};
+
+TEST_F(DrawingObjectsTest, EachOrderCommandMovesOnlyTheFirstSelectedLine) {
+  struct Case {
+    const char* name;
+    void (*command)();
+    const char* order;
+  } cases[] = {
+      {"Shuffle Up", mwShuffleUp, "53421"},  // lines are added at the head: 5 4 3 2 1 before
+      {"Shuffle Down", mwShuffleDown, "45321"},
+      {"Move to Front", mwMoveToFront, "53214"},
+      {"Move to Back", mwMoveToBack, "45321"},
+  };
+  for (const Case& c : cases) {
+    mwFreeAllDrawingObjects();
+    const std::vector<DrawingObject*> lines = Lines({1, 2, 3, 4, 5});
+    mwSetDrawingObjectSelected(*lines[3], true);  // "4", first in list order
+    mwSetDrawingObjectSelected(*lines[1], true);  // "2"
+    DrawingObject& text = mwAddDrawingObject(kDrawingText);
+    text.text = "t";
+    mwSetDrawingObjectSelected(text, true);
+    c.command();
+    EXPECT_EQ(Order(DrawingListKind::Lines), c.order) << c.name;
+    EXPECT_EQ(Order(DrawingListKind::Texts), "t") << c.name;
+  }
+}
+
+TEST_F(DrawingObjectsTest, AnObjectAlreadyAtTheEndStays) {
+  const std::vector<DrawingObject*> lines = Lines({1, 2});
+  mwSetDrawingObjectSelected(*lines[1], true);  // the head
+  mwShuffleDown();
+  mwMoveToBack();
+  EXPECT_EQ(Order(DrawingListKind::Lines), "21");
+  mwSetDrawingObjectSelected(*lines[1], false);
+  mwSetDrawingObjectSelected(*lines[0], true);
+  mwShuffleUp();
+  EXPECT_EQ(Order(DrawingListKind::Lines), "21");
+}
+
+TEST_F(DrawingObjectsTest, DeleteTakesTheSelectedObjectsAndAClearedSelectionLeavesNoneSelected) {
+  const std::vector<DrawingObject*> lines = Lines({1, 2, 3});
+  mwSetDrawingObjectSelected(*lines[0], true);
+  mwSetDrawingObjectSelected(*lines[2], true);
+  bool more = false;
+  EXPECT_TRUE(mwAnyLineSelected(&more));
+  EXPECT_TRUE(more);
+  mwDeleteSelectedLines();
+  EXPECT_EQ(Order(DrawingListKind::Lines), "2");
+  EXPECT_FALSE(mwAnyLineSelected(&more));
+  mwSetDrawingObjectSelected(*mwDrawingList(DrawingListKind::Lines).front(), true);
+  seClearSelectedDrawingLines(true);
+  EXPECT_FALSE(mwAnyLineSelected(&more)) << "the selection module's clear reaches the objects";
+  mwShuffleUp();
+  EXPECT_EQ(Order(DrawingListKind::Lines), "2");
+}
+
+TEST_F(DrawingObjectsTest, AnOvalRunsThroughTheMiddlesOfItsBoxSides) {
+  DrawingObject& oval = mwAddDrawingObject(kDrawingOval);
+  const Point3d corners[4] = {{0, 10, 2}, {0, 0, 2}, {20, 0, 2}, {20, 10, 2}};
+  for (int k = 0; k < 4; ++k) oval.corners[k] = corners[k];
+  Point3d outline[kShapeOutlinePoints];
+  int count = 0;
+  mwShapeOutline(oval, outline, count);
+  ASSERT_EQ(count, kShapeOutlinePoints);
+  EXPECT_NEAR(outline[0].x, 0, 1e-9);
+  EXPECT_NEAR(outline[0].y, 5, 1e-9);
+  EXPECT_NEAR(outline[18].x, 10, 1e-9);
+  EXPECT_NEAR(outline[18].y, 0, 1e-9);
+  for (int k = 0; k < count; ++k) {
+    const double u = (outline[k].x - 10) / 10, v = (outline[k].y - 5) / 5;
+    EXPECT_NEAR(u * u + v * v, 1, 1e-9) << k;
+    EXPECT_EQ(outline[k].z, 2);
+  }
+}
+
+}  // namespace

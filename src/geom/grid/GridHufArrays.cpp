@@ -20,8 +20,8 @@ void geiRebuildHufData(int ni, int nj) {
   mfgriddata* data = mfGetGridData();
   if (!data) return;
   const size_t size = static_cast<size_t>(std::max(ni, 0)) * std::max(nj, 0);
-  for (mfhufdata& item : data->hufItems)
-    for (mfhufunit& unit : item.units)
+  for (mfhufrec& item : data->hufItems)
+    for (mfhufunitrec& unit : item.units)
       for (int a = 0; a < 2; ++a) {
         mfcolumnarray& matrix = unit.arrays[a];
         const std::vector<double>& stored = unit.valueSets[a];

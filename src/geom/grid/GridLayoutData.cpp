@@ -28,6 +28,6 @@ void mlDeleteGridMaterialSets() {
 
 void geiDeleteCellLayoutData(bool keepHuf) {
   mlDeleteGridMaterialSets();
-  if (!keepHuf) mfDeleteHufData();
+  if (!keepHuf) mfDeleteHufSets();
   geiDeleteGridSolutions();
 }

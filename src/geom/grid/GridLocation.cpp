@@ -171,10 +171,28 @@ void geGet3DCellCentroid(Point3d* point, int cellId) {
     *point = *cached;
     return;
   }
-  const gridcellrec* c = ge3DGrid().cells[cellId - 1];
-  double x0, x1, y0, y1, z0, z1;
-  geGet3DCellBounds(c->i, c->j, c->k, &x0, &x1, &y0, &y1, &z0, &z1);
-  *point = {(x0 + x1) / 2.0, (y0 + y1) / 2.0, (z0 + z1) / 2.0};
+  // The centre of geGet3DCellBounds' box, the mean of the cell's two opposite corner nodes, with the
+  // grid and the display mode looked up once: symbol lists ask this of every cell they mark.
+  const gridrec& g = ge3DGrid();
+  const gridcellrec* c = g.cells[cellId - 1];
+  const int i = c->i, j = c->j, k = c->k;
+  const bool trueLayers = gdIsTrueLayerDisplay();
+  const bool localZ = g.gridType == kCellCentred && !trueLayers;
+  const auto corner = [&g, localZ](int ci, int cj, int ck) {
+    return geGridToWorld(g, geNodeLocalOffset(g, 1, ci, cj, ck), geNodeLocalOffset(g, 2, ci, cj, ck),
+                         localZ ? geNodeLocalOffset(g, 3, ci, cj, ck) : 0.0);
+  };
+  const Point3d a = corner(i, j, k), b = corner(i + 1, j + 1, k + 1);
+  *point = {(a.x + b.x) / 2.0, (a.y + b.y) / 2.0, (a.z + b.z) / 2.0};
+  double top = 0.0, bottom = 0.0;
+  if (trueLayers && geGetCellTopBottom(c, &top, &bottom)) {
+    point->z = (bottom + top) / 2.0;
+  } else if (!localZ) {
+    const bool section = trueLayers && orGetOrthoMode() == 1 && orGetViewDirection() != kOrthoLayer;
+    const double za = section ? tlGetSectionNodeElevation(i, j, k) : geGet3DNode(i, j, k)->z;
+    const double zb = section ? tlGetSectionNodeElevation(i + 1, j + 1, k + 1) : geGet3DNode(i + 1, j + 1, k + 1)->z;
+    point->z = (za + zb) / 2.0;
+  }
 }
 
 void geGet2DCellCentroid(Point3d* point, int cellId) {

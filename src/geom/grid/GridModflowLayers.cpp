@@ -39,10 +39,10 @@ void geiInsertModflowLayerRecords(int k) {
       for (size_t i = static_cast<size_t>(k); i < bcf->layers.size(); ++i)
         if (bcf->layers[i].layerType == 1) bcf->layers[i].layerType = 0;
     }
-    if (mf->usesHuf) {
-      completeArrays(mf->huf.layerArrays, k, 1);
-      mdInsertLayerCopy(mf->huf.layerArrays, k);
-      mdInsertLayerCopy(mf->huf.layerValues, k);
+    if (mf->huf) {
+      completeArrays(mf->huf->wetDryArrays, k, 1);
+      mdInsertLayerCopy(mf->huf->wetDryArrays, k);
+      mdInsertLayerCopy(mf->huf->layerTypes, k);
     }
   }
   mtInsertGridLayer(k);

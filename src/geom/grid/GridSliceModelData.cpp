@@ -36,8 +36,8 @@ void forEachConcentrationArray(const mfgriddata& mf, int species, const std::fun
 }
 
 void insertColumnArrays(mfgriddata& mf, int direction, int slice) {
-  if (mf.usesHuf)
-    for (mfhufunit& unit : mf.huf.units)
+  if (mf.huf)
+    for (mfhufunitrec& unit : mf.huf->units)
       for (mfcolumnarray& array : unit.arrays) {
         if (direction == kRow)
           geiInsertHufArrayColumn(array, slice);

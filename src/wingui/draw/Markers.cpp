@@ -29,7 +29,12 @@ int drLayerFontGlyph3D(double x, double y, double z, int glyph, int sizeIndex) {
   // markers, keep the bitmaps.
   if (drState().drawMode != 0) {
     drClosePrimitive();
+    // The raster position takes its colour through the lighting, as a vertex does: unlit, as the
+    // sprites are.
+    glPushAttrib(GL_ENABLE_BIT);
+    glDisable(GL_LIGHTING);
     glRasterPos3d(p.x, p.y, p.z);
+    glPopAttrib();
     glCallList(base + static_cast<GLuint>(glyph));
     return 0;
   }

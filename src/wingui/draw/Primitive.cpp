@@ -58,6 +58,9 @@ void drBeginGlyphSprites(unsigned texture, int side) {
   glDisable(GL_TEXTURE_GEN_S);
   glDisable(GL_TEXTURE_GEN_T);
   glDisable(GL_POINT_SMOOTH);
+  // A glyph is a flat mark facing the viewer, not a lit surface: lit, it took the scene's ambient
+  // share of its colour only.
+  glDisable(GL_LIGHTING);
   glEnable(GL_TEXTURE_2D);
   glBindTexture(GL_TEXTURE_2D, texture);
   // The colour as it comes; the texture's alpha, 0 on the glyph and 1 off it, added to the colour's

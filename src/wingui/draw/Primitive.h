@@ -21,7 +21,7 @@ enum drPrimitiveCode {
 // Nothing when the code is open already; else closes the open primitive and begins the code's.
 void drBeginPrimitive(int code);
 // Opens a run of points that each stamp the glyph texture of side pixels centred on the point, the
-// pixels a glyph bitmap at that raster position would cover, in the current colour; nothing when
+// pixels a glyph bitmap at that raster position would cover, in the current colour unlit; nothing when
 // that run is open already. Closing the run puts the texture and point state back.
 void drBeginGlyphSprites(unsigned texture, int side);
 // Closes the open primitive (glEnd) when there is one.

@@ -64,10 +64,13 @@ class ModflowDisplayProgramTest : public RunningProgramFixture {
     gdMarkModelDisplaysDirty();
     drRequestRedraw(0);
   }
-  // The separate symbols in the settled picture: patches holding a solid 5 x 5 block of one colour
-  // that is not the background's. Grid lines are one pixel wide, so only symbols qualify.
-  int symbolPatches() {
-    const QImage picture = settledPicture().convertToFormat(QImage::Format_RGB32);
+  // The colours of the separate symbols in the settled picture: patches holding a solid 5 x 5 block
+  // of one colour that is not the background's. Grid lines are one pixel wide, so only symbols qualify.
+  std::vector<QRgb> symbolPatches() {
+    // The window shows its picture opaque, while the framebuffer's alpha holds the drawing layer's
+    // transparency byte (0 where something opaque was drawn): the colour channels as they stand.
+    QImage picture = settledPicture();
+    picture.reinterpretAsFormat(QImage::Format_RGB32);
     const int w = picture.width(), h = picture.height(), n = 5;
     const QRgb background = picture.pixel(w - 2, 2);
     std::vector<char> core(static_cast<std::size_t>(w) * h, 0);
@@ -79,10 +82,10 @@ class ModflowDisplayProgramTest : public RunningProgramFixture {
           for (int dx = 0; solid && dx < n; ++dx) solid = picture.pixel(x + dx, y + dy) == c;
         core[y * w + x] = solid;
       }
-    int patches = 0;
+    std::vector<QRgb> patches;
     for (int start = 0; start < w * h; ++start) {
       if (!core[start]) continue;
-      ++patches;
+      patches.push_back(picture.pixel(start % w, start / w) & 0xFFFFFF);
       std::vector<int> stack{start};
       core[start] = 0;
       while (!stack.empty()) {
@@ -134,14 +137,17 @@ TEST_F(ModflowDisplayProgramTest, WellSymbolsFollowTheSliceTheOptionsAndTheModfl
   orSetCurrentSlice(1);
   redraw();
   ASSERT_TRUE(processUntil([this] { return displayListShown("mf_Wells"); }));
-  // In plan view of layer 1 only the layer's well shows, over the slice.
-  EXPECT_EQ(symbolPatches(), 1);
+  // In plan view of layer 1 only the layer's well shows, over the slice, in the wells' colour: unlit,
+  // at full strength, however the scene's faces are lit.
+  const QRgb wellColour = qRgb(255, 204, 0) & 0xFFFFFF;
+  using Colours = std::vector<QRgb>;
+  EXPECT_EQ(symbolPatches(), Colours{wellColour});
   orSetCurrentSlice(2);
   redraw();
-  EXPECT_EQ(symbolPatches(), 1);
+  EXPECT_EQ(symbolPatches(), Colours{wellColour});
   orSetOrthoMode(0);
   redraw();
-  EXPECT_EQ(symbolPatches(), 2) << "both wells outside ortho view";
+  EXPECT_EQ(symbolPatches(), Colours(2, wellColour)) << "both wells outside ortho view";
 
   // The MODFLOW page names its wells box; unticking it removes the symbols.
   bool wasTicked = false;
@@ -154,7 +160,7 @@ TEST_F(ModflowDisplayProgramTest, WellSymbolsFollowTheSliceTheOptionsAndTheModfl
   EXPECT_TRUE(wasTicked);
   EXPECT_FALSE(gdModflowDisp.wells.IsOn());
   ASSERT_TRUE(processUntil([this] { return !displayListShown("mf_Wells"); }));
-  EXPECT_EQ(symbolPatches(), 0);
+  EXPECT_TRUE(symbolPatches().empty());
 
   // Back on, then the MODFLOW item's check box off hides every MODFLOW list.
   gdModflowDisp.wells.SetOn(1);
@@ -165,7 +171,7 @@ TEST_F(ModflowDisplayProgramTest, WellSymbolsFollowTheSliceTheOptionsAndTheModfl
   ASSERT_NE(modflow, nullptr);
   modflow->SetVisible(0, true);
   ASSERT_TRUE(processUntil([this] { return !displayListShown("mf_Wells"); }));
-  EXPECT_EQ(symbolPatches(), 0);
+  EXPECT_TRUE(symbolPatches().empty());
   EXPECT_FALSE(displayListShown("mf_consthead"));
   EXPECT_FALSE(displayListShown("Legend_Modflow"));
 }

@@ -119,9 +119,9 @@ TEST_F(GridModelCarryTest, ColumnArraysGainACopyOrLoseTheMergedSlices) {
 TEST_F(GridModelCarryTest, RowsAndColumnsWidenAndNarrowTheHufAndConcentrationArrays) {
   build3D(3, 2, 1, 1, 2, 3);  // ni 3, nj 2: the arrays hold 2 rows of 3
   mfgriddata& mf = mfNewGridData();
-  mf.usesHuf = true;
-  mf.huf.units.resize(1);
-  mf.huf.units[0].arrays[0] = mf.huf.units[0].arrays[1] = numbered(2, 3);
+  mf.huf = std::make_unique<mfhufrec>();
+  mf.huf->units.resize(1);
+  mf.huf->units[0].arrays[0] = mf.huf->units[0].arrays[1] = numbered(2, 3);
   mf.rechargeInUse = true;
   mfModelData() = std::make_unique<EMfModelData>();
   mfModelData()->SetNumStressPeriods(1);
@@ -135,7 +135,7 @@ TEST_F(GridModelCarryTest, RowsAndColumnsWidenAndNarrowTheHufAndConcentrationArr
 
   gridcellrec* picked = geGet3DCell(2, 1, 1);
   ASSERT_TRUE(geiInsertGridInterface(false, kSplitI, *picked, geiSliceMiddle(false, kSplitI, *picked)));
-  for (const mfcolumnarray* m : {&mf.huf.units[0].arrays[0], &mf.huf.units[0].arrays[1]}) {
+  for (const mfcolumnarray* m : {&mf.huf->units[0].arrays[0], &mf.huf->units[0].arrays[1]}) {
     ASSERT_EQ(m->cols, 4);
     EXPECT_EQ(column(*m, 2), column(*m, 1)) << "the new row copies the picked one";
     EXPECT_EQ(column(*m, 3), (std::vector<double>{2, 12}));
@@ -155,7 +155,7 @@ TEST_F(GridModelCarryTest, RowsAndColumnsWidenAndNarrowTheHufAndConcentrationArr
 
   picked = geGet3DCell(1, 2, 1);
   ASSERT_TRUE(geiInsertGridInterface(false, kSplitJ, *picked, geiSliceMiddle(false, kSplitJ, *picked)));
-  const mfcolumnarray& top = mf.huf.units[0].arrays[0];
+  const mfcolumnarray& top = mf.huf->units[0].arrays[0];
   ASSERT_EQ(top.rows, 3);
   EXPECT_EQ(std::vector<double>(top.values.begin() + 2 * top.cols, top.values.end()),
             std::vector<double>(top.values.begin() + top.cols, top.values.begin() + 2 * top.cols));
@@ -170,9 +170,9 @@ TEST_F(GridModelCarryTest, ALayerInsertGivesEveryLayerTableATwinAndAMergeTakesTh
   std::vector<mfbcflayerrec>& layers = mfBcfRecord()->layers;
   ASSERT_TRUE(mfInitializeBCFLayer(layers, 3));
   for (int k = 0; k < 3; ++k) layers[k].anisotropy = k + 1.0;
-  mf.usesHuf = true;
-  mf.huf.layerArrays.resize(3);
-  mf.huf.layerValues = {7, 8, 9};
+  mf.huf = std::make_unique<mfhufrec>();
+  mf.huf->wetDryArrays.resize(3);
+  mf.huf->layerTypes = {7, 8, 9};
   gridcellrec* layerTwoCell = geGet3DCell(1, 1, 2);
   makeBarriers(3, {{1, geGet3DCell(1, 1, 1), geGet3DCell(2, 1, 1)}, {2, layerTwoCell, geGet3DCell(2, 1, 2)}});
   mf.hufItems.resize(1);
@@ -196,8 +196,8 @@ TEST_F(GridModelCarryTest, ALayerInsertGivesEveryLayerTableATwinAndAMergeTakesTh
   EXPECT_EQ(layers[0].layerType, 1);
   EXPECT_EQ(layers[1].layerType, 0) << "only the top layer carries the mark";
   EXPECT_EQ(layers[1].anisotropy, 1.0);
-  EXPECT_EQ(mf.huf.layerArrays.size(), 4u);
-  EXPECT_EQ(mf.huf.layerValues, (std::vector<int>{7, 7, 8, 9}));
+  EXPECT_EQ(mf.huf->wetDryArrays.size(), 4u);
+  EXPECT_EQ(mf.huf->layerTypes, (std::vector<int>{7, 7, 8, 9}));
   ASSERT_EQ(mfNumHFBLayerEntries(), 4);
   EXPECT_EQ(mfHFBLayerEntry(2)->numBarriers, 0) << "the new layer's barrier list starts empty";
   ASSERT_EQ(mfHFBLayerEntry(3)->numBarriers, 1);
@@ -205,7 +205,7 @@ TEST_F(GridModelCarryTest, ALayerInsertGivesEveryLayerTableATwinAndAMergeTakesTh
   EXPECT_EQ(mt.dispersion, (std::vector<double>{0.1, 0.1, 0.2, 0.3}));
   ASSERT_EQ(mp.layers.size(), 4u);
   EXPECT_EQ(mp.layers[1].layerType, 1);
-  const mfhufunit& unit = mf.hufItems[0].units[0];
+  const mfhufunitrec& unit = mf.hufItems[0].units[0];
   EXPECT_EQ(unit.arrays[0].values, (std::vector<double>{1, 2, 3, 4}));
   EXPECT_EQ(unit.arrays[1].values, (std::vector<double>{5, 0, 0, 0}));
   EXPECT_EQ(unit.arrays[1].rows * unit.arrays[1].cols, 4);

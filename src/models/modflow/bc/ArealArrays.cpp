@@ -186,6 +186,26 @@ bool EMfBcAreal::GetArrays(int kind, BcCellSeries* out, std::vector<double>* mul
   return true;
 }
 
+bool EMfBcAreal::GetOwnPeriodValues(int kind, std::vector<double>* values) const {
+  values->clear();
+  const int row = ValueRow(kind);
+  if (row < 0) return false;
+  if (numCells <= 0) return true;
+  std::vector<double> multipliers;
+  std::vector<int> flags;
+  if (!ReadKindRow(kind, values) ||
+      !bcReadDoubleBlock(fileId, SetPath(kBcMultipliers), row, 1, 0, numPeriods, &multipliers) ||
+      !bcReadIntBlock(fileId, SetPath(kBcUseLast), row, 1, 0, numPeriods, &flags))
+    return false;
+  // Compacted in place: the kept entries never run ahead of the ones read.
+  size_t kept = 0;
+  for (size_t c = 0; c < static_cast<size_t>(numCells); ++c)
+    for (int p = 0; p < numPeriods; ++p)
+      if (p == 0 || !flags[p]) (*values)[kept++] = (*values)[c * numPeriods + p] * multipliers[p];
+  values->resize(kept);
+  return true;
+}
+
 bool EMfBcAreal::AddZoneSeries(int kind, const std::vector<std::vector<int>>& zoneCells,
                                const std::vector<std::vector<double>>& zoneSeries) {
   const int row = ValueRow(kind);

@@ -51,6 +51,9 @@ class EMfBcAreal : public EMfBc {
   // Per cell its values over every period and the multipliers, a flagged period showing the latest
   // unflagged one before it. Value kinds.
   bool GetArrays(int kind, BcCellSeries* out, std::vector<double>* multipliers) const;
+  // The values of the periods that hold their own (a flagged period repeats an earlier one), each
+  // times its period's multiplier, cell after cell. Value kinds.
+  bool GetOwnPeriodValues(int kind, std::vector<double>* values) const;
   // Each zone's series added to the values of its areal cells. Value kinds.
   bool AddZoneSeries(int kind, const std::vector<std::vector<int>>& zoneCells,
                      const std::vector<std::vector<double>>& zoneSeries);

@@ -126,6 +126,7 @@ class EMfBcStore {
   bool SetArealCellSeries(int kind, const std::vector<int>& cellIds, const BcCellSeries& series);
   bool GetArealCellSeries(int kind, const std::vector<int>& cellIds, BcCellSeries* out);
   bool GetArealArrays(int kind, BcCellSeries* out, std::vector<double>* multipliers);
+  bool GetArealOwnPeriodValues(int kind, std::vector<double>* values);
   bool AddArealZoneSeries(int kind, const std::vector<std::vector<int>>& zoneCells,
                           const std::vector<std::vector<double>>& zoneSeries);
   bool SetArealAllPeriods(int kind, const std::vector<std::vector<std::vector<double>>>& periodRows,

@@ -57,6 +57,12 @@ bool EMfBcStore::GetArealCellSeries(int kind, const std::vector<int>& cellIds, B
   return bc && WithFile([&] { return bc->GetCellSeries(kind, cellIds, out); });
 }
 
+bool EMfBcStore::GetArealOwnPeriodValues(int kind, std::vector<double>* values) {
+  values->clear();
+  EMfBcAreal* bc = GetAreal(kind);
+  return bc && WithFile([&] { return bc->GetOwnPeriodValues(kind, values); });
+}
+
 bool EMfBcStore::GetArealArrays(int kind, BcCellSeries* out, std::vector<double>* multipliers) {
   out->clear();
   multipliers->clear();

@@ -92,7 +92,6 @@ void mfDisplayHydrogeologicUnits(unsigned char force) {
       [] { return cellsExist() && mfSimulation() && mfSimulation()->UsesHUF(); }, mfDrawHydrogeologicUnits);
 }
 
-void mfDrawHydrogeologicUnits() {}
 
 void mfInstallModflowDrawing() {
   static const bool installed = [] {

@@ -1,15 +1,19 @@
 #include "models/modflow/griddata/ModflowGridData.h"
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 
+#include "data/tree/TreeItem.h"
 #include "data/tree/TreeLookups.h"
 #include "data/tree/TreeServices.h"
+#include "wingui/draw/DisplayLists.h"
 
 namespace {
 
 std::unique_ptr<mfgriddata> gridData;
 ZoneBudgetAccess zoneBudgetAccess;
+bool hufChanged = false;
 
 }  // namespace
 
@@ -64,11 +68,34 @@ mfgriddata& mfNewGridData() {
 
 void mfDeleteGridData() { gridData.reset(); }
 
-mfhufdata* mfGetHufData() { return gridData ? &gridData->huf : nullptr; }
+mfhufrec::mfhufrec(int numLayers) : layerTypes(static_cast<size_t>(std::max(numLayers, 0)), 1) {
+  mfInitializeArrayControl(wetDryArrays, numLayers, kRealArray);
+}
 
-void mfDeleteHufData() {
-  if (ETreeItem* folder = ptGetHufDataFolder()) ptDeleteItemAndObject(folder, false);
+bool& mfHufChanged() { return hufChanged; }
+
+mfhufrec* mfGetHUFData() { return gridData ? gridData->huf.get() : nullptr; }
+
+mfhufrec* mfNewHUFData(int numLayers) {
+  if (!gridData) return nullptr;
+  gridData->huf = std::make_unique<mfhufrec>(numLayers);
+  return gridData->huf.get();
+}
+
+void mfDeleteHufSets() {
+  if (ETreeItem* folder = ptGetHufDataFolder()) {
+    if (ETreeItem* fallback = ptGetDefaultHufData()) fallback->MakeActive();
+    ptDeleteItemAndObject(folder, false);
+  }
   if (gridData) gridData->hufItems.clear();
+}
+
+// The folder goes whether or not HUF data exist, so that no sets outlive them.
+void mfDeleteHUFData() {
+  mfDeleteHufSets();
+  if (!gridData || !gridData->huf) return;
+  drDeleteDisplayList("3d_grid_huf");
+  gridData->huf.reset();
 }
 
 void mfSetZoneBudgetAccess(ZoneBudgetAccess access) { zoneBudgetAccess = std::move(access); }

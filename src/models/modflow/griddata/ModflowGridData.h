@@ -5,6 +5,8 @@
 // records of their own, included here for the grid edits.
 #include <cstddef>
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "models/modflow/griddata/ArrayRecords.h"
@@ -27,24 +29,40 @@ struct mfcolumnarray {
   void DropRows(int first, int last);
 };
 
-// A hydrogeologic unit: its two per-column arrays (top and thickness) and, as stored in the HUF
-// data item, their values in row order.
-struct mfhufunit {
+// A hydrogeologic unit: its header, its two per-column surfaces (top and thickness) with their
+// constants, and, as stored in the HUF data item, the surfaces' values in row order.
+enum { kHufTop = 0, kHufThickness = 1 };
+struct mfhufunitrec {
+  std::string name;
+  int materialId = 0, number = 0;
+  int verticalChoice = 0;  // 0 Kv given, 1 anisotropy factors given
   mfcolumnarray arrays[2];
+  double constants[2] = {0.0, 0.0};
   std::vector<double> valueSets[2];
 };
 
-struct mfhufdata {
-  std::vector<mfhufunit> units;
-  std::vector<arrayrec> layerArrays;
-  std::vector<int> layerValues;
+// The HUF data: per grid layer a layer type and a wet/dry array record, the units, and the wetting
+// settings. Copies are deep: each holds its own values.
+struct mfhufrec {
+  mfhufrec() = default;
+  // One layer type of 1 and one constant wet/dry record of 1.0 per layer.
+  explicit mfhufrec(int numLayers);
+
+  std::vector<int> layerTypes;
+  std::vector<arrayrec> wetDryArrays;
+  std::vector<mfhufunitrec> units;
+  int dialogLayer = 0;
+  double dryCellHead = -888.0;
+  int wettingAllowed = 0;
+  double wettingFactor = 1.0;
+  int wettingInterval = 1, wettingEquation = 0;
 };
 
 struct mfgriddata {
-  bool usesHuf = false;
-  mfhufdata huf;
+  // Null while the simulation does not use HUF.
+  std::unique_ptr<mfhufrec> huf;
   // The HUF data items of the project tree's HUF data folder.
-  std::vector<mfhufdata> hufItems;
+  std::vector<mfhufrec> hufItems;
   std::vector<arrayrec> flowRealArrays, flowIntegerArrays;
   bool rechargeInUse = false, evtInUse = false;
 };
@@ -54,10 +72,17 @@ mfgriddata* mfGetGridData();
 mfgriddata& mfNewGridData();
 void mfDeleteGridData();
 
-// The simulation's HUF data; null without a simulation.
-mfhufdata* mfGetHufData();
-// Deletes the project tree's HUF data folder and the items it held.
-void mfDeleteHufData();
+// The simulation's HUF data; null when there is none.
+mfhufrec* mfGetHUFData();
+// Empty HUF data for the grid's number of layers, replacing any; null without grid data.
+mfhufrec* mfNewHUFData(int numLayers);
+// Deletes the project tree's HUF data folder (the default HUF item made active first) with the sets
+// it held; the HUF data stay.
+void mfDeleteHufSets();
+// The HUF sets, then the HUF data and their display list.
+void mfDeleteHUFData();
+// Set when the HUF dialog changed the HUF data; whoever redraws the units clears it.
+bool& mfHufChanged();
 
 // The zone-budget ids live in a dataset of the simulation, which installs their access: read them,
 // write them all, and renew the dataset for the grid's current cells (every id 1).

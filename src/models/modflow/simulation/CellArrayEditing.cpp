@@ -28,10 +28,12 @@ ArrayEditRequest request(int kind, int layer, int column, int flag) {
 
 void mfSetArrayEditors(ArrayEditors given) { editors = std::move(given); }
 
+bool mfRunArrayEditor(ArrayEditRequest& request) { return editors.editArray && editors.editArray(request); }
+
 int mfEditCellRealArray(int kind, int layer, int column, int flag) {
   ArrayEditRequest r = request(kind, layer, column, flag);
   mfGetPackageArray3D(kind, r.reals, r.constants, column, flag);
-  if (!editors.editArray || !editors.editArray(r)) return 0;
+  if (!mfRunArrayEditor(r)) return 0;
   mfSetPackageArray3D(kind, r.reals, r.constants, column, flag);
   return 1;
 }
@@ -41,7 +43,7 @@ int mfEditCellIntArray(int kind, int layer, int column, int flag) {
   r.integer = true;
   r.integers = mfNewIntArray3D(0);
   mfFillIntArray3DFromCells(kind, r.integers, false);
-  if (!editors.editArray || !editors.editArray(r)) return 0;
+  if (!mfRunArrayEditor(r)) return 0;
   mfStoreIntArrayInCells(kind, r.integers, false);
   return 1;
 }

@@ -23,6 +23,8 @@ struct ArrayEditors {
   std::function<bool(mfintarray3d& materialIds, int layer)> editMaterials;
 };
 void mfSetArrayEditors(ArrayEditors editors);
+// Runs the installed array editor on the request; false on Cancel or without an editor.
+bool mfRunArrayEditor(ArrayEditRequest& request);
 
 // 1 after OK, the values written back (reals into the package arrays, integers into the cells); else 0.
 int mfEditCellRealArray(int kind, int layer, int column, int flag);

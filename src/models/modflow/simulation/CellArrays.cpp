@@ -314,8 +314,8 @@ arrayrec* mfGetLayerArrayRec(int kind, int species, int layer) {
   if (kind == kArrayIbound) return p.basic ? layerOf(p.basic->ibound, layer) : nullptr;
   if (kind == kArrayStartingHeads) return p.basic ? layerOf(p.basic->startingHeads, layer) : nullptr;
   if (kind == kArrayWetDry && mfSimulation() && mfSimulation()->UsesHUF()) {
-    mfhufdata* huf = mfGetHufData();
-    return huf ? layerOf(huf->layerArrays, layer) : nullptr;
+    mfhufrec* huf = mfGetHUFData();
+    return huf ? layerOf(huf->wetDryArrays, layer) : nullptr;
   }
   if (const int index = flowArrayIndex(kind); index >= 0) {
     mfbcfrec* bcf = mfBcfRecord().get();

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "data/RefTime.h"
+#include "models/modflow/griddata/ArrayRecords.h"
+#include "models/modflow/simulation/Parameters.h"
 
 class functionlisttype;
 
@@ -58,6 +60,12 @@ struct mfstoobject {
   int number = 0;
 };
 
+// A named multiplier or zone array of the parameters, over the grid's rows and columns.
+struct mfnamedarray {
+  std::string name;
+  mfmatrix values;
+};
+
 class EMfSimulation {
  public:
   // The name loses its extension; the simulation reference time is reset.
@@ -103,8 +111,24 @@ class EMfSimulation {
   std::vector<int> riverObservations, drainObservations, generalHeadObservations;
   std::vector<std::unique_ptr<int>> owned76, owned77, owned78;
 
+  std::vector<mfnamedarray> multiplierArrays, zoneArrays;
+  mfparameterlist parameters;
+
   // The run mode the three run flags encode: 1, 2, 4, 3 or 0.
   int RunMode() const;
+  // The flags of a run mode: 0 none, 1 sensitivity, 2 and estimation, 3 stochastic, 4 all three
+  // with the inverse model.
+  void SetRunMode(int mode);
+  // The packages dialog; on OK the package switches, flow package and solver are applied: records of
+  // packages switched off go, those switched on are made. Returns 0.
+  int EditPackages();
+  // Head observations, or flow observations of a drain, river, general-head or specified-head
+  // package in use.
+  bool HasObservations(int value) const;
+  // "NONE" (any case) fills with 1.0, "ALL" with -9999.0; else the named array (any case) is copied
+  // in; an unknown name leaves the array as it is.
+  void FillMultiplierArray(const std::string& name, mfmatrix& array) const;
+  void FillZoneArray(const std::string& name, mfmatrix& array) const;
 };
 
 // The current simulation; null when none.

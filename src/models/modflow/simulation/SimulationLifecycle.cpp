@@ -148,6 +148,7 @@ void mfDeleteSimulation(bool keepTree) {
     mfDeleteBasic();
     mfDeleteStressPeriodsIfUnused(mtSimulationExists() ? kCallerModflow : kCallerInitialisation);
   }
+  if (mfGetHUFData()) mfDeleteHUFData();
   mfDeleteGridData();
   // The lake record belongs to the simulation: a later one must not find this one's lakes.
   mfDeleteLakeData();

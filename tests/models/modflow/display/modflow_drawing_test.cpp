@@ -2,16 +2,25 @@
 // ortho slices, barriers, flooded, dry and lake cells, and the entries of the symbol legend.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "data/DataSet.h"
 #include "data/DataSetLifecycle.h"
 #include "data/DataSetList.h"
+#include "data/FileBackedDataSets.h"
+#include "data/tools/SolutionFolder.h"
+#include "data/tools/SolutionModels.h"
+#include "data/tools/items/DataSetItems.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
 #include "display/DispException.h"
 #include "display/RecordingBackEnd.h"
 #include "geom/grid/GridDisplayOptions.h"
+#include "geom/grid/GridLocation.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/ModelDisplayOptions.h"
 #include "geom/grid/OrthoView.h"
@@ -79,12 +88,38 @@ class ModflowDrawingTest : public ModflowFixture {
     ASSERT_TRUE(mfModelData()->AddBcCells(kind, ids, {}, {}, {}, {}, &series, &series, &series));
   }
   static void packageOn(int slot, int on = 1) { mfPackages().basic->iunit[slot] = on; }
+  // A dataset of one step in a MODFLOW solution folder of the grid, made active; dataCode says what
+  // the solution reader took it for (heads 8).
+  // A new folder unless one is given.
+  functionrec* solutionDataSet(const std::vector<float>& values, int dataCode = kSolutionHeads,
+                               ETreeItem* folder = nullptr) {
+    ETreeItem* root = ptGetOrCreateRootItem(ptGetRootIndex(MK_GRID3D));
+    if (!folder) folder = fnNewSolution(root, MK_GRID3D, "/runs/site.mfs", SOLUTION_MODFLOW);
+    EDataSetList::ScalarSteps steps;
+    steps.name = "head";
+    steps.nc = static_cast<int>(values.size());
+    steps.values = {values};
+    steps.times = {0.0};
+    steps.minima = {*std::min_element(values.begin(), values.end())};
+    steps.maxima = {*std::max_element(values.begin(), values.end())};
+    functionrec* d = fnNewFunctionToScalarList(&ge3DGrid().scalarData, MK_GRID3D, steps, folder, nodes.Make(false), nullptr);
+    if (d) d->dataCode = dataCode;
+    return d;
+  }
+  // The points of the lines recorded into the list, as "x y z".
+  static std::vector<std::string> linePoints(const std::vector<std::string>& calls) {
+    std::vector<std::string> points;
+    for (const std::string& call : calls)
+      if (call.rfind("move ", 0) == 0 || call.rfind("draw ", 0) == 0) points.push_back(call.substr(5));
+    return points;
+  }
   std::vector<std::string> legend() {
     std::vector<EDispAtt*> attributes;
     std::vector<std::string> labels;
     mfGetSymbolLegendEntries(attributes, labels);
     return labels;
   }
+  EDataSetNodePool nodes;
 };
 
 TEST_F(ModflowDrawingTest, ListsAreRebuiltOnlyWhenDirtyAndShownOrForced) {
@@ -257,6 +292,103 @@ TEST_F(ModflowDrawingTest, ADatasetWithoutValuesIsToldOncePerDatasetAndTimeStep)
   empty->SetCurrentTimestep(1);
   EXPECT_FALSE(mfAnyDryCellShown());
   EXPECT_EQ(told(), 2u) << "another time step is told again";
+}
+
+
+TEST_F(ModflowDrawingTest, DryCellsAreMarkedWhereTheHeadIsTheDryHeadOnHiddenAndInactiveCellsToo) {
+  newSimulation(4, 1, 1);
+  const float dry = mfBcfRecord()->dryCellHead;
+  // Cell 2 hidden, cell 3 inactive: both still marked.
+  ge3DGrid().cells[1]->gridFlags &= ~GRID_CELL_VISIBLE;
+  ge3DGrid().SetCellActive(3, false);
+  const struct {
+    const char* name;
+    std::vector<float> values;
+    int dataCode;
+    std::size_t symbols;
+  } cases[] = {
+      {"every cell dry", {dry, dry, dry, dry}, kSolutionHeads, 4},
+      {"within the tolerance", {dry + 0.0005f, 5.0f, dry, 5.0f}, kSolutionHeads, 2},
+      {"just outside it", {dry + 0.01f, 5.0f, 5.0f, 5.0f}, kSolutionHeads, 0},
+      {"any dataset of the solution", {dry, 5.0f, 5.0f, 5.0f}, 0, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(solutionDataSet(c.values, c.dataCode));
+    gdModflowDisp.dryCells.SetDirty(1);
+    dpDisplayModflow(0);
+    EXPECT_EQ(count(listsBuilt()["mf_drycells"], "symbol "), c.symbols);
+    EXPECT_EQ(mfAnyDryCellShown(), c.symbols > 0);
+  }
+  EXPECT_TRUE(ui.messages.empty());
+
+  // A dataset that is no solution's marks nothing, even where its values are the dry head.
+  EDataSetList::ScalarSteps plain;
+  plain.name = "plain";
+  plain.nc = 4;
+  plain.values = {{dry, dry, dry, dry}};
+  plain.times = {0.0};
+  plain.minima = plain.maxima = {dry};
+  ASSERT_TRUE(fnNewFunctionToScalarList(&ge3DGrid().scalarData, MK_GRID3D, plain, nullptr, nullptr, nullptr));
+  gdModflowDisp.dryCells.SetDirty(1);
+  dpDisplayModflow(0);
+  EXPECT_EQ(count(listsBuilt()["mf_drycells"], "symbol "), 0u);
+}
+
+TEST_F(ModflowDrawingTest, TheWaterTableRunsAtTheHeadsOfTheTopActiveCellsInSectionsOnly) {
+  // Two rows of two columns of two layers, 10 thick; each top cell's head stands inside it.
+  newSimulation(2, 2, 2);
+  mfInstallWaterTableSource();
+  const double top = ge3DGrid().cells[0]->data->modflow->top;
+  std::vector<float> heads(ge3DGrid().cells.size(), static_cast<float>(top - 15.0));
+  const int topCells[] = {id(1, 1, 1), id(1, 2, 1), id(2, 1, 1), id(2, 2, 1)};
+  for (int n = 0; n < 4; ++n) heads[topCells[n] - 1] = static_cast<float>(top - 1.0 - n);
+  const struct {
+    const char* name;
+    int direction, dataCode, layerType;
+    bool trueLayers;
+    std::vector<int> sectionCells;  // the top cells whose centres the line passes at their heads
+  } cases[] = {
+      {"row section", 2, kSolutionHeads, 1, true, {id(1, 1, 1), id(1, 2, 1)}},
+      {"column section", 3, kSolutionHeads, 3, true, {id(1, 1, 1), id(2, 1, 1)}},
+      {"a transport dataset active", 2, kSolutionTransport, 1, true, {id(1, 1, 1), id(1, 2, 1)}},
+      {"layer view", 1, kSolutionHeads, 1, true, {}},
+      {"another solution dataset active", 2, 0, 1, true, {}},
+      {"true layers off", 2, kSolutionHeads, 1, false, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    // A transport dataset draws the table of its folder's heads.
+    functionrec* active = solutionDataSet(heads, c.dataCode);
+    ASSERT_TRUE(active);
+    if (c.dataCode == kSolutionTransport) {
+      solutionDataSet(heads, kSolutionHeads, ptGetParentItem(dynamic_cast<ETreeItem*>(active->GetTreeItem())));
+      ge3DGrid().scalarData.SetActive(active);
+    }
+    mfBcfRecord()->layers[0].layerType = c.layerType;
+    gd3DGridDisp.trueLayerDisplay = c.trueLayers;
+    orSetOrthoMode(1);
+    orSetViewDirection(c.direction);
+    orSetCurrentSlice(orCellIndexToSlice(1));
+    gdModflowDisp.waterTable.SetDirty(1);
+    dpDisplayModflow(0);
+    const std::vector<std::string> points = linePoints(listsBuilt()["mf_watertable"]);
+    EXPECT_EQ(points.empty(), c.sectionCells.empty());
+    // Each point over a top cell's centre lies at that cell's head.
+    std::map<int, std::set<double>> atCentres, expected;
+    for (const int cell : c.sectionCells) expected[cell] = {heads[cell - 1]};
+    for (const std::string& p : points) {
+      double x, y, z;
+      std::istringstream(p) >> x >> y >> z;
+      for (const int cell : topCells) {
+        Point3d centre;
+        geGet3DCellCentroid(&centre, cell);
+        if (x == centre.x && y == centre.y) atCentres[cell].insert(z);
+      }
+    }
+    EXPECT_EQ(atCentres, expected);
+    EXPECT_EQ(ge3DGrid().cells[topCells[0] - 1]->data->modflow->top, top) << "the tops are put back";
+  }
 }
 
 }  // namespace

@@ -1,20 +1,27 @@
 #include "models/modflow/simulation/ui/ModflowCommands.h"
 
 #include "core/commands/CommandRouter.h"
+#include "core/commands/DynamicMenuTexts.h"
 #include "core/commands/UpdateRules.h"
 #include "core/prefs/SettingsLoader.h"
 #include "core/project/ProjectState.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "display/ui/DlgDisplayOptions.h"
+#include "geom/grid/GridModels.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/ModelDisplayOptions.h"
+#include "models/modflow/checks/LayerRepair.h"
 #include "models/modflow/display/ModflowDrawing.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/simulation/ModflowModelInstall.h"
 #include "models/modflow/simulation/ModflowServices.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modflow/simulation/SimulationLifecycle.h"
+#include "models/modflow/simulation/ui/FlowPackageCommand.h"
+#include "models/modflow/solvers/SolverDefaults.h"
+#include "models/modflow/solvers/ui/CDlgMfConvergenceOpts.h"
+#include "models/modflow/solvers/ui/SolverPackageCommand.h"
 #include "models/modflow/tree/ModflowSubtree.h"
 #include "models/modflow/tree/ModflowTreeItems.h"
 
@@ -22,7 +29,8 @@ namespace {
 
 enum {
   CMD_NEW_SIMULATION = 37485, CMD_DELETE_SIMULATION = 37477, CMD_DISPLAY_FINAL_VALUES = 38390,
-  CMD_DISPLAY_KEY_VALUES = 38391, CMD_MODFLOW_DISPLAY_OPTIONS = 37478,
+  CMD_DISPLAY_KEY_VALUES = 38391, CMD_MODFLOW_DISPLAY_OPTIONS = 37478, CMD_CONVERGENCE_OPTIONS = 37738,
+  CMD_SOLVER_PACKAGE = 37497,
 };
 
 // Cancelling the options of a just-created simulation leaves no simulation behind.
@@ -52,12 +60,28 @@ void displayKeyValues(bool keys) {
   }
 }
 
+// What the MODFLOW menu's texts depend on: the flow package and the solver of the simulation.
+SimulationMenuFacts modflowMenuFacts() {
+  SimulationMenuFacts f;
+  f.modflowExists = mfSimulation() != nullptr;
+  if (!f.modflowExists) return f;
+  switch (fdiModflowFlowPackage()) {
+    case ModflowFlowPackage::Bcf: f.flowPackage = kFlowPackageBcf; break;
+    case ModflowFlowPackage::Huf: f.flowPackage = kFlowPackageHuf; break;
+    default: f.flowPackage = kFlowPackageLpf; break;
+  }
+  f.solver = mfSolverChoice();
+  return f;
+}
+
 }  // namespace
 
 void mfInstallModflowCommands() {
   mfInstallModflowModel();
   mfInstallModflowTree();
   mfInstallModflowDrawing();
+  mfInstallFlowPackageCommand();
+  mfInstallLayerRepair();
   // The display options are read, written and reset with the other MODFLOW defaults, first.
   SetSettingsGroupExchange(SettingsGroup::Modflow, [](int mode) {
     mfLoadDisplayOptions(mode);
@@ -70,6 +94,11 @@ void mfInstallModflowCommands() {
   // The display options open on the 3D grid's MODFLOW page.
   cmSetCommandHandler(CMD_MODFLOW_DISPLAY_OPTIONS, [] { dpDisplayOptions(kGridModule3D, 1); });
   cmSetEnableRule(CMD_MODFLOW_DISPLAY_OPTIONS, [] { return mfSimulation() != nullptr; });
+  cmSetSimulationMenuFacts(modflowMenuFacts);
+  cmSetCommandHandler(CMD_CONVERGENCE_OPTIONS, mfEditConvergenceOptions);
+  cmSetCommandHandler(CMD_SOLVER_PACKAGE, mfEditSolverPackage);
+  for (int id : {CMD_CONVERGENCE_OPTIONS, CMD_SOLVER_PACKAGE})
+    cmSetEnableRule(id, [] { return mfSimulation() != nullptr; });
   cmSetCommandHandler(CMD_DISPLAY_FINAL_VALUES, [] { displayKeyValues(false); });
   cmSetCommandHandler(CMD_DISPLAY_KEY_VALUES, [] { displayKeyValues(true); });
   for (int id : {CMD_DISPLAY_FINAL_VALUES, CMD_DISPLAY_KEY_VALUES})

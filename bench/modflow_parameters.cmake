@@ -1,0 +1,1 @@
+zelt_bench(bench_modflow_parameters modflow_parameters_bench.cpp LIBS zelt_modflowmodel zelt_objectdeletion zelt_grid)

@@ -1,0 +1,160 @@
+#include "models/modflow/checks/ui/CDlgFixLayers.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <limits>
+
+#include "base/progress/Progress.h"
+#include "geom/grid/GridQueries.h"
+#include "models/modflow/checks/LayerRepair.h"
+#include "uikit/ControlHints.h"
+#include "uikit/ui/ButtonZELT.h"
+#include "uikit/ui/CheckButtonsZELT.h"
+#include "uikit/ui/DialogItems.h"
+#include "uikit/ui/EditZELTFloat.h"
+#include "uikit/ui/KitControl.h"
+#include "uikit/ui/ListBoxZELT.h"
+
+namespace {
+
+enum {
+  IDD_FIX_LAYERS = 504, IDC_MINIMUM = 25, IDC_UNITS = 20000, IDC_LAYER_LIST = 2871, IDC_FIX = 1798,
+  IDC_INACTIVATE = 2863, IDC_AVERAGE = 2864, IDC_PRESERVE_TOP = 112, IDC_PRESERVE_BOTTOM = 2866, IDC_TRUNCATE = 2867,
+};
+// The radios in method order: their ids are not consecutive.
+constexpr int kMethodIds[] = {IDC_AVERAGE, IDC_PRESERVE_TOP, IDC_PRESERVE_BOTTOM, IDC_TRUNCATE};
+
+}  // namespace
+
+CDlgFixLayers::CDlgFixLayers(QWidget* parent) : CDialogZELT(IDD_FIX_LAYERS, parent) {
+  setWindowTitle("Fix Layer Errors");
+  const mfLayerRepairSettings& s = mfLayerRepair();
+  m_minimumThickness = s.minimumThickness;
+  m_method = s.method;
+  m_inactivate = s.inactivateThinCells;
+  auto* layout = new QVBoxLayout(this);
+  auto* minimum = new QHBoxLayout;
+  minimum->addWidget(new QLabel("Minimum thickness:", this));
+  auto* edit = new CEditZELTFloat(IDC_MINIMUM, this);
+  // Only a minimum above 0: at 0 or below an average repair would put tops below bottoms.
+  edit->SetDoubleRange(std::numeric_limits<double>::min(), std::numeric_limits<double>::max());
+  minimum->addWidget(edit);
+  auto* units = new QLabel("(Units)", this);
+  setKitControlId(units, IDC_UNITS);
+  minimum->addWidget(units);
+  layout->addLayout(minimum);
+  auto* methods = new QGroupBox("Correction method", this);
+  auto* radios = new QVBoxLayout(methods);
+  const char* names[] = {"Average", "Preserve top", "Preserve bottom", "Truncate to bedrock"};
+  for (int m = 0; m < 4; ++m) {
+    auto* radio = new CRadioButtonZELT(names[m], kMethodIds[m], methods);
+    connect(radio, &QRadioButton::clicked, this, [this] { OnMethodChange(); });
+    radios->addWidget(radio);
+  }
+  layout->addWidget(methods);
+  layout->addWidget(new QLabel("Overlap errors", this));
+  auto* list = new CListBoxZELT(IDC_LAYER_LIST, this);
+  connect(list, &QListWidget::itemSelectionChanged, this, [this] { OnListSelChange(); });
+  layout->addWidget(list);
+  auto* fix = new CButtonZELT("Fix Selected Layer", IDC_FIX, this);
+  connect(fix, &QAbstractButton::clicked, this, [this] { OnFix(); });
+  layout->addWidget(fix);
+  layout->addWidget(new CToggleBoxZELT("Inactive thin cells", IDC_INACTIVATE, this));
+  auto* row = new QHBoxLayout;
+  row->addWidget(new CButtonZELT("Help...", IDC_KIT_HELP, this));
+  row->addStretch();
+  auto* ok = new CButtonZELT("OK", IDC_KIT_OK, this);
+  ok->setDefault(true);
+  row->addWidget(ok);
+  layout->addLayout(row);
+}
+
+int CDlgFixLayers::checkedMethod() const {
+  for (int m = 0; m < 4; ++m)
+    if (dlgIsChecked(const_cast<CDlgFixLayers*>(this), kMethodIds[m])) return m;
+  return m_method;
+}
+
+void CDlgFixLayers::captionFixButton() {
+  dlgSetItemText(this, IDC_FIX, checkedMethod() == kRepairTruncate ? "Fix Affected Layers" : "Fix Selected Layer");
+}
+
+bool CDlgFixLayers::OnInitDialog() {
+  const bool result = CDialogZELT::OnInitDialog();
+  captionFixButton();
+  RefreshErrorList();
+  return result;
+}
+
+void CDlgFixLayers::DoDataExchange(CDataExchange& dx) {
+  CDialogZELT::DoDataExchange(dx);
+  dlgDDXDouble(dx, IDC_MINIMUM, m_minimumThickness, 4);
+  dlgDDXCheckByte(dx, IDC_INACTIVATE, m_inactivate);
+  if (dx.m_bSaveAndValidate) {
+    m_method = checkedMethod();
+    return;
+  }
+  for (int m = 0; m < 4; ++m)
+    if (auto* radio = qobject_cast<QRadioButton*>(kitDialogItem(this, kMethodIds[m]))) radio->setChecked(m == m_method);
+}
+
+void CDlgFixLayers::RefreshErrorList() {
+  auto* list = qobject_cast<QListWidget*>(kitDialogItem(this, IDC_LAYER_LIST));
+  if (!list) return;
+  const int selected = list->currentRow();
+  int ni = 0, nj = 0, nk = 0;
+  geGet3DGridDimensions(&ni, &nj, &nk);
+  m_errorCounts.clear();
+  int total = 0;
+  const QSignalBlocker quiet(list);
+  list->clear();
+  for (int k = 1; k <= nk; ++k) {
+    m_errorCounts.push_back(mfCountThinCells(k, m_minimumThickness));
+    total += m_errorCounts.back();
+    list->addItem(QString("Layer %1 (%2 errors)").arg(k).arg(m_errorCounts.back()));
+  }
+  if (selected >= 0 && selected < list->count()) list->setCurrentRow(selected);
+  const bool lineSelected = list->currentRow() >= 0;
+  dlgEnableItem(this, IDC_FIX, total != 0 && (lineSelected || checkedMethod() == kRepairTruncate));
+  if (total == 0) mfSetLayerErrorsFixed(true);
+}
+
+void CDlgFixLayers::OnMethodChange() {
+  captionFixButton();
+  RefreshErrorList();
+}
+
+void CDlgFixLayers::OnListSelChange() {
+  auto* list = qobject_cast<QListWidget*>(kitDialogItem(this, IDC_LAYER_LIST));
+  dlgEnableItem(this, IDC_FIX, list && list->currentRow() >= 0);
+}
+
+void CDlgFixLayers::OnFix() {
+  EWaitCursor busy;
+  busy.Begin();
+  if (!UpdateData(true)) return;
+  if (m_method == kRepairTruncate) {
+    mfTruncateToBedrock(m_minimumThickness);
+  } else {
+    auto* list = qobject_cast<QListWidget*>(kitDialogItem(this, IDC_LAYER_LIST));
+    if (list && list->currentRow() >= 0) mfFixThinCellsInLayer(list->currentRow() + 1, m_minimumThickness, m_method);
+  }
+  RefreshErrorList();
+}
+
+void mfEditFixLayerErrors() {
+  CDlgFixLayers dialog(QApplication::activeWindow());
+  if (dialog.DoModal() != 1) return;
+  mfLayerRepairSettings& s = mfLayerRepair();
+  s.minimumThickness = dialog.m_minimumThickness;
+  s.method = dialog.m_method;
+  s.inactivateThinCells = dialog.m_inactivate != 0;
+  mfInactivateThinCells();
+  mfRefreshAfterLayerRepair();
+}

@@ -1,0 +1,36 @@
+#pragma once
+// The LPF package dialog: the flow-package record's settings and one layer's LPF entries, shown on
+// copies; the record is left as it is until the layer data are taken on OK.
+#include <vector>
+
+#include "uikit/ui/DialogZELT.h"
+
+class CComboBoxZELT;
+struct mfbcfrec;
+
+class CDlgMf2kLPF : public CDialogZELT {
+ public:
+  // The layer is 1-based; steady says whether the simulation is steady state.
+  CDlgMf2kLPF(const mfbcfrec& record, int layer, bool steady, QWidget* parent);
+
+  int m_entryMethod;  // 0 data arrays, 1 material ids
+  double m_dryCellHead;
+  int m_wettingAllowed;
+  double m_wettingFactor;
+  int m_wettingInterval, m_wettingEquation;
+  int m_leakanceCorrectionRemoved;
+  int m_layer;
+  bool m_steady;
+  std::vector<int> m_layerTypes, m_verticalOptions, m_interblockMethods;
+
+ protected:
+  bool OnInitDialog() override;
+
+ private:
+  // The enable rules of the layer controls and array buttons, applied again as the choices change.
+  void UpdateControls();
+
+  const mfbcfrec& m_record;
+  CComboBoxZELT* m_interblock;
+  CComboBoxZELT* m_wettingEquations;
+};

@@ -1,0 +1,178 @@
+#include "models/modflow/simulation/ui/DlgMf2khuf.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "base/Messages.h"
+#include "core/project/ProjectState.h"
+#include "models/modflow/simulation/ArrayKinds.h"
+#include "models/modflow/simulation/CellArrayEditing.h"
+#include "models/modflow/simulation/CellArrays.h"
+#include "models/modflow/simulation/HufSurfaces.h"
+#include "models/modflow/simulation/ModflowServices.h"
+#include "models/modflow/simulation/ui/FlowDialogParts.h"
+#include "uikit/ui/ButtonZELT.h"
+#include "uikit/ui/CheckButtonsZELT.h"
+#include "uikit/ui/ComboBoxZELT.h"
+#include "uikit/ui/DialogButtons.h"
+#include "uikit/ui/DialogItems.h"
+#include "uikit/ui/EditZELTFloat.h"
+#include "uikit/ui/EditZELTInt.h"
+#include "uikit/ui/ListCtrlZELT.h"
+#include "uikit/ui/SpinButtonCtrlZELT.h"
+
+namespace {
+
+enum {
+  IDD_HUF = 109, IDC_CONFINED = 1925, IDC_CONVERTIBLE = 40, IDC_WET_DRY = 1044, IDC_UNITS = 1041, IDC_NEW_UNIT = 124,
+  IDC_DELETE_UNIT = 17, IDC_TOP = 53, IDC_THICKNESS = 54, IDC_SPECIFY_KV = 1027, IDC_SPECIFY_ANISOTROPY = 2132,
+  IDC_MATERIAL = 1015, IDC_EDIT_MATERIALS = 55, IDC_ADJUST_ELEVATIONS = 1953, IDC_ALLOW_WETTING = 1923,
+  IDC_WET_EQUATION = 1924,
+};
+
+}  // namespace
+
+CDlgMf2khuf::CDlgMf2khuf(const mfhufrec& huf, int layer, QWidget* parent)
+    : CDialogZELT(IDD_HUF, parent),
+      m_huf(huf),
+      m_numLayers(mfGridLayerCount()),
+      m_layer(layer),
+      m_units(new CListCtrlZELT(IDC_UNITS, this)) {
+  setWindowTitle("HUF Package");
+  auto* layout = new QVBoxLayout(this);
+  auto* layers = new QGridLayout;
+  mfAddLayerRow(this, layers, 0);
+  auto* typeBox = new QGroupBox("Layer type", this);
+  auto* types = new QHBoxLayout(typeBox);
+  types->addWidget(new CRadioButtonZELT("Confined", IDC_CONFINED, typeBox));
+  types->addWidget(new CRadioButtonZELT("Convertible", IDC_CONVERTIBLE, typeBox));
+  layers->addWidget(typeBox, 1, 0, 1, 3);
+  layers->addWidget(new CButtonZELT("Wet/Dry Flag...", IDC_WET_DRY, this), 2, 0, 1, 3);
+  layout->addLayout(layers);
+
+  auto* unitBox = new QGroupBox("Hydrogeologic Unit Properties", this);
+  auto* units = new QGridLayout(unitBox);
+  units->addWidget(m_units, 0, 0, 4, 1);
+  int row = 0;
+  for (const auto& [text, id] : {std::pair{"New...", IDC_NEW_UNIT}, {"Delete...", IDC_DELETE_UNIT},
+                                 {"Top...", IDC_TOP}, {"Thickness...", IDC_THICKNESS}})
+    units->addWidget(new CButtonZELT(text, id, unitBox), row++, 1);
+  auto* vertical = new QHBoxLayout;
+  vertical->addWidget(new CRadioButtonZELT("Specify Kv", IDC_SPECIFY_KV, unitBox));
+  vertical->addWidget(new CRadioButtonZELT("Specify anisotropy factors", IDC_SPECIFY_ANISOTROPY, unitBox));
+  units->addLayout(vertical, row++, 0, 1, 2);
+  auto* material = new QHBoxLayout;
+  material->addWidget(new QLabel("Material:", unitBox));
+  material->addWidget(new CComboBoxZELT(IDC_MATERIAL, unitBox), 1);
+  material->addWidget(new CButtonZELT("Edit Materials...", IDC_EDIT_MATERIALS, unitBox));
+  units->addLayout(material, row, 0, 1, 2);
+  layout->addWidget(unitBox);
+
+  auto* dry = new QGridLayout;
+  dry->addWidget(new QLabel("Head assigned to dry cells:", this), 0, 0);
+  dry->addWidget(new CEditZELTFloat(IDC_FLOW_DRY_HEAD, this), 0, 1);
+  dry->addWidget(new CButtonZELT("Adjust grid elevations...", IDC_ADJUST_ELEVATIONS, this), 1, 0, 1, 2);
+  layout->addLayout(dry);
+  auto* wet = new QGridLayout;
+  wet->addWidget(new CToggleBoxZELT("Allow wetting of cells", IDC_ALLOW_WETTING, this), 0, 0, 1, 2);
+  wet->addWidget(new QLabel("Wetting factor:", this), 1, 0);
+  wet->addWidget(new CEditZELTFloat(IDC_FLOW_WET_FACTOR, this), 1, 1);
+  wet->addWidget(new QLabel("Wetting iter. interval:", this), 2, 0);
+  wet->addWidget(new CEditZELTInt(IDC_FLOW_WET_INTERVAL, this), 2, 1);
+  wet->addWidget(new QLabel("Wetting equation:", this), 3, 0);
+  wet->addWidget(new CComboBoxZELT(IDC_WET_EQUATION, this), 3, 1);
+  layout->addLayout(wet);
+  layout->addLayout(kitHelpOkCancelRow(this));
+
+  auto bind = [this](int id, void (CDlgMf2khuf::*handler)()) {
+    if (auto* button = dynamic_cast<QPushButton*>(kitDialogItem(this, id)))
+      connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+  };
+  bind(IDC_DELETE_UNIT, &CDlgMf2khuf::OnDeleteUnit);
+  bind(IDC_TOP, &CDlgMf2khuf::OnEditTop);
+  bind(IDC_THICKNESS, &CDlgMf2khuf::OnEditThickness);
+  bind(IDC_WET_DRY, &CDlgMf2khuf::OnEditWetDry);
+}
+
+bool CDlgMf2khuf::OnInitDialog() {
+  CDialogZELT::OnInitDialog();
+  mfLoadLayerRow(this, m_numLayers, m_layer);
+  mfFillWettingEquations(dynamic_cast<CComboBoxZELT*>(kitDialogItem(this, IDC_WET_EQUATION)),
+                         m_huf.wettingEquation);
+  FillUnitList();
+  if (m_units->count() > 0) m_units->SelectItem(0, true);
+  UpdateControls();
+  return true;
+}
+
+void CDlgMf2khuf::FillUnitList() {
+  m_units->clear();
+  for (const mfhufunitrec& unit : m_huf.units) m_units->InsertItem(m_units->count(), QString::fromStdString(unit.name));
+}
+
+void CDlgMf2khuf::UpdateControls() {
+  // Empty: only deleting changes the units, and the opening leaves every control enabled.
+}
+
+mfhufunitrec* CDlgMf2khuf::selectedUnit() {
+  const int row = m_units->GetSelectedItem();
+  return row >= 0 && row < static_cast<int>(m_huf.units.size()) ? &m_huf.units[static_cast<size_t>(row)] : nullptr;
+}
+
+void CDlgMf2khuf::OnDeleteUnit() {
+  const int row = m_units->GetSelectedItem();
+  if (row < 0 || row >= static_cast<int>(m_huf.units.size())) return;
+  m_huf.units.erase(m_huf.units.begin() + row);
+  FillUnitList();
+  if (!m_huf.units.empty()) m_units->SelectItem(std::min(row, static_cast<int>(m_huf.units.size()) - 1), true);
+  UpdateControls();
+}
+
+void CDlgMf2khuf::editSurface(int surface, const char* title) {
+  if (mfhufunitrec* unit = selectedUnit()) mfEditHUFUnitSurface(unit->arrays[surface], unit->constants[surface], title);
+}
+
+void CDlgMf2khuf::OnEditTop() { editSurface(kHufTop, "Edit Top"); }
+
+void CDlgMf2khuf::OnEditThickness() { editSurface(kHufThickness, "Edit Thickness"); }
+
+// The array editor writes into the simulation's HUF data; the edited layer is taken into the copy so
+// that OK keeps it.
+void CDlgMf2khuf::OnEditWetDry() {
+  auto* spin = dynamic_cast<CSpinButtonCtrlZELT*>(kitDialogItem(this, IDC_FLOW_LAYER_SPIN));
+  const int layer = spin ? spin->GetPos() : m_layer;
+  if (mfEditCellRealArray(kArrayWetDry, layer, -1, 0)) {
+    const arrayrec* edited = mfGetLayerArrayRec(kArrayWetDry, 0, layer - 1);
+    if (edited && layer >= 1 && layer <= static_cast<int>(m_huf.wetDryArrays.size()))
+      m_huf.wetDryArrays[static_cast<size_t>(layer - 1)] = *edited;
+  }
+  UpdateControls();
+}
+
+namespace {
+
+bool runHufDialog(int layer) {
+  mfhufrec* huf = mfGetHUFData();
+  if (!huf) {
+    utMessage(MSG_WARNING, "HUF is not initialized");
+    return false;
+  }
+  CDlgMf2khuf dialog(*huf, layer, QApplication::activeWindow());
+  if (dialog.DoModal() != 1) return false;
+  *huf = dialog.m_huf;
+  mfHufChanged() = true;
+  setProjectModifiedFlags(PM_MODFLOW, 1);
+  return true;
+}
+
+}  // namespace
+
+void mfEditHUFPackage(int layer) {
+  if (runHufDialog(layer)) ptBuildModflowItems();
+}
+
+void mfEditHUFData() { runHufDialog(1); }

@@ -1,0 +1,136 @@
+// MODFLOW > Convergence Options... keeps the four settings on Cancel and stores them on OK, the
+// writers then reading a zero "MINTHICK" while cell drying is allowed; the layer repair dialog lists
+// every layer with its thin cells and repairs the selected one.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QListWidget>
+
+#include "RunningProgramFixture.h"
+#include "core/project/ProjectState.h"
+#include "geom/grid/GridBuild.h"
+#include "geom/grid/GridCreate.h"
+#include "geom/grid/GridDeletion.h"
+#include "geom/grid/GridQueries.h"
+#include "geom/grid/GridRecord.h"
+#include "models/modflow/checks/LayerRepair.h"
+#include "models/modflow/checks/ui/CDlgFixLayers.h"
+#include "models/modflow/simulation/Simulation.h"
+#include "models/modflow/simulation/SimulationLifecycle.h"
+#include "models/modflow/solvers/ConvergenceOptions.h"
+#include "support/ModalDialogs.h"
+#include "uikit/ControlHints.h"
+#include "uikit/ui/EditZELTFloat.h"
+#include "uikit/ui/KitControl.h"
+
+namespace {
+
+constexpr int kConvergenceOptions = 37738, kPreventDrying = 36, kThickness = 35, kNoStop = 38;
+
+class ModflowChecksProgramTest : public RunningProgramFixture {
+ protected:
+  void TearDown() override {
+    mfResetConvergenceOptions();
+    mfResetLayerRepair();
+    mfSetLayerErrorsFixed(false);
+    mfDeleteSimulation(false);
+    daDelete3DGridData(0);
+    RunningProgramFixture::TearDown();
+  }
+  void simulation(int layers) {
+    gridcreaterec p;
+    p.numCellsX = 2, p.numCellsY = 2, p.numCellsZ = layers;
+    p.lengthX = 20.0, p.lengthY = 20.0, p.lengthZ = 10.0 * layers;
+    p.iAxis = -2, p.jAxis = 1, p.kAxis = -3;
+    ASSERT_TRUE(fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false));
+    ASSERT_TRUE(mfNewSimulation());
+    setProjectModifiedFlags(PM_ALL, 0);
+  }
+  template <typename T>
+  static T* item(QWidget* dialog, int id) {
+    return dynamic_cast<T*>(kitDialogItem(dialog, id));
+  }
+  static void press(QWidget* dialog, int id) { item<QAbstractButton>(dialog, id)->click(); }
+  // Runs the convergence options command and acts on its dialog.
+  void convergenceOptions(const std::function<void(QWidget*)>& action) {
+    bool acted = false;
+    whenModal([&acted, action](QWidget* dialog) {
+      acted = true;
+      EXPECT_EQ(dialog->windowTitle(), "Convergence Options");
+      action(dialog);
+    });
+    ASSERT_TRUE(processUntil([this] {
+      app->frame()->actions().updateCommands();
+      return command(kConvergenceOptions)->isEnabled();
+    }));
+    triggerWhenAccepted(kConvergenceOptions);
+    ASSERT_TRUE(processUntil([&acted] { return acted && !QApplication::activeModalWidget(); }));
+  }
+};
+
+TEST_F(ModflowChecksProgramTest, ConvergenceOptionsAreStoredOnOkOnly) {
+  start({"zelt", "-dm", "3dgrid"});
+  simulation(2);
+  convergenceOptions([](QWidget* dialog) {
+    press(dialog, kPreventDrying);
+    press(dialog, kNoStop);
+    item<CEditZELTFloat>(dialog, kThickness)->SetDouble(2.5, 2);
+    press(dialog, IDC_KIT_CANCEL);
+  });
+  EXPECT_FALSE(mfConvergence().preventCellDrying);
+  EXPECT_FALSE(mfConvergence().noStopOnNonConvergence);
+  EXPECT_EQ(mfConvergence().minimumSaturatedThickness, 10.0);
+  EXPECT_EQ(testProjectModifiedFlags(PM_ALL), 0);
+
+  convergenceOptions([](QWidget* dialog) {
+    press(dialog, kPreventDrying);
+    item<CEditZELTFloat>(dialog, kThickness)->SetDouble(2.5, 2);
+    press(dialog, IDC_KIT_OK);
+  });
+  EXPECT_TRUE(mfConvergence().preventCellDrying);
+  EXPECT_EQ(mfMinimumThicknessForWriters(), 2.5);
+  EXPECT_EQ(mfNoStopFlag(), 0);
+  EXPECT_NE(testProjectModifiedFlags(PM_DATA), 0);
+
+  // Drying allowed again: the thickness is kept, the writers get 0.
+  convergenceOptions([](QWidget* dialog) {
+    press(dialog, kPreventDrying);
+    press(dialog, IDC_KIT_OK);
+  });
+  EXPECT_EQ(mfConvergence().minimumSaturatedThickness, 2.5);
+  EXPECT_EQ(mfMinimumThicknessForWriters(), 0.0);
+}
+
+TEST_F(ModflowChecksProgramTest, TheRepairListsEveryLayerAndFixesTheSelectedOne) {
+  start({"zelt", "-dm", "3dgrid"});
+  simulation(3);
+  for (gridcellrec* cell : ge3DGrid().cells) {
+    cell->data->modflow->top = 40.0 - 10.0 * cell->k;
+    cell->data->modflow->bottom = 30.0 - 10.0 * cell->k;
+  }
+  mfcellrec& thin = *geGet3DCell(1, 1, 2)->data->modflow;
+  thin.bottom = thin.top - 0.05;
+  std::vector<QString> before, after;
+  bool fixEnabledFirst = true, fixEnabledAfter = true;
+  whenModal([&](QWidget* dialog) {
+    EXPECT_EQ(dialog->windowTitle(), "Fix Layer Errors");
+    auto* list = item<QListWidget>(dialog, 2871);
+    for (int n = 0; n < list->count(); ++n) before.push_back(list->item(n)->text());
+    fixEnabledFirst = kitDialogItem(dialog, 1798)->isEnabled();
+    list->setCurrentRow(1);
+    press(dialog, 1798);
+    for (int n = 0; n < list->count(); ++n) after.push_back(list->item(n)->text());
+    fixEnabledAfter = kitDialogItem(dialog, 1798)->isEnabled();
+    press(dialog, IDC_KIT_OK);
+  });
+  mfEditFixLayerErrors();
+  EXPECT_EQ(before, (std::vector<QString>{"Layer 1 (0 errors)", "Layer 2 (1 errors)", "Layer 3 (0 errors)"}));
+  EXPECT_FALSE(fixEnabledFirst) << "no line selected yet";
+  EXPECT_EQ(after, (std::vector<QString>{"Layer 1 (0 errors)", "Layer 2 (0 errors)", "Layer 3 (0 errors)"}));
+  EXPECT_FALSE(fixEnabledAfter);
+  EXPECT_TRUE(mfLayerErrorsFixed());
+  EXPECT_NEAR(thin.top - thin.bottom, 0.1, 1e-9) << "averaged to the minimum";
+  EXPECT_EQ(thin.ibound, 1) << "a repaired cell stays active after OK";
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+// The hydrogeologic units drawn over the ortho slices of the 3D grid.
+#include <gtest/gtest.h>
+
+#include "data/materials/MaterialList.h"
+#include "display/RecordingBackEnd.h"
+#include "geom/grid/OrthoView.h"
+#include "geom/grid/TrueLayers.h"
+#include "models/modflow/display/ModflowDrawing.h"
+#include "models/modflow/simulation/ModflowFixture.h"
+
+namespace {
+
+class HufUnitsDrawingTest : public ModflowFixture {
+ protected:
+  void SetUp() override {
+    ModflowFixture::SetUp();
+    dpSetDrawingCallbacks(&recordingCallbacks());
+    recordedCalls().clear();
+  }
+  void TearDown() override {
+    dpSetDrawingCallbacks(nullptr);
+    orSetOrthoMode(0);
+    ModflowFixture::TearDown();
+  }
+  // The colours of the quads drawn, in order.
+  static std::vector<std::string> quadColors() {
+    std::vector<std::string> colors;
+    std::string last;
+    for (const std::string& call : recordedCalls()) {
+      if (call.rfind("color", 0) == 0) last = call;
+      if (call.rfind("value-polygon", 0) == 0) colors.push_back(last);
+    }
+    recordedCalls().clear();
+    return colors;
+  }
+  static mfhufunitrec unit(int material, double top, double thickness) {
+    mfhufunitrec u;
+    u.materialId = material;
+    u.constants[kHufTop] = top, u.constants[kHufThickness] = thickness;
+    return u;
+  }
+};
+
+// A 2 x 2 x 2 grid 20 high: an upper unit 20 to 15 of material 1 over a lower one 15 to 0 of material 2.
+TEST_F(HufUnitsDrawingTest, LayersTakeTheUnitAtTheirTopAndSectionsEveryUnitBand) {
+  newSimulation(2, 2, 2);
+  tlSetLayerElevationsFromEdges({0.0, 10.0, 20.0}, 0.0);
+  mlEnsureMaterial(1), mlEnsureMaterial(2);
+  mfNewHUFData(2)->units = {unit(1, 20.0, 5.0), unit(2, 15.0, 15.0)};
+  mfDrawHydrogeologicUnits();
+  EXPECT_TRUE(quadColors().empty()) << "outside ortho view";
+
+  orSetOrthoMode(1);
+  orSetViewDirection(kOrthoLayer);
+  orSetCurrentSlice(1);
+  mfDrawHydrogeologicUnits();
+  const std::vector<std::string> upper = quadColors();
+  ASSERT_EQ(upper.size(), 4u);
+  orSetCurrentSlice(2);
+  mfDrawHydrogeologicUnits();
+  const std::vector<std::string> lower = quadColors();
+  ASSERT_EQ(lower.size(), 4u);
+  EXPECT_NE(upper[0], lower[0]);
+  EXPECT_EQ(upper[0], upper[3]);
+
+  orSetViewDirection(kOrthoRow);
+  orSetCurrentSlice(1);
+  mfDrawHydrogeologicUnits();
+  const std::vector<std::string> section = quadColors();
+  ASSERT_EQ(section.size(), 8u) << "two units across each of the row's four cells";
+  EXPECT_EQ(section[0], upper[0]);
+  EXPECT_EQ(section[1], lower[0]);
+
+  mfDeleteHUFData();
+  mfDrawHydrogeologicUnits();
+  EXPECT_TRUE(quadColors().empty());
+}
+
+}  // namespace

@@ -1,0 +1,196 @@
+// The LPF, BCF and HUF dialogs as they open on a simulation, and the HUF unit commands.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QListWidget>
+
+#include "models/modflow/simulation/ModflowFixture.h"
+#include "models/modflow/simulation/CellArrayEditing.h"
+#include "models/modflow/simulation/ui/DlgMf2kLPF.h"
+#include "models/modflow/simulation/ui/DlgMf2khuf.h"
+#include "models/modflow/simulation/ui/Mf2kBCF.h"
+#include "support/ModalDialogs.h"
+#include "uikit/ui/KitControl.h"
+
+namespace {
+
+class FlowDialogsTest : public ModflowFixture {
+ protected:
+  static void SetUpTestSuite() { ensureApplication(); }
+  void TearDown() override {
+    mfSetArrayEditors({});
+    ModflowFixture::TearDown();
+  }
+  static QWidget* item(QWidget* dialog, int id) { return kitDialogItem(dialog, id); }
+  static bool enabled(QWidget* dialog, int id) { return item(dialog, id) && item(dialog, id)->isEnabled(); }
+  static QString text(QWidget* dialog, int id) {
+    auto* button = qobject_cast<QAbstractButton*>(item(dialog, id));
+    return button ? button->text() : QString();
+  }
+  static QStringList entries(QWidget* dialog, int id) {
+    QStringList list;
+    if (auto* combo = qobject_cast<QComboBox*>(item(dialog, id)))
+      for (int i = 0; i < combo->count(); ++i) list << combo->itemText(i);
+    return list;
+  }
+};
+
+// Controls: 1027/1028 Kv or anisotropy radios, 54 vertical conductivity, 56 storage, 57 yield.
+TEST_F(FlowDialogsTest, LpfOpensWithTheControlsItsLayersAndTimeAllow) {
+  struct Case {
+    const char* name;
+    int layers, entryMethod, layerType;
+    bool steady;
+    bool kv, anisotropy, vertical, storage, yield;
+    const char* verticalText;
+  } cases[] = {
+      {"one layer", 1, 0, 1, false, false, false, false, true, true, "Vertical Hydraulic Conductivity..."},
+      {"one layer, material ids", 1, 1, 1, false, false, false, true, true, true, "Material Properties..."},
+      {"steady", 3, 0, 1, true, true, true, true, false, false, "Vertical Hydraulic Conductivity..."},
+      {"transient, confined", 3, 0, 0, false, true, true, true, true, false, "Vertical Hydraulic Conductivity..."},
+      {"transient, convertible", 3, 0, 1, false, true, true, true, true, true, "Vertical Hydraulic Conductivity..."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    newSimulation(4, 3, c.layers);
+    mfbcfrec& record = *mfBcfRecord();
+    record.dataArraysOrMaterials = c.entryMethod;
+    record.layers[0].laytyp = c.layerType;
+    CDlgMf2kLPF dialog(record, 1, c.steady, nullptr);
+    dialog.show();
+    EXPECT_EQ(enabled(&dialog, 1027), c.kv);
+    EXPECT_EQ(enabled(&dialog, 1028), c.anisotropy);
+    EXPECT_EQ(enabled(&dialog, 54), c.vertical);
+    EXPECT_EQ(text(&dialog, 54), c.verticalText);
+    EXPECT_EQ(enabled(&dialog, 56), c.storage);
+    EXPECT_EQ(enabled(&dialog, 57), c.yield);
+    EXPECT_EQ(item(&dialog, 55)->isHidden(), c.entryMethod == 1);
+    EXPECT_EQ(entries(&dialog, 46), (QStringList{"Harmonic Mean", "Log Mean", "Arith t X log(k)"}));
+    dialog.OnCancel();
+    mfDeleteSimulation(true);
+    daDelete3DGridData(0);
+  }
+}
+
+TEST_F(FlowDialogsTest, BcfListsFourInterblockMethodsAndShowsTheLayersEntries) {
+  newSimulation(4, 3, 2);
+  mfbcfrec& record = *mfBcfRecord();
+  record.layers[1].averaging = 3;
+  record.layers[1].anisotropy = 2.5;
+  record.layers[1].layerType = 2;
+  record.wettingEquation = 1;
+  CMf2kBCF dialog(record, 2, nullptr);
+  dialog.show();
+  EXPECT_EQ(dialog.windowTitle(), "MODFLOW Block Centered Flow Package");
+  EXPECT_EQ(entries(&dialog, 46), (QStringList{"Harmonic Mean", "Log", "Arithmetic Mean", "Arith t X log(k)"}));
+  EXPECT_EQ(qobject_cast<QComboBox*>(item(&dialog, 46))->currentIndex(), 3);
+  EXPECT_EQ(qobject_cast<QComboBox*>(item(&dialog, 28))->currentIndex(), 1);
+  EXPECT_TRUE(qobject_cast<QAbstractButton*>(item(&dialog, 39))->isChecked());
+  EXPECT_EQ(dialog.m_anisotropy, (std::vector<double>{record.layers[0].anisotropy, 2.5}));
+  dialog.OnCancel();
+}
+
+mfhufunitrec unit(const char* name) {
+  mfhufunitrec u;
+  u.name = name;
+  return u;
+}
+
+TEST_F(FlowDialogsTest, DeletingAUnitSelectsTheSameRowOrTheNewLast) {
+  newSimulation(4, 3, 2);
+  struct Case {
+    std::vector<const char*> units;
+    int selected;
+    QStringList left;
+    int selectedAfter;
+  } cases[] = {
+      {{"only"}, 0, {}, -1},
+      {{"a", "b", "c"}, 2, {"a", "b"}, 1},
+      {{"a", "b", "c"}, 0, {"b", "c"}, 0},
+  };
+  for (const Case& c : cases) {
+    mfhufrec huf(2);
+    for (const char* name : c.units) huf.units.push_back(unit(name));
+    CDlgMf2khuf dialog(huf, 1, nullptr);
+    dialog.show();
+    auto* list = qobject_cast<QListWidget*>(item(&dialog, 1041));
+    list->setCurrentRow(c.selected);
+    dialog.OnDeleteUnit();
+    QStringList left;
+    for (int i = 0; i < list->count(); ++i) left << list->item(i)->text();
+    EXPECT_EQ(left, c.left);
+    const QList<QListWidgetItem*> selected = list->selectedItems();
+    EXPECT_EQ(selected.empty() ? -1 : list->row(selected.front()), c.selectedAfter);
+    EXPECT_EQ(dialog.m_huf.units.size(), c.units.size() - 1);
+    dialog.OnCancel();
+  }
+}
+
+TEST_F(FlowDialogsTest, HufPackageWithoutDataWarnsAndCancelLeavesTheDataAsTheyWere) {
+  newSimulation(4, 3, 2);
+  mfEditHUFPackage(1);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "HUF is not initialized");
+  EXPECT_EQ(ui.messages[0].icon, MessageIcon::Warning);
+
+  mfhufrec* huf = mfNewHUFData(2);
+  huf->units = {unit("a"), unit("b")};
+  setProjectModifiedFlags(PM_MODFLOW, 0);
+  whenModal([](QWidget* dialog) {
+    auto* list = qobject_cast<QListWidget*>(kitDialogItem(dialog, 1041));
+    list->setCurrentRow(0);
+    static_cast<CDlgMf2khuf*>(dialog)->OnDeleteUnit();
+    static_cast<QDialog*>(dialog)->reject();
+  });
+  mfEditHUFPackage(1);
+  ASSERT_EQ(mfGetHUFData()->units.size(), 2u);
+  EXPECT_EQ(mfGetHUFData()->units[0].name, "a");
+  EXPECT_EQ(testProjectModifiedFlags(PM_MODFLOW), 0);
+
+  whenModal([](QWidget* dialog) {
+    qobject_cast<QListWidget*>(kitDialogItem(dialog, 1041))->setCurrentRow(0);
+    static_cast<CDlgMf2khuf*>(dialog)->OnDeleteUnit();
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  mfEditHUFPackage(1);
+  ASSERT_EQ(mfGetHUFData()->units.size(), 1u);
+  EXPECT_EQ(mfGetHUFData()->units[0].name, "b");
+  EXPECT_TRUE(mfHufChanged());
+  EXPECT_EQ(testProjectModifiedFlags(PM_MODFLOW), 2);
+  mfHufChanged() = false;
+}
+
+// The editor sees the surface as one layer with its constant; what it gives back lands in the unit.
+TEST_F(FlowDialogsTest, TopOfTheSelectedUnitGoesThroughTheArrayEditor) {
+  newSimulation(3, 2, 1);
+  std::string title;
+  ArrayEditors editors;
+  editors.editArray = [&title](ArrayEditRequest& r) {
+    title = r.title;
+    EXPECT_EQ(r.units, "None");
+    EXPECT_EQ(r.reals.size(), 1u);
+    EXPECT_EQ(r.constants, std::vector<double>{4.0});
+    r.reals[0][2][1] = 9.0;  // column 3, row 2
+    r.constants[0] = 5.0;
+    return true;
+  };
+  mfSetArrayEditors(editors);
+  mfhufrec huf(1);
+  huf.units = {unit("a")};
+  huf.units[0].constants[kHufTop] = 4.0;
+  CDlgMf2khuf dialog(huf, 1, nullptr);
+  dialog.show();
+  qobject_cast<QListWidget*>(item(&dialog, 1041))->setCurrentRow(0);
+  dialog.OnEditTop();
+  EXPECT_EQ(title, "Edit Top");
+  const mfhufunitrec& top = dialog.m_huf.units[0];
+  EXPECT_EQ(top.constants[kHufTop], 5.0);
+  ASSERT_EQ(top.arrays[kHufTop].values.size(), 6u);
+  EXPECT_EQ(top.arrays[kHufTop].at(2, 1), 9.0);
+  EXPECT_EQ(top.arrays[kHufTop].at(0, 0), 4.0);
+  EXPECT_TRUE(top.arrays[kHufThickness].values.empty());
+  dialog.OnCancel();
+}
+
+}  // namespace

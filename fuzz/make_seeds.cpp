@@ -1,6 +1,6 @@
 // Writes the fuzz targets' seeds with the project's own writers: a scalar and a vector dataset of a
 // mesh in every dataset format, the tree cards of a project, a GUID text, a short AVI film, a TIN
-// card file, a UNITS card, a material card file and an ASCII variogram section; the calculator, the
+// card file, a UNITS card, a material card file, an ASCII variogram section and a map file; the calculator, the
 // Surfer grid, the binary variogram section and the image groups, which no writer here makes, get a
 // few typed ones.
 // Usage: fuzz_seeds <folder>; each target's seeds go into <folder>/<target>/.
@@ -29,6 +29,8 @@
 #include "io/datafiles/tin/TinCardFile.h"
 #include "io/datafiles/variogram/VariogramFile.h"
 #include "io/project/GroupItems.h"
+#include "io/datafiles/map/MapFileReader.h"
+#include "io/datafiles/map/MapFileWriter.h"
 #include "zopa/H5Handle.h"
 #include "zopa/ZQChecked.h"
 #include "platform/RecordingUserInterface.h"
@@ -153,6 +155,25 @@ void writeVariograms(const fs::path& seeds) {
   writeText(seeds / "variogram_section" / "binary", binary);
 }
 
+// A map file as the writer makes it from a project of two coverages with every kind of feature, the
+// drawing objects and a grid frame; and one of the older generation, which no writer makes.
+void writeMapFiles(const fs::path& seeds) {
+  const fs::path typed = seeds / "map_file" / "older.map";
+  writeText(typed,
+            "MAP\nBEGCOV\nCOVNAME \"area\"\nFCOVID 2\nPOINT\nXY 5 5 0\nID 9\nEND\nNODE\nXY 0 0 0\nID 1\nEND\n"
+            "NODE\nXY 10 0 0\nID 2\nEND\nNODE\nXY 10 10 0\nID 3\nEND\nARC\nID 1\nNODES 1 2\nEND\nARC\nID 2\n"
+            "NODES 2 3\nARCVERTICES 1\n11 5 0\nEND\nARC\nID 3\nNODES 3 1\nEND\nARCGROUP\nARCS 2\n1\n2\nID 1\nEND\n"
+            "POLYGON\nARCS 0\nHARCS 3\n3\n2\n1\nID 0\nEND\nPOLYGON\nARCS 3\n1\n2\n3\nID 1\nEND\nENDCOV\n"
+            "BEGCOV\nACTCOV\nHIDDEN\nCOVNAME \"wells\"\nENDCOV\nRECT\nEND\nOVAL\nFILLPAT 3\nEND\nLINE\nPT 0 0 0\n"
+            "PT 1 1 0\nARRHED 1\nEND\nTEXT\nSTRING \"label\"\nPCFONT -13 0 0 0 700 1 0 0 0 3 2 1 34 \"Arial\"\n"
+            "FILL 1 2 3\nEND\nGRIDFRAME 0 0 0 10 10 5 30\n");
+  if (std::FILE* file = std::fopen(typed.string().c_str(), "r")) {
+    feReadMapFile(file, typed.string());
+    std::fclose(file);
+  }
+  feWriteMapFile((seeds / "map_file" / "site.map").string());
+}
+
 void writeImageGroups(const fs::path& seeds) {
   writeText(seeds / "image_groups" / "line", "map.png 1 0 3 0 0 100 200 640 480 900 700 0 480 100 700");
   const H5Handle file(H5Fcreate((seeds / "image_groups" / "project.h5").c_str(), H5F_ACC_TRUNC, H5P_DEFAULT,
@@ -180,7 +201,7 @@ int main(int argc, char** argv) {
   for (const char* target :
        {"binary_dataset", "binary_step", "ascii_dataset", "zopa_dataset", "text_readers", "text_import", "guid",
         "tree_text", "avi", "units_card", "calculator", "tin_card", "material_card", "variogram_section", "image_groups",
-        "dataset_dispatch", "surfer_grid"}) {
+        "dataset_dispatch", "surfer_grid", "map_file"}) {
     fs::create_directories(seeds / target);
   }
   writeDataSets(seeds);
@@ -191,6 +212,7 @@ int main(int argc, char** argv) {
   writeMaterials(seeds);
   writeVariograms(seeds);
   writeImageGroups(seeds);
+  writeMapFiles(seeds);
   // The dataset files of the other targets serve here too, with the older text files.
   for (const char* kind : {"ascii_dataset", "binary_dataset"})
     for (const auto& seed : fs::directory_iterator(seeds / kind))

@@ -39,6 +39,10 @@ ETreeItem* tnPropertiesNode() {
   std::vector<ETreeItem*> packages;
   ptGetSelectedItemsOfKind(packages, TI_PACK);
   if (!packages.empty()) return packages.size() == 1 ? packages.front() : nullptr;
+  // A coverage shows its own properties.
+  std::vector<ETreeItem*> coverages;
+  ptGetSelectedItemsOfKind(coverages, TI_COVER);
+  if (!coverages.empty()) return coverages.size() == 1 ? coverages.front() : nullptr;
   std::vector<ETreeItem*> roots;
   ptGetSelectedItemsOfKind(roots, TI_ROOT);
   return roots.size() == 1 && roots.front()->GetModuleKind() == MK_TIN ? roots.front() : nullptr;

@@ -72,7 +72,7 @@ const std::map<int, std::vector<MenuEntry>>& resources() {
              separator(), cmd("Hide", 37317), cmd("Show", 37332), cmd("Isolate", 37318)}},
       {665, {cmd("Delete", CMD_DELETE)}},
       {693, {cmd("New Folder", CMD_NEW_FOLDER), cmd("Delete", CMD_DELETE), cmd("Display Options...", CMD_DISPLAY_OPTIONS),
-             cmd("New Coverage...", 38394)}},
+             cmd("New Conceptual Model...", 38508), cmd("New Coverage...", 38394)}},
       {718, {cmd("Delete", CMD_DELETE)}},
       {721, {cmd("Delete", CMD_DELETE), separator(), cmd("Export...", CMD_EXPORT)}},
       {716, {cmd("Delete", CMD_DELETE), separator(), cmd("Attribute Table...", 40374),

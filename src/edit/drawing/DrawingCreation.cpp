@@ -102,7 +102,7 @@ void mwInstallDrawingTools() {
                                                {CMD_SHUFFLE_UP, mwShuffleUp},
                                                {CMD_SHUFFLE_DOWN, mwShuffleDown}};
   for (const auto& [id, reorder] : orders)
-    cmSetCommandHandler(id, [reorder] {
+    cmSetCommandHandler(id, [reorder = reorder] {
       reorder();
       changed();
     });

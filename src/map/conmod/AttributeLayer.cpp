@@ -2,11 +2,13 @@
 
 #include <memory>
 
+#include "map/conmod/ConceptModelTreeItem.h"
 #include "map/conmod/CovAttsRegistry.h"
 #include "map/conmod/FeatureNotifications.h"
 #include "map/conmod/SimulatorServices.h"
 #include "map/display/MapDisplaySettings.h"
 #include "map/features/AttributeHooks.h"
+#include "map/features/CoverageTreeItem.h"
 #include "map/features/FeatureRecords.h"
 
 namespace {
@@ -79,4 +81,38 @@ class fcAttributeLayer : public feAttributeHooks {
 
 }  // namespace
 
-void fcInstallAttributeLayer() { feSetAttributeHooks(std::make_unique<fcAttributeLayer>()); }
+namespace {
+
+// The tables follow the coverage's new owner: its model's columns, or none without a model.
+void followMovedCoverage(coveragerec* coverage, ETreeItem* newModel, ETreeItem* oldModel) {
+  ECovAtts* atts = fcGetCoverageAtts(coverage);
+  if (!atts) return;
+  const auto* to = dynamic_cast<const ETreeItemConMod*>(newModel);
+  const auto* from = dynamic_cast<const ETreeItemConMod*>(oldModel);
+  if (to && from && to->GetModel() && from->GetModel())
+    atts->ChangeConceptualModel(to->GetModel(), from->GetModel());
+  else if (!to || !from)
+    atts->RebuildTables();
+}
+
+// WASH123D coverages keep the 2D and 3D mesh commands and, when of type "1D", the 1D mesh; every
+// other coverage keeps only the 1D mesh.
+void removeModelMeshCommands(const coveragerec* coverage, std::vector<int>& removed) {
+  enum { MESH_1D = 38638 };
+  ECovAtts* atts = fcGetCoverageAtts(coverage);
+  if (atts && atts->GetConModName() == "WASH123D") {
+    std::string type;
+    atts->GetCoverageType(type);
+    if (type != "1D") removed.push_back(MESH_1D);
+    return;
+  }
+  removed.insert(removed.end(), {38432, 38433, 38641, 38643, 38704});
+}
+
+}  // namespace
+
+void fcInstallAttributeLayer() {
+  feSetAttributeHooks(std::make_unique<fcAttributeLayer>());
+  feSetCoverageMoveHandler(followMovedCoverage);
+  feSetCoverageMenuFilter(removeModelMeshCommands);
+}

@@ -7,6 +7,18 @@
 #include "data/tree/TreeServices.h"
 #include "map/conmod/ConceptModels.h"
 
+namespace {
+ConceptModelPropertiesRoutine propertiesRoutine = nullptr;
+}  // namespace
+
+void fcSetConceptModelPropertiesRoutine(ConceptModelPropertiesRoutine routine) { propertiesRoutine = routine; }
+
+bool ETreeItemConMod::ShowProperties() {
+  if (!propertiesRoutine || !propertiesRoutine(this)) return false;
+  setProjectModifiedFlags(PM_ALL, 1);
+  return true;
+}
+
 ETreeItemConMod::ETreeItemConMod(std::unique_ptr<EConModKVX> model)
     : ETreeItemKVX(TI_CONMOD), m_model(std::move(model)) {
   // The properties dialog keeps names apart; copies and readers may bring equal ones.

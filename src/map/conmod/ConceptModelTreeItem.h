@@ -8,6 +8,11 @@
 #include "data/tree/TreeItem.h"
 #include "map/conmod/ConceptModel.h"
 
+class ETreeItemConMod;
+// The properties dialog of a model's entry; the dialogs install it at start-up. True on OK.
+using ConceptModelPropertiesRoutine = bool (*)(ETreeItemConMod* item);
+void fcSetConceptModelPropertiesRoutine(ConceptModelPropertiesRoutine routine);
+
 class ETreeItemConMod : public ETreeItemKVX {
  public:
   // Adopts the model and becomes its tree item.
@@ -40,6 +45,9 @@ class ETreeItemConMod : public ETreeItemKVX {
   Guid GetGuid() const override;
   void SetGuid(const Guid& guid) override;
   void* GetObject() const override { return m_model.get(); }
+  // The properties dialog, when installed; a double click opens it too.
+  bool ShowProperties() override;
+  void Open() override { ShowProperties(); }
 
  private:
   std::unique_ptr<EConModKVX> m_model;

@@ -36,3 +36,5 @@ coveragerec* feFindCoverageByName(const std::string& name, const fcoveragelist* 
 void feResetCoverageList(fcoveragelist* list, bool makeDefault);
 // Raises the counter to the id when it is lower; returns the id.
 std::int32_t feRaiseNodeIdCounter(std::int32_t id);
+// The name the map-file readers use.
+inline std::int32_t feRaisePointIdCounter(std::int32_t id) { return feRaiseNodeIdCounter(id); }

@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include "base/Messages.h"
 #include "data/tree/ProjectTree.h"
+#include "data/tree/Questions.h"
+#include "data/tree/TreeServices.h"
 #include "data/tree/TreeKinds.h"
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureRecords.h"
@@ -15,7 +18,26 @@ CoverageItemOperations& installed() {
   return operations;
 }
 
+CoverageMoveHandler& moveHandler() {
+  static CoverageMoveHandler handler;
+  return handler;
+}
+
+CoverageMenuFilter& menuFilter() {
+  static CoverageMenuFilter filter;
+  return filter;
+}
+
+// The conceptual-model entry an entry stands in: itself when it is one, else its nearest ancestor.
+ETreeItem* conceptModelOf(ETreeItem* item) {
+  if (!item) return nullptr;
+  return item->GetKind() == TI_CONMOD ? item : ptFindAncestorOfKind(item, TI_CONMOD);
+}
+
 }  // namespace
+
+void feSetCoverageMoveHandler(CoverageMoveHandler handler) { moveHandler() = std::move(handler); }
+void feSetCoverageMenuFilter(CoverageMenuFilter filter) { menuFilter() = std::move(filter); }
 
 void feSetCoverageItemOperations(CoverageItemOperations operations) { installed() = std::move(operations); }
 
@@ -57,6 +79,20 @@ void ETreeItemCover::MakeActive() {
   if (m_coverage) feSetActiveCoverage(m_coverage, false);
 }
 
+void ETreeItemCover::GetMainMenuCommands(std::vector<int>& commands, int) const {
+  enum { CMD_EXPORT = 38312 };
+  commands.push_back(CMD_EXPORT);
+  if (menuFilter()) menuFilter()(m_coverage, commands);
+}
+
+bool ETreeItemCover::ShowProperties() {
+  return m_coverage && installed().properties && installed().properties(m_coverage);
+}
+
+void ETreeItemCover::Open() {
+  if (m_coverage && installed().setup) installed().setup(m_coverage);
+}
+
 int ETreeItemCover::GetObjectId() const { return m_coverage ? m_coverage->number : -1; }
 
 Guid ETreeItemCover::GetGuid() const { return m_coverage ? m_coverage->guid : Guid{}; }
@@ -73,6 +109,26 @@ void ETreeItemCover::DeleteObject() {
 
 ETreeItem* ETreeItemCover::Duplicate(ETreeItem* parent) {
   if (!m_coverage || !installed().duplicate) return nullptr;
-  const coveragerec* copy = installed().duplicate(m_coverage, parent);
-  return copy ? copy->treeItem : nullptr;
+  coveragerec* copy = installed().duplicate(m_coverage, parent);
+  if (!copy) return nullptr;
+  feSetActiveCoverage(copy, true);
+  copy->SetName("Copy of " + m_coverage->GetName());
+  return copy->treeItem;
+}
+
+bool ETreeItemCover::ConfirmMove(ETreeItem* newParent, ETreeItem* oldParent, bool& cancel) {
+  cancel = false;
+  if (!m_coverage || conceptModelOf(newParent) == conceptModelOf(oldParent)) return false;
+  bool answer = false;
+  utAskYesNo(MSG_WARNING,
+             std::string("Moving the coverage to a new location may change the ") +
+                 "data entered in the attribute tables. Continue?",
+             &answer, nullptr);
+  cancel = !answer;
+  return true;
+}
+
+void ETreeItemCover::OnMoved(ETreeItem*, ETreeItem* oldParent) {
+  if (!m_coverage || !moveHandler()) return;
+  moveHandler()(m_coverage, ptFindAncestorOfKind(this, TI_CONMOD), conceptModelOf(oldParent));
 }

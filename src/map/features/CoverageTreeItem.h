@@ -4,6 +4,7 @@
 // owned by the coverage list, and an entry that goes away first leaves the coverage without one.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "data/tree/TreeItem.h"
 
@@ -15,8 +16,19 @@ struct CoverageItemOperations {
   std::function<void(coveragerec*)> remove;
   // The copy with its entry under the parent, or null.
   std::function<coveragerec*(const coveragerec*, ETreeItem* parent)> duplicate;
+  // The coverage's set-up dialog, opened by a double click.
+  std::function<void(coveragerec*)> setup;
+  // The coverage's counts and extents, with its name to edit; true on OK.
+  std::function<bool(coveragerec*)> properties;
 };
 void feSetCoverageItemOperations(CoverageItemOperations operations);
+// What a coverage's attribute set does after its entry moved: the conceptual-model entries it now
+// stands under and stood under before (null for none). The attribute layer installs it.
+using CoverageMoveHandler = std::function<void(coveragerec*, ETreeItem* newModel, ETreeItem* oldModel)>;
+void feSetCoverageMoveHandler(CoverageMoveHandler handler);
+// The commands the coverage's model takes out of its menu; the attribute layer installs it.
+using CoverageMenuFilter = std::function<void(const coveragerec*, std::vector<int>& removed)>;
+void feSetCoverageMenuFilter(CoverageMenuFilter filter);
 
 class ETreeItemCover : public ETreeItemKVX {
  public:
@@ -36,12 +48,20 @@ class ETreeItemCover : public ETreeItemKVX {
   void SetVisible(int checkState, bool redraw) override;
   int GetCheckState() const override { return IsVisible(); }
   void MakeActive() override;
+  void Open() override;
+  // A move into another conceptual model, out of one or into one asks first.
+  bool ConfirmMove(ETreeItem* newParent, ETreeItem* oldParent, bool& cancel) override;
+  void OnMoved(ETreeItem* newParent, ETreeItem* oldParent) override;
   bool CanRename() const override { return true; }
   bool CanDelete() const override;
   // The coverage leaves the program's list and is destroyed; the entry is the tree's to delete.
   void DeleteObject() override;
+  // The copy, named "Copy of " and the name, becomes the active coverage.
   ETreeItem* Duplicate(ETreeItem* parent) override;
   int GetContextMenuId() const override { return 677; }
+  // The model's mesh commands, and Export... until shapefiles can be written.
+  void GetMainMenuCommands(std::vector<int>& commands, int selectedCount) const override;
+  bool ShowProperties() override;
   int GetMultiSelectMenuId() const override { return 678; }
   void* GetObject() const override { return m_coverage; }
   // The saved tree finds the entry again by its coverage's identity.

@@ -72,6 +72,10 @@ void xySetFileId(int id, int fileId);
 // The id of the oldest curve with the file number, or -1 when none has it.
 int xyGetSeriesIdByFileId(int fileId);
 void xySetAllSeriesFileIds(int fileId);
+// The names the map-file reader uses: every file id set to the value, and the curves of a file
+// (those whose file id is not the key) deleted.
+inline void xyClearFileIds(int fileId) { xySetAllSeriesFileIds(fileId); }
+inline void xyDeleteFileSeries(int key) { xyPurgeSeries(key); }
 
 // The flag bits of a curve (0 for no curve). A set flag of which only the low byte counts:
 // non-zero sets the mask's bits, zero clears them; other bits are never touched.

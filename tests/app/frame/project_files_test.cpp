@@ -89,11 +89,12 @@ TEST_F(ProjectFilesTest, SaveAsOffersOptionsForProjectZopaAndImageFiles) {
     dialog->reject();
   });
   EXPECT_FALSE(request.DoModal());
-  ASSERT_EQ(types.size(), 12);
+  ASSERT_EQ(types.size(), 13);
   EXPECT_EQ(types[7].toStdString(), "Material Files (*.mat)");
-  // kvj, bmp, jpg, png, tif, h5 have options; kvm, mat and the model super files have none.
+  EXPECT_EQ(types[8].toStdString(), "Map Files (*.map)");
+  // kvj, bmp, jpg, png, tif, h5 have options; kvm, mat, map and the model super files have none.
   EXPECT_EQ(optionsEnabled,
-            (std::vector<bool>{true, true, true, true, true, true, false, false, false, false, false, false}));
+            (std::vector<bool>{true, true, true, true, true, true, false, false, false, false, false, false, false}));
 }
 
 TEST_F(ProjectFilesTest, TinFileAfterDashFOpensThroughTheDispatcherAndNamesTheProject) {

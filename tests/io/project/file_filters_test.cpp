@@ -15,7 +15,7 @@ TEST(FileFilters, OpenAndSaveAsKindsGiveTheirEntriesAndCodes) {
   EXPECT_EQ(pairCount(open), 14);
   EXPECT_EQ(open.rfind("All Files (*.*)|*.*|Project Files (*.kvj)|*.kvj|", 0), 0u);
   EXPECT_TRUE(open.ends_with("Project Template Files (*.kvm)|*.kvm||"));
-  EXPECT_EQ(fiGetFilterCodes(FI_PROJECT_SAVE), (std::vector<int>{2, 46, 42, 44, 43, 61, 3, 17, 26, 29, 30, 31}));
+  EXPECT_EQ(fiGetFilterCodes(FI_PROJECT_SAVE), (std::vector<int>{2, 46, 42, 44, 43, 61, 3, 17, 15, 26, 29, 30, 31}));
   EXPECT_EQ(fiGetFilterText(FI_ALL_FILES), "All Files (*.*)|*.*||");
 }
 

@@ -12,6 +12,7 @@
 #include "app/grid/GridModuleInstall.h"
 #include "app/grid/ui/GridInterfaceInstall.h"
 #include "app/horizons/ui/HorizonsModuleInstall.h"
+#include "app/mesh/ui/CDlg2DMeshPoly.h"
 #include "app/mesh/ui/MeshInterfaceInstall.h"
 #include "app/observe/CoverageObservations.h"
 #include "app/scatter/ui/ScatterModuleInstall.h"
@@ -72,6 +73,9 @@
 #include "map/coverages/CoverageDeletion.h"
 #include "map/features/CoverageList.h"
 #include "map/conmod/ConceptModelCommands.h"
+#include "map/conmod/ui/CDlgFPropMesh.h"
+#include "map/conmod/ui/ConceptModelDialogs.h"
+#include "models/observations/CalibrationTargets.h"
 #include "map/conmod/SimulatorServices.h"
 #include "map/display/MapDisplaySettings.h"
 #include "edit/drawing/DrawingCreation.h"
@@ -231,6 +235,9 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   fdiInstallGridModule();
   fdiInstallGridInterface();
   fcInstallConceptualModels();
+  fcInstallConceptModelDialogs();
+  fcSetCalibrationTargetRoutines({TargetIntervalFromStdDev, TargetStdDevFromInterval});
+  fcSetPolygonMeshOptionsEditor([](CoveragePolygon& polygon) { return meEditMeshPolygons(&polygon); });
   feInstallMapDisplaySettings();
   feInstallCoverageModule();
   fcSetFlowObservationFilesDeletion(obDeleteFlowObsFiles);

@@ -9,6 +9,7 @@
 #include "core/project/ProjectFileEntries.h"
 #include "io/datafiles/dataset/DatasetFileDispatch.h"
 #include "io/datafiles/image/ImageOpening.h"
+#include "io/datafiles/map/MapFileInstall.h"
 #include "io/datafiles/material/MaterialFileInstall.h"
 #include "io/project/CadFileReader.h"
 #include "io/project/OpenFile.h"
@@ -62,6 +63,7 @@ void daInstallProjectFiles() {
   daInstallProjectSaver();
   daInstallProjectGroups();
   daInstallMaterialFiles();
+  daInstallMapFiles();
   daInstallImageFiles();
   daInstallDatasetFiles();
   tiInstallTextImport();

@@ -566,8 +566,13 @@ void CDlgTable::EditSeriesControl(int row, int seriesColumn, int titleColumn) {
   const bool all = IsAllEdit(row);
   int id = -1;
   if (!all) m_table->GetIntValue(row - f, seriesColumn, id);
+  const int before = id;
   if (!EditXYSeries(id, titleColumn, row - f)) return;
   if (!all) {
+    if (id != before) {
+      if (before != -1) ScheduleSeriesDeletion(before);
+      if (id != -1) NoteSeriesMade(id);
+    }
     m_table->SetIntValue(row - f, seriesColumn, id);
   } else {
     const std::vector<int> rows = ReceivingRows(titleColumn);
@@ -575,9 +580,11 @@ void CDlgTable::EditSeriesControl(int row, int seriesColumn, int titleColumn) {
     if (rows.empty() && id != -1) xyDeleteSeries(id);
     for (std::size_t k = 0; k < rows.size(); ++k) {
       int previous = -1;
-      if (m_table->GetIntValue(rows[k] - f, seriesColumn, previous) && previous != -1) xyDeleteSeries(previous);
+      if (m_table->GetIntValue(rows[k] - f, seriesColumn, previous) && previous != -1) ScheduleSeriesDeletion(previous);
       // Rows never share a series: the first takes the edited one, the others copies.
-      m_table->SetIntValue(rows[k] - f, seriesColumn, k == 0 ? id : xyCopySeries(id));
+      const int given = k == 0 ? id : xyCopySeries(id);
+      if (given != -1) NoteSeriesMade(given);
+      m_table->SetIntValue(rows[k] - f, seriesColumn, given);
     }
   }
   m_grid->Refresh();
@@ -607,12 +614,28 @@ bool CDlgTable::EditXYSeries(int& id, int column, int) {
   GetColumnHeader(title, column);
   std::replace(title.begin(), title.end(), '\n', ' ');
   title.erase(std::remove(title.begin(), title.end(), '\r'), title.end());
-  const int before = id;
-  if (xyEditSeries(XY_NO_LIST, &id, 0, "Time", title, -1, nullptr, nullptr) != 1) return false;
-  // A curve emptied in the editor is no longer referred to: it goes with the reference.
-  if (id == -1 && before != -1) {
-    int emptied = before;
-    xyDeleteSeries(emptied);
-  }
-  return true;
+  return xyEditSeries(XY_NO_LIST, &id, 0, "Time", title, -1, nullptr, nullptr) == 1;
+}
+
+void CDlgTable::ScheduleSeriesDeletion(int id) {
+  if (std::find(m_replacedSeries.begin(), m_replacedSeries.end(), id) == m_replacedSeries.end())
+    m_replacedSeries.push_back(id);
+}
+
+void CDlgTable::NoteSeriesMade(int id) {
+  if (std::find(m_madeSeries.begin(), m_madeSeries.end(), id) == m_madeSeries.end()) m_madeSeries.push_back(id);
+}
+
+void CDlgTable::OnOK() {
+  for (int id : m_replacedSeries) xyDeleteSeries(id);
+  m_replacedSeries.clear();
+  m_madeSeries.clear();
+  CDialogZELT::OnOK();
+}
+
+void CDlgTable::OnCancel() {
+  for (int id : m_madeSeries) xyDeleteSeries(id);
+  m_replacedSeries.clear();
+  m_madeSeries.clear();
+  CDialogZELT::OnCancel();
 }

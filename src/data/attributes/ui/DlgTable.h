@@ -61,6 +61,10 @@ class CDlgTable : public CDialogZELT, public GridNotifyHandler {
   void ResetNewRowCells();
 
   int OnGridNotify(QWidget* grid, int code, int row, int column) override;
+  // OK deletes the series the edits replaced; Cancel deletes the series the dialog made, so that
+  // the stored table still names series that exist.
+  void OnOK() override;
+  void OnCancel() override;
 
  protected:
   bool OnInitDialog() override;
@@ -71,6 +75,8 @@ class CDlgTable : public CDialogZELT, public GridNotifyHandler {
   std::vector<int> ReceivingRows(int column) const;
   bool IsAllEdit(int row) const { return m_allRow && row == 1; }
   int CellKind(int column) const;
+  void ScheduleSeriesDeletion(int id);
+  void NoteSeriesMade(int id);
 
   CAttSheet* m_grid;
   CButtonZELT* m_ok;
@@ -97,4 +103,6 @@ class CDlgTable : public CDialogZELT, public GridNotifyHandler {
   bool m_allRow = true;
   bool m_newRow = false;
   std::string m_title;
+  std::vector<int> m_replacedSeries;
+  std::vector<int> m_madeSeries;
 };

@@ -10,6 +10,7 @@
 #include "data/tree/ExplorerActions.h"
 #include "data/tree/TreeServices.h"
 #include "geom/grid/CoverageRefineSource.h"
+#include "map/conmod/ui/CDlgCovSetup.h"
 #include "map/coverages/CoverageCopy.h"
 #include "map/display/features/CoverageDrawing.h"
 #include "map/display/features/MapSymbolLegend.h"
@@ -26,6 +27,7 @@
 #include "map/features/CoverageTreeItem.h"
 #include "map/features/FeatureAllocation.h"
 #include "map/features/FeatureRecords.h"
+#include "map/features/ui/CoverageProperties.h"
 #include "map/topology/ui/TopologyCommands.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -53,8 +55,8 @@ bool activeCoverageBox(Point3d& min, Point3d& max) {
   return active && active->GetExtents(min, max);
 }
 
-// One coverage under each selected item (the map root or a conceptual model), made active.
-void newCoverage() {
+// One coverage under each selected item (the map root or a conceptual model), made active and set up.
+void fcNewCoverage() {
   std::vector<ETreeItem*> selected;
   ptGetSelectedItems(selected);
   bool made = false;
@@ -63,6 +65,7 @@ void newCoverage() {
     feNewFeatureCoverage(&coverage, &feCoverageList, true, item);
     if (!coverage) continue;
     feSetActiveCoverage(coverage, true);
+    fcCoverageSetup(coverage);
     made = true;
   }
   if (!made) return;
@@ -114,6 +117,8 @@ void installItemOperations() {
     if (copy) changed();
     return copy;
   };
+  operations.setup = [](coveragerec* coverage) { fcCoverageSetup(coverage); };
+  operations.properties = feShowCoverageProperties;
   feSetCoverageItemOperations(std::move(operations));
 }
 
@@ -124,7 +129,7 @@ void feInstallCoverageModule() {
   CoverageRefineSource source = fdiCoverageRefineSource();
   source.activeCoverageBox = activeCoverageBox;
   fdiSetCoverageRefineSource(std::move(source));
-  cmSetCommandHandler(CMD_NEW_COVERAGE, newCoverage);
+  cmSetCommandHandler(CMD_NEW_COVERAGE, fcNewCoverage);
   cmSetCommandHandler(CMD_CREATE_ARC_GROUP, createArcGroup);
   cmSetEnableRule(CMD_CREATE_ARC_GROUP, canCreateArcGroup);
   installItemOperations();

@@ -296,7 +296,7 @@ TEST_F(TableDialogGuiTest, ASeriesGivenThroughTheAllRowIsCopiedForEveryRow) {
   EXPECT_NE(ids[0], ids[1]);
   EXPECT_NE(ids[1], ids[2]);
   EXPECT_NE(ids[0], ids[2]);
-  EXPECT_FALSE(xySeriesExists(old));  // the row's previous series went
+  EXPECT_TRUE(xySeriesExists(old)) << "the row's previous series goes at OK";
   for (int id : ids) {
     std::vector<double> y;
     xyGetYValues(id, y);
@@ -310,6 +310,28 @@ TEST_F(TableDialogGuiTest, ASeriesGivenThroughTheAllRowIsCopiedForEveryRow) {
   pressKey(2, C_CURVE, Qt::Key_Space);
   EXPECT_EQ(tableInt(dialog, 0, C_CURVE), -1);
   EXPECT_EQ(xyCopySeries(ids[0]), before + 2);  // the editor's new series was deleted, its id not reused
+  dialog.OnOK();
+  EXPECT_FALSE(xySeriesExists(old));
+  for (int id : ids) EXPECT_TRUE(xySeriesExists(id));
+}
+
+TEST_F(TableDialogGuiTest, CancelAfterReplacingASeriesLeavesTheStoredSeriesReadable) {
+  EAttTable table = featureTable(2);
+  const int stored = xyNewSeries(XY_NO_LIST, {0.0}, {1.0}, "Curve");
+  table.SetIntValue(0, C_TS, stored);
+  table.SetIntValue(1, C_TS, xyCopySeries(stored));
+  FeatureDialog dialog(&table);
+  open(dialog);
+  answerSeriesEditor({{0.0, 2.0}});
+  chooseMode(1, C_FLOW, CURVE_TRANSIENT);
+  const int made = tableInt(dialog, 0, C_TS);
+  ASSERT_NE(made, stored);
+  dialog.OnCancel();
+  EXPECT_TRUE(xySeriesExists(stored));
+  std::vector<double> y;
+  xyGetYValues(stored, y);
+  EXPECT_EQ(y, std::vector<double>{1.0});
+  EXPECT_FALSE(xySeriesExists(made)) << "made in the dialog";
 }
 
 TEST_F(TableDialogGuiTest, SeriesButtonOnOneRowStoresTheEditedIdOrNoneWithoutPoints) {
@@ -330,6 +352,7 @@ TEST_F(TableDialogGuiTest, SeriesButtonOnOneRowStoresTheEditedIdOrNoneWithoutPoi
   });
   pressKey(2, C_CURVE, Qt::Key_Space);
   EXPECT_EQ(tableInt(dialog, 0, C_CURVE), -1);
+  dialog.OnOK();
   EXPECT_FALSE(xySeriesExists(id));
 }
 

@@ -2,6 +2,8 @@
 // from the model's menu, and a coverage dropped onto the model.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -75,6 +77,12 @@ TEST_F(ConceptualModelProgramTest, NewDuplicateAndDropReachTheModelsFromTheExplo
 
   coveragerec* loose = newCoverage("rivers", ptGetMapRoot());
   EXPECT_EQ(fcGetCoverageAtts(loose)->GetConModName(), "NONE");
+  // Into a model asks first.
+  whenModal([](QWidget* modal) {
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    ASSERT_NE(box, nullptr);
+    box->button(QMessageBox::Yes)->click();
+  });
   ASSERT_TRUE(ptDropSelection(model, loose->treeItem, {loose->treeItem}));
   EXPECT_EQ(ptGetParentItem(loose->treeItem), model);
   EXPECT_EQ(fcGetCoverageAtts(loose)->GetConModName(), "MODFLOW");

@@ -76,13 +76,13 @@ TEST_F(CoverageExplorerProgramTest, DuplicateMergeAndDeleteReachTheCoveragesFrom
   runFromMenu(rivers->treeItem, {rivers->treeItem}, kDuplicate, "Duplicate...");
   ASSERT_TRUE(processUntil([] { return feCoverageList.count == 3; }));
   const coveragerec* copy = wells->next;
-  EXPECT_EQ(copy->name, "rivers");
+  EXPECT_EQ(copy->name, "Copy of rivers");
   EXPECT_EQ(copy->arcs.count, 1);
   EXPECT_NE(app->frame()->explorerTree()->EntryOf(copy->treeItem), nullptr);
 
   runFromMenu(wells->treeItem, {rivers->treeItem, wells->treeItem}, kMerge, "Merge");
   ASSERT_TRUE(processUntil([] { return feCoverageList.count == 4; }));
-  EXPECT_EQ(coverageNames(), (std::vector<std::string>{"rivers", "wells", "rivers", "Merge coverage"}));
+  EXPECT_EQ(coverageNames(), (std::vector<std::string>{"rivers", "wells", "Copy of rivers", "Merge coverage"}));
   const coveragerec* merged = copy->next;
   ASSERT_NE(merged->treeItem, nullptr);
   EXPECT_EQ(app->frame()->explorerTree()->EntryOf(merged->treeItem)->text(0).toStdString(), "Merge coverage");
@@ -90,7 +90,7 @@ TEST_F(CoverageExplorerProgramTest, DuplicateMergeAndDeleteReachTheCoveragesFrom
 
   runFromMenu(wells->treeItem, {wells->treeItem}, kDelete, "Delete");
   ASSERT_TRUE(processUntil([] { return feCoverageList.count == 3; }));
-  EXPECT_EQ(coverageNames(), (std::vector<std::string>{"rivers", "rivers", "Merge coverage"}));
+  EXPECT_EQ(coverageNames(), (std::vector<std::string>{"rivers", "Copy of rivers", "Merge coverage"}));
   std::vector<ETreeItem*> entries;
   ptFindItemsOfKind(ptGetRootItem(SLOT_MAP), TI_COVER, entries);
   EXPECT_EQ(entries.size(), 3u);

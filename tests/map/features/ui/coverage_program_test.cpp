@@ -28,7 +28,7 @@ class CoverageProgramTest : public RunningProgramFixture {
     CoverageBuilder::FreeCoverageList();
     RunningProgramFixture::TearDown();
   }
-  // Right click on the Map root with it selected, then New Coverage....
+  // Right click on the Map root with it selected, then New Coverage... and OK in its set-up.
   void newCoverageFromMapRoot() {
     ETreeItem* root = ptGetOrCreateRootItem(SLOT_MAP);
     app->frame()->explorerTree()->Tree()->SelectByClick(app->frame()->explorerTree()->EntryOf(root), Qt::NoModifier);
@@ -38,6 +38,8 @@ class CoverageProgramTest : public RunningProgramFixture {
       return e.id == kNewCoverage && e.text == "New Coverage...";
     }));
     ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
+    // Each new coverage opens its set-up, taken as it comes.
+    whenModal([](QWidget* dialog) { QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection); });
     ptRunContextCommand(menu, kNewCoverage);
   }
 };

@@ -1,0 +1,1 @@
+zelt_bench(bench_map_file map_file_bench.cpp LIBS zelt_mapfile zelt_coverages)

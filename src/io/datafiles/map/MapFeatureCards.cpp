@@ -1,0 +1,383 @@
+// The coverage and geometry cards of a map file, for the reader of the older generation and the
+// reader of version 5 alike; where the two differ, state.version5 chooses.
+#include <algorithm>
+#include <new>
+
+#include "base/Messages.h"
+#include "base/io/LineReader.h"
+#include "base/io/TokenReader.h"
+#include "base/text/GuidText.h"
+#include "data/tree/TreeLookups.h"
+#include "map/conmod/ConceptModel.h"
+#include "map/conmod/ConceptModelTreeItem.h"
+#include "map/conmod/ConceptModels.h"
+#include "map/conmod/CovAttsRegistry.h"
+#include "map/conmod/CoverageGuidTranslation.h"
+#include "map/features/ArcPolygonMeasures.h"
+#include "map/features/CoverageList.h"
+#include "map/features/FeatureAllocation.h"
+#include "map/features/FeatureRecords.h"
+#include "map/features/PointInPolygon.h"
+#include "map/features/TopologyLinks.h"
+#include "io/datafiles/map/MapCardTokens.h"
+#include "io/datafiles/map/MapReadState.h"
+#include "map/topology/FeatureDeletion.h"
+#include "map/topology/PolygonLoops.h"
+
+namespace {
+
+const char* routine(const MapReadState& state) { return state.version5 ? "feiReadMapFileGeom" : "feReadMapFile"; }
+
+// In a file of the older generation every coverage gets a conceptual model of its own; equal models
+// are merged once the file has been read.
+void beginCoverage(MapReadState& state) {
+  ETreeItemConMod* model = state.version5 ? nullptr : fcNewConceptModel(ptGetMapRoot());
+  state.curConMod = model ? model->GetModel() : nullptr;
+  coveragerec* made = nullptr;
+  feNewFeatureCoverage(&made, &feCoverageList, true, model);
+  if (!made) {
+    state.failed = true;
+    return;
+  }
+  state.curCoverage = made;
+  state.ClearFeature();
+  state.nodesById.clear();
+  state.arcsById.clear();
+  state.closedArcs.clear();
+  feSetActiveCoverage(made, true);
+}
+
+// Another coverage's id makes the file's id give way to a free one; a coverage never collides with
+// the provisional id it was made with, so a file read into an empty project keeps its ids.
+void takeCoverageId(coveragerec* coverage, int id) {
+  coveragerec* holder = feFindCoverageByNumber(id, &feCoverageList);
+  coverage->number = holder && holder != coverage ? feNewCoverageId(&feCoverageList) : id;
+}
+
+// A GUID that another coverage holds, or a text that is no GUID, gives a new one; the translation
+// table lets the attribute file find the coverage under the text it was written with.
+void takeCoverageGuid(coveragerec* coverage, const std::string& text) {
+  Guid guid = utParseGuid(text);
+  const coveragerec* holder = guid == Guid{} ? nullptr : feFindCoverageByGuid(guid, &feCoverageList);
+  if (guid == Guid{} || (holder && holder != coverage)) {
+    guid = newGuid();
+    fcMapCoverageGuid(text, utGuidToText(guid));
+  }
+  fcRemoveCoverageAtts(coverage);
+  coverage->guid = guid;
+  fcAddCoverageAtts(coverage);
+}
+
+bool coverageCard(MapReadState& state, int card, std::string& line) {
+  if (card == MC_BEGCOV) {
+    beginCoverage(state);
+    return true;
+  }
+  if (card == MC_ENDCOV) {
+    feiFinishCoverageBlock(state);
+    return true;
+  }
+  coveragerec* coverage = state.curCoverage;
+  if (!coverage) return card == MC_ACTCOV || card == MC_HIDDEN || card == MC_COVNAME || card == MC_COVELEV ||
+                        card == MC_FCOVID || card == MC_FCOVGUID || card == MC_TRUELAYER || card == MC_FLOWPACKAGE;
+  std::string text;
+  double value = 0.0;
+  int id = 0;
+  switch (card) {
+    case MC_ACTCOV: state.activeCoverage = coverage; return true;
+    case MC_HIDDEN: coverage->SetVisible(0, true); return true;
+    case MC_COVNAME:
+      ioReadToken(line, text);
+      coverage->SetName(text);
+      if (state.curConMod) state.curConMod->SetName(text);
+      return true;
+    case MC_TRUELAYER:
+      if (state.curConMod && ioReadInt(line, id)) state.curConMod->m_flowPackage = id == 0 ? "BCF" : "LPF";
+      return true;
+    case MC_FLOWPACKAGE:
+      if (state.curConMod && ioReadInt(line, id) && id >= 0 && id <= 2)
+        state.curConMod->m_flowPackage = id == 0 ? "LPF" : id == 1 ? "BCF" : "HUF";
+      return true;
+    case MC_COVELEV:
+      if (ioReadDouble(line, value)) coverage->SetDefaultElevation(value);
+      return true;
+    case MC_FCOVID:
+      if (ioReadInt(line, id)) takeCoverageId(coverage, id);
+      return true;
+    case MC_FCOVGUID:
+      if (ioReadToken(line, text)) takeCoverageGuid(coverage, text);
+      return true;
+    default: return false;
+  }
+}
+
+void newPoint(MapReadState& state, unsigned char type) {
+  state.ClearFeature();
+  if (!state.curCoverage) return;
+  fpointrec* made = nullptr;
+  feNewFeaturePoint(state.curCoverage, &made, type, nullptr);
+  state.curPoint = made;
+  if (made && type == 'n') state.nodesById[made->info->id].push_back(made);
+}
+
+void renumberNode(MapReadState& state, fpointrec* node, int id) {
+  auto& old = state.nodesById[node->info->id];
+  old.erase(std::remove(old.begin(), old.end(), node), old.end());
+  if (old.empty()) state.nodesById.erase(node->info->id);
+  state.nodesById[id].push_back(node);
+}
+
+void setId(MapReadState& state, std::string& line) {
+  int id = 0;
+  if (!ioReadInt(line, id)) return;
+  if (fpointrec* point = state.curPoint) {
+    if (point->type == 'n') renumberNode(state, point, id);
+    point->info->id = id;
+    feRaisePointIdCounter(id);
+  } else if (state.curArc) {
+    state.curArc->id = id;
+    if (state.curArc->startNode) state.arcsById.emplace(id, state.curArc);
+  } else if (state.curArcGroup) {
+    state.curArcGroup->id = id;
+  } else if (state.curPolygon) {
+    state.curPolygon->id = id;
+  }
+}
+
+fpointrec* findNode(const MapReadState& state, int id, bool* several) {
+  const auto found = state.nodesById.find(id);
+  if (found == state.nodesById.end() || found->second.empty()) return nullptr;
+  *several = found->second.size() > 1;
+  return found->second.back();
+}
+
+void tieArcToNodes(MapReadState& state, std::string& line) {
+  // A second NODES card of an arc would hang it into node lists twice.
+  if (!state.curCoverage || !state.curArc || state.curArc->startNode) return;
+  int startId = 0, endId = 0;
+  if (!ioReadInt(line, startId) || !ioReadInt(line, endId)) return;
+  bool startSeveral = false, endSeveral = false;
+  fpointrec* start = findNode(state, startId, &startSeveral);
+  fpointrec* end = findNode(state, endId, &endSeveral);
+  for (const auto& [id, node, several] : {std::tuple{startId, start, startSeveral}, std::tuple{endId, end, endSeveral}}) {
+    if (!node)
+      utMessage(MSG_WARNING, "Error finding point " + std::to_string(id) + " while creating arc.");
+    else if (several && state.version5)
+      utMessage(MSG_INFO, "Multiple points with id " + std::to_string(id) + " found while creating arc.");
+  }
+  farcrec* arc = state.curArc;
+  if (!start || !end) {
+    feiDeleteArc(state.curCoverage, arc, false);
+    state.curArc = nullptr;
+    return;
+  }
+  arc->startNode = start;
+  arc->endNode = end;
+  feLinkArcToNode(start, arc, 0);
+  feLinkArcToNode(end, arc, 1);
+  feComputeArcLabelPoint(state.curCoverage, arc);
+  // Only arcs tied to their nodes can be named by polygons and groups.
+  state.arcsById.emplace(arc->id, arc);
+  if (startId == endId) state.closedArcs.push_back(arc);
+}
+
+// Each vertex is made only once its line has been read: the count bounds the lines, never a size.
+bool readVertices(MapReadState& state, std::string& line) {
+  farcrec* arc = state.curArc;
+  if (!arc) return true;
+  int count = 0;
+  ioReadInt(line, count);
+  fvertexlink* first = nullptr;
+  fvertexlink* last = nullptr;
+  std::string entry;
+  for (int i = 0; i < count && ioReadLine(entry, state.mapFile); ++i) {
+    Point3d at{0.0, 0.0, state.curCoverage->GetDefaultElevation()};
+    ioReadDouble(entry, at.x), ioReadDouble(entry, at.y), ioReadDouble(entry, at.z);
+    fpointrec* vertex = nullptr;
+    feNewFeaturePoint(state.curCoverage, &vertex, 'v', &at);
+    auto* link = vertex ? new (std::nothrow) fvertexlink{vertex, nullptr, last} : nullptr;
+    if (!link) {
+      utOutOfMemory(routine(state));
+      return false;
+    }
+    (last ? last->next : first) = link;
+    last = link;
+  }
+  // A second ARCVERTICES card puts its vertices in front of those of the first.
+  if (last) {
+    last->next = arc->vertices;
+    if (arc->vertices) arc->vertices->prev = last;
+    arc->vertices = first;
+  }
+  // An arc whose NODES card is still to come has no label point yet: NODES computes it.
+  if (arc->startNode && arc->endNode) feComputeArcLabelPoint(state.curCoverage, arc);
+  return true;
+}
+
+// The arcs of the n lines that follow; missing set when a line names no arc of the block.
+std::vector<farcrec*> readArcLines(MapReadState& state, int count, const char* what, bool layers, bool* missing) {
+  std::vector<farcrec*> arcs;
+  std::string entry;
+  for (int i = 0; i < count && ioReadLine(entry, state.mapFile); ++i) {
+    int id = 0;
+    const bool read = ioReadInt(entry, id);
+    const auto found = read ? state.arcsById.find(id) : state.arcsById.end();
+    if (found == state.arcsById.end()) {
+      utMessage(MSG_WARNING, "Error finding arc " + std::to_string(id) + " while creating " + what + ".");
+      *missing = true;
+      continue;
+    }
+    farcrec* arc = found->second;
+    if (layers) {
+      int first = 0, second = 0;
+      if (ioReadInt(entry, first) && arc->startNode) arc->startNode->info->props.value = first;
+      if (ioReadInt(entry, second) && arc->endNode) arc->endNode->info->props.value = second;
+    }
+    arcs.push_back(arc);
+  }
+  return arcs;
+}
+
+void readGroupArcs(MapReadState& state, int count) {
+  bool missing = false;
+  std::vector<farcrec*> arcs = readArcLines(state, count, "arc group", false, &missing);
+  // Entries go to the front; the version-5 reader then turns the list round to the order of the lines.
+  if (state.version5) std::reverse(arcs.begin(), arcs.end());
+  // An arc belongs to one group at most: deleting an arc deletes its one group.
+  for (farcrec* arc : arcs) {
+    if (arc->grouped) continue;
+    arc->grouped = 1;
+    state.curArcGroup->arcLinks = new farcgrouplink{arc, state.curArcGroup->arcLinks};
+  }
+}
+
+void dropPolygon(MapReadState& state) {
+  feDeleteFeaturePoly(state.curCoverage, state.curPolygon);
+  state.curPolygon = nullptr;
+}
+
+void readPolygonArcs(MapReadState& state, int count, bool hole) {
+  if (!hole && count != 0 && state.curPolygon->id == 0 && !state.curPolygon->outside) {
+    utMessage(MSG_WARNING,
+              "KVX 2.0 pre-beta map file detected.  Universal polygon will not be defined.  Rebuild the polygon "
+              "topology using the \"Build Polygons\" command in the Map Module.");
+    fpolyrec* made = nullptr;
+    feNewFeaturePoly(state.curCoverage, &made);
+    state.curPolygon = made;
+    if (!made) return;
+  }
+  bool missing = false;
+  const bool universal = state.curPolygon == state.curCoverage->polygons.head;
+  const std::vector<farcrec*> arcs = readArcLines(state, count, "polygon", !hole && state.version5, &missing);
+  if (!hole && state.curPolygon->outside) return;  // a polygon has one outer boundary
+  if (missing) {
+    // The universal polygon stays: a hole naming no arc is dropped alone.
+    if (!universal) dropPolygon(state);
+    return;
+  }
+  if (arcs.empty()) return;
+  const int n = static_cast<int>(arcs.size());
+  if (hole)
+    feBuildInsidePolygonFromArcs(state.curCoverage, state.curPolygon, arcs.data(), n);
+  else
+    feBuildPolygonFromArcs(state.curCoverage, state.curPolygon, arcs.data(), n);
+  feComputePolygonCentroid(state.curPolygon);
+}
+
+void newPolygon(MapReadState& state) {
+  state.ClearFeature();
+  if (!state.curCoverage) return;
+  if (state.universalNext) {
+    state.universalNext = false;
+    state.curPolygon = state.curCoverage->polygons.head;
+    return;
+  }
+  fpolyrec* made = nullptr;
+  feNewFeaturePoly(state.curCoverage, &made);
+  state.curPolygon = made;
+}
+
+bool geometryCard(MapReadState& state, int card, std::string& line) {
+  switch (card) {
+    case MC_POINT: newPoint(state, 'p'); return true;
+    case MC_NODE: newPoint(state, 'n'); return true;
+    case MC_XY:
+      if (state.curPoint) ioReadDouble(line, state.curPoint->x) && ioReadDouble(line, state.curPoint->y) && ioReadDouble(line, state.curPoint->z);
+      return true;
+    case MC_ID: setId(state, line); return true;
+    case MC_ARC: {
+      state.ClearFeature();
+      if (state.curCoverage) feNewFeatureArc(state.curCoverage, &state.curArc);
+      return true;
+    }
+    case MC_NODES: tieArcToNodes(state, line); return true;
+    case MC_ARCVERTICES:
+      if (!readVertices(state, line)) state.failed = true;
+      return true;
+    case MC_ARCGROUP: {
+      state.ClearFeature();
+      if (state.curCoverage) feNewFeatureArcGroup(state.curCoverage, &state.curArcGroup);
+      return true;
+    }
+    case MC_POLYGON: newPolygon(state); return true;
+    case MC_ARCS:
+    case MC_HARCS: {
+      int count = 0;
+      ioReadInt(line, count);
+      if (state.curPolygon)
+        readPolygonArcs(state, count, card == MC_HARCS);
+      else if (card == MC_ARCS && state.curArcGroup)
+        readGroupArcs(state, count);
+      return true;
+    }
+    default: return false;
+  }
+}
+
+void reversePointList(fpointlist& list) {
+  fpointrec* reversed = nullptr;
+  for (fpointrec* p = list.head; p;) {
+    fpointrec* next = p->next;
+    p->next = reversed;
+    p->prev = next;
+    reversed = p;
+    p = next;
+  }
+  list.head = reversed;
+}
+
+}  // namespace
+
+void feiFinishCoverageBlock(MapReadState& state) {
+  state.universalNext = true;
+  state.ClearFeature();
+  coveragerec* coverage = state.curCoverage;
+  if (!coverage) return;
+  for (farcrec* arc = coverage->arcs.head; arc;) {
+    farcrec* next = arc->next;
+    if (!arc->startNode || !arc->endNode)
+      feiDeleteArc(coverage, arc, false);
+    else if (arc->startNode == arc->endNode && !arc->vertices)
+      feDeleteFeatureArc(coverage, arc, false);
+    arc = next;
+  }
+  for (fpolyrec* polygon = coverage->polygons.head ? coverage->polygons.head->next : nullptr; polygon;) {
+    fpolyrec* next = polygon->next;
+    if (!polygon->outside && !polygon->insideLoops) feDeleteFeaturePoly(coverage, polygon);
+    polygon = next;
+  }
+  reversePointList(coverage->points);
+  reversePointList(coverage->nodes);
+  state.nodesById.clear();
+  state.arcsById.clear();
+  state.closedArcs.clear();
+}
+
+bool feiReadFeatureCard(MapReadState& state, int card, std::string& line) {
+  if (card == MC_END) {
+    state.ClearFeature();
+    state.shapeOpen = state.lineOpen = false;
+    return true;
+  }
+  return coverageCard(state, card, line) || geometryCard(state, card, line);
+}

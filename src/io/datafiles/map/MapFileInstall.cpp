@@ -1,0 +1,27 @@
+#include "io/datafiles/map/MapFileInstall.h"
+
+#include <cstdio>
+
+#include "base/io/LineReader.h"
+#include "io/project/OpenFile.h"
+#include "io/project/ProjectReader.h"
+#include "io/project/ProjectSaver.h"
+#include "io/project/kinds/FileKinds.h"
+#include "io/datafiles/map/MapFileReader.h"
+#include "io/datafiles/map/MapFileWriter.h"
+
+void daInstallMapFiles() {
+  // The coverages read before a card that ends the read stay, so the open counts as done.
+  daSetFileReader(FK_MAP, [](const FileReadRequest& request) {
+    feReadMapFile(request.file, request.fullPath);
+    return true;
+  });
+  daSetProjectCardReader("map", [](const std::string& path, std::string&) {
+    std::FILE* file = std::fopen(path.c_str(), "r");
+    if (!file) return;
+    ioSetLineNumber(file, 0);
+    feReadMapFile(file, path);
+    std::fclose(file);
+  });
+  daSetSaveAsWriter(FK_MAP, feWriteMapFile);
+}

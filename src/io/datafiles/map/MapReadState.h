@@ -1,0 +1,51 @@
+#pragma once
+// What the card handlers of one map-file read share: the coverage and feature the next cards
+// describe, the id tables of the current coverage block and the drawing object being filled.
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+class EConModKVX;
+class coveragerec;
+struct DrawingObject;
+struct farcgrouprec;
+struct farcrec;
+struct fpointrec;
+struct fpolyrec;
+
+struct MapReadState {
+  std::FILE* mapFile = nullptr;
+  std::string path;
+  bool version5 = false;  // the reader of files from version 5 on
+  bool failed = false;    // a card ended the read
+
+  coveragerec* curCoverage = nullptr;  // of the last BEGCOV; stays current after ENDCOV
+  EConModKVX* curConMod = nullptr;     // the model the last BEGCOV of an older file made for it
+  coveragerec* activeCoverage = nullptr;  // of the last ACTCOV
+  fpointrec* curPoint = nullptr;
+  farcrec* curArc = nullptr;
+  farcgrouprec* curArcGroup = nullptr;
+  fpolyrec* curPolygon = nullptr;
+  bool universalNext = true;  // the next POLYGON stands for the universal polygon
+
+  // Ids of the current block, so that a file's counts and ids never drive a search or an allocation.
+  std::map<int, std::vector<fpointrec*>> nodesById;  // in the order they were made
+  std::map<int, farcrec*> arcsById;                  // the first tied arc with the id
+  std::vector<farcrec*> closedArcs;                  // arcs of the block that start and end on one node
+
+  DrawingObject* curShape = nullptr;  // last RECT or OVAL
+  DrawingObject* curLine = nullptr;   // last LINE
+  DrawingObject* curText = nullptr;   // last TEXT
+  bool shapeOpen = false, lineOpen = false;
+
+  void ClearFeature() { curPoint = nullptr, curArc = nullptr, curArcGroup = nullptr, curPolygon = nullptr; }
+};
+
+// One card, its keyword already taken off the line: true when taken (a card of another family
+// answers false). The feature cards serve both readers; the drawing cards are the same in both.
+bool feiReadFeatureCard(MapReadState& state, int card, std::string& line);
+bool feiReadDrawingCard(MapReadState& state, int card, std::string& line);
+// The clean-up of a finished coverage block: incomplete arcs and empty polygons go, the point and
+// node lists take the file's order.
+void feiFinishCoverageBlock(MapReadState& state);

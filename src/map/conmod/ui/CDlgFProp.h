@@ -1,0 +1,131 @@
+#pragma once
+// The map's "Properties" dialog: the attribute tables of one coverage, one feature kind at a time,
+// with all or only the selected features, the coordinates of the feature points, points added and
+// deleted, and the observed values of observation points with their statistics and results. It
+// works on copies; OK moves, deletes and adds the points, and the caller stores the tables.
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "data/attributes/ui/DlgTable.h"
+
+class CComboBoxZELT;
+class ECovAtts;
+class QCheckBox;
+class coveragerec;
+
+enum {
+  IDD_FEATURE_PROPERTIES = 409,
+  IDC_FPROP_FEATURE_TYPE = 2488,
+  IDC_FPROP_SHOW = 2489,
+  IDC_FPROP_TYPE_FILTER = 69,
+  IDC_FPROP_ADD_POINT = 3,
+  IDC_FPROP_DELETE_POINT = 4,
+  IDC_FPROP_COORDINATES = 2691,
+};
+
+// The calibration-target conversions of the observations (confidence in percent); the program
+// installs the simulators' routines at start-up.
+struct CalibrationTargetRoutines {
+  std::function<double(int confidence, double stdDev)> intervalFromStdDev;
+  std::function<double(int confidence, double interval)> stdDevFromInterval;
+};
+void fcSetCalibrationTargetRoutines(CalibrationTargetRoutines routines);
+
+// The simulated values of a measurement at points (ids, positions, names, layers, or an empty
+// layer list); the results come in point order, one vector per solution. Installed by the
+// simulator that computes observations; without one nothing is computed.
+struct ObservationPoints {
+  std::vector<int> ids;
+  std::vector<double> x, y, z;
+  std::vector<std::string> names;
+  std::vector<int> layers;
+};
+using ObservationValueRoutine =
+    std::function<void(const ObservationPoints& points, int measurement, const coveragerec* coverage,
+                       std::vector<std::vector<double>>& results)>;
+void fcSetObservationValueRoutine(ObservationValueRoutine routine);
+// The installed routine's values for the rows of a points table with "ID", "X", "Y", "Z" and
+// "Name" (and "Layer" when present); none without the coverage's attribute set.
+void ComputeObservationValues(const EAttTable& points, std::vector<std::vector<double>>& results,
+                              const coveragerec* coverage, int measurement);
+
+class CDlgFProp : public CDlgTable {
+ public:
+  explicit CDlgFProp(coveragerec* coverage, QWidget* parent = nullptr);
+
+  void AddFeatureType(const std::string& name);
+  void CollectSelections();
+  void GetCurrentFeatureType(std::string& type) const;
+  void HideColumn(int column);
+  void EnableCell(int row, int column, bool enable);
+  void HideObservationColumns();
+  EAttTable* Table(const std::string& type);
+  CComboBoxZELT* FeatureTypeCombo() const { return m_featureType; }
+  CComboBoxZELT* ShowCombo() const { return m_show; }
+  QCheckBox* CoordinatesCheck() const { return m_coordinates; }
+
+  virtual void StoreTables();
+  virtual void GetTypeColumnName(std::string& name);
+  virtual void FillTypeFilter();
+  virtual int GetTypeFilterIndex();
+  virtual void GetColumnName(std::string& name, int column);
+  virtual void ApplyVisibility();
+  virtual void ApplyTypeFilter();
+
+  void UpdateObservationValues();
+  void UpdateObservationCells();
+  void OnObservationEdit(int row, int column);
+  void OnFeatureTypeChange();
+  void AddPoint();
+  // Deletes the table rows of the selected data rows; the All row and the new row never go.
+  void DeletePoints();
+  void ApplyCoordinateToggle();
+  // Moves, deletes and adds the coverage's points as the "Points" table says; false, with the
+  // coverage untouched, when two rows share a location.
+  bool ApplyPoints();
+
+  void UpdateCellStates() override;
+  void UpdateDependentCells() override {}
+  void OnColumnsBuilt() override;
+  void AddRow() override { AddPoint(); }
+  void GetColumnHeader(std::string& header, int column) override;
+  void FormatDoubleCell(const EAttTable& table, int row, int column, std::string& text) override;
+  void RefreshAllRow() override;
+  void OnCellChanged(int row, int column) override;
+  void OnOK() override;
+
+ protected:
+  bool OnInitDialog() override;
+  void OnResize(int dx, int dy) override;
+
+  coveragerec* m_coverage;
+  ECovAtts* m_atts;
+
+ private:
+  void ChooseInitialFeatureType();
+  void BuildNodeView();
+  void ApplyShowFilter();
+  void HideNodeEndColumns();
+  void ClearConstantModeSeries(EAttTable& table);
+  void ShowCurrentTable();
+  bool IsObservationColumn(const std::string& name) const;
+  int VisibleDataRows() const;
+  int LastDataRowEnd() const;
+
+  CComboBoxZELT* m_featureType;
+  CComboBoxZELT* m_show;
+  CComboBoxZELT* m_typeFilter;
+  CButtonZELT* m_addPoint;
+  CButtonZELT* m_deletePoint;
+  QCheckBox* m_coordinates;
+  std::map<std::string, EAttTable> m_tables;
+  std::map<std::string, std::vector<int>> m_selectionFlags;
+  std::set<int> m_hiddenColumns;
+  std::vector<std::string> m_featureTypes;
+  int m_newPointCounter = 1;
+  std::string m_currentType;
+  bool m_pointRows = false;
+};

@@ -1,0 +1,153 @@
+#include "map/conmod/ui/CDlgFPropMesh.h"
+
+#include "base/Messages.h"
+#include "data/attributes/ui/AttSheet.h"
+#include "data/materials/MaterialList.h"
+#include "edit/selection/CoverageSelections.h"
+#include "map/conmod/ColumnScheme.h"
+#include "map/conmod/CovAtts.h"
+#include "map/features/FeatureRecords.h"
+#include "map/features/PatchMeshing.h"
+#include "uikit/sheet/ComboCell.h"
+
+namespace {
+
+constexpr const char* POLYGONS = "Polygons";
+constexpr const char* MESH_TYPE = "Mesh type";
+constexpr const char* MESH_OPTIONS = "Mesh opts.";
+constexpr const char* MATERIAL = "Material";
+enum { METHOD_PATCH = 1 };
+
+const fpolyrec* polygonOfId(const coveragerec* coverage, int id) {
+  for (const fpolyrec* p = coverage ? coverage->polygons.head : nullptr; p; p = p->next)
+    if (p->id == id) return p;
+  return nullptr;
+}
+
+std::function<int(CoveragePolygon&)>& meshOptionsEditor() {
+  static std::function<int(CoveragePolygon&)> editor;
+  return editor;
+}
+
+}  // namespace
+
+void fcSetPolygonMeshOptionsEditor(std::function<int(CoveragePolygon& polygon)> editor) {
+  meshOptionsEditor() = std::move(editor);
+}
+
+bool CDlgFPropMesh::OnInitDialog() {
+  if (EAttTable* polygons = Table(POLYGONS)) {
+    const int material = polygons->GetColumnIndex(MATERIAL);
+    for (int r = 0; material >= 0 && r < polygons->GetNumRows(); ++r) {
+      int id = 0;
+      polygons->GetIntValue(r, material, id);
+      const int index = mlGetMaterialIndex(id);
+      polygons->SetIntValue(r, material, index < 0 || index >= mlGetNumMaterials() ? 0 : index);
+    }
+    if (m_atts && m_atts->GetArealTypes().count("Meshing options") && m_atts->GetConModName() == "WASH123D" &&
+        polygons->HasColumn(MESH_OPTIONS) && !polygons->HasColumn(MESH_TYPE)) {
+      std::vector<int> methods;
+      polygons->GetIntColumnValues(MESH_OPTIONS, methods);
+      polygons->AddColumn(attColumn(MESH_TYPE, ATT_INT, ATT_EDIT_COMBOBOX));
+      const int column = polygons->GetColumnIndex(MESH_TYPE);
+      for (int r = 0; r < static_cast<int>(methods.size()); ++r) polygons->SetIntValue(r, column, methods[r]);
+    }
+  }
+  return CDlgFProp::OnInitDialog();
+}
+
+void CDlgFPropMesh::GetColumnOptions(std::vector<std::string>& options, int column) {
+  options.clear();
+  std::string name;
+  GetColumnName(name, column);
+  if (name == MESH_TYPE) options = {"None", "Patch", "Adaptive Tessellation", "Paving"};
+}
+
+void CDlgFPropMesh::StoreTables() {
+  if (EAttTable* polygons = Table(POLYGONS)) {
+    const int material = polygons->GetColumnIndex(MATERIAL);
+    for (int r = 0; material >= 0 && r < polygons->GetNumRows(); ++r) {
+      int index = 0;
+      polygons->GetIntValue(r, material, index);
+      polygons->SetIntValue(r, material, mlGetMaterialId(index < 0 || index >= mlGetNumMaterials() ? 0 : index));
+    }
+  }
+  CDlgFProp::StoreTables();
+}
+
+void CDlgFPropMesh::ApplyVisibility() {
+  CDlgFProp::ApplyVisibility();
+  std::string type;
+  GetCurrentFeatureType(type);
+  if (type == POLYGONS) HideColumn(GetWorkingTable()->GetColumnIndex("Bias"));
+  if (type == "Nodes") HideColumn(GetWorkingTable()->GetColumnIndex("Node opts."));
+}
+
+void CDlgFPropMesh::OnCellChanged(int row, int column) {
+  CDlgFProp::OnCellChanged(row, column);
+  RestrictPatch(row, column);
+}
+
+void CDlgFPropMesh::RestrictPatch(int row, int column) {
+  std::string type, title;
+  GetCurrentFeatureType(type);
+  GetColumnName(title, column);
+  EAttTable* table = GetWorkingTable();
+  const int options = table->GetColumnIndex(MESH_OPTIONS), idColumn = table->GetColumnIndex(ATT_ID_COLUMN);
+  if (type != POLYGONS || title != MESH_TYPE || options < 0 || idColumn < 0) return;
+  const int f = FirstDataRow();
+  const std::vector<int> rows = IsAllEdit(row) ? ReceivingRows(column) : std::vector<int>{row};
+  std::string refused;
+  for (int g : rows) {
+    const int t = g - f;
+    int method = 0, id = 0;
+    if (t < 0 || !table->GetIntValue(t, column, method)) continue;
+    table->GetIntValue(t, idColumn, id);
+    const fpolyrec* polygon = polygonOfId(m_coverage, id);
+    if (method != METHOD_PATCH || !polygon || meiCanUsePatch(polygon, false)) {
+      table->SetIntValue(t, options, method);
+      continue;
+    }
+    refused += std::to_string(id) + ", ";
+    int previous = 0;
+    table->GetIntValue(t, options, previous);
+    table->SetIntValue(t, column, previous);
+    if (auto* combo = dynamic_cast<CGridCellCombo*>(Grid()->GetCell(g, column))) combo->SetData(previous);
+  }
+  if (refused.empty()) return;
+  refused.replace(refused.size() - 2, 1, ".");
+  utMessage(MSG_WARNING, "Polygons with the following IDs can not use the \"Patch\" meshing option: " + refused);
+  Grid()->Refresh();
+}
+
+void CDlgFPropMesh::OnCellControl(int row, int column) {
+  std::string type, title;
+  GetCurrentFeatureType(type);
+  GetColumnName(title, column);
+  if (type == POLYGONS && title == MESH_OPTIONS && !IsAllEdit(row))
+    EditPolygonMeshOptions(row);
+  else
+    CDlgFProp::OnCellControl(row, column);
+}
+
+void CDlgFPropMesh::EditPolygonMeshOptions(int row) {
+  EAttTable* table = GetWorkingTable();
+  const int t = row - FirstDataRow();
+  if (!meshOptionsEditor() || t < 0 || t >= table->GetNumRows()) return;
+  CoveragePolygon polygon;
+  int material = 0;
+  table->GetIntValueByName(t, MESH_OPTIONS, polygon.meshType);
+  table->GetDoubleValueByName(t, "Bias", polygon.bias);
+  if (table->GetIntValueByName(t, MATERIAL, material)) polygon.materialId = mlGetMaterialId(material);
+  if (meshOptionsEditor()(polygon) != 1) return;
+  const int index = mlGetMaterialIndex(polygon.materialId);
+  table->SetIntValueByName(t, MATERIAL, index < 0 ? 0 : index);
+  table->SetIntValueByName(t, MESH_OPTIONS, polygon.meshType);
+  table->SetDoubleValueByName(t, "Bias", polygon.bias);
+  table->SetIntValueByName(t, MESH_TYPE, polygon.meshType);
+  // Materials made in the editor are offered at once.
+  BuildColumns();
+  FillRows();
+  ApplyVisibility();
+  UpdateCellStates();
+}

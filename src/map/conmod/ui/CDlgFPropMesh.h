@@ -1,0 +1,33 @@
+#pragma once
+// The base of the mesh models' feature properties: polygon materials edited by their place in the
+// material list, the "Mesh type" column of WASH123D coverages with meshing options, and the Patch
+// method refused for polygons that cannot take it.
+#include <functional>
+
+#include "map/conmod/ui/CDlgFProp.h"
+
+struct CoveragePolygon;
+
+// The meshing options editor of one polygon (1 on OK); the program installs the mesh module's.
+void fcSetPolygonMeshOptionsEditor(std::function<int(CoveragePolygon& polygon)> editor);
+
+class CDlgFPropMesh : public CDlgFProp {
+ public:
+  explicit CDlgFPropMesh(coveragerec* coverage, QWidget* parent = nullptr) : CDlgFProp(coverage, parent) {}
+
+  void GetColumnOptions(std::vector<std::string>& options, int column) override;
+  // The "Mesh opts." button of a polygon row edits its method, bias and material.
+  void OnCellControl(int row, int column) override;
+  void OnCellChanged(int row, int column) override;
+  void StoreTables() override;
+  void ApplyVisibility() override;
+
+ protected:
+  bool OnInitDialog() override;
+
+ private:
+  // The edited "Mesh type" cell, or every receiving row after an All-row edit, goes into
+  // "Mesh opts." unless it asks for Patch on a polygon that cannot use it.
+  void RestrictPatch(int row, int column);
+  void EditPolygonMeshOptions(int row);
+};

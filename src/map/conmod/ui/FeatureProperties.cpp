@@ -1,0 +1,52 @@
+#include "map/conmod/ui/FeatureProperties.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "map/conmod/CovAtts.h"
+#include "map/conmod/CovAttsRegistry.h"
+#include "map/conmod/ui/CDlgFPropMesh.h"
+#include "map/display/MapDisplaySettings.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+const std::vector<std::string> ALL_TYPES = {"Points", "Nodes", "Arcs", "Arc Groups", "Polygons"};
+const std::vector<std::string> MESH_TYPES = {"Points", "Nodes", "Arcs", "Polygons"};
+
+}  // namespace
+
+bool ShowFeatureProperties(coveragerec* coverage) {
+  ECovAtts* atts = fcGetCoverageAtts(coverage);
+  if (!coverage || !atts) return false;
+  // The simulators' own dialogs come with their interfaces; until then the mesh models open the
+  // mesh base with their feature types and every other model the generic dialog.
+  const std::string model = atts->GetConModName();
+  std::unique_ptr<CDlgFProp> dialog;
+  const std::vector<std::string>* types = &ALL_TYPES;
+  if (model == "FEMWATER" || model == "SEEP2D") {
+    dialog = std::make_unique<CDlgFPropMesh>(coverage);
+    types = &MESH_TYPES;
+  } else if (model == "WASH123D") {
+    std::string coverageType;
+    atts->GetCoverageType(coverageType);
+    if (coverageType == "3D" || coverageType == "2D")
+      types = &MESH_TYPES;
+    else if (coverageType != "1D" && coverageType != "Rainfall" && coverageType != "ET")
+      return false;
+    dialog = std::make_unique<CDlgFPropMesh>(coverage);
+  } else {
+    dialog = std::make_unique<CDlgFProp>(coverage);
+  }
+  for (const std::string& type : *types) dialog->AddFeatureType(type);
+  dialog->CollectSelections();
+  if (dialog->DoModal() != 1) return false;
+  dialog->StoreTables();
+  feSetMapDisplayDirty();
+  return true;
+}
+
+void fcAttributeTable(coveragerec* coverage) {
+  if (ShowFeatureProperties(coverage)) drRequestRedraw(0);
+}

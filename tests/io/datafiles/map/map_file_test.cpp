@@ -1,0 +1,469 @@
+// Map files: the writer's layout, a file read back to the same project, the geometry cards and their
+// faults, the frame of the read and the drawing-object and grid-frame cards.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
+
+#include "base/Messages.h"
+#include "base/io/LineReader.h"
+#include "base/progress/Progress.h"
+#include "base/text/GuidText.h"
+#include "data/tree/TreeLookups.h"
+#include "edit/drawing/DrawingObjects.h"
+#include "geom/grid/GridFrameItem.h"
+#include "map/conmod/ConModFixture.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
+#include "map/conmod/ConceptModel.h"
+#include "map/conmod/ConceptModelTreeItem.h"
+#include "map/conmod/CovAtts.h"
+#include "map/conmod/CoverageGuidTranslation.h"
+#include "map/features/CoverageList.h"
+#include "io/datafiles/map/MapFileReader.h"
+#include "io/datafiles/map/MapFileWriter.h"
+#include "platform/RecordingUserInterface.h"
+#include "platform/UserInterface.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Two coverages (the second hidden, with a free point, an arc with vertices, an arc group and a
+// polygon with a hole in the universal polygon), each kind of drawing object and a grid frame.
+const char* const kSite = R"(MAP
+VERSION 5
+BEGCOV
+COVNAME "wells"
+COVELEV 12.5
+FCOVID 7
+FCOVGUID 0f1e2d3c-4b5a-4978-8695-a4b3c2d1e0f9
+POINT
+XY 1 2 3
+ID 40
+END
+ENDCOV
+BEGCOV
+ACTCOV
+HIDDEN
+COVNAME "river reach"
+COVELEV 0
+FCOVID 9
+FCOVGUID 11111111-2222-4333-8444-555555555555
+NODE
+XY 0 0 0
+ID 501
+END
+NODE
+XY 10 0 0
+ID 502
+END
+NODE
+XY 10 10 0
+ID 503
+END
+ARC
+ID 1
+NODES      501      502
+END
+ARC
+ID 2
+NODES      502      503
+ARCVERTICES 2
+10 4 1
+10 6 1
+END
+ARC
+ID 3
+NODES      503      501
+END
+ARCGROUP
+ARCS 2
+2
+1
+ID 4
+END
+POLYGON
+ARCS 0
+HARCS 3
+3
+2
+1
+ID 0
+END
+POLYGON
+ARCS 3
+1
+2
+3
+ID 1
+END
+ENDCOV
+RECT
+C1  0 5 0
+C2  0 0 0
+C3  5 0 0
+C4  5 5 0
+THICK  2
+STYLE  1
+LINECOL  255 0 0
+FILLCOL  0 255 0
+FILLPAT  3
+THETA 10
+ALPHA 80
+END
+OVAL
+END
+LINE
+PT  1 1 0
+PT  2 2 0
+PT  3 3 0
+THICK  3
+VERTS  3
+ARRHED  1
+HEDWID  5
+HEDLEN  9
+END
+TEXT
+STRING  "north well"
+LOCAL  4 5 6
+PCFONT -13 0 0 0 700 1 0 0 0 3 2 1 34 "Arial"
+COLOR  1 2 3
+FILL  300 0 0
+END
+GRIDFRAME 1 2 3 100 50 20 30
+)";
+
+std::string points(const fpointlist& list) {
+  std::ostringstream out;
+  for (const fpointrec* p = list.head; p; p = p->next)
+    if (p->info) out << p->type << p->info->id << '(' << p->x << ',' << p->y << ',' << p->z << ')';
+  return out.str();
+}
+
+std::string text(const Point3d& p) {
+  std::ostringstream out;
+  out << p.x << ',' << p.y << ',' << p.z;
+  return out.str();
+}
+
+std::string loop(const farcsiderec* sides) {
+  std::ostringstream out;
+  for (const farcsiderec* side = sides; side; side = side->next) out << side->arc->id << ' ';
+  return out.str();
+}
+
+// Everything a map file carries, as text, so that two projects compare in one assertion.
+std::string describe() {
+  std::ostringstream out;
+  for (const coveragerec* c = feCoverageList.head; c; c = c->next) {
+    out << "coverage " << c->name << " #" << c->number << ' ' << utGuidToText(c->guid) << " visible "
+        << int(c->visible) << " elev " << c->defaultElevation << (c == feGetActiveCoverage() ? " active" : "") << '\n'
+        << " points " << points(c->points) << "\n nodes " << points(c->nodes) << '\n';
+    for (const farcrec* a = c->arcs.head; a; a = a->next) {
+      out << " arc " << a->id << ' ' << a->startNode->info->id << '-' << a->endNode->info->id;
+      for (const fvertexlink* v = a->vertices; v; v = v->next) out << " (" << v->vertex->x << ',' << v->vertex->y << ',' << v->vertex->z << ')';
+      out << '\n';
+    }
+    for (const farcgrouprec* g = c->arcGroups.head; g; g = g->next) {
+      out << " group " << g->id << ':';
+      for (const farcgrouplink* l = g->arcLinks; l; l = l->next) out << ' ' << l->arc->id;
+      out << '\n';
+    }
+    for (const fpolyrec* p = c->polygons.head; p; p = p->next) {
+      out << " polygon " << p->id << " outside " << loop(p->outside);
+      for (const finsidelooprec* h = p->insideLoops; h; h = h->next) out << "hole " << loop(h->sides);
+      out << '\n';
+    }
+  }
+  for (const auto& s : mwDrawingList(DrawingListKind::Shapes)) {
+    const drColor line = s->line.GetColor();
+    out << "shape " << s->kind << " corners";
+    for (const Point3d& p : s->corners) out << ' ' << p.x << ',' << p.y << ',' << p.z;
+    out << " line " << s->line.width << '/' << s->line.style << '/' << int(line.red) << ' ' << int(line.green) << ' '
+        << int(line.blue) << " fill " << s->fillPattern << ' ' << int(s->fillColor.green) << " angles " << s->theta << ' '
+        << s->alpha << '\n';
+  }
+  for (const auto& l : mwDrawingList(DrawingListKind::Lines)) {
+    out << "line";
+    for (const DrawingVertex& v : l->vertices) out << ' ' << v.at.x << ',' << v.at.y;
+    out << " width " << l->line.width << " arrow " << l->arrowType << ' ' << l->arrowWidth << ' ' << l->arrowLength << '\n';
+  }
+  for (const auto& t : mwDrawingList(DrawingListKind::Texts)) {
+    const drFont* font = drGetFont(t->font);
+    out << "text " << t->text << " at " << t->anchor.x << ',' << t->anchor.y << ',' << t->anchor.z << " colour "
+        << int(t->line.GetColor().blue) << " fill " << t->fillStyle << ' ' << int(t->textFillColor.red) << " font "
+        << (font ? font->faceName + " " + std::to_string(font->weight) : std::to_string(t->font)) << '\n';
+  }
+  if (const auto* item = dynamic_cast<const ETreeItemGridFrame*>(ptGetGridFrameItem())) {
+    const gridframerec& f = *item->Frame();
+    out << "frame " << f.origin.x << ',' << f.origin.y << ',' << f.origin.z << ' ' << f.dimensions.x << ','
+        << f.dimensions.y << ',' << f.dimensions.z << ' ' << f.angle << '\n';
+  }
+  return out.str();
+}
+
+class MapFileTest : public ConModTest {
+ protected:
+  void SetUp() override {
+    ConModTest::SetUp();
+    folder = fs::temp_directory_path() / ("mapfile-" + std::to_string(getpid()));
+    fs::create_directories(folder);
+  }
+  void TearDown() override {
+    ResetProject();
+    fs::remove_all(folder);
+    ConModTest::TearDown();
+  }
+  void ResetProject() {
+    mwFreeAllDrawingObjects();
+    CoverageBuilder::FreeCoverageList();
+    ptResetTree();
+    fcDeleteAllCoverageAtts();
+    fcClearGuidTranslations();
+  }
+  std::string Path(const std::string& name) const { return (folder / name).string(); }
+  void Write(const std::string& name, const std::string& text) const { std::ofstream(Path(name), std::ios::binary) << text; }
+  std::string Text(const std::string& name) const {
+    std::ifstream in(Path(name), std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+  }
+  bool Read(const std::string& name) {
+    std::FILE* file = std::fopen(Path(name).c_str(), "r");
+    EXPECT_NE(file, nullptr);
+    if (!file) return false;
+    ioSetLineNumber(file, 0);
+    const bool read = feReadMapFile(file, Path(name));
+    std::fclose(file);
+    return read;
+  }
+  bool ReadText(const std::string& text) {
+    Write("in.map", text);
+    return Read("in.map");
+  }
+  std::vector<std::string> Messages() const {
+    std::vector<std::string> texts;
+    for (const auto& m : ui.messages) texts.push_back(m.text);
+    return texts;
+  }
+  // A coverage block of one arc-group test: three arcs and a group of them in the lines' order.
+  static std::string GroupFile(const std::string& version) {
+    std::string text = "MAP\n" + version + "BEGCOV\n";
+    for (int id = 1; id <= 2; ++id) text += "NODE\nXY " + std::to_string(id) + " 0 0\nID " + std::to_string(id) + "\nEND\n";
+    for (int id = 1; id <= 3; ++id) text += "ARC\nID " + std::to_string(id) + "\nNODES 1 2\nEND\n";
+    return text + "ARCGROUP\nARCS 3\n3\n1\n2\nID 1\nEND\nENDCOV\n";
+  }
+  static std::string GroupOrder() {
+    std::string order;
+    for (const farcgrouplink* l = feCoverageList.head->arcGroups.head->arcLinks; l; l = l->next) order += std::to_string(l->arc->id);
+    return order;
+  }
+
+  RecordingUserInterface ui;
+  fs::path folder;
+};
+
+TEST_F(MapFileTest, EmptyProjectWritesTheHeaderAndTheAttributeFileName) {
+  for (const auto& [name, attributes] : {std::pair{"site.map", "site.mapatt"}, std::pair{"site", "site.mapatt"}}) {
+    ASSERT_TRUE(feWriteMapFile(Path(name)));
+    EXPECT_EQ(Text(name), std::string("MAP\nVERSION 5.0\nMAPATTFILE \"") + attributes + "\"\n") << name;
+    EXPECT_TRUE(fs::exists(folder / attributes)) << name;
+    EXPECT_FALSE(fs::exists(Path(std::string(name) + ".partial")));
+  }
+}
+
+TEST_F(MapFileTest, WriterPadsNodeIdsAndSkipsEmptyParts) {
+  ASSERT_TRUE(ReadText(kSite));
+  ASSERT_TRUE(feWriteMapFile(Path("out.map")));
+  const std::string text = Text("out.map");
+  EXPECT_NE(text.find("\nNODES      501      502\n"), std::string::npos);
+  EXPECT_NE(text.find("\nARRHED  2\n"), std::string::npos);  // read as 1, written for the turned-round points
+  // The arc without vertices has no ARCVERTICES card; the first coverage, with only a point, no POLYGON.
+  EXPECT_EQ(text.find("ID 1\nNODES      501      502\nARCVERTICES"), std::string::npos);
+  EXPECT_EQ(text.substr(0, text.find("ENDCOV")).find("POLYGON"), std::string::npos);
+}
+
+TEST_F(MapFileTest, WrittenFileReadsBackToTheSameProject) {
+  ASSERT_TRUE(ReadText(kSite));
+  EXPECT_TRUE(ui.messages.empty());
+  const std::string read = describe();
+  ASSERT_TRUE(feWriteMapFile(Path("a.map")));
+  ResetProject();
+  ASSERT_TRUE(Read("a.map"));
+  // Each read puts an object at the head of its list, so one round trip turns the lists round and a
+  // line's points with them; its arrow stays at the same end. Two round trips give the project back.
+  const std::string once = describe();
+  EXPECT_EQ(once.substr(0, once.find("shape")), read.substr(0, read.find("shape")));
+  EXPECT_NE(once.find("line 1,1 2,2 3,3 width 3 arrow 2 5 9"), std::string::npos) << once;
+  ASSERT_TRUE(feWriteMapFile(Path("b.map")));
+  ResetProject();
+  ASSERT_TRUE(Read("b.map"));
+  EXPECT_EQ(describe(), read);
+  EXPECT_TRUE(ui.messages.empty()) << Messages().front();
+}
+
+TEST_F(MapFileTest, FileReadTwiceGetsNewGuidsWithItsAttributes) {
+  ASSERT_TRUE(ReadText(kSite));
+  fcGetCoverageAtts(feCoverageList.head)->SetBcTypes({"Specified Head"});
+  ASSERT_TRUE(feWriteMapFile(Path("a.map")));
+  ASSERT_TRUE(Read("a.map"));
+  std::vector<coveragerec*> coverages;
+  for (coveragerec* c = feCoverageList.head; c; c = c->next) coverages.push_back(c);
+  ASSERT_EQ(coverages.size(), 4u);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_NE(coverages[2 + i]->guid, coverages[i]->guid);
+    EXPECT_NE(coverages[2 + i]->number, coverages[i]->number);
+    const ECovAtts* atts = fcGetCoverageAtts(coverages[2 + i]);
+    ASSERT_NE(atts, nullptr);
+    EXPECT_EQ(atts->GetCoverageGuid(), utGuidToText(coverages[2 + i]->guid));
+  }
+  EXPECT_EQ(fcGetCoverageAtts(coverages[2])->GetBcTypes(), std::set<std::string>{"Specified Head"});
+}
+
+TEST_F(MapFileTest, MissingAttributeFileIsNamedInAWarning) {
+  ASSERT_TRUE(ReadText("MAP\nVERSION 5\nBEGCOV\nENDCOV\nMAPATTFILE \"gone.mapatt\"\n"));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_NE(ui.messages[0].text.find("gone.mapatt"), std::string::npos);
+}
+
+TEST_F(MapFileTest, ArcNamingAMissingNodeIsDroppedAlone) {
+  ASSERT_TRUE(ReadText(
+      "MAP\nVERSION 5\nBEGCOV\nNODE\nXY 0 0 0\nID 1\nEND\nNODE\nXY 1 0 0\nID 2\nEND\n"
+      "ARC\nID 1\nNODES 1 99\nARCVERTICES 1\n5 5\nEND\nARC\nID 2\nNODES 1 2\nARCVERTICES 1\n5 5\nEND\n"
+      "ARC\nID 3\nNODES 2 2\nEND\nARC\nID 4\nNODES 7\nEND\nENDCOV\n"));
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Error finding point 99 while creating arc."});
+  const coveragerec* c = feCoverageList.head;
+  ASSERT_EQ(c->arcs.count, 1);  // the closed arc without vertices and the arc without nodes are gone
+  EXPECT_EQ(c->arcs.head->id, 2);
+  EXPECT_EQ(c->arcs.head->vertices->vertex->z, 0.0);  // the coverage's default elevation
+  EXPECT_EQ(points(c->nodes), "n1(0,0,0)n2(1,0,0)");  // in the file's order
+}
+
+TEST_F(MapFileTest, ArcGroupOrderFollowsTheGeneration) {
+  for (const auto& [version, order] : {std::pair{"", "213"}, std::pair{"VERSION 4.9\n", "213"}, std::pair{"VERSION 5\n", "312"}}) {
+    ASSERT_TRUE(ReadText(GroupFile(version)));
+    EXPECT_EQ(GroupOrder(), order) << version;
+    ResetProject();
+  }
+}
+
+TEST_F(MapFileTest, PolygonCardsThatNameMissingArcs) {
+  ASSERT_TRUE(ReadText(GroupFile("VERSION 5\n") +
+                       "BEGCOV\nNODE\nID 1\nEND\nNODE\nXY 1 0 0\nID 2\nEND\nARC\nID 1\nNODES 1 2\nEND\nARC\nID 2\nNODES 2 1\n"
+                       "ARCVERTICES 1\n1 1 0\nEND\nPOLYGON\nARCS 0\nHARCS 1\n8\nHARCS 2\n1\n2\nID 0\nEND\n"
+                       "POLYGON\nARCS 2\n1\n9\nHARCS 1\n1\nID 5\nEND\nENDCOV\n"));
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"Error finding arc 8 while creating polygon.",
+                                                  "Error finding arc 9 while creating polygon."}));
+  const coveragerec* c = feCoverageList.head->next;
+  ASSERT_EQ(c->polygons.count, 1);  // the universal polygon keeps its one good hole
+  ASSERT_NE(c->polygons.head->insideLoops, nullptr);
+  EXPECT_EQ(c->polygons.head->insideLoops->next, nullptr);
+}
+
+TEST_F(MapFileTest, CoverageIdsAndGuidsThatAreTakenGiveWay) {
+  const std::string block = "BEGCOV\nFCOVID 3\nFCOVGUID 11111111-2222-4333-8444-555555555555\nENDCOV\n";
+  ASSERT_TRUE(ReadText("MAP\n" + block + block + "BEGCOV\nFCOVGUID not-a-guid\nENDCOV\n"));
+  const coveragerec* first = feCoverageList.head;
+  const coveragerec* second = first->next;
+  EXPECT_EQ(first->number, 3);
+  EXPECT_NE(second->number, 3);
+  EXPECT_EQ(utGuidToText(first->guid), "11111111-2222-4333-8444-555555555555");
+  EXPECT_NE(second->guid, first->guid);
+  EXPECT_NE(second->next->guid, Guid{});
+  EXPECT_NE(fcGetCoverageAtts(second), nullptr);
+}
+
+TEST_F(MapFileTest, OlderFilesGiveEachCoverageAModelAndMergeEqualOnes) {
+  ASSERT_TRUE(ReadText("MAP\nBEGCOV\nCOVNAME a\nTRUELAYER 0\nFLOWPACKAGE 2\nENDCOV\nBEGCOV\nCOVNAME b\nFLOWPACKAGE 2\n"
+                       "ENDCOV\nBEGCOV\nCOVNAME c\nFLOWPACKAGE 2\nENDCOV\nBEGCOV\nCOVNAME d\nFLOWPACKAGE 7\nENDCOV\n"));
+  std::vector<ETreeItem*> models;
+  ptFindItemsOfKind(ptGetMapRoot(), TI_CONMOD, models);
+  ASSERT_EQ(models.size(), 2u);
+  const EConModKVX* first = static_cast<ETreeItemConMod*>(models[0])->GetModel();
+  EXPECT_EQ(first->GetFlowPackage(), "HUF");
+  EXPECT_EQ(static_cast<ETreeItemConMod*>(models[1])->GetModel()->GetFlowPackage(), "LPF");
+  std::vector<ETreeItem*> coverages;
+  ptFindItemsOfKind(models[0], TI_COVER, coverages);
+  EXPECT_EQ(coverages.size(), 3u);
+  ResetProject();
+  ASSERT_TRUE(ReadText("MAP\nVERSION 5\nBEGCOV\nFLOWPACKAGE 2\nENDCOV\n"));
+  models.clear();
+  ptFindItemsOfKind(ptGetMapRoot(), TI_CONMOD, models);
+  EXPECT_TRUE(models.empty());
+}
+
+TEST_F(MapFileTest, DrawingObjectDefaultsAndCards) {
+  ASSERT_TRUE(ReadText(
+      "MAP\nRECT\nEND\nTHICK 7\nFILLCOL 1 2 3\nLINE\nPT 1 1 0\nPT 2 2 0\nPT 3 3 0\nEND\n"
+      "TEXT\nSTRING \"a b\"\nPCFONT 2\nFILL 300 0 0\nGRIDFRAME 1 1 1 2 2 2 0\nGRIDFRAME 5 6 7 8 9 10 45\n"));
+  const DrawingObject& rect = *mwDrawingList(DrawingListKind::Shapes).front();
+  EXPECT_EQ(text(rect.corners[0]), "0,5,0");
+  EXPECT_EQ(text(rect.corners[2]), "5,0,0");
+  EXPECT_EQ(rect.fillPattern, 999);
+  EXPECT_EQ(rect.theta, 0.0);
+  EXPECT_EQ(rect.alpha, 90.0);
+  EXPECT_EQ(rect.line.width, 1);        // THICK after END changes nothing
+  EXPECT_EQ(rect.fillColor.blue, 3);    // FILLCOL still reaches the last rectangle
+  const DrawingObject& line = *mwDrawingList(DrawingListKind::Lines).front();
+  ASSERT_EQ(line.vertices.size(), 3u);
+  EXPECT_EQ(text(line.vertices.front().at), "3,3,0");
+  const DrawingObject& label = *mwDrawingList(DrawingListKind::Texts).front();
+  EXPECT_EQ(label.text, "a b");
+  EXPECT_EQ(label.font, 1);
+  EXPECT_EQ(label.textFillColor.red, 44);
+  EXPECT_EQ(label.fillStyle, 3);
+  EXPECT_NE(describe().find("frame 5,6,7 8,9,10 45"), std::string::npos);
+}
+
+class SilentProgress : public ProgressControl {
+ public:
+  void setRange(int, int) override {}
+  void setPosition(int) override {}
+  bool setVisible(bool) override { return false; }
+};
+
+TEST_F(MapFileTest, ProgressShowsOnlyForFilesAboveThirtyThousandBytes) {
+  SilentProgress control;
+  utSetProgressWindow(&control);
+  for (const auto& [size, shown] : {std::pair{30000, false}, std::pair{30001, true}}) {
+    ui.statusTexts.clear();
+    std::string text = "MAP\n";
+    text += std::string(static_cast<std::size_t>(size) - text.size() - 1, 'x') + "\n";
+    ASSERT_EQ(text.size(), static_cast<std::size_t>(size));
+    ASSERT_TRUE(ReadText(text));
+    bool progress = false;
+    for (const auto& status : ui.statusTexts) progress = progress || status.text.find("Reading map file") != std::string::npos;
+    EXPECT_EQ(progress, shown) << size;
+  }
+  utResetProgress();
+  utSetProgressWindow(nullptr);
+}
+
+// Inputs the fuzz target found: an arc named by two groups outlived its deletion in one of them.
+TEST_F(MapFileTest, InputsThatOnceBrokeTheReaderReadWithoutHarm) {
+  for (const char* name : {"map-1.bin"}) {
+    std::ifstream in(std::string(ZELT_TEST_DATA) + "/bad-inputs/" + name, std::ios::binary);
+    std::stringstream all;
+    all << in.rdbuf();
+    ASSERT_FALSE(all.str().empty()) << name;
+    ReadText(all.str());
+    ResetProject();
+  }
+}
+
+TEST_F(MapFileTest, CutAndDamagedFilesNeverBreakTheReader) {
+  const std::string site = kSite;
+  for (std::size_t cut = 0; cut < site.size(); cut += 7) {
+    ReadText(site.substr(0, cut));
+    std::string damaged = site;
+    damaged[cut] = damaged[cut] == '\n' ? ' ' : '\n';
+    ReadText(damaged);
+  }
+}
+
+}  // namespace

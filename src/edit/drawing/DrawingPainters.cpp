@@ -5,6 +5,7 @@
 
 #include "core/drawing/DrawCallbacks.h"
 #include "display/SceneSteps.h"
+#include "edit/drawing/ArrowHeads.h"
 #include "edit/drawing/DrawingObjects.h"
 #include "platform/BusyState.h"
 #include "wingui/draw/Attributes.h"
@@ -26,6 +27,15 @@ void polyline(const Point3d* points, int count) {
   if (count == 0) return;
   drMoveTo3DPoint(points[0]);
   for (int k = 1; k < count; ++k) drLineTo3DXYZ(points[k].x, points[k].y, points[k].z);
+}
+
+void drawArrowheads(const DrawingObject& line, const std::vector<Point3d>& points) {
+  if (line.arrowType == kArrowNone || points.size() < 2) return;
+  Point3d start[kArrowHeadPoints], end[kArrowHeadPoints];
+  const int built = mwComputeArrowheads(points.data(), static_cast<int>(points.size()), start, end, line.arrowType,
+                                        line.arrowWidth, line.arrowLength);
+  if (built & kBuiltStartHead) mwDrawArrowhead(start);
+  if (built & kBuiltEndHead) mwDrawArrowhead(end);
 }
 
 }  // namespace
@@ -74,6 +84,7 @@ void mwDrawLines(bool& aborted) {
     std::vector<Point3d> points;
     for (const DrawingVertex& v : line->vertices) points.push_back(v.at);
     polyline(points.data(), static_cast<int>(points.size()));
+    drawArrowheads(*line, points);
     if ((aborted = ouEscapePressed() != 0)) return;
   }
 }

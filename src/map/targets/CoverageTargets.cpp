@@ -2,6 +2,7 @@
 
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureRecords.h"
+#include "platform/BusyState.h"
 #include "plots/observe/ObservationServices.h"
 
 namespace {
@@ -70,19 +71,26 @@ void ComputeMeanTargetSize(const coveragerec* coverage) {
   obTargetSettings().normaliser = intervals.empty() ? 0.0 : sum / double(intervals.size());
 }
 
-void DrawCoverageTargets(const coveragerec* coverage, const drColor* colour, ETargetCanvas& canvas) {
+void DrawCoverageTargets(const coveragerec* coverage, const drColor* colour, ETargetCanvas& canvas, bool* stopped) {
   coverage = coverageOr(coverage);
   if (!coverage) return;
   canvas.SetProjectionMode(1);
   ComputeMeanTargetSize(coverage);
+  // After each target drawn: whether the caller asked to stop at Escape and it is down.
+  const auto stop = [stopped] { return stopped && (*stopped = ouEscapePressed() != 0); };
+  const auto draw = [&](const obTargetFeature& feature, const obTargetValues& target) {
+    drawTarget(feature, target, colour, canvas);
+    return stop();
+  };
   obTargetValues target;
-  for (const fpointrec* p = coverage->points.head; p; p = p->next)
-    if (obGetPointTarget(p, target)) drawTarget({p, nullptr, nullptr, nullptr}, target, colour, canvas);
-  for (const farcrec* a = coverage->arcs.head; a; a = a->next)
-    if (obGetArcTarget(a, target)) drawTarget({nullptr, a, nullptr, nullptr}, target, colour, canvas);
-  for (const farcgrouprec* g = coverage->arcGroups.head; g; g = g->next)
-    if (obGetArcGroupTarget(g, target)) drawTarget({nullptr, nullptr, g, nullptr}, target, colour, canvas);
-  for (const fpolyrec* p = coverage->polygons.head; p; p = p->next)
-    if (obGetPolygonTarget(p, target)) drawTarget({nullptr, nullptr, nullptr, p}, target, colour, canvas);
+  bool done = false;
+  for (const fpointrec* p = coverage->points.head; p && !done; p = p->next)
+    done = obGetPointTarget(p, target) && draw({p, nullptr, nullptr, nullptr}, target);
+  for (const farcrec* a = coverage->arcs.head; a && !done; a = a->next)
+    done = obGetArcTarget(a, target) && draw({nullptr, a, nullptr, nullptr}, target);
+  for (const farcgrouprec* g = coverage->arcGroups.head; g && !done; g = g->next)
+    done = obGetArcGroupTarget(g, target) && draw({nullptr, nullptr, g, nullptr}, target);
+  for (const fpolyrec* p = coverage->polygons.head; p && !done; p = p->next)
+    done = obGetPolygonTarget(p, target) && draw({nullptr, nullptr, nullptr, p}, target);
   canvas.SetProjectionMode(0);
 }

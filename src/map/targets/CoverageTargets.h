@@ -62,5 +62,7 @@ int FindMeasurementIndex(const coveragerec* coverage, const std::string& name);
 // without a coverage it is left as it was.
 void ComputeMeanTargetSize(const coveragerec* coverage);
 // Every target of the coverage (null: the active one) as a pixel overlay: points, arcs, arc groups,
-// then polygons; colour null lets the symbol choose its own.
-void DrawCoverageTargets(const coveragerec* coverage, const drColor* colour, ETargetCanvas& canvas = obWindowCanvas());
+// then polygons; colour null lets the symbol choose its own. With a stopped flag the walk stops at
+// Escape and sets it.
+void DrawCoverageTargets(const coveragerec* coverage, const drColor* colour, ETargetCanvas& canvas = obWindowCanvas(),
+                         bool* stopped = nullptr);

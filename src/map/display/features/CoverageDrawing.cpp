@@ -11,10 +11,12 @@
 #include "map/conmod/CovAtts.h"
 #include "map/conmod/CovAttsRegistry.h"
 #include "map/display/MapDisplaySettings.h"
+#include "map/display/features/DirectionArrows.h"
 #include "map/display/features/FeatureDisplayAtts.h"
 #include "map/edit/FeatureHighlights.h"
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureRecords.h"
+#include "map/targets/CoverageTargets.h"
 #include "platform/BusyState.h"
 #include "wingui/draw/Attributes.h"
 #include "wingui/draw/Colors.h"
@@ -95,6 +97,14 @@ void buildPolygonFill(unsigned char force) {
   dpBuildList(b, force);
 }
 
+// The targets go straight to the window over the scene, once per visible coverage.
+void drawVisibleCoverageTargets(unsigned char) {
+  if (!feMapDisplayOptions().calibrationTargets.IsOn()) return;
+  bool stopped = false;
+  for (const coveragerec* c = feCoverageList.head; c && !stopped; c = c->next)
+    if (c->visible) dpDrawCalibrationTargets(c, stopped);
+}
+
 }  // namespace
 
 void dpDrawFeatureArc(const farcrec* arc) {
@@ -113,6 +123,8 @@ void dpDrawFeatureArc(const farcrec* arc) {
     if (markers) dpDrawPoint(v->vertex->x, v->vertex->y, v->vertex->z, 0);
   }
   dpDrawTo(arc->endNode->x, arc->endNode->y, arc->endNode->z);
+  Point3d from, to;
+  if (o.arrows.IsOn() && dpGetArcArrowSegment(arc, from, to)) dpiDisplayArrow(from, to);
   if (type == "stream" && o.streamIds.IsOn() && o.arcs.IsOn() && table) dpDrawStreamSegmentNumber(arc, *table);
 }
 
@@ -223,10 +235,19 @@ void dpDrawCoverageFilledPolygons(bool& aborted, const coveragerec* coverage) {
   }
 }
 
+void dpDrawCalibrationTargets(const coveragerec* coverage, bool& stopped, ETargetCanvas& canvas) {
+  if (!coverage || coverage != feGetActiveCoverage()) return;
+  const ECovAtts* atts = fcGetCoverageAtts(coverage);
+  const std::string model = atts ? atts->GetConModName() : "";
+  if (model != "MODFLOW" && model != "MODAEM") return;
+  DrawCoverageTargets(coverage, nullptr, canvas, &stopped);
+}
+
 void feInstallCoverageDrawing() {
   static const bool installed = [] {
     dpAddSceneStep(dpSceneStep::Map, buildVisibleCoverages);
     dpAddSceneStep(dpSceneStep::MapPolygons, buildPolygonFill);
+    dpAddSceneStep(dpSceneStep::ObservationTargets, drawVisibleCoverageTargets);
     return true;
   }();
   (void)installed;

@@ -1,6 +1,8 @@
 #pragma once
 // Drawing the features of map coverages: arcs in the line of their boundary condition, points and
-// nodes in their symbols with the well screens of wells.
+// nodes in their symbols with the well screens of wells, and the calibration targets.
+#include "map/targets/TargetSymbol.h"
+
 class coveragerec;
 class EAttTable;
 struct fpointrec;
@@ -22,8 +24,10 @@ void dpDrawCoveragePointsPlain(const coveragerec* coverage, bool& stopped);
 // True when the point's screen was drawn: always for FEMWATER and WASH123D wells, for MODFLOW ones
 // when "Use screen" is set.
 bool dpDrawWellScreen(const coveragerec* coverage, const fpointrec* point);
+// The targets of the active coverage when its model is "MODFLOW" or "MODAEM"; stops at Escape.
+void dpDrawCalibrationTargets(const coveragerec* coverage, bool& stopped, ETargetCanvas& canvas = obWindowCanvas());
 // Every shown polygon of the coverage but the universal one, filled in its own fill attribute.
 void dpDrawCoverageFilledPolygons(bool& aborted, const coveragerec* coverage);
-// The arcs and points of the visible coverages, and the active coverage's filled polygons, join
-// the scene.
+// The arcs and points of the visible coverages, the active coverage's filled polygons and the
+// targets of every visible coverage join the scene.
 void feInstallCoverageDrawing();

@@ -9,6 +9,7 @@
 #include "core/view/DataExtents.h"
 #include "data/attributes/AttColumn.h"
 #include "data/tree/TreeLookups.h"
+#include "edit/drawing/DrawingObjects.h"
 #include "map/conmod/ConceptModelTreeItem.h"
 #include "map/conmod/ConceptModels.h"
 #include "map/conmod/CovAtts.h"
@@ -28,6 +29,7 @@ class CoverageDrawingTest : public RunningProgramFixture {
   void TearDown() override {
     RunningProgramFixture::TearDown();
     feExchangeMapDisplayOptions(2);
+    mwInitDrawingDefaults(2);
   }
   static void setText(ECovAtts& atts, int kind, int id, const std::string& column, const std::string& value) {
     EAttTable& table = *atts.GetTable(kind);
@@ -115,6 +117,41 @@ TEST_F(CoverageDrawingTest, TheActiveCoveragesPolygonIsFilledInTheColourOfItsTyp
   EXPECT_TRUE(processUntil([&] {
     return litColourNear(graphics.grabPicture(), worldOnScreen(60, 40), drain.GetColor());
   })) << "the polygon is filled in the drain colour";
+}
+
+// With direction arrows on, a drain arc from x 10 to 90 carries its head round the middle (x 50):
+// a large arrow size makes the head wide enough to be seen off the line.
+TEST_F(CoverageDrawingTest, AnArcWithDirectionArrowsOnShowsItsArrowHead) {
+  CGraphicsWindow& graphics = startAndShowGraphics();
+  EDispAttLine& drain = feMapModflowBcDisplay().lines[MapModflowBcDisplay::kLineDrain];
+  drain.SetOn(1);
+  drain.width = 3;
+  mwDrawingDefaults(DrawingListKind::Lines).arrowLength = 90;
+  graphics.runCurrent([] {
+    ETreeItemConMod* item = fcNewConceptModel(ptGetMapRoot());
+    item->GetModel()->m_model = "MODFLOW";
+    coveragerec* coverage = nullptr;
+    feNewFeatureCoverage(&coverage, &feCoverageList, true, item);
+    feSetActiveCoverage(coverage, false);
+    farcrec* arc = nullptr;
+    feNewFeatureArc(coverage, &arc);
+    arc->startNode = point(coverage, 'n', 10, 20);
+    arc->endNode = point(coverage, 'n', 90, 20);
+    feLinkArcToNodes(arc);
+    setText(*fcGetCoverageAtts(coverage), FK_ARC, arc->id, "Type", "drain");
+    point(coverage, 'n', 50, 60);  // frames the arc with room above and below
+    FrameAllData(0, 0);
+  });
+  const auto offTheLine = [] { return worldOnScreen(50, 20) + QPoint(-15, 8); };
+  for (const bool on : {true, false}) {
+    feMapDisplayOptions().arrows.SetOn(on);
+    graphics.redrawNow();
+    EXPECT_TRUE(processUntil([&] {
+      const QImage image = graphics.grabPicture();
+      return litColourNear(image, worldOnScreen(30, 20), drain.GetColor()) &&
+             litColourNear(image, offTheLine(), drain.GetColor()) == on;
+    })) << (on ? "the head is drawn beside the line" : "no head without direction arrows");
+  }
 }
 
 }  // namespace

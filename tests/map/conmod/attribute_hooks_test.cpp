@@ -6,7 +6,10 @@
 #include "map/conmod/CovAtts.h"
 #include "map/conmod/CovAttsRegistry.h"
 #include "map/conmod/SimulatorServices.h"
+#include "map/features/MeshPolygonBlock.h"
 #include "map/topology/FeatureDeletion.h"
+#include "geom/scatter/ScatterDataSets.h"
+#include "geom/scatter/ScatterSet.h"
 #include "models/modflow/mapcells/CellsInfo.h"
 
 namespace {
@@ -91,6 +94,43 @@ TEST_F(AttributeHooksTest, PolygonsGetRowsAndBlocksEvenWhileSuspended) {
   EXPECT_EQ(p.option, 0);
   EXPECT_EQ(p.count, 3);
   EXPECT_EQ((std::vector<int>{p.flag, p.switches[0], p.switches[1], p.switches[2]}), (std::vector<int>{0, 1, 1, 1}));
+}
+
+TEST_F(AttributeHooksTest, AMeshPolygonBlockKeepsItsCellsAndPointsAtTheActiveScatterDataset) {
+  fpolyproprec block;
+  double cells[2] = {1.0, 2.0};
+  block.cellArrays[0] = cells;
+  block.cellCount = 2;
+  block.size = 5.0;
+  block.sources[0] = &block;
+  feiInitMeshPolygonModelBlock(block);
+  EXPECT_EQ(block.cellArrays[0], cells);
+  EXPECT_EQ(block.cellCount, 2);
+  EXPECT_EQ(block.size, 1000.0);
+  EXPECT_GT(block.materialId, 0);
+  for (const void* source : block.sources) EXPECT_EQ(source, nullptr);  // no scatter set
+
+  scatterlisttype& list = scGet2DScatterList();
+  scatterrec* set = scCreateScatterSet(list, false);
+  feiInitMeshPolygonModelBlock(block);
+  for (const void* source : block.sources) EXPECT_EQ(source, nullptr);  // a set without datasets
+
+  vertexrec* v = nullptr;
+  vrAddVertex(set->points, v, true);
+  vrNumberVertices(set->points);
+  EDataSetList::ScalarSteps steps;
+  steps.name = "size";
+  steps.values = {{3}};
+  steps.times = {0};
+  steps.minima = {3};
+  steps.maxima = {3};
+  const functionrec* dataSet = scNewScatterDataSet(*set, steps);
+  feiInitMeshPolygonModelBlock(block);
+  EXPECT_EQ((std::vector<const void*>(block.sources, block.sources + 6)),
+            (std::vector<const void*>{set, set, dataSet, dataSet, dataSet, dataSet}));
+  block.cellArrays[0] = nullptr;
+  block.cellCount = 0;
+  scDeleteAllScatterSets(list);
 }
 
 TEST_F(AttributeHooksTest, ABlockCopyLeavesTheCellListsWithTheirOwners) {

@@ -19,6 +19,7 @@ namespace {
 
 std::function<bool(mfpackagechoices&)> packagesDialog;
 std::function<bool(int)> stressPeriodsDialog;
+std::function<int()> stochasticInverseDialog;
 ObservationTests observationTests;
 
 constexpr int kStressPeriodsFromGlobalOptions = 0x4;
@@ -178,6 +179,10 @@ bool mfGlobalOptionsStressPeriods() {
   setProjectModifiedFlags(PM_MODFLOW, 1);
   return true;
 }
+
+void mfSetStochasticInverseDialog(std::function<int()> dialog) { stochasticInverseDialog = std::move(dialog); }
+
+int mfRunStochasticInverse() { return stochasticInverseDialog ? stochasticInverseDialog() : 0; }
 
 void mfSetObservationTests(ObservationTests tests) { observationTests = std::move(tests); }
 

@@ -8,6 +8,7 @@
 // 0-3 ET, 4-5 recharge (ArealBc.h).
 #include <hdf5.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -126,7 +127,8 @@ class EMfBcStore {
   bool SetArealCellSeries(int kind, const std::vector<int>& cellIds, const BcCellSeries& series);
   bool GetArealCellSeries(int kind, const std::vector<int>& cellIds, BcCellSeries* out);
   bool GetArealArrays(int kind, BcCellSeries* out, std::vector<double>* multipliers);
-  bool GetArealOwnPeriodValues(int kind, std::vector<double>* values);
+  // EMfBcAreal::ForEachOwnPeriodBlock with the file open.
+  bool ForEachArealOwnPeriodBlock(int kind, const std::function<bool(const std::vector<double>&)>& visit);
   bool AddArealZoneSeries(int kind, const std::vector<std::vector<int>>& zoneCells,
                           const std::vector<std::vector<double>>& zoneSeries);
   bool SetArealAllPeriods(int kind, const std::vector<std::vector<std::vector<double>>>& periodRows,

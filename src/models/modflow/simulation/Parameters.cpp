@@ -36,12 +36,16 @@ bool holdsKey(const std::vector<double>& values, double key) {
 }
 
 // Each period's rates as the model sees them: the stored values times the period's multiplier; a
-// period that repeats an earlier one adds no value of its own.
+// period that repeats an earlier one adds no value of its own. The search stops at the first match.
 bool rechargeHoldsKey(double key) {
   const EMfModelData* data = mfModelData().get();
   EMfBcStore* store = data ? data->GetBcStore() : nullptr;
-  std::vector<double> values;
-  return store && store->GetArealOwnPeriodValues(kArealRecharge, &values) && holdsKey(values, key);
+  bool found = false;
+  if (store) store->ForEachArealOwnPeriodBlock(kArealRecharge, [&](const std::vector<double>& values) {
+    found = holdsKey(values, key);
+    return !found;
+  });
+  return found;
 }
 
 bool layersHoldKey(const mfrealarray3d& array, double key) {

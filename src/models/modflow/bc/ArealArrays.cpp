@@ -200,14 +200,17 @@ bool EMfBcAreal::ForEachOwnPeriodBlock(int kind, const std::function<bool(const 
     if (p == 0 || !flags[p]) ownPeriods.push_back(p);
   // Whole chunks of cells over every period, about 2 MB of them, so the whole row never sits in memory.
   const int blockCells = kChunkCells * std::max(1, (1 << 18) / (kChunkCells * std::max(numPeriods, 1)));
-  std::vector<double> stored(static_cast<size_t>(std::min(blockCells, numCells)) * numPeriods), values;
+  std::vector<double> values;
   for (int first = 0; first < numCells; first += blockCells) {
     const int cells = std::min(blockCells, numCells - first);
     const int offset[3] = {row, first, 0}, count[3] = {1, cells, numPeriods};
-    if (!bcReadValues(fileId, SetPath(kBcProperty), offset, count, stored.data())) return false;
-    values.clear();
-    for (size_t c = 0; c < static_cast<size_t>(cells); ++c)
-      for (int p : ownPeriods) values.push_back(stored[c * numPeriods + p] * multipliers[p]);
+    values.resize(static_cast<size_t>(cells) * numPeriods);
+    if (!bcReadValues(fileId, SetPath(kBcProperty), offset, count, values.data())) return false;
+    // Compacted in place: the kept entries never run ahead of the ones read.
+    double* own = values.data();
+    for (const double* cell = values.data(); cell != values.data() + values.size(); cell += numPeriods)
+      for (int p : ownPeriods) *own++ = cell[p] * multipliers[p];
+    values.resize(static_cast<size_t>(own - values.data()));
     if (!visit(values)) break;
   }
   return true;

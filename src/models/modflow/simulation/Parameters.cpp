@@ -29,9 +29,12 @@ int arrayKindOfType(int type) {
   }
 }
 
+// Kept here so the scans inline it: the exported routine is a call per value in a shared build.
+bool matchesKey(double x, double v) { return std::fabs(x - v) <= std::fabs((v + x) * 0x1p-52); }
+
 bool holdsKey(const std::vector<double>& values, double key) {
   for (double x : values)
-    if (mfMatchesKeyValue(x, key)) return true;
+    if (matchesKey(x, key)) return true;
   return false;
 }
 
@@ -57,7 +60,7 @@ bool layersHoldKey(const mfrealarray3d& array, double key) {
 
 }  // namespace
 
-bool mfMatchesKeyValue(double x, double v) { return std::fabs(x - v) <= std::fabs((v + x) * 0x1p-52); }
+bool mfMatchesKeyValue(double x, double v) { return matchesKey(x, v); }
 
 bool mfParamValueInArray(int type, double keyValue) {
   if (type == kParamRecharge) return rechargeHoldsKey(keyValue);

@@ -39,7 +39,8 @@ class EMfBcStore {
   bool CreateFile();
   // The working file and the objects' data sets, made unless they exist already.
   bool EnsureFile();
-  bool OpenFile();
+  // Read-only when asked and not open yet; an open file is used as it is.
+  bool OpenFile(bool readOnly = false);
   // Leaves the file open inside a keep-open bracket; false on a library error.
   bool CloseFile();
   void BeginKeepOpen();
@@ -150,7 +151,7 @@ class EMfBcStore {
   // Runs the work with the file open and closes it after; false when it can't be opened, and when
   // an in-memory block or the library fails inside.
   template <typename Work>
-  bool WithFile(Work&& work);
+  bool WithFile(Work&& work, bool readOnly = false);
   bool GetValues(int type, std::vector<BcCellSeries>* out);
   bool CopyOut(EMfBc* object, EMfBc* copy);
   bool CopyBack(EMfBc* object, EMfBc* copy);

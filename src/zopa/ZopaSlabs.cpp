@@ -39,8 +39,12 @@ int readBoxes(hid_t loc, const char* name, const SlabRequest& request, int k, co
     if (selected < 0) return selected;
   }
   if (H5Sselect_valid(space.get()) <= 0) return XF_BAD_COUNT;
+  // One box goes into memory of its own shape: HDF5 then maps each chunk's part as a block, where a
+  // flat memory space of another rank makes it map element by element.
   const hsize_t selectedPoints = static_cast<hsize_t>(H5Sget_select_npoints(space.get()));
-  H5Handle memSpace = h5Space(1, &selectedPoints, nullptr);
+  std::vector<hsize_t> boxShape(counts.size());
+  for (size_t d = 0; d < counts.size(); ++d) boxShape[d] = counts[d][0];
+  H5Handle memSpace = k == 1 ? h5Space(request.rank, boxShape.data(), nullptr) : h5Space(1, &selectedPoints, nullptr);
   if (!memSpace.valid()) return static_cast<int>(memSpace.get());
   return H5Dread(dataset.get(), request.memType, memSpace.get(), space.get(), H5P_DEFAULT, values);
 }

@@ -186,23 +186,33 @@ bool EMfBcAreal::GetArrays(int kind, BcCellSeries* out, std::vector<double>* mul
   return true;
 }
 
-bool EMfBcAreal::GetOwnPeriodValues(int kind, std::vector<double>* values) const {
-  values->clear();
+bool EMfBcAreal::ForEachOwnPeriodBlock(int kind, const std::function<bool(const std::vector<double>&)>& visit) const {
   const int row = ValueRow(kind);
   if (row < 0) return false;
   if (numCells <= 0) return true;
   std::vector<double> multipliers;
   std::vector<int> flags;
-  if (!ReadKindRow(kind, values) ||
-      !bcReadDoubleBlock(fileId, SetPath(kBcMultipliers), row, 1, 0, numPeriods, &multipliers) ||
+  if (!bcReadDoubleBlock(fileId, SetPath(kBcMultipliers), row, 1, 0, numPeriods, &multipliers) ||
       !bcReadIntBlock(fileId, SetPath(kBcUseLast), row, 1, 0, numPeriods, &flags))
     return false;
-  // Compacted in place: the kept entries never run ahead of the ones read.
-  size_t kept = 0;
-  for (size_t c = 0; c < static_cast<size_t>(numCells); ++c)
-    for (int p = 0; p < numPeriods; ++p)
-      if (p == 0 || !flags[p]) (*values)[kept++] = (*values)[c * numPeriods + p] * multipliers[p];
-  values->resize(kept);
+  std::vector<int> ownPeriods;
+  for (int p = 0; p < numPeriods; ++p)
+    if (p == 0 || !flags[p]) ownPeriods.push_back(p);
+  // Whole chunks of cells over every period, about 2 MB of them, so the whole row never sits in memory.
+  const int blockCells = kChunkCells * std::max(1, (1 << 18) / (kChunkCells * std::max(numPeriods, 1)));
+  std::vector<double> values;
+  for (int first = 0; first < numCells; first += blockCells) {
+    const int cells = std::min(blockCells, numCells - first);
+    const int offset[3] = {row, first, 0}, count[3] = {1, cells, numPeriods};
+    values.resize(static_cast<size_t>(cells) * numPeriods);
+    if (!bcReadValues(fileId, SetPath(kBcProperty), offset, count, values.data())) return false;
+    // Compacted in place: the kept entries never run ahead of the ones read.
+    double* own = values.data();
+    for (const double* cell = values.data(); cell != values.data() + values.size(); cell += numPeriods)
+      for (int p : ownPeriods) *own++ = cell[p] * multipliers[p];
+    values.resize(static_cast<size_t>(own - values.data()));
+    if (!visit(values)) break;
+  }
   return true;
 }
 

@@ -4,6 +4,7 @@
 // its own multiplier. Cell index i x numCols + j (0-based). Array kinds address the arrays:
 // 0 ET surface, 1 ET extinction depth, 2 ET maximum rate, 3 ET layers, 4 recharge flux,
 // 5 recharge layers; a value kind has a row of "07. Property", a layer kind the last use-last row.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,8 +53,9 @@ class EMfBcAreal : public EMfBc {
   // unflagged one before it. Value kinds.
   bool GetArrays(int kind, BcCellSeries* out, std::vector<double>* multipliers) const;
   // The values of the periods that hold their own (a flagged period repeats an earlier one), each
-  // times its period's multiplier, cell after cell. Value kinds.
-  bool GetOwnPeriodValues(int kind, std::vector<double>* values) const;
+  // times its period's multiplier, cell after cell, handed over a run of cells at a time from a
+  // buffer the next run reuses, until the visitor returns false. Value kinds.
+  bool ForEachOwnPeriodBlock(int kind, const std::function<bool(const std::vector<double>&)>& visit) const;
   // Each zone's series added to the values of its areal cells. Value kinds.
   bool AddZoneSeries(int kind, const std::vector<std::vector<int>>& zoneCells,
                      const std::vector<std::vector<double>>& zoneSeries);
@@ -79,6 +81,9 @@ class EMfBcAreal : public EMfBc {
   // The kind's row over every cell and period, [cell, period].
   bool ReadKindRow(int kind, std::vector<double>* values) const;
   bool WriteKindRow(int kind, const std::vector<double>& values);
+
+  // The cells of a "07. Property" chunk.
+  static constexpr int kChunkCells = 500;
 
   int numRows = 0;
   int numCols = 0;

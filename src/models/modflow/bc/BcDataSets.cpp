@@ -50,6 +50,11 @@ bool readBlock2D(hid_t file, const std::string& path, int offset1, int count1, i
   return true;
 }
 
+bool valueBlockInside(hid_t file, const std::string& path, const int offset[3], const int count[3]) {
+  std::vector<int> dims;
+  return bcDims(file, path, 3, &dims) && blockInside(dims, offset, count);
+}
+
 }  // namespace
 
 bool bcCreateSet(hid_t file, const std::string& path, hid_t type, std::vector<int> chunks) {
@@ -131,11 +136,14 @@ bool bcWriteDoubleBlock(hid_t file, const std::string& path, int offset1, int co
 
 bool bcReadValueBlock(hid_t file, const std::string& path, const int offset[3], const int count[3],
                       EContinuousArray3D* block) {
-  std::vector<int> dims;
-  if (!bcDims(file, path, 3, &dims) || !blockInside(dims, offset, count)) return false;
-  if (!block->SetSize(count[0], count[1], count[2], 0.0)) return false;
-  if (!block->Items()) return true;
-  return zqReadDoubleHyperslab3D(file, path.c_str(), offset, count, block->Items()) >= 0;
+  if (!valueBlockInside(file, path, offset, count) || !block->SetSize(count[0], count[1], count[2], 0.0)) return false;
+  return !block->Items() || zqReadDoubleHyperslab3D(file, path.c_str(), offset, count, block->Items()) >= 0;
+}
+
+bool bcReadValues(hid_t file, const std::string& path, const int offset[3], const int count[3], double* values) {
+  if (!valueBlockInside(file, path, offset, count)) return false;
+  return static_cast<int64_t>(count[0]) * count[1] * count[2] == 0 ||
+         zqReadDoubleHyperslab3D(file, path.c_str(), offset, count, values) >= 0;
 }
 
 bool bcReadValueSet(hid_t file, const std::string& path, EContinuousArray3D* block) {

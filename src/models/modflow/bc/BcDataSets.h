@@ -41,6 +41,8 @@ bool bcWriteDoubleBlock(hid_t file, const std::string& path, int offset1, int co
 // Three-dimensional value blocks: the block is sized to the count and filled.
 bool bcReadValueBlock(hid_t file, const std::string& path, const int offset[3], const int count[3],
                       EContinuousArray3D* block);
+// The same into a plain buffer of count[0] x count[1] x count[2] values.
+bool bcReadValues(hid_t file, const std::string& path, const int offset[3], const int count[3], double* values);
 // The whole set; false when it is missing or any dimension is empty.
 bool bcReadValueSet(hid_t file, const std::string& path, EContinuousArray3D* block);
 // Writes the block at the offset; an empty block writes nothing and reports true.

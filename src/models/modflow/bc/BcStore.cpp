@@ -80,11 +80,11 @@ bool EMfBcStore::EnsureFile() {
   return made;
 }
 
-bool EMfBcStore::OpenFile() {
+bool EMfBcStore::OpenFile(bool readOnly) {
   if (fileId != -1) return true;
   if (storePath.empty()) return false;
   hid_t id = -1;
-  if (zqOpenFile(storePath, &id, false) < 0 || id < 0) return false;
+  if (zqOpenFile(storePath, &id, readOnly) < 0 || id < 0) return false;
   fileId = id;
   for (EMfBc* bc : bcList) bc->SetFileId(id);
   return true;

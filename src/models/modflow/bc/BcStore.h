@@ -8,6 +8,7 @@
 // 0-3 ET, 4-5 recharge (ArealBc.h).
 #include <hdf5.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,8 @@ class EMfBcStore {
   bool CreateFile();
   // The working file and the objects' data sets, made unless they exist already.
   bool EnsureFile();
-  bool OpenFile();
+  // Read-only when asked and not open yet; an open file is used as it is.
+  bool OpenFile(bool readOnly = false);
   // Leaves the file open inside a keep-open bracket; false on a library error.
   bool CloseFile();
   void BeginKeepOpen();
@@ -126,7 +128,8 @@ class EMfBcStore {
   bool SetArealCellSeries(int kind, const std::vector<int>& cellIds, const BcCellSeries& series);
   bool GetArealCellSeries(int kind, const std::vector<int>& cellIds, BcCellSeries* out);
   bool GetArealArrays(int kind, BcCellSeries* out, std::vector<double>* multipliers);
-  bool GetArealOwnPeriodValues(int kind, std::vector<double>* values);
+  // EMfBcAreal::ForEachOwnPeriodBlock with the file open.
+  bool ForEachArealOwnPeriodBlock(int kind, const std::function<bool(const std::vector<double>&)>& visit);
   bool AddArealZoneSeries(int kind, const std::vector<std::vector<int>>& zoneCells,
                           const std::vector<std::vector<double>>& zoneSeries);
   bool SetArealAllPeriods(int kind, const std::vector<std::vector<std::vector<double>>>& periodRows,
@@ -148,7 +151,7 @@ class EMfBcStore {
   // Runs the work with the file open and closes it after; false when it can't be opened, and when
   // an in-memory block or the library fails inside.
   template <typename Work>
-  bool WithFile(Work&& work);
+  bool WithFile(Work&& work, bool readOnly = false);
   bool GetValues(int type, std::vector<BcCellSeries>* out);
   bool CopyOut(EMfBc* object, EMfBc* copy);
   bool CopyBack(EMfBc* object, EMfBc* copy);

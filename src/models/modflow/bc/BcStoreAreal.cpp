@@ -57,10 +57,11 @@ bool EMfBcStore::GetArealCellSeries(int kind, const std::vector<int>& cellIds, B
   return bc && WithFile([&] { return bc->GetCellSeries(kind, cellIds, out); });
 }
 
-bool EMfBcStore::GetArealOwnPeriodValues(int kind, std::vector<double>* values) {
-  values->clear();
+bool EMfBcStore::ForEachArealOwnPeriodBlock(int kind,
+                                            const std::function<bool(const std::vector<double>&)>& visit) {
   EMfBcAreal* bc = GetAreal(kind);
-  return bc && WithFile([&] { return bc->GetOwnPeriodValues(kind, values); });
+  // Read-only: closing a writable file syncs it to the disk, which waits on every other writer there.
+  return bc && WithFile([&] { return bc->ForEachOwnPeriodBlock(kind, visit); }, true);
 }
 
 bool EMfBcStore::GetArealArrays(int kind, BcCellSeries* out, std::vector<double>* multipliers) {

@@ -7,8 +7,8 @@
 #include "zopa/ZQexception.h"
 
 template <typename Work>
-bool EMfBcStore::WithFile(Work&& work) {
-  if (!OpenFile()) return false;
+bool EMfBcStore::WithFile(Work&& work, bool readOnly) {
+  if (!OpenFile(readOnly)) return false;
   bool done = false;
   try {
     done = work();

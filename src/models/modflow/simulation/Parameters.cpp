@@ -29,19 +29,26 @@ int arrayKindOfType(int type) {
   }
 }
 
+// Kept here so the scans inline it: the exported routine is a call per value in a shared build.
+bool matchesKey(double x, double v) { return std::fabs(x - v) <= std::fabs((v + x) * 0x1p-52); }
+
 bool holdsKey(const std::vector<double>& values, double key) {
   for (double x : values)
-    if (mfMatchesKeyValue(x, key)) return true;
+    if (matchesKey(x, key)) return true;
   return false;
 }
 
 // Each period's rates as the model sees them: the stored values times the period's multiplier; a
-// period that repeats an earlier one adds no value of its own.
+// period that repeats an earlier one adds no value of its own. The search stops at the first match.
 bool rechargeHoldsKey(double key) {
   const EMfModelData* data = mfModelData().get();
   EMfBcStore* store = data ? data->GetBcStore() : nullptr;
-  std::vector<double> values;
-  return store && store->GetArealOwnPeriodValues(kArealRecharge, &values) && holdsKey(values, key);
+  bool found = false;
+  if (store) store->ForEachArealOwnPeriodBlock(kArealRecharge, [&](const std::vector<double>& values) {
+    found = holdsKey(values, key);
+    return !found;
+  });
+  return found;
 }
 
 bool layersHoldKey(const mfrealarray3d& array, double key) {
@@ -53,7 +60,7 @@ bool layersHoldKey(const mfrealarray3d& array, double key) {
 
 }  // namespace
 
-bool mfMatchesKeyValue(double x, double v) { return std::fabs(x - v) <= std::fabs((v + x) * 0x1p-52); }
+bool mfMatchesKeyValue(double x, double v) { return matchesKey(x, v); }
 
 bool mfParamValueInArray(int type, double keyValue) {
   if (type == kParamRecharge) return rechargeHoldsKey(keyValue);

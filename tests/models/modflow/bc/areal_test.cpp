@@ -47,6 +47,46 @@ TEST_F(ArealTest, KindsAddressTheirObjectAndTheEtFlagsHaveALayerRow) {
   EXPECT_FALSE(et.SetPeriodArray(kFlux, numberedArray(2, 3, 0), 1.0, 1));
 }
 
+TEST_F(ArealTest, OwnPeriodValuesComeInRunsOfChunksUntilTheVisitorStops) {
+  // 3000 cells over 100 periods: a run of five chunks' cells, then a short one.
+  constexpr int kRows = 60, kCols = 50, kPeriods = 100, kCells = kRows * kCols;
+  EMfBcRech recharge;
+  attach(recharge, file);
+  ASSERT_TRUE(recharge.SetDimensions(kRows, kCols, kPeriods));
+  std::vector<std::vector<std::vector<double>>> periodRows(kPeriods);
+  std::vector<double> multipliers;
+  for (int p = 0; p < kPeriods; ++p) {
+    for (int i = 0; i < kRows; ++i) {
+      periodRows[p].emplace_back();
+      for (int j = 0; j < kCols; ++j) periodRows[p].back().push_back(i * kCols + j + 10000.0 * p);
+    }
+    multipliers.push_back(p % 2 ? 2.0 : 1.0);
+  }
+  ASSERT_TRUE(recharge.SetAllPeriods(kFlux, periodRows, multipliers));
+  recharge.SetUseLast(true, 1, kFlux);
+  std::vector<double> expected;
+  for (int c = 0; c < kCells; ++c)
+    for (int p = 0; p < kPeriods; ++p)
+      if (p != 1) expected.push_back((c + 10000.0 * p) * multipliers[p]);
+
+  std::vector<size_t> runs;
+  std::vector<double> seen;
+  ASSERT_TRUE(recharge.ForEachOwnPeriodBlock(kFlux, [&](const std::vector<double>& values) {
+    runs.push_back(values.size());
+    seen.insert(seen.end(), values.begin(), values.end());
+    return true;
+  }));
+  EXPECT_EQ(runs, (std::vector<size_t>{2500 * 99, 500 * 99}));
+  EXPECT_EQ(seen, expected);
+  runs.clear();
+  ASSERT_TRUE(recharge.ForEachOwnPeriodBlock(kFlux, [&](const std::vector<double>& values) {
+    runs.push_back(values.size());
+    return false;
+  }));
+  EXPECT_EQ(runs.size(), 1u);
+  EXPECT_FALSE(recharge.ForEachOwnPeriodBlock(kRechargeLayers, [](const std::vector<double>&) { return true; }));
+}
+
 TEST_F(ArealTest, AppendedPeriodsRepeatTheLastOneOrHoldTheDefaults) {
   EMfBcRech recharge;
   attach(recharge, file);

@@ -171,6 +171,31 @@ bool EMfBcSourceSink::ReadValueBlock(int firstValue, int valueCount, int firstCe
   return bcReadValueBlock(fileId, SetPath(kBcProperty), offset, count, out);
 }
 
+bool EMfBcSourceSink::GetPeriodValues(int period, std::vector<std::vector<double>>* out) const {
+  out->clear();
+  if (period < 0 || period >= numPeriods) return false;
+  if (numCells == 0) return true;
+  EContinuousArray3D block;
+  if (!ReadValueBlock(0, numValues, 0, numCells, period, 1, &block)) return false;
+  out->assign(static_cast<size_t>(numValues), std::vector<double>(static_cast<size_t>(numCells)));
+  for (int v = 0; v < numValues; ++v)
+    for (int c = 0; c < numCells; ++c) (*out)[v][c] = block.Items()[static_cast<int64_t>(v) * numCells + c];
+  return true;
+}
+
+bool EMfBcSourceSink::SetPeriodValues(int period, const std::vector<std::vector<double>>& values) {
+  if (period < 0 || period >= numPeriods || static_cast<int>(values.size()) != numValues) return false;
+  if (numCells == 0) return true;
+  std::vector<double> flat;
+  flat.reserve(static_cast<size_t>(numValues) * numCells);
+  for (const std::vector<double>& row : values) {
+    if (static_cast<int>(row.size()) != numCells) return false;
+    flat.insert(flat.end(), row.begin(), row.end());
+  }
+  const int offset[3] = {0, 0, period}, count[3] = {numValues, numCells, 1};
+  return bcWriteValues(fileId, SetPath(kBcProperty), offset, count, flat.data());
+}
+
 bool EMfBcChd::SetTwoValues(const BcCellSeries& startHeads, const BcCellSeries& endHeads) {
   std::vector<int> dims;
   if (!bcDims(fileId, SetPath(kBcProperty), 3, &dims)) return false;

@@ -39,6 +39,13 @@ class EMfBcSourceSink : public EMfBc {
   bool GetMapIds(std::vector<std::string>* out) const;
   // Only a list of exactly numCells codes is written.
   bool SetIface(const std::vector<int>& codes);
+  // The cells' ids and names in cell order; only lists of exactly numCells entries are written.
+  bool SetCellIds(const std::vector<int>& ids);
+  bool SetNames(const std::vector<std::string>& names);
+  // One period's values, per value row the value of every cell; false outside the stored periods or
+  // when the lists do not hold numValues rows of numCells values.
+  bool GetPeriodValues(int period, std::vector<std::vector<double>>* out) const;
+  bool SetPeriodValues(int period, const std::vector<std::vector<double>>& values);
 
   // New cells after the existing ones; shorter per-cell lists are padded (factor 1.0, IFACE 0,
   // empty texts). A value block [numValues, ids, periods] goes in at the first new cell.

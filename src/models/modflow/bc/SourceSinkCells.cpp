@@ -50,6 +50,16 @@ bool EMfBcSourceSink::SetIface(const std::vector<int>& codes) {
   return bcWriteInts(fileId, SetPath(kBcIface), 0, codes);
 }
 
+bool EMfBcSourceSink::SetCellIds(const std::vector<int>& ids) {
+  if (static_cast<int>(ids.size()) != numCells) return false;
+  return bcWriteInts(fileId, SetPath(kBcCellIds), 0, ids);
+}
+
+bool EMfBcSourceSink::SetNames(const std::vector<std::string>& names) {
+  if (static_cast<int>(names.size()) != numCells) return false;
+  return bcWriteTexts(fileId, SetPath(kBcNames), 0, names);
+}
+
 int EMfBcSourceSink::CountCellId(int id) const {
   std::vector<int> ids;
   if (!GetCellIds(&ids)) return 0;

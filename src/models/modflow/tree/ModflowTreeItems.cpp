@@ -32,6 +32,7 @@ bool isIntegerCellArray(int id) { return id == kArrayIbound || id == kArrayIcbun
 }  // namespace
 
 void mfSetModflowItemEditors(ModflowItemEditors given) { editors = std::move(given); }
+const ModflowItemEditors& mfModflowItemEditors() { return editors; }
 
 void mfEditGlobalOptions(int layer) { run(editors.globalOptions, layer); }
 void mfEditLpfPackage(int layer) { run(editors.lpf, layer); }

@@ -118,6 +118,8 @@ struct ModflowItemEditors {
   std::function<void(int code)> hufCellSheet;
 };
 void mfSetModflowItemEditors(ModflowItemEditors editors);
+// The editors in force, so that an owner can set its own and keep the others'.
+const ModflowItemEditors& mfModflowItemEditors();
 
 // The package dialogs the nodes open, on a layer; the recharge and ET dialogs with the array id.
 void mfEditGlobalOptions(int layer);

@@ -1,0 +1,179 @@
+#include "models/modflow/simulation/StressPeriodRows.h"
+
+#include <optional>
+
+#include "base/Messages.h"
+#include "base/text/ScanNumber.h"
+#include "base/units/Units.h"
+#include "core/project/ProjectState.h"
+#include "data/tree/DateFormat.h"
+#include "data/tree/Questions.h"
+#include "geom/grid/GridModels.h"
+#include "models/modflow/simulation/PackageRecords.h"
+#include "models/modflow/simulation/Simulation.h"
+#include "uikit/sheet/DateTimeText.h"
+
+namespace {
+
+std::optional<double> readReal(const std::string& text) {
+  double value = 0.0;
+  if (scanDouble(text, value) != ScanResult::Converted) return std::nullopt;
+  return value;
+}
+
+std::optional<int> readInt(const std::string& text) {
+  long long value = 0;
+  if (scanInteger(text, value) != ScanResult::Converted) return std::nullopt;
+  return clampInteger<int>(value);
+}
+
+std::optional<EDate> readUserDate(const std::string& text) {
+  const std::optional<double> date = parseGridDateTime(text, dateOrderOfPattern(utUserShortDateFormat()));
+  if (!date) return std::nullopt;
+  return EDate{*date, true};
+}
+
+// Any list boundary condition holds cells, or an areal package is on.
+bool hasBoundaryData() {
+  const std::unique_ptr<EMfModelData>& data = mfModelData();
+  if (data)
+    for (int type = 0; type <= 5; ++type)
+      if (data->GetNumBcs(type) > 0) return true;
+  return mfPackages().recharge || mfPackages().evapotranspiration;
+}
+
+}  // namespace
+
+int& mfInitialStressPeriodCount() {
+  static int count = 1;
+  return count;
+}
+
+void StressPeriodRows::LoadPeriods() {
+  rows.clear();
+  if (const std::unique_ptr<EMfModelData>& data = mfModelData()) {
+    for (int i = 0; i < data->GetNumStressPeriods(); ++i) {
+      mfstressperiodrec r;
+      r.index = i;
+      r.length = data->GetPeriodLength(i);
+      r.numTimeSteps = data->GetNumTimeSteps(i);
+      r.multiplier = data->GetTimeStepMultiplier(i);
+      r.transportStepSize = data->GetTransportStepSize(i);
+      r.maxTransportSteps = data->GetMaxTransportSteps(i);
+      r.transportMultiplier = data->GetTransportStepMultiplier(i);
+      r.maxTransportStepSize = data->GetMaxTransportStepSize(i);
+      r.steadyState = data->IsSteadyState(i) ? 1 : 0;
+      rows.push_back(r);
+    }
+  }
+  timeUnit = gnGetCurrentUnits(nullptr);
+  startDate = fnDateFromRefTime(mfReferenceTime());
+  startDateFailed = !startDate.valid;
+}
+
+double StressPeriodRows::StartTime(int i) const {
+  double t = 0.0;
+  for (int p = 0; p < i && p < static_cast<int>(rows.size()); ++p) t += rows[p].length;
+  return t;
+}
+
+EDate StressPeriodRows::StartDate(int i) const { return fnDateFromTime(startDate, StartTime(i), timeUnit); }
+
+void StressPeriodRows::MoveBoundary(int p, double t) {
+  const int n = static_cast<int>(rows.size());
+  if (p <= 0 || p > n) return;
+  if (p == n) {
+    rows[p - 1].length = t - StartTime(p - 1);
+    return;
+  }
+  const double newLength = StartTime(p) + rows[p].length - t;
+  rows[p - 1].length += rows[p].length - newLength;
+  rows[p].length = newLength;
+}
+
+void StressPeriodRows::OnEndEdit(int row, int column, const std::string& text) {
+  if (row < 1) return;
+  currentRow = row;
+  const int p = row - 1;
+  if (p == static_cast<int>(rows.size()) && column > kStartTime) {
+    rows.push_back(initDefaults);
+    rows.back().index = -1;
+    SetTableRowCount(static_cast<int>(rows.size()) + 2);
+  }
+  const int n = static_cast<int>(rows.size());
+  switch (column) {
+    case kStartDate: {
+      const std::optional<EDate> date = readUserDate(text);
+      if (!date) break;
+      if (p == 0) {
+        const EDate end = StartDate(1);
+        startDate = *date;
+        startDateFailed = false;
+        if (n > 0) fnTimeBetweenDates(startDate, end, rows[0].length, timeUnit);
+      } else {
+        double t = 0.0;
+        fnTimeBetweenDates(startDate, *date, t, timeUnit);
+        MoveBoundary(p, t);
+      }
+      break;
+    }
+    case kStartTime:
+      if (const std::optional<double> t = readReal(text)) MoveBoundary(p, *t);
+      break;
+    case kLength:
+      if (const std::optional<double> length = readReal(text); length && p < n) {
+        if (p + 1 < n) rows[p + 1].length += rows[p].length - *length;
+        rows[p].length = *length;
+      }
+      break;
+    default:
+      if (p >= n) break;
+      if (column == kTimeSteps || column == kMaxTransportSteps || column == kSteadyState) {
+        const std::optional<int> v = readInt(text);
+        if (!v) break;
+        if (column == kTimeSteps) rows[p].numTimeSteps = *v;
+        if (column == kMaxTransportSteps) rows[p].maxTransportSteps = *v;
+        if (column == kSteadyState) rows[p].steadyState = *v != 0 ? 1 : 0;
+      } else if (const std::optional<double> v = readReal(text)) {
+        if (column == kMultiplier) rows[p].multiplier = *v;
+        if (column == kTransportStepSize) rows[p].transportStepSize = *v;
+        if (column == kTransportMultiplier) rows[p].transportMultiplier = *v;
+        if (column == kMaxTransportStepSize) rows[p].maxTransportStepSize = *v;
+      }
+  }
+  if (column > kLength)
+    RepaintPlot();
+  else
+    RefreshTable();
+}
+
+void StressPeriodRows::OnInitialize() {
+  if (hasBoundaryData()) {
+    const std::string question =
+        mtSimulationExists() ? std::string("This will overwrite all current MODFLOW and MT3D/RT3D/SEAM3D ") +
+                                   "boundary condition data assigned to stress periods.  Continue?"
+                             : std::string("This will overwrite all current MODFLOW boundary condition data ") +
+                                   "assigned to stress periods.  Continue?";
+    bool yes = false;
+    utAskYesNo(MSG_WARNING, question, &yes, nullptr);
+    if (!yes) return;
+  }
+  mfstressperiodrec record = initDefaults;
+  int count = 0;
+  if (!RunInitializeDialog(optionBits & 1u, &record, &count)) return;
+  setProjectModifiedFlags(PM_DATA, 1);
+  initDefaults = record;
+  mfInitialStressPeriodCount() = count;
+  rows.assign(static_cast<size_t>(std::max(count, 0)), record);
+  for (mfstressperiodrec& r : rows) r.index = -1;
+  SetTableRowCount(static_cast<int>(rows.size()) + 2);
+  RefreshTable();
+}
+
+void StressPeriodRows::ApplyPeriodCount(int n) {
+  if (n < 0) n = 0;
+  rows.resize(static_cast<size_t>(n), mfstressperiodrec{});
+  SetTableRowCount(n + 2);
+  RefreshTable();
+  RepaintPlot();
+}

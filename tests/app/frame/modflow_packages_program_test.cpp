@@ -1,0 +1,156 @@
+// MODFLOW > Source/Sink Packages > Well Package... from the running program's menu bar: a flow
+// typed into the well dialog reaches the store on OK and stays as it was on Cancel.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include "RunningProgramFixture.h"
+#include "app/frame/ui/CommandActions.h"
+#include "core/shell/CurrentModule.h"
+#include "geom/grid/GridBuild.h"
+#include "geom/grid/GridCreate.h"
+#include "geom/grid/GridDeletion.h"
+#include "models/modflow/griddata/ModelData.h"
+#include "models/modflow/packages/ui/CDlgMFSourceSink.h"
+#include "models/modflow/simulation/ModflowServices.h"
+#include "models/modflow/simulation/PackageRecords.h"
+#include "models/modflow/simulation/Simulation.h"
+#include "models/modflow/simulation/SimulationLifecycle.h"
+#include "models/modflow/tree/ModflowTreeItems.h"
+#include "support/ModalDialogs.h"
+#include "uikit/sheet/ui/SpreadSheetZELT.h"
+#include "uikit/ui/KitControl.h"
+
+namespace {
+
+constexpr int kWellPackage = 37647;
+constexpr int kFlowColumn = 6;
+
+class ModflowPackagesProgramTest : public RunningProgramFixture {
+ protected:
+  void TearDown() override {
+    processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; });
+    mfDeleteSimulation(true);
+    mfModelData().reset();
+    mfSetServices({});
+    daDelete3DGridData(0);
+    RunningProgramFixture::TearDown();
+  }
+  // The enabled item of the 3D Grid module's MODFLOW menu, brought up to date as opening the menu
+  // does, once the program takes commands; null when it never is.
+  QAction* enabledModflowItem(int id) {
+    tnSetCurrentModule(MODULE_3DGRID);
+    QAction* item = nullptr;
+    processUntil([&] {
+      item = nullptr;
+      for (QAction* menu : app->frame()->menuBar()->actions())
+        if (menu->menu() && menu->text().remove('&') == "MODFLOW") {
+          for (QAction* sub : menu->menu()->actions())
+            if (sub->menu()) app->frame()->actions().updateMenu(sub->menu());
+          item = findMenuItem(menu->menu(), id);
+        }
+      return item && item->isEnabled() && (wnWaitFlags() & WN_WAIT_COMMANDS) != 0;
+    });
+    return item && item->isEnabled() ? item : nullptr;
+  }
+  // A simulation on a 4 x 3 x 2 grid with three wells of flows -10, -20 and -30.
+  static void threeWells() {
+    gridcreaterec p;
+    p.numCellsX = 4, p.numCellsY = 3, p.numCellsZ = 2;
+    p.lengthX = p.lengthY = 40.0, p.lengthZ = 20.0;
+    p.iAxis = -2, p.jAxis = 1, p.kAxis = -3;
+    ASSERT_TRUE(fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false));
+    ASSERT_TRUE(mfNewSimulation());
+    const BcCellSeries flows = {{-10.0}, {-20.0}, {-30.0}};
+    ASSERT_TRUE(mfModelData()->AddBcCells(3, {1, 2, 3}, {}, {"w1", "w2", "w3"}, {}, {}, &flows));
+  }
+  static std::vector<double> storedFlows() {
+    std::vector<BcCellSeries> values;
+    EXPECT_TRUE(mfModelData()->GetWellValues(&values));
+    std::vector<double> out;
+    if (!values.empty())
+      for (const std::vector<double>& cell : values[0]) out.push_back(cell.at(0));
+    return out;
+  }
+  static void click(QWidget* dialog, const QString& text) {
+    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+      if (button->text() == text) return button->click();
+    ADD_FAILURE() << "no button " << text.toStdString();
+  }
+  // Types the text into the cell's in-place editor and commits it with Return.
+  static void typeInto(CSpreadSheetZELT* sheet, int row, int column, const QString& text) {
+    sheet->SetFocusCell(row, column);
+    sheet->setFocus();
+    QTest::keyClick(sheet, Qt::Key_F2);
+    QLineEdit* edit = nullptr;
+    for (QLineEdit* e : sheet->findChildren<QLineEdit*>())
+      if (e->isVisible()) edit = e;
+    ASSERT_NE(edit, nullptr);
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QApplication::processEvents();
+  }
+  // Opens the well dialog from the menu and lets the step act on it; true once it has closed.
+  bool withWellDialog(const std::function<void(CDlgMFSourceSink*)>& step) {
+    QAction* item = enabledModflowItem(kWellPackage);
+    EXPECT_TRUE(item);
+    if (!item) return false;
+    EXPECT_EQ(item->text(), "Well Package...");
+    bool done = false;
+    whenModal([&](QWidget* w) {
+      auto* dialog = dynamic_cast<CDlgMFSourceSink*>(w);
+      EXPECT_TRUE(dialog);
+      if (dialog) step(dialog);
+      done = true;
+    });
+    item->trigger();
+    return processUntil([&] { return done && QApplication::activeModalWidget() == nullptr; });
+  }
+};
+
+TEST_F(ModflowPackagesProgramTest, AFlowTypedInTheWellDialogReachesTheStoreOnOkOnly) {
+  start({"zelt"});
+  threeWells();
+  setProjectModifiedFlags(PM_ALL, 0);
+  ASSERT_TRUE(withWellDialog([](CDlgMFSourceSink* dialog) {
+    EXPECT_EQ(dialog->windowTitle(), "MODFLOW Well Package");
+    EXPECT_EQ(dialog->Sheet()->GetRowCount(), 4);
+    EXPECT_EQ(dialog->Sheet()->GetItemText(2, CDlgMFSourceSink::COLUMN_NAME), "w2");
+    typeInto(dialog->Sheet(), 2, kFlowColumn, "-125.5");
+    EXPECT_EQ(dialog->Sheet()->GetItemText(2, kFlowColumn), "-125.5");
+    click(dialog, "OK");
+  }));
+  EXPECT_EQ(storedFlows(), (std::vector<double>{-10.0, -125.5, -30.0}));
+  EXPECT_NE(testProjectModifiedFlags(PM_DATA), 0);
+
+  ASSERT_TRUE(withWellDialog([](CDlgMFSourceSink* dialog) {
+    EXPECT_EQ(dialog->Sheet()->GetItemText(2, kFlowColumn), "-125.5");
+    typeInto(dialog->Sheet(), 2, kFlowColumn, "7");
+    click(dialog, "Cancel");
+  }));
+  EXPECT_EQ(storedFlows(), (std::vector<double>{-10.0, -125.5, -30.0}));
+}
+
+TEST_F(ModflowPackagesProgramTest, TheExtinctionDepthItemOpensTheEtDialogOnItsArray) {
+  start({"zelt"});
+  threeWells();
+  if (!mfPackages().evapotranspiration) ASSERT_TRUE(mfInitializeET());
+  QString title, shown;
+  whenModal([&](QWidget* w) {
+    title = w->windowTitle();
+    if (auto* arrays = qobject_cast<QComboBox*>(kitDialogItem(w, 24))) shown = arrays->currentText();
+    static_cast<CDialogZELT*>(w)->OnCancel();
+  });
+  mfEditEtPackage(-6);
+  ASSERT_TRUE(processUntil([&] { return !title.isEmpty() && QApplication::activeModalWidget() == nullptr; }));
+  EXPECT_EQ(title, "MODFLOW ET Package");
+  EXPECT_EQ(shown, "ET extinction depth");
+}
+
+}  // namespace

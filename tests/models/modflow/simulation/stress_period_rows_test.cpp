@@ -1,0 +1,170 @@
+// The stress periods dialog's period rows: table edits, the period count, re-initialisation, and the
+// start and end texts of a period.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "ModflowFixture.h"
+#include "data/tree/DateFormat.h"
+#include "models/modflow/simulation/StressPeriodRows.h"
+#include "models/modflow/simulation/StressPeriodSpan.h"
+
+namespace {
+
+// The window's side as a test sees it: how often the table was refreshed and what the initialise
+// dialog answers.
+class TestRows : public StressPeriodRows {
+ public:
+  int tableRows = 0, refreshes = 0, dialogRuns = 0;
+  bool dialogOk = false;
+  mfstressperiodrec dialogRecord;
+  int dialogCount = 0;
+
+ protected:
+  void SetTableRowCount(int count) override { tableRows = count; }
+  void RefreshTable() override { ++refreshes; }
+  bool RunInitializeDialog(unsigned, mfstressperiodrec* record, int* count) override {
+    ++dialogRuns;
+    *record = dialogRecord;
+    *count = dialogCount;
+    return dialogOk;
+  }
+};
+
+class StressPeriodRowsTest : public ModflowFixture {
+ protected:
+  // Periods of the given lengths starting on 1 January 2000, in days.
+  TestRows withLengths(const std::vector<double>& lengths) {
+    TestRows rows;
+    rows.timeUnit = TIME_DAYS;
+    rows.startDate = fnDateFromRefTime(reftimerec{2000, 1, 1, 0, 0, 0.0, true});
+    for (double length : lengths) {
+      mfstressperiodrec r;
+      r.length = length;
+      rows.rows.push_back(r);
+    }
+    return rows;
+  }
+  static std::vector<double> lengths(const StressPeriodRows& rows) {
+    std::vector<double> out;
+    for (const mfstressperiodrec& r : rows.rows) out.push_back(r.length);
+    return out;
+  }
+};
+
+TEST_F(StressPeriodRowsTest, EditsMoveOnlyTheBoundariesTheyName) {
+  using V = std::vector<double>;
+  struct Case {
+    int row, column;
+    const char* text;
+    V expected;
+  } cases[] = {
+      {3, StressPeriodRows::kLength, "7", V{10, 10, 7}},         // the last period: no other changes
+      {2, StressPeriodRows::kLength, "4", V{10, 4, 16}},         // the next period keeps its end
+      {3, StressPeriodRows::kStartDate, "1/26/2000", V{10, 15, 5}},  // period 3 keeps its end
+      {3, StressPeriodRows::kStartTime, "22", V{10, 12, 8}},
+      {4, StressPeriodRows::kStartTime, "40", V{10, 10, 20}},    // the empty row's start ends the last
+      {1, StressPeriodRows::kStartDate, "1/5/2000", V{6, 10, 10}},   // a later start shortens period 1
+      {3, StressPeriodRows::kStartDate, "not a date", V{10, 10, 10}},
+      {2, StressPeriodRows::kLength, "x4", V{10, 10, 10}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.row) + "," + std::to_string(c.column) + " " + c.text);
+    TestRows rows = withLengths({10, 10, 10});
+    rows.OnEndEdit(c.row, c.column, c.text);
+    EXPECT_EQ(lengths(rows), c.expected);
+    EXPECT_EQ(rows.currentRow, c.row);
+    EXPECT_EQ(rows.refreshes, 1);
+  }
+}
+
+TEST_F(StressPeriodRowsTest, AValueInTheEmptyLastRowAddsAPeriodWithTheInitialisationDefaults) {
+  TestRows rows = withLengths({10, 10});
+  rows.initDefaults.numTimeSteps = 4;
+  rows.initDefaults.length = 3.0;
+  rows.OnEndEdit(3, StressPeriodRows::kMultiplier, "1.5");
+  ASSERT_EQ(rows.rows.size(), 3u);
+  EXPECT_EQ(rows.rows[2].numTimeSteps, 4);
+  EXPECT_EQ(rows.rows[2].length, 3.0);
+  EXPECT_EQ(rows.rows[2].multiplier, 1.5);
+  EXPECT_EQ(rows.rows[2].index, -1);
+  EXPECT_EQ(rows.tableRows, 5);
+  EXPECT_EQ(rows.refreshes, 0);  // a value column only repaints the plot
+
+  // A start typed there moves the end of the last period and adds none.
+  rows.OnEndEdit(4, StressPeriodRows::kStartTime, "30");
+  EXPECT_EQ(lengths(rows), (std::vector<double>{10, 10, 10}));
+}
+
+TEST_F(StressPeriodRowsTest, ThePeriodCountCutsOrAddsDefaultRows) {
+  TestRows rows = withLengths({10, 20, 30});
+  rows.ApplyPeriodCount(1);
+  EXPECT_EQ(lengths(rows), (std::vector<double>{10}));
+  EXPECT_EQ(rows.tableRows, 3);
+  rows.ApplyPeriodCount(3);
+  ASSERT_EQ(rows.rows.size(), 3u);
+  EXPECT_EQ(rows.rows[2].length, 1.0);
+  EXPECT_EQ(rows.rows[2].numTimeSteps, 10);
+  EXPECT_EQ(rows.rows[2].maxTransportSteps, 1000);
+  EXPECT_EQ(rows.rows[2].steadyState, 0);
+  EXPECT_EQ(rows.tableRows, 5);
+}
+
+TEST_F(StressPeriodRowsTest, InitializeAsksOnlyWhenBoundaryDataExists) {
+  newSimulation(2, 2, 1);
+  mfDeleteRecharge();
+  mfDeleteET();
+  TestRows rows = withLengths({10});
+  rows.dialogOk = true;
+  rows.dialogCount = 4;
+  rows.dialogRecord.length = 2.5;
+  rows.OnInitialize();
+  EXPECT_TRUE(ui.messages.empty());
+  EXPECT_EQ(lengths(rows), (std::vector<double>{2.5, 2.5, 2.5, 2.5}));
+  EXPECT_EQ(rows.initDefaults.length, 2.5);
+  EXPECT_EQ(mfInitialStressPeriodCount(), 4);
+  EXPECT_EQ(rows.tableRows, 6);
+
+  // With recharge on the overwrite is asked; No leaves the rows and never opens the dialog.
+  ASSERT_TRUE(mfInitializeRecharge());
+  rows.OnInitialize();
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text,
+            "This will overwrite all current MODFLOW boundary condition data assigned to stress periods.  Continue?");
+  EXPECT_EQ(rows.dialogRuns, 1);
+  EXPECT_EQ(rows.rows.size(), 4u);
+}
+
+TEST_F(StressPeriodRowsTest, LoadPeriodsCopiesTheModelDataAndTheStartDate) {
+  newSimulation(2, 2, 1);
+  mfSetNumStressPeriods(2);
+  mfstressperiodrec r;
+  r.length = 7.0, r.numTimeSteps = 3, r.multiplier = 1.2, r.steadyState = 1;
+  mfSetStressPeriod(1, kCallerInitialisation, r);
+  mfReferenceTime() = reftimerec{2001, 2, 3, 4, 5, 6.7, true};
+  TestRows rows;
+  rows.LoadPeriods();
+  ASSERT_EQ(rows.rows.size(), 2u);
+  EXPECT_EQ(rows.rows[1].index, 1);
+  EXPECT_EQ(rows.rows[1].length, 7.0);
+  EXPECT_EQ(rows.rows[1].numTimeSteps, 3);
+  EXPECT_EQ(rows.rows[1].steadyState, 1);
+  EXPECT_FALSE(rows.startDateFailed);
+  EXPECT_EQ(utFormatDateTimeFixed(rows.startDate, DT_DATE | DT_TIME), "2/3/2001 4:05:06");
+  mfReferenceTime().month = 13;
+  rows.LoadPeriods();
+  EXPECT_TRUE(rows.startDateFailed);
+}
+
+TEST(StressPeriodSpanTest, StartAndEndOfAPeriod) {
+  reftimerec numbers;
+  numbers.used = false;
+  EXPECT_EQ(mfStressPeriodSpanTexts(numbers, 2, {1.5, 2.25}), std::make_pair(std::string("1.5"), std::string("3.75")));
+  EXPECT_EQ(mfStressPeriodSpanTexts(numbers, 1, {}), std::make_pair(std::string(), std::string()));
+  const reftimerec dates{2000, 1, 1, 0, 0, 0.0, true};
+  const auto [start, end] = mfStressPeriodSpanTexts(dates, 2, {1.0, 0.5});
+  EXPECT_EQ(start, utFormatDateTime(fnDateFromRefTime(reftimerec{2000, 1, 2, 0, 0, 0.0, true}), DT_DATE | DT_TIME));
+  EXPECT_EQ(end, utFormatDateTime(fnDateFromRefTime(reftimerec{2000, 1, 2, 12, 0, 0.0, true}), DT_DATE | DT_TIME));
+}
+
+}  // namespace

@@ -76,6 +76,7 @@
 #include "map/display/MapDisplaySettings.h"
 #include "map/features/ui/CoverageModuleInstall.h"
 #include "models/modflow/mapcells/CellsInfo.h"
+#include "models/modflow/packages/ui/BarrierCommands.h"
 #include "models/modflow/packages/ui/PackageCommands.h"
 #include "models/modflow/simulation/ui/ModflowCommands.h"
 #include "models/observations/FlowObservationFiles.h"
@@ -240,6 +241,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   plInstallFlowDataOptions();
   mfInstallModflowCommands();
   mfInstallPackageCommands();
+  mfInstallBarrierCommands();
   lnInstallModelRunDispatch();
   bhInstallBoreholeModule();
   bhInstallHorizonsConversions();

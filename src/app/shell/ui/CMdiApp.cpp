@@ -77,6 +77,7 @@
 #include "map/features/ui/CoverageModuleInstall.h"
 #include "models/modflow/mapcells/CellsInfo.h"
 #include "models/modflow/packages/ui/BarrierCommands.h"
+#include "models/modflow/packages/ui/LakeCommands.h"
 #include "models/modflow/packages/ui/PackageCommands.h"
 #include "models/modflow/simulation/ui/ModflowCommands.h"
 #include "models/observations/FlowObservationFiles.h"
@@ -242,6 +243,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   mfInstallModflowCommands();
   mfInstallPackageCommands();
   mfInstallBarrierCommands();
+  mfInstallLakeCommands();
   lnInstallModelRunDispatch();
   bhInstallBoreholeModule();
   bhInstallHorizonsConversions();

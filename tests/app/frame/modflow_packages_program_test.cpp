@@ -35,6 +35,8 @@ class ModflowPackagesProgramTest : public RunningProgramFixture {
  protected:
   void TearDown() override {
     processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; });
+    // The edits left the project modified; ending the test asks nothing.
+    setProjectModifiedFlags(PM_ALL, 0);
     mfDeleteSimulation(true);
     mfModelData().reset();
     mfSetServices({});

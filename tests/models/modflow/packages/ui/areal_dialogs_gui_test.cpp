@@ -126,3 +126,17 @@ TEST_F(ArealDialogsTest, ArrayToDataSetMakesOneStepPerPeriodAtItsStart) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ArealDialogsTest, A2DGridOfOtherDimensionsAllowsNoDatasetExchange) {
+  ASSERT_TRUE(buildFlat2DGrid(4, 4, 40.0, 40.0));
+  CDlgMfRch dialog(std::make_unique<EMfBcRech>());
+  dialog.show();
+  EXPECT_TRUE(kitDialogItem(&dialog, CDlgMfAreal::IDC_CONSTANT)->isEnabled());
+  EXPECT_FALSE(kitDialogItem(&dialog, CDlgMfAreal::IDC_FROM_DATASET)->isEnabled());
+  EXPECT_FALSE(kitDialogItem(&dialog, CDlgMfAreal::IDC_TO_DATASET)->isEnabled());
+  dialog.OnCancel();
+}
+
+}  // namespace

@@ -114,7 +114,7 @@ CDlgMFLakePack::CDlgMFLakePack(QWidget* parent)
   });
   connect(m_usePreviousBox, &QCheckBox::clicked, this, [this] { OnUsePrevious(); });
   connect(m_reset, &QPushButton::clicked, this, [this] { OnReset(); });
-  connect(lakeIds, &QPushButton::clicked, this, [] { mfEditCellIntArray(kLakeIdsKind, 0, 0, 0); });
+  connect(lakeIds, &QPushButton::clicked, this, [] { mfEditCellIntArray(kLakeIdsKind, 1, -1, 0); });
   resize(760, 480);
 }
 

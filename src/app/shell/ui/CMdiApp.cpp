@@ -81,6 +81,8 @@
 #include "edit/drawing/DrawingCreation.h"
 #include "map/features/ui/CoverageModuleInstall.h"
 #include "models/modflow/mapcells/CellsInfo.h"
+#include "models/modflow/packages/ui/BarrierCommands.h"
+#include "models/modflow/packages/ui/LakeCommands.h"
 #include "models/modflow/packages/ui/PackageCommands.h"
 #include "models/modflow/simulation/ui/ModflowCommands.h"
 #include "models/observations/FlowObservationFiles.h"
@@ -249,6 +251,8 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   plInstallFlowDataOptions();
   mfInstallModflowCommands();
   mfInstallPackageCommands();
+  mfInstallBarrierCommands();
+  mfInstallLakeCommands();
   lnInstallModelRunDispatch();
   bhInstallBoreholeModule();
   bhInstallHorizonsConversions();

@@ -97,13 +97,12 @@ void drawBarrier(const gridcellrec& a, const gridcellrec& b) {
   Point3d n{u.y * v.z - u.z * v.y, u.z * v.x - u.x * v.z, u.x * v.y - u.y * v.x};
   const double length = std::sqrt(n.x * n.x + n.y * n.y + n.z * n.z);
   if (length > 0.0) n = {n.x / length, n.y / length, n.z / length};
-  const Point3d normals[4] = {n, n, n, n};
-  double corners[12];
-  for (int q = 0; q < 4; ++q) corners[3 * q] = c[q].x, corners[3 * q + 1] = c[q].y, corners[3 * q + 2] = c[q].z;
+  const Point3d normals[5] = {n, n, n, n, n};  // one per corner, then the face's
+  // A plain face in one colour: a valued polygon would read a fourth coordinate per corner.
   const drColor color = gdModflowDisp.barrier.GetColor();
   dpSetColor(color);
-  dpDrawPolygon(4, corners, normals, 0, &color, 1, 0);
-  dpDrawPolygon(4, corners, normals, 0, &color, 1, 1);
+  dpDrawFacet(4, c, normals, 0, &color, 1, 0);
+  dpDrawFacet(4, c, normals, 0, &color, 1, 1);
 }
 
 }  // namespace

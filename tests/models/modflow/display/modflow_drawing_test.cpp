@@ -199,7 +199,7 @@ TEST_F(ModflowDrawingTest, BarriersInTheSliceAndBetweenNeighboursOnly) {
     gdModflowDisp.barrier.SetDirty(1);
     dpDisplayModflow(0);
     // Each wall: an outline and a fill.
-    EXPECT_EQ(count(listsBuilt()["mf_horzflow"], "value-polygon "), 2 * c.walls) << c.mode << c.direction << c.slice;
+    EXPECT_EQ(count(listsBuilt()["mf_horzflow"], "facet "), 2 * c.walls) << c.mode << c.direction << c.slice;
   }
 }
 

@@ -1,0 +1,35 @@
+#include "models/modflow/packages/ui/LakeCommands.h"
+
+#include <QApplication>
+
+#include "core/commands/CommandRouter.h"
+#include "core/commands/UpdateRules.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/grid/ModelDisplayOptions.h"
+#include "models/modflow/griddata/LakeRecord.h"
+#include "models/modflow/packages/ui/CDlgMFLakePack.h"
+#include "uikit/ControlHints.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+constexpr int kLakePackage = 38193;
+
+}  // namespace
+
+void mfEditLakePackage() {
+  mflakrec* record = mfLakeRecord().get();
+  if (!record) return;
+  CDlgMFLakePack dialog(QApplication::activeWindow());
+  dialog.LoadFromRecord(*record);
+  if (dialog.DoModal() != IDC_KIT_OK) return;
+  dialog.StoreToRecord(*record);
+  ge3DGrid().displayDirty = ~0u;
+  gdModflowDisp.gdSetGridDisplayDirty(true);
+  drRequestRedraw(0);
+}
+
+void mfInstallLakeCommands() {
+  cmSetCommandHandler(kLakePackage, [] { mfEditLakePackage(); });
+  cmSetEnableRule(kLakePackage, [] { return mfLakeRecord() != nullptr; });
+}

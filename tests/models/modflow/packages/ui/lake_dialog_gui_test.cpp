@@ -1,0 +1,145 @@
+// The lake package dialog on screen: controls without lakes, the lake count, "Use previous" and the
+// period locks, a refused number, Reset with Cancel and OK.
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "PackageFixture.h"
+#include "models/modflow/griddata/LakeRecord.h"
+#include "models/modflow/packages/ui/CDlgMFLakePack.h"
+#include "models/modflow/packages/ui/LakeCommands.h"
+#include "models/modflow/simulation/LakeData.h"
+#include "support/ModalDialogs.h"
+#include "uikit/sheet/GridCell.h"
+#include "uikit/sheet/ui/SpreadSheetZELT.h"
+#include "uikit/ui/CheckButtonsZELT.h"
+#include "uikit/ui/KitControl.h"
+
+namespace {
+
+using Dlg = CDlgMFLakePack;
+
+class LakeDialogTest : public PackageFixture {
+ protected:
+  static void SetUpTestSuite() { ensureApplication(); }
+  // Two lakes over two periods; precipitation of lake l in period p = 10 l + p.
+  void twoLakes() {
+    transient(3, 2, 1, 2);
+    ASSERT_TRUE(mfNewLakeData());
+    mflakrec::Lakes lakes;
+    lakes.names = {"North", "South"};
+    lakes.parents = {"", "North"};
+    lakes.initialStage = {5.0, 6.0};
+    lakes.minimumStage = lakes.maximumStage = lakes.leakance = lakes.sillElevation = {1.0, 2.0};
+    for (auto* f : {&lakes.fluxes.precipitation, &lakes.fluxes.evaporation, &lakes.fluxes.runoff,
+                    &lakes.fluxes.withdrawal})
+      *f = {{10.0, 11.0}, {20.0, 21.0}};
+    ASSERT_TRUE(mfLakeRecord()->SetLakes(lakes));
+  }
+  static void click(QWidget* dialog, const QString& text) {
+    for (QPushButton* button : dialog->findChildren<QPushButton*>())
+      if (button->text() == text) return button->click();
+    ADD_FAILURE() << "no button " << text.toStdString();
+  }
+  static void setEdit(QWidget* dialog, int id, const QString& text) {
+    auto* edit = qobject_cast<QLineEdit*>(kitDialogItem(dialog, id));
+    ASSERT_TRUE(edit);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+  }
+  static void typeInto(CSpreadSheetZELT* sheet, int row, int column, const QString& text) {
+    sheet->SetFocusCell(row, column);
+    sheet->setFocus();
+    QTest::keyClick(sheet, Qt::Key_F2);
+    QLineEdit* edit = nullptr;
+    for (QLineEdit* e : sheet->findChildren<QLineEdit*>())
+      if (e->isVisible()) edit = e;
+    ASSERT_NE(edit, nullptr);
+    edit->selectAll();
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QApplication::processEvents();
+  }
+  static bool readOnly(const CSpreadSheetZELT* sheet, int row, int column) {
+    return (sheet->GetCell(row, column)->GetState() & CELL_READONLY) != 0;
+  }
+};
+
+TEST_F(LakeDialogTest, WithoutALakeRecordTheCommandShowsNothing) {
+  transient(3, 2, 1, 2);
+  mfEditLakePackage();  // a dialog would stop the test here
+  EXPECT_FALSE(mfLakeRecord());
+}
+
+TEST_F(LakeDialogTest, WithoutLakesThePeriodTableResetAndUsePreviousAreDisabledAndNewLakesStartAtZero) {
+  transient(3, 2, 1, 2);
+  ASSERT_TRUE(mfNewLakeData());
+  whenModal([](QWidget* w) {
+    auto* dialog = static_cast<Dlg*>(w);
+    for (int id : {Dlg::IDC_PERIOD, Dlg::IDC_SHEET, Dlg::IDC_RESET, Dlg::IDC_USE_PREVIOUS})
+      EXPECT_FALSE(kitDialogItem(w, id)->isEnabled()) << id;
+    EXPECT_EQ(dialog->Sheet()->GetRowCount(), 1);
+    setEdit(w, Dlg::IDC_LAKE_COUNT, "2");
+    EXPECT_EQ(static_cast<Dlg*>(w)->Sheet()->GetRowCount(), 3);
+    setEdit(w, Dlg::IDC_LAKE_COUNT, "5");
+    EXPECT_TRUE(kitDialogItem(w, Dlg::IDC_SHEET)->isEnabled());
+    click(w, "OK");
+  });
+  mfEditLakePackage();
+  const mflakrec& r = *mfLakeRecord();
+  EXPECT_EQ(r.GetNames(), (std::vector<std::string>{"Lake 1", "Lake 2", "Lake 3", "Lake 4", "Lake 5"}));
+  EXPECT_EQ(r.GetParents(), std::vector<std::string>(5));
+  EXPECT_EQ(r.GetInitialStages(), std::vector<double>(5, 0.0));
+  EXPECT_EQ(r.GetFluxes().runoff, std::vector<std::vector<double>>(5, std::vector<double>(2, 0.0)));
+}
+
+TEST_F(LakeDialogTest, UsePreviousInPeriodTwoShowsAndLocksPeriodOneFluxesAndPerLakeColumnsLockAfterPeriodOne) {
+  twoLakes();
+  whenModal([this](QWidget* w) {
+    CSpreadSheetZELT* sheet = static_cast<Dlg*>(w)->Sheet();
+    EXPECT_EQ(sheet->GetItemText(2, Dlg::COLUMN_PRECIPITATION), "20.0");
+    EXPECT_FALSE(readOnly(sheet, 1, Dlg::COLUMN_NAME));
+    // A text that is not a number leaves the stage as it was.
+    typeInto(sheet, 1, Dlg::COLUMN_INIT_STAGE, "abc");
+    EXPECT_EQ(sheet->GetItemText(1, Dlg::COLUMN_INIT_STAGE), "5.0");
+    setEdit(w, Dlg::IDC_PERIOD, "2");
+    EXPECT_EQ(sheet->GetItemText(2, Dlg::COLUMN_PRECIPITATION), "21.0");
+    for (int c : {1, 2, 3, 4, 5, 10, 11}) EXPECT_TRUE(readOnly(sheet, 1, c)) << c;
+    EXPECT_FALSE(readOnly(sheet, 1, Dlg::COLUMN_RUNOFF));
+    auto* box = dynamic_cast<CToggleBoxZELT*>(kitDialogItem(w, Dlg::IDC_USE_PREVIOUS));
+    ASSERT_TRUE(box && box->isEnabled());
+    box->click();
+    for (int c = Dlg::COLUMN_PRECIPITATION; c <= Dlg::COLUMN_WITHDRAWAL; ++c) {
+      EXPECT_EQ(sheet->GetItemText(2, c), "20.0") << c;
+      EXPECT_TRUE(readOnly(sheet, 2, c)) << c;
+    }
+    setEdit(w, Dlg::IDC_THETA, "0.5");
+    click(w, "OK");
+  });
+  mfEditLakePackage();
+  const mflakrec& r = *mfLakeRecord();
+  EXPECT_EQ(r.GetUsePrevious(), (std::vector<bool>{false, true}));
+  EXPECT_EQ(r.GetFluxes().withdrawal[1], (std::vector<double>{20.0, 20.0}));
+  EXPECT_EQ(r.GetInitialStages()[0], 5.0);
+  EXPECT_EQ(r.theta, 0.5);
+}
+
+TEST_F(LakeDialogTest, ResetThenCancelKeepsTheLakesAndResetThenOkStoresNone) {
+  twoLakes();
+  for (const char* button : {"Cancel", "OK"}) {
+    whenModal([button](QWidget* w) {
+      click(w, "Reset");
+      EXPECT_EQ(static_cast<Dlg*>(w)->Sheet()->GetRowCount(), 1);
+      EXPECT_FALSE(kitDialogItem(w, Dlg::IDC_RESET)->isEnabled());
+      click(w, button);
+    });
+    mfEditLakePackage();
+    if (std::string(button) == "Cancel") EXPECT_EQ(mfLakeRecord()->GetNumLakes(), 2);
+  }
+  EXPECT_EQ(mfLakeRecord()->GetNumLakes(), 0);
+  EXPECT_EQ(mfLakeRecord()->GetUsePrevious(), (std::vector<bool>{false, false}));
+}
+
+}  // namespace

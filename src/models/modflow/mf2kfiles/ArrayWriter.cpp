@@ -98,7 +98,10 @@ void mfWrite2DRealArray(std::FILE* file, const mfRealLayer& layer, double multip
   std::string line;
   for (const auto& values : layer) {
     line.clear();
-    for (double v : values) line += mfFormatReal(v) + ' ';
+    for (double v : values) {
+      mfAppendReal(line, v);
+      line += ' ';
+    }
     line += '\n';
     std::fputs(line.c_str(), file);
   }

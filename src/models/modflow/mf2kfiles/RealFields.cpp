@@ -1,5 +1,7 @@
 #include "models/modflow/mf2kfiles/RealFields.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -50,7 +52,34 @@ std::string givenDecimals(double x, int w, int d) {
 
 }  // namespace
 
-std::string mfFormatReal(double value) { return ouFormatReal(value, -1, 15, 0); }
+std::string mfFormatReal(double value) {
+  std::string text;
+  mfAppendReal(text, value);
+  return text;
+}
+
+void mfAppendReal(std::string& out, double value) {
+  const double magnitude = std::fabs(value);
+  // Inside the fixed range ouFormatReal shows 15 significant digits with trailing zeros trimmed;
+  // doing the same on a stack buffer saves its allocations. Outside it, it decides.
+  if (!(magnitude >= 2e-5 && magnitude < 1e11)) {
+    out += ouFormatReal(value, -1, 15, 0);
+    return;
+  }
+  // The decimal exponent from the magnitude: when rounding carries into the next power, the extra
+  // decimal printed is a zero and is trimmed like the others.
+  static constexpr double kPowers[] = {1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+  int exponent = -5;
+  while (exponent < 10 && magnitude >= kPowers[exponent + 5]) ++exponent;
+  const int sign = value < 0 ? 1 : 0;
+  const int decimals = std::min(14 - exponent, 15 - sign - std::max(1, exponent + 1) - 1);
+  char buffer[64];
+  const char* begin = buffer;
+  const char* end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals).ptr;
+  const char* point = std::find(begin, end, '.');
+  while (end > point + 2 && end[-1] == '0') --end;
+  out.append(begin, end);
+}
 
 std::string mfFormatRealField(double value, int width, int decimals) {
   std::string field = decimals < 0 ? chosenDecimals(value, width) : givenDecimals(value, width, decimals);

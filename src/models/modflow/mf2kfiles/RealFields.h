@@ -5,6 +5,8 @@
 
 // The value as free-format text: automatic decimals, 15 significant digits, unpadded.
 std::string mfFormatReal(double value);
+// Appends mfFormatReal's text; the array writers' path for a million values a layer.
+void mfAppendReal(std::string& out, double value);
 
 // The value in a field of width characters with the given decimals (below 0: chosen), in exponent
 // form when the fixed form does not fit or 0 < |value| < 1e-14; the field always shows a point or

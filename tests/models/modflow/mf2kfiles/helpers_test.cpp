@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "Mf2kFileFixture.h"
+#include <random>
+
+#include "base/text/FormatReal.h"
 #include "models/modflow/mf2kfiles/DataLines.h"
 #include "models/modflow/mf2kfiles/MapIdBlock.h"
 #include "models/modflow/mf2kfiles/ParamKeys.h"
@@ -137,6 +140,15 @@ TEST_F(Mf2kHelpers, RealFields) {
   EXPECT_TRUE(mfAllValuesEqual(even, 3));
   EXPECT_FALSE(mfAllValuesEqual(uneven, 2));
   EXPECT_EQ(mfFormatReal(0.1), "0.1");
+}
+
+TEST_F(Mf2kHelpers, FastRealTextEqualsTheProgramsFormatting) {
+  std::mt19937_64 random(3);
+  std::uniform_real_distribution<double> exponent(-8.0, 14.0), mantissa(-1.0, 1.0);
+  std::vector<double> values = {0.0, -0.0, 2e-5, 1e11, 99999.99999999999, 0.30000000000000004, -123.456, 1e-300, 1e-4, 1e-3, 0.01, 0.1, 1.0, 10.0, 9.9999999999999995e-3, -0.001, 1e10, 9999999999.9999995};
+  for (double p = 1e-5; p < 1e12; p *= 10) values.insert(values.end(), {std::nextafter(p, 0.0), p, std::nextafter(p, 1e300), -p});
+  for (int i = 0; i < 20000; ++i) values.push_back(mantissa(random) * std::pow(10.0, exponent(random)));
+  for (double v : values) ASSERT_EQ(mfFormatReal(v), ouFormatReal(v, -1, 15, 0)) << v;
 }
 
 }  // namespace

@@ -82,7 +82,7 @@ void mfWrite2DRealArray(std::FILE* file, const mfRealLayer& layer, double multip
   if (binary) {
     const std::string name = mfBinaryArrayName(target.filePrefix, suffix);
     if (FilePtr out = createSideFile(sideFilePath(target, name))) {
-      std::fprintf(file, "OPEN/CLOSE \"%s\" %s (binary) %d\n", name.c_str(), mfFormatReal(multiplier).c_str(),
+      std::fprintf(file, "OPEN/CLOSE %s %s (binary) %d\n", name.c_str(), mfFormatReal(multiplier).c_str(),
                    printCode);
       writeHeader(out.get());
       std::vector<float> row;
@@ -118,7 +118,7 @@ void mfWrite2DIntArray(std::FILE* file, const mfIntLayer& layer, int multiplier,
   if (binary) {
     const std::string name = mfBinaryArrayName(target.filePrefix, suffix);
     if (FilePtr out = createSideFile(sideFilePath(target, name))) {
-      std::fprintf(file, "OPEN/CLOSE \"%s\" %d (binary) %d\n", name.c_str(), multiplier, printCode);
+      std::fprintf(file, "OPEN/CLOSE %s %d (binary) %d\n", name.c_str(), multiplier, printCode);
       for (const auto& values : layer) {
         const std::vector<std::int32_t> row(values.begin(), values.end());
         std::fwrite(row.data(), sizeof(std::int32_t), row.size(), out.get());

@@ -11,6 +11,7 @@ struct mfarraytarget {
   std::string filePrefix;  // path and base name of the simulation's files, without extension
 };
 
+// OPEN/CLOSE names it unquoted: the simulator takes quotes as part of the name.
 // The side file name: the prefix's file name, "_", the suffix and ".mbn" (model + dis1: model_dis1.mbn).
 std::string mfBinaryArrayName(const std::string& filePrefix, const std::string& suffix);
 

@@ -70,8 +70,8 @@ TEST_F(Mf2kArrays, BinarySideFilesBesideThePrefixRoundTrip) {
   mfWrite2DRealArray(f, {{2.0, 2.0}}, 1.0, true, "dis0", true, -1, target);  // uniform stays CONSTANT
   mfWrite2DRealArray(f, real, 1.0, true, "dis1", false, -1, target);
   mfWrite2DIntArray(f, ints, 1, true, "bas1", true, 0, target);
-  EXPECT_EQ(contents(f), "CONSTANT 2.0\nOPEN/CLOSE \"model_dis1.mbn\" 1.0 (binary) -1\n"
-                         "OPEN/CLOSE \"model_bas1.mbn\" 1 (binary) 0\n");
+  EXPECT_EQ(contents(f), "CONSTANT 2.0\nOPEN/CLOSE model_dis1.mbn 1.0 (binary) -1\n"
+                         "OPEN/CLOSE model_bas1.mbn 1 (binary) 0\n");
   EXPECT_EQ(std::filesystem::file_size(path("model_dis1.mbn")), 44u + 6 * 4);
   EXPECT_EQ(std::filesystem::file_size(path("model_bas1.mbn")), 6u * 4);
   EXPECT_FALSE(std::filesystem::exists(path("model_dis0.mbn")));

@@ -14,6 +14,7 @@
 #include "models/modflow/checks/LayerRepair.h"
 #include "models/modflow/display/ModflowDrawing.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
+#include "models/modflow/mf2kfiles/ui/SolverEditors.h"
 #include "models/modflow/simulation/ModflowModelInstall.h"
 #include "models/modflow/simulation/ModflowServices.h"
 #include "models/modflow/simulation/Simulation.h"
@@ -97,6 +98,7 @@ void mfInstallModflowCommands() {
   cmSetSimulationMenuFacts(modflowMenuFacts);
   cmSetCommandHandler(CMD_CONVERGENCE_OPTIONS, mfEditConvergenceOptions);
   cmSetCommandHandler(CMD_SOLVER_PACKAGE, mfEditSolverPackage);
+  mfInstallMultigridSolverEditors();
   for (int id : {CMD_CONVERGENCE_OPTIONS, CMD_SOLVER_PACKAGE})
     cmSetEnableRule(id, [] { return mfSimulation() != nullptr; });
   cmSetCommandHandler(CMD_DISPLAY_FINAL_VALUES, [] { displayKeyValues(false); });

@@ -1,10 +1,11 @@
-// The GMG and LMG dialogs in the running program: the solver item names the chosen solver and opens
-// its dialog; the enable rules follow the coarsening and the acceleration type; OK stores the copy,
-// Cancel leaves the record as it was.
+// The GMG, LMG and output control dialogs in the running program: the solver item names the chosen
+// solver and opens its dialog; the enable rules follow the coarsening and the acceleration type; OK
+// stores the copy, Cancel leaves the record as it was; one of the global and list files stays on.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QMessageBox>
 
 #include "RunningProgramFixture.h"
 #include "core/project/ProjectState.h"
@@ -23,8 +24,9 @@
 namespace {
 
 constexpr int kSolverPackage = 37497;
+constexpr int kOutputControl = 37487;
 
-class ModflowMultigridProgramTest : public RunningProgramFixture {
+class Mf2kSetupProgramTest : public RunningProgramFixture {
  protected:
   void SetUp() override {
     RunningProgramFixture::SetUp();
@@ -46,22 +48,22 @@ class ModflowMultigridProgramTest : public RunningProgramFixture {
   static void chooseSolver(int solver) { mfPackages().basic->iunit[mfIunitSlots().slvr] = solver; }
   static QWidget* item(QWidget* dialog, int id) { return kitDialogItem(dialog, id); }
   // Opens the solver item once its text is the expected one, acts on the dialog and waits for it to close.
-  void runSolverItem(const QString& text, const std::function<void(QWidget*)>& action) {
-    ASSERT_TRUE(processUntil([this, &text] {
+  void runSolverItem(const QString& text, const std::function<void(QWidget*)>& action, int id = kSolverPackage) {
+    ASSERT_TRUE(processUntil([this, &text, id] {
       app->frame()->actions().updateCommands();
-      return command(kSolverPackage)->isEnabled() && command(kSolverPackage)->text() == text;
-    })) << command(kSolverPackage)->text().toStdString();
+      return command(id)->isEnabled() && command(id)->text() == text;
+    })) << command(id)->text().toStdString();
     bool acted = false;
     whenModal([&acted, action](QWidget* dialog) {
       acted = true;
       action(dialog);
     });
-    triggerWhenAccepted(kSolverPackage);
+    triggerWhenAccepted(id);
     ASSERT_TRUE(processUntil([&acted] { return acted && !QApplication::activeModalWidget(); }));
   }
 };
 
-TEST_F(ModflowMultigridProgramTest, GmgRelaxationOpensForCoarseningFour) {
+TEST_F(Mf2kSetupProgramTest, GmgRelaxationOpensForCoarseningFour) {
   chooseSolver(3);
   QString title;
   bool relaxBefore = true, relaxAfter = false;
@@ -81,7 +83,7 @@ TEST_F(ModflowMultigridProgramTest, GmgRelaxationOpensForCoarseningFour) {
   EXPECT_NE(testProjectModifiedFlags(PM_MODFLOW), 0);
 }
 
-TEST_F(ModflowMultigridProgramTest, LmgAccelerationTypeRulesAndCancel) {
+TEST_F(Mf2kSetupProgramTest, LmgAccelerationTypeRulesAndCancel) {
   chooseSolver(4);
   QString title;
   bool dampOpen = false, dupOpen = true, dampAfter = true, dupAfter = false;
@@ -109,6 +111,37 @@ TEST_F(ModflowMultigridProgramTest, LmgAccelerationTypeRulesAndCancel) {
   });
   EXPECT_EQ(mfSimulation()->lmg.accelerationType, 1);
   EXPECT_EQ(mfSimulation()->lmg.printing, 3);
+}
+
+TEST_F(Mf2kSetupProgramTest, OutputControlKeepsOneOutputFile) {
+  QString title, warning;
+  bool listStillOn = false, headersBefore = false, headersAfter = true;
+  runSolverItem("Output Control...", [&](QWidget* dialog) {
+    title = dialog->windowTitle();
+    whenModal([&warning](QWidget* box) {
+      auto* message = qobject_cast<QMessageBox*>(box);
+      warning = message ? message->text() : QString();
+      if (message) message->button(QMessageBox::Ok)->click();
+    });
+    qobject_cast<QAbstractButton*>(item(dialog, 1058))->click();  // global off
+    qobject_cast<QAbstractButton*>(item(dialog, 1059))->click();  // list off: refused
+    listStillOn = qobject_cast<QAbstractButton*>(item(dialog, 1059))->isChecked();
+    headersBefore = item(dialog, 3126)->isEnabled();
+    qobject_cast<QAbstractButton*>(item(dialog, 1060))->click();  // no link file
+    headersAfter = item(dialog, 3126)->isEnabled();
+    qobject_cast<QAbstractButton*>(item(dialog, 1055))->click();  // last step only
+    qobject_cast<QAbstractButton*>(item(dialog, IDC_KIT_OK))->click();
+  }, kOutputControl);
+  EXPECT_EQ(title, "MODFLOW Output Control");
+  EXPECT_EQ(warning, "Either global or list output needs to be selected.");
+  EXPECT_TRUE(listStillOn);
+  EXPECT_TRUE(headersBefore);
+  EXPECT_FALSE(headersAfter);
+  EXPECT_EQ(mfPackages().output->globalOutput, 0);
+  EXPECT_EQ(mfPackages().output->transportLinkFile, 0);
+  EXPECT_TRUE(mfSimulation()->listOutputFile);
+  EXPECT_TRUE(mfSimulation()->outputAtLastStepOnly);
+  EXPECT_NE(testProjectModifiedFlags(PM_MODFLOW), 0);
 }
 
 }  // namespace

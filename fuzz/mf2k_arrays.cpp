@@ -1,5 +1,6 @@
-// The MODFLOW-2000 array-record readers and the map-identifier block reader: any input may fail a
-// read, none may crash it, hang it or make it take a size from the file.
+// The MODFLOW-2000 readers of outside files (array records, comment block, name file, output
+// control, GMG and LMG): any input may fail a read, none may crash it, hang it or make it take a
+// size from the file.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -8,6 +9,9 @@
 #include "models/modflow/mf2kfiles/ArrayReader.h"
 #include "models/modflow/mf2kfiles/DataLines.h"
 #include "models/modflow/mf2kfiles/MapIdBlock.h"
+#include "models/modflow/mf2kfiles/NameFileEntries.h"
+#include "models/modflow/mf2kfiles/OutputControlFile.h"
+#include "models/modflow/mf2kfiles/SolverFiles.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string path = fuzzInputFile(data, size);
@@ -28,7 +32,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::rewind(file);
     std::vector<std::string> ids;
     mfReadMapIdComments(file, ids);
+    std::rewind(file);
+    mfoutputchoices choices;
+    mfReadOutputControlFile(file, choices, {1, 3, 2}, false);
+    std::rewind(file);
+    mfgmgsettings gmg;
+    ReadGMGFile(file, path, gmg);
+    std::rewind(file);
+    mflmgsettings lmg;
+    ReadLMGFile(file, path, lmg);
     std::fclose(file);
   }
+  mfnamefile table;
+  mfReadNameFile(path, table);
   return 0;
 }

@@ -1,5 +1,7 @@
 #include "models/modflow/mf2kfiles/DataLines.h"
 
+#include <algorithm>
+
 #include "base/io/LineReader.h"
 
 namespace {
@@ -18,6 +20,16 @@ bool mf2kReadDataLine(std::string& line, std::FILE* file) {
     if (!comment) return true;
   }
   return false;
+}
+
+bool mf2kReadDataLineBuf(char* buffer, std::size_t size, std::FILE* file) {
+  std::string line;
+  if (!mf2kReadDataLine(line, file)) return false;
+  if (size == 0) return true;
+  const std::size_t n = std::min(line.size(), size - 1);
+  line.copy(buffer, n);
+  buffer[n] = '\0';
+  return true;
 }
 
 bool mfReadHeaderComments(std::string& line, std::FILE* file, bool& writtenByUs) {

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "Mf2kFileFixture.h"
+#include <cmath>
 #include <random>
 
 #include "base/text/FormatReal.h"
 #include "models/modflow/mf2kfiles/DataLines.h"
+#include "models/modflow/mf2kfiles/LayerArithmetic.h"
 #include "models/modflow/mf2kfiles/MapIdBlock.h"
 #include "models/modflow/mf2kfiles/ParamKeys.h"
 #include "models/modflow/mf2kfiles/RealFields.h"
@@ -25,6 +27,33 @@ TEST_F(Mf2kHelpers, DataLinesSkipCommentsInTheFirstTwoColumns) {
   EXPECT_EQ(line, "A 1");  // bytes above 127 dropped
   EXPECT_FALSE(mf2kReadDataLine(line, f));
   std::fclose(f);
+}
+
+TEST_F(Mf2kHelpers, DataLineIntoABufferIsCutToFit) {
+  std::FILE* f = textFile("#c\nabcdefgh\n");
+  char buffer[5];
+  ASSERT_TRUE(mf2kReadDataLineBuf(buffer, sizeof buffer, f));
+  EXPECT_STREQ(buffer, "abcd");
+  EXPECT_FALSE(mf2kReadDataLineBuf(buffer, sizeof buffer, f));
+  std::fclose(f);
+}
+
+TEST_F(Mf2kHelpers, LayerArithmetic) {
+  mfRealLayer a = {{1, 2}, {3, 4}};
+  const mfRealLayer b = {{2, 2}, {0, 4}};
+  mfArray2DAdd(a, b);
+  EXPECT_EQ(a, (mfRealLayer{{3, 4}, {3, 8}}));
+  mfArray2DSubtract(a, b);
+  mfArray2DMultiply(a, b);
+  EXPECT_EQ(a, (mfRealLayer{{2, 4}, {0, 16}}));
+  mfArray2DDivide(a, b);
+  EXPECT_TRUE(std::isnan(a[1][0]));
+  EXPECT_EQ(a[1][1], 4.0);
+  mfRealLayer other = {{1, 2, 3}};
+  const mfRealLayer before = other;
+  mfArray2DDivide(other, mfRealLayer{{0, 0}});
+  mfArray2DAdd(other, other);
+  EXPECT_EQ(other, before) << "another shape or the same object changes nothing";
 }
 
 TEST_F(Mf2kHelpers, HeaderCommentsSetTheFlagOnlyForOurMarker) {

@@ -18,6 +18,7 @@
 #include "models/modflow/simulation/SimulationLifecycle.h"
 #include "support/ModalDialogs.h"
 #include "uikit/ControlHints.h"
+#include "uikit/ui/EditZELT.h"
 #include "uikit/ui/EditZELTFloat.h"
 #include "uikit/ui/KitControl.h"
 
@@ -25,6 +26,7 @@ namespace {
 
 constexpr int kSolverPackage = 37497;
 constexpr int kOutputControl = 37487;
+constexpr int kGlobalOptions = 37479;
 
 class Mf2kSetupProgramTest : public RunningProgramFixture {
  protected:
@@ -142,6 +144,36 @@ TEST_F(Mf2kSetupProgramTest, OutputControlKeepsOneOutputFile) {
   EXPECT_TRUE(mfSimulation()->listOutputFile);
   EXPECT_TRUE(mfSimulation()->outputAtLastStepOnly);
   EXPECT_NE(testProjectModifiedFlags(PM_MODFLOW), 0);
+}
+
+TEST_F(Mf2kSetupProgramTest, GlobalOptionsCutTheHeadingAndStoreTheRunMethod) {
+  const QString heading(100, 'h');
+  QString title, infoTitle;
+  runSolverItem("Global Options...", [&](QWidget* dialog) {
+    title = dialog->windowTitle();
+    dynamic_cast<CEditZELT*>(item(dialog, 1845))->setText(heading);
+    qobject_cast<QAbstractButton*>(item(dialog, 1836))->click();  // "Stochastic Inverse Model"
+    // "Packages...": choosing LMG shows its conditions of use first.
+    whenModal([&infoTitle](QWidget* packages) {
+      whenModal([&infoTitle](QWidget* info) {
+        infoTitle = info->windowTitle();
+        qobject_cast<QAbstractButton*>(kitDialogItem(info, IDC_KIT_OK))->click();
+      });
+      qobject_cast<QAbstractButton*>(kitDialogItem(packages, 2819))->click();
+      qobject_cast<QAbstractButton*>(kitDialogItem(packages, IDC_KIT_OK))->click();
+    });
+    qobject_cast<QAbstractButton*>(item(dialog, 1839))->click();
+    qobject_cast<QAbstractButton*>(item(dialog, IDC_KIT_OK))->click();
+  }, kGlobalOptions);
+  EXPECT_EQ(title, "MODFLOW Global/Basic Package");
+  EXPECT_EQ(infoTitle, "AMG1R5 solver");
+  EXPECT_EQ(mfPackages().basic->title1, std::string(80, 'h'));
+  EXPECT_EQ(mfSimulation()->runMethod, 4);
+  EXPECT_EQ(mfSimulation()->sto1, 1) << "the stochastic method of material sets";
+  EXPECT_NE(testProjectModifiedFlags(PM_MODFLOW), 0);
+  runSolverItem("LMG Package...", [](QWidget* dialog) {
+    qobject_cast<QAbstractButton*>(item(dialog, IDC_KIT_CANCEL))->click();
+  });
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 #include "core/view/DataExtents.h"
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
+#include "edit/drawing/DrawingAttributes.h"
 #include "edit/drawing/DrawingObjects.h"
 #include "edit/drawing/DrawingPainters.h"
+#include "edit/selection/DrawingObjectSelections.h"
 #include "edit/selection/MouseGestures.h"
 #include "edit/selection/MouseToolEvent.h"
 #include "edit/tools/ToolDispatch.h"
@@ -19,7 +21,7 @@
 
 namespace {
 
-enum { kToolCreateLine = 0x8A08, kToolCreateRectangle = 0x8A09, kToolCreateOval = 0x8A0A };
+enum { kToolCreateLine = 0x8A08, kToolCreateRectangle = 0x8A09, kToolCreateOval = 0x8A0A, kToolCreateText = 0x8A0B };
 enum { CMD_MOVE_TO_FRONT = 37839, CMD_MOVE_TO_BACK = 37840, CMD_SHUFFLE_UP = 37841, CMD_SHUFFLE_DOWN = 37843 };
 constexpr int kStatusPrompt = 1;
 
@@ -32,6 +34,8 @@ void creationTool(int tool, MouseToolEvent event, int x, int y) {
   if (event.button != 1 || event.doubleClick) return;
   if (tool == kToolCreateLine)
     mwCreateLine(x, y);
+  else if (tool == kToolCreateText)
+    mwCreateText(x, y);
   else
     mwCreateRectOval(tool, x, y);
 }
@@ -93,10 +97,23 @@ void mwCreateLine(int x, int y) {
   changed();
 }
 
+void mwCreateText(int x, int y) {
+  // The dialog edits every selected text: only the new one may be selected while it runs.
+  seClearSelectedDrawingTexts(true);
+  DrawingObject& text = mwAddDrawingObject(kDrawingText);
+  text.text = "text";
+  double depth = 0;
+  mwScreenToDrawingPoint(x, y, text.anchor, depth);
+  mwSetDrawingObjectSelected(text, true);
+  mwEditTextAttributes();
+  mwSetDrawingObjectSelected(text, false);
+  changed();
+}
+
 void mwInstallDrawingTools() {
   mwInitDrawingDefaults(2);
   mwInstallDrawingPainters();
-  edAddModuleToolHandler({kToolCreateLine, kToolCreateRectangle, kToolCreateOval}, creationTool);
+  edAddModuleToolHandler({kToolCreateLine, kToolCreateRectangle, kToolCreateOval, kToolCreateText}, creationTool);
   const std::pair<int, void (*)()> orders[] = {{CMD_MOVE_TO_FRONT, mwMoveToFront},
                                                {CMD_MOVE_TO_BACK, mwMoveToBack},
                                                {CMD_SHUFFLE_UP, mwShuffleUp},

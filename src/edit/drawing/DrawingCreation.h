@@ -13,5 +13,7 @@ void mwScreenToDrawingPoint(int x, int y, Point3d& world, double& depth);
 void mwCreateRectOval(int tool, int x, int y);
 // A line through the points clicked from the press; Escape (or no point) adds nothing.
 void mwCreateLine(int x, int y);
+// A text at the press, "text" until the text dialog (opened on it) says otherwise.
+void mwCreateText(int x, int y);
 // The tools in the tool dispatch and the drawing-order commands; start-up calls it.
 void mwInstallDrawingTools();

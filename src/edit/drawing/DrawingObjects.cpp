@@ -110,6 +110,8 @@ bool mwAnyLineSelected(bool* more) { return anySelected(DrawingListKind::Lines, 
 bool mwAnyRectOvalSelected(bool* more) { return anySelected(DrawingListKind::Shapes, more); }
 bool mwAnyTextSelected(bool* more) { return anySelected(DrawingListKind::Texts, more); }
 
+bool mwIsDrawingObjectSelected(const DrawingObject& object) { return isSelected(object); }
+
 void mwSetDrawingObjectSelected(DrawingObject& object, bool on) {
   if (isSelected(object) == on) return;
   object.selected = on ? 1 : 0;

@@ -64,6 +64,7 @@ bool mwAnyRectOvalSelected(bool* more);
 bool mwAnyTextSelected(bool* more);
 // Selects every unselected line, rectangle, oval and text.
 void mwSelectAllDrawingObjects();
+bool mwIsDrawingObjectSelected(const DrawingObject& object);
 // Selects or unselects one object; the selection module keeps the mark (Unselect All clears it).
 void mwSetDrawingObjectSelected(DrawingObject& object, bool on);
 

@@ -19,6 +19,8 @@
 #include "edit/selection/BoundaryNodeSelections.h"
 #include "edit/selection/BoundaryTriangles.h"
 #include "edit/selection/CoverageSelections.h"
+#include "edit/selection/DrawingObjectSelections.h"
+#include "edit/selection/SelectedIds.h"
 #include "edit/selection/GridCellPicking.h"
 #include "edit/selection/GridRowPicking.h"
 #include "edit/selection/GridSelections.h"
@@ -405,6 +407,20 @@ std::function<int()>& elementAttributesEditor() {
   return editor;
 }
 
+std::function<void()>& drawingAttributesEditor() {
+  static std::function<void()> editor;
+  return editor;
+}
+
+// "Create Line" to "Select Drawing Objects".
+bool isDrawingTool(int tool) { return tool >= 35336 && tool <= 35340; }
+
+bool hasSelectedDrawingObjects() {
+  for (seDrawingKind kind : {seDrawingKind::Line, seDrawingKind::Vertex, seDrawingKind::Shape, seDrawingKind::Text})
+    if (seSelectedDrawingObjects(kind).Count() > 0) return true;
+  return false;
+}
+
 std::function<int()>& meshPolygonsEditor() {
   static std::function<int()> editor;
   return editor;
@@ -425,6 +441,7 @@ bool is2DGridCellTool(int tool) {
 
 void seSetElementAttributesEditor(std::function<int()> editor) { elementAttributesEditor() = std::move(editor); }
 void seSetMeshPolygonsEditor(std::function<int()> editor) { meshPolygonsEditor() = std::move(editor); }
+void seSetDrawingAttributesEditor(std::function<void()> editor) { drawingAttributesEditor() = std::move(editor); }
 
 bool seHasSelectionProperties() {
   const int tool = tnGetCurrentTool();
@@ -432,6 +449,7 @@ bool seHasSelectionProperties() {
     return elementAttributesEditor() &&
            seCountSelectedElements((tool == kToolSelect2DMeshElements ? me2DMesh() : me3DMesh()).elements) > 0;
   if (is2DGridCellTool(tool)) return elementAttributesEditor() && seCountSelected2DGridCells() > 0;
+  if (isDrawingTool(tool) && drawingAttributesEditor() && hasSelectedDrawingObjects()) return true;
   return isScatterPointTool(tool) || hasSelectedPolygons();
 }
 
@@ -439,6 +457,10 @@ void utEditSelectionProperties(int /*fromExplorer*/) {
   const int tool = tnGetCurrentTool();
   if ((isMeshElementTool(tool) || is2DGridCellTool(tool)) && seHasSelectionProperties()) {
     elementAttributesEditor()();
+    return;
+  }
+  if (isDrawingTool(tool) && drawingAttributesEditor() && hasSelectedDrawingObjects()) {
+    drawingAttributesEditor()();
     return;
   }
   if (!isScatterPointTool(tool)) {

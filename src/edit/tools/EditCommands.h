@@ -16,7 +16,8 @@ void seSelectAllByTool();
 void seSelectWithPolyByTool();
 
 // Properties of what is selected with the current tool: the label and fixed flag of one selected
-// scatter point (a warning for none or several), the material of the selected mesh elements, or,
+// scatter point (a warning for none or several), the material of the selected mesh elements, the
+// look of the selected drawing objects under a drawing tool, or,
 // under any other tool, the meshing of the selected map polygons. The argument is 0 from the Edit menu.
 void utEditSelectionProperties(int fromExplorer);
 // True for the tools whose selection has properties here.
@@ -26,6 +27,9 @@ bool seHasSelectionProperties();
 void seSetFeatureSelectionDeletion(std::function<bool()> canDelete, std::function<void()> deleteSelected);
 // The element attributes dialog, which the mesh interface installs.
 void seSetElementAttributesEditor(std::function<int()> editor);
+// The attribute dialog of the selected drawing objects, which the drawing objects install: it is
+// what Properties does under the drawing tools.
+void seSetDrawingAttributesEditor(std::function<void()> editor);
 // The polygon meshing dialog over the selected polygons of the current coverage, likewise.
 void seSetMeshPolygonsEditor(std::function<int()> editor);
 

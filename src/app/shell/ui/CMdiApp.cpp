@@ -75,6 +75,7 @@
 #include "map/conmod/SimulatorServices.h"
 #include "map/display/MapDisplaySettings.h"
 #include "edit/drawing/DrawingCreation.h"
+#include "edit/drawing/ui/DrawingAttributeDialogs.h"
 #include "map/features/ui/CoverageModuleInstall.h"
 #include "models/modflow/mapcells/CellsInfo.h"
 #include "models/modflow/packages/ui/PackageCommands.h"
@@ -236,6 +237,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   fcSetFlowObservationFilesDeletion(obDeleteFlowObsFiles);
   fcSetCellsInfoCopy(mfCopyCellsInfo);
   mwInstallDrawingTools();
+  mwInstallDrawingAttributeDialogs();
   obInstallObservationPlots();
   plInstallObservationDataOptions();
   plRegisterFlowPlots();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <new>
 
+#include "base/memory/RecordArena.h"
 #include "data/DataSetLifecycle.h"
 #include "data/DataSetList.h"
 
@@ -16,12 +17,16 @@ void noReleaseBoundDataSets(const GridNodeOwner& owner) {
 
 gridnoderec* noNewGridNode(const GridNodeOwner& owner) {
   noReleaseBoundDataSets(owner);
-  return new (std::nothrow) gridnoderec;
+  try {
+    return arNewRecord<gridnoderec>();
+  } catch (const std::bad_alloc&) {
+    return nullptr;
+  }
 }
 
 void noFreeGridNode(const GridNodeOwner& owner, gridnoderec** node) {
   noReleaseBoundDataSets(owner);
-  delete *node;
+  arDeleteRecord(*node);
   *node = nullptr;
 }
 
@@ -34,7 +39,7 @@ void noInitGridNodeList(const GridNodeOwner& owner) {
 
 void noFreeGridNodes(std::vector<gridnoderec*>& nodes, int count) {
   const int n = std::min<int>(count, static_cast<int>(nodes.size()));
-  for (int i = 0; i < n; ++i) delete nodes[i];
+  for (int i = 0; i < n; ++i) arDeleteRecord(nodes[i]);
   nodes.clear();
   nodes.shrink_to_fit();
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The node records of the finite-difference grids. A grid keeps one pointer per node id (position
 // id - 1); the records carry the node's z and its current scalar value and vector, which the
-// dataset code keeps at the values of the grid's active datasets.
+// dataset code keeps at the values of the grid's active datasets. The records come from the node
+// arena (base/memory/RecordArena.h), which spares a grid of millions of nodes the heap's overhead on
+// each: free them only through the routines here.
 #include <cstdint>
 #include <vector>
 

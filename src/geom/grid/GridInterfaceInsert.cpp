@@ -33,7 +33,8 @@ gridcellrec* newCell(int material) {
   return cell;
 }
 
-gridnoderec* newNode() { return recordSource.newNode ? recordSource.newNode() : new (std::nothrow) gridnoderec; }
+// The new slice's nodes come before the grid changes, so they release no datasets yet.
+gridnoderec* newNode() { return recordSource.newNode ? recordSource.newNode() : noNewGridNode(GridNodeOwner{}); }
 
 const char* routineName(bool is2D, int direction) {
   if (is2D) return direction == kSplitI ? "geInsert2DGridRowInterface" : "geInsert2DGridColumnInterface";
@@ -51,7 +52,7 @@ struct NewSlice {
 
   void free() {
     for (gridcellrec*& c : cells) elFreeGridCell(&c);
-    for (gridnoderec* n : nodes) delete n;
+    for (gridnoderec*& n : nodes) noFreeGridNode(GridNodeOwner{}, &n);
     cells.clear();
     nodes.clear();
   }

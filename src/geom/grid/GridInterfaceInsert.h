@@ -29,7 +29,8 @@ void geiSplitCellElevations(int k);
 // neighbours in planes k - 1 and k + 1.
 void geiAverageNodeLayer(int k);
 
-// Where the new records come from (the heap unless replaced); null from either means out of memory.
+// Where the new records come from (the record arenas unless replaced); null from either means out of
+// memory. A replacement makes them with elNewGridCell and noNewGridNode, which free them.
 struct GridRecordSource {
   std::function<gridcellrec*(int material)> newCell;
   std::function<gridnoderec*()> newNode;

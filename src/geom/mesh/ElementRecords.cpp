@@ -302,8 +302,12 @@ gridcellrec& gridcellrec::operator=(const gridcellrec& other) {
 void elSetCellActivityQuery(elCellActivityQuery query) { cellActivity = query; }
 
 void elNewGridCell(gridcellrec** cell, int material) {
-  *cell = new (std::nothrow) gridcellrec(material);
-  if (!*cell) utOutOfMemory("elNewGridCell");
+  try {
+    *cell = arNewRecord<gridcellrec>(material);
+  } catch (const std::bad_alloc&) {
+    *cell = nullptr;
+    utOutOfMemory("elNewGridCell");
+  }
 }
 
 int elIsGridCell2D(const gridcellrec* cell) { return (cell->gridFlags & GRID_CELL_2D) ? 1 : 0; }
@@ -314,7 +318,7 @@ bool elIsGridCellActive(const gridcellrec* cell) {
 
 void elFreeGridCell(gridcellrec** cell) {
   if (!cell || !*cell) return;
-  delete *cell;
+  arDeleteRecord(*cell);
   *cell = nullptr;
 }
 

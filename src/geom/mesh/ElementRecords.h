@@ -2,8 +2,8 @@
 // Mesh elements and grid cells. The elements of a mesh are a doubly linked list headed by the mesh's
 // element list; an element points at its nodes (owned by the mesh's node list) and owns one link
 // cell per node slot, by which it is threaded into that node's list of the elements that use it.
-// Element records come from the element arena (base/memory/RecordArena.h); free them only through
-// the routines here.
+// Element and grid cell records come from their arenas (base/memory/RecordArena.h); free them only
+// through the routines here.
 #include <cstdint>
 #include <memory>
 #include <vector>

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QOpenGLContext>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
@@ -25,6 +26,16 @@ auto onUiThread(QObject* context, F call) {
     QMetaObject::invokeMethod(context, [&] { result = call(); }, Qt::BlockingQueuedConnection);
     return result;
   }
+}
+
+// Qt paints a progress bar or status message at once, and composing the window makes the window's own
+// OpenGL context current; a caller that is drawing (a display list half compiled) gets its context back.
+template <typename F>
+void keepingOpenGLContext(F call) {
+  QOpenGLContext* context = QOpenGLContext::currentContext();
+  QSurface* surface = context ? context->surface() : nullptr;
+  call();
+  if (context && QOpenGLContext::currentContext() != context) context->makeCurrent(surface);
 }
 
 QMessageBox::Icon qtIcon(MessageIcon icon) {
@@ -99,10 +110,12 @@ void QtUserInterface::setWaitCursor(bool busy) {
 
 void QtUserInterface::setStatusBarMessage(const std::string& text, int kind) {
   onUiThread(frame_, [&] {
-    if (statusMessage)
-      statusMessage(text, kind);
-    else
-      frame_->statusBar()->showMessage(QString::fromStdString(text));
+    keepingOpenGLContext([&] {
+      if (statusMessage)
+        statusMessage(text, kind);
+      else
+        frame_->statusBar()->showMessage(QString::fromStdString(text));
+    });
   });
 }
 
@@ -143,13 +156,13 @@ void QtUserInterface::setRange(int low, int high) {
 }
 
 void QtUserInterface::setPosition(int position) {
-  onUiThread(frame_, [&] { progress_->setValue(position); });
+  onUiThread(frame_, [&] { keepingOpenGLContext([&] { progress_->setValue(position); }); });
 }
 
 bool QtUserInterface::setVisible(bool visible) {
   return onUiThread(frame_, [&] {
     const bool was = progress_->isVisible();
-    progress_->setVisible(visible);
+    keepingOpenGLContext([&] { progress_->setVisible(visible); });
     return was;
   });
 }

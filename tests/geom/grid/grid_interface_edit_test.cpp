@@ -119,7 +119,7 @@ TEST_F(GridInterfaceEditTest, RunningOutOfMemoryLeavesTheGridAsItWas) {
   const std::vector<double> edges = ge3DGrid().edgesZ;
   int nodesLeft = 4;
   geiSetGridRecordSource(
-      {nullptr, [&nodesLeft]() -> gridnoderec* { return nodesLeft-- > 0 ? new gridnoderec : nullptr; }});
+      {nullptr, [&nodesLeft]() -> gridnoderec* { return nodesLeft-- > 0 ? noNewGridNode({}) : nullptr; }});
   EXPECT_FALSE(geiInsertGridInterface(false, kSplitK, *geGet3DCell(1, 1, 1), 5.0));
   EXPECT_EQ(cellIndices(ge3DGrid()), before);
   EXPECT_EQ(ge3DGrid().edgesZ, edges);

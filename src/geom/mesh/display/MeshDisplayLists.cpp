@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "base/progress/Progress.h"
 #include "core/drawing/DrawCallbacks.h"
 #include "data/DataSetList.h"
 #include "display/ArrowListBuild.h"
@@ -35,6 +36,8 @@ namespace {
 
 constexpr int k3DMeshContourSlot = 3;
 constexpr double kDarkMaterial = 70.0 / 255.0;
+// From this size on a mesh's lists take a noticeable time to compile.
+constexpr int kListProgressElements = 100000;
 
 drColor standardColor(int number) {
   drColor c;
@@ -190,6 +193,18 @@ void dpDisplay2DMeshLists(unsigned char force) {
   meshrec& mesh = me2DMesh();
   EMesh2DDispOpts& o = mdGet2DMeshDispOpts();
   refreshElevation(mesh);
+  // A large mesh's lists are built with progress, one step a list, so the window paints between them.
+  EDispAtt* listOptions[] = {&o.elementMaterials, &o.meshElement, &o.meshBoundary, &o.thinElement,
+                                   &o.node,             &o.elementNumber, &o.nodeNumber};
+  const bool showProgress = mesh.visible && mesh.elements.count >= kListProgressElements &&
+                            std::any_of(std::begin(listOptions), std::end(listOptions),
+                                        [](EDispAtt* att) { return att->IsOn() && att->IsDirty(); });
+  EProgress progress;
+  if (showProgress) progress.Begin("Building display lists");
+  double built = 0.0;
+  const auto listBuilt = [&] {
+    if (showProgress) progress.Update(++built / std::size(listOptions));
+  };
   mdBuildMeshList("2dMesh_ElementFaces", o.elementMaterials, mesh, force, [&] {
     if (!hasElements(mesh)) return false;
     bool aborted = false;
@@ -198,30 +213,37 @@ void dpDisplay2DMeshLists(unsigned char force) {
     drIncrementPolygonOffset(0);
     return aborted;
   });
+  listBuilt();
   mdBuildMeshList("2dMesh_Cells", o.meshElement, mesh, force,
                   [&] { return hasElements(mesh) && draw2DCells(mesh, o); });
+  listBuilt();
   mdBuildMeshList("2dMesh_Boundary", o.meshBoundary, mesh, force, [&] {
     dpSetDispAtt(o.meshBoundary);
     for (const elementrec* e = mesh.elements.head; e; e = e->next) dpDrawElementEdges(*e, false);
     return false;
   });
+  listBuilt();
   mdBuildMeshList("2dMesh_ThinElements", o.thinElement, mesh, force, [&] {
     if (hasElements(mesh)) mdDraw2DMeshThinElements(mesh.elements);
     return false;
   });
+  listBuilt();
   mdBuildMeshList("2dMesh_Nodes", o.node, mesh, force, [&] {
     if (hasNodes(mesh)) mdDraw2DMeshNodes(mesh);
     return false;
   });
+  listBuilt();
   buildArrowList("2dMesh_VecArrows", mesh, o.vectors, arCreate2DMeshArrows, force);
   mdBuildMeshList("2dMesh_ElementNumbers", o.elementNumber, mesh, force, [&] {
     if (hasElements(mesh)) mdDraw2DMeshElementNumbers(mesh.elements);
     return false;
   });
+  listBuilt();
   mdBuildMeshList("2dMesh_NodeNums", o.nodeNumber, mesh, force, [&] {
     if (hasElements(mesh)) mdDraw2DMeshNodeNumbers(mesh);
     return false;
   });
+  listBuilt();
   dpCheckEscape();
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Messages.h"
+#include "base/progress/Progress.h"
 #include "data/materials/MaterialList.h"
 #include "data/tools/MeshNodeElevation.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
@@ -95,6 +96,11 @@ bool buildMesh(meshrec& fresh, const MeshGroupNodes& nodes, const MeshGroupEleme
     utMessage(MSG_WARNING, std::string("The ") + label + " mesh cannot be read: " + why);
     return false;
   };
+  // Each node is one step, each element two: made, then linked to its nodes.
+  EProgress progress;
+  progress.Begin((std::string("Reading ") + label + " mesh").c_str());
+  const double steps = std::max(1.0, nodes.count() + 2.0 * elements.count());
+  double done = 0.0;
   std::vector<noderec*> byPlace;
   byPlace.reserve(static_cast<std::size_t>(nodes.count()));
   std::unordered_set<int> ids;
@@ -110,6 +116,7 @@ bool buildMesh(meshrec& fresh, const MeshGroupNodes& nodes, const MeshGroupEleme
     node->value = static_cast<float>(node->z);
     node->flags &= ~NODE_MIDSIDE;
     byPlace.push_back(node);
+    progress.Update(++done / steps);
   }
   // Made last first: each new element goes to the head, so the list ends in file order.
   for (int j = elements.count() - 1; j >= 0; --j) {
@@ -130,6 +137,7 @@ bool buildMesh(meshrec& fresh, const MeshGroupNodes& nodes, const MeshGroupEleme
                     ", which the mesh does not hold.");
       e->nodes[static_cast<std::size_t>(k)] = byPlace[static_cast<std::size_t>(place - 1)];
     }
+    progress.Update(++done / steps);
   }
   const bool is2D = fresh.moduleKind == MESH_KIND_2D;
   for (elementrec* e = fresh.elements.head; e; e = e->next) {
@@ -137,6 +145,7 @@ bool buildMesh(meshrec& fresh, const MeshGroupNodes& nodes, const MeshGroupEleme
       for (int k = 1; k < e->numNodes; k += 2) e->nodes[static_cast<std::size_t>(k)]->flags |= NODE_MIDSIDE;
     elComputeCentroid(e);
     noAddElementToNodes(e);
+    progress.Update(++done / steps);
   }
   fresh.UpdateIds();
   return true;

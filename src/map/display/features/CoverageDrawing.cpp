@@ -12,7 +12,7 @@
 #include "map/conmod/CovAttsRegistry.h"
 #include "map/display/MapDisplaySettings.h"
 #include "map/display/features/FeatureDisplayAtts.h"
-#include "map/edit/FeaturePolygonHighlight.h"
+#include "map/edit/FeatureHighlights.h"
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureRecords.h"
 #include "platform/BusyState.h"

@@ -1,0 +1,135 @@
+// Opening a project with a large 2D mesh in the running program: the read runs on the UI thread, yet
+// the main window keeps painting its progress while it reads, nothing else (input, timers, posted
+// work) runs before the read is over, and the mesh is drawn once its lists are built.
+#include <gtest/gtest.h>
+
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTimer>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "RunningProgramFixture.h"
+#include "core/project/ProjectState.h"
+#include "geom/mesh/display/MeshDisplayOptions.h"
+#include "geom/mesh/record/MeshRecord.h"
+#include "platform/process/FakeProgram.h"
+#include "support/ModalDialogs.h"
+
+namespace {
+
+constexpr int kFileOpen = 37447, kFileSaveAs = 37451;
+// Big enough that the read takes a few hundred milliseconds even in an optimised build, and that the
+// mesh's display lists are built with progress.
+constexpr int kColumns = 320, kRows = 160, kElements = 2 * kColumns * kRows;
+
+// A MESH2D file of columns x rows unit squares, each cut in two.
+void writeSquaresMeshFile(const std::string& path) {
+  std::ofstream out(path);
+  out << "MESH2D\n";
+  const auto node = [](int i, int j) { return j * (kColumns + 1) + i + 1; };
+  int id = 0;
+  for (int j = 0; j < kRows; ++j)
+    for (int i = 0; i < kColumns; ++i) {
+      out << "E3T " << ++id << ' ' << node(i, j) << ' ' << node(i + 1, j) << ' ' << node(i + 1, j + 1) << " 1\n";
+      out << "E3T " << ++id << ' ' << node(i, j) << ' ' << node(i + 1, j + 1) << ' ' << node(i, j + 1) << " 1\n";
+    }
+  for (int j = 0; j <= kRows; ++j)
+    for (int i = 0; i <= kColumns; ++i) out << "ND " << node(i, j) << ' ' << i << ' ' << j << " 0\n";
+}
+
+// Notes the percentages the status bar's progress bar shows each time it is painted, and how often
+// the graphics window paints while the bar is up.
+class PaintsDuringRead : public QObject {
+ public:
+  PaintsDuringRead(QProgressBar* bar, QWidget* graphics) : bar_(bar), graphics_(graphics) {
+    qApp->installEventFilter(this);
+  }
+  ~PaintsDuringRead() override { qApp->removeEventFilter(this); }
+  std::set<int> percents;
+  int graphicsPaints = 0;
+  std::function<void()> onFirstPaint;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && bar_->isVisible()) {
+      if (watched == bar_) {
+        if (percents.empty() && onFirstPaint) onFirstPaint();
+        percents.insert(bar_->value());
+      } else if (watched == graphics_) {
+        ++graphicsPaints;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QProgressBar* bar_;
+  QWidget* graphics_;
+};
+
+class LargeProjectOpenTest : public RunningProgramFixture {};
+
+TEST_F(LargeProjectOpenTest, WindowPaintsProgressWhileTheMeshIsReadAndRunsNothingElse) {
+  FakeProgramFolder dir;
+  const std::string meshFile = dir.folder() + "squares.2dm", project = dir.folder() + "squares.kvj";
+  writeSquaresMeshFile(meshFile);
+  start({"zelt", "-f", meshFile});
+  ASSERT_TRUE(processUntil([] { return me2DMesh().elements.count == kElements; }, std::chrono::seconds(60)));
+  daSetProjectName(dir.folder(), "squares");
+  setProjectModifiedFlags(PM_DATA, 1);
+  whenModal([](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  triggerWhenAccepted(kFileSaveAs);
+  ASSERT_TRUE(processUntil([] { return testProjectModifiedFlags(PM_ALL) == 0; }, std::chrono::seconds(60)));
+  stop();
+
+  startAndShowGraphics();
+  ASSERT_EQ(me2DMesh().elements.count, 0);
+  auto* bar = app->frame()->statusBar()->findChild<QProgressBar*>();
+  ASSERT_NE(bar, nullptr);
+  QWidget& graphics = app->frame()->graphicsWindow()->graphics();
+  PaintsDuringRead paints(bar, &graphics);
+  // A repaint asked for during the read is done during it; other work posted then waits for its end.
+  int elementsSeenByPostedWork = -1;
+  paints.onFirstPaint = [&] {
+    graphics.update();
+    QTimer::singleShot(0, [&] { elementsSeenByPostedWork = me2DMesh().elements.count; });
+  };
+  whenModal([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(project));
+    static_cast<QDialog*>(dialog)->accept();
+  });
+  triggerWhenAccepted(kFileOpen);
+  ASSERT_TRUE(processUntil([] { return me2DMesh().elements.count == kElements; }, std::chrono::seconds(60)));
+  // Painted at two or more stages of the read, each between its start and its end.
+  std::set<int> midway;
+  for (int percent : paints.percents)
+    if (percent > 0 && percent < 100) midway.insert(percent);
+  EXPECT_GE(midway.size(), 2u) << "paints of the progress bar during the read: " << paints.percents.size();
+  EXPECT_GE(paints.graphicsPaints, 1);
+  ASSERT_FALSE(paints.percents.empty());
+  ASSERT_TRUE(processUntil([&] { return elementsSeenByPostedWork >= 0; }));
+  EXPECT_EQ(elementsSeenByPostedWork, kElements);
+  // Progress painted while the lists compiled leaves their drawing in the graphics window's context.
+  const auto cellsBuilt = [this] {
+    return displayListShown("2dMesh_Cells") && !mdGet2DMeshDispOpts().meshElement.IsDirty();
+  };
+  ASSERT_TRUE(processUntil(cellsBuilt, std::chrono::seconds(60)));
+  const QImage picture = app->frame()->graphicsWindow()->graphics().grabPicture();
+  bool drawn = false;
+  for (int y = 0; y < picture.height() && !drawn; ++y)
+    for (int x = 0; x < picture.width() && !drawn; ++x) drawn = picture.pixel(x, y) != picture.pixel(0, 0);
+  EXPECT_TRUE(drawn);
+  EXPECT_FALSE(bar->isVisible());
+}
+
+}  // namespace

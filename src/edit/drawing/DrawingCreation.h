@@ -15,5 +15,11 @@ void mwCreateRectOval(int tool, int x, int y);
 void mwCreateLine(int x, int y);
 // A text at the press, "text" until the text dialog (opened on it) says otherwise.
 void mwCreateText(int x, int y);
+// Reshape a rectangle or oval with the mouse by the corner (the opposite corner stays; keepSquare
+// makes the box square on the smaller extent) or by the middle of a side (only the extent across that
+// side changes) found at the handle point. The corners are made again in creation order.
+struct DrawingObject;
+void mwDragShapeCornerHandle(double x, double y, double z, DrawingObject& shape, bool keepSquare);
+void mwDragShapeSideHandle(double x, double y, double z, DrawingObject& shape);
 // The tools in the tool dispatch and the drawing-order commands; start-up calls it.
 void mwInstallDrawingTools();

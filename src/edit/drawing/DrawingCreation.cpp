@@ -17,6 +17,7 @@
 #include "edit/selection/DrawingObjectSelections.h"
 #include "edit/selection/MouseGestures.h"
 #include "edit/selection/MouseToolEvent.h"
+#include "edit/tools/EditCommands.h"
 #include "edit/tools/EditSupport.h"
 #include "edit/tools/ToolDispatch.h"
 #include "platform/UserInterface.h"
@@ -207,5 +208,10 @@ void mwInstallDrawingTools() {
       reorder();
       changed();
     });
+  seSetDrawingSelectionDeletion([] {
+    mwDeleteSelectedLines();
+    mwDeleteSelectedRectOvals();
+    mwDeleteSelectedTexts();
+  });
   daRegisterDeletion(DeletionStep::DrawingObjects, [](int) { mwFreeAllDrawingObjects(); });
 }

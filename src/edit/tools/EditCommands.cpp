@@ -206,7 +206,30 @@ FeatureDeletion& featureDeletion() {
 
 bool featuresSelected() { return featureDeletion().canDelete && featureDeletion().canDelete(); }
 
+std::function<void()>& drawingDeletion() {
+  static std::function<void()> deletion;
+  return deletion;
+}
+
+// "Create Line" to "Select Drawing Objects".
+bool isDrawingTool(int tool) { return tool >= 35336 && tool <= 35340; }
+
+bool hasSelectedDrawingObjects() {
+  for (seDrawingKind kind : {seDrawingKind::Line, seDrawingKind::Vertex, seDrawingKind::Shape, seDrawingKind::Text})
+    if (seSelectedDrawingObjects(kind).Count() > 0) return true;
+  return false;
+}
+
+// Under a drawing tool Delete takes the selected drawing objects.
+bool drawingObjectsToDelete() {
+  return isDrawingTool(tnGetCurrentTool()) && drawingDeletion() && hasSelectedDrawingObjects();
+}
+
 }  // namespace
+
+void seSetDrawingSelectionDeletion(std::function<void()> deleteSelected) {
+  drawingDeletion() = std::move(deleteSelected);
+}
 
 void seSetFeatureSelectionDeletion(std::function<bool()> canDelete, std::function<void()> deleteSelected) {
   featureDeletion() = {std::move(canDelete), std::move(deleteSelected)};
@@ -228,6 +251,7 @@ bool seCanDeleteSelection() {
   if (isXSectionTool(tool)) return !seSelectedXSects().empty();
   if (tool == kToolSelect3DMeshElements) return seCountSelected3DMeshElements() > 0;
   if (tool == kToolSelect3DMeshMaterialZones) return any3DMeshZoneSelected();
+  if (drawingObjectsToDelete()) return true;
   return featuresSelected();
 }
 
@@ -275,6 +299,8 @@ void gnDeleteSelection() {
     deleteSelected3DElements();
   else if (tool == kToolSelect3DMeshMaterialZones)
     deleteSelected3DZones();
+  else if (drawingObjectsToDelete())
+    drawingDeletion()();
   else if (featuresSelected())
     featureDeletion().deleteSelected();
   setProjectModifiedFlags(0x1, 1);
@@ -412,14 +438,6 @@ std::function<void()>& drawingAttributesEditor() {
   return editor;
 }
 
-// "Create Line" to "Select Drawing Objects".
-bool isDrawingTool(int tool) { return tool >= 35336 && tool <= 35340; }
-
-bool hasSelectedDrawingObjects() {
-  for (seDrawingKind kind : {seDrawingKind::Line, seDrawingKind::Vertex, seDrawingKind::Shape, seDrawingKind::Text})
-    if (seSelectedDrawingObjects(kind).Count() > 0) return true;
-  return false;
-}
 
 std::function<int()>& meshPolygonsEditor() {
   static std::function<int()> editor;

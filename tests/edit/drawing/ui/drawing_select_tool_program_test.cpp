@@ -1,11 +1,12 @@
 // "Select Drawing Objects" with the mouse in the running program: a drag from a rectangle's outline
-// moves it, a drag from its corner reshapes it, and a box from nothing selects the objects in it.
+// moves it, a drag from a side's middle reshapes it, a box from nothing selects the objects in it, and
+// Delete takes the selected ones.
 #include "edit/drawing/DrawingObjects.h"
 #include "edit/tools/ui/ToolGestureFixture.h"
 
 namespace {
 
-enum { kCreateRectangle = 35337, kSelectDrawingObjects = 35340 };
+enum { kCreateRectangle = 35337, kSelectDrawingObjects = 35340, kDelete = 37355 };
 
 class DrawingSelectToolProgramTest : public ToolGestureFixture {
  protected:
@@ -46,6 +47,10 @@ TEST_F(DrawingSelectToolProgramTest, DragsMoveReshapeAndBoxSelectARectangle) {
   EXPECT_FALSE(mwIsDrawingObjectSelected(shape()));
   leftGesture({60, 80}, {80, 100});  // a box holding its first corner
   ASSERT_TRUE(processUntil([] { return mwIsDrawingObjectSelected(shape()); }));
+
+  triggerWhenAccepted(kDelete);
+  ASSERT_TRUE(processUntil([] { return mwDrawingList(DrawingListKind::Shapes).empty(); }))
+      << "Delete left the selected rectangle";
 }
 
 }  // namespace

@@ -209,6 +209,7 @@ void mwInstallDrawingTools() {
       changed();
     });
   seSetDrawingSelectionDeletion([] {
+    mwDeleteSelectedVertices();
     mwDeleteSelectedLines();
     mwDeleteSelectedRectOvals();
     mwDeleteSelectedTexts();

@@ -9,6 +9,7 @@
 #include "edit/drawing/DrawingFinders.h"
 #include "edit/drawing/DrawingObjects.h"
 #include "edit/selection/DrawingObjectSelections.h"
+#include "edit/selection/SelectedIds.h"
 #include "edit/selection/SelectionInfo.h"
 #include "edit/selection/SelectionState.h"
 #include "edit/tools/EditSupport.h"
@@ -84,6 +85,20 @@ void ewiDragShapeCorner(const Point3d& handle, DrawingObject& shape, bool corner
     mwDragShapeSideHandle(handle.x, handle.y, handle.z, shape);
 }
 
+void ewiDragLineVertex(DrawingVertex& vertex) {
+  clearDrawingSelection();
+  seSelectedDrawingObjects(seDrawingKind::Vertex).Toggle(vertex.id, true);
+  Point3d previous = vertex.at;
+  edFollowMouse([&](int x, int y) {
+    const Point3d now = cursorPoint(x, y, previous);
+    translate(vertex.at, {now.x - previous.x, now.y - previous.y, now.z - previous.z});
+    previous = now;
+    drRequestRedraw(0);
+  });
+  setProjectModifiedFlags(PM_DATA, 1);
+  seSetSelectionChanged(1);
+}
+
 bool ewDragDrawingObjects(int x, int y, bool control, bool& nothingPicked) {
   ewUpdateXYZFBar();
   drRequestRedraw(0);
@@ -95,6 +110,15 @@ bool ewDragDrawingObjects(int x, int y, bool control, bool& nothingPicked) {
   if (found) {
     ewiDragShapeCorner(handle, *shape, isCorner, control);
     return true;
+  }
+  if (mwDrawingKindShown(kDrawingLine)) {
+    DrawingVertex* vertex = nullptr;
+    DrawingObject* line = nullptr;
+    seFindClosestDrawingVertex(x, y, vertex, found, line);
+    if (found) {
+      ewiDragLineVertex(*vertex);
+      return true;
+    }
   }
   DrawingObject* picked = objectAt(x, y);
   if (!picked) {

@@ -7,7 +7,9 @@
 #include "core/view/ViewTransform.h"
 #include "edit/drawing/DrawingObjects.h"
 #include "edit/drawing/DrawingPainters.h"
+#include "edit/selection/DrawingObjectSelections.h"
 #include "edit/selection/MouseGestures.h"
+#include "edit/selection/SelectedIds.h"
 #include "wingui/draw/TextExtent.h"
 
 namespace {
@@ -49,6 +51,33 @@ ScreenRect mwTextBox(const DrawingObject& text, int margin) {
   drGetTextSize(text.text, text.font, &width, &height, &depth);
   const IntPoint2d at = maWorldToScreenRounded(text.anchor);
   return {at.x - margin, at.y - height - margin, at.x + width + margin, at.y + depth + margin};
+}
+
+void seFindClosestDrawingVertex(int x, int y, DrawingVertex*& vertex, bool& found, DrawingObject*& line) {
+  found = false;
+  double nearest = kHandleReach;
+  for (const auto& candidate : mwDrawingList(DrawingListKind::Lines))
+    for (DrawingVertex& v : candidate->vertices) {
+      const ScreenPoint s = screenOf(v.at);
+      const double distance = std::hypot(s.x - x, s.y - y);
+      if (distance > nearest || (found && distance == nearest)) continue;
+      nearest = distance;
+      vertex = &v;
+      line = candidate.get();
+      found = true;
+    }
+}
+
+void sePickDrawingVertex(int x, int y, bool& nothingFound) {
+  seClearSelectedDrawingLines(false);
+  seClearSelectedDrawingShapes(false);
+  seClearSelectedDrawingTexts(false);
+  DrawingVertex* vertex = nullptr;
+  DrawingObject* line = nullptr;
+  bool found = false;
+  seFindClosestDrawingVertex(x, y, vertex, found, line);
+  nothingFound = !found;
+  if (found) seSelectedDrawingObjects(seDrawingKind::Vertex).Toggle(vertex->id, true);
 }
 
 void seFindDrawingLineAtPoint(int x, int y, DrawingObject*& line, bool& found) {

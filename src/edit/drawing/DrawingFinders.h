@@ -4,8 +4,13 @@
 #include "base/geom/Point3d.h"
 
 struct DrawingObject;
+struct DrawingVertex;
 struct ScreenRect;
 
+// The nearest vertex of any line within 8 pixels, with its line.
+void seFindClosestDrawingVertex(int x, int y, DrawingVertex*& vertex, bool& found, DrawingObject*& line);
+// Clears the selected lines, shapes and texts, then toggles the vertex under the point.
+void sePickDrawingVertex(int x, int y, bool& nothingFound);
 // The first line with a segment whose band, 10 pixels on either side, holds the point.
 void seFindDrawingLineAtPoint(int x, int y, DrawingObject*& line, bool& found);
 // The first rectangle or oval whose outline, grown by 3 pixels, holds the point.

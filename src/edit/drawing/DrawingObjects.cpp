@@ -95,15 +95,26 @@ void mwInitDrawingDefaults(int mode) {
   }
 }
 
+int mwNewDrawingId() { return nextId++; }
+
 DrawingObject& mwAddDrawingObject(int kind) {
   const DrawingObject& defaults = defaultsAt(mwListOfKind(kind));
   auto object = std::make_unique<DrawingObject>(defaults);
   object->kind = kind;
-  object->id = nextId++;
+  object->id = mwNewDrawingId();
   object->selected = 0;
   DrawingList& list = listAt(mwListOfKind(kind));
   list.insert(list.begin(), std::move(object));
   return *list.front();
+}
+
+bool mwAnyVertexSelected(bool* more) {
+  const seSelectedIds& selection = seSelectedDrawingObjects(seDrawingKind::Vertex);
+  int count = 0;
+  for (const auto& line : listAt(DrawingListKind::Lines))
+    for (const DrawingVertex& v : line->vertices) count += selection.Contains(v.id);
+  if (more) *more = count > 1;
+  return count > 0;
 }
 
 bool mwAnyLineSelected(bool* more) { return anySelected(DrawingListKind::Lines, more); }
@@ -143,6 +154,25 @@ void mwShuffleDown() {
   std::size_t index = 0;
   DrawingList* list = firstSelected(index);
   if (list && index > 0) std::swap((*list)[index], (*list)[index - 1]);
+}
+
+void mwDeleteSelectedVertices() {
+  seSelectedIds& selection = seSelectedDrawingObjects(seDrawingKind::Vertex);
+  seSelectedIds& lines = seSelectedDrawingObjects(seDrawingKind::Line);
+  DrawingList& list = listAt(DrawingListKind::Lines);
+  std::erase_if(list, [&](const std::unique_ptr<DrawingObject>& line) {
+    const std::size_t before = line->vertices.size();
+    std::erase_if(line->vertices, [&selection](const DrawingVertex& v) {
+      if (!selection.Contains(v.id)) return false;
+      selection.Toggle(v.id, true);
+      return true;
+    });
+    if (line->vertices.size() == before || line->vertices.size() >= 2) return false;
+    for (const DrawingVertex& v : line->vertices)
+      if (selection.Contains(v.id)) selection.Toggle(v.id, true);
+    if (lines.Contains(line->id)) lines.Toggle(line->id, true);
+    return true;
+  });
 }
 
 void mwDeleteSelectedLines() { deleteSelected(DrawingListKind::Lines); }

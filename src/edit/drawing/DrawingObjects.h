@@ -18,9 +18,13 @@ enum DrawingKind : int { kDrawingLine = 0, kDrawingRectangle = 1, kDrawingOval =
 enum : int { kArrowNone = 0, kArrowAtEnd = 1, kArrowAtStart = 2, kArrowBothEnds = 4 };
 constexpr int kNoFillPattern = 999;
 
+// A new id for a drawing object or a line vertex, unique in the process.
+int mwNewDrawingId();
+
 struct DrawingVertex {
   Point3d at;
   unsigned char selected = 0;
+  int id = mwNewDrawingId();  // the selection knows the vertex by it
 };
 
 struct DrawingObject {
@@ -59,6 +63,7 @@ void mwInitDrawingDefaults(int mode);
 DrawingObject& mwAddDrawingObject(int kind);
 
 // Whether one object of the kind is selected; more is set when two or more are.
+bool mwAnyVertexSelected(bool* more);
 bool mwAnyLineSelected(bool* more);
 bool mwAnyRectOvalSelected(bool* more);
 bool mwAnyTextSelected(bool* more);
@@ -76,6 +81,9 @@ void mwMoveToBack();
 void mwShuffleUp();
 void mwShuffleDown();
 
+// Takes the selected vertices out of their lines; a line left with fewer than two goes too, since
+// it could be neither seen nor picked.
+void mwDeleteSelectedVertices();
 void mwDeleteSelectedLines();
 void mwDeleteSelectedRectOvals();
 void mwDeleteSelectedTexts();

@@ -44,8 +44,17 @@ void mwSelectDrawingObjectsTool(MouseToolEvent event, int x, int y) {
       ScreenRect box;
       seDragSelectDrawingObjects(inDragRectangle(x, y, box));
     }
-  } else if (DrawingObject* object = clicked(x, y)) {
-    toggle(*object);
+  } else {
+    DrawingVertex* vertex = nullptr;
+    DrawingObject* line = nullptr;
+    bool nearVertex = false;
+    if (mwDrawingKindShown(kDrawingLine)) seFindClosestDrawingVertex(x, y, vertex, nearVertex, line);
+    if (nearVertex) {
+      bool nothingFound = false;
+      sePickDrawingVertex(x, y, nothingFound);
+    } else if (DrawingObject* object = clicked(x, y)) {
+      toggle(*object);
+    }
   }
   ewUpdateXYZFBar();
   drRequestRedraw(0);

@@ -8,6 +8,7 @@
 #include "edit/drawing/DrawingObjects.h"
 #include "edit/selection/DrawingObjectSelections.h"
 #include "edit/selection/MouseGestures.h"
+#include "edit/selection/SelectedIds.h"
 #include "platform/RecordingUserInterface.h"
 #include "support/PlanView.h"
 
@@ -117,6 +118,28 @@ TEST_F(DrawingFindersTest, AShapeOfAnotherViewAsksToSwitchViewsAndNothingMoves) 
   EXPECT_EQ(box->corners[0].x, 200);
   EXPECT_EQ(box->corners[0].y, 0);
   EXPECT_TRUE(mwIsDrawingObjectSelected(*box));
+}
+
+TEST_F(DrawingFindersTest, AVertexIsPickedByItselfAndDeletingItMayTakeItsLine) {
+  mwSetDrawingObjectSelected(*box, true);
+  bool nothing = true;
+  sePickDrawingVertex(97, 3, nothing);
+  ASSERT_FALSE(nothing);
+  EXPECT_FALSE(mwIsDrawingObjectSelected(*box)) << "a vertex pick clears the other drawing objects";
+  bool more = true;
+  EXPECT_TRUE(mwAnyVertexSelected(&more));
+  EXPECT_FALSE(more);
+
+  DrawingObject& three = mwAddDrawingObject(kDrawingLine);
+  three.vertices = {{{0, -200, 0}, 0}, {{50, -200, 0}, 0}, {{100, -200, 0}, 0}};
+  seSelectedDrawingObjects(seDrawingKind::Vertex).Toggle(three.vertices[1].id, true);
+  mwDeleteSelectedVertices();
+  ASSERT_EQ(mwDrawingList(DrawingListKind::Lines).size(), 1u) << "the two-vertex line left with one goes";
+  EXPECT_EQ(mwDrawingList(DrawingListKind::Lines).front().get(), &three);
+  EXPECT_EQ(three.vertices.size(), 2u);
+  EXPECT_FALSE(mwAnyVertexSelected(nullptr));
+  sePickDrawingVertex(150, 150, nothing);
+  EXPECT_TRUE(nothing);
 }
 
 }  // namespace

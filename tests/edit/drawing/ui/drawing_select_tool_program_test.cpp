@@ -1,6 +1,7 @@
 // "Select Drawing Objects" with the mouse in the running program: a drag from a rectangle's outline
 // moves it, a drag from a side's middle reshapes it, a box from nothing selects the objects in it, and
 // Delete takes the selected ones.
+#include "edit/drawing/DrawingCreation.h"
 #include "edit/drawing/DrawingObjects.h"
 #include "edit/tools/ui/ToolGestureFixture.h"
 
@@ -51,6 +52,30 @@ TEST_F(DrawingSelectToolProgramTest, DragsMoveReshapeAndBoxSelectARectangle) {
   triggerWhenAccepted(kDelete);
   ASSERT_TRUE(processUntil([] { return mwDrawingList(DrawingListKind::Shapes).empty(); }))
       << "Delete left the selected rectangle";
+}
+
+TEST_F(DrawingSelectToolProgramTest, AVertexDraggedMovesAloneAndDeleteMayTakeItsLine) {
+  start({"zelt"});
+  ASSERT_TRUE(processUntil([this] { return surface().record().isOpenGL() && surface().width() > 100; }));
+  settle();
+  chooseTool(kSelectDrawingObjects);
+  DrawingObject& line = mwAddDrawingObject(kDrawingLine);
+  for (QPoint at : {QPoint(40, 40), QPoint(120, 40)}) {
+    DrawingVertex vertex;
+    double depth = 0;
+    mwScreenToDrawingPoint(at.x(), at.y(), vertex.at, depth);
+    line.vertices.push_back(vertex);
+  }
+  const Point3d kept = line.vertices[0].at;
+  leftGesture({120, 40}, {120, 80});
+  ASSERT_TRUE(processUntil([&line] { return maWorldToScreenRounded(line.vertices[1].at).y == 80; }))
+      << "the vertex did not follow the mouse";
+  EXPECT_EQ(line.vertices[0].at.x, kept.x);
+  EXPECT_EQ(line.vertices[0].at.y, kept.y);
+  ASSERT_TRUE(mwAnyVertexSelected(nullptr)) << "the dragged vertex is left selected";
+  triggerWhenAccepted(kDelete);
+  ASSERT_TRUE(processUntil([] { return mwDrawingList(DrawingListKind::Lines).empty(); }))
+      << "a line left with one vertex stayed";
 }
 
 }  // namespace

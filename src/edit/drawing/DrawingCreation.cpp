@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/commands/CommandRouter.h"
+#include "core/prefs/SettingsLoader.h"
 #include "core/project/DeleteAllData.h"
 #include "core/project/ProjectState.h"
 #include "core/view/DataExtents.h"
@@ -213,6 +214,13 @@ void mwInstallDrawingTools() {
     mwDeleteSelectedLines();
     mwDeleteSelectedRectOvals();
     mwDeleteSelectedTexts();
+  });
+  // The loader reads (0), writes (1) or resets (2) the settings of every module.
+  SetSettingsGroupExchange(SettingsGroup::DrawingObjects, [](int mode) {
+    if (mode == 1)
+      mwExchangeDrawingDefaults(true);
+    else
+      mwInitDrawingDefaults(mode == 0 ? 0 : 2);
   });
   daRegisterDeletion(DeletionStep::DrawingObjects, [](int) { mwFreeAllDrawingObjects(); });
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/settings/SettingsExchange.h"
 #include "edit/selection/DrawingObjectSelections.h"
 #include "edit/selection/SelectedIds.h"
 
@@ -81,8 +82,31 @@ DrawingListKind mwListOfKind(int kind) {
 
 DrawingObject& mwDrawingDefaults(DrawingListKind which) { return defaultsAt(which); }
 
+void mwExchangeDrawingDefaults(bool write) {
+  const char* section = "Map Draw Tools";
+  const int mode = write ? 1 : 0;
+  const unsigned char w = write ? 1 : 0;
+  DrawingObject& lines = defaultsAt(DrawingListKind::Lines);
+  lines.line.Exchange(section, "MLine", mode);
+  stExchangeInt(section, "MLine Arrow Length", &lines.arrowLength, w, 0);
+  stExchangeInt(section, "MLine Arrow Width", &lines.arrowWidth, w, 0);
+  stExchangeInt(section, "MLine Arrow Type", &lines.arrowType, w, 0);
+  lines.line.Exchange(section, "MLine", mode);
+  DrawingObject& shapes = defaultsAt(DrawingListKind::Shapes);
+  shapes.line.Exchange(section, "MRect", mode);
+  shapes.line.Exchange(section, "MRect Rect", mode);
+  stExchangeDrawColor(section, "MRect Fill Color", &shapes.fillColor, w, 0);
+  stExchangeInt(section, "MRect Fill Pattern", &shapes.fillPattern, w, 0);
+  DrawingObject& texts = defaultsAt(DrawingListKind::Texts);
+  texts.line.Exchange(section, "MText", mode);
+  stExchangeFont(section, "MText Font", &texts.font, w, 0);
+  stExchangeDrawColor(section, "MText Fill Behind Color", &texts.textFillColor, w, 0);
+  stExchangeInt(section, "MText Use Fill", &texts.fillStyle, w, 0);
+  texts.line.Exchange(section, "MText", mode);
+}
+
 void mwInitDrawingDefaults(int mode) {
-  if (mode == 1) return;
+  if (mode == 1) return mwExchangeDrawingDefaults(false);
   for (DrawingListKind which : {DrawingListKind::Lines, DrawingListKind::Shapes, DrawingListKind::Texts}) {
     DrawingObject& d = defaultsAt(which);
     d.line.SetAll(1, standardColor(kStandardLineColor), 1, 0);
@@ -93,6 +117,7 @@ void mwInitDrawingDefaults(int mode) {
     d.fillStyle = which == DrawingListKind::Texts ? 3 : 0;
     drSetColorFromRGB(&d.textFillColor, standardColor(kStandardTextFill));
   }
+  if (mode == 0) mwExchangeDrawingDefaults(false);
 }
 
 int mwNewDrawingId() { return nextId++; }

@@ -56,8 +56,11 @@ DrawingListKind mwListOfKind(int kind);
 // The defaults of one list as a record: new objects copy them.
 DrawingObject& mwDrawingDefaults(DrawingListKind which);
 // Mode 2 (and 0) sets the defaults: solid lines of width 1 in standard colour 1, arrows 12 long and 4
-// wide without a head, no fill, texts in font 2 filled behind in standard colour 17 (style 3).
+// wide without a head, no fill, texts in font 2 filled behind in standard colour 17 (style 3); mode 0
+// then reads them from the settings section "Map Draw Tools", mode 1 only reads them.
 void mwInitDrawingDefaults(int mode);
+// Reads or writes the defaults in the settings section "Map Draw Tools".
+void mwExchangeDrawingDefaults(bool write);
 
 // A new object of the kind with its list's defaults, at the head of its list; returned for filling.
 DrawingObject& mwAddDrawingObject(int kind);

@@ -3,8 +3,11 @@
 // selection.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <optional>
+#include <string>
 
+#include "core/settings/SettingsStore.h"
 #include "edit/drawing/DrawingAttributes.h"
 #include "edit/drawing/DrawingObjects.h"
 #include "edit/selection/DrawingObjectSelections.h"
@@ -140,6 +143,36 @@ TEST_F(DrawingAttributesTest, TheCommandRunsTheDialogOfTheOneSelectedKindOnly) {
     EXPECT_EQ(shownShape.has_value(), c.shape) << c.name;
     EXPECT_EQ(shownText.has_value(), c.text) << c.name;
   }
+}
+
+TEST(DrawingDefaultsSettingsTest, TheDefaultsComeBackFromTheSettingsAndMode2ResetsThem) {
+  stClearSettings();
+  mwInitDrawingDefaults(2);
+  DrawingObject& lines = mwDrawingDefaults(DrawingListKind::Lines);
+  DrawingObject& shapes = mwDrawingDefaults(DrawingListKind::Shapes);
+  DrawingObject& texts = mwDrawingDefaults(DrawingListKind::Texts);
+  lines.arrowType = kArrowBothEnds, lines.line.width = 3;
+  shapes.fillPattern = 5, shapes.line.SetOn(0);
+  texts.fillStyle = 2;
+  const std::string path = ::testing::TempDir() + "/drawing-defaults.txt";
+  ASSERT_TRUE(stOpenTextExport(path));
+  stBeginSection("Map Draw Tools");
+  mwExchangeDrawingDefaults(true);
+  stCloseSettings();
+
+  mwInitDrawingDefaults(2);
+  EXPECT_EQ(lines.arrowType, kArrowNone);
+  ASSERT_TRUE(stReadSettingsFile(path));
+  mwInitDrawingDefaults(0);
+  EXPECT_EQ(lines.arrowType, kArrowBothEnds);
+  EXPECT_EQ(lines.line.width, 3);
+  EXPECT_EQ(shapes.fillPattern, 5);
+  EXPECT_EQ(shapes.line.IsOn(), 0) << "rectangles and ovals switched off stay off";
+  EXPECT_EQ(texts.fillStyle, 2);
+  EXPECT_EQ(texts.font, 2);
+  stClearSettings();
+  mwInitDrawingDefaults(2);
+  std::remove(path.c_str());
 }
 
 }  // namespace

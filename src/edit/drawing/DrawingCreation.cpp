@@ -133,22 +133,32 @@ void mwCreateRectOval(int tool, int x, int y) {
   changed();
 }
 
-void mwCreateLine(int x, int y) {
+std::vector<DrawingVertex> mwiCreateMapLine(int& count, int x, int y) {
   userInterface().setStatusBarMessage(
       "Input polyline, double click to end, backspace to backup one vertex, shift to drag polyline, ESC to abort",
       kStatusPrompt);
   std::vector<IntPoint2d> points{{x, y}};
   const bool ended = drTrackRubberPolyline(&points, 0) == 1;
   userInterface().clearStatusBarMessage();
-  // An aborted polyline adds nothing: a line without vertices would be invisible and unpickable.
-  if (!ended || points.empty()) return;
-  DrawingObject& line = mwAddDrawingObject(kDrawingLine);
-  double depth = 0;
-  for (const IntPoint2d& p : points) {
-    DrawingVertex vertex;
-    mwScreenToDrawingPoint(p.x, p.y, vertex.at, depth);
-    line.vertices.push_back(vertex);
+  std::vector<DrawingVertex> vertices;
+  if (ended) {
+    double depth = 0;
+    for (const IntPoint2d& p : points) {
+      DrawingVertex vertex;
+      mwScreenToDrawingPoint(p.x, p.y, vertex.at, depth);
+      vertices.push_back(vertex);
+    }
   }
+  count = static_cast<int>(vertices.size());
+  return vertices;
+}
+
+void mwCreateLine(int x, int y) {
+  int count = 0;
+  std::vector<DrawingVertex> vertices = mwiCreateMapLine(count, x, y);
+  // An aborted polyline adds nothing: a line without vertices would be invisible and unpickable.
+  if (count == 0) return;
+  mwAddDrawingObject(kDrawingLine).vertices = std::move(vertices);
   changed();
 }
 

@@ -1,6 +1,7 @@
 #include "edit/tools/EditCommands.h"
 
 #include <functional>
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
@@ -397,6 +398,21 @@ bool selectMeshOrGridInPoly(int tool, const IntPoint2d* screen, int count) {
 
 }  // namespace
 
+namespace {
+
+using PolySelection = std::function<void(const IntPoint2d* polygon, int count)>;
+
+std::map<int, PolySelection>& polySelections() {
+  static std::map<int, PolySelection> selections;
+  return selections;
+}
+
+}  // namespace
+
+void seSetPolySelection(int tool, std::function<void(const IntPoint2d* polygon, int count)> select) {
+  polySelections()[tool] = std::move(select);
+}
+
 void seSelectWithPolyByTool() {
   std::vector<IntPoint2d> points;
   drSetCurrentGraphicsWindow(0, -1);
@@ -418,6 +434,8 @@ void seSelectWithPolyByTool() {
     seSelectBhRegionsInPoly(nullptr, points.data(), count);
   } else if (tool == kToolSelectContacts) {
     seSelectInterfacesInPoly(nullptr, points.data(), count);
+  } else if (const auto module = polySelections().find(tool); module != polySelections().end()) {
+    module->second(points.data(), count);
   } else {
     selectMeshOrGridInPoly(tool, points.data(), count);
   }

@@ -3,6 +3,8 @@
 // Poly and Unselect All, reached from the menu, their accelerators and the graphics window's pop-up menus.
 #include <functional>
 
+#include "base/geom/Point3d.h"
+
 // True when the current tool's kind has something selected that Delete can remove.
 bool seCanDeleteSelection();
 // Deletes what is selected for the current tool: TIN vertices or triangles, TINs, scatter points or
@@ -14,6 +16,8 @@ void gnDeleteSelection();
 void seSelectAllByTool();
 // The user draws a polygon; the entities of the current tool's kind inside it are added.
 void seSelectWithPolyByTool();
+// What Select With Poly does under a tool of a module above this layer; the module installs it.
+void seSetPolySelection(int tool, std::function<void(const IntPoint2d* polygon, int count)> select);
 
 // Properties of what is selected with the current tool: the label and fixed flag of one selected
 // scatter point (a warning for none or several), the material of the selected mesh elements, the

@@ -12,6 +12,7 @@
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
 #include "edit/drawing/DrawingAttributes.h"
+#include "edit/drawing/DrawingFinders.h"
 #include "edit/drawing/DrawingObjects.h"
 #include "edit/drawing/DrawingPainters.h"
 #include "edit/drawing/DrawingSelectTool.h"
@@ -219,6 +220,7 @@ void mwInstallDrawingTools() {
       reorder();
       changed();
     });
+  seSetPolySelection(kToolSelectDrawingObjects, seSelectDrawingObjectsInPoly);
   seSetDrawingSelectionDeletion([] {
     mwDeleteSelectedVertices();
     mwDeleteSelectedLines();

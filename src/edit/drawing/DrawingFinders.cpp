@@ -1,5 +1,6 @@
 #include "edit/drawing/DrawingFinders.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "core/view/ViewTransform.h"
 #include "edit/drawing/DrawingObjects.h"
 #include "edit/drawing/DrawingPainters.h"
+#include "edit/selection/AreaTests.h"
 #include "edit/selection/DrawingObjectSelections.h"
 #include "edit/selection/MouseGestures.h"
 #include "edit/selection/SelectedIds.h"
@@ -160,4 +162,21 @@ void seDragSelectDrawingObjects(const ScreenRect& box) {
           mwSetDrawingObjectSelected(*line, true);
           break;
         }
+}
+
+void seSelectDrawingObjectsInPoly(const IntPoint2d* polygon, int count) {
+  auto inside = [polygon, count](const Point3d& p) { return seiPolygonTest(p, nullptr, polygon, count) > 0; };
+  auto toggle = [](DrawingObject& object) { mwSetDrawingObjectSelected(object, !mwIsDrawingObjectSelected(object)); };
+  if (mwDrawingKindShown(kDrawingText))
+    for (const auto& text : mwDrawingList(DrawingListKind::Texts))
+      if (inside(text->anchor)) toggle(*text);
+  if (mwDrawingKindShown(kDrawingRectangle))
+    for (const auto& shape : mwDrawingList(DrawingListKind::Shapes))
+      if (inside(shape->corners[0]) && inside(shape->corners[2])) toggle(*shape);
+  if (mwDrawingKindShown(kDrawingLine))
+    for (const auto& line : mwDrawingList(DrawingListKind::Lines))
+      if (!line->vertices.empty() &&
+          std::all_of(line->vertices.begin(), line->vertices.end(),
+                      [&inside](const DrawingVertex& v) { return inside(v.at); }))
+        toggle(*line);
 }

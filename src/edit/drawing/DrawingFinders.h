@@ -23,6 +23,10 @@ void seFindDrawingShapeHandle(int x, int y, DrawingObject*& shape, Point3d& poin
 // vertex in the box; a click box selects nothing.
 void seDragSelectDrawingObjects(const ScreenRect& box);
 
+// Toggles every shown text whose anchor, shape whose first and third corners, and line whose
+// vertices all lie strictly inside the screen polygon.
+void seSelectDrawingObjectsInPoly(const IntPoint2d* polygon, int count);
+
 // A text's pixel box round its anchor's screen point, widened by the margin on every side.
 ScreenRect mwTextBox(const DrawingObject& text, int margin);
 // Whether a kind's objects are drawn: the on switch of its defaults.

@@ -91,6 +91,18 @@ TEST_F(DrawingFindersTest, ABoxSelectsWhatHasAPointInItAndAClickBoxNothing) {
   EXPECT_TRUE(mwIsDrawingObjectSelected(*text));
 }
 
+TEST_F(DrawingFindersTest, APolygonTogglesWhatLiesWhollyInsideIt) {
+  const IntPoint2d around[4] = {{-10, -10}, {310, -10}, {310, 60}, {-10, 60}};  // the line and the box
+  mwSetDrawingObjectSelected(*box, true);
+  seSelectDrawingObjectsInPoly(around, 4);
+  EXPECT_TRUE(mwIsDrawingObjectSelected(*line));
+  EXPECT_FALSE(mwIsDrawingObjectSelected(*box)) << "toggled like a click";
+  EXPECT_FALSE(mwIsDrawingObjectSelected(*text));
+  const IntPoint2d half[4] = {{-10, -10}, {50, -10}, {50, 10}, {-10, 10}};
+  seSelectDrawingObjectsInPoly(half, 4);
+  EXPECT_TRUE(mwIsDrawingObjectSelected(*line)) << "a line half inside is left alone";
+}
+
 TEST_F(DrawingFindersTest, SelectedTextAndLineMoveByTheSameAmount) {
   mwSetDrawingObjectSelected(*line, true);
   mwSetDrawingObjectSelected(*text, true);

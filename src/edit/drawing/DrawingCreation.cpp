@@ -1,17 +1,26 @@
 #include "edit/drawing/DrawingCreation.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "core/commands/CommandRouter.h"
+#include "core/prefs/SettingsLoader.h"
 #include "core/project/DeleteAllData.h"
 #include "core/project/ProjectState.h"
 #include "core/view/DataExtents.h"
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
+#include "edit/drawing/DrawingAttributes.h"
+#include "edit/drawing/DrawingFinders.h"
 #include "edit/drawing/DrawingObjects.h"
 #include "edit/drawing/DrawingPainters.h"
+#include "edit/drawing/DrawingSelectTool.h"
+#include "edit/selection/DrawingObjectSelections.h"
 #include "edit/selection/MouseGestures.h"
 #include "edit/selection/MouseToolEvent.h"
+#include "edit/tools/EditCommands.h"
+#include "edit/tools/EditSupport.h"
 #include "edit/tools/ToolDispatch.h"
 #include "platform/UserInterface.h"
 #include "wingui/draw/RubberTracking.h"
@@ -19,7 +28,8 @@
 
 namespace {
 
-enum { kToolCreateLine = 0x8A08, kToolCreateRectangle = 0x8A09, kToolCreateOval = 0x8A0A };
+enum { kToolCreateLine = 0x8A08, kToolCreateRectangle = 0x8A09, kToolCreateOval = 0x8A0A, kToolCreateText = 0x8A0B,
+       kToolSelectDrawingObjects = 0x8A0C };
 enum { CMD_MOVE_TO_FRONT = 37839, CMD_MOVE_TO_BACK = 37840, CMD_SHUFFLE_UP = 37841, CMD_SHUFFLE_DOWN = 37843 };
 constexpr int kStatusPrompt = 1;
 
@@ -32,8 +42,58 @@ void creationTool(int tool, MouseToolEvent event, int x, int y) {
   if (event.button != 1 || event.doubleClick) return;
   if (tool == kToolCreateLine)
     mwCreateLine(x, y);
+  else if (tool == kToolCreateText)
+    mwCreateText(x, y);
   else
     mwCreateRectOval(tool, x, y);
+}
+
+bool near(const Point3d& a, double x, double y, double z) {
+  return std::abs(a.x - x) <= 1e-6 && std::abs(a.y - y) <= 1e-6 && std::abs(a.z - z) <= 1e-6;
+}
+
+// The box edges that move: each of left, top, right, bottom follows the cursor or stays.
+struct MovingEdges {
+  bool left = false, top = false, right = false, bottom = false;
+};
+
+void placeCorners(DrawingObject& shape, const ScreenRect& box) {
+  const IntPoint2d corners[4] = {{box.left, box.top}, {box.left, box.bottom}, {box.right, box.bottom},
+                                 {box.right, box.top}};
+  double depth = 0;
+  for (int k = 0; k < 4; ++k) mwScreenToDrawingPoint(corners[k].x, corners[k].y, shape.corners[k], depth);
+}
+
+// The shape's box in pixels follows the mouse by its moving edges until the button is released.
+void reshape(DrawingObject& shape, MovingEdges edges, bool keepSquare) {
+  const IntPoint2d first = maWorldToScreenRounded(shape.corners[0]), third = maWorldToScreenRounded(shape.corners[2]);
+  const ScreenRect start{first.x, first.y, third.x, third.y};
+  ScreenRect box = start;
+  edFollowMouse([&](int x, int y) {
+    IntPoint2d at{x, y};
+    if (maGetObliqueAlpha() == 90) {
+      Point3d snapped;
+      maSnapScreenPoint(at, &snapped);
+    }
+    if (edges.left) box.left = at.x;
+    if (edges.right) box.right = at.x;
+    if (edges.top) box.top = at.y;
+    if (edges.bottom) box.bottom = at.y;
+    if (keepSquare) {
+      const int side = std::min(std::abs(box.right - box.left), std::abs(box.bottom - box.top));
+      if (edges.left) box.left = box.right + (box.left < box.right ? -side : side);
+      if (edges.right) box.right = box.left + (box.right < box.left ? -side : side);
+      if (edges.top) box.top = box.bottom + (box.top < box.bottom ? -side : side);
+      if (edges.bottom) box.bottom = box.top + (box.bottom < box.top ? -side : side);
+    }
+    placeCorners(shape, box);
+    drRequestRedraw(0);
+  });
+  if (box.left == start.left && box.top == start.top && box.right == start.right && box.bottom == start.bottom) return;
+  ScreenRect normal{std::min(box.left, box.right), std::min(box.top, box.bottom), std::max(box.left, box.right),
+                    std::max(box.top, box.bottom)};
+  placeCorners(shape, normal);
+  changed();
 }
 
 }  // namespace
@@ -74,29 +134,83 @@ void mwCreateRectOval(int tool, int x, int y) {
   changed();
 }
 
-void mwCreateLine(int x, int y) {
+std::vector<DrawingVertex> mwiCreateMapLine(int& count, int x, int y) {
   userInterface().setStatusBarMessage(
       "Input polyline, double click to end, backspace to backup one vertex, shift to drag polyline, ESC to abort",
       kStatusPrompt);
   std::vector<IntPoint2d> points{{x, y}};
   const bool ended = drTrackRubberPolyline(&points, 0) == 1;
   userInterface().clearStatusBarMessage();
-  // An aborted polyline adds nothing: a line without vertices would be invisible and unpickable.
-  if (!ended || points.empty()) return;
-  DrawingObject& line = mwAddDrawingObject(kDrawingLine);
-  double depth = 0;
-  for (const IntPoint2d& p : points) {
-    DrawingVertex vertex;
-    mwScreenToDrawingPoint(p.x, p.y, vertex.at, depth);
-    line.vertices.push_back(vertex);
+  std::vector<DrawingVertex> vertices;
+  if (ended) {
+    double depth = 0;
+    for (const IntPoint2d& p : points) {
+      DrawingVertex vertex;
+      mwScreenToDrawingPoint(p.x, p.y, vertex.at, depth);
+      vertices.push_back(vertex);
+    }
   }
+  count = static_cast<int>(vertices.size());
+  return vertices;
+}
+
+void mwCreateLine(int x, int y) {
+  int count = 0;
+  std::vector<DrawingVertex> vertices = mwiCreateMapLine(count, x, y);
+  // An aborted polyline adds nothing: a line without vertices would be invisible and unpickable.
+  if (count == 0) return;
+  mwAddDrawingObject(kDrawingLine).vertices = std::move(vertices);
+  changed();
+}
+
+void mwDragShapeCornerHandle(double x, double y, double z, DrawingObject& shape, bool keepSquare) {
+  int corner = 3;
+  for (int k = 0; k < 3; ++k)
+    if (near(shape.corners[k], x, y, z)) {
+      corner = k;
+      break;
+    }
+  // Corners in creation order: (left, top), (left, bottom), (right, bottom), (right, top).
+  const MovingEdges edges[4] = {{true, true, false, false},
+                                {true, false, false, true},
+                                {false, false, true, true},
+                                {false, true, true, false}};
+  reshape(shape, edges[corner], keepSquare);
+}
+
+void mwDragShapeSideHandle(double x, double y, double z, DrawingObject& shape) {
+  // Sides from each corner to the next: left, bottom, right, top.
+  const MovingEdges edges[4] = {{true, false, false, false},
+                                {false, false, false, true},
+                                {false, false, true, false},
+                                {false, true, false, false}};
+  for (int k = 0; k < 4; ++k) {
+    const Point3d& a = shape.corners[k];
+    const Point3d& b = shape.corners[(k + 1) % 4];
+    if (near({(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2}, x, y, z)) return reshape(shape, edges[k], false);
+  }
+}
+
+void mwCreateText(int x, int y) {
+  // The dialog edits every selected text: only the new one may be selected while it runs.
+  seClearSelectedDrawingTexts(true);
+  DrawingObject& text = mwAddDrawingObject(kDrawingText);
+  text.text = "text";
+  double depth = 0;
+  mwScreenToDrawingPoint(x, y, text.anchor, depth);
+  mwSetDrawingObjectSelected(text, true);
+  mwEditTextAttributes();
+  mwSetDrawingObjectSelected(text, false);
   changed();
 }
 
 void mwInstallDrawingTools() {
   mwInitDrawingDefaults(2);
   mwInstallDrawingPainters();
-  edAddModuleToolHandler({kToolCreateLine, kToolCreateRectangle, kToolCreateOval}, creationTool);
+  edAddModuleToolHandler({kToolSelectDrawingObjects}, [](int, MouseToolEvent event, int x, int y) {
+    mwSelectDrawingObjectsTool(event, x, y);
+  });
+  edAddModuleToolHandler({kToolCreateLine, kToolCreateRectangle, kToolCreateOval, kToolCreateText}, creationTool);
   const std::pair<int, void (*)()> orders[] = {{CMD_MOVE_TO_FRONT, mwMoveToFront},
                                                {CMD_MOVE_TO_BACK, mwMoveToBack},
                                                {CMD_SHUFFLE_UP, mwShuffleUp},
@@ -106,5 +220,19 @@ void mwInstallDrawingTools() {
       reorder();
       changed();
     });
+  seSetPolySelection(kToolSelectDrawingObjects, seSelectDrawingObjectsInPoly);
+  seSetDrawingSelectionDeletion([] {
+    mwDeleteSelectedVertices();
+    mwDeleteSelectedLines();
+    mwDeleteSelectedRectOvals();
+    mwDeleteSelectedTexts();
+  });
+  // The loader reads (0), writes (1) or resets (2) the settings of every module.
+  SetSettingsGroupExchange(SettingsGroup::DrawingObjects, [](int mode) {
+    if (mode == 1)
+      mwExchangeDrawingDefaults(true);
+    else
+      mwInitDrawingDefaults(mode == 0 ? 0 : 2);
+  });
   daRegisterDeletion(DeletionStep::DrawingObjects, [](int) { mwFreeAllDrawingObjects(); });
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/settings/SettingsExchange.h"
 #include "edit/selection/DrawingObjectSelections.h"
 #include "edit/selection/SelectedIds.h"
 
@@ -81,8 +82,31 @@ DrawingListKind mwListOfKind(int kind) {
 
 DrawingObject& mwDrawingDefaults(DrawingListKind which) { return defaultsAt(which); }
 
+void mwExchangeDrawingDefaults(bool write) {
+  const char* section = "Map Draw Tools";
+  const int mode = write ? 1 : 0;
+  const unsigned char w = write ? 1 : 0;
+  DrawingObject& lines = defaultsAt(DrawingListKind::Lines);
+  lines.line.Exchange(section, "MLine", mode);
+  stExchangeInt(section, "MLine Arrow Length", &lines.arrowLength, w, 0);
+  stExchangeInt(section, "MLine Arrow Width", &lines.arrowWidth, w, 0);
+  stExchangeInt(section, "MLine Arrow Type", &lines.arrowType, w, 0);
+  lines.line.Exchange(section, "MLine", mode);
+  DrawingObject& shapes = defaultsAt(DrawingListKind::Shapes);
+  shapes.line.Exchange(section, "MRect", mode);
+  shapes.line.Exchange(section, "MRect Rect", mode);
+  stExchangeDrawColor(section, "MRect Fill Color", &shapes.fillColor, w, 0);
+  stExchangeInt(section, "MRect Fill Pattern", &shapes.fillPattern, w, 0);
+  DrawingObject& texts = defaultsAt(DrawingListKind::Texts);
+  texts.line.Exchange(section, "MText", mode);
+  stExchangeFont(section, "MText Font", &texts.font, w, 0);
+  stExchangeDrawColor(section, "MText Fill Behind Color", &texts.textFillColor, w, 0);
+  stExchangeInt(section, "MText Use Fill", &texts.fillStyle, w, 0);
+  texts.line.Exchange(section, "MText", mode);
+}
+
 void mwInitDrawingDefaults(int mode) {
-  if (mode == 1) return;
+  if (mode == 1) return mwExchangeDrawingDefaults(false);
   for (DrawingListKind which : {DrawingListKind::Lines, DrawingListKind::Shapes, DrawingListKind::Texts}) {
     DrawingObject& d = defaultsAt(which);
     d.line.SetAll(1, standardColor(kStandardLineColor), 1, 0);
@@ -93,22 +117,36 @@ void mwInitDrawingDefaults(int mode) {
     d.fillStyle = which == DrawingListKind::Texts ? 3 : 0;
     drSetColorFromRGB(&d.textFillColor, standardColor(kStandardTextFill));
   }
+  if (mode == 0) mwExchangeDrawingDefaults(false);
 }
+
+int mwNewDrawingId() { return nextId++; }
 
 DrawingObject& mwAddDrawingObject(int kind) {
   const DrawingObject& defaults = defaultsAt(mwListOfKind(kind));
   auto object = std::make_unique<DrawingObject>(defaults);
   object->kind = kind;
-  object->id = nextId++;
+  object->id = mwNewDrawingId();
   object->selected = 0;
   DrawingList& list = listAt(mwListOfKind(kind));
   list.insert(list.begin(), std::move(object));
   return *list.front();
 }
 
+bool mwAnyVertexSelected(bool* more) {
+  const seSelectedIds& selection = seSelectedDrawingObjects(seDrawingKind::Vertex);
+  int count = 0;
+  for (const auto& line : listAt(DrawingListKind::Lines))
+    for (const DrawingVertex& v : line->vertices) count += selection.Contains(v.id);
+  if (more) *more = count > 1;
+  return count > 0;
+}
+
 bool mwAnyLineSelected(bool* more) { return anySelected(DrawingListKind::Lines, more); }
 bool mwAnyRectOvalSelected(bool* more) { return anySelected(DrawingListKind::Shapes, more); }
 bool mwAnyTextSelected(bool* more) { return anySelected(DrawingListKind::Texts, more); }
+
+bool mwIsDrawingObjectSelected(const DrawingObject& object) { return isSelected(object); }
 
 void mwSetDrawingObjectSelected(DrawingObject& object, bool on) {
   if (isSelected(object) == on) return;
@@ -141,6 +179,25 @@ void mwShuffleDown() {
   std::size_t index = 0;
   DrawingList* list = firstSelected(index);
   if (list && index > 0) std::swap((*list)[index], (*list)[index - 1]);
+}
+
+void mwDeleteSelectedVertices() {
+  seSelectedIds& selection = seSelectedDrawingObjects(seDrawingKind::Vertex);
+  seSelectedIds& lines = seSelectedDrawingObjects(seDrawingKind::Line);
+  DrawingList& list = listAt(DrawingListKind::Lines);
+  std::erase_if(list, [&](const std::unique_ptr<DrawingObject>& line) {
+    const std::size_t before = line->vertices.size();
+    std::erase_if(line->vertices, [&selection](const DrawingVertex& v) {
+      if (!selection.Contains(v.id)) return false;
+      selection.Toggle(v.id, true);
+      return true;
+    });
+    if (line->vertices.size() == before || line->vertices.size() >= 2) return false;
+    for (const DrawingVertex& v : line->vertices)
+      if (selection.Contains(v.id)) selection.Toggle(v.id, true);
+    if (lines.Contains(line->id)) lines.Toggle(line->id, true);
+    return true;
+  });
 }
 
 void mwDeleteSelectedLines() { deleteSelected(DrawingListKind::Lines); }

@@ -18,9 +18,13 @@ enum DrawingKind : int { kDrawingLine = 0, kDrawingRectangle = 1, kDrawingOval =
 enum : int { kArrowNone = 0, kArrowAtEnd = 1, kArrowAtStart = 2, kArrowBothEnds = 4 };
 constexpr int kNoFillPattern = 999;
 
+// A new id for a drawing object or a line vertex, unique in the process.
+int mwNewDrawingId();
+
 struct DrawingVertex {
   Point3d at;
   unsigned char selected = 0;
+  int id = mwNewDrawingId();  // the selection knows the vertex by it
 };
 
 struct DrawingObject {
@@ -52,18 +56,23 @@ DrawingListKind mwListOfKind(int kind);
 // The defaults of one list as a record: new objects copy them.
 DrawingObject& mwDrawingDefaults(DrawingListKind which);
 // Mode 2 (and 0) sets the defaults: solid lines of width 1 in standard colour 1, arrows 12 long and 4
-// wide without a head, no fill, texts in font 2 filled behind in standard colour 17 (style 3).
+// wide without a head, no fill, texts in font 2 filled behind in standard colour 17 (style 3); mode 0
+// then reads them from the settings section "Map Draw Tools", mode 1 only reads them.
 void mwInitDrawingDefaults(int mode);
+// Reads or writes the defaults in the settings section "Map Draw Tools".
+void mwExchangeDrawingDefaults(bool write);
 
 // A new object of the kind with its list's defaults, at the head of its list; returned for filling.
 DrawingObject& mwAddDrawingObject(int kind);
 
 // Whether one object of the kind is selected; more is set when two or more are.
+bool mwAnyVertexSelected(bool* more);
 bool mwAnyLineSelected(bool* more);
 bool mwAnyRectOvalSelected(bool* more);
 bool mwAnyTextSelected(bool* more);
 // Selects every unselected line, rectangle, oval and text.
 void mwSelectAllDrawingObjects();
+bool mwIsDrawingObjectSelected(const DrawingObject& object);
 // Selects or unselects one object; the selection module keeps the mark (Unselect All clears it).
 void mwSetDrawingObjectSelected(DrawingObject& object, bool on);
 
@@ -75,6 +84,9 @@ void mwMoveToBack();
 void mwShuffleUp();
 void mwShuffleDown();
 
+// Takes the selected vertices out of their lines; a line left with fewer than two goes too, since
+// it could be neither seen nor picked.
+void mwDeleteSelectedVertices();
 void mwDeleteSelectedLines();
 void mwDeleteSelectedRectOvals();
 void mwDeleteSelectedTexts();

@@ -1,6 +1,7 @@
 #include "edit/tools/EditCommands.h"
 
 #include <functional>
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
@@ -19,6 +20,8 @@
 #include "edit/selection/BoundaryNodeSelections.h"
 #include "edit/selection/BoundaryTriangles.h"
 #include "edit/selection/CoverageSelections.h"
+#include "edit/selection/DrawingObjectSelections.h"
+#include "edit/selection/SelectedIds.h"
 #include "edit/selection/GridCellPicking.h"
 #include "edit/selection/GridRowPicking.h"
 #include "edit/selection/GridSelections.h"
@@ -204,7 +207,30 @@ FeatureDeletion& featureDeletion() {
 
 bool featuresSelected() { return featureDeletion().canDelete && featureDeletion().canDelete(); }
 
+std::function<void()>& drawingDeletion() {
+  static std::function<void()> deletion;
+  return deletion;
+}
+
+// "Create Line" to "Select Drawing Objects".
+bool isDrawingTool(int tool) { return tool >= 35336 && tool <= 35340; }
+
+bool hasSelectedDrawingObjects() {
+  for (seDrawingKind kind : {seDrawingKind::Line, seDrawingKind::Vertex, seDrawingKind::Shape, seDrawingKind::Text})
+    if (seSelectedDrawingObjects(kind).Count() > 0) return true;
+  return false;
+}
+
+// Under a drawing tool Delete takes the selected drawing objects.
+bool drawingObjectsToDelete() {
+  return isDrawingTool(tnGetCurrentTool()) && drawingDeletion() && hasSelectedDrawingObjects();
+}
+
 }  // namespace
+
+void seSetDrawingSelectionDeletion(std::function<void()> deleteSelected) {
+  drawingDeletion() = std::move(deleteSelected);
+}
 
 void seSetFeatureSelectionDeletion(std::function<bool()> canDelete, std::function<void()> deleteSelected) {
   featureDeletion() = {std::move(canDelete), std::move(deleteSelected)};
@@ -226,6 +252,7 @@ bool seCanDeleteSelection() {
   if (isXSectionTool(tool)) return !seSelectedXSects().empty();
   if (tool == kToolSelect3DMeshElements) return seCountSelected3DMeshElements() > 0;
   if (tool == kToolSelect3DMeshMaterialZones) return any3DMeshZoneSelected();
+  if (drawingObjectsToDelete()) return true;
   return featuresSelected();
 }
 
@@ -273,6 +300,8 @@ void gnDeleteSelection() {
     deleteSelected3DElements();
   else if (tool == kToolSelect3DMeshMaterialZones)
     deleteSelected3DZones();
+  else if (drawingObjectsToDelete())
+    drawingDeletion()();
   else if (featuresSelected())
     featureDeletion().deleteSelected();
   setProjectModifiedFlags(0x1, 1);
@@ -369,6 +398,21 @@ bool selectMeshOrGridInPoly(int tool, const IntPoint2d* screen, int count) {
 
 }  // namespace
 
+namespace {
+
+using PolySelection = std::function<void(const IntPoint2d* polygon, int count)>;
+
+std::map<int, PolySelection>& polySelections() {
+  static std::map<int, PolySelection> selections;
+  return selections;
+}
+
+}  // namespace
+
+void seSetPolySelection(int tool, std::function<void(const IntPoint2d* polygon, int count)> select) {
+  polySelections()[tool] = std::move(select);
+}
+
 void seSelectWithPolyByTool() {
   std::vector<IntPoint2d> points;
   drSetCurrentGraphicsWindow(0, -1);
@@ -390,6 +434,8 @@ void seSelectWithPolyByTool() {
     seSelectBhRegionsInPoly(nullptr, points.data(), count);
   } else if (tool == kToolSelectContacts) {
     seSelectInterfacesInPoly(nullptr, points.data(), count);
+  } else if (const auto module = polySelections().find(tool); module != polySelections().end()) {
+    module->second(points.data(), count);
   } else {
     selectMeshOrGridInPoly(tool, points.data(), count);
   }
@@ -404,6 +450,12 @@ std::function<int()>& elementAttributesEditor() {
   static std::function<int()> editor;
   return editor;
 }
+
+std::function<void()>& drawingAttributesEditor() {
+  static std::function<void()> editor;
+  return editor;
+}
+
 
 std::function<int()>& meshPolygonsEditor() {
   static std::function<int()> editor;
@@ -425,6 +477,7 @@ bool is2DGridCellTool(int tool) {
 
 void seSetElementAttributesEditor(std::function<int()> editor) { elementAttributesEditor() = std::move(editor); }
 void seSetMeshPolygonsEditor(std::function<int()> editor) { meshPolygonsEditor() = std::move(editor); }
+void seSetDrawingAttributesEditor(std::function<void()> editor) { drawingAttributesEditor() = std::move(editor); }
 
 bool seHasSelectionProperties() {
   const int tool = tnGetCurrentTool();
@@ -432,6 +485,7 @@ bool seHasSelectionProperties() {
     return elementAttributesEditor() &&
            seCountSelectedElements((tool == kToolSelect2DMeshElements ? me2DMesh() : me3DMesh()).elements) > 0;
   if (is2DGridCellTool(tool)) return elementAttributesEditor() && seCountSelected2DGridCells() > 0;
+  if (isDrawingTool(tool) && drawingAttributesEditor() && hasSelectedDrawingObjects()) return true;
   return isScatterPointTool(tool) || hasSelectedPolygons();
 }
 
@@ -439,6 +493,10 @@ void utEditSelectionProperties(int /*fromExplorer*/) {
   const int tool = tnGetCurrentTool();
   if ((isMeshElementTool(tool) || is2DGridCellTool(tool)) && seHasSelectionProperties()) {
     elementAttributesEditor()();
+    return;
+  }
+  if (isDrawingTool(tool) && drawingAttributesEditor() && hasSelectedDrawingObjects()) {
+    drawingAttributesEditor()();
     return;
   }
   if (!isScatterPointTool(tool)) {

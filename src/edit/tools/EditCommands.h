@@ -3,6 +3,8 @@
 // Poly and Unselect All, reached from the menu, their accelerators and the graphics window's pop-up menus.
 #include <functional>
 
+#include "base/geom/Point3d.h"
+
 // True when the current tool's kind has something selected that Delete can remove.
 bool seCanDeleteSelection();
 // Deletes what is selected for the current tool: TIN vertices or triangles, TINs, scatter points or
@@ -14,9 +16,12 @@ void gnDeleteSelection();
 void seSelectAllByTool();
 // The user draws a polygon; the entities of the current tool's kind inside it are added.
 void seSelectWithPolyByTool();
+// What Select With Poly does under a tool of a module above this layer; the module installs it.
+void seSetPolySelection(int tool, std::function<void(const IntPoint2d* polygon, int count)> select);
 
 // Properties of what is selected with the current tool: the label and fixed flag of one selected
-// scatter point (a warning for none or several), the material of the selected mesh elements, or,
+// scatter point (a warning for none or several), the material of the selected mesh elements, the
+// look of the selected drawing objects under a drawing tool, or,
 // under any other tool, the meshing of the selected map polygons. The argument is 0 from the Edit menu.
 void utEditSelectionProperties(int fromExplorer);
 // True for the tools whose selection has properties here.
@@ -24,8 +29,13 @@ bool seHasSelectionProperties();
 // What Delete does with the map's feature objects (points, nodes, vertices, arcs, arc groups) of the
 // active coverage, whatever the tool; the map module installs both.
 void seSetFeatureSelectionDeletion(std::function<bool()> canDelete, std::function<void()> deleteSelected);
+// What Delete does with the selected drawing objects under the drawing tools; they install it.
+void seSetDrawingSelectionDeletion(std::function<void()> deleteSelected);
 // The element attributes dialog, which the mesh interface installs.
 void seSetElementAttributesEditor(std::function<int()> editor);
+// The attribute dialog of the selected drawing objects, which the drawing objects install: it is
+// what Properties does under the drawing tools.
+void seSetDrawingAttributesEditor(std::function<void()> editor);
 // The polygon meshing dialog over the selected polygons of the current coverage, likewise.
 void seSetMeshPolygonsEditor(std::function<int()> editor);
 

@@ -1,5 +1,7 @@
 #include "map/edit/FeatureFinding.h"
 
+#include <functional>
+
 #include <cfloat>
 #include <cmath>
 #include <memory>
@@ -48,16 +50,31 @@ int foundKind(seFeatureKind kind) {
                                                                                         : kFoundFeatureVertex;
 }
 
-bool arcInside(const farcrec* arc, const ScreenRect& rect) {
+// Whether an area (a box or a polygon on the screen) holds a world point.
+using AreaHolds = std::function<bool(const Point3d&)>;
+
+AreaHolds inRect(const ScreenRect& rect) {
+  return [&rect](const Point3d& p) { return seiInScreenRect(rect, p); };
+}
+
+// Strictly inside the screen polygon, or also on its outline.
+AreaHolds inPoly(const IntPoint2d* polygon, int count, bool outlineCounts) {
+  return [=](const Point3d& p) {
+    const int test = seiPolygonTest(p, nullptr, polygon, count);
+    return outlineCounts ? test >= 0 : test > 0;
+  };
+}
+
+bool arcInside(const farcrec* arc, const AreaHolds& holds) {
   for (const Point3d& p : feGetArcMpoints(arc))
-    if (!seiInScreenRect(rect, p)) return false;
+    if (!holds(p)) return false;
   return true;
 }
 
-bool polygonInside(const fpolyrec* polygon, const ScreenRect& rect) {
-  auto sideInside = [&rect](const farcsiderec* side) {
+bool polygonInside(const fpolyrec* polygon, const AreaHolds& holds) {
+  auto sideInside = [&holds](const farcsiderec* side) {
     for (; side; side = side->next)
-      if (!arcInside(side->arc, rect)) return false;
+      if (!arcInside(side->arc, holds)) return false;
     return true;
   };
   if (!polygon->outside || !sideInside(polygon->outside)) return false;
@@ -112,13 +129,15 @@ fpointrec* sePickFeaturePoint(int x, int y, int mode, bool notify) {
   return record;
 }
 
-void seSelectFeaturePointsInRect(const ScreenRect& rect, int mode) {
+namespace {
+
+void selectPointsWhere(const AreaHolds& holds, int mode) {
   const coveragerec* coverage = feGetActiveCoverage();
   if (!coverage) return;
   std::vector<seFeatureRef> refs;
   std::vector<const fpointrec*> inside;
   forEachCandidate(coverage, mode, [&](fpointrec* p, seFeatureRef ref) {
-    if (!seiInScreenRect(rect, at(p))) return;
+    if (!holds(at(p))) return;
     refs.push_back(ref);
     inside.push_back(p);
   });
@@ -126,6 +145,39 @@ void seSelectFeaturePointsInRect(const ScreenRect& rect, int mode) {
     dpHighlightScope highlight(true);
     for (const fpointrec* p : inside) dpHighlightPoint(p->x, p->y, p->z, false, MODULE_MAP);
   });
+}
+
+void selectArcsWhere(const AreaHolds& holds) {
+  const coveragerec* coverage = feGetActiveCoverage();
+  if (!coverage) return;
+  for (const farcrec* arc = coverage->arcs.head; arc; arc = arc->next)
+    if (arc->state && arcInside(arc, holds)) seToggleFeatureArc(arc->id, false);
+}
+
+void selectArcGroupsWhere(const AreaHolds& holds) {
+  const coveragerec* coverage = feGetActiveCoverage();
+  if (!coverage) return;
+  for (const farcgrouprec* group = coverage->arcGroups.head; group; group = group->next)
+    for (const farcgrouplink* link = group->arcLinks; link; link = link->next)
+      if (link->arc->state && arcInside(link->arc, holds)) {
+        seToggleFeatureArcGroup(group->id, false);
+        break;
+      }
+}
+
+void selectPolysWhere(const AreaHolds& holds) {
+  const coveragerec* coverage = feGetActiveCoverage();
+  if (!coverage) return;
+  for (const fpolyrec* p = coverage->polygons.head; p; p = p->next)
+    if (p->id > 0 && p->state && polygonInside(p, holds)) seToggleFeaturePoly(p->id, false);
+}
+
+}  // namespace
+
+void seSelectFeaturePointsInRect(const ScreenRect& rect, int mode) { selectPointsWhere(inRect(rect), mode); }
+
+void seSelectFeaturePointsInPoly(int mode, const IntPoint2d* polygon, int count) {
+  selectPointsWhere(inPoly(polygon, count, false), mode);
 }
 
 void sePickArcPoints(int x, int y) {
@@ -159,11 +211,10 @@ bool sePickFeatureArc(int x, int y) {
   return true;
 }
 
-void seSelectFeatureArcsInRect(const ScreenRect& rect) {
-  const coveragerec* coverage = feGetActiveCoverage();
-  if (!coverage) return;
-  for (const farcrec* arc = coverage->arcs.head; arc; arc = arc->next)
-    if (arc->state && arcInside(arc, rect)) seToggleFeatureArc(arc->id, false);
+void seSelectFeatureArcsInRect(const ScreenRect& rect) { selectArcsWhere(inRect(rect)); }
+
+void seSelectFeatureArcsInPoly(const IntPoint2d* polygon, int count) {
+  selectArcsWhere(inPoly(polygon, count, false));
 }
 
 void seFindFeatureArcGroup(int x, int y, farcgrouprec** group, bool* found) {
@@ -178,22 +229,18 @@ void seFindFeatureArcGroup(int x, int y, farcgrouprec** group, bool* found) {
 bool seDragSelectFeatureArcGroups(int x, int y) {
   ScreenRect rect;
   if (!seiTrackBox(x, y, rect)) return true;
-  const coveragerec* coverage = feGetActiveCoverage();
-  if (!coverage) return false;
-  for (const farcgrouprec* group = coverage->arcGroups.head; group; group = group->next)
-    for (const farcgrouplink* link = group->arcLinks; link; link = link->next)
-      if (link->arc->state && arcInside(link->arc, rect)) {
-        seToggleFeatureArcGroup(group->id, false);
-        break;
-      }
+  selectArcGroupsWhere(inRect(rect));
   return false;
 }
 
-void seSelectFeaturePolysInRect(const ScreenRect& rect) {
-  const coveragerec* coverage = feGetActiveCoverage();
-  if (!coverage) return;
-  for (const fpolyrec* p = coverage->polygons.head; p; p = p->next)
-    if (p->id > 0 && p->state && polygonInside(p, rect)) seToggleFeaturePoly(p->id, false);
+void seSelectFeatureArcGroupsInPoly(const IntPoint2d* polygon, int count) {
+  selectArcGroupsWhere(inPoly(polygon, count, false));
+}
+
+void seSelectFeaturePolysInRect(const ScreenRect& rect) { selectPolysWhere(inRect(rect)); }
+
+void seSelectFeaturePolysInPoly(const IntPoint2d* polygon, int count) {
+  selectPolysWhere(inPoly(polygon, count, true));
 }
 
 void seFindFeaturePolysAtPoint(int x, int y, std::vector<fpolyrec*>& polygons) {

@@ -5,6 +5,8 @@
 // map does not show are never found. Every routine does nothing without an active coverage.
 #include <vector>
 
+#include "base/geom/Point3d.h"
+
 struct ScreenRect;
 struct fpointrec;
 struct farcrec;
@@ -23,6 +25,8 @@ int seFindClosestFeaturePoint(int x, int y, fpointrec** record, bool* found, int
 fpointrec* sePickFeaturePoint(int x, int y, int mode, bool notify);
 // Flips every shown point, node or vertex of the mode whose screen point the box holds.
 void seSelectFeaturePointsInRect(const ScreenRect& rect, int mode);
+// Flips every shown one of the mode strictly inside the screen polygon.
+void seSelectFeaturePointsInPoly(int mode, const IntPoint2d* polygon, int count);
 // Flips the marks of the start node, end node and vertices of the arc holding the point found.
 void sePickArcPoints(int x, int y);
 
@@ -32,12 +36,18 @@ int seFindClosestFeatureArc(int x, int y, farcrec** arc, int* found);
 bool sePickFeatureArc(int x, int y);
 // Adds the shown arcs whose every point the box holds.
 void seSelectFeatureArcsInRect(const ScreenRect& rect);
+// Adds the shown arcs whose every point lies strictly inside the screen polygon.
+void seSelectFeatureArcsInPoly(const IntPoint2d* polygon, int count);
 // The first group holding the arc nearest the click.
 void seFindFeatureArcGroup(int x, int y, farcgrouprec** group, bool* found);
 // Tracks a box; true when it was a click, else adds every group holding a shown arc wholly inside.
 bool seDragSelectFeatureArcGroups(int x, int y);
+// Adds every group holding a shown arc wholly inside the screen polygon.
+void seSelectFeatureArcGroupsInPoly(const IntPoint2d* polygon, int count);
 // Adds the shown polygons (id above 0) whose arcs lie wholly inside the box.
 void seSelectFeaturePolysInRect(const ScreenRect& rect);
+// Adds the shown polygons (id above 0) with no arc point outside the screen polygon.
+void seSelectFeaturePolysInPoly(const IntPoint2d* polygon, int count);
 // Every shown polygon but the universal one whose outside loop holds the click (or has it on its
 // outline) and none of whose holes does.
 void seFindFeaturePolysAtPoint(int x, int y, std::vector<fpolyrec*>& polygons);

@@ -7,6 +7,7 @@
 #include "edit/selection/MouseGestures.h"
 #include "edit/selection/MouseToolEvent.h"
 #include "edit/selection/TinSelections.h"
+#include "edit/tools/EditCommands.h"
 #include "edit/tools/GridFrameTool.h"
 #include "edit/tools/SelectTool.h"
 #include "edit/tools/ToolDispatch.h"
@@ -296,4 +297,13 @@ void feInstallMapSelectTools() {
   edAddModuleToolHandler({kToolSelectPointsNodes, kToolSelectVertices, kToolSelectArcs, kToolSelectArcGroups,
                           kToolSelectPolygons, kToolSelectObjects},
                          edMapSelectTool);
+  seSetPolySelection(kToolSelectPointsNodes, [](const IntPoint2d* polygon, int count) {
+    seSelectFeaturePointsInPoly(kFeatureModePointsNodes, polygon, count);
+  });
+  seSetPolySelection(kToolSelectVertices, [](const IntPoint2d* polygon, int count) {
+    seSelectFeaturePointsInPoly(kFeatureModeVertices, polygon, count);
+  });
+  seSetPolySelection(kToolSelectArcs, seSelectFeatureArcsInPoly);
+  seSetPolySelection(kToolSelectArcGroups, seSelectFeatureArcGroupsInPoly);
+  seSetPolySelection(kToolSelectPolygons, seSelectFeaturePolysInPoly);
 }

@@ -2,8 +2,11 @@
 // record freed while selected leaves its list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "edit/selection/SelectionState.h"
 #include "edit/selection/TinSelections.h"
+#include "edit/selection/TreeAwareCounts.h"
 #include "geom/meshrefine/AllocationFailures.h"
 #include "geom/tin/TinLinks.h"
 #include "geom/tin/records/TinFixture.h"
@@ -27,6 +30,22 @@ class TinSelectionsTest : public TinTest {
     return tin;
   }
 };
+
+TEST_F(TinSelectionsTest, TheSelectedTinListFollowsTheTinListNotTheSelectionOrder) {
+  tinrec* a = triangleTin("a");
+  triangleTin("b");
+  tinrec* c = triangleTin("c");
+  const std::vector<tinrec*> all = tnGetTins();
+  const bool aFirst = std::find(all.begin(), all.end(), a) < std::find(all.begin(), all.end(), c);
+  seInsertTinIntoSelectedTins(aFirst ? c : a, true, false);
+  seInsertTinIntoSelectedTins(aFirst ? a : c, true, false);
+  std::vector<tinrec*> listed{c};
+  seGetSelectedTinList(listed, false);
+  EXPECT_EQ(listed, aFirst ? (std::vector<tinrec*>{a, c}) : (std::vector<tinrec*>{c, a}));
+  EXPECT_EQ(seCountSelectedTinsEx(false), 2);
+  EXPECT_EQ(seCountSelectedTinsEx(true), 0) << "no tree item is selected";
+  EXPECT_EQ(seCountSelectedScatterSetsEx(false, 6), 0);
+}
 
 TEST_F(TinSelectionsTest, TogglingKeepsListsAndBitsInStep) {
   tinrec* a = triangleTin("a");

@@ -126,6 +126,24 @@ TEST_F(FeatureSelectionTest, ABoxFlipsThePointsItHoldsAndTakesOnlyWholeArcs) {
   EXPECT_FALSE(seIsFeatureSelected(seFeatureKind::Arc, partly->id)) << "one vertex lies outside";
 }
 
+TEST_F(FeatureSelectionTest, APolygonTakesWhatLiesStrictlyInsideIt) {
+  fpointrec* inside = b.Point('p', 5, 5);
+  fpointrec* onEdge = b.Point('p', 10, 5);
+  farcrec* whole = b.Arc(b.Node(1, 1), b.Node(9, 1));
+  farcrec* touching = b.Arc(b.Node(1, 2), b.Node(10, 2));
+  const IntPoint2d triangle[3] = {{0, 0}, {10, 0}, {10, -10}};  // screen y = -world y
+  const IntPoint2d square[4] = {{0, 0}, {10, 0}, {10, -10}, {0, -10}};
+  seSelectFeaturePointsInPoly(kFeatureModePointsNodes, square, 4);
+  EXPECT_TRUE(Marked(inside));
+  EXPECT_FALSE(Marked(onEdge)) << "a point on the outline is not strictly inside";
+  seSelectFeatureArcsInPoly(square, 4);
+  EXPECT_TRUE(seIsFeatureSelected(seFeatureKind::Arc, whole->id));
+  EXPECT_FALSE(seIsFeatureSelected(seFeatureKind::Arc, touching->id)) << "its end node lies on the outline";
+  seClearSelectedFeatures(true);
+  seSelectFeatureArcsInPoly(triangle, 3);
+  EXPECT_FALSE(seIsFeatureSelected(seFeatureKind::Arc, whole->id)) << "its start lies outside the triangle";
+}
+
 TEST_F(FeatureSelectionTest, AClickInAHoleFindsNoPolygonAndNestedPolygonsAreOfferedInAList) {
   Square(0, 30);
   Square(10, 20);

@@ -79,6 +79,7 @@
 #include "map/conmod/SimulatorServices.h"
 #include "map/display/MapDisplaySettings.h"
 #include "edit/drawing/DrawingCreation.h"
+#include "edit/drawing/ui/DrawingAttributeDialogs.h"
 #include "map/features/ui/CoverageModuleInstall.h"
 #include "models/modflow/mapcells/CellsInfo.h"
 #include "models/modflow/packages/ui/BarrierCommands.h"
@@ -245,6 +246,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   fcSetFlowObservationFilesDeletion(obDeleteFlowObsFiles);
   fcSetCellsInfoCopy(mfCopyCellsInfo);
   mwInstallDrawingTools();
+  mwInstallDrawingAttributeDialogs();
   obInstallObservationPlots();
   plInstallObservationDataOptions();
   plRegisterFlowPlots();

@@ -1,0 +1,157 @@
+// Finding drawing objects under a window point and in a box, moving the selected ones, and the view
+// rule of reshaping: plan view, one pixel per unit, screen y = -world y.
+#include <gtest/gtest.h>
+
+#include "core/view/ViewRecord.h"
+#include "edit/drawing/DrawingDragging.h"
+#include "edit/drawing/DrawingFinders.h"
+#include "edit/drawing/DrawingObjects.h"
+#include "edit/selection/DrawingObjectSelections.h"
+#include "edit/selection/MouseGestures.h"
+#include "edit/selection/SelectedIds.h"
+#include "platform/RecordingUserInterface.h"
+#include "support/PlanView.h"
+
+namespace {
+
+class DrawingFindersTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    usePlanViewOnePixelPerUnit();
+    mwInitDrawingDefaults(2);
+    line = &mwAddDrawingObject(kDrawingLine);
+    line->vertices = {{{0, 0, 0}, 0}, {{100, 0, 0}, 0}};
+    box = &mwAddDrawingObject(kDrawingRectangle);
+    const Point3d corners[4] = {{200, 0, 0}, {200, -50, 0}, {300, -50, 0}, {300, 0, 0}};
+    for (int k = 0; k < 4; ++k) box->corners[k] = corners[k];
+    box->alpha = 90;
+    text = &mwAddDrawingObject(kDrawingText);
+    text->anchor = {500, -100, 0};
+  }
+  void TearDown() override {
+    for (auto clear : {seClearSelectedDrawingLines, seClearSelectedDrawingShapes, seClearSelectedDrawingTexts})
+      clear(true);
+    mwFreeAllDrawingObjects();
+  }
+  DrawingObject *line = nullptr, *box = nullptr, *text = nullptr;
+};
+
+TEST_F(DrawingFindersTest, EachFinderAnswersWithinItsReachOnly) {
+  struct Case {
+    int x, y;
+    void (*finder)(int, int, DrawingObject*&, bool&);
+    DrawingObject* expected;  // null: nothing found
+  } cases[] = {
+      {50, 9, seFindDrawingLineAtPoint, line},
+      {50, -10, seFindDrawingLineAtPoint, line},
+      {50, 11, seFindDrawingLineAtPoint, nullptr},
+      {105, 0, seFindDrawingLineAtPoint, nullptr},
+      {250, 25, seFindDrawingShapeAtPoint, box},
+      {198, 25, seFindDrawingShapeAtPoint, box},
+      {195, 25, seFindDrawingShapeAtPoint, nullptr},
+      {500, 100, seFindDrawingTextAtPoint, text},
+      {500, 120, seFindDrawingTextAtPoint, nullptr},
+  };
+  for (const Case& c : cases) {
+    DrawingObject* found = nullptr;
+    bool any = true;
+    c.finder(c.x, c.y, found, any);
+    EXPECT_EQ(any, c.expected != nullptr) << c.x << "," << c.y;
+    if (c.expected && any) EXPECT_EQ(found, c.expected) << c.x << "," << c.y;
+  }
+}
+
+TEST_F(DrawingFindersTest, TheHandleFinderTellsCornersFromSideMiddles) {
+  DrawingObject* shape = nullptr;
+  Point3d at;
+  bool found = false, corner = false;
+  seFindDrawingShapeHandle(301, 1, shape, at, found, corner);
+  ASSERT_TRUE(found);
+  EXPECT_TRUE(corner);
+  EXPECT_EQ(at.x, 300);
+  EXPECT_EQ(at.y, 0);
+  seFindDrawingShapeHandle(252, 48, shape, at, found, corner);
+  ASSERT_TRUE(found);
+  EXPECT_FALSE(corner);
+  EXPECT_EQ(at.x, 250);
+  EXPECT_EQ(at.y, -50);
+  seFindDrawingShapeHandle(250, 25, shape, at, found, corner);
+  EXPECT_FALSE(found) << "the middle of the box is 25 pixels from every handle";
+}
+
+TEST_F(DrawingFindersTest, ABoxSelectsWhatHasAPointInItAndAClickBoxNothing) {
+  seDragSelectDrawingObjects(ScreenRect{190, -10, 210, 10});
+  EXPECT_TRUE(mwIsDrawingObjectSelected(*box));
+  EXPECT_FALSE(mwIsDrawingObjectSelected(*line));
+  EXPECT_FALSE(mwIsDrawingObjectSelected(*text));
+  seDragSelectDrawingObjects(ScreenRect{99, -1, 101, 1});
+  EXPECT_FALSE(mwIsDrawingObjectSelected(*line)) << "a box 2 pixels wide is a click";
+  seDragSelectDrawingObjects(ScreenRect{90, -5, 510, 105});
+  EXPECT_TRUE(mwIsDrawingObjectSelected(*line));
+  EXPECT_TRUE(mwIsDrawingObjectSelected(*text));
+}
+
+TEST_F(DrawingFindersTest, APolygonTogglesWhatLiesWhollyInsideIt) {
+  const IntPoint2d around[4] = {{-10, -10}, {310, -10}, {310, 60}, {-10, 60}};  // the line and the box
+  mwSetDrawingObjectSelected(*box, true);
+  seSelectDrawingObjectsInPoly(around, 4);
+  EXPECT_TRUE(mwIsDrawingObjectSelected(*line));
+  EXPECT_FALSE(mwIsDrawingObjectSelected(*box)) << "toggled like a click";
+  EXPECT_FALSE(mwIsDrawingObjectSelected(*text));
+  const IntPoint2d half[4] = {{-10, -10}, {50, -10}, {50, 10}, {-10, 10}};
+  seSelectDrawingObjectsInPoly(half, 4);
+  EXPECT_TRUE(mwIsDrawingObjectSelected(*line)) << "a line half inside is left alone";
+}
+
+TEST_F(DrawingFindersTest, SelectedTextAndLineMoveByTheSameAmount) {
+  mwSetDrawingObjectSelected(*line, true);
+  mwSetDrawingObjectSelected(*text, true);
+  mwTranslateSelectedDrawingObjects({3, -4, 0});
+  EXPECT_EQ(line->vertices[1].at.x, 103);
+  EXPECT_EQ(line->vertices[1].at.y, -4);
+  EXPECT_EQ(text->anchor.x, 503);
+  EXPECT_EQ(text->anchor.y, -104);
+  EXPECT_EQ(box->corners[0].x, 200) << "an unselected shape stays";
+}
+
+TEST_F(DrawingFindersTest, AShapeOfAnotherViewAsksToSwitchViewsAndNothingMoves) {
+  box->theta = 0;
+  box->alpha = 90;
+  maSetViewAngles(30, 40);
+  RecordingUserInterface ui;
+  ui.queueAnswer(IDOK);
+  ewiDragShapeCorner(box->corners[0], *box, true, false);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text,
+            "The object must be in the plane in which it was created to drag the verticies.  Switch to orthogonal "
+            "plane view?");
+  EXPECT_EQ(maGetObliqueAlpha(), 90) << "OK turns the view to the shape's own";
+  EXPECT_EQ(maGetObliqueTheta(), 0);
+  EXPECT_EQ(box->corners[0].x, 200);
+  EXPECT_EQ(box->corners[0].y, 0);
+  EXPECT_TRUE(mwIsDrawingObjectSelected(*box));
+}
+
+TEST_F(DrawingFindersTest, AVertexIsPickedByItselfAndDeletingItMayTakeItsLine) {
+  mwSetDrawingObjectSelected(*box, true);
+  bool nothing = true;
+  sePickDrawingVertex(97, 3, nothing);
+  ASSERT_FALSE(nothing);
+  EXPECT_FALSE(mwIsDrawingObjectSelected(*box)) << "a vertex pick clears the other drawing objects";
+  bool more = true;
+  EXPECT_TRUE(mwAnyVertexSelected(&more));
+  EXPECT_FALSE(more);
+
+  DrawingObject& three = mwAddDrawingObject(kDrawingLine);
+  three.vertices = {{{0, -200, 0}, 0}, {{50, -200, 0}, 0}, {{100, -200, 0}, 0}};
+  seSelectedDrawingObjects(seDrawingKind::Vertex).Toggle(three.vertices[1].id, true);
+  mwDeleteSelectedVertices();
+  ASSERT_EQ(mwDrawingList(DrawingListKind::Lines).size(), 1u) << "the two-vertex line left with one goes";
+  EXPECT_EQ(mwDrawingList(DrawingListKind::Lines).front().get(), &three);
+  EXPECT_EQ(three.vertices.size(), 2u);
+  EXPECT_FALSE(mwAnyVertexSelected(nullptr));
+  sePickDrawingVertex(150, 150, nothing);
+  EXPECT_TRUE(nothing);
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+// "Select Drawing Objects" with the mouse in the running program: a drag from a rectangle's outline
+// moves it, a drag from a side's middle reshapes it, a box from nothing selects the objects in it, and
+// Delete takes the selected ones.
+#include "edit/drawing/DrawingCreation.h"
+#include "edit/drawing/DrawingObjects.h"
+#include "edit/tools/ui/ToolGestureFixture.h"
+
+namespace {
+
+enum { kCreateRectangle = 35337, kSelectDrawingObjects = 35340, kDelete = 37355 };
+
+class DrawingSelectToolProgramTest : public ToolGestureFixture {
+ protected:
+  void TearDown() override {
+    ToolGestureFixture::TearDown();
+    mwFreeAllDrawingObjects();
+  }
+  static const DrawingObject& shape() { return *mwDrawingList(DrawingListKind::Shapes).front(); }
+  static QPoint corner(int k) {
+    const IntPoint2d p = maWorldToScreenRounded(shape().corners[k]);
+    return {p.x, p.y};
+  }
+};
+
+TEST_F(DrawingSelectToolProgramTest, DragsMoveReshapeAndBoxSelectARectangle) {
+  start({"zelt"});
+  ASSERT_TRUE(processUntil([this] { return surface().record().isOpenGL() && surface().width() > 100; }));
+  settle();
+  chooseTool(kCreateRectangle);
+  leftGesture({60, 50}, {140, 90});
+  ASSERT_TRUE(processUntil([] { return mwDrawingList(DrawingListKind::Shapes).size() == 1; }));
+  settle();
+
+  chooseTool(kSelectDrawingObjects);
+  leftGesture({100, 50}, {120, 70});  // from the middle of the top side: a side handle, the top moves
+  ASSERT_TRUE(processUntil([] { return corner(0).y() == 70; })) << "the top side did not follow the mouse";
+  EXPECT_EQ(corner(0).x(), 60);
+  EXPECT_EQ(corner(2), QPoint(140, 90)) << "the other sides stay";
+  settle();
+
+  leftGesture({80, 90}, {90, 110});  // from the bottom outline away from any handle: the box moves
+  ASSERT_TRUE(processUntil([] { return corner(2) == QPoint(150, 110); })) << "the rectangle did not move";
+  EXPECT_EQ(corner(0), QPoint(70, 90));
+  settle();
+
+  leftGesture({20, 20}, {30, 30});  // a box away from the rectangle: nothing selected
+  settle();
+  EXPECT_FALSE(mwIsDrawingObjectSelected(shape()));
+  leftGesture({60, 80}, {80, 100});  // a box holding its first corner
+  ASSERT_TRUE(processUntil([] { return mwIsDrawingObjectSelected(shape()); }));
+
+  triggerWhenAccepted(kDelete);
+  ASSERT_TRUE(processUntil([] { return mwDrawingList(DrawingListKind::Shapes).empty(); }))
+      << "Delete left the selected rectangle";
+}
+
+TEST_F(DrawingSelectToolProgramTest, AVertexDraggedMovesAloneAndDeleteMayTakeItsLine) {
+  start({"zelt"});
+  ASSERT_TRUE(processUntil([this] { return surface().record().isOpenGL() && surface().width() > 100; }));
+  settle();
+  chooseTool(kSelectDrawingObjects);
+  DrawingObject& line = mwAddDrawingObject(kDrawingLine);
+  for (QPoint at : {QPoint(40, 40), QPoint(120, 40)}) {
+    DrawingVertex vertex;
+    double depth = 0;
+    mwScreenToDrawingPoint(at.x(), at.y(), vertex.at, depth);
+    line.vertices.push_back(vertex);
+  }
+  const Point3d kept = line.vertices[0].at;
+  leftGesture({120, 40}, {120, 80});
+  ASSERT_TRUE(processUntil([&line] { return maWorldToScreenRounded(line.vertices[1].at).y == 80; }))
+      << "the vertex did not follow the mouse";
+  EXPECT_EQ(line.vertices[0].at.x, kept.x);
+  EXPECT_EQ(line.vertices[0].at.y, kept.y);
+  ASSERT_TRUE(mwAnyVertexSelected(nullptr)) << "the dragged vertex is left selected";
+  triggerWhenAccepted(kDelete);
+  ASSERT_TRUE(processUntil([] { return mwDrawingList(DrawingListKind::Lines).empty(); }))
+      << "a line left with one vertex stayed";
+}
+
+}  // namespace

@@ -82,7 +82,8 @@ bool readCards(MapReadState& state) {
       readAttributeFile(state, cardLine);
       continue;
     }
-    feiReadFeatureCard(state, card, cardLine) || feiReadDrawingCard(state, card, cardLine);
+    feiReadFeatureCard(state, card, cardLine) || feiReadDrawingCard(state, card, cardLine) ||
+        feiReadTransportCard(state, card, cardLine);
   }
   return !state.failed;
 }
@@ -152,7 +153,8 @@ bool feReadMapFile(std::FILE* file, const std::string& path) {
       if (ioReadDouble(cardLine, fileVersion) && fileVersion >= 5.0 && !feiReadMapFileGeom(file, path)) state.failed = true;
       continue;
     }
-    feiReadFeatureCard(state, card, cardLine) || feiReadDrawingCard(state, card, cardLine);
+    feiReadFeatureCard(state, card, cardLine) || feiReadDrawingCard(state, card, cardLine) ||
+        feiReadTransportCard(state, card, cardLine);
   }
 
   // These steps run after a failed card too: the file's series go and the coverages read stay whole.

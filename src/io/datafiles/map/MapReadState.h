@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "map/conmod/ConceptModelRecords.h"
+
 class EConModKVX;
 class coveragerec;
 struct DrawingObject;
@@ -13,6 +15,17 @@ struct farcgrouprec;
 struct farcrec;
 struct fpointrec;
 struct fpolyrec;
+
+// The transport settings of the cards read so far; later cards of the same read consume them.
+struct maptransportrec {
+  int modelCode = 0;  // 0 MT3DMS, 1 RT3D, 2 SEAM3D
+  int reactionType = 0;
+  int speciesCount = 0, mobileSpeciesCount = 0;
+  int parameterCount = 0, variableParameterCount = 0;
+  std::vector<EMtSpecies> species;
+  std::vector<EMtReactionParameter> parameters;
+  bool speciesDefined = false, parametersDefined = false;  // never cleared during a read
+};
 
 struct MapReadState {
   std::FILE* mapFile = nullptr;
@@ -39,6 +52,8 @@ struct MapReadState {
   DrawingObject* curText = nullptr;   // last TEXT
   bool shapeOpen = false, lineOpen = false;
 
+  maptransportrec transport;
+
   void ClearFeature() { curPoint = nullptr, curArc = nullptr, curArcGroup = nullptr, curPolygon = nullptr; }
 };
 
@@ -46,6 +61,7 @@ struct MapReadState {
 // answers false). The feature cards serve both readers; the drawing cards are the same in both.
 bool feiReadFeatureCard(MapReadState& state, int card, std::string& line);
 bool feiReadDrawingCard(MapReadState& state, int card, std::string& line);
+bool feiReadTransportCard(MapReadState& state, int card, std::string& line);
 // The clean-up of a finished coverage block: incomplete arcs and empty polygons go, the point and
 // node lists take the file's order.
 void feiFinishCoverageBlock(MapReadState& state);

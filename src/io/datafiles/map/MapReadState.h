@@ -32,6 +32,7 @@ struct MapReadState {
   std::string path;
   bool version5 = false;  // the reader of files from version 5 on
   bool failed = false;    // a card ended the read
+  bool seriesMissing = false;  // a card named a series file id the file's series block lacks
 
   coveragerec* curCoverage = nullptr;  // of the last BEGCOV; stays current after ENDCOV
   EConModKVX* curConMod = nullptr;     // the model the last BEGCOV of an older file made for it

@@ -14,6 +14,9 @@ struct mtspeciesrec {
   }
 };
 
+// The transport set-up's name for a species entry.
+using EMtSpecies = mtspeciesrec;
+
 struct EMtReactionParameter {
   std::string name = "parameterleak";
   unsigned char spatiallyVariable = 0;
@@ -33,6 +36,7 @@ struct seam3dspeciesrec {
   unsigned char trackNox = 0, trackMnii = 0, trackFeii = 0, trackH2s = 0;
   friend bool operator==(const seam3dspeciesrec&, const seam3dspeciesrec&) = default;
 };
+using EMtSeam3DSpeciesDef = seam3dspeciesrec;
 
 struct wschemicalrec {
   std::string name = "new species";

@@ -4,7 +4,8 @@
 
 namespace {
 
-std::map<std::string, std::string>& translations() {
+// The GUID remap of the map-file reads.
+std::map<std::string, std::string>& fcGuidRemap() {
   static std::map<std::string, std::string> table;
   return table;
 }
@@ -12,12 +13,12 @@ std::map<std::string, std::string>& translations() {
 }  // namespace
 
 void fcAddGuidTranslation(const std::string& oldGuid, const std::string& newGuid) {
-  translations().insert_or_assign(oldGuid, newGuid);
+  fcGuidRemap().insert_or_assign(oldGuid, newGuid);
 }
 
-void fcClearGuidTranslations() { translations().clear(); }
+void fcClearGuidTranslations() { fcGuidRemap().clear(); }
 
 std::string fcTranslateCoverageGuid(const std::string& guid) {
-  const auto found = translations().find(guid);
-  return found == translations().end() ? guid : found->second;
+  const auto found = fcGuidRemap().find(guid);
+  return found == fcGuidRemap().end() ? guid : found->second;
 }

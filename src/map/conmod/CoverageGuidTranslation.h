@@ -15,4 +15,4 @@ std::string fcTranslateCoverageGuid(const std::string& guid);
 inline void fcMapCoverageGuid(const std::string& oldGuid, const std::string& newGuid) {
   fcAddGuidTranslation(oldGuid, newGuid);
 }
-inline void fcClearCoverageGuidMap() { fcClearGuidTranslations(); }
+inline void fcClearGuidRemap() { fcClearGuidTranslations(); }

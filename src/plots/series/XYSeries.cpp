@@ -192,7 +192,7 @@ void xySetFileId(int id, int fileId) {
   if (CTimeSeriesCurve* s = findSeries(id)) s->fileId = fileId;
 }
 
-int xyGetSeriesIdByFileId(int fileId) {
+int xyFindSeriesByFileId(int fileId) {
   for (const auto& curve : xyGlobalDatabase().Curves())
     if (curve->fileId == fileId) return curve->id;
   return -1;

@@ -70,7 +70,7 @@ bool xyGetDateTimeFlag(int id);
 // The file number the curve was last read under; 0 for a curve never read from a file.
 void xySetFileId(int id, int fileId);
 // The id of the oldest curve with the file number, or -1 when none has it.
-int xyGetSeriesIdByFileId(int fileId);
+int xyFindSeriesByFileId(int fileId);
 void xySetAllSeriesFileIds(int fileId);
 // The names the map-file reader uses: every file id set to the value, and the curves of a file
 // (those whose file id is not the key) deleted.

@@ -4,6 +4,7 @@
 
 #include "base/Messages.h"
 #include "base/io/LineReader.h"
+#include "base/io/ReadErrorWarning.h"
 #include "base/io/TokenReader.h"
 #include "base/progress/Progress.h"
 #include "base/text/PathParts.h"
@@ -15,13 +16,17 @@
 #include "map/conmod/ConceptModel.h"
 #include "map/conmod/ConceptModelFile.h"
 #include "map/conmod/ConceptModelTreeItem.h"
+#include "map/conmod/CovAtts.h"
+#include "map/conmod/CovAttsRegistry.h"
 #include "map/conmod/CoverageGuidTranslation.h"
+#include "map/display/MapDisplaySettings.h"
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureRecords.h"
 #include "map/features/FeatureSorts.h"
 #include "io/datafiles/map/MapCardTokens.h"
 #include "io/datafiles/map/MapReadState.h"
 #include "map/topology/FeatureDeletion.h"
+#include "models/observations/FlowObservationFiles.h"
 #include "plots/series/XYSeries.h"
 
 namespace {
@@ -33,7 +38,7 @@ bool startsWith(const std::string& line, const char* word) { return line.rfind(w
 // Series blocks anywhere in the file are read first, so that a card may name a series by the id
 // it has in the file before the block stands.
 void readFileSeries(std::FILE* file) {
-  fcClearCoverageGuidMap();
+  fcClearGuidRemap();
   xyClearFileIds(0);
   std::string line;
   while (ioReadLine(line, file)) {
@@ -82,7 +87,8 @@ bool readCards(MapReadState& state) {
       readAttributeFile(state, cardLine);
       continue;
     }
-    feiReadFeatureCard(state, card, cardLine) || feiReadDrawingCard(state, card, cardLine);
+    feiReadFeatureCard(state, card, cardLine) || feiReadDrawingCard(state, card, cardLine) ||
+        feiReadTransportCard(state, card, cardLine);
   }
   return !state.failed;
 }
@@ -152,16 +158,33 @@ bool feReadMapFile(std::FILE* file, const std::string& path) {
       if (ioReadDouble(cardLine, fileVersion) && fileVersion >= 5.0 && !feiReadMapFileGeom(file, path)) state.failed = true;
       continue;
     }
-    feiReadFeatureCard(state, card, cardLine) || feiReadDrawingCard(state, card, cardLine);
+    feiReadFeatureCard(state, card, cardLine) || feiReadDrawingCard(state, card, cardLine) ||
+        feiReadTransportCard(state, card, cardLine);
   }
 
-  // These steps run after a failed card too: the file's series go and the coverages read stay whole.
+  // A failed card ends the read, but the file's series still go, its half-read coverage is left
+  // whole and the attribute tables match what was read.
   xyDeleteFileSeries(0);
-  activateAndSort(state);
+  if (!state.failed) {
+    if (state.seriesMissing)
+      utMessage(MSG_WARNING, "Could not find one or more timeseries referenced by feature objects.  Objects "
+                             "were assigned constant values instead.");
+    activateAndSort(state);
+  }
   if (state.curCoverage)
     for (farcrec* arc : state.closedArcs)
       if (!arc->vertices) feDeleteFeatureArc(state.curCoverage, arc, true);
-  if (fileVersion < 5.0) mergeEqualConceptModels();
-  fcClearCoverageGuidMap();
+  if (!state.failed) {
+    if (fileVersion < 5.0) mergeEqualConceptModels();
+    if (progressShown) progress.Update(1.0);
+  }
+  fcClearGuidRemap();
+  if (!state.failed) {
+    feSetMapDisplayDirty();
+    obDeleteFlowObsFiles();
+  }
+  for (coveragerec* coverage = feCoverageList.head; coverage; coverage = coverage->next)
+    if (ECovAtts* atts = fcGetCoverageAtts(coverage)) atts->SyncWithCoverage(coverage);
+  if (state.failed) ioWarnReadError(file, path);
   return !state.failed;
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "map/conmod/ConceptModelRecords.h"
+
 class EConModKVX;
 class coveragerec;
 struct DrawingObject;
@@ -14,11 +16,23 @@ struct farcrec;
 struct fpointrec;
 struct fpolyrec;
 
+// The transport settings of the cards read so far; later cards of the same read consume them.
+struct maptransportrec {
+  int modelCode = 0;  // 0 MT3DMS, 1 RT3D, 2 SEAM3D
+  int reactionType = 0;
+  int speciesCount = 0, mobileSpeciesCount = 0;
+  int parameterCount = 0, variableParameterCount = 0;
+  std::vector<EMtSpecies> species;
+  std::vector<EMtReactionParameter> parameters;
+  bool speciesDefined = false, parametersDefined = false;  // never cleared during a read
+};
+
 struct MapReadState {
   std::FILE* mapFile = nullptr;
   std::string path;
   bool version5 = false;  // the reader of files from version 5 on
   bool failed = false;    // a card ended the read
+  bool seriesMissing = false;  // a card named a series file id the file's series block lacks
 
   coveragerec* curCoverage = nullptr;  // of the last BEGCOV; stays current after ENDCOV
   EConModKVX* curConMod = nullptr;     // the model the last BEGCOV of an older file made for it
@@ -39,6 +53,8 @@ struct MapReadState {
   DrawingObject* curText = nullptr;   // last TEXT
   bool shapeOpen = false, lineOpen = false;
 
+  maptransportrec transport;
+
   void ClearFeature() { curPoint = nullptr, curArc = nullptr, curArcGroup = nullptr, curPolygon = nullptr; }
 };
 
@@ -46,6 +62,7 @@ struct MapReadState {
 // answers false). The feature cards serve both readers; the drawing cards are the same in both.
 bool feiReadFeatureCard(MapReadState& state, int card, std::string& line);
 bool feiReadDrawingCard(MapReadState& state, int card, std::string& line);
+bool feiReadTransportCard(MapReadState& state, int card, std::string& line);
 // The clean-up of a finished coverage block: incomplete arcs and empty polygons go, the point and
 // node lists take the file's order.
 void feiFinishCoverageBlock(MapReadState& state);

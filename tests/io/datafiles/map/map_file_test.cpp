@@ -21,6 +21,7 @@
 #include "map/conmod/ConceptModel.h"
 #include "map/conmod/ConceptModelTreeItem.h"
 #include "map/conmod/CovAtts.h"
+#include "map/conmod/CovAttsRegistry.h"
 #include "map/conmod/CoverageGuidTranslation.h"
 #include "map/features/CoverageList.h"
 #include "io/datafiles/map/MapFileReader.h"
@@ -467,3 +468,12 @@ TEST_F(MapFileTest, CutAndDamagedFilesNeverBreakTheReader) {
 }
 
 }  // namespace
+
+// The attribute file of a map names only the features it was written with: the read ends with a row
+// for every feature.
+TEST_F(MapFileTest, AttributeTablesHoldARowForEveryFeatureRead) {
+  ASSERT_TRUE(ReadText("MAP\nVERSION 5\nBEGCOV\nPOINT\nXY 1 2 0\nID 4\nEND\nENDCOV\n"));
+  const ECovAtts* atts = fcGetCoverageAtts(feCoverageList.head);
+  ASSERT_NE(atts, nullptr);
+  EXPECT_GE(atts->FindRow(0, 4), 0);
+}

@@ -1,0 +1,111 @@
+// The transport cards of older map files: they only gather the read's transport settings, which the
+// coverage cards after them copy into the conceptual models.
+#include <algorithm>
+
+#include "base/io/TokenReader.h"
+#include "io/datafiles/map/MapCardTokens.h"
+#include "io/datafiles/map/MapReadState.h"
+#include "models/mt3d/Mt3dGridData.h"
+#include "models/mt3d/TransportSpeciesLists.h"
+
+namespace {
+
+constexpr const char* kPlaceholderSpecies = "speciesleak";
+
+bool userSpeciesModel(const maptransportrec& t) {
+  return t.modelCode == 0 || (t.modelCode == 1 && (t.reactionType == 0 || t.reactionType == 10));
+}
+
+void reactionType(maptransportrec& t, std::string& line) {
+  int type = t.reactionType;
+  if (!ioReadInt(line, type)) return;
+  if (type == t.reactionType) {
+    t.speciesDefined = t.speciesDefined || !t.species.empty();
+    t.parametersDefined = t.parametersDefined || !t.parameters.empty();
+  } else {
+    t.reactionType = type;
+  }
+  // Predefined reactions would lay out their default species and parameters here; the program has
+  // no RT3D reaction defaults, so their lists come from the cards as for a user-defined reaction.
+}
+
+void speciesCounts(maptransportrec& t, std::string& line) {
+  ioReadInt(line, t.speciesCount) && ioReadInt(line, t.mobileSpeciesCount);
+  if (!t.species.empty() && static_cast<int>(t.species.size()) == t.speciesCount &&
+      mtGetNumMobileSpecies() == t.mobileSpeciesCount) {
+    t.speciesDefined = true;
+    return;
+  }
+  if (t.speciesDefined || !userSpeciesModel(t)) return;
+  t.species.assign(static_cast<std::size_t>(std::max(t.speciesCount, 0)), EMtSpecies{});
+  for (std::size_t i = 0; i < t.species.size(); ++i) t.species[i].mobile = static_cast<int>(i) < t.mobileSpeciesCount;
+}
+
+void species(maptransportrec& t, std::string& line) {
+  std::string name;
+  int index = 0, flag = 0;
+  if (!ioReadToken(line, name)) return;
+  ioReadInt(line, index) && ioReadInt(line, flag);
+  const std::string unique = mtMakeSpeciesNameUnique(t.species, name, index);
+  if (index < 1 || static_cast<std::size_t>(index) > t.species.size()) {
+    t.species.emplace_back();
+    index = static_cast<int>(t.species.size());
+  }
+  EMtSpecies& target = t.species[static_cast<std::size_t>(index - 1)];
+  target.name = unique;
+  target.mobile = t.modelCode == 1 ? static_cast<unsigned char>(flag) : 1;
+  std::erase_if(t.species, [](const EMtSpecies& s) { return s.name == kPlaceholderSpecies; });
+  mtSortSpeciesMobileFirst(t.species);
+}
+
+int variableCount(const std::vector<EMtReactionParameter>& parameters) {
+  return static_cast<int>(std::count_if(parameters.begin(), parameters.end(),
+                                        [](const EMtReactionParameter& p) { return p.spatiallyVariable != 0; }));
+}
+
+void parameterCounts(maptransportrec& t, std::string& line) {
+  ioReadInt(line, t.parameterCount) && ioReadInt(line, t.variableParameterCount);
+  const int n = t.parameterCount, m = t.variableParameterCount;
+  // The list already describes the card when it holds its N parameters, M of them variable.
+  if (!t.parameters.empty() && static_cast<int>(t.parameters.size()) == n && variableCount(t.parameters) == m) {
+    t.parametersDefined = true;
+  } else if (!t.parametersDefined && t.modelCode == 1 && t.reactionType == 10) {
+    t.parameters.assign(static_cast<std::size_t>(std::max(n, 0)), EMtReactionParameter{});
+    for (std::size_t i = 0; i < t.parameters.size(); ++i) t.parameters[i].spatiallyVariable = static_cast<int>(i) < m;
+    return;
+  }
+  const int flagged = std::min(std::max(n, 0), static_cast<int>(t.parameters.size()));
+  for (int i = 0; i < flagged; ++i) t.parameters[static_cast<std::size_t>(i)].spatiallyVariable = i < m;
+}
+
+void parameter(maptransportrec& t, std::string& line) {
+  std::string name;
+  int index = 0, flag = 0;
+  if (!ioReadToken(line, name)) return;
+  ioReadInt(line, index) && ioReadInt(line, flag);
+  // The name is checked against the transport simulation's parameters, and the program keeps no
+  // RT3D parameters of its own: every card names a parameter of its own.
+  std::string unique;
+  const bool named = mtMakeReactionParameterNameUnique({}, name, index, unique);
+  const bool inList = named && index >= 1 && static_cast<std::size_t>(index) <= t.parameters.size();
+  if (!inList) t.parameters.emplace_back();
+  EMtReactionParameter& target = inList ? t.parameters[static_cast<std::size_t>(index - 1)] : t.parameters.back();
+  target.name = unique;
+  target.spatiallyVariable = static_cast<unsigned char>(flag);
+  mtSortReactionParametersVariableFirst(t.parameters);
+}
+
+}  // namespace
+
+bool feiReadTransportCard(MapReadState& state, int card, std::string& line) {
+  maptransportrec& t = state.transport;
+  switch (card) {
+    case MC_TRANMOD: ioReadInt(line, t.modelCode); return true;
+    case MC_REACTTYPE: reactionType(t, line); return true;
+    case MC_MT3DSPECIES: speciesCounts(t, line); return true;
+    case MC_SPC: species(t, line); return true;
+    case MC_RT3DRXNPARAM: parameterCounts(t, line); return true;
+    case MC_RXNPARAM: parameter(t, line); return true;
+    default: return false;
+  }
+}

@@ -1,0 +1,89 @@
+// The transport cards of older map files: the species and reaction-parameter lists they build card
+// by card, with the naming and ordering rules those lists keep.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "io/datafiles/map/MapCardTokens.h"
+#include "io/datafiles/map/MapReadState.h"
+#include "platform/RecordingUserInterface.h"
+
+namespace {
+
+// Runs the cards, one a line, through the transport handler as the readers dispatch them.
+maptransportrec ReadCards(const std::string& cards) {
+  MapReadState state;
+  std::istringstream lines(cards);
+  for (std::string line; std::getline(lines, line);) {
+    const int card = feiReadMapCardToken(line);
+    EXPECT_TRUE(feiReadTransportCard(state, card, line)) << line;
+  }
+  return state.transport;
+}
+
+std::string Species(const maptransportrec& t) {
+  std::string out;
+  for (const EMtSpecies& s : t.species) out += s.name + (s.mobile ? "+ " : "- ");
+  return out;
+}
+
+std::string Parameters(const maptransportrec& t) {
+  std::string out;
+  for (const EMtReactionParameter& p : t.parameters) out += p.name + (p.spatiallyVariable ? "* " : " ");
+  return out;
+}
+
+TEST(MapTransportCards, SpeciesListsFollowTheModelCode) {
+  const std::string pqr = "mt3dspecies 3 1\nspc P 1 0\nspc Q 2 0\nspc R 3 1\n";
+  struct Case {
+    std::string cards, species;
+  } cases[] = {
+      {"tranmod 0\n" + pqr, "P+ Q+ R+ "},
+      {"TRANMOD 1\n" + pqr, "R+ P- Q- "},  // RT3D keeps the cards' mobility and sorts mobile first
+      {"tranmod 0\nmt3dspecies 4 2\n", "speciesleak+ speciesleak+ speciesleak- speciesleak- "},
+      {"tranmod 0\nmt3dspecies 3 3\nspc P 1 1\nspc Q 2 1\nspc S 7 1\n", "P+ Q+ S+ "},  // far index appends
+      {"tranmod 0\nspc speciesleak 1 1\n", ""},
+      {"tranmod 2\nmt3dspecies 3 1\n", ""},  // SEAM3D species come from their own cards
+      {"tranmod 0\nspc\nspc P\n", "P+ "},    // a card without a name changes nothing
+  };
+  for (const Case& c : cases) EXPECT_EQ(Species(ReadCards(c.cards)), c.species) << c.cards;
+  EXPECT_EQ(ReadCards("tranmod 0\n" + pqr).speciesCount, 3);
+}
+
+TEST(MapTransportCards, DuplicateNamesGetAnIndexAndOneWarning) {
+  RecordingUserInterface ui;
+  EXPECT_EQ(Species(ReadCards("tranmod 0\nspc P 1 1\nspc Q 2 1\nspc P 3 1\nspc P 4 1\n")), "P+ Q+ P_1+ P_2+ ");
+  // A species renamed in place is compared with the species before it only.
+  EXPECT_EQ(Species(ReadCards("tranmod 0\nspc P 1 1\nspc Q 2 1\nspc P 2 1\n")), "P+ P_1+ ");
+  EXPECT_EQ(Species(ReadCards("tranmod 0\nspc P 1 1\nspc Q 2 1\nspc Q 1 1\n")), "Q+ Q+ ");
+  ASSERT_LE(ui.messages.size(), 1u);  // a run shows it once at most, and earlier tests may have shown it
+}
+
+TEST(MapTransportCards, ReactionParametersAndReactionTypes) {
+  struct Case {
+    std::string cards, parameters;
+  } cases[] = {
+      {"tranmod 1\nreacttype 10\nrt3drxnparam 3 1\n", "parameterleak* parameterleak parameterleak "},
+      // Named parameters are appended and keep variable ones first.
+      {"tranmod 1\nreacttype 10\nrt3drxnparam 3 1\nrxnparam k1 1 1\nrxnparam k2 2 0\n",
+       "parameterleak* k1* parameterleak parameterleak k2 "},
+      // A count card that describes the list leaves it; once the list is defined, one flags the first entries.
+      {"tranmod 1\nreacttype 10\nrt3drxnparam 2 1\nrt3drxnparam 2 1\n", "parameterleak* parameterleak "},
+      {"tranmod 1\nreacttype 10\nrt3drxnparam 3 1\nrt3drxnparam 2 2\n", "parameterleak* parameterleak* "},
+      {"tranmod 1\nreacttype 10\nrt3drxnparam 3 1\nreacttype 10\nrt3drxnparam 2 2\n",
+       "parameterleak* parameterleak* parameterleak "},
+      {"tranmod 0\nrt3drxnparam 3 1\n", ""},  // placeholders only for a user-defined RT3D reaction
+  };
+  for (const Case& c : cases) EXPECT_EQ(Parameters(ReadCards(c.cards)), c.parameters) << c.cards;
+
+  const maptransportrec again = ReadCards("tranmod 1\nreacttype 10\nspc P 1 1\nreacttype 10\nreacttype 5\n");
+  EXPECT_TRUE(again.speciesDefined);
+  EXPECT_FALSE(again.parametersDefined);
+  EXPECT_EQ(again.reactionType, 5);
+  EXPECT_EQ(Species(again), "P+ ");
+  const maptransportrec missing = ReadCards("tranmod 1\ntranmod x\nmt3dspecies\nreacttype\n");
+  EXPECT_EQ(missing.modelCode, 1);
+  EXPECT_EQ(missing.reactionType, 0);
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 // conversion has told the user why); that point and the later ones keep their coordinates and the
 // converter returns false. progress asks for the converter's own progress display.
 class ECoordinateSystem;
+class coveragerec;
 struct boreholerec;
 struct scatterrec;
 struct solidrec;
@@ -25,3 +26,6 @@ bool gnConvert2DScatterCoordinates(scatterrec& set, const ECoordinateSystem& fro
                                    bool progress);
 bool gnConvert3DScatterCoordinates(scatterrec& set, const ECoordinateSystem& from, const ECoordinateSystem& to,
                                    bool progress);
+// Every feature point, node and vertex; the map's display is rebuilt.
+bool utConvertCoverageCoordinates(coveragerec& coverage, const ECoordinateSystem& from, const ECoordinateSystem& to,
+                                  bool progress);

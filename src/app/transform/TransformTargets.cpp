@@ -12,6 +12,8 @@
 #include "geom/scatter/ScatterSet.h"
 #include "geom/solid/records/Solid.h"
 #include "geom/tin/Tin.h"
+#include "map/features/CoverageList.h"
+#include "map/features/FeatureRecords.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -30,6 +32,7 @@ void collect(const ETreeItem* item, TransformTargets& targets) {
       case TI_SOLID: addOnce(targets.solids, node->GetObject()); return;
       case TI_SCAT2D:
       case TI_SCAT3D: addOnce(targets.scatterSets, node->GetObject()); return;
+      case TI_COVER: addOnce(targets.coverages, node->GetObject()); return;
       default: break;
     }
   }
@@ -68,6 +71,8 @@ TransformTargets ptCollectAllTargets() {
   targets.solids = soGetSolids();
   for (scatterlisttype* list : {&scGet2DScatterList(), &scGet3DScatterList()})
     for (scatterrec* set : scGetScatterSets(*list)) targets.scatterSets.push_back(set);
+  for (coveragerec* coverage = feCoverageList.head; coverage; coverage = coverage->next)
+    targets.coverages.push_back(coverage);
   return targets;
 }
 
@@ -86,6 +91,9 @@ bool ptGetTargetsExtents(const TransformTargets& targets, PlanExtents& out) {
     extents.Add(max.x, max.y);
   }
   for (const scatterrec* set : targets.scatterSets) addVertices(set->points, extents);
+  for (const coveragerec* coverage : targets.coverages)
+    for (const fpointlist* list : {&coverage->points, &coverage->nodes})
+      for (const fpointrec* p = list->head; p; p = p->next) extents.Add(p->x, p->y);
   out = PlanExtents{};
   if (!extents.Any()) return false;
   out = PlanExtents{extents.xmin, extents.xmax, extents.ymin, extents.ymax};
@@ -105,6 +113,8 @@ bool ptConvertTargets(const TransformTargets& targets, const ECoordinateSystem& 
     ok = set.kind == SCATTER_KIND_2D ? gnConvert2DScatterCoordinates(set, from, to, true)
                                      : gnConvert3DScatterCoordinates(set, from, to, true);
   }
+  for (size_t i = 0; ok && i < targets.coverages.size(); ++i)
+    ok = utConvertCoverageCoordinates(*targets.coverages[i], from, to, true);
   setProjectModifiedFlags(0x73F, 1);
   drRequestRedraw(0);
   return ok;

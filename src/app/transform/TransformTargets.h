@@ -5,6 +5,7 @@
 
 class ECoordinateSystem;
 class ETreeItem;
+class coveragerec;
 struct boreholerec;
 struct scatterrec;
 struct solidrec;
@@ -15,13 +16,16 @@ struct TransformTargets {
   std::vector<boreholerec*> boreholes;
   std::vector<solidrec*> solids;
   std::vector<scatterrec*> scatterSets;  // 2D and 3D
-  bool empty() const { return tins.empty() && boreholes.empty() && solids.empty() && scatterSets.empty(); }
+  std::vector<coveragerec*> coverages;
+  bool empty() const {
+    return tins.empty() && boreholes.empty() && solids.empty() && scatterSets.empty() && coverages.empty();
+  }
 };
 
 // The objects of the nodes and of the object nodes below them (a folder or a root stands for its
 // contents), each once, in node order.
 TransformTargets ptCollectTransformTargets(const std::vector<ETreeItem*>& items);
-// Every TIN, borehole, solid and scatter set of the project.
+// Every TIN, borehole, solid, scatter set and map coverage of the project.
 TransformTargets ptCollectAllTargets();
 
 struct PlanExtents {
@@ -30,7 +34,7 @@ struct PlanExtents {
 // The plan extents of every point of the objects; false (extents all 0) when they have no point.
 bool ptGetTargetsExtents(const TransformTargets& targets, PlanExtents& extents);
 
-// Converts the objects, TINs first, then boreholes, solids and scatter sets, each with its own
+// Converts the objects, TINs first, then boreholes, solids, scatter sets and coverages, each with its own
 // progress display; the first object that fails stops the run (false). Marks the project modified
 // and asks for a redraw once anything was tried.
 bool ptConvertTargets(const TransformTargets& targets, const ECoordinateSystem& from, const ECoordinateSystem& to);

@@ -58,6 +58,15 @@ void deleteSelected() {
   ptGetSelectedItems(selected);
   ptDeleteNodes(selected);
 }
+
+// A node's disabled commands stay in its menu, greyed out.
+void greyOut(std::vector<MenuEntry>& entries, const std::vector<int>& disabled) {
+  for (MenuEntry& e : entries) {
+    greyOut(e.children, disabled);
+    if (e.kind == MenuEntry::Command && std::count(disabled.begin(), disabled.end(), e.id)) e.enabled = false;
+  }
+}
+
 }  // namespace
 
 void ptSetCommandRouter(CommandRouter router) { g_router = router; }
@@ -121,6 +130,7 @@ ContextMenu ptPrepareContextMenu(ETreeItem* node, int screenX, int screenY) {
   ptGetSelectedItems(selected);
   const int n = static_cast<int>(selected.size());
   std::vector<int> removed;
+  std::vector<int> disabled;
   if (node && !node->CanDelete()) removed.insert(removed.end(), {CMD_DELETE, CMD_DELETE_DATASET});
   removed.insert(removed.end(), {37317, 37332, 37318, 37946});  // Hide, Show, Isolate, Make Active
   int resource = -1;
@@ -132,6 +142,7 @@ ContextMenu ptPrepareContextMenu(ETreeItem* node, int screenX, int screenY) {
     }
     resource = node->GetContextMenuId();
     node->GetMainMenuCommands(removed, n);
+    node->GetDisabledCommands(disabled);
     if (resource == -1) node->BuildContextMenu(menu.texts);
   } else if (n < 2) {
     ptGetBlankAreaMenuTexts(menu.texts);
@@ -148,6 +159,7 @@ ContextMenu ptPrepareContextMenu(ETreeItem* node, int screenX, int screenY) {
   if (resource != -1) {
     menu.kind = ContextMenu::Resource;
     menu.entries = ptMenuResource(resource, removed);
+    greyOut(menu.entries, disabled);
   } else {
     menu.kind = ContextMenu::Text;
     menu.entries = ptBuildTextMenu(menu.texts);

@@ -10,6 +10,7 @@ struct MenuEntry {
   std::string text;
   int id = 0;  // list position + 1; for a resource menu, the main frame's command id
   std::vector<MenuEntry> children;
+  bool enabled = true;
 };
 
 std::vector<MenuEntry> ptBuildTextMenu(const std::vector<std::string>& texts);

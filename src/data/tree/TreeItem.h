@@ -49,6 +49,8 @@ class ETreeItem {
   virtual int GetContextMenuId() const { return -1; }
   // Commands removed from the node's menu resource.
   virtual void GetMainMenuCommands(std::vector<int>& commands, int selectedCount) const {}
+  // Commands of the node's menu resource shown greyed out.
+  virtual void GetDisabledCommands(std::vector<int>& commands) const {}
   virtual int GetMultiSelectMenuId() const { return -1; }
   // An entry of the node's text menu was chosen. Classes that offer entries override it.
   virtual void DoContextAction(const std::string& text);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "base/Messages.h"
+#include "core/project/ProjectState.h"
 #include "data/tree/ProjectTree.h"
 #include "data/tree/Questions.h"
 #include "data/tree/TreeServices.h"
@@ -32,6 +33,14 @@ CoverageMenuFilter& menuFilter() {
 ETreeItem* conceptModelOf(ETreeItem* item) {
   if (!item) return nullptr;
   return item->GetKind() == TI_CONMOD ? item : ptFindAncestorOfKind(item, TI_CONMOD);
+}
+
+bool inactiveShown() { return !installed().inactiveShown || installed().inactiveShown(); }
+
+void changedDisplay() {
+  if (installed().displayChanged) installed().displayChanged();
+  setProjectModifiedFlags(PM_ALL, 1);
+  drRequestRedraw(0);
 }
 
 }  // namespace
@@ -67,22 +76,36 @@ void ETreeItemCover::SetName(const std::string& name) {
 
 int ETreeItemCover::GetDefaultParentSlot() const { return SLOT_MAP; }
 
-int ETreeItemCover::IsVisible() const { return m_coverage ? m_coverage->visible : -1; }
+int ETreeItemCover::IsVisible() const {
+  if (!inactiveShown()) return -1;
+  return m_coverage && m_coverage->visible ? 1 : 0;
+}
 
-void ETreeItemCover::SetVisible(int checkState, bool redraw) {
-  if (!m_coverage) return;
-  m_coverage->SetVisible(checkState ? 1 : 0, false);
-  if (redraw) drRequestRedraw(0);
+int ETreeItemCover::SetVisibility(int on, bool updateTree) {
+  if (!m_coverage || m_coverage->visible == on) return on;
+  if (!on && installed().unselectFeatures) installed().unselectFeatures();
+  m_coverage->SetVisible(static_cast<unsigned char>(on), updateTree);
+  changedDisplay();
+  return on;
 }
 
 void ETreeItemCover::MakeActive() {
-  if (m_coverage) feSetActiveCoverage(m_coverage, false);
+  if (!m_coverage || feGetActiveCoverage() == m_coverage) return;
+  if (coveragerec* before = feGetActiveCoverage(); before && !inactiveShown()) before->SetVisible(0, true);
+  if (installed().unselectAll) installed().unselectAll();
+  feSetActiveCoverage(m_coverage, true);
+  if (installed().displayChanged) installed().displayChanged();
+  SetVisibility(1, true);
+  drRequestRedraw(0);
 }
 
 void ETreeItemCover::GetMainMenuCommands(std::vector<int>& commands, int) const {
+  if (menuFilter()) menuFilter()(m_coverage, commands);
+}
+
+void ETreeItemCover::GetDisabledCommands(std::vector<int>& commands) const {
   enum { CMD_EXPORT = 38312 };
   commands.push_back(CMD_EXPORT);
-  if (menuFilter()) menuFilter()(m_coverage, commands);
 }
 
 bool ETreeItemCover::ShowProperties() {

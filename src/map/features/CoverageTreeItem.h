@@ -20,6 +20,14 @@ struct CoverageItemOperations {
   std::function<void(coveragerec*)> setup;
   // The coverage's counts and extents, with its name to edit; true on OK.
   std::function<bool(coveragerec*)> properties;
+  // Whether coverages other than the active one are drawn: when not, the entries carry no check
+  // box and activating a coverage hides the one active before.
+  std::function<bool()> inactiveShown;
+  // Hiding a coverage clears the feature selections, activating one every selection.
+  std::function<void()> unselectFeatures;
+  std::function<void()> unselectAll;
+  // The map's display lists are rebuilt at the next redraw.
+  std::function<void()> displayChanged;
 };
 void feSetCoverageItemOperations(CoverageItemOperations operations);
 // What a coverage's attribute set does after its entry moved: the conceptual-model entries it now
@@ -44,9 +52,13 @@ class ETreeItemCover : public ETreeItemKVX {
   void SetName(const std::string& name) override;
   std::string GetTypeTag() const override { return "TICOVER"; }
   int GetDefaultParentSlot() const override;
+  // -1 (no check box) while inactive coverages are not drawn, else the coverage's visible flag.
   int IsVisible() const override;
-  void SetVisible(int checkState, bool redraw) override;
+  void SetVisible(int checkState, bool redraw) override { SetVisibility(checkState ? 1 : 0, false); }
   int GetCheckState() const override { return IsVisible(); }
+  // Shows or hides the coverage, its check box too with updateTree; the result is the request.
+  int SetVisibility(int on, bool updateTree);
+  // Makes the coverage the active one and shows it.
   void MakeActive() override;
   void Open() override;
   // A move into another conceptual model, out of one or into one asks first.
@@ -59,8 +71,10 @@ class ETreeItemCover : public ETreeItemKVX {
   // The copy, named "Copy of " and the name, becomes the active coverage.
   ETreeItem* Duplicate(ETreeItem* parent) override;
   int GetContextMenuId() const override { return 677; }
-  // The model's mesh commands, and Export... until shapefiles can be written.
+  // The model's mesh commands.
   void GetMainMenuCommands(std::vector<int>& commands, int selectedCount) const override;
+  // Export... until shapefiles can be written.
+  void GetDisabledCommands(std::vector<int>& commands) const override;
   bool ShowProperties() override;
   int GetMultiSelectMenuId() const override { return 678; }
   void* GetObject() const override { return m_coverage; }

@@ -1,6 +1,6 @@
-// Objects moved between coordinate systems: every point of each kind follows a local translation,
-// a geographic TIN lands in UTM, an impossible conversion leaves objects untouched with one message,
-// and the extents handed to the coordinate dialogs cover every kind.
+// Objects moved between coordinate systems: every point of each kind (coverages too) follows a local
+// translation, a geographic TIN lands in UTM, an impossible conversion leaves objects untouched with
+// one message, and the extents handed to the coordinate dialogs cover every kind.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -14,6 +14,10 @@
 #include "geom/tin/Tin.h"
 #include "gis/coords/CoordState.h"
 #include "gis/coords/LocalTransform.h"
+#include "map/coverages/CoverageDeletion.h"
+#include "map/features/CoverageList.h"
+#include "map/features/FeatureAllocation.h"
+#include "map/features/FeatureRecords.h"
 #include "platform/RecordingUserInterface.h"
 #include "support/SmallTins.h"
 
@@ -37,6 +41,7 @@ class ObjectConversionTest : public ::testing::Test {
     bhDeleteAllBoreholes();
     soResetSolidModule();
     scResetScatterModule();
+    feDeleteAllCoverages(&feCoverageList);
     csResetCoordState();
   }
 
@@ -72,6 +77,15 @@ class ObjectConversionTest : public ::testing::Test {
     scComputeScatterSetCenter(set);
     return set;
   }
+  coveragerec* coverage() {
+    coveragerec* made = nullptr;
+    feNewFeatureCoverage(&made, &feCoverageList, false, nullptr);
+    fpointrec* p = nullptr;
+    for (auto [type, at] : {std::pair{'p', Point3d{2, 2, 1}}, {'n', Point3d{0, 0, 0}}, {'v', Point3d{4, -6, 2}}}) {
+      feNewFeaturePoint(made, &p, static_cast<unsigned char>(type), &at);
+    }
+    return made;
+  }
   RecordingUserInterface ui;
 };
 
@@ -81,6 +95,7 @@ TEST_F(ObjectConversionTest, ATranslationMovesEveryPointOfEveryKind) {
   targets.boreholes = {borehole()};
   targets.solids = {solid()};
   targets.scatterSets = {scatter(SCATTER_KIND_2D), scatter(SCATTER_KIND_3D)};
+  targets.coverages = {coverage()};
   const Point3d shift{100, -50, 3};
   csLocalTransform.tx = shift.x, csLocalTransform.ty = shift.y, csLocalTransform.tz = shift.z;
   csApplyLocalOp(CS_TRANSLATE, 0, shift.x, shift.y, shift.z, 0, 0);
@@ -116,6 +131,13 @@ TEST_F(ObjectConversionTest, ATranslationMovesEveryPointOfEveryKind) {
     expectMoved(set->center, {1, 0.5, 8}, "scatter centre");
   }
   EXPECT_FLOAT_EQ(targets.scatterSets[0]->points.tail->scalarValue, 12.0f) << "a 2D point's value is its z";
+
+  for (const fpointlist* list : {&targets.coverages[0]->points, &targets.coverages[0]->nodes})
+    for (const fpointrec* p = list->head; p; p = p->next) EXPECT_GT(p->x, 99.0) << "every feature point and node";
+  Point3d min, max;
+  ASSERT_TRUE(targets.coverages[0]->GetExtents(min, max));
+  expectMoved(min, {0, -6, 0}, "coverage minimum");
+  expectMoved(max, {4, 2, 2}, "coverage maximum");
 }
 
 TEST_F(ObjectConversionTest, AGeographicTinLandsInItsUtmZone) {
@@ -157,10 +179,11 @@ TEST_F(ObjectConversionTest, TheExtentsCoverEveryKind) {
   targets.tins = {tin()};
   targets.solids = {solid()};
   targets.scatterSets = {scatter(SCATTER_KIND_3D)};
+  targets.coverages = {coverage()};
   ASSERT_TRUE(ptGetTargetsExtents(targets, extents));
   EXPECT_EQ(extents.xmin, -4.0);
   EXPECT_EQ(extents.xmax, 10.0);
-  EXPECT_EQ(extents.ymin, -2.0);
+  EXPECT_EQ(extents.ymin, -6.0) << "the coverage's vertex";
   EXPECT_EQ(extents.ymax, 10.0);
 }
 

@@ -1,8 +1,9 @@
 // A coverage's explorer entry between conceptual models: the question before a move that changes
-// the owning model, the attribute set after the move, and Duplicate.
+// the owning model, the attribute set after the move, Duplicate, the check box and activation.
 #include <gtest/gtest.h>
 
 #include "ConModFixture.h"
+#include "core/project/ProjectState.h"
 #include "data/tree/FolderItems.h"
 #include "data/tree/TreeEditing.h"
 #include "data/tree/TreeLookups.h"
@@ -96,7 +97,7 @@ TEST_F(CoverageItemTest, DuplicateMakesTheActiveCopyOfTheCoverage) {
 namespace {
 
 TEST_F(CoverageItemTest, TheModelDecidesWhichMeshCommandsTheMenuKeeps) {
-  enum { MESH_1D = 38638, EXPORT = 38312 };
+  enum { MESH_1D = 38638 };
   const std::vector<int> meshCommands = {38432, 38433, 38641, 38643, 38704};
   second->GetModel()->m_model = "WASH123D";
   second->GetModel()->m_flow1d = 1;
@@ -107,11 +108,101 @@ TEST_F(CoverageItemTest, TheModelDecidesWhichMeshCommandsTheMenuKeeps) {
   struct Case {
     coveragerec* coverage;
     std::vector<int> removed;
-  } cases[] = {{wells, {EXPORT, 38432, 38433, 38641, 38643, 38704}}, {oneD, {EXPORT}}, {twoD, {EXPORT, MESH_1D}}};
+  } cases[] = {{wells, {38432, 38433, 38641, 38643, 38704}}, {oneD, {}}, {twoD, {MESH_1D}}};
   for (const Case& c : cases) {
     std::vector<int> removed;
     c.coverage->treeItem->GetMainMenuCommands(removed, 1);
     EXPECT_EQ(removed, c.removed) << c.coverage->GetName();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The check box and activation with the hooks the coverage module installs, counted here.
+class CoverageActivationTest : public CoverageItemTest {
+ protected:
+  void SetUp() override {
+    CoverageItemTest::SetUp();
+    rivers = coverageUnder(first, "Rivers");
+    feSetActiveCoverage(wells, false);
+    install();
+  }
+  void TearDown() override {
+    feSetCoverageItemOperations({});
+    CoverageItemTest::TearDown();
+  }
+  void install() {
+    CoverageItemOperations operations;
+    operations.inactiveShown = [this] { return inactiveShown; };
+    operations.unselectFeatures = [this] { ++featureClears; };
+    operations.unselectAll = [this] { ++allClears; };
+    operations.displayChanged = [this] { ++displayChanges; };
+    feSetCoverageItemOperations(std::move(operations));
+  }
+
+  coveragerec* rivers = nullptr;
+  bool inactiveShown = true;
+  int featureClears = 0, allClears = 0, displayChanges = 0;
+};
+
+TEST_F(CoverageActivationTest, TheCheckBoxFollowsTheInactiveCoverageDisplay) {
+  ETreeItemCover orphan(nullptr);
+  struct Case {
+    bool inactiveShown;
+    unsigned char visible;
+    const ETreeItem* item;
+    int check;
+  } cases[] = {
+      {false, 1, wells->treeItem, -1}, {true, 1, wells->treeItem, 1},
+      {true, 0, wells->treeItem, 0},   {true, 0, &orphan, 0},
+  };
+  for (const Case& c : cases) {
+    inactiveShown = c.inactiveShown;
+    wells->visible = c.visible;
+    EXPECT_EQ(c.item->GetCheckState(), c.check) << c.inactiveShown << int(c.visible);
+    EXPECT_EQ(c.item->IsVisible(), c.check);
+  }
+}
+
+TEST_F(CoverageActivationTest, HidingClearsTheFeatureSelectionsAndMarksTheProjectModified) {
+  auto* item = static_cast<ETreeItemCover*>(wells->treeItem);
+  daResetProjectState();
+  EXPECT_EQ(item->SetVisibility(1, true), 1);
+  EXPECT_EQ(displayChanges, 0) << "already visible: nothing happens";
+  EXPECT_EQ(testProjectModifiedFlags(PM_ALL), 0);
+
+  EXPECT_EQ(item->SetVisibility(0, true), 0);
+  EXPECT_EQ(wells->visible, 0);
+  EXPECT_EQ(featureClears, 1);
+  EXPECT_EQ(displayChanges, 1);
+  EXPECT_EQ(testProjectModifiedFlags(PM_ALL), 2);
+  EXPECT_EQ(ptGetItemCheck(wells->treeItem), 0) << "the tree is updated";
+
+  item->SetVisibility(1, true);
+  EXPECT_EQ(featureClears, 1) << "showing keeps the selections";
+}
+
+TEST_F(CoverageActivationTest, ActivationHidesThePreviousCoverageOnlyWhileInactiveOnesAreNotDrawn) {
+  struct Case {
+    bool inactiveShown;
+    unsigned char previousVisibleAfter;
+  } cases[] = {{true, 1}, {false, 0}};
+  for (const Case& c : cases) {
+    inactiveShown = c.inactiveShown;
+    feSetActiveCoverage(wells, false);
+    wells->visible = 1;
+    rivers->visible = 0;
+    allClears = 0;
+    rivers->treeItem->MakeActive();
+    EXPECT_EQ(feGetActiveCoverage(), rivers);
+    EXPECT_EQ(rivers->visible, 1) << "the active coverage is shown";
+    EXPECT_EQ(wells->visible, c.previousVisibleAfter) << c.inactiveShown;
+    EXPECT_EQ(allClears, 1) << "every selection is cleared";
+
+    rivers->treeItem->MakeActive();
+    EXPECT_EQ(allClears, 1) << "activating the active coverage does nothing";
   }
 }
 

@@ -29,7 +29,9 @@ void addEntries(QMenu* menu, const std::vector<MenuEntry>& entries) {
     } else if (e.kind == MenuEntry::Submenu) {
       addEntries(menu->addMenu(QString::fromStdString(e.text)), e.children);
     } else {
-      menu->addAction(QString::fromStdString(e.text))->setData(e.id);
+      QAction* action = menu->addAction(QString::fromStdString(e.text));
+      action->setData(e.id);
+      action->setEnabled(e.enabled);
     }
   }
 }

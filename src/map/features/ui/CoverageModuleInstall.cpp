@@ -9,11 +9,14 @@
 #include "core/view/DataExtents.h"
 #include "data/tree/ExplorerActions.h"
 #include "data/tree/TreeServices.h"
+#include "edit/selection/MapSelections.h"
+#include "edit/selection/TinSelections.h"
 #include "geom/grid/CoverageRefineSource.h"
 #include "map/conmod/ui/CDlgCovSetup.h"
 #include "map/coverages/CoverageCopy.h"
 #include "map/display/features/CoverageDrawing.h"
 #include "map/display/features/MapSymbolLegend.h"
+#include "map/display/MapDisplaySettings.h"
 #include "map/display/ui/CDlgDispOptsMap.h"
 #include "map/coverages/CoverageDeletion.h"
 #include "map/edit/CoverageMergeCommand.h"
@@ -119,6 +122,14 @@ void installItemOperations() {
   };
   operations.setup = [](coveragerec* coverage) { fcCoverageSetup(coverage); };
   operations.properties = feShowCoverageProperties;
+  operations.inactiveShown = [] { return feMapDisplayOptions().inactiveCoverages.IsOn() != 0; };
+  operations.unselectFeatures = [] {
+    seClearSelectedFeaturePoints(false);
+    seClearSelectedFeatureArcs(false);
+    seClearSelectedFeaturePolys(false);
+  };
+  operations.unselectAll = [] { seUnselectAll(); };
+  operations.displayChanged = feSetMapDisplayDirty;
   feSetCoverageItemOperations(std::move(operations));
 }
 

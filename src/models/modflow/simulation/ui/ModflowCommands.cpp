@@ -14,6 +14,10 @@
 #include "models/modflow/checks/LayerRepair.h"
 #include "models/modflow/display/ModflowDrawing.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
+#include "models/modflow/mf2kfiles/ui/CDlgMf2kGlobalOptions.h"
+#include "models/modflow/mf2kfiles/ui/CDlgMf2kPackages.h"
+#include "models/modflow/mf2kfiles/ui/CDlgMfOutputControl.h"
+#include "models/modflow/mf2kfiles/ui/SolverEditors.h"
 #include "models/modflow/simulation/ModflowModelInstall.h"
 #include "models/modflow/simulation/ModflowServices.h"
 #include "models/modflow/simulation/Simulation.h"
@@ -31,6 +35,7 @@ enum {
   CMD_NEW_SIMULATION = 37485, CMD_DELETE_SIMULATION = 37477, CMD_DISPLAY_FINAL_VALUES = 38390,
   CMD_DISPLAY_KEY_VALUES = 38391, CMD_MODFLOW_DISPLAY_OPTIONS = 37478, CMD_CONVERGENCE_OPTIONS = 37738,
   CMD_SOLVER_PACKAGE = 37497,
+  CMD_OUTPUT_CONTROL = 37487, CMD_GLOBAL_OPTIONS = 37479,
 };
 
 // Cancelling the options of a just-created simulation leaves no simulation behind.
@@ -97,7 +102,14 @@ void mfInstallModflowCommands() {
   cmSetSimulationMenuFacts(modflowMenuFacts);
   cmSetCommandHandler(CMD_CONVERGENCE_OPTIONS, mfEditConvergenceOptions);
   cmSetCommandHandler(CMD_SOLVER_PACKAGE, mfEditSolverPackage);
-  for (int id : {CMD_CONVERGENCE_OPTIONS, CMD_SOLVER_PACKAGE})
+  mfInstallMultigridSolverEditors();
+  cmSetCommandHandler(CMD_OUTPUT_CONTROL, mfEditOutputControl);
+  cmSetCommandHandler(CMD_GLOBAL_OPTIONS, [] { mfEditGlobalOptions(); });
+  ModflowItemEditors editors = mfModflowItemEditors();
+  editors.globalOptions = [](int) { mfEditGlobalOptions(); };
+  mfSetModflowItemEditors(editors);
+  mfInstallPackagesDialog();
+  for (int id : {CMD_CONVERGENCE_OPTIONS, CMD_SOLVER_PACKAGE, CMD_OUTPUT_CONTROL, CMD_GLOBAL_OPTIONS})
     cmSetEnableRule(id, [] { return mfSimulation() != nullptr; });
   cmSetCommandHandler(CMD_DISPLAY_FINAL_VALUES, [] { displayKeyValues(false); });
   cmSetCommandHandler(CMD_DISPLAY_KEY_VALUES, [] { displayKeyValues(true); });

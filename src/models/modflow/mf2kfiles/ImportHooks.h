@@ -1,0 +1,18 @@
+#pragma once
+// The readers of the older MODFLOW package forms that the MODFLOW-2000 import hands files to: the
+// numeric output control and the SIP, PCG2 and SSOR files. Each answers false until its importer
+// is installed.
+#include <cstdio>
+#include <functional>
+
+using mfimporthook = std::function<bool(std::FILE* file)>;
+
+bool mfImportOutput(std::FILE* file);
+bool mfImportSIP(std::FILE* file);
+bool mfImportPCG2(std::FILE* file);
+bool mfImportSSOP(std::FILE* file);
+
+void mfSetImportOutput(mfimporthook hook);
+void mfSetImportSIP(mfimporthook hook);
+void mfSetImportPCG2(mfimporthook hook);
+void mfSetImportSSOP(mfimporthook hook);

@@ -1,0 +1,58 @@
+#include "models/modflow/mf2kfiles/ParamKeys.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <climits>
+
+#include "base/io/TokenReader.h"
+
+namespace {
+
+bool keyTaken(const mfparameterlist& parameters, int key) {
+  return std::any_of(parameters.begin(), parameters.end(),
+                     [key](const mfparameter& p) { return mfMatchesKeyValue(p.keyValue, key); });
+}
+
+// The first token that begins with a number, as an integer; false when there is none.
+bool firstIntegerToken(std::string text, int& value) {
+  std::replace(text.begin(), text.end(), '_', ' ');
+  std::string token;
+  while (ioReadToken(text, token)) {
+    const char c = token.empty() ? '\0' : token[0];
+    const bool numeric = std::isdigit(static_cast<unsigned char>(c)) ||
+                         ((c == '-' || c == '+') && token.size() > 1 &&
+                          std::isdigit(static_cast<unsigned char>(token[1])));
+    if (numeric) {
+      std::string field = token;
+      if (ioReadInt(field, value)) return true;
+    }
+    if (text.empty()) break;
+  }
+  return false;
+}
+
+}  // namespace
+
+int mfParamTypeFromName(const std::string& name) {
+  static const std::array<const char*, 13> kNames = {"HK",  "HANI", "VK",  "VANI", "SS", "SY", "HFB",
+                                                     "RIV", "RCH",  "WELL", "DRN", "ET", "GHB"};
+  for (std::size_t i = 0; i < kNames.size(); ++i)
+    if (name == kNames[i]) return static_cast<int>(i);
+  return 0;
+}
+
+int GetKeyForParamName(const mfparameterlist& parameters, const std::string& name) {
+  for (const mfparameter& p : parameters)
+    if (p.name == name) return static_cast<int>(p.keyValue);
+  int key = -10;
+  int number = 0;
+  if (firstIntegerToken(name, number)) key = number > 0 ? -number : (number == 0 ? -10 : number);
+  // The search stops before the int range runs out; the list is finite, so a free key is found.
+  while (keyTaken(parameters, key) && key > INT_MIN + 20) {
+    key -= 10;
+    if (key == -999) key = -1000;
+  }
+  if (key == -999) key = -1000;
+  return key;
+}

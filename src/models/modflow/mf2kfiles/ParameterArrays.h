@@ -1,0 +1,44 @@
+#pragma once
+// The zone and multiplier arrays of the parameters, written into the ZONE and MULT files while a
+// simulation is written, and the scratch files that keep a layer of key values between writes.
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "models/modflow/mf2kfiles/ArrayLayers.h"
+#include "models/modflow/mf2kfiles/ArrayWriter.h"
+
+// Parameter key (negative) to its array type: 0 none or constant, 1 one array, 2 several arrays.
+using mfparamkeymap = std::map<int, int>;
+// Parameter key to one value per cell of the layer, row by row, for keys whose values vary by cell.
+using mfparamkeyvalues = std::map<int, std::vector<float>>;
+
+// The state of one simulation write: the open ZONE and MULT files with their array counts, where
+// the side files go, and the scratch key-array files by array name.
+struct mfparameterarrays {
+  std::FILE* zoneFile = nullptr;
+  std::FILE* multFile = nullptr;
+  int zoneCount = 0, multCount = 0;
+  mfarraytarget target;
+  bool binaryArrays = false;
+  int arrayPrintCode = -1;
+  std::map<std::string, std::string> scratchFiles;
+};
+
+// The name line, then the layer's keys as zones (-999 for a key of no parameter) in an integer record.
+void WriteZoneArray(mfparameterarrays& arrays, const mfRealLayer& layer, const std::string& name,
+                    const mfparamkeymap& keys, const std::string& suffix);
+// The name line (unless suppressed), then each cell's multiplier: its own value outside the keys, 1
+// for a key without per-cell values, else the key's value for the cell. A key of several arrays
+// sends the layer to name + ".arr" beside the prefix, named by an OPEN/CLOSE line.
+void WriteMultArray(mfparameterarrays& arrays, const mfRealLayer& layer, const std::string& name,
+                    const mfparamkeymap& keys, const std::string& suffix, const mfparamkeyvalues* values,
+                    bool suppress);
+
+// Keeps the layer as little-endian doubles in a fresh temporary folder under the name.
+void SaveKeyArrayFile(mfparameterarrays& arrays, const mfRealLayer& layer, const std::string& name);
+// Reads the layer kept under the name, rows x columns of the grid; false (warned when the file is
+// missing or short) otherwise.
+bool LoadKeyArrayFile(const mfparameterarrays& arrays, mfRealLayer& layer, const std::string& name, int rows,
+                      int columns);

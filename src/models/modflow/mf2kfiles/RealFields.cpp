@@ -1,0 +1,99 @@
+#include "models/modflow/mf2kfiles/RealFields.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+#include "base/text/FormatReal.h"
+
+namespace {
+
+// Characters before the decimal point of the value printed with 15 decimals, the sign included.
+int digitsBeforePoint(double value, int* decimalsLeft = nullptr) {
+  char work[400];
+  std::snprintf(work, sizeof work, "%.15f", value);
+  const std::string text = work;
+  const std::size_t point = text.find('.');
+  if (decimalsLeft) {
+    const std::size_t last = text.find_last_not_of('0');
+    *decimalsLeft = last == std::string::npos || last <= point ? 0 : static_cast<int>(last - point);
+  }
+  return static_cast<int>(point == std::string::npos ? text.size() : point);
+}
+
+std::string printed(const char* format, int width, int decimals, double value) {
+  char out[512];
+  std::snprintf(out, sizeof out, format, width, decimals, value);
+  return out;
+}
+
+std::string chosenDecimals(double x, int w) {
+  if (x == 0.0) return printed("%*.*f", w, 1, x);
+  const bool fits = (x >= 1e-5 && x < std::pow(10.0, w - 1)) || (x > -std::pow(10.0, w - 2) && x <= -1e-5);
+  if (fits) return printed("%*.*f", w, std::max(0, w - digitsBeforePoint(x) - 1), x);
+  return printed("%*.*e", w, std::max(0, x > 0 ? w - 7 : w - 8), x);
+}
+
+std::string givenDecimals(double x, int w, int d) {
+  if (x == 0.0) return printed("%*.*f", w, d, x);
+  const int expDecimals = w - d < 9 ? w - 9 : d;
+  if (std::fabs(x) < 1e-14)
+    return x < 0 ? " " + printed("%*.*e", w - 1, std::max(0, expDecimals), x)
+                 : printed("%*.*e", w, std::max(0, expDecimals), x);
+  int left = 0;
+  const int n = digitsBeforePoint(x, &left);
+  const bool smallWithMore = std::fabs(x) < 1.0 && left > d;
+  if (n + d + 1 < w && !smallWithMore)
+    return x < 0 ? " " + printed("%*.*f", w - 1, d, x) : printed("%*.*f", w, d, x);
+  if (x < 0) return " " + printed("%*.*e", w - 1, std::max(0, std::min(expDecimals, w - 8)), x);
+  return printed("%*.*e", w, std::max(0, std::min(expDecimals, w - 7)), x);
+}
+
+}  // namespace
+
+std::string mfFormatReal(double value) {
+  std::string text;
+  mfAppendReal(text, value);
+  return text;
+}
+
+void mfAppendReal(std::string& out, double value) {
+  const double magnitude = std::fabs(value);
+  // Inside the fixed range ouFormatReal shows 15 significant digits with trailing zeros trimmed;
+  // doing the same on a stack buffer saves its allocations. Outside it, it decides.
+  if (!(magnitude >= 2e-5 && magnitude < 1e11)) {
+    out += ouFormatReal(value, -1, 15, 0);
+    return;
+  }
+  // The decimal exponent from the magnitude: when rounding carries into the next power, the extra
+  // decimal printed is a zero and is trimmed like the others.
+  static constexpr double kPowers[] = {1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10};
+  int exponent = -5;
+  while (exponent < 10 && magnitude >= kPowers[exponent + 5]) ++exponent;
+  const int sign = value < 0 ? 1 : 0;
+  const int decimals = std::min(14 - exponent, 15 - sign - std::max(1, exponent + 1) - 1);
+  char buffer[64];
+  const char* begin = buffer;
+  const char* end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals).ptr;
+  const char* point = std::find(begin, end, '.');
+  while (end > point + 2 && end[-1] == '0') --end;
+  out.append(begin, end);
+}
+
+std::string mfFormatRealField(double value, int width, int decimals) {
+  std::string field = decimals < 0 ? chosenDecimals(value, width) : givenDecimals(value, width, decimals);
+  // A fixed form with no decimals still ends with a point, keeping the field's width.
+  if (field.find_first_of(".eE") == std::string::npos && !field.empty()) {
+    field.erase(0, 1);
+    field += '.';
+  }
+  return field;
+}
+
+bool mfAllValuesEqual(const double* values, std::size_t n) {
+  constexpr double kTolerance = 1.0 / 8388608.0;  // 2^-23
+  for (std::size_t i = 1; i < n; ++i)
+    if (std::fabs(values[i] - values[0]) > std::fabs((values[i] + values[0]) * kTolerance)) return false;
+  return true;
+}

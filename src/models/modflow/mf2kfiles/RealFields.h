@@ -1,0 +1,17 @@
+#pragma once
+// Real numbers as the MODFLOW-2000 writers put them into package and super files.
+#include <cstddef>
+#include <string>
+
+// The value as free-format text: automatic decimals, 15 significant digits, unpadded.
+std::string mfFormatReal(double value);
+// Appends mfFormatReal's text; the array writers' path for a million values a layer.
+void mfAppendReal(std::string& out, double value);
+
+// The value in a field of width characters with the given decimals (below 0: chosen), in exponent
+// form when the fixed form does not fit or 0 < |value| < 1e-14; the field always shows a point or
+// an exponent.
+std::string mfFormatRealField(double value, int width, int decimals);
+
+// Whether all n values equal the first within |a - b| <= |a + b| x 2^-23.
+bool mfAllValuesEqual(const double* values, std::size_t n);

@@ -1,0 +1,150 @@
+#include "models/modflow/mf2kfiles/ui/CDlgMf2kGlobalOptions.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "core/project/ProjectState.h"
+#include "models/modflow/griddata/ModflowDefaults.h"
+#include "models/modflow/simulation/PackageRecords.h"
+#include "models/modflow/simulation/Simulation.h"
+#include "models/modflow/simulation/SimulationPackages.h"
+#include "uikit/ui/ButtonZELT.h"
+#include "uikit/ui/CheckButtonsZELT.h"
+#include "uikit/ui/DialogButtons.h"
+#include "uikit/ui/DialogItems.h"
+#include "uikit/ui/DlgUnits.h"
+#include "uikit/ui/EditZELT.h"
+#include "uikit/ui/EditZELTFloat.h"
+#include "uikit/ui/KitControl.h"
+
+namespace {
+
+enum {
+  IDD_GLOBAL = 226, IDC_FORWARD = 1832, IDC_SENSITIVITY = 1833, IDC_ESTIMATION = 1792, IDC_STOCHASTIC = 1835,
+  IDC_INVERSE = 1836, IDC_STEADY = 1834, IDC_TRANSIENT = 1847, IDC_NO_FLOW = 1837, IDC_PERIODS = 1838,
+  IDC_PACKAGES = 1839, IDC_UNITS = 1840, IDC_HEADING1 = 1845, IDC_HEADING2 = 1846,
+};
+
+constexpr int kRunRadios[] = {IDC_FORWARD, IDC_SENSITIVITY, IDC_ESTIMATION, IDC_STOCHASTIC, IDC_INVERSE};
+constexpr const char* kRunTexts[] = {"Forward Run", "Sensitivity Analysis", "Parameter Estimation",
+                                     "Stochastic Simulation", "Stochastic Inverse Model"};
+constexpr std::size_t kHeadingLength = 80;
+constexpr int kInverseMethod = 4;
+constexpr int kMaterialSetsMethod = 1;
+
+QAbstractButton* button(QWidget* dialog, int id) { return qobject_cast<QAbstractButton*>(kitDialogItem(dialog, id)); }
+
+QHBoxLayout* labelled(QWidget* dialog, const char* label, QWidget* field) {
+  auto* row = new QHBoxLayout;
+  row->addWidget(new QLabel(label, dialog));
+  row->addWidget(field);
+  return row;
+}
+
+bool usesBcf() {
+  const mfbasicrec* basic = mfPackages().basic.get();
+  return basic && basic->iunit[mfIunitSlots().bcf3] == 1;
+}
+
+}  // namespace
+
+CDlgMf2kGlobalOptions::CDlgMf2kGlobalOptions(EMfSimulation& simulation, mfbasicrec& basic, QWidget* parent)
+    : CDialogZELT(IDD_GLOBAL, parent),
+      m_simulation(simulation),
+      m_basic(basic),
+      m_heading1(basic.title1),
+      m_heading2(basic.title2),
+      m_noFlowHead(basic.noFlowHead) {
+  setWindowTitle("MODFLOW Global/Basic Package");
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(labelled(this, "Heading:", new CEditZELT(IDC_HEADING1, this)));
+  layout->addLayout(labelled(this, "Heading:", new CEditZELT(IDC_HEADING2, this)));
+  auto* run = new QGroupBox("Run options", this);
+  auto* runs = new QVBoxLayout(run);
+  for (int method = 0; method < 5; ++method) {
+    auto* radio = new CRadioButtonZELT(kRunTexts[method], kRunRadios[method], run);
+    connect(radio, &QAbstractButton::clicked, this, [this, method] { OnRunMethod(method); });
+    runs->addWidget(radio);
+  }
+  layout->addWidget(run);
+  auto* type = new QGroupBox("Model type", this);
+  auto* types = new QHBoxLayout(type);
+  for (const auto& [text, id] : {std::pair{"Steady state", IDC_STEADY}, {"Transient", IDC_TRANSIENT}}) {
+    auto* radio = new CRadioButtonZELT(text, id, type);
+    connect(radio, &QAbstractButton::clicked, this, [this] { OnModelType(); });
+    types->addWidget(radio);
+  }
+  layout->addWidget(type);
+  layout->addLayout(labelled(this, "No flow head:", new CEditZELTFloat(IDC_NO_FLOW, this)));
+  auto* buttons = new QHBoxLayout;
+  auto* periods = new CButtonZELT("Stress Periods...", IDC_PERIODS, this);
+  auto* packages = new CButtonZELT("Packages...", IDC_PACKAGES, this);
+  auto* units = new CButtonZELT("Units...", IDC_UNITS, this);
+  for (QWidget* b : {static_cast<QWidget*>(periods), static_cast<QWidget*>(packages), static_cast<QWidget*>(units)})
+    buttons->addWidget(b);
+  layout->addLayout(buttons);
+  layout->addLayout(kitHelpOkCancelRow(this));
+  connect(periods, &QAbstractButton::clicked, this, [] { mfGlobalOptionsStressPeriods(); });
+  connect(packages, &QAbstractButton::clicked, this, [this] { OnPackages(); });
+  connect(units, &QAbstractButton::clicked, this, [] { gnDoUnitsDialog(); });
+}
+
+void CDlgMf2kGlobalOptions::showRunMethod(int method, bool sensitivityEnabled) {
+  dlgEnableItem(this, IDC_SENSITIVITY, sensitivityEnabled);
+  dlgEnableItem(this, IDC_ESTIMATION, sensitivityEnabled);
+  if (!sensitivityEnabled && (method == 1 || method == 2)) method = 0;
+  if (method >= 0 && method < 5) button(this, kRunRadios[method])->setChecked(true);
+}
+
+bool CDlgMf2kGlobalOptions::OnInitDialog() {
+  const bool result = CDialogZELT::OnInitDialog();
+  showRunMethod(m_simulation.runMethod, !usesBcf());
+  button(this, m_simulation.steadyState ? IDC_STEADY : IDC_TRANSIENT)->setChecked(true);
+  OnModelType();
+  return result;
+}
+
+void CDlgMf2kGlobalOptions::DoDataExchange(CDataExchange& dx) {
+  CDialogZELT::DoDataExchange(dx);
+  dlgDDXText(dx, IDC_HEADING1, m_heading1);
+  dlgDDXText(dx, IDC_HEADING2, m_heading2);
+  dlgDDXDouble(dx, IDC_NO_FLOW, m_noFlowHead, -1);
+}
+
+void CDlgMf2kGlobalOptions::OnRunMethod(int method) { m_simulation.SetRunMode(method); }
+
+void CDlgMf2kGlobalOptions::OnModelType() { dlgEnableItem(this, IDC_PERIODS, dlgIsChecked(this, IDC_TRANSIENT)); }
+
+void CDlgMf2kGlobalOptions::OnPackages() {
+  mfrunmoderadios radios;
+  mfGlobalOptionsPackages(radios);
+  m_simulation.runMethod = radios.checked;
+  showRunMethod(radios.checked, radios.sensitivityEnabled);
+}
+
+void CDlgMf2kGlobalOptions::OnOK() {
+  if (!UpdateData(true)) return;
+  m_basic.title1 = m_heading1.substr(0, std::min(m_heading1.size(), kHeadingLength));
+  m_basic.title2 = m_heading2.substr(0, std::min(m_heading2.size(), kHeadingLength));
+  m_basic.noFlowHead = static_cast<float>(m_noFlowHead);
+  for (int method = 0; method < 5; ++method)
+    if (dlgIsChecked(this, kRunRadios[method])) {
+      m_simulation.runMethod = method;
+      m_simulation.SetRunMode(method);
+    }
+  if (m_simulation.runMethod == kInverseMethod) m_simulation.sto1 = kMaterialSetsMethod;
+  m_simulation.steadyState = dlgIsChecked(this, IDC_STEADY) ? 1 : 0;
+  CDialogZELT::OnOK();
+}
+
+void mfEditGlobalOptions() {
+  EMfSimulation* simulation = mfSimulation().get();
+  mfbasicrec* basic = mfPackages().basic.get();
+  if (!simulation || !basic) return;
+  CDlgMf2kGlobalOptions dialog(*simulation, *basic, QApplication::activeWindow());
+  if (dialog.DoModal() == 1) setProjectModifiedFlags(PM_MODFLOW, 1);
+}

@@ -1,0 +1,34 @@
+#pragma once
+// "MODFLOW Global/Basic Package": the headings, the run method with the process flags it sets, the
+// model type and the no-flow head, with the stress periods, packages and units a click away.
+#include <string>
+
+#include "uikit/ui/DialogZELT.h"
+
+class EMfSimulation;
+struct mfbasicrec;
+
+class CDlgMf2kGlobalOptions : public CDialogZELT {
+ public:
+  CDlgMf2kGlobalOptions(EMfSimulation& simulation, mfbasicrec& basic, QWidget* parent = nullptr);
+
+  void OnRunMethod(int method);
+  void OnModelType();
+  void OnPackages();
+
+ protected:
+  bool OnInitDialog() override;
+  void DoDataExchange(CDataExchange& dx) override;
+  void OnOK() override;
+
+ private:
+  void showRunMethod(int method, bool sensitivityEnabled);
+
+  EMfSimulation& m_simulation;
+  mfbasicrec& m_basic;
+  std::string m_heading1, m_heading2;
+  double m_noFlowHead;
+};
+
+// The Global Options... command: nothing without a simulation; OK marks the project modified.
+void mfEditGlobalOptions();

@@ -1,0 +1,179 @@
+// The GMG, LMG and output control dialogs in the running program: the solver item names the chosen
+// solver and opens its dialog; the enable rules follow the coarsening and the acceleration type; OK
+// stores the copy, Cancel leaves the record as it was; one of the global and list files stays on.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QMessageBox>
+
+#include "RunningProgramFixture.h"
+#include "core/project/ProjectState.h"
+#include "geom/grid/GridBuild.h"
+#include "geom/grid/GridCreate.h"
+#include "geom/grid/GridDeletion.h"
+#include "models/modflow/griddata/ModflowDefaults.h"
+#include "models/modflow/simulation/PackageRecords.h"
+#include "models/modflow/simulation/Simulation.h"
+#include "models/modflow/simulation/SimulationLifecycle.h"
+#include "support/ModalDialogs.h"
+#include "uikit/ControlHints.h"
+#include "uikit/ui/EditZELT.h"
+#include "uikit/ui/EditZELTFloat.h"
+#include "uikit/ui/KitControl.h"
+
+namespace {
+
+constexpr int kSolverPackage = 37497;
+constexpr int kOutputControl = 37487;
+constexpr int kGlobalOptions = 37479;
+
+class Mf2kSetupProgramTest : public RunningProgramFixture {
+ protected:
+  void SetUp() override {
+    RunningProgramFixture::SetUp();
+    start({"zelt", "-dm", "3dgrid"});
+    gridcreaterec p;
+    p.numCellsX = p.numCellsY = 3, p.numCellsZ = 1;
+    p.lengthX = p.lengthY = 30.0, p.lengthZ = 10.0;
+    p.iAxis = -2, p.jAxis = 1, p.kAxis = -3;
+    ASSERT_TRUE(fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false));
+    ASSERT_TRUE(mfNewSimulation());
+    setProjectModifiedFlags(PM_ALL, 0);
+  }
+  void TearDown() override {
+    mfDeleteSimulation(false);
+    daDelete3DGridData(0);
+    mfLoadModflowSettings(2);
+    RunningProgramFixture::TearDown();
+  }
+  static void chooseSolver(int solver) { mfPackages().basic->iunit[mfIunitSlots().slvr] = solver; }
+  static QWidget* item(QWidget* dialog, int id) { return kitDialogItem(dialog, id); }
+  // Opens the solver item once its text is the expected one, acts on the dialog and waits for it to close.
+  void runSolverItem(const QString& text, const std::function<void(QWidget*)>& action, int id = kSolverPackage) {
+    ASSERT_TRUE(processUntil([this, &text, id] {
+      app->frame()->actions().updateCommands();
+      return command(id)->isEnabled() && command(id)->text() == text;
+    })) << command(id)->text().toStdString();
+    bool acted = false;
+    whenModal([&acted, action](QWidget* dialog) {
+      acted = true;
+      action(dialog);
+    });
+    triggerWhenAccepted(id);
+    ASSERT_TRUE(processUntil([&acted] { return acted && !QApplication::activeModalWidget(); }));
+  }
+};
+
+TEST_F(Mf2kSetupProgramTest, GmgRelaxationOpensForCoarseningFour) {
+  chooseSolver(3);
+  QString title;
+  bool relaxBefore = true, relaxAfter = false;
+  runSolverItem("GMG Package...", [&](QWidget* dialog) {
+    title = dialog->windowTitle();
+    relaxBefore = item(dialog, 21)->isEnabled();
+    dynamic_cast<CEditZELTFloat*>(item(dialog, 10))->SetInt(4);
+    relaxAfter = item(dialog, 21)->isEnabled();
+    dynamic_cast<CEditZELTFloat*>(item(dialog, 6))->SetInt(77);
+    qobject_cast<QAbstractButton*>(item(dialog, IDC_KIT_OK))->click();
+  });
+  EXPECT_EQ(title, "GMG Solver");
+  EXPECT_FALSE(relaxBefore);
+  EXPECT_TRUE(relaxAfter);
+  EXPECT_EQ(mfSimulation()->gmg.coarsening, 4);
+  EXPECT_EQ(mfSimulation()->gmg.maxInnerIterations, 77);
+  EXPECT_NE(testProjectModifiedFlags(PM_MODFLOW), 0);
+}
+
+TEST_F(Mf2kSetupProgramTest, LmgAccelerationTypeRulesAndCancel) {
+  chooseSolver(4);
+  QString title;
+  bool dampOpen = false, dupOpen = true, dampAfter = true, dupAfter = false;
+  runSolverItem("LMG Package...", [&](QWidget* dialog) {
+    title = dialog->windowTitle();
+    dampOpen = item(dialog, 14)->isEnabled();
+    dupOpen = item(dialog, 16)->isEnabled();
+    qobject_cast<QComboBox*>(item(dialog, 50))->setCurrentIndex(2);
+    dampAfter = item(dialog, 14)->isEnabled();
+    dupAfter = item(dialog, 16)->isEnabled() && item(dialog, 17)->isEnabled();
+    qobject_cast<QAbstractButton*>(item(dialog, IDC_KIT_CANCEL))->click();
+  });
+  EXPECT_EQ(title, "LINK-AMG (LMG) Package");
+  EXPECT_TRUE(dampOpen);
+  EXPECT_FALSE(dupOpen);
+  EXPECT_FALSE(dampAfter);
+  EXPECT_TRUE(dupAfter);
+  EXPECT_EQ(mfSimulation()->lmg.accelerationType, 0) << "Cancel keeps the record";
+  EXPECT_EQ(testProjectModifiedFlags(PM_ALL), 0);
+
+  runSolverItem("LMG Package...", [&](QWidget* dialog) {
+    qobject_cast<QComboBox*>(item(dialog, 50))->setCurrentIndex(1);
+    qobject_cast<QComboBox*>(item(dialog, 40))->setCurrentIndex(3);
+    qobject_cast<QAbstractButton*>(item(dialog, IDC_KIT_OK))->click();
+  });
+  EXPECT_EQ(mfSimulation()->lmg.accelerationType, 1);
+  EXPECT_EQ(mfSimulation()->lmg.printing, 3);
+}
+
+TEST_F(Mf2kSetupProgramTest, OutputControlKeepsOneOutputFile) {
+  QString title, warning;
+  bool listStillOn = false, headersBefore = false, headersAfter = true;
+  runSolverItem("Output Control...", [&](QWidget* dialog) {
+    title = dialog->windowTitle();
+    whenModal([&warning](QWidget* box) {
+      auto* message = qobject_cast<QMessageBox*>(box);
+      warning = message ? message->text() : QString();
+      if (message) message->button(QMessageBox::Ok)->click();
+    });
+    qobject_cast<QAbstractButton*>(item(dialog, 1058))->click();  // global off
+    qobject_cast<QAbstractButton*>(item(dialog, 1059))->click();  // list off: refused
+    listStillOn = qobject_cast<QAbstractButton*>(item(dialog, 1059))->isChecked();
+    headersBefore = item(dialog, 3126)->isEnabled();
+    qobject_cast<QAbstractButton*>(item(dialog, 1060))->click();  // no link file
+    headersAfter = item(dialog, 3126)->isEnabled();
+    qobject_cast<QAbstractButton*>(item(dialog, 1055))->click();  // last step only
+    qobject_cast<QAbstractButton*>(item(dialog, IDC_KIT_OK))->click();
+  }, kOutputControl);
+  EXPECT_EQ(title, "MODFLOW Output Control");
+  EXPECT_EQ(warning, "Either global or list output needs to be selected.");
+  EXPECT_TRUE(listStillOn);
+  EXPECT_TRUE(headersBefore);
+  EXPECT_FALSE(headersAfter);
+  EXPECT_EQ(mfPackages().output->globalOutput, 0);
+  EXPECT_EQ(mfPackages().output->transportLinkFile, 0);
+  EXPECT_TRUE(mfSimulation()->listOutputFile);
+  EXPECT_TRUE(mfSimulation()->outputAtLastStepOnly);
+  EXPECT_NE(testProjectModifiedFlags(PM_MODFLOW), 0);
+}
+
+TEST_F(Mf2kSetupProgramTest, GlobalOptionsCutTheHeadingAndStoreTheRunMethod) {
+  const QString heading(100, 'h');
+  QString title, infoTitle;
+  runSolverItem("Global Options...", [&](QWidget* dialog) {
+    title = dialog->windowTitle();
+    dynamic_cast<CEditZELT*>(item(dialog, 1845))->setText(heading);
+    qobject_cast<QAbstractButton*>(item(dialog, 1836))->click();  // "Stochastic Inverse Model"
+    // "Packages...": choosing LMG shows its conditions of use first.
+    whenModal([&infoTitle](QWidget* packages) {
+      whenModal([&infoTitle](QWidget* info) {
+        infoTitle = info->windowTitle();
+        qobject_cast<QAbstractButton*>(kitDialogItem(info, IDC_KIT_OK))->click();
+      });
+      qobject_cast<QAbstractButton*>(kitDialogItem(packages, 2819))->click();
+      qobject_cast<QAbstractButton*>(kitDialogItem(packages, IDC_KIT_OK))->click();
+    });
+    qobject_cast<QAbstractButton*>(item(dialog, 1839))->click();
+    qobject_cast<QAbstractButton*>(item(dialog, IDC_KIT_OK))->click();
+  }, kGlobalOptions);
+  EXPECT_EQ(title, "MODFLOW Global/Basic Package");
+  EXPECT_EQ(infoTitle, "AMG1R5 solver");
+  EXPECT_EQ(mfPackages().basic->title1, std::string(80, 'h'));
+  EXPECT_EQ(mfSimulation()->runMethod, 4);
+  EXPECT_EQ(mfSimulation()->sto1, 1) << "the stochastic method of material sets";
+  EXPECT_NE(testProjectModifiedFlags(PM_MODFLOW), 0);
+  runSolverItem("LMG Package...", [](QWidget* dialog) {
+    qobject_cast<QAbstractButton*>(item(dialog, IDC_KIT_CANCEL))->click();
+  });
+}
+
+}  // namespace

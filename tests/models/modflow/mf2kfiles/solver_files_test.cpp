@@ -1,0 +1,103 @@
+// The GMG and LMG package files written from their records and read back.
+#include <gtest/gtest.h>
+
+#include "Mf2kFileFixture.h"
+#include "base/io/LineReader.h"
+#include "models/modflow/mf2kfiles/SolverFiles.h"
+
+namespace {
+
+using Mf2kSolverFiles = Mf2kFileFixture;
+
+TEST_F(Mf2kSolverFiles, LmgAccelerationTypesWriteTheirDampValue) {
+  const struct {
+    int type;
+    const char* text;
+  } cases[] = {
+      {0, "3.2  2.2  5.4  1\n25  50  0.01  1.5  0"},
+      {1, "3.2  2.2  5.4  1\n25  50  0.01  -1.0  0"},
+      {2, "3.2  2.2  5.4  1\n25  50  0.01  -2.0  0\n0.9  0.2"},
+  };
+  for (const auto& c : cases) {
+    mflmgsettings lmg;
+    lmg.accelerationType = c.type;
+    lmg.acceleration = 1.5;
+    lmg.maxAcceleration = 0.9;
+    ASSERT_TRUE(WriteLMGFile(lmg, path("a.lmg")));
+    EXPECT_EQ(read("a.lmg"), c.text);
+    mflmgsettings back;
+    back.acceleration = 7.0;
+    std::FILE* f = std::fopen(path("a.lmg").c_str(), "r");
+    ASSERT_TRUE(ReadLMGFile(f, path("a.lmg"), back));
+    std::fclose(f);
+    EXPECT_EQ(back.accelerationType, c.type);
+    EXPECT_EQ(back.acceleration, c.type == 0 ? 1.5 : 7.0);
+    EXPECT_EQ(back.maxAcceleration, c.type == 2 ? 0.9 : 1.0);
+  }
+}
+
+TEST_F(Mf2kSolverFiles, LmgDampOfZeroReadsAsConstantOne) {
+  std::FILE* f = textFile("# c\n3 2 5 1.0\n10 20 0.5 0.0 2\n");
+  mflmgsettings lmg;
+  lmg.accelerationType = 2;
+  lmg.acceleration = 4.0;
+  ASSERT_TRUE(ReadLMGFile(f, "site.lmg", lmg));
+  EXPECT_EQ(lmg.accelerationType, 0);
+  EXPECT_EQ(lmg.acceleration, 1.0);
+  EXPECT_EQ(lmg.maxInnerIterations, 20);
+  EXPECT_EQ(lmg.printing, 2);
+  std::fclose(f);
+}
+
+TEST_F(Mf2kSolverFiles, GmgReadsRelaxOnlyForCoarseningFour) {
+  mfgmgsettings gmg;
+  gmg.coarsening = 4;
+  gmg.relaxation = 0.75;
+  ASSERT_TRUE(WriteGMGFile(gmg, path("a.gmg")));
+  EXPECT_EQ(read("a.gmg"), "0.001 50 0.001 50\n0.5 0 4\n0 4\n0.75\n");
+  const struct {
+    const char* text;
+    bool ok;
+    double relax;
+  } cases[] = {
+      {"0.01 10 0.02 20\n0.3 1 2\n1 4\n0.6\n", true, 0.6},
+      {"0.01 10 0.02 20\n0.3 1 2\n1 3\n", true, 1.0},
+      {"0.01 10 0.02 20\n0.3 1 2\n1 4\n", false, 1.0},
+  };
+  for (const auto& c : cases) {
+    std::FILE* f = textFile(c.text);
+    mfgmgsettings back;
+    EXPECT_EQ(ReadGMGFile(f, "site.gmg", back), c.ok) << c.text;
+    EXPECT_EQ(back.relaxation, c.relax);
+    EXPECT_EQ(back.maxOuterIterations, 20);
+    EXPECT_EQ(back.smoothing, 1);
+    std::fclose(f);
+  }
+}
+
+TEST_F(Mf2kSolverFiles, ReadingFailuresWarn) {
+  const struct {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"# only comments\n", "Error reading 1st line of file. Aborting."},
+      {"0.01 10 x 20\n", "Failed reading site.gmg at line 1."},
+      {"0.01 10 0.02 20\n0.3 1 2\n", "Failed reading site.gmg at line 2."},
+  };
+  for (const auto& c : cases) {
+    ui.messages.clear();
+    std::FILE* f = textFile(c.text);
+    ioSetLineNumber(f, 0);
+    mfgmgsettings gmg;
+    EXPECT_FALSE(ReadGMGFile(f, "site.gmg", gmg));
+    ASSERT_EQ(ui.messages.size(), 1u) << c.text;
+    EXPECT_EQ(ui.messages[0].text, c.message);
+    std::fclose(f);
+  }
+  ui.messages.clear();
+  EXPECT_FALSE(WriteGMGFile({}, path("no/such/a.gmg")));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Error opening GMG file. Aborting.");
+}
+
+}  // namespace

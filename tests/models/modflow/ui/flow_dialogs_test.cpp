@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 
 #include "models/modflow/simulation/ModflowFixture.h"
@@ -11,6 +12,7 @@
 #include "models/modflow/simulation/ui/DlgMf2khuf.h"
 #include "models/modflow/simulation/ui/Mf2kBCF.h"
 #include "support/ModalDialogs.h"
+#include "uikit/ui/DialogItems.h"
 #include "uikit/ui/KitControl.h"
 
 namespace {
@@ -89,6 +91,41 @@ TEST_F(FlowDialogsTest, BcfListsFourInterblockMethodsAndShowsTheLayersEntries) {
   EXPECT_TRUE(qobject_cast<QAbstractButton*>(item(&dialog, 39))->isChecked());
   EXPECT_EQ(dialog.m_anisotropy, (std::vector<double>{record.layers[0].anisotropy, 2.5}));
   dialog.OnCancel();
+}
+
+// Controls: 37-40 layer types, 42 anisotropy, 46 averaging, 1853 layer, 52 Tran, 53 HY, 55 leakance, 58 wet/dry.
+TEST_F(FlowDialogsTest, BcfFollowsItsLayersAndOkStoresEveryLayer) {
+  newSimulation(4, 3, 3);
+  mfbcfrec& record = *mfBcfRecord();
+  const int secondType = record.layers[1].layerType;
+  CMf2kBCF dialog(record, 1, nullptr);
+  dialog.show();
+  EXPECT_EQ(item(&dialog, 1847), nullptr);
+  EXPECT_TRUE(enabled(&dialog, 38));
+  EXPECT_TRUE(enabled(&dialog, 53));
+  EXPECT_FALSE(enabled(&dialog, 52));
+  EXPECT_FALSE(enabled(&dialog, 58));
+  qobject_cast<QAbstractButton*>(item(&dialog, 2088))->click();
+  EXPECT_TRUE(enabled(&dialog, 58));
+  qobject_cast<QAbstractButton*>(item(&dialog, 40))->click();
+  qobject_cast<QComboBox*>(item(&dialog, 46))->setCurrentIndex(1);
+  dlgSetItemDouble(&dialog, 42, 3.5, -1);
+  qobject_cast<QLineEdit*>(item(&dialog, 1853))->setText("3");
+  EXPECT_FALSE(enabled(&dialog, 38));
+  EXPECT_FALSE(enabled(&dialog, 55));
+  EXPECT_TRUE(enabled(&dialog, 52));
+  qobject_cast<QLineEdit*>(item(&dialog, 1853))->setText("9");  // out of range: layer 3 stays shown
+  qobject_cast<QAbstractButton*>(item(&dialog, 39))->click();
+  dlgSetItemDouble(&dialog, 18, -999.0, -1);
+  static_cast<QDialog&>(dialog).accept();
+  ASSERT_EQ(dialog.result(), 1);
+  mfStoreBCFDialog(dialog, record);
+  EXPECT_EQ(record.layers[0].averaging * 10 + record.layers[0].layerType, 13);
+  EXPECT_EQ(record.layers[0].anisotropy, 3.5);
+  EXPECT_EQ(record.layers[1].layerType, secondType);
+  EXPECT_EQ(record.layers[2].layerType, 2);
+  EXPECT_EQ(record.dryCellHead, -999.0f);
+  EXPECT_TRUE(record.wettingAllowed);
 }
 
 mfhufunitrec unit(const char* name) {

@@ -7,6 +7,7 @@
 
 #include "base/text/FormatReal.h"
 #include "models/modflow/mf2kfiles/DataLines.h"
+#include "models/modflow/mf2kfiles/HufLookups.h"
 #include "models/modflow/mf2kfiles/LayerArithmetic.h"
 #include "models/modflow/mf2kfiles/MapIdBlock.h"
 #include "models/modflow/mf2kfiles/ParamKeys.h"
@@ -54,6 +55,16 @@ TEST_F(Mf2kHelpers, LayerArithmetic) {
   mfArray2DDivide(other, mfRealLayer{{0, 0}});
   mfArray2DAdd(other, other);
   EXPECT_EQ(other, before) << "another shape or the same object changes nothing";
+}
+
+TEST_F(Mf2kHelpers, HufUnitsByExactName) {
+  std::vector<mfhufunitrec> units(3);
+  units[0].name = "clay";
+  units[1].name = "Sand";
+  units[2].name = "Sand";
+  EXPECT_EQ(mfFindHufUnitByName(units, "Sand"), 1);
+  EXPECT_EQ(mfFindHufUnitByName(units, "sand"), -1);
+  EXPECT_EQ(mfFindHufUnitByName({}, "clay"), -1);
 }
 
 TEST_F(Mf2kHelpers, HeaderCommentsSetTheFlagOnlyForOurMarker) {

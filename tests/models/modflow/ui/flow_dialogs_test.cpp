@@ -1,7 +1,11 @@
 // The LPF, BCF and HUF dialogs as they open on a simulation, and the HUF unit commands.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <QAbstractButton>
+#include <QAbstractItemDelegate>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -196,6 +200,43 @@ TEST_F(FlowDialogsTest, HufPackageWithoutDataWarnsAndCancelLeavesTheDataAsTheyWe
   EXPECT_TRUE(mfHufChanged());
   EXPECT_EQ(testProjectModifiedFlags(PM_MODFLOW), 2);
   mfHufChanged() = false;
+}
+
+// Each name goes through the list's own label editor; the rename arrives once the editor is closed.
+TEST_F(FlowDialogsTest, RenamingAUnitThroughItsLabel) {
+  newSimulation(4, 3, 2);
+  const std::pair<const char*, const char*> cases[] = {
+      {"a", "HUF unit name allready exists"},
+      {"abcdefghij", nullptr},
+      {"abcdefghijk", "Hydrogeologic Unit names must have less than 10 characters."},
+      {"", nullptr},
+  };
+  for (const auto& [name, warning] : cases) {
+    SCOPED_TRACE(name);
+    mfhufrec huf(2);
+    huf.units = {unit("a"), unit("b")};
+    CDlgMf2khuf dialog(huf, 1, nullptr);
+    dialog.show();
+    auto* list = qobject_cast<QListWidget*>(item(&dialog, 1041));
+    list->setCurrentRow(0);
+    list->editItem(list->item(0));
+    auto* editor = list->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(name);
+    ui.messages.clear();
+    emit list->itemDelegate()->commitData(editor);
+    const std::string expected = warning ? "a" : name;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    auto done = [&] { return warning ? !ui.messages.empty() : dialog.m_huf.units[0].name == expected; };
+    while (std::chrono::steady_clock::now() < deadline && !done()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(dialog.m_huf.units[0].name, expected);
+    EXPECT_EQ(list->item(0)->text().toStdString(), expected);
+    ASSERT_EQ(ui.messages.size(), warning ? 1u : 0u);
+    if (warning) {
+      EXPECT_EQ(ui.messages[0].text, warning);
+    }
+    dialog.OnCancel();
+  }
 }
 
 // The editor sees the surface as one layer with its constant; what it gives back lands in the unit.

@@ -105,10 +105,12 @@ TEST_F(ModflowFlowPackageProgramTest, BcfOpensItsOwnDialogAndOkMarksTheModelModi
   QString title;
   whenModal([&](QWidget* dialog) {
     title = dialog->windowTitle();
+    click(dialog, 39);
     click(dialog, 1);
   });
   runFlowPackage("BCF Package...");
   EXPECT_EQ(title, "MODFLOW Block Centered Flow Package");
+  EXPECT_EQ(mfBcfRecord()->layers[0].layerType, 2);
   EXPECT_EQ(testProjectModifiedFlags(PM_MODFLOW), 2);
 }
 

@@ -98,6 +98,18 @@ TEST_F(ModflowFlowPackageProgramTest, LpfOpensAtLayerOneWithHarmonicMeanAndCance
   EXPECT_EQ(testProjectModifiedFlags(PM_MODFLOW), 0);
 }
 
+TEST_F(ModflowFlowPackageProgramTest, LpfOkStoresTheLayersChoice) {
+  start({"zelt"});
+  newSimulationFromMenu();
+  whenModal([&](QWidget* dialog) {
+    qobject_cast<QComboBox*>(control(dialog, 46))->setCurrentIndex(2);
+    click(dialog, 1);
+  });
+  runFlowPackage("LPF Package...");
+  EXPECT_EQ(mfBcfRecord()->layers[0].averaging, 2);
+  EXPECT_EQ(testProjectModifiedFlags(PM_MODFLOW), 2);
+}
+
 TEST_F(ModflowFlowPackageProgramTest, BcfOpensItsOwnDialogAndOkMarksTheModelModified) {
   start({"zelt"});
   newSimulationFromMenu();

@@ -79,6 +79,34 @@ TEST_F(FlowDialogsTest, LpfOpensWithTheControlsItsLayersAndTimeAllow) {
   }
 }
 
+// Controls: 37/38 confined or convertible, 1027/1028 Kv or anisotropy, 46 averaging, 1853 layer.
+TEST_F(FlowDialogsTest, LpfKeepsEachLayersChoicesAndOkStoresAll) {
+  newSimulation(4, 3, 3);
+  mfbcfrec& record = *mfBcfRecord();
+  for (auto& layer : record.layers) layer.laytyp = 0, layer.layvka = 0, layer.averaging = 0;
+  CDlgMf2kLPF dialog(record, 1, false, nullptr);
+  dialog.show();
+  qobject_cast<QAbstractButton*>(item(&dialog, 38))->click();
+  qobject_cast<QComboBox*>(item(&dialog, 46))->setCurrentIndex(2);
+  qobject_cast<QLineEdit*>(item(&dialog, 1853))->setText("2");
+  EXPECT_TRUE(qobject_cast<QAbstractButton*>(item(&dialog, 37))->isChecked());
+  qobject_cast<QAbstractButton*>(item(&dialog, 1028))->click();
+  qobject_cast<QLineEdit*>(item(&dialog, 1853))->setText("1");
+  EXPECT_TRUE(qobject_cast<QAbstractButton*>(item(&dialog, 38))->isChecked());
+  EXPECT_EQ(qobject_cast<QComboBox*>(item(&dialog, 46))->currentIndex(), 2);
+  qobject_cast<QLineEdit*>(item(&dialog, 1853))->setText("2");
+  EXPECT_EQ(text(&dialog, 54), "Vertical Anisotropy (Kh/Kv)...");
+  static_cast<QDialog&>(dialog).accept();
+  ASSERT_EQ(dialog.result(), 1);
+  mfStoreLPFDialog(dialog, record);
+  EXPECT_EQ(record.layers[0].laytyp, 1);
+  EXPECT_EQ(record.layers[0].averaging, 2);
+  EXPECT_EQ(record.layers[1].layvka, 1);
+  EXPECT_EQ(record.layers[1].laytyp, 0);
+  EXPECT_EQ(record.layers[2].layvka, 0);
+  EXPECT_EQ(record.dryCellHead, -888.0f);
+}
+
 TEST_F(FlowDialogsTest, BcfListsFourInterblockMethodsAndShowsTheLayersEntries) {
   newSimulation(4, 3, 2);
   mfbcfrec& record = *mfBcfRecord();

@@ -98,6 +98,18 @@ TEST_F(ModflowFlowPackageProgramTest, LpfOpensAtLayerOneWithHarmonicMeanAndCance
   EXPECT_EQ(testProjectModifiedFlags(PM_MODFLOW), 0);
 }
 
+TEST_F(ModflowFlowPackageProgramTest, LpfOkStoresTheLayersChoice) {
+  start({"zelt"});
+  newSimulationFromMenu();
+  whenModal([&](QWidget* dialog) {
+    qobject_cast<QComboBox*>(control(dialog, 46))->setCurrentIndex(2);
+    click(dialog, 1);
+  });
+  runFlowPackage("LPF Package...");
+  EXPECT_EQ(mfBcfRecord()->layers[0].averaging, 2);
+  EXPECT_EQ(testProjectModifiedFlags(PM_MODFLOW), 2);
+}
+
 TEST_F(ModflowFlowPackageProgramTest, BcfOpensItsOwnDialogAndOkMarksTheModelModified) {
   start({"zelt"});
   newSimulationFromMenu();
@@ -105,10 +117,12 @@ TEST_F(ModflowFlowPackageProgramTest, BcfOpensItsOwnDialogAndOkMarksTheModelModi
   QString title;
   whenModal([&](QWidget* dialog) {
     title = dialog->windowTitle();
+    click(dialog, 39);
     click(dialog, 1);
   });
   runFlowPackage("BCF Package...");
   EXPECT_EQ(title, "MODFLOW Block Centered Flow Package");
+  EXPECT_EQ(mfBcfRecord()->layers[0].layerType, 2);
   EXPECT_EQ(testProjectModifiedFlags(PM_MODFLOW), 2);
 }
 

@@ -113,3 +113,21 @@ int mfArrayKindOfDisplayCode(int code) {
   static constexpr int kKindOfCode[] = {10, 19, 18, 15, 11, -8, -11, -6, -10, 0, 20, 21, 22, 23, 14, 16, 13, 12, 17};
   return code >= 0 && code < static_cast<int>(std::size(kKindOfCode)) ? kKindOfCode[code] : 0;
 }
+
+void mfArrayCodeToParamType(int code, int& type) {
+  switch (code) {
+    case kArrayHydraulicConductivity: case kArrayHorizontalK: type = 0; return;
+    case kArrayHorizontalAnisotropy: type = 1; return;
+    case kArrayVerticalK: type = 2; return;
+    case kArrayVerticalAnisotropy: type = 3; return;
+    case kArraySpecificStorage: type = 4; return;
+    case kArraySpecificYield: type = 5; return;
+    case kArrayRechargeRate: type = 8; return;
+    case kArrayEtRate: type = 11; return;
+    default: break;
+  }
+  const bool uncovered = code == kArrayEtSurface || code == kArrayExtinctionDepth ||
+                         (code >= kArrayIbound && code <= kArrayWetDry) ||
+                         (code >= kArrayIcbund && code <= 48) || code == kArrayZoneType || code == kArrayAquiferPorosity;
+  if (uncovered) type = -1;
+}

@@ -32,3 +32,6 @@ ArrayActivity mfGetArrayActivity(int kind);
 int mfArealArrayOfKind(int kind);
 // The array kind of a display source's MODFLOW code (0 to 18); 0 for a code that names none.
 int mfArrayKindOfDisplayCode(int code);
+// The parameter type of an array kind: 0 HK (14, 20), 1 HANI (26), 2 VK (21), 3 VANI (27), 4 SS (22),
+// 5 SY (23), 8 RCH (-10), 11 ET (-11); -1 for kinds no parameter covers; other codes leave type as it is.
+void mfArrayCodeToParamType(int code, int& type);

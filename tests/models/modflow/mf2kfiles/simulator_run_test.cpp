@@ -1,4 +1,4 @@
-// A small steady model with GMG and arrays from the array writer, run in the real MODFLOW-2000: it
+// A small steady model with GMG, arrays from the array writer and its BCF6 file from the flow record, run in the real MODFLOW-2000: it
 // must end normally and its heads, read back onto the grid, lie between the two fixed heads.
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "geom/grid/GridFixture.h"
 #include "models/modflow/HeadFileReader.h"
 #include "models/modflow/mf2kfiles/ArrayWriter.h"
+#include "models/modflow/mf2kfiles/BcfFile.h"
 #include "models/modflow/mf2kfiles/SolverFiles.h"
 
 namespace {
@@ -68,7 +69,16 @@ TEST_F(Mf2kSimulatorRun, SteadyGmgModelTerminatesNormally) {
         "OC 22 model.oc\nGMG 19 model.gmg\nDATA(BINARY) 30 model.hed\n");
   write("model.dis", "2 10 10 1 4 2\n0 0\nCONSTANT 10.0\nCONSTANT 10.0\nCONSTANT 0.0\nCONSTANT -10.0\n"
                      "CONSTANT -20.0\n1.0 1 1.0 SS\n");
-  write("model.bc6", "0 1.0E30 0 1.0 1 0\n0 0\nCONSTANT 1.0\nCONSTANT 10.0\nCONSTANT 0.1\nCONSTANT 10.0\n");
+  mfbcfrec bcf;
+  ASSERT_TRUE(mfInitializeBCFLayer(bcf.layers, kLayers));
+  bcf.layers[0].arrays[kBcfHydraulicConductivity].value = 1.0;
+  bcf.layers[0].arrays[kBcfVerticalLeakance].value = 0.1;
+  bcf.layers[1].arrays[kBcfTransmissivity].value = 10.0;
+  mfbcfexport flow;
+  flow.rows = kRows;
+  flow.columns = kColumns;
+  flow.target = target;
+  ASSERT_TRUE(mfExportBCF((folder / "model").string(), bcf, flow));
   write("model.oc", "HEAD SAVE UNIT 30\nPERIOD 1 STEP 1\n    SAVE HEAD\n    PRINT BUDGET\n");
   ASSERT_TRUE(WriteGMGFile(mfgmgsettings{}, (folder / "model.gmg").string()));
   std::FILE* bas = std::fopen((folder / "model.ba6").c_str(), "w");

@@ -1,8 +1,13 @@
 // The LPF, BCF and HUF dialogs as they open on a simulation, and the HUF unit commands.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <QAbstractButton>
+#include <QAbstractItemDelegate>
+#include <QCoreApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 
 #include "models/modflow/simulation/ModflowFixture.h"
@@ -11,6 +16,7 @@
 #include "models/modflow/simulation/ui/DlgMf2khuf.h"
 #include "models/modflow/simulation/ui/Mf2kBCF.h"
 #include "support/ModalDialogs.h"
+#include "uikit/ui/DialogItems.h"
 #include "uikit/ui/KitControl.h"
 
 namespace {
@@ -73,6 +79,34 @@ TEST_F(FlowDialogsTest, LpfOpensWithTheControlsItsLayersAndTimeAllow) {
   }
 }
 
+// Controls: 37/38 confined or convertible, 1027/1028 Kv or anisotropy, 46 averaging, 1853 layer.
+TEST_F(FlowDialogsTest, LpfKeepsEachLayersChoicesAndOkStoresAll) {
+  newSimulation(4, 3, 3);
+  mfbcfrec& record = *mfBcfRecord();
+  for (auto& layer : record.layers) layer.laytyp = 0, layer.layvka = 0, layer.averaging = 0;
+  CDlgMf2kLPF dialog(record, 1, false, nullptr);
+  dialog.show();
+  qobject_cast<QAbstractButton*>(item(&dialog, 38))->click();
+  qobject_cast<QComboBox*>(item(&dialog, 46))->setCurrentIndex(2);
+  qobject_cast<QLineEdit*>(item(&dialog, 1853))->setText("2");
+  EXPECT_TRUE(qobject_cast<QAbstractButton*>(item(&dialog, 37))->isChecked());
+  qobject_cast<QAbstractButton*>(item(&dialog, 1028))->click();
+  qobject_cast<QLineEdit*>(item(&dialog, 1853))->setText("1");
+  EXPECT_TRUE(qobject_cast<QAbstractButton*>(item(&dialog, 38))->isChecked());
+  EXPECT_EQ(qobject_cast<QComboBox*>(item(&dialog, 46))->currentIndex(), 2);
+  qobject_cast<QLineEdit*>(item(&dialog, 1853))->setText("2");
+  EXPECT_EQ(text(&dialog, 54), "Vertical Anisotropy (Kh/Kv)...");
+  static_cast<QDialog&>(dialog).accept();
+  ASSERT_EQ(dialog.result(), 1);
+  mfStoreLPFDialog(dialog, record);
+  EXPECT_EQ(record.layers[0].laytyp, 1);
+  EXPECT_EQ(record.layers[0].averaging, 2);
+  EXPECT_EQ(record.layers[1].layvka, 1);
+  EXPECT_EQ(record.layers[1].laytyp, 0);
+  EXPECT_EQ(record.layers[2].layvka, 0);
+  EXPECT_EQ(record.dryCellHead, -888.0f);
+}
+
 TEST_F(FlowDialogsTest, BcfListsFourInterblockMethodsAndShowsTheLayersEntries) {
   newSimulation(4, 3, 2);
   mfbcfrec& record = *mfBcfRecord();
@@ -89,6 +123,41 @@ TEST_F(FlowDialogsTest, BcfListsFourInterblockMethodsAndShowsTheLayersEntries) {
   EXPECT_TRUE(qobject_cast<QAbstractButton*>(item(&dialog, 39))->isChecked());
   EXPECT_EQ(dialog.m_anisotropy, (std::vector<double>{record.layers[0].anisotropy, 2.5}));
   dialog.OnCancel();
+}
+
+// Controls: 37-40 layer types, 42 anisotropy, 46 averaging, 1853 layer, 52 Tran, 53 HY, 55 leakance, 58 wet/dry.
+TEST_F(FlowDialogsTest, BcfFollowsItsLayersAndOkStoresEveryLayer) {
+  newSimulation(4, 3, 3);
+  mfbcfrec& record = *mfBcfRecord();
+  const int secondType = record.layers[1].layerType;
+  CMf2kBCF dialog(record, 1, nullptr);
+  dialog.show();
+  EXPECT_EQ(item(&dialog, 1847), nullptr);
+  EXPECT_TRUE(enabled(&dialog, 38));
+  EXPECT_TRUE(enabled(&dialog, 53));
+  EXPECT_FALSE(enabled(&dialog, 52));
+  EXPECT_FALSE(enabled(&dialog, 58));
+  qobject_cast<QAbstractButton*>(item(&dialog, 2088))->click();
+  EXPECT_TRUE(enabled(&dialog, 58));
+  qobject_cast<QAbstractButton*>(item(&dialog, 40))->click();
+  qobject_cast<QComboBox*>(item(&dialog, 46))->setCurrentIndex(1);
+  dlgSetItemDouble(&dialog, 42, 3.5, -1);
+  qobject_cast<QLineEdit*>(item(&dialog, 1853))->setText("3");
+  EXPECT_FALSE(enabled(&dialog, 38));
+  EXPECT_FALSE(enabled(&dialog, 55));
+  EXPECT_TRUE(enabled(&dialog, 52));
+  qobject_cast<QLineEdit*>(item(&dialog, 1853))->setText("9");  // out of range: layer 3 stays shown
+  qobject_cast<QAbstractButton*>(item(&dialog, 39))->click();
+  dlgSetItemDouble(&dialog, 18, -999.0, -1);
+  static_cast<QDialog&>(dialog).accept();
+  ASSERT_EQ(dialog.result(), 1);
+  mfStoreBCFDialog(dialog, record);
+  EXPECT_EQ(record.layers[0].averaging * 10 + record.layers[0].layerType, 13);
+  EXPECT_EQ(record.layers[0].anisotropy, 3.5);
+  EXPECT_EQ(record.layers[1].layerType, secondType);
+  EXPECT_EQ(record.layers[2].layerType, 2);
+  EXPECT_EQ(record.dryCellHead, -999.0f);
+  EXPECT_TRUE(record.wettingAllowed);
 }
 
 mfhufunitrec unit(const char* name) {
@@ -159,6 +228,43 @@ TEST_F(FlowDialogsTest, HufPackageWithoutDataWarnsAndCancelLeavesTheDataAsTheyWe
   EXPECT_TRUE(mfHufChanged());
   EXPECT_EQ(testProjectModifiedFlags(PM_MODFLOW), 2);
   mfHufChanged() = false;
+}
+
+// Each name goes through the list's own label editor; the rename arrives once the editor is closed.
+TEST_F(FlowDialogsTest, RenamingAUnitThroughItsLabel) {
+  newSimulation(4, 3, 2);
+  const std::pair<const char*, const char*> cases[] = {
+      {"a", "HUF unit name allready exists"},
+      {"abcdefghij", nullptr},
+      {"abcdefghijk", "Hydrogeologic Unit names must have less than 10 characters."},
+      {"", nullptr},
+  };
+  for (const auto& [name, warning] : cases) {
+    SCOPED_TRACE(name);
+    mfhufrec huf(2);
+    huf.units = {unit("a"), unit("b")};
+    CDlgMf2khuf dialog(huf, 1, nullptr);
+    dialog.show();
+    auto* list = qobject_cast<QListWidget*>(item(&dialog, 1041));
+    list->setCurrentRow(0);
+    list->editItem(list->item(0));
+    auto* editor = list->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText(name);
+    ui.messages.clear();
+    emit list->itemDelegate()->commitData(editor);
+    const std::string expected = warning ? "a" : name;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    auto done = [&] { return warning ? !ui.messages.empty() : dialog.m_huf.units[0].name == expected; };
+    while (std::chrono::steady_clock::now() < deadline && !done()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(dialog.m_huf.units[0].name, expected);
+    EXPECT_EQ(list->item(0)->text().toStdString(), expected);
+    ASSERT_EQ(ui.messages.size(), warning ? 1u : 0u);
+    if (warning) {
+      EXPECT_EQ(ui.messages[0].text, warning);
+    }
+    dialog.OnCancel();
+  }
 }
 
 // The editor sees the surface as one layer with its constant; what it gives back lands in the unit.

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -16,6 +17,7 @@
 #include "uikit/ui/DialogItems.h"
 #include "uikit/ui/EditZELTFloat.h"
 #include "uikit/ui/EditZELTInt.h"
+#include "uikit/ui/KitControl.h"
 
 namespace {
 
@@ -99,6 +101,8 @@ CDlgMf2kLPF::CDlgMf2kLPF(const mfbcfrec& record, int layer, bool steady, QWidget
   wet->addWidget(m_wettingEquations, 3, 1);
   layout->addWidget(wetting);
   layout->addLayout(kitHelpOkCancelRow(this));
+  if (auto* edit = qobject_cast<QLineEdit*>(kitDialogItem(this, IDC_FLOW_LAYER)))
+    connect(edit, &QLineEdit::textChanged, this, [this] { OnLayerChanged(); });
 }
 
 bool CDlgMf2kLPF::OnInitDialog() {
@@ -149,8 +153,64 @@ bool CDlgMf2kLPF::OnInitDialog() {
   } else if (!dlgIsChecked(this, IDC_CONVERTIBLE)) {
     dlgEnableItem(this, IDC_SPECIFIC_YIELD, false);
   }
-  mfLoadLayerRow(this, n, current + 1);
+  m_layer = current + 1;
+  mfLoadLayerRow(this, n, m_layer);
   return true;
+}
+
+void CDlgMf2kLPF::storeShownLayer() {
+  const int k = m_layer - 1;
+  if (k < 0 || k >= static_cast<int>(m_layerTypes.size())) return;
+  m_interblockMethods[k] = std::max(m_interblock->currentIndex(), 0);
+  CDataExchange save{this, true};
+  dlgDDXRadio(save, IDC_SPECIFY_KV, m_verticalOptions[k]);
+  dlgDDXRadio(save, IDC_CONFINED, m_layerTypes[k]);
+}
+
+void CDlgMf2kLPF::OnLayerChanged() {
+  auto* edit = qobject_cast<QLineEdit*>(kitDialogItem(this, IDC_FLOW_LAYER));
+  bool number = false;
+  const int layer = edit ? edit->text().toInt(&number) : 0;
+  if (!number || layer < 1 || layer > static_cast<int>(m_layerTypes.size()) || layer == m_layer) return;
+  storeShownLayer();
+  m_layer = layer;
+  const int k = layer - 1;
+  m_interblock->setCurrentIndex(m_interblockMethods[k]);
+  CDataExchange load{this, false};
+  dlgDDXRadio(load, IDC_SPECIFY_KV, m_verticalOptions[k]);
+  dlgDDXRadio(load, IDC_CONFINED, m_layerTypes[k]);
+  if (m_entryMethod == 0)
+    dlgSetItemText(this, IDC_VERTICAL_K, m_verticalOptions[k] == 1 ? "Vertical Anisotropy (Kh/Kv)..."
+                                                                   : "Vertical Hydraulic Conductivity...");
+}
+
+void CDlgMf2kLPF::OnOK() {
+  CDataExchange save{this, true};
+  dlgDDXRadio(save, IDC_USE_ARRAYS, m_entryMethod);
+  dlgDDXDouble(save, IDC_FLOW_DRY_HEAD, m_dryCellHead, -1);
+  dlgDDXDouble(save, IDC_FLOW_WET_FACTOR, m_wettingFactor, -1);
+  dlgDDXInt(save, IDC_FLOW_WET_INTERVAL, m_wettingInterval);
+  if (save.failed) return;
+  m_leakanceCorrectionRemoved = dlgIsChecked(this, IDC_LEAKANCE_CORRECTION) ? 1 : 0;
+  m_wettingAllowed = dlgIsChecked(this, IDC_ALLOW_WETTING) ? 1 : 0;
+  m_wettingEquation = std::max(m_wettingEquations->currentIndex(), 0);
+  storeShownLayer();
+  CDialogZELT::OnOK();
+}
+
+void mfStoreLPFDialog(const CDlgMf2kLPF& dialog, mfbcfrec& record) {
+  record.dataArraysOrMaterials = dialog.m_entryMethod;
+  record.dryCellHead = static_cast<float>(dialog.m_dryCellHead);
+  record.verticalLeakanceCorrection = dialog.m_leakanceCorrectionRemoved != 0;
+  record.wettingAllowed = dialog.m_wettingAllowed != 0;
+  record.wettingFactor = dialog.m_wettingFactor;
+  record.wettingEquation = dialog.m_wettingEquation;
+  record.wettingInterval = dialog.m_wettingInterval;
+  for (std::size_t k = 0; k < record.layers.size() && k < dialog.m_layerTypes.size(); ++k) {
+    record.layers[k].laytyp = dialog.m_layerTypes[k];
+    record.layers[k].layvka = dialog.m_verticalOptions[k];
+    record.layers[k].averaging = dialog.m_interblockMethods[k];
+  }
 }
 
 void CDlgMf2kLPF::UpdateControls() {

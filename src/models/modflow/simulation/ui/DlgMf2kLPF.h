@@ -25,8 +25,14 @@ class CDlgMf2kLPF : public CDialogZELT {
 
  protected:
   bool OnInitDialog() override;
+  // Takes the settings and the shown layer's choices into the dialog's copies.
+  void OnOK() override;
 
  private:
+  // A layer outside 1 to the number of layers keeps the shown one; else the shown choices go into
+  // their layer's slots and the new layer's are shown.
+  void OnLayerChanged();
+  void storeShownLayer();
   // The enable rules of the layer controls and array buttons, applied again as the choices change.
   void UpdateControls();
 
@@ -34,3 +40,6 @@ class CDlgMf2kLPF : public CDialogZELT {
   CComboBoxZELT* m_interblock;
   CComboBoxZELT* m_wettingEquations;
 };
+
+// The settings and every layer's type, vertical choice and averaging from an accepted dialog into the record.
+void mfStoreLPFDialog(const CDlgMf2kLPF& dialog, mfbcfrec& record);

@@ -4,11 +4,14 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QAbstractItemDelegate>
 #include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 
 #include "base/Messages.h"
 #include "core/project/ProjectState.h"
+#include "models/modflow/griddata/HufUnits.h"
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/CellArrayEditing.h"
 #include "models/modflow/simulation/CellArrays.h"
@@ -96,6 +99,16 @@ CDlgMf2khuf::CDlgMf2khuf(const mfhufrec& huf, int layer, QWidget* parent)
   bind(IDC_TOP, &CDlgMf2khuf::OnEditTop);
   bind(IDC_THICKNESS, &CDlgMf2khuf::OnEditThickness);
   bind(IDC_WET_DRY, &CDlgMf2khuf::OnEditWetDry);
+  // The delegate's commit also comes for an unchanged name, which must be refused like any taken
+  // one; the rename runs after the list has closed its editor.
+  m_units->EnableEditLabels(true);
+  connect(m_units->itemDelegate(), &QAbstractItemDelegate::commitData, this, [this](QWidget* editor) {
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    if (!line) return;
+    const int row = m_units->currentRow();
+    const std::string name = line->text().toStdString();
+    QMetaObject::invokeMethod(this, [this, row, name] { OnRenameUnit(row, name); }, Qt::QueuedConnection);
+  });
 }
 
 bool CDlgMf2khuf::OnInitDialog() {
@@ -130,6 +143,18 @@ void CDlgMf2khuf::OnDeleteUnit() {
   FillUnitList();
   if (!m_huf.units.empty()) m_units->SelectItem(std::min(row, static_cast<int>(m_huf.units.size()) - 1), true);
   UpdateControls();
+}
+
+void CDlgMf2khuf::OnRenameUnit(int row, const std::string& name) {
+  if (row < 0 || row >= static_cast<int>(m_huf.units.size())) return;
+  if (const std::string warning = mfHufUnitNameWarning(m_huf, name); !warning.empty())
+    utMessage(MSG_WARNING, warning.c_str());
+  else
+    m_huf.units[static_cast<size_t>(row)].name = name;
+  if (QListWidgetItem* item = m_units->item(row)) {
+    const QSignalBlocker quiet(m_units);
+    item->setText(QString::fromStdString(m_huf.units[static_cast<size_t>(row)].name));
+  }
 }
 
 void CDlgMf2khuf::editSurface(int surface, const char* title) {

@@ -1,6 +1,8 @@
 #pragma once
 // The HUF package dialog: it works on a copy of the HUF data, taken over by its runners on OK. Here
 // are its layout, its list of units and the unit commands (delete, top, thickness, wet/dry).
+#include <string>
+
 #include "models/modflow/griddata/ModflowGridData.h"
 #include "uikit/ui/DialogZELT.h"
 
@@ -19,6 +21,9 @@ class CDlgMf2khuf : public CDialogZELT {
   void OnEditTop();
   void OnEditThickness();
   void OnEditWetDry();
+  // The end of a label edit: a taken name, one with a blank or one past 10 characters is warned
+  // about and the old name shown again; else the unit takes it.
+  void OnRenameUnit(int row, const std::string& name);
 
  protected:
   bool OnInitDialog() override;

@@ -36,6 +36,7 @@ void mfLPFPackage(int layer) {
   if (!record || !mfSimulation()) return;
   CDlgMf2kLPF dialog(*record, layer, mfSimulation()->steadyState != 0, QApplication::activeWindow());
   if (dialog.DoModal() != 1) return;
+  mfStoreLPFDialog(dialog, *record);
   setProjectModifiedFlags(PM_MODFLOW, 1);
   ptBuildModflowItems();
 }

@@ -6,11 +6,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <algorithm>
 
 #include "core/project/ProjectState.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/simulation/ModflowServices.h"
+#include "models/modflow/simulation/Simulation.h"
 #include "models/modflow/simulation/ui/FlowDialogParts.h"
 #include "uikit/ui/ButtonZELT.h"
 #include "uikit/ui/CheckButtonsZELT.h"
@@ -19,13 +22,14 @@
 #include "uikit/ui/DialogItems.h"
 #include "uikit/ui/EditZELTFloat.h"
 #include "uikit/ui/EditZELTInt.h"
+#include "uikit/ui/KitControl.h"
 
 namespace {
 
 enum {
   IDD_BCF = 4271, IDC_LAYER_TYPE_0 = 37, IDC_ANISOTROPY = 42, IDC_INTERBLOCK = 46, IDC_TRANSMISSIVITY = 52,
   IDC_HYDRAULIC_CONDUCTIVITY = 53, IDC_LEAKANCE = 55, IDC_PRIMARY_STORAGE = 51, IDC_SECONDARY_STORAGE = 56,
-  IDC_WET_DRY = 58, IDC_ALLOW_WETTING = 2088, IDC_WET_EQUATION = 28, IDC_RESET = 1847,
+  IDC_WET_DRY = 58, IDC_ALLOW_WETTING = 2088, IDC_WET_EQUATION = 28,
 };
 
 }  // namespace
@@ -82,11 +86,13 @@ CMf2kBCF::CMf2kBCF(const mfbcfrec& record, int layer, QWidget* parent)
   wet->addWidget(new QLabel("Wetting equation:", this), 3, 0);
   wet->addWidget(m_wettingEquations, 3, 1);
   layout->addWidget(wetting);
-  auto* reset = new QHBoxLayout;
-  reset->addWidget(new CButtonZELT("Reset", IDC_RESET, this));
-  reset->addStretch();
-  layout->addLayout(reset);
+  // "Reset" would reset nothing, so the dialog does not offer it.
   layout->addLayout(kitHelpOkCancelRow(this));
+  for (int id : {int{IDC_LAYER_TYPE_0}, IDC_LAYER_TYPE_0 + 1, IDC_LAYER_TYPE_0 + 2, IDC_LAYER_TYPE_0 + 3, int{IDC_ALLOW_WETTING}})
+    if (auto* button = qobject_cast<QAbstractButton*>(kitDialogItem(this, id)))
+      connect(button, &QAbstractButton::clicked, this, [this] { UpdateControls(); });
+  if (auto* edit = qobject_cast<QLineEdit*>(kitDialogItem(this, IDC_FLOW_LAYER)))
+    connect(edit, &QLineEdit::textChanged, this, [this] { OnLayerChanged(); });
 }
 
 bool CMf2kBCF::OnInitDialog() {
@@ -114,13 +120,82 @@ bool CMf2kBCF::OnInitDialog() {
   dlgSetItemDouble(this, IDC_FLOW_DRY_HEAD, m_dryCellHead, -1);
   dlgSetItemDouble(this, IDC_FLOW_WET_FACTOR, m_wettingFactor, -1);
   dlgSetItemInt(this, IDC_FLOW_WET_INTERVAL, m_wettingInterval);
+  m_layer = current + 1;
+  mfLoadLayerRow(this, n, m_layer);
   UpdateControls();
-  mfLoadLayerRow(this, n, current + 1);
   return true;
 }
 
+int CMf2kBCF::shownLayerType() {
+  for (int type = 0; type < 4; ++type)
+    if (dlgIsChecked(this, IDC_LAYER_TYPE_0 + type)) return type;
+  return 0;
+}
+
+void CMf2kBCF::storeShownLayer() {
+  const int k = m_layer - 1;
+  if (k < 0 || k >= static_cast<int>(m_layerTypes.size())) return;
+  m_layerTypes[k] = shownLayerType();
+  m_interblockMethods[k] = std::max(m_interblock->currentIndex(), 0);
+  CDataExchange save{this, true};
+  dlgDDXDouble(save, IDC_ANISOTROPY, m_anisotropy[k], -1);
+}
+
+void CMf2kBCF::OnLayerChanged() {
+  auto* edit = qobject_cast<QLineEdit*>(kitDialogItem(this, IDC_FLOW_LAYER));
+  bool number = false;
+  const int layer = edit ? edit->text().toInt(&number) : 0;
+  const int n = static_cast<int>(m_layerTypes.size());
+  if (!number || layer < 1 || layer > n) return;  // the shown layer stays until a valid one is typed
+  if (layer == m_layer) return;
+  storeShownLayer();
+  m_layer = layer;
+  const int k = layer - 1;
+  m_interblock->setCurrentIndex(m_interblockMethods[k]);
+  CDataExchange load{this, false};
+  int type = m_layerTypes[k];
+  dlgDDXRadio(load, IDC_LAYER_TYPE_0, type);
+  dlgSetItemDouble(this, IDC_ANISOTROPY, m_anisotropy[k], -1);
+  UpdateControls();
+}
+
+void CMf2kBCF::OnOK() {
+  CDataExchange save{this, true};
+  dlgDDXDouble(save, IDC_FLOW_DRY_HEAD, m_dryCellHead, -1);
+  dlgDDXDouble(save, IDC_FLOW_WET_FACTOR, m_wettingFactor, -1);
+  dlgDDXInt(save, IDC_FLOW_WET_INTERVAL, m_wettingInterval);
+  if (save.failed) return;
+  m_wettingAllowed = dlgIsChecked(this, IDC_ALLOW_WETTING) ? 1 : 0;
+  m_wettingEquation = std::max(m_wettingEquations->currentIndex(), 0);
+  storeShownLayer();
+  CDialogZELT::OnOK();
+}
+
+void mfStoreBCFDialog(const CMf2kBCF& dialog, mfbcfrec& record) {
+  record.dryCellHead = static_cast<float>(dialog.m_dryCellHead);
+  record.wettingAllowed = dialog.m_wettingAllowed != 0;
+  record.wettingFactor = dialog.m_wettingFactor;
+  record.wettingEquation = dialog.m_wettingEquation;
+  record.wettingInterval = dialog.m_wettingInterval;
+  for (std::size_t k = 0; k < record.layers.size() && k < dialog.m_layerTypes.size(); ++k) {
+    record.layers[k].layerType = dialog.m_layerTypes[k];
+    record.layers[k].anisotropy = dialog.m_anisotropy[k];
+    record.layers[k].averaging = dialog.m_interblockMethods[k];
+  }
+}
+
 void CMf2kBCF::UpdateControls() {
-  // Empty: no layer switching or handler changes the state the opening left.
+  const bool wetting = dlgIsChecked(this, IDC_ALLOW_WETTING);
+  for (int id : {int{IDC_FLOW_WET_FACTOR}, int{IDC_FLOW_WET_INTERVAL}, int{IDC_WET_EQUATION}, int{IDC_WET_DRY}}) dlgEnableItem(this, id, wetting);
+  const int type = shownLayerType();
+  const bool steady = !mfSimulation() || mfSimulation()->steadyState != 0;
+  dlgEnableItem(this, IDC_PRIMARY_STORAGE, !steady);
+  dlgEnableItem(this, IDC_SECONDARY_STORAGE, !steady && type >= 2);
+  dlgEnableItem(this, IDC_LAYER_TYPE_0 + 1, m_layer == 1);
+  dlgEnableItem(this, IDC_LEAKANCE, m_layer < static_cast<int>(m_layerTypes.size()));
+  const bool conductivity = type == 1 || type == 3;
+  dlgEnableItem(this, IDC_HYDRAULIC_CONDUCTIVITY, conductivity);
+  dlgEnableItem(this, IDC_TRANSMISSIVITY, !conductivity);
 }
 
 void mfEditBCFPackage(int layer) {
@@ -128,6 +203,7 @@ void mfEditBCFPackage(int layer) {
   if (!record) return;
   CMf2kBCF dialog(*record, layer, QApplication::activeWindow());
   if (dialog.DoModal() != 1) return;
+  mfStoreBCFDialog(dialog, *record);
   setProjectModifiedFlags(PM_MODFLOW, 1);
   ptBuildModflowItems();
 }

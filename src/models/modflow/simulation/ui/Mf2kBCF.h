@@ -23,8 +23,15 @@ class CMf2kBCF : public CDialogZELT {
 
  protected:
   bool OnInitDialog() override;
+  // Takes the settings and the shown layer's entries into the dialog's copies.
+  void OnOK() override;
 
  private:
+  // A layer number outside 1 to the number of layers keeps the shown layer; else the shown entries
+  // go into their layer's slots and the new layer's are shown.
+  void OnLayerChanged();
+  void storeShownLayer();
+  int shownLayerType();
   // The enable rules of the layer and wetting controls, applied again as the choices change.
   void UpdateControls();
 
@@ -33,6 +40,8 @@ class CMf2kBCF : public CDialogZELT {
   CComboBoxZELT* m_wettingEquations;
 };
 
+// The settings and every layer's type, anisotropy and averaging from an accepted dialog into the record.
+void mfStoreBCFDialog(const CMf2kBCF& dialog, mfbcfrec& record);
 // Runs the dialog at the layer on the simulation's flow-package record; on OK marks the MODFLOW
 // data modified and rebuilds the MODFLOW items of the project tree.
 void mfEditBCFPackage(int layer);

@@ -1,0 +1,89 @@
+#include "models/modflow/mf2kfiles/BcfFile.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "models/modflow/mf2kfiles/RealFields.h"
+
+namespace {
+
+// The record's layer over rows x columns: its constant, or its values (held column by column).
+mfRealLayer layerValues(const arrayrec& rec, int rows, int columns, double& multiplier) {
+  mfRealLayer layer(rows, std::vector<double>(columns, rec.value));
+  multiplier = 1.0;
+  if (rec.kind == kArrayConstant || !rec.hasValues()) return layer;
+  multiplier = rec.value;
+  for (int j = 0; j < columns && j < static_cast<int>(rec.values.size()); ++j)
+    for (int i = 0; i < rows && i < static_cast<int>(rec.values[j].size()); ++i) layer[i][j] = rec.values[j][i];
+  return layer;
+}
+
+// Inactive cells keep no wetting threshold: their wet/dry value becomes 0.0, values made when the
+// record held a constant.
+void clearInactiveWetDry(mfbcfrec& record, const mfbcfexport& simulation) {
+  for (std::size_t k = 0; k < record.layers.size() && k < simulation.ibound.size(); ++k) {
+    arrayrec& wetDry = record.layers[k].arrays[kBcfWetDry];
+    const mfIntLayer& ibound = simulation.ibound[k];
+    bool anyInactive = false;
+    for (const auto& row : ibound)
+      for (int value : row) anyInactive = anyInactive || value == 0;
+    if (!anyInactive) continue;
+    if (wetDry.kind == kArrayConstant || !wetDry.hasValues()) {
+      wetDry.values.assign(simulation.columns, std::vector<double>(simulation.rows, wetDry.value));
+      wetDry.kind = kArrayUndefined;
+      wetDry.value = 1.0;
+    }
+    for (int i = 0; i < simulation.rows && i < static_cast<int>(ibound.size()); ++i)
+      for (int j = 0; j < simulation.columns && j < static_cast<int>(ibound[i].size()); ++j)
+        if (ibound[i][j] == 0) wetDry.values[j][i] = 0.0;
+  }
+}
+
+void writeAnisotropy(std::FILE* file, const std::vector<double>& trpy, int printCode) {
+  if (trpy.empty() || mfAllValuesEqual(trpy.data(), trpy.size())) {
+    std::fprintf(file, "CONSTANT %s\n", mfFormatReal(trpy.empty() ? 1.0 : trpy[0]).c_str());
+    return;
+  }
+  std::fprintf(file, "INTERNAL 1.0 (free) %d\n", printCode);
+  for (std::size_t k = 0; k < trpy.size(); ++k)
+    std::fprintf(file, "%s %s", mfFormatReal(trpy[k]).c_str(), (k % 10 == 9 || k + 1 == trpy.size()) ? "\n" : "");
+}
+
+}  // namespace
+
+bool mfExportBCF(const std::string& baseName, mfbcfrec& record, const mfbcfexport& simulation) {
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen((baseName + ".bc6").c_str(), "w"), &std::fclose);
+  if (!file) return false;
+  clearInactiveWetDry(record, simulation);
+  std::FILE* out = file.get();
+  std::fprintf(out, "%d %s %d %s %d %d\n", simulation.saveCellByCell ? 40 : 0,
+               mfFormatReal(record.dryCellHead).c_str(), record.wettingAllowed ? 1 : 0,
+               mfFormatReal(record.wettingFactor).c_str(), record.wettingInterval, record.wettingEquation);
+  const std::size_t n = record.layers.size();
+  for (std::size_t k = 0; k < n; ++k)
+    std::fprintf(out, " %d%s", record.layers[k].averaging * 10 + record.layers[k].layerType,
+                 (k % 40 == 39 || k + 1 == n) ? "\n" : "");
+  std::vector<double> trpy;
+  trpy.reserve(n);
+  for (const mfbcflayerrec& layer : record.layers) trpy.push_back(layer.anisotropy);
+  writeAnisotropy(out, trpy, simulation.printCode);
+
+  int count = 0;
+  auto write = [&](const arrayrec& rec) {
+    double multiplier = 1.0;
+    const mfRealLayer layer = layerValues(rec, simulation.rows, simulation.columns, multiplier);
+    mfWrite2DRealArray(out, layer, multiplier, simulation.binaryArrays, "bcf" + std::to_string(++count), true,
+                       simulation.printCode, simulation.target);
+  };
+  for (std::size_t k = 0; k < n; ++k) {
+    const mfbcflayerrec& layer = record.layers[k];
+    const bool conductivity = layer.layerType == 1 || layer.layerType == 3;
+    const bool convertible = layer.layerType == 2 || layer.layerType == 3;
+    if (simulation.transient) write(layer.arrays[kBcfPrimaryStorage]);
+    write(layer.arrays[conductivity ? kBcfHydraulicConductivity : kBcfTransmissivity]);
+    if (k + 1 < n) write(layer.arrays[kBcfVerticalLeakance]);
+    if (simulation.transient && convertible) write(layer.arrays[kBcfSecondaryStorage]);
+    if (record.wettingAllowed && conductivity) write(layer.arrays[kBcfWetDry]);
+  }
+  return true;
+}

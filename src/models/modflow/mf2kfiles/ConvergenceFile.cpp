@@ -1,0 +1,15 @@
+#include "models/modflow/mf2kfiles/ConvergenceFile.h"
+
+#include <cstdio>
+
+#include "models/modflow/mf2kfiles/RealFields.h"
+#include "models/modflow/solvers/ConvergenceOptions.h"
+
+bool mfWriteConvergenceOptionsFile(const std::string& path) {
+  std::FILE* file = std::fopen(path.c_str(), "w");
+  if (!file) return false;
+  std::fprintf(file, "NOSTOP %d\nMINTHICK %s\nHDRYBOT %d\nLIMOP %d\n", mfNoStopFlag(),
+               mfFormatReal(mfMinimumThicknessForWriters()).c_str(), mfDryBottomFlag(), mfLimitOptionFlag());
+  std::fclose(file);
+  return true;
+}

@@ -63,6 +63,12 @@ void copyTransport(const maptransportrec& t, EConModKVX& model) {
 
 }  // namespace
 
+void feiTakeAllArealNames(ECovAtts& atts) {
+  std::set<std::string> names;
+  atts.GetAllArealNames(names);
+  atts.SetArealList(names);
+}
+
 void feiReadCoverageType(MapReadState& state, std::string& line) {
   ECovAtts* atts = fcGetCoverageAtts(state.curCoverage);
   EConModKVX* model = state.curConMod;
@@ -83,11 +89,7 @@ void feiReadCoverageType(MapReadState& state, std::string& line) {
     atts->SetBcsList(names);
   }
   if (type.boundary) atts->m_defineBoundary = true;
-  if (type.areal) {
-    std::set<std::string> names;
-    atts->GetAllArealNames(names);
-    atts->SetArealList(names);
-  }
+  if (type.areal) feiTakeAllArealNames(*atts);
   atts->UpdateAllTables();
   const EAttTable arcs = *atts->GetTable(FK_ARC);
   atts->BuildNodeTable(state.nodeTable, arcs);

@@ -72,6 +72,15 @@ void takeCoverageGuid(coveragerec* coverage, const std::string& text) {
   fcSetCoverageAtts(coverage, moved);
 }
 
+// Layers of their own (0) mean the BCF package, whose areal properties the coverage then offers.
+void trueLayer(MapReadState& state, int value) {
+  state.curConMod->m_flowPackage = value == 0 ? "BCF" : "LPF";
+  ECovAtts* atts = fcGetCoverageAtts(state.curCoverage);
+  if (value != 0 || !atts) return;
+  feiTakeAllArealNames(*atts);
+  atts->UpdateAllTables();
+}
+
 bool coverageCard(MapReadState& state, int card, std::string& line) {
   if (card == MC_BEGCOV) {
     beginCoverage(state);
@@ -96,7 +105,7 @@ bool coverageCard(MapReadState& state, int card, std::string& line) {
       if (state.curConMod) state.curConMod->SetName(text);
       return true;
     case MC_TRUELAYER:
-      if (state.curConMod && ioReadInt(line, id)) state.curConMod->m_flowPackage = id == 0 ? "BCF" : "LPF";
+      if (state.curConMod && ioReadInt(line, id)) trueLayer(state, id);
       return true;
     case MC_FLOWPACKAGE:
       if (state.curConMod && ioReadInt(line, id) && id >= 0 && id <= 2)

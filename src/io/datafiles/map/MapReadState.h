@@ -9,6 +9,7 @@
 #include "data/attributes/AttTable.h"
 #include "map/conmod/ConceptModelRecords.h"
 
+class ECovAtts;
 class EConModKVX;
 class coveragerec;
 struct DrawingObject;
@@ -68,6 +69,8 @@ bool feiReadDrawingCard(MapReadState& state, int card, std::string& line);
 bool feiReadTransportCard(MapReadState& state, int card, std::string& line);
 // COVATTS of an older file: the coverage type chooses the model's simulator and the coverage's lists.
 void feiReadCoverageType(MapReadState& state, std::string& line);
+// The coverage's AREAL list becomes every areal property its model offers.
+void feiTakeAllArealNames(ECovAtts& atts);
 // The clean-up of a finished coverage block: incomplete arcs and empty polygons go, the point and
 // node lists take the file's order.
 void feiFinishCoverageBlock(MapReadState& state);

@@ -547,6 +547,10 @@ TEST_F(MapFileTest, CoverageTypeSetsTheModelTheListsAndTheTransport) {
   ASSERT_TRUE(ReadText("MAP\nBEGCOV\nCOVATTS seep2d\nFCOVGUID 11111111-2222-4333-8444-555555555555\nENDCOV\n"));
   EXPECT_EQ(Joined(fcGetCoverageAtts(feCoverageList.head)->GetBcTypes()), "Exit Face;Flow Rate;Head;Refinement;");
   ResetProject();
+  ASSERT_TRUE(ReadText("MAP\nBEGCOV\nTRUELAYER 0\nENDCOV\nBEGCOV\nTRUELAYER 1\nENDCOV\n"));
+  EXPECT_TRUE(fcGetCoverageAtts(feCoverageList.head)->GetArealTypes().contains("Transmissivity"));
+  EXPECT_TRUE(fcGetCoverageAtts(feCoverageList.head->next)->GetArealTypes().empty());
+  ResetProject();
   ASSERT_TRUE(ReadText("MAP\nVERSION 5\nBEGCOV\nCOVATTS seep2d\nENDCOV\n"));
   EXPECT_TRUE(fcGetCoverageAtts(feCoverageList.head)->GetBcTypes().empty());
 }

@@ -123,6 +123,11 @@ class ECovAtts {
   void GetArealPropertyChoices(std::set<std::string>& choices) const;
   void GetObservationChoices(std::vector<std::string>& choices) const;
   void GetObservationChoices(std::set<std::string>& choices) const;
+  // The full BCS and AREAL lists of the model, and the coverage's own lists (the BCS and AREAL sets).
+  void GetAllBcsNames(std::set<std::string>& names) const { GetSourceSinkChoices(names); }
+  void GetAllArealNames(std::set<std::string>& names) const { GetArealPropertyChoices(names); }
+  void SetBcsList(const std::set<std::string>& names) { SetBcTypes(names); }
+  void SetArealList(const std::set<std::string>& names) { SetArealTypes(names); }
   // The type names a feature of the kind ("Points", "Arcs flow", ...) may take, "NONE" first.
   void GetFeatureTypes(std::vector<std::string>& types, const std::string& kindName) const;
   int GetNumObservationTypes() const;

@@ -63,9 +63,22 @@ void takeCoverageGuid(coveragerec* coverage, const std::string& text) {
     guid = newGuid();
     fcMapCoverageGuid(text, utGuidToText(guid));
   }
+  // The set moves with the coverage, so that what earlier cards of the block chose stays.
+  const ECovAtts* current = fcGetCoverageAtts(coverage);
+  ECovAtts moved = current ? *current : ECovAtts(utGuidToText(guid));
   fcRemoveCoverageAtts(coverage);
   coverage->guid = guid;
-  fcAddCoverageAtts(coverage);
+  moved.SetCoverageGuid(utGuidToText(guid));
+  fcSetCoverageAtts(coverage, moved);
+}
+
+// Layers of their own (0) mean the BCF package, whose areal properties the coverage then offers.
+void trueLayer(MapReadState& state, int value) {
+  state.curConMod->m_flowPackage = value == 0 ? "BCF" : "LPF";
+  ECovAtts* atts = fcGetCoverageAtts(state.curCoverage);
+  if (value != 0 || !atts) return;
+  feiTakeAllArealNames(*atts);
+  atts->UpdateAllTables();
 }
 
 bool coverageCard(MapReadState& state, int card, std::string& line) {
@@ -79,7 +92,7 @@ bool coverageCard(MapReadState& state, int card, std::string& line) {
   }
   coveragerec* coverage = state.curCoverage;
   if (!coverage) return card == MC_ACTCOV || card == MC_HIDDEN || card == MC_COVNAME || card == MC_COVELEV ||
-                        card == MC_FCOVID || card == MC_FCOVGUID || card == MC_TRUELAYER || card == MC_FLOWPACKAGE;
+                        card == MC_COVATTS || card == MC_FCOVID || card == MC_FCOVGUID || card == MC_TRUELAYER || card == MC_FLOWPACKAGE;
   std::string text;
   double value = 0.0;
   int id = 0;
@@ -92,11 +105,14 @@ bool coverageCard(MapReadState& state, int card, std::string& line) {
       if (state.curConMod) state.curConMod->SetName(text);
       return true;
     case MC_TRUELAYER:
-      if (state.curConMod && ioReadInt(line, id)) state.curConMod->m_flowPackage = id == 0 ? "BCF" : "LPF";
+      if (state.curConMod && ioReadInt(line, id)) trueLayer(state, id);
       return true;
     case MC_FLOWPACKAGE:
       if (state.curConMod && ioReadInt(line, id) && id >= 0 && id <= 2)
         state.curConMod->m_flowPackage = id == 0 ? "LPF" : id == 1 ? "BCF" : "HUF";
+      return true;
+    case MC_COVATTS:
+      if (!state.version5) feiReadCoverageType(state, line);
       return true;
     case MC_COVELEV:
       if (ioReadDouble(line, value)) coverage->SetDefaultElevation(value);

@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "data/attributes/AttTable.h"
 #include "map/conmod/ConceptModelRecords.h"
 
+class ECovAtts;
 class EConModKVX;
 class coveragerec;
 struct DrawingObject;
@@ -54,6 +56,8 @@ struct MapReadState {
   bool shapeOpen = false, lineOpen = false;
 
   maptransportrec transport;
+  EAttTable nodeTable;  // older files: the node view of the current block's arc table
+
 
   void ClearFeature() { curPoint = nullptr, curArc = nullptr, curArcGroup = nullptr, curPolygon = nullptr; }
 };
@@ -63,6 +67,10 @@ struct MapReadState {
 bool feiReadFeatureCard(MapReadState& state, int card, std::string& line);
 bool feiReadDrawingCard(MapReadState& state, int card, std::string& line);
 bool feiReadTransportCard(MapReadState& state, int card, std::string& line);
+// COVATTS of an older file: the coverage type chooses the model's simulator and the coverage's lists.
+void feiReadCoverageType(MapReadState& state, std::string& line);
+// The coverage's AREAL list becomes every areal property its model offers.
+void feiTakeAllArealNames(ECovAtts& atts);
 // The clean-up of a finished coverage block: incomplete arcs and empty polygons go, the point and
 // node lists take the file's order.
 void feiFinishCoverageBlock(MapReadState& state);

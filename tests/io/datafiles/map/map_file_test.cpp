@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <unistd.h>
 
@@ -26,6 +27,8 @@
 #include "map/features/CoverageList.h"
 #include "io/datafiles/map/MapFileReader.h"
 #include "io/datafiles/map/MapFileWriter.h"
+#include "io/datafiles/map/MapCardTokens.h"
+#include "io/datafiles/map/MapReadState.h"
 #include "platform/RecordingUserInterface.h"
 #include "platform/UserInterface.h"
 
@@ -476,4 +479,91 @@ TEST_F(MapFileTest, AttributeTablesHoldARowForEveryFeatureRead) {
   const ECovAtts* atts = fcGetCoverageAtts(feCoverageList.head);
   ASSERT_NE(atts, nullptr);
   EXPECT_GE(atts->FindRow(0, 4), 0);
+}
+
+namespace {
+
+std::string Joined(const std::set<std::string>& names) {
+  std::string out;
+  for (const std::string& name : names) out += name + ";";
+  return out;
+}
+
+}  // namespace
+
+// An older file's coverage block with the transport cards before it and the COVATTS card given.
+TEST_F(MapFileTest, CoverageTypeSetsTheModelTheListsAndTheTransport) {
+  const std::string pqr = "tranmod 0\nmt3dspecies 3 1\nspc P 1 0\nspc Q 2 0\nspc R 3 1\n";
+  const std::string modflowBcs =
+      "Barrier;Drain;General Head;Lake;Layer range;MODAEM head;Mass Loading;Refine points;River;Seepage Face;"
+      "Specified Conc.;Specified Flow;Specified Head;Stream;Wells;";
+  struct Case {
+    std::string before, type, model, bcs, species;
+    bool transport, boundary;
+    std::string transportModel = "MT3DMS", reaction = "No reaction (tracer transport)";
+  } cases[] = {
+      {pqr, "mflocal", "MODFLOW", modflowBcs, "P Q R ", true, true},
+      {pqr, "3", "MODFLOW", modflowBcs, "P Q R ", true, true},
+      {"tranmod 1\nmt3dspecies 3 1\nspc P 1 0\nspc Q 2 0\nspc R 3 1\n", "MFLOCAL", "MODFLOW", modflowBcs, "R P Q ",
+       true, true, "RT3D"},
+      {"tranmod 1\nreacttype 6\n", "mflocal", "MODFLOW", modflowBcs, "", true, true, "RT3D",
+       "Sequential Decay Reactions"},
+      {"tranmod 1\nreacttype 40\n", "mflocal", "MODFLOW", modflowBcs, "", true, true, "RT3D"},  // no such reaction
+      {pqr, "seep2d", "SEEP2D", "Exit Face;Flow Rate;Head;Refinement;", "", false, false},
+      {pqr, "2dmesh", "SEEP2D", "Exit Face;Flow Rate;Head;Refinement;", "", false, false},
+      {pqr, "FEMWATER", "FEMWATER", "Flow BC;Refinement;Transport BC;Wells;", "", true, false},
+      {pqr, "4", "FEMWATER", "Flow BC;Refinement;Transport BC;Wells;", "", true, false},
+      {pqr, "MFLAYER", "MODFLOW", "", "P Q R ", true, false},  // the BCS list stays as it was
+      {pqr, "mfareal", "MODFLOW", "", "P Q R ", true, false},
+      {pqr, "observe", "MODFLOW", "", "", false, false},  // a new model's simulator stays
+      {pqr, "GENERAL", "NONE", "", "", false, false},
+      {pqr, "2DGRID", "NONE", "", "", false, false},
+      {pqr, "unknown", "NONE", "", "", false, false},
+      {pqr, "", "NONE", "", "", false, false},
+  };
+  for (const Case& c : cases) {
+    ResetProject();
+    ASSERT_TRUE(ReadText("MAP\n" + c.before + "BEGCOV\nCOVATTS " + c.type + "\nENDCOV\n")) << c.type;
+    ECovAtts* atts = fcGetCoverageAtts(feCoverageList.head);
+    ASSERT_NE(atts, nullptr);
+    const EConModKVX* model = atts->GetConMod();
+    ASSERT_NE(model, nullptr);
+    EXPECT_EQ(model->GetModel(), c.model) << c.type;
+    EXPECT_EQ(Joined(atts->GetBcTypes()), c.bcs) << c.type;
+    EXPECT_EQ(model->m_transport3d != 0, c.transport) << c.type;
+    EXPECT_EQ(atts->m_defineBoundary, c.boundary) << c.type;
+    std::string species;
+    for (const mtspeciesrec& s : model->GetSpecies()) species += s.name + " ";
+    EXPECT_EQ(species, c.species) << c.type;
+    EXPECT_EQ(model->GetTransportModel(), c.transportModel) << c.type;
+    EXPECT_EQ(model->GetReaction(), c.reaction) << c.type;
+    // The AREAL list is the model's whole list after the model's switches are set, or empty.
+    std::set<std::string> areal;
+    if (c.model != "NONE" && c.type != "observe") atts->GetAllArealNames(areal);
+    EXPECT_EQ(atts->GetArealTypes(), areal) << c.type;
+    EXPECT_EQ(atts->HasColumn(FK_POLYGON, "Head-Stage"), c.model == "MODFLOW" && !c.bcs.empty()) << c.type;
+  }
+  ResetProject();
+  ASSERT_TRUE(ReadText("MAP\nBEGCOV\nCOVATTS seep2d\nFCOVGUID 11111111-2222-4333-8444-555555555555\nENDCOV\n"));
+  EXPECT_EQ(Joined(fcGetCoverageAtts(feCoverageList.head)->GetBcTypes()), "Exit Face;Flow Rate;Head;Refinement;");
+  ResetProject();
+  ASSERT_TRUE(ReadText("MAP\nBEGCOV\nTRUELAYER 0\nENDCOV\nBEGCOV\nTRUELAYER 1\nENDCOV\n"));
+  EXPECT_TRUE(fcGetCoverageAtts(feCoverageList.head)->GetArealTypes().contains("Transmissivity"));
+  EXPECT_TRUE(fcGetCoverageAtts(feCoverageList.head->next)->GetArealTypes().empty());
+  ResetProject();
+  ASSERT_TRUE(ReadText("MAP\nVERSION 5\nBEGCOV\nCOVATTS seep2d\nENDCOV\n"));
+  EXPECT_TRUE(fcGetCoverageAtts(feCoverageList.head)->GetBcTypes().empty());
+}
+
+TEST_F(MapFileTest, CoverageTypeLaysOutTheNodeTableOfTheBlock) {
+  MapReadState state;
+  for (std::string line : {"BEGCOV", "COVATTS mflocal"})
+    ASSERT_TRUE(feiReadFeatureCard(state, feiReadMapCardToken(line), line));
+  ECovAtts* atts = fcGetCoverageAtts(state.curCoverage);
+  ASSERT_NE(atts, nullptr);
+  EAttTable expected;
+  atts->GetNodeTable(expected);
+  EXPECT_GT(state.nodeTable.GetNumColumns(), 1);
+  EXPECT_EQ(state.nodeTable.GetNumColumns(), expected.GetNumColumns());
+  EXPECT_GE(state.nodeTable.GetColumnIndex("Head-Stage"), 0);
 }

@@ -127,8 +127,9 @@ bool feRedistributeArcVertices(farcrec* arc, std::optional<int> count, std::opti
   utWaitCursor(1);
   const int m = static_cast<int>(fresh.size()) - 1;
   int j = 1;
+  fvertexlink* last = nullptr;
   fvertexlink* link = arc->vertices;
-  for (; link && j < m; link = link->next, ++j) {
+  for (; link && j < m; last = link, link = link->next, ++j) {
     fpointrec* v = link->vertex;
     v->x = fresh[j].x;
     v->y = fresh[j].y;
@@ -139,9 +140,11 @@ bool feRedistributeArcVertices(farcrec* arc, std::optional<int> count, std::opti
     link = link->next;
     feDeleteFeaturePoint(&arc->owner->nodes, surplus, 'v', arc);
   }
+  // Appended after the last entry: the new vertices go on the arc's last segment, in order.
   for (; j < m; ++j) {
-    fpointrec* v = feInsertVertex(arc->owner, arc, j - 1, fresh[j].x, fresh[j].y, fresh[j].z, false);
-    if (v) v->z = fresh[j].z;
+    fpointrec* v = feInsertVertexAfter(arc->owner, arc, last, fresh[j].x, fresh[j].y, fresh[j].z, false);
+    if (!v) break;
+    v->z = fresh[j].z;
   }
   utWaitCursor(0);
   return true;

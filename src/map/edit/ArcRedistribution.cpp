@@ -1,5 +1,7 @@
 #include "map/edit/ArcRedistribution.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include "base/Messages.h"
@@ -167,4 +169,25 @@ bool feRedistributeArcByMinMax(farcrec* arc, double maximum, double minimum, boo
   const int c1 = firstReaching(minimum, q);
   const int c2 = firstReaching(maximum, 1.0 / q);
   return feRedistributeArcVertices(arc, (c1 + c2) / 2, std::nullopt, q, useSpline);
+}
+
+feArcStatistics feSelectedArcStatistics(const coveragerec* coverage) {
+  feArcStatistics s;
+  s.minimum = DBL_MAX;
+  s.maximum = -DBL_MAX;
+  if (!coverage) return s;
+  for (const farcrec* arc = coverage->arcs.head; arc; arc = arc->next) {
+    if (arc->selected != 1) continue;
+    ++s.arcs;
+    s.anyClosed = s.anyClosed || arc->startNode == arc->endNode;
+    const std::vector<Point3d> p = feGetArcMpoints(arc);
+    for (std::size_t i = 1; i < p.size(); ++i) {
+      const double d = PlanDistance(p[i - 1], p[i]);
+      ++s.segments;
+      s.total += d;
+      s.maximum = std::max(s.maximum, d);
+      s.minimum = std::min(s.minimum, d);
+    }
+  }
+  return s;
 }

@@ -8,6 +8,20 @@
 #include "base/geom/Point3d.h"
 
 struct farcrec;
+class coveragerec;
+
+// Plan segment lengths over the arcs whose selected byte is 1.
+struct feArcStatistics {
+  int arcs = 0;
+  int segments = 0;
+  bool anyClosed = false;
+  double total = 0.0;
+  double minimum = 0.0;
+  double maximum = 0.0;
+  // Segments per arc, rounded down: what the dialog offers as the count.
+  int DefaultSegmentCount() const { return arcs > 0 ? segments / arcs : 0; }
+};
+feArcStatistics feSelectedArcStatistics(const coveragerec* coverage);
 
 // Fills out (cleared first) with m + 1 points from the first to the last input point, m from the count or
 // from the spacing (exactly one given). Segment lengths run geometrically, last to first in the ratio

@@ -109,4 +109,21 @@ TEST(ArcRedistribution, MinMaxChoosesCountAndBias) {
   EXPECT_FALSE(feRedistributeArcByMinMax(arc, 1.0, -1.0, false));
 }
 
+TEST(ArcRedistribution, StatisticsOfTheSelectedArcs) {
+  CoverageBuilder b;
+  const std::initializer_list<std::pair<double, double>> three{{1, 0}, {2, 0}, {3, 0}};
+  farcrec* four = b.Arc(b.Node(0, 0), b.Node(4, 0), three);
+  farcrec* five = b.Arc(b.Node(0, 1), b.Node(5, 1), {{1, 1}, {2, 1}, {3, 1}, {4, 1}});
+  farcrec* seven = b.Arc(b.Node(0, 2), b.Node(14, 2), {{1, 2}, {2, 2}, {3, 2}, {4, 2}, {5, 2}, {6, 2}});
+  EXPECT_EQ(feSelectedArcStatistics(b.coverage).arcs, 0);
+  for (farcrec* a : {four, five, seven}) a->selected = 1;
+  const feArcStatistics s = feSelectedArcStatistics(b.coverage);
+  EXPECT_EQ(s.arcs, 3);
+  EXPECT_EQ(s.segments, 16);
+  EXPECT_EQ(s.DefaultSegmentCount(), 5);
+  EXPECT_DOUBLE_EQ(s.total, 23.0);
+  EXPECT_DOUBLE_EQ(s.minimum, 1.0);
+  EXPECT_DOUBLE_EQ(s.maximum, 8.0);
+}
+
 }  // namespace

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <cfloat>
 #include <climits>
 #include <cmath>
 
@@ -18,7 +17,6 @@
 #include "map/edit/ArcRedistribution.h"
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureRecords.h"
-#include "map/features/PointLists.h"
 #include "uikit/ui/CheckButtonsZELT.h"
 #include "uikit/ui/ComboBoxZELT.h"
 #include "uikit/ui/DialogButtons.h"
@@ -56,34 +54,6 @@ struct RedistributionSettings {
   unsigned char useSpline = 0;
 };
 RedistributionSettings settings;
-
-struct SelectionStatistics {
-  int arcs = 0;
-  int segments = 0;
-  bool anyClosed = false;
-  double total = 0.0;
-  double minimum = DBL_MAX;
-  double maximum = -DBL_MAX;
-};
-
-SelectionStatistics selectedArcStatistics(const coveragerec* coverage) {
-  SelectionStatistics s;
-  if (!coverage) return s;
-  for (const farcrec* arc = coverage->arcs.head; arc; arc = arc->next) {
-    if (arc->selected != 1) continue;
-    ++s.arcs;
-    s.anyClosed = s.anyClosed || arc->startNode == arc->endNode;
-    const std::vector<Point3d> p = feGetArcMpoints(arc);
-    for (std::size_t i = 1; i < p.size(); ++i) {
-      const double d = std::hypot(p[i].x - p[i - 1].x, p[i].y - p[i - 1].y);
-      ++s.segments;
-      s.total += d;
-      s.maximum = std::max(s.maximum, d);
-      s.minimum = std::min(s.minimum, d);
-    }
-  }
-  return s;
-}
 
 QString formatted(double value, int digits) { return QString::fromStdString(ouFormatReal(value, digits, 15, 0)); }
 
@@ -134,7 +104,7 @@ CDlgRedistVertices::CDlgRedistVertices(QWidget* parent) : CDialogZELT(IDD_REDIST
 
 bool CDlgRedistVertices::OnInitDialog() {
   const bool result = CDialogZELT::OnInitDialog();
-  const SelectionStatistics s = selectedArcStatistics(feGetActiveCoverage());
+  const feArcStatistics s = feSelectedArcStatistics(feGetActiveCoverage());
   if (s.arcs == 0) {
     utMessage(2, "There are no feature arcs selected.");
     ShowModeControls();
@@ -162,7 +132,7 @@ bool CDlgRedistVertices::OnInitDialog() {
   settings.minimum = s.minimum;
   settings.maximum = s.maximum;
   settings.spacing = roundedSpacing(average);
-  settings.segments = s.segments / s.arcs;
+  settings.segments = s.DefaultSegmentCount();
   static_cast<CEditZELTFloat*>(kitDialogItem(this, IDC_SEGMENTS))->SetIntRange(s.anyClosed ? 3 : 1, INT_MAX);
   for (int id : {IDC_MINIMUM, IDC_MAXIMUM})
     static_cast<CEditZELTFloat*>(kitDialogItem(this, id))->SetDoubleRange(1e-10, s.total);

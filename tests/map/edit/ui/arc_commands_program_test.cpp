@@ -1,6 +1,8 @@
-// The arc commands in the running program: an arc picked with "Select Arcs" is respaced by Redistribute
-// Vertices..., whose dialog shows the selection's statistics.
+// The arc commands in the running program: Redistribute Vertices... warns when no arc is selected, and an
+// arc picked with "Select Arcs" is respaced through its dialog, which shows the selection's statistics.
+#include <QApplication>
 #include <QComboBox>
+#include <QMessageBox>
 #include <QTableWidget>
 
 #include "core/view/DataExtents.h"
@@ -42,6 +44,23 @@ TEST_F(ArcCommandsProgramTest, RedistributeVerticesShowsStatisticsAndRespacesThe
   feCreateArcBetweenNodes(coverage, node(0, 100), node(100, 100));
   FrameAllData(0, 0);
   settle();
+
+  // With nothing selected the dialog warns, and Cancel leaves the arcs as they are.
+  QString warning;
+  bool cancelled = false;
+  whenModal([&](QWidget* box) {
+    warning = static_cast<QMessageBox*>(box)->text();
+    whenModal([&cancelled](QWidget* dialog) {
+      cancelled = true;
+      QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+    });
+    QMetaObject::invokeMethod(box, "accept", Qt::QueuedConnection);
+  });
+  runInModule(MODULE_MAP, kRedistributeVertices);
+  ASSERT_TRUE(processUntil([&cancelled] { return cancelled && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(warning, "There are no feature arcs selected.");
+  EXPECT_EQ(CoverageBuilder::VertexCount(arc), 0);
+
   chooseModuleTool(MODULE_MAP, kSelectArcs);
   leftGesture(onScreen(50, 0, 0), onScreen(50, 0, 0));
   ASSERT_TRUE(processUntil([arc] { return seIsFeatureSelected(seFeatureKind::Arc, arc->id); }));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "map/edit/ArcRedistribution.h"
+#include "map/edit/ArcVertexElevations.h"
 #include "map/features/CoverageBuilder.h"
 #include "map/features/PointLists.h"
 
@@ -124,6 +125,19 @@ TEST(ArcRedistribution, StatisticsOfTheSelectedArcs) {
   EXPECT_DOUBLE_EQ(s.total, 23.0);
   EXPECT_DOUBLE_EQ(s.minimum, 1.0);
   EXPECT_DOUBLE_EQ(s.maximum, 8.0);
+}
+
+TEST(ArcVertexElevations, LinearInPlanDistanceBetweenTheEndNodes) {
+  CoverageBuilder b;
+  farcrec* arc = b.Arc(b.Node(0, 0, 10), b.Node(8, 0, 0), {{2, 0}, {6, 0}});
+  farcrec* point = b.Arc(b.Node(1, 1, 3), b.Node(1, 1, 4), {{1, 1}});
+  farcrec* unselected = b.Arc(b.Node(0, 5, 10), b.Node(8, 5, 0), {{4, 5}});
+  arc->selected = point->selected = 1;
+  feInterpolateSelectedArcVertexElevations(b.coverage);
+  EXPECT_DOUBLE_EQ(arc->vertices->vertex->z, 7.5);
+  EXPECT_DOUBLE_EQ(arc->vertices->next->vertex->z, 2.5);
+  EXPECT_EQ(point->vertices->vertex->z, 0.0) << "zero plan length keeps z";
+  EXPECT_EQ(unselected->vertices->vertex->z, 0.0);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "core/commands/UpdateRules.h"
 #include "core/project/ProjectState.h"
 #include "edit/selection/MapSelections.h"
+#include "map/display/MapDisplaySettings.h"
+#include "map/edit/ArcVertexElevations.h"
 #include "map/edit/ui/DlgRedistVertices.h"
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureRecords.h"
@@ -12,20 +14,34 @@
 
 namespace {
 
-enum { CMD_REDISTRIBUTE_VERTICES = 37406 };
+enum { CMD_REDISTRIBUTE_VERTICES = 37406, CMD_INTERPOLATE_VERTEX_ELEVATIONS = 38541 };
 
 bool activeHasArcs() {
   const coveragerec* coverage = feGetActiveCoverage();
   return coverage && coverage->arcs.count > 0;
 }
 
+// The changed arcs are unselected and drawn again.
+void finishOnArcs() {
+  seClearSelectedFeatureArcs(false);
+  feSetMapDisplayDirty();
+  setProjectModifiedFlags(PM_DATA, 1);
+  drRequestRedraw(0);
+}
+
 void redistributeVertices() {
   coveragerec* coverage = feGetActiveCoverage();
   if (coverage) feTakeSelectionIntoRecords(coverage);
   if (!feRedistributeSelectedArcs(coverage)) return;
-  seClearSelectedFeatureArcs(false);
-  setProjectModifiedFlags(PM_DATA, 1);
-  drRequestRedraw(0);
+  finishOnArcs();
+}
+
+void interpolateVertexElevations() {
+  coveragerec* coverage = feGetActiveCoverage();
+  if (!coverage) return;
+  feTakeSelectionIntoRecords(coverage);
+  feInterpolateArcVertexElevations();
+  finishOnArcs();
 }
 
 }  // namespace
@@ -33,4 +49,5 @@ void redistributeVertices() {
 void feInstallArcCommands() {
   cmSetCommandHandler(CMD_REDISTRIBUTE_VERTICES, redistributeVertices);
   cmSetEnableRule(CMD_REDISTRIBUTE_VERTICES, activeHasArcs);
+  cmSetCommandHandler(CMD_INTERPOLATE_VERTEX_ELEVATIONS, interpolateVertexElevations);
 }

@@ -1,5 +1,6 @@
 // The arc commands in the running program: Redistribute Vertices... warns when no arc is selected, and an
-// arc picked with "Select Arcs" is respaced through its dialog, which shows the selection's statistics.
+// arc picked with "Select Arcs" is respaced through its dialog, which shows the selection's statistics;
+// Interp. Vertex Elevations then slopes its vertices between the end nodes.
 #include <QApplication>
 #include <QComboBox>
 #include <QMessageBox>
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr int kSelectArcs = 35330, kRedistributeVertices = 37406;
+constexpr int kSelectArcs = 35330, kRedistributeVertices = 37406, kInterpolateVertexElevations = 38541;
 
 class ArcCommandsProgramTest : public ToolGestureFixture {
  protected:
@@ -35,7 +36,7 @@ class ArcCommandsProgramTest : public ToolGestureFixture {
   coveragerec* coverage = nullptr;
 };
 
-TEST_F(ArcCommandsProgramTest, RedistributeVerticesShowsStatisticsAndRespacesTheClickedArc) {
+TEST_F(ArcCommandsProgramTest, RedistributeVerticesAndInterpolateElevationsOnTheClickedArc) {
   start({"zelt"});
   ASSERT_TRUE(processUntil([this] { return surface().record().isOpenGL() && surface().width() > 100; }));
   feNewFeatureCoverage(&coverage, &feCoverageList, false, nullptr);
@@ -85,6 +86,14 @@ TEST_F(ArcCommandsProgramTest, RedistributeVerticesShowsStatisticsAndRespacesThe
   for (std::size_t i = 0; i < p.size(); ++i) EXPECT_NEAR(p[i].x, 25.0 * i, 1e-9);
   EXPECT_EQ(CoverageBuilder::VertexCount(coverage->arcs.head->next), 0) << "the arc left unselected";
   EXPECT_EQ(seCountSelectedFeatureArcs(), 0);
+
+  // Interp. Vertex Elevations on the arc clicked again, its start raised to 10.
+  arc->startNode->z = 10.0;
+  leftGesture(onScreen(60, 0, 0), onScreen(60, 0, 0));
+  ASSERT_TRUE(processUntil([arc] { return seIsFeatureSelected(seFeatureKind::Arc, arc->id); }));
+  runInModule(MODULE_MAP, kInterpolateVertexElevations);
+  ASSERT_TRUE(processUntil([arc] { return arc->vertices->vertex->z == 7.5; }));
+  EXPECT_EQ(arc->vertices->next->next->vertex->z, 2.5);
 }
 
 }  // namespace

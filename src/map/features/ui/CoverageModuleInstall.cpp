@@ -24,6 +24,7 @@
 #include "map/edit/FeatureCandidates.h"
 #include "map/edit/FeatureHighlights.h"
 #include "map/edit/MapSelectTools.h"
+#include "map/edit/ui/ArcCommands.h"
 #include "map/edit/ui/DlgChooseFeaturePolygon.h"
 #include "map/edit/ui/DlgFindFeatureObject.h"
 #include "map/features/CoverageList.h"
@@ -151,6 +152,7 @@ void feInstallCoverageModule() {
   });
   ptSetExplorerAction("Merge Coverages", mergeCoverages);
   feInstallTopologyCommands();
+  feInstallArcCommands();
   feInstallFeatureArcPicking();
   feInstallFeatureHighlights();
   feInstallFeatureCandidates();

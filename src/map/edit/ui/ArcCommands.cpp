@@ -1,0 +1,53 @@
+#include "map/edit/ui/ArcCommands.h"
+
+#include "core/commands/CommandRouter.h"
+#include "core/commands/UpdateRules.h"
+#include "core/project/ProjectState.h"
+#include "edit/selection/MapSelections.h"
+#include "map/display/MapDisplaySettings.h"
+#include "map/edit/ArcVertexElevations.h"
+#include "map/edit/ui/DlgRedistVertices.h"
+#include "map/features/CoverageList.h"
+#include "map/features/FeatureRecords.h"
+#include "map/features/ui/FeatureSelectionBridge.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+enum { CMD_REDISTRIBUTE_VERTICES = 37406, CMD_INTERPOLATE_VERTEX_ELEVATIONS = 38541 };
+
+bool activeHasArcs() {
+  const coveragerec* coverage = feGetActiveCoverage();
+  return coverage && coverage->arcs.count > 0;
+}
+
+// The changed arcs are unselected and drawn again.
+void finishOnArcs() {
+  seClearSelectedFeatureArcs(false);
+  feSetMapDisplayDirty();
+  setProjectModifiedFlags(PM_DATA, 1);
+  drRequestRedraw(0);
+}
+
+void redistributeVertices() {
+  coveragerec* coverage = feGetActiveCoverage();
+  if (coverage) feTakeSelectionIntoRecords(coverage);
+  if (!feRedistributeSelectedArcs(coverage)) return;
+  finishOnArcs();
+}
+
+void interpolateVertexElevations() {
+  coveragerec* coverage = feGetActiveCoverage();
+  if (!coverage) return;
+  feTakeSelectionIntoRecords(coverage);
+  feInterpolateArcVertexElevations();
+  finishOnArcs();
+}
+
+}  // namespace
+
+void feInstallArcCommands() {
+  cmSetCommandHandler(CMD_REDISTRIBUTE_VERTICES, redistributeVertices);
+  cmSetEnableRule(CMD_REDISTRIBUTE_VERTICES, activeHasArcs);
+  cmSetCommandHandler(CMD_INTERPOLATE_VERTEX_ELEVATIONS, interpolateVertexElevations);
+}

@@ -1,0 +1,3 @@
+#pragma once
+// The map menu's commands on selected arcs.
+void feInstallArcCommands();

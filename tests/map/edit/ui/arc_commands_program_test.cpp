@@ -1,0 +1,99 @@
+// The arc commands in the running program: Redistribute Vertices... warns when no arc is selected, and an
+// arc picked with "Select Arcs" is respaced through its dialog, which shows the selection's statistics;
+// Interp. Vertex Elevations then slopes its vertices between the end nodes.
+#include <QApplication>
+#include <QComboBox>
+#include <QMessageBox>
+#include <QTableWidget>
+
+#include "core/view/DataExtents.h"
+#include "edit/selection/MapSelections.h"
+#include "edit/tools/ui/ToolGestureFixture.h"
+#include "map/edit/ArcCreation.h"
+#include "map/features/CoverageBuilder.h"
+#include "map/features/PointLists.h"
+#include "support/ModalDialogs.h"
+#include "uikit/ui/EditZELTFloat.h"
+#include "uikit/ui/KitControl.h"
+
+namespace {
+
+constexpr int kSelectArcs = 35330, kRedistributeVertices = 37406, kInterpolateVertexElevations = 38541;
+
+class ArcCommandsProgramTest : public ToolGestureFixture {
+ protected:
+  void TearDown() override {
+    seClearSelectedFeatures(true);
+    CoverageBuilder::FreeCoverageList();
+    ToolGestureFixture::TearDown();
+  }
+  fpointrec* node(double x, double y) {
+    fpointrec* p = nullptr;
+    const Point3d at{x, y, 0.0};
+    feNewFeaturePoint(coverage, &p, 'n', &at);
+    return p;
+  }
+  coveragerec* coverage = nullptr;
+};
+
+TEST_F(ArcCommandsProgramTest, RedistributeVerticesAndInterpolateElevationsOnTheClickedArc) {
+  start({"zelt"});
+  ASSERT_TRUE(processUntil([this] { return surface().record().isOpenGL() && surface().width() > 100; }));
+  feNewFeatureCoverage(&coverage, &feCoverageList, false, nullptr);
+  feSetActiveCoverage(coverage, false);
+  farcrec* arc = feCreateArcBetweenNodes(coverage, node(0, 0), node(100, 0));
+  feCreateArcBetweenNodes(coverage, node(0, 100), node(100, 100));
+  FrameAllData(0, 0);
+  settle();
+
+  // With nothing selected the dialog warns, and Cancel leaves the arcs as they are.
+  QString warning;
+  bool cancelled = false;
+  whenModal([&](QWidget* box) {
+    warning = static_cast<QMessageBox*>(box)->text();
+    whenModal([&cancelled](QWidget* dialog) {
+      cancelled = true;
+      QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+    });
+    QMetaObject::invokeMethod(box, "accept", Qt::QueuedConnection);
+  });
+  runInModule(MODULE_MAP, kRedistributeVertices);
+  ASSERT_TRUE(processUntil([&cancelled] { return cancelled && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(warning, "There are no feature arcs selected.");
+  EXPECT_EQ(CoverageBuilder::VertexCount(arc), 0);
+
+  chooseModuleTool(MODULE_MAP, kSelectArcs);
+  leftGesture(onScreen(50, 0, 0), onScreen(50, 0, 0));
+  ASSERT_TRUE(processUntil([arc] { return seIsFeatureSelected(seFeatureKind::Arc, arc->id); }));
+
+  constexpr int kMode = 1006, kSegments = 1008, kStatistics = 17473;
+  QString title, arcs, total;
+  whenModal([&](QWidget* dialog) {
+    title = dialog->windowTitle();
+    auto* table = static_cast<QTableWidget*>(kitDialogItem(dialog, kStatistics));
+    arcs = table->item(0, 1)->text().trimmed();
+    total = table->item(2, 1)->text().trimmed();
+    static_cast<QComboBox*>(kitDialogItem(dialog, kMode))->setCurrentIndex(1);
+    static_cast<CEditZELTFloat*>(kitDialogItem(dialog, kSegments))->SetInt(4);
+    QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+  });
+  runInModule(MODULE_MAP, kRedistributeVertices);
+  ASSERT_TRUE(processUntil([arc] { return CoverageBuilder::VertexCount(arc) == 3; }));
+  EXPECT_EQ(title, "Redistribute Vertices");
+  EXPECT_EQ(arcs, "1");
+  EXPECT_TRUE(total.startsWith("100")) << total.toStdString();
+  const std::vector<Point3d> p = feGetArcMpoints(arc);
+  for (std::size_t i = 0; i < p.size(); ++i) EXPECT_NEAR(p[i].x, 25.0 * i, 1e-9);
+  EXPECT_EQ(CoverageBuilder::VertexCount(coverage->arcs.head->next), 0) << "the arc left unselected";
+  EXPECT_EQ(seCountSelectedFeatureArcs(), 0);
+
+  // Interp. Vertex Elevations on the arc clicked again, its start raised to 10.
+  arc->startNode->z = 10.0;
+  leftGesture(onScreen(60, 0, 0), onScreen(60, 0, 0));
+  ASSERT_TRUE(processUntil([arc] { return seIsFeatureSelected(seFeatureKind::Arc, arc->id); }));
+  runInModule(MODULE_MAP, kInterpolateVertexElevations);
+  ASSERT_TRUE(processUntil([arc] { return arc->vertices->vertex->z == 7.5; }));
+  EXPECT_EQ(arc->vertices->next->next->vertex->z, 2.5);
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "base/text/FormatReal.h"
+#include "base/units/Units.h"
 #include "base/text/ScanNumber.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/mesh/ElementRecords.h"
@@ -44,6 +45,9 @@ const char* const kLabels[] = {"",
 // The mask bits of rows 1-9.
 constexpr unsigned kRowBits[] = {0, 0x100, 0x20, 0x10 | 0x400, 0x4000, 0x40 | 0x800 | 0x8000, 0x4 | 0x1000,
                                  0x80 | 0x2000, 0x8, 0x200};
+
+// Units ids of the rows (0: none).
+constexpr int kUnits[] = {0, 20000, 20000, 20100, 0, 20250, 20300, 0, 20150, 0, 0, 0, 20000, 0, 0, 0, 0};
 
 mfcellrec* mfOf(gridcellrec* cell) { return cell && cell->data ? cell->data->modflow.get() : nullptr; }
 
@@ -171,8 +175,9 @@ void CDlgCellPropertiesMODFLOW::FillTable() {
   const mfbasicrec* basic = mfPackages().basic.get();
   const mfbcfrec* bcf = mfBcfRecord().get();
   const int firstLayer = static_cast<int>(std::find(m_layers.begin(), m_layers.end(), true) - m_layers.begin());
+  const bool anisotropy = sim && sim->UsesLPF() && bcf && firstLayer < static_cast<int>(bcf->layers.size()) &&
+                          bcf->layers[firstLayer].layvka != 0;
   if (sim && sim->UsesLPF()) {
-    const bool anisotropy = bcf && firstLayer < static_cast<int>(bcf->layers.size()) && bcf->layers[firstLayer].layvka != 0;
     m_table->SetItemText(ROW_HK, 0, "Horizontal k");
     m_table->SetItemText(ROW_VERTICAL, 0, anisotropy ? "Vertical anisotropy" : "Vertical k");
     m_table->SetItemText(ROW_PRIMARY, 0, "Specific storage");
@@ -180,8 +185,12 @@ void CDlgCellPropertiesMODFLOW::FillTable() {
   } else if (basic && basic->iunit[mfIunitSlots().bcf3] != 0) {
     m_table->SetItemText(ROW_SECONDARY, 0, "Secondary storage soefficient");
   }
-  for (int r = 1; r < ROW_COUNT; ++r)
+  for (int r = 1; r < ROW_COUNT; ++r) {
+    std::string units;
+    if (kUnits[r] != 0 && gnGetUnitsLabel(kUnits[r], units)) m_table->SetItemText(r, 2, units);
     if (CGridCell* cell = m_table->GetCell(r, 2)) cell->SetState(cell->GetState() | CELL_READONLY);
+  }
+  if (anisotropy) m_table->SetItemText(ROW_VERTICAL, 2, "");
   for (int r = ROW_TOP; r <= ROW_WETDRY; ++r) SetReadOnly(r, true);
   SetReadOnly(ROW_LAKE, true);
   unsigned mask = 0;

@@ -115,3 +115,26 @@ TEST_F(SourceSinkSheetTest, UseLastFlagsFollowTheValuesWithinTheRelativeToleranc
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SourceSinkSheetTest, RechargeWithItsLayerOptionWritesFluxAndLayerOfTheSelectedCells) {
+  transient(3, 2, 2, 2);
+  mfPackages().basic->iunit[mfIunitSlots().rch1] = 19;
+  if (!mfPackages().recharge) mfInitializeRecharge();
+  mfPackages().recharge->option = 2;
+  ASSERT_TRUE(mfModelData()->InitRechargeBc(2, 3, 2));
+  ESourceSinkSheetData sheet(cells({2}));
+  SourceSinkPageData& recharge = sheet.Page(kRechargePage);
+  ASSERT_EQ(recharge.entries.size(), 1u);
+  recharge.entries[0].lists[0] = {0.5, 0.25};
+  recharge.entries[0].lists[1] = {2, 1};
+  ASSERT_TRUE(sheet.ApplyToModel());
+  BcCellSeries flux, layer;
+  ASSERT_TRUE(mfModelData()->GetArealValues(4, {2}, &flux));
+  ASSERT_TRUE(mfModelData()->GetArealValues(5, {2}, &layer));
+  EXPECT_EQ(flux, (BcCellSeries{{0.5, 0.25}}));
+  EXPECT_EQ(layer, (BcCellSeries{{2, 1}}));
+}
+
+}  // namespace

@@ -101,6 +101,10 @@ bool CDlgMFSourceSinksTab::ColumnShown(int list) const {
   return *kCaptions[m_page->kind][list] != '\0';
 }
 
+int CDlgMFSourceSinksTab::ListOfSlot(int slot) const {
+  return slot == 3 ? mfSourceSinkLayerList(m_page->kind) : slot;
+}
+
 int CDlgMFSourceSinksTab::ListOfColumn(int column) const {
   const int first = m_transient ? CurveColumn(0) : ValueColumn(0);
   return column >= first && column < first + 4 ? column - first : -1;
@@ -150,8 +154,9 @@ void CDlgMFSourceSinksTab::FillRows() {
     m_table->SetItemText(r, m_f + 4, std::to_string(k));
     if (m_transient) continue;
     for (int l = 0; l < 4; ++l) {
-      if (!ColumnShown(l) || l >= static_cast<int>(entry.lists.size()) || entry.lists[l].empty()) continue;
-      const double v = entry.lists[l][0];
+      const int list = ListOfSlot(l);
+      if (!ColumnShown(l) || list >= static_cast<int>(entry.lists.size()) || entry.lists[list].empty()) continue;
+      const double v = entry.lists[list][0];
       m_table->SetItemText(r, ValueColumn(l), l == 3 ? std::to_string(static_cast<int>(v)) : ouFormatReal(v, -1, 15, 0));
     }
   }
@@ -206,7 +211,8 @@ void CDlgMFSourceSinksTab::OnEndEdit(int row, int column) {
     m_page->names[e] = text;
     return;
   }
-  const int list = m_transient ? -1 : ListOfColumn(column);
+  const int slot = m_transient ? -1 : ListOfColumn(column);
+  const int list = slot < 0 ? -1 : ListOfSlot(slot);
   double v = 0.0;
   if (list < 0 || scanDouble(text, v) != ScanResult::Converted) return;
   std::vector<std::vector<double>>& lists = m_page->entries[e].lists;
@@ -216,15 +222,16 @@ void CDlgMFSourceSinksTab::OnEndEdit(int row, int column) {
 }
 
 void CDlgMFSourceSinksTab::OnCurveButton(int row, int column) {
-  const int list = m_transient ? ListOfColumn(column) : -1;
-  if (list < 0) return;
+  const int slot = m_transient ? ListOfColumn(column) : -1;
+  if (slot < 0) return;
+  const int list = ListOfSlot(slot);
   SourceSinkEntry& entry = m_page->entries[static_cast<size_t>(row - 1)];
   if (static_cast<int>(entry.lists.size()) <= std::max(list, 1)) entry.lists.resize(4);
   for (std::vector<double>& l : entry.lists) l.resize(static_cast<size_t>(m_numPeriods), 0.0);
   if (m_page->kind == 1)
     EditHeadCurve(entry);
   else
-    EditValueCurve(entry.lists[list], ColumnCaption(list));
+    EditValueCurve(entry.lists[list], ColumnCaption(slot));
 }
 
 bool CDlgMFSourceSinksTab::EditValueCurve(std::vector<double>& values, const std::string& yTitle) {

@@ -23,8 +23,8 @@ class CDlgMFSourceSinksTab : public CPropertyPageZELT, public GridNotifyHandler 
   static const char* Caption(int kind);
   CSpreadSheetZELT* Table() const { return m_table; }
   // First column of the steady values, the steady layer, the curves and the curve of the layer.
-  int ValueColumn(int list) const { return m_f + 5 + list; }
-  int CurveColumn(int list) const { return m_f + 9 + list; }
+  int ValueColumn(int slot) const { return m_f + 5 + slot; }
+  int CurveColumn(int slot) const { return m_f + 9 + slot; }
 
   void OnEditCommand(int command);
   void UpdateDisplayMode();
@@ -43,8 +43,10 @@ class CDlgMFSourceSinksTab : public CPropertyPageZELT, public GridNotifyHandler 
   // The list's step curve edited; false when the editor was cancelled.
   bool EditValueCurve(std::vector<double>& values, const std::string& yTitle);
   bool EditHeadCurve(SourceSinkEntry& entry);
-  // The page list shown in column c of the steady or transient block, -1 for none.
+  // The column slot (0-2 values, 3 layer) of column c in the steady or transient block, -1 for none.
   int ListOfColumn(int column) const;
+  // The entry's list of a slot: the layer is list 1 of recharge, 3 of ET.
+  int ListOfSlot(int slot) const;
   std::string ColumnCaption(int list) const;
   bool ColumnShown(int list) const;
 

@@ -83,6 +83,7 @@
 #include "map/features/ui/CoverageModuleInstall.h"
 #include "models/modflow/mapcells/CellsInfo.h"
 #include "models/modflow/packages/ui/BarrierCommands.h"
+#include "models/modflow/packages/ui/SourcesSinksCommand.h"
 #include "models/modflow/packages/ui/LakeCommands.h"
 #include "models/modflow/packages/ui/PackageCommands.h"
 #include "models/modflow/simulation/ui/ModflowCommands.h"
@@ -255,6 +256,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   mfInstallPackageCommands();
   mfInstallBarrierCommands();
   mfInstallLakeCommands();
+  mfInstallSourcesSinksCommand();
   lnInstallModelRunDispatch();
   bhInstallBoreholeModule();
   bhInstallHorizonsConversions();

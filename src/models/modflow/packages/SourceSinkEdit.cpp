@@ -29,6 +29,7 @@ ESourceSinkEdit::ESourceSinkEdit(int t, std::unique_ptr<EMfBcSourceSink> w) : ty
   if (!working) working = std::make_unique<EMfBcSourceSink>("", 1);
   EMfModelData* data = mfModelData().get();
   if (!data || !data->MakeBcWorkingCopy(type, working.get())) return;
+  copied = true;
   numCells = working->NumCells();
   if (numCells == 0) return;
   numValues = working->NumValues();

@@ -19,6 +19,8 @@ class ESourceSinkEdit {
   ESourceSinkEdit& operator=(const ESourceSinkEdit&) = delete;
 
   int Type() const { return type; }
+  // Whether the store's object could be copied.
+  bool Copied() const { return copied; }
   int NumCells() const { return numCells; }
   int NumValues() const { return numValues; }
   // Set when the copy held a cell id outside the grid.
@@ -74,5 +76,6 @@ class ESourceSinkEdit {
   int currentPeriod = 1;
   bool steady = false;
   bool outsideGrid = false;
+  bool copied = false;
   std::vector<double> periodLengths;
 };

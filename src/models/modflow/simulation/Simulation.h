@@ -76,6 +76,11 @@ class EMfSimulation {
 
   bool UsesLPF() const { return usesLpf; }
   bool UsesHUF() const { return usesHuf; }
+  // The bits of the cell properties a layer (from 1) uses under the flow package: 0x4 primary
+  // storage, 0x8 transmissivity, 0x10 hydraulic conductivity, 0x20 bottom, 0x40 leakance, 0x80
+  // secondary storage, 0x100 top, 0x200 wet/dry, 0x400 horizontal k, 0x800 vertical k, 0x1000
+  // specific storage, 0x2000 specific yield, 0x4000 horizontal anisotropy, 0x8000 vertical anisotropy.
+  unsigned GetLayerPropertyMask(int layer) const;
   // The dataset list exists and holds a dataset: the zone-budget ids come first.
   bool HasZoneBudgetIds() const;
 

@@ -1,0 +1,115 @@
+// The MODFLOW page of the cell properties: rows by the flow package's layer mask, blank rows where
+// the selected cells differ, the IBOUND choice and code, zone budget ids, and OK.
+#include <QApplication>
+#include <QLabel>
+
+#include "PackageFixture.h"
+#include "app/grid/ui/CDlgCellPropertiesMODFLOW.h"
+#include "core/project/ProjectState.h"
+#include "geom/mesh/ElementRecords.h"
+#include "models/modflow/griddata/FlowPackageRecord.h"
+#include "models/modflow/griddata/ModflowGridData.h"
+#include "models/modflow/tree/ZoneBudgetIds.h"
+#include "support/ModalDialogs.h"
+#include "uikit/sheet/ui/SpreadSheetZELT.h"
+
+namespace {
+
+using Page = CDlgCellPropertiesMODFLOW;
+
+class CellPropertiesModflowTest : public PackageFixture {
+ protected:
+  static void SetUpTestSuite() { ensureApplication(); }
+  void SetUp() override {
+    PackageFixture::SetUp();
+    newSimulation(3, 2, 3);
+    mfSimulation()->usesLpf = false;
+    mfSimulation()->steadyState = 1;
+    for (mfbcflayerrec& l : mfBcfRecord()->layers) l.layerType = 0;
+  }
+  void TearDown() override {
+    setProjectModifiedFlags(PM_ALL, 0);
+    PackageFixture::TearDown();
+  }
+  static gridcellrec* cell(int i, int j, int k) { return ge3DGrid().cells[id(i, j, k) - 1]; }
+  static std::vector<int> shownRows(const Page& page) {
+    std::vector<int> rows;
+    for (int r = Page::ROW_TOP; r <= Page::ROW_WETDRY; ++r)
+      if (!page.Table()->isRowHidden(r)) rows.push_back(r);
+    return rows;
+  }
+  static void type(Page& page, int row, const std::string& text) {
+    page.OnBeginEdit(row);
+    page.Table()->SetItemText(row, 1, text);
+    page.OnEndEdit(row);
+  }
+};
+
+TEST_F(CellPropertiesModflowTest, BcfConfinedLayersShowTheirRowsAndTheBottomLayerNoLeakance) {
+  EXPECT_EQ(shownRows(Page({cell(1, 1, 1)})), (std::vector<int>{1, 2, 5, 8}));
+  EXPECT_EQ(shownRows(Page({cell(1, 1, 3)})), (std::vector<int>{1, 2, 8}));
+  mfSimulation()->usesHuf = true;
+  Page huf({cell(1, 1, 1)});
+  EXPECT_TRUE(huf.Table()->isRowHidden(Page::ROW_TRANSMISSIVITY));
+  EXPECT_FALSE(huf.Notice()->isHidden());
+  EXPECT_EQ(huf.Notice()->text().toStdString(),
+            "HUF package being used, so some properties not available here.  Edit them in the Materials Editor.");
+}
+
+TEST_F(CellPropertiesModflowTest, DifferingCellsShowBlankAndOkKeepsThemUnlessEdited) {
+  mfSimulation()->usesLpf = true;
+  gridcellrec* a = cell(1, 1, 1);
+  gridcellrec* b = cell(1, 2, 1);
+  a->data->modflow->horizontalConductivity = 2.0;
+  b->data->modflow->horizontalConductivity = 5.0;
+  {
+    Page page({a, b});
+    EXPECT_EQ(page.Table()->GetItemText(Page::ROW_HK, 1), "");
+    EXPECT_TRUE(page.Differs(Page::ROW_HK));
+    page.OnOK();
+    EXPECT_EQ(b->data->modflow->horizontalConductivity, 5.0);
+  }
+  Page page({a, b});
+  page.OnBeginEdit(Page::ROW_HK);
+  page.OnOK();
+  EXPECT_EQ(b->data->modflow->horizontalConductivity, 2.0);
+}
+
+TEST_F(CellPropertiesModflowTest, IboundChoiceCodeAndZoneBudgetId) {
+  mfInstallZoneBudgetIds();
+  mfEnsureZoneBudgetIds();
+  gridcellrec* c = cell(1, 1, 2);
+  Page page({c});
+  struct Case {
+    int row;
+    const char* text;
+    int ibound, zone;
+    const char* choice;
+  } cases[] = {{Page::ROW_IBOUND, "Specified head", -1, 1, "Specified head"},
+               {Page::ROW_IBOUND_VALUE, "-3", -3, 3, "User defined"},
+               {Page::ROW_IBOUND_VALUE, "1", 1, 1, "Active"}};
+  for (const Case& k : cases) {
+    type(page, k.row, k.text);
+    EXPECT_EQ(page.Ibound(), k.ibound) << k.text;
+    EXPECT_EQ(page.ZoneCode(), k.zone) << k.text;
+    EXPECT_EQ(page.Table()->GetItemText(Page::ROW_IBOUND, 1), k.choice);
+  }
+  type(page, Page::ROW_ZONE_BUDGET, "-5");
+  type(page, Page::ROW_IBOUND, "Specified head");
+  page.OnOK();
+  EXPECT_EQ(c->data->modflow->ibound, -1);
+  std::vector<int> zones;
+  ASSERT_TRUE(mfGetZoneBudgetIds(zones));
+  EXPECT_EQ(zones[c->id - 1], 5);
+}
+
+TEST_F(CellPropertiesModflowTest, ANewTopMovesTheBottomOfTheCellAbove) {
+  gridcellrec* c = cell(1, 1, 2);
+  Page page({c});
+  type(page, Page::ROW_TOP, "42.5");
+  page.OnOK();
+  EXPECT_EQ(c->data->modflow->top, 42.5);
+  EXPECT_EQ(cell(1, 1, 1)->data->modflow->bottom, 42.5);
+}
+
+}  // namespace

@@ -1,1 +1,1 @@
-zelt_bench(bench_mf2k_arrays mf2k_arrays_bench.cpp LIBS zelt_mf2kfiles zelt_base)
+zelt_bench(bench_mf2k_arrays mf2k_arrays_bench.cpp LIBS zelt_mf2kfiles)

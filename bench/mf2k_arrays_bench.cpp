@@ -1,52 +1,53 @@
-// Writing a MODFLOW-2000 layer of 10^6 distinct values as an INTERNAL record, against formatting
-// the same values with std::to_chars and writing them with fwrite. The target: within 3x.
+// A layer of 10^6 distinct reals written as a MODFLOW-2000 array record, against the plain
+// shortest-form conversion and write of the same values; the goal is within 3x of the baseline.
 #include <benchmark/benchmark.h>
 
 #include <charconv>
 #include <cstdio>
-#include <random>
 #include <vector>
 
 #include "models/modflow/mf2kfiles/ArrayWriter.h"
 
 namespace {
 
-const mfRealLayer& layer() {
-  static const mfRealLayer values = [] {
-    std::mt19937_64 random(7);
-    std::uniform_real_distribution<double> value(-1e3, 1e3);
-    mfRealLayer rows(1000, std::vector<double>(1000));
-    for (auto& row : rows)
-      for (double& v : row) v = value(random);
-    return rows;
-  }();
-  return values;
+constexpr int kSide = 1000;
+
+mfRealLayer distinctLayer() {
+  mfRealLayer layer(kSide, std::vector<double>(kSide));
+  for (int r = 0; r < kSide; ++r)
+    for (int c = 0; c < kSide; ++c) layer[r][c] = 100.0 + r * 0.137 + c * 1.0e-4 + (r * kSide + c) * 1.0e-9;
+  return layer;
 }
+
+std::FILE* sink() { return std::fopen("/dev/null", "w"); }
 
 void BM_WriteRealArray(benchmark::State& state) {
-  for (auto _ : state) {
-    std::FILE* out = std::fopen("/dev/null", "w");
-    mfWrite2DRealArray(out, layer(), 1.0, false, "dis1", true, -1, mfarraytarget{});
-    std::fclose(out);
-  }
+  const mfRealLayer layer = distinctLayer();
+  const mfarraytarget target{"/dev/null/unused"};
+  std::FILE* file = sink();
+  for (auto _ : state) mfWrite2DRealArray(file, layer, 1.0, false, "bench", true, 0, target);
+  std::fclose(file);
+  state.SetItemsProcessed(state.iterations() * kSide * kSide);
 }
-BENCHMARK(BM_WriteRealArray)->Unit(benchmark::kMillisecond);
 
-void BM_ToCharsAndFwrite(benchmark::State& state) {
-  char buffer[64];
-  for (auto _ : state) {
-    std::FILE* out = std::fopen("/dev/null", "w");
-    for (const auto& row : layer()) {
+void BM_ToCharsAndWrite(benchmark::State& state) {
+  const mfRealLayer layer = distinctLayer();
+  std::FILE* file = sink();
+  char buffer[32];
+  for (auto _ : state)
+    for (const std::vector<double>& row : layer) {
       for (double v : row) {
-        char* end = std::to_chars(buffer, buffer + sizeof buffer - 1, v).ptr;
+        char* end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
         *end++ = ' ';
-        std::fwrite(buffer, 1, static_cast<std::size_t>(end - buffer), out);
+        std::fwrite(buffer, 1, end - buffer, file);
       }
-      std::fputc('\n', out);
+      std::fputc('\n', file);
     }
-    std::fclose(out);
-  }
+  std::fclose(file);
+  state.SetItemsProcessed(state.iterations() * kSide * kSide);
 }
-BENCHMARK(BM_ToCharsAndFwrite)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCHMARK(BM_WriteRealArray)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ToCharsAndWrite)->Unit(benchmark::kMillisecond);

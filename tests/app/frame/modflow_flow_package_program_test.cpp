@@ -62,6 +62,7 @@ class ModflowFlowPackageProgramTest : public RunningProgramFixture {
     ASSERT_TRUE(fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false));
     QAction* item = enabledModflowItem(kNewSimulation);
     ASSERT_TRUE(item);
+    whenModal([](QWidget* dialog) { qobject_cast<QAbstractButton*>(kitDialogItem(dialog, 1))->click(); });  // the new simulation's options
     item->trigger();
     ASSERT_TRUE(processUntil([] { return mfSimulation() != nullptr && commandsAccepted(); }));
     setProjectModifiedFlags(PM_MODFLOW, 0);

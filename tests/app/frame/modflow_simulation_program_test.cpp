@@ -6,6 +6,7 @@
 #include <QMessageBox>
 
 #include "RunningProgramFixture.h"
+#include "uikit/ui/KitControl.h"
 #include "app/frame/ui/CommandActions.h"
 #include "core/shell/CurrentModule.h"
 #include "geom/grid/GridBuild.h"
@@ -74,8 +75,14 @@ TEST_F(ModflowSimulationProgramTest, NewSimulationEnablesDeleteWhichAsksToSaveFi
   QAction* item = enabledModflowItem(kNewSimulation);
   ASSERT_TRUE(item);
   EXPECT_EQ(item->text(), "New Simulation...");
+  QString options;
+  whenModal([&options](QWidget* dialog) {
+    options = dialog->windowTitle();
+    qobject_cast<QAbstractButton*>(kitDialogItem(dialog, 1))->click();
+  });
   item->trigger();
   ASSERT_TRUE(processUntil([] { return mfSimulation() != nullptr && commandsAccepted(); }));
+  EXPECT_EQ(options, "MODFLOW Global/Basic Package");
   ASSERT_TRUE(mfPackages().basic);
   EXPECT_EQ(testProjectModifiedFlags(PM_MODFLOW), 2);
 
@@ -102,16 +109,14 @@ TEST_F(ModflowSimulationProgramTest, NewSimulationEnablesDeleteWhichAsksToSaveFi
 
 TEST_F(ModflowSimulationProgramTest, CancelledOptionsAfterNewLeaveNoSimulation) {
   bool asked = false;
-  ModflowServices services;
-  services.openNewSimulationOptions = [&asked](int) {
-    asked = true;
-    return false;
-  };
-  mfSetServices(services);
   start({"zelt"});
   build10x10x3();
   QAction* item = enabledModflowItem(kNewSimulation);
   ASSERT_TRUE(item);
+  whenModal([&asked](QWidget* dialog) {
+    asked = true;
+    qobject_cast<QAbstractButton*>(kitDialogItem(dialog, 2))->click();
+  });
   item->trigger();
   ASSERT_TRUE(processUntil([&] { return asked && commandsAccepted(); }));
   EXPECT_FALSE(mfSimulation());

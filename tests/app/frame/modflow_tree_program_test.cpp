@@ -3,12 +3,14 @@
 // project modified.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QMenuBar>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTest>
 
 #include "RunningProgramFixture.h"
+#include "uikit/ui/KitControl.h"
 #include "app/frame/ui/CommandActions.h"
 #include "core/shell/CurrentModule.h"
 #include "data/tree/ExplorerMenus.h"
@@ -95,6 +97,7 @@ class ModflowTreeProgramTest : public RunningProgramFixture {
         }
       return item && item->isEnabled() && commandsAccepted();
     }));
+    whenModal([](QWidget* dialog) { qobject_cast<QAbstractButton*>(kitDialogItem(dialog, 1))->click(); });  // the new simulation's options
     item->trigger();
     ASSERT_TRUE(processUntil([] { return mfSimulation() != nullptr && commandsAccepted(); }));
   }

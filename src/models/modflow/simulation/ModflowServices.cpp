@@ -14,6 +14,7 @@ void run(const std::function<void()>& part) {
 
 void mfSetServices(ModflowServices given) { services = std::move(given); }
 void mfSetTreeItemsBuilder(std::function<void()> build) { services.buildTreeItems = std::move(build); }
+void mfSetNewSimulationOptions(std::function<bool(int)> open) { services.openNewSimulationOptions = std::move(open); }
 
 void ptBuildModflowItems() { run(services.buildTreeItems); }
 void mcCloseModelChecker() { run(services.closeModelChecker); }

@@ -16,6 +16,8 @@ struct ModflowServices {
 void mfSetServices(ModflowServices services);
 // Installs the tree-items part alone, leaving the others as they are.
 void mfSetTreeItemsBuilder(std::function<void()> build);
+// Installs the new simulation's options dialog alone.
+void mfSetNewSimulationOptions(std::function<bool(int kind)> open);
 
 // Rebuilds the MODFLOW items of the project tree.
 void ptBuildModflowItems();

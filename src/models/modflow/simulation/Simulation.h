@@ -111,6 +111,8 @@ class EMfSimulation {
   bool flag68 = false;
   bool standardLinkHeader = true;
   int computeObsFlow = 1;
+  int sensitivityArrayUnit = 0;  // non-zero: binary sensitivity arrays are saved
+  int sensitivityArrayText = 0;  // non-zero: sensitivity arrays are printed to a text file
   int echoArrays = -1;  // -1 off, 0 on
   bool flag72 = false;
   std::vector<int> riverObservations, drainObservations, generalHeadObservations;

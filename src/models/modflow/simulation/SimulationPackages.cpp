@@ -190,10 +190,14 @@ bool mfHasHeadObservations(int value) {
   return observationTests.headObservations && observationTests.headObservations(value);
 }
 
+bool mfHasFlowObservations(const std::vector<std::string>& labels) {
+  return observationTests.flowObservations && observationTests.flowObservations(labels);
+}
+
 bool EMfSimulation::HasObservations(int value) const {
   if (mfHasHeadObservations(value)) return true;
   const mfbasicrec* basic = mfPackages().basic.get();
-  if (!basic || !observationTests.flowObservations) return false;
+  if (!basic) return false;
   const mfiunitslots& slots = mfIunitSlots();
   const struct {
     int slot;
@@ -207,7 +211,7 @@ bool EMfSimulation::HasObservations(int value) const {
   };
   for (const auto& p : packages) {
     if (basic->iunit[p.slot] == 0 || (p.needsModelData && !mfModelData())) continue;
-    if (observationTests.flowObservations(p.labels)) return true;
+    if (mfHasFlowObservations(p.labels)) return true;
   }
   return false;
 }

@@ -51,3 +51,5 @@ struct ObservationTests {
 };
 void mfSetObservationTests(ObservationTests tests);
 bool mfHasHeadObservations(int value);
+// Flow observations of the boundary condition known by these labels.
+bool mfHasFlowObservations(const std::vector<std::string>& labels);

@@ -16,6 +16,9 @@
 #include "models/modflow/mf2kfiles/ArrayWriter.h"
 #include "models/modflow/mf2kfiles/BcfFile.h"
 #include "models/modflow/mf2kfiles/SolverFiles.h"
+#include "models/modflow/mf2kfiles/SuperFile.h"
+#include "models/modflow/simulation/PackageRecords.h"
+#include "models/modflow/simulation/Simulation.h"
 
 namespace {
 
@@ -64,9 +67,14 @@ TEST_F(Mf2kSimulatorRun, SteadyGmgModelTerminatesNormally) {
   }
   const mfarraytarget target{(folder / "model").string()};
 
-  write("model.mfn",
-        "GLOBAL 1 model.glo\nLIST 2 model.lst\nDIS 11 model.dis\nBAS6 13 model.ba6\nBCF6 15 model.bc6\n"
-        "OC 22 model.oc\nGMG 19 model.gmg\nDATA(BINARY) 30 model.hed\n");
+  // The package files are written here until their writers land; the name file is the program's.
+  EMfSimulation simulation("model");
+  simulation.usesLpf = false;
+  mfPackages().output = std::make_unique<mfoutputrec>();
+  mfPackages().output->transportLinkFile = 0;
+  const bool named = mfWriteNameFile(simulation, (folder / "model").string(), -1, false);
+  mfPackages().output.reset();
+  ASSERT_TRUE(named);
   write("model.dis", "2 10 10 1 4 2\n0 0\nCONSTANT 10.0\nCONSTANT 10.0\nCONSTANT 0.0\nCONSTANT -10.0\n"
                      "CONSTANT -20.0\n1.0 1 1.0 SS\n");
   mfbcfrec bcf;

@@ -141,10 +141,12 @@ void CDlgMf2kGlobalOptions::OnOK() {
   CDialogZELT::OnOK();
 }
 
-void mfEditGlobalOptions() {
+bool mfEditGlobalOptions() {
   EMfSimulation* simulation = mfSimulation().get();
   mfbasicrec* basic = mfPackages().basic.get();
-  if (!simulation || !basic) return;
+  if (!simulation || !basic) return false;
   CDlgMf2kGlobalOptions dialog(*simulation, *basic, QApplication::activeWindow());
-  if (dialog.DoModal() == 1) setProjectModifiedFlags(PM_MODFLOW, 1);
+  if (dialog.DoModal() != 1) return false;
+  setProjectModifiedFlags(PM_MODFLOW, 1);
+  return true;
 }

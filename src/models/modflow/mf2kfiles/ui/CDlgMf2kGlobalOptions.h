@@ -30,5 +30,6 @@ class CDlgMf2kGlobalOptions : public CDialogZELT {
   double m_noFlowHead;
 };
 
-// The Global Options... command: nothing without a simulation; OK marks the project modified.
-void mfEditGlobalOptions();
+// The Global Options... command: nothing without a simulation; OK marks the project modified and
+// answers true.
+bool mfEditGlobalOptions();

@@ -105,6 +105,7 @@ void mfInstallModflowCommands() {
   mfInstallMultigridSolverEditors();
   cmSetCommandHandler(CMD_OUTPUT_CONTROL, mfEditOutputControl);
   cmSetCommandHandler(CMD_GLOBAL_OPTIONS, [] { mfEditGlobalOptions(); });
+  mfSetNewSimulationOptions([](int) { return mfEditGlobalOptions(); });
   ModflowItemEditors editors = mfModflowItemEditors();
   editors.globalOptions = [](int) { mfEditGlobalOptions(); };
   mfSetModflowItemEditors(editors);

@@ -1,0 +1,283 @@
+#include "models/modflow/mf2kfiles/SuperFile.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "base/Messages.h"
+#include "base/io/FileNames.h"
+#include "base/units/Units.h"
+#include "data/RefTime.h"
+#include "data/materials/MaterialList.h"
+#include "data/materials/MaterialRecords.h"
+#include "data/materials/Material.h"
+#include "geom/grid/GridRecord.h"
+#include "models/modflow/griddata/FlowPackageRecord.h"
+#include "models/modflow/mf2kfiles/RealFields.h"
+#include "models/modflow/griddata/LakeRecord.h"
+#include "models/modflow/griddata/ModflowDefaults.h"
+#include "models/modflow/simulation/PackageRecords.h"
+#include "models/modflow/simulation/SimulationPackages.h"
+#include "models/modflow/simulation/Simulation.h"
+#include "models/modflow/solvers/ConvergenceOptions.h"
+
+namespace {
+
+using FilePtr = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+FilePtr openForWriting(const std::string& path) {
+  FilePtr file(std::fopen(path.c_str(), "w"), &std::fclose);
+  if (!file) utMessage(MSG_ERROR, "Could not open " + path + " for writing!");
+  return file;
+}
+
+std::string fileNamePart(const std::string& basePath) {
+  std::string name = basePath;
+  ioStripFilePath(name);
+  return name;
+}
+
+const char* text(double value) {
+  static std::string held;
+  held = mfFormatReal(value);
+  return held.c_str();
+}
+
+void writeOrientation(std::FILE* f, const gridrec& grid) {
+  std::fprintf(f, "IJK");
+  const char* separator = " ";
+  for (int code : {grid.iAxis, grid.jAxis, grid.kAxis}) {
+    const int axis = std::abs(code);
+    std::fprintf(f, "%s%c%c", separator, code < 0 ? '-' : '+', axis == 3 ? 'z' : axis == 2 ? 'y' : 'x');
+  }
+  std::fprintf(f, "\n");
+}
+
+void writeLayers(std::FILE* f, const gridrec& grid) {
+  const int axis = std::abs(grid.kAxis);
+  const std::vector<double>& edges = axis == 1 ? grid.edgesX : axis == 2 ? grid.edgesY : grid.edgesZ;
+  std::vector<double> thickness;
+  for (std::size_t i = 1; i < edges.size(); ++i) thickness.push_back(edges[i] - edges[i - 1]);
+  if (thickness.empty() || mfAllValuesEqual(thickness.data(), thickness.size())) {
+    std::fprintf(f, "LAYER   %d %s (10G15.6)\n", 0, text(thickness.empty() ? 0.0 : thickness[0]));
+    return;
+  }
+  std::fprintf(f, "LAYER   %d 0.0 (10G15.6)\n", 1);
+  for (std::size_t i = 0; i < thickness.size(); ++i) {
+    std::fprintf(f, "%s ", mfFormatRealField(thickness[i], 15, 6).c_str());
+    if (i % 10 == 9) std::fprintf(f, "\n");
+  }
+  if (thickness.size() % 10 != 0) std::fprintf(f, "\n");
+}
+
+void writeCellMaterials(std::FILE* f, const gridrec& grid) {
+  const int first = grid.cells.empty() ? 0 : grid.cells.front()->material;
+  bool uniform = true;
+  for (const gridcellrec* cell : grid.cells) uniform = uniform && cell->material == first;
+  if (uniform) {
+    std::fprintf(f, "DMAT %d\n", first);
+    return;
+  }
+  std::fprintf(f, "MAT\n");
+  for (const gridcellrec* cell : grid.cells) std::fprintf(f, " %d\n", cell->material);
+}
+
+// The flag-and-value cards: the property and the position of its flag in the record.
+struct flaggedcard {
+  const char* name;
+  double modflowmatrec::*value;
+  int flag;
+};
+constexpr flaggedcard kFlaggedCards[] = {
+    {"MPSC", &modflowmatrec::specificStorage, 3}, {"MTRN", &modflowmatrec::transmissivity, 4},
+    {"MHC", &modflowmatrec::horizK, 5},           {"MBE", &modflowmatrec::bottomElevation, 6},
+    {"MLK", &modflowmatrec::vertK, 7},            {"MSSC", &modflowmatrec::specificYield, 9},
+    {"MWDF", &modflowmatrec::wetDryFlag, 10}};
+
+void writeMaterialProperties(std::FILE* f) {
+  const std::vector<materialrec>& materials = mlGetMaterials();
+  const modflowmatrec neutral;
+  auto record = [&](const materialrec& m) -> const modflowmatrec& { return m.modflow ? *m.modflow : neutral; };
+  auto flagged = [&](const flaggedcard& card) {
+    for (const materialrec& m : materials)
+      std::fprintf(f, "%s %d %d %g\n", card.name, m.id, record(m).flags[card.flag] ? 1 : 0, record(m).*card.value);
+  };
+  auto valued = [&](const char* name, double modflowmatrec::*value) {
+    for (const materialrec& m : materials) std::fprintf(f, "%s %d %s\n", name, m.id, text(record(m).*value));
+  };
+  for (const flaggedcard& card : kFlaggedCards) flagged(card);
+  valued("MHANI", &modflowmatrec::horizAnisotropy);
+  valued("MVANI", &modflowmatrec::vertAnisotropy);
+  flagged({"MLD", &modflowmatrec::longDispersivity, 2});
+  valued("MPOR", &modflowmatrec::porosity);
+}
+
+const char* setPath(const mfstoobject& set) { return set.text.empty() ? "Empty" : set.text.c_str(); }
+
+}  // namespace
+
+bool mfWriteModel(const EMfSimulation& s, const std::string& basePath, bool forceForwardRun) {
+  FilePtr file = openForWriting(basePath + ".mfs");
+  if (!file) return false;
+  std::FILE* f = file.get();
+  const std::string name = fileNamePart(basePath);
+  const gridrec& grid = ge3DGrid();
+  const mfparameterestimation& e = s.estimation;
+
+  std::fprintf(f, "MF2KSUP\n");
+  writeOrientation(f, grid);
+  if (!s.parameters.empty()) std::fprintf(f, "MPARAM \"%s.param\"\n", name.c_str());
+  std::fprintf(f, "NAME %4d \"%s.mfn\"\n", 99, name.c_str());
+  std::fprintf(f, "RUNMETHOD %d\n", forceForwardRun ? 0 : s.runMethod);
+  std::fprintf(f, "STO %d %d %d %d \"%s\" \"%s\"\n", s.sto1, s.sto2, s.sto3, s.sto4 ? 1 : 0,
+               setPath(s.stoObjects[0]), setPath(s.stoObjects[1]));
+  std::fprintf(f, "PRIORPOW %s\n", text(e.priorpow));
+  std::fprintf(f, "ORIG %s", text(grid.originX));
+  std::fprintf(f, " %s", text(grid.originY));
+  std::fprintf(f, " %s\n", text(grid.originZ));
+  std::fprintf(f, "ROTZ %g\n", grid.rotation);
+  writeLayers(f, grid);
+  std::fprintf(f, "USEBINARY %d\n", s.useBinary ? 1 : 0);
+  std::fprintf(f, "COMPUTE_OBS_FLOW %d\n", s.computeObsFlow);
+  std::fprintf(f, "HFFSTANDARD %d\n", s.standardLinkHeader ? 1 : 0);
+  writeCellMaterials(f, grid);
+  writeMaterialProperties(f);
+  std::fprintf(f, "INVMOD %d\n", s.inverseModel ? 1 : s.secondInverseModel ? 2 : 0);
+  const mfConvergenceOptions& c = mfConvergence();
+  std::fprintf(f, "NOCONVSTP %d\n", c.noStopOnNonConvergence ? 1 : 0);
+  if (c.preventCellDrying) std::fprintf(f, "NODRY %s\n", text(c.minimumSaturatedThickness));
+  std::fprintf(f, "HDRYBOT %d\n", c.dryCellsToBottom ? 1 : 0);
+  std::fprintf(f, "VCONT1 1\n");
+  fnWriteRefTimeCard(f, mfReferenceTime());
+  gnWriteUnitsCard(f);
+  const mfbcfrec* bcf = mfBcfRecord().get();
+  std::fprintf(f, "USESHEAD %d\n", bcf && bcf->startingHeadsForLeakance ? 1 : 0);
+  std::fprintf(f, "USESARRAYS %d\n", !bcf || bcf->dataArraysOrMaterials == 0 ? 1 : 0);
+  const double* w = s.groupWeights;
+  std::fprintf(f, "GROUPWEIGHTS %lf %lf %lf %lf %lf %lf\n", w[0], w[1], w[2], w[3], w[4], w[5]);
+  std::fprintf(f, "REGULOPT %s", text(e.regulFirst));
+  std::fprintf(f, " %s", text(e.regulSecond));
+  std::fprintf(f, " %s\n", text(e.regulThird));
+  std::fprintf(f, "AUI %s\n", e.aui ? "aui" : "noaui");
+  std::fprintf(f, "NOPTMAX %d\nNPHISTP %d\nMAXRELITER %d\n", e.noptmax, e.nphistp, e.maxreliter);
+  std::fprintf(f, "PHIREDSTP %s\n", text(e.phiredstp));
+  std::fprintf(f, "NRELPAR %d\n", e.nrelpar);
+  std::fprintf(f, "RELPARSTP %s\n", text(e.relparstp));
+  std::fprintf(f, "NPHINORED %s\n", text(e.nphinored));
+  std::fprintf(f, "FACPARMAX %s\n", text(e.facparmax));
+  std::fprintf(f, "IMDERCALC %d\nICOV %d\nICOR %d\nIEIG %d\n", e.imdercalc, e.icov ? 1 : 0, e.icor ? 1 : 0,
+               e.ieig ? 1 : 0);
+  return std::fflush(f) == 0;
+}
+
+std::string mfGetSuperFileName() {
+  const EMfSimulation* s = mfSimulation().get();
+  if (!s) return "untitled.mfs";
+  return s->name.empty() ? std::string() : s->name + ".mfs";
+}
+
+namespace {
+
+// One file line of the name file: the format's blanks are part of it. Names go unquoted, as
+// MODFLOW-2000 takes a quote as part of the file name.
+struct namefilewriter {
+  std::FILE* f;
+  std::string in, out;
+  void line(const char* format, const std::string& name, const char* extension) const {
+    std::fprintf(f, format, name.c_str(), extension);
+    std::fprintf(f, "\n");
+  }
+};
+
+bool packageOn(const mfbasicrec* basic, int slot) { return basic && basic->iunit[slot] != 0; }
+
+}  // namespace
+
+bool mfWriteNameFile(const EMfSimulation& s, const std::string& basePath, int runNumber, bool useSimulationPath) {
+  FilePtr file = openForWriting((useSimulationPath ? s.name : basePath) + ".mfn");
+  if (!file) return false;
+  namefilewriter w{file.get(), fileNamePart(basePath), fileNamePart(basePath)};
+  if (runNumber != -1) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%03d", runNumber);
+    w.out += number;
+  }
+  std::FILE* f = w.f;
+  const mfbasicrec* basic = mfPackages().basic.get();
+  const mfoutputrec* output = mfPackages().output.get();
+  const mfiunitslots& slot = mfIunitSlots();
+  const mflakrec* lake = mfLakeRecord().get();
+  const bool lakeOn = packageOn(basic, slot.lak3);
+  const bool lakeData = lakeOn && lake && lake->GetNumLakes() > 0;
+
+  std::fprintf(f, "# MF2K NAME file\n#\n# Output Files\n");
+  if (!output || output->globalOutput) w.line("GLOBAL        1 %s.%s", w.out, "glo");
+  if (s.listOutputFile) w.line("LIST          2 %s.%s", w.out, "out");
+  if (s.saveHeads) w.line("DATA(BINARY) 30 %s.%s", w.out, "hed");
+  if (s.saveDrawdown) w.line("DATA(BINARY) 35 %s.%s", w.out, "drw");
+  if (!output || output->saveCellByCell) w.line("DATA(BINARY) 40 %s.%s", w.out, "ccf");
+  if (!output || output->transportLinkFile) w.line("LMT6         18 %s.%s", w.in, "lmt");
+  if (lakeData) {
+    int unit = 201;
+    for (const std::string& gage : lake->GetNames())
+      std::fprintf(f, "DATA         %d %s_%s.%s\n", unit++, w.in.c_str(), gage.c_str(), "gag");
+  }
+  if (s.HasObservations(1)) {
+    std::fprintf(f, "#\n# Obs-Sen-Pes Process Input Files\n");
+    w.line("OBS          50 %s.%s", w.out, "obs");
+    if (mfHasHeadObservations(1)) w.line("HOB          51 %s.%s", w.in, "hob");
+    if (packageOn(basic, slot.riv1) && mfHasFlowObservations({" river"}))
+      w.line("RVOB         52 %s.%s", w.in, "rvob");
+    if (packageOn(basic, slot.ghb1) && mfHasFlowObservations({" gen. head"}))
+      w.line("GBOB         53 %s.%s", w.in, "gbob");
+    if (packageOn(basic, slot.drn1) && mfHasFlowObservations({" drain", " seepage face"}))
+      w.line("DROB         54 %s.%s", w.in, "drob");
+    if (packageOn(basic, slot.chd1) && mfHasFlowObservations({" spec. head"}))
+      w.line("CHOB         55 %s.%s", w.in, "chob");
+  }
+  if (s.runFlags[0] || runNumber != -1) {
+    w.line("SEN          56 %s.%s", w.in, "snn");
+    if (s.sensitivityArrayUnit != 0 && s.runMethod == 1) w.line("DATA(BINARY) 60 %s.%s", w.in, "_sar1");
+    if (s.sensitivityArrayText != 0) w.line("DATA         61 %s.%s", w.in, "_sar2");
+  }
+  if (s.runFlags[1]) w.line("PES          57 %s.%s", w.in, "pes");
+  std::fprintf(f, "#\n# Global Input Files\n");
+  w.line("DIS          19 %s.%s", w.in, "dis");
+  if (!s.parameters.empty()) {
+    w.line("ZONE         20 %s.%s", w.in, "zon");
+    w.line("MULT         21 %s.%s", w.in, "mlt");
+  }
+  std::fprintf(f, "#\n# Flow Process Input Files\n");
+  w.line("BAS6          3 %s.%s", w.in, "ba6");
+  if (s.UsesLPF())
+    w.line("LPF           4 %s.%s", w.in, "lpf");
+  else if (s.UsesHUF())
+    w.line("HUF2           4 %s.%s", w.in, "huf");
+  else
+    w.line("BCF6           4 %s.%s", w.in, "bc6");
+  w.line("OC           15 %s.%s", w.in, "oc");
+  const struct {
+    int slot;
+    const char* format;
+    const char* extension;
+  } packages[] = {
+      {slot.rch1, "RCH          16 %s.%s", "rch"}, {slot.hfb1, "HFB6          7 %s.%s", "hfb"},
+      {slot.riv1, "RIV           8 %s.%s", "riv"}, {slot.wel1, "WEL           9 %s.%s", "wel"},
+      {slot.drn1, "DRN          10 %s.%s", "drn"}, {slot.ghb1, "GHB          11 %s.%s", "ghb"},
+      {slot.evt1, "EVT          12 %s.%s", "evt"}, {slot.str1, "STR          17 %s.%s", "str"},
+      {slot.chd1, "CHD          13 %s.%s", "chd"}, {slot.lak3, "LAK          22 %s.%s", "lak"},
+  };
+  for (const auto& p : packages)
+    if (packageOn(basic, p.slot)) w.line(p.format, w.in, p.extension);
+  if (lakeData) w.line("GAGE         23 %s.%s", w.in, "gag");
+  const int solver = basic ? basic->iunit[slot.slvr] : 3;
+  const char* solverLine = solver == 0   ? "SIP          14 %s.%s"
+                           : solver == 2 ? "SOR          14 %s.%s"
+                           : solver == 1 ? "PCG          14 %s.%s"
+                           : solver == 4 ? "LMG          14 %s.%s"
+                                         : "GMG          14 %s.%s";
+  const char* solverExtension = solver == 0 ? "sip" : solver == 2 ? "sor" : solver == 1 ? "pcg" : solver == 4 ? "lmg" : "gmg";
+  w.line(solverLine, w.in, solverExtension);
+  return std::fflush(f) == 0;
+}

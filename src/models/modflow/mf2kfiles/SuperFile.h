@@ -1,0 +1,19 @@
+#pragma once
+// The super file (".mfs") and name file (".mfn") that tie a MODFLOW-2000 file set together.
+#include <string>
+
+class EMfSimulation;
+
+// Writes basePath + ".mfs". With forceForwardRun the run method is written as 0. A file that cannot
+// be created is reported and answers false, so no run starts on an old file.
+bool mfWriteModel(const EMfSimulation& simulation, const std::string& basePath, bool forceForwardRun);
+
+// Writes the name file: the simulation's own base path + ".mfn" when useSimulationPath, else
+// basePath + ".mfn". Names inside come from basePath's file part; runNumber -1 is an ordinary run,
+// otherwise "%03d" goes onto the output file names. Reports a file that cannot be created.
+bool mfWriteNameFile(const EMfSimulation& simulation, const std::string& basePath, int runNumber,
+                     bool useSimulationPath);
+
+// The current super file: the simulation's base path + ".mfs" (empty for an empty path), or
+// "untitled.mfs" without a simulation.
+std::string mfGetSuperFileName();

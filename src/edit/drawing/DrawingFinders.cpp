@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "base/geom/Polygons.h"
@@ -30,13 +31,11 @@ ScreenPoint screenOf(const Point3d& p) {
   return s;
 }
 
-// The point lies beside the segment, within the band across it.
+// Only a point strictly inside the segment's hit box counts.
 bool inSegmentBand(ScreenPoint a, ScreenPoint b, double x, double y) {
-  const double dx = b.x - a.x, dy = b.y - a.y, length = std::hypot(dx, dy);
-  if (length == 0) return std::hypot(x - a.x, y - a.y) <= kLineBand;
-  const double along = ((x - a.x) * dx + (y - a.y) * dy) / length;
-  const double across = std::abs((x - a.x) * dy - (y - a.y) * dx) / length;
-  return along >= 0 && along <= length && across <= kLineBand;
+  Point3d box[4];
+  mwSegmentHitBox(a.x, a.y, b.x, b.y, box);
+  return gmPointInPolygon(box, 4, x, y) == 1;
 }
 
 bool inBox(const ScreenRect& box, const Point3d& p) {
@@ -45,6 +44,18 @@ bool inBox(const ScreenRect& box, const Point3d& p) {
 }
 
 }  // namespace
+
+void mwSegmentHitBox(double x1, double y1, double x2, double y2, Point3d corners[4]) {
+  const double dx = x2 - x1, dy = y2 - y1;
+  const double angle = dy == 0 ? std::numbers::pi / 2 : std::atan(std::abs(dx / dy));
+  // The offset runs across the segment: its x follows the sign of dy, its y the opposite sign of dx.
+  const double ox = kLineBand * std::cos(angle) * (dy < 0 ? -1 : 1);
+  const double oy = kLineBand * std::sin(angle) * (dx < 0 ? 1 : -1);
+  corners[0] = {x1 + ox, y1 + oy, 0};
+  corners[1] = {x2 + ox, y2 + oy, 0};
+  corners[2] = {x2 - ox, y2 - oy, 0};
+  corners[3] = {x1 - ox, y1 - oy, 0};
+}
 
 bool mwDrawingKindShown(int kind) { return mwDrawingDefaults(mwListOfKind(kind)).line.IsOn() != 0; }
 

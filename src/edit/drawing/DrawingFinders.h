@@ -27,6 +27,8 @@ void seDragSelectDrawingObjects(const ScreenRect& box);
 // vertices all lie strictly inside the screen polygon.
 void seSelectDrawingObjectsInPoly(const IntPoint2d* polygon, int count);
 
+// The quadrilateral reaching 10 pixels on either side of a screen segment, between its ends.
+void mwSegmentHitBox(double x1, double y1, double x2, double y2, Point3d corners[4]);
 // A text's pixel box round its anchor's screen point, widened by the margin on every side.
 ScreenRect mwTextBox(const DrawingObject& text, int margin);
 // Whether a kind's objects are drawn: the on switch of its defaults.

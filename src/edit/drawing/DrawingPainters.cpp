@@ -6,27 +6,44 @@
 #include "core/drawing/DrawCallbacks.h"
 #include "display/SceneSteps.h"
 #include "edit/drawing/ArrowHeads.h"
+#include "edit/drawing/DrawingFinders.h"
 #include "edit/drawing/DrawingObjects.h"
+#include "edit/selection/MouseGestures.h"
 #include "platform/BusyState.h"
 #include "wingui/draw/Attributes.h"
+#include "wingui/draw/Primitives2D.h"
 #include "wingui/draw/Primitives3D.h"
 #include "wingui/draw/Text.h"
 
 namespace {
 
 constexpr int kOvalSteps = 72;
+constexpr int kTextBoxMargin = 5;
+constexpr int kTextFillBackground = 2, kTextFillColour = 3;
 
 Point3d middle(const Point3d& a, const Point3d& b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2, (a.z + b.z) / 2}; }
-
-void setLine(const EDispAttLine& line) {
-  dpSetColor(line.GetColor());
-  drSetLineAttributes(line.style, line.width);
-}
 
 void polyline(const Point3d* points, int count) {
   if (count == 0) return;
   drMoveTo3DPoint(points[0]);
   for (int k = 1; k < count; ++k) drLineTo3DXYZ(points[k].x, points[k].y, points[k].z);
+}
+
+void fillTextBox(const DrawingObject& text, const drColor& colour) {
+  const ScreenRect box = mwTextBox(text, kTextBoxMargin);
+  dpSetColor(colour);
+  drFillRectangle(box.left, box.top, box.right - box.left, box.bottom - box.top);
+}
+
+// Fill style 2 clears the box to the background, style 3 fills it in the text's fill colour.
+void drawFillBox(const DrawingObject& text) {
+  if (text.fillStyle == kTextFillBackground) {
+    drColor background;
+    drGetBackgroundColor(&background);
+    fillTextBox(text, background);
+  } else if (text.fillStyle == kTextFillColour) {
+    mwDrawTextBox(text);
+  }
 }
 
 void drawArrowheads(const DrawingObject& line, const std::vector<Point3d>& points) {
@@ -39,6 +56,13 @@ void drawArrowheads(const DrawingObject& line, const std::vector<Point3d>& point
 }
 
 }  // namespace
+
+void mwSetObjectDrawAttributes(const DrawingObject& object) {
+  dpSetColor(object.line.GetColor());
+  drSetLineAttributes(object.line.style, object.line.width);
+}
+
+void mwDrawTextBox(const DrawingObject& text) { fillTextBox(text, text.textFillColor); }
 
 void mwShapeOutline(const DrawingObject& shape, Point3d* points, int& count) {
   if (shape.kind == kDrawingRectangle) {
@@ -72,7 +96,7 @@ void mwDrawRectOvals(bool& aborted) {
       dpSetColor(shape->fillColor);
       drPolygon3D(count - 1, outline, nullptr, 0, nullptr, 0, 1);
     }
-    setLine(shape->line);
+    mwSetObjectDrawAttributes(*shape);
     polyline(outline, count);
     if ((aborted = ouEscapePressed() != 0)) return;
   }
@@ -80,7 +104,7 @@ void mwDrawRectOvals(bool& aborted) {
 
 void mwDrawLines(bool& aborted) {
   for (const auto& line : mwDrawingList(DrawingListKind::Lines)) {
-    setLine(line->line);
+    mwSetObjectDrawAttributes(*line);
     std::vector<Point3d> points;
     for (const DrawingVertex& v : line->vertices) points.push_back(v.at);
     polyline(points.data(), static_cast<int>(points.size()));
@@ -92,6 +116,7 @@ void mwDrawLines(bool& aborted) {
 void mwDrawTexts(bool& aborted) {
   for (const auto& text : mwDrawingList(DrawingListKind::Texts)) {
     drSetFont(text->font);
+    drawFillBox(*text);
     dpSetColor(text->line.GetColor());
     drText3D(text->text, text->anchor, 0, 0);
     if ((aborted = ouEscapePressed() != 0)) return;

@@ -10,6 +10,10 @@ constexpr int kShapeOutlinePoints = 73;
 void mwDrawRectOvals(bool& aborted);
 void mwDrawLines(bool& aborted);
 void mwDrawTexts(bool& aborted);
+// The current colour, line width and style from the object's line attribute.
+void mwSetObjectDrawAttributes(const DrawingObject& object);
+// Fills a text's box, 5 pixels round its extent, in the text's fill colour.
+void mwDrawTextBox(const DrawingObject& text);
 // The outline points of a rectangle (its corners, closed) or an oval (72 steps round the ellipse
 // through the box), in world coordinates.
 void mwShapeOutline(const DrawingObject& shape, Point3d* points, int& count);

@@ -2,6 +2,8 @@
 // rule of reshaping: plan view, one pixel per unit, screen y = -world y.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/view/ViewRecord.h"
 #include "edit/drawing/DrawingDragging.h"
 #include "edit/drawing/DrawingFinders.h"
@@ -43,7 +45,8 @@ TEST_F(DrawingFindersTest, EachFinderAnswersWithinItsReachOnly) {
     DrawingObject* expected;  // null: nothing found
   } cases[] = {
       {50, 9, seFindDrawingLineAtPoint, line},
-      {50, -10, seFindDrawingLineAtPoint, line},
+      {50, -9, seFindDrawingLineAtPoint, line},
+      {50, -10, seFindDrawingLineAtPoint, nullptr},  // on the band's border: not strictly inside
       {50, 11, seFindDrawingLineAtPoint, nullptr},
       {105, 0, seFindDrawingLineAtPoint, nullptr},
       {250, 25, seFindDrawingShapeAtPoint, box},
@@ -58,6 +61,29 @@ TEST_F(DrawingFindersTest, EachFinderAnswersWithinItsReachOnly) {
     c.finder(c.x, c.y, found, any);
     EXPECT_EQ(any, c.expected != nullptr) << c.x << "," << c.y;
     if (c.expected && any) EXPECT_EQ(found, c.expected) << c.x << "," << c.y;
+  }
+}
+
+TEST(SegmentHitBox, ReachesTenPixelsAcrossEverySegmentDirection) {
+  const double r = 10 / std::sqrt(2.0);
+  struct Case {
+    double x1, y1, x2, y2;
+    Point3d offset;  // the first corner's offset from the first end
+  } cases[] = {
+      {0, 0, 100, 0, {0, -10, 0}}, {100, 0, 0, 0, {0, 10, 0}},  {0, 0, 0, 100, {10, 0, 0}},
+      {0, 0, 0, -100, {-10, 0, 0}}, {0, 0, 50, 50, {r, -r, 0}}, {50, 50, 0, 0, {-r, r, 0}},
+  };
+  for (const Case& c : cases) {
+    Point3d box[4];
+    mwSegmentHitBox(c.x1, c.y1, c.x2, c.y2, box);
+    const Point3d expected[4] = {{c.x1 + c.offset.x, c.y1 + c.offset.y, 0},
+                                 {c.x2 + c.offset.x, c.y2 + c.offset.y, 0},
+                                 {c.x2 - c.offset.x, c.y2 - c.offset.y, 0},
+                                 {c.x1 - c.offset.x, c.y1 - c.offset.y, 0}};
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_NEAR(box[k].x, expected[k].x, 1e-9) << c.x2 << "," << c.y2 << " corner " << k;
+      EXPECT_NEAR(box[k].y, expected[k].y, 1e-9) << c.x2 << "," << c.y2 << " corner " << k;
+    }
   }
 }
 

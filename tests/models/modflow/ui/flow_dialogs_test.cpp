@@ -198,7 +198,7 @@ TEST_F(FlowDialogsTest, DeletingAUnitSelectsTheSameRowOrTheNewLast) {
 
 TEST_F(FlowDialogsTest, HufPackageWithoutDataWarnsAndCancelLeavesTheDataAsTheyWere) {
   newSimulation(4, 3, 2);
-  mfEditHUFPackage(1);
+  mfEditHUF(1);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "HUF is not initialized");
   EXPECT_EQ(ui.messages[0].icon, MessageIcon::Warning);
@@ -212,7 +212,7 @@ TEST_F(FlowDialogsTest, HufPackageWithoutDataWarnsAndCancelLeavesTheDataAsTheyWe
     static_cast<CDlgMf2khuf*>(dialog)->OnDeleteUnit();
     static_cast<QDialog*>(dialog)->reject();
   });
-  mfEditHUFPackage(1);
+  mfEditHUF(1);
   ASSERT_EQ(mfGetHUFData()->units.size(), 2u);
   EXPECT_EQ(mfGetHUFData()->units[0].name, "a");
   EXPECT_EQ(testProjectModifiedFlags(PM_MODFLOW), 0);
@@ -222,7 +222,7 @@ TEST_F(FlowDialogsTest, HufPackageWithoutDataWarnsAndCancelLeavesTheDataAsTheyWe
     static_cast<CDlgMf2khuf*>(dialog)->OnDeleteUnit();
     static_cast<QDialog*>(dialog)->accept();
   });
-  mfEditHUFPackage(1);
+  mfEditHUF(1);
   ASSERT_EQ(mfGetHUFData()->units.size(), 1u);
   EXPECT_EQ(mfGetHUFData()->units[0].name, "b");
   EXPECT_TRUE(mfHufChanged());

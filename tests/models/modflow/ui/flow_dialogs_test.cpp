@@ -51,11 +51,11 @@ TEST_F(FlowDialogsTest, LpfOpensWithTheControlsItsLayersAndTimeAllow) {
     bool kv, anisotropy, vertical, storage, yield;
     const char* verticalText;
   } cases[] = {
-      {"one layer", 1, 0, 1, false, false, false, false, true, true, "Vertical Hydraulic Conductivity..."},
+      {"one layer", 1, 0, 1, false, false, false, false, true, true, "Vertical Anisotropy (Kh/Kv)..."},
       {"one layer, material ids", 1, 1, 1, false, false, false, true, true, true, "Material Properties..."},
-      {"steady", 3, 0, 1, true, true, true, true, false, false, "Vertical Hydraulic Conductivity..."},
-      {"transient, confined", 3, 0, 0, false, true, true, true, true, false, "Vertical Hydraulic Conductivity..."},
-      {"transient, convertible", 3, 0, 1, false, true, true, true, true, true, "Vertical Hydraulic Conductivity..."},
+      {"steady", 3, 0, 1, true, true, true, true, false, false, "Vertical Anisotropy (Kh/Kv)..."},
+      {"transient, confined", 3, 0, 0, false, true, true, true, true, false, "Vertical Anisotropy (Kh/Kv)..."},
+      {"transient, convertible", 3, 0, 1, false, true, true, true, true, true, "Vertical Anisotropy (Kh/Kv)..."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

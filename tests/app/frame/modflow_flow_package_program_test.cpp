@@ -1,6 +1,5 @@
-// The MODFLOW menu's flow-package command in the running program: its text
-// follows the simulation's flow package and it opens that package's dialog at
-// layer 1.
+// The MODFLOW menu's flow-package command in the running program: its text follows the simulation's
+// flow package and it opens that package's dialog at layer 1.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -12,18 +11,18 @@
 
 #include "RunningProgramFixture.h"
 #include "app/frame/ui/CommandActions.h"
-#include "base/text/FormatReal.h"
 #include "core/shell/CurrentModule.h"
+#include "base/text/FormatReal.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
 #include "geom/grid/GridDeletion.h"
 #include "models/modflow/griddata/ModflowGridData.h"
-#include "models/modflow/simulation/ArrayKinds.h"
-#include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/ModflowServices.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modflow/simulation/SimulationLifecycle.h"
+#include "models/modflow/simulation/ArrayKinds.h"
+#include "models/modflow/simulation/CellArrays.h"
 #include "support/SheetTyping.h"
 #include "uikit/ui/KitControl.h"
 #include "wingui/events/EventWait.h"
@@ -33,24 +32,23 @@ namespace {
 constexpr int kNewSimulation = 37485, kFlowPackage = 37483;
 
 class ModflowFlowPackageProgramTest : public RunningProgramFixture {
-protected:
+ protected:
   void TearDown() override {
     processUntil([] { return commandsAccepted(); });
-    // Deleting the simulation and closing the program go as on an unmodified
-    // project.
+    // Deleting the simulation and closing the program go as on an unmodified project.
     setProjectModifiedFlags(PM_ALL, 0);
     mfDeleteSimulation(true);
     daDelete3DGridData(0);
     RunningProgramFixture::TearDown();
   }
-  // The item of the 3D Grid module's MODFLOW menu, brought up to date as
-  // opening the menu does, once it is enabled and the program takes commands.
-  QAction *enabledModflowItem(int id) {
+  // The item of the 3D Grid module's MODFLOW menu, brought up to date as opening the menu does, once
+  // it is enabled and the program takes commands.
+  QAction* enabledModflowItem(int id) {
     tnSetCurrentModule(MODULE_3DGRID);
-    QAction *item = nullptr;
+    QAction* item = nullptr;
     processUntil([&] {
       item = nullptr;
-      for (QAction *menu : app->frame()->menuBar()->actions())
+      for (QAction* menu : app->frame()->menuBar()->actions())
         if (menu->menu() && menu->text().remove('&') == "MODFLOW") {
           app->frame()->actions().updateMenu(menu->menu());
           item = findMenuItem(menu->menu(), id);
@@ -59,52 +57,41 @@ protected:
     });
     return item && item->isEnabled() ? item : nullptr;
   }
-  static bool commandsAccepted() {
-    return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0;
-  }
+  static bool commandsAccepted() { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }
   void newSimulationFromMenu() {
     gridcreaterec p;
     p.numCellsX = 5, p.numCellsY = 4, p.numCellsZ = 2;
     p.lengthX = p.lengthY = 100.0, p.lengthZ = 20.0;
     p.iAxis = -2, p.jAxis = 1, p.kAxis = -3;
     ASSERT_TRUE(fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false));
-    QAction *item = enabledModflowItem(kNewSimulation);
+    QAction* item = enabledModflowItem(kNewSimulation);
     ASSERT_TRUE(item);
     item->trigger();
-    ASSERT_TRUE(processUntil(
-        [] { return mfSimulation() != nullptr && commandsAccepted(); }));
+    ASSERT_TRUE(processUntil([] { return mfSimulation() != nullptr && commandsAccepted(); }));
     setProjectModifiedFlags(PM_MODFLOW, 0);
   }
-  // Triggers the flow-package item, which must read text, and waits until the
-  // program is free again.
-  void runFlowPackage(const QString &text) {
-    QAction *item = enabledModflowItem(kFlowPackage);
+  // Triggers the flow-package item, which must read text, and waits until the program is free again.
+  void runFlowPackage(const QString& text) {
+    QAction* item = enabledModflowItem(kFlowPackage);
     ASSERT_TRUE(item);
     EXPECT_EQ(item->text(), text);
     item->trigger();
-    ASSERT_TRUE(processUntil([] {
-      return !QApplication::activeModalWidget() && commandsAccepted();
-    }));
+    ASSERT_TRUE(processUntil([] { return !QApplication::activeModalWidget() && commandsAccepted(); }));
   }
-  static QWidget *control(QWidget *dialog, int id) {
-    return kitDialogItem(dialog, id);
-  }
-  static void click(QWidget *dialog, int id) {
-    qobject_cast<QAbstractButton *>(control(dialog, id))->click();
-  }
+  static QWidget* control(QWidget* dialog, int id) { return kitDialogItem(dialog, id); }
+  static void click(QWidget* dialog, int id) { qobject_cast<QAbstractButton*>(control(dialog, id))->click(); }
 };
 
-TEST_F(ModflowFlowPackageProgramTest,
-       LpfOpensAtLayerOneWithHarmonicMeanAndCancelChangesNothing) {
+TEST_F(ModflowFlowPackageProgramTest, LpfOpensAtLayerOneWithHarmonicMeanAndCancelChangesNothing) {
   start({"zelt"});
   newSimulationFromMenu();
   const mfbcfrec before = *mfBcfRecord();
   QString title, layer, interblock;
-  whenModal([&](QWidget *dialog) {
+  whenModal([&](QWidget* dialog) {
     title = dialog->windowTitle();
-    layer = qobject_cast<QLineEdit *>(control(dialog, 1853))->text();
-    interblock = qobject_cast<QComboBox *>(control(dialog, 46))->currentText();
-    qobject_cast<QComboBox *>(control(dialog, 46))->setCurrentIndex(2);
+    layer = qobject_cast<QLineEdit*>(control(dialog, 1853))->text();
+    interblock = qobject_cast<QComboBox*>(control(dialog, 46))->currentText();
+    qobject_cast<QComboBox*>(control(dialog, 46))->setCurrentIndex(2);
     click(dialog, 2);
   });
   runFlowPackage("LPF Package...");
@@ -115,11 +102,9 @@ TEST_F(ModflowFlowPackageProgramTest,
   EXPECT_EQ(testProjectModifiedFlags(PM_MODFLOW), 0);
 }
 
-// The anisotropy button opens the sheet of that array; on OK a typed number is
-// stored, a typed word leaves the old value, and the project is marked
-// modified.
-TEST_F(ModflowFlowPackageProgramTest,
-       LpfArrayButtonOpensTheSheetAndOkStoresTypedValues) {
+// The anisotropy button opens the sheet of that array; on OK a typed number is stored, a typed word
+// leaves the old value, and the project is marked modified.
+TEST_F(ModflowFlowPackageProgramTest, LpfArrayButtonOpensTheSheetAndOkStoresTypedValues) {
   start({"zelt"});
   newSimulationFromMenu();
   setProjectModifiedFlags(PM_ALL, 0);
@@ -127,17 +112,16 @@ TEST_F(ModflowFlowPackageProgramTest,
   std::vector<double> constants;
   mfGetPackageArray3D(kArrayVerticalAnisotropy, before, constants, -1, 0);
   QString sheetTitle, buttonText;
-  whenModal([&](QWidget *dialog) {
+  whenModal([&](QWidget* dialog) {
     click(dialog, 1028);
-    buttonText = qobject_cast<QAbstractButton *>(control(dialog, 54))->text();
-    whenModal([&](QWidget *sheet) {
+    buttonText = qobject_cast<QAbstractButton*>(control(dialog, 54))->text();
+    whenModal([&](QWidget* sheet) {
       sheetTitle = sheet->windowTitle();
-      auto *grid = dynamic_cast<CSpreadSheetZELT *>(control(sheet, 1783));
+      auto* grid = dynamic_cast<CSpreadSheetZELT*>(control(sheet, 1783));
       ASSERT_NE(grid, nullptr);
       typeIntoSheet(grid, 1, 1, "7.25");
       typeIntoSheet(grid, 2, 1, "abc");
-      EXPECT_EQ(grid->GetItemText(2, 1),
-                ouFormatReal(before[0][0][1], -1, 15, 0));
+      EXPECT_EQ(grid->GetItemText(2, 1), ouFormatReal(before[0][0][1], -1, 15, 0));
       click(sheet, 1);
     });
     click(dialog, 54);
@@ -156,8 +140,8 @@ TEST_F(ModflowFlowPackageProgramTest,
 TEST_F(ModflowFlowPackageProgramTest, LpfOkStoresTheLayersChoice) {
   start({"zelt"});
   newSimulationFromMenu();
-  whenModal([&](QWidget *dialog) {
-    qobject_cast<QComboBox *>(control(dialog, 46))->setCurrentIndex(2);
+  whenModal([&](QWidget* dialog) {
+    qobject_cast<QComboBox*>(control(dialog, 46))->setCurrentIndex(2);
     click(dialog, 1);
   });
   runFlowPackage("LPF Package...");
@@ -165,13 +149,12 @@ TEST_F(ModflowFlowPackageProgramTest, LpfOkStoresTheLayersChoice) {
   EXPECT_EQ(testProjectModifiedFlags(PM_MODFLOW), 2);
 }
 
-TEST_F(ModflowFlowPackageProgramTest,
-       BcfOpensItsOwnDialogAndOkMarksTheModelModified) {
+TEST_F(ModflowFlowPackageProgramTest, BcfOpensItsOwnDialogAndOkMarksTheModelModified) {
   start({"zelt"});
   newSimulationFromMenu();
   mfSimulation()->usesLpf = false;
   QString title;
-  whenModal([&](QWidget *dialog) {
+  whenModal([&](QWidget* dialog) {
     title = dialog->windowTitle();
     click(dialog, 39);
     click(dialog, 1);
@@ -182,29 +165,27 @@ TEST_F(ModflowFlowPackageProgramTest,
   EXPECT_EQ(testProjectModifiedFlags(PM_MODFLOW), 2);
 }
 
-TEST_F(ModflowFlowPackageProgramTest,
-       HufWarnsWithoutDataAndOkKeepsTheDeletedUnit) {
+TEST_F(ModflowFlowPackageProgramTest, HufWarnsWithoutDataAndOkKeepsTheDeletedUnit) {
   start({"zelt"});
   newSimulationFromMenu();
   mfSimulation()->usesLpf = false;
   mfSimulation()->usesHuf = true;
   QString warning;
-  whenModal([&](QWidget *dialog) {
-    auto *box = qobject_cast<QMessageBox *>(dialog);
-    if (box)
-      warning = box->text();
-    static_cast<QDialog *>(dialog)->done(0);
+  whenModal([&](QWidget* dialog) {
+    auto* box = qobject_cast<QMessageBox*>(dialog);
+    if (box) warning = box->text();
+    static_cast<QDialog*>(dialog)->done(0);
   });
   runFlowPackage("HUF Package...");
   EXPECT_EQ(warning, "HUF is not initialized");
 
-  mfhufrec *huf = mfNewHUFData(2);
+  mfhufrec* huf = mfNewHUFData(2);
   huf->units.resize(2);
   huf->units[0].name = "upper", huf->units[1].name = "lower";
   QString dialogTitle;
-  whenModal([&](QWidget *dialog) {
+  whenModal([&](QWidget* dialog) {
     dialogTitle = dialog->windowTitle();
-    qobject_cast<QListWidget *>(control(dialog, 1041))->setCurrentRow(0);
+    qobject_cast<QListWidget*>(control(dialog, 1041))->setCurrentRow(0);
     click(dialog, 17);
     click(dialog, 1);
   });
@@ -216,4 +197,4 @@ TEST_F(ModflowFlowPackageProgramTest,
   mfHufChanged() = false;
 }
 
-} // namespace
+}  // namespace

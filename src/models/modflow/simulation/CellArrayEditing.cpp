@@ -25,19 +25,16 @@ ArrayEditRequest request(int kind, int layer, int column, int flag) {
   return r;
 }
 
-} // namespace
+}  // namespace
 
 void mfSetArrayEditors(ArrayEditors given) { editors = std::move(given); }
 
-bool mfRunArrayEditor(ArrayEditRequest &request) {
-  return editors.editArray && editors.editArray(request);
-}
+bool mfRunArrayEditor(ArrayEditRequest& request) { return editors.editArray && editors.editArray(request); }
 
 int mfEditCellRealArray(int kind, int layer, int column, int flag) {
   ArrayEditRequest r = request(kind, layer, column, flag);
   mfGetPackageArray3D(kind, r.reals, r.constants, column, flag);
-  if (!mfRunArrayEditor(r))
-    return 0;
+  if (!mfRunArrayEditor(r)) return 0;
   mfSetPackageArray3D(kind, r.reals, r.constants, column, flag);
   return 1;
 }
@@ -47,8 +44,7 @@ int mfEditCellIntArray(int kind, int layer, int column, int flag) {
   r.integer = true;
   r.integers = mfNewIntArray3D(0);
   mfFillIntArray3DFromCells(kind, r.integers, false);
-  if (!mfRunArrayEditor(r))
-    return 0;
+  if (!mfRunArrayEditor(r)) return 0;
   mfStoreIntArrayInCells(kind, r.integers, false);
   return 1;
 }
@@ -56,22 +52,19 @@ int mfEditCellIntArray(int kind, int layer, int column, int flag) {
 int mfEditCellMaterialIds(int /*value*/, int layer) {
   mfintarray3d ids = mfNewIntArray3D(0);
   mfFillIntArray3DFromCells(kArrayMaterialIds, ids, false);
-  if (!editors.editMaterials || !editors.editMaterials(ids, layer))
-    return 0;
+  if (!editors.editMaterials || !editors.editMaterials(ids, layer)) return 0;
   mfStoreIntArrayInCells(kArrayMaterialIds, ids, false);
   // A material set outside a simulation's sets follows the cells' new ids.
-  if (const ETreeItem *set = ptGetActiveMaterialSetItem()) {
-    const ETreeItem *parent = ptGetParentItem(set);
-    if (!parent || parent->GetKind() != TI_3DGRIDMATSIM)
-      mlEnsureActiveMaterialSet();
+  if (const ETreeItem* set = ptGetActiveMaterialSetItem()) {
+    const ETreeItem* parent = ptGetParentItem(set);
+    if (!parent || parent->GetKind() != TI_3DGRIDMATSIM) mlEnsureActiveMaterialSet();
   }
   setProjectModifiedFlags(PM_DATA, 1);
   return 1;
 }
 
 int mfEditArrayByCode(int code, int layer) {
-  if (!(mfIsIntegerArrayKind(code) ? mfEditCellIntArray(code, layer, -1, 0)
-                                   : mfEditCellRealArray(code, layer, -1, 0)))
+  if (!(mfIsIntegerArrayKind(code) ? mfEditCellIntArray(code, layer, -1, 0) : mfEditCellRealArray(code, layer, -1, 0)))
     return 0;
   setProjectModifiedFlags(PM_DATA, 1);
   return 1;

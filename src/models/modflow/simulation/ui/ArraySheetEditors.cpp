@@ -13,11 +13,9 @@ void mfInstallArraySheets() {
     return sheet.DoModal() == 1;
   };
   editors.editMaterials = [](mfintarray3d &ids, int layer) {
-    ArrayEditRequest request =
-        CDlgGridMaterialSpreadSheet::materialRequest(ids, layer);
+    ArrayEditRequest request = CDlgGridMaterialSpreadSheet::materialRequest(ids, layer);
     CDlgGridMaterialSpreadSheet sheet(request, QApplication::activeWindow());
-    if (sheet.DoModal() != 1)
-      return false;
+    if (sheet.DoModal() != 1) return false;
     ids = std::move(request.integers);
     return true;
   };

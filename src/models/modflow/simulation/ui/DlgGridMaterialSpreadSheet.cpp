@@ -17,19 +17,16 @@ namespace {
 
 enum { IDD_MATERIAL_SHEET = 266, IDC_MATERIAL_LEGEND = 1784 };
 
-// The active material set lies in a material-set simulation folder: its ids are
-// shown, not changed.
+// The active material set lies in a material-set simulation folder: its ids are shown, not changed.
 bool materialSetOfSimulation() {
   const ETreeItem *set = ptGetActiveMaterialSetItem();
   const ETreeItem *parent = set ? ptGetParentItem(set) : nullptr;
   return parent && parent->GetKind() == TI_3DGRIDMATSIM;
 }
 
-} // namespace
+}  // namespace
 
-ArrayEditRequest
-CDlgGridMaterialSpreadSheet::materialRequest(const mfintarray3d &ids,
-                                             int layer) {
+ArrayEditRequest CDlgGridMaterialSpreadSheet::materialRequest(const mfintarray3d &ids, int layer) {
   ArrayEditRequest r;
   r.title = "Materials";
   r.units = "REMOVE";
@@ -39,8 +36,7 @@ CDlgGridMaterialSpreadSheet::materialRequest(const mfintarray3d &ids,
   return r;
 }
 
-CDlgGridMaterialSpreadSheet::CDlgGridMaterialSpreadSheet(
-    ArrayEditRequest &request, QWidget *parent)
+CDlgGridMaterialSpreadSheet::CDlgGridMaterialSpreadSheet(ArrayEditRequest &request, QWidget *parent)
     : CDlgMf2kSpreadSheet(request, IDD_MATERIAL_SHEET, parent) {
   auto *legend = new CSpreadSheetZELT(this);
   setKitControlId(legend, IDC_MATERIAL_LEGEND);
@@ -51,10 +47,8 @@ CDlgGridMaterialSpreadSheet::CDlgGridMaterialSpreadSheet(
 bool CDlgGridMaterialSpreadSheet::OnInitDialog() {
   CDlgMf2kSpreadSheet::OnInitDialog();
   setWindowTitle("Material ID Editor");
-  if (materialSetOfSimulation())
-    setViewOnly();
-  auto *legend =
-      static_cast<CSpreadSheetZELT *>(kitDialogItem(this, IDC_MATERIAL_LEGEND));
+  if (materialSetOfSimulation()) setViewOnly();
+  auto *legend = static_cast<CSpreadSheetZELT *>(kitDialogItem(this, IDC_MATERIAL_LEGEND));
   const std::vector<materialrec> &materials = mlGetMaterials();
   legend->SetColumnCount(2);
   legend->SetRowCount(static_cast<int>(materials.size()) + 1);
@@ -65,9 +59,7 @@ bool CDlgGridMaterialSpreadSheet::OnInitDialog() {
     const int row = static_cast<int>(i) + 1;
     legend->SetItemText(row, 0, materials[i].name);
     legend->SetItemText(row, 1, std::to_string(materials[i].id));
-    for (int c = 0; c < 2; ++c)
-      legend->SetItemState(row, c,
-                           legend->GetItemState(row, c) | CELL_READONLY);
+    for (int c = 0; c < 2; ++c) legend->SetItemState(row, c, legend->GetItemState(row, c) | CELL_READONLY);
   }
   legend->resizeColumnsToContents();
   legend->Refresh();
@@ -76,12 +68,10 @@ bool CDlgGridMaterialSpreadSheet::OnInitDialog() {
 
 void CDlgGridMaterialSpreadSheet::OnOK() {
   CDlgMf2kSpreadSheet::OnOK();
-  if (result() != Accepted)
-    return;
+  if (result() != Accepted) return;
   // An id typed into the sheet brings its material into the list.
   for (const auto &layer : m_request.integers)
     for (const auto &column : layer)
       for (int id : column)
-        if (id > 0)
-          mlEnsureMaterial(id);
+        if (id > 0) mlEnsureMaterial(id);
 }

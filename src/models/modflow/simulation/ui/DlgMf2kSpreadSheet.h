@@ -1,7 +1,6 @@
 #pragma once
-// The array sheet: one layer of a layered MODFLOW array at a time, with the
-// layer selector, the layer's multiplier and the constant fills. Cells whose
-// activity is 0 stay blank and read-only.
+// The array sheet: one layer of a layered MODFLOW array at a time, with the layer selector, the layer's
+// multiplier and the constant fills. Cells whose activity is 0 stay blank and read-only.
 #include <string>
 
 #include "models/modflow/simulation/CellArrayEditing.h"
@@ -13,11 +12,9 @@ class QGridLayout;
 class QLabel;
 
 class CDlgMf2kSpreadSheet : public CDialogZELT, public GridNotifyHandler {
-public:
-  // The request's arrays are edited in place; the caller stores them back on OK
-  // (DoModal 1).
-  CDlgMf2kSpreadSheet(ArrayEditRequest &request, int resource = 4227,
-                      QWidget *parent = nullptr);
+ public:
+  // The request's arrays are edited in place; the caller stores them back on OK (DoModal 1).
+  CDlgMf2kSpreadSheet(ArrayEditRequest &request, int resource = 4227, QWidget *parent = nullptr);
 
   bool OnInitDialog() override;
   void OnOK() override;
@@ -27,16 +24,15 @@ public:
   int columns() const;
   int rows() const;
 
-protected:
+ protected:
   // The place below the sheet a derived dialog fills (the material legend).
   QGridLayout *extraArea() const { return m_extra; }
-  // Every data cell read-only and grey, for arrays that are shown but not
-  // changed.
+  // Every data cell read-only and grey, for arrays that are shown but not changed.
   void setViewOnly();
   void fillLayer();
   ArrayEditRequest &m_request;
 
-private:
+ private:
   void OnLayerChanged();
   void fillWithConstant(bool wholeGrid);
   // False for text that is no number of the sheet's kind.

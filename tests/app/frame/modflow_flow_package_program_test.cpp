@@ -12,6 +12,7 @@
 #include "RunningProgramFixture.h"
 #include "app/frame/ui/CommandActions.h"
 #include "core/shell/CurrentModule.h"
+#include "base/text/FormatReal.h"
 #include "geom/grid/GridBuild.h"
 #include "geom/grid/GridCreate.h"
 #include "geom/grid/GridDeletion.h"
@@ -20,6 +21,9 @@
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modflow/simulation/SimulationLifecycle.h"
+#include "models/modflow/simulation/ArrayKinds.h"
+#include "models/modflow/simulation/CellArrays.h"
+#include "support/SheetTyping.h"
 #include "uikit/ui/KitControl.h"
 #include "wingui/events/EventWait.h"
 
@@ -97,6 +101,41 @@ TEST_F(ModflowFlowPackageProgramTest, LpfOpensAtLayerOneWithHarmonicMeanAndCance
   EXPECT_EQ(interblock, "Harmonic Mean");
   EXPECT_EQ(mfBcfRecord()->layers[0].averaging, before.layers[0].averaging);
   EXPECT_EQ(testProjectModifiedFlags(PM_MODFLOW), 0);
+}
+
+// The anisotropy button opens the sheet of that array; on OK a typed number is stored, a typed word
+// leaves the old value, and the project is marked modified.
+TEST_F(ModflowFlowPackageProgramTest, LpfArrayButtonOpensTheSheetAndOkStoresTypedValues) {
+  start({"zelt"});
+  newSimulationFromMenu();
+  setProjectModifiedFlags(PM_ALL, 0);
+  mfrealarray3d before;
+  std::vector<double> constants;
+  mfGetPackageArray3D(kArrayVerticalAnisotropy, before, constants, -1, 0);
+  QString sheetTitle, buttonText;
+  whenModal([&](QWidget* dialog) {
+    click(dialog, 1028);
+    buttonText = qobject_cast<QAbstractButton*>(control(dialog, 54))->text();
+    whenModal([&](QWidget* sheet) {
+      sheetTitle = sheet->windowTitle();
+      auto* grid = dynamic_cast<CSpreadSheetZELT*>(control(sheet, 1783));
+      ASSERT_NE(grid, nullptr);
+      typeIntoSheet(grid, 1, 1, "7.25");
+      typeIntoSheet(grid, 2, 1, "abc");
+      EXPECT_EQ(grid->GetItemText(2, 1), ouFormatReal(before[0][0][1], -1, 15, 0));
+      click(sheet, 1);
+    });
+    click(dialog, 54);
+    click(dialog, 2);
+  });
+  runFlowPackage("LPF Package...");
+  EXPECT_EQ(buttonText, "Vertical Anisotropy (Kh/Kv)...");
+  EXPECT_EQ(sheetTitle, "Vertical Anisotropy (Kh/Kv)");
+  mfrealarray3d after;
+  mfGetPackageArray3D(kArrayVerticalAnisotropy, after, constants, -1, 0);
+  EXPECT_DOUBLE_EQ(after[0][0][0], 7.25);
+  EXPECT_DOUBLE_EQ(after[0][0][1], before[0][0][1]);
+  EXPECT_NE(testProjectModifiedFlags(PM_DATA), 0);
 }
 
 TEST_F(ModflowFlowPackageProgramTest, LpfOkStoresTheLayersChoice) {

@@ -23,6 +23,7 @@
 #include "models/modflow/simulation/SimulationLifecycle.h"
 #include "models/modflow/tree/ModflowTreeItems.h"
 #include "support/ModalDialogs.h"
+#include "support/SheetTyping.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/KitControl.h"
 
@@ -84,20 +85,6 @@ class ModflowPackagesProgramTest : public RunningProgramFixture {
       if (button->text() == text) return button->click();
     ADD_FAILURE() << "no button " << text.toStdString();
   }
-  // Types the text into the cell's in-place editor and commits it with Return.
-  static void typeInto(CSpreadSheetZELT* sheet, int row, int column, const QString& text) {
-    sheet->SetFocusCell(row, column);
-    sheet->setFocus();
-    QTest::keyClick(sheet, Qt::Key_F2);
-    QLineEdit* edit = nullptr;
-    for (QLineEdit* e : sheet->findChildren<QLineEdit*>())
-      if (e->isVisible()) edit = e;
-    ASSERT_NE(edit, nullptr);
-    edit->selectAll();
-    QTest::keyClicks(edit, text);
-    QTest::keyClick(edit, Qt::Key_Return);
-    QApplication::processEvents();
-  }
   // Opens the well dialog from the menu and lets the step act on it; true once it has closed.
   bool withWellDialog(const std::function<void(CDlgMFSourceSink*)>& step) {
     QAction* item = enabledModflowItem(kWellPackage);
@@ -124,7 +111,7 @@ TEST_F(ModflowPackagesProgramTest, AFlowTypedInTheWellDialogReachesTheStoreOnOkO
     EXPECT_EQ(dialog->windowTitle(), "MODFLOW Well Package");
     EXPECT_EQ(dialog->Sheet()->GetRowCount(), 4);
     EXPECT_EQ(dialog->Sheet()->GetItemText(2, CDlgMFSourceSink::COLUMN_NAME), "w2");
-    typeInto(dialog->Sheet(), 2, kFlowColumn, "-125.5");
+    typeIntoSheet(dialog->Sheet(), 2, kFlowColumn, "-125.5");
     EXPECT_EQ(dialog->Sheet()->GetItemText(2, kFlowColumn), "-125.5");
     click(dialog, "OK");
   }));
@@ -133,7 +120,7 @@ TEST_F(ModflowPackagesProgramTest, AFlowTypedInTheWellDialogReachesTheStoreOnOkO
 
   ASSERT_TRUE(withWellDialog([](CDlgMFSourceSink* dialog) {
     EXPECT_EQ(dialog->Sheet()->GetItemText(2, kFlowColumn), "-125.5");
-    typeInto(dialog->Sheet(), 2, kFlowColumn, "7");
+    typeIntoSheet(dialog->Sheet(), 2, kFlowColumn, "7");
     click(dialog, "Cancel");
   }));
   EXPECT_EQ(storedFlows(), (std::vector<double>{-10.0, -125.5, -30.0}));

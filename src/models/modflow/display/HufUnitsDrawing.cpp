@@ -56,7 +56,7 @@ void fillQuad(const Point3d corners[4], int materialId) {
 
 // Corners come in node order: (i, j), (i + 1, j), (i + 1, j + 1), (i, j + 1) on one face, then the
 // same on the other; a layer fills the cell's top face, a section each unit's band across the cell.
-void mfDrawHydrogeologicUnits() {
+void mfDrawHufUnits() {
   const mfhufrec* huf = mfGetHUFData();
   if (!huf || huf->units.empty() || orGetOrthoMode() != 1) return;
   const bool layer = orGetViewDirection() == kOrthoLayer;

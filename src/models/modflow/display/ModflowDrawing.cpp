@@ -89,7 +89,7 @@ void dpDisplayModflow(unsigned char force) {
 void mfDisplayHydrogeologicUnits(unsigned char force) {
   buildList(
       "mf_HUF", gdModflowDisp.hydrogeologicUnits, force,
-      [] { return cellsExist() && mfSimulation() && mfSimulation()->UsesHUF(); }, mfDrawHydrogeologicUnits);
+      [] { return cellsExist() && mfSimulation() && mfSimulation()->UsesHUF(); }, mfDrawHufUnits);
 }
 
 

@@ -9,6 +9,6 @@ void dpDisplayModflow(unsigned char force);
 void mfDisplayHydrogeologicUnits(unsigned char force);
 // Fills the cells of the shown slice with the colours of their hydrogeologic units; nothing until the
 // HUF package data can be drawn.
-void mfDrawHydrogeologicUnits();
+void mfDrawHufUnits();
 // Installs the MODFLOW lists, the symbol legend and the water-table source into the display.
 void mfInstallModflowDrawing();

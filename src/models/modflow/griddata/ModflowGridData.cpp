@@ -76,6 +76,8 @@ bool& mfHufChanged() { return hufChanged; }
 
 mfhufrec* mfGetHUFData() { return gridData ? gridData->huf.get() : nullptr; }
 
+bool mfHasHUFData() { return mfGetHUFData() != nullptr; }
+
 mfhufrec* mfNewHUFData(int numLayers) {
   if (!gridData) return nullptr;
   gridData->huf = std::make_unique<mfhufrec>(numLayers);

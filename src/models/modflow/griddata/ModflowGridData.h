@@ -74,6 +74,7 @@ void mfDeleteGridData();
 
 // The simulation's HUF data; null when there is none.
 mfhufrec* mfGetHUFData();
+bool mfHasHUFData();
 // Empty HUF data for the grid's number of layers, replacing any; null without grid data.
 mfhufrec* mfNewHUFData(int numLayers);
 // Deletes the project tree's HUF data folder (the default HUF item made active first) with the sets

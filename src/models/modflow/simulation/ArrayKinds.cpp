@@ -131,3 +131,5 @@ void mfArrayCodeToParamType(int code, int& type) {
                          (code >= kArrayIcbund && code <= 48) || code == kArrayZoneType || code == kArrayAquiferPorosity;
   if (uncovered) type = -1;
 }
+
+bool mfIsIntegerArrayKind(int kind) { return kind == kArrayIbound || kind == kArrayIcbund || kind == kArrayZoneType; }

@@ -21,6 +21,8 @@ enum class ArrayActivity { None, Ibound, Icbund };
 
 // False for a number that names no kind.
 bool mfIsArrayKind(int kind);
+// The kinds whose arrays hold integers in the cells (IBOUND, ICBUND, zone types).
+bool mfIsIntegerArrayKind(int kind);
 // The kind's name ("Ibound Array" long, "Ibound" short); empty for a number that names no kind.
 void mfGetArrayName(int kind, std::string& name, bool shortName);
 std::string mfGetArrayName(int kind, bool shortName);

@@ -21,6 +21,7 @@ ArrayEditRequest request(int kind, int layer, int column, int flag) {
   r.layer = layer, r.column = column, r.flag = flag;
   r.activity = mfNewIntArray3D(1);
   mfFillActivityArray3D(kind, r.activity);
+  r.askWhichCells = mfGetArrayActivity(kind) == ArrayActivity::Ibound;
   return r;
 }
 
@@ -58,6 +59,13 @@ int mfEditCellMaterialIds(int /*value*/, int layer) {
     const ETreeItem* parent = ptGetParentItem(set);
     if (!parent || parent->GetKind() != TI_3DGRIDMATSIM) mlEnsureActiveMaterialSet();
   }
+  setProjectModifiedFlags(PM_DATA, 1);
+  return 1;
+}
+
+int mfEditArrayByCode(int code, int layer) {
+  if (!(mfIsIntegerArrayKind(code) ? mfEditCellIntArray(code, layer, -1, 0) : mfEditCellRealArray(code, layer, -1, 0)))
+    return 0;
   setProjectModifiedFlags(PM_DATA, 1);
   return 1;
 }

@@ -16,6 +16,8 @@ struct ArrayEditRequest {
   mfintarray3d integers;
   mfintarray3d activity;
   bool integer = false;
+  // The constant fills first ask whether to keep to variable-head cells (IBOUND above 0).
+  bool askWhichCells = false;
 };
 struct ArrayEditors {
   // True on OK, with the edited values in the request.
@@ -31,3 +33,6 @@ int mfEditCellRealArray(int kind, int layer, int column, int flag);
 int mfEditCellIntArray(int kind, int layer, int column, int flag);
 // 1 after OK, the ids written into the cells and the project marked modified; else 0.
 int mfEditCellMaterialIds(int value, int layer);
+// The array sheet for an array code at the layer, integer codes in integers; after OK the values
+// are stored back and the project marked modified. 1 after OK, else 0.
+int mfEditArrayByCode(int code, int layer);

@@ -120,9 +120,12 @@ int flowArrayIndex(int kind) {
     case kArrayTransmissivity: return kBcfTransmissivity;
     case kArrayHydraulicConductivity:
     case kArrayHorizontalK: return kBcfHydraulicConductivity;
+    case kArrayHorizontalAnisotropy: return kBcfHorizontalAnisotropy;
     case kArrayBottom: return kBcfBottom;
+    // The LPF's vertical array holds Kv or Kh/Kv, as the layer's choice says.
     case kArrayLeakance:
-    case kArrayVerticalK: return kBcfVerticalLeakance;
+    case kArrayVerticalK:
+    case kArrayVerticalAnisotropy: return kBcfVerticalLeakance;
     case kArraySecondaryStorage:
     case kArraySpecificYield: return kBcfSecondaryStorage;
     case kArrayTop: return kBcfTop;

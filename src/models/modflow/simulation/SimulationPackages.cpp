@@ -146,7 +146,7 @@ int EMfSimulation::EditPackages() {
 
   if (!usesHuf)
     mfDeleteHUFData();
-  else if (!mfGetHUFData())
+  else if (!mfHasHUFData())
     mfNewHUFData(gridLayers());
   createSolver(c.solver);
   for (const PackageSwitch& s : kSwitches) {

@@ -27,8 +27,6 @@ void run(const F& editor, Args... args) {
   if (editor) editor(args...);
 }
 
-bool isIntegerCellArray(int id) { return id == kArrayIbound || id == kArrayIcbund || id == kArrayZoneType; }
-
 }  // namespace
 
 void mfSetModflowItemEditors(ModflowItemEditors given) { editors = std::move(given); }
@@ -118,7 +116,7 @@ void ETreeItemArray::Edit() {
 
 bool ETreeItemArray::ShowProperties() {
   const int id = GetArrayId(), layer = mfPropertiesLayer();
-  if (isIntegerCellArray(id))
+  if (mfIsIntegerArrayKind(id))
     mfEditCellIntArray(id, layer, -1, 0);
   else if (mfSimulation() && mfSimulation()->UsesHUF() && ParentIsNamed("LPF"))
     mfEditHufCellSheet(1);

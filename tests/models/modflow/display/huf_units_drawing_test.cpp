@@ -47,17 +47,17 @@ TEST_F(HufUnitsDrawingTest, LayersTakeTheUnitAtTheirTopAndSectionsEveryUnitBand)
   tlSetLayerElevationsFromEdges({0.0, 10.0, 20.0}, 0.0);
   mlEnsureMaterial(1), mlEnsureMaterial(2);
   mfNewHUFData(2)->units = {unit(1, 20.0, 5.0), unit(2, 15.0, 15.0)};
-  mfDrawHydrogeologicUnits();
+  mfDrawHufUnits();
   EXPECT_TRUE(quadColors().empty()) << "outside ortho view";
 
   orSetOrthoMode(1);
   orSetViewDirection(kOrthoLayer);
   orSetCurrentSlice(1);
-  mfDrawHydrogeologicUnits();
+  mfDrawHufUnits();
   const std::vector<std::string> upper = quadColors();
   ASSERT_EQ(upper.size(), 4u);
   orSetCurrentSlice(2);
-  mfDrawHydrogeologicUnits();
+  mfDrawHufUnits();
   const std::vector<std::string> lower = quadColors();
   ASSERT_EQ(lower.size(), 4u);
   EXPECT_NE(upper[0], lower[0]);
@@ -65,14 +65,14 @@ TEST_F(HufUnitsDrawingTest, LayersTakeTheUnitAtTheirTopAndSectionsEveryUnitBand)
 
   orSetViewDirection(kOrthoRow);
   orSetCurrentSlice(1);
-  mfDrawHydrogeologicUnits();
+  mfDrawHufUnits();
   const std::vector<std::string> section = quadColors();
   ASSERT_EQ(section.size(), 8u) << "two units across each of the row's four cells";
   EXPECT_EQ(section[0], upper[0]);
   EXPECT_EQ(section[1], lower[0]);
 
   mfDeleteHUFData();
-  mfDrawHydrogeologicUnits();
+  mfDrawHufUnits();
   EXPECT_TRUE(quadColors().empty());
 }
 

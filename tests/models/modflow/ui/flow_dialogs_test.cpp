@@ -51,11 +51,11 @@ TEST_F(FlowDialogsTest, LpfOpensWithTheControlsItsLayersAndTimeAllow) {
     bool kv, anisotropy, vertical, storage, yield;
     const char* verticalText;
   } cases[] = {
-      {"one layer", 1, 0, 1, false, false, false, false, true, true, "Vertical Hydraulic Conductivity..."},
+      {"one layer", 1, 0, 1, false, false, false, false, true, true, "Vertical Anisotropy (Kh/Kv)..."},
       {"one layer, material ids", 1, 1, 1, false, false, false, true, true, true, "Material Properties..."},
-      {"steady", 3, 0, 1, true, true, true, true, false, false, "Vertical Hydraulic Conductivity..."},
-      {"transient, confined", 3, 0, 0, false, true, true, true, true, false, "Vertical Hydraulic Conductivity..."},
-      {"transient, convertible", 3, 0, 1, false, true, true, true, true, true, "Vertical Hydraulic Conductivity..."},
+      {"steady", 3, 0, 1, true, true, true, true, false, false, "Vertical Anisotropy (Kh/Kv)..."},
+      {"transient, confined", 3, 0, 0, false, true, true, true, true, false, "Vertical Anisotropy (Kh/Kv)..."},
+      {"transient, convertible", 3, 0, 1, false, true, true, true, true, true, "Vertical Anisotropy (Kh/Kv)..."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -198,7 +198,7 @@ TEST_F(FlowDialogsTest, DeletingAUnitSelectsTheSameRowOrTheNewLast) {
 
 TEST_F(FlowDialogsTest, HufPackageWithoutDataWarnsAndCancelLeavesTheDataAsTheyWere) {
   newSimulation(4, 3, 2);
-  mfEditHUFPackage(1);
+  mfEditHUF(1);
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "HUF is not initialized");
   EXPECT_EQ(ui.messages[0].icon, MessageIcon::Warning);
@@ -212,7 +212,7 @@ TEST_F(FlowDialogsTest, HufPackageWithoutDataWarnsAndCancelLeavesTheDataAsTheyWe
     static_cast<CDlgMf2khuf*>(dialog)->OnDeleteUnit();
     static_cast<QDialog*>(dialog)->reject();
   });
-  mfEditHUFPackage(1);
+  mfEditHUF(1);
   ASSERT_EQ(mfGetHUFData()->units.size(), 2u);
   EXPECT_EQ(mfGetHUFData()->units[0].name, "a");
   EXPECT_EQ(testProjectModifiedFlags(PM_MODFLOW), 0);
@@ -222,7 +222,7 @@ TEST_F(FlowDialogsTest, HufPackageWithoutDataWarnsAndCancelLeavesTheDataAsTheyWe
     static_cast<CDlgMf2khuf*>(dialog)->OnDeleteUnit();
     static_cast<QDialog*>(dialog)->accept();
   });
-  mfEditHUFPackage(1);
+  mfEditHUF(1);
   ASSERT_EQ(mfGetHUFData()->units.size(), 1u);
   EXPECT_EQ(mfGetHUFData()->units[0].name, "b");
   EXPECT_TRUE(mfHufChanged());

@@ -1,5 +1,6 @@
 #include "models/modflow/simulation/ui/DlgMf2kLPF.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -8,7 +9,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "data/materials/ui/CDlgMaterialsEditor.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
+#include "models/modflow/simulation/ArrayKinds.h"
+#include "models/modflow/simulation/CellArrayEditing.h"
 #include "models/modflow/simulation/ui/FlowDialogParts.h"
 #include "uikit/ui/ButtonZELT.h"
 #include "uikit/ui/CheckButtonsZELT.h"
@@ -80,8 +84,11 @@ CDlgMf2kLPF::CDlgMf2kLPF(const mfbcfrec& record, int layer, bool steady, QWidget
                                  {"Vertical Hydraulic Conductivity...", IDC_VERTICAL_K},
                                  {"Horizontal Anisotropy...", IDC_HORIZONTAL_ANISOTROPY},
                                  {"Specific Storage...", IDC_SPECIFIC_STORAGE},
-                                 {"Specific Yield...", IDC_SPECIFIC_YIELD}, {"Wet/Dry Flag...", IDC_WET_DRY}})
-    grid->addWidget(new CButtonZELT(text, id, this), row++, 0, 1, 3);
+                                 {"Specific Yield...", IDC_SPECIFIC_YIELD}, {"Wet/Dry Flag...", IDC_WET_DRY}}) {
+    auto* button = new CButtonZELT(text, id, this);
+    grid->addWidget(button, row++, 0, 1, 3);
+    connect(button, &QAbstractButton::clicked, this, [this, id = id] { OnArrayButton(id); });
+  }
   layout->addWidget(layerBox);
 
   auto* dry = new QGridLayout;
@@ -103,6 +110,17 @@ CDlgMf2kLPF::CDlgMf2kLPF(const mfbcfrec& record, int layer, bool steady, QWidget
   layout->addLayout(kitHelpOkCancelRow(this));
   if (auto* edit = qobject_cast<QLineEdit*>(kitDialogItem(this, IDC_FLOW_LAYER)))
     connect(edit, &QLineEdit::textChanged, this, [this] { OnLayerChanged(); });
+  const std::pair<int, void (CDlgMf2kLPF::*)()> handlers[] = {
+      {IDC_USE_ARRAYS, &CDlgMf2kLPF::UpdateControls},
+      {IDC_USE_MATERIALS, &CDlgMf2kLPF::OnUseMaterials},
+      {IDC_SPECIFY_KV, &CDlgMf2kLPF::OnVerticalOptionChanged},
+      {IDC_SPECIFY_ANISOTROPY, &CDlgMf2kLPF::OnVerticalOptionChanged},
+      {IDC_CONFINED, &CDlgMf2kLPF::OnLayerTypeChanged},
+      {IDC_CONVERTIBLE, &CDlgMf2kLPF::OnLayerTypeChanged},
+      {IDC_ALLOW_WETTING, &CDlgMf2kLPF::OnWettingToggled}};
+  for (const auto& [id, handler] : handlers)
+    if (auto* button = qobject_cast<QAbstractButton*>(kitDialogItem(this, id)))
+      connect(button, &QAbstractButton::clicked, this, [this, handler = handler] { (this->*handler)(); });
 }
 
 bool CDlgMf2kLPF::OnInitDialog() {
@@ -136,23 +154,12 @@ bool CDlgMf2kLPF::OnInitDialog() {
   dlgDDXCheckByte(load, IDC_ALLOW_WETTING, allow);
   dlgDDXCheckByte(load, IDC_LEAKANCE_CORRECTION, removed);
 
-  if (m_entryMethod == 1) {
-    for (int id : {IDC_HORIZONTAL_ANISOTROPY, IDC_SPECIFIC_STORAGE, IDC_SPECIFIC_YIELD}) dlgShowItem(this, id, 0);
-    dlgSetItemText(this, IDC_HORIZONTAL_K, "Material IDs...");
-    dlgSetItemText(this, IDC_VERTICAL_K, "Material Properties...");
-    dlgEnableItem(this, IDC_VERTICAL_K, true);
-  } else {
+  if (m_entryMethod == 1)
+    OnUseMaterials();
+  else
     UpdateControls();
-  }
-  if (!m_wettingAllowed)
-    for (int id : {int{IDC_FLOW_WET_FACTOR}, int{IDC_FLOW_WET_INTERVAL}, int{IDC_WET_EQUATION}, int{IDC_WET_DRY}})
-      dlgEnableItem(this, id, false);
-  if (m_steady) {
-    dlgEnableItem(this, IDC_SPECIFIC_STORAGE, false);
-    dlgEnableItem(this, IDC_SPECIFIC_YIELD, false);
-  } else if (!dlgIsChecked(this, IDC_CONVERTIBLE)) {
-    dlgEnableItem(this, IDC_SPECIFIC_YIELD, false);
-  }
+  OnWettingToggled();
+  OnLayerTypeChanged();
   m_layer = current + 1;
   mfLoadLayerRow(this, n, m_layer);
   return true;
@@ -179,9 +186,33 @@ void CDlgMf2kLPF::OnLayerChanged() {
   CDataExchange load{this, false};
   dlgDDXRadio(load, IDC_SPECIFY_KV, m_verticalOptions[k]);
   dlgDDXRadio(load, IDC_CONFINED, m_layerTypes[k]);
-  if (m_entryMethod == 0)
-    dlgSetItemText(this, IDC_VERTICAL_K, m_verticalOptions[k] == 1 ? "Vertical Anisotropy (Kh/Kv)..."
-                                                                   : "Vertical Hydraulic Conductivity...");
+  OnVerticalOptionChanged();
+  OnLayerTypeChanged();
+}
+
+void CDlgMf2kLPF::OnArrayButton(int id) {
+  CDataExchange save{this, true};
+  dlgDDXRadio(save, IDC_USE_ARRAYS, m_entryMethod);
+  if (m_entryMethod == 1 && id == IDC_HORIZONTAL_K) {
+    mfEditCellMaterialIds(1, m_layer);
+    return;
+  }
+  if (m_entryMethod == 1 && id == IDC_VERTICAL_K) {
+    mlEditMaterials(0);
+    return;
+  }
+  int code = kArrayWetDry;
+  switch (id) {
+    case IDC_HORIZONTAL_K: code = kArrayHorizontalK; break;
+    case IDC_VERTICAL_K:
+      code = dlgIsChecked(this, IDC_SPECIFY_ANISOTROPY) ? kArrayVerticalAnisotropy : kArrayVerticalK;
+      break;
+    case IDC_HORIZONTAL_ANISOTROPY: code = kArrayHorizontalAnisotropy; break;
+    case IDC_SPECIFIC_STORAGE: code = kArraySpecificStorage; break;
+    case IDC_SPECIFIC_YIELD: code = kArraySpecificYield; break;
+    default: break;
+  }
+  mfEditArrayByCode(code, m_layer);
 }
 
 void CDlgMf2kLPF::OnOK() {
@@ -214,5 +245,34 @@ void mfStoreLPFDialog(const CDlgMf2kLPF& dialog, mfbcfrec& record) {
 }
 
 void CDlgMf2kLPF::UpdateControls() {
-  // Empty: no layer switching or handler changes the state the opening left.
+  for (int id : {IDC_HORIZONTAL_ANISOTROPY, IDC_SPECIFIC_STORAGE, IDC_SPECIFIC_YIELD, IDC_WET_DRY})
+    dlgShowItem(this, id, 1);
+  dlgSetItemText(this, IDC_HORIZONTAL_K, "Horizontal Hydraulic Conductivity...");
+  OnVerticalOptionChanged();
+  if (mfGridLayerCount() == 1) dlgEnableItem(this, IDC_VERTICAL_K, false);
+}
+
+void CDlgMf2kLPF::OnUseMaterials() {
+  for (int id : {IDC_HORIZONTAL_ANISOTROPY, IDC_SPECIFIC_STORAGE, IDC_SPECIFIC_YIELD}) dlgShowItem(this, id, 0);
+  dlgSetItemText(this, IDC_HORIZONTAL_K, "Material IDs...");
+  dlgSetItemText(this, IDC_VERTICAL_K, "Material Properties...");
+  dlgEnableItem(this, IDC_VERTICAL_K, true);
+}
+
+void CDlgMf2kLPF::OnVerticalOptionChanged() {
+  if (dlgIsChecked(this, IDC_USE_MATERIALS)) return;
+  dlgSetItemText(this, IDC_VERTICAL_K,
+                 dlgIsChecked(this, IDC_SPECIFY_ANISOTROPY) ? "Vertical Anisotropy (Kh/Kv)..."
+                                                            : "Vertical Hydraulic Conductivity...");
+}
+
+void CDlgMf2kLPF::OnLayerTypeChanged() {
+  dlgEnableItem(this, IDC_SPECIFIC_STORAGE, !m_steady);
+  dlgEnableItem(this, IDC_SPECIFIC_YIELD, !m_steady && dlgIsChecked(this, IDC_CONVERTIBLE));
+}
+
+void CDlgMf2kLPF::OnWettingToggled() {
+  const bool on = dlgIsChecked(this, IDC_ALLOW_WETTING);
+  for (int id : {int{IDC_FLOW_WET_FACTOR}, int{IDC_FLOW_WET_INTERVAL}, int{IDC_WET_EQUATION}, int{IDC_WET_DRY}})
+    dlgEnableItem(this, id, on);
 }

@@ -32,9 +32,18 @@ class CDlgMf2kLPF : public CDialogZELT {
   // A layer outside 1 to the number of layers keeps the shown one; else the shown choices go into
   // their layer's slots and the new layer's are shown.
   void OnLayerChanged();
+  // An array button: the sheet of its array at the shown layer, or the material editors.
+  void OnArrayButton(int id);
   void storeShownLayer();
   // The enable rules of the layer controls and array buttons, applied again as the choices change.
   void UpdateControls();
+  // The material-ID method: the array buttons that do not apply are hidden, 53 and 54 renamed.
+  void OnUseMaterials();
+  // Button 54 names the vertical array that radio 1028 chooses (data arrays only).
+  void OnVerticalOptionChanged();
+  // Specific storage follows the steady state, specific yield also the "Convertible" choice.
+  void OnLayerTypeChanged();
+  void OnWettingToggled();
 
   const mfbcfrec& m_record;
   CComboBoxZELT* m_interblock;

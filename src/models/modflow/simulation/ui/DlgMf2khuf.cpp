@@ -181,11 +181,11 @@ void CDlgMf2khuf::OnEditWetDry() {
 namespace {
 
 bool runHufDialog(int layer) {
-  mfhufrec* huf = mfGetHUFData();
-  if (!huf) {
+  if (!mfHasHUFData()) {
     utMessage(MSG_WARNING, "HUF is not initialized");
     return false;
   }
+  mfhufrec* huf = mfGetHUFData();
   CDlgMf2khuf dialog(*huf, layer, QApplication::activeWindow());
   if (dialog.DoModal() != 1) return false;
   *huf = dialog.m_huf;
@@ -196,7 +196,7 @@ bool runHufDialog(int layer) {
 
 }  // namespace
 
-void mfEditHUFPackage(int layer) {
+void mfEditHUF(int layer) {
   if (runHufDialog(layer)) ptBuildModflowItems();
 }
 

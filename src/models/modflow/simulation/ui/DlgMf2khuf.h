@@ -41,6 +41,6 @@ class CDlgMf2khuf : public CDialogZELT {
 
 // No HUF data: the warning "HUF is not initialized" and no dialog. Else the dialog at the layer; on
 // OK the copy becomes the HUF data, the MODFLOW data are marked modified and the tree items rebuilt.
-void mfEditHUFPackage(int layer);
+void mfEditHUF(int layer);
 // The same at layer 1, leaving the tree items as they are.
 void mfEditHUFData();

@@ -22,16 +22,16 @@ enum { CMD_FLOW_PACKAGE = 37483 };
 void flowPackage() {
   const EMfSimulation* simulation = mfSimulation().get();
   if (simulation && simulation->UsesLPF())
-    mfLPFPackage(1);
+    mfEditLPF(1);
   else if (simulation && simulation->UsesHUF())
-    mfHUFPackage(1);
+    mfEditHUF(1);
   else
-    mfBCFPackage(1);
+    mfEditBCF(1);
 }
 
 }  // namespace
 
-void mfLPFPackage(int layer) {
+void mfEditLPF(int layer) {
   const std::unique_ptr<mfbcfrec>& record = mfBcfRecord();
   if (!record || !mfSimulation()) return;
   CDlgMf2kLPF dialog(*record, layer, mfSimulation()->steadyState != 0, QApplication::activeWindow());
@@ -41,16 +41,12 @@ void mfLPFPackage(int layer) {
   ptBuildModflowItems();
 }
 
-void mfBCFPackage(int layer) { mfEditBCFPackage(layer); }
-
-void mfHUFPackage(int layer) { mfEditHUFPackage(layer); }
-
 void mfInstallFlowPackageCommand() {
   // The package nodes of the project tree open the same dialogs at the layer they ask for.
   ModflowItemEditors editors = mfModflowItemEditors();
-  editors.lpf = mfLPFPackage;
-  editors.huf = mfHUFPackage;
-  editors.bcf = mfBCFPackage;
+  editors.lpf = mfEditLPF;
+  editors.huf = mfEditHUF;
+  editors.bcf = mfEditBCF;
   mfSetModflowItemEditors(std::move(editors));
   cmSetCommandHandler(CMD_FLOW_PACKAGE, flowPackage);
   cmSetEnableRule(CMD_FLOW_PACKAGE, [] { return mfSimulation() != nullptr; });

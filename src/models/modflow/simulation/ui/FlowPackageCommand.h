@@ -3,9 +3,7 @@
 // layer 1, and the menu facts that give the command its text.
 
 // The LPF dialog at the layer; on OK marks the MODFLOW data modified and rebuilds the tree items.
-void mfLPFPackage(int layer);
-void mfBCFPackage(int layer);
-void mfHUFPackage(int layer);
+void mfEditLPF(int layer);
 
 // Wires the command and installs the simulation's menu facts.
 void mfInstallFlowPackageCommand();

@@ -198,7 +198,7 @@ void CMf2kBCF::UpdateControls() {
   dlgEnableItem(this, IDC_TRANSMISSIVITY, !conductivity);
 }
 
-void mfEditBCFPackage(int layer) {
+void mfEditBCF(int layer) {
   const std::unique_ptr<mfbcfrec>& record = mfBcfRecord();
   if (!record) return;
   CMf2kBCF dialog(*record, layer, QApplication::activeWindow());

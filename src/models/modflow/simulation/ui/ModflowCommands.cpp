@@ -22,6 +22,7 @@
 #include "models/modflow/simulation/ModflowServices.h"
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modflow/simulation/SimulationLifecycle.h"
+#include "models/modflow/simulation/ui/ArraySheetEditors.h"
 #include "models/modflow/simulation/ui/FlowPackageCommand.h"
 #include "models/modflow/solvers/SolverDefaults.h"
 #include "models/modflow/solvers/ui/CDlgMfConvergenceOpts.h"
@@ -86,6 +87,7 @@ void mfInstallModflowCommands() {
   mfInstallModflowTree();
   mfInstallModflowDrawing();
   mfInstallFlowPackageCommand();
+  mfInstallArraySheets();
   mfInstallLayerRepair();
   // The display options are read, written and reset with the other MODFLOW defaults, first.
   SetSettingsGroupExchange(SettingsGroup::Modflow, [](int mode) {

@@ -22,11 +22,11 @@ enum { CMD_FLOW_PACKAGE = 37483 };
 void flowPackage() {
   const EMfSimulation* simulation = mfSimulation().get();
   if (simulation && simulation->UsesLPF())
-    mfEditLPF(1);
+    mfLPFPackage(1);
   else if (simulation && simulation->UsesHUF())
-    mfEditHUF(1);
+    mfHUFPackage(1);
   else
-    mfEditBCF(1);
+    mfBCFPackage(1);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/project/ProjectState.h"
 #include "edit/selection/MapSelections.h"
 #include "map/display/MapDisplaySettings.h"
+#include "map/edit/ArcReversal.h"
 #include "map/edit/ArcVertexElevations.h"
 #include "map/edit/ui/DlgRedistVertices.h"
 #include "map/features/CoverageList.h"
@@ -14,7 +15,11 @@
 
 namespace {
 
-enum { CMD_REDISTRIBUTE_VERTICES = 37406, CMD_INTERPOLATE_VERTEX_ELEVATIONS = 38541 };
+enum {
+  CMD_REDISTRIBUTE_VERTICES = 37406,
+  CMD_REVERSE_ARC_DIRECTION = 37407,
+  CMD_INTERPOLATE_VERTEX_ELEVATIONS = 38541
+};
 
 bool activeHasArcs() {
   const coveragerec* coverage = feGetActiveCoverage();
@@ -44,10 +49,17 @@ void interpolateVertexElevations() {
   finishOnArcs();
 }
 
+void reverseArcDirection() {
+  if (coveragerec* coverage = feGetActiveCoverage()) feTakeSelectionIntoRecords(coverage);
+  feReverseSelectedArcs();
+}
+
 }  // namespace
 
 void feInstallArcCommands() {
   cmSetCommandHandler(CMD_REDISTRIBUTE_VERTICES, redistributeVertices);
   cmSetEnableRule(CMD_REDISTRIBUTE_VERTICES, activeHasArcs);
+  cmSetCommandHandler(CMD_REVERSE_ARC_DIRECTION, reverseArcDirection);
+  cmSetEnableRule(CMD_REVERSE_ARC_DIRECTION, activeHasArcs);
   cmSetCommandHandler(CMD_INTERPOLATE_VERTEX_ELEVATIONS, interpolateVertexElevations);
 }

@@ -1,6 +1,7 @@
 // The arc commands in the running program: Redistribute Vertices... warns when no arc is selected, and an
 // arc picked with "Select Arcs" is respaced through its dialog, which shows the selection's statistics;
-// Interp. Vertex Elevations then slopes its vertices between the end nodes.
+// Interp. Vertex Elevations then slopes its vertices between the end nodes, and Reverse Arc Direction
+// turns it round with its node-end values.
 #include <QApplication>
 #include <QComboBox>
 #include <QMessageBox>
@@ -8,6 +9,8 @@
 
 #include "core/view/DataExtents.h"
 #include "edit/selection/MapSelections.h"
+#include "map/conmod/CovAtts.h"
+#include "map/conmod/CovAttsRegistry.h"
 #include "edit/tools/ui/ToolGestureFixture.h"
 #include "map/edit/ArcCreation.h"
 #include "map/features/CoverageBuilder.h"
@@ -18,7 +21,8 @@
 
 namespace {
 
-constexpr int kSelectArcs = 35330, kRedistributeVertices = 37406, kInterpolateVertexElevations = 38541;
+constexpr int kSelectArcs = 35330, kRedistributeVertices = 37406, kReverseArcDirection = 37407,
+              kInterpolateVertexElevations = 38541;
 
 class ArcCommandsProgramTest : public ToolGestureFixture {
  protected:
@@ -94,6 +98,23 @@ TEST_F(ArcCommandsProgramTest, RedistributeVerticesAndInterpolateElevationsOnThe
   runInModule(MODULE_MAP, kInterpolateVertexElevations);
   ASSERT_TRUE(processUntil([arc] { return arc->vertices->vertex->z == 7.5; }));
   EXPECT_EQ(arc->vertices->next->next->vertex->z, 2.5);
+
+  // Reverse Arc Direction on the arc still selected: its ends and their "Node1"/"Node2" values change places.
+  ECovAtts* atts = fcGetCoverageAtts(coverage);
+  ASSERT_TRUE(atts);
+  EAttTable& table = *atts->GetTable(FK_ARC);
+  table.AddColumn(EAttColumn({"Node1 Head", ATT_DOUBLE, ATT_EDIT_DOUBLE, 0}));
+  table.AddColumn(EAttColumn({"Node2 Head", ATT_DOUBLE, ATT_EDIT_DOUBLE, 0}));
+  atts->SetDoubleValue(FK_ARC, arc->id, "Node1 Head", 1.0);
+  atts->SetDoubleValue(FK_ARC, arc->id, "Node2 Head", 2.0);
+  fpointrec* start = arc->startNode;
+  runInModule(MODULE_MAP, kReverseArcDirection);
+  ASSERT_TRUE(processUntil([arc, start] { return arc->endNode == start; }));
+  double head1 = 0.0, head2 = 0.0;
+  atts->GetDoubleValue(FK_ARC, arc->id, "Node1 Head", head1);
+  atts->GetDoubleValue(FK_ARC, arc->id, "Node2 Head", head2);
+  EXPECT_EQ(std::make_pair(head1, head2), std::make_pair(2.0, 1.0));
+  EXPECT_EQ(arc->vertices->vertex->z, 2.5);
 }
 
 }  // namespace

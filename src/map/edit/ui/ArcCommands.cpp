@@ -7,6 +7,7 @@
 #include "map/display/MapDisplaySettings.h"
 #include "map/edit/ArcReversal.h"
 #include "map/edit/ArcVertexElevations.h"
+#include "map/edit/ui/DlgArcOffset.h"
 #include "map/edit/ui/DlgRedistVertices.h"
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureRecords.h"
@@ -18,6 +19,7 @@ namespace {
 enum {
   CMD_REDISTRIBUTE_VERTICES = 37406,
   CMD_REVERSE_ARC_DIRECTION = 37407,
+  CMD_OFFSET_ARC = 38428,
   CMD_INTERPOLATE_VERTEX_ELEVATIONS = 38541
 };
 
@@ -54,6 +56,11 @@ void reverseArcDirection() {
   feReverseSelectedArcs();
 }
 
+void offsetArcs() {
+  if (coveragerec* coverage = feGetActiveCoverage()) feTakeSelectionIntoRecords(coverage);
+  feOffsetSelectedArcs();
+}
+
 }  // namespace
 
 void feInstallArcCommands() {
@@ -61,5 +68,7 @@ void feInstallArcCommands() {
   cmSetEnableRule(CMD_REDISTRIBUTE_VERTICES, activeHasArcs);
   cmSetCommandHandler(CMD_REVERSE_ARC_DIRECTION, reverseArcDirection);
   cmSetEnableRule(CMD_REVERSE_ARC_DIRECTION, activeHasArcs);
+  cmSetCommandHandler(CMD_OFFSET_ARC, offsetArcs);
+  cmSetEnableRule(CMD_OFFSET_ARC, activeHasArcs);
   cmSetCommandHandler(CMD_INTERPOLATE_VERTEX_ELEVATIONS, interpolateVertexElevations);
 }

@@ -1,11 +1,13 @@
 // The arc commands in the running program: Redistribute Vertices... warns when no arc is selected, and an
 // arc picked with "Select Arcs" is respaced through its dialog, which shows the selection's statistics;
 // Interp. Vertex Elevations then slopes its vertices between the end nodes, and Reverse Arc Direction
-// turns it round with its node-end values.
+// turns it round with its node-end values; Offset Arc... adds its copies on both sides.
 #include <QApplication>
 #include <QComboBox>
 #include <QMessageBox>
 #include <QTableWidget>
+#include <algorithm>
+#include <vector>
 
 #include "core/view/DataExtents.h"
 #include "edit/selection/MapSelections.h"
@@ -22,7 +24,7 @@
 namespace {
 
 constexpr int kSelectArcs = 35330, kRedistributeVertices = 37406, kReverseArcDirection = 37407,
-              kInterpolateVertexElevations = 38541;
+              kOffsetArc = 38428, kInterpolateVertexElevations = 38541;
 
 class ArcCommandsProgramTest : public ToolGestureFixture {
  protected:
@@ -40,7 +42,7 @@ class ArcCommandsProgramTest : public ToolGestureFixture {
   coveragerec* coverage = nullptr;
 };
 
-TEST_F(ArcCommandsProgramTest, RedistributeVerticesAndInterpolateElevationsOnTheClickedArc) {
+TEST_F(ArcCommandsProgramTest, ArcMenuCommandsOnTheClickedArc) {
   start({"zelt"});
   ASSERT_TRUE(processUntil([this] { return surface().record().isOpenGL() && surface().width() > 100; }));
   feNewFeatureCoverage(&coverage, &feCoverageList, false, nullptr);
@@ -115,6 +117,21 @@ TEST_F(ArcCommandsProgramTest, RedistributeVerticesAndInterpolateElevationsOnThe
   atts->GetDoubleValue(FK_ARC, arc->id, "Node2 Head", head2);
   EXPECT_EQ(std::make_pair(head1, head2), std::make_pair(2.0, 1.0));
   EXPECT_EQ(arc->vertices->vertex->z, 2.5);
+
+  // Offset Arc... with its defaults: both sides, 10.0.
+  QString offsetTitle;
+  whenModal([&offsetTitle](QWidget* dialog) {
+    offsetTitle = dialog->windowTitle();
+    QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+  });
+  runInModule(MODULE_MAP, kOffsetArc);
+  ASSERT_TRUE(processUntil([this] { return coverage->arcs.count == 4; }));
+  EXPECT_EQ(offsetTitle, "Offset Arc");
+  std::vector<double> sides;
+  for (const farcrec* a = coverage->arcs.head; a; a = a->next)
+    if (a != arc && a->startNode->y != 100.0) sides.push_back(a->startNode->y);
+  std::sort(sides.begin(), sides.end());
+  EXPECT_EQ(sides, (std::vector<double>{-10.0, 10.0}));
 }
 
 }  // namespace

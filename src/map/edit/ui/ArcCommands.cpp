@@ -5,6 +5,7 @@
 #include "core/project/ProjectState.h"
 #include "edit/selection/MapSelections.h"
 #include "map/display/MapDisplaySettings.h"
+#include "map/edit/ArcPointConnection.h"
 #include "map/edit/ArcReversal.h"
 #include "map/edit/ArcVertexElevations.h"
 #include "map/edit/ui/DlgArcOffset.h"
@@ -20,6 +21,7 @@ enum {
   CMD_REDISTRIBUTE_VERTICES = 37406,
   CMD_REVERSE_ARC_DIRECTION = 37407,
   CMD_OFFSET_ARC = 38428,
+  CMD_CONNECT_ARC_POINTS = 38429,
   CMD_INTERPOLATE_VERTEX_ELEVATIONS = 38541
 };
 
@@ -61,6 +63,11 @@ void offsetArcs() {
   feOffsetSelectedArcs();
 }
 
+void connectArcPoints() {
+  if (coveragerec* coverage = feGetActiveCoverage()) feTakeSelectionIntoRecords(coverage);
+  feConnectArcPoints();
+}
+
 }  // namespace
 
 void feInstallArcCommands() {
@@ -70,5 +77,6 @@ void feInstallArcCommands() {
   cmSetEnableRule(CMD_REVERSE_ARC_DIRECTION, activeHasArcs);
   cmSetCommandHandler(CMD_OFFSET_ARC, offsetArcs);
   cmSetEnableRule(CMD_OFFSET_ARC, activeHasArcs);
+  cmSetCommandHandler(CMD_CONNECT_ARC_POINTS, connectArcPoints);
   cmSetCommandHandler(CMD_INTERPOLATE_VERTEX_ELEVATIONS, interpolateVertexElevations);
 }

@@ -1,7 +1,8 @@
 // The arc commands in the running program: Redistribute Vertices... warns when no arc is selected, and an
 // arc picked with "Select Arcs" is respaced through its dialog, which shows the selection's statistics;
 // Interp. Vertex Elevations then slopes its vertices between the end nodes, and Reverse Arc Direction
-// turns it round with its node-end values; Offset Arc... adds its copies on both sides.
+// turns it round with its node-end values; Offset Arc... adds its copies on both sides, and connecting the
+// points of the one arc still selected is refused.
 #include <QApplication>
 #include <QComboBox>
 #include <QMessageBox>
@@ -24,7 +25,7 @@
 namespace {
 
 constexpr int kSelectArcs = 35330, kRedistributeVertices = 37406, kReverseArcDirection = 37407,
-              kOffsetArc = 38428, kInterpolateVertexElevations = 38541;
+              kOffsetArc = 38428, kConnectArcPoints = 38429, kInterpolateVertexElevations = 38541;
 
 class ArcCommandsProgramTest : public ToolGestureFixture {
  protected:
@@ -132,6 +133,16 @@ TEST_F(ArcCommandsProgramTest, ArcMenuCommandsOnTheClickedArc) {
     if (a != arc && a->startNode->y != 100.0) sides.push_back(a->startNode->y);
   std::sort(sides.begin(), sides.end());
   EXPECT_EQ(sides, (std::vector<double>{-10.0, 10.0}));
+
+  QString refusal;
+  whenModal([&refusal](QWidget* box) {
+    refusal = static_cast<QMessageBox*>(box)->text();
+    QMetaObject::invokeMethod(box, "accept", Qt::QueuedConnection);
+  });
+  runInModule(MODULE_MAP, kConnectArcPoints);
+  ASSERT_TRUE(processUntil([&refusal] { return !refusal.isEmpty() && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(refusal, "You must have at least 2 arcs selected, but not more than 3, to execute this command. Aborting.");
+  EXPECT_EQ(coverage->arcs.count, 4);
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ constexpr std::array<int, 6> kWithoutCommand{37238, 37930, 38154, 38280, 38395, 
 // The drawing-order buttons sit on a tool palette but run commands.
 constexpr std::array<int, 4> kDrawingOrder{37839, 37840, 37841, 37843};
 // Commands without a menu item or tool tip of their own: the axis buttons, which run the view
-// commands, and three keyboard- or program-only commands.
-constexpr std::array<int, 6> kUnlisted{32832, 32834, 32835, 37122, 37707, 37824};
+// commands, and four keyboard- or program-only commands.
+constexpr std::array<int, 7> kUnlisted{32832, 32834, 32835, 37122, 37707, 37824, 38429};
 
 bool isWindowCommand(int id) { return id >= kCommandCascade && id <= kCommandTile; }
 

@@ -76,7 +76,7 @@ class fcAttributeLayer : public feAttributeHooks {
   void JoinArc(farcrec* survivor, int survivorEnd, const farcrec* removed, int removedEnd, coveragerec*) override {
     fcOnArcsJoined(survivor, survivorEnd, removed, removedEnd);
   }
-  void ReverseArc(farcrec* arc, coveragerec*) override { fcOnArcReversed(arc); }
+  void ReverseArc(farcrec* arc, coveragerec*) override { fcSwapArcNodeAttributes(arc); }
 };
 
 }  // namespace

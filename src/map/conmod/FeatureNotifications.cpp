@@ -80,7 +80,7 @@ void fcOnArcsJoined(const farcrec* a, int endA, const farcrec* b, int endB) {
   if (ECovAtts* atts = fcGetCoverageAtts(a->owner)) atts->JoinArcAttributes(a->id, endA, b->id, endB);
 }
 
-void fcOnArcReversed(const farcrec* arc) {
+void fcSwapArcNodeAttributes(const farcrec* arc) {
   if (!arc) return;
   if (ECovAtts* atts = fcGetCoverageAtts(arc->owner)) atts->ReverseArcAttributes(arc->id);
 }

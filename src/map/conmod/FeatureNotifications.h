@@ -29,4 +29,5 @@ void fcOnPolygonCopied(const fpolyrec* target, const fpolyrec* source);
 void fcOnArcSplit(const farcrec* a, const farcrec* b, const fpointrec* node, double x);
 // A's end endA was joined to B, whose far end endB it now is; B is deleted afterwards.
 void fcOnArcsJoined(const farcrec* a, int endA, const farcrec* b, int endB);
-void fcOnArcReversed(const farcrec* arc);
+// In the arc's row, each "Node1" column and a "Node2" column right after it exchange their values.
+void fcSwapArcNodeAttributes(const farcrec* arc);

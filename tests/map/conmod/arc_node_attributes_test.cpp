@@ -142,7 +142,7 @@ TEST_F(ArcNodeAttributesTest, ReversingTwiceRestoresTheRow) {
   atts->GetDoubleValue(FK_ARC, arc->id, "Node1 Alone", alone);
   atts->GetDoubleValue(FK_ARC, arc->id, "Other", other);
   EXPECT_EQ(std::make_pair(alone, other), std::make_pair(1.0, 2.0));  // not followed by a Node2 column
-  fcOnArcReversed(arc);
+  fcSwapArcNodeAttributes(arc);
   EXPECT_EQ(heads(arc), std::make_pair(10.0, 20.0));
   EXPECT_EQ(flows(arc), std::make_pair(3, 4));
   EXPECT_FALSE(atts->ReverseArcAttributes(12345));

@@ -5,7 +5,10 @@
 #include "core/project/ProjectState.h"
 #include "edit/selection/MapSelections.h"
 #include "map/display/MapDisplaySettings.h"
+#include "map/edit/ArcPointConnection.h"
+#include "map/edit/ArcReversal.h"
 #include "map/edit/ArcVertexElevations.h"
+#include "map/edit/ui/DlgArcOffset.h"
 #include "map/edit/ui/DlgRedistVertices.h"
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureRecords.h"
@@ -14,7 +17,13 @@
 
 namespace {
 
-enum { CMD_REDISTRIBUTE_VERTICES = 37406, CMD_INTERPOLATE_VERTEX_ELEVATIONS = 38541 };
+enum {
+  CMD_REDISTRIBUTE_VERTICES = 37406,
+  CMD_REVERSE_ARC_DIRECTION = 37407,
+  CMD_OFFSET_ARC = 38428,
+  CMD_CONNECT_ARC_POINTS = 38429,
+  CMD_INTERPOLATE_VERTEX_ELEVATIONS = 38541
+};
 
 bool activeHasArcs() {
   const coveragerec* coverage = feGetActiveCoverage();
@@ -44,10 +53,30 @@ void interpolateVertexElevations() {
   finishOnArcs();
 }
 
+void reverseArcDirection() {
+  if (coveragerec* coverage = feGetActiveCoverage()) feTakeSelectionIntoRecords(coverage);
+  feReverseSelectedArcs();
+}
+
+void offsetArcs() {
+  if (coveragerec* coverage = feGetActiveCoverage()) feTakeSelectionIntoRecords(coverage);
+  feOffsetSelectedArcs();
+}
+
+void connectArcPoints() {
+  if (coveragerec* coverage = feGetActiveCoverage()) feTakeSelectionIntoRecords(coverage);
+  feConnectArcPoints();
+}
+
 }  // namespace
 
 void feInstallArcCommands() {
   cmSetCommandHandler(CMD_REDISTRIBUTE_VERTICES, redistributeVertices);
   cmSetEnableRule(CMD_REDISTRIBUTE_VERTICES, activeHasArcs);
+  cmSetCommandHandler(CMD_REVERSE_ARC_DIRECTION, reverseArcDirection);
+  cmSetEnableRule(CMD_REVERSE_ARC_DIRECTION, activeHasArcs);
+  cmSetCommandHandler(CMD_OFFSET_ARC, offsetArcs);
+  cmSetEnableRule(CMD_OFFSET_ARC, activeHasArcs);
+  cmSetCommandHandler(CMD_CONNECT_ARC_POINTS, connectArcPoints);
   cmSetCommandHandler(CMD_INTERPOLATE_VERTEX_ELEVATIONS, interpolateVertexElevations);
 }

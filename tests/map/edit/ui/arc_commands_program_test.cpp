@@ -1,13 +1,19 @@
 // The arc commands in the running program: Redistribute Vertices... warns when no arc is selected, and an
 // arc picked with "Select Arcs" is respaced through its dialog, which shows the selection's statistics;
-// Interp. Vertex Elevations then slopes its vertices between the end nodes.
+// Interp. Vertex Elevations then slopes its vertices between the end nodes, and Reverse Arc Direction
+// turns it round with its node-end values; Offset Arc... adds its copies on both sides, and connecting the
+// points of the one arc still selected is refused.
 #include <QApplication>
 #include <QComboBox>
 #include <QMessageBox>
 #include <QTableWidget>
+#include <algorithm>
+#include <vector>
 
 #include "core/view/DataExtents.h"
 #include "edit/selection/MapSelections.h"
+#include "map/conmod/CovAtts.h"
+#include "map/conmod/CovAttsRegistry.h"
 #include "edit/tools/ui/ToolGestureFixture.h"
 #include "map/edit/ArcCreation.h"
 #include "map/features/CoverageBuilder.h"
@@ -18,7 +24,8 @@
 
 namespace {
 
-constexpr int kSelectArcs = 35330, kRedistributeVertices = 37406, kInterpolateVertexElevations = 38541;
+constexpr int kSelectArcs = 35330, kRedistributeVertices = 37406, kReverseArcDirection = 37407,
+              kOffsetArc = 38428, kConnectArcPoints = 38429, kInterpolateVertexElevations = 38541;
 
 class ArcCommandsProgramTest : public ToolGestureFixture {
  protected:
@@ -36,7 +43,7 @@ class ArcCommandsProgramTest : public ToolGestureFixture {
   coveragerec* coverage = nullptr;
 };
 
-TEST_F(ArcCommandsProgramTest, RedistributeVerticesAndInterpolateElevationsOnTheClickedArc) {
+TEST_F(ArcCommandsProgramTest, ArcMenuCommandsOnTheClickedArc) {
   start({"zelt"});
   ASSERT_TRUE(processUntil([this] { return surface().record().isOpenGL() && surface().width() > 100; }));
   feNewFeatureCoverage(&coverage, &feCoverageList, false, nullptr);
@@ -94,6 +101,48 @@ TEST_F(ArcCommandsProgramTest, RedistributeVerticesAndInterpolateElevationsOnThe
   runInModule(MODULE_MAP, kInterpolateVertexElevations);
   ASSERT_TRUE(processUntil([arc] { return arc->vertices->vertex->z == 7.5; }));
   EXPECT_EQ(arc->vertices->next->next->vertex->z, 2.5);
+
+  // Reverse Arc Direction on the arc still selected: its ends and their "Node1"/"Node2" values change places.
+  ECovAtts* atts = fcGetCoverageAtts(coverage);
+  ASSERT_TRUE(atts);
+  EAttTable& table = *atts->GetTable(FK_ARC);
+  table.AddColumn(EAttColumn({"Node1 Head", ATT_DOUBLE, ATT_EDIT_DOUBLE, 0}));
+  table.AddColumn(EAttColumn({"Node2 Head", ATT_DOUBLE, ATT_EDIT_DOUBLE, 0}));
+  atts->SetDoubleValue(FK_ARC, arc->id, "Node1 Head", 1.0);
+  atts->SetDoubleValue(FK_ARC, arc->id, "Node2 Head", 2.0);
+  fpointrec* start = arc->startNode;
+  runInModule(MODULE_MAP, kReverseArcDirection);
+  ASSERT_TRUE(processUntil([arc, start] { return arc->endNode == start; }));
+  double head1 = 0.0, head2 = 0.0;
+  atts->GetDoubleValue(FK_ARC, arc->id, "Node1 Head", head1);
+  atts->GetDoubleValue(FK_ARC, arc->id, "Node2 Head", head2);
+  EXPECT_EQ(std::make_pair(head1, head2), std::make_pair(2.0, 1.0));
+  EXPECT_EQ(arc->vertices->vertex->z, 2.5);
+
+  // Offset Arc... with its defaults: both sides, 10.0.
+  QString offsetTitle;
+  whenModal([&offsetTitle](QWidget* dialog) {
+    offsetTitle = dialog->windowTitle();
+    QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+  });
+  runInModule(MODULE_MAP, kOffsetArc);
+  ASSERT_TRUE(processUntil([this] { return coverage->arcs.count == 4; }));
+  EXPECT_EQ(offsetTitle, "Offset Arc");
+  std::vector<double> sides;
+  for (const farcrec* a = coverage->arcs.head; a; a = a->next)
+    if (a != arc && a->startNode->y != 100.0) sides.push_back(a->startNode->y);
+  std::sort(sides.begin(), sides.end());
+  EXPECT_EQ(sides, (std::vector<double>{-10.0, 10.0}));
+
+  QString refusal;
+  whenModal([&refusal](QWidget* box) {
+    refusal = static_cast<QMessageBox*>(box)->text();
+    QMetaObject::invokeMethod(box, "accept", Qt::QueuedConnection);
+  });
+  runInModule(MODULE_MAP, kConnectArcPoints);
+  ASSERT_TRUE(processUntil([&refusal] { return !refusal.isEmpty() && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(refusal, "You must have at least 2 arcs selected, but not more than 3, to execute this command. Aborting.");
+  EXPECT_EQ(coverage->arcs.count, 4);
 }
 
 }  // namespace

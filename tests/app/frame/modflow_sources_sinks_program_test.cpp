@@ -2,6 +2,7 @@
 // well page, OK, and the wells are in the store.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -20,6 +21,7 @@
 #include "models/modflow/simulation/Simulation.h"
 #include "models/modflow/simulation/SimulationLifecycle.h"
 #include "support/ModalDialogs.h"
+#include "uikit/ui/KitControl.h"
 #include "wingui/events/EventWait.h"
 
 namespace {
@@ -62,6 +64,7 @@ class ModflowSourcesSinksProgramTest : public RunningProgramFixture {
     ASSERT_TRUE(fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false));
     QAction* item = enabledModflowItem(kNewSimulation);
     ASSERT_TRUE(item);
+    whenModal([](QWidget* dialog) { qobject_cast<QAbstractButton*>(kitDialogItem(dialog, 1))->click(); });  // the new simulation's options
     item->trigger();
     ASSERT_TRUE(processUntil([] { return mfSimulation() != nullptr && commandsAccepted(); }));
     setProjectModifiedFlags(PM_MODFLOW, 0);

@@ -4,66 +4,27 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
-#include "RunningProgramFixture.h"
-#include "app/frame/ui/CommandActions.h"
-#include "core/project/ProjectState.h"
-#include "core/shell/CurrentModule.h"
-#include "edit/selection/GridSelections.h"
-#include "geom/grid/GridBuild.h"
-#include "geom/grid/GridCreate.h"
-#include "geom/grid/GridDeletion.h"
+#include "ModflowProgramFixture.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/ModelDisplayOptions.h"
 #include "models/modflow/griddata/BarrierData.h"
-#include "models/modflow/griddata/ModelData.h"
-#include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/packages/ui/CDlgHFBPackage.h"
 #include "models/modflow/packages/ui/CDlgModflowToggleFlowBarrier.h"
 #include "models/modflow/simulation/BarrierPairs.h"
-#include "models/modflow/simulation/ModflowServices.h"
 #include "models/modflow/simulation/PackageRecords.h"
-#include "models/modflow/simulation/Simulation.h"
-#include "models/modflow/simulation/SimulationLifecycle.h"
-#include "support/ModalDialogs.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/CheckButtonsZELT.h"
-#include "uikit/ui/KitControl.h"
 
 namespace {
 
 constexpr int kToggleBarrier = 37499, kHfbPackage = 37480;
 
-class BarrierProgramTest : public RunningProgramFixture {
+class BarrierProgramTest : public ModflowProgramFixture {
  protected:
-  void TearDown() override {
-    processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; });
-    seClearSelectedGridCells(false);
-    setProjectModifiedFlags(PM_ALL, 0);  // no question about saving on the way out
-    mfDeleteSimulation(true);
-    mfModelData().reset();
-    mfSetServices({});
-    daDelete3DGridData(0);
-    RunningProgramFixture::TearDown();
-  }
-  QAction* enabledModflowItem(int id) {
-    tnSetCurrentModule(MODULE_3DGRID);
-    QAction* item = nullptr;
-    processUntil([&] {
-      item = nullptr;
-      for (QAction* menu : app->frame()->menuBar()->actions())
-        if (menu->menu() && menu->text().remove('&') == "MODFLOW") {
-          app->frame()->actions().updateMenu(menu->menu());
-          item = findMenuItem(menu->menu(), id);
-        }
-      return item && item->isEnabled() && (wnWaitFlags() & WN_WAIT_COMMANDS) != 0;
-    });
-    return item && item->isEnabled() ? item : nullptr;
-  }
   static void click(QWidget* dialog, const QString& text) {
     for (QPushButton* button : dialog->findChildren<QPushButton*>())
       if (button->text().remove('&') == text) return button->click();

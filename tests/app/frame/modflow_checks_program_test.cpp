@@ -3,25 +3,15 @@
 // every layer with its thin cells and repairs the selected one.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QListWidget>
 
-#include "RunningProgramFixture.h"
-#include "core/project/ProjectState.h"
-#include "geom/grid/GridBuild.h"
-#include "geom/grid/GridCreate.h"
-#include "geom/grid/GridDeletion.h"
+#include "ModflowProgramFixture.h"
 #include "geom/grid/GridQueries.h"
-#include "geom/grid/GridRecord.h"
 #include "models/modflow/checks/LayerRepair.h"
 #include "models/modflow/checks/ui/CDlgFixLayers.h"
-#include "models/modflow/simulation/Simulation.h"
-#include "models/modflow/simulation/SimulationLifecycle.h"
 #include "models/modflow/solvers/ConvergenceOptions.h"
-#include "support/ModalDialogs.h"
 #include "uikit/ControlHints.h"
 #include "uikit/ui/EditZELTFloat.h"
-#include "uikit/ui/KitControl.h"
 
 namespace {
 
@@ -38,11 +28,7 @@ class ModflowChecksProgramTest : public RunningProgramFixture {
     RunningProgramFixture::TearDown();
   }
   void simulation(int layers) {
-    gridcreaterec p;
-    p.numCellsX = 2, p.numCellsY = 2, p.numCellsZ = layers;
-    p.lengthX = 20.0, p.lengthY = 20.0, p.lengthZ = 10.0 * layers;
-    p.iAxis = -2, p.jAxis = 1, p.kAxis = -3;
-    ASSERT_TRUE(fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false));
+    ASSERT_NO_FATAL_FAILURE(buildTestGrid({2, 2, layers, 20.0, 20.0, 10.0 * layers}));
     ASSERT_TRUE(mfNewSimulation());
     setProjectModifiedFlags(PM_ALL, 0);
   }

@@ -3,33 +3,22 @@
 // explorer's MODFLOW check box hides all MODFLOW drawing, the symbol legend with it.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QPointer>
 
-#include "RunningProgramFixture.h"
+#include "ModflowProgramFixture.h"
 #include "core/commands/FrameGate.h"
-#include "core/shell/CurrentModule.h"
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "display/ui/DlgDisplayOptions.h"
-#include "geom/grid/GridBuild.h"
-#include "geom/grid/GridCreate.h"
-#include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridQueries.h"
-#include "geom/grid/GridRecord.h"
 #include "geom/grid/ModelDisplayOptions.h"
 #include "geom/grid/OrthoView.h"
 #include "models/modflow/display/ModflowCellSymbols.h"
-#include "models/modflow/griddata/ModelData.h"
-#include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/simulation/PackageRecords.h"
-#include "models/modflow/simulation/Simulation.h"
-#include "models/modflow/simulation/SimulationLifecycle.h"
 #include "support/EventWaits.h"
 #include "uikit/ControlHints.h"
-#include "uikit/ui/KitControl.h"
 #include "uikit/ui/TabDialogZELT.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -48,11 +37,7 @@ class ModflowDisplayProgramTest : public RunningProgramFixture {
   }
   // A 10 x 10 x 3 simulation with the well package on and wells at the two cells.
   void wellsAt(std::initializer_list<std::array<int, 3>> cells) {
-    gridcreaterec p;
-    p.numCellsX = 10, p.numCellsY = 10, p.numCellsZ = 3;
-    p.lengthX = 100.0, p.lengthY = 100.0, p.lengthZ = 30.0;
-    p.iAxis = -2, p.jAxis = 1, p.kAxis = -3;
-    ASSERT_TRUE(fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false));
+    ASSERT_NO_FATAL_FAILURE(buildTestGrid({10, 10, 3, 100.0, 100.0, 30.0}));
     ASSERT_TRUE(mfNewSimulation());
     mfPackages().basic->iunit[mfIunitSlots().wel1] = 1;
     std::vector<int> ids;

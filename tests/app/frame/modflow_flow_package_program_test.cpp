@@ -2,75 +2,25 @@
 // flow package and it opens that package's dialog at layer 1.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenuBar>
 #include <QMessageBox>
 
-#include "RunningProgramFixture.h"
-#include "app/frame/ui/CommandActions.h"
-#include "core/shell/CurrentModule.h"
+#include "ModflowProgramFixture.h"
 #include "base/text/FormatReal.h"
-#include "geom/grid/GridBuild.h"
-#include "geom/grid/GridCreate.h"
-#include "geom/grid/GridDeletion.h"
 #include "models/modflow/griddata/ModflowGridData.h"
-#include "models/modflow/simulation/ModflowServices.h"
 #include "models/modflow/simulation/PackageRecords.h"
-#include "models/modflow/simulation/Simulation.h"
-#include "models/modflow/simulation/SimulationLifecycle.h"
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/CellArrays.h"
 #include "support/SheetTyping.h"
-#include "uikit/ui/KitControl.h"
-#include "wingui/events/EventWait.h"
 
 namespace {
 
-constexpr int kNewSimulation = 37485, kFlowPackage = 37483;
+constexpr int kFlowPackage = 37483;
 
-class ModflowFlowPackageProgramTest : public RunningProgramFixture {
+class ModflowFlowPackageProgramTest : public ModflowProgramFixture {
  protected:
-  void TearDown() override {
-    processUntil([] { return commandsAccepted(); });
-    // Deleting the simulation and closing the program go as on an unmodified project.
-    setProjectModifiedFlags(PM_ALL, 0);
-    mfDeleteSimulation(true);
-    daDelete3DGridData(0);
-    RunningProgramFixture::TearDown();
-  }
-  // The item of the 3D Grid module's MODFLOW menu, brought up to date as opening the menu does, once
-  // it is enabled and the program takes commands.
-  QAction* enabledModflowItem(int id) {
-    tnSetCurrentModule(MODULE_3DGRID);
-    QAction* item = nullptr;
-    processUntil([&] {
-      item = nullptr;
-      for (QAction* menu : app->frame()->menuBar()->actions())
-        if (menu->menu() && menu->text().remove('&') == "MODFLOW") {
-          app->frame()->actions().updateMenu(menu->menu());
-          item = findMenuItem(menu->menu(), id);
-        }
-      return item && item->isEnabled() && commandsAccepted();
-    });
-    return item && item->isEnabled() ? item : nullptr;
-  }
-  static bool commandsAccepted() { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }
-  void newSimulationFromMenu() {
-    gridcreaterec p;
-    p.numCellsX = 5, p.numCellsY = 4, p.numCellsZ = 2;
-    p.lengthX = p.lengthY = 100.0, p.lengthZ = 20.0;
-    p.iAxis = -2, p.jAxis = 1, p.kAxis = -3;
-    ASSERT_TRUE(fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false));
-    QAction* item = enabledModflowItem(kNewSimulation);
-    ASSERT_TRUE(item);
-    whenModal([](QWidget* dialog) { qobject_cast<QAbstractButton*>(kitDialogItem(dialog, 1))->click(); });  // the new simulation's options
-    item->trigger();
-    ASSERT_TRUE(processUntil([] { return mfSimulation() != nullptr && commandsAccepted(); }));
-    setProjectModifiedFlags(PM_MODFLOW, 0);
-  }
   // Triggers the flow-package item, which must read text, and waits until the program is free again.
   void runFlowPackage(const QString& text) {
     QAction* item = enabledModflowItem(kFlowPackage);
@@ -85,7 +35,7 @@ class ModflowFlowPackageProgramTest : public RunningProgramFixture {
 
 TEST_F(ModflowFlowPackageProgramTest, LpfOpensAtLayerOneWithHarmonicMeanAndCancelChangesNothing) {
   start({"zelt"});
-  newSimulationFromMenu();
+  newSimulationFromMenu({5, 4, 2, 100.0, 100.0, 20.0});
   const mfbcfrec before = *mfBcfRecord();
   QString title, layer, interblock;
   whenModal([&](QWidget* dialog) {
@@ -107,7 +57,7 @@ TEST_F(ModflowFlowPackageProgramTest, LpfOpensAtLayerOneWithHarmonicMeanAndCance
 // leaves the old value, and the project is marked modified.
 TEST_F(ModflowFlowPackageProgramTest, LpfArrayButtonOpensTheSheetAndOkStoresTypedValues) {
   start({"zelt"});
-  newSimulationFromMenu();
+  newSimulationFromMenu({5, 4, 2, 100.0, 100.0, 20.0});
   setProjectModifiedFlags(PM_ALL, 0);
   mfrealarray3d before;
   std::vector<double> constants;
@@ -140,7 +90,7 @@ TEST_F(ModflowFlowPackageProgramTest, LpfArrayButtonOpensTheSheetAndOkStoresType
 
 TEST_F(ModflowFlowPackageProgramTest, LpfOkStoresTheLayersChoice) {
   start({"zelt"});
-  newSimulationFromMenu();
+  newSimulationFromMenu({5, 4, 2, 100.0, 100.0, 20.0});
   whenModal([&](QWidget* dialog) {
     qobject_cast<QComboBox*>(control(dialog, 46))->setCurrentIndex(2);
     click(dialog, 1);
@@ -152,7 +102,7 @@ TEST_F(ModflowFlowPackageProgramTest, LpfOkStoresTheLayersChoice) {
 
 TEST_F(ModflowFlowPackageProgramTest, BcfOpensItsOwnDialogAndOkMarksTheModelModified) {
   start({"zelt"});
-  newSimulationFromMenu();
+  newSimulationFromMenu({5, 4, 2, 100.0, 100.0, 20.0});
   mfSimulation()->usesLpf = false;
   QString title;
   whenModal([&](QWidget* dialog) {
@@ -168,7 +118,7 @@ TEST_F(ModflowFlowPackageProgramTest, BcfOpensItsOwnDialogAndOkMarksTheModelModi
 
 TEST_F(ModflowFlowPackageProgramTest, HufWarnsWithoutDataAndOkKeepsTheDeletedUnit) {
   start({"zelt"});
-  newSimulationFromMenu();
+  newSimulationFromMenu({5, 4, 2, 100.0, 100.0, 20.0});
   mfSimulation()->usesLpf = false;
   mfSimulation()->usesHuf = true;
   QString warning;

@@ -3,24 +3,14 @@
 // stores the copy, Cancel leaves the record as it was; one of the global and list files stays on.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QComboBox>
 #include <QMessageBox>
 
-#include "RunningProgramFixture.h"
-#include "core/project/ProjectState.h"
-#include "geom/grid/GridBuild.h"
-#include "geom/grid/GridCreate.h"
-#include "geom/grid/GridDeletion.h"
-#include "models/modflow/griddata/ModflowDefaults.h"
+#include "ModflowProgramFixture.h"
 #include "models/modflow/simulation/PackageRecords.h"
-#include "models/modflow/simulation/Simulation.h"
-#include "models/modflow/simulation/SimulationLifecycle.h"
-#include "support/ModalDialogs.h"
 #include "uikit/ControlHints.h"
 #include "uikit/ui/EditZELT.h"
 #include "uikit/ui/EditZELTFloat.h"
-#include "uikit/ui/KitControl.h"
 
 namespace {
 
@@ -28,25 +18,8 @@ constexpr int kSolverPackage = 37497;
 constexpr int kOutputControl = 37487;
 constexpr int kGlobalOptions = 37479;
 
-class Mf2kSetupProgramTest : public RunningProgramFixture {
+class Mf2kSetupProgramTest : public ModflowSettingsProgramFixture {
  protected:
-  void SetUp() override {
-    RunningProgramFixture::SetUp();
-    start({"zelt", "-dm", "3dgrid"});
-    gridcreaterec p;
-    p.numCellsX = p.numCellsY = 3, p.numCellsZ = 1;
-    p.lengthX = p.lengthY = 30.0, p.lengthZ = 10.0;
-    p.iAxis = -2, p.jAxis = 1, p.kAxis = -3;
-    ASSERT_TRUE(fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false));
-    ASSERT_TRUE(mfNewSimulation());
-    setProjectModifiedFlags(PM_ALL, 0);
-  }
-  void TearDown() override {
-    mfDeleteSimulation(false);
-    daDelete3DGridData(0);
-    mfLoadModflowSettings(2);
-    RunningProgramFixture::TearDown();
-  }
   static void chooseSolver(int solver) { mfPackages().basic->iunit[mfIunitSlots().slvr] = solver; }
   static QWidget* item(QWidget* dialog, int id) { return kitDialogItem(dialog, id); }
   // Opens the solver item once its text is the expected one, acts on the dialog and waits for it to close.

@@ -5,69 +5,26 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
-#include "RunningProgramFixture.h"
-#include "app/frame/ui/CommandActions.h"
-#include "core/shell/CurrentModule.h"
-#include "geom/grid/GridBuild.h"
-#include "geom/grid/GridCreate.h"
-#include "geom/grid/GridDeletion.h"
-#include "models/modflow/griddata/ModelData.h"
+#include "ModflowProgramFixture.h"
 #include "models/modflow/packages/ui/CDlgMFSourceSink.h"
-#include "models/modflow/simulation/ModflowServices.h"
 #include "models/modflow/simulation/PackageRecords.h"
-#include "models/modflow/simulation/Simulation.h"
-#include "models/modflow/simulation/SimulationLifecycle.h"
 #include "models/modflow/tree/ModflowTreeItems.h"
-#include "support/ModalDialogs.h"
 #include "support/SheetTyping.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
-#include "uikit/ui/KitControl.h"
 
 namespace {
 
 constexpr int kWellPackage = 37647;
 constexpr int kFlowColumn = 6;
 
-class ModflowPackagesProgramTest : public RunningProgramFixture {
+class ModflowPackagesProgramTest : public ModflowProgramFixture {
  protected:
-  void TearDown() override {
-    processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; });
-    // The edits left the project modified; ending the test asks nothing.
-    setProjectModifiedFlags(PM_ALL, 0);
-    mfDeleteSimulation(true);
-    mfModelData().reset();
-    mfSetServices({});
-    daDelete3DGridData(0);
-    RunningProgramFixture::TearDown();
-  }
-  // The enabled item of the 3D Grid module's MODFLOW menu, brought up to date as opening the menu
-  // does, once the program takes commands; null when it never is.
-  QAction* enabledModflowItem(int id) {
-    tnSetCurrentModule(MODULE_3DGRID);
-    QAction* item = nullptr;
-    processUntil([&] {
-      item = nullptr;
-      for (QAction* menu : app->frame()->menuBar()->actions())
-        if (menu->menu() && menu->text().remove('&') == "MODFLOW") {
-          for (QAction* sub : menu->menu()->actions())
-            if (sub->menu()) app->frame()->actions().updateMenu(sub->menu());
-          item = findMenuItem(menu->menu(), id);
-        }
-      return item && item->isEnabled() && (wnWaitFlags() & WN_WAIT_COMMANDS) != 0;
-    });
-    return item && item->isEnabled() ? item : nullptr;
-  }
   // A simulation on a 4 x 3 x 2 grid with three wells of flows -10, -20 and -30.
   static void threeWells() {
-    gridcreaterec p;
-    p.numCellsX = 4, p.numCellsY = 3, p.numCellsZ = 2;
-    p.lengthX = p.lengthY = 40.0, p.lengthZ = 20.0;
-    p.iAxis = -2, p.jAxis = 1, p.kAxis = -3;
-    ASSERT_TRUE(fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false));
+    ASSERT_NO_FATAL_FAILURE(buildTestGrid({4, 3, 2, 40.0, 40.0, 20.0}));
     ASSERT_TRUE(mfNewSimulation());
     const BcCellSeries flows = {{-10.0}, {-20.0}, {-30.0}};
     ASSERT_TRUE(mfModelData()->AddBcCells(3, {1, 2, 3}, {}, {"w1", "w2", "w3"}, {}, {}, &flows));

@@ -3,49 +3,22 @@
 // SSOR dialogs, whose last values always become the next defaults.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
 #include <QComboBox>
 #include <QMessageBox>
 
-#include "RunningProgramFixture.h"
-#include "core/project/ProjectState.h"
-#include "geom/grid/GridBuild.h"
-#include "geom/grid/GridCreate.h"
-#include "geom/grid/GridDeletion.h"
-#include "models/modflow/griddata/ModflowDefaults.h"
+#include "ModflowProgramFixture.h"
 #include "models/modflow/simulation/PackageRecords.h"
-#include "models/modflow/simulation/Simulation.h"
-#include "models/modflow/simulation/SimulationLifecycle.h"
 #include "models/modflow/solvers/ui/CDlgModflowSIPPackage.h"
 #include "models/modflow/solvers/ui/CDlgModflowSSORPackage.h"
-#include "support/ModalDialogs.h"
 #include "uikit/ControlHints.h"
 #include "uikit/ui/EditZELTFloat.h"
-#include "uikit/ui/KitControl.h"
 
 namespace {
 
 constexpr int kSolverPackage = 37497;
 
-class ModflowSolversProgramTest : public RunningProgramFixture {
+class ModflowSolversProgramTest : public ModflowSettingsProgramFixture {
  protected:
-  void SetUp() override {
-    RunningProgramFixture::SetUp();
-    start({"zelt", "-dm", "3dgrid"});
-    gridcreaterec p;
-    p.numCellsX = p.numCellsY = 3, p.numCellsZ = 1;
-    p.lengthX = p.lengthY = 30.0, p.lengthZ = 10.0;
-    p.iAxis = -2, p.jAxis = 1, p.kAxis = -3;
-    ASSERT_TRUE(fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false));
-    ASSERT_TRUE(mfNewSimulation());
-    setProjectModifiedFlags(PM_ALL, 0);
-  }
-  void TearDown() override {
-    mfDeleteSimulation(false);
-    daDelete3DGridData(0);
-    mfLoadModflowSettings(2);
-    RunningProgramFixture::TearDown();
-  }
   static QWidget* item(QWidget* dialog, int id) { return kitDialogItem(dialog, id); }
   static void press(QWidget* dialog, int id) { qobject_cast<QAbstractButton*>(item(dialog, id))->click(); }
   static CEditZELTFloat* edit(QWidget* dialog, int id) { return dynamic_cast<CEditZELTFloat*>(item(dialog, id)); }

@@ -3,31 +3,19 @@
 // project modified.
 #include <gtest/gtest.h>
 
-#include <QAbstractButton>
-#include <QMenuBar>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTest>
 
-#include "RunningProgramFixture.h"
-#include "uikit/ui/KitControl.h"
-#include "app/frame/ui/CommandActions.h"
-#include "core/shell/CurrentModule.h"
+#include "ModflowProgramFixture.h"
 #include "data/tree/ExplorerMenus.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "data/tree/ui/DlgTreeKVX.h"
 #include "data/tree/ui/ExplorerTreeCtrl.h"
-#include "geom/grid/GridBuild.h"
-#include "geom/grid/GridCreate.h"
-#include "geom/grid/GridDeletion.h"
-#include "geom/grid/GridRecord.h"
 #include "geom/grid/ModelDisplayOptions.h"
 #include "models/modflow/simulation/CellArrayEditing.h"
-#include "models/modflow/simulation/Simulation.h"
-#include "models/modflow/simulation/SimulationLifecycle.h"
 #include "models/modflow/tree/ModflowTreeItems.h"
-#include "wingui/events/EventWait.h"
 
 namespace {
 
@@ -69,11 +57,7 @@ class ModflowTreeProgramTest : public RunningProgramFixture {
     return tree->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, tree).center();
   }
   void buildGrid() {
-    gridcreaterec p;
-    p.numCellsX = 4, p.numCellsY = 3, p.numCellsZ = 2;
-    p.lengthX = 40.0, p.lengthY = 30.0, p.lengthZ = 20.0;
-    p.iAxis = -2, p.jAxis = 1, p.kAxis = -3;
-    ASSERT_TRUE(fdiBuild3DGrid(p, 1, nullptr, nullptr, nullptr, false));
+    ASSERT_NO_FATAL_FAILURE(buildTestGrid({4, 3, 2, 40.0, 30.0, 20.0}));
   }
   ETreeItem* modflowNode() { return ptFindDescendantOfKind(ptGetModuleRoot(MK_GRID3D), TI_MODFLOW, false); }
   // Chooses the command from the node's explorer menu once the node alone is selected.

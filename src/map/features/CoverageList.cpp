@@ -71,17 +71,29 @@ coveragerec* feFindCoverageByName(const std::string& name, const fcoveragelist* 
   return findCoverage(list, [&name](const coveragerec& c) { return c.name == name; });
 }
 
+namespace {
+
+void addDefaultCoverage(fcoveragelist& list) {
+  coveragerec* coverage = nullptr;
+  feNewFeatureCoverage(&coverage, &list, true, nullptr);
+  if (!coverage) return;
+  coverage->SetName("default coverage");
+  feSetActiveCoverage(coverage, true);
+}
+
+}  // namespace
+
 void feResetCoverageList(fcoveragelist* list, bool makeDefault) {
   fcoveragelist& l = list ? *list : feCoverageList;
   l = fcoveragelist{};
   feNodeIdCounter = 0;
   feActiveCoverage = nullptr;
-  if (!makeDefault) return;
-  coveragerec* coverage = nullptr;
-  feNewFeatureCoverage(&coverage, &l, true, nullptr);
-  if (!coverage) return;
-  coverage->SetName("default coverage");
-  feSetActiveCoverage(coverage, true);
+  if (makeDefault) addDefaultCoverage(l);
+}
+
+coveragerec* feEnsureActiveCoverage() {
+  if (!feActiveCoverage) addDefaultCoverage(feCoverageList);
+  return feActiveCoverage;
 }
 
 std::int32_t feRaiseNodeIdCounter(std::int32_t id) {

@@ -34,6 +34,8 @@ coveragerec* feFindCoverageByName(const std::string& name, const fcoveragelist* 
 // Empties the list (the caller has deleted its coverages), restarts the point ids and clears the
 // active coverage; with makeDefault, makes "default coverage" under the map root and activates it.
 void feResetCoverageList(fcoveragelist* list, bool makeDefault);
+// The active coverage; without one, "default coverage" is made under the map root and activated.
+coveragerec* feEnsureActiveCoverage();
 // Raises the counter to the id when it is lower; returns the id.
 std::int32_t feRaiseNodeIdCounter(std::int32_t id);
 // The name the map-file readers use.

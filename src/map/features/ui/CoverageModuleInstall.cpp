@@ -23,6 +23,7 @@
 #include "map/edit/FeatureArcPicking.h"
 #include "map/edit/FeatureCandidates.h"
 #include "map/edit/FeatureHighlights.h"
+#include "map/edit/MapCreateTools.h"
 #include "map/edit/MapSelectTools.h"
 #include "map/edit/ui/ArcCommands.h"
 #include "map/edit/ui/DlgChooseFeaturePolygon.h"
@@ -157,6 +158,7 @@ void feInstallCoverageModule() {
   feInstallFeatureHighlights();
   feInstallFeatureCandidates();
   feInstallMapSelectTools();
+  feInstallMapCreateTools();
   feInstallPolygonChooserDialog();
   cmSetCommandHandler(CMD_FIND_FEATURE_OBJECT, [] {
     if (seFindFeatureObject()) drRequestRedraw(0);

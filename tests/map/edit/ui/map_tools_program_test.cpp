@@ -1,7 +1,8 @@
 // The map select tools, Find Feature Object and Snap Vertices to TIN with the mouse in the running
 // program: a node dragged with "Select Points\Nodes" takes its arcs along, right clicks open the menu
 // of the kind under the cursor, a click-sized "Select Objects" box leaves the selection alone, the
-// find dialog selects an arc by id, and the snap takes the elevation of the TIN clicked next.
+// find dialog selects an arc by id, the snap takes the elevation of the TIN clicked next, clicks and a
+// double click with "Create Arc" make one arc and a click with "Create Point" makes a free point.
 #include <unistd.h>
 
 #include <QAbstractButton>
@@ -29,6 +30,7 @@ namespace {
 
 constexpr int kSelectPointsNodes = 0x8A00, kSelectObjects = 0x945D;
 constexpr int kFindFeatureObject = 38526, kSnapVerticesToTin = 38191;
+constexpr int kCreatePoint = 35331, kCreateArc = 35333;
 
 class MapToolsProgramTest : public ToolGestureFixture {
  protected:
@@ -206,6 +208,47 @@ TEST_F(MapToolsProgramTest, SnapVerticesToTinTakesTheElevationOfTheTinClickedNex
   EXPECT_EQ(warning, "The TIN must be different than the TIN where the vertices are selected.");
   for (const vertexrec* v = source->vertices.head; v; v = v->next)
     EXPECT_EQ(v->z, v->x < 300 ? 5.0 : 0.0) << v->x << " " << v->y;
+}
+
+TEST_F(MapToolsProgramTest, CreateArcByClicksAndADoubleClickMakesOneArcWithTwoNodes) {
+  startOnCoverage();
+  chooseModuleTool(MODULE_MAP, kCreateArc);
+  const int arcs = coverage->arcs.count, nodes = coverage->nodes.count;
+  // The first press starts the builder; its own loop reads the clicks queued after it.
+  const QPoint first = onScreen(20, 30, 0), second = onScreen(50, 50, 0), last = onScreen(70, 30, 0);
+  // The rubber point follows the moves, so each click is reached by a move, as a real mouse does.
+  for (QPoint at : {first, second, last}) {
+    post(QEvent::MouseMove, at, Qt::NoButton);
+    post(QEvent::MouseButtonPress, at, Qt::LeftButton);
+    post(QEvent::MouseButtonRelease, at, Qt::NoButton);
+  }
+  post(QEvent::MouseButtonDblClick, last, Qt::LeftButton);
+  post(QEvent::MouseButtonRelease, last, Qt::NoButton);
+  QTimer deadline;
+  endToolLoopsAfter(deadline, std::chrono::seconds(20));
+  ASSERT_TRUE(processUntil([&] { return coverage->arcs.count == arcs + 1; }, std::chrono::seconds(20)));
+  EXPECT_EQ(coverage->nodes.count, nodes + 3) << "two new nodes and the middle click's vertex, listed with them";
+  const farcrec* arc = coverage->arcs.tail;
+  ASSERT_TRUE(arc && arc->startNode && arc->endNode);
+  EXPECT_NE(arc->startNode, arc->endNode);
+  EXPECT_EQ(arc->startNode->type, 'n');
+  EXPECT_EQ(arc->endNode->type, 'n');
+  EXPECT_NEAR(arc->startNode->x, 20, 1.5);
+  EXPECT_NEAR(arc->endNode->x, 70, 1.5);
+  EXPECT_NEAR(arc->endNode->y, 30, 1.5);
+}
+
+TEST_F(MapToolsProgramTest, CreatePointMakesAFreePointAwayFromTheArcs) {
+  startOnCoverage();
+  chooseModuleTool(MODULE_MAP, kCreatePoint);
+  const int points = coverage->points.count;
+  leftGesture(onScreen(50, 30, 0), onScreen(50, 30, 0));
+  ASSERT_TRUE(processUntil([&] { return coverage->points.count == points + 1; }));
+  const fpointrec* made = coverage->points.head;
+  while (made && made == point) made = made->next;
+  ASSERT_NE(made, nullptr);
+  EXPECT_NEAR(made->x, 50, 1.5);
+  EXPECT_EQ(made->type, 'p');
 }
 
 }  // namespace

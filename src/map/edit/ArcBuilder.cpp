@@ -1,0 +1,137 @@
+#include "map/edit/ArcBuilder.h"
+
+#include <cmath>
+
+#include "core/view/ViewRecord.h"
+#include "core/view/ViewTransform.h"
+#include "edit/selection/MapFeaturePicking.h"
+#include "map/edit/ArcCreation.h"
+#include "map/edit/FeatureFinding.h"
+#include "map/features/FeatureRecords.h"
+#include "map/topology/FeatureDeletion.h"
+#include "map/topology/NodeVertexConversion.h"
+#include "wingui/draw/Markers.h"
+#include "wingui/draw/Primitives2D.h"
+
+namespace {
+
+// The arc of the builder's coverage with a segment under the screen point, and that segment.
+farcrec* arcAt(const IntPoint2d& screen, const coveragerec* coverage, int& segment) {
+  farcrec* arc = nullptr;
+  int found = 0;
+  segment = sePickFeatureArcAt(screen.x, screen.y, &arc, &found);
+  return found && arc && arc->owner == coverage ? arc : nullptr;
+}
+
+}  // namespace
+
+EArcBuilder::EArcBuilder(const IntPoint2d& mouse, coveragerec* coverage) : coverage(coverage) {
+  m_rubber = mouse;
+  maSnapScreenPoint(m_rubber, &m_rubberWorld);
+  AddPoint();
+}
+
+void EArcBuilder::AddPoint() {
+  bool found = false;
+  int closeCode = kPolyFinished;
+  fpointrec* feature = nullptr;
+  bool hit = false;
+  seFindClosestFeaturePoint(m_rubber.x, m_rubber.y, &feature, &hit, kFeatureModeAll);
+  if (hit && feature) {
+    (worldPoints.empty() ? startFeature : endFeature) = feature;
+    m_rubberWorld = {feature->x, feature->y, feature->z};
+    m_rubber = maWorldToScreenRounded(m_rubberWorld);
+    found = true;
+  }
+  if (!found && !worldPoints.empty()) {
+    const double dx = maScreenToViewX(m_vertices.front().x) - maScreenToViewX(m_rubber.x);
+    const double dy = maScreenToViewY(m_vertices.front().y) - maScreenToViewY(m_rubber.y);
+    if (std::fabs(dx) <= std::fabs(snapTolerance / maGetScaleX()) &&
+        std::fabs(dy) <= std::fabs(snapTolerance / maGetScaleY())) {
+      m_rubberWorld = worldPoints.front();
+      m_rubber = m_vertices.front();
+      closeCode = worldPoints.size() == 1 ? kPolyCancelled : kPolyFinished;
+      found = true;
+    }
+  }
+  if (!found) {
+    int segment = 0;
+    if (farcrec* arc = arcAt(m_rubber, coverage, segment)) {
+      m_rubberWorld = feiVertexOnSegment(arc, segment, m_rubberWorld.x, m_rubberWorld.y, m_rubberWorld.z, true,
+                                         nullptr, nullptr);
+      m_rubber = maWorldToScreenRounded(m_rubberWorld);
+      found = true;
+    }
+  }
+  if (!found && coverage) m_rubberWorld.z = coverage->GetDefaultElevation();
+  m_vertices.push_back(m_rubber);
+  worldPoints.push_back(m_rubberWorld);
+  if (worldPoints.size() == 1) {
+    drPoint3DXYZ(m_rubberWorld.x, m_rubberWorld.y, m_rubberWorld.z, 0);
+    drFlush();
+  }
+  if (found && worldPoints.size() >= 2) Finish(closeCode);
+}
+
+void EArcBuilder::RemoveLastPoint() {
+  if (worldPoints.size() < 2) return;
+  EPolyLineXor2D::RemoveLastPoint();
+  worldPoints.pop_back();
+}
+
+bool EArcBuilder::CheckEnds(coveragerec* target, int count, const fpointrec* start, const fpointrec* end) {
+  return feCheckNewArcEnds(target, count, start, end);
+}
+
+fpointrec* EArcBuilder::endOnArc(const IntPoint2d& screen, const Point3d& world,
+                                 std::vector<NewVertex>& inserted) {
+  int segment = 0;
+  farcrec* arc = arcAt(screen, coverage, segment);
+  if (!arc) return nullptr;
+  fpointrec* existing = nullptr;
+  bool hit = false;
+  seFindClosestFeaturePoint(screen.x, screen.y, &existing, &hit, kFeatureModeAll);
+  fpointrec* vertex = feInsertVertex(coverage, arc, segment, world.x, world.y, world.z, true);
+  if (vertex && vertex != existing) inserted.push_back({vertex, arc});
+  return vertex;
+}
+
+fpointrec* EArcBuilder::joinEnd(fpointrec* feature, fpointrec* node) {
+  if (feature->type == 'v')
+    feToggleNodeVertex(feature, nullptr);
+  else if (feature->type == 'p')
+    feTogglePointNode(coverage, feature, true);
+  feMergeNodes(feature, node);
+  return node;
+}
+
+farcrec* EArcBuilder::CreateArc() {
+  if (Track() != kPolyFinished || worldPoints.size() < 2) return nullptr;
+  std::vector<NewVertex> inserted;
+  if (!startFeature) startFeature = endOnArc(m_vertices.front(), worldPoints.front(), inserted);
+  if (!endFeature) endFeature = endOnArc(m_vertices.back(), worldPoints.back(), inserted);
+  if (!CheckEnds(coverage, static_cast<int>(worldPoints.size()), startFeature, endFeature)) {
+    for (NewVertex& made : inserted) feDeleteFeaturePoint(&coverage->nodes, made.vertex, 'v', made.arc);
+    return nullptr;
+  }
+  std::vector<Point3d> kept{worldPoints.front()};
+  for (size_t i = 1; i + 1 < worldPoints.size(); ++i) {
+    const Point3d& p = worldPoints[i];
+    bool repeated = false;
+    for (size_t k = 1; k < kept.size() && !repeated; ++k)
+      repeated = kept[k].x == p.x && kept[k].y == p.y && kept[k].z == p.z;
+    if (!repeated) kept.push_back(p);
+  }
+  kept.push_back(worldPoints.back());
+  worldPoints = kept;
+  farcrec* arc = feCreateArcFromPoints(coverage, worldPoints.data(), static_cast<int>(worldPoints.size()));
+  if (!arc) return nullptr;
+  if (startFeature) {
+    if (startFeature == endFeature) endFeature = nullptr;
+    startFeature = joinEnd(startFeature, arc->startNode);
+  }
+  if (endFeature) endFeature = joinEnd(endFeature, arc->endNode);
+  const bool closed = m_vertices.front().x == m_vertices.back().x && m_vertices.front().y == m_vertices.back().y;
+  if (closed && arc->startNode != arc->endNode) feMergeNodes(arc->startNode, arc->endNode);
+  return arc;
+}

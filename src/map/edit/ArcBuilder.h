@@ -1,0 +1,44 @@
+#pragma once
+// Drawing a new feature arc with the mouse: the rubber-band polyline keeps a world twin of each
+// clicked point, snaps clicks to existing points, to the first point and onto arcs, and at the end
+// turns the polyline into an arc joined to what it snapped to.
+#include <vector>
+
+#include "base/geom/Point3d.h"
+#include "wingui/draw/PolyLineXor2D.h"
+
+class coveragerec;
+struct fpointrec;
+struct farcrec;
+
+class EArcBuilder : public EPolyLineXor2D {
+ public:
+  // The first point is placed (and snapped) at the mouse point at once.
+  EArcBuilder(const IntPoint2d& mouse, coveragerec* coverage);
+
+  void AddPoint() override;
+  // The first point cannot be taken back.
+  void RemoveLastPoint() override;
+  // Runs the interaction; the new arc, or null when cancelled or refused.
+  farcrec* CreateArc();
+  void SetSnapTolerance(int pixels) { snapTolerance = pixels; }
+  bool CheckEnds(coveragerec* coverage, int count, const fpointrec* start, const fpointrec* end);
+
+  const std::vector<Point3d>& points() const { return worldPoints; }
+
+ private:
+  struct NewVertex {
+    fpointrec* vertex;
+    farcrec* arc;
+  };
+  // The existing point or the new vertex on an arc under the screen point; new ones are listed.
+  fpointrec* endOnArc(const IntPoint2d& screen, const Point3d& world, std::vector<NewVertex>& inserted);
+  // The feature made a node and merged into the arc's own end node.
+  fpointrec* joinEnd(fpointrec* feature, fpointrec* node);
+
+  std::vector<Point3d> worldPoints;
+  fpointrec* startFeature = nullptr;
+  fpointrec* endFeature = nullptr;
+  coveragerec* coverage = nullptr;
+  int snapTolerance = 5;
+};

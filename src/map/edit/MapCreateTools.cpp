@@ -1,0 +1,69 @@
+#include "map/edit/MapCreateTools.h"
+
+#include "core/drawing/DispAtt.h"
+#include "core/project/ProjectState.h"
+#include "core/view/ViewRecord.h"
+#include "edit/selection/MouseToolEvent.h"
+#include "edit/tools/ToolDispatch.h"
+#include "map/display/MapDisplaySettings.h"
+#include "map/edit/ArcBuilder.h"
+#include "map/edit/ClickEditing.h"
+#include "map/edit/FeaturePointFeedback.h"
+#include "map/features/CoverageList.h"
+#include "map/features/FeatureRecords.h"
+#include "wingui/draw/Attributes.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+enum { kToolCreatePoint = 35331, kToolCreateVertex = 35332, kToolCreateArc = 35333 };
+constexpr int kPlanView = 2;
+
+void finishCreation() {
+  feSetMapDisplayDirty();
+  setProjectModifiedFlags(PM_DATA, 1);
+  drRequestRedraw(0);
+}
+
+void createArc(int x, int y) {
+  coveragerec* coverage = feEnsureActiveCoverage();
+  EArcBuilder builder({x, y}, coverage);
+  drSetPointSize(3);
+  drSetDrawMode(1);
+  drColor background;
+  drGetBackgroundColor(&background);
+  drSetColor(background);
+  builder.m_penWidth = 1;
+  builder.m_penColor = dpGetEditLineAtt().GetColor();
+  builder.SetSnapTolerance(5);
+  farcrec* arc = builder.CreateArc();
+  drSetDrawMode(0);
+  drSetColorIndex(1);
+  if (arc) {
+    dpDrawFeaturePoint(arc->startNode);
+    dpDrawFeaturePoint(arc->endNode);
+  }
+  finishCreation();
+}
+
+void createTool(int tool, MouseToolEvent event, int x, int y) {
+  if (event.button != 1 || event.doubleClick || maGetViewMode() != kPlanView) return;
+  switch (tool) {
+    case kToolCreatePoint:
+      if (feCreateNodeAtClick(x, y, feEnsureActiveCoverage())) finishCreation();
+      break;
+    case kToolCreateVertex: {
+      farcrec* arc = nullptr;
+      if (feInsertVertexAtClick(x, y, &arc, feEnsureActiveCoverage())) finishCreation();
+      break;
+    }
+    case kToolCreateArc: createArc(x, y); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+void feInstallMapCreateTools() {
+  edAddModuleToolHandler({kToolCreatePoint, kToolCreateVertex, kToolCreateArc}, createTool);
+}

@@ -2,7 +2,9 @@
 // coverage's attribute set, or for a node into the reader's node table, which the coverage's arcs
 // take over when the block ends.
 #include <string>
+#include <vector>
 
+#include "base/Messages.h"
 #include "base/io/TokenReader.h"
 #include "io/datafiles/map/MapCardTokens.h"
 #include "io/datafiles/map/MapReadState.h"
@@ -109,6 +111,33 @@ bool valueOrSeries(MapReadState& state, SinkWriter& writer, std::string& line, c
   return true;
 }
 
+// The 1-based species index of a per-species card; outside the file's species the read stops.
+bool speciesColumn(MapReadState& state, std::string& line, const std::string& base, std::string& column) {
+  int index = 0;
+  if (!ioReadInt(line, index)) return false;
+  const std::vector<EMtSpecies>& species = state.transport.species;
+  if (index < 1 || static_cast<std::size_t>(index) > species.size()) {
+    utMessage(MSG_ERROR, "feReadMapFile: species id is larger than the number of species");
+    state.failed = true;
+    return false;
+  }
+  column = species[static_cast<std::size_t>(index - 1)].name + " " + base;
+  return true;
+}
+
+// The value-or-series field comes before the species index, so it is held until the column is known.
+void speciesValue(MapReadState& state, SinkWriter& writer, std::string& line, const std::string& base) {
+  int constant = 0, fileId = 0;
+  double value = 0.0;
+  if (!ioReadInt(line, constant) || !(constant != 0 ? ioReadDouble(line, value) : ioReadInt(line, fileId))) return;
+  std::string column;
+  if (!speciesColumn(state, line, base, column)) return;
+  if (constant != 0)
+    writer.Double(column, value);
+  else
+    writer.Int(column + ATT_SERIES_SUFFIX, seriesCopy(state, fileId));
+}
+
 void number(SinkWriter& writer, std::string& line, const std::string& column) {
   double value = 0.0;
   if (ioReadDouble(line, value)) writer.Double(column, value);
@@ -119,13 +148,15 @@ void number(SinkWriter& writer, std::string& line, const std::string& column) {
 bool feiReadSourceSinkCard(MapReadState& state, int card, std::string& line) {
   switch (card) {
     case MC_GENHHEAD: case MC_GENHCOND: case MC_DRAINCOND: case MC_DRAINELEV: case MC_RIVERSTAGE: case MC_RIVERCOND:
-    case MC_RIVERELEV: break;
+    case MC_RIVERELEV: case MC_SPECHCONC: case MC_SPECCCONC: case MC_MLSCONC: case MC_GENHCONC: case MC_RIVERCONC: break;
     default: return false;
   }
   ECovAtts* atts = fcGetCoverageAtts(state.curCoverage);
   const SinkTarget target = resolveTarget(state);
   if (!atts || target.kind == -1) return true;
-  SinkWriter writer(state, *atts, target);
+  // The concentration cards take a node like a point: nodes have no point rows, so they write nothing there.
+  const bool concentration = card == MC_SPECHCONC || card == MC_SPECCCONC || card == MC_MLSCONC;
+  SinkWriter writer(state, *atts, concentration && target.node ? SinkTarget{false, FK_POINT, target.id} : target);
   switch (card) {
     case MC_GENHHEAD: writer.Type("gen. head"); valueOrSeries(state, writer, line, "Head-Stage"); break;
     case MC_GENHCOND: number(writer, line, "Cond."); break;
@@ -135,6 +166,10 @@ bool feiReadSourceSinkCard(MapReadState& state, int card, std::string& line) {
     // On a node the conductance goes to its last row, so that it reaches the river arcs at the block's end.
     case MC_RIVERCOND: number(writer, line, "Cond."); break;
     case MC_RIVERELEV: number(writer, line, "Bot. elev."); break;
+    case MC_SPECHCONC: speciesValue(state, writer, line, "conc."); break;
+    case MC_SPECCCONC: writer.Type("spec. conc."); speciesValue(state, writer, line, "conc."); break;
+    case MC_MLSCONC: writer.Type("mass loading"); speciesValue(state, writer, line, "mass rate"); break;
+    case MC_GENHCONC: case MC_RIVERCONC: speciesValue(state, writer, line, "conc."); break;
     default: break;
   }
   return true;

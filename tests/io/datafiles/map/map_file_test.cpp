@@ -645,3 +645,30 @@ TEST_F(MapFileTest, MissingSeriesGiveOneWarningForTheFile) {
   EXPECT_TRUE(fcGetCoverageAtts(feCoverageList.head)->GetIntValue(FK_POINT, 1, "Head-Stage TS", series));
   EXPECT_EQ(series, -1);
 }
+
+TEST_F(MapFileTest, SpeciesCardsNameTheSpeciesColumnOrStopTheRead) {
+  const std::string head = "MAP\ntranmod 0\nmt3dspecies 3 3\nspc P 1 1\nspc Q 2 1\nspc R 3 1\nBEGCOV\nCOVATTS mflocal\n"
+                           "NODE\nXY 0 0 0\nID 1\nEND\nNODE\nXY 5 0 0\nID 2\nEND\nARC\nID 1\nNODES 1 2\n";
+  struct Case {
+    std::string card;
+    bool read;
+  } cases[] = {{"mlsconc 1 2.5 3", true}, {"mlsconc 1 2.5 4", false}, {"mlsconc 1 2.5 0", false}};
+  for (const Case& c : cases) {
+    ResetProject();
+    ui.messages.clear();
+    EXPECT_EQ(ReadText(head + c.card + "\nEND\nENDCOV\n"), c.read) << c.card;
+    const std::vector<std::string> messages = Messages();
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), "feReadMapFile: species id is larger than the number of species"),
+              c.read ? 0 : 1)
+        << c.card;
+  }
+  ResetProject();
+  ASSERT_TRUE(ReadText(head + "mlsconc 1 2.5 3\nEND\nENDCOV\n"));
+  const ECovAtts* atts = fcGetCoverageAtts(feCoverageList.head);
+  std::string type;
+  double rate = 0.0;
+  EXPECT_TRUE(atts->GetStringValue(FK_ARC, 1, "Type", type));
+  EXPECT_EQ(type, "mass loading");
+  EXPECT_TRUE(atts->GetDoubleValue(FK_ARC, 1, "R mass rate", rate));
+  EXPECT_EQ(rate, 2.5);
+}

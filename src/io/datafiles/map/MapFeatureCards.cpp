@@ -11,6 +11,7 @@
 #include "map/conmod/ConceptModel.h"
 #include "map/conmod/ConceptModelTreeItem.h"
 #include "map/conmod/ConceptModels.h"
+#include "map/conmod/CovAtts.h"
 #include "map/conmod/CovAttsRegistry.h"
 #include "map/conmod/CoverageGuidTranslation.h"
 #include "map/features/ArcPolygonMeasures.h"
@@ -384,6 +385,10 @@ void feiFinishCoverageBlock(MapReadState& state) {
   }
   reversePointList(coverage->points);
   reversePointList(coverage->nodes);
+  // The node cards' values live in the arc table's end columns from here on.
+  if (ECovAtts* atts = fcGetCoverageAtts(coverage); atts && state.nodeTable.GetNumRows() > 0) atts->SetNodeTable(state.nodeTable);
+  state.nodeTable.Clear();
+  state.nodeRowUsed = false;
   state.nodesById.clear();
   state.arcsById.clear();
   state.closedArcs.clear();

@@ -88,7 +88,7 @@ bool readCards(MapReadState& state) {
       continue;
     }
     feiReadFeatureCard(state, card, cardLine) || feiReadDrawingCard(state, card, cardLine) ||
-        feiReadTransportCard(state, card, cardLine);
+        feiReadTransportCard(state, card, cardLine) || feiReadSourceSinkCard(state, card, cardLine);
   }
   return !state.failed;
 }
@@ -159,7 +159,7 @@ bool feReadMapFile(std::FILE* file, const std::string& path) {
       continue;
     }
     feiReadFeatureCard(state, card, cardLine) || feiReadDrawingCard(state, card, cardLine) ||
-        feiReadTransportCard(state, card, cardLine);
+        feiReadTransportCard(state, card, cardLine) || feiReadSourceSinkCard(state, card, cardLine);
   }
 
   // A failed card ends the read, but the file's series still go, its half-read coverage is left

@@ -57,6 +57,7 @@ struct MapReadState {
 
   maptransportrec transport;
   EAttTable nodeTable;  // older files: the node view of the current block's arc table
+  bool nodeRowUsed = false;  // a card wrote the type of the current node's first row
 
 
   void ClearFeature() { curPoint = nullptr, curArc = nullptr, curArcGroup = nullptr, curPolygon = nullptr; }
@@ -67,6 +68,7 @@ struct MapReadState {
 bool feiReadFeatureCard(MapReadState& state, int card, std::string& line);
 bool feiReadDrawingCard(MapReadState& state, int card, std::string& line);
 bool feiReadTransportCard(MapReadState& state, int card, std::string& line);
+bool feiReadSourceSinkCard(MapReadState& state, int card, std::string& line);
 // COVATTS of an older file: the coverage type chooses the model's simulator and the coverage's lists.
 void feiReadCoverageType(MapReadState& state, std::string& line);
 // The coverage's AREAL list becomes every areal property its model offers.

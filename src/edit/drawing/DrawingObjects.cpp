@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/drawing/ArrowHeads.h"
 #include "core/settings/SettingsExchange.h"
 #include "edit/selection/DrawingObjectSelections.h"
 #include "edit/selection/SelectedIds.h"
@@ -106,6 +107,8 @@ void mwExchangeDrawingDefaults(bool write) {
 }
 
 void mwInitDrawingDefaults(int mode) {
+  // The arrow heads below the drawing objects take their size from the line defaults.
+  mwSetArrowSizeSource([] { return mwDrawingDefaults(DrawingListKind::Lines).arrowLength; });
   if (mode == 1) return mwExchangeDrawingDefaults(false);
   for (DrawingListKind which : {DrawingListKind::Lines, DrawingListKind::Shapes, DrawingListKind::Texts}) {
     DrawingObject& d = defaultsAt(which);

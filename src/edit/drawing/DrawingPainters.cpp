@@ -5,7 +5,7 @@
 
 #include "core/drawing/DrawCallbacks.h"
 #include "display/SceneSteps.h"
-#include "edit/drawing/ArrowHeads.h"
+#include "core/drawing/ArrowHeads.h"
 #include "edit/drawing/DrawingFinders.h"
 #include "edit/drawing/DrawingObjects.h"
 #include "edit/selection/MouseGestures.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/view/ViewRecord.h"
-#include "edit/drawing/ArrowHeads.h"
+#include "core/drawing/ArrowHeads.h"
 #include "wingui/draw/DrawState.h"
 #include "wingui/draw/DrawingRecord.h"
 

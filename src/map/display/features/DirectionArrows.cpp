@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/drawing/DrawCallbacks.h"
-#include "edit/drawing/ArrowHeads.h"
+#include "core/drawing/ArrowHeads.h"
 #include "map/features/PointLists.h"
 
 namespace {

@@ -1,15 +1,17 @@
-#include "edit/drawing/ArrowHeads.h"
+#include "core/drawing/ArrowHeads.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/drawing/DrawCallbacks.h"
 #include "core/view/DataExtents.h"
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
-#include "edit/drawing/DrawingObjects.h"
 #include "wingui/draw/DrawState.h"
 
 namespace {
+
+std::function<double()> arrowSizeSource;
 
 constexpr double kShortestAxis = 1e-20;
 constexpr double kSin60 = 0.8660254038;
@@ -83,4 +85,6 @@ bool mwBuildArrowHead(const Point3d* nodes, int count, Point3d* startHead, Point
   return mwComputeArrowheads(nodes, count, startHead, endHead, arrowType, width, length) != 0;
 }
 
-double mwArrowSize() { return mwDrawingDefaults(DrawingListKind::Lines).arrowLength; }
+void mwSetArrowSizeSource(std::function<double()> source) { arrowSizeSource = std::move(source); }
+
+double mwArrowSize() { return arrowSizeSource ? arrowSizeSource() : 0.0; }

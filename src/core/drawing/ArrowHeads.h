@@ -3,6 +3,8 @@
 // A head is seven world points: the tip, then six base points at 60 degree steps round the axis.
 // Its length and radius are in thousandths of the graphics window's diagonal, so a head keeps its
 // size on the screen whatever the zoom.
+#include <functional>
+
 #include "base/geom/Point3d.h"
 
 constexpr int kArrowHeadPoints = 7;
@@ -23,5 +25,7 @@ bool mwBuildArrowHead(const Point3d* nodes, int count, Point3d* startHead, Point
                       double width, double length);
 inline void mwDrawArrowHead(const Point3d* head) { mwDrawArrowhead(head); }
 
-// The drawing objects' arrow size: the arrow length of new lines.
+// The drawing objects' arrow size (the arrow length of their new lines), from the source the drawing
+// objects install; 0 until then.
+void mwSetArrowSizeSource(std::function<double()> source);
 double mwArrowSize();

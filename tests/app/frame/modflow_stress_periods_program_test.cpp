@@ -1,5 +1,5 @@
-// MODFLOW > Global Options... > Stress Periods... from the running program's menu bar: a new period
-// count and a typed length reach the simulation's stress periods on OK.
+// MODFLOW > Global Options... > Stress Periods... from the running program's menu bar: the time line
+// is drawn, and a new period count and a typed length reach the simulation's stress periods on OK.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -10,12 +10,13 @@
 
 #include "ModflowProgramFixture.h"
 #include "models/modflow/simulation/ui/CDlgMFStressPeriods.h"
+#include "support/DrawnMarks.h"
 
 namespace {
 
 constexpr int kGlobalOptions = 37479;
 constexpr int kTransientRadio = 1847, kStressPeriodsButton = 1838;
-constexpr int kPeriodCount = 1001, kPeriodTable = 1002;
+constexpr int kPeriodCount = 31, kPeriodTable = 2545, kTimeLine = 30;
 
 class ModflowStressPeriodsProgramTest : public ModflowProgramFixture {
  protected:
@@ -45,6 +46,8 @@ TEST_F(ModflowStressPeriodsProgramTest, ACountAndALengthEditedInTheDialogReachTh
         // Period 2 made shorter: period 3 takes the rest, the end stays.
         table->item(1, StressPeriodRows::kLength - 1)->setText("0.25");
         EXPECT_EQ(table->item(2, StressPeriodRows::kLength - 1)->text(), "1.75");
+        QWidget* timeLine = kitDialogItem(dialog, kTimeLine);
+        EXPECT_TRUE(timeLine && timeLine->isVisible() && drawsMoreThanItsBackground(timeLine));
       }
       click(w, "OK");
     });

@@ -121,6 +121,7 @@ bool CDlgMfWrapper::OnInitDialog() {
   if (m_plot) {
     m_plot->SetNumPoints(0);
     m_plot->Legend().SetLocation(false, -1);
+    m_plot->SetTitle("Error vs. Iteration");
     m_plot->SetXAxisTitle("Iteration");
     m_plot->SetYAxisTitle("Error");
     m_plot->Redraw();
@@ -190,10 +191,8 @@ void CDlgMfWrapper::onOutputLine(const std::string& text) {
   }
   if (line.plot)
     if (auto* live = dynamic_cast<EPlotRealtime*>(m_plot.get())) live->AddPoint(line.x, line.y);
-  if (line.progress) {
-    SetProgressPosition(IDC_PROGRESS, line.progressPosition);
-    m_progress.Step(1);
-  }
+  // The bar goes to the new step and the tracker counts it.
+  if (line.progress) m_progress.StepTo(line.progressPosition);
   if (line.show) addLine(QString::fromStdString(text));
   if (line.listErrorFile) listErrorFile();
 }

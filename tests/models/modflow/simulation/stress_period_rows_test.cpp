@@ -96,17 +96,19 @@ TEST_F(StressPeriodRowsTest, AValueInTheEmptyLastRowAddsAPeriodWithTheInitialisa
 }
 
 TEST_F(StressPeriodRowsTest, ThePeriodCountCutsOrAddsDefaultRows) {
-  TestRows rows = withLengths({10, 20, 30});
+  TestRows rows = withLengths({10, 20});
+  rows.ApplyPeriodCount(5);
+  EXPECT_EQ(lengths(rows), (std::vector<double>{10, 20, 1, 1, 1}));
+  for (size_t i = 2; i < 5; ++i) {
+    EXPECT_EQ(rows.rows[i].numTimeSteps, 10);
+    EXPECT_EQ(rows.rows[i].maxTransportSteps, 1000);
+    EXPECT_EQ(rows.rows[i].steadyState, 0);
+    EXPECT_EQ(rows.rows[i].index, -1);
+  }
+  EXPECT_EQ(rows.tableRows, 7);
   rows.ApplyPeriodCount(1);
   EXPECT_EQ(lengths(rows), (std::vector<double>{10}));
   EXPECT_EQ(rows.tableRows, 3);
-  rows.ApplyPeriodCount(3);
-  ASSERT_EQ(rows.rows.size(), 3u);
-  EXPECT_EQ(rows.rows[2].length, 1.0);
-  EXPECT_EQ(rows.rows[2].numTimeSteps, 10);
-  EXPECT_EQ(rows.rows[2].maxTransportSteps, 1000);
-  EXPECT_EQ(rows.rows[2].steadyState, 0);
-  EXPECT_EQ(rows.tableRows, 5);
 }
 
 TEST_F(StressPeriodRowsTest, InitializeAsksOnlyWhenBoundaryDataExists) {

@@ -150,7 +150,7 @@ void mfExchangeStressPeriodDefaults(int mode) {
       .key("Multiplier", r.multiplier)
       .key("Transport Step Size", r.transportStepSize)
       .key("Max Number Transport Steps", r.maxTransportSteps)
-      .key("Transport Step Size Multiplier", r.transportMultiplier)
+      .key("Transport Step Size Multiplier", r.transportStepMultiplier)
       .key("Max Transport Step Size", r.maxTransportStepSize)
       .key("Steady State", steady);
   r.steadyState = steady ? 1 : 0;

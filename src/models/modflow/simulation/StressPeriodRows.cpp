@@ -58,7 +58,7 @@ void StressPeriodRows::LoadPeriods() {
       r.multiplier = data->GetTimeStepMultiplier(i);
       r.transportStepSize = data->GetTransportStepSize(i);
       r.maxTransportSteps = data->GetMaxTransportSteps(i);
-      r.transportMultiplier = data->GetTransportStepMultiplier(i);
+      r.transportStepMultiplier = data->GetTransportStepMultiplier(i);
       r.maxTransportStepSize = data->GetMaxTransportStepSize(i);
       r.steadyState = data->IsSteadyState(i) ? 1 : 0;
       rows.push_back(r);
@@ -167,7 +167,7 @@ void StressPeriodRows::OnEndEdit(int row, int column, const std::string& text) {
       } else if (const std::optional<double> v = readReal(text)) {
         if (column == kMultiplier) rows[p].multiplier = *v;
         if (column == kTransportStepSize) rows[p].transportStepSize = *v;
-        if (column == kTransportMultiplier) rows[p].transportMultiplier = *v;
+        if (column == kTransportMultiplier) rows[p].transportStepMultiplier = *v;
         if (column == kMaxTransportStepSize) rows[p].maxTransportStepSize = *v;
       }
   }

@@ -63,7 +63,7 @@ bool CDlgInitStressPeriods::OnInitDialog() {
   m_steady->setChecked(record.steadyState != 0);
   m_transportStep->SetDouble(record.transportStepSize, -1);
   m_maxTransportSteps->SetInt(record.maxTransportSteps);
-  m_transportMultiplier->SetDouble(record.transportMultiplier, -1);
+  m_transportMultiplier->SetDouble(record.transportStepMultiplier, -1);
   m_maxTransportStep->SetDouble(record.maxTransportStepSize, -1);
   return result;
 }
@@ -76,7 +76,7 @@ void CDlgInitStressPeriods::OnOK() {
   record.steadyState = m_steady->isChecked() ? 1 : 0;
   record.transportStepSize = m_transportStep->GetDouble();
   record.maxTransportSteps = m_maxTransportSteps->GetInt();
-  record.transportMultiplier = m_transportMultiplier->GetDouble();
+  record.transportStepMultiplier = m_transportMultiplier->GetDouble();
   record.maxTransportStepSize = m_maxTransportStep->GetDouble();
   CDialogZELT::OnOK();
 }

@@ -143,18 +143,27 @@ CDlgMFStressPeriods::CDlgMFStressPeriods(int options, QWidget* parent)
   connect(m_insert, &QAbstractButton::clicked, this, [this] { InsertPeriod(); });
   connect(m_delete, &QAbstractButton::clicked, this, [this] { DeletePeriod(); });
   connect(m_table, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-    if (m_filling) return;
-    const int column = item->column() + 1;
-    const std::string text = column == kSteadyState ? (item->checkState() == Qt::Checked ? "1" : "0")
-                                                    : item->text().toStdString();
-    OnEndEdit(item->row() + 1, column, text);
+    if (!m_filling) OnEndCellEdit(item->row(), item->column());
   });
   connect(m_table, &QTableWidget::currentCellChanged, this, [this](int row, int, int, int) {
-    if (m_filling || row < 0 || row >= static_cast<int>(rows.size())) return;
-    currentRow = row + 1;
-    UpdateToolBar();
-    RepaintPlot();
+    if (!m_filling) OnSelChanged(row);
   });
+}
+
+void CDlgMFStressPeriods::OnEndCellEdit(int row, int column) {
+  const QTableWidgetItem* item = m_table->item(row, column);
+  if (!item) return;
+  // The steady-state cell is a check box.
+  const std::string text = column + 1 == kSteadyState ? (item->checkState() == Qt::Checked ? "1" : "0")
+                                                      : item->text().toStdString();
+  OnEndEdit(row + 1, column + 1, text);
+}
+
+void CDlgMFStressPeriods::OnSelChanged(int row) {
+  if (row < 0 || row >= static_cast<int>(rows.size())) return;
+  currentRow = row + 1;
+  UpdateToolBar();
+  RepaintPlot();
 }
 
 bool CDlgMFStressPeriods::OnInitDialog() {
@@ -194,7 +203,7 @@ void CDlgMFStressPeriods::RefreshTable() {
   for (int p = 0; p < n; ++p) {
     const mfstressperiodrec& r = rows[p];
     const double values[] = {StartTime(p), r.length, static_cast<double>(r.numTimeSteps), r.multiplier, 0.0,
-                             r.transportStepSize, static_cast<double>(r.maxTransportSteps), r.transportMultiplier,
+                             r.transportStepSize, static_cast<double>(r.maxTransportSteps), r.transportStepMultiplier,
                              r.maxTransportStepSize};
     m_table->setItem(p, kStartDate - 1, new QTableWidgetItem(dateText(p)));
     for (int c = kStartTime; c <= kColumns; ++c)

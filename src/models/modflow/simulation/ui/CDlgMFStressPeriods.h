@@ -31,6 +31,10 @@ class CDlgMFStressPeriods : public CDialogZELT, public StressPeriodRows {
   bool RunInitializeDialog(unsigned optionBit, mfstressperiodrec* record, int* count) override;
 
  private:
+  // The edit of a table cell (0-based table row and column) ended.
+  void OnEndCellEdit(int row, int column);
+  // A period row of the table was picked.
+  void OnSelChanged(int row);
   void ShowColumns();
   void UpdateToolBar();
 

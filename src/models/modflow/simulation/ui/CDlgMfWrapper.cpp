@@ -102,7 +102,7 @@ CDlgMfWrapper::CDlgMfWrapper(const std::string& executable, const std::string& b
   buttons->addWidget(help);
   layout->addLayout(buttons);
   resize(600, 640);
-  connect(m_button, &QAbstractButton::clicked, this, [this] { onAbortOrClose(); });
+  connect(m_button, &QAbstractButton::clicked, this, [this] { OnAbortClose(); });
   connect(help, &QAbstractButton::clicked, this, [this] { OnHelp(); });
 }
 
@@ -159,12 +159,12 @@ void CDlgMfWrapper::OnRedirectNotify(int, ERedirectEvent event) {
   QMetaObject::invokeMethod(
       this,
       [self, event] {
-        if (self) self->handle(event);
+        if (self) self->OnModelMessage(event);
       },
       Qt::QueuedConnection);
 }
 
-void CDlgMfWrapper::handle(ERedirectEvent event) {
+void CDlgMfWrapper::OnModelMessage(ERedirectEvent event) {
   RedirectLine line;
   switch (event) {
     case REDIRECT_STARTED:
@@ -221,7 +221,7 @@ void CDlgMfWrapper::onEnded() {
   m_bar->setValue(m_bar->maximum());
 }
 
-void CDlgMfWrapper::onAbortOrClose() {
+void CDlgMfWrapper::OnAbortClose() {
   if (m_running) {
     m_aborted = true;
     m_pipe->TerminateChildProcess();

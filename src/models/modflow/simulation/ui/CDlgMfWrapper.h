@@ -54,10 +54,11 @@ class CDlgMfWrapper : public CDialogZELT, public CRedirectOwner, public RunProgr
   void OnCancel() override;
 
  private:
-  void handle(ERedirectEvent event);
+  // The launcher's events, on the dialog's thread.
+  void OnModelMessage(ERedirectEvent event);
   void onOutputLine(const std::string& text);
   void onEnded();
-  void onAbortOrClose();
+  void OnAbortClose();
   void addLine(const QString& text);
   void listErrorFile();
 

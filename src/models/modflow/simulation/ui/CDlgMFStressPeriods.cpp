@@ -105,7 +105,9 @@ CDlgMFStressPeriods::CDlgMFStressPeriods(int options, QWidget* parent)
   tools->setContentsMargins(0, 0, 0, 0);
   tools->addWidget(m_insert);
   tools->addWidget(m_delete);
+  tools->addStretch();
   m_count->setRange(1, 2147483647);
+  m_total->setMinimumWidth(m_total->fontMetrics().horizontalAdvance("0000000000"));
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(m_timeLine);
@@ -113,14 +115,17 @@ CDlgMFStressPeriods::CDlgMFStressPeriods(int options, QWidget* parent)
   countRow->addWidget(initialize);
   countRow->addWidget(new QLabel("Number of stress periods:", this));
   countRow->addWidget(m_count);
-  countRow->addWidget(m_useDates);
   countRow->addStretch();
-  countRow->addWidget(new QLabel("Total time:", this));
-  countRow->addWidget(m_total);
+  layout->addLayout(countRow);
+  auto* totalRow = new QHBoxLayout;
+  totalRow->addWidget(m_useDates);
+  totalRow->addStretch();
+  totalRow->addWidget(new QLabel("Total time:", this));
+  totalRow->addWidget(m_total);
   auto* units = new QLabel(this);
   setKitControlId(units, IDC_TOTAL_UNITS);
-  countRow->addWidget(units);
-  layout->addLayout(countRow);
+  totalRow->addWidget(units);
+  layout->addLayout(totalRow);
   layout->addWidget(toolBar);
   m_table->setColumnCount(kColumns);
   for (int c = 0; c < kColumns; ++c) m_table->setHorizontalHeaderItem(c, new QTableWidgetItem(kTitles[c]));

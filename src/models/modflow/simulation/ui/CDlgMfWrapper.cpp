@@ -13,19 +13,13 @@
 #include <fstream>
 
 #include "base/text/PathParts.h"
-#include "core/commands/CommandRouter.h"
-#include "core/commands/UpdateRules.h"
-#include "core/launch/ModelLauncher.h"
-#include "core/launch/ModelRunDispatch.h"
 #include "core/launch/RedirectPipe.h"
 #include "core/launch/ui/RunOutputList.h"
-#include "core/prefs/ModelExecutables.h"
 #include "core/project/ProjectState.h"
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/mf2kfiles/SuperFile.h"
 #include "models/modflow/simulation/ModflowSolution.h"
 #include "models/modflow/simulation/Simulation.h"
-#include "models/modflow/simulation/SimulationPackages.h"
 #include "plots/factory/PlotFactory.h"
 #include "plots/widget/EPlotRealtime.h"
 #include "plots/widget/ui/PlotCanvas.h"
@@ -39,7 +33,7 @@ enum {
   IDD_MF_WRAPPER = 4343, IDC_STATUS = 2178, IDC_EXECUTABLE = 2342, IDC_SUPER_FILE = 2343, IDC_PLOT = 2292,
   IDC_ELAPSED = 2270, IDC_REMAINING = 2271, IDC_PROGRESS = 2320, IDC_LINES = 2268, IDC_READ_SOLUTION = 2246,
   IDC_ABORT = 2269, IDC_HELP = 56565, kElapsedTimer = 133, kRemainingTimer = 134, kModflowMessage = 1024 + 411,
-  kVisibleLines = 18, CMD_RUN_MODFLOW = 37493,
+  kVisibleLines = 18,
 };
 
 QLabel* labelWithId(QWidget* parent, int id) {
@@ -273,24 +267,4 @@ void mfRunModflowWrapper(const std::string& executable, std::function<void()> on
   CDlgMfWrapper dialog(executable, simulation->name, transient, std::move(steps), QApplication::activeWindow());
   dialog.onStarted = std::move(onStarted);
   if (dialog.DoModal() == 1) setProjectModifiedFlags(PM_MODFLOW, 1);
-}
-
-void mfInstallRunModflow() {
-  lnSetRunInputSource(MODEL_MODFLOW, [] {
-    ModelRunInput input;
-    input.inputFile = mfGetSuperFileName();
-    if (const EMfSimulation* s = mfSimulation().get()) {
-      input.stochastic = s->runFlags[2];
-      input.stochasticRunKind = s->RunMode();
-      input.parameterEstimation = s->runFlags[1] && (s->inverseModel || s->secondInverseModel);
-    }
-    return input;
-  });
-  lnSetRunDialogOpener(ModelRunDialog::Modflow, [](const ModelRunDialogRequest& request) {
-    mfRunModflowWrapper(request.executable, request.onStarted);
-  });
-  lnSetRunDialogOpener(ModelRunDialog::ModflowStochasticInverse,
-                       [](const ModelRunDialogRequest&) { mfRunStochasticInverse(); });
-  cmSetCommandHandler(CMD_RUN_MODFLOW, [] { RunModel(MODEL_MODFLOW, true); });
-  cmSetEnableRule(CMD_RUN_MODFLOW, [] { return mfSimulation() != nullptr; });
 }

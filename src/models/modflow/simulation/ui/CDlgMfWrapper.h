@@ -83,7 +83,3 @@ class CDlgMfWrapper : public CDialogZELT, public CRedirectOwner, public RunProgr
 // time steps of every stress period of a transient simulation. OK marks the MODFLOW data modified;
 // Close with "Read solution on exit" then reads the solution of the current super file.
 void mfRunModflowWrapper(const std::string& executable, std::function<void()> onStarted);
-
-// Run MODFLOW and the launcher's MODFLOW side: the run input (super file, stochastic and estimation
-// flags) and the run dialogs.
-void mfInstallRunModflow();

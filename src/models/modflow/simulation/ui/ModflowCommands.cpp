@@ -24,7 +24,7 @@
 #include "models/modflow/simulation/SimulationLifecycle.h"
 #include "models/modflow/simulation/ui/ArraySheetEditors.h"
 #include "models/modflow/simulation/ui/CDlgMFStressPeriods.h"
-#include "models/modflow/simulation/ui/CDlgMfWrapper.h"
+#include "models/modflow/simulation/ui/RunModflowCommand.h"
 #include "models/modflow/simulation/ui/FlowPackageCommand.h"
 #include "models/modflow/solvers/SolverDefaults.h"
 #include "models/modflow/solvers/ui/CDlgMfConvergenceOpts.h"

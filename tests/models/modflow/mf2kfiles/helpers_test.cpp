@@ -93,10 +93,7 @@ TEST_F(Mf2kHelpers, HeaderCommentsSetTheFlagOnlyForOurMarker) {
 mfparameterlist withKeys(std::initializer_list<int> keys) {
   mfparameterlist list;
   for (int k : keys) {
-    mfparameter p;
-    p.name = "P" + std::to_string(k);
-    p.keyValue = k;
-    list.push_back(p);
+    list.emplace_back("P" + std::to_string(k), 0, k, 1.0);
   }
   return list;
 }
@@ -106,10 +103,7 @@ TEST_F(Mf2kHelpers, KeysForParameterNames) {
   for (int k = -9; k >= -989; k -= 10) chain.push_back(k);
   mfparameterlist full;
   for (int k : chain) {
-    mfparameter p;
-    p.name = "C" + std::to_string(k);
-    p.keyValue = k;
-    full.push_back(p);
+    full.emplace_back("C" + std::to_string(k), 0, k, 1.0);
   }
   const struct {
     mfparameterlist list;

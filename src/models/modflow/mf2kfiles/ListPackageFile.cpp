@@ -373,9 +373,7 @@ bool mfWriteListPackageFile(const mflistpackage& package, EMfSimulation& simulat
   std::fprintf(f, "%d %d AUX IFACE AUX CONDFACT AUX CELLGRP\n", conditions,
                mfCellByCellUnit(record ? record->cellByCellOption : 0));
   if (hasParams) {
-    std::rewind(definitions.get());
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, definitions.get())) > 0;) std::fwrite(buffer, 1, n, f);
+    mfAppendScratchFile(f, definitions.get());
   }
 
   const EMfModelData* data = mfModelData().get();

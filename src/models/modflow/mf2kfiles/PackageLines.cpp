@@ -9,6 +9,12 @@
 
 mfFilePtr mfOpenPackageFile(const std::string& path) { return mfFilePtr(std::fopen(path.c_str(), "w"), &std::fclose); }
 
+void mfAppendScratchFile(std::FILE* file, std::FILE* scratch) {
+  std::rewind(scratch);
+  char buffer[4096];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, scratch)) > 0;) std::fwrite(buffer, 1, n, file);
+}
+
 gridcellrec* mfCellAt(int layer, int row, int column) {
   int rows = 0, columns = 0, layers = 0;
   geGet3DGridDimensions(&rows, &columns, &layers);

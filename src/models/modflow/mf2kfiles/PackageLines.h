@@ -12,6 +12,10 @@ using mfFilePtr = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 // Opens for writing; a null pointer when the file cannot be made.
 mfFilePtr mfOpenPackageFile(const std::string& path);
 
+// Copies the whole scratch file to the end of the file. Writers whose first line carries counts
+// known only at the end write what follows it to a scratch file first.
+void mfAppendScratchFile(std::FILE* file, std::FILE* scratch);
+
 // The 3D grid's cell, null when an index lies outside the grid's rows, columns or layers.
 gridcellrec* mfCellAt(int layer, int row, int column);
 // Layer, row and column of a cell id; false for an id outside the grid.

@@ -318,6 +318,7 @@ int mfWriteListParamLines(const mflistpackage& package, mfparameterlist& list, s
                           const std::vector<std::string>& mapIdNumbers) {
   const listconditions c = conditionsOf(package);
   const int periods = std::min(mfGetNumStressPeriods(), static_cast<int>(linesPerPeriod.size()));
+  const EMfModelData* data = mfModelData().get();
   int total = 0;
   std::string lines;
   for (EMf2kParam& p : list) {
@@ -325,6 +326,9 @@ int mfWriteListParamLines(const mflistpackage& package, mfparameterlist& list, s
     lines.clear();
     int held = 0;
     for (int t = 0; t < periods; ++t) {
+      // Mend: a reused period reads no list of its own, and the simulator applies a parameter's
+      // lines all at once, so lines for it would double the period before.
+      if (data && data->GetBcUseLast(t, package.bcType)) continue;
       const int before = held;
       for (int e = 0; e < static_cast<int>(c.ids.size()); ++e) {
         if (!mfMatchesKeyValue(c.Value(package.columnValue[package.conductanceColumn], e, t), p.key)) continue;

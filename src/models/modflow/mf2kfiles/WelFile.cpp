@@ -192,6 +192,7 @@ class welreader {
 int EMf2kParam::WriteWelLines(mfparameterlist& list, std::FILE* file, std::vector<int>& linesPerPeriod) {
   const wells w = wellsOf();
   const int periods = std::min(mfGetNumStressPeriods(), static_cast<int>(linesPerPeriod.size()));
+  const EMfModelData* data = mfModelData().get();
   int total = 0;
   std::string lines;
   for (EMf2kParam& p : list) {
@@ -200,7 +201,8 @@ int EMf2kParam::WriteWelLines(mfparameterlist& list, std::FILE* file, std::vecto
     int held = 0;
     for (int e = 0; e < static_cast<int>(w.ids.size()); ++e)
       for (int t = 0; t < periods; ++t) {
-        if (!mfMatchesKeyValue(w.Rate(e, t), p.key)) continue;
+        // A reused period has no lines of its own, as in the river file.
+        if ((data && data->GetBcUseLast(t, kWell)) || !mfMatchesKeyValue(w.Rate(e, t), p.key)) continue;
         lines += cellText(w.ids[static_cast<size_t>(e)]) + " 1.0 " + std::to_string(w.ifaces[static_cast<size_t>(e)]) +
                  " \"" + w.names[static_cast<size_t>(e)] + "\"\n";
         ++held;

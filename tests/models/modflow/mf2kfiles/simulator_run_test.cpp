@@ -15,26 +15,13 @@
 #include "models/modflow/HeadFileReader.h"
 #include "models/modflow/mf2kfiles/ArrayWriter.h"
 #include "models/modflow/mf2kfiles/BcfFile.h"
+#include "models/modflow/mf2kfiles/SimulatorPath.h"
 #include "models/modflow/mf2kfiles/SolverFiles.h"
 #include "models/modflow/mf2kfiles/SuperFile.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Simulation.h"
 
 namespace {
-
-// The simulator from ZELT_MF2K, else built by the shared script beside the project; empty when neither.
-std::string simulatorPath() {
-  if (const char* set = std::getenv("ZELT_MF2K"); set && *set) return set;
-  const std::filesystem::path script = std::filesystem::path(ZELT_SOURCE_DIR) / ".." / "shared" / "sim" / "build";
-  if (!std::filesystem::exists(script)) return {};
-  std::unique_ptr<FILE, int (*)(FILE*)> run(popen(("'" + script.string() + "' modflow-2000 2>/dev/null").c_str(), "r"),
-                                              &pclose);
-  std::string path;
-  std::array<char, 512> buffer{};
-  while (run && std::fgets(buffer.data(), buffer.size(), run.get())) path = buffer.data();
-  while (!path.empty() && (path.back() == '\n' || path.back() == '\r')) path.pop_back();
-  return std::filesystem::exists(path) ? path : std::string();
-}
 
 class Mf2kSimulatorRun : public GridFixture {
  protected:
@@ -55,7 +42,7 @@ class Mf2kSimulatorRun : public GridFixture {
 };
 
 TEST_F(Mf2kSimulatorRun, SteadyGmgModelTerminatesNormally) {
-  const std::string mf2k = simulatorPath();
+  const std::string mf2k = mf2kSimulatorPath();
   if (mf2k.empty()) GTEST_SKIP() << "MODFLOW-2000 is not here: set ZELT_MF2K or run ../shared/sim/build modflow-2000";
   constexpr int kRows = 10, kColumns = 10, kLayers = 2;
   mfIntLayer ibound(kRows, std::vector<int>(kColumns, 1));

@@ -151,6 +151,15 @@ TEST_F(Mf2kHelpers, MapIdBlockRoundTrips) {
   mfReadMapIdComments(none, ids);
   EXPECT_TRUE(ids.empty());
   std::fclose(none);
+  // A block far into the file, its keyword across the reader's 64 KiB scan blocks.
+  for (std::size_t lead : {std::size_t{65530}, std::size_t{131072 - 3}}) {
+    std::string text = "#" + std::string(lead - 2, 'x') + "\n#KVXCOMMENT {C} POLY 3 0.0 0.0\n1 2\n";
+    std::FILE* far = textFile(text);
+    ids.clear();
+    mfReadMapIdComments(far, ids);
+    EXPECT_EQ(ids, (std::vector<std::string>{"{C} POLY 3 0.0 0.0"})) << lead;
+    std::fclose(far);
+  }
   std::FILE* empty = std::tmpfile();
   EXPECT_TRUE(mfWriteMapIdComments(empty, {"", ""}).empty());
   EXPECT_EQ(contents(empty), "");

@@ -249,3 +249,5 @@ void mfSetParametersDialog(
     std::function<bool(mfparameterlist& parameters, std::vector<std::vector<double>>& runValues)> dialog) {
   parametersDialog = std::move(dialog);
 }
+
+bool mfHasParametersDialog() { return static_cast<bool>(parametersDialog); }

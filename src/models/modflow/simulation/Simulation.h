@@ -163,6 +163,7 @@ class EMfSimulation {
 // The parameters dialog, installed by its owner: edits the list and run values in place, true on OK.
 void mfSetParametersDialog(
     std::function<bool(mfparameterlist& parameters, std::vector<std::vector<double>>& runValues)> dialog);
+bool mfHasParametersDialog();
 
 // The current simulation; null when none.
 std::unique_ptr<EMfSimulation>& mfSimulation();

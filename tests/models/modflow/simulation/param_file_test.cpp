@@ -209,4 +209,32 @@ TEST_F(ParamFileTest, ListOperationsFindByKeyAndValueAndRemoveWithoutDanglingTie
   EXPECT_EQ(EMf2kParam::GetNextScatterIndex(list), 1);
 }
 
+TEST_F(ParamFileTest, EditingParametersReplacesTheListOnlyOnOk) {
+  EMfSimulation& s = sim();
+  s.parameters = {{"A", kParamHK, -1, 1.0}, {"B", kParamHK, -2, 2.0}};
+  s.parameters.back().tiedTo = &s.parameters.front();
+  bool ok = false;
+  const EMf2kParam* tieSeen = nullptr;
+  mfSetParametersDialog([&](mfparameterlist& list, std::vector<std::vector<double>>& values) {
+    // The copy's tie points into the copy.
+    tieSeen = list.back().tiedTo;
+    EXPECT_EQ(tieSeen, &list.front());
+    list.back().startValue = 9.0;
+    values = {{1.0}, {2.0}};
+    return ok;
+  });
+  daResetProjectState();
+  s.EditParameters();
+  EXPECT_EQ(s.parameters.back().startValue, 2.0);
+  EXPECT_TRUE(s.runValues.empty());
+  EXPECT_EQ(testProjectModifiedFlags(PM_MODFLOW), 0);
+  ok = true;
+  s.EditParameters();
+  EXPECT_EQ(s.parameters.back().startValue, 9.0);
+  EXPECT_EQ(s.parameters.back().tiedTo, &s.parameters.front());
+  EXPECT_EQ(s.runValues.size(), 2u);
+  EXPECT_EQ(testProjectModifiedFlags(PM_MODFLOW), 2);
+  mfSetParametersDialog(nullptr);
+}
+
 }  // namespace

@@ -86,9 +86,7 @@ class hfbreader {
     if (!NextLine() || !ioReadToken(line, name) || !ioReadToken(line, word) || !ioReadDouble(line, value) ||
         !ioReadInt(line, count) || !mfSameWord(word, "HFB"))
       return false;
-    mfparameterlist& list = simulation.parameters;
-    const int key = GetKeyForParamName(list, name);
-    if (!EMf2kParam::FindByName(list, name)) EMf2kParam::Append(list, EMf2kParam(name, kParamHFB, key, value));
+    const int key = mfKeyOfFileParameter(simulation.parameters, name, kParamHFB, value);
     if (count > 0 && !mfCountFits(count, file)) return false;
     for (int i = 0; i < count; ++i) {
       double factor = 0.0;

@@ -20,6 +20,8 @@ mfimportprogress& mfImportProgress() {
   return progress;
 }
 
+void mfResetImportProgress() { mfImportProgress() = mfimportprogress(); }
+
 EMfFileProgress::EMfFileProgress(std::FILE* file) : file(file), size(sizeOf(file)) {
   mfimportprogress& shared = mfImportProgress();
   if (size > kLargeFile) shared.on = true;

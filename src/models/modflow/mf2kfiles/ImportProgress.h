@@ -14,6 +14,8 @@ struct mfimportprogress {
   std::string message = "Reading MODFLOW Files";
 };
 mfimportprogress& mfImportProgress();
+// Off and at 0: for a new import and for tests.
+void mfResetImportProgress();
 
 // One package file's part of the shared display, from its construction to Finish.
 class EMfFileProgress {

@@ -260,9 +260,7 @@ class listreader {
                                  " varies in time (INSTANCES), which is not supported.");
       return false;
     }
-    mfparameterlist& list = simulation.parameters;
-    const int key = GetKeyForParamName(list, name);
-    if (!EMf2kParam::FindByName(list, name)) EMf2kParam::Append(list, EMf2kParam(name, package.paramType, key, value));
+    const int key = mfKeyOfFileParameter(simulation.parameters, name, package.paramType, value);
     if (count > 0 && !mfCountFits(count, file)) return false;
     const double conductance = key;
     for (int i = 0; i < count; ++i) {

@@ -53,3 +53,10 @@ int GetKeyForParamName(const mfparameterlist& parameters, const std::string& nam
   if (key == -999) key = -1000;
   return key;
 }
+
+int mfKeyOfFileParameter(mfparameterlist& parameters, const std::string& name, int type, double value) {
+  if (const EMf2kParam* listed = EMf2kParam::FindByName(parameters, name)) return listed->key;
+  const int key = GetKeyForParamName(parameters, name);
+  EMf2kParam::Append(parameters, EMf2kParam(name, type, key, value));
+  return key;
+}

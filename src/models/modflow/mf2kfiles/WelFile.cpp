@@ -124,9 +124,7 @@ class welreader {
     if (!NextLine() || !ioReadToken(line, name) || !ioReadToken(line, word) || !ioReadDouble(line, value) ||
         !ioReadDouble(line, count) || !mfSameWord(word, "Q"))
       return false;
-    mfparameterlist& list = simulation.parameters;
-    const int key = GetKeyForParamName(list, name);
-    if (!EMf2kParam::FindByName(list, name)) EMf2kParam::Append(list, EMf2kParam(name, kParamWELL, key, value));
+    const int key = mfKeyOfFileParameter(simulation.parameters, name, kParamWELL, value);
     if (count > 0 && !mfCountFits(static_cast<long long>(count), file)) return false;
     for (int i = 0; i < count; ++i) {
       int layer = 0, row = 0, column = 0, iface = 0;

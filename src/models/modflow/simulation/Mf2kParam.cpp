@@ -298,3 +298,11 @@ void EMf2kParam::WriteSenLine(std::FILE* file, int runOption) const {
   std::fprintf(file, "%s %d %d %s %s %s %s\n", name.c_str(), sensitive ? 1 : 0, logTransform ? 1 : 0,
                real(currentValue).c_str(), real(min).c_str(), real(max).c_str(), real(bscal).c_str());
 }
+
+void EMfSimulation::WriteSenLinesForType(std::FILE* file, int type, int& count) const {
+  for (const EMf2kParam& p : parameters) {
+    if (p.type != type || p.usesPilotPoints) continue;
+    p.WriteSenLine(file, runMethod);
+    ++count;
+  }
+}

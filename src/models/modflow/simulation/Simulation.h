@@ -131,6 +131,8 @@ class EMfSimulation {
   // Reads the open parameter file into the list; false on an unknown keyword or an unreadable number,
   // the parameters stored so far staying in the list.
   bool ReadParamFile(std::FILE* file);
+  // The sensitivity-process lines of the parameters of the type; count grows by their number.
+  void WriteSenLinesForType(std::FILE* file, int type, int& count) const;
   // Parameters dialog on a copy of the list and the run values; OK replaces both, marks the MODFLOW
   // arrays out of date and the project modified. Nothing while no dialog is installed.
   void EditParameters();

@@ -183,6 +183,10 @@ TEST_F(ChdStrFiles, StreamReadsAcceptALateFirstReachAndRefuseGapsAndParameters) 
        "STR parameters are not supported in this version of KVX.  KVX cannot just ignore the parameters and "
        "continue.  Cannot read stream package."},
       {"not a number", item1 + i10({1, 0, 0}) + "    1    1    x    1    1\n", false, "Error reading"},
+      {"segments beyond the file", fields({3, 2000000000, 0, 0, 0}) + "       1.0" + i10({0, 0}) + i10({0, 0, 0}),
+       false, "Error reading"},
+      {"more tributaries than segments", fields({3, 1, 5, 0, 0}) + "       1.0" + i10({0, 0}) + i10({0, 0, 0}), false,
+       "Error reading"},
   };
   for (const auto& c : cases) {
     simulation(3, 2, 1, 1);

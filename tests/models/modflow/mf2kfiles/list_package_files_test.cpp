@@ -125,6 +125,15 @@ TEST_F(ListPackageFiles, AReusedPeriodCopiesEveryConditionParametersIncluded) {
   EXPECT_EQ(mfSimulation()->parameters.front().startValue, 3.0);
 }
 
+TEST_F(ListPackageFiles, AListedParameterNamedInOtherLettersKeepsItsKey) {
+  simulation(3, 2, 1, 1);
+  mfSimulation()->parameters = {{"RIV_1", kParamRIV, -1, 2.0}};
+  ASSERT_TRUE(readRiver("PARAMETER 1 1\n1 40\nriv_1 RIV 3.0 1\n1 1 1 4.0 1.0 2.0\n0 1\nriv_1\n"));
+  ASSERT_EQ(mfSimulation()->parameters.size(), 1u);
+  EXPECT_EQ(mfSimulation()->parameters.front().startValue, 2.0);
+  EXPECT_EQ(riverValues()[1][0][0], -1.0);
+}
+
 TEST_F(ListPackageFiles, ReadsThatFail) {
   const struct {
     const char* name;

@@ -194,6 +194,35 @@ TEST_F(ParamFileTest, RunCountsAndRunValues) {
   EXPECT_EQ(s.parameters.front().currentValue, 1.0);
 }
 
+TEST_F(ParamFileTest, SensitivityLinesFlagThePartOfTheRunMethod) {
+  EMfSimulation& s = sim();
+  EMf2kParam a("A", kParamRIV, -1, 2.5), b("B", kParamRIV, -2, 1.0), c("C", kParamRIV, -3, 1.0), d("D", kParamHK, -4, 1.0);
+  a.analyze = true;
+  a.logTransform = true;
+  b.solve = true;
+  c.usesPilotPoints = true;
+  s.parameters = {a, b, c, d};
+  const struct {
+    int runMethod;
+    const char* text;
+  } cases[] = {
+      {kRunSensitivity, "A 1 1 2.5 1.0e-010 100.0 1.0\nB 0 0 1.0 1.0e-010 100.0 1.0\n"},
+      {kRunEstimation, "A 0 1 2.5 1.0e-010 100.0 1.0\nB 1 0 1.0 1.0e-010 100.0 1.0\n"},
+  };
+  for (const auto& k : cases) {
+    s.runMethod = k.runMethod;
+    std::FILE* f = std::tmpfile();
+    int count = 0;
+    s.WriteSenLinesForType(f, kParamRIV, count);
+    std::rewind(f);
+    std::string text;
+    for (int ch; (ch = std::fgetc(f)) != EOF;) text += static_cast<char>(ch);
+    std::fclose(f);
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(text, k.text) << k.runMethod;
+  }
+}
+
 TEST_F(ParamFileTest, ListOperationsFindByKeyAndValueAndRemoveWithoutDanglingTies) {
   mfparameterlist& list = sim().parameters;
   list = {{"A", kParamHK, -1, 1.0}, {"B", kParamRIV, -20, 1.0}, {"C", kParamHK, -30, 1.0}};

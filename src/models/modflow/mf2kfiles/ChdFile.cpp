@@ -8,11 +8,10 @@
 #include "models/modflow/bccache/BcIOCache.h"
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
-#include "models/modflow/mf2kfiles/DataLines.h"
-#include "models/modflow/mf2kfiles/ImportProgress.h"
 #include "models/modflow/mf2kfiles/MapIdBlock.h"
 #include "models/modflow/mf2kfiles/NameFileEntries.h"
 #include "models/modflow/mf2kfiles/PackageLines.h"
+#include "models/modflow/mf2kfiles/PackageReader.h"
 #include "models/modflow/mf2kfiles/RealFields.h"
 #include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/PackageRecords.h"
@@ -22,9 +21,10 @@ namespace {
 
 constexpr int kSpecHead = 5;
 
-class chdreader {
+class chdreader : EMfPackageReader {
  public:
-  explicit chdreader(std::FILE* file) : file(file), progress(file), occurrences(static_cast<size_t>(mfGridCellCount()), 0) {}
+  explicit chdreader(std::FILE* file)
+      : EMfPackageReader(file), occurrences(static_cast<size_t>(mfGridCellCount()), 0) {}
 
   bool Read() {
     if (!mfInitializeSpecHead()) return false;
@@ -39,21 +39,12 @@ class chdreader {
   }
 
  private:
-  bool NextLine() {
-    progress.Line();
-    return mf2kReadDataLine(line, file);
-  }
-
   bool ReadHeading() {
-    if (!NextLine()) return false;
-    std::string rest = line, token;
-    ioReadToken(rest, token);
-    if (mfSameWord(token, "parameter")) {
-      int numParams = 0, mxl = 0;
-      if (!ioReadInt(rest, numParams) || !ioReadInt(rest, mxl) || !NextLine()) return false;
-      if (numParams > 0)
-        utMessage(MSG_WARNING, std::string("CHD parameters are not supported in this version of ") +
-                                   "KVX. All CHD parameters will be ignored.");
+    int numParams = 0, mxl = 0;
+    if (!ReadFirstLine(numParams, mxl)) return false;
+    if (numParams > 0) {
+      utMessage(MSG_WARNING, std::string("CHD parameters are not supported in this version of ") +
+                                 "KVX. All CHD parameters will be ignored.");
       if (!SkipParameters(line, numParams)) return false;
     }
     int mxact = 0;
@@ -113,12 +104,9 @@ class chdreader {
     return true;
   }
 
-  std::FILE* file;
-  EMfFileProgress progress;
   EMfBcIOCacheChd cache;
   std::vector<int> occurrences;
   std::vector<std::string> mapIds;
-  std::string line;
   bool aux = false;
 };
 

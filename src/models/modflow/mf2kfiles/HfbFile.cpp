@@ -7,10 +7,9 @@
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/griddata/BarrierData.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
-#include "models/modflow/mf2kfiles/DataLines.h"
-#include "models/modflow/mf2kfiles/ImportProgress.h"
 #include "models/modflow/mf2kfiles/NameFileEntries.h"
 #include "models/modflow/mf2kfiles/PackageLines.h"
+#include "models/modflow/mf2kfiles/PackageReader.h"
 #include "models/modflow/mf2kfiles/ParamKeys.h"
 #include "models/modflow/mf2kfiles/RealFields.h"
 #include "models/modflow/simulation/PackageRecords.h"
@@ -34,9 +33,9 @@ void writeCells(std::FILE* f, const mfbarrierrec& b) {
   std::fprintf(f, "%d %d %d %d %d", b.cell1->k, b.cell1->i, b.cell1->j, b.cell2->i, b.cell2->j);
 }
 
-class hfbreader {
+class hfbreader : EMfPackageReader {
  public:
-  hfbreader(std::FILE* file, EMfSimulation& simulation) : file(file), simulation(simulation), progress(file) {}
+  hfbreader(std::FILE* file, EMfSimulation& simulation) : EMfPackageReader(file), simulation(simulation) {}
 
   bool Read() {
     if (!mfInitializeBarrier()) return false;
@@ -57,11 +56,6 @@ class hfbreader {
   }
 
  private:
-  bool NextLine() {
-    progress.Line();
-    return mf2kReadDataLine(line, file);
-  }
-
   bool ReadBarrier(double& last) {
     return NextLine() && ioReadInt(line, layer) && ioReadInt(line, row1) && ioReadInt(line, column1) &&
            ioReadInt(line, row2) && ioReadInt(line, column2) && ioReadDouble(line, last);
@@ -95,10 +89,7 @@ class hfbreader {
     return true;
   }
 
-  std::FILE* file;
   EMfSimulation& simulation;
-  EMfFileProgress progress;
-  std::string line;
   int layer = 0, row1 = 0, column1 = 0, row2 = 0, column2 = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/mesh/ElementRecords.h"
+#include "models/modflow/simulation/PackageRecords.h"
 
 mfFilePtr mfOpenPackageFile(const std::string& path) { return mfFilePtr(std::fopen(path.c_str(), "w"), &std::fclose); }
 
@@ -52,3 +53,8 @@ bool mfSameWord(const std::string& a, const char* b) {
 }
 
 int mfCellByCellUnit(int option) { return option == 0 ? 40 : option == 1 ? -40 : 0; }
+
+void mfTakeCellByCellUnit(mflistpackagerec& record, int unit) {
+  record.cellByCellValue = unit;
+  record.cellByCellOption = unit > 0 ? 0 : unit < 0 ? 1 : 2;
+}

@@ -7,6 +7,7 @@
 #include <string>
 
 struct gridcellrec;
+struct mflistpackagerec;
 
 using mfFilePtr = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 // Opens for writing; a null pointer when the file cannot be made.
@@ -32,3 +33,6 @@ bool mfSameWord(const std::string& a, const char* b);
 
 // 40 for output option 0 (save), -40 for 1 (print), 0 for 2 (none).
 int mfCellByCellUnit(int option);
+// A file's IxxxCB into the record: the value as read, and the output option its sign gives, so that
+// the file is written back with the same unit sign.
+void mfTakeCellByCellUnit(mflistpackagerec& record, int unit);

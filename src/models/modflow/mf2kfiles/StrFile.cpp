@@ -12,11 +12,10 @@
 #include "models/modflow/bccache/StreamIOCache.h"
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
-#include "models/modflow/mf2kfiles/DataLines.h"
-#include "models/modflow/mf2kfiles/ImportProgress.h"
 #include "models/modflow/mf2kfiles/MapIdBlock.h"
 #include "models/modflow/mf2kfiles/NameFileEntries.h"
 #include "models/modflow/mf2kfiles/PackageLines.h"
+#include "models/modflow/mf2kfiles/PackageReader.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/StressPeriods.h"
 
@@ -66,30 +65,25 @@ struct fieldreader {
   }
 };
 
-class strreader {
+class strreader : EMfPackageReader {
  public:
   strreader(std::FILE* file, std::string name)
-      : file(file), fileName(std::move(name)), progress(file), occurrences(static_cast<size_t>(mfGridCellCount()), 0) {}
+      : EMfPackageReader(file), fileName(std::move(name)), occurrences(static_cast<size_t>(mfGridCellCount()), 0) {}
 
   bool Read() {
     if (!mfInitializeStream()) return false;
     std::vector<std::string> unused;
     mfReadMapIdComments(file, unused);
     std::rewind(file);
-    if (!mf2kReadDataLine(line, file)) return false;
-    std::string rest = line, token;
-    ioReadToken(rest, token);
-    if (mfSameWord(token, "parameter")) {
-      int numParams = 0, mxl = 0;
-      ioReadInt(rest, numParams);
-      ioReadInt(rest, mxl);
-      if (numParams >= 1) {
-        utMessage(MSG_WARNING, "STR parameters are not supported in this version of KVX.  KVX cannot just ignore "
-                               "the parameters and continue.  Cannot read stream package.");
-        return false;
-      }
-      if (!mf2kReadDataLine(line, file)) return false;
+    int numParams = 0, mxl = 0;
+    if (!ReadFirstLine(numParams, mxl)) return false;
+    if (numParams >= 1) {
+      utMessage(MSG_WARNING, "STR parameters are not supported in this version of KVX.  KVX cannot just ignore "
+                             "the parameters and continue.  Cannot read stream package.");
+      return false;
     }
+    // The error message counts the data lines after item 1.
+    linesRead = 0;
     if (!ReadItem1()) return ReadError();
     for (int t = 0; t < mfGetNumStressPeriods(); ++t)
       if (!ReadPeriod(t)) return ReadError();
@@ -99,12 +93,6 @@ class strreader {
   }
 
  private:
-  bool NextLine() {
-    progress.Line();
-    ++linesRead;
-    return mf2kReadDataLine(line, file);
-  }
-
   // Mend: a reported read error answers false, so the importer does not go on with half a stream.
   bool ReadError() {
     utMessage(MSG_ERROR, "Error reading " + fileName + " on line " + std::to_string(linesRead) + ". Aborting.");
@@ -213,13 +201,10 @@ class strreader {
     return true;
   }
 
-  std::FILE* file;
   std::string fileName;
-  EMfFileProgress progress;
   EMfBcIOCacheStr cache;
   std::vector<int> occurrences;
-  std::string line;
-  int linesRead = 0, numSegments = 0, numTributaries = 0, numDiversions = 0;
+  int numSegments = 0, numTributaries = 0, numDiversions = 0;
   bool calculateStage = false;
 };
 

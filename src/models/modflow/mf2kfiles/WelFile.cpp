@@ -10,10 +10,9 @@
 #include "models/modflow/bccache/BcIOCache.h"
 #include "models/modflow/griddata/ModelData.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
-#include "models/modflow/mf2kfiles/DataLines.h"
-#include "models/modflow/mf2kfiles/ImportProgress.h"
 #include "models/modflow/mf2kfiles/NameFileEntries.h"
 #include "models/modflow/mf2kfiles/PackageLines.h"
+#include "models/modflow/mf2kfiles/PackageReader.h"
 #include "models/modflow/mf2kfiles/ParamKeys.h"
 #include "models/modflow/mf2kfiles/RealFields.h"
 #include "models/modflow/simulation/PackageRecords.h"
@@ -68,10 +67,10 @@ bool holds(const std::string& token, const char* upper, const char* lower) {
   return token.find(upper) != std::string::npos || token.find(lower) != std::string::npos;
 }
 
-class welreader {
+class welreader : EMfPackageReader {
  public:
   welreader(std::FILE* file, EMfSimulation& simulation)
-      : file(file), simulation(simulation), progress(file), occurrences(static_cast<size_t>(mfGridCellCount()), 0) {}
+      : EMfPackageReader(file), simulation(simulation), occurrences(static_cast<size_t>(mfGridCellCount()), 0) {}
 
   bool Read() {
     if (!mfInitializeWell() || !ReadHeading()) return false;
@@ -86,27 +85,15 @@ class welreader {
   }
 
  private:
-  bool NextLine() {
-    progress.Line();
-    return mf2kReadDataLine(line, file);
-  }
-
   std::string DefaultName() { return "w" + std::to_string(++defaultNames); }
 
   bool ReadHeading() {
-    if (!NextLine()) return false;
-    std::string rest = line, token;
-    ioReadToken(rest, token);
-    if (mfSameWord(token, "parameter")) {
-      int mxl = 0;
-      if (!ioReadInt(rest, numParams) || !ioReadInt(rest, mxl) || !mfCountFits(numParams, file) || !NextLine())
-        return false;
-    }
+    int mxl = 0;
+    if (!ReadFirstLine(numParams, mxl) || !mfCountFits(numParams, file)) return false;
+    std::string token;
     int unit = 0;
     if (!ioReadToken(line, token) || !ioReadInt(line, unit)) return false;
-    mfwelrec* record = mfPackages().well.get();
-    record->cellByCellValue = unit;
-    record->cellByCellOption = unit > 0 ? 0 : unit < 0 ? 1 : 2;
+    mfTakeCellByCellUnit(*mfPackages().well, unit);
     if (ioReadToken(line, token) && holds(token, "AUX", "aux") && ioReadToken(line, token))
       ifaceColumn = holds(token, "IFACE", "iface");
     nameColumn = ioReadToken(line, token) && holds(token, "NAME", "name");
@@ -175,12 +162,9 @@ class welreader {
     return true;
   }
 
-  std::FILE* file;
   EMfSimulation& simulation;
   EMfBcIOCacheWell cache;
-  EMfFileProgress progress;
   std::vector<int> occurrences;
-  std::string line;
   int numParams = 0, defaultNames = 0;
   bool ifaceColumn = false, nameColumn = false;
 };

@@ -1,7 +1,8 @@
 // The run model with its fixed heads of columns 1 and 10 in the specified-head file, a well, a
-// river row whose conductance is a parameter and a second steady period that reuses the first: the
-// files written here run in the real MODFLOW-2000 to its normal end, and read back into an empty
-// simulation they give the same cells, values, map identifiers and parameters.
+// river row whose conductance is a parameter and a second steady period that reuses the first, with
+// a drain, a general head and barriers besides: the files written here run in the real MODFLOW-2000
+// to its normal end, and read back into an empty simulation they give the same cells, values, map
+// identifiers and parameters.
 #include "models/modflow/mf2kfiles/Mf2kBcFixture.h"
 
 #include <cstdlib>
@@ -9,7 +10,11 @@
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/mf2kfiles/ArrayWriter.h"
 #include "models/modflow/mf2kfiles/BcfFile.h"
+#include "models/modflow/griddata/BarrierData.h"
 #include "models/modflow/mf2kfiles/ChdFile.h"
+#include "models/modflow/mf2kfiles/DrnFile.h"
+#include "models/modflow/mf2kfiles/GhbFile.h"
+#include "models/modflow/mf2kfiles/HfbFile.h"
 #include "models/modflow/mf2kfiles/RivFile.h"
 #include "models/modflow/mf2kfiles/SimulatorPath.h"
 #include "models/modflow/mf2kfiles/SolverFiles.h"
@@ -20,7 +25,7 @@
 namespace {
 
 constexpr int kRows = 10, kColumns = 10, kLayers = 2, kPeriods = 2;
-constexpr int kRiver = 0, kWell = 3, kSpecHead = 5;
+constexpr int kRiver = 0, kDrain = 1, kGhb = 2, kWell = 3, kSpecHead = 5;
 
 // Every list kind's conditions as the store holds them, for comparing two stores.
 struct storedlist {
@@ -41,6 +46,8 @@ storedlist stored(int type) {
   d.GetBcFactors(type, &s.factors);
   if (type == kWell) d.GetBcNames(type, &s.names);
   if (type == kRiver) d.GetRiverValues(&s.values);
+  if (type == kDrain) d.GetDrainValues(&s.values);
+  if (type == kGhb) d.GetGhbValues(&s.values);
   if (type == kWell) d.GetWellValues(&s.values);
   if (type == kSpecHead) d.GetChdValues(&s.values);
   return s;
@@ -76,9 +83,21 @@ class BcPackagesRun : public Mf2kBcFixture {
                                           std::vector<std::string>(m), std::vector<double>(m, 0.5),
                                           std::vector<int>(m, 6), &stage, &cond, &bottom));
     for (int type : {kRiver, kWell, kSpecHead}) mfModelData()->SetBcUseLast(1, type, true);
+    // Beyond the run model: a drain and a general head whose second period differs, and barriers, one
+    // of them the parameter's.
+    const BcCellSeries drainCond = {{5.0, 4.0}}, drainElevation = {{1.0, 1.5}}, head = {{9.0, 9.5}}, ghbCond = {{2.0, 2.0}};
+    ASSERT_TRUE(mfModelData()->AddBcCells(kDrain, {cell(2, 8, 4)}, {"{d} POINT 4 5.0 5.0"}, {""}, {1.0}, {0},
+                                          &drainCond, &drainElevation));
+    ASSERT_TRUE(mfModelData()->AddBcCells(kGhb, {cell(1, 9, 8)}, {""}, {""}, {1.0}, {0}, &head, &ghbCond));
+    ASSERT_TRUE(mfInitializeBarrier());
+    mfAddNewBarrier(mfCellAt(1, 6, 5), mfCellAt(1, 6, 6), -2.0, nullptr);
+    mfAddNewBarrier(mfCellAt(2, 2, 2), mfCellAt(2, 3, 2), 0.01, nullptr);
+    mfSimulation()->parameters.emplace_back("HFB_2", kParamHFB, -2, 0.001);
     mfbasicrec& basic = *mfPackages().basic;
     const mfiunitslots& slot = mfIunitSlots();
     basic.iunit[slot.riv1] = basic.iunit[slot.wel1] = basic.iunit[slot.chd1] = 1;
+    basic.iunit[slot.drn1] = basic.iunit[slot.ghb1] = 1;
+    basic.iunit[slot.hfb1] = 18;
     basic.iunit[slot.slvr] = 3;
     ASSERT_TRUE(mfInitializeOutput());
     mfPackages().output->transportLinkFile = 0;
@@ -121,9 +140,13 @@ TEST_F(BcPackagesRun, TheWrittenPackagesRunAndReadBackTheSame) {
   ASSERT_TRUE(WriteRivFile(*mfSimulation(), base()));
   ASSERT_TRUE(WriteWelFile(*mfSimulation(), base()));
   ASSERT_TRUE(mfWriteChdFile(base()));
+  ASSERT_TRUE(WriteDrnFile(*mfSimulation(), base()));
+  ASSERT_TRUE(WriteGhbFile(*mfSimulation(), base()));
+  ASSERT_TRUE(WriteHfbFile(*mfSimulation(), base()));
   writeOtherFiles();
   const std::string names = read("model.mfn");
-  for (const char* line : {"RIV           8 model.riv", "WEL           9 model.wel", "CHD          13 model.chd"})
+  for (const char* line : {"RIV           8 model.riv", "WEL           9 model.wel", "CHD          13 model.chd",
+                           "HFB6          7 model.hfb", "DRN          10 model.drn", "GHB          11 model.ghb"})
     EXPECT_NE(names.find(line), std::string::npos) << line << "\n" << names;
 
   const std::string mf2k = mf2kSimulatorPath();
@@ -138,7 +161,8 @@ TEST_F(BcPackagesRun, TheWrittenPackagesRunAndReadBackTheSame) {
     EXPECT_NE(listing.find("-100.0"), std::string::npos);
   }
 
-  const storedlist river = stored(kRiver), well = stored(kWell), heads = stored(kSpecHead);
+  const storedlist river = stored(kRiver), drain = stored(kDrain), ghb = stored(kGhb), well = stored(kWell),
+                   heads = stored(kSpecHead);
   const mfnamefile files = [this] {
     mfnamefile t;
     EXPECT_TRUE(mfReadNameFile(path("model.mfn"), t));
@@ -148,11 +172,21 @@ TEST_F(BcPackagesRun, TheWrittenPackagesRunAndReadBackTheSame) {
   ASSERT_TRUE(ReadRivFile(files, *mfSimulation()));
   ASSERT_TRUE(ReadWelFile(files, *mfSimulation()));
   ASSERT_TRUE(ReadChdFile(files, *mfSimulation()));
+  ASSERT_TRUE(ReadDrnFile(files, *mfSimulation()));
+  ASSERT_TRUE(ReadGhbFile(files, *mfSimulation()));
+  ASSERT_TRUE(ReadHfbFile(files, *mfSimulation()));
   EXPECT_TRUE(stored(kRiver) == river);
+  EXPECT_TRUE(stored(kDrain) == drain);
+  EXPECT_TRUE(stored(kGhb) == ghb);
+  ASSERT_EQ(mfBarrierData()->numBarriers, 2);
+  EXPECT_EQ(mfHFBLayerEntry(1)->first->hydraulicCharacteristic, -2.0);
+  EXPECT_EQ(mfHFBLayerEntry(2)->first->hydraulicCharacteristic, 0.01);
   EXPECT_TRUE(stored(kWell) == well);
   EXPECT_TRUE(stored(kSpecHead) == heads);
   for (int type : {kRiver, kWell, kSpecHead}) EXPECT_TRUE(mfModelData()->GetBcUseLast(1, type)) << type;
-  ASSERT_EQ(mfSimulation()->parameters.size(), 1u);
+  ASSERT_EQ(mfSimulation()->parameters.size(), 2u);
+  EXPECT_EQ(mfSimulation()->parameters.back().name, "HFB_2");
+  EXPECT_EQ(mfSimulation()->parameters.back().key, -2);
   const EMf2kParam& p = mfSimulation()->parameters.front();
   EXPECT_EQ(p.name, "RIV_1");
   EXPECT_EQ(p.key, -1);

@@ -15,7 +15,6 @@
 #include "data/tree/TreePaths.h"
 #include "data/tree/TreeServices.h"
 #include "geom/grid/GridModels.h"
-#include "geom/grid/GridRecord.h"
 #include "geom/scatter/interp/InterpOptions.h"
 #include "models/modflow/simulation/Simulation.h"
 
@@ -157,10 +156,10 @@ bool readKeyword(const std::string& keyword, std::string& line, std::FILE* file,
   return keyword == "endpilot";
 }
 
-// The sets of a kind below the 3D grid's tree node.
+// The sets of a kind below the 3D grid's root, in tree order.
 std::vector<ETreeItem*> setsOfKind(int kind) {
   std::vector<ETreeItem*> sets;
-  if (const ETreeItem* grid = ge3DGrid().treeItem) ptFindItemsOfKind(grid, kind, sets);
+  if (const ETreeItem* grid = ptGetRootItem(SLOT_GRID3D)) ptFindItemsOfKind(grid, kind, sets);
   return sets;
 }
 

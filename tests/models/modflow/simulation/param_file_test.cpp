@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "geom/scatter/interp/InterpOptions.h"
+#include "tree/TreeFixture.h"
 #include "models/modflow/simulation/Mf2kParam.h"
 
 namespace {
@@ -264,6 +265,33 @@ TEST_F(ParamFileTest, EditingParametersReplacesTheListOnlyOnOk) {
   EXPECT_EQ(s.runValues.size(), 2u);
   EXPECT_EQ(testProjectModifiedFlags(PM_MODFLOW), 2);
   mfSetParametersDialog(nullptr);
+}
+
+TEST_F(ParamFileTest, StochasticSetNamesAreCheckedAgainstTheProjectTree) {
+  EMfSimulation& s = sim();
+  s.runFlags[2] = true;
+  s.sto1 = 1;
+  s.stoObjects[0].text = "gone";
+  s.stoObjects[1].text = "Empty";
+  s.CheckMaterialSetName();
+  s.CheckHufSetName();
+  EXPECT_FALSE(s.runFlags[2]) << "no material set at all";
+  EXPECT_EQ(s.sto1, 0);
+  EXPECT_EQ(s.stoObjects[1].text, "Empty");
+
+  ETreeItem* root = ptGetOrCreateRootItem(SLOT_GRID3D);
+  ETreeItem* folder = ptInsertItem(root, std::make_unique<TestObjectNode>(TI_3DGRIDMATFOLDER, "Material Sets"), false, nullptr);
+  for (const char* name : {"first", "second"})
+    ptInsertItem(folder, std::make_unique<TestObjectNode>(TI_3DGRIDMATSET, name), false, nullptr);
+  s.runFlags[2] = true;
+  s.stoObjects[0].text = "second";
+  s.CheckMaterialSetName();
+  EXPECT_EQ(s.stoObjects[0].text, "second");
+  s.stoObjects[0].text = "gone";
+  s.CheckMaterialSetName();
+  EXPECT_EQ(s.stoObjects[0].text, "first");
+  EXPECT_TRUE(s.runFlags[2]);
+  ptDeleteItem(folder, false);
 }
 
 }  // namespace

@@ -59,13 +59,15 @@ void EMfBcIOCache::AddPeriodSlot() {
 }
 
 void EMfBcIOCache::RepeatLastPeriod(int) {
+  // Also after a flush, when the period before is in the store only: the store's copy at the end
+  // repairs the period.
+  useLastSeen = true;
   if (cellIds.empty() || slotCount < 2) return;
   for (std::vector<double>& slots : valueSlots)
     for (size_t e = 0; e < cellIds.size(); ++e) {
       double* entry = slots.data() + e * static_cast<size_t>(slotCapacity);
       entry[slotCount - 1] = entry[slotCount - 2];
     }
-  useLastSeen = true;
 }
 
 int EMfBcIOCache::NextStressPeriod() {
@@ -137,19 +139,31 @@ void EMfBcIOCache::StoreRecord(int cellId, double factor, const std::string& nam
   }
 }
 
-void EMfBcIOCacheRiv::AddRecord(int cellId, double factor, const std::string& name, int iface, double stage,
-                                double conductance, double bottom, std::vector<int>& occurrences) {
+void EMfBcIOCacheRiv::AddCell(int cellId, double factor, const std::string& mapId, int iface, double stage,
+                              double conductance, double bottom, std::vector<int>& occurrences) {
   const double values[3] = {stage, conductance, bottom};
-  StoreRecord(cellId, factor, name, "", iface, values, 3, occurrences);
+  StoreRecord(cellId, factor, "", mapId, iface, values, 3, occurrences);
 }
 
-void EMfBcIOCacheTwoValues::AddRecord(int cellId, double factor, const std::string& name, int iface, double value1,
-                                      double value2, std::vector<int>& occurrences) {
-  const double values[2] = {value1, value2};
-  StoreRecord(cellId, factor, name, "", iface, values, 2, occurrences);
+void EMfBcIOCacheDrn::AddCell(int cellId, double factor, const std::string& mapId, int iface, double conductance,
+                              double elevation, std::vector<int>& occurrences) {
+  const double values[2] = {conductance, elevation};
+  StoreRecord(cellId, factor, "", mapId, iface, values, 2, occurrences);
 }
 
-void EMfBcIOCacheWell::AddRecord(int cellId, const std::string& name, const std::string& mapId, int iface, double flow,
-                                 std::vector<int>& occurrences) {
-  StoreRecord(cellId, 1.0, name, mapId, iface, &flow, 1, occurrences);
+void EMfBcIOCacheGhb::AddCell(int cellId, double factor, const std::string& mapId, int iface, double head,
+                              double conductance, std::vector<int>& occurrences) {
+  const double values[2] = {head, conductance};
+  StoreRecord(cellId, factor, "", mapId, iface, values, 2, occurrences);
+}
+
+void EMfBcIOCacheWell::AddCell(int cellId, const std::string& mapId, const std::string& name, int iface, double rate,
+                               std::vector<int>& occurrences) {
+  StoreRecord(cellId, 1.0, name, mapId, iface, &rate, 1, occurrences);
+}
+
+void EMfBcIOCacheChd::AddCell(int cellId, double factor, const std::string& mapId, double startHead, double endHead,
+                              std::vector<int>& occurrences) {
+  const double values[2] = {startHead, endHead};
+  StoreRecord(cellId, factor, "", mapId, 0, values, 2, occurrences);
 }

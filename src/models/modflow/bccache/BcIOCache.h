@@ -1,6 +1,6 @@
 #pragma once
-// An import cache of one list package: the records of a MODFLOW package file arrive period by
-// period, one per line and cell; the cache keeps each distinct cell entry's data once and a slot
+// An import cache of one list package (river, drain, general head, well, stream, specified head):
+// the records of a MODFLOW package file arrive period by period, one per line and cell; the cache keeps each distinct cell entry's data once and a slot
 // per cached period for each of its values, and writes them into the model data's boundary-
 // condition object in large blocks: when it holds more than about 500000 cell-period values and
 // when it is destroyed (also after an error, so that what was read is kept). A cell listed twice in
@@ -73,37 +73,39 @@ class EMfBcIOCache {
   int slotCount = 0;  // slots in use per entry: currentSlot + 1 once a period has begun
 };
 
+// The AddCell of each kind: one record of the current period with the kind's values, in the order
+// of the package file's columns; occurrences as for FindOrAddEntry.
 class EMfBcIOCacheRiv : public EMfBcIOCache {
  public:
   EMfBcIOCacheRiv() : EMfBcIOCache(0, 3) {}
-  void AddRecord(int cellId, double factor, const std::string& name, int iface, double stage, double conductance,
-                 double bottom, std::vector<int>& occurrences);
+  void AddCell(int cellId, double factor, const std::string& mapId, int iface, double stage, double conductance,
+               double bottom, std::vector<int>& occurrences);
 };
 
-// Drain, general head and specified head: two values each.
-class EMfBcIOCacheTwoValues : public EMfBcIOCache {
+class EMfBcIOCacheDrn : public EMfBcIOCache {
  public:
-  using EMfBcIOCache::EMfBcIOCache;
-  void AddRecord(int cellId, double factor, const std::string& name, int iface, double value1, double value2,
-                 std::vector<int>& occurrences);
+  EMfBcIOCacheDrn() : EMfBcIOCache(1, 2) {}
+  void AddCell(int cellId, double factor, const std::string& mapId, int iface, double conductance, double elevation,
+               std::vector<int>& occurrences);
 };
 
-class EMfBcIOCacheDrn : public EMfBcIOCacheTwoValues {
+class EMfBcIOCacheGhb : public EMfBcIOCache {
  public:
-  EMfBcIOCacheDrn() : EMfBcIOCacheTwoValues(1, 2) {}
-};
-class EMfBcIOCacheGhb : public EMfBcIOCacheTwoValues {
- public:
-  EMfBcIOCacheGhb() : EMfBcIOCacheTwoValues(2, 2) {}
-};
-class EMfBcIOCacheChd : public EMfBcIOCacheTwoValues {
- public:
-  EMfBcIOCacheChd() : EMfBcIOCacheTwoValues(5, 2) {}
+  EMfBcIOCacheGhb() : EMfBcIOCache(2, 2) {}
+  void AddCell(int cellId, double factor, const std::string& mapId, int iface, double head, double conductance,
+               std::vector<int>& occurrences);
 };
 
 class EMfBcIOCacheWell : public EMfBcIOCache {
  public:
   EMfBcIOCacheWell() : EMfBcIOCache(3, 1) {}
-  void AddRecord(int cellId, const std::string& name, const std::string& mapId, int iface, double flow,
-                 std::vector<int>& occurrences);
+  void AddCell(int cellId, const std::string& mapId, const std::string& name, int iface, double rate,
+               std::vector<int>& occurrences);
+};
+
+class EMfBcIOCacheChd : public EMfBcIOCache {
+ public:
+  EMfBcIOCacheChd() : EMfBcIOCache(5, 2) {}
+  void AddCell(int cellId, double factor, const std::string& mapId, double startHead, double endHead,
+               std::vector<int>& occurrences);
 };

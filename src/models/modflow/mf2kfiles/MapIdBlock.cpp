@@ -1,6 +1,7 @@
 #include "models/modflow/mf2kfiles/MapIdBlock.h"
 
 #include <algorithm>
+#include <cstring>
 #include <set>
 
 #include "base/io/LineReader.h"
@@ -23,6 +24,30 @@ std::string identifierOf(std::string line) {
   return id;
 }
 
+// Whether the keyword stands anywhere from the position on; the position comes back when it does
+// and stays at the end otherwise. Most files carry no block: a raw scan spares their lines the
+// line reader.
+bool holdsKeyword(std::FILE* file) {
+  const long start = std::ftell(file);
+  if (start < 0) return true;
+  const std::size_t n = std::strlen(kKeyword);
+  std::vector<char> buffer(1 << 16);
+  std::size_t kept = 0;
+  for (std::size_t got; (got = std::fread(buffer.data() + kept, 1, buffer.size() - kept, file)) > 0;) {
+    const std::size_t filled = kept + got;
+    if (std::search(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(filled), kKeyword, kKeyword + n) !=
+        buffer.begin() + static_cast<std::ptrdiff_t>(filled)) {
+      std::fseek(file, start, SEEK_SET);
+      return true;
+    }
+    // A keyword across two reads: the tail of this one leads the next.
+    kept = std::min(filled, n - 1);
+    std::copy(buffer.begin() + static_cast<std::ptrdiff_t>(filled - kept), buffer.begin() + static_cast<std::ptrdiff_t>(filled),
+              buffer.begin());
+  }
+  return false;
+}
+
 }  // namespace
 
 std::vector<std::string> mfWriteMapIdComments(std::FILE* file, const std::vector<std::string>& ids) {
@@ -43,6 +68,7 @@ int mfMapIdNumber(const std::vector<std::string>& blockIds, const std::string& i
 }
 
 void mfReadMapIdComments(std::FILE* file, std::vector<std::string>& ids) {
+  if (!holdsKeyword(file)) return;
   std::string line;
   bool inBlock = false;
   while (ioReadLine(line, file)) {

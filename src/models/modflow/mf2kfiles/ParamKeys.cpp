@@ -1,7 +1,6 @@
 #include "models/modflow/mf2kfiles/ParamKeys.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <climits>
 
@@ -11,7 +10,7 @@ namespace {
 
 bool keyTaken(const mfparameterlist& parameters, int key) {
   return std::any_of(parameters.begin(), parameters.end(),
-                     [key](const mfparameter& p) { return mfMatchesKeyValue(p.keyValue, key); });
+                     [key](const EMf2kParam& p) { return p.key == key; });
 }
 
 // The first token that begins with a number, as an integer; false when there is none.
@@ -35,16 +34,14 @@ bool firstIntegerToken(std::string text, int& value) {
 }  // namespace
 
 int mfParamTypeFromName(const std::string& name) {
-  static const std::array<const char*, 13> kNames = {"HK",  "HANI", "VK",  "VANI", "SS", "SY", "HFB",
-                                                     "RIV", "RCH",  "WELL", "DRN", "ET", "GHB"};
-  for (std::size_t i = 0; i < kNames.size(); ++i)
-    if (name == kNames[i]) return static_cast<int>(i);
+  for (int type = 0; type < kParamTypeCount; ++type)
+    if (name == mfGetParamTypeName(type)) return type;
   return 0;
 }
 
 int GetKeyForParamName(const mfparameterlist& parameters, const std::string& name) {
-  for (const mfparameter& p : parameters)
-    if (p.name == name) return static_cast<int>(p.keyValue);
+  for (const EMf2kParam& p : parameters)
+    if (p.name == name) return p.key;
   int key = -10;
   int number = 0;
   if (firstIntegerToken(name, number)) key = number > 0 ? -number : (number == 0 ? -10 : number);
@@ -54,5 +51,12 @@ int GetKeyForParamName(const mfparameterlist& parameters, const std::string& nam
     if (key == -999) key = -1000;
   }
   if (key == -999) key = -1000;
+  return key;
+}
+
+int mfKeyOfFileParameter(mfparameterlist& parameters, const std::string& name, int type, double value) {
+  if (const EMf2kParam* listed = EMf2kParam::FindByName(parameters, name)) return listed->key;
+  const int key = GetKeyForParamName(parameters, name);
+  EMf2kParam::Append(parameters, EMf2kParam(name, type, key, value));
   return key;
 }

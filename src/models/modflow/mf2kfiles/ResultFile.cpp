@@ -137,11 +137,7 @@ int mfStochasticRealisationCount(const EMfSimulation& s) {
     case kStochasticParameters: {
       if (s.sto2 != kLatinHypercube) return s.sto3;
       if (s.parameters.empty()) return 0;
-      int product = 1;
-      if (s.runMethod == 3)
-        for (const mfparameter& p : s.parameters)
-          if (p.randomize) product *= p.segments;
-      return product;
+      return EMf2kParam::GetSegmentProduct(s.parameters, s.runMethod);
     }
     case kStochasticMaterialSets: return itemsBelow(s.stoObjects[0].text);
     case kStochasticHufSets: return itemsBelow(s.stoObjects[1].text);

@@ -37,7 +37,7 @@ struct mfoutputrec {
 struct mflistpackagerec {
   std::string fileName;
   bool newRecord = true;
-  int int3 = 0;
+  int cellByCellValue = 0;  // IxxxCB as an imported file gave it
   int cellByCellOption = 0, fileUnit = 40;
 };
 struct mfrivrec : mflistpackagerec {};

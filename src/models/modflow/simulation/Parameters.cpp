@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "geom/scatter/interp/InterpOptions.h"
 #include "models/modflow/bc/BcStore.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/griddata/ModelData.h"
@@ -84,13 +85,17 @@ void mfSetPilotPointCounter(std::function<int(const std::string& set)> counter) 
   pilotPointCounter = std::move(counter);
 }
 
+int mfCountPilotPoints(const EMf2kParam& parameter) {
+  return pilotPointCounter ? pilotPointCounter(parameter.PilotPoints().scatterSetName) : 0;
+}
+
 int mfCountRechargeParamValues(int first) {
   const EMfSimulation* simulation = mfSimulation().get();
   if (!simulation || first < 0 || first >= static_cast<int>(simulation->parameters.size())) return 0;
   int count = 0;
   for (auto p = std::next(simulation->parameters.begin(), first); p != simulation->parameters.end(); ++p) {
-    if (p->type != kParamRecharge || !mfParamValueInArray(p->type, p->keyValue)) continue;
-    count += !p->usesPilotPoints ? 1 : pilotPointCounter ? pilotPointCounter(p->pilotPointSet) : 0;
+    if (p->type != kParamRecharge || !mfParamValueInArray(p->type, p->key)) continue;
+    count += !p->usesPilotPoints ? 1 : mfCountPilotPoints(*p);
   }
   return count;
 }

@@ -3,23 +3,9 @@
 // value occurs in the array it stands in, how many values the recharge parameters contribute, and
 // the removal of the parameters of selected table rows.
 #include <functional>
-#include <list>
 #include <string>
 
-// Parameter types that name an array: 0 horizontal conductivity, 1 horizontal anisotropy, 2 vertical
-// conductivity, 4 specific storage, 5 specific yield, 8 recharge.
-enum { kParamRecharge = 8 };
-
-struct mfparameter {
-  std::string name;
-  int type = 0;
-  double keyValue = 0.0;
-  bool usesPilotPoints = false;
-  std::string pilotPointSet;  // the scatter set holding the pilot points
-  bool randomize = false;     // drawn anew for each realisation of a stochastic run
-  int segments = 1;           // equal-probability segments of Latin Hypercube sampling
-};
-using mfparameterlist = std::list<mfparameter>;
+#include "models/modflow/simulation/Mf2kParam.h"
 
 // A key value v is found in x when |x - v| <= |(v + x) x 2^-52|.
 bool mfMatchesKeyValue(double x, double v);
@@ -31,6 +17,9 @@ bool mfParamValueInArray(int type, double keyValue);
 // The pilot-point sets belong to the scatter sets: their owner installs the count of a set's points
 // (0 for a set that is missing).
 void mfSetPilotPointCounter(std::function<int(const std::string& set)> counter);
+// The points of the parameter's pilot-point set (its options' scatter set); 0 while no counter is
+// installed.
+int mfCountPilotPoints(const EMf2kParam& parameter);
 // Over the simulation's parameters from the first-th (0-based): each recharge parameter whose key
 // value occurs in the recharge array counts 1, or the points of its pilot-point set when it uses them.
 int mfCountRechargeParamValues(int first);

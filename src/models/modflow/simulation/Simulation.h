@@ -3,6 +3,8 @@
 // record is a leading parameter-estimation part followed by the simulation's own fields; importers
 // construct it and rely on every field starting at the value given here. Fields that no MODFLOW
 // data-model routine reads keep neutral names; their option dialogs give them their meaning.
+#include <cstdio>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -120,6 +122,28 @@ class EMfSimulation {
 
   std::vector<mfnamedarray> multiplierArrays, zoneArrays;
   mfparameterlist parameters;
+  // The values of the stochastic runs: one row per parameter in list order, one value per run (run 1
+  // first); a row of a parameter that does not randomize holds zeros.
+  std::vector<std::vector<double>> runValues;
+
+  // The parameter file (ParamFile.cpp). Writing: basePath + ".param"; false when it cannot be made.
+  bool WriteParamFile(const std::string& basePath) const;
+  // Reads the open parameter file into the list; false on an unknown keyword or an unreadable number,
+  // the parameters stored so far staying in the list.
+  bool ReadParamFile(std::FILE* file);
+  // The sensitivity-process lines of the parameters of the type; count grows by their number.
+  void WriteSenLinesForType(std::FILE* file, int type, int& count) const;
+  // Parameters dialog on a copy of the list and the run values; OK replaces both, marks the MODFLOW
+  // arrays out of date and the project modified. Nothing while no dialog is installed.
+  void EditParameters();
+  // The number of stochastic runs: 0 without parameters, the segment product under Latin Hypercube
+  // sampling, else the stored number of instances.
+  int GetRunCount() const;
+  // The stochastic source sets named after the "STO" card: "Empty" means none. A name stays when the
+  // project holds a set of that name, else the first set is chosen; with no set at all the
+  // stochastic flag is cleared and the method goes back to parameter randomization.
+  void CheckMaterialSetName();
+  void CheckHufSetName();
 
   // The run mode the three run flags encode: 1, 2, 4, 3 or 0.
   int RunMode() const;
@@ -137,6 +161,11 @@ class EMfSimulation {
   void FillMultiplierArray(const std::string& name, mfmatrix& array) const;
   void FillZoneArray(const std::string& name, mfmatrix& array) const;
 };
+
+// The parameters dialog, installed by its owner: edits the list and run values in place, true on OK.
+void mfSetParametersDialog(
+    std::function<bool(mfparameterlist& parameters, std::vector<std::vector<double>>& runValues)> dialog);
+bool mfHasParametersDialog();
 
 // The current simulation; null when none.
 std::unique_ptr<EMfSimulation>& mfSimulation();

@@ -93,10 +93,7 @@ TEST_F(Mf2kHelpers, HeaderCommentsSetTheFlagOnlyForOurMarker) {
 mfparameterlist withKeys(std::initializer_list<int> keys) {
   mfparameterlist list;
   for (int k : keys) {
-    mfparameter p;
-    p.name = "P" + std::to_string(k);
-    p.keyValue = k;
-    list.push_back(p);
+    list.emplace_back("P" + std::to_string(k), 0, k, 1.0);
   }
   return list;
 }
@@ -106,10 +103,7 @@ TEST_F(Mf2kHelpers, KeysForParameterNames) {
   for (int k = -9; k >= -989; k -= 10) chain.push_back(k);
   mfparameterlist full;
   for (int k : chain) {
-    mfparameter p;
-    p.name = "C" + std::to_string(k);
-    p.keyValue = k;
-    full.push_back(p);
+    full.emplace_back("C" + std::to_string(k), 0, k, 1.0);
   }
   const struct {
     mfparameterlist list;
@@ -157,6 +151,15 @@ TEST_F(Mf2kHelpers, MapIdBlockRoundTrips) {
   mfReadMapIdComments(none, ids);
   EXPECT_TRUE(ids.empty());
   std::fclose(none);
+  // A block far into the file, its keyword across the reader's 64 KiB scan blocks.
+  for (std::size_t lead : {std::size_t{65530}, std::size_t{131072 - 3}}) {
+    std::string text = "#" + std::string(lead - 2, 'x') + "\n#KVXCOMMENT {C} POLY 3 0.0 0.0\n1 2\n";
+    std::FILE* far = textFile(text);
+    ids.clear();
+    mfReadMapIdComments(far, ids);
+    EXPECT_EQ(ids, (std::vector<std::string>{"{C} POLY 3 0.0 0.0"})) << lead;
+    std::fclose(far);
+  }
   std::FILE* empty = std::tmpfile();
   EXPECT_TRUE(mfWriteMapIdComments(empty, {"", ""}).empty());
   EXPECT_EQ(contents(empty), "");

@@ -83,8 +83,13 @@ TEST_F(Mf2kResultFile, LatinHypercubeRunsTheProductOfTheRandomizedSegments) {
   simulation.sto2 = 1;
   simulation.runMethod = 3;
   EXPECT_EQ(mfStochasticRealisationCount(simulation), 0);  // no parameters
-  simulation.parameters = {mfparameter{"a", 0, 1.0, false, "", true, 3}, mfparameter{"b", 0, 2.0, false, "", true, 4},
-                           mfparameter{"c", 0, 3.0, false, "", false, 5}};
+  const auto parameter = [](const char* name, int key, bool randomize, int segments) {
+    EMf2kParam p(name, 0, key, 1.0);
+    p.randomize = randomize;
+    p.numSegments = segments;
+    return p;
+  };
+  simulation.parameters = {parameter("a", 1, true, 3), parameter("b", 2, true, 4), parameter("c", 3, false, 5)};
   EXPECT_EQ(mfStochasticRealisationCount(simulation), 12);
   simulation.runMethod = 4;
   EXPECT_EQ(mfStochasticRealisationCount(simulation), 1);

@@ -3,7 +3,9 @@
 #include "models/modflow/simulation/ModflowFixture.h"
 
 #include <cmath>
+#include <iterator>
 
+#include "geom/scatter/interp/InterpOptions.h"
 #include "models/modflow/bc/BcStore.h"
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/CellArrays.h"
@@ -175,6 +177,7 @@ TEST_F(PackagesTest, ARechargeKeyIsFoundInAnyPeriodWithinTheRelativeTolerance) {
   std::vector<std::vector<double>> rows(3, std::vector<double>(4, 0.5));
   const double ulp = std::nextafter(3.0, 4.0);
   rows[2][1] = ulp;
+  rows[0][0] = 2.0;
   ASSERT_TRUE(store->SetArealPeriodArray(2, 4, rows, 1.0));
   EXPECT_TRUE(mfParamValueInArray(kParamRecharge, 3.0));
   EXPECT_FALSE(mfParamValueInArray(kParamRecharge, 3.0 + 1e-12));
@@ -183,10 +186,12 @@ TEST_F(PackagesTest, ARechargeKeyIsFoundInAnyPeriodWithinTheRelativeTolerance) {
 
   // Two recharge parameters found, one of them over five pilot points; the others do not count.
   mfSetPilotPointCounter([](const std::string& set) { return set == "points" ? 5 : 0; });
-  mfSimulation()->parameters = {{"r1", kParamRecharge, 3.0},
-                                {"r2", kParamRecharge, 0.5, true, "points"},
-                                {"r3", kParamRecharge, 9.0},
-                                {"k1", 0, 3.0}};
+  mfparameterlist& parameters = mfSimulation()->parameters;
+  parameters = {{"r1", kParamRecharge, 3, 1.0}, {"r2", kParamRecharge, 2, 1.0}, {"r3", kParamRecharge, 9, 1.0},
+                {"k1", 0, 3, 1.0}};
+  EMf2kParam& r2 = *std::next(parameters.begin());
+  r2.usesPilotPoints = true;
+  r2.PilotPoints().scatterSetName = "points";
   EXPECT_EQ(mfCountRechargeParamValues(0), 6);
   EXPECT_EQ(mfCountRechargeParamValues(1), 5);
   EXPECT_EQ(mfCountRechargeParamValues(4), 0);
@@ -218,10 +223,10 @@ TEST_F(PackagesTest, DeletingSelectedRowsRemovesExactlyTheirParameters) {
       {"past the end", {4, 1, 9, 1}, {"p1", "p2", "p3"}},
   };
   for (const Case& c : cases) {
-    mfparameterlist list = {{"p1"}, {"p2"}, {"p3"}, {"p4"}};
+    mfparameterlist list = {{"p1", 0, -1, 1.0}, {"p2", 0, -1, 1.0}, {"p3", 0, -1, 1.0}, {"p4", 0, -1, 1.0}};
     const int removed = mfDeleteSelectedParameters(list, c.selection);
     std::vector<std::string> left;
-    for (const mfparameter& p : list) left.push_back(p.name);
+    for (const EMf2kParam& p : list) left.push_back(p.name);
     EXPECT_EQ(left, c.left) << c.name;
     EXPECT_EQ(removed, static_cast<int>(4 - c.left.size())) << c.name;
   }

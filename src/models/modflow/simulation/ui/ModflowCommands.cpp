@@ -38,7 +38,7 @@ enum {
   CMD_NEW_SIMULATION = 37485, CMD_DELETE_SIMULATION = 37477, CMD_DISPLAY_FINAL_VALUES = 38390,
   CMD_DISPLAY_KEY_VALUES = 38391, CMD_MODFLOW_DISPLAY_OPTIONS = 37478, CMD_CONVERGENCE_OPTIONS = 37738,
   CMD_SOLVER_PACKAGE = 37497,
-  CMD_OUTPUT_CONTROL = 37487, CMD_GLOBAL_OPTIONS = 37479,
+  CMD_OUTPUT_CONTROL = 37487, CMD_GLOBAL_OPTIONS = 37479, CMD_PARAMETERS = 37489,
 };
 
 // Cancelling the options of a just-created simulation leaves no simulation behind.
@@ -118,6 +118,9 @@ void mfInstallModflowCommands() {
   mfInstallRunModflow();
   for (int id : {CMD_CONVERGENCE_OPTIONS, CMD_SOLVER_PACKAGE, CMD_OUTPUT_CONTROL, CMD_GLOBAL_OPTIONS})
     cmSetEnableRule(id, [] { return mfSimulation() != nullptr; });
+  cmSetCommandHandler(CMD_PARAMETERS, [] { mfSimulation()->EditParameters(); });
+  // Open once the parameters dialog has installed itself.
+  cmSetEnableRule(CMD_PARAMETERS, [] { return mfSimulation() != nullptr && mfHasParametersDialog(); });
   cmSetCommandHandler(CMD_DISPLAY_FINAL_VALUES, [] { displayKeyValues(false); });
   cmSetCommandHandler(CMD_DISPLAY_KEY_VALUES, [] { displayKeyValues(true); });
   for (int id : {CMD_DISPLAY_FINAL_VALUES, CMD_DISPLAY_KEY_VALUES})

@@ -1,0 +1,1 @@
+zelt_bench(bench_mf2k_list_packages mf2k_list_packages_bench.cpp LIBS zelt_mf2kfiles zelt_objectdeletion zelt_grid)

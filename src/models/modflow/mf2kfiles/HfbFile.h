@@ -1,0 +1,14 @@
+#pragma once
+// The horizontal-flow-barrier package file (HFB6): barriers of HFB parameters, then the others with
+// their own hydraulic characteristic, then the names of the parameters in use. Barriers are written
+// Layer IROW1 ICOL1 IROW2 ICOL2, the layer lists in order and each list in its order.
+#include <string>
+
+class EMfSimulation;
+struct mfnamefile;
+
+// Writes basePath + ".hfb"; false when the file cannot be made.
+bool WriteHfbFile(EMfSimulation& simulation, const std::string& basePath);
+// Reads the name file's "HFB6" entry into the barrier record; true without one, false on a format
+// error, a barrier line outside the grid included.
+bool ReadHfbFile(const mfnamefile& table, EMfSimulation& simulation);

@@ -1,0 +1,257 @@
+#include "models/modflow/mf2kfiles/WelFile.h"
+
+#include <algorithm>
+#include <set>
+
+#include "base/io/TokenReader.h"
+#include "base/progress/Progress.h"
+#include "geom/grid/GridQueries.h"
+#include "geom/mesh/ElementRecords.h"
+#include "models/modflow/bccache/BcIOCache.h"
+#include "models/modflow/griddata/ModelData.h"
+#include "models/modflow/griddata/ModflowDefaults.h"
+#include "models/modflow/mf2kfiles/NameFileEntries.h"
+#include "models/modflow/mf2kfiles/PackageLines.h"
+#include "models/modflow/mf2kfiles/PackageReader.h"
+#include "models/modflow/mf2kfiles/ParamKeys.h"
+#include "models/modflow/mf2kfiles/RealFields.h"
+#include "models/modflow/simulation/PackageRecords.h"
+#include "models/modflow/simulation/Parameters.h"
+#include "models/modflow/simulation/Simulation.h"
+#include "models/modflow/simulation/StressPeriods.h"
+
+namespace {
+
+constexpr int kWell = 3;
+constexpr int kParameterWidth = 19;
+
+struct wells {
+  std::vector<int> ids, ifaces;
+  std::vector<std::string> names;
+  BcCellSeries rates;  // [well][period]
+
+  double Rate(int well, int period) const {
+    const std::vector<double>& r = rates[static_cast<size_t>(well)];
+    return period < static_cast<int>(r.size()) ? r[static_cast<size_t>(period)] : 0.0;
+  }
+};
+
+wells wellsOf() {
+  wells w;
+  const EMfModelData* data = mfModelData().get();
+  std::vector<BcCellSeries> values;
+  if (!data || data->GetNumBcs(kWell) == 0 || !data->GetWellValues(&values) || values.empty()) return w;
+  data->GetBcCellIds(kWell, &w.ids);
+  data->GetBcIfaces(kWell, &w.ifaces);
+  data->GetBcNames(kWell, &w.names);
+  w.rates = std::move(values[0]);
+  w.ifaces.resize(w.ids.size(), 0);
+  w.names.resize(w.ids.size());
+  return w;
+}
+
+const EMf2kParam* wellParameterOf(const mfparameterlist& list, double rate) {
+  for (const EMf2kParam& p : list)
+    if (p.type == kParamWELL && mfMatchesKeyValue(rate, p.key)) return &p;
+  return nullptr;
+}
+
+std::string cellText(int cellId) {
+  int layer = 0, row = 0, column = 0;
+  mfCellPosition(cellId, layer, row, column);
+  return std::to_string(layer) + ' ' + std::to_string(row) + ' ' + std::to_string(column);
+}
+
+// "contains": the word stands anywhere in the token, in capitals or in small letters.
+bool holds(const std::string& token, const char* upper, const char* lower) {
+  return token.find(upper) != std::string::npos || token.find(lower) != std::string::npos;
+}
+
+class welreader : EMfPackageReader {
+ public:
+  welreader(std::FILE* file, EMfSimulation& simulation)
+      : EMfPackageReader(file), simulation(simulation), occurrences(static_cast<size_t>(mfGridCellCount()), 0) {}
+
+  bool Read() {
+    if (!mfInitializeWell() || !ReadHeading()) return false;
+    cache.NextStressPeriod();
+    for (int p = 0; p < numParams; ++p)
+      if (!ReadParameter()) return false;
+    for (int t = 0; t < mfGetNumStressPeriods(); ++t)
+      if (!ReadPeriod(t)) return false;
+    if (mfbasicrec* basic = mfPackages().basic.get()) basic->iunit[mfIunitSlots().wel1] = 1;
+    progress.Finish();
+    return true;
+  }
+
+ private:
+  std::string DefaultName() { return "w" + std::to_string(++defaultNames); }
+
+  bool ReadHeading() {
+    int mxl = 0;
+    if (!ReadFirstLine(numParams, mxl) || !mfCountFits(numParams, file)) return false;
+    std::string token;
+    int unit = 0;
+    if (!ioReadToken(line, token) || !ioReadInt(line, unit)) return false;
+    mfTakeCellByCellUnit(*mfPackages().well, unit);
+    if (ioReadToken(line, token) && holds(token, "AUX", "aux") && ioReadToken(line, token))
+      ifaceColumn = holds(token, "IFACE", "iface");
+    nameColumn = ioReadToken(line, token) && holds(token, "NAME", "name");
+    return true;
+  }
+
+  void Add(int layer, int row, int column, const std::string& name, int iface, double rate) {
+    if (gridcellrec* cell = mfCellAt(layer, row, column))
+      cache.AddCell(static_cast<int>(cell->id), "", name, iface, rate, occurrences);
+  }
+
+  bool ReadParameter() {
+    std::string name, word;
+    double value = 0.0, count = 0.0;
+    if (!NextLine() || !ioReadToken(line, name) || !ioReadToken(line, word) || !ioReadDouble(line, value) ||
+        !ioReadDouble(line, count) || !mfSameWord(word, "Q"))
+      return false;
+    const int key = mfKeyOfFileParameter(simulation.parameters, name, kParamWELL, value);
+    if (count > 0 && !mfCountFits(static_cast<long long>(count), file)) return false;
+    for (int i = 0; i < count; ++i) {
+      int layer = 0, row = 0, column = 0, iface = 0;
+      double factor = 0.0;
+      std::string wellName;
+      if (!NextLine() || !ioReadInt(line, layer) || !ioReadInt(line, row) || !ioReadInt(line, column) ||
+          !ioReadDouble(line, factor))
+        return false;
+      if (ifaceColumn && !ioReadInt(line, iface)) return false;
+      if (!nameColumn)
+        wellName = DefaultName();
+      else if (!ioReadToken(line, wellName))
+        return false;
+      Add(layer, row, column, wellName, iface, key);
+    }
+    return true;
+  }
+
+  bool ReadPeriod(int t) {
+    // As in the river file, the parameter lines count in period 1.
+    if (t > 0) {
+      cache.NextStressPeriod();
+      std::fill(occurrences.begin(), occurrences.end(), 0);
+    }
+    int itmp = 0, np = 0;
+    if (!NextLine() || !ioReadInt(line, itmp) || (numParams != 0 && !ioReadInt(line, np))) return false;
+    if (EMfModelData* data = mfModelData().get()) data->SetBcUseLast(t, kWell, itmp < 0);
+    if (itmp < 0) cache.RepeatLastPeriod(t);
+    if (itmp > 0 && !mfCountFits(itmp, file)) return false;
+    int rows = 0, columns = 0, layers = 0;
+    geGet3DGridDimensions(&rows, &columns, &layers);
+    for (int i = 0; i < itmp; ++i) {
+      int layer = 0, row = 0, column = 0, iface = 0;
+      double rate = 0.0;
+      if (!NextLine() || !ioReadInt(line, layer) || !ioReadInt(line, row) || !ioReadInt(line, column) ||
+          !ioReadDouble(line, rate))
+        return false;
+      if (layer > layers || row > rows || column > columns) return false;
+      if (ifaceColumn && !ioReadInt(line, iface)) ifaceColumn = false;
+      std::string name;
+      if (nameColumn && !ioReadToken(line, name)) nameColumn = false;
+      if (!nameColumn) name = DefaultName();
+      std::replace(name.begin(), name.end(), '"', ' ');
+      Add(layer, row, column, name, iface, rate);
+    }
+    for (int i = 0; i < np; ++i)
+      if (!NextLine()) return false;
+    return true;
+  }
+
+  EMfSimulation& simulation;
+  EMfBcIOCacheWell cache;
+  std::vector<int> occurrences;
+  int numParams = 0, defaultNames = 0;
+  bool ifaceColumn = false, nameColumn = false;
+};
+
+}  // namespace
+
+int EMf2kParam::WriteWelLines(mfparameterlist& list, std::FILE* file, std::vector<int>& linesPerPeriod) {
+  const wells w = wellsOf();
+  const int periods = std::min(mfGetNumStressPeriods(), static_cast<int>(linesPerPeriod.size()));
+  const EMfModelData* data = mfModelData().get();
+  int total = 0;
+  std::string lines;
+  for (EMf2kParam& p : list) {
+    if (p.type != kParamWELL) continue;
+    lines.clear();
+    int held = 0;
+    for (int e = 0; e < static_cast<int>(w.ids.size()); ++e)
+      for (int t = 0; t < periods; ++t) {
+        // A reused period has no lines of its own, as in the river file.
+        if ((data && data->GetBcUseLast(t, kWell)) || !mfMatchesKeyValue(w.Rate(e, t), p.key)) continue;
+        lines += cellText(w.ids[static_cast<size_t>(e)]) + " 1.0 " + std::to_string(w.ifaces[static_cast<size_t>(e)]) +
+                 " \"" + w.names[static_cast<size_t>(e)] + "\"\n";
+        ++held;
+        ++linesPerPeriod[static_cast<size_t>(t)];
+        p.used = true;
+      }
+    std::fprintf(file, "%s Q %s %d\n", p.name.c_str(), mfFormatReal(p.currentValue).c_str(), held);
+    std::fputs(lines.c_str(), file);
+    total += held;
+  }
+  return total;
+}
+
+bool WriteWelFile(EMfSimulation& simulation, const std::string& basePath) {
+  mfFilePtr file = mfOpenPackageFile(basePath + ".wel");
+  if (!file) return false;
+  std::FILE* f = file.get();
+  mfparameterlist& list = simulation.parameters;
+  const wells w = wellsOf();
+  const int periods = mfGetNumStressPeriods();
+  const int count = static_cast<int>(w.ids.size());
+  EProgress progress;
+  if (count > 50) progress.Begin("Saving Well file");
+
+  std::fprintf(f, "# Generated by KVX WEL file\n");
+  std::vector<int> linesPerPeriod(static_cast<size_t>(std::max(periods, 0)), 0);
+  int npar = 0;
+  for (const EMf2kParam& p : list) npar += p.type == kParamWELL ? 1 : 0;
+  // The definitions go to a scratch file first: the PARAMETER line before them carries their count.
+  mfFilePtr definitions(npar > 0 ? std::tmpfile() : nullptr, &std::fclose);
+  if (npar > 0 && !definitions) return false;
+  if (npar > 0) {
+    const int mxl = EMf2kParam::WriteWelLines(list, definitions.get(), linesPerPeriod);
+    std::fprintf(f, "%-*s\n", kParameterWidth, ("PARAMETER " + std::to_string(npar) + " " + std::to_string(mxl)).c_str());
+  }
+  const mfwelrec* record = mfPackages().well.get();
+  std::fprintf(f, "%d %d AUX IFACE NAME\n", count, mfCellByCellUnit(record ? record->cellByCellOption : 0));
+  if (definitions) {
+    mfAppendScratchFile(f, definitions.get());
+  }
+  const EMfModelData* data = mfModelData().get();
+  for (int t = 0; t < periods; ++t) {
+    // Mend: NP counts the parameters in use, whose names follow, not their lines.
+    std::set<std::string> named;
+    for (int e = 0; e < count; ++e)
+      if (const EMf2kParam* p = wellParameterOf(list, w.Rate(e, t))) named.insert(p->name);
+    const int np = static_cast<int>(named.size());
+    if (data && data->GetBcUseLast(t, kWell)) {
+      std::fprintf(f, "-1 %d\n", np);
+    } else {
+      std::fprintf(f, "%d %d\n", count - linesPerPeriod[static_cast<size_t>(t)], np);
+      for (int e = 0; e < count; ++e) {
+        if (wellParameterOf(list, w.Rate(e, t))) continue;
+        std::fprintf(f, "%s %s %d \"%s\"\n", cellText(w.ids[static_cast<size_t>(e)]).c_str(),
+                     mfFormatReal(w.Rate(e, t)).c_str(), w.ifaces[static_cast<size_t>(e)],
+                     w.names[static_cast<size_t>(e)].c_str());
+        progress.Update(periods > 0 ? (t + static_cast<double>(e) / count) / periods : 1.0);
+      }
+    }
+    for (const std::string& name : named) std::fprintf(f, "%s\n", name.c_str());
+  }
+  return std::fflush(f) == 0;
+}
+
+bool ReadWelFile(const mfnamefile& table, EMfSimulation& simulation) {
+  mfnamefileentry entry;
+  if (!mfFindNameFileEntry(table, entry, "WEL")) return true;
+  welreader reader(entry.file.get(), simulation);
+  return reader.Read();
+}

@@ -1,0 +1,198 @@
+// The run model with its fixed heads of columns 1 and 10 in the specified-head file, a well, a
+// river row whose conductance is a parameter and a second steady period that reuses the first, with
+// a drain, a general head and barriers besides: the files written here run in the real MODFLOW-2000
+// to its normal end, and read back into an empty simulation they give the same cells, values, map
+// identifiers and parameters.
+#include "models/modflow/mf2kfiles/Mf2kBcFixture.h"
+
+#include <cstdlib>
+
+#include "models/modflow/griddata/FlowPackageRecord.h"
+#include "models/modflow/mf2kfiles/ArrayWriter.h"
+#include "models/modflow/mf2kfiles/BcfFile.h"
+#include "models/modflow/griddata/BarrierData.h"
+#include "models/modflow/mf2kfiles/ChdFile.h"
+#include "models/modflow/mf2kfiles/DrnFile.h"
+#include "models/modflow/mf2kfiles/GhbFile.h"
+#include "models/modflow/mf2kfiles/HfbFile.h"
+#include "models/modflow/mf2kfiles/RivFile.h"
+#include "support/Simulators.h"
+#include "models/modflow/mf2kfiles/SolverFiles.h"
+#include "models/modflow/mf2kfiles/SuperFile.h"
+#include "models/modflow/mf2kfiles/WelFile.h"
+#include "models/modflow/simulation/PackageRecords.h"
+
+namespace {
+
+constexpr int kRows = 10, kColumns = 10, kLayers = 2, kPeriods = 2;
+constexpr int kRiver = 0, kDrain = 1, kGhb = 2, kWell = 3, kSpecHead = 5;
+
+// Every list kind's conditions as the store holds them, for comparing two stores.
+struct storedlist {
+  std::vector<int> ids, ifaces;
+  std::vector<std::string> mapIds, names;
+  std::vector<double> factors;
+  std::vector<BcCellSeries> values;
+
+  bool operator==(const storedlist&) const = default;
+};
+
+storedlist stored(int type) {
+  storedlist s;
+  const EMfModelData& d = *mfModelData();
+  d.GetBcCellIds(type, &s.ids);
+  d.GetBcIfaces(type, &s.ifaces);
+  d.GetBcMapIds(type, &s.mapIds);
+  d.GetBcFactors(type, &s.factors);
+  if (type == kWell) d.GetBcNames(type, &s.names);
+  if (type == kRiver) d.GetRiverValues(&s.values);
+  if (type == kDrain) d.GetDrainValues(&s.values);
+  if (type == kGhb) d.GetGhbValues(&s.values);
+  if (type == kWell) d.GetWellValues(&s.values);
+  if (type == kSpecHead) d.GetChdValues(&s.values);
+  return s;
+}
+
+class BcPackagesRun : public Mf2kBcFixture {
+ protected:
+  // The conditions of the model in the store, the packages switched on and the name file written.
+  void buildModel() {
+    simulation(kColumns, kRows, kLayers, kPeriods);
+    mfSimulation()->usesLpf = false;
+    mfSimulation()->parameters = {{"RIV_1", kParamRIV, -1, 10.0}};
+    std::vector<int> ids;
+    BcCellSeries start, end;
+    std::vector<std::string> mapIds;
+    for (int k = 1; k <= kLayers; ++k)
+      for (int r = 1; r <= kRows; ++r)
+        for (int c : {1, kColumns}) {
+          ids.push_back(cell(k, r, c));
+          start.push_back(std::vector<double>(kPeriods, c == 1 ? 10.0 : 5.0));
+          mapIds.push_back(c == 1 ? "{west} ARC 1 0.0 0.0" : "");
+        }
+    const size_t n = ids.size();
+    ASSERT_TRUE(mfModelData()->AddBcCells(kSpecHead, ids, mapIds, std::vector<std::string>(n),
+                                          std::vector<double>(n, 1.0), std::vector<int>(n, 0), &start, &start));
+    const BcCellSeries q = {{-100.0, -100.0}};
+    ASSERT_TRUE(mfModelData()->AddBcCells(kWell, {cell(1, 5, 5)}, {""}, {"pump"}, {1.0}, {0}, &q));
+    std::vector<int> reach;
+    for (int c = 2; c < kColumns; ++c) reach.push_back(cell(1, 3, c));
+    const size_t m = reach.size();
+    const BcCellSeries stage(m, {8.0, 8.0}), cond(m, {-1.0, -1.0}), bottom(m, {6.0, 6.0});
+    ASSERT_TRUE(mfModelData()->AddBcCells(kRiver, reach, std::vector<std::string>(m, "{river} ARC 7 0.0 0.0"),
+                                          std::vector<std::string>(m), std::vector<double>(m, 0.5),
+                                          std::vector<int>(m, 6), &stage, &cond, &bottom));
+    for (int type : {kRiver, kWell, kSpecHead}) mfModelData()->SetBcUseLast(1, type, true);
+    // Beyond the run model: a drain and a general head whose second period differs, and barriers, one
+    // of them the parameter's.
+    const BcCellSeries drainCond = {{5.0, 4.0}}, drainElevation = {{1.0, 1.5}}, head = {{9.0, 9.5}}, ghbCond = {{2.0, 2.0}};
+    ASSERT_TRUE(mfModelData()->AddBcCells(kDrain, {cell(2, 8, 4)}, {"{d} POINT 4 5.0 5.0"}, {""}, {1.0}, {0},
+                                          &drainCond, &drainElevation));
+    ASSERT_TRUE(mfModelData()->AddBcCells(kGhb, {cell(1, 9, 8)}, {""}, {""}, {1.0}, {0}, &head, &ghbCond));
+    ASSERT_TRUE(mfInitializeBarrier());
+    mfAddNewBarrier(mfCellAt(1, 6, 5), mfCellAt(1, 6, 6), -2.0, nullptr);
+    mfAddNewBarrier(mfCellAt(2, 2, 2), mfCellAt(2, 3, 2), 0.01, nullptr);
+    mfSimulation()->parameters.emplace_back("HFB_2", kParamHFB, -2, 0.001);
+    mfbasicrec& basic = *mfPackages().basic;
+    const mfiunitslots& slot = mfIunitSlots();
+    basic.iunit[slot.riv1] = basic.iunit[slot.wel1] = basic.iunit[slot.chd1] = 1;
+    basic.iunit[slot.drn1] = basic.iunit[slot.ghb1] = 1;
+    basic.iunit[slot.hfb1] = 18;
+    basic.iunit[slot.slvr] = 3;
+    ASSERT_TRUE(mfInitializeOutput());
+    mfPackages().output->transportLinkFile = 0;
+  }
+
+  // The simulator's own files besides the package files of the store.
+  void writeOtherFiles() {
+    ASSERT_TRUE(mfWriteNameFile(*mfSimulation(), base(), -1, false));
+    write("model.dis", "2 10 10 2 4 2\n0 0\nCONSTANT 10.0\nCONSTANT 10.0\nCONSTANT 0.0\nCONSTANT -10.0\n"
+                       "CONSTANT -20.0\n1.0 1 1.0 SS\n1.0 1 1.0 SS\n");
+    write("model.zon", "0\n");
+    write("model.mlt", "0\n");
+    write("model.oc", "HEAD SAVE UNIT 30\nPERIOD 2 STEP 1\n    SAVE HEAD\n    PRINT BUDGET\n");
+    ASSERT_TRUE(WriteGMGFile(mfgmgsettings{}, path("model.gmg")));
+    const mfarraytarget target{base()};
+    mfbcfrec bcf;
+    ASSERT_TRUE(mfInitializeBCFLayer(bcf.layers, kLayers));
+    bcf.layers[0].arrays[kBcfHydraulicConductivity].value = 1.0;
+    bcf.layers[0].arrays[kBcfVerticalLeakance].value = 0.1;
+    bcf.layers[1].arrays[kBcfTransmissivity].value = 10.0;
+    mfbcfexport flow;
+    flow.rows = kRows;
+    flow.columns = kColumns;
+    flow.target = target;
+    ASSERT_TRUE(mfExportBCF(base(), bcf, flow));
+    const mfIntLayer ibound(kRows, std::vector<int>(kColumns, 1));
+    const mfRealLayer heads(kRows, std::vector<double>(kColumns, 7.5));
+    std::FILE* bas = std::fopen(path("model.ba6").c_str(), "w");
+    ASSERT_NE(bas, nullptr);
+    std::fprintf(bas, "# basic package\nFREE\n");
+    for (int k = 1; k <= kLayers; ++k) mfWrite2DIntArray(bas, ibound, 1, false, "", true, 0, target);
+    std::fprintf(bas, "-999.0\n");
+    for (int k = 1; k <= kLayers; ++k) mfWrite2DRealArray(bas, heads, 1.0, false, "", true, 0, target);
+    std::fclose(bas);
+  }
+};
+
+TEST_F(BcPackagesRun, TheWrittenPackagesRunAndReadBackTheSame) {
+  buildModel();
+  ASSERT_TRUE(WriteRivFile(*mfSimulation(), base()));
+  ASSERT_TRUE(WriteWelFile(*mfSimulation(), base()));
+  ASSERT_TRUE(mfWriteChdFile(base()));
+  ASSERT_TRUE(WriteDrnFile(*mfSimulation(), base()));
+  ASSERT_TRUE(WriteGhbFile(*mfSimulation(), base()));
+  ASSERT_TRUE(WriteHfbFile(*mfSimulation(), base()));
+  writeOtherFiles();
+  const std::string names = read("model.mfn");
+  for (const char* line : {"RIV           8 model.riv", "WEL           9 model.wel", "CHD          13 model.chd",
+                           "HFB6          7 model.hfb", "DRN          10 model.drn", "GHB          11 model.ghb"})
+    EXPECT_NE(names.find(line), std::string::npos) << line << "\n" << names;
+
+  const std::string mf2k = testModflow2000Path();
+  if (!mf2k.empty()) {
+    const std::string command = "cd '" + folder.string() + "' && echo model.mfn | '" + mf2k + "' > console.txt 2>&1";
+    ASSERT_EQ(std::system(command.c_str()) == -1, false);
+    const std::string console = read("console.txt");
+    EXPECT_NE(console.find("Normal termination of MODFLOW-2000"), std::string::npos) << console << read("model.out");
+    // The listing shows the river parameter and the well's rate at work.
+    const std::string listing = read("model.out");
+    EXPECT_NE(listing.find("RIV_1"), std::string::npos);
+    EXPECT_NE(listing.find("-100.0"), std::string::npos);
+  }
+
+  const storedlist river = stored(kRiver), drain = stored(kDrain), ghb = stored(kGhb), well = stored(kWell),
+                   heads = stored(kSpecHead);
+  const mfnamefile files = [this] {
+    mfnamefile t;
+    EXPECT_TRUE(mfReadNameFile(path("model.mfn"), t));
+    return t;
+  }();
+  emptyAgain(kColumns, kRows, kLayers, kPeriods);
+  ASSERT_TRUE(ReadRivFile(files, *mfSimulation()));
+  ASSERT_TRUE(ReadWelFile(files, *mfSimulation()));
+  ASSERT_TRUE(ReadChdFile(files, *mfSimulation()));
+  ASSERT_TRUE(ReadDrnFile(files, *mfSimulation()));
+  ASSERT_TRUE(ReadGhbFile(files, *mfSimulation()));
+  ASSERT_TRUE(ReadHfbFile(files, *mfSimulation()));
+  EXPECT_TRUE(stored(kRiver) == river);
+  EXPECT_TRUE(stored(kDrain) == drain);
+  EXPECT_TRUE(stored(kGhb) == ghb);
+  ASSERT_EQ(mfBarrierData()->numBarriers, 2);
+  EXPECT_EQ(mfHFBLayerEntry(1)->first->hydraulicCharacteristic, -2.0);
+  EXPECT_EQ(mfHFBLayerEntry(2)->first->hydraulicCharacteristic, 0.01);
+  EXPECT_TRUE(stored(kWell) == well);
+  EXPECT_TRUE(stored(kSpecHead) == heads);
+  for (int type : {kRiver, kWell, kSpecHead}) EXPECT_TRUE(mfModelData()->GetBcUseLast(1, type)) << type;
+  ASSERT_EQ(mfSimulation()->parameters.size(), 2u);
+  EXPECT_EQ(mfSimulation()->parameters.back().name, "HFB_2");
+  EXPECT_EQ(mfSimulation()->parameters.back().key, -2);
+  const EMf2kParam& p = mfSimulation()->parameters.front();
+  EXPECT_EQ(p.name, "RIV_1");
+  EXPECT_EQ(p.key, -1);
+  EXPECT_EQ(p.type, kParamRIV);
+  EXPECT_EQ(p.startValue, 10.0);
+  if (mf2k.empty()) GTEST_SKIP() << "the round trip is checked; MODFLOW-2000 is not here to run the files: set ZELT_MF2K";
+}
+
+}  // namespace

@@ -1,0 +1,209 @@
+// River, drain and general-head files: the plain MODFLOW-2000 form and the auxiliary form of our
+// own, parameters in several periods, use-last periods, lines lacking their auxiliary columns, and a
+// written file read back into an empty simulation.
+#include "models/modflow/mf2kfiles/Mf2kBcFixture.h"
+
+#include "models/modflow/mf2kfiles/DrnFile.h"
+#include "models/modflow/mf2kfiles/GhbFile.h"
+#include "models/modflow/mf2kfiles/RivFile.h"
+#include "models/modflow/simulation/PackageRecords.h"
+
+namespace {
+
+constexpr int kRiver = 0, kDrain = 1, kGhb = 2;
+
+class ListPackageFiles : public Mf2kBcFixture {
+ protected:
+  std::vector<BcCellSeries> riverValues() {
+    std::vector<BcCellSeries> v;
+    EXPECT_TRUE(mfModelData()->GetRiverValues(&v));
+    return v;
+  }
+  template <typename T>
+  std::vector<T> field(bool (EMfModelData::*get)(int, std::vector<T>*) const, int type) {
+    std::vector<T> out;
+    (mfModelData().get()->*get)(type, &out);
+    return out;
+  }
+  bool readRiver(const std::string& text) {
+    write("m.riv", text);
+    return ReadRivFile(table("RIV", "m.riv"), *mfSimulation());
+  }
+};
+
+TEST_F(ListPackageFiles, OnlyTheSixAuxWordsInCapitalsMakeTheAuxiliaryForm) {
+  const struct {
+    const char* name;
+    const char* item2;
+    bool aux;
+  } cases[] = {
+      {"plain", "1 40", false},
+      {"no CELLGRP", "1 40 AUX IFACE AUX CONDFACT", false},
+      {"small letters", "1 40 aux iface aux condfact aux cellgrp", false},
+      {"auxiliary", "1 40 AUX IFACE AUX CONDFACT AUX CELLGRP", true},
+  };
+  for (const auto& c : cases) {
+    simulation(3, 2, 1, 1);
+    const std::string text = "#KVXCOMMENT {g} POINT 3 1.0 2.0\n" + std::string(c.item2) + "\n1 0\n1 2 3 5.0 0.5 4.0 2 0.25 1\n";
+    ASSERT_TRUE(readRiver(text)) << c.name;
+    const std::vector<BcCellSeries> v = riverValues();
+    ASSERT_EQ(v[0].size(), 1u) << c.name;
+    EXPECT_EQ(v[1][0][0], 0.5) << c.name;
+    EXPECT_EQ(field(&EMfModelData::GetBcFactors, kRiver)[0], c.aux ? 0.25 : 1.0) << c.name;
+    EXPECT_EQ(field(&EMfModelData::GetBcIfaces, kRiver)[0], c.aux ? 2 : 6) << c.name;
+    EXPECT_EQ(field(&EMfModelData::GetBcMapIds, kRiver)[0], c.aux ? "{g} POINT 3 1.0 2.0" : "") << c.name;
+    EXPECT_EQ(field(&EMfModelData::GetBcCellIds, kRiver)[0], cell(1, 2, 3)) << c.name;
+    EXPECT_EQ(mfPackages().basic->iunit[mfIunitSlots().riv1], 1) << c.name;
+    dropSimulation();
+  }
+}
+
+TEST_F(ListPackageFiles, CellGroupsOutsideTheBlockGiveNoMapIdentifier) {
+  simulation(3, 2, 1, 1);
+  ASSERT_TRUE(readRiver("#KVXCOMMENT {g} ARC 4 0.0 0.0\n3 40 AUX IFACE AUX CONDFACT AUX CELLGRP\n3 0\n"
+                        "1 1 1 1.0 1.0 0.0 0 1.0 1\n1 1 2 1.0 1.0 0.0 0 1.0 -1\n1 1 3 1.0 1.0 0.0 0 1.0 2\n"));
+  EXPECT_EQ(field(&EMfModelData::GetBcMapIds, kRiver),
+            (std::vector<std::string>{"{g} ARC 4 0.0 0.0", "", ""}));
+}
+
+TEST_F(ListPackageFiles, AKeyInThreePeriodsWritesThreeLinesAndReadsBackAsThreeConditions) {
+  simulation(3, 2, 1, 3);
+  mfSimulation()->parameters = {{"RIV_1", kParamRIV, -1, 2.0}};
+  const int id = cell(1, 1, 2);
+  const BcCellSeries stage = {{5.0, 6.0, 7.0}}, cond = {{-1.0, -1.0, -1.0}}, bottom = {{1.0, 2.0, 3.0}};
+  ASSERT_TRUE(mfModelData()->AddBcCells(kRiver, {id}, {""}, {""}, {0.5}, {0}, &stage, &cond, &bottom));
+  ASSERT_TRUE(WriteRivFile(*mfSimulation(), base()));
+  const std::string text = read("model.riv");
+  EXPECT_NE(text.find("PARAMETER 1 3" + std::string(37, ' ') + "\n1 40 AUX IFACE AUX CONDFACT AUX CELLGRP\n"
+                      "RIV_1 RIV 2.0 3\n1 1 2 5.0 0.5 1.0 0 0.5 -1\n1 1 2 6.0 0.5 2.0 0 0.5 -1\n"
+                      "1 1 2 7.0 0.5 3.0 0 0.5 -1\n0 1\nRIV_1\n0 1\nRIV_1\n0 1\nRIV_1\n"),
+            std::string::npos)
+      << text;
+  EXPECT_TRUE(mfSimulation()->parameters.front().used);
+
+  emptyAgain(3, 2, 1, 3);
+  ASSERT_TRUE(ReadRivFile(table("RIV", "model.riv"), *mfSimulation()));
+  ASSERT_EQ(mfSimulation()->parameters.size(), 1u);
+  EXPECT_EQ(mfSimulation()->parameters.front().key, -1);
+  EXPECT_EQ(mfSimulation()->parameters.front().startValue, 2.0);
+  const std::vector<BcCellSeries> v = riverValues();
+  ASSERT_EQ(v[1].size(), 3u);
+  for (int e = 0; e < 3; ++e) {
+    EXPECT_EQ(v[1][e][0], -1.0) << e;
+    EXPECT_EQ(v[0][e][0], 5.0 + e) << e;
+  }
+}
+
+TEST_F(ListPackageFiles, AParameterLineAndAPeriodLineOfOneCellStayTwoConditions) {
+  simulation(3, 2, 1, 1);
+  mfSimulation()->parameters = {{"RIV_1", kParamRIV, -1, 2.0}};
+  const int id = cell(1, 2, 2);
+  const BcCellSeries stage = {{5.0}, {8.0}}, cond = {{-1.0}, {30.0}}, bottom = {{1.0}, {0.5}};
+  ASSERT_TRUE(mfModelData()->AddBcCells(kRiver, {id, id}, {"", ""}, {"", ""}, {1.0, 1.0}, {0, 0}, &stage, &cond,
+                                        &bottom));
+  ASSERT_TRUE(WriteRivFile(*mfSimulation(), base()));
+  emptyAgain(3, 2, 1, 1);
+  ASSERT_TRUE(ReadRivFile(table("RIV", "model.riv"), *mfSimulation()));
+  const std::vector<BcCellSeries> v = riverValues();
+  ASSERT_EQ(v[1].size(), 2u);
+  EXPECT_EQ(v[1][0][0], -1.0);
+  EXPECT_EQ(v[1][1][0], 30.0);
+  EXPECT_EQ(v[0][1][0], 8.0);
+}
+
+TEST_F(ListPackageFiles, AReusedPeriodCopiesEveryConditionParametersIncluded) {
+  simulation(3, 2, 1, 2);
+  ASSERT_TRUE(readRiver("PARAMETER 1 1\n2 40\nRIV_7 RIV 3.0 1\n1 1 1 4.0 1.0 2.0\n1 1\n1 1 3 9.0 8.0 7.0\nRIV_7\n"
+                        "-1 1\nRIV_7\n"));
+  const std::vector<BcCellSeries> v = riverValues();
+  ASSERT_EQ(v[1].size(), 2u);
+  EXPECT_EQ(v[1][0], (std::vector<double>{-7.0, -7.0}));
+  EXPECT_EQ(v[1][1], (std::vector<double>{8.0, 8.0}));
+  EXPECT_TRUE(mfModelData()->GetBcUseLast(1, kRiver));
+  ASSERT_EQ(mfSimulation()->parameters.size(), 1u);
+  EXPECT_EQ(mfSimulation()->parameters.front().type, kParamRIV);
+  EXPECT_EQ(mfSimulation()->parameters.front().startValue, 3.0);
+}
+
+TEST_F(ListPackageFiles, AListedParameterNamedInOtherLettersKeepsItsKey) {
+  simulation(3, 2, 1, 1);
+  mfSimulation()->parameters = {{"RIV_1", kParamRIV, -1, 2.0}};
+  ASSERT_TRUE(readRiver("PARAMETER 1 1\n1 40\nriv_1 RIV 3.0 1\n1 1 1 4.0 1.0 2.0\n0 1\nriv_1\n"));
+  ASSERT_EQ(mfSimulation()->parameters.size(), 1u);
+  EXPECT_EQ(mfSimulation()->parameters.front().startValue, 2.0);
+  EXPECT_EQ(riverValues()[1][0][0], -1.0);
+}
+
+TEST_F(ListPackageFiles, ReadsThatFail) {
+  const struct {
+    const char* name;
+    const char* text;
+  } cases[] = {
+      {"time-varying parameter", "PARAMETER 1 1\n1 40\nRIV_1 RIV 3.0 1 INSTANCES 1\nJAN\n1 1 1 4.0 1.0 2.0\n0 1\nJAN\n"},
+      {"wrong type word", "PARAMETER 1 1\n1 40\nRIV_1 DRN 3.0 1\n1 1 1 4.0 1.0 2.0\n0 1\nRIV_1\n"},
+      {"missing line", "1 40\n2 0\n1 1 1 4.0 1.0 2.0\n"},
+      {"row beyond the grid", "1 40\n1 0\n1 3 1 4.0 1.0 2.0\n"},
+      {"count beyond the file", "1 40\n2000000000 0\n1 1 1 4.0 1.0 2.0\n"},
+      {"not a number", "1 40\n1 0\n1 1 1 four 1.0 2.0\n"},
+      {"missing aux column", "1 40 AUX IFACE AUX CONDFACT AUX CELLGRP\n1 0\n1 1 1 4.0 1.0 2.0\n"},
+  };
+  for (const auto& c : cases) {
+    simulation(3, 2, 1, 1);
+    ui.messages.clear();
+    EXPECT_FALSE(readRiver(c.text)) << c.name;
+    dropSimulation();
+  }
+  simulation(3, 2, 1, 1);
+  ui.messages.clear();
+  readRiver(cases[0].text);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_NE(ui.messages[0].text.find("INSTANCES"), std::string::npos);
+  EXPECT_NE(ui.messages[0].text.find("RIV_1"), std::string::npos);
+}
+
+TEST_F(ListPackageFiles, ADrainLineWithoutAuxColumnsEndsTheAuxiliaryFormWhereRiverAndGhbFail) {
+  const std::string item2 = " 40 AUX IFACE AUX CONDFACT AUX CELLGRP\n2 0\n";
+  simulation(3, 2, 1, 1);
+  write("m.drn", "2" + item2 + "1 1 1 4.0 1.0 3 0.5 -1\n1 1 2 4.0 2.0\n");
+  ASSERT_TRUE(ReadDrnFile(table("DRN", "m.drn"), *mfSimulation()));
+  EXPECT_EQ(field(&EMfModelData::GetBcIfaces, kDrain), (std::vector<int>{3, 6}));
+  EXPECT_EQ(field(&EMfModelData::GetBcFactors, kDrain), (std::vector<double>{0.5, 1.0}));
+  std::vector<BcCellSeries> v;
+  ASSERT_TRUE(mfModelData()->GetDrainValues(&v));
+  EXPECT_EQ(v[0][1][0], 2.0);  // conductance
+  EXPECT_EQ(v[1][1][0], 4.0);  // elevation
+  write("m.ghb", "2" + item2 + "1 1 1 4.0 1.0 3 0.5 -1\n1 1 2 4.0 2.0\n");
+  EXPECT_FALSE(ReadGhbFile(table("GHB", "m.ghb"), *mfSimulation()));
+  write("m.riv", "2" + item2 + "1 1 1 4.0 1.0 0.0 3 0.5 -1\n1 1 2 4.0 2.0 0.0\n");
+  EXPECT_FALSE(ReadRivFile(table("RIV", "m.riv"), *mfSimulation()));
+}
+
+TEST_F(ListPackageFiles, AWrittenGeneralHeadFileReadsBackIntoAnEmptySimulation) {
+  simulation(4, 3, 2, 2);
+  const std::vector<int> ids = {cell(1, 1, 1), cell(2, 3, 4), cell(2, 3, 4)};
+  const std::vector<std::string> mapIds = {"{b} ARC 2 0.0 0.0", "", "{a} POINT 1 3.5 4.25"};
+  const BcCellSeries head = {{10.0, 11.0}, {20.5, 21.5}, {1e-7, 123456.789}}, cond = {{1.0, 2.0}, {3.0, 4.0}, {5.0, 6.0}};
+  ASSERT_TRUE(mfModelData()->AddBcCells(kGhb, ids, mapIds, {"", "", ""}, {1.0, 0.5, 2.0}, {0, 1, 2}, &head, &cond));
+  mfModelData()->SetBcUseLast(1, kGhb, false);
+  ASSERT_TRUE(mfInitializeGeneralHead());
+  mfPackages().generalHead->cellByCellOption = 1;
+  ASSERT_TRUE(WriteGhbFile(*mfSimulation(), base()));
+  const std::string heading =
+      "# Generated by KVX GHB file\n#           CoverageGUID ObjectType ID X Y\n#KVXCOMMENT {a} POINT 1 3.5 4.25\n"
+      "#KVXCOMMENT {b} ARC 2 0.0 0.0\n3 -40 AUX IFACE AUX CONDFACT AUX CELLGRP\n3 0\n1 1 1 10.0 1.0 0 1.0 2\n";
+  EXPECT_EQ(read("model.ghb").rfind(heading, 0), 0u) << read("model.ghb");
+
+  emptyAgain(4, 3, 2, 2);
+  ASSERT_TRUE(ReadGhbFile(table("GHB", "model.ghb"), *mfSimulation()));
+  EXPECT_EQ(field(&EMfModelData::GetBcCellIds, kGhb), ids);
+  EXPECT_EQ(field(&EMfModelData::GetBcMapIds, kGhb), mapIds);
+  EXPECT_EQ(field(&EMfModelData::GetBcFactors, kGhb), (std::vector<double>{1.0, 0.5, 2.0}));
+  EXPECT_EQ(field(&EMfModelData::GetBcIfaces, kGhb), (std::vector<int>{0, 1, 2}));
+  std::vector<BcCellSeries> v;
+  ASSERT_TRUE(mfModelData()->GetGhbValues(&v));
+  EXPECT_EQ(v[0], head);
+  EXPECT_EQ(v[1], cond);
+  EXPECT_EQ(mfPackages().generalHead->cellByCellOption, 1);
+}
+
+}  // namespace

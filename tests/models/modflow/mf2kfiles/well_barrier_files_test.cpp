@@ -1,0 +1,171 @@
+// Well and barrier files: names and IFACE through a write and read, the option words of item 2,
+// default names, barrier parameters with and without barriers, and barriers outside the grid.
+#include "models/modflow/mf2kfiles/Mf2kBcFixture.h"
+
+#include "models/modflow/griddata/BarrierData.h"
+#include "models/modflow/mf2kfiles/HfbFile.h"
+#include "models/modflow/mf2kfiles/RealFields.h"
+#include "models/modflow/mf2kfiles/WelFile.h"
+#include "models/modflow/simulation/PackageRecords.h"
+
+namespace {
+
+constexpr int kWell = 3;
+
+class WellBarrierFiles : public Mf2kBcFixture {
+ protected:
+  std::vector<std::string> names() {
+    std::vector<std::string> out;
+    mfModelData()->GetBcNames(kWell, &out);
+    return out;
+  }
+  std::vector<int> ifaces() {
+    std::vector<int> out;
+    mfModelData()->GetBcIfaces(kWell, &out);
+    return out;
+  }
+  BcCellSeries rates() {
+    std::vector<BcCellSeries> v;
+    EXPECT_TRUE(mfModelData()->GetWellValues(&v));
+    return v.empty() ? BcCellSeries() : v[0];
+  }
+  bool readWells(const std::string& text) {
+    write("m.wel", text);
+    return ReadWelFile(table("WEL", "m.wel"), *mfSimulation());
+  }
+  // Each barrier as "layer row1 col1 row2 col2 hydchr".
+  std::vector<std::string> barriers() {
+    std::vector<std::string> out;
+    const mfhfbrec* data = mfBarrierData().get();
+    for (const mfhfblayerrec* l = data ? data->layers.get() : nullptr; l; l = l->next.get())
+      for (const mfbarrierrec* b = l->first.get(); b; b = b->next.get())
+        out.push_back(std::to_string(b->cell1->k) + " " + std::to_string(b->cell1->i) + " " +
+                      std::to_string(b->cell1->j) + " " + std::to_string(b->cell2->i) + " " +
+                      std::to_string(b->cell2->j) + " " + mfFormatReal(b->hydraulicCharacteristic));
+    return out;
+  }
+  void addBarrier(int layer, int row1, int column1, int row2, int column2, double hydchr) {
+    mfAddNewBarrier(mfCellAt(layer, row1, column1), mfCellAt(layer, row2, column2), hydchr, nullptr);
+  }
+};
+
+TEST_F(WellBarrierFiles, AWrittenWellFileReadsBackWithItsNamesIfaceAndParameterKeys) {
+  simulation(3, 2, 1, 2);
+  mfSimulation()->parameters = {{"WELL_4", kParamWELL, -4, -250.0}};
+  const std::vector<int> ids = {cell(1, 1, 1), cell(1, 2, 3), cell(1, 2, 2)};
+  const BcCellSeries q = {{-100.0, -110.0}, {-4.0, -4.0}, {12.5, 0.0}};
+  ASSERT_TRUE(mfModelData()->AddBcCells(kWell, ids, {"", "", ""}, {"supply 1", "p,2", "w3"}, {1.0, 1.0, 1.0},
+                                        {0, 2, 5}, &q));
+  ASSERT_TRUE(WriteWelFile(*mfSimulation(), base()));
+  const std::string text = read("model.wel");
+  EXPECT_NE(text.find("PARAMETER 1 2      \n3 40 AUX IFACE NAME\nWELL_4 Q -250.0 2\n1 2 3 1.0 2 \"p,2\"\n"
+                      "1 2 3 1.0 2 \"p,2\"\n2 1\n1 1 1 -100.0 0 \"supply 1\"\n1 2 2 12.5 5 \"w3\"\nWELL_4\n"),
+            std::string::npos)
+      << text;
+
+  emptyAgain(3, 2, 1, 2);
+  ASSERT_TRUE(ReadWelFile(table("WEL", "model.wel"), *mfSimulation()));
+  // The parameter's two lines of one well make two wells holding the key in period 1.
+  EXPECT_EQ(names(), (std::vector<std::string>{"p,2", "p,2", "supply 1", "w3"}));
+  EXPECT_EQ(ifaces(), (std::vector<int>{2, 2, 0, 5}));
+  const BcCellSeries back = rates();
+  ASSERT_EQ(back.size(), 4u);
+  EXPECT_EQ(back[0][0], -4.0);
+  EXPECT_EQ(back[1][0], -4.0);
+  EXPECT_EQ(back[2], (std::vector<double>{-100.0, -110.0}));
+  ASSERT_EQ(mfSimulation()->parameters.size(), 1u);
+  EXPECT_EQ(mfSimulation()->parameters.front().startValue, -250.0);
+}
+
+TEST_F(WellBarrierFiles, OptionWordsDecideTheIfaceAndNameColumns) {
+  const struct {
+    const char* name;
+    const char* item2;
+    const char* lines;
+    std::vector<std::string> names;
+    std::vector<int> ifaces;
+  } cases[] = {
+      {"no option words", "3 40", "1 1 1 -1.0 4 \"a\"\n1 1 2 -2.0\n1 2 1 -3.0\n", {"w1", "w2", "w3"}, {0, 0, 0}},
+      {"AUX NAME", "3 40 AUX NAME", "1 1 1 -1.0 4 a\n1 1 2 -2.0\n1 2 1 -3.0\n", {"w1", "w2", "w3"}, {0, 0, 0}},
+      {"both", "3 40 AUX IFACE NAME", "1 1 1 -1.0 4 a\n1 1 2 -2.0 3 \"b b\"\n1 2 1 -3.0 1 c\"d\n",
+       {"a", "b b", "c d"}, {4, 3, 1}},
+      {"names end early", "3 40 aux iface name", "1 1 1 -1.0 4 a\n1 1 2 -2.0 3\n1 2 1 -3.0 1 c\n",
+       {"a", "w1", "w2"}, {4, 3, 1}},
+  };
+  for (const auto& c : cases) {
+    simulation(3, 2, 1, 1);
+    ASSERT_TRUE(readWells(std::string(c.item2) + "\n3 0\n" + c.lines)) << c.name;
+    EXPECT_EQ(names(), c.names) << c.name;
+    EXPECT_EQ(ifaces(), c.ifaces) << c.name;
+    EXPECT_EQ(mfPackages().basic->iunit[mfIunitSlots().wel1], 1) << c.name;
+    dropSimulation();
+  }
+}
+
+TEST_F(WellBarrierFiles, WellReadsThatFail) {
+  const char* const cases[] = {
+      "PARAMETER 1 1\n1 40 AUX IFACE NAME\nWELL_1 RATE -5.0 1\n1 1 1 1.0 0 a\n0 1\nWELL_1\n",
+      "PARAMETER 1 1\n1 40 AUX IFACE NAME\nWELL_1 Q -5.0 1\n1 1 1 1.0 0\n0 1\nWELL_1\n",
+      "1 40\n1 0\n2 1 1 -5.0\n",
+      "1 40\n2 0\n1 1 1 -5.0\n",
+  };
+  for (const char* text : cases) {
+    simulation(3, 2, 1, 1);
+    EXPECT_FALSE(readWells(text)) << text;
+    dropSimulation();
+  }
+}
+
+TEST_F(WellBarrierFiles, BarrierParametersAndOtherBarriersReadBackWithTheirKeysAndValues) {
+  simulation(3, 3, 2, 1);
+  ASSERT_TRUE(mfInitializeBarrier());
+  addBarrier(1, 1, 1, 1, 2, -3.0);
+  addBarrier(2, 2, 2, 3, 2, 0.004);
+  addBarrier(2, 1, 3, 2, 3, -3.0);
+  mfSimulation()->parameters = {{"HFB_3", kParamHFB, -3, 0.01}, {"HK_1", kParamHK, -1, 1.0}};
+  ASSERT_TRUE(WriteHfbFile(*mfSimulation(), base()));
+  EXPECT_EQ(read("model.hfb"), "# Generated by KVX HFB file\n1 2 1\nHFB_3 HFB 0.01 2\n1 1 1 1 2 1.000000\n"
+                               "2 1 3 2 3 1.000000\n2 2 2 3 2 0.004\n1\nHFB_3\n");
+
+  emptyAgain(3, 3, 2, 1);
+  ASSERT_TRUE(ReadHfbFile(table("HFB6", "model.hfb"), *mfSimulation()));
+  EXPECT_EQ(barriers(), (std::vector<std::string>{"1 1 1 1 2 -3.0", "2 1 3 2 3 -3.0", "2 2 2 3 2 0.004"}));
+  EXPECT_EQ(mfBarrierData()->numBarriers, 3);
+  EXPECT_EQ(mfPackages().basic->iunit[mfIunitSlots().hfb1], 18);
+  ASSERT_EQ(mfSimulation()->parameters.size(), 1u);
+  EXPECT_EQ(mfSimulation()->parameters.front().key, -3);
+}
+
+TEST_F(WellBarrierFiles, ParametersWithoutBarriersAndEmptyBarrierFiles) {
+  simulation(3, 3, 1, 1);
+  ASSERT_TRUE(mfInitializeBarrier());
+  addBarrier(1, 1, 1, 1, 2, 0.5);
+  mfSimulation()->parameters = {{"HFB_3", kParamHFB, -3, 0.01}};
+  ASSERT_TRUE(WriteHfbFile(*mfSimulation(), base()));
+  EXPECT_EQ(read("model.hfb"), "# Generated by KVX HFB file\n0 0 1\n1 1 1 1 2 0.5\n0\n");
+
+  emptyAgain(3, 3, 1, 1);
+  write("empty.hfb", "0 0 0\n0\n");
+  ASSERT_TRUE(ReadHfbFile(table("HFB6", "empty.hfb"), *mfSimulation()));
+  EXPECT_TRUE(barriers().empty());
+  EXPECT_EQ(mfPackages().basic->iunit[mfIunitSlots().hfb1], 18);
+}
+
+TEST_F(WellBarrierFiles, BarrierLinesOutsideTheGridFailTheRead) {
+  const char* const cases[] = {
+      "0 0 1\n1 1 4 2 4 0.5\n",
+      "0 0 1\n3 1 1 1 2 0.5\n",
+      "0 0 1\n0 1 1 1 2 0.5\n",
+      "1 1 0\nHFB_1 HFB 0.1 1\n1 1 1 1 9 1.0\n0\n",
+      "1 1 0\nHFB_1 GHB 0.1 1\n1 1 1 1 2 1.0\n0\n",
+      "0 0 2\n1 1 1 1 2 0.5\n",
+  };
+  for (const char* text : cases) {
+    simulation(3, 3, 2, 1);
+    write("bad.hfb", text);
+    EXPECT_FALSE(ReadHfbFile(table("HFB6", "bad.hfb"), *mfSimulation())) << text;
+    dropSimulation();
+  }
+}
+
+}  // namespace

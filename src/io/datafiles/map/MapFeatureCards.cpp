@@ -202,6 +202,11 @@ void renumberNode(MapReadState& state, fpointrec* node, int id) {
   state.nodesById[id].push_back(node);
 }
 
+// The feature's row follows its id, so that the cards after ID find it.
+void renumberRow(const MapReadState& state, int kind, int oldId, int newId) {
+  if (ECovAtts* atts = state.curCovAtts(); atts && oldId != newId) atts->SetIntValue(kind, oldId, ATT_ID_COLUMN, newId);
+}
+
 void setId(MapReadState& state, std::string& line) {
   int id = 0;
   if (!ioReadInt(line, id)) return;
@@ -209,15 +214,20 @@ void setId(MapReadState& state, std::string& line) {
     if (point->type == 'n') {
       renumberNode(state, point, id);
       state.curNodeId = id;
+    } else {
+      renumberRow(state, FK_POINT, point->info->id, id);
     }
     point->info->id = id;
     feRaisePointIdCounter(id);
   } else if (state.curArc) {
+    renumberRow(state, FK_ARC, state.curArc->id, id);
     state.curArc->id = id;
     if (state.curArc->startNode) state.arcsById.emplace(id, state.curArc);
   } else if (state.curArcGroup) {
+    renumberRow(state, FK_ARCGROUP, state.curArcGroup->id, id);
     state.curArcGroup->id = id;
   } else if (state.curPolygon) {
+    renumberRow(state, FK_POLYGON, state.curPolygon->id, id);
     state.curPolygon->id = id;
   }
 }

@@ -82,6 +82,8 @@ class MapFileTest : public ConModTest {
     return order;
   }
 
+  // Public, so that a test's helpers outside the fixture may use it.
+ public:
   // One cell of the first coverage's attribute set as text, whatever its value type; "-" when the
   // table, row or column is missing.
   static std::string Cell(int kind, int id, const std::string& column) {
@@ -125,6 +127,7 @@ class MapFileTest : public ConModTest {
     }
     return out.str();
   }
+ protected:
   // The project saved as a map file and read back into an empty project.
   bool RoundTrip() {
     if (!feWriteMapFile(Path("round.map"))) return false;

@@ -148,3 +148,50 @@ TEST_F(MapFileTest, SourceSinkValuesSurviveSavingAsAMapFile) {
   ASSERT_TRUE(RoundTrip());
   EXPECT_EQ(AttributesText(), read);
 }
+
+namespace {
+
+// Every card of the boundary-condition, source/sink, well, meshing and SEAM3D families on each kind of
+// feature of a FEMWATER and a MODFLOW block.
+std::string EveryCard() {
+  const std::string cards =
+      "spechead\nspecconc\nmassload\ngenhead\ndrain\nriver\nstream\nbarrier\nspechhead 1 2\nspechconc 1 2 1\n"
+      "speccconc 0 1 1\nmlsconc 1 2 1\ngenhhead 0 1\ngenhconc 1 2 1\ngenhcond 3\ndraincond 4\ndrainelev 5\n"
+      "riverstage 1 6\nriverconc 1 7 1\nrivercond 8\nriverelev 9\nstrstage 1 2\nstrflow 0 1\nstrcond 1\nstrwidth 2\n"
+      "strsin 3\nstrrough 4\nstrdiv 5\nstrtop 6\nstrbot 7\nstrconc 1 2 1\nhfb 3\nwellflux 1 2\nwellconc 1 2 1\n"
+      "wellelevs 1 2 3\nconc 1 1 2\nflux 0 1 2\nhead 1 3\nzones 1\n4\nnomesh\npatch\nadaptess 1.5\npave\nspave\n"
+      "adaptdens\nBELAYERS 1 2\nFLUXOPTS 1 1\nspecflux\nwellmulti\ndistnode\nnodetype\narcbias\n";
+  std::string text = "MAP\nBEGTS\nXY1 7 2 0 0 \"s\"\n0 1\n1 2\nENDTS\ntranmod 2\ns3dspec 1 2 0 0 1 1\ns3dmcol 1 1 1 1 1 1\n"
+                     "s3dprod 1 1 1 1\n";
+  for (const char* model : {"femwater", "mflocal"})
+    text += std::string("BEGCOV\nCOVATTS ") + model + "\n" + cards + "POINT\nXY 1 1 0\nID 1\n" + cards +
+            "END\nNODE\nXY 0 0 0\nID 2\n" + cards + "END\nNODE\nXY 5 0 0\nID 3\nEND\nARC\nID 1\nNODES 2 3\n" + cards +
+            "END\nARC\nID 2\nNODES 3 2\nARCVERTICES 1\n2 2 0\nEND\nPOLYGON\n" + cards + "END\nPOLYGON\nARCS 2\n1\n2\nID 4\n" +
+            cards + "END\nENDCOV\n";
+  return text;
+}
+
+}  // namespace
+
+TEST_F(MapFileTest, EveryCardOfTheFamilyReadsCutOrDamaged) {
+  const std::string all = EveryCard();
+  ASSERT_TRUE(ReadText(all)) << Messages().front();
+  // Each read of the whole text builds two coverages with their models: twenty cuts reach across the cards.
+  for (std::size_t cut = 0; cut < all.size(); cut += all.size() / 19 + 1) {
+    ResetProject();
+    ReadText(all.substr(0, cut));
+    std::string damaged = all;
+    damaged[cut] = damaged[cut] == '\n' ? ' ' : damaged[cut] == ' ' ? '-' : '\n';
+    ReadText(damaged);
+  }
+}
+
+// A read that a species card stops leaves the coverages read before it as they were.
+TEST_F(MapFileTest, AReadThatStopsLeavesEarlierCoveragesAlone) {
+  ASSERT_TRUE(ReadText("MAP\nBEGCOV\nCOVATTS mflocal\nPOINT\nXY 0 0 0\nID 1\ngenhhead 1 5\nEND\nENDCOV\n"));
+  const std::string before = AttributesText();
+  EXPECT_FALSE(ReadText("MAP\ntranmod 0\nmt3dspecies 1 1\nspc P 1 1\nBEGCOV\nCOVATTS mflocal\nPOINT\nXY 0 0 0\nID 1\n"
+                        "speccconc 1 2 9\nEND\nENDCOV\n"));
+  EXPECT_EQ(AttributesText().substr(0, before.size()), before);
+  EXPECT_EQ(fcGetCoverageAtts(feCoverageList.head)->GetBcTypes(), std::set<std::string>{"General Head"});
+}

@@ -9,11 +9,13 @@
 #include <QMessageBox>
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "RunningProgramFixture.h"
 #include "data/tree/ExplorerMenus.h"
 #include "data/tree/TreeLookups.h"
+#include "data/tree/TreeServices.h"
 #include "data/tree/ui/DlgTreeKVX.h"
 #include "data/tree/ui/ExplorerTreeCtrl.h"
 #include "edit/drawing/DrawingObjects.h"
@@ -50,10 +52,11 @@ std::string mapContents() {
 
 class MapFilesProgramTest : public RunningProgramFixture {
  protected:
-  // A file dialog of the command: the path typed in, the type whose filter holds the pattern chosen.
-  void runFileCommand(int id, const std::string& path, const char* pattern) {
+  // A file dialog of the command: the path typed in, the type whose filter holds the pattern chosen;
+  // then, when given, what is to answer the windows the command shows next.
+  void runFileCommand(int id, const std::string& path, const char* pattern, std::function<void()> then = {}) {
     ASSERT_TRUE(processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }));
-    whenModal([path, pattern](QWidget* modal) {
+    whenModal([path, pattern, then](QWidget* modal) {
       auto* dialog = qobject_cast<QFileDialog*>(modal);
       ASSERT_NE(dialog, nullptr);
       if (pattern)
@@ -63,6 +66,7 @@ class MapFilesProgramTest : public RunningProgramFixture {
             emit dialog->filterSelected(type);
           }
       dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(path));
+      if (then) then();
       static_cast<QDialog*>(dialog)->accept();
     });
     triggerWhenAccepted(id);
@@ -150,15 +154,16 @@ TEST_F(MapFilesProgramTest, AnOlderMapFileNamingAMissingSpeciesShowsWhyTheReadSt
   start({"zelt"});
   static std::vector<std::string> messages;
   messages.clear();
-  runFileCommand(kFileOpen, fixture, nullptr);
   // The species message, then the one naming the file and line.
   const auto answer = [](QWidget* box) {
     messages.push_back(qobject_cast<QMessageBox*>(box)->text().toStdString());
     qobject_cast<QMessageBox*>(box)->accept();
   };
-  whenModal([answer](QWidget* box) {
-    answer(box);
-    whenModal(answer);
+  runFileCommand(kFileOpen, fixture, nullptr, [answer] {
+    whenModal([answer](QWidget* box) {
+      answer(box);
+      whenModal(answer);
+    });
   });
   ASSERT_TRUE(processUntil([] { return messages.size() == 2 && !QApplication::activeModalWidget(); }));
   EXPECT_EQ(messages.front(), "feReadMapFile: species id is larger than the number of species");

@@ -87,8 +87,9 @@ bool readCards(MapReadState& state) {
       readAttributeFile(state, cardLine);
       continue;
     }
-    feiReadFeatureCard(state, card, cardLine) || feiReadDrawingCard(state, card, cardLine) ||
-        feiReadTransportCard(state, card, cardLine) || feiReadSourceSinkCard(state, card, cardLine);
+    // The transport and boundary-condition cards of older files are passed over: the attribute file
+    // holds what they gave.
+    feiReadFeatureCard(state, card, cardLine) || feiReadDrawingCard(state, card, cardLine);
   }
   return !state.failed;
 }

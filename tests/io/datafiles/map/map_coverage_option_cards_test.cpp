@@ -78,6 +78,7 @@ TEST_F(MapFileTest, VersionFiveFilesPassOverTheOlderCoverageCards) {
   const ECovAtts* atts = fcGetCoverageAtts(feCoverageList.head);
   EXPECT_EQ(atts->m_fromLayer, 1);
   EXPECT_TRUE(ui.messages.empty());
+  EXPECT_TRUE(atts->GetBcTypes().empty());
 }
 
 }  // namespace

@@ -101,6 +101,20 @@ TEST_F(MapFileTest, MissingSeriesGiveOneWarningForTheFile) {
   EXPECT_EQ(series, -1);
 }
 
+// Each card naming a series of the file gets a copy of its own.
+TEST_F(MapFileTest, SeriesOfTheFileAreCopiedForEachCard) {
+  ASSERT_TRUE(ReadText("MAP\nBEGTS\nXY1 7 2 0 0 0 0.0 s\n0 1\n1 2\ntranmod 0\nmt3dspecies 1 1\nspc P 1 1\nBEGCOV\n"
+                       "COVATTS mflocal\nNODE\nXY 0 0 0\nID 1\nEND\nARC\nID 1\nNODES 1 1\nARCVERTICES 2\n5 0 0\n5 5 0\nEND\n"
+                       "POINT\nXY 1 1 0\nID 3\nspeccconc 0 7 1\nEND\nPOLYGON\nEND\nPOLYGON\nARCS 1\n1\nID 2\n"
+                       "mlsconc 0 7 1\nEND\nENDCOV\n"));
+  EXPECT_TRUE(ui.messages.empty()) << Messages().front();
+  EXPECT_EQ(Cell(FK_POLYGON, 2, "Type"), "mass loading");
+  const std::string polygon = Cell(FK_POLYGON, 2, "P mass rate TS"), point = Cell(FK_POINT, 3, "P conc. TS");
+  EXPECT_GE(std::stoi(polygon), 0);
+  EXPECT_GE(std::stoi(point), 0);
+  EXPECT_NE(polygon, point);
+}
+
 TEST_F(MapFileTest, SpeciesCardsNameTheSpeciesColumnOrStopTheRead) {
   const std::string head = "MAP\ntranmod 0\nmt3dspecies 3 3\nspc P 1 1\nspc Q 2 1\nspc R 3 1\nBEGCOV\nCOVATTS mflocal\n"
                            "NODE\nXY 0 0 0\nID 1\nEND\nNODE\nXY 5 0 0\nID 2\nEND\nARC\nID 1\nNODES 1 2\n";
@@ -161,7 +175,7 @@ std::string EveryCard() {
       "strsin 3\nstrrough 4\nstrdiv 5\nstrtop 6\nstrbot 7\nstrconc 1 2 1\nhfb 3\nwellflux 1 2\nwellconc 1 2 1\n"
       "wellelevs 1 2 3\nconc 1 1 2\nflux 0 1 2\nhead 1 3\nzones 1\n4\nnomesh\npatch\nadaptess 1.5\npave\nspave\n"
       "adaptdens\nBELAYERS 1 2\nFLUXOPTS 1 1\nspecflux\nwellmulti\ndistnode\nnodetype\narcbias\n";
-  std::string text = "MAP\nBEGTS\nXY1 7 2 0 0 \"s\"\n0 1\n1 2\nENDTS\ntranmod 2\ns3dspec 1 2 0 0 1 1\ns3dmcol 1 1 1 1 1 1\n"
+  std::string text = "MAP\nBEGTS\nXY1 7 2 0 0 0 0.0 s\n0 1\n1 2\ntranmod 2\ns3dspec 1 2 0 0 1 1\ns3dmcol 1 1 1 1 1 1\n"
                      "s3dprod 1 1 1 1\n";
   for (const char* model : {"femwater", "mflocal"})
     text += std::string("BEGCOV\nCOVATTS ") + model + "\n" + cards + "POINT\nXY 1 1 0\nID 1\n" + cards +

@@ -202,9 +202,20 @@ void renumberNode(MapReadState& state, fpointrec* node, int id) {
   state.nodesById[id].push_back(node);
 }
 
-// The feature's row follows its id, so that the cards after ID find it.
+// The feature's row follows its id, so that the cards after ID find it. The feature was made last of
+// its kind, so its row is the last holding its id: an earlier feature may have taken that id.
 void renumberRow(const MapReadState& state, int kind, int oldId, int newId) {
-  if (ECovAtts* atts = state.curCovAtts(); atts && oldId != newId) atts->SetIntValue(kind, oldId, ATT_ID_COLUMN, newId);
+  ECovAtts* atts = state.curCovAtts();
+  EAttTable* table = atts ? atts->GetTable(kind) : nullptr;
+  if (!table || oldId == newId) return;
+  const int column = table->GetColumnIndex(ATT_ID_COLUMN);
+  for (int row = table->GetNumRows() - 1; row >= 0; --row) {
+    int id = 0;
+    if (table->GetIntValue(row, column, id) && id == oldId) {
+      table->SetIntValue(row, column, newId);
+      return;
+    }
+  }
 }
 
 void setId(MapReadState& state, std::string& line) {

@@ -34,6 +34,13 @@ TEST_F(MapFileTest, ArcTypeCardWithoutAnArcOnlyNamesItsKind) {
   EXPECT_EQ(Cell(FK_ARC, 1, "Type"), "NONE");
 }
 
+// Each arc's row follows its ID card, also where the file's id is one another arc was made with.
+TEST_F(MapFileTest, ArcTypesGoToTheArcOfTheirBlock) {
+  ASSERT_TRUE(ReadText(kArcs + "ARC\nID 2\nNODES 1 2\nriver\nEND\nARC\nID 3\nNODES 2 1\nARCVERTICES 1\n3 3 0\ndrain\n"
+                               "END\nARC\nID 1\nNODES 1 2\nARCVERTICES 1\n3 -3 0\nbarrier\nEND\nENDCOV\n"));
+  EXPECT_EQ(Cell(FK_ARC, 2, "Type") + " " + Cell(FK_ARC, 3, "Type") + " " + Cell(FK_ARC, 1, "Type"), "river drain barrier");
+}
+
 TEST_F(MapFileTest, ArcTypesSurviveSavingAsAMapFile) {
   ASSERT_TRUE(ReadText(kArcs + "ARC\nID 1\nNODES 1 2\nriver\nEND\nARC\nID 2\nNODES 2 1\nARCVERTICES 1\n3 3 0\nbarrier\n"
                                "END\nENDCOV\n"));

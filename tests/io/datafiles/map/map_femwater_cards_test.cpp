@@ -40,7 +40,8 @@ TEST_F(MapFileTest, FemwaterCardsWriteTheFlowAndTransportColumns) {
       // "zones" names no kind: a flow card keeps the coverage's zone column.
       {"", "", "flux 0 1 1\nzones 0\n", "", FK_ARC, 1, "Zones", "0"},
       {"", "", "flux 0 1 1\nzones 1\n4\n", "", FK_ARC, 1, "Zones", "4"},
-      {"", "", "flux 0 1 1\nzones 1\nnone\n", "", FK_ARC, 1, "Zones", "-1"},  // no integer on the value line
+      // No integer on the value line: nothing stored, and the line is still no card.
+      {"", "", "flux 0 1 1\nzones 1\nbarrier\n", "", FK_ARC, 1, "Zones", "-1"},
   };
   for (const Case& c : cases) {
     ResetProject();
@@ -50,6 +51,11 @@ TEST_F(MapFileTest, FemwaterCardsWriteTheFlowAndTransportColumns) {
     // The value line of "zones" is part of the card: no card of its own, so nothing else changes.
     EXPECT_TRUE(ui.messages.empty()) << c.arc;
   }
+}
+
+TEST_F(MapFileTest, TheValueLineOfZonesIsNoCard) {
+  ASSERT_TRUE(ReadText(Block("femwater", "", "", "flux 0 1 1\nzones 1\nbarrier\n", "")));
+  EXPECT_EQ(fcGetCoverageAtts(feCoverageList.head)->GetBcTypes(), std::set<std::string>{"Flow BC"});
 }
 
 TEST_F(MapFileTest, FemwaterHeadOnANodeReachesTheArc) {

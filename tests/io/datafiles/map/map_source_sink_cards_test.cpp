@@ -9,6 +9,7 @@
 #include "MapFileFixture.h"
 #include "io/datafiles/map/MapCardTokens.h"
 #include "io/datafiles/map/MapReadState.h"
+#include "plots/series/XYSeries.h"
 
 namespace {
 
@@ -110,9 +111,10 @@ TEST_F(MapFileTest, SeriesOfTheFileAreCopiedForEachCard) {
   EXPECT_TRUE(ui.messages.empty()) << Messages().front();
   EXPECT_EQ(Cell(FK_POLYGON, 2, "Type"), "mass loading");
   const std::string polygon = Cell(FK_POLYGON, 2, "P mass rate TS"), point = Cell(FK_POINT, 3, "P conc. TS");
-  EXPECT_GE(std::stoi(polygon), 0);
-  EXPECT_GE(std::stoi(point), 0);
   EXPECT_NE(polygon, point);
+  // The copies stay when the file's own series go at the end of the read.
+  EXPECT_EQ(xyGetNumPoints(std::stoi(polygon)), 2);
+  EXPECT_EQ(xyGetNumPoints(std::stoi(point)), 2);
 }
 
 TEST_F(MapFileTest, SpeciesCardsNameTheSpeciesColumnOrStopTheRead) {
@@ -200,12 +202,14 @@ TEST_F(MapFileTest, EveryCardOfTheFamilyReadsCutOrDamaged) {
   }
 }
 
-// A read that a species card stops leaves the coverages read before it as they were.
+// A read that a species card stops leaves the coverages and series read before it as they were.
 TEST_F(MapFileTest, AReadThatStopsLeavesEarlierCoveragesAlone) {
   ASSERT_TRUE(ReadText("MAP\nBEGCOV\nCOVATTS mflocal\nPOINT\nXY 0 0 0\nID 1\ngenhhead 1 5\nEND\nENDCOV\n"));
   const std::string before = AttributesText();
-  EXPECT_FALSE(ReadText("MAP\ntranmod 0\nmt3dspecies 1 1\nspc P 1 1\nBEGCOV\nCOVATTS mflocal\nPOINT\nXY 0 0 0\nID 1\n"
-                        "speccconc 1 2 9\nEND\nENDCOV\n"));
+  const int earlier = xyNewSeries("project", std::vector<double>{0, 1, 2}, std::vector<double>{3, 4, 5}, "earlier");
+  EXPECT_FALSE(ReadText("MAP\nBEGTS\nXY1 1 1 0 0 0 0.0 s\n0 1\ntranmod 0\nmt3dspecies 1 1\nspc P 1 1\nBEGCOV\n"
+                        "COVATTS mflocal\nPOINT\nXY 0 0 0\nID 1\nspeccconc 1 2 9\nEND\nENDCOV\n"));
   EXPECT_EQ(AttributesText().substr(0, before.size()), before);
+  EXPECT_EQ(xyGetNumPoints(earlier), 3);
   EXPECT_EQ(fcGetCoverageAtts(feCoverageList.head)->GetBcTypes(), std::set<std::string>{"General Head"});
 }

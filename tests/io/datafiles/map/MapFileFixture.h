@@ -24,6 +24,54 @@
 #include "map/features/FeatureRecords.h"
 #include "platform/RecordingUserInterface.h"
 
+// One cell of an attribute set as text, whatever its value type; "-" when the table, row or column is
+// missing.
+inline std::string Cell(const ECovAtts* atts, int kind, int id, const std::string& column) {
+  int type = -1;
+  if (!atts || !atts->GetColumnValueType(kind, column, type)) return "-";
+  std::ostringstream out;
+  int i = 0;
+  double d = 0.0;
+  std::string text;
+  if (type == ATT_INT ? atts->GetIntValue(kind, id, column, i) && (out << i)
+      : type == ATT_DOUBLE ? atts->GetDoubleValue(kind, id, column, d) && (out << d)
+                           : atts->GetStringValue(kind, id, column, text) && (out << text))
+    return out.str();
+  return "-";
+}
+
+// A cell of the first coverage.
+inline std::string Cell(int kind, int id, const std::string& column) {
+  return Cell(fcGetCoverageAtts(feCoverageList.head), kind, id, column);
+}
+
+// Every coverage's lists and the tables of its points, arcs and polygons, so that two reads compare in
+// one assertion.
+inline std::string AttributesText() {
+  std::ostringstream out;
+  for (const coveragerec* c = feCoverageList.head; c; c = c->next) {
+    const ECovAtts* atts = fcGetCoverageAtts(c);
+    if (!atts) continue;
+    out << "BCS";
+    for (const std::string& name : atts->GetBcTypes()) out << " [" << name << "]";
+    out << "\nAREAL";
+    for (const std::string& name : atts->GetArealTypes()) out << " [" << name << "]";
+    out << '\n';
+    for (const int kind : {FK_POINT, FK_ARC, FK_POLYGON}) {
+      std::vector<int> ids;
+      atts->GetTable(kind)->GetIntColumnValues(ATT_ID_COLUMN, ids);
+      std::vector<std::string> columns;
+      atts->GetColumnNames(kind, columns);
+      for (const int id : ids) {
+        out << kind << ':' << id;
+        for (const std::string& column : columns) out << " [" << column << "=" << Cell(atts, kind, id, column) << "]";
+        out << '\n';
+      }
+    }
+  }
+  return out.str();
+}
+
 class MapFileTest : public ConModTest {
  protected:
   void SetUp() override {
@@ -82,52 +130,6 @@ class MapFileTest : public ConModTest {
     return order;
   }
 
-  // Public, so that a test's helpers outside the fixture may use it.
- public:
-  // One cell of the first coverage's attribute set as text, whatever its value type; "-" when the
-  // table, row or column is missing.
-  static std::string Cell(int kind, int id, const std::string& column) {
-    const ECovAtts* atts = fcGetCoverageAtts(feCoverageList.head);
-    int type = -1;
-    if (!atts || !atts->GetColumnValueType(kind, column, type)) return "-";
-    std::ostringstream out;
-    int i = 0;
-    double d = 0.0;
-    std::string text;
-    if (type == ATT_INT ? atts->GetIntValue(kind, id, column, i) && (out << i)
-        : type == ATT_DOUBLE ? atts->GetDoubleValue(kind, id, column, d) && (out << d)
-                             : atts->GetStringValue(kind, id, column, text) && (out << text))
-      return out.str();
-    return "-";
-  }
-  // Every coverage's lists and the tables of its points, arcs and polygons, so that two reads compare
-  // in one assertion.
-  static std::string AttributesText() {
-    std::ostringstream out;
-    for (const coveragerec* c = feCoverageList.head; c; c = c->next) {
-      const ECovAtts* atts = fcGetCoverageAtts(c);
-      if (!atts) continue;
-      out << "BCS";
-      for (const std::string& name : atts->GetBcTypes()) out << " [" << name << "]";
-      out << "\nAREAL";
-      for (const std::string& name : atts->GetArealTypes()) out << " [" << name << "]";
-      out << '\n';
-      for (const int kind : {FK_POINT, FK_ARC, FK_POLYGON}) {
-        const EAttTable* table = atts->GetTable(kind);
-        std::vector<int> ids;
-        table->GetIntColumnValues(ATT_ID_COLUMN, ids);
-        std::vector<std::string> columns;
-        atts->GetColumnNames(kind, columns);
-        for (const int id : ids) {
-          out << kind << ':' << id;
-          for (const std::string& column : columns) out << " [" << column << "=" << Cell(kind, id, column) << "]";
-          out << '\n';
-        }
-      }
-    }
-    return out.str();
-  }
- protected:
   // The project saved as a map file and read back into an empty project.
   bool RoundTrip() {
     if (!feWriteMapFile(Path("round.map"))) return false;

@@ -1,11 +1,14 @@
 // The SEAM3D species cards of older map files: the species list and column count that the definition
-// implies, the numbers each card keeps, and the species counts a card may not ask for.
+// implies, the numbers each card keeps, the species counts a card may not ask for, and the species kept
+// in a map file of the coverage.
 #include <gtest/gtest.h>
 
 #include <sstream>
 
+#include "MapFileFixture.h"
 #include "io/datafiles/map/MapCardTokens.h"
 #include "io/datafiles/map/MapReadState.h"
+#include "map/conmod/ConceptModel.h"
 #include "platform/RecordingUserInterface.h"
 
 namespace {
@@ -64,3 +67,17 @@ TEST(MapSeam3dCards, ImpossibleCountsEndTheCard) {
 }
 
 }  // namespace
+
+// The species the definition gives reach the coverage's model, and a map file of it keeps them.
+TEST_F(MapFileTest, Seam3dSpeciesSurviveSavingAsAMapFile) {
+  ASSERT_TRUE(ReadText("MAP\ntranmod 2\ns3dspec 1 1 0 0\ns3dmcol 1 1 0 0 0 0\ns3dprod 1 0 0 0\nBEGCOV\nCOVATTS mflocal\n"
+                       "ENDCOV\n"));
+  const auto species = [] {
+    std::string names;
+    for (const mtspeciesrec& s : fcGetCoverageAtts(feCoverageList.head)->GetConMod()->GetSpecies()) names += s.name + " ";
+    return names;
+  };
+  ASSERT_EQ(species(), "Tracer_1 Substrate_1 O2 NO3 NOX ");
+  ASSERT_TRUE(RoundTrip());
+  EXPECT_EQ(species(), "Tracer_1 Substrate_1 O2 NO3 NOX ");
+}

@@ -14,7 +14,7 @@ std::string Well(const std::string& model, const std::string& cards) {
 std::string Wells() {
   std::string out;
   for (const char* column : {"Type", "Flow rate", "Use screen", "Top scr.", "Bot. scr.", "P conc.", "Conc."})
-    out += std::string(column) + "=" + MapFileTest::Cell(FK_POINT, 1, column) + " ";
+    out += std::string(column) + "=" + Cell(FK_POINT, 1, column) + " ";
   return out;
 }
 

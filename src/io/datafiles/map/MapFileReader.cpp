@@ -87,8 +87,8 @@ bool readCards(MapReadState& state) {
       readAttributeFile(state, cardLine);
       continue;
     }
-    // The transport and boundary-condition cards of older files are passed over: the attribute file
-    // holds what they gave.
+    // A version-5 file keeps its transport settings and attributes in the attribute file: the older
+    // generation's transport and boundary-condition cards are passed over.
     feiReadFeatureCard(state, card, cardLine) || feiReadDrawingCard(state, card, cardLine);
   }
   return !state.failed;

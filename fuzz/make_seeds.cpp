@@ -156,7 +156,7 @@ void writeVariograms(const fs::path& seeds) {
 }
 
 // A map file as the writer makes it from a project of two coverages with every kind of feature, the
-// drawing objects and a grid frame; and one of the older generation, which no writer makes.
+// drawing objects and a grid frame; and two of the older generation, which no writer makes.
 void writeMapFiles(const fs::path& seeds) {
   const fs::path typed = seeds / "map_file" / "older.map";
   writeText(typed,
@@ -167,6 +167,15 @@ void writeMapFiles(const fs::path& seeds) {
             "BEGCOV\nACTCOV\nHIDDEN\nCOVNAME \"wells\"\nENDCOV\nRECT\nEND\nOVAL\nFILLPAT 3\nEND\nLINE\nPT 0 0 0\n"
             "PT 1 1 0\nARRHED 1\nEND\nTEXT\nSTRING \"label\"\nPCFONT -13 0 0 0 700 1 0 0 0 3 2 1 34 \"Arial\"\n"
             "FILL 1 2 3\nEND\nGRIDFRAME 0 0 0 10 10 5 30\n");
+  // The boundary-condition, source/sink, well, meshing and SEAM3D cards of older files on their features.
+  writeText(seeds / "map_file" / "older-cards.map",
+            "MAP\nBEGTS\nXY1 7 2 0 0 0 0.0 s\n0 1\n1 2\ntranmod 2\ns3dspec 1 1 0 0\ns3dmcol 1 1 0 0 0 0\n"
+            "s3dprod 1 0 0 0\nBEGCOV\nCOVATTS mflocal\nPOINT\nXY 1 1 0\nID 1\nwellflux 0 7\nwellelevs 1 10 2\n"
+            "BELAYERS 1 2\nEND\nNODE\nXY 0 0 0\nID 2\nriverstage 1 5\nrivercond 2\nstrstage 1 4\nstrtop 3\nEND\nNODE\n"
+            "XY 5 0 0\nID 3\nEND\nARC\nID 1\nNODES 2 3\nARCVERTICES 1\n2 2 0\nriver\nstrflow 1 2\nhfb 1\nEND\nARC\n"
+            "ID 2\nNODES 3 2\nARCVERTICES 1\n2 -2 0\nEND\nPOLYGON\nEND\nPOLYGON\nARCS 2\n1\n2\nID 3\nmlsconc 1 2 1\n"
+            "adaptess 1.2\nEND\nFLUXOPTS 1 0\nENDCOV\nBEGCOV\nCOVATTS femwater\nNODE\nXY 0 0 0\nID 1\nhead 0 7\nEND\n"
+            "NODE\nXY 5 0 0\nID 2\nEND\nARC\nID 1\nNODES 1 2\nconc 1 1 2.5\nflux 0 1 3\nzones 1\n4\nEND\nENDCOV\n");
   if (std::FILE* file = std::fopen(typed.string().c_str(), "r")) {
     feReadMapFile(file, typed.string());
     std::fclose(file);

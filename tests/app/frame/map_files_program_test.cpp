@@ -1,24 +1,34 @@
 // Map files in the running program: File > Open of a map file shows its coverages, drawing objects and
 // grid frame; saved as a map file, after File > New and File > Open of that file, the project holds the
-// same again.
+// same again. A file of the older layout opens with the values of its cards in the Attribute Table...
+// of its coverage, and one naming a species it lacks shows why the read stopped.
 #include <gtest/gtest.h>
 
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "RunningProgramFixture.h"
+#include "data/tree/ExplorerMenus.h"
 #include "data/tree/TreeLookups.h"
+#include "data/tree/TreeServices.h"
+#include "data/tree/ui/DlgTreeKVX.h"
+#include "data/tree/ui/ExplorerTreeCtrl.h"
 #include "edit/drawing/DrawingObjects.h"
 #include "geom/grid/GridFrameItem.h"
+#include "map/conmod/ui/CDlgFProp.h"
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureRecords.h"
 #include "platform/process/FakeProgram.h"
+#include "uikit/ui/ComboBoxZELT.h"
 
 namespace {
 
-constexpr int kFileOpen = 37447, kFileSaveAs = 37451, kFileNew = 37445;
+constexpr int kFileOpen = 37447, kFileSaveAs = 37451, kFileNew = 37445, kAttributeTable = 38405;
 
 const char* const kMap =
     "MAP\nVERSION 5\nBEGCOV\nACTCOV\nCOVNAME \"river\"\nCOVELEV 2\nFCOVID 4\nNODE\nXY 0 0 0\nID 1\nEND\nNODE\nXY 10 0 0\n"
@@ -42,10 +52,11 @@ std::string mapContents() {
 
 class MapFilesProgramTest : public RunningProgramFixture {
  protected:
-  // A file dialog of the command: the path typed in, the type whose filter holds the pattern chosen.
-  void runFileCommand(int id, const std::string& path, const char* pattern) {
+  // A file dialog of the command: the path typed in, the type whose filter holds the pattern chosen;
+  // then, when given, what is to answer the windows the command shows next.
+  void runFileCommand(int id, const std::string& path, const char* pattern, std::function<void()> then = {}) {
     ASSERT_TRUE(processUntil([] { return (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }));
-    whenModal([path, pattern](QWidget* modal) {
+    whenModal([path, pattern, then](QWidget* modal) {
       auto* dialog = qobject_cast<QFileDialog*>(modal);
       ASSERT_NE(dialog, nullptr);
       if (pattern)
@@ -55,6 +66,7 @@ class MapFilesProgramTest : public RunningProgramFixture {
             emit dialog->filterSelected(type);
           }
       dialog->findChild<QLineEdit*>("fileNameEdit")->setText(QString::fromStdString(path));
+      if (then) then();
       static_cast<QDialog*>(dialog)->accept();
     });
     triggerWhenAccepted(id);
@@ -87,6 +99,75 @@ TEST_F(MapFilesProgramTest, AMapFileOpensAndSavedAsAMapFileOpensTheSame) {
   runFileCommand(kFileOpen, saved, nullptr);
   ASSERT_TRUE(processUntil([] { return ptGetGridFrameItem() != nullptr && feCoverageList.head && feCoverageList.count >= 2; }));
   EXPECT_EQ(mapContents().substr(mapContents().find("river")), opened);
+}
+
+// River nodes with stage, bottom and conductance, and the river arc between them.
+const char* const kOlderMap =
+    "MAP\nBEGCOV\nCOVATTS mflocal\nCOVNAME \"reach\"\nNODE\nXY 0 0 0\nID 1\nriverstage 1 5\nriverelev 1\nrivercond 2\n"
+    "END\nNODE\nXY 10 0 0\nID 2\nriverstage 1 4\nriverelev 0\nrivercond 4\nEND\nARC\nID 1\nNODES 1 2\nriver\nEND\n"
+    "ENDCOV\n";
+
+TEST_F(MapFilesProgramTest, AnOlderMapFileShowsItsRiverArcsInTheAttributeTable) {
+  const std::string fixture = dir.folder() + "reach.map";
+  std::ofstream(fixture) << kOlderMap;
+  start({"zelt"});
+  runFileCommand(kFileOpen, fixture, nullptr);
+  ASSERT_TRUE(processUntil([] { return feCoverageList.head && feCoverageList.head->name == "reach"; }));
+  coveragerec* coverage = feCoverageList.head;
+  ptEnsureItemVisible(coverage->treeItem);
+
+  std::string shown;
+  whenModal([&shown](QWidget* modal) {
+    auto* dialog = dynamic_cast<CDlgFProp*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    CComboBoxZELT* kinds = dialog->FeatureTypeCombo();
+    kinds->setCurrentIndex(kinds->findText("Arcs"));
+    emit kinds->activated(kinds->currentIndex());
+    const EAttTable& arcs = *dialog->GetWorkingTable();
+    for (int row = 0; row < arcs.GetNumRows(); ++row) {
+      std::string type;
+      double conductance = 0.0, stage = 0.0;
+      arcs.GetStringValueByName(row, "Type", type);
+      arcs.GetDoubleValueByName(row, "Cond.", conductance);
+      arcs.GetDoubleValueByName(row, "Node2 Head-Stage", stage);
+      shown += type + " " + std::to_string(conductance) + " " + std::to_string(stage) + ";";
+    }
+    QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+  });
+  CDlgTreeKVX* explorer = app->frame()->explorerTree();
+  explorer->Tree()->SelectByClick(explorer->EntryOf(coverage->treeItem), Qt::NoModifier);
+  const ContextMenu menu = ptPrepareContextMenu(coverage->treeItem, 0, 0);
+  ASSERT_TRUE(std::any_of(menu.entries.begin(), menu.entries.end(), [](const MenuEntry& e) {
+    return e.id == kAttributeTable && e.text == "Attribute Table...";
+  }));
+  ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
+  ptRunContextCommand(menu, kAttributeTable);
+  ASSERT_TRUE(processUntil([&shown] { return !shown.empty() && !QApplication::activeModalWidget(); }));
+  // The conductance is the mean of the two nodes', the stage the second node's.
+  EXPECT_EQ(shown, "river 3.000000 4.000000;");
+}
+
+TEST_F(MapFilesProgramTest, AnOlderMapFileNamingAMissingSpeciesShowsWhyTheReadStopped) {
+  const std::string fixture = dir.folder() + "species.map";
+  std::ofstream(fixture) << "MAP\ntranmod 0\nmt3dspecies 1 1\nspc P 1 1\nBEGCOV\nCOVATTS mflocal\nPOINT\nXY 0 0 0\nID 1\n"
+                            "speccconc 1 2.5 9\nEND\nENDCOV\n";
+  start({"zelt"});
+  static std::vector<std::string> messages;
+  messages.clear();
+  // The species message, then the one naming the file and line.
+  const auto answer = [](QWidget* box) {
+    messages.push_back(qobject_cast<QMessageBox*>(box)->text().toStdString());
+    qobject_cast<QMessageBox*>(box)->accept();
+  };
+  runFileCommand(kFileOpen, fixture, nullptr, [answer] {
+    whenModal([answer](QWidget* box) {
+      answer(box);
+      whenModal(answer);
+    });
+  });
+  ASSERT_TRUE(processUntil([] { return messages.size() == 2 && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(messages.front(), "feReadMapFile: species id is larger than the number of species");
+  EXPECT_NE(messages.back().find("species.map"), std::string::npos) << messages.back();
 }
 
 }  // namespace

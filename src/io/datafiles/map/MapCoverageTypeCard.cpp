@@ -92,5 +92,8 @@ void feiReadCoverageType(MapReadState& state, std::string& line) {
   if (type.areal) feiTakeAllArealNames(*atts);
   atts->UpdateAllTables();
   const EAttTable arcs = *atts->GetTable(FK_ARC);
-  atts->BuildNodeTable(state.nodeTable, arcs);
+  atts->BuildNodeTable(state.nodeAtts, arcs);
+  // The node view holds no conductance, but older files give it on nodes: the reader keeps it in a
+  // column of its own, which hands it to the arcs at the block's end.
+  if (!state.nodeAtts.HasColumn("Cond.")) state.nodeAtts.AddColumn(attColumn("Cond.", ATT_DOUBLE, ATT_EDIT_NONE));
 }

@@ -21,6 +21,7 @@
 #include "map/features/PointInPolygon.h"
 #include "map/features/TopologyLinks.h"
 #include "io/datafiles/map/MapCardTokens.h"
+#include "io/datafiles/map/MapCardValues.h"
 #include "io/datafiles/map/MapReadState.h"
 #include "map/topology/FeatureDeletion.h"
 #include "map/topology/PolygonLoops.h"
@@ -46,6 +47,9 @@ void beginCoverage(MapReadState& state) {
   state.arcsById.clear();
   state.closedArcs.clear();
   feSetActiveCoverage(made, true);
+  state.transientFlux = false;
+  state.sinkTypesSeen.clear();
+  state.arealTypesSeen.clear();
 }
 
 // Another coverage's id makes the file's id give way to a free one; a coverage never collides with
@@ -82,6 +86,50 @@ void trueLayer(MapReadState& state, int value) {
   atts->UpdateAllTables();
 }
 
+// The layer range of the current feature, or the coverage's default one after END.
+void layerRange(MapReadState& state, ECovAtts& atts, std::string& line) {
+  int from = 0, to = 0;
+  if (!ioReadInt(line, from) || !ioReadInt(line, to)) return;
+  int kind = FK_POLYGON, id = -1;
+  if (state.curPoint) {
+    kind = FK_POINT, id = state.curPoint->info->id;
+  } else if (state.curArc) {
+    kind = FK_ARC, id = state.curArc->id;
+  } else if (state.curPolygon) {
+    id = state.curPolygon->id;
+  } else {
+    atts.m_fromLayer = from;
+    atts.m_toLayer = to;
+    return;
+  }
+  (kind == FK_POLYGON ? state.arealTypesSeen : state.sinkTypesSeen).insert("Layer range");
+  // A node has no row in the point table, and the universal polygon none in the polygon table.
+  if ((state.curPoint && state.curPoint->type == 'n') || state.curPolygon == state.curCoverage->polygons.head) return;
+  atts.SetIntValue(kind, id, "From layer", from);
+  atts.SetIntValue(kind, id, "To layer", to);
+}
+
+// Steady or transient flow observations: the coverage offers the one kind that fits.
+void fluxOptions(MapReadState& state, ECovAtts& atts, std::string& line) {
+  int transient = 0;
+  if (!ioReadInt(line, transient)) return;
+  std::set<std::string> names;
+  atts.GetAllBcsNames(names);
+  if (transient != 0) {
+    state.transientFlux = true;
+    names.erase("Observed Flow");
+    int accumulated = 0;
+    if (ioReadInt(line, accumulated) && accumulated != 0)
+      utMessage(MSG_WARNING, "MODFLOW 2000 only supports observed flux rates, thus accumulated volume for transient "
+                             "fluxes is no longer supported in KVX. You will need to adjust your observed fluxes "
+                             "accordingly.");
+  } else {
+    names.erase("Trans. Observed Flow");
+  }
+  atts.SetBcsList(names);
+  atts.UpdateAllTables();
+}
+
 bool coverageCard(MapReadState& state, int card, std::string& line) {
   if (card == MC_BEGCOV) {
     beginCoverage(state);
@@ -93,7 +141,8 @@ bool coverageCard(MapReadState& state, int card, std::string& line) {
   }
   coveragerec* coverage = state.curCoverage;
   if (!coverage) return card == MC_ACTCOV || card == MC_HIDDEN || card == MC_COVNAME || card == MC_COVELEV ||
-                        card == MC_COVATTS || card == MC_FCOVID || card == MC_FCOVGUID || card == MC_TRUELAYER || card == MC_FLOWPACKAGE;
+                        card == MC_COVATTS || card == MC_FCOVID || card == MC_FCOVGUID || card == MC_TRUELAYER ||
+                        card == MC_FLOWPACKAGE || card == MC_BELAYERS || card == MC_FLUXOPTS;
   std::string text;
   double value = 0.0;
   int id = 0;
@@ -115,6 +164,12 @@ bool coverageCard(MapReadState& state, int card, std::string& line) {
     case MC_COVATTS:
       if (!state.version5) feiReadCoverageType(state, line);
       return true;
+    case MC_BELAYERS:
+      if (ECovAtts* atts = state.curCovAtts(); atts && !state.version5) layerRange(state, *atts, line);
+      return true;
+    case MC_FLUXOPTS:
+      if (ECovAtts* atts = state.curCovAtts(); atts && !state.version5) fluxOptions(state, *atts, line);
+      return true;
     case MC_COVELEV:
       if (ioReadDouble(line, value)) coverage->SetDefaultElevation(value);
       return true;
@@ -134,7 +189,10 @@ void newPoint(MapReadState& state, unsigned char type) {
   fpointrec* made = nullptr;
   feNewFeaturePoint(state.curCoverage, &made, type, nullptr);
   state.curPoint = made;
-  if (made && type == 'n') state.nodesById[made->info->id].push_back(made);
+  if (made && type == 'n') {
+    state.nodesById[made->info->id].push_back(made);
+    state.curNodeId = made->info->id;
+  }
 }
 
 void renumberNode(MapReadState& state, fpointrec* node, int id) {
@@ -144,19 +202,43 @@ void renumberNode(MapReadState& state, fpointrec* node, int id) {
   state.nodesById[id].push_back(node);
 }
 
+// The feature's row follows its id, so that the cards after ID find it. The feature was made last of
+// its kind, so its row is the last holding its id: an earlier feature may have taken that id.
+void renumberRow(const MapReadState& state, int kind, int oldId, int newId) {
+  ECovAtts* atts = state.curCovAtts();
+  EAttTable* table = atts ? atts->GetTable(kind) : nullptr;
+  if (!table || oldId == newId) return;
+  const int column = table->GetColumnIndex(ATT_ID_COLUMN);
+  for (int row = table->GetNumRows() - 1; row >= 0; --row) {
+    int id = 0;
+    if (table->GetIntValue(row, column, id) && id == oldId) {
+      table->SetIntValue(row, column, newId);
+      return;
+    }
+  }
+}
+
 void setId(MapReadState& state, std::string& line) {
   int id = 0;
   if (!ioReadInt(line, id)) return;
   if (fpointrec* point = state.curPoint) {
-    if (point->type == 'n') renumberNode(state, point, id);
+    if (point->type == 'n') {
+      renumberNode(state, point, id);
+      state.curNodeId = id;
+    } else {
+      renumberRow(state, FK_POINT, point->info->id, id);
+    }
     point->info->id = id;
     feRaisePointIdCounter(id);
   } else if (state.curArc) {
+    renumberRow(state, FK_ARC, state.curArc->id, id);
     state.curArc->id = id;
     if (state.curArc->startNode) state.arcsById.emplace(id, state.curArc);
   } else if (state.curArcGroup) {
+    renumberRow(state, FK_ARCGROUP, state.curArcGroup->id, id);
     state.curArcGroup->id = id;
   } else if (state.curPolygon) {
+    renumberRow(state, FK_POLYGON, state.curPolygon->id, id);
     state.curPolygon->id = id;
   }
 }
@@ -385,14 +467,29 @@ void feiFinishCoverageBlock(MapReadState& state) {
   }
   reversePointList(coverage->points);
   reversePointList(coverage->nodes);
-  // The node cards' values live in the arc table's end columns from here on.
-  if (ECovAtts* atts = fcGetCoverageAtts(coverage); atts && state.nodeTable.GetNumRows() > 0) atts->SetNodeTable(state.nodeTable);
-  state.nodeTable.Clear();
+  // The node cards' values live in the arc table's end columns from here on, a node's conductance in
+  // the arcs' own.
+  ECovAtts* atts = fcGetCoverageAtts(coverage);
+  if (atts && state.nodeAtts.GetNumRows() > 0) {
+    atts->SetNodeTable(state.nodeAtts);
+    feiCarryNodeConductances(state, *atts);
+  }
+  state.nodeAtts.Clear();
   state.nodeRowUsed = false;
+  state.nodeCondRows.clear();
+  state.arcCondIds.clear();
+  // An older file's coverage offers the boundary conditions and areal properties its cards named.
+  if (atts && !state.version5) {
+    atts->SetBcsList(state.sinkTypesSeen);
+    atts->SetArealList(state.arealTypesSeen);
+    atts->UpdateAllTables();
+  }
   state.nodesById.clear();
   state.arcsById.clear();
   state.closedArcs.clear();
 }
+
+ECovAtts* MapReadState::curCovAtts() const { return fcGetCoverageAtts(curCoverage); }
 
 bool feiReadFeatureCard(MapReadState& state, int card, std::string& line) {
   if (card == MC_END) {

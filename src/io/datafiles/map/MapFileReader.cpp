@@ -87,8 +87,9 @@ bool readCards(MapReadState& state) {
       readAttributeFile(state, cardLine);
       continue;
     }
-    feiReadFeatureCard(state, card, cardLine) || feiReadDrawingCard(state, card, cardLine) ||
-        feiReadTransportCard(state, card, cardLine) || feiReadSourceSinkCard(state, card, cardLine);
+    // A version-5 file keeps its transport settings and attributes in the attribute file: the older
+    // generation's transport and boundary-condition cards are passed over.
+    feiReadFeatureCard(state, card, cardLine) || feiReadDrawingCard(state, card, cardLine);
   }
   return !state.failed;
 }

@@ -3,6 +3,8 @@
 // describe, the id tables of the current coverage block and the drawing object being filled.
 #include <cstdio>
 #include <map>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,11 @@ struct maptransportrec {
   std::vector<EMtSpecies> species;
   std::vector<EMtReactionParameter> parameters;
   bool speciesDefined = false, parametersDefined = false;  // never cleared during a read
+  // The SEAM3D cards' numbers, kept until the same card comes again; the definition is made by the
+  // first s3dprod.
+  int seam3dSpec[9] = {}, seam3dMicrobes[6] = {}, seam3dProducts[4] = {};
+  std::optional<EMtSeam3DSpeciesDef> seam3dDefinition;
+  int seam3dColumnCount = 0;  // immobile components after the species in the material cards
 };
 
 struct MapReadState {
@@ -56,9 +63,22 @@ struct MapReadState {
   bool shapeOpen = false, lineOpen = false;
 
   maptransportrec transport;
-  EAttTable nodeTable;  // older files: the node view of the current block's arc table
+  EAttTable nodeAtts;  // older files: the node view of the current block's arc table
   bool nodeRowUsed = false;  // a card wrote the type of the current node's first row
+  int curNodeId = -1;        // of the last NODE card, or its ID card
+  // Node rows and arcs whose conductance a card gave: the node's reaches the arcs at the block's end
+  // where the arc has none of its own.
+  std::set<int> nodeCondRows, arcCondIds;
+  // The boundary-condition and areal-property names the cards of the block named (its BCS and AREAL
+  // sets): they become the coverage's lists at ENDCOV.
+  std::set<std::string> sinkTypesSeen, arealTypesSeen;
+  bool transientFlux = false;
+  // The feature the last source/sink card resolved; no target before the first.
+  int sinkTargetKind = -1, sinkTargetId = -1;
 
+  const std::vector<EMtSpecies>& speciesList() const { return transport.species; }
+  // The attribute set of the current coverage; null without one.
+  ECovAtts* curCovAtts() const;
 
   void ClearFeature() { curPoint = nullptr, curArc = nullptr, curArcGroup = nullptr, curPolygon = nullptr; }
 };
@@ -68,6 +88,9 @@ struct MapReadState {
 bool feiReadFeatureCard(MapReadState& state, int card, std::string& line);
 bool feiReadDrawingCard(MapReadState& state, int card, std::string& line);
 bool feiReadTransportCard(MapReadState& state, int card, std::string& line);
+bool feiReadSeam3dCard(MapReadState& state, int card, std::string& line);
+// The boundary-condition, source/sink, well and meshing cards of older files, one family branching on
+// the keyword.
 bool feiReadSourceSinkCard(MapReadState& state, int card, std::string& line);
 // COVATTS of an older file: the coverage type chooses the model's simulator and the coverage's lists.
 void feiReadCoverageType(MapReadState& state, std::string& line);

@@ -106,6 +106,6 @@ bool feiReadTransportCard(MapReadState& state, int card, std::string& line) {
     case MC_SPC: species(t, line); return true;
     case MC_RT3DRXNPARAM: parameterCounts(t, line); return true;
     case MC_RXNPARAM: parameter(t, line); return true;
-    default: return false;
+    default: return feiReadSeam3dCard(state, card, line);
   }
 }

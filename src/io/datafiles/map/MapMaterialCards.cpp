@@ -44,13 +44,15 @@ const MaterialCard kScalarCards[] = {
     {MC_MATID, nullptr, "Material", true},
 };
 
+// The properties are named as the coverage's areal list knows them, so that their columns, and the
+// values read into them, stay when the block ends.
 const MaterialCard kSpeciesCards[] = {
     {MC_MSC, "Starting concentration", "Starting conc."},
-    {MC_MIC, "IC sorbed phrase", "IC sorbed phrase"},
-    {MC_MSP1, "1st sorp. const.", "1st sorp. const."},
-    {MC_MSP2, "2nd sorp. const.", "2nd sorp. const."},
-    {MC_MRD, "Rate const. (dissolved)", "Rate const. (dissolved)"},
-    {MC_MRS, "Rate const. (sorbed)", "Rate const. (sorbed)"},
+    {MC_MIC, "IC sorbed phase", "IC sorbed phrase"},
+    {MC_MSP1, "1st sorption constant", "1st sorp. const."},
+    {MC_MSP2, "2nd sorption constant", "2nd sorp. const."},
+    {MC_MRD, "Dissolved rate constant", "Rate const. (dissolved)"},
+    {MC_MRS, "Sorbed rate constant", "Rate const. (sorbed)"},
 };
 
 template <std::size_t N>
@@ -68,9 +70,11 @@ void scalarCard(MapReadState& state, ECovAtts* atts, const MaterialCard& entry, 
   double value = 0.0;
   if (entry.integer ? !feiReadTruncatedInt(line, whole) : !ioReadDouble(line, value)) return;
   if (!atts || !polygon) return;
-  if (entry.integer)
-    atts->SetIntValue(FK_POLYGON, polygon->id, entry.column, whole);
-  else
+  // A column kept as reals (the wet/dry flag) takes the integer as a real.
+  if (entry.integer) {
+    if (!atts->SetIntValue(FK_POLYGON, polygon->id, entry.column, whole))
+      atts->SetDoubleValue(FK_POLYGON, polygon->id, entry.column, whole);
+  } else
     atts->SetDoubleValue(FK_POLYGON, polygon->id, entry.column, value);
 }
 

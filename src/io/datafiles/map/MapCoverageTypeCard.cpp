@@ -48,16 +48,16 @@ CoverageType classify(const std::string& type) {
 }  // namespace
 
 void feiCopyTransportSettings(const maptransportrec& t, EConModKVX& model) {
-  if (t.modelCode == 0) {
+  if (t.tranModel == 0) {
     model.m_transportModel = "MT3DMS";
-  } else if (t.modelCode == 1) {
+  } else if (t.tranModel == 1) {
     model.m_transportModel = "RT3D";
     std::vector<std::string> reactions;
     mtGetRT3DReactionNames(reactions);
     // A type the list does not hold keeps the model's reaction rather than reading past the list.
     if (t.reactionType >= 0 && static_cast<std::size_t>(t.reactionType) < reactions.size())
       model.m_reaction = reactions[static_cast<std::size_t>(t.reactionType)];
-    model.SetParameters(t.parameters);
+    model.SetParameters(t.rt3dReactionParams);
   }
   model.SetSpecies(t.species);
 }

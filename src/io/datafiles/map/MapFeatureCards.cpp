@@ -49,7 +49,7 @@ void beginCoverage(MapReadState& state) {
   state.arcsById.clear();
   state.closedArcs.clear();
   feSetActiveCoverage(made, true);
-  state.transientFlux = false;
+  state.fluxObsTransient = false;
   state.sinkTypesSeen.clear();
   state.arealTypesSeen.clear();
   state.obsTypesSeen.clear();
@@ -119,7 +119,7 @@ void fluxOptions(MapReadState& state, ECovAtts& atts, std::string& line) {
   std::set<std::string> names;
   atts.GetAllBcsNames(names);
   if (transient != 0) {
-    state.transientFlux = true;
+    state.fluxObsTransient = true;
     names.erase("Observed Flow");
     int accumulated = 0;
     if (ioReadInt(line, accumulated) && accumulated != 0)

@@ -34,7 +34,7 @@ void readFluxObservation(MapReadState& state, SinkWriter& writer, std::string& l
   int flag = 0;
   if (!ioReadInt(line, flag)) return;
   writer.Int("Obs. flow", flag);
-  if (state.transientFlux) {
+  if (state.fluxObsTransient) {
     int fileId = 0;
     if (!ioReadInt(line, fileId)) return;
     writer.Int("Obs. flow rate", feiSeriesCopy(state, fileId));
@@ -60,7 +60,7 @@ bool feiReadFluxObservationCard(MapReadState& state, int card, std::string& line
     return true;
   }
   if (card != MC_OBSFLUX) return false;
-  feiNoteSinkType(state, state.transientFlux ? "Trans. Observed Flow" : "Observed Flow");
+  feiNoteSinkType(state, state.fluxObsTransient ? "Trans. Observed Flow" : "Observed Flow");
   ECovAtts* atts = state.curCovAtts();
   if (!atts) return true;
   const SinkTarget target = fluxTarget(state);

@@ -83,7 +83,7 @@ void scalarCard(MapReadState& state, ECovAtts* atts, const MaterialCard& entry, 
 void speciesCard(MapReadState& state, ECovAtts& atts, const MaterialCard& entry, std::string& line) {
   std::vector<std::string> names;
   atts.GetSpeciesNames(names);
-  const int declared = state.transport.speciesCount + state.transport.seam3dColumnCount;
+  const int declared = state.transport.speciesCount + state.transport.seamExtraCount;
   if (state.speciesCardIndex >= static_cast<int>(names.size())) {
     if (declared > static_cast<int>(names.size()) && !state.speciesCardsDropped) {
       state.speciesCardsDropped = true;

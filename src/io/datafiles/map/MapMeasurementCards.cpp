@@ -70,10 +70,10 @@ void takeModel(MapReadState& state, const std::string& word) {
   if (isModflowFamily(word)) {
     model.m_model = "MODFLOW", model.m_transport3d = 1;
     const maptransportrec& transport = state.transport;
-    if (transport.modelCode == 0 || transport.modelCode == 1) feiCopyTransportSettings(transport, model);
-    if (transport.modelCode == 2) {
+    if (transport.tranModel == 0 || transport.tranModel == 1) feiCopyTransportSettings(transport, model);
+    if (transport.tranModel == 2) {
       model.m_transportModel = "SEAM3D";
-      if (transport.seam3dDefinition) model.m_seam3d = *transport.seam3dDefinition;
+      if (transport.seam3dOptions) model.m_seam3d = *transport.seam3dOptions;
     }
     model.SetSpecies(transport.species);
   } else if (isOneOf(word, {"FEMWATER", "ART3D", "SEEP2D"})) {

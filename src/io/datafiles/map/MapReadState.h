@@ -22,18 +22,18 @@ struct fpolyrec;
 
 // The transport settings of the cards read so far; later cards of the same read consume them.
 struct maptransportrec {
-  int modelCode = 0;  // 0 MT3DMS, 1 RT3D, 2 SEAM3D
+  int tranModel = 0;  // 0 MT3DMS, 1 RT3D, 2 SEAM3D
   int reactionType = 0;
   int speciesCount = 0, mobileSpeciesCount = 0;
   int parameterCount = 0, variableParameterCount = 0;
   std::vector<EMtSpecies> species;
-  std::vector<EMtReactionParameter> parameters;
+  std::vector<EMtReactionParameter> rt3dReactionParams;
   bool speciesDefined = false, parametersDefined = false;  // never cleared during a read
   // The SEAM3D cards' numbers, kept until the same card comes again; the definition is made by the
   // first s3dprod.
   int seam3dSpec[9] = {}, seam3dMicrobes[6] = {}, seam3dProducts[4] = {};
-  std::optional<EMtSeam3DSpeciesDef> seam3dDefinition;
-  int seam3dColumnCount = 0;  // immobile components after the species in the material cards
+  std::optional<EMtSeam3DSpeciesDef> seam3dOptions;
+  int seamExtraCount = 0;  // immobile components after the species in the material cards
 };
 
 struct MapReadState {
@@ -73,7 +73,7 @@ struct MapReadState {
   // The boundary-condition and areal-property names the cards of the block named (its BCS and AREAL
   // sets): they become the coverage's lists at ENDCOV.
   std::set<std::string> sinkTypesSeen, arealTypesSeen;
-  bool transientFlux = false;
+  bool fluxObsTransient = false;
   // The feature the last source/sink card resolved; no target before the first.
   int sinkTargetKind = -1, sinkTargetId = -1;
 

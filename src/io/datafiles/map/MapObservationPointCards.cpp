@@ -29,7 +29,7 @@ bool readColor(std::string& line, int& color) {
 void observedValue(MapReadState& state, ECovAtts& atts, SinkWriter& writer, int index, std::string& line,
                    const std::string& column) {
   bool seriesColumn = false;
-  if (!atts.IsObsMeasureSeries(index - 1, seriesColumn)) seriesColumn = false;
+  if (index < 1 || !atts.IsObsMeasureSeries(index - 1, seriesColumn)) seriesColumn = false;
   const auto flag = state.measTransient.find(index);
   if (flag == state.measTransient.end() || flag->second == 0) {
     double value = 0.0;

@@ -84,6 +84,7 @@ TEST_F(MapFileTest, ObservationCardsWriteTheTargetOfAPoint) {
       {"OBS 1 1 7.5 0 2.0 0\n", 7.5, 2.0, 0.51021, "0"},
       {"OBS 1 1 7.5 0 2.0 150\n", 7.5, 2.0, 0.51021, "150"},
       {"OBS 7 1 7.5 0 2.0 95\n", 7.5, 2.0, 2.0 / 1.959964, "95"},  // an index with no flag is steady
+      {"OBS -2147483648 1 7.5 0 2.0 95\n", 7.5, 2.0, 2.0 / 1.959964, "95"},
   };
   for (const Case& c : cases) {
     ResetProject();

@@ -38,6 +38,7 @@
 #include "edit/selection/XSectionPicking.h"
 #include "edit/tools/MeshCommands.h"
 #include "edit/tools/TinTriangleEditing.h"
+#include "geom/borehole/AttachedXSects.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/ContactSelection.h"
 #include "geom/borehole/SampleData.h"
@@ -133,7 +134,10 @@ bool isXSectionTool(int tool) {
 
 void deleteSelectedBoreholes() {
   // The borehole list is copied: deleting a borehole takes its entry out of the selection.
-  const std::vector<contactrec*> selection = seSelectedBoreholes();
+  // A borehole whose cross sections the user keeps stays too.
+  std::vector<contactrec*> selection;
+  for (contactrec* c : seSelectedBoreholes())
+    if (bhDeleteAttachedXSects(*c->borehole, "Deleting a borehole", false)) selection.push_back(c);
   bhDeleteSelectedBoreholes(selection, bhGetBoreholeList(), &bhGetSampleDataSets());
   seClearSelectedBoreholes(true);
 }
@@ -205,6 +209,16 @@ FeatureDeletion& featureDeletion() {
   return deletion;
 }
 
+FeatureDeletion& boreholeSectionDeletion() {
+  static FeatureDeletion deletion;
+  return deletion;
+}
+
+bool boreholeSectionsToDelete() {
+  const FeatureDeletion& d = boreholeSectionDeletion();
+  return tnGetCurrentTool() == kToolSelectBoreholeXSects && d.canDelete && d.canDelete();
+}
+
 bool featuresSelected() { return featureDeletion().canDelete && featureDeletion().canDelete(); }
 
 std::function<void()>& drawingDeletion() {
@@ -236,6 +250,10 @@ void seSetFeatureSelectionDeletion(std::function<bool()> canDelete, std::functio
   featureDeletion() = {std::move(canDelete), std::move(deleteSelected)};
 }
 
+void seSetBoreholeXSectDeletion(std::function<bool()> canDelete, std::function<void()> deleteSelected) {
+  boreholeSectionDeletion() = {std::move(canDelete), std::move(deleteSelected)};
+}
+
 bool seCanDeleteSelection() {
   const int tool = tnGetCurrentTool();
   if (tool == kToolSelectVertices || isScatterPointTool(tool)) return !seSelectedVertices().empty();
@@ -245,6 +263,7 @@ bool seCanDeleteSelection() {
   if (tool == kToolSelectBoreholes) return !seSelectedBoreholes().empty();
   if (tool == kToolSelectSegments) return !seSelectedBhRegions().empty();
   if (tool == kToolSelectContacts) return seCountSelectedInterfaces() > 0;
+  if (tool == kToolSelectBoreholeXSects) return boreholeSectionsToDelete();
   if (tool == kToolSelect2DMeshNodes) return !seSelectedMeshNodes(me2DMesh()).empty();
   if (tool == kToolSelect3DMeshNodes) return !seSelectedMeshNodes(me3DMesh()).empty();
   if (tool == kToolSelect2DMeshElements) return seCountSelectedElements(me2DMesh().elements) > 0;
@@ -286,6 +305,8 @@ void gnDeleteSelection() {
     bhDeleteSelectedRegions(seSelectedBhRegions(), seSelectedInterfaces());
   else if (tool == kToolSelectContacts)
     bhDeleteSelectedRegions(seSelectedInterfaces(), seSelectedBhRegions());
+  else if (tool == kToolSelectBoreholeXSects)
+    boreholeSectionDeletion().deleteSelected();
   else if (tool == kToolSelect2DMeshNodes)
     meDelete2DNodes(prefsrec().mesh2d.retriangulateWhenDeleting, true);
   else if (tool == kToolSelect3DMeshNodes)

@@ -20,6 +20,11 @@ bool bhConfirmDeleteAttachedXSects(const boreholerec& borehole, const std::strin
   return yes;
 }
 
+bool bhDeleteAttachedXSects(const boreholerec& borehole, const std::string& prefix, bool quiet) {
+  if (!bhHasAttachedXSects(borehole) || !source.deleteAttached) return true;
+  return source.deleteAttached(borehole, prefix, quiet) > 0;
+}
+
 void bxMarkAttachedXSectsNotBuilt(const boreholerec& borehole) {
   if (source.markNotBuilt) source.markNotBuilt(borehole);
 }

@@ -49,7 +49,9 @@ Point3d panelPoint(const bhxsectrec& r, const contactrec* c) {
 
 std::vector<boreholerec*> holes(const bhxsectrec& r) { return {r.leftHole, r.rightHole}; }
 
-// --- E. Unconnected contacts: at a node that ends an arc of the side's role and meets no other arc.
+// --- E. Unconnected contacts: at a node that ends an arc of the side's role and meets no arc inside
+// the panel. The top and bottom arcs are the blank panel's own frame: they connect nothing, or no
+// panel would ever count as blank.
 contactset unconnectedContacts(const bhxsectrec& r, int side) {
   contactset found;
   for (const farcrec* a = r.panel->arcs.head; a; a = a->next) {
@@ -57,7 +59,7 @@ contactset unconnectedContacts(const bhxsectrec& r, int side) {
     for (const fpointrec* node : {a->startNode, a->endNode}) {
       bool alone = true;
       for (const farcnodelink* l = node->info ? node->info->arcLinks : nullptr; l; l = l->next)
-        if (l->arc && arcRole(l->arc) != side) alone = false;
+        if (l->arc && (arcRole(l->arc) < BX_ARC_LEFT || arcRole(l->arc) > BX_ARC_BOTTOM)) alone = false;
       contactrec* c = nullptr;
       if (alone && bxContactAtPanelPoint(r, {node->x, node->y, 0.0}, c)) found.insert(c);
     }

@@ -92,7 +92,10 @@ void EXSectCardReader::HoleIds(std::string& rest, bool guids, int line) {
     m_drop = true;
     return;
   }
+  // XHIDDEN may come first; the fresh state of the new record must not undo it.
+  const unsigned char visible = m_current->visible;
   bxNewXSect(*m_current, l, r);
+  m_current->visible = visible;
   bxEnsureTreeItem(*m_current);
 }
 

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "base/Messages.h"
+#include "base/geom/Polygons.h"
 #include "core/project/ProjectState.h"
 #include "data/materials/Material.h"
 #include "data/materials/MaterialList.h"

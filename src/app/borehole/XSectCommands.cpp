@@ -15,10 +15,13 @@
 #include "edit/tools/ToolDispatch.h"
 #include "geom/borehole/AttachedXSects.h"
 #include "geom/borehole/Borehole.h"
+#include "geom/borehole/horizons/HorizonTable.h"
+#include "geom/borehole/horizons/NeighbourBoreholePairs.h"
 #include "geom/tin/Tin.h"
 #include "map/bhxsect/BhXSect.h"
 #include "map/bhxsect/BhXSectAutoFill.h"
 #include "map/bhxsect/BhXSectChain.h"
+#include "map/bhxsect/BhXSectChecks.h"
 #include "map/bhxsect/BhXSectCreate.h"
 #include "map/bhxsect/BhXSectDisplay.h"
 #include "map/bhxsect/BhXSectEditing.h"
@@ -109,6 +112,20 @@ void installServices() {
   });
   seSetBoreholeXSectDeletion([] { return !bxGetSelectedXSects().empty(); }, bxDeleteSelectedXSects);
   bxSetSnapAfterCommit(bxSnapXSectsToTinCommand);
+  bhXSectHorizonSource horizons;
+  horizons.exist = [] { return !bxGetXSectList().empty(); };
+  horizons.check = bxCheckXSects;
+  horizons.group = [](std::vector<std::set<contactrec*>>& groups) {
+    for (const bhxsectrec& r : bxGetXSectList())
+      if (!bxGroupConnectedContacts(r, groups)) return false;
+    return true;
+  };
+  bhSetXSectHorizonSource(std::move(horizons));
+  abSetSectionBoreholePairs([] {
+    std::vector<std::pair<boreholerec*, boreholerec*>> pairs;
+    for (const bhxsectrec& r : bxGetXSectList()) pairs.push_back({r.leftHole, r.rightHole});
+    return pairs;
+  });
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ void installServices() {
     for (bhxsectrec* r : bxGetSelectedXSects()) bxDrawHighlighted(*r, true);
   });
   seSetBoreholeXSectDeletion([] { return !bxGetSelectedXSects().empty(); }, bxDeleteSelectedXSects);
-  bxSetSnapAfterCommit(bxSnapXSectsToTinCommand);
+  bxSetSnapAfterCommit(bhSnapCrossSectionsToTIN);
   bhXSectHorizonSource horizons;
   horizons.exist = [] { return !bxGetXSectList().empty(); };
   horizons.check = bxCheckXSects;
@@ -154,14 +154,14 @@ void bxInstallBoreholeXSectCommands() {
   cmSetCommandHandler(CMD_AUTO_FILL_XSECTS, [] {
     std::vector<bhxsectrec*> all;
     for (bhxsectrec& r : bxGetXSectList()) all.push_back(&r);
-    bxAutoFillXSects(all);
+    bhAutoFillBlankCrossSections(all);
   });
   cmSetEnableRule(CMD_AUTO_FILL_XSECTS, anySections);
-  cmSetCommandHandler(CMD_AUTO_FILL_SELECTED_XSECTS, [] { bxAutoFillXSects(chosenOrAll()); });
+  cmSetCommandHandler(CMD_AUTO_FILL_SELECTED_XSECTS, [] { bhAutoFillBlankCrossSections(chosenOrAll()); });
   cmSetEnableRule(CMD_AUTO_FILL_SELECTED_XSECTS, anySections);
   cmSetCommandHandler(CMD_CLEAR_XSECTS, clearSections);
   cmSetEnableRule(CMD_CLEAR_XSECTS, anySections);
-  cmSetCommandHandler(CMD_SNAP_XSECTS_TO_TIN, bxSnapXSectsToTinCommand);
+  cmSetCommandHandler(CMD_SNAP_XSECTS_TO_TIN, bhSnapCrossSectionsToTIN);
   cmSetEnableRule(CMD_SNAP_XSECTS_TO_TIN, [anySections] { return anySections() && tnGetTinCount() > 0; });
   edAddModuleToolHandler({kToolSelectBoreholeXSects, kToolCreateBoreholeXSects},
                          [](int tool, MouseToolEvent event, int x, int y) {

@@ -388,7 +388,7 @@ int bxAutoFillXSect(bhxsectrec& record, bool& messages, bool& overwrite, bool by
   return finish(BX_FILL_DONE);
 }
 
-void bxAutoFillXSects(const std::vector<bhxsectrec*>& records) {
+void bhAutoFillBlankCrossSections(const std::vector<bhxsectrec*>& records) {
   int mode = 0;
   if (!askMode || !askMode(mode)) return;
   bxAutoMatchMode() = mode;

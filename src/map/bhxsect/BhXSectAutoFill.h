@@ -26,6 +26,6 @@ bool bxIsBlankXSect(const bhxsectrec& record);
 int bxAutoFillXSect(bhxsectrec& record, bool& messages, bool& overwrite, bool byMaterials);
 // "Auto-Fill Blank Cross Sections..." over the records: asks the match mode, fills the blank ones and
 // builds their polygons.
-void bxAutoFillXSects(const std::vector<bhxsectrec*>& records);
+void bhAutoFillBlankCrossSections(const std::vector<bhxsectrec*>& records);
 // The dialog asking the match mode; false on Cancel. Installed with the dialog.
 void bxSetAutoFillDialog(bool (*ask)(int& mode));

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "base/Messages.h"
-#include "platform/UserInterface.h"
 #include "core/view/ViewTransform.h"
 #include "edit/selection/BoreholePicking.h"
 #include "edit/selection/BoreholeSelections.h"
 #include "geom/borehole/Borehole.h"
 #include "map/bhxsect/BhXSectCreate.h"
 #include "platform/MessageBoxes.h"
+#include "platform/UserInterface.h"
 
 namespace {
 
@@ -138,8 +138,7 @@ void bxGetPolygon(int x, int y) {
     utMessage(MSG_WARNING, "No borehole list present.");
     return;
   }
-  bxChainView view = bxGraphicsChainView();
-  boreholerec* first = view.boreholeAt(x, y);
+  boreholerec* first = seSelectBoreholeAt(x, y, false);
   if (!first) {
     ouBeep();
     return;
@@ -148,8 +147,10 @@ void bxGetPolygon(int x, int y) {
   if (!message.empty()) {
     ouBeep();
     utMessage(MSG_ERROR, message);
+    seClearSelectedBoreholes(false);
     return;
   }
+  bxChainView view = bxGraphicsChainView();
   EXSectChainBuilder chain(first, std::move(view));
   userInterface().clearStatusBarMessage();
   userInterface().setStatusBarMessage(kPrompt, kStatusPrompt);

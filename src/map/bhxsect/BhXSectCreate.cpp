@@ -216,6 +216,12 @@ void bxAutoCreateXSects() {
         utMessage(MSG_ERROR, text);
         return;
       }
+  fcAutoCreateBlankCrossSections();
+  drRequestRedraw(0);
+}
+
+void fcAutoCreateBlankCrossSections() {
+  bhxsectlist& list = bxGetXSectList();
   std::vector<EAutoHorPair> pairs;
   abGetNeighbourBoreholePairs(bhGetBoreholeFolder(), pairs);
   bhxsectlist pending;
@@ -228,5 +234,4 @@ void bxAutoCreateXSects() {
     utMessage(MSG_WARNING, "Cross sections already exist.");
   else
     bxCommitNewXSects(pending, true);
-  drRequestRedraw(0);
 }

@@ -198,7 +198,7 @@ std::string bxSnapReportText(const std::string names[4]) {
   return text;
 }
 
-void bxSnapXSectsToTinCommand() {
+void bhSnapCrossSectionsToTIN() {
   bhxsectlist& list = bxGetXSectList();
   const bool anySelected = std::any_of(list.begin(), list.end(), [](const bhxsectrec& r) { return r.selected & 1; });
   bxSnapChoice choice;

@@ -29,6 +29,6 @@ struct bxSnapChoice {
 // The dialog, given whether any section is selected; false unless OK. Installed with the dialog.
 void bxSetSnapDialog(bool (*ask)(bool anySelected, bxSnapChoice& choice));
 // "Snap Cross Sections to TIN".
-void bxSnapXSectsToTinCommand();
+void bhSnapCrossSectionsToTIN();
 // The report of the four lists of section names, codes 1 to 4; empty when all are empty.
 std::string bxSnapReportText(const std::string names[4]);

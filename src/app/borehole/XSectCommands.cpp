@@ -111,6 +111,7 @@ void installServices() {
     for (bhxsectrec* r : bxGetSelectedXSects()) bxDrawHighlighted(*r, true);
   });
   seSetBoreholeXSectDeletion([] { return !bxGetSelectedXSects().empty(); }, bxDeleteSelectedXSects);
+  seSetBoreholeXSectSelectAll(bxSelectAllXSects);
   bxSetSnapAfterCommit(bhSnapCrossSectionsToTIN);
   bhXSectHorizonSource horizons;
   horizons.exist = [] { return !bxGetXSectList().empty(); };

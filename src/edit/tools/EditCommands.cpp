@@ -142,6 +142,11 @@ void deleteSelectedBoreholes() {
   seClearSelectedBoreholes(true);
 }
 
+std::function<void()>& boreholeSectionSelectAll() {
+  static std::function<void()> selectAll;
+  return selectAll;
+}
+
 // Select All of the mesh, grid, borehole, solid and section tools; false for other tools.
 bool selectAllOfModelKind(int tool) {
   switch (tool) {
@@ -153,6 +158,9 @@ bool selectAllOfModelKind(int tool) {
       return true;
     case kToolSelectContacts:
       seSelectAllInterfaces();
+      return true;
+    case kToolSelectBoreholeXSects:
+      if (boreholeSectionSelectAll()) boreholeSectionSelectAll()();
       return true;
     case kToolSelectSolids:
       seSelectAllSolids();
@@ -214,6 +222,7 @@ FeatureDeletion& boreholeSectionDeletion() {
   return deletion;
 }
 
+
 bool boreholeSectionsToDelete() {
   const FeatureDeletion& d = boreholeSectionDeletion();
   return tnGetCurrentTool() == kToolSelectBoreholeXSects && d.canDelete && d.canDelete();
@@ -253,6 +262,8 @@ void seSetFeatureSelectionDeletion(std::function<bool()> canDelete, std::functio
 void seSetBoreholeXSectDeletion(std::function<bool()> canDelete, std::function<void()> deleteSelected) {
   boreholeSectionDeletion() = {std::move(canDelete), std::move(deleteSelected)};
 }
+
+void seSetBoreholeXSectSelectAll(std::function<void()> selectAll) { boreholeSectionSelectAll() = std::move(selectAll); }
 
 bool seCanDeleteSelection() {
   const int tool = tnGetCurrentTool();

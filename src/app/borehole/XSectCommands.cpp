@@ -112,6 +112,9 @@ void installServices() {
   });
   seSetBoreholeXSectDeletion([] { return !bxGetSelectedXSects().empty(); }, bxDeleteSelectedXSects);
   seSetBoreholeXSectSelectAll(bxSelectAllXSects);
+  seSetPolySelection(kToolSelectBoreholeXSects, [](const IntPoint2d* polygon, int count) {
+    bxSelectXSectsInLasso(std::vector<IntPoint2d>(polygon, polygon + count));
+  });
   bxSetSnapAfterCommit(bhSnapCrossSectionsToTIN);
   bhXSectHorizonSource horizons;
   horizons.exist = [] { return !bxGetXSectList().empty(); };

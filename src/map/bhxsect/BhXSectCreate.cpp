@@ -121,14 +121,13 @@ farcrec* bxAddPanelArc(bhxsectrec& record, Point3d p1, Point3d p2) {
   return arc;
 }
 
-void bxAddContactArc(bhxsectrec& record, const contactrec* a, const contactrec* b, bool boreholeArc) {
+void bxAddContactArc(bhxsectrec& record, const contactrec* a, const contactrec* b, bool /*boreholeArc*/) {
   if (!a || !b) return;
   if (sideOf(record, a) == record.rightHole && a->borehole != record.leftHole) std::swap(a, b);
   const boreholerec* sa = sideOf(record, a);
   const boreholerec* sb = sideOf(record, b);
   if (!sa || !sb) return;
   const auto panelX = [&record](const boreholerec* side) { return side == record.leftHole ? 0.0 : record.hScale; };
-  (void)boreholeArc;
   bxAddPanelArc(record, {panelX(sa), a->z * record.vScale, 0.0}, {panelX(sb), b->z * record.vScale, 0.0});
 }
 

@@ -19,7 +19,8 @@ bool bhIsVertical(const boreholerec* borehole);
 bool bxIntersectsOther(const bhxsectlist& list, const bhxsectrec& record);
 
 void bxBuildXSectGeometry(bhxsectrec& record);
-// The arc between two contacts of the section's boreholes (left to right for top and bottom arcs).
+// The arc between two contacts of the section's boreholes (left to right for top and bottom arcs). The
+// borehole-arc flag tells the callers' intent only: every arc's role comes from the classification.
 void bxAddContactArc(bhxsectrec& record, const contactrec* a, const contactrec* b, bool boreholeArc);
 // A straight arc from p1 towards p2, cut at the nearest crossing of an existing arc; null when none
 // was made.

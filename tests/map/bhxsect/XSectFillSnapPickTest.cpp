@@ -166,6 +166,22 @@ TEST_F(XSectFillTest, ClosestPointOnASegment) {
   EXPECT_EQ(q.x, 1.0);
 }
 
+TEST_F(XSectFillTest, DeletingTheSelectionSparesTheBoundaryArcs) {
+  bhxsectrec* s = section(plainHole("A", 0, 0), plainHole("B", 100, 0));
+  farcrec* inner = bxAddPanelArc(*s, {0, 50, 0}, {1, 50, 0});
+  ASSERT_NE(inner, nullptr);
+  arcRole(inner) = BX_ARC_INTERIOR;
+  inner->selected = 1;
+  bxarcset top;
+  bxTopArcs(*s, top);
+  top[0]->selected = 1;
+  const int before = s->panel->arcs.count;
+  bxDeletePanelSelection(*s);
+  EXPECT_EQ(s->panel->arcs.count, before - 1);
+  EXPECT_EQ(countRole(*s, BX_ARC_TOP), 1);
+  EXPECT_EQ(countRole(*s, BX_ARC_INTERIOR), 0);
+}
+
 TEST_F(XSectFillTest, FrameAndZMagnification) {
   EXPECT_DOUBLE_EQ(bxFrameZMagnification(2.0, {-25, 0, 275, 100}, 400, 200), 3.0);
   bhxsectrec* s = section(plainHole("A", 0, 0), plainHole("B", 100, 0));

@@ -69,7 +69,7 @@ TEST_F(XSectHorizonsTest, ContactsJoinedThroughTwoSectionsFormOneGroup) {
 TEST_F(XSectHorizonsTest, HorizonTableStopsWhenTheCheckerFails) {
   boreholerec* a = plainHole("A", 0, 0);
   boreholerec* b = plainHole("B", 100, 0);
-  bhxsectrec* s = filled(a, b);
+  filled(a, b);
   bhXSectHorizonSource source;
   source.exist = [] { return true; };
   source.check = bxCheckXSects;
@@ -87,7 +87,6 @@ TEST_F(XSectHorizonsTest, HorizonTableStopsWhenTheCheckerFails) {
   EXPECT_EQ(table.groups.size(), 2u);
   // A section joining horizon 2 to horizon 3 makes the checker fail, and the table has no columns.
   b->contacts->below->horizonId = 7;
-  (void)s;
   EHorizonTable refused;
   refused.Build({a, b});
   EXPECT_EQ(refused.valid, 0);

@@ -105,6 +105,9 @@ void installServices() {
   source.deleteAttached = [](const boreholerec& b, const std::string& prefix, bool quiet) {
     return bxDeleteBoreholeXSects(b.guid, prefix, quiet);
   };
+  source.markAllNotBuilt = [] {
+    for (bhxsectrec& r : bxGetXSectList()) r.dirtyBits = BX_REBUILD_ALL;
+  };
   bhSetAttachedXSectsSource(std::move(source));
   dpAddSceneStep(dpSceneStep::BoreholeSections, bxDrawAllXSects);
   dpAddSceneStep(dpSceneStep::Selections, [](unsigned char) {

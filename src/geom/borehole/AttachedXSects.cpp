@@ -25,6 +25,10 @@ bool bhDeleteAttachedXSects(const boreholerec& borehole, const std::string& pref
   return source.deleteAttached(borehole, prefix, quiet) > 0;
 }
 
+void bxMarkAllXSectsNotBuilt() {
+  if (source.markAllNotBuilt) source.markAllNotBuilt();
+}
+
 void bxMarkAttachedXSectsNotBuilt(const boreholerec& borehole) {
   if (source.markNotBuilt) source.markNotBuilt(borehole);
 }

@@ -14,6 +14,7 @@ struct bhAttachedXSectsSource {
   // Deletes them, asking prefix + " will delete all attached cross sections. Continue?" first unless
   // quiet or the prefix is empty; the number deleted, 0 after Cancel.
   std::function<int(const boreholerec&, const std::string& prefix, bool quiet)> deleteAttached;
+  std::function<void()> markAllNotBuilt;
 };
 void bhSetAttachedXSectsSource(bhAttachedXSectsSource source);
 
@@ -24,5 +25,7 @@ bool bhConfirmDeleteAttachedXSects(const boreholerec& borehole, const std::strin
 // Deletes the sections that end at the borehole, asking first as bhAttachedXSectsSource says; false
 // when the user declined (nothing deleted), true otherwise.
 bool bhDeleteAttachedXSects(const boreholerec& borehole, const std::string& prefix, bool quiet);
+// Marks every section to be drawn again, after the borehole display options changed.
+void bxMarkAllXSectsNotBuilt();
 // Marks every section that ends at the borehole as not built.
 void bxMarkAttachedXSectsNotBuilt(const boreholerec& borehole);

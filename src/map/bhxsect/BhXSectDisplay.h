@@ -13,7 +13,8 @@ void bxEdgesList(bhxsectrec& record, unsigned char force);
 void bxDrawAllXSects(unsigned char force);
 bool bxDrawZones(bhxsectrec& record, bool plain);
 bool bxDrawEdges(bhxsectrec& record, bool plain);
-// The exclusive-or highlight; drawing it twice takes it off.
+// The exclusive-or highlight of a selected section, drawn by the display pass's selection step. With
+// highlight false nothing is drawn: the next pass shows the section in its own colours.
 void bxDrawHighlighted(bhxsectrec& record, bool highlight);
 // Records both lists of a record that is going away empty.
 void bxReleaseLists(bhxsectrec& record);

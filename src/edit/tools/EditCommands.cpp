@@ -38,6 +38,7 @@
 #include "edit/selection/XSectionPicking.h"
 #include "edit/tools/MeshCommands.h"
 #include "edit/tools/TinTriangleEditing.h"
+#include "geom/borehole/AttachedXSects.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/ContactSelection.h"
 #include "geom/borehole/SampleData.h"
@@ -133,9 +134,17 @@ bool isXSectionTool(int tool) {
 
 void deleteSelectedBoreholes() {
   // The borehole list is copied: deleting a borehole takes its entry out of the selection.
-  const std::vector<contactrec*> selection = seSelectedBoreholes();
+  // A borehole whose cross sections the user keeps stays too.
+  std::vector<contactrec*> selection;
+  for (contactrec* c : seSelectedBoreholes())
+    if (bhDeleteAttachedXSects(*c->borehole, "Deleting a borehole", false)) selection.push_back(c);
   bhDeleteSelectedBoreholes(selection, bhGetBoreholeList(), &bhGetSampleDataSets());
   seClearSelectedBoreholes(true);
+}
+
+std::function<void()>& boreholeSectionSelectAll() {
+  static std::function<void()> selectAll;
+  return selectAll;
 }
 
 // Select All of the mesh, grid, borehole, solid and section tools; false for other tools.
@@ -149,6 +158,9 @@ bool selectAllOfModelKind(int tool) {
       return true;
     case kToolSelectContacts:
       seSelectAllInterfaces();
+      return true;
+    case kToolSelectBoreholeXSects:
+      if (boreholeSectionSelectAll()) boreholeSectionSelectAll()();
       return true;
     case kToolSelectSolids:
       seSelectAllSolids();
@@ -205,6 +217,17 @@ FeatureDeletion& featureDeletion() {
   return deletion;
 }
 
+FeatureDeletion& boreholeSectionDeletion() {
+  static FeatureDeletion deletion;
+  return deletion;
+}
+
+
+bool boreholeSectionsToDelete() {
+  const FeatureDeletion& d = boreholeSectionDeletion();
+  return tnGetCurrentTool() == kToolSelectBoreholeXSects && d.canDelete && d.canDelete();
+}
+
 bool featuresSelected() { return featureDeletion().canDelete && featureDeletion().canDelete(); }
 
 std::function<void()>& drawingDeletion() {
@@ -236,6 +259,12 @@ void seSetFeatureSelectionDeletion(std::function<bool()> canDelete, std::functio
   featureDeletion() = {std::move(canDelete), std::move(deleteSelected)};
 }
 
+void seSetBoreholeXSectDeletion(std::function<bool()> canDelete, std::function<void()> deleteSelected) {
+  boreholeSectionDeletion() = {std::move(canDelete), std::move(deleteSelected)};
+}
+
+void seSetBoreholeXSectSelectAll(std::function<void()> selectAll) { boreholeSectionSelectAll() = std::move(selectAll); }
+
 bool seCanDeleteSelection() {
   const int tool = tnGetCurrentTool();
   if (tool == kToolSelectVertices || isScatterPointTool(tool)) return !seSelectedVertices().empty();
@@ -245,6 +274,7 @@ bool seCanDeleteSelection() {
   if (tool == kToolSelectBoreholes) return !seSelectedBoreholes().empty();
   if (tool == kToolSelectSegments) return !seSelectedBhRegions().empty();
   if (tool == kToolSelectContacts) return seCountSelectedInterfaces() > 0;
+  if (tool == kToolSelectBoreholeXSects) return boreholeSectionsToDelete();
   if (tool == kToolSelect2DMeshNodes) return !seSelectedMeshNodes(me2DMesh()).empty();
   if (tool == kToolSelect3DMeshNodes) return !seSelectedMeshNodes(me3DMesh()).empty();
   if (tool == kToolSelect2DMeshElements) return seCountSelectedElements(me2DMesh().elements) > 0;
@@ -286,6 +316,8 @@ void gnDeleteSelection() {
     bhDeleteSelectedRegions(seSelectedBhRegions(), seSelectedInterfaces());
   else if (tool == kToolSelectContacts)
     bhDeleteSelectedRegions(seSelectedInterfaces(), seSelectedBhRegions());
+  else if (tool == kToolSelectBoreholeXSects)
+    boreholeSectionDeletion().deleteSelected();
   else if (tool == kToolSelect2DMeshNodes)
     meDelete2DNodes(prefsrec().mesh2d.retriangulateWhenDeleting, true);
   else if (tool == kToolSelect3DMeshNodes)

@@ -29,6 +29,10 @@ bool seHasSelectionProperties();
 // What Delete does with the map's feature objects (points, nodes, vertices, arcs, arc groups) of the
 // active coverage, whatever the tool; the map module installs both.
 void seSetFeatureSelectionDeletion(std::function<bool()> canDelete, std::function<void()> deleteSelected);
+// The same for the borehole cross sections, which Delete takes under their select tool.
+void seSetBoreholeXSectDeletion(std::function<bool()> canDelete, std::function<void()> deleteSelected);
+// What Select All does under their select tool.
+void seSetBoreholeXSectSelectAll(std::function<void()> selectAll);
 // What Delete does with the selected drawing objects under the drawing tools; they install it.
 void seSetDrawingSelectionDeletion(std::function<void()> deleteSelected);
 // The element attributes dialog, which the mesh interface installs.

@@ -33,6 +33,7 @@
 #include "geom/mesh/display/ui/MeshDisplayOptionsPages.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/meshrefine/ui/CDlgmr3DMRefineOpt.h"
+#include "map/conmod/ui/FeatureProperties.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -77,7 +78,7 @@ void meInstallMeshInterface() {
   mdRegisterDisplayOptionsPages();
   seInstallMeshElementSelectionHighlights();
   seSetElementAttributesEditor(mdEditElementAttributes);
-  seSetMeshPolygonsEditor([] { return meEditMeshPolygons(nullptr); });
+  fcSetMeshPolygonsEditor([] { return meEditMeshPolygons(nullptr); });
   meInstallNodeDuplicateOptionsDialog();
   bmInstallFillBetweenTinsDialog();
   meSetMeshTo3DTetsDialog(meRunMeshTo3DTetsDialog);

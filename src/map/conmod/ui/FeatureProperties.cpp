@@ -15,11 +15,19 @@ namespace {
 const std::vector<std::string> ALL_TYPES = {"Points", "Nodes", "Arcs", "Arc Groups", "Polygons"};
 const std::vector<std::string> MESH_TYPES = {"Points", "Nodes", "Arcs", "Polygons"};
 
+std::function<int()>& meshPolygonsEditor() {
+  static std::function<int()> editor;
+  return editor;
+}
+
 }  // namespace
 
-bool ShowFeatureProperties(coveragerec* coverage) {
+void fcSetMeshPolygonsEditor(std::function<int()> editor) { meshPolygonsEditor() = std::move(editor); }
+
+bool fcDoFeaturePropertiesDialog(coveragerec* coverage) {
+  if (!coverage) return false;
   ECovAtts* atts = fcGetCoverageAtts(coverage);
-  if (!coverage || !atts) return false;
+  if (!atts) return meshPolygonsEditor() && meshPolygonsEditor()() == 1;
   // The simulators' own dialogs come with their interfaces; until then the mesh models open the
   // mesh base with their feature types and every other model the generic dialog.
   const std::string model = atts->GetConModName();
@@ -48,5 +56,5 @@ bool ShowFeatureProperties(coveragerec* coverage) {
 }
 
 void fcAttributeTable(coveragerec* coverage) {
-  if (ShowFeatureProperties(coverage)) drRequestRedraw(0);
+  if (fcDoFeaturePropertiesDialog(coverage)) drRequestRedraw(0);
 }

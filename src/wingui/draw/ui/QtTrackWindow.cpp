@@ -50,6 +50,10 @@ Qt::MouseButtons qtButtons(int bits) {
   return buttons;
 }
 
+Qt::KeyboardModifiers qtModifiers(const drTrackInput& in) {
+  return (in.shift ? Qt::ShiftModifier : Qt::NoModifier) | (in.ctrl ? Qt::ControlModifier : Qt::NoModifier);
+}
+
 drTrackInputKind pressKind(Qt::MouseButton button, bool doubleClick) {
   switch (button) {
     case Qt::LeftButton: return doubleClick ? kTrackLeftDouble : kTrackLeftDown;
@@ -82,8 +86,7 @@ void QtTrackWindow::returnUnreadInputs() {
   // Clicks and keys that came while the loop ran but that it did not read go back to the window, in
   // their order, for whoever handles them next: fast input is not lost when a loop ends.
   for (const drTrackInput& in : queue_) {
-    const Qt::KeyboardModifiers modifiers = (in.shift ? Qt::ShiftModifier : Qt::NoModifier) |
-                                            (in.ctrl ? Qt::ControlModifier : Qt::NoModifier);
+    const Qt::KeyboardModifiers modifiers = qtModifiers(in);
     if (in.kind == kTrackKeyDown) {
       QCoreApplication::postEvent(widget_, new QKeyEvent(QEvent::KeyPress, qtKey(in.key), modifiers));
       continue;
@@ -165,8 +168,51 @@ void QtTrackWindow::swallowKey(int key) {
   }
 }
 
+void QtTrackWindow::dispatchToWindow(const drTrackInput& in) {
+  if (!widget_ || (in.kind != kTrackWheel && in.kind != kTrackMiddleDown)) return;
+  const QPointF at(in.x, in.y);
+  passing_ = true;
+  if (in.kind == kTrackWheel) {
+    QWheelEvent wheel(at, widget_->mapToGlobal(at), QPoint(), QPoint(0, in.wheelDelta), qtButtons(in.buttons),
+                      qtModifiers(in), Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(widget_, &wheel);
+  } else {
+    QMouseEvent press(QEvent::MouseButtonPress, at, widget_->mapToGlobal(at), Qt::MiddleButton,
+                      qtButtons(in.buttons), qtModifiers(in));
+    middleHeld_ = true;
+    QCoreApplication::sendEvent(widget_, &press);
+    // The window pans on its own moves until the button comes up, as a modal drag of its own.
+    while (middleHeld_ && widget_) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+  passing_ = false;
+  // The window's drag let go of the mouse when it ended; the loop holds it again.
+  if (widget_ && capturing_) widget_->grabMouse();
+}
+
+bool QtTrackWindow::passThrough(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Wheel: return false;
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease: {
+      const auto* e = static_cast<QMouseEvent*>(event);
+      if (event->type() == QEvent::MouseMove) {
+        x_ = static_cast<int>(e->position().x());
+        y_ = static_cast<int>(e->position().y());
+        return false;
+      }
+      if (e->button() != Qt::MiddleButton) return true;
+      if (event->type() == QEvent::MouseButtonRelease) middleHeld_ = false;
+      return false;
+    }
+    case QEvent::MouseButtonDblClick: return true;
+    default: return false;
+  }
+}
+
 bool QtTrackWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched != widget_) return false;
+  if (passing_) return passThrough(event);
   drTrackInput in;
   switch (event->type()) {
     case QEvent::MouseMove:
@@ -200,6 +246,9 @@ bool QtTrackWindow::eventFilter(QObject* watched, QEvent* event) {
       if (!capturing_) return false;
       const auto* e = static_cast<QWheelEvent*>(event);
       in.kind = kTrackWheel;
+      in.wheelDelta = e->angleDelta().y();
+      in.shift = e->modifiers() & Qt::ShiftModifier;
+      in.ctrl = e->modifiers() & Qt::ControlModifier;
       in.x = static_cast<int>(e->position().x());
       in.y = static_cast<int>(e->position().y());
       in.buttons = buttonBits(e->buttons());

@@ -21,18 +21,23 @@ class QtTrackWindow : public QObject, public drLayerTrackWindow {
   void capture() override;
   void release() override;
   void swallowKey(int key) override;
+  void dispatchToWindow(const drTrackInput& input) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void push(const drTrackInput& input);
+  // While passing: the window's own pan and zoom input goes through, every other mouse input is dropped.
+  bool passThrough(QEvent* event);
   void returnUnreadInputs();
 
   QPointer<QWidget> widget_;
   std::deque<drTrackInput> queue_;
   int x_ = 0, y_ = 0, buttons_ = 0;
   bool capturing_ = false;
+  bool passing_ = false;      // while the window handles a wheel turn or a middle-button pan itself
+  bool middleHeld_ = false;   // until the pan's middle button comes up
   int awaitedRelease_ = 0;  // Qt key whose release ends swallowKey
   int releasedKey_ = 0;     // Qt key released while held for the loop, since its last press
 };

@@ -29,6 +29,7 @@
 #include "map/edit/ui/ConversionCommands.h"
 #include "map/edit/ui/DlgChooseFeaturePolygon.h"
 #include "map/edit/ui/DlgFindFeatureObject.h"
+#include "map/edit/ui/DlgMapTo2DMesh.h"
 #include "map/edit/ui/SelectedAttributes.h"
 #include "map/features/CoverageList.h"
 #include "map/features/CoverageTreeItem.h"
@@ -158,6 +159,7 @@ void feInstallCoverageModule() {
   feInstallArcCommands();
   feInstallSelectedAttributes();
   feInstallConversionCommands();
+  feInstallMapTo2DMeshDialog();
   feInstallFeatureArcPicking();
   feInstallFeatureHighlights();
   feInstallFeatureCandidates();

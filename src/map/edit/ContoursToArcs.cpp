@@ -4,7 +4,7 @@
 #include "base/geom/Tolerance.h"
 #include "core/view/DataExtents.h"
 #include "data/tree/TreeServices.h"
-#include "display/contour/ContourLines.h"
+#include "display/contour/ContourChaining.h"
 #include "geom/grid/GridRecord.h"
 #include "geom/grid/OrthoView.h"
 #include "geom/mesh/display/MeshContours.h"
@@ -61,7 +61,8 @@ bool cnContoursToArcsList(coveragerec* coverage, contourlistrec* list, double xy
     utMessage(MSG_WARNING, "No linear contours exist. Aborting.");
     return false;
   }
-  if (!list->sorted) cnSortContours(list, xyTolerance, zTolerance);
+  // Drawing chains the segments only for splines and labels; arcs need whole lines always.
+  if (!list->sorted) cnSortContourListRecord(*list, xyTolerance, &zTolerance);
   for (contourvalueentry& entry : list->values)
     for (contourlooprec& line : entry.loops) {
       for (Point3d& p : line.points) p.z = entry.value;

@@ -6,7 +6,6 @@
 #include "app/mesh/MeshObjectVisibility.h"
 #include "app/mesh/MeshTo3DTets.h"
 #include "app/mesh/RefineCommands.h"
-#include "app/mesh/ui/CDlg2DMeshPoly.h"
 #include "app/mesh/ui/CDlg3DMeshBetweenTins.h"
 #include "app/mesh/ui/CDlgElementAtts.h"
 #include "app/mesh/ui/CDlgNodeDuplicateOpts.h"
@@ -33,7 +32,6 @@
 #include "geom/mesh/display/ui/MeshDisplayOptionsPages.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/meshrefine/ui/CDlgmr3DMRefineOpt.h"
-#include "map/conmod/ui/FeatureProperties.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -78,7 +76,6 @@ void meInstallMeshInterface() {
   mdRegisterDisplayOptionsPages();
   seInstallMeshElementSelectionHighlights();
   seSetElementAttributesEditor(mdEditElementAttributes);
-  fcSetMeshPolygonsEditor([] { return meEditMeshPolygons(nullptr); });
   meInstallNodeDuplicateOptionsDialog();
   bmInstallFillBetweenTinsDialog();
   meSetMeshTo3DTetsDialog(meRunMeshTo3DTetsDialog);

@@ -15,19 +15,11 @@ namespace {
 const std::vector<std::string> ALL_TYPES = {"Points", "Nodes", "Arcs", "Arc Groups", "Polygons"};
 const std::vector<std::string> MESH_TYPES = {"Points", "Nodes", "Arcs", "Polygons"};
 
-std::function<int()>& meshPolygonsEditor() {
-  static std::function<int()> editor;
-  return editor;
-}
-
 }  // namespace
 
-void fcSetMeshPolygonsEditor(std::function<int()> editor) { meshPolygonsEditor() = std::move(editor); }
-
 bool fcDoFeaturePropertiesDialog(coveragerec* coverage) {
-  if (!coverage) return false;
   ECovAtts* atts = fcGetCoverageAtts(coverage);
-  if (!atts) return meshPolygonsEditor() && meshPolygonsEditor()() == 1;
+  if (!coverage || !atts) return false;
   // The simulators' own dialogs come with their interfaces; until then the mesh models open the
   // mesh base with their feature types and every other model the generic dialog.
   const std::string model = atts->GetConModName();

@@ -1,6 +1,12 @@
 #include "map/edit/ui/ConversionCommands.h"
 
 #include "core/commands/CommandRouter.h"
+#include "core/commands/UpdateRules.h"
+#include "geom/grid/GridDisplayOptions.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/grid/OrthoView.h"
+#include "geom/mesh/display/MeshDisplayOptions.h"
+#include "geom/mesh/record/MeshRecord.h"
 #include "map/edit/ContoursToArcs.h"
 #include "map/edit/VertexStringsToArcs.h"
 
@@ -14,6 +20,8 @@ enum {
   CMD_3D_GRID_LAYER_CONTOURS_TO_ARCS = 37777,
 };
 
+bool gridExists(const gridrec& grid) { return !grid.cells.empty(); }
+
 }  // namespace
 
 void feInstallConversionCommands() {
@@ -22,4 +30,12 @@ void feInstallConversionCommands() {
   cmSetCommandHandler(CMD_MESH_CONTOURS_TO_ARCS, [] { cnContoursToArcs(3); });
   cmSetCommandHandler(CMD_2D_GRID_CONTOURS_TO_ARCS, [] { cnContoursToArcs(4); });
   cmSetCommandHandler(CMD_3D_GRID_LAYER_CONTOURS_TO_ARCS, [] { cnContoursToArcs(7); });
+  // The TIN menu's own two are enabled by the TIN menu's state.
+  cmSetEnableRule(CMD_MESH_CONTOURS_TO_ARCS,
+                  [] { return me2DMesh().nodes.numNodes > 0 && mdGet2DMeshDispOpts().contours.IsOn(); });
+  cmSetEnableRule(CMD_2D_GRID_CONTOURS_TO_ARCS,
+                  [] { return gridExists(ge2DGrid()) && gd2DGridDisp.displayContours.IsOn(); });
+  cmSetEnableRule(CMD_3D_GRID_LAYER_CONTOURS_TO_ARCS, [] {
+    return gridExists(ge3DGrid()) && gd3DGridDisp.gridContours.IsOn() && !orGetOrthoMode();
+  });
 }

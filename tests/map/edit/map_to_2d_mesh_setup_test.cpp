@@ -121,3 +121,20 @@ TEST_F(MapTo2DMeshSetupTest, OkStoresTheSettingsAndClearsTheMeshCancelKeepsIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MapTo2DMeshDone, ElevationDataSetUnlessMadeInBatch) {
+  for (unsigned char batch : {1, 0}) {
+    SCOPED_TRACE(batch ? "batch" : "interactive");
+    meshrec mesh(3);
+    noderec* node = noNewNode(&mesh.nodes, true, false);
+    node->id = 1, node->z = 7.0;
+    mgBatchGeneration = batch;
+    feMapTo2DMeshDone(mesh);
+    EXPECT_EQ(mesh.nodes.scalarDataSets.count(), batch ? 0 : 1);
+  }
+  mgBatchGeneration = 0;
+}
+
+}  // namespace

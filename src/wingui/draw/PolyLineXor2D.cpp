@@ -162,6 +162,7 @@ void EPolyLineXor2D::dispatch(const drTrackInput& in, int* endingKey) {
     case kTrackRightUp: OnRButtonUp(in.x, in.y, in.shift, in.ctrl); break;
     case kTrackRightDouble: OnRButtonDblClk(in.x, in.y, in.shift, in.ctrl); break;
     case kTrackMiddleDown: OnMButtonDown(in); break;
+    case kTrackMiddleUp: break;
     case kTrackWheel: OnMouseWheel(in); break;
     case kTrackKeyDown:
       switch (in.key) {

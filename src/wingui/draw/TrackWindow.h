@@ -19,6 +19,7 @@ enum drTrackInputKind {
   kTrackRightUp,
   kTrackRightDouble,
   kTrackMiddleDown,
+  kTrackMiddleUp,  // the loops ignore it; a pan handed on to the window ends with it
   kTrackWheel,
   kTrackKeyDown,
   kTrackFocusLost,

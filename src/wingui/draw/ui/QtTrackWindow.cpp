@@ -102,6 +102,7 @@ void QtTrackWindow::returnUnreadInputs() {
       case kTrackRightUp: type = QEvent::MouseButtonRelease, button = Qt::RightButton; break;
       case kTrackRightDouble: type = QEvent::MouseButtonDblClick, button = Qt::RightButton; break;
       case kTrackMiddleDown: type = QEvent::MouseButtonPress, button = Qt::MiddleButton; break;
+      case kTrackMiddleUp: type = QEvent::MouseButtonRelease, button = Qt::MiddleButton; break;
       default: continue;  // wheel turns, focus and repaint notices are not replayed
     }
     const QPointF at(in.x, in.y);
@@ -168,51 +169,55 @@ void QtTrackWindow::swallowKey(int key) {
   }
 }
 
-void QtTrackWindow::dispatchToWindow(const drTrackInput& in) {
-  if (!widget_ || (in.kind != kTrackWheel && in.kind != kTrackMiddleDown)) return;
-  const QPointF at(in.x, in.y);
+void QtTrackWindow::sendToWidget(QEvent& event) {
   passing_ = true;
-  if (in.kind == kTrackWheel) {
-    QWheelEvent wheel(at, widget_->mapToGlobal(at), QPoint(), QPoint(0, in.wheelDelta), qtButtons(in.buttons),
-                      qtModifiers(in), Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(widget_, &wheel);
-  } else {
-    QMouseEvent press(QEvent::MouseButtonPress, at, widget_->mapToGlobal(at), Qt::MiddleButton,
-                      qtButtons(in.buttons), qtModifiers(in));
-    middleHeld_ = true;
-    QCoreApplication::sendEvent(widget_, &press);
-    // The window pans on its own moves until the button comes up, as a modal drag of its own.
-    while (middleHeld_ && widget_) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  }
+  QCoreApplication::sendEvent(widget_, &event);
   passing_ = false;
-  // The window's drag let go of the mouse when it ended; the loop holds it again.
-  if (widget_ && capturing_) widget_->grabMouse();
 }
 
-bool QtTrackWindow::passThrough(QEvent* event) {
-  switch (event->type()) {
-    case QEvent::Wheel: return false;
-    case QEvent::MouseMove:
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease: {
-      const auto* e = static_cast<QMouseEvent*>(event);
-      if (event->type() == QEvent::MouseMove) {
-        x_ = static_cast<int>(e->position().x());
-        y_ = static_cast<int>(e->position().y());
-        return false;
-      }
-      if (e->button() != Qt::MiddleButton) return true;
-      if (event->type() == QEvent::MouseButtonRelease) middleHeld_ = false;
-      return false;
-    }
-    case QEvent::MouseButtonDblClick: return true;
-    default: return false;
+void QtTrackWindow::sendMiddle(QEvent::Type type, const drTrackInput& in) {
+  const QPointF at(in.x, in.y);
+  const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::MiddleButton;
+  QMouseEvent event(type, at, widget_->mapToGlobal(at), button, qtButtons(in.buttons), qtModifiers(in));
+  sendToWidget(event);
+}
+
+void QtTrackWindow::dispatchToWindow(const drTrackInput& in) {
+  if (!widget_) return;
+  if (in.kind == kTrackWheel) {
+    const QPointF at(in.x, in.y);
+    QWheelEvent wheel(at, widget_->mapToGlobal(at), QPoint(), QPoint(0, in.wheelDelta), qtButtons(in.buttons),
+                      qtModifiers(in), Qt::NoScrollPhase, false);
+    sendToWidget(wheel);
+    return;
   }
+  if (in.kind != kTrackMiddleDown) return;
+  sendMiddle(QEvent::MouseButtonPress, in);
+  // The window pans on the moves that follow until the button comes up, as a modal drag of its own;
+  // any other input ends the pan there and waits for the loop.
+  drTrackInput last = in;
+  while (widget_) {
+    if (queue_.empty()) {
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+      continue;
+    }
+    const drTrackInput next = queue_.front();
+    if (next.kind != kTrackMove && next.kind != kTrackMiddleUp) break;
+    queue_.pop_front();
+    x_ = next.x, y_ = next.y, buttons_ = next.buttons;
+    last = next;
+    if (next.kind == kTrackMiddleUp) break;
+    sendMiddle(QEvent::MouseMove, next);
+  }
+  if (!widget_) return;
+  last.buttons &= ~kTrackMiddleButton;
+  sendMiddle(QEvent::MouseButtonRelease, last);
+  // The window's drag let go of the mouse when it ended; the loop holds it again.
+  if (capturing_) widget_->grabMouse();
 }
 
 bool QtTrackWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != widget_) return false;
-  if (passing_) return passThrough(event);
+  if (watched != widget_ || passing_) return false;
   drTrackInput in;
   switch (event->type()) {
     case QEvent::MouseMove:
@@ -232,8 +237,9 @@ bool QtTrackWindow::eventFilter(QObject* watched, QEvent* event) {
       if (event->type() == QEvent::MouseMove) {
         in.kind = kTrackMove;
       } else if (event->type() == QEvent::MouseButtonRelease) {
-        if (e->button() == Qt::MiddleButton) return true;
-        in.kind = e->button() == Qt::LeftButton ? kTrackLeftUp : kTrackRightUp;
+        in.kind = e->button() == Qt::LeftButton    ? kTrackLeftUp
+                  : e->button() == Qt::MiddleButton ? kTrackMiddleUp
+                                                    : kTrackRightUp;
       } else {
         const bool doubleClick = event->type() == QEvent::MouseButtonDblClick;
         if (doubleClick && e->button() == Qt::MiddleButton) return true;

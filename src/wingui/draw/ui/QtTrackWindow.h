@@ -2,6 +2,7 @@
 // The tracking loops' view of a Qt graphics window: while a loop waits for input it runs a nested
 // event loop, so every window keeps painting; the window's own mouse and key events are taken
 // from it for the loop and reach nobody else.
+#include <QEvent>
 #include <QObject>
 #include <QPointer>
 #include <deque>
@@ -28,16 +29,16 @@ class QtTrackWindow : public QObject, public drLayerTrackWindow {
 
  private:
   void push(const drTrackInput& input);
-  // While passing: the window's own pan and zoom input goes through, every other mouse input is dropped.
-  bool passThrough(QEvent* event);
+  // The event reaches the window's own handlers, past the loop.
+  void sendToWidget(QEvent& event);
+  void sendMiddle(QEvent::Type type, const drTrackInput& in);
   void returnUnreadInputs();
 
   QPointer<QWidget> widget_;
   std::deque<drTrackInput> queue_;
   int x_ = 0, y_ = 0, buttons_ = 0;
   bool capturing_ = false;
-  bool passing_ = false;      // while the window handles a wheel turn or a middle-button pan itself
-  bool middleHeld_ = false;   // until the pan's middle button comes up
+  bool passing_ = false;  // while an event handed on to the window is handled
   int awaitedRelease_ = 0;  // Qt key whose release ends swallowKey
   int releasedKey_ = 0;     // Qt key released while held for the loop, since its last press
 };

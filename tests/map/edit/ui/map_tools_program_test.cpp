@@ -67,6 +67,7 @@ class MapToolsProgramTest : public ToolGestureFixture {
     return p;
   }
   bool marked(const fpointrec* p) { return feIsFeaturePointMarked(coverage, p); }
+  void drawAcrossAViewChange(const std::function<void()>& changeView);
   void rightClick(QPoint at) {
     QCoreApplication::postEvent(&surface(),
                                 new QContextMenuEvent(QContextMenuEvent::Mouse, at, surface().mapToGlobal(at)));
@@ -324,7 +325,9 @@ TEST_F(MapToolsProgramTest, CreateArcSnapsClosesRefusesAndSplits) {
   }
 }
 
-TEST_F(MapToolsProgramTest, CreateArcFollowsAWheelZoomWithItsPlacedPoints) {
+// Two points are placed, the view changes while the arc is drawn, and once it has, a third point and a
+// click where the first point is now close the arc on it: the placed points followed the view.
+void MapToolsProgramTest::drawAcrossAViewChange(const std::function<void()>& changeView) {
   startOnCoverage();
   chooseModuleTool(MODULE_MAP, kCreateArc);
   const int arcs = coverage->arcs.count;
@@ -334,33 +337,50 @@ TEST_F(MapToolsProgramTest, CreateArcFollowsAWheelZoomWithItsPlacedPoints) {
     post(QEvent::MouseButtonPress, at, Qt::LeftButton);
     post(QEvent::MouseButtonRelease, at, Qt::NoButton);
   }
-  const QPoint centre(surface().width() / 2, surface().height() / 2);
-  QCoreApplication::postEvent(&surface(), new QWheelEvent(centre, surface().mapToGlobal(centre), QPoint(),
-                                                          QPoint(0, 240), Qt::NoButton, Qt::NoModifier,
-                                                          Qt::NoScrollPhase, false));
-  // Once the view has zoomed, a click where the first point is now closes the arc on it: the
-  // placed points followed the view.
-  const double scale = maGetScaleX();
-  QTimer zoomed;
-  QObject::connect(&zoomed, &QTimer::timeout, [&] {
-    if (maGetScaleX() == scale) return;
-    zoomed.stop();
-    const QPoint at = onScreen(70, 30, 0), first = onScreen(20, 30, 0);
-    for (QPoint p : {at, first}) {
+  changeView();
+  const QPoint before = onScreen(20, 30, 0);
+  QTimer changed;
+  QObject::connect(&changed, &QTimer::timeout, [&] {
+    if (onScreen(20, 30, 0) == before) return;
+    changed.stop();
+    for (QPoint p : {onScreen(70, 30, 0), onScreen(20, 30, 0)}) {
       post(QEvent::MouseMove, p, Qt::NoButton);
       post(QEvent::MouseButtonPress, p, Qt::LeftButton);
       post(QEvent::MouseButtonRelease, p, Qt::NoButton);
     }
   });
-  zoomed.start(20);
+  changed.start(20);
   QTimer deadline;
   endToolLoopsAfter(deadline, std::chrono::seconds(20));
   ASSERT_TRUE(processUntil([&] { return coverage->arcs.count == arcs + 1; }, std::chrono::seconds(20)));
-  EXPECT_NE(maGetScaleX(), scale);
+  EXPECT_NE(onScreen(20, 30, 0), before);
   const farcrec* made = coverage->arcs.tail;
   EXPECT_EQ(made->startNode, made->endNode) << "closed on the first point";
   EXPECT_NEAR(made->startNode->x, 20, 1.5);
   EXPECT_EQ(feGetArcMpoints(made).size(), 4u);
+}
+
+TEST_F(MapToolsProgramTest, CreateArcFollowsAWheelZoomWithItsPlacedPoints) {
+  drawAcrossAViewChange([this] {
+    const QPoint centre(surface().width() / 2, surface().height() / 2);
+    QCoreApplication::postEvent(&surface(), new QWheelEvent(centre, surface().mapToGlobal(centre), QPoint(),
+                                                            QPoint(0, 240), Qt::NoButton, Qt::NoModifier,
+                                                            Qt::NoScrollPhase, false));
+  });
+}
+
+TEST_F(MapToolsProgramTest, CreateArcFollowsAMiddleButtonPanWithItsPlacedPoints) {
+  drawAcrossAViewChange([this] {
+    const QPoint from(surface().width() / 2, surface().height() / 2), to = from + QPoint(60, 40);
+    auto middle = [this](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+      QCoreApplication::postEvent(&surface(), new QMouseEvent(type, at, surface().mapToGlobal(at), Qt::MiddleButton,
+                                                              held, Qt::NoModifier));
+    };
+    middle(QEvent::MouseButtonPress, from, Qt::MiddleButton);
+    middle(QEvent::MouseMove, (from + to) / 2, Qt::MiddleButton);
+    middle(QEvent::MouseMove, to, Qt::MiddleButton);
+    middle(QEvent::MouseButtonRelease, to, Qt::NoButton);
+  });
 }
 
 TEST_F(MapToolsProgramTest, CreatePointMakesAFreePointAwayFromTheArcs) {

@@ -73,6 +73,7 @@ bool cnContoursToArcsList(coveragerec* coverage, contourlistrec* list, double xy
 }
 
 void cnContoursToArcs(int moduleKind) {
+  coveragerec* previous = feGetActiveCoverage();
   coveragerec* coverage = nullptr;
   feNewFeatureCoverage(&coverage, &feCoverageList, true, ptGetModuleRoot(kMapModule));
   if (!coverage) return;
@@ -84,6 +85,7 @@ void cnContoursToArcs(int moduleKind) {
   if (!contourListOf(moduleKind, &list) ||
       !cnContoursToArcsList(coverage, list, GetXYTolerance(), true, gmToleranceZ)) {
     feDeleteCoverage(coverage, &feCoverageList);
+    feSetActiveCoverage(previous, true);
     return;
   }
   feSetMapDisplayDirty();

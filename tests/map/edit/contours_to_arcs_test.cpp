@@ -1,5 +1,6 @@
 // Contours -> Arcs: one arc per contour line in a new coverage "Contours", every vertex at its line's
-// value; a 3D grid of several layers outside ortho mode is refused and leaves no coverage.
+// value; a 3D grid of several layers outside ortho mode is refused and leaves no new coverage, the
+// one active before staying active.
 #include <gtest/gtest.h>
 
 #include "display/contour/ContourList.h"
@@ -55,12 +56,18 @@ TEST_F(ContoursToArcsTest, RefusalsLeaveNoCoverage) {
       {"no contour lines", k2DGrid, 0, "No linear contours exist. Aborting."},
   };
   orSetOrthoMode(0);
+  // Not the list's first, where the deletion alone would put the active coverage.
+  coveragerec *first = nullptr, *before = nullptr;
+  feNewFeatureCoverage(&first, &feCoverageList, false, nullptr);
+  feNewFeatureCoverage(&before, &feCoverageList, false, nullptr);
+  feSetActiveCoverage(before, false);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ui.messages.clear();
     ge3DGrid().countZ = c.layers;
     cnContoursToArcs(c.kind);
-    EXPECT_EQ(feCoverageList.count, 0);
+    EXPECT_EQ(feCoverageList.count, 2);
+    EXPECT_EQ(feGetActiveCoverage(), before);
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text, c.message);
   }

@@ -4,7 +4,10 @@
 #include "core/project/ProjectState.h"
 #include "core/shell/GraphicsStatus.h"
 #include "data/tools/MeshNodeElevation.h"
+#include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/display/MeshModuleSettings.h"
+#include "geom/mesh/edit/MeshNodeStrings.h"
+#include "geom/mesh/record/MeshPointLocation.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/scatter/ScatterSet.h"
 #include "map/features/CoverageList.h"
@@ -42,8 +45,11 @@ void fillDataSetNames(MapTo2DMeshChoices& choices) {
 
 void deleteMesh(meshrec& mesh) {
   ShowGraphicsStatusText("Deleting existing mesh data...");
-  // Elements first: they hold links into the nodes.
+  meForgetRememberedHandle();
   mesh.FreeNodesAndElements();
+  // The node strings name nodes that are gone now.
+  meClear2DNodeStrings();
+  mdSet2DMeshDispAttsChanged(true);
   ShowGraphicsStatusText("");
   setProjectModifiedFlags(PM_DATA, 1);
 }

@@ -52,7 +52,8 @@ TEST_F(ContoursToArcsTest, RefusalsLeaveNoCoverage) {
     int layers;
     const char* message;
   } cases[] = {
-      {"3D grid of two layers outside ortho mode", k3DGrid, 2, "Must be in ortho mode to do this for grids with multiple layers."},
+      {"3D grid of two layers outside ortho mode", k3DGrid, 2,
+       "Must be in ortho mode to do this for grids with multiple layers."},
       {"no contour lines", k2DGrid, 0, "No linear contours exist. Aborting."},
   };
   orSetOrthoMode(0);

@@ -55,8 +55,9 @@ class MapConversionsProgramTest : public RunningProgramFixture {
     app->frame()->actions().updateCommands();
     return command(id)->isEnabled();
   }
-  std::string file =
-      (std::filesystem::temp_directory_path() / ("zelt-map-conversions-" + std::to_string(::getpid()) + ".tin")).string();
+  std::string file = (std::filesystem::temp_directory_path() /
+                      ("zelt-map-conversions-" + std::to_string(::getpid()) + ".tin"))
+                         .string();
 };
 
 TEST_F(MapConversionsProgramTest, VertexStringsAndTinContoursBecomeArcs) {

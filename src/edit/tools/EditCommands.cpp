@@ -19,7 +19,6 @@
 #include "edit/selection/BoundaryFacePatches.h"
 #include "edit/selection/BoundaryNodeSelections.h"
 #include "edit/selection/BoundaryTriangles.h"
-#include "edit/selection/CoverageSelections.h"
 #include "edit/selection/DrawingObjectSelections.h"
 #include "edit/selection/SelectedIds.h"
 #include "edit/selection/GridCellPicking.h"
@@ -489,16 +488,18 @@ std::function<void()>& drawingAttributesEditor() {
 }
 
 
-std::function<int()>& meshPolygonsEditor() {
-  static std::function<int()> editor;
-  return editor;
+struct MapAttributesBranch {
+  std::function<bool()> applies;
+  std::function<void()> editor;
+};
+
+MapAttributesBranch& mapAttributes() {
+  static MapAttributesBranch branch;
+  return branch;
 }
 
-// Selected map polygons have properties under any tool that has none of its own.
-bool hasSelectedPolygons() {
-  std::vector<CoveragePolygon*> polygons;
-  return meshPolygonsEditor() && seGetSelectedPolygons(polygons) > 0;
-}
+// The map answers for every tool that has no properties of its own.
+bool mapAttributesApply() { return mapAttributes().applies && mapAttributes().applies(); }
 
 bool isMeshElementTool(int tool) { return tool == kToolSelect2DMeshElements || tool == kToolSelect3DMeshElements; }
 bool is2DGridCellTool(int tool) {
@@ -508,7 +509,9 @@ bool is2DGridCellTool(int tool) {
 }  // namespace
 
 void seSetElementAttributesEditor(std::function<int()> editor) { elementAttributesEditor() = std::move(editor); }
-void seSetMeshPolygonsEditor(std::function<int()> editor) { meshPolygonsEditor() = std::move(editor); }
+void seSetMapAttributesEditor(std::function<bool()> applies, std::function<void()> editor) {
+  mapAttributes() = {std::move(applies), std::move(editor)};
+}
 void seSetDrawingAttributesEditor(std::function<void()> editor) { drawingAttributesEditor() = std::move(editor); }
 
 bool seHasSelectionProperties() {
@@ -518,7 +521,7 @@ bool seHasSelectionProperties() {
            seCountSelectedElements((tool == kToolSelect2DMeshElements ? me2DMesh() : me3DMesh()).elements) > 0;
   if (is2DGridCellTool(tool)) return elementAttributesEditor() && seCountSelected2DGridCells() > 0;
   if (isDrawingTool(tool) && drawingAttributesEditor() && hasSelectedDrawingObjects()) return true;
-  return isScatterPointTool(tool) || hasSelectedPolygons();
+  return isScatterPointTool(tool) || mapAttributesApply();
 }
 
 void utEditSelectionProperties(int /*fromExplorer*/) {
@@ -532,7 +535,7 @@ void utEditSelectionProperties(int /*fromExplorer*/) {
     return;
   }
   if (!isScatterPointTool(tool)) {
-    if (hasSelectedPolygons()) meshPolygonsEditor()();
+    if (mapAttributesApply()) mapAttributes().editor();
     return;
   }
   const std::vector<vertexrec*> points = seSelectedVertices();

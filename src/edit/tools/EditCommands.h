@@ -40,8 +40,9 @@ void seSetElementAttributesEditor(std::function<int()> editor);
 // The attribute dialog of the selected drawing objects, which the drawing objects install: it is
 // what Properties does under the drawing tools.
 void seSetDrawingAttributesEditor(std::function<void()> editor);
-// The polygon meshing dialog over the selected polygons of the current coverage, likewise.
-void seSetMeshPolygonsEditor(std::function<int()> editor);
+// The map's branch of Properties under every other tool, which the map coverages install: whether
+// it has anything to edit under the current tool, and its editor.
+void seSetMapAttributesEditor(std::function<bool()> applies, std::function<void()> editor);
 
 // "Select Boundary Triangles" on the one selected TIN (none selected: the active TIN) with the
 // preferences' ratio; the tool becomes "Select Triangles".

@@ -78,7 +78,7 @@ bool EXSectChainBuilder::validOrAbort(boreholerec* borehole) {
   return false;
 }
 
-void EXSectChainBuilder::LeftButtonDown(int x, int y, bool, bool) {
+void EXSectChainBuilder::OnLButtonDown(int x, int y, bool, bool) {
   boreholerec* picked = pickAt(x, y);
   if (!picked) {
     ouBeep();
@@ -109,7 +109,7 @@ void EXSectChainBuilder::LeftButtonDown(int x, int y, bool, bool) {
   if (last) Finish(kPolyFinished);
 }
 
-void EXSectChainBuilder::LeftDoubleClick(int x, int y, bool, bool) {
+void EXSectChainBuilder::OnLButtonDblClk(int x, int y, bool, bool) {
   boreholerec* picked = m_view.boreholeAt(x, y);
   if (!picked) {
     ouBeep();

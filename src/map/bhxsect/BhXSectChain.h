@@ -24,10 +24,10 @@ class EXSectChainBuilder : public EPolyLineXor2D {
   // Starts at the borehole, which is selected.
   EXSectChainBuilder(boreholerec* first, bxChainView view);
 
-  void LeftButtonDown(int x, int y, bool shift, bool ctrl) override;
-  void LeftDoubleClick(int x, int y, bool shift, bool ctrl) override;
+  void OnLButtonDown(int x, int y, bool shift, bool ctrl) override;
+  void OnLButtonDblClk(int x, int y, bool shift, bool ctrl) override;
   void RemoveLastPoint() override;
-  void Enter() override {}
+  void OnEnter() override {}
 
   bhxsectlist& pending() { return m_pending; }
   boreholerec* current() const { return m_current; }

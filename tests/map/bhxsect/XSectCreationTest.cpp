@@ -29,7 +29,7 @@ TEST_F(XSectCreationTest, ClickedChainMakesOneSectionPerStepAndBackspaceTakesThe
   std::vector<boreholerec*> holes{plainHole("B1", 0, 0), plainHole("B2", 100, 0), plainHole("B3", 200, 10)};
   {
     EXSectChainBuilder chain(holes[0], viewOf(holes));
-    chain.LeftButtonDown(1, 0, false, false);
+    chain.OnLButtonDown(1, 0, false, false);
     EXPECT_TRUE(selected(holes[1]));
     chain.RemoveLastPoint();
     EXPECT_TRUE(chain.pending().empty());
@@ -38,9 +38,9 @@ TEST_F(XSectCreationTest, ClickedChainMakesOneSectionPerStepAndBackspaceTakesThe
     bxDiscardXSectList(chain.pending());
   }
   EXSectChainBuilder chain(holes[0], viewOf(holes));
-  chain.LeftButtonDown(1, 0, false, false);
-  chain.LeftButtonDown(2, 0, false, false);
-  chain.LeftDoubleClick(2, 0, false, false);
+  chain.OnLButtonDown(1, 0, false, false);
+  chain.OnLButtonDown(2, 0, false, false);
+  chain.OnLButtonDblClk(2, 0, false, false);
   EXPECT_EQ(chain.result(), kPolyFinished);
   bxCommitNewXSects(chain.pending(), false);
   std::vector<std::string> names;
@@ -55,11 +55,11 @@ TEST_F(XSectCreationTest, ChainRefusesDuplicatesAndAbortsOnAnInclinedBorehole) {
   holes[2]->contacts->below->x = 60;
   section(holes[0], holes[1]);
   EXSectChainBuilder chain(holes[0], viewOf(holes));
-  chain.LeftButtonDown(1, 0, false, false);
+  chain.OnLButtonDown(1, 0, false, false);
   EXPECT_EQ(ui.messages.back().text, "Could not create duplicate cross sections.");
   EXPECT_EQ(chain.current(), holes[0]);
   EXPECT_TRUE(chain.pending().empty());
-  chain.LeftButtonDown(2, 0, false, false);
+  chain.OnLButtonDown(2, 0, false, false);
   EXPECT_EQ(chain.result(), kPolyCancelled);
   EXPECT_EQ(ui.messages.back().text, "Cross sections are only allowed for vertical boreholes.");
   bxDiscardXSectList(chain.pending());

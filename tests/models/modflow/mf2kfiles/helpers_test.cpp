@@ -174,11 +174,11 @@ TEST_F(Mf2kHelpers, RealFields) {
       {0.000012345678, 15, 6, "   1.234568e-05"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(mfFormatRealField(c.value, c.width, c.decimals), c.text) << c.value;
+    EXPECT_EQ(mfFormatReal(c.value, c.width, c.decimals), c.text) << c.value;
   const double even[] = {2.0, 2.0 + 1e-8, 2.0};
   const double uneven[] = {2.0, 2.001};
-  EXPECT_TRUE(mfAllValuesEqual(even, 3));
-  EXPECT_FALSE(mfAllValuesEqual(uneven, 2));
+  EXPECT_TRUE(mfIsUniformReal(even, 3));
+  EXPECT_FALSE(mfIsUniformReal(uneven, 2));
   EXPECT_EQ(mfFormatReal(0.1), "0.1");
 }
 

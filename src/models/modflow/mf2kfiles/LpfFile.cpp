@@ -146,7 +146,7 @@ class lpfwriter {
   // the default parameters. Returns the number of default parameters written.
   int WriteParameters() {
     for (int t = 0; t < kNumLpfTypes; ++t) {
-      if (!Applies(t)) continue;
+      // Every parameter counted in item 1 is defined, storage ones of a steady run too.
       for (const lpfparameter* p : params_[t]) {
         std::vector<int> used;
         for (int k = 0; k < layers_; ++k)

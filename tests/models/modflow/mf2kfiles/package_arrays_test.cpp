@@ -123,6 +123,18 @@ TEST_F(Mf2kPackageArrays, IntegerCodesFreeAndFixed) {
   std::fclose(f);
 }
 
+TEST_F(Mf2kPackageArrays, IntegerRecordsFromTheirValues) {
+  buildGrid(2, 2);
+  arrayrec rec;
+  rec.value = 2.7;  // truncated
+  rec.values = {{1.0, 3.0}, {2.0, 4.0}};
+  std::FILE* f = std::tmpfile();
+  mfWriteIntArrayRec(f, rec, 25, 0, 0);
+  EXPECT_EQ(contents(f), "INTERNAL 2 (free) 0\n1 2 \n3 4 \n");
+  std::fclose(f);
+  EXPECT_TRUE(rec.hasValues());  // the record's own values stay
+}
+
 TEST_F(Mf2kPackageArrays, RealRecordsInTheThreeForms) {
   buildGrid(2, 3);
   mfSimulation() = std::make_unique<EMfSimulation>(path("model"));

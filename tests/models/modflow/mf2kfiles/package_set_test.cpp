@@ -51,6 +51,11 @@ class Mf2kPackageSet : public ModflowFixture {
     return s.str();
   }
   static bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+  static int occurrences(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+    return n;
+  }
   static void forCells(const std::function<void(gridcellrec&)>& change) {
     for (gridcellrec* cell : ge3DGrid().cells) change(*cell);
   }
@@ -175,6 +180,38 @@ TEST_F(Mf2kPackageSet, LayerPropertyDefaultParameters) {
   EXPECT_EQ(multipliers.substr(0, 10), "3        \n");
   EXPECT_TRUE(has(zones, "KHLAY3\nCONSTANT -999\n")) << zones;
   EXPECT_TRUE(has(read(base + ".mfn"), "ZONE         20 site.zon"));
+}
+
+TEST_F(Mf2kPackageSet, LayerPropertyArraysByLayerType) {
+  EMfSimulation& s = simulation(2, 2, 2);
+  s.steadyState = 0;
+  mfbcfrec& bcf = *mfBcfRecord();
+  bcf.wettingAllowed = true;
+  bcf.layers[0].laytyp = 1;
+  bcf.layers[1].laytyp = 0;
+  for (auto& layer : bcf.layers) layer.layvka = 0;
+  forCells([](gridcellrec& c) {
+    record(c).horizontalConductivity = c.i + c.j;  // not uniform: every array gets its own name
+    record(c).verticalConductivity = c.i + 2 * c.j;
+    record(c).primaryStorage = 1e-5 * (c.i + c.j);
+    record(c).secondaryStorage = 0.1 * (c.i + c.j);
+    record(c).wetDry = c.i - c.j;
+  });
+  ASSERT_TRUE(mfExportCurrentSimulation());
+  const std::string lpf = read(base + ".lpf");
+  // LAYTYP, LAYAVG, CHANI, LAYVKA, LAYWET; then WETFCT, IWETIT, IHDWET.
+  EXPECT_TRUE(has(lpf, "\n1 0 \n0 0 \n-1.0 -1.0 \n0 0 \n1 0 \n1.0   1   0\n")) << lpf;
+  // Layer 1: HK, HANI (a constant), VK, SS, SY, wet/dry; layer 2: HK, HANI, VK, SS.
+  EXPECT_EQ(occurrences(lpf, "INTERNAL"), 8) << lpf;
+  EXPECT_EQ(occurrences(lpf, "CONSTANT"), 2) << lpf;
+
+  // VANI parameters on layers that hold Kv: every layer reads its Kv through VK_999.
+  s.parameters.push_back({"VA", 3, -7.0, 1.0});
+  ASSERT_TRUE(mfExportCurrentSimulation());
+  const std::string withVani = read(base + ".lpf");
+  EXPECT_TRUE(has(withVani, "VA VANI 1.0 0\nVK_999 VK 1.0 2\n1 KVLAY1 KVLAY1 -999\n2 KVLAY2 KVLAY2 -999\n"))
+      << withVani;
+  EXPECT_EQ(withVani.substr(0, withVani.find('\n')), "40   -888.0   2   0          ");
 }
 
 TEST_F(Mf2kPackageSet, FlowPackageAndSolverChoices) {

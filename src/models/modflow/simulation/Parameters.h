@@ -14,9 +14,9 @@ struct mfparameter {
   std::string name;
   int type = 0;
   double keyValue = 0.0;
-  double value = 1.0;  // the parameter's value, PARVAL of its definition
   bool usesPilotPoints = false;
   std::string pilotPointSet;  // the scatter set holding the pilot points
+  double value = 1.0;         // PARVAL of its definition in the package files
 };
 using mfparameterlist = std::list<mfparameter>;
 

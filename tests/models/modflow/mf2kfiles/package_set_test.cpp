@@ -165,7 +165,7 @@ TEST_F(Mf2kPackageSet, BasicFileProgressFromFiveHundredAndOneCells) {
 
 TEST_F(Mf2kPackageSet, LayerPropertyDefaultParameters) {
   EMfSimulation& s = simulation(2, 2, 3);
-  s.parameters.push_back({"HKA", 0, -5.0, 2.0});
+  s.parameters.push_back({"HKA", 0, -5.0, false, "", 2.0});
   forCells([](gridcellrec& c) { record(c).horizontalConductivity = c.k < 3 ? -5.0 : 10.0 + c.i; });
   ASSERT_TRUE(mfExportCurrentSimulation());
   const std::string lpf = read(base + ".lpf");
@@ -206,7 +206,7 @@ TEST_F(Mf2kPackageSet, LayerPropertyArraysByLayerType) {
   EXPECT_EQ(occurrences(lpf, "CONSTANT"), 2) << lpf;
 
   // VANI parameters on layers that hold Kv: every layer reads its Kv through VK_999.
-  s.parameters.push_back({"VA", 3, -7.0, 1.0});
+  s.parameters.push_back({"VA", 3, -7.0});
   ASSERT_TRUE(mfExportCurrentSimulation());
   const std::string withVani = read(base + ".lpf");
   EXPECT_TRUE(has(withVani, "VA VANI 1.0 0\nVK_999 VK 1.0 2\n1 KVLAY1 KVLAY1 -999\n2 KVLAY2 KVLAY2 -999\n"))

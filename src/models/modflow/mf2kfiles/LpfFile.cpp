@@ -130,10 +130,12 @@ std::string item1(int ilpfcb, float hdry, int nplpf, int noCorrection, std::size
 
 class lpfwriter {
  public:
-  lpfwriter(std::FILE* f, const EMfSimulation& s, const mfbcfrec& bcf, mfparameterarrays* zoneMult)
-      : f_(f), s_(s), bcf_(bcf), zoneMult_(zoneMult), arrays_(fillArrays(&bcf)), parameters_(lpfParameters(s)) {
+  lpfwriter(std::FILE* f, const EMfSimulation& s, const std::string& baseName, const mfbcfrec& bcf,
+            mfparameterarrays* zoneMult)
+      : f_(f), s_(s), target_{baseName}, bcf_(bcf), zoneMult_(zoneMult), arrays_(fillArrays(&bcf)),
+        parameters_(lpfParameters(s)) {
     for (const lpfparameter& p : parameters_) params_[p.type].push_back(&p);
-    layers_ = static_cast<int>(bcf.layers.size());
+    layers_ = static_cast<int>(std::min(bcf.layers.size(), arrays_.values[kHK].size()));
   }
 
   int CountParameters() const {
@@ -186,7 +188,7 @@ class lpfwriter {
       }
       if (bcf_.wettingAllowed && convertible && k < static_cast<int>(arrays_.wetDry.size()))
         mfWrite2DRealArray(f_, arrays_.wetDry[k], arrays_.wetDryMultipliers[k], s_.useBinary, Plain(n), true, -1,
-                           Target());
+                           target_);
     }
   }
 
@@ -211,13 +213,12 @@ class lpfwriter {
     }
     return ParameterDefined(t) && !layerCovered(arrays_.values[t][k], params_[t]);
   }
-  mfarraytarget Target() const { return mfarraytarget{baseName}; }
   std::string Plain(int& n) const { return "lpf" + std::to_string(n++); }
 
   void Write(int t, int k, bool byParameters, int& n) {
     const mfRealLayer& layer = arrays_.values[t][k];
     if (!byParameters) {
-      mfWrite2DRealArray(f_, layer, arrays_.multipliers[t][k], s_.useBinary, Plain(n), true, -1, Target());
+      mfWrite2DRealArray(f_, layer, arrays_.multipliers[t][k], s_.useBinary, Plain(n), true, -1, target_);
       return;
     }
     std::fprintf(f_, "20\n");
@@ -231,12 +232,9 @@ class lpfwriter {
     n += 2;
   }
 
- public:
-  std::string baseName;
-
- private:
   std::FILE* f_;
   const EMfSimulation& s_;
+  mfarraytarget target_;  // where binary side files go
   const mfbcfrec& bcf_;
   mfparameterarrays* zoneMult_;
   lpfarrays arrays_;
@@ -256,8 +254,7 @@ bool mfExportLPF(const EMfSimulation& s, const std::string& baseName, int /*runI
   const mfoutputrec* output = mfPackages().output.get();
   const int ilpfcb = !output || output->saveCellByCell ? 40 : 0;
   const int noCorrection = bcf->verticalLeakanceCorrection ? 1 : 0;
-  lpfwriter writer(f, s, *bcf, zoneMult);
-  writer.baseName = baseName;
+  lpfwriter writer(f, s, baseName, *bcf, zoneMult);
   int nplpf = writer.CountParameters();
   // Wide enough for the count with every default parameter, so the rewrite never runs into item 2.
   const std::size_t width =

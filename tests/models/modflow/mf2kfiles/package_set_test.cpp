@@ -106,7 +106,10 @@ TEST_F(Mf2kPackageSet, ForwardRunWritesTheSetUnderOneBaseName) {
 TEST_F(Mf2kPackageSet, DiscretizationOptions) {
   EMfSimulation& s = simulation(2, 2, 3);
   s.useBinary = true;
-  forCells([](gridcellrec& c) { record(c).bottom = c.i + c.j; });
+  forCells([](gridcellrec& c) {
+    record(c).bottom = c.i + c.j;
+    record(c).top = c.k == 1 ? 10.0 + c.i : 0.0;
+  });
   const struct {
     int lengthUnits;
     const char* header;
@@ -117,11 +120,13 @@ TEST_F(Mf2kPackageSet, DiscretizationOptions) {
     EXPECT_TRUE(has(read(base + ".dis"), c.header)) << c.header;
   }
   const std::string dis = read(base + ".dis");
-  for (const char* name : {"site_dis2.mbn", "site_dis3.mbn", "site_dis4.mbn"}) {
-    EXPECT_TRUE(has(dis, std::string("OPEN/CLOSE ") + name)) << dis;
+  for (const char* name : {"site_dis1.mbn", "site_dis2.mbn", "site_dis3.mbn", "site_dis4.mbn"}) {
+    EXPECT_TRUE(has(dis, std::string("OPEN/CLOSE ") + name + " 1.0 (binary) -1\n")) << dis;
     EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
   }
-  EXPECT_TRUE(has(dis, "\nCONSTANT 0.0\n"));  // the top: uniform, no side file
+  forCells([](gridcellrec& c) { record(c).bottom = -5.0; });
+  ASSERT_TRUE(mfExportCurrentSimulation());
+  EXPECT_TRUE(has(read(base + ".dis"), "(binary) -1\nCONSTANT -5.0\nCONSTANT -5.0\nCONSTANT -5.0\n"));
 
   gnResetUnits();
   s.steadyState = 0;

@@ -116,7 +116,9 @@ struct Run {
       utMessage(MSG_WARNING, std::string("MODFLOW PEST simulations can only be run using ") + "the Model Wrapper");
       return;
     }
-    startWithInputFile();
+    // MODFLOW-2000 reads the name file from its first argument, not the super file.
+    const std::string nameFile = withoutExtension(ouGetFileName(input.inputFile)) + ".mfn";
+    startDirectly({{executable, nameFile, "1"}}, ouGetFilePath(input.inputFile));
   }
 
   void runUtchem() const {

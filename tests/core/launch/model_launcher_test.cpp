@@ -116,12 +116,13 @@ TEST_F(ModelLauncherTest, TheSaveQuestionCanSaveGoOnOrCancel) {
   EXPECT_EQ(ui.messages.size(), 3u);
 }
 
+// MODFLOW-2000 takes the name file as its first argument: a direct start names the ".mfn".
 TEST_F(ModelLauncherTest, ADirectStartRunsInTheInputFolderAndOnlyThenRemovesTheOldSolution) {
   modelExecutables().useModelWrapper = 0;
   std::filesystem::create_directories(dir.path() / "flow run");
   RunModel(MODEL_MODFLOW, false);
   EXPECT_TRUE(ui.messages.empty());
-  EXPECT_EQ(dir.read("flow run/run.log"), (dir.path() / "flow run").string() + "\n[run.mfs]\n[1]\n");
+  EXPECT_EQ(dir.read("flow run/run.log"), (dir.path() / "flow run").string() + "\n[run.mfn]\n[1]\n");
   EXPECT_EQ(host.removed, (std::vector<std::string>{"run (MODFLOW)"}));
 }
 

@@ -59,7 +59,7 @@ void EMfModelData::SetStressPeriod(int i, const mfstressperiodrec& r) {
   p->multiplier = r.multiplier;
   p->transportStepSize = r.transportStepSize;
   p->maxTransportSteps = r.maxTransportSteps;
-  p->transportMultiplier = r.transportMultiplier;
+  p->transportMultiplier = r.transportStepMultiplier;
   p->maxTransportStepSize = r.maxTransportStepSize;
   p->steadyState = r.steadyState != 0;
 }

@@ -35,7 +35,7 @@ struct mfstressperiodrec {
   double multiplier = 1.0;
   double transportStepSize = 0.0;
   int maxTransportSteps = 1000;
-  double transportMultiplier = 1.0;
+  double transportStepMultiplier = 1.0;
   double maxTransportStepSize = 0.0;
   unsigned char steadyState = 0;  // 0 transient, 1 steady state, 2 keep the period's value
 };

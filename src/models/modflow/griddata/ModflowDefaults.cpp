@@ -9,6 +9,7 @@ namespace {
 
 mfdefaults defaults;
 mfiunitslots slots;
+mfstressperioddefaults periodDefaults;
 
 // One section of the store, exchanged key by key in the order given; reading keeps a value whose
 // key is missing or does not parse.
@@ -135,8 +136,30 @@ void mfLoadIunitSettings(int mode) {
       .key("LAK3", s.lak3);
 }
 
+mfstressperioddefaults& mfStressPeriodDefaults() { return periodDefaults; }
+
+void mfExchangeStressPeriodDefaults(int mode) {
+  if (mode == 0 || mode == 2) periodDefaults = mfstressperioddefaults{};
+  if (mode == 2) return;
+  mfstressperiodrec& r = periodDefaults.record;
+  bool steady = r.steadyState != 0;
+  Section("Stress Periods Init.", mode)
+      .key("Number Of Stress Periods", periodDefaults.count)
+      .key("Length", r.length)
+      .key("Number of Timesteps", r.numTimeSteps)
+      .key("Multiplier", r.multiplier)
+      .key("Transport Step Size", r.transportStepSize)
+      .key("Max Number Transport Steps", r.maxTransportSteps)
+      .key("Transport Step Size Multiplier", r.transportStepMultiplier)
+      .key("Max Transport Step Size", r.maxTransportStepSize)
+      .key("Steady State", steady);
+  r.steadyState = steady ? 1 : 0;
+  r.index = -1;
+}
+
 void mfLoadModflowSettings(int mode) {
   mfLoadIunitSettings(mode);
+  mfExchangeStressPeriodDefaults(mode);
   if (mode == 0 || mode == 2) defaults = mfdefaults{};
   if (mode == 0 || mode == 1) exchangeDefaults(defaults, mode);
 }

@@ -3,6 +3,7 @@
 // basic record's IUNIT table. They are program-wide, kept in the settings store one section per
 // package, and exist whether or not a simulation does; changing them affects only records made
 // afterwards.
+#include "models/modflow/griddata/ModelData.h"
 
 // Positions (from 0) of the packages' entries in the IUNIT table.
 struct mfiunitslots {
@@ -67,6 +68,16 @@ struct mfdefaults {
 // The current defaults and slots.
 mfdefaults& mfDefaults();
 mfiunitslots& mfIunitSlots();
+
+// A new stress period's values and the period count that "Initialize..." of the stress periods
+// dialog last chose (section "Stress Periods Init.").
+struct mfstressperioddefaults {
+  mfstressperiodrec record;
+  int count = 10;
+};
+mfstressperioddefaults& mfStressPeriodDefaults();
+// Mode 2 resets the defaults; 0 resets them and reads the section; 1 writes it.
+void mfExchangeStressPeriodDefaults(int mode);
 
 // Mode 0: the built-in values, then every key the store holds and can parse; 1: writes every value;
 // 2: the built-in values only, the store untouched. The IUNIT slots are exchanged first.

@@ -19,6 +19,7 @@
 #include "models/modflow/mf2kfiles/LpfFile.h"
 #include "models/modflow/mf2kfiles/OutputControlFile.h"
 #include "models/modflow/mf2kfiles/ParameterArrays.h"
+#include "models/modflow/mf2kfiles/ResultFile.h"
 #include "models/modflow/mf2kfiles/SipPcgSorFiles.h"
 #include "models/modflow/mf2kfiles/SolverFiles.h"
 #include "models/modflow/mf2kfiles/SuperFile.h"
@@ -37,7 +38,7 @@ std::array<mfPackageFileWriter, kNumPackageSlots>& slots() {
 
 // What a slot's failure is called in the report: a file extension, or a description of a group.
 constexpr const char* kSlotFiles[kNumPackageSlots] = {
-    ".mfr", " (sensitivity and estimation files)", ".asp", ".huf", ".lak", ".rch", ".evt", ".riv",
+    " (sensitivity and estimation files)", ".asp", ".huf", ".lak", ".rch", ".evt", ".riv",
     ".wel", ".drn", ".hfb", ".ghb", ".str", ".chd", " (observation files)"};
 
 const char* kLakeHeaderWarning =
@@ -63,6 +64,14 @@ class writereport {
   std::vector<std::string> notWritten_;
 };
 
+// The base path with "%03d" of a run number 0 or more, as the per-run files are named.
+std::string numberedPath(const std::string& base, int run) {
+  if (run < 0) return base;
+  char number[16];
+  std::snprintf(number, sizeof number, "%03d", run);
+  return base + number;
+}
+
 bool packageOn(const mfbasicrec* basic, int slot) { return basic && basic->iunit[slot] != 0; }
 
 // The base path of the set, empty when nothing is to be written.
@@ -71,15 +80,7 @@ std::string chooseBaseName(const EMfSimulation& s, const mfExportRequest& r) {
     case 0:
     case 1:
     case 2: return s.name;
-    case 3: {
-      std::string base = s.name;
-      if (r.numbered == 1) {
-        char number[16];
-        std::snprintf(number, sizeof number, "%03d", r.index);
-        base += number;
-      }
-      return base;
-    }
+    case 3: return r.numbered == 1 ? numberedPath(s.name, r.index) : s.name;
     case 4: return r.name ? *r.name : std::string();
     default: return {};
   }
@@ -205,7 +206,7 @@ bool mfExportSimulation(EMfSimulation& s, const mfExportRequest& r) {
   const int nameRun = r.mode != 3 ? -1 : r.numbered == 1 ? -1 : r.index;
   const int resultRun = r.mode != 3 ? -1 : r.numbered == 1 ? -2 : r.index;
   report.Check(mfWriteNameFile(s, base, nameRun, false), base + ".mfn");
-  runSlot(kSlotResultSuperFile, resultRun);
+  report.Check(mfWriteResultFile(s, base, resultRun, false), numberedPath(base, resultRun) + ".mfr");
   report.Check(mfExportDIS(s, base), base + ".dis");
 
   mfparameterarrays zoneMult;

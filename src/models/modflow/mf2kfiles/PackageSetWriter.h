@@ -1,12 +1,12 @@
 #pragma once
 // The package set writer: the one writer of a MODFLOW-2000 simulation's input, every file under one
-// base name in a fixed order (super file, name file, DIS, BAS6, OC, the flow package, the solver,
-// the lake and boundary-condition packages, the observation and link files).
+// base name in a fixed order (super file, name file, result file, DIS, BAS6, OC, the flow package,
+// the solver, the lake and boundary-condition packages, the observation and link files).
 //
 // Writers that live elsewhere in the program plug into named slots; a slot left empty writes
 // nothing. Each slot writer gets the simulation, the base path and the run argument of its step
-// (the realisation index for the flow packages, the name file's run number for the result super
-// file, -1 otherwise) and answers whether its file was written.
+// (the realisation index for the flow packages, -1 otherwise) and answers whether its file was
+// written.
 #include <functional>
 #include <string>
 
@@ -21,7 +21,6 @@ struct mfExportRequest {
 };
 
 enum mfPackageSlot {
-  kSlotResultSuperFile,  // ".mfr", with the name file's run number
   kSlotEstimation,       // sensitivity and estimation process files, with parameters only
   kSlotAsp,              // ".asp"
   kSlotHuf,              // ".huf" when the simulation uses HUF

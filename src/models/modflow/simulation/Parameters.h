@@ -16,6 +16,8 @@ struct mfparameter {
   double keyValue = 0.0;
   bool usesPilotPoints = false;
   std::string pilotPointSet;  // the scatter set holding the pilot points
+  bool randomize = false;     // drawn anew for each realisation of a stochastic run
+  int segments = 1;           // equal-probability segments of Latin Hypercube sampling
   double value = 1.0;         // PARVAL of its definition in the package files
 };
 using mfparameterlist = std::list<mfparameter>;

@@ -23,6 +23,7 @@ std::function<int()> stochasticInverseDialog;
 ObservationTests observationTests;
 
 constexpr int kStressPeriodsFromGlobalOptions = 0x4;
+constexpr int kStressPeriodsChanged = 0x2;
 
 // A switchable package: its IUNIT slot, the value a switched-on slot takes, its choice, and how its
 // record is made and removed (none for MNW, which only has its slot).
@@ -174,10 +175,16 @@ void mfGlobalOptionsPackages(mfrunmoderadios& radios) {
 
 void mfSetStressPeriodsDialog(std::function<bool(int options)> dialog) { stressPeriodsDialog = std::move(dialog); }
 
-bool mfGlobalOptionsStressPeriods() {
-  if (!stressPeriodsDialog || !stressPeriodsDialog(kStressPeriodsFromGlobalOptions)) return false;
+void mfEditStressPeriods(int& flags) {
+  if (!stressPeriodsDialog || !stressPeriodsDialog(flags)) return;
   setProjectModifiedFlags(PM_MODFLOW, 1);
-  return true;
+  flags |= kStressPeriodsChanged;
+}
+
+bool mfGlobalOptionsStressPeriods() {
+  int flags = kStressPeriodsFromGlobalOptions;
+  mfEditStressPeriods(flags);
+  return (flags & kStressPeriodsChanged) != 0;
 }
 
 void mfSetStochasticInverseDialog(std::function<int()> dialog) { stochasticInverseDialog = std::move(dialog); }

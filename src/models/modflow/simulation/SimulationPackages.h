@@ -34,8 +34,11 @@ void mfGlobalOptionsPackages(mfrunmoderadios& radios);
 
 // The stress periods dialog with its option bits; true on OK. Installed by its owner.
 void mfSetStressPeriodsDialog(std::function<bool(int options)> dialog);
-// "Stress Periods...": the dialog with option bit 2 set and bit 0 clear; OK marks the MODFLOW data
-// modified.
+// The stress periods dialog; bit 0 of the flags set: opened from the transport dialog. OK marks the
+// project modified (bit 1) and sets bit 1 of the flags, so that the opener knows the periods changed.
+void mfEditStressPeriods(int& flags);
+// "Stress Periods..." of the global options: the dialog with option bit 2 set and bit 0 clear; true
+// on OK.
 bool mfGlobalOptionsStressPeriods();
 
 // The stochastic inverse run dialog, installed by its owner; the MODFLOW-2000 launcher runs it.

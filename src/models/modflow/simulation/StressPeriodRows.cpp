@@ -1,5 +1,6 @@
 #include "models/modflow/simulation/StressPeriodRows.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "base/Messages.h"
@@ -9,8 +10,10 @@
 #include "data/tree/DateFormat.h"
 #include "data/tree/Questions.h"
 #include "geom/grid/GridModels.h"
+#include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/Simulation.h"
+#include "models/modflow/simulation/StressPeriods.h"
 #include "uikit/sheet/DateTimeText.h"
 
 namespace {
@@ -44,11 +47,6 @@ bool hasBoundaryData() {
 
 }  // namespace
 
-int& mfInitialStressPeriodCount() {
-  static int count = 1;
-  return count;
-}
-
 void StressPeriodRows::LoadPeriods() {
   rows.clear();
   if (const std::unique_ptr<EMfModelData>& data = mfModelData()) {
@@ -60,7 +58,7 @@ void StressPeriodRows::LoadPeriods() {
       r.multiplier = data->GetTimeStepMultiplier(i);
       r.transportStepSize = data->GetTransportStepSize(i);
       r.maxTransportSteps = data->GetMaxTransportSteps(i);
-      r.transportMultiplier = data->GetTransportStepMultiplier(i);
+      r.transportStepMultiplier = data->GetTransportStepMultiplier(i);
       r.maxTransportStepSize = data->GetMaxTransportStepSize(i);
       r.steadyState = data->IsSteadyState(i) ? 1 : 0;
       rows.push_back(r);
@@ -69,6 +67,8 @@ void StressPeriodRows::LoadPeriods() {
   timeUnit = gnGetCurrentUnits(nullptr);
   startDate = fnDateFromRefTime(mfReferenceTime());
   startDateFailed = !startDate.valid;
+  useDates = mfReferenceTime().used;
+  initDefaults = mfStressPeriodDefaults().record;
 }
 
 double StressPeriodRows::StartTime(int i) const {
@@ -78,6 +78,33 @@ double StressPeriodRows::StartTime(int i) const {
 }
 
 EDate StressPeriodRows::StartDate(int i) const { return fnDateFromTime(startDate, StartTime(i), timeUnit); }
+
+double StressPeriodRows::TimeLineTotal() const { return TimeLineStart(static_cast<int>(rows.size())); }
+
+double StressPeriodRows::TimeLineStart(int i) const {
+  double t = 0.0;
+  for (int p = 0; p < i && p < static_cast<int>(rows.size()); ++p) t += std::max(rows[p].length, 0.0);
+  return t;
+}
+
+std::vector<double> StressPeriodRows::TimeStepEnds(int i) const {
+  std::vector<double> ends;
+  if (i < 0 || i >= static_cast<int>(rows.size())) return ends;
+  const mfstressperiodrec& r = rows[i];
+  const double length = std::max(r.length, 0.0);
+  double sum = 0.0, power = 1.0;
+  for (int k = 0; k < r.numTimeSteps; ++k, power *= r.multiplier) sum += power;
+  if (r.numTimeSteps < 2 || sum <= 0.0) return ends;
+  double t = TimeLineStart(i), step = length / sum;
+  for (int k = 1; k < r.numTimeSteps; ++k, step *= r.multiplier) ends.push_back(t += step);
+  return ends;
+}
+
+int StressPeriodRows::PeriodAtTime(double t) const {
+  for (int p = 0; p < static_cast<int>(rows.size()); ++p)
+    if (t > TimeLineStart(p) && t < TimeLineStart(p + 1)) return p + 1;
+  return 0;
+}
 
 void StressPeriodRows::MoveBoundary(int p, double t) {
   const int n = static_cast<int>(rows.size());
@@ -104,7 +131,10 @@ void StressPeriodRows::OnEndEdit(int row, int column, const std::string& text) {
   switch (column) {
     case kStartDate: {
       const std::optional<EDate> date = readUserDate(text);
-      if (!date) break;
+      if (!date) {
+        utMessage(MSG_WARNING, "\"" + text + "\" is not a date and time. The stress periods are left as they were.");
+        break;
+      }
       if (p == 0) {
         const EDate end = StartDate(1);
         startDate = *date;
@@ -137,7 +167,7 @@ void StressPeriodRows::OnEndEdit(int row, int column, const std::string& text) {
       } else if (const std::optional<double> v = readReal(text)) {
         if (column == kMultiplier) rows[p].multiplier = *v;
         if (column == kTransportStepSize) rows[p].transportStepSize = *v;
-        if (column == kTransportMultiplier) rows[p].transportMultiplier = *v;
+        if (column == kTransportMultiplier) rows[p].transportStepMultiplier = *v;
         if (column == kMaxTransportStepSize) rows[p].maxTransportStepSize = *v;
       }
   }
@@ -158,16 +188,52 @@ void StressPeriodRows::OnInitialize() {
     utAskYesNo(MSG_WARNING, question, &yes, nullptr);
     if (!yes) return;
   }
-  mfstressperiodrec record = initDefaults;
-  int count = 0;
+  // The dialog starts from a new row and one period each time, not from the stored defaults.
+  mfstressperiodrec record;
+  int count = 1;
   if (!RunInitializeDialog(optionBits & 1u, &record, &count)) return;
   setProjectModifiedFlags(PM_DATA, 1);
+  record.index = -1;
   initDefaults = record;
-  mfInitialStressPeriodCount() = count;
+  mfStressPeriodDefaults() = {record, count};
   rows.assign(static_cast<size_t>(std::max(count, 0)), record);
   for (mfstressperiodrec& r : rows) r.index = -1;
   SetTableRowCount(static_cast<int>(rows.size()) + 2);
   RefreshTable();
+}
+
+void StressPeriodRows::InsertPeriod() {
+  const size_t at = static_cast<size_t>(std::clamp(currentRow - 1, 0, static_cast<int>(rows.size())));
+  rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(at), mfstressperiodrec{});
+  currentRow = static_cast<int>(at) + 1;
+  SetTableRowCount(static_cast<int>(rows.size()) + 2);
+  RefreshTable();
+}
+
+void StressPeriodRows::DeletePeriod() {
+  if (rows.size() < 2) return;
+  const int at = std::clamp(currentRow - 1, 0, static_cast<int>(rows.size()) - 1);
+  rows.erase(rows.begin() + at);
+  currentRow = 1;
+  SetTableRowCount(static_cast<int>(rows.size()) + 2);
+  RefreshTable();
+}
+
+void StressPeriodRows::StorePeriods() const {
+  const int n = static_cast<int>(rows.size());
+  std::unique_ptr<EMfModelData> old = std::move(mfModelData());
+  mfSetNumStressPeriods(n);
+  if (EMfModelData* data = mfModelData().get()) {
+    std::vector<int> map;
+    for (int i = 0; i < n; ++i) {
+      data->SetStressPeriod(i, rows[i]);
+      map.push_back(rows[i].index);
+    }
+    if (old) data->CopyWithPeriodMap(*old, map);
+  }
+  reftimerec start = fnRefTimeFromDate(startDateFailed ? EDate{0.0, false} : startDate);
+  start.used = useDates;
+  mfReferenceTime() = start;
 }
 
 void StressPeriodRows::ApplyPeriodCount(int n) {

@@ -76,8 +76,9 @@ TEST_F(Mf2kPackageSet, ForwardRunWritesTheSetUnderOneBaseName) {
   iunit(mfIunitSlots().slvr) = 1;
   ASSERT_TRUE(mfExportCurrentSimulation()) << (ui.messages.empty() ? "" : ui.messages[0].text);
   EXPECT_TRUE(ui.messages.empty());
-  for (const char* extension : {".mfs", ".mfn", ".dis", ".ba6", ".oc", ".lpf", ".pcg"})
+  for (const char* extension : {".mfs", ".mfn", ".mfr", ".dis", ".ba6", ".oc", ".lpf", ".pcg"})
     EXPECT_TRUE(std::filesystem::exists(base + extension)) << extension;
+  EXPECT_TRUE(has(read(base + ".mfr"), "HED \"site.hed\""));
   EXPECT_TRUE(mfFilesWritten());
   EXPECT_EQ(mfGetSuperFileName(), base + ".mfs");
 
@@ -170,7 +171,9 @@ TEST_F(Mf2kPackageSet, BasicFileProgressFromFiveHundredAndOneCells) {
 
 TEST_F(Mf2kPackageSet, LayerPropertyDefaultParameters) {
   EMfSimulation& s = simulation(2, 2, 3);
-  s.parameters.push_back({"HKA", 0, -5.0, false, "", 2.0});
+  mfparameter hk;
+  hk.name = "HKA", hk.type = 0, hk.keyValue = -5.0, hk.value = 2.0;
+  s.parameters.push_back(hk);
   forCells([](gridcellrec& c) { record(c).horizontalConductivity = c.k < 3 ? -5.0 : 10.0 + c.i; });
   ASSERT_TRUE(mfExportCurrentSimulation());
   const std::string lpf = read(base + ".lpf");
@@ -262,6 +265,7 @@ TEST_F(Mf2kPackageSet, NumberedRealisationKeepsTheSuperFileName) {
   EXPECT_EQ(mfGetSuperFileName(), base + ".mfs");
   for (const char* extension : {".mfs", ".mfn", ".dis", ".ba6", ".lpf"})
     EXPECT_TRUE(std::filesystem::exists(base + "007" + extension)) << extension;
+  EXPECT_TRUE(has(read(base + "007.mfr"), "HED \"site007.hed\"")) << read(base + "007.mfr");
   EXPECT_FALSE(std::filesystem::exists(base + "007.cbf"));
   EXPECT_TRUE(std::filesystem::exists(base + ".cbf"));  // another base name's
   EXPECT_FALSE(std::filesystem::exists(base + ".mfs"));
@@ -318,11 +322,10 @@ TEST_F(Mf2kPackageSet, SlotsWriteTheirPackagesWhenSwitchedOn) {
   mfSetPackageFileWriter(kSlotRiv, recordingSlot("riv", true));
   mfSetPackageFileWriter(kSlotHfb, recordingSlot("hfb", false));
   mfSetPackageFileWriter(kSlotWel, recordingSlot("wel", true));
-  mfSetPackageFileWriter(kSlotResultSuperFile, recordingSlot("mfr", true));
   iunit(mfIunitSlots().riv1) = 1;
   iunit(mfIunitSlots().hfb1) = 1;
   EXPECT_FALSE(mfExportCurrentSimulation());
-  EXPECT_EQ(called, (std::vector<std::string>{"mfr site -1", "riv site -1", "hfb site -1"}));
+  EXPECT_EQ(called, (std::vector<std::string>{"riv site -1", "hfb site -1"}));
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "These MODFLOW files could not be written:\n" + base + ".hfb");
   EXPECT_TRUE(std::filesystem::exists(base + ".lmt"));  // the files after it were still written
@@ -335,7 +338,7 @@ TEST_F(Mf2kPackageSet, FilesThatCannotBeCreatedAreReportedOnce) {
   EXPECT_FALSE(mfExportCurrentSimulation());
   ASSERT_EQ(ui.messages.size(), 1u);
   const std::string& text = ui.messages[0].text;
-  for (const char* extension : {".mfs\n", ".mfn\n", ".dis\n", ".ba6\n", ".oc\n", ".lpf\n", ".pcg\n", ".lmt"})
+  for (const char* extension : {".mfs\n", ".mfn\n", ".mfr\n", ".dis\n", ".ba6\n", ".oc\n", ".lpf\n", ".pcg\n", ".lmt"})
     EXPECT_TRUE(has(text, s.name + extension)) << extension << text;
 }
 

@@ -62,4 +62,28 @@ TEST_F(ModflowDefaultsTest, StoredValuesReachNewRecordsAndMissingOnesKeepTheirDe
   EXPECT_TRUE(mfPackages().recharge);
 }
 
+TEST_F(ModflowDefaultsTest, StressPeriodDefaultsGoThroughTheirSectionAndMissingKeysKeepTheBuiltInValues) {
+  readSettings("[Stress Periods Init.]\nNumber Of Stress Periods=4\nLength=2.5\nSteady State=1\n"
+               "Number of Timesteps=not a number\n");
+  const mfstressperioddefaults& d = mfStressPeriodDefaults();
+  EXPECT_EQ(d.count, 4);
+  EXPECT_EQ(d.record.length, 2.5);
+  EXPECT_EQ(d.record.steadyState, 1);
+  EXPECT_EQ(d.record.numTimeSteps, 10);
+  EXPECT_EQ(d.record.maxTransportSteps, 1000);
+  EXPECT_EQ(d.record.index, -1);
+
+  // Written and read back.
+  mfStressPeriodDefaults().record.multiplier = 1.25;
+  ASSERT_TRUE(stOpenTextExport(path));
+  mfExchangeStressPeriodDefaults(1);
+  stCloseSettings();
+  mfExchangeStressPeriodDefaults(2);
+  EXPECT_EQ(mfStressPeriodDefaults().count, 10);
+  ASSERT_TRUE(stReadSettingsFile(path));
+  mfExchangeStressPeriodDefaults(0);
+  EXPECT_EQ(mfStressPeriodDefaults().count, 4);
+  EXPECT_EQ(mfStressPeriodDefaults().record.multiplier, 1.25);
+}
+
 }  // namespace

@@ -65,7 +65,6 @@ TEST_F(StressPeriodRowsTest, EditsMoveOnlyTheBoundariesTheyName) {
       {3, StressPeriodRows::kStartTime, "22", V{10, 12, 8}},
       {4, StressPeriodRows::kStartTime, "40", V{10, 10, 20}},    // the empty row's start ends the last
       {1, StressPeriodRows::kStartDate, "1/5/2000", V{6, 10, 10}},   // a later start shortens period 1
-      {3, StressPeriodRows::kStartDate, "not a date", V{10, 10, 10}},
       {2, StressPeriodRows::kLength, "x4", V{10, 10, 10}},
   };
   for (const Case& c : cases) {
@@ -97,17 +96,19 @@ TEST_F(StressPeriodRowsTest, AValueInTheEmptyLastRowAddsAPeriodWithTheInitialisa
 }
 
 TEST_F(StressPeriodRowsTest, ThePeriodCountCutsOrAddsDefaultRows) {
-  TestRows rows = withLengths({10, 20, 30});
+  TestRows rows = withLengths({10, 20});
+  rows.ApplyPeriodCount(5);
+  EXPECT_EQ(lengths(rows), (std::vector<double>{10, 20, 1, 1, 1}));
+  for (size_t i = 2; i < 5; ++i) {
+    EXPECT_EQ(rows.rows[i].numTimeSteps, 10);
+    EXPECT_EQ(rows.rows[i].maxTransportSteps, 1000);
+    EXPECT_EQ(rows.rows[i].steadyState, 0);
+    EXPECT_EQ(rows.rows[i].index, -1);
+  }
+  EXPECT_EQ(rows.tableRows, 7);
   rows.ApplyPeriodCount(1);
   EXPECT_EQ(lengths(rows), (std::vector<double>{10}));
   EXPECT_EQ(rows.tableRows, 3);
-  rows.ApplyPeriodCount(3);
-  ASSERT_EQ(rows.rows.size(), 3u);
-  EXPECT_EQ(rows.rows[2].length, 1.0);
-  EXPECT_EQ(rows.rows[2].numTimeSteps, 10);
-  EXPECT_EQ(rows.rows[2].maxTransportSteps, 1000);
-  EXPECT_EQ(rows.rows[2].steadyState, 0);
-  EXPECT_EQ(rows.tableRows, 5);
 }
 
 TEST_F(StressPeriodRowsTest, InitializeAsksOnlyWhenBoundaryDataExists) {
@@ -122,7 +123,8 @@ TEST_F(StressPeriodRowsTest, InitializeAsksOnlyWhenBoundaryDataExists) {
   EXPECT_TRUE(ui.messages.empty());
   EXPECT_EQ(lengths(rows), (std::vector<double>{2.5, 2.5, 2.5, 2.5}));
   EXPECT_EQ(rows.initDefaults.length, 2.5);
-  EXPECT_EQ(mfInitialStressPeriodCount(), 4);
+  EXPECT_EQ(mfStressPeriodDefaults().count, 4);
+  EXPECT_EQ(mfStressPeriodDefaults().record.length, 2.5);
   EXPECT_EQ(rows.tableRows, 6);
 
   // With recharge on the overwrite is asked; No leaves the rows and never opens the dialog.
@@ -133,6 +135,85 @@ TEST_F(StressPeriodRowsTest, InitializeAsksOnlyWhenBoundaryDataExists) {
             "This will overwrite all current MODFLOW boundary condition data assigned to stress periods.  Continue?");
   EXPECT_EQ(rows.dialogRuns, 1);
   EXPECT_EQ(rows.rows.size(), 4u);
+}
+
+TEST_F(StressPeriodRowsTest, ADateThatDoesNotReadIsRefusedAndKeepsTheLengths) {
+  for (int row : {1, 3}) {
+    TestRows rows = withLengths({10, 10, 10});
+    ui.messages.clear();
+    rows.OnEndEdit(row, StressPeriodRows::kStartDate, "not a date");
+    EXPECT_EQ(lengths(rows), (std::vector<double>{10, 10, 10})) << "row " << row;
+    EXPECT_FALSE(rows.startDateFailed);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "\"not a date\" is not a date and time. The stress periods are left as they were.");
+  }
+}
+
+TEST_F(StressPeriodRowsTest, InsertingBeforePeriodOneGivesTheNewPeriodTheBoundaryDataOfOldPeriodOne) {
+  newSimulation(3, 3, 1);
+  mfSetNumStressPeriods(2);
+  const BcCellSeries stages = {{1.0, 2.0}};
+  ASSERT_TRUE(mfModelData()->AddBcCells(0, {5}, {}, {"r"}, {}, {}, &stages, &stages, &stages));
+  TestRows rows;
+  rows.LoadPeriods();
+  rows.currentRow = 1;
+  rows.InsertPeriod();
+  ASSERT_EQ(rows.rows.size(), 3u);
+  EXPECT_EQ(rows.rows[0].index, -1);
+  EXPECT_EQ(rows.currentRow, 1);
+  EXPECT_EQ(rows.tableRows, 5);
+  rows.StorePeriods();
+  ASSERT_EQ(mfModelData()->GetNumStressPeriods(), 3);
+  std::vector<BcCellSeries> values;
+  ASSERT_TRUE(mfModelData()->GetRiverValues(&values));
+  EXPECT_EQ(values[0][0], (std::vector<double>{1.0, 1.0, 2.0}));
+
+  // Delete keeps at least one period and makes period 1 current.
+  rows.currentRow = 3;
+  rows.DeletePeriod();
+  rows.DeletePeriod();
+  rows.DeletePeriod();
+  EXPECT_EQ(rows.rows.size(), 1u);
+  EXPECT_EQ(rows.rows[0].index, 0);
+  EXPECT_EQ(rows.currentRow, 1);
+}
+
+TEST_F(StressPeriodRowsTest, OkStoresTheStartDateOrMinusOneForAnInvalidOne) {
+  newSimulation(2, 2, 1);
+  mfSetNumStressPeriods(1);
+  mfReferenceTime() = reftimerec{-1, -1, -1, -1, -1, -1.0, false};
+  TestRows rows;
+  rows.LoadPeriods();
+  EXPECT_TRUE(rows.startDateFailed);
+  rows.StorePeriods();
+  EXPECT_EQ(mfReferenceTime().year, -1);
+  EXPECT_EQ(mfReferenceTime().minute, -1);
+  EXPECT_EQ(mfReferenceTime().seconds, -1.0);
+
+  rows.useDates = true;
+  rows.OnEndEdit(1, StressPeriodRows::kStartDate, "3/4/2005 6:30:00");
+  rows.StorePeriods();
+  EXPECT_EQ(mfReferenceTime().year, 2005);
+  EXPECT_EQ(mfReferenceTime().month, 3);
+  EXPECT_EQ(mfReferenceTime().hour, 6);
+  EXPECT_EQ(mfReferenceTime().minute, 30);
+  EXPECT_TRUE(mfReferenceTime().used);
+}
+
+TEST_F(StressPeriodRowsTest, TheTimeLineGrowsStepsByTheMultiplierAndTakesNegativeLengthsAsZero) {
+  TestRows rows = withLengths({7, -3, 2});
+  rows.rows[0].numTimeSteps = 3;
+  rows.rows[0].multiplier = 2.0;
+  rows.rows[2].numTimeSteps = 1;
+  EXPECT_EQ(rows.TimeLineTotal(), 9.0);
+  EXPECT_EQ(rows.TimeLineStart(2), 7.0);
+  EXPECT_EQ(rows.TimeStepEnds(0), (std::vector<double>{1.0, 3.0}));
+  EXPECT_TRUE(rows.TimeStepEnds(2).empty());
+  struct Case {
+    double t;
+    int period;
+  } cases[] = {{0.5, 1}, {8.0, 3}, {7.0, 0}, {9.5, 0}};
+  for (const Case& c : cases) EXPECT_EQ(rows.PeriodAtTime(c.t), c.period) << c.t;
 }
 
 TEST_F(StressPeriodRowsTest, LoadPeriodsCopiesTheModelDataAndTheStartDate) {

@@ -6,11 +6,11 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QVBoxLayout>
-#include <chrono>
 #include <sstream>
 
 #include "base/Messages.h"
 #include "core/launch/RedirectPipe.h"
+#include "core/launch/ui/RunOutputList.h"
 #include "core/prefs/ModelExecutables.h"
 #include "core/project/ProjectState.h"
 #include "geom/borehole/tprogs/TprogsRecord.h"
@@ -211,17 +211,7 @@ void CDlgTprogsModel::OnCancel() {
   CDialogZELT::OnCancel();
 }
 
-// Keeps the newest line in sight once the list holds more than a page below its top line.
-void CDlgTprogsModel::AddLine(const QString& text) {
-  m_lines->addItem(text);
-  const int last = m_lines->count() - 1;
-  const int top = m_lines->indexAt(QPoint(1, 1)).row();
-  const int distance = last - std::max(top, 0);
-  if (distance > kPage && distance < 2 * kPage)
-    m_lines->scrollToItem(m_lines->item(last - 1), QAbstractItemView::PositionAtTop);
-  else if (distance >= 2 * kPage)
-    m_lines->scrollToBottom();
-}
+void CDlgTprogsModel::AddLine(const QString& text) { lnAddRunOutputLine(m_lines, text, kPage); }
 
 void CDlgTprogsModel::SetItemText(int id, const std::string& text) {
   if (id == IDC_ELAPSED) m_elapsed->setText(QString::fromStdString(text));
@@ -233,23 +223,11 @@ void CDlgTprogsModel::HideItem(int id) {
   if (id == IDC_REMAINING) m_remaining->hide();
 }
 
-bool CDlgTprogsModel::StartTimer(int timerId, int intervalMs) {
-  QTimer*& timer = m_timers[timerId];
-  if (!timer) {
-    timer = new QTimer(this);
-    connect(timer, &QTimer::timeout, this, [this, timerId] { m_progress.OnTimer(timerId); });
-  }
-  timer->start(intervalMs);
-  return true;
-}
+bool CDlgTprogsModel::StartTimer(int timerId, int intervalMs) { return m_timers.Start(timerId, intervalMs); }
 
-void CDlgTprogsModel::StopTimer(int timerId) {
-  if (QTimer* timer = m_timers[timerId]) timer->stop();
-}
+void CDlgTprogsModel::StopTimer(int timerId) { m_timers.Stop(timerId); }
 
-double CDlgTprogsModel::Now() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
+double CDlgTprogsModel::Now() { return RunProgressTimers::Now(); }
 
 void tpRunModelDialog(const CommandLine& command, const std::string& runFolder, int program) {
   CDlgTprogsModel dialog(command, runFolder, program);

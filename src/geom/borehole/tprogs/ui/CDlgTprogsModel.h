@@ -2,13 +2,13 @@
 // The run dialog of GAMEAS, MCMOD and TSIM: the program's console output, its progress, whether it
 // reported success (runOk of the simulation), and TSIM started by itself after a successful MCMOD.
 #include <QListWidget>
-#include <QTimer>
 #include <map>
 #include <memory>
 
 #include "core/launch/CommandLine.h"
 #include "core/launch/RedirectOwner.h"
 #include "core/launch/RunProgress.h"
+#include "core/launch/ui/RunProgressTimers.h"
 #include "uikit/ui/DialogZELT.h"
 
 class CButtonZELT;
@@ -59,7 +59,7 @@ class CDlgTprogsModel : public CDialogZELT, public CRedirectOwner, public RunPro
   CButtonZELT* m_button;
   QLabel* m_elapsed;
   QLabel* m_remaining;
-  std::map<int, QTimer*> m_timers;
+  RunProgressTimers m_timers{this, m_progress};
   bool m_aborted = false;
 };
 

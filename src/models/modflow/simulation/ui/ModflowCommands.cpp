@@ -24,6 +24,7 @@
 #include "models/modflow/simulation/SimulationLifecycle.h"
 #include "models/modflow/simulation/ui/ArraySheetEditors.h"
 #include "models/modflow/simulation/ui/CDlgMFStressPeriods.h"
+#include "models/modflow/simulation/ui/RunModflowCommand.h"
 #include "models/modflow/simulation/ui/FlowPackageCommand.h"
 #include "models/modflow/solvers/SolverDefaults.h"
 #include "models/modflow/solvers/ui/CDlgMfConvergenceOpts.h"
@@ -114,6 +115,7 @@ void mfInstallModflowCommands() {
   mfSetModflowItemEditors(editors);
   mfInstallPackagesDialog();
   mfInstallStressPeriodsDialog();
+  mfInstallRunModflow();
   for (int id : {CMD_CONVERGENCE_OPTIONS, CMD_SOLVER_PACKAGE, CMD_OUTPUT_CONTROL, CMD_GLOBAL_OPTIONS})
     cmSetEnableRule(id, [] { return mfSimulation() != nullptr; });
   cmSetCommandHandler(CMD_DISPLAY_FINAL_VALUES, [] { displayKeyValues(false); });

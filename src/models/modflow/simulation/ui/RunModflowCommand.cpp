@@ -1,0 +1,37 @@
+#include "models/modflow/simulation/ui/RunModflowCommand.h"
+
+#include "core/commands/CommandRouter.h"
+#include "core/commands/UpdateRules.h"
+#include "core/launch/ModelLauncher.h"
+#include "core/launch/ModelRunDispatch.h"
+#include "core/prefs/ModelExecutables.h"
+#include "models/modflow/mf2kfiles/SuperFile.h"
+#include "models/modflow/simulation/Simulation.h"
+#include "models/modflow/simulation/SimulationPackages.h"
+#include "models/modflow/simulation/ui/CDlgMfWrapper.h"
+
+namespace {
+
+enum { CMD_RUN_MODFLOW = 37493 };
+
+}  // namespace
+
+void mfInstallRunModflow() {
+  lnSetRunInputSource(MODEL_MODFLOW, [] {
+    ModelRunInput input;
+    input.inputFile = mfGetSuperFileName();
+    if (const EMfSimulation* s = mfSimulation().get()) {
+      input.stochastic = s->runFlags[2];
+      input.stochasticRunKind = s->RunMode();
+      input.parameterEstimation = s->runFlags[1] && (s->inverseModel || s->secondInverseModel);
+    }
+    return input;
+  });
+  lnSetRunDialogOpener(ModelRunDialog::Modflow, [](const ModelRunDialogRequest& request) {
+    mfRunModflowWrapper(request.executable, request.onStarted);
+  });
+  lnSetRunDialogOpener(ModelRunDialog::ModflowStochasticInverse,
+                       [](const ModelRunDialogRequest&) { mfRunStochasticInverse(); });
+  cmSetCommandHandler(CMD_RUN_MODFLOW, [] { RunModel(MODEL_MODFLOW, true); });
+  cmSetEnableRule(CMD_RUN_MODFLOW, [] { return mfSimulation() != nullptr; });
+}

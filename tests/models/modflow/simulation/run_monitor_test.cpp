@@ -1,0 +1,74 @@
+// The MODFLOW-2000 run dialog's reading of the simulator's console lines.
+#include <gtest/gtest.h>
+
+#include "models/modflow/simulation/ModflowRunMonitor.h"
+
+namespace {
+
+TEST(ModflowRunMonitor, ATransientRunPlotsModelDataAndStepsTheBarOnANewTimeStep) {
+  MfRunMonitor monitor(true, {3, 5, 2});
+  EXPECT_EQ(monitor.TotalSteps(), 10);
+  MfRunLine first = monitor.OnOutputLine("MODELDATA 3 0.25 2 5");
+  EXPECT_TRUE(first.plot);
+  EXPECT_EQ(first.x, 0.0);
+  EXPECT_EQ(first.y, 0.25);
+  EXPECT_FALSE(first.show);
+  ASSERT_TRUE(first.progress);
+  EXPECT_EQ(first.progressPosition, 3 + 4);  // the steps of period 1, then step 5 of period 2
+
+  // The same step again plots the next iteration without stepping; a new one steps.
+  const MfRunLine again = monitor.OnOutputLine(" modeldata 4 0.125 2 5");
+  EXPECT_EQ(again.x, 1.0);
+  EXPECT_FALSE(again.progress);
+  const MfRunLine next = monitor.OnOutputLine("MODELDATA 1 0.5 3 1");
+  EXPECT_EQ(next.progressPosition, 8);
+  EXPECT_FALSE(monitor.error);
+}
+
+TEST(ModflowRunMonitor, LinesAreShownOnlyWhenTheyDoNotScanToTheFullFieldCount) {
+  const struct {
+    bool transient;
+    const char* text;
+    bool show, plot;
+  } cases[] = {
+      {true, "MODELDATA 3 0.25", true, false},   // a steady line in a transient run
+      {true, "SOLVING 1 2.0 3 4", false, false},  // scans, but is no MODELDATA
+      {false, "MODELDATA 1 0.5 2 5", false, true},
+      {false, "MODELDATA 1 x", true, false},
+      {false, "  Normal termination of MODFLOW-2000", true, false},
+      {false, "", true, false},
+  };
+  for (const auto& c : cases) {
+    MfRunMonitor monitor(c.transient, c.transient ? std::vector<int>{10} : std::vector<int>{});
+    const MfRunLine line = monitor.OnOutputLine(c.text);
+    EXPECT_EQ(line.show, c.show) << c.text;
+    EXPECT_EQ(line.plot, c.plot) << c.text;
+    EXPECT_FALSE(line.progress) << c.text;
+  }
+}
+
+TEST(ModflowRunMonitor, PausesFailuresAndCrashes) {
+  MfRunMonitor monitor(false, {});
+  for (const char* pause : {"Press Enter to continue", "Fortran Pause - Enter command"}) {
+    const MfRunLine line = monitor.OnOutputLine(pause);
+    EXPECT_TRUE(line.answerPause);
+    EXPECT_FALSE(line.show);
+  }
+  EXPECT_FALSE(monitor.error);
+  const MfRunLine failed = monitor.OnOutputLine(" Solution terminated without converging");
+  EXPECT_TRUE(failed.show);
+  EXPECT_TRUE(failed.listErrorFile);
+  EXPECT_TRUE(monitor.error);
+
+  MfRunMonitor stopping(false, {});
+  EXPECT_FALSE(stopping.OnOutputLine("STOPPING EXECUTION").listErrorFile);
+  EXPECT_TRUE(stopping.error);
+
+  MfRunMonitor crashed(false, {});
+  EXPECT_FALSE(crashed.OnErrorLine("a warning"));
+  EXPECT_FALSE(crashed.error);
+  EXPECT_TRUE(crashed.OnErrorLine("forrtl: severe (24): end-of-file during read"));
+  EXPECT_TRUE(crashed.error);
+}
+
+}  // namespace

@@ -14,7 +14,6 @@
 #include "models/modflow/mf2kfiles/RealFields.h"
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/Simulation.h"
-#include "models/modflow/simulation/StressPeriods.h"
 
 namespace {
 

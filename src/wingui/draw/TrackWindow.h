@@ -54,7 +54,9 @@ class drTrackWindow {
   // After a key ended the loop: swallows the rest of that key press so it reaches no one else.
   virtual void swallowKey(int key) = 0;
 
-  // XOR drawing: begin selects the pen, line draws one XOR line, end shows the picture.
+  // XOR drawing: begin selects the pen, line draws one XOR line, end shows the picture. Where nothing
+  // else is drawn the figure shows in the pen's colour, or in black or white when that colour is near
+  // the background's.
   virtual void beginXor(int width, const drColor& color) = 0;
   virtual void xorLine(int x0, int y0, int x1, int y1) = 0;
   virtual void endXor() = 0;

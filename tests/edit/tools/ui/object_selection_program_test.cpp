@@ -80,11 +80,14 @@ class ObjectSelectionProgramTest : public ToolGestureFixture, public ::testing::
     ToolGestureFixture::TearDown();
     std::filesystem::remove(path);
   }
-  // Whether the picture differs from the one before in the 9 x 9 pixels about the point.
+  // Whether the picture's colours differ from the ones before in the 9 x 9 pixels about the point (an
+  // alpha alone changed shows nothing).
   static bool changedAt(const QImage& before, const QImage& after, QPoint at) {
     for (int y = at.y() - 4; y <= at.y() + 4; ++y)
       for (int x = at.x() - 4; x <= at.x() + 4; ++x)
-        if (before.valid(x, y) && before.pixel(x, y) != after.pixel(x, y)) return true;
+        if (before.valid(x, y) && qRgb(qRed(before.pixel(x, y)), qGreen(before.pixel(x, y)), qBlue(before.pixel(x, y))) !=
+                                      qRgb(qRed(after.pixel(x, y)), qGreen(after.pixel(x, y)), qBlue(after.pixel(x, y))))
+          return true;
     return false;
   }
   std::filesystem::path path = std::filesystem::temp_directory_path() /

@@ -85,8 +85,9 @@ bool mwFollowMouseWithXor(const std::function<void(drTrackWindow&)>& figure,
   figure(*window);
   drTrackInput input;
   // The drag began with the left button down; it ends with its release.
+  // A repaint on the way draws the objects where they are now, in the figure's own lines: the next
+  // move's exclusive-or takes them off as it would the figure, so the figure is not drawn over them.
   while (window->next(input) && input.kind != kTrackLeftUp && input.kind != kTrackFocusLost) {
-    if (input.kind == kTrackRepainted) figure(*window);
     if (input.kind != kTrackMove) continue;
     figure(*window);
     moved(input.x, input.y);

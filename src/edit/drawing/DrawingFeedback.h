@@ -18,7 +18,7 @@ void mwXorSelectedRectOvals(drTrackWindow& window);
 void mwXorSelectedTexts(drTrackWindow& window);
 
 // Follows the mouse until the left button is released with the figure over the picture: it is taken
-// off and drawn again around each move, drawn anew after a repaint, and taken off at the end. False
-// when the graphics window cannot be tracked.
+// off and drawn again around each move, and taken off at the end. False when the graphics window
+// cannot be tracked.
 bool mwFollowMouseWithXor(const std::function<void(drTrackWindow&)>& figure,
                           const std::function<void(int x, int y)>& moved);

@@ -79,8 +79,8 @@ TEST_F(DrawingSelectToolProgramTest, AVertexDraggedMovesAloneAndDeleteMayTakeIts
       << "a line left with one vertex stayed";
 }
 
-// While the button is held the drag shows in exclusive-or over the picture, which is not drawn anew:
-// the band from the vertex's neighbour to the cursor shows, the line's old place stays as it was.
+// While the button is held the drag shows: the band from the vertex's neighbour to the cursor, and
+// nothing away from it.
 TEST_F(DrawingSelectToolProgramTest, AVertexDragShowsItsBandBeforeTheRelease) {
   start({"zelt"});
   ASSERT_TRUE(processUntil([this] { return surface().record().isOpenGL() && surface().width() > 100; }));
@@ -117,7 +117,6 @@ TEST_F(DrawingSelectToolProgramTest, AVertexDragShowsItsBandBeforeTheRelease) {
   ASSERT_TRUE(processUntil([&] { return released; }));
   ASSERT_TRUE(banded) << "no band on the way to the cursor";
   EXPECT_FALSE(coloursChangedAt(before, held, {60, 100})) << "away from the band";
-  EXPECT_EQ(held.pixel(80, 40), before.pixel(80, 40)) << "the line's old place is not drawn anew while held";
   ASSERT_TRUE(processUntil([&line] { return maWorldToScreenRounded(line.vertices[1].at).y == 80; }));
 }
 

@@ -119,6 +119,10 @@ int seFindClosestFeaturePoint(int x, int y, fpointrec** record, bool* found, int
   return kind;
 }
 
+int seFindFeaturePointAt(seFeaturePointQuery& query) {
+  return seFindClosestFeaturePoint(query.x, query.y, &query.record, &query.found, query.mode);
+}
+
 fpointrec* sePickFeaturePoint(int x, int y, int mode, bool notify) {
   fpointrec* record = nullptr;
   bool found = false;
@@ -212,6 +216,16 @@ bool sePickFeatureArc(int x, int y) {
 }
 
 void seSelectFeatureArcsInRect(const ScreenRect& rect) { selectArcsWhere(inRect(rect)); }
+
+std::vector<farcrec*> seFindFeatureArcsInRect(const ScreenRect& rect) {
+  std::vector<farcrec*> arcs;
+  const coveragerec* coverage = feGetActiveCoverage();
+  if (!coverage) return arcs;
+  const AreaHolds holds = inRect(rect);
+  for (farcrec* arc = coverage->arcs.head; arc; arc = arc->next)
+    if (arc->state && arcInside(arc, holds)) arcs.push_back(arc);
+  return arcs;
+}
 
 void seSelectFeatureArcsInPoly(const IntPoint2d* polygon, int count) {
   selectArcsWhere(inPoly(polygon, count, false));

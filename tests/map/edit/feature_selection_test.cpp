@@ -85,6 +85,9 @@ TEST_F(FeatureSelectionTest, APointANodeAndAVertexAtOnePlaceAreFoundByMode) {
     EXPECT_EQ(seFindClosestFeaturePoint(12, -8, &record, &found, c.mode), c.kind) << c.name;
     EXPECT_EQ(record, c.record) << c.name;
     EXPECT_TRUE(found) << c.name;
+    seFeaturePointQuery packed{12, -8, c.mode};
+    EXPECT_EQ(seFindFeaturePointAt(packed), c.kind) << c.name << ", packed";
+    EXPECT_EQ(packed.record, c.record) << c.name << ", packed";
   }
   fpointrec* record = point;
   bool found = true;
@@ -124,6 +127,9 @@ TEST_F(FeatureSelectionTest, ABoxFlipsThePointsItHoldsAndTakesOnlyWholeArcs) {
   seSelectFeatureArcsInRect(box);
   EXPECT_TRUE(seIsFeatureSelected(seFeatureKind::Arc, whole->id));
   EXPECT_FALSE(seIsFeatureSelected(seFeatureKind::Arc, partly->id)) << "one vertex lies outside";
+  EXPECT_EQ(seFindFeatureArcsInRect(box), std::vector<farcrec*>{whole}) << "the arcs a box of chains starts from";
+  whole->state = 0;
+  EXPECT_TRUE(seFindFeatureArcsInRect(box).empty()) << "a hidden arc";
 }
 
 TEST_F(FeatureSelectionTest, APolygonTakesWhatLiesStrictlyInsideIt) {

@@ -16,6 +16,7 @@
 #include "edit/selection/MapSelections.h"
 #include "edit/selection/MouseGestures.h"
 #include "edit/selection/SelectionInfo.h"
+#include "map/conmod/CovAttsRegistry.h"
 #include "map/display/MapDisplaySettings.h"
 #include "map/edit/FeaturePointRefs.h"
 #include "map/features/ArcGroups.h"
@@ -23,6 +24,7 @@
 #include "map/features/FeatureRecords.h"
 #include "map/features/PointLists.h"
 #include "map/features/TopologyLinks.h"
+#include "plots/widget/PlotList.h"
 
 namespace {
 
@@ -95,6 +97,19 @@ int loopTest(const std::vector<Point3d>& loop, int x, int y) {
   return bxPointInPolygon(screen.data(), static_cast<int>(screen.size()), x, y, gmTolerance);
 }
 
+bool anyFeatureSelected() {
+  return seCountSelectedFeaturePoints(SE_FEATURE_POINTS | SE_FEATURE_NODES | SE_FEATURE_VERTICES) > 0 ||
+         seAnyFeatureArcSelected() || seCountSelectedFeatureArcGroups() > 0 || seCountSelectedFeaturePolys() > 0;
+}
+
+// The record's place among the coverage's free points; -1 for a node or vertex.
+int freePointIndex(const coveragerec* coverage, const fpointrec* record) {
+  int index = 0;
+  for (const fpointrec* p = coverage->points.head; p; p = p->next, ++index)
+    if (p == record) return index;
+  return -1;
+}
+
 }  // namespace
 
 int seFindClosestFeaturePoint(int x, int y, fpointrec** record, bool* found, int mode) {
@@ -128,7 +143,14 @@ fpointrec* sePickFeaturePoint(int x, int y, int mode, bool notify) {
   bool found = false;
   seFindClosestFeaturePoint(x, y, &record, &found, mode);
   if (!found) return nullptr;
-  feToggleFeaturePointMark(feGetActiveCoverage(), record);
+  coveragerec* coverage = feGetActiveCoverage();
+  const bool firstPick = !anyFeatureSelected();
+  feToggleFeaturePointMark(coverage, record);
+  // The first point picked of a coverage with observations becomes the plots' current point.
+  if (firstPick && fcCountObservations(fcGetCoverageAtts(coverage)) > 0) {
+    const int index = freePointIndex(coverage, record);
+    if (index >= 0) plSelectPointAll(index);
+  }
   if (notify) ewUpdateXYZFBar();
   return record;
 }

@@ -9,6 +9,7 @@
 
 #include "edit/selection/MapSelections.h"
 #include "edit/selection/MouseGestures.h"
+#include "map/conmod/CovAttsRegistry.h"
 #include "map/display/MapDisplaySettings.h"
 #include "map/edit/ArcCreation.h"
 #include "map/edit/FeatureArcPicking.h"
@@ -95,6 +96,15 @@ TEST_F(FeatureSelectionTest, APointANodeAndAVertexAtOnePlaceAreFoundByMode) {
       << "six pixels off";
   EXPECT_FALSE(found);
   EXPECT_EQ(record, nullptr);
+}
+
+TEST_F(FeatureSelectionTest, ObservationsAreTheMeasuredTypesOfTheSet) {
+  EXPECT_EQ(fcCountObservations(nullptr), 0);
+  ECovAtts atts("{0}");
+  atts.SetObsTypes({"Color", "Head"});
+  EXPECT_EQ(fcCountObservations(&atts), 1) << "the colour is no observation";
+  atts.SetObsTypes({"Cluster Name", "Color"});
+  EXPECT_EQ(fcCountObservations(&atts), 0);
 }
 
 TEST_F(FeatureSelectionTest, SelectAllTakesTheShownPointsOfTheModeOnly) {

@@ -65,7 +65,12 @@ bool seIsFeatureSelected(seFeatureKind kind, int id) { return selectionOf(kind).
 void seToggleFeaturePoint(seFeatureKind kind, int id) { toggle(kind, id, true); }
 void seToggleFeaturePoints(const std::vector<seFeatureRef>& refs, const std::function<void()>& draw) {
   bool any = false;
-  for (const seFeatureRef& ref : refs) any |= selectionOf(ref.kind).Toggle(ref.id, true);
+  for (seFeatureKind kind : kPointKinds) {
+    std::vector<int> ids;
+    for (const seFeatureRef& ref : refs)
+      if (ref.kind == kind) ids.push_back(ref.id);
+    if (!ids.empty()) any |= selectionOf(kind).ToggleAll(ids, true);
+  }
   if (!any) return;
   dpDrawHighlightOnWindow(draw);
   seSetSelectionChanged(1);
@@ -76,9 +81,11 @@ bool seToggleFeaturePoly(int id, bool mayUnselect) { return id > 0 && toggle(seF
 
 void seClearSelectedFeaturePoints(bool noDraw) {
   std::vector<seFeatureRef> refs;
-  seGetSelectedFeaturePoints(refs, SE_FEATURE_POINTS | SE_FEATURE_NODES | SE_FEATURE_VERTICES);
-  if (refs.empty()) return;
-  for (seFeatureKind kind : kPointKinds) selectionOf(kind).Clear();
+  // The records are looked up only to draw their highlights off.
+  if (!noDraw) seGetSelectedFeaturePoints(refs, SE_FEATURE_POINTS | SE_FEATURE_NODES | SE_FEATURE_VERTICES);
+  bool any = false;
+  for (seFeatureKind kind : kPointKinds) any |= selectionOf(kind).Clear();
+  if (!any) return;
   if (!noDraw) dpDrawHighlightOnWindow([&refs] { dpHighlightFeaturePoints(refs); });
   seSetSelectionChanged(1);
 }

@@ -14,7 +14,6 @@
 #include "core/shell/CurrentModule.h"
 #include "core/shell/ToolIds.h"
 #include "display/contour/ContourListOwners.h"
-#include "edit/selection/AnySelection.h"
 #include "edit/selection/BoreholePicking.h"
 #include "edit/selection/BoreholeSelections.h"
 #include "edit/selection/BoundaryFacePatches.h"
@@ -531,8 +530,7 @@ void seSelectBoundaryTrianglesCommand() {
 
 void edInstallEditCommands() {
   cmSetCommandHandler(CMD_DELETE, gnDeleteSelection);
-  // Delete is offered while anything is selected; what the current tool has none of, it beeps at.
-  cmSetEnableRule(CMD_DELETE, seAnythingSelected);
+  cmSetEnableRule(CMD_DELETE, seCanDeleteSelection);
   cmSetCommandHandler(CMD_SELECT_ALL, seSelectAllByTool);
   cmSetCommandHandler(CMD_SELECT_WITH_POLY, seSelectWithPolyByTool);
   cmSetCommandHandler(CMD_SELECT_BOUNDARY_TRIANGLES, seSelectBoundaryTrianglesCommand);

@@ -63,14 +63,9 @@ void seSetFeatureCandidates(seFeatureCandidates source) { candidates = std::move
 bool seIsFeatureSelected(seFeatureKind kind, int id) { return selectionOf(kind).Contains(id); }
 
 void seToggleFeaturePoint(seFeatureKind kind, int id) { toggle(kind, id, true); }
-void seToggleFeaturePoints(const std::vector<seFeatureRef>& refs, const std::function<void()>& draw) {
+void seToggleFeaturePoints(const seFeaturePointIds& ids, const std::function<void()>& draw) {
   bool any = false;
-  for (seFeatureKind kind : kPointKinds) {
-    std::vector<int> ids;
-    for (const seFeatureRef& ref : refs)
-      if (ref.kind == kind) ids.push_back(ref.id);
-    if (!ids.empty()) any |= selectionOf(kind).ToggleAll(ids, true);
-  }
+  for (seFeatureKind kind : kPointKinds) any |= selectionOf(kind).ToggleAll(ids[static_cast<int>(kind)], true);
   if (!any) return;
   dpDrawHighlightOnWindow(draw);
   seSetSelectionChanged(1);

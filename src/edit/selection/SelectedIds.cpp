@@ -42,6 +42,7 @@ bool seSelectedIds::Toggle(int id, bool mayUnselect) {
 bool seSelectedIds::ToggleAll(const std::vector<int>& ids, bool mayUnselect) {
   bool changed = false, unselected = false;
   const std::size_t selectedBefore = order_.size();
+  order_.reserve(selectedBefore + ids.size());
   for (int id : ids) {
     if (!Contains(id)) {
       Mark(id, true);

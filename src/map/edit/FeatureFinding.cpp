@@ -1,9 +1,9 @@
 #include "map/edit/FeatureFinding.h"
 
-#include <functional>
-
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "base/geom/Polygons.h"
@@ -32,18 +32,22 @@ constexpr double kPointPixels = 5.0;
 
 Point3d at(const fpointrec* p) { return {p->x, p->y, p->z}; }
 
-// The shown points, nodes and vertices of the mode with their names, points first, each once.
+// The shown points, nodes and vertices of the mode with their names, points first, each once; with
+// verticesLast the vertices come after every point and node (a finder's first met wins a tie).
 template <class Visit>
-void forEachCandidate(const coveragerec* coverage, int mode, Visit visit) {
+void forEachCandidate(const coveragerec* coverage, int mode, Visit visit, bool verticesLast = true) {
   const MapDisplayOptions& options = feMapDisplayOptions();
   const bool points = mode != kFeatureModeVertices && options.points.IsOn();
   const bool nodes = mode != kFeatureModeVertices && options.nodes.IsOn();
   const bool vertices = mode != kFeatureModePointsNodes;
-  // Vertices after every point and node: the first met wins a tie.
+  auto visitShown = [&](fpointrec* p, seFeatureRef ref) {
+    if (p->state && (ref.kind == seFeatureKind::Point ? points : ref.kind == seFeatureKind::Node ? nodes : vertices))
+      visit(p, ref);
+  };
+  if (!verticesLast) return feForEachFeaturePointRef(coverage, visitShown);
   for (const bool vertexPass : {false, true})
     feForEachFeaturePointRef(coverage, [&](fpointrec* p, seFeatureRef ref) {
-      if (!p->state || (ref.kind == seFeatureKind::Vertex) != vertexPass) return;
-      if (ref.kind == seFeatureKind::Point ? points : ref.kind == seFeatureKind::Node ? nodes : vertices) visit(p, ref);
+      if ((ref.kind == seFeatureKind::Vertex) == vertexPass) visitShown(p, ref);
     });
 }
 
@@ -55,7 +59,7 @@ int foundKind(seFeatureKind kind) {
 // Whether an area (a box or a polygon on the screen) holds a world point.
 using AreaHolds = std::function<bool(const Point3d&)>;
 
-AreaHolds inRect(const ScreenRect& rect) {
+auto inRect(const ScreenRect& rect) {
   return [&rect](const Point3d& p) { return seiInScreenRect(rect, p); };
 }
 
@@ -157,17 +161,24 @@ fpointrec* sePickFeaturePoint(int x, int y, int mode, bool notify) {
 
 namespace {
 
-void selectPointsWhere(const AreaHolds& holds, int mode) {
+// The area's test is taken as it is: a box over every point of a coverage is one call per point.
+template <class Holds>
+void selectPointsWhere(const Holds& holds, int mode) {
   const coveragerec* coverage = feGetActiveCoverage();
   if (!coverage) return;
-  std::vector<seFeatureRef> refs;
+  seFeaturePointIds ids;
   std::vector<const fpointrec*> inside;
-  forEachCandidate(coverage, mode, [&](fpointrec* p, seFeatureRef ref) {
-    if (!holds(at(p))) return;
-    refs.push_back(ref);
-    inside.push_back(p);
-  });
-  seToggleFeaturePoints(refs, [&inside] {
+  inside.reserve(static_cast<std::size_t>(std::max(0, coverage->points.count + coverage->nodes.count)));
+  // Each kind keeps its own order: one pass over the coverage serves them all.
+  forEachCandidate(
+      coverage, mode,
+      [&](fpointrec* p, seFeatureRef ref) {
+        if (!holds(at(p))) return;
+        ids[static_cast<int>(ref.kind)].push_back(ref.id);
+        inside.push_back(p);
+      },
+      false);
+  seToggleFeaturePoints(ids, [&inside] {
     dpHighlightScope highlight(true);
     for (const fpointrec* p : inside) dpHighlightPoint(p->x, p->y, p->z, false, MODULE_MAP);
   });

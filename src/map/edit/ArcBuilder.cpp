@@ -35,10 +35,9 @@ EArcBuilder::EArcBuilder(const IntPoint2d& mouse, coveragerec* coverage) : cover
 void EArcBuilder::AddPoint() {
   bool found = false;
   int closeCode = kPolyFinished;
-  fpointrec* feature = nullptr;
-  bool hit = false;
-  seFindClosestFeaturePoint(m_rubber.x, m_rubber.y, &feature, &hit, kFeatureModeAll);
-  if (hit && feature) {
+  seFeaturePointQuery query{m_rubber.x, m_rubber.y, kFeatureModeAll};
+  seFindFeaturePointAt(query);
+  if (fpointrec* feature = query.found ? query.record : nullptr) {
     (worldPoints.empty() ? startFeature : endFeature) = feature;
     m_rubberWorld = {feature->x, feature->y, feature->z};
     m_rubber = maWorldToScreenRounded(m_rubberWorld);

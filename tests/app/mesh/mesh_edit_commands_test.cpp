@@ -115,7 +115,7 @@ TEST_F(MeshEditCommandsTest, SplittingTheWholeMeshIsAskedAndConvertingNeedsNoQue
 // Add Breaklines with the mesh module's insertion: across quadrilaterals it says that the string is
 // no edge; across a triangle pair's diagonal the string becomes the diagonal.
 TEST_F(MeshEditCommandsTest, AddBreaklinesMakesTheStringAnEdgeOrSaysThatItCouldNot) {
-  meSetInsertBreaklinesRoutine(meiInsertBreaklines);
+  meSetInsertBreaklinesRoutine(fpInsertNodeStrings);
   std::vector<noderec*> n = quadsWithData();
   meGet2DNodeStrings() = {{n[0], n[5]}};
   ui_.queueAnswer(IDOK);

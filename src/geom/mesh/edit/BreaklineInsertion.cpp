@@ -8,13 +8,15 @@
 #include "base/geom/Lines.h"
 #include "base/progress/Progress.h"
 #include "geom/mesh/ElementTopology2D.h"
-#include "geom/mesh/edit/TriangleMerging.h"
+#include "geom/mesh/edit/MeshTriangulation.h"
 #include "geom/mesh/record/MeshPointLocation.h"
 #include "geom/mesh/record/MeshRecord.h"
 
 namespace {
 
 using Edge = std::pair<noderec*, noderec*>;
+
+bool meshingFromMap = false;
 
 Point3d plan(const noderec* n) { return {n->x, n->y, 0.0}; }
 
@@ -50,27 +52,68 @@ noderec* cornerBesides(const elementrec* triangle, const noderec* p, const noder
   return nullptr;
 }
 
-}  // namespace
-
-std::vector<noderec*> meiNodesOnSegment(const meshrec& mesh, const noderec* a, const noderec* b) {
+// The mesh nodes other than a and b that lie on the segment, from a to b.
+std::vector<noderec*> nodesOnSegment(const meshrec& mesh, const noderec* a, const noderec* b) {
   std::vector<noderec*> inner;
   for (noderec* n = mesh.nodes.first.get(); n; n = n->next.get())
-    if (n != a && n != b && !(n->flags & NODE_MIDSIDE) && mePointOnLine(plan(a), plan(b), plan(n)) &&
-        gmPointOnSegment(plan(a), plan(b), n->x, n->y))
+    if (n != a && n != b && !(n->flags & NODE_MIDSIDE) && n->elementUses &&
+        mePointOnLine(plan(a), plan(b), plan(n)) && gmPointOnSegment(plan(a), plan(b), n->x, n->y))
       inner.push_back(n);
   const auto distance = [a](const noderec* n) { return (n->x - a->x) * (n->x - a->x) + (n->y - a->y) * (n->y - a->y); };
   std::sort(inner.begin(), inner.end(), [&](const noderec* p, const noderec* q) { return distance(p) < distance(q); });
   return inner;
 }
 
-bool meiForceEdgeBySwapping(noderec* a, noderec* b, const elementlisttype& elements, bool activeIsElevation) {
-  if (elNodesShareEdge(a, b)) return true;
+void deleteNodeWithElements(meshrec& mesh, noderec* node) {
+  while (node->elementUses) {
+    elementrec* e = node->elementUses->element;
+    for (noderec* corner : e->nodes)
+      if (corner) noRemoveElementFromNode(corner, e);
+    elDeleteElement(&mesh.elements, &e);
+  }
+  noDeleteNode(&mesh.nodes, &node);
+}
+
+}  // namespace
+
+bool meiIsMeshingFromMap() { return meshingFromMap; }
+void meiSetMeshingFromMap(bool on) { meshingFromMap = on; }
+
+void fpiAddNodesOnNodeString(MeshNodeString& string, meshrec& mesh) {
+  for (bool retriangulate = true; retriangulate;) {
+    retriangulate = false;
+    MeshNodeString walked;
+    for (size_t i = 0; i + 1 < string.size(); ++i) {
+      walked.push_back(string[i]);
+      if (elNodesShareEdge(string[i], string[i + 1]) || elNodesShareEdge(string[i + 1], string[i])) continue;
+      for (noderec* on : nodesOnSegment(mesh, string[i], string[i + 1])) {
+        if (!meshingFromMap) {
+          walked.push_back(on);
+          continue;
+        }
+        deleteNodeWithElements(mesh, on);
+        retriangulate = true;
+      }
+    }
+    if (!string.empty()) walked.push_back(string.back());
+    string = std::move(walked);
+    if (retriangulate) meRetriangulateMeshNodes(mesh, 1);
+  }
+}
+
+bool fpiRecoverEdge(noderec* a, noderec* b, const elementlisttype& elements) {
+  if (elNodesShareEdge(a, b) || elNodesShareEdge(b, a)) return true;
   bool quadrilateral = false;
   std::deque<Edge> queue;
   for (const Edge& e : crossedEdges(elements, a, b, &quadrilateral)) queue.push_back(e);
   if (quadrilateral) return false;
-  // Each refused swap goes to the back; a whole round of refusals ends the attempt.
-  for (size_t refusedInARow = 0; !queue.empty() && refusedInARow <= queue.size();) {
+  // A round is one attempt per listed edge; at most n * n rounds for the n edges first crossed.
+  const size_t n = std::max<size_t>(1, queue.size());
+  const size_t cap = n * n * n;
+  size_t taken = 0;
+  // Each refused swap goes to the back; a whole round of refusals, or the cap, ends the attempt.
+  for (size_t refusedInARow = 0; !queue.empty() && refusedInARow <= queue.size() && taken < cap;) {
+    ++taken;
     const auto [p, q] = queue.front();
     queue.pop_front();
     int k = 0, next = 0;
@@ -79,9 +122,7 @@ bool meiForceEdgeBySwapping(noderec* a, noderec* b, const elementlisttype& eleme
     if (!first || !second || !elIsTriangle2D(first) || !elIsTriangle2D(second)) return false;
     noderec* r = cornerBesides(first, p, q);
     noderec* s = cornerBesides(second, p, q);
-    bool refused = true;
-    meiSwapTriangleDiagonal(first, second, &refused, activeIsElevation);
-    if (refused) {
+    if (!elSwapEdge(first, second)) {
       queue.push_back({p, q});
       ++refusedInARow;
       continue;
@@ -89,25 +130,29 @@ bool meiForceEdgeBySwapping(noderec* a, noderec* b, const elementlisttype& eleme
     refusedInARow = 0;
     if (crosses(a, b, r, s)) queue.push_back({r, s});
   }
-  return elNodesShareEdge(a, b);
+  return elNodesShareEdge(a, b) || elNodesShareEdge(b, a);
 }
 
-bool meiInsertBreaklines(const std::vector<MeshNodeString>& strings, elementlisttype& elements, meshrec& mesh) {
+bool fpForceNodeStrings(std::vector<MeshNodeString>& strings, meshrec& mesh) {
+  for (MeshNodeString& string : strings) fpiAddNodesOnNodeString(string, mesh);
+  bool forced = true;
+  for (MeshNodeString& string : strings) {
+    fpiAddNodesOnNodeString(string, mesh);
+    for (size_t i = 0; i + 1 < string.size(); ++i)
+      forced = fpiRecoverEdge(string[i], string[i + 1], mesh.elements) && forced;
+  }
+  return forced;
+}
+
+bool fpInsertNodeStrings(const std::vector<MeshNodeString>& strings, elementlisttype& elements, meshrec& mesh) {
   EWaitCursor busy;
   busy.Begin();
   EProgress progress;
   progress.Begin("Inserting Selected Breaklines...");
-  const bool activeIsElevation = mesh.nodes.scalarDataSets.count() <= 1;
   bool inserted = true;
   for (size_t s = 0; s < strings.size(); ++s) {
-    const MeshNodeString& string = strings[s];
-    for (size_t i = 0; i + 1 < string.size(); ++i) {
-      std::vector<noderec*> path = meiNodesOnSegment(mesh, string[i], string[i + 1]);
-      path.insert(path.begin(), string[i]);
-      path.push_back(string[i + 1]);
-      for (size_t j = 0; j + 1 < path.size(); ++j)
-        inserted = meiForceEdgeBySwapping(path[j], path[j + 1], elements, activeIsElevation) && inserted;
-    }
+    std::vector<MeshNodeString> one{strings[s]};
+    inserted = fpForceNodeStrings(one, mesh) && inserted;
     progress.Update(static_cast<double>(s + 1) / static_cast<double>(strings.size()));
   }
   elComputeAllCentroids(elements.head);

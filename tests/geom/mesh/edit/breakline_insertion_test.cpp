@@ -78,7 +78,7 @@ TEST_F(BreaklineInsertionTest, EverySegmentBecomesAnEdgeThroughTheNodesOnIt) {
     MeshNodeString string;
     for (const Point& p : c.string) string.push_back(lattice.at(p.i, p.j));
 
-    EXPECT_TRUE(meiInsertBreaklines({string}, mesh_->elements, *mesh_));
+    EXPECT_TRUE(fpInsertNodeStrings({string}, mesh_->elements, *mesh_));
     for (size_t k = 0; k + 1 < c.joined.size(); ++k)
       EXPECT_TRUE(
           elNodesShareEdge(lattice.at(c.joined[k].i, c.joined[k].j), lattice.at(c.joined[k + 1].i, c.joined[k + 1].j)))
@@ -95,7 +95,7 @@ TEST_F(BreaklineInsertionTest, ASegmentAcrossQuadrilateralsIsReportedAndChangesN
   Lattice lattice(mesh_, 2, 1, Cells::Quads);
   const elementrec* first = mesh_->elements.head;
   const std::vector<noderec*> corners(first->nodes.begin(), first->nodes.end());
-  EXPECT_FALSE(meiInsertBreaklines({{lattice.at(0, 0), lattice.at(2, 1)}}, mesh_->elements, *mesh_));
+  EXPECT_FALSE(fpInsertNodeStrings({{lattice.at(0, 0), lattice.at(2, 1)}}, mesh_->elements, *mesh_));
   EXPECT_EQ(mesh_->elements.count, 2);
   EXPECT_EQ(std::vector<noderec*>(first->nodes.begin(), first->nodes.end()), corners);
 }
@@ -111,7 +111,7 @@ TEST_F(BreaklineInsertionTest, ASegmentOutsideTheElementsIsReported) {
     }
     e = next;
   }
-  EXPECT_FALSE(meiInsertBreaklines({{lattice.at(1, 2), lattice.at(2, 1)}}, mesh_->elements, *mesh_));
+  EXPECT_FALSE(fpInsertNodeStrings({{lattice.at(1, 2), lattice.at(2, 1)}}, mesh_->elements, *mesh_));
   EXPECT_EQ(mesh_->elements.count, 6);
 }
 

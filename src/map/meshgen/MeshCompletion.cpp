@@ -14,6 +14,7 @@
 #include "geom/mesh/edit/TriangleMerging.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/mesh/record/MeshTriangulator.h"
+#include "map/meshgen/MapToMesh.h"
 #include "map/meshgen/MeshingPolygons.h"
 #include "platform/BusyState.h"
 
@@ -21,6 +22,14 @@ namespace {
 
 PointBins hash;
 int columns = 1, rows = 1;
+
+// The relaxation passes show their progress only where the polygon's steps are shown.
+struct PassProgressScope {
+  explicit PassProgressScope(bool shown) { paSetPassProgress(shown); }
+  ~PassProgressScope() { paSetPassProgress(true); }
+  PassProgressScope(const PassProgressScope&) = delete;
+  PassProgressScope& operator=(const PassProgressScope&) = delete;
+};
 
 std::pair<noderec*, noderec*> edgeKey(noderec* a, noderec* b) { return std::minmax(a, b); }
 
@@ -97,7 +106,8 @@ void myiRefineForegroundCell(meshrec& scratch, double x0, double x1, double y0, 
 bool myiMakeForegroundMesh(meshrec& scratch) {
   const MeshingState& s = myiState();
   EProgress progress;
-  if (!myiGetQuietFlag()) progress.Begin("Making foreground mesh...", 0.02);
+  const bool shown = meiShowPolygonSteps();
+  if (shown) progress.Begin("Making foreground mesh...", 0.02);
   const double dx = (s.xmax - s.xmin) / columns, dy = (s.ymax - s.ymin) / rows;
   for (int i = 1; i <= columns; ++i) {
     const double x = s.xmin + i * dx;
@@ -106,7 +116,7 @@ bool myiMakeForegroundMesh(meshrec& scratch) {
       myiRefineForegroundCell(scratch, x - dx, x, y - dy, y);
     }
     if (ouEscapePressed()) return false;
-    progress.Update(static_cast<double>(i) / columns);
+    if (shown) progress.Update(static_cast<double>(i) / columns);
   }
   return true;
 }
@@ -157,7 +167,8 @@ std::vector<MeshNodeString> myiForcePolygonsIntoMesh(std::vector<MeshingPolygon>
   EProgress progress;
   size_t total = 0, done = 0;
   for (const MeshingPolygon& p : polygons) total += p.points.size();
-  if (!myiGetQuietFlag() && total > 10) progress.Begin("Forcing boundary points into mesh...", 0.025);
+  const bool shown = meiShowPolygonSteps() && total > 10;
+  if (shown) progress.Begin("Forcing boundary points into mesh...", 0.025);
   for (MeshingPolygon& polygon : polygons) {
     if (abort) break;
     MeshNodeString string;
@@ -175,7 +186,8 @@ std::vector<MeshNodeString> myiForcePolygonsIntoMesh(std::vector<MeshingPolygon>
         retriangulate = true;
       }
       if (string.empty() || string.back() != node) string.push_back(node);
-      progress.Update(static_cast<double>(++done) / total);
+      ++done;
+      if (shown) progress.Update(static_cast<double>(done) / total);
     }
     if (polygon.closed && !string.empty() && string.back() != string.front()) string.push_back(string.front());
     if (ouEscapePressed()) abort = true;
@@ -253,6 +265,7 @@ bool myiImproveMesh(const std::vector<MeshNodeString>& boundary, const std::vect
   kept.insert(kept.end(), interior.begin(), interior.end());
   for (const MeshNodeString& s : kept)
     for (noderec* n : s) n->mark = 0;
+  const PassProgressScope progress(meiShowPolygonSteps());
   int pass = 0;
   if (type == MESH_TESSELLATE || type == MESH_TESSELLATE_SIZED) {
     myiSwapSweeps(scratch, kept);

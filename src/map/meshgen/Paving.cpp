@@ -10,6 +10,7 @@
 #include "geom/mesh/ElementTopology2D.h"
 #include "geom/mesh/edit/MeshTriangulation.h"
 #include "geom/mesh/record/MeshRecord.h"
+#include "map/meshgen/MapToMesh.h"
 #include "map/meshgen/MeshingPolygons.h"
 #include "map/meshgen/SizeRedistribution.h"
 #include "platform/BusyState.h"
@@ -219,7 +220,7 @@ bool meiPavePolygon(meshrec& scratch) {
   const double limit = 0.75 * state.minSize;
   const double startArea = regionArea(front);
   EProgress progress;
-  const bool shown = !myiGetQuietFlag();
+  const bool shown = meiShowPolygonSteps();
   if (shown) progress.Begin("Paving interior...", 0.02);
   while (true) {
     std::vector<Loop> rows;

@@ -166,7 +166,8 @@ bool myiRedistributePolygonArcs() {
   int loop = 1;
   char text[80];
   std::snprintf(text, sizeof text, "Redistributing polygon %d of %d.", loop, loops);
-  if (!marked.empty() && !myiGetQuietFlag()) progress.Begin(text, 0.0);
+  const bool shown = !marked.empty() && !myiGetQuietFlag();
+  if (shown) progress.Begin(text, 0.0);
   std::vector<const farcrec*> done;
   for (fpolyrec* p : marked) {
     bindSizes(p);
@@ -189,6 +190,7 @@ bool myiRedistributePolygonArcs() {
         done.push_back(arc);
       }
       std::snprintf(text, sizeof text, "Redistributing polygon %d of %d.", ++loop, loops);
+      if (!shown) continue;
       progress.SetMessage(text);
       progress.Update(static_cast<double>(loop - 1) / loops);
     }

@@ -15,11 +15,14 @@
 #include "map/features/CoverageBuilder.h"
 #include "map/features/ArcPolygonMeasures.h"
 #include "map/features/CoverageList.h"
+#include "map/features/TopologyLinks.h"
 #include "map/meshgen/MapToMesh.h"
 #include "map/meshgen/MeshingPolygons.h"
 #include "map/meshgen/Paving.h"
 #include "map/meshgen/SizeRedistribution.h"
 #include "map/topology/PolygonBuilding.h"
+#include "base/Messages.h"
+#include "data/materials/MaterialZones.h"
 #include "platform/RecordingUserInterface.h"
 
 namespace {
@@ -109,6 +112,7 @@ class MeshGenTest : public ::testing::Test {
     return b.Node(x, y);
   }
   void Edge(fpointrec* a, fpointrec* c) {
+    if (feFindArcBetweenNodes(a, c)) return;  // the side two rings share
     const int pieces = std::max(1, static_cast<int>(std::lround(std::hypot(c->x - a->x, c->y - a->y))));
     farcrec* arc = b.Arc(a, c);
     fvertexlink* last = nullptr;
@@ -240,6 +244,80 @@ TEST_F(MeshGenTest, ValidMeshesOfATableOfPolygons) {
                   type == MESH_PAVE ? "paving" : "tessellation", me2DMesh().elements.count, q.minAngle, q.maxAngle,
                   q.meanRadiusRatio);
     }
+}
+
+struct SilentProgress : ProgressControl {
+  void setRange(int, int) override {}
+  void setPosition(int) override {}
+  bool setVisible(bool) override { return false; }
+};
+
+bool shown(const RecordingUserInterface& ui, const std::string& text) {
+  for (const auto& s : ui.statusTexts)
+    if (s.text.find(text) != std::string::npos) return true;
+  return false;
+}
+
+TEST_F(MeshGenTest, StepTextsBelowFivePolygonsAndACountFromFive) {
+  SilentProgress bar;
+  utSetProgressWindow(&bar);
+  for (int count : {4, 5}) {
+    SCOPED_TRACE(count);
+    CoverageBuilder::Free(b.coverage);
+    b.coverage = nullptr;
+    feNewFeatureCoverage(&b.coverage, nullptr, false, nullptr);
+    feSetActiveCoverage(b.coverage, false);
+    me2DMesh().Reset();
+    ui.statusTexts.clear();
+    for (int k = 0; k < count; ++k) Ring({{4.0 * k, 0}, {4.0 * k + 4, 0}, {4.0 * k + 4, 4}, {4.0 * k, 4}});
+    Build(MESH_PAVE);
+    ASSERT_TRUE(meiMapPolygonsToMesh(false, true, true, true, me2DMesh()));
+    EXPECT_EQ(shown(ui, "Creating Mesh..."), count < 5);
+    EXPECT_EQ(shown(ui, "Meshing polygon 1 of 5..."), count == 5);
+    EXPECT_EQ(shown(ui, "Meshing polygon 5 of 5..."), count == 5);
+    expectValidMesh(me2DMesh(), b.coverage, 16.0 * count);
+  }
+  utSetProgressWindow(nullptr);
+}
+
+TEST_F(MeshGenTest, MaterialsTypeNoneAndRefinePoints) {
+  Ring({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+  refines = {{5, 5, 1.0}, {5.5, 5, 1.0}};
+  Build(MESH_PAVE, 5);
+  ASSERT_TRUE(meiMapPolygonsToMesh(false, true, true, true, me2DMesh()));
+  const meshrec& mesh = me2DMesh();
+  for (const elementrec* e = mesh.elements.head; e; e = e->next) EXPECT_EQ(e->material, 5);
+  EXPECT_NE(mlFindMaterialzone(mesh.materialZones, 5), nullptr);
+  const auto nodeAt = [&](double x, double y) {
+    for (const noderec* n = mesh.nodes.first.get(); n; n = n->next.get())
+      if (std::fabs(n->x - x) < 1e-9 && std::fabs(n->y - y) < 1e-9) return true;
+    return false;
+  };
+  EXPECT_TRUE(nodeAt(6.0, 5.0));
+  EXPECT_TRUE(nodeAt(5.5, 5.0 - 0.8660254037844386));
+  EXPECT_TRUE(nodeAt(5.0, 5.0));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text,
+            "Refine point #2 is too close to the boundary or another refine point. The point will be ignored.");
+  int arcs = 0;
+  for (const farcrec* a = b.coverage->arcs.head; a; a = a->next) ++arcs;
+  EXPECT_EQ(arcs, 4) << "the refine loops are gone again";
+
+  for (fpolyrec* p = b.coverage->polygons.head; p; p = p->next) p->props.count = MESH_NONE;
+  me2DMesh().Reset();
+  ASSERT_TRUE(meiMapPolygonsToMesh(false, true, true, true, me2DMesh()));
+  EXPECT_EQ(me2DMesh().elements.count, 0) << "a polygon of type None adds nothing";
+}
+
+TEST_F(MeshGenTest, AFailedRedistributionFailsTheRun) {
+  Ring({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
+  Build(MESH_PAVE_SIZED);
+  EXPECT_FALSE(meiMapPolygonsToMesh(false, true, true, true, me2DMesh()));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Problem redistributing polygon boundaries.  Try cleaning feature objects.");
+  EXPECT_EQ(me2DMesh().nodes.numNodes, 0);
+  for (const fpolyrec* p = b.coverage->polygons.head; p; p = p->next)
+    if (p->outside) EXPECT_EQ(p->selected, 1) << "the marks come back";
 }
 
 }  // namespace

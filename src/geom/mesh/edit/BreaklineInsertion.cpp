@@ -9,6 +9,7 @@
 #include "base/progress/Progress.h"
 #include "geom/mesh/ElementTopology2D.h"
 #include "geom/mesh/edit/MeshTriangulation.h"
+#include "geom/mesh/edit/TriangleMerging.h"
 #include "geom/mesh/record/MeshPointLocation.h"
 #include "geom/mesh/record/MeshRecord.h"
 
@@ -101,8 +102,10 @@ void fpiAddNodesOnNodeString(MeshNodeString& string, meshrec& mesh) {
   }
 }
 
-bool fpiRecoverEdge(noderec* a, noderec* b, const elementlisttype& elements) {
-  if (elNodesShareEdge(a, b) || elNodesShareEdge(b, a)) return true;
+namespace {
+
+// One attempt at recovering a-b by swaps; sharp swaps are those the 10 degree rule refuses.
+bool recoverBySwaps(noderec* a, noderec* b, const elementlisttype& elements, bool allowSharp) {
   bool quadrilateral = false;
   std::deque<Edge> queue;
   for (const Edge& e : crossedEdges(elements, a, b, &quadrilateral)) queue.push_back(e);
@@ -122,7 +125,9 @@ bool fpiRecoverEdge(noderec* a, noderec* b, const elementlisttype& elements) {
     if (!first || !second || !elIsTriangle2D(first) || !elIsTriangle2D(second)) return false;
     noderec* r = cornerBesides(first, p, q);
     noderec* s = cornerBesides(second, p, q);
-    if (!elSwapEdge(first, second)) {
+    bool refused = !elSwapEdge(first, second);
+    if (refused && allowSharp) meiSwapTriangleDiagonal(first, second, &refused, true);
+    if (refused) {
       queue.push_back({p, q});
       ++refusedInARow;
       continue;
@@ -131,6 +136,15 @@ bool fpiRecoverEdge(noderec* a, noderec* b, const elementlisttype& elements) {
     if (crosses(a, b, r, s)) queue.push_back({r, s});
   }
   return elNodesShareEdge(a, b) || elNodesShareEdge(b, a);
+}
+
+}  // namespace
+
+bool fpiRecoverEdge(noderec* a, noderec* b, const elementlisttype& elements) {
+  if (elNodesShareEdge(a, b) || elNodesShareEdge(b, a)) return true;
+  // Swaps that keep every new angle above 10 degrees first; where they cannot make the edge, any
+  // convex swap, as a missing boundary edge would let the outside deletion eat the polygon.
+  return recoverBySwaps(a, b, elements, false) || recoverBySwaps(a, b, elements, true);
 }
 
 bool fpForceNodeStrings(std::vector<MeshNodeString>& strings, meshrec& mesh) {

@@ -17,6 +17,10 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
+// The progress display spans the passes of one run: pass 1 begins it, the last pass ends it.
+EProgress passProgress;
+bool passProgressShown = true;
+
 double triangleArea(double ax, double ay, double bx, double by, double cx, double cy) {
   return ((bx - ax) * (cy - ay) - (cx - ax) * (by - ay)) / 2.0;
 }
@@ -71,6 +75,8 @@ int relaxCode(const noderec* node, bool preserveMaterials) {
 }
 
 }  // namespace
+
+void paSetPassProgress(bool shown) { passProgressShown = shown; }
 
 bool paAreaWeightedCentroid(const noderec* node, double& x, double& y) {
   double sum = 0.0, sx = 0.0, sy = 0.0;
@@ -152,9 +158,12 @@ bool paRelaxPass(bool interpolateZ, int rule, elementlisttype& elements, meshrec
                   pass, passCount);
     text = buffer;
   }
-  userInterface().setStatusBarMessage(text, 1);
-  static EProgress progress;
-  if (pass == 1) progress.Begin(text.c_str(), 0.0);
+  if (passProgressShown) userInterface().setStatusBarMessage(text, 1);
+  EProgress& progress = passProgress;
+  if (pass == 1 && passProgressShown) {
+    progress.End();
+    progress.Begin(text.c_str(), 0.0);
+  }
   const int count = mesh.nodes.numNodes;
   const int stride = std::max(1, static_cast<int>(count / 100.0 * passCount));
   int v = 0;
@@ -174,7 +183,7 @@ bool paRelaxPass(bool interpolateZ, int rule, elementlisttype& elements, meshrec
       progress.End();
       return true;
     }
-    if (count > 0 && (pass * (v + 1)) % stride == 0)
+    if (passProgressShown && count > 0 && (pass * (v + 1)) % stride == 0)
       progress.Update(static_cast<double>(pass) * (v + 1) / (static_cast<double>(passCount) * count));
   }
   if (pass >= passCount) progress.End();

@@ -20,6 +20,8 @@ bool paAngleRulePosition(const noderec* node, double& x, double& y);
 bool paInterpolateNewZ(Point3d& point, const noderec* node);
 // Every free node takes the z interpolated at its own place, when one of its elements holds it.
 void paReinterpolateFreeNodeZ(meshrec& mesh);
+// Whether the passes show their texts and progress (on unless a caller meshes without them).
+void paSetPassProgress(bool shown);
 // One pass over the free nodes of the mesh (pass of passCount); true when Escape stopped it.
 bool paRelaxPass(bool interpolateZ, int rule, elementlisttype& elements, meshrec& mesh, int pass, int passCount);
 // Relax Elements on the mesh: the selected elements, or the whole mesh after asking; nodes on the

@@ -80,37 +80,74 @@ Loop respaced(const Loop& row, double limit) {
   return merged;
 }
 
-// The new rows may stand as the next front: each a loop of the old one's orientation inside the region,
-// no two segments crossing and no two points of the rows (other than neighbours in one row) nearer
-// than the local size allows.
+// Where a row crosses itself (near an acute corner its two sides overtake each other) the smaller of
+// the two loops it forms there is cut off.
+void untangle(Loop& row) {
+  for (bool cut = true; cut && row.size() > 3;) {
+    cut = false;
+    const size_t n = row.size();
+    for (size_t i = 0; i < n && !cut; ++i)
+      for (size_t j = i + 2; j < n && !cut; ++j) {
+        if (i == 0 && j + 1 == n) continue;
+        if (!segmentsCross(row[i], row[i + 1], row[j], row[(j + 1) % n])) continue;
+        // The loop i + 1 .. j, or the rest of the row.
+        if (j - i <= n / 2) {
+          row.erase(row.begin() + static_cast<long>(i + 1), row.begin() + static_cast<long>(j + 1));
+        } else {
+          row.erase(row.begin() + static_cast<long>(j + 1), row.end());
+          row.erase(row.begin(), row.begin() + static_cast<long>(i + 1));
+        }
+        cut = true;
+      }
+  }
+}
+
+// Drops the row points outside the region and, of two points (of any rows, other than neighbours in
+// one row) nearer than half the local size, the later one: where rows run into each other near a
+// hole or an acute corner, the front goes on with what is left.
+void pruneRows(const std::vector<Loop>& front, std::vector<Loop>& rows) {
+  for (Loop& row : rows) {
+    untangle(row);
+    Loop inside;
+    for (const Point3d& p : row)
+      if (inRegion(front, p.x, p.y)) inside.push_back(p);
+    row = std::move(inside);
+  }
+  for (size_t k = 0; k < rows.size(); ++k)
+    for (size_t i = 0; i < rows[k].size(); ++i) {
+      const Point3d a = rows[k][i];
+      const double room = 0.5 * myiSizeAt(a.x, a.y);
+      for (size_t l = k; l < rows.size(); ++l) {
+        Loop& q = rows[l];
+        for (size_t j = l == k ? i + 2 : 0; j < q.size();) {
+          const bool wrapNeighbour = l == k && i == 0 && j + 1 == q.size();
+          if (!wrapNeighbour && std::hypot(a.x - q[j].x, a.y - q[j].y) < room) {
+            q.erase(q.begin() + static_cast<long>(j));
+            continue;
+          }
+          ++j;
+        }
+      }
+    }
+}
+
+// The rows may stand as the next front: each a loop of its old one's orientation, shrinking (the
+// outside) or growing (holes), and no two segments of the rows crossing.
 bool rowsFit(const std::vector<Loop>& front, const std::vector<Loop>& rows) {
   for (size_t k = 0; k < rows.size(); ++k) {
     if (rows[k].size() < 3 || (loopArea(rows[k]) > 0.0) != (loopArea(front[k]) > 0.0)) return false;
     if (k == 0 ? std::fabs(loopArea(rows[0])) >= std::fabs(loopArea(front[0]))
                : std::fabs(loopArea(rows[k])) <= std::fabs(loopArea(front[k])))
       return false;
-    for (const Point3d& p : rows[k])
-      if (!inRegion(front, p.x, p.y)) return false;
   }
-  std::vector<std::pair<size_t, size_t>> all;
   for (size_t k = 0; k < rows.size(); ++k)
-    for (size_t i = 0; i < rows[k].size(); ++i) all.push_back({k, i});
-  for (size_t u = 0; u < all.size(); ++u) {
-    const auto [k, i] = all[u];
-    const Loop& r = rows[k];
-    const Point3d& a = r[i];
-    const Point3d& b = r[(i + 1) % r.size()];
-    const double room = 0.5 * myiSizeAt(a.x, a.y);
-    for (size_t v = u + 1; v < all.size(); ++v) {
-      const auto [l, j] = all[v];
-      const Loop& q = rows[l];
-      const Point3d& c = q[j];
-      const Point3d& d = q[(j + 1) % q.size()];
-      const bool neighbours = k == l && (j == (i + 1) % r.size() || i == (j + 1) % q.size());
-      if (!neighbours && std::hypot(a.x - c.x, a.y - c.y) < room) return false;
-      if (segmentsCross(a, b, c, d)) return false;
-    }
-  }
+    for (size_t i = 0; i < rows[k].size(); ++i)
+      for (size_t l = k; l < rows.size(); ++l)
+        for (size_t j = l == k ? i + 1 : 0; j < rows[l].size(); ++j) {
+          const Loop& r = rows[k];
+          const Loop& q = rows[l];
+          if (segmentsCross(r[i], r[(i + 1) % r.size()], q[j], q[(j + 1) % q.size()])) return false;
+        }
   return true;
 }
 
@@ -226,6 +263,7 @@ bool meiPavePolygon(meshrec& scratch) {
     std::vector<Loop> rows;
     for (const Loop& loop : front) rows.push_back(respaced(meiPaveRow(loop), limit));
     addNodes(scratch, front);
+    pruneRows(front, rows);
     if (!rowsFit(front, rows)) {
       for (const Point3d& p : myiSeedInteriorPoints(front)) addNodes(scratch, {{p}});
       break;

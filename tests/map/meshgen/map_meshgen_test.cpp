@@ -12,10 +12,10 @@
 #include "geom/mesh/ElementTopology2D.h"
 #include "geom/mesh/edit/NodeRelaxation.h"
 #include "geom/mesh/record/MeshRecord.h"
-#include "map/features/CoverageBuilder.h"
 #include "map/features/ArcPolygonMeasures.h"
 #include "map/features/CoverageList.h"
 #include "map/features/TopologyLinks.h"
+#include "map/meshgen/MeshingCases.h"
 #include "map/meshgen/MapToMesh.h"
 #include "map/meshgen/MeshingPolygons.h"
 #include "map/meshgen/Paving.h"
@@ -100,72 +100,24 @@ class MeshGenTest : public ::testing::Test {
     me2DMesh().Reset();
     feSetActiveCoverage(nullptr, false);
   }
-  // A closed ring of straight arcs through the corners, each segment split into pieces of about one.
-  void Ring(const std::vector<std::pair<double, double>>& corners) {
-    std::vector<fpointrec*> nodes;
-    for (const auto& [x, y] : corners) nodes.push_back(Node(x, y));
-    for (size_t i = 0; i < nodes.size(); ++i) Edge(nodes[i], nodes[(i + 1) % nodes.size()]);
-  }
-  fpointrec* Node(double x, double y) {
-    for (fpointrec* p = b.coverage->nodes.head; p; p = p->next)
-      if (p->type == 'n' && p->x == x && p->y == y) return p;
-    return b.Node(x, y);
-  }
-  void Edge(fpointrec* a, fpointrec* c) {
-    if (feFindArcBetweenNodes(a, c)) return;  // the side two rings share
-    const int pieces = std::max(1, static_cast<int>(std::lround(std::hypot(c->x - a->x, c->y - a->y))));
-    farcrec* arc = b.Arc(a, c);
-    fvertexlink* last = nullptr;
-    for (int k = 1; k < pieces; ++k) {
-      const double t = double(k) / pieces;
-      auto* link = new fvertexlink{b.Point('v', a->x + t * (c->x - a->x), a->y + t * (c->y - a->y)), nullptr, last};
-      (last ? last->next : arc->vertices) = link;
-      last = link;
-    }
-  }
-  void Build(int type, int material = 1) {
-    ASSERT_GE(feBuildPolygonsFromArcs(true, b.coverage), 1);
-    for (fpolyrec* p = b.coverage->polygons.head; p; p = p->next)
-      if (p->outside) {
-        p->selected = 1;
-        p->props.count = type;
-        p->props.materialId = material;
-      }
-  }
-  double PolygonArea() {
-    double area = 0;
-    for (fpolyrec* p = b.coverage->polygons.head; p; p = p->next)
-      if (p->outside) area += feGetPolygonNetArea(p);
-    return area;
+  void Fresh() {
+    CoverageBuilder::Free(b.coverage);
+    b.coverage = nullptr;
+    feNewFeatureCoverage(&b.coverage, nullptr, false, nullptr);
+    feSetActiveCoverage(b.coverage, false);
+    me2DMesh().Reset();
   }
   RecordingUserInterface ui;
   CoverageBuilder b;
   std::vector<MeshRefinePoint> refines;
 };
 
-struct Quality {
-  double minAngle = 180, maxAngle = 0, meanRadiusRatio = 0;
-};
-
-Quality quality(const meshrec& mesh) {
-  Quality q;
-  int count = 0;
-  for (const elementrec* e = mesh.elements.head; e; e = e->next) {
-    const noderec* n[3] = {e->nodes[0], e->nodes[1], e->nodes[2]};
-    double side[3];
-    for (int k = 0; k < 3; ++k) side[k] = std::hypot(n[(k + 1) % 3]->x - n[k]->x, n[(k + 1) % 3]->y - n[k]->y);
-    for (int k = 0; k < 3; ++k) {
-      const double a = side[(k + 1) % 3], bb = side[(k + 2) % 3], c = side[k];
-      const double angle = std::acos(std::clamp((a * a + bb * bb - c * c) / (2 * a * bb), -1.0, 1.0)) * 180 / kPi;
-      q.minAngle = std::min(q.minAngle, angle);
-      q.maxAngle = std::max(q.maxAngle, angle);
-    }
-    const double s = (side[0] + side[1] + side[2]) / 2, area = elComputeArea2D(e);
-    q.meanRadiusRatio += 2.0 * (area / s) / (side[0] * side[1] * side[2] / (4 * area));
-    ++count;
-  }
-  if (count) q.meanRadiusRatio /= count;
-  return q;
+std::vector<std::array<Point3d, 3>> trianglesOf(const meshrec& mesh) {
+  std::vector<std::array<Point3d, 3>> triangles;
+  for (const elementrec* e = mesh.elements.head; e; e = e->next)
+    triangles.push_back({Point3d{e->nodes[0]->x, e->nodes[0]->y, 0}, Point3d{e->nodes[1]->x, e->nodes[1]->y, 0},
+                         Point3d{e->nodes[2]->x, e->nodes[2]->y, 0}});
+  return triangles;
 }
 
 // Every element sound, none overlapping a neighbour, every boundary segment an element edge, the
@@ -208,40 +160,19 @@ void expectValidMesh(const meshrec& mesh, const coveragerec* coverage, double ar
 }
 
 TEST_F(MeshGenTest, ValidMeshesOfATableOfPolygons) {
-  const struct {
-    const char* name;
-    std::vector<std::vector<std::pair<double, double>>> rings;
-    std::vector<MeshRefinePoint> refines;
-  } cases[] = {
-      {"square", {{{0, 0}, {10, 0}, {10, 10}, {0, 10}}}, {}},
-      {"L-shape", {{{0, 0}, {10, 0}, {10, 4}, {4, 4}, {4, 10}, {0, 10}}}, {}},
-      {"square with a hole", {{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{4, 4}, {6, 4}, {6, 6}, {4, 6}}}, {}},
-      {"30 degree wedge", {{{0, 0}, {10, 0}, {10 * std::cos(kPi / 6), 10 * std::sin(kPi / 6)}}}, {}},
-      {"square with a refine point", {{{0, 0}, {10, 0}, {10, 10}, {0, 10}}}, {{5, 5, 1}}},
-      {"two squares sharing an arc", {{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{10, 0}, {20, 0}, {20, 10}, {10, 10}}}, {}},
-  };
   for (int type : {MESH_TESSELLATE, MESH_PAVE})
-    for (const auto& c : cases) {
-      SCOPED_TRACE(std::string(c.name) + (type == MESH_PAVE ? " paved" : " tessellated"));
-      CoverageBuilder::Free(b.coverage);
-      b.coverage = nullptr;
-      feNewFeatureCoverage(&b.coverage, nullptr, false, nullptr);
-      feSetActiveCoverage(b.coverage, false);
-      me2DMesh().Reset();
+    for (const MeshingCase& c : meshingCases()) {
+      SCOPED_TRACE(c.name + (type == MESH_PAVE ? " paved" : " tessellated"));
+      Fresh();
       refines = c.refines;
-      for (const auto& ring : c.rings) Ring(ring);
-      Build(type);
-      const bool hole = std::string(c.name).find("hole") != std::string::npos;
-      if (hole)  // the hole's own polygon is of type None: it adds nothing
-        for (fpolyrec* p = b.coverage->polygons.head; p; p = p->next)
-          if (p->outside && feGetPolygonNetArea(p) < 5) p->props.count = MESH_NONE;
-      const double area = hole ? 96.0 : PolygonArea();
+      const double area = buildCase(b, c, type, 1, 1.0);
+      ASSERT_GT(area, 0.0);
       ASSERT_TRUE(meiMapPolygonsToMesh(false, true, true, true, me2DMesh()));
       ASSERT_GT(me2DMesh().elements.count, 0);
       expectValidMesh(me2DMesh(), b.coverage, area);
-      const Quality q = quality(me2DMesh());
-      std::printf("%-28s %-12s elements %5d  min angle %6.2f  max angle %6.2f  mean radius ratio %.4f\n", c.name,
-                  type == MESH_PAVE ? "paving" : "tessellation", me2DMesh().elements.count, q.minAngle, q.maxAngle,
+      const MeshQuality q = triangleQuality(trianglesOf(me2DMesh()));
+      std::printf("%-28s %-12s elements %5d  min angle %6.2f  max angle %6.2f  mean radius ratio %.4f\n",
+                  c.name.c_str(), type == MESH_PAVE ? "paving" : "tessellation", q.elements, q.minAngle, q.maxAngle,
                   q.meanRadiusRatio);
     }
 }
@@ -263,14 +194,11 @@ TEST_F(MeshGenTest, StepTextsBelowFivePolygonsAndACountFromFive) {
   utSetProgressWindow(&bar);
   for (int count : {4, 5}) {
     SCOPED_TRACE(count);
-    CoverageBuilder::Free(b.coverage);
-    b.coverage = nullptr;
-    feNewFeatureCoverage(&b.coverage, nullptr, false, nullptr);
-    feSetActiveCoverage(b.coverage, false);
-    me2DMesh().Reset();
+    Fresh();
     ui.statusTexts.clear();
-    for (int k = 0; k < count; ++k) Ring({{4.0 * k, 0}, {4.0 * k + 4, 0}, {4.0 * k + 4, 4}, {4.0 * k, 4}});
-    Build(MESH_PAVE);
+    MeshingCase row{"row", {}, {}, false};
+    for (int k = 0; k < count; ++k) row.rings.push_back({{4.0 * k, 0}, {4.0 * k + 4, 0}, {4.0 * k + 4, 4}, {4.0 * k, 4}});
+    ASSERT_DOUBLE_EQ(buildCase(b, row, MESH_PAVE, 1, 1.0), 16.0 * count);
     ASSERT_TRUE(meiMapPolygonsToMesh(false, true, true, true, me2DMesh()));
     EXPECT_EQ(shown(ui, "Creating Mesh..."), count < 5);
     EXPECT_EQ(shown(ui, "Meshing polygon 1 of 5..."), count == 5);
@@ -281,9 +209,8 @@ TEST_F(MeshGenTest, StepTextsBelowFivePolygonsAndACountFromFive) {
 }
 
 TEST_F(MeshGenTest, MaterialsTypeNoneAndRefinePoints) {
-  Ring({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
   refines = {{5, 5, 1.0}, {5.5, 5, 1.0}};
-  Build(MESH_PAVE, 5);
+  buildCase(b, meshingCases()[0], MESH_PAVE, 5, 1.0);
   ASSERT_TRUE(meiMapPolygonsToMesh(false, true, true, true, me2DMesh()));
   const meshrec& mesh = me2DMesh();
   for (const elementrec* e = mesh.elements.head; e; e = e->next) EXPECT_EQ(e->material, 5);
@@ -310,8 +237,7 @@ TEST_F(MeshGenTest, MaterialsTypeNoneAndRefinePoints) {
 }
 
 TEST_F(MeshGenTest, AFailedRedistributionFailsTheRun) {
-  Ring({{0, 0}, {10, 0}, {10, 10}, {0, 10}});
-  Build(MESH_PAVE_SIZED);
+  buildCase(b, meshingCases()[0], MESH_PAVE_SIZED, 1, 1.0);
   EXPECT_FALSE(meiMapPolygonsToMesh(false, true, true, true, me2DMesh()));
   ASSERT_EQ(ui.messages.size(), 1u);
   EXPECT_EQ(ui.messages[0].text, "Problem redistributing polygon boundaries.  Try cleaning feature objects.");

@@ -10,6 +10,7 @@
 #include "data/materials/MaterialZones.h"
 #include "edit/tools/DuplicateNodes.h"
 #include "geom/mesh/ElementRecords.h"
+#include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/edit/BreaklineInsertion.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "map/features/CoverageList.h"
@@ -49,6 +50,14 @@ void deleteUnusedNodes(meshrec& mesh) {
     if (!n->elementUses) noDeleteNode(&mesh.nodes, &n);
     n = next;
   }
+}
+
+// The mesh joins the explorer and is drawn anew; its node elevations are built from the new nodes.
+void finishMesh(meshrec& mesh) {
+  if (myiGetQuietFlag()) return;
+  mesh.GetTreeItem();
+  mesh.nodes.elevationPending = true;
+  mdSet2DMeshDispAttsChanged(true);
 }
 
 }  // namespace
@@ -155,7 +164,10 @@ bool meiMapPolygonsToMesh(bool prompt, bool, bool, bool redistribute, meshrec& m
     markedCount += p->selected ? 1 : 0;
   }
   const bool meshed = meiMeshMarkedPolygons(mesh, redistribute);
-  if (!meshed) mesh.FreeNodesAndElements();
+  if (meshed)
+    finishMesh(mesh);
+  else
+    mesh.FreeNodesAndElements();
   // Also in quiet mode: the loops are no part of the coverage.
   if (loops) meiRefinePointLoops(false);
   meiSetMeshingFromMap(false);

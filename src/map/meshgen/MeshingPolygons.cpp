@@ -7,6 +7,7 @@
 
 #include "base/Messages.h"
 #include "base/geom/Polygons.h"
+#include "data/DataSet.h"
 #include "geom/mesh/ElementRecords.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/scatter/ScatterSet.h"
@@ -177,21 +178,23 @@ void myiComputeBoundarySizes() {
   }
 }
 
-void myiBindSizeValues(const scatterrec* set) {
+void myiBindSizeValues(const scatterrec* set, functionrec* dataSet) {
   state.sizes.reset();
-  if (!set) return;
+  if (!set || !dataSet) return;
+  std::vector<float> values;
+  std::vector<unsigned char> active;
+  dataSet->GetScalarValues(dataSet->GetCurrentTimestep(), values, active);
   auto sizes = std::make_shared<SizeDataset>();
-  bool first = true;
-  for (const vertexrec* v = set->points.head; v; v = v->next) {
+  size_t index = 0;
+  for (const vertexrec* v = set->points.head; v; v = v->next, ++index) {
     vertexrec* c = nullptr;
     if (!vrAddVertex(sizes->vertices, c, true)) return;
     c->x = v->x, c->y = v->y, c->z = v->z, c->id = v->id;
-    c->scalarValue = v->scalarValue;
-    sizes->minimum = first ? v->scalarValue : std::min<double>(sizes->minimum, v->scalarValue);
-    sizes->maximum = first ? v->scalarValue : std::max<double>(sizes->maximum, v->scalarValue);
-    first = false;
+    c->scalarValue = index < values.size() ? values[index] : v->scalarValue;
+    sizes->minimum = index == 0 ? c->scalarValue : std::min<double>(sizes->minimum, c->scalarValue);
+    sizes->maximum = index == 0 ? c->scalarValue : std::max<double>(sizes->maximum, c->scalarValue);
   }
-  if (first || !inInitializeInterpolate2D()) return;
+  if (index == 0 || !inInitializeInterpolate2D()) return;
   sizes->ready = true;
   if (!inCheckInterpolate2D(sizes->vertices, "") || !inSetUpInterpolate2D(sizes->vertices, sizes->triangles, 1, 0))
     return;
@@ -262,4 +265,5 @@ void myiFillRefineHexagons(meshrec& mesh, int material) {
 void myiFreeMeshingPolygons() {
   state.boundary.clear();
   state.interior.clear();
+  state.sizes.reset();
 }

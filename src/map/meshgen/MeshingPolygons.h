@@ -16,6 +16,7 @@ class coveragerec;
 struct fpolyrec;
 struct meshrec;
 struct scatterrec;
+class functionrec;
 
 enum : int { MESH_NONE = 0, MESH_PATCH = 1, MESH_TESSELLATE = 2, MESH_PAVE = 3, MESH_TESSELLATE_SIZED = 4,
              MESH_PAVE_SIZED = 5 };
@@ -75,5 +76,6 @@ double myiSizeAt(double x, double y);
 void myiFillRefineHexagons(meshrec& mesh, int material);
 void myiFreeMeshingPolygons();
 
-// Binds a scatter set's dataset (the values of its points) as the sizes of types 4 and 5.
-void myiBindSizeValues(const scatterrec* set);
+// Binds a scatter set's dataset (its current step's values at the set's points) as the sizes of types
+// 4 and 5; without either nothing is bound.
+void myiBindSizeValues(const scatterrec* set, functionrec* dataSet);

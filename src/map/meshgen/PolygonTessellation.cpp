@@ -1,6 +1,7 @@
 #include "map/meshgen/PolygonTessellation.h"
 
 #include "base/progress/Progress.h"
+#include "data/DataSet.h"
 #include "data/materials/MaterialList.h"
 #include "geom/mesh/ElementRecords.h"
 #include "geom/mesh/edit/BreaklineInsertion.h"
@@ -49,7 +50,8 @@ bool meiTessellatePolygon(fpolyrec* polygon, double bias, int typeOverride, mesh
   state.meshType = polygon->props.count;
   const int type = state.meshType;
   if (sized(type)) {
-    myiBindSizeValues(static_cast<const scatterrec*>(polygon->props.sources[0]));
+    myiBindSizeValues(static_cast<const scatterrec*>(polygon->props.sources[0]),
+                      const_cast<functionrec*>(static_cast<const functionrec*>(polygon->props.sources[2])));
     myiSetSizeLimitsFromDataset(polygon);
   } else {
     myiComputeBoundarySizes();

@@ -9,6 +9,7 @@
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureRecords.h"
 #include "map/features/PointLists.h"
+#include "map/meshgen/ArcSampling.h"
 #include "map/meshgen/MeshingPolygons.h"
 #include "platform/UserInterface.h"
 
@@ -44,10 +45,34 @@ double sizeAlong(const std::vector<SizePoint>& p, double s) {
 
 bool sizedType(const fpolyrec* p) { return p->props.count == MESH_TESSELLATE_SIZED || p->props.count == MESH_PAVE_SIZED; }
 
+const scatterrec* sizeSet(const fpolyrec* p) { return static_cast<const scatterrec*>(p->props.sources[0]); }
+functionrec* sizeDataSet(const fpolyrec* p) {
+  return const_cast<functionrec*>(static_cast<const functionrec*>(p->props.sources[2]));
+}
+
 void bindSizes(const fpolyrec* p) {
   myiState().meshType = p->props.count;
-  myiBindSizeValues(static_cast<const scatterrec*>(p->props.sources[0]));
+  myiBindSizeValues(sizeSet(p), sizeDataSet(p));
   myiSetSizeLimitsFromDataset(p);
+}
+
+// The polygon's size dataset sampled along the arc, linear between the scatter points' triangles,
+// clamped to the size range; points off the dataset take the largest size.
+std::vector<SizePoint> sampledSizes(farcrec* arc, const fpolyrec* p) {
+  const MeshingState& s = myiState();
+  std::vector<Point3d> samples;
+  bool gap = false;
+  if (!meiSampleArcProfile(arc, samples, s.maxSize, &gap, meiSurfaceOfScatterSet(*sizeSet(p), *sizeDataSet(p))))
+    return myiGetArcSizePoints(arc);
+  // Past the gap markers, the samples are the arc's points in order: their elevations come from there.
+  const std::vector<Point3d> points = feGetArcMpoints(arc);
+  std::vector<SizePoint> profile;
+  for (const Point3d& q : samples) {
+    if (q.x == kProfileGap) continue;
+    const double z = profile.size() < points.size() ? points[profile.size()].z : 0.0;
+    profile.push_back({q.x, q.y, z, std::clamp(q.z, s.minSize, s.maxSize)});
+  }
+  return profile;
 }
 
 }  // namespace
@@ -177,13 +202,13 @@ bool myiRedistributePolygonArcs() {
       for (const farcsiderec* side = head; side; side = side->next) {
         farcrec* arc = side->arc;
         if (std::find(done.begin(), done.end(), arc) != done.end()) continue;
-        std::vector<SizePoint> profile = myiGetArcSizePoints(arc);
+        std::vector<SizePoint> profile = sampledSizes(arc, p);
         // An arc between two polygons sized by different datasets follows the mean of both.
         const fpolyrec* other = arc->side1.polygon == p ? arc->side2.polygon : arc->side1.polygon;
         if (head == p->outside && other && other != p && other->outside && sizedType(other) &&
             other->props.sources[0] != p->props.sources[0] && other->props.sources[2] != p->props.sources[2]) {
           bindSizes(other);
-          myiAveragePavingWeightArrays(profile, myiGetArcSizePoints(arc));
+          myiAveragePavingWeightArrays(profile, sampledSizes(arc, other));
           bindSizes(p);
         }
         if (!myiRedistSingleScalarArc(arc, profile)) return false;

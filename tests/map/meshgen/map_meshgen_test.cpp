@@ -16,6 +16,7 @@
 #include "map/features/CoverageList.h"
 #include "map/features/TopologyLinks.h"
 #include "map/meshgen/MeshingCases.h"
+#include "map/meshgen/ArcSampling.h"
 #include "map/meshgen/MapToMesh.h"
 #include "map/meshgen/MeshingPolygons.h"
 #include "map/meshgen/Paving.h"
@@ -244,6 +245,55 @@ TEST_F(MeshGenTest, AFailedRedistributionFailsTheRun) {
   EXPECT_EQ(me2DMesh().nodes.numNodes, 0);
   for (const fpolyrec* p = b.coverage->polygons.head; p; p = p->next)
     if (p->outside) EXPECT_EQ(p->selected, 1) << "the marks come back";
+}
+
+// Two triangles over the square [0, 2] x [0, 1] split along x = 1 ... and a third beside them; the
+// value is x + 10 y.
+SampledSurface strip() {
+  const auto p = [](double x, double y) { return Point3d{x, y, x + 10 * y}; };
+  return {{{p(0, 0), p(1, 0), p(1, 1)}, {p(0, 0), p(1, 1), p(0, 1)}, {p(1, 0), p(2, 0), p(2, 1)},
+           {p(1, 0), p(2, 1), p(1, 1)}},
+          false};
+}
+
+TEST_F(MeshGenTest, ArcsGainVerticesWhereTheyCrossTheSurfaceAndSampleItLinearly) {
+  const struct {
+    const char* name;
+    std::vector<std::pair<double, double>> arc;
+    std::vector<double> x;  // of the profile points, a gap as -9999
+  } cases[] = {
+      {"inside one triangle", {{0.5, 0.1}, {0.9, 0.2}}, {0.5, 0.9}},
+      {"across three edges", {{0.1, 0.5}, {1.9, 0.5}}, {0.1, 0.5, 1.0, 1.5, 1.9}},
+      {"leaving and coming back",
+       {{0.5, 0.2}, {0.5, 1.5}, {1.5, 1.5}, {1.5, 0.2}},
+       {0.5, 0.5, 0.5, kProfileGap, 0.5, 1.5, 1.5, 1.5, 1.5}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fresh();
+    fpointrec* start = b.Node(c.arc.front().first, c.arc.front().second);
+    fpointrec* end = b.Node(c.arc.back().first, c.arc.back().second);
+    farcrec* arc = b.Arc(start, end);
+    fvertexlink* last = nullptr;
+    for (size_t i = 1; i + 1 < c.arc.size(); ++i) {
+      auto* link = new fvertexlink{b.Point('v', c.arc[i].first, c.arc[i].second), nullptr, last};
+      (last ? last->next : arc->vertices) = link;
+      last = link;
+    }
+    std::vector<Point3d> profile, again;
+    bool gap = false;
+    ASSERT_TRUE(meiSampleArcProfile(arc, profile, -1.0, &gap, strip()));
+    ASSERT_EQ(profile.size(), c.x.size());
+    for (size_t i = 0; i < profile.size(); ++i) {
+      EXPECT_NEAR(profile[i].x, c.x[i], 1e-9) << i;
+      if (profile[i].x != kProfileGap && profile[i].y <= 1.0) EXPECT_NEAR(profile[i].z, profile[i].x + 10 * profile[i].y, 1e-9);
+    }
+    EXPECT_EQ(gap, std::string(c.name) == "leaving and coming back");
+    ASSERT_TRUE(meiSampleArcProfile(arc, again, -1.0, nullptr, strip()));
+    EXPECT_EQ(again.size(), profile.size()) << "a second sampling adds no vertex";
+  }
+  std::vector<Point3d> none;
+  EXPECT_FALSE(meiSampleArcProfile(b.coverage->arcs.head, none, 0.0, nullptr, SampledSurface{}));
 }
 
 }  // namespace

@@ -152,7 +152,9 @@ void meInstallMeshModule() {
   meInstallMeshEditCommands();
   meInstallMeshConversionCommands();
   mrInstallRefineCommands();
-  meSetInsertBreaklinesRoutine(fpInsertNodeStrings);
+  meSetInsertBreaklinesRoutine([](const std::vector<MeshNodeString>& strings, elementlisttype& elements, meshrec& mesh) {
+    return fpInsertNodeStrings(strings, false, true, elements, mesh);
+  });
   meSetRelaxNodesRoutine([](bool interpolateZ, int relaxType, elementlisttype& elements, meshrec& mesh) {
     const MeshRelaxSettings& settings = meGetRelaxSettings();
     paRelaxElements(interpolateZ, relaxType, elements, mesh, settings.iterations, settings.preserveMaterials != 0);

@@ -1,6 +1,7 @@
 #include "geom/mesh/edit/BreaklineInsertion.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <set>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "base/progress/Progress.h"
 #include "geom/mesh/ElementTopology2D.h"
 #include "geom/mesh/edit/MeshTriangulation.h"
+#include "geom/mesh/edit/QuadSplitting.h"
 #include "geom/mesh/edit/TriangleMerging.h"
 #include "geom/mesh/record/MeshPointLocation.h"
 #include "geom/mesh/record/MeshRecord.h"
@@ -147,6 +149,86 @@ bool fpiRecoverEdge(noderec* a, noderec* b, const elementlisttype& elements) {
   return recoverBySwaps(a, b, elements, false) || recoverBySwaps(a, b, elements, true);
 }
 
+namespace {
+
+struct Crossing {
+  double t = 2.0;  // along the segment
+  double x = 0.0, y = 0.0, zString = 0.0, zEdge = 0.0;
+  noderec* p = nullptr;
+  noderec* q = nullptr;
+};
+
+// The crossing of l-o with an element side that touches neither, nearest l.
+Crossing nearestCrossing(const meshrec& mesh, const noderec* l, const noderec* o) {
+  Crossing best;
+  for (const elementrec* e = mesh.elements.head; e; e = e->next)
+    for (int k = 0, step = 0; step < elNumCorners(e); ++step, k = elNextCorner(e, k)) {
+      noderec* p = e->nodes[k];
+      noderec* q = e->nodes[elNextCorner(e, k)];
+      if (p == l || p == o || q == l || q == o || !crosses(l, o, p, q)) continue;
+      const double rx = o->x - l->x, ry = o->y - l->y, sx = q->x - p->x, sy = q->y - p->y;
+      const double d = rx * sy - ry * sx;
+      const double t = ((p->x - l->x) * sy - (p->y - l->y) * sx) / d;
+      const double u = ((p->x - l->x) * ry - (p->y - l->y) * rx) / d;
+      if (t >= best.t) continue;
+      best = {t, l->x + t * rx, l->y + t * ry, l->z + t * (o->z - l->z), p->z + u * (q->z - p->z), p, q};
+    }
+  return best;
+}
+
+// Splits the triangles on the edge p-q at the new node n: each (p, q, r) becomes (p, n, r), (n, q, r).
+bool splitEdge(meshrec& mesh, noderec* p, noderec* q, noderec* n) {
+  for (noderec* a : {p, q}) {
+    noderec* b = a == p ? q : p;
+    int k = 0, next = 0;
+    elementrec* e = elFindElementWithEdge(a, b, &k, &next);
+    if (e && !elIsTriangle2D(e) && !meSplitQuadrilateral(mesh.elements, mesh, e, false)) return false;
+  }
+  for (noderec* a : {p, q}) {
+    noderec* b = a == p ? q : p;
+    int k = 0, next = 0;
+    elementrec* e = elFindElementWithEdge(a, b, &k, &next);
+    if (!e || e->numNodes != 3) continue;
+    noderec* r = cornerBesides(e, a, b);
+    elementrec* second = nullptr;
+    elNewElement(&mesh.elements, &second, e->material, 3, e->subdomain);
+    if (!second) return false;
+    noRemoveElementFromNode(b, e);
+    e->nodes[static_cast<size_t>(elGetNodeIndex(e, b))] = n;
+    noAddElementToNode(n, e, elGetNodeIndex(e, n));
+    second->nodes[0] = n;
+    second->nodes[1] = b;
+    second->nodes[2] = r;
+    noAddElementToNodes(second);
+    elComputeCentroid(e);
+    elComputeCentroid(second);
+  }
+  return true;
+}
+
+}  // namespace
+
+void fpiInsertNodeStringIntersections(std::vector<MeshNodeString>& strings, bool zFromString, meshrec& mesh) {
+  const double tolerance = noGetMergeTolerance();
+  for (MeshNodeString& string : strings)
+    for (size_t i = 0; i + 1 < string.size(); ++i) {
+      noderec* l = string[i];
+      noderec* o = string[i + 1];
+      const Crossing c = nearestCrossing(mesh, l, o);
+      if (c.t > 1.0) continue;
+      noderec* n = nullptr;
+      for (noderec* m : {c.p, c.q})
+        if (std::fabs(m->x - c.x) <= tolerance && std::fabs(m->y - c.y) <= tolerance) n = m;
+      if (!n) {
+        n = noNewNode(&mesh.nodes, true, false);
+        n->x = c.x, n->y = c.y, n->z = zFromString ? c.zString : c.zEdge;
+        if (!splitEdge(mesh, c.p, c.q, n)) return;
+      }
+      // The new node ends the segment's first piece; the rest of the segment is walked next.
+      string.insert(string.begin() + static_cast<long>(i + 1), n);
+    }
+}
+
 bool fpForceNodeStrings(std::vector<MeshNodeString>& strings, meshrec& mesh) {
   for (MeshNodeString& string : strings) fpiAddNodesOnNodeString(string, mesh);
   bool forced = true;
@@ -158,7 +240,8 @@ bool fpForceNodeStrings(std::vector<MeshNodeString>& strings, meshrec& mesh) {
   return forced;
 }
 
-bool fpInsertNodeStrings(const std::vector<MeshNodeString>& strings, elementlisttype& elements, meshrec& mesh) {
+bool fpInsertNodeStrings(const std::vector<MeshNodeString>& strings, bool zFromString, bool insertCrossings,
+                         elementlisttype& elements, meshrec& mesh) {
   EWaitCursor busy;
   busy.Begin();
   EProgress progress;
@@ -166,6 +249,7 @@ bool fpInsertNodeStrings(const std::vector<MeshNodeString>& strings, elementlist
   bool inserted = true;
   for (size_t s = 0; s < strings.size(); ++s) {
     std::vector<MeshNodeString> one{strings[s]};
+    if (insertCrossings) fpiInsertNodeStringIntersections(one, zFromString, mesh);
     inserted = fpForceNodeStrings(one, mesh) && inserted;
     progress.Update(static_cast<double>(s + 1) / static_cast<double>(strings.size()));
   }

@@ -24,9 +24,16 @@ void fpiAddNodesOnNodeString(MeshNodeString& string, meshrec& mesh);
 // edges are capped at the square of the first crossed-edge count, so swaps that keep undoing each
 // other end. False when a-b is no edge at the end.
 bool fpiRecoverEdge(noderec* a, noderec* b, const elementlisttype& elements);
+// A node at every crossing of a string segment with an element edge, put into the mesh by splitting
+// the triangles on that edge (a quadrilateral there is split into triangles first) and into the
+// string in order; a node already at a crossing joins the string instead. The new node's z comes
+// from the string segment with zFromString, else from the edge.
+void fpiInsertNodeStringIntersections(std::vector<MeshNodeString>& strings, bool zFromString, meshrec& mesh);
 // fpiAddNodesOnNodeString on every string, then fpiRecoverEdge on every pair that shares no edge.
 // False when some pair stays without an edge.
 bool fpForceNodeStrings(std::vector<MeshNodeString>& strings, meshrec& mesh);
-// Add Breaklines: with a wait cursor and the prompt "Inserting Selected Breaklines...", forces the
-// strings into the mesh and recomputes every element centroid. False when some segment is no edge.
-bool fpInsertNodeStrings(const std::vector<MeshNodeString>& strings, elementlisttype& elements, meshrec& mesh);
+// Add Breaklines: with a wait cursor and the prompt "Inserting Selected Breaklines...", inserts the
+// crossings (insertCrossings), forces the strings into the mesh and recomputes every element
+// centroid. False when some segment is no edge.
+bool fpInsertNodeStrings(const std::vector<MeshNodeString>& strings, bool zFromString, bool insertCrossings,
+                         elementlisttype& elements, meshrec& mesh);

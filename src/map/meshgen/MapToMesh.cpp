@@ -7,6 +7,7 @@
 
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
+#include "core/prefs/Preferences.h"
 #include "data/materials/MaterialZones.h"
 #include "edit/tools/DuplicateNodes.h"
 #include "geom/mesh/ElementRecords.h"
@@ -60,6 +61,25 @@ void finishMesh(meshrec& mesh) {
   mdSet2DMeshDispAttsChanged(true);
 }
 
+// New nodes go into the triangulation and deletions retriangulate while the run lasts.
+class ForcedPreferences {
+ public:
+  ForcedPreferences()
+      : insert_(prefsrec().mesh2d.insertNodesIntoTriangulation), retriangulate_(prefsrec().tins.retriangulateWhenDeleting) {
+    prefsrec().mesh2d.insertNodesIntoTriangulation = true;
+    prefsrec().tins.retriangulateWhenDeleting = true;
+  }
+  ~ForcedPreferences() {
+    prefsrec().mesh2d.insertNodesIntoTriangulation = insert_;
+    prefsrec().tins.retriangulateWhenDeleting = retriangulate_;
+  }
+  ForcedPreferences(const ForcedPreferences&) = delete;
+  ForcedPreferences& operator=(const ForcedPreferences&) = delete;
+
+ private:
+  bool insert_, retriangulate_;
+};
+
 }  // namespace
 
 void meiSetMapMeshOptionsDialog(MapMeshOptionsDialog dialog) { optionsDialog = dialog; }
@@ -67,6 +87,8 @@ void meiSetMapMeshOptionsDialog(MapMeshOptionsDialog dialog) { optionsDialog = d
 bool meiShowPolygonSteps() { return !myiGetQuietFlag() && markedCount < 5; }
 
 void meiSetPolygonNodeTolerance() {
+  if (coveragerec* coverage = feGetActiveCoverage())
+    for (farcrec* arc = coverage->arcs.head; arc; arc = arc->next) arc->workFlags = 0;
   double xmin = DBL_MAX, xmax = -DBL_MAX, ymin = DBL_MAX, ymax = -DBL_MAX;
   for (fpolyrec* p : polygonsOf(feGetActiveCoverage())) {
     if (!p->selected) continue;
@@ -109,6 +131,7 @@ bool meiMeshMarkedPolygons(meshrec& mesh, bool redistribute) {
   meshrec gathered(3);
   int runningNodeId = 0;
   meiSetPolygonNodeTolerance();
+  const ForcedPreferences preferences;
   if (!myiGetQuietFlag()) drRequestRedraw(0);
   if (redistribute && !myiRedistributePolygonArcs()) {
     utMessage(MSG_WARNING, "Problem redistributing polygon boundaries.  Try cleaning feature objects.");

@@ -153,6 +153,13 @@ bool myiSetUpMeshingPolygons(fpolyrec* polygon, int meshType, coveragerec* cover
   return true;
 }
 
+void myiSetMeshType(fpolyrec* polygon) {
+  state.meshType = polygon->props.count;
+  if (state.meshType != MESH_TESSELLATE_SIZED && state.meshType != MESH_PAVE_SIZED) return;
+  myiBindSizeValues(static_cast<const scatterrec*>(polygon->props.sources[0]),
+                    const_cast<functionrec*>(static_cast<const functionrec*>(polygon->props.sources[2])));
+}
+
 void myiComputeBoundarySizes() {
   state.minSize = 1e20;
   state.maxSize = 0.0;

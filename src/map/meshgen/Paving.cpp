@@ -2,22 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 
 #include "base/geom/Angles.h"
 #include "base/geom/Polygons.h"
 #include "base/progress/Progress.h"
-#include "geom/mesh/ElementTopology2D.h"
-#include "geom/mesh/edit/MeshTriangulation.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "map/meshgen/MapToMesh.h"
 #include "map/meshgen/MeshingPolygons.h"
+#include "map/meshgen/PavingSupport.h"
 #include "map/meshgen/SizeRedistribution.h"
 #include "platform/BusyState.h"
 
 namespace {
 
-using Loop = std::vector<Point3d>;
+using Loop = PointLoop;
 
 constexpr double kSin60 = 0.866025403784;
 constexpr double kThirtyDegrees = 0.523598775598299;
@@ -41,43 +39,12 @@ Point3d turned(const Point3d& p, const Point3d& e, double distance, double angle
 
 double loopArea(const Loop& loop) { return loop.size() < 3 ? 0.0 : gmPolygonArea(loop.data(), int(loop.size())); }
 
-// Inside the region: inside the outside loop and outside every other loop.
-bool inRegion(const std::vector<Loop>& front, double x, double y) {
-  if (gmPointInPolygon(front[0].data(), int(front[0].size()), x, y) != 1) return false;
-  for (size_t k = 1; k < front.size(); ++k)
-    if (gmPointInPolygon(front[k].data(), int(front[k].size()), x, y) != -1) return false;
-  return true;
-}
-
 bool segmentsCross(const Point3d& a, const Point3d& b, const Point3d& c, const Point3d& d) {
   const auto orient = [](const Point3d& p, const Point3d& q, const Point3d& r) {
     return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
   };
   const double d1 = orient(a, b, c), d2 = orient(a, b, d), d3 = orient(c, d, a), d4 = orient(c, d, b);
   return ((d1 > 0) != (d2 > 0)) && ((d3 > 0) != (d4 > 0)) && d1 != 0 && d2 != 0 && d3 != 0 && d4 != 0;
-}
-
-// The row respaced by the size function along its closed path, and points closer than the limit
-// merged at their midpoint.
-Loop respaced(const Loop& row, double limit) {
-  if (row.size() < 3) return {};
-  std::vector<SizePoint> profile;
-  for (const Point3d& p : row) profile.push_back({p.x, p.y, p.z, myiSizeAt(p.x, p.y)});
-  profile.push_back(profile.front());
-  std::vector<Point3d> spaced;
-  if (!myiPlaceBySize(profile, true, spaced)) return {};
-  spaced.pop_back();
-  Loop merged;
-  for (const Point3d& p : spaced) {
-    if (!merged.empty() && std::hypot(p.x - merged.back().x, p.y - merged.back().y) < limit) {
-      merged.back() = {(p.x + merged.back().x) / 2.0, (p.y + merged.back().y) / 2.0, (p.z + merged.back().z) / 2.0};
-      continue;
-    }
-    merged.push_back(p);
-  }
-  while (merged.size() > 1 && std::hypot(merged.front().x - merged.back().x, merged.front().y - merged.back().y) < limit)
-    merged.pop_back();
-  return merged;
 }
 
 // Where a row crosses itself (near an acute corner its two sides overtake each other) the smaller of
@@ -110,7 +77,7 @@ void pruneRows(const std::vector<Loop>& front, std::vector<Loop>& rows) {
     untangle(row);
     Loop inside;
     for (const Point3d& p : row)
-      if (inRegion(front, p.x, p.y)) inside.push_back(p);
+      if (myiInDensityRegion(front, p.x, p.y)) inside.push_back(p);
     row = std::move(inside);
   }
   for (size_t k = 0; k < rows.size(); ++k)
@@ -149,14 +116,6 @@ bool rowsFit(const std::vector<Loop>& front, const std::vector<Loop>& rows) {
           if (segmentsCross(r[i], r[(i + 1) % r.size()], q[j], q[(j + 1) % q.size()])) return false;
         }
   return true;
-}
-
-void addNodes(meshrec& scratch, const std::vector<Loop>& loops) {
-  for (const Loop& loop : loops)
-    for (const Point3d& p : loop) {
-      noderec* n = noNewNode(&scratch.nodes, true, false);
-      n->x = p.x, n->y = p.y, n->z = p.z;
-    }
 }
 
 double regionArea(const std::vector<Loop>& front) {
@@ -199,60 +158,9 @@ Loop meiPaveRow(const Loop& loop) {
   return row;
 }
 
-std::vector<Point3d> myiSeedInteriorPoints(const std::vector<Loop>& loops) {
-  std::vector<Point3d> seeds;
-  if (loops.empty() || loops[0].size() < 3) return seeds;
-  meshrec work(3);
-  addNodes(work, loops);
-  meTriangulateMeshNodes(work, 1);
-  std::vector<elementrec*> inside;
-  for (elementrec* e = work.elements.head; e; e = e->next) {
-    e->mark = inRegion(loops, e->centroid.x, e->centroid.y) ? 0 : 2;
-    if (!e->mark) inside.push_back(e);
-  }
-  double area = 0.0, cx = 0.0, cy = 0.0, cz = 0.0;
-  int count = 0;
-  for (elementrec* start : inside) {
-    if (start->mark) continue;
-    std::deque<elementrec*> queue{start};
-    start->mark = 1;
-    while (!queue.empty()) {
-      elementrec* t = queue.front();
-      queue.pop_front();
-      const double a = elComputeArea2D(t);
-      double s = 0.0;
-      for (int k = 0; k < 3; ++k) s += myiSizeAt(t->nodes[k]->x, t->nodes[k]->y) / 3.0;
-      area += a;
-      ++count;
-      cx += (t->centroid.x - cx) / count;
-      cy += (t->centroid.y - cy) / count;
-      cz += (t->centroid.z - cz) / count;
-      if (area > 2.5 * 0.5 * s * s) {
-        seeds.push_back({cx, cy, cz});
-        area = cx = cy = cz = 0.0;
-        count = 0;
-      }
-      for (int k = 0; k < 3; ++k) {
-        elementrec* next = elGetEdgeNeighbor(t, k);
-        if (next && !next->mark) {
-          next->mark = 1;
-          queue.push_back(next);
-        }
-      }
-    }
-  }
-  return seeds;
-}
-
 bool meiPavePolygon(meshrec& scratch) {
   const MeshingState& state = myiState();
-  std::vector<Loop> front;
-  for (const MeshingPolygon& polygon : state.boundary) {
-    Loop loop;
-    for (size_t i = 0; i + 1 < polygon.points.size(); ++i)
-      loop.push_back({polygon.points[i].x, polygon.points[i].y, polygon.points[i].z});
-    front.push_back(std::move(loop));
-  }
+  std::vector<Loop> front = myiBuildDensityPolys();
   if (front.empty()) return true;
   const double limit = 0.75 * state.minSize;
   const double startArea = regionArea(front);
@@ -261,11 +169,15 @@ bool meiPavePolygon(meshrec& scratch) {
   if (shown) progress.Begin("Paving interior...", 0.02);
   while (true) {
     std::vector<Loop> rows;
-    for (const Loop& loop : front) rows.push_back(respaced(meiPaveRow(loop), limit));
-    addNodes(scratch, front);
+    for (const Loop& loop : front) {
+      Loop row = myiRedistributeBoundaryArcs(meiPaveRow(loop));
+      myiMergeClosePoints(row, limit);
+      rows.push_back(std::move(row));
+    }
+    myiAddLoopNodes(scratch, front);
     pruneRows(front, rows);
     if (!rowsFit(front, rows)) {
-      for (const Point3d& p : myiSeedInteriorPoints(front)) addNodes(scratch, {{p}});
+      myiAddLoopNodes(scratch, {myiSeedInteriorPoints(front)});
       break;
     }
     front = std::move(rows);

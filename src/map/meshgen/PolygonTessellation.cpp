@@ -1,7 +1,6 @@
 #include "map/meshgen/PolygonTessellation.h"
 
 #include "base/progress/Progress.h"
-#include "data/DataSet.h"
 #include "data/materials/MaterialList.h"
 #include "geom/mesh/ElementRecords.h"
 #include "geom/mesh/edit/BreaklineInsertion.h"
@@ -47,11 +46,9 @@ bool meiTessellatePolygon(fpolyrec* polygon, double bias, int typeOverride, mesh
   MeshingState& state = myiState();
   state.bias = bias < 0.0 ? polygon->props.factor : bias;
   meiBindSizeDataset(polygon->props);
-  state.meshType = polygon->props.count;
+  myiSetMeshType(polygon);
   const int type = state.meshType;
   if (sized(type)) {
-    myiBindSizeValues(static_cast<const scatterrec*>(polygon->props.sources[0]),
-                      const_cast<functionrec*>(static_cast<const functionrec*>(polygon->props.sources[2])));
     myiSetSizeLimitsFromDataset(polygon);
   } else {
     myiComputeBoundarySizes();

@@ -50,9 +50,8 @@ functionrec* sizeDataSet(const fpolyrec* p) {
   return const_cast<functionrec*>(static_cast<const functionrec*>(p->props.sources[2]));
 }
 
-void bindSizes(const fpolyrec* p) {
-  myiState().meshType = p->props.count;
-  myiBindSizeValues(sizeSet(p), sizeDataSet(p));
+void bindSizes(fpolyrec* p) {
+  myiSetMeshType(p);
   myiSetSizeLimitsFromDataset(p);
 }
 
@@ -166,6 +165,17 @@ void myiAveragePavingWeightArrays(std::vector<SizePoint>& a, const std::vector<S
   a = std::move(merged);
 }
 
+std::vector<Point3d> myiRedistributeBoundaryArcs(const std::vector<Point3d>& row) {
+  if (row.size() < 3) return {};
+  std::vector<SizePoint> profile;
+  for (const Point3d& p : row) profile.push_back({p.x, p.y, p.z, myiSizeAt(p.x, p.y)});
+  profile.push_back(profile.front());
+  std::vector<Point3d> spaced;
+  if (!myiPlaceBySize(profile, true, spaced)) return {};
+  spaced.pop_back();
+  return spaced;
+}
+
 bool myiRedistSingleScalarArc(farcrec* arc, const std::vector<SizePoint>& profile) {
   std::vector<Point3d> fresh;
   if (!myiPlaceBySize(profile, arc->startNode == arc->endNode, fresh)) return false;
@@ -204,7 +214,7 @@ bool myiRedistributePolygonArcs() {
         if (std::find(done.begin(), done.end(), arc) != done.end()) continue;
         std::vector<SizePoint> profile = sampledSizes(arc, p);
         // An arc between two polygons sized by different datasets follows the mean of both.
-        const fpolyrec* other = arc->side1.polygon == p ? arc->side2.polygon : arc->side1.polygon;
+        fpolyrec* other = arc->side1.polygon == p ? arc->side2.polygon : arc->side1.polygon;
         if (head == p->outside && other && other != p && other->outside && sizedType(other) &&
             other->props.sources[0] != p->props.sources[0] && other->props.sources[2] != p->props.sources[2]) {
           bindSizes(other);

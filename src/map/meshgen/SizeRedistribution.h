@@ -21,6 +21,9 @@ bool myiPlaceBySize(const std::vector<SizePoint>& profile, bool closed, std::vec
 std::vector<SizePoint> myiGetArcSizePoints(const farcrec* arc);
 // Replaces profile a by the two merged by plan arc length, each size the mean of both profiles there.
 void myiAveragePavingWeightArrays(std::vector<SizePoint>& a, const std::vector<SizePoint>& b);
+// A closed front row respaced by the size function along its path (no closing copy in or out); empty
+// for fewer than three points.
+std::vector<Point3d> myiRedistributeBoundaryArcs(const std::vector<Point3d>& row);
 // Respaces the arc's vertices by the profile; false when the placement fails.
 bool myiRedistSingleScalarArc(farcrec* arc, const std::vector<SizePoint>& profile);
 // Before meshing: the arcs of the selected polygons sized by a dataset (types 4 and 5) are respaced by

@@ -74,7 +74,9 @@ TEST_F(MapMeshProgramTest, TwoPolygonsMakeOneMeshThatRelaxesInsideOnly) {
   int moved = 0;
   for (const noderec* n = mesh.nodes.first.get(); n; n = n->next.get()) {
     const bool still = before[n] == std::pair{n->x, n->y};
-    if (elIsBoundaryNode(n)) EXPECT_TRUE(still) << n->x << " " << n->y;
+    if (elIsBoundaryNode(n)) {
+      EXPECT_TRUE(still) << n->x << " " << n->y;
+    }
     moved += still ? 0 : 1;
   }
   EXPECT_GT(moved, 0);

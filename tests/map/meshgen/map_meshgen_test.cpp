@@ -155,9 +155,10 @@ void expectValidMesh(const meshrec& mesh, const coveragerec* coverage, double ar
   }
   for (const elementrec* e = mesh.elements.head; e; e = e->next)
     for (int k = 0; k < 3; ++k)
-      if (!elGetEdgeNeighbor(e, k))
+      if (!elGetEdgeNeighbor(e, k)) {
         EXPECT_TRUE(segments.count(std::minmax<const noderec*>(e->nodes[k], e->nodes[(k + 1) % 3])))
             << "mesh boundary edge off the polygon boundary";
+      }
 }
 
 TEST_F(MeshGenTest, ValidMeshesOfATableOfPolygons) {
@@ -244,7 +245,9 @@ TEST_F(MeshGenTest, AFailedRedistributionFailsTheRun) {
   EXPECT_EQ(ui.messages[0].text, "Problem redistributing polygon boundaries.  Try cleaning feature objects.");
   EXPECT_EQ(me2DMesh().nodes.numNodes, 0);
   for (const fpolyrec* p = b.coverage->polygons.head; p; p = p->next)
-    if (p->outside) EXPECT_EQ(p->selected, 1) << "the marks come back";
+    if (p->outside) {
+      EXPECT_EQ(p->selected, 1) << "the marks come back";
+    }
 }
 
 // Two triangles over the square [0, 2] x [0, 1] split along x = 1 ... and a third beside them; the
@@ -286,7 +289,9 @@ TEST_F(MeshGenTest, ArcsGainVerticesWhereTheyCrossTheSurfaceAndSampleItLinearly)
     ASSERT_EQ(profile.size(), c.x.size());
     for (size_t i = 0; i < profile.size(); ++i) {
       EXPECT_NEAR(profile[i].x, c.x[i], 1e-9) << i;
-      if (profile[i].x != kProfileGap && profile[i].y <= 1.0) EXPECT_NEAR(profile[i].z, profile[i].x + 10 * profile[i].y, 1e-9);
+      if (profile[i].x != kProfileGap && profile[i].y <= 1.0) {
+        EXPECT_NEAR(profile[i].z, profile[i].x + 10 * profile[i].y, 1e-9);
+      }
     }
     EXPECT_EQ(gap, std::string(c.name) == "leaving and coming back");
     ASSERT_TRUE(meiSampleArcProfile(arc, again, -1.0, nullptr, strip()));

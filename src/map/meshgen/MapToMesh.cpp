@@ -8,6 +8,8 @@
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
 #include "core/prefs/Preferences.h"
+#include "core/shell/CurrentModule.h"
+#include "data/tools/items/DataSetItems.h"
 #include "data/materials/MaterialZones.h"
 #include "edit/tools/DuplicateNodes.h"
 #include "geom/mesh/ElementRecords.h"
@@ -169,6 +171,7 @@ bool meiMeshMarkedPolygons(meshrec& mesh, bool redistribute) {
   cmFindDuplicateNodes(mesh, mesh.elements, 3, true);
   elComputeAllCentroids(mesh.elements.head);
   meRenumberMesh(&mesh);
+  if (!myiGetQuietFlag()) fnRefreshActiveFunction(false, tnGetCurrentModule());
   userInterface().clearStatusBarMessage();
   return true;
 }

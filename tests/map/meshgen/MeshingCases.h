@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/geom/Point3d.h"
+#include "geom/mesh/record/MeshRecord.h"
 #include "map/features/ArcPolygonMeasures.h"
 #include "map/features/CoverageBuilder.h"
 #include "map/features/TopologyLinks.h"
@@ -110,4 +111,13 @@ inline MeshQuality triangleQuality(const std::vector<std::array<Point3d, 3>>& tr
   }
   if (q.elements) q.meanRadiusRatio /= q.elements;
   return q;
+}
+
+// The mesh's triangles by their corners.
+inline std::vector<std::array<Point3d, 3>> meshTriangles(const meshrec& mesh) {
+  std::vector<std::array<Point3d, 3>> triangles;
+  for (const elementrec* e = mesh.elements.head; e; e = e->next)
+    triangles.push_back({Point3d{e->nodes[0]->x, e->nodes[0]->y, 0}, Point3d{e->nodes[1]->x, e->nodes[1]->y, 0},
+                         Point3d{e->nodes[2]->x, e->nodes[2]->y, 0}});
+  return triangles;
 }

@@ -113,14 +113,6 @@ class MeshGenTest : public ::testing::Test {
   std::vector<MeshRefinePoint> refines;
 };
 
-std::vector<std::array<Point3d, 3>> trianglesOf(const meshrec& mesh) {
-  std::vector<std::array<Point3d, 3>> triangles;
-  for (const elementrec* e = mesh.elements.head; e; e = e->next)
-    triangles.push_back({Point3d{e->nodes[0]->x, e->nodes[0]->y, 0}, Point3d{e->nodes[1]->x, e->nodes[1]->y, 0},
-                         Point3d{e->nodes[2]->x, e->nodes[2]->y, 0}});
-  return triangles;
-}
-
 // Every element sound, none overlapping a neighbour, every boundary segment an element edge, the
 // mesh boundary made of those segments only, the area that of the polygons, no node twice or unused.
 void expectValidMesh(const meshrec& mesh, const coveragerec* coverage, double area) {
@@ -172,7 +164,7 @@ TEST_F(MeshGenTest, ValidMeshesOfATableOfPolygons) {
       ASSERT_TRUE(meiMapPolygonsToMesh(false, true, true, true, me2DMesh()));
       ASSERT_GT(me2DMesh().elements.count, 0);
       expectValidMesh(me2DMesh(), b.coverage, area);
-      const MeshQuality q = triangleQuality(trianglesOf(me2DMesh()));
+      const MeshQuality q = triangleQuality(meshTriangles(me2DMesh()));
       std::printf("%-28s %-12s elements %5d  min angle %6.2f  max angle %6.2f  mean radius ratio %.4f\n",
                   c.name.c_str(), type == MESH_PAVE ? "paving" : "tessellation", q.elements, q.minAngle, q.maxAngle,
                   q.meanRadiusRatio);

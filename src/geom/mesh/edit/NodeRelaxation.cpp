@@ -7,11 +7,14 @@
 
 #include "base/Messages.h"
 #include "base/progress/Progress.h"
+#include "core/shell/CurrentModule.h"
+#include "data/tools/items/DataSetItems.h"
 #include "data/tree/Questions.h"
 #include "geom/mesh/ElementTopology2D.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "platform/BusyState.h"
 #include "platform/UserInterface.h"
+#include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
@@ -146,8 +149,8 @@ void paReinterpolateFreeNodeZ(meshrec& mesh) {
   }
 }
 
-bool paRelaxPass(bool interpolateZ, int rule, elementlisttype& elements, meshrec& mesh, int pass, int passCount) {
-  (void)elements;
+bool paRelaxPass(bool interpolateZ, int rule, elementlisttype& /*elements: the mesh's own*/, meshrec& mesh, int pass,
+                 int passCount) {
   if (rule == 1 || rule == 3) rule = PA_RULE_AREA_CENTROID;
   std::string text = "Relaxing the nodes...";
   if (passCount >= 2) {
@@ -215,6 +218,8 @@ void paRelaxElements(bool interpolateZ, int rule, elementlisttype& elements, mes
     // The key still held stops the last pass at once as well.
     if (stopped && pass < iterations) pass = iterations - 1;
   }
+  fnRefreshActiveFunction(false, tnGetCurrentModule());
   elComputeAllCentroids(elements.head);
+  drRequestRedraw(0);
   userInterface().clearStatusBarMessage();
 }

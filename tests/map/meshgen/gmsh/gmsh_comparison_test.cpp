@@ -13,14 +13,6 @@
 
 namespace {
 
-std::vector<std::array<Point3d, 3>> trianglesOf(const meshrec& mesh) {
-  std::vector<std::array<Point3d, 3>> triangles;
-  for (const elementrec* e = mesh.elements.head; e; e = e->next)
-    triangles.push_back({Point3d{e->nodes[0]->x, e->nodes[0]->y, 0}, Point3d{e->nodes[1]->x, e->nodes[1]->y, 0},
-                         Point3d{e->nodes[2]->x, e->nodes[2]->y, 0}});
-  return triangles;
-}
-
 TEST(GmshComparison, QualityAndCountsOnTheTableOfPolygons) {
   RecordingUserInterface ui;
   for (const MeshingCase& c : meshingCases()) {
@@ -36,7 +28,7 @@ TEST(GmshComparison, QualityAndCountsOnTheTableOfPolygons) {
       me2DMesh().Reset();
       ASSERT_GT(buildCase(b, c, type, 1, 1.0), 0.0);
       ASSERT_TRUE(meiMapPolygonsToMesh(false, true, true, true, me2DMesh()));
-      const MeshQuality ours = triangleQuality(trianglesOf(me2DMesh()));
+      const MeshQuality ours = triangleQuality(meshTriangles(me2DMesh()));
       std::printf("%-28s %-12s ours %5d elements, min %6.2f, ratio %.4f   gmsh %5d elements, min %6.2f, ratio %.4f\n",
                   c.name.c_str(), type == MESH_PAVE ? "paving" : "tessellation", ours.elements, ours.minAngle,
                   ours.meanRadiusRatio, reference.elements, reference.minAngle, reference.meanRadiusRatio);

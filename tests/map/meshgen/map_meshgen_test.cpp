@@ -23,6 +23,10 @@
 #include "map/meshgen/SizeRedistribution.h"
 #include "map/topology/PolygonBuilding.h"
 #include "base/Messages.h"
+#include "data/FileBackedDataSets.h"
+#include "data/tree/TreeKinds.h"
+#include "geom/scatter/ScatterSet.h"
+#include "geom/tin/VertexList.h"
 #include "data/materials/MaterialZones.h"
 #include "platform/RecordingUserInterface.h"
 
@@ -291,6 +295,41 @@ TEST_F(MeshGenTest, ArcsGainVerticesWhereTheyCrossTheSurfaceAndSampleItLinearly)
   }
   std::vector<Point3d> none;
   EXPECT_FALSE(meiSampleArcProfile(b.coverage->arcs.head, none, 0.0, nullptr, SampledSurface{}));
+}
+
+// Polygons sized by a scatter dataset: their arcs are respaced by the sampled sizes before meshing, and
+// the mesh follows the dataset.
+TEST_F(MeshGenTest, SizedPolygonsFollowTheirScatterDataset) {
+  for (int type : {MESH_TESSELLATE_SIZED, MESH_PAVE_SIZED}) {
+    SCOPED_TRACE(type);
+    Fresh();
+    scResetScatterModule();
+    scatterrec* set = scNewScatteredDataSet(scGet2DScatterList(), SCATTER_KIND_2D);
+    for (const auto& [x, y] : {std::pair{-5.0, -5.0}, {15.0, -5.0}, {15.0, 15.0}, {-5.0, 15.0}, {5.0, 5.0}}) {
+      vertexrec* v = nullptr;
+      vrAddVertex(set->points, v, true);
+      v->x = x, v->y = y;
+    }
+    EDataSetList::ScalarSteps steps;
+    steps.name = "size";
+    steps.values = {std::vector<float>(5, 2.0f)};
+    steps.minima = {2.0f};
+    steps.maxima = {2.0f};
+    functionrec* sizes = fnNewFunctionToScalarList(&set->points.scalars, MK_SCAT2D, steps, nullptr, nullptr, nullptr);
+    ASSERT_NE(sizes, nullptr);
+    const double area = buildCase(b, meshingCases()[0], type, 1, 1.0);
+    for (fpolyrec* p = b.coverage->polygons.head; p; p = p->next) {
+      for (int i = 0; i < 2; ++i) p->props.sources[i] = set;
+      for (int i = 2; i < 6; ++i) p->props.sources[i] = sizes;
+    }
+    ASSERT_TRUE(meiMapPolygonsToMesh(false, true, true, true, me2DMesh()));
+    for (const farcrec* arc = b.coverage->arcs.head; arc; arc = arc->next)
+      EXPECT_EQ(CoverageBuilder::VertexCount(arc), 4) << "sides of 10 in pieces of 2";
+    expectValidMesh(me2DMesh(), b.coverage, area);
+    const MeshQuality q = triangleQuality(meshTriangles(me2DMesh()));
+    EXPECT_NEAR(q.elements, 2 * 100 / (0.866 * 4), 12) << "triangles of side about 2";
+    scResetScatterModule();
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/shell/CurrentModule.h"
 #include "data/tools/items/DataSetItems.h"
 #include "data/materials/MaterialZones.h"
+#include "edit/selection/TinSelections.h"
 #include "edit/tools/DuplicateNodes.h"
 #include "geom/mesh/ElementRecords.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
@@ -177,7 +178,10 @@ bool meiMeshMarkedPolygons(meshrec& mesh, bool redistribute) {
 }
 
 bool meiMapPolygonsToMesh(bool prompt, bool, bool, bool redistribute, meshrec& mesh) {
-  if (prompt && optionsDialog && !optionsDialog()) return false;
+  if (prompt && optionsDialog && !optionsDialog()) {
+    seUnselectAll(true);
+    return false;
+  }
   EWaitCursor busy;
   busy.Begin();
   meiSetMeshingFromMap(true);

@@ -5,8 +5,9 @@
 struct fpolyrec;
 struct meshrec;
 
-// The meshing options dialog of the map module that a prompted run shows first; true when confirmed.
-// Until the map module installs it, a prompted run goes on as confirmed.
+// The meshing options dialog of the map module that a prompted run shows first; true when confirmed,
+// else every selection is cleared and the run ends with false. Until the map module installs it, a
+// prompted run goes on as confirmed.
 using MapMeshOptionsDialog = bool (*)();
 void meiSetMapMeshOptionsDialog(MapMeshOptionsDialog dialog);
 

@@ -234,6 +234,18 @@ TEST_F(MeshGenTest, MaterialsTypeNoneAndRefinePoints) {
   EXPECT_EQ(me2DMesh().elements.count, 0) << "a polygon of type None adds nothing";
 }
 
+TEST_F(MeshGenTest, ACancelledPromptMeshesNothing) {
+  buildCase(b, meshingCases()[0], MESH_PAVE, 1, 1.0);
+  meiSetMapMeshOptionsDialog([] { return false; });
+  EXPECT_FALSE(meiMapPolygonsToMesh(true, true, true, true, me2DMesh()));
+  EXPECT_EQ(me2DMesh().nodes.numNodes, 0);
+  meiSetMapMeshOptionsDialog([] { return true; });
+  for (fpolyrec* p = b.coverage->polygons.head; p; p = p->next) p->selected = p->outside ? 1 : 0;
+  EXPECT_TRUE(meiMapPolygonsToMesh(true, true, true, true, me2DMesh()));
+  EXPECT_GT(me2DMesh().elements.count, 0);
+  meiSetMapMeshOptionsDialog(nullptr);
+}
+
 TEST_F(MeshGenTest, AFailedRedistributionFailsTheRun) {
   buildCase(b, meshingCases()[0], MESH_PAVE_SIZED, 1, 1.0);
   EXPECT_FALSE(meiMapPolygonsToMesh(false, true, true, true, me2DMesh()));

@@ -2,8 +2,9 @@
 // Node strings forced into a 2D mesh: consecutive string nodes end up joined by an element edge. A
 // segment that runs through another node gains that node as an inner string node; the triangle
 // edges a segment still crosses are swapped until it is an edge (Sloan's method), refusing swaps that
-// would leave an angle of 10 degrees or less at the new diagonal while others can do. Quadrilaterals
-// are never split: a segment that crosses one stays without an edge.
+// would leave an angle of 10 degrees or less at the new diagonal while others can do. The swaps never
+// split a quadrilateral: a segment that crosses one stays without an edge unless its crossings were
+// inserted first.
 #include <vector>
 
 #include "geom/mesh/edit/MeshNodeStrings.h"

@@ -1,6 +1,7 @@
 #include "map/meshgen/PolygonTessellation.h"
 
 #include "base/progress/Progress.h"
+#include "data/DataSet.h"
 #include "data/materials/MaterialList.h"
 #include "geom/mesh/ElementRecords.h"
 #include "geom/mesh/edit/BreaklineInsertion.h"
@@ -23,19 +24,48 @@ void step(const char* text) {
 bool sized(int type) { return type == MESH_TESSELLATE_SIZED || type == MESH_PAVE_SIZED; }
 bool paved(int type) { return type == MESH_PAVE || type == MESH_PAVE_SIZED; }
 
+// Whether the set is still one of the 2D scatter sets (a deleted set leaves a stale binding).
+bool isScatterSet(const scatterrec* set) {
+  for (const scatterrec* s = scGet2DScatterList().head; s; s = s->next)
+    if (s == set) return true;
+  return false;
+}
+
+bool holdsDataSet(const scatterrec& set, const functionrec* dataSet) {
+  for (const functionrec* d = set.points.scalars.head(); d; d = d->next.get())
+    if (d == dataSet) return true;
+  return false;
+}
+
 }  // namespace
+
+bool meiSizeDatasetExists(const fpolyproprec& attributes) {
+  const auto* set = static_cast<const scatterrec*>(attributes.sources[0]);
+  return isScatterSet(set) && holdsDataSet(*set, static_cast<const functionrec*>(attributes.sources[2]));
+}
 
 void meiBindSizeDataset(fpolyproprec& attributes) {
   if (!sized(attributes.count)) return;
-  scatterrec* set = scGetActiveScatterSet(scGet2DScatterList());
-  const functionrec* dataSet = set ? set->points.scalars.GetActive(true) : nullptr;
-  if (!dataSet) {
+  scatterrec* active = scGetActiveScatterSet(scGet2DScatterList());
+  const functionrec* activeDataSet = active ? active->points.scalars.GetActive(true) : nullptr;
+  if (!activeDataSet) {
     for (const void*& source : attributes.sources) source = nullptr;
     attributes.count = MESH_TESSELLATE;
     return;
   }
+  // A set bound before keeps its dataset while that is still one of its datasets.
+  auto* set = static_cast<scatterrec*>(const_cast<void*>(attributes.sources[0]));
+  if (!isScatterSet(set)) set = nullptr;
+  const functionrec* dataSet = static_cast<const functionrec*>(attributes.sources[2]);
+  if (!set) {
+    set = active;
+    dataSet = activeDataSet;
+  } else if (!holdsDataSet(*set, dataSet)) {
+    dataSet = set->points.scalars.GetActive(true);
+  }
   for (int i = 0; i < 2; ++i) attributes.sources[i] = set;
   for (int i = 2; i < 6; ++i) attributes.sources[i] = dataSet;
+  if (!dataSet) attributes.count = MESH_TESSELLATE;
 }
 
 bool meiTessellatePolygon(fpolyrec* polygon, double bias, int typeOverride, meshrec& scratch, coveragerec* coverage) {

@@ -11,6 +11,7 @@
 #include "map/features/PointLists.h"
 #include "map/meshgen/ArcSampling.h"
 #include "map/meshgen/MeshingPolygons.h"
+#include "map/meshgen/PolygonTessellation.h"
 #include "platform/UserInterface.h"
 
 namespace {
@@ -192,7 +193,7 @@ bool myiRedistributePolygonArcs() {
   int loops = 0;
   for (fpolyrec* p = coverage->polygons.head; p; p = p->next) {
     if (!p->outside || !p->selected || !sizedType(p)) continue;
-    if (!p->props.sources[0] || !p->props.sources[2]) return false;
+    if (!meiSizeDatasetExists(p->props)) return false;
     marked.push_back(p);
     ++loops;
     for (const finsidelooprec* hole = p->insideLoops; hole; hole = hole->next) ++loops;
@@ -216,6 +217,7 @@ bool myiRedistributePolygonArcs() {
         // An arc between two polygons sized by different datasets follows the mean of both.
         fpolyrec* other = arc->side1.polygon == p ? arc->side2.polygon : arc->side1.polygon;
         if (head == p->outside && other && other != p && other->outside && sizedType(other) &&
+            meiSizeDatasetExists(other->props) &&
             other->props.sources[0] != p->props.sources[0] && other->props.sources[2] != p->props.sources[2]) {
           bindSizes(other);
           myiAveragePavingWeightArrays(profile, sampledSizes(arc, other));

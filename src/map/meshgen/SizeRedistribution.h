@@ -27,8 +27,8 @@ std::vector<Point3d> myiRedistributeBoundaryArcs(const std::vector<Point3d>& row
 // Respaces the arc's vertices by the profile; false when the placement fails.
 bool myiRedistSingleScalarArc(farcrec* arc, const std::vector<SizePoint>& profile);
 // Before meshing: the arcs of the selected polygons sized by a dataset (types 4 and 5) are respaced by
-// the size function; the arc point counts are set. False when such a polygon has no size dataset or an
-// arc fails. Shows "Redistributing polygon %d of %d." per loop.
+// the size function; the arc point counts are set. False when such a polygon has no size dataset (or
+// its set or dataset has been deleted since it was bound) or an arc fails. Shows "Redistributing polygon %d of %d." per loop.
 bool myiRedistributePolygonArcs();
 // The point-count attribute of every arc of the polygons' outside loops (its vertices plus 2).
 void myiSetArcPointCounts();

@@ -341,6 +341,12 @@ TEST_F(MeshGenTest, SizedPolygonsFollowTheirScatterDataset) {
     const MeshQuality q = triangleQuality(meshTriangles(me2DMesh()));
     EXPECT_NEAR(q.elements, 2 * 100 / (0.866 * 4), 12) << "triangles of side about 2";
     scResetScatterModule();
+    // The binding now names a deleted set: refused, not followed.
+    me2DMesh().Reset();
+    ui.messages.clear();
+    EXPECT_FALSE(meiMapPolygonsToMesh(false, true, true, true, me2DMesh()));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Problem redistributing polygon boundaries.  Try cleaning feature objects.");
   }
 }
 

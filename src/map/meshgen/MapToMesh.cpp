@@ -114,7 +114,7 @@ void meiSetPolygonNodeTolerance() {
 bool meiMeshOnePolygon(fpolyrec* polygon, int& runningNodeId, meshrec& gathered, meshrec& mesh) {
   meshrec scratch(3);
   if (meiShowPolygonSteps()) userInterface().setStatusBarMessage("Creating Mesh...", 1);
-  const int type = polygon->props.count;
+  const int type = polygon->props.meshType;
   bool ok = true;
   // Patch polygons (type 1) wait for the patch mesher and contribute nothing meanwhile.
   if (type >= MESH_TESSELLATE && type <= MESH_PAVE_SIZED) {

@@ -127,7 +127,7 @@ bool myiSetUpMeshingPolygons(fpolyrec* polygon, int meshType, coveragerec* cover
     if (points.size() >= 2) myiNewPoly(true, points);
   }
   if (meshType != 9)
-    for (fpolyrec* p = coverage->polygons.head; p; p = p->next) p->props.count = meshType;
+    for (fpolyrec* p = coverage->polygons.head; p; p = p->next) p->props.meshType = meshType;
   fesinglepolycache cache;
   fePointInFeatPolyCached(cache, {0.0, 0.0}, polygon, kPipBuild);
   const std::vector<MeshRefinePoint> refines = meiGetRefinePoints(coverage);
@@ -154,7 +154,7 @@ bool myiSetUpMeshingPolygons(fpolyrec* polygon, int meshType, coveragerec* cover
 }
 
 void myiSetMeshType(fpolyrec* polygon) {
-  state.meshType = polygon->props.count;
+  state.meshType = polygon->props.meshType;
   if (state.meshType != MESH_TESSELLATE_SIZED && state.meshType != MESH_PAVE_SIZED) return;
   myiBindSizeValues(static_cast<const scatterrec*>(polygon->props.sources[0]),
                     const_cast<functionrec*>(static_cast<const functionrec*>(polygon->props.sources[2])));

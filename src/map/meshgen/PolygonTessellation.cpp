@@ -45,12 +45,12 @@ bool meiSizeDatasetExists(const fpolyproprec& attributes) {
 }
 
 void meiBindSizeDataset(fpolyproprec& attributes) {
-  if (!sized(attributes.count)) return;
+  if (!sized(attributes.meshType)) return;
   scatterrec* active = scGetActiveScatterSet(scGet2DScatterList());
   const functionrec* activeDataSet = active ? active->points.scalars.GetActive(true) : nullptr;
   if (!activeDataSet) {
     for (const void*& source : attributes.sources) source = nullptr;
-    attributes.count = MESH_TESSELLATE;
+    attributes.meshType = MESH_TESSELLATE;
     return;
   }
   // A set bound before keeps its dataset while that is still one of its datasets.
@@ -65,7 +65,7 @@ void meiBindSizeDataset(fpolyproprec& attributes) {
   }
   for (int i = 0; i < 2; ++i) attributes.sources[i] = set;
   for (int i = 2; i < 6; ++i) attributes.sources[i] = dataSet;
-  if (!dataSet) attributes.count = MESH_TESSELLATE;
+  if (!dataSet) attributes.meshType = MESH_TESSELLATE;
 }
 
 bool meiTessellatePolygon(fpolyrec* polygon, double bias, int typeOverride, meshrec& scratch, coveragerec* coverage) {

@@ -44,7 +44,7 @@ double sizeAlong(const std::vector<SizePoint>& p, double s) {
   return p.back().size;
 }
 
-bool sizedType(const fpolyrec* p) { return p->props.count == MESH_TESSELLATE_SIZED || p->props.count == MESH_PAVE_SIZED; }
+bool sizedType(const fpolyrec* p) { return p->props.meshType == MESH_TESSELLATE_SIZED || p->props.meshType == MESH_PAVE_SIZED; }
 
 const scatterrec* sizeSet(const fpolyrec* p) { return static_cast<const scatterrec*>(p->props.sources[0]); }
 functionrec* sizeDataSet(const fpolyrec* p) {
@@ -240,11 +240,20 @@ bool myiRedistributePolygonArcs() {
 void myiSetArcPointCounts() {
   coveragerec* coverage = feGetActiveCoverage();
   if (!coverage) return;
-  for (fpolyrec* p = coverage->polygons.head; p; p = p->next)
+  for (fpolyrec* p = coverage->polygons.head; p; p = p->next) {
+    int arcs = 0, fewest = 1 << 30;
     for (const farcsiderec* side = p->outside; side; side = side->next) {
       int count = 2;
       for (const fvertexlink* v = side->arc->vertices; v; v = v->next)
         if (!v->vertex->selected) ++count;
       side->arc->props.values[0] = count;
+      fewest = std::min(fewest, count - 2);
+      ++arcs;
     }
+    // A loop of one or two arcs needs enough segments to stay a polygon.
+    for (const farcsiderec* side = p->outside; side; side = side->next) {
+      if (arcs == 1 && fewest < 2) side->arc->props.values[0] = 4;
+      if (arcs == 2 && fewest == 0) side->arc->props.values[0] = 3;
+    }
+  }
 }

@@ -30,5 +30,7 @@ bool myiRedistSingleScalarArc(farcrec* arc, const std::vector<SizePoint>& profil
 // the size function; the arc point counts are set. False when such a polygon has no size dataset (or
 // its set or dataset has been deleted since it was bound) or an arc fails. Shows "Redistributing polygon %d of %d." per loop.
 bool myiRedistributePolygonArcs();
-// The point-count attribute of every arc of the polygons' outside loops (its vertices plus 2).
+// The point-count attribute of every arc of the polygons' outside loops: its unselected vertices plus
+// 2; a loop of one arc with fewer than two of them takes 4 (three segments), a loop of two arcs
+// without any takes 3 on each (two segments).
 void myiSetArcPointCounts();

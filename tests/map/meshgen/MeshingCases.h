@@ -76,10 +76,10 @@ inline double buildCase(CoverageBuilder& b, const MeshingCase& c, int type, int 
   for (fpolyrec* p = b.coverage->polygons.head; p; p = p->next) {
     if (!p->outside) continue;
     p->selected = 1;
-    p->props.count = type;
+    p->props.meshType = type;
     p->props.materialId = material;
     if (c.hole && feGetPolygonNetArea(p) == smallest)
-      p->props.count = MESH_NONE;
+      p->props.meshType = MESH_NONE;
     else
       area += feGetPolygonNetArea(p);
   }

@@ -228,7 +228,7 @@ TEST_F(MeshGenTest, MaterialsTypeNoneAndRefinePoints) {
   for (const farcrec* a = b.coverage->arcs.head; a; a = a->next) ++arcs;
   EXPECT_EQ(arcs, 4) << "the refine loops are gone again";
 
-  for (fpolyrec* p = b.coverage->polygons.head; p; p = p->next) p->props.count = MESH_NONE;
+  for (fpolyrec* p = b.coverage->polygons.head; p; p = p->next) p->props.meshType = MESH_NONE;
   me2DMesh().Reset();
   ASSERT_TRUE(meiMapPolygonsToMesh(false, true, true, true, me2DMesh()));
   EXPECT_EQ(me2DMesh().elements.count, 0) << "a polygon of type None adds nothing";
@@ -335,8 +335,10 @@ TEST_F(MeshGenTest, SizedPolygonsFollowTheirScatterDataset) {
       for (int i = 2; i < 6; ++i) p->props.sources[i] = sizes;
     }
     ASSERT_TRUE(meiMapPolygonsToMesh(false, true, true, true, me2DMesh()));
-    for (const farcrec* arc = b.coverage->arcs.head; arc; arc = arc->next)
+    for (const farcrec* arc = b.coverage->arcs.head; arc; arc = arc->next) {
       EXPECT_EQ(CoverageBuilder::VertexCount(arc), 4) << "sides of 10 in pieces of 2";
+      EXPECT_EQ(arc->props.values[0], 6) << "the point count";
+    }
     expectValidMesh(me2DMesh(), b.coverage, area);
     const MeshQuality q = triangleQuality(meshTriangles(me2DMesh()));
     EXPECT_NEAR(q.elements, 2 * 100 / (0.866 * 4), 12) << "triangles of side about 2";

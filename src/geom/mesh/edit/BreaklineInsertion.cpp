@@ -82,7 +82,7 @@ void deleteNodeWithElements(meshrec& mesh, noderec* node) {
 bool meiIsMeshingFromMap() { return meshingFromMap; }
 void meiSetMeshingFromMap(bool on) { meshingFromMap = on; }
 
-void fpiAddNodesOnNodeString(MeshNodeString& string, meshrec& mesh) {
+void fpiAddNodesOnNodeString(MeshNodeString& string, meshrec& mesh, const std::set<const noderec*>& kept) {
   for (bool retriangulate = true; retriangulate;) {
     retriangulate = false;
     MeshNodeString walked;
@@ -90,7 +90,7 @@ void fpiAddNodesOnNodeString(MeshNodeString& string, meshrec& mesh) {
       walked.push_back(string[i]);
       if (elNodesShareEdge(string[i], string[i + 1]) || elNodesShareEdge(string[i + 1], string[i])) continue;
       for (noderec* on : nodesOnSegment(mesh, string[i], string[i + 1])) {
-        if (!meshingFromMap) {
+        if (!meshingFromMap || kept.count(on)) {
           walked.push_back(on);
           continue;
         }
@@ -230,10 +230,13 @@ void fpiInsertNodeStringIntersections(std::vector<MeshNodeString>& strings, bool
 }
 
 bool fpForceNodeStrings(std::vector<MeshNodeString>& strings, meshrec& mesh) {
-  for (MeshNodeString& string : strings) fpiAddNodesOnNodeString(string, mesh);
+  // A node of any string is never deleted for lying on another.
+  std::set<const noderec*> kept;
+  for (const MeshNodeString& string : strings) kept.insert(string.begin(), string.end());
+  for (MeshNodeString& string : strings) fpiAddNodesOnNodeString(string, mesh, kept);
   bool forced = true;
   for (MeshNodeString& string : strings) {
-    fpiAddNodesOnNodeString(string, mesh);
+    fpiAddNodesOnNodeString(string, mesh, kept);
     for (size_t i = 0; i + 1 < string.size(); ++i)
       forced = fpiRecoverEdge(string[i], string[i + 1], mesh.elements) && forced;
   }

@@ -5,6 +5,7 @@
 // would leave an angle of 10 degrees or less at the new diagonal while others can do. The swaps never
 // split a quadrilateral: a segment that crosses one stays without an edge unless its crossings were
 // inserted first.
+#include <set>
 #include <vector>
 
 #include "geom/mesh/edit/MeshNodeStrings.h"
@@ -19,8 +20,9 @@ bool meiIsMeshingFromMap();
 void meiSetMeshingFromMap(bool on);
 
 // Puts the mesh nodes lying on the string's segments into the string between the segment's ends, in
-// order; under the meshing-from-map flag deletes them instead and retriangulates the mesh's nodes.
-void fpiAddNodesOnNodeString(MeshNodeString& string, meshrec& mesh);
+// order; under the meshing-from-map flag deletes them instead (except the kept ones) and
+// retriangulates the mesh's nodes.
+void fpiAddNodesOnNodeString(MeshNodeString& string, meshrec& mesh, const std::set<const noderec*>& kept);
 // Swaps the triangle diagonals that a-b crosses until a-b is an edge. The rounds over the crossed
 // edges are capped at the square of the first crossed-edge count, so swaps that keep undoing each
 // other end. False when a-b is no edge at the end.

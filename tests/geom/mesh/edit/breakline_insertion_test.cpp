@@ -142,4 +142,24 @@ TEST_F(BreaklineInsertionTest, CrossingsBecomeStringNodesOnTheSegment) {
   }
 }
 
+TEST_F(BreaklineInsertionTest, WhileMeshingFromMapANodeOnAStringGoesUnlessAStringHoldsIt) {
+  for (bool held : {false, true}) {
+    SCOPED_TRACE(held);
+    mesh_->Reset();
+    Lattice lattice(mesh_, 2, 2, Cells::Slash);
+    noderec* a = lattice.at(0, 1);
+    noderec* b = lattice.at(2, 1);
+    noderec* between = lattice.at(1, 1);
+    std::vector<MeshNodeString> strings{{a, b}};
+    if (held) strings.push_back({lattice.at(1, 0), between});
+    meiSetMeshingFromMap(true);
+    EXPECT_TRUE(fpForceNodeStrings(strings, *mesh_));
+    meiSetMeshingFromMap(false);
+    EXPECT_EQ(mesh_->nodes.numNodes, held ? 9 : 8);
+    EXPECT_EQ(strings[0].size(), held ? 3u : 2u);
+    for (size_t i = 0; i + 1 < strings[0].size(); ++i)
+      EXPECT_TRUE(elNodesShareEdge(strings[0][i], strings[0][i + 1]) || elNodesShareEdge(strings[0][i + 1], strings[0][i]));
+  }
+}
+
 }  // namespace

@@ -52,4 +52,7 @@ enum : int {
   kToolSelect1DMeshNodes = 38652,
   kToolSelect1DMeshElements = 38653,
   kToolSelect1DMeshBranches = 38687,
+  kToolGisIdentify = 40331,
+  kToolGisSelectFeatures = 40332,
+  kToolGisSelectElements = 40333,
 };

@@ -51,8 +51,8 @@ CDlgGenParticlesAtWells::CDlgGenParticlesAtWells(int perWell, int type, int inje
   values->addWidget(m_spin, 0, 2);
   values->addWidget(m_distanceLabel, 1, 0);
   values->addWidget(m_distance, 1, 1);
-  auto* type = new QGroupBox("Well Type", this);
-  auto* typeLayout = new QVBoxLayout(type);
+  auto* typeBox = new QGroupBox("Well Type", this);
+  auto* typeLayout = new QVBoxLayout(typeBox);
   typeLayout->addWidget(m_injection);
   typeLayout->addWidget(m_extraction);
   auto* search = new QGroupBox("Search for wells in", this);
@@ -61,7 +61,7 @@ CDlgGenParticlesAtWells::CDlgGenParticlesAtWells(int perWell, int type, int inje
   searchLayout->addWidget(m_selectedCells);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(values);
-  layout->addWidget(type);
+  layout->addWidget(typeBox);
   layout->addWidget(search);
   layout->addLayout(kitOkCancelRow(this));
 }

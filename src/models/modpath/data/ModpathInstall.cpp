@@ -56,8 +56,13 @@ void mpInstallModpath() {
   SetSettingsGroupExchange(SettingsGroup::Modpath, mpExchangeDefaults);
   gdSetParticleContainer(gdParticleKind::Modpath, containerOf(mpModflowParticles()));
   gdSetParticleContainer(gdParticleKind::Femwater, containerOf(mpFemwaterParticles()));
-  dpAddSceneStep(dpSceneStep::Modpath, drawModflowParticles);
-  dpAddSceneStep(dpSceneStep::FemwaterParticles, [](unsigned char force) { mpFemwaterParticles().Draw(force != 0); });
+  // Scene steps add up, so each routine goes in once however often the program starts.
+  static const bool stepsAdded = [] {
+    dpAddSceneStep(dpSceneStep::Modpath, drawModflowParticles);
+    dpAddSceneStep(dpSceneStep::FemwaterParticles, [](unsigned char force) { mpFemwaterParticles().Draw(force != 0); });
+    return true;
+  }();
+  (void)stepsAdded;
   // The selection pass has set the highlight colour and exclusive-or already.
   dpSetSelectionDrawing(dpSelectionKind::Particles, [] {
     mpModflowParticles().DrawSelected(false);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "models/modpath/particles/Particles.h"
+#include "platform/RecordingUserInterface.h"
 
 namespace {
 
@@ -157,6 +158,26 @@ TEST_F(ParticlesTest, ChangingTheActiveSetDropsItsSelection) {
   EXPECT_EQ((c.GetSetIndices(-1, 1)), (std::vector<int>{0, 1}));
   c.GetSet(1).direction = 1;
   EXPECT_EQ((c.GetSetIndices(1, -1)), (std::vector<int>{1}));
+}
+
+TEST_F(ParticlesTest, DeletingSelectedParticlesKeepsTheOthersInOrder) {
+  RecordingUserInterface ui;
+  newSets({"a", "b"});
+  for (int set : {0, 0, 0, 1}) c.AddParticle(EParticle(), set);
+  const int keptId = c.GetSet(0).particles[1].id;
+  c.SetActiveSet(0, false);
+  c.GetSet(0).particles[0].flags |= kParticleSelected;
+  c.GetSet(0).particles[2].flags |= kParticleSelected;
+  c.GetSet(1).particles[0].flags |= kParticleSelected;
+  c.DeleteSelected(false);
+  ASSERT_EQ(c.GetNumSetParticles(0), 1);
+  EXPECT_EQ(c.GetSet(0).particles[0].id, keptId);
+  EXPECT_EQ(c.GetNumSetParticles(1), 1) << "only the active set loses its selected particles";
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Only selected particles in the active particle set were deleted.");
+  c.DeleteSelected(true);
+  EXPECT_EQ(c.GetNumParticles(), 0);
+  EXPECT_EQ(c.GetNumSets(), 2) << "deleting all particles keeps the sets";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "base/units/Units.h"
 #include "data/RefTime.h"
 #include "display/SelectionHighlights.h"
+#include "edit/selection/SelectionState.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "models/modpath/particles/ModpathFlags.h"
 #include "wingui/redraw/RedrawRequests.h"
@@ -138,6 +139,7 @@ void EParticles::DeleteSelected(bool all) {
     if (GetNumSelected() > 0) utMessage(MSG_WARNING, "Only selected particles in the active particle set were deleted.");
   }
   SetDisplayDirty(true);
+  seSetSelectionChanged(1);
   drRequestRedraw(0);
 }
 

@@ -326,9 +326,9 @@ arrayrec* mfGetLayerArrayRec(int kind, int species, int layer) {
     return &bcf->layers[static_cast<size_t>(layer)].arrays[index];
   }
   if (kind == kArrayAquiferPorosity) {
-    mpgriddata* mp = mpGetGridData();
-    if (!mp || layer < 0 || layer >= static_cast<int>(mp->layers.size())) return nullptr;
-    return &mp->layers[static_cast<size_t>(layer)].porosityArray;
+    mpLayerData* mp = mpGetLayerData();
+    if (!mp || layer < 0 || layer >= static_cast<int>(mp->porosity.size())) return nullptr;
+    return &mp->porosity[static_cast<size_t>(layer)];
   }
   return transportLayerArray(kind, species, layer);
 }

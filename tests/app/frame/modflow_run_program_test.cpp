@@ -313,45 +313,69 @@ std::string fileText(const std::filesystem::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-TEST_F(ModflowRunProgramTest, RunningTheBoundaryConditionModelSavesItAndTheRunReadsItsPackages) {
+// The boundary-condition model made in the program and run from the menu in a project that was never
+// saved: the run asks first, and the package set it saves names the river, well and specified-head
+// files in its name file.
+class ModflowBcRunProgramTest : public ModflowRunProgramTest {
+ protected:
+  void runBoundaryConditionModel(const std::string& program, const std::function<void(CDlgMfWrapper&)>& act) {
+    ASSERT_NO_FATAL_FAILURE(newSimulationRunBy({10, 10, 2, 100.0, 100.0, 20.0}, program));
+    ASSERT_NO_FATAL_FAILURE(buildBoundaryConditionModel());
+    ASSERT_NO_FATAL_FAILURE(switchPackagesOn({kRiverBox, kWellBox, kSpecHeadBox}));
+    daSetProjectName(programs.folder(), "site");
+    QString question;
+    runModflow(
+        [&](CDlgMfWrapper& dialog) {
+          EXPECT_EQ(dialog.windowTitle(), "MODFLOW-2000");
+          EXPECT_EQ(testProjectModifiedFlags(PM_ALL), 0) << "saved before the run";
+          ASSERT_TRUE(processUntil([&] { return ended(dialog); }, std::chrono::seconds(50)));
+          EXPECT_EQ(lines(dialog).last(), "MODFLOW 2000 finished.");
+          EXPECT_EQ(status(dialog), "");
+          act(dialog);
+          // The heads of a run are read by the tests of the small model.
+          qobject_cast<QCheckBox*>(kitDialogItem(&dialog, kReadSolution))->setChecked(false);
+          button(dialog, kAbortClose)->click();
+        },
+        &question);
+    EXPECT_EQ(question, "You have not saved your changes. Do you want to save them before running the model?");
+    const std::string names = fileText(model() / "site.mfn");
+    for (const QString& line : kPackageLines)
+      EXPECT_NE(names.find(line.toStdString()), std::string::npos) << line.toStdString() << "\n" << names;
+  }
+  std::filesystem::path model() const { return programs.path() / "site_MODFLOW"; }
+
+  const QStringList kPackageLines = {"RIV           8 site.riv", "WEL           9 site.wel",
+                                     "CHD          13 site.chd"};
+};
+
+TEST_F(ModflowBcRunProgramTest, TheRunOfAFakeSimulatorGetsTheSavedNameFile) {
   // The simulator shows the package lines of the name file it is given.
   const std::string fake = programs.script("mf2k",
                                            "[ \"$1\" = site.mfn ] || echo \"not the name file: $1\"\n"
                                            "grep -E '^(RIV|WEL|CHD) ' \"$1\"\n"
                                            "echo ' Normal termination of MODFLOW-2000'\n");
-  ASSERT_NO_FATAL_FAILURE(newSimulationRunBy({10, 10, 2, 100.0, 100.0, 20.0}, fake));
-  ASSERT_NO_FATAL_FAILURE(buildBoundaryConditionModel());
-  ASSERT_NO_FATAL_FAILURE(switchPackagesOn({kRiverBox, kWellBox, kSpecHeadBox}));
-  daSetProjectName(programs.folder(), "site");
-  const QStringList packageLines = {"RIV           8 site.riv", "WEL           9 site.wel",
-                                    "CHD          13 site.chd"};
+  runBoundaryConditionModel(fake, [&](CDlgMfWrapper& dialog) {
+    const QStringList shown = lines(dialog);
+    for (const QString& line : kPackageLines)
+      EXPECT_TRUE(shown.contains(line)) << line.toStdString() << "\n" << shown.join("\n").toStdString();
+    EXPECT_EQ(shown.filter("not the name file").size(), 0) << shown.join("\n").toStdString();
+  });
+  EXPECT_NE(fileText(model() / "site.riv").find("RIV_1"), std::string::npos);
+  EXPECT_NE(fileText(model() / "site.wel").find("-100"), std::string::npos);
+  EXPECT_FALSE(fileText(model() / "site.chd").empty());
+}
 
-  QString question;
-  runModflow(
-      [&](CDlgMfWrapper& dialog) {
-        EXPECT_EQ(dialog.windowTitle(), "MODFLOW-2000");
-        EXPECT_EQ(testProjectModifiedFlags(PM_ALL), 0) << "saved before the run";
-        ASSERT_TRUE(processUntil([&] { return ended(dialog); }));
-        const QStringList shown = lines(dialog);
-        for (const QString& line : packageLines)
-          EXPECT_TRUE(shown.contains(line)) << line.toStdString() << "\n" << shown.join("\n").toStdString();
-        EXPECT_EQ(shown.filter("not the name file").size(), 0) << shown.join("\n").toStdString();
-        EXPECT_EQ(shown.last(), "MODFLOW 2000 finished.");
-        EXPECT_EQ(status(dialog), "");
-        // This fake leaves no heads to read.
-        qobject_cast<QCheckBox*>(kitDialogItem(&dialog, kReadSolution))->setChecked(false);
-        button(dialog, kAbortClose)->click();
-      },
-      &question);
-  EXPECT_EQ(question, "You have not saved your changes. Do you want to save them before running the model?");
-
-  const std::filesystem::path model = programs.path() / "site_MODFLOW";
-  const std::string names = fileText(model / "site.mfn");
-  for (const QString& line : packageLines)
-    EXPECT_NE(names.find(line.toStdString()), std::string::npos) << line.toStdString() << "\n" << names;
-  EXPECT_NE(fileText(model / "site.riv").find("RIV_1"), std::string::npos);
-  EXPECT_NE(fileText(model / "site.wel").find("-100"), std::string::npos);
-  EXPECT_FALSE(fileText(model / "site.chd").empty());
+TEST_F(ModflowBcRunProgramTest, MODFLOW2000RunsTheSavedPackagesToTheirNormalEnd) {
+  const std::string mf2k = testModflow2000Path();
+  if (mf2k.empty()) GTEST_SKIP() << "MODFLOW-2000 is not here: set ZELT_MF2K or run ../shared/sim/build modflow-2000";
+  runBoundaryConditionModel(mf2k, [](CDlgMfWrapper& dialog) {
+    const QStringList shown = lines(dialog);
+    EXPECT_EQ(shown.filter("Normal termination of MODFLOW-2000").size(), 1) << shown.join("\n").toStdString();
+  });
+  // The listing shows the river parameter and the well's rate at work, and the specified heads read.
+  const std::string listing = fileText(model() / "site.out");
+  for (const char* text : {"Parameter:  RIV_1", "-100.0", "TIME-VARIANT SPECIFIED-HEAD PACKAGE"})
+    EXPECT_NE(listing.find(text), std::string::npos) << text << "\n" << listing;
 }
 
 }  // namespace

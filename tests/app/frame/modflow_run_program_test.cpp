@@ -339,12 +339,12 @@ class ModflowBcRunProgramTest : public ModflowRunProgramTest {
         &question);
     EXPECT_EQ(question, "You have not saved your changes. Do you want to save them before running the model?");
     const std::string names = fileText(model() / "site.mfn");
-    for (const QString& line : kPackageLines)
+    for (const QString& line : packageLines)
       EXPECT_NE(names.find(line.toStdString()), std::string::npos) << line.toStdString() << "\n" << names;
   }
   std::filesystem::path model() const { return programs.path() / "site_MODFLOW"; }
 
-  const QStringList kPackageLines = {"RIV           8 site.riv", "WEL           9 site.wel",
+  const QStringList packageLines = {"RIV           8 site.riv", "WEL           9 site.wel",
                                      "CHD          13 site.chd"};
 };
 
@@ -356,7 +356,7 @@ TEST_F(ModflowBcRunProgramTest, TheRunOfAFakeSimulatorGetsTheSavedNameFile) {
                                            "echo ' Normal termination of MODFLOW-2000'\n");
   runBoundaryConditionModel(fake, [&](CDlgMfWrapper& dialog) {
     const QStringList shown = lines(dialog);
-    for (const QString& line : kPackageLines)
+    for (const QString& line : packageLines)
       EXPECT_TRUE(shown.contains(line)) << line.toStdString() << "\n" << shown.join("\n").toStdString();
     EXPECT_EQ(shown.filter("not the name file").size(), 0) << shown.join("\n").toStdString();
   });

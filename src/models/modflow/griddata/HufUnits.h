@@ -4,6 +4,8 @@
 
 #include "models/modflow/griddata/ModflowGridData.h"
 
+// No HUF set of the project tree is active but the default one: the units may be changed.
+bool mfDefaultHufSetActive();
 // A unit of the material appended: numbered after the last unit (1 when there is none), named
 // "unit_<number>", vertical anisotropy given, its surfaces shaped as the first unit's.
 mfhufunitrec& mfAppendHufUnit(mfhufrec& huf, int materialId);

@@ -158,7 +158,7 @@ void CDlgMf2khuf::OnRenameUnit(int row, const std::string& name) {
 }
 
 void CDlgMf2khuf::editSurface(int surface, const char* title) {
-  if (mfhufunitrec* unit = selectedUnit()) mfEditHUFUnitSurface(unit->arrays[surface], unit->constants[surface], title);
+  if (mfhufunitrec* unit = selectedUnit()) mfEditHufUnitArray(unit->arrays[surface], unit->constants[surface], title);
 }
 
 void CDlgMf2khuf::OnEditTop() { editSurface(kHufTop, "Edit Top"); }

@@ -10,6 +10,9 @@
 #include <algorithm>
 
 #include "data/materials/ui/CDlgMaterialsEditor.h"
+#include "edit/selection/TinSelections.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/grid/matsets/MaterialSets.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/CellArrayEditing.h"
@@ -22,6 +25,7 @@
 #include "uikit/ui/EditZELTFloat.h"
 #include "uikit/ui/EditZELTInt.h"
 #include "uikit/ui/KitControl.h"
+#include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
@@ -194,7 +198,7 @@ void CDlgMf2kLPF::OnArrayButton(int id) {
   CDataExchange save{this, true};
   dlgDDXRadio(save, IDC_USE_ARRAYS, m_entryMethod);
   if (m_entryMethod == 1 && id == IDC_HORIZONTAL_K) {
-    mfEditCellMaterialIds(1, m_layer);
+    if (mfEditCellMaterialIds(1, m_layer)) m_materialIdsChanged = true;
     return;
   }
   if (m_entryMethod == 1 && id == IDC_VERTICAL_K) {
@@ -226,6 +230,12 @@ void CDlgMf2kLPF::OnOK() {
   m_wettingAllowed = dlgIsChecked(this, IDC_ALLOW_WETTING) ? 1 : 0;
   m_wettingEquation = std::max(m_wettingEquations->currentIndex(), 0);
   storeShownLayer();
+  if (m_materialIdsChanged) {
+    seUnselectAll();
+    ge3DGrid().displayDirty = ~0u;
+    drRequestRedraw(0);
+  }
+  if (m_entryMethod == 1) mlEnsureActiveMaterialSet();
   CDialogZELT::OnOK();
 }
 

@@ -108,15 +108,15 @@ CDlgMf2khuf::CDlgMf2khuf(const mfhufrec& huf, int layer, QWidget* parent)
   bind(IDC_THICKNESS, &CDlgMf2khuf::OnEditThickness);
   bind(IDC_WET_DRY, &CDlgMf2khuf::OnEditWetDry);
   bind(IDC_EDIT_MATERIALS, &CDlgMf2khuf::OnEditMaterials);
-  bind(IDC_ALLOW_WETTING, &CDlgMf2khuf::UpdateControls);
-  auto radio = [this](int id, std::function<void()> chosen) {
+  auto clicked = [this](int id, std::function<void()> chosen) {
     if (auto* button = qobject_cast<QAbstractButton*>(kitDialogItem(this, id)))
       connect(button, &QAbstractButton::clicked, this, std::move(chosen));
   };
-  radio(IDC_CONFINED, [this] { OnLayerTypeChosen(0); });
-  radio(IDC_CONVERTIBLE, [this] { OnLayerTypeChosen(1); });
-  radio(IDC_SPECIFY_KV, [this] { OnVerticalChosen(0); });
-  radio(IDC_SPECIFY_ANISOTROPY, [this] { OnVerticalChosen(1); });
+  clicked(IDC_CONFINED, [this] { OnLayerTypeChosen(0); });
+  clicked(IDC_CONVERTIBLE, [this] { OnLayerTypeChosen(1); });
+  clicked(IDC_SPECIFY_KV, [this] { OnVerticalChosen(0); });
+  clicked(IDC_SPECIFY_ANISOTROPY, [this] { OnVerticalChosen(1); });
+  clicked(IDC_ALLOW_WETTING, [this] { UpdateControls(); });
   connect(m_materials, &QComboBox::activated, this, [this](int index) { OnMaterialChosen(index); });
   if (auto* equations = dynamic_cast<QComboBox*>(kitDialogItem(this, IDC_WET_EQUATION)))
     connect(equations, &QComboBox::activated, this, [this](int index) { m_huf.wettingEquation = index; });

@@ -11,6 +11,7 @@
 #include <QListWidget>
 
 #include "data/materials/MaterialList.h"
+#include "geom/grid/GridRecord.h"
 #include "models/modflow/simulation/ModflowFixture.h"
 #include "models/modflow/simulation/CellArrayEditing.h"
 #include "models/modflow/simulation/ui/DlgMf2kLPF.h"
@@ -106,6 +107,7 @@ TEST_F(FlowDialogsTest, LpfKeepsEachLayersChoicesAndOkStoresAll) {
   EXPECT_EQ(record.layers[1].layvka, 1);
   EXPECT_EQ(record.layers[1].laytyp, 0);
   EXPECT_EQ(record.layers[2].layvka, 0);
+  EXPECT_EQ(record.dataArraysOrMaterials, 0);  // the vertical radios that follow are not its choices
   EXPECT_EQ(record.dryCellHead, -888.0f);
 }
 
@@ -369,6 +371,28 @@ TEST_F(FlowDialogsTest, HufKeepsLayerTypesUnitChoicesAndWettingOnOk) {
   EXPECT_EQ(kept.dialogLayer, 1);
   EXPECT_EQ(kept.units[0].materialId, 8);
   EXPECT_EQ(kept.units[0].verticalChoice, 0);
+}
+
+// Controls: 53 "Material IDs..." in the material-ID method.
+TEST_F(FlowDialogsTest, LpfRebuildsTheGridDisplayOnlyAfterTheMaterialEditorsOk) {
+  for (const bool accepted : {true, false}) {
+    SCOPED_TRACE(accepted);
+    newSimulation(4, 3, 2);
+    mfbcfrec& record = *mfBcfRecord();
+    record.dataArraysOrMaterials = 1;
+    ArrayEditors editors;
+    editors.editMaterials = [accepted](mfintarray3d&, int) { return accepted; };
+    mfSetArrayEditors(editors);
+    CDlgMf2kLPF dialog(record, 1, false, nullptr);
+    dialog.show();
+    qobject_cast<QAbstractButton*>(item(&dialog, 53))->click();
+    EXPECT_EQ(dialog.m_materialIdsChanged, accepted);
+    ge3DGrid().displayDirty = 0;
+    static_cast<QDialog&>(dialog).accept();
+    ASSERT_EQ(dialog.result(), 1);
+    EXPECT_EQ(ge3DGrid().displayDirty != 0, accepted);
+    mfDeleteSimulation(true);
+  }
 }
 
 }  // namespace

@@ -150,7 +150,9 @@ bool CDlgMf2kLPF::OnInitDialog() {
   int vertical = n > 0 ? m_verticalOptions[current] : 0, type = n > 0 ? m_layerTypes[current] : 0;
   dlgDDXRadio(load, IDC_SPECIFY_KV, vertical);
   dlgDDXRadio(load, IDC_CONFINED, type);
-  dlgDDXRadio(load, IDC_USE_ARRAYS, m_entryMethod);
+  // The entry radios are set one by one: the radio ids after them belong to the vertical choice.
+  qobject_cast<QAbstractButton*>(kitDialogItem(this, IDC_USE_ARRAYS))->setChecked(m_entryMethod == 0);
+  qobject_cast<QAbstractButton*>(kitDialogItem(this, IDC_USE_MATERIALS))->setChecked(m_entryMethod == 1);
   dlgSetItemDouble(this, IDC_FLOW_DRY_HEAD, m_dryCellHead, -1);
   dlgSetItemDouble(this, IDC_FLOW_WET_FACTOR, m_wettingFactor, -1);
   dlgSetItemInt(this, IDC_FLOW_WET_INTERVAL, m_wettingInterval);
@@ -195,8 +197,7 @@ void CDlgMf2kLPF::OnLayerChanged() {
 }
 
 void CDlgMf2kLPF::OnArrayButton(int id) {
-  CDataExchange save{this, true};
-  dlgDDXRadio(save, IDC_USE_ARRAYS, m_entryMethod);
+  m_entryMethod = dlgIsChecked(this, IDC_USE_MATERIALS) ? 1 : 0;
   if (m_entryMethod == 1 && id == IDC_HORIZONTAL_K) {
     if (mfEditCellMaterialIds(1, m_layer)) m_materialIdsChanged = true;
     return;
@@ -221,7 +222,7 @@ void CDlgMf2kLPF::OnArrayButton(int id) {
 
 void CDlgMf2kLPF::OnOK() {
   CDataExchange save{this, true};
-  dlgDDXRadio(save, IDC_USE_ARRAYS, m_entryMethod);
+  m_entryMethod = dlgIsChecked(this, IDC_USE_MATERIALS) ? 1 : 0;
   dlgDDXDouble(save, IDC_FLOW_DRY_HEAD, m_dryCellHead, -1);
   dlgDDXDouble(save, IDC_FLOW_WET_FACTOR, m_wettingFactor, -1);
   dlgDDXInt(save, IDC_FLOW_WET_INTERVAL, m_wettingInterval);

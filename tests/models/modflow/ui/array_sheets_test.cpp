@@ -17,11 +17,11 @@
 #include "geom/grid/GridRecord.h"
 #include "models/modflow/simulation/ArrayGridExchange.h"
 #include "models/modflow/simulation/ModflowFixture.h"
-#include "support/TextAnswers.h"
 #include "models/modflow/simulation/ui/DlgGridMaterialSpreadSheet.h"
 #include "models/modflow/simulation/ui/DlgMf2kSpreadSheet.h"
 #include "support/ModalDialogs.h"
 #include "support/SheetTyping.h"
+#include "support/TextAnswers.h"
 #include "uikit/sheet/GridCell.h"
 #include "uikit/sheet/ui/SpreadSheetZELT.h"
 #include "uikit/ui/KitControl.h"
@@ -263,6 +263,7 @@ TEST_F(ArraySheetDataSetsTest, TwoDCommandsNeedAMatchingTwoDGridAndGoByItsCells)
     EXPECT_FALSE(kitDialogItem(&dialog, 1851)->isEnabled());
     dialog.OnCancel();
   }
+  daDelete2DGridData();
   build2D(3, 2);
   request.layer = 2;
   CDlgMf2kSpreadSheet dialog(request);

@@ -392,6 +392,7 @@ TEST_F(FlowDialogsTest, LpfRebuildsTheGridDisplayOnlyAfterTheMaterialEditorsOk) 
     ASSERT_EQ(dialog.result(), 1);
     EXPECT_EQ(ge3DGrid().displayDirty != 0, accepted);
     mfDeleteSimulation(true);
+    daDelete3DGridData(0);
   }
 }
 

@@ -9,3 +9,7 @@
 bool feReadMapFile(std::FILE* file, const std::string& path);
 // The rest of a file from version 5 on, after its VERSION line.
 bool feiReadMapFileGeom(std::FILE* file, const std::string& path);
+// The cards after a BEGCOV up to its ENDCOV into the coverage, counting the lines read. False when the
+// file ends first or the block holds another BEGCOV; what was read stays.
+class coveragerec;
+bool feReadCoverageBlock(std::FILE* file, coveragerec* coverage, int& lines);

@@ -199,19 +199,23 @@ TEST_F(ArraySheetDataSetsTest, DataSetToGridKeepsToTheChosenCells) {
     bool integer, ask;
     std::optional<int> choice;
     double layer1, inactive, constantHead;
+    bool activityArray = true;
   } cases[] = {
       {"variable head only", false, true, 0, -0.75, 100.0, 101.0},
       {"variable and constant head", false, true, 1, -0.75, 100.0, -101.75},
       {"not asked", false, false, std::nullopt, -0.75, 100.0, -101.75},
       {"cancelled", false, true, std::nullopt, 0.0, 100.0, 101.0},
       {"integers truncated", true, false, std::nullopt, 0.0, 100.0, -101.0},
+      {"no activity array: every cell", false, true, 0, -0.75, -100.75, -101.75, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ArrayEditRequest request;
     request.askWhichCells = c.ask;
-    request.activity = activity(1);
-    for (auto& column : request.activity[1]) column = {0, -1};
+    if (c.activityArray) {
+      request.activity = activity(1);
+      for (auto& column : request.activity[1]) column = {0, -1};
+    }
     request.integer = c.integer;
     const mfrealarray3d start = counting();
     if (c.integer) {

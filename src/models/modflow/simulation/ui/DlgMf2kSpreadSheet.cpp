@@ -153,12 +153,14 @@ bool CDlgMf2kSpreadSheet::twoDGridMatches() const {
   return ni == rows() && nj == columns() && g2.numbering == ge3DGrid().numbering;
 }
 
-bool CDlgMf2kSpreadSheet::active(int k, int c, int r) const {
+int CDlgMf2kSpreadSheet::activity(int k, int c, int r) const {
   const mfintarray3d &a = m_request.activity;
   if (k >= static_cast<int>(a.size()) || c >= static_cast<int>(a[k].size()) || r >= static_cast<int>(a[k][c].size()))
-    return true;
-  return a[k][c][r] != 0;
+    return 1;
+  return a[k][c][r];
 }
+
+bool CDlgMf2kSpreadSheet::active(int k, int c, int r) const { return activity(k, c, r) != 0; }
 
 std::string CDlgMf2kSpreadSheet::cellText(int k, int c, int r) const {
   if (m_request.integer) return std::to_string(m_request.integers[k][c][r]);
@@ -237,7 +239,8 @@ bool CDlgMf2kSpreadSheet::askWhichCells(const char *title, const char *second, b
 }
 
 bool CDlgMf2kSpreadSheet::fillable(int k, int c, int r, bool variableHeadOnly) const {
-  return active(k, c, r) && !(variableHeadOnly && m_request.activity[k][c][r] < 0);
+  const int a = activity(k, c, r);
+  return a != 0 && !(variableHeadOnly && a < 0);
 }
 
 double CDlgMf2kSpreadSheet::value(int k, int c, int r) const {

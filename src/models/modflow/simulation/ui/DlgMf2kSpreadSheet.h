@@ -59,6 +59,8 @@ class CDlgMf2kSpreadSheet : public CDialogZELT, public GridNotifyHandler {
   bool storeCellText(int row, int column, const std::string &text);
   void readBackLayer();
   std::string cellText(int k, int c, int r) const;
+  // The cell's IBOUND; 1 for a cell the activity array does not reach (or without one).
+  int activity(int k, int c, int r) const;
   bool active(int k, int c, int r) const;
   double multiplierShown() const;
 

@@ -61,7 +61,7 @@ TEST_F(CellArraysTest, AnIboundListOfTheWrongSizeChangesNothingNotEvenTheActiveC
   mfApplyCellIbounds(ibound);
   EXPECT_TRUE(g.activeCells.empty());
   std::vector<int32_t> read;
-  mfCollectCellIbounds(read);
+  mfGetIboundVector(read);
   EXPECT_EQ(read, ibound);
 }
 

@@ -44,7 +44,7 @@ void buildSetList(EParticleSet& set, const char* kind, unsigned char bit, const 
 std::vector<int32_t> zoneArray(const EParticleSet& set) {
   std::vector<int32_t> zones;
   const int option = gdParticleDisp.pathlineColorOption;
-  if ((option == 1 || option == 2) && set.owner && set.owner->kind == kContainerModflow) mfCollectCellIbounds(zones);
+  if ((option == 1 || option == 2) && set.owner && set.owner->kind == kContainerModflow) mfGetIboundVector(zones);
   return zones;
 }
 

@@ -43,6 +43,7 @@ struct noderec {
   void* boundaryLink = nullptr;  // the 3D mesh's boundary-node record while on its boundary
   int subdomainRow = -1;         // 1-based row in the subdomain node store, -1 when not stored
   unsigned char shareCount = 0;  // how many subdomains use the node
+  int nodeStringCount = 0;       // references to the node from the node strings made by nsCreateNodeString
 };
 
 constexpr unsigned char NODE_SELECTED = 0x04;

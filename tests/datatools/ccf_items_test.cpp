@@ -1,6 +1,8 @@
 #include "CcfFakes.h"
 #include "DataSetItemsFixture.h"
+#include "base/units/Units.h"
 #include "data/tools/items/CcfItems.h"
+#include "data/tools/items/CcfTimeSteps.h"
 
 namespace {
 
@@ -129,6 +131,30 @@ TEST_F(CcfItemsTest, ActivatingAFlowNodeWithoutAFolderVectorClearsTheVector) {
   EXPECT_FALSE(ptIsActiveItem(node(elsewhere)));
   EXPECT_EQ(grid.vectors.GetActive(false), nullptr);
   EXPECT_EQ(record.read, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The fake's steps at 100 and 200 (days, the default unit) after 1 January 1900.
+class DatedRecord : public FakeRecord {
+ public:
+  using FakeRecord::FakeRecord;
+  double GetRefTime() const override { return 2.0; }
+};
+
+TEST(CcfTimeStepsTest, StepTextsAsTimesOrDates) {
+  gnResetUnits();
+  const DatedRecord one({0}, 1), two({0}, 2);
+  EXPECT_FALSE(tsHasTimeSteps(one));
+  EXPECT_TRUE(tsHasTimeSteps(two));
+  std::vector<std::string> texts{"kept"};
+  tsGetTimeStepTexts(two, texts, false);
+  EXPECT_EQ(texts, (std::vector<std::string>{"kept", "100.0", "200.0"}));
+  texts.clear();
+  tsGetTimeStepTexts(two, texts, true);
+  EXPECT_EQ(texts, (std::vector<std::string>{"4/11/1900 12:00:00 AM", "7/20/1900 12:00:00 AM"}));
 }
 
 }  // namespace

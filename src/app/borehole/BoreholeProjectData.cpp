@@ -7,12 +7,14 @@
 #include "geom/borehole/ConePenetrationFiles.h"
 #include "geom/borehole/tprogs/TprogsHdf5.h"
 #include "geom/borehole/tprogs/TprogsRecord.h"
+#include "map/bhxsect/BhXSectSelection.h"
 #include "io/datafiles/borehole/BoreholeCardFile.h"
 #include "io/project/GroupItems.h"
 #include "io/project/OpenFile.h"
 #include "io/project/ProjectReader.h"
 #include "io/project/ProjectWriter.h"
 #include "io/project/boreholes/BoreholeGroup.h"
+#include "io/project/boreholes/BoreholeXSectGroups.h"
 #include "io/project/kinds/FileKinds.h"
 #include "wingui/redraw/RedrawRequests.h"
 #include "zopa/H5Handle.h"
@@ -29,6 +31,7 @@ bool readModuleGroup(ProjectReadContext& context) {
   if (!group.valid()) return false;
   // A group written for a T-PROGS simulation alone holds no boreholes.
   if (daiHasItem(group.get(), "GUID") && !daiReadHdf5Boreholes(group.get(), context.path)) return false;
+  daiReadHdf5BoreholeXSects(group.get());
   tpReadHdf5Data(group.get());
   return true;
 }
@@ -49,6 +52,7 @@ bool writeModuleGroup(ProjectWriteContext& context) {
   zqCreateGenericGroup(context.file, kModuleGroup, &group);
   const H5Handle owner(group, H5Gclose);
   if (bhGetBoreholeList() && !daiWriteHdf5Boreholes(group, context)) return false;
+  daiWriteHdf5BoreholeXSects(group, context.compression);
   tpWriteHdf5Data(group, context.compression);
   return true;
 }
@@ -69,6 +73,7 @@ void bhInstallBoreholeProjectData() {
   dpSetDisplaySettingsExchange(DisplayCategory::Boreholes, bhExchangeDisplayOptions);
   static const bool registered = [] {
     daRegisterDeletion(DeletionStep::Boreholes, [](int) { bhDeleteAllBoreholes(); });
+    daRegisterDeletion(DeletionStep::BoreholeCrossSections, [](int) { bxDeleteAllXSects(); });
     return true;
   }();
   (void)registered;

@@ -1,3 +1,4 @@
+#include <set>
 #include <sstream>
 
 #include "app/horizons/HorizonDataSets.h"
@@ -15,6 +16,8 @@
 #include "geom/scatter/interp/InterpOptions.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/VertexList.h"
+#include "map/bhxsect/BhXSect.h"
+#include "map/bhxsect/BhXSectArcs.h"
 
 namespace {
 
@@ -131,10 +134,23 @@ bool EHorizons::BuildSurfacePoints(functionrec& horizonDataSet, scatterrec*& tem
     if (tin->horizonId == h)
       for (const vertexrec* v = tin->vertices.head; v; v = v->next) points.insert({v->x, v->y, v->z});
   if (points.empty()) return true;
+  const bool withSections = options.useBoreholes && options.useBoreholeCrossSections;
+  std::set<const boreholerec*> sectionBoreholes;
+  if (withSections) {
+    const std::set<const boreholerec*> used(usedBoreholes.begin(), usedBoreholes.end());
+    for (const bhxsectrec& r : bxGetXSectList()) {
+      if (!used.contains(r.leftHole) || !used.contains(r.rightHole)) continue;
+      std::vector<Point3d> line;
+      bxAddHorizonPoints(r, h, line);
+      points.insert(line.begin(), line.end());
+      sectionBoreholes.insert(r.leftHole), sectionBoreholes.insert(r.rightHole);
+    }
+  }
   if (options.useConceptualModel && h != kHorizonBottomId) AddCoverageEdgePoints(points);
-  if (options.useBoreholes && options.useBoreholeCrossSections && h != kHorizonBottomId && h != kHorizonTopId) {
+  if (withSections && h != kHorizonBottomId && h != kHorizonTopId) {
     // Boreholes that end above this horizon press it down to their bottom.
     for (const boreholerec* b : usedBoreholes) {
+      if (sectionBoreholes.contains(b)) continue;
       bool carries = false;
       int smallest = 0;
       for (const contactrec* c = b->contacts; c; c = c->below) {

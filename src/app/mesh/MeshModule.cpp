@@ -33,6 +33,7 @@
 #include "geom/mesh/display/MeshModuleSettings.h"
 #include "geom/mesh/edit/BreaklineInsertion.h"
 #include "geom/mesh/edit/MeshDeletion.h"
+#include "geom/mesh/edit/NodeRelaxation.h"
 #include "geom/mesh/record/MeshDataSetOwners.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/mesh/record/NodeActiveValues.h"
@@ -151,7 +152,13 @@ void meInstallMeshModule() {
   meInstallMeshEditCommands();
   meInstallMeshConversionCommands();
   mrInstallRefineCommands();
-  meSetInsertBreaklinesRoutine(meiInsertBreaklines);
+  meSetInsertBreaklinesRoutine([](const std::vector<MeshNodeString>& strings, elementlisttype& elements, meshrec& mesh) {
+    return fpInsertNodeStrings(strings, false, true, elements, mesh);
+  });
+  meSetRelaxNodesRoutine([](bool interpolateZ, int relaxType, elementlisttype& elements, meshrec& mesh) {
+    const MeshRelaxSettings& settings = meGetRelaxSettings();
+    paRelaxElements(interpolateZ, relaxType, elements, mesh, settings.iterations, settings.preserveMaterials != 0);
+  });
   cmSetCommandHandler(kTriangulate2DMesh, meTriangulate2DMesh);
   cmSetEnableRule(kTriangulate2DMesh, [] { return me2DMesh().nodes.numNodes > 0; });
   cmSetCommandHandler(kTinTo2DMesh, meConvertTinTo2DMesh);

@@ -12,6 +12,7 @@
 #include "edit/tools/SnapVerticesToTin.h"
 #include "geom/mesh/record/MeshRecord.h"
 #include "geom/tin/Tin.h"
+#include "geom/tin/TinDisplayOptions.h"
 #include "geom/tin/TinTriangulation.h"
 #include "geom/tin/items/TinObjectCommands.h"
 #include "geom/tin/items/TinTreeItem.h"
@@ -72,6 +73,7 @@ TinMenuState tnGetTinMenuState() {
   facts.vertexStringsSelected = !seSelectedVertexStrings().empty();
   facts.verticesSelected = !seSelectedVertices().empty();
   facts.mesh2dExists = me2DMesh().nodes.numNodes > 0;
+  facts.tinContoursShown = tnGetDisplayOptions().contours.IsOn() != 0;
   return tnBuildTinMenuState(facts);
 }
 
@@ -143,6 +145,8 @@ void tnInstallTinCommands(std::function<void()> openTinSettings) {
   cmSetEnableRule(CMD_MAKE_TIN_ACTIVE, [] { return tnGetTinMenuState().makeActive; });
   cmSetEnableRule(CMD_DUPLICATE_TIN, [] { return tnGetTinMenuState().duplicate; });
   cmSetEnableRule(CMD_LOCK_ALL_VERTICES, [] { return tnGetTinMenuState().lockAllVertices; });
+  cmSetEnableRule(CMD_VERTEX_STRINGS_TO_ARCS, [] { return tnGetTinMenuState().vertexStringsToArcs; });
+  cmSetEnableRule(CMD_TIN_CONTOURS_TO_ARCS, [] { return tnGetTinMenuState().tinContoursToArcs; });
   cmSetCheckRule(CMD_LOCK_ALL_VERTICES, [] { return tnGetLockAllVertices() != 0; });
   cmSetEnableRule(CMD_TRIANGULATE_TIN, [] { return tnGetTinMenuState().triangulate; });
   cmSetEnableRule(CMD_TIN_SETTINGS, [] { return tnGetTinMenuState().tinSettings; });

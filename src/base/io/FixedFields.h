@@ -12,3 +12,18 @@ bool ioReadFixedInt(std::string_view line, int first, int last, int& value);
 bool ioReadFixedByte(std::string_view line, int first, int last, unsigned char& value);
 // The field with blanks, commas, tabs, CR and LF stripped from both ends; false when nothing is left.
 bool ioReadFixedText(std::string_view line, int first, int last, std::string& text);
+
+// The width-first family: the field is the first width characters of the line (fewer when the line
+// is shorter), its first token read as a number. A field that holds no number (blanks, text) is
+// false and the line stays as it was; otherwise the field is taken off the front of the line.
+// Fields wider than kFixedFieldMaxWidth are refused.
+inline constexpr int kFixedFieldMaxWidth = 243;
+bool ioReadFixedInt(std::string& line, int width, int& value);
+// 1 when the integer read is not 0, else 0.
+bool ioReadFixedBool(std::string& line, int width, unsigned char& value);
+bool ioReadFixedReal(std::string& line, int width, double& value);
+// The real read as a double, stored as a 4-byte real.
+bool ioReadFixedFloat(std::string& line, int width, float& value);
+// With a destination: the field's characters themselves (at most 1023), always true. Without one:
+// false, the line unchanged, when the field holds no token.
+bool ioReadFixedString(std::string& line, int width, std::string* destination);

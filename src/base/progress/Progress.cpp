@@ -1,6 +1,7 @@
 #include "base/progress/Progress.h"
 
 #include <string>
+#include <vector>
 
 #include "base/Messages.h"
 #include "platform/BusyState.h"
@@ -11,6 +12,9 @@ namespace {
 // The process-wide progress display; the program never runs two displays on two threads at once.
 int nestingCount = 0;
 int lastPercent = 0;
+// The last percentage of each outer display while a nested one runs: when the nested one ends, the
+// outer one shows its own progress again instead of waiting to pass the nested one's.
+std::vector<int> outerPercents;
 bool shownBefore = false;
 
 }  // namespace
@@ -76,6 +80,7 @@ bool utShowProgress(double fraction, const char* message, int mode) {
       control->setRange(0, 100);
       control->setPosition(percent);
       if (++nestingCount == 1) shownBefore = control->setVisible(true);
+      else outerPercents.push_back(lastPercent);
       lastPercent = percent;
       userInterface().setStatusBarMessage(text, 1);
       return true;
@@ -94,6 +99,10 @@ bool utShowProgress(double fraction, const char* message, int mode) {
         if (!shownBefore) control->setVisible(false);
         userInterface().clearStatusBarMessage();
         lastPercent = 0;
+        outerPercents.clear();
+      } else if (!outerPercents.empty()) {
+        lastPercent = outerPercents.back();
+        outerPercents.pop_back();
       }
       return true;
     default: return false;

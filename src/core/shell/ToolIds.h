@@ -15,6 +15,8 @@ enum : int {
   kToolSelectContacts = 0x8202,
   kToolCreateBorehole = 0x8203,
   kToolCreateContact = 0x8204,
+  kToolSelectBoreholeXSects = 0x8205,
+  kToolCreateBoreholeXSects = 0x8206,
   kToolSelectSolids = 0x8300,
   kToolSelectSolidXSections = 0x8301,
   kToolSelect2DMeshNodes = 0x8400,
@@ -50,4 +52,7 @@ enum : int {
   kToolSelect1DMeshNodes = 38652,
   kToolSelect1DMeshElements = 38653,
   kToolSelect1DMeshBranches = 38687,
+  kToolGisIdentify = 40331,
+  kToolGisSelectFeatures = 40332,
+  kToolGisSelectElements = 40333,
 };

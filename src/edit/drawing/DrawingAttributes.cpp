@@ -132,7 +132,7 @@ bool mwEditTextAttributesRedrawn() {
   return ok;
 }
 
-void mwDrawingAttributesCommand() {
+void mwEditDrawingObjectAttributes() {
   const bool texts = mwAnyTextSelected(nullptr), shapes = mwAnyRectOvalSelected(nullptr),
              lines = mwAnyLineSelected(nullptr);
   if (texts + shapes + lines > 1) {

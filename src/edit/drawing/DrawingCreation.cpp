@@ -12,6 +12,7 @@
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
 #include "edit/drawing/DrawingAttributes.h"
+#include "edit/drawing/DrawingFeedback.h"
 #include "edit/drawing/DrawingFinders.h"
 #include "edit/drawing/DrawingObjects.h"
 #include "edit/drawing/DrawingPainters.h"
@@ -69,7 +70,7 @@ void reshape(DrawingObject& shape, MovingEdges edges, bool keepSquare) {
   const IntPoint2d first = maWorldToScreenRounded(shape.corners[0]), third = maWorldToScreenRounded(shape.corners[2]);
   const ScreenRect start{first.x, first.y, third.x, third.y};
   ScreenRect box = start;
-  edFollowMouse([&](int x, int y) {
+  mwFollowMouseWithXor(mwXorSelectedRectOvals, [&](int x, int y) {
     IntPoint2d at{x, y};
     if (maGetObliqueAlpha() == 90) {
       Point3d snapped;
@@ -87,7 +88,6 @@ void reshape(DrawingObject& shape, MovingEdges edges, bool keepSquare) {
       if (edges.bottom) box.bottom = box.top + (box.bottom < box.top ? -side : side);
     }
     placeCorners(shape, box);
-    drRequestRedraw(0);
   });
   if (box.left == start.left && box.top == start.top && box.right == start.right && box.bottom == start.bottom) return;
   ScreenRect normal{std::min(box.left, box.right), std::min(box.top, box.bottom), std::max(box.left, box.right),

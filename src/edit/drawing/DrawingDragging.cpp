@@ -1,18 +1,24 @@
 #include "edit/drawing/DrawingDragging.h"
 
+#include <vector>
+
 #include "base/Messages.h"
 #include "core/project/ProjectState.h"
 #include "core/view/DataExtents.h"
 #include "core/view/ViewRecord.h"
 #include "core/view/ViewTransform.h"
+#include "core/drawing/ArrowHeads.h"
 #include "edit/drawing/DrawingCreation.h"
+#include "edit/drawing/DrawingFeedback.h"
 #include "edit/drawing/DrawingFinders.h"
 #include "edit/drawing/DrawingObjects.h"
+#include "edit/drawing/DrawingPainters.h"
 #include "edit/selection/DrawingObjectSelections.h"
 #include "edit/selection/SelectedIds.h"
 #include "edit/selection/SelectionInfo.h"
 #include "edit/selection/SelectionState.h"
 #include "edit/tools/EditSupport.h"
+#include "wingui/draw/TrackWindow.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -85,17 +91,47 @@ void ewiDragShapeCorner(const Point3d& handle, DrawingObject& shape, bool corner
     mwDragShapeSideHandle(handle.x, handle.y, handle.z, shape);
 }
 
-void ewiDragLineVertex(DrawingVertex& vertex) {
+void ewiDrawLineVertexBand(drTrackWindow& window, const DrawingObject& line, std::size_t vertex) {
+  const std::vector<DrawingVertex>& v = line.vertices;
+  const IntPoint2d at = maWorldToScreenRounded(v[vertex].at);
+  window.beginXor(line.line.width, line.line.GetColor());
+  for (std::size_t neighbour : {vertex - 1, vertex + 1})
+    if (neighbour < v.size()) {
+      const IntPoint2d n = maWorldToScreenRounded(v[neighbour].at);
+      window.xorLine(n.x, n.y, at.x, at.y);
+    }
+  window.endXor();
+  // The head of this end only, when the arrow type puts one there.
+  const bool first = vertex == 0, last = vertex + 1 == v.size();
+  const bool headHere = (first && (line.arrowType == 2 || line.arrowType == 4)) ||
+                        (last && (line.arrowType == 1 || line.arrowType == 4));
+  if (v.size() < 2 || !headHere) return;
+  std::vector<Point3d> points;
+  for (const DrawingVertex& p : v) points.push_back(p.at);
+  Point3d start[kArrowHeadPoints], end[kArrowHeadPoints];
+  const int built = mwComputeArrowheads(points.data(), static_cast<int>(points.size()), start, end, line.arrowType,
+                                        line.arrowWidth, line.arrowLength);
+  const bool startHead = first && (built & kBuiltStartHead), endHead = last && (built & kBuiltEndHead);
+  if (!startHead && !endHead) return;
+  window.beginXor(line.line.width, line.line.GetColor());
+  mwXorArrowhead(window, startHead ? start : end);
+  window.endXor();
+}
+
+void ewiDragLineVertex(DrawingObject& line, DrawingVertex& vertex) {
   clearDrawingSelection();
   seSelectedDrawingObjects(seDrawingKind::Vertex).Toggle(vertex.id, true);
+  const std::size_t index = static_cast<std::size_t>(&vertex - line.vertices.data());
+  const Point3d pressed = vertex.at;
   Point3d previous = vertex.at;
-  edFollowMouse([&](int x, int y) {
-    const Point3d now = cursorPoint(x, y, previous);
-    translate(vertex.at, {now.x - previous.x, now.y - previous.y, now.z - previous.z});
-    previous = now;
-    drRequestRedraw(0);
-  });
-  setProjectModifiedFlags(PM_DATA, 1);
+  mwFollowMouseWithXor([&](drTrackWindow& window) { ewiDrawLineVertexBand(window, line, index); },
+                       [&](int x, int y) {
+                         const Point3d now = cursorPoint(x, y, previous);
+                         translate(vertex.at, {now.x - previous.x, now.y - previous.y, now.z - previous.z});
+                         previous = now;
+                       });
+  if (previous.x != pressed.x || previous.y != pressed.y || previous.z != pressed.z) setProjectModifiedFlags(PM_DATA, 1);
+  drRequestRedraw(0);
   seSetSelectionChanged(1);
 }
 
@@ -116,7 +152,7 @@ bool ewDragDrawingObjects(int x, int y, bool control, bool& nothingPicked) {
     DrawingObject* line = nullptr;
     seFindClosestDrawingVertex(x, y, vertex, found, line);
     if (found) {
-      ewiDragLineVertex(*vertex);
+      ewiDragLineVertex(*line, *vertex);
       return true;
     }
   }
@@ -132,14 +168,23 @@ bool ewDragDrawingObjects(int x, int y, bool control, bool& nothingPicked) {
   Point3d previous;
   maScreenToWorld({x, y}, &previous);
   const Point3d pressed = previous;
-  edFollowMouse([&](int mx, int my) {
-    const Point3d now = cursorPoint(mx, my, previous);
-    mwTranslateSelectedDrawingObjects({now.x - previous.x, now.y - previous.y, now.z - previous.z});
-    previous = now;
-    drRequestRedraw(0);
-  });
+  mwFollowMouseWithXor(
+      [](drTrackWindow& window) {
+        mwXorSelectedLines(window);
+        mwXorSelectedRectOvals(window);
+        mwXorSelectedTexts(window);
+      },
+      [&](int mx, int my) {
+        const Point3d now = cursorPoint(mx, my, previous);
+        mwTranslateSelectedDrawingObjects({now.x - previous.x, now.y - previous.y, now.z - previous.z});
+        previous = now;
+      });
   const bool moved = previous.x != pressed.x || previous.y != pressed.y || previous.z != pressed.z;
-  if (moved) setProjectModifiedFlags(PM_DATA, 1);
+  if (moved) {
+    setProjectModifiedFlags(PM_DATA, 1);
+    // The texts show at their new place at once; the redraw asked for below brings the rest.
+    mwRedrawSelectedTexts(false);
+  }
   ewUpdateXYZFBar();
   drRequestRedraw(0);
   return true;

@@ -11,6 +11,8 @@
 #include "edit/selection/MouseGestures.h"
 #include "platform/BusyState.h"
 #include "wingui/draw/Attributes.h"
+#include "wingui/draw/CurrentWindow.h"
+#include "wingui/draw/DrawState.h"
 #include "wingui/draw/Primitives2D.h"
 #include "wingui/draw/Primitives3D.h"
 #include "wingui/draw/Text.h"
@@ -35,15 +37,27 @@ void fillTextBox(const DrawingObject& text, const drColor& colour) {
   drFillRectangle(box.left, box.top, box.right - box.left, box.bottom - box.top);
 }
 
-// Fill style 2 clears the box to the background, style 3 fills it in the text's fill colour.
-void drawFillBox(const DrawingObject& text) {
-  if (text.fillStyle == kTextFillBackground) {
-    drColor background;
-    drGetBackgroundColor(&background);
-    fillTextBox(text, background);
-  } else if (text.fillStyle == kTextFillColour) {
+drColor backgroundColour() {
+  drColor background;
+  drGetBackgroundColor(&background);
+  return background;
+}
+
+// Fill style 2 clears the box to the background, style 3 fills it in the text's fill colour; erasing,
+// every fill style clears it.
+void drawFillBox(const DrawingObject& text, bool erase) {
+  if (text.fillStyle == kTextFillBackground || (erase && text.fillStyle == kTextFillColour))
+    fillTextBox(text, backgroundColour());
+  else if (text.fillStyle == kTextFillColour)
     mwDrawTextBox(text);
-  }
+}
+
+// The fill box and the string; erasing, both in the background colour.
+void drawText(const DrawingObject& text, bool erase) {
+  drSetFont(text.font);
+  drawFillBox(text, erase);
+  dpSetColor(erase ? backgroundColour() : text.line.GetColor());
+  drText3D(text.text, text.anchor, 0, 0);
 }
 
 void drawArrowheads(const DrawingObject& line, const std::vector<Point3d>& points) {
@@ -115,12 +129,17 @@ void mwDrawLines(bool& aborted) {
 
 void mwDrawTexts(bool& aborted) {
   for (const auto& text : mwDrawingList(DrawingListKind::Texts)) {
-    drSetFont(text->font);
-    drawFillBox(*text);
-    dpSetColor(text->line.GetColor());
-    drText3D(text->text, text->anchor, 0, 0);
+    drawText(*text, false);
     if ((aborted = ouEscapePressed() != 0)) return;
   }
+}
+
+void mwRedrawSelectedTexts(bool erase) {
+  if (!drState().current) return;
+  drRetakeCurrentContext();
+  for (const auto& text : mwDrawingList(DrawingListKind::Texts))
+    if (mwIsDrawingObjectSelected(*text)) drawText(*text, erase);
+  drFlush();
 }
 
 void mwInstallDrawingPainters() {

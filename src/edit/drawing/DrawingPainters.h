@@ -10,6 +10,9 @@ constexpr int kShapeOutlinePoints = 73;
 void mwDrawRectOvals(bool& aborted);
 void mwDrawLines(bool& aborted);
 void mwDrawTexts(bool& aborted);
+// Every selected text again, straight on the current window: its fill box, then its string; erasing,
+// both in the background colour.
+void mwRedrawSelectedTexts(bool erase);
 // The current colour, line width and style from the object's line attribute.
 void mwSetObjectDrawAttributes(const DrawingObject& object);
 // Fills a text's box, 5 pixels round its extent, in the text's fill colour.

@@ -20,6 +20,8 @@ contactrec* seFindBhRegionAtPoint(int x, int y, boreholerec* boreholes);
 bool sePickInterface(int x, int y);
 bool sePickBhRegion(int x, int y);
 boreholerec* sePickBorehole(int x, int y, bool all);
+// The same pick under the name the cross-section chain knows it by.
+inline boreholerec* seSelectBoreholeAt(int x, int y, bool all) { return sePickBorehole(x, y, all); }
 // Select All of the three tools: every contact and every segment of the shown boreholes, every
 // borehole of the project.
 void seSelectAllInterfaces();

@@ -63,9 +63,9 @@ void seSetFeatureCandidates(seFeatureCandidates source) { candidates = std::move
 bool seIsFeatureSelected(seFeatureKind kind, int id) { return selectionOf(kind).Contains(id); }
 
 void seToggleFeaturePoint(seFeatureKind kind, int id) { toggle(kind, id, true); }
-void seToggleFeaturePoints(const std::vector<seFeatureRef>& refs, const std::function<void()>& draw) {
+void seToggleFeaturePoints(const seFeaturePointIds& ids, const std::function<void()>& draw) {
   bool any = false;
-  for (const seFeatureRef& ref : refs) any |= selectionOf(ref.kind).Toggle(ref.id, true);
+  for (seFeatureKind kind : kPointKinds) any |= selectionOf(kind).ToggleAll(ids[static_cast<int>(kind)], true);
   if (!any) return;
   dpDrawHighlightOnWindow(draw);
   seSetSelectionChanged(1);
@@ -76,9 +76,11 @@ bool seToggleFeaturePoly(int id, bool mayUnselect) { return id > 0 && toggle(seF
 
 void seClearSelectedFeaturePoints(bool noDraw) {
   std::vector<seFeatureRef> refs;
-  seGetSelectedFeaturePoints(refs, SE_FEATURE_POINTS | SE_FEATURE_NODES | SE_FEATURE_VERTICES);
-  if (refs.empty()) return;
-  for (seFeatureKind kind : kPointKinds) selectionOf(kind).Clear();
+  // The records are looked up only to draw their highlights off.
+  if (!noDraw) seGetSelectedFeaturePoints(refs, SE_FEATURE_POINTS | SE_FEATURE_NODES | SE_FEATURE_VERTICES);
+  bool any = false;
+  for (seFeatureKind kind : kPointKinds) any |= selectionOf(kind).Clear();
+  if (!any) return;
   if (!noDraw) dpDrawHighlightOnWindow([&refs] { dpHighlightFeaturePoints(refs); });
   seSetSelectionChanged(1);
 }

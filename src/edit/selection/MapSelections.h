@@ -3,6 +3,7 @@
 // vertices, arcs, arc groups and polygons), each kind kept by the objects' ids. The map module installs
 // the candidates of its active coverage and clears these selections when another coverage becomes
 // active; without a coverage nothing can be selected and every query answers 0.
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -24,8 +25,11 @@ void seSetFeatureCandidates(seFeatureCandidates candidates);
 bool seIsFeatureSelected(seFeatureKind kind, int id);
 // Flips the mark of a point, node or vertex and draws it; never refused.
 void seToggleFeaturePoint(seFeatureKind kind, int id);
-// Flips the marks of many at once and runs draw once to show them (the caller holds their records).
-void seToggleFeaturePoints(const std::vector<seFeatureRef>& refs, const std::function<void()>& draw);
+// Ids of points, nodes and vertices, indexed by their kind.
+using seFeaturePointIds = std::array<std::vector<int>, 3>;
+// Flips the marks of many at once (each id given once) and runs draw once to show them (the caller
+// holds their records).
+void seToggleFeaturePoints(const seFeaturePointIds& ids, const std::function<void()>& draw);
 // Select an unselected object, or unselect a selected one only with mayUnselect, drawing it when the
 // mark changes; true when it changed. Polygons of id 0 or less (the universal polygon) never are.
 bool seToggleFeatureArc(int id, bool mayUnselect);

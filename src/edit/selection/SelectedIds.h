@@ -8,9 +8,12 @@
 
 class seSelectedIds {
  public:
-  bool Contains(int id) const { return marks_.count(id) != 0; }
+  bool Contains(int id) const;
   // Selects an unselected id, or unselects a selected one when mayUnselect; true when it changed.
   bool Toggle(int id, bool mayUnselect);
+  // Toggle of every id of the list, each given once, in one pass however many are unselected; true
+  // when any changed.
+  bool ToggleAll(const std::vector<int>& ids, bool mayUnselect);
   // Selects the id when it is not yet selected; true when it changed.
   bool Add(int id) { return Toggle(id, false); }
   // Unselects every id; true when any was selected.
@@ -19,8 +22,12 @@ class seSelectedIds {
   const std::vector<int>& Ids() const { return order_; }
 
  private:
+  void Mark(int id, bool on);
+
   std::vector<int> order_;
-  std::unordered_set<int> marks_;
+  // Ids are mostly small and dense: their marks are bytes indexed by id; others go to the set.
+  std::vector<unsigned char> dense_;
+  std::unordered_set<int> sparse_;
 };
 
 // The id's highlight, drawn in exclusive-or: a second drawing takes it off.

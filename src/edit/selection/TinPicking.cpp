@@ -142,6 +142,18 @@ void seSelectTrianglesInPoly(const Point3d* world, const IntPoint2d* screen, int
   utWaitCursor(0);
 }
 
+void seLineSelectTriangles(int x, int y) {
+  tinrec* tin = tnGetActiveTin();
+  if (!tin || !tin->triangles.head) return;
+  Point3d start, end;
+  seiTrackLine(x, y, start, end);
+  for (tintrianglerec* t = tin->triangles.head; t; t = t->next) {
+    const std::vector<Point3d> outline{position(*t->corner[0]), position(*t->corner[1]), position(*t->corner[2])};
+    if (seiOutlineCrossesLine(outline, start, end) && !seInsertTriangleIntoSelectedTriangles(t, SE_MAY_UNSELECT))
+      break;
+  }
+}
+
 void seSelectTinsInPoly(const Point3d* world, const IntPoint2d* screen, int count) {
   for (tinrec* tin : tnGetTins())
     if (seiPolygonTest(tin->centroid, world, screen, count) > 0) seInsertTinIntoSelectedTins(tin, false, true);

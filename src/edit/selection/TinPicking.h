@@ -40,6 +40,9 @@ bool seDragSelectVertices(int x, int y);
 void seSelectVerticesInPoly(vertexlistrec& list, const Point3d* world, const IntPoint2d* screen, int count);
 // Triangles of the active TIN with no corner outside (a corner on the outline counts as inside).
 void seSelectTrianglesInPoly(const Point3d* world, const IntPoint2d* screen, int count);
+// A rubber line from the click: every triangle of the active TIN an edge of which the line crosses
+// is toggled, in list order, until a toggle fails. Nothing without triangles.
+void seLineSelectTriangles(int x, int y);
 // TINs whose centre marker is strictly inside; each new one becomes active in turn.
 void seSelectTinsInPoly(const Point3d* world, const IntPoint2d* screen, int count);
 // Sets of the list whose centre marker is strictly inside.

@@ -19,7 +19,6 @@
 #include "edit/selection/BoundaryFacePatches.h"
 #include "edit/selection/BoundaryNodeSelections.h"
 #include "edit/selection/BoundaryTriangles.h"
-#include "edit/selection/CoverageSelections.h"
 #include "edit/selection/DrawingObjectSelections.h"
 #include "edit/selection/SelectedIds.h"
 #include "edit/selection/GridCellPicking.h"
@@ -38,6 +37,7 @@
 #include "edit/selection/XSectionPicking.h"
 #include "edit/tools/MeshCommands.h"
 #include "edit/tools/TinTriangleEditing.h"
+#include "geom/borehole/AttachedXSects.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/ContactSelection.h"
 #include "geom/borehole/SampleData.h"
@@ -133,9 +133,17 @@ bool isXSectionTool(int tool) {
 
 void deleteSelectedBoreholes() {
   // The borehole list is copied: deleting a borehole takes its entry out of the selection.
-  const std::vector<contactrec*> selection = seSelectedBoreholes();
+  // A borehole whose cross sections the user keeps stays too.
+  std::vector<contactrec*> selection;
+  for (contactrec* c : seSelectedBoreholes())
+    if (bhDeleteAttachedXSects(*c->borehole, "Deleting a borehole", false)) selection.push_back(c);
   bhDeleteSelectedBoreholes(selection, bhGetBoreholeList(), &bhGetSampleDataSets());
   seClearSelectedBoreholes(true);
+}
+
+std::function<void()>& boreholeSectionSelectAll() {
+  static std::function<void()> selectAll;
+  return selectAll;
 }
 
 // Select All of the mesh, grid, borehole, solid and section tools; false for other tools.
@@ -149,6 +157,9 @@ bool selectAllOfModelKind(int tool) {
       return true;
     case kToolSelectContacts:
       seSelectAllInterfaces();
+      return true;
+    case kToolSelectBoreholeXSects:
+      if (boreholeSectionSelectAll()) boreholeSectionSelectAll()();
       return true;
     case kToolSelectSolids:
       seSelectAllSolids();
@@ -205,6 +216,17 @@ FeatureDeletion& featureDeletion() {
   return deletion;
 }
 
+FeatureDeletion& boreholeSectionDeletion() {
+  static FeatureDeletion deletion;
+  return deletion;
+}
+
+
+bool boreholeSectionsToDelete() {
+  const FeatureDeletion& d = boreholeSectionDeletion();
+  return tnGetCurrentTool() == kToolSelectBoreholeXSects && d.canDelete && d.canDelete();
+}
+
 bool featuresSelected() { return featureDeletion().canDelete && featureDeletion().canDelete(); }
 
 std::function<void()>& drawingDeletion() {
@@ -236,6 +258,12 @@ void seSetFeatureSelectionDeletion(std::function<bool()> canDelete, std::functio
   featureDeletion() = {std::move(canDelete), std::move(deleteSelected)};
 }
 
+void seSetBoreholeXSectDeletion(std::function<bool()> canDelete, std::function<void()> deleteSelected) {
+  boreholeSectionDeletion() = {std::move(canDelete), std::move(deleteSelected)};
+}
+
+void seSetBoreholeXSectSelectAll(std::function<void()> selectAll) { boreholeSectionSelectAll() = std::move(selectAll); }
+
 bool seCanDeleteSelection() {
   const int tool = tnGetCurrentTool();
   if (tool == kToolSelectVertices || isScatterPointTool(tool)) return !seSelectedVertices().empty();
@@ -245,6 +273,7 @@ bool seCanDeleteSelection() {
   if (tool == kToolSelectBoreholes) return !seSelectedBoreholes().empty();
   if (tool == kToolSelectSegments) return !seSelectedBhRegions().empty();
   if (tool == kToolSelectContacts) return seCountSelectedInterfaces() > 0;
+  if (tool == kToolSelectBoreholeXSects) return boreholeSectionsToDelete();
   if (tool == kToolSelect2DMeshNodes) return !seSelectedMeshNodes(me2DMesh()).empty();
   if (tool == kToolSelect3DMeshNodes) return !seSelectedMeshNodes(me3DMesh()).empty();
   if (tool == kToolSelect2DMeshElements) return seCountSelectedElements(me2DMesh().elements) > 0;
@@ -286,6 +315,8 @@ void gnDeleteSelection() {
     bhDeleteSelectedRegions(seSelectedBhRegions(), seSelectedInterfaces());
   else if (tool == kToolSelectContacts)
     bhDeleteSelectedRegions(seSelectedInterfaces(), seSelectedBhRegions());
+  else if (tool == kToolSelectBoreholeXSects)
+    boreholeSectionDeletion().deleteSelected();
   else if (tool == kToolSelect2DMeshNodes)
     meDelete2DNodes(prefsrec().mesh2d.retriangulateWhenDeleting, true);
   else if (tool == kToolSelect3DMeshNodes)
@@ -457,16 +488,18 @@ std::function<void()>& drawingAttributesEditor() {
 }
 
 
-std::function<int()>& meshPolygonsEditor() {
-  static std::function<int()> editor;
-  return editor;
+struct MapAttributesBranch {
+  std::function<bool()> applies;
+  std::function<void()> editor;
+};
+
+MapAttributesBranch& mapAttributes() {
+  static MapAttributesBranch branch;
+  return branch;
 }
 
-// Selected map polygons have properties under any tool that has none of its own.
-bool hasSelectedPolygons() {
-  std::vector<CoveragePolygon*> polygons;
-  return meshPolygonsEditor() && seGetSelectedPolygons(polygons) > 0;
-}
+// The map answers for every tool that has no properties of its own.
+bool mapAttributesApply() { return mapAttributes().applies && mapAttributes().applies(); }
 
 bool isMeshElementTool(int tool) { return tool == kToolSelect2DMeshElements || tool == kToolSelect3DMeshElements; }
 bool is2DGridCellTool(int tool) {
@@ -476,7 +509,9 @@ bool is2DGridCellTool(int tool) {
 }  // namespace
 
 void seSetElementAttributesEditor(std::function<int()> editor) { elementAttributesEditor() = std::move(editor); }
-void seSetMeshPolygonsEditor(std::function<int()> editor) { meshPolygonsEditor() = std::move(editor); }
+void seSetMapAttributesEditor(std::function<bool()> applies, std::function<void()> editor) {
+  mapAttributes() = {std::move(applies), std::move(editor)};
+}
 void seSetDrawingAttributesEditor(std::function<void()> editor) { drawingAttributesEditor() = std::move(editor); }
 
 bool seHasSelectionProperties() {
@@ -486,7 +521,7 @@ bool seHasSelectionProperties() {
            seCountSelectedElements((tool == kToolSelect2DMeshElements ? me2DMesh() : me3DMesh()).elements) > 0;
   if (is2DGridCellTool(tool)) return elementAttributesEditor() && seCountSelected2DGridCells() > 0;
   if (isDrawingTool(tool) && drawingAttributesEditor() && hasSelectedDrawingObjects()) return true;
-  return isScatterPointTool(tool) || hasSelectedPolygons();
+  return isScatterPointTool(tool) || mapAttributesApply();
 }
 
 void utEditSelectionProperties(int /*fromExplorer*/) {
@@ -500,7 +535,7 @@ void utEditSelectionProperties(int /*fromExplorer*/) {
     return;
   }
   if (!isScatterPointTool(tool)) {
-    if (hasSelectedPolygons()) meshPolygonsEditor()();
+    if (mapAttributesApply()) mapAttributes().editor();
     return;
   }
   const std::vector<vertexrec*> points = seSelectedVertices();

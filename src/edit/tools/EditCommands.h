@@ -29,6 +29,10 @@ bool seHasSelectionProperties();
 // What Delete does with the map's feature objects (points, nodes, vertices, arcs, arc groups) of the
 // active coverage, whatever the tool; the map module installs both.
 void seSetFeatureSelectionDeletion(std::function<bool()> canDelete, std::function<void()> deleteSelected);
+// The same for the borehole cross sections, which Delete takes under their select tool.
+void seSetBoreholeXSectDeletion(std::function<bool()> canDelete, std::function<void()> deleteSelected);
+// What Select All does under their select tool.
+void seSetBoreholeXSectSelectAll(std::function<void()> selectAll);
 // What Delete does with the selected drawing objects under the drawing tools; they install it.
 void seSetDrawingSelectionDeletion(std::function<void()> deleteSelected);
 // The element attributes dialog, which the mesh interface installs.
@@ -36,8 +40,9 @@ void seSetElementAttributesEditor(std::function<int()> editor);
 // The attribute dialog of the selected drawing objects, which the drawing objects install: it is
 // what Properties does under the drawing tools.
 void seSetDrawingAttributesEditor(std::function<void()> editor);
-// The polygon meshing dialog over the selected polygons of the current coverage, likewise.
-void seSetMeshPolygonsEditor(std::function<int()> editor);
+// The map's branch of Properties under every other tool, which the map coverages install: whether
+// it has anything to edit under the current tool, and its editor.
+void seSetMapAttributesEditor(std::function<bool()> applies, std::function<void()> editor);
 
 // "Select Boundary Triangles" on the one selected TIN (none selected: the active TIN) with the
 // preferences' ratio; the tool becomes "Select Triangles".

@@ -52,9 +52,14 @@ void edSetSelectedGridNodeZ(float value) {
   drRequestRedraw(0);
 }
 
-bool edFollowMouse(const std::function<void(int x, int y)>& moved) {
+std::unique_ptr<drTrackWindow> edTakeTrackWindow() {
   std::unique_ptr<drTrackWindow> window = inTakeDragWindow();
   if (!window) window = drMakeTrackWindow(drGetDrawingRecord(0, -1));
+  return window;
+}
+
+bool edFollowMouse(const std::function<void(int x, int y)>& moved) {
+  std::unique_ptr<drTrackWindow> window = edTakeTrackWindow();
   if (!window) return false;
   window->capture();
   drTrackInput input;

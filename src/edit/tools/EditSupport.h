@@ -3,7 +3,9 @@
 // testing a dragged point against the planes that bound it, and the elevation of the selected 2D
 // grid nodes.
 #include <functional>
+#include <memory>
 
+class drTrackWindow;
 struct Point3d;
 struct noderec;
 
@@ -16,6 +18,8 @@ bool edPointInsidePlanes(const Point3d& point, const double* a, const double* b,
 // The selected 2D grid nodes take the value as their elevation, in their own value and in the 2D
 // grid's active dataset (one is made active when none is); then a redraw is asked for.
 void edSetSelectedGridNodeZ(float value);
+// The window of the drag under way, or else the main graphics window's; null when it cannot be tracked.
+std::unique_ptr<drTrackWindow> edTakeTrackWindow();
 // Follows the mouse in the main graphics window until the left button is released (or the window
 // loses the focus), handing each move's window point on; false when no window could follow it.
 bool edFollowMouse(const std::function<void(int x, int y)>& moved);

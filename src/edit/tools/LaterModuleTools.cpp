@@ -3,5 +3,4 @@
 #include "edit/selection/MouseToolEvent.h"
 #include "edit/tools/ModuleTools.h"
 
-bool edGisToolEvent(int, int, int) { return false; }
 void edDrawingToolEvent(MouseToolEvent, int, int) {}

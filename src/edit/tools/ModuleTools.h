@@ -15,7 +15,7 @@ bool ed3DMeshToolEvent(MouseToolEvent event, int x, int y);
 bool ed3DGridToolEvent(MouseToolEvent event, int x, int y);
 bool ed3DScatterToolEvent(MouseToolEvent event, int x, int y);
 // The GIS tools Identify, Select Features and Select Elements (40331-40333), given the raw mouse
-// flags; the GIS module fills it in.
+// flags: the press of the left button hands the point to the GIS entries of the selection.
 bool edGisToolEvent(int flags, int x, int y);
 // The drawing-object tools (0x8A08-0x8A0C), last in the chain; the drawing-object module fills it in.
 void edDrawingToolEvent(MouseToolEvent event, int x, int y);

@@ -100,6 +100,9 @@ bool edDispatchesTool(int tool) {
     case kToolSelectGridXSections:
     case kToolSelect3DMeshMaterialZones:
     case kToolSelect3DGridMaterialZones:
+    case kToolGisIdentify:
+    case kToolGisSelectFeatures:
+    case kToolGisSelectElements:
       return true;
     default:
       return moduleToolsOf(tool) != nullptr;

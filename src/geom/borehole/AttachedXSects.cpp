@@ -20,6 +20,15 @@ bool bhConfirmDeleteAttachedXSects(const boreholerec& borehole, const std::strin
   return yes;
 }
 
+bool bhDeleteAttachedXSects(const boreholerec& borehole, const std::string& prefix, bool quiet) {
+  if (!bhHasAttachedXSects(borehole) || !source.deleteAttached) return true;
+  return source.deleteAttached(borehole, prefix, quiet) > 0;
+}
+
+void bxMarkAllXSectsNotBuilt() {
+  if (source.markAllNotBuilt) source.markAllNotBuilt();
+}
+
 void bxMarkAttachedXSectsNotBuilt(const boreholerec& borehole) {
   if (source.markNotBuilt) source.markNotBuilt(borehole);
 }

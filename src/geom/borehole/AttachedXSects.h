@@ -11,6 +11,10 @@ struct boreholerec;
 struct bhAttachedXSectsSource {
   std::function<bool(const boreholerec&)> hasAttached;
   std::function<void(const boreholerec&)> markNotBuilt;
+  // Deletes them, asking prefix + " will delete all attached cross sections. Continue?" first unless
+  // quiet or the prefix is empty; the number deleted, 0 after Cancel.
+  std::function<int(const boreholerec&, const std::string& prefix, bool quiet)> deleteAttached;
+  std::function<void()> markAllNotBuilt;
 };
 void bhSetAttachedXSectsSource(bhAttachedXSectsSource source);
 
@@ -18,5 +22,10 @@ bool bhHasAttachedXSects(const boreholerec& borehole);
 // When sections end at the borehole and the action text is not empty, asks the action followed by
 // " will delete all attached cross sections. Continue?"; false when the user declines.
 bool bhConfirmDeleteAttachedXSects(const boreholerec& borehole, const std::string& action);
+// Deletes the sections that end at the borehole, asking first as bhAttachedXSectsSource says; false
+// when the user declined (nothing deleted), true otherwise.
+bool bhDeleteAttachedXSects(const boreholerec& borehole, const std::string& prefix, bool quiet);
+// Marks every section to be drawn again, after the borehole display options changed.
+void bxMarkAllXSectsNotBuilt();
 // Marks every section that ends at the borehole as not built.
 void bxMarkAttachedXSectsNotBuilt(const boreholerec& borehole);

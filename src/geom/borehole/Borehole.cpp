@@ -1,5 +1,7 @@
 #include "geom/borehole/Borehole.h"
 
+#include "geom/borehole/AttachedXSects.h"
+
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -14,6 +16,7 @@
 #include "data/DataSetList.h"
 #include "data/tree/TreeNames.h"
 #include "data/tree/TreeServices.h"
+#include "geom/borehole/AttachedXSects.h"
 #include "geom/borehole/BoreholeLinks.h"
 #include "geom/borehole/SampleData.h"
 
@@ -370,6 +373,7 @@ void bhDeleteSingleContactBoreholes(boreholerec*& head, functionlisttype* datase
       continue;
     }
     names += name + ", ";
+    bhDeleteAttachedXSects(*b, "Deleting a borehole.", true);
     bhDeleteBorehole(b, head, datasets);
     b = head;
   }

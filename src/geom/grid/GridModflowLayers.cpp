@@ -46,7 +46,7 @@ void geiInsertModflowLayerRecords(int k) {
     }
   }
   mtInsertGridLayer(k);
-  mpInsertGridLayer(k);
+  mpInsertLayer(k);
 }
 
 void geiRemoveModflowLayerRecords(int a, int b) {

@@ -176,6 +176,17 @@ bool elHasTinyTriangle(const elementrec* element) {
       element, [](const Point3d& a, const Point3d& b, const Point3d& c) { return signedArea(a, b, c) < 1e-6; });
 }
 
+bool elIsIllFormed(const elementrec* element) {
+  const int corners = elNumCorners(element);
+  for (int k = 0, step = 0; step < corners; ++step, k = elNextCorner(element, k)) {
+    const Point3d at = plan(element->nodes[k]);
+    if (signedArea(plan(element->nodes[elPrevCorner(element, k)]), at, plan(element->nodes[elNextCorner(element, k)])) <
+        1e-6)
+      return true;
+  }
+  return false;
+}
+
 void elComputeNormal2D(Point3d* normal, const elementrec* element) {
   const auto& n = element->nodes;
   *normal = elCross(elMinus(elNodePoint(n[2]), elNodePoint(n[1])), elMinus(elNodePoint(n[0]), elNodePoint(n[1])));

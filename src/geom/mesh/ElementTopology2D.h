@@ -54,6 +54,9 @@ noderec* elGetPrevBoundaryNode(const noderec* node);
 double elComputeArea2D(const elementrec* element);
 // Some sub-triangle has a signed area below 1e-6 (inverted ones included).
 bool elHasTinyTriangle(const elementrec* element);
+// At some corner the triangle of the corner and its two neighbouring corners has a signed plan area
+// below 1e-6: the element is folded or degenerate there.
+bool elIsIllFormed(const elementrec* element);
 void elComputeNormal2D(Point3d* normal, const elementrec* element);
 bool elFacesUp2D(const elementrec* element);
 // Whether the plan point lies in one of the element's sub-triangles.

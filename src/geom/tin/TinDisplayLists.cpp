@@ -248,6 +248,11 @@ bool tnFillTinTriangles(const std::vector<const tintrianglerec*>& triangles, boo
   return stopped;
 }
 
+contourlistrec* tnGetTinContourList(tinrec& tin) {
+  auto* cache = dynamic_cast<TinContourCache*>(tin.contours.get());
+  return cache ? cache->list.get() : nullptr;
+}
+
 bool tnDrawTinContourLines(tinrec& tin) {
   auto* cache = dynamic_cast<TinContourCache*>(tin.contours.get());
   if (!cache && hasVertices(tin) && isVisible(tin) && hasTriangles(tin)) {

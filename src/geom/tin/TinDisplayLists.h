@@ -36,6 +36,8 @@ void dpDisplayTins(unsigned char force);
 // once and cached with the TIN until its data changes. True when stopped for Escape (the half-made
 // cache is dropped).
 bool tnDrawTinContourLines(tinrec& tin);
+// The contour lines last drawn on the TIN; null when it has none.
+contourlistrec* tnGetTinContourList(tinrec& tin);
 // The TIN lists in the draw routine's TIN step and the default options (both once), the lists'
 // release when a TIN's data is freed, the TINs' contour data, and the freeing and rebuild marks of
 // their contours and labels when the contour or label options change.

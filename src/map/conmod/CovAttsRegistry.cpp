@@ -25,6 +25,8 @@ ECovAtts* fcGetCoverageAtts(const coveragerec* coverage) {
   return found == fcCoverageAttsRegistry().end() ? nullptr : &found->second;
 }
 
+int fcCountObservations(const ECovAtts* atts) { return atts ? atts->GetNumObservationTypes() : 0; }
+
 void fcNewCoverageAtts(const coveragerec* coverage) {
   if (!coverage) return;
   const std::string key = keyOf(coverage);

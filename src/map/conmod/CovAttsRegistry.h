@@ -11,6 +11,8 @@ class coveragerec;
 
 // The coverage's set; null for a null coverage or one without a set.
 ECovAtts* fcGetCoverageAtts(const coveragerec* coverage);
+// The observation items of a set (its measured types); 0 for none or a null set.
+int fcCountObservations(const ECovAtts* atts);
 // A new set under the coverage's GUID text; an existing set is kept as it is.
 void fcNewCoverageAtts(const coveragerec* coverage);
 // The coverage's set becomes a copy of the given one (inserted when missing).

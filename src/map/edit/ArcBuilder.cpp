@@ -12,6 +12,7 @@
 #include "map/topology/NodeVertexConversion.h"
 #include "wingui/draw/Markers.h"
 #include "wingui/draw/Primitives2D.h"
+#include "wingui/draw/TrackWindow.h"
 
 namespace {
 
@@ -34,10 +35,9 @@ EArcBuilder::EArcBuilder(const IntPoint2d& mouse, coveragerec* coverage) : cover
 void EArcBuilder::AddPoint() {
   bool found = false;
   int closeCode = kPolyFinished;
-  fpointrec* feature = nullptr;
-  bool hit = false;
-  seFindClosestFeaturePoint(m_rubber.x, m_rubber.y, &feature, &hit, kFeatureModeAll);
-  if (hit && feature) {
+  seFeaturePointQuery query{m_rubber.x, m_rubber.y, kFeatureModeAll};
+  seFindFeaturePointAt(query);
+  if (fpointrec* feature = query.found ? query.record : nullptr) {
     (worldPoints.empty() ? startFeature : endFeature) = feature;
     m_rubberWorld = {feature->x, feature->y, feature->z};
     m_rubber = maWorldToScreenRounded(m_rubberWorld);
@@ -72,6 +72,21 @@ void EArcBuilder::AddPoint() {
   }
   if (found && worldPoints.size() >= 2) Finish(closeCode);
 }
+
+void EArcBuilder::followView(const drTrackInput& message) {
+  if (!m_window) return;
+  m_window->dispatchToWindow(message);
+  int x = 0, y = 0;
+  m_window->cursor(&x, &y);
+  m_rubber = {x, y};
+  maSnapScreenPoint(m_rubber, &m_rubberWorld);
+  for (size_t i = 0; i < worldPoints.size(); ++i) m_vertices[i] = maWorldToScreenRounded(worldPoints[i]);
+  Draw();
+}
+
+void EArcBuilder::OnMouseWheel(const drTrackInput& message) { followView(message); }
+
+void EArcBuilder::OnMButtonDown(const drTrackInput& message) { followView(message); }
 
 void EArcBuilder::RemoveLastPoint() {
   if (worldPoints.size() < 2) return;

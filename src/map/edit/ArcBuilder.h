@@ -17,6 +17,9 @@ class EArcBuilder : public EPolyLineXor2D {
   EArcBuilder(const IntPoint2d& mouse, coveragerec* coverage);
 
   void AddPoint() override;
+  // The view zooms or pans as it would without the drawing; the placed points keep their world place.
+  void OnMouseWheel(const drTrackInput& message) override;
+  void OnMButtonDown(const drTrackInput& message) override;
   // The first point cannot be taken back.
   void RemoveLastPoint() override;
   // Runs the interaction; the new arc, or null when cancelled or refused.
@@ -33,6 +36,8 @@ class EArcBuilder : public EPolyLineXor2D {
   };
   // The existing point or the new vertex on an arc under the screen point; new ones are listed.
   fpointrec* endOnArc(const IntPoint2d& screen, const Point3d& world, std::vector<NewVertex>& inserted);
+  // The window changes the view; the cursor and every placed point are mapped anew and drawn again.
+  void followView(const drTrackInput& message);
   // The feature made a node and merged into the arc's own end node.
   fpointrec* joinEnd(fpointrec* feature, fpointrec* node);
 

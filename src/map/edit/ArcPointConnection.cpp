@@ -10,6 +10,7 @@
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureAllocation.h"
 #include "map/features/FeatureRecords.h"
+#include "map/features/SelectedArcs.h"
 #include "map/topology/FeatureDeletion.h"
 #include "map/topology/NodeVertexConversion.h"
 #include "wingui/redraw/RedrawRequests.h"
@@ -43,9 +44,7 @@ std::size_t middleIndex(const std::vector<farcrec*>& arcs) {
 void feConnectArcPoints() {
   coveragerec* coverage = feGetActiveCoverage();
   if (!coverage) return;
-  std::vector<farcrec*> arcs;
-  for (farcrec* arc = coverage->arcs.head; arc; arc = arc->next)
-    if (arc->selected) arcs.push_back(arc);
+  const std::vector<farcrec*> arcs = seListSelectedFeatureArcs(coverage);
   if (arcs.size() < 2 || arcs.size() > 3) {
     utMessage(2, "You must have at least 2 arcs selected, but not more than 3, to execute this command. Aborting.");
     return;

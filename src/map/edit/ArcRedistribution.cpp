@@ -122,10 +122,7 @@ bool feRedistributePolyline(const std::vector<Point3d>& points, std::vector<Poin
   return true;
 }
 
-bool feRedistributeArcVertices(farcrec* arc, std::optional<int> count, std::optional<double> spacing, double bias,
-                               bool useSpline) {
-  std::vector<Point3d> fresh;
-  if (!feRedistributePolyline(feGetArcMpoints(arc), fresh, count, spacing, bias, useSpline)) return false;
+void feSetArcVertices(farcrec* arc, const std::vector<Point3d>& fresh) {
   utWaitCursor(1);
   const int m = static_cast<int>(fresh.size()) - 1;
   int j = 1;
@@ -149,6 +146,13 @@ bool feRedistributeArcVertices(farcrec* arc, std::optional<int> count, std::opti
     v->z = fresh[j].z;
   }
   utWaitCursor(0);
+}
+
+bool feRedistributeArcVertices(farcrec* arc, std::optional<int> count, std::optional<double> spacing, double bias,
+                               bool useSpline) {
+  std::vector<Point3d> fresh;
+  if (!feRedistributePolyline(feGetArcMpoints(arc), fresh, count, spacing, bias, useSpline)) return false;
+  feSetArcVertices(arc, fresh);
   return true;
 }
 

@@ -30,6 +30,9 @@ feArcStatistics feSelectedArcStatistics(const coveragerec* coverage);
 // spacing is not positive or the input has fewer than two points.
 bool feRedistributePolyline(const std::vector<Point3d>& points, std::vector<Point3d>& out, std::optional<int> count,
                             std::optional<double> spacing, double bias, bool useSpline);
+// Moves the arc's vertices in order to the inner points of fresh (its first and last points stand for
+// the end nodes, which stay), deleting surplus vertices and inserting missing ones in order.
+void feSetArcVertices(farcrec* arc, const std::vector<Point3d>& fresh);
 // Moves the arc's vertices in order to the new points, deleting surplus ones and inserting missing ones.
 // False, the arc unchanged, when the resampling refuses its arguments.
 bool feRedistributeArcVertices(farcrec* arc, std::optional<int> count, std::optional<double> spacing, double bias,

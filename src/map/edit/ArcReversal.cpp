@@ -2,8 +2,8 @@
 
 #include "core/project/ProjectState.h"
 #include "map/display/MapDisplaySettings.h"
-#include "map/features/CoverageList.h"
 #include "map/features/FeatureRecords.h"
+#include "map/features/SelectedArcs.h"
 #include "map/features/TopologyLinks.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -14,9 +14,7 @@ void feReverseArcAndAttributes(farcrec* arc) {
 }
 
 void feReverseSelectedArcs() {
-  if (coveragerec* coverage = feGetActiveCoverage())
-    for (farcrec* arc = coverage->arcs.head; arc; arc = arc->next)
-      if (arc->selected) feReverseArcAndAttributes(arc);
+  for (farcrec* arc : seListSelectedFeatureArcs(nullptr)) feReverseArcAndAttributes(arc);
   feMapDisplayOptions().arrows.SetDirty(1);
   drRequestRedraw(0);
 }

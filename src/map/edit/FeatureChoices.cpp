@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "data/attributes/AttTable.h"
+#include "edit/selection/AreaTests.h"
 #include "edit/selection/MapSelections.h"
+#include "edit/selection/MouseGestures.h"
 #include "map/conmod/CovAtts.h"
 #include "map/conmod/CovAttsRegistry.h"
 #include "map/edit/FeatureFinding.h"
@@ -91,4 +93,10 @@ void sePickArcChain(int x, int y) {
   int found = 0;
   seFindClosestFeatureArc(x, y, &arc, &found);
   if (found) seSelectArcChain(arc, false);
+}
+
+void seDragSelectArcChains(int x, int y) {
+  ScreenRect rect;
+  if (!seiTrackBox(x, y, rect)) return;
+  for (farcrec* arc : seFindFeatureArcsInRect(rect)) seSelectArcChain(arc, true);
 }

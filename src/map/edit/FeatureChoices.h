@@ -25,3 +25,6 @@ void seChooseFeaturePoly(const std::vector<fpolyrec*>& polygons);
 void seSelectArcChain(farcrec* start, bool stopAtJunctions);
 // The chain of the arc nearest the click, without the junction stop.
 void sePickArcChain(int x, int y);
+// A rubber box from the press: every shown arc lying wholly inside starts a chain, with the junction
+// stop. Nothing after a click.
+void seDragSelectArcChains(int x, int y);

@@ -1,9 +1,9 @@
 #include "map/edit/FeatureFinding.h"
 
-#include <functional>
-
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "base/geom/Polygons.h"
@@ -16,6 +16,7 @@
 #include "edit/selection/MapSelections.h"
 #include "edit/selection/MouseGestures.h"
 #include "edit/selection/SelectionInfo.h"
+#include "map/conmod/CovAttsRegistry.h"
 #include "map/display/MapDisplaySettings.h"
 #include "map/edit/FeaturePointRefs.h"
 #include "map/features/ArcGroups.h"
@@ -23,6 +24,7 @@
 #include "map/features/FeatureRecords.h"
 #include "map/features/PointLists.h"
 #include "map/features/TopologyLinks.h"
+#include "plots/widget/PlotList.h"
 
 namespace {
 
@@ -30,18 +32,22 @@ constexpr double kPointPixels = 5.0;
 
 Point3d at(const fpointrec* p) { return {p->x, p->y, p->z}; }
 
-// The shown points, nodes and vertices of the mode with their names, points first, each once.
+// The shown points, nodes and vertices of the mode with their names, points first, each once; with
+// verticesLast the vertices come after every point and node (a finder's first met wins a tie).
 template <class Visit>
-void forEachCandidate(const coveragerec* coverage, int mode, Visit visit) {
+void forEachCandidate(const coveragerec* coverage, int mode, Visit visit, bool verticesLast = true) {
   const MapDisplayOptions& options = feMapDisplayOptions();
   const bool points = mode != kFeatureModeVertices && options.points.IsOn();
   const bool nodes = mode != kFeatureModeVertices && options.nodes.IsOn();
   const bool vertices = mode != kFeatureModePointsNodes;
-  // Vertices after every point and node: the first met wins a tie.
+  auto visitShown = [&](fpointrec* p, seFeatureRef ref) {
+    if (p->state && (ref.kind == seFeatureKind::Point ? points : ref.kind == seFeatureKind::Node ? nodes : vertices))
+      visit(p, ref);
+  };
+  if (!verticesLast) return feForEachFeaturePointRef(coverage, visitShown);
   for (const bool vertexPass : {false, true})
     feForEachFeaturePointRef(coverage, [&](fpointrec* p, seFeatureRef ref) {
-      if (!p->state || (ref.kind == seFeatureKind::Vertex) != vertexPass) return;
-      if (ref.kind == seFeatureKind::Point ? points : ref.kind == seFeatureKind::Node ? nodes : vertices) visit(p, ref);
+      if ((ref.kind == seFeatureKind::Vertex) == vertexPass) visitShown(p, ref);
     });
 }
 
@@ -53,7 +59,7 @@ int foundKind(seFeatureKind kind) {
 // Whether an area (a box or a polygon on the screen) holds a world point.
 using AreaHolds = std::function<bool(const Point3d&)>;
 
-AreaHolds inRect(const ScreenRect& rect) {
+auto inRect(const ScreenRect& rect) {
   return [&rect](const Point3d& p) { return seiInScreenRect(rect, p); };
 }
 
@@ -95,6 +101,19 @@ int loopTest(const std::vector<Point3d>& loop, int x, int y) {
   return bxPointInPolygon(screen.data(), static_cast<int>(screen.size()), x, y, gmTolerance);
 }
 
+bool anyFeatureSelected() {
+  return seCountSelectedFeaturePoints(SE_FEATURE_POINTS | SE_FEATURE_NODES | SE_FEATURE_VERTICES) > 0 ||
+         seAnyFeatureArcSelected() || seCountSelectedFeatureArcGroups() > 0 || seCountSelectedFeaturePolys() > 0;
+}
+
+// The record's place among the coverage's free points; -1 for a node or vertex.
+int freePointIndex(const coveragerec* coverage, const fpointrec* record) {
+  int index = 0;
+  for (const fpointrec* p = coverage->points.head; p; p = p->next, ++index)
+    if (p == record) return index;
+  return -1;
+}
+
 }  // namespace
 
 int seFindClosestFeaturePoint(int x, int y, fpointrec** record, bool* found, int mode) {
@@ -119,29 +138,47 @@ int seFindClosestFeaturePoint(int x, int y, fpointrec** record, bool* found, int
   return kind;
 }
 
+int seFindFeaturePointAt(seFeaturePointQuery& query) {
+  return seFindClosestFeaturePoint(query.x, query.y, &query.record, &query.found, query.mode);
+}
+
 fpointrec* sePickFeaturePoint(int x, int y, int mode, bool notify) {
   fpointrec* record = nullptr;
   bool found = false;
   seFindClosestFeaturePoint(x, y, &record, &found, mode);
   if (!found) return nullptr;
-  feToggleFeaturePointMark(feGetActiveCoverage(), record);
+  coveragerec* coverage = feGetActiveCoverage();
+  const bool firstPick = !anyFeatureSelected();
+  feToggleFeaturePointMark(coverage, record);
+  // The first point picked of a coverage with observations becomes the plots' current point.
+  if (firstPick && fcCountObservations(fcGetCoverageAtts(coverage)) > 0) {
+    const int index = freePointIndex(coverage, record);
+    if (index >= 0) plSelectPointAll(index);
+  }
   if (notify) ewUpdateXYZFBar();
   return record;
 }
 
 namespace {
 
-void selectPointsWhere(const AreaHolds& holds, int mode) {
+// The area's test is taken as it is: a box over every point of a coverage is one call per point.
+template <class Holds>
+void selectPointsWhere(const Holds& holds, int mode) {
   const coveragerec* coverage = feGetActiveCoverage();
   if (!coverage) return;
-  std::vector<seFeatureRef> refs;
+  seFeaturePointIds ids;
   std::vector<const fpointrec*> inside;
-  forEachCandidate(coverage, mode, [&](fpointrec* p, seFeatureRef ref) {
-    if (!holds(at(p))) return;
-    refs.push_back(ref);
-    inside.push_back(p);
-  });
-  seToggleFeaturePoints(refs, [&inside] {
+  inside.reserve(static_cast<std::size_t>(std::max(0, coverage->points.count + coverage->nodes.count)));
+  // Each kind keeps its own order: one pass over the coverage serves them all.
+  forEachCandidate(
+      coverage, mode,
+      [&](fpointrec* p, seFeatureRef ref) {
+        if (!holds(at(p))) return;
+        ids[static_cast<int>(ref.kind)].push_back(ref.id);
+        inside.push_back(p);
+      },
+      false);
+  seToggleFeaturePoints(ids, [&inside] {
     dpHighlightScope highlight(true);
     for (const fpointrec* p : inside) dpHighlightPoint(p->x, p->y, p->z, false, MODULE_MAP);
   });
@@ -212,6 +249,16 @@ bool sePickFeatureArc(int x, int y) {
 }
 
 void seSelectFeatureArcsInRect(const ScreenRect& rect) { selectArcsWhere(inRect(rect)); }
+
+std::vector<farcrec*> seFindFeatureArcsInRect(const ScreenRect& rect) {
+  std::vector<farcrec*> arcs;
+  const coveragerec* coverage = feGetActiveCoverage();
+  if (!coverage) return arcs;
+  const AreaHolds holds = inRect(rect);
+  for (farcrec* arc = coverage->arcs.head; arc; arc = arc->next)
+    if (arc->state && arcInside(arc, holds)) arcs.push_back(arc);
+  return arcs;
+}
 
 void seSelectFeatureArcsInPoly(const IntPoint2d* polygon, int count) {
   selectArcsWhere(inPoly(polygon, count, false));

@@ -21,6 +21,16 @@ enum : int { kFoundFeaturePoint = 1, kFoundFeatureNode = 2, kFoundFeatureVertex 
 // The nearest candidate within 5 pixels in x and in y; the first met wins a tie (points before nodes
 // before vertices).
 int seFindClosestFeaturePoint(int x, int y, fpointrec** record, bool* found, int mode);
+// A point finder's arguments in one record, for callers that hand them on: the click and mode in,
+// the record and whether one was found out.
+struct seFeaturePointQuery {
+  int x = 0, y = 0;
+  int mode = kFeatureModeAll;
+  fpointrec* record = nullptr;
+  bool found = false;
+};
+// seFindClosestFeaturePoint over the query; the kind found.
+int seFindFeaturePointAt(seFeaturePointQuery& query);
 // Flips the mark of the record found and draws it; null when none.
 fpointrec* sePickFeaturePoint(int x, int y, int mode, bool notify);
 // Flips every shown point, node or vertex of the mode whose screen point the box holds.
@@ -36,6 +46,8 @@ int seFindClosestFeatureArc(int x, int y, farcrec** arc, int* found);
 bool sePickFeatureArc(int x, int y);
 // Adds the shown arcs whose every point the box holds.
 void seSelectFeatureArcsInRect(const ScreenRect& rect);
+// The shown arcs whose every point the box holds, in list order.
+std::vector<farcrec*> seFindFeatureArcsInRect(const ScreenRect& rect);
 // Adds the shown arcs whose every point lies strictly inside the screen polygon.
 void seSelectFeatureArcsInPoly(const IntPoint2d* polygon, int count);
 // The first group holding the arc nearest the click.

@@ -42,14 +42,6 @@ bool feIsFeaturePointMarked(const coveragerec* coverage, const fpointrec* point)
   return seIsFeatureSelected(ref.kind, ref.id);
 }
 
-void feForEachFeaturePointRef(const coveragerec* coverage, const std::function<void(fpointrec*, seFeatureRef)>& visit) {
-  for (fpointrec* p = coverage->points.head; p; p = p->next)
-    if (p->info) visit(p, {seFeatureKind::Point, p->info->id});
-  int index = 0;
-  for (fpointrec* p = coverage->nodes.head; p; p = p->next, ++index)
-    visit(p, p->info ? seFeatureRef{seFeatureKind::Node, p->info->id} : seFeatureRef{seFeatureKind::Vertex, index});
-}
-
 std::vector<fpointrec*> feSelectedFeaturePoints(const coveragerec* coverage, int kinds) {
   std::vector<fpointrec*> points;
   if (!coverage) return points;

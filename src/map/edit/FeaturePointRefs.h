@@ -5,9 +5,7 @@
 #include <vector>
 
 #include "edit/selection/MapSelections.h"
-
-class coveragerec;
-struct fpointrec;
+#include "map/features/FeatureRecords.h"
 
 seFeatureRef feFeaturePointRef(const coveragerec* coverage, const fpointrec* point);
 // Null when the coverage holds no such record.
@@ -15,7 +13,15 @@ fpointrec* feFeaturePointOf(const coveragerec* coverage, seFeatureRef ref);
 // Flips the point's mark in the selection module, drawing it.
 void feToggleFeaturePointMark(const coveragerec* coverage, const fpointrec* point);
 bool feIsFeaturePointMarked(const coveragerec* coverage, const fpointrec* point);
-// Every free point, then every record of the node list, with its name.
-void feForEachFeaturePointRef(const coveragerec* coverage, const std::function<void(fpointrec*, seFeatureRef)>& visit);
+// Every free point, then every record of the node list, with its name. A template: the box
+// selections call it for every point of a coverage.
+template <class Visit>
+void feForEachFeaturePointRef(const coveragerec* coverage, Visit&& visit) {
+  for (fpointrec* p = coverage->points.head; p; p = p->next)
+    if (p->info) visit(p, seFeatureRef{seFeatureKind::Point, p->info->id});
+  int index = 0;
+  for (fpointrec* p = coverage->nodes.head; p; p = p->next, ++index)
+    visit(p, p->info ? seFeatureRef{seFeatureKind::Node, p->info->id} : seFeatureRef{seFeatureKind::Vertex, index});
+}
 // The selected points of the kind bits (SE_FEATURE_*), points, then nodes, then vertices.
 std::vector<fpointrec*> feSelectedFeaturePoints(const coveragerec* coverage, int kinds);

@@ -91,8 +91,14 @@ void feResetCoverageList(fcoveragelist* list, bool makeDefault) {
   if (makeDefault) addDefaultCoverage(l);
 }
 
+coveragerec* feCreateDefaultCoverage() {
+  if (feActiveCoverage) return nullptr;
+  addDefaultCoverage(feCoverageList);
+  return feActiveCoverage;
+}
+
 coveragerec* feEnsureActiveCoverage() {
-  if (!feActiveCoverage) addDefaultCoverage(feCoverageList);
+  feCreateDefaultCoverage();
   return feActiveCoverage;
 }
 

@@ -34,6 +34,9 @@ coveragerec* feFindCoverageByName(const std::string& name, const fcoveragelist* 
 // Empties the list (the caller has deleted its coverages), restarts the point ids and clears the
 // active coverage; with makeDefault, makes "default coverage" under the map root and activates it.
 void feResetCoverageList(fcoveragelist* list, bool makeDefault);
+// Without an active coverage: "default coverage" is made under the map root, activated with its
+// tree item and returned. With one (or when none could be made): null, and nothing is made.
+coveragerec* feCreateDefaultCoverage();
 // The active coverage; without one, "default coverage" is made under the map root and activated.
 coveragerec* feEnsureActiveCoverage();
 // Raises the counter to the id when it is lower; returns the id.

@@ -125,7 +125,9 @@ struct fpolyproprec {
   double ratios[3] = {1.0, 1.0, 1.0};
   double limits[3] = {100.0, 100.0, 100.0};
   unsigned char option = 0;
-  std::int32_t count = 3;
+  // Meshing type of the 2D mesh generator: 0 "None", 1 patch, 2 adaptive tessellation, 3 paving; the
+  // data-set driven types 4 and 5 need a 2D scatter set.
+  std::int32_t meshType = 3;
 };
 
 // One hole of a polygon, owned by the polygon.

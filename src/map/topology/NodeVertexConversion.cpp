@@ -206,8 +206,8 @@ Point3d feiVertexOnSegment(const farcrec* arc, int segment, double x, double y, 
   const fpointrec* p1 = entry ? entry->vertex : arc->startNode;
   fvertexlink* nextEntry = entry ? entry->next : arc->vertices;
   const fpointrec* p2 = nextEntry ? nextEntry->vertex : arc->endNode;
-  *before = entry;
-  *after = nextEntry;
+  if (before) *before = entry;
+  if (after) *after = nextEntry;
   if (project) {
     const double dx = p2->x - p1->x, dy = p2->y - p1->y, len2 = dx * dx + dy * dy;
     const double t = len2 > 0.0 ? std::clamp(((x - p1->x) * dx + (y - p1->y) * dy) / len2, 0.0, 1.0) : 0.0;

@@ -24,7 +24,8 @@ void feConvertSelectedVerticesToNodes(coveragerec* coverage, feConversionObserve
 void feConvertSelectedNodesToVertices(coveragerec* coverage, feConversionObserver* observer);
 void feSwapSelectedNodesAndVertices(coveragerec* coverage);
 
-// Where a vertex on segment k goes: projected onto it in plan when asked, z interpolated.
+// Where a vertex on segment k goes: projected onto it in plan when asked, z interpolated. The
+// segment's two vertex entries go to before and after when they are given.
 Point3d feiVertexOnSegment(const farcrec* arc, int segment, double x, double y, double z, bool project,
                            fvertexlink** before, fvertexlink** after);
 // After the entry (at the head for a null one); the position moves to the new entry.

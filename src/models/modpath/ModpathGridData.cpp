@@ -1,24 +1,21 @@
 #include "models/modpath/ModpathGridData.h"
 
-#include <memory>
+#include <utility>
 
 #include "models/LayerTables.h"
 
 namespace {
 
-std::unique_ptr<mpgriddata> gridData;
+std::unique_ptr<mpLayerData> layerData;
 
 }  // namespace
 
-mpgriddata* mpGetGridData() { return gridData.get(); }
+mpLayerData* mpGetLayerData() { return layerData.get(); }
 
-mpgriddata& mpNewGridData() {
-  gridData = std::make_unique<mpgriddata>();
-  return *gridData;
-}
+void mpSetLayerData(std::unique_ptr<mpLayerData> record) { layerData = std::move(record); }
 
-void mpDeleteGridData() { gridData.reset(); }
-
-void mpInsertGridLayer(int k) {
-  if (gridData) mdInsertLayerCopy(gridData->layers, k);
+void mpInsertLayer(int layer) {
+  if (!layerData) return;
+  mdInsertLayerCopy(layerData->confiningBed, layer);
+  mdInsertLayerCopy(layerData->porosity, layer);
 }

@@ -4,6 +4,7 @@
 
 #include "wingui/draw/DrawState.h"
 #include "wingui/draw/DrawingRecord.h"
+#include "wingui/draw/Lighting.h"
 #include "wingui/draw/PensAndPatterns.h"
 #include "wingui/draw/Primitive.h"
 
@@ -72,6 +73,14 @@ int drSetDrawMode(int mode) {
       case 3: glEnable(GL_COLOR_LOGIC_OP); glLogicOp(GL_AND_REVERSE); break;
       default: glDisable(GL_COLOR_LOGIC_OP); glLogicOp(GL_COPY); break;
     }
+    // An exclusive-or figure is a flat mark: lit, a line without a normal came out black and XOR'd
+    // nothing but the alpha, which the picture's colours must not carry either.
+    const bool exclusiveOr = mode == 1;
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, exclusiveOr ? GL_FALSE : GL_TRUE);
+    if (exclusiveOr)
+      glDisable(GL_LIGHTING);
+    else if (drGetLightingState().lighting)
+      glEnable(GL_LIGHTING);
   }
   s.drawMode = (mode >= 1 && mode <= 3) ? mode : 0;
   return previous;

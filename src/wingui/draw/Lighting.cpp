@@ -74,7 +74,8 @@ int drSetLighting(int lighting, int lightSource, int smooth, int fourth, double 
   const GLfloat specularLight[4] = {0.0f, 0.0f, 0.0f, 1.0f};
   GLfloat direction[4];
   lightDirection(stored, record->width, record->height, direction);
-  if (lighting)
+  // Exclusive-or drawing stays unlit (drSetDrawMode); the light comes back with the copy mode.
+  if (lighting && drState().drawMode != 1)
     glEnable(GL_LIGHTING);
   else
     glDisable(GL_LIGHTING);

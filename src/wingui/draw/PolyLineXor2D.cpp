@@ -75,9 +75,11 @@ void EPolyLineXor2D::Finish(int result) {
   m_stop = true;
 }
 
-void EPolyLineXor2D::Drag(int x, int y, bool shift, bool ctrl, bool) { MoveTo(x, y, shift, ctrl); }
+void EPolyLineXor2D::OnMouseDrag(int x, int y, bool shift, bool ctrl, bool) { OnMouseMove(x, y, shift, ctrl); }
 
-void EPolyLineXor2D::MoveTo(int x, int y, bool, bool ctrl) {
+void EPolyLineXor2D::OnMouseMove(int x, int y, bool, bool ctrl) { MoveTo(x, y, ctrl); }
+
+void EPolyLineXor2D::MoveTo(int x, int y, bool ctrl) {
   const IntPoint2d old = m_rubber;
   Snap(x, y);
   const IntPoint2d now = m_rubber;
@@ -97,14 +99,14 @@ void EPolyLineXor2D::MoveTo(int x, int y, bool, bool ctrl) {
   Draw();
 }
 
-void EPolyLineXor2D::LeftButtonDown(int, int, bool, bool) { AddPoint(); }
+void EPolyLineXor2D::OnLButtonDown(int, int, bool, bool) { AddPoint(); }
 
-void EPolyLineXor2D::LeftDoubleClick(int, int, bool, bool) { Finish(kPolyFinished); }
+void EPolyLineXor2D::OnLButtonDblClk(int, int, bool, bool) { Finish(kPolyFinished); }
 
-void EPolyLineXor2D::Backspace() { RemoveLastPoint(); }
-void EPolyLineXor2D::Delete() { RemoveLastPoint(); }
+void EPolyLineXor2D::OnBackspace() { RemoveLastPoint(); }
+void EPolyLineXor2D::OnDelete() { RemoveLastPoint(); }
 
-void EPolyLineXor2D::Enter() {
+void EPolyLineXor2D::OnEnter() {
   if (m_vertices.empty()) {
     Finish(kPolyNoVertex);
     return;
@@ -113,7 +115,7 @@ void EPolyLineXor2D::Enter() {
   Finish(kPolyFinished);
 }
 
-void EPolyLineXor2D::Escape() { Finish(kPolyCancelled); }
+void EPolyLineXor2D::OnEscape() { Finish(kPolyCancelled); }
 
 void EPolyLineXor2D::AddPoint() {
   m_vertices.push_back(m_rubber);
@@ -149,24 +151,25 @@ void EPolyLineXor2D::dispatch(const drTrackInput& in, int* endingKey) {
   switch (in.kind) {
     case kTrackMove:
       if (in.buttons & (kTrackLeftButton | kTrackRightButton))
-        Drag(in.x, in.y, in.shift, in.ctrl, (in.buttons & kTrackLeftButton) != 0);
+        OnMouseDrag(in.x, in.y, in.shift, in.ctrl, (in.buttons & kTrackLeftButton) != 0);
       else
-        MoveTo(in.x, in.y, in.shift, in.ctrl);
+        OnMouseMove(in.x, in.y, in.shift, in.ctrl);
       break;
-    case kTrackLeftDown: LeftButtonDown(in.x, in.y, in.shift, in.ctrl); break;
-    case kTrackLeftUp: LeftButtonUp(in.x, in.y, in.shift, in.ctrl); break;
-    case kTrackLeftDouble: LeftDoubleClick(in.x, in.y, in.shift, in.ctrl); break;
-    case kTrackRightDown: RightButtonDown(in.x, in.y, in.shift, in.ctrl); break;
-    case kTrackRightUp: RightButtonUp(in.x, in.y, in.shift, in.ctrl); break;
-    case kTrackRightDouble: RightDoubleClick(in.x, in.y, in.shift, in.ctrl); break;
-    case kTrackMiddleDown: MiddleButtonDown(in.x, in.y, in.shift, in.ctrl); break;
-    case kTrackWheel: MouseWheel(in.x, in.y, in.shift, in.ctrl); break;
+    case kTrackLeftDown: OnLButtonDown(in.x, in.y, in.shift, in.ctrl); break;
+    case kTrackLeftUp: OnLButtonUp(in.x, in.y, in.shift, in.ctrl); break;
+    case kTrackLeftDouble: OnLButtonDblClk(in.x, in.y, in.shift, in.ctrl); break;
+    case kTrackRightDown: OnRButtonDown(in.x, in.y, in.shift, in.ctrl); break;
+    case kTrackRightUp: OnRButtonUp(in.x, in.y, in.shift, in.ctrl); break;
+    case kTrackRightDouble: OnRButtonDblClk(in.x, in.y, in.shift, in.ctrl); break;
+    case kTrackMiddleDown: OnMButtonDown(in); break;
+    case kTrackMiddleUp: break;
+    case kTrackWheel: OnMouseWheel(in); break;
     case kTrackKeyDown:
       switch (in.key) {
-        case kTrackEscape: Escape(); break;
-        case kTrackReturn: Enter(); break;
-        case kTrackBackspace: Backspace(); break;
-        case kTrackDelete: Delete(); break;
+        case kTrackEscape: OnEscape(); break;
+        case kTrackReturn: OnEnter(); break;
+        case kTrackBackspace: OnBackspace(); break;
+        case kTrackDelete: OnDelete(); break;
         default: return;  // other keys are dropped
       }
       *endingKey = in.key;

@@ -13,6 +13,7 @@
 #include "wingui/draw/Colors.h"
 
 class drTrackWindow;
+struct drTrackInput;
 
 // Results of Track.
 enum : int {
@@ -39,20 +40,21 @@ class EPolyLineXor2D {
   // The same loop on a given window.
   int TrackOn(drTrackWindow& window);
 
-  virtual void Drag(int x, int y, bool shift, bool ctrl, bool left);
-  virtual void MoveTo(int x, int y, bool shift, bool ctrl);
-  virtual void LeftButtonDown(int x, int y, bool shift, bool ctrl);
-  virtual void LeftButtonUp(int, int, bool, bool) {}
-  virtual void LeftDoubleClick(int x, int y, bool shift, bool ctrl);
-  virtual void RightButtonDown(int, int, bool, bool) {}
-  virtual void RightButtonUp(int, int, bool, bool) {}
-  virtual void RightDoubleClick(int, int, bool, bool) {}
-  virtual void MouseWheel(int, int, bool, bool) {}
-  virtual void MiddleButtonDown(int, int, bool, bool) {}
-  virtual void Backspace();
-  virtual void Delete();
-  virtual void Enter();
-  virtual void Escape();
+  virtual void OnMouseDrag(int x, int y, bool shift, bool ctrl, bool left);
+  virtual void OnMouseMove(int x, int y, bool shift, bool ctrl);
+  virtual void OnLButtonDown(int x, int y, bool shift, bool ctrl);
+  virtual void OnLButtonUp(int, int, bool, bool) {}
+  virtual void OnLButtonDblClk(int x, int y, bool shift, bool ctrl);
+  virtual void OnRButtonDown(int, int, bool, bool) {}
+  virtual void OnRButtonUp(int, int, bool, bool) {}
+  virtual void OnRButtonDblClk(int, int, bool, bool) {}
+  // The wheel and middle button messages are the window's (zoom, pan) once a builder hands them on.
+  virtual void OnMouseWheel(const drTrackInput&) {}
+  virtual void OnMButtonDown(const drTrackInput&) {}
+  virtual void OnBackspace();
+  virtual void OnDelete();
+  virtual void OnEnter();
+  virtual void OnEscape();
   // XOR-draws the whole shape once.
   virtual void Draw();
   virtual void AddPoint();
@@ -78,6 +80,8 @@ class EPolyLineXor2D {
   // The segments from the rubber point: P(n-1)-R and, when closed with two vertices or more, R-P0.
   void RubberSegments();
   void Snap(int x, int y);
+  // Snaps the cursor point and moves the rubber point there; with ctrl the whole figure follows.
+  void MoveTo(int x, int y, bool ctrl);
 
   std::vector<IntPoint2d> m_vertices;
   IntPoint2d m_rubber;

@@ -19,6 +19,7 @@ enum drTrackInputKind {
   kTrackRightUp,
   kTrackRightDouble,
   kTrackMiddleDown,
+  kTrackMiddleUp,  // the loops ignore it; a pan handed on to the window ends with it
   kTrackWheel,
   kTrackKeyDown,
   kTrackFocusLost,
@@ -36,6 +37,7 @@ struct drTrackInput {
   int buttons = 0;   // held after the event
   bool shift = false, ctrl = false;
   int key = kTrackOtherKey;
+  int wheelDelta = 0;  // eighths of a degree, positive away from the user
 };
 
 class drTrackWindow {
@@ -53,8 +55,13 @@ class drTrackWindow {
   virtual void release() = 0;
   // After a key ended the loop: swallows the rest of that key press so it reaches no one else.
   virtual void swallowKey(int key) = 0;
+  // Hands a wheel turn or a middle press to the window's own handling (zoom, pan) as if no loop held
+  // the input, and returns when that handling is over; windows without one ignore it.
+  virtual void dispatchToWindow(const drTrackInput&) {}
 
-  // XOR drawing: begin selects the pen, line draws one XOR line, end shows the picture.
+  // XOR drawing: begin selects the pen, line draws one XOR line, end shows the picture. Where nothing
+  // else is drawn the figure shows in the pen's colour, or in black or white when that colour is near
+  // the background's.
   virtual void beginXor(int width, const drColor& color) = 0;
   virtual void xorLine(int x0, int y0, int x1, int y1) = 0;
   virtual void endXor() = 0;

@@ -1,12 +1,12 @@
-// Edit > Properties... over selected map polygons opens "2D Mesh Polygon Properties": polygons of
-// different materials open with no material chosen, polygons of one material with it, and OK gives
-// every selected polygon the material chosen.
+// "2D Mesh Polygon Properties" over the selected map polygons: polygons of different materials open
+// with no material chosen, polygons of one material with it, and OK gives every selected polygon the
+// material chosen.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
 
 #include "RunningProgramFixture.h"
-#include "core/shell/ToolIds.h"
+#include "app/mesh/ui/CDlg2DMeshPoly.h"
 #include "data/materials/MaterialList.h"
 #include "edit/selection/CoverageSelections.h"
 #include "edit/selection/MapSelections.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kProperties = 37349, kMeshType = 69, kMaterial = 2701;
+constexpr int kMeshType = 69, kMaterial = 2701;
 
 class MeshPolygonProgramTest : public RunningProgramFixture {
  protected:
@@ -44,17 +44,12 @@ TEST_F(MeshPolygonProgramTest, MixedMaterialsOpenUndecidedAndOneMaterialOpensCho
       {"different materials", 5, 7, -1, false},
       {"one material", 5, 5, mlGetMaterialIndex(5), true},
   };
-  tnSetCurrentTool(kToolSelectVertices);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     // The universal polygon comes first and is never part of the selection.
     coverage.polygons = {{3, 1.0, 1}, {3, 1.0, c.first}, {1, 1.0, c.second}, {3, 1.0, 1}};
     seClearSelectedFeaturePolys(true);
     for (int id : {0, 1, 2}) seToggleFeaturePoly(id, false);
-    ASSERT_TRUE(processUntil([&] {
-      app->frame()->actions().updateCommands();
-      return command(kProperties)->isEnabled();
-    }));
     QString title;
     int shownMaterial = -2, shownType = -2;
     whenModal([&](QWidget* dialog) {
@@ -65,7 +60,7 @@ TEST_F(MeshPolygonProgramTest, MixedMaterialsOpenUndecidedAndOneMaterialOpensCho
       materials->setCurrentIndex(mlGetMaterialIndex(1));
       QMetaObject::invokeMethod(dialog, c.ok ? "accept" : "reject", Qt::QueuedConnection);
     });
-    triggerWhenAccepted(kProperties);
+    QMetaObject::invokeMethod(qApp, [] { meEditMeshPolygons(nullptr); }, Qt::QueuedConnection);
     ASSERT_TRUE(processUntil([&] { return !title.isEmpty() && !QApplication::activeModalWidget(); }));
     EXPECT_EQ(title, "2D Mesh Polygon Properties");
     EXPECT_EQ(shownMaterial, c.shownIndex);

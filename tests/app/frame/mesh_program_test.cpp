@@ -170,6 +170,12 @@ TEST_F(MeshProgramTest, RelaxElementsReopensWithTheLastCountButAlwaysAngle) {
     static_cast<CEditZELTInt*>(kitDialogItem(dialog, kIterations))->SetInt(6);
     button(dialog, kInterpolate)->click();
     button(dialog, kArea)->click();
+    // Nothing is selected: the whole mesh is offered, and declined.
+    whenModal([](QWidget* question) {
+      if (auto* box = qobject_cast<QMessageBox*>(question))
+        for (QAbstractButton* b : box->buttons())
+          if (b->text().remove('&') == "No") b->click();
+    });
     button(dialog, IDC_KIT_OK)->click();
   });
   EXPECT_EQ(meGetRelaxSettings().iterations, 6);

@@ -148,4 +148,42 @@ TEST_F(ModflowFlowPackageProgramTest, HufWarnsWithoutDataAndOkKeepsTheDeletedUni
   mfHufChanged() = false;
 }
 
+// The unit list as the dialog opens, a unit added there, and its top edited in the sheet that
+// "Top..." opens: OK keeps both.
+TEST_F(ModflowFlowPackageProgramTest, HufListsItsUnitsAndKeepsANewUnitsTop) {
+  start({"zelt"});
+  newSimulationFromMenu({5, 4, 2, 100.0, 100.0, 20.0});
+  mfSimulation()->usesLpf = false;
+  mfSimulation()->usesHuf = true;
+  mfhufrec* huf = mfNewHUFData(2);
+  huf->units.resize(1);
+  huf->units[0].name = "upper";
+  huf->units[0].number = 1;
+  QStringList listed;
+  QString sheetTitle;
+  whenModal([&](QWidget* dialog) {
+    auto* list = qobject_cast<QListWidget*>(control(dialog, 1041));
+    for (int i = 0; i < list->count(); ++i) listed << list->item(i)->text();
+    click(dialog, 124);
+    whenModal([&](QWidget* sheet) {
+      sheetTitle = sheet->windowTitle();
+      auto* grid = dynamic_cast<CSpreadSheetZELT*>(control(sheet, 1783));
+      ASSERT_NE(grid, nullptr);
+      typeIntoSheet(grid, 1, 1, "42.5");
+      click(sheet, 1);
+    });
+    click(dialog, 53);
+    click(dialog, 1);
+  });
+  runFlowPackage("HUF Package...");
+  EXPECT_EQ(listed, QStringList{"upper"});
+  EXPECT_EQ(sheetTitle, "Edit Top");
+  ASSERT_EQ(mfGetHUFData()->units.size(), 2u);
+  const mfhufunitrec& added = mfGetHUFData()->units[1];
+  EXPECT_EQ(added.name, "unit_2");
+  EXPECT_EQ(added.arrays[kHufTop].at(0, 0), 42.5);
+  EXPECT_EQ(testProjectModifiedFlags(PM_MODFLOW), 2);
+  mfHufChanged() = false;
+}
+
 }  // namespace

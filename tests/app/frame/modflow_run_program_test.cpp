@@ -1,20 +1,27 @@
 // MODFLOW > Run MODFLOW in the running program: the launcher opens the run dialog on the simulation's
 // name file. Fake simulators show the plot, the progress bar, the pause answer, a failed run and
-// Abort; the real MODFLOW-2000 runs a small model whose heads reach the grid on Close.
+// Abort; the real MODFLOW-2000 runs a small model whose heads reach the grid on Close. A modified
+// project is saved first, so the run reads the package set of the boundary conditions just made.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <filesystem>
+#include <fstream>
 
 #include "ModflowProgramFixture.h"
 #include "core/prefs/ModelExecutables.h"
+#include "core/project/ProjectState.h"
 #include "data/DataSet.h"
 #include "data/DataSetList.h"
+#include "geom/mesh/ElementRecords.h"
 #include "models/modflow/griddata/ModflowDefaults.h"
+#include "models/modflow/mf2kfiles/PackageLines.h"
 #include "models/modflow/mf2kfiles/SuperFile.h"
+#include "models/modflow/simulation/Mf2kParam.h"
 #include "models/modflow/simulation/PackageRecords.h"
 #include "models/modflow/simulation/StressPeriods.h"
 #include "models/modflow/simulation/ui/CDlgMfWrapper.h"
@@ -26,7 +33,9 @@
 
 namespace {
 
-constexpr int kRunModflow = 37493;
+constexpr int kRunModflow = 37493, kGlobalOptions = 37479;
+enum { kPackagesButton = 1839, kRiverBox = 21, kWellBox = 23, kSpecHeadBox = 55 };
+enum { kRiver = 0, kWell = 3, kSpecHead = 5 };
 enum { kStatus = 2178, kProgress = 2320, kLines = 2268, kReadSolution = 2246, kAbortClose = 2269 };
 
 class ModflowRunProgramTest : public ModflowProgramFixture {
@@ -42,27 +51,73 @@ class ModflowRunProgramTest : public ModflowProgramFixture {
     ModflowProgramFixture::TearDown();
   }
 
-  // A simulation on the grid whose files are folder/site.*, run by the program at path.
-  void newRunnableSimulation(const TestGridSize& size, const std::string& folder, const std::string& program) {
+  // A simulation on the grid, run by the program at path.
+  void newSimulationRunBy(const TestGridSize& size, const std::string& program) {
     start({"zelt"});
     ASSERT_NO_FATAL_FAILURE(newSimulationFromMenu(size));
-    mfSimulation()->name = folder + "site";
     SetModelExecutablePath(MODEL_MODFLOW, program);
     modelExecutables().useModelWrapper = 1;
   }
+  // A simulation on the grid whose files are folder/site.*, run by the program at path, in a project
+  // with nothing to save.
+  void newRunnableSimulation(const TestGridSize& size, const std::string& folder, const std::string& program) {
+    ASSERT_NO_FATAL_FAILURE(newSimulationRunBy(size, program));
+    mfSimulation()->name = folder + "site";
+    // The grid built for it counts as a change, which the run would ask to save.
+    setProjectModifiedFlags(PM_ALL, 0);
+  }
+  // MODFLOW > Global Options, its "Packages..." with the package boxes of the ids checked, both OK.
+  void switchPackagesOn(std::initializer_list<int> boxes) {
+    QAction* item = enabledModflowItem(kGlobalOptions);
+    ASSERT_TRUE(item);
+    bool acted = false;
+    whenModal([&](QWidget* options) {
+      whenModal([&](QWidget* packages) {
+        for (int id : boxes) {
+          auto* box = qobject_cast<QAbstractButton*>(kitDialogItem(packages, id));
+          EXPECT_TRUE(box) << id;
+          if (box) box->setChecked(true);
+        }
+        static_cast<QDialog*>(packages)->accept();
+      });
+      qobject_cast<QAbstractButton*>(kitDialogItem(options, kPackagesButton))->click();
+      static_cast<QDialog*>(options)->accept();
+      acted = true;
+    });
+    item->trigger();
+    ASSERT_TRUE(processUntil([&] { return acted && !QApplication::activeModalWidget() && commandsAccepted(); }));
+  }
 
   // Run MODFLOW from the menu; act works on the run dialog, which is cancelled afterwards if still open.
-  void runModflow(const std::function<void(CDlgMfWrapper&)>& act) {
+  // A modified project is first asked about: the question is answered Yes and the Save As dialog
+  // accepted, the question's text going to question.
+  void runModflow(const std::function<void(CDlgMfWrapper&)>& act, QString* question = nullptr) {
     QAction* item = enabledModflowItem(kRunModflow);
     ASSERT_TRUE(item);
     bool acted = false;
-    whenModal([&](QWidget* w) {
-      auto* dialog = dynamic_cast<CDlgMfWrapper*>(w);
-      EXPECT_TRUE(dialog) << "not the run dialog";
-      if (dialog) act(*dialog);
-      if (w->isVisible()) qobject_cast<QDialog*>(w)->reject();
-      acted = true;
-    });
+    const auto onRunDialog = [&] {
+      whenModal([&](QWidget* w) {
+        auto* dialog = dynamic_cast<CDlgMfWrapper*>(w);
+        EXPECT_TRUE(dialog) << "not the run dialog";
+        if (dialog) act(*dialog);
+        if (w->isVisible()) qobject_cast<QDialog*>(w)->reject();
+        acted = true;
+      });
+    };
+    if (question)
+      whenModal([&](QWidget* w) {
+        auto* box = qobject_cast<QMessageBox*>(w);
+        EXPECT_TRUE(box && box->button(QMessageBox::Yes)) << "not the save question";
+        if (!box || !box->button(QMessageBox::Yes)) return qobject_cast<QDialog*>(w)->reject();
+        *question = box->text();
+        whenModal([&](QWidget* saveAs) {
+          onRunDialog();
+          static_cast<QDialog*>(saveAs)->accept();
+        });
+        box->button(QMessageBox::Yes)->click();
+      });
+    else
+      onRunDialog();
     item->trigger();
     ASSERT_TRUE(processUntil([&] { return acted && !QApplication::activeModalWidget() && commandsAccepted(); },
                              std::chrono::seconds(60)));
@@ -211,6 +266,116 @@ TEST_F(ModflowRunProgramTest, MODFLOW2000RunsTheNameFileAndCloseReadsItsHeadsOnt
   EXPECT_NEAR(heads->GetTimestepMin(0), 5.0, 1e-4);
   EXPECT_NEAR(heads->GetTimestepMax(0), 10.0, 1e-4);
   EXPECT_TRUE(testProjectModifiedFlags(PM_MODFLOW));
+}
+
+// The 10 x 10 x 2 model of two steady periods, the second reusing the first: the heads of columns 1
+// (10) and 10 (5) as specified heads, a well of -100 and a river along row 3 whose conductance is the
+// parameter RIV_1.
+void buildBoundaryConditionModel() {
+  constexpr int rows = 10, columns = 10, layers = 2, periods = 2;
+  for (gridcellrec* cell : ge3DGrid().cells) {
+    mfcellrec& c = *cell->data->modflow;
+    c.top = cell->k == 1 ? 0.0 : -10.0;
+    c.bottom = c.top - 10.0;
+    c.horizontalConductivity = 10.0;
+    c.ibound = 1;
+    c.startingHead = 7.5;
+  }
+  mfSimulation()->steadyState = 0;
+  mfSetNumStressPeriods(periods);
+  mfSimulation()->parameters = {{"RIV_1", kParamRIV, -1, 10.0}};
+  const auto id = [](int layer, int row, int column) { return static_cast<int>(mfCellAt(layer, row, column)->id); };
+  EMfModelData& data = *mfModelData();
+  std::vector<int> heads;
+  BcCellSeries head;
+  for (int k = 1; k <= layers; ++k)
+    for (int r = 1; r <= rows; ++r)
+      for (int c : {1, columns}) {
+        heads.push_back(id(k, r, c));
+        head.push_back(std::vector<double>(periods, c == 1 ? 10.0 : 5.0));
+      }
+  const size_t n = heads.size();
+  ASSERT_TRUE(data.AddBcCells(kSpecHead, heads, std::vector<std::string>(n), std::vector<std::string>(n),
+                              std::vector<double>(n, 1.0), std::vector<int>(n, 0), &head, &head));
+  const BcCellSeries rate = {{-100.0, -100.0}};
+  ASSERT_TRUE(data.AddBcCells(kWell, {id(1, 5, 5)}, {""}, {"pump"}, {1.0}, {0}, &rate));
+  std::vector<int> reach;
+  for (int c = 2; c < columns; ++c) reach.push_back(id(1, 3, c));
+  const size_t m = reach.size();
+  const BcCellSeries stage(m, {8.0, 8.0}), conductance(m, {-1.0, -1.0}), bottom(m, {6.0, 6.0});
+  ASSERT_TRUE(data.AddBcCells(kRiver, reach, std::vector<std::string>(m), std::vector<std::string>(m),
+                              std::vector<double>(m, 1.0), std::vector<int>(m, 6), &stage, &conductance, &bottom));
+  for (int type : {kRiver, kWell, kSpecHead}) data.SetBcUseLast(1, type, true);
+}
+
+std::string fileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The boundary-condition model made in the program and run from the menu in a project that was never
+// saved: the run asks first, and the package set it saves names the river, well and specified-head
+// files in its name file.
+class ModflowBcRunProgramTest : public ModflowRunProgramTest {
+ protected:
+  void runBoundaryConditionModel(const std::string& program, const std::function<void(CDlgMfWrapper&)>& act) {
+    ASSERT_NO_FATAL_FAILURE(newSimulationRunBy({10, 10, 2, 100.0, 100.0, 20.0}, program));
+    ASSERT_NO_FATAL_FAILURE(buildBoundaryConditionModel());
+    ASSERT_NO_FATAL_FAILURE(switchPackagesOn({kRiverBox, kWellBox, kSpecHeadBox}));
+    daSetProjectName(programs.folder(), "site");
+    QString question;
+    runModflow(
+        [&](CDlgMfWrapper& dialog) {
+          EXPECT_EQ(dialog.windowTitle(), "MODFLOW-2000");
+          EXPECT_EQ(testProjectModifiedFlags(PM_ALL), 0) << "saved before the run";
+          ASSERT_TRUE(processUntil([&] { return ended(dialog); }, std::chrono::seconds(50)));
+          EXPECT_EQ(lines(dialog).last(), "MODFLOW 2000 finished.");
+          EXPECT_EQ(status(dialog), "");
+          act(dialog);
+          // The heads of a run are read by the tests of the small model.
+          qobject_cast<QCheckBox*>(kitDialogItem(&dialog, kReadSolution))->setChecked(false);
+          button(dialog, kAbortClose)->click();
+        },
+        &question);
+    EXPECT_EQ(question, "You have not saved your changes. Do you want to save them before running the model?");
+    const std::string names = fileText(model() / "site.mfn");
+    for (const QString& line : packageLines)
+      EXPECT_NE(names.find(line.toStdString()), std::string::npos) << line.toStdString() << "\n" << names;
+  }
+  std::filesystem::path model() const { return programs.path() / "site_MODFLOW"; }
+
+  const QStringList packageLines = {"RIV           8 site.riv", "WEL           9 site.wel",
+                                     "CHD          13 site.chd"};
+};
+
+TEST_F(ModflowBcRunProgramTest, TheRunOfAFakeSimulatorGetsTheSavedNameFile) {
+  // The simulator shows the package lines of the name file it is given.
+  const std::string fake = programs.script("mf2k",
+                                           "[ \"$1\" = site.mfn ] || echo \"not the name file: $1\"\n"
+                                           "grep -E '^(RIV|WEL|CHD) ' \"$1\"\n"
+                                           "echo ' Normal termination of MODFLOW-2000'\n");
+  runBoundaryConditionModel(fake, [&](CDlgMfWrapper& dialog) {
+    const QStringList shown = lines(dialog);
+    for (const QString& line : packageLines)
+      EXPECT_TRUE(shown.contains(line)) << line.toStdString() << "\n" << shown.join("\n").toStdString();
+    EXPECT_EQ(shown.filter("not the name file").size(), 0) << shown.join("\n").toStdString();
+  });
+  EXPECT_NE(fileText(model() / "site.riv").find("RIV_1"), std::string::npos);
+  EXPECT_NE(fileText(model() / "site.wel").find("-100"), std::string::npos);
+  EXPECT_FALSE(fileText(model() / "site.chd").empty());
+}
+
+TEST_F(ModflowBcRunProgramTest, MODFLOW2000RunsTheSavedPackagesToTheirNormalEnd) {
+  const std::string mf2k = testModflow2000Path();
+  if (mf2k.empty()) GTEST_SKIP() << "MODFLOW-2000 is not here: set ZELT_MF2K or run ../shared/sim/build modflow-2000";
+  runBoundaryConditionModel(mf2k, [](CDlgMfWrapper& dialog) {
+    const QStringList shown = lines(dialog);
+    EXPECT_EQ(shown.filter("Normal termination of MODFLOW-2000").size(), 1) << shown.join("\n").toStdString();
+  });
+  // The listing shows the river parameter and the well's rate at work, and the specified heads read.
+  const std::string listing = fileText(model() / "site.out");
+  for (const char* text : {"Parameter:  RIV_1", "-100.0", "TIME-VARIANT SPECIFIED-HEAD PACKAGE"})
+    EXPECT_NE(listing.find(text), std::string::npos) << text << "\n" << listing;
 }
 
 }  // namespace

@@ -112,16 +112,19 @@ TEST_F(MeshEditCommandsTest, SplittingTheWholeMeshIsAskedAndConvertingNeedsNoQue
   EXPECT_EQ(me2DMesh().nodes.scalarDataSets.count(), 1) << "the elevation covers the new midside nodes";
 }
 
-// Add Breaklines with the mesh module's insertion: across quadrilaterals it says that the string is
-// no edge; across a triangle pair's diagonal the string becomes the diagonal.
-TEST_F(MeshEditCommandsTest, AddBreaklinesMakesTheStringAnEdgeOrSaysThatItCouldNot) {
-  meSetInsertBreaklinesRoutine(meiInsertBreaklines);
+// Add Breaklines with the mesh module's insertion: a node goes in wherever the string crosses an
+// element side (quadrilaterals split into triangles first), and every piece becomes an edge.
+TEST_F(MeshEditCommandsTest, AddBreaklinesPutsNodesAtTheCrossingsAndMakesEveryPieceAnEdge) {
+  meSetInsertBreaklinesRoutine([](const std::vector<MeshNodeString>& strings, elementlisttype& elements, meshrec& mesh) {
+    return fpInsertNodeStrings(strings, false, true, elements, mesh);
+  });
   std::vector<noderec*> n = quadsWithData();
   meGet2DNodeStrings() = {{n[0], n[5]}};
   ui_.queueAnswer(IDOK);
   meAddBreaklinesCommand();
-  EXPECT_EQ(texts(), (std::vector<std::string>{"Adding breaklines will delete all data sets.",
-                                               "Some breakline segments could not be made element edges."}));
+  EXPECT_EQ(texts(), (std::vector<std::string>{"Adding breaklines will delete all data sets."}));
+  EXPECT_GT(me2DMesh().nodes.numNodes, 6);
+  for (const elementrec* e = me2DMesh().elements.head; e; e = e->next) EXPECT_EQ(e->numNodes, 3);
 
   SetUp();
   ui_.messages.clear();
@@ -133,8 +136,13 @@ TEST_F(MeshEditCommandsTest, AddBreaklinesMakesTheStringAnEdgeOrSaysThatItCouldN
   meGet2DNodeStrings() = {{n[1], n[3]}};
   meAddBreaklinesCommand();
   EXPECT_TRUE(texts().empty());
-  EXPECT_TRUE(elNodesShareEdge(n[1], n[3]));
-  EXPECT_FALSE(elNodesShareEdge(n[0], n[2]));
+  const noderec* middle = nullptr;
+  for (const noderec* m = mesh.nodes.first.get(); m; m = m->next.get())
+    if (m->x == 0.5 && m->y == 0.5) middle = m;
+  ASSERT_NE(middle, nullptr) << "the crossing of the diagonal";
+  EXPECT_TRUE(elNodesShareEdge(n[1], middle) || elNodesShareEdge(middle, n[1]));
+  EXPECT_TRUE(elNodesShareEdge(n[3], middle) || elNodesShareEdge(middle, n[3]));
+  EXPECT_EQ(mesh.elements.count, 4);
   EXPECT_TRUE(meGet2DNodeStrings().empty()) << "the selections are cleared";
   EXPECT_EQ(mesh.nodes.scalarDataSets.count(), 1) << "the elevation is rebuilt";
   meSetInsertBreaklinesRoutine({});

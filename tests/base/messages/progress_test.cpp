@@ -90,6 +90,20 @@ TEST_F(ProgressTest, NestedDisplaysCloseWithTheOutermostAndKeepAVisibleBar) {
   EXPECT_TRUE(control.visible);
 }
 
+TEST_F(ProgressTest, AnOuterDisplayGoesOnFromItsOwnPercentageAfterANestedOne) {
+  EProgress outer;
+  outer.Begin("Outer", 0.01, 0.0);
+  outer.Update(0.2);
+  {
+    EProgress inner;
+    inner.Begin("Inner", 0.01, 0.0);
+    inner.Update(0.9);
+  }
+  outer.SetMessage("Outer again");
+  outer.Update(0.4);
+  EXPECT_EQ(lastStatus(), "Outer again (40%)");
+}
+
 TEST_F(ProgressTest, NothingIsShownWithoutAControl) {
   utSetProgressWindow(nullptr);
   EXPECT_FALSE(utShowProgress(0.0, "x", 0));

@@ -25,7 +25,7 @@ class GridModelCarryTest : public GridFixture {
     mfModelData().reset();
     mfDeleteGridData();
     mtDeleteGridData();
-    mpDeleteGridData();
+    mpSetLayerData(nullptr);
     GridFixture::TearDown();
   }
 
@@ -182,8 +182,10 @@ TEST_F(GridModelCarryTest, ALayerInsertGivesEveryLayerTableATwinAndAMergeTakesTh
   mtgriddata& mt = mtNewGridData();
   mt.layers.resize(3);
   mt.dispersion = {0.1, 0.2, 0.3};
-  mpgriddata& mp = mpNewGridData();
-  mp.layers = {{1, 0.1}, {2, 0.2}, {3, 0.3}};
+  mpSetLayerData(std::make_unique<mpLayerData>());
+  mpLayerData& mp = *mpGetLayerData();
+  mp.confiningBed = {1, 0, 0};
+  mp.porosity.resize(3);
 
   gridcellrec* picked = geGet3DCell(1, 1, 1);
   ASSERT_TRUE(geiInsertGridInterface(false, kSplitK, *picked, geiSliceMiddle(false, kSplitK, *picked)));
@@ -203,8 +205,9 @@ TEST_F(GridModelCarryTest, ALayerInsertGivesEveryLayerTableATwinAndAMergeTakesTh
   ASSERT_EQ(mfHFBLayerEntry(3)->numBarriers, 1);
   EXPECT_EQ(mfHFBLayerEntry(3)->first->cell1, layerTwoCell);
   EXPECT_EQ(mt.dispersion, (std::vector<double>{0.1, 0.1, 0.2, 0.3}));
-  ASSERT_EQ(mp.layers.size(), 4u);
-  EXPECT_EQ(mp.layers[1].layerType, 1);
+  ASSERT_EQ(mp.confiningBed.size(), 4u);
+  EXPECT_EQ(mp.confiningBed[1], 1);
+  EXPECT_EQ(mp.porosity.size(), 4u);
   const mfhufunitrec& unit = mf.hufItems[0].units[0];
   EXPECT_EQ(unit.arrays[0].values, (std::vector<double>{1, 2, 3, 4}));
   EXPECT_EQ(unit.arrays[1].values, (std::vector<double>{5, 0, 0, 0}));

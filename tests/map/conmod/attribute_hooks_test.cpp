@@ -92,7 +92,7 @@ TEST_F(AttributeHooksTest, PolygonsGetRowsAndBlocksEvenWhileSuspended) {
                                  p.limits[2]}),
             (std::vector<double>{0.0, 1000.0, 1.0, 1.0, 1.0, 100.0, 100.0, 100.0}));
   EXPECT_EQ(p.option, 0);
-  EXPECT_EQ(p.count, 3);
+  EXPECT_EQ(p.meshType, 3) << "paving";
   EXPECT_EQ((std::vector<int>{p.flag, p.switches[0], p.switches[1], p.switches[2]}), (std::vector<int>{0, 1, 1, 1}));
 }
 

@@ -9,6 +9,7 @@
 
 #include "edit/selection/MapSelections.h"
 #include "edit/selection/MouseGestures.h"
+#include "map/conmod/CovAttsRegistry.h"
 #include "map/display/MapDisplaySettings.h"
 #include "map/edit/ArcCreation.h"
 #include "map/edit/FeatureArcPicking.h"
@@ -85,6 +86,9 @@ TEST_F(FeatureSelectionTest, APointANodeAndAVertexAtOnePlaceAreFoundByMode) {
     EXPECT_EQ(seFindClosestFeaturePoint(12, -8, &record, &found, c.mode), c.kind) << c.name;
     EXPECT_EQ(record, c.record) << c.name;
     EXPECT_TRUE(found) << c.name;
+    seFeaturePointQuery packed{12, -8, c.mode};
+    EXPECT_EQ(seFindFeaturePointAt(packed), c.kind) << c.name << ", packed";
+    EXPECT_EQ(packed.record, c.record) << c.name << ", packed";
   }
   fpointrec* record = point;
   bool found = true;
@@ -92,6 +96,15 @@ TEST_F(FeatureSelectionTest, APointANodeAndAVertexAtOnePlaceAreFoundByMode) {
       << "six pixels off";
   EXPECT_FALSE(found);
   EXPECT_EQ(record, nullptr);
+}
+
+TEST_F(FeatureSelectionTest, ObservationsAreTheMeasuredTypesOfTheSet) {
+  EXPECT_EQ(fcCountObservations(nullptr), 0);
+  ECovAtts atts("{0}");
+  atts.SetObsTypes({"Color", "Head"});
+  EXPECT_EQ(fcCountObservations(&atts), 1) << "the colour is no observation";
+  atts.SetObsTypes({"Cluster Name", "Color"});
+  EXPECT_EQ(fcCountObservations(&atts), 0);
 }
 
 TEST_F(FeatureSelectionTest, SelectAllTakesTheShownPointsOfTheModeOnly) {
@@ -124,6 +137,9 @@ TEST_F(FeatureSelectionTest, ABoxFlipsThePointsItHoldsAndTakesOnlyWholeArcs) {
   seSelectFeatureArcsInRect(box);
   EXPECT_TRUE(seIsFeatureSelected(seFeatureKind::Arc, whole->id));
   EXPECT_FALSE(seIsFeatureSelected(seFeatureKind::Arc, partly->id)) << "one vertex lies outside";
+  EXPECT_EQ(seFindFeatureArcsInRect(box), std::vector<farcrec*>{whole}) << "the arcs a box of chains starts from";
+  whole->state = 0;
+  EXPECT_TRUE(seFindFeatureArcsInRect(box).empty()) << "a hidden arc";
 }
 
 TEST_F(FeatureSelectionTest, APolygonTakesWhatLiesStrictlyInsideIt) {

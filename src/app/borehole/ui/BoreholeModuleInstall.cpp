@@ -6,6 +6,7 @@
 #include "app/borehole/BoreholeVisibility.h"
 #include "app/borehole/HorizonCommands.h"
 #include "app/borehole/TprogsCommands.h"
+#include "app/borehole/XSectCommands.h"
 #include "app/borehole/ui/BoreholeAutoSelectCommand.h"
 #include "core/commands/CommandRouter.h"
 #include "core/commands/UpdateRules.h"
@@ -28,6 +29,7 @@
 #include "geom/borehole/ui/CDlgBhSampleDataToStratigraphy.h"
 #include "geom/borehole/ui/CDlgDispOptsBorehole.h"
 #include "geom/borehole/ui/CDlgImportSampleData.h"
+#include "map/bhxsect/ui/BhXSectWindows.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -83,4 +85,6 @@ void bhInstallBoreholeModule() {
   bhInstallHorizonCommands(autoHorWindows, bhRunHorizonsEditorDialog);
   bhInstallTprogsCommands(tpGetStepDialogs());
   tpInstallRunDialog();
+  bxInstallBoreholeXSectCommands();
+  bxInstallBoreholeXSectWindows();
 }

@@ -14,6 +14,7 @@
 #include "geom/borehole/items/BoreholeTreeItems.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/items/TinTreeItem.h"
+#include "map/bhxsect/BhXSect.h"
 #include "uikit/ui/CheckButtonsZELT.h"
 
 namespace {
@@ -174,8 +175,7 @@ void CDlgHorizonsInputs::UpdateControls() {
   m_tinTree->setEnabled(o.tinSelection == HOR_SELECTED_FOLDER && o.useHorizonTins);
   o.useConceptualModel = m_useModel->isChecked();
   m_modelTree->setEnabled(o.useConceptualModel);
-  // The project has no borehole cross sections yet, so their check box stays off.
-  m_useCrossSections->setEnabled(false);
+  m_useCrossSections->setEnabled(o.useBoreholes && !bxGetXSectList().empty());
   m_implicit->setEnabled(o.useBoreholes && !m_useCrossSections->isChecked());
 }
 

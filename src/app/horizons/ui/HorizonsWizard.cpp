@@ -11,6 +11,7 @@
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "data/tree/ui/ETreeItemCtrl.h"
+#include "map/bhxsect/BhXSect.h"
 #include "uikit/ui/PropertyPageZELT.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -74,8 +75,7 @@ void CDlgHorizonsWiz::ValidateOptions() {
       !resolves(MK_BOREHOLE, o.boreholeFolderPath))
     o.boreholeSelection = HOR_ALL_ITEMS;
   if (ptGetModuleRoot(MK_MAP) && !resolves(MK_MAP, o.conceptualModelPath)) o.useConceptualModel = false;
-  // Borehole cross sections are not part of the project yet.
-  o.useBoreholeCrossSections = false;
+  if (bxGetXSectList().empty()) o.useBoreholeCrossSections = false;
 }
 
 int CDlgHorizonsWiz::DoModal() {

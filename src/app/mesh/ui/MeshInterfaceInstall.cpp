@@ -6,7 +6,6 @@
 #include "app/mesh/MeshObjectVisibility.h"
 #include "app/mesh/MeshTo3DTets.h"
 #include "app/mesh/RefineCommands.h"
-#include "app/mesh/ui/CDlg2DMeshPoly.h"
 #include "app/mesh/ui/CDlg3DMeshBetweenTins.h"
 #include "app/mesh/ui/CDlgElementAtts.h"
 #include "app/mesh/ui/CDlgNodeDuplicateOpts.h"
@@ -77,7 +76,6 @@ void meInstallMeshInterface() {
   mdRegisterDisplayOptionsPages();
   seInstallMeshElementSelectionHighlights();
   seSetElementAttributesEditor(mdEditElementAttributes);
-  seSetMeshPolygonsEditor([] { return meEditMeshPolygons(nullptr); });
   meInstallNodeDuplicateOptionsDialog();
   bmInstallFillBetweenTinsDialog();
   meSetMeshTo3DTetsDialog(meRunMeshTo3DTetsDialog);

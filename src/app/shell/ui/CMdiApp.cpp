@@ -87,6 +87,7 @@
 #include "models/modflow/packages/ui/LakeCommands.h"
 #include "models/modflow/packages/ui/PackageCommands.h"
 #include "models/modflow/simulation/ui/ModflowCommands.h"
+#include "models/modpath/data/ui/ModpathCommands.h"
 #include "models/observations/FlowObservationFiles.h"
 #include "platform/Profile.h"
 #include "platform/ui/QtUserInterface.h"
@@ -253,6 +254,7 @@ bool CMdiApp::InitInstance(const std::vector<std::string>& arguments) {
   plRegisterFlowPlots();
   plInstallFlowDataOptions();
   mfInstallModflowCommands();
+  mpInstallModpathCommands();
   mfInstallPackageCommands();
   mfInstallBarrierCommands();
   mfInstallLakeCommands();

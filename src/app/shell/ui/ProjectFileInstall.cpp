@@ -6,7 +6,9 @@
 #include "core/commands/CommandRouter.h"
 #include "core/commands/UpdateRules.h"
 #include "core/files/FileFilters.h"
+#include "core/launch/ModelRunDispatch.h"
 #include "core/project/ProjectFileEntries.h"
+#include "core/project/ProjectState.h"
 #include "io/datafiles/dataset/DatasetFileDispatch.h"
 #include "io/datafiles/image/ImageOpening.h"
 #include "io/datafiles/map/MapFileInstall.h"
@@ -76,5 +78,10 @@ void daInstallProjectFiles() {
   for (int id : {kFileNew, kFileNewButton}) cmSetCommandHandler(id, [] { NewProject(true, true); });
   for (int id : {kFileSave, kFileSaveButton}) cmSetCommandHandler(id, [] { SaveProjectCommand(false); });
   cmSetCommandHandler(kFileSaveAs, [] { SaveProjectCommand(true); });
+  // A model run asks to save first, so that the simulator reads the files of the project as it stands.
+  ModelRunHooks runHooks;
+  runHooks.projectModified = [] { return testProjectModifiedFlags(PM_ALL) != 0; };
+  runHooks.saveProject = [] { SaveProjectCommand(false); };
+  lnSetModelRunHooks(std::move(runHooks));
   for (int id : {kFileSave, kFileSaveAs}) cmSetEnableRule(id, [] { return true; });
 }

@@ -8,6 +8,7 @@
 #include "data/materials/MaterialList.h"
 #include "data/tools/items/DataSetItems.h"
 #include "data/tree/TreeLookups.h"
+#include "geom/borehole/AttachedXSects.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/BoreholeDisplayOptions.h"
 #include "geom/borehole/BoreholeLinks.h"
@@ -63,8 +64,9 @@ const boreholerec* EBoreholeEditSession::ProjectBorehole(const boreholerec* work
   return found == copies_.end() ? nullptr : found->second;
 }
 
-bool EBoreholeEditSession::AllowChange() {
-  // Cross sections joining the borehole would be asked about here once they exist.
+bool EBoreholeEditSession::AllowChange(const boreholerec* working) {
+  // The working copy carries its borehole's GUID, by which the sections know it.
+  if (working && !bhDeleteAttachedXSects(*working, "Deleting or altering the borehole", false)) return false;
   bhGetDisplayOptions().SetDirty(1);
   return true;
 }

@@ -27,8 +27,9 @@ class EBoreholeEditSession {
   // The project borehole a working one replaces (a new one replaces itself), or null.
   const boreholerec* ProjectBorehole(const boreholerec* working) const;
 
-  // Before every change of a borehole's contacts: the display attributes are marked dirty. True.
-  bool AllowChange();
+  // Before every change of a borehole's contacts: asks before the change deletes the sections that
+  // end at the borehole (false when declined), then marks the display attributes dirty.
+  bool AllowChange(const boreholerec* working);
   // A contact above the row's contact (halfway to the one above, or 10 above a top contact), or,
   // with no row, 10 below the bottom contact with IDs 2. Null after an out-of-memory report.
   contactrec* InsertContact(boreholerec* borehole, int row);

@@ -158,11 +158,72 @@ bool EHorizonTable::InsertGapRows() {
   return true;
 }
 
+namespace {
+
+bhXSectHorizonSource& xsectSource() {
+  static bhXSectHorizonSource source;
+  return source;
+}
+
+bool sectionsExist() { return xsectSource().exist && xsectSource().exist(); }
+
+}  // namespace
+
+void bhSetXSectHorizonSource(bhXSectHorizonSource source) { xsectSource() = std::move(source); }
+
+int EHorizonTable::AssignHorizonsFromXSects() {
+  if (!sectionsExist()) return 2;
+  if (xsectSource().check && !xsectSource().check()) return 0;
+  std::set<int> used;
+  for (const EHorizonCell& row : rows) used.insert(row.horizonId);
+  groups.clear();
+  if (xsectSource().group && !xsectSource().group(groups)) return 0;
+  int result = 2;
+  bool first = true;
+  for (const std::set<contactrec*>& group : groups) {
+    int k = 0;
+    for (const contactrec* c : group)
+      if (k == 0 && c->horizonId != 0) k = c->horizonId;
+    if (k == 0) {
+      k = 1;
+      while (used.contains(k)) ++k;
+      used.insert(k);
+    }
+    for (contactrec* c : group) {
+      if (first && c->horizonId != k) {
+        result = 1;
+        problems.insert(c->borehole);
+        first = false;
+      }
+      c->horizonId = k;
+    }
+  }
+  return result;
+}
+
+void EHorizonTable::AssignCellGroups() {
+  for (std::size_t j = 0; j < groups.size(); ++j) {
+    if (groups[j].empty()) continue;
+    const int row = FindRow((*groups[j].begin())->horizonId, 0);
+    if (row < 0) continue;
+    for (EHorizonColumn& column : columns)
+      if (groups[j].contains(column.cells[row].contact)) column.cells[row].group = static_cast<int>(j);
+  }
+}
+
 bool EHorizonTable::Initialize() {
   MarkBottomContacts(true);
   ClearRepeatedHorizonIds();
   if (!OrderHorizons()) return false;
   if (rows.empty()) return false;
+  const int fromSections = AssignHorizonsFromXSects();
+  if (fromSections == 0) return false;
+  if (fromSections == 1) {
+    ClearRepeatedHorizonIds();
+    if (!OrderHorizons()) return false;
+    problems.clear();
+    if (AssignHorizonsFromXSects() != 2) return false;
+  }
   rows.back().value = HT_ROW_BOTTOM;
   return InsertGapRows();
 }
@@ -175,11 +236,16 @@ void EHorizonTable::Build(const std::vector<boreholerec*>& holes) {
   rows.clear();
   groups.clear();
   problems.clear();
+  if (sectionsExist() && xsectSource().check && !xsectSource().check()) {
+    valid = 0;
+    return;
+  }
   if (!Initialize()) valid = 0;
   for (boreholerec* hole : boreholes) {
     columns.emplace_back();
     columns.back().Build(hole, rows);
   }
+  AssignCellGroups();
 }
 
 void EHorizonColumn::Build(boreholerec* hole, const std::vector<EHorizonCell>& rows) {

@@ -3,6 +3,7 @@
 // last. Each borehole's named contacts sit in the rows of their horizons and empty cells mark the
 // horizons a borehole lacks. The Horizons editor edits it and the optimiser searches over it; it
 // refers to borehole and contact records it never owns, so they must outlive it.
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -85,9 +86,22 @@ class EHorizonTable {
   void ClearRepeatedHorizonIds();
   bool OrderHorizons();
   bool InsertGapRows();
+  // 0 failure, 1 contacts were given their group's horizon ID, 2 nothing changed.
+  int AssignHorizonsFromXSects();
+  void AssignCellGroups();
   int FindRow(int horizonId, int from) const;
   EHorizonCell& Cell(int column, int row) { return columns[column].cells[row]; }
 };
+
+// What the table needs of the borehole cross sections, installed by their module: whether there are
+// any, the checker (which shows its own report; true when it found nothing) and the grouping of the
+// contacts the sections join (false when a section's connection misses a contact).
+struct bhXSectHorizonSource {
+  std::function<bool()> exist;
+  std::function<bool()> check;
+  std::function<bool(std::vector<std::set<contactrec*>>& groups)> group;
+};
+void bhSetXSectHorizonSource(bhXSectHorizonSource source);
 
 // True when the contact separates two soils of one hydrogeologic unit (it has contacts above and
 // below, and the HGU ID of the one above).

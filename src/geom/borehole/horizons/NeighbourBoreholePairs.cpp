@@ -26,7 +26,16 @@ void addPair(std::vector<EAutoHorPair>& pairs, boreholerec* a, boreholerec* b) {
   pairs.push_back(pair);
 }
 
+std::function<std::vector<std::pair<boreholerec*, boreholerec*>>()>& sectionPairs() {
+  static std::function<std::vector<std::pair<boreholerec*, boreholerec*>>()> source;
+  return source;
+}
+
 }  // namespace
+
+void abSetSectionBoreholePairs(std::function<std::vector<std::pair<boreholerec*, boreholerec*>>()> source) {
+  sectionPairs() = std::move(source);
+}
 
 void abGetNeighbourBoreholePairs(const ETreeItem* folder, std::vector<EAutoHorPair>& pairs) {
   pairs.clear();
@@ -42,7 +51,9 @@ void abGetNeighbourBoreholePairs(const ETreeItem* folder, std::vector<EAutoHorPa
     }
   }
   PlanarTriangulation triangulation;
-  if (!gmTriangulatePoints(tops, triangulation)) return;
-  for (const auto& corners : triangulation.corners)
-    for (int i = 0; i < 3; ++i) addPair(pairs, holes[corners[i]], holes[corners[(i + 1) % 3]]);
+  if (gmTriangulatePoints(tops, triangulation))
+    for (const auto& corners : triangulation.corners)
+      for (int i = 0; i < 3; ++i) addPair(pairs, holes[corners[i]], holes[corners[(i + 1) % 3]]);
+  if (sectionPairs())
+    for (const auto& [a, b] : sectionPairs()()) addPair(pairs, a, b);
 }

@@ -8,6 +8,7 @@
 #include "core/properties/PropertyItem.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
+#include "geom/borehole/AttachedXSects.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/BoreholeLinks.h"
 #include "geom/borehole/SampleData.h"
@@ -66,6 +67,7 @@ void ETreeItemBrHole::DeleteObject() {
   if (!m_borehole) return;
   boreholerec* borehole = m_borehole;
   m_borehole = nullptr;
+  bhDeleteAttachedXSects(*borehole, "", true);
   // The explorer deletes this node itself.
   borehole->treeItem = nullptr;
   bhDeleteBorehole(borehole, bhGetBoreholeList(), &bhGetSampleDataSets());

@@ -14,6 +14,7 @@
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
 #include "display/ui/ColorRampOptionsCommand.h"
+#include "geom/borehole/AttachedXSects.h"
 #include "geom/borehole/Borehole.h"
 #include "geom/borehole/SampleData.h"
 #include "plots/frame/ui/CDlgPlotOptions.h"
@@ -225,6 +226,7 @@ void CDlgDispOptsBorehole::OnOK() {
     m_options.sectionEdges.SetDirty(1);
   }
   for (boreholerec* b = bhGetBoreholeList(); b; b = b->next) b->rebuildFlags = -1;
+  bxMarkAllXSectsNotBuilt();
   setProjectModifiedFlags(kEditModifiedFlag, 1);
   drRequestRedraw(0);
   CPropertyPageZELT::OnOK();

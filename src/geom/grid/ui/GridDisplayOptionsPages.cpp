@@ -22,6 +22,16 @@ constexpr int kModule3DGrid = 7;
 class Grid3DPages : public DisplayOptionsPages {
  public:
   std::vector<CPropertyPageZELT*> Pages() override { return {m_grid, m_modflow, m_mt3d, m_utchem, m_particles}; }
+  // The models' page codes (1 MODFLOW, 2 MODPATH, 3 MT3D, 4 UTCHEM) to the tabs above.
+  int FirstPage(int pageCode) const override {
+    switch (pageCode) {
+      case 1: return 1;
+      case 2: return 4;
+      case 3: return 2;
+      case 4: return 3;
+      default: return 0;
+    }
+  }
   void Exchange(DisplayOptionsDirection direction) override {
     m_grid->ExchangeRecord(direction, gd3DGridDisp);
     m_modflow->ExchangeRecord(direction, gdModflowDisp);

@@ -1,6 +1,7 @@
 #include "geom/mesh/edit/BreaklineInsertion.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <set>
 #include <utility>
@@ -8,6 +9,8 @@
 #include "base/geom/Lines.h"
 #include "base/progress/Progress.h"
 #include "geom/mesh/ElementTopology2D.h"
+#include "geom/mesh/edit/MeshTriangulation.h"
+#include "geom/mesh/edit/QuadSplitting.h"
 #include "geom/mesh/edit/TriangleMerging.h"
 #include "geom/mesh/record/MeshPointLocation.h"
 #include "geom/mesh/record/MeshRecord.h"
@@ -15,6 +18,8 @@
 namespace {
 
 using Edge = std::pair<noderec*, noderec*>;
+
+bool meshingFromMap = false;
 
 Point3d plan(const noderec* n) { return {n->x, n->y, 0.0}; }
 
@@ -50,27 +55,70 @@ noderec* cornerBesides(const elementrec* triangle, const noderec* p, const noder
   return nullptr;
 }
 
-}  // namespace
-
-std::vector<noderec*> meiNodesOnSegment(const meshrec& mesh, const noderec* a, const noderec* b) {
+// The mesh nodes other than a and b that lie on the segment, from a to b.
+std::vector<noderec*> nodesOnSegment(const meshrec& mesh, const noderec* a, const noderec* b) {
   std::vector<noderec*> inner;
   for (noderec* n = mesh.nodes.first.get(); n; n = n->next.get())
-    if (n != a && n != b && !(n->flags & NODE_MIDSIDE) && mePointOnLine(plan(a), plan(b), plan(n)) &&
-        gmPointOnSegment(plan(a), plan(b), n->x, n->y))
+    if (n != a && n != b && !(n->flags & NODE_MIDSIDE) && n->elementUses &&
+        mePointOnLine(plan(a), plan(b), plan(n)) && gmPointOnSegment(plan(a), plan(b), n->x, n->y))
       inner.push_back(n);
   const auto distance = [a](const noderec* n) { return (n->x - a->x) * (n->x - a->x) + (n->y - a->y) * (n->y - a->y); };
   std::sort(inner.begin(), inner.end(), [&](const noderec* p, const noderec* q) { return distance(p) < distance(q); });
   return inner;
 }
 
-bool meiForceEdgeBySwapping(noderec* a, noderec* b, const elementlisttype& elements, bool activeIsElevation) {
-  if (elNodesShareEdge(a, b)) return true;
+void deleteNodeWithElements(meshrec& mesh, noderec* node) {
+  while (node->elementUses) {
+    elementrec* e = node->elementUses->element;
+    for (noderec* corner : e->nodes)
+      if (corner) noRemoveElementFromNode(corner, e);
+    elDeleteElement(&mesh.elements, &e);
+  }
+  noDeleteNode(&mesh.nodes, &node);
+}
+
+}  // namespace
+
+bool meiIsMeshingFromMap() { return meshingFromMap; }
+void meiSetMeshingFromMap(bool on) { meshingFromMap = on; }
+
+void fpiAddNodesOnNodeString(MeshNodeString& string, meshrec& mesh, const std::set<const noderec*>& kept) {
+  for (bool retriangulate = true; retriangulate;) {
+    retriangulate = false;
+    MeshNodeString walked;
+    for (size_t i = 0; i + 1 < string.size(); ++i) {
+      walked.push_back(string[i]);
+      if (elNodesShareEdge(string[i], string[i + 1]) || elNodesShareEdge(string[i + 1], string[i])) continue;
+      for (noderec* on : nodesOnSegment(mesh, string[i], string[i + 1])) {
+        if (!meshingFromMap || kept.count(on)) {
+          walked.push_back(on);
+          continue;
+        }
+        deleteNodeWithElements(mesh, on);
+        retriangulate = true;
+      }
+    }
+    if (!string.empty()) walked.push_back(string.back());
+    string = std::move(walked);
+    if (retriangulate) meRetriangulateMeshNodes(mesh, 1);
+  }
+}
+
+namespace {
+
+// One attempt at recovering a-b by swaps; sharp swaps are those the 10 degree rule refuses.
+bool recoverBySwaps(noderec* a, noderec* b, const elementlisttype& elements, bool allowSharp) {
   bool quadrilateral = false;
   std::deque<Edge> queue;
   for (const Edge& e : crossedEdges(elements, a, b, &quadrilateral)) queue.push_back(e);
   if (quadrilateral) return false;
-  // Each refused swap goes to the back; a whole round of refusals ends the attempt.
-  for (size_t refusedInARow = 0; !queue.empty() && refusedInARow <= queue.size();) {
+  // A round is one attempt per listed edge; at most n * n rounds for the n edges first crossed.
+  const size_t n = std::max<size_t>(1, queue.size());
+  const size_t cap = n * n * n;
+  size_t taken = 0;
+  // Each refused swap goes to the back; a whole round of refusals, or the cap, ends the attempt.
+  for (size_t refusedInARow = 0; !queue.empty() && refusedInARow <= queue.size() && taken < cap;) {
+    ++taken;
     const auto [p, q] = queue.front();
     queue.pop_front();
     int k = 0, next = 0;
@@ -79,8 +127,8 @@ bool meiForceEdgeBySwapping(noderec* a, noderec* b, const elementlisttype& eleme
     if (!first || !second || !elIsTriangle2D(first) || !elIsTriangle2D(second)) return false;
     noderec* r = cornerBesides(first, p, q);
     noderec* s = cornerBesides(second, p, q);
-    bool refused = true;
-    meiSwapTriangleDiagonal(first, second, &refused, activeIsElevation);
+    bool refused = !elSwapEdge(first, second);
+    if (refused && allowSharp) meiSwapTriangleDiagonal(first, second, &refused, true);
     if (refused) {
       queue.push_back({p, q});
       ++refusedInARow;
@@ -89,25 +137,123 @@ bool meiForceEdgeBySwapping(noderec* a, noderec* b, const elementlisttype& eleme
     refusedInARow = 0;
     if (crosses(a, b, r, s)) queue.push_back({r, s});
   }
-  return elNodesShareEdge(a, b);
+  return elNodesShareEdge(a, b) || elNodesShareEdge(b, a);
 }
 
-bool meiInsertBreaklines(const std::vector<MeshNodeString>& strings, elementlisttype& elements, meshrec& mesh) {
+}  // namespace
+
+bool fpiRecoverEdge(noderec* a, noderec* b, const elementlisttype& elements) {
+  if (elNodesShareEdge(a, b) || elNodesShareEdge(b, a)) return true;
+  // Swaps that keep every new angle above 10 degrees first; where they cannot make the edge, any
+  // convex swap, as a missing boundary edge would let the outside deletion eat the polygon.
+  return recoverBySwaps(a, b, elements, false) || recoverBySwaps(a, b, elements, true);
+}
+
+namespace {
+
+struct Crossing {
+  double t = 2.0;  // along the segment
+  double x = 0.0, y = 0.0, zString = 0.0, zEdge = 0.0;
+  noderec* p = nullptr;
+  noderec* q = nullptr;
+};
+
+// The crossing of l-o with an element side that touches neither, nearest l.
+Crossing nearestCrossing(const meshrec& mesh, const noderec* l, const noderec* o) {
+  Crossing best;
+  for (const elementrec* e = mesh.elements.head; e; e = e->next)
+    for (int k = 0, step = 0; step < elNumCorners(e); ++step, k = elNextCorner(e, k)) {
+      noderec* p = e->nodes[k];
+      noderec* q = e->nodes[elNextCorner(e, k)];
+      if (p == l || p == o || q == l || q == o || !crosses(l, o, p, q)) continue;
+      const double rx = o->x - l->x, ry = o->y - l->y, sx = q->x - p->x, sy = q->y - p->y;
+      const double d = rx * sy - ry * sx;
+      const double t = ((p->x - l->x) * sy - (p->y - l->y) * sx) / d;
+      const double u = ((p->x - l->x) * ry - (p->y - l->y) * rx) / d;
+      if (t >= best.t) continue;
+      best = {t, l->x + t * rx, l->y + t * ry, l->z + t * (o->z - l->z), p->z + u * (q->z - p->z), p, q};
+    }
+  return best;
+}
+
+// Splits the triangles on the edge p-q at the new node n: each (p, q, r) becomes (p, n, r), (n, q, r).
+bool splitEdge(meshrec& mesh, noderec* p, noderec* q, noderec* n) {
+  for (noderec* a : {p, q}) {
+    noderec* b = a == p ? q : p;
+    int k = 0, next = 0;
+    elementrec* e = elFindElementWithEdge(a, b, &k, &next);
+    if (e && !elIsTriangle2D(e) && !meSplitQuadrilateral(mesh.elements, mesh, e, false)) return false;
+  }
+  for (noderec* a : {p, q}) {
+    noderec* b = a == p ? q : p;
+    int k = 0, next = 0;
+    elementrec* e = elFindElementWithEdge(a, b, &k, &next);
+    if (!e || e->numNodes != 3) continue;
+    noderec* r = cornerBesides(e, a, b);
+    elementrec* second = nullptr;
+    elNewElement(&mesh.elements, &second, e->material, 3, e->subdomain);
+    if (!second) return false;
+    noRemoveElementFromNode(b, e);
+    e->nodes[static_cast<size_t>(elGetNodeIndex(e, b))] = n;
+    noAddElementToNode(n, e, elGetNodeIndex(e, n));
+    second->nodes[0] = n;
+    second->nodes[1] = b;
+    second->nodes[2] = r;
+    noAddElementToNodes(second);
+    elComputeCentroid(e);
+    elComputeCentroid(second);
+  }
+  return true;
+}
+
+}  // namespace
+
+void fpiInsertNodeStringIntersections(std::vector<MeshNodeString>& strings, bool zFromString, meshrec& mesh) {
+  const double tolerance = noGetMergeTolerance();
+  for (MeshNodeString& string : strings)
+    for (size_t i = 0; i + 1 < string.size(); ++i) {
+      noderec* l = string[i];
+      noderec* o = string[i + 1];
+      const Crossing c = nearestCrossing(mesh, l, o);
+      if (c.t > 1.0) continue;
+      noderec* n = nullptr;
+      for (noderec* m : {c.p, c.q})
+        if (std::fabs(m->x - c.x) <= tolerance && std::fabs(m->y - c.y) <= tolerance) n = m;
+      if (!n) {
+        n = noNewNode(&mesh.nodes, true, false);
+        n->x = c.x, n->y = c.y, n->z = zFromString ? c.zString : c.zEdge;
+        if (!splitEdge(mesh, c.p, c.q, n)) return;
+      }
+      // The new node ends the segment's first piece; the rest of the segment is walked next.
+      string.insert(string.begin() + static_cast<long>(i + 1), n);
+    }
+}
+
+bool fpForceNodeStrings(std::vector<MeshNodeString>& strings, meshrec& mesh) {
+  // A node of any string is never deleted for lying on another.
+  std::set<const noderec*> kept;
+  for (const MeshNodeString& string : strings) kept.insert(string.begin(), string.end());
+  for (MeshNodeString& string : strings) fpiAddNodesOnNodeString(string, mesh, kept);
+  bool forced = true;
+  for (MeshNodeString& string : strings) {
+    fpiAddNodesOnNodeString(string, mesh, kept);
+    for (size_t i = 0; i + 1 < string.size(); ++i)
+      forced = fpiRecoverEdge(string[i], string[i + 1], mesh.elements) && forced;
+  }
+  return forced;
+}
+
+bool fpInsertNodeStrings(const std::vector<MeshNodeString>& strings, bool zFromString, bool insertCrossings,
+                         elementlisttype& elements, meshrec& mesh) {
   EWaitCursor busy;
   busy.Begin();
   EProgress progress;
   progress.Begin("Inserting Selected Breaklines...");
-  const bool activeIsElevation = mesh.nodes.scalarDataSets.count() <= 1;
   bool inserted = true;
   for (size_t s = 0; s < strings.size(); ++s) {
-    const MeshNodeString& string = strings[s];
-    for (size_t i = 0; i + 1 < string.size(); ++i) {
-      std::vector<noderec*> path = meiNodesOnSegment(mesh, string[i], string[i + 1]);
-      path.insert(path.begin(), string[i]);
-      path.push_back(string[i + 1]);
-      for (size_t j = 0; j + 1 < path.size(); ++j)
-        inserted = meiForceEdgeBySwapping(path[j], path[j + 1], elements, activeIsElevation) && inserted;
-    }
+    std::vector<MeshNodeString> one{strings[s]};
+    if (insertCrossings) fpiInsertNodeStringIntersections(one, zFromString, mesh);
+    inserted = fpForceNodeStrings(one, mesh) && inserted;
     progress.Update(static_cast<double>(s + 1) / static_cast<double>(strings.size()));
   }
   elComputeAllCentroids(elements.head);

@@ -1,9 +1,11 @@
 #pragma once
-// Node strings inserted into the 2D mesh as breaklines: consecutive string nodes end up joined by an
-// element edge. A segment that runs through another node is split there; the triangle edges a
-// segment crosses are swapped until it is an edge (Sloan's method), so no node is added and the
-// swapped pairs keep their material. Quadrilaterals are never split: a segment that crosses one stays
-// without an edge.
+// Node strings forced into a 2D mesh: consecutive string nodes end up joined by an element edge. A
+// segment that runs through another node gains that node as an inner string node; the triangle
+// edges a segment still crosses are swapped until it is an edge (Sloan's method), refusing swaps that
+// would leave an angle of 10 degrees or less at the new diagonal while others can do. The swaps never
+// split a quadrilateral: a segment that crosses one stays without an edge unless its crossings were
+// inserted first.
+#include <set>
 #include <vector>
 
 #include "geom/mesh/edit/MeshNodeStrings.h"
@@ -12,12 +14,29 @@ struct elementlisttype;
 struct meshrec;
 struct noderec;
 
-// The segment's inner nodes: the mesh nodes other than its ends that lie on it, from a to b.
-std::vector<noderec*> meiNodesOnSegment(const meshrec& mesh, const noderec* a, const noderec* b);
-// Swaps the triangle diagonals that a-b crosses until a-b is an edge. False when it is not an edge at
-// the end: a crossed edge belongs to a quadrilateral or lies on the boundary, or a full round of the
-// crossed edges found none whose two triangles form a convex quadrilateral.
-bool meiForceEdgeBySwapping(noderec* a, noderec* b, const elementlisttype& elements, bool activeIsElevation);
-// With a wait cursor and the progress "Inserting Selected Breaklines...", makes every segment of every
-// string an edge and recomputes every element centroid. False when some segment could not be made one.
-bool meiInsertBreaklines(const std::vector<MeshNodeString>& strings, elementlisttype& elements, meshrec& mesh);
+// While the mesh generator meshes map polygons, a mesh node found on a string segment is deleted
+// (and the mesh retriangulated) instead of joining the string.
+bool meiIsMeshingFromMap();
+void meiSetMeshingFromMap(bool on);
+
+// Puts the mesh nodes lying on the string's segments into the string between the segment's ends, in
+// order; under the meshing-from-map flag deletes them instead (except the kept ones) and
+// retriangulates the mesh's nodes.
+void fpiAddNodesOnNodeString(MeshNodeString& string, meshrec& mesh, const std::set<const noderec*>& kept);
+// Swaps the triangle diagonals that a-b crosses until a-b is an edge. The rounds over the crossed
+// edges are capped at the square of the first crossed-edge count, so swaps that keep undoing each
+// other end. False when a-b is no edge at the end.
+bool fpiRecoverEdge(noderec* a, noderec* b, const elementlisttype& elements);
+// A node at every crossing of a string segment with an element edge, put into the mesh by splitting
+// the triangles on that edge (a quadrilateral there is split into triangles first) and into the
+// string in order; a node already at a crossing joins the string instead. The new node's z comes
+// from the string segment with zFromString, else from the edge.
+void fpiInsertNodeStringIntersections(std::vector<MeshNodeString>& strings, bool zFromString, meshrec& mesh);
+// fpiAddNodesOnNodeString on every string, then fpiRecoverEdge on every pair that shares no edge.
+// False when some pair stays without an edge.
+bool fpForceNodeStrings(std::vector<MeshNodeString>& strings, meshrec& mesh);
+// Add Breaklines: with a wait cursor and the prompt "Inserting Selected Breaklines...", inserts the
+// crossings (insertCrossings), forces the strings into the mesh and recomputes every element
+// centroid. False when some segment is no edge.
+bool fpInsertNodeStrings(const std::vector<MeshNodeString>& strings, bool zFromString, bool insertCrossings,
+                         elementlisttype& elements, meshrec& mesh);

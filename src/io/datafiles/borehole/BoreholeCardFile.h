@@ -1,7 +1,8 @@
 #pragma once
 // The borehole card file: "BHOLE", "DISW" with the display width, "DSETS" with the sample dataset
 // names and "ACTDS" with the active one, then one "BEGH" .. "ENDH" block per borehole (its name,
-// GUID, water table, contacts top down and sample points with one value per dataset).
+// GUID, water table, contacts top down and sample points with one value per dataset), then the
+// borehole cross sections (BoreholeXSectCards.h).
 #include <cstdio>
 #include <string>
 #include <vector>

@@ -31,12 +31,14 @@
 #include "geom/borehole/tprogs/TprogsRecord.h"
 #include "io/datafiles/CardKeywords.h"
 #include "io/datafiles/FileReadingHelpers.h"
+#include "io/datafiles/borehole/BoreholeXSectCards.h"
 
 namespace {
 
 enum BoreholeCard {
-  CARD_DISW = 0, CARD_BEGH = 1, CARD_HIDDEN = 2, CARD_ID = 4, CARD_BNAM = 5, CARD_WTE = 6, CARD_CONT = 7,
+  CARD_DISW = 0, CARD_BEGH = 1, CARD_HIDDEN = 2, CARD_XHIDDEN = 3, CARD_ID = 4, CARD_BNAM = 5, CARD_WTE = 6, CARD_CONT = 7,
   CARD_ENDH = 8, CARD_DSETS = 9, CARD_ACTDS = 10, CARD_SAMPPTS = 11, CARD_BEGX = 14, CARD_ENDX = 15,
+  CARD_HOLEIDS = 17, CARD_HOLEIDS2 = 18, CARD_BEGCOV = 19,
   CARD_GUID = 20, CARD_BEGTPROGS = 21,
 };
 
@@ -79,7 +81,8 @@ std::uint64_t planHash(double x, double y) {
 
 class BoreholeCardReader {
  public:
-  BoreholeCardReader(std::FILE* file, const std::string& fileName) : file_(file), size_(daGetFileSize(file)) {
+  BoreholeCardReader(std::FILE* file, const std::string& fileName)
+      : file_(file), size_(daGetFileSize(file)), sections_(fileName) {
     if (size_ > kProgressFileSize) progress_.Begin(("Reading borehole file \"" + fileName + "\".").c_str(), 0.01);
   }
 
@@ -101,7 +104,6 @@ class BoreholeCardReader {
   void AskAboutSharedLocations();
   bool MayShareLocations() const;
   bool SharesLocation() const;
-  void SkipBlock(const char* endCard);
   void BuildSampleDataSets();
   void MakeNamesUnique();
   void Finish();
@@ -127,7 +129,7 @@ class BoreholeCardReader {
   std::string activeName_;
   bool widthRead_ = false;
   std::size_t contactCount_ = 0;  // existing and new, so the location array is sized once
-  bool skippedSections_ = false;
+  EXSectCardReader sections_;
   int samplesSinceUpdate_ = 0;
   std::string contactLine_;  // one buffer for every contact line of the file: longer than a short string holds
 };
@@ -170,7 +172,8 @@ int BoreholeCardReader::Read() {
 }
 
 void BoreholeCardReader::ReadCard(std::string& line) {
-  switch (daGetBoreholeCard(line)) {
+  const int card = daGetBoreholeCard(line);
+  switch (card) {
     case CARD_DISW: {
       double w1 = 0.0, w2 = 0.0;
       if (!ioReadDouble(line, w1)) Fail("Could not read DISW card on line %d.  Open aborted.");
@@ -249,7 +252,20 @@ void BoreholeCardReader::ReadCard(std::string& line) {
              "following the DSETS card.  Open aborted.");
       break;
     case CARD_BEGX:
-      SkipBlock("endx");
+      sections_.Begin(line_);
+      break;
+    case CARD_XHIDDEN:
+      sections_.Hidden();
+      break;
+    case CARD_HOLEIDS:
+    case CARD_HOLEIDS2:
+      sections_.HoleIds(line, card == CARD_HOLEIDS2, line_);
+      break;
+    case CARD_BEGCOV:
+      sections_.Coverage(file_, line_);
+      break;
+    case CARD_ENDX:
+      sections_.End(line_);
       break;
     case CARD_BEGTPROGS:
       tpReadCards(file_);
@@ -414,18 +430,6 @@ void BoreholeCardReader::ReadDataSetNames(std::string& line) {
   values_.assign(dataSetNames_.size(), {});
 }
 
-// Borehole cross sections wait for their module; their lines are passed over.
-void BoreholeCardReader::SkipBlock(const char* endCard) {
-  if (!skippedSections_) {
-    utMessage(MSG_WARNING, "The borehole cross sections of this file were not read.");
-    skippedSections_ = true;
-  }
-  std::string line, card;
-  while (NextLine(line)) {
-    if (ioReadToken(line, card) && strcasecmp(card.c_str(), endCard) == 0) return;
-  }
-}
-
 // The file's values go after the existing values of every dataset; the new datasets are made in
 // memory first, so that a dataset that gives no values leaves everything as it was.
 void BoreholeCardReader::BuildSampleDataSets() {
@@ -473,6 +477,7 @@ void BoreholeCardReader::MakeNamesUnique() {
 
 void BoreholeCardReader::Finish() {
   if (current_) current_ = nullptr;
+  sections_.Finish();
   MakeNamesUnique();
   AskAboutSharedLocations();
   boreholerec*& head = bhGetBoreholeList();
@@ -486,6 +491,7 @@ void BoreholeCardReader::Finish() {
 }
 
 void BoreholeCardReader::Undo() {
+  sections_.Undo();
   boreholerec*& head = bhGetBoreholeList();
   boreholerec*& added = oldTail_ ? oldTail_->next : head;
   bhDeleteBoreholeList(added);

@@ -12,6 +12,7 @@
 #include "geom/borehole/SampleData.h"
 #include "geom/borehole/tprogs/TprogsCards.h"
 #include "geom/borehole/tprogs/TprogsRecord.h"
+#include "io/datafiles/borehole/BoreholeXSectCards.h"
 
 namespace {
 
@@ -71,6 +72,7 @@ void bhWriteBoreholeFile(bool& failed, const std::string& path, const std::vecto
     }
   }
   for (const boreholerec* b : boreholes) writeBorehole(file.get(), *b, subset, values);
+  if (!subset) bxWriteXSectCards(file.get());
   if (!subset && tpIsSimulationDefined()) tpWriteCards(file.get(), path);
   // A full disk shows only when the buffered text is flushed, so the close is checked too.
   const bool writeFailed = std::ferror(file.get()) != 0;

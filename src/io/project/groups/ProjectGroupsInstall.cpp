@@ -20,6 +20,7 @@
 #include "io/project/groups/MapDataGroups.h"
 #include "io/project/groups/MaterialGroup.h"
 #include "io/project/groups/ModelFiles.h"
+#include "io/project/groups/ModflowModelFiles.h"
 #include "io/project/groups/TinGroups.h"
 #include "zopa/H5Handle.h"
 #include "zopa/ObjectHeaderCheck.h"
@@ -161,4 +162,5 @@ void daInstallProjectGroups() {
   installWriters();
   installReaders();
   daInstallMapDataGroups();
+  daInstallModflowModelFiles();
 }

@@ -17,7 +17,7 @@ const std::vector<std::string> MESH_TYPES = {"Points", "Nodes", "Arcs", "Polygon
 
 }  // namespace
 
-bool ShowFeatureProperties(coveragerec* coverage) {
+bool fcDoFeaturePropertiesDialog(coveragerec* coverage) {
   ECovAtts* atts = fcGetCoverageAtts(coverage);
   if (!coverage || !atts) return false;
   // The simulators' own dialogs come with their interfaces; until then the mesh models open the
@@ -48,5 +48,5 @@ bool ShowFeatureProperties(coveragerec* coverage) {
 }
 
 void fcAttributeTable(coveragerec* coverage) {
-  if (ShowFeatureProperties(coverage)) drRequestRedraw(0);
+  if (fcDoFeaturePropertiesDialog(coverage)) drRequestRedraw(0);
 }

@@ -4,12 +4,12 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-#include <vector>
 
 #include "map/display/MapDisplaySettings.h"
 #include "map/edit/ArcOffset.h"
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureRecords.h"
+#include "map/features/SelectedArcs.h"
 #include "uikit/ui/CheckButtonsZELT.h"
 #include "uikit/ui/DialogButtons.h"
 #include "uikit/ui/DialogItems.h"
@@ -20,12 +20,6 @@ namespace {
 
 enum { IDD_ARC_OFFSET = 679, IDC_LEFT = 9, IDC_RIGHT = 10, IDC_DISTANCE = 3063 };
 constexpr int kDecimals = 6;
-
-bool anyArcSelected(const coveragerec* coverage) {
-  for (const farcrec* arc = coverage->arcs.head; arc; arc = arc->next)
-    if (arc->selected) return true;
-  return false;
-}
 
 }  // namespace
 
@@ -56,14 +50,11 @@ void CDlgArcOffset::DoDataExchange(CDataExchange& dx) {
 
 void feOffsetSelectedArcs() {
   coveragerec* coverage = feGetActiveCoverage();
-  if (!coverage || !anyArcSelected(coverage)) return;
+  if (!coverage || seListSelectedFeatureArcs(coverage).empty()) return;
   CDlgArcOffset dialog(QApplication::activeWindow());
   if (dialog.DoModal() != 1 || (!dialog.m_right && !dialog.m_left)) return;
   // Listed first: a copy may take an id hole anywhere in the list.
-  std::vector<farcrec*> selected;
-  for (farcrec* arc = coverage->arcs.head; arc; arc = arc->next)
-    if (arc->selected) selected.push_back(arc);
-  for (farcrec* arc : selected) {
+  for (farcrec* arc : seListSelectedFeatureArcs(coverage)) {
     if (dialog.m_right) feOffsetArc(coverage, arc, dialog.m_distance, true);
     if (dialog.m_left) feOffsetArc(coverage, arc, dialog.m_distance, false);
   }

@@ -26,8 +26,11 @@
 #include "map/edit/MapCreateTools.h"
 #include "map/edit/MapSelectTools.h"
 #include "map/edit/ui/ArcCommands.h"
+#include "map/edit/ui/ConversionCommands.h"
 #include "map/edit/ui/DlgChooseFeaturePolygon.h"
 #include "map/edit/ui/DlgFindFeatureObject.h"
+#include "map/edit/ui/DlgMapTo2DMesh.h"
+#include "map/edit/ui/SelectedAttributes.h"
 #include "map/features/CoverageList.h"
 #include "map/features/CoverageTreeItem.h"
 #include "map/features/FeatureAllocation.h"
@@ -154,6 +157,9 @@ void feInstallCoverageModule() {
   ptSetExplorerAction("Merge Coverages", mergeCoverages);
   feInstallTopologyCommands();
   feInstallArcCommands();
+  feInstallSelectedAttributes();
+  feInstallConversionCommands();
+  feInstallMapTo2DMeshDialog();
   feInstallFeatureArcPicking();
   feInstallFeatureHighlights();
   feInstallFeatureCandidates();

@@ -111,7 +111,7 @@ void mfFixThinCellsInLayer(int k, double minimum, int method) {
 void mfTruncateToBedrock(double minimum) {
   CellGrid g;
   std::vector<int32_t> ibounds;
-  mfCollectCellIbounds(ibounds);
+  mfGetIboundVector(ibounds);
   if (!g.usable() || minimum <= 0.0) return;
   for (int i = 1; i <= g.ni; ++i)
     for (int j = 1; j <= g.nj; ++j) {
@@ -143,7 +143,7 @@ void mfInactivateThinCells() {
   CellGrid g;
   const double m = settings.minimumThickness;
   std::vector<int32_t> ibounds;
-  mfCollectCellIbounds(ibounds);
+  mfGetIboundVector(ibounds);
   if (!g.usable() || m <= 0.0) return;
   for (int i = 1; i <= g.ni; ++i)
     for (int j = 1; j <= g.nj; ++j)

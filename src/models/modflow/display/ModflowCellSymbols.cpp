@@ -144,7 +144,7 @@ void mfDrawBcSymbols(int kind, const EDispAttSymbol& att) {
 void mfDrawConstantHeadSymbols() {
   if (!mfSimulation()) return;
   std::vector<int32_t> ibound;
-  mfGetIboundValues(ibound);
+  mfGetCellIboundVector(ibound);
   for (std::size_t index = 0; index < ibound.size(); ++index) {
     const gridcellrec* cell = mfCellById(static_cast<int>(index) + 1);
     if (ibound[index] < 0 && cell && isShownAndActive(*cell))

@@ -160,7 +160,7 @@ bool mfDrawFloodedCells(bool draw) {
   if (mfModelData()) mfModelData()->GetBcCellIds(kBcSpecifiedHead, &ids);
   const std::set<int> specifiedHeads(ids.begin(), ids.end());
   std::vector<int32_t> ibound;
-  mfGetIboundValues(ibound);
+  mfGetCellIboundVector(ibound);
   bool any = false;
   for (std::size_t index = 0; index < heads.size(); ++index) {
     const gridcellrec* cell = mfCellById(static_cast<int>(index) + 1);

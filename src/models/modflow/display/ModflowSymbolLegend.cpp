@@ -53,7 +53,7 @@ void mfGetSymbolLegendEntries(std::vector<EDispAtt*>& attributes, std::vector<st
   if (!mfModflowPresent() || !o.symbolLegend.IsOn()) return;
   const mfiunitslots& s = mfIunitSlots();
   std::vector<int32_t> ibound;
-  mfGetIboundValues(ibound);
+  mfGetCellIboundVector(ibound);
   const bool constantHead = o.constantHead.IsOn() && mfAnyConstantHeadCellShown(ibound);
   const bool changingHead = bcShown(o.specifiedHead, s.chd1, kBcSpecifiedHead);
   const bool generalHead = bcShown(o.generalHead, s.ghb1, kBcGeneralHead);

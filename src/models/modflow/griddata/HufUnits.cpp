@@ -1,5 +1,14 @@
 #include "models/modflow/griddata/HufUnits.h"
 
+#include "data/tree/TreeLookups.h"
+
+bool mfDefaultHufSetActive() {
+  const ETreeItem* active = ptGetActiveHufData(nullptr);
+  return !active || active == ptGetDefaultHufData();
+}
+
+void mfBuildHufUnitDatasets() {}
+
 mfhufunitrec& mfAppendHufUnit(mfhufrec& huf, int materialId) {
   mfhufunitrec unit;
   unit.number = huf.units.empty() ? 1 : huf.units.back().number + 1;

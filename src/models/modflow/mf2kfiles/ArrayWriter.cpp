@@ -9,6 +9,7 @@
 #include "base/Messages.h"
 #include "base/io/FileNames.h"
 #include "models/modflow/mf2kfiles/RealFields.h"
+#include "models/modflow/mf2kfiles/UniformArrays.h"
 
 static_assert(std::endian::native == std::endian::little, "side files are written little-endian");
 
@@ -20,22 +21,7 @@ using FilePtr = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 bool nearlyEqual(double a, double b) { return std::fabs(a - b) <= std::fabs((a + b) * kEpsilon); }
 
-bool uniformReal(const mfRealLayer& layer) {
-  if (layer.empty() || layer[0].empty()) return false;
-  const double first = layer[0][0];
-  for (const auto& row : layer)
-    for (double v : row)
-      if (!nearlyEqual(v, first)) return false;
-  return true;
-}
-
-bool uniformInt(const mfIntLayer& layer) {
-  if (layer.empty() || layer[0].empty()) return false;
-  for (const auto& row : layer)
-    for (int v : row)
-      if (v != layer[0][0]) return false;
-  return true;
-}
+bool hasValues(const auto& layer) { return !layer.empty() && !layer[0].empty(); }
 
 std::string sideFilePath(const mfarraytarget& target, const std::string& name) {
   std::string folder;
@@ -75,7 +61,7 @@ void mfWrite2DRealArray(std::FILE* file, const mfRealLayer& layer, double multip
                         const std::string& suffix, bool writeControl, int printCode,
                         const mfarraytarget& target) {
   if (!file) return;
-  if (writeControl && uniformReal(layer) && nearlyEqual(multiplier, 1.0)) {
+  if (writeControl && hasValues(layer) && mfIsUniformRealArray(layer) && nearlyEqual(multiplier, 1.0)) {
     std::fprintf(file, "CONSTANT %s\n", mfFormatReal(multiplier * layer[0][0]).c_str());
     return;
   }
@@ -111,7 +97,7 @@ void mfWrite2DIntArray(std::FILE* file, const mfIntLayer& layer, int multiplier,
                        const std::string& suffix, bool writeControl, int printCode,
                        const mfarraytarget& target) {
   if (!file) return;
-  if (writeControl && uniformInt(layer) && multiplier == 1) {
+  if (writeControl && hasValues(layer) && mfIsUniformIntArray(layer) && multiplier == 1) {
     std::fprintf(file, "CONSTANT %d\n", layer[0][0]);
     return;
   }

@@ -40,7 +40,7 @@ void clearInactiveWetDry(mfbcfrec& record, const mfbcfexport& simulation) {
 }
 
 void writeAnisotropy(std::FILE* file, const std::vector<double>& trpy, int printCode) {
-  if (trpy.empty() || mfAllValuesEqual(trpy.data(), trpy.size())) {
+  if (trpy.empty() || mfIsUniformReal(trpy.data(), trpy.size())) {
     std::fprintf(file, "CONSTANT %s\n", mfFormatReal(trpy.empty() ? 1.0 : trpy[0]).c_str());
     return;
   }

@@ -127,7 +127,7 @@ bool mfWriteChdFile(const std::string& basePath) {
   }
   mapIds.resize(ids.size());
   std::vector<int32_t> ibound;
-  mfGetIboundValues(ibound);
+  mfGetCellIboundVector(ibound);
   auto active = [&](int e) {
     const int id = ids[static_cast<size_t>(e)];
     return id >= 1 && id <= static_cast<int>(ibound.size()) && ibound[static_cast<size_t>(id - 1)] != 0;

@@ -90,7 +90,8 @@ bool mfWriteLinkFile(const std::string& basePath, int runNumber, bool standardHe
     std::snprintf(run, sizeof run, "%03d", runNumber);
     name += run;
   }
-  std::fprintf(out.get(), "# MF2K-MT3DMS LINKER FILE\n#\nOUTPUT_FILE_NAME \"%s.hff\"\nOUTPUT_FILE_UNIT\n", name.c_str());
+  // Unquoted: MODFLOW-2000 would make the quotes part of the flow file's name.
+  std::fprintf(out.get(), "# MF2K-MT3DMS LINKER FILE\n#\nOUTPUT_FILE_NAME %s.hff\nOUTPUT_FILE_UNIT\n", name.c_str());
   std::fprintf(out.get(), "OUTPUT_FILE_HEADER %s\nOUTPUT_FILE_FORMAT unformatted\n",
                standardHeader ? "standard" : "extended");
   return true;

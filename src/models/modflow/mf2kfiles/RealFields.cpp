@@ -81,7 +81,7 @@ void mfAppendReal(std::string& out, double value) {
   out.append(begin, end);
 }
 
-std::string mfFormatRealField(double value, int width, int decimals) {
+std::string mfFormatReal(double value, int width, int decimals) {
   std::string field = decimals < 0 ? chosenDecimals(value, width) : givenDecimals(value, width, decimals);
   // A fixed form with no decimals still ends with a point, keeping the field's width.
   if (field.find_first_of(".eE") == std::string::npos && !field.empty()) {
@@ -91,9 +91,25 @@ std::string mfFormatRealField(double value, int width, int decimals) {
   return field;
 }
 
-bool mfAllValuesEqual(const double* values, std::size_t n) {
+namespace {
+
+bool nearFirst(double v, double a) {
   constexpr double kTolerance = 1.0 / 8388608.0;  // 2^-23
+  return std::fabs(v - a) <= std::fabs((a + v) * kTolerance);
+}
+
+}  // namespace
+
+bool mfIsUniformReal(const double* values, std::size_t n) {
   for (std::size_t i = 1; i < n; ++i)
-    if (std::fabs(values[i] - values[0]) > std::fabs((values[i] + values[0]) * kTolerance)) return false;
+    if (!nearFirst(values[i], values[0])) return false;
+  return true;
+}
+
+bool mfIsUniformReal2D(const double* const* rows, std::size_t count, std::size_t numRows) {
+  if (count == 0 || numRows == 0) return true;
+  for (std::size_t r = 0; r < numRows; ++r)
+    for (std::size_t i = 0; i < count; ++i)
+      if (!nearFirst(rows[r][i], rows[0][0])) return false;
   return true;
 }

@@ -11,7 +11,9 @@ void mfAppendReal(std::string& out, double value);
 // The value in a field of width characters with the given decimals (below 0: chosen), in exponent
 // form when the fixed form does not fit or 0 < |value| < 1e-14; the field always shows a point or
 // an exponent.
-std::string mfFormatRealField(double value, int width, int decimals);
+std::string mfFormatReal(double value, int width, int decimals);
 
-// Whether all n values equal the first within |a - b| <= |a + b| x 2^-23.
-bool mfAllValuesEqual(const double* values, std::size_t n);
+// Whether all n values equal the first within |a - b| <= |a + b| x 2^-23; true for n 0.
+bool mfIsUniformReal(const double* values, std::size_t n);
+// The same over element 0 to count - 1 of each of the rows; true without rows or values.
+bool mfIsUniformReal2D(const double* const* rows, std::size_t count, std::size_t numRows);

@@ -148,10 +148,7 @@ int mfStochasticRealisationCount(const EMfSimulation& s) {
 bool mfWriteResultFile(const EMfSimulation& s, const std::string& basePath, int runNumber, bool useSimulationPath) {
   const std::string path = numbered(useSimulationPath ? s.name : basePath, runNumber) + ".mfr";
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "w"), &std::fclose);
-  if (!file) {
-    utMessage(MSG_WARNING, "Could not open " + path + " for writing!");
-    return false;
-  }
+  if (!file) return false;  // the package set writer names it in its one report
   std::FILE* f = file.get();
   const std::string base = ouGetFileName(basePath);
   const std::string name = numbered(base, runNumber);

@@ -14,7 +14,7 @@ class EMfSimulation;
 int mfStochasticRealisationCount(const EMfSimulation& simulation);
 
 // Writes basePath (the simulation's own path with useSimulationPath), with "%03d" of a run number 0
-// or more, + ".mfr". A file that cannot be created is reported and answers false.
+// or more, + ".mfr". False, without a message, when the file cannot be created.
 bool mfWriteResultFile(const EMfSimulation& simulation, const std::string& basePath, int runNumber,
                        bool useSimulationPath);
 

@@ -5,7 +5,6 @@
 #include <memory>
 #include <vector>
 
-#include "base/Messages.h"
 #include "base/io/FileNames.h"
 #include "base/units/Units.h"
 #include "data/RefTime.h"
@@ -26,11 +25,9 @@ namespace {
 
 using FilePtr = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
-FilePtr openForWriting(const std::string& path) {
-  FilePtr file(std::fopen(path.c_str(), "w"), &std::fclose);
-  if (!file) utMessage(MSG_ERROR, "Could not open " + path + " for writing!");
-  return file;
-}
+// A file that cannot be created is left to the package set writer, which names every file it could
+// not write in one report.
+FilePtr openForWriting(const std::string& path) { return FilePtr(std::fopen(path.c_str(), "w"), &std::fclose); }
 
 std::string fileNamePart(const std::string& basePath) {
   std::string name = basePath;
@@ -59,13 +56,13 @@ void writeLayers(std::FILE* f, const gridrec& grid) {
   const std::vector<double>& edges = axis == 1 ? grid.edgesX : axis == 2 ? grid.edgesY : grid.edgesZ;
   std::vector<double> thickness;
   for (std::size_t i = 1; i < edges.size(); ++i) thickness.push_back(edges[i] - edges[i - 1]);
-  if (thickness.empty() || mfAllValuesEqual(thickness.data(), thickness.size())) {
+  if (thickness.empty() || mfIsUniformReal(thickness.data(), thickness.size())) {
     std::fprintf(f, "LAYER   %d %s (10G15.6)\n", 0, text(thickness.empty() ? 0.0 : thickness[0]));
     return;
   }
   std::fprintf(f, "LAYER   %d 0.0 (10G15.6)\n", 1);
   for (std::size_t i = 0; i < thickness.size(); ++i) {
-    std::fprintf(f, "%s ", mfFormatRealField(thickness[i], 15, 6).c_str());
+    std::fprintf(f, "%s ", mfFormatReal(thickness[i], 15, 6).c_str());
     if (i % 10 == 9) std::fprintf(f, "\n");
   }
   if (thickness.size() % 10 != 0) std::fprintf(f, "\n");

@@ -4,13 +4,14 @@
 
 class EMfSimulation;
 
-// Writes basePath + ".mfs". With forceForwardRun the run method is written as 0. A file that cannot
-// be created is reported and answers false, so no run starts on an old file.
+// Writes basePath + ".mfs". With forceForwardRun the run method is written as 0. False, without a
+// message, when the file cannot be created, so no run starts on an old file.
 bool mfWriteModel(const EMfSimulation& simulation, const std::string& basePath, bool forceForwardRun);
 
 // Writes the name file: the simulation's own base path + ".mfn" when useSimulationPath, else
 // basePath + ".mfn". Names inside come from basePath's file part; runNumber -1 is an ordinary run,
-// otherwise "%03d" goes onto the output file names. Reports a file that cannot be created.
+// otherwise "%03d" goes onto the output file names. False, without a message, when the file cannot
+// be created.
 bool mfWriteNameFile(const EMfSimulation& simulation, const std::string& basePath, int runNumber,
                      bool useSimulationPath);
 

@@ -90,6 +90,59 @@ void mfArrayFrom2DGridDataSet(arrayrec& rec, functionrec& dataset, int step, boo
   rec.value = 1.0;
 }
 
+functionrec* mfArrayTo3DGridDataSet(const mfrealarray3d& array, const mfintarray3d& activity, const std::string& name) {
+  gridrec& g3 = ge3DGrid();
+  EDataSetList::ScalarSteps steps;
+  steps.name = name;
+  try {
+    steps.values.emplace_back(static_cast<size_t>(g3.NumCells()), 0.0f);
+    steps.flags.emplace_back(static_cast<size_t>(g3.NumCells()), 1);
+  } catch (const std::bad_alloc&) {
+    utOutOfMemory("mfArrayTo3DGridDataSet");
+    return nullptr;
+  }
+  std::vector<float>& values = steps.values.front();
+  std::vector<unsigned char>& active = steps.flags.front();
+  bool any = false;
+  float low = 0.0f, high = 1.0f;
+  for (size_t k = 0; k < array.size(); ++k)
+    for (size_t j = 0; j < array[k].size(); ++j)
+      for (size_t i = 0; i < array[k][j].size(); ++i) {
+        const gridcellrec* cell = geGet3DCell(static_cast<int>(i) + 1, static_cast<int>(j) + 1, static_cast<int>(k) + 1);
+        if (!cell || cell->id < 1 || cell->id > values.size()) continue;
+        const size_t at = static_cast<size_t>(cell->id) - 1;
+        values[at] = static_cast<float>(array[k][j][i]);
+        const bool on = k >= activity.size() || j >= activity[k].size() || i >= activity[k][j].size() ||
+                        activity[k][j][i] != 0;
+        active[at] = on ? 1 : 0;
+        if (!on) continue;
+        low = any ? std::min(low, values[at]) : values[at];
+        high = any ? std::max(high, values[at]) : values[at];
+        any = true;
+      }
+  steps.minima = {low};
+  steps.maxima = {high};
+  steps.nc = g3.NumCells();
+  EDataSetNodePool pool;
+  return fnNewFunctionToScalarList(&g3.scalarData, OBJECT_GRID3D, steps, g3.treeItem,
+                                   g3.treeItem ? pool.Make(false) : nullptr, nullptr);
+}
+
+bool mfArrayFrom3DGridDataSet(functionrec& dataset, int step, mfrealarray3d& array) {
+  std::vector<float> values;
+  std::vector<unsigned char> active;
+  if (!dataset.GetScalarValues(step, values, active) || static_cast<int>(values.size()) != ge3DGrid().NumCells())
+    return false;
+  for (size_t k = 0; k < array.size(); ++k)
+    for (size_t j = 0; j < array[k].size(); ++j)
+      for (size_t i = 0; i < array[k][j].size(); ++i) {
+        const gridcellrec* cell = geGet3DCell(static_cast<int>(i) + 1, static_cast<int>(j) + 1, static_cast<int>(k) + 1);
+        if (cell && cell->id >= 1 && cell->id <= values.size())
+          array[k][j][i] = values[static_cast<size_t>(cell->id) - 1];
+      }
+  return true;
+}
+
 void mfControlTo2DGridDataSet(const EArrayControl& control, const std::string& name) {
   arrayrec temporary;
   control.ToArrayRec(temporary);

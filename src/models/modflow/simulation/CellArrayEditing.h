@@ -16,8 +16,10 @@ struct ArrayEditRequest {
   mfintarray3d integers;
   mfintarray3d activity;
   bool integer = false;
-  // The constant fills first ask whether to keep to variable-head cells (IBOUND above 0).
+  // The constant and dataset fills first ask whether to keep to variable-head cells (IBOUND above 0).
   bool askWhichCells = false;
+  // The values are shown and can be exported to a 2D dataset, but not changed (a stored HUF set's).
+  bool viewOnly = false;
 };
 struct ArrayEditors {
   // True on OK, with the edited values in the request.

@@ -186,7 +186,7 @@ void mfSetCellIbounds(const std::vector<int32_t>& values) {
       mf->ibound = values[cell->id - 1];
 }
 
-void mfGetIboundValues(std::vector<int32_t>& values) {
+void mfGetCellIboundVector(std::vector<int32_t>& values) {
   if (!mfSimulation()) return;
   const gridrec& g = ge3DGrid();
   values.assign(static_cast<size_t>(g.NumCells()), 0);
@@ -195,9 +195,9 @@ void mfGetIboundValues(std::vector<int32_t>& values) {
       values[cell->id - 1] = mf->ibound;
 }
 
-void mfCollectCellIbounds(std::vector<int32_t>& values) {
+void mfGetIboundVector(std::vector<int32_t>& values) {
   values.clear();
-  mfGetIboundValues(values);
+  mfGetCellIboundVector(values);
 }
 
 void mfApplyCellIbounds(const std::vector<int32_t>& values) {
@@ -272,7 +272,7 @@ void mfStoreIntArrayInCells(int kind, const mfintarray3d& array, bool swap) {
   switch (kind) {
     case kArrayIbound: {
       std::vector<int32_t> ibound;
-      mfCollectCellIbounds(ibound);
+      mfGetIboundVector(ibound);
       for (const gridcellrec* cell : g.cells)
         if (cell->id >= 1 && cell->id <= ibound.size()) ibound[cell->id - 1] = entry(array, *cell, swap);
       mfApplyCellIbounds(ibound);
@@ -326,9 +326,9 @@ arrayrec* mfGetLayerArrayRec(int kind, int species, int layer) {
     return &bcf->layers[static_cast<size_t>(layer)].arrays[index];
   }
   if (kind == kArrayAquiferPorosity) {
-    mpgriddata* mp = mpGetGridData();
-    if (!mp || layer < 0 || layer >= static_cast<int>(mp->layers.size())) return nullptr;
-    return &mp->layers[static_cast<size_t>(layer)].porosityArray;
+    mpLayerData* mp = mpGetLayerData();
+    if (!mp || layer < 0 || layer >= static_cast<int>(mp->porosity.size())) return nullptr;
+    return &mp->porosity[static_cast<size_t>(layer)];
   }
   return transportLayerArray(kind, species, layer);
 }
@@ -338,7 +338,7 @@ void mfCopyArrayRecsToCells(int kind, int species) {
   const Dimensions d = dimensions();
   std::vector<int32_t> ibound;
   std::vector<double> heads;
-  if (kind == kArrayIbound) mfCollectCellIbounds(ibound);
+  if (kind == kArrayIbound) mfGetIboundVector(ibound);
   if (kind == kArrayStartingHeads) mfGetCellRealValues(kind, heads);
   for (int k = 0; k < d.nk; ++k) {
     arrayrec* rec = mfGetLayerArrayRec(kind, species, k);

@@ -21,9 +21,9 @@ mfrealarray3d mfNewRealArray3D(double value);
 // not even the grid's active-cell cache. Cells without a MODFLOW record are passed over.
 void mfSetCellIbounds(const std::vector<int32_t>& values);
 // Every cell's IBOUND, 0 for a cell without a MODFLOW record; the list untouched without a simulation.
-void mfGetIboundValues(std::vector<int32_t>& values);
-// mfGetIboundValues with a simulation, else an empty list.
-void mfCollectCellIbounds(std::vector<int32_t>& values);
+void mfGetCellIboundVector(std::vector<int32_t>& values);
+// mfGetCellIboundVector with a simulation, else an empty list.
+void mfGetIboundVector(std::vector<int32_t>& values);
 // mfSetCellIbounds when a simulation exists.
 void mfApplyCellIbounds(const std::vector<int32_t>& values);
 // The cells' real values of the kind (11: the starting heads); 0, the list untouched, without a

@@ -2,11 +2,12 @@
 
 #include "core/project/ProjectState.h"
 #include "geom/grid/GridRecord.h"
+#include "models/modflow/griddata/HufUnits.h"
 #include "models/modflow/griddata/ModflowGridData.h"
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/CellArrayEditing.h"
 
-bool mfEditHUFUnitSurface(mfcolumnarray& values, double& constant, const std::string& title) {
+bool mfEditHufUnitArray(mfcolumnarray& values, double& constant, const std::string& title) {
   int ni = 0, nj = 0, nk = 0;
   ge3DGrid().GetDimensions(&ni, &nj, &nk);
   const bool sized = values.rows == nj && values.cols == ni;
@@ -19,9 +20,10 @@ bool mfEditHUFUnitSurface(mfcolumnarray& values, double& constant, const std::st
     for (int j = 0; j < nj; ++j)
       for (int i = 0; i < ni; ++i) r.reals[0][j][i] = values.at(j, i);
   r.constants = {constant};
+  r.viewOnly = !mfDefaultHufSetActive();
   r.activity = mfNewIntArray3D(1);
   mfFillActivityArray3D(kArrayIbound, r.activity);
-  if (!mfRunArrayEditor(r) || r.reals.empty()) return false;
+  if (!mfRunArrayEditor(r) || r.reals.empty() || r.viewOnly) return false;
   setProjectModifiedFlags(PM_MODFLOW, 1);
   values.rows = nj, values.cols = ni;
   values.values.assign(static_cast<size_t>(nj) * ni, constant);

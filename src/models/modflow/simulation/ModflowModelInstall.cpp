@@ -120,7 +120,7 @@ void mfInstallModflowModel() {
   access.exists = [] { return mfSimulation() != nullptr; };
   access.getIbound = [](std::vector<int>& ibound) {
     if (!hasCellRecords()) return false;
-    mfCollectCellIbounds(ibound);
+    mfGetIboundVector(ibound);
     return true;
   };
   access.getArray = getArray;

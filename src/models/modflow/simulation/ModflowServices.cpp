@@ -14,12 +14,18 @@ void run(const std::function<void()>& part) {
 
 void mfSetServices(ModflowServices given) { services = std::move(given); }
 void mfSetTreeItemsBuilder(std::function<void()> build) { services.buildTreeItems = std::move(build); }
+void mfSetModpathServices(std::function<void()> initialize, std::function<int(bool)> itopDefault) {
+  services.initializeModpath = std::move(initialize);
+  services.itopDefault = std::move(itopDefault);
+}
 void mfSetNewSimulationOptions(std::function<bool(int)> open) { services.openNewSimulationOptions = std::move(open); }
 
 void ptBuildModflowItems() { run(services.buildTreeItems); }
 void mcCloseModelChecker() { run(services.closeModelChecker); }
 void mfiCloseUnitFiles() { run(services.closeUnitFiles); }
 void mpInitializeSimulation() { run(services.initializeModpath); }
+
+int mpItopDefault(bool et) { return services.itopDefault ? services.itopDefault(et) : 1; }
 
 bool mfOpenNewSimulationOptions(int kind) {
   return !services.openNewSimulationOptions || services.openNewSimulationOptions(kind);

@@ -10,12 +10,15 @@ struct ModflowServices {
   std::function<void()> closeModelChecker;
   std::function<void()> closeUnitFiles;
   std::function<void()> initializeModpath;
+  std::function<int(bool et)> itopDefault;
   std::function<bool(int kind)> openNewSimulationOptions;
 };
 
 void mfSetServices(ModflowServices services);
 // Installs the tree-items part alone, leaving the others as they are.
 void mfSetTreeItemsBuilder(std::function<void()> build);
+// Installs the MODPATH parts alone: the data of a new simulation and the ITOP defaults.
+void mfSetModpathServices(std::function<void()> initialize, std::function<int(bool et)> itopDefault);
 // Installs the new simulation's options dialog alone.
 void mfSetNewSimulationOptions(std::function<bool(int kind)> open);
 
@@ -30,5 +33,5 @@ void mpInitializeSimulation();
 // The options of a just-created simulation (kind 0); true on OK.
 bool mfOpenNewSimulationOptions(int kind);
 
-// The MODPATH face codes a new recharge or ET record takes.
-inline constexpr int kRechargeItopDefault = 1, kEtItopDefault = 1;
+// The MODPATH face code a new recharge (et false) or ET record takes; 1 until MODPATH says.
+int mpItopDefault(bool et);

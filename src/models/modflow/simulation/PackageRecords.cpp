@@ -160,12 +160,12 @@ bool mfInitializeBCF() {
 
 bool mfInitializeRecharge() {
   return initializeArealPackage(packages.recharge, "mfInitializeRecharge", ".rch", mfDefaults().recharge,
-                                kRechargeItopDefault, &EMfModelData::InitRechargeBc);
+                                mpItopDefault(false), &EMfModelData::InitRechargeBc);
 }
 
 bool mfInitializeET() {
   return initializeArealPackage(packages.evapotranspiration, "mfInitializeET", ".et",
-                                mfDefaults().evapotranspiration, kEtItopDefault, &EMfModelData::InitEtBc);
+                                mfDefaults().evapotranspiration, mpItopDefault(true), &EMfModelData::InitEtBc);
 }
 
 bool mfInitializeStream() {

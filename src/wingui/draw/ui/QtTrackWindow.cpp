@@ -50,6 +50,10 @@ Qt::MouseButtons qtButtons(int bits) {
   return buttons;
 }
 
+Qt::KeyboardModifiers qtModifiers(const drTrackInput& in) {
+  return (in.shift ? Qt::ShiftModifier : Qt::NoModifier) | (in.ctrl ? Qt::ControlModifier : Qt::NoModifier);
+}
+
 drTrackInputKind pressKind(Qt::MouseButton button, bool doubleClick) {
   switch (button) {
     case Qt::LeftButton: return doubleClick ? kTrackLeftDouble : kTrackLeftDown;
@@ -82,8 +86,7 @@ void QtTrackWindow::returnUnreadInputs() {
   // Clicks and keys that came while the loop ran but that it did not read go back to the window, in
   // their order, for whoever handles them next: fast input is not lost when a loop ends.
   for (const drTrackInput& in : queue_) {
-    const Qt::KeyboardModifiers modifiers = (in.shift ? Qt::ShiftModifier : Qt::NoModifier) |
-                                            (in.ctrl ? Qt::ControlModifier : Qt::NoModifier);
+    const Qt::KeyboardModifiers modifiers = qtModifiers(in);
     if (in.kind == kTrackKeyDown) {
       QCoreApplication::postEvent(widget_, new QKeyEvent(QEvent::KeyPress, qtKey(in.key), modifiers));
       continue;
@@ -99,6 +102,7 @@ void QtTrackWindow::returnUnreadInputs() {
       case kTrackRightUp: type = QEvent::MouseButtonRelease, button = Qt::RightButton; break;
       case kTrackRightDouble: type = QEvent::MouseButtonDblClick, button = Qt::RightButton; break;
       case kTrackMiddleDown: type = QEvent::MouseButtonPress, button = Qt::MiddleButton; break;
+      case kTrackMiddleUp: type = QEvent::MouseButtonRelease, button = Qt::MiddleButton; break;
       default: continue;  // wheel turns, focus and repaint notices are not replayed
     }
     const QPointF at(in.x, in.y);
@@ -165,8 +169,55 @@ void QtTrackWindow::swallowKey(int key) {
   }
 }
 
+void QtTrackWindow::sendToWidget(QEvent& event) {
+  passing_ = true;
+  QCoreApplication::sendEvent(widget_, &event);
+  passing_ = false;
+}
+
+void QtTrackWindow::sendMiddle(QEvent::Type type, const drTrackInput& in) {
+  const QPointF at(in.x, in.y);
+  const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::MiddleButton;
+  QMouseEvent event(type, at, widget_->mapToGlobal(at), button, qtButtons(in.buttons), qtModifiers(in));
+  sendToWidget(event);
+}
+
+void QtTrackWindow::dispatchToWindow(const drTrackInput& in) {
+  if (!widget_) return;
+  if (in.kind == kTrackWheel) {
+    const QPointF at(in.x, in.y);
+    QWheelEvent wheel(at, widget_->mapToGlobal(at), QPoint(), QPoint(0, in.wheelDelta), qtButtons(in.buttons),
+                      qtModifiers(in), Qt::NoScrollPhase, false);
+    sendToWidget(wheel);
+    return;
+  }
+  if (in.kind != kTrackMiddleDown) return;
+  sendMiddle(QEvent::MouseButtonPress, in);
+  // The window pans on the moves that follow until the button comes up, as a modal drag of its own;
+  // any other input ends the pan there and waits for the loop.
+  drTrackInput last = in;
+  while (widget_) {
+    if (queue_.empty()) {
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+      continue;
+    }
+    const drTrackInput next = queue_.front();
+    if (next.kind != kTrackMove && next.kind != kTrackMiddleUp) break;
+    queue_.pop_front();
+    x_ = next.x, y_ = next.y, buttons_ = next.buttons;
+    last = next;
+    if (next.kind == kTrackMiddleUp) break;
+    sendMiddle(QEvent::MouseMove, next);
+  }
+  if (!widget_) return;
+  last.buttons &= ~kTrackMiddleButton;
+  sendMiddle(QEvent::MouseButtonRelease, last);
+  // The window's drag let go of the mouse when it ended; the loop holds it again.
+  if (capturing_) widget_->grabMouse();
+}
+
 bool QtTrackWindow::eventFilter(QObject* watched, QEvent* event) {
-  if (watched != widget_) return false;
+  if (watched != widget_ || passing_) return false;
   drTrackInput in;
   switch (event->type()) {
     case QEvent::MouseMove:
@@ -186,8 +237,9 @@ bool QtTrackWindow::eventFilter(QObject* watched, QEvent* event) {
       if (event->type() == QEvent::MouseMove) {
         in.kind = kTrackMove;
       } else if (event->type() == QEvent::MouseButtonRelease) {
-        if (e->button() == Qt::MiddleButton) return true;
-        in.kind = e->button() == Qt::LeftButton ? kTrackLeftUp : kTrackRightUp;
+        in.kind = e->button() == Qt::LeftButton    ? kTrackLeftUp
+                  : e->button() == Qt::MiddleButton ? kTrackMiddleUp
+                                                    : kTrackRightUp;
       } else {
         const bool doubleClick = event->type() == QEvent::MouseButtonDblClick;
         if (doubleClick && e->button() == Qt::MiddleButton) return true;
@@ -200,6 +252,9 @@ bool QtTrackWindow::eventFilter(QObject* watched, QEvent* event) {
       if (!capturing_) return false;
       const auto* e = static_cast<QWheelEvent*>(event);
       in.kind = kTrackWheel;
+      in.wheelDelta = e->angleDelta().y();
+      in.shift = e->modifiers() & Qt::ShiftModifier;
+      in.ctrl = e->modifiers() & Qt::ControlModifier;
       in.x = static_cast<int>(e->position().x());
       in.y = static_cast<int>(e->position().y());
       in.buttons = buttonBits(e->buttons());

@@ -8,12 +8,14 @@
 #include "wingui/draw/CurrentWindow.h"
 #include "wingui/draw/DisplayLists.h"
 #include "wingui/draw/DrawState.h"
+#include "wingui/draw/Lighting.h"
 #include "wingui/draw/LayerFont.h"
 #include "wingui/draw/Markers.h"
 #include "wingui/draw/Primitives2D.h"
 #include "wingui/draw/Primitives3D.h"
 #include "wingui/draw/Projection.h"
 #include "wingui/draw/Text.h"
+#include "wingui/draw/ui/QtTrackWindow.h"
 
 namespace {
 
@@ -171,6 +173,77 @@ TEST_F(OffscreenRenderTest, QuadsOfChangingColoursInOneListKeepTheirColours) {
         << "face " << i;
   }
   drDeleteDisplayList("faces");
+}
+
+// A highlight in the selection colour over a lit scene: the line inverts the colours under it, in red,
+// green and blue and not in the alpha alone, and a second drawing gives back the very picture.
+TEST_F(OffscreenRenderTest, ExclusiveOrLinesInvertTheColoursUnderThemAndASecondDrawingErasesThem) {
+  drSetProjectionMode(kProjectScreen);
+  drSetColor({255, 0, 0, 0});
+  const Point2d square[4] = {{20, 20}, {80, 20}, {80, 60}, {20, 60}};
+  drPolygon(4, square);
+  drSetProjectionMode(kProjectWorld);
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  drSetLighting(1, 0, 0, 0, 0.0, 0.5f, 0.5f);  // unlit by any source: a lit line would come out black
+  drFlush();
+  const QImage before = window.grabPicture();
+  auto drawLine = [] {
+    drSetColor({229, 229, 229, 0});
+    const int previous = drSetDrawMode(1);
+    drSetLineAttributes(0, 3);
+    const double y = 1.0 - 40.0 / 75.0;  // row 40 of 150 under unit matrices
+    drMoveTo3DPoint({-0.9, y, 0});
+    drLineTo3DXYZ(0.9, y, 0);
+    drSetDrawMode(previous);
+    drFlush();
+  };
+  drawLine();
+  EXPECT_TRUE(glIsEnabled(GL_LIGHTING)) << "the copy mode lights again";
+  const QImage drawn = window.grabPicture();
+  EXPECT_EQ(drawn.pixel(150, 40), qRgb(255 ^ 229, 255 ^ 229, 255 ^ 229)) << "over the background, opaque as it was";
+  EXPECT_EQ(drawn.pixel(50, 40) & 0xFFFFFF, qRgb(255 ^ 229, 229, 229) & 0xFFFFFF) << "over the square";
+  EXPECT_EQ(drawn.pixel(50, 30), before.pixel(50, 30)) << "off the line";
+  drawLine();
+  EXPECT_EQ(window.grabPicture(), before);
+}
+
+// The feedback of a tool's drag over the background: in the pen's colour, or in black or white when
+// that is near the background's (the rubber bands draw in the background colour itself).
+TEST_F(OffscreenRenderTest, TrackWindowFiguresShowOnEveryBackground) {
+  struct Case {
+    drColor background, pen;
+    QRgb shown;
+  };
+  const Case cases[] = {
+      {{128, 128, 128, 0}, {128, 128, 128, 0}, qRgb(0, 0, 0)},
+      {{255, 255, 255, 0}, {255, 255, 255, 0}, qRgb(0, 0, 0)},
+      {{0, 0, 0, 0}, {0, 0, 0, 0}, qRgb(255, 255, 255)},
+      {{0, 0, 0, 0}, {10, 20, 30, 0}, qRgb(255, 255, 255)},
+      {{128, 128, 128, 0}, {255, 0, 0, 0}, qRgb(255, 0, 0)},
+      {{255, 255, 255, 0}, {0, 0, 0, 0}, qRgb(0, 0, 0)},
+  };
+  QtTrackWindow track(&window.record(), &window);
+  for (const Case& c : cases) {
+    drSetBackgroundColor(c.background, -1, -1);
+    drClearCurrentWindow();
+    drFlush();
+    const QImage before = window.grabPicture();
+    auto drawBox = [&] {
+      track.beginXor(1, c.pen);
+      track.xorLine(30, 30, 170, 30);
+      track.xorLine(170, 30, 170, 120);
+      track.endXor();
+    };
+    drawBox();
+    const QImage drawn = window.grabPicture();
+    EXPECT_EQ(drawn.pixel(100, 30), c.shown) << "background " << int(c.background.red) << ", pen " << int(c.pen.red);
+    EXPECT_EQ(drawn.pixel(170, 80), c.shown);
+    drawBox();
+    EXPECT_EQ(window.grabPicture(), before) << "background " << int(c.background.red) << ", pen " << int(c.pen.red);
+  }
 }
 
 TEST_F(OffscreenRenderTest, ProjectionModesSaveAndRestore) {

@@ -4,6 +4,7 @@
 #include "edit/drawing/DrawingCreation.h"
 #include "edit/drawing/DrawingObjects.h"
 #include "edit/tools/ui/ToolGestureFixture.h"
+#include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
@@ -76,6 +77,47 @@ TEST_F(DrawingSelectToolProgramTest, AVertexDraggedMovesAloneAndDeleteMayTakeIts
   triggerWhenAccepted(kDelete);
   ASSERT_TRUE(processUntil([] { return mwDrawingList(DrawingListKind::Lines).empty(); }))
       << "a line left with one vertex stayed";
+}
+
+// While the button is held the drag shows: the band from the vertex's neighbour to the cursor, and
+// nothing away from it.
+TEST_F(DrawingSelectToolProgramTest, AVertexDragShowsItsBandBeforeTheRelease) {
+  start({"zelt"});
+  ASSERT_TRUE(processUntil([this] { return surface().record().isOpenGL() && surface().width() > 100; }));
+  settle();
+  chooseTool(kSelectDrawingObjects);
+  DrawingObject& line = mwAddDrawingObject(kDrawingLine);
+  for (QPoint at : {QPoint(40, 40), QPoint(120, 40)}) {
+    DrawingVertex vertex;
+    double depth = 0;
+    mwScreenToDrawingPoint(at.x(), at.y(), vertex.at, depth);
+    line.vertices.push_back(vertex);
+  }
+  drRequestRedraw(0);
+  settle();
+  const QImage before = surface().grabPicture();
+  // The drag's loop runs inside this test's event processing: a timer looks at the picture while the
+  // button is held and lets it go once the band shows, or at the deadline.
+  QImage held;
+  bool banded = false, released = false;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  QTimer probe;
+  QObject::connect(&probe, &QTimer::timeout, [&] {
+    if (released) return;
+    held = surface().grabPicture();
+    banded = coloursChangedAt(before, held, {80, 60});
+    if (!banded && std::chrono::steady_clock::now() < deadline) return;
+    released = true;
+    post(QEvent::MouseButtonRelease, {120, 80}, Qt::NoButton);
+  });
+  probe.start(20);
+  post(QEvent::MouseButtonPress, {120, 40}, Qt::LeftButton);
+  post(QEvent::MouseMove, {120, 60}, Qt::LeftButton);
+  post(QEvent::MouseMove, {120, 80}, Qt::LeftButton);
+  ASSERT_TRUE(processUntil([&] { return released; }));
+  ASSERT_TRUE(banded) << "no band on the way to the cursor";
+  EXPECT_FALSE(coloursChangedAt(before, held, {60, 100})) << "away from the band";
+  ASSERT_TRUE(processUntil([&line] { return maWorldToScreenRounded(line.vertices[1].at).y == 80; }));
 }
 
 }  // namespace

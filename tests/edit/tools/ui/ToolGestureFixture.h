@@ -31,6 +31,14 @@ class ToolGestureFixture : public RunningProgramFixture {
       return same >= 3;
     });
   }
+  // Whether the picture's colours differ from the ones before in the 9 x 9 pixels about the point (an
+  // alpha alone changed shows nothing).
+  static bool coloursChangedAt(const QImage& before, const QImage& after, QPoint at) {
+    for (int y = at.y() - 4; y <= at.y() + 4; ++y)
+      for (int x = at.x() - 4; x <= at.x() + 4; ++x)
+        if (before.valid(x, y) && (before.pixel(x, y) & 0xFFFFFFu) != (after.pixel(x, y) & 0xFFFFFFu)) return true;
+    return false;
+  }
   void chooseTool(int tool) {
     triggerWhenAccepted(tool);
     ASSERT_TRUE(processUntil([tool] { return tnGetCurrentTool() == tool; }));

@@ -95,7 +95,8 @@ TEST_F(MeshGridToolsProgramTest, AClickPicksAnElementAndANodeDragMovesTheNode) {
 }
 
 // The palette's "Select Node Strings": two clicks and Enter make a string across the lower-left
-// square's diagonal, and Add Breaklines turns the diagonal so that the string is an edge.
+// square's diagonal, and Add Breaklines puts a node where the string crosses the diagonal, so that
+// both halves of the string are edges.
 TEST_F(MeshGridToolsProgramTest, NodeStringsPickedWithTheToolBecomeBreaklines) {
   tnSetCurrentModule(MK_MESH2D);
   ASSERT_TRUE(processUntil([this] {
@@ -119,8 +120,16 @@ TEST_F(MeshGridToolsProgramTest, NodeStringsPickedWithTheToolBecomeBreaklines) {
     return FrameAcceptsCommands() && command(kAddBreaklines)->isEnabled();
   }));
   triggerWhenAccepted(kAddBreaklines);
-  ASSERT_TRUE(processUntil([&] { return elNodesShareEdge(from, to); }));
-  EXPECT_FALSE(elNodesShareEdge(nodeWithId(1), nodeWithId(6))) << "the old diagonal is gone";
+  const auto middle = [] {
+    for (noderec* n = me2DMesh().nodes.first.get(); n; n = n->next.get())
+      if (n->x == 5.0 && n->y == 5.0) return n;
+    return static_cast<noderec*>(nullptr);
+  };
+  ASSERT_TRUE(processUntil([&] { return middle() && FrameAcceptsCommands(); }));
+  const auto joined = [](const noderec* a, const noderec* b) { return elNodesShareEdge(a, b) || elNodesShareEdge(b, a); };
+  EXPECT_TRUE(joined(from, middle()));
+  EXPECT_TRUE(joined(middle(), to));
+  EXPECT_FALSE(joined(nodeWithId(1), nodeWithId(6))) << "the old diagonal is split";
   EXPECT_TRUE(meGet2DNodeStrings().empty());
 }
 

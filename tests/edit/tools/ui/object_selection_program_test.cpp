@@ -80,13 +80,6 @@ class ObjectSelectionProgramTest : public ToolGestureFixture, public ::testing::
     ToolGestureFixture::TearDown();
     std::filesystem::remove(path);
   }
-  // Whether the picture differs from the one before in the 9 x 9 pixels about the point.
-  static bool changedAt(const QImage& before, const QImage& after, QPoint at) {
-    for (int y = at.y() - 4; y <= at.y() + 4; ++y)
-      for (int x = at.x() - 4; x <= at.x() + 4; ++x)
-        if (before.valid(x, y) && before.pixel(x, y) != after.pixel(x, y)) return true;
-    return false;
-  }
   std::filesystem::path path = std::filesystem::temp_directory_path() /
                                ("zelt-object-selection-" + std::to_string(QCoreApplication::applicationPid()) + ".2dm");
 };
@@ -101,7 +94,7 @@ TEST_P(ObjectSelectionProgramTest, AClickAndABoxSelectAndTheSelectionIsHighlight
   leftGesture(at, at);
   ASSERT_TRUE(processUntil([&c] { return c.count() == 1; })) << "the click took " << c.count();
   settle();
-  EXPECT_TRUE(changedAt(unselected, surface().grabPicture(), onScreen(c.markX, c.markY, 0)))
+  EXPECT_TRUE(coloursChangedAt(unselected, surface().grabPicture(), onScreen(c.markX, c.markY, 0)))
       << "the picked object is not highlighted";
 
   leftGesture(onScreen(c.boxX0, c.boxY0, 0), onScreen(c.boxX1, c.boxY1, 0));

@@ -78,7 +78,7 @@ TEST_F(BreaklineInsertionTest, EverySegmentBecomesAnEdgeThroughTheNodesOnIt) {
     MeshNodeString string;
     for (const Point& p : c.string) string.push_back(lattice.at(p.i, p.j));
 
-    EXPECT_TRUE(meiInsertBreaklines({string}, mesh_->elements, *mesh_));
+    EXPECT_TRUE(fpInsertNodeStrings({string}, false, false, mesh_->elements, *mesh_));
     for (size_t k = 0; k + 1 < c.joined.size(); ++k)
       EXPECT_TRUE(
           elNodesShareEdge(lattice.at(c.joined[k].i, c.joined[k].j), lattice.at(c.joined[k + 1].i, c.joined[k + 1].j)))
@@ -95,7 +95,7 @@ TEST_F(BreaklineInsertionTest, ASegmentAcrossQuadrilateralsIsReportedAndChangesN
   Lattice lattice(mesh_, 2, 1, Cells::Quads);
   const elementrec* first = mesh_->elements.head;
   const std::vector<noderec*> corners(first->nodes.begin(), first->nodes.end());
-  EXPECT_FALSE(meiInsertBreaklines({{lattice.at(0, 0), lattice.at(2, 1)}}, mesh_->elements, *mesh_));
+  EXPECT_FALSE(fpInsertNodeStrings({{lattice.at(0, 0), lattice.at(2, 1)}}, false, false, mesh_->elements, *mesh_));
   EXPECT_EQ(mesh_->elements.count, 2);
   EXPECT_EQ(std::vector<noderec*>(first->nodes.begin(), first->nodes.end()), corners);
 }
@@ -111,8 +111,55 @@ TEST_F(BreaklineInsertionTest, ASegmentOutsideTheElementsIsReported) {
     }
     e = next;
   }
-  EXPECT_FALSE(meiInsertBreaklines({{lattice.at(1, 2), lattice.at(2, 1)}}, mesh_->elements, *mesh_));
+  EXPECT_FALSE(fpInsertNodeStrings({{lattice.at(1, 2), lattice.at(2, 1)}}, false, false, mesh_->elements, *mesh_));
   EXPECT_EQ(mesh_->elements.count, 6);
+}
+
+TEST_F(BreaklineInsertionTest, CrossingsBecomeStringNodesOnTheSegment) {
+  for (bool zFromString : {false, true}) {
+    SCOPED_TRACE(zFromString);
+    mesh_->Reset();
+    Lattice lattice(mesh_, 4, 3, Cells::Slash);
+    noderec* a = lattice.at(0, 1);
+    noderec* b = lattice.at(4, 2);
+    a->z = 100.0, b->z = 200.0;
+    std::vector<MeshNodeString> strings{{a, b}};
+    fpiInsertNodeStringIntersections(strings, zFromString, *mesh_);
+    const MeshNodeString& s = strings[0];
+    ASSERT_GT(s.size(), 2u);
+    EXPECT_EQ(s.front(), a);
+    EXPECT_EQ(s.back(), b);
+    for (size_t i = 0; i + 1 < s.size(); ++i) {
+      EXPECT_TRUE(elNodesShareEdge(s[i], s[i + 1]) || elNodesShareEdge(s[i + 1], s[i])) << i;
+      EXPECT_LT(s[i]->x, s[i + 1]->x) << "in order along the segment";
+      EXPECT_NEAR((s[i]->y - 1.0) * 4.0, s[i]->x, 1e-9) << "on the segment";
+    }
+    const noderec* inner = s[1];
+    EXPECT_NEAR(inner->z, zFromString ? 100.0 + 25.0 * inner->x : inner->x + inner->y, 1e-9);
+    bool positive = false;
+    EXPECT_NEAR(totalArea(*mesh_, &positive), 12.0, 1e-9);
+    EXPECT_TRUE(positive);
+  }
+}
+
+TEST_F(BreaklineInsertionTest, WhileMeshingFromMapANodeOnAStringGoesUnlessAStringHoldsIt) {
+  for (bool held : {false, true}) {
+    SCOPED_TRACE(held);
+    mesh_->Reset();
+    Lattice lattice(mesh_, 2, 2, Cells::Slash);
+    noderec* a = lattice.at(0, 1);
+    noderec* b = lattice.at(2, 1);
+    noderec* between = lattice.at(1, 1);
+    std::vector<MeshNodeString> strings{{a, b}};
+    if (held) strings.push_back({lattice.at(1, 0), between});
+    meiSetMeshingFromMap(true);
+    EXPECT_TRUE(fpForceNodeStrings(strings, *mesh_));
+    meiSetMeshingFromMap(false);
+    EXPECT_EQ(mesh_->nodes.numNodes, held ? 9 : 8);
+    EXPECT_EQ(strings[0].size(), held ? 3u : 2u);
+    for (size_t i = 0; i + 1 < strings[0].size(); ++i)
+      EXPECT_TRUE(elNodesShareEdge(strings[0][i], strings[0][i + 1]) || elNodesShareEdge(strings[0][i + 1], strings[0][i]));
+  }
 }
 
 }  // namespace

@@ -11,11 +11,15 @@
 #include <QMenu>
 #include <QImage>
 #include <QMessageBox>
+#include <QWheelEvent>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/view/DataExtents.h"
+#include "core/view/ViewRecord.h"
 #include "edit/selection/MapSelections.h"
 #include "edit/selection/TinSelections.h"
 #include "edit/tools/ui/ToolGestureFixture.h"
@@ -23,6 +27,7 @@
 #include "map/edit/ArcCreation.h"
 #include "map/edit/FeaturePointRefs.h"
 #include "map/features/CoverageBuilder.h"
+#include "map/features/PointLists.h"
 #include "support/ModalDialogs.h"
 #include "uikit/ui/KitControl.h"
 
@@ -62,6 +67,7 @@ class MapToolsProgramTest : public ToolGestureFixture {
     return p;
   }
   bool marked(const fpointrec* p) { return feIsFeaturePointMarked(coverage, p); }
+  void drawAcrossAViewChange(const std::function<void()>& changeView);
   void rightClick(QPoint at) {
     QCoreApplication::postEvent(&surface(),
                                 new QContextMenuEvent(QContextMenuEvent::Mouse, at, surface().mapToGlobal(at)));
@@ -236,6 +242,145 @@ TEST_F(MapToolsProgramTest, CreateArcByClicksAndADoubleClickMakesOneArcWithTwoNo
   EXPECT_NEAR(arc->startNode->x, 20, 1.5);
   EXPECT_NEAR(arc->endNode->x, 70, 1.5);
   EXPECT_NEAR(arc->endNode->y, 30, 1.5);
+}
+
+TEST_F(MapToolsProgramTest, CreateArcSnapsClosesRefusesAndSplits) {
+  // The cases draw in parts of the coverage apart from each other.
+  // A step of the drawing: a click at a world point, Backspace, or a double click at a world point.
+  enum Kind { Click, Backspace, DoubleClick };
+  struct Step {
+    Kind kind;
+    double x = 0, y = 0;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    int newArcs;
+    std::function<void(const farcrec* made)> check;
+  };
+  startOnCoverage();
+  const std::vector<Case> cases = {
+      {"three clicks and a fourth near the first close the arc on one node",
+       {{Click, 20, 30}, {Click, 50, 50}, {Click, 70, 30}, {Click, 20.4, 30.3}},
+       1,
+       [](const farcrec* made) {
+         EXPECT_EQ(made->startNode, made->endNode);
+         EXPECT_EQ(feGetArcMpoints(made).size(), 4u) << "two vertices";
+       }},
+      {"a second click near the first point gives no arc", {{Click, 15, 80}, {Click, 15.4, 80.3}}, 0, nullptr},
+      {"Backspace right after the first point does nothing",
+       {{Click, 60, 80}, {Backspace}, {Click, 75, 90}, {DoubleClick, 85, 80}},
+       1,
+       [](const farcrec* made) {
+         EXPECT_NEAR(made->startNode->x, 60, 1.5);
+         EXPECT_EQ(feGetArcMpoints(made).size(), 3u);
+       }},
+      {"starting on an arc splits it at a new node",
+       {{Click, 50, 0}, {Click, 50, 20}, {DoubleClick, 60, 20}},
+       2,  // the drawn arc and the second half of the split one
+       [this](const farcrec* made) {
+         const fpointrec* start = made->startNode;
+         EXPECT_NEAR(start->x, 50, 1.5);
+         EXPECT_NEAR(start->y, 0, 1e-9) << "on the arc";
+         EXPECT_EQ(start->type, 'n');
+         int attached = 0;
+         for (const farcnodelink* l = start->info->arcLinks; l; l = l->next) ++attached;
+         EXPECT_EQ(attached, 3);
+         EXPECT_EQ(left->vertices, nullptr) << "split at a node, not given a vertex";
+       }},
+  };
+  chooseModuleTool(MODULE_MAP, kCreateArc);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int arcs = coverage->arcs.count;
+    for (const Step& step : c.steps) {
+      const QPoint at = onScreen(step.x, step.y, 0);
+      switch (step.kind) {
+        case Backspace:
+          for (QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            QCoreApplication::postEvent(&surface(), new QKeyEvent(type, Qt::Key_Backspace, Qt::NoModifier));
+          break;
+        case Click:
+          post(QEvent::MouseMove, at, Qt::NoButton);
+          post(QEvent::MouseButtonPress, at, Qt::LeftButton);
+          post(QEvent::MouseButtonRelease, at, Qt::NoButton);
+          break;
+        case DoubleClick:
+          post(QEvent::MouseMove, at, Qt::NoButton);
+          post(QEvent::MouseButtonPress, at, Qt::LeftButton);
+          post(QEvent::MouseButtonRelease, at, Qt::NoButton);
+          post(QEvent::MouseButtonDblClick, at, Qt::LeftButton);
+          post(QEvent::MouseButtonRelease, at, Qt::NoButton);
+          break;
+      }
+    }
+    QTimer deadline;
+    endToolLoopsAfter(deadline, std::chrono::seconds(20));
+    // The builder reads every queued input within the first round; what is left then is settled.
+    ASSERT_TRUE(processUntil([&] { return !QWidget::mouseGrabber(); }, std::chrono::seconds(20)));
+    settle();
+    deadline.stop();
+    ASSERT_EQ(coverage->arcs.count, arcs + c.newArcs);
+    if (c.check) c.check(coverage->arcs.tail);
+  }
+}
+
+// Two points are placed, the view changes while the arc is drawn, and once it has, a third point and a
+// click where the first point is now close the arc on it: the placed points followed the view.
+void MapToolsProgramTest::drawAcrossAViewChange(const std::function<void()>& changeView) {
+  startOnCoverage();
+  chooseModuleTool(MODULE_MAP, kCreateArc);
+  const int arcs = coverage->arcs.count;
+  for (QPointF world : {QPointF(20, 30), QPointF(50, 50)}) {
+    const QPoint at = onScreen(world.x(), world.y(), 0);
+    post(QEvent::MouseMove, at, Qt::NoButton);
+    post(QEvent::MouseButtonPress, at, Qt::LeftButton);
+    post(QEvent::MouseButtonRelease, at, Qt::NoButton);
+  }
+  changeView();
+  const QPoint before = onScreen(20, 30, 0);
+  QTimer changed;
+  QObject::connect(&changed, &QTimer::timeout, [&] {
+    if (onScreen(20, 30, 0) == before) return;
+    changed.stop();
+    for (QPoint p : {onScreen(70, 30, 0), onScreen(20, 30, 0)}) {
+      post(QEvent::MouseMove, p, Qt::NoButton);
+      post(QEvent::MouseButtonPress, p, Qt::LeftButton);
+      post(QEvent::MouseButtonRelease, p, Qt::NoButton);
+    }
+  });
+  changed.start(20);
+  QTimer deadline;
+  endToolLoopsAfter(deadline, std::chrono::seconds(20));
+  ASSERT_TRUE(processUntil([&] { return coverage->arcs.count == arcs + 1; }, std::chrono::seconds(20)));
+  EXPECT_NE(onScreen(20, 30, 0), before);
+  const farcrec* made = coverage->arcs.tail;
+  EXPECT_EQ(made->startNode, made->endNode) << "closed on the first point";
+  EXPECT_NEAR(made->startNode->x, 20, 1.5);
+  EXPECT_EQ(feGetArcMpoints(made).size(), 4u);
+}
+
+TEST_F(MapToolsProgramTest, CreateArcFollowsAWheelZoomWithItsPlacedPoints) {
+  drawAcrossAViewChange([this] {
+    const QPoint centre(surface().width() / 2, surface().height() / 2);
+    QCoreApplication::postEvent(&surface(), new QWheelEvent(centre, surface().mapToGlobal(centre), QPoint(),
+                                                            QPoint(0, 240), Qt::NoButton, Qt::NoModifier,
+                                                            Qt::NoScrollPhase, false));
+  });
+}
+
+TEST_F(MapToolsProgramTest, CreateArcFollowsAMiddleButtonPanWithItsPlacedPoints) {
+  drawAcrossAViewChange([this] {
+    const QPoint from(surface().width() / 2, surface().height() / 2), to = from + QPoint(60, 40);
+    auto middle = [this](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+      QCoreApplication::postEvent(&surface(), new QMouseEvent(type, at, surface().mapToGlobal(at), Qt::MiddleButton,
+                                                              held, Qt::NoModifier));
+    };
+    middle(QEvent::MouseButtonPress, from, Qt::MiddleButton);
+    middle(QEvent::MouseMove, (from + to) / 2, Qt::MiddleButton);
+    middle(QEvent::MouseMove, to, Qt::MiddleButton);
+    middle(QEvent::MouseButtonRelease, to, Qt::NoButton);
+  });
 }
 
 TEST_F(MapToolsProgramTest, CreatePointMakesAFreePointAwayFromTheArcs) {

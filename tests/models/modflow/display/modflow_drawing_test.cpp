@@ -211,7 +211,7 @@ TEST_F(ModflowDrawingTest, FloodedCellsStandAboveTheTopOfTheFirstActiveCell) {
   const int top = id(1, 1, 1), below = id(1, 1, 2), other = id(2, 1, 1);
   const double topElevation = ge3DGrid().cells[top - 1]->data->modflow->top;
   std::vector<int32_t> ibound;
-  mfGetIboundValues(ibound);
+  mfGetCellIboundVector(ibound);
   const std::set<int> none;
   const double above = topElevation + std::fabs(2 * topElevation * 1.1920928955078125e-7) * 2 + 1e-6;
   EXPECT_FALSE(mfCheckFloodedCell(top, topElevation, false, none, ibound)) << "a head equal to the top";

@@ -89,7 +89,7 @@ TEST_F(ChdStrFiles, AConditionInACellWithoutFlowIsNeitherWrittenNorKept) {
   ASSERT_TRUE(mfModelData()->AddBcCells(kSpecHead, ids, {"", "", "{m} POINT 2 0.5 0.5"}, {"", "", ""}, {1.0, 1.0, 1.0},
                                         {0, 0, 0}, &start, &end));
   std::vector<int32_t> ibound;
-  mfGetIboundValues(ibound);
+  mfGetCellIboundVector(ibound);
   ibound[static_cast<size_t>(ids[1] - 1)] = 0;
   mfSetCellIbounds(ibound);
   ASSERT_TRUE(mfWriteChdFile(base()));

@@ -175,13 +175,21 @@ TEST_F(Mf2kHelpers, RealFields) {
       {1.5, 15, 6, "       1.500000"},  {0.0, 15, 6, "       0.000000"},   {-2.25, 15, 6, "      -2.250000"},
       {1e-20, 15, 6, "   1.000000e-20"}, {1.23456789e20, 15, 6, "   1.234568e+20"}, {7.0, 5, 0, "   7."},
       {0.000012345678, 15, 6, "   1.234568e-05"},
+      {5.0, 10, 0, "        5."},       {0.0, 10, -1, "       0.0"},        {-3e-20, 12, 4, "  -3.000e-20"},
+      {0.000123, 10, 3, "   1.2e-04"},    {2.5, 10, -1, "2.50000000"},         {1e300, 20, -1, "1.0000000000000e+300"},
+      {-1e300, 20, 2, "          -1.00e+300"},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(mfFormatRealField(c.value, c.width, c.decimals), c.text) << c.value;
+    EXPECT_EQ(mfFormatReal(c.value, c.width, c.decimals), c.text) << c.value;
   const double even[] = {2.0, 2.0 + 1e-8, 2.0};
   const double uneven[] = {2.0, 2.001};
-  EXPECT_TRUE(mfAllValuesEqual(even, 3));
-  EXPECT_FALSE(mfAllValuesEqual(uneven, 2));
+  EXPECT_TRUE(mfIsUniformReal(even, 3));
+  EXPECT_FALSE(mfIsUniformReal(uneven, 2));
+  EXPECT_TRUE(mfIsUniformReal(nullptr, 0));  // nothing is read
+  const double* rows[] = {even, uneven};
+  EXPECT_TRUE(mfIsUniformReal2D(rows, 1, 2));  // only the first element of each row
+  EXPECT_FALSE(mfIsUniformReal2D(rows, 2, 2));
+  EXPECT_TRUE(mfIsUniformReal2D(rows, 0, 2));
   EXPECT_EQ(mfFormatReal(0.1), "0.1");
 }
 

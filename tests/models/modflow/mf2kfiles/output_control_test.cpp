@@ -83,10 +83,10 @@ TEST_F(Mf2kOutputControl, ReadCases) {
 
 TEST_F(Mf2kOutputControl, LinkFileNamesTheRunsFlowFile) {
   ASSERT_TRUE(mfWriteLinkFile(path("site"), 12, true));
-  EXPECT_EQ(read("site.lmt"), "# MF2K-MT3DMS LINKER FILE\n#\nOUTPUT_FILE_NAME \"site012.hff\"\nOUTPUT_FILE_UNIT\n"
+  EXPECT_EQ(read("site.lmt"), "# MF2K-MT3DMS LINKER FILE\n#\nOUTPUT_FILE_NAME site012.hff\nOUTPUT_FILE_UNIT\n"
                               "OUTPUT_FILE_HEADER standard\nOUTPUT_FILE_FORMAT unformatted\n");
   ASSERT_TRUE(mfWriteLinkFile(path("site"), -1, false));
-  EXPECT_NE(read("site.lmt").find("\"site.hff\"\nOUTPUT_FILE_UNIT\nOUTPUT_FILE_HEADER extended\n"), std::string::npos);
+  EXPECT_NE(read("site.lmt").find(" site.hff\nOUTPUT_FILE_UNIT\nOUTPUT_FILE_HEADER extended\n"), std::string::npos);
 }
 
 }  // namespace

@@ -97,11 +97,11 @@ TEST_F(Mf2kResultFile, LatinHypercubeRunsTheProductOfTheRandomizedSegments) {
   EXPECT_EQ(mfStochasticRealisationCount(simulation), 0);
 }
 
-TEST_F(Mf2kResultFile, AnUncreatableFileIsReported) {
+// The package set writer names the files it could not write in one report; this one stays silent.
+TEST_F(Mf2kResultFile, AnUncreatableFileFailsSilently) {
   const std::string missing = path("no/such/folder/site");
   EXPECT_FALSE(mfWriteResultFile(simulation, missing, -1, false));
-  ASSERT_EQ(ui.messages.size(), 1u);
-  EXPECT_EQ(ui.messages[0].text, "Could not open " + missing + ".mfr for writing!");
+  EXPECT_TRUE(ui.messages.empty());
 }
 
 TEST_F(Mf2kResultFile, TheSummaryReadsTheRealisationsAndTheirConvergence) {

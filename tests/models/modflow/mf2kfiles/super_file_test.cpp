@@ -112,15 +112,14 @@ TEST_F(Mf2kSuperFile, CellMaterialsAndDrying) {
   EXPECT_NE(text.find("\nNODRY 10.0\n"), std::string::npos) << text;
 }
 
-TEST_F(Mf2kSuperFile, UnwritableFileIsReported) {
+// The package set writer reports the files it could not write, once; these two stay silent.
+TEST_F(Mf2kSuperFile, UnwritableFileFailsSilently) {
   build3D(1, 1, 1);
   RecordingUserInterface recorder;
   const std::string missing = (folder / "no" / "site").string();
   EXPECT_FALSE(mfWriteModel(simulation, missing, false));
   EXPECT_FALSE(mfWriteNameFile(simulation, missing, -1, false));
-  ASSERT_EQ(recorder.messages.size(), 2u);
-  EXPECT_EQ(recorder.messages[0].text, "Could not open " + missing + ".mfs for writing!");
-  EXPECT_EQ(recorder.messages[1].text, "Could not open " + missing + ".mfn for writing!");
+  EXPECT_TRUE(recorder.messages.empty());
 }
 
 TEST_F(Mf2kSuperFile, SuperFileName) {

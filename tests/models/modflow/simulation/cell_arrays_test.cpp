@@ -25,7 +25,7 @@ class CellArraysTest : public ModflowFixture {
  protected:
   void TearDown() override {
     mtDeleteGridData();
-    mpDeleteGridData();
+    mpSetLayerData(nullptr);
     mfSetArrayEditors({});
     ModflowFixture::TearDown();
   }
@@ -61,7 +61,7 @@ TEST_F(CellArraysTest, AnIboundListOfTheWrongSizeChangesNothingNotEvenTheActiveC
   mfApplyCellIbounds(ibound);
   EXPECT_TRUE(g.activeCells.empty());
   std::vector<int32_t> read;
-  mfCollectCellIbounds(read);
+  mfGetIboundVector(read);
   EXPECT_EQ(read, ibound);
 }
 
@@ -142,7 +142,8 @@ TEST_F(CellArraysTest, PorosityReachesTheOtherModelOnlyWhenThatModelExists) {
     arrayrec rec;
     rec.values.assign(2, std::vector<double>(2, 0.25));
     mtNewGridData().layers.resize(1);
-    mpNewGridData().layers.resize(1);
+    mpSetLayerData(std::make_unique<mpLayerData>());
+    mpGetLayerData()->porosity.resize(1);
     *mfGetLayerArrayRec(c.kind, 0, 0) = rec;
     mfCopyArrayRecsToCells(c.kind, 0);
     const gridcellrec* cell = geGet3DCell(1, 1, 1);

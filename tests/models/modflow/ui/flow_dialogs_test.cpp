@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include "data/materials/MaterialList.h"
+#include "geom/grid/GridRecord.h"
 #include "models/modflow/simulation/ModflowFixture.h"
 #include "models/modflow/simulation/CellArrayEditing.h"
 #include "models/modflow/simulation/ui/DlgMf2kLPF.h"
@@ -26,6 +28,7 @@ class FlowDialogsTest : public ModflowFixture {
   static void SetUpTestSuite() { ensureApplication(); }
   void TearDown() override {
     mfSetArrayEditors({});
+    mlDeleteAllMaterials();
     ModflowFixture::TearDown();
   }
   static QWidget* item(QWidget* dialog, int id) { return kitDialogItem(dialog, id); }
@@ -104,6 +107,7 @@ TEST_F(FlowDialogsTest, LpfKeepsEachLayersChoicesAndOkStoresAll) {
   EXPECT_EQ(record.layers[1].layvka, 1);
   EXPECT_EQ(record.layers[1].laytyp, 0);
   EXPECT_EQ(record.layers[2].layvka, 0);
+  EXPECT_EQ(record.dataArraysOrMaterials, 0);  // the vertical radios that follow are not its choices
   EXPECT_EQ(record.dryCellHead, -888.0f);
 }
 
@@ -297,6 +301,99 @@ TEST_F(FlowDialogsTest, TopOfTheSelectedUnitGoesThroughTheArrayEditor) {
   EXPECT_EQ(top.arrays[kHufTop].at(0, 0), 4.0);
   EXPECT_TRUE(top.arrays[kHufThickness].values.empty());
   dialog.OnCancel();
+}
+
+TEST_F(FlowDialogsTest, NewUnitsFollowTheLastNumberAndAreSelected) {
+  newSimulation(4, 3, 2);
+  struct Case {
+    std::vector<int> numbers;
+    QString added;
+  } cases[] = {{{}, "unit_1"}, {{1, 3}, "unit_4"}};
+  for (const Case& c : cases) {
+    mfhufrec huf(2);
+    for (int number : c.numbers) {
+      huf.units.push_back(unit(("u" + std::to_string(number)).c_str()));
+      huf.units.back().number = number;
+    }
+    CDlgMf2khuf dialog(huf, 1, nullptr);
+    dialog.show();
+    qobject_cast<QAbstractButton*>(item(&dialog, 124))->click();
+    auto* list = qobject_cast<QListWidget*>(item(&dialog, 1041));
+    ASSERT_EQ(list->count(), static_cast<int>(c.numbers.size()) + 1);
+    EXPECT_EQ(list->item(list->count() - 1)->text(), c.added);
+    EXPECT_TRUE(list->item(list->count() - 1)->isSelected());
+    EXPECT_TRUE(enabled(&dialog, 53));
+    EXPECT_EQ(dialog.m_huf.units.back().verticalChoice, 1);
+    dialog.OnCancel();
+  }
+}
+
+// Controls: 1925/40 confined or convertible, 1853 layer, 1923 wetting, 23 wetting factor, 18 HDRY,
+// 1924 wetting equation, 1015 material, 1027 Kv, 53/54 top and thickness, 1953 adjust elevations.
+TEST_F(FlowDialogsTest, HufKeepsLayerTypesUnitChoicesAndWettingOnOk) {
+  newSimulation(4, 3, 2);
+  mlEnsureMaterial(3);
+  mlEnsureMaterial(8);
+  mfhufrec huf(2);
+  huf.units = {unit("a")};
+  huf.units[0].materialId = 3;
+  huf.units[0].verticalChoice = 1;
+  CDlgMf2khuf dialog(huf, 1, nullptr);
+  dialog.show();
+  EXPECT_FALSE(enabled(&dialog, 23));
+  EXPECT_FALSE(enabled(&dialog, 1953));
+  EXPECT_EQ(entries(&dialog, 1924), (QStringList{"h=BOT+WETFCT[Hn-BOT]", "h=BOT+WETFCT[THRESH]"}));
+  auto* materials = qobject_cast<QComboBox*>(item(&dialog, 1015));
+  EXPECT_EQ(materials->currentIndex(), mlGetMaterialIndex(3));
+  EXPECT_TRUE(qobject_cast<QAbstractButton*>(item(&dialog, 2132))->isChecked());
+  qobject_cast<QLineEdit*>(item(&dialog, 1853))->setText("2");
+  qobject_cast<QAbstractButton*>(item(&dialog, 1925))->click();
+  qobject_cast<QLineEdit*>(item(&dialog, 1853))->setText("1");
+  EXPECT_TRUE(qobject_cast<QAbstractButton*>(item(&dialog, 40))->isChecked());
+  qobject_cast<QAbstractButton*>(item(&dialog, 1923))->click();
+  EXPECT_TRUE(enabled(&dialog, 23));
+  dlgSetItemDouble(&dialog, 18, -777.0, -1);
+  dlgSetItemDouble(&dialog, 23, 0.5, -1);
+  auto* equations = qobject_cast<QComboBox*>(item(&dialog, 1924));
+  equations->setCurrentIndex(1);
+  emit equations->activated(1);
+  materials->setCurrentIndex(mlGetMaterialIndex(8));
+  emit materials->activated(mlGetMaterialIndex(8));
+  qobject_cast<QAbstractButton*>(item(&dialog, 1027))->click();
+  static_cast<QDialog&>(dialog).accept();
+  ASSERT_EQ(dialog.result(), 1);
+  const mfhufrec& kept = dialog.m_huf;
+  EXPECT_EQ(kept.layerTypes, (std::vector<int>{1, 0}));
+  EXPECT_EQ(kept.wettingAllowed, 1);
+  EXPECT_EQ(kept.dryCellHead, -777.0);
+  EXPECT_EQ(kept.wettingFactor, 0.5);
+  EXPECT_EQ(kept.wettingEquation, 1);
+  EXPECT_EQ(kept.dialogLayer, 1);
+  EXPECT_EQ(kept.units[0].materialId, 8);
+  EXPECT_EQ(kept.units[0].verticalChoice, 0);
+}
+
+// Controls: 53 "Material IDs..." in the material-ID method.
+TEST_F(FlowDialogsTest, LpfRebuildsTheGridDisplayOnlyAfterTheMaterialEditorsOk) {
+  for (const bool accepted : {true, false}) {
+    SCOPED_TRACE(accepted);
+    newSimulation(4, 3, 2);
+    mfbcfrec& record = *mfBcfRecord();
+    record.dataArraysOrMaterials = 1;
+    ArrayEditors editors;
+    editors.editMaterials = [accepted](mfintarray3d&, int) { return accepted; };
+    mfSetArrayEditors(editors);
+    CDlgMf2kLPF dialog(record, 1, false, nullptr);
+    dialog.show();
+    qobject_cast<QAbstractButton*>(item(&dialog, 53))->click();
+    EXPECT_EQ(dialog.m_materialIdsChanged, accepted);
+    ge3DGrid().displayDirty = 0;
+    static_cast<QDialog&>(dialog).accept();
+    ASSERT_EQ(dialog.result(), 1);
+    EXPECT_EQ(ge3DGrid().displayDirty != 0, accepted);
+    mfDeleteSimulation(true);
+    daDelete3DGridData(0);
+  }
 }
 
 }  // namespace

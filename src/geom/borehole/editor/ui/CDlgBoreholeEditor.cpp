@@ -321,7 +321,7 @@ void CDlgBoreholeEditor::MarkRow(int row) {
   if (QWidget* scale = kitDialogItem(this, IDC_DEPTH_SCALE)) scale->update();
 }
 
-bool CDlgBoreholeEditor::AllowChange() { return !m_initialised || m_session->AllowChange(); }
+bool CDlgBoreholeEditor::AllowChange() { return !m_initialised || m_session->AllowChange(m_current); }
 
 void CDlgBoreholeEditor::redrawColumns() {
   for (int id : {IDC_HGU_COLUMN, IDC_SOIL_COLUMN, IDC_DEPTH_SCALE})

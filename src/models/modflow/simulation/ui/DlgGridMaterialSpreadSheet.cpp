@@ -42,6 +42,8 @@ CDlgGridMaterialSpreadSheet::CDlgGridMaterialSpreadSheet(ArrayEditRequest &reque
   setKitControlId(legend, IDC_MATERIAL_LEGEND);
   extraArea()->addWidget(new QLabel("Material ID Legend", this), 0, 0);
   extraArea()->addWidget(legend, 1, 0);
+  // The legend and the sheet share the height the dialog gains.
+  setExtraAreaStretch(1);
 }
 
 bool CDlgGridMaterialSpreadSheet::OnInitDialog() {

@@ -10,6 +10,9 @@
 #include <algorithm>
 
 #include "data/materials/ui/CDlgMaterialsEditor.h"
+#include "edit/selection/TinSelections.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/grid/matsets/MaterialSets.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/CellArrayEditing.h"
@@ -22,6 +25,7 @@
 #include "uikit/ui/EditZELTFloat.h"
 #include "uikit/ui/EditZELTInt.h"
 #include "uikit/ui/KitControl.h"
+#include "wingui/redraw/RedrawRequests.h"
 
 namespace {
 
@@ -146,7 +150,9 @@ bool CDlgMf2kLPF::OnInitDialog() {
   int vertical = n > 0 ? m_verticalOptions[current] : 0, type = n > 0 ? m_layerTypes[current] : 0;
   dlgDDXRadio(load, IDC_SPECIFY_KV, vertical);
   dlgDDXRadio(load, IDC_CONFINED, type);
-  dlgDDXRadio(load, IDC_USE_ARRAYS, m_entryMethod);
+  // The entry radios are set one by one: the radio ids after them belong to the vertical choice.
+  qobject_cast<QAbstractButton*>(kitDialogItem(this, IDC_USE_ARRAYS))->setChecked(m_entryMethod == 0);
+  qobject_cast<QAbstractButton*>(kitDialogItem(this, IDC_USE_MATERIALS))->setChecked(m_entryMethod == 1);
   dlgSetItemDouble(this, IDC_FLOW_DRY_HEAD, m_dryCellHead, -1);
   dlgSetItemDouble(this, IDC_FLOW_WET_FACTOR, m_wettingFactor, -1);
   dlgSetItemInt(this, IDC_FLOW_WET_INTERVAL, m_wettingInterval);
@@ -191,10 +197,9 @@ void CDlgMf2kLPF::OnLayerChanged() {
 }
 
 void CDlgMf2kLPF::OnArrayButton(int id) {
-  CDataExchange save{this, true};
-  dlgDDXRadio(save, IDC_USE_ARRAYS, m_entryMethod);
+  m_entryMethod = dlgIsChecked(this, IDC_USE_MATERIALS) ? 1 : 0;
   if (m_entryMethod == 1 && id == IDC_HORIZONTAL_K) {
-    mfEditCellMaterialIds(1, m_layer);
+    if (mfEditCellMaterialIds(1, m_layer)) m_materialIdsChanged = true;
     return;
   }
   if (m_entryMethod == 1 && id == IDC_VERTICAL_K) {
@@ -217,7 +222,7 @@ void CDlgMf2kLPF::OnArrayButton(int id) {
 
 void CDlgMf2kLPF::OnOK() {
   CDataExchange save{this, true};
-  dlgDDXRadio(save, IDC_USE_ARRAYS, m_entryMethod);
+  m_entryMethod = dlgIsChecked(this, IDC_USE_MATERIALS) ? 1 : 0;
   dlgDDXDouble(save, IDC_FLOW_DRY_HEAD, m_dryCellHead, -1);
   dlgDDXDouble(save, IDC_FLOW_WET_FACTOR, m_wettingFactor, -1);
   dlgDDXInt(save, IDC_FLOW_WET_INTERVAL, m_wettingInterval);
@@ -226,6 +231,12 @@ void CDlgMf2kLPF::OnOK() {
   m_wettingAllowed = dlgIsChecked(this, IDC_ALLOW_WETTING) ? 1 : 0;
   m_wettingEquation = std::max(m_wettingEquations->currentIndex(), 0);
   storeShownLayer();
+  if (m_materialIdsChanged) {
+    seUnselectAll();
+    ge3DGrid().displayDirty = ~0u;
+    drRequestRedraw(0);
+  }
+  if (m_entryMethod == 1) mlEnsureActiveMaterialSet();
   CDialogZELT::OnOK();
 }
 

@@ -22,6 +22,8 @@ class CDlgMf2kLPF : public CDialogZELT {
   int m_layer;
   bool m_steady;
   std::vector<int> m_layerTypes, m_verticalOptions, m_interblockMethods;
+  // The material ID editor was left with OK: OK redraws the grid with the new materials.
+  bool m_materialIdsChanged = false;
 
  protected:
   bool OnInitDialog() override;

@@ -7,12 +7,16 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <limits>
 #include <memory>
+#include <utility>
 
 #include "base/text/FormatReal.h"
+#include "data/tools/ui/DlgFnSelectDataset.h"
 #include "data/tree/Questions.h"
 #include "geom/grid/GridRecord.h"
+#include "models/modflow/simulation/ArrayGridExchange.h"
 #include "models/modflow/simulation/ui/FlowDialogParts.h"
 #include "uikit/sheet/GridCell.h"
 #include "uikit/sheet/SpreadSheetCellKind.h"
@@ -30,7 +34,11 @@ enum {
   IDC_MULTIPLIER = 1855,
   IDC_UNITS = 1856,
   IDC_CONSTANT_TO_GRID = 1857,
+  IDC_DATASET_TO_GRID = 1848,
+  IDC_GRID_TO_DATASET = 1849,
   IDC_CONSTANT_TO_LAYER = 1850,
+  IDC_DATASET_TO_LAYER = 1851,
+  IDC_LAYER_TO_DATASET = 1852,
   IDC_ARRAY_SHEET = 1783
 };
 
@@ -44,28 +52,42 @@ CDlgMf2kSpreadSheet::CDlgMf2kSpreadSheet(ArrayEditRequest &request, int resource
       m_request(request),
       m_sheet(new CSpreadSheetZELT(this)),
       m_units(new QLabel(this)),
+      m_layout(new QVBoxLayout(this)),
       m_extra(new QGridLayout) {
   setKitControlId(m_sheet, IDC_ARRAY_SHEET);
   setKitControlId(m_units, IDC_UNITS);
-  auto *layout = new QVBoxLayout(this);
   auto *top = new QGridLayout;
   mfAddLayerRow(this, top, 0);
   top->addWidget(new QLabel("Multiplier:", this), 1, 0);
   top->addWidget(new CEditZELTFloat(IDC_MULTIPLIER, this), 1, 1, 1, 2);
   top->addWidget(m_units, 2, 0, 1, 3);
-  top->addWidget(new CButtonZELT("Constant -> Grid...", IDC_CONSTANT_TO_GRID, this), 0, 3);
-  top->addWidget(new CButtonZELT("Constant -> Layer...", IDC_CONSTANT_TO_LAYER, this), 1, 3);
-  layout->addLayout(top);
-  layout->addWidget(m_sheet, 1);
-  layout->addLayout(m_extra);
-  layout->addLayout(kitHelpOkCancelRow(this));
+  // The commands keep to the right edge as the dialog widens.
+  top->setColumnStretch(3, 1);
+  const std::pair<const char *, int> commands[2][3] = {
+      {{"Constant -> Grid...", IDC_CONSTANT_TO_GRID},
+       {"3D Data Set -> Grid...", IDC_DATASET_TO_GRID},
+       {"Grid -> 3D Data Set...", IDC_GRID_TO_DATASET}},
+      {{"Constant -> Layer...", IDC_CONSTANT_TO_LAYER},
+       {"2D Data Set -> Layer..", IDC_DATASET_TO_LAYER},
+       {"Layer -> 2D Data Set...", IDC_LAYER_TO_DATASET}}};
+  const std::function<void()> handlers[2][3] = {
+      {[this] { fillWithConstant(true); }, [this] { OnDataSetToGrid(); }, [this] { OnGridToDataSet(); }},
+      {[this] { fillWithConstant(false); }, [this] { OnDataSetToLayer(); }, [this] { OnLayerToDataSet(); }}};
+  for (int column = 0; column < 2; ++column)
+    for (int row = 0; row < 3; ++row) {
+      auto *button = new CButtonZELT(commands[column][row].first, commands[column][row].second, this);
+      top->addWidget(button, row, 4 + column);
+      connect(button, &QAbstractButton::clicked, this, handlers[column][row]);
+    }
+  m_layout->addLayout(top);
+  m_layout->addWidget(m_sheet, 1);
+  m_layout->addLayout(m_extra);
+  m_layout->addLayout(kitHelpOkCancelRow(this));
   if (auto *edit = qobject_cast<QLineEdit *>(kitDialogItem(this, IDC_FLOW_LAYER)))
     connect(edit, &QLineEdit::textChanged, this, [this] { OnLayerChanged(); });
-  connect(static_cast<CButtonZELT *>(kitDialogItem(this, IDC_CONSTANT_TO_GRID)), &QAbstractButton::clicked, this,
-          [this] { fillWithConstant(true); });
-  connect(static_cast<CButtonZELT *>(kitDialogItem(this, IDC_CONSTANT_TO_LAYER)), &QAbstractButton::clicked, this,
-          [this] { fillWithConstant(false); });
 }
+
+void CDlgMf2kSpreadSheet::setExtraAreaStretch(int stretch) { m_layout->setStretchFactor(m_extra, stretch); }
 
 int CDlgMf2kSpreadSheet::layers() const {
   return static_cast<int>(m_request.integer ? m_request.integers.size() : m_request.reals.size());
@@ -111,16 +133,34 @@ bool CDlgMf2kSpreadSheet::OnInitDialog() {
   const bool multipliers = static_cast<int>(m_request.constants.size()) >= nl && nl > 0;
   dlgSetItemDouble(this, IDC_MULTIPLIER, multipliers ? m_request.constants[m_layer - 1] : 1.0, -1);
   if (!multipliers && m_request.title != "Materials") dlgEnableItem(this, IDC_MULTIPLIER, false);
+  if (!twoDGridMatches())
+    for (int id : {IDC_DATASET_TO_LAYER, IDC_LAYER_TO_DATASET}) dlgEnableItem(this, id, false);
+  if (m_request.viewOnly) {
+    for (int id : {IDC_DATASET_TO_GRID, IDC_DATASET_TO_LAYER, IDC_CONSTANT_TO_GRID, IDC_CONSTANT_TO_LAYER,
+                   IDC_MULTIPLIER, IDC_GRID_TO_DATASET})
+      dlgEnableItem(this, id, false);
+    m_viewOnly = true;
+  }
   fillLayer();
   return true;
 }
 
-bool CDlgMf2kSpreadSheet::active(int k, int c, int r) const {
+bool CDlgMf2kSpreadSheet::twoDGridMatches() const {
+  const gridrec &g2 = ge2DGrid();
+  int ni = 0, nj = 0;
+  if (!g2.exists()) return false;
+  g2.GetDimensions(&ni, &nj, nullptr);
+  return ni == rows() && nj == columns() && g2.numbering == ge3DGrid().numbering;
+}
+
+int CDlgMf2kSpreadSheet::activity(int k, int c, int r) const {
   const mfintarray3d &a = m_request.activity;
   if (k >= static_cast<int>(a.size()) || c >= static_cast<int>(a[k].size()) || r >= static_cast<int>(a[k][c].size()))
-    return true;
-  return a[k][c][r] != 0;
+    return 1;
+  return a[k][c][r];
 }
+
+bool CDlgMf2kSpreadSheet::active(int k, int c, int r) const { return activity(k, c, r) != 0; }
 
 std::string CDlgMf2kSpreadSheet::cellText(int k, int c, int r) const {
   if (m_request.integer) return std::to_string(m_request.integers[k][c][r]);
@@ -188,13 +228,37 @@ int CDlgMf2kSpreadSheet::OnGridNotify(QWidget *, int code, int row, int column) 
   return storeCellText(row, column, m_sheet->GetItemText(row, column)) ? 0 : -1;
 }
 
-void CDlgMf2kSpreadSheet::fillWithConstant(bool wholeGrid) {
+bool CDlgMf2kSpreadSheet::askWhichCells(const char *title, const char *second, bool &variableHeadOnly) const {
+  // Without the question the fills act as with the second choice.
+  variableHeadOnly = false;
+  if (!m_request.askWhichCells) return true;
   int choice = 0;
-  if (m_request.askWhichCells && !utAskRadioGroup("Constant to Layer", "Apply to variable head cells only",
-                                                  "Apply to variable and constant head cells only", &choice, nullptr))
+  if (!utAskRadioGroup(title, "Apply to variable head cells only", second, &choice, nullptr)) return false;
+  variableHeadOnly = choice == 0;
+  return true;
+}
+
+bool CDlgMf2kSpreadSheet::fillable(int k, int c, int r, bool variableHeadOnly) const {
+  const int a = activity(k, c, r);
+  return a != 0 && !(variableHeadOnly && a < 0);
+}
+
+double CDlgMf2kSpreadSheet::value(int k, int c, int r) const {
+  return m_request.integer ? m_request.integers[k][c][r] : m_request.reals[k][c][r];
+}
+
+void CDlgMf2kSpreadSheet::setValue(int k, int c, int r, double value) {
+  if (!m_request.integer) {
+    m_request.reals[k][c][r] = value;
     return;
-  // Without the question the command keeps to the cells that are not inactive.
-  const bool variableHeadOnly = m_request.askWhichCells && choice == 0;
+  }
+  constexpr double low = std::numeric_limits<int32_t>::min(), high = std::numeric_limits<int32_t>::max();
+  m_request.integers[k][c][r] = static_cast<int32_t>(std::clamp(value, low, high));
+}
+
+void CDlgMf2kSpreadSheet::fillWithConstant(bool wholeGrid) {
+  bool variableHeadOnly = false;
+  if (!askWhichCells("Constant to Layer", "Apply to variable and constant head cells only", variableHeadOnly)) return;
   double real = 0;
   int integer = 0;
   const char *prompt = wholeGrid ? "Constant value for grid:" : "Constant value for layer:";
@@ -206,14 +270,68 @@ void CDlgMf2kSpreadSheet::fillWithConstant(bool wholeGrid) {
   const int first = wholeGrid ? 0 : m_layer - 1, last = wholeGrid ? layers() - 1 : m_layer - 1;
   for (int k = first; k <= last; ++k)
     for (int c = 0; c < columns(); ++c)
-      for (int r = 0; r < rows(); ++r) {
-        if (!active(k, c, r) || (variableHeadOnly && m_request.activity[k][c][r] < 0)) continue;
-        if (m_request.integer)
-          m_request.integers[k][c][r] = integer;
-        else
-          m_request.reals[k][c][r] = real;
-      }
+      for (int r = 0; r < rows(); ++r)
+        if (fillable(k, c, r, variableHeadOnly)) setValue(k, c, r, m_request.integer ? integer : real);
   fillLayer();
+}
+
+void CDlgMf2kSpreadSheet::OnDataSetToGrid() {
+  bool variableHeadOnly = false;
+  if (!askWhichCells("Constant to Layer", "Apply to variable and constant head cells only", variableHeadOnly)) return;
+  const int count = layers() * rows() * columns();
+  int step = 0;
+  functionrec *dataset = fnSelectDataset(ge3DGrid().treeItem, false, nullptr, &step, count, count, nullptr);
+  mfrealarray3d read(layers(), std::vector<std::vector<double>>(columns(), std::vector<double>(rows(), 0.0)));
+  if (!dataset || !mfArrayFrom3DGridDataSet(*dataset, step, read)) return;
+  for (int k = 0; k < layers(); ++k)
+    for (int c = 0; c < columns(); ++c)
+      for (int r = 0; r < rows(); ++r)
+        if (fillable(k, c, r, variableHeadOnly)) setValue(k, c, r, read[k][c][r]);
+  fillLayer();
+}
+
+void CDlgMf2kSpreadSheet::OnDataSetToLayer() {
+  bool variableHeadOnly = false;
+  if (!askWhichCells("Constant to Grid", "Apply to all cells", variableHeadOnly)) return;
+  const int count = rows() * columns();
+  int step = 0;
+  functionrec *dataset = fnSelectDataset(ge2DGrid().treeItem, false, nullptr, &step, count, count, nullptr);
+  if (!dataset) return;
+  arrayrec read;
+  mfArrayFrom2DGridDataSet(read, *dataset, step, false, 0, 0);
+  if (static_cast<int>(read.values.size()) < columns()) return;
+  const int k = m_layer - 1;
+  for (int c = 0; c < columns(); ++c)
+    for (int r = 0; r < rows() && r < static_cast<int>(read.values[c].size()); ++r)
+      if (fillable(k, c, r, variableHeadOnly)) setValue(k, c, r, read.values[c][r]);
+  fillLayer();
+}
+
+bool CDlgMf2kSpreadSheet::askDataSetName(std::string &name) const {
+  name = m_request.title;
+  bool cancelled = false;
+  return utAskString("Dataset Name", "Input new dataset name:", name, &cancelled) && !cancelled;
+}
+
+void CDlgMf2kSpreadSheet::OnGridToDataSet() {
+  std::string name;
+  if (!askDataSetName(name)) return;
+  mfrealarray3d values(layers(), std::vector<std::vector<double>>(columns(), std::vector<double>(rows(), 0.0)));
+  for (int k = 0; k < layers(); ++k)
+    for (int c = 0; c < columns(); ++c)
+      for (int r = 0; r < rows(); ++r) values[k][c][r] = value(k, c, r);
+  mfArrayTo3DGridDataSet(values, m_request.activity, name);
+}
+
+void CDlgMf2kSpreadSheet::OnLayerToDataSet() {
+  std::string name;
+  if (!askDataSetName(name)) return;
+  arrayrec layer;
+  layer.value = 1.0;
+  layer.values.assign(columns(), std::vector<double>(rows(), 0.0));
+  for (int c = 0; c < columns(); ++c)
+    for (int r = 0; r < rows(); ++r) layer.values[c][r] = value(m_layer - 1, c, r);
+  mfArrayValuesTo2DGridDataSet(layer, name);
 }
 
 void CDlgMf2kSpreadSheet::readBackLayer() {

@@ -1,6 +1,7 @@
 #pragma once
 // The array sheet: one layer of a layered MODFLOW array at a time, with the layer selector, the layer's
-// multiplier and the constant fills. Cells whose activity is 0 stay blank and read-only.
+// multiplier, the constant and dataset fills and the exports to datasets. Cells whose activity is 0
+// stay blank and read-only, and no command changes them.
 #include <string>
 
 #include "models/modflow/simulation/CellArrayEditing.h"
@@ -10,6 +11,7 @@
 class CSpreadSheetZELT;
 class QGridLayout;
 class QLabel;
+class QVBoxLayout;
 
 class CDlgMf2kSpreadSheet : public CDialogZELT, public GridNotifyHandler {
  public:
@@ -25,8 +27,10 @@ class CDlgMf2kSpreadSheet : public CDialogZELT, public GridNotifyHandler {
   int rows() const;
 
  protected:
-  // The place below the sheet a derived dialog fills (the material legend).
+  // The place below the sheet a derived dialog fills (the material legend); with a stretch it takes
+  // that share of the height the dialog gains.
   QGridLayout *extraArea() const { return m_extra; }
+  void setExtraAreaStretch(int stretch);
   // Every data cell read-only and grey, for arrays that are shown but not changed.
   void setViewOnly();
   void fillLayer();
@@ -35,15 +39,34 @@ class CDlgMf2kSpreadSheet : public CDialogZELT, public GridNotifyHandler {
  private:
   void OnLayerChanged();
   void fillWithConstant(bool wholeGrid);
+  void OnDataSetToGrid();
+  void OnGridToDataSet();
+  void OnDataSetToLayer();
+  void OnLayerToDataSet();
+  // The question of the fills (when the request asks it): true with variableHeadOnly set when the
+  // first choice is taken, false on Cancel.
+  bool askWhichCells(const char *title, const char *second, bool &variableHeadOnly) const;
+  // A fill may change the cell: it is not inactive and, with variableHeadOnly, its activity is above 0.
+  bool fillable(int k, int c, int r, bool variableHeadOnly) const;
+  // Integer arrays take the value truncated toward zero.
+  void setValue(int k, int c, int r, double value);
+  double value(int k, int c, int r) const;
+  // The 2D grid has the array's rows and columns and the 3D grid's numbering.
+  bool twoDGridMatches() const;
+  // The name of a new dataset; false on Cancel.
+  bool askDataSetName(std::string &name) const;
   // False for text that is no number of the sheet's kind.
   bool storeCellText(int row, int column, const std::string &text);
   void readBackLayer();
   std::string cellText(int k, int c, int r) const;
+  // The cell's IBOUND; 1 for a cell the activity array does not reach (or without one).
+  int activity(int k, int c, int r) const;
   bool active(int k, int c, int r) const;
   double multiplierShown() const;
 
   CSpreadSheetZELT *m_sheet;
   QLabel *m_units;
+  QVBoxLayout *m_layout;
   QGridLayout *m_extra;
   int m_layer = 1;
   bool m_viewOnly = false;

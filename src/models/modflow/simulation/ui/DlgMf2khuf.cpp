@@ -8,9 +8,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <functional>
+#include <utility>
 
 #include "base/Messages.h"
 #include "core/project/ProjectState.h"
+#include "data/materials/Material.h"
+#include "data/materials/MaterialList.h"
+#include "data/materials/ui/CDlgMaterialsEditor.h"
 #include "models/modflow/griddata/HufUnits.h"
 #include "models/modflow/simulation/ArrayKinds.h"
 #include "models/modflow/simulation/CellArrayEditing.h"
@@ -44,7 +49,8 @@ CDlgMf2khuf::CDlgMf2khuf(const mfhufrec& huf, int layer, QWidget* parent)
       m_huf(huf),
       m_numLayers(mfGridLayerCount()),
       m_layer(layer),
-      m_units(new CListCtrlZELT(IDC_UNITS, this)) {
+      m_units(new CListCtrlZELT(IDC_UNITS, this)),
+      m_materials(nullptr) {
   setWindowTitle("HUF Package");
   auto* layout = new QVBoxLayout(this);
   auto* layers = new QGridLayout;
@@ -70,7 +76,8 @@ CDlgMf2khuf::CDlgMf2khuf(const mfhufrec& huf, int layer, QWidget* parent)
   units->addLayout(vertical, row++, 0, 1, 2);
   auto* material = new QHBoxLayout;
   material->addWidget(new QLabel("Material:", unitBox));
-  material->addWidget(new CComboBoxZELT(IDC_MATERIAL, unitBox), 1);
+  m_materials = new CComboBoxZELT(IDC_MATERIAL, unitBox);
+  material->addWidget(m_materials, 1);
   material->addWidget(new CButtonZELT("Edit Materials...", IDC_EDIT_MATERIALS, unitBox));
   units->addLayout(material, row, 0, 1, 2);
   layout->addWidget(unitBox);
@@ -95,10 +102,27 @@ CDlgMf2khuf::CDlgMf2khuf(const mfhufrec& huf, int layer, QWidget* parent)
     if (auto* button = dynamic_cast<QPushButton*>(kitDialogItem(this, id)))
       connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
   };
+  bind(IDC_NEW_UNIT, &CDlgMf2khuf::OnNewUnit);
   bind(IDC_DELETE_UNIT, &CDlgMf2khuf::OnDeleteUnit);
   bind(IDC_TOP, &CDlgMf2khuf::OnEditTop);
   bind(IDC_THICKNESS, &CDlgMf2khuf::OnEditThickness);
   bind(IDC_WET_DRY, &CDlgMf2khuf::OnEditWetDry);
+  bind(IDC_EDIT_MATERIALS, &CDlgMf2khuf::OnEditMaterials);
+  auto clicked = [this](int id, std::function<void()> chosen) {
+    if (auto* button = qobject_cast<QAbstractButton*>(kitDialogItem(this, id)))
+      connect(button, &QAbstractButton::clicked, this, std::move(chosen));
+  };
+  clicked(IDC_CONFINED, [this] { OnLayerTypeChosen(0); });
+  clicked(IDC_CONVERTIBLE, [this] { OnLayerTypeChosen(1); });
+  clicked(IDC_SPECIFY_KV, [this] { OnVerticalChosen(0); });
+  clicked(IDC_SPECIFY_ANISOTROPY, [this] { OnVerticalChosen(1); });
+  clicked(IDC_ALLOW_WETTING, [this] { UpdateControls(); });
+  connect(m_materials, &QComboBox::activated, this, [this](int index) { OnMaterialChosen(index); });
+  if (auto* equations = dynamic_cast<QComboBox*>(kitDialogItem(this, IDC_WET_EQUATION)))
+    connect(equations, &QComboBox::activated, this, [this](int index) { m_huf.wettingEquation = index; });
+  if (auto* edit = qobject_cast<QLineEdit*>(kitDialogItem(this, IDC_FLOW_LAYER)))
+    connect(edit, &QLineEdit::textChanged, this, [this] { UpdateControls(); });
+  connect(m_units, &QListWidget::itemSelectionChanged, this, [this] { OnUnitSelected(); });
   // The delegate's commit also comes for an unchanged name, which must be refused like any taken
   // one; the rename runs after the list has closed its editor.
   m_units->EnableEditLabels(true);
@@ -113,22 +137,117 @@ CDlgMf2khuf::CDlgMf2khuf(const mfhufrec& huf, int layer, QWidget* parent)
 
 bool CDlgMf2khuf::OnInitDialog() {
   CDialogZELT::OnInitDialog();
+  mfFillChoices(dynamic_cast<CComboBoxZELT*>(kitDialogItem(this, IDC_WET_EQUATION)),
+                {"h=BOT+WETFCT[Hn-BOT]", "h=BOT+WETFCT[THRESH]"}, m_huf.wettingEquation);
+  FillMaterials();
   mfLoadLayerRow(this, m_numLayers, m_layer);
-  mfFillWettingEquations(dynamic_cast<CComboBoxZELT*>(kitDialogItem(this, IDC_WET_EQUATION)),
-                         m_huf.wettingEquation);
+  CDataExchange load{this, false};
+  dlgDDXDouble(load, IDC_FLOW_DRY_HEAD, m_huf.dryCellHead, -1);
+  dlgDDXDouble(load, IDC_FLOW_WET_FACTOR, m_huf.wettingFactor, -1);
+  dlgDDXInt(load, IDC_FLOW_WET_INTERVAL, m_huf.wettingInterval);
+  if (auto* wetting = qobject_cast<QAbstractButton*>(kitDialogItem(this, IDC_ALLOW_WETTING)))
+    wetting->setChecked(m_huf.wettingAllowed != 0);
   FillUnitList();
-  if (m_units->count() > 0) m_units->SelectItem(0, true);
+  if (m_units->count() > 0) selectUnit(0);
   UpdateControls();
   return true;
 }
 
+void CDlgMf2khuf::OnOK() {
+  CDataExchange save{this, true};
+  dlgDDXDouble(save, IDC_FLOW_DRY_HEAD, m_huf.dryCellHead, -1);
+  dlgDDXDouble(save, IDC_FLOW_WET_FACTOR, m_huf.wettingFactor, -1);
+  dlgDDXInt(save, IDC_FLOW_WET_INTERVAL, m_huf.wettingInterval);
+  if (save.failed) return;
+  m_huf.wettingAllowed = dlgIsChecked(this, IDC_ALLOW_WETTING) ? 1 : 0;
+  m_huf.dialogLayer = shownLayer();
+  CDialogZELT::OnOK();
+}
+
 void CDlgMf2khuf::FillUnitList() {
+  const QSignalBlocker quiet(m_units);
   m_units->clear();
   for (const mfhufunitrec& unit : m_huf.units) m_units->InsertItem(m_units->count(), QString::fromStdString(unit.name));
 }
 
+void CDlgMf2khuf::FillMaterials() {
+  m_materials->clear();
+  for (const materialrec& material : mlGetMaterials()) m_materials->AddString(QString::fromStdString(material.name));
+}
+
+void CDlgMf2khuf::selectUnit(int row) {
+  m_units->SelectItem(row, true);
+  OnUnitSelected();
+}
+
+int CDlgMf2khuf::shownLayer() {
+  // The edit tells the layer as soon as it is typed; the spin follows it.
+  if (auto* edit = qobject_cast<QLineEdit*>(kitDialogItem(this, IDC_FLOW_LAYER))) {
+    bool number = false;
+    const int layer = edit->text().toInt(&number);
+    if (number && layer >= 1 && layer <= m_numLayers) return layer;
+  }
+  auto* spin = dynamic_cast<CSpinButtonCtrlZELT*>(kitDialogItem(this, IDC_FLOW_LAYER_SPIN));
+  return spin ? spin->GetPos() : m_layer;
+}
+
 void CDlgMf2khuf::UpdateControls() {
-  // Empty: only deleting changes the units, and the opening leaves every control enabled.
+  const int k = shownLayer() - 1;
+  if (k >= 0 && k < static_cast<int>(m_huf.layerTypes.size())) {
+    const bool convertible = m_huf.layerTypes[static_cast<size_t>(k)] != 0;
+    qobject_cast<QAbstractButton*>(kitDialogItem(this, IDC_CONFINED))->setChecked(!convertible);
+    qobject_cast<QAbstractButton*>(kitDialogItem(this, IDC_CONVERTIBLE))->setChecked(convertible);
+  }
+  const bool wetting = dlgIsChecked(this, IDC_ALLOW_WETTING);
+  for (int id : {int(IDC_FLOW_WET_FACTOR), int(IDC_FLOW_WET_INTERVAL), int(IDC_WET_EQUATION), int(IDC_WET_DRY)})
+    dlgEnableItem(this, id, wetting);
+  const bool unit = selectedUnit() != nullptr;
+  for (int id : {IDC_DELETE_UNIT, IDC_TOP, IDC_THICKNESS, IDC_MATERIAL, IDC_EDIT_MATERIALS})
+    dlgEnableItem(this, id, unit);
+  // The grid elevations are adjusted by the solids-to-HUF conversion, which this build lacks.
+  dlgEnableItem(this, IDC_ADJUST_ELEVATIONS, false);
+  if (!mfDefaultHufSetActive())
+    for (int id : {IDC_DELETE_UNIT, IDC_NEW_UNIT, IDC_MATERIAL, IDC_EDIT_MATERIALS}) dlgEnableItem(this, id, false);
+}
+
+void CDlgMf2khuf::OnUnitSelected() {
+  if (const mfhufunitrec* unit = selectedUnit()) {
+    m_materials->setCurrentIndex(mlGetMaterialIndex(unit->materialId));
+    qobject_cast<QAbstractButton*>(kitDialogItem(this, IDC_SPECIFY_KV))->setChecked(unit->verticalChoice == 0);
+    qobject_cast<QAbstractButton*>(kitDialogItem(this, IDC_SPECIFY_ANISOTROPY))->setChecked(unit->verticalChoice != 0);
+  }
+  UpdateControls();
+}
+
+void CDlgMf2khuf::OnLayerTypeChosen(int type) {
+  const int k = shownLayer() - 1;
+  if (k >= 0 && k < static_cast<int>(m_huf.layerTypes.size())) m_huf.layerTypes[static_cast<size_t>(k)] = type;
+}
+
+void CDlgMf2khuf::OnMaterialChosen(int index) {
+  const std::vector<materialrec>& materials = mlGetMaterials();
+  if (mfhufunitrec* unit = selectedUnit(); unit && index >= 0 && index < static_cast<int>(materials.size()))
+    unit->materialId = materials[static_cast<size_t>(index)].id;
+}
+
+void CDlgMf2khuf::OnVerticalChosen(int choice) {
+  if (mfhufunitrec* unit = selectedUnit()) unit->verticalChoice = choice;
+}
+
+void CDlgMf2khuf::OnNewUnit() {
+  mfAppendHufUnit(m_huf, mlGetDefaultMaterialId());
+  FillUnitList();
+  selectUnit(static_cast<int>(m_huf.units.size()) - 1);
+}
+
+void CDlgMf2khuf::OnEditMaterials() {
+  if (!mlEditMaterials(0)) return;
+  FillMaterials();
+  const int current = mlGetDefaultMaterialId();
+  if (mfhufunitrec* unit = selectedUnit()) unit->materialId = current;
+  for (mfhufunitrec& unit : m_huf.units)
+    if (!mlFindMaterialById(unit.materialId)) unit.materialId = current;
+  OnUnitSelected();
 }
 
 mfhufunitrec* CDlgMf2khuf::selectedUnit() {
@@ -141,7 +260,7 @@ void CDlgMf2khuf::OnDeleteUnit() {
   if (row < 0 || row >= static_cast<int>(m_huf.units.size())) return;
   m_huf.units.erase(m_huf.units.begin() + row);
   FillUnitList();
-  if (!m_huf.units.empty()) m_units->SelectItem(std::min(row, static_cast<int>(m_huf.units.size()) - 1), true);
+  if (!m_huf.units.empty()) selectUnit(std::min(row, static_cast<int>(m_huf.units.size()) - 1));
   UpdateControls();
 }
 
@@ -158,7 +277,7 @@ void CDlgMf2khuf::OnRenameUnit(int row, const std::string& name) {
 }
 
 void CDlgMf2khuf::editSurface(int surface, const char* title) {
-  if (mfhufunitrec* unit = selectedUnit()) mfEditHUFUnitSurface(unit->arrays[surface], unit->constants[surface], title);
+  if (mfhufunitrec* unit = selectedUnit()) mfEditHufUnitArray(unit->arrays[surface], unit->constants[surface], title);
 }
 
 void CDlgMf2khuf::OnEditTop() { editSurface(kHufTop, "Edit Top"); }
@@ -168,8 +287,7 @@ void CDlgMf2khuf::OnEditThickness() { editSurface(kHufThickness, "Edit Thickness
 // The array editor writes into the simulation's HUF data; the edited layer is taken into the copy so
 // that OK keeps it.
 void CDlgMf2khuf::OnEditWetDry() {
-  auto* spin = dynamic_cast<CSpinButtonCtrlZELT*>(kitDialogItem(this, IDC_FLOW_LAYER_SPIN));
-  const int layer = spin ? spin->GetPos() : m_layer;
+  const int layer = shownLayer();
   if (mfEditCellRealArray(kArrayWetDry, layer, -1, 0)) {
     const arrayrec* edited = mfGetLayerArrayRec(kArrayWetDry, 0, layer - 1);
     if (edited && layer >= 1 && layer <= static_cast<int>(m_huf.wetDryArrays.size()))
@@ -190,6 +308,7 @@ bool runHufDialog(int layer) {
   if (dialog.DoModal() != 1) return false;
   *huf = dialog.m_huf;
   mfHufChanged() = true;
+  if (mfDefaultHufSetActive()) mfBuildHufUnitDatasets();
   setProjectModifiedFlags(PM_MODFLOW, 1);
   return true;
 }

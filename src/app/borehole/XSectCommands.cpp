@@ -1,0 +1,178 @@
+#include "app/borehole/XSectCommands.h"
+
+#include <vector>
+
+#include "base/Messages.h"
+#include "core/commands/CommandRouter.h"
+#include "core/commands/UpdateRules.h"
+#include "core/shell/ToolIds.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeServices.h"
+#include "display/SceneSteps.h"
+#include "edit/selection/MouseToolEvent.h"
+#include "edit/tools/EditCommands.h"
+#include "edit/tools/SelectTool.h"
+#include "edit/tools/ToolDispatch.h"
+#include "geom/borehole/AttachedXSects.h"
+#include "geom/borehole/Borehole.h"
+#include "geom/borehole/horizons/HorizonTable.h"
+#include "geom/borehole/horizons/NeighbourBoreholePairs.h"
+#include "geom/tin/Tin.h"
+#include "map/bhxsect/BhXSect.h"
+#include "map/bhxsect/BhXSectAutoFill.h"
+#include "map/bhxsect/BhXSectChain.h"
+#include "map/bhxsect/BhXSectChecks.h"
+#include "map/bhxsect/BhXSectCreate.h"
+#include "map/bhxsect/BhXSectDisplay.h"
+#include "map/bhxsect/BhXSectEditing.h"
+#include "map/bhxsect/BhXSectPanel.h"
+#include "map/bhxsect/BhXSectSelection.h"
+#include "map/bhxsect/BhXSectSnap.h"
+#include "map/bhxsect/BhXSectTreeItems.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+constexpr int kMenuXSect = 554, kMenuXSects = 555;
+
+bool endsAt(const bhxsectrec& r, const boreholerec& b) {
+  return (r.leftHole && r.leftHole->guid == b.guid) || (r.rightHole && r.rightHole->guid == b.guid);
+}
+
+// The sections chosen in the explorer, or null when none is.
+std::vector<bhxsectrec*> explorerSections() {
+  std::vector<ETreeItem*> items;
+  ptGetSelectedItemsOfKind(items, TI_XSECT);
+  std::vector<bhxsectrec*> records;
+  for (ETreeItem* item : items)
+    if (bhxsectrec* r = bxGetItemXSect(item)) records.push_back(r);
+  return records;
+}
+
+// The explorer's chosen sections, else every section.
+std::vector<bhxsectrec*> chosenOrAll() {
+  std::vector<bhxsectrec*> records = explorerSections();
+  if (!records.empty()) return records;
+  for (bhxsectrec& r : bxGetXSectList()) records.push_back(&r);
+  return records;
+}
+
+void clearSections() {
+  for (bhxsectrec* r : chosenOrAll()) {
+    bxRebuildBlankPanel(*r);
+    bxNormalizeXSect(*r);
+    r->dirtyBits = BX_REBUILD_ALL;
+  }
+  drRequestRedraw(0);
+}
+
+SelectKind sectionKind() {
+  SelectKind kind;
+  kind.available = !bxGetXSectList().empty();
+  kind.pick = [](int x, int y) -> void* {
+    bhxsectrec* picked = nullptr;
+    bool found = false;
+    bxPickXSect(x, y, picked, found, false);
+    return found ? picked : nullptr;
+  };
+  kind.isSelected = [](void* r) { return (static_cast<bhxsectrec*>(r)->selected & 1) != 0; };
+  kind.toggle = [](void* r, bool mayUnselect) { bxInsertXSectIntoSelected(static_cast<bhxsectrec*>(r), mayUnselect); };
+  kind.clear = bxClearSelectedXSects;
+  kind.dragSelect = [](int x, int y) {
+    ScreenRect box;
+    inDragRectangle(x, y, box);
+    if (inIsClickRectangle(box)) return true;
+    bxSelectXSectsInRect(box);
+    return false;
+  };
+  kind.count = [] { return static_cast<int>(bxGetSelectedXSects().size()); };
+  kind.menu = kMenuXSect;
+  kind.menuSeveral = kMenuXSects;
+  return kind;
+}
+
+void installServices() {
+  bhAttachedXSectsSource source;
+  source.hasAttached = [](const boreholerec& b) {
+    for (const bhxsectrec& r : bxGetXSectList())
+      if (endsAt(r, b)) return true;
+    return false;
+  };
+  source.markNotBuilt = [](const boreholerec& b) {
+    for (bhxsectrec& r : bxGetXSectList())
+      if (endsAt(r, b)) r.facesValid = 0, r.dirtyBits = BX_REBUILD_ALL;
+  };
+  source.deleteAttached = [](const boreholerec& b, const std::string& prefix, bool quiet) {
+    return bxDeleteBoreholeXSects(b.guid, prefix, quiet);
+  };
+  source.markAllNotBuilt = [] {
+    for (bhxsectrec& r : bxGetXSectList()) r.dirtyBits = BX_REBUILD_ALL;
+  };
+  bhSetAttachedXSectsSource(std::move(source));
+  dpAddSceneStep(dpSceneStep::BoreholeSections, bxDrawAllXSects);
+  dpAddSceneStep(dpSceneStep::Selections, [](unsigned char) {
+    for (bhxsectrec* r : bxGetSelectedXSects()) bxDrawHighlighted(*r, true);
+  });
+  seSetBoreholeXSectDeletion([] { return !bxGetSelectedXSects().empty(); }, bxDeleteSelectedXSects);
+  seSetBoreholeXSectSelectAll(bxSelectAllXSects);
+  seSetPolySelection(kToolSelectBoreholeXSects, [](const IntPoint2d* polygon, int count) {
+    bxSelectXSectsInLasso(std::vector<IntPoint2d>(polygon, polygon + count));
+  });
+  bxSetSnapAfterCommit(bhSnapCrossSectionsToTIN);
+  bhXSectHorizonSource horizons;
+  horizons.exist = [] { return !bxGetXSectList().empty(); };
+  horizons.check = bxCheckXSects;
+  horizons.group = [](std::vector<std::set<contactrec*>>& groups) {
+    for (const bhxsectrec& r : bxGetXSectList())
+      if (!bxGroupConnectedContacts(r, groups)) return false;
+    return true;
+  };
+  bhSetXSectHorizonSource(std::move(horizons));
+  abSetSectionBoreholePairs([] {
+    std::vector<std::pair<boreholerec*, boreholerec*>> pairs;
+    for (const bhxsectrec& r : bxGetXSectList()) pairs.push_back({r.leftHole, r.rightHole});
+    return pairs;
+  });
+}
+
+}  // namespace
+
+void bxCrossSectionEditorCommand() {
+  std::vector<bhxsectrec*> chosen = explorerSections();
+  if (chosen.empty()) chosen = bxGetSelectedXSects();
+  if (chosen.size() != 1) {
+    utMessage(MSG_ERROR, "You can only select one cross section to enter Cross Section Editor.");
+    return;
+  }
+  bxEditXSect(chosen.front());
+}
+
+void bxInstallBoreholeXSectCommands() {
+  static const bool installed = [] {
+    installServices();
+    return true;
+  }();
+  (void)installed;
+  const auto anySections = [] { return !bxGetXSectList().empty(); };
+  cmSetCommandHandler(CMD_XSECT_EDITOR, bxCrossSectionEditorCommand);
+  cmSetEnableRule(CMD_XSECT_EDITOR, anySections);
+  cmSetCommandHandler(CMD_AUTO_CREATE_XSECTS, [] { bxAutoCreateXSects(); });
+  cmSetEnableRule(CMD_AUTO_CREATE_XSECTS, [] { return bhCountBoreholes(bhGetBoreholeList()) > 1; });
+  cmSetCommandHandler(CMD_AUTO_FILL_XSECTS, [] {
+    std::vector<bhxsectrec*> all;
+    for (bhxsectrec& r : bxGetXSectList()) all.push_back(&r);
+    bhAutoFillBlankCrossSections(all);
+  });
+  cmSetEnableRule(CMD_AUTO_FILL_XSECTS, anySections);
+  cmSetCommandHandler(CMD_AUTO_FILL_SELECTED_XSECTS, [] { bhAutoFillBlankCrossSections(chosenOrAll()); });
+  cmSetEnableRule(CMD_AUTO_FILL_SELECTED_XSECTS, anySections);
+  cmSetCommandHandler(CMD_CLEAR_XSECTS, clearSections);
+  cmSetEnableRule(CMD_CLEAR_XSECTS, anySections);
+  cmSetCommandHandler(CMD_SNAP_XSECTS_TO_TIN, bhSnapCrossSectionsToTIN);
+  cmSetEnableRule(CMD_SNAP_XSECTS_TO_TIN, [anySections] { return anySections() && tnGetTinCount() > 0; });
+  edAddModuleToolHandler({kToolSelectBoreholeXSects, kToolCreateBoreholeXSects},
+                         [](int tool, MouseToolEvent event, int x, int y) {
+                           if (tool == kToolSelectBoreholeXSects) return edRunSelectTool(sectionKind(), event, x, y);
+                           if (event.button == 1) bxGetPolygon(x, y);
+                         });
+}

@@ -1,0 +1,132 @@
+#include "io/datafiles/borehole/BoreholeXSectCards.h"
+
+#include <iterator>
+
+#include "base/Messages.h"
+#include "base/io/TokenReader.h"
+#include "base/text/GuidText.h"
+#include "data/tree/ObjectGuidRegister.h"
+#include "data/tree/TreeKinds.h"
+#include "geom/borehole/Borehole.h"
+#include "io/datafiles/map/MapFileReader.h"
+#include "io/datafiles/map/MapFileWriter.h"
+#include "map/bhxsect/BhXSect.h"
+#include "map/bhxsect/BhXSectArcs.h"
+
+namespace {
+
+const char* const kMissingBoreholes =
+    "Error reading borehole cross section. KVX is unable to find boreholes associated with cross section. This cross "
+    "section will not be read.";
+const char* const kOneBorehole =
+    "Error reading borehole cross section. A cross section is only associated with one borehole. This cross section "
+    "will not be read.";
+
+}  // namespace
+
+void bxWriteXSectCards(std::FILE* file) {
+  const bhxsectlist& list = bxGetXSectList();
+  if (list.empty()) return;
+  std::fputs("XSECT\n", file);
+  for (const bhxsectrec& r : list) {
+    if (!r.leftHole || !r.rightHole || !r.panel) continue;
+    std::fputs("BEGX\n", file);
+    if (!r.visible) std::fputs("XHIDDEN\n", file);
+    std::fputs("BHOLE\n", file);
+    std::fprintf(file, "HOLEIDS2 %s %s\n", utGuidToText(r.leftHole->guid).c_str(), utGuidToText(r.rightHole->guid).c_str());
+    feWriteCoverageCards(r.panel, file, true);
+    std::fputs("ENDX\n", file);
+  }
+}
+
+void EXSectCardReader::Damaged(int line) {
+  utMessage(MSG_WARNING, "The borehole cross section ending on line " + std::to_string(line) + " of " + m_fileName +
+                             " is damaged and was not read.");
+  DropCurrent();
+}
+
+void EXSectCardReader::DropCurrent() {
+  if (m_current) bxDeleteXSect(m_current);
+  m_current = nullptr;
+  m_drop = false;
+}
+
+void EXSectCardReader::Begin(int line) {
+  if (!m_started) {
+    m_before = bxGetXSectList().size();
+    m_started = true;
+  }
+  if (m_current) Damaged(line);
+  bhxsectlist& list = bxGetXSectList();
+  m_current = &list.emplace_back();
+  m_drop = false;
+  m_hadIds = false;
+}
+
+void EXSectCardReader::Hidden() {
+  if (m_current) m_current->visible = 0;
+}
+
+void EXSectCardReader::HoleIds(std::string& rest, bool guids, int line) {
+  if (!m_current) return;
+  Guid left, right;
+  if (guids) {
+    std::string a, b;
+    if (!ioReadToken(rest, a) || !ioReadToken(rest, b)) return Damaged(line);
+    left = utParseGuid(a), right = utParseGuid(b);
+  } else {
+    int a = 0, b = 0;
+    if (!ioReadInt(rest, a) || !ioReadInt(rest, b)) return Damaged(line);
+    left = ptLookupObjectGuid(TI_BRHOLE, a), right = ptLookupObjectGuid(TI_BRHOLE, b);
+  }
+  m_hadIds = true;
+  boreholerec* l = bhGetBoreholeByGuid(left);
+  boreholerec* r = bhGetBoreholeByGuid(right);
+  if (!l || !r) {
+    utMessage(MSG_WARNING, kMissingBoreholes);
+    m_drop = true;
+    return;
+  }
+  if (l == r) {
+    utMessage(MSG_WARNING, kOneBorehole);
+    m_drop = true;
+    return;
+  }
+  // XHIDDEN may come first; the fresh state of the new record must not undo it.
+  const unsigned char visible = m_current->visible;
+  bxNewXSect(*m_current, l, r);
+  m_current->visible = visible;
+  bxEnsureTreeItem(*m_current);
+}
+
+void EXSectCardReader::Coverage(std::FILE* file, int& line) {
+  if (!m_current) {
+    // A coverage outside a section is read into a scratch record and let go.
+    bhxsectrec scratch;
+    feReadCoverageBlock(file, scratch.panel, line);
+    return;
+  }
+  if (!feReadCoverageBlock(file, m_current->panel, line)) return Damaged(line);
+  if (m_drop) DropCurrent();
+}
+
+void EXSectCardReader::End(int line) {
+  if (!m_current) return;
+  if (m_drop || !m_hadIds || !m_current->leftHole) {
+    if (!m_drop) return Damaged(line);
+    DropCurrent();
+  }
+  if (m_current) bxClassifyArcs(*m_current);
+  m_current = nullptr;
+}
+
+void EXSectCardReader::Finish() {
+  if (m_current) DropCurrent();
+}
+
+void EXSectCardReader::Undo() {
+  if (!m_started) return;
+  bhxsectlist& list = bxGetXSectList();
+  while (list.size() > m_before) bxDeleteXSect(&list.back());
+  m_current = nullptr;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The borehole cross sections in the borehole card file, after the boreholes: "XSECT" once, then
+// per section "BEGX", "XHIDDEN" when hidden, "BHOLE", "HOLEIDS2" with the GUID texts of the left and
+// the right borehole, its panel as a BEGCOV ... ENDCOV block, and "ENDX". A section read back gets a
+// new GUID and the name "left-right".
+#include <cstdio>
+#include <string>
+
+struct bhxsectrec;
+
+void bxWriteXSectCards(std::FILE* file);
+
+// The sections of one read. A section whose boreholes are missing or the same is dropped with its
+// warning; a damaged block is dropped with a warning naming the file and line. Undo takes back every
+// section of this read and leaves the project's own.
+class EXSectCardReader {
+ public:
+  explicit EXSectCardReader(std::string fileName) : m_fileName(std::move(fileName)) {}
+
+  void Begin(int line);
+  void Hidden();
+  // HOLEIDS2 (GUID texts) or HOLEIDS (borehole ids of the project's id table).
+  void HoleIds(std::string& rest, bool guids, int line);
+  // Reads the panel's block after its BEGCOV; line counts on.
+  void Coverage(std::FILE* file, int& line);
+  void End(int line);
+  void Finish();
+  void Undo();
+
+ private:
+  void Damaged(int line);
+  void DropCurrent();
+
+  std::string m_fileName;
+  bhxsectrec* m_current = nullptr;
+  bool m_drop = false;
+  bool m_hadIds = false;
+  std::size_t m_before = 0;  // sections of the project before the read
+  bool m_started = false;
+};

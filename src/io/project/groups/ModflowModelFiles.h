@@ -1,0 +1,6 @@
+#pragma once
+// The MODFLOW simulation among the project's model files: saving the project writes its package
+// set under its super file's name.
+
+// Registers the MODFLOW writer with the model files (ModelFiles.h).
+void daInstallModflowModelFiles();

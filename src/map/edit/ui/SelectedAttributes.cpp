@@ -1,0 +1,52 @@
+#include "map/edit/ui/SelectedAttributes.h"
+
+#include "core/shell/CurrentModule.h"
+#include "edit/drawing/DrawingAttributes.h"
+#include "edit/tools/EditCommands.h"
+#include "map/conmod/ui/FeatureProperties.h"
+#include "map/features/CoverageList.h"
+#include "wingui/os/GuiThreadCall.h"
+
+namespace {
+
+enum {
+  kToolSelectPointsNodes = 35328,
+  kToolSelectArcs = 35330,
+  kToolCreatePoint = 35331,
+  kToolSelectArcGroups = 35334,
+  kToolSelectPolygons = 35335,
+  kToolSelectDrawingObjects = 35340,
+  kToolSelectObjects = 37981,
+};
+
+bool opensFeatureProperties(int tool) {
+  switch (tool) {
+    case kToolSelectPointsNodes:
+    case kToolSelectArcs:
+    case kToolCreatePoint:
+    case kToolSelectArcGroups:
+    case kToolSelectPolygons:
+    case kToolSelectObjects: return true;
+    default: return false;
+  }
+}
+
+bool applies() {
+  const int tool = tnGetCurrentTool();
+  return feGetActiveCoverage() && (opensFeatureProperties(tool) || tool == kToolSelectDrawingObjects);
+}
+
+}  // namespace
+
+void feEditSelectedAttributes() {
+  coveragerec* coverage = feGetActiveCoverage();
+  if (!coverage) return;
+  const int tool = tnGetCurrentTool();
+  if (opensFeatureProperties(tool))
+    // Whichever thread asks, the dialog runs on the UI thread.
+    ouCallInGuiThread([coverage] { return fcDoFeaturePropertiesDialog(coverage) ? 1 : 0; });
+  else if (tool == kToolSelectDrawingObjects)
+    mwEditDrawingObjectAttributes();
+}
+
+void feInstallSelectedAttributes() { seSetMapAttributesEditor(applies, feEditSelectedAttributes); }

@@ -1,0 +1,41 @@
+#include "models/modflow/mf2kfiles/ZoneMultFiles.h"
+
+#include <cstdio>
+
+#include "models/modflow/mf2kfiles/ParameterArrays.h"
+
+namespace {
+
+// Nine characters hold any array count an int can carry up to 999999999; a count line is rewritten in
+// place, so it never grows past them.
+constexpr const char* kBlankCount = "         ";
+
+void closeWithCount(std::FILE*& file, int count) {
+  if (!file) return;
+  std::rewind(file);
+  std::fprintf(file, "%-9d", count);
+  std::fclose(file);
+  file = nullptr;
+}
+
+}  // namespace
+
+bool mfOpenZoneMultFiles(mfparameterarrays& arrays, const std::string& basePath) {
+  arrays.zoneFile = std::fopen((basePath + ".zon").c_str(), "w");
+  arrays.multFile = std::fopen((basePath + ".mlt").c_str(), "w");
+  arrays.zoneCount = arrays.multCount = 0;
+  if (!arrays.zoneFile || !arrays.multFile) {
+    if (arrays.zoneFile) std::fclose(arrays.zoneFile);
+    if (arrays.multFile) std::fclose(arrays.multFile);
+    arrays.zoneFile = arrays.multFile = nullptr;
+    return false;
+  }
+  std::fprintf(arrays.zoneFile, "%s\n", kBlankCount);
+  std::fprintf(arrays.multFile, "%s\n", kBlankCount);
+  return true;
+}
+
+void mfCloseZoneMultFiles(mfparameterarrays& arrays) {
+  closeWithCount(arrays.zoneFile, arrays.zoneCount);
+  closeWithCount(arrays.multFile, arrays.multCount);
+}

@@ -1,0 +1,71 @@
+#include "models/modpath/data/ModpathInstall.h"
+
+#include "core/drawing/DispAtt.h"
+#include "core/drawing/DrawCallbacks.h"
+#include "core/prefs/SettingsLoader.h"
+#include "display/DisplayListBuild.h"
+#include "display/SceneSteps.h"
+#include "display/SelectionHighlights.h"
+#include "geom/grid/CurrentParticleSets.h"
+#include "geom/grid/GridDisplayOptions.h"
+#include "geom/grid/GridModels.h"
+#include "geom/grid/GridRecord.h"
+#include "models/modflow/simulation/ModflowServices.h"
+#include "models/modpath/data/ModpathData.h"
+#include "models/modpath/data/ModpathDefaults.h"
+#include "models/modpath/particles/ModpathFlags.h"
+#include "models/modpath/particles/Particles.h"
+
+namespace {
+
+gdParticleContainer containerOf(EParticles& particles) {
+  return {[&particles] { return particles.GetNumParticles(); },
+          [&particles] {
+            if (particles.GetActiveSet() >= 0) particles.GetSet(-1).dirty = kSetDirtyAll;
+          }};
+}
+
+// The particle numbers of the active sets of both containers.
+void buildStartLocIndexList(unsigned char force) {
+  const ptdisprec& opts = gdParticleDisp;
+  dpListBuild b;
+  b.name = "Modpath_StartLocIndices";
+  b.needsRebuild = true;
+  b.optionOn = opts.startingLocationIndices.IsOn() != 0 && opts.startingLocations.IsOn() != 0;
+  b.objectShown = ge3DGrid().visible != 0;
+  b.body = [] {
+    mpModflowParticles().DrawIdLabels();
+    mpFemwaterParticles().DrawIdLabels();
+    return false;
+  };
+  dpBuildList(b, force);
+}
+
+void drawModflowParticles(unsigned char force) {
+  if (mpIsRunning()) return;
+  buildStartLocIndexList(force);
+  mpModflowParticles().Draw(force != 0);
+}
+
+}  // namespace
+
+void mpInstallModpath() {
+  mfSetModpathServices([] { mpNewSimulation(); },
+                       [](bool et) { return et ? mpGetEtItopDefault() : mpGetRechargeItopDefault(); });
+  fdiSetGridModelHooks(GridModel::Modpath, {mpModpathDataExists, [] { mpDeleteSimulation(); }});
+  SetSettingsGroupExchange(SettingsGroup::Modpath, mpExchangeDefaults);
+  gdSetParticleContainer(gdParticleKind::Modpath, containerOf(mpModflowParticles()));
+  gdSetParticleContainer(gdParticleKind::Femwater, containerOf(mpFemwaterParticles()));
+  // Scene steps add up, so each routine goes in once however often the program starts.
+  static const bool stepsAdded = [] {
+    dpAddSceneStep(dpSceneStep::Modpath, drawModflowParticles);
+    dpAddSceneStep(dpSceneStep::FemwaterParticles, [](unsigned char force) { mpFemwaterParticles().Draw(force != 0); });
+    return true;
+  }();
+  (void)stepsAdded;
+  // The selection pass has set the highlight colour and exclusive-or already.
+  dpSetSelectionDrawing(dpSelectionKind::Particles, [] {
+    mpModflowParticles().DrawSelected(false);
+    mpFemwaterParticles().DrawSelected(false);
+  });
+}

@@ -1,0 +1,68 @@
+#include "models/modpath/data/ui/ModpathCommands.h"
+
+#include "core/commands/CommandRouter.h"
+#include "core/commands/UpdateRules.h"
+#include "core/project/ProjectState.h"
+#include "data/tools/RiskAnalysis.h"
+#include "display/ui/DlgDisplayOptions.h"
+#include "edit/selection/GridSelections.h"
+#include "geom/grid/GridModels.h"
+#include "geom/grid/GridRecord.h"
+#include "models/modpath/data/CellParticles.h"
+#include "models/modpath/data/ModpathInstall.h"
+#include "models/modpath/data/ui/CDlgGenParticles.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+enum { CMD_MODPATH_DISPLAY_OPTIONS = 37526, CMD_GENERATE_PARTICLES_AT_CELLS = 37527 };
+// The MODPATH page of the 3D grid's display options.
+constexpr int kModpathPage = 2;
+
+// The command's choices, kept from one use to the next.
+mpParticleDistribution& commandDistribution() {
+  static mpParticleDistribution distribution;
+  return distribution;
+}
+
+// The capture-zone analysis edits its placement in the same dialog, without the choices it fixes.
+bool editPlacement(ParticlePlacement& placement) {
+  mpParticleDistribution d;
+  d.sliderPosition = placement.first;
+  d.allowMoreOptions = 0;
+  d.allowDistributionChoice = 0;
+  d.distribution = placement.mode;
+  d.SetCounts({placement.cellCounts[0], placement.cellCounts[1], placement.cellCounts[2], 0, 0, 0, 0, 0, 0, 0, 0, 0,
+               0, placement.faceCounts[0], placement.faceCounts[1]});
+  CDlgGenParticles dialog(d);
+  if (dialog.DoModal() != 1) return false;
+  const mpParticleDistribution& r = dialog.record;
+  placement.first = r.sliderPosition;
+  placement.cellCounts[0] = r.nx, placement.cellCounts[1] = r.ny, placement.cellCounts[2] = r.nz;
+  placement.faceCounts[0] = r.face6Nx, placement.faceCounts[1] = r.face6Ny;
+  return true;
+}
+
+}  // namespace
+
+void mpGenerateParticlesAtCellsCommand() {
+  CDlgGenParticles dialog(commandDistribution());
+  if (dialog.DoModal() != 1) return;
+  mpParticleDistribution& d = commandDistribution();
+  d = dialog.record;
+  const std::vector<gridcellrec*> cells = seGetSelectedGridCells();
+  if (cells.empty()) return;
+  mpGenerateCellParticles(d.distribution, d.Counts(), cells);
+  setProjectModifiedFlags(PM_MODPATH, 1);
+  drRequestRedraw(0);
+}
+
+void mpInstallModpathCommands() {
+  mpInstallModpath();
+  fnSetParticlePlacementEditor(editPlacement);
+  cmSetCommandHandler(CMD_GENERATE_PARTICLES_AT_CELLS, mpGenerateParticlesAtCellsCommand);
+  cmSetEnableRule(CMD_GENERATE_PARTICLES_AT_CELLS,
+                  [] { return mfSimulationExists() && seCountSelectedGridCells() > 0; });
+  cmSetCommandHandler(CMD_MODPATH_DISPLAY_OPTIONS, [] { dpDisplayOptions(kGridModule3D, kModpathPage); });
+  cmSetEnableRule(CMD_MODPATH_DISPLAY_OPTIONS, [] { return mfSimulationExists(); });
+}

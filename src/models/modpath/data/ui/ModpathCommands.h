@@ -1,0 +1,6 @@
+#pragma once
+// The MODPATH commands of the 3D Grid menu that this module handles, the particle-placement editor
+// of the capture-zone analysis, and the MODPATH data hooks.
+void mpInstallModpathCommands();
+// MODPATH > Generate Particles at Selected Cells.
+void mpGenerateParticlesAtCellsCommand();

@@ -1,0 +1,88 @@
+#pragma once
+// A named set of particles with the tracking settings they share (direction, start time, tracking
+// time), the currency of its pathlines and the rebuild bits of its four display lists.
+#include <string>
+#include <vector>
+
+#include "models/modpath/particles/Particle.h"
+#include "platform/Guid.h"
+
+class EParticles;
+class ETreeItemPartSet;
+class EDispAttLine;
+
+// Display-list rebuild bits of a set.
+enum : unsigned char {
+  kSetDirtyPaths = 1,
+  kSetDirtyArrows = 2,
+  kSetDirtyStarts = 4,
+  kSetDirtyEnds = 8,
+  kSetDirtyAll = 15,
+};
+// The display time that draws whole pathlines.
+inline constexpr double kWholePathlines = -9999999.0;
+// Set kinds: the container a set belongs to.
+enum : int { kSetFemwater = 0, kSetModflow = 1, kSetNoOwner = -1 };
+
+class EParticleSet {
+ public:
+  EParticleSet(bool pathlinesCurrent, int kind);
+  EParticleSet(const EParticleSet&) = default;
+  EParticleSet& operator=(const EParticleSet&) = default;
+  // Empties the set and rebuilds its lists, now empty, so that nothing of it stays drawn.
+  virtual ~EParticleSet();
+
+  const std::string& GetName() const { return name; }
+  void SetName(const std::string& text);
+  int GetNumSelected() const;
+  void ClearPaths();
+  void InvalidatePathlines();
+  // A set without particles counts as current.
+  bool ArePathlinesCurrent();
+  // -DBL_MAX without particles.
+  double GetMaxTrackingTime() const;
+  bool HasPathlines() const;
+  void DeleteSelected();
+  void DeleteAllParticles();
+  // Per-particle path operations; an index outside the array does nothing.
+  void ClearParticlePath(int particle);
+  void ReserveParticlePath(int particle);
+  void ShrinkParticlePath(int particle);
+  void AddParticlePathPoint(int particle, double x, double y, double z, double t);
+  void SetParticleEndCell(int particle, int cell);
+  // Settings, particles and currency; == adds the visibility.
+  bool IsEqual(const EParticleSet& other) const;
+  bool operator==(const EParticleSet& other) const { return IsEqual(other) && visible == other.visible; }
+  bool operator!=(const EParticleSet& other) const { return !(*this == other); }
+
+  // Drawing: the four lists, rebuilt where dirty (or forced) and shown or hidden.
+  void DrawAllLists(bool force);
+  void BuildPathList(bool force, const EDispAttLine& att, bool switchOn);
+  void BuildArrowList(bool force, const EDispAttLine& att, bool switchOn, double interval, int length);
+  void BuildStartList(bool force, bool switchOn);
+  void BuildEndList(bool force, bool switchOn);
+  // The highlight of every selected particle.
+  void DrawSelected(bool exclusive) const;
+  void DrawIdLabels() const;
+  // The list names ("PSET_paths_%d" ...) and captions ("PSET_%s_paths" ...); kind paths, arrows,
+  // starts or ends.
+  std::string ListName(const char* kind) const;
+  std::string ListCaption(const char* kind) const;
+
+  bool visible = true;
+  std::string name = "particle set";
+  int direction = 0;  // 0 forward, 1 backward
+  double startTime = 0.0;
+  int trackingTimeMode = 0;  // 0 to the end (or beginning) of the simulation, 1 for `duration`
+  double duration = 10.0;
+  bool pathlinesCurrent = false;
+  Guid guid;
+  double displayTime = kWholePathlines;
+  unsigned char dirty = kSetDirtyAll;
+  EParticles* owner = nullptr;
+  ETreeItemPartSet* treeItem = nullptr;
+  std::vector<EParticle> particles;
+
+ private:
+  bool validParticle(int index) const { return index >= 0 && index < static_cast<int>(particles.size()); }
+};

@@ -1,0 +1,56 @@
+// Whether anything is selected: each kind alone answers yes, and unselecting all answers no again.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "edit/selection/AnySelection.h"
+#include "edit/selection/DrawingObjectSelections.h"
+#include "edit/selection/MapSelections.h"
+#include "edit/selection/SelectedIds.h"
+#include "edit/selection/TinSelections.h"
+#include "geom/tin/TinLinks.h"
+#include "geom/tin/records/TinFixture.h"
+
+namespace {
+
+class AnySelectionTest : public TinTest {
+ protected:
+  void SetUp() override {
+    TinTest::SetUp();
+    seInstallTinSelections();
+  }
+  void TearDown() override {
+    seUnselectAll(true);
+    TinTest::TearDown();
+    tnSetSelectionLink(nullptr);
+  }
+};
+
+TEST_F(AnySelectionTest, EachKindAloneIsSomethingSelected) {
+  struct Case {
+    const char* what;
+    std::function<void()> select;
+  };
+  const Case cases[] = {
+      {"a TIN", [] { seInsertTinIntoSelectedTins(tnNewTin(false, nullptr, "t"), true, false); }},
+      {"a TIN vertex",
+       [] {
+         tinrec* tin = tnNewTin(false, nullptr, "v");
+         seInsertVertexIntoSelectedVertices(addVertices(*tin, {{0, 0, 0}})[0], SE_MAY_UNSELECT);
+       }},
+      {"a feature arc", [] { seToggleFeatureArc(4, false); }},
+      {"a feature polygon", [] { seToggleFeaturePoly(2, false); }},
+      {"a drawing text", [] { seSelectedDrawingObjects(seDrawingKind::Text).Add(7); }},
+  };
+  EXPECT_FALSE(seAnythingSelected());
+  for (const Case& c : cases) {
+    c.select();
+    EXPECT_TRUE(seAnythingSelected()) << c.what;
+    seUnselectAll(true);
+    EXPECT_FALSE(seAnythingSelected()) << "after " << c.what;
+  }
+  seToggleFeaturePoly(0, false);
+  EXPECT_FALSE(seAnythingSelected()) << "the universal polygon is never selected";
+}
+
+}  // namespace

@@ -1,0 +1,80 @@
+// Relaxing 2D meshes: free nodes move towards the area-weighted centroid of their elements, boundary
+// nodes never move, a move that folds an element is undone, and an empty mesh is refused.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "geom/mesh/ElementTopology2D.h"
+#include "geom/mesh/GlobalMeshFixture.h"
+#include "geom/mesh/edit/NodeRelaxation.h"
+#include "platform/RecordingUserInterface.h"
+
+namespace {
+
+// A 3 x 3 node square of eight triangles whose middle node sits off centre.
+struct Square {
+  explicit Square(GlobalMesh& mesh, double mx, double my) {
+    for (int j = 0; j <= 2; ++j)
+      for (int i = 0; i <= 2; ++i)
+        nodes.push_back(mesh.nodes({{double(i), double(j), 0.0}})[0]);
+    middle()->x = mx, middle()->y = my;
+    for (int j = 0; j < 2; ++j)
+      for (int i = 0; i < 2; ++i) {
+        noderec *a = at(i, j), *b = at(i + 1, j), *c = at(i + 1, j + 1), *d = at(i, j + 1);
+        mesh.element({a, b, c}, 1);
+        mesh.element({a, c, d}, 1);
+      }
+    elComputeAllCentroids(mesh->elements.head);
+  }
+  noderec* at(int i, int j) const { return nodes[static_cast<size_t>(j * 3 + i)]; }
+  noderec* middle() const { return at(1, 1); }
+  std::vector<noderec*> nodes;
+};
+
+class NodeRelaxationTest : public ::testing::Test {
+ protected:
+  RecordingUserInterface ui;
+  GlobalMesh mesh_{me2DMesh()};
+};
+
+TEST_F(NodeRelaxationTest, AnEmptyMeshIsRefused) {
+  paRelaxElements(false, 0, mesh_->elements, *mesh_, 3, false);
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "No elements to relax!");
+}
+
+TEST_F(NodeRelaxationTest, InteriorNodesMoveAndBoundaryNodesStay) {
+  for (int rule : {PA_RULE_AREA_CENTROID, PA_RULE_ANGLE}) {
+    SCOPED_TRACE(rule);
+    mesh_->Reset();
+    Square square(mesh_, 1.3, 0.8);
+    ui.queueAnswer(IDYES);
+    paRelaxElements(false, rule, mesh_->elements, *mesh_, 20, false);
+    // The centroids stay those of the start during the command: the node moves half-way and more.
+    EXPECT_LT(std::hypot(square.middle()->x - 1.0, square.middle()->y - 1.0), 0.5 * std::hypot(0.3, 0.2));
+    for (noderec* n : square.nodes)
+      if (n != square.middle()) EXPECT_TRUE(std::fmod(n->x, 1.0) == 0.0 && std::fmod(n->y, 1.0) == 0.0);
+  }
+}
+
+TEST_F(NodeRelaxationTest, NoIterationStillRecomputesTheCentroids) {
+  Square square(mesh_, 1.3, 0.8);
+  square.middle()->x = 1.2;
+  ui.queueAnswer(IDYES);
+  paRelaxElements(false, 0, mesh_->elements, *mesh_, 0, false);
+  EXPECT_DOUBLE_EQ(square.middle()->x, 1.2);
+  const elementrec* e = square.middle()->elementUses->element;
+  EXPECT_DOUBLE_EQ(e->centroid.x, (e->nodes[0]->x + e->nodes[1]->x + e->nodes[2]->x) / 3.0);
+}
+
+TEST_F(NodeRelaxationTest, AMoveThatFoldsAnElementIsUndone) {
+  // The centroids are stale: the rule sends the node far outside, folding its elements.
+  Square square(mesh_, 1.0, 1.0);
+  for (elementrec* e = mesh_->elements.head; e; e = e->next) e->centroid.x += 5.0;
+  for (noderec* n : square.nodes) n->mark = n == square.middle() ? 1 : 0;
+  EXPECT_FALSE(paRelaxPass(false, 0, mesh_->elements, *mesh_, 1, 1));
+  EXPECT_DOUBLE_EQ(square.middle()->x, 1.0);
+  EXPECT_DOUBLE_EQ(square.middle()->y, 1.0);
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+// Node strings keep each node's count of references: a node twice in one string counts 2, deleting
+// gives the counts back, and a string of another list is left alone.
+#include <gtest/gtest.h>
+
+#include "data/NodeList.h"
+#include "geom/mesh/edit/MeshNodeStrings.h"
+
+namespace {
+
+TEST(NodeStringRecords, CountsFollowCreationAndDeletion) {
+  noderec a, b;
+  std::vector<MeshNodeString> list;
+  MeshNodeString* empty = nsCreateNodeString(list, nsNewNodeString());
+  ASSERT_NE(empty, nullptr);
+  EXPECT_EQ(a.nodeStringCount + b.nodeStringCount, 0) << "an empty string counts for no node";
+  MeshNodeString* twice = nsCreateNodeString(list, {&a, &b, &a});
+  ASSERT_NE(twice, nullptr);
+  ASSERT_EQ(list.size(), 2u);
+  EXPECT_EQ(&list.front(), twice) << "new strings go to the head";
+  EXPECT_EQ(a.nodeStringCount, 2);
+  EXPECT_EQ(b.nodeStringCount, 1);
+
+  std::vector<MeshNodeString> other;
+  MeshNodeString* elsewhere = nsCreateNodeString(other, {&b});
+  nsDeleteNodeString(list, elsewhere);
+  EXPECT_EQ(list.size(), 2u) << "a string of another list";
+  EXPECT_EQ(b.nodeStringCount, 2);
+
+  nsDeleteNodeString(list, &list.front());
+  EXPECT_EQ(a.nodeStringCount, 0);
+  EXPECT_EQ(b.nodeStringCount, 1);
+  ASSERT_EQ(list.size(), 1u);
+  EXPECT_TRUE(list.front().empty()) << "the next string is the head now";
+  nsDeleteNodeString(list, &list.front());
+  EXPECT_TRUE(list.empty());
+}
+
+}  // namespace

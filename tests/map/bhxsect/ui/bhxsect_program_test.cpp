@@ -1,0 +1,98 @@
+// The borehole cross sections in the running program: Auto-Create Blank Cross Sections... joins
+// neighbouring boreholes, Auto-Fill Blank Cross Sections... fills them with material faces, and the
+// Cross Section Editor opens on the one selected section (and refuses two).
+#include <QCheckBox>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <algorithm>
+
+#include "app/frame/RunningProgramFixture.h"
+#include "base/text/GuidText.h"
+#include "data/materials/MaterialZones.h"
+#include "geom/borehole/Borehole.h"
+#include "map/bhxsect/BhXSect.h"
+#include "map/bhxsect/BhXSectPanel.h"
+#include "map/bhxsect/ui/CDlgBHXSect.h"
+#include "map/features/FeatureRecords.h"
+#include "support/ModalDialogs.h"
+#include "uikit/ui/KitControl.h"
+
+namespace {
+
+constexpr int kEditor = 37297, kAutoCreate = 38512, kAutoFill = 38514;
+
+class BoreholeXSectProgramTest : public RunningProgramFixture {
+ protected:
+  static boreholerec* hole(const char* name, double x, double y) {
+    boreholerec* b = nullptr;
+    bhNewBorehole(bhGetBoreholeList(), b, true, nullptr, nullptr, false);
+    b->SetName(name, false);
+    bhAddContact(b, x, y, 100, 1, 1, 1);
+    bhAddContact(b, x, y, 50, 2, 2, 2);
+    bhAddContact(b, x, y, 0, 3, 3, 3);
+    bhSetEndPoints(b);
+    return b;
+  }
+  static bool allFilled() {
+    const bhxsectlist& list = bxGetXSectList();
+    return !list.empty() && std::all_of(list.begin(), list.end(), [](const bhxsectrec& r) {
+             return r.panel->polygons.count > 1 && r.facesValid && r.zones;
+           });
+  }
+  // Runs the command while the next modal dialog gets the action.
+  void runWithDialog(int command, std::function<void(QWidget*)> action) {
+    bool done = false;
+    whenModal([&done, action](QWidget* dialog) {
+      action(dialog);
+      done = true;
+    });
+    runInModule(MODULE_BOREHOLE, command);
+    ASSERT_TRUE(processUntil([&done] { return done && !QApplication::activeModalWidget(); }));
+  }
+};
+
+TEST_F(BoreholeXSectProgramTest, AutoCreateFillAndEditTheSections) {
+  startAndShowGraphics();
+  prefsrec().boreholes.xsectVertexSpacing = 1;
+  boreholerec* a = hole("A", 0, 0);
+  hole("B", 250, 0);
+  hole("C", 125, 200);
+  runInModule(MODULE_BOREHOLE, kAutoCreate);
+  ASSERT_TRUE(processUntil([] { return bxGetXSectList().size() == 3; }));
+  for (const bhxsectrec& r : bxGetXSectList()) EXPECT_NE(r.treeItem, nullptr);
+
+  runWithDialog(kAutoFill, [](QWidget* dialog) { QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection); });
+  // The faces are built by the next display pass.
+  ASSERT_TRUE(processUntil(allFilled));
+  const bhxsectrec& first = bxGetXSectList().front();
+  const std::string faces = "bhxsec_" + utGuidToText(first.guid) + "_faces";
+  EXPECT_TRUE(processUntil([&] { return displayListShown(faces.c_str()); }));
+
+  // Two selected sections are refused; one opens, at its plan length.
+  bxSelectAllXSects();
+  QString refusal;
+  runWithDialog(kEditor, [&refusal](QWidget* box) {
+    refusal = static_cast<QMessageBox*>(box)->text();
+    QMetaObject::invokeMethod(box, "accept", Qt::QueuedConnection);
+  });
+  EXPECT_EQ(refusal, "You can only select one cross section to enter Cross Section Editor.");
+  bxClearSelectedXSects();
+  bhxsectrec* ab = nullptr;
+  for (bhxsectrec& r : bxGetXSectList())
+    if (r.leftHole == a || r.rightHole == a) ab = ab ? ab : &r;
+  ASSERT_NE(ab, nullptr);
+  bxInsertXSectIntoSelected(ab, false);
+  QString title;
+  double length = 0.0;
+  runWithDialog(kEditor, [&](QWidget* dialog) {
+    title = dialog->windowTitle();
+    length = static_cast<CDlgBHXSect*>(dialog)->WorkingCopy().hScale;
+    QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+  });
+  EXPECT_EQ(title, "Cross Section Editor");
+  EXPECT_DOUBLE_EQ(length, bxPlanLength(*ab));
+  EXPECT_DOUBLE_EQ(ab->hScale, 1.0);
+}
+
+}  // namespace

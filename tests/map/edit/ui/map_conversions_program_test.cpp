@@ -1,0 +1,119 @@
+// Lines of other modules become map arcs in the running program: Vertex Strings -> Arcs turns the
+// selected strings of a TIN's vertices into arcs of a "default coverage", and TIN Contours -> Arcs adds
+// the coverage "Contours" whose arcs lie at their contour values. Properties... under "Select
+// Polygons" opens the feature properties of the active coverage; under "Select Vertices" the map has
+// nothing to offer.
+#include <unistd.h>
+
+#include <QMessageBox>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/frame/RunningProgramFixture.h"
+#include "app/tin/TinCommands.h"
+#include "core/shell/CurrentModule.h"
+#include "edit/selection/VertexStrings.h"
+#include "geom/tin/Tin.h"
+#include "geom/tin/TinDisplayOptions.h"
+#include "geom/tin/VertexList.h"
+#include "map/features/CoverageBuilder.h"
+#include "map/features/PointLists.h"
+#include "support/ModalDialogs.h"
+
+namespace {
+
+constexpr int kVertexStringsToArcs = 37937, kTinContoursToArcs = 37938, kProperties = 37349;
+constexpr int kSelectPolygons = 35335, kSelectVertices = 35329;
+
+class MapConversionsProgramTest : public RunningProgramFixture {
+ protected:
+  void TearDown() override {
+    // The TIN goes here, on the UI thread, before the program empties the project on its own thread.
+    tnDeleteAllTins();
+    CoverageBuilder::FreeCoverageList();
+    RunningProgramFixture::TearDown();
+    std::filesystem::remove(file);
+  }
+  // z = x over 0..100 on an 11 x 11 lattice, not yet triangulated.
+  void writePlane() {
+    std::ofstream out(file);
+    out << "TIN\nBEGT\nTNAM \"plane\"\nMAT 1\nVERT 121\n";
+    for (int j = 0; j <= 10; ++j)
+      for (int i = 0; i <= 10; ++i) out << 10 * i << ' ' << 10 * j << ' ' << 10 * i << " 0\n";
+    out << "ENDT\n";
+  }
+  // The next message box's text, answered with OK.
+  void expectMessage(QString* text) {
+    whenModal([text](QWidget* box) {
+      *text = static_cast<QMessageBox*>(box)->text();
+      static_cast<QMessageBox*>(box)->accept();
+    });
+  }
+  bool enabled(int id) {
+    app->frame()->actions().updateCommands();
+    return command(id)->isEnabled();
+  }
+  std::string file = (std::filesystem::temp_directory_path() /
+                      ("zelt-map-conversions-" + std::to_string(::getpid()) + ".tin"))
+                         .string();
+};
+
+TEST_F(MapConversionsProgramTest, VertexStringsAndTinContoursBecomeArcs) {
+  writePlane();
+  start({"zelt", "-f", file});
+  ASSERT_TRUE(processUntil([] { return tnGetTinCount() == 1; }));
+  tinrec* tin = tnGetFirstTin();
+  triggerWhenAccepted(CMD_TRIANGULATE_TIN);
+  ASSERT_TRUE(processUntil([tin] { return tin->triangles.count > 0; }));
+
+  // The bottom row's first, middle and last vertices as one string.
+  VertexString string;
+  for (vertexrec* v = tin->vertices.head; v; v = v->next)
+    if (v->y == 0 && (v->x == 0 || v->x == 50 || v->x == 100)) string.push_back(v);
+  ASSERT_EQ(string.size(), 3u);
+  seAddSelectedVertexString(string);
+  triggerWhenAccepted(kVertexStringsToArcs);
+  ASSERT_TRUE(processUntil([] { return feGetActiveCoverage() && feGetActiveCoverage()->arcs.count == 1; }));
+  EXPECT_EQ(feGetActiveCoverage()->GetName(), "default coverage");
+  EXPECT_EQ(feGetArcMpoints(feGetActiveCoverage()->arcs.head).size(), 3u);
+  EXPECT_TRUE(seSelectedVertexStrings().empty());
+
+  tnGetDisplayOptions().contours.SetOn(1);
+  ASSERT_TRUE(processUntil([tin] { return !(tin->rebuildFlags & TIN_REBUILD_CONTOUR_LINES) && tin->contours; }));
+  QString message;
+  expectMessage(&message);
+  triggerWhenAccepted(kTinContoursToArcs);
+  ASSERT_TRUE(processUntil([&] { return !message.isEmpty(); }));
+  EXPECT_EQ(message, "Contour conversion to arcs complete.");
+  const coveragerec* contours = feGetActiveCoverage();
+  ASSERT_NE(contours, nullptr);
+  EXPECT_EQ(contours->GetName(), "Contours");
+  ASSERT_GT(contours->arcs.count, 0);
+  // z = x on the plane: every line is straight up the TIN at x = its value.
+  for (const farcrec* arc = contours->arcs.head; arc; arc = arc->next)
+    for (const Point3d& p : feGetArcMpoints(arc)) EXPECT_NEAR(p.x, p.z, 1e-6);
+}
+
+TEST_F(MapConversionsProgramTest, PropertiesOpensTheFeaturePropertiesUnderTheMapSelectTools) {
+  start({"zelt"});
+  coveragerec* coverage = nullptr;
+  feNewFeatureCoverage(&coverage, &feCoverageList, false, nullptr);
+  feSetActiveCoverage(coverage, false);
+  tnSetCurrentModule(MODULE_MAP);
+  tnSetCurrentTool(kSelectVertices);
+  EXPECT_FALSE(enabled(kProperties)) << "the map has nothing under Select Vertices";
+  tnSetCurrentTool(kSelectPolygons);
+  ASSERT_TRUE(processUntil([&] { return enabled(kProperties); }));
+  QString title;
+  whenModal([&title](QWidget* dialog) {
+    title = dialog->windowTitle();
+    static_cast<QDialog*>(dialog)->reject();
+  });
+  triggerWhenAccepted(kProperties);
+  ASSERT_TRUE(processUntil([&] { return !title.isEmpty() && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(title, "Properties");
+}
+
+}  // namespace

@@ -1,0 +1,355 @@
+// Meshing map polygons into the 2D mesh: arc spacing by size, paving rows, relaxation, the driver's
+// messages and a table of polygons whose meshes must be valid and conforming.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "geom/mesh/ElementTopology2D.h"
+#include "geom/mesh/edit/NodeRelaxation.h"
+#include "geom/mesh/record/MeshRecord.h"
+#include "map/features/ArcPolygonMeasures.h"
+#include "map/features/CoverageList.h"
+#include "map/features/TopologyLinks.h"
+#include "map/meshgen/MeshingCases.h"
+#include "map/meshgen/ArcSampling.h"
+#include "map/meshgen/MapToMesh.h"
+#include "map/meshgen/MeshingPolygons.h"
+#include "map/meshgen/Paving.h"
+#include "map/meshgen/SizeRedistribution.h"
+#include "map/topology/PolygonBuilding.h"
+#include "base/Messages.h"
+#include "data/FileBackedDataSets.h"
+#include "data/tree/TreeKinds.h"
+#include "geom/scatter/ScatterSet.h"
+#include "geom/tin/VertexList.h"
+#include "data/materials/MaterialZones.h"
+#include "platform/RecordingUserInterface.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+std::vector<SizePoint> straight(double length, double size, int points = 2) {
+  std::vector<SizePoint> p;
+  for (int i = 0; i < points; ++i) p.push_back({length * i / (points - 1), 0.0, 0.0, size});
+  return p;
+}
+
+TEST(SizeRedistribution, StraightArcsTakeWholeSegmentsOfTheSize) {
+  const struct {
+    double size;
+    std::vector<double> inner;  // x of the new vertices
+  } cases[] = {{2.0, {2, 4, 6, 8}}, {4.0, {10.0 / 3, 20.0 / 3}}, {4.2, {5.0}}, {12.0, {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    std::vector<Point3d> out;
+    ASSERT_TRUE(myiPlaceBySize(straight(10.0, c.size), false, out));
+    ASSERT_EQ(out.size(), c.inner.size() + 2);
+    EXPECT_DOUBLE_EQ(out.front().x, 0.0);
+    EXPECT_DOUBLE_EQ(out.back().x, 10.0);
+    if (c.size == 4.2) continue;  // the one vertex takes the first size, then the scale
+    for (size_t i = 0; i < c.inner.size(); ++i) EXPECT_NEAR(out[i + 1].x, c.inner[i], 1e-9);
+  }
+}
+
+TEST(SizeRedistribution, AClosedArcKeepsTwoProfilePoints) {
+  std::vector<SizePoint> ring;
+  for (int k = 0; k <= 6; ++k) ring.push_back({std::cos(k * kPi / 3), std::sin(k * kPi / 3), 0.0, 100.0});
+  std::vector<Point3d> out;
+  ASSERT_TRUE(myiPlaceBySize(ring, true, out));
+  ASSERT_EQ(out.size(), 4u);
+  EXPECT_DOUBLE_EQ(out[1].x, ring[7 / 3].x);
+  EXPECT_DOUBLE_EQ(out[2].y, ring[14 / 3].y);
+  EXPECT_FALSE(myiPlaceBySize({ring[0], ring[0]}, true, out));
+}
+
+// The row point of a clockwise loop's reflex corner at the origin with arms of length 2 along
+// -x and along the direction at the angle.
+std::vector<Point3d> cornerRow(double theta) {
+  // E on +x, F the corner's region angle counter-clockwise from E (the loop runs clockwise).
+  const Point3d corner{0, 0, 0}, e{2, 0, 0}, f{2 * std::cos(theta), 2 * std::sin(theta), 0};
+  const Point3d far{(e.x + f.x) * 4, (e.y + f.y) * 4, 0};
+  return meiPaveRow({e, corner, f, far});
+}
+
+TEST(Paving, ReflexCornersGetFanPoints) {
+  const auto fan = [](double theta) {
+    std::vector<Point3d> near;
+    // The apexes on the two arms lie 2 from the corner, the fan points nearer.
+    for (const Point3d& p : cornerRow(theta))
+      if (std::hypot(p.x, p.y) < 1.9) near.push_back(p);
+    return near;
+  };
+  const std::vector<Point3d> one = fan(240.0 * kPi / 180);
+  ASSERT_EQ(one.size(), 1u);
+  EXPECT_NEAR(std::hypot(one[0].x, one[0].y), 4 * 0.4330127019, 1e-9);
+  EXPECT_NEAR(std::atan2(one[0].y, one[0].x), 120.0 * kPi / 180, 1e-9);
+  EXPECT_EQ(fan(270.0 * kPi / 180).size(), 2u);
+}
+
+class MeshGenTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    feResetCoverageList(nullptr, false);
+    feResetPolygonBuildState();
+    feSetActiveCoverage(b.coverage, false);
+    meiSetRefinePointSource([this](const coveragerec*) { return refines; });
+    me2DMesh().Reset();
+  }
+  void TearDown() override {
+    me2DMesh().Reset();
+    feSetActiveCoverage(nullptr, false);
+  }
+  void Fresh() {
+    CoverageBuilder::Free(b.coverage);
+    b.coverage = nullptr;
+    feNewFeatureCoverage(&b.coverage, nullptr, false, nullptr);
+    feSetActiveCoverage(b.coverage, false);
+    me2DMesh().Reset();
+  }
+  RecordingUserInterface ui;
+  CoverageBuilder b;
+  std::vector<MeshRefinePoint> refines;
+};
+
+// Every element sound, none overlapping a neighbour, every boundary segment an element edge, the
+// mesh boundary made of those segments only, the area that of the polygons, no node twice or unused.
+void expectValidMesh(const meshrec& mesh, const coveragerec* coverage, double area) {
+  double sum = 0;
+  for (const elementrec* e = mesh.elements.head; e; e = e->next) {
+    EXPECT_FALSE(elIsIllFormed(e)) << "element " << e->id;
+    EXPECT_FALSE(elOverlapsNeighbors(e)) << "element " << e->id;
+    sum += elComputeArea2D(e);
+  }
+  EXPECT_NEAR(sum, area, 1e-9 * area);
+  std::set<std::pair<long long, long long>> places;
+  std::map<std::pair<long long, long long>, const noderec*> byPlace;
+  for (const noderec* n = mesh.nodes.first.get(); n; n = n->next.get()) {
+    EXPECT_NE(n->elementUses, nullptr) << "unused node " << n->id;
+    const std::pair<long long, long long> key{std::llround(n->x * 1e6), std::llround(n->y * 1e6)};
+    EXPECT_TRUE(places.insert(key).second) << "two nodes at " << n->x << " " << n->y;
+    byPlace[key] = n;
+  }
+  std::set<std::pair<const noderec*, const noderec*>> segments;
+  for (const farcrec* arc = coverage->arcs.head; arc; arc = arc->next) {
+    std::vector<Point3d> points{{arc->startNode->x, arc->startNode->y, 0}};
+    for (const fvertexlink* v = arc->vertices; v; v = v->next) points.push_back({v->vertex->x, v->vertex->y, 0});
+    points.push_back({arc->endNode->x, arc->endNode->y, 0});
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+      const auto a = byPlace.find({std::llround(points[i].x * 1e6), std::llround(points[i].y * 1e6)});
+      const auto c = byPlace.find({std::llround(points[i + 1].x * 1e6), std::llround(points[i + 1].y * 1e6)});
+      ASSERT_TRUE(a != byPlace.end() && c != byPlace.end()) << "boundary point without node";
+      EXPECT_TRUE(elNodesShareEdge(a->second, c->second) || elNodesShareEdge(c->second, a->second))
+          << points[i].x << " " << points[i].y;
+      segments.insert(std::minmax(a->second, c->second));
+    }
+  }
+  for (const elementrec* e = mesh.elements.head; e; e = e->next)
+    for (int k = 0; k < 3; ++k)
+      if (!elGetEdgeNeighbor(e, k)) {
+        EXPECT_TRUE(segments.count(std::minmax<const noderec*>(e->nodes[k], e->nodes[(k + 1) % 3])))
+            << "mesh boundary edge off the polygon boundary";
+      }
+}
+
+TEST_F(MeshGenTest, ValidMeshesOfATableOfPolygons) {
+  for (int type : {MESH_TESSELLATE, MESH_PAVE})
+    for (const MeshingCase& c : meshingCases()) {
+      SCOPED_TRACE(c.name + (type == MESH_PAVE ? " paved" : " tessellated"));
+      Fresh();
+      refines = c.refines;
+      const double area = buildCase(b, c, type, 1, 1.0);
+      ASSERT_GT(area, 0.0);
+      ASSERT_TRUE(meiMapPolygonsToMesh(false, true, true, true, me2DMesh()));
+      ASSERT_GT(me2DMesh().elements.count, 0);
+      expectValidMesh(me2DMesh(), b.coverage, area);
+      const MeshQuality q = triangleQuality(meshTriangles(me2DMesh()));
+      std::printf("%-28s %-12s elements %5d  min angle %6.2f  max angle %6.2f  mean radius ratio %.4f\n",
+                  c.name.c_str(), type == MESH_PAVE ? "paving" : "tessellation", q.elements, q.minAngle, q.maxAngle,
+                  q.meanRadiusRatio);
+    }
+}
+
+struct SilentProgress : ProgressControl {
+  void setRange(int, int) override {}
+  void setPosition(int) override {}
+  bool setVisible(bool) override { return false; }
+};
+
+bool shown(const RecordingUserInterface& ui, const std::string& text) {
+  for (const auto& s : ui.statusTexts)
+    if (s.text.find(text) != std::string::npos) return true;
+  return false;
+}
+
+TEST_F(MeshGenTest, StepTextsBelowFivePolygonsAndACountFromFive) {
+  SilentProgress bar;
+  utSetProgressWindow(&bar);
+  for (int count : {4, 5}) {
+    SCOPED_TRACE(count);
+    Fresh();
+    ui.statusTexts.clear();
+    MeshingCase row{"row", {}, {}, false};
+    for (int k = 0; k < count; ++k) row.rings.push_back({{4.0 * k, 0}, {4.0 * k + 4, 0}, {4.0 * k + 4, 4}, {4.0 * k, 4}});
+    ASSERT_DOUBLE_EQ(buildCase(b, row, MESH_PAVE, 1, 1.0), 16.0 * count);
+    ASSERT_TRUE(meiMapPolygonsToMesh(false, true, true, true, me2DMesh()));
+    EXPECT_EQ(shown(ui, "Creating Mesh..."), count < 5);
+    EXPECT_EQ(shown(ui, "Meshing polygon 1 of 5..."), count == 5);
+    EXPECT_EQ(shown(ui, "Meshing polygon 5 of 5..."), count == 5);
+    expectValidMesh(me2DMesh(), b.coverage, 16.0 * count);
+  }
+  utSetProgressWindow(nullptr);
+}
+
+TEST_F(MeshGenTest, MaterialsTypeNoneAndRefinePoints) {
+  refines = {{5, 5, 1.0}, {5.5, 5, 1.0}};
+  buildCase(b, meshingCases()[0], MESH_PAVE, 5, 1.0);
+  ASSERT_TRUE(meiMapPolygonsToMesh(false, true, true, true, me2DMesh()));
+  const meshrec& mesh = me2DMesh();
+  for (const elementrec* e = mesh.elements.head; e; e = e->next) EXPECT_EQ(e->material, 5);
+  EXPECT_NE(mlFindMaterialzone(mesh.materialZones, 5), nullptr);
+  const auto nodeAt = [&](double x, double y) {
+    for (const noderec* n = mesh.nodes.first.get(); n; n = n->next.get())
+      if (std::fabs(n->x - x) < 1e-9 && std::fabs(n->y - y) < 1e-9) return true;
+    return false;
+  };
+  EXPECT_TRUE(nodeAt(6.0, 5.0));
+  EXPECT_TRUE(nodeAt(5.5, 5.0 - 0.8660254037844386));
+  EXPECT_TRUE(nodeAt(5.0, 5.0));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text,
+            "Refine point #2 is too close to the boundary or another refine point. The point will be ignored.");
+  int arcs = 0;
+  for (const farcrec* a = b.coverage->arcs.head; a; a = a->next) ++arcs;
+  EXPECT_EQ(arcs, 4) << "the refine loops are gone again";
+
+  for (fpolyrec* p = b.coverage->polygons.head; p; p = p->next) p->props.meshType = MESH_NONE;
+  me2DMesh().Reset();
+  ASSERT_TRUE(meiMapPolygonsToMesh(false, true, true, true, me2DMesh()));
+  EXPECT_EQ(me2DMesh().elements.count, 0) << "a polygon of type None adds nothing";
+}
+
+TEST_F(MeshGenTest, ACancelledPromptMeshesNothing) {
+  buildCase(b, meshingCases()[0], MESH_PAVE, 1, 1.0);
+  meiSetMapMeshOptionsDialog([] { return false; });
+  EXPECT_FALSE(meiMapPolygonsToMesh(true, true, true, true, me2DMesh()));
+  EXPECT_EQ(me2DMesh().nodes.numNodes, 0);
+  meiSetMapMeshOptionsDialog([] { return true; });
+  for (fpolyrec* p = b.coverage->polygons.head; p; p = p->next) p->selected = p->outside ? 1 : 0;
+  EXPECT_TRUE(meiMapPolygonsToMesh(true, true, true, true, me2DMesh()));
+  EXPECT_GT(me2DMesh().elements.count, 0);
+  meiSetMapMeshOptionsDialog(nullptr);
+}
+
+TEST_F(MeshGenTest, AFailedRedistributionFailsTheRun) {
+  buildCase(b, meshingCases()[0], MESH_PAVE_SIZED, 1, 1.0);
+  EXPECT_FALSE(meiMapPolygonsToMesh(false, true, true, true, me2DMesh()));
+  ASSERT_EQ(ui.messages.size(), 1u);
+  EXPECT_EQ(ui.messages[0].text, "Problem redistributing polygon boundaries.  Try cleaning feature objects.");
+  EXPECT_EQ(me2DMesh().nodes.numNodes, 0);
+  for (const fpolyrec* p = b.coverage->polygons.head; p; p = p->next)
+    if (p->outside) {
+      EXPECT_EQ(p->selected, 1) << "the marks come back";
+    }
+}
+
+// Two triangles over the square [0, 2] x [0, 1] split along x = 1 ... and a third beside them; the
+// value is x + 10 y.
+SampledSurface strip() {
+  const auto p = [](double x, double y) { return Point3d{x, y, x + 10 * y}; };
+  return {{{p(0, 0), p(1, 0), p(1, 1)}, {p(0, 0), p(1, 1), p(0, 1)}, {p(1, 0), p(2, 0), p(2, 1)},
+           {p(1, 0), p(2, 1), p(1, 1)}},
+          false};
+}
+
+TEST_F(MeshGenTest, ArcsGainVerticesWhereTheyCrossTheSurfaceAndSampleItLinearly) {
+  const struct {
+    const char* name;
+    std::vector<std::pair<double, double>> arc;
+    std::vector<double> x;  // of the profile points, a gap as -9999
+  } cases[] = {
+      {"inside one triangle", {{0.5, 0.1}, {0.9, 0.2}}, {0.5, 0.9}},
+      {"across three edges", {{0.1, 0.5}, {1.9, 0.5}}, {0.1, 0.5, 1.0, 1.5, 1.9}},
+      {"leaving and coming back",
+       {{0.5, 0.2}, {0.5, 1.5}, {1.5, 1.5}, {1.5, 0.2}},
+       {0.5, 0.5, 0.5, kProfileGap, 0.5, 1.5, 1.5, 1.5, 1.5}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fresh();
+    fpointrec* start = b.Node(c.arc.front().first, c.arc.front().second);
+    fpointrec* end = b.Node(c.arc.back().first, c.arc.back().second);
+    farcrec* arc = b.Arc(start, end);
+    fvertexlink* last = nullptr;
+    for (size_t i = 1; i + 1 < c.arc.size(); ++i) {
+      auto* link = new fvertexlink{b.Point('v', c.arc[i].first, c.arc[i].second), nullptr, last};
+      (last ? last->next : arc->vertices) = link;
+      last = link;
+    }
+    std::vector<Point3d> profile, again;
+    bool gap = false;
+    ASSERT_TRUE(meiSampleArcProfile(arc, profile, -1.0, &gap, strip()));
+    ASSERT_EQ(profile.size(), c.x.size());
+    for (size_t i = 0; i < profile.size(); ++i) {
+      EXPECT_NEAR(profile[i].x, c.x[i], 1e-9) << i;
+      if (profile[i].x != kProfileGap && profile[i].y <= 1.0) {
+        EXPECT_NEAR(profile[i].z, profile[i].x + 10 * profile[i].y, 1e-9);
+      }
+    }
+    EXPECT_EQ(gap, std::string(c.name) == "leaving and coming back");
+    ASSERT_TRUE(meiSampleArcProfile(arc, again, -1.0, nullptr, strip()));
+    EXPECT_EQ(again.size(), profile.size()) << "a second sampling adds no vertex";
+  }
+  std::vector<Point3d> none;
+  EXPECT_FALSE(meiSampleArcProfile(b.coverage->arcs.head, none, 0.0, nullptr, SampledSurface{}));
+}
+
+// Polygons sized by a scatter dataset: their arcs are respaced by the sampled sizes before meshing, and
+// the mesh follows the dataset.
+TEST_F(MeshGenTest, SizedPolygonsFollowTheirScatterDataset) {
+  for (int type : {MESH_TESSELLATE_SIZED, MESH_PAVE_SIZED}) {
+    SCOPED_TRACE(type);
+    Fresh();
+    scResetScatterModule();
+    scatterrec* set = scNewScatteredDataSet(scGet2DScatterList(), SCATTER_KIND_2D);
+    for (const auto& [x, y] : {std::pair{-5.0, -5.0}, {15.0, -5.0}, {15.0, 15.0}, {-5.0, 15.0}, {5.0, 5.0}}) {
+      vertexrec* v = nullptr;
+      vrAddVertex(set->points, v, true);
+      v->x = x, v->y = y;
+    }
+    EDataSetList::ScalarSteps steps;
+    steps.name = "size";
+    steps.values = {std::vector<float>(5, 2.0f)};
+    steps.minima = {2.0f};
+    steps.maxima = {2.0f};
+    functionrec* sizes = fnNewFunctionToScalarList(&set->points.scalars, MK_SCAT2D, steps, nullptr, nullptr, nullptr);
+    ASSERT_NE(sizes, nullptr);
+    const double area = buildCase(b, meshingCases()[0], type, 1, 1.0);
+    for (fpolyrec* p = b.coverage->polygons.head; p; p = p->next) {
+      for (int i = 0; i < 2; ++i) p->props.sources[i] = set;
+      for (int i = 2; i < 6; ++i) p->props.sources[i] = sizes;
+    }
+    ASSERT_TRUE(meiMapPolygonsToMesh(false, true, true, true, me2DMesh()));
+    for (const farcrec* arc = b.coverage->arcs.head; arc; arc = arc->next) {
+      EXPECT_EQ(CoverageBuilder::VertexCount(arc), 4) << "sides of 10 in pieces of 2";
+      EXPECT_EQ(arc->props.values[0], 6) << "the point count";
+    }
+    expectValidMesh(me2DMesh(), b.coverage, area);
+    const MeshQuality q = triangleQuality(meshTriangles(me2DMesh()));
+    EXPECT_NEAR(q.elements, 2 * 100 / (0.866 * 4), 12) << "triangles of side about 2";
+    scResetScatterModule();
+    // The binding now names a deleted set: refused, not followed.
+    me2DMesh().Reset();
+    ui.messages.clear();
+    EXPECT_FALSE(meiMapPolygonsToMesh(false, true, true, true, me2DMesh()));
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text, "Problem redistributing polygon boundaries.  Try cleaning feature objects.");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,134 @@
+// The particle sets' display lists: when they are rebuilt, where pathlines end at a display time,
+// the arrows and the highlight.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/drawing/DrawCallbacks.h"
+#include "display/RecordingBackEnd.h"
+#include "geom/grid/GridDisplayOptions.h"
+#include "geom/grid/GridFixture.h"
+#include "models/modpath/particles/Particles.h"
+#include "wingui/draw/DrawState.h"
+
+namespace {
+
+class ParticleDrawingTest : public GridFixture {
+ protected:
+  void SetUp() override {
+    GridFixture::SetUp();
+    build3D(2, 2, 1);
+    gdParticleDisp.Exchange(2);
+    gdParticleDisp.pathlines.SetOn(1);
+    gdParticleDisp.directionArrows.SetOn(1);
+    gdParticleDisp.startingLocations.SetOn(1);
+    gdParticleDisp.endingLocations.SetOn(1);
+    dpSetDrawingCallbacks(&recordingCallbacks());
+    recordedCalls().clear();
+  }
+  void TearDown() override {
+    c.Clear();
+    dpSetDrawingCallbacks(nullptr);
+    gdParticleDisp.Exchange(2);
+    GridFixture::TearDown();
+  }
+  // A world-coordinate particle along x with points at t = 0, 10, 20.
+  static EParticle straight() {
+    EParticle p(0, 0, 0, -1, -1, -1, 0);
+    for (double t : {0.0, 10.0, 20.0}) p.AddPathPoint(t, 0, 0, t);
+    return p;
+  }
+  // The names of the lists begun since the last call.
+  static std::vector<std::string> listsBegun() {
+    std::vector<std::string> names;
+    for (const std::string& call : recordedCalls())
+      if (call.rfind("begin ", 0) == 0) names.push_back(call.substr(6, call.rfind(' ') - 6));
+    recordedCalls().clear();
+    return names;
+  }
+  static std::vector<std::string> calls(const char* prefix) {
+    std::vector<std::string> found;
+    for (const std::string& call : recordedCalls())
+      if (call.rfind(prefix, 0) == 0) found.push_back(call);
+    return found;
+  }
+  EParticles c{kContainerFemwater};
+};
+
+TEST_F(ParticleDrawingTest, AHiddenSetWaitsUntilShown) {
+  c.AddParticle(straight(), -1);
+  EParticleSet& s = c.GetSet(-1);
+  const std::string paths = s.ListName("paths");
+  s.visible = false;
+  c.Draw(false);
+  EXPECT_TRUE(listsBegun().empty());
+  EXPECT_EQ(s.dirty, kSetDirtyAll) << "the bits stay for the set's next showing";
+  s.visible = true;
+  c.Draw(false);
+  const std::vector<std::string> built = listsBegun();
+  EXPECT_EQ(built.size(), 4u);
+  EXPECT_EQ(built[0], paths);
+  EXPECT_EQ(s.dirty, 0);
+  c.Draw(false);
+  EXPECT_TRUE(listsBegun().empty()) << "nothing dirty, nothing built";
+  s.SetName("renamed");
+  EXPECT_EQ(s.ListName("paths"), paths);
+  EXPECT_EQ(s.ListCaption("paths"), "PSET_renamed_paths");
+}
+
+TEST_F(ParticleDrawingTest, ADisplayTimeEndsThePathlineOnTheWay) {
+  struct Case {
+    double time;
+    std::vector<std::string> points;
+  } cases[] = {
+      {kWholePathlines, {"move 0 0 0", "draw 10 0 0", "draw 20 0 0"}},
+      {15.0, {"move 0 0 0", "draw 10 0 0", "draw 15 0 0"}},
+      {10.0 + 1e-12, {"move 0 0 0", "draw 10 0 0", "draw 10 0 0"}},
+  };
+  const EParticle p = straight();
+  for (const Case& k : cases) {
+    recordedCalls().clear();
+    EXPECT_EQ(p.DrawPath(nullptr, k.time), 0);
+    EXPECT_EQ(recordedCalls(), k.points) << k.time;
+  }
+  EParticle lone(1, 2, 3, -1, -1, -1, 0);
+  EXPECT_EQ(lone.DrawPath(nullptr, kWholePathlines), 2);
+  const Point3d end = lone.GetLocation(true);
+  EXPECT_EQ(end.z, 3.0) << "without a path the end is the start";
+}
+
+TEST_F(ParticleDrawingTest, ArrowsFollowTheTimeInterval) {
+  struct Case {
+    double interval, displayTime;
+    size_t arrows;
+  } cases[] = {{0.0, kWholePathlines, 0}, {-1.0, kWholePathlines, 0}, {5.0, kWholePathlines, 4},
+               {5.0, 12.0, 2},            {0.01, kWholePathlines, 0}};
+  const EParticle p = straight();
+  for (const Case& k : cases) {
+    recordedCalls().clear();
+    p.DrawArrows(0, k.interval, 10, k.displayTime);
+    // Each arrow's head is six facets.
+    EXPECT_EQ(calls("facet ").size(), 6 * k.arrows) << k.interval << " " << k.displayTime;
+  }
+  recordedCalls().clear();
+  p.DrawArrows(1, 20.0, 10, kWholePathlines);
+  ASSERT_GE(recordedCalls().size(), 2u);
+  EXPECT_EQ(recordedCalls()[0], "move 20 0 0") << "a backward arrow points back";
+  EXPECT_EQ(recordedCalls()[1], "draw 10 0 0");
+  EXPECT_EQ(calls("facet ").size(), 6u);
+}
+
+TEST_F(ParticleDrawingTest, TheExclusiveHighlightRestoresTheDrawingState) {
+  const EParticle p = straight();
+  const int mode = drState().drawMode;
+  p.DrawHighlight(true, 0);
+  const std::vector<std::string> first = recordedCalls();
+  recordedCalls().clear();
+  p.DrawHighlight(true, 0);
+  EXPECT_EQ(recordedCalls(), first) << "the second drawing retraces the first";
+  EXPECT_EQ(drState().drawMode, mode);
+  EXPECT_FALSE(calls("point").empty() && first.empty());
+}
+
+}  // namespace

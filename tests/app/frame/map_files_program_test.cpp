@@ -1,7 +1,8 @@
 // Map files in the running program: File > Open of a map file shows its coverages, drawing objects and
 // grid frame; saved as a map file, after File > New and File > Open of that file, the project holds the
 // same again. A file of the older layout opens with the values of its cards in the Attribute Table...
-// of its coverage, and one naming a species it lacks shows why the read stopped.
+// of its coverage, its observation points and flow observations among them, and one naming a species
+// it lacks shows why the read stopped.
 #include <gtest/gtest.h>
 
 #include <QFileDialog>
@@ -145,6 +146,52 @@ TEST_F(MapFilesProgramTest, AnOlderMapFileShowsItsRiverArcsInTheAttributeTable) 
   ASSERT_TRUE(processUntil([&shown] { return !shown.empty() && !QApplication::activeModalWidget(); }));
   // The conductance is the mean of the two nodes', the stage the second node's.
   EXPECT_EQ(shown, "river 3.000000 4.000000;");
+}
+
+// An observation point measuring heads by layer and a stream arc with a steady flow observation.
+const char* const kObservedMap =
+    "MAP\nBEGCOV\nCOVATTS mflocal\nCOVNAME \"targets\"\nFLUXOPTS 0\nMEASTYPE 1\n1 MODFLOW Head 0 1\nPOINT\n"
+    "XY 1 1 0\nID 5\nOBSPT \"well A\" 0 0 255\n1 7.5 1.0 95 0.51 2\nEND\nNODE\nXY 0 0 0\nID 1\nEND\nNODE\nXY 10 0 0\n"
+    "ID 2\nEND\nARC\nID 1\nNODES 1 2\nstream\nOBSFLUX 1 12.5 0 1.0 95\nEND\nENDCOV\n";
+
+TEST_F(MapFilesProgramTest, AnOlderMapFileShowsItsObservationsInTheAttributeTable) {
+  const std::string fixture = dir.folder() + "targets.map";
+  std::ofstream(fixture) << kObservedMap;
+  start({"zelt"});
+  runFileCommand(kFileOpen, fixture, nullptr);
+  ASSERT_TRUE(processUntil([] { return feCoverageList.head && feCoverageList.head->name == "targets"; }));
+  coveragerec* coverage = feCoverageList.head;
+  ptEnsureItemVisible(coverage->treeItem);
+
+  std::string shown;
+  whenModal([&shown](QWidget* modal) {
+    auto* dialog = dynamic_cast<CDlgFProp*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    CComboBoxZELT* kinds = dialog->FeatureTypeCombo();
+    for (const char* kind : {"Points", "Arcs"}) {
+      kinds->setCurrentIndex(kinds->findText(kind));
+      emit kinds->activated(kinds->currentIndex());
+      const EAttTable& table = *dialog->GetWorkingTable();
+      for (int row = 0; row < table.GetNumRows(); ++row) {
+        std::string name;
+        double head = 0.0, rate = 0.0;
+        int layer = 0, observed = 0;
+        if (table.GetStringValueByName(row, "Name", name) && table.GetDoubleValueByName(row, "Obs. Head", head) &&
+            table.GetIntValueByName(row, "Layer", layer))
+          shown += name + " " + std::to_string(head) + " layer " + std::to_string(layer) + ";";
+        if (table.GetIntValueByName(row, "Obs. flow", observed) && table.GetDoubleValueByName(row, "Obs. flow rate", rate))
+          shown += "flow " + std::to_string(observed) + " " + std::to_string(rate) + ";";
+      }
+    }
+    QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+  });
+  CDlgTreeKVX* explorer = app->frame()->explorerTree();
+  explorer->Tree()->SelectByClick(explorer->EntryOf(coverage->treeItem), Qt::NoModifier);
+  const ContextMenu menu = ptPrepareContextMenu(coverage->treeItem, 0, 0);
+  ASSERT_TRUE(processUntil([] { return FrameAcceptsCommands(); }));
+  ptRunContextCommand(menu, kAttributeTable);
+  ASSERT_TRUE(processUntil([&shown] { return !shown.empty() && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(shown, "well A 7.500000 layer 2;flow 1 12.500000;");
 }
 
 TEST_F(MapFilesProgramTest, AnOlderMapFileNamingAMissingSpeciesShowsWhyTheReadStopped) {

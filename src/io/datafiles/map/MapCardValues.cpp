@@ -8,6 +8,7 @@
 #include "map/conmod/ColumnScheme.h"
 #include "map/conmod/CovAtts.h"
 #include "map/features/FeatureRecords.h"
+#include "models/observations/CalibrationTargets.h"
 #include "plots/series/XYSeries.h"
 
 namespace {
@@ -29,14 +30,6 @@ int nodeRow(MapReadState& state, ECovAtts& atts, bool typed) {
   }
   if (typed) state.nodeRowUsed = true;
   return last;
-}
-
-// A copy of the file's series for the feature, or -1 (and the read's warning) when the file lacks it.
-int seriesCopy(MapReadState& state, int fileId) {
-  const int found = xyFindSeriesByFileId(fileId);
-  const int copy = found == -1 ? -1 : xyCopySeries(found);
-  if (copy == -1) state.seriesMissing = true;
-  return copy;
 }
 
 // The 1-based species index of a per-species card; outside the file's species the read stops.
@@ -118,7 +111,7 @@ bool SinkWriter::ValueOrSeries(std::string& line, const std::string& column) {
   }
   int fileId = 0;
   if (!ioReadInt(line, fileId)) return false;
-  Int(column + ATT_SERIES_SUFFIX, seriesCopy(m_state, fileId));
+  Int(column + ATT_SERIES_SUFFIX, feiSeriesCopy(m_state, fileId));
   return true;
 }
 
@@ -132,12 +125,41 @@ void SinkWriter::SpeciesValue(std::string& line, const std::string& base) {
   if (constant != 0)
     Double(column, value);
   else
-    Int(column + ATT_SERIES_SUFFIX, seriesCopy(m_state, fileId));
+    Int(column + ATT_SERIES_SUFFIX, feiSeriesCopy(m_state, fileId));
 }
 
 void SinkWriter::Number(std::string& line, const std::string& column) {
   double value = 0.0;
   if (ioReadDouble(line, value)) Double(column, value);
+}
+
+int feiSeriesCopy(MapReadState& state, int fileId) {
+  const int found = xyFindSeriesByFileId(fileId);
+  const int copy = found == -1 ? -1 : xyCopySeries(found);
+  if (copy == -1) state.seriesMissing = true;
+  return copy;
+}
+
+int feiConfidencePercent(double confidence) {
+  if (!(confidence > -1e6 && confidence < 1e6)) return 0;  // keeps the cast defined
+  return static_cast<int>(confidence < 1.0 ? confidence * 100.0 : confidence);
+}
+
+void feiWriteTargetSpread(SinkWriter& writer, bool stdDevGiven, double given, int percent,
+                          const std::string& stdDevColumn, const std::string& intervalColumn) {
+  writer.Double(stdDevGiven ? stdDevColumn : intervalColumn, given);
+  if (percent < 1 || percent > 99) return;
+  if (stdDevGiven)
+    writer.Double(intervalColumn, TargetIntervalFromStdDev(percent, given));
+  else
+    writer.Double(stdDevColumn, TargetStdDevFromInterval(percent, given));
+}
+
+bool feiReadTruncatedInt(std::string& line, int& value) {
+  double read = 0.0;
+  if (!ioReadDouble(line, read) || !(read > -2147483648.0 && read < 2147483648.0)) return false;
+  value = static_cast<int>(read);
+  return true;
 }
 
 void feiCarryNodeConductances(const MapReadState& state, ECovAtts& atts) {

@@ -47,6 +47,18 @@ class SinkWriter {
   int m_row = -1;
 };
 
+// A copy of the file's series for one feature, or -1 (and the read's warning) when the file lacks it.
+int feiSeriesCopy(MapReadState& state, int fileId);
+// A confidence below 1 is a fraction; the percentage is cut to an integer.
+int feiConfidencePercent(double confidence);
+// The calibration target given as a standard deviation or as an interval, at the percentage: the given
+// one is written, and the other derived from it when the percentage lies within 1..99 (outside it the
+// normal z value would be 0 or unbounded).
+void feiWriteTargetSpread(SinkWriter& writer, bool stdDevGiven, double given, int percent,
+                          const std::string& stdDevColumn, const std::string& intervalColumn);
+// An integer field, truncated toward zero as the older files mean it (2.9 is 2); false when missing.
+bool feiReadTruncatedInt(std::string& line, int& value);
+
 // The block's node rows and arcs that took a conductance from a card: each node row's conductance
 // goes to the arcs of its type that end at the node and were given none of their own (the mean of
 // both ends when both give one).

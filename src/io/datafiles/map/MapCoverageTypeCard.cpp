@@ -45,23 +45,22 @@ CoverageType classify(const std::string& type) {
   return {CONMOD_NONE};
 }
 
-// The transport settings the read's transport cards gathered go into the model.
-void copyTransport(const maptransportrec& t, EConModKVX& model) {
-  if (t.modelCode == 0) {
+}  // namespace
+
+void feiCopyTransportSettings(const maptransportrec& t, EConModKVX& model) {
+  if (t.tranModel == 0) {
     model.m_transportModel = "MT3DMS";
-  } else if (t.modelCode == 1) {
+  } else if (t.tranModel == 1) {
     model.m_transportModel = "RT3D";
     std::vector<std::string> reactions;
     mtGetRT3DReactionNames(reactions);
     // A type the list does not hold keeps the model's reaction rather than reading past the list.
     if (t.reactionType >= 0 && static_cast<std::size_t>(t.reactionType) < reactions.size())
       model.m_reaction = reactions[static_cast<std::size_t>(t.reactionType)];
-    model.SetParameters(t.parameters);
+    model.SetParameters(t.rt3dReactionParams);
   }
   model.SetSpecies(t.species);
 }
-
-}  // namespace
 
 void feiTakeAllArealNames(ECovAtts& atts) {
   std::set<std::string> names;
@@ -78,7 +77,7 @@ void feiReadCoverageType(MapReadState& state, std::string& line) {
   const CoverageType type = classify(text);
   if (type.model) model->m_model = type.model;
   if (type.transport3d) model->m_transport3d = 1;
-  if (type.copyTransport) copyTransport(state.transport, *model);
+  if (type.copyTransport) feiCopyTransportSettings(state.transport, *model);
   if (type.bcs != CoverageType::BCS_KEEP) {
     std::set<std::string> names;
     atts->GetAllBcsNames(names);

@@ -2,6 +2,7 @@
 // the lists; the grid frame is one, a GRIDFRAME card overwrites its values.
 #include <memory>
 
+#include "base/Messages.h"
 #include "base/io/TokenReader.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeLookups.h"
@@ -89,15 +90,20 @@ void readFont(std::string& line, DrawingObject& text) {
   text.font = drNewFont(font);
 }
 
-void readGridFrame(std::string& line) {
+// A card short of its seven numbers leaves the project's frame as it was.
+void readGridFrame(const MapReadState& state, std::string& line) {
+  double values[7] = {};
+  for (double& value : values)
+    if (!ioReadDouble(line, value)) {
+      utMessage(MSG_WARNING, "A GRIDFRAME card of " + state.path + " holds fewer than seven numbers and was ignored.");
+      return;
+    }
   auto* item = dynamic_cast<ETreeItemGridFrame*>(ptGetGridFrameItem());
   if (!item) {
     auto made = std::make_unique<ETreeItemGridFrame>();
     item = made.get();
     if (!ptInsertItem(ptGetOrCreateRootItem(ptGetRootIndex(MK_MAP)), std::move(made), true, nullptr)) return;
   }
-  double values[7] = {};
-  for (double& value : values) ioReadDouble(line, value);
   gridframerec* frame = item->Frame();
   frame->line.SetOn(1);
   frame->line.SetColor(standardColor(10));
@@ -196,7 +202,7 @@ bool feiReadDrawingCard(MapReadState& state, int card, std::string& line) {
     case MC_PCFONT:
       if (text) readFont(line, *text);
       return true;
-    case MC_GRIDFRAME: readGridFrame(line); return true;
+    case MC_GRIDFRAME: readGridFrame(state, line); return true;
     default: return false;
   }
 }

@@ -28,7 +28,9 @@
 
 namespace {
 
-const char* routine(const MapReadState& state) { return state.version5 ? "feiReadMapFileGeom" : "feReadMapFile"; }
+const char* routine(const MapReadState& state) {
+  return state.version5 && !state.embedded ? "feiReadMapFileGeom" : "feReadMapFile";
+}
 
 // In a file of the older generation every coverage gets a conceptual model of its own; equal models
 // are merged once the file has been read.
@@ -47,9 +49,10 @@ void beginCoverage(MapReadState& state) {
   state.arcsById.clear();
   state.closedArcs.clear();
   feSetActiveCoverage(made, true);
-  state.transientFlux = false;
+  state.fluxObsTransient = false;
   state.sinkTypesSeen.clear();
   state.arealTypesSeen.clear();
+  state.obsTypesSeen.clear();
 }
 
 // Another coverage's id makes the file's id give way to a free one; a coverage never collides with
@@ -116,7 +119,7 @@ void fluxOptions(MapReadState& state, ECovAtts& atts, std::string& line) {
   std::set<std::string> names;
   atts.GetAllBcsNames(names);
   if (transient != 0) {
-    state.transientFlux = true;
+    state.fluxObsTransient = true;
     names.erase("Observed Flow");
     int accumulated = 0;
     if (ioReadInt(line, accumulated) && accumulated != 0)
@@ -447,6 +450,11 @@ void reversePointList(fpointlist& list) {
 
 }  // namespace
 
+void feiPutPointsInFileOrder(coveragerec& coverage) {
+  reversePointList(coverage.points);
+  reversePointList(coverage.nodes);
+}
+
 void feiFinishCoverageBlock(MapReadState& state) {
   state.universalNext = true;
   state.ClearFeature();
@@ -465,8 +473,7 @@ void feiFinishCoverageBlock(MapReadState& state) {
     if (!polygon->outside && !polygon->insideLoops) feDeleteFeaturePoly(coverage, polygon);
     polygon = next;
   }
-  reversePointList(coverage->points);
-  reversePointList(coverage->nodes);
+  feiPutPointsInFileOrder(*coverage);
   // The node cards' values live in the arc table's end columns from here on, a node's conductance in
   // the arcs' own.
   ECovAtts* atts = fcGetCoverageAtts(coverage);

@@ -9,7 +9,12 @@
 bool feReadMapFile(std::FILE* file, const std::string& path);
 // The rest of a file from version 5 on, after its VERSION line.
 bool feiReadMapFileGeom(std::FILE* file, const std::string& path);
+class coveragerec;
+// One coverage block of another card file (a borehole cross section's), the file positioned after
+// its BEGCOV line. The new coverage belongs to no list and no tree item; the slot holds it as soon as
+// it is made, also when the read stops. The line after ENDCOV (the cross section's ENDX) is taken with
+// the block. The coverage active before is active again on every exit.
+void feReadMapFileCoverage(std::FILE* file, coveragerec** slot);
 // The cards after a BEGCOV up to its ENDCOV into the coverage, counting the lines read. False when the
 // file ends first or the block holds another BEGCOV; what was read stays.
-class coveragerec;
 bool feReadCoverageBlock(std::FILE* file, coveragerec* coverage, int& lines);

@@ -22,24 +22,25 @@ struct fpolyrec;
 
 // The transport settings of the cards read so far; later cards of the same read consume them.
 struct maptransportrec {
-  int modelCode = 0;  // 0 MT3DMS, 1 RT3D, 2 SEAM3D
+  int tranModel = 0;  // 0 MT3DMS, 1 RT3D, 2 SEAM3D
   int reactionType = 0;
   int speciesCount = 0, mobileSpeciesCount = 0;
   int parameterCount = 0, variableParameterCount = 0;
   std::vector<EMtSpecies> species;
-  std::vector<EMtReactionParameter> parameters;
+  std::vector<EMtReactionParameter> rt3dReactionParams;
   bool speciesDefined = false, parametersDefined = false;  // never cleared during a read
   // The SEAM3D cards' numbers, kept until the same card comes again; the definition is made by the
   // first s3dprod.
   int seam3dSpec[9] = {}, seam3dMicrobes[6] = {}, seam3dProducts[4] = {};
-  std::optional<EMtSeam3DSpeciesDef> seam3dDefinition;
-  int seam3dColumnCount = 0;  // immobile components after the species in the material cards
+  std::optional<EMtSeam3DSpeciesDef> seam3dOptions;
+  int seamExtraCount = 0;  // immobile components after the species in the material cards
 };
 
 struct MapReadState {
   std::FILE* mapFile = nullptr;
   std::string path;
   bool version5 = false;  // the reader of files from version 5 on
+  bool embedded = false;  // the reader of one coverage block of another file (with version5's geometry rules)
   bool failed = false;    // a card ended the read
   bool seriesMissing = false;  // a card named a series file id the file's series block lacks
 
@@ -72,9 +73,20 @@ struct MapReadState {
   // The boundary-condition and areal-property names the cards of the block named (its BCS and AREAL
   // sets): they become the coverage's lists at ENDCOV.
   std::set<std::string> sinkTypesSeen, arealTypesSeen;
-  bool transientFlux = false;
+  bool fluxObsTransient = false;
   // The feature the last source/sink card resolved; no target before the first.
   int sinkTargetKind = -1, sinkTargetId = -1;
+
+  // The measurement types of the observation cards, by 1-based index: they live for the whole read,
+  // so a coverage without a MEASTYPE card of its own uses those of the one before.
+  std::map<int, std::string> measTypes;
+  std::map<int, int> measTransient;  // non-zero: the measurement's values are series
+  int measTypeCount = 0;
+  std::set<std::string> obsTypesSeen;  // the coverage's observation types; emptied by BEGCOV
+  // The species and reaction parameter the next per-species or MRX material card fills; they run on
+  // across polygons and coverages.
+  int speciesCardIndex = 0, reactionCardIndex = 0;
+  bool speciesCardsDropped = false;  // the read's one warning about species cards past the model's names
 
   const std::vector<EMtSpecies>& speciesList() const { return transport.species; }
   // The attribute set of the current coverage; null without one.
@@ -92,10 +104,23 @@ bool feiReadSeam3dCard(MapReadState& state, int card, std::string& line);
 // The boundary-condition, source/sink, well and meshing cards of older files, one family branching on
 // the keyword.
 bool feiReadSourceSinkCard(MapReadState& state, int card, std::string& line);
+// The observation, material, recharge and refinement cards of older files, each family true for a card
+// of its own.
+bool feiReadMeasurementCard(MapReadState& state, int card, std::string& line);
+bool feiReadObservationPointCard(MapReadState& state, int card, std::string& line);
+bool feiReadFluxObservationCard(MapReadState& state, int card, std::string& line);
+bool feiReadMaterialCard(MapReadState& state, int card, std::string& line);
+bool feiReadRechargeCard(MapReadState& state, int card, std::string& line);
+bool feiReadRefineCard(MapReadState& state, int card, std::string& line);
+// The transport settings read so far become the model's: transport model, reaction and species
+// (for COVATTS the codes 0 and 1 only name a transport model).
+void feiCopyTransportSettings(const maptransportrec& transport, EConModKVX& model);
 // COVATTS of an older file: the coverage type chooses the model's simulator and the coverage's lists.
 void feiReadCoverageType(MapReadState& state, std::string& line);
 // The coverage's AREAL list becomes every areal property its model offers.
 void feiTakeAllArealNames(ECovAtts& atts);
+// The point and node lists, made front first, take the file's order.
+void feiPutPointsInFileOrder(coveragerec& coverage);
 // The clean-up of a finished coverage block: incomplete arcs and empty polygons go, the point and
 // node lists take the file's order.
 void feiFinishCoverageBlock(MapReadState& state);

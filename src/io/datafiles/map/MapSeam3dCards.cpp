@@ -42,8 +42,8 @@ unsigned char flag(int value) { return static_cast<unsigned char>(value & 0xFF);
 
 void products(maptransportrec& t, std::string& line) {
   readSlots(line, t.seam3dProducts, 4);
-  if (!mtInitializeSeam3DDefineSpecies(t.seam3dDefinition)) return;
-  EMtSeam3DSpeciesDef& d = *t.seam3dDefinition;
+  if (!mtInitializeSeam3DDefineSpecies(t.seam3dOptions)) return;
+  EMtSeam3DSpeciesDef& d = *t.seam3dOptions;
   const int* s = t.seam3dSpec;
   const int* m = t.seam3dMicrobes;
   const int* p = t.seam3dProducts;
@@ -57,7 +57,7 @@ void products(maptransportrec& t, std::string& line) {
   t.speciesCount = static_cast<int>(t.species.size());
   // Taken from the definition each time: adding it up card by card would shift the material cards'
   // values after a second s3dprod.
-  t.seam3dColumnCount = mtCountSeam3DColumns(d);
+  t.seamExtraCount = mtCountSeam3DColumns(d);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The source/sink cards of older map files: specified head and concentration, mass loading, general
 // head, drain and river values of the current feature. Each writes into the coverage's attribute set,
 // or for a node into the reader's node table, which the coverage's arcs take over when the block
-// ends. The other card families of this kind branch off here.
+// ends. The other card families of older files that describe features branch off here.
 #include <string>
 
 #include "base/io/TokenReader.h"
@@ -45,7 +45,10 @@ bool feiReadSourceSinkCard(MapReadState& state, int card, std::string& line) {
   if (!isValueCard(card))
     return feiReadArcTypeCard(state, card, line) || feiReadFemwaterCard(state, card, line) ||
            feiReadWellCard(state, card, line) || feiReadStreamBarrierCard(state, card, line) ||
-           feiReadMeshingCard(state, card, line);
+           feiReadMeshingCard(state, card, line) || feiReadMeasurementCard(state, card, line) ||
+           feiReadObservationPointCard(state, card, line) || feiReadFluxObservationCard(state, card, line) ||
+           feiReadMaterialCard(state, card, line) || feiReadRechargeCard(state, card, line) ||
+           feiReadRefineCard(state, card, line);
   if (const char* name = sinkTypeName(card)) feiNoteSinkType(state, name);
   ECovAtts* atts = state.curCovAtts();
   const SinkTarget target = feiResolveSinkTarget(state);

@@ -13,7 +13,7 @@ namespace {
 constexpr const char* kPlaceholderSpecies = "speciesleak";
 
 bool userSpeciesModel(const maptransportrec& t) {
-  return t.modelCode == 0 || (t.modelCode == 1 && (t.reactionType == 0 || t.reactionType == 10));
+  return t.tranModel == 0 || (t.tranModel == 1 && (t.reactionType == 0 || t.reactionType == 10));
 }
 
 void reactionType(maptransportrec& t, std::string& line) {
@@ -21,7 +21,7 @@ void reactionType(maptransportrec& t, std::string& line) {
   if (!ioReadInt(line, type)) return;
   if (type == t.reactionType) {
     t.speciesDefined = t.speciesDefined || !t.species.empty();
-    t.parametersDefined = t.parametersDefined || !t.parameters.empty();
+    t.parametersDefined = t.parametersDefined || !t.rt3dReactionParams.empty();
   } else {
     t.reactionType = type;
   }
@@ -53,7 +53,7 @@ void species(maptransportrec& t, std::string& line) {
   }
   EMtSpecies& target = t.species[static_cast<std::size_t>(index - 1)];
   target.name = unique;
-  target.mobile = t.modelCode == 1 ? static_cast<unsigned char>(flag) : 1;
+  target.mobile = t.tranModel == 1 ? static_cast<unsigned char>(flag) : 1;
   std::erase_if(t.species, [](const EMtSpecies& s) { return s.name == kPlaceholderSpecies; });
   mtSortSpeciesMobileFirst(t.species);
 }
@@ -67,15 +67,15 @@ void parameterCounts(maptransportrec& t, std::string& line) {
   ioReadInt(line, t.parameterCount) && ioReadInt(line, t.variableParameterCount);
   const int n = t.parameterCount, m = t.variableParameterCount;
   // The list already describes the card when it holds its N parameters, M of them variable.
-  if (!t.parameters.empty() && static_cast<int>(t.parameters.size()) == n && variableCount(t.parameters) == m) {
+  if (!t.rt3dReactionParams.empty() && static_cast<int>(t.rt3dReactionParams.size()) == n && variableCount(t.rt3dReactionParams) == m) {
     t.parametersDefined = true;
-  } else if (!t.parametersDefined && t.modelCode == 1 && t.reactionType == 10) {
-    t.parameters.assign(static_cast<std::size_t>(std::max(n, 0)), EMtReactionParameter{});
-    for (std::size_t i = 0; i < t.parameters.size(); ++i) t.parameters[i].spatiallyVariable = static_cast<int>(i) < m;
+  } else if (!t.parametersDefined && t.tranModel == 1 && t.reactionType == 10) {
+    t.rt3dReactionParams.assign(static_cast<std::size_t>(std::max(n, 0)), EMtReactionParameter{});
+    for (std::size_t i = 0; i < t.rt3dReactionParams.size(); ++i) t.rt3dReactionParams[i].spatiallyVariable = static_cast<int>(i) < m;
     return;
   }
-  const int flagged = std::min(std::max(n, 0), static_cast<int>(t.parameters.size()));
-  for (int i = 0; i < flagged; ++i) t.parameters[static_cast<std::size_t>(i)].spatiallyVariable = i < m;
+  const int flagged = std::min(std::max(n, 0), static_cast<int>(t.rt3dReactionParams.size()));
+  for (int i = 0; i < flagged; ++i) t.rt3dReactionParams[static_cast<std::size_t>(i)].spatiallyVariable = i < m;
 }
 
 void parameter(maptransportrec& t, std::string& line) {
@@ -87,12 +87,12 @@ void parameter(maptransportrec& t, std::string& line) {
   // RT3D parameters of its own: every card names a parameter of its own.
   std::string unique;
   const bool named = mtMakeReactionParameterNameUnique({}, name, index, unique);
-  const bool inList = named && index >= 1 && static_cast<std::size_t>(index) <= t.parameters.size();
-  if (!inList) t.parameters.emplace_back();
-  EMtReactionParameter& target = inList ? t.parameters[static_cast<std::size_t>(index - 1)] : t.parameters.back();
+  const bool inList = named && index >= 1 && static_cast<std::size_t>(index) <= t.rt3dReactionParams.size();
+  if (!inList) t.rt3dReactionParams.emplace_back();
+  EMtReactionParameter& target = inList ? t.rt3dReactionParams[static_cast<std::size_t>(index - 1)] : t.rt3dReactionParams.back();
   target.name = unique;
   target.spatiallyVariable = static_cast<unsigned char>(flag);
-  mtSortReactionParametersVariableFirst(t.parameters);
+  mtSortReactionParametersVariableFirst(t.rt3dReactionParams);
 }
 
 }  // namespace
@@ -100,7 +100,7 @@ void parameter(maptransportrec& t, std::string& line) {
 bool feiReadTransportCard(MapReadState& state, int card, std::string& line) {
   maptransportrec& t = state.transport;
   switch (card) {
-    case MC_TRANMOD: ioReadInt(line, t.modelCode); return true;
+    case MC_TRANMOD: ioReadInt(line, t.tranModel); return true;
     case MC_REACTTYPE: reactionType(t, line); return true;
     case MC_MT3DSPECIES: speciesCounts(t, line); return true;
     case MC_SPC: species(t, line); return true;

@@ -25,7 +25,7 @@ Read ReadCards(const std::string& cards) {
     const int card = feiReadMapCardToken(line);
     EXPECT_TRUE(feiReadTransportCard(state, card, line)) << line;
   }
-  Read read{"", state.transport.speciesCount, state.transport.seam3dColumnCount};
+  Read read{"", state.transport.speciesCount, state.transport.seamExtraCount};
   for (const EMtSpecies& s : state.transport.species) read.species += s.name + (s.mobile ? " " : "- ");
   return read;
 }

@@ -29,7 +29,7 @@ std::string Species(const maptransportrec& t) {
 
 std::string Parameters(const maptransportrec& t) {
   std::string out;
-  for (const EMtReactionParameter& p : t.parameters) out += p.name + (p.spatiallyVariable ? "* " : " ");
+  for (const EMtReactionParameter& p : t.rt3dReactionParams) out += p.name + (p.spatiallyVariable ? "* " : " ");
   return out;
 }
 
@@ -82,7 +82,7 @@ TEST(MapTransportCards, ReactionParametersAndReactionTypes) {
   EXPECT_EQ(again.reactionType, 5);
   EXPECT_EQ(Species(again), "P+ ");
   const maptransportrec missing = ReadCards("tranmod 1\ntranmod x\nmt3dspecies\nreacttype\n");
-  EXPECT_EQ(missing.modelCode, 1);
+  EXPECT_EQ(missing.tranModel, 1);
   EXPECT_EQ(missing.reactionType, 0);
 }
 

@@ -33,6 +33,9 @@ TEST_F(XSectRecordsTest, CardFileKeepsNameAndHiddenAndGivesNewGuid) {
   boreholerec* n2 = plainHole("N2", 100, 0);
   bhxsectrec* written = section(n1, n2);
   written->visible = 0;
+  // The panel's own feature properties travel in its block too.
+  written->panel->arcs.head->props.beginLayer = 2;
+  written->panel->arcs.head->props.endLayer = 3;
   const Guid oldGuid = written->guid;
   EXPECT_EQ(written->name, "N1-N2");
   const auto path = scratch("round.bor");
@@ -50,6 +53,10 @@ TEST_F(XSectRecordsTest, CardFileKeepsNameAndHiddenAndGivesNewGuid) {
   EXPECT_EQ(read.visible, 0);
   EXPECT_EQ(countRole(read, BX_ARC_TOP), 1);
   EXPECT_EQ(countRole(read, BX_ARC_LEFT), 2);
+  int ranged = 0;
+  for (const farcrec* a = read.panel->arcs.head; a; a = a->next)
+    ranged += a->props.beginLayer == 2 && a->props.endLayer == 3;
+  EXPECT_EQ(ranged, 1);
   EXPECT_TRUE(ui.messages.empty());
   std::filesystem::remove(path);
 }

@@ -58,12 +58,29 @@ void pointName(const MapReadState& state, std::string& line) {
   if (row >= 0) points->SetStringValueByName(row, ATT_NAME_COLUMN, name);
 }
 
+}  // namespace
+
+bool feiReadBlockFeatureProperty(MapReadState& state, int card, std::string& line) {
+  int whole = 0;
+  switch (card) {
+    case MC_BELAYERS: layers(state, line); return true;
+    case MC_NODETYPE:
+      if (state.curArc && ioReadInt(line, whole)) state.curArc->props.values[1] = whole;
+      return true;
+    case MC_MATID:
+      if (state.curPolygon && ioReadInt(line, whole)) state.curPolygon->props.materialId = whole;
+      return true;
+    default: return false;
+  }
+}
+
+namespace {
+
 // One card; true at ENDCOV.
 bool blockCard(MapReadState& state, int card, std::string& line) {
   coveragerec& coverage = *state.curCoverage;
   std::string text;
   double value = 0.0;
-  int whole = 0;
   switch (card) {
     case MC_COVNAME:
       if (ioReadToken(line, text)) coverage.SetName(freeName(text));
@@ -75,16 +92,9 @@ bool blockCard(MapReadState& state, int card, std::string& line) {
       state.universalNext = true;
       feiPutPointsInFileOrder(coverage);
       return true;
-    case MC_BELAYERS: layers(state, line); return false;
-    case MC_NODETYPE:
-      if (state.curArc && ioReadInt(line, whole)) state.curArc->props.values[1] = whole;
-      return false;
-    case MC_MATID:
-      if (state.curPolygon && ioReadInt(line, whole)) state.curPolygon->props.materialId = whole;
-      return false;
     case MC_NAME: pointName(state, line); return false;
     default:
-      if (isGeometryCard(card)) feiReadFeatureCard(state, card, line);
+      if (!feiReadBlockFeatureProperty(state, card, line) && isGeometryCard(card)) feiReadFeatureCard(state, card, line);
       return false;
   }
 }

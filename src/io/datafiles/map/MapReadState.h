@@ -98,6 +98,9 @@ struct MapReadState {
 // One card, its keyword already taken off the line: true when taken (a card of another family
 // answers false). The feature cards serve both readers; the drawing cards are the same in both.
 bool feiReadFeatureCard(MapReadState& state, int card, std::string& line);
+// The cards a coverage block written for another file adds to its features (layer ranges, arc node
+// types, polygon material ids); true when the card was one of them.
+bool feiReadBlockFeatureProperty(MapReadState& state, int card, std::string& line);
 bool feiReadDrawingCard(MapReadState& state, int card, std::string& line);
 bool feiReadTransportCard(MapReadState& state, int card, std::string& line);
 bool feiReadSeam3dCard(MapReadState& state, int card, std::string& line);

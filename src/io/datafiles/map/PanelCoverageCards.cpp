@@ -23,7 +23,7 @@ bool feReadCoverageBlock(std::FILE* file, coveragerec* coverage, int& lines) {
       return true;
     }
     if (card == MC_ACTCOV || card == MC_HIDDEN) continue;
-    feiReadFeatureCard(state, card, line);
+    if (!feiReadBlockFeatureProperty(state, card, line)) feiReadFeatureCard(state, card, line);
   }
   return false;
 }

@@ -8,7 +8,9 @@
 // One run there: tracing every cell's four triangles from a snapshot of every location, 219 ms and
 // 3.68 s (1.62x, 1.77x); skipping cells no value cuts, without the snapshot, 70 ms and 0.79 s (0.43x,
 // 0.26x). The 4000^2 run's peak went from 3.31 to 2.27 GB, nearly all of it the grid's own records;
-// with the nodes and cells carved from their record arenas, 1.90 GB (0.61 s, 0.27x-0.33x).
+// with the nodes and cells carved from their record arenas, 1.90 GB (0.61 s, 0.27x-0.33x). Node and
+// cell records without padding holes (40 and 32 bytes, from 48 and 40) and a mesh-centred grid built
+// as one (no cell-gradient buffers): 1.46 GB, 3.0x contourpy's 0.49 GB, 0.24x-0.34x its time.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -2,11 +2,15 @@
 // [-1, 1]^2, traced into the grid's contour list, against contourpy's serial line contours of the same
 // node values at as many evenly spaced levels. contourpy runs in the system Python, which reads the
 // values from a file and reports its own median; ours is the median of as many rounds. The counter
-// "ratio" is ours over contourpy's. The shared machine is noisy: rerun before trusting one figure.
+// "ratio" is ours over contourpy's; "memory_ratio" this process's peak resident size over the Python
+// process's (both holding the grid's values), so run one size at a time for a size's own figure. The
+// shared machine is noisy: rerun before trusting one figure.
 // One run there: tracing every cell's four triangles from a snapshot of every location, 219 ms and
 // 3.68 s (1.62x, 1.77x); skipping cells no value cuts, without the snapshot, 70 ms and 0.79 s (0.43x,
 // 0.26x). The 4000^2 run's peak went from 3.31 to 2.27 GB, nearly all of it the grid's own records;
-// with the nodes and cells carved from their record arenas, 1.90 GB (0.61 s, 0.27x-0.33x).
+// with the nodes and cells carved from their record arenas, 1.90 GB (0.61 s, 0.27x-0.33x). Node and
+// cell records without padding holes (40 and 32 bytes, from 48 and 40) and a mesh-centred grid built
+// as one (no cell-gradient buffers): 1.46 GB, 3.0x contourpy's 0.49 GB, 0.24x-0.34x its time.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,6 +22,8 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
 
 #include "base/geom/Point3d.h"
 #include "display/contour/ContourList.h"
@@ -31,11 +37,12 @@ namespace {
 
 constexpr int kLevels = 20, kRounds = 3;
 
-// The paraboloid grid; its node values, row by row, go into the file for contourpy.
+// The paraboloid grid; its node values, row by row, go into the file for contourpy. They are the
+// nodes' floats, so the file holds floats: a double copy would add to our peak what contourpy keeps.
 void buildGridAndValues(int cells, const std::filesystem::path& values) {
   buildParaboloidGrid(cells, kLevels);
   const gridrec& g = ge2DGrid();
-  std::vector<double> z(g.nodes.size());
+  std::vector<float> z(g.nodes.size());
   for (size_t id = 1; id <= g.nodes.size(); ++id) {
     Point3d q;
     geGet2DNodeLocation(&q, static_cast<int>(id));
@@ -43,15 +50,17 @@ void buildGridAndValues(int cells, const std::filesystem::path& values) {
     const int column = int(std::lround((q.x + 1.0) / 2.0 * cells)), row = int(std::lround((q.y + 1.0) / 2.0 * cells));
     z[size_t(row) * (cells + 1) + column] = g.nodes[id - 1]->scalar;
   }
-  std::ofstream(values, std::ios::binary).write(reinterpret_cast<const char*>(z.data()), std::streamsize(z.size() * sizeof(double)));
+  std::ofstream(values, std::ios::binary).write(reinterpret_cast<const char*>(z.data()), std::streamsize(z.size() * sizeof(float)));
 }
 
-// contourpy's median seconds over the rounds, as it prints them; -1 when the run failed.
-double contourpy(int cells, const std::filesystem::path& values, const std::filesystem::path& report) {
+// contourpy's median seconds over the rounds, as it prints them, and its peak resident kilobytes, as
+// /usr/bin/time reports them (Python's own figure starts from ours, the process it was started from);
+// -1 when the run failed.
+double contourpy(int cells, const std::filesystem::path& values, const std::filesystem::path& report, double& peakKb) {
   const std::string script =
       "import sys, time, numpy as np, contourpy\n"
       "n = int(sys.argv[2]) + 1\n"
-      "z = np.fromfile(sys.argv[1], dtype=np.float64).reshape(n, n)\n"
+      "z = np.fromfile(sys.argv[1], dtype=np.float32).astype(np.float64).reshape(n, n)\n"
       "x = np.linspace(-1.0, 1.0, n)\n"
       "levels = np.linspace(0.0, 2.0, " + std::to_string(kLevels + 2) + ")[1:-1]\n"
       "times = []\n"
@@ -60,14 +69,19 @@ double contourpy(int cells, const std::filesystem::path& values, const std::file
       "    g = contourpy.contour_generator(x, x, z)\n"
       "    for level in levels: g.lines(level)\n"
       "    times.append(time.perf_counter() - start)\n"
+      "    del g\n"  // as ours frees its list: one round's generator at a time, not two
       "print(sorted(times)[len(times) // 2])\n";
   const auto scriptFile = report.parent_path() / "contours.py";
   std::ofstream(scriptFile) << script;
-  const std::string command = std::string(SYSTEM_PYTHON) + " " + scriptFile.string() + " " + values.string() + " " +
-                              std::to_string(cells) + " > " + report.string();
+  const auto peak = report.parent_path() / "peak.txt";
+  const std::string command = "/usr/bin/time -f '%M' -o " + peak.string() + " " + SYSTEM_PYTHON + " " +
+                              scriptFile.string() + " " + values.string() + " " + std::to_string(cells) + " > " +
+                              report.string();
   if (std::system(command.c_str()) != 0) return -1.0;
   double seconds = -1.0;
+  peakKb = -1.0;
   std::ifstream(report) >> seconds;
+  std::ifstream(peak) >> peakKb;
   return seconds;
 }
 
@@ -83,7 +97,7 @@ void BM_GridContoursOverContourpy(benchmark::State& state) {
   buildGridAndValues(cells, dir / "z.bin");
   gridrec& g = ge2DGrid();
   std::vector<double> ourRounds;
-  double reference = -1.0;
+  double reference = -1.0, referencePeakKb = -1.0;
   for (auto _ : state) {
     for (int r = 0; r < kRounds; ++r) {
       const auto start = std::chrono::steady_clock::now();
@@ -94,13 +108,16 @@ void BM_GridContoursOverContourpy(benchmark::State& state) {
       ourRounds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
       cnFreeContourListRecord(g.contourList);
     }
-    reference = contourpy(cells, dir / "z.bin", dir / "report.txt");
+    reference = contourpy(cells, dir / "z.bin", dir / "report.txt", referencePeakKb);
   }
   daDelete2DGridData();
   std::filesystem::remove_all(dir);
   state.counters["routine_ms"] = 1e3 * median(ourRounds);
   state.counters["reference_ms"] = 1e3 * reference;
   state.counters["ratio"] = median(ourRounds) / reference;
+  rusage self{};
+  getrusage(RUSAGE_SELF, &self);
+  if (referencePeakKb > 0) state.counters["memory_ratio"] = double(self.ru_maxrss) / referencePeakKb;
 }
 
 }  // namespace

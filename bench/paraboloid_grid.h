@@ -16,6 +16,8 @@ inline void buildParaboloidGrid(int cells, int levels) {
   p.numCellsX = p.numCellsY = cells;
   p.lengthX = p.lengthY = 2.0;
   p.originX = p.originY = -1.0;
+  // The grid type is the record's own, set before the build as the create dialog does.
+  ge2DGrid().gridType = kMeshCentred;
   fdiBuild2DGrid(p, 1, nullptr, nullptr, nullptr, false);
   gridrec& g = ge2DGrid();
   for (size_t id = 1; id <= g.nodes.size(); ++id) {

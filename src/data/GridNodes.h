@@ -15,14 +15,17 @@ inline constexpr unsigned char GRID_NODE_ACTIVE = 0x01;  // a cell around the no
 inline constexpr unsigned char GRID_NODE_SHOWN = 0x02;
 inline constexpr unsigned char GRID_NODE_SELECTED = 0x04;
 
+// Widest fields first: a grid holds one record per node, and the order without padding holes keeps
+// a 4000^2 grid's nodes 128 MB smaller.
 struct gridnoderec {
-  int id = -1;
-  int16_t i = -1, j = -1, k = -1;
   double z = 0.0;
+  int id = -1;
   float scalar = 0.0f;
   EVector3f vector;
+  int16_t i = -1, j = -1, k = -1;
   unsigned char flags = GRID_NODE_ACTIVE | GRID_NODE_SHOWN;
 };
+static_assert(sizeof(gridnoderec) <= 40, "a field added or moved opened a padding hole");
 
 // What a node allocation needs of its grid: the datasets bound to the old geometry go on the first
 // new node of a rebuild.

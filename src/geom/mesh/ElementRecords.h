@@ -133,13 +133,14 @@ struct gridcelldata {
 inline constexpr unsigned char GRID_CELL_2D = 0x80;
 inline constexpr unsigned char GRID_CELL_VISIBLE = 0x02;  // in gridFlags
 
+// Widest fields first, as the grid nodes: one record per cell, so no padding holes.
 struct gridcellrec {
-  uint32_t id = 0xFFFFFFFFu;  // unnumbered
-  int16_t i = -1, j = -1, k = -1;
-  int material = 0;
-  unsigned char flag = 0;
   std::unique_ptr<gridcelldata> data;
+  uint32_t id = 0xFFFFFFFFu;  // unnumbered
+  int material = 0;
   uint32_t scratch = 0;
+  int16_t i = -1, j = -1, k = -1;
+  unsigned char flag = 0;
   unsigned char gridFlags = 2;  // bit 7: a cell of the 2D grid
 
   gridcellrec() = default;
@@ -150,6 +151,7 @@ struct gridcellrec {
   // of its own (sharing one would free it twice).
   gridcellrec& operator=(const gridcellrec& other);
 };
+static_assert(sizeof(gridcellrec) <= 32, "a field added or moved opened a padding hole");
 
 // The grids answer whether a numbered cell is active; the grid module installs the answer.
 using elCellActivityQuery = bool (*)(uint32_t id, bool grid2D);

@@ -1,0 +1,74 @@
+#include "map/commands/ui/MapConversionCommands.h"
+
+#include <vector>
+
+#include "core/commands/CommandRouter.h"
+#include "core/commands/UpdateRules.h"
+#include "core/project/ProjectState.h"
+#include "data/tree/ExplorerMenus.h"
+#include "data/tree/TreeServices.h"
+#include "map/commands/MapTo2DMesh.h"
+#include "map/commands/MapToTin.h"
+#include "map/features/CoverageList.h"
+#include "map/features/CoverageTreeItem.h"
+#include "map/features/FeatureRecords.h"
+#include "map/features/ui/FeatureSelectionBridge.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+enum { CMD_MAP_TO_TIN = 37773, CMD_MAP_TO_2D_MESH = 37398 };
+
+std::vector<ETreeItem*> contextItems() {
+  std::vector<ETreeItem*> items;
+  if (ptRunningContextCommand()) ptGetSelectedItems(items);
+  return items;
+}
+
+coveragerec* coverageOf(ETreeItem* item) {
+  const auto* cover = dynamic_cast<const ETreeItemCover*>(item);
+  return cover ? cover->Coverage() : nullptr;
+}
+
+bool hasPolygons(const coveragerec* coverage) {
+  return coverage && coverage->polygons.head && coverage->polygons.head->next;
+}
+
+// The explorer's coverages when it asks, else the active coverage.
+bool someCoverageHasPolygons() {
+  std::vector<ETreeItem*> items;
+  ptGetSelectedItems(items);
+  for (ETreeItem* item : items)
+    if (hasPolygons(coverageOf(item))) return true;
+  return hasPolygons(feGetActiveCoverage());
+}
+
+// The graphics selection of the active coverage is what the conversions read from the records.
+void takeActiveSelection() {
+  if (coveragerec* active = feGetActiveCoverage()) feTakeSelectionIntoRecords(active);
+}
+
+void mapToTin() {
+  takeActiveSelection();
+  feMapToTin(contextItems());
+  setProjectModifiedFlags(PM_DATA, 1);
+  drRequestRedraw(0);
+}
+
+void mapTo2DMesh() {
+  const std::vector<ETreeItem*> items = contextItems();
+  coveragerec* coverage = items.empty() ? nullptr : coverageOf(items.front());
+  takeActiveSelection();
+  if (!feMapTo2DMesh(coverage, true)) return;
+  setProjectModifiedFlags(PM_DATA, 1);
+  drRequestRedraw(0);
+}
+
+}  // namespace
+
+void feInstallMapConversionCommands() {
+  cmSetCommandHandler(CMD_MAP_TO_TIN, mapToTin);
+  cmSetEnableRule(CMD_MAP_TO_TIN, someCoverageHasPolygons);
+  cmSetCommandHandler(CMD_MAP_TO_2D_MESH, mapTo2DMesh);
+  cmSetEnableRule(CMD_MAP_TO_2D_MESH, someCoverageHasPolygons);
+}

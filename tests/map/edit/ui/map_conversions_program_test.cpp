@@ -14,17 +14,21 @@
 #include "app/frame/RunningProgramFixture.h"
 #include "app/tin/TinCommands.h"
 #include "core/shell/CurrentModule.h"
+#include "core/view/DataExtents.h"
 #include "edit/selection/VertexStrings.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/TinDisplayOptions.h"
 #include "geom/tin/VertexList.h"
 #include "map/features/CoverageBuilder.h"
 #include "map/features/PointLists.h"
+#include "geom/mesh/record/MeshRecord.h"
+#include "map/meshgen/MeshingCases.h"
 #include "support/ModalDialogs.h"
 
 namespace {
 
 constexpr int kVertexStringsToArcs = 37937, kTinContoursToArcs = 37938, kProperties = 37349;
+constexpr int kMapTo2DMesh = 37398, kMapToTin = 37773;
 constexpr int kSelectPolygons = 35335, kSelectVertices = 35329;
 
 class MapConversionsProgramTest : public RunningProgramFixture {
@@ -32,6 +36,7 @@ class MapConversionsProgramTest : public RunningProgramFixture {
   void TearDown() override {
     // The TIN goes here, on the UI thread, before the program empties the project on its own thread.
     tnDeleteAllTins();
+    me2DMesh().Reset();
     CoverageBuilder::FreeCoverageList();
     RunningProgramFixture::TearDown();
     std::filesystem::remove(file);
@@ -114,6 +119,37 @@ TEST_F(MapConversionsProgramTest, PropertiesOpensTheFeaturePropertiesUnderTheMap
   triggerWhenAccepted(kProperties);
   ASSERT_TRUE(processUntil([&] { return !title.isEmpty() && !QApplication::activeModalWidget(); }));
   EXPECT_EQ(title, "Properties");
+}
+
+TEST_F(MapConversionsProgramTest, MapTo2DMeshDrawsTheMeshAndMapToTinLeavesIt) {
+  startAndShowGraphics();
+  coveragerec* coverage = nullptr;
+  feNewFeatureCoverage(&coverage, &feCoverageList, true, nullptr);
+  feSetActiveCoverage(coverage, false);
+  CoverageBuilder b;
+  coveragerec* own = std::exchange(b.coverage, coverage);
+  ASSERT_GT(buildCase(b, meshingCases().back(), MESH_PAVE, 1, 1.0), 0.0);
+  b.coverage = own;
+  for (fpolyrec* p = coverage->polygons.head; p; p = p->next) p->selected = 0;
+  FrameAllData(0, 0);
+
+  QString title;
+  whenModal([&title](QWidget* dialog) {
+    title = dialog->windowTitle();
+    QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+  });
+  runInModule(MODULE_MAP, kMapTo2DMesh);
+  ASSERT_TRUE(processUntil([] { return me2DMesh().elements.count > 0; }));
+  EXPECT_EQ(title, "Map -> 2D Mesh");
+  EXPECT_TRUE(processUntil([this] { return displayListShown("2dMesh_Cells"); }));
+  const int elements = me2DMesh().elements.count;
+
+  // The new TIN's properties sheet comes up once; its OK keeps the TIN.
+  whenModal([](QWidget* sheet) { QMetaObject::invokeMethod(sheet, "accept", Qt::QueuedConnection); });
+  runInModule(MODULE_MAP, kMapToTin);
+  ASSERT_TRUE(processUntil([] { return tnGetTinCount() == 1 && !QApplication::activeModalWidget(); }));
+  EXPECT_GT(tnGetFirstTin()->triangles.count, 0);
+  EXPECT_EQ(me2DMesh().elements.count, elements);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "core/project/ProjectState.h"
 #include "data/tree/ExplorerMenus.h"
 #include "data/tree/TreeServices.h"
+#include "geom/mesh/display/MeshDisplayOptions.h"
+#include "map/commands/MapTo1DMesh.h"
 #include "map/commands/MapTo2DMesh.h"
 #include "map/commands/MapToTin.h"
 #include "map/features/CoverageList.h"
@@ -17,7 +19,7 @@
 
 namespace {
 
-enum { CMD_MAP_TO_TIN = 37773, CMD_MAP_TO_2D_MESH = 37398 };
+enum { CMD_MAP_TO_TIN = 37773, CMD_MAP_TO_2D_MESH = 37398, CMD_MAP_TO_1D_MESH = 38638 };
 
 std::vector<ETreeItem*> contextItems() {
   std::vector<ETreeItem*> items;
@@ -64,6 +66,15 @@ void mapTo2DMesh() {
   drRequestRedraw(0);
 }
 
+// Only from the explorer's coverage menu: its first selected item.
+void mapTo1DMesh() {
+  const std::vector<ETreeItem*> items = contextItems();
+  if (items.empty() || !feMapTo1DMesh(coverageOf(items.front()))) return;
+  mdSet1DMeshDispAttsChanged(true);
+  setProjectModifiedFlags(PM_DATA, 1);
+  drRequestRedraw(0);
+}
+
 }  // namespace
 
 void feInstallMapConversionCommands() {
@@ -71,4 +82,5 @@ void feInstallMapConversionCommands() {
   cmSetEnableRule(CMD_MAP_TO_TIN, someCoverageHasPolygons);
   cmSetCommandHandler(CMD_MAP_TO_2D_MESH, mapTo2DMesh);
   cmSetEnableRule(CMD_MAP_TO_2D_MESH, someCoverageHasPolygons);
+  cmSetCommandHandler(CMD_MAP_TO_1D_MESH, mapTo1DMesh);
 }

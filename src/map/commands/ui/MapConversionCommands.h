@@ -1,4 +1,4 @@
 #pragma once
 // Binds Map -> TIN and Map -> 2D Mesh of the Feature Objects menu and of the coverage menus of the
-// project explorer.
+// project explorer, and Map To > 1D Mesh of the explorer's coverage menu.
 void feInstallMapConversionCommands();

@@ -7,10 +7,13 @@
 #include "core/project/ProjectState.h"
 #include "data/tree/ExplorerMenus.h"
 #include "data/tree/TreeServices.h"
+#include "edit/selection/TreeAwareCounts.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
+#include "geom/tin/Tin.h"
 #include "map/commands/MapTo1DMesh.h"
 #include "map/commands/MapTo2DMesh.h"
 #include "map/commands/MapToTin.h"
+#include "map/commands/TinToCoverage.h"
 #include "map/features/CoverageList.h"
 #include "map/features/CoverageTreeItem.h"
 #include "map/features/FeatureRecords.h"
@@ -19,7 +22,13 @@
 
 namespace {
 
-enum { CMD_MAP_TO_TIN = 37773, CMD_MAP_TO_2D_MESH = 37398, CMD_MAP_TO_1D_MESH = 38638 };
+enum {
+  CMD_MAP_TO_TIN = 37773,
+  CMD_MAP_TO_2D_MESH = 37398,
+  CMD_MAP_TO_1D_MESH = 38638,
+  CMD_TIN_BOUNDARY_TO_POLYGON = 37936,
+  CMD_TIN_THIESSEN_TO_POLYGONS = 38436
+};
 
 std::vector<ETreeItem*> contextItems() {
   std::vector<ETreeItem*> items;
@@ -75,6 +84,21 @@ void mapTo1DMesh() {
   drRequestRedraw(0);
 }
 
+// The explorer's TINs when it asks, else the selected TINs, else the active TIN.
+std::vector<tinrec*> tinsToConvert() {
+  const bool fromTree = ptRunningContextCommand();
+  std::vector<tinrec*> tins;
+  seGetSelectedTinList(tins, fromTree);
+  if (tins.empty() && !fromTree)
+    if (tinrec* active = tnGetActiveTin()) tins.push_back(active);
+  return tins;
+}
+
+void convertTins(void (*convert)(tinrec*)) {
+  for (tinrec* tin : tinsToConvert()) convert(tin);
+  setProjectModifiedFlags(PM_DATA, 1);
+}
+
 }  // namespace
 
 void feInstallMapConversionCommands() {
@@ -83,4 +107,8 @@ void feInstallMapConversionCommands() {
   cmSetCommandHandler(CMD_MAP_TO_2D_MESH, mapTo2DMesh);
   cmSetEnableRule(CMD_MAP_TO_2D_MESH, someCoverageHasPolygons);
   cmSetCommandHandler(CMD_MAP_TO_1D_MESH, mapTo1DMesh);
+  // Their enable rules are the TIN menu's.
+  cmSetCommandHandler(CMD_TIN_BOUNDARY_TO_POLYGON,
+                      [] { convertTins([](tinrec* tin) { feTinBoundaryToCoverage(tin, nullptr); }); });
+  cmSetCommandHandler(CMD_TIN_THIESSEN_TO_POLYGONS, [] { convertTins(feTinThiessenToCoverage); });
 }

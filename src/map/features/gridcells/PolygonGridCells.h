@@ -5,6 +5,8 @@
 // polygon whose edges meet no cell costs one test. Plan axes: the grid's local x (first) and y.
 #include <vector>
 
+#include "map/features/gridcells/GridWalk.h"
+
 struct fpolyrec;
 struct gridcellrec;
 
@@ -14,11 +16,8 @@ struct fegridcells {
   std::vector<double> fractions;  // area / cell area, at most 1
 };
 
-// The cells the edge from (x1, y1) to (x2, y2) (world) passes through, in order along it, as 1-based
-// positions along the first and second plan axes; nothing when it misses the grid.
-struct fegridposition {
-  int first = 0, second = 0;
-};
+// The cells the edge from (x1, y1) to (x2, y2) (world) passes through, in order along it; nothing
+// when it misses the grid.
 std::vector<fegridposition> feGridWalkEdge(double x1, double y1, double x2, double y2);
 
 // False, with no cells, when a cell position fell outside the grid (nothing is listed then rather

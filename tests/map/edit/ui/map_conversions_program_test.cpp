@@ -2,7 +2,8 @@
 // selected strings of a TIN's vertices into arcs of a "default coverage", and TIN Contours -> Arcs adds
 // the coverage "Contours" whose arcs lie at their contour values. Properties... under "Select
 // Polygons" opens the feature properties of the active coverage; under "Select Vertices" the map has
-// nothing to offer.
+// nothing to offer. Map -> 2D Mesh meshes two polygons into the drawn 2D mesh, Map -> TIN then adds a
+// TIN and leaves that mesh, and Map -> 2D Scatter Points makes a set of the coverage's nodes.
 #include <unistd.h>
 
 #include <QMessageBox>
@@ -16,6 +17,7 @@
 #include "core/shell/CurrentModule.h"
 #include "core/view/DataExtents.h"
 #include "edit/selection/VertexStrings.h"
+#include "geom/scatter/ScatterSet.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/TinDisplayOptions.h"
 #include "geom/tin/VertexList.h"
@@ -28,7 +30,7 @@
 namespace {
 
 constexpr int kVertexStringsToArcs = 37937, kTinContoursToArcs = 37938, kProperties = 37349;
-constexpr int kMapTo2DMesh = 37398, kMapToTin = 37773;
+constexpr int kMapTo2DMesh = 37398, kMapToTin = 37773, kMapTo2DScatterPoints = 37405;
 constexpr int kSelectPolygons = 35335, kSelectVertices = 35329;
 
 class MapConversionsProgramTest : public RunningProgramFixture {
@@ -36,6 +38,7 @@ class MapConversionsProgramTest : public RunningProgramFixture {
   void TearDown() override {
     // The TIN goes here, on the UI thread, before the program empties the project on its own thread.
     tnDeleteAllTins();
+    scDeleteAllScatterSets(scGet2DScatterList());
     me2DMesh().Reset();
     CoverageBuilder::FreeCoverageList();
     RunningProgramFixture::TearDown();
@@ -121,7 +124,7 @@ TEST_F(MapConversionsProgramTest, PropertiesOpensTheFeaturePropertiesUnderTheMap
   EXPECT_EQ(title, "Properties");
 }
 
-TEST_F(MapConversionsProgramTest, MapTo2DMeshDrawsTheMeshAndMapToTinLeavesIt) {
+TEST_F(MapConversionsProgramTest, MapTo2DMeshDrawsTheMeshMapToTinLeavesItAndPointsBecomeAScatterSet) {
   startAndShowGraphics();
   coveragerec* coverage = nullptr;
   feNewFeatureCoverage(&coverage, &feCoverageList, true, nullptr);
@@ -150,6 +153,14 @@ TEST_F(MapConversionsProgramTest, MapTo2DMeshDrawsTheMeshAndMapToTinLeavesIt) {
   ASSERT_TRUE(processUntil([] { return tnGetTinCount() == 1 && !QApplication::activeModalWidget(); }));
   EXPECT_GT(tnGetFirstTin()->triangles.count, 0);
   EXPECT_EQ(me2DMesh().elements.count, elements);
+
+  // The set's name is asked for; OK keeps the coverage's.
+  whenModal([](QWidget* prompt) { QMetaObject::invokeMethod(prompt, "accept", Qt::QueuedConnection); });
+  runInModule(MODULE_MAP, kMapTo2DScatterPoints);
+  ASSERT_TRUE(processUntil([] { return scGet2DScatterList().head && !QApplication::activeModalWidget(); }));
+  const scatterrec* set = scGet2DScatterList().head;
+  ASSERT_NE(set->points.scalars.head(), nullptr);
+  EXPECT_EQ(set->points.scalars.head()->GetName(), "elevation");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "map/commands/MapTo2DMesh.h"
 #include "map/commands/MapToTin.h"
 #include "map/commands/TinToCoverage.h"
+#include "map/commands/ui/CDlgPolylineToCrossSection.h"
 #include "map/features/CoverageList.h"
 #include "map/features/CoverageTreeItem.h"
 #include "map/features/FeatureRecords.h"
@@ -107,6 +108,7 @@ void feInstallMapConversionCommands() {
   cmSetCommandHandler(CMD_MAP_TO_2D_MESH, mapTo2DMesh);
   cmSetEnableRule(CMD_MAP_TO_2D_MESH, someCoverageHasPolygons);
   cmSetCommandHandler(CMD_MAP_TO_1D_MESH, mapTo1DMesh);
+  feInstallArcsToCrossSections();
   // Their enable rules are the TIN menu's.
   cmSetCommandHandler(CMD_TIN_BOUNDARY_TO_POLYGON,
                       [] { convertTins([](tinrec* tin) { feTinBoundaryToCoverage(tin, nullptr); }); });

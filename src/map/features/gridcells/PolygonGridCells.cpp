@@ -15,28 +15,13 @@
 
 namespace {
 
-using Loop = std::vector<Point3d>;
+using Loop = EPolygonGridOverlap::Loop;
 
 Point3d toGrid(const Point3d& p) {
   Point3d g;
   WorldToGridCoordinates(p.x, p.y, p.z, &g.x, &g.y, &g.z, kGrid3d);
   return g;
 }
-
-// The sets of loop numbers (0 outside, k + 1 the k-th hole) whose edges pass through each cell.
-class CellSets {
- public:
-  CellSets(int first, int second) : first_(first), second_(second), sets_(static_cast<std::size_t>(first * second)) {}
-  // Null outside the table.
-  std::set<int>* at(int first, int second) {
-    if (first < 1 || first > first_ || second < 1 || second > second_) return nullptr;
-    return &sets_[static_cast<std::size_t>((first - 1) * second_ + (second - 1))];
-  }
-
- private:
-  int first_, second_;
-  std::vector<std::set<int>> sets_;
-};
 
 bool inPolygon(const Loop& outside, const std::vector<Loop>& holes, double x, double y) {
   if (gmPointInPolygon(outside.data(), static_cast<int>(outside.size()), x, y) < 0) return false;
@@ -57,61 +42,6 @@ void listCell(fegridcells& result, int first, int second, double area, double fr
   result.fractions.push_back(fraction);
 }
 
-// Adds the loop's number to every cell its edges pass through; false on a position off the table.
-bool edgePass(const Loop& worldLoop, int number, CellSets& sets, bool& met) {
-  const std::size_t n = worldLoop.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    const Point3d& a = worldLoop[i];
-    const Point3d& b = worldLoop[(i + 1) % n];
-    for (const fegridposition& cell : feGridWalkEdge(a.x, a.y, b.x, b.y)) {
-      std::set<int>* set = sets.at(cell.first, cell.second);
-      if (!set) return false;
-      set->insert(number);
-      met = true;
-    }
-  }
-  return true;
-}
-
-bool areaPass(const gridrec& g, const fpolyloopsrec& world, CellSets& sets, fegridcells& result) {
-  Loop outside;
-  std::vector<Loop> holes;
-  for (const Point3d& p : world.outside) outside.push_back(toGrid(p));
-  for (const Loop& hole : world.inside) {
-    holes.emplace_back();
-    for (const Point3d& p : hole) holes.back().push_back(toGrid(p));
-  }
-  for (int first = 1; first <= g.countX; ++first)
-    for (int second = 1; second <= g.countY; ++second) {
-      const double xmin = g.edgesX[first - 1], xmax = g.edgesX[first];
-      const double ymin = g.edgesY[second - 1], ymax = g.edgesY[second];
-      const double cellArea = (xmax - xmin) * (ymax - ymin);
-      const std::set<int>* set = sets.at(first, second);
-      if (!set) return false;
-      if (set->empty()) {
-        if (inPolygon(outside, holes, (xmin + xmax) / 2.0, (ymin + ymax) / 2.0)) listCell(result, first, second, cellArea, 1.0);
-        continue;
-      }
-      double area = set->count(0) ? clippedArea(outside, xmin, xmax, ymin, ymax) : cellArea;
-      for (std::size_t h = 0; h < holes.size(); ++h)
-        if (set->count(static_cast<int>(h) + 1)) area -= clippedArea(holes[h], xmin, xmax, ymin, ymax);
-      listCell(result, first, second, area, std::min(area / cellArea, 1.0));
-    }
-  return true;
-}
-
-// No edge met a cell: the polygon covers the whole grid or misses it.
-void allCellsPass(const gridrec& g, const fpolyloopsrec& world, fegridcells& result) {
-  double cx = (g.edgesX[0] + g.edgesX[1]) / 2.0, cy = (g.edgesY[0] + g.edgesY[1]) / 2.0, cz = 0.0;
-  GridToWorldCoordinates(cx, cy, 0.0, &cx, &cy, &cz, kGrid3d);
-  if (!inPolygon(world.outside, world.inside, cx, cy)) return;
-  for (int first = 1; first <= g.countX; ++first)
-    for (int second = 1; second <= g.countY; ++second) {
-      const double cellArea = (g.edgesX[first] - g.edgesX[first - 1]) * (g.edgesY[second] - g.edgesY[second - 1]);
-      listCell(result, first, second, cellArea, 1.0);
-    }
-}
-
 }  // namespace
 
 std::vector<fegridposition> feGridWalkEdge(double x1, double y1, double x2, double y2) {
@@ -120,22 +50,102 @@ std::vector<fegridposition> feGridWalkEdge(double x1, double y1, double x2, doub
   return cells;
 }
 
-bool feIntersectFpolyWithGrid(const fpolyrec* polygon, fegridcells& result) {
-  result = fegridcells{};
+EPolygonGridOverlap::EPolygonGridOverlap(const fpolyrec* polygon) {
+  if (polygon) world_ = feGetPolygonMpointArrays(polygon);
+  if (world_ && world_->outside.empty()) world_.reset();
+}
+
+std::set<int>* EPolygonGridOverlap::Mark(int first, int second) {
   const gridrec& g = ge3DGrid();
-  if (!polygon || !g.exists()) return true;
-  const std::unique_ptr<fpolyloopsrec> loops = feGetPolygonMpointArrays(polygon);
-  if (!loops || loops->outside.empty()) return true;
-  CellSets sets(g.countX, g.countY);
-  bool met = false;
-  bool inTable = edgePass(loops->outside, 0, sets, met);
-  for (std::size_t h = 0; inTable && h < loops->inside.size(); ++h)
-    inTable = edgePass(loops->inside[h], static_cast<int>(h) + 1, sets, met);
-  if (inTable && met) inTable = areaPass(g, *loops, sets, result);
+  if (first < 1 || first > g.countX || second < 1 || second > g.countY) return nullptr;
+  return &marks_[static_cast<std::size_t>((first - 1) * g.countY + (second - 1))];
+}
+
+bool EPolygonGridOverlap::MarkBoundaryCells(bool& touched) {
+  const gridrec& g = ge3DGrid();
+  marks_.assign(static_cast<std::size_t>(g.countX * g.countY), {});
+  touched = false;
+  std::vector<const Loop*> loops{&world_->outside};
+  for (const Loop& hole : world_->inside) loops.push_back(&hole);
+  for (std::size_t number = 0; number < loops.size(); ++number) {
+    const Loop& loop = *loops[number];
+    for (std::size_t i = 0; i < loop.size(); ++i) {
+      const Point3d& a = loop[i];
+      const Point3d& b = loop[(i + 1) % loop.size()];
+      for (const fegridposition& cell : feGridWalkEdge(a.x, a.y, b.x, b.y)) {
+        std::set<int>* mark = Mark(cell.first, cell.second);
+        if (!mark) return false;
+        mark->insert(static_cast<int>(number));
+        touched = true;
+      }
+    }
+  }
+  return true;
+}
+
+double EPolygonGridOverlap::ClippedArea(double xmin, double xmax, double ymin, double ymax, double cellArea,
+                                        const std::set<int>& mark) const {
+  double area = mark.count(0) ? clippedArea(outside_, xmin, xmax, ymin, ymax) : cellArea;
+  for (std::size_t h = 0; h < holes_.size(); ++h)
+    if (mark.count(static_cast<int>(h) + 1)) area -= clippedArea(holes_[h], xmin, xmax, ymin, ymax);
+  return area;
+}
+
+bool EPolygonGridOverlap::CellCentreInside(double x, double y) const { return inPolygon(outside_, holes_, x, y); }
+
+bool EPolygonGridOverlap::FillFromBoundaryCells() {
+  const gridrec& g = ge3DGrid();
+  outside_.clear(), holes_.clear();
+  for (const Point3d& p : world_->outside) outside_.push_back(toGrid(p));
+  for (const Loop& hole : world_->inside) {
+    holes_.emplace_back();
+    for (const Point3d& p : hole) holes_.back().push_back(toGrid(p));
+  }
+  for (int first = 1; first <= g.countX; ++first)
+    for (int second = 1; second <= g.countY; ++second) {
+      const double xmin = g.edgesX[first - 1], xmax = g.edgesX[first];
+      const double ymin = g.edgesY[second - 1], ymax = g.edgesY[second];
+      const double cellArea = (xmax - xmin) * (ymax - ymin);
+      const std::set<int>* mark = Mark(first, second);
+      if (!mark) return false;
+      if (mark->empty()) {
+        if (CellCentreInside((xmin + xmax) / 2.0, (ymin + ymax) / 2.0)) listCell(result, first, second, cellArea, 1.0);
+        continue;
+      }
+      const double area = ClippedArea(xmin, xmax, ymin, ymax, cellArea, *mark);
+      listCell(result, first, second, area, std::min(area / cellArea, 1.0));
+    }
+  return true;
+}
+
+void EPolygonGridOverlap::FillWithoutBoundaryCells() {
+  const gridrec& g = ge3DGrid();
+  double cx = (g.edgesX[0] + g.edgesX[1]) / 2.0, cy = (g.edgesY[0] + g.edgesY[1]) / 2.0, cz = 0.0;
+  GridToWorldCoordinates(cx, cy, 0.0, &cx, &cy, &cz, kGrid3d);
+  if (!inPolygon(world_->outside, world_->inside, cx, cy)) return;
+  for (int first = 1; first <= g.countX; ++first)
+    for (int second = 1; second <= g.countY; ++second) {
+      const double cellArea = (g.edgesX[first] - g.edgesX[first - 1]) * (g.edgesY[second] - g.edgesY[second - 1]);
+      listCell(result, first, second, cellArea, 1.0);
+    }
+}
+
+bool EPolygonGridOverlap::Compute() {
+  result = fegridcells{};
+  if (!world_ || !ge3DGrid().exists()) return true;
+  bool touched = false;
+  const bool inTable = MarkBoundaryCells(touched) && (!touched || FillFromBoundaryCells());
   if (!inTable) {
     result = fegridcells{};
     return false;
   }
-  if (!met) allCellsPass(g, *loops, result);
+  if (!touched) FillWithoutBoundaryCells();
   return true;
+}
+
+bool feIntersectFpolyWithGrid(const fpolyrec* polygon, fegridcells& result) {
+  EPolygonGridOverlap overlap(polygon);
+  const bool computed = overlap.Compute();
+  result = std::move(overlap.result);
+  return computed;
 }

@@ -130,7 +130,9 @@ bool feArcsToCrossSections() {
   return true;
 }
 
+void feArcsToCrossSection() { feArcsToCrossSections(); }
+
 void feInstallArcsToCrossSections() {
-  cmSetCommandHandler(CMD_ARCS_TO_CROSS_SECTION, feArcsToCrossSections);
+  cmSetCommandHandler(CMD_ARCS_TO_CROSS_SECTION, feArcsToCrossSection);
   cmSetEnableRule(CMD_ARCS_TO_CROSS_SECTION, [] { return FrameAcceptsCommands() && activeHasPointsAndArcs(); });
 }

@@ -34,5 +34,7 @@ class CDlgPolylineToCrossSection : public CDialogZELT {
 bool feArcsToCrossSections();
 // The points of the arc in pixels of the current view, each coordinate truncated toward zero.
 std::vector<IntPoint2d> feArcScreenPolyline(const farcrec* arc);
+// The command's handler.
+void feArcsToCrossSection();
 // Binds Arc(s) -> Cross Section, enabled while the active coverage has a point or node and an arc.
 void feInstallArcsToCrossSections();

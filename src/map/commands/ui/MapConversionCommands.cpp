@@ -42,17 +42,16 @@ coveragerec* coverageOf(ETreeItem* item) {
   return cover ? cover->Coverage() : nullptr;
 }
 
-bool hasPolygons(const coveragerec* coverage) {
-  return coverage && coverage->polygons.head && coverage->polygons.head->next;
+bool hasPointsOrArcs(const coveragerec* coverage) {
+  return coverage && (coverage->points.count > 0 || coverage->nodes.count > 0 || coverage->arcs.count > 0);
 }
 
-// The explorer's coverages when it asks, else the active coverage.
-bool someCoverageHasPolygons() {
+// The explorer's first selected coverage, else the active coverage, has something to convert.
+bool coverageHasFeatures() {
   std::vector<ETreeItem*> items;
   ptGetSelectedItems(items);
-  for (ETreeItem* item : items)
-    if (hasPolygons(coverageOf(item))) return true;
-  return hasPolygons(feGetActiveCoverage());
+  const coveragerec* chosen = items.empty() ? nullptr : coverageOf(items.front());
+  return hasPointsOrArcs(chosen ? chosen : feGetActiveCoverage());
 }
 
 // The graphics selection of the active coverage is what the conversions read from the records.
@@ -60,12 +59,16 @@ void takeActiveSelection() {
   if (coveragerec* active = feGetActiveCoverage()) feTakeSelectionIntoRecords(active);
 }
 
-void mapToTin() {
+}  // namespace
+
+void feMapToTIN(const std::vector<ETreeItem*>& items) {
   takeActiveSelection();
-  feMapToTin(contextItems());
+  feMapToTin(items);
   setProjectModifiedFlags(PM_DATA, 1);
   drRequestRedraw(0);
 }
+
+namespace {
 
 void mapTo2DMesh() {
   const std::vector<ETreeItem*> items = contextItems();
@@ -76,10 +79,10 @@ void mapTo2DMesh() {
   drRequestRedraw(0);
 }
 
-// Only from the explorer's coverage menu: its first selected item.
+// The explorer's first selected item, else the active coverage.
 void mapTo1DMesh() {
   const std::vector<ETreeItem*> items = contextItems();
-  if (items.empty() || !feMapTo1DMesh(coverageOf(items.front()))) return;
+  if (!feMapTo1DMesh(items.empty() ? feGetActiveCoverage() : coverageOf(items.front()))) return;
   mdSet1DMeshDispAttsChanged(true);
   setProjectModifiedFlags(PM_DATA, 1);
   drRequestRedraw(0);
@@ -95,22 +98,26 @@ std::vector<tinrec*> tinsToConvert() {
   return tins;
 }
 
-void convertTins(void (*convert)(tinrec*)) {
-  for (tinrec* tin : tinsToConvert()) convert(tin);
+}  // namespace
+
+void feTINBoundaryToPolygon() {
+  for (tinrec* tin : tinsToConvert()) feTinBoundaryToCoverage(tin, nullptr);
   setProjectModifiedFlags(PM_DATA, 1);
 }
 
-}  // namespace
+void feTINThiessenToPolygons() {
+  for (tinrec* tin : tinsToConvert()) feTinThiessenToCoverage(tin);
+  setProjectModifiedFlags(PM_DATA, 1);
+}
 
 void feInstallMapConversionCommands() {
-  cmSetCommandHandler(CMD_MAP_TO_TIN, mapToTin);
-  cmSetEnableRule(CMD_MAP_TO_TIN, someCoverageHasPolygons);
+  cmSetCommandHandler(CMD_MAP_TO_TIN, [] { feMapToTIN(contextItems()); });
+  cmSetEnableRule(CMD_MAP_TO_TIN, coverageHasFeatures);
   cmSetCommandHandler(CMD_MAP_TO_2D_MESH, mapTo2DMesh);
-  cmSetEnableRule(CMD_MAP_TO_2D_MESH, someCoverageHasPolygons);
+  cmSetEnableRule(CMD_MAP_TO_2D_MESH, coverageHasFeatures);
   cmSetCommandHandler(CMD_MAP_TO_1D_MESH, mapTo1DMesh);
   feInstallArcsToCrossSections();
   // Their enable rules are the TIN menu's.
-  cmSetCommandHandler(CMD_TIN_BOUNDARY_TO_POLYGON,
-                      [] { convertTins([](tinrec* tin) { feTinBoundaryToCoverage(tin, nullptr); }); });
-  cmSetCommandHandler(CMD_TIN_THIESSEN_TO_POLYGONS, [] { convertTins(feTinThiessenToCoverage); });
+  cmSetCommandHandler(CMD_TIN_BOUNDARY_TO_POLYGON, feTINBoundaryToPolygon);
+  cmSetCommandHandler(CMD_TIN_THIESSEN_TO_POLYGONS, feTINThiessenToPolygons);
 }

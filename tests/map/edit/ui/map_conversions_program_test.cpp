@@ -3,7 +3,8 @@
 // the coverage "Contours" whose arcs lie at their contour values. Properties... under "Select
 // Polygons" opens the feature properties of the active coverage; under "Select Vertices" the map has
 // nothing to offer. Map -> 2D Mesh meshes two polygons into the drawn 2D mesh, Map -> TIN then adds a
-// TIN and leaves that mesh, and Map -> 2D Scatter Points makes a set of the coverage's nodes.
+// TIN and leaves that mesh, TIN Boundary -> Polygon outlines that TIN in a coverage, and Map -> 2D
+// Scatter Points makes a set of the coverage's nodes.
 #include <unistd.h>
 
 #include <QMessageBox>
@@ -30,7 +31,7 @@
 namespace {
 
 constexpr int kVertexStringsToArcs = 37937, kTinContoursToArcs = 37938, kProperties = 37349;
-constexpr int kMapTo2DMesh = 37398, kMapToTin = 37773, kMapTo2DScatterPoints = 37405;
+constexpr int kMapTo2DMesh = 37398, kMapToTin = 37773, kMapTo2DScatterPoints = 37405, kTinBoundaryToPolygon = 37936;
 constexpr int kSelectPolygons = 35335, kSelectVertices = 35329;
 
 class MapConversionsProgramTest : public RunningProgramFixture {
@@ -153,6 +154,13 @@ TEST_F(MapConversionsProgramTest, MapTo2DMeshDrawsTheMeshMapToTinLeavesItAndPoin
   ASSERT_TRUE(processUntil([] { return tnGetTinCount() == 1 && !QApplication::activeModalWidget(); }));
   EXPECT_GT(tnGetFirstTin()->triangles.count, 0);
   EXPECT_EQ(me2DMesh().elements.count, elements);
+
+  // The TIN's outline comes back as a coverage of one polygon.
+  const int coverages = feCoverageList.count;
+  runInModule(MODULE_TIN, kTinBoundaryToPolygon);
+  ASSERT_TRUE(processUntil([coverages] { return feCoverageList.count == coverages + 1; }));
+  EXPECT_EQ(feGetActiveCoverage()->GetName(), tnGetFirstTin()->GetName() + " TIN Boundary");
+  feSetActiveCoverage(coverage, false);
 
   // The set's name is asked for; OK keeps the coverage's.
   whenModal([](QWidget* prompt) { QMetaObject::invokeMethod(prompt, "accept", Qt::QueuedConnection); });

@@ -87,7 +87,7 @@ bool hasRiverArc(const coveragerec* coverage, const ECovAtts* atts) {
 
 bool feMapTo1DMesh(coveragerec* coverage) {
   if (!coverage) return false;
-  const ECovAtts* atts = fcGetCoverageAtts(coverage);
+  ECovAtts* atts = fcGetCoverageAtts(coverage);
   if (!atts || atts->GetWashDimension() != "1D") {
     // Without attributes the coverage can hold no river arcs either.
     utMessage(MSG_WARNING, atts ? "\"" + coverage->name + "\" is not a 1D coverage."
@@ -105,11 +105,18 @@ bool feMapTo1DMesh(coveragerec* coverage) {
   }
   // Built aside: the project's mesh is replaced only by a whole new one.
   auto mesh = std::make_unique<E1DMeshWASH>();
+  // The arc rows are looked up by id for every arc and every arc at a node.
+  atts->BuildValueIndex(FK_ARC, "ID");
+  bool built = true;
   try {
     addReaches(coverage, atts, *mesh);
     addStructures(coverage, atts, *mesh);
     fmGetCoveragePointsAndLoops(coverage, mesh->riverJunctions, mesh->storageJunctions);
   } catch (const std::exception&) {
+    built = false;
+  }
+  atts->ClearValueIndex(FK_ARC, "ID");
+  if (!built) {
     utMessage(MSG_ERROR, "The 1D mesh could not be built from \"" + coverage->name + "\"; the old mesh is kept.");
     return false;
   }

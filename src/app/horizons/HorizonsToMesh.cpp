@@ -12,6 +12,8 @@
 #include "data/tree/Questions.h"
 #include "data/tree/TreeItem.h"
 #include "data/tree/TreeKinds.h"
+#include "data/tree/TreeLookups.h"
+#include "data/tree/TreeServices.h"
 #include "geom/mesh/display/MeshDisplayOptions.h"
 #include "geom/mesh/display/New3DMeshFinish.h"
 #include "geom/mesh/edit/MeshDeletion.h"
@@ -20,6 +22,16 @@
 #include "geom/mesh/record/SubdomainMeshBuilder.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/VertexList.h"
+#include "map/commands/MapTo2DMesh.h"
+#include "map/commands/MeshSetAside.h"
+#include "map/conmod/ConceptModel.h"
+#include "map/conmod/ConceptModelTreeItem.h"
+#include "map/conmod/CovAtts.h"
+#include "map/conmod/CovAttsRegistry.h"
+#include "map/features/CoverageList.h"
+#include "map/features/CoverageTreeItem.h"
+#include "map/features/FeatureRecords.h"
+#include "map/meshgen/MeshingPolygons.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -92,6 +104,24 @@ class SubdomainPieces {
   std::vector<std::string> names_;
 };
 
+// A coverage the mesh can be built on: meshed by its own options, as one piece.
+bool usableMeshingCoverage(const coveragerec* coverage) {
+  const ECovAtts* atts = coverage ? fcGetCoverageAtts(coverage) : nullptr;
+  return atts && atts->GetArealTypes().count("Meshing options") && !atts->GetArealTypes().count("Mesh Subdomains");
+}
+
+// Quiet meshing: no dialog and no drawing while the conversion uses the 2D mesh record.
+class QuietMeshing {
+ public:
+  QuietMeshing() : was_(myiGetQuietFlag()) { myiSetQuietFlag(true); }
+  ~QuietMeshing() { myiSetQuietFlag(was_); }
+  QuietMeshing(const QuietMeshing&) = delete;
+  QuietMeshing& operator=(const QuietMeshing&) = delete;
+
+ private:
+  bool was_;
+};
+
 }  // namespace
 
 void bhSetMeshWizard(std::function<bool(EHorizonsOptions&)> wizard) { meshWizard() = std::move(wizard); }
@@ -118,8 +148,7 @@ void EHtoMesh::AdjustLayerCell(int row, int column) {
 }
 
 bool EHtoMesh::BuildPrimaryTin() {
-  // Map coverages are not part of the project yet, so no meshing coverage path resolves.
-  if (!options.use2DMesh) throw HorException("Unable to find coverage to create 2D mesh. Aborting.");
+  if (!options.use2DMesh) MeshCoverage();
   if (!tnConvert2DMeshtoTin(&primaryTin, false)) throw HorException(HorException::kAbort);
   const meshrec& mesh2D = me2DMesh();
   if (primaryTin->vertices.count != mesh2D.nodes.numNodes) throw HorException("Error generating primary TIN.");
@@ -135,6 +164,16 @@ bool EHtoMesh::BuildPrimaryTin() {
   return true;
 }
 
+void EHtoMesh::MeshCoverage() {
+  if (!saved2DMesh_) saved2DMesh_ = std::make_unique<EMeshSetAside>(me2DMesh(), true);
+  const ETreeItem* root = ptGetMapRoot();
+  const auto* cover = dynamic_cast<const ETreeItemCover*>(root ? ptFindItemByPath(root, options.meshingCoveragePath) : nullptr);
+  meshingCoverage_ = cover ? cover->Coverage() : nullptr;
+  if (!usableMeshingCoverage(meshingCoverage_)) throw HorException("Unable to find coverage to create 2D mesh. Aborting.");
+  const QuietMeshing quiet;
+  if (!feMapTo2DMesh(meshingCoverage_, true)) throw HorException(HorException::kAbort);
+}
+
 void EHtoMesh::SurfacesInNodeOrder() {
   for (std::vector<float>& row : surfaces) {
     std::vector<float> byNode(row.size());
@@ -147,13 +186,20 @@ void EHtoMesh::SurfacesInNodeOrder() {
 }
 
 bool bhiIsMeshingCoverageItem(const ETreeItem* item) {
-  // Conceptual models and coverages come with the map module; until then only folders qualify.
-  return item && item->GetKind() == TI_FOLDER;
+  if (!item) return false;
+  if (item->GetKind() == TI_FOLDER) return true;
+  if (const auto* model = dynamic_cast<const ETreeItemConMod*>(item)) {
+    const EConModKVX* record = model->GetModel();
+    return record && (record->m_model == "FEMWATER" || record->m_model == "SEEP2D" || record->m_model == "WASH123D");
+  }
+  const auto* cover = dynamic_cast<const ETreeItemCover*>(item);
+  return cover && usableMeshingCoverage(cover->Coverage());
 }
 
 bool bhiCheckMeshingOptions() {
-  // No meshing coverage is usable before map coverages exist: the 2D mesh is the only source.
-  if (me2DMesh().nodes.numNodes == 0) {
+  bool coverageUsable = false;
+  for (const coveragerec* c = feCoverageList.head; c && !coverageUsable; c = c->next) coverageUsable = usableMeshingCoverage(c);
+  if (me2DMesh().nodes.numNodes == 0 && !coverageUsable) {
     utMessage(MSG_WARNING,
               "You must have a coverage with \"Meshing Options\" turned on ("
               "without \"Mesh Subdomains\" turned on) or "

@@ -6,6 +6,7 @@
 #include "app/scatter/BoundingGrid.h"
 #include "app/scatter/GisLayerPointsToScatter.h"
 #include "app/scatter/GridToScatter.h"
+#include "app/scatter/MapToScatter.h"
 #include "app/scatter/InterpolateToModflowLayers.h"
 #include "app/scatter/MeshToScatter.h"
 #include "app/scatter/ModflowLayersToScatter.h"
@@ -28,6 +29,7 @@
 #include "geom/scatter/ScatterConversions.h"
 #include "geom/scatter/ScatterSet.h"
 #include "geom/tin/Tin.h"
+#include "map/features/CoverageList.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 void scTINTo2DScatterPoints() {
@@ -93,6 +95,8 @@ void scInstallScatterConversionCommands() {
   cmSetCommandHandler(CMD_SCAT2D_NEW_SET, [] { scNewScatterSet2D(); });
   cmSetCommandHandler(CMD_SCAT3D_NEW_SET, [] { scNewScatterSet3DCommand(); });
   for (int id : {int(CMD_SCAT2D_NEW_SET), int(CMD_SCAT3D_NEW_SET)}) cmSetEnableRule(id, [] { return true; });
+  cmSetCommandHandler(CMD_MAP_TO_2D_SCATTER, [] { scMapTo2DScatterPoints(ptRunningContextCommand()); });
+  cmSetEnableRule(CMD_MAP_TO_2D_SCATTER, feCoveragesExist);
   cmSetCommandHandler(CMD_TIN_TO_2D_SCATTER, scTINTo2DScatterPoints);
   cmSetEnableRule(CMD_TIN_TO_2D_SCATTER, [] { return tnGetTinMenuState().tinTo2DScatterPoints; });
   cmSetCommandHandler(CMD_GRID_TO_2D_SCATTER, scGridTo2DScatterPoints);

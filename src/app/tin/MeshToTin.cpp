@@ -21,6 +21,7 @@
 #include "geom/tin/TriangleRecords.h"
 #include "geom/tin/VertexList.h"
 #include "geom/tin/items/TinProperties.h"
+#include "map/commands/MapToTin.h"
 #include "platform/MessageBoxes.h"
 #include "wingui/redraw/RedrawRequests.h"
 
@@ -157,4 +158,5 @@ void tnMeshToTinCommand(bool askDelete) {
 void tnInstallMeshToTinCommand() {
   cmSetCommandHandler(kMeshToTin, [] { tnMeshToTinCommand(true); });
   cmSetEnableRule(kMeshToTin, [] { return me2DMesh().elements.head != nullptr; });
+  feSetMeshToTinConverter([] { tnMeshToTinCommand(false); });
 }

@@ -147,6 +147,9 @@ void tnInstallTinCommands(std::function<void()> openTinSettings) {
   cmSetEnableRule(CMD_LOCK_ALL_VERTICES, [] { return tnGetTinMenuState().lockAllVertices; });
   cmSetEnableRule(CMD_VERTEX_STRINGS_TO_ARCS, [] { return tnGetTinMenuState().vertexStringsToArcs; });
   cmSetEnableRule(CMD_TIN_CONTOURS_TO_ARCS, [] { return tnGetTinMenuState().tinContoursToArcs; });
+  // The map module handles the two conversions to coverages.
+  cmSetEnableRule(CMD_TIN_BOUNDARY_TO_POLYGON, [] { return tnGetTinMenuState().tinBoundaryToPolygon; });
+  cmSetEnableRule(CMD_TIN_THIESSEN_TO_POLYGONS, [] { return tnGetTinMenuState().tinThiessenToPolygons; });
   cmSetCheckRule(CMD_LOCK_ALL_VERTICES, [] { return tnGetLockAllVertices() != 0; });
   cmSetEnableRule(CMD_TRIANGULATE_TIN, [] { return tnGetTinMenuState().triangulate; });
   cmSetEnableRule(CMD_TIN_SETTINGS, [] { return tnGetTinMenuState().tinSettings; });

@@ -10,7 +10,8 @@
 class coveragerec;
 struct meshrec;
 
-// Set by the generator while another module meshes the map without the dialog.
+// Set while another module meshes the map without the dialog; it is the 2D mesh generator's quiet
+// flag (myiSetQuietFlag), so no status texts, progress or redraws either.
 extern unsigned char mgBatchGeneration;
 
 // What the dialog shows; OK hands back the merge flag and the angle.

@@ -17,7 +17,9 @@
 #include "map/conmod/RefineSource.h"
 #include "map/features/FeatureRecords.h"
 #include "map/features/PointInPolygon.h"
+#include "map/edit/MapTo2DMeshSetup.h"
 #include "map/features/PointLists.h"
+#include "map/features/PointRefinement.h"
 #include "map/meshgen/RefinePointLoops.h"
 
 struct SizeDataset {
@@ -45,11 +47,14 @@ struct SizeDataset {
 namespace {
 
 MeshingState state;
-bool quiet = false;
 
 RefinePointSource& refineSource() {
   static RefinePointSource source = [](const coveragerec* coverage) {
+    // Points that carry a refinement record (Map -> 2D Mesh put them there) take its element size.
     std::vector<MeshRefinePoint> points;
+    for (const fpointrec* p = coverage ? coverage->points.head : nullptr; p; p = p->next)
+      if (const fpointrefinerec* r = feGetPointRefinement(p)) points.push_back({p->x, p->y, r->elementSize});
+    if (!points.empty()) return points;
     for (const MapRefineFeature& f : fcGetCoverageRefinePoints(coverage)) points.push_back({f.x, f.y, f.refine.baseSize});
     return points;
   };
@@ -94,8 +99,9 @@ void meiSetRefinePointSource(RefinePointSource source) { refineSource() = std::m
 std::vector<MeshRefinePoint> meiGetRefinePoints(const coveragerec* coverage) { return refineSource()(coverage); }
 
 MeshingState& myiState() { return state; }
-bool myiGetQuietFlag() { return quiet; }
-void myiSetQuietFlag(bool on) { quiet = on; }
+// The quiet mode is the batch flag of the Map -> 2D Mesh set-up: one flag for both.
+bool myiGetQuietFlag() { return mgBatchGeneration != 0; }
+void myiSetQuietFlag(bool on) { mgBatchGeneration = on ? 1 : 0; }
 
 MeshingPolygon& myiNewPoly(bool open, const std::vector<Point3d>& points) {
   MeshingPolygon polygon;

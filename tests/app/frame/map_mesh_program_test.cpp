@@ -38,7 +38,7 @@ TEST_F(MapMeshProgramTest, TwoPolygonsMakeOneMeshThatRelaxesInsideOnly) {
   ASSERT_EQ(squares.name, "two squares sharing an arc");
   ASSERT_DOUBLE_EQ(buildCase(b, squares, MESH_PAVE, 1, 1.0), 200.0);
   meshrec& mesh = me2DMesh();
-  // The map conversion command comes with a later change; until then the test calls the driver.
+  // The driver as Map -> 2D Mesh runs it, on a coverage without attributes of its own.
   ASSERT_TRUE(meiMapPolygonsToMesh(false, true, true, true, mesh));
   EXPECT_TRUE(processUntil([this] { return displayListShown("2dMesh_Cells"); }));
 

@@ -1,6 +1,7 @@
-// The top-layer cells of the 3D grid that a polygon covers.
+// The top-layer cells of the 3D grid that a polygon covers or an arc crosses.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numeric>
 
 #include "geom/grid/GridBuild.h"
@@ -8,6 +9,7 @@
 #include "geom/grid/GridDeletion.h"
 #include "geom/grid/GridRecord.h"
 #include "map/features/CoverageBuilder.h"
+#include "map/features/gridcells/ArcGridCells.h"
 #include "map/features/gridcells/PolygonGridCells.h"
 #include "platform/RecordingUserInterface.h"
 
@@ -94,6 +96,52 @@ TEST_F(PolygonGridCellsTest, TheGridWalkListsTheCellsAlongAnEdgeInOrder) {
   EXPECT_EQ(got, (std::vector<std::pair<int, int>>{{1, 1}, {2, 2}, {3, 2}}));
   EXPECT_TRUE(feGridWalkEdge(-5, -5, -1, 50).empty());
   EXPECT_EQ(feGridWalkEdge(11, 11, 12, 12).size(), 1u);
+}
+
+TEST_F(PolygonGridCellsTest, ArcsGiveTheirCellsWithLengthsAndPlacesAlongThem) {
+  const struct {
+    const char* name;
+    std::pair<double, double> start, end;
+    std::initializer_list<std::pair<double, double>> vertices;
+    std::vector<std::pair<int, int>> cells;  // i, j
+    std::vector<double> lengths, positions;
+  } cases[] = {
+      {"along a row across three columns", {5, 5}, {25, 5}, {}, {{1, 1}, {2, 1}, {3, 1}}, {5, 10, 5},
+       {0.125, 0.5, 0.875}},
+      {"a vertex inside one cell", {2, 5}, {8, 5}, {{5, 7}}, {{1, 1}}, {2 * std::hypot(3.0, 2.0)}, {0.5}},
+      // Three segments stay in the second cell across two vertices: one entry of 5 + 3 + 5.
+      {"back into a cell it left", {5, 5}, {5, 8}, {{15, 5}, {15, 8}}, {{1, 1}, {2, 1}, {1, 1}}, {5, 13, 5},
+       {2.5 / 23, 0.5, 20.5 / 23}},
+      {"outside the grid", {100, 100}, {110, 110}, {}, {}, {}, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CoverageBuilder local;
+    farcrec* arc = local.Arc(local.Node(c.start.first, c.start.second), local.Node(c.end.first, c.end.second), c.vertices);
+    fearcgridcells result;
+    ASSERT_EQ(feIntersectFarcWithGrid(arc, result), static_cast<int>(c.cells.size()));
+    std::vector<std::pair<int, int>> cells;
+    for (const gridcellrec* cell : result.cells) {
+      ASSERT_NE(cell, nullptr);
+      EXPECT_EQ(cell->k, 1);
+      cells.emplace_back(cell->i, cell->j);
+    }
+    EXPECT_EQ(cells, c.cells);
+    ASSERT_EQ(result.lengths.size(), c.lengths.size());
+    for (std::size_t n = 0; n < c.lengths.size(); ++n) {
+      EXPECT_NEAR(result.lengths[n], c.lengths[n], 1e-9);
+      EXPECT_NEAR(result.positions[n], c.positions[n], 1e-9);
+    }
+  }
+}
+
+TEST_F(PolygonGridCellsTest, TheSegmentWalkGivesEntryAndExitParameters) {
+  const std::vector<fegridpiece> pieces = feWalkSegmentThroughGrid(-10, 5, 30, 5);
+  ASSERT_EQ(pieces.size(), 3u);
+  EXPECT_DOUBLE_EQ(pieces[0].enter, 0.25);
+  EXPECT_DOUBLE_EQ(pieces[0].leave, 0.5);
+  EXPECT_DOUBLE_EQ(pieces[2].enter, 0.75);
+  EXPECT_DOUBLE_EQ(pieces[2].leave, 1.0);
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "map/edit/ui/DlgChooseFeaturePolygon.h"
 #include "map/edit/ui/DlgFindFeatureObject.h"
 #include "map/edit/ui/DlgMapTo2DMesh.h"
+#include "map/commands/ui/MapConversionCommands.h"
 #include "map/edit/ui/SelectedAttributes.h"
 #include "map/features/CoverageList.h"
 #include "map/features/CoverageTreeItem.h"
@@ -160,6 +161,7 @@ void feInstallCoverageModule() {
   feInstallSelectedAttributes();
   feInstallConversionCommands();
   feInstallMapTo2DMeshDialog();
+  feInstallMapConversionCommands();
   feInstallFeatureArcPicking();
   feInstallFeatureHighlights();
   feInstallFeatureCandidates();

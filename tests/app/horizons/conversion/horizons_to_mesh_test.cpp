@@ -8,6 +8,11 @@
 #include "app/horizons/HorizonsToMesh.h"
 #include "geom/mesh/ElementRecords.h"
 #include "geom/mesh/record/SubdomainManager.h"
+#include "data/tree/TreeLookups.h"
+#include "map/conmod/CovAtts.h"
+#include "map/conmod/CovAttsRegistry.h"
+#include "map/features/CoverageList.h"
+#include "map/meshgen/MeshingCases.h"
 #include "support/SquareMesh.h"
 #include "support/SubdomainMeshes.h"
 
@@ -153,6 +158,38 @@ TEST_F(HorizonsToMeshTest, WithoutA2DMeshTheCommandIsRefused) {
   stackOfTins();
   EXPECT_FALSE(bhiCheckMeshingOptions());
   EXPECT_TRUE(told(ui, "a 2D mesh already defined to use this command. Aborting."));
+}
+
+// The layers stand on the meshing coverage's own mesh; the user's 2D mesh comes back afterwards.
+TEST_F(HorizonsToMeshTest, AMeshingCoverageIsMeshedInPlaceOfThe2DMesh) {
+  EXPECT_FALSE(bhiCheckMeshingOptions());
+  makeSquare2DMesh(0, 10);
+  const int userElements = me2DMesh().elements.count;
+  stackOfTins();
+  coveragerec* coverage = nullptr;
+  feNewFeatureCoverage(&coverage, &feCoverageList, true, ptGetMapRoot());
+  coverage->SetName("paved");
+  CoverageBuilder b;
+  coveragerec* own = std::exchange(b.coverage, coverage);
+  addRing(b, {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, 2.5);
+  ASSERT_GT(feBuildPolygonsFromArcs(true, coverage), 0);
+  b.coverage = own;
+  if (!fcGetCoverageAtts(coverage)) fcNewCoverageAtts(coverage);
+  fcGetCoverageAtts(coverage)->SetArealTypes({"Meshing options"});
+  EXPECT_TRUE(bhiIsMeshingCoverageItem(coverage->treeItem));
+
+  options.use2DMesh = 0;
+  options.meshingCoveragePath = "missing";
+  EXPECT_FALSE(run());
+  EXPECT_TRUE(told(ui, "Unable to find coverage to create 2D mesh. Aborting."));
+  options.meshingCoveragePath = "paved";
+  ASSERT_TRUE(run()) << (ui.messages.empty() ? "" : ui.messages.back().text);
+  std::set<std::pair<double, double>> columns;
+  for (const noderec* n = me3DMesh().nodes.first.get(); n; n = n->next.get()) columns.insert({n->x, n->y});
+  EXPECT_GT(columns.size(), 4u) << "the columns stand on the paved mesh, not on the user's four nodes";
+  EXPECT_EQ(me2DMesh().elements.count, userElements);
+  CoverageBuilder::FreeCoverageList();
+  fcDeleteAllCoverageAtts();
 }
 
 // One subdomain is a plain mesh; two are converted one by one into a 3D mesh of two subdomains.

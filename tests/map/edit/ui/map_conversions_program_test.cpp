@@ -2,7 +2,9 @@
 // selected strings of a TIN's vertices into arcs of a "default coverage", and TIN Contours -> Arcs adds
 // the coverage "Contours" whose arcs lie at their contour values. Properties... under "Select
 // Polygons" opens the feature properties of the active coverage; under "Select Vertices" the map has
-// nothing to offer.
+// nothing to offer. Map -> 2D Mesh meshes two polygons into the drawn 2D mesh, Map -> TIN then adds a
+// TIN and leaves that mesh, TIN Boundary -> Polygon outlines that TIN in a coverage, and Map -> 2D
+// Scatter Points makes a set of the coverage's nodes.
 #include <unistd.h>
 
 #include <QMessageBox>
@@ -14,17 +16,22 @@
 #include "app/frame/RunningProgramFixture.h"
 #include "app/tin/TinCommands.h"
 #include "core/shell/CurrentModule.h"
+#include "core/view/DataExtents.h"
 #include "edit/selection/VertexStrings.h"
+#include "geom/scatter/ScatterSet.h"
 #include "geom/tin/Tin.h"
 #include "geom/tin/TinDisplayOptions.h"
 #include "geom/tin/VertexList.h"
 #include "map/features/CoverageBuilder.h"
 #include "map/features/PointLists.h"
+#include "geom/mesh/record/MeshRecord.h"
+#include "map/meshgen/MeshingCases.h"
 #include "support/ModalDialogs.h"
 
 namespace {
 
 constexpr int kVertexStringsToArcs = 37937, kTinContoursToArcs = 37938, kProperties = 37349;
+constexpr int kMapTo2DMesh = 37398, kMapToTin = 37773, kMapTo2DScatterPoints = 37405, kTinBoundaryToPolygon = 37936;
 constexpr int kSelectPolygons = 35335, kSelectVertices = 35329;
 
 class MapConversionsProgramTest : public RunningProgramFixture {
@@ -32,6 +39,8 @@ class MapConversionsProgramTest : public RunningProgramFixture {
   void TearDown() override {
     // The TIN goes here, on the UI thread, before the program empties the project on its own thread.
     tnDeleteAllTins();
+    scDeleteAllScatterSets(scGet2DScatterList());
+    me2DMesh().Reset();
     CoverageBuilder::FreeCoverageList();
     RunningProgramFixture::TearDown();
     std::filesystem::remove(file);
@@ -114,6 +123,52 @@ TEST_F(MapConversionsProgramTest, PropertiesOpensTheFeaturePropertiesUnderTheMap
   triggerWhenAccepted(kProperties);
   ASSERT_TRUE(processUntil([&] { return !title.isEmpty() && !QApplication::activeModalWidget(); }));
   EXPECT_EQ(title, "Properties");
+}
+
+TEST_F(MapConversionsProgramTest, MapTo2DMeshDrawsTheMeshMapToTinLeavesItAndPointsBecomeAScatterSet) {
+  startAndShowGraphics();
+  coveragerec* coverage = nullptr;
+  feNewFeatureCoverage(&coverage, &feCoverageList, true, nullptr);
+  feSetActiveCoverage(coverage, false);
+  CoverageBuilder b;
+  coveragerec* own = std::exchange(b.coverage, coverage);
+  ASSERT_GT(buildCase(b, meshingCases().back(), MESH_PAVE, 1, 1.0), 0.0);
+  b.coverage = own;
+  for (fpolyrec* p = coverage->polygons.head; p; p = p->next) p->selected = 0;
+  FrameAllData(0, 0);
+
+  QString title;
+  whenModal([&title](QWidget* dialog) {
+    title = dialog->windowTitle();
+    QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+  });
+  runInModule(MODULE_MAP, kMapTo2DMesh);
+  ASSERT_TRUE(processUntil([] { return me2DMesh().elements.count > 0; }));
+  EXPECT_EQ(title, "Map -> 2D Mesh");
+  EXPECT_TRUE(processUntil([this] { return displayListShown("2dMesh_Cells"); }));
+  const int elements = me2DMesh().elements.count;
+
+  // The new TIN's properties sheet comes up once; its OK keeps the TIN.
+  whenModal([](QWidget* sheet) { QMetaObject::invokeMethod(sheet, "accept", Qt::QueuedConnection); });
+  runInModule(MODULE_MAP, kMapToTin);
+  ASSERT_TRUE(processUntil([] { return tnGetTinCount() == 1 && !QApplication::activeModalWidget(); }));
+  EXPECT_GT(tnGetFirstTin()->triangles.count, 0);
+  EXPECT_EQ(me2DMesh().elements.count, elements);
+
+  // The TIN's outline comes back as a coverage of one polygon.
+  const int coverages = feCoverageList.count;
+  runInModule(MODULE_TIN, kTinBoundaryToPolygon);
+  ASSERT_TRUE(processUntil([coverages] { return feCoverageList.count == coverages + 1; }));
+  EXPECT_EQ(feGetActiveCoverage()->GetName(), tnGetFirstTin()->GetName() + " TIN Boundary");
+  feSetActiveCoverage(coverage, false);
+
+  // The set's name is asked for; OK keeps the coverage's.
+  whenModal([](QWidget* prompt) { QMetaObject::invokeMethod(prompt, "accept", Qt::QueuedConnection); });
+  runInModule(MODULE_MAP, kMapTo2DScatterPoints);
+  ASSERT_TRUE(processUntil([] { return scGet2DScatterList().head && !QApplication::activeModalWidget(); }));
+  const scatterrec* set = scGet2DScatterList().head;
+  ASSERT_NE(set->points.scalars.head(), nullptr);
+  EXPECT_EQ(set->points.scalars.head()->GetName(), "elevation");
 }
 
 }  // namespace

@@ -1,0 +1,1 @@
+zelt_bench(bench_arc_grid_cells arc_grid_cells_bench.cpp LIBS zelt_featuregridcells zelt_coverages zelt_objectdeletion zelt_grid)

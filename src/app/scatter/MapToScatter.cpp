@@ -1,0 +1,45 @@
+#include "app/scatter/MapToScatter.h"
+
+#include "app/scatter/CoveragePointsToScatter.h"
+#include "core/project/ProjectState.h"
+#include "data/tree/TreeServices.h"
+#include "map/conmod/CovAtts.h"
+#include "map/conmod/CovAttsRegistry.h"
+#include "map/features/CoverageList.h"
+#include "map/features/CoverageTreeItem.h"
+#include "map/features/FeatureRecords.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+CoveragePoints scReadCoveragePoints(const coveragerec* coverage) {
+  CoveragePoints form;
+  form.name = coverage->name;
+  for (const fpointrec* p = coverage->points.head; p; p = p->next)
+    if (p->info) form.points.push_back({p->x, p->y, p->z, p->info->id, false});
+  for (const fpointrec* n = coverage->nodes.head; n; n = n->next)
+    if (n->type == 'n' && n->info) form.nodes.push_back({n->x, n->y, n->z, n->info->id, false});
+  const ECovAtts* atts = fcGetCoverageAtts(coverage);
+  form.hasAttributes = atts != nullptr;
+  if (atts) form.pointAttributes = *atts->GetTable(FK_POINT);
+  return form;
+}
+
+void scMapTo2DScatterPoints(bool fromTree) {
+  std::vector<const coveragerec*> chosen;
+  if (fromTree) {
+    std::vector<ETreeItem*> items;
+    ptGetSelectedItems(items);
+    for (ETreeItem* item : items)
+      if (const auto* cover = dynamic_cast<const ETreeItemCover*>(item); cover && cover->Coverage())
+        chosen.push_back(cover->Coverage());
+  } else if (const coveragerec* active = feGetActiveCoverage()) {
+    chosen.push_back(active);
+  }
+  std::vector<CoveragePoints> forms;
+  for (const coveragerec* coverage : chosen) forms.push_back(scReadCoveragePoints(coverage));
+  std::vector<CoveragePoints*> list;
+  for (CoveragePoints& form : forms) list.push_back(&form);
+  if (list.empty()) return;
+  scConvertCoveragesToScatterSets(list);
+  setProjectModifiedFlags(PM_DATA, 1);
+  drRequestRedraw(0);
+}

@@ -1,0 +1,123 @@
+#include "map/commands/ui/MapConversionCommands.h"
+
+#include <vector>
+
+#include "core/commands/CommandRouter.h"
+#include "core/commands/UpdateRules.h"
+#include "core/project/ProjectState.h"
+#include "data/tree/ExplorerMenus.h"
+#include "data/tree/TreeServices.h"
+#include "edit/selection/TreeAwareCounts.h"
+#include "geom/mesh/display/MeshDisplayOptions.h"
+#include "geom/tin/Tin.h"
+#include "map/commands/MapTo1DMesh.h"
+#include "map/commands/MapTo2DMesh.h"
+#include "map/commands/MapToTin.h"
+#include "map/commands/TinToCoverage.h"
+#include "map/commands/ui/CDlgPolylineToCrossSection.h"
+#include "map/features/CoverageList.h"
+#include "map/features/CoverageTreeItem.h"
+#include "map/features/FeatureRecords.h"
+#include "map/features/ui/FeatureSelectionBridge.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+enum {
+  CMD_MAP_TO_TIN = 37773,
+  CMD_MAP_TO_2D_MESH = 37398,
+  CMD_MAP_TO_1D_MESH = 38638,
+  CMD_TIN_BOUNDARY_TO_POLYGON = 37936,
+  CMD_TIN_THIESSEN_TO_POLYGONS = 38436
+};
+
+std::vector<ETreeItem*> contextItems() {
+  std::vector<ETreeItem*> items;
+  if (ptRunningContextCommand()) ptGetSelectedItems(items);
+  return items;
+}
+
+coveragerec* coverageOf(ETreeItem* item) {
+  const auto* cover = dynamic_cast<const ETreeItemCover*>(item);
+  return cover ? cover->Coverage() : nullptr;
+}
+
+bool hasPointsOrArcs(const coveragerec* coverage) {
+  return coverage && (coverage->points.count > 0 || coverage->nodes.count > 0 || coverage->arcs.count > 0);
+}
+
+// The explorer's first selected coverage, else the active coverage, has something to convert.
+bool coverageHasFeatures() {
+  std::vector<ETreeItem*> items;
+  ptGetSelectedItems(items);
+  const coveragerec* chosen = items.empty() ? nullptr : coverageOf(items.front());
+  return hasPointsOrArcs(chosen ? chosen : feGetActiveCoverage());
+}
+
+// The graphics selection of the active coverage is what the conversions read from the records.
+void takeActiveSelection() {
+  if (coveragerec* active = feGetActiveCoverage()) feTakeSelectionIntoRecords(active);
+}
+
+}  // namespace
+
+void feMapToTIN(const std::vector<ETreeItem*>& items) {
+  takeActiveSelection();
+  feMapToTin(items);
+  setProjectModifiedFlags(PM_DATA, 1);
+  drRequestRedraw(0);
+}
+
+namespace {
+
+void mapTo2DMesh() {
+  const std::vector<ETreeItem*> items = contextItems();
+  coveragerec* coverage = items.empty() ? nullptr : coverageOf(items.front());
+  takeActiveSelection();
+  if (!feMapTo2DMesh(coverage, true)) return;
+  setProjectModifiedFlags(PM_DATA, 1);
+  drRequestRedraw(0);
+}
+
+// The explorer's first selected item, else the active coverage.
+void mapTo1DMesh() {
+  const std::vector<ETreeItem*> items = contextItems();
+  if (!feMapTo1DMesh(items.empty() ? feGetActiveCoverage() : coverageOf(items.front()))) return;
+  mdSet1DMeshDispAttsChanged(true);
+  setProjectModifiedFlags(PM_DATA, 1);
+  drRequestRedraw(0);
+}
+
+// The explorer's TINs when it asks, else the selected TINs, else the active TIN.
+std::vector<tinrec*> tinsToConvert() {
+  const bool fromTree = ptRunningContextCommand();
+  std::vector<tinrec*> tins;
+  seGetSelectedTinList(tins, fromTree);
+  if (tins.empty() && !fromTree)
+    if (tinrec* active = tnGetActiveTin()) tins.push_back(active);
+  return tins;
+}
+
+}  // namespace
+
+void feTINBoundaryToPolygon() {
+  for (tinrec* tin : tinsToConvert()) feTinBoundaryToCoverage(tin, nullptr);
+  setProjectModifiedFlags(PM_DATA, 1);
+}
+
+void feTINThiessenToPolygons() {
+  for (tinrec* tin : tinsToConvert()) feTinThiessenToCoverage(tin);
+  setProjectModifiedFlags(PM_DATA, 1);
+}
+
+void feInstallMapConversionCommands() {
+  cmSetCommandHandler(CMD_MAP_TO_TIN, [] { feMapToTIN(contextItems()); });
+  cmSetEnableRule(CMD_MAP_TO_TIN, coverageHasFeatures);
+  cmSetCommandHandler(CMD_MAP_TO_2D_MESH, mapTo2DMesh);
+  cmSetEnableRule(CMD_MAP_TO_2D_MESH, coverageHasFeatures);
+  cmSetCommandHandler(CMD_MAP_TO_1D_MESH, mapTo1DMesh);
+  feInstallArcsToCrossSections();
+  // Their enable rules are the TIN menu's.
+  cmSetCommandHandler(CMD_TIN_BOUNDARY_TO_POLYGON, feTINBoundaryToPolygon);
+  cmSetCommandHandler(CMD_TIN_THIESSEN_TO_POLYGONS, feTINThiessenToPolygons);
+}

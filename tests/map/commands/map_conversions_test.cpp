@@ -1,0 +1,224 @@
+// Map -> 2D Mesh and Map -> TIN on small coverages of a FEMWATER conceptual model: the meshing
+// options taken from the attributes, subdomains meshed apart and checked for adjacency, coverage
+// points inserted as nodes, and the user's 2D mesh kept wherever a command does not replace it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "data/tree/TreeLookups.h"
+#include "geom/mesh/record/MeshRecord.h"
+#include "map/commands/MapTo2DMesh.h"
+#include "map/commands/MapToTin.h"
+#include "map/commands/MeshingAttributes.h"
+#include "map/conmod/ConModFixture.h"
+#include "map/conmod/ConceptModelTreeItem.h"
+#include "map/conmod/ConceptModels.h"
+#include "map/conmod/CovAtts.h"
+#include "map/edit/MapTo2DMeshSetup.h"
+#include "map/features/PointRefinement.h"
+#include "map/meshgen/MapToMesh.h"
+#include "map/meshgen/MeshingCases.h"
+#include "platform/RecordingUserInterface.h"
+
+namespace {
+
+const Ring kLeft{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+const Ring kRight{{10, 0}, {20, 0}, {20, 10}, {10, 10}};
+const Ring kCorner{{10, 10}, {20, 10}, {20, 20}, {10, 20}};  // touches kLeft only at (10, 10)
+
+class MapConversionsTest : public ConModTest {
+ protected:
+  void SetUp() override {
+    ConModTest::SetUp();
+    me2DMesh().Reset();
+    feSetMapTo2DMeshDialog([this](MapTo2DMeshChoices&) { return ++dialogs, confirm; });
+  }
+  void TearDown() override {
+    feSetMapTo2DMeshDialog(nullptr);
+    feSetMeshToTinConverter(nullptr);
+    me2DMesh().Reset();
+    me2DMesh().DeleteTreeItem();
+    feSetActiveCoverage(nullptr, false);
+    builder.coverage = own;
+    ConModTest::TearDown();
+  }
+  // A FEMWATER coverage of the rings with the options named; it becomes the active coverage.
+  coveragerec* MakeCoverage(const std::vector<Ring>& rings, std::set<std::string> areal,
+                            const std::string& name = "map") {
+    ETreeItemConMod* model = fcNewConceptModel(ptGetMapRoot());
+    model->GetModel()->m_model = "FEMWATER";
+    coveragerec* coverage = nullptr;
+    feNewFeatureCoverage(&coverage, &feCoverageList, true, model);
+    coverage->name = name;
+    builder.coverage = coverage;
+    for (const Ring& ring : rings) addRing(builder, ring, 2.5);
+    feBuildPolygonsFromArcs(true, coverage);
+    ECovAtts& atts = *fcGetCoverageAtts(coverage);
+    atts.SetBcTypes({"Refinement"});
+    atts.SetArealTypes(std::move(areal));
+    atts.SyncWithCoverage(coverage);
+    feSetActiveCoverage(coverage, false);
+    return coverage;
+  }
+  static std::vector<fpolyrec*> Polygons(coveragerec* coverage) {
+    std::vector<fpolyrec*> list;
+    for (fpolyrec* p = coverage->polygons.head->next; p; p = p->next) list.push_back(p);
+    return list;
+  }
+  static void SetSubdomain(coveragerec* coverage, fpolyrec* polygon, const std::string& name) {
+    EAttTable& table = *fcGetCoverageAtts(coverage)->GetTable(FK_POLYGON);
+    ASSERT_TRUE(table.SetStringValueByName(table.FindRowById(polygon->id), "Subdomain Name", name));
+  }
+  // The nodes of the 2D mesh at a place.
+  static int NodesAt(double x, double y) {
+    int count = 0;
+    for (const noderec* n = me2DMesh().nodes.first.get(); n; n = n->next.get())
+      count += std::abs(n->x - x) < 1e-9 && std::abs(n->y - y) < 1e-9 ? 1 : 0;
+    return count;
+  }
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> texts;
+    for (const MessageBoxRequest& m : ui.messages) texts.push_back(m.text);
+    return texts;
+  }
+
+  RecordingUserInterface ui;
+  CoverageBuilder builder;
+  coveragerec* own = builder.coverage;
+  bool confirm = true;
+  int dialogs = 0;
+};
+
+TEST_F(MapConversionsTest, WithoutMeshingOptionsEveryPolygonIsPavedWithBiasOne) {
+  coveragerec* coverage = MakeCoverage({kLeft, kRight}, {});
+  for (fpolyrec* p : Polygons(coverage)) p->props.meshType = 2, p->props.factor = 3.0;
+  ASSERT_TRUE(feMapTo2DMesh(nullptr, true));
+  EXPECT_EQ(dialogs, 1);
+  EXPECT_GT(me2DMesh().elements.count, 0);
+  for (const fpolyrec* p : Polygons(coverage)) {
+    EXPECT_EQ(p->props.meshType, 3);
+    EXPECT_EQ(p->props.factor, 1.0);
+    EXPECT_EQ(p->selected, 0);
+  }
+}
+
+TEST_F(MapConversionsTest, MeshingOptionsComeFromThePolygonRows) {
+  coveragerec* coverage = MakeCoverage({kLeft, kRight}, {"Meshing options"});
+  const std::vector<fpolyrec*> polygons = Polygons(coverage);
+  ECovAtts& atts = *fcGetCoverageAtts(coverage);
+  ASSERT_TRUE(atts.SetIntValue(FK_POLYGON, polygons[0]->id, "Mesh opts.", 2));
+  ASSERT_TRUE(atts.SetDoubleValue(FK_POLYGON, polygons[0]->id, "Bias", 0.5));
+  ASSERT_TRUE(atts.SetIntValue(FK_POLYGON, polygons[1]->id, "Mesh opts.", 0));
+  ASSERT_TRUE(feTransferMeshingAttributes(coverage, true));
+  EXPECT_EQ(polygons[0]->props.meshType, 2);
+  EXPECT_EQ(polygons[0]->props.factor, 0.5);
+  EXPECT_EQ(polygons[1]->props.meshType, 0);
+  ASSERT_TRUE(feTransferMeshingAttributes(coverage, false));
+}
+
+TEST_F(MapConversionsTest, SubdomainsAreMeshedInNameOrderIntoOneMesh) {
+  coveragerec* coverage = MakeCoverage({kRight, kLeft}, {"Meshing options", "Mesh Subdomains"});
+  const std::vector<fpolyrec*> polygons = Polygons(coverage);
+  ASSERT_EQ(polygons.size(), 2u);
+  SetSubdomain(coverage, polygons[0], "B");
+  SetSubdomain(coverage, polygons[1], "A");
+  // A selection made before the command is no part of any subdomain's meshing.
+  polygons[0]->selected = 1;
+  ASSERT_TRUE(feMapTo2DMesh(coverage, true));
+  std::vector<std::string> names;
+  me2DMesh().GetSubdomainNames(names);
+  EXPECT_EQ(names, (std::vector<std::string>{"A", "B"}));
+  EXPECT_TRUE(Texts().empty()) << "no selection question with subdomains";
+}
+
+TEST_F(MapConversionsTest, FailuresKeepTheOldMesh) {
+  struct Case {
+    const char* name;
+    std::vector<Ring> rings;
+    bool subdomains, attributes, confirm;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {"polygons touching at a node", {kLeft, kCorner}, true, true, true,
+       {"All of the polygons in each subdomain must be adjacent.\nNot all polygons in subdomain:A are adjacent. "
+        "Aborting."}},
+      {"no attribute set", {kLeft}, false, false, true, {"Coverage map has no attributes to mesh with."}},
+      {"the dialog cancelled", {kLeft}, false, true, false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ui.messages.clear();
+    // The old mesh: the right square meshed from a coverage of its own.
+    MakeCoverage({kRight}, {}, "old");
+    ASSERT_TRUE(feMapTo2DMesh(nullptr, true));
+    const int oldElements = me2DMesh().elements.count;
+    const noderec* oldFirst = me2DMesh().nodes.first.get();
+    coveragerec* coverage = MakeCoverage(c.rings, c.subdomains ? std::set<std::string>{"Mesh Subdomains"}
+                                                               : std::set<std::string>{});
+    for (fpolyrec* p : Polygons(coverage))
+      if (c.subdomains) SetSubdomain(coverage, p, "A");
+    if (!c.attributes) fcDeleteCoverageAtts(coverage);
+    confirm = c.confirm;
+    EXPECT_FALSE(feMapTo2DMesh(coverage, true));
+    EXPECT_EQ(Texts(), c.texts);
+    EXPECT_EQ(me2DMesh().elements.count, oldElements);
+    EXPECT_EQ(me2DMesh().nodes.first.get(), oldFirst);
+    confirm = true;
+  }
+}
+
+TEST_F(MapConversionsTest, PlainPointsInsideBecomeNodesAndRefinePointsShapeTheMesh) {
+  coveragerec* coverage = MakeCoverage({kLeft}, {});
+  fpointrec* plain = builder.Point('p', 3.3, 6.1, 7.0);
+  fpointrec* refine = builder.Point('p', 5.0, 5.0, 0.0);
+  builder.Point('p', 30.0, 5.0, 0.0);  // outside every polygon
+  ECovAtts& atts = *fcGetCoverageAtts(coverage);
+  atts.SyncWithCoverage(coverage);
+  ASSERT_TRUE(atts.SetIntValue(FK_POINT, refine->info->id, "Refine", 1));
+  ASSERT_TRUE(atts.SetDoubleValue(FK_POINT, refine->info->id, "Elem. size", 0.5));
+  ASSERT_TRUE(feMapTo2DMesh(coverage, true));
+  EXPECT_EQ(NodesAt(3.3, 6.1), 1);
+  for (const noderec* n = me2DMesh().nodes.first.get(); n; n = n->next.get())
+    if (n->x == 3.3 && n->y == 6.1) EXPECT_EQ(n->z, 7.0);
+  // The refine point's own node comes from its hexagon only, and its record is gone again.
+  EXPECT_EQ(NodesAt(5.0, 5.0), 1);
+  EXPECT_EQ(NodesAt(30.0, 5.0), 0);
+  EXPECT_EQ(feGetPointRefinement(refine), nullptr);
+  EXPECT_EQ(feGetPointRefinement(plain), nullptr);
+}
+
+TEST_F(MapConversionsTest, MapToTinConvertsEachCoverageAndPutsTheUserMeshBack) {
+  MakeCoverage({kRight}, {}, "user");
+  ASSERT_TRUE(feMapTo2DMesh(nullptr, true));
+  const int userElements = me2DMesh().elements.count;
+  const noderec* userFirst = me2DMesh().nodes.first.get();
+  std::vector<int> converted;  // the elements the converter saw, one entry per TIN
+  feSetMeshToTinConverter([&converted] { converted.push_back(me2DMesh().elements.count); });
+
+  coveragerec* empty = MakeCoverage({}, {}, "empty");
+  coveragerec* partial = MakeCoverage({kLeft, kRight}, {}, "partial");
+  coveragerec* whole = MakeCoverage({kLeft}, {}, "whole");
+  Polygons(partial)[0]->selected = 1;
+  for (fpolyrec* p : Polygons(whole)) p->selected = 1, p->props.meshType = 1, p->props.factor = 4.0;
+  feSetActiveCoverage(whole, false);
+  ui.queueAnswer(IDOK);  // the error about the coverage without polygons
+  ui.queueAnswer(IDYES);
+  std::vector<ETreeItem*> items{empty->treeItem, partial->treeItem, ptGetMapRoot(), whole->treeItem};
+  EXPECT_TRUE(feMapToTin(items));
+  EXPECT_EQ(Texts(), (std::vector<std::string>{"There are no map polygons to convert in coverage empty.",
+                                               "Create TIN from only the selected polygons?"}));
+  ASSERT_EQ(converted.size(), 2u);
+  EXPECT_GT(converted[0], 0);
+  EXPECT_GT(converted[1], 0);
+  EXPECT_EQ(feGetActiveCoverage(), whole);
+  EXPECT_EQ(me2DMesh().elements.count, userElements);
+  EXPECT_EQ(me2DMesh().nodes.first.get(), userFirst);
+  for (coveragerec* coverage : {partial, whole})
+    for (const fpolyrec* p : Polygons(coverage)) {
+      EXPECT_EQ(p->props.meshType, 3);
+      EXPECT_EQ(p->props.factor, 1.0);
+      EXPECT_EQ(p->selected, 0);
+    }
+}
+
+}  // namespace

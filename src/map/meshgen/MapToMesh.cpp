@@ -19,6 +19,7 @@
 #include "geom/mesh/record/MeshRecord.h"
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureRecords.h"
+#include "map/meshgen/FeaturePatches.h"
 #include "map/meshgen/MeshingPolygons.h"
 #include "map/meshgen/PolygonTessellation.h"
 #include "map/meshgen/RefinePointLoops.h"
@@ -116,9 +117,9 @@ bool meiMeshOnePolygon(fpolyrec* polygon, int& runningNodeId, meshrec& gathered,
   if (meiShowPolygonSteps()) userInterface().setStatusBarMessage("Creating Mesh...", 1);
   const int type = polygon->props.meshType;
   bool ok = true;
-  // Patch polygons (type 1) wait for the patch mesher and contribute nothing meanwhile.
-  if (type >= MESH_TESSELLATE && type <= MESH_PAVE_SIZED) {
-    ok = meiTessellatePolygon(polygon, -1.0, 9, scratch, feGetActiveCoverage());
+  if (type >= MESH_PATCH && type <= MESH_PAVE_SIZED) {
+    ok = type == MESH_PATCH ? meiPatchPolygon(polygon, scratch)
+                            : meiTessellatePolygon(polygon, -1.0, 9, scratch, feGetActiveCoverage());
     if (ok) {
       moveScratchInto(scratch, gathered, polygon->props.materialId, runningNodeId);
       mlNewMaterialzone(mesh.materialZones, mesh.numMaterialZones, polygon->props.materialId);

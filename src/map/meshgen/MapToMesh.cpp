@@ -21,6 +21,7 @@
 #include "map/features/FeatureRecords.h"
 #include "map/meshgen/FeaturePatches.h"
 #include "map/meshgen/MeshingPolygons.h"
+#include "map/meshgen/OldMeshInsertion.h"
 #include "map/meshgen/PolygonTessellation.h"
 #include "map/meshgen/RefinePointLoops.h"
 #include "map/meshgen/SizeRedistribution.h"
@@ -31,6 +32,7 @@
 namespace {
 
 MapMeshOptionsDialog optionsDialog = nullptr;
+int insertionMode = MESH_INSERT_ADD;
 std::vector<bool> markedBits;
 int markedCount = 0;
 
@@ -88,6 +90,9 @@ class ForcedPreferences {
 
 void meiSetMapMeshOptionsDialog(MapMeshOptionsDialog dialog) { optionsDialog = dialog; }
 
+void meiSetInsertionMode(int mode) { insertionMode = mode; }
+int meiGetInsertionMode() { return insertionMode; }
+
 bool meiShowPolygonSteps() { return !myiGetQuietFlag() && markedCount < 5; }
 
 void meiSetPolygonNodeTolerance() {
@@ -143,6 +148,15 @@ bool meiMeshMarkedPolygons(meshrec& mesh, bool redistribute) {
   }
   for (fpolyrec* p : polygons) p->selected = 0;
   if (ouEscapePressed()) return false;
+  const bool replacing = insertionMode == MESH_INSERT_REPLACE && mesh.nodes.numNodes > 0;
+  std::vector<fpolyrec*> inserted;
+  for (size_t i = 0; replacing && i < polygons.size(); ++i) {
+    if (markedBits[i] && polygons[i]->props.meshType != MESH_NOT_INSERTED) {
+      meiCheckBoundaries(polygons[i], mesh);
+      inserted.push_back(polygons[i]);
+    }
+    if (ouEscapePressed()) return false;
+  }
   EProgress progress;
   const bool counting = !myiGetQuietFlag() && markedCount >= 5;
   char text[80];
@@ -167,8 +181,18 @@ bool meiMeshMarkedPolygons(meshrec& mesh, bool redistribute) {
   progress.End();
   if (escaped) return false;
   for (noderec* n = gathered.nodes.first.get(); n; n = n->next.get()) n->z = 0.0;
-  elAppendElementList(&mesh.elements, &gathered.elements);
-  noAppendNodeList(&mesh.nodes, &gathered.nodes);
+  if (replacing) {
+    userInterface().setStatusBarMessage("Inserting new mesh into old...", 1);
+    for (fpolyrec* polygon : inserted) {
+      meiForcePolygonIntoMesh(polygon, mesh);
+      if (ouEscapePressed()) return false;
+    }
+    if (!meiInsertIntoOldMesh(mesh, gathered.elements, inserted)) return false;
+  } else {
+    if (insertionMode == MESH_INSERT_AFTER_DELETE) mesh.FreeNodesAndElements();
+    elAppendElementList(&mesh.elements, &gathered.elements);
+    noAppendNodeList(&mesh.nodes, &gathered.nodes);
+  }
   deleteUnusedNodes(mesh);
   cmFindDuplicateNodes(mesh, mesh.elements, 3, true);
   elComputeAllCentroids(mesh.elements.head);

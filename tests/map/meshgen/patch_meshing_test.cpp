@@ -16,10 +16,12 @@
 #include "map/features/ArcPolygonMeasures.h"
 #include "map/features/CoverageList.h"
 #include "map/features/PatchMeshing.h"
+#include "map/features/PointLists.h"
 #include "map/meshgen/ArcSpline.h"
 #include "map/meshgen/FeaturePatches.h"
 #include "map/meshgen/MapToMesh.h"
 #include "map/meshgen/MeshingCases.h"
+#include "map/meshgen/OldMeshInsertion.h"
 #include "map/meshgen/RectPatchElements.h"
 #include "map/topology/PolygonBuilding.h"
 #include "platform/RecordingUserInterface.h"
@@ -356,6 +358,91 @@ TEST_F(SplineTest, CoincidingSavedPointsAreStepsOfNoLength) {
   ASSERT_TRUE(meiRedistributeArcBySpline(b.coverage, arc, 3, 1.0, {{0, 0, 0}, {3, 0, 0}, {3, 0, 0}, {6, 0, 0}}));
   for (double length : Lengths(arc)) EXPECT_TRUE(std::isfinite(length) && length > 0.0);
   EXPECT_FALSE(meiRedistributeArcBySpline(b.coverage, arc, 3, 1.0, {{1, 1, 0}, {1, 1, 0}}));
+}
+
+}  // namespace
+
+namespace {
+
+// The old mesh: the square [0, 10]^2 in unit cells, each split into two triangles, material 5.
+void oldMesh(meshrec& mesh) {
+  std::vector<std::vector<noderec*>> at(11, std::vector<noderec*>(11));
+  for (int i = 0; i <= 10; ++i)
+    for (int j = 0; j <= 10; ++j) {
+      at[i][j] = noNewListNode(&mesh.nodes, true, false);
+      at[i][j]->x = i, at[i][j]->y = j;
+    }
+  const auto triangle = [&](noderec* a, noderec* b, noderec* c) {
+    elementrec* e = nullptr;
+    elNewElement(&mesh.elements, &e, 5, 3, -1);
+    e->nodes[0] = a, e->nodes[1] = b, e->nodes[2] = c;
+    noAddElementToNodes(e);
+    elComputeCentroid(e);
+  };
+  for (int i = 0; i < 10; ++i)
+    for (int j = 0; j < 10; ++j) {
+      triangle(at[i][j], at[i + 1][j], at[i + 1][j + 1]);
+      triangle(at[i][j], at[i + 1][j + 1], at[i][j + 1]);
+    }
+}
+
+class InsertionTest : public PatchTest {
+ protected:
+  void TearDown() override {
+    meiSetInsertionMode(MESH_INSERT_ADD);
+    PatchTest::TearDown();
+  }
+};
+
+TEST_F(InsertionTest, APolygonInsideTheOldMeshReplacesWhatItCovers) {
+  oldMesh(me2DMesh());
+  meiSetInsertionMode(MESH_INSERT_REPLACE);
+  fpolyrec* polygon = Polygon({{2.3, 2.6}, {7.6, 2.2}, {7.4, 7.7}, {2.2, 7.3}}, {4, 4, 4, 4});
+  polygon->props.meshType = MESH_PATCH;
+  polygon->props.materialId = 1;
+  polygon->selected = 1;
+  ASSERT_TRUE(meiMapPolygonsToMesh(false, true, true, false, me2DMesh()));
+  const meshrec& mesh = me2DMesh();
+  double area = 0, inside = 0;
+  for (const elementrec* e = mesh.elements.head; e; e = e->next) {
+    EXPECT_FALSE(elOverlapsNeighbors(e)) << "element " << e->id;
+    EXPECT_FALSE(elIsIllFormed(e)) << "element " << e->id;
+    area += elComputeArea2D(e);
+    inside += e->material == 1 ? elComputeArea2D(e) : 0.0;
+  }
+  EXPECT_NEAR(area, 100.0, 1e-9 * 100);
+  EXPECT_NEAR(inside, std::fabs(feGetPolygonNetArea(polygon)), 1e-9 * 100);
+  // Every boundary point is one node that old and new elements share.
+  for (const farcsiderec* side = polygon->outside; side; side = side->next)
+    for (const Point3d& p : feGetArcMpoints(side->arc)) {
+      int nodes = 0;
+      std::set<int> materials;
+      for (const noderec* n = mesh.nodes.first.get(); n; n = n->next.get())
+        if (std::hypot(n->x - p.x, n->y - p.y) < 1e-9) {
+          ++nodes;
+          for (const elementlinkrec* use = n->elementUses; use; use = use->next) materials.insert(use->element->material);
+        }
+      EXPECT_EQ(nodes, 1) << p.x << " " << p.y;
+      EXPECT_EQ(materials, (std::set<int>{1, 5})) << p.x << " " << p.y;
+    }
+}
+
+TEST_F(InsertionTest, ArcsGainVerticesWhereTheOldBoundaryCrossesThemUnlessTheirTypeIsSeven) {
+  for (int type : {static_cast<int>(MESH_PATCH), MESH_NOT_INSERTED}) {
+    SCOPED_TRACE(type);
+    me2DMesh().Reset();
+    oldMesh(me2DMesh());
+    meiSetInsertionMode(MESH_INSERT_REPLACE);
+    // The right half lies beyond the old mesh: its bottom and top arcs cross the boundary at x = 10.
+    fpolyrec* polygon = Polygon({{8.3, 2.4}, {12.3, 2.4}, {12.3, 6.4}, {8.3, 6.4}}, {1, 1, 1, 1});
+    polygon->props.meshType = type;
+    polygon->selected = 1;
+    meiMapPolygonsToMesh(false, true, true, false, me2DMesh());
+    int vertices = 0;
+    for (const farcsiderec* side = polygon->outside; side; side = side->next)
+      vertices += CoverageBuilder::VertexCount(side->arc);
+    EXPECT_EQ(vertices, type == MESH_NOT_INSERTED ? 0 : 2);
+  }
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ const fpointrec* prev(const PointSide& s) { return s[s.size() - 2]; }
 bool collapsed(const PointSide& s) { return s.size() < 2; }
 
 // Sides 0 A->B, 1 B->E, 2 D->E, 3 A->D, counter-clockwise; false after the warning.
-bool collectRectangleSides(fpolyrec* polygon, std::vector<PointSide>& s) {
+bool fpiCollectRectangleSides(fpolyrec* polygon, std::vector<PointSide>& s) {
   s = mePatchSides(polygon, true, 5);
   if (s.size() != 4) {
     warnPolygon(kNotClosed, polygon);
@@ -201,7 +201,7 @@ fpolyrec* fpBuildRectanglePatch(fpolyrec* polygon, meshrec& mesh) {
   seUnselectAll(true);
   if (corrupt(polygon, 4)) return nullptr;
   std::vector<PointSide> s;
-  if (!collectRectangleSides(polygon, s)) return nullptr;
+  if (!fpiCollectRectangleSides(polygon, s)) return nullptr;
   PatchSides sides{pointsOf(s[0]), pointsOf(s[1]), pointsOf(s[2]), pointsOf(s[3])};
   const bool built =
       paBuildRectPatchElements(sides, &mesh.nodes, &mesh.elements, PATCH_MODE_MESSAGES | PATCH_MODE_LINEAR);

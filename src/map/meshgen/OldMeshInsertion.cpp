@@ -1,6 +1,7 @@
 #include "map/meshgen/OldMeshInsertion.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <deque>
 #include <set>
@@ -33,6 +34,7 @@ std::vector<farcrec*> arcsOf(const fpolyrec* polygon) {
 
 // The plan crossing of segments a-b and c-d, ends included; z from a-b.
 bool crossing(const Point3d& a, const Point3d& b, const noderec* c, const noderec* d, Point3d& at) {
+  if (!d) return false;
   const double d1x = b.x - a.x, d1y = b.y - a.y, d2x = d->x - c->x, d2y = d->y - c->y;
   const double denominator = d1x * d2y - d1y * d2x;
   if (std::fabs(denominator) < 1e-300) return false;
@@ -168,27 +170,59 @@ void meiInsertArcVertexAt(double x, double y, double z, farcrec* arc) {
     }
 }
 
+void meiPolygonMeshExtents(const fpolyrec* polygon, const meshrec& mesh, double& xmin, double& xmax, double& ymin,
+                           double& ymax) {
+  xmin = ymin = DBL_MAX;
+  xmax = ymax = -DBL_MAX;
+  const auto take = [&](double x, double y) {
+    xmin = std::min(xmin, x), xmax = std::max(xmax, x), ymin = std::min(ymin, y), ymax = std::max(ymax, y);
+  };
+  for (const farcrec* arc : arcsOf(polygon))
+    for (const Point3d& p : feGetArcMpoints(arc)) take(p.x, p.y);
+  for (const noderec* n = mesh.nodes.first.get(); n; n = n->next.get()) take(n->x, n->y);
+  const double dx = xmax - xmin, dy = ymax - ymin;
+  if (dx <= 1e-6 && dy <= 1e-6) return;
+  xmin -= 0.05 * dx, xmax += 0.05 * dx, ymin -= 0.05 * dy, ymax += 0.05 * dy;
+}
+
 void meiCheckBoundaries(fpolyrec* polygon, meshrec& mesh) {
   if (meiShowPolygonSteps()) userInterface().setStatusBarMessage("Meshing...", 1);
-  // The old boundary segments, each once, from every boundary loop.
-  std::vector<std::pair<const noderec*, const noderec*>> boundary;
+  double xmin, xmax, ymin, ymax;
+  meiPolygonMeshExtents(polygon, mesh, xmin, xmax, ymin, ymax);
+  if (xmin > xmax) return;
+  // The old boundary segments, each by its start node, in a 100 x 100 grid of the cells they touch.
+  constexpr int kCells = 100;
+  const double width = std::max((xmax - xmin) / kCells, 1e-300), height = std::max((ymax - ymin) / kCells, 1e-300);
+  const auto column = [&](double x) { return static_cast<int>(std::floor((x - xmin) / width)); };
+  const auto row = [&](double y) { return static_cast<int>(std::floor((y - ymin) / height)); };
+  std::vector<std::vector<const noderec*>> cells(kCells * kCells);
+  const auto spanned = [&](double x0, double y0, double x1, double y1, auto&& visit) {
+    for (int i = std::max(0, column(std::min(x0, x1))); i <= std::min(kCells - 1, column(std::max(x0, x1))); ++i)
+      for (int j = std::max(0, row(std::min(y0, y1))); j <= std::min(kCells - 1, row(std::max(y0, y1))); ++j)
+        visit(cells[i * kCells + j]);
+  };
   std::set<const noderec*> visited;
   for (const noderec* n = mesh.nodes.first.get(); n; n = n->next.get()) {
     if (visited.count(n) || !elIsBoundaryNode(n)) continue;
     for (const noderec* at = n; at && visited.insert(at).second;) {
       const noderec* next = elGetNextBoundaryNode(at);
-      if (next) boundary.emplace_back(at, next);
+      if (next) spanned(at->x, at->y, next->x, next->y, [at](std::vector<const noderec*>& cell) { cell.push_back(at); });
       at = next;
     }
   }
   for (farcrec* arc : arcsOf(polygon)) {
     std::vector<Point3d> crossings;
     const std::vector<Point3d> points = feGetArcMpoints(arc);
-    for (size_t i = 0; i + 1 < points.size(); ++i)
-      for (const auto& [c, d] : boundary) {
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+      const auto byId = [](const noderec* a, const noderec* b) { return a->id != b->id ? a->id < b->id : a < b; };
+      std::set<const noderec*, decltype(byId)> near(byId);
+      spanned(points[i].x, points[i].y, points[i + 1].x, points[i + 1].y,
+              [&near](std::vector<const noderec*>& cell) { near.insert(cell.begin(), cell.end()); });
+      for (const noderec* c : near) {
         Point3d at;
-        if (crossing(points[i], points[i + 1], c, d, at)) crossings.push_back(at);
+        if (crossing(points[i], points[i + 1], c, elGetNextBoundaryNode(c), at)) crossings.push_back(at);
       }
+    }
     for (const Point3d& at : crossings) meiInsertArcVertexAt(at.x, at.y, at.z, arc);
   }
   cmFindDuplicateNodes(mesh, mesh.elements, 6, true);

@@ -16,6 +16,10 @@ struct meshrec;
 inline constexpr int MESH_NOT_INSERTED = 7;
 
 void meiCheckBoundaries(fpolyrec* polygon, meshrec& mesh);
+// The plan extent of the polygon's arcs and the mesh nodes, padded by 5 % on every side unless both
+// sizes are at most 1e-6.
+void meiPolygonMeshExtents(const fpolyrec* polygon, const meshrec& mesh, double& xmin, double& xmax, double& ymin,
+                           double& ymax);
 // A vertex at the point on the first arc segment within the merge tolerance of it; nothing when a
 // feature node or point of the arc's coverage already stands there or no segment is that close.
 void meiInsertArcVertexAt(double x, double y, double z, farcrec* arc);

@@ -1,6 +1,8 @@
-# Meshing the 100 x 100 square at element size 1 by paving and by adaptive tessellation, beside gmsh's
-# Frontal-Delaunay of the same square in the same run when gmsh (Debian's libgmsh-dev) is installed.
-# The targets: paving within 4 times and adaptive tessellation within 2 times gmsh's time.
+# Meshing the 100 x 100 square at element size 1 by paving, by adaptive tessellation and as a
+# rectangular patch, beside gmsh's Frontal-Delaunay and transfinite meshes of the same square in the
+# same run when gmsh (Debian's libgmsh-dev) is installed. The targets: paving within 4 times and
+# adaptive tessellation within 2 times gmsh's Frontal-Delaunay time, the patch within 3 times gmsh's
+# transfinite time.
 zelt_bench(bench_map_meshing map_meshing_bench.cpp LIBS zelt_mapmeshgen)
 target_include_directories(bench_map_meshing PRIVATE ${PROJECT_SOURCE_DIR}/tests)
 find_library(GMSH_LIBRARY gmsh)

@@ -1,6 +1,7 @@
-// Map -> 2D Mesh of the 100 x 100 square at element size 1: paving and adaptive tessellation, and
-// gmsh's Frontal-Delaunay on the same square in the same run. The targets: paving within 4 times
-// and adaptive tessellation within 2 times gmsh's time.
+// Map -> 2D Mesh of the 100 x 100 square at element size 1: paving, adaptive tessellation and the
+// rectangular patch, and gmsh's Frontal-Delaunay and transfinite quadrilateral mesh of the same square
+// in the same run. The targets: paving within 4 times and adaptive tessellation within 2 times gmsh's
+// Frontal-Delaunay time, the patch within 3 times gmsh's transfinite time.
 #include <benchmark/benchmark.h>
 
 #include "geom/mesh/record/MeshRecord.h"
@@ -35,8 +36,11 @@ void meshSquare(benchmark::State& state, int type) {
 
 void BM_Paving(benchmark::State& state) { meshSquare(state, MESH_PAVE); }
 void BM_AdaptiveTessellation(benchmark::State& state) { meshSquare(state, MESH_TESSELLATE); }
+// 100 segments on every side: 101 x 101 nodes, 10000 quadrilaterals.
+void BM_RectangularPatch(benchmark::State& state) { meshSquare(state, MESH_PATCH); }
 BENCHMARK(BM_Paving)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AdaptiveTessellation)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RectangularPatch)->Unit(benchmark::kMillisecond);
 
 #ifdef ZELT_BENCH_GMSH
 void BM_Gmsh(benchmark::State& state) {
@@ -45,6 +49,13 @@ void BM_Gmsh(benchmark::State& state) {
   state.counters["elements"] = static_cast<double>(elements);
 }
 BENCHMARK(BM_Gmsh)->Unit(benchmark::kMillisecond);
+
+void BM_GmshTransfinite(benchmark::State& state) {
+  size_t elements = 0;
+  for (auto _ : state) elements = gmshTransfiniteQuads(100.0, 101);
+  state.counters["elements"] = static_cast<double>(elements);
+}
+BENCHMARK(BM_GmshTransfinite)->Unit(benchmark::kMillisecond);
 #endif
 
 }  // namespace

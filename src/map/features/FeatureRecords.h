@@ -43,6 +43,7 @@ struct fnodeinforec {
   std::int32_t id = 0;
   farcnodelink* arcLinks = nullptr;  // head; null for a free point
   fnodeproprec props;
+  std::int32_t patchOption = 0;  // of the polygon being patched: 0 Split, 1 Merge, 2 Degenerate Edge
 };
 
 // A free point ('p'), a node ('n') or a vertex ('v').
@@ -74,6 +75,7 @@ struct farcsiderec {
   farcrec* arc = nullptr;
   unsigned char direction = kSideFree;  // 0 the loop runs start to end, 1 against it, 0xFF in no loop
   farcsiderec* next = nullptr;
+  std::int32_t nodeOptions[2] = {0, 0};  // the patch options of the arc's start and end node for this polygon
 };
 
 // Property record of an arc; the four arrays are owned and freed with the arc.

@@ -19,7 +19,9 @@
 #include "geom/mesh/record/MeshRecord.h"
 #include "map/features/CoverageList.h"
 #include "map/features/FeatureRecords.h"
+#include "map/meshgen/FeaturePatches.h"
 #include "map/meshgen/MeshingPolygons.h"
+#include "map/meshgen/OldMeshInsertion.h"
 #include "map/meshgen/PolygonTessellation.h"
 #include "map/meshgen/RefinePointLoops.h"
 #include "map/meshgen/SizeRedistribution.h"
@@ -30,6 +32,7 @@
 namespace {
 
 MapMeshOptionsDialog optionsDialog = nullptr;
+int insertionMode = MESH_INSERT_ADD;
 std::vector<bool> markedBits;
 int markedCount = 0;
 
@@ -87,6 +90,9 @@ class ForcedPreferences {
 
 void meiSetMapMeshOptionsDialog(MapMeshOptionsDialog dialog) { optionsDialog = dialog; }
 
+void meiSetInsertionMode(int mode) { insertionMode = mode; }
+int meiGetInsertionMode() { return insertionMode; }
+
 bool meiShowPolygonSteps() { return !myiGetQuietFlag() && markedCount < 5; }
 
 void meiSetPolygonNodeTolerance() {
@@ -116,9 +122,9 @@ bool meiMeshOnePolygon(fpolyrec* polygon, int& runningNodeId, meshrec& gathered,
   if (meiShowPolygonSteps()) userInterface().setStatusBarMessage("Creating Mesh...", 1);
   const int type = polygon->props.meshType;
   bool ok = true;
-  // Patch polygons (type 1) wait for the patch mesher and contribute nothing meanwhile.
-  if (type >= MESH_TESSELLATE && type <= MESH_PAVE_SIZED) {
-    ok = meiTessellatePolygon(polygon, -1.0, 9, scratch, feGetActiveCoverage());
+  if (type >= MESH_PATCH && type <= MESH_PAVE_SIZED) {
+    ok = type == MESH_PATCH ? meiPatchPolygon(polygon, scratch)
+                            : meiTessellatePolygon(polygon, -1.0, 9, scratch, feGetActiveCoverage());
     if (ok) {
       moveScratchInto(scratch, gathered, polygon->props.materialId, runningNodeId);
       mlNewMaterialzone(mesh.materialZones, mesh.numMaterialZones, polygon->props.materialId);
@@ -142,6 +148,15 @@ bool meiMeshMarkedPolygons(meshrec& mesh, bool redistribute) {
   }
   for (fpolyrec* p : polygons) p->selected = 0;
   if (ouEscapePressed()) return false;
+  const bool replacing = insertionMode == MESH_INSERT_REPLACE && mesh.nodes.numNodes > 0;
+  std::vector<fpolyrec*> inserted;
+  for (size_t i = 0; replacing && i < polygons.size(); ++i) {
+    if (markedBits[i] && polygons[i]->props.meshType != MESH_NOT_INSERTED) {
+      meiCheckBoundaries(polygons[i], mesh);
+      inserted.push_back(polygons[i]);
+    }
+    if (ouEscapePressed()) return false;
+  }
   EProgress progress;
   const bool counting = !myiGetQuietFlag() && markedCount >= 5;
   char text[80];
@@ -166,8 +181,18 @@ bool meiMeshMarkedPolygons(meshrec& mesh, bool redistribute) {
   progress.End();
   if (escaped) return false;
   for (noderec* n = gathered.nodes.first.get(); n; n = n->next.get()) n->z = 0.0;
-  elAppendElementList(&mesh.elements, &gathered.elements);
-  noAppendNodeList(&mesh.nodes, &gathered.nodes);
+  if (replacing) {
+    userInterface().setStatusBarMessage("Inserting new mesh into old...", 1);
+    for (fpolyrec* polygon : inserted) {
+      meiForcePolygonIntoMesh(polygon, mesh);
+      if (ouEscapePressed()) return false;
+    }
+    if (!meiInsertIntoOldMesh(mesh, gathered.elements, inserted)) return false;
+  } else {
+    if (insertionMode == MESH_INSERT_AFTER_DELETE) mesh.FreeNodesAndElements();
+    elAppendElementList(&mesh.elements, &gathered.elements);
+    noAppendNodeList(&mesh.nodes, &gathered.nodes);
+  }
   deleteUnusedNodes(mesh);
   cmFindDuplicateNodes(mesh, mesh.elements, 3, true);
   elComputeAllCentroids(mesh.elements.head);

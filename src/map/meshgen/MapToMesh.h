@@ -11,6 +11,12 @@ struct meshrec;
 using MapMeshOptionsDialog = bool (*)();
 void meiSetMapMeshOptionsDialog(MapMeshOptionsDialog dialog);
 
+// How the new polygon meshes join the target mesh: 0 in place of the old elements they cover, 1 added
+// beside them (the default), 2 after the target mesh is emptied. No command sets it.
+enum : int { MESH_INSERT_REPLACE = 0, MESH_INSERT_ADD = 1, MESH_INSERT_AFTER_DELETE = 2 };
+void meiSetInsertionMode(int mode);
+int meiGetInsertionMode();
+
 // The run over the marked polygons (the second and third flags are unused); false when the meshing
 // failed, the target mesh then emptied. The refine-point loops are always removed again.
 bool meiMapPolygonsToMesh(bool prompt, bool second, bool third, bool redistribute, meshrec& mesh);

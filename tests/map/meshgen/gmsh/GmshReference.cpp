@@ -59,3 +59,23 @@ std::vector<std::array<Point3d, 3>> gmshTriangles(const MeshingCase& c, double s
   gmsh::finalize();
   return triangles;
 }
+
+std::size_t gmshTransfiniteQuads(double side, int points) {
+  gmsh::initialize();
+  gmsh::option::setNumber("General.Terminal", 0);
+  gmsh::model::add("transfinite");
+  const int p1 = gmsh::model::geo::addPoint(0, 0, 0), p2 = gmsh::model::geo::addPoint(side, 0, 0),
+            p3 = gmsh::model::geo::addPoint(side, side, 0), p4 = gmsh::model::geo::addPoint(0, side, 0);
+  const std::vector<int> curves{gmsh::model::geo::addLine(p1, p2), gmsh::model::geo::addLine(p2, p3),
+                                gmsh::model::geo::addLine(p3, p4), gmsh::model::geo::addLine(p4, p1)};
+  const int surface = gmsh::model::geo::addPlaneSurface({gmsh::model::geo::addCurveLoop(curves)});
+  for (int curve : curves) gmsh::model::geo::mesh::setTransfiniteCurve(curve, points);
+  gmsh::model::geo::mesh::setTransfiniteSurface(surface);
+  gmsh::model::geo::mesh::setRecombine(2, surface);
+  gmsh::model::geo::synchronize();
+  gmsh::model::mesh::generate(2);
+  std::vector<std::size_t> elementTags, nodeTags;
+  gmsh::model::mesh::getElementsByType(3, elementTags, nodeTags);
+  gmsh::finalize();
+  return elementTags.size();
+}

@@ -5,9 +5,11 @@
 // data-model routine reads keep neutral names; their option dialogs give them their meaning.
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/RefTime.h"
@@ -133,6 +135,13 @@ class EMfSimulation {
   bool ReadParamFile(std::FILE* file);
   // The sensitivity-process lines of the parameters of the type; count grows by their number.
   void WriteSenLinesForType(std::FILE* file, int type, int& count) const;
+  // The EVT parameter definitions (EtParams.cpp in the package files): per ET parameter key, and -999
+  // for active cells of ordinary rates, the stress periods in which an active cell carries it, with
+  // the parameters' names and values, the definition lines and NPEVT. rates holds the writer's rate
+  // array of each period (rows of columns, flattened); a transient simulation writes no definitions
+  // and gets the parameters' values in those arrays, the model keeping its keys.
+  void BuildEtParams(std::map<int, std::set<int>>& clusters, std::map<int, std::pair<std::string, double>>& names,
+                     std::vector<std::string>& lines, int& npevt, std::vector<std::vector<double>>& rates) const;
   // Parameters dialog on a copy of the list and the run values; OK replaces both, marks the MODFLOW
   // arrays out of date and the project modified. Nothing while no dialog is installed.
   void EditParameters();

@@ -1,4 +1,6 @@
 // The EVT parameter definitions: clusters of stress periods per ET parameter key.
+#include "models/modflow/mf2kfiles/EtParams.h"
+
 #include <cstdio>
 
 #include "base/Messages.h"
@@ -108,5 +110,18 @@ void EMfSimulation::BuildEtParams(std::map<int, std::set<int>>& clusters,
       std::snprintf(line, sizeof line, "EVTLAY%d EVTLAY%d %d\n", n, n, key);
       lines.emplace_back(line);
     }
+  }
+}
+
+void mfCollectEvtPeriodParameterLines(const std::map<int, std::set<int>>& clusters,
+                                      const std::map<int, std::pair<std::string, double>>& names,
+                                      std::vector<std::string>& lines, int& count, int period) {
+  lines.clear();
+  count = 0;
+  for (const auto& [key, entry] : names) {
+    const auto cluster = clusters.find(key);
+    if (cluster == clusters.end() || !cluster->second.count(period)) continue;
+    ++count;
+    lines.push_back(entry.first + (entry.first == "ET_999" ? " 20\n" : " 0\n"));
   }
 }

@@ -10,6 +10,7 @@
 #include "geom/grid/GridQueries.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/griddata/ModelData.h"
+#include "models/modflow/mf2kfiles/EtParams.h"
 #include "models/modflow/simulation/Mf2kParam.h"
 #include "models/modflow/simulation/ModflowFixture.h"
 
@@ -88,6 +89,24 @@ TEST_F(EtParamsTest, ATransientModelWarnsOnceAndWritesTheValuesKeepingTheKeys) {
   EXPECT_TRUE(asked("KVX does not support transient ET parameters. No ET parameters will be saved to the EVT "
                     "file. All ET parameter starting values will be directly saved to the starting value arrays."));
   EXPECT_EQ(EMf2kParam::FindByName(mfSimulation()->parameters, "ET_5")->key, -5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EtPeriodLines, TheCatchAllCarriesIetspfTwentyAndOnlyKeysOfThePeriodAreListed) {
+  const std::map<int, std::set<int>> clusters = {{-999, {1, 2}}, {-7, {2}}, {-5, {1}}};
+  const std::map<int, std::pair<std::string, double>> names = {
+      {-999, {"ET_999", 1.0}}, {-7, {"ET_7", 3.0}}, {-5, {"ET_5", 2.0}}};
+  std::vector<std::string> lines;
+  int count = -1;
+  mfCollectEvtPeriodParameterLines(clusters, names, lines, count, 2);
+  EXPECT_EQ(lines, (std::vector<std::string>{"ET_999 20\n", "ET_7 0\n"}));
+  EXPECT_EQ(count, 2);
+  mfCollectEvtPeriodParameterLines(clusters, {}, lines, count, 1);
+  EXPECT_TRUE(lines.empty());
+  EXPECT_EQ(count, 0);
 }
 
 }  // namespace

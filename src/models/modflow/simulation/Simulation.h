@@ -43,19 +43,20 @@ struct mfparameterestimation {
   std::vector<int> growable;
   std::set<int> ordered;
   bool flag6 = true, flag7 = false;
-  int count8 = 500;
-  double real9 = 2.0, real10 = 0.01, real11 = 0.0;
-  bool flag12 = false, flag13 = true, flag14 = false, flag15 = false;
+  int maxIterations = 500;
+  double maxChange = 2.0, closure = 0.01, secondClosure = 0.0;
+  bool suppressScreen = false, changeOfLogValues = true, printEigenvalues = false;
+  int printInterval = 0;  // 0 first and last iteration, 1 every iteration
   int noptmax = 20, nphistp = 3, maxreliter = 3;
   double phiredstp = 0.005;
   int nrelpar = 3;
   double relparstp = 0.005, nphinored = 5.0, facparmax = 5.0;
   int imdercalc = 0;
   bool icov = true, icor = true, ieig = true;
-  double regulThird = 0.0, regulFirst = 0.001, regulSecond = 0.0011;
+  double regulThird = 0.0, regulFirst = 0.001, regulSecond = 0.0011;  // FRACPHIM, PHIMLIM, PHIMACCEPT
   double priorpow = 1.0;
   bool aui = false;
-  bool flag33 = true;
+  bool scratchSensitivities = true;  // IUHEAD 150
 };
 
 // An object named on the "STO" card: its key, a text and a number.
@@ -135,6 +136,14 @@ class EMfSimulation {
   bool ReadParamFile(std::FILE* file);
   // The sensitivity-process lines of the parameters of the type; count grows by their number.
   void WriteSenLinesForType(std::FILE* file, int type, int& count) const;
+  // The estimation files (SenPesFiles.cpp in the package files); false when the file cannot be
+  // made. The SEN file's ISENALL is -1 with noSensitivities (a realisation's run).
+  bool WritePesFile(const std::string& path) const;
+  bool WriteSenFile(const std::string& path, bool noSensitivities) const;
+  // The SEN lines of an LPF type (VK with VANI) or of RCH (8) or ET (11), and their catch-all line
+  // where the keys cover some of the property's values but not all; count grows by the lines.
+  void WriteSenLinesForLpfType(std::FILE* file, int type, int& count) const;
+  void WriteSenLinesForRchEt(std::FILE* file, int type, int& count) const;
   // The EVT parameter definitions (EtParams.cpp in the package files): per ET parameter key, and -999
   // for active cells of ordinary rates, the stress periods in which an active cell carries it, with
   // the parameters' names and values, the definition lines and NPEVT. rates holds the writer's rate

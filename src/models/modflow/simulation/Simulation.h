@@ -71,6 +71,8 @@ struct mfnamedarray {
   mfmatrix values;
 };
 
+struct mfnamefile;
+
 class EMfSimulation {
  public:
   // The name loses its extension; the simulation reference time is reset.
@@ -144,6 +146,11 @@ class EMfSimulation {
   // where the keys cover some of the property's values but not all; count grows by the lines.
   void WriteSenLinesForLpfType(std::FILE* file, int type, int& count) const;
   void WriteSenLinesForRchEt(std::FILE* file, int type, int& count) const;
+  // The importer's readers of the name file's "PES" and "SEN" entries: true without an entry; false
+  // for a file that ends early or holds a non-number where a number is due, which changes nothing.
+  // Success sets the PES or SEN flag.
+  bool ImportPes(const mfnamefile& table);
+  bool ImportSen(const mfnamefile& table);
   // The EVT parameter definitions (EtParams.cpp in the package files): per ET parameter key, and -999
   // for active cells of ordinary rates, the stress periods in which an active cell carries it, with
   // the parameters' names and values, the definition lines and NPEVT. rates holds the writer's rate

@@ -1,5 +1,6 @@
 #include "models/modflow/mf2kfiles/EstimationFiles.h"
 
+#include "models/modflow/mf2kfiles/ConvergenceFile.h"
 #include "models/modflow/simulation/Simulation.h"
 
 namespace {
@@ -16,7 +17,13 @@ bool failed(const std::string& path, const char* later, std::string& failedFile)
 bool mfExportEstimationFiles(EMfSimulation& s, const std::string& base, std::string& failedFile) {
   failedFile.clear();
   if (s.runFlags[kPesFlag] && !s.WritePesFile(base + ".pes"))
-    return failed(base + ".pes", "nor the SEN and parameter files", failedFile);
+    return failed(base + ".pes", "nor the PEST, SEN and parameter files", failedFile);
+  if (s.runFlags[kPesFlag] && s.inverseModel) {
+    if (!s.WriteMf2PestFile(base + ".m2p"))
+      return failed(base + ".m2p", "nor the ALT, SEN and parameter files", failedFile);
+    if (!mfWriteConvergenceOptionsFile(base + ".alt"))
+      return failed(base + ".alt", "nor the SEN and parameter files", failedFile);
+  }
   if (s.runFlags[kSenFlag] && !s.WriteSenFile(base + ".snn", false))
     return failed(base + ".snn", "nor the parameter file", failedFile);
   if (s.WriteParamFile(base)) return true;

@@ -49,6 +49,9 @@ packagewriters builtInWriters() {
   writers[kSlotEstimation] = [](EMfSimulation& s, const std::string& base, int, mfpackagesetstate& set) {
     return mfExportEstimationFiles(s, base, set.failedFile);
   };
+  writers[kSlotAsp] = [](EMfSimulation& s, const std::string& base, int, mfpackagesetstate&) {
+    return s.WriteAspFile(base + ".asp");
+  };
   using simulationwriter = bool (*)(EMfSimulation&, const std::string&);
   const std::pair<mfPackageSlot, simulationwriter> lists[] = {{kSlotRiv, WriteRivFile}, {kSlotWel, WriteWelFile},
                                                               {kSlotDrn, WriteDrnFile}, {kSlotHfb, WriteHfbFile},

@@ -73,6 +73,12 @@ struct mfnamedarray {
 
 struct mfnamefile;
 
+// One parameter's entry in an ASP list: uses pilot points, interpolates in log space (1.0 or 0.0),
+// key, min and max.
+struct mfasprecord {
+  double pilot = 0.0, log = 0.0, key = 0.0, min = 0.0, max = 0.0;
+};
+
 class EMfSimulation {
  public:
   // The name loses its extension; the simulation reference time is reset.
@@ -146,6 +152,16 @@ class EMfSimulation {
   // where the keys cover some of the property's values but not all; count grows by the lines.
   void WriteSenLinesForLpfType(std::FILE* file, int type, int& count) const;
   void WriteSenLinesForRchEt(std::FILE* file, int type, int& count) const;
+  // The PEST input files (PestFiles.cpp in the package files); false when the file cannot be made.
+  bool WriteMf2PestFile(const std::string& path) const;
+  // Fills one list of ASP records per layer (HK parameters) and per stress period (RCH parameters)
+  // when the lists are given; false, building nothing, when no ASP file is to be written.
+  bool BuildAspRecords(std::vector<std::vector<mfasprecord>>* layers,
+                       std::vector<std::vector<mfasprecord>>* periods) const;
+  // True also when no ASP file is to be written.
+  bool WriteAspFile(const std::string& path) const;
+  // Some parameter with pilot points is solved for.
+  bool IsRegularisation() const;
   // The importer's readers of the name file's "PES" and "SEN" entries: true without an entry; false
   // for a file that ends early or holds a non-number where a number is due, which changes nothing.
   // Success sets the PES or SEN flag.

@@ -153,3 +153,19 @@ TEST_F(EstimationReadersTest, BadFilesChangeNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EstimationFilesTest, AnUnopenableZoneFileIsReportedAndFailsTheWriting) {
+  simulation(1, 1, 1, 1);
+  EMfSimulation& s = *mfSimulation();
+  s.name = base();
+  s.parameters.push_back(EMf2kParam("HK_7", kParamHK, -7, 3.0));
+  std::filesystem::create_directories(base() + ".zon");
+  EXPECT_FALSE(mfExportCurrentSimulation());
+  bool named = false;
+  for (const MessageBoxRequest& m : ui.messages) named = named || has(m.text, base() + ".zon");
+  EXPECT_TRUE(named);
+}
+
+}  // namespace

@@ -7,7 +7,10 @@
 #include "Mf2kBcFixture.h"
 #include "geom/grid/GridQueries.h"
 #include "models/modflow/mf2kfiles/NameFileEntries.h"
+#include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/mf2kfiles/PackageSetWriter.h"
+#include "models/modflow/mf2kfiles/ParameterArrays.h"
+#include "models/modflow/mf2kfiles/ZoneMultFiles.h"
 #include "models/modflow/simulation/Mf2kParam.h"
 
 namespace {
@@ -166,6 +169,36 @@ TEST_F(EstimationFilesTest, AnUnopenableZoneFileIsReportedAndFailsTheWriting) {
   bool named = false;
   for (const MessageBoxRequest& m : ui.messages) named = named || has(m.text, base() + ".zon");
   EXPECT_TRUE(named);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EstimationFilesTest, ClosingWritesTheArrayCountsOverTheFirstLines) {
+  simulation(1, 1, 1, 1);
+  mfparameterarrays arrays;
+  ASSERT_TRUE(mfOpenZoneMultFiles(arrays, base()));
+  arrays.zoneCount = 3;
+  arrays.multCount = 12;
+  mfCloseZoneMultFiles(arrays);
+  EXPECT_EQ(read("model.zon"), "3        \n");
+  EXPECT_EQ(read("model.mlt"), "12       \n");
+  EXPECT_EQ(arrays.zoneFile, nullptr);
+}
+
+TEST_F(EstimationFilesTest, OnlyLpfModelsOfSeveralLayersHaveAVerticalRow) {
+  constexpr unsigned kVerticalK = 0x800, kVerticalAnisotropy = 0x8000;
+  const struct {
+    int layers, layvka;
+    unsigned vertical;
+  } cases[] = {{1, 0, 0}, {1, 1, 0}, {2, 0, kVerticalK}, {2, 1, kVerticalAnisotropy}};
+  for (const auto& c : cases) {
+    emptyAgain(1, 1, c.layers, 1);
+    for (auto& layer : mfBcfRecord()->layers) layer.layvka = c.layvka;
+    EXPECT_EQ(mfSimulation()->GetLayerPropertyMask(1) & (kVerticalK | kVerticalAnisotropy), c.vertical)
+        << c.layers << " layers, LAYVKA " << c.layvka;
+  }
 }
 
 }  // namespace

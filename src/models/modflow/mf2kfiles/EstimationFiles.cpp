@@ -20,7 +20,9 @@ bool mfExportEstimationFiles(EMfSimulation& s, const std::string& base, std::str
     return failed(base + ".pes", "nor the PEST, SEN and parameter files", failedFile);
   if (s.runFlags[kPesFlag] && s.inverseModel) {
     if (!s.WriteMf2PestFile(base + ".m2p"))
-      return failed(base + ".m2p", "nor the ALT, SEN and parameter files", failedFile);
+      return failed(base + ".m2p", "nor the RPF, ALT, SEN and parameter files", failedFile);
+    if (!s.WritePriorInfoFile(base + ".rpf"))
+      return failed(base + ".rpf", "nor the ALT, SEN and parameter files", failedFile);
     if (!mfWriteConvergenceOptionsFile(base + ".alt"))
       return failed(base + ".alt", "nor the SEN and parameter files", failedFile);
   }

@@ -1,8 +1,8 @@
 #pragma once
 // The estimation files of a simulation with parameters, in their order: the PES file with the PES
-// process on, with PEST as the engine the MF2PEST input and the convergence options files, the SEN
-// file with the SEN process on, then the parameter file. A file that fails ends
-// the writing: the files after it would name or rely on it.
+// process on, with PEST as the engine the MF2PEST input, prior-information and convergence options
+// files, the SEN file with the SEN process on, then the parameter file. A file that fails ends the
+// writing: the files after it would name or rely on it.
 #include <string>
 
 class EMfSimulation;

@@ -160,6 +160,10 @@ class EMfSimulation {
                        std::vector<std::vector<mfasprecord>>* periods) const;
   // True also when no ASP file is to be written.
   bool WriteAspFile(const std::string& path) const;
+  // One regularisation equation per pair of active pilot points of every solved pilot-point parameter,
+  // weighted by their distance; true also when there is nothing to write, false when a parameter's
+  // pilot-point set is missing (no file made) or the file cannot be made.
+  bool WritePriorInfoFile(const std::string& path) const;
   // Some parameter with pilot points is solved for.
   bool IsRegularisation() const;
   // The importer's readers of the name file's "PES" and "SEN" entries: true without an entry; false

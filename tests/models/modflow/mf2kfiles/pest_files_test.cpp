@@ -6,7 +6,9 @@
 
 #include "Mf2kBcFixture.h"
 #include "geom/grid/GridQueries.h"
+#include "geom/scatter/ScatterSet.h"
 #include "geom/scatter/interp/InterpOptions.h"
+#include "geom/tin/VertexList.h"
 #include "models/modflow/mf2kfiles/PestFiles.h"
 #include "models/modflow/simulation/Mf2kParam.h"
 
@@ -85,6 +87,62 @@ TEST_F(PestFilesTest, ATiedParameterGivesItsFourLines) {
   s.parameters.back().tiedTo = &s.parameters.front();
   ASSERT_TRUE(s.WriteMf2PestFile(path("model.m2p")));
   EXPECT_TRUE(has(read("model.m2p"), "\n* modflow parameters\nPARNME P2\n  PARTRANS tied\n  PARTIEDTO P1\nEND P2\n"));
+}
+
+}  // namespace
+
+namespace {
+
+class PriorInfoTest : public PestFilesTest {
+ protected:
+  void TearDown() override {
+    if (set) scDeleteScatterSet(scGet2DScatterList(), set);
+    PestFilesTest::TearDown();
+  }
+  // A 2D set of points at the given x along y = 0.
+  void pointsAt(const std::vector<double>& xs) {
+    set = scCreateScatterSet(scGet2DScatterList(), false);
+    ASSERT_NE(set, nullptr);
+    for (double x : xs) {
+      vertexrec* v = nullptr;
+      vrAddVertex(set->points, v, true);
+      v->x = x;
+    }
+  }
+  static EMf2kParam& solvedPilotParameter() {
+    EMf2kParam hk("HK_4", kParamHK, -4, 1.0);
+    hk.usesPilotPoints = hk.solve = true;
+    hk.scatterIndex = 2;
+    hk.PilotPoints().is2D = true;  // a set of the 2D list
+    mfSimulation()->parameters.push_back(hk);
+    return mfSimulation()->parameters.back();
+  }
+  scatterrec* set = nullptr;
+};
+
+TEST_F(PriorInfoTest, FourActivePointsGiveSixEquationsAndAnInactiveOneDropsItsPairs) {
+  simulation(1, 1, 1, 1);
+  solvedPilotParameter().logTransform = true;
+  ASSERT_NO_FATAL_FAILURE(pointsAt({0.0, 10.0, 20.0, 40.0}));
+  ASSERT_TRUE(mfSimulation()->WritePriorInfoFile(path("model.rpf")));
+  const std::string all = read("model.rpf");
+  EXPECT_EQ(all.substr(0, 2), "6\n") << all;
+  EXPECT_TRUE(has(all, "\npi0 1.0 * log(sc2v1) - 1.0 * log(sc2v2) = 0.0 ")) << all;
+  EXPECT_TRUE(has(all, "\npi5 1.0 * log(sc2v3) - 1.0 * log(sc2v4) = 0.0 ")) << all;
+
+  set->points.head->next->flags &= ~VERTEX_ACTIVE;  // point 2
+  ASSERT_TRUE(mfSimulation()->WritePriorInfoFile(path("model.rpf")));
+  const std::string some = read("model.rpf");
+  EXPECT_EQ(some.substr(0, 2), "3\n") << some;
+  EXPECT_TRUE(has(some, "\npi0 1.0 * log(sc2v1) - 1.0 * log(sc2v3)")) << some;
+  EXPECT_FALSE(has(some, "sc2v2")) << some;
+}
+
+TEST_F(PriorInfoTest, WithoutItsPointSetNoFileIsMade) {
+  simulation(1, 1, 1, 1);
+  solvedPilotParameter();
+  EXPECT_FALSE(mfSimulation()->WritePriorInfoFile(path("model.rpf")));
+  EXPECT_FALSE(std::filesystem::exists(path("model.rpf")));
 }
 
 }  // namespace

@@ -3,10 +3,9 @@
 #include <cmath>
 #include <set>
 
-#include "base/Messages.h"
 #include "data/materials/MaterialList.h"
 #include "data/materials/MaterialPropertyKeys.h"
-#include "geom/scatter/interp/InterpOptions.h"
+#include "models/modflow/mf2kfiles/PilotPointSets.h"
 #include "models/modflow/mf2kfiles/RealFields.h"
 
 namespace {
@@ -38,11 +37,7 @@ int mfWriteHufParameterDefinitions(const mfparameterlist& parameters, std::FILE*
     const auto entry = materials.find(std::string(word) + "_" + std::to_string(material));
     if (entry == materials.end()) continue;
     if (p.usesPilotPoints) {
-      // FindScatterSet stores the name it resolves; the parameter's set-up is otherwise unchanged.
-      if (!const_cast<EMf2kParam&>(p).PilotPoints().FindScatterSet()) {
-        utMessage(2, "Error in pilot point options. Aborting.");
-        return -1;
-      }
+      if (!mfCheckPilotPointSet(p)) return -1;
       continue;  // one parameter per point, which waits for the point weights
     }
     std::fprintf(file, "%s %s %s %d\n", p.name.c_str(), word, mfFormatReal(p.currentValue).c_str(),

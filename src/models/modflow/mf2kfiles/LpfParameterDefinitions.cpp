@@ -4,11 +4,10 @@
 #include <string>
 #include <unordered_map>
 
-#include "base/Messages.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/GridRecord.h"
-#include "geom/scatter/interp/InterpOptions.h"
 #include "models/modflow/griddata/FlowPackageRecord.h"
+#include "models/modflow/mf2kfiles/PilotPointSets.h"
 #include "models/modflow/mf2kfiles/RealFields.h"
 #include "models/modflow/simulation/CellArrays.h"
 #include "models/modflow/simulation/Parameters.h"
@@ -108,10 +107,7 @@ int mfWriteLpfParameterDefinitions(const mfparameterlist& parameters, std::FILE*
   int written = 0;
   for (const EMf2kParam& p : parameters) {
     if (p.type < kParamHK || p.type > kParamSY || !keys[p.type]) continue;
-    if (p.usesPilotPoints && p.type == kParamHK && !const_cast<EMf2kParam&>(p).PilotPoints().FindScatterSet()) {
-      utMessage(2, "Error in pilot point options. Aborting.");
-      return -1;
-    }
+    if (p.usesPilotPoints && p.type == kParamHK && !mfCheckPilotPointSet(p)) return -1;
     const std::vector<int>* layerCounts = counts.Of(keys, p);
     if (!layerCounts) continue;
     const std::vector<int> matched = matchLayers(p, *layerCounts, flags, rows * columns);

@@ -8,8 +8,8 @@
 
 #include "base/geom/Distances.h"
 #include "geom/scatter/ScatterSet.h"
-#include "geom/scatter/interp/InterpOptions.h"
 #include "geom/tin/VertexList.h"
+#include "models/modflow/mf2kfiles/PilotPointSets.h"
 #include "models/modflow/mf2kfiles/RealFields.h"
 #include "models/modflow/simulation/Mf2kParam.h"
 #include "models/modflow/simulation/Simulation.h"
@@ -63,8 +63,7 @@ bool EMfSimulation::WritePriorInfoFile(const std::string& path) const {
   std::vector<std::vector<pilotpoint>> sets;
   int equations = 0;
   for (const EMf2kParam* p : solved) {
-    // FindScatterSet stores the name it resolves; the parameter's set-up is otherwise unchanged.
-    const scatterrec* set = const_cast<EMf2kParam*>(p)->PilotPoints().FindScatterSet();
+    const scatterrec* set = mfFindPilotPointSet(*p);
     if (!set) return false;
     sets.push_back(pointsOf(*set));
     int active = 0;

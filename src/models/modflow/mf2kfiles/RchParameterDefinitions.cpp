@@ -1,8 +1,7 @@
 #include "models/modflow/mf2kfiles/RchParameterDefinitions.h"
 
-#include "base/Messages.h"
-#include "geom/scatter/interp/InterpOptions.h"
 #include "models/modflow/griddata/ModelData.h"
+#include "models/modflow/mf2kfiles/PilotPointSets.h"
 #include "models/modflow/mf2kfiles/RealFields.h"
 #include "models/modflow/simulation/Parameters.h"
 
@@ -38,11 +37,7 @@ int mfWriteRchParameterDefinitions(const mfparameterlist& parameters, std::FILE*
   for (const EMf2kParam& p : parameters) {
     if (p.type != kParamRecharge) continue;
     if (p.usesPilotPoints) {
-      // FindScatterSet stores the name it resolves; the parameter's set-up is otherwise unchanged.
-      if (!const_cast<EMf2kParam&>(p).PilotPoints().FindScatterSet()) {
-        utMessage(2, "Error in pilot point options. Aborting.");
-        return -1;
-      }
+      if (!mfCheckPilotPointSet(p)) return -1;
       continue;  // one parameter per point, which waits for the point weights
     }
     std::fprintf(file, "%s RCH %s 1\n", p.name.c_str(), mfFormatReal(p.currentValue).c_str());

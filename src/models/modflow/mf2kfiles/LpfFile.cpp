@@ -8,7 +8,9 @@
 
 #include "models/modflow/griddata/FlowPackageRecord.h"
 #include "models/modflow/mf2kfiles/ArrayWriter.h"
+#include "geom/grid/GridQueries.h"
 #include "models/modflow/mf2kfiles/ImportedArrays.h"
+#include "models/modflow/mf2kfiles/LpfParameterDefinitions.h"
 #include "models/modflow/mf2kfiles/ParameterArrays.h"
 #include "models/modflow/mf2kfiles/RealFields.h"
 #include "models/modflow/simulation/ArrayKinds.h"
@@ -23,6 +25,7 @@ using FilePtr = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
 enum { kHK, kHANI, kVK, kVANI, kSS, kSY, kNumLpfTypes };
 constexpr const char* kTypeNames[] = {"HK", "HANI", "VK", "VANI", "SS", "SY"};
+constexpr int kFlagOfType[] = {kLpfFlagHK, kLpfFlagHANI, kLpfFlagVK, kLpfFlagVANI, kLpfFlagSS, kLpfFlagSY};
 // The per-layer multiplier and zone array names of each kind.
 constexpr const char* kLayerArrayNames[] = {"KHLAY%d", "HANILAY%d", "KVLAY%d", "VANILAY%d", "SSLAY%d", "SYLAY%d"};
 // Item 1 is rewritten in place once the default parameters are counted: it keeps at least this width.
@@ -96,13 +99,6 @@ std::vector<lpfparameter> lpfParameters(const EMfSimulation& s) {
 
 bool isKey(double v, const lpfparameter& p) { return mfMatchesKeyValue(v, p.key); }
 
-bool layerUses(const mfRealLayer& layer, const lpfparameter& p) {
-  for (const auto& row : layer)
-    for (double v : row)
-      if (isKey(v, p)) return true;
-  return false;
-}
-
 // Every cell of the layer holds a key of one of the parameters of the type.
 bool layerCovered(const mfRealLayer& layer, const std::vector<const lpfparameter*>& params) {
   for (const auto& row : layer)
@@ -144,27 +140,21 @@ class lpfwriter {
     return n;
   }
 
-  // The user's parameters of the kinds, each with a cluster per layer where its key occurs, then
-  // the default parameters. Returns the number of default parameters written.
+  // The user's parameters, each with a cluster per layer where its key is in an active cell, then
+  // the default parameters of the layers the definitions flag or that the parameters leave
+  // uncovered. Returns the number of parameters written; -1 when a definition failed.
   int WriteParameters() {
-    for (int t = 0; t < kNumLpfTypes; ++t) {
-      // Every parameter counted in item 1 is defined, storage ones of a steady run too.
-      for (const lpfparameter* p : params_[t]) {
-        std::vector<int> used;
-        for (int k = 0; k < layers_; ++k)
-          if (LayerTakes(t, k) && layerUses(arrays_.values[t][k], *p)) used.push_back(k + 1);
-        std::fprintf(f_, "%s %s %s %d\n", p->name.c_str(), kTypeNames[t], mfFormatReal(p->value).c_str(),
-                     static_cast<int>(used.size()));
-        for (int k : used)
-          std::fprintf(f_, "%d %s %s %d\n", k, layerArrayName(t, k).c_str(), layerArrayName(t, k).c_str(),
-                       static_cast<int>(p->key));
-      }
-    }
-    int written = 0;
+    int rows = 0, columns = 0, layers = 0;
+    geGet3DGridDimensions(&rows, &columns, &layers);
+    mflpfcatchallflags flags(static_cast<size_t>(layers_), std::array<int, kLpfNumFlags>{});
+    mflpfkeyarrays keys{};
+    for (int t = 0; t < kNumLpfTypes; ++t) keys[t] = &arrays_.values[t];
+    int written = mfWriteLpfParameterDefinitions(s_.parameters, f_, flags, keys, rows, columns, layers_);
+    if (written < 0) return -1;
     for (int t = 0; t < kNumLpfTypes; ++t) {
       std::vector<int> needing;
       for (int k = 0; k < layers_; ++k)
-        if (NeedsDefault(t, k)) needing.push_back(k + 1);
+        if (NeedsDefault(t, k) || (Applies(t) && LayerTakes(t, k) && flags[k][kFlagOfType[t]])) needing.push_back(k + 1);
       if (needing.empty()) continue;
       std::fprintf(f_, "%s_999 %s 1.0 %d\n", kTypeNames[t], kTypeNames[t], static_cast<int>(needing.size()));
       for (int k : needing)
@@ -256,7 +246,8 @@ bool mfExportLPF(const EMfSimulation& s, const std::string& baseName, int /*runI
   const int noCorrection = bcf->verticalLeakanceCorrection ? 1 : 0;
   lpfwriter writer(f, s, baseName, *bcf, zoneMult);
   int nplpf = writer.CountParameters();
-  // Wide enough for the count with every default parameter, so the rewrite never runs into item 2.
+  // Wide enough for the count with every default parameter, so the rewrite never runs into item 2;
+  // it names only the parameters defined.
   const std::size_t width =
       std::max(kItem1Width, item1(ilpfcb, bcf->dryCellHead, nplpf + kNumLpfTypes, noCorrection, 0).size());
   std::fprintf(f, "%s\n", item1(ilpfcb, bcf->dryCellHead, nplpf, noCorrection, width).c_str());
@@ -273,7 +264,10 @@ bool mfExportLPF(const EMfSimulation& s, const std::string& baseName, int /*runI
   if (bcf->wettingAllowed)
     std::fprintf(f, "%s   %d   %d\n", mfFormatReal(bcf->wettingFactor).c_str(), bcf->wettingInterval,
                  bcf->wettingEquation);
-  if (nplpf > 0) nplpf += writer.WriteParameters();
+  if (nplpf > 0) {
+    nplpf = writer.WriteParameters();
+    if (nplpf < 0) return false;
+  }
   writer.WriteLayerArrays();
   std::rewind(f);
   std::fprintf(f, "%s", item1(ilpfcb, bcf->dryCellHead, nplpf, noCorrection, width).c_str());

@@ -11,5 +11,5 @@ struct mfparameterarrays;
 // Writes baseName + ".lpf". Layer arrays of parameter kinds go into the open ZONE and MULT files
 // of zoneMult (may be null without parameters). runIndex picks the values of a stochastic
 // realisation (not yet used by the parameter definitions). False, without a message, when the file
-// cannot be created.
+// cannot be created; false after the warning of a parameter definition that could not be written.
 bool mfExportLPF(const EMfSimulation& simulation, const std::string& baseName, int runIndex, mfparameterarrays* zoneMult);

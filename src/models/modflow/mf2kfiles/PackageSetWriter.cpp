@@ -1,5 +1,7 @@
 #include "models/modflow/mf2kfiles/PackageSetWriter.h"
 
+#include "models/modflow/mf2kfiles/EstimationFiles.h"
+
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -16,6 +18,7 @@
 #include "models/modflow/mf2kfiles/BasicFile.h"
 #include "models/modflow/mf2kfiles/BcfFile.h"
 #include "models/modflow/mf2kfiles/ChdFile.h"
+#include "models/modflow/mf2kfiles/EstimationFiles.h"
 #include "models/modflow/mf2kfiles/DisFile.h"
 #include "models/modflow/mf2kfiles/DrnFile.h"
 #include "models/modflow/mf2kfiles/GhbFile.h"
@@ -41,12 +44,13 @@ namespace {
 using packagewriters = std::array<mfPackageFileWriter, kNumPackageSlots>;
 
 // The writers of this library; the other slots are filled by the modules that own their packages.
-// Until the estimation files are written, the estimation slot writes the parameter file alone,
-// which the super file names whenever there are parameters.
 packagewriters builtInWriters() {
   packagewriters writers;
-  writers[kSlotEstimation] = [](EMfSimulation& s, const std::string& base, int, mfpackagesetstate&) {
-    return s.WriteParamFile(base);
+  writers[kSlotEstimation] = [](EMfSimulation& s, const std::string& base, int, mfpackagesetstate& set) {
+    return mfExportEstimationFiles(s, base, set.failedFile);
+  };
+  writers[kSlotAsp] = [](EMfSimulation& s, const std::string& base, int, mfpackagesetstate&) {
+    return s.WriteAspFile(base + ".asp");
   };
   using simulationwriter = bool (*)(EMfSimulation&, const std::string&);
   const std::pair<mfPackageSlot, simulationwriter> lists[] = {{kSlotRiv, WriteRivFile}, {kSlotWel, WriteWelFile},
@@ -229,7 +233,9 @@ bool mfExportSimulation(EMfSimulation& s, const mfExportRequest& r) {
   mfpackagesetstate set;
   auto runSlot = [&](mfPackageSlot slot, int run) {
     if (!slots()[slot]) return;
-    report.Check(slots()[slot](s, base, run, set), base + kSlotFiles[slot]);
+    set.failedFile.clear();
+    const bool written = slots()[slot](s, base, run, set);
+    report.Check(written, set.failedFile.empty() ? base + kSlotFiles[slot] : set.failedFile);
   };
   const mfbasicrec* basic = mfPackages().basic.get();
   const mfoutputrec* output = mfPackages().output.get();

@@ -34,6 +34,7 @@ enum mfPackageSlot {
 // that add named arrays to them.
 struct mfpackagesetstate {
   mfparameterarrays* zoneMult = nullptr;
+  std::string failedFile;  // set by a slot writer of several files: the one to name when it fails
 };
 
 using mfPackageFileWriter =

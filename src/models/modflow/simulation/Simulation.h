@@ -5,9 +5,11 @@
 // data-model routine reads keep neutral names; their option dialogs give them their meaning.
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/RefTime.h"
@@ -41,19 +43,20 @@ struct mfparameterestimation {
   std::vector<int> growable;
   std::set<int> ordered;
   bool flag6 = true, flag7 = false;
-  int count8 = 500;
-  double real9 = 2.0, real10 = 0.01, real11 = 0.0;
-  bool flag12 = false, flag13 = true, flag14 = false, flag15 = false;
+  int maxIterations = 500;
+  double maxChange = 2.0, closure = 0.01, secondClosure = 0.0;
+  bool suppressScreen = false, changeOfLogValues = true, printEigenvalues = false;
+  int printInterval = 0;  // 0 first and last iteration, 1 every iteration
   int noptmax = 20, nphistp = 3, maxreliter = 3;
   double phiredstp = 0.005;
   int nrelpar = 3;
   double relparstp = 0.005, nphinored = 5.0, facparmax = 5.0;
   int imdercalc = 0;
   bool icov = true, icor = true, ieig = true;
-  double regulThird = 0.0, regulFirst = 0.001, regulSecond = 0.0011;
+  double regulThird = 0.0, regulFirst = 0.001, regulSecond = 0.0011;  // FRACPHIM, PHIMLIM, PHIMACCEPT
   double priorpow = 1.0;
   bool aui = false;
-  bool flag33 = true;
+  bool scratchSensitivities = true;  // IUHEAD 150
 };
 
 // An object named on the "STO" card: its key, a text and a number.
@@ -66,6 +69,14 @@ struct mfstoobject {
 struct mfnamedarray {
   std::string name;
   mfmatrix values;
+};
+
+struct mfnamefile;
+
+// One parameter's entry in an ASP list: uses pilot points, interpolates in log space (1.0 or 0.0),
+// key, min and max.
+struct mfasprecord {
+  double pilot = 0.0, log = 0.0, key = 0.0, min = 0.0, max = 0.0;
 };
 
 class EMfSimulation {
@@ -133,6 +144,40 @@ class EMfSimulation {
   bool ReadParamFile(std::FILE* file);
   // The sensitivity-process lines of the parameters of the type; count grows by their number.
   void WriteSenLinesForType(std::FILE* file, int type, int& count) const;
+  // The estimation files (SenPesFiles.cpp in the package files); false when the file cannot be
+  // made. The SEN file's ISENALL is -1 with noSensitivities (a realisation's run).
+  bool WritePesFile(const std::string& path) const;
+  bool WriteSenFile(const std::string& path, bool noSensitivities) const;
+  // The SEN lines of an LPF type (VK with VANI) or of RCH (8) or ET (11), and their catch-all line
+  // where the keys cover some of the property's values but not all; count grows by the lines.
+  void WriteSenLinesForLpfType(std::FILE* file, int type, int& count) const;
+  void WriteSenLinesForRchEt(std::FILE* file, int type, int& count) const;
+  // The PEST input files (PestFiles.cpp in the package files); false when the file cannot be made.
+  bool WriteMf2PestFile(const std::string& path) const;
+  // Fills one list of ASP records per layer (HK parameters) and per stress period (RCH parameters)
+  // when the lists are given; false, building nothing, when no ASP file is to be written.
+  bool BuildAspRecords(std::vector<std::vector<mfasprecord>>* layers,
+                       std::vector<std::vector<mfasprecord>>* periods) const;
+  // True also when no ASP file is to be written.
+  bool WriteAspFile(const std::string& path) const;
+  // One regularisation equation per pair of active pilot points of every solved pilot-point parameter,
+  // weighted by their distance; true also when there is nothing to write, false when a parameter's
+  // pilot-point set is missing (no file made) or the file cannot be made.
+  bool WritePriorInfoFile(const std::string& path) const;
+  // Some parameter with pilot points is solved for.
+  bool IsRegularisation() const;
+  // The importer's readers of the name file's "PES" and "SEN" entries: true without an entry; false
+  // for a file that ends early or holds a non-number where a number is due, which changes nothing.
+  // Success sets the PES or SEN flag.
+  bool ImportPes(const mfnamefile& table);
+  bool ImportSen(const mfnamefile& table);
+  // The EVT parameter definitions (EtParams.cpp in the package files): per ET parameter key, and -999
+  // for active cells of ordinary rates, the stress periods in which an active cell carries it, with
+  // the parameters' names and values, the definition lines and NPEVT. rates holds the writer's rate
+  // array of each period (rows of columns, flattened); a transient simulation writes no definitions
+  // and gets the parameters' values in those arrays, the model keeping its keys.
+  void BuildEtParams(std::map<int, std::set<int>>& clusters, std::map<int, std::pair<std::string, double>>& names,
+                     std::vector<std::string>& lines, int& npevt, std::vector<std::vector<double>>& rates) const;
   // Parameters dialog on a copy of the list and the run values; OK replaces both, marks the MODFLOW
   // arrays out of date and the project modified. Nothing while no dialog is installed.
   void EditParameters();

@@ -13,6 +13,7 @@
 #include "models/modflow/griddata/BarrierData.h"
 #include "models/modflow/mf2kfiles/ChdFile.h"
 #include "models/modflow/mf2kfiles/DrnFile.h"
+#include "models/modflow/mf2kfiles/EstimationFiles.h"
 #include "models/modflow/mf2kfiles/GhbFile.h"
 #include "models/modflow/mf2kfiles/HfbFile.h"
 #include "models/modflow/mf2kfiles/RivFile.h"
@@ -193,6 +194,32 @@ TEST_F(BcPackagesRun, TheWrittenPackagesRunAndReadBackTheSame) {
   EXPECT_EQ(p.type, kParamRIV);
   EXPECT_EQ(p.startValue, 10.0);
   if (mf2k.empty()) GTEST_SKIP() << "the round trip is checked; MODFLOW-2000 is not here to run the files: set ZELT_MF2K";
+}
+
+// The same model under sensitivity analysis: the SEN file lists the river parameter and the name
+// file names it; MODFLOW-2000 runs the sensitivity process on them to its normal end.
+TEST_F(BcPackagesRun, TheSensitivityFilesRun) {
+  buildModel();
+  mfSimulation()->runMethod = kRunSensitivity;
+  mfSimulation()->SetRunMode(kRunSensitivity);
+  EMf2kParam::FindByName(mfSimulation()->parameters, "RIV_1")->analyze = true;
+  ASSERT_TRUE(WriteRivFile(*mfSimulation(), base()));
+  ASSERT_TRUE(WriteWelFile(*mfSimulation(), base()));
+  ASSERT_TRUE(mfWriteChdFile(base()));
+  ASSERT_TRUE(WriteDrnFile(*mfSimulation(), base()));
+  ASSERT_TRUE(WriteGhbFile(*mfSimulation(), base()));
+  ASSERT_TRUE(WriteHfbFile(*mfSimulation(), base()));
+  writeOtherFiles();
+  std::string failed;
+  ASSERT_TRUE(mfExportEstimationFiles(*mfSimulation(), base(), failed)) << failed;
+  EXPECT_NE(read("model.mfn").find("SEN          56 model.snn"), std::string::npos) << read("model.mfn");
+  EXPECT_NE(read("model.snn").find("\nRIV_1 1 0 "), std::string::npos) << read("model.snn");
+  const std::string mf2k = testModflow2000Path();
+  if (mf2k.empty()) GTEST_SKIP() << "the files are checked; MODFLOW-2000 is not here to run them: set ZELT_MF2K";
+  const std::string command = "cd '" + folder.string() + "' && echo model.mfn | '" + mf2k + "' > console.txt 2>&1";
+  ASSERT_EQ(std::system(command.c_str()) == -1, false);
+  const std::string console = read("console.txt");
+  EXPECT_NE(console.find("Normal termination of MODFLOW-2000"), std::string::npos) << console << read("model.glo");
 }
 
 }  // namespace

@@ -177,7 +177,9 @@ TEST_F(Mf2kPackageSet, LayerPropertyDefaultParameters) {
   const std::string lpf = read(base + ".lpf");
   const std::string item1 = lpf.substr(0, lpf.find('\n'));
   EXPECT_EQ(item1, "40   -888.0   2   0          ");  // the default parameter counted
-  EXPECT_TRUE(has(lpf, "HKA HK 2.0 2\n1 KHLAY1 KHLAY1 -5\n2 KHLAY2 KHLAY2 -5\nHK_999 HK 1.0 1\n3 KHLAY3 KHLAY3 -999\n"))
+  // The cell after a layer's first match flags the layer for the catch-all.
+  EXPECT_TRUE(has(lpf, "HKA HK 2.0 2\n1 KHLAY1 KHLAY1 -5\n2 KHLAY2 KHLAY2 -5\nHK_999 HK 1.0 3\n1 KHLAY1 KHLAY1 -999\n"
+                       "2 KHLAY2 KHLAY2 -999\n3 KHLAY3 KHLAY3 -999\n"))
       << lpf;
   EXPECT_FALSE(has(lpf, "HANI_999"));
   EXPECT_FALSE(has(lpf, "SS_999"));  // steady state: no storage
@@ -211,13 +213,13 @@ TEST_F(Mf2kPackageSet, LayerPropertyArraysByLayerType) {
   EXPECT_EQ(occurrences(lpf, "INTERNAL"), 8) << lpf;
   EXPECT_EQ(occurrences(lpf, "CONSTANT"), 2) << lpf;
 
-  // VANI parameters on layers that hold Kv: every layer reads its Kv through VK_999.
+  // A VANI parameter whose key is nowhere is not defined; the layers read their Kv through VK_999.
   s.parameters.push_back(EMf2kParam("VA", kParamVANI, -7, 1.0));
   ASSERT_TRUE(mfExportCurrentSimulation());
   const std::string withVani = read(base + ".lpf");
-  EXPECT_TRUE(has(withVani, "VA VANI 1.0 0\nVK_999 VK 1.0 2\n1 KVLAY1 KVLAY1 -999\n2 KVLAY2 KVLAY2 -999\n"))
-      << withVani;
-  EXPECT_EQ(withVani.substr(0, withVani.find('\n')), "40   -888.0   2   0          ");
+  EXPECT_TRUE(has(withVani, "\nVK_999 VK 1.0 2\n1 KVLAY1 KVLAY1 -999\n2 KVLAY2 KVLAY2 -999\n")) << withVani;
+  EXPECT_FALSE(has(withVani, "VA VANI")) << withVani;
+  EXPECT_EQ(withVani.substr(0, withVani.find('\n')), "40   -888.0   1   0          ");
 }
 
 TEST_F(Mf2kPackageSet, FlowPackageAndSolverChoices) {

@@ -16,7 +16,9 @@
 #include "models/modflow/griddata/ModflowDefaults.h"
 #include "models/modflow/mf2kfiles/ui/CDlgMf2kGlobalOptions.h"
 #include "models/modflow/mf2kfiles/ui/CDlgMf2kPackages.h"
+#include "models/modflow/mf2kfiles/ui/CDlgMf2kSensitivity.h"
 #include "models/modflow/mf2kfiles/ui/CDlgMfOutputControl.h"
+#include "models/modflow/mf2kfiles/ui/CMf2kParamEstOptions.h"
 #include "models/modflow/mf2kfiles/ui/SolverEditors.h"
 #include "models/modflow/simulation/ModflowModelInstall.h"
 #include "models/modflow/simulation/ModflowServices.h"
@@ -38,7 +40,8 @@ enum {
   CMD_NEW_SIMULATION = 37485, CMD_DELETE_SIMULATION = 37477, CMD_DISPLAY_FINAL_VALUES = 38390,
   CMD_DISPLAY_KEY_VALUES = 38391, CMD_MODFLOW_DISPLAY_OPTIONS = 37478, CMD_CONVERGENCE_OPTIONS = 37738,
   CMD_SOLVER_PACKAGE = 37497,
-  CMD_OUTPUT_CONTROL = 37487, CMD_GLOBAL_OPTIONS = 37479, CMD_PARAMETERS = 37489,
+  CMD_OUTPUT_CONTROL = 37487, CMD_GLOBAL_OPTIONS = 37479, CMD_PARAMETERS = 37489, CMD_SENSITIVITY = 37496,
+  CMD_PARAMETER_ESTIMATION = 37488,
 };
 
 // Cancelling the options of a just-created simulation leaves no simulation behind.
@@ -116,7 +119,10 @@ void mfInstallModflowCommands() {
   mfInstallPackagesDialog();
   mfInstallStressPeriodsDialog();
   mfInstallRunModflow();
-  for (int id : {CMD_CONVERGENCE_OPTIONS, CMD_SOLVER_PACKAGE, CMD_OUTPUT_CONTROL, CMD_GLOBAL_OPTIONS})
+  cmSetCommandHandler(CMD_SENSITIVITY, mfEditSensitivityOptions);
+  cmSetCommandHandler(CMD_PARAMETER_ESTIMATION, mfEditParamEstOptions);
+  for (int id : {CMD_CONVERGENCE_OPTIONS, CMD_SOLVER_PACKAGE, CMD_OUTPUT_CONTROL, CMD_GLOBAL_OPTIONS, CMD_SENSITIVITY,
+                 CMD_PARAMETER_ESTIMATION})
     cmSetEnableRule(id, [] { return mfSimulation() != nullptr; });
   cmSetCommandHandler(CMD_PARAMETERS, [] { mfSimulation()->EditParameters(); });
   // Open once the parameters dialog has installed itself.

@@ -1,0 +1,1 @@
+zelt_bench(bench_lpf_parameter_definitions lpf_parameter_definitions_bench.cpp LIBS zelt_mf2kfiles zelt_objectdeletion zelt_grid)

@@ -1,0 +1,11 @@
+#pragma once
+// The estimation files of a simulation with parameters, in their order: the PES file with the PES
+// process on, with PEST as the engine the MF2PEST input, prior-information and convergence options
+// files, the SEN file with the SEN process on, then the parameter file. A file that fails ends the
+// writing: the files after it would name or rely on it.
+#include <string>
+
+class EMfSimulation;
+
+// False when a file could not be written; failedFile then names it and the files left unwritten.
+bool mfExportEstimationFiles(EMfSimulation& simulation, const std::string& basePath, std::string& failedFile);

@@ -1,0 +1,50 @@
+#include "models/modflow/mf2kfiles/HufParameterDefinitions.h"
+
+#include <cmath>
+#include <set>
+
+#include "data/materials/MaterialList.h"
+#include "data/materials/MaterialPropertyKeys.h"
+#include "models/modflow/mf2kfiles/PilotPointSets.h"
+#include "models/modflow/mf2kfiles/RealFields.h"
+
+namespace {
+
+// By parameter type HK, HANI, VK, VANI, SS, SY.
+constexpr const char* kTypeWords[] = {"HK", "HANI", "VK", "VANI", "SS", "SY"};
+
+// Material properties are kept in single precision.
+bool matchesMaterialKey(double v, int key) { return std::fabs(v - key) <= std::fabs((v + key) * 1.1920929e-7); }
+
+int matchingMaterial(const std::set<int>& ids, const char* word, int key) {
+  for (int id : ids)
+    if (matchesMaterialKey(mlGetModflowProperty(mlGetMaterialById(id), word), key)) return id;
+  return -1;
+}
+
+}  // namespace
+
+int mfWriteHufParameterDefinitions(const mfparameterlist& parameters, std::FILE* file,
+                                   const std::vector<mfhufunitrec>& units, mfhufmaterialmap& materials) {
+  std::set<int> ids;
+  for (const mfhufunitrec& unit : units) ids.insert(unit.materialId);
+  int written = 0;
+  for (const EMf2kParam& p : parameters) {
+    if (p.type < kParamHK || p.type > kParamSY) continue;
+    const char* word = kTypeWords[p.type];
+    const int material = matchingMaterial(ids, word, p.key);
+    if (material < 0) continue;
+    const auto entry = materials.find(std::string(word) + "_" + std::to_string(material));
+    if (entry == materials.end()) continue;
+    if (p.usesPilotPoints) {
+      if (!mfCheckPilotPointSet(p)) return -1;
+      continue;  // one parameter per point, which waits for the point weights
+    }
+    std::fprintf(file, "%s %s %s %d\n", p.name.c_str(), word, mfFormatReal(p.currentValue).c_str(),
+                 static_cast<int>(entry->second.size()));
+    for (const std::string& unit : entry->second) std::fprintf(file, "%s NONE    ALL\n", unit.c_str());
+    materials.erase(entry);
+    ++written;
+  }
+  return written;
+}

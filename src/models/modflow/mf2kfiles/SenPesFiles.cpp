@@ -1,0 +1,160 @@
+// The sensitivity-process (SEN) and parameter-estimation-process (PES) files of a simulation.
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "geom/grid/GridQueries.h"
+#include "models/modflow/griddata/FlowPackageRecord.h"
+#include "models/modflow/mf2kfiles/RealFields.h"
+#include "models/modflow/simulation/ArrayKinds.h"
+#include "models/modflow/simulation/ArraysByCode.h"
+#include "models/modflow/simulation/Mf2kParam.h"
+#include "models/modflow/simulation/Parameters.h"
+#include "models/modflow/simulation/Simulation.h"
+#include "models/modflow/simulation/StressPeriods.h"
+
+namespace {
+
+using FilePtr = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+// Item 1 is written last, over the blanks kept for it.
+constexpr int kSenItem1Width = 19;
+
+int lpfArrayCode(int type) {
+  switch (type) {
+    case kParamHK: return kArrayHorizontalK;
+    case kParamHANI: return kArrayHorizontalAnisotropy;
+    case kParamVK: return kArrayVerticalK;
+    case kParamSS: return kArraySpecificStorage;
+    default: return kArraySpecificYield;
+  }
+}
+
+const char* typeWord(int type) { return mfGetParamTypeName(type); }
+
+// Every layer's property values over rows and columns, from the data arrays or the cells' materials.
+mfrealarray3d propertyValues(int code) {
+  int rows = 0, columns = 0, layers = 0;
+  geGet3DGridDimensions(&rows, &columns, &layers);
+  const mfbcfrec* bcf = mfBcfRecord().get();
+  if (bcf && bcf->dataArraysOrMaterials != 0) {
+    mfintarray3d ids = mfNewIntArray3D(0);
+    mfFillIntArray3DFromCells(kArrayMaterialIds, ids, false);
+    mfrealarray3d values = mfNewRealArray3D(0.0);
+    mfFillRealArray3DFromMaterials(code, ids, values);
+    return values;
+  }
+  mfrealarray3d values(static_cast<size_t>(std::max(layers, 0)),
+                       std::vector<std::vector<double>>(rows, std::vector<double>(columns, 0.0)));
+  std::vector<double> factors(values.size(), 1.0);
+  mfGetArrayByCode(code, values, factors, -1, true);
+  return values;
+}
+
+bool matchesAny(double v, const std::vector<int>& keys) {
+  for (int key : keys)
+    if (mfMatchesKeyValue(v, key)) return true;
+  return false;
+}
+
+void writeCatchAll(std::FILE* file, const char* word, int& count) {
+  std::fprintf(file, "%s_999 0 0 1.0 0.0 100.0 1.0\n", word);
+  ++count;
+}
+
+}  // namespace
+
+bool EMfSimulation::WritePesFile(const std::string& path) const {
+  FilePtr file(std::fopen(path.c_str(), "w"), &std::fclose);
+  if (!file) return false;
+  std::FILE* f = file.get();
+  const mfparameterestimation& e = estimation;
+  std::fprintf(f, "%d %s %s %s\n", e.maxIterations, mfFormatReal(e.maxChange).c_str(), mfFormatReal(e.closure).c_str(),
+               mfFormatReal(e.secondClosure).c_str());
+  std::fprintf(f, "0 0 %d 0 0 0.0 0.001 1.5 %d\n", e.suppressScreen ? 1 : 0, e.changeOfLogValues ? 1 : 0);
+  std::fprintf(f, "2 %d %d\n", e.printInterval + 1, e.printEigenvalues ? 1 : 0);
+  std::fprintf(f, "0.8 0.0 1\n");
+  std::fprintf(f, "0 0 0\n");
+  return std::fflush(f) == 0;
+}
+
+void EMfSimulation::WriteSenLinesForLpfType(std::FILE* file, int type, int& count) const {
+  std::vector<int> keys;
+  for (int t : {type, type == kParamVK ? kParamVANI : -1})
+    for (const EMf2kParam& p : parameters)
+      if (t >= 0 && p.type == t) {
+        // A pilot-point parameter is listed by its points, which wait for their values.
+        if (!p.usesPilotPoints) {
+          p.WriteSenLine(file, runMethod);
+          ++count;
+        }
+        keys.push_back(p.key);
+      }
+  if (keys.empty() || UsesHUF()) return;
+  const mfrealarray3d values = propertyValues(lpfArrayCode(type));
+  const mfbcfrec* bcf = mfBcfRecord().get();
+  bool matched = false, unmatched = false, kvLayerLeft = false, vaniLayerLeft = false;
+  for (size_t k = 0; k < values.size(); ++k) {
+    bool layerHolds = false;
+    for (const auto& line : values[k])
+      for (double v : line) {
+        const bool match = matchesAny(v, keys);
+        layerHolds = layerHolds || match;
+        (match ? matched : unmatched) = true;
+      }
+    if (layerHolds || !bcf || k >= bcf->layers.size()) continue;
+    (bcf->layers[k].layvka == 0 ? kvLayerLeft : vaniLayerLeft) = true;
+  }
+  if (!matched || !unmatched) return;
+  if (type != kParamVK) {
+    writeCatchAll(file, typeWord(type), count);
+    return;
+  }
+  if (kvLayerLeft) writeCatchAll(file, "VK", count);
+  if (vaniLayerLeft) writeCatchAll(file, "VANI", count);
+}
+
+void EMfSimulation::WriteSenLinesForRchEt(std::FILE* file, int type, int& count) const {
+  std::vector<int> keys;
+  for (const EMf2kParam& p : parameters)
+    if (p.type == type) {
+      if (!p.usesPilotPoints) {
+        p.WriteSenLine(file, runMethod);
+        ++count;
+      }
+      keys.push_back(p.key);
+    }
+  if (keys.empty()) return;
+  int rows = 0, columns = 0, layers = 0;
+  geGet3DGridDimensions(&rows, &columns, &layers);
+  mfrealarray3d values(static_cast<size_t>(std::max(mfGetNumStressPeriods(), 0)),
+                       std::vector<std::vector<double>>(rows, std::vector<double>(columns, 0.0)));
+  std::vector<double> factors;
+  mfGetArrayByCode(type == kParamRecharge ? kArrayRechargeRate : kArrayEtRate, values, factors, -1, true);
+  bool matched = false, unmatched = false;
+  for (const auto& period : values)
+    for (const auto& line : period)
+      for (double v : line) (matchesAny(v, keys) ? matched : unmatched) = true;
+  if (matched && unmatched) writeCatchAll(file, type == kParamRecharge ? "RCH" : "ET", count);
+}
+
+bool EMfSimulation::WriteSenFile(const std::string& path, bool noSensitivities) const {
+  FilePtr file(std::fopen(path.c_str(), "w"), &std::fclose);
+  if (!file) return false;
+  std::FILE* f = file.get();
+  std::fprintf(f, "%*s\n", kSenItem1Width, "");
+  const mfparameterestimation& e = estimation;
+  std::fprintf(f, "0 %d %d 0\n", sensitivityArrayUnit ? 60 : 0, sensitivityArrayText ? 150 : 0);
+  int lines = 0;
+  for (int type : {kParamHK, kParamVK, kParamHANI, kParamSS, kParamSY}) WriteSenLinesForLpfType(f, type, lines);
+  for (int type : {kParamRecharge, kParamET}) WriteSenLinesForRchEt(f, type, lines);
+  for (int type : {kParamRIV, kParamWELL, kParamDRN, kParamGHB}) WriteSenLinesForType(f, type, lines);
+  std::rewind(f);
+  char item1[64];
+  std::snprintf(item1, sizeof item1, "%d %d %d %d", lines, noSensitivities ? -1 : 0,
+                e.scratchSensitivities ? 150 : 0, lines);
+  std::fprintf(f, "%-*s", kSenItem1Width, item1);
+  return std::fflush(f) == 0;
+}

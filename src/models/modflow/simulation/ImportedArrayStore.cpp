@@ -1,0 +1,134 @@
+#include "models/modflow/simulation/ImportedArrayStore.h"
+
+#include <cmath>
+#include <set>
+
+#include "geom/grid/GridModels.h"
+#include "geom/grid/GridQueries.h"
+#include "geom/grid/GridRecord.h"
+#include "geom/grid/TrueLayers.h"
+#include "geom/mesh/ElementRecords.h"
+#include "models/modflow/griddata/FlowPackageRecord.h"
+#include "models/modflow/griddata/ModelData.h"
+#include "models/modflow/simulation/ArrayKinds.h"
+#include "models/modflow/simulation/CellArrayValues.h"
+#include "models/modflow/simulation/PackageRecords.h"
+#include "models/modflow/simulation/Simulation.h"
+
+namespace {
+
+bool arealPackageOn(int kind) {
+  const mfbasicrec* basic = mfPackages().basic.get();
+  if (!basic) return false;
+  return basic->iunit[kind == kArrayRechargeRate ? mfIunitSlots().rch1 : mfIunitSlots().evt1] != 0;
+}
+
+bool storesInCells(int kind) {
+  return (kind >= kArrayStartingHeads && kind <= kArraySpecificYield) || kind == kArrayHorizontalAnisotropy ||
+         kind == kArrayVerticalAnisotropy;
+}
+
+// Specific yield belongs to convertible layers only.
+bool layerTakes(int kind, int k) {
+  if (kind != kArraySpecificYield) return true;
+  const mfbcfrec* bcf = mfBcfRecord().get();
+  return bcf && k >= 0 && k < static_cast<int>(bcf->layers.size()) && bcf->layers[static_cast<size_t>(k)].laytyp != 0;
+}
+
+// The cells hold one vertical value for leakance, Kv and Kh/Kv; horizontal anisotropy lives in the
+// layer's record.
+int storedCode(int kind) { return kind == kArrayVerticalAnisotropy ? kArrayVerticalK : kind; }
+
+void storeAnisotropyValue(arrayrec& rec, int rows, int columns, int i, int j, double value) {
+  if (rec.values.size() != static_cast<size_t>(columns))
+    rec.values.assign(static_cast<size_t>(columns), std::vector<double>(static_cast<size_t>(rows), rec.value));
+  rec.values[static_cast<size_t>(j)][static_cast<size_t>(i)] = value;
+}
+
+}  // namespace
+
+void mfStoreImportedRealArray(int kind, const mfrealarray3d& array, const std::vector<double>& multipliers, int index,
+                              bool rowsFirst) {
+  if (mfArealArrayOfKind(kind) >= 0) {
+    if (arealPackageOn(kind) && mfModelData())
+      mfModelData()->SetArealAllPeriods(mfArealArrayOfKind(kind), array, multipliers);
+    return;
+  }
+  if (!storesInCells(kind) || array.empty() || array[0].empty()) return;
+  int rows = 0, columns = 0, layers = 0;
+  geGet3DGridDimensions(&rows, &columns, &layers);
+  std::vector<double> heads;
+  if (kind == kArrayStartingHeads) mfGetCellRealValues(kind, heads);
+  for (size_t k = 0; k < array.size(); ++k) {
+    if (!layerTakes(kind, static_cast<int>(k))) continue;
+    arrayrec* rec = mfGetLayerArrayRec(kind, index, static_cast<int>(k));
+    if (rec && k < multipliers.size()) rec->value = multipliers[k];
+    for (size_t a = 0; a < array[k].size(); ++a)
+      for (size_t b = 0; b < array[k][a].size(); ++b) {
+        const int row = static_cast<int>(rowsFirst ? a : b) + 1, column = static_cast<int>(rowsFirst ? b : a) + 1;
+        gridcellrec* cell = geGet3DCell(row, column, static_cast<int>(k) + 1);
+        mfcellrec* mf = cell && cell->data ? cell->data->modflow.get() : nullptr;
+        if (!mf) continue;
+        const double value = array[k][a][b];
+        if (kind == kArrayStartingHeads) {
+          if (cell->id >= 1 && cell->id <= heads.size()) heads[cell->id - 1] = value;
+        } else if (kind == kArrayHorizontalAnisotropy) {
+          if (rec) storeAnisotropyValue(*rec, rows, columns, row - 1, column - 1, value);
+        } else {
+          mfSetCellArrayValue(*mf, storedCode(kind), value);
+        }
+      }
+  }
+  if (kind == kArrayStartingHeads) mfSetCellRealValues(kind, heads);
+  if (mfPackages().basic && (kind == kArrayTop || kind == kArrayBottom)) {
+    if (kind == kArrayTop) tlSetBottomsFromTopsBelow(1, layers - 1, rows, columns, layers);
+    if (kind == kArrayBottom) tlSetTopsFromBottomsAbove(2, layers, rows, columns, layers);
+    tlPositionGridNodes();
+  }
+  ptInvalidateModflowArrays(kind);
+}
+
+void mfStoreImportedIntArray(int kind, const mfintarray3d& array, bool rowsFirst) {
+  if (kind == kArrayZoneType) {
+    std::vector<int32_t> ibound;
+    mfCollectCellIbounds(ibound);
+    for (size_t k = 0; k < array.size(); ++k)
+      for (size_t a = 0; a < array[k].size(); ++a)
+        for (size_t b = 0; b < array[k][a].size(); ++b) {
+          const int row = static_cast<int>(rowsFirst ? a : b) + 1, column = static_cast<int>(rowsFirst ? b : a) + 1;
+          const gridcellrec* cell = geGet3DCell(row, column, static_cast<int>(k) + 1);
+          if (!cell || cell->id < 1 || cell->id > ibound.size()) continue;
+          int32_t& entry = ibound[cell->id - 1];
+          entry = entry >= 0 ? array[k][a][b] : -array[k][a][b];
+        }
+    mfApplyCellIbounds(ibound);
+  } else {
+    mfStoreIntArrayInCells(kind, array, rowsFirst);
+  }
+  ptInvalidateModflowArrays(kind);
+}
+
+void mfApplyZoneCluster(mfrealarray3d& destination, const std::vector<std::vector<int>>& zones,
+                        const std::vector<std::vector<double>>& multipliers, const std::vector<int>& clusterZones,
+                        int layer) {
+  if (layer < 0 || static_cast<size_t>(layer) >= destination.size()) return;
+  std::set<double> inCluster;
+  double key = -999.0;
+  for (int z : clusterZones) {
+    inCluster.insert(z);
+    if (key == -999.0 && z != -999) key = z;
+  }
+  int rows = 0, columns = 0, layers = 0;
+  geGet3DGridDimensions(&rows, &columns, &layers);
+  auto& target = destination[static_cast<size_t>(layer)];
+  for (size_t r = 0; r < static_cast<size_t>(rows) && r < target.size() && r < zones.size(); ++r)
+    for (size_t c = 0; c < static_cast<size_t>(columns) && c < target[r].size() && c < zones[r].size(); ++c) {
+      const double z = zones[r][c];
+      if (!inCluster.count(z)) continue;
+      const bool catchAll = std::fabs(z + 999.0) <= std::fabs((z - 999.0) * 2.220446049250313e-16);
+      if (!catchAll)
+        target[r][c] = key;
+      else if (r < multipliers.size() && c < multipliers[r].size())
+        target[r][c] = multipliers[r][c];
+    }
+}

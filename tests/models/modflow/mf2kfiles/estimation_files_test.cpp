@@ -1,0 +1,204 @@
+// The PES and SEN files and their place in the package set.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "Mf2kBcFixture.h"
+#include "geom/grid/GridQueries.h"
+#include "models/modflow/mf2kfiles/NameFileEntries.h"
+#include "models/modflow/griddata/FlowPackageRecord.h"
+#include "models/modflow/mf2kfiles/PackageSetWriter.h"
+#include "models/modflow/mf2kfiles/ParameterArrays.h"
+#include "models/modflow/mf2kfiles/ZoneMultFiles.h"
+#include "models/modflow/simulation/Mf2kParam.h"
+
+namespace {
+
+class EstimationFilesTest : public Mf2kBcFixture {
+ protected:
+  void TearDown() override {
+    mfResetPackageFileWriters();
+    Mf2kBcFixture::TearDown();
+  }
+  static bool has(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+};
+
+TEST_F(EstimationFilesTest, ThePesFileOfTheDefaults) {
+  simulation(1, 1, 1, 1);
+  ASSERT_TRUE(mfSimulation()->WritePesFile(path("model.pes")));
+  EXPECT_EQ(read("model.pes"), "500 2.0 0.01 0.0\n0 0 0 0 0 0.0 0.001 1.5 1\n2 1 0\n0.8 0.0 1\n0 0 0\n");
+}
+
+TEST_F(EstimationFilesTest, AnHkParameterOnPartOfTheCellsListsItsCatchAll) {
+  simulation(2, 1, 1, 1);
+  EMfSimulation& s = *mfSimulation();
+  s.runMethod = kRunSensitivity;
+  EMf2kParam hk("HK_7", kParamHK, -7, 3.0);
+  hk.analyze = true;
+  s.parameters.push_back(hk);
+  geGet3DCell(1, 1, 1)->data->modflow->horizontalConductivity = -7.0;
+  geGet3DCell(1, 2, 1)->data->modflow->horizontalConductivity = 5.0;
+  ASSERT_TRUE(s.WriteSenFile(path("model.snn"), false));
+  const std::string sen = read("model.snn");
+  EXPECT_EQ(sen.substr(0, 20), "2 0 150 2          \n") << sen;
+  s.parameters.front().min = 0.5;
+  ASSERT_TRUE(s.WriteSenFile(path("model.snn"), false));
+  EXPECT_TRUE(has(read("model.snn"), "\nHK_7 1 0 3.0 0.5 100.0 1.0\nHK_999 0 0 1.0 0.0 100.0 1.0\n")) << sen;
+
+  // Every cell keyed: no catch-all; a realisation's file analyses nothing.
+  geGet3DCell(1, 2, 1)->data->modflow->horizontalConductivity = -7.0;
+  ASSERT_TRUE(s.WriteSenFile(path("model.snn"), true));
+  const std::string all = read("model.snn");
+  EXPECT_EQ(all.substr(0, 20), "1 -1 150 1         \n") << all;
+  EXPECT_FALSE(has(all, "HK_999")) << all;
+}
+
+TEST_F(EstimationFilesTest, AFailedPesFileIsNamedAndTheLaterEstimationFilesAreNotWritten) {
+  simulation(1, 1, 1, 1);
+  EMfSimulation& s = *mfSimulation();
+  s.name = base();
+  s.SetRunMode(kRunEstimation);
+  s.parameters.push_back(EMf2kParam("HK_7", kParamHK, -7, 3.0));
+  std::filesystem::create_directories(base() + ".pes");  // a folder where the file should go
+  EXPECT_FALSE(mfExportCurrentSimulation());
+  EXPECT_FALSE(std::filesystem::exists(base() + ".snn"));
+  EXPECT_FALSE(std::filesystem::exists(base() + ".param"));
+  bool named = false;
+  for (const MessageBoxRequest& m : ui.messages) named = named || has(m.text, base() + ".pes (not written: nor the");
+  EXPECT_TRUE(named);
+
+  std::filesystem::remove_all(base() + ".pes");
+  ui.messages.clear();
+  EXPECT_TRUE(mfExportCurrentSimulation());
+  EXPECT_TRUE(std::filesystem::exists(base() + ".pes"));
+  EXPECT_TRUE(std::filesystem::exists(base() + ".snn"));
+  EXPECT_TRUE(std::filesystem::exists(base() + ".param"));
+}
+
+}  // namespace
+
+namespace {
+
+class EstimationReadersTest : public EstimationFilesTest {};
+
+TEST_F(EstimationReadersTest, PesAndSenRoundTrip) {
+  simulation(2, 1, 1, 1);
+  EMfSimulation& s = *mfSimulation();
+  s.estimation.maxIterations = 40;
+  s.estimation.maxChange = 0.5;
+  s.estimation.suppressScreen = true;
+  s.estimation.printInterval = 1;
+  s.estimation.scratchSensitivities = false;
+  s.sensitivityArrayUnit = 60;
+  s.runMethod = kRunEstimation;
+  EMf2kParam hk("HK_7", kParamHK, -7, 3.0);
+  hk.logTransform = true;
+  hk.solve = true;
+  hk.min = 0.5;
+  s.parameters.push_back(hk);
+  geGet3DCell(1, 1, 1)->data->modflow->horizontalConductivity = -7.0;
+  ASSERT_TRUE(s.WritePesFile(path("model.pes")));
+  ASSERT_TRUE(s.WriteSenFile(path("model.snn"), false));
+
+  emptyAgain(2, 1, 1, 1);
+  EMfSimulation& t = *mfSimulation();
+  mfnamefile names = table("PES", "model.pes");
+  names.entries.push_back(table("SEN", "model.snn").entries[0]);
+  ASSERT_TRUE(t.ImportPes(names));
+  ASSERT_TRUE(t.ImportSen(names));
+  EXPECT_EQ(t.estimation.maxIterations, 40);
+  EXPECT_EQ(t.estimation.maxChange, 0.5);
+  EXPECT_TRUE(t.estimation.suppressScreen);
+  EXPECT_EQ(t.estimation.printInterval, 1);
+  EXPECT_FALSE(t.estimation.scratchSensitivities);
+  EXPECT_EQ(t.sensitivityArrayUnit, 60);
+  EXPECT_TRUE(t.runFlags[0] && t.runFlags[1]);
+  ASSERT_EQ(t.parameters.size(), 1u) << "HK_999 is no parameter";
+  const EMf2kParam& p = t.parameters.front();
+  EXPECT_EQ(p.name, "HK_7");
+  EXPECT_EQ(p.key, -7);
+  EXPECT_TRUE(p.logTransform);
+  EXPECT_TRUE(p.analyze && p.solve);
+  EXPECT_EQ(p.min, 0.5);
+  EXPECT_EQ(p.startValue, 3.0);
+}
+
+TEST_F(EstimationReadersTest, BadFilesChangeNothing) {
+  simulation(1, 1, 1, 1);
+  EMfSimulation& s = *mfSimulation();
+  const struct {
+    const char* type;
+    const char* text;
+  } cases[] = {
+      {"PES", "40 0.5 0.01 0.0\n0 0 1 0 0 0.0 0.001 1.5 1\n"},  // line 3 missing
+      {"PES", "40 x 0.01 0.0\n0 0 1 0 0 0.0 0.001 1.5 1\n2 1 0\n"},
+      {"SEN", "2000000000 0 0 2000000000\n0 60 0 0\nsc2v5 1 1 1.0 0.1 10.0 1.0\nHK_7 1 1 1.0 0.1 10.0 1.0\n"},
+      {"SEN", "1 0 0 1\n0 60 0 0\nHK_7 1 one 1.0 0.1 10.0 1.0\n"},
+  };
+  for (const auto& c : cases) {
+    write("bad", c.text);
+    const mfnamefile names = table(c.type, "bad");
+    EXPECT_FALSE(std::string(c.type) == "PES" ? s.ImportPes(names) : s.ImportSen(names)) << c.text;
+    EXPECT_EQ(s.estimation.maxIterations, 500) << c.text;
+    EXPECT_TRUE(s.estimation.scratchSensitivities) << c.text;
+    EXPECT_EQ(s.sensitivityArrayUnit, 0) << c.text;
+    EXPECT_TRUE(s.parameters.empty()) << c.text;
+    EXPECT_FALSE(s.runFlags[0] || s.runFlags[1]) << c.text;
+  }
+  // A pilot-point line adds nothing; ISENALL 0 takes ISENS.
+  write("good", "2 0 0 2\n0 0 0 0\nsc2v5 1 1 1.0 0.1 10.0 1.0\nHK_7 1 1 2.0 0.1 10.0 1.0\n");
+  ASSERT_TRUE(s.ImportSen(table("SEN", "good")));
+  ASSERT_EQ(s.parameters.size(), 1u);
+  EXPECT_EQ(s.parameters.front().name, "HK_7");
+  EXPECT_EQ(s.parameters.front().key, -7);
+  EXPECT_TRUE(s.parameters.front().analyze && s.parameters.front().solve && s.parameters.front().logTransform);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EstimationFilesTest, AnUnopenableZoneFileIsReportedAndFailsTheWriting) {
+  simulation(1, 1, 1, 1);
+  EMfSimulation& s = *mfSimulation();
+  s.name = base();
+  s.parameters.push_back(EMf2kParam("HK_7", kParamHK, -7, 3.0));
+  std::filesystem::create_directories(base() + ".zon");
+  EXPECT_FALSE(mfExportCurrentSimulation());
+  bool named = false;
+  for (const MessageBoxRequest& m : ui.messages) named = named || has(m.text, base() + ".zon");
+  EXPECT_TRUE(named);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EstimationFilesTest, ClosingWritesTheArrayCountsOverTheFirstLines) {
+  simulation(1, 1, 1, 1);
+  mfparameterarrays arrays;
+  ASSERT_TRUE(mfOpenZoneMultFiles(arrays, base()));
+  arrays.zoneCount = 3;
+  arrays.multCount = 12;
+  mfCloseZoneMultFiles(arrays);
+  EXPECT_EQ(read("model.zon"), "3        \n");
+  EXPECT_EQ(read("model.mlt"), "12       \n");
+  EXPECT_EQ(arrays.zoneFile, nullptr);
+}
+
+TEST_F(EstimationFilesTest, OnlyLpfModelsOfSeveralLayersHaveAVerticalRow) {
+  constexpr unsigned kVerticalK = 0x800, kVerticalAnisotropy = 0x8000;
+  const struct {
+    int layers, layvka;
+    unsigned vertical;
+  } cases[] = {{1, 0, 0}, {1, 1, 0}, {2, 0, kVerticalK}, {2, 1, kVerticalAnisotropy}};
+  for (const auto& c : cases) {
+    emptyAgain(1, 1, c.layers, 1);
+    for (auto& layer : mfBcfRecord()->layers) layer.layvka = c.layvka;
+    EXPECT_EQ(mfSimulation()->GetLayerPropertyMask(1) & (kVerticalK | kVerticalAnisotropy), c.vertical)
+        << c.layers << " layers, LAYVKA " << c.layvka;
+  }
+}
+
+}  // namespace

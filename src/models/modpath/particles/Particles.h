@@ -87,6 +87,15 @@ class EParticles {
   // Appends the sets of an open container group; a set whose arrays differ in size is refused with
   // ZQFileError, the sets read before it kept.
   void ReadHdf5(hid_t group);
+  // Runs the particle sets dialog on a copy of the container; true on OK (the dialog layer).
+  bool EditSets();
+  // OK of the dialog: the sets become the edited copy's, the pathlines of each set whose settings
+  // or particles changed are invalidated, and activeRow becomes the active set; true when a shown
+  // set changed or pathlines are out of date (the display is then marked changed).
+  bool ApplyEditedSets(EParticles& edited, int activeRow);
+  // A copy for editing: the copy's sets have no tree nodes.
+  EParticles EditingCopy() const;
+
   // With makeTree the "Particle Sets" folder under the 3D grid root holds one node per set (the
   // active one made the active tree item); without it the folder goes. MODFLOW container only: the
   // FEMWATER sets have no nodes and leave the folder alone.

@@ -40,13 +40,15 @@ class CardLines {
   CardLines(std::FILE* file, std::string name) : file_(file), name_(std::move(name)) {}
 
   bool NextLine() {
-    lineStart_ = ftello(file_);
+    const off_t start = ftello(file_);
     char* buffer = nullptr;
     size_t size = 0;
     const ssize_t length = getline(&buffer, &size, file_);
     line_ = length > 0 ? std::string(buffer, static_cast<size_t>(length)) : std::string();
     std::free(buffer);
     position_ = 0;
+    // At the end of the file the last line read stays the one that errors name.
+    if (length > 0) lineStart_ = start;
     return length > 0;
   }
   void GiveBack() { fseeko(file_, lineStart_, SEEK_SET); }

@@ -172,10 +172,14 @@ void* ETreeItemPartSetFolder::GetObject() const { return &mpModflowParticles(); 
 // The container's nodes
 
 void EParticles::RebuildTreeItems(bool makeTree) {
-  if (kind != kContainerModflow) return;
+  if (!hasTreeItems()) return;
   ETreeItem* folder = ptGetParticleSetFolder();
+  // The nodes let go of their sets first, so that deleting them deletes no set.
+  for (EParticleSet& s : sets) {
+    if (s.treeItem) s.treeItem->ClearSet();
+    s.treeItem = nullptr;
+  }
   if (!makeTree) {
-    for (EParticleSet& s : sets) s.treeItem = nullptr;
     if (folder) ptDeleteItem(folder, false);
     return;
   }

@@ -27,6 +27,8 @@ EParticles& mpFemwaterParticles() {
   return container;
 }
 
+bool EParticles::hasTreeItems() const { return this == &mpModflowParticles(); }
+
 EParticleSet* EParticles::find(int index) {
   index = resolve(index);
   if (index < 0 || index >= GetNumSets()) return nullptr;
@@ -69,7 +71,7 @@ void EParticles::SetActiveSet(int index, bool redraw) {
 
 void EParticles::NewSet(bool makeTreeItem, bool makeActive) {
   EParticleSet& made = sets.emplace_back(true, kind == kContainerModflow ? kSetModflow : kSetFemwater);
-  if (makeTreeItem) mpiInsertSetItem(made);
+  if (makeTreeItem && hasTreeItems()) mpiInsertSetItem(made);
   if (makeActive) SetActiveSet(GetNumSets() - 1, true);
   if (makeActive && made.treeItem) ptSetActiveItem(made.treeItem);
 }
@@ -82,7 +84,7 @@ void EParticles::DuplicateSet(int index, bool makeActive) {
   copy.treeItem = nullptr;
   copy.dirty = kSetDirtyAll;
   copy.name = "Copy of " + source->name;
-  if (source->treeItem) mpiInsertSetItem(copy);
+  if (source->treeItem && hasTreeItems()) mpiInsertSetItem(copy);
   if (makeActive) SetActiveSet(GetNumSets() - 1, true);
   if (makeActive && copy.treeItem) ptSetActiveItem(copy.treeItem);
 }

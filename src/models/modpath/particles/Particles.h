@@ -30,7 +30,7 @@ class EParticles {
   int GetActiveSet() const { return activeSet; }
   // -1 none; the old active set loses its selection (redrawn unhighlighted with redraw).
   void SetActiveSet(int index, bool redraw);
-  // Appends a set; tree nodes come with the particle sets' tree.
+  // Appends a set, with its explorer node when asked (the project's MODFLOW sets only).
   void NewSet(bool makeTreeItem, bool makeActive);
   void DuplicateSet(int index, bool makeActive);
   void DeleteSet(int index);
@@ -112,6 +112,8 @@ class EParticles {
   bool visible = true;
 
  private:
+  // Only the program-wide MODFLOW container has explorer nodes; copies and local containers have none.
+  bool hasTreeItems() const;
   // The set at the resolved index, or null.
   EParticleSet* find(int index);
   const EParticleSet* find(int index) const { return const_cast<EParticles*>(this)->find(index); }

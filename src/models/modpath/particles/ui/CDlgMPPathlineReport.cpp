@@ -1,5 +1,6 @@
 #include "models/modpath/particles/ui/CDlgMPPathlineReport.h"
 
+#include "data/attributes/ui/AttSheet.h"
 #include "uikit/ui/ButtonZELT.h"
 
 namespace {

@@ -55,18 +55,18 @@ std::vector<const EParticleSet*> selectedSets() {
   return sets;
 }
 
-void newParticleSet() {
-  mpModflowParticles().NewSet(true, true);
-  setProjectModifiedFlags(kDisplayModifiedFlags, 1);
-  drRequestRedraw(0);
-}
-
 void editFemwaterSets() {
   EParticles& container = mpFemwaterParticles();
   if (container.EditSets()) container.SetDisplayDirty(true);
 }
 
 }  // namespace
+
+void mpNewParticleSet() {
+  mpModflowParticles().NewSet(true, true);
+  setProjectModifiedFlags(kDisplayModifiedFlags, 1);
+  drRequestRedraw(0);
+}
 
 bool EParticles::EditSets() {
   CDlgParticleSets dialog(*this, dialogArgs(kind));
@@ -80,10 +80,10 @@ bool EParticles::EditSets() {
 void mpInstallParticleSetCommands() {
   mpSetParticleSetsEditor([](EParticles& container) { return container.EditSets(); });
   mpSetParticleSetExport([](const std::string& name, EParticleSet& set) { mpExportParticleSets(name, {&set}); });
-  cmSetCommandHandler(CMD_NEW_PARTICLE_SET, newParticleSet);
+  cmSetCommandHandler(CMD_NEW_PARTICLE_SET, mpNewParticleSet);
   cmSetEnableRule(CMD_NEW_PARTICLE_SET, [] { return true; });
   cmSetCommandHandler(CMD_VIEW_PATHLINE_REPORT, [] { mpViewPathlineReport(selectedSets()); });
   cmSetEnableRule(CMD_VIEW_PATHLINE_REPORT, [] { return !selectedSets().empty(); });
   cmSetCommandHandler(CMD_FEMWATER_PARTICLE_SETS, editFemwaterSets);
-  cmSetEnableRule(CMD_FEMWATER_PARTICLE_SETS, [] { return true; });
+  cmSetEnableRule(CMD_FEMWATER_PARTICLE_SETS, femwaterExists);
 }

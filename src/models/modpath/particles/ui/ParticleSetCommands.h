@@ -3,3 +3,5 @@
 // menus, FEMWATER's Particle Tracking > Particle Sets..., and the dialog and export that the
 // explorer nodes reach.
 void mpInstallParticleSetCommands();
+// A new MODFLOW particle set with its explorer node, made active.
+void mpNewParticleSet();

@@ -320,6 +320,13 @@ TEST_F(ParticleStorageTest, ProjectSetsHaveNodesInTheParticleSetsFolder) {
   project.RebuildTreeItems(false);
   EXPECT_EQ(ptGetParticleSetFolder(), nullptr);
   EXPECT_EQ(project.GetSet(0).treeItem, nullptr);
+
+  // Deleting the folder from the explorer takes its sets with their nodes, whatever order they go in.
+  project.RebuildTreeItems(true);
+  ETreeItem* rebuilt = ptGetParticleSetFolder();
+  ptDeleteItemAndObject(rebuilt, false);
+  EXPECT_EQ(ptGetParticleSetFolder(), nullptr);
+  for (const EParticleSet& s : project.sets) EXPECT_EQ(s.treeItem, nullptr);
   project.Clear();
 }
 

@@ -28,6 +28,17 @@ ParticleSetExport& exporter() {
   return installed;
 }
 
+// The node's set among the project's sets, found by the set itself: while a folder goes, the
+// nodes' sibling positions no longer match the sets'.
+int setIndex(const EParticleSet* set) {
+  int index = 0;
+  for (const EParticleSet& s : mpModflowParticles().sets) {
+    if (&s == set) return index;
+    ++index;
+  }
+  return -2;  // no set: every container operation ignores it
+}
+
 void displayChanged() {
   setProjectModifiedFlags(kDisplayModifiedFlags, 1);
   drRequestRedraw(0);
@@ -96,7 +107,7 @@ void ETreeItemPartSet::SetVisible(int checkState, bool /*redraw*/) {
 }
 
 void ETreeItemPartSet::MakeActive() {
-  mpModflowParticles().SetActiveSet(ptGetSiblingIndex(this), true);
+  if (const int index = setIndex(m_set); index >= 0) mpModflowParticles().SetActiveSet(index, true);
 }
 
 void ETreeItemPartSet::OnOrderChanged() {
@@ -117,16 +128,19 @@ bool ETreeItemPartSet::CanAccept(const ETreeItem* dragged) const { return dragge
 
 void ETreeItemPartSet::DeleteObject() {
   if (!m_set) return;
+  const int index = setIndex(m_set);
   m_set->treeItem = nullptr;
   m_set = nullptr;
-  mpModflowParticles().DeleteSet(ptGetSiblingIndex(this));
+  mpModflowParticles().DeleteSet(index);
   displayChanged();
 }
 
 ETreeItem* ETreeItemPartSet::Duplicate(ETreeItem* /*parent*/) {
   if (!m_set) return nullptr;
   EParticles& container = mpModflowParticles();
-  container.DuplicateSet(ptGetSiblingIndex(this), true);
+  const int index = setIndex(m_set);
+  if (index < 0) return nullptr;
+  container.DuplicateSet(index, true);
   return container.sets.back().treeItem;
 }
 

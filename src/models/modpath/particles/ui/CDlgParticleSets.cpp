@@ -98,12 +98,6 @@ bool CDlgParticleSets::OnInitDialog() {
   return true;
 }
 
-void CDlgParticleSets::OnResize(int dx, int dy) {
-  MoveControl(m_grid, 0, 0, dx, dy);
-  for (QPushButton* b : m_buttons) MoveControl(b, 0, dy, 0, 0);
-  update();
-}
-
 std::string CDlgParticleSets::trackName(const EParticleSet& s) const {
   const char* const* names = s.direction == 1 ? kBackwardTracking : kForwardTracking;
   return names[s.trackingTimeMode == 1 ? 1 : 0];

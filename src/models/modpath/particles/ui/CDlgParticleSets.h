@@ -1,7 +1,8 @@
 #pragma once
 // The particle sets of one container in a table, edited on a copy of the container that OK hands
 // back. For the MODFLOW container only the settings columns show: its sets are made, deleted,
-// ordered, shown and activated through the explorer.
+// ordered, shown and activated through the explorer. Its layout grows the grid with the dialog and
+// keeps the buttons at the bottom.
 #include <string>
 #include <vector>
 
@@ -48,7 +49,6 @@ class CDlgParticleSets : public CDialogZELT, public GridNotifyHandler {
 
  protected:
   bool OnInitDialog() override;
-  void OnResize(int dx, int dy) override;
 
  private:
   bool isModflow() const { return m_sets.kind == kContainerModflow; }

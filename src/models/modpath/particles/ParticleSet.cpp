@@ -5,6 +5,7 @@
 
 #include "geom/grid/GridDisplayOptions.h"
 #include "models/modpath/particles/ModpathFlags.h"
+#include "models/modpath/particles/ParticleSetItems.h"
 #include "models/modpath/particles/Particles.h"
 
 EParticleSet::EParticleSet(bool current, int kind)
@@ -13,6 +14,8 @@ EParticleSet::EParticleSet(bool current, int kind)
       owner(kind == kSetModflow ? &mpModflowParticles() : kind == kSetFemwater ? &mpFemwaterParticles() : nullptr) {}
 
 EParticleSet::~EParticleSet() {
+  // Copies share the pointer; only the set the node stands for lets go of it.
+  if (treeItem && treeItem->Set() == this) treeItem->ClearSet();
   particles.clear();
   DrawAllLists(true);
   gdParticleDisp.particleDataChanged = true;

@@ -6,11 +6,13 @@
 
 #include "base/Messages.h"
 #include "base/units/Units.h"
+#include "data/tree/TreeServices.h"
 #include "data/RefTime.h"
 #include "display/SelectionHighlights.h"
 #include "edit/selection/SelectionState.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "models/modpath/particles/ModpathFlags.h"
+#include "models/modpath/particles/ParticleSetItems.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 EParticles::EParticles(unsigned char containerKind) : kind(containerKind) {}
@@ -24,6 +26,8 @@ EParticles& mpFemwaterParticles() {
   static EParticles container(kContainerFemwater);
   return container;
 }
+
+bool EParticles::hasTreeItems() const { return this == &mpModflowParticles(); }
 
 EParticleSet* EParticles::find(int index) {
   index = resolve(index);
@@ -65,9 +69,11 @@ void EParticles::SetActiveSet(int index, bool redraw) {
   activeSet = index;
 }
 
-void EParticles::NewSet(bool /*makeTreeItem*/, bool makeActive) {
-  sets.emplace_back(true, kind == kContainerModflow ? kSetModflow : kSetFemwater);
+void EParticles::NewSet(bool makeTreeItem, bool makeActive) {
+  EParticleSet& made = sets.emplace_back(true, kind == kContainerModflow ? kSetModflow : kSetFemwater);
+  if (makeTreeItem && hasTreeItems()) mpiInsertSetItem(made);
   if (makeActive) SetActiveSet(GetNumSets() - 1, true);
+  if (makeActive && made.treeItem) ptSetActiveItem(made.treeItem);
 }
 
 void EParticles::DuplicateSet(int index, bool makeActive) {
@@ -78,7 +84,9 @@ void EParticles::DuplicateSet(int index, bool makeActive) {
   copy.treeItem = nullptr;
   copy.dirty = kSetDirtyAll;
   copy.name = "Copy of " + source->name;
+  if (source->treeItem && hasTreeItems()) mpiInsertSetItem(copy);
   if (makeActive) SetActiveSet(GetNumSets() - 1, true);
+  if (makeActive && copy.treeItem) ptSetActiveItem(copy.treeItem);
 }
 
 void EParticles::DeleteSet(int index) {

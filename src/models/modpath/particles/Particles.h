@@ -2,6 +2,9 @@
 // A particle-set container: the sets in display order and the active one. Every per-set operation
 // takes a set index in which -1 names the active set; a bad index does nothing and answers the
 // operation's sentinel. Two containers live for the whole run: MODFLOW (MODPATH) and FEMWATER.
+#include <hdf5.h>
+
+#include <cstdio>
 #include <list>
 #include <string>
 #include <vector>
@@ -27,7 +30,7 @@ class EParticles {
   int GetActiveSet() const { return activeSet; }
   // -1 none; the old active set loses its selection (redrawn unhighlighted with redraw).
   void SetActiveSet(int index, bool redraw);
-  // Appends a set; tree nodes come with the particle sets' tree.
+  // Appends a set, with its explorer node when asked (the project's MODFLOW sets only).
   void NewSet(bool makeTreeItem, bool makeActive);
   void DuplicateSet(int index, bool makeActive);
   void DeleteSet(int index);
@@ -68,6 +71,36 @@ class EParticles {
   // With particles held, every set's rebuild bits all (true) or none; the display options changed.
   void SetDisplayDirty(bool all);
 
+  // Card blocks ("BEGSET" for MODFLOW, "BEGSET_FW" for FEMWATER); nothing without sets.
+  void WriteCards(std::FILE* file) const;
+  // Replaces the sets by those of the blocks from the file's position on, stopping before the first
+  // line that is no card of this container (the file is left at that line). A card outside a set, a
+  // short particle list or a failed read is reported with the file name and line; the sets are then
+  // kept and the result is false.
+  bool ReadCards(std::FILE* file, const std::string& fileName);
+  // The particle lines of one set (-1 the active set): card lines (cards true) or starting-locations
+  // lines of the cell's j, i, k; a bad index writes nothing.
+  void WriteStartingLocations(std::FILE* file, bool cards, int index) const;
+  // The container group ("MODFLOW" or "FEMWATER") under the open parent; nothing without sets.
+  // Library failures throw ZQFileError.
+  void WriteHdf5(hid_t parent, int compression) const;
+  // Appends the sets of an open container group; a set whose arrays differ in size is refused with
+  // ZQFileError, the sets read before it kept.
+  void ReadHdf5(hid_t group);
+  // Runs the particle sets dialog on a copy of the container; true on OK (the dialog layer).
+  bool EditSets();
+  // OK of the dialog: the sets become the edited copy's, the pathlines of each set whose settings
+  // or particles changed are invalidated, and activeRow becomes the active set; true when a shown
+  // set changed or pathlines are out of date (the display is then marked changed).
+  bool ApplyEditedSets(EParticles& edited, int activeRow);
+  // A copy for editing: the copy's sets have no tree nodes.
+  EParticles EditingCopy() const;
+
+  // With makeTree the "Particle Sets" folder under the 3D grid root holds one node per set (the
+  // active one made the active tree item); without it the folder goes. MODFLOW container only: the
+  // FEMWATER sets have no nodes and leave the folder alone.
+  void RebuildTreeItems(bool makeTree);
+
   // Drawing of every set, and the highlights and numbers of the active set.
   void Draw(bool force);
   void DrawSelected(bool exclusive);
@@ -79,10 +112,19 @@ class EParticles {
   bool visible = true;
 
  private:
+  // Only the program-wide MODFLOW container has explorer nodes; copies and local containers have none.
+  bool hasTreeItems() const;
   // The set at the resolved index, or null.
   EParticleSet* find(int index);
+  const EParticleSet* find(int index) const { return const_cast<EParticles*>(this)->find(index); }
   int resolve(int index) const { return index == -1 ? activeSet : index; }
 };
+
+// A particle from its stored location, the card and file id (minus the node for a node particle,
+// else the cell) and face; flag 8 when a 3D mesh node of that id lies off the location.
+EParticle mpMakeStoredParticle(double x, double y, double z, int id, int face, unsigned char flags);
+// The card and file id of a particle.
+inline int mpStoredParticleId(const EParticle& p) { return (p.flags & kParticleAtNode) ? -p.node : p.cell; }
 
 // The two program-wide containers.
 EParticles& mpModflowParticles();

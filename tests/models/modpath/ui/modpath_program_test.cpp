@@ -7,12 +7,22 @@
 #include <QLabel>
 #include <QPointer>
 #include <QSlider>
+#include <QStyle>
+#include <QStyleOptionViewItem>
+#include <QTest>
 
 #include "ModflowProgramFixture.h"
 #include "core/commands/FrameGate.h"
+#include "data/tree/ExplorerMenus.h"
+#include "data/tree/TreeKinds.h"
+#include "data/tree/TreeLookups.h"
+#include "data/tree/TreeServices.h"
+#include "data/tree/ui/DlgTreeKVX.h"
+#include "data/tree/ui/ExplorerTreeCtrl.h"
 #include "display/ui/DlgDisplayOptions.h"
 #include "geom/grid/GridQueries.h"
 #include "geom/grid/ui/CDlgDispOptsParticles.h"
+#include "models/modpath/particles/ParticleSetItems.h"
 #include "models/modpath/particles/Particles.h"
 #include "support/EventWaits.h"
 #include "uikit/ui/DialogItems.h"
@@ -21,7 +31,8 @@
 
 namespace {
 
-constexpr int kGenerateAtCells = 37527, kModpathDisplayOptions = 37526;
+constexpr int kGenerateAtCells = 37527, kModpathDisplayOptions = 37526, kNewParticleSet = 38392,
+              kViewPathlineReport = 38486, kProperties = 38309;
 
 class ModpathProgramTest : public ModflowProgramFixture {
  protected:
@@ -50,6 +61,37 @@ class ModpathProgramTest : public ModflowProgramFixture {
       return item && item->isEnabled() && commandsAccepted();
     });
     return item && item->isEnabled() ? item : nullptr;
+  }
+  CDlgTreeKVX* explorer() { return app->frame()->explorerTree(); }
+  // Chooses the command from the node's explorer menu once the node alone is selected.
+  void chooseFromMenu(ETreeItem* node, int id) {
+    explorer()->Tree()->SelectByClick(explorer()->EntryOf(node), Qt::NoModifier);
+    ASSERT_TRUE(processUntil([] { return commandsAccepted(); }));
+    const ContextMenu menu = ptPrepareContextMenu(node, 0, 0);
+    bool offered = false;
+    for (const MenuEntry& e : menu.entries) offered = offered || (e.id == id && e.enabled);
+    ASSERT_TRUE(offered) << id;
+    ptRunContextCommand(menu, id);
+  }
+  // The centre of the entry's check box, found as the tree control finds it.
+  QPoint checkBoxCentre(QTreeWidgetItem* entry) {
+    ExplorerTreeCtrl* tree = explorer()->Tree();
+    tree->scrollToItem(entry);
+    QStyleOptionViewItem option;
+    option.initFrom(tree->viewport());
+    option.rect = tree->visualItemRect(entry);
+    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    option.text = entry->text(0);
+    return tree->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, tree).center();
+  }
+  // The title and button texts of the next modal dialog, closed with its Cancel button.
+  static void noteAndCancel(QString& title, QString& cancelText) {
+    whenModal([&title, &cancelText](QWidget* d) {
+      title = d->windowTitle();
+      auto* cancel = qobject_cast<QAbstractButton*>(kitDialogItem(d, IDC_KIT_CANCEL));
+      cancelText = cancel->text();
+      cancel->click();
+    });
   }
   bool listShown(const std::string& name) {
     const drDisplayList* list = app->frame()->graphicsWindow()->graphics().record().lists.find(name);
@@ -103,6 +145,49 @@ TEST_F(ModpathProgramTest, DisplayOptionsOpenOnTheParticlePage) {
   item->trigger();
   ASSERT_TRUE(processUntil([] { return !QApplication::activeModalWidget() && (!shown || !shown->isVisible()); }));
   EXPECT_TRUE(particlePage);
+}
+
+TEST_F(ModpathProgramTest, ParticleSetsLiveInTheExplorer) {
+  simulationWithTwoSelectedCells();
+  EParticles& particles = mpModflowParticles();
+  particles.RebuildTreeItems(true);
+  ETreeItem* folder = ptGetParticleSetFolder();
+  ASSERT_TRUE(folder);
+  ASSERT_TRUE(processUntil([&] { return explorer()->EntryOf(folder) != nullptr; }));
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(folder, kNewParticleSet));
+  ASSERT_EQ(particles.GetNumSets(), 1);
+  ETreeItem* node = particles.GetSet(0).treeItem;
+  ASSERT_TRUE(node);
+  EXPECT_EQ(ptGetParentItem(node), folder);
+  ASSERT_TRUE(processUntil([&] { return explorer()->EntryOf(node) != nullptr; }));
+  EXPECT_EQ(explorer()->EntryOf(node)->text(0), "particle set");
+
+  EParticleSet& set = particles.GetSet(0);
+  set.particles = {EParticle(0.5, 0.5, 0.5, 1, -1, -1, kParticleModflow)};
+  set.particles[0].AddPathPoint(5, 5, 5, 0);
+  set.particles[0].AddPathPoint(15, 15, 5, 10);
+  particles.SetDisplayDirty(true);
+  drRequestRedraw(0);
+  const std::string starts = set.ListName("starts");
+  ASSERT_TRUE(processUntil([&] { return listShown(starts); }));
+  QTest::mouseClick(explorer()->Tree()->viewport(), Qt::LeftButton, Qt::NoModifier,
+                    checkBoxCentre(explorer()->EntryOf(node)));
+  EXPECT_TRUE(processUntil([&] { return !set.visible && !listShown(starts); })) << "an unchecked set is not drawn";
+
+  static QString title, done;
+  title.clear();
+  noteAndCancel(title, done);
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(node, kViewPathlineReport));
+  ASSERT_TRUE(processUntil([] { return !title.isEmpty() && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(title, "View Pathline Report");
+  EXPECT_EQ(done, "Done");
+
+  title.clear();
+  noteAndCancel(title, done);
+  ASSERT_NO_FATAL_FAILURE(chooseFromMenu(node, kProperties));
+  ASSERT_TRUE(processUntil([] { return !title.isEmpty() && !QApplication::activeModalWidget(); }));
+  EXPECT_EQ(title, "Particle Sets");
+  EXPECT_TRUE(set.particles[0].numPoints == 2) << "Cancel leaves the sets as they were";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "models/modpath/data/CellParticles.h"
 #include "models/modpath/data/ModpathInstall.h"
 #include "models/modpath/data/ui/CDlgGenParticles.h"
+#include "models/modpath/particles/ui/ParticleSetCommands.h"
 #include "wingui/redraw/RedrawRequests.h"
 
 namespace {
@@ -59,6 +60,7 @@ void mpGenerateParticlesAtCellsCommand() {
 
 void mpInstallModpathCommands() {
   mpInstallModpath();
+  mpInstallParticleSetCommands();
   fnSetParticlePlacementEditor(editPlacement);
   cmSetCommandHandler(CMD_GENERATE_PARTICLES_AT_CELLS, mpGenerateParticlesAtCellsCommand);
   cmSetEnableRule(CMD_GENERATE_PARTICLES_AT_CELLS,

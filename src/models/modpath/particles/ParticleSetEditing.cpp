@@ -1,0 +1,46 @@
+#include "core/project/ProjectState.h"
+#include "models/modpath/particles/ModpathFlags.h"
+#include "models/modpath/particles/Particles.h"
+#include "wingui/redraw/RedrawRequests.h"
+
+namespace {
+
+const EParticleSet* withGuid(const EParticles& container, const Guid& guid) {
+  for (const EParticleSet& s : container.sets)
+    if (s.guid == guid) return &s;
+  return nullptr;
+}
+
+}  // namespace
+
+EParticles EParticles::EditingCopy() const {
+  EParticles copy(*this);
+  for (EParticleSet& s : copy.sets) s.treeItem = nullptr;
+  return copy;
+}
+
+bool EParticles::ApplyEditedSets(EParticles& edited, int activeRow) {
+  bool redraw = false;
+  for (EParticleSet& copy : edited.sets) {
+    const EParticleSet* original = withGuid(*this, copy.guid);
+    if (!original) continue;  // new or copied in the dialog: kept as it is
+    if (original->visible != copy.visible) redraw = true;
+    if (!copy.IsEqual(*original)) copy.InvalidatePathlines();
+    if (copy.particles.empty()) copy.pathlinesCurrent = true;
+  }
+  for (const EParticleSet& s : sets)
+    if (!withGuid(edited, s.guid) && s.visible && !s.particles.empty()) redraw = true;
+  sets = std::move(edited.sets);
+  for (EParticleSet& s : sets) s.owner = this;
+  activeSet = -1;
+  SetActiveSet(activeRow < GetNumSets() ? activeRow : GetNumSets() - 1, true);
+  const bool changed = redraw || !AllPathlinesCurrent();
+  if (changed) {
+    if (kind == kContainerModflow) mpSetCaptureZoneFlag(false);
+    SetDisplayDirty(true);
+    setProjectModifiedFlags(1, 1);
+    drRequestRedraw(0);
+  }
+  RebuildTreeItems(kind == kContainerModflow);
+  return changed;
+}

@@ -1,0 +1,7 @@
+#pragma once
+// The particle-set commands: New Particle Set and View Pathline Report of the explorer's particle-set
+// menus, FEMWATER's Particle Tracking > Particle Sets..., and the dialog and export that the
+// explorer nodes reach.
+void mpInstallParticleSetCommands();
+// A new MODFLOW particle set with its explorer node, made active.
+void mpNewParticleSet();

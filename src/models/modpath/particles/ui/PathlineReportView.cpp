@@ -1,0 +1,22 @@
+#include "models/modpath/particles/ui/PathlineReportView.h"
+
+#include <filesystem>
+
+#include "core/files/FileDialogs.h"
+#include "core/files/FileFilters.h"
+#include "models/modpath/particles/PathlineReport.h"
+#include "models/modpath/particles/ui/CDlgMPPathlineReport.h"
+
+void mpViewPathlineReport(const std::vector<const EParticleSet*>& sets) {
+  const EAttTable table = mpBuildPathlineReportTable(sets);
+  CDlgMPPathlineReport dialog(&table, table.GetNumRows());
+  dialog.DoModal();
+}
+
+void mpExportParticleSets(const std::string& defaultName, const std::vector<const EParticleSet*>& sets) {
+  std::string folder;
+  std::string chosen = defaultName + ".txt";
+  if (!fiGetSaveFileName("Export Particle Sets", folder, chosen, FI_ALL_FILES, nullptr)) return;
+  if (sets.empty()) return;
+  daExportParticleSets((std::filesystem::path(folder) / chosen).string(), sets);
+}

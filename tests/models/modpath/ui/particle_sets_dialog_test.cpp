@@ -1,0 +1,151 @@
+// The particle sets dialog and the pathline report as they open and answer: what a MODPATH container
+// shows, how a direction change moves the start time, and the buttons of the FEMWATER container.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+
+#include "models/modpath/particles/Particles.h"
+#include "models/modpath/particles/PathlineReport.h"
+#include "models/modpath/particles/ui/CDlgMPPathlineReport.h"
+#include "models/modpath/particles/ui/CDlgParticleSets.h"
+#include "platform/RecordingUserInterface.h"
+#include "support/ModalDialogs.h"
+#include "support/SheetTyping.h"
+#include "uikit/ControlHints.h"
+#include "uikit/sheet/GridCell.h"
+#include "uikit/sheet/ui/SpreadSheetZELT.h"
+#include "uikit/ui/KitControl.h"
+
+namespace {
+
+using D = CDlgParticleSets;
+
+class ParticleSetsDialogTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { ensureApplication(); }
+  static QAbstractButton* button(QWidget* dialog, int id) {
+    return qobject_cast<QAbstractButton*>(kitDialogItem(dialog, id));
+  }
+  static QStringList shownColumns(const CSpreadSheetZELT* grid) {
+    QStringList titles;
+    for (int c = 1; c < grid->GetColumnCount(); ++c)
+      if (!grid->isColumnHidden(c) && grid->columnWidth(c) > 0)
+        titles << QString::fromStdString(grid->GetItemText(0, c));
+    return titles;
+  }
+  static QList<int> shownButtons(QWidget* dialog) {
+    QList<int> ids;
+    for (int id : std::initializer_list<int>{D::IDC_NEW, D::IDC_DELETE, D::IDC_COPY, D::IDC_MOVE_UP, D::IDC_MOVE_DOWN, D::IDC_HIDE_ALL,
+                   D::IDC_SHOW_ALL, D::IDC_PATHLINE_REPORT, IDC_KIT_OK, IDC_KIT_CANCEL, IDC_KIT_HELP})
+      if (button(dialog, id) && button(dialog, id)->isVisible()) ids << id;
+    return ids;
+  }
+  // Chooses a list text in a cell, as the cell's drop-down list ends its edit.
+  static void choose(D& dialog, int row, int column, const char* text) {
+    dialog.Grid()->SetItemText(row, column, text);
+    dialog.OnGridNotify(dialog.Grid(), GRID_END_EDIT, row, column);
+  }
+  RecordingUserInterface ui;
+};
+
+TEST_F(ParticleSetsDialogTest, ModpathSetsShowOnlyTheirSettings) {
+  EParticles container(kContainerModflow);
+  container.NewSet(false, true);
+  ParticleSetsDialogArgs args;
+  args.defaultBackwardStart = 100.0;
+  D dialog(container, args);
+  QStringList columns;
+  QList<int> buttons;
+  whenModal([&](QWidget* d) {
+    columns = shownColumns(dialog.Grid());
+    buttons = shownButtons(d);
+    typeIntoSheet(dialog.Grid(), 1, D::COL_NAME, "renamed");
+    button(d, IDC_KIT_OK)->click();
+  });
+  ASSERT_EQ(dialog.DoModal(), 1);
+  EXPECT_EQ(columns, (QStringList{"Name", "Num Points", "Direction", "Start Time", "Track", "Duration"}));
+  EXPECT_EQ(buttons, (QList<int>{IDC_KIT_OK, IDC_KIT_CANCEL, IDC_KIT_HELP}));
+  EXPECT_EQ(dialog.Sets().GetSet(0).GetName(), "renamed");
+  EXPECT_EQ(container.GetSet(0).GetName(), "particle set") << "nothing reaches the container before OK is applied";
+}
+
+TEST_F(ParticleSetsDialogTest, TurningASetBackwardStartsItAtTheLastOutputTime) {
+  EParticles container(kContainerFemwater);
+  container.NewSet(false, true);
+  ParticleSetsDialogArgs args;
+  args.defaultBackwardStart = 100.0;
+  D dialog(container, args);
+  std::vector<double> starts;
+  std::vector<std::string> tracks;
+  whenModal([&](QWidget* d) {
+    EParticleSet& s = dialog.Sets().GetSet(0);
+    choose(dialog, 1, D::COL_DIRECTION, "Backward");
+    starts.push_back(s.startTime);
+    tracks.push_back(dialog.Grid()->GetItemText(1, D::COL_TRACK));
+    choose(dialog, 1, D::COL_DIRECTION, "Forward");
+    starts.push_back(s.startTime);
+    tracks.push_back(dialog.Grid()->GetItemText(1, D::COL_TRACK));
+    choose(dialog, 1, D::COL_TRACK, "Duration");
+    tracks.push_back(dialog.Grid()->GetItemText(1, D::COL_TRACK));
+    tracks.push_back((dialog.Grid()->GetItemState(1, D::COL_DURATION) & CELL_READONLY) ? "read-only" : "editable");
+    button(d, IDC_KIT_CANCEL)->click();
+  });
+  ASSERT_EQ(dialog.DoModal(), 2);
+  EXPECT_EQ(starts, (std::vector<double>{100.0, 0.0}));
+  EXPECT_EQ(tracks, (std::vector<std::string>{"To beginning", "To end", "Duration", "editable"}));
+}
+
+TEST_F(ParticleSetsDialogTest, FemwaterButtonsMakeMoveAndDeleteSets) {
+  EParticles container(kContainerFemwater);
+  ParticleSetsDialogArgs args;
+  D dialog(container, args);
+  QList<int> buttons;
+  bool deleteWithoutSets = true;
+  std::vector<int> active;
+  whenModal([&](QWidget* d) {
+    buttons = shownButtons(d);
+    deleteWithoutSets = button(d, D::IDC_DELETE)->isEnabled();
+    button(d, D::IDC_NEW)->click();
+    dialog.Sets().GetSet(0).SetName("first");
+    button(d, D::IDC_NEW)->click();
+    active.push_back(dialog.ActiveRow());
+    button(d, D::IDC_MOVE_UP)->click();
+    active.push_back(dialog.ActiveRow());
+    button(d, D::IDC_DELETE)->click();
+    button(d, D::IDC_DELETE)->click();
+    active.push_back(dialog.ActiveRow());
+    button(d, IDC_KIT_OK)->click();
+  });
+  ASSERT_EQ(dialog.DoModal(), 1);
+  EXPECT_EQ(buttons.size(), 11);
+  EXPECT_FALSE(deleteWithoutSets);
+  EXPECT_EQ(active, (std::vector<int>{1, 0, -1})) << "the active row follows its set, and goes with the last";
+  EXPECT_EQ(dialog.Sets().GetNumSets(), 0);
+  container.ApplyEditedSets(dialog.Sets(), dialog.ActiveRow());
+  EXPECT_EQ(container.GetActiveSet(), -1);
+}
+
+TEST_F(ParticleSetsDialogTest, ThePathlineReportIsClosedWithDone) {
+  EParticleSet set(false, kSetNoOwner);
+  set.particles = {EParticle()};
+  for (int i = 0; i < 3; ++i) set.particles[0].AddPathPoint(i, i, i, i);
+  const EAttTable table = mpBuildPathlineReportTable({&set});
+  CDlgMPPathlineReport dialog(&table, table.GetNumRows());
+  QString title, done;
+  bool okShown = true;
+  int rows = 0;
+  whenModal([&](QWidget* d) {
+    title = d->windowTitle();
+    done = button(d, IDC_KIT_CANCEL)->text();
+    okShown = button(d, IDC_KIT_OK)->isVisible();
+    rows = dialog.Grid()->GetRowCount();
+    button(d, IDC_KIT_CANCEL)->click();
+  });
+  dialog.DoModal();
+  EXPECT_EQ(title, "View Pathline Report");
+  EXPECT_EQ(done, "Done");
+  EXPECT_FALSE(okShown);
+  EXPECT_EQ(rows, 4) << "the header and one row a point";
+}
+
+}  // namespace

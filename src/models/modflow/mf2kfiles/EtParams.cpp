@@ -48,7 +48,7 @@ void gatherClusters(std::map<int, std::set<int>>& clusters, const std::vector<st
   EtScan scan;
   int layers = 0;
   geGet3DGridDimensions(&scan.rows, &scan.columns, &layers);
-  mfCollectCellIbounds(scan.ibound);
+  mfGetIboundVector(scan.ibound);
   const mfevtrec* evt = mfPackages().evapotranspiration.get();
   scan.byIndicator = evt && evt->option == kEtLayerOption;
   const EMfModelData* data = mfModelData().get();

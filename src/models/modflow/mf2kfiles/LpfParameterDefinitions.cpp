@@ -26,7 +26,7 @@ constexpr lpftype kTypes[] = {{"HK", "KHLAY", kLpfFlagHK},     {"HANI", "HANILAY
 
 class ActiveCells {
  public:
-  ActiveCells() { mfCollectCellIbounds(ibound_); }
+  ActiveCells() { mfGetIboundVector(ibound_); }
   bool operator()(int row, int column, int layer) const {
     const gridcellrec* cell = geGet3DCell(row, column, layer);
     return cell && cell->id >= 1 && cell->id <= ibound_.size() && ibound_[cell->id - 1] != 0;

@@ -51,7 +51,7 @@ bool fillBounds(int b, bool layers, const std::map<int, double>& mins, const std
   lower.assign(rows, std::vector<double>(columns, 0.0));
   upper = lower;
   std::vector<int32_t> ibound;
-  mfCollectCellIbounds(ibound);
+  mfGetIboundVector(ibound);
   std::vector<double> recharge, indicator;
   double multiplier = 1.0;
   const bool byIndicator = !layers && mfPackages().recharge && mfPackages().recharge->option == kRechargeLayerOption;

@@ -91,7 +91,7 @@ void mfStoreImportedRealArray(int kind, const mfrealarray3d& array, const std::v
 void mfStoreImportedIntArray(int kind, const mfintarray3d& array, bool rowsFirst) {
   if (kind == kArrayZoneType) {
     std::vector<int32_t> ibound;
-    mfCollectCellIbounds(ibound);
+    mfGetIboundVector(ibound);
     for (size_t k = 0; k < array.size(); ++k)
       for (size_t a = 0; a < array[k].size(); ++a)
         for (size_t b = 0; b < array[k][a].size(); ++b) {

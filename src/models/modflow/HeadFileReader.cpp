@@ -1,6 +1,7 @@
 #include "models/modflow/HeadFileReader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -25,6 +26,12 @@ namespace {
 constexpr double kFloatMax = 3.4028234663852886e38;
 constexpr std::uint32_t kHeaderBytes = 44;
 constexpr const char* kSizeMismatch = "Rows and columns of head file do not match the current grid.";
+constexpr double kInactiveTolerance = 0.001;
+
+InactiveHeadSource& inactiveHeadSource() {
+  static InactiveHeadSource source = nullptr;
+  return source;
+}
 
 // A read failure: the message shown (none when empty).
 struct ArrayFileError : std::runtime_error {
@@ -180,6 +187,8 @@ class HeadFileRead {
     }
     layers_ = layerCount < 0 ? nk : layerCount;
     values_.assign(static_cast<std::size_t>(cells), 0.0f);
+    active_.assign(static_cast<std::size_t>(cells), 1);
+    if (InactiveHeadSource source = inactiveHeadSource()) testInactive_ = source(noFlow_, dry_);
     try {
       if (!stream_.Open()) throw ArrayFileError("Error reading " + path_);
       readArrays(size);
@@ -209,6 +218,7 @@ class HeadFileRead {
     while (stream_.NextHeader(header)) {
       nameFromLabel(header.text, name, kind);
       if (header.ncol != columns_ || header.nrow != rows_) throw ArrayFileError(kSizeMismatch);
+      if (header.ilay == 1) inactiveSeen_ = false;
       for (int i = 1; i <= rows_; ++i) {
         stream_.ReadValues(row.data(), columns_);
         for (int j = 1; j <= columns_; ++j) store(i, j, header.ilay, row[j - 1]);
@@ -225,6 +235,13 @@ class HeadFileRead {
     if (!cell) throw ArrayFileError(kSizeMismatch);
     if (cell->id < 1 || cell->id > values_.size()) throw ArrayFileError("Problem in mfReadModflowScalarFile");
     values_[cell->id - 1] = value;
+    const bool inactive = testInactive_ && (std::abs(value - noFlow_) <= kInactiveTolerance ||
+                                            std::abs(value - dry_) <= kInactiveTolerance);
+    active_[cell->id - 1] = inactive ? 0 : 1;
+    if (inactive) {
+      inactiveSeen_ = true;
+      return;
+    }
     stepMin_ = std::min(stepMin_, static_cast<double>(value));
     stepMax_ = std::max(stepMax_, static_cast<double>(value));
   }
@@ -273,12 +290,12 @@ class HeadFileRead {
     dataset->minimum = std::min(dataset->minimum, step->minimum);
     dataset->maximum = std::max(dataset->maximum, step->maximum);
     const int cells = static_cast<int>(values_.size());
-    // Every cell is active: no-flow and dry heads are known only with the MODFLOW packages.
-    step->filePosition =
-        fnWriteBinaryScalarTimestep(cells, cells, nullptr, values_.data(), totim, current_->file.get());
+    step->filePosition = fnWriteBinaryScalarTimestep(cells, cells, inactiveSeen_ ? active_.data() : nullptr,
+                                                     values_.data(), totim, current_->file.get());
     if (step->filePosition == 0) throw ArrayFileError("");
     last_ = dataset;
     std::fill(values_.begin(), values_.end(), 0.0f);
+    std::fill(active_.begin(), active_.end(), 1);
     stepMin_ = kFloatMax;
     stepMax_ = -kFloatMax;
   }
@@ -313,6 +330,9 @@ class HeadFileRead {
   bool showProgress_ = false;
   int rows_ = 0, columns_ = 0, layers_ = 0;
   std::vector<float> values_;
+  std::vector<unsigned char> active_;
+  bool testInactive_ = false, inactiveSeen_ = false;
+  float noFlow_ = 0.0f, dry_ = 0.0f;
   double stepMin_ = kFloatMax, stepMax_ = -kFloatMax;
   std::map<std::string, OpenDataSet> open_;  // in name order
   OpenDataSet* current_ = nullptr;
@@ -320,6 +340,8 @@ class HeadFileRead {
 };
 
 }  // namespace
+
+void mfSetInactiveHeadSource(InactiveHeadSource source) { inactiveHeadSource() = source; }
 
 functionrec* mfReadModflowScalarFile(std::FILE* file, const std::string& path, ETreeItem* parent, double refTime,
                                      int layerCount, functionrec* existing) {

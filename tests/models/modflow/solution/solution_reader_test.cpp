@@ -1,0 +1,134 @@
+// Reading a run's solution: the folder and its deferred datasets, the guessed files, the reference
+// time of the super file, and result super files with their realisations.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "SolutionFixture.h"
+#include "CcfFileWriter.h"
+#include "data/DataSet.h"
+#include "data/RefTime.h"
+#include "data/tools/SolutionFolder.h"
+#include "data/tools/items/DataSetItems.h"
+#include "models/modflow/HeadFileReader.h"
+#include "models/modflow/solution/ResultSuperFile.h"
+#include "models/modflow/solution/SolutionReader.h"
+
+namespace {
+
+class SolutionReaderTest : public SolutionFixture {
+ protected:
+  void SetUp() override {
+    SolutionFixture::SetUp();
+    build3D(3, 2, 2);  // 2 rows, 3 columns, 2 layers
+  }
+  static functionrec* dataSetIn(const ETreeItem* folder, const std::string& name) {
+    for (ETreeItem* c = folder ? ptGetFirstChildItem(folder) : nullptr; c; c = ptGetNextSiblingItem(c))
+      if (auto* node = dynamic_cast<ETreeItemFunc*>(c); node && node->GetDataSet()->GetName() == name)
+        return node->GetDataSet();
+    return nullptr;
+  }
+  void writeSuperFile(const std::string& name, int year) const {
+    std::FILE* file = std::fopen(path(name).c_str(), "w");
+    std::fputs("MF2KSUP\n", file);
+    reftimerec reference;
+    reference.year = year;
+    fnWriteRefTimeCard(file, reference);
+    std::fclose(file);
+  }
+};
+
+TEST_F(SolutionReaderTest, ALoneHeadFileGivesAFolderWithDeferredHeads) {
+  writeHeads("site.hed", {3.0f, 1.0f, 2.0f}, 2, 3, 2);
+  mfReadSolution(path("site.mfs"));
+  mfReadSolution(path("site.mfs"));  // the second read replaces the first
+  ASSERT_EQ(solutions().size(), 1u);
+  ETreeItem* folder = solutions()[0];
+  EXPECT_EQ(ptGetItemText(folder), "site (MODFLOW)");
+  functionrec* heads = dataSetIn(folder, "Head");
+  ASSERT_NE(heads, nullptr);
+  EXPECT_EQ(ge3DGrid().scalarData.GetActive(false), heads);
+  EXPECT_EQ(heads->loadMode, LOAD_SOLUTION_BACKED);
+  EXPECT_EQ(heads->dataCode, MF_ARRAY_HEAD);
+  EXPECT_EQ(heads->GetFilePath(), path("site.hed"));
+  // First use loads it: three steps sorted by time, the head file untouched.
+  ASSERT_EQ(heads->GetNumTimesteps(), 3);
+  EXPECT_EQ(heads->GetTime(0), 1.0);
+  EXPECT_EQ(heads->GetTime(2), 3.0);
+  EXPECT_NE(heads->GetFilePath(), path("site.hed"));
+  EXPECT_EQ(std::filesystem::file_size(path("site.hed")), 3u * 2u * (44u + 24u));
+  std::vector<float> values;
+  std::vector<unsigned char> active;
+  ASSERT_TRUE(heads->GetScalarValues(0, values, active));
+  EXPECT_EQ(values[0], 1.0f);
+}
+
+TEST_F(SolutionReaderTest, AMissingCcfFileFallsBackToTheUnitName) {
+  writeHeads("site.hed", {1.0f}, 2, 3, 2);
+  CcfFileWriter w(false, false);
+  w.Full(1, 1, "FLOW RIGHT FACE ", 3, 2, 2, std::vector<float>(12, 1.0f));
+  w.Save(path("site40.ccf"));
+  mfReadSolution(path("site.mfs"));
+  ASSERT_NE(currentCcf(), nullptr);
+  EXPECT_EQ(currentCcf()->filePath, path("site40.ccf"));
+  EXPECT_EQ(childNames(solutions()[0]), (std::vector<std::string>{"Head", "CCF"}));
+}
+
+TEST_F(SolutionReaderTest, TheSuperFilesReferenceTimeDatesTheSolution) {
+  for (const auto& [year, dated] : {std::pair{1900, false}, {2001, true}}) {
+    writeHeads("site.hed", {1.0f, 2.0f}, 2, 3, 2);
+    writeSuperFile("site.mfs", year);
+    mfReadSolution(path("site.mfs"));
+    functionrec* heads = dataSetIn(solutions()[0], "Head");
+    ASSERT_NE(heads, nullptr);
+    EXPECT_EQ(heads->GetRefTime() != DATASET_NONE, dated) << year;
+    EXPECT_EQ(heads->GetNumTimesteps(), 2);
+    EXPECT_EQ(heads->GetRefTime() != DATASET_NONE, dated) << year;
+  }
+}
+
+TEST_F(SolutionReaderTest, ResultFilesGatherRealisationsInOneFolder) {
+  for (const char* run : {"run001", "run002", "run003"}) {
+    writeHeads(std::string(run) + ".hed", {1.0f}, 2, 3, 2);
+    write(path(std::string(run) + ".mfr"), std::string("KVX RESULT FILE\nXHED ") + run + ".hed\n");
+  }
+  write(path("run.out"), "listing\n");
+  write(path("run.mfr"),
+        "KVX RESULT FILE\nRSL run001.mfr\nRSL \"" + path("elsewhere/run002.mfr") + "\"\nRSL run003.mfr\nMFO run.out\n");
+  EXPECT_TRUE(mfReadResultSuperFile(0, path("run.mfr"), nullptr, nullptr));
+  EXPECT_TRUE(mfReadResultSuperFile(0, path("run.mfr"), nullptr, nullptr));  // emptied first
+  ETreeItem* root = ptGetModuleRoot(MK_GRID3D);
+  ETreeItem* sto = ptFindDescendantByName(root, "run (MODFLOW)(STO)");
+  ASSERT_NE(sto, nullptr);
+  EXPECT_EQ(childNames(sto), (std::vector<std::string>{"run001 (MODFLOW)", "run002 (MODFLOW)", "run003 (MODFLOW)",
+                                                       "run.out"}));
+  const std::vector<unsigned char> selection = {1, 0, 1};
+  EXPECT_TRUE(mfReadResultSuperFile(0, path("run.mfr"), nullptr, &selection));
+  EXPECT_EQ(childNames(sto), (std::vector<std::string>{"run001 (MODFLOW)", "run003 (MODFLOW)", "run.out"}));
+}
+
+TEST_F(SolutionReaderTest, BrokenResultFilesFailAndKeepWhatWasAdded) {
+  writeHeads("run001.hed", {1.0f}, 2, 3, 2);
+  write(path("run001.mfr"), "KVX RESULT FILE\nHED run001.hed\nGAGE\ng1.txt\n");
+  struct {
+    const char* text;
+    bool read;
+  } cases[] = {
+      {"KVX RESULT FILE\nRSL run001.mfr\nRSL loop.mfr\n", false},  // names itself
+      {"not a result file\n", false},
+      {"KVX RESULT FILE\nHED\n", false},
+      {"KVX RESULT FILE\nBOGUS x\n", false},
+      {"KVX RESULT FILE\nMFO gone.out\nHED gone.hed\n", true},
+  };
+  for (const auto& c : cases) {
+    write(path("loop.mfr"), c.text);
+    EXPECT_EQ(mfReadResultSuperFile(0, path("loop.mfr"), nullptr, nullptr), c.read) << c.text;
+  }
+  // The realisation read before the loop stays, with its gage folder.
+  ETreeItem* sto = ptFindDescendantByName(ptGetModuleRoot(MK_GRID3D), "run (MODFLOW)(STO)");
+  ASSERT_NE(sto, nullptr);
+  EXPECT_EQ(childNames(sto), (std::vector<std::string>{"run001 (MODFLOW)"}));
+  EXPECT_EQ(childNames(ptGetFirstChildItem(sto)), (std::vector<std::string>{"Gage Files", "Head"}));
+}
+
+}  // namespace

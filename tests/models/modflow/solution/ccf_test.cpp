@@ -14,6 +14,7 @@
 #include "edit/selection/GridSelections.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/HeadFileReader.h"
+#include "models/modflow/solution/CcfVectors.h"
 
 namespace {
 
@@ -223,6 +224,38 @@ TEST_F(CcfTest, AnOverlongListCountFailsBeforeAllocating) {
   ASSERT_GE(ui.messages.size(), 2u);
   EXPECT_EQ(ui.messages[ui.messages.size() - 2].text, "Premature end of file " + path("long.ccf"));
   EXPECT_TRUE(childNames(solution).empty());
+}
+
+TEST_F(CcfTest, FlowVectorsFollowTheGridsAxes) {
+  CcfFileWriter w(false, false);
+  plainSteps(w, 2);
+  w.Save(path("run.ccf"));
+  ECcfFunction* record = index("run.ccf");
+  ASSERT_NE(record, nullptr);
+  mfGenerateCCFVectors(false, *record);
+  EXPECT_EQ(childNames(solution), (std::vector<std::string>{"CCF", "Flow Vectors", "CCF_Mag"}));
+  functionrec* vectors = ge3DGrid().vectorData.GetActive(false);
+  ASSERT_NE(vectors, nullptr);
+  ASSERT_EQ(vectors->GetNumTimesteps(), 2);
+  std::vector<EVector3f> v;
+  std::vector<unsigned char> active;
+  ASSERT_TRUE(vectors->GetVectorValues(0, v, active));
+  // Rows run against y (code -2), columns along x, one layer: no z component. Column 2 sums the
+  // flows through both its faces, the last column takes its left neighbour's.
+  const std::vector<EVector3f> expected = {{1, -0.5f, 0}, {3, 0.5f, 0}, {2, -1, 0},
+                                           {4, -0.5f, 0}, {9, 0.5f, 0}, {5, -1, 0}};
+  EXPECT_EQ(v, expected);
+
+  // An inactive previous cell adds nothing; the inactive cell itself gets no vector.
+  std::vector<EVector3f> flow;
+  elSetCellActivityQuery([](uint32_t id, bool is2D) { return geGrid(is2D).IsCellActive(static_cast<int>(id)); });
+  ge3DGrid().IsCellActive(1);
+  ge3DGrid().SetCellActive(1, false);
+  mfComputeCellFlowVectors(flow, kFront, kRight, {}, 6);
+  EXPECT_EQ(flow[0], (EVector3f{0, 0, 0}));
+  EXPECT_EQ(flow[1].x, 2.0f);
+  EXPECT_EQ(flow[3].y, 0.0f);
+  elSetCellActivityQuery(nullptr);
 }
 
 }  // namespace

@@ -36,6 +36,10 @@ class GridCcfStore : public ECcfStore {
 
 ECcfFunction::ECcfFunction() { mfiInitCCFFunction(*this); }
 
+ECcfFunction::~ECcfFunction() {
+  if (treeItem) treeItem->SetRecord(nullptr);
+}
+
 void ECcfFunction::Read() {
   if (!indexed && treeItem) mfIndexCCFFile(treeItem);
 }
@@ -121,6 +125,7 @@ void mfDeleteCCFFunction(ECcfFunction*& record) {
   grid.ccfData.erase(found);
   if (ETreeItem* item = record->treeItem) {
     record->treeItem->SetRecord(nullptr);
+    record->treeItem = nullptr;
     ptDeleteItem(item, false);
   }
   if (grid.currentCcf == record)

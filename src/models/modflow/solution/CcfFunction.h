@@ -29,6 +29,8 @@ struct ccftimesteprec {
 class ECcfFunction : public ECcfRecord {
  public:
   ECcfFunction();
+  // A function that goes with its grid leaves its tree node without a record.
+  ~ECcfFunction() override;
 
   // --- ECcfRecord
   std::string GetName() const override { return name; }

@@ -185,6 +185,7 @@ class HeadFileRead {
       utMessage(MSG_WARNING, "Cannot read sensitivity arrays without first reading grid");
       return nullptr;
     }
+    gridLayers_ = nk;
     layers_ = layerCount < 0 ? nk : layerCount;
     values_.assign(static_cast<std::size_t>(cells), 0.0f);
     active_.assign(static_cast<std::size_t>(cells), 1);
@@ -201,7 +202,14 @@ class HeadFileRead {
     closeAll();
     for (auto& [name, open] : open_) {
       functionrec* dataset = open.dataset;
-      if (dataset->NumTimestepRecords() == 0) continue;
+      if (dataset->NumTimestepRecords() == 0) {
+        // Layers of no complete step: a dataset made for them would stay without values.
+        if (open.created) {
+          if (last_ == dataset) last_ = nullptr;
+          fnDeleteFunction(ge3DGrid().scalarData, &dataset);
+        }
+        continue;
+      }
       fnSortTimesteps(dataset);
       dataset->SetCurrentTimestep(0);
       if (fnIsTransient(dataset)) dataset->SetRefTime(refTime_);
@@ -217,7 +225,9 @@ class HeadFileRead {
     std::vector<float> row(static_cast<std::size_t>(columns_));
     while (stream_.NextHeader(header)) {
       nameFromLabel(header.text, name, kind);
-      if (header.ncol != columns_ || header.nrow != rows_) throw ArrayFileError(kSizeMismatch);
+      // A layer outside the grid has no cells (checked before any cell is looked up).
+      if (header.ncol != columns_ || header.nrow != rows_ || header.ilay < 1 || header.ilay > gridLayers_)
+        throw ArrayFileError(kSizeMismatch);
       if (header.ilay == 1) inactiveSeen_ = false;
       for (int i = 1; i <= rows_; ++i) {
         stream_.ReadValues(row.data(), columns_);
@@ -257,6 +267,8 @@ class HeadFileRead {
       EDataSetNodePool pool;
       open.dataset = fnNewFunction(grid.scalarData, parent_ ? pool.Make(false) : nullptr, parent_);
       open.created = true;
+      // From here a failure deletes it.
+      current_ = &open;
     }
     functionrec* dataset = open.dataset;
     if (!dataset) throw ArrayFileError("");
@@ -328,7 +340,7 @@ class HeadFileRead {
   functionrec* existing_;
   EProgress progress_;
   bool showProgress_ = false;
-  int rows_ = 0, columns_ = 0, layers_ = 0;
+  int rows_ = 0, columns_ = 0, layers_ = 0, gridLayers_ = 0;
   std::vector<float> values_;
   std::vector<unsigned char> active_;
   bool testInactive_ = false, inactiveSeen_ = false;

@@ -81,7 +81,8 @@ std::int64_t CcfStream::Reals(float* values, std::int64_t count, std::int64_t le
 }
 
 std::int64_t CcfStream::SkipReals(std::int64_t count, std::int64_t length) {
-  if (markers_) return Reals(nullptr, count, length);
+  // A record split into sub-records is walked; a whole one is passed over.
+  if (markers_ && length < count * 4) return Reals(nullptr, count, length);
   if (count < 0 || count * 4 > BytesLeft()) throw CcfReadError(true);
   Seek(Position() + count * 4);
   return length;

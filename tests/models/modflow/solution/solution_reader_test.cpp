@@ -7,6 +7,7 @@
 #include "SolutionFixture.h"
 #include "CcfFileWriter.h"
 #include "data/DataSet.h"
+#include "data/DataSetLifecycle.h"
 #include "data/RefTime.h"
 #include "data/tools/SolutionFolder.h"
 #include "data/tools/items/DataSetItems.h"
@@ -129,6 +130,42 @@ TEST_F(SolutionReaderTest, BrokenResultFilesFailAndKeepWhatWasAdded) {
   ASSERT_NE(sto, nullptr);
   EXPECT_EQ(childNames(sto), (std::vector<std::string>{"run001 (MODFLOW)"}));
   EXPECT_EQ(childNames(ptGetFirstChildItem(sto)), (std::vector<std::string>{"Gage Files", "Head"}));
+}
+
+TEST_F(SolutionReaderTest, DamagedHeadAndResultFilesLeaveNothingHalfMade) {
+  EDataSetNodePool pool;
+  functionrec* other = fnNewFunction(ge3DGrid().scalarData, pool.Make(false), ge3DGrid().treeItem);
+  writeHeads("site.hed", {1.0f, 2.0f}, 2, 3, 2);
+  std::ifstream in(path("site.hed"), std::ios::binary);
+  const std::vector<char> original((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  auto readHeads = [&](const std::vector<char>& bytes) {
+    std::ofstream(path("bad.hed"), std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::FILE* file = std::fopen(path("bad.hed").c_str(), "rb");
+    functionrec* read = mfReadModflowScalarFile(file, path("bad.hed"), ge3DGrid().treeItem, DATASET_NONE, -1, nullptr);
+    std::fclose(file);
+    // A read either gives a whole dataset or none at all.
+    if (read) {
+      EXPECT_GE(read->GetNumTimesteps(), 1);
+      fnDeleteFunction(ge3DGrid().scalarData, &read);
+    }
+    EXPECT_EQ(ge3DGrid().scalarData.head(), other);
+    EXPECT_EQ(ge3DGrid().scalarData.head()->next.get(), nullptr) << bytes.size();
+  };
+  for (std::size_t at = 0; at + 4 <= original.size(); at += 4) {
+    std::vector<char> bytes = original;
+    std::memcpy(bytes.data() + at, "\xff\xff\xff\x7f", 4);
+    SCOPED_TRACE(at);
+    readHeads(bytes);
+  }
+  for (std::size_t keep = 0; keep < original.size(); keep += 5) readHeads({original.begin(), original.begin() + keep});
+
+  // Result files cut short at every byte read what they can and never crash.
+  const std::string result = "KVX RESULT FILE\nHED site.hed\nGAGE\ng.txt\nENDG\nSIM a b\nRSL site.mfr\n";
+  for (std::size_t keep = 0; keep <= result.size(); ++keep) {
+    write(path("cut.mfr"), result.substr(0, keep));
+    mfReadResultSuperFile(0, path("cut.mfr"), nullptr, nullptr);
+  }
+  EXPECT_EQ(ge3DGrid().scalarData.head(), other);
 }
 
 }  // namespace

@@ -168,4 +168,19 @@ TEST_F(SolutionReaderTest, DamagedHeadAndResultFilesLeaveNothingHalfMade) {
   EXPECT_EQ(ge3DGrid().scalarData.head(), other);
 }
 
+TEST_F(SolutionReaderTest, AStoredSolutionNameRebuildsItsFileSet) {
+  const std::string dir = folder.string() + "/";
+  mfsolutionfiles files;
+  mfBuildSolutionFileSet(dir, "site.mfs", files);
+  EXPECT_EQ(files.presence, (std::vector<unsigned char>{0, 0, 0, 0}));  // no head file: nothing
+  EXPECT_EQ(files.fullPaths[0], dir + "site.hed");
+  EXPECT_EQ(files.fileNames[2], "site.mfs40.ccf");
+  writeHeads("site.hed", {1.0f}, 2, 3, 2);
+  write(path("site40.ccf"), "flows");
+  write(path("site._sar1"), "arrays");
+  mfBuildSolutionFileSet(dir, "site.mfs", files);
+  EXPECT_EQ(files.presence, (std::vector<unsigned char>{1, 0, 1, 1}));
+  EXPECT_EQ(files.fullPaths[2], dir + "site40.ccf");
+}
+
 }  // namespace

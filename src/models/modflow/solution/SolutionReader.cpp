@@ -35,7 +35,6 @@
 namespace {
 
 using FileHandle = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
-constexpr unsigned kProjectModified = 1;
 constexpr int kModelModflow = 1;
 
 FileHandle openFile(const std::string& path, const char* mode) { return {std::fopen(path.c_str(), mode), &std::fclose}; }
@@ -151,7 +150,7 @@ void mfReadSolution(const std::string& superFile) {
     if (ouGetOpenFileName("", folder, name, "MODFLOW Super File (*.mfs)|*.mfs|All files (*.*)|*.*|", 1, "*.mfs",
                           false, false) != 1)
       return;
-    setProjectModifiedFlags(kProjectModified, 1);
+    setProjectModifiedFlags(PM_DATA, 1);
     path = folder + name;
   }
   std::string base = path;

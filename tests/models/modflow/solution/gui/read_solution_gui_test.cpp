@@ -8,13 +8,11 @@
 #include <fstream>
 
 #include "CcfFileWriter.h"
-#include "RunningProgramFixture.h"
+#include "ModflowProgramFixture.h"
 #include "core/commands/CommandRouter.h"
 #include "data/tree/ProjectTree.h"
 #include "data/tree/TreeKinds.h"
 #include "data/tree/TreeServices.h"
-#include "geom/grid/GridBuild.h"
-#include "geom/grid/GridCreate.h"
 #include "geom/grid/GridDisplayOptions.h"
 #include "geom/grid/GridRecord.h"
 #include "wingui/dialogs/FileNames.h"
@@ -36,7 +34,7 @@ class SuperFileAnswer final : public FileNameAsker {
   int asked = 0;
 };
 
-class ReadSolutionGuiTest : public RunningProgramFixture {
+class ReadSolutionGuiTest : public ModflowProgramFixture {
  protected:
   static void writeRun(const std::string& base) {
     std::ofstream(base + ".mfs") << "MF2KSUP\n";
@@ -71,18 +69,17 @@ class ReadSolutionGuiTest : public RunningProgramFixture {
 
 TEST_F(ReadSolutionGuiTest, ReadSolutionAddsTheFolderAndGenerateVectorsItsFlows) {
   start({"zelt"});
-  gridcreaterec grid;
-  grid.numCellsX = kColumns, grid.numCellsY = kRows, grid.numCellsZ = 1;
-  grid.lengthX = 10.0 * kColumns, grid.lengthY = 10.0 * kRows, grid.lengthZ = 10.0;
-  ASSERT_TRUE(fdiBuild3DGrid(grid, 1, nullptr, nullptr, nullptr, false));
+  ASSERT_NO_FATAL_FAILURE(buildTestGrid({kColumns, kRows, 1, 10.0 * kColumns, 10.0 * kRows, 10.0}));
   gd3DGridDisp.gridContours.SetOn(0);
   QTemporaryDir dir;
   writeRun(dir.filePath("run").toStdString());
   SuperFileAnswer answer;
   answer.folder = dir.path().toStdString() + "/";
   setFileNameAsker(&answer);
-  ASSERT_TRUE(cmRunCommand(kReadSolution));
-  ASSERT_TRUE(processUntil([] { return solutionFolder() != nullptr && (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }));
+  QAction* readSolution = enabledModflowItem(kReadSolution);
+  ASSERT_NE(readSolution, nullptr);
+  readSolution->trigger();
+  ASSERT_TRUE(processUntil([] { return solutionFolder() != nullptr && commandsAccepted(); }));
   setFileNameAsker(nullptr);
   EXPECT_EQ(answer.asked, 1);
   ETreeItem* folder = solutionFolder();
@@ -91,7 +88,7 @@ TEST_F(ReadSolutionGuiTest, ReadSolutionAddsTheFolderAndGenerateVectorsItsFlows)
 
   ptTree().Select(ptFindDescendantOfKind(folder, TI_CCFFUNC, true));
   ASSERT_TRUE(cmRunCommand(kGenerateVectors));
-  ASSERT_TRUE(processUntil([&] { return childNames(folder).size() == 4 && (wnWaitFlags() & WN_WAIT_COMMANDS) != 0; }));
+  ASSERT_TRUE(processUntil([&] { return childNames(folder).size() == 4 && commandsAccepted(); }));
   EXPECT_EQ(childNames(folder), (std::vector<std::string>{"Head", "CCF", "Flow Vectors", "CCF_Mag"}));
 }
 

@@ -101,7 +101,7 @@ TEST_F(HeadFileReaderTest, EveryFileLayoutReadsTheSameValues) {
   struct {
     bool bigEndian, markers;
     std::uint32_t split;
-  } layouts[] = {{false, false, 0}, {true, true, 0}, {false, true, 0}, {false, true, 8}, {true, true, 12}};
+  } layouts[] = {{false, false, 0}, {true, false, 0}, {true, true, 0}, {false, true, 0}, {false, true, 8}, {true, true, 12}};
   for (const auto& layout : layouts) {
     ArrayFileWriter writer(layout.bigEndian, layout.markers, layout.split);
     writer.Add(heads);

@@ -8,6 +8,7 @@
 #include "base/io/FileNames.h"
 #include "data/DataSet.h"
 #include "data/tools/items/DataSetItems.h"
+#include "data/tree/TreeLookups.h"
 #include "data/tree/TreeNames.h"
 #include "data/tree/TreeServices.h"
 #include "geom/grid/GridQueries.h"
@@ -112,7 +113,7 @@ ccftimesteprec* mfNewCCFFunctionTimestep(ECcfFunction& record) {
 
 void mfSetCurrentCCFFunction(ECcfFunction* record) {
   ge3DGrid().currentCcf = record;
-  if (record && record->treeItem) ptSetActiveItem(record->treeItem);
+  if (record && record->treeItem) ptActivateItem(record->treeItem);
 }
 
 void mfDeleteCCFFunction(ECcfFunction*& record) {

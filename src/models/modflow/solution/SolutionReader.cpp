@@ -61,8 +61,9 @@ double referenceTime(const mfsolutionfiles& files) {
       if (mfiGetCardType(line) != MF_CARD_REFTIME) continue;
       reftimerec card;
       if (!fnReadRefTime(line, card) || !card.used) continue;
+      // The last card in use wins, even when it names no date.
       const EDate date = fnDateFromRefTime(card);
-      if (date.valid && date.days != 2.0) refTime = date.days;
+      refTime = date.valid && date.days != 2.0 ? date.days : DATASET_NONE;
     }
     break;
   }

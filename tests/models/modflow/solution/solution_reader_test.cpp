@@ -29,12 +29,15 @@ class SolutionReaderTest : public SolutionFixture {
         return node->GetDataSet();
     return nullptr;
   }
-  void writeSuperFile(const std::string& name, int year) const {
+  // One REFTIME card per year, in use.
+  void writeSuperFile(const std::string& name, const std::vector<int>& years) const {
     std::FILE* file = std::fopen(path(name).c_str(), "w");
     std::fputs("MF2KSUP\n", file);
-    reftimerec reference;
-    reference.year = year;
-    fnWriteRefTimeCard(file, reference);
+    for (int year : years) {
+      reftimerec reference;
+      reference.year = year;
+      fnWriteRefTimeCard(file, reference);
+    }
     std::fclose(file);
   }
 };
@@ -76,9 +79,14 @@ TEST_F(SolutionReaderTest, AMissingCcfFileFallsBackToTheUnitName) {
 }
 
 TEST_F(SolutionReaderTest, TheSuperFilesReferenceTimeDatesTheSolution) {
-  for (const auto& [year, dated] : {std::pair{1900, false}, {2001, true}}) {
+  struct {
+    std::vector<int> years;
+    bool dated;
+  } cases[] = {{{1900}, false}, {{2001}, true}, {{2001, 1900}, false}, {{1900, 2001}, true}};
+  for (const auto& [years, dated] : cases) {
+    const int year = years.back();
     writeHeads("site.hed", {1.0f, 2.0f}, 2, 3, 2);
-    writeSuperFile("site.mfs", year);
+    writeSuperFile("site.mfs", years);
     mfReadSolution(path("site.mfs"));
     functionrec* heads = dataSetIn(solutions()[0], "Head");
     ASSERT_NE(heads, nullptr);

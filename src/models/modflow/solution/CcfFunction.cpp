@@ -130,16 +130,20 @@ void mfDeleteCCFFunction(ECcfFunction*& record) {
     ptDeleteItem(item, false);
   }
   if (grid.currentCcf == record)
-    mfSetCurrentCCFFunction(grid.ccfData.empty() ? nullptr : static_cast<ECcfFunction*>(grid.ccfData.front().get()));
+    mfSetCurrentCCFFunction(grid.ccfData.empty() ? nullptr : dynamic_cast<ECcfFunction*>(grid.ccfData.front().get()));
   record = nullptr;
 }
 
 void mfDeleteAllCCFFunctions() {
   gridrec& grid = ge3DGrid();
   while (!grid.ccfData.empty()) {
-    auto* record = static_cast<ECcfFunction*>(grid.ccfData.front().get());
-    mfDeleteCCFFunction(record);
+    auto* record = dynamic_cast<ECcfFunction*>(grid.ccfData.front().get());
+    if (record)
+      mfDeleteCCFFunction(record);
+    else
+      grid.ccfData.erase(grid.ccfData.begin());
   }
+  grid.currentCcf = nullptr;
 }
 
 ECcfStore& mfCcfStore() {

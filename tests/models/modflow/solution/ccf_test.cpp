@@ -14,6 +14,7 @@
 #include "edit/selection/GridSelections.h"
 #include "geom/mesh/ElementRecords.h"
 #include "models/modflow/HeadFileReader.h"
+#include "models/modflow/griddata/ModflowGridData.h"
 #include "models/modflow/solution/CcfVectors.h"
 
 namespace {
@@ -170,6 +171,35 @@ TEST_F(CcfTest, BudgetsSignTheirOutflowsAndSkipInnerFaces) {
   EXPECT_EQ(out[1], 3.0);  // zone outflows are positive
   EXPECT_EQ(out[13], 0.0);  // every face lies inside the zone
   EXPECT_TRUE(from.empty());
+}
+
+TEST_F(CcfTest, ZoneBudgetsTradeFaceFlowsWithNeighbouringZones) {
+  CcfFileWriter w(false, false);
+  plainSteps(w, 1);
+  w.Save(path("run.ccf"));
+  ECcfFunction* record = index("run.ccf");
+  ASSERT_NE(record, nullptr);
+  struct {
+    std::vector<int> zones;
+    std::map<int, double> from, to;
+  } cases[] = {
+      {{1, 1, 1, 2, 2, 2}, {{2, 0.5}}, {{2, 1.5}}},
+      {{1, 1, 1}, {}, {}},  // the next row lies beyond the zone ids: it has no zone
+  };
+  for (const auto& c : cases) {
+    static std::vector<int> zones;
+    zones = c.zones;
+    mfSetZoneBudgetAccess({[](std::vector<int>& ids) { ids = zones; return true; }, nullptr, nullptr});
+    std::array<double, CCF_TERM_COUNT> in{}, out{};
+    std::map<int, double> from, to;
+    unsigned mask = 0;
+    EXPECT_EQ(record->mfSumZoneBudget(in, out, from, to, mask, 1, 0), 3);
+    EXPECT_EQ(in[1], 3.0);
+    EXPECT_EQ(out[1], 2.0);
+    EXPECT_EQ(from, c.from);
+    EXPECT_EQ(to, c.to);
+  }
+  mfSetZoneBudgetAccess({});
 }
 
 TEST_F(CcfTest, DamagedFilesNeverLeaveAHalfMadeFunction) {

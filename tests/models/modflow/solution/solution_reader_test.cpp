@@ -128,6 +128,7 @@ TEST_F(SolutionReaderTest, BrokenResultFilesFailAndKeepWhatWasAdded) {
       {"KVX RESULT FILE\nHED\n", false},
       {"KVX RESULT FILE\nBOGUS x\n", false},
       {"KVX RESULT FILE\nMFO gone.out\nHED gone.hed\n", true},
+      {"KVX RESULT FILE\nMFO run001.hed\n", true},  // a listing before any realisation: under the root
   };
   for (const auto& c : cases) {
     write(path("loop.mfr"), c.text);
@@ -138,6 +139,7 @@ TEST_F(SolutionReaderTest, BrokenResultFilesFailAndKeepWhatWasAdded) {
   ASSERT_NE(sto, nullptr);
   EXPECT_EQ(childNames(sto), (std::vector<std::string>{"run001 (MODFLOW)"}));
   EXPECT_EQ(childNames(ptGetFirstChildItem(sto)), (std::vector<std::string>{"Gage Files", "Head"}));
+  EXPECT_NE(ptFindDescendantOfKindNamed(ptGetModuleRoot(MK_GRID3D), TI_TXTFILE, "run001.hed", true), nullptr);
 }
 
 TEST_F(SolutionReaderTest, DamagedHeadAndResultFilesLeaveNothingHalfMade) {

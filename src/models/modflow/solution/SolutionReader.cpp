@@ -40,6 +40,13 @@ constexpr int kModelModflow = 1;
 FileHandle openFile(const std::string& path, const char* mode) { return {std::fopen(path.c_str(), mode), &std::fclose}; }
 bool canOpen(const std::string& path) { return openFile(path, "r") != nullptr; }
 
+// A guessed solution file: MODFLOW creates every file of its name file, so one it never wrote to
+// (no budget saved, say) is no solution file.
+bool holdsData(const std::string& path) {
+  FileHandle file = openFile(path, "rb");
+  return file && std::fgetc(file.get()) != EOF;
+}
+
 std::string withExtension(std::string path, const std::string& extension) {
   ioRemoveExtension(path);
   return path + extension;
@@ -162,15 +169,15 @@ void mfReadSolution(const std::string& superFile) {
     return;
   }
   mfsolutionfiles files;
-  files.Set(0, base + ".hed", canOpen(base + ".hed"));
-  if (canOpen(base + ".ccf"))
+  files.Set(0, base + ".hed", holdsData(base + ".hed"));
+  if (holdsData(base + ".ccf"))
     files.Set(2, base + ".ccf", true);
-  else if (canOpen(base + "40.ccf"))
+  else if (holdsData(base + "40.ccf"))
     files.Set(2, base + "40.ccf", true);
   else
     files.Set(2, base, false);
-  files.Set(1, base + ".drw", canOpen(base + ".drw"));
-  files.Set(3, base + "._sar1", canOpen(base + "._sar1"));
+  files.Set(1, base + ".drw", holdsData(base + ".drw"));
+  files.Set(3, base + "._sar1", holdsData(base + "._sar1"));
   mfReadSolutionFiles(files, false, nullptr, nullptr);
 }
 

@@ -72,6 +72,7 @@ TEST_F(SolutionReaderTest, AMissingCcfFileFallsBackToTheUnitName) {
   CcfFileWriter w(false, false);
   w.Full(1, 1, "FLOW RIGHT FACE ", 3, 2, 2, std::vector<float>(12, 1.0f));
   w.Save(path("site40.ccf"));
+  write(path("site.ccf"), "");  // created by the run, never written
   mfReadSolution(path("site.mfs"));
   ASSERT_NE(currentCcf(), nullptr);
   EXPECT_EQ(currentCcf()->filePath, path("site40.ccf"));
